@@ -1,0 +1,24 @@
+#include "core/notice.h"
+
+namespace zeb {
+
+namespace {
+NoticeSink* g_sink = nullptr;
+}
+
+NoticeRecorder& DefaultNoticeRecorder() {
+  static NoticeRecorder recorder;
+  return recorder;
+}
+
+void SetNoticeSink(NoticeSink* sink) { g_sink = sink; }
+
+void ShowNotice(const std::string& text) {
+  if (g_sink != nullptr) {
+    g_sink->Show(text);
+  } else {
+    DefaultNoticeRecorder().Show(text);
+  }
+}
+
+}  // namespace zeb

@@ -1,0 +1,31 @@
+#include "core/notice.h"
+#include "core/progress.h"
+
+#include <gtest/gtest.h>
+
+namespace zeb {
+
+TEST(ShowNotice, RecordsEveryTextInOrderUnchanged) {
+  ScopedNoticeRecorder rec;
+  ShowNotice("Không mở được tệp tin a.txt");
+  ShowNotice("");
+  ASSERT_EQ(rec.notices.size(), 2u);
+  EXPECT_EQ(rec.notices[0], "Không mở được tệp tin a.txt");
+  EXPECT_EQ(rec.notices[1], "");
+}
+
+TEST(Progress, BeginEmptiesLinesAndBarIsClamped) {
+  ScopedProgressRecorder rec;
+  Progress().Begin("ZEB - Đọc sơ đồ kết cấu");
+  Progress().SetLine(3, "Phần tử 5");
+  Progress().SetPosition(140);
+  EXPECT_EQ(rec.position, 100);
+  Progress().Begin("again");
+  EXPECT_EQ(rec.lines[3], "");
+  EXPECT_EQ(rec.position, 0);
+  Progress().Finish();
+  EXPECT_FALSE(rec.running);
+  EXPECT_EQ(rec.begun, 2);
+}
+
+}  // namespace zeb
