@@ -65,4 +65,29 @@ inline constexpr const char* kJointCaption = "JOINT";
 // Lines between the reaction banner and the first joint line.
 inline constexpr int kReactionHeadLines = 6;
 
+// Joint displacements and spring forces are laid out like the reactions: the
+// banner, kReactionHeadLines lines, then one line per joint
+// <joint> U1 U2 U3 R1 R2 R3 (or F1 F2 F3 M1 M2 M3), the same joints in the same
+// order in every case; each case after the first begins with a caption line
+// containing kLoadCaption and a column heading containing kJointCaption.
+// Every block of the engine ends with kBlockEnd, which contains kLoadCaption,
+// so a reader of the first case stops there even when only one case is printed.
+inline constexpr const char* kBlockEnd = "** END OF BLOCK: NO FURTHER LOAD CASES **";
+
+// Solid element stresses, one block per solid in the model's order:
+//   ELEM <number> ==================
+//   then per load case a caption line (contains kLoadCaption), the column
+//   heading kSolidColumns, and eight corner lines in the solid's corner order:
+//   <joint> S11 S22 S33 S12 S13 S23, stresses at the corner in global axes.
+inline constexpr const char* kSolidColumns = "JOINT         S11";
+
+// Combination cases are printed as two cases, the minimum then the maximum,
+// and captioned with these words after the combination's name.
+inline constexpr const char* kComboMin = "Min";
+inline constexpr const char* kComboMax = "Max";
+
+// The engine's log: this line anywhere in it means the analysis did not complete.
+inline constexpr const char* kAnalysisIncomplete = "A N A L Y S I S   I N C O M P L E T E   ! !";
+inline constexpr const char* kAnalysisComplete = "A N A L Y S I S   C O M P L E T E";
+
 }  // namespace zeb::sap_out
