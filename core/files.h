@@ -1,0 +1,115 @@
+#pragma once
+
+// Text files read line by line with whatever line endings they carry, the
+// keyword line searches of the readers, path routines, file copy and safe
+// file replacement.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeb {
+
+// A text file bound to a path and read line by line. Lines end at "\n",
+// "\r\n" or a lone "\r" (files written on Windows and old Macs read alike);
+// the line end is not part of the line. A UTF-8 byte-order mark at the start
+// and a DOS end-of-file mark (Ctrl-Z) at the very end are ignored.
+class TextFile {
+ public:
+  TextFile() = default;
+  explicit TextFile(std::filesystem::path path) : path_(std::move(path)) {}
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  TextFile(TextFile&& other) noexcept;
+  TextFile& operator=(TextFile&& other) noexcept;
+
+  // Binds the file to another path and closes it.
+  void Bind(std::filesystem::path path);
+  const std::filesystem::path& Path() const { return path_; }
+
+  // Opens (or reopens) the file for reading from its first line. False when
+  // it cannot be opened; Failed() then tells so too.
+  bool Reset();
+
+  // Reads the next line; false at the end of the file, on a read error
+  // (Failed() true) and when the file is not open.
+  bool ReadLine(std::string& line);
+
+  // True when no further line can be read.
+  bool AtEnd();
+
+  // True once opening or reading has failed, until the next Reset.
+  bool Failed() const { return failed_; }
+
+  bool IsOpen() const { return file_ != nullptr; }
+  void Close();
+
+ private:
+  int Get();
+  int Peek();
+
+  std::filesystem::path path_;
+  std::FILE* file_ = nullptr;
+  bool failed_ = false;
+  bool atStart_ = true;
+};
+
+// Reads the file at path into lines (any line ends, see TextFile). False when
+// the file cannot be opened or read.
+bool ReadAllLines(const std::filesystem::path& path, std::vector<std::string>& lines);
+
+// Splits text into lines at "\n", "\r\n" or "\r"; a final line end adds no
+// empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Reopens f from its first line and reads to the first line that, trimmed and
+// upper-cased, contains key (given in upper case). True when found; f is left
+// after the found line, or at its end. A file that cannot be opened or read
+// gives false with f.Failed() true. Every search starts at the top, so blocks
+// are found in any order.
+bool SeekLineWithKey(std::string_view key, TextFile& f);
+
+// As SeekLineWithKey, and line receives the last line read, trimmed and
+// upper-cased (unchanged when the file has no line).
+bool SeekLineWithKeyInto(std::string_view key, TextFile& f, std::string& line);
+
+// As SeekLineWithKey, but the trimmed, upper-cased line must equal text as a
+// whole.
+bool SeekLineEqualTo(std::string_view text, TextFile& f);
+
+// The path without the extension of its file name: the name is cut before
+// its last "."; a name without "." stays whole, a name whose only "." is its
+// first character becomes empty. Folder names are never cut.
+std::string StripExtension(const std::string& path);
+std::string StripExtension(const char* path);
+std::filesystem::path StripExtension(const std::filesystem::path& path);
+
+// The path with its file name cut before the name's first "." (so
+// "./proj/v1.2/house.dam" gives "./proj/v1.2/house"); folder names are
+// never cut. Without a "." in the name the path is returned unchanged.
+std::string CutAtFirstDot(const std::string& path);
+std::string CutAtFirstDot(const char* path);
+std::filesystem::path CutAtFirstDot(const std::filesystem::path& path);
+
+// Copies the whole file source to dest, which is created or replaced (through
+// a temporary file, so a failure never leaves half a file). False when the
+// source cannot be read or the destination cannot be written.
+bool CopyFileStream(const std::filesystem::path& dest, const std::filesystem::path& source);
+
+// Replaces (or creates) the file at path with content: writes a temporary
+// file in the same folder and renames it over path, so a failure never
+// leaves half a file and the old file stays as it was. False on failure.
+bool WriteFileReplacing(const std::filesystem::path& path, std::string_view content);
+
+// Reads a whole file as bytes. False when it cannot be opened or read.
+bool ReadFileText(const std::filesystem::path& path, std::string& content);
+
+// The file named `name` in `folder`: the exact name when it exists, else the
+// first entry whose name equals it ignoring ASCII letter case (files written
+// by Windows programs), else folder / name as given.
+std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& folder, std::string_view name);
+
+}  // namespace zeb

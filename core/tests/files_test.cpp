@@ -1,0 +1,198 @@
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    path_ = fs::temp_directory_path() /
+            ("zeb_files_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+  fs::path Write(const std::string& name, const std::string& bytes) const {
+    fs::path p = path_ / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+  }
+
+ private:
+  static inline int counter_ = 0;
+  fs::path path_;
+};
+
+std::vector<std::string> Lines(const fs::path& p) {
+  TextFile f(p);
+  std::vector<std::string> out;
+  if (!f.Reset()) return out;
+  std::string line;
+  while (f.ReadLine(line)) out.push_back(line);
+  return out;
+}
+
+TEST(TextFile, AnyLineEndingsReadAlike) {
+  TempDir dir;
+  using V = std::vector<std::string>;
+  struct Case {
+    std::string bytes;
+    V lines;
+  } cases[] = {
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"\xEF\xBB\xBF" "JOINTS\r\n", {"JOINTS"}},
+      {"x\r\n\x1A", {"x"}},
+      {"", {}},
+      {"\n", {""}},
+      {"no end", {"no end"}},
+      {"Mác thép\r\nØ10", {"Mác thép", "Ø10"}},
+  };
+  int n = 0;
+  for (auto& c : cases) {
+    fs::path p = dir.Write("f" + std::to_string(n++) + ".txt", c.bytes);
+    EXPECT_EQ(Lines(p), c.lines) << n;
+    std::vector<std::string> all;
+    ASSERT_TRUE(ReadAllLines(p, all));
+    EXPECT_EQ(all, c.lines) << n;
+  }
+}
+
+TEST(TextFile, MissingFileFails) {
+  TempDir dir;
+  TextFile f(dir.path() / "none.txt");
+  EXPECT_FALSE(f.Reset());
+  EXPECT_TRUE(f.Failed());
+  std::string line = "keep";
+  EXPECT_FALSE(f.ReadLine(line));
+  EXPECT_FALSE(SeekLineWithKey("X", f));
+  EXPECT_TRUE(f.Failed());
+  std::vector<std::string> lines;
+  EXPECT_FALSE(ReadAllLines(dir.path() / "none.txt", lines));
+  EXPECT_FALSE(ReadAllLines(dir.path(), lines));  // a folder is no file
+}
+
+TEST(SeekLineWithKey, EverySearchStartsAtTheTop) {
+  TempDir dir;
+  fs::path p = dir.Write("m.s2k", "SYSTEM\r\n  joints\r\n 1 x=0\r\nFRAME\r\n 1 J=1,2\r\n  JOINTS again\r\n");
+  TextFile f(p);
+  std::string next;
+  ASSERT_TRUE(SeekLineWithKey("JOINTS", f));
+  ASSERT_TRUE(f.ReadLine(next));
+  EXPECT_EQ(next, " 1 x=0");
+  ASSERT_TRUE(SeekLineWithKey("FRAME", f));
+  // Same key again finds the same first line, not the later one.
+  ASSERT_TRUE(SeekLineWithKey("JOINTS", f));
+  ASSERT_TRUE(f.ReadLine(next));
+  EXPECT_EQ(next, " 1 x=0");
+  EXPECT_FALSE(SeekLineWithKey("SHELL", f));
+  EXPECT_FALSE(f.Failed());
+  EXPECT_TRUE(f.AtEnd());
+
+  std::string last = "unchanged";
+  EXPECT_TRUE(SeekLineWithKeyInto("J=1", f, last));
+  EXPECT_EQ(last, "1 J=1,2");
+  EXPECT_FALSE(SeekLineWithKeyInto("NONE", f, last));
+  EXPECT_EQ(last, "JOINTS AGAIN");
+
+  EXPECT_FALSE(SeekLineEqualTo("JOINT", f));
+  EXPECT_TRUE(SeekLineEqualTo("JOINTS", f));
+  ASSERT_TRUE(f.ReadLine(next));
+  EXPECT_EQ(next, " 1 x=0");
+
+  fs::path empty = dir.Write("empty", "");
+  TextFile e(empty);
+  last = "unchanged";
+  EXPECT_FALSE(SeekLineWithKeyInto("X", e, last));
+  EXPECT_EQ(last, "unchanged");
+}
+
+TEST(Paths, StripExtensionAndCutAtFirstDotLookAtTheFileNameOnly) {
+  struct Case {
+    std::string path, stripped, cut;
+  } cases[] = {
+      {"/home/a.b/m.x.S2K", "/home/a.b/m.x", "/home/a.b/m"},
+      {"./proj/v1.2/house.dam", "./proj/v1.2/house", "./proj/v1.2/house"},
+      {"../x.y/model", "../x.y/model", "../x.y/model"},
+      {"model.std", "model", "model"},
+      {"/d/.S2K", "/d/", "/d/"},
+      {"m", "m", "m"},
+      {"/v.1/", "/v.1/", "/v.1/"},
+      {"", "", ""},
+      {"/nhà.cũ/Công trình.v2.s2k", "/nhà.cũ/Công trình.v2", "/nhà.cũ/Công trình"},
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(StripExtension(c.path), c.stripped) << c.path;
+    EXPECT_EQ(CutAtFirstDot(c.path), c.cut) << c.path;
+    EXPECT_EQ(StripExtension(fs::path(c.path)), fs::path(c.stripped)) << c.path;
+    EXPECT_EQ(CutAtFirstDot(fs::path(c.path)), fs::path(c.cut)) << c.path;
+  }
+  EXPECT_EQ(StripExtension("a/b.c") + ".ths", "a/b.ths");
+}
+
+TEST(Files, CopyAndReplaceKeepContentWhole) {
+  TempDir dir;
+  std::string bytes = "line 1\r\nMác\0x\n";
+  bytes += std::string(200000, 'z');
+  fs::path src = dir.Write("src.bin", bytes);
+  fs::path dst = dir.path() / "dst.bin";
+  ASSERT_TRUE(CopyFileStream(dst, src));
+  std::string got;
+  ASSERT_TRUE(ReadFileText(dst, got));
+  EXPECT_EQ(got, bytes);
+  // Copy over an existing, longer file empties it first.
+  dir.Write("small", "ab");
+  ASSERT_TRUE(CopyFileStream(dst, dir.path() / "small"));
+  ASSERT_TRUE(ReadFileText(dst, got));
+  EXPECT_EQ(got, "ab");
+  EXPECT_FALSE(CopyFileStream(dst, dir.path() / "missing"));
+  ASSERT_TRUE(ReadFileText(dst, got));
+  EXPECT_EQ(got, "ab") << "a failed copy leaves the destination alone";
+  EXPECT_FALSE(CopyFileStream(dir.path() / "no" / "such" / "dir", src));
+  // No temporary file is left behind.
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(dir.path())) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 3);
+}
+
+TEST(Files, WriteFileReplacingKeepsPermissions) {
+  TempDir dir;
+  fs::path p = dir.Write("t.dat", "old");
+  fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(WriteFileReplacing(p, "new content"));
+  std::string got;
+  ASSERT_TRUE(ReadFileText(p, got));
+  EXPECT_EQ(got, "new content");
+  EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_FALSE(WriteFileReplacing(dir.path() / "missing" / "x.dat", "x"));
+}
+
+TEST(Files, FindFileIgnoringCase) {
+  TempDir dir;
+  dir.Write("VLTHEP.DAT", "x");
+  EXPECT_EQ(FindFileIgnoringCase(dir.path(), "VLThep.dat"), dir.path() / "VLTHEP.DAT");
+  EXPECT_EQ(FindFileIgnoringCase(dir.path(), "VLTHEP.DAT"), dir.path() / "VLTHEP.DAT");
+  EXPECT_EQ(FindFileIgnoringCase(dir.path(), "thepI.dat"), dir.path() / "thepI.dat");
+  EXPECT_EQ(FindFileIgnoringCase(dir.path() / "nofolder", "a"), dir.path() / "nofolder" / "a");
+}
+
+}  // namespace
+}  // namespace zeb

@@ -1,0 +1,259 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zeb {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(TrimBlanks, OnlyTheBlankIsTrimmed) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"  a b  ", "a b"}, {"    ", ""}, {"", ""}, {"\ta b\t", "\ta b\t"}, {" \tx ", "\tx"}, {"x", "x"},
+  };
+  for (auto& c : cases) {
+    std::string s = c.in;
+    TrimBlanks(s);
+    EXPECT_EQ(s, c.out) << "[" << c.in << "]";
+  }
+}
+
+TEST(UpperText, OnlyAsciiLettersChange) {
+  std::string s = "tải trọng đứng q=1.5 kN/m Ưu";
+  UpperText(s);
+  EXPECT_EQ(s, "TảI TRọNG đứNG Q=1.5 KN/M ƯU");
+  EXPECT_EQ(TrimmedUpper("  load 1  "), "LOAD 1");
+}
+
+TEST(TakeWordAfterKey, WordEndsAtBlankAndTrimmedFormSkipsBlanks) {
+  struct Case {
+    std::string line, plain, trimmed;
+  } cases[] = {
+      {"NAME=B1 SH=R", "B1", "B1"},
+      {"NAME= B1", "", "B1"},
+      {"SH=R NAME=C30", "C30", "C30"},
+      {"NOKEY here", "", ""},
+      {"NAME=", "", ""},
+      {"X NAME=A NAME=B", "A", "A"},  // first occurrence
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(TakeWordAfterKey("NAME=", c.line), c.plain) << c.line;
+    EXPECT_EQ(TakeTrimmedWordAfterKey("NAME=", c.line), c.trimmed) << c.line;
+  }
+}
+
+TEST(LineStartsWith, TrimsAndUpperCasesTheLine) {
+  EXPECT_TRUE(LineStartsWith("   c comment", "C"));
+  EXPECT_TRUE(LineStartsWith("thietke", "THIETKE"));
+  EXPECT_FALSE(LineStartsWith("  x c", "C"));
+  EXPECT_FALSE(LineStartsWith("", "C"));
+}
+
+TEST(SplitFields, FixedCountWithMissingAndEmptyFields) {
+  struct Case {
+    std::string line;
+    char sep;
+    int count;
+    Strings fields;  // entries 0..count
+  } cases[] = {
+      {"a, b ,c", ',', 3, {"", "a", "b", "c"}},
+      {"a,b", ',', 3, {"", "a", "", ""}},  // missing separator: b is lost
+      {"a,,c", ',', 3, {"", "a", "", "c"}},
+      {"a,b,c,d", ',', 3, {"", "a", "b", "c,d"}},  // the rest stays in the last field
+      {"  1   2  3 ", ' ', 3, {"", "1", "2", "3"}},  // runs of blanks are one separator
+      {"x", ',', 1, {"", "x"}},
+      {"  whole line ", ',', 0, {"whole line"}},
+      {"", ',', 2, {"", "", ""}},
+      {"1;2;3", ',', 2, {"", "", ""}},
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(SplitFields(c.line, c.sep, c.count), c.fields) << c.line;
+  }
+}
+
+TEST(SplitCountedFields, NonEmptyTrimmedPiecesOnly) {
+  struct Case {
+    std::string line;
+    char sep;
+    Strings pieces;  // entries 1..n
+  } cases[] = {
+      {"a,,b,", ',', {"a", "b"}},
+      {",a", ',', {"a"}},
+      {"", ',', {}},
+      {"     ", ',', {}},
+      {"    ", ' ', {}},
+      {" 1  2   3.5 ", ' ', {"1", "2", "3.5"}},
+      {" a , b ", ',', {"a", "b"}},
+      {", , ,", ',', {}},
+      {"tầng 1,tầng 2", ',', {"tầng 1", "tầng 2"}},
+  };
+  for (auto& c : cases) {
+    CountedFields got = SplitCountedFields(c.line, c.sep);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0], "");
+    EXPECT_EQ(Strings(got.begin() + 1, got.end()), c.pieces) << "[" << c.line << "]";
+  }
+  // A long line: no limit on the number of pieces.
+  std::string many;
+  for (int i = 0; i < 70000; ++i) many += "1 ";
+  EXPECT_EQ(SplitCountedFieldsWide(many, ' ').size(), 70001u);
+}
+
+TEST(SplitToWordTable, LikeSplitFieldsInAFixedTable) {
+  WordTable t = SplitToWordTable("a,b,c", ',', 2);
+  ASSERT_EQ(t.size(), 201u);
+  EXPECT_EQ(t[1], "a");
+  EXPECT_EQ(t[2], "b,c");
+  EXPECT_EQ(t[3], "");
+  EXPECT_EQ(SplitToWordTable("a", ',', 3)[1], "");
+}
+
+TEST(IsBlockKeyword, BeginningsAndTheResultMark) {
+  struct Case {
+    std::string line;
+    bool block;
+  } cases[] = {
+      {"load 1 dead", true},
+      {"LOADS", true},
+      {"  LOAD", false},  // not trimmed
+      {"xx END OF LATEST ANALYSIS RESULT xx", true},
+      {"DAMPING", true},
+      {"SET", false},  // "SET " needs its blank
+      {"SET 1", true},
+      {"THIETKE", true},
+      {"KETTHUC", false},
+      {"KET THUC", true},
+      {"TKVACHBTCT", true},
+      {"J O I N T   R E A C T I O N S", true},
+      {"J O I N T  R E A C T I O N S", false},
+      {" S H E L L     E L E M E N T   J O I N T   F O R C E S", true},
+      {"1 2 3", false},
+      {"", false},
+      {"c joints", false},
+      {"joints", true},
+  };
+  for (auto& c : cases) EXPECT_EQ(IsBlockKeyword(c.line), c.block) << "[" << c.line << "]";
+}
+
+TEST(Columns, CountCharactersNotBytes) {
+  EXPECT_EQ(CharCount("Mác"), 3u);
+  EXPECT_EQ(PadLeft("Mác", 6), "   Mác");
+  EXPECT_EQ(PadRight("Ø10", 5), "Ø10  ");
+  EXPECT_EQ(PadLeft("toolong", 3), "toolong");
+  EXPECT_EQ(CharSlice("ĐĐab cd", 1, 3), "Đab");
+  EXPECT_EQ(CharSlice("ab", 1, 10), "b");
+  EXPECT_EQ(CharSlice("ab", 5, 10), "");
+}
+
+TEST(FloatToField, RoundsHalfAwayFromZeroOnEighteenDigits) {
+  struct Case {
+    int decimals;
+    double x;
+    std::string text;
+  } cases[] = {
+      {2, 0.125, "0.13"},
+      {0, 2.5, "3"},
+      {0, -2.5, "-3"},
+      {3, -0.0001, "-0.000"},
+      {2, -0.001, "-0.00"},
+      {2, 1234.5, "1234.50"},
+      {2, 0.0, "0.00"},
+      {2, -0.0, "0.00"},
+      {0, 0.4999, "0"},
+      {1, 9.96, "10.0"},
+      {0, 99.5, "100"},
+      {2, 2.675, "2.67"},  // the double is 2.67499999...
+      {2, 1.005, "1.00"},  // likewise below the half
+      {3, 1e-20, "0.000"},
+      {4, 123456789.12345, "123456789.1234"},  // the double is ...1234499961
+      {2, 1e20, "100000000000000000000.00"},
+      {0, 123456789012345678901234.0, "123456789012345686000000"},  // ...5685803008: 18 digits, then zeros
+      {2, 2e36, "2.00E+36"},
+      {1, -1.5e40, "-1.5E+40"},
+      {2, std::nan(""), "NAN"},
+      {2, -HUGE_VAL, "-INF"},
+  };
+  for (auto& c : cases) EXPECT_EQ(FloatToField(c.decimals, c.x), c.text) << c.x << " / " << c.decimals;
+}
+
+TEST(FloatToField, SingleIsWidenedExactly) {
+  EXPECT_EQ(FloatToFieldSingle(10, 0.1f), "0.1000000015");
+  EXPECT_EQ(FloatToFieldSingle(2, 65.0f), "65.00");
+}
+
+TEST(ReadEditFloat, WholeTextMustConvert) {
+  struct Case {
+    std::string text;
+    bool ok;
+    float value;
+  } cases[] = {
+      {"1.5e2", true, 150.0f}, {"1,5", false, 0},   {"1.5 ", false, 0},  {".", true, 0.0f},
+      {"  -2.25", true, -2.25f}, {"+3", true, 3.0f}, {"5.", true, 5.0f},  {".5", true, 0.5f},
+      {"1E-2", true, 0.01f},   {"1e", false, 0},    {"e5", false, 0},    {"-", false, 0},
+      {"1.2.3", false, 0},     {"abc", false, 0},   {"\t1", false, 0},   {"1e40", false, 0},
+      {"1e-60", true, 0.0f},   {"3.4e38", true, 3.4e38f},
+  };
+  for (auto& c : cases) {
+    float v = -999.0f;
+    EXPECT_EQ(ReadEditFloat(c.text, v), c.ok) << "[" << c.text << "]";
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << "[" << c.text << "]";
+    }
+  }
+  float keep = 7.0f;
+  EXPECT_FALSE(ReadEditFloat("", keep));
+  EXPECT_EQ(keep, 7.0f);
+  float single = 0;
+  ASSERT_TRUE(ReadEditSingle("0.1", single));
+  EXPECT_EQ(single, 0.1f);
+}
+
+TEST(ReadEditSmallInt, RefusesWhatDoesNotFitSixteenBits) {
+  struct Case {
+    std::string text;
+    bool ok;
+    int value;
+  } cases[] = {
+      {"$10", true, 16},       {"0x1F", true, 31},     {"X10", true, 16},     {"-$10", true, -16},
+      {"  42", true, 42},      {"+7", true, 7},        {"32767", true, 32767}, {"-32768", true, -32768},
+      {"32768", false, 0},     {"70000", false, 0},    {"$FFFF", false, 0},   {"-32769", false, 0},
+      {"12 ", false, 0},       {"1.0", false, 0},      {"$", false, 0},       {"-", false, 0},
+      {"99999999999999", false, 0}, {"0x", false, 0},  {"$1G", false, 0},
+  };
+  for (auto& c : cases) {
+    std::int16_t v = 123;
+    EXPECT_EQ(ReadEditSmallInt(c.text, v), c.ok) << "[" << c.text << "]";
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << "[" << c.text << "]";
+    } else {
+      EXPECT_EQ(v, 123) << "a refused number leaves the value: [" << c.text << "]";
+    }
+  }
+}
+
+TEST(ParseNumbers, DataFileNumbers) {
+  double d = 0;
+  EXPECT_TRUE(ParseDouble("210000.00", d));
+  EXPECT_EQ(d, 210000.0);
+  EXPECT_TRUE(ParseDouble("-1.25E+03", d));
+  EXPECT_EQ(d, -1250.0);
+  EXPECT_FALSE(ParseDouble("", d));
+  EXPECT_FALSE(ParseDouble("1,5", d));
+  int i = 0;
+  EXPECT_TRUE(ParseInt("-12", i));
+  EXPECT_EQ(i, -12);
+  EXPECT_TRUE(ParseInt("+12", i));
+  EXPECT_FALSE(ParseInt("+-1", i));
+  EXPECT_FALSE(ParseInt("1.0", i));
+  EXPECT_FALSE(ParseInt("99999999999", i));
+}
+
+}  // namespace
+}  // namespace zeb

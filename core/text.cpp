@@ -1,0 +1,453 @@
+#include "core/text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace zeb {
+
+namespace {
+
+constexpr char kBlank = ' ';
+
+std::string_view TrimView(std::string_view s) {
+  std::size_t b = 0;
+  while (b < s.size() && s[b] == kBlank) ++b;
+  std::size_t e = s.size();
+  while (e > b && s[e - 1] == kBlank) --e;
+  return s.substr(b, e - b);
+}
+
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Keywords that open a block of the analysis programs' text files, their
+// output banners and the project file, in the order they are tested.
+constexpr std::string_view kBlockKeywords[] = {
+    "UNIT",
+    "INPUT",
+    "OUTPUT",
+    "SET ",
+    "SEPERATOR",
+    "PAGE",
+    "JOINT COORDINATES",
+    "MEMBER INCIDENCES",
+    "ELEMENT INCIDENCES",
+    "SUBST",
+    "START GROUP",
+    "PERFORM ROTATION",
+    "INACTIVE",
+    "START USER TABLE",
+    "MEMBER PROPERTY",
+    "CONSTANT",
+    "SUPPORT",
+    "LOAD",
+    "SECTION",
+    "PERFORM",
+    "PRINT",
+    "START",
+    "END",
+    "FINISH",
+    "DEFINE MATERIAL START",
+    "HE THONG",
+    "DONVI",
+    "NUT",
+    "PHAN TU",
+    "VAT LIEU",
+    "TIET DIEN",
+    "LIEN KET",
+    "DK BIEN",
+    "TAI TRONG",
+    "TO HOP",
+    "THIET KE",
+    "DAM",
+    "COT",
+    "BAN VE",
+    "SL DAM",
+    "SL COT",
+    "LOP VE",
+    "KET THUC",
+    "SYSTEM",
+    "JOINTS",
+    "RESTRAINTS",
+    "SPRINGS",
+    "MASSES",
+    "POTENTIAL",
+    "CONSTRAINTS",
+    "FRAME",
+    "SHELL",
+    "ASOLID",
+    "SOLID",
+    "LOADS",
+    "DISPLACEMENTS",
+    "PRESTRESS",
+    "PDELTA",
+    "SPEC",
+    "TIMEH",
+    "COMBO",
+    "ENVELOPE",
+    "SELECT",
+    "RESTRAINT",
+    "PATTERN",
+    "MATERIAL",
+    "FRAME SECTION",
+    "G L O B A L   F O R C E   B A L A N C E",
+    "J O I N T   D I S P L A C E M E N T S",
+    "J O I N T   R E A C T I O N S",
+    "F R A M E   E L E M E N T   F O R C E S",
+    "S H E L L   E L E M E N T   R E S U L T A N T S",
+    "S H E L L   E L E M E N T   P R I N C I P A L S",
+    "S H E L L   E L E M E N T   S T R E S S E S",
+    "S H E L L   E L E M E N T   P R I N C I P A L  S T R E S S E S",
+    "G R O U P   J O I N T   F O R C E   S U M M A T I O N",
+    "S H E L L     E L E M E N T   J O I N T   F O R C E S",
+    "R E S T R A I N T   F O R C E S   ( R E A C T I O N S )",
+    "A P P L I E D   L O A D S",
+    "F R A M E   E L E M E N T   I N T E R N A L   F O R C E S",
+    "F R A M E     E L E M E N T   J O I N T   F O R C E S",
+    "S H E L L   E L E M   I N T E R N A L   F O R C E S   &   S T R E S S E S",
+    " S H E L L     E L E M E N T   J O I N T   F O R C E S",
+    "VACH",
+    "SAN",
+    "THIETKE",
+    "TKDAMBTCT",
+    "TKCOTBTCT",
+    "KTDAMTHEP",
+    "KTCOTTHEP",
+    "KTDANTHEP",
+    "TKSANBTCT",
+    "TKVACHBTCT",
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Checks the number grammar of edit fields and data files (leading blanks,
+// sign, digits, optional point and fraction, optional exponent) and converts
+// the whole text with "." as the decimal point, independent of the locale.
+bool ParseNumberText(std::string_view text, double& value) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == kBlank) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::string normal;  // digits[.digits][e[-]digits], as from_chars takes it
+  std::size_t intDigits = 0;
+  while (i < text.size() && IsDigit(text[i])) {
+    normal += text[i++];
+    ++intDigits;
+  }
+  std::size_t fracDigits = 0;
+  bool point = false;
+  if (i < text.size() && text[i] == '.') {
+    point = true;
+    ++i;
+    std::string frac;
+    while (i < text.size() && IsDigit(text[i])) {
+      frac += text[i++];
+      ++fracDigits;
+    }
+    if (!frac.empty()) normal += "." + frac;
+  }
+  if (intDigits == 0 && fracDigits == 0 && !point) return false;
+  if (intDigits == 0) normal.insert(0, "0");
+  bool negativeExponent = false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    std::string exponent = "e";
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      negativeExponent = text[i] == '-';
+      if (negativeExponent) exponent += '-';
+      ++i;
+    }
+    std::size_t expDigits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+      exponent += text[i++];
+      ++expDigits;
+    }
+    if (expDigits == 0) return false;
+    normal += exponent;
+  }
+  if (i != text.size()) return false;
+  double v = 0.0;
+  auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
+  if (ec == std::errc::result_out_of_range) {
+    if (!negativeExponent) return false;  // too large for any real
+    v = 0.0;                              // too small: reads as zero
+  } else if (ec != std::errc() || ptr != normal.data() + normal.size()) {
+    return false;
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace
+
+void TrimBlanks(std::string& s) {
+  std::string_view t = TrimView(s);
+  if (t.size() != s.size()) s = std::string(t);
+}
+
+void UpperText(std::string& s) {
+  for (char& c : s) c = AsciiUpper(c);
+}
+
+std::string TrimmedUpper(std::string_view s) {
+  std::string r(TrimView(s));
+  UpperText(r);
+  return r;
+}
+
+std::string TakeWordAfterKey(std::string_view key, std::string_view line) {
+  std::size_t at = line.find(key);
+  if (at == std::string_view::npos) return {};
+  std::string_view rest = line.substr(at + key.size());
+  return std::string(rest.substr(0, rest.find(kBlank)));
+}
+
+std::string TakeTrimmedWordAfterKey(std::string_view key, std::string_view line) {
+  std::size_t at = line.find(key);
+  if (at == std::string_view::npos) return {};
+  std::string_view rest = TrimView(line.substr(at + key.size()));
+  return std::string(rest.substr(0, rest.find(kBlank)));
+}
+
+bool LineStartsWith(std::string_view line, std::string_view key) {
+  return TrimmedUpper(line).starts_with(key);
+}
+
+bool IsBlockKeyword(std::string_view line) {
+  std::string upper(line);
+  UpperText(upper);
+  if (upper.find("END OF LATEST ANALYSIS RESULT") != std::string::npos) return true;
+  for (std::string_view keyword : kBlockKeywords) {
+    if (upper.starts_with(keyword)) return true;
+  }
+  return false;
+}
+
+FixedFields SplitFields(std::string_view line, char sep, int count) {
+  if (count < 0) count = 0;
+  FixedFields fields(static_cast<std::size_t>(count) + 1);
+  std::string_view rest = line;
+  for (int k = 1; k <= count - 1; ++k) {
+    rest = TrimView(rest);
+    std::size_t at = rest.find(sep);
+    if (at == std::string_view::npos) return fields;  // later fields stay empty
+    fields[static_cast<std::size_t>(k)] = std::string(TrimView(rest.substr(0, at)));
+    rest.remove_prefix(at + 1);
+  }
+  fields[static_cast<std::size_t>(count)] = std::string(TrimView(rest));
+  return fields;
+}
+
+CountedFields SplitCountedFields(std::string_view line, char sep) {
+  CountedFields pieces(1);
+  std::string_view rest = line;
+  while (!rest.empty()) {
+    rest = TrimView(rest);
+    if (rest.empty()) break;
+    std::size_t at = rest.find(sep);
+    std::string_view piece = rest.substr(0, at);
+    std::string_view trimmed = TrimView(piece);
+    if (!trimmed.empty()) pieces.emplace_back(trimmed);
+    if (at == std::string_view::npos) break;
+    rest.remove_prefix(at + 1);
+  }
+  return pieces;
+}
+
+WordTable SplitToWordTable(std::string_view line, char sep, int count) {
+  count = std::clamp(count, 0, kWordTableSize);
+  WordTable table(kWordTableSize + 1);
+  if (count == 0) return table;
+  FixedFields fields = SplitFields(line, sep, count);
+  for (int k = 1; k <= count; ++k) {
+    table[static_cast<std::size_t>(k)] = std::move(fields[static_cast<std::size_t>(k)]);
+  }
+  return table;
+}
+
+// ------------------------------------------------------------- columns
+
+namespace {
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Byte offset of character number `chars` (0-based) in s, or s.size().
+std::size_t ByteOffsetOfChar(std::string_view s, std::size_t chars) {
+  std::size_t i = 0;
+  while (i < s.size() && chars > 0) {
+    ++i;
+    while (i < s.size() && IsContinuationByte(s[i])) ++i;
+    --chars;
+  }
+  return i;
+}
+}  // namespace
+
+std::size_t CharCount(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s) {
+    if (!IsContinuationByte(c)) ++n;
+  }
+  return n;
+}
+
+std::string CharSlice(std::string_view s, std::size_t first, std::size_t count) {
+  std::size_t b = ByteOffsetOfChar(s, first);
+  std::size_t e = b + ByteOffsetOfChar(s.substr(b), count);
+  return std::string(s.substr(b, e - b));
+}
+
+std::string PadLeft(std::string_view s, std::size_t width) {
+  std::size_t n = CharCount(s);
+  std::string r;
+  if (n < width) r.assign(width - n, kBlank);
+  r += s;
+  return r;
+}
+
+std::string PadRight(std::string_view s, std::size_t width) {
+  std::string r(s);
+  std::size_t n = CharCount(s);
+  if (n < width) r.append(width - n, kBlank);
+  return r;
+}
+
+// ------------------------------------------------------- numbers as text
+
+std::string FloatToField(int decimals, double x) {
+  if (decimals < 0) decimals = 0;
+  if (std::isnan(x)) return "NAN";
+  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+  const bool negative = x < 0;
+  const double mag = std::fabs(x);
+  std::array<char, 64> buf{};
+  if (mag >= 1e36) {
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific,
+                             std::min(decimals, 17));
+    std::string s(buf.data(), res.ptr);
+    for (char& c : s) c = AsciiUpper(c);
+    return s;
+  }
+  // The value's first 18 significant digits, d.ddd...e<exp>.
+  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::scientific, 17);
+  std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+  std::size_t epos = sci.find('e');
+  std::string digits;
+  for (char c : sci.substr(0, epos)) {
+    if (c != '.') digits += c;
+  }
+  int exponent = 0;
+  std::from_chars(sci.data() + epos + 1 + (sci[epos + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+
+  // Fixed-point digits from the highest integer place down to one place
+  // beyond the last decimal, which decides the rounding.
+  const int high = std::max(exponent, 0);
+  const int low = -(decimals + 1);
+  std::string fixed;
+  for (int w = high; w >= low; --w) {
+    int idx = exponent - w;
+    fixed += (idx >= 0 && idx < static_cast<int>(digits.size())) ? digits[static_cast<std::size_t>(idx)] : '0';
+  }
+  const bool roundUp = fixed.back() >= '5';
+  fixed.pop_back();
+  if (roundUp) {
+    int i = static_cast<int>(fixed.size()) - 1;
+    while (i >= 0 && fixed[static_cast<std::size_t>(i)] == '9') fixed[static_cast<std::size_t>(i--)] = '0';
+    if (i >= 0) {
+      ++fixed[static_cast<std::size_t>(i)];
+    } else {
+      fixed.insert(0, "1");
+    }
+  }
+  std::size_t intLen = fixed.size() - static_cast<std::size_t>(decimals);
+  std::string intPart = fixed.substr(0, intLen);
+  std::size_t nz = intPart.find_first_not_of('0');
+  intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
+  std::string out = negative ? "-" : "";
+  out += intPart;
+  if (decimals > 0) {
+    out += '.';
+    out += fixed.substr(intLen);
+  }
+  return out;
+}
+
+std::string FloatToFieldSingle(int decimals, float x) { return FloatToField(decimals, static_cast<double>(x)); }
+
+bool ReadEditFloat(std::string_view text, float& value) {
+  if (text.empty()) return false;
+  double v = 0.0;
+  if (!ParseNumberText(text, v)) return false;
+  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+    // Values just above the largest single still round to it.
+    float f = static_cast<float>(v);
+    if (std::isinf(f)) return false;
+  }
+  value = static_cast<float>(v);
+  return true;
+}
+
+bool ReadEditSmallInt(std::string_view text, std::int16_t& value) {
+  if (text.empty()) return false;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == kBlank) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  } else if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
+    base = 16;
+    ++i;
+  }
+  if (i == text.size()) return false;
+  std::int64_t n = 0;
+  for (; i < text.size(); ++i) {
+    int d = base == 16 ? HexValue(text[i]) : (IsDigit(text[i]) ? text[i] - '0' : -1);
+    if (d < 0) return false;
+    n = n * base + d;
+    if (n > 100000) n = 100000;  // already too large; keep reading for bad characters
+  }
+  if (negative) n = -n;
+  if (n < std::numeric_limits<std::int16_t>::min() || n > std::numeric_limits<std::int16_t>::max()) return false;
+  value = static_cast<std::int16_t>(n);
+  return true;
+}
+
+bool ParseDouble(std::string_view text, double& value) {
+  if (text.empty()) return false;
+  return ParseNumberText(text, value);
+}
+
+bool ParseInt(std::string_view text, int& value) {
+  std::size_t i = 0;
+  if (!text.empty() && text[0] == '+') i = 1;
+  if (i == text.size()) return false;
+  int v = 0;
+  auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), v);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return false;
+  if (i == 1 && text.size() > 1 && text[1] == '-') return false;
+  value = v;
+  return true;
+}
+
+}  // namespace zeb
