@@ -1,0 +1,381 @@
+#pragma once
+
+// The records of the analysis model: joints, frame elements with their
+// station sections and results, shells, grid lines, load-case names and the
+// storeys of a building read from its storey tables. Plain value records;
+// the only owned parts are vectors and strings inside them.
+//
+// Conventions of every record here:
+// - lengths are in the model's length unit, forces in its force unit, unless
+//   a comment says otherwise;
+// - a per-station vector is indexed 1..n with entry 0 unused;
+// - a force row (ForceRow) holds the six bar components in the order Q22,
+//   M33, N, Q33, M22, M11 at [0]..[5] (use the kQ22.. constants).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zeb {
+
+// Six bar force components, in the order Q22, M33, N, Q33, M22, M11.
+using ForceRow = std::array<float, 6>;
+inline constexpr int kQ22 = 0;
+inline constexpr int kM33 = 1;
+inline constexpr int kN = 2;
+inline constexpr int kQ33 = 3;
+inline constexpr int kM22 = 4;
+inline constexpr int kM11 = 5;
+
+// Fourteen shell force components per corner, in the order F11, F22, F12,
+// M11, M22, M12, V13, V23, S11t, S22t, S12t, S11b, S22b, S12b.
+using ShellComponents = std::array<float, 14>;
+inline constexpr int kShellComponentCount = 14;
+
+// Shape codes of a frame section.
+enum SectionShape : std::uint8_t {
+  kShapeRectangle = 0,
+  kShapeT = 1,
+  kShapeI = 2,
+  kShapeBox = 3,
+  kShapeRound = 4,  // pipe, or a solid round with WallThickness = radius
+  kShapeNonPrismatic = 5,
+  kShapeRolledI = 6,  // a row of the rolled I-section table
+  kShapeEqualAngle = 7,
+  kShapeDoubleEqualAngle = 8,
+  kShapeUnequalAngle = 9,
+  kShapeDoubleUnequalAngle = 10,
+  kShapeChannel = 11,
+  kShapeDoubleChannel = 12,
+  kShapeGeneral = 20,  // also an angle that no table holds
+};
+
+// One frame cross-section, held per station of an element. The readers fill
+// the geometry; member design fills the properties and check values.
+struct KSection {
+  std::uint8_t Shape = kShapeRectangle;  // SectionShape
+  float Width = 0;         // rectangle, box: width; T and I: web thickness
+  float Depth = 0;         // non-prismatic: depth of the start section
+  float WallThickness = 0; // pipe: wall; a solid round gets half its diameter
+  float BoxWeb2 = 0;       // box: second web thickness (equal to BoxWeb)
+  float BoxWeb = 0;        // box: web thickness
+  float TopFlangeThickness = 0;     // T, I, box
+  float BottomFlangeThickness = 0;  // I; box: equal to the top one
+  float TopFlangeWidth = 0;  // T, I, channel; double channel: one channel's
+  float BottomFlangeWidth = 0;  // I; channels: equal to TopFlangeWidth
+  float OuterDiameter = 0;   // pipe and solid round
+  float EndDepth = 0;        // non-prismatic: depth of the end section
+  float InertiaMajor = 0;    // general: I33
+  float InertiaMinor = 0;    // general: I22
+  float Area = 0;            // general: A
+  std::uint8_t ProfileCount = 0;  // angles and channels: 1 single, 2 double
+  std::uint8_t ProfileGap = 0;    // double channel: gap in mm (rounded)
+  std::uint8_t TableRow = 0;  // rolled I and angles: row in their table, 0 none
+  // The element's steel design settings, copied to every station by
+  // CopySectionToStations before steel design.
+  float SteelModulusAt = 0;
+  float SteelStrengthAt = 0;
+  float SteelShearStrengthAt = 0;
+  float SteelFactorAt = 0;
+  float EffectiveLengthX = 0;  // LengthFactorX x Length
+  float EffectiveLengthY = 0;  // LengthFactorY x Length
+  float FlangeThicknessC = 0;  // I: copy of TopFlangeThickness; channels
+  float WebThicknessC = 0;     // I: copy of Width; channels
+  float CompressionSlendernessAt = 0;
+  float TensionSlendernessAt = 0;
+
+  // Section properties, forces and results of the steel checks and of the
+  // section-property routines of member design, which alone set and read
+  // them. Several of its quantities are the fields above: B = Width,
+  // H = Depth, TWP = WallThickness, TWL/TWR = BoxWeb2/BoxWeb, TF, TFB, BF,
+  // BFB = the flange fields, D = OuterDiameter, IX/IY = InertiaMajor/
+  // InertiaMinor, A = Area, NCOUNT = ProfileCount, GUSSET = ProfileGap,
+  // ROW = TableRow, E/R/RC/GM = the ...At steel values, LX/LY =
+  // EffectiveLengthX/Y, DTC/DTB = FlangeThicknessC/WebThicknessC,
+  // LDN/LDK = CompressionSlendernessAt/TensionSlendernessAt.
+  float RX = 0, RY = 0;   // radii of gyration
+  float WX = 0, WY = 0;   // section moduli
+  float SX = 0;           // static moment of half the section about x
+  float AF = 0;           // area of one flange
+  float AW = 0;           // web area
+  float AWEB = 0;         // web area used by the eccentricity factor
+  float AFL = 0;          // area of both flanges
+  float AGY = 0;          // area of bolt holes deducted in tension
+  float Q = 0, M = 0, N = 0, MS = 0;  // forces of the check
+  float FY = 0;           // yield limit
+  float MU = 0;           // unbraced length over web height
+  float ECCREL = 0, ECCRED = 0, ETA = 0, ECC = 0;
+  float PHIY = 0, PHI = 0, PHIE = 0;
+  float SIGMA = 0, TAU = 0, SIGX = 0, SIGY = 0, SIGMAX = 0, TAUMAX = 0;
+  std::uint8_t OKLOCAL = 0, OKSTRENGTH = 0, OKSTABILITY = 0, OKFLANGE = 0,
+               OKWEB = 0, OKSLENDER = 0, FOUND = 0, PASS = 0;
+  float L0 = 0;           // unbraced length of the overall stability check
+  float B0 = 0;           // flange outstand
+  float HW = 0;           // web height
+  float HF = 0;
+  float ZF = 0;
+  float LAMX = 0, LAMY = 0;     // slenderness LX/RX, LY/RY
+  float LAMBX = 0, LAMBY = 0;   // reduced slenderness
+  float LAMMAX = 0, LAMBMAX = 0;
+};
+
+// One joint.
+struct KNode {
+  std::uint32_t Number = 0;  // the joint's number in the analysis model
+  float X = 0, Y = 0, Z = 0;
+  // Coordinates in the plane of the frame being drawn, and whether the joint
+  // lies in that plane; set by the frame-drawing data.
+  float PlaneH = 0;
+  float PlaneV = 0;
+  std::uint8_t InFrame = 0;
+  // Storey-table models only: the point label and the storey name, whole.
+  std::string PointLabel;
+  std::string StoreyName;
+};
+
+// One bar arrangement chosen for a required steel area.
+struct BarLayout {
+  std::uint8_t Kind = 0;  // 1..7; 0 = no arrangement
+  std::int32_t Index1 = 0;  // corner bars: position in BarDiameters
+  std::int32_t Count1 = 0;
+  std::int32_t Index2 = 0;  // middle bars
+  std::int32_t Count2 = 0;
+  std::int32_t Index3 = 0;  // inner bars
+  std::int32_t Count3 = 0;
+  std::int32_t ExtraIndex = 0;  // side (constructive) bars
+  std::int32_t ExtraCount = 0;
+  float Area = 0;          // cm2
+  float ClearSpacing = 0;  // cm
+};
+
+// The reinforced-concrete design result of one station in one plane. Areas
+// in cm2, ratios as fractions.
+struct StationDesignResult {
+  float AsA1 = 0;       // beam steel at the A1 (bottom) face
+  float AsA2 = 0;       // beam steel at the A2 (top) face
+  float AsMinA1 = 0;
+  float AsMinA2 = 0;
+  float AsLimA1 = 0;    // limit of single reinforcement, A1 face in tension
+  float AsLimA2 = 0;
+  float RatioA2 = 0;
+  float RatioA1 = 0;
+  float RatioLimA1 = 0;
+  float RatioLimA2 = 0;
+  float ColAsA2 = 0;    // column steel at the A2 face
+  float ColAsA1 = 0;    // column steel at the A1 face
+  float ColAsMinA1 = 0;
+  float ColAsMinA2 = 0;
+  float ColRatioA2 = 0;
+  float ColRatioA1 = 0;
+  std::array<float, 2> ColRatioFixed{};  // 0.015 from the rectangular columns
+  float AsTotal = 0;    // round sections and columns designed to BS 8110
+  float AsTotalMin = 0;
+  float RatioTotal = 0;
+  BarLayout Bars1;  // for AsA2 (beams) or ColAsA1 (columns)
+  BarLayout Bars2;  // for AsA1 (beams)
+  BarLayout Bars3;  // for ColAsA2 (columns)
+  float AlphaM = 0;
+  float Eta = 0;
+};
+
+// Per-station results of the reinforced-concrete design of one element;
+// every vector is sized stations + 1 by the design run.
+struct KRcResults {
+  std::vector<StationDesignResult> StationResults;   // plane of M33
+  std::vector<StationDesignResult> StationResults2;  // plane of M22
+  std::vector<float> StirrupSpacing;   // cm, plane of M33
+  std::vector<float> StirrupSpacing2;  // cm, plane of M22
+  std::vector<float> GoverningMomentA1;
+  std::vector<float> GoverningMomentA2;
+  std::vector<float> GoverningShear;
+  std::vector<float> GoverningAxialA1;
+  std::vector<float> GoverningAxialA2;
+  std::vector<float> GoverningMoment2A1;
+  std::vector<float> GoverningMoment2A2;
+  std::vector<float> GoverningAxial2A1;
+  std::vector<float> GoverningAxial2A2;
+  std::vector<float> GoverningShear2;
+};
+
+// Per-station results of the steel checks of one element.
+struct KSteelResults {
+  std::vector<float> SteelMaxSigma;     // largest normal stress
+  std::vector<ForceRow> SteelSigmaRow;  // the forces that give it
+  std::vector<float> SteelMaxTau;       // largest shear stress
+  std::vector<ForceRow> SteelTauRow;
+};
+
+// Member kinds of an element's design data.
+enum MemberKindCode : std::uint8_t {
+  kMemberNone = 0,
+  kMemberColumn = 1,
+  kMemberBeam = 2,
+  kMemberTruss = 3,
+  kMemberTieBeam = 4,
+};
+
+// Design kinds.
+enum DesignKindCode : std::uint8_t {
+  kDesignNone = 0,
+  kDesignConcrete = 1,
+  kDesignSteel = 2,
+};
+
+// One frame element.
+struct Kpt {
+  std::uint8_t HiddenByRegion = 0;  // 1 = outside the viewed region
+  std::uint8_t Selected = 0;        // 1 = selected in the view
+  std::uint32_t Number = 0;         // the element's number in the model
+  std::uint32_t JointI = 0;         // end joints: positions in Nodes
+  std::uint32_t JointJ = 0;
+  std::uint8_t StationCount = 0;    // output stations n
+  float Length = 0;
+  std::uint8_t MemberKind = kMemberNone;   // MemberKindCode
+  std::uint8_t DesignKind = kDesignNone;   // DesignKindCode
+
+  // Design settings (copied as a whole by CopyElementDesignSettings).
+  float CoverA1 = 0;
+  float CoverA2 = 0;
+  float StirrupDiameter = 0;    // mm
+  float ConcreteFactor = 0;     // working-condition factor mb
+  float ConcreteFactor2 = 0;    // always equal to ConcreteFactor
+  std::uint8_t MainSteelGroup = 0;     // 1..8 "AI".."CIV"
+  std::uint8_t StirrupSteelGroup = 0;
+  std::uint8_t ConcreteGrade = 0;      // grade or class index of the code
+  float MinSteelRatio = 0;             // a fraction
+  float MinBarDiameter = 0;            // mm
+  float MaxBarDiameter = 0;            // mm
+  std::uint8_t StirrupLegs = 0;
+  std::uint8_t BarArrangement = 0;     // columns: 1 symmetric, 2 asymmetric
+  std::uint8_t MinBarIndex = 0;        // positions in BarDiameters
+  std::uint8_t MaxBarIndex = 0;
+  std::uint8_t StirrupIndex = 0;
+  float LengthFactorX = 0;   // RC columns: mu; steel: in-plane factor
+  float LengthFactorY = 0;   // steel: out-of-plane factor
+  float TensionSlenderness = 0;
+  float CompressionSlenderness = 0;
+  float SteelFactor = 0;
+  float SteelStrength = 0;
+  float SteelShearStrength = 0;
+  float SteelModulus = 0;
+
+  // Per station 1..n.
+  std::vector<KSection> Sections;
+  std::vector<float> Positions;  // from end I; station 1 at 0, n at Length
+  std::vector<ForceRow> LongTermForces;
+  // [station][row 1..CombinedColumnCount]: row 2c-1 the group that gave the
+  // maximum of component c, row 2c the one that gave its minimum.
+  std::vector<std::vector<ForceRow>> CombinedForces;
+  KRcResults RcResults;
+  KSteelResults SteelResults;
+
+  // Storey-table models: the element's storey in Storeys and its part there.
+  std::uint32_t StoreyIndex = 0;
+  std::uint32_t PartIndex = 0;
+  float AxisAngle = 0;  // rotation of the local axes, degrees
+};
+
+// Slab results of one shell corner (cm2 per metre, ratios as fractions,
+// moments per metre).
+struct KShellNodeResult {
+  float AreaBottom1 = 0;
+  float AreaTop1 = 0;
+  float RatioBottom1 = 0;
+  float RatioTop1 = 0;
+  float AreaBottom2 = 0;
+  float AreaTop2 = 0;
+  float RatioBottom2 = 0;
+  float RatioTop2 = 0;
+  float MomentBottom1 = 0;
+  float MomentTop1 = 0;
+  float MomentBottom2 = 0;
+  float MomentTop2 = 0;
+  float AreaLimitBottom = 0;
+  float AlphaM = 0;
+};
+
+// Shell kinds.
+enum ShellKindCode : std::uint8_t {
+  kShellNone = 0,
+  kShellWall = 1,
+  kShellSlab = 2,
+};
+
+// One shell (area object).
+struct KShell {
+  std::uint32_t Number = 0;
+  std::uint8_t CornerCount = 0;            // 3 or 4
+  std::array<std::uint32_t, 5> Corners{};  // [1..CornerCount]: positions in Nodes
+  float Thickness = 0;          // membrane thickness
+  float BendingThickness = 0;
+  // [corner 1..4][row 1..28], sized by the shell combination; row 2c-1 the
+  // components of the group that gave the maximum of component c, row 2c
+  // those of the group that gave its minimum.
+  std::vector<std::vector<ShellComponents>> CombinedForces;
+  std::array<ShellComponents, 5> LongTermForces{};  // [corner 1..4]
+  std::uint8_t HiddenByRegion = 0;
+  std::uint8_t Selected = 0;
+  std::uint8_t ShellKind = kShellNone;  // ShellKindCode
+  std::uint8_t HasDesignData = 0;
+
+  // Design settings (copied as a whole by CopyShellDesignSettings).
+  float CoverA1 = 0;
+  float CoverA2 = 0;
+  float StirrupDiameter = 0;  // mm
+  float ConcreteFactor = 0;
+  float ConcreteFactor2 = 0;
+  std::uint8_t MainSteelGroup = 0;
+  std::uint8_t StirrupSteelGroup = 0;
+  std::uint8_t ConcreteGrade = 0;
+  float MinSteelRatio = 0;
+  float BarDiameter1 = 0;  // mm, direction 1
+  float BarValue1 = 0;     // carried by the project file only
+  float BarDiameter2 = 0;  // mm, direction 2
+  float BarValue2 = 0;
+  std::uint8_t StirrupLegs = 0;
+
+  // Design results, values 1..20 per corner 1..4 (entry 0 unused at both
+  // levels). Slabs: 1, 2 the areas for M11+ and M11-, 7, 8 those for M22+
+  // and M22- (cm2 per metre). Walls use corner 1: 1, 2 the area at the foot
+  // and at the top, 5, 6 the ratios, 13, 14 Me, 15, 16 M22, 17, 18 P22.
+  std::array<std::array<float, 21>, 5> CornerResults{};
+};
+
+// One grid line.
+struct Kluoi {
+  std::string Label;
+  float Coordinate = 0;
+};
+
+// One entry of the load-case list: an analysis load case or one of the
+// analysis program's own combinations.
+struct TLCom {
+  std::string Name;
+  std::uint8_t IsCombination = 0;  // 0 load case, 1 combination
+  std::uint8_t Kept = 0;           // 1 = its results are in the output
+};
+
+// One part of a storey: a beam or column line of that storey, with the
+// forces at its stations as the storey-table reader delivers them.
+struct Kdce {
+  std::string Label;                // the element label shown in reports
+  std::uint8_t Kind = 0;            // 1 column, 2 beam
+  std::uint32_t LineIndex = 0;      // position of its line, 0 when not found
+  std::string SectionName;          // empty when the label was not found
+  std::uint8_t StationCount = 0;
+  // [station 1..n][load case 1..LoadCaseCount + CombinationCount]
+  std::vector<std::vector<ForceRow>> Forces;
+  std::vector<double> StationPositions;  // [station 1..n], from the first end
+};
+
+// One storey of a storey-table model.
+struct KTange {
+  std::string Name;
+  double SecondValue = 0;  // kept as read; nothing uses it
+  double Elevation = 0;
+  std::vector<Kdce> Parts;  // [1..PartCount()]
+  std::size_t PartCount() const { return Parts.empty() ? 0 : Parts.size() - 1; }
+};
+
+}  // namespace zeb
