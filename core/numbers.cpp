@@ -57,8 +57,8 @@ float ForceUnitFactorSingle(int fromUnit, int toUnit) {
 float StressUnitFactor(int fromUnit, int toUnit) {
   if (fromUnit == toUnit || !InRange(fromUnit, 3) || !InRange(toUnit, 3)) return 1.0f;
   // Stress code -> its force and length units.
-  constexpr int kForceOf[] = {0, kUnitT, kUnitKG, kUnitN};
-  constexpr int kLengthOf[] = {0, kUnitM, kUnitCm, kUnitMm};
+  constexpr int kForceOf[] = {0, 1 /*T*/, 2 /*kG*/, 5 /*N*/};
+  constexpr int kLengthOf[] = {0, 1 /*m*/, 2 /*cm*/, 3 /*mm*/};
   float force = ForceUnitFactorSingle(kForceOf[fromUnit], kForceOf[toUnit]);
   float length = LengthUnitFactorSingle(kLengthOf[fromUnit], kLengthOf[toUnit]);
   return force / length / length;

@@ -5,12 +5,10 @@
 
 namespace zeb {
 
-// Length unit codes: 1 m, 2 cm, 3 mm, 4 inch (the model uses 1..3).
-enum LengthUnitCode : int { kUnitM = 1, kUnitCm = 2, kUnitMm = 3, kUnitInch = 4 };
-// Force unit codes: 1 T, 2 kG, 3 g, 4 kN, 5 N, 6 kip (the model uses 1..5).
-enum ForceUnitCode : int { kUnitT = 1, kUnitKG = 2, kUnitG = 3, kUnitKN = 4, kUnitN = 5, kUnitKip = 6 };
-// Stress unit codes: 1 T/m2, 2 kG/cm2, 3 MPa.
-enum StressUnitCode : int { kUnitTPerM2 = 1, kUnitKGPerCm2 = 2, kUnitMPa = 3 };
+// Unit codes. Length: 1 m, 2 cm, 3 mm, 4 inch (the model uses 1..3).
+// Force: 1 T, 2 kG, 3 g, 4 kN, 5 N, 6 kip (the model uses 1..5).
+// Stress: 1 T/m2, 2 kG/cm2, 3 MPa.
+enum StressUnitCode : int { kStressTPerM2 = 1, kStressKgPerCm2 = 2, kStressMPa = 3 };
 
 // The number by which a length given in fromUnit is multiplied to express it
 // in toUnit (1 m = 100 cm = 1000 mm, 1 inch = 2.54 cm): the double nearest to

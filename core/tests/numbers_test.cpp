@@ -44,9 +44,9 @@ TEST(UnitFactors, ForceTable) {
       EXPECT_NEAR(ForceUnitFactor(f, t) * ForceUnitFactor(t, f), 1.0, 1e-15);
     }
   }
-  EXPECT_NEAR(ForceUnitFactor(kUnitKN, kUnitKG), 101.9716213, 5e-8);
-  EXPECT_EQ(ForceUnitFactor(kUnitKG, kUnitKN), 0.00980665);
-  EXPECT_EQ(ForceUnitFactor(kUnitKG, kUnitN), 9.80665);
+  EXPECT_NEAR(ForceUnitFactor(4 /*kN*/, 2 /*kG*/), 101.9716213, 5e-8);
+  EXPECT_EQ(ForceUnitFactor(2, 4), 0.00980665);
+  EXPECT_EQ(ForceUnitFactor(2, 5), 9.80665);
 }
 
 TEST(UnitFactors, OutsideCodesGiveOne) {
