@@ -19,7 +19,11 @@ namespace fs = std::filesystem;
 TextFile::~TextFile() { Close(); }
 
 TextFile::TextFile(TextFile&& other) noexcept
-    : path_(std::move(other.path_)), file_(other.file_), failed_(other.failed_), atStart_(other.atStart_) {
+    : path_(std::move(other.path_)),
+      file_(other.file_),
+      failed_(other.failed_),
+      atStart_(other.atStart_),
+      lineNumber_(other.lineNumber_) {
   other.file_ = nullptr;
 }
 
@@ -30,6 +34,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
     file_ = other.file_;
     failed_ = other.failed_;
     atStart_ = other.atStart_;
+    lineNumber_ = other.lineNumber_;
     other.file_ = nullptr;
   }
   return *this;
@@ -52,6 +57,7 @@ bool TextFile::Reset() {
   Close();
   failed_ = false;
   atStart_ = true;
+  lineNumber_ = 0;
   std::error_code ec;
   if (fs::is_directory(path_, ec)) {
     failed_ = true;
@@ -121,6 +127,7 @@ bool TextFile::ReadLine(std::string& line) {
     if (c == 0x1A && Peek() == EOF) break;
     line += static_cast<char>(c);
   }
+  if (!failed_) ++lineNumber_;
   return !failed_;
 }
 
@@ -173,6 +180,12 @@ bool SeekLineWithKeyInto(std::string_view key, TextFile& f, std::string& line) {
 
 bool SeekLineEqualTo(std::string_view text, TextFile& f) {
   return SeekLine(f, nullptr, [text](const std::string& l) { return l == text; });
+}
+
+std::string SeekLineStartingWith(std::string_view key, TextFile& f) {
+  std::string line;
+  if (SeekLine(f, &line, [key](const std::string& l) { return l.starts_with(key); })) return line;
+  return std::string();
 }
 
 // --------------------------------------------------------------- paths

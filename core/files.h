@@ -44,6 +44,10 @@ class TextFile {
   // True once opening or reading has failed, until the next Reset.
   bool Failed() const { return failed_; }
 
+  // The number of the line that ReadLine gave last (1 for the first line
+  // after Reset, 0 before any), so that a message can name the line.
+  long LineNumber() const { return lineNumber_; }
+
   bool IsOpen() const { return file_ != nullptr; }
   void Close();
 
@@ -55,6 +59,7 @@ class TextFile {
   std::FILE* file_ = nullptr;
   bool failed_ = false;
   bool atStart_ = true;
+  long lineNumber_ = 0;
 };
 
 // Reads the file at path into lines (any line ends, see TextFile). False when
@@ -79,6 +84,11 @@ bool SeekLineWithKeyInto(std::string_view key, TextFile& f, std::string& line);
 // As SeekLineWithKey, but the trimmed, upper-cased line must equal text as a
 // whole.
 bool SeekLineEqualTo(std::string_view text, TextFile& f);
+
+// Reopens f from its first line and returns the first line that, trimmed and
+// upper-cased, begins with key (given in upper case), in that form; the
+// empty text when there is none. f is left after the line returned.
+std::string SeekLineStartingWith(std::string_view key, TextFile& f);
 
 // The path without the extension of its file name: the name is cut before
 // its last "."; a name without "." stays whole, a name whose only "." is its

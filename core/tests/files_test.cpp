@@ -121,6 +121,32 @@ TEST(SeekLineWithKey, EverySearchStartsAtTheTop) {
   EXPECT_EQ(last, "unchanged");
 }
 
+TEST(SeekLineStartingWith, FindsTheFirstLineThatBeginsWithTheKey) {
+  TempDir dir;
+  fs::path p = dir.Write("m.qix", "HE THONG\r\n  so tai trong 2\r\n  tai trong 3\r\n TAI TRONG 4\r\nnext\r\n");
+  TextFile f(p);
+  // Lines are compared trimmed and upper-cased; a key further in the line
+  // does not count.
+  EXPECT_EQ(SeekLineStartingWith("TAI TRONG", f), "TAI TRONG 3");
+  EXPECT_EQ(f.LineNumber(), 3);
+  EXPECT_EQ(SeekLineStartingWith("KET THUC", f), "");
+  EXPECT_TRUE(f.AtEnd());
+}
+
+TEST(TextFile, LineNumberCountsTheLinesReadSinceReset) {
+  TempDir dir;
+  fs::path p = dir.Write("n.txt", "a\r\nb\rc\n\nd");
+  TextFile f(p);
+  EXPECT_EQ(f.LineNumber(), 0);
+  ASSERT_TRUE(f.Reset());
+  std::string line;
+  std::vector<long> numbers;
+  while (f.ReadLine(line)) numbers.push_back(f.LineNumber());
+  EXPECT_EQ(numbers, (std::vector<long>{1, 2, 3, 4, 5}));
+  ASSERT_TRUE(SeekLineWithKey("C", f));
+  EXPECT_EQ(f.LineNumber(), 3);
+}
+
 TEST(Paths, StripExtensionAndCutAtFirstDotLookAtTheFileNameOnly) {
   struct Case {
     std::string path, stripped, cut;
