@@ -23,11 +23,6 @@ bool NextTrimmed(TextFile& f, std::string& line) {
 
 bool IsComment(const std::string& line) { return LineStartsWith(line, "C"); }
 
-// A whole integer within lo..hi.
-bool ParseIntIn(std::string_view text, int lo, int hi, int& value) {
-  return ParseInt(text, value) && value >= lo && value <= hi;
-}
-
 // The value of "key" on the line as an integer (the key matched as written).
 bool KeyInt(std::string_view key, const std::string& line, int lo, int hi, int& value) {
   return ParseIntIn(TakeWordAfterKey(key, line), lo, hi, value);
@@ -168,7 +163,7 @@ bool ReadSap90ControlData(int mode, const std::filesystem::path& path, Model& mo
         return false;
       }
     }
-    model.LoadCaseCount = static_cast<std::uint8_t>(cases);
+    model.LoadCaseCount = cases;
     model.LoadCaseNames.assign(cases + 1, TLCom{});
   }
 
@@ -183,13 +178,13 @@ bool ReadSap90ControlData(int mode, const std::filesystem::path& path, Model& mo
     ShowNotice("Dữ liệu về số lượng tải trọng trên nhịp không hợp lệ.");
     return false;
   }
-  model.SpanLoadCount = static_cast<std::uint8_t>(spans);
+  model.SpanLoadCount = spans;
   // One station cannot carry the positions along the element.
   if (!KeyInt("NSEC=", line, 2, kMaxByteCount, stations)) {
     ShowNotice("Dữ liệu về số lượng mặt cắt không hợp lệ.");
     return false;
   }
-  model.StationCount = static_cast<std::uint8_t>(stations);
+  model.StationCount = stations;
   if (!KeyInt("NM=", line, 0, kMaxSectionSets, materials)) {
     ShowNotice("Dữ liệu về số lượng vật liệu không hợp lệ.");
     return false;
@@ -236,7 +231,7 @@ bool ReadSap90Joints(const std::filesystem::path& path, Model& model) {
     int a = 0, b = 0, d = 0;
     std::uint32_t ia = 0, ib = 0;
     if (!ParseInt(g[1], a) || !ParseInt(g[2], b) || !ParseInt(g[3], d) || d == 0 ||
-        !FindNodeIndex(model, a, ia) || !FindNodeIndex(model, b, ib)) {
+        !JointPosition(model, a, ia) || !JointPosition(model, b, ib)) {
       ReportBadLine(path, f.LineNumber(), "phát sinh nút " + Quoted(line));
       ok = false;
       break;
@@ -310,7 +305,7 @@ bool ReadSap90Frames(const std::filesystem::path& path, Model& model) {
     int number = 0, ni = 0, nj = 0;
     std::uint32_t ji = 0, jj = 0;
     if (lead.size() < 4 || !ParseInt(lead[1], number) || !ParseInt(lead[2], ni) ||
-        !ParseInt(lead[3], nj) || !FindNodeIndex(model, ni, ji) || !FindNodeIndex(model, nj, jj)) {
+        !ParseInt(lead[3], nj) || !JointPosition(model, ni, ji) || !JointPosition(model, nj, jj)) {
       break;  // the end of the element lines
     }
     if (number < 0 || number > static_cast<int>(kMaxModelNumber)) {
@@ -349,9 +344,7 @@ bool ReadSap90Frames(const std::filesystem::path& path, Model& model) {
     for (long long v = 1; v <= c; ++v) {
       const long long gn = number + v * de, gi = ni + v * di, gj = nj + v * dj;
       std::uint32_t pi = 0, pj = 0;
-      if (gi < 0 || gj < 0 || gi > kMaxModelNumber || gj > kMaxModelNumber ||
-          !FindNodeIndex(model, static_cast<int>(gi), pi) ||
-          !FindNodeIndex(model, static_cast<int>(gj), pj)) {
+      if (!JointPosition(model, gi, pi) || !JointPosition(model, gj, pj)) {
         ReportBadLine(path, f.LineNumber(),
                       "phần tử phát sinh " + std::to_string(gn) + " có nút không tồn tại");
         ok = false;
@@ -401,11 +394,13 @@ bool FindSap90ElementHeader(TextFile& forceFile, std::string& label) {
   return false;
 }
 
-bool ReadSap90ElementForces(TextFile& forceFile, const Model& model, CombinationWork& work) {
+bool ReadSap90ElementForces(TextFile& forceFile, const Model& model, ElementForceRecord& work) {
   std::string label;
   if (!FindSap90ElementHeader(forceFile, label)) return false;
   work.ForceElementLabel = label;
   const int n = model.StationCount;
+  // The combination sizes its working arrays from the station count.
+  work.ForceStationCount = static_cast<std::uint8_t>(std::clamp(n, 0, kMaxByteCount));
   const int cases = model.LoadCaseCount;
   const bool space = model.ProblemKind == 2;
   const bool truss = model.ProblemKind == 3;

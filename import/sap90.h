@@ -47,6 +47,6 @@ bool FindSap90ElementHeader(TextFile& forceFile, std::string& label);
 // LoadCaseCount + 1, and StationPositions. Returns found: false when no
 // element header remains, and also when the element's lines are cut short
 // by the end of the file (with a message naming the file and line).
-bool ReadSap90ElementForces(TextFile& forceFile, const Model& model, CombinationWork& work);
+bool ReadSap90ElementForces(TextFile& forceFile, const Model& model, ElementForceRecord& work);
 
 }  // namespace zeb

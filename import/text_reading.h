@@ -1,9 +1,10 @@
 #pragma once
 
-// What the text-model readers have in common: filling the joint and element
-// tables in steps of 500 with the progress texts, the grid lines that joints
-// give, element geometry, and the message for a bad or cut-short file that
-// names the file and the line.
+// What the text-model readers have in common beyond the model's own table
+// routines: storing a joint or an element with its progress text and limits,
+// the grid lines that joints give, element geometry, and the messages for a
+// missing model file and for a bad or cut-short file that name the file and
+// the line.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +15,9 @@
 
 namespace zeb {
 
-// Joint, element and shell numbers and counts are 16-bit in the model files.
-inline constexpr std::uint32_t kMaxModelNumber = 65535;
+// Joint, element and shell numbers and table counts are 16-bit in the
+// analysis programs' files.
+inline constexpr std::int64_t kMaxModelNumber = 65535;
 inline constexpr std::size_t kMaxTableCount = 65535;
 // Station, load-case and combination counts are bytes.
 inline constexpr int kMaxByteCount = 255;
@@ -24,15 +26,11 @@ inline constexpr int kMaxByteCount = 255;
 // gives the table room for 500 joints.
 void BeginJointTable(Model& model);
 
-// Appends a joint (growing the table by 500 when it is full, with the
-// allocation text on progress line 2), raises MaxNodeNumber, shows
-// "Đọc toạ độ nút <number>" and offers the coordinates to the grid lines.
-// False, with nothing stored, when the table already holds 65535 joints.
+// Appends a joint (the table grows by 500 with the allocation text on
+// progress line 2), raises MaxNodeNumber, shows "Đọc toạ độ nút <number>"
+// and offers the coordinates to the grid lines. False, with nothing stored,
+// when the table already holds 65535 joints.
 bool StoreJoint(Model& model, const KNode& joint);
-
-// Offers one coordinate to a grid-line list: a new line with an empty label
-// when no line lies closer than 0.001.
-void OfferGridLine(std::vector<Kluoi>& lines, float coordinate);
 
 // Cuts the joint table to its count and shows "Tổng số nút: <count>".
 void EndJointTable(Model& model);
@@ -40,8 +38,9 @@ void EndJointTable(Model& model);
 // Empties the element table and gives it room for 500 elements.
 void BeginElementTable(Model& model);
 
-// Sets the straight length between the end joints (positions in Nodes) and
-// the n station positions L (k - 1) / (n - 1); sizes Sections to n + 1.
+// Sets the straight length between the end joints (positions in Nodes),
+// StationCount n, the station positions L (k - 1) / (n - 1) and n + 1
+// empty sections.
 void SetElementGeometry(const Model& model, Kpt& element, int stations);
 
 // Appends an element (growing by 500 with the allocation text on progress
@@ -52,17 +51,21 @@ bool StoreElement(Model& model, const Kpt& element);
 // Cuts the element table to its count and shows "Tổng số thanh <count>".
 void EndElementTable(Model& model);
 
-// Shows the message for a value that cannot be read: the file, the line
-// number and what was wrong.
-void ReportBadLine(const std::filesystem::path& path, long line, std::string_view what);
-
-// The whole text as a number / an integer (see ParseDouble, ParseInt);
-// values are converted "without a test" where a reader says so: then a bad
-// value counts as 0.
-float NumberOrZero(std::string_view text);
-
-// The message for a model file that cannot be opened:
 // "Tệp tin <path> không thấy trên thư mục hiện hành...".
 void ReportMissingModelFile(const std::filesystem::path& path);
+
+// "Lỗi đọc tệp tin <path>, dòng <line>: <what>".
+void ReportBadLine(const std::filesystem::path& path, long line, std::string_view what);
+
+// A number of a force listing, where values are taken without a test: a
+// text that is not a number, or out of the single range, counts as 0.
+float NumberOrZero(std::string_view text);
+
+// The position in Nodes of the first joint with the number; false when no
+// joint has it.
+bool JointPosition(const Model& model, std::int64_t number, std::uint32_t& index);
+
+// A whole integer within lo..hi.
+bool ParseIntIn(std::string_view text, int lo, int hi, int& value);
 
 }  // namespace zeb
