@@ -1,0 +1,72 @@
+#pragma once
+
+// Reading the analysis programs' text files line by line: a reader that
+// knows its line number and can give a line back, and the two tests by which
+// a block of these files ends.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/files.h"
+
+namespace zeb {
+
+// ----------------------------------------------------------- reading lines
+
+// A text file read line by line that knows the number of the line last read
+// (for messages) and can give one line back to be read again.
+class LineReader {
+ public:
+  LineReader() = default;
+  explicit LineReader(std::filesystem::path path) : file_(std::move(path)) {}
+
+  void Bind(std::filesystem::path path);
+  const std::filesystem::path& Path() const { return file_.Path(); }
+  // Opens (or reopens) the file at its first line; false when it cannot.
+  bool Reset();
+  bool IsOpen() const { return file_.IsOpen(); }
+  void Close();
+
+  // The next line as it stands; false at the end of the file.
+  bool ReadLine(std::string& line);
+  // The line last read is read again by the next ReadLine.
+  void Unread();
+  bool AtEnd();
+  // The number (from 1) of the line last read; 0 before the first.
+  long LineNumber() const { return lineNumber_ - (pending_ ? 1 : 0); }
+
+  // The line searches of the readers; each starts again at the top of the
+  // file and leaves it after the line found (or at its end).
+  bool SeekLineWithKey(std::string_view key);
+  bool SeekLineEqualTo(std::string_view text);
+
+ private:
+  TextFile file_;
+  std::string last_;
+  bool pending_ = false;
+  long lineNumber_ = 0;
+};
+
+// The keyword test of a block in the SAP90, SAP2000 and STAAD-III text
+// files. Reads to the next data line of the current block: each line is
+// trimmed and upper-cased; the block ends at the end of the file or at a line
+// that opens a block (IsBlockKeyword), which is given back to the reader;
+// empty lines are passed over (or end the block when emptyEnds is set, as in
+// STAAD-III files); a line beginning with commentMark ("C" in SAP90 and
+// SAP2000 files, "*" in STAAD-III files) is a comment and is passed over.
+// False at the end of the block.
+bool NextKeywordBlockLine(LineReader& file, std::string& line, std::string_view commentMark,
+                          bool emptyEnds = false);
+
+// The number test of a block: the trimmed line (not upper-cased), comments
+// passed over; the block ends at the end of the file, at an empty line or at
+// a line whose first field (up to the first blank or comma) is not an
+// integer, which is then given back. number receives that first field.
+bool NextNumberedBlockLine(LineReader& file, std::string& line, long long& number,
+                           std::string_view commentMark);
+
+// The first field of a line: the text up to the first blank or comma.
+std::string_view FirstFieldOf(std::string_view line);
+
+}  // namespace zeb

@@ -1,0 +1,56 @@
+// The table of model kinds: each family of readers plugs its chain in here.
+
+#include "import/model_kinds.h"
+
+#include <filesystem>
+
+#include "core/files.h"
+#include "import/sap2000_text_model.h"
+
+namespace zeb {
+
+namespace {
+
+// kind, source, force file, chain (nullptr until the kind's readers exist),
+// whether a failed control-data reader drops the model.
+const ModelKindEntry kModelKinds[] = {
+    {kSourceSap90, "SAP90", ".F3F", nullptr, true},
+    {kSourceStaad, "STAAD-III", ".ANL", nullptr, true},
+    {kSourceQix, "QIX", ".VUS", nullptr, true},
+    {kSourceSap2000Text, "SAP2000 7.42", ".OUT", ReadSap2000TextChain, true},
+    {kSourceSap2000V8, "SAP2000 V8", ".MDB", nullptr, false},
+    {kSourceEtabs, "ETABS V8/9", ".MDB", nullptr, false},
+    {kSourceSap2000V9, "SAP2000 V9/10", ".MDB", nullptr, false},
+};
+
+}  // namespace
+
+std::string AnalysisDataPathFor(int kind, const std::string& modelPath) {
+  const ModelKindEntry* entry = FindModelKind(kind);
+  if (entry == nullptr || entry->outputExtension == nullptr || *entry->outputExtension == '\0') {
+    return {};
+  }
+  const std::filesystem::path base = StripExtension(std::filesystem::path(modelPath));
+  const std::string name = base.filename().string() + entry->outputExtension;
+  const std::filesystem::path folder = base.parent_path();
+  const std::filesystem::path found = FindFileIgnoringCase(folder.empty() ? "." : folder, name);
+  if (folder.empty()) return found.filename().string();
+  return found.string();
+}
+
+bool RunReaderChain(Model& model, int kind, const std::string& modelPath) {
+  const ModelKindEntry* entry = FindModelKind(kind);
+  if (entry == nullptr || entry->chain == nullptr) return false;
+  model.AnalysisDataPath = AnalysisDataPathFor(kind, modelPath);
+  entry->chain(model, modelPath);
+  return model.ReaderOk || !entry->stopsWhenReaderFails;
+}
+
+const ModelKindEntry* FindModelKind(int kind) {
+  for (const ModelKindEntry& entry : kModelKinds) {
+    if (entry.kind == kind) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace zeb

@@ -1,0 +1,547 @@
+#include "import/sap2000_text_model.h"
+
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "import/line_reader.h"
+
+namespace zeb {
+
+namespace {
+
+constexpr std::string_view kComment = "C";
+// The largest "NSEG=" whose stations an element can hold.
+constexpr int kMaxSegments = 254;
+
+bool Contains(std::string_view line, std::string_view key) {
+  return line.find(key) != std::string_view::npos;
+}
+
+// A number taken "without a test": a missing or bad value counts as 0.
+double NumberOrZero(std::string_view text) {
+  double value = 0;
+  return ParseDouble(text, value) ? value : 0.0;
+}
+
+// The newer programs write their models as "TABLE:" blocks, which this
+// reader does not know; read as 7.42 text they would give an empty model.
+bool IsTableFormat(LineReader& file) {
+  if (!file.Reset()) return false;
+  std::string line;
+  while (file.ReadLine(line)) {
+    if (TrimmedUpper(line).rfind("TABLE:", 0) == 0) return true;
+  }
+  return false;
+}
+
+bool PositionOf(const Model& model, long long number, std::uint32_t& index) {
+  const NodeLookup lookup = FindNodeIndex(model, number);
+  index = static_cast<std::uint32_t>(lookup.index);
+  return lookup.found;
+}
+
+// The progress texts of model reading.
+void ShowNumbered(int line, const char* text, long long number, int position) {
+  ProgressSink& progress = Progress();
+  progress.SetLine(line, text + std::to_string(number));
+  progress.SetPosition(position);
+}
+
+// Station positions: station k at Length (k - 1) / (n - 1), one station at 0.
+void SetElementStations(const Model& model, Kpt& element, int stationCount) {
+  const KNode& a = model.Nodes[element.JointI];
+  const KNode& b = model.Nodes[element.JointJ];
+  const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, dz = double(b.Z) - a.Z;
+  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+  element.Length = static_cast<float>(length);
+  element.StationCount = static_cast<std::uint8_t>(stationCount);
+  element.Positions.assign(static_cast<std::size_t>(stationCount) + 1, 0.0f);
+  element.Sections.assign(static_cast<std::size_t>(stationCount) + 1, KSection{});
+  for (int k = 2; k <= stationCount; ++k) {
+    element.Positions[k] = static_cast<float>(length * (k - 1) / (stationCount - 1));
+  }
+}
+
+// ---------------------------------------------------------- frame sections
+
+struct NamedSection {
+  std::string name;
+  KSection section;
+};
+
+class SectionList {
+ public:
+  void Add(std::string name) {
+    index_.emplace(name, list_.size());
+    list_.push_back({std::move(name), KSection{}});
+  }
+  KSection& Last() { return list_.back().section; }
+  const KSection* Find(const std::string& name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : &list_[it->second].section;
+  }
+  std::size_t Count() const { return list_.size(); }
+
+ private:
+  std::vector<NamedSection> list_;
+  std::unordered_map<std::string, std::size_t> index_;  // first of each name
+};
+
+// The " T=" values of a section line, each a number greater than 0.
+class Dimensions {
+ public:
+  explicit Dimensions(const std::string& line)
+      : fields_(SplitCountedFields(TakeWordAfterKey(" T=", line), ',')) {}
+  int Count() const { return static_cast<int>(fields_.size()) - 1; }
+  // Value k (1-based) into out; false when missing, not a number or not > 0.
+  bool Positive(int k, float& out) const {
+    double value = 0;
+    if (!Number(k, value) || !(value > 0)) return false;
+    out = static_cast<float>(value);
+    return true;
+  }
+  bool Number(int k, double& out) const {
+    return k <= Count() && ParseDouble(fields_[k], out) && std::isfinite(out);
+  }
+
+ private:
+  CountedFields fields_;
+};
+
+void ReadGeneralProperties(const std::string& line, KSection& s) {
+  s.Shape = kShapeGeneral;
+  s.Area = static_cast<float>(NumberOrZero(TakeWordAfterKey(" A=", line)));
+  const FixedFields inertia = SplitFields(TakeWordAfterKey(" I=", line), ',', 2);
+  s.InertiaMajor = static_cast<float>(NumberOrZero(inertia[1]));
+  s.InertiaMinor = static_cast<float>(NumberOrZero(inertia[2]));
+}
+
+// An angle "L..." or "2L...": the rest of the name is a row of the equal or
+// the unequal angle table, else the section is general.
+void ReadAngle(const AngleTableLookups& angles, const std::string& line, const std::string& name,
+               std::size_t prefix, bool twin, KSection& s) {
+  const std::string row = name.substr(std::min(prefix, name.size()));
+  s.ProfileCount = twin ? 2 : 1;
+  if (const int r = angles.equal != nullptr ? angles.equal(row) : 0; r > 0) {
+    s.Shape = twin ? kShapeDoubleEqualAngle : kShapeEqualAngle;
+    s.TableRow = static_cast<std::uint8_t>(r);
+  } else if (const int u = angles.unequal != nullptr ? angles.unequal(row) : 0; u > 0) {
+    s.Shape = twin ? kShapeDoubleUnequalAngle : kShapeUnequalAngle;
+    s.TableRow = static_cast<std::uint8_t>(u);
+  } else {
+    ReadGeneralProperties(line, s);
+  }
+}
+
+// Reads the dimensions of the section just added. False on a bad value: the
+// section keeps what was stored before it and the reading of sections ends.
+bool ReadSectionShape(const Model& model, const AngleTableLookups& angles, const std::string& line,
+                      LineReader& file,
+                      const SectionList& sections, const std::string& name, KSection& s) {
+  const std::string shape = TakeWordAfterKey("SH=", line);
+  const Dimensions t(line);
+  if (shape == "R") {
+    s.Shape = kShapeRectangle;
+    return t.Positive(1, s.Depth) && t.Positive(2, s.Width);
+  }
+  if (shape == "T") {
+    s.Shape = kShapeT;
+    return t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
+           t.Positive(3, s.TopFlangeThickness) && t.Positive(4, s.Width);
+  }
+  if (shape == "I") {
+    s.Shape = kShapeI;
+    if (!(t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
+          t.Positive(3, s.TopFlangeThickness) && t.Positive(4, s.Width) &&
+          t.Positive(5, s.BottomFlangeWidth) && t.Positive(6, s.BottomFlangeThickness))) {
+      return false;
+    }
+    s.WebThicknessC = s.Width;
+    s.FlangeThicknessC = s.TopFlangeThickness;
+    return true;
+  }
+  if (shape == "B") {
+    s.Shape = kShapeBox;
+    if (!(t.Positive(1, s.Depth) && t.Positive(2, s.Width) && t.Positive(3, s.TopFlangeThickness) &&
+          t.Positive(4, s.BoxWeb))) {
+      return false;
+    }
+    s.BottomFlangeThickness = s.TopFlangeThickness;
+    s.BoxWeb2 = s.BoxWeb;
+    return true;
+  }
+  if (shape == "P") {
+    s.Shape = kShapeRound;
+    if (!t.Positive(1, s.OuterDiameter)) return false;
+    if (t.Count() < 2) {
+      s.WallThickness = s.OuterDiameter / 2;  // a solid round bar
+      return true;
+    }
+    return t.Positive(2, s.WallThickness);
+  }
+  if (shape == "L" || shape == "2L") {
+    ReadAngle(angles, line, name, shape.size(), shape == "2L", s);
+    return true;
+  }
+  if (shape == "C") {
+    s.Shape = kShapeChannel;
+    s.ProfileCount = 1;
+    if (!(t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
+          t.Positive(3, s.FlangeThicknessC) && t.Positive(4, s.WebThicknessC))) {
+      return false;
+    }
+    s.BottomFlangeWidth = s.TopFlangeWidth;
+    return true;
+  }
+  if (shape == "2C") {
+    s.Shape = kShapeDoubleChannel;
+    s.ProfileCount = 2;
+    float width = 0;
+    double gap = 0;
+    if (!(t.Positive(1, s.Depth) && t.Positive(2, width) && t.Positive(3, s.FlangeThicknessC) &&
+          t.Positive(4, s.WebThicknessC) && t.Number(5, gap))) {
+      return false;
+    }
+    s.TopFlangeWidth = static_cast<float>((width - gap) / 2);
+    s.BottomFlangeWidth = s.TopFlangeWidth;
+    const double gapMm = std::round(gap * LengthUnitFactor(model.LengthUnit, kLengthMm));
+    if (gapMm < 0 || gapMm > 255) {
+      // The gap is kept in whole millimetres up to 255: a larger one would be
+      // stored wrong, so the section is refused like a bad value.
+      ShowNotice("Tiết diện " + name + ": khe hở giữa hai thép chữ C " + FloatToField(0, gapMm) +
+                 " mm nằm ngoài phạm vi 0 - 255 mm.");
+      return false;
+    }
+    s.ProfileGap = static_cast<std::uint8_t>(gapMm);
+    return true;
+  }
+  if (TakeWordAfterKey("TYPE=", line) == "NONPR") {
+    s.Shape = kShapeNonPrismatic;
+    // The next line names the start and end sections. A line that opens a
+    // block is left to the block test.
+    std::string next;
+    if (!file.ReadLine(next)) return true;
+    TrimBlanks(next);
+    UpperText(next);
+    if (IsBlockKeyword(next)) {
+      file.Unread();
+      return true;
+    }
+    const FixedFields ends = SplitFields(TakeWordAfterKey("SEC=", next), ',', 2);
+    const KSection* start = sections.Find(ends[1]);
+    const KSection* end = sections.Find(ends[2]);
+    if (start != nullptr && end != nullptr) {
+      s.Depth = start->Depth;
+      s.TopFlangeWidth = start->TopFlangeWidth;
+      s.TopFlangeThickness = start->TopFlangeThickness;
+      s.Width = start->Width;
+      s.BottomFlangeWidth = start->BottomFlangeWidth;
+      s.BottomFlangeThickness = start->BottomFlangeThickness;
+      s.WebThicknessC = start->WebThicknessC;
+      s.FlangeThicknessC = start->FlangeThicknessC;
+      s.EndDepth = end->Depth;
+    }
+    return true;
+  }
+  ReadGeneralProperties(line, s);
+  return true;
+}
+
+SectionList ReadFrameSections(Model& model, const AngleTableLookups& angles, LineReader& file) {
+  SectionList sections;
+  model.MaterialCount = 0;
+  if (!file.SeekLineWithKey("FRAME SECTION")) return sections;
+  std::string line;
+  while (NextKeywordBlockLine(file, line, kComment)) {
+    if (!Contains(line, "NAME")) continue;
+    const std::string name = TakeWordAfterKey("NAME=", line);
+    sections.Add(name);
+    model.MaterialCount = static_cast<int>(sections.Count());
+    if (!ReadSectionShape(model, angles, line, file, sections, name, sections.Last())) break;
+  }
+  return sections;
+}
+
+// The element's stations: station 1 and n carry the sections (n's depth the
+// end depth of a non-prismatic section); the stations between are copies of
+// station 1 whose depth (a pipe's diameter) runs linearly from 1 to n.
+void FillStationSections(Kpt& e, const KSection& first, const KSection& last) {
+  const int n = e.StationCount;
+  e.Sections[1] = first;
+  if (n < 2) return;
+  e.Sections[n] = last;
+  if (first.Shape == kShapeNonPrismatic) e.Sections[n].Depth = e.Sections[n].EndDepth;
+  const bool pipe = first.Shape == kShapeRound;
+  const float s1 = pipe ? e.Sections[1].OuterDiameter : e.Sections[1].Depth;
+  const float sn = pipe ? e.Sections[n].OuterDiameter : e.Sections[n].Depth;
+  for (int k = 2; k < n; ++k) {
+    KSection s = e.Sections[1];
+    const float v = static_cast<float>(s1 + double(sn - s1) * (k - 1) / (n - 1));
+    (pipe ? s.OuterDiameter : s.Depth) = v;
+    e.Sections[k] = s;
+  }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ control data
+
+bool ReadSap2000TextControlData(Model& model, const std::string& path) {
+  LineReader file(path);
+  if (!file.Reset()) {
+    ShowNotice("Tệp tin " + path + " không thấy trên thư mục hiện hành...");
+    return false;
+  }
+  if (IsTableFormat(file)) {
+    ShowNotice("Tệp tin " + path +
+               " là mô hình SAP2000 dạng bảng (TABLE:) của các phiên bản sau 7.42; chương trình "
+               "chỉ đọc mô hình văn bản SAP2000 7.42.");
+    return false;
+  }
+  if (!file.SeekLineWithKey("SYSTEM")) return true;
+  std::string line;
+  if (!NextKeywordBlockLine(file, line, kComment)) return false;
+
+  // Load cases, then the combinations, each as "<name> Min" and "<name> Max".
+  std::vector<TLCom> list(1);
+  std::size_t loadCount = 0;
+  if (file.SeekLineEqualTo("LOAD")) {
+    while (NextKeywordBlockLine(file, line, kComment)) {
+      if (!Contains(line, "NAME")) continue;
+      TLCom entry;
+      entry.Name = TakeWordAfterKey("NAME=", line);
+      list.push_back(entry);
+      ++loadCount;
+    }
+  }
+  if (file.SeekLineEqualTo("COMBO")) {
+    while (file.ReadLine(line)) {
+      TrimBlanks(line);
+      UpperText(line);
+      // A term line "LOAD=..." is no LOAD block.
+      if (line.rfind("LOAD", 0) == 0) line.erase(0, 4);
+      if (line.empty()) continue;
+      if (IsBlockKeyword(line)) break;
+      if (LineStartsWith(line, kComment) || !Contains(line, "NAME")) continue;
+      const std::string name = TakeWordAfterKey("NAME=", line);
+      for (const char* bound : {" Min", " Max"}) {
+        TLCom entry;
+        entry.Name = name + bound;
+        entry.IsCombination = 1;
+        list.push_back(entry);
+      }
+    }
+  }
+
+  // The station count of the first frame line.
+  if (file.SeekLineEqualTo("FRAME") && NextKeywordBlockLine(file, line, kComment)) {
+    int segments = 0;
+    if (!ParseInt(TakeWordAfterKey("NSEG=", line), segments) || segments < 0 ||
+        segments > kMaxSegments) {
+      segments = 0;
+    }
+    model.StationCount = static_cast<std::uint8_t>(segments + 1);
+  }
+
+  // Only the cases and combinations whose frame forces the output holds are
+  // kept. A combination is matched by its exact name: "C1" must not also keep
+  // "C10", or the kept list would no longer follow the output's blocks.
+  if (file.SeekLineEqualTo("OUTPUT")) {
+    while (NextKeywordBlockLine(file, line, kComment)) {
+      if (!Contains(line, "ELEM=FRAME  TYPE=FORCE")) continue;
+      if (Contains(line, "LOAD=")) {
+        const std::string name = TakeWordAfterKey("LOAD=", line);
+        for (std::size_t i = 1; i <= loadCount; ++i) {
+          if (list[i].Name == name) list[i].Kept = 1;
+        }
+      } else if (Contains(line, "COMB=")) {
+        const std::string name = TakeWordAfterKey("COMB=", line);
+        for (std::size_t i = loadCount + 1; i < list.size(); ++i) {
+          if (list[i].Name == name + " Min" || list[i].Name == name + " Max") list[i].Kept = 1;
+        }
+      }
+    }
+  }
+  std::vector<TLCom> kept(1);
+  std::size_t keptLoads = 0, keptCombinations = 0;
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    if (list[i].Kept == 0) continue;
+    kept.push_back(list[i]);
+    (list[i].IsCombination != 0 ? keptCombinations : keptLoads)++;
+  }
+  if (keptLoads > 255 || keptCombinations > 255) {
+    ShowNotice("Tệp tin " + path + " có " + std::to_string(keptLoads) + " trường hợp tải và " +
+               std::to_string(keptCombinations) +
+               " tổ hợp có nội lực; chương trình chỉ nhận tối đa 255 mỗi loại.");
+    return false;
+  }
+  model.LoadCaseNames = std::move(kept);
+  model.LoadCaseCount = static_cast<std::uint8_t>(keptLoads);
+  model.CombinationCount = static_cast<std::uint8_t>(keptCombinations);
+  return true;
+}
+
+// ------------------------------------------------------------------ joints
+
+bool ReadSap2000TextJoints(Model& model, const std::string& path) {
+  LineReader file(path);
+  if (!file.Reset() || !file.SeekLineWithKey("JOINT")) return false;
+  ClearNodesAndGridLines(model);
+  StartTable(model.Nodes);
+  model.MaxNodeNumber = 0;
+  std::string line;
+  long long number = 0;
+  while (NextNumberedBlockLine(file, line, number, kComment)) {
+    double x = 0, y = 0, z = 0;
+    if (number < 0 || !ParseDouble(TakeWordAfterKey("X=", line), x) ||
+        !ParseDouble(TakeWordAfterKey("Y=", line), y) ||
+        !ParseDouble(TakeWordAfterKey("Z=", line), z)) {
+      return false;  // the joints read so far stay
+    }
+    KNode node;
+    node.Number = static_cast<std::uint32_t>(number);
+    node.X = static_cast<float>(x);
+    node.Y = static_cast<float>(y);
+    node.Z = static_cast<float>(z);
+    model.AppendNode(node, 2);
+    if (number > model.MaxNodeNumber) model.MaxNodeNumber = number;
+    ShowNumbered(2, "Đọc toạ độ nút ", number, 30);
+    OfferGridCoordinate(model.GridLinesX, node.X);
+    OfferGridCoordinate(model.GridLinesY, node.Y);
+    OfferGridCoordinate(model.GridLinesZ, node.Z);
+  }
+  TrimTable(model.Nodes);
+  Progress().SetLine(2, "Tổng số nút: " + std::to_string(model.NodeCount()));
+  return true;
+}
+
+// ------------------------------------------------------------------ frames
+
+AngleTableLookups ProgramAngleTables() {
+  // The rolled-section tables are not in the program yet: until they are,
+  // angle sections are read as general sections.
+  return {};
+}
+
+bool ReadSap2000TextFrames(Model& model, const std::string& path, const AngleTableLookups& angles) {
+  LineReader file(path);
+  if (!file.Reset()) return false;
+  const SectionList sections = ReadFrameSections(model, angles, file);
+
+  StartTable(model.Elements);
+  model.InvalidateLookups();
+  if (!file.SeekLineEqualTo("FRAME")) return false;
+  // An element whose section is not found keeps the previous one's.
+  KSection first, last;
+  bool refusedShown = false;
+  std::string line;
+  while (NextKeywordBlockLine(file, line, kComment)) {
+    int number = 0;
+    const FixedFields joints = SplitFields(TakeWordAfterKey("J=", line), ',', 2);
+    int ji = 0, jj = 0;
+    std::uint32_t jointI = 0, jointJ = 0;
+    if (!ParseInt(std::string_view(line).substr(0, line.find(' ')), number) || number < 0 ||
+        !ParseInt(joints[1], ji) || !ParseInt(joints[2], jj) || !PositionOf(model, ji, jointI) ||
+        !PositionOf(model, jj, jointJ)) {
+      continue;
+    }
+    int segments = 0;
+    if (!ParseInt(TakeWordAfterKey("NSEG=", line), segments)) segments = 0;
+    if (segments < 0 || segments > kMaxSegments) {
+      if (!refusedShown) {
+        ShowNotice("Phần tử thanh " + std::to_string(number) + " có NSEG=" +
+                   std::to_string(segments) + ": chỉ nhận từ 0 đến 254 đoạn; phần tử không được đọc.");
+        refusedShown = true;
+      }
+      continue;
+    }
+    if (const KSection* s = sections.Find(TakeWordAfterKey("SEC=", line))) first = last = *s;
+
+    Kpt e;
+    e.Number = static_cast<std::uint32_t>(number);
+    e.JointI = jointI;
+    e.JointJ = jointJ;
+    e.AxisAngle = static_cast<float>(NumberOrZero(TakeWordAfterKey("ANG=", line)));
+    SetElementStations(model, e, segments + 1);
+    FillStationSections(e, first, last);
+    first = e.Sections[1];
+    last = e.Sections[e.StationCount];
+    model.AppendElement(e, 3);
+    ShowNumbered(3, "Đọc phần tử thanh ", number, 60);
+  }
+  TrimTable(model.Elements);
+  Progress().SetLine(3, "Tổng số thanh " + std::to_string(model.ElementCount()));
+  return true;
+}
+
+// ------------------------------------------------------------------ shells
+
+bool ReadSap2000TextShells(Model& model, const std::string& path) {
+  LineReader file(path);
+  if (!file.Reset()) return false;
+  std::unordered_map<std::string, float> thickness;  // first of each name
+  std::string line;
+  if (file.SeekLineWithKey("SHELL SECTION")) {
+    while (NextKeywordBlockLine(file, line, kComment)) {
+      if (!Contains(line, "NAME")) continue;
+      thickness.emplace(TakeWordAfterKey("NAME=", line),
+                        static_cast<float>(NumberOrZero(TakeWordAfterKey("TH=", line))));
+    }
+  }
+  StartTable(model.Shells);
+  model.InvalidateLookups();
+  if (!file.SeekLineEqualTo("SHELL")) return false;
+  float th = 0;  // a shell whose section is not found keeps the previous one's
+  bool refusedShown = false;
+  while (NextKeywordBlockLine(file, line, kComment)) {
+    int number = 0;
+    if (!ParseInt(line.substr(0, line.find(' ')), number) || number < 0) continue;
+    const CountedFields joints = SplitCountedFields(TakeWordAfterKey("J=", line), ',');
+    const std::size_t count = joints.size() - 1;
+    if (count > 4) {
+      if (!refusedShown) {
+        ShowNotice("Phần tử tấm " + std::to_string(number) + " có " + std::to_string(count) +
+                   " nút: chỉ nhận phần tử tấm 3 hoặc 4 nút; phần tử không được đọc.");
+        refusedShown = true;
+      }
+      continue;
+    }
+    if (count < 3) continue;
+    KShell shell;
+    bool found = true;
+    for (std::size_t c = 1; c <= count && found; ++c) {
+      int joint = 0;
+      found = ParseInt(joints[c], joint) && PositionOf(model, joint, shell.Corners[c]);
+    }
+    if (!found) continue;
+    if (auto it = thickness.find(TakeWordAfterKey("SEC=", line)); it != thickness.end()) {
+      th = it->second;
+    }
+    shell.Number = static_cast<std::uint32_t>(number);
+    shell.CornerCount = static_cast<std::uint8_t>(count);
+    shell.Thickness = th;
+    shell.BendingThickness = th;
+    model.AppendShell(shell, 3);
+    ShowNumbered(3, "Đọc phần tử tấm ", number, 90);
+  }
+  TrimTable(model.Shells);
+  Progress().SetLine(3, "Tổng số tấm " + std::to_string(model.ShellCount()));
+  return true;
+}
+
+// ------------------------------------------------------------------- chain
+
+void ReadSap2000TextChain(Model& model, const std::string& path) {
+  model.ReaderOk = ReadSap2000TextControlData(model, path);
+  Progress().SetPosition(10);
+  ReadSap2000TextJoints(model, path);
+  if (model.ReadFramesSwitch) ReadSap2000TextFrames(model, path);
+  if (model.ReadShellsSwitch) ReadSap2000TextShells(model, path);
+}
+
+}  // namespace zeb

@@ -1,0 +1,489 @@
+#include "import/sap2000_text_output.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "core/sap_output_landmarks.h"
+#include "core/text.h"
+
+namespace zeb {
+
+namespace {
+
+using namespace sap_out;
+
+bool Contains(std::string_view line, std::string_view key) {
+  return line.find(key) != std::string_view::npos;
+}
+
+std::size_t CaseCount(const Model& model) {
+  return std::size_t(model.LoadCaseCount) + model.CombinationCount;
+}
+
+// An element block header: "ELEM <number> ==================" and, for a
+// frame, "LENGTH" without "TYPE = SHELL" (a shell the other way round). The
+// line is trimmed, in its own case.
+bool IsElementHeader(std::string_view line) {
+  if (line.rfind(kElementWord, 0) != 0) return false;
+  const CountedFields pieces = SplitCountedFields(line, ' ');
+  return pieces.size() > 3 && pieces[1] == kElementWord && pieces[3] == kElementRule;
+}
+
+bool IsFrameHeader(std::string_view line) {
+  return IsElementHeader(line) && Contains(line, kFrameHeaderMark) &&
+         !Contains(line, kShellHeaderMark);
+}
+
+bool IsShellHeader(std::string_view line) {
+  return IsElementHeader(line) && Contains(line, kShellHeaderMark) &&
+         !Contains(line, kFrameHeaderMark);
+}
+
+// The number of the element in a header, 0 when it is not a number.
+long long HeaderNumber(std::string_view line, std::string& label) {
+  const CountedFields pieces = SplitCountedFields(line, ' ');
+  label = pieces[2];
+  int number = 0;
+  return ParseInt(label, number) && number > 0 ? number : 0;
+}
+
+// Fields from..to of a split line as numbers; false when one is not.
+bool ReadNumbers(const FixedFields& fields, int from, int to, double* out) {
+  for (int k = from; k <= to; ++k) {
+    if (k >= int(fields.size()) || !ParseDouble(fields[k], out[k - from]) ||
+        !std::isfinite(out[k - from])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A data line of the frame layouts: seven numbers.
+bool ReadFrameDataLine(const std::string& line, double (&v)[7]) {
+  return ReadNumbers(SplitFields(line, ' ', 7), 1, 7, v);
+}
+
+// (Q22, M33, N, Q33, M22, M11) from (position, P, V2, V3, T, M2, M3).
+ForceRow FrameForces(const double (&v)[7]) {
+  ForceRow row{};
+  row[kQ22] = static_cast<float>(v[2]);
+  row[kM33] = static_cast<float>(v[6]);
+  row[kN] = static_cast<float>(v[1]);
+  row[kQ33] = static_cast<float>(v[3]);
+  row[kM22] = static_cast<float>(v[5]);
+  row[kM11] = static_cast<float>(v[4]);
+  return row;
+}
+
+bool SamePosition(double a, double b) {
+  return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b));
+}
+
+std::string Quoted(const std::string& line) { return "\"" + line + "\""; }
+
+// How a search for the next line of a block ended.
+enum class Next { Line, Header, End };
+
+// The next line of a frame block in the .OUT layout, trimmed and
+// upper-cased, passing over captions, titles and page breaks.
+Next NextOutFrameLine(ForceFile& file, std::string& line) {
+  std::string raw;
+  while (file.ReadLine(raw)) {
+    line = TrimmedUpper(raw);
+    if (line.empty()) continue;
+    if (Contains(line, kPageMark)) {
+      file.ReadLine(raw);
+      continue;
+    }
+    if (Contains(line, kLoadCaption) || Contains(line, kPageHeader) ||
+        Contains(line, kFrameSpaced) || Contains(line, kCombCaption) ||
+        Contains(line, kReleaseMark)) {
+      continue;
+    }
+    TrimBlanks(raw);
+    return IsElementHeader(raw) ? Next::Header : Next::Line;
+  }
+  return Next::End;
+}
+
+// Stores one station line of case i into the buffer; at case 1 it sets the
+// station's position, at the later cases it must repeat it.
+bool StoreStation(ForceFile& file, ElementForceRecord& work, std::size_t station, std::size_t i,
+                  const double (&v)[7], const std::string& label) {
+  if (i == 1) {
+    if (station > 1 && v[0] < work.StationPositions[station - 1]) {
+      file.ReportFault("vị trí mặt cắt " + std::to_string(station) + " của phần tử thanh " + label +
+                       " nhỏ hơn vị trí mặt cắt trước; số mặt cắt trong tệp tin không khớp với mô hình");
+      return false;
+    }
+    work.StationPositions[station] = static_cast<float>(v[0]);
+  } else if (!SamePosition(v[0], work.StationPositions[station])) {
+    file.ReportFault("phần tử thanh " + label + ", trường hợp tải " + std::to_string(i) +
+                     ": vị trí mặt cắt " + std::to_string(station) + " là " + FloatToField(4, v[0]) +
+                     ", khác " + FloatToFieldSingle(4, work.StationPositions[station]) +
+                     " của trường hợp tải 1; số mặt cắt trong tệp tin không khớp với mô hình");
+    return false;
+  }
+  work.ElementForceBuffer[station][i] = FrameForces(v);
+  return true;
+}
+
+void SizeFrameBuffers(const Model& model, ElementForceRecord& work, const std::string& label,
+                      std::size_t n) {
+  work.ForceElementLabel = label;
+  work.ForceStationCount = static_cast<std::uint8_t>(n);
+  work.ElementForceBuffer.assign(n + 1, std::vector<ForceRow>(CaseCount(model) + 1, ForceRow{}));
+  work.StationPositions.assign(n + 1, 0.0f);
+}
+
+std::string TooFew(const std::string& what, const std::string& label, std::size_t n,
+                   std::size_t cases) {
+  return "khối nội lực " + what + " " + label + " thiếu số liệu (cần " + std::to_string(n) +
+         " dòng cho mỗi trường hợp tải, " + std::to_string(cases) + " trường hợp tải)";
+}
+
+}  // namespace
+
+bool IsOutLayoutPath(const std::string& analysisDataPath) {
+  return Contains(TrimmedUpper(analysisDataPath), ".OUT");
+}
+
+// ------------------------------------------------------ .OUT frame blocks
+
+ForceReadResult ReadSap2000OutFrameForces(Model& model, ForceFile& file) {
+  ForceReadResult result;
+  if (file.Faulted()) return result;
+  std::string line;
+  for (;;) {
+    if (!file.ReadLine(line)) return result;
+    TrimBlanks(line);
+    if (IsFrameHeader(line)) break;
+  }
+  result.found = true;
+  std::string label;
+  const long long number = HeaderNumber(line, label);
+  result.index = number > 0 ? FindElementIndex(model, number) : 0;
+  if (result.index == 0 || result.index >= model.Elements.size()) {
+    result.index = 0;
+    return result;
+  }
+  ElementForceRecord& work = model.CombinationWork;
+  const std::size_t n = model.Elements[result.index].StationCount;
+  const std::size_t cases = CaseCount(model);
+  SizeFrameBuffers(model, work, label, n);
+  double v[7];
+  for (std::size_t i = 1; i <= cases; ++i) {
+    for (std::size_t j = 1; j <= n; ++j) {
+      const Next next = NextOutFrameLine(file, line);
+      if (next == Next::End) {
+        file.ReportEndOfFile("tệp tin kết thúc giữa khối nội lực phần tử thanh " + label);
+      } else if (next == Next::Header) {
+        file.ReportFault(TooFew("phần tử thanh", label, n, cases));
+      } else if (!ReadFrameDataLine(line, v)) {
+        file.ReportFault("phần tử thanh " + label + ": dòng nội lực không đọc được " + Quoted(line));
+      } else if (StoreStation(file, work, j, i, v, label)) {
+        continue;
+      }
+      return ForceReadResult{};
+    }
+  }
+  return result;
+}
+
+// --------------------------------------------------- printed force table
+
+namespace {
+
+bool IsTableDataLine(const std::string& line) {
+  double v[7];
+  return ReadFrameDataLine(line, v);
+}
+
+// The next line of the printed table, trimmed and upper-cased. Where a
+// case's leading line is expected, lines holding "LOAD " are captions; where
+// a data line is expected, any line holding "LOAD" is.
+bool NextTableLine(ForceFile& file, std::string& line, bool leading) {
+  std::string raw;
+  while (file.ReadLine(raw)) {
+    line = TrimmedUpper(raw);
+    if (line.empty()) continue;
+    if (Contains(line, kPageMark)) {
+      file.ReadLine(raw);
+      continue;
+    }
+    if (Contains(line, kPageHeader) || Contains(line, kFrameSpaced) ||
+        Contains(line, kReleaseMark) || Contains(line, leading ? "LOAD " : kLoadCaption)) {
+      continue;
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ForceReadResult ReadSap2000TxtFrameForces(Model& model, ForceFile& file) {
+  ForceReadResult result;
+  if (file.Faulted() || file.AtEnd()) return result;
+  ElementForceRecord& work = model.CombinationWork;
+  const std::size_t cases = CaseCount(model);
+  std::string line, label;
+  std::size_t n = 0;
+  double v[7];
+  for (std::size_t i = 1; i <= cases; ++i) {
+    if (!NextTableLine(file, line, true)) {
+      if (i == 1) return result;  // the table has ended
+      file.ReportEndOfFile("tệp tin kết thúc giữa bảng nội lực phần tử thanh " + label);
+      return ForceReadResult{};
+    }
+    if (IsTableDataLine(line)) {
+      file.ReportFault("dòng nội lực " + Quoted(line) + " đứng ở chỗ dòng đầu trường hợp tải " +
+                       std::to_string(i) + (i == 1 ? std::string() : " của phần tử thanh " + label) +
+                       "; số mặt cắt trong tệp tin không khớp với mô hình");
+      return ForceReadResult{};
+    }
+    if (i == 1) {
+      const FixedFields first = SplitFields(line, ' ', 2);
+      int number = 0;
+      if (IsBlockKeyword(line) || !ParseInt(first[1].empty() ? line : first[1], number)) {
+        return result;  // past the table's last element
+      }
+      label = first[1].empty() ? line : first[1];
+      result.found = true;
+      result.index = number > 0 ? FindElementIndex(model, number) : 0;
+      if (result.index >= model.Elements.size()) result.index = 0;
+      if (result.index != 0) {
+        n = model.Elements[result.index].StationCount;
+        SizeFrameBuffers(model, work, label, n);
+      }
+    }
+    if (result.index == 0) {
+      // Not in the model: its lines are passed over, case by case.
+      while (NextTableLine(file, line, false)) {
+        if (!IsTableDataLine(line)) {
+          file.Unread();
+          break;
+        }
+      }
+      continue;
+    }
+    for (std::size_t j = 1; j <= n; ++j) {
+      if (!NextTableLine(file, line, false)) {
+        file.ReportEndOfFile("tệp tin kết thúc giữa bảng nội lực phần tử thanh " + label);
+        return ForceReadResult{};
+      }
+      if (!ReadFrameDataLine(line, v)) {
+        file.ReportFault(TooFew("phần tử thanh", label, n, cases) + ": " + Quoted(line));
+        return ForceReadResult{};
+      }
+      if (!StoreStation(file, work, j, i, v, label)) return ForceReadResult{};
+    }
+  }
+  if (result.index != 0 && n > 0) {
+    const float last = work.StationPositions[n];
+    if (last > 0) {
+      for (std::size_t j = 1; j <= n; ++j) work.StationPositions[j] /= last;
+    } else if (n > 1) {
+      file.ReportFault("các mặt cắt của phần tử thanh " + label + " đều ở vị trí 0");
+      return ForceReadResult{};
+    }
+  }
+  return result;
+}
+
+// ------------------------------------------------------- .OUT shell blocks
+
+namespace {
+
+Next NextShellLine(ForceFile& file, std::string& line) {
+  std::string raw;
+  while (file.ReadLine(raw)) {
+    line = TrimmedUpper(raw);
+    if (line.empty()) continue;
+    if (Contains(line, kPageMark)) {
+      file.ReadLine(raw);
+      continue;
+    }
+    if (Contains(line, kLoadCaption) || Contains(line, kPageHeader) ||
+        Contains(line, kShellSpaced) || Contains(line, kJointCaption)) {
+      continue;
+    }
+    TrimBlanks(raw);
+    return IsElementHeader(raw) ? Next::Header : Next::Line;
+  }
+  return Next::End;
+}
+
+// The components of each group: first component (0-based) and how many.
+constexpr int kGroupFirst[7] = {0, 0, 3, 6, 8, 11, 0};
+constexpr int kGroupCount[7] = {0, 3, 3, 2, 3, 3, 0};
+
+}  // namespace
+
+ForceReadResult ReadSap2000OutShellForces(Model& model, ForceFile& file) {
+  ForceReadResult result;
+  if (file.Faulted()) return result;
+  std::string line;
+  for (;;) {
+    if (!file.ReadLine(line)) return result;
+    TrimBlanks(line);
+    if (IsShellHeader(line)) break;
+  }
+  result.found = true;
+  std::string label;
+  const long long number = HeaderNumber(line, label);
+  result.index = number > 0 ? FindShellIndex(model, number) : 0;
+  if (result.index == 0 || result.index >= model.Shells.size()) {
+    result.index = 0;
+    return result;
+  }
+  const KShell& shell = model.Shells[result.index];
+  ShellForceRecord& buffer = model.ShellForceBuffer;
+  buffer.ShellLabel = label;
+  buffer.ShellCornerCount = shell.CornerCount;
+  buffer.ShellCorners = {};
+  for (int c = 1; c <= shell.CornerCount; ++c) {
+    buffer.ShellCorners[c] = model.Nodes[shell.Corners[c]].Number;
+  }
+  const std::size_t cases = CaseCount(model);
+  for (std::size_t i = 1; i <= cases; ++i) {
+    for (int group = 1; group <= 6; ++group) {
+      for (int c = 1; c <= shell.CornerCount; ++c) {
+        const Next next = NextShellLine(file, line);
+        if (next == Next::End) {
+          file.ReportEndOfFile("tệp tin kết thúc giữa khối nội lực phần tử tấm " + label);
+          return ForceReadResult{};
+        }
+        if (next == Next::Header) {
+          file.ReportFault(TooFew("phần tử tấm", label, 6 * std::size_t(shell.CornerCount), cases));
+          return ForceReadResult{};
+        }
+        const FixedFields fields = SplitFields(line, ' ', group == 3 ? 5 : 7);
+        int joint = 0;
+        if (!ParseInt(fields[1], joint) || std::uint32_t(joint) != buffer.ShellCorners[c]) {
+          file.ReportFault("phần tử tấm " + label + ": dòng " + Quoted(line) + " không phải của nút " +
+                           std::to_string(buffer.ShellCorners[c]) + " (góc " + std::to_string(c) +
+                           ", nhóm " + std::to_string(group) + ", trường hợp tải " +
+                           std::to_string(i) + ")");
+          return ForceReadResult{};
+        }
+        if (group == 6) continue;  // read and not kept
+        double v[3];
+        if (!ReadNumbers(fields, 2, 1 + kGroupCount[group], v)) {
+          file.ReportFault("phần tử tấm " + label + ": dòng nội lực không đọc được " + Quoted(line));
+          return ForceReadResult{};
+        }
+        if (i > std::size_t(kMaxShellLoadCases)) continue;  // the buffer holds 28 cases
+        for (int k = 0; k < kGroupCount[group]; ++k) {
+          buffer.ShellForces[c][i][kGroupFirst[group] + k] = static_cast<float>(v[k]);
+        }
+      }
+    }
+  }
+  return result;
+}
+
+// ---------------------------------------------------------- reactions
+
+namespace {
+
+// A joint line: "<joint> F1 F2 F3 M1 M2 M3".
+enum class JointLine { Ok, NotJoint, BadValues };
+
+JointLine ReadJointLine(const std::string& line, int& joint, ReactionRow& row) {
+  const FixedFields fields = SplitFields(line, ' ', 7);
+  if (!ParseInt(fields[1], joint) || joint < 1 || joint > 65535) return JointLine::NotJoint;
+  double v[6];
+  if (!ReadNumbers(fields, 2, 7, v)) return JointLine::BadValues;
+  for (int k = 0; k < 6; ++k) row[k] = static_cast<float>(v[k]);
+  return JointLine::Ok;
+}
+
+}  // namespace
+
+bool ReadSap2000OutJointReactions(Model& model, ForceFile& file) {
+  std::vector<Kpls>& list = model.ReactionLists[0];
+  list.assign(1, Kpls{});
+  if (file.Faulted()) return false;
+  const std::size_t cases = CaseCount(model);
+  std::string raw, line;
+  for (int k = 0; k < kReactionHeadLines; ++k) {
+    if (!file.ReadLine(raw)) {
+      file.ReportEndOfFile("tệp tin kết thúc ngay sau tiêu đề phản lực liên kết");
+      return false;
+    }
+  }
+
+  // First case: the joints of the listing, until a caption of the next case,
+  // a page whose header opens another block, or a line that is no joint line.
+  bool blockEnds = false;
+  while (file.ReadLine(raw)) {
+    line = TrimmedUpper(raw);
+    if (Contains(line, kPageHeader)) {
+      bool complete = true;
+      for (int k = 1; k < kPageHeaderLines + 1; ++k) {
+        if (!file.ReadLine(raw)) {
+          complete = false;
+          break;
+        }
+        line = TrimmedUpper(raw);
+        if (IsBlockKeyword(line)) blockEnds = true;
+      }
+      if (!complete) break;
+    }
+    if (line.empty() || Contains(line, kJointCaption)) continue;
+    if (blockEnds || Contains(line, kLoadCaption)) {
+      file.Unread();
+      break;
+    }
+    Kpls entry;
+    int joint = 0;
+    ReactionRow row{};
+    const JointLine kind = ReadJointLine(line, joint, row);
+    if (kind == JointLine::NotJoint) {
+      file.Unread();
+      break;
+    }
+    if (kind == JointLine::BadValues) {
+      file.ReportFault("phản lực nút " + std::to_string(joint) + " không đọc được " + Quoted(line));
+      return false;
+    }
+    entry.Key = joint;
+    entry.Rows.assign(cases + 1, ReactionRow{});
+    if (cases >= 1) entry.Rows[1] = row;
+    list.push_back(std::move(entry));
+  }
+
+  // Later cases: the same joints in the same order.
+  for (std::size_t i = 2; i <= cases; ++i) {
+    for (std::size_t k = 1; k < list.size(); ++k) {
+      bool found = false;
+      while (!found && file.ReadLine(raw)) {
+        line = TrimmedUpper(raw);
+        if (Contains(line, kPageHeader)) {
+          for (int skip = 1; skip < kPageHeaderLines && file.ReadLine(raw); ++skip) {
+          }
+          continue;
+        }
+        found = !(line.empty() || Contains(line, kJointCaption) || Contains(line, kLoadCaption));
+      }
+      const std::string expected = "nút " + std::to_string(list[k].Key) + " của trường hợp tải " +
+                                   std::to_string(i);
+      if (!found) {
+        file.ReportEndOfFile("danh sách phản lực kết thúc trước " + expected);
+        return false;
+      }
+      int joint = 0;
+      ReactionRow row{};
+      const JointLine kind = ReadJointLine(line, joint, row);
+      if (kind != JointLine::Ok || joint != list[k].Key) {
+        file.ReportFault("cần phản lực " + expected + ", gặp " + Quoted(line));
+        return false;
+      }
+      list[k].Rows[i] = row;
+    }
+  }
+  return true;
+}
+
+}  // namespace zeb
