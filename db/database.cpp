@@ -2,6 +2,8 @@
 
 #include "db/backends.h"
 
+#include "core/text.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -16,20 +18,11 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
-// A whole field as a number: optional sign, digits, "." and exponent.
+// A whole field as a number: optional sign, digits, "." and exponent, with
+// blanks around it allowed.
 std::optional<double> ParseReal(std::string_view s) {
-  s = TrimBlanks(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') return std::nullopt;
-  // Only digits, sign, point and exponent: no "inf", "nan" or hex forms.
-  for (char c : s) {
-    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) {
-      return std::nullopt;
-    }
-  }
   double v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  if (!ParseDouble(TrimBlanks(s), v) || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
