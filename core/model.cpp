@@ -129,12 +129,12 @@ void SizeLoadCases(Model& model) {
   model.LoadCasesEdit.assign(size, KLoadCase{});
 }
 
-void OfferGridCoordinate(std::vector<Kluoi>& lines, float coordinate) {
+void OfferGridCoordinate(std::vector<Kluoi>& lines, double coordinate) {
   for (std::size_t i = 1; i <= TableCount(lines); ++i) {
-    if (std::fabs(lines[i].Coordinate - coordinate) < 0.001f) return;
+    if (std::fabs(static_cast<double>(lines[i].Coordinate) - coordinate) < 0.001) return;
   }
   Kluoi line;
-  line.Coordinate = coordinate;
+  line.Coordinate = static_cast<float>(coordinate);
   if (lines.empty()) lines.resize(1);
   lines.push_back(std::move(line));
 }

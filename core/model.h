@@ -397,7 +397,9 @@ void SetComponentCount(Model& model);
 void SizeLoadCases(Model& model);
 // Offers a coordinate to a grid-line list: the first line within 0.001
 // (strictly) takes it, else a new unlabelled line is appended.
-void OfferGridCoordinate(std::vector<Kluoi>& lines, float coordinate);
+// The coordinate is compared as the reader got it (a database gives doubles),
+// and stored as a single.
+void OfferGridCoordinate(std::vector<Kluoi>& lines, double coordinate);
 
 // Copies the design settings (CoverA1 .. SteelModulus) of one element to
 // another.

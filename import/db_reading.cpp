@@ -1,0 +1,71 @@
+#include "import/db_reading.h"
+
+#include "core/notice.h"
+
+namespace zeb {
+
+std::unique_ptr<db::Database> OpenModelDatabase(const std::filesystem::path& path) {
+  std::string error;
+  auto database = db::OpenDatabase(path, &error);
+  if (!database) ShowNotice(error);
+  return database;
+}
+
+std::unique_ptr<db::Table> OpenDbTable(db::Database& database, std::string_view name) {
+  std::string error;
+  auto table = database.OpenTable(name, &error);
+  if (!table) ShowNotice(error);
+  return table;
+}
+
+std::string BadValueText(const db::Table& table, const db::Column& column) {
+  int pos = table.ColumnPosition(column);
+  std::string columnName = column.position >= 0 ? std::to_string(column.position) : std::string(column.name);
+  if (pos >= 0) columnName = table.ColumnNames()[pos];
+  if (pos < 0) {
+    return "Bảng " + table.Name() + " không có cột " + columnName + ". Dừng đọc bảng này.";
+  }
+  std::string shown = table.Text(column).value_or("(trống)");
+  return "Sai kiểu dữ liệu: bảng " + table.Name() + ", dòng " + std::to_string(table.RowNumber()) + ", cột " +
+         columnName + ", giá trị \"" + shown + "\". Dừng đọc bảng này.";
+}
+
+bool GetInteger(const db::Table& table, const db::Column& column, std::int64_t& value) {
+  if (auto v = table.Integer(column)) {
+    value = *v;
+    return true;
+  }
+  ShowNotice(BadValueText(table, column));
+  return false;
+}
+
+bool GetReal(const db::Table& table, const db::Column& column, double& value) {
+  if (auto v = table.Real(column)) {
+    value = *v;
+    return true;
+  }
+  ShowNotice(BadValueText(table, column));
+  return false;
+}
+
+bool GetText(const db::Table& table, const db::Column& column, std::string& value) {
+  if (auto v = table.Text(column)) {
+    value = std::move(*v);
+    return true;
+  }
+  ShowNotice(BadValueText(table, column));
+  return false;
+}
+
+bool ToObjectNumber(std::int64_t value, std::uint32_t& number) {
+  if (value < 0 || value > 0xFFFFFFFFLL) return false;
+  number = static_cast<std::uint32_t>(value);
+  return true;
+}
+
+int RowProgress(std::int64_t i, std::int64_t n) {
+  if (n <= 0) return 5;
+  return 5 + static_cast<int>(90 * i / n);
+}
+
+}  // namespace zeb

@@ -1,0 +1,141 @@
+#pragma once
+
+// Readers of the models and results that SAP2000 V8 and V9/10 export to an
+// Access database (or that a test hands over in another table source): the
+// source and its units, the load cases and combinations, joints and grid
+// labels, frame elements with sections, stations and local axes, shells, and
+// the force, reaction and shell-force readers that the combination calls one
+// object at a time.
+//
+// Every reader takes the database it reads and the model it fills. The forms
+// that take a path open the database themselves and, when it cannot be
+// opened, show why and fail. Missing tables are reported with the texts that
+// users of these exports know; a value that does not convert is reported with
+// its table, row and column, and that reading stops with what it read so far.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model.h"
+#include "db/database.h"
+
+namespace zeb {
+
+// ---- Source detection and load cases ----
+
+// Which program and version made the database: 0 not recognised, 5 SAP2000
+// V8, 6 ETABS V8/9, 7 SAP2000 V9/10 (the SourceProgram codes). The units are
+// changed only when the database names a unit this program knows.
+std::uint8_t DetectDatabaseSource(db::Database& database, std::uint8_t& lengthUnit, std::uint8_t& forceUnit);
+std::uint8_t DetectDatabaseSource(const std::filesystem::path& path, std::uint8_t& lengthUnit,
+                                  std::uint8_t& forceUnit);
+
+// The load cases ("Load Case Definitions", V8; the linear static cases of
+// "Analysis Case Definitions", V9/10) and the program's own combinations.
+// Sets LoadCaseNames, LoadCaseCount and CombinationCount; false when the
+// load-case table is missing (the lists then stay as they were).
+bool ReadSap2000V8LoadCases(db::Database& database, Model& model);
+bool ReadSap2000V9LoadCases(db::Database& database, Model& model);
+bool ReadSap2000V8LoadCases(const std::filesystem::path& path, Model& model);
+bool ReadSap2000V9LoadCases(const std::filesystem::path& path, Model& model);
+
+// ---- Joints and grid lines ----
+
+// The joints of "Joint Coordinates", in table order, each offering its
+// coordinates to the grid-line lists. V8 stops at a joint name that is not a
+// number; V9/10 passes such a row over and reports it.
+bool ReadSap2000V8Joints(db::Database& database, Model& model);
+bool ReadSap2000V9Joints(db::Database& database, Model& model);
+bool ReadSap2000V8Joints(const std::filesystem::path& path, Model& model);
+bool ReadSap2000V9Joints(const std::filesystem::path& path, Model& model);
+
+// V9/10: labels the X and Y grid lines of the global system from "Grid
+// Lines". Never adds a line.
+bool ReadSap2000GridLines(db::Database& database, Model& model);
+bool ReadSap2000GridLines(const std::filesystem::path& path, Model& model);
+
+// ---- Frames ----
+
+// Rows of the angle tables by name, 0 when the table has no such row; the
+// frame readers ask them for "Angle" and "Double Angle" sections. Without
+// them every angle is a general section.
+struct AngleTableLookups {
+  std::function<int(std::string_view)> FindEqualAngleRow;
+  std::function<int(std::string_view)> FindUnequalAngleRow;
+};
+
+bool ReadSap2000V8Frames(db::Database& database, Model& model, const AngleTableLookups& angles = {});
+bool ReadSap2000V9Frames(db::Database& database, Model& model, const AngleTableLookups& angles = {});
+bool ReadSap2000V8Frames(const std::filesystem::path& path, Model& model, const AngleTableLookups& angles = {});
+bool ReadSap2000V9Frames(const std::filesystem::path& path, Model& model, const AngleTableLookups& angles = {});
+
+// The stations n of an element of length L whose output stations are given
+// by a largest spacing: L / spacing rounded to the nearest whole number (a
+// half to the even neighbour), at least 2 and at most 255.
+int StationsFromSpacing(double length, double spacing);
+
+// ---- Shells ----
+
+bool ReadSap2000DbShells(db::Database& database, Model& model);
+bool ReadSap2000DbShells(const std::filesystem::path& path, Model& model);
+
+// ---- Forces, reactions and shell forces ----
+
+// The state that the force readers keep between the combination's calls:
+// the open database and result table, the current row and a call counter.
+// One state serves the three readers in turn, as the combination uses one at
+// a time. Rows of objects that the model does not hold are passed over and
+// reported once, when their table has been read.
+class Sap2000DbResultReader {
+ public:
+  // The database of the open model; opened anew at each first call.
+  explicit Sap2000DbResultReader(std::function<std::unique_ptr<db::Database>()> open);
+  explicit Sap2000DbResultReader(const std::filesystem::path& path);
+  ~Sap2000DbResultReader();
+
+  // first = 1 opens "Element Forces - Frames" and reads nothing; any other
+  // value reads the next element into model.CombinationWork, gives its
+  // stations to the element and returns its position in elementIndex.
+  // False when nothing more is delivered.
+  bool ReadFrameForces(bool v9, std::uint8_t first, Model& model, std::uint32_t& elementIndex);
+  // The same for "Element Forces - Area Shells" into model.ShellForceBuffer.
+  bool ReadShellForces(std::uint8_t first, Model& model, std::uint32_t& shellIndex);
+  // The same for "Joint Reactions" into model.JointReactionBuffer; endOfTable
+  // tells that the table has been read to its end.
+  bool ReadJointReactions(std::uint8_t first, Model& model, bool& endOfTable, std::uint32_t& jointIndex);
+
+ private:
+  enum class Kind { Frames, Shells, Reactions };
+  bool Open(Kind kind, std::string_view table, const char* missingText);
+  void Close();
+  bool ReadRowNumber(const char* column, std::uint32_t& number);
+  void PassOver(const char* column, std::uint32_t number);
+  void ReportPassedOver();
+
+  std::function<std::unique_ptr<db::Database>()> open_;
+  std::unique_ptr<db::Database> database_;
+  std::unique_ptr<db::Table> table_;
+  Kind kind_ = Kind::Frames;
+  std::uint32_t calls_ = 0;
+  std::vector<std::uint32_t> passedOver_;
+  bool reportedStations_ = false;
+};
+
+// The calls by the names the combination knows them by.
+bool ReadSap2000V8FrameForces(Sap2000DbResultReader& reader, std::uint8_t first, Model& model,
+                              std::uint32_t& elementIndex);
+bool ReadSap2000V9FrameForces(Sap2000DbResultReader& reader, std::uint8_t first, Model& model,
+                              std::uint32_t& elementIndex);
+bool ReadSap2000V8ShellForces(Sap2000DbResultReader& reader, std::uint8_t first, Model& model,
+                              std::uint32_t& shellIndex);
+bool ReadSap2000V9ShellForces(Sap2000DbResultReader& reader, std::uint8_t first, Model& model,
+                              std::uint32_t& shellIndex);
+bool ReadSap2000DbJointReactions(Sap2000DbResultReader& reader, std::uint8_t first, Model& model,
+                                 bool& endOfTable, std::uint32_t& jointIndex);
+
+}  // namespace zeb

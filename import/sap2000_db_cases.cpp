@@ -1,0 +1,175 @@
+// Which program made an analysis database, its units, and the SAP2000 load
+// cases and combinations.
+
+#include "core/notice.h"
+#include "core/text.h"
+#include "import/db_reading.h"
+#include "import/sap2000_db.h"
+
+namespace zeb {
+
+namespace {
+
+// The load-case and combination counts are bytes in every file this program
+// writes: a list beyond them is cut, and the user is told.
+constexpr int kMaxListedCases = 255;
+
+std::string StoredText(const db::Table& table, int position) { return table.Text(position).value_or(""); }
+
+// "KN-M": the part before the first "-" is the force unit, the part after it
+// the length unit; a part this program does not know leaves its unit alone.
+void TakeUnits(std::string text, std::uint8_t& lengthUnit, std::uint8_t& forceUnit) {
+  TrimBlanks(text);
+  UpperText(text);
+  FixedFields parts = SplitFields(text, '-', 2);
+  const std::string& force = parts[1];
+  const std::string& length = parts[2];
+  if (force == "TON") forceUnit = kForceT;
+  else if (force == "KG") forceUnit = kForceKg;
+  else if (force == "G") forceUnit = kForceG;
+  else if (force == "KN") forceUnit = kForceKn;
+  else if (force == "N") forceUnit = kForceN;
+  if (length == "M") lengthUnit = kLengthM;
+  else if (length == "CM") lengthUnit = kLengthCm;
+  else if (length == "MM") lengthUnit = kLengthMm;
+}
+
+void AddName(Model& model, const std::string& name, std::uint8_t isCombination) {
+  TLCom entry;
+  entry.Name = name;
+  entry.IsCombination = isCombination;
+  entry.Kept = 1;
+  if (model.LoadCaseNames.empty()) model.LoadCaseNames.resize(1);
+  model.LoadCaseNames.push_back(std::move(entry));
+}
+
+// The program's own combinations: one or more consecutive rows per
+// combination, its name in column 0; only the names are taken, since their
+// forces are already in the result tables.
+void ReadCombinationNames(db::Database& database, Model& model) {
+  model.CombinationCount = 0;
+  if (!database.HasTable("Combination Definitions")) return;
+  auto table = OpenDbTable(database, "Combination Definitions");
+  if (!table) return;
+  std::string previous;
+  bool cut = false;
+  std::int64_t rows = table->RowCount();
+  table->First();
+  for (std::int64_t i = 0; i < rows && !table->AtEnd(); ++i, table->Next()) {
+    std::string name;
+    if (!GetText(*table, 0, name)) return;
+    if (name == previous) continue;
+    previous = name;
+    if (model.CombinationCount == kMaxListedCases) {
+      cut = true;
+      continue;
+    }
+    ++model.CombinationCount;
+    AddName(model, name, 1);
+  }
+  if (cut) {
+    ShowNotice("Bảng Combination Definitions có hơn 255 tổ hợp; chỉ đọc 255 tổ hợp đầu tiên.");
+  }
+}
+
+bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
+  const char* tableName = v9 ? "Analysis Case Definitions" : "Load Case Definitions";
+  if (!database.HasTable(tableName)) {
+    ShowNotice(v9 ? "Chưa xuất dữ liệu Analysis Case Definitions ra MDB"
+                  : "Chưa xuất dữ liệu Load Case Definitions ra MDB");
+    return false;
+  }
+  auto table = OpenDbTable(database, tableName);
+  if (!table) return false;
+  model.LoadCaseCount = 0;
+  model.CombinationCount = 0;
+  model.LoadCaseNames.assign(1, TLCom{});
+  bool ok = true;
+  bool cut = false;
+  for (table->First(); !table->AtEnd(); table->Next()) {
+    std::string name;
+    if (v9) {
+      // Only the linear static cases: modal, spectrum and the rest give no
+      // forces this program combines.
+      std::string type;
+      if (!GetText(*table, "Type", type)) {
+        ok = false;
+        break;
+      }
+      if (type != "LinStatic") continue;
+    }
+    if (!GetText(*table, v9 ? "Case" : "LoadCase", name)) {
+      ok = false;
+      break;
+    }
+    if (model.LoadCaseCount == kMaxListedCases) {
+      cut = true;
+      continue;
+    }
+    ++model.LoadCaseCount;
+    AddName(model, name, 0);
+  }
+  if (cut) {
+    ShowNotice(std::string("Bảng ") + tableName +
+               " có hơn 255 trường hợp tải; chỉ đọc 255 trường hợp đầu tiên.");
+  }
+  table.reset();
+  if (!ok) return false;
+  ReadCombinationNames(database, model);
+  return true;
+}
+
+}  // namespace
+
+std::uint8_t DetectDatabaseSource(db::Database& database, std::uint8_t& lengthUnit, std::uint8_t& forceUnit) {
+  std::uint8_t kind = kSourceNone;
+  std::string units;
+  bool haveUnits = false;
+  if (database.HasTable("Program Control")) {
+    auto table = OpenDbTable(database, "Program Control");
+    if (table && table->First()) {
+      // As stored: a name with blanks around it is not recognised here.
+      std::string program = StoredText(*table, 0);
+      std::string version = StoredText(*table, 1);
+      if (program == "SAP2000" && (version.rfind("10", 0) == 0 || version.rfind("9", 0) == 0)) {
+        kind = kSourceSap2000V9;
+        units = StoredText(*table, 7);
+        haveUnits = true;
+      } else if (program == "SAP2000" && version.rfind("8", 0) == 0) {
+        kind = kSourceSap2000V8;
+        units = StoredText(*table, 3);
+        haveUnits = true;
+      }
+    }
+  } else if (database.HasTable("Control Parameters")) {
+    auto table = OpenDbTable(database, "Control Parameters");
+    if (table && table->First()) {
+      if (TrimmedUpper(StoredText(*table, 0)) == "ETABS") kind = kSourceEtabs;
+      units = StoredText(*table, 2);
+      haveUnits = true;
+    }
+  }
+  if (haveUnits) TakeUnits(units, lengthUnit, forceUnit);
+  return kind;
+}
+
+std::uint8_t DetectDatabaseSource(const std::filesystem::path& path, std::uint8_t& lengthUnit,
+                                  std::uint8_t& forceUnit) {
+  auto database = OpenModelDatabase(path);
+  return database ? DetectDatabaseSource(*database, lengthUnit, forceUnit) : std::uint8_t{kSourceNone};
+}
+
+bool ReadSap2000V8LoadCases(db::Database& database, Model& model) { return ReadLoadCases(database, model, false); }
+bool ReadSap2000V9LoadCases(db::Database& database, Model& model) { return ReadLoadCases(database, model, true); }
+
+bool ReadSap2000V8LoadCases(const std::filesystem::path& path, Model& model) {
+  auto database = OpenModelDatabase(path);
+  return database && ReadSap2000V8LoadCases(*database, model);
+}
+
+bool ReadSap2000V9LoadCases(const std::filesystem::path& path, Model& model) {
+  auto database = OpenModelDatabase(path);
+  return database && ReadSap2000V9LoadCases(*database, model);
+}
+
+}  // namespace zeb

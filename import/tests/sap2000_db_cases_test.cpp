@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "core/notice.h"
+#include "import/sap2000_db.h"
+#include "import/tests/db_fixture.h"
+
+namespace zeb {
+namespace {
+
+using testing::DbFixture;
+using testing::Row;
+using db::Param;
+
+const std::vector<std::string> kProgramControl = {"ProgramName", "Version", "ProgLevel", "CurrUnitsV8",
+                                                  "SteelCode", "ConcCode", "RegenHinge", "CurrUnits"};
+
+TEST(DetectDatabaseSource, ProgramVersionAndUnits) {
+  struct Case {
+    const char* program;
+    const char* version;
+    const char* units3;
+    const char* units7;
+    std::uint8_t kind;
+    std::uint8_t length;  // expected, starting from 9
+    std::uint8_t force;   // expected, starting from 9
+  } cases[] = {
+      {"SAP2000", "10.0.1", "KG-CM", "KN-M", 7, 1, 4},
+      {"SAP2000", "9.0.3", "KG-CM", "TON-M", 7, 1, 1},
+      {"SAP2000", "8.3.5", "KG-CM", "KN-M", 5, 2, 2},
+      {"SAP2000", "8.3.5", "N-MM", "", 5, 3, 5},
+      {"SAP2000", "11.0.0", "KN-M", "KN-M", 0, 9, 9},
+      {" SAP2000", "9.0.3", "KN-M", "KN-M", 0, 9, 9},   // as stored, not trimmed
+      {"ETABS", "9.0.0", "KN-M", "KN-M", 0, 9, 9},      // ETABS is looked for elsewhere
+      {"SAP2000", "10.0.1", "", "KIP-IN", 7, 9, 9},     // units this program does not know
+      {"SAP2000", "10.0.1", "", "KN, m, C", 7, 9, 9},   // no "-": neither unit
+      {"SAP2000", "9.0.3", "", " g-mm ", 7, 3, 3},      // trimmed and upper-cased
+      {"SAP2000", "9.0.3", "", "KN-FT", 7, 9, 4},       // one part known
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    DbFixture f("detect" + std::to_string(i++));
+    f.Table("Program Control", kProgramControl,
+            {Row{c.program, c.version, "Advanced", c.units3, "x", "y", "No", c.units7}});
+    std::uint8_t length = 9, force = 9;
+    auto database = f.Open();
+    EXPECT_EQ(DetectDatabaseSource(*database, length, force), c.kind) << c.program << " " << c.version;
+    EXPECT_EQ(length, c.length) << c.version << " " << c.units7;
+    EXPECT_EQ(force, c.force) << c.version << " " << c.units7;
+  }
+}
+
+TEST(DetectDatabaseSource, ControlParametersNameEtabsTrimmedAndUpperCased) {
+  struct Case {
+    const char* program;
+    std::uint8_t kind;
+  } cases[] = {{" etabs ", 6}, {"ETABS", 6}, {"SAP2000", 0}};
+  int i = 0;
+  for (const Case& c : cases) {
+    DbFixture f("control" + std::to_string(i++));
+    f.Table("Control Parameters", {"ProgramName", "Version", "CurrUnits"}, {Row{c.program, "9.0.4", "KN-MM"}});
+    std::uint8_t length = 9, force = 9;
+    auto database = f.Open();
+    EXPECT_EQ(DetectDatabaseSource(*database, length, force), c.kind) << c.program;
+    // The units are read whatever the program name.
+    EXPECT_EQ(length, 3);
+    EXPECT_EQ(force, 4);
+  }
+  DbFixture none("control_none");
+  none.Table("Something Else", {"A"}, {Row{1}});
+  std::uint8_t length = 9, force = 9;
+  EXPECT_EQ(DetectDatabaseSource(none.Path(), length, force), 0);
+  EXPECT_EQ(length, 9);
+}
+
+TEST(ReadSap2000LoadCases, V9TakesLinearStaticCasesAndMergesOnlyConsecutiveCombinationRows) {
+  DbFixture f("cases_v9");
+  f.Table("Analysis Case Definitions", {"Case", "Type", "InitialCond"},
+          {Row{"DEAD", "LinStatic", "Zero"}, Row{"MODAL", "LinModal", "Zero"}, Row{"LIVE", "LinStatic", "Zero"},
+           Row{"WIND", "linstatic", "Zero"}});
+  f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+          {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2},
+           Row{"COMB2", "Linear Add", "DEAD", 1.0}, Row{"COMB1", "Linear Add", "LIVE", 1.0}});
+  Model model;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(ReadSap2000V9LoadCases(f.Path(), model));
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(model.LoadCaseCount, 2);
+  EXPECT_EQ(model.CombinationCount, 3);
+  ASSERT_EQ(model.LoadCaseNames.size(), 6u);
+  const char* names[] = {"", "DEAD", "LIVE", "COMB1", "COMB2", "COMB1"};
+  const int marks[] = {0, 0, 0, 1, 1, 1};
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(model.LoadCaseNames[k].Name, names[k]);
+    EXPECT_EQ(model.LoadCaseNames[k].IsCombination, marks[k]) << k;
+    EXPECT_EQ(model.LoadCaseNames[k].Kept, 1);
+  }
+}
+
+TEST(ReadSap2000LoadCases, V8EveryRowIsALoadCaseAndCombinationsFollow) {
+  DbFixture f("cases_v8");
+  f.Table("Load Case Definitions", {"LoadCase", "DesignType", "SelfWtMult"},
+          {Row{"TT", "DEAD", 1}, Row{"HT", "LIVE", 0}, Row{"GX", "WIND", 0}, Row{"GY", "WIND", 0}});
+  f.Table("Combination Definitions", {"ComboName", "CaseName"},
+          {Row{"TH1", "TT"}, Row{"TH1", "HT"}, Row{"TH2", "GX"}});
+  Model model;
+  ASSERT_TRUE(ReadSap2000V8LoadCases(f.Path(), model));
+  EXPECT_EQ(model.LoadCaseCount, 4);
+  EXPECT_EQ(model.CombinationCount, 2);
+  ASSERT_EQ(model.LoadCaseNames.size(), 7u);
+  EXPECT_EQ(model.LoadCaseNames[4].Name, "GY");
+  EXPECT_EQ(model.LoadCaseNames[4].IsCombination, 0);
+  EXPECT_EQ(model.LoadCaseNames[5].Name, "TH1");
+  EXPECT_EQ(model.LoadCaseNames[5].IsCombination, 1);
+  EXPECT_EQ(model.LoadCaseNames[6].IsCombination, 1);
+}
+
+TEST(ReadSap2000LoadCases, MissingTablesKeepThePreviousListOrGiveNoCombinations) {
+  struct Case {
+    bool v9;
+    const char* message;
+  } cases[] = {{false, "Chưa xuất dữ liệu Load Case Definitions ra MDB"},
+               {true, "Chưa xuất dữ liệu Analysis Case Definitions ra MDB"}};
+  for (const Case& c : cases) {
+    DbFixture f(c.v9 ? "nocases9" : "nocases8");
+    f.Table("Joint Coordinates", {"Joint"}, {Row{1}});
+    Model model;
+    model.LoadCaseCount = 1;
+    model.CombinationCount = 0;
+    model.LoadCaseNames = {TLCom{}, TLCom{"OLD", 0, 1}};
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(c.v9 ? ReadSap2000V9LoadCases(f.Path(), model) : ReadSap2000V8LoadCases(f.Path(), model));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{c.message});
+    EXPECT_EQ(model.LoadCaseCount, 1);
+    ASSERT_EQ(model.LoadCaseNames.size(), 2u);
+    EXPECT_EQ(model.LoadCaseNames[1].Name, "OLD");
+  }
+  DbFixture f("nocombos");
+  f.Table("Load Case Definitions", {"LoadCase"}, {Row{"DEAD"}});
+  Model model;
+  model.CombinationCount = 5;
+  ScopedNoticeRecorder notices;
+  EXPECT_TRUE(ReadSap2000V8LoadCases(f.Path(), model));
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(model.CombinationCount, 0);
+  EXPECT_EQ(model.LoadCaseNames.size(), 2u);
+}
+
+TEST(ReadSap2000LoadCases, MoreThan255CasesAreCutWithANotice) {
+  std::vector<Row> rows;
+  for (int i = 1; i <= 257; ++i) rows.push_back(Row{"C" + std::to_string(i)});
+  DbFixture f("manycases");
+  f.Table("Load Case Definitions", {"LoadCase"}, rows);
+  Model model;
+  ScopedNoticeRecorder notices;
+  EXPECT_TRUE(ReadSap2000V8LoadCases(f.Path(), model));
+  EXPECT_EQ(model.LoadCaseCount, 255);
+  EXPECT_EQ(model.LoadCaseNames.back().Name, "C255");
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("255"), std::string::npos);
+}
+
+TEST(ReadSap2000LoadCases, AnUnreadableDatabaseIsReportedNotThrown) {
+  Model model;
+  ScopedNoticeRecorder notices;
+  EXPECT_FALSE(ReadSap2000V9LoadCases(std::filesystem::path("/nonexistent/model.mdb"), model));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Không tìm thấy tệp tin /nonexistent/model.mdb");
+}
+
+}  // namespace
+}  // namespace zeb
