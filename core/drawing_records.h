@@ -2,64 +2,211 @@
 
 // The drawing data of one plane frame: its continuous beams, column stacks
 // and architectural axes, and the description of the frame to draw. The
-// frame-drawing builders fill them; the hand-over writers read them.
+// frame-drawing builders fill them; the hand-over writers and the member
+// drawing editors read them. They live in memory only and stay until the
+// next frame is prepared (opening another model does not clear them).
+//
+// Every list is 1-based with entry 0 unused and its count is a function.
+// The lists have the fixed limits below; a builder stops rather than go past
+// one. Lengths are in the model length unit; bar diameters of bar rows in
+// cm, stirrup diameters in mm, stirrup spacings in cm.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/model_records.h"
+
 namespace zeb {
+
+inline constexpr int kMaxBeamElements = 50;
+inline constexpr int kMaxBeamSupports = 25;
+inline constexpr int kMaxBeamSpans = 50;
+inline constexpr int kMaxBeamMainBars = 100;
+inline constexpr int kMaxBeamStirrupZones = 100;
+inline constexpr int kMaxBeamConstructiveBars = 25;
+inline constexpr int kMaxStackElements = 20;
+inline constexpr int kMaxStackSegments = 20;
+inline constexpr int kMaxStackMainBars = 50;
+inline constexpr int kMaxStackTieZones = 30;
+inline constexpr int kMaxAxisMembers = 20;
+inline constexpr int kMaxFrameLists = 255;  // beams, stacks, axes
+inline constexpr int kMaxFrameSpecs = 20;
+
+namespace detail {
+template <class V>
+std::size_t ListCount(const V& v) { return v.empty() ? 0 : v.size() - 1; }
+}  // namespace detail
+
+// One column under a joint of a continuous beam.
+struct BeamSupport {
+  std::uint32_t ColumnNumber = 0;  // Number of the column ending at the joint
+  KNode Joint;                     // copy of the beam joint
+  std::string AxisName;            // at most 20 characters; nothing reads it
+  float ColumnWidth = 0;           // column size along the beam
+  float LeftFace = 0;
+  float AxisU = 0;
+  float RightFace = 0;
+  std::uint8_t Picked = 0;
+};
+
+// One span between two supports, or a free end span.
+struct BeamSpan {
+  KNode LeftJoint;
+  KNode RightJoint;
+  float FirstStation = 0;
+  float Length = 0;
+  float CoverA1 = 0;
+  float CoverA2 = 0;
+  KSection Section;
+  float LeftHalfSupport = 0;
+  float RightHalfSupport = 0;
+  BarLayout LeftTopBars;
+  BarLayout RightTopBars;
+  BarLayout BottomBars;
+  float LeftTopEnd = 0;
+  float RightTopStart = 0;
+  float LeftStirrupSpacing = 0;
+  float MidStirrupSpacing = 0;
+  float RightStirrupSpacing = 0;
+  float StirrupDiameter = 0;  // mm
+};
+
+// One row of identical bars.
+struct BarRow {
+  std::uint8_t Mark = 0;     // schedule mark; 0 until numbered
+  float Diameter = 0;        // cm
+  float StartU = 0;
+  float EndU = 0;
+  std::uint8_t BarCount = 0;
+  std::uint8_t Layer = 0;
+  std::uint8_t Face = 0;
+  std::uint8_t Shape = 0;
+  float Length = 0;
+  float StartHook = 0;
+  float EndHook = 0;
+  std::uint8_t SchedulePending = 0;
+  std::uint8_t Selected = 0;
+};
+
+// One zone of equal stirrups (beams) or ties (columns).
+struct StirrupZone {
+  std::uint8_t Mark = 0;
+  float Diameter = 0;  // mm
+  float StartU = 0;
+  float EndU = 0;
+  float Spacing = 0;   // cm
+  float Width = 0;
+  float Height = 0;
+  float HoopDiameter = 0;
+  std::uint8_t ZoneKind = 0;
+  std::uint16_t StirrupCount = 0;
+  std::uint8_t SchedulePending = 0;
+  std::uint8_t Picked = 0;
+};
 
 // One continuous beam of the frame being drawn.
 struct KDamlt {
-  std::string Name;  // "D-" and the number of its first element
-  // Positions in Elements along the beam, [1..ElementCount()], at most 50.
-  std::vector<std::uint32_t> Elements;
-  std::uint8_t EditorFlag = 0;
-  std::uint8_t DrawFlag = 0;  // 1 = to be drawn
-  std::size_t ElementCount() const { return Elements.empty() ? 0 : Elements.size() - 1; }
+  std::string Name;  // "D-" and the index of its first element
+  float Level = 0;
+  std::uint8_t Quantity = 0;
+  std::vector<std::uint32_t> Elements;  // positions in Elements, left to right
+  KNode LeftJoint;
+  KNode RightJoint;
+  KSection Section;
+  std::uint8_t MinBarIndex = 0;
+  std::uint8_t TopBarIndex = 0;
+  std::uint8_t BottomBarIndex = 0;
+  std::vector<BeamSupport> Supports;
+  std::vector<BeamSpan> Spans;
+  float LeftExtension = 0;
+  float RightExtension = 0;
+  std::vector<BarRow> MainBars;
+  std::vector<StirrupZone> StirrupZones;
+  std::vector<BarRow> ConstructiveBars;
+  std::uint8_t EditorFlag = 0;  // the beam the beam editor opens on
+  std::uint8_t DrawFlag = 0;    // 1 = in the drawing list, to be drawn
+
+  std::size_t ElementCount() const { return detail::ListCount(Elements); }
+  std::size_t SupportCount() const { return detail::ListCount(Supports); }
+  std::size_t SpanCount() const { return detail::ListCount(Spans); }
+  std::size_t MainBarCount() const { return detail::ListCount(MainBars); }
+  std::size_t StirrupZoneCount() const { return detail::ListCount(StirrupZones); }
+  std::size_t ConstructiveBarCount() const { return detail::ListCount(ConstructiveBars); }
+};
+
+// One storey of a column stack, from one beam level to the next.
+struct ColumnSegment {
+  std::uint32_t BeamA = 0;  // beam ending at the top joint from the left
+  std::uint32_t BeamB = 0;  // from the right
+  BarLayout Bars;
+  float BottomTieSpacing = 0;
+  float MidTieSpacing = 0;
+  float TopTieSpacing = 0;
+  float TieDiameter = 0;  // mm
+  float BottomLevel = 0;
+  float TopLevel = 0;
+  float AxisOffset = 0;
+  float BeamDepth = 0;
+  KSection Section;
+  float RequiredArea = 0;  // cm2
+  std::uint32_t ElementNumber = 0;
 };
 
 // One column stack of the frame being drawn.
 struct KCot {
-  std::string Name;  // "C-" and the number of its bottom element
-  // Positions in Elements from bottom to top, [1..ElementCount()].
-  std::vector<std::uint32_t> Elements;
+  std::string Name;  // "C-" and the number of its lowest element
+  float AxisU = 0;
+  std::uint8_t Quantity = 0;
+  std::vector<std::uint32_t> Elements;  // positions in Elements, bottom to top
+  KNode BottomJoint;
+  KNode TopJoint;
+  std::uint8_t MinBarIndex = 0;
+  std::uint8_t MaxBarIndex = 0;
+  std::vector<ColumnSegment> Segments;
+  std::vector<BarRow> MainBars;
+  std::vector<StirrupZone> TieZones;
   std::uint8_t AxisIndex = 0;  // its axis in FrameAxes
+  float AxisOffset = 0;
   std::uint8_t EditorFlag = 0;
   std::uint8_t DrawFlag = 0;
-  std::size_t ElementCount() const { return Elements.empty() ? 0 : Elements.size() - 1; }
+
+  std::size_t ElementCount() const { return detail::ListCount(Elements); }
+  std::size_t SegmentCount() const { return detail::ListCount(Segments); }
+  std::size_t MainBarCount() const { return detail::ListCount(MainBars); }
+  std::size_t TieZoneCount() const { return detail::ListCount(TieZones); }
 };
 
-// One element entry of an architectural axis.
-struct KAxisEntry {
-  std::uint32_t Element = 0;  // position in Elements
-  std::uint8_t Kind = 0;
+// One member of an architectural axis.
+struct AxisMember {
+  std::uint32_t ElementIndex = 0;
+  std::uint32_t ElementNumber = 0;
+  std::uint8_t MemberKind = 0;
   float Offset = 0;
 };
 
-// One architectural axis.
+// One architectural axis (column line).
 struct KtrucKT {
-  std::string Name;  // "A", "B", "C" ... in stack order
-  std::vector<KAxisEntry> Entries;  // [1..EntryCount()], at most 20
-  std::size_t EntryCount() const { return Entries.empty() ? 0 : Entries.size() - 1; }
+  std::string Name;  // "A", then the following characters in order
+  float Position = 0;
+  std::uint32_t BaseElement = 0;
+  std::vector<AxisMember> Members;  // lowest first
+  std::size_t MemberCount() const { return detail::ListCount(Members); }
 };
 
 // One frame to draw.
 struct FrameDrawingSpec {
   std::uint8_t Plane = 0;        // 1 XY, 2 YZ, 3 XZ
   float Position = 0;            // coordinate of the plane on its normal axis
-  float FixedBaseLevel = 0;
-  float BeamSteelFactor = 0;
-  float ColumnSteelFactor = 0;
+  float FixedBaseLevel = 0;      // "CS ngàm"
+  float BeamSteelFactor = 0;     // "HS thép Dầm"
+  float ColumnSteelFactor = 0;   // "HS thép Cột"
   std::uint8_t FrameScaleIndex = 0;    // 1..5 = 1:20, 1:25, 1:30, 1:40, 1:50
   std::uint8_t SectionScaleIndex = 0;  // 1..2 = 1:20, 1:25
   std::uint8_t TextHeightIndex = 0;    // 1..2 = 2.5, 3.0
   std::uint8_t ColumnAxis = 0;         // 1 Y, 2 Z
   std::uint8_t Prepared = 0;
 };
-
-inline constexpr int kMaxFrameSpecs = 20;
 
 }  // namespace zeb

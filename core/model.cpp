@@ -37,6 +37,61 @@ void Model::InvalidateLookups() {
   shellIndex_.Invalidate();
 }
 
+namespace {
+
+std::size_t SlotOf(std::uint32_t number, std::size_t mask) {
+  // Fibonacci hashing spreads runs of consecutive numbers.
+  return static_cast<std::size_t>((number * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+}  // namespace
+
+void NumberIndex::Invalidate() const {
+  slots_.clear();
+  used_ = 0;
+  covered_ = 0;
+}
+
+void NumberIndex::Reserve(std::size_t count) const {
+  // At most half full.
+  std::size_t size = slots_.empty() ? 64 : slots_.size();
+  while (size < 2 * count) size *= 2;
+  if (size == slots_.size()) return;
+  std::vector<Slot> old;
+  old.swap(slots_);
+  slots_.assign(size, Slot{});
+  used_ = 0;
+  // Each number is held once, so the order of re-insertion does not matter.
+  for (const Slot& s : old) {
+    if (s.position != 0) Insert(s.number, s.position);
+  }
+}
+
+void NumberIndex::Insert(std::uint32_t number, std::uint32_t position) const {
+  if (2 * (used_ + 1) > slots_.size()) Reserve(used_ + 1);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = SlotOf(number, mask);; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.position == 0) {
+      s.number = number;
+      s.position = position;
+      ++used_;
+      return;
+    }
+    if (s.number == number) return;  // an earlier position holds it
+  }
+}
+
+std::uint32_t NumberIndex::Lookup(std::uint32_t number) const {
+  if (slots_.empty()) return 0;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = SlotOf(number, mask);; i = (i + 1) & mask) {
+    const Slot& s = slots_[i];
+    if (s.position == 0) return 0;
+    if (s.number == number) return s.position;
+  }
+}
+
 std::size_t FindElementIndex(const Model& model, std::int64_t number) {
   return model.ElementIndex().Find(model.Elements, number);
 }

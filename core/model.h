@@ -27,9 +27,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "core/calculator_record.h"
 #include "core/drawing_records.h"
 #include "core/force_buffers.h"
 #include "core/foundation_records.h"
@@ -141,19 +141,31 @@ struct NodeLookup {
   bool found = false;
 };
 
-// A hash index from numbers to the first position holding them. It covers
-// positions 1..covered of its table and follows the table as it grows.
+// A hash index from numbers to the first position holding them, open
+// addressing over one flat array so that a model of 100,000 joints stays in
+// cache. It covers positions 1..covered of its table and follows the table
+// as it grows; a hit is checked against the table, so a replaced table is
+// noticed.
 class NumberIndex {
  public:
   template <class T>
   std::size_t Find(const std::vector<T>& table, std::int64_t number) const;
-  void Invalidate() { first_.clear(); covered_ = 0; }
+  void Invalidate() const;
 
  private:
+  struct Slot {
+    std::uint32_t number = 0;
+    std::uint32_t position = 0;  // 0 = empty
+  };
   template <class T>
   void CatchUp(const std::vector<T>& table) const;
+  // Adds the number at the position unless an earlier position holds it.
+  void Insert(std::uint32_t number, std::uint32_t position) const;
+  std::uint32_t Lookup(std::uint32_t number) const;
+  void Reserve(std::size_t count) const;
 
-  mutable std::unordered_map<std::uint32_t, std::uint32_t> first_;
+  mutable std::vector<Slot> slots_;
+  mutable std::size_t used_ = 0;
   mutable std::size_t covered_ = 0;
 };
 
@@ -329,7 +341,9 @@ struct Model {
   std::vector<FrameDrawingSpec> FrameSpecs;  // [1..FrameSpecCount()], at most 20
   std::size_t FrameSpecCount() const { return TableCount(FrameSpecs); }
   FrameDrawingSpec CurrentFrameSpec;
-  std::array<float, 11> FrameOrigin{};
+  // The origin of the frame drawing: horizontal, and the lowest level.
+  float FrameOriginX = 0;
+  float FrameOriginZ = 0;
 
   // ---- Force buffers ----
   ElementForceRecord CombinationWork;
@@ -338,6 +352,9 @@ struct Model {
   // Two lists of joint reactions, [0] the first, [1] the second; each
   // 1-based.
   std::array<std::vector<Kpls>, 2> ReactionLists;
+
+  // ---- Single-section calculators ----
+  CalculatorRecord CalculatorState;
 
   // ---- Appending with the lookups kept in step ----
   // Progress line 2 for joints, 3 for elements and shells, as the readers
@@ -412,15 +429,12 @@ void CopyShellDesignSettings(const KShell& from, KShell& to);
 template <class T>
 void NumberIndex::CatchUp(const std::vector<T>& table) const {
   const std::size_t count = TableCount(table);
-  if (covered_ > count) {
-    first_.clear();
-    covered_ = 0;
-  }
-  if (covered_ == 0 && count > 0) first_.reserve(count);
+  if (covered_ > count) Invalidate();
+  if (covered_ == count) return;
+  Reserve(count);
   while (covered_ < count) {
     ++covered_;
-    first_.try_emplace(table[covered_].Number,
-                       static_cast<std::uint32_t>(covered_));
+    Insert(table[covered_].Number, static_cast<std::uint32_t>(covered_));
   }
 }
 
@@ -431,12 +445,11 @@ std::size_t NumberIndex::Find(const std::vector<T>& table,
   const auto key = static_cast<std::uint32_t>(number);
   for (int attempt = 0; attempt < 2; ++attempt) {
     CatchUp(table);
-    auto it = first_.find(key);
-    if (it == first_.end()) return 0;
-    if (table[it->second].Number == key) return it->second;
-    // A record changed under the index: build it again once.
-    first_.clear();
-    covered_ = 0;
+    const std::uint32_t position = Lookup(key);
+    if (position == 0) return 0;
+    if (table[position].Number == key) return position;
+    // The table changed under the index: build it again once.
+    Invalidate();
   }
   return 0;
 }

@@ -65,6 +65,8 @@ struct KSection {
   float TopFlangeWidth = 0;  // T, I, channel; double channel: one channel's
   float BottomFlangeWidth = 0;  // I; channels: equal to TopFlangeWidth
   float OuterDiameter = 0;   // pipe and solid round
+  // The four values after OuterDiameter (EndDepth .. Area) are the ones the
+  // frame-drawing data writes as a beam's slab offsets.
   float EndDepth = 0;        // non-prismatic: depth of the end section
   float InertiaMajor = 0;    // general: I33
   float InertiaMinor = 0;    // general: I22

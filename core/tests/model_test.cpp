@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace zeb {
 namespace {
 
@@ -12,13 +15,33 @@ KNode Joint(std::uint32_t number, float x = 0) {
   return n;
 }
 
+Kpt Element(std::uint32_t number) {
+  Kpt e;
+  e.Number = number;
+  return e;
+}
 
+KShell Shell(std::uint32_t number) {
+  KShell s;
+  s.Number = number;
+  return s;
+}
+
+Kluoi Line(const std::string& label, float coordinate) {
+  Kluoi l;
+  l.Label = label;
+  l.Coordinate = coordinate;
+  return l;
+}
+
+// ---------------------------------------------------------------- growth
 
 TEST(ModelTables, GrowByFiveHundredOnceAtThe501stJoint) {
   ScopedProgressRecorder progress;
   Model model;
   StartTable(model.Nodes);
   EXPECT_EQ(model.Nodes.capacity(), 501u);
+  EXPECT_EQ(model.NodeCount(), 0u);
   for (std::uint32_t i = 1; i <= 500; ++i) model.AppendNode(Joint(i));
   EXPECT_EQ(model.NodeCount(), 500u);
   EXPECT_EQ(model.Nodes.capacity(), 501u);
@@ -33,26 +56,501 @@ TEST(ModelTables, GrowByFiveHundredOnceAtThe501stJoint) {
   for (std::uint32_t i = 502; i <= 1000; ++i) model.AppendNode(Joint(i));
   EXPECT_EQ(model.Nodes.capacity(), 1001u);
   EXPECT_EQ(progress.history.size(), 1u);
-
-  TrimTable(model.Nodes);
-  EXPECT_EQ(model.Nodes.capacity(), 1001u);
-  EXPECT_EQ(model.NodeCount(), 1000u);
+  model.AppendNode(Joint(1001));
+  EXPECT_EQ(model.Nodes.capacity(), 1501u);
+  EXPECT_EQ(progress.history.size(), 2u);
 }
 
-TEST(ModelLookups, NodeNotFoundGivesCountPlusOne) {
+TEST(ModelTables, ElementsAndShellsShowGrowthOnTheThirdLine) {
+  ScopedProgressRecorder progress;
   Model model;
-  NodeLookup empty = FindNodeIndex(model, 7);
-  EXPECT_FALSE(empty.found);
-  EXPECT_EQ(empty.index, 1u);
+  for (std::uint32_t i = 1; i <= 501; ++i) model.AppendElement(Element(i));
+  for (std::uint32_t i = 1; i <= 501; ++i) model.AppendShell(Shell(i));
+  EXPECT_EQ(model.ElementCount(), 501u);
+  EXPECT_EQ(model.ShellCount(), 501u);
+  EXPECT_EQ(model.Elements.capacity(), 1001u);
+  EXPECT_EQ(model.Shells.capacity(), 1001u);
+  EXPECT_EQ(progress.history.size(), 2u);
+  EXPECT_EQ(progress.lines[2], "");
+  EXPECT_EQ(progress.lines[3], kTableGrowingText);
+}
 
-  for (std::uint32_t n : {10u, 20u, 30u}) model.AppendNode(Joint(n));
-  NodeLookup missing = FindNodeIndex(model, 25);
-  EXPECT_FALSE(missing.found);
-  EXPECT_EQ(missing.index, 4u);
+TEST(ModelTables, AppendMakesEntryZeroAndTrimCutsToCountPlusOne) {
+  std::vector<Kluoi> lines;
+  EXPECT_EQ(AppendToTable(lines, Line("A", 1)), 1u);
+  EXPECT_EQ(AppendToTable(lines, Line("B", 2)), 2u);
+  EXPECT_EQ(TableCount(lines), 2u);
+  EXPECT_EQ(lines[0].Label, "");
+  EXPECT_EQ(lines[2].Label, "B");
+  TrimTable(lines);
+  EXPECT_EQ(lines.capacity(), 3u);
+}
 
-  NodeLookup hit = FindNodeIndex(model, 20);
-  EXPECT_TRUE(hit.found);
-  EXPECT_EQ(hit.index, 2u);
+TEST(ModelTables, CountsFollowSizeOfEveryTable) {
+  Model model;
+  EXPECT_EQ(model.NodeCount(), 0u);
+  EXPECT_EQ(model.GridCountX(), 0u);
+  EXPECT_EQ(model.FoundationCount(), 0u);
+  EXPECT_EQ(model.LoadGroupCount(), 0u);
+  AppendToTable(model.Foundations, KMong{});
+  AppendToTable(model.Boreholes, Kmkcl{});
+  AppendToTable(model.Boreholes, Kmkcl{});
+  AppendToTable(model.FrameSpecs, FrameDrawingSpec{});
+  EXPECT_EQ(model.FoundationCount(), 1u);
+  EXPECT_EQ(model.BoreholeCount(), 2u);
+  EXPECT_EQ(model.PileTypeCount(), 0u);
+  EXPECT_EQ(model.FrameSpecCount(), 1u);
+}
+
+// -------------------------------------------------------------- clearing
+
+TEST(ModelClearing, OpeningEmptiesElementsShellsJointsFoundationsOnly) {
+  Model model;
+  model.CombinationInputMode = kInputByLoadTypeLists;
+  model.AppendNode(Joint(1));
+  model.AppendElement(Element(1));
+  model.AppendShell(Shell(1));
+  AppendToTable(model.Foundations, KMong{});
+  AppendToTable(model.TieBeams, KDamGiang{});
+  AppendToTable(model.Boreholes, Kmkcl{});
+  model.GridLinesX = {Kluoi{}, Line("", 0)};
+  model.LoadCaseCount = 2;
+  model.LoadCaseNames.resize(3);
+  model.DesignCode = kCode356;
+  AppendToTable(model.ContinuousBeams, KDamlt{});
+
+  ClearModelTables(model);
+
+  EXPECT_EQ(model.CombinationInputMode, kInputNone);
+  EXPECT_EQ(model.NodeCount(), 0u);
+  EXPECT_EQ(model.ElementCount(), 0u);
+  EXPECT_EQ(model.ShellCount(), 0u);
+  EXPECT_EQ(model.FoundationCount(), 0u);
+  // Left for the readers and later commands to replace.
+  EXPECT_EQ(model.TieBeamCount(), 1u);
+  EXPECT_EQ(model.BoreholeCount(), 1u);
+  EXPECT_EQ(model.GridCountX(), 1u);
+  EXPECT_EQ(model.LoadCaseCount, 2);
+  EXPECT_EQ(model.DesignCode, kCode356);
+  EXPECT_EQ(model.ContinuousBeamCount(), 1u);
+  // Nothing of the first model is found any more.
+  EXPECT_EQ(FindElementIndex(model, 1), 0u);
+  EXPECT_FALSE(FindNodeIndex(model, 1).found);
+}
+
+TEST(ModelClearing, JointReaderEmptiesJointsAndGridLines) {
+  Model model;
+  model.AppendNode(Joint(5));
+  OfferGridCoordinate(model.GridLinesX, 1);
+  OfferGridCoordinate(model.GridLinesY, 2);
+  OfferGridCoordinate(model.GridLinesZ, 3);
+  model.AppendElement(Element(9));
+  ClearNodesAndGridLines(model);
+  EXPECT_EQ(model.NodeCount(), 0u);
+  EXPECT_EQ(model.GridCountX() + model.GridCountY() + model.GridCountZ(), 0u);
+  EXPECT_EQ(model.ElementCount(), 1u);
+  EXPECT_FALSE(FindNodeIndex(model, 5).found);
+}
+
+TEST(ModelClearing, LoadCasesSizedAnewStartAtTypeZero) {
+  Model model;
+  model.LoadCaseCount = 3;
+  model.CombinationCount = 1;
+  SizeLoadCases(model);
+  model.LoadCases[2].TypeCode = 4;
+  model.LoadCases[2].BasicMainFactor = 0.9f;
+  model.LoadCasesEdit[1].TypeCode = 1;
+  SizeLoadCases(model);
+  ASSERT_EQ(model.LoadCases.size(), 5u);
+  ASSERT_EQ(model.LoadCasesEdit.size(), 5u);
+  for (const KLoadCase& c : model.LoadCases) {
+    EXPECT_EQ(c.TypeCode, 0);
+    EXPECT_EQ(c.BasicMainFactor, 0.0f);
+  }
+  EXPECT_EQ(model.LoadCasesEdit[1].TypeCode, 0);
+}
+
+// --------------------------------------------------------------- lookups
+
+struct LookupCase {
+  const char* name;
+  std::vector<std::uint32_t> numbers;  // in table order, positions 1..
+  std::int64_t wanted;
+  std::size_t element;  // FindElementIndex / FindShellIndex
+  NodeLookup node;      // FindNodeIndex
+};
+
+class Lookups : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(Lookups, FirstMatchOrNotFound) {
+  const LookupCase& c = GetParam();
+  Model model;
+  for (std::uint32_t n : c.numbers) {
+    model.AppendNode(Joint(n));
+    model.AppendElement(Element(n));
+    model.AppendShell(Shell(n));
+  }
+  EXPECT_EQ(FindElementIndex(model, c.wanted), c.element);
+  EXPECT_EQ(FindShellIndex(model, c.wanted), c.element);
+  NodeLookup node = FindNodeIndex(model, c.wanted);
+  EXPECT_EQ(node.found, c.node.found);
+  EXPECT_EQ(node.index, c.node.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModelLookups, Lookups,
+    ::testing::Values(
+        LookupCase{"empty", {}, 7, 0, {1, false}},
+        LookupCase{"single", {7}, 7, 1, {1, true}},
+        LookupCase{"middle", {10, 20, 30}, 20, 2, {2, true}},
+        LookupCase{"duplicateGivesFirst", {4, 9, 4, 9}, 9, 2, {2, true}},
+        LookupCase{"duplicateAtStart", {4, 4}, 4, 1, {1, true}},
+        LookupCase{"missing", {10, 20, 30}, 25, 0, {4, false}},
+        LookupCase{"zeroNumber", {0, 3}, 0, 1, {1, true}},
+        LookupCase{"negativeNeverMatches", {1, 2}, -1, 0, {3, false}},
+        LookupCase{"tooLargeNeverMatches", {1, 2}, 0x1'0000'0001ll, 0, {3, false}},
+        LookupCase{"beyondSixteenBits", {70000, 5}, 70000, 1, {1, true}}),
+    [](const ::testing::TestParamInfo<LookupCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(ModelLookups, IndexFollowsAppendsBetweenLookups) {
+  Model model;
+  model.AppendNode(Joint(1));
+  EXPECT_FALSE(FindNodeIndex(model, 2).found);
+  model.AppendNode(Joint(2));
+  model.AppendNode(Joint(1));  // a later duplicate does not win
+  EXPECT_EQ(FindNodeIndex(model, 2).index, 2u);
+  EXPECT_EQ(FindNodeIndex(model, 1).index, 1u);
+  // Appended straight to the vector, as some readers may do.
+  model.Nodes.push_back(Joint(3));
+  EXPECT_EQ(FindNodeIndex(model, 3).index, 4u);
+}
+
+TEST(ModelLookups, IndexFollowsShrinkingAndReplacement) {
+  Model model;
+  for (std::uint32_t n : {5u, 6u, 7u}) model.AppendElement(Element(n));
+  EXPECT_EQ(FindElementIndex(model, 7), 3u);
+  model.Elements.resize(2);  // trimmed back to one element
+  EXPECT_EQ(FindElementIndex(model, 7), 0u);
+  EXPECT_EQ(FindElementIndex(model, 5), 1u);
+  // A table of the same size put in place: a stale hit is detected.
+  model.Elements = {Kpt{}, Element(8)};
+  EXPECT_EQ(FindElementIndex(model, 5), 0u);
+  EXPECT_EQ(FindElementIndex(model, 8), 1u);
+}
+
+TEST(ModelLookups, NumberChangedInPlaceNeedsInvalidate) {
+  Model model;
+  for (std::uint32_t n : {1u, 2u, 3u}) model.AppendShell(Shell(n));
+  EXPECT_EQ(FindShellIndex(model, 3), 3u);
+  model.Shells[1].Number = 3;
+  model.InvalidateLookups();
+  EXPECT_EQ(FindShellIndex(model, 3), 1u);
+  EXPECT_EQ(FindShellIndex(model, 1), 0u);
+}
+
+TEST(ModelLookups, CopiedModelLooksUpItsOwnTables) {
+  Model a;
+  a.AppendNode(Joint(11));
+  EXPECT_TRUE(FindNodeIndex(a, 11).found);
+  Model b = a;
+  b.Nodes[1].Number = 12;
+  b.InvalidateLookups();
+  EXPECT_TRUE(FindNodeIndex(b, 12).found);
+  EXPECT_TRUE(FindNodeIndex(a, 11).found);
+  EXPECT_FALSE(FindNodeIndex(a, 12).found);
+}
+
+// ------------------------------------------------------------- grid lines
+
+struct SortCase {
+  const char* name;
+  std::vector<Kluoi> in;
+  std::vector<Kluoi> out;
+};
+
+class GridSort : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(GridSort, AscendingWithLabelsMoved) {
+  const SortCase& c = GetParam();
+  Model model;
+  for (const Kluoi& l : c.in) {
+    AppendToTable(model.GridLinesX, l);
+    AppendToTable(model.GridLinesY, l);
+    AppendToTable(model.GridLinesZ, l);
+  }
+  SortGridLines(model);
+  for (const auto* lines : {&model.GridLinesX, &model.GridLinesY, &model.GridLinesZ}) {
+    ASSERT_EQ(TableCount(*lines), c.out.size());
+    for (std::size_t i = 0; i < c.out.size(); ++i) {
+      EXPECT_EQ((*lines)[i + 1].Label, c.out[i].Label) << i;
+      EXPECT_EQ((*lines)[i + 1].Coordinate, c.out[i].Coordinate) << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SortGridLines, GridSort,
+    ::testing::Values(
+        SortCase{"none", {}, {}},
+        SortCase{"one", {Line("A", 5)}, {Line("A", 5)}},
+        SortCase{"sixZeroThree",
+                 {Line("C", 6), Line("A", 0), Line("B", 3)},
+                 {Line("A", 0), Line("B", 3), Line("C", 6)}},
+        SortCase{"negativeAndDescending",
+                 {Line("4", 9), Line("3", 2.5f), Line("2", 0), Line("1", -3)},
+                 {Line("1", -3), Line("2", 0), Line("3", 2.5f), Line("4", 9)}},
+        SortCase{"alreadySorted",
+                 {Line("A", 1), Line("B", 2)},
+                 {Line("A", 1), Line("B", 2)}}),
+    [](const ::testing::TestParamInfo<SortCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(SortGridLines, EachAxisOnItsOwn) {
+  Model model;
+  model.GridLinesX = {Kluoi{}, Line("x2", 2), Line("x1", 1)};
+  model.GridLinesY = {Kluoi{}, Line("y1", 1)};
+  model.GridLinesZ = {Kluoi{}, Line("z3", 3), Line("z0", 0), Line("z2", 2)};
+  SortGridLines(model);
+  EXPECT_EQ(model.GridLinesX[1].Label, "x1");
+  EXPECT_EQ(model.GridLinesY[1].Label, "y1");
+  EXPECT_EQ(model.GridLinesZ[1].Label, "z0");
+  EXPECT_EQ(model.GridLinesZ[3].Label, "z3");
+}
+
+TEST(GridLines, NewLineOnlyBeyondAThousandth) {
+  struct Case {
+    std::vector<float> offered;
+    std::vector<float> lines;
+  };
+  const Case cases[] = {
+      {{0, 0.0009f}, {0}},
+      {{0, 0.002f}, {0, 0.002f}},
+      {{3, 1, 3, 1.0005f, 2}, {3, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Kluoi> lines;
+    for (float x : c.offered) OfferGridCoordinate(lines, x);
+    ASSERT_EQ(TableCount(lines), c.lines.size());
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_EQ(lines[i + 1].Coordinate, c.lines[i]);
+      EXPECT_EQ(lines[i + 1].Label, "");
+    }
+  }
+}
+
+// ------------------------------------------------ CopySectionToStations
+
+Model SteelFrame() {
+  Model model;
+  Kpt e = Element(1);
+  e.Length = 4;
+  e.StationCount = 3;
+  e.Sections.resize(4);
+  e.LengthFactorX = 0.7f;
+  e.LengthFactorY = 1.5f;
+  e.SteelFactor = 0.95f;
+  e.SteelStrength = 21000;
+  e.SteelShearStrength = 13000;
+  e.SteelModulus = 2.1e7f;
+  e.TensionSlenderness = 400;
+  e.CompressionSlenderness = 120;
+  model.AppendElement(e);
+  Kpt plain = Element(2);  // no steel design data: copied all the same
+  plain.Length = 2;
+  plain.StationCount = 2;
+  plain.Sections.resize(3);
+  model.AppendElement(plain);
+  return model;
+}
+
+TEST(CopySectionToStations, SteelCodeCopiesToEveryStation) {
+  Model model = SteelFrame();
+  model.DesignCode = kCodeSteel;
+  CopySectionToStations(model);
+  const Kpt& e = model.Elements[1];
+  for (int k = 1; k <= 3; ++k) {
+    const KSection& s = e.Sections[k];
+    EXPECT_FLOAT_EQ(s.EffectiveLengthX, 2.8f) << k;
+    EXPECT_FLOAT_EQ(s.EffectiveLengthY, 6.0f) << k;
+    EXPECT_EQ(s.SteelFactorAt, 0.95f);
+    EXPECT_EQ(s.SteelStrengthAt, 21000);
+    EXPECT_EQ(s.SteelShearStrengthAt, 13000);
+    EXPECT_EQ(s.SteelModulusAt, 2.1e7f);
+    EXPECT_EQ(s.TensionSlendernessAt, 400);
+    EXPECT_EQ(s.CompressionSlendernessAt, 120);
+  }
+  // Entry 0 is not a station.
+  EXPECT_EQ(e.Sections[0].EffectiveLengthX, 0.0f);
+  EXPECT_EQ(model.Elements[2].Sections[2].SteelModulusAt, 0.0f);
+  EXPECT_EQ(model.Elements[2].Sections[2].EffectiveLengthX, 0.0f);
+}
+
+TEST(CopySectionToStations, ConcreteCodesChangeNothing) {
+  for (std::uint8_t code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+    Model model = SteelFrame();
+    model.DesignCode = code;
+    CopySectionToStations(model);
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_EQ(model.Elements[1].Sections[k].EffectiveLengthX, 0.0f) << int(code);
+      EXPECT_EQ(model.Elements[1].Sections[k].SteelStrengthAt, 0.0f) << int(code);
+    }
+  }
+}
+
+TEST(CopySectionToStations, StationCountBeyondSectionsIsSafe) {
+  Model model = SteelFrame();
+  model.DesignCode = kCodeSteel;
+  model.Elements[2].StationCount = 9;  // sections hold only 2 stations
+  CopySectionToStations(model);
+  EXPECT_FLOAT_EQ(model.Elements[2].Sections[2].EffectiveLengthX, 0.0f);
+  EXPECT_EQ(model.Elements[2].Sections.size(), 3u);
+}
+
+// ------------------------------------------------ settings and constants
+
+TEST(ModelSettings, InitialValues) {
+  Model m;
+  EXPECT_EQ(m.ProblemKind, 0);
+  EXPECT_EQ(m.SourceProgram, 0);
+  EXPECT_EQ(m.LengthUnit, 0);
+  EXPECT_EQ(m.ForceUnit, 0);
+  EXPECT_EQ(m.StationCount, 0);
+  EXPECT_EQ(m.LoadCaseCount, 0);
+  EXPECT_EQ(m.CombinationCount, 0);
+  EXPECT_EQ(m.ComponentCount, 0);
+  EXPECT_EQ(Model::ShellComponentCount, 14);
+  EXPECT_EQ(m.DesignCode, 1);
+  EXPECT_EQ(m.CombinationCode, 1);
+  EXPECT_TRUE(m.CombineAllElements);
+  EXPECT_TRUE(m.ReadFramesSwitch);
+  EXPECT_FALSE(m.ReadShellsSwitch);
+  EXPECT_FALSE(m.ReaderOk);
+  EXPECT_FALSE(m.ForcesCombined);
+  EXPECT_EQ(m.ViewFontHeight, 250);
+  EXPECT_EQ(m.ViewFontName, "Arial");
+  EXPECT_EQ(m.LabelTextHeight, 125);
+  EXPECT_EQ(m.DrawingFontName, ".Vnarial");
+  EXPECT_EQ(m.ResultSelector, 1);
+  EXPECT_EQ(m.FoundationIterations, 3);
+  EXPECT_FLOAT_EQ(m.FoundationTolerance, 0.01f);
+  EXPECT_EQ(m.FootingSettlementMethod, 2);
+  EXPECT_EQ(m.PileSettlementMethod, 1);
+  EXPECT_EQ(m.MeshDivisionsX, 6);
+  EXPECT_EQ(m.MeshDivisionsY, 6);
+  EXPECT_EQ(m.MeshDivisionsZ, 4);
+  EXPECT_EQ(m.FoundationIteration, 1);
+  EXPECT_EQ(m.ExportOption, 2);
+  EXPECT_EQ(m.CombinationInputMode, 1);
+  EXPECT_FALSE(m.ReverseWindSwitch);
+  EXPECT_TRUE(m.OptionsConfirmed);
+  EXPECT_EQ(m.ReportCompanions, 1);
+  EXPECT_EQ(m.CombinedColumnCount, 0);
+  for (int i = 1; i <= 16; ++i) EXPECT_EQ(m.CombinedComponents[i], 1) << i;
+}
+
+TEST(ModelSettings, ComponentCountFromProblemKind) {
+  const std::pair<std::uint8_t, int> cases[] = {
+      {kProblemPlane, 3}, {kProblemSpace, 6}, {kProblemTruss, 3}};
+  for (auto [kind, count] : cases) {
+    Model m;
+    m.ProblemKind = kind;
+    SetComponentCount(m);
+    EXPECT_EQ(m.ComponentCount, count) << int(kind);
+  }
+}
+
+TEST(ModelSettings, SecondModelKeepsTheDesignCode) {
+  Model m;
+  m.DesignCode = kCode356;
+  m.ReadShellsSwitch = true;
+  ClearModelTables(m);
+  EXPECT_EQ(m.DesignCode, kCode356);
+  EXPECT_TRUE(m.ReadShellsSwitch);
+}
+
+TEST(BarTables, DiameterIndexWithinATenthOfAMillimetre) {
+  const std::pair<double, int> cases[] = {
+      {25, 10}, {24, 0}, {6, 1}, {40, 15}, {12.05, 4}, {12.15, 0}, {0, 0}, {-8, 0}};
+  for (auto [mm, index] : cases) EXPECT_EQ(FindBarDiameterIndex(mm), index) << mm;
+  EXPECT_FLOAT_EQ(BarAreas[10], 4.909f);
+  EXPECT_EQ(BarSpacings[1], 50);
+  EXPECT_EQ(BarSpacings[30], 400);
+}
+
+TEST(LoadCaseTypes, KeywordsNamesAndCodes) {
+  const struct {
+    int code;
+    const char* keyword;
+    const char* name;
+  } cases[] = {
+      {0, "", "Không tên"},
+      {1, "TT", "Tĩnh tải"},
+      {4, "GX1", "Gió phương X+"},
+      {20, "DDZ", "ĐĐ phương Z^"},
+      {21, "THT", "Tổ hợp tải"},
+      {24, "THAMD1", "T=>  Cầu trục 1"},
+      {29, "THAMA2", "T<=  Cầu trục 2"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_STREQ(LoadCaseTypeKeyword(c.code), c.keyword);
+    EXPECT_STREQ(LoadCaseTypeName(c.code), c.name);
+    if (c.code > 0) {
+      EXPECT_EQ(LoadCaseTypeFromKeyword(c.keyword), c.code);
+    }
+  }
+  EXPECT_EQ(LoadCaseTypeFromKeyword(""), -1);
+  EXPECT_EQ(LoadCaseTypeFromKeyword("tt"), -1);
+  EXPECT_EQ(LoadCaseTypeFromKeyword("GX"), -1);
+  EXPECT_STREQ(LoadCaseTypeName(30), "");
+  EXPECT_STREQ(LoadCaseTypeKeyword(-1), "");
+}
+
+TEST(DesignSettings, CopiedWholeToTheSelectedRecords) {
+  Kpt from;
+  from.CoverA1 = 0.04f;
+  from.ConcreteGrade = 6;
+  from.MinSteelRatio = 0.0005f;
+  from.SteelModulus = 2.1e7f;
+  from.LengthFactorX = 0.7f;
+  Kpt to = Element(42);
+  to.Length = 3;
+  to.Selected = 1;
+  CopyElementDesignSettings(from, to);
+  EXPECT_EQ(to.CoverA1, 0.04f);
+  EXPECT_EQ(to.ConcreteGrade, 6);
+  EXPECT_EQ(to.MinSteelRatio, 0.0005f);
+  EXPECT_EQ(to.SteelModulus, 2.1e7f);
+  EXPECT_EQ(to.LengthFactorX, 0.7f);
+  // Identity and geometry stay the element's own.
+  EXPECT_EQ(to.Number, 42u);
+  EXPECT_EQ(to.Length, 3.0f);
+  EXPECT_EQ(to.Selected, 1);
+
+  KShell sfrom;
+  sfrom.BarDiameter1 = 8;
+  sfrom.BarValue2 = 5;
+  sfrom.StirrupLegs = 2;
+  KShell sto = Shell(7);
+  CopyShellDesignSettings(sfrom, sto);
+  EXPECT_EQ(sto.BarDiameter1, 8);
+  EXPECT_EQ(sto.BarValue2, 5);
+  EXPECT_EQ(sto.StirrupLegs, 2);
+  EXPECT_EQ(sto.Number, 7u);
+}
+
+TEST(ReturnUnsetValue, KeepsTheTrialSectionsThicknesses) {
+  KSection s;
+  s.WebThicknessC = 0.008f;
+  s.FlangeThicknessC = 0.012f;
+  EXPECT_DOUBLE_EQ(ReturnUnsetValue(s, 0), s.WebThicknessC);
+  EXPECT_DOUBLE_EQ(ReturnUnsetValue(s, 1), s.FlangeThicknessC);
+}
+
+TEST(GlobalModel, OneInstance) {
+  EXPECT_EQ(&GlobalModel(), &GlobalModel());
 }
 
 }  // namespace
