@@ -9,12 +9,10 @@ namespace zeb {
 void LineReader::Bind(std::filesystem::path path) {
   file_.Bind(std::move(path));
   pending_ = false;
-  lineNumber_ = 0;
 }
 
 bool LineReader::Reset() {
   pending_ = false;
-  lineNumber_ = 0;
   return file_.Reset();
 }
 
@@ -30,13 +28,12 @@ bool LineReader::ReadLine(std::string& line) {
     return true;
   }
   if (!file_.ReadLine(last_)) return false;
-  ++lineNumber_;
   line = last_;
   return true;
 }
 
 void LineReader::Unread() {
-  if (lineNumber_ > 0) pending_ = true;
+  if (file_.LineNumber() > 0) pending_ = true;
 }
 
 bool LineReader::AtEnd() { return !pending_ && file_.AtEnd(); }

@@ -34,7 +34,7 @@ class LineReader {
   void Unread();
   bool AtEnd();
   // The number (from 1) of the line last read; 0 before the first.
-  long LineNumber() const { return lineNumber_ - (pending_ ? 1 : 0); }
+  long LineNumber() const { return file_.LineNumber() - (pending_ ? 1 : 0); }
 
   // The line searches of the readers; each starts again at the top of the
   // file and leaves it after the line found (or at its end).
@@ -45,7 +45,6 @@ class LineReader {
   TextFile file_;
   std::string last_;
   bool pending_ = false;
-  long lineNumber_ = 0;
 };
 
 // The keyword test of a block in the SAP90, SAP2000 and STAAD-III text

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "import/line_reader.h"
+#include "import/text_reading.h"
 
 namespace zeb {
 
@@ -22,12 +23,6 @@ bool Contains(std::string_view line, std::string_view key) {
   return line.find(key) != std::string_view::npos;
 }
 
-// A number taken "without a test": a missing or bad value counts as 0.
-double NumberOrZero(std::string_view text) {
-  double value = 0;
-  return ParseDouble(text, value) ? value : 0.0;
-}
-
 // The newer programs write their models as "TABLE:" blocks, which this
 // reader does not know; read as 7.42 text they would give an empty model.
 bool IsTableFormat(LineReader& file) {
@@ -37,34 +32,6 @@ bool IsTableFormat(LineReader& file) {
     if (TrimmedUpper(line).rfind("TABLE:", 0) == 0) return true;
   }
   return false;
-}
-
-bool PositionOf(const Model& model, long long number, std::uint32_t& index) {
-  const NodeLookup lookup = FindNodeIndex(model, number);
-  index = static_cast<std::uint32_t>(lookup.index);
-  return lookup.found;
-}
-
-// The progress texts of model reading.
-void ShowNumbered(int line, const char* text, long long number, int position) {
-  ProgressSink& progress = Progress();
-  progress.SetLine(line, text + std::to_string(number));
-  progress.SetPosition(position);
-}
-
-// Station positions: station k at Length (k - 1) / (n - 1), one station at 0.
-void SetElementStations(const Model& model, Kpt& element, int stationCount) {
-  const KNode& a = model.Nodes[element.JointI];
-  const KNode& b = model.Nodes[element.JointJ];
-  const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, dz = double(b.Z) - a.Z;
-  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-  element.Length = static_cast<float>(length);
-  element.StationCount = static_cast<std::uint8_t>(stationCount);
-  element.Positions.assign(static_cast<std::size_t>(stationCount) + 1, 0.0f);
-  element.Sections.assign(static_cast<std::size_t>(stationCount) + 1, KSection{});
-  for (int k = 2; k <= stationCount; ++k) {
-    element.Positions[k] = static_cast<float>(length * (k - 1) / (stationCount - 1));
-  }
 }
 
 // ---------------------------------------------------------- frame sections
@@ -115,10 +82,10 @@ class Dimensions {
 
 void ReadGeneralProperties(const std::string& line, KSection& s) {
   s.Shape = kShapeGeneral;
-  s.Area = static_cast<float>(NumberOrZero(TakeWordAfterKey(" A=", line)));
+  s.Area = (NumberOrZero(TakeWordAfterKey(" A=", line)));
   const FixedFields inertia = SplitFields(TakeWordAfterKey(" I=", line), ',', 2);
-  s.InertiaMajor = static_cast<float>(NumberOrZero(inertia[1]));
-  s.InertiaMinor = static_cast<float>(NumberOrZero(inertia[2]));
+  s.InertiaMajor = (NumberOrZero(inertia[1]));
+  s.InertiaMinor = (NumberOrZero(inertia[2]));
 }
 
 // An angle "L..." or "2L...": the rest of the name is a row of the equal or
@@ -294,7 +261,7 @@ void FillStationSections(Kpt& e, const KSection& first, const KSection& last) {
 bool ReadSap2000TextControlData(Model& model, const std::string& path) {
   LineReader file(path);
   if (!file.Reset()) {
-    ShowNotice("Tệp tin " + path + " không thấy trên thư mục hiện hành...");
+    ReportMissingModelFile(path);
     return false;
   }
   if (IsTableFormat(file)) {
@@ -391,9 +358,7 @@ bool ReadSap2000TextControlData(Model& model, const std::string& path) {
 bool ReadSap2000TextJoints(Model& model, const std::string& path) {
   LineReader file(path);
   if (!file.Reset() || !file.SeekLineWithKey("JOINT")) return false;
-  ClearNodesAndGridLines(model);
-  StartTable(model.Nodes);
-  model.MaxNodeNumber = 0;
+  BeginJointTable(model);
   std::string line;
   long long number = 0;
   while (NextNumberedBlockLine(file, line, number, kComment)) {
@@ -403,20 +368,23 @@ bool ReadSap2000TextJoints(Model& model, const std::string& path) {
         !ParseDouble(TakeWordAfterKey("Z=", line), z)) {
       return false;  // the joints read so far stay
     }
+    if (number > kMaxModelNumber) {
+      ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(file.LineNumber()) + ": số hiệu nút " +
+                 std::to_string(number) + " vượt quá 65535.");
+      return false;
+    }
     KNode node;
     node.Number = static_cast<std::uint32_t>(number);
     node.X = static_cast<float>(x);
     node.Y = static_cast<float>(y);
     node.Z = static_cast<float>(z);
-    model.AppendNode(node, 2);
-    if (number > model.MaxNodeNumber) model.MaxNodeNumber = number;
-    ShowNumbered(2, "Đọc toạ độ nút ", number, 30);
-    OfferGridCoordinate(model.GridLinesX, node.X);
-    OfferGridCoordinate(model.GridLinesY, node.Y);
-    OfferGridCoordinate(model.GridLinesZ, node.Z);
+    if (!StoreJoint(model, node)) {
+      ShowNotice("Tệp tin " + path + " có hơn 65535 nút; chỉ đọc 65535 nút đầu.");
+      break;
+    }
+    Progress().SetPosition(30);
   }
-  TrimTable(model.Nodes);
-  Progress().SetLine(2, "Tổng số nút: " + std::to_string(model.NodeCount()));
+  EndJointTable(model);
   return true;
 }
 
@@ -433,8 +401,7 @@ bool ReadSap2000TextFrames(Model& model, const std::string& path, const AngleTab
   if (!file.Reset()) return false;
   const SectionList sections = ReadFrameSections(model, angles, file);
 
-  StartTable(model.Elements);
-  model.InvalidateLookups();
+  BeginElementTable(model);
   if (!file.SeekLineEqualTo("FRAME")) return false;
   // An element whose section is not found keeps the previous one's.
   KSection first, last;
@@ -445,9 +412,9 @@ bool ReadSap2000TextFrames(Model& model, const std::string& path, const AngleTab
     const FixedFields joints = SplitFields(TakeWordAfterKey("J=", line), ',', 2);
     int ji = 0, jj = 0;
     std::uint32_t jointI = 0, jointJ = 0;
-    if (!ParseInt(std::string_view(line).substr(0, line.find(' ')), number) || number < 0 ||
-        !ParseInt(joints[1], ji) || !ParseInt(joints[2], jj) || !PositionOf(model, ji, jointI) ||
-        !PositionOf(model, jj, jointJ)) {
+    if (!ParseIntIn(std::string_view(line).substr(0, line.find(' ')), 0, kMaxModelNumber, number) ||
+        !ParseInt(joints[1], ji) || !ParseInt(joints[2], jj) || !JointPosition(model, ji, jointI) ||
+        !JointPosition(model, jj, jointJ)) {
       continue;
     }
     int segments = 0;
@@ -466,16 +433,18 @@ bool ReadSap2000TextFrames(Model& model, const std::string& path, const AngleTab
     e.Number = static_cast<std::uint32_t>(number);
     e.JointI = jointI;
     e.JointJ = jointJ;
-    e.AxisAngle = static_cast<float>(NumberOrZero(TakeWordAfterKey("ANG=", line)));
-    SetElementStations(model, e, segments + 1);
+    e.AxisAngle = (NumberOrZero(TakeWordAfterKey("ANG=", line)));
+    SetElementGeometry(model, e, segments + 1);
     FillStationSections(e, first, last);
     first = e.Sections[1];
     last = e.Sections[e.StationCount];
-    model.AppendElement(e, 3);
-    ShowNumbered(3, "Đọc phần tử thanh ", number, 60);
+    if (!StoreElement(model, e)) {
+      ShowNotice("Tệp tin " + path + " có hơn 65535 phần tử thanh; chỉ đọc 65535 phần tử đầu.");
+      break;
+    }
+    Progress().SetPosition(60);
   }
-  TrimTable(model.Elements);
-  Progress().SetLine(3, "Tổng số thanh " + std::to_string(model.ElementCount()));
+  EndElementTable(model);
   return true;
 }
 
@@ -490,17 +459,18 @@ bool ReadSap2000TextShells(Model& model, const std::string& path) {
     while (NextKeywordBlockLine(file, line, kComment)) {
       if (!Contains(line, "NAME")) continue;
       thickness.emplace(TakeWordAfterKey("NAME=", line),
-                        static_cast<float>(NumberOrZero(TakeWordAfterKey("TH=", line))));
+                        (NumberOrZero(TakeWordAfterKey("TH=", line))));
     }
   }
-  StartTable(model.Shells);
-  model.InvalidateLookups();
+  BeginShellTable(model);
   if (!file.SeekLineEqualTo("SHELL")) return false;
   float th = 0;  // a shell whose section is not found keeps the previous one's
   bool refusedShown = false;
   while (NextKeywordBlockLine(file, line, kComment)) {
     int number = 0;
-    if (!ParseInt(line.substr(0, line.find(' ')), number) || number < 0) continue;
+    if (!ParseIntIn(std::string_view(line).substr(0, line.find(' ')), 0, kMaxModelNumber, number)) {
+      continue;
+    }
     const CountedFields joints = SplitCountedFields(TakeWordAfterKey("J=", line), ',');
     const std::size_t count = joints.size() - 1;
     if (count > 4) {
@@ -516,7 +486,7 @@ bool ReadSap2000TextShells(Model& model, const std::string& path) {
     bool found = true;
     for (std::size_t c = 1; c <= count && found; ++c) {
       int joint = 0;
-      found = ParseInt(joints[c], joint) && PositionOf(model, joint, shell.Corners[c]);
+      found = ParseInt(joints[c], joint) && JointPosition(model, joint, shell.Corners[c]);
     }
     if (!found) continue;
     if (auto it = thickness.find(TakeWordAfterKey("SEC=", line)); it != thickness.end()) {
@@ -526,11 +496,13 @@ bool ReadSap2000TextShells(Model& model, const std::string& path) {
     shell.CornerCount = static_cast<std::uint8_t>(count);
     shell.Thickness = th;
     shell.BendingThickness = th;
-    model.AppendShell(shell, 3);
-    ShowNumbered(3, "Đọc phần tử tấm ", number, 90);
+    if (!StoreShell(model, shell)) {
+      ShowNotice("Tệp tin " + path + " có hơn 65535 phần tử tấm; chỉ đọc 65535 phần tử đầu.");
+      break;
+    }
+    Progress().SetPosition(90);
   }
-  TrimTable(model.Shells);
-  Progress().SetLine(3, "Tổng số tấm " + std::to_string(model.ShellCount()));
+  EndShellTable(model);
   return true;
 }
 

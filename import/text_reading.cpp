@@ -65,6 +65,24 @@ void EndElementTable(Model& model) {
   Progress().SetLine(3, "Tổng số thanh " + std::to_string(model.ElementCount()));
 }
 
+void BeginShellTable(Model& model) {
+  StartTable(model.Shells);
+  model.InvalidateLookups();
+}
+
+bool StoreShell(Model& model, const KShell& shell) {
+  if (model.ShellCount() >= kMaxTableCount) return false;
+  model.AppendShell(shell, 3);
+  Progress().SetLine(3, "Đọc phần tử tấm " + std::to_string(shell.Number));
+  return true;
+}
+
+void EndShellTable(Model& model) {
+  if (model.Shells.empty()) model.Shells.resize(1);
+  TrimTable(model.Shells);
+  Progress().SetLine(3, "Tổng số tấm " + std::to_string(model.ShellCount()));
+}
+
 void ReportMissingModelFile(const std::filesystem::path& path) {
   ShowNotice("Tệp tin " + path.string() + " không thấy trên thư mục hiện hành...");
 }

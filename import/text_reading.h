@@ -51,6 +51,17 @@ bool StoreElement(Model& model, const Kpt& element);
 // Cuts the element table to its count and shows "Tổng số thanh <count>".
 void EndElementTable(Model& model);
 
+// Empties the shell table and gives it room for 500 shells.
+void BeginShellTable(Model& model);
+
+// Appends a shell (growing by 500 with the allocation text on progress line
+// 3) and shows "Đọc phần tử tấm <number>". False when the table already
+// holds 65535 shells.
+bool StoreShell(Model& model, const KShell& shell);
+
+// Cuts the shell table to its count and shows "Tổng số tấm <count>".
+void EndShellTable(Model& model);
+
 // "Tệp tin <path> không thấy trên thư mục hiện hành...".
 void ReportMissingModelFile(const std::filesystem::path& path);
 

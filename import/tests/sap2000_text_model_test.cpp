@@ -1,0 +1,457 @@
+#include "import/sap2000_text_model.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "core/notice.h"
+#include "core/progress.h"
+#include "import/tests/reader_test_util.h"
+
+namespace zeb {
+namespace {
+
+using readertest::Fixture;
+using readertest::TempFolder;
+
+// Angle tables of the test: one equal and one unequal row.
+int EqualRow(const std::string& name) { return name == "50X5" ? 12 : 0; }
+int UnequalRow(const std::string& name) { return name == "63X40X5" ? 7 : 0; }
+const AngleTableLookups kAngles{EqualRow, UnequalRow};
+
+std::vector<std::string> Names(const Model& m) {
+  std::vector<std::string> names;
+  for (std::size_t i = 1; i < m.LoadCaseNames.size(); ++i) names.push_back(m.LoadCaseNames[i].Name);
+  return names;
+}
+
+std::vector<float> Coordinates(const std::vector<Kluoi>& lines) {
+  std::vector<float> c;
+  for (std::size_t i = 1; i < lines.size(); ++i) c.push_back(lines[i].Coordinate);
+  return c;
+}
+
+class PortalModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model.LengthUnit = kLengthM;
+    const std::string path = Fixture("sap2000/portal.s2k").string();
+    ok[0] = ReadSap2000TextControlData(model, path);
+    ok[1] = ReadSap2000TextJoints(model, path);
+    ok[2] = ReadSap2000TextFrames(model, path, kAngles);
+    ok[3] = ReadSap2000TextShells(model, path);
+  }
+  const Kpt& Element(std::uint32_t number) const { return model.Elements[FindElementIndex(model, number)]; }
+
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Model model;
+  bool ok[4] = {};
+};
+
+TEST_F(PortalModel, KeepsOnlyTheCasesWhoseFrameForcesTheOutputHolds) {
+  EXPECT_TRUE(ok[0] && ok[1] && ok[2] && ok[3]);
+  EXPECT_TRUE(notices.notices.empty());
+  // LIVE is asked for with one blank between the keys; C10 is no C1.
+  EXPECT_EQ(Names(model),
+            (std::vector<std::string>{"DEAD", "WIND", "C1 Min", "C1 Max", "C2 Min", "C2 Max"}));
+  EXPECT_EQ(model.LoadCaseCount, 2);
+  EXPECT_EQ(model.CombinationCount, 4);
+  for (std::size_t i = 1; i <= 6; ++i) {
+    EXPECT_EQ(model.LoadCaseNames[i].IsCombination, i > 2 ? 1 : 0) << i;
+    EXPECT_EQ(model.LoadCaseNames[i].Kept, 1) << i;
+  }
+  // The comment line after FRAME does not hide the first frame's NSEG=2.
+  EXPECT_EQ(model.StationCount, 3);
+  EXPECT_EQ(model.MaterialCount, 16);
+}
+
+TEST_F(PortalModel, JointsAndTheirGridLines) {
+  ASSERT_EQ(model.NodeCount(), 6u);
+  EXPECT_EQ(model.Nodes[5].Number, 5u);
+  EXPECT_FLOAT_EQ(model.Nodes[5].X, 0.0009f);
+  EXPECT_FLOAT_EQ(model.Nodes[6].X, 6.002f);
+  EXPECT_FLOAT_EQ(model.Nodes[4].Z, 3.0f);
+  EXPECT_EQ(model.MaxNodeNumber, 6);
+  EXPECT_EQ(Coordinates(model.GridLinesX), (std::vector<float>{0, 6, 6.002f}));
+  EXPECT_EQ(Coordinates(model.GridLinesY), (std::vector<float>{0}));
+  EXPECT_EQ(Coordinates(model.GridLinesZ), (std::vector<float>{0, 3, 6}));
+  EXPECT_EQ(progress.lines[2], "Tổng số nút: 6");
+}
+
+TEST_F(PortalModel, EverySectionShape) {
+  using F = float KSection::*;
+  struct Case {
+    std::uint32_t element;
+    std::uint8_t shape;
+    std::vector<std::pair<F, float>> fields;
+    int profiles = 0, gap = 0, row = 0;
+  };
+  const Case cases[] = {
+      {1, kShapeRectangle, {{&KSection::Depth, 0.5f}, {&KSection::Width, 0.3f}}},
+      {5, kShapeT, {{&KSection::Depth, 0.6f}, {&KSection::TopFlangeWidth, 1.2f},
+                    {&KSection::TopFlangeThickness, 0.1f}, {&KSection::Width, 0.3f}}},
+      {6, kShapeI, {{&KSection::Depth, 0.4f}, {&KSection::TopFlangeWidth, 0.2f},
+                    {&KSection::TopFlangeThickness, 0.012f}, {&KSection::Width, 0.008f},
+                    {&KSection::BottomFlangeWidth, 0.25f}, {&KSection::BottomFlangeThickness, 0.014f},
+                    {&KSection::WebThicknessC, 0.008f}, {&KSection::FlangeThicknessC, 0.012f}}},
+      {7, kShapeBox, {{&KSection::Depth, 0.3f}, {&KSection::Width, 0.2f},
+                      {&KSection::TopFlangeThickness, 0.01f}, {&KSection::BottomFlangeThickness, 0.01f},
+                      {&KSection::BoxWeb, 0.008f}, {&KSection::BoxWeb2, 0.008f}}},
+      // A pipe with one value is a solid round bar.
+      {3, kShapeRound, {{&KSection::OuterDiameter, 0.3f}, {&KSection::WallThickness, 0.15f}}},
+      {8, kShapeRound, {{&KSection::OuterDiameter, 0.2f}, {&KSection::WallThickness, 0.01f}}},
+      {9, kShapeChannel, {{&KSection::Depth, 0.2f}, {&KSection::TopFlangeWidth, 0.075f},
+                          {&KSection::BottomFlangeWidth, 0.075f}, {&KSection::FlangeThicknessC, 0.01f},
+                          {&KSection::WebThicknessC, 0.006f}}, 1},
+      // A double channel 0.15 wide with a 0.01 gap: two flanges of 0.07, gap 10 mm.
+      {10, kShapeDoubleChannel, {{&KSection::Depth, 0.2f}, {&KSection::TopFlangeWidth, 0.07f},
+                                 {&KSection::BottomFlangeWidth, 0.07f},
+                                 {&KSection::FlangeThicknessC, 0.01f}, {&KSection::WebThicknessC, 0.008f}},
+       2, 10},
+      {11, kShapeEqualAngle, {}, 1, 0, 12},
+      {12, kShapeDoubleUnequalAngle, {}, 2, 0, 7},
+      // An angle that neither table holds is general.
+      {13, kShapeGeneral, {{&KSection::Area, 0.002f}, {&KSection::InertiaMajor, 3e-6f},
+                           {&KSection::InertiaMinor, 1e-6f}}, 1},
+      {14, kShapeGeneral, {{&KSection::Area, 0.01f}, {&KSection::InertiaMajor, 0.0002f},
+                           {&KSection::InertiaMinor, 0.0001f}}},
+      {2, kShapeNonPrismatic, {{&KSection::Depth, 0.6f}, {&KSection::Width, 0.3f},
+                               {&KSection::EndDepth, 0.4f}}},
+      // A non-prismatic section whose end section is unknown has no dimensions.
+      {16, kShapeNonPrismatic, {{&KSection::Depth, 0}, {&KSection::Width, 0}, {&KSection::EndDepth, 0}}},
+  };
+  for (const Case& c : cases) {
+    const KSection& s = Element(c.element).Sections[1];
+    EXPECT_EQ(s.Shape, c.shape) << "element " << c.element;
+    for (const auto& [field, value] : c.fields) {
+      EXPECT_NEAR(s.*field, value, 1e-6) << "element " << c.element;
+    }
+    EXPECT_EQ(s.ProfileCount, c.profiles) << "element " << c.element;
+    EXPECT_EQ(s.ProfileGap, c.gap) << "element " << c.element;
+    EXPECT_EQ(s.TableRow, c.row) << "element " << c.element;
+  }
+}
+
+TEST_F(PortalModel, StationsPositionsAndTaperedDepths) {
+  struct Case {
+    std::uint32_t element;
+    std::vector<float> positions;
+    std::vector<float> depths;  // OuterDiameter for pipes
+  };
+  const Case cases[] = {
+      {1, {0, 1.5f, 3}, {0.5f, 0.5f, 0.5f}},
+      {2, {0, 3, 6}, {0.6f, 0.5f, 0.4f}},  // non-prismatic 0.6 to 0.4
+      {3, {0, 0.75f, 1.5f, 2.25f, 3}, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f}},
+      {4, {0, 1.5f, 3}, {0.3f, 0.3f, 0.3f}},  // unknown section: the pipe before it
+      {17, {0}, {0.3f}},                      // NSEG=0: one station
+  };
+  for (const Case& c : cases) {
+    const Kpt& e = Element(c.element);
+    ASSERT_EQ(e.StationCount, c.positions.size()) << c.element;
+    ASSERT_EQ(e.Positions.size(), c.positions.size() + 1);
+    ASSERT_EQ(e.Sections.size(), c.positions.size() + 1);
+    for (std::size_t k = 1; k <= c.positions.size(); ++k) {
+      EXPECT_NEAR(e.Positions[k], c.positions[k - 1], 1e-5) << c.element << " station " << k;
+      const KSection& s = e.Sections[k];
+      EXPECT_NEAR(s.Shape == kShapeRound ? s.OuterDiameter : s.Depth, c.depths[k - 1], 1e-6)
+          << c.element << " station " << k;
+    }
+  }
+  EXPECT_EQ(Element(5).StationCount, 11);
+  EXPECT_FLOAT_EQ(Element(3).AxisAngle, 90);
+  EXPECT_FLOAT_EQ(Element(4).Sections[1].WallThickness, 0.15f);
+  EXPECT_FLOAT_EQ(Element(1).Length, 3);
+  EXPECT_EQ(Element(7).JointI, 1u);
+  EXPECT_EQ(Element(7).JointJ, 4u);
+  // Element 15 names a joint the model does not have.
+  EXPECT_EQ(FindElementIndex(model, 15), 0u);
+  EXPECT_EQ(model.ElementCount(), 16u);
+  EXPECT_EQ(progress.lines[3], "Tổng số tấm 3");
+  EXPECT_NE(std::find(progress.history.begin(), progress.history.end(), "Tổng số thanh 16"),
+            progress.history.end());
+}
+
+TEST_F(PortalModel, ShellsWithTheirCornersAndThicknesses) {
+  ASSERT_EQ(model.ShellCount(), 3u);  // shell 3 names a missing joint
+  struct Case {
+    std::size_t position;
+    std::uint32_t number;
+    std::vector<std::uint32_t> corners;
+    float thickness;
+  };
+  const Case cases[] = {
+      {1, 1, {1, 2, 4, 3}, 0.12f},
+      {2, 2, {2, 4, 6}, 0.2f},
+      {3, 4, {4, 5, 6}, 0.2f},  // unknown section: the shell before it
+  };
+  for (const Case& c : cases) {
+    const KShell& s = model.Shells[c.position];
+    EXPECT_EQ(s.Number, c.number);
+    ASSERT_EQ(s.CornerCount, c.corners.size());
+    for (std::size_t k = 0; k < c.corners.size(); ++k) EXPECT_EQ(s.Corners[k + 1], c.corners[k]);
+    EXPECT_FLOAT_EQ(s.Thickness, c.thickness);
+    EXPECT_FLOAT_EQ(s.BendingThickness, c.thickness);
+  }
+}
+
+// ------------------------------------------------------- small models
+
+struct Read {
+  bool ok = false;
+  Model model;
+  std::vector<std::string> notices;
+  ProgressRecorder progress;
+};
+
+enum Reader { kControl, kJoints, kFrames, kShells };
+
+Read ReadText(Reader reader, const std::string& text) {
+  TempFolder folder;
+  const std::string path = folder.Write("m.s2k", text).string();
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Read r;
+  r.model.LengthUnit = kLengthM;
+  if (reader == kFrames || reader == kShells) ReadSap2000TextJoints(r.model, path);
+  switch (reader) {
+    case kControl: r.ok = ReadSap2000TextControlData(r.model, path); break;
+    case kJoints: r.ok = ReadSap2000TextJoints(r.model, path); break;
+    case kFrames: r.ok = ReadSap2000TextFrames(r.model, path, kAngles); break;
+    case kShells: r.ok = ReadSap2000TextShells(r.model, path); break;
+  }
+  r.notices = notices.notices;
+  r.progress = progress;
+  return r;
+}
+
+TEST(Sap2000TextControlData, LoadCaseListCases) {
+  const std::string head = "SYSTEM\nLENGTH=M\n";
+  struct Case {
+    const char* what;
+    std::string body;
+    std::vector<std::string> names;
+    int loads;
+  };
+  const std::string loads = "LOAD\nNAME=A\nNAME=B\nCOMBO\nNAME=C1\nLOAD=A SF=1\nNAME=C10\nNAME=C2\n";
+  const Case cases[] = {
+      {"exact combination names", loads + "OUTPUT\nELEM=FRAME  TYPE=FORCE  COMB=C1\n",
+       {"C1 Min", "C1 Max"}, 0},
+      {"C10 alone", loads + "OUTPUT\nELEM=FRAME  TYPE=FORCE  COMB=C10\n", {"C10 Min", "C10 Max"}, 0},
+      {"no OUTPUT block keeps nothing", loads, {}, 0},
+      {"one blank between the keys keeps nothing", loads + "OUTPUT\nELEM=FRAME TYPE=FORCE LOAD=A\n", {}, 0},
+      {"other output kinds keep nothing", loads + "OUTPUT\nELEM=JOINT  TYPE=DISP  LOAD=A\n", {}, 0},
+      // Blocks are found in any order.
+      {"LOAD after COMBO and OUTPUT",
+       "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=B\nELEM=FRAME  TYPE=FORCE  COMB=X\n"
+       "COMBO\nNAME=X\nLOAD=A SF=2\nLOAD\nNAME=A\nNAME=B\n",
+       {"B", "X Min", "X Max"}, 1},
+      // A combination named with LOAD in it is still a combination.
+      {"combination name holding LOAD",
+       "LOAD\nNAME=A\nCOMBO\nNAME=LOADC\nOUTPUT\nELEM=FRAME  TYPE=FORCE  COMB=LOADC\n",
+       {"LOADC Min", "LOADC Max"}, 0},
+      {"lower-case keys are read as upper case",
+       "load\nname=dead\noutput\nelem=frame  type=force  load=dead\n", {"DEAD"}, 1},
+  };
+  for (const Case& c : cases) {
+    const Read r = ReadText(kControl, head + c.body);
+    EXPECT_TRUE(r.ok) << c.what;
+    EXPECT_EQ(Names(r.model), c.names) << c.what;
+    EXPECT_EQ(r.model.LoadCaseCount, c.loads) << c.what;
+    EXPECT_EQ(r.model.CombinationCount, int(c.names.size()) - c.loads) << c.what;
+    EXPECT_TRUE(r.notices.empty()) << c.what;
+  }
+}
+
+TEST(Sap2000TextControlData, FailuresAndWhatTheyLeave) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool ok;
+    bool listKept;  // the former list and counts stay
+  };
+  const Case cases[] = {
+      {"no SYSTEM block", "JOINT\n1 X=0 Y=0 Z=0\n", true, true},
+      {"SYSTEM without a data line", "SYSTEM\nC only a comment\n\nFRAME\n", false, true},
+      {"SYSTEM with data", "SYSTEM\nDOF=UX\n", true, false},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string path = folder.Write("m.s2k", c.text).string();
+    ScopedNoticeRecorder notices;
+    Model m;
+    m.LoadCaseNames = {TLCom{}, TLCom{"OLD", 0, 1}};
+    m.LoadCaseCount = 1;
+    EXPECT_EQ(ReadSap2000TextControlData(m, path), c.ok) << c.what;
+    EXPECT_EQ(m.LoadCaseCount, c.listKept ? 1 : 0) << c.what;
+    EXPECT_EQ(m.LoadCaseNames.size(), c.listKept ? 2u : 1u) << c.what;
+    EXPECT_TRUE(notices.notices.empty()) << c.what;
+  }
+}
+
+TEST(Sap2000TextControlData, StationCountFromTheFirstFrameLine) {
+  struct Case {
+    const char* frame;
+    int stations;
+  };
+  const Case cases[] = {
+      {"FRAME\nC comment\n1 J=1,2 NSEG=4\n2 J=1,2 NSEG=9\n", 5},
+      {"FRAME\n1 J=1,2\n", 1},             // no NSEG=: counts as 0
+      {"FRAME\n1 J=1,2 NSEG=x\n", 1},      // bad NSEG=
+      {"FRAME\n1 J=1,2 NSEG=1.5E+01\n", 1},  // not an integer
+      {"FRAME\nCOMBO\n", 0},               // no data line: unchanged
+  };
+  for (const Case& c : cases) {
+    const Read r = ReadText(kControl, std::string("SYSTEM\nX\n") + c.frame);
+    EXPECT_EQ(r.model.StationCount, c.stations) << c.frame;
+  }
+}
+
+TEST(Sap2000TextControlData, MissingFileAndTableFormatGiveOneMessage) {
+  ScopedNoticeRecorder notices;
+  Model m;
+  EXPECT_FALSE(ReadSap2000TextControlData(m, "/nonexistent/x.s2k"));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Tệp tin /nonexistent/x.s2k không thấy trên thư mục hiện hành...");
+
+  TempFolder folder;
+  const std::string path =
+      folder.Write("t.s2k", "File x\r\n \r\nTABLE:  \"COORDINATE SYSTEMS\"\r\n   Name=GLOBAL\r\n")
+          .string();
+  EXPECT_FALSE(ReadSap2000TextControlData(m, path));
+  ASSERT_EQ(notices.notices.size(), 2u);
+  EXPECT_NE(notices.notices[1].find("TABLE:"), std::string::npos);
+  EXPECT_NE(notices.notices[1].find(path), std::string::npos);
+}
+
+TEST(Sap2000TextJoints, BlockEndsAndBadValues) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool ok;
+    std::size_t joints;
+  };
+  const Case cases[] = {
+      {"empty line ends", "JOINT\n1 X=1 Y=2 Z=3\n\n2 X=1 Y=2 Z=3\n", true, 1},
+      {"non-integer first field ends", "JOINT\n1 X=1 Y=2 Z=3\nRESTRAINT\n", true, 1},
+      {"comma after the number", "JOINT\n7,X=1 Y=2 Z=3\n", true, 1},
+      {"exponent form", "JOINT\n1 X=1.5E+01 Y=0 Z=0\n", true, 1},
+      {"decimal comma is bad", "JOINT\n1 X=0 Y=0 Z=0\n2 X=1,5 Y=0 Z=0\n3 X=0 Y=0 Z=0\n", false, 1},
+      {"lower-case key counts as missing", "JOINT\n1 x=0 y=0 z=0\n", false, 0},
+      {"missing Z", "JOINT\n1 X=0 Y=0\n", false, 0},
+      {"no JOINT block", "SYSTEM\n", false, 0},
+  };
+  for (const Case& c : cases) {
+    const Read r = ReadText(kJoints, c.text);
+    EXPECT_EQ(r.ok, c.ok) << c.what;
+    EXPECT_EQ(r.model.NodeCount(), c.joints) << c.what;
+  }
+  EXPECT_FLOAT_EQ(ReadText(kJoints, cases[3].text).model.Nodes[1].X, 15.0f);
+}
+
+TEST(Sap2000TextJoints, TableGrowsOncePast500Joints) {
+  for (int count : {500, 501}) {
+    std::ostringstream text;
+    text << "JOINT\n";
+    for (int i = 1; i <= count; ++i) text << i << " X=" << i % 7 << " Y=0 Z=" << i / 7 << "\n";
+    const Read r = ReadText(kJoints, text.str());
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.model.NodeCount(), std::size_t(count));
+    const auto growths = std::count(r.progress.history.begin(), r.progress.history.end(),
+                                    std::string(kTableGrowingText));
+    EXPECT_EQ(growths, count == 500 ? 0 : 1) << count;
+    EXPECT_EQ(r.model.GridCountX(), 7u);
+    EXPECT_EQ(r.model.Nodes.capacity(), r.model.Nodes.size());  // cut to its count
+  }
+}
+
+TEST(Sap2000TextFrames, SectionAndElementFailures) {
+  const std::string joints = "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool ok;
+    std::vector<std::uint8_t> shapes;  // of each element read, station 1
+    std::size_t notices;
+  };
+  const Case cases[] = {
+      // A bad value ends the section reading: S3 after it is never read, so
+      // element 3 keeps the sections of element 2.
+      {"bad value ends the sections",
+       "FRAME SECTION\nNAME=S1 SH=T T=0.5,0.3,0.1,0.2\nNAME=S2 SH=I T=0.5,0.2\nNAME=S3 SH=B "
+       "T=1,1,1,1\nFRAME\n1 J=1,2 SEC=S1\n2 J=1,2 SEC=S2\n3 J=1,2 SEC=S3\n",
+       true, {kShapeT, kShapeI, kShapeI}, 0},
+      {"zero dimension is bad",
+       "FRAME SECTION\nNAME=S1 SH=R T=0,0.3\nNAME=S2 SH=R T=1,1\nFRAME\n1 J=1,2 SEC=S2\n", true,
+       {kShapeRectangle}, 0},
+      {"no FRAME SECTION block", "FRAME\n1 J=1,2 SEC=X\n", true, {kShapeRectangle}, 0},
+      {"no FRAME block", "FRAME SECTION\nNAME=S1 SH=R T=1,1\n", false, {}, 0},
+      {"unknown joint or bad number",
+       "FRAME\n1 J=1,3\nX J=1,2\n2 J=1\n3 J=2,1 SEC=Q\n", true, {kShapeRectangle}, 0},
+      {"too many segments are refused once",
+       "FRAME\n1 J=1,2 NSEG=254\n2 J=1,2 NSEG=255\n3 J=1,2 NSEG=-1\n4 J=2,1\n", true,
+       {kShapeRectangle, kShapeRectangle}, 1},
+      {"2C gap too wide to hold",
+       "FRAME SECTION\nNAME=S1 SH=2C T=0.2,0.6,0.01,0.01,0.3\nFRAME\n1 J=1,2 SEC=S1\n", true,
+       {kShapeDoubleChannel}, 1},
+      {"pipe with a zero wall",
+       "FRAME SECTION\nNAME=P SH=P T=0.3,0\nFRAME\n1 J=1,2 SEC=P\n", true, {kShapeRound}, 0},
+  };
+  for (const Case& c : cases) {
+    const Read r = ReadText(kFrames, joints + c.text);
+    EXPECT_EQ(r.ok, c.ok) << c.what;
+    ASSERT_EQ(r.model.ElementCount(), c.shapes.size()) << c.what;
+    for (std::size_t i = 0; i < c.shapes.size(); ++i) {
+      EXPECT_EQ(r.model.Elements[i + 1].Sections[1].Shape, c.shapes[i]) << c.what << " " << i;
+    }
+    EXPECT_EQ(r.notices.size(), c.notices) << c.what;
+  }
+  // The stations that NSEG=254 asks for are held.
+  const Read r = ReadText(kFrames, joints + cases[5].text);
+  EXPECT_EQ(r.model.Elements[1].StationCount, 255);
+  EXPECT_EQ(r.model.Elements[2].Number, 4u);
+  EXPECT_NE(r.notices[0].find("NSEG=255"), std::string::npos);
+}
+
+TEST(Sap2000TextShells, CornersAndLimits) {
+  const std::string joints =
+      "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n3 X=4 Y=4 Z=0\n4 X=0 Y=4 Z=0\n5 X=0 Y=8 Z=0\n\n";
+  const Read r = ReadText(kShells, joints +
+                                       "SHELL SECTION\nNAME=A TH=0.1\nNAME=B TH=x\nSHELL\n"
+                                       "1 J=1,2,3 SEC=A\n2 J=1,2,3,4,5 SEC=A\n3 J=1,2 SEC=A\n"
+                                       "4 J=1,2,3,4 SEC=B\n");
+  EXPECT_TRUE(r.ok);
+  ASSERT_EQ(r.model.ShellCount(), 2u);
+  EXPECT_EQ(r.model.Shells[1].CornerCount, 3);
+  EXPECT_EQ(r.model.Shells[2].CornerCount, 4);
+  EXPECT_FLOAT_EQ(r.model.Shells[2].Thickness, 0);  // TH= taken without a test
+  ASSERT_EQ(r.notices.size(), 1u);  // the five-joint shell
+  EXPECT_NE(r.notices[0].find("tấm 2"), std::string::npos);
+  EXPECT_FALSE(ReadText(kShells, joints).ok);  // no SHELL block
+}
+
+// The newer table-format models: one clear message, nothing read, no crash.
+TEST(Sap2000TextModel, RealTableFormatFilesAreRefusedClearly) {
+  const auto folder = readertest::RealData("sap2000_v8plus");
+  if (folder.empty()) GTEST_SKIP() << "no real files";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Model m;
+    m.ReadShellsSwitch = true;
+    const std::string path = entry.path().string();
+    ReadSap2000TextChain(m, path);
+    EXPECT_FALSE(m.ReaderOk) << path;
+    ASSERT_EQ(notices.notices.size(), 1u) << path;
+    EXPECT_NE(notices.notices[0].find("TABLE:"), std::string::npos) << path;
+    ++files;
+  }
+  EXPECT_GT(files, 0);
+}
+
+}  // namespace
+}  // namespace zeb
