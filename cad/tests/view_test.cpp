@@ -1,0 +1,167 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "cad/draw.h"
+#include "cad/scene.h"
+#include "cad/view.h"
+
+namespace zeb {
+namespace {
+
+struct ViewCase {
+  const char* name;
+  CadPoint along;     // a world direction
+  double sx, sy;      // where it points on the screen (x right, y up), unit length
+};
+
+class NamedViewTest : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(NamedViewTest, LooksAlongItsAxis) {
+  const ViewCase c = GetParam();
+  CadCamera cam;
+  cam.SetViewport(200, 100);
+  ASSERT_TRUE(cam.SetNamedView(c.name));
+  const CadScreenPoint o = cam.ToScreen({0, 0, 0});
+  const CadScreenPoint p = cam.ToScreen(c.along);
+  const double k = cam.PixelsPerUnit();
+  EXPECT_NEAR((p.x - o.x) / k, c.sx, 1e-9) << c.name;
+  EXPECT_NEAR(-(p.y - o.y) / k, c.sy, 1e-9) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, NamedViewTest,
+    ::testing::Values(ViewCase{"VTOP", {1, 0, 0}, 1, 0}, ViewCase{"VTOP", {0, 1, 0}, 0, 1},
+                      ViewCase{"VTOP", {0, 0, 1}, 0, 0}, ViewCase{"VFRONT", {1, 0, 0}, 1, 0},
+                      ViewCase{"VFRONT", {0, 0, 1}, 0, 1}, ViewCase{"VFRONT", {0, 1, 0}, 0, 0},
+                      ViewCase{"VRIGHT", {0, 1, 0}, 1, 0}, ViewCase{"VRIGHT", {0, 0, 1}, 0, 1},
+                      ViewCase{"VRIGHT", {1, 0, 0}, 0, 0},
+                      // The space view from the south-east: x runs down to the
+                      // right, y up to the right, z straight up.
+                      ViewCase{"vise", {1, 0, 0}, 0.7071067811865476, -0.4082482904638631},
+                      ViewCase{"VISE", {0, 1, 0}, 0.7071067811865476, 0.4082482904638631},
+                      ViewCase{"VISE", {0, 0, 1}, 0, 0.816496580927726}));
+
+TEST(CadCamera, UnknownViewNameIsRefused) {
+  CadCamera cam;
+  EXPECT_FALSE(cam.SetNamedView("VBOTTOM"));
+  EXPECT_TRUE(cam.SetNamedView("VROT"));
+}
+
+CadDocument Grid() {
+  // Four lines of a 6000 x 3000 frame and a label.
+  CadDocument doc;
+  CadRef r = 0;
+  DrawLine(doc, r, 0, 0, 0, 6000, 0, 0);
+  DrawLine(doc, r, 6000, 0, 0, 6000, 0, 3000);
+  DrawLine(doc, r, 6000, 0, 3000, 0, 0, 3000);
+  DrawLine(doc, r, 0, 0, 3000, 0, 0, 0);
+  DrawText(doc, "B1", r, 3000, 0, 250);
+  doc.Find(r)->normal = {0, -1, 0};  // read in the frame's plane
+  return doc;
+}
+
+TEST(CadCamera, ZoomExtentsFitsTheDrawingWithAMargin) {
+  const CadDocument doc = Grid();
+  const auto scene = BuildScene(doc);
+  CadCamera cam;
+  cam.SetViewport(800, 600);
+  cam.SetNamedView("VFRONT");
+  cam.ZoomExtents(scene);
+  const CadScreenPoint a = cam.ToScreen({0, 0, 0}), b = cam.ToScreen({6000, 0, 3000});
+  // Width governs: 6000 units over 90 % of 800 pixels.
+  EXPECT_NEAR(b.x - a.x, 720, 1e-6);
+  EXPECT_NEAR(a.y - b.y, 360, 1e-6);
+  EXPECT_NEAR((a.x + b.x) / 2, 400, 1e-6);
+  EXPECT_NEAR((a.y + b.y) / 2, 300, 1e-6);
+}
+
+TEST(CadCamera, PreviousUndoesZoomPanAndViewChanges) {
+  const auto scene = BuildScene(Grid());
+  CadCamera cam;
+  cam.SetViewport(800, 600);
+  cam.SetNamedView("VFRONT");
+  cam.ZoomExtents(scene);
+  const CadScreenPoint fitted = cam.ToScreen({6000, 0, 3000});
+  cam.ZoomScale(1.1);
+  cam.Pan(30, -20);
+  cam.SetNamedView("VISE");
+  cam.ZoomWindow({100, 100, 300, 200});
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(cam.ZoomPrevious());
+  const CadScreenPoint back = cam.ToScreen({6000, 0, 3000});
+  EXPECT_NEAR(back.x, fitted.x, 1e-6);
+  EXPECT_NEAR(back.y, fitted.y, 1e-6);
+}
+
+TEST(CadCamera, ZoomWindowFillsTheViewWithTheWindow) {
+  CadCamera cam;
+  cam.SetViewport(400, 400);
+  const CadPoint w = cam.ToWorld({150, 150});
+  cam.ZoomWindow({100, 100, 200, 200});
+  const CadScreenPoint s = cam.ToScreen(w);
+  EXPECT_NEAR(s.x, 200, 1e-9);  // the window's centre is the view's centre
+  EXPECT_NEAR(s.y, 200, 1e-9);
+  EXPECT_NEAR(cam.PixelsPerUnit(), 4, 1e-12);
+  cam.ZoomWindow({10, 10, 10.5, 10.2});  // a click is no window
+  EXPECT_NEAR(cam.PixelsPerUnit(), 4, 1e-12);
+}
+
+TEST(Picking, PointPicksTheNearestWithinToleranceAndWindowTakesWholeEntities) {
+  const CadDocument doc = Grid();
+  const auto scene = BuildScene(doc);
+  CadCamera cam;
+  cam.SetViewport(800, 600);
+  cam.SetNamedView("VFRONT");
+  cam.ZoomExtents(scene);
+  const CadScreenPoint right = cam.ToScreen({6000, 0, 1500});
+  EXPECT_EQ(PickAt(scene, cam, {right.x + 3, right.y}), 1);
+  EXPECT_EQ(PickAt(scene, cam, {right.x + 6, right.y}), -1);
+  const CadScreenPoint label = cam.ToScreen({3000 + 100, 0, 100});
+  EXPECT_EQ(PickAt(scene, cam, label), 4);
+  const CadScreenPoint a = cam.ToScreen({-100, 0, -100});
+  const CadScreenPoint b = cam.ToScreen({6100, 0, 1000});
+  // Only the bottom beam lies wholly inside; the label (at z 0..250) too.
+  EXPECT_EQ(SelectWindow(scene, cam, {a.x, a.y, b.x, b.y}), (std::vector<int>{0, 4}));
+  // Crossing takes everything the window touches.
+  EXPECT_EQ(SelectWindow(scene, cam, {a.x, a.y, b.x, b.y}, true), (std::vector<int>{0, 1, 3, 4}));
+}
+
+TEST(Scene, ColoursResolveThroughLayersAndBlocks) {
+  CadDocument doc;
+  SetupDrawingStyles(doc, 1000);
+  CadEntity ins;
+  ins.kind = CadKind::Insert;
+  ins.block = "GachCheo";
+  ins.color = 6;
+  ins.layer = "Dim";
+  doc.AddAsIs(ins);
+  CadEntity l = CadLine({0, 0, 0}, {1, 0, 0});
+  l.layer = "Axis";
+  doc.AddAsIs(l);
+  const auto scene = BuildScene(doc);
+  ASSERT_EQ(scene[0].strokes.size(), 3u);
+  EXPECT_EQ(scene[0].strokes[0].color, 3);  // its own colour
+  EXPECT_EQ(scene[0].strokes[1].color, 6);  // by block: the insert's
+  EXPECT_EQ(scene[1].strokes[0].color, 5);  // by layer "Axis"
+  EXPECT_EQ(scene[1].strokes[0].lineSetting, 100);
+}
+
+TEST(Scene, TextPlaneFollowsItsNormal) {
+  CadDocument doc;
+  CadRef r = 0;
+  DrawText3D(doc, "C1", r, 0, 0, 1500, 0, 125);
+  doc.Find(r)->normal = {0, -1, 0};  // read in the XZ plane
+  CadShape sh;
+  ExplodeEntity(doc, *doc.Find(r), sh);
+  ASSERT_EQ(sh.labels.size(), 1u);
+  EXPECT_NEAR(sh.labels[0].xdir.x, 1, 1e-12);
+  EXPECT_NEAR(sh.labels[0].ydir.z, 1, 1e-12);
+  doc.Find(r)->normal = {1, 0, 0};  // the YZ plane
+  sh = {};
+  ExplodeEntity(doc, *doc.Find(r), sh);
+  EXPECT_NEAR(sh.labels[0].xdir.y, 1, 1e-12);
+  EXPECT_NEAR(sh.labels[0].ydir.z, 1, 1e-12);
+}
+
+}  // namespace
+}  // namespace zeb
