@@ -145,7 +145,7 @@ struct NodeLookup {
 // addressing over one flat array so that a model of 100,000 joints stays in
 // cache. It covers positions 1..covered of its table and follows the table
 // as it grows; a hit is checked against the table, so a replaced table is
-// noticed.
+// noticed, and so is a table emptied and filled again.
 class NumberIndex {
  public:
   template <class T>
@@ -167,6 +167,10 @@ class NumberIndex {
   mutable std::vector<Slot> slots_;
   mutable std::size_t used_ = 0;
   mutable std::size_t covered_ = 0;
+  // The numbers at position 1 and at position covered_ when last seen: a
+  // table emptied and filled again is noticed by them.
+  mutable std::uint32_t firstNumber_ = 0;
+  mutable std::uint32_t lastNumber_ = 0;
 };
 
 struct Model {
@@ -429,13 +433,19 @@ void CopyShellDesignSettings(const KShell& from, KShell& to);
 template <class T>
 void NumberIndex::CatchUp(const std::vector<T>& table) const {
   const std::size_t count = TableCount(table);
-  if (covered_ > count) Invalidate();
+  if (covered_ > count ||
+      (covered_ > 0 && (table[1].Number != firstNumber_ ||
+                        table[covered_].Number != lastNumber_))) {
+    Invalidate();
+  }
   if (covered_ == count) return;
   Reserve(count);
   while (covered_ < count) {
     ++covered_;
     Insert(table[covered_].Number, static_cast<std::uint32_t>(covered_));
   }
+  firstNumber_ = table[1].Number;
+  lastNumber_ = table[covered_].Number;
 }
 
 template <class T>

@@ -555,3 +555,22 @@ TEST(GlobalModel, OneInstance) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+TEST(ModelLookups, TableStartedAgainWithoutClearingIsNoticed) {
+  Model model;
+  for (std::uint32_t n : {1u, 2u, 3u}) model.AppendNode(Joint(n));
+  EXPECT_TRUE(FindNodeIndex(model, 2).found);
+  // A second reading into the same model, without the opening's clearing.
+  StartTable(model.Nodes);
+  for (std::uint32_t n : {7u, 8u, 9u, 10u}) model.AppendNode(Joint(n));
+  EXPECT_EQ(FindNodeIndex(model, 8).index, 2u);
+  EXPECT_TRUE(FindNodeIndex(model, 8).found);
+  EXPECT_FALSE(FindNodeIndex(model, 2).found);
+  EXPECT_EQ(FindNodeIndex(model, 2).index, 5u);
+}
+
+}  // namespace
+}  // namespace zeb
