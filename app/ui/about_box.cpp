@@ -1,0 +1,69 @@
+#include "app/ui/about_box.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/version_text.h"
+
+namespace zeb {
+
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+  setObjectName("TfrmAbout");
+  setWindowTitle(QStringLiteral("Thông tin về chương trình."));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+
+  auto* title = new QLabel(QStringLiteral("ZEB-Bổ sung TCVN vào SAP,STAAD,ETABS"), this);
+  title->setObjectName("Title");
+  title->setAlignment(Qt::AlignCenter);
+  title->setStyleSheet(
+      "QLabel { font: bold 15pt 'DejaVu Serif'; color: white; padding: 3px;"
+      " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 silver, stop:1 aqua); }");
+
+  credits_ = new QPlainTextEdit(this);
+  credits_->setObjectName("Credits");
+  credits_->setReadOnly(true);
+  credits_->setFixedSize(405, 187);
+  credits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  credits_->setStyleSheet("QPlainTextEdit { background: rgb(56, 112, 168); color: white; }");
+
+  auto* ok = new QPushButton(QStringLiteral("&Cảm ơn"), this);
+  ok->setObjectName("BtnOK");
+  ok->setDefault(true);
+  ok->setFixedSize(75, 25);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(3, 3, 3, 3);
+  layout->addWidget(title);
+  layout->addWidget(credits_);
+  layout->addLayout(buttons);
+
+  scroll_ = new QTimer(this);
+  scroll_->setInterval(60);
+  connect(scroll_, &QTimer::timeout, this, [this] {
+    QScrollBar* bar = credits_->verticalScrollBar();
+    bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + 1);
+  });
+}
+
+void TfrmAbout::showEvent(QShowEvent* event) {
+  credits_->clear();
+  for (const std::string& line : AboutBoxLines()) credits_->appendPlainText(QString::fromStdString(line));
+  credits_->verticalScrollBar()->setValue(0);
+  scroll_->start();
+  QDialog::showEvent(event);
+}
+
+QString TfrmAbout::creditsText() const { return credits_->toPlainText(); }
+
+}  // namespace zeb

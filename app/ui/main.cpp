@@ -1,0 +1,3 @@
+#include "app/ui/startup.h"
+
+int main(int argc, char** argv) { return zeb::RunZeb(argc, argv); }

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+
+namespace zeb {
+
+class TForm3;
+class TfrmHTMoGhi;
+class Tfrmtiendo;
+
+// The main window: the menus and toolbars, the model view that fills the
+// client area, the status bar (hint, model path, view progress) and the
+// recent-files list. Every command has a named action; a command whose work
+// is not in the program yet stays disabled until its subsystem enables and
+// connects it through action().
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TfrmMain(QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  // The one main window of the run (nullptr before it exists).
+  static TfrmMain* Instance();
+
+  // The action of a command by its name ("MnTep_Mo", "mntgTacgia", ...);
+  // nullptr for an unknown name.
+  QAction* action(const QString& name) const;
+  QStringList actionNames() const;
+  // Enables a command and connects it to its handler.
+  void setCommand(const QString& name, std::function<void()> handler);
+
+  // The windows that live for the whole run.
+  TfrmHTMoGhi* fileDialog() const { return fileDialog_; }
+  TForm3* reportWindow() const { return reportWindow_; }
+  Tfrmtiendo* progressWindow() const { return progressWindow_; }
+  void setLongLivedWindows(TfrmHTMoGhi* fileDialog, TForm3* reportWindow, Tfrmtiendo* progressWindow);
+
+  // The folder current at the first showing: tables, hand-over files and
+  // the programs started by the launcher live there.
+  QString WorkingDir() const { return workingDir_; }
+
+  // The model view in the client area (the drawing view replaces the empty
+  // area that the window starts with).
+  void setModelView(QWidget* view);
+
+  // Status bar: panel 0 shows the hint of the control under the mouse or
+  // "Sẵn sàng", panel 1 the open model's path, panel 2 the view progress.
+  QString hintText() const;
+  void setModelPath(const QString& path);
+  QProgressBar* viewProgress() const { return viewProgress_; }
+
+  // The recent-files list, most recent first.
+  std::vector<std::string> recentFiles() const { return recentFiles_; }
+  // After a successful model opening: the path goes to the top of the list
+  // and the list is written to the profile file.
+  void addRecentFile(const QString& path);
+  // What a click on a recent entry runs (the model opening); until one is
+  // set, the entries are shown but disabled.
+  void setRecentFileHandler(std::function<void(const QString&)> handler);
+
+  // While a long operation runs, no command can start.
+  void setCommandsEnabled(bool enabled);
+  bool commandsEnabled() const { return commandsEnabled_; }
+
+  // Opens a report file in the report window beside this one; a missing file
+  // gives "Không mở được tệp tin " and the path.
+  bool OpenReport(const QString& path);
+
+ public slots:
+  void MnTep_KetthucClick();
+  void mntgTacgiaClick();
+  void mntgNoidungClick();
+  void mnThuvien_TienIch_DoidvClick();
+  void mnThuvien_TienIch_MaytinhClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void FormShow();
+  void loadEngineeringTables();
+  QMenu* addMenu(QMenu* parent, const QString& name, const QString& text, const QString& hint = QString());
+  QAction* addItem(QMenu* menu, const QString& name, const QString& text, const QString& hint = QString());
+  QAction* addButton(QToolBar* bar, const QString& name, const QString& text, const QString& hint,
+                     const QString& command);
+  void buildMenus();
+  void buildToolbars();
+  void buildStatusBar();
+  void refreshRecentMenu();
+
+  QHash<QString, QAction*> actions_;
+  QList<QToolBar*> toolbars_;
+  QList<QAction*> recentActions_;
+  QAction* recentTop_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QLabel* hint_ = nullptr;
+  QLabel* modelPath_ = nullptr;
+  QProgressBar* viewProgress_ = nullptr;
+  TfrmHTMoGhi* fileDialog_ = nullptr;
+  TForm3* reportWindow_ = nullptr;
+  Tfrmtiendo* progressWindow_ = nullptr;
+  QString workingDir_;
+  std::vector<std::string> recentFiles_;
+  std::function<void(const QString&)> recentHandler_;
+  bool shown_ = false;
+  bool commandsEnabled_ = true;
+};
+
+}  // namespace zeb

@@ -1,0 +1,864 @@
+#include "app/ui/report_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QStringConverter>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentWriter>
+#include <QTextEdit>
+#include <QTextList>
+#include <QTextTable>
+#include <QToolBar>
+#include <QUrl>
+
+#include "core/notice.h"
+
+namespace zeb {
+namespace {
+
+QString DecodeText(const QByteArray& bytes) {
+  if (auto bom = QStringConverter::encodingForData(bytes)) {
+    QStringDecoder decoder(*bom);
+    return decoder.decode(bytes);
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8.decode(bytes);
+  if (!utf8.hasError()) return text;
+  return QString::fromLatin1(bytes);
+}
+
+enum TableOp {
+  kColumnLeft,
+  kColumnRight,
+  kRowAbove,
+  kRowBelow,
+  kDeleteRows,
+  kDeleteColumns,
+  kDeleteTable,
+  kSelectTable,
+  kSelectColumns,
+  kSelectRows,
+  kSelectCell,
+  kSplitCell,
+  kMergeCells,
+  kToggleGrid,
+  kTableProperties,
+  kAlignTop,
+  kAlignMiddle,
+  kAlignBottom,
+  kAlignDefault,
+};
+
+enum BorderOp { kBorderLeft, kBorderTop, kBorderRight, kBorderBottom, kBorderAll, kBorderNone };
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QMainWindow(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  setObjectName("TForm3");
+  setWindowTitle(QStringLiteral("Soạn thảo."));
+  resize(900, 700);
+
+  RichViewEdit1_ = new QTextEdit(this);
+  RichViewEdit1_->setObjectName("RichViewEdit1");
+  RichViewEdit1_->setAcceptRichText(true);
+  // Fixed-width reports keep their columns.
+  QFont normal("DejaVu Sans Mono", 9);
+  normal.setStyleHint(QFont::TypeWriter);
+  RichViewEdit1_->document()->setDefaultFont(normal);
+  RichViewEdit1_->setLineWrapMode(QTextEdit::NoWrap);
+  setCentralWidget(RichViewEdit1_);
+
+  printer_->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  printer_->setFullPage(false);
+
+  buildMenusAndToolbars();
+  statusBar()->showMessage(QString());
+  connect(RichViewEdit1_, &QTextEdit::currentCharFormatChanged, this, [this] { updateFontBoxes(); });
+}
+
+TForm3::~TForm3() = default;
+
+QAction* TForm3::addAction(QMenu* menu, const QString& name, const QString& text, std::function<void()> run,
+                           const QKeySequence& key) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(name);
+  if (!key.isEmpty()) action->setShortcut(key);
+  connect(action, &QAction::triggered, this, [run] { run(); });
+  if (menu) menu->addAction(action);
+  actions_.insert(name, action);
+  return action;
+}
+
+void TForm3::buildMenusAndToolbars() {
+  QTextEdit* edit = RichViewEdit1_;
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName("mitFile");
+  addAction(file, "rvActionNew1", QStringLiteral("&New"), [this] { fileNew(); }, QKeySequence::New);
+  addAction(file, "rvActionOpen1", QStringLiteral("&Open..."), [this] { fileOpen(); }, QKeySequence::Open);
+  addAction(file, "rvActionSave1", QStringLiteral("&Save"), [this] { fileSave(); }, QKeySequence::Save);
+  addAction(file, "rvActionSaveAs1", QStringLiteral("Save &As..."), [this] { fileSaveAs(); });
+  addAction(file, "rvActionExport1", QStringLiteral("&Export..."), [this] { fileExport(); });
+  file->addSeparator();
+  addAction(file, "rvActionPageSetup1", QStringLiteral("Page Set&up..."), [this] { filePageSetup(); });
+  addAction(file, "rvActionPrintPreview1", QStringLiteral("Print Pre&view"), [this] { filePrintPreview(); });
+  addAction(file, "rvActionPrint1", QStringLiteral("&Print..."), [this] { filePrint(); }, QKeySequence::Print);
+  addAction(nullptr, "rvActionQuickPrint1", QStringLiteral("Quick Print"), [this] { fileQuickPrint(); });
+  file->addSeparator();
+  addAction(file, "mitExit", QStringLiteral("E&xit"), [this] { mitExitClick(); });
+
+  QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+  editMenu->setObjectName("mitEdit");
+  addAction(editMenu, "rvActionUndo1", QStringLiteral("&Undo"), [edit] { edit->undo(); }, QKeySequence::Undo);
+  addAction(editMenu, "rvActionRedo1", QStringLiteral("&Redo"), [edit] { edit->redo(); }, QKeySequence::Redo);
+  editMenu->addSeparator();
+  addAction(editMenu, "rvActionCut1", QStringLiteral("Cu&t"), [edit] { edit->cut(); }, QKeySequence::Cut);
+  addAction(editMenu, "rvActionCopy1", QStringLiteral("&Copy"), [edit] { edit->copy(); }, QKeySequence::Copy);
+  addAction(editMenu, "rvActionPaste1", QStringLiteral("&Paste"), [edit] { edit->paste(); }, QKeySequence::Paste);
+  addAction(editMenu, "rvActionPasteSpecial1", QStringLiteral("Paste &Special (plain text)"), [edit] {
+    edit->textCursor().insertText(QGuiApplication::clipboard()->text());
+  });
+  editMenu->addSeparator();
+  addAction(editMenu, "rvActionFind1", QStringLiteral("&Find..."), [this] { find(false, false); }, QKeySequence::Find);
+  addAction(editMenu, "rvActionFindNext1", QStringLiteral("Find &Next"), [this] { find(true, false); },
+            QKeySequence::FindNext);
+  addAction(editMenu, "rvActionReplace1", QStringLiteral("R&eplace..."), [this] { find(false, true); },
+            QKeySequence::Replace);
+  editMenu->addSeparator();
+  addAction(editMenu, "rvActionCharCase1", QStringLiteral("C&haracter Case"), [edit] {
+    QTextCursor cursor = edit->textCursor();
+    if (!cursor.hasSelection()) cursor.select(QTextCursor::WordUnderCursor);
+    const QString text = cursor.selectedText();
+    cursor.insertText(text == text.toUpper() ? text.toLower() : text.toUpper());
+  });
+  addAction(editMenu, "rvActionInsertPageBreak1", QStringLiteral("Insert Page &Break"), [this] {
+    mergeBlock([](QTextBlockFormat& f) { f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore); });
+  });
+  addAction(editMenu, "rvActionRemovePageBreak1", QStringLiteral("Remove Page Brea&k"), [this] {
+    mergeBlock([](QTextBlockFormat& f) { f.setPageBreakPolicy(QTextFormat::PageBreak_Auto); });
+  });
+  editMenu->addSeparator();
+  addAction(editMenu, "rvActionSelectAll1", QStringLiteral("Select &All"), [edit] { edit->selectAll(); },
+            QKeySequence::SelectAll);
+
+  QMenu* font = menuBar()->addMenu(QStringLiteral("F&ont"));
+  font->setObjectName("mitFont");
+  auto chooseFont = [this] {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, RichViewEdit1_->currentFont(), this);
+    if (!ok) return;
+    QTextCharFormat format;
+    format.setFont(chosen);
+    mergeFormat(format);
+  };
+  addAction(font, "rvActionFonts1", QStringLiteral("&Font... (Standard)"), chooseFont);
+  addAction(font, "rvActionFontEx1", QStringLiteral("Font... (&Advanced)"), chooseFont);
+  QMenu* style = font->addMenu(QStringLiteral("&Style"));
+  auto toggle = [this](const char* name, const QString& text, std::function<bool(const QTextCharFormat&)> get,
+                       std::function<void(QTextCharFormat&, bool)> set, QMenu* menu, const QKeySequence& key) {
+    QAction* a = addAction(menu, name, text, [] {}, key);
+    a->setCheckable(true);
+    disconnect(a, &QAction::triggered, nullptr, nullptr);
+    connect(a, &QAction::triggered, this, [this, set](bool on) {
+      QTextCharFormat format;
+      set(format, on);
+      mergeFormat(format);
+    });
+    connect(RichViewEdit1_, &QTextEdit::currentCharFormatChanged, a,
+            [a, get](const QTextCharFormat& f) { a->setChecked(get(f)); });
+    return a;
+  };
+  toggle("rvActionBold1", QStringLiteral("&Bold"),
+         [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; },
+         [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); }, style,
+         QKeySequence::Bold);
+  toggle("rvActionItalic1", QStringLiteral("&Italic"), [](const QTextCharFormat& f) { return f.fontItalic(); },
+         [](QTextCharFormat& f, bool on) { f.setFontItalic(on); }, style, QKeySequence::Italic);
+  toggle("rvActionUnderline1", QStringLiteral("&Underline"),
+         [](const QTextCharFormat& f) { return f.fontUnderline(); },
+         [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); }, style, QKeySequence::Underline);
+  toggle("rvActionStrikeout1", QStringLiteral("&Strike Out"),
+         [](const QTextCharFormat& f) { return f.fontStrikeOut(); },
+         [](QTextCharFormat& f, bool on) { f.setFontStrikeOut(on); }, style, QKeySequence());
+  toggle("rvActionAllCaps1", QStringLiteral("&All Capitals"),
+         [](const QTextCharFormat& f) { return f.fontCapitalization() == QFont::AllUppercase; },
+         [](QTextCharFormat& f, bool on) { f.setFontCapitalization(on ? QFont::AllUppercase : QFont::MixedCase); },
+         style, QKeySequence());
+  toggle("rvActionOverline1", QStringLiteral("&Overline"), [](const QTextCharFormat& f) { return f.fontOverline(); },
+         [](QTextCharFormat& f, bool on) { f.setFontOverline(on); }, style, QKeySequence());
+  QMenu* size = font->addMenu(QStringLiteral("Si&ze"));
+  addAction(size, "rvActionShrinkFont1", QStringLiteral("&Shrink"), [this] { changeSize(0.8, true); });
+  addAction(size, "rvActionGrowFont1", QStringLiteral("&Grow"), [this] { changeSize(1.25, true); });
+  addAction(size, "rvActionShrinkFontByOnePoint1", QStringLiteral("Shrink by One &Point"),
+            [this] { changeSize(-1, false); });
+  addAction(size, "rvActionGrowFontByOnePoint1", QStringLiteral("Grow by &One Point"), [this] { changeSize(1, false); });
+  addAction(font, "rvActionColor1", QStringLiteral("Text &Color..."), [this] {
+    const QColor c = QColorDialog::getColor(RichViewEdit1_->textColor(), this);
+    if (!c.isValid()) return;
+    QTextCharFormat f;
+    f.setForeground(c);
+    mergeFormat(f);
+  });
+  addAction(font, "rvActionFontBackColor1", QStringLiteral("Text &Background Color..."), [this] {
+    const QColor c = QColorDialog::getColor(Qt::yellow, this);
+    if (!c.isValid()) return;
+    QTextCharFormat f;
+    f.setBackground(c);
+    mergeFormat(f);
+  });
+
+  QMenu* para = menuBar()->addMenu(QStringLiteral("&Paragraph"));
+  para->setObjectName("mitPara");
+  addAction(para, "rvActionParagraph1", QStringLiteral("&Paragraph..."), [this] {
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Paragraph"));
+    const QTextBlockFormat current = RichViewEdit1_->textCursor().blockFormat();
+    auto* left = new QSpinBox(&dialog);
+    auto* before = new QSpinBox(&dialog);
+    auto* after = new QSpinBox(&dialog);
+    for (QSpinBox* box : {left, before, after}) box->setRange(0, 500);
+    left->setValue(static_cast<int>(current.leftMargin()));
+    before->setValue(static_cast<int>(current.topMargin()));
+    after->setValue(static_cast<int>(current.bottomMargin()));
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("Left indent (px)"), left);
+    form->addRow(QStringLiteral("Space before (px)"), before);
+    form->addRow(QStringLiteral("Space after (px)"), after);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return;
+    mergeBlock([&](QTextBlockFormat& f) {
+      f.setLeftMargin(left->value());
+      f.setTopMargin(before->value());
+      f.setBottomMargin(after->value());
+    });
+  });
+  para->addSeparator();
+  auto align = [this](const char* name, const QString& text, Qt::Alignment a, QMenu* menu) {
+    return addAction(menu, name, text, [this, a] { RichViewEdit1_->setAlignment(a); });
+  };
+  align("rvActionAlignLeft1", QStringLiteral("Align &Left"), Qt::AlignLeft | Qt::AlignAbsolute, para);
+  align("rvActionAlignCenter1", QStringLiteral("&Center"), Qt::AlignHCenter, para);
+  align("rvActionAlignRight1", QStringLiteral("Align &Right"), Qt::AlignRight | Qt::AlignAbsolute, para);
+  align("rvActionAlignJustify1", QStringLiteral("&Justify"), Qt::AlignJustify, para);
+  para->addSeparator();
+  auto makeList = [this](QTextListFormat::Style s) {
+    QTextCursor cursor = RichViewEdit1_->textCursor();
+    if (QTextList* list = cursor.currentList(); list && list->format().style() == s) {
+      // The same list style again ends the list.
+      QTextBlockFormat block = cursor.blockFormat();
+      list->remove(cursor.block());
+      block.setIndent(0);
+      cursor.setBlockFormat(block);
+      return;
+    }
+    QTextListFormat format;
+    format.setStyle(s);
+    cursor.createList(format);
+  };
+  addAction(para, "rvActionParaList1", QStringLiteral("Bullets and &Numbering..."), [this, makeList] {
+    const QStringList styles = {QStringLiteral("• Bullet"), QStringLiteral("○ Circle"), QStringLiteral("■ Square"),
+                                QStringLiteral("1. Decimal"), QStringLiteral("a. Lower alpha"),
+                                QStringLiteral("A. Upper alpha"), QStringLiteral("i. Lower roman"),
+                                QStringLiteral("I. Upper roman")};
+    const QTextListFormat::Style values[] = {QTextListFormat::ListDisc,       QTextListFormat::ListCircle,
+                                             QTextListFormat::ListSquare,     QTextListFormat::ListDecimal,
+                                             QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,
+                                             QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman};
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(this, QStringLiteral("Bullets and Numbering"), QString(), styles, 0, false, &ok);
+    if (ok) makeList(values[styles.indexOf(chosen)]);
+  });
+  addAction(para, "rvActionParaBullets1", QStringLiteral("&Bullets"), [makeList] { makeList(QTextListFormat::ListDisc); });
+  addAction(para, "rvActionParaNumbering1", QStringLiteral("N&umbering"),
+            [makeList] { makeList(QTextListFormat::ListDecimal); });
+  QAction* wrap = addAction(para, "rvActionWordWrap1", QStringLiteral("&Word Wrap"), [] {});
+  wrap->setCheckable(true);
+  disconnect(wrap, &QAction::triggered, nullptr, nullptr);
+  connect(wrap, &QAction::toggled, this, [this](bool on) {
+    RichViewEdit1_->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  });
+  para->addSeparator();
+  addAction(para, "rvActionIndentDec1", QStringLiteral("&Decrease Indent"),
+            [this] { mergeBlock([](QTextBlockFormat& f) { f.setIndent(std::max(0, f.indent() - 1)); }); });
+  addAction(para, "rvActionIndentInc1", QStringLiteral("&Increase Indent"),
+            [this] { mergeBlock([](QTextBlockFormat& f) { f.setIndent(f.indent() + 1); }); });
+  para->addSeparator();
+  auto spacing = [this](const char* name, const QString& text, int percent, QMenu* menu) {
+    addAction(menu, name, text, [this, percent] {
+      mergeBlock([percent](QTextBlockFormat& f) { f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight); });
+    });
+  };
+  spacing("rvActionLineSpacing100", QStringLiteral("Line Spacing &1"), 100, para);
+  spacing("rvActionLineSpacing150", QStringLiteral("Line Spacing 1.&5"), 150, para);
+  spacing("rvActionLineSpacing200", QStringLiteral("Line Spacing &2"), 200, para);
+  para->addSeparator();
+  addAction(para, "rvActionParaColor1", QStringLiteral("Paragraph Back&ground Color..."), [this] {
+    const QColor c = QColorDialog::getColor(Qt::white, this);
+    if (c.isValid()) mergeBlock([c](QTextBlockFormat& f) { f.setBackground(c); });
+  });
+
+  QMenu* format = menuBar()->addMenu(QStringLiteral("F&ormat"));
+  format->setObjectName("mitFormat");
+  auto pageBackground = [this] {
+    QTextFrameFormat root = RichViewEdit1_->document()->rootFrame()->frameFormat();
+    const QColor c = QColorDialog::getColor(root.background().color(), this);
+    if (!c.isValid()) return;
+    root.setBackground(c);
+    RichViewEdit1_->document()->rootFrame()->setFrameFormat(root);
+  };
+  addAction(format, "rvActionBackground1", QStringLiteral("&Background..."), pageBackground);
+  addAction(format, "rvActionBackColor1", QStringLiteral("Background &Color..."), pageBackground);
+  addAction(format, "rvActionFillColor1", QStringLiteral("&Fill Color..."), [this] {
+    // Fills the table cell under the cursor, or else the paragraph.
+    const QColor c = QColorDialog::getColor(Qt::white, this);
+    if (!c.isValid()) return;
+    QTextCursor cursor = RichViewEdit1_->textCursor();
+    if (QTextTable* table = cursor.currentTable()) {
+      QTextTableCell cell = table->cellAt(cursor);
+      QTextCharFormat f = cell.format();
+      f.setBackground(c);
+      cell.setFormat(f);
+    } else {
+      mergeBlock([c](QTextBlockFormat& f) { f.setBackground(c); });
+    }
+  });
+  addAction(format, "rvActionItemProperties1", QStringLiteral("&Object Properties..."), [this] {
+    QTextCursor cursor = RichViewEdit1_->textCursor();
+    const QTextCharFormat f = cursor.charFormat();
+    if (f.isImageFormat()) {
+      QTextImageFormat image = f.toImageFormat();
+      bool ok = false;
+      const int width = QInputDialog::getInt(this, QStringLiteral("Picture"), QStringLiteral("Width (px)"),
+                                             static_cast<int>(image.width() > 0 ? image.width() : 200), 1, 10000, 1,
+                                             &ok);
+      if (!ok) return;
+      image.setWidth(width);
+      image.setHeight(0);
+      if (!cursor.hasSelection()) cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+      cursor.setCharFormat(image);
+    } else if (cursor.currentTable()) {
+      tableOperation(kTableProperties);
+    }
+  });
+
+  QMenu* insert = menuBar()->addMenu(QStringLiteral("&Insert"));
+  insert->setObjectName("mitInsert");
+  addAction(insert, "rvActionInsertFile1", QStringLiteral("&File..."), [this] {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Insert File"));
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+      ShowNotice("Không mở được tệp tin " + path.toStdString());
+      return;
+    }
+    RichViewEdit1_->textCursor().insertText(DecodeText(file.readAll()));
+  });
+  addAction(insert, "rvActionInsertPicture1", QStringLiteral("&Picture..."), [this] {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Insert Picture"), QString(),
+                                                      QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    if (path.isEmpty()) return;
+    const QImage image(path);
+    if (image.isNull()) {
+      ShowNotice("Không mở được tệp tin " + path.toStdString());
+      return;
+    }
+    const QUrl name = QUrl::fromLocalFile(path);
+    RichViewEdit1_->document()->addResource(QTextDocument::ImageResource, name, image);
+    QTextImageFormat f;
+    f.setName(name.toString());
+    RichViewEdit1_->textCursor().insertImage(f);
+  });
+  addAction(insert, "rvActionInsertHLine1", QStringLiteral("&Horizontal Line"),
+            [this] { RichViewEdit1_->textCursor().insertHtml("<hr/>"); });
+  addAction(insert, "rvActionInsertHyperlink1", QStringLiteral("Hyper&link..."), [this] {
+    QTextCursor cursor = RichViewEdit1_->textCursor();
+    bool ok = false;
+    const QString target = QInputDialog::getText(this, QStringLiteral("Hyperlink"), QStringLiteral("Link target"),
+                                                  QLineEdit::Normal, QStringLiteral("https://"), &ok);
+    if (!ok || target.isEmpty()) return;
+    QTextCharFormat f;
+    f.setAnchor(true);
+    f.setAnchorHref(target);
+    f.setFontUnderline(true);
+    f.setForeground(Qt::blue);
+    if (cursor.hasSelection())
+      cursor.mergeCharFormat(f);
+    else
+      cursor.insertText(target, f);
+  });
+  addAction(insert, "rvActionInsertSymbol1", QStringLiteral("&Symbol..."), [this] {
+    const QStringList symbols = {"Ø", "°", "±", "×", "÷", "²", "³", "≤", "≥", "≠", "≈", "∞", "Σ", "√",
+                                 "α", "β", "γ", "δ", "ε", "λ", "μ", "π", "σ", "τ", "φ", "ω", "Δ", "Ω"};
+    bool ok = false;
+    const QString s =
+        QInputDialog::getItem(this, QStringLiteral("Symbol"), QStringLiteral("Symbol"), symbols, 0, false, &ok);
+    if (ok) RichViewEdit1_->textCursor().insertText(s);
+  });
+
+  QMenu* table = menuBar()->addMenu(QStringLiteral("&Table"));
+  table->setObjectName("mitTable");
+  addAction(table, "rvActionInsertTable1", QStringLiteral("&Insert Table..."), [this] { insertTable(); });
+  QMenu* insertPart = table->addMenu(QStringLiteral("I&nsert"));
+  addAction(insertPart, "rvActionTableInsertColLeft1", QStringLiteral("Column &Left"), [this] { tableOperation(kColumnLeft); });
+  addAction(insertPart, "rvActionTableInsertColRight1", QStringLiteral("Column &Right"),
+            [this] { tableOperation(kColumnRight); });
+  addAction(insertPart, "rvActionTableInsertRowsAbove1", QStringLiteral("Rows &Above"), [this] { tableOperation(kRowAbove); });
+  addAction(insertPart, "rvActionTableInsertRowsBelow1", QStringLiteral("Rows &Below"), [this] { tableOperation(kRowBelow); });
+  QMenu* remove = table->addMenu(QStringLiteral("&Delete"));
+  addAction(remove, "rvActionTableDeleteRows1", QStringLiteral("&Rows"), [this] { tableOperation(kDeleteRows); });
+  addAction(remove, "rvActionTableDeleteCols1", QStringLiteral("&Columns"), [this] { tableOperation(kDeleteColumns); });
+  addAction(remove, "rvActionTableDeleteTable1", QStringLiteral("&Table"), [this] { tableOperation(kDeleteTable); });
+  QMenu* select = table->addMenu(QStringLiteral("&Select"));
+  addAction(select, "rvActionTableSelectTable1", QStringLiteral("&Table"), [this] { tableOperation(kSelectTable); });
+  addAction(select, "rvActionTableSelectCols1", QStringLiteral("&Columns"), [this] { tableOperation(kSelectColumns); });
+  addAction(select, "rvActionTableSelectRows1", QStringLiteral("&Rows"), [this] { tableOperation(kSelectRows); });
+  addAction(select, "rvActionTableSelectCell1", QStringLiteral("C&ell"), [this] { tableOperation(kSelectCell); });
+  QMenu* valign = table->addMenu(QStringLiteral("Cell &Vertical Alignment"));
+  addAction(valign, "rvActionTableCellVAlignTop1", QStringLiteral("&Top"), [this] { tableOperation(kAlignTop); });
+  addAction(valign, "rvActionTableCellVAlignMiddle1", QStringLiteral("&Middle"), [this] { tableOperation(kAlignMiddle); });
+  addAction(valign, "rvActionTableCellVAlignBottom1", QStringLiteral("&Bottom"), [this] { tableOperation(kAlignBottom); });
+  addAction(valign, "rvActionTableCellVAlignDefault1", QStringLiteral("&Default"),
+            [this] { tableOperation(kAlignDefault); });
+  QMenu* borders = table->addMenu(QStringLiteral("Cell &Borders"));
+  addAction(borders, "rvActionTableCellLeftBorder1", QStringLiteral("&Left"), [this] { cellBorders(kBorderLeft); });
+  addAction(borders, "rvActionTableCellTopBorder1", QStringLiteral("&Top"), [this] { cellBorders(kBorderTop); });
+  addAction(borders, "rvActionTableCellRightBorder1", QStringLiteral("&Right"), [this] { cellBorders(kBorderRight); });
+  addAction(borders, "rvActionTableCellBottomBorder1", QStringLiteral("&Bottom"), [this] { cellBorders(kBorderBottom); });
+  addAction(borders, "rvActionTableCellAllBorders1", QStringLiteral("&All"), [this] { cellBorders(kBorderAll); });
+  addAction(borders, "rvActionTableCellNoBorders1", QStringLiteral("&None"), [this] { cellBorders(kBorderNone); });
+  table->addSeparator();
+  addAction(table, "rvActionTableSplitCells1", QStringLiteral("S&plit Cells..."), [this] { tableOperation(kSplitCell); });
+  addAction(table, "rvActionTableMergeCells1", QStringLiteral("&Merge Cells"), [this] { tableOperation(kMergeCells); });
+  table->addSeparator();
+  addAction(table, "rvActionTableGrid1", QStringLiteral("Show &Grid Lines"), [this] { tableOperation(kToggleGrid); });
+  addAction(table, "rvActionTableProperties1", QStringLiteral("Table P&roperties..."),
+            [this] { tableOperation(kTableProperties); });
+
+  // Toolbars.
+  QToolBar* main = addToolBar(QStringLiteral("Main"));
+  main->setObjectName("MainToolbar");
+  for (const char* name : {"rvActionNew1", "rvActionOpen1", "rvActionSave1", "rvActionPrintPreview1",
+                           "rvActionQuickPrint1", "rvActionFind1", "rvActionReplace1", "rvActionCut1",
+                           "rvActionCopy1", "rvActionPaste1", "rvActionUndo1", "rvActionRedo1",
+                           "rvActionInsertPicture1", "rvActionInsertTable1", "rvActionInsertHyperlink1"})
+    main->addAction(actions_.value(name));
+  QToolBar* formatting = addToolBar(QStringLiteral("Formatting"));
+  formatting->setObjectName("FormatToolbar");
+  for (const char* name :
+       {"rvActionBold1", "rvActionItalic1", "rvActionUnderline1", "rvActionStrikeout1", "rvActionOverline1",
+        "rvActionGrowFontByOnePoint1", "rvActionShrinkFontByOnePoint1", "rvActionColor1", "rvActionFontBackColor1",
+        "rvActionAlignLeft1", "rvActionAlignCenter1", "rvActionAlignRight1", "rvActionAlignJustify1",
+        "rvActionParaBullets1", "rvActionParaNumbering1", "rvActionIndentDec1", "rvActionIndentInc1",
+        "rvActionParaColor1"})
+    formatting->addAction(actions_.value(name));
+  addToolBarBreak();
+  QToolBar* tableBar = addToolBar(QStringLiteral("Table"));
+  tableBar->setObjectName("TableToolbar");
+  for (const char* name : {"rvActionInsertTable1", "rvActionTableInsertRowsBelow1", "rvActionTableInsertColRight1",
+                           "rvActionTableDeleteRows1", "rvActionTableDeleteCols1", "rvActionTableMergeCells1",
+                           "rvActionTableSplitCells1"})
+    tableBar->addAction(actions_.value(name));
+  QToolBar* borderBar = addToolBar(QStringLiteral("Cell Borders"));
+  borderBar->setObjectName("BorderToolbar");
+  for (const char* name : {"rvActionTableCellLeftBorder1", "rvActionTableCellTopBorder1",
+                           "rvActionTableCellRightBorder1", "rvActionTableCellBottomBorder1",
+                           "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1"})
+    borderBar->addAction(actions_.value(name));
+  QToolBar* fontBar = addToolBar(QStringLiteral("Font"));
+  fontBar->setObjectName("FontToolbar");
+  cmbFont_ = new QFontComboBox(fontBar);
+  cmbFont_->setObjectName("cmbFont");
+  cmbFontSize_ = new QComboBox(fontBar);
+  cmbFontSize_->setObjectName("cmbFontSize");
+  cmbFontSize_->setEditable(true);
+  for (int s : QFontDatabase::standardSizes()) cmbFontSize_->addItem(QString::number(s));
+  fontBar->addWidget(cmbFont_);
+  fontBar->addWidget(cmbFontSize_);
+  connect(cmbFont_, &QFontComboBox::textActivated, this, [this](const QString& family) {
+    QTextCharFormat f;
+    f.setFontFamilies({family});
+    mergeFormat(f);
+    RichViewEdit1_->setFocus();
+  });
+  connect(cmbFontSize_, &QComboBox::textActivated, this, [this](const QString& text) {
+    bool ok = false;
+    const int size = text.toInt(&ok);
+    if (!ok || size <= 0) {
+      QApplication::beep();
+      return;
+    }
+    QTextCharFormat f;
+    f.setFontPointSize(size);
+    mergeFormat(f);
+    RichViewEdit1_->setFocus();
+  });
+}
+
+void TForm3::updateFontBoxes() {
+  const QFont font = RichViewEdit1_->currentFont();
+  cmbFont_->blockSignals(true);
+  cmbFont_->setCurrentFont(font);
+  cmbFont_->blockSignals(false);
+  cmbFontSize_->blockSignals(true);
+  cmbFontSize_->setEditText(QString::number(font.pointSize()));
+  cmbFontSize_->blockSignals(false);
+}
+
+void TForm3::mergeFormat(const QTextCharFormat& format) {
+  QTextCursor cursor = RichViewEdit1_->textCursor();
+  if (!cursor.hasSelection()) cursor.select(QTextCursor::WordUnderCursor);
+  cursor.mergeCharFormat(format);
+  RichViewEdit1_->mergeCurrentCharFormat(format);
+}
+
+void TForm3::mergeBlock(const std::function<void(QTextBlockFormat&)>& change) {
+  QTextCursor cursor = RichViewEdit1_->textCursor();
+  QTextBlockFormat format = cursor.blockFormat();
+  change(format);
+  cursor.setBlockFormat(format);
+}
+
+void TForm3::changeSize(double delta, bool relative) {
+  const double current = RichViewEdit1_->currentFont().pointSizeF();
+  const double size = relative ? current * delta : current + delta;
+  if (size < 1) return;
+  QTextCharFormat f;
+  f.setFontPointSize(size);
+  mergeFormat(f);
+}
+
+void TForm3::find(bool again, bool replace) {
+  if (!again || findText_.isEmpty()) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QStringLiteral("Find"), QStringLiteral("Find what"),
+                                               QLineEdit::Normal, findText_, &ok);
+    if (!ok || text.isEmpty()) return;
+    findText_ = text;
+  }
+  if (replace) {
+    bool ok = false;
+    const QString with = QInputDialog::getText(this, QStringLiteral("Replace"), QStringLiteral("Replace with"),
+                                               QLineEdit::Normal, QString(), &ok);
+    if (!ok) return;
+    int count = 0;
+    QTextCursor cursor(RichViewEdit1_->document());
+    cursor.beginEditBlock();
+    while (true) {
+      QTextCursor found = RichViewEdit1_->document()->find(findText_, cursor);
+      if (found.isNull()) break;
+      found.insertText(with);
+      cursor = found;
+      ++count;
+    }
+    cursor.endEditBlock();
+    statusBar()->showMessage(QStringLiteral("%1 replaced").arg(count), 5000);
+    return;
+  }
+  if (!RichViewEdit1_->find(findText_)) {
+    // From the start once more before giving up.
+    RichViewEdit1_->moveCursor(QTextCursor::Start);
+    if (!RichViewEdit1_->find(findText_)) statusBar()->showMessage(QStringLiteral("Not found: ") + findText_, 5000);
+  }
+}
+
+void TForm3::insertTable() {
+  bool ok = false;
+  const int rows = QInputDialog::getInt(this, QStringLiteral("Insert Table"), QStringLiteral("Rows"), 2, 1, 500, 1, &ok);
+  if (!ok) return;
+  const int columns =
+      QInputDialog::getInt(this, QStringLiteral("Insert Table"), QStringLiteral("Columns"), 2, 1, 100, 1, &ok);
+  if (!ok) return;
+  QTextTableFormat format;
+  format.setBorder(1);
+  format.setCellPadding(3);
+  format.setCellSpacing(0);
+  format.setBorderCollapse(true);
+  RichViewEdit1_->textCursor().insertTable(rows, columns, format);
+}
+
+void TForm3::tableOperation(int which) {
+  QTextCursor cursor = RichViewEdit1_->textCursor();
+  QTextTable* table = cursor.currentTable();
+  if (!table) {
+    QApplication::beep();
+    return;
+  }
+  const QTextTableCell cell = table->cellAt(cursor);
+  int firstRow = cell.row(), rowCount = 1, firstColumn = cell.column(), columnCount = 1;
+  if (cursor.hasComplexSelection()) cursor.selectedTableCells(&firstRow, &rowCount, &firstColumn, &columnCount);
+  auto selectCells = [&](int r, int nr, int c, int nc) {
+    QTextCursor from = table->cellAt(r, c).firstCursorPosition();
+    const QTextCursor to = table->cellAt(r + nr - 1, c + nc - 1).lastCursorPosition();
+    from.setPosition(to.position(), QTextCursor::KeepAnchor);
+    RichViewEdit1_->setTextCursor(from);
+  };
+  auto verticalAlign = [&](QTextCharFormat::VerticalAlignment a) {
+    for (int r = firstRow; r < firstRow + rowCount; ++r)
+      for (int c = firstColumn; c < firstColumn + columnCount; ++c) {
+        QTextTableCell target = table->cellAt(r, c);
+        QTextCharFormat f = target.format();
+        f.setVerticalAlignment(a);
+        target.setFormat(f);
+      }
+  };
+  switch (which) {
+    case kColumnLeft: table->insertColumns(firstColumn, 1); break;
+    case kColumnRight: table->insertColumns(firstColumn + columnCount, 1); break;
+    case kRowAbove: table->insertRows(firstRow, 1); break;
+    case kRowBelow: table->insertRows(firstRow + rowCount, 1); break;
+    case kDeleteRows: table->removeRows(firstRow, rowCount); break;
+    case kDeleteColumns: table->removeColumns(firstColumn, columnCount); break;
+    case kDeleteTable: table->removeRows(0, table->rows()); break;
+    case kSelectTable: selectCells(0, table->rows(), 0, table->columns()); break;
+    case kSelectColumns: selectCells(0, table->rows(), firstColumn, columnCount); break;
+    case kSelectRows: selectCells(firstRow, rowCount, 0, table->columns()); break;
+    case kSelectCell: selectCells(cell.row(), 1, cell.column(), 1); break;
+    case kMergeCells: table->mergeCells(cursor); break;
+    case kSplitCell: {
+      // A merged cell goes back to single cells.
+      table->splitCell(cell.row(), cell.column(), 1, 1);
+      break;
+    }
+    case kToggleGrid: {
+      QTextTableFormat f = table->format();
+      f.setBorder(f.border() > 0 ? 0 : 1);
+      table->setFormat(f);
+      break;
+    }
+    case kTableProperties: {
+      QTextTableFormat f = table->format();
+      bool ok = false;
+      const int border = QInputDialog::getInt(this, QStringLiteral("Table Properties"), QStringLiteral("Border width"),
+                                              static_cast<int>(f.border()), 0, 20, 1, &ok);
+      if (!ok) return;
+      const int padding = QInputDialog::getInt(this, QStringLiteral("Table Properties"),
+                                               QStringLiteral("Cell padding"), static_cast<int>(f.cellPadding()), 0,
+                                               50, 1, &ok);
+      if (!ok) return;
+      f.setBorder(border);
+      f.setCellPadding(padding);
+      table->setFormat(f);
+      break;
+    }
+    case kAlignTop: verticalAlign(QTextCharFormat::AlignTop); break;
+    case kAlignMiddle: verticalAlign(QTextCharFormat::AlignMiddle); break;
+    case kAlignBottom: verticalAlign(QTextCharFormat::AlignBottom); break;
+    case kAlignDefault: verticalAlign(QTextCharFormat::AlignNormal); break;
+  }
+}
+
+void TForm3::cellBorders(int which) {
+  QTextCursor cursor = RichViewEdit1_->textCursor();
+  QTextTable* table = cursor.currentTable();
+  if (!table) {
+    QApplication::beep();
+    return;
+  }
+  int firstRow = table->cellAt(cursor).row(), rowCount = 1;
+  int firstColumn = table->cellAt(cursor).column(), columnCount = 1;
+  if (cursor.hasComplexSelection()) cursor.selectedTableCells(&firstRow, &rowCount, &firstColumn, &columnCount);
+  for (int r = firstRow; r < firstRow + rowCount; ++r)
+    for (int c = firstColumn; c < firstColumn + columnCount; ++c) {
+      QTextTableCell cell = table->cellAt(r, c);
+      QTextTableCellFormat f = cell.format().toTableCellFormat();
+      const double w = 1;
+      switch (which) {
+        case kBorderLeft: f.setLeftBorder(w); break;
+        case kBorderTop: f.setTopBorder(w); break;
+        case kBorderRight: f.setRightBorder(w); break;
+        case kBorderBottom: f.setBottomBorder(w); break;
+        case kBorderAll: f.setBorder(w); break;
+        case kBorderNone: f.setBorder(0); break;
+      }
+      f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+      cell.setFormat(f);
+    }
+}
+
+bool TForm3::loadStartPage(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  RichViewEdit1_->setHtml(DecodeText(file.readAll()));
+  RichViewEdit1_->document()->setModified(false);
+  return true;
+}
+
+bool TForm3::loadTextFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QString text = DecodeText(file.readAll());
+  RichViewEdit1_->setPlainText(text);
+  RichViewEdit1_->document()->setModified(false);
+  // Long reports are read from their end, where the totals are.
+  RichViewEdit1_->moveCursor(QTextCursor::End);
+  RichViewEdit1_->ensureCursorVisible();
+  documentFileChanged(path);
+  return true;
+}
+
+bool TForm3::saveToFile(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == "odt") {
+    QTextDocumentWriter writer(path, "odf");
+    if (!writer.write(RichViewEdit1_->document())) {
+      ShowNotice("Không ghi được tệp tin " + path.toStdString());
+      return false;
+    }
+  } else {
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+      const QString text =
+          suffix == "htm" || suffix == "html" ? RichViewEdit1_->toHtml() : RichViewEdit1_->toPlainText();
+      const QByteArray bytes = text.toUtf8();
+      ok = file.write(bytes) == bytes.size() && file.commit();
+    }
+    if (!ok) {
+      ShowNotice("Không ghi được tệp tin " + path.toStdString());
+      return false;
+    }
+  }
+  RichViewEdit1_->document()->setModified(false);
+  documentFileChanged(path);
+  return true;
+}
+
+bool TForm3::printToPdf(const QString& path) {
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(path);
+  pdf.setPageLayout(printer_->pageLayout());
+  RichViewEdit1_->document()->print(&pdf);
+  return QFileInfo(path).size() > 0;
+}
+
+void TForm3::documentFileChanged(const QString& path) {
+  fileName_ = path;
+  const QString name = path.isEmpty() ? QStringLiteral("Untitled.html (*)") : QFileInfo(path).fileName();
+  if (QAction* a = actions_.value("rvActionPrint1")) a->setStatusTip(name);
+  if (QAction* a = actions_.value("rvActionQuickPrint1")) a->setStatusTip(name);
+  setWindowTitle(name + QStringLiteral(" - Soạn thảo."));
+  printer_->setDocName(name);
+}
+
+bool TForm3::maybeSave() {
+  if (!RichViewEdit1_->document()->isModified()) return true;
+  const auto answer = QMessageBox::question(
+      this, windowTitle(), QStringLiteral("Tài liệu đã thay đổi. Ghi lại trước khi đóng?"),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Cancel) return false;
+  if (answer == QMessageBox::Save) return fileSave();
+  return true;
+}
+
+void TForm3::fileNew() {
+  if (!maybeSave()) return;
+  RichViewEdit1_->clear();
+  RichViewEdit1_->document()->setModified(false);
+  documentFileChanged(QString());
+}
+
+void TForm3::fileOpen() {
+  if (!maybeSave()) return;
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QFileInfo(fileName_).path());
+  if (path.isEmpty()) return;
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == "htm" || suffix == "html") {
+    if (loadStartPage(path)) documentFileChanged(path);
+    return;
+  }
+  if (!loadTextFile(path)) ShowNotice("Không mở được tệp tin " + path.toStdString());
+}
+
+bool TForm3::fileSave() {
+  if (fileName_.isEmpty()) return fileSaveAs();
+  return saveToFile(fileName_);
+}
+
+bool TForm3::fileSaveAs() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Save As"), fileName_.isEmpty() ? QStringLiteral("Untitled.html") : fileName_,
+      QStringLiteral("Text (*.txt *.*);;HTML (*.html *.htm);;OpenDocument Text (*.odt)"));
+  if (path.isEmpty()) return false;
+  return saveToFile(path);
+}
+
+void TForm3::fileExport() {
+  const QString base = fileName_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName_).completeBaseName();
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), base + ".pdf",
+                                                    QStringLiteral("PDF (*.pdf);;HTML (*.html);;OpenDocument Text (*.odt)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().toLower() == "pdf") {
+    if (!printToPdf(path)) ShowNotice("Không ghi được tệp tin " + path.toStdString());
+    return;
+  }
+  // Exporting writes a copy; the document keeps its own file.
+  const QString keep = fileName_;
+  const bool modified = RichViewEdit1_->document()->isModified();
+  if (saveToFile(path)) {
+    documentFileChanged(keep);
+    RichViewEdit1_->document()->setModified(modified);
+  }
+}
+
+void TForm3::filePageSetup() {
+  QPageSetupDialog dialog(printer_.get(), this);
+  dialog.exec();
+}
+
+void TForm3::filePrintPreview() {
+  QPrintPreviewDialog preview(printer_.get(), this);
+  preview.setWindowTitle(QStringLiteral("Xem trước khi in"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* printer) { RichViewEdit1_->document()->print(printer); });
+  preview.exec();
+}
+
+void TForm3::filePrint() {
+  QPrintDialog dialog(printer_.get(), this);
+  if (dialog.exec() == QDialog::Accepted) RichViewEdit1_->document()->print(printer_.get());
+}
+
+void TForm3::fileQuickPrint() { RichViewEdit1_->document()->print(printer_.get()); }
+
+void TForm3::mitExitClick() { close(); }
+
+void TForm3::closeEvent(QCloseEvent* event) {
+  if (maybeSave())
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace zeb

@@ -1,0 +1,92 @@
+#include "app/ui/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSplashScreen>
+
+#include "app/number_conventions.h"
+#include "app/ui/file_dialog.h"
+#include "app/ui/launcher.h"
+#include "app/ui/main_window.h"
+#include "app/ui/notice_window.h"
+#include "app/ui/progress_window.h"
+#include "app/ui/report_window.h"
+#include "app/version_text.h"
+#include "core/notice.h"
+#include "core/progress.h"
+
+namespace zeb {
+namespace {
+
+// The splash picture: 419 x 253, drawn rather than shipped.
+QPixmap SplashPicture() {
+  QPixmap picture(419, 253);
+  QPainter painter(&picture);
+  QLinearGradient gradient(0, 0, 419, 253);
+  gradient.setColorAt(0, QColor(56, 112, 168));
+  gradient.setColorAt(1, QColor(16, 40, 72));
+  painter.fillRect(picture.rect(), gradient);
+  painter.setPen(Qt::white);
+  QFont title("DejaVu Sans", 40, QFont::Bold);
+  painter.setFont(title);
+  painter.drawText(QRect(0, 40, 419, 80), Qt::AlignCenter, QStringLiteral("ZEB"));
+  QFont text("DejaVu Sans", 11);
+  painter.setFont(text);
+  painter.drawText(QRect(10, 125, 399, 50), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("Bổ sung Tiêu chuẩn Việt nam vào SAP, STAAD, ETABS"));
+  painter.drawText(QRect(10, 200, 399, 30), Qt::AlignCenter,
+                   QStringLiteral("Phiên bản ") + QString::fromStdString(ProgramVersionText()));
+  return picture;
+}
+
+}  // namespace
+
+void ApplyNumberConventions() {
+  UseDecimalPointEverywhere();
+  QLocale::setDefault(QLocale::c());
+}
+
+int RunZeb(int argc, char** argv) {
+  UseDecimalPointEverywhere();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("zeb");
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The window library takes the user's locale when it starts; put the
+  // decimal point back for everything that follows.
+  ApplyNumberConventions();
+
+  QSplashScreen splash(SplashPicture());
+  splash.setObjectName("TfrmSplash");
+  splash.show();
+  app.processEvents();
+
+  NoticeWindowSink notices;
+  SetNoticeSink(&notices);
+
+  TfrmMain main;
+  TfrmHTMoGhi fileDialog(&main);
+  TForm3 report;
+  report.loadStartPage(QString::fromStdString((ProgramFolder() / "readme.html").string()));
+  Tfrmtiendo progress(&main);
+  progress.setBusyHandler([&main](bool busy) { main.setCommandsEnabled(!busy); });
+  SetProgressSink(&progress);
+  main.setLongLivedWindows(&fileDialog, &report, &progress);
+
+  // Without a window manager a maximised window keeps its size, so it is
+  // given the screen first.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) main.setGeometry(screen->availableGeometry());
+  main.showMaximized();
+  splash.finish(&main);
+  const int code = app.exec();
+
+  SetProgressSink(nullptr);
+  SetNoticeSink(nullptr);
+  return code;
+}
+
+}  // namespace zeb

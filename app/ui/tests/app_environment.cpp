@@ -1,0 +1,64 @@
+// Every window test runs under a German locale (decimal comma) with its own
+// configuration folder, inside one application object made before the tests.
+#include "app_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "app/ui/startup.h"
+
+namespace zeb::testing_support {
+namespace {
+
+QString g_before;
+bool g_german = false;
+int g_argc = 1;
+char g_arg0[] = "appui_tests";
+char* g_argv[] = {g_arg0, nullptr};
+
+class AppEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const QString config = FreshFolder("config");
+    ::setenv("XDG_CONFIG_HOME", config.toLocal8Bit().constData(), 1);
+    app_ = new QApplication(g_argc, g_argv);
+    g_german = std::setlocale(LC_NUMERIC, nullptr) != nullptr &&
+               QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)).startsWith("de_DE");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", 1.5);
+    g_before = QString::fromLatin1(text);
+    ApplyNumberConventions();
+  }
+  void TearDown() override {
+    delete app_;
+    app_ = nullptr;
+  }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+}  // namespace
+
+QString NumberBeforeConventions() { return g_before; }
+bool GermanLocaleInstalled() { return g_german; }
+
+QString FreshFolder(const char* name) {
+  const QString path = QDir::tempPath() + QStringLiteral("/zeb-appui-%1-%2").arg(::getpid()).arg(QString::fromLatin1(name));
+  QDir(path).removeRecursively();
+  QDir().mkpath(path);
+  return path;
+}
+
+}  // namespace zeb::testing_support
