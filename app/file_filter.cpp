@@ -2,14 +2,14 @@
 
 #include <cctype>
 
+#include "core/text.h"
+
 namespace zeb {
 namespace {
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
+std::string Trim(std::string text) {
+  TrimBlanks(text);
+  return text;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {

@@ -27,6 +27,7 @@
 #include "app/ui/report_window.h"
 #include "app/ui/unit_dialog.h"
 #include "app/version_text.h"
+#include "core/model.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -596,6 +597,7 @@ void TfrmMain::setCommandsEnabled(bool enabled) {
 }
 
 bool TfrmMain::OpenReport(const QString& path) {
+  GlobalModel().ReportFileName = path.toStdString();
   if (!QFileInfo(path).isFile() || !reportWindow_ || !reportWindow_->loadTextFile(path)) {
     ShowNotice("Không mở được tệp tin " + path.toStdString());
     return false;
@@ -617,6 +619,16 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::FormShow() {
   loadEngineeringTables();
   workingDir_ = QDir::currentPath();
+  Model& model = GlobalModel();
+  model.WorkingDir = workingDir_.toStdString();
+  // Names and design marks off, bars and plates shown; the plate fill keeps
+  // its setting.
+  model.BarDisplay[0] = 0;
+  model.BarDisplay[1] = 1;
+  model.BarDisplay[2] = 0;
+  model.PlateDisplay[0] = 0;
+  model.PlateDisplay[1] = 1;
+  model.PlateDisplay[2] = 0;
   setWindowTitle(QString::fromStdString(MainWindowCaption()));
 }
 

@@ -44,6 +44,7 @@
 #include "app/ui/unit_dialog.h"
 #include "app/version_text.h"
 #include "app_environment.h"
+#include "core/model.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -177,7 +178,12 @@ TEST(MainWindow, FirstShowingSetsCaptionAndWorkingDirectory) {
   {
     TfrmMain main;
     EXPECT_TRUE(main.WorkingDir().isEmpty());
+    GlobalModel().BarDisplay = {1, 0, 1, 1};
+    GlobalModel().PlateDisplay = {1, 0, 1, 1};
     main.show();
+    EXPECT_EQ(GlobalModel().BarDisplay, (std::array<std::uint8_t, 4>{0, 1, 0, 1}));
+    EXPECT_EQ(GlobalModel().PlateDisplay, (std::array<std::uint8_t, 4>{0, 1, 0, 1}));  // the fill keeps its value
+    EXPECT_EQ(QDir(QString::fromStdString(GlobalModel().WorkingDir)).canonicalPath(), QDir(work).canonicalPath());
     EXPECT_EQ(main.windowTitle(), QString::fromStdString(MainWindowCaption()));
     EXPECT_TRUE(main.windowTitle().startsWith("ZEB - version "));
     EXPECT_EQ(QDir(main.WorkingDir()).canonicalPath(), QDir(work).canonicalPath());
