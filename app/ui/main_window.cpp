@@ -27,6 +27,7 @@
 #include "app/ui/report_window.h"
 #include "app/ui/unit_dialog.h"
 #include "app/version_text.h"
+#include "core/engineering_tables.h"
 #include "core/model.h"
 #include "core/notice.h"
 
@@ -633,9 +634,9 @@ void TfrmMain::FormShow() {
 }
 
 void TfrmMain::loadEngineeringTables() {
-  // TODO(tables): the engineering tables of the working directory load here,
-  // each read from its file or, when it cannot be read, written anew with
-  // its built-in values: LoadEngineeringTables(QDir::currentPath()).
+  // Each table is read from its file in the current folder or, when that
+  // cannot be read, takes its built-in values and is written anew.
+  LoadEngineeringTables(std::filesystem::path(QDir::currentPath().toStdString()));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

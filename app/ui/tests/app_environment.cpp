@@ -31,6 +31,8 @@ class AppEnvironment : public ::testing::Environment {
     const QString config = FreshFolder("config");
     ::setenv("XDG_CONFIG_HOME", config.toLocal8Bit().constData(), 1);
     app_ = new QApplication(g_argc, g_argv);
+    // Windows shown by the tests write their tables into a folder of their own.
+    QDir::setCurrent(FreshFolder("cwd"));
     g_german = std::setlocale(LC_NUMERIC, nullptr) != nullptr &&
                QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)).startsWith("de_DE");
     char text[32];

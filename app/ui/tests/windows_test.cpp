@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPageLayout>
@@ -44,6 +45,7 @@
 #include "app/ui/unit_dialog.h"
 #include "app/version_text.h"
 #include "app_environment.h"
+#include "core/engineering_tables.h"
 #include "core/model.h"
 #include "core/notice.h"
 
@@ -194,6 +196,27 @@ TEST(MainWindow, FirstShowingSetsCaptionAndWorkingDirectory) {
     EXPECT_EQ(QDir(main.WorkingDir()).canonicalPath(), QDir(work).canonicalPath());
   }
   QDir::setCurrent(before);
+}
+
+TEST(MainWindow, FirstShowingWritesTheTablesIntoAnEmptyWorkingDirectory) {
+  ScopedNoticeRecorder notices;
+  const QString work = FreshFolder("tables");
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(work));
+  ASSERT_TRUE(QDir(work).isEmpty());
+  {
+    TfrmMain main;
+    EXPECT_TRUE(QDir(work).isEmpty());  // nothing before the first showing
+    main.show();
+  }
+  QDir::setCurrent(before);
+  for (const char* file : {kConcrete5574File, kConcrete356File, kRebarFile, kPlateSteelFile, kISectionFile,
+                           kEqualAngleFile, kUnequalAngleFile, kChannelFile, kPhiEFile}) {
+    const QFileInfo info(work + "/" + file);
+    EXPECT_TRUE(info.isFile()) << file;
+    EXPECT_GT(info.size(), 0) << file;
+  }
+  EXPECT_GT(GlobalEngineeringTables().ChannelTable.size(), 1u);
 }
 
 TEST(MainWindow, StatusBarShowsHintsOrReady) {
