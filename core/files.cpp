@@ -284,13 +284,17 @@ fs::path FindFileIgnoringCase(const fs::path& folder, std::string_view name) {
   if (fs::exists(exact, ec)) return exact;
   std::string wanted(name);
   UpperText(wanted);
+  // Of several names that differ only in case, the first in byte order, so
+  // the choice does not depend on the order of the folder's entries.
+  std::string best;
   fs::path base = folder.empty() ? fs::path(".") : folder;
   for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
     std::string candidate = it->path().filename().string();
-    UpperText(candidate);
-    if (candidate == wanted) return folder / it->path().filename();
+    std::string upper = candidate;
+    UpperText(upper);
+    if (upper == wanted && (best.empty() || candidate < best)) best = candidate;
   }
-  return exact;
+  return best.empty() ? exact : folder / best;
 }
 
 }  // namespace zeb
