@@ -550,8 +550,9 @@ bool ReadPlateFile(const fs::path& path, EngineeringTables& t) {
         !ParseDouble(f[5], g.E)) {
       return false;
     }
-    // The second copy of Rkn is not in the file and keeps its value.
-    if (static_cast<int>(grades.size()) <= t.PlateSteelCount()) g.Rkn2 = t.PlateSteelGrades[grades.size()].Rkn2;
+    // The file does not carry the second copy of Rkn; it is Rkn again
+    // rather than the 0 of a table never filled.
+    g.Rkn2 = g.Rkn;
     grades.push_back(g);
   }
   t.PlateSteelGrades = std::move(grades);

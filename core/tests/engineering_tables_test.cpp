@@ -186,7 +186,7 @@ TEST_F(TablesTest, FilesReadBackToTheBuiltInValues) {
 TEST_F(TablesTest, MissingFcuTakesTheGradesStrengths) {
   std::string text;
   for (const char* g : {"150#", "200#", "250#", "300#", "350#", "400#", "500#", "600#"}) {
-    text += std::string(g) + " 100 8 250000 0.00\n";
+    text += std::string(g) + " 100 8 250000 0.00\r\n";  // written on Windows
   }
   Write("vlbetong.dat", text);
   EngineeringTables t = Loaded();

@@ -154,6 +154,7 @@ TEST(PlateSteel, DefaultsAndWriteKeepThirteenGrades) {
   EXPECT_EQ(back.PlateSteelGrades[9].Name, "2CGp1-T");
   EXPECT_EQ(back.PlateSteelGrades[9].Rkn, 3350);
   EXPECT_EQ(back.PlateSteelGrades[9].Rc, 1950);
+  EXPECT_EQ(back.PlateSteelGrades[9].Rkn2, 3350) << "the copy of Rkn follows the loaded Rkn";
   fs::remove_all(dir);
 }
 
