@@ -1,0 +1,517 @@
+#include "import/staad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/progress.h"
+#include "core/text.h"
+#include "import/text_reading.h"
+
+namespace zeb {
+
+namespace {
+
+constexpr int kMaxStaadStations = 5;
+constexpr int kUserTableCount = 20;
+
+bool IsComment(const std::string& line) { return LineStartsWith(line, "*"); }
+
+// A block of the command language ends at an empty line, at a block keyword
+// or at the end of the file.
+bool EndsBlock(const std::string& trimmed) { return trimmed.empty() || IsBlockKeyword(trimmed); }
+
+std::string Trimmed(std::string_view text) {
+  std::string s(text);
+  TrimBlanks(s);
+  return s;
+}
+
+bool Contains(std::string_view text, std::string_view key) {
+  return text.find(key) != std::string_view::npos;
+}
+
+// The element positions that a member list names.
+std::vector<std::size_t> MemberListPositions(const Model& model, std::string_view list) {
+  std::vector<std::size_t> out;
+  if (Trimmed(list) == "ALL") {
+    for (std::size_t k = 1; k <= model.ElementCount(); ++k) out.push_back(k);
+    return out;
+  }
+  auto add = [&](std::int64_t number) {
+    if (const std::size_t k = FindElementIndex(model, number); k != 0) out.push_back(k);
+  };
+  const CountedFields pieces = SplitCountedFields(list, ' ');
+  const std::size_t n = pieces.size() - 1;
+  for (std::size_t i = 1; i <= n;) {
+    int a = 0;
+    if (i + 2 <= n && pieces[i + 1] == "TO") {
+      int b = 0;
+      if (ParseInt(pieces[i], a) && ParseInt(pieces[i + 2], b)) {
+        // Numbers beyond 16 bits name no member; the range is walked only
+        // where members can be.
+        const std::int64_t lo = std::max<std::int64_t>(std::min(a, b), 0);
+        const std::int64_t hi = std::min<std::int64_t>(std::max(a, b), kMaxModelNumber);
+        for (std::int64_t m = lo; m <= hi; ++m) add(m);
+      }
+      i += 3;
+      continue;
+    }
+    if (ParseInt(pieces[i], a)) add(a);
+    ++i;
+  }
+  return out;
+}
+
+// Gives one element's stations the fields of the section that its shape
+// carries; a tapered section's depth runs straight from its start depth at
+// the first station to its end depth at the last.
+void ApplySection(Kpt& e, const KSection& s) {
+  const int n = static_cast<int>(TableCount(e.Sections));
+  for (int k = 1; k <= n; ++k) {
+    KSection& t = e.Sections[k];
+    switch (s.Shape) {
+      case kShapeRectangle:
+        t.Shape = s.Shape;
+        t.Width = s.Width;
+        t.Depth = s.Depth;
+        break;
+      case kShapeT:
+        t.Shape = s.Shape;
+        t.Width = s.Width;
+        t.Depth = s.Depth;
+        t.TopFlangeWidth = s.TopFlangeWidth;
+        t.TopFlangeThickness = s.TopFlangeThickness;
+        break;
+      case kShapeRound:
+        t.Shape = s.Shape;
+        t.OuterDiameter = s.OuterDiameter;
+        break;
+      case kShapeNonPrismatic:
+        t.Shape = s.Shape;
+        t.Depth = s.Depth;
+        t.Width = s.Width;
+        t.EndDepth = s.EndDepth;
+        t.TopFlangeWidth = s.TopFlangeWidth;
+        t.TopFlangeThickness = s.TopFlangeThickness;
+        t.WebThicknessC = s.WebThicknessC;
+        t.FlangeThicknessC = s.FlangeThicknessC;
+        break;
+      case kShapeRolledI:
+      case kShapeEqualAngle:
+      case kShapeDoubleEqualAngle:
+      case kShapeUnequalAngle:
+      case kShapeDoubleUnequalAngle:
+        t.Shape = s.Shape;
+        t.TableRow = s.TableRow;
+        break;
+      case kShapeGeneral:
+        t.Shape = s.Shape;
+        t.Area = s.Area;
+        break;
+      default:
+        break;
+    }
+  }
+  if (s.Shape == kShapeNonPrismatic && n >= 2) {
+    const double d1 = s.Depth, dn = s.EndDepth;
+    e.Sections[n].Depth = s.EndDepth;
+    for (int k = 2; k < n; ++k) {
+      e.Sections[k].Depth = static_cast<float>(d1 + (dn - d1) * (k - 1) / (n - 1));
+    }
+  }
+}
+
+// The section buffers of the four sorts of property line; each keeps what
+// the previous line of its sort left.
+struct PropertyBuffers {
+  KSection prismatic, tapered, uptable, table;
+};
+
+void ReadPrismatic(Model& model, const std::string& text, KSection& s) {
+  const std::size_t at = text.find("PRI");
+  const std::string list = text.substr(0, at);
+  std::string rest = text.substr(at);
+  const std::size_t blank = rest.find(' ');
+  rest = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
+  const CountedFields pieces = SplitCountedFields(rest, ' ');
+  float yd = 0, zd = 0, yb = 0, zb = 0, ax = 0;
+  for (std::size_t i = 1; i < pieces.size(); i += 2) {
+    const float v = i + 1 < pieces.size() ? NumberOrZero(pieces[i + 1]) : 0.0f;
+    const std::string& key = pieces[i];
+    if (key == "YD") yd = v;
+    else if (key == "ZD") zd = v;
+    else if (key == "YB") yb = v;
+    else if (key == "ZB") zb = v;
+    else if (key == "AX") ax = v;
+  }
+  if (yd != 0 && zd != 0 && yb != 0 && zb != 0) {
+    s.Shape = kShapeT;
+  } else if (yd != 0 && zd != 0 && yb == 0 && zb == 0) {
+    s.Shape = kShapeRectangle;
+  } else if (yd != 0) {
+    s.Shape = kShapeRound;
+    s.OuterDiameter = yd;
+  } else if (zd == 0 && yb == 0 && zb == 0 && ax != 0) {
+    s.Shape = kShapeGeneral;
+  }
+  s.Depth = yd;
+  s.Width = zd;
+  s.TopFlangeThickness = yb;
+  s.TopFlangeWidth = zb;
+  s.Area = ax;
+  ParseStaadMemberList(model, s, list);
+}
+
+void ReadTapered(Model& model, const std::string& text, KSection& s) {
+  const std::size_t at = text.find("TAPERED");
+  const std::string list = text.substr(0, at);
+  const std::size_t from = at + 7 + 1;
+  const CountedFields pieces =
+      SplitCountedFields(from < text.size() ? text.substr(from) : std::string(), ' ');
+  auto value = [&](std::size_t k) { return k < pieces.size() ? NumberOrZero(pieces[k]) : 0.0f; };
+  s.Shape = kShapeNonPrismatic;
+  s.Depth = value(1);
+  s.Width = value(2);
+  s.EndDepth = value(3);
+  s.TopFlangeWidth = value(4);
+  s.TopFlangeThickness = value(5);
+  if (pieces.size() - 1 >= 7) {
+    s.TopFlangeWidth = value(6);
+    s.TopFlangeThickness = value(7);
+  }
+  s.WebThicknessC = s.Width;
+  s.FlangeThicknessC = s.TopFlangeThickness;
+  ParseStaadMemberList(model, s, list);
+}
+
+// Looks a name up by the kind of table; the row found and true, or false.
+bool FindTableRow(const SteelSectionLookup& tables, int kind, const std::string& name,
+                  std::uint8_t& row) {
+  const SectionRowLookup* find = nullptr;
+  if (kind == kShapeRolledI) find = &tables.FindISectionRow;
+  else if (kind == kShapeEqualAngle || kind == kShapeDoubleEqualAngle) find = &tables.FindEqualAngleRow;
+  else if (kind == kShapeUnequalAngle || kind == kShapeDoubleUnequalAngle) find = &tables.FindUnequalAngleRow;
+  return find != nullptr && *find && (*find)(name, row);
+}
+
+void ReadUptable(Model& model, const std::string& text, KSection& s, const StaadUserTableMap& map,
+                 const SteelSectionLookup& tables, const std::filesystem::path& path, long line) {
+  const std::size_t at = text.find("UPTABLE");
+  const std::string list = Trimmed(text.substr(0, at));
+  const CountedFields pieces = SplitCountedFields(text.substr(at + 7), ' ');
+  int number = 0;
+  if (pieces.size() < 2 || !ParseInt(pieces[1], number) || number == 0) return;
+  const int kind = number >= 1 && number <= kUserTableCount ? map[number] : 0;
+  const std::string name = pieces.size() > 2 ? pieces[2] : std::string();
+  // The user tables name each section by a prefix ("I", "L", "2L") and its
+  // row name.
+  const std::size_t prefix = kind == kShapeDoubleEqualAngle || kind == kShapeDoubleUnequalAngle ? 2 : 1;
+  std::uint8_t row = 0;
+  if (kind == 0 || name.size() <= prefix || !FindTableRow(tables, kind, name.substr(prefix), row)) {
+    ReportBadLine(path, line, "không tìm thấy tiết diện " + name + " của bảng " + pieces[1]);
+    return;
+  }
+  s.Shape = static_cast<std::uint8_t>(kind);
+  s.TableRow = row;
+  ParseStaadMemberList(model, s, list);
+}
+
+void ReadDoubleAngle(Model& model, const std::string& text, KSection& s,
+                     const SteelSectionLookup& tables) {
+  const std::size_t at = text.find("TABLE");
+  const std::string list = Trimmed(text.substr(0, at));
+  const CountedFields pieces = SplitCountedFields(text.substr(at + 5), ' ');
+  const std::string name = pieces.size() > 2 ? pieces[2] : std::string();
+  // A letter, then leg a, "X", leg b, "X", thickness t in millimetres.
+  const FixedFields legs = SplitFields(name.empty() ? std::string() : name.substr(1), 'X', 3);
+  s.ProfileCount = 2;
+  std::uint8_t row = 0;
+  if (legs[1] == legs[2] && tables.FindEqualAngleRow &&
+      tables.FindEqualAngleRow(legs[1] + "x" + legs[3], row)) {
+    s.Shape = kShapeDoubleEqualAngle;
+    s.TableRow = row;
+  } else if (legs[1] != legs[2] && tables.FindUnequalAngleRow &&
+             tables.FindUnequalAngleRow(legs[1] + "x" + legs[2] + "x" + legs[3], row)) {
+    s.Shape = kShapeDoubleUnequalAngle;
+    s.TableRow = row;
+  } else {
+    // No table holds it: a general section with the area of the two angles.
+    const double a = NumberOrZero(legs[1]), b = NumberOrZero(legs[2]), t = NumberOrZero(legs[3]);
+    const double f = LengthUnitFactor(kLengthMm, model.LengthUnit);
+    s.Shape = kShapeGeneral;
+    s.Area = static_cast<float>(2 * (a * t + t * (b - t)) * f * f);
+  }
+  ParseStaadMemberList(model, s, list);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- control
+
+bool ReadStaadControlData(int mode, const std::filesystem::path& path, Model& model) {
+  TextFile f(path);
+  if (!f.Reset()) {
+    ReportMissingModelFile(path);
+    return false;
+  }
+  std::string line;
+  bool command = false;
+  while (f.ReadLine(line)) {
+    line = TrimmedUpper(line);
+    if (!IsComment(line)) {
+      command = true;
+      break;
+    }
+  }
+  if (!command || f.AtEnd()) {
+    ReportBadLine(path, f.LineNumber(), "không có lệnh STAAD");
+    return false;
+  }
+  if (line.starts_with("STAAD SPACE")) model.ProblemKind = kProblemSpace;
+  else if (line.starts_with("STAAD TRUSS")) model.ProblemKind = kProblemTruss;
+  else model.ProblemKind = kProblemPlane;
+
+  if (SeekLineWithKeyInto("UNIT", f, line)) {
+    const FixedFields unit = SplitFields(line, ' ', 3);
+    if (unit[2] == "METER") model.LengthUnit = kLengthM;
+    else if (unit[2] == "CM") model.LengthUnit = kLengthCm;
+    else if (unit[2] == "MMS") model.LengthUnit = kLengthMm;
+    if (unit[3] == "MTON") model.ForceUnit = kForceT;
+    else if (unit[3] == "KG") model.ForceUnit = kForceKg;
+    else if (unit[3] == "KNS") model.ForceUnit = kForceKn;
+    else if (unit[3] == "NEWTON") model.ForceUnit = kForceN;
+  }
+
+  if (mode == 1) {
+    model.LoadCaseCount = 0;
+    model.CombinationCount = 0;
+    model.LoadCaseNames.assign(1, TLCom{});
+    std::vector<TLCom> cases, combinations;
+    f.Reset();
+    while (f.ReadLine(line)) {
+      line = TrimmedUpper(line);
+      if (line.empty() || IsComment(line) || !line.starts_with("LOAD")) continue;
+      // A load list chooses cases for the commands after it; it is no case.
+      if (line.starts_with("LOAD LIST")) continue;
+      TLCom entry;
+      entry.Kept = 1;
+      if (Contains(line, "COM")) {
+        entry.Name = SplitFields(line, ' ', 4)[4];
+        entry.IsCombination = 1;
+        combinations.push_back(entry);
+      } else {
+        const std::size_t digits = std::to_string(cases.size() + 1).size();
+        entry.Name = line.size() > digits + 6 ? line.substr(digits + 6) : std::string();
+        cases.push_back(entry);
+      }
+      if (cases.size() + combinations.size() > static_cast<std::size_t>(kMaxByteCount)) {
+        ReportBadLine(path, f.LineNumber(), "quá 255 trường hợp tải trọng và tổ hợp");
+        return false;
+      }
+    }
+    model.LoadCaseNames.insert(model.LoadCaseNames.end(), cases.begin(), cases.end());
+    model.LoadCaseNames.insert(model.LoadCaseNames.end(), combinations.begin(), combinations.end());
+    model.LoadCaseCount = static_cast<int>(cases.size());
+    model.CombinationCount = static_cast<int>(combinations.size());
+  }
+
+  if (model.ProblemKind == kProblemTruss) {
+    model.StationCount = 2;
+  } else if (SeekLineWithKeyInto("SECTION", f, line)) {
+    // The command word and the member-list word count as the two ends; each
+    // section point between counts once, unless it lies at an end.
+    const CountedFields pieces = SplitCountedFields(line, ' ');
+    const int c = static_cast<int>(pieces.size()) - 1;
+    int stations = c;
+    for (int k = 2; k <= c - 1; ++k) {
+      double v = 0;
+      if (!ParseDouble(pieces[k], v)) v = 0;
+      if (v == 0 || v == 1) --stations;
+    }
+    model.StationCount = std::clamp(stations, 2, kMaxStaadStations);
+  } else {
+    // Without section points the output gives the member ends only.
+    model.StationCount = 2;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- joints
+
+bool ReadStaadJoints(const std::filesystem::path& path, Model& model) {
+  TextFile f(path);
+  if (!f.Reset()) {
+    ShowNotice("Tệp tin \"" + path.string() + "không thấy trên thư mục hiện hành...");
+    return false;
+  }
+  if (!SeekLineWithKey("JOINT COORDINATES", f)) {
+    ShowNotice("Không tìm thấy khối JOINT COORDINATES... trong " + path.string());
+    return false;
+  }
+  BeginJointTable(model);
+  bool ok = true;
+  std::string line;
+  while (ok && f.ReadLine(line)) {
+    TrimBlanks(line);
+    if (EndsBlock(line)) break;
+    for (const std::string& entry : SplitCountedFields(line, ';')) {
+      if (entry.empty()) continue;  // entry 0
+      const FixedFields fields = SplitFields(entry, ' ', 4);
+      int number = 0;
+      if (!ParseInt(fields[1], number)) continue;
+      double x = 0, y = 0, z = 0;
+      if (!ParseDouble(fields[2], x) || !ParseDouble(fields[3], y) || !ParseDouble(fields[4], z) ||
+          std::fabs(x) > 3.4e38 || std::fabs(y) > 3.4e38 || std::fabs(z) > 3.4e38) {
+        ShowNotice("Sai kiểu dữ liệu tọa độ. Tệp tin " + path.string() + ", dòng " +
+                   std::to_string(f.LineNumber()) + ": " + entry);
+        ok = false;
+        break;
+      }
+      if (number < 0 || number > kMaxModelNumber) {
+        ReportBadLine(path, f.LineNumber(), "số hiệu nút " + fields[1]);
+        ok = false;
+        break;
+      }
+      KNode joint;
+      joint.Number = static_cast<std::uint32_t>(number);
+      joint.X = static_cast<float>(x);
+      joint.Y = static_cast<float>(z);
+      joint.Z = static_cast<float>(y);
+      if (!StoreJoint(model, joint)) {
+        ReportBadLine(path, f.LineNumber(), "quá 65535 nút");
+        ok = false;
+        break;
+      }
+    }
+  }
+  EndJointTable(model);
+  return ok;
+}
+
+// ---------------------------------------------------------------- members
+
+namespace {
+
+// Reads the member incidences of f; false when the block is missing.
+bool ReadStaadMemberIncidences(TextFile& f, const std::filesystem::path& path, Model& model) {
+  if (!SeekLineWithKey("MEMBER INCIDENCES", f)) return false;
+  BeginElementTable(model);
+  const int n = model.StationCount;
+  std::string line;
+  bool more = true;
+  while (more && f.ReadLine(line)) {
+    TrimBlanks(line);
+    if (EndsBlock(line)) break;
+    // A ";" that closes the line leaves no entry after it.
+    const CountedFields entries = SplitCountedFields(line, ';');
+    std::string lastJ;
+    for (std::size_t k = 1; k < entries.size(); ++k) {
+      const FixedFields fields = SplitFields(entries[k], ' ', 3);
+      lastJ = fields[3];
+      int number = 0, ni = 0, nj = 0;
+      std::uint32_t ji = 0, jj = 0;
+      if (!ParseInt(fields[1], number) || !ParseInt(fields[2], ni) || !ParseInt(fields[3], nj) ||
+          !JointPosition(model, ni, ji) || !JointPosition(model, nj, jj)) {
+        continue;
+      }
+      if (number < 0 || number > kMaxModelNumber) {
+        ReportBadLine(path, f.LineNumber(), "số hiệu phần tử " + fields[1]);
+        continue;
+      }
+      Kpt e;
+      e.Number = static_cast<std::uint32_t>(number);
+      e.JointI = ji;
+      e.JointJ = jj;
+      SetElementGeometry(model, e, n);
+      if (!StoreElement(model, e)) {
+        ReportBadLine(path, f.LineNumber(), "quá 65535 phần tử");
+        more = false;
+        break;
+      }
+    }
+    // A line whose last J joint is not a whole integer ends the block: a
+    // comment, an entry of more than three numbers or other text.
+    int j = 0;
+    if (!ParseInt(lastJ, j)) more = false;
+  }
+  EndElementTable(model);
+  return true;
+}
+
+}  // namespace
+
+bool ReadStaadMembers(const std::filesystem::path& path, Model& model,
+                      const SteelSectionLookup& tables) {
+  TextFile f(path);
+  if (!f.Reset()) return false;
+  if (!ReadStaadMemberIncidences(f, path, model)) return false;
+  return ReadStaadMemberProperty(f, model, tables);
+}
+
+StaadUserTableMap ReadStaadUserTables(TextFile& f) {
+  StaadUserTableMap map{};
+  if (!SeekLineWithKey("START USER TABLE", f)) return map;
+  std::string line;
+  while (f.ReadLine(line)) {
+    line = TrimmedUpper(line);
+    if (IsBlockKeyword(line)) break;
+    if (line.empty() || IsComment(line)) continue;
+    const FixedFields fields = SplitFields(line, ' ', 3);
+    int number = 0;
+    if (!ParseIntIn(fields[2], 1, kUserTableCount, number)) continue;
+    const std::string& file = fields[3];
+    std::uint8_t kind = 0;
+    if (file == "THEPI.ST1") kind = kShapeRolledI;
+    else if (file == "THEPL.ST1") kind = kShapeEqualAngle;
+    else if (file == "THEPL.ST2") kind = kShapeDoubleEqualAngle;
+    else if (file == "THEPLKD.ST1") kind = kShapeUnequalAngle;
+    else if (file == "THEPLKD.ST2") kind = kShapeDoubleUnequalAngle;
+    if (kind != 0) map[number] = kind;
+  }
+  return map;
+}
+
+bool ReadStaadMemberProperty(TextFile& f, Model& model, const SteelSectionLookup& tables) {
+  const StaadUserTableMap map = ReadStaadUserTables(f);
+  if (!SeekLineWithKey("MEMBER PROPERTY", f)) return false;
+  PropertyBuffers buffers;
+  std::string logical, line;
+  while (f.ReadLine(line)) {
+    line = TrimmedUpper(line);
+    if (Contains(line, "MEMBER PROPERTY")) {
+      if (!f.ReadLine(line)) break;
+      line = TrimmedUpper(line);
+    }
+    // The last line of the file is not taken: a complete input ends with
+    // FINISH.
+    if (EndsBlock(line) || f.AtEnd()) break;
+    if (IsComment(line)) continue;
+    if (const std::size_t dash = line.find('-'); dash != std::string::npos) {
+      logical += " " + line.substr(0, dash);
+    } else {
+      logical += line;
+    }
+    if (line.ends_with("-")) continue;  // goes on on the next line
+
+    if (Contains(logical, "PRI")) {
+      ReadPrismatic(model, logical, buffers.prismatic);
+    } else if (Contains(logical, "TAPERED")) {
+      ReadTapered(model, logical, buffers.tapered);
+    } else if (Contains(logical, "UPTABLE")) {
+      ReadUptable(model, logical, buffers.uptable, map, tables, f.Path(), f.LineNumber());
+    } else if (Contains(logical, "TABLE LD")) {
+      ReadDoubleAngle(model, logical, buffers.table, tables);
+    }
+    logical.clear();
+  }
+  return true;
+}
+
+void ParseStaadMemberList(Model& model, const KSection& section, std::string_view list) {
+  for (std::size_t k : MemberListPositions(model, list)) ApplySection(model.Elements[k], section);
+}
+
+}  // namespace zeb

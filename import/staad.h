@@ -1,0 +1,66 @@
+#pragma once
+
+// STAAD-III input (.STD): problem kind, units, load cases and combinations,
+// station count, joints, member incidences, and the member properties with
+// the program's own steel user tables.
+//
+// STAAD's vertical axis is its second; the model's is its third. A STAAD
+// joint (x, y, z) is stored as X = x, Y = z, Z = y.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/files.h"
+#include "core/model.h"
+
+namespace zeb {
+
+// Looks a section name up in one rolled-section table: the row (1-based)
+// and true, or false. The names of a user-table or double-angle property
+// are looked up in the program's own I-section, equal-angle and
+// unequal-angle tables through these.
+using SectionRowLookup = std::function<bool(const std::string& name, std::uint8_t& row)>;
+struct SteelSectionLookup {
+  SectionRowLookup FindISectionRow;
+  SectionRowLookup FindEqualAngleRow;
+  SectionRowLookup FindUnequalAngleRow;
+};
+
+// Reads the problem kind, the units, (mode 1) the load cases and
+// combinations with their names, and the station count. The load-case list
+// and CombinationCount are emptied first. False on a missing file (with its
+// message) or a file without a command line.
+bool ReadStaadControlData(int mode, const std::filesystem::path& path, Model& model);
+
+// Reads the JOINT COORDINATES block. False, with a message, on a missing
+// file or block or a bad coordinate; the joints read before stay.
+bool ReadStaadJoints(const std::filesystem::path& path, Model& model);
+
+// Reads the MEMBER INCIDENCES block, then the user tables and the MEMBER
+// PROPERTY block. False when the incidences or the property block are
+// missing.
+bool ReadStaadMembers(const std::filesystem::path& path, Model& model,
+                      const SteelSectionLookup& tables);
+
+// User-table number 1..20 -> the kind of table its file name denotes, which
+// is also the shape code its members get: 6 rolled I, 7 equal angle, 8
+// double equal angle, 9 unequal angle, 10 double unequal angle; 0 none.
+using StaadUserTableMap = std::array<std::uint8_t, 21>;
+
+// Reads the "START USER TABLE" block of f into the map (left empty without
+// the block).
+StaadUserTableMap ReadStaadUserTables(TextFile& f);
+
+// Reads the user tables and the "MEMBER PROPERTY" block of f and gives the
+// listed elements their sections. False when the block is missing.
+bool ReadStaadMemberProperty(TextFile& f, Model& model, const SteelSectionLookup& tables);
+
+// Applies a section to every element that a member list names: "ALL",
+// numbers, and ranges "a TO b". Numbers not in the model are passed over.
+void ParseStaadMemberList(Model& model, const KSection& section, std::string_view list);
+
+}  // namespace zeb
