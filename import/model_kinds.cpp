@@ -5,18 +5,25 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "import/qix.h"
 #include "import/sap2000_text_model.h"
+#include "import/sap90.h"
+#include "import/staad.h"
 
 namespace zeb {
 
 namespace {
 
+void ReadStaadChainWithSteelTables(Model& model, const std::string& path) {
+  ReadStaadChain(model, path, SteelSectionLookup{});
+}
+
 // kind, source, force file, chain (nullptr until the kind's readers exist),
 // whether a failed control-data reader drops the model.
 const ModelKindEntry kModelKinds[] = {
-    {kSourceSap90, "SAP90", ".F3F", nullptr, true},
-    {kSourceStaad, "STAAD-III", ".ANL", nullptr, true},
-    {kSourceQix, "QIX", ".VUS", nullptr, true},
+    {kSourceSap90, "SAP90", ".F3F", ReadSap90Chain, true},
+    {kSourceStaad, "STAAD-III", ".ANL", ReadStaadChainWithSteelTables, true},
+    {kSourceQix, "QIX", ".VUS", ReadQixChain, true},
     {kSourceSap2000Text, "SAP2000 7.42", ".OUT", ReadSap2000TextChain, true},
     {kSourceSap2000V8, "SAP2000 V8", ".MDB", nullptr, false},
     {kSourceEtabs, "ETABS V8/9", ".MDB", nullptr, false},

@@ -26,4 +26,8 @@ bool ReadQixLoadCount(int /*mode*/, const std::filesystem::path& path, Model& mo
   return true;
 }
 
+void ReadQixChain(Model& model, const std::string& path) {
+  model.ReaderOk = ReadQixLoadCount(1, path, model);
+}
+
 }  // namespace zeb

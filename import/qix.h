@@ -16,4 +16,7 @@ namespace zeb {
 // integer, 0 or above 255. The mode is not used.
 bool ReadQixLoadCount(int mode, const std::filesystem::path& path, Model& model);
 
+// The reader chain of a QIX model: the load-case count alone.
+void ReadQixChain(Model& model, const std::string& path);
+
 }  // namespace zeb

@@ -1,10 +1,13 @@
 #include "import/sap90.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "core/files.h"
 #include "core/notice.h"
+#include "core/progress.h"
 #include "core/text.h"
 #include "import/text_reading.h"
 
@@ -15,7 +18,8 @@ namespace {
 constexpr int kMaxSectionSets = 50;
 
 // Reads the next line, trimmed; false at the end of the file.
-bool NextTrimmed(TextFile& f, std::string& line) {
+template <class File>
+bool NextTrimmed(File& f, std::string& line) {
   if (!f.ReadLine(line)) return false;
   TrimBlanks(line);
   return true;
@@ -375,16 +379,25 @@ bool ReadSap90Frames(const std::filesystem::path& path, Model& model) {
   return ok;
 }
 
+void ReadSap90Chain(Model& model, const std::string& path) {
+  model.ReaderOk = ReadSap90ControlData(1, path, model);
+  Progress().SetPosition(10);
+  ReadSap90Joints(path, model);
+  Progress().SetPosition(50);
+  ReadSap90Frames(path, model);
+}
+
 // ---------------------------------------------------------------- forces
 
 bool IsSap90PageHeader(const std::string& line) {
   return line.find("VORDALI") != std::string::npos;
 }
 
-bool FindSap90ElementHeader(TextFile& forceFile, std::string& label) {
+bool FindSap90ElementHeader(ForceFile& file, std::string& label) {
   static const std::string kDashes(44, '-');
   std::string line;
-  while (NextTrimmed(forceFile, line)) {
+  while (file.ReadLine(line)) {
+    TrimBlanks(line);
     const FixedFields fields = SplitFields(line, ' ', 2);
     if (fields[2] == kDashes) {
       label = fields[1];
@@ -394,16 +407,35 @@ bool FindSap90ElementHeader(TextFile& forceFile, std::string& label) {
   return false;
 }
 
-bool ReadSap90ElementForces(TextFile& forceFile, const Model& model, ElementForceRecord& work) {
+namespace {
+
+// Field k of a force line as a number; a value that is not a number is
+// reported through the force file.
+bool ForceValue(ForceFile& file, const FixedFields& fields, int k, const std::string& label,
+                float& value) {
+  double v = 0;
+  if (ParseDouble(fields[k], v) && std::fabs(v) <= 3.4e38) {
+    value = static_cast<float>(v);
+    return true;
+  }
+  file.ReportFault("nội lực phần tử " + label + " không đọc được \"" + fields[k] + "\"");
+  return false;
+}
+
+}  // namespace
+
+bool ReadSap90ElementForces(Model& model, ForceFile& file) {
+  if (file.Faulted()) return false;
   std::string label;
-  if (!FindSap90ElementHeader(forceFile, label)) return false;
+  if (!FindSap90ElementHeader(file, label)) return false;
+  ElementForceRecord& work = model.CombinationWork;
   work.ForceElementLabel = label;
   const int n = model.StationCount;
+  const int cases = model.LoadCaseCount;
+  const bool space = model.ProblemKind == kProblemSpace;
+  const bool truss = model.ProblemKind == kProblemTruss;
   // The combination sizes its working arrays from the station count.
   work.ForceStationCount = static_cast<std::uint8_t>(std::clamp(n, 0, kMaxByteCount));
-  const int cases = model.LoadCaseCount;
-  const bool space = model.ProblemKind == 2;
-  const bool truss = model.ProblemKind == 3;
   work.ElementForceBuffer.resize(n + 1);
   for (auto& station : work.ElementForceBuffer) station.resize(cases + 1);
   work.StationPositions.resize(n + 1);
@@ -413,14 +445,13 @@ bool ReadSap90ElementForces(TextFile& forceFile, const Model& model, ElementForc
   for (int i = 1; i <= cases; ++i) {
     kept.clear();
     while (static_cast<int>(kept.size()) < n + 2) {
-      if (!NextTrimmed(forceFile, line)) {
-        ReportBadLine(forceFile.Path(), forceFile.LineNumber(),
-                      "thiếu nội lực của phần tử " + label);
+      if (!NextTrimmed(file, line)) {
+        file.ReportEndOfFile("thiếu nội lực của phần tử " + label);
         return false;
       }
       if (line.empty()) continue;
       if (IsSap90PageHeader(line)) {
-        for (int k = 0; k < 7 && forceFile.ReadLine(line); ++k) {
+        for (int k = 0; k < 7 && file.ReadLine(line); ++k) {
         }
         continue;
       }
@@ -435,30 +466,31 @@ bool ReadSap90ElementForces(TextFile& forceFile, const Model& model, ElementForc
       }
     }
     if (truss || n < 1) continue;
+    bool ok = true;
     if (space) {
       const FixedFields first = SplitFields(kept[0], ' ', 4);
-      work.ElementForceBuffer[1][i][kN] = NumberOrZero(first[3]);
-      work.ElementForceBuffer[1][i][kM11] = NumberOrZero(first[4]);
-      for (int k = 1; k <= n; ++k) {
+      ok = ok && ForceValue(file, first, 3, label, work.ElementForceBuffer[1][i][kN]) &&
+           ForceValue(file, first, 4, label, work.ElementForceBuffer[1][i][kM11]);
+      for (int k = 1; ok && k <= n; ++k) {
         const FixedFields s = SplitFields(kept[k], ' ', 5);
         ForceRow& row = work.ElementForceBuffer[k][i];
-        row[kQ22] = NumberOrZero(s[2]);
-        row[kM33] = NumberOrZero(s[3]);
-        row[kQ33] = NumberOrZero(s[4]);
-        row[kM22] = NumberOrZero(s[5]);
+        ok = ForceValue(file, s, 2, label, row[kQ22]) && ForceValue(file, s, 3, label, row[kM33]) &&
+             ForceValue(file, s, 4, label, row[kQ33]) && ForceValue(file, s, 5, label, row[kM22]);
       }
       const FixedFields last = SplitFields(kept[n + 1], ' ', 3);
-      work.ElementForceBuffer[n][i][kN] = NumberOrZero(last[2]);
-      work.ElementForceBuffer[n][i][kM11] = NumberOrZero(last[3]);
+      ok = ok && ForceValue(file, last, 2, label, work.ElementForceBuffer[n][i][kN]) &&
+           ForceValue(file, last, 3, label, work.ElementForceBuffer[n][i][kM11]);
     } else {
-      work.ElementForceBuffer[1][i][kN] = NumberOrZero(SplitFields(kept[0], ' ', 3)[3]);
-      for (int k = 1; k <= n; ++k) {
+      ok = ForceValue(file, SplitFields(kept[0], ' ', 3), 3, label, work.ElementForceBuffer[1][i][kN]);
+      for (int k = 1; ok && k <= n; ++k) {
         const FixedFields s = SplitFields(kept[k], ' ', 3);
-        work.ElementForceBuffer[k][i][kQ22] = NumberOrZero(s[2]);
-        work.ElementForceBuffer[k][i][kM33] = NumberOrZero(s[3]);
+        ok = ForceValue(file, s, 2, label, work.ElementForceBuffer[k][i][kQ22]) &&
+             ForceValue(file, s, 3, label, work.ElementForceBuffer[k][i][kM33]);
       }
-      work.ElementForceBuffer[n][i][kN] = NumberOrZero(SplitFields(kept[n + 1], ' ', 2)[2]);
+      ok = ok && ForceValue(file, SplitFields(kept[n + 1], ' ', 2), 2, label,
+                            work.ElementForceBuffer[n][i][kN]);
     }
+    if (!ok) return false;
   }
   return true;
 }

@@ -11,9 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/files.h"
-#include "core/force_buffers.h"
 #include "core/model.h"
+#include "import/force_file.h"
 
 namespace zeb {
 
@@ -35,18 +34,24 @@ bool ReadSap90Joints(const std::filesystem::path& path, Model& model);
 // all the same) or a generated element whose joints are missing.
 bool ReadSap90Frames(const std::filesystem::path& path, Model& model);
 
+// The reader chain of a SAP90 model: control data (its success becomes
+// ReaderOk), then the joints and the frames whatever it gave.
+void ReadSap90Chain(Model& model, const std::string& path);
+
 // True when the trimmed line is the first line of a page header.
 bool IsSap90PageHeader(const std::string& line);
 
-// Reads forceFile on to the next element header (a label followed by
+// Reads the force file on to the next element header (a label followed by
 // exactly 44 "-") and hands back its label; false at the end of the file.
-bool FindSap90ElementHeader(TextFile& forceFile, std::string& label);
+bool FindSap90ElementHeader(ForceFile& file, std::string& label);
 
-// Reads the next element of the frame-force output from forceFile into
-// work: ForceElementLabel, ElementForceBuffer sized to StationCount + 1 by
-// LoadCaseCount + 1, and StationPositions. Returns found: false when no
-// element header remains, and also when the element's lines are cut short
-// by the end of the file (with a message naming the file and line).
-bool ReadSap90ElementForces(TextFile& forceFile, const Model& model, ElementForceRecord& work);
+// Reads the next element of the frame-force output into
+// model.CombinationWork: ForceElementLabel, ForceStationCount (the model's
+// StationCount), ElementForceBuffer sized to StationCount + 1 by
+// LoadCaseCount + 1 (a SAP90 model has no combinations of its own), and
+// StationPositions. Returns found: false when no element header remains, and
+// also when the element's lines are cut short or hold a value that is not a
+// number (reported once through the force file, which then finds nothing).
+bool ReadSap90ElementForces(Model& model, ForceFile& file);
 
 }  // namespace zeb

@@ -451,6 +451,16 @@ bool ReadStaadMembers(const std::filesystem::path& path, Model& model,
   return ReadStaadMemberProperty(f, model, tables);
 }
 
+void ReadStaadChain(Model& model, const std::string& path, const SteelSectionLookup& tables) {
+  model.ReaderOk = ReadStaadControlData(1, path, model);
+  if (!model.ReaderOk) return;
+  Progress().SetPosition(10);
+  ReadStaadJoints(path, model);
+  Progress().SetPosition(50);
+  ReadStaadMembers(path, model, tables);
+  SetComponentCount(model);
+}
+
 StaadUserTableMap ReadStaadUserTables(TextFile& f) {
   StaadUserTableMap map{};
   if (!SeekLineWithKey("START USER TABLE", f)) return map;

@@ -46,6 +46,12 @@ bool ReadStaadJoints(const std::filesystem::path& path, Model& model);
 bool ReadStaadMembers(const std::filesystem::path& path, Model& model,
                       const SteelSectionLookup& tables);
 
+// The reader chain of a STAAD-III model: control data (its success becomes
+// ReaderOk); only when it succeeded the joints and the members, with their
+// sections looked up in the given tables; then ComponentCount from the
+// problem kind that the file gave.
+void ReadStaadChain(Model& model, const std::string& path, const SteelSectionLookup& tables);
+
 // User-table number 1..20 -> the kind of table its file name denotes, which
 // is also the shape code its members get: 6 rolled I, 7 equal angle, 8
 // double equal angle, 9 unequal angle, 10 double unequal angle; 0 none.

@@ -316,18 +316,17 @@ struct ForceRun {
   std::vector<ElementForceRecord> elements;
 };
 
-ForceRun ReadAllForces(const std::filesystem::path& path, const Model& model) {
+ForceRun ReadAllForces(const std::filesystem::path& path, Model& model) {
   ForceRun run;
-  TextFile f(path);
-  EXPECT_TRUE(f.Reset());
-  ElementForceRecord work;
-  while (ReadSap90ElementForces(f, model, work)) {
-    run.labels.push_back(work.ForceElementLabel);
-    run.elements.push_back(work);
+  ForceFile f;
+  EXPECT_TRUE(f.Open(path.string()));
+  while (ReadSap90ElementForces(model, f)) {
+    run.labels.push_back(model.CombinationWork.ForceElementLabel);
+    run.elements.push_back(model.CombinationWork);
     if (run.labels.size() > 100) break;
   }
   // Called again after the end, it finds nothing at once.
-  EXPECT_FALSE(ReadSap90ElementForces(f, model, work));
+  EXPECT_FALSE(ReadSap90ElementForces(model, f));
   return run;
 }
 
@@ -402,13 +401,30 @@ TEST(Sap90ElementForces, OutputCutShortEndsWithAMessage) {
   model.ProblemKind = kProblemPlane;
   model.StationCount = 2;
   model.LoadCaseCount = 1;
-  TextFile f(path);
-  ASSERT_TRUE(f.Reset());
-  ElementForceRecord work;
-  EXPECT_FALSE(ReadSap90ElementForces(f, model, work));
+  ForceFile f;
+  ASSERT_TRUE(f.Open(path.string()));
+  EXPECT_FALSE(ReadSap90ElementForces(model, f));
+  EXPECT_FALSE(ReadSap90ElementForces(model, f));  // nothing more after a fault
   ASSERT_EQ(notices.notices.size(), 1u);
-  EXPECT_EQ(notices.notices[0],
-            "Lỗi đọc tệp tin " + path.string() + ", dòng 3: thiếu nội lực của phần tử 7");
+  EXPECT_EQ(notices.notices[0], "Tệp tin kết quả " + path.string() +
+                                    ", cuối tệp tin (dòng 3): thiếu nội lực của phần tử 7.");
+}
+
+TEST(Sap90ElementForces, AValueThatIsNotANumberEndsTheReading) {
+  ScopedNoticeRecorder notices;
+  TempFolder dir;
+  const auto path = dir.Write("bad.F3F", "   7 " + std::string(44, '-') +
+                                             "\n LOAD 1 -3.00\n 0.0 1.0 2,5\n 5.0 1.0 2.0\n 5.0 -3.5\n");
+  Model model;
+  model.ProblemKind = kProblemPlane;
+  model.StationCount = 2;
+  model.LoadCaseCount = 1;
+  ForceFile f;
+  ASSERT_TRUE(f.Open(path.string()));
+  EXPECT_FALSE(ReadSap90ElementForces(model, f));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Tệp tin kết quả " + path.string() +
+                                    ", dòng 5: nội lực phần tử 7 không đọc được \"2,5\".");
 }
 
 }  // namespace
