@@ -14,15 +14,11 @@ namespace zeb {
 
 namespace {
 
-void ReadStaadChainWithSteelTables(Model& model, const std::string& path) {
-  ReadStaadChain(model, path, SteelSectionLookup{});
-}
-
 // kind, source, force file, chain (nullptr until the kind's readers exist),
 // whether a failed control-data reader drops the model.
 const ModelKindEntry kModelKinds[] = {
     {kSourceSap90, "SAP90", ".F3F", ReadSap90Chain, true},
-    {kSourceStaad, "STAAD-III", ".ANL", ReadStaadChainWithSteelTables, true},
+    {kSourceStaad, "STAAD-III", ".ANL", ReadStaadChain, true},
     {kSourceQix, "QIX", ".VUS", ReadQixChain, true},
     {kSourceSap2000Text, "SAP2000 7.42", ".OUT", ReadSap2000TextChain, true},
     {kSourceSap2000V8, "SAP2000 V8", ".MDB", nullptr, false},

@@ -7,6 +7,7 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "core/steel_sections.h"
 #include "core/text.h"
 #include "import/text_reading.h"
 
@@ -188,17 +189,18 @@ void ReadTapered(Model& model, const std::string& text, KSection& s) {
 }
 
 // Looks a name up by the kind of table; the row found and true, or false.
-bool FindTableRow(const SteelSectionLookup& tables, int kind, const std::string& name,
-                  std::uint8_t& row) {
-  const SectionRowLookup* find = nullptr;
-  if (kind == kShapeRolledI) find = &tables.FindISectionRow;
-  else if (kind == kShapeEqualAngle || kind == kShapeDoubleEqualAngle) find = &tables.FindEqualAngleRow;
-  else if (kind == kShapeUnequalAngle || kind == kShapeDoubleUnequalAngle) find = &tables.FindUnequalAngleRow;
-  return find != nullptr && *find && (*find)(name, row);
+bool FindTableRow(EngineeringTables& tables, int kind, const std::string& name, std::uint8_t& row) {
+  SectionRow found;
+  if (kind == kShapeRolledI) found = FindISectionRow(tables, name);
+  else if (kind == kShapeEqualAngle || kind == kShapeDoubleEqualAngle) found = FindEqualAngleRow(tables, name);
+  else if (kind == kShapeUnequalAngle || kind == kShapeDoubleUnequalAngle) found = FindUnequalAngleRow(tables, name);
+  if (!found.found || found.row < 1 || found.row > 255) return false;
+  row = static_cast<std::uint8_t>(found.row);
+  return true;
 }
 
 void ReadUptable(Model& model, const std::string& text, KSection& s, const StaadUserTableMap& map,
-                 const SteelSectionLookup& tables, const std::filesystem::path& path, long line) {
+                 EngineeringTables& tables, const std::filesystem::path& path, long line) {
   const std::size_t at = text.find("UPTABLE");
   const std::string list = Trimmed(text.substr(0, at));
   const CountedFields pieces = SplitCountedFields(text.substr(at + 7), ' ');
@@ -219,8 +221,7 @@ void ReadUptable(Model& model, const std::string& text, KSection& s, const Staad
   ParseStaadMemberList(model, s, list);
 }
 
-void ReadDoubleAngle(Model& model, const std::string& text, KSection& s,
-                     const SteelSectionLookup& tables) {
+void ReadDoubleAngle(Model& model, const std::string& text, KSection& s, EngineeringTables& tables) {
   const std::size_t at = text.find("TABLE");
   const std::string list = Trimmed(text.substr(0, at));
   const CountedFields pieces = SplitCountedFields(text.substr(at + 5), ' ');
@@ -229,12 +230,11 @@ void ReadDoubleAngle(Model& model, const std::string& text, KSection& s,
   const FixedFields legs = SplitFields(name.empty() ? std::string() : name.substr(1), 'X', 3);
   s.ProfileCount = 2;
   std::uint8_t row = 0;
-  if (legs[1] == legs[2] && tables.FindEqualAngleRow &&
-      tables.FindEqualAngleRow(legs[1] + "x" + legs[3], row)) {
+  if (legs[1] == legs[2] && FindTableRow(tables, kShapeDoubleEqualAngle, legs[1] + "x" + legs[3], row)) {
     s.Shape = kShapeDoubleEqualAngle;
     s.TableRow = row;
-  } else if (legs[1] != legs[2] && tables.FindUnequalAngleRow &&
-             tables.FindUnequalAngleRow(legs[1] + "x" + legs[2] + "x" + legs[3], row)) {
+  } else if (legs[1] != legs[2] &&
+             FindTableRow(tables, kShapeDoubleUnequalAngle, legs[1] + "x" + legs[2] + "x" + legs[3], row)) {
     s.Shape = kShapeDoubleUnequalAngle;
     s.TableRow = row;
   } else {
@@ -443,21 +443,20 @@ bool ReadStaadMemberIncidences(TextFile& f, const std::filesystem::path& path, M
 
 }  // namespace
 
-bool ReadStaadMembers(const std::filesystem::path& path, Model& model,
-                      const SteelSectionLookup& tables) {
+bool ReadStaadMembers(const std::filesystem::path& path, Model& model, EngineeringTables& tables) {
   TextFile f(path);
   if (!f.Reset()) return false;
   if (!ReadStaadMemberIncidences(f, path, model)) return false;
   return ReadStaadMemberProperty(f, model, tables);
 }
 
-void ReadStaadChain(Model& model, const std::string& path, const SteelSectionLookup& tables) {
+void ReadStaadChain(Model& model, const std::string& path) {
   model.ReaderOk = ReadStaadControlData(1, path, model);
   if (!model.ReaderOk) return;
   Progress().SetPosition(10);
   ReadStaadJoints(path, model);
   Progress().SetPosition(50);
-  ReadStaadMembers(path, model, tables);
+  ReadStaadMembers(path, model, GlobalEngineeringTables());
   SetComponentCount(model);
 }
 
@@ -484,7 +483,7 @@ StaadUserTableMap ReadStaadUserTables(TextFile& f) {
   return map;
 }
 
-bool ReadStaadMemberProperty(TextFile& f, Model& model, const SteelSectionLookup& tables) {
+bool ReadStaadMemberProperty(TextFile& f, Model& model, EngineeringTables& tables) {
   const StaadUserTableMap map = ReadStaadUserTables(f);
   if (!SeekLineWithKey("MEMBER PROPERTY", f)) return false;
   PropertyBuffers buffers;

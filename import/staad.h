@@ -10,25 +10,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "core/engineering_tables.h"
 #include "core/files.h"
 #include "core/model.h"
 
 namespace zeb {
-
-// Looks a section name up in one rolled-section table: the row (1-based)
-// and true, or false. The names of a user-table or double-angle property
-// are looked up in the program's own I-section, equal-angle and
-// unequal-angle tables through these.
-using SectionRowLookup = std::function<bool(const std::string& name, std::uint8_t& row)>;
-struct SteelSectionLookup {
-  SectionRowLookup FindISectionRow;
-  SectionRowLookup FindEqualAngleRow;
-  SectionRowLookup FindUnequalAngleRow;
-};
 
 // Reads the problem kind, the units, (mode 1) the load cases and
 // combinations with their names, and the station count. The load-case list
@@ -41,16 +30,16 @@ bool ReadStaadControlData(int mode, const std::filesystem::path& path, Model& mo
 bool ReadStaadJoints(const std::filesystem::path& path, Model& model);
 
 // Reads the MEMBER INCIDENCES block, then the user tables and the MEMBER
-// PROPERTY block. False when the incidences or the property block are
-// missing.
-bool ReadStaadMembers(const std::filesystem::path& path, Model& model,
-                      const SteelSectionLookup& tables);
+// PROPERTY block. The section names of user-table and double-angle lines are
+// looked up in the program's own I-section, equal-angle and unequal-angle
+// tables. False when the incidences or the property block are missing.
+bool ReadStaadMembers(const std::filesystem::path& path, Model& model, EngineeringTables& tables);
 
 // The reader chain of a STAAD-III model: control data (its success becomes
 // ReaderOk); only when it succeeded the joints and the members, with their
-// sections looked up in the given tables; then ComponentCount from the
-// problem kind that the file gave.
-void ReadStaadChain(Model& model, const std::string& path, const SteelSectionLookup& tables);
+// sections looked up in the program's section tables; then ComponentCount
+// from the problem kind that the file gave.
+void ReadStaadChain(Model& model, const std::string& path);
 
 // User-table number 1..20 -> the kind of table its file name denotes, which
 // is also the shape code its members get: 6 rolled I, 7 equal angle, 8
@@ -63,7 +52,7 @@ StaadUserTableMap ReadStaadUserTables(TextFile& f);
 
 // Reads the user tables and the "MEMBER PROPERTY" block of f and gives the
 // listed elements their sections. False when the block is missing.
-bool ReadStaadMemberProperty(TextFile& f, Model& model, const SteelSectionLookup& tables);
+bool ReadStaadMemberProperty(TextFile& f, Model& model, EngineeringTables& tables);
 
 // Applies a section to every element that a member list names: "ALL",
 // numbers, and ranges "a TO b". Numbers not in the model are passed over.

@@ -6,6 +6,7 @@
 
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/steel_sections.h"
 #include "import/staad.h"
 #include "import/tests/reader_test_util.h"
 
@@ -16,31 +17,36 @@ using readertest::Fixture;
 using readertest::RealData;
 using readertest::TempFolder;
 
-// Small stand-ins for the rolled-section tables: names as the tables hold
-// them, compared without regard to letter case.
-SectionRowLookup TableOf(std::map<std::string, std::uint8_t> rows) {
-  return [rows](const std::string& name, std::uint8_t& row) {
-    std::string upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    auto it = rows.find(upper);
-    if (it == rows.end()) return false;
-    row = it->second;
-    return true;
-  };
-}
-
-SteelSectionLookup Tables(bool withUnequal75x50x6 = false) {
-  SteelSectionLookup t;
-  t.FindISectionRow = TableOf({{"20", 4}, {"18A", 6}});
-  t.FindEqualAngleRow = TableOf({{"50X5", 12}, {"90X8", 30}});
-  std::map<std::string, std::uint8_t> unequal = {{"100X63X6", 20}};
-  if (withUnequal75x50x6) unequal["75X50X6"] = 9;
-  t.FindUnequalAngleRow = TableOf(unequal);
+// The program's own section tables with their built-in rows; without the
+// unequal angle 75x50x6 unless asked for.
+EngineeringTables SectionTables(bool with75x50x6 = false) {
+  EngineeringTables t;
+  HandleISectionTable(t, kTableDefaults);
+  HandleEqualAngleTable(t, kTableDefaults);
+  HandleUnequalAngleTable(t, kTableDefaults);
+  if (!with75x50x6) {
+    for (auto& row : t.UnequalAngleTable) {
+      if (row.Name == "75x50x6") row.Name = "none";
+    }
+  }
   return t;
 }
 
-Model ReadStaad(const std::filesystem::path& path, const SteelSectionLookup& tables = Tables(),
-                bool* membersOk = nullptr) {
+int IRow(const char* name) {
+  EngineeringTables t = SectionTables();
+  return FindISectionRow(t, name).row;
+}
+int EqualRow(const char* name) {
+  EngineeringTables t = SectionTables();
+  return FindEqualAngleRow(t, name).row;
+}
+int UnequalRow(const char* name) {
+  EngineeringTables t = SectionTables(true);
+  return FindUnequalAngleRow(t, name).row;
+}
+
+Model ReadStaad(const std::filesystem::path& path, bool with75x50x6 = false, bool* membersOk = nullptr) {
+  EngineeringTables tables = SectionTables(with75x50x6);
   Model model;
   EXPECT_TRUE(ReadStaadControlData(1, path, model));
   EXPECT_TRUE(ReadStaadJoints(path, model));
@@ -196,7 +202,7 @@ TEST(StaadJoints, CommentsAndOtherTextInTheBlockArePassedOver) {
 TEST(StaadMembers, IncidencesStationsAndPrismaticProperties) {
   ScopedProgressRecorder progress;
   bool ok = false;
-  const Model model = ReadStaad(Fixture("staad_frame.std"), Tables(), &ok);
+  const Model model = ReadStaad(Fixture("staad_frame.std"), false, &ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(model.StationCount, 5);
   ASSERT_EQ(model.ElementCount(), 4u);
@@ -254,16 +260,16 @@ TEST(StaadMembers, PropertyLinesOfEverySort) {
   }
   // 6, 7: table 2 is the equal-angle file; L50X5 is row 50X5.
   EXPECT_EQ(at(6, 1).Shape, kShapeEqualAngle);
-  EXPECT_EQ(at(7, 5).TableRow, 12);
+  EXPECT_EQ(at(7, 5).TableRow, EqualRow("50x5"));
   // 8: a single number names that member; table 1 holds the I sections.
   EXPECT_EQ(at(8, 2).Shape, kShapeRolledI);
-  EXPECT_EQ(at(8, 2).TableRow, 4);
+  EXPECT_EQ(at(8, 2).TableRow, IRow("20"));
   // 9: 75x50x6 is in no table: general, with the area of two angles in m2.
   EXPECT_EQ(at(9, 1).Shape, kShapeGeneral);
   EXPECT_NEAR(at(9, 1).Area, 0.001428, 1e-9);
   // 10: equal legs are looked up as leg x thickness.
   EXPECT_EQ(at(10, 1).Shape, kShapeDoubleEqualAngle);
-  EXPECT_EQ(at(10, 1).TableRow, 30);
+  EXPECT_EQ(at(10, 1).TableRow, EqualRow("90x8"));
   // 11: "TABLE SD" is not read: the rectangle of the ALL line stays.
   EXPECT_EQ(at(11, 1).Shape, kShapeRectangle);
   EXPECT_FLOAT_EQ(at(11, 1).Depth, 0.5f);
@@ -271,10 +277,10 @@ TEST(StaadMembers, PropertyLinesOfEverySort) {
 }
 
 TEST(StaadMembers, DoubleAngleFoundInTheUnequalTable) {
-  const Model model = ReadStaad(Fixture("staad_props.std"), Tables(true));
+  const Model model = ReadStaad(Fixture("staad_props.std"), true);
   const KSection& s = model.Elements[FindElementIndex(model, 9)].Sections[1];
   EXPECT_EQ(s.Shape, kShapeDoubleUnequalAngle);
-  EXPECT_EQ(s.TableRow, 9);
+  EXPECT_EQ(s.TableRow, UnequalRow("75x50x6"));
 }
 
 TEST(StaadMembers, UserTableNamesAndTableMap) {
@@ -291,10 +297,12 @@ TEST(StaadMembers, UserTableNamesAndTableMap) {
     bool message;
   };
   const std::vector<Case> cases = {
-      {"I table", "1 2 UPTABLE 1 I18a", kShapeRolledI, 6, false},
-      {"double equal angle drops two letters", "1 2 UPTABLE 3 2L90X8", kShapeDoubleEqualAngle, 30, false},
-      {"unequal angle", "1 2 UPTABLE 4 L100X63X6", kShapeUnequalAngle, 20, false},
-      {"double unequal angle", "1 2 UPTABLE 5 2L100X63X6", kShapeDoubleUnequalAngle, 20, false},
+      {"I table", "1 2 UPTABLE 1 I18a", kShapeRolledI, IRow("18a"), false},
+      {"double equal angle drops two letters", "1 2 UPTABLE 3 2L90X8", kShapeDoubleEqualAngle,
+       EqualRow("90x8"), false},
+      {"unequal angle", "1 2 UPTABLE 4 L100X63X6", kShapeUnequalAngle, UnequalRow("100x63x6"), false},
+      {"double unequal angle", "1 2 UPTABLE 5 2L100X63X6", kShapeDoubleUnequalAngle,
+       UnequalRow("100x63x6"), false},
       {"channel table is not read", "1 2 UPTABLE 6 C10", kShapeRectangle, 0, true},
       {"table number beyond 20", "1 2 UPTABLE 25 I20", kShapeRectangle, 0, true},
       {"name in no table", "1 2 UPTABLE 1 I99", kShapeRectangle, 0, true},
@@ -365,10 +373,11 @@ TEST(StaadMembers, MissingBlocksGiveFalse) {
   Model model;
   const auto noIncidences = dir.Write("a.std", "JOINT COORDINATES\n1 0 0 0\n");
   ReadStaadJoints(noIncidences, model);
-  EXPECT_FALSE(ReadStaadMembers(noIncidences, model, Tables()));
+  EngineeringTables tables = SectionTables();
+  EXPECT_FALSE(ReadStaadMembers(noIncidences, model, tables));
   const auto noProperties = dir.Write("b.std", "JOINT COORDINATES\n1 0 0 0; 2 1 0 0\nMEMBER INCIDENCES\n1 1 2\n");
   ReadStaadJoints(noProperties, model);
-  EXPECT_FALSE(ReadStaadMembers(noProperties, model, Tables()));
+  EXPECT_FALSE(ReadStaadMembers(noProperties, model, tables));
   EXPECT_EQ(model.ElementCount(), 1u);  // the incidences stay
 }
 
@@ -393,7 +402,8 @@ TEST(StaadMembers, IncidenceLinesEndTheBlockAfterTheirEntries) {
     Model model;
     model.StationCount = 2;
     ReadStaadJoints(path, model);
-    EXPECT_TRUE(ReadStaadMembers(path, model, Tables()));
+    EngineeringTables tables = SectionTables();
+    EXPECT_TRUE(ReadStaadMembers(path, model, tables));
     std::vector<int> got;
     for (std::size_t k = 1; k <= model.ElementCount(); ++k) {
       got.push_back(static_cast<int>(model.Elements[k].Number));
@@ -410,7 +420,7 @@ TEST(StaadRealFiles, PlaneFrameWithSteelDesign) {
   if (path.empty()) GTEST_SKIP() << "real STAAD files not found";
   ScopedNoticeRecorder notices;
   bool ok = false;
-  const Model model = ReadStaad(path, Tables(), &ok);
+  const Model model = ReadStaad(path, false, &ok);
   EXPECT_EQ(model.ProblemKind, kProblemPlane);
   ASSERT_EQ(model.NodeCount(), 16u);
   ASSERT_EQ(model.ElementCount(), 23u);
