@@ -1,0 +1,409 @@
+#include "import/sap2000_text_output.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "core/notice.h"
+#include "core/progress.h"
+#include "core/sap_output_landmarks.h"
+#include "import/sap2000_text_model.h"
+#include "import/tests/reader_test_util.h"
+
+namespace zeb {
+namespace {
+
+using readertest::Fixture;
+using readertest::TempFolder;
+
+// The model of the output fixtures: elements 1 (3 stations), 2 (2), 3 (3),
+// shells 1 (4 corners) and 2 (3 corners); cases DEAD, LIVE, C1 Min, C1 Max.
+Model FramesModel() {
+  ScopedProgressRecorder progress;
+  Model m;
+  m.ReadShellsSwitch = true;
+  ReadSap2000TextChain(m, Fixture("sap2000/frames.s2k").string());
+  return m;
+}
+
+// The fixtures print component k (1 P, 2 V2, 3 V3, 4 T, 5 M2, 6 M3) of
+// element e, case i, station j as e*1000 + i*100 + j*10 + k.
+ForceRow Expected(int e, int i, int j) {
+  const float base = float(e * 1000 + i * 100 + j * 10);
+  ForceRow row{};
+  row[kQ22] = base + 2;
+  row[kM33] = base + 6;
+  row[kN] = base + 1;
+  row[kQ33] = base + 3;
+  row[kM22] = base + 5;
+  row[kM11] = base + 4;
+  return row;
+}
+
+void ExpectElementForces(const Model& m, int e, const std::vector<float>& positions) {
+  const ElementForceRecord& w = m.CombinationWork;
+  const std::size_t n = positions.size();
+  EXPECT_EQ(w.ForceElementLabel, std::to_string(e));
+  EXPECT_EQ(w.ForceStationCount, n);
+  ASSERT_EQ(w.ElementForceBuffer.size(), n + 1);
+  ASSERT_EQ(w.StationPositions.size(), n + 1);
+  for (std::size_t j = 1; j <= n; ++j) {
+    EXPECT_FLOAT_EQ(w.StationPositions[j], positions[j - 1]) << e << " station " << j;
+    ASSERT_EQ(w.ElementForceBuffer[j].size(), 5u);
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(w.ElementForceBuffer[j][i], Expected(e, i, int(j))) << e << " " << i << " " << j;
+    }
+  }
+}
+
+TEST(Sap2000OutFrameForces, ElementsInOrderAcrossPageBreaks) {
+  ScopedNoticeRecorder notices;
+  Model m = FramesModel();
+  ASSERT_EQ(m.LoadCaseCount + m.CombinationCount, 4);
+  ForceFile file;
+  ASSERT_TRUE(file.Open(Fixture("sap2000/frames.OUT").string()));
+
+  ForceReadResult r = ReadSap2000OutFrameForces(m, file);
+  ASSERT_TRUE(r.found);
+  EXPECT_EQ(r.index, 1u);
+  ExpectElementForces(m, 1, {0, 1.5f, 3});  // a page break in its third case
+
+  r = ReadSap2000OutFrameForces(m, file);  // element 99 is not in the model
+  EXPECT_TRUE(r.found);
+  EXPECT_EQ(r.index, 0u);
+  EXPECT_EQ(m.CombinationWork.ForceElementLabel, "1");  // nothing filled
+
+  r = ReadSap2000OutFrameForces(m, file);
+  EXPECT_EQ(r.index, 2u);
+  ExpectElementForces(m, 2, {0, 4});
+  r = ReadSap2000OutFrameForces(m, file);
+  EXPECT_EQ(r.index, 3u);
+  ExpectElementForces(m, 3, {0, 1.5f, 3});
+
+  for (int again = 0; again < 2; ++again) EXPECT_FALSE(ReadSap2000OutFrameForces(m, file).found);
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_FALSE(file.Faulted());
+}
+
+TEST(Sap2000OutShellForces, CornersGroupsAndCases) {
+  ScopedNoticeRecorder notices;
+  Model m = FramesModel();
+  ForceFile file;
+  ASSERT_TRUE(file.Open(Fixture("sap2000/frames.OUT").string()));
+  // The fixture prints value k of group g, corner c, case i of shell s as
+  // s*10000 + c*1000 + i*100 + g*10 + k.
+  const int first[6] = {0, 0, 3, 6, 8, 11}, count[6] = {0, 3, 3, 2, 3, 3};
+  for (int s = 1; s <= 2; ++s) {
+    const ForceReadResult r = ReadSap2000OutShellForces(m, file);
+    ASSERT_TRUE(r.found);
+    ASSERT_EQ(r.index, std::uint32_t(s));
+    const ShellForceRecord& b = m.ShellForceBuffer;
+    const int corners = s == 1 ? 4 : 3;
+    EXPECT_EQ(b.ShellLabel, std::to_string(s));
+    EXPECT_EQ(b.ShellCornerCount, corners);
+    const std::uint32_t joints[2][4] = {{1, 2, 4, 3}, {1, 2, 4, 0}};
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(b.ShellCorners[c], joints[s - 1][c - 1]);
+    for (int c = 1; c <= corners; ++c) {
+      for (int i = 1; i <= 4; ++i) {
+        for (int g = 1; g <= 5; ++g) {
+          for (int k = 1; k <= count[g]; ++k) {
+            EXPECT_FLOAT_EQ(b.ShellForces[c][i][first[g] + k - 1],
+                            float(s * 10000 + c * 1000 + i * 100 + g * 10 + k))
+                << s << " " << c << " " << i << " " << g << " " << k;
+          }
+        }
+      }
+    }
+    if (s == 2) {  // the shell of three corners leaves corner 4 as it was
+      EXPECT_FLOAT_EQ(b.ShellForces[4][1][0], float(10000 + 4000 + 100 + 10 + 1));
+    }
+  }
+  EXPECT_FALSE(ReadSap2000OutShellForces(m, file).found);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(Sap2000OutJointReactions, EveryJointEveryCase) {
+  ScopedNoticeRecorder notices;
+  Model m = FramesModel();
+  ForceFile file;
+  ASSERT_TRUE(file.Open(Fixture("sap2000/frames.OUT").string()));
+  ASSERT_TRUE(file.SeekLineWithKey(sap_out::kReactionsBanner));
+  ASSERT_TRUE(ReadSap2000OutJointReactions(m, file));
+  const std::vector<Kpls>& list = m.ReactionLists[0];
+  ASSERT_EQ(list.size(), 3u);  // two joints, entry 0 unused
+  const int joints[] = {1, 3};
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(list[k].Key, joints[k - 1]);
+    ASSERT_EQ(list[k].Rows.size(), 5u);
+    for (int i = 1; i <= 4; ++i) {
+      for (int c = 0; c < 6; ++c) {
+        EXPECT_FLOAT_EQ(list[k].Rows[i][c], float(joints[k - 1] * 100 + i * 10 + c + 1));
+      }
+    }
+  }
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(Sap2000TxtFrameForces, PrintedTablePositionsRunFromZeroToOne) {
+  ScopedNoticeRecorder notices;
+  Model m = FramesModel();
+  ForceFile file;
+  ASSERT_TRUE(file.Open(Fixture("sap2000/frames.TXT").string()));
+  ASSERT_TRUE(file.SeekLineWithKey(sap_out::kFrameForcesBanner));
+  ForceReadResult r = ReadSap2000TxtFrameForces(m, file);
+  ASSERT_TRUE(r.found);
+  EXPECT_EQ(r.index, 1u);
+  ExpectElementForces(m, 1, {0, 0.5f, 1});  // printed 0, 1.5 and 3
+  r = ReadSap2000TxtFrameForces(m, file);  // element 99: its lines are passed over
+  EXPECT_TRUE(r.found);
+  EXPECT_EQ(r.index, 0u);
+  r = ReadSap2000TxtFrameForces(m, file);
+  EXPECT_EQ(r.index, 2u);
+  ExpectElementForces(m, 2, {0, 1});
+  EXPECT_FALSE(ReadSap2000TxtFrameForces(m, file).found);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(Sap2000ForceFile, OutLayoutIsToldByTheExtensionInAnyCase) {
+  EXPECT_TRUE(IsOutLayoutPath("/a/B.OUT"));
+  EXPECT_TRUE(IsOutLayoutPath("/a/b.out"));
+  EXPECT_FALSE(IsOutLayoutPath("/a/b.TXT"));
+}
+
+// ------------------------------------------------------------- faults
+
+// A one-element output: element 1 of the frames model (3 stations, 4 cases),
+// with each station line produced by line(i, j).
+std::string OutFile(const std::function<std::string(int, int)>& line, const std::string& tail = "") {
+  std::ostringstream out;
+  out << " F R A M E   E L E M E N T   F O R C E S\n\n";
+  out << " ELEM     1   ==================   LENGTH =   3.000\n";
+  for (int i = 1; i <= 4; ++i) {
+    out << "   LOAD " << i << "\n     REL DIST   P   V2   V3   T   M2   M3\n";
+    for (int j = 1; j <= 3; ++j) out << line(i, j);
+  }
+  out << tail;
+  return out.str();
+}
+
+std::string FirstLines(const std::string& text, int count) {
+  std::size_t end = 0;
+  for (int k = 0; k < count && end != std::string::npos; ++k) end = text.find('\n', end) + 1;
+  return text.substr(0, end);
+}
+
+std::string Station(int i, int j, double position) {
+  std::ostringstream s;
+  s << "   " << position;
+  for (int k = 1; k <= 6; ++k) s << "  " << 1000 + i * 100 + j * 10 + k;
+  s << "\n";
+  return s.str();
+}
+
+struct Fault {
+  const char* what;
+  std::string text;
+  const char* expected;  // part of the message
+};
+
+void ExpectOneFault(const Fault& f,
+                    const std::function<ForceReadResult(Model&, ForceFile&)>& read) {
+  TempFolder folder;
+  const std::string path = folder.Write("m.OUT", f.text).string();
+  ScopedNoticeRecorder notices;
+  Model m = FramesModel();
+  m.CombinationWork = ElementForceRecord{};
+  ForceFile file;
+  ASSERT_TRUE(file.Open(path));
+  if (std::string(f.what).rfind("table", 0) == 0) file.SeekLineWithKey(sap_out::kFrameForcesBanner);
+  for (int call = 0; call < 4; ++call) EXPECT_FALSE(read(m, file).found) << f.what;
+  ASSERT_EQ(notices.notices.size(), 1u) << f.what;
+  EXPECT_TRUE(file.Faulted());
+  EXPECT_NE(notices.notices[0].find(path), std::string::npos) << notices.notices[0];
+  EXPECT_NE(notices.notices[0].find(f.expected), std::string::npos)
+      << f.what << ": " << notices.notices[0];
+}
+
+TEST(Sap2000OutFrameForces, ShortOrMisalignedBlocksGiveOneMessage) {
+  const auto good = [](int i, int j) { return Station(i, j, (j - 1) * 1.5); };
+  const Fault faults[] = {
+      {"truncated in the last case",
+       OutFile([&](int i, int j) { return i == 4 && j == 3 ? std::string() : good(i, j); }),
+       "cuối tệp tin (dòng 22)"},
+      {"next header inside the block",
+       OutFile([&](int i, int j) { return i == 4 && j == 3 ? std::string() : good(i, j); },
+               " ELEM     2   ==================   LENGTH =   4.000\n"),
+       "dòng 23: khối nội lực phần tử thanh 1 thiếu số liệu"},
+      {"value that is not a number",
+       OutFile([&](int i, int j) { return i == 2 && j == 2 ? "   1.5  1 2 3 x 5 6\n" : good(i, j); }),
+       "dòng 12: phần tử thanh 1: dòng nội lực không đọc được \"1.5  1 2 3 X 5 6\""},
+      {"six numbers only",
+       OutFile([&](int i, int j) { return i == 1 && j == 1 ? "   0  1 2 3 4 5\n" : good(i, j); }),
+       "dòng 6"},
+      // The output has four stations where the model has three: the fourth
+      // line of case 1 is taken for station 1 of case 2 and does not match.
+      {"more stations than the model",
+       OutFile([&](int i, int j) { return good(i, j) + (j == 3 ? Station(i, 4, 4.5) : ""); }),
+       "dòng 9: phần tử thanh 1, trường hợp tải 2: vị trí mặt cắt 1 là 4.5000, khác 0.0000"},
+      {"fewer stations than the model",
+       OutFile([&](int i, int j) { return j == 3 ? std::string() : good(i, j); }),
+       "nhỏ hơn vị trí mặt cắt trước"},
+  };
+  for (const Fault& f : faults) ExpectOneFault(f, ReadSap2000OutFrameForces);
+}
+
+TEST(Sap2000TxtFrameForces, ShortOrMisalignedTablesGiveOneMessage) {
+  auto table = [](const std::function<std::string(int, int)>& line, const std::string& tail = "") {
+    std::ostringstream out;
+    out << " F R A M E   E L E M E N T   F O R C E S\n";
+    for (int i = 1; i <= 4; ++i) {
+      out << (i == 1 ? " 1  DEAD\n" : "    CASE\n");
+      for (int j = 1; j <= 3; ++j) out << line(i, j);
+    }
+    out << tail;
+    return out.str();
+  };
+  const auto good = [](int i, int j) { return Station(i, j, (j - 1) * 1.5); };
+  const Fault faults[] = {
+      {"table truncated",
+       FirstLines(table(good), 8),
+       "cuối tệp tin"},
+      {"table with a station short",
+       table([&](int i, int j) { return i == 2 && j == 3 ? std::string() : good(i, j); }),
+       "thiếu số liệu"},
+      {"table with a station more",
+       table([&](int i, int j) { return good(i, j) + (i == 1 && j == 3 ? Station(i, 4, 4.5) : ""); }),
+       "đứng ở chỗ dòng đầu trường hợp tải 2"},
+      {"table with all stations at 0",
+       table([&](int i, int j) { return Station(i, j, 0); }), "đều ở vị trí 0"},
+  };
+  for (const Fault& f : faults) ExpectOneFault(f, ReadSap2000TxtFrameForces);
+}
+
+TEST(Sap2000OutShellForces, MisalignedOrShortShellBlocksGiveOneMessage) {
+  auto shell = [](const std::function<std::string(int, int, int)>& line) {
+    std::ostringstream out;
+    out << " ELEM     2   ==================   TYPE = SHELL\n";
+    for (int i = 1; i <= 4; ++i) {
+      out << "  LOAD " << i << "\n";
+      for (int g = 1; g <= 6; ++g) {
+        out << "  JOINT  F11  F22  F12\n";
+        const int joints[] = {1, 2, 4};
+        for (int c = 1; c <= 3; ++c) out << line(i, g, joints[c - 1]);
+      }
+    }
+    return out.str();
+  };
+  const auto good = [](int, int g, int joint) {
+    return "  " + std::to_string(joint) + (g == 3 ? "  1 2 3 4\n" : "  1 2 3 4 5 6\n");
+  };
+  const Fault faults[] = {
+      {"corner of another joint",
+       shell([&](int i, int g, int j) { return i == 2 && g == 4 && j == 2 ? "  3 1 2 3 4 5 6\n" : good(i, g, j); }),
+       "không phải của nút 2 (góc 2, nhóm 4, trường hợp tải 2)"},
+      {"shell truncated",
+       shell([&](int i, int g, int j) { return i == 4 && g == 6 && j == 4 ? std::string() : good(i, g, j); }),
+       "cuối tệp tin"},
+      {"shell value not a number",
+       shell([&](int i, int g, int j) { return i == 1 && g == 2 && j == 1 ? "  1 1 - 3 4 5 6\n" : good(i, g, j); }),
+       "không đọc được"},
+  };
+  for (const Fault& f : faults) ExpectOneFault(f, ReadSap2000OutShellForces);
+}
+
+TEST(Sap2000OutJointReactions, ListingEndsAndFaults) {
+  auto listing = [](int cases, const std::function<std::string(int, int)>& line,
+                    const std::string& tail = "") {
+    std::ostringstream out;
+    out << "h1\nh2\nh3\nh4\nh5\nh6\n";
+    for (int i = 1; i <= cases; ++i) {
+      if (i > 1) out << " LOAD " << i << "\n JOINT  F1 F2 F3 M1 M2 M3\n";
+      for (int joint : {1, 3}) out << line(i, joint);
+    }
+    out << tail;
+    return out.str();
+  };
+  const auto good = [](int i, int joint) {
+    std::ostringstream s;
+    s << "  " << joint;
+    for (int k = 1; k <= 6; ++k) s << " " << joint * 100 + i * 10 + k;
+    s << "\n";
+    return s.str();
+  };
+  struct Case {
+    const char* what;
+    int cases;  // of the model
+    std::string text;
+    std::size_t joints;  // 0 with a fault
+    const char* message;  // "" when none
+  };
+  const Case cases[] = {
+      {"one case ending at the end of the file", 1, listing(1, good), 2, ""},
+      {"one case ending at another block", 1,
+       listing(1, good, " J O I N T   D I S P L A C E M E N T S\n  1 0 0 0 0 0 0\n"), 2, ""},
+      {"one case ending at a page whose header opens a block", 1,
+       listing(1, good, " SAP2000\nd\n\n F R A M E   E L E M E N T   F O R C E S\n\n\n\n\n\n  7 1 2 3 4 5 6\n"),
+       2, ""},
+      {"later case cut short", 4, listing(3, good), 0, "trước nút 1 của trường hợp tải 4"},
+      {"later case in another order", 2,
+       listing(2, [&](int i, int joint) { return good(i, i == 2 ? 4 - joint : joint); }), 0,
+       "cần phản lực nút 1 của trường hợp tải 2"},
+      {"value that is not a number", 2,
+       listing(2, [&](int i, int joint) { return i == 1 && joint == 3 ? "  3 1 2 x 4 5 6\n" : good(i, joint); }),
+       0, "phản lực nút 3 không đọc được"},
+      {"head cut short", 2, "h1\nh2\n", 0, "ngay sau tiêu đề"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string path = folder.Write("m.OUT", c.text).string();
+    ScopedNoticeRecorder notices;
+    Model m;
+    m.LoadCaseCount = c.cases;
+    ForceFile file;
+    ASSERT_TRUE(file.Open(path));
+    EXPECT_EQ(ReadSap2000OutJointReactions(m, file), *c.message == '\0') << c.what;
+    if (*c.message == '\0') {
+      EXPECT_TRUE(notices.notices.empty()) << c.what;
+      ASSERT_EQ(m.ReactionLists[0].size(), c.joints + 1) << c.what;
+      EXPECT_FLOAT_EQ(m.ReactionLists[0][2].Rows[c.cases][5], float(300 + c.cases * 10 + 6)) << c.what;
+    } else {
+      ASSERT_EQ(notices.notices.size(), 1u) << c.what;
+      EXPECT_NE(notices.notices[0].find(c.message), std::string::npos) << c.what << ": " << notices.notices[0];
+    }
+  }
+}
+
+TEST(Sap2000OutShellForces, MoreThan28CasesLeaveTheBufferAtItsSize) {
+  // 29 load cases: the shell's lines of case 29 are read and not stored.
+  std::ostringstream model;
+  model << "SYSTEM\nX\nJOINT\n1 X=0 Y=0 Z=0\n2 X=1 Y=0 Z=0\n3 X=1 Y=1 Z=0\n\nSHELL\n1 J=1,2,3\nLOAD\n";
+  for (int i = 1; i <= 29; ++i) model << "NAME=L" << i << "\n";
+  model << "OUTPUT\n";
+  for (int i = 1; i <= 29; ++i) model << "ELEM=FRAME  TYPE=FORCE  LOAD=L" << i << "\n";
+  std::ostringstream out;
+  out << " ELEM 1 ================== TYPE = SHELL\n";
+  for (int i = 1; i <= 29; ++i) {
+    for (int g = 1; g <= 6; ++g) {
+      for (int joint = 1; joint <= 3; ++joint) out << joint << " " << i << " 0 0 0 0 0\n";
+    }
+  }
+  TempFolder folder;
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Model m;
+  m.ReadShellsSwitch = true;
+  ReadSap2000TextChain(m, folder.Write("m.s2k", model.str()).string());
+  ASSERT_EQ(m.LoadCaseCount, 29);
+  ForceFile file;
+  ASSERT_TRUE(file.Open(folder.Write("m.OUT", out.str()).string()));
+  const ForceReadResult r = ReadSap2000OutShellForces(m, file);
+  EXPECT_TRUE(r.found);
+  EXPECT_EQ(r.index, 1u);
+  EXPECT_FLOAT_EQ(m.ShellForceBuffer.ShellForces[3][28][0], 28);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+}  // namespace
+}  // namespace zeb
