@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/notice.h"
+#include "core/steel_sections.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "import/line_reader.h"
@@ -90,16 +91,16 @@ void ReadGeneralProperties(const std::string& line, KSection& s) {
 
 // An angle "L..." or "2L...": the rest of the name is a row of the equal or
 // the unequal angle table, else the section is general.
-void ReadAngle(const AngleTableLookups& angles, const std::string& line, const std::string& name,
+void ReadAngle(EngineeringTables& angles, const std::string& line, const std::string& name,
                std::size_t prefix, bool twin, KSection& s) {
   const std::string row = name.substr(std::min(prefix, name.size()));
   s.ProfileCount = twin ? 2 : 1;
-  if (const int r = angles.equal != nullptr ? angles.equal(row) : 0; r > 0) {
+  if (const SectionRow r = FindEqualAngleRow(angles, row); r.found) {
     s.Shape = twin ? kShapeDoubleEqualAngle : kShapeEqualAngle;
-    s.TableRow = static_cast<std::uint8_t>(r);
-  } else if (const int u = angles.unequal != nullptr ? angles.unequal(row) : 0; u > 0) {
+    s.TableRow = static_cast<std::uint8_t>(r.row);
+  } else if (const SectionRow u = FindUnequalAngleRow(angles, row); u.found) {
     s.Shape = twin ? kShapeDoubleUnequalAngle : kShapeUnequalAngle;
-    s.TableRow = static_cast<std::uint8_t>(u);
+    s.TableRow = static_cast<std::uint8_t>(u.row);
   } else {
     ReadGeneralProperties(line, s);
   }
@@ -107,7 +108,7 @@ void ReadAngle(const AngleTableLookups& angles, const std::string& line, const s
 
 // Reads the dimensions of the section just added. False on a bad value: the
 // section keeps what was stored before it and the reading of sections ends.
-bool ReadSectionShape(const Model& model, const AngleTableLookups& angles, const std::string& line,
+bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::string& line,
                       LineReader& file,
                       const SectionList& sections, const std::string& name, KSection& s) {
   const std::string shape = TakeWordAfterKey("SH=", line);
@@ -219,7 +220,7 @@ bool ReadSectionShape(const Model& model, const AngleTableLookups& angles, const
   return true;
 }
 
-SectionList ReadFrameSections(Model& model, const AngleTableLookups& angles, LineReader& file) {
+SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReader& file) {
   SectionList sections;
   model.MaterialCount = 0;
   if (!file.SeekLineWithKey("FRAME SECTION")) return sections;
@@ -390,13 +391,7 @@ bool ReadSap2000TextJoints(Model& model, const std::string& path) {
 
 // ------------------------------------------------------------------ frames
 
-AngleTableLookups ProgramAngleTables() {
-  // The rolled-section tables are not in the program yet: until they are,
-  // angle sections are read as general sections.
-  return {};
-}
-
-bool ReadSap2000TextFrames(Model& model, const std::string& path, const AngleTableLookups& angles) {
+bool ReadSap2000TextFrames(Model& model, const std::string& path, EngineeringTables& angles) {
   LineReader file(path);
   if (!file.Reset()) return false;
   const SectionList sections = ReadFrameSections(model, angles, file);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/engineering_tables.h"
 #include "core/model.h"
 
 namespace zeb {
@@ -23,22 +24,12 @@ bool ReadSap2000TextControlData(Model& model, const std::string& path);
 // joints read before stay.
 bool ReadSap2000TextJoints(Model& model, const std::string& path);
 
-// Where "L" and "2L" sections are looked up: the position (from 1) of the
-// row of that name in the equal and in the unequal angle table, 0 when the
-// table has none. Without a lookup every angle becomes a general section.
-struct AngleTableLookups {
-  int (*equal)(const std::string& rowName) = nullptr;
-  int (*unequal)(const std::string& rowName) = nullptr;
-};
-
-// The lookups of the program's own angle tables; the reader chain uses them.
-AngleTableLookups ProgramAngleTables();
-
 // Reads the frame sections, then fills Elements from the FRAME block (end
-// joints, stations, per-station sections, axis angle). False when the file
-// or the FRAME block is missing.
+// joints, stations, per-station sections, axis angle). "L" and "2L"
+// sections are looked up in the angle tables of `tables`. False when the
+// file or the FRAME block is missing.
 bool ReadSap2000TextFrames(Model& model, const std::string& path,
-                           const AngleTableLookups& angles = ProgramAngleTables());
+                           EngineeringTables& tables = GlobalEngineeringTables());
 
 // Reads the shell sections, then fills Shells from the SHELL block. False
 // when the file or the SHELL block is missing.

@@ -9,6 +9,7 @@
 
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/steel_sections.h"
 #include "import/tests/reader_test_util.h"
 
 namespace zeb {
@@ -17,10 +18,16 @@ namespace {
 using readertest::Fixture;
 using readertest::TempFolder;
 
-// Angle tables of the test: one equal and one unequal row.
-int EqualRow(const std::string& name) { return name == "50X5" ? 12 : 0; }
-int UnequalRow(const std::string& name) { return name == "63X40X5" ? 7 : 0; }
-const AngleTableLookups kAngles{EqualRow, UnequalRow};
+// The built-in angle tables.
+EngineeringTables& Angles() {
+  static EngineeringTables tables = [] {
+    EngineeringTables t;
+    HandleEqualAngleTable(t, kTableDefaults);
+    HandleUnequalAngleTable(t, kTableDefaults);
+    return t;
+  }();
+  return tables;
+}
 
 std::vector<std::string> Names(const Model& m) {
   std::vector<std::string> names;
@@ -41,7 +48,7 @@ class PortalModel : public ::testing::Test {
     const std::string path = Fixture("sap2000/portal.s2k").string();
     ok[0] = ReadSap2000TextControlData(model, path);
     ok[1] = ReadSap2000TextJoints(model, path);
-    ok[2] = ReadSap2000TextFrames(model, path, kAngles);
+    ok[2] = ReadSap2000TextFrames(model, path, Angles());
     ok[3] = ReadSap2000TextShells(model, path);
   }
   const Kpt& Element(std::uint32_t number) const { return model.Elements[FindElementIndex(model, number)]; }
@@ -112,8 +119,8 @@ TEST_F(PortalModel, EverySectionShape) {
                                  {&KSection::BottomFlangeWidth, 0.07f},
                                  {&KSection::FlangeThicknessC, 0.01f}, {&KSection::WebThicknessC, 0.008f}},
        2, 10},
-      {11, kShapeEqualAngle, {}, 1, 0, 12},
-      {12, kShapeDoubleUnequalAngle, {}, 2, 0, 7},
+      {11, kShapeEqualAngle, {}, 1, 0, FindEqualAngleRow(Angles(), "50X5").row},
+      {12, kShapeDoubleUnequalAngle, {}, 2, 0, FindUnequalAngleRow(Angles(), "63x40x5").row},
       // An angle that neither table holds is general.
       {13, kShapeGeneral, {{&KSection::Area, 0.002f}, {&KSection::InertiaMajor, 3e-6f},
                            {&KSection::InertiaMinor, 1e-6f}}, 1},
@@ -220,7 +227,7 @@ Read ReadText(Reader reader, const std::string& text) {
   switch (reader) {
     case kControl: r.ok = ReadSap2000TextControlData(r.model, path); break;
     case kJoints: r.ok = ReadSap2000TextJoints(r.model, path); break;
-    case kFrames: r.ok = ReadSap2000TextFrames(r.model, path, kAngles); break;
+    case kFrames: r.ok = ReadSap2000TextFrames(r.model, path, Angles()); break;
     case kShells: r.ok = ReadSap2000TextShells(r.model, path); break;
   }
   r.notices = notices.notices;
