@@ -175,6 +175,15 @@ enum FoundationKindCode : std::uint8_t {
 
 // One foundation, at a supported joint. A new record is all zero: the
 // defaults of the foundation dialogs are the dialogs' own.
+//
+// Foundation design also knows several fields by other names: Joint
+// (JointIndex), DesignMode (IsDesign), ReactionRows (CombinedReactions),
+// EccentricityKindX/Y (AlignX/Y), FootingHeight (Height, CapHeight),
+// PlanSizeX/Y (SizeX/Y, CapLengthX, CapWidthY), EccentricityX/Y
+// (OffsetX/Y), ColumnOffsetX/Y (EccX/Y), CentreX/Y (CapCentreX/Y),
+// PileRowDirection (LayoutDirection), Depth (FoundationDepth),
+// EccentricMoments (UseEccMoment), MainSteelGroup (RebarGroup), BarsX/Y
+// (BarChoicesX/Y).
 struct KMong {
   std::int32_t Joint = 0;           // position in Nodes
   std::uint8_t DesignMode = 0;      // 1 design, 0 check of given sizes
@@ -220,8 +229,8 @@ struct KMong {
   float CapTopLevel = 0;
   std::vector<BarChoice> BarsX;      // pad check: entry 1 given
   std::vector<BarChoice> BarsY;
-  std::vector<BarChoice> HalfBarsX;
-  std::vector<BarChoice> HalfBarsY;
+  std::vector<BarChoice> HalfBarChoicesX;
+  std::vector<BarChoice> HalfBarChoicesY;
   // Design results.
   std::uint16_t BearingLayer = 0;
   std::uint16_t MaxPressureComb = 0, MinPressureComb = 0, MaxCentreComb = 0;

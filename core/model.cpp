@@ -1,5 +1,7 @@
 #include "core/model.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -236,6 +238,90 @@ void CopyShellDesignSettings(const KShell& from, KShell& to) {
   to.BarDiameter2 = from.BarDiameter2;
   to.BarValue2 = from.BarValue2;
   to.StirrupLegs = from.StirrupLegs;
+}
+
+float ColumnLengthFactor(std::string_view text) {
+  const std::string t = TrimmedUpper(text);
+  if (t == "N-N") return 0.5f;
+  if (t == "K-K") return 1.0f;
+  if (t == "N-TD") return 2.0f;
+  if (t == "N-K") return 0.7f;
+  double value = 0;
+  if (ParseDouble(t, value)) return static_cast<float>(value);
+  return 1.0f;
+}
+
+namespace {
+
+std::uint8_t BarIndexOrFirst(float diameterMm) {
+  const int index = FindBarDiameterIndex(diameterMm);
+  return static_cast<std::uint8_t>(index == 0 ? 1 : index);
+}
+
+}  // namespace
+
+void ApplyDesignSettingRules(Kpt& e) {
+  if (!(e.ConcreteFactor > 0)) e.ConcreteFactor = 1.0f;
+  e.ConcreteFactor2 = e.ConcreteFactor;
+  if (e.StirrupLegs == 0 || e.StirrupLegs > 6) e.StirrupLegs = 2;
+  if (!(e.StirrupDiameter > 0)) e.StirrupDiameter = 6;
+  if (!(e.TensionSlenderness > 0.0001f)) e.TensionSlenderness = 400;
+  if (!(e.CompressionSlenderness > 0.0001f)) e.CompressionSlenderness = 120;
+  e.MinBarIndex = BarIndexOrFirst(e.MinBarDiameter);
+  e.MaxBarIndex = BarIndexOrFirst(e.MaxBarDiameter);
+  e.StirrupIndex = BarIndexOrFirst(e.StirrupDiameter);
+}
+
+void ApplyDesignSettingRules(KShell& s) {
+  if (!(s.ConcreteFactor > 0)) s.ConcreteFactor = 1.0f;
+  s.ConcreteFactor2 = s.ConcreteFactor;
+  if (s.StirrupLegs == 0 || s.StirrupLegs > 6) s.StirrupLegs = 2;
+  if (!(s.StirrupDiameter > 0)) s.StirrupDiameter = 6;
+}
+
+std::size_t ApplyElementDesignData(Model& model, std::uint8_t memberKind,
+                                   std::uint8_t designKind) {
+  std::size_t changed = 0;
+  for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
+    Kpt& e = model.Elements[i];
+    if (e.Selected == 0) continue;
+    CopyElementDesignSettings(model.ElementBuffer, e);
+    e.MemberKind = memberKind;
+    e.DesignKind = designKind;
+    e.Selected = 0;
+    ++changed;
+  }
+  return changed;
+}
+
+std::size_t ApplyShellDesignData(Model& model, std::uint8_t shellKind) {
+  std::size_t changed = 0;
+  for (std::size_t i = 1; i <= model.ShellCount(); ++i) {
+    KShell& s = model.Shells[i];
+    if (s.Selected == 0) continue;
+    CopyShellDesignSettings(model.ShellBuffer, s);
+    s.ShellKind = shellKind;
+    s.HasDesignData = 1;
+    s.Selected = 0;
+    ++changed;
+  }
+  return changed;
+}
+
+bool ElementParallelToAxis(const Model& model, const Kpt& element, int axis) {
+  if (element.JointI < 1 || element.JointI > model.NodeCount() ||
+      element.JointJ < 1 || element.JointJ > model.NodeCount()) {
+    return false;
+  }
+  const KNode& a = model.Nodes[element.JointI];
+  const KNode& b = model.Nodes[element.JointJ];
+  auto same = [](float u, float v) { return std::fabs(u - v) < 0.001f; };
+  switch (axis) {
+    case 1: return same(a.Y, b.Y) && same(a.Z, b.Z);
+    case 2: return same(a.X, b.X) && same(a.Z, b.Z);
+    case 3: return same(a.X, b.X) && same(a.Y, b.Y);
+    default: return false;
+  }
 }
 
 // ---- Load-case types ----

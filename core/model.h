@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/calculator_record.h"
@@ -421,6 +422,33 @@ void SizeLoadCases(Model& model);
 // The coordinate is compared as the reader got it (a database gives doubles),
 // and stored as a single.
 void OfferGridCoordinate(std::vector<Kluoi>& lines, double coordinate);
+
+// ---- Design settings ----
+// The effective-length factor of a reinforced-concrete column from its end
+// conditions: "N-N" 0.5, "K-K" 1.0, "N-TD" 2.0, "N-K" 0.7, otherwise the
+// number given, 1.0 when the text is not a number.
+float ColumnLengthFactor(std::string_view text);
+// Puts settings read from a dialog or the project file in range: a
+// concrete factor not above 0 becomes 1.0 (ConcreteFactor2 follows it),
+// stirrup legs 0 or above 6 become 2, a stirrup diameter not above 0 becomes
+// 6 mm, slenderness limits not above 0.0001 become 400 (tension) and 120
+// (compression), and the bar indexes are found from the diameters (1 when
+// a diameter is not in BarDiameters).
+void ApplyDesignSettingRules(Kpt& element);
+// The same for a shell: concrete factor, stirrup legs and diameter.
+void ApplyDesignSettingRules(KShell& shell);
+
+// A design-data command: copies the settings of ElementBuffer into every
+// selected element, gives it the member and design kind and clears its
+// selection. Returns the number of elements changed.
+std::size_t ApplyElementDesignData(Model& model, std::uint8_t memberKind,
+                                   std::uint8_t designKind);
+// The same for the shells, from ShellBuffer; marks them as having design
+// data.
+std::size_t ApplyShellDesignData(Model& model, std::uint8_t shellKind);
+// Whether an element runs along axis 1 (X), 2 (Y) or 3 (Z): its two end
+// joints equal within 0.001 in the other two coordinates.
+bool ElementParallelToAxis(const Model& model, const Kpt& element, int axis);
 
 // Copies the design settings (CoverA1 .. SteelModulus) of one element to
 // another.

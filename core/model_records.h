@@ -224,7 +224,14 @@ enum DesignKindCode : std::uint8_t {
   kDesignSteel = 2,
 };
 
-// One frame element.
+// One frame element. Member design knows the design settings by their file
+// names too: MemberKind LOAICK, DesignKind KIEUTK, CoverA1/A2 A1/A2,
+// StirrupDiameter DKDAI, ConcreteFactor MBN, ConcreteFactor2 MBK,
+// MainSteelGroup CTDOC, StirrupSteelGroup CTDAI, ConcreteGrade BT,
+// MinSteelRatio MUY, Min/MaxBarDiameter DKNN/DKLN, StirrupLegs NDAI,
+// BarArrangement KDT, MinBarIndex/MaxBarIndex/StirrupIndex IDKNN/IDKLN/
+// IDKDAI, LengthFactorX/Y MUYX/MUYY, Tension/CompressionSlenderness LDK/LDN,
+// SteelFactor GM, SteelStrength R, SteelShearStrength RC, SteelModulus E.
 struct Kpt {
   std::uint8_t HiddenByRegion = 0;  // 1 = outside the viewed region
   std::uint8_t Selected = 0;        // 1 = selected in the view
@@ -278,23 +285,32 @@ struct Kpt {
   float AxisAngle = 0;  // rotation of the local axes, degrees
 };
 
-// Slab results of one shell corner (cm2 per metre, ratios as fractions,
-// moments per metre).
-struct KShellNodeResult {
-  float AreaBottom1 = 0;
-  float AreaTop1 = 0;
-  float RatioBottom1 = 0;
+// The design result of one shell corner (slabs: each corner; walls: the
+// first record). Areas in cm2 per strip of one length unit, ratios as
+// fractions, forces in the model's units. As numbered values 1..20 they are
+// the record in field order (value 1 AsBot1, 7 AsBot2, 13 MomentBot1, 17
+// AxialBot); values 3, 4, 9 and 10 are always 0.
+struct ShellCornerResult {
+  float AsBot1 = 0;      // slab: face 1, direction 1; wall: bottom edge
+  float AsTop1 = 0;      // slab: face 2, direction 1; wall: top edge
+  float Unused3 = 0;
+  float Unused4 = 0;
+  float RatioBot1 = 0;
   float RatioTop1 = 0;
-  float AreaBottom2 = 0;
-  float AreaTop2 = 0;
-  float RatioBottom2 = 0;
+  float AsBot2 = 0;      // slab: face 1, direction 2
+  float AsTop2 = 0;      // slab: face 2, direction 2
+  float Unused9 = 0;
+  float Unused10 = 0;
+  float RatioBot2 = 0;
   float RatioTop2 = 0;
-  float MomentBottom1 = 0;
+  float MomentBot1 = 0;  // slab: M11; wall: Me of the bottom edge
   float MomentTop1 = 0;
-  float MomentBottom2 = 0;
+  float MomentBot2 = 0;  // slab: M22; wall: resultant M22 of the bottom edge
   float MomentTop2 = 0;
-  float AreaLimitBottom = 0;
-  float AlphaM = 0;
+  float AxialBot = 0;    // wall: P22 of the bottom edge
+  float AxialTop = 0;
+  float AsLimShell = 0;
+  float AlphaMShell = 0;
 };
 
 // Shell kinds.
@@ -337,11 +353,8 @@ struct KShell {
   float BarValue2 = 0;
   std::uint8_t StirrupLegs = 0;
 
-  // Design results, values 1..20 per corner 1..4 (entry 0 unused at both
-  // levels). Slabs: 1, 2 the areas for M11+ and M11-, 7, 8 those for M22+
-  // and M22- (cm2 per metre). Walls use corner 1: 1, 2 the area at the foot
-  // and at the top, 5, 6 the ratios, 13, 14 Me, 15, 16 M22, 17, 18 P22.
-  std::array<std::array<float, 21>, 5> CornerResults{};
+  // Design results per corner 1..4 (entry 0 unused); a wall uses corner 1.
+  std::array<ShellCornerResult, 5> CornerResults{};
 };
 
 // One grid line.

@@ -574,3 +574,130 @@ TEST(ModelLookups, TableStartedAgainWithoutClearingIsNoticed) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+TEST(DesignSettings, ColumnLengthFactorFromEndConditions) {
+  const std::pair<const char*, float> cases[] = {
+      {"N-N", 0.5f}, {"K-K", 1.0f}, {"N-TD", 2.0f}, {"N-K", 0.7f},
+      {" n-k ", 0.7f}, {"1.5", 1.5f}, {"0.85", 0.85f}, {"abc", 1.0f}, {"", 1.0f},
+      {"1,5", 1.0f}};
+  for (auto [text, factor] : cases) {
+    EXPECT_FLOAT_EQ(ColumnLengthFactor(text), factor) << text;
+  }
+}
+
+TEST(DesignSettings, RulesPutReadValuesInRange) {
+  struct Case {
+    const char* name;
+    float factor, legs, stirrup, tension, compression, minBar, maxBar;
+    float wantFactor, wantLegs, wantStirrup, wantTension, wantCompression;
+    int wantMinIndex, wantMaxIndex, wantStirrupIndex;
+  };
+  const Case cases[] = {
+      {"zeroesGetDefaults", 0, 0, 0, 0, 0, 12, 25, 1, 2, 6, 400, 120, 4, 10, 1},
+      {"negativeFactor", -0.5f, 3, 8, 300, 100, 16, 24, 1, 3, 8, 300, 100, 6, 1, 2},
+      {"keptWhenGood", 0.85f, 6, 10, 250, 150, 14, 40, 0.85f, 6, 10, 250, 150, 5, 15, 3},
+      {"sevenLegs", 1, 7, 6, 0.0001f, 0.00011f, 12, 12, 1, 2, 6, 400, 0.00011f, 4, 4, 1},
+  };
+  for (const Case& c : cases) {
+    Kpt e;
+    e.ConcreteFactor = c.factor;
+    e.ConcreteFactor2 = 99;
+    e.StirrupLegs = static_cast<std::uint8_t>(c.legs);
+    e.StirrupDiameter = c.stirrup;
+    e.TensionSlenderness = c.tension;
+    e.CompressionSlenderness = c.compression;
+    e.MinBarDiameter = c.minBar;
+    e.MaxBarDiameter = c.maxBar;
+    ApplyDesignSettingRules(e);
+    EXPECT_FLOAT_EQ(e.ConcreteFactor, c.wantFactor) << c.name;
+    EXPECT_FLOAT_EQ(e.ConcreteFactor2, c.wantFactor) << c.name;
+    EXPECT_EQ(e.StirrupLegs, c.wantLegs) << c.name;
+    EXPECT_FLOAT_EQ(e.StirrupDiameter, c.wantStirrup) << c.name;
+    EXPECT_FLOAT_EQ(e.TensionSlenderness, c.wantTension) << c.name;
+    EXPECT_FLOAT_EQ(e.CompressionSlenderness, c.wantCompression) << c.name;
+    EXPECT_EQ(e.MinBarIndex, c.wantMinIndex) << c.name;
+    EXPECT_EQ(e.MaxBarIndex, c.wantMaxIndex) << c.name;
+    EXPECT_EQ(e.StirrupIndex, c.wantStirrupIndex) << c.name;
+  }
+
+  KShell s;
+  s.ConcreteFactor = 0;
+  s.StirrupLegs = 0;
+  ApplyDesignSettingRules(s);
+  EXPECT_EQ(s.ConcreteFactor, 1.0f);
+  EXPECT_EQ(s.ConcreteFactor2, 1.0f);
+  EXPECT_EQ(s.StirrupLegs, 2);
+  EXPECT_EQ(s.StirrupDiameter, 6.0f);
+}
+
+TEST(DesignSettings, AppliedToTheSelectedElementsOnly) {
+  Model model;
+  for (std::uint32_t n : {1u, 2u, 3u}) model.AppendElement(Element(n));
+  model.Elements[1].Selected = 1;
+  model.Elements[3].Selected = 1;
+  model.Elements[2].CoverA1 = 0.02f;
+  model.ElementBuffer.CoverA1 = 0.05f;
+  model.ElementBuffer.ConcreteGrade = 3;
+  EXPECT_EQ(ApplyElementDesignData(model, kMemberBeam, kDesignConcrete), 2u);
+  for (std::size_t i : {1u, 3u}) {
+    EXPECT_EQ(model.Elements[i].CoverA1, 0.05f);
+    EXPECT_EQ(model.Elements[i].ConcreteGrade, 3);
+    EXPECT_EQ(model.Elements[i].MemberKind, kMemberBeam);
+    EXPECT_EQ(model.Elements[i].DesignKind, kDesignConcrete);
+    EXPECT_EQ(model.Elements[i].Selected, 0);
+  }
+  EXPECT_EQ(model.Elements[2].CoverA1, 0.02f);
+  EXPECT_EQ(model.Elements[2].MemberKind, kMemberNone);
+
+  for (std::uint32_t n : {1u, 2u}) model.AppendShell(Shell(n));
+  model.Shells[2].Selected = 1;
+  model.ShellBuffer.BarDiameter1 = 10;
+  EXPECT_EQ(ApplyShellDesignData(model, kShellSlab), 1u);
+  EXPECT_EQ(model.Shells[2].BarDiameter1, 10);
+  EXPECT_EQ(model.Shells[2].ShellKind, kShellSlab);
+  EXPECT_EQ(model.Shells[2].HasDesignData, 1);
+  EXPECT_EQ(model.Shells[2].Selected, 0);
+  EXPECT_EQ(model.Shells[1].HasDesignData, 0);
+}
+
+TEST(DesignSettings, ElementsParallelToAnAxis) {
+  Model model;
+  auto joint = [](float x, float y, float z) {
+    KNode n;
+    n.X = x;
+    n.Y = y;
+    n.Z = z;
+    return n;
+  };
+  model.AppendNode(joint(0, 0, 0));
+  model.AppendNode(joint(5, 0.0005f, 0));   // along X within a thousandth
+  model.AppendNode(joint(0, 0, 3));         // along Z
+  model.AppendNode(joint(4, 3, 0));         // oblique
+  model.AppendNode(joint(0, 0.002f, 3));    // off Z by more
+  struct Case {
+    std::uint32_t i, j;
+    bool x, y, z;
+  };
+  const Case cases[] = {
+      {1, 2, true, false, false},
+      {1, 3, false, false, true},
+      {1, 4, false, false, false},
+      {1, 5, false, false, false},
+      {1, 1, true, true, true},
+      {1, 9, false, false, false},  // an end outside the table
+  };
+  for (const Case& c : cases) {
+    Kpt e;
+    e.JointI = c.i;
+    e.JointJ = c.j;
+    EXPECT_EQ(ElementParallelToAxis(model, e, 1), c.x) << c.i << "-" << c.j;
+    EXPECT_EQ(ElementParallelToAxis(model, e, 2), c.y) << c.i << "-" << c.j;
+    EXPECT_EQ(ElementParallelToAxis(model, e, 3), c.z) << c.i << "-" << c.j;
+  }
+}
+
+}  // namespace
+}  // namespace zeb
