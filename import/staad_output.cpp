@@ -1,0 +1,297 @@
+#include "import/staad_output.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/notice.h"
+#include "core/text.h"
+#include "import/text_reading.h"
+
+namespace zeb {
+
+namespace {
+
+constexpr const char* kEndMarker = "END OF LATEST ANALYSIS RESULT";
+
+bool Contains(std::string_view text, std::string_view key) {
+  return text.find(key) != std::string_view::npos;
+}
+
+// Finds the first line holding the key and leaves the file after it; the
+// line found (trimmed, upper-cased) in line.
+bool SeekInto(ForceFile& file, std::string_view key, std::string& line) {
+  if (!file.SeekLineWithKey(key)) return false;
+  file.Unread();
+  file.ReadLine(line);
+  line = TrimmedUpper(line);
+  return true;
+}
+
+// The command of a listing counts only when it is not a comment: the output
+// repeats each input line behind its line number, and "*" marks a comment.
+bool FindListingCommand(ForceFile& file, std::string_view command) {
+  std::string line;
+  if (!SeekInto(file, command, line)) return false;
+  const std::size_t dot = line.find('.');
+  const std::string_view after = dot == std::string::npos ? std::string_view(line)
+                                                          : std::string_view(line).substr(dot + 1);
+  return !Contains(after, "*");
+}
+
+// Copies the data lines that follow the command: up to the end marker or
+// the end of the file, dropping each line holding "PAGE" with the page
+// header after it, and the blank lines.
+void CopyListing(ForceFile& file, const StaadForceOutput& output, std::vector<StaadListingLine>& copy) {
+  copy.clear();
+  std::string line;
+  if (output.StaadVersion == kStaad2003) file.ReadLine(line);
+  while (file.ReadLine(line)) {
+    if (Contains(line, kEndMarker)) return;
+    if (Contains(line, "PAGE")) {
+      for (int k = 0; k < output.HeaderLines; ++k) {
+        if (!file.ReadLine(line)) return;
+        if (Contains(line, kEndMarker)) return;
+      }
+      continue;
+    }
+    std::string trimmed = line;
+    TrimBlanks(trimmed);
+    if (!trimmed.empty()) copy.push_back({file.LineNumber(), line});
+  }
+}
+
+// Reports a working-copy line that cannot be read, naming the output line
+// it came from, and stops the reading of members.
+void ReportListingLine(StaadForceOutput& output, long sourceLine, const std::string& what) {
+  output.StaadNoMemberForces = true;
+  ShowNotice("Tệp tin kết quả " + output.OutputPath + ", dòng " + std::to_string(sourceLine) + ": " +
+             what + ".");
+}
+
+// The next line of a working copy, trimmed; false at its end.
+bool NextCopied(const std::vector<StaadListingLine>& copy, std::size_t& next, StaadListingLine& line) {
+  if (next >= copy.size()) return false;
+  line = copy[next++];
+  TrimBlanks(line.text);
+  return true;
+}
+
+bool Value(const std::string& text, float& value) {
+  double v = 0;
+  if (!ParseDouble(text, v) || !(std::fabs(v) <= 3.4e38)) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
+// Fields first .. first + count - 1 as numbers.
+bool Values(const FixedFields& fields, int first, int count, float* out) {
+  for (int k = 0; k < count; ++k) {
+    if (!Value(fields[first + k], out[k])) return false;
+  }
+  return true;
+}
+
+void SizeBuffers(Model& model, int stations, int cases) {
+  ElementForceRecord& work = model.CombinationWork;
+  work.ForceStationCount = static_cast<std::uint8_t>(std::clamp(stations, 0, kMaxByteCount));
+  work.ElementForceBuffer.resize(stations + 1);
+  for (auto& station : work.ElementForceBuffer) station.resize(cases + 1);
+  work.StationPositions.resize(stations + 1);
+}
+
+// An end line's FX, FY, FZ, MX, MY, MZ into a station's row.
+void StoreEnd(ForceRow& row, const float* v) {
+  row[kN] = v[0];
+  row[kQ22] = v[1];
+  row[kQ33] = v[2];
+  row[kM11] = v[3];
+  row[kM22] = v[4];
+  row[kM33] = v[5];
+}
+
+bool ReadStaadMemberEndForces(Model& model, StaadForceOutput& output, int n, int cases) {
+  ElementForceRecord& work = model.CombinationWork;
+  StaadListingLine first, second;
+  for (int i = 1; i <= cases; ++i) {
+    const bool started = i > 1;
+    if (!NextCopied(output.MemberLines, output.NextMemberLine, first)) {
+      // The end of the listing; within a member it is cut short.
+      output.StaadNoMemberForces = true;
+      if (started) {
+        ReportListingLine(output, output.MemberLines.back().sourceLine,
+                          "thiếu nội lực đầu thanh của phần tử " + work.ForceElementLabel);
+      }
+      return false;
+    }
+    if (!NextCopied(output.MemberLines, output.NextMemberLine, second)) {
+      ReportListingLine(output, first.sourceLine,
+                        "thiếu nội lực đầu thanh thứ hai sau dòng \"" + first.text + "\"");
+      return false;
+    }
+    float a[6], b[6];
+    FixedFields f1;
+    if (i == 1) {
+      f1 = SplitFields(first.text, ' ', 9);
+      work.ForceElementLabel = f1[1];
+    } else {
+      f1 = SplitFields(first.text, ' ', 8);
+    }
+    const FixedFields f2 = SplitFields(second.text, ' ', 7);
+    if (!Values(f1, i == 1 ? 4 : 3, 6, a)) {
+      ReportListingLine(output, first.sourceLine, "nội lực đầu thanh không đọc được \"" + first.text + "\"");
+      return false;
+    }
+    if (!Values(f2, 2, 6, b)) {
+      ReportListingLine(output, second.sourceLine, "nội lực đầu thanh không đọc được \"" + second.text + "\"");
+      return false;
+    }
+    StoreEnd(work.ElementForceBuffer[1][i], a);
+    StoreEnd(work.ElementForceBuffer[n][i], b);
+  }
+  work.StationPositions[1] = 0.0f;
+  work.StationPositions[n] = 1.0f;
+  return true;
+}
+
+bool ReadStaadMemberSectionForces(Model& model, StaadForceOutput& output, int n, int cases) {
+  ElementForceRecord& work = model.CombinationWork;
+  StaadListingLine line;
+  for (int i = 1; i <= cases; ++i) {
+    for (int station = 2; station <= n - 1; ++station) {
+      if (!NextCopied(output.SectionLines, output.NextSectionLine, line)) {
+        ReportListingLine(output, output.SectionLines.empty() ? 0 : output.SectionLines.back().sourceLine,
+                          "thiếu nội lực mặt cắt của phần tử " + work.ForceElementLabel);
+        return false;
+      }
+      FixedFields f;
+      int at = 1;  // the field of the section position
+      if (i == 1 && station == 2) {
+        f = SplitFields(line.text, ' ', 7);
+        if (f[1] != work.ForceElementLabel) {
+          output.StaadNoMemberForces = true;
+          ShowNotice("Không tìm thấy nội lực mặt cắt TG phần tử " + work.ForceElementLabel);
+          return false;
+        }
+        at = 3;
+      } else if (station == 2) {
+        f = SplitFields(line.text, ' ', 6);
+        at = 2;
+      } else {
+        f = SplitFields(line.text, ' ', 5);
+      }
+      float v[5];
+      if (!Values(f, at, 5, v)) {
+        ReportListingLine(output, line.sourceLine, "nội lực mặt cắt không đọc được \"" + line.text + "\"");
+        return false;
+      }
+      work.StationPositions[station] = v[0];
+      ForceRow& row = work.ElementForceBuffer[station][i];
+      row[kQ22] = v[1];
+      row[kQ33] = v[2];
+      row[kM22] = v[3];
+      row[kM33] = v[4];
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void DetectStaadVersion(ForceFile& file, StaadForceOutput& output) {
+  output.StaadVersion = kStaadVersionUnknown;
+  std::string line;
+  if (SeekInto(file, "*           REVISION", line)) {
+    if (Contains(line, "21.1W")) output.StaadVersion = kStaad21_1W;
+    else if (Contains(line, "22.3")) output.StaadVersion = kStaad22_3;
+    else if (Contains(line, "3.1")) output.StaadVersion = kStaad3_1;
+    else if (Contains(line, "22.0W")) output.StaadVersion = kStaad22_0W;
+  } else if (SeekInto(file, "*           VERSION", line)) {
+    if (Contains(line, "2000")) output.StaadVersion = kStaad2000;
+    else if (Contains(line, "2003")) output.StaadVersion = kStaad2003;
+    else ShowNotice("Không xác định được version của STAAD-Xin liên hệ tác giả");
+  }
+  output.HeaderLines = output.StaadVersion == kStaad21_1W   ? 8
+                       : output.StaadVersion == kStaad22_0W ? 9
+                                                            : 11;
+}
+
+void OpenStaadForceOutput(Model& model, ForceFile& file, StaadForceOutput& output) {
+  CloseStaadForceFiles(output);
+  output.OutputPath = file.Path().string();
+  output.StaadNoMemberForces = false;
+  DetectStaadVersion(file, output);
+  output.MemberListingFound = FindListingCommand(file, "PRINT MEMBER FORCES");
+  if (output.MemberListingFound) CopyListing(file, output, output.MemberLines);
+  if (model.ProblemKind != kProblemTruss) {
+    output.SectionListingFound = FindListingCommand(file, "PRINT MEMBER SECTION FORCES") ||
+                                 FindListingCommand(file, "PRINT SECTION FORCES");
+    if (output.SectionListingFound) {
+      CopyListing(file, output, output.SectionLines);
+    } else {
+      model.StationCount = 2;
+    }
+  }
+  output.StaadNoMemberForces = !output.MemberListingFound && !output.SectionListingFound;
+}
+
+bool ReadStaadMemberForces(Model& model, StaadForceOutput& output) {
+  if (output.StaadNoMemberForces) return false;
+  // Two stations at least: the member ends.
+  const int n = std::max(model.StationCount, 2);
+  const int cases = model.LoadCaseCount + model.CombinationCount;
+  SizeBuffers(model, n, cases);
+  bool found = true;
+  if (output.MemberListingFound) found = ReadStaadMemberEndForces(model, output, n, cases);
+  if (found && output.SectionListingFound && n > 2) {
+    found = ReadStaadMemberSectionForces(model, output, n, cases);
+  }
+  return found;
+}
+
+void CloseStaadForceFiles(StaadForceOutput& output) {
+  output.MemberLines.clear();
+  output.MemberLines.shrink_to_fit();
+  output.SectionLines.clear();
+  output.SectionLines.shrink_to_fit();
+  output.NextMemberLine = output.NextSectionLine = 0;
+  output.MemberListingFound = output.SectionListingFound = false;
+}
+
+bool ReadStaadJointReactions(Model& model, ForceFile& file, const StaadForceOutput& output) {
+  if (file.Faulted() || file.AtEnd()) return false;
+  JointReactionRecord& buffer = model.JointReactionBuffer;
+  const int cases = model.LoadCaseCount + model.CombinationCount;
+  std::string raw, line;
+  for (int i = 1; i <= cases; ++i) {
+    line.clear();
+    while (line.empty()) {
+      if (!file.ReadLine(raw)) return false;
+      line = TrimmedUpper(raw);
+      if (!line.empty() && Contains(line, "PAGE")) {
+        // The page header; its last line is taken when it is not blank.
+        line.clear();
+        for (int k = 0; k < output.HeaderLines && file.ReadLine(raw); ++k) {
+        }
+        line = TrimmedUpper(raw);
+        if (Contains(line, "PAGE")) line.clear();
+      }
+    }
+    if (IsBlockKeyword(line) || file.AtEnd()) return false;
+    float v[6];
+    const FixedFields f = SplitFields(line, ' ', i == 1 ? 8 : 7);
+    if (!Values(f, i == 1 ? 3 : 2, 6, v)) {
+      file.ReportFault("phản lực gối không đọc được \"" + line + "\"");
+      return false;
+    }
+    if (i == 1) buffer.JointLabel = f[1];
+    // At most 30 load cases are held per joint; the lines of the others
+    // are read all the same, so that the next joint starts where it stands.
+    if (i <= kMaxReactionLoadCases) {
+      ReactionRow& row = buffer.JointReactions[i];
+      row = {v[0], v[2], v[1], v[3], v[5], v[4]};
+    }
+  }
+  return true;
+}
+
+}  // namespace zeb
