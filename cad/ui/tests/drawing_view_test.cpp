@@ -19,8 +19,10 @@ QApplication& App() {
   static char name[] = "cad_ui_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: tearing the application down at exit, after the input
+  // devices of the mouse events, is not safe.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // A frame in the XZ plane: two columns, a beam, a ground line, labels, and a
