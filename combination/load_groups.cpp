@@ -1,0 +1,512 @@
+#include "combination/load_groups.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/notice.h"
+
+namespace zeb {
+
+namespace {
+
+constexpr const char* kCannotCombine = " Không thể tổ hợp nội lực.";
+
+// Load-case type codes that the arrangement by types uses.
+enum TypeCode : int {
+  kTT = 1, kHT1 = 2, kHT2 = 3, kGX1 = 4, kGX2 = 5, kGY1 = 6, kGY2 = 7,
+  kDMAX1 = 22, kDMIN1 = 23, kTHAMD1 = 24, kTHAMA1 = 25,
+  kDMAX2 = 26, kDMIN2 = 27, kTHAMD2 = 28, kTHAMA2 = 29,
+};
+
+// The mode families: dynamic wind X and Y, earthquake X, Y and Z.
+struct Family {
+  int firstCode;
+  int lastCode;
+  const char* name;
+};
+constexpr std::array<Family, 5> kFamilies{{
+    {8, 10, "Gió động phương X"},
+    {11, 13, "Gió động phương Y"},
+    {14, 16, "ĐĐ phương X"},
+    {17, 19, "ĐĐ phương Y"},
+    {20, 20, "ĐĐ phương Z"},
+}};
+enum FamilyIndex { kWindX = 0, kWindY = 1, kQuakeX = 2, kQuakeY = 3, kQuakeZ = 4 };
+
+// Groups under construction, 1-based, with the limits of the records. Once a
+// limit is hit nothing more is added and the run fails.
+class GroupBuilder {
+ public:
+  GroupBuilder() : groups_(1) {}
+
+  std::size_t Count() const { return groups_.size() - 1; }
+  Knhomtai& operator[](std::size_t g) { return groups_[g]; }
+  bool Failed() const { return !message_.empty(); }
+  const std::string& Message() const { return message_; }
+  std::vector<Knhomtai> Take() { return std::move(groups_); }
+
+  // Whether term t of group g is a wind term whose direction was reversed.
+  bool Reversed(std::size_t g, int t) const { return reversed_[g][static_cast<std::size_t>(t)]; }
+  void SetReversed(std::size_t g, int t) { reversed_[g][static_cast<std::size_t>(t)] = true; }
+
+  // A new empty group at the end; 0 when the table is full.
+  std::size_t NewGroup() {
+    if (Failed()) return 0;
+    if (Count() >= kMaxLoadGroups) {
+      Fail("Số nhóm tổ hợp vượt quá " + std::to_string(kMaxLoadGroups) + ".");
+      return 0;
+    }
+    groups_.emplace_back();
+    reversed_.emplace_back();
+    return Count();
+  }
+
+  // An exact copy of group g at the end; 0 when the table is full.
+  std::size_t Copy(std::size_t g) {
+    const std::size_t n = NewGroup();
+    if (n == 0) return 0;
+    groups_[n] = groups_[g];
+    reversed_[n] = reversed_[g];
+    return n;
+  }
+
+  // Appends a linear term with zero factors; 0 when the group is full.
+  int AddTerm(std::size_t g, int loadCase) {
+    if (Failed()) return 0;
+    Knhomtai& group = groups_[g];
+    if (group.TermCount >= kMaxGroupTerms) {
+      Fail("Nhóm tổ hợp " + std::to_string(g) + " có quá " + std::to_string(kMaxGroupTerms) +
+           " trường hợp tải.");
+      return 0;
+    }
+    if (loadCase < 1 || loadCase > 255) {
+      Fail("Trường hợp tải " + std::to_string(loadCase) + " vượt quá giới hạn 255.");
+      return 0;
+    }
+    const int t = ++group.TermCount;
+    KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    term = KGroupTerm{};
+    term.LoadCase = static_cast<std::uint8_t>(loadCase);
+    term.Linear = 1;
+    reversed_[g][static_cast<std::size_t>(t)] = false;
+    return t;
+  }
+
+  void Fail(const std::string& what) {
+    if (!Failed()) message_ = what + kCannotCombine;
+  }
+
+ private:
+  std::vector<Knhomtai> groups_;
+  std::vector<std::array<bool, kMaxGroupTerms + 1>> reversed_{1};
+  std::string message_;
+};
+
+KGroupTerm& TermOf(Knhomtai& group, int t) { return group.Terms[static_cast<std::size_t>(t)]; }
+
+// ---------------------------------------------------------------------------
+// By load-case types.
+
+class TypeArrangement {
+ public:
+  TypeArrangement(const Model& model, GroupBuilder& groups) : model_(model), groups_(groups) {}
+
+  void Run(std::uint32_t& longTermGroup) {
+    IndexTypes();
+    if (groups_.Failed()) return;
+
+    // The long-term load alone, then with each live-load arrangement.
+    if (first_[kTT] != 0) {
+      const std::size_t g = groups_.NewGroup();
+      const int t = groups_.AddTerm(g, first_[kTT]);
+      TermOf(groups_[g], t).Factor = Factor(first_[kTT], 1);
+      longTermGroup = 1;
+    }
+    for (int live : {kHT1, kHT2}) {
+      if (first_[live] == 0) continue;
+      for (std::size_t g = groups_.Count(); g >= 1 && !groups_.Failed(); --g) {
+        const std::size_t n = groups_.Copy(g);
+        if (n == 0) break;
+        const int t = groups_.AddTerm(n, first_[live]);
+        if (t != 0) TermOf(groups_[n], t).Factor = Factor(first_[live], 1);
+      }
+    }
+    const std::size_t base = groups_.Count();
+
+    Wind(base, kGX1, kGX2, kWindX);
+    Wind(base, kGY1, kGY2, kWindY);
+    for (int family : {kQuakeX, kQuakeY, kQuakeZ}) Quake(base, family);
+    Crane(kDMAX1, kDMIN1, kTHAMD1, kTHAMA1);
+    Crane(kDMAX2, kDMIN2, kTHAMD2, kTHAMA2);
+
+    // The analysis program's own combinations, each a group of its own.
+    for (int k = 1; k <= model_.CombinationCount && !groups_.Failed(); ++k) {
+      const int loadCase = model_.LoadCaseCount + k;
+      const std::size_t n = groups_.NewGroup();
+      if (n == 0) break;
+      const int t = groups_.AddTerm(n, loadCase);
+      if (t != 0) TermOf(groups_[n], t).Factor = Factor(loadCase, 1);
+    }
+  }
+
+ private:
+  // Factor number (1..4) of a load case's row; 0 for a row that is missing.
+  float Factor(int loadCase, int number) const {
+    if (loadCase < 1 || static_cast<std::size_t>(loadCase) >= model_.LoadCases.size()) return 0;
+    const KLoadCase& row = model_.LoadCases[static_cast<std::size_t>(loadCase)];
+    switch (number) {
+      case 1: return row.BasicMainFactor;
+      case 2: return row.BasicSecondaryFactor;
+      case 3: return row.SpecialMainFactor;
+      default: return row.SpecialSecondaryFactor;
+    }
+  }
+
+  // Only the first load case of a single type counts; every load case of a
+  // mode family joins its list, at most three.
+  void IndexTypes() {
+    const int count = std::min<int>(model_.LoadCaseCount, static_cast<int>(model_.LoadCases.size()) - 1);
+    for (int lc = 1; lc <= count; ++lc) {
+      const int code = model_.LoadCases[static_cast<std::size_t>(lc)].TypeCode;
+      if (code <= 0 || code >= kLoadCaseTypeCount) continue;
+      if (first_[static_cast<std::size_t>(code)] == 0) first_[static_cast<std::size_t>(code)] = lc;
+      for (std::size_t f = 0; f < kFamilies.size(); ++f) {
+        if (code >= kFamilies[f].firstCode && code <= kFamilies[f].lastCode) {
+          if (modes_[f].size() == kMaxModesPerFamily) {
+            groups_.Fail("Có quá " + std::to_string(kMaxModesPerFamily) + " trường hợp tải " +
+                         kFamilies[f].name + ".");
+            return;
+          }
+          modes_[f].push_back(lc);
+        }
+      }
+    }
+  }
+
+  // After a wind or crane term was appended: a group of more than two terms
+  // is a combination with several short-term loads and every term takes its
+  // factor 2; otherwise the new terms take factor 1. A reversed wind term
+  // stays reversed. Returns the factor number used.
+  int RuleA(std::size_t g, int firstNew) {
+    Knhomtai& group = groups_[g];
+    if (group.TermCount > 2) {
+      for (int t = 1; t <= group.TermCount; ++t) {
+        KGroupTerm& term = TermOf(group, t);
+        term.Factor = Factor(term.LoadCase, 2) * (groups_.Reversed(g, t) ? -1.0f : 1.0f);
+      }
+      return 2;
+    }
+    for (int t = firstNew; t <= group.TermCount; ++t) {
+      KGroupTerm& term = TermOf(group, t);
+      term.Factor = Factor(term.LoadCase, 1) * (groups_.Reversed(g, t) ? -1.0f : 1.0f);
+    }
+    return 1;
+  }
+
+  // Copy g, extend it with the wind load case (reversed when asked) under
+  // rule A and add the family's dynamic modes as the root-sum part; then the
+  // twin whose root-sum part enters negatively.
+  void WindGroup(std::size_t g, int loadCase, bool reversed, const std::vector<int>& dynamic) {
+    const std::size_t n = groups_.Copy(g);
+    if (n == 0) return;
+    const int t = groups_.AddTerm(n, loadCase);
+    if (t == 0) return;
+    if (reversed) groups_.SetReversed(n, t);
+    const int number = RuleA(n, t);
+    for (int mode : dynamic) {
+      const int m = groups_.AddTerm(n, mode);
+      if (m == 0) return;
+      KGroupTerm& term = TermOf(groups_[n], m);
+      term.Linear = 0;
+      term.Factor = Factor(mode, number);
+    }
+    groups_[n].GroupFactor = 1.0f;
+    if (!dynamic.empty()) {
+      const std::size_t twin = groups_.Copy(n);
+      if (twin != 0) groups_[twin].GroupFactor = -1.0f;
+    }
+  }
+
+  void Wind(std::size_t base, int positive, int negative, int family) {
+    const std::vector<int>& dynamic = modes_[static_cast<std::size_t>(family)];
+    const int plus = first_[static_cast<std::size_t>(positive)];
+    if (plus != 0) {
+      for (std::size_t g = base; g >= 1 && !groups_.Failed(); --g) {
+        WindGroup(g, plus, false, dynamic);
+        if (model_.ReverseWindSwitch) WindGroup(g, plus, true, dynamic);
+      }
+    }
+    const int minus = first_[static_cast<std::size_t>(negative)];
+    if (!model_.ReverseWindSwitch && minus != 0) {
+      for (std::size_t g = base; g >= 1 && !groups_.Failed(); --g) WindGroup(g, minus, false, dynamic);
+    }
+  }
+
+  // Each base group with the family's modes as the root-sum part: on the
+  // long-term load alone every term takes factor 3 (special combination
+  // without live load), otherwise factor 4; then the negative twin.
+  void Quake(std::size_t base, int family) {
+    const std::vector<int>& modes = modes_[static_cast<std::size_t>(family)];
+    if (modes.empty()) return;
+    for (std::size_t g = base; g >= 1 && !groups_.Failed(); --g) {
+      const std::size_t n = groups_.Copy(g);
+      if (n == 0) return;
+      int number = 0;
+      for (int mode : modes) {
+        const int t = groups_.AddTerm(n, mode);
+        if (t == 0) return;
+        TermOf(groups_[n], t).Linear = 0;
+        if (number == 0) {
+          number = groups_[n].TermCount > 2 ? 4 : 3;
+          for (int k = 1; k < t; ++k) {
+            KGroupTerm& term = TermOf(groups_[n], k);
+            term.Factor = Factor(term.LoadCase, number) * (groups_.Reversed(n, k) ? -1.0f : 1.0f);
+          }
+        }
+        TermOf(groups_[n], t).Factor = Factor(mode, number);
+      }
+      groups_[n].GroupFactor = 1.0f;
+      const std::size_t twin = groups_.Copy(n);
+      if (twin != 0) groups_[twin].GroupFactor = -1.0f;
+    }
+  }
+
+  void CraneStep(std::size_t g, int loadCase) {
+    const std::size_t n = groups_.Copy(g);
+    if (n == 0) return;
+    const int t = groups_.AddTerm(n, loadCase);
+    if (t != 0) RuleA(n, t);
+  }
+
+  // Every group so far with each vertical pressure, then the pressure groups
+  // with each braking force.
+  void Crane(int dmax, int dmin, int brakeOne, int brakeOther) {
+    const std::size_t c = groups_.Count();
+    for (int code : {dmax, dmin}) {
+      const int lc = first_[static_cast<std::size_t>(code)];
+      if (lc == 0) continue;
+      for (std::size_t g = c; g >= 1 && !groups_.Failed(); --g) CraneStep(g, lc);
+    }
+    const std::size_t e = groups_.Count();
+    for (int code : {brakeOne, brakeOther}) {
+      const int lc = first_[static_cast<std::size_t>(code)];
+      if (lc == 0) continue;
+      for (std::size_t g = c + 1; g <= e && !groups_.Failed(); ++g) CraneStep(g, lc);
+    }
+  }
+
+  const Model& model_;
+  GroupBuilder& groups_;
+  std::array<int, kLoadCaseTypeCount> first_{};
+  std::array<std::vector<int>, kFamilies.size()> modes_;
+};
+
+// ---------------------------------------------------------------------------
+// By load-type lists.
+
+class ListArrangement {
+ public:
+  ListArrangement(const KLoaitai& lists, GroupBuilder& groups) : lists_(lists), groups_(groups) {}
+
+  void Run(std::uint32_t& longTermGroup) {
+    const bool hasDL = lists_.IndependentCount() > 0;
+    const bool hasXK = lists_.ExclusiveCount() > 0;
+    const bool hasDT = lists_.SimultaneousCount() > 0;
+    const bool hasDB = lists_.SpecialCount() > 0 && lists_.SpecialCombination == 1;
+    const std::size_t ttCount = lists_.LongTermCount();
+
+    const std::size_t first = groups_.NewGroup();
+    for (std::size_t i = 1; i <= ttCount && first != 0; ++i) {
+      const int t = Append(first, lists_.LongTermTerms[i]);
+      if (t != 0) TermOf(groups_[first], t).Factor = lists_.LongTermTerms[i].BasicMainFactor;
+    }
+    longTermGroup = 1;
+    const std::size_t b0 = groups_.Count();
+
+    if (hasDL) {
+      for (std::size_t i = 1; i <= lists_.IndependentCount(); ++i) {
+        const std::size_t upTo = groups_.Count();
+        for (std::size_t g = 1; g <= upTo && !groups_.Failed(); ++g) {
+          const std::size_t n = groups_.Copy(g);
+          const int t = n != 0 ? Append(n, lists_.IndependentTerms[i]) : 0;
+          if (t != 0) TermOf(groups_[n], t).Factor = lists_.IndependentTerms[i].BasicMainFactor;
+        }
+      }
+    }
+    const std::size_t b1 = groups_.Count();
+
+    auto exclusive = [&](std::size_t from, std::size_t to) {
+      for (std::size_t i = 1; i <= lists_.ExclusiveCount(); ++i) {
+        for (std::size_t g = from; g <= to && !groups_.Failed(); ++g) {
+          const std::size_t n = groups_.Copy(g);
+          const int t = n != 0 ? Append(n, lists_.ExclusiveTerms[i]) : 0;
+          if (t == 0) continue;
+          Knhomtai& group = groups_[n];
+          if (static_cast<std::size_t>(group.TermCount) == ttCount + 1) {
+            TermOf(group, t).Factor = TermOf(group, t).Factors[0];
+          } else {
+            for (int k = 1; k <= t; ++k) TermOf(group, k).Factor = TermOf(group, k).Factors[1];
+          }
+        }
+      }
+    };
+    if (hasXK) exclusive(1, b0);
+    const std::size_t b2 = groups_.Count();
+    if (hasXK && hasDL && !Excluded(kListIndependent, kListExclusive)) exclusive(b0 + 1, b1);
+    const std::size_t b3 = groups_.Count();
+
+    auto simultaneous = [&](std::size_t from, std::size_t to) {
+      for (std::size_t g = from; g <= to && !groups_.Failed(); ++g) {
+        const std::size_t n = groups_.Copy(g);
+        if (n == 0) return;
+        Knhomtai& group = groups_[n];
+        const bool several = group.TermCount > 1;
+        if (several) {
+          for (int k = 1; k <= group.TermCount; ++k) TermOf(group, k).Factor = TermOf(group, k).Factors[1];
+        }
+        for (std::size_t i = 1; i <= lists_.SimultaneousCount(); ++i) {
+          const int t = Append(n, lists_.SimultaneousTerms[i]);
+          if (t == 0) return;
+          TermOf(group, t).Factor = TermOf(group, t).Factors[several ? 1 : 0];
+        }
+      }
+    };
+    if (hasDT) simultaneous(1, b0);
+    const std::size_t b4 = groups_.Count();
+    if (hasDT && hasDL && !Excluded(kListIndependent, kListSimultaneous)) simultaneous(b0 + 1, b1);
+    const std::size_t b5 = groups_.Count();
+    if (hasDT && hasXK && !Excluded(kListExclusive, kListSimultaneous)) simultaneous(b1 + 1, b2);
+    const std::size_t b6 = groups_.Count();
+    if (hasDT && hasDL && hasXK && !Excluded(kListExclusive, kListSimultaneous) &&
+        !Excluded(kListIndependent, kListSimultaneous) && !Excluded(kListIndependent, kListExclusive)) {
+      simultaneous(b2 + 1, b3);
+    }
+    const std::size_t b7 = groups_.Count();
+
+    if (!hasDB) return;
+    auto special = [&](std::size_t from, std::size_t to) {
+      for (std::size_t i = 1; i <= lists_.SpecialCount(); ++i) {
+        for (std::size_t g = from; g <= to && !groups_.Failed(); ++g) {
+          const std::size_t n = groups_.Copy(g);
+          const int t = n != 0 ? Append(n, lists_.SpecialTerms[i]) : 0;
+          if (t == 0) continue;
+          Knhomtai& group = groups_[n];
+          const std::size_t number = static_cast<std::size_t>(group.TermCount) == ttCount + 1 ? 2 : 3;
+          for (int k = 1; k <= t; ++k) TermOf(group, k).Factor = TermOf(group, k).Factors[number];
+        }
+      }
+    };
+    const bool xDL_DB = Excluded(kListIndependent, kListSpecial);
+    const bool xXK_DB = Excluded(kListExclusive, kListSpecial);
+    const bool xDT_DB = Excluded(kListSimultaneous, kListSpecial);
+    const bool xDL_XK = Excluded(kListIndependent, kListExclusive);
+    const bool xDL_DT = Excluded(kListIndependent, kListSimultaneous);
+    const bool xXK_DT = Excluded(kListExclusive, kListSimultaneous);
+    special(1, b0);
+    if (hasDL && !xDL_DB) special(b0 + 1, b1);
+    if (hasXK && !xXK_DB) special(b1 + 1, b2);
+    if (hasDT && !xDT_DB) special(b3 + 1, b4);
+    if (hasDL && hasXK && !xDL_XK && !xDL_DB && !xXK_DB) special(b2 + 1, b3);
+    if (hasDL && hasDT && !xDL_DT && !xDL_DB && !xDT_DB) special(b4 + 1, b5);
+    if (hasXK && hasDT && !xXK_DT && !xXK_DB && !xDT_DB) special(b5 + 1, b6);
+    if (hasDL && hasXK && hasDT && !xDL_XK && !xDL_DT && !xDL_DB && !xXK_DT && !xXK_DB && !xDT_DB) {
+      special(b6 + 1, b7);
+    }
+  }
+
+ private:
+  // Appends an entry as a linear term carrying its four factors.
+  int Append(std::size_t g, const KLoadTypeTerm& entry) {
+    const int t = groups_.AddTerm(g, entry.LoadCase);
+    if (t == 0) return 0;
+    TermOf(groups_[g], t).Factors = {entry.BasicMainFactor, entry.BasicSecondaryFactor,
+                                     entry.SpecialMainFactor, entry.SpecialSecondaryFactor};
+    return t;
+  }
+
+  bool Present(int code) const {
+    switch (code) {
+      case kListIndependent: return lists_.IndependentCount() > 0;
+      case kListExclusive: return lists_.ExclusiveCount() > 0;
+      case kListSimultaneous: return lists_.SimultaneousCount() > 0;
+      case kListSpecial: return lists_.SpecialCount() > 0;
+      default: return false;
+    }
+  }
+
+  // Two present lists that some exclusion row names together never act at
+  // the same time.
+  bool Excluded(int a, int b) const {
+    if (!Present(a) || !Present(b)) return false;
+    for (std::size_t r = 1; r <= lists_.ExclusionCount(); ++r) {
+      const KExclusionRow& row = lists_.ExclusionRows[r];
+      bool hasA = false;
+      bool hasB = false;
+      for (int k = 0; k < row.Count && k < static_cast<int>(row.Codes.size()); ++k) {
+        hasA = hasA || row.Codes[static_cast<std::size_t>(k)] == a;
+        hasB = hasB || row.Codes[static_cast<std::size_t>(k)] == b;
+      }
+      if (hasA && hasB) return true;
+    }
+    return false;
+  }
+
+  const KLoaitai& lists_;
+  GroupBuilder& groups_;
+};
+
+}  // namespace
+
+void NameLoadGroup(Knhomtai& group) {
+  for (int t = 1; t <= group.TermCount; ++t) {
+    const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    const std::string n = std::to_string(term.LoadCase);
+    std::string piece;
+    if (term.Linear != 0) {
+      piece = term.Factor > 0 ? n : "-" + n;
+    } else if (group.GroupFactor > 0) {
+      piece = "*" + n;
+    } else if (group.GroupFactor < 0) {
+      piece = "*-" + n;
+    } else {
+      continue;
+    }
+    group.Name = t == 1 ? piece : group.Name + "," + piece;
+  }
+}
+
+bool ArrangeLoadGroups(Model& model) {
+  switch (model.CombinationInputMode) {
+    case kInputByLoadCaseNames:
+    case kInputByLoadTypeLists: {
+      GroupBuilder groups;
+      std::uint32_t longTerm = model.LongTermLoadCase;
+      if (model.CombinationInputMode == kInputByLoadCaseNames) {
+        TypeArrangement(model, groups).Run(longTerm);
+      } else {
+        ListArrangement(model.LoadTypeLists, groups).Run(longTerm);
+      }
+      if (groups.Failed()) {
+        ShowNotice(groups.Message());
+        return false;
+      }
+      model.LoadGroups = groups.Take();
+      model.LongTermLoadCase = longTerm;
+      break;
+    }
+    case kInputDirectGroups:
+      // Typed groups are plain algebraic sums.
+      for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
+        Knhomtai& group = model.LoadGroups[g];
+        for (int t = 1; t <= group.TermCount; ++t) group.Terms[static_cast<std::size_t>(t)].Linear = 1;
+      }
+      break;
+    default:
+      break;
+  }
+  for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) NameLoadGroup(model.LoadGroups[g]);
+  return true;
+}
+
+}  // namespace zeb

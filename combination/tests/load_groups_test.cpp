@@ -1,0 +1,328 @@
+#include "combination/load_groups.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/notice.h"
+
+namespace zeb {
+namespace {
+
+// Factors chosen so that every factor number is told apart by its value.
+constexpr float kF1 = 1.0f;
+constexpr float kF2 = 0.9f;
+constexpr float kF3 = 0.8f;
+constexpr float kF4 = 0.7f;
+
+// A model whose load cases 1.. have the given type codes.
+Model ModelWithTypes(const std::vector<int>& types, int combinations = 0) {
+  Model model;
+  model.CombinationInputMode = kInputByLoadCaseNames;
+  model.LoadCaseCount = static_cast<int>(types.size());
+  model.CombinationCount = combinations;
+  model.LoadCases.assign(types.size() + static_cast<std::size_t>(combinations) + 1, KLoadCase{});
+  for (std::size_t i = 1; i < model.LoadCases.size(); ++i) {
+    KLoadCase& row = model.LoadCases[i];
+    row.TypeCode = i <= types.size() ? static_cast<std::uint8_t>(types[i - 1]) : 21;
+    // Tell load cases apart too: factor n of load case lc is fn + lc / 1000.
+    const float tag = static_cast<float>(i) / 1000.0f;
+    row.BasicMainFactor = kF1 + tag;
+    row.BasicSecondaryFactor = kF2 + tag;
+    row.SpecialMainFactor = kF3 + tag;
+    row.SpecialSecondaryFactor = kF4 + tag;
+  }
+  return model;
+}
+
+std::vector<std::string> Names(const Model& model) {
+  std::vector<std::string> names;
+  for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) names.push_back(model.LoadGroups[g].Name);
+  return names;
+}
+
+// Expects every term of group g to carry factor number `number` of its
+// load case (in size: reversed wind terms are negative).
+void ExpectFactorNumber(const Model& model, std::size_t g, int number) {
+  const float base[] = {0, kF1, kF2, kF3, kF4};
+  const Knhomtai& group = model.LoadGroups[g];
+  for (int t = 1; t <= group.TermCount; ++t) {
+    const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    EXPECT_FLOAT_EQ(std::abs(term.Factor), base[number] + static_cast<float>(term.LoadCase) / 1000.0f)
+        << "group " << g << " (" << group.Name << ") term " << t;
+  }
+}
+
+TEST(ArrangeByTypes, LiveLoadsAndTwoWindDirectionsGiveTwelveGroups) {
+  ScopedNoticeRecorder notices;
+  Model model = ModelWithTypes({1, 2, 3, 4, 5});
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"1", "1,2", "1,2,3", "1,3", "1,3,4", "1,2,3,4", "1,2,4",
+                                                    "1,4", "1,3,5", "1,2,3,5", "1,2,5", "1,5"}));
+  for (std::size_t g : {1u, 2u, 3u, 4u, 8u, 12u}) ExpectFactorNumber(model, g, 1);
+  for (std::size_t g : {5u, 6u, 7u, 9u, 10u, 11u}) ExpectFactorNumber(model, g, 2);
+  EXPECT_EQ(model.LongTermLoadCase, 1u);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(ArrangeByTypes, ReversalIgnoresTheOppositeCaseAndNegatesTheWind) {
+  Model model = ModelWithTypes({1, 2, 3, 4, 5});
+  model.ReverseWindSwitch = true;
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"1", "1,2", "1,2,3", "1,3", "1,3,4", "1,3,-4", "1,2,3,4",
+                                                    "1,2,3,-4", "1,2,4", "1,2,-4", "1,4", "1,-4"}));
+  const Knhomtai& reversed = model.LoadGroups[12];
+  EXPECT_FLOAT_EQ(reversed.Terms[1].Factor, kF1 + 0.001f);
+  EXPECT_FLOAT_EQ(reversed.Terms[2].Factor, -(kF1 + 0.004f));
+  EXPECT_FLOAT_EQ(model.LoadGroups[6].Terms[3].Factor, -(kF2 + 0.004f));
+}
+
+TEST(ArrangeByTypes, DynamicWindModesFormTheRootSumPartWithBothSigns) {
+  // 1 TT, 2 GX1, 3 GDX1.
+  Model model = ModelWithTypes({1, 4, 8});
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"1", "1,2,*3", "1,2,*-3"}));
+  const Knhomtai& plus = model.LoadGroups[2];
+  EXPECT_EQ(plus.Terms[3].Linear, 0);
+  EXPECT_FLOAT_EQ(plus.GroupFactor, 1.0f);
+  EXPECT_FLOAT_EQ(model.LoadGroups[3].GroupFactor, -1.0f);
+  ExpectFactorNumber(model, 2, 1);  // TT and the wind alone: factor 1
+}
+
+TEST(ArrangeByTypes, NamingOfTheRuleExample) {
+  Knhomtai group;
+  group.TermCount = 5;
+  const int cases[] = {1, 2, 4, 8, 9};
+  const float factors[] = {1, 1, -1, 1, 1};
+  const int linear[] = {1, 1, 1, 0, 0};
+  for (int t = 1; t <= 5; ++t) {
+    group.Terms[static_cast<std::size_t>(t)].LoadCase = static_cast<std::uint8_t>(cases[t - 1]);
+    group.Terms[static_cast<std::size_t>(t)].Factor = factors[t - 1];
+    group.Terms[static_cast<std::size_t>(t)].Linear = static_cast<std::uint8_t>(linear[t - 1]);
+  }
+  group.GroupFactor = -1;
+  NameLoadGroup(group);
+  EXPECT_EQ(group.Name, "1,2,-4,*-8,*-9");
+  group.Name = "kept";
+  group.TermCount = 0;
+  NameLoadGroup(group);
+  EXPECT_EQ(group.Name, "kept");
+}
+
+TEST(ArrangeByTypes, OnlyTheFirstLoadCaseOfASingleTypeCounts) {
+  // 1 HT1, 2 TT, 3 TT, 4 THT (an analysis combination typed as a load case).
+  Model model = ModelWithTypes({2, 1, 1, 21});
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"2", "2,1"}));
+}
+
+TEST(ArrangeByTypes, EarthquakeFactorsDependOnTheLiveLoads) {
+  // 1 TT, 2 HT1, 3 DDX1, 4 DDX2.
+  Model model = ModelWithTypes({1, 2, 14, 15});
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"1", "1,2", "1,2,*3,*4", "1,2,*-3,*-4", "1,*3,*4", "1,*-3,*-4"}));
+  ExpectFactorNumber(model, 3, 4);
+  ExpectFactorNumber(model, 4, 4);
+  ExpectFactorNumber(model, 5, 3);
+  ExpectFactorNumber(model, 6, 3);
+}
+
+TEST(ArrangeByTypes, WithoutLongTermLoadOnlyTheProgramsCombinationsRemain) {
+  Model model = ModelWithTypes({2, 4}, 2);
+  model.LongTermLoadCase = 7;
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"3", "4"}));
+  EXPECT_FLOAT_EQ(model.LoadGroups[1].Terms[1].Factor, kF1 + 0.003f);
+  EXPECT_EQ(model.LongTermLoadCase, 7u);
+}
+
+TEST(ArrangeByTypes, OneCraneGivesEightyFourGroupsAndTwoCranesDoNotFit) {
+  // TT, HT1, HT2, GX1, GY1 and the four crane-1 types.
+  Model model = ModelWithTypes({1, 2, 3, 4, 6, 22, 23, 24, 25});
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(model.LoadGroupCount(), 84u);
+  // The pressure groups built on 1,4 and the braking forces on them.
+  EXPECT_EQ(model.LoadGroups[13].Name, "1,5,6");
+  ExpectFactorNumber(model, 13, 2);
+
+  ScopedNoticeRecorder notices;
+  Model both = ModelWithTypes({1, 2, 3, 4, 6, 22, 23, 24, 25, 26, 27, 28, 29});
+  both.LoadGroups = model.LoadGroups;
+  EXPECT_FALSE(ArrangeLoadGroups(both));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("255"), std::string::npos);
+  EXPECT_EQ(both.LoadGroupCount(), 84u) << "the groups are left as they were";
+}
+
+TEST(ArrangeByTypes, AReversedWindTermStaysReversedWhenACraneJoins) {
+  // 1 TT, 2 GX1, 3 DMAX1, with reversal.
+  Model model = ModelWithTypes({1, 4, 22});
+  model.ReverseWindSwitch = true;
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  const std::vector<std::string> names = Names(model);
+  EXPECT_EQ(names, (std::vector<std::string>{"1", "1,2", "1,-2", "1,-2,3", "1,2,3", "1,3"}));
+}
+
+TEST(ArrangeByTypes, AFourthModeInOneFamilyIsRefused) {
+  ScopedNoticeRecorder notices;
+  Model model = ModelWithTypes({1, 4, 8, 9, 10, 8});
+  EXPECT_FALSE(ArrangeLoadGroups(model));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("Gió động phương X"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+
+KLoadTypeTerm Entry(int loadCase) {
+  const float tag = static_cast<float>(loadCase) / 1000.0f;
+  return {static_cast<std::uint8_t>(loadCase), kF1 + tag, kF2 + tag, kF3 + tag, kF4 + tag};
+}
+
+std::vector<KLoadTypeTerm> List(std::initializer_list<int> cases) {
+  std::vector<KLoadTypeTerm> list(1);
+  for (int c : cases) list.push_back(Entry(c));
+  return list;
+}
+
+Model ModelWithLists() {
+  Model model;
+  model.CombinationInputMode = kInputByLoadTypeLists;
+  model.LoadCaseCount = 8;
+  KLoaitai& lists = model.LoadTypeLists;
+  lists.LongTermTerms = List({1});
+  lists.IndependentTerms = List({2, 3});
+  lists.ExclusiveTerms = List({4, 5});
+  lists.SimultaneousTerms = List({6, 7});
+  return model;
+}
+
+TEST(ArrangeByLists, FourListsGiveTwentyFourGroups) {
+  Model model = ModelWithLists();
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model),
+            (std::vector<std::string>{"1", "1,2", "1,3", "1,2,3", "1,4", "1,5", "1,2,4", "1,3,4", "1,2,3,4",
+                                      "1,2,5", "1,3,5", "1,2,3,5", "1,6,7", "1,2,6,7", "1,3,6,7", "1,2,3,6,7",
+                                      "1,4,6,7", "1,5,6,7", "1,2,4,6,7", "1,3,4,6,7", "1,2,3,4,6,7", "1,2,5,6,7",
+                                      "1,3,5,6,7", "1,2,3,5,6,7"}));
+  for (std::size_t g = 1; g <= 24; ++g) {
+    const bool first = g <= 6 || g == 13;
+    ExpectFactorNumber(model, g, first ? 1 : 2);
+  }
+}
+
+TEST(ArrangeByLists, AnExclusionRowDropsTheGroupsThatJoinBothLists) {
+  Model model = ModelWithLists();
+  KExclusionRow row;
+  row.Count = 2;
+  row.Codes[0] = 3;
+  row.Codes[1] = 2;
+  model.LoadTypeLists.ExclusionRows = {KExclusionRow{}, row};
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"1", "1,2", "1,3", "1,2,3", "1,4", "1,5", "1,6,7", "1,2,6,7",
+                                                    "1,3,6,7", "1,2,3,6,7", "1,4,6,7", "1,5,6,7"}));
+}
+
+TEST(ArrangeByLists, TwoLongTermEntriesChangeTheSimultaneousButNotTheExclusiveRule) {
+  Model model;
+  model.CombinationInputMode = kInputByLoadTypeLists;
+  model.LoadTypeLists.LongTermTerms = List({1, 2});
+  model.LoadTypeLists.ExclusiveTerms = List({3});
+  model.LoadTypeLists.SimultaneousTerms = List({4});
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"1,2", "1,2,3", "1,2,4", "1,2,3,4"}));
+  EXPECT_FLOAT_EQ(model.LoadGroups[2].Terms[1].Factor, kF1 + 0.001f);
+  EXPECT_FLOAT_EQ(model.LoadGroups[2].Terms[3].Factor, kF1 + 0.003f);
+  ExpectFactorNumber(model, 3, 2);
+}
+
+TEST(ArrangeByLists, SpecialLoadsOnlyWithTheSpecialFlag) {
+  Model model;
+  model.CombinationInputMode = kInputByLoadTypeLists;
+  model.LoadTypeLists.LongTermTerms = List({1});
+  model.LoadTypeLists.IndependentTerms = List({2});
+  model.LoadTypeLists.SpecialTerms = List({8});
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"1", "1,2"}));
+
+  model.LoadTypeLists.SpecialCombination = 1;
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"1", "1,2", "1,8", "1,2,8"}));
+  ExpectFactorNumber(model, 3, 3);
+  ExpectFactorNumber(model, 4, 4);
+}
+
+TEST(ArrangeByLists, AnEmptyLongTermListLeavesGroupOneWithoutTerms) {
+  Model model;
+  model.CombinationInputMode = kInputByLoadTypeLists;
+  model.LoadTypeLists.IndependentTerms = List({2});
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  ASSERT_EQ(model.LoadGroupCount(), 2u);
+  EXPECT_EQ(model.LoadGroups[1].TermCount, 0);
+  EXPECT_EQ(model.LoadGroups[2].Name, "2");
+}
+
+TEST(ArrangeByLists, TooManyGroupsOrTermsAreRefused) {
+  struct Case {
+    int longTerm;
+    int independent;
+  };
+  for (Case c : {Case{1, 8}, Case{51, 0}}) {
+    ScopedNoticeRecorder notices;
+    Model model;
+    model.CombinationInputMode = kInputByLoadTypeLists;
+    model.LoadTypeLists.LongTermTerms.assign(1, {});
+    for (int i = 1; i <= c.longTerm; ++i) model.LoadTypeLists.LongTermTerms.push_back(Entry(i));
+    model.LoadTypeLists.IndependentTerms.assign(1, {});
+    for (int i = 1; i <= c.independent; ++i) model.LoadTypeLists.IndependentTerms.push_back(Entry(100 + i));
+    EXPECT_FALSE(ArrangeLoadGroups(model)) << c.longTerm << " " << c.independent;
+    EXPECT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(model.LoadGroupCount(), 0u);
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(ArrangeDirect, TypedGroupsBecomePlainSums) {
+  Model model;
+  model.CombinationInputMode = kInputDirectGroups;
+  model.LongTermLoadCase = 2;
+  model.LoadGroups.resize(2);
+  Knhomtai& group = model.LoadGroups[1];
+  group.TermCount = 2;
+  group.Terms[1] = {1, {}, 1.0f, 0};
+  group.Terms[2] = {3, {}, 0.0f, 0};
+  group.GroupFactor = -1;
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(group.Name, "1,-3");
+  EXPECT_EQ(group.Terms[1].Linear, 1);
+  EXPECT_EQ(model.LongTermLoadCase, 2u);
+}
+
+TEST(ArrangeDirect, ModeZeroOnlyRenames) {
+  Model model;
+  model.CombinationInputMode = kInputNone;
+  model.LoadGroups.resize(2);
+  model.LoadGroups[1].TermCount = 1;
+  model.LoadGroups[1].Terms[1] = {5, {}, 2.0f, 0};
+  model.LoadGroups[1].GroupFactor = 1;
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(model.LoadGroups[1].Name, "*5");
+  EXPECT_EQ(model.LoadGroups[1].Terms[1].Linear, 0);
+}
+
+TEST(LoadGroupValue, RootSumPartMultipliesTheSquares) {
+  Knhomtai group;
+  group.TermCount = 2;
+  group.Terms[1] = {1, {}, 1.1f, 1};
+  group.Terms[2] = {2, {}, 0.9f, 0};
+  group.GroupFactor = 1;
+  auto force = [](int loadCase) { return loadCase == 1 ? 0.0f : 10.0f; };
+  EXPECT_NEAR(LoadGroupValue(group, force), 9.4868, 5e-5);
+  group.GroupFactor = -1;
+  auto both = [](int loadCase) { return loadCase == 1 ? 2.0f : 10.0f; };
+  EXPECT_NEAR(LoadGroupValue(group, both), 2.2 - 9.4868, 5e-5);
+}
+
+}  // namespace
+}  // namespace zeb
