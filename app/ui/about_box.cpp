@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,12 +25,12 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
       "QLabel { font: bold 15pt 'DejaVu Serif'; color: white; padding: 3px;"
       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 silver, stop:1 aqua); }");
 
-  credits_ = new QPlainTextEdit(this);
+  credits_ = new QTextEdit(this);
   credits_->setObjectName("Credits");
   credits_->setReadOnly(true);
   credits_->setFixedSize(405, 187);
   credits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  credits_->setStyleSheet("QPlainTextEdit { background: rgb(56, 112, 168); color: white; }");
+  credits_->setStyleSheet("QTextEdit { background: rgb(56, 112, 168); color: white; }");
 
   auto* ok = new QPushButton(QStringLiteral("&Cảm ơn"), this);
   ok->setObjectName("BtnOK");
@@ -58,7 +58,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
 
 void TfrmAbout::showEvent(QShowEvent* event) {
   credits_->clear();
-  for (const std::string& line : AboutBoxLines()) credits_->appendPlainText(QString::fromStdString(line));
+  for (const std::string& line : AboutBoxLines()) credits_->append(QString::fromStdString(line));
   credits_->verticalScrollBar()->setValue(0);
   scroll_->start();
   QDialog::showEvent(event);

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
+class QTextEdit;
 class QTimer;
 
 namespace zeb {
@@ -19,7 +19,7 @@ class TfrmAbout : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QPlainTextEdit* credits_;
+  QTextEdit* credits_;
   QTimer* scroll_;
 };
 

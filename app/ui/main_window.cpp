@@ -535,6 +535,7 @@ void TfrmMain::buildStatusBar() {
   viewProgress_->setRange(0, 100);
   viewProgress_->setValue(0);
   viewProgress_->setTextVisible(false);
+  for (QLabel* panel : {hint_, modelPath_}) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   bar->addWidget(hint_);
   bar->addWidget(modelPath_);
   bar->addWidget(viewProgress_);
@@ -568,7 +569,9 @@ void TfrmMain::refreshRecentMenu() {
     QAction* a = recentActions_[i];
     if (i < static_cast<int>(recentFiles_.size())) {
       const QString path = QString::fromStdString(recentFiles_[i]);
-      a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+      QString shown = path;
+      shown.replace('&', QStringLiteral("&&"));  // a path's own "&" is no accelerator
+      a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
       a->setStatusTip(path);
       a->setVisible(true);
       a->setEnabled(static_cast<bool>(recentHandler_));
@@ -603,7 +606,7 @@ bool TfrmMain::OpenReport(const QString& path) {
     ShowNotice("Không mở được tệp tin " + path.toStdString());
     return false;
   }
-  reportWindow_->show();
+  if (!reportWindow_->isVisible()) reportWindow_->showMaximized();
   reportWindow_->raise();
   reportWindow_->activateWindow();
   return true;

@@ -56,6 +56,7 @@ int RunZeb(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("zeb");
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setFont(QFont("DejaVu Sans", 9));
   // The window library takes the user's locale when it starts; put the
   // decimal point back for everything that follows.
   ApplyNumberConventions();

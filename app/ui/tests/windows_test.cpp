@@ -250,10 +250,11 @@ TEST(RecentFiles, SurviveARestart) {
   }
   {
     TfrmMain main;
-    main.addRecentFile("/m/B.mdb");
+    main.addRecentFile("/m/B&C.mdb");
   }
   TfrmMain main;
-  EXPECT_EQ(main.recentFiles(), (std::vector<std::string>{"/m/B.mdb", "/công trình/KHUNG.S2K"}));
+  EXPECT_EQ(main.recentFiles(), (std::vector<std::string>{"/m/B&C.mdb", "/công trình/KHUNG.S2K"}));
+  EXPECT_EQ(main.action("MRUList1")->text(), "&1 /m/B&&C.mdb");
   QAction* second = main.action("MRUList2");
   EXPECT_TRUE(second->isVisible());
   EXPECT_TRUE(second->text().contains("/công trình/KHUNG.S2K"));
@@ -323,6 +324,22 @@ TEST(Launcher, WindowsKeepWorkingWhileItWaits) {
   EXPECT_TRUE(RunProgramAndWait(Probe(), {"sleep=400"}, FreshFolder("wait").toStdString(), true).ok);
   EXPECT_GE(clock.elapsed(), 350);
   EXPECT_GE(ticks, 5);
+}
+
+TEST(Launcher, WaitLastsWhileALeftProcessHoldsTheOutput) {
+  QElapsedTimer clock;
+  clock.start();
+  const LaunchResult result = RunProgramAndWait(Probe(), {"orphan=600", "exit=2"}, FreshFolder("orphan").toStdString(), true);
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_GE(clock.elapsed(), 550);
+}
+
+TEST(Launcher, AProgramWaitingForInputIsNotLeftHanging) {
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_TRUE(RunProgramAndWait("/bin/cat", {}, FreshFolder("input").toStdString(), true).ok);
+  EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST(Launcher, WithoutWaitReturnsAtOnce) {
