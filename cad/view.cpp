@@ -226,11 +226,17 @@ int PickAt(const std::vector<CadShape>& scene, const CadCamera& cam, CadScreenPo
       if (s.pts.empty()) continue;
       CadScreenPoint prev = cam.ToScreen(s.pts[0]);
       if (s.pts.size() == 1) d = std::min(d, SegDist(at, prev, prev));
+      bool inside = false;
       for (size_t i = 1; i < s.pts.size(); ++i) {
         const CadScreenPoint cur = cam.ToScreen(s.pts[i]);
         d = std::min(d, SegDist(at, prev, cur));
+        // Crossing count for a filled area.
+        if (s.filled && (cur.y > at.y) != (prev.y > at.y) &&
+            at.x < (prev.x - cur.x) * (at.y - cur.y) / (prev.y - cur.y) + cur.x)
+          inside = !inside;
         prev = cur;
       }
+      if (inside) d = 0;
     }
     for (const auto& l : sh.labels)
       if (InsidePolygon(at, LabelBox(l, cam))) d = 0;
@@ -240,6 +246,14 @@ int PickAt(const std::vector<CadShape>& scene, const CadCamera& cam, CadScreenPo
     }
   }
   return best;
+}
+
+int EntityAtPoint(const std::vector<CadShape>& scene, const CadPoint& at, double tolerance) {
+  // A top view at one pixel per drawing unit: screen distances are drawing
+  // distances.
+  CadCamera cam;
+  cam.SetNamedView("VTOP");
+  return PickAt(scene, cam, cam.ToScreen({at.x, at.y, 0}), tolerance);
 }
 
 std::vector<int> SelectWindow(const std::vector<CadShape>& scene, const CadCamera& cam,

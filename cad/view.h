@@ -73,10 +73,14 @@ class CadCamera {
   std::vector<State> previous_;
 };
 
-// The entity under a screen point: the nearest stroke or text box within
-// `tolerance` pixels; on a tie the one drawn last. -1 when none.
+// The entity under a screen point: the nearest stroke, filled area or text
+// box within `tolerance` pixels; on a tie the one drawn last. -1 when none.
 int PickAt(const std::vector<CadShape>& scene, const CadCamera& cam, CadScreenPoint at,
            double tolerance = 4);
+
+// The entity at a point of the drawing's XY plane (as seen from the top),
+// within `tolerance` drawing units; -1 when none.
+int EntityAtPoint(const std::vector<CadShape>& scene, const CadPoint& at, double tolerance);
 
 // Entities lying wholly inside the window, or, with crossing, touching it.
 std::vector<int> SelectWindow(const std::vector<CadShape>& scene, const CadCamera& cam,

@@ -126,6 +126,25 @@ TEST(Picking, PointPicksTheNearestWithinToleranceAndWindowTakesWholeEntities) {
   EXPECT_EQ(SelectWindow(scene, cam, {a.x, a.y, b.x, b.y}, true), (std::vector<int>{0, 1, 3, 4}));
 }
 
+TEST(Picking, EntityAtADrawingPointHitsFilledDotsInsideAndLinesNearby) {
+  // The preview of joints: dots of radius 150 and position lines.
+  CadDocument doc;
+  DrawFilledDot(doc, 2, 0, 4000, 300);
+  DrawFilledDot(doc, 2, 6000, 4000, 300);
+  CadRef r = 0;
+  DrawLine(doc, r, 0, 8000, 0, 6000, 8000, 0);
+  DrawCircle(doc, r, 3000, 0, 150);  // an outline only
+  const auto scene = BuildScene(doc);
+  struct Case {
+    CadPoint at;
+    int expected;
+  };
+  for (const Case& c : {Case{{60, 4040, 0}, 0}, Case{{6100, 3950, 0}, 1}, Case{{200, 4000, 0}, -1},
+                        Case{{3000, 8004, 0}, 2}, Case{{3000, 8020, 0}, -1},
+                        Case{{3000, 0, 0}, -1}, Case{{3000, 148, 0}, 3}})
+    EXPECT_EQ(EntityAtPoint(scene, c.at, 5), c.expected) << c.at.x << " " << c.at.y;
+}
+
 TEST(Scene, ColoursResolveThroughLayersAndBlocks) {
   CadDocument doc;
   SetupDrawingStyles(doc, 1000);
