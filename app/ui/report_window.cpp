@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QMouseEvent>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -101,6 +103,22 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent), printer_(std::make_unique
   buildMenusAndToolbars();
   statusBar()->showMessage(QString());
   connect(RichViewEdit1_, &QTextEdit::currentCharFormatChanged, this, [this] { updateFontBoxes(); });
+  RichViewEdit1_->viewport()->installEventFilter(this);
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+click follows a hyperlink.
+  if (watched == RichViewEdit1_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier)) {
+      const QString href = RichViewEdit1_->anchorAt(mouse->position().toPoint());
+      if (!href.isEmpty()) {
+        QDesktopServices::openUrl(QUrl(href));
+        return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 TForm3::~TForm3() = default;

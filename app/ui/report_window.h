@@ -63,6 +63,7 @@ class TForm3 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QAction* addAction(class QMenu* menu, const QString& name, const QString& text, std::function<void()> run,
