@@ -167,6 +167,8 @@ bool ReadStaadMemberSectionForces(Model& model, StaadForceOutput& output, int n,
       int at = 1;  // the field of the section position
       if (i == 1 && station == 2) {
         f = SplitFields(line.text, ' ', 7);
+        // Without an end-force listing the section listing names the member.
+        if (!output.MemberListingFound) work.ForceElementLabel = f[1];
         if (f[1] != work.ForceElementLabel) {
           output.StaadNoMemberForces = true;
           ShowNotice("Không tìm thấy nội lực mặt cắt TG phần tử " + work.ForceElementLabel);
@@ -239,12 +241,17 @@ bool ReadStaadMemberForces(Model& model, StaadForceOutput& output) {
   // Two stations at least: the member ends.
   const int n = std::max(model.StationCount, 2);
   const int cases = model.LoadCaseCount + model.CombinationCount;
+  const bool ends = output.MemberListingFound;
+  const bool sections = output.SectionListingFound && n > 2;
+  // A call that could read no line would deliver the same member for ever.
+  if (cases <= 0 || (!ends && !sections)) {
+    output.StaadNoMemberForces = true;
+    return false;
+  }
   SizeBuffers(model, n, cases);
   bool found = true;
-  if (output.MemberListingFound) found = ReadStaadMemberEndForces(model, output, n, cases);
-  if (found && output.SectionListingFound && n > 2) {
-    found = ReadStaadMemberSectionForces(model, output, n, cases);
-  }
+  if (ends) found = ReadStaadMemberEndForces(model, output, n, cases);
+  if (found && sections) found = ReadStaadMemberSectionForces(model, output, n, cases);
   return found;
 }
 
@@ -261,6 +268,7 @@ bool ReadStaadJointReactions(Model& model, ForceFile& file, const StaadForceOutp
   if (file.Faulted() || file.AtEnd()) return false;
   JointReactionRecord& buffer = model.JointReactionBuffer;
   const int cases = model.LoadCaseCount + model.CombinationCount;
+  if (cases <= 0) return false;
   std::string raw, line;
   for (int i = 1; i <= cases; ++i) {
     line.clear();

@@ -187,6 +187,28 @@ TEST(StaadOutput, ListingsThatAreMissingOrCommentedOut) {
   }
 }
 
+TEST(StaadOutput, SectionForcesAloneNameTheirMember) {
+  TempFolder dir;
+  Model model = FixtureModel();
+  ForceFile file;
+  ASSERT_TRUE(file.Open(
+      dir.Write("s.ANL", Replaced(ReadBytes(Fixture("staad_v3.anl")), "PRINT MEMBER FORCES", "PRINT X"))
+          .string()));
+  StaadForceOutput out;
+  OpenStaadForceOutput(model, file, out);
+  const auto members = ReadMembers(model, out);
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_EQ(members[1].ForceElementLabel, "2");
+  EXPECT_FLOAT_EQ(members[1].ElementForceBuffer[3][2][kM33], 231.4f);
+
+  // With no case to read, no member can be delivered.
+  model.LoadCaseCount = 0;
+  model.CombinationCount = 0;
+  OpenStaadForceOutput(model, file, out);
+  EXPECT_FALSE(ReadStaadMemberForces(model, out));
+  EXPECT_FALSE(ReadStaadJointReactions(model, file, out));
+}
+
 TEST(StaadOutput, EndForcesOnlyGiveTwoStations) {
   TempFolder dir;
   Model model = FixtureModel();
