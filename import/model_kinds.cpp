@@ -6,6 +6,7 @@
 
 #include "core/files.h"
 #include "import/qix.h"
+#include "import/sap2000_db.h"
 #include "import/sap2000_text_model.h"
 #include "import/sap90.h"
 #include "import/staad.h"
@@ -21,9 +22,9 @@ const ModelKindEntry kModelKinds[] = {
     {kSourceStaad, "STAAD-III", ".ANL", ReadStaadChain, true},
     {kSourceQix, "QIX", ".VUS", ReadQixChain, true},
     {kSourceSap2000Text, "SAP2000 7.42", ".OUT", ReadSap2000TextChain, true},
-    {kSourceSap2000V8, "SAP2000 V8", ".MDB", nullptr, false},
+    {kSourceSap2000V8, "SAP2000 V8", ".MDB", ReadSap2000V8DatabaseChain, false},
     {kSourceEtabs, "ETABS V8/9", ".MDB", nullptr, false},
-    {kSourceSap2000V9, "SAP2000 V9/10", ".MDB", nullptr, false},
+    {kSourceSap2000V9, "SAP2000 V9/10", ".MDB", ReadSap2000V9DatabaseChain, false},
 };
 
 }  // namespace

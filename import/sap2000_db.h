@@ -23,6 +23,7 @@
 
 #include "core/model.h"
 #include "db/database.h"
+#include "import/sap2000_text_model.h"
 
 namespace zeb {
 
@@ -61,18 +62,12 @@ bool ReadSap2000GridLines(const std::filesystem::path& path, Model& model);
 
 // ---- Frames ----
 
-// Rows of the angle tables by name, 0 when the table has no such row; the
-// frame readers ask them for "Angle" and "Double Angle" sections. Without
-// them every angle is a general section.
-struct AngleTableLookups {
-  std::function<int(std::string_view)> FindEqualAngleRow;
-  std::function<int(std::string_view)> FindUnequalAngleRow;
-};
-
-bool ReadSap2000V8Frames(db::Database& database, Model& model, const AngleTableLookups& angles = {});
-bool ReadSap2000V9Frames(db::Database& database, Model& model, const AngleTableLookups& angles = {});
-bool ReadSap2000V8Frames(const std::filesystem::path& path, Model& model, const AngleTableLookups& angles = {});
-bool ReadSap2000V9Frames(const std::filesystem::path& path, Model& model, const AngleTableLookups& angles = {});
+// Angle sections are looked up in the program's angle tables
+// (AngleTableLookups, shared with the text model reader).
+bool ReadSap2000V8Frames(db::Database& database, Model& model, const AngleTableLookups& angles = ProgramAngleTables());
+bool ReadSap2000V9Frames(db::Database& database, Model& model, const AngleTableLookups& angles = ProgramAngleTables());
+bool ReadSap2000V8Frames(const std::filesystem::path& path, Model& model, const AngleTableLookups& angles = ProgramAngleTables());
+bool ReadSap2000V9Frames(const std::filesystem::path& path, Model& model, const AngleTableLookups& angles = ProgramAngleTables());
 
 // The stations n of an element of length L whose output stations are given
 // by a largest spacing: L / spacing rounded to the nearest whole number (a
@@ -83,6 +78,14 @@ int StationsFromSpacing(double length, double spacing);
 
 bool ReadSap2000DbShells(db::Database& database, Model& model);
 bool ReadSap2000DbShells(const std::filesystem::path& path, Model& model);
+
+// ---- The model opening's reader chains (kinds 5 and 7) ----
+
+// Load cases, joints (and V9/10 grid labels), frames while ReadFramesSwitch
+// is set and shells while ReadShellsSwitch is set; ReaderOk tells whether the
+// load cases were read. A database that cannot be opened is reported once.
+void ReadSap2000V8DatabaseChain(Model& model, const std::string& modelPath);
+void ReadSap2000V9DatabaseChain(Model& model, const std::string& modelPath);
 
 // ---- Forces, reactions and shell forces ----
 

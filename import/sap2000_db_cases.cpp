@@ -172,4 +172,25 @@ bool ReadSap2000V9LoadCases(const std::filesystem::path& path, Model& model) {
   return database && ReadSap2000V9LoadCases(*database, model);
 }
 
+void ReadSap2000V8DatabaseChain(Model& model, const std::string& modelPath) {
+  model.ReaderOk = false;
+  auto database = OpenModelDatabase(modelPath);
+  if (!database) return;
+  model.ReaderOk = ReadSap2000V8LoadCases(*database, model);
+  ReadSap2000V8Joints(*database, model);
+  if (model.ReadFramesSwitch) ReadSap2000V8Frames(*database, model);
+  if (model.ReadShellsSwitch) ReadSap2000DbShells(*database, model);
+}
+
+void ReadSap2000V9DatabaseChain(Model& model, const std::string& modelPath) {
+  model.ReaderOk = false;
+  auto database = OpenModelDatabase(modelPath);
+  if (!database) return;
+  model.ReaderOk = ReadSap2000V9LoadCases(*database, model);
+  ReadSap2000V9Joints(*database, model);
+  ReadSap2000GridLines(*database, model);
+  if (model.ReadFramesSwitch) ReadSap2000V9Frames(*database, model);
+  if (model.ReadShellsSwitch) ReadSap2000DbShells(*database, model);
+}
+
 }  // namespace zeb

@@ -207,11 +207,11 @@ class FrameReader {
   void AngleSection(KSection& s, const std::string& name, std::size_t skip, std::uint8_t equalCode,
                     std::uint8_t unequalCode) {
     std::string row = name.size() > skip ? name.substr(skip) : std::string();
-    int found = angles_.FindEqualAngleRow ? angles_.FindEqualAngleRow(row) : 0;
+    int found = angles_.equal ? angles_.equal(row) : 0;
     if (found > 0) {
       s.Shape = equalCode;
     } else {
-      found = angles_.FindUnequalAngleRow ? angles_.FindUnequalAngleRow(row) : 0;
+      found = angles_.unequal ? angles_.unequal(row) : 0;
       s.Shape = found > 0 ? unequalCode : std::uint8_t{kShapeGeneral};
     }
     if (found > 0) s.TableRow = static_cast<std::uint8_t>(found);

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/notice.h"
+#include "import/sap2000_db.h"
+#include "import/tests/db_fixture.h"
+
+namespace zeb {
+namespace {
+
+using testing::DbFixture;
+using testing::Row;
+using db::Param;
+
+const std::vector<std::string> kFrameForceColumns = {"Frame", "Station", "OutputCase", "CaseType", "P",
+                                                     "V2",    "V3",      "T",          "M2",       "M3"};
+
+// Distinct values per element, station, case and component: V2 = 1, V3 = 2,
+// P = 3, T = 4, M2 = 5, M3 = 6 in the units digit.
+double Value(int frame, double station, int c, int component) {
+  return frame * 10000 + station * 100 + c * 10 + component;
+}
+
+Row ForceRow_(int frame, double station, const char* outputCase, int c) {
+  return Row{frame, station, outputCase, "LinStatic", Value(frame, station, c, 3), Value(frame, station, c, 1),
+             Value(frame, station, c, 2), Value(frame, station, c, 4), Value(frame, station, c, 5),
+             Value(frame, station, c, 6)};
+}
+
+// Joints 1..4; elements 1 and 2 of length 6, two stations, a rectangle
+// 0.6 deep at station 1 and 0.3 at station 2; load cases DEAD and LIVE and
+// one combination COMB1.
+Model ForceModel() {
+  Model m;
+  for (std::uint32_t i = 1; i <= 8; ++i) {
+    KNode n;
+    n.Number = i;
+    n.X = static_cast<float>(i);
+    m.AppendNode(n);
+  }
+  for (std::uint32_t i = 1; i <= 2; ++i) {
+    Kpt e;
+    e.Number = i;
+    e.JointI = i;
+    e.JointJ = i + 1;
+    e.Length = 6;
+    e.StationCount = 2;
+    e.Positions = {0, 0, 6};
+    e.Sections.resize(3);
+    e.Sections[1].Depth = 0.6f;
+    e.Sections[1].Width = 0.3f;
+    e.Sections[2].Depth = 0.3f;
+    e.Sections[2].Width = 0.3f;
+    m.AppendElement(e);
+  }
+  m.LoadCaseCount = 2;
+  m.CombinationCount = 1;
+  m.LoadCaseNames = {TLCom{}, TLCom{"DEAD", 0, 1}, TLCom{"LIVE", 0, 1}, TLCom{"COMB1", 1, 1}};
+  return m;
+}
+
+void ExpectCell(const ForceRow& got, int frame, double station, int c) {
+  // Q22, M33, N, Q33, M22, M11 from V2, M3, P, V3, M2, T.
+  const int components[] = {1, 6, 3, 2, 5, 4};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_FLOAT_EQ(got[i], static_cast<float>(Value(frame, station, c, components[i])))
+        << "frame " << frame << " station " << station << " case " << c << " component " << i;
+  }
+}
+
+TEST(ReadSap2000FrameForces, StationsComeFromTheFirstCaseWhateverTheRowOrder) {
+  const std::vector<Row> interleaved = {ForceRow_(1, 0, "DEAD", 1), ForceRow_(1, 0, "LIVE", 2),
+                                        ForceRow_(1, 3, "DEAD", 1), ForceRow_(1, 3, "LIVE", 2),
+                                        ForceRow_(1, 6, "DEAD", 1), ForceRow_(1, 6, "LIVE", 2)};
+  const std::vector<Row> grouped = {ForceRow_(1, 0, "DEAD", 1), ForceRow_(1, 3, "DEAD", 1),
+                                    ForceRow_(1, 6, "DEAD", 1), ForceRow_(1, 0, "LIVE", 2),
+                                    ForceRow_(1, 3, "LIVE", 2), ForceRow_(1, 6, "LIVE", 2)};
+  int i = 0;
+  for (const auto& rows : {interleaved, grouped}) {
+    DbFixture f("order" + std::to_string(i++));
+    f.Table("Element Forces - Frames", kFrameForceColumns, rows);
+    Model model = ForceModel();
+    Sap2000DbResultReader reader(f.Path());
+    std::uint32_t index = 99;
+    ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 1, model, index));
+    EXPECT_EQ(index, 0u);
+    ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+    EXPECT_EQ(index, 1u);
+    const ElementForceRecord& w = model.CombinationWork;
+    EXPECT_EQ(w.ForceElementLabel, "1");
+    ASSERT_EQ(w.ForceStationCount, 3);
+    EXPECT_EQ(w.StationPositions, (std::vector<float>{0, 0, 3, 6}));
+    ASSERT_EQ(w.ElementForceBuffer.size(), 4u);
+    ASSERT_EQ(w.ElementForceBuffer[1].size(), 4u);  // cases 1..3
+    for (int k = 1; k <= 3; ++k) {
+      for (int c = 1; c <= 2; ++c) ExpectCell(w.ElementForceBuffer[k][c], 1, (k - 1) * 3.0, c);
+      EXPECT_EQ(w.ElementForceBuffer[k][3], ForceRow{});  // COMB1 not in the table
+    }
+    // The element now has the stations of the table.
+    EXPECT_EQ(model.Elements[1].StationCount, 3);
+    EXPECT_EQ(model.Elements[1].Positions, (std::vector<float>{0, 0, 3, 6}));
+    EXPECT_FALSE(ReadSap2000V9FrameForces(reader, 0, model, index));
+    EXPECT_FALSE(ReadSap2000V9FrameForces(reader, 0, model, index));  // and again
+  }
+}
+
+TEST(ReadSap2000FrameForces, OtherCasesMatchStationsWithinATenThousandth) {
+  DbFixture f("tolerance");
+  f.Table("Element Forces - Frames", kFrameForceColumns,
+          {ForceRow_(1, 0, "DEAD", 1), ForceRow_(1, 3, "DEAD", 1), ForceRow_(1, 6, "DEAD", 1),
+           ForceRow_(1, 0, "MODAL", 7), ForceRow_(1, 3.00005, "LIVE", 2), ForceRow_(1, 4.5, "LIVE", 2),
+           ForceRow_(1, 6.0002, "LIVE", 2), ForceRow_(1, 0, "COMB1", 3)});
+  Model model = ForceModel();
+  Sap2000DbResultReader reader(f.Path());
+  std::uint32_t index = 0;
+  ASSERT_TRUE(ReadSap2000V8FrameForces(reader, 1, model, index));
+  ASSERT_TRUE(ReadSap2000V8FrameForces(reader, 0, model, index));
+  const ElementForceRecord& w = model.CombinationWork;
+  ASSERT_EQ(w.ForceStationCount, 3);
+  ExpectCell(w.ElementForceBuffer[2][2], 1, 3.00005, 2);  // matched to station 3
+  EXPECT_EQ(w.ElementForceBuffer[3][2], ForceRow{});      // 6.0002 is too far; 4.5 is nowhere
+  ExpectCell(w.ElementForceBuffer[1][3], 1, 0, 3);
+}
+
+TEST(ReadSap2000FrameForces, ANonPrismaticElementKeepsItsTaperAtTheNewStations) {
+  DbFixture f("taper");
+  std::vector<Row> rows;
+  for (double x : {0.0, 1.5, 3.0, 4.5, 6.0}) rows.push_back(ForceRow_(1, x, "DEAD", 1));
+  f.Table("Element Forces - Frames", kFrameForceColumns, rows);
+  Model model = ForceModel();
+  Sap2000DbResultReader reader(f.Path());
+  std::uint32_t index = 0;
+  ASSERT_TRUE(reader.ReadFrameForces(true, 1, model, index));
+  ASSERT_TRUE(reader.ReadFrameForces(true, 0, model, index));
+  const Kpt& e = model.Elements[1];
+  ASSERT_EQ(e.StationCount, 5);
+  const float depths[] = {0.6f, 0.525f, 0.45f, 0.375f, 0.3f};
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_NEAR(e.Sections[k].Depth, depths[k - 1], 1e-6) << k;
+    EXPECT_FLOAT_EQ(e.Sections[k].Width, 0.3f);
+  }
+}
+
+TEST(ReadSap2000FrameForces, RowsOfUnknownElementsArePassedOverAndReportedOnce) {
+  DbFixture f("unknown");
+  f.Table("Element Forces - Frames", kFrameForceColumns,
+          {ForceRow_(1, 0, "DEAD", 1), ForceRow_(1, 0, "LIVE", 2), ForceRow_(1, 6, "DEAD", 1),
+           ForceRow_(1, 6, "LIVE", 2), ForceRow_(7, 0, "DEAD", 1), ForceRow_(7, 6, "DEAD", 1),
+           ForceRow_(8, 0, "DEAD", 1), ForceRow_(2, 0, "DEAD", 1), ForceRow_(2, 6, "DEAD", 1)});
+  Model model = ForceModel();
+  Sap2000DbResultReader reader(f.Path());
+  ScopedNoticeRecorder notices;
+  std::uint32_t index = 0;
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 1, model, index));
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+  EXPECT_EQ(index, 1u);
+  // Element 2 comes after the rows of 7 and 8, which the model lacks.
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+  EXPECT_EQ(index, 2u);
+  const ElementForceRecord& w = model.CombinationWork;
+  EXPECT_EQ(w.ForceElementLabel, "2");
+  ASSERT_EQ(w.ForceStationCount, 2);
+  ExpectCell(w.ElementForceBuffer[2][1], 2, 6, 1);
+  // Element 1's LIVE forces do not stay in the cells element 2 has no rows for.
+  EXPECT_EQ(w.ElementForceBuffer[1][2], ForceRow{});
+  EXPECT_FALSE(ReadSap2000V9FrameForces(reader, 0, model, index));
+  // Once, when the table has been read.
+  EXPECT_EQ(notices.notices,
+            std::vector<std::string>{"Bảng Element Forces - Frames có kết quả của 2 phần tử thanh không có trong sơ "
+                                     "đồ (7, 8); các kết quả này không được đọc."});
+}
+
+TEST(ReadSap2000FrameForces, MissingTableAndBadValues) {
+  struct Case {
+    bool v9;
+    std::vector<Row> rows;  // empty: no table at all
+    std::vector<std::string> notices;
+  } cases[] = {
+      {false, {}, {"Chưa xuất dữ l iẹu Element Forces - Frames ra MDB"}},
+      {true, {}, {"Chưa xuất dữ liệu Element Forces - Frames ra MDB."}},
+      {true,
+       {ForceRow_(1, 0, "DEAD", 1),
+        Row{1, 6.0, "DEAD", "LinStatic", 1.0, "1.5.2", 0.0, 0.0, 0.0, 0.0}},
+       {"Sai kiểu dữ liệu: bảng Element Forces - Frames, dòng 2, cột V2, giá trị \"1.5.2\". Dừng đọc bảng này."}},
+      {true,
+       {ForceRow_(1, 0, "DEAD", 1), Row{"F1", 6.0, "DEAD", "LinStatic", 1.0, 1.0, 0.0, 0.0, 0.0, 0.0}},
+       {"Sai kiểu dữ liệu: bảng Element Forces - Frames, dòng 2, cột Frame, giá trị \"F1\". Dừng đọc bảng này."}},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    DbFixture f("missing_forces" + std::to_string(i++));
+    if (c.rows.empty()) f.Table("Joint Reactions", {"Joint"}, {});
+    else f.Table("Element Forces - Frames", kFrameForceColumns, c.rows);
+    Model model = ForceModel();
+    Sap2000DbResultReader reader(f.Path());
+    ScopedNoticeRecorder notices;
+    std::uint32_t index = 0;
+    bool opened = reader.ReadFrameForces(c.v9, 1, model, index);
+    EXPECT_EQ(opened, !c.rows.empty());
+    EXPECT_FALSE(reader.ReadFrameForces(c.v9, 0, model, index));
+    EXPECT_EQ(notices.notices, c.notices);
+  }
+}
+
+TEST(ReadSap2000DbJointReactions, OneJointPerCallAndTheEndOfTheTable) {
+  const std::vector<std::string> columns = {"Joint", "OutputCase", "CaseType", "F1", "F2", "F3", "M1", "M2", "M3"};
+  auto row = [](int joint, const char* c, int k) {
+    return Row{joint, c, "LinStatic", joint * 100.0 + k * 10 + 1, joint * 100.0 + k * 10 + 2,
+               joint * 100.0 + k * 10 + 3, joint * 100.0 + k * 10 + 4, joint * 100.0 + k * 10 + 5,
+               joint * 100.0 + k * 10 + 6};
+  };
+  DbFixture f("reactions");
+  f.Table("Joint Reactions", columns,
+          {row(1, "DEAD", 1), row(1, "LIVE", 2), row(40, "DEAD", 1), row(3, "DEAD", 1), row(3, "MODAL", 9),
+           row(5, "LIVE", 2)});
+  Model model = ForceModel();
+  Sap2000DbResultReader reader(f.Path());
+  ScopedNoticeRecorder notices;
+  bool end = false;
+  std::uint32_t joint = 0;
+  ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
+  end = false;
+  struct Step {
+    std::uint32_t joint;
+    bool end;
+  } steps[] = {{1, false}, {3, false}, {5, true}};
+  for (const Step& s : steps) {
+    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+    EXPECT_EQ(joint, s.joint);
+    EXPECT_EQ(end, s.end);
+    EXPECT_EQ(model.JointReactionBuffer.JointLabel, std::to_string(s.joint));
+  }
+  const auto& r = model.JointReactionBuffer.JointReactions;
+  EXPECT_EQ(r[2], (ReactionRow{521, 522, 523, 524, 525, 526}));
+  EXPECT_EQ(r[1], ReactionRow{});  // joint 5 has no DEAD row
+  EXPECT_EQ(notices.notices,
+            std::vector<std::string>{"Bảng Joint Reactions có kết quả của 1 nút không có trong sơ đồ (40); các kết "
+                                     "quả này không được đọc."});
+  EXPECT_FALSE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+
+  DbFixture none("no_reactions");
+  none.Table("Element Forces - Frames", {"Frame"}, {});
+  Sap2000DbResultReader missing(none.Path());
+  ScopedNoticeRecorder more;
+  EXPECT_FALSE(ReadSap2000DbJointReactions(missing, 1, model, end, joint));
+  EXPECT_EQ(more.notices, std::vector<std::string>{"Chưa xuất dữ liệu Joint Reactions ra MDB."});
+}
+
+TEST(ReadSap2000DbShellForces, RowsFillTheCornersTheirJointsName) {
+  const std::vector<std::string> columns = {"Area", "AreaElem", "Joint", "OutputCase", "F11", "F22",
+                                            "F12",  "M11",      "M22",   "M12",        "V13"};
+  auto row = [](int area, int joint, const char* c) {
+    return Row{area, area, std::to_string(joint), c, joint + 0.1, joint + 0.2, joint + 0.3, joint + 0.4,
+               joint + 0.5, joint + 0.6, 99.0};
+  };
+  DbFixture f("shell_forces");
+  f.Table("Element Forces - Area Shells", columns,
+          {row(1, 5, "DEAD"), row(1, 6, "DEAD"), row(1, 7, "DEAD"), row(1, 8, "DEAD"), row(1, 9, "DEAD"),
+           row(1, 5, "LIVE"), row(2, 5, "DEAD")});
+  Model model = ForceModel();
+  KShell s;
+  s.Number = 1;
+  s.CornerCount = 4;
+  s.Corners = {0, 5, 6, 7, 8};
+  model.AppendShell(s);
+  Sap2000DbResultReader reader(f.Path());
+  ScopedNoticeRecorder notices;
+  std::uint32_t index = 0;
+  ASSERT_TRUE(ReadSap2000V9ShellForces(reader, 1, model, index));
+  ASSERT_TRUE(ReadSap2000V9ShellForces(reader, 0, model, index));
+  EXPECT_EQ(index, 1u);
+  const ShellForceRecord& b = model.ShellForceBuffer;
+  EXPECT_EQ(b.ShellLabel, "1");
+  EXPECT_EQ(b.ShellCornerCount, 4);
+  EXPECT_EQ(b.ShellCorners, (std::array<std::uint32_t, 5>{0, 5, 6, 7, 8}));
+  for (int corner = 1; corner <= 4; ++corner) {
+    const float j = static_cast<float>(corner + 4);
+    EXPECT_FLOAT_EQ(b.ShellForces[corner][1][0], j + 0.1f);
+    EXPECT_FLOAT_EQ(b.ShellForces[corner][1][5], j + 0.6f);
+    EXPECT_FLOAT_EQ(b.ShellForces[corner][1][6], 0.0f);  // V13 is not read
+  }
+  EXPECT_FLOAT_EQ(b.ShellForces[1][2][2], 5.3f);
+  EXPECT_FLOAT_EQ(b.ShellForces[2][2][2], 0.0f);
+  // One call per shell of the model: the rows after it are not read.
+  EXPECT_FALSE(ReadSap2000V9ShellForces(reader, 0, model, index));
+  EXPECT_TRUE(notices.notices.empty());
+
+  DbFixture none("no_shell_forces");
+  none.Table("Element Forces - Frames", {"Frame"}, {});
+  Sap2000DbResultReader missing(none.Path());
+  ScopedNoticeRecorder more;
+  EXPECT_FALSE(ReadSap2000V8ShellForces(missing, 1, model, index));
+  EXPECT_EQ(more.notices, std::vector<std::string>{"Chưa xuất dữ liệu Element Forces - Area Shells ra MDB."});
+}
+
+TEST(ReadSap2000DbShellForces, CasesBeyondTheBufferAreLeftOutWithANotice) {
+  DbFixture f("shell_forces_many");
+  f.Table("Element Forces - Area Shells", {"Area", "Joint", "OutputCase", "F11", "F22", "F12", "M11", "M22", "M12"},
+          {Row{1, 5.0, "C29", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, Row{1, 5.0, "C28", 2.0, 2.0, 2.0, 2.0, 2.0, 2.0}});
+  Model model = ForceModel();
+  model.LoadCaseCount = 29;
+  model.CombinationCount = 0;
+  model.LoadCaseNames.assign(1, TLCom{});
+  for (int c = 1; c <= 29; ++c) model.LoadCaseNames.push_back(TLCom{"C" + std::to_string(c), 0, 1});
+  KShell s;
+  s.Number = 1;
+  s.CornerCount = 3;
+  s.Corners = {0, 5, 6, 7, 0};
+  model.AppendShell(s);
+  Sap2000DbResultReader reader(f.Path());
+  ScopedNoticeRecorder notices;
+  std::uint32_t index = 0;
+  ASSERT_TRUE(reader.ReadShellForces(1, model, index));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("28"), std::string::npos);
+  ASSERT_TRUE(reader.ReadShellForces(0, model, index));
+  EXPECT_FLOAT_EQ(model.ShellForceBuffer.ShellForces[1][28][0], 2.0f);
+}
+
+}  // namespace
+}  // namespace zeb
