@@ -23,7 +23,7 @@
 
 #include "core/model.h"
 #include "db/database.h"
-#include "import/sap2000_text_model.h"
+#include "core/engineering_tables.h"
 
 namespace zeb {
 
@@ -62,12 +62,11 @@ bool ReadSap2000GridLines(const std::filesystem::path& path, Model& model);
 
 // ---- Frames ----
 
-// Angle sections are looked up in the program's angle tables
-// (AngleTableLookups, shared with the text model reader).
-bool ReadSap2000V8Frames(db::Database& database, Model& model, const AngleTableLookups& angles = ProgramAngleTables());
-bool ReadSap2000V9Frames(db::Database& database, Model& model, const AngleTableLookups& angles = ProgramAngleTables());
-bool ReadSap2000V8Frames(const std::filesystem::path& path, Model& model, const AngleTableLookups& angles = ProgramAngleTables());
-bool ReadSap2000V9Frames(const std::filesystem::path& path, Model& model, const AngleTableLookups& angles = ProgramAngleTables());
+// Angle sections are looked up by name in the angle tables.
+bool ReadSap2000V8Frames(db::Database& database, Model& model, EngineeringTables& angles = GlobalEngineeringTables());
+bool ReadSap2000V9Frames(db::Database& database, Model& model, EngineeringTables& angles = GlobalEngineeringTables());
+bool ReadSap2000V8Frames(const std::filesystem::path& path, Model& model, EngineeringTables& angles = GlobalEngineeringTables());
+bool ReadSap2000V9Frames(const std::filesystem::path& path, Model& model, EngineeringTables& angles = GlobalEngineeringTables());
 
 // The stations n of an element of length L whose output stations are given
 // by a largest spacing: L / spacing rounded to the nearest whole number (a

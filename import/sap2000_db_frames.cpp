@@ -7,6 +7,7 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "core/steel_sections.h"
 #include "import/db_reading.h"
 #include "import/sap2000_db.h"
 
@@ -94,7 +95,7 @@ void ShowTotal(const Model& model) { Progress().SetLine(3, "Tổng số thanh " 
 
 class FrameReader {
  public:
-  FrameReader(db::Database& database, Model& model, const FrameTableSet& set, const AngleTableLookups& angles)
+  FrameReader(db::Database& database, Model& model, const FrameTableSet& set, EngineeringTables& angles)
       : db_(database), model_(model), set_(set), angles_(angles) {}
 
   bool Run() {
@@ -207,14 +208,14 @@ class FrameReader {
   void AngleSection(KSection& s, const std::string& name, std::size_t skip, std::uint8_t equalCode,
                     std::uint8_t unequalCode) {
     std::string row = name.size() > skip ? name.substr(skip) : std::string();
-    int found = angles_.equal ? angles_.equal(row) : 0;
-    if (found > 0) {
+    SectionRow found = FindEqualAngleRow(angles_, row);
+    if (found.found) {
       s.Shape = equalCode;
     } else {
-      found = angles_.unequal ? angles_.unequal(row) : 0;
-      s.Shape = found > 0 ? unequalCode : std::uint8_t{kShapeGeneral};
+      found = FindUnequalAngleRow(angles_, row);
+      s.Shape = found.found ? unequalCode : std::uint8_t{kShapeGeneral};
     }
-    if (found > 0) s.TableRow = static_cast<std::uint8_t>(found);
+    if (found.found) s.TableRow = static_cast<std::uint8_t>(found.row);
   }
 
   // One row of the section table into s.
@@ -481,7 +482,7 @@ class FrameReader {
   db::Database& db_;
   Model& model_;
   const FrameTableSet& set_;
-  const AngleTableLookups& angles_;
+  EngineeringTables& angles_;
   SectionList sections_{1};
   bool hasNonPrismatic_ = false;
   bool ok_ = true;
@@ -497,20 +498,20 @@ int StationsFromSpacing(double length, double spacing) {
   return static_cast<int>(n);
 }
 
-bool ReadSap2000V8Frames(db::Database& database, Model& model, const AngleTableLookups& angles) {
+bool ReadSap2000V8Frames(db::Database& database, Model& model, EngineeringTables& angles) {
   return FrameReader(database, model, kV8Tables, angles).Run();
 }
 
-bool ReadSap2000V9Frames(db::Database& database, Model& model, const AngleTableLookups& angles) {
+bool ReadSap2000V9Frames(db::Database& database, Model& model, EngineeringTables& angles) {
   return FrameReader(database, model, kV9Tables, angles).Run();
 }
 
-bool ReadSap2000V8Frames(const std::filesystem::path& path, Model& model, const AngleTableLookups& angles) {
+bool ReadSap2000V8Frames(const std::filesystem::path& path, Model& model, EngineeringTables& angles) {
   auto database = OpenModelDatabase(path);
   return database && ReadSap2000V8Frames(*database, model, angles);
 }
 
-bool ReadSap2000V9Frames(const std::filesystem::path& path, Model& model, const AngleTableLookups& angles) {
+bool ReadSap2000V9Frames(const std::filesystem::path& path, Model& model, EngineeringTables& angles) {
   auto database = OpenModelDatabase(path);
   return database && ReadSap2000V9Frames(*database, model, angles);
 }

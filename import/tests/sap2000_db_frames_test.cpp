@@ -4,6 +4,7 @@
 
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/steel_sections.h"
 #include "import/sap2000_db.h"
 #include "import/tests/db_fixture.h"
 
@@ -34,7 +35,7 @@ Row Section(const char* name, const char* shape, double t3, double t2 = 0, doubl
 }
 
 // The frame readers connect joints that the joint reader has read.
-bool ReadFrames(bool v9, DbFixture& f, Model& model, const AngleTableLookups& angles = {}) {
+bool ReadFrames(bool v9, DbFixture& f, Model& model, EngineeringTables& angles = GlobalEngineeringTables()) {
   auto database = f.Open();
   if (!ReadSap2000V9Joints(*database, model)) return false;
   return v9 ? ReadSap2000V9Frames(f.Path(), model, angles) : ReadSap2000V8Frames(f.Path(), model, angles);
@@ -63,9 +64,13 @@ DbFixture SectionModel(const std::string& name, const std::vector<Row>& sections
 }
 
 TEST(ReadSap2000Frames, SectionShapesGiveTheirCodesAndDimensions) {
-  AngleTableLookups angles;
-  angles.equal = [](const std::string& row) { return row == "100X10" ? 12 : 0; };
-  angles.unequal = [](const std::string& row) { return row == "75X50X5" ? 4 : 0; };
+  EngineeringTables angles;
+  HandleEqualAngleTable(angles, kTableDefaults);
+  HandleUnequalAngleTable(angles, kTableDefaults);
+  const auto equalRow = static_cast<std::uint8_t>(FindEqualAngleRow(angles, "50X5").row);
+  const auto unequalRow = static_cast<std::uint8_t>(FindUnequalAngleRow(angles, "63X40X5").row);
+  ASSERT_GT(equalRow, 0);
+  ASSERT_GT(unequalRow, 0);
   std::vector<Row> sections = {
       Section("R", "Rectangular", 0.6, 0.3),
       Section("r", "rectangular", 0.6, 0.3, 0, 0, 0, 0, Param(), 0.18, 0.0054, 0.00135),
@@ -74,9 +79,9 @@ TEST(ReadSap2000Frames, SectionShapesGiveTheirCodesAndDimensions) {
       Section("B1", "Box/Tube", 0.4, 0.3, 0.01, 0.008),
       Section("D1", "Circle", 0.5),
       Section("P1", "Pipe", 0.3, 0, 0, 0.01),
-      Section("L100X10", "Angle", 0.1, 0.1, 0.01, 0.01),
-      Section("2L100X10", "Double Angle", 0.1, 0.2, 0.01, 0.01),
-      Section("L75X50X5", "Angle", 0.075, 0.05, 0.005, 0.005),
+      Section("L50X5", "Angle", 0.05, 0.05, 0.005, 0.005),
+      Section("2L50X5", "Double Angle", 0.05, 0.1, 0.005, 0.005),
+      Section("L63X40X5", "Angle", 0.063, 0.04, 0.005, 0.005),
       Section("L999", "Angle", 0.1, 0.1, 0.01, 0.01, 0, 0, Param(), 19.2, 177, 177),
       Section("C20", "Channel", 0.2, 0.076, 0.009, 0.0052),
       Section("2C20", "Double Channel", 0.2, 0.172, 0.009, 0.0052, 0, 0, 0.02),
@@ -103,9 +108,9 @@ TEST(ReadSap2000Frames, SectionShapesGiveTheirCodesAndDimensions) {
       }),
       k(4, [](KSection& s) { s.OuterDiameter = 0.5f; s.WallThickness = 0.25f; }),
       k(4, [](KSection& s) { s.OuterDiameter = 0.3f; s.WallThickness = 0.01f; }),
-      k(7, [](KSection& s) { s.TableRow = 12; s.ProfileCount = 1; }),
-      k(8, [](KSection& s) { s.TableRow = 12; s.ProfileCount = 2; }),
-      k(9, [](KSection& s) { s.TableRow = 4; s.ProfileCount = 1; }),
+      k(7, [&](KSection& s) { s.TableRow = equalRow; s.ProfileCount = 1; }),
+      k(8, [&](KSection& s) { s.TableRow = equalRow; s.ProfileCount = 2; }),
+      k(9, [&](KSection& s) { s.TableRow = unequalRow; s.ProfileCount = 1; }),
       k(20, [](KSection& s) { s.ProfileCount = 1; s.Area = 19.2f; s.InertiaMajor = 177; s.InertiaMinor = 177; }),
       k(11, [](KSection& s) {
         s.Depth = 0.2f; s.TopFlangeWidth = 0.076f; s.BottomFlangeWidth = 0.076f; s.FlangeThicknessC = 0.009f;
