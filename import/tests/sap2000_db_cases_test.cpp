@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/notice.h"
+#include "import/model_kinds.h"
 #include "import/sap2000_db.h"
 #include "import/tests/db_fixture.h"
 
@@ -165,6 +166,33 @@ TEST(ReadSap2000LoadCases, AnUnreadableDatabaseIsReportedNotThrown) {
   EXPECT_FALSE(ReadSap2000V9LoadCases(std::filesystem::path("/nonexistent/model.mdb"), model));
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(notices.notices[0], "Không tìm thấy tệp tin /nonexistent/model.mdb");
+}
+
+TEST(DatabaseReaderChains, KindSevenReadsCasesJointsGridLabelsFramesAndShells) {
+  DbFixture f("chain9");
+  f.Table("Analysis Case Definitions", {"Case", "Type"}, {Row{"DEAD", "LinStatic"}});
+  f.Table("Joint Coordinates", {"Joint", "GlobalX", "GlobalY", "GlobalZ"},
+          {Row{1, 0.0, 0.0, 0.0}, Row{2, 4.0, 0.0, 0.0}, Row{3, 4.0, 3.0, 0.0}});
+  f.Table("Grid Lines", {"CoordSys", "AxisDir", "GridID", "XRYZCoord"}, {Row{"GLOBAL", "X", "B", 4.0}});
+  f.Table("Connectivity - Frame", {"Frame", "JointI", "JointJ", "Length"}, {Row{1, 1, 2, 4.0}});
+  f.Table("Connectivity - Area", {"Area", "Joint1", "Joint2", "Joint3", "Joint4"}, {Row{1, 1, 2, 3, 3}});
+  Model model;
+  model.ReadShellsSwitch = true;
+  ScopedNoticeRecorder notices;
+  EXPECT_TRUE(RunReaderChain(model, kSourceSap2000V9, f.Path().string()));
+  EXPECT_TRUE(model.ReaderOk);
+  EXPECT_EQ(model.LoadCaseCount, 1);
+  EXPECT_EQ(model.NodeCount(), 3u);
+  EXPECT_EQ(model.GridLinesX[2].Label, "B");
+  EXPECT_EQ(model.ElementCount(), 1u);
+  EXPECT_EQ(model.ShellCount(), 1u);
+
+  // A database that cannot be opened is told once, and the model stays open.
+  Model broken;
+  ScopedNoticeRecorder once;
+  EXPECT_TRUE(RunReaderChain(broken, kSourceSap2000V8, "/nonexistent/model.mdb"));
+  EXPECT_FALSE(broken.ReaderOk);
+  EXPECT_EQ(once.notices.size(), 1u);
 }
 
 }  // namespace
