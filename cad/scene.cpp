@@ -193,11 +193,9 @@ void DimensionLook(const CadDocument& doc, const CadEntity& d, CadShape& out, in
     rot += M_PI;
     up = Mul(n, -1);
   }
-  // Keep the text on the side of the dimension line away from the points.
-  CadPoint side = Sub(d.p3, Add(d.p1, Mul(Sub(d.p2, d.p1), 0.5)));
-  double place = Dot(side, up) >= 0 ? 1 : -1;
+  // The text stands above the dimension line, a gap away from it.
   CadPoint mid = Mul(Add(a, b), 0.5);
-  t.p1 = Add(mid, Mul(up, place > 0 ? st->textGap * k : -(st->textGap * k + t.height)));
+  t.p1 = Add(mid, Mul(up, st->textGap * k));
   t.rotation = rot;
   t.hAlign = kAlignCenter;
   t.vAlign = kAlignBottom;
@@ -219,6 +217,13 @@ void Explode(const CadDocument& doc, const CadEntity& e, CadShape& out, int bloc
     s.width = width * (xf ? xf->sx : 1);
     out.strokes.push_back(std::move(s));
   };
+  // Fill switch 1 fills solid in the fill colour; other values hatch.
+  auto fillArea = [&](const std::vector<CadPoint>& pts) {
+    stroke(pts, true);
+    CadStroke& s = out.strokes.back();
+    if (e.fillColor != kColorByLayer) s.color = e.fillColor == kColorByBlock ? blockColor : e.fillColor;
+    s.hatched = e.fill != 1;
+  };
   switch (e.kind) {
     case CadKind::Line:
       stroke({e.p1, e.p2});
@@ -234,10 +239,7 @@ void Explode(const CadDocument& doc, const CadEntity& e, CadShape& out, int bloc
       std::vector<CadPoint> pts;
       const bool full = e.kind == CadKind::Circle;
       ArcPoints(pts, e.p1, e.radius, e.startAngle, e.endAngle, ax, ay, full);
-      if (full && e.fill) {
-        stroke(pts, true);
-        out.strokes.back().color = e.fillColor == kColorByLayer ? color : e.fillColor;
-      }
+      if (full && e.fill) fillArea(pts);
       stroke(pts);
       break;
     }
@@ -248,7 +250,7 @@ void Explode(const CadDocument& doc, const CadEntity& e, CadShape& out, int bloc
       };
       std::vector<CadPoint> pts = {corner(0, 0), corner(e.width, 0), corner(e.width, e.height),
                                    corner(0, e.height), corner(0, 0)};
-      if (e.fill) stroke(pts, true);
+      if (e.fill) fillArea(pts);
       stroke(pts);
       break;
     }
@@ -258,7 +260,7 @@ void Explode(const CadDocument& doc, const CadEntity& e, CadShape& out, int bloc
       const size_t n = e.vertices.size();
       for (size_t i = 0; i + 1 < n; ++i) BulgePoints(pts, e.vertices[i].p, e.vertices[i + 1].p, e.vertices[i].bulge);
       if (e.closed && n > 1) BulgePoints(pts, e.vertices[n - 1].p, e.vertices[0].p, e.vertices[n - 1].bulge);
-      if (e.fill) stroke(pts, true);
+      if (e.fill) fillArea(pts);
       stroke(pts, false, e.width);
       break;
     }

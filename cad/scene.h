@@ -18,7 +18,8 @@ struct CadStroke {
   int color = 7;
   int lineSetting = 0;  // 0 continuous, 100 dash-dot, 120 dashed
   double width = 0;     // world width, 0 for a hair line
-  bool filled = false;  // a closed area drawn solid
+  bool filled = false;  // a closed area
+  bool hatched = false; // the area is hatched rather than solid
 };
 
 struct CadLabel {

@@ -165,6 +165,26 @@ TEST(Scene, ColoursResolveThroughLayersAndBlocks) {
   EXPECT_EQ(scene[1].strokes[0].lineSetting, 100);
 }
 
+TEST(Scene, FillSwitchGivesSolidOrHatchedAreasInTheFillColour) {
+  CadDocument doc;
+  doc.currentColor = 3;
+  DrawFilledDot(doc, 5, 0, 0, 20);
+  CadRef r = 0;
+  DrawRect(doc, r, 0, 0, 100, -100);
+  doc.Find(r)->fill = 12;  // a hatch
+  DrawRect(doc, r, 0, 0, 100, 100);  // not filled
+  const auto scene = BuildScene(doc);
+  ASSERT_EQ(scene[0].strokes.size(), 2u);
+  EXPECT_TRUE(scene[0].strokes[0].filled);
+  EXPECT_FALSE(scene[0].strokes[0].hatched);
+  EXPECT_EQ(scene[0].strokes[0].color, 5);
+  ASSERT_EQ(scene[1].strokes.size(), 2u);
+  EXPECT_TRUE(scene[1].strokes[0].hatched);
+  EXPECT_EQ(scene[1].strokes[0].color, 3);
+  ASSERT_EQ(scene[2].strokes.size(), 1u);
+  EXPECT_FALSE(scene[2].strokes[0].filled);
+}
+
 TEST(Scene, TextPlaneFollowsItsNormal) {
   CadDocument doc;
   CadRef r = 0;

@@ -25,8 +25,8 @@ QColor ColorOf(int aci, bool paper) {
   if (aci == 7 || aci == 0 || aci == 256) return paper ? QColor(Qt::black) : QColor(Qt::white);
   const auto rgb = AciRgb(aci);
   QColor c(rgb[0], rgb[1], rgb[2]);
-  // Pale colours would vanish on white paper.
-  if (paper && c.lightness() > 200) c = c.darker(160);
+  // Bright colours (yellow, cyan) would fade on white paper.
+  if (paper && 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() > 150) c = c.darker(170);
   return c;
 }
 
@@ -386,7 +386,7 @@ void DrawingView::render(QPainter& p, const QRect& target, bool paper) const {
         const QColor c = hot ? kHighlight : ColorOf(s.color, paper);
         if (s.filled) {
           p.setPen(Qt::NoPen);
-          p.setBrush(c);
+          p.setBrush(QBrush(c, s.hatched ? Qt::BDiagPattern : Qt::SolidPattern));
           p.drawPolygon(poly);
         } else {
           QPen pen(c, std::max(1.0, s.width * cam.PixelsPerUnit()));
