@@ -276,6 +276,57 @@ TEST(StaadMembers, PropertyLinesOfEverySort) {
   EXPECT_TRUE(notices.notices.empty());
 }
 
+TEST(StaadMembers, PrismaticAndTaperedLineRules) {
+  TempFolder dir;
+  const std::string head =
+      "STAAD PLANE\nUNIT METER MTON\nJOINT COORDINATES\n1 0 0 0; 2 1 0 0\nMEMBER INCIDENCES\n1 1 2\n"
+      "SECTION 0.5 ALL\nMEMBER PROPERTY\n";
+  struct Case {
+    const char* name;
+    std::string lines;
+    int shape;
+    float depth, width, flangeWidth, flangeThickness, diameter, area, endDepth;
+  };
+  const std::vector<Case> cases = {
+      {"rectangle", "1 PRIS YD 0.5 ZD 0.3", kShapeRectangle, 0.5f, 0.3f, 0, 0, 0, 0, 0},
+      {"T keeps ZD as its web", "1 PRI YD 0.5 ZD 0.2 YB 0.1 ZB 0.6", kShapeT, 0.5f, 0.2f, 0.6f, 0.1f, 0, 0, 0},
+      // A round section carries its diameter alone to the stations.
+      {"round", "1 PRI YD 0.4", kShapeRound, 0, 0, 0, 0, 0.4f, 0, 0},
+      {"YD with a flange but no width is round", "1 PRI YD 0.4 YB 0.1", kShapeRound, 0, 0, 0, 0.1f, 0.4f, 0, 0},
+      {"area alone is general", "1 PRI AX 0.05", kShapeGeneral, 0, 0, 0, 0, 0, 0.05f, 0},
+      {"no rule keeps the shape of the line before",
+       "1 PRI YD 0.4 ZD 0.2\n1 PRI ZD 0.3", kShapeRectangle, 0, 0.3f, 0, 0, 0, 0, 0},
+      {"unknown keys are passed over", "1 PRI IX 9 YD 0.5 ZD 0.3", kShapeRectangle, 0.5f, 0.3f, 0, 0, 0, 0, 0},
+      {"tapered with five values", "1 TAPERED 0.6 0.01 0.3 0.2 0.015", kShapeNonPrismatic, 0.6f, 0.01f, 0.2f,
+       0.015f, 0, 0, 0.3f},
+      {"tapered with seven values", "1 TAPERED 0.6 0.01 0.3 0.2 0.015 0.25 0.02", kShapeNonPrismatic, 0.6f,
+       0.01f, 0.25f, 0.02f, 0, 0, 0.3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Model model = ReadStaad(dir.Write("p.std", head + c.lines + "\nFINISH\n"));
+    ASSERT_EQ(model.ElementCount(), 1u);
+    ASSERT_EQ(model.Elements[1].StationCount, 3);
+    const KSection& s = model.Elements[1].Sections[1];
+    EXPECT_EQ(s.Shape, c.shape);
+    EXPECT_FLOAT_EQ(s.Depth, c.depth);
+    EXPECT_FLOAT_EQ(s.Width, c.width);
+    EXPECT_FLOAT_EQ(s.OuterDiameter, c.diameter);
+    EXPECT_FLOAT_EQ(s.Area, c.area);
+    if (c.shape == kShapeT || c.shape == kShapeNonPrismatic) {
+      EXPECT_FLOAT_EQ(s.TopFlangeWidth, c.flangeWidth);
+      EXPECT_FLOAT_EQ(s.TopFlangeThickness, c.flangeThickness);
+    }
+    if (c.shape == kShapeNonPrismatic) {
+      EXPECT_FLOAT_EQ(s.EndDepth, c.endDepth);
+      EXPECT_FLOAT_EQ(s.WebThicknessC, c.width);
+      EXPECT_FLOAT_EQ(s.FlangeThicknessC, c.flangeThickness);
+      EXPECT_FLOAT_EQ(model.Elements[1].Sections[2].Depth, (c.depth + c.endDepth) / 2);
+      EXPECT_FLOAT_EQ(model.Elements[1].Sections[3].Depth, c.endDepth);
+    }
+  }
+}
+
 TEST(StaadMembers, DoubleAngleFoundInTheUnequalTable) {
   const Model model = ReadStaad(Fixture("staad_props.std"), true);
   const KSection& s = model.Elements[FindElementIndex(model, 9)].Sections[1];
