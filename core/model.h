@@ -17,9 +17,14 @@
 //   Start a table with StartTable (empties it, room for 500 entries) and cut
 //   it with TrimTable when the block ends.
 // - Lookups by number (FindNodeIndex, FindElementIndex, FindShellIndex) go
-//   through a hash index that follows appends and shrinking by itself. If a
-//   record's Number is changed in place after it was stored, call
-//   InvalidateLookups() before the next lookup.
+//   through a hash index that follows appends, shrinking and a table started
+//   again by itself. If a record's Number is changed in place after it was
+//   stored, call InvalidateLookups() before the next lookup. A lookup brings
+//   the index up to date, so lookups on one model are not made from two
+//   threads at once.
+// - Numbers and positions are 32-bit: a model may hold more than 65535
+//   joints, elements or shells. A writer of a file whose fields are 16-bit
+//   refuses, with a message, a number or count that does not fit.
 //
 // Engineering routines take a Model& so that tests build their own; the
 // windows use the one process-wide instance, GlobalModel().
@@ -143,8 +148,7 @@ struct NodeLookup {
 };
 
 // A hash index from numbers to the first position holding them, open
-// addressing over one flat array so that a model of 100,000 joints stays in
-// cache. It covers positions 1..covered of its table and follows the table
+// addressing over one flat array (8 bytes a slot, at most half full). It covers positions 1..covered of its table and follows the table
 // as it grows; a hit is checked against the table, so a replaced table is
 // noticed, and so is a table emptied and filled again.
 class NumberIndex {
