@@ -34,11 +34,6 @@ inline constexpr int kMaxAxisMembers = 20;
 inline constexpr int kMaxFrameLists = 255;  // beams, stacks, axes
 inline constexpr int kMaxFrameSpecs = 20;
 
-namespace detail {
-template <class V>
-std::size_t ListCount(const V& v) { return v.empty() ? 0 : v.size() - 1; }
-}  // namespace detail
-
 // One column under a joint of a continuous beam.
 struct BeamSupport {
   std::uint32_t ColumnNumber = 0;  // Number of the column ending at the joint
@@ -128,12 +123,12 @@ struct KDamlt {
   std::uint8_t EditorFlag = 0;  // the beam the beam editor opens on
   std::uint8_t DrawFlag = 0;    // 1 = in the drawing list, to be drawn
 
-  std::size_t ElementCount() const { return detail::ListCount(Elements); }
-  std::size_t SupportCount() const { return detail::ListCount(Supports); }
-  std::size_t SpanCount() const { return detail::ListCount(Spans); }
-  std::size_t MainBarCount() const { return detail::ListCount(MainBars); }
-  std::size_t StirrupZoneCount() const { return detail::ListCount(StirrupZones); }
-  std::size_t ConstructiveBarCount() const { return detail::ListCount(ConstructiveBars); }
+  std::size_t ElementCount() const { return TableCount(Elements); }
+  std::size_t SupportCount() const { return TableCount(Supports); }
+  std::size_t SpanCount() const { return TableCount(Spans); }
+  std::size_t MainBarCount() const { return TableCount(MainBars); }
+  std::size_t StirrupZoneCount() const { return TableCount(StirrupZones); }
+  std::size_t ConstructiveBarCount() const { return TableCount(ConstructiveBars); }
 };
 
 // One storey of a column stack, from one beam level to the next.
@@ -172,10 +167,10 @@ struct KCot {
   std::uint8_t EditorFlag = 0;
   std::uint8_t DrawFlag = 0;
 
-  std::size_t ElementCount() const { return detail::ListCount(Elements); }
-  std::size_t SegmentCount() const { return detail::ListCount(Segments); }
-  std::size_t MainBarCount() const { return detail::ListCount(MainBars); }
-  std::size_t TieZoneCount() const { return detail::ListCount(TieZones); }
+  std::size_t ElementCount() const { return TableCount(Elements); }
+  std::size_t SegmentCount() const { return TableCount(Segments); }
+  std::size_t MainBarCount() const { return TableCount(MainBars); }
+  std::size_t TieZoneCount() const { return TableCount(TieZones); }
 };
 
 // One member of an architectural axis.
@@ -192,7 +187,7 @@ struct KtrucKT {
   float Position = 0;
   std::uint32_t BaseElement = 0;
   std::vector<AxisMember> Members;  // lowest first
-  std::size_t MemberCount() const { return detail::ListCount(Members); }
+  std::size_t MemberCount() const { return TableCount(Members); }
 };
 
 // One frame to draw.

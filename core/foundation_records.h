@@ -14,11 +14,6 @@
 
 namespace zeb {
 
-namespace detail {
-template <class V>
-std::size_t CountOf(const V& v) { return v.empty() ? 0 : v.size() - 1; }
-}  // namespace detail
-
 // One soil layer. A new record is all zero; the defaults of a new row are
 // the soil dialog's.
 struct KSoilLayer {
@@ -42,7 +37,7 @@ struct Kmkcl {
   float PlanX = 0, PlanY = 0;
   std::vector<KSoilLayer> Layers;  // [1..LayerCount()], top layer first
   float GroundWaterLevel = 0;
-  std::size_t LayerCount() const { return detail::CountOf(Layers); }
+  std::size_t LayerCount() const { return TableCount(Layers); }
 };
 
 // One pile type.
@@ -110,7 +105,7 @@ struct Ksolid {
 // One group (layer) of solids.
 struct KLuoisolid {
   std::vector<Ksolid> Solids;  // [1..Count()]
-  std::size_t Count() const { return detail::CountOf(Solids); }
+  std::size_t Count() const { return TableCount(Solids); }
 };
 
 // Loads on one node of a foundation model.
@@ -132,8 +127,8 @@ struct Kcotmong {
   std::vector<KDKbien> Conditions;
   KDKbien TopConditions;              // only Dof used
   std::uint8_t LoadAtTop = 0;
-  std::size_t LayerCount() const { return detail::CountOf(Layers); }
-  std::size_t ConditionCount() const { return detail::CountOf(Conditions); }
+  std::size_t LayerCount() const { return TableCount(Layers); }
+  std::size_t ConditionCount() const { return TableCount(Conditions); }
 };
 
 // One tie beam of a foundation model, from the cap face to its far joint.
@@ -147,8 +142,8 @@ struct Kgiang {
   std::vector<KLuoisolid> Layers;
   std::vector<KDKbien> Conditions;
   std::uint16_t TieBeamIndex = 0;  // its entry in TieBeams
-  std::size_t LayerCount() const { return detail::CountOf(Layers); }
-  std::size_t ConditionCount() const { return detail::CountOf(Conditions); }
+  std::size_t LayerCount() const { return TableCount(Layers); }
+  std::size_t ConditionCount() const { return TableCount(Conditions); }
 };
 
 // One pile of a pile cap.
@@ -262,13 +257,13 @@ struct KMong {
   std::vector<std::vector<float>> MomentsX, MomentsY;  // [row][station]
   std::uint8_t CombinedAnalysisDone = 0;
 
-  std::size_t PileCount() const { return detail::CountOf(Piles); }
-  std::size_t ColumnBlockCount() const { return detail::CountOf(ColumnBlocks); }
-  std::size_t TieBeamModelCount() const { return detail::CountOf(TieBeamModels); }
-  std::size_t CapLayerCount() const { return detail::CountOf(CapLayers); }
-  std::size_t BaseSpringCount() const { return detail::CountOf(BaseSprings); }
-  std::size_t SectionCountX() const { return detail::CountOf(SectionsX); }
-  std::size_t SectionCountY() const { return detail::CountOf(SectionsY); }
+  std::size_t PileCount() const { return TableCount(Piles); }
+  std::size_t ColumnBlockCount() const { return TableCount(ColumnBlocks); }
+  std::size_t TieBeamModelCount() const { return TableCount(TieBeamModels); }
+  std::size_t CapLayerCount() const { return TableCount(CapLayers); }
+  std::size_t BaseSpringCount() const { return TableCount(BaseSprings); }
+  std::size_t SectionCountX() const { return TableCount(SectionsX); }
+  std::size_t SectionCountY() const { return TableCount(SectionsY); }
 };
 
 // One tie beam between foundations.

@@ -76,16 +76,12 @@ struct KLoaitai {
   std::vector<KLoadTypeTerm> SpecialTerms;       // "HTDB"
   std::vector<KExclusionRow> ExclusionRows;      // "QHNT"
 
-  std::size_t LongTermCount() const { return Count(LongTermTerms); }
-  std::size_t IndependentCount() const { return Count(IndependentTerms); }
-  std::size_t SimultaneousCount() const { return Count(SimultaneousTerms); }
-  std::size_t ExclusiveCount() const { return Count(ExclusiveTerms); }
-  std::size_t SpecialCount() const { return Count(SpecialTerms); }
-  std::size_t ExclusionCount() const { return Count(ExclusionRows); }
-
- private:
-  template <class V>
-  static std::size_t Count(const V& v) { return v.empty() ? 0 : v.size() - 1; }
+  std::size_t LongTermCount() const { return TableCount(LongTermTerms); }
+  std::size_t IndependentCount() const { return TableCount(IndependentTerms); }
+  std::size_t SimultaneousCount() const { return TableCount(SimultaneousTerms); }
+  std::size_t ExclusiveCount() const { return TableCount(ExclusiveTerms); }
+  std::size_t SpecialCount() const { return TableCount(SpecialTerms); }
+  std::size_t ExclusionCount() const { return TableCount(ExclusionRows); }
 };
 
 // One term of a load group. A linear term adds Factor x force; the others

@@ -51,12 +51,6 @@ inline constexpr std::size_t kTableGrowth = 500;
 inline constexpr const char* kTableGrowingText =
     "Đang cấp phát vùng nhớ. Xin vui lòng chờ. ";
 
-// The count of a 1-based table: its size less one, 0 when empty.
-template <class T>
-std::size_t TableCount(const std::vector<T>& table) {
-  return table.empty() ? 0 : table.size() - 1;
-}
-
 // Empties a table and gives it room for 500 entries, entry 0 in place.
 template <class T>
 void StartTable(std::vector<T>& table) {

@@ -19,6 +19,12 @@
 
 namespace zeb {
 
+// The count of a 1-based table: its size less one, 0 when empty.
+template <class T>
+std::size_t TableCount(const std::vector<T>& table) {
+  return table.empty() ? 0 : table.size() - 1;
+}
+
 // Six bar force components, in the order Q22, M33, N, Q33, M22, M11.
 using ForceRow = std::array<float, 6>;
 inline constexpr int kQ22 = 0;
@@ -390,7 +396,7 @@ struct KTange {
   double SecondValue = 0;  // kept as read; nothing uses it
   double Elevation = 0;
   std::vector<Kdce> Parts;  // [1..PartCount()]
-  std::size_t PartCount() const { return Parts.empty() ? 0 : Parts.size() - 1; }
+  std::size_t PartCount() const { return TableCount(Parts); }
 };
 
 }  // namespace zeb
