@@ -134,7 +134,7 @@ struct KNode {
   float X = 0, Y = 0, Z = 0;
   // Coordinates in the plane of the frame being drawn, and whether the joint
   // lies in that plane; set by the frame-drawing data.
-  float PlaneH = 0;
+  float PlaneH = 0;  // horizontal, along the frame (PlaneU)
   float PlaneV = 0;
   std::uint8_t InFrame = 0;
   // Storey-table models only: the point label and the storey name, whole.
@@ -230,8 +230,13 @@ enum DesignKindCode : std::uint8_t {
   kDesignSteel = 2,
 };
 
-// One frame element. Member design knows the design settings by their file
-// names too: MemberKind LOAICK, DesignKind KIEUTK, CoverA1/A2 A1/A2,
+// One frame element. Other parts of the system know some fields by other
+// names: HiddenByRegion (Hidden), JointI/JointJ (Node1/Node2),
+// StationCount (Stations), Length (ElementLength), Sections
+// (StationSections), Positions (StationPositions), CombinedForces
+// (CombinedRows), RcResults.StationResults (StationDesigns),
+// RcResults.StirrupSpacing (StirrupSpacings); and the design settings by
+// their file names: MemberKind LOAICK, DesignKind KIEUTK, CoverA1/A2 A1/A2,
 // StirrupDiameter DKDAI, ConcreteFactor MBN, ConcreteFactor2 MBK,
 // MainSteelGroup CTDOC, StirrupSteelGroup CTDAI, ConcreteGrade BT,
 // MinSteelRatio MUY, Min/MaxBarDiameter DKNN/DKLN, StirrupLegs NDAI,
@@ -326,7 +331,10 @@ enum ShellKindCode : std::uint8_t {
   kShellSlab = 2,
 };
 
-// One shell (area object).
+// One shell (area object). Also known as: BendingThickness (BendThickness),
+// CombinedForces (ShellForces), CornerResults (ShellResults), ShellKind
+// (LOAICK), HasDesignData (KIEUTK), BarDiameter1/2 (DKP1/DKP2); the other
+// design settings by the names given at Kpt.
 struct KShell {
   std::uint32_t Number = 0;
   std::uint8_t CornerCount = 0;            // 3 or 4
