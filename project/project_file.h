@@ -1,0 +1,112 @@
+#pragma once
+
+// The project design-data file `<model>.ths`: everything the engineer adds to
+// an analysis model (model information, combination input, design code and
+// the design data of every member), written whole at each save and read back
+// block by block when the model is opened.
+//
+// Layout (UTF-8, CR LF line ends):
+//   THONGTIN            model information, then the three names
+//   TOHOP <code>        combination input of the current input mode
+//   THIETKE <code>      design code, then the design blocks of that code
+//   KETTHUC
+// A block is found by the first line whose first word, upper-cased, is its
+// keyword, so a keyword inside a name never stands for a block.
+//
+// How the program uses it
+// - File > Save (and Combine / Design, which save first):
+//     WriteDesignDataFile(model, model.ProjectFilePath)
+//   It writes a temporary file beside the old one and renames it over it;
+//   when that fails it shows "Không ghi được tệp tin <path>" and returns
+//   false, and the old file stays as it was.
+// - The model opening, with ProjectFilePath = ProjectFilePathFor(modelPath):
+//     ReadProjectInfo(model, path, modelKind)  before the model-information
+//                                              dialog (modelKind 1..7, or 0
+//                                              to take the file's)
+//     ... the model's readers, SizeLoadCases ...
+//     ReadCombinationBlock(model, path)
+//     ReadDesignBlocks(model, path)
+// Every reader leaves the model's values where the file says nothing.
+// Design values are kept in the model's units and written as they are held.
+
+#include <filesystem>
+#include <string>
+
+#include "core/model.h"
+
+namespace zeb {
+
+// The project file of a model: its path without the extension of the file
+// name, plus ".ths".
+std::filesystem::path ProjectFilePathFor(const std::filesystem::path& modelPath);
+
+// ---------------------------------------------------------------- writing
+
+// The whole file as text (what WriteDesignDataFile writes).
+std::string DesignDataFileText(const Model& model);
+
+// Saves the project file; see above. True when written.
+bool WriteDesignDataFile(const Model& model, const std::filesystem::path& path);
+
+// The single blocks, each as text with its CR LF line ends.
+std::string ProjectInfoText(const Model& model);      // THONGTIN
+std::string CombinationBlockText(const Model& model); // TOHOP ("" when none)
+std::string DesignBlocksText(const Model& model);     // THIETKE and its blocks
+
+// The design blocks one by one (header line and data lines). The concrete
+// blocks are empty unless DesignCode is 1, 3, 4 or 5; the steel blocks
+// always carry their header.
+std::string RcBeamBlockText(const Model& model);
+std::string RcColumnBlockText(const Model& model);
+std::string RcSlabBlockText(const Model& model);
+std::string RcWallBlockText(const Model& model);
+std::string SteelBeamBlockText(const Model& model);
+std::string SteelColumnBlockText(const Model& model);
+std::string SteelTrussBlockText(const Model& model);
+
+// A real as the design blocks write it: the value held, widened from single
+// to double precision, with at most 15 significant digits; exponent form
+// ("1E-6") below 0.00001 and from 1E15 on. 0.04f gives "0.0399999991059303".
+std::string DesignNumberText(double value);
+
+// A combination factor: two decimals ("0.90") when they give back the same
+// single value, else the digits of DesignNumberText, so no factor is lost.
+std::string FactorText(float value);
+
+// ---------------------------------------------------------------- reading
+
+// Reads THONGTIN into ProblemKind, SourceProgram (only when modelKind is 0),
+// ForceUnit, LengthUnit and the three names. False only when the file
+// cannot be read; a file without the block changes nothing.
+bool ReadProjectInfo(Model& model, const std::filesystem::path& path, int modelKind);
+
+// Reads TOHOP into CombinationCode, CombinationInputMode and that mode's
+// data: mode 1 rows into LoadCases (rows 1..LoadCaseCount +
+// CombinationCount; rows not listed keep their values) and ReverseWindSwitch,
+// mode 2 the load-type lists, mode 3 LoadGroups and LongTermLoadCase. A
+// missing file or block changes nothing.
+void ReadCombinationBlock(Model& model, const std::filesystem::path& path);
+
+// Reads the THIETKE line into DesignCode (a missing line or a code outside
+// 1..5 gives 1) and runs the design-block readers of that code. False only
+// when the file cannot be read.
+bool ReadDesignBlocks(Model& model, const std::filesystem::path& path);
+
+// The design-block readers one by one. Each finds its block, gives every
+// member its lines name the block's member kind, design material and
+// settings, and leaves everything else alone. False only when the file
+// cannot be read; a missing block changes nothing.
+bool ReadRcBeamBlock(Model& model, const std::filesystem::path& path);
+bool ReadRcColumnBlock(Model& model, const std::filesystem::path& path);
+bool ReadRcSlabBlock(Model& model, const std::filesystem::path& path);
+bool ReadRcWallBlock(Model& model, const std::filesystem::path& path);
+bool ReadSteelBeamBlock(Model& model, const std::filesystem::path& path);
+bool ReadSteelColumnBlock(Model& model, const std::filesystem::path& path);
+bool ReadSteelTrussBlock(Model& model, const std::filesystem::path& path);
+
+// Names of the design blocks' values, index 1..n (entry 0 empty): concrete
+// grades of TCVN 5574-91, classes of TCXDVN 356:2005, reinforcement groups.
+const char* ProjectGradeName(int designCode, int index);  // "" outside the list
+const char* ProjectRebarGroupName(int index);             // "" outside 1..8
+
+}  // namespace zeb

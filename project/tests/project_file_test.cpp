@@ -1,0 +1,923 @@
+#include "project/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notice.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private folder per test, removed afterwards.
+class ProjectFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> counter{0};
+    dir_ = fs::temp_directory_path() /
+           ("zeb_project_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    fs::create_directories(dir_);
+    path_ = dir_ / "nha.ths";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void WriteText(const std::string& text) { ASSERT_TRUE(WriteFileReplacing(path_, text)); }
+  std::string FileText() {
+    std::string text;
+    EXPECT_TRUE(ReadFileText(path_, text));
+    return text;
+  }
+
+  fs::path dir_;
+  fs::path path_;
+};
+
+// Joints on a grid and elements between them: element k runs from joint
+// 2k-1 to 2k; `vertical` elements stand along Z, the others along X.
+Model FrameModel(const std::vector<std::uint32_t>& numbers, const std::vector<bool>& vertical = {}) {
+  Model m;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    const bool up = k < vertical.size() && vertical[k];
+    KNode a;
+    a.Number = static_cast<std::uint32_t>(2 * k + 1);
+    a.X = static_cast<float>(k);
+    KNode b = a;
+    b.Number = a.Number + 1;
+    if (up) {
+      b.Z = 3;
+    } else {
+      b.X += 5;
+    }
+    m.AppendNode(a, 0);
+    m.AppendNode(b, 0);
+    Kpt e;
+    e.Number = numbers[k];
+    e.JointI = static_cast<std::uint32_t>(2 * k + 1);
+    e.JointJ = static_cast<std::uint32_t>(2 * k + 2);
+    m.AppendElement(e, 0);
+  }
+  return m;
+}
+
+Model ShellModel(const std::vector<std::uint32_t>& numbers) {
+  Model m;
+  for (std::uint32_t n : numbers) {
+    KShell s;
+    s.Number = n;
+    m.AppendShell(s, 0);
+  }
+  return m;
+}
+
+// A model with the same members and no design data, to read into.
+Model BareCopy(const Model& m) {
+  Model bare;
+  bare.Nodes = m.Nodes;
+  for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+    Kpt e;
+    e.Number = m.Elements[i].Number;
+    e.JointI = m.Elements[i].JointI;
+    e.JointJ = m.Elements[i].JointJ;
+    bare.AppendElement(e, 0);
+  }
+  for (std::size_t i = 1; i <= m.ShellCount(); ++i) {
+    KShell s;
+    s.Number = m.Shells[i].Number;
+    bare.AppendShell(s, 0);
+  }
+  bare.DesignCode = 0;
+  return bare;
+}
+
+Kpt Beam(std::uint8_t grade, float factor, float a1, float ratio) {
+  Kpt e;
+  e.MemberKind = kMemberBeam;
+  e.DesignKind = kDesignConcrete;
+  e.ConcreteGrade = grade;
+  e.ConcreteFactor = e.ConcreteFactor2 = factor;
+  e.MainSteelGroup = 2;
+  e.MinBarDiameter = 12;
+  e.MaxBarDiameter = 20;
+  e.MinBarIndex = 4;
+  e.MaxBarIndex = 8;
+  e.StirrupSteelGroup = 1;
+  e.StirrupLegs = 2;
+  e.StirrupDiameter = 6;
+  e.CoverA1 = a1;
+  e.CoverA2 = a1;
+  e.MinSteelRatio = ratio;
+  return e;
+}
+
+void SetDesign(Kpt& target, const Kpt& settings) {
+  const std::uint32_t number = target.Number, i = target.JointI, j = target.JointJ;
+  target = settings;
+  target.Number = number;
+  target.JointI = i;
+  target.JointJ = j;
+}
+
+#define EXPECT_FIELD(a, b, f) EXPECT_EQ((a).f, (b).f) << #f
+void ExpectFrameDesignEqual(const Kpt& a, const Kpt& b) {
+  EXPECT_FIELD(a, b, Number);
+  EXPECT_FIELD(a, b, MemberKind);
+  EXPECT_FIELD(a, b, DesignKind);
+  EXPECT_FIELD(a, b, ConcreteGrade);
+  EXPECT_FIELD(a, b, ConcreteFactor);
+  EXPECT_FIELD(a, b, ConcreteFactor2);
+  EXPECT_FIELD(a, b, MainSteelGroup);
+  EXPECT_FIELD(a, b, MinBarDiameter);
+  EXPECT_FIELD(a, b, MaxBarDiameter);
+  EXPECT_FIELD(a, b, MinBarIndex);
+  EXPECT_FIELD(a, b, MaxBarIndex);
+  EXPECT_FIELD(a, b, StirrupSteelGroup);
+  EXPECT_FIELD(a, b, StirrupLegs);
+  EXPECT_FIELD(a, b, StirrupDiameter);
+  EXPECT_FIELD(a, b, CoverA1);
+  EXPECT_FIELD(a, b, CoverA2);
+  EXPECT_FIELD(a, b, MinSteelRatio);
+  EXPECT_FIELD(a, b, BarArrangement);
+  EXPECT_FIELD(a, b, LengthFactorX);
+  EXPECT_FIELD(a, b, LengthFactorY);
+  EXPECT_FIELD(a, b, TensionSlenderness);
+  EXPECT_FIELD(a, b, CompressionSlenderness);
+  EXPECT_FIELD(a, b, SteelFactor);
+  EXPECT_FIELD(a, b, SteelStrength);
+  EXPECT_FIELD(a, b, SteelShearStrength);
+  EXPECT_FIELD(a, b, SteelModulus);
+}
+
+void ExpectShellDesignEqual(const KShell& a, const KShell& b) {
+  EXPECT_FIELD(a, b, Number);
+  EXPECT_FIELD(a, b, ShellKind);
+  EXPECT_FIELD(a, b, HasDesignData);
+  EXPECT_FIELD(a, b, ConcreteGrade);
+  EXPECT_FIELD(a, b, ConcreteFactor);
+  EXPECT_FIELD(a, b, ConcreteFactor2);
+  EXPECT_FIELD(a, b, MainSteelGroup);
+  EXPECT_FIELD(a, b, BarDiameter1);
+  EXPECT_FIELD(a, b, BarValue1);
+  EXPECT_FIELD(a, b, BarDiameter2);
+  EXPECT_FIELD(a, b, BarValue2);
+  EXPECT_FIELD(a, b, StirrupSteelGroup);
+  EXPECT_FIELD(a, b, StirrupLegs);
+  EXPECT_FIELD(a, b, StirrupDiameter);
+  EXPECT_FIELD(a, b, CoverA1);
+  EXPECT_FIELD(a, b, CoverA2);
+  EXPECT_FIELD(a, b, MinSteelRatio);
+}
+
+// ------------------------------------------------------------- numbers
+
+TEST(DesignNumberText, WidenedSinglesAndGeneralForm) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.04f, "0.0399999991059303"},
+      {static_cast<double>(0.0005f) * 100.0, "0.0500000023748726"},
+      {static_cast<double>(0.05f) * 100.0, "5.00000007450581"},
+      {1, "1"},
+      {400, "400"},
+      {21000000, "21000000"},
+      {-2.5, "-2.5"},
+      {0, "0"},
+      {0.00001, "0.00001"},
+      {1e-6, "1E-6"},
+      {-1.5e-7, "-1.5E-7"},
+      {1e15, "1E15"},
+      {123456789012345.0, "123456789012345"},
+      {0.7f, "0.699999988079071"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DesignNumberText(c.value), c.text) << c.value;
+}
+
+TEST(FactorText, TwoDecimalsUnlessThatLosesTheValue) {
+  EXPECT_EQ(FactorText(1.0f), "1.00");
+  EXPECT_EQ(FactorText(0.9f), "0.90");
+  EXPECT_EQ(FactorText(-1.2f), "-1.20");
+  EXPECT_EQ(FactorText(1.125f), "1.125");
+  EXPECT_EQ(FactorText(0.333f), "0.333000004291534");
+}
+
+// ------------------------------------------------------------ THONGTIN
+
+TEST_F(ProjectFileTest, ProjectInfoLineIsWrittenAsDocumented) {
+  Model m;
+  m.ProblemKind = 2;
+  m.SourceProgram = 4;
+  m.ForceUnit = 1;
+  m.LengthUnit = 1;
+  m.ProjectName = "Nhà ở";
+  m.OrganisationName = "Công ty";
+  m.EngineerName = "Lan";
+  EXPECT_EQ(ProjectInfoText(m),
+            "THONGTIN\r\n"
+            "BAITOAN=KHONGGIAN CHUONGTRINH=SAP2000    DONVI=T,M\r\n"
+            "TENCT=Nhà ở\r\n"
+            "TENCQ=Công ty\r\n"
+            "TENCB=Lan\r\n"
+            "\r\n");
+}
+
+TEST_F(ProjectFileTest, ProjectInfoRoundTripsEveryUnitAndKind) {
+  for (int problem = 1; problem <= 3; ++problem) {
+    for (int program = 1; program <= 7; ++program) {
+      for (int force = 1; force <= 5; ++force) {
+        for (int length = 0; length <= 3; ++length) {
+          Model m;
+          m.ProblemKind = static_cast<std::uint8_t>(problem);
+          m.SourceProgram = static_cast<std::uint8_t>(program);
+          m.ForceUnit = static_cast<std::uint8_t>(force);
+          m.LengthUnit = static_cast<std::uint8_t>(length);
+          m.ProjectName = "Công trình TOHOP số 1";
+          m.OrganisationName = "THIETKE co quan";
+          m.EngineerName = "KETTHUC";
+          ASSERT_TRUE(WriteDesignDataFile(m, path_));
+          Model r;
+          r.LengthUnit = 2;  // kept when the file has no length unit
+          ASSERT_TRUE(ReadProjectInfo(r, path_, 0));
+          SCOPED_TRACE(std::to_string(problem) + "/" + std::to_string(program) + "/" +
+                       std::to_string(force) + "/" + std::to_string(length));
+          EXPECT_EQ(r.ProblemKind, m.ProblemKind);
+          EXPECT_EQ(r.SourceProgram, m.SourceProgram);
+          EXPECT_EQ(r.ForceUnit, m.ForceUnit);
+          EXPECT_EQ(r.LengthUnit, length == 0 ? 2 : length);
+          EXPECT_EQ(r.ProjectName, m.ProjectName);
+          EXPECT_EQ(r.OrganisationName, m.OrganisationName);
+          EXPECT_EQ(r.EngineerName, m.EngineerName);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ProjectFileTest, NamesLoseTheirLineBreaksAndBlocksAreStillFound) {
+  Model m;
+  m.ProblemKind = 2;
+  m.ForceUnit = 4;
+  m.LengthUnit = 1;
+  m.ProjectName = "Khu\r\nTOHOP\nA";
+  m.OrganisationName = "X\rY";
+  m.LoadCaseCount = 1;
+  SizeLoadCases(m);
+  m.LoadCases[1] = {1, 1, 1, 0.9f, 0.9f};
+  m.CombinationCode = 2;
+  m.CombinationInputMode = 1;
+  ASSERT_TRUE(WriteDesignDataFile(m, path_));
+  Model r;
+  r.LoadCaseCount = 1;
+  SizeLoadCases(r);
+  r.CombinationInputMode = 0;
+  ASSERT_TRUE(ReadProjectInfo(r, path_, 0));
+  EXPECT_EQ(r.ProjectName, "Khu TOHOP A");
+  EXPECT_EQ(r.OrganisationName, "X Y");
+  ReadCombinationBlock(r, path_);
+  EXPECT_EQ(r.CombinationCode, 2);
+  EXPECT_EQ(r.CombinationInputMode, 1);
+  EXPECT_EQ(r.LoadCases[1].TypeCode, 1);
+}
+
+TEST_F(ProjectFileTest, ProjectInfoReaderCases) {
+  WriteText("thongtin\r\nBAITOAN=phang CHUONGTRINH=etabsv8 DONVI=kn,mm\r\nTENCT= A \r\nX=B\r\nC\r\n");
+  Model r;
+  r.SourceProgram = 2;
+  ASSERT_TRUE(ReadProjectInfo(r, path_, 2));
+  EXPECT_EQ(r.ProblemKind, 1);
+  EXPECT_EQ(r.SourceProgram, 2);  // a given model kind is kept
+  EXPECT_EQ(r.ForceUnit, 4);
+  EXPECT_EQ(r.LengthUnit, 3);
+  EXPECT_EQ(r.ProjectName, "A");
+  EXPECT_EQ(r.OrganisationName, "B");
+  EXPECT_EQ(r.EngineerName, "");
+  ASSERT_TRUE(ReadProjectInfo(r, path_, 0));
+  EXPECT_EQ(r.SourceProgram, 6);
+
+  Model missing;
+  missing.ForceUnit = 5;
+  EXPECT_FALSE(ReadProjectInfo(missing, dir_ / "none.ths", 0));
+  EXPECT_EQ(missing.ForceUnit, 5);
+}
+
+TEST_F(ProjectFileTest, SaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
+  ScopedNoticeRecorder notices;
+  Model m;
+  const fs::path bad = dir_ / "no_such_folder" / "x.ths";
+  EXPECT_FALSE(WriteDesignDataFile(m, bad));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Không ghi được tệp tin " + bad.string());
+
+  // A folder standing where the file should be cannot be replaced.
+  fs::create_directories(dir_ / "taken.ths");
+  EXPECT_FALSE(WriteDesignDataFile(m, dir_ / "taken.ths"));
+  EXPECT_TRUE(fs::is_directory(dir_ / "taken.ths"));
+  EXPECT_EQ(notices.notices.size(), 2u);
+}
+
+TEST_F(ProjectFileTest, FileEndsWithTheClosingLine) {
+  Model m;
+  m.DesignCode = 0;
+  m.CombinationInputMode = 0;
+  const std::string text = DesignDataFileText(m);
+  EXPECT_TRUE(text.ends_with("\r\n\r\nKETTHUC\r\n")) << text;
+  EXPECT_EQ(ProjectFilePathFor("/a/b.c/nha.s2k"), fs::path("/a/b.c/nha.ths"));
+}
+
+// ------------------------------------------------------------ TOHOP mode 1
+
+TEST(CombinationBlock, ModeOneRowIsWrittenAsDocumented) {
+  Model m;
+  m.LoadCaseCount = 3;
+  SizeLoadCases(m);
+  m.LoadCases[1] = {1, 1, 1, 0.9f, 0.9f};
+  m.LoadCases[3] = {4, 1, 0.9f, 0, 0};
+  m.CombinationInputMode = 1;
+  EXPECT_EQ(CombinationBlockText(m),
+            "TOHOP 1\r\n"
+            "KTH=1  TAOGION=0\r\n"
+            "    1=TT       HSTH=1.00,1.00,0.90,0.90\r\n"
+            "    3=GX1      HSTH=1.00,0.90,0.00,0.00\r\n");
+  m.LoadCaseCount = 0;
+  SizeLoadCases(m);
+  EXPECT_EQ(CombinationBlockText(m), "");  // nothing to keep
+}
+
+TEST_F(ProjectFileTest, ModeOneRoundTripsEveryTypeAndFactor) {
+  Model m;
+  m.LoadCaseCount = 28;
+  m.CombinationCount = 3;
+  SizeLoadCases(m);
+  for (int i = 1; i <= 31; ++i) {
+    // Wide factors run into the keyword unless a blank is kept between.
+    const float f = i % 3 == 0 ? -1234.5678f : 1.125f * static_cast<float>(i);
+    m.LoadCases[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i % 30), f, -f, 0.9f, 0};
+  }
+  m.CombinationInputMode = 1;
+  m.CombinationCode = 2;
+  m.ReverseWindSwitch = true;
+  ASSERT_TRUE(WriteDesignDataFile(m, path_));
+  Model r;
+  r.LoadCaseCount = 28;
+  r.CombinationCount = 3;
+  SizeLoadCases(r);
+  r.LoadCases[30] = {0, 7, 7, 7, 7};  // the unnamed row is not written: kept
+  ReadCombinationBlock(r, path_);
+  EXPECT_EQ(r.CombinationInputMode, 1);
+  EXPECT_EQ(r.CombinationCode, 2);
+  EXPECT_TRUE(r.ReverseWindSwitch);
+  for (int i = 1; i <= 31; ++i) {
+    SCOPED_TRACE(i);
+    const KLoadCase& a = m.LoadCases[static_cast<std::size_t>(i)];
+    const KLoadCase& b = r.LoadCases[static_cast<std::size_t>(i)];
+    if (a.TypeCode == 0) {
+      EXPECT_EQ(b.BasicMainFactor, 7);
+      continue;
+    }
+    EXPECT_EQ(b.TypeCode, a.TypeCode);
+    EXPECT_EQ(b.BasicMainFactor, a.BasicMainFactor);
+    EXPECT_EQ(b.BasicSecondaryFactor, a.BasicSecondaryFactor);
+    EXPECT_EQ(b.SpecialMainFactor, a.SpecialMainFactor);
+    EXPECT_EQ(b.SpecialSecondaryFactor, a.SpecialSecondaryFactor);
+  }
+}
+
+TEST_F(ProjectFileTest, ModeOneReaderCases) {
+  WriteText(
+      "THONGTIN\r\nBAITOAN=PHANG\r\nTENCT=TOHOP 1\r\nTENCQ=\r\nTENCB=\r\n\r\n"
+      "tohop 0\r\nC comment\r\nKTH=1  TAOGION=1\r\n"
+      "    1=tt       HSTH=1.00,,0.9\r\n"
+      "C another comment\r\n"
+      "    2=HT1\r\n"
+      "    9=TT       HSTH=1,1,1,1\r\n"
+      "    3=TT       HSTH=1,1,1,1\r\n"
+      "KETTHUC\r\n");
+  Model r;
+  r.LoadCaseCount = 4;
+  SizeLoadCases(r);
+  r.LoadCases[3] = {5, 2, 2, 2, 2};
+  ReadCombinationBlock(r, path_);
+  EXPECT_EQ(r.CombinationCode, 1);
+  EXPECT_TRUE(r.ReverseWindSwitch);
+  EXPECT_EQ(r.LoadCases[1].TypeCode, 0);  // keywords are upper case
+  EXPECT_EQ(r.LoadCases[1].BasicMainFactor, 1);
+  EXPECT_EQ(r.LoadCases[1].BasicSecondaryFactor, 0);
+  EXPECT_EQ(r.LoadCases[1].SpecialMainFactor, 0.9f);
+  EXPECT_EQ(r.LoadCases[2].TypeCode, 2);
+  EXPECT_EQ(r.LoadCases[2].BasicMainFactor, 0);
+  // Row 9 is beyond the rows: the reading stops there.
+  EXPECT_EQ(r.LoadCases[3].TypeCode, 5);
+}
+
+// ------------------------------------------------------------ TOHOP mode 2
+
+KLoadTypeTerm Term(int lc, float f1, float f2, float f3, float f4) {
+  return {static_cast<std::uint8_t>(lc), f1, f2, f3, f4};
+}
+
+void ExpectListsEqual(const std::vector<KLoadTypeTerm>& a, const std::vector<KLoadTypeTerm>& b) {
+  ASSERT_EQ(a.size() <= 1 ? 0 : a.size() - 1, b.size() <= 1 ? 0 : b.size() - 1);
+  for (std::size_t t = 1; t < a.size(); ++t) {
+    EXPECT_EQ(a[t].LoadCase, b[t].LoadCase);
+    EXPECT_EQ(a[t].BasicMainFactor, b[t].BasicMainFactor);
+    EXPECT_EQ(a[t].BasicSecondaryFactor, b[t].BasicSecondaryFactor);
+    EXPECT_EQ(a[t].SpecialMainFactor, b[t].SpecialMainFactor);
+    EXPECT_EQ(a[t].SpecialSecondaryFactor, b[t].SpecialSecondaryFactor);
+  }
+}
+
+TEST_F(ProjectFileTest, ModeTwoRoundTripsEveryListAndTheSpecialFlag) {
+  struct Case {
+    const char* name;
+    bool tt, htdl, htxk, htdt, htdb, qhnt;
+    std::uint8_t special;
+  } cases[] = {
+      {"all", true, true, true, true, true, true, 1},
+      {"no TT", false, true, false, true, true, true, 0},
+      {"only QHNT", false, false, false, false, false, true, 1},
+      {"empty", false, false, false, false, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model m;
+    m.LoadCaseCount = 6;
+    m.CombinationInputMode = 2;
+    KLoaitai& l = m.LoadTypeLists;
+    l.LongTermTerms.assign(1, {});
+    l.IndependentTerms.assign(1, {});
+    l.ExclusiveTerms.assign(1, {});
+    l.SimultaneousTerms.assign(1, {});
+    l.SpecialTerms.assign(1, {});
+    l.ExclusionRows.assign(1, {});
+    if (c.tt) l.LongTermTerms.push_back(Term(1, 1, 1.1f, 1.1f, 1));
+    if (c.htdl) {
+      l.IndependentTerms.push_back(Term(2, 1.2f, 1.2f, 0.9f, 0.8f));
+      l.IndependentTerms.push_back(Term(3, -5000.125f, 1, 1, 1));
+    }
+    if (c.htxk) l.ExclusiveTerms.push_back(Term(4, 1, 0.9f, 0, 0));
+    if (c.htdt) l.SimultaneousTerms.push_back(Term(5, 1, 0.9f, 0, 0));
+    if (c.htdb) l.SpecialTerms.push_back(Term(6, 0, 0, 1, 1));
+    if (c.qhnt) {
+      KExclusionRow row;
+      row.Count = 2;
+      row.Codes = {kListLongTerm, kListIndependent};
+      l.ExclusionRows.push_back(row);
+      row.Count = 3;
+      row.Codes = {kListExclusive, kListSimultaneous, kListSpecial};
+      l.ExclusionRows.push_back(row);
+    }
+    l.SpecialCombination = c.special;
+    ASSERT_TRUE(WriteDesignDataFile(m, path_));
+    Model r;
+    r.LoadCaseCount = 6;
+    r.CombinationInputMode = 0;
+    r.LoadTypeLists.SpecialCombination = c.special ? 0 : 1;
+    r.LoadTypeLists.SpecialTerms = {{}, Term(1, 9, 9, 9, 9)};  // emptied by the reading
+    ReadCombinationBlock(r, path_);
+    EXPECT_EQ(r.CombinationInputMode, 2);
+    const KLoaitai& b = r.LoadTypeLists;
+    EXPECT_EQ(b.SpecialCombination, c.special);
+    ExpectListsEqual(l.LongTermTerms, b.LongTermTerms);
+    ExpectListsEqual(l.IndependentTerms, b.IndependentTerms);
+    ExpectListsEqual(l.ExclusiveTerms, b.ExclusiveTerms);
+    ExpectListsEqual(l.SimultaneousTerms, b.SimultaneousTerms);
+    ExpectListsEqual(l.SpecialTerms, b.SpecialTerms);
+    ASSERT_EQ(b.ExclusionCount(), l.ExclusionCount());
+    for (std::size_t k = 1; k <= l.ExclusionCount(); ++k) {
+      EXPECT_EQ(b.ExclusionRows[k].Count, l.ExclusionRows[k].Count);
+      EXPECT_EQ(b.ExclusionRows[k].Codes, l.ExclusionRows[k].Codes);
+    }
+  }
+}
+
+TEST(CombinationBlock, ModeTwoLinesAreWrittenAsDocumented) {
+  Model m;
+  m.LoadCaseCount = 2;
+  m.CombinationInputMode = 2;
+  m.LoadTypeLists.LongTermTerms = {{}, Term(1, 1, 1.1f, 1.1f, 1)};
+  KExclusionRow row;
+  row.Count = 2;
+  row.Codes = {1, 2};
+  m.LoadTypeLists.ExclusionRows = {{}, row};
+  EXPECT_EQ(CombinationBlockText(m),
+            "TOHOP 1\r\nKTH=2  DACBIET=0\r\n"
+            "  TT\r\n"
+            "   1      HSTH=1.00,1.10,1.10,1.00\r\n"
+            "\r\n"
+            "  QHNT\r\n"
+            "     TT  HTDL\r\n"
+            "\r\n");
+}
+
+TEST_F(ProjectFileTest, ModeTwoReaderSkipsBadEntriesAndComments) {
+  WriteText(
+      "TOHOP 1\r\nKTH=2\r\n  TT\r\n   1 HSTH=1,1,1,1\r\n   0 HSTH=1,1,1,1\r\n"
+      "   9 HSTH=1,1,1,1\r\nC note\r\n   2\r\n\r\n  qhnt\r\n TT HTDL XX\r\n\r\nKETTHUC\r\n");
+  Model r;
+  r.LoadCaseCount = 3;
+  r.LoadTypeLists.SpecialCombination = 1;
+  ReadCombinationBlock(r, path_);
+  const KLoaitai& l = r.LoadTypeLists;
+  ASSERT_EQ(l.LongTermCount(), 2u);
+  EXPECT_EQ(l.LongTermTerms[1].LoadCase, 1);
+  EXPECT_EQ(l.LongTermTerms[2].LoadCase, 2);
+  EXPECT_EQ(l.LongTermTerms[2].BasicMainFactor, 0);
+  EXPECT_EQ(l.SpecialCombination, 1);  // an older file says nothing of it
+  ASSERT_EQ(l.ExclusionCount(), 1u);
+  EXPECT_EQ(l.ExclusionRows[1].Count, 3);
+  EXPECT_EQ(l.ExclusionRows[1].Codes[1], kListIndependent);
+  EXPECT_EQ(l.ExclusionRows[1].Codes[2], 0);
+}
+
+// ------------------------------------------------------------ TOHOP mode 3
+
+TEST_F(ProjectFileTest, ModeThreeRoundTripsTermsRootPartsAndNames) {
+  Model m;
+  m.CombinationInputMode = 3;
+  m.LongTermLoadCase = 2;
+  m.LoadGroups.resize(1);
+  Knhomtai g1;
+  g1.Name = "1,2,3";
+  g1.TermCount = 3;
+  g1.Terms[1] = {1, {}, 1.1f, 1};
+  g1.Terms[2] = {2, {}, 1.2f, 1};
+  g1.Terms[3] = {3, {}, 0.9f, 1};
+  Knhomtai g2;
+  g2.Name = "Gió\ntổng *-4";
+  g2.TermCount = 2;
+  g2.Terms[1] = {12, {}, -1234.125f, 1};
+  g2.Terms[2] = {4, {}, 0.333f, 0};
+  g2.GroupFactor = -1;
+  m.LoadGroups.push_back(g1);
+  m.LoadGroups.push_back(g2);
+  const std::string text = CombinationBlockText(m);
+  EXPECT_TRUE(text.starts_with("TOHOP 1\r\nKTH=3\r\n   2=TT\r\n   1  1,1.10  2,1.20  3,0.90 TEN=1,2,3\r\n"))
+      << text;
+  ASSERT_TRUE(WriteDesignDataFile(m, path_));
+  Model r;
+  r.LoadGroups.resize(4);
+  ReadCombinationBlock(r, path_);
+  EXPECT_EQ(r.CombinationInputMode, 3);
+  EXPECT_EQ(r.LongTermLoadCase, 2u);
+  ASSERT_EQ(r.LoadGroupCount(), 2u);
+  for (std::size_t g = 1; g <= 2; ++g) {
+    const Knhomtai& a = m.LoadGroups[g];
+    const Knhomtai& b = r.LoadGroups[g];
+    EXPECT_EQ(b.Name, g == 2 ? "Gió tổng *-4" : a.Name);
+    EXPECT_EQ(b.GroupFactor, a.GroupFactor);
+    ASSERT_EQ(b.TermCount, a.TermCount);
+    for (int t = 1; t <= a.TermCount; ++t) {
+      EXPECT_EQ(b.Terms[t].LoadCase, a.Terms[t].LoadCase);
+      EXPECT_EQ(b.Terms[t].Factor, a.Terms[t].Factor);
+      EXPECT_EQ(b.Terms[t].Linear, a.Terms[t].Linear);
+    }
+  }
+}
+
+TEST_F(ProjectFileTest, ModeThreeOlderLinesAndABadLongTermLine) {
+  ScopedNoticeRecorder notices;
+  WriteText("TOHOP 2\r\nKTH=3\r\nX=TT\r\n   1  1,1.10  2,1.20\r\n   2     3,0.9\r\n\r\n   3  4,1\r\n");
+  Model r;
+  r.LongTermLoadCase = 5;
+  ReadCombinationBlock(r, path_);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Trường hợp tải trọng dài hạn không hợp lệ.");
+  EXPECT_EQ(r.LongTermLoadCase, 5u);
+  ASSERT_EQ(r.LoadGroupCount(), 2u);
+  EXPECT_EQ(r.LoadGroups[1].TermCount, 2);
+  EXPECT_EQ(r.LoadGroups[1].Terms[2].Factor, 1.2f);
+  EXPECT_EQ(r.LoadGroups[1].Terms[2].Linear, 1);
+  EXPECT_EQ(r.LoadGroups[1].GroupFactor, 0);
+  EXPECT_EQ(r.LoadGroups[1].Name, "");
+  EXPECT_EQ(r.LoadGroups[2].Terms[1].LoadCase, 3);
+}
+
+// ------------------------------------------------------------ design blocks
+
+TEST(DesignBlocks, BeamLineIsWrittenAsDocumented) {
+  Model m = FrameModel({7});
+  SetDesign(m.Elements[1], Beam(2, 1, 0.04f, 0.05f));
+  m.DesignCode = 1;
+  EXPECT_EQ(RcBeamBlockText(m),
+            "TKDAMBTCT TCVN5574-91\r\n"
+            "7 BT=200,1 CTDOC=AII,12,20 CTDAI=AI,2,6 A=0.0399999991059303,0.0399999991059303 "
+            "MUY=5.00000007450581\r\n");
+  m.DesignCode = 4;
+  m.Elements[1].ConcreteGrade = 1;
+  m.Elements[1].StirrupSteelGroup = 7;
+  EXPECT_TRUE(RcBeamBlockText(m).starts_with("TKDAMBTCT TCVN 356-05\r\n7 BT=B3.5,1 CTDOC=AII,12,20 CTDAI=CIII,2,6"));
+  m.Elements[1].ConcreteGrade = 0;  // outside the list: an empty name
+  EXPECT_NE(RcBeamBlockText(m).find(" BT=,1 "), std::string::npos);
+}
+
+TEST(DesignBlocks, EqualMembersShareLinesOfAtMostFortySixCharacters) {
+  std::vector<std::uint32_t> numbers;
+  for (std::uint32_t n = 10; n <= 34; ++n) numbers.push_back(n);
+  Model m = FrameModel(numbers);
+  for (std::size_t i = 1; i <= m.ElementCount(); ++i) SetDesign(m.Elements[i], Beam(2, 1, 0.04f, 0.05f));
+  m.DesignCode = 1;
+  const std::vector<std::string> lines = SplitLines(RcBeamBlockText(m));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[1].starts_with("10,11,12,13,14,15,16,17,18,19,20,21,22,23 BT=")) << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("24,25,26,27,28,29,30,31,32,33,34 BT=")) << lines[2];
+}
+
+TEST(DesignBlocks, TwentyHeldGroupsAreWrittenWhenTheTwentyFirstComes) {
+  // Beams 1 and 22 are equal; 2..21 each differ.
+  std::vector<std::uint32_t> numbers;
+  for (std::uint32_t n = 1; n <= 22; ++n) numbers.push_back(n);
+  Model m = FrameModel(numbers);
+  for (std::size_t i = 1; i <= 22; ++i) {
+    const float cover = (i == 1 || i == 22) ? 0.03f : 0.04f + 0.001f * static_cast<float>(i);
+    SetDesign(m.Elements[i], Beam(2, 1, cover, 0.05f));
+  }
+  m.DesignCode = 1;
+  const std::vector<std::string> lines = SplitLines(RcBeamBlockText(m));
+  ASSERT_EQ(lines.size(), 23u);
+  EXPECT_TRUE(lines[1].starts_with("1 BT="));
+  EXPECT_TRUE(lines[20].starts_with("20 BT="));
+  EXPECT_TRUE(lines[21].starts_with("21 BT="));
+  EXPECT_TRUE(lines[22].starts_with("22 BT="));  // equal to line 1, written again
+  EXPECT_EQ(lines[1].substr(2), lines[22].substr(3));
+}
+
+// Frame members of every kind with settings of every sort.
+Model DesignedFrameModel(int code) {
+  Model m = FrameModel({1, 2, 3, 70000, 5, 6, 8});
+  m.DesignCode = static_cast<std::uint8_t>(code);
+  const bool steel = code == kCodeSteel;
+  for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+    Kpt s = Beam(static_cast<std::uint8_t>(1 + i % (code >= 4 ? 15 : 8)), 0.85f + 0.01f * static_cast<float>(i),
+                 0.025f * static_cast<float>(i), 0.0005f * static_cast<float>(i));
+    s.MemberKind = static_cast<std::uint8_t>(i % 3 + 1);
+    if (!steel && s.MemberKind == kMemberTruss) s.MemberKind = kMemberBeam;
+    s.MainSteelGroup = static_cast<std::uint8_t>(1 + i % 8);
+    s.StirrupSteelGroup = static_cast<std::uint8_t>(1 + (i + 3) % 8);
+    s.MinBarDiameter = i == 2 ? 13 : 14;
+    s.MaxBarDiameter = 22;
+    s.MinBarIndex = i == 2 ? 1 : 5;
+    s.MaxBarIndex = 9;
+    s.StirrupLegs = static_cast<std::uint8_t>(i % 4 + 1);
+    s.StirrupDiameter = 8;
+    if (steel) {
+      s = Kpt{};
+      s.MemberKind = static_cast<std::uint8_t>(i % 3 + 1);
+      s.DesignKind = kDesignSteel;
+      s.SteelFactor = 0.95f;
+      s.LengthFactorX = 0.7f * static_cast<float>(i);
+      s.LengthFactorY = 1.3f;
+      s.TensionSlenderness = 400.5f;
+      s.CompressionSlenderness = 150;
+      s.SteelModulus = 2.1e7f + static_cast<float>(i);
+      s.SteelStrength = 21000;
+      s.SteelShearStrength = 0.6e-5f;
+    } else {
+      s.DesignKind = kDesignConcrete;
+      if (s.MemberKind == kMemberColumn) {
+        s.BarArrangement = static_cast<std::uint8_t>(i % 2 + 1);
+        const float lk[] = {0.5f, 0.7f, 1.0f, 2.0f, 1.35f, 0.85f, 3.0f};
+        s.LengthFactorX = lk[i % 7];
+        s.TensionSlenderness = 120.4f;
+        s.CompressionSlenderness = 100;
+      }
+    }
+    SetDesign(m.Elements[i], s);
+  }
+  return m;
+}
+
+TEST_F(ProjectFileTest, FrameBlocksRoundTripEveryFieldUnderEveryCode) {
+  for (int code : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(code);
+    Model m = DesignedFrameModel(code);
+    ASSERT_TRUE(WriteDesignDataFile(m, path_));
+    Model r = BareCopy(m);
+    ASSERT_TRUE(ReadDesignBlocks(r, path_));
+    EXPECT_EQ(r.DesignCode, code);
+    for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+      SCOPED_TRACE(i);
+      ExpectFrameDesignEqual(r.Elements[i], m.Elements[i]);
+    }
+  }
+}
+
+TEST_F(ProjectFileTest, ShellBlocksRoundTripEveryFieldAndTheLastLine) {
+  for (int code : {1, 3, 4, 5}) {
+    SCOPED_TRACE(code);
+    Model m = ShellModel({1, 2, 3, 66000});
+    m.DesignCode = static_cast<std::uint8_t>(code);
+    m.ReadShellsSwitch = true;
+    for (std::size_t i = 1; i <= m.ShellCount(); ++i) {
+      KShell& s = m.Shells[i];
+      s.ShellKind = i % 2 ? kShellSlab : kShellWall;
+      s.HasDesignData = 1;
+      s.ConcreteGrade = static_cast<std::uint8_t>(i + 2);
+      s.ConcreteFactor = s.ConcreteFactor2 = 0.9f;
+      s.MainSteelGroup = static_cast<std::uint8_t>(i + 1);
+      s.StirrupSteelGroup = static_cast<std::uint8_t>(9 - i);
+      s.StirrupLegs = static_cast<std::uint8_t>(i);
+      s.StirrupDiameter = 10;
+      s.BarDiameter1 = 10;
+      s.BarValue1 = 0.2f * static_cast<float>(i);
+      s.BarDiameter2 = 12;
+      s.BarValue2 = 150;
+      s.CoverA1 = 0.015f;
+      s.CoverA2 = 0.02f;
+      s.MinSteelRatio = 0.1f;
+    }
+    // Without the closing line the last data line ends the file.
+    std::string text = DesignDataFileText(m);
+    text.erase(text.rfind("KETTHUC"));
+    ASSERT_TRUE(WriteFileReplacing(path_, text));
+    Model r = BareCopy(m);
+    ASSERT_TRUE(ReadDesignBlocks(r, path_));
+    for (std::size_t i = 1; i <= m.ShellCount(); ++i) {
+      SCOPED_TRACE(i);
+      ExpectShellDesignEqual(r.Shells[i], m.Shells[i]);
+    }
+  }
+}
+
+TEST_F(ProjectFileTest, SwitchesDecideWhichConcreteBlocksAreKept) {
+  Model m = DesignedFrameModel(1);
+  m.ReadFramesSwitch = false;
+  m.ReadShellsSwitch = false;
+  EXPECT_EQ(DesignBlocksText(m), "THIETKE 1\r\n");
+  m.DesignCode = 2;
+  EXPECT_EQ(DesignBlocksText(m).substr(0, 32), "THIETKE 2\r\nKTDAMTHEP TCVN5575-91");
+  m.DesignCode = 0;
+  EXPECT_EQ(DesignBlocksText(m), "");
+}
+
+TEST_F(ProjectFileTest, ListsSelectionWordsAndNumbers) {
+  // Elements: 1 along X, 5 along Z, 7 along X, 12 along Z, 65537 along X, 0 along X.
+  Model m = FrameModel({1, 5, 7, 12, 65537, 0}, {false, true, false, true, false, false});
+  const struct {
+    const char* list;
+    std::vector<std::uint32_t> named;
+  } cases[] = {
+      {"5,,7", {5, 7}},
+      {"12A", {12}},
+      {"65537", {65537}},
+      {"1-10", {1}},
+      {"1, 2, 3", {1}},
+      {"tc", {1, 5, 7, 12, 65537, 0}},
+      {"OZ", {5, 12}},
+      {"ox", {1, 7, 65537, 0}},
+      {"OY", {}},
+      {"99999999999", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    WriteText(std::string("THIETKE 1\r\nTKCOTBTCT\r\n") + c.list + " bt=300,0.9 lk=n-k\r\nKETTHUC\r\n");
+    Model r = m;
+    ASSERT_TRUE(ReadDesignBlocks(r, path_));
+    std::vector<std::uint32_t> named;
+    for (std::size_t i = 1; i <= r.ElementCount(); ++i) {
+      if (r.Elements[i].MemberKind == kMemberColumn) {
+        named.push_back(r.Elements[i].Number);
+        EXPECT_EQ(r.Elements[i].ConcreteGrade, 4);
+        EXPECT_EQ(r.Elements[i].ConcreteFactor, 0.9f);
+        EXPECT_EQ(r.Elements[i].LengthFactorX, 0.7f);
+        EXPECT_EQ(r.Elements[i].DesignKind, kDesignConcrete);
+      }
+    }
+    EXPECT_EQ(named, c.named);
+  }
+}
+
+TEST_F(ProjectFileTest, ClosingLineIsNotElementZero) {
+  Model m = FrameModel({0, 3});
+  WriteText("THIETKE 1\r\nTKCOTBTCT TCVN5574-91\r\n3 BT=200,1\r\nKETTHUC\r\n");
+  ASSERT_TRUE(ReadDesignBlocks(m, path_));
+  EXPECT_EQ(m.Elements[1].MemberKind, kMemberNone);
+  EXPECT_EQ(m.Elements[2].MemberKind, kMemberColumn);
+}
+
+TEST_F(ProjectFileTest, ConcreteValueDefaults) {
+  const struct {
+    int code;
+    const char* keys;
+    std::uint8_t grade;
+    float factor;
+    std::uint8_t mainGroup, tieGroup, legs;
+    float tie, lk, tension, compression;
+    std::uint8_t arrangement;
+    std::uint8_t minIndex;
+    float minBar;
+  } cases[] = {
+      {1, "", 2, 1, 2, 1, 2, 6, 1, 400, 120, 1, 1, 0},
+      {4, "BT=300,0.8", 6, 0.8f, 2, 1, 2, 6, 1, 400, 120, 1, 1, 0},
+      {4, "BT=B3.5,-1", 1, 1, 2, 1, 2, 6, 1, 400, 120, 1, 1, 0},
+      {1, "BT=B20.0,1 CTDOC=XX,13,22 CTDAI=CIII,0,-2", 2, 1, 2, 7, 2, 6, 1, 400, 120, 1, 1, 13},
+      {1, "CTDOC=CI,14,22 CTDAI=AII,4,8 LK=-2 LDGH=0,0 KDT=kdx", 2, 1, 5, 2, 4, 8, 1, 400, 120, 2, 5, 14},
+      {1, "LK=abc LDGH=150 KDT=dx", 2, 1, 2, 1, 2, 6, 1, 400, 120, 1, 1, 0},
+      {1, "LK=n-td LDGH=200,90 KDT=X", 2, 1, 2, 1, 2, 6, 2, 200, 90, 1, 1, 0},
+      {1, "LK=1.5 LK=0.5 BT=500,2 BT=600,3", 7, 2, 2, 1, 2, 6, 1.5f, 400, 120, 1, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Model m = FrameModel({4});
+    WriteText("THIETKE " + std::to_string(c.code) + "\r\ntkcotbtct\r\n4 " + c.keys + "\r\n");
+    ASSERT_TRUE(ReadDesignBlocks(m, path_));
+    const Kpt& e = m.Elements[1];
+    EXPECT_EQ(e.MemberKind, kMemberColumn);  // the last line of the file is read too
+    EXPECT_EQ(e.ConcreteGrade, c.grade);
+    EXPECT_EQ(e.ConcreteFactor, c.factor);
+    EXPECT_EQ(e.ConcreteFactor2, c.factor);
+    EXPECT_EQ(e.MainSteelGroup, c.mainGroup);
+    EXPECT_EQ(e.StirrupSteelGroup, c.tieGroup);
+    EXPECT_EQ(e.StirrupLegs, c.legs);
+    EXPECT_EQ(e.StirrupDiameter, c.tie);
+    EXPECT_EQ(e.LengthFactorX, c.lk);
+    EXPECT_EQ(e.TensionSlenderness, c.tension);
+    EXPECT_EQ(e.CompressionSlenderness, c.compression);
+    EXPECT_EQ(e.BarArrangement, c.arrangement);
+    EXPECT_EQ(e.MinBarIndex, c.minIndex);
+    EXPECT_EQ(e.MinBarDiameter, c.minBar);
+  }
+}
+
+TEST_F(ProjectFileTest, OlderSlabLineWithTheStirrupGroupAloneKeepsTheGroup) {
+  Model m = ShellModel({3});
+  WriteText("THIETKE 1\r\nTKSANBTCT TCVN5574-91\r\n3 BT=250,1 CTDOC=AIII,10,0,12,0 CTDAI=AII A=0.02,0.02 MUY=10\r\nKETTHUC\r\n");
+  ASSERT_TRUE(ReadDesignBlocks(m, path_));
+  const KShell& s = m.Shells[1];
+  EXPECT_EQ(s.ShellKind, kShellSlab);
+  EXPECT_EQ(s.ConcreteGrade, 3);
+  EXPECT_EQ(s.MainSteelGroup, 3);
+  EXPECT_EQ(s.StirrupSteelGroup, 2);
+  EXPECT_EQ(s.StirrupLegs, 2);
+  EXPECT_EQ(s.StirrupDiameter, 6);
+  EXPECT_EQ(s.BarDiameter2, 12);
+  EXPECT_EQ(s.MinSteelRatio, 0.1f);
+}
+
+TEST_F(ProjectFileTest, SteelValueDefaultsAndKeysInAnyOrder) {
+  const struct {
+    const char* keys;
+    float gm, mx, my, ldk, ldn, e, r, rc;
+  } cases[] = {
+      {"GM=0 E=-5", 1, 1, 1, 400, 120, 21000000, 22000, 18000},
+      {"rc=9 r=8 e=7 ldn=6 ldk=5 muyy=4 muyx=3 gm=2", 2, 3, 4, 5, 6, 7, 8, 9},
+      {"MUYX=abc MUYY=2.5e1", 1, 1, 25, 400, 120, 21000000, 22000, 18000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Model m = FrameModel({1, 2}, {false, true});
+    WriteText(std::string("THIETKE 2\r\nKTDANTHEP TCVN5575-91\r\nOZ ") + c.keys + "\r\n");
+    ASSERT_TRUE(ReadDesignBlocks(m, path_));
+    EXPECT_EQ(m.Elements[1].MemberKind, kMemberNone);
+    const Kpt& e = m.Elements[2];
+    EXPECT_EQ(e.MemberKind, kMemberTruss);
+    EXPECT_EQ(e.DesignKind, kDesignSteel);
+    EXPECT_EQ(e.SteelFactor, c.gm);
+    EXPECT_EQ(e.LengthFactorX, c.mx);
+    EXPECT_EQ(e.LengthFactorY, c.my);
+    EXPECT_EQ(e.TensionSlenderness, c.ldk);
+    EXPECT_EQ(e.CompressionSlenderness, c.ldn);
+    EXPECT_EQ(e.SteelModulus, c.e);
+    EXPECT_EQ(e.SteelStrength, c.r);
+    EXPECT_EQ(e.SteelShearStrength, c.rc);
+  }
+}
+
+TEST_F(ProjectFileTest, DesignCodeLineAndMissingFile) {
+  const struct {
+    const char* text;
+    int code;
+  } cases[] = {{"THIETKE 7\r\n", 1}, {"THIETKE\r\n", 1}, {"", 1}, {"thietke 4\r\n", 4},
+               {"TENCT=THIETKE 2\r\nTHIETKE 5\r\n", 5}};
+  for (const auto& c : cases) {
+    WriteText(c.text);
+    Model m;
+    m.DesignCode = 3;
+    ASSERT_TRUE(ReadDesignBlocks(m, path_));
+    EXPECT_EQ(m.DesignCode, c.code) << c.text;
+  }
+  Model m;
+  m.DesignCode = 3;
+  EXPECT_FALSE(ReadDesignBlocks(m, dir_ / "none.ths"));
+  EXPECT_EQ(m.DesignCode, 3);
+  EXPECT_FALSE(ReadRcBeamBlock(m, dir_ / "none.ths"));
+}
+
+TEST_F(ProjectFileTest, ALaterBlockWinsAndUnnamedMembersKeepTheirData) {
+  Model m = FrameModel({1, 2});
+  m.Elements[2].MemberKind = kMemberBeam;
+  m.Elements[2].CoverA1 = 0.07f;
+  WriteText("THIETKE 1\r\nTKDAMBTCT\r\n1 A=0.01,0.02\r\n\r\nC note\r\nTKCOTBTCT\r\n1 A=0.03,0.04\r\nKETTHUC\r\n");
+  ASSERT_TRUE(ReadDesignBlocks(m, path_));
+  EXPECT_EQ(m.Elements[1].MemberKind, kMemberColumn);
+  EXPECT_EQ(m.Elements[1].CoverA1, 0.03f);
+  EXPECT_EQ(m.Elements[2].MemberKind, kMemberBeam);
+  EXPECT_EQ(m.Elements[2].CoverA1, 0.07f);
+}
+
+}  // namespace
+}  // namespace zeb

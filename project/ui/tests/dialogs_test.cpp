@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "core/notice.h"
+#include "project/ui/load_case_dialog.h"
+#include "project/ui/model_info_dialog.h"
+
+namespace zeb {
+namespace {
+
+void Click(QDialog& dialog, const char* name) {
+  auto* button = dialog.findChild<QPushButton*>(name);
+  ASSERT_NE(button, nullptr) << name;
+  button->click();
+}
+
+// ------------------------------------------------------------ TfrmDonvi
+
+TEST(ModelInfoDialog, FirstOpeningShowsDefaultsAndWizard) {
+  Model m;
+  m.ProblemKind = 0;
+  m.ForceUnit = 0;
+  m.LengthUnit = 0;
+  TfrmDonvi d(m, false);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Thông tin sơ đồ."));
+  EXPECT_EQ(d.RadioDVluc()->checkedId(), 0);
+  EXPECT_EQ(d.RadioDVdai()->checkedId(), 0);
+  EXPECT_EQ(d.cbBaitoan()->currentText(), QStringLiteral(" Không gian"));
+  EXPECT_TRUE(d.Chstep()->isChecked());
+  EXPECT_TRUE(d.Chstep()->isEnabled());
+  EXPECT_EQ(d.cbPhuongCot()->currentText(), "Z");
+  EXPECT_EQ(d.cbPhuongVach()->currentText(), "Z");
+  EXPECT_TRUE(d.chDocShell()->isChecked());
+  EXPECT_TRUE(d.chDocShell()->isEnabled());
+}
+
+TEST(ModelInfoDialog, ExistingProjectStartsOutOfWizardUntilColumnsAreZ) {
+  Model m;
+  m.ProblemKind = 2;
+  TfrmDonvi d(m, true);
+  EXPECT_FALSE(d.Chstep()->isChecked());
+  EXPECT_FALSE(d.Chstep()->isEnabled());
+  EXPECT_EQ(d.cbPhuongCot()->currentText(), QStringLiteral("Bất kỳ"));
+  EXPECT_EQ(d.cbPhuongVach()->currentText(), QStringLiteral("Bất kỳ"));
+  d.cbPhuongCot()->setCurrentIndex(0);
+  EXPECT_TRUE(d.Chstep()->isEnabled());
+  EXPECT_FALSE(d.Chstep()->isChecked());
+}
+
+TEST(ModelInfoDialog, PlaneAndTrussModelsReadNoShells) {
+  for (int kind : {1, 3}) {
+    Model m;
+    m.ProblemKind = static_cast<std::uint8_t>(kind);
+    m.ReadShellsSwitch = true;
+    TfrmDonvi d(m, false);
+    EXPECT_FALSE(d.chDocShell()->isChecked());
+    EXPECT_FALSE(d.chDocShell()->isEnabled());
+    EXPECT_FALSE(d.cbPhuongVach()->isEnabled());
+    Click(d, "BtnOK");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(m.ReadShellsSwitch);
+    EXPECT_EQ(m.ProblemKind, kind);
+  }
+  Model m;
+  m.ProblemKind = 2;
+  TfrmDonvi d(m, false);
+  d.chDocShell()->setChecked(false);
+  EXPECT_FALSE(d.cbPhuongVach()->isEnabled());
+  d.chDocFrame()->setChecked(false);
+  EXPECT_FALSE(d.cbPhuongCot()->isEnabled());
+  d.chDocShell()->setChecked(true);
+  d.cbPhuongVach()->setCurrentIndex(1);  // another wall direction: shells again
+  EXPECT_TRUE(d.chDocShell()->isChecked());
+}
+
+TEST(ModelInfoDialog, CodesShowAndApplyByTheirItems) {
+  const struct {
+    int designCode, item;
+  } design[] = {{1, 2}, {2, 4}, {3, 3}, {4, 0}, {5, 1}};
+  for (const auto& c : design) {
+    Model m;
+    m.DesignCode = static_cast<std::uint8_t>(c.designCode);
+    m.CombinationCode = 2;
+    TfrmDonvi d(m, false);
+    EXPECT_EQ(d.cbTieuChuanTK()->currentIndex(), c.item) << c.designCode;
+    EXPECT_EQ(d.cbTieuChuanTai()->currentIndex(), 1);
+    m.DesignCode = 0;
+    m.CombinationCode = 0;
+    Click(d, "BtnOK");
+    EXPECT_EQ(m.DesignCode, c.designCode);
+    EXPECT_EQ(m.CombinationCode, 2);
+  }
+}
+
+TEST(ModelInfoDialog, OkAppliesEverySetting) {
+  Model m;
+  m.ProblemKind = 2;
+  TfrmDonvi d(m, false);
+  d.RadioDVluc()->button(3)->setChecked(true);
+  d.RadioDVdai()->button(2)->setChecked(true);
+  d.edCongtrinh()->setText(QStringLiteral("Nhà TOHOP"));
+  d.edCoquan()->setText("CQ");
+  d.edCanbo()->setText("CB");
+  d.cbPhuongVach()->setCurrentIndex(1);
+  Click(d, "BtnOK");
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(m.ForceUnit, 4);
+  EXPECT_EQ(m.LengthUnit, 3);
+  EXPECT_EQ(m.ProjectName, "Nhà TOHOP");
+  EXPECT_EQ(m.OrganisationName, "CQ");
+  EXPECT_EQ(m.EngineerName, "CB");
+  EXPECT_TRUE(m.WizardMode);
+  EXPECT_TRUE(m.ReadFramesSwitch);
+  EXPECT_TRUE(m.ReadShellsSwitch);
+  EXPECT_EQ(m.BarDisplay[1], 1);
+  EXPECT_EQ(m.PlateDisplay[1], 0);  // wizard mode shows no plates at first
+  EXPECT_EQ(m.ColumnDirection, 1);
+  EXPECT_EQ(m.WallDirection, 2);
+}
+
+TEST(ModelInfoDialog, CancelChangesNothing) {
+  Model m;
+  m.ProblemKind = 3;
+  m.ForceUnit = 2;
+  m.ProjectName = "A";
+  m.WizardMode = false;
+  m.ReadShellsSwitch = true;
+  TfrmDonvi d(m, false);
+  d.RadioDVluc()->button(4)->setChecked(true);
+  d.edCongtrinh()->setText("B");
+  d.cbBaitoan()->setCurrentIndex(0);
+  Click(d, "BtnCancel");
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  EXPECT_EQ(m.ProblemKind, 3);
+  EXPECT_EQ(m.ForceUnit, 2);
+  EXPECT_EQ(m.ProjectName, "A");
+  EXPECT_FALSE(m.WizardMode);
+  EXPECT_TRUE(m.ReadShellsSwitch);
+}
+
+// --------------------------------------------------------- TfrmslTentai
+
+Model LoadCaseModel() {
+  Model m;
+  m.LoadCaseCount = 2;
+  m.CombinationCount = 1;
+  SizeLoadCases(m);
+  m.LoadCaseNames = {{}, {"DEAD", 0, 1}, {"GIO", 0, 1}, {"COMB1", 1, 1}};
+  m.LoadCases[1] = {1, 1, 1, 0.9f, 0.9f};
+  m.LoadCases[2] = {4, 1.125f, 0.9f, 0, 0};
+  m.LoadCases[3] = {0, 5, 5, 5, 5};
+  return m;
+}
+
+QString CellText(TfrmslTentai& d, int row, int column) {
+  const QTableWidgetItem* item = d.AdLuoiTai()->item(row, column);
+  return item ? item->text() : QString();
+}
+
+TEST(LoadCaseDialog, ShowsTheRowsOfTheModel) {
+  Model m = LoadCaseModel();
+  m.ReverseWindSwitch = true;
+  TfrmslTentai d(m);
+  ASSERT_EQ(d.AdLuoiTai()->rowCount(), 3);
+  EXPECT_EQ(d.AdLuoiTai()->horizontalHeaderItem(3)->text(), "T.H.C.B n1");
+  EXPECT_EQ(CellText(d, 0, 1), "DEAD");
+  EXPECT_EQ(CellText(d, 0, 2), QStringLiteral("Tĩnh tải"));
+  EXPECT_EQ(CellText(d, 0, 5), "0.90");
+  EXPECT_EQ(CellText(d, 1, 2), QStringLiteral("Gió phương X+"));
+  EXPECT_EQ(CellText(d, 1, 3), "1.125");
+  EXPECT_EQ(CellText(d, 2, 2), QStringLiteral("Không tên"));
+  EXPECT_EQ(CellText(d, 2, 3), "0");
+  EXPECT_TRUE(d.chTaogion()->isChecked());
+}
+
+TEST(LoadCaseDialog, OkAppliesTheGrid) {
+  Model m = LoadCaseModel();
+  TfrmslTentai d(m);
+  d.AdLuoiTai()->item(1, 2)->setText(QStringLiteral("Hoạt tải 2"));
+  d.AdLuoiTai()->item(1, 4)->setText("");
+  d.AdLuoiTai()->item(2, 2)->setText(QStringLiteral("Tổ hợp tải"));
+  d.AdLuoiTai()->item(2, 3)->setText(" 1.5e0 ");
+  d.chTaogion()->setChecked(true);
+  Click(d, "btDongy");
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(m.LoadCases[1].TypeCode, 1);
+  EXPECT_EQ(m.LoadCases[2].TypeCode, 3);
+  EXPECT_EQ(m.LoadCases[2].BasicMainFactor, 1.125f);
+  EXPECT_EQ(m.LoadCases[2].BasicSecondaryFactor, 0);
+  EXPECT_EQ(m.LoadCases[3].TypeCode, 21);
+  EXPECT_EQ(m.LoadCases[3].BasicMainFactor, 1.5f);
+  EXPECT_TRUE(m.ReverseWindSwitch);
+}
+
+TEST(LoadCaseDialog, BadNumberNamesTheQuantityAndKeepsTheDialogOpen) {
+  ScopedNoticeRecorder notices;
+  Model m = LoadCaseModel();
+  TfrmslTentai d(m);
+  d.show();
+  QApplication::setActiveWindow(&d);
+  d.AdLuoiTai()->item(1, 4)->setText("0,9");
+  d.AdLuoiTai()->setCurrentCell(0, 0);
+  Click(d, "btDongy");
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Sai kiểu dữ liệu T.H.C.B n2, dòng 2 (GIO)");
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_NE(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.AdLuoiTai()->currentRow(), 1);
+  EXPECT_EQ(d.AdLuoiTai()->currentColumn(), 4);
+  EXPECT_TRUE(d.AdLuoiTai()->hasFocus());
+  EXPECT_EQ(m.LoadCases[2].BasicSecondaryFactor, 0.9f);  // nothing applied
+  d.reject();
+}
+
+TEST(LoadCaseDialog, DefaultsFollowTheLoadStandardAndCancelKeepsTheModel) {
+  const struct {
+    int type;
+    const char* tcvn[4];
+    const char* bs[4];
+  } cases[] = {
+      {0, {"0.0", "0.0", "0.0", "0.0"}, {"0.0", "0.0", "0.0", "0.0"}},
+      {1, {"1.0", "1.0", "0.9", "0.9"}, {"1.4", "1.2", "1.4", "1.2"}},
+      {2, {"1.0", "0.9", "0.8", "0.8"}, {"1.6", "1.2", "1.4", "1.2"}},
+      {3, {"1.0", "0.9", "0.0", "0.0"}, {"1.6", "1.2", "1.4", "1.2"}},
+      {4, {"1.0", "0.9", "0.0", "0.0"}, {"1.4", "1.2", "1.4", "1.2"}},
+      {7, {"1.0", "0.9", "0.0", "0.0"}, {"1.4", "1.2", "1.4", "1.2"}},
+      {8, {"1.0", "0.9", "0.0", "0.0"}, {"1.4", "1.2", "0.0", "0.0"}},
+      {13, {"1.0", "0.9", "0.0", "0.0"}, {"1.4", "1.2", "0.0", "0.0"}},
+      {14, {"0.0", "0.0", "1.0", "1.0"}, {"0.0", "0.0", "1.4", "1.2"}},
+      {20, {"0.0", "0.0", "1.0", "1.0"}, {"0.0", "0.0", "1.4", "1.2"}},
+      {21, {"1.0", "0.0", "0.0", "0.0"}, {"1.0", "0.0", "0.0", "0.0"}},
+      {22, {"1.0", "0.9", "0.0", "0.0"}, {"1.0", "0.9", "0.0", "0.0"}},
+      {29, {"1.0", "0.9", "0.0", "0.0"}, {"1.0", "0.9", "0.0", "0.0"}},
+  };
+  for (int code : {1, 2}) {
+    Model m;
+    m.LoadCaseCount = static_cast<int>(std::size(cases));
+    SizeLoadCases(m);
+    m.CombinationCode = static_cast<std::uint8_t>(code);
+    for (std::size_t k = 0; k < std::size(cases); ++k) m.LoadCases[k + 1] = {static_cast<std::uint8_t>(cases[k].type), 3, 3, 3, 3};
+    const std::vector<KLoadCase> before = m.LoadCases;
+    TfrmslTentai d(m);
+    Click(d, "btMacdinh");
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+      for (int f = 0; f < 4; ++f) {
+        const char* expected = code == 1 ? cases[k].tcvn[f] : cases[k].bs[f];
+        EXPECT_EQ(CellText(d, static_cast<int>(k), 3 + f), expected) << "type " << cases[k].type << " code " << code;
+      }
+    }
+    Click(d, "btHuybo");
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    for (std::size_t i = 1; i < before.size(); ++i) EXPECT_EQ(m.LoadCases[i].BasicMainFactor, before[i].BasicMainFactor);
+  }
+  QString factors[4];
+  EXPECT_FALSE(DefaultFactorTexts(QStringLiteral("Tĩnh tải"), 3, factors));
+}
+
+TEST(LoadCaseDialog, AModelWithoutLoadCasesShowsOneEmptyRow) {
+  Model m;
+  TfrmslTentai d(m);
+  EXPECT_EQ(d.AdLuoiTai()->rowCount(), 1);
+  Click(d, "btDongy");
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace zeb
