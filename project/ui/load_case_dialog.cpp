@@ -16,6 +16,7 @@
 
 #include "core/notice.h"
 #include "core/text.h"
+#include "project/project_file.h"
 
 namespace zeb {
 
