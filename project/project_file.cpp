@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -112,6 +113,14 @@ double LeadingNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
+// A number read from the file as a single; 0 for one beyond the single
+// range, which no setting can hold.
+float Single(double v) {
+  return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())
+             ? static_cast<float>(v)
+             : 0.0f;
+}
+
 // The integer of the leading digits of a list piece; false when it has none
 // or the number is beyond 32 bits (it then names no member).
 bool LeadingWhole(std::string_view text, std::int64_t& value) {
@@ -169,7 +178,7 @@ std::array<float, 4> ReadFactors(const std::string& line) {
   const std::vector<std::string> pieces = CommaPieces(word, 4);
   for (int k = 0; k < 4; ++k) {
     double v = 0;
-    if (ParseDouble(pieces[static_cast<std::size_t>(k + 1)], v)) f[static_cast<std::size_t>(k)] = static_cast<float>(v);
+    if (ParseDouble(pieces[static_cast<std::size_t>(k + 1)], v)) f[static_cast<std::size_t>(k)] = Single(v);
   }
   return f;
 }
@@ -740,7 +749,7 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
       std::string word = parts[w];
       if (word.starts_with("SRSS=")) {
         double v = 0;
-        if (ParseDouble(word.substr(5), v)) group.GroupFactor = static_cast<float>(v);
+        if (ParseDouble(word.substr(5), v)) group.GroupFactor = Single(v);
         continue;
       }
       if (group.TermCount >= kMaxGroupTerms) continue;
@@ -757,7 +766,7 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
       ++group.TermCount;
       KGroupTerm& term = group.Terms[group.TermCount];
       term.LoadCase = static_cast<std::uint8_t>(loadCase);
-      term.Factor = static_cast<float>(factor);
+      term.Factor = Single(factor);
       term.Linear = linear;
     }
     m.LoadGroups.push_back(group);
@@ -832,10 +841,10 @@ int GroupIndex(const std::string& name, int fallback) {
 
 float Positive(const std::string& text, float fallback) {
   const double v = LeadingNumber(text);
-  return v > 0 ? static_cast<float>(v) : fallback;
+  return Single(v) > 0 ? Single(v) : fallback;
 }
 
-float Plain(const std::string& text) { return static_cast<float>(LeadingNumber(text)); }
+float Plain(const std::string& text) { return Single(LeadingNumber(text)); }
 
 std::uint8_t BarIndex(float mm) {
   const int index = FindBarDiameterIndex(mm);
@@ -861,7 +870,7 @@ void ReadRcCommon(int code, const std::string& line, Member& s) {
   const std::vector<std::string> cover = CommaPieces(KeyValue(line, "A="), 2);
   s.CoverA1 = Plain(cover[1]);
   s.CoverA2 = Plain(cover[2]);
-  s.MinSteelRatio = static_cast<float>(LeadingNumber(KeyValue(line, "MUY=")) / 100.0);
+  s.MinSteelRatio = Single(LeadingNumber(KeyValue(line, "MUY=")) / 100.0);
 }
 
 void ReadRcFrameSettings(int code, const std::string& line, bool column, Kpt& s) {
@@ -891,8 +900,8 @@ void ReadRcFrameSettings(int code, const std::string& line, bool column, Kpt& s)
   const bool pair = limits[2].size() > 0 || KeyValue(line, "LDGH=").find(',') != std::string::npos;
   const double tension = pair ? LeadingNumber(limits[1]) : 0;
   const double compression = pair ? LeadingNumber(limits[2]) : 0;
-  s.TensionSlenderness = tension > 0.0001 ? static_cast<float>(tension) : 400.0f;
-  s.CompressionSlenderness = compression > 0.0001 ? static_cast<float>(compression) : 120.0f;
+  s.TensionSlenderness = tension > 0.0001 && Single(tension) > 0 ? Single(tension) : 400.0f;
+  s.CompressionSlenderness = compression > 0.0001 && Single(compression) > 0 ? Single(compression) : 120.0f;
 }
 
 void ReadRcShellSettings(int code, const std::string& line, KShell& s) {

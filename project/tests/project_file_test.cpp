@@ -866,6 +866,7 @@ TEST_F(ProjectFileTest, SteelValueDefaultsAndKeysInAnyOrder) {
       {"GM=0 E=-5", 1, 1, 1, 400, 120, 21000000, 22000, 18000},
       {"rc=9 r=8 e=7 ldn=6 ldk=5 muyy=4 muyx=3 gm=2", 2, 3, 4, 5, 6, 7, 8, 9},
       {"MUYX=abc MUYY=2.5e1", 1, 1, 25, 400, 120, 21000000, 22000, 18000},
+      {"GM=1e300 E=1e39 R=-1e400", 1, 1, 1, 400, 120, 21000000, 22000, 18000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
