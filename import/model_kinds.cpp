@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "import/etabs_db.h"
 #include "import/qix.h"
 #include "import/sap2000_db.h"
 #include "import/sap2000_text_model.h"
@@ -23,7 +24,7 @@ const ModelKindEntry kModelKinds[] = {
     {kSourceQix, "QIX", ".VUS", ReadQixChain, true},
     {kSourceSap2000Text, "SAP2000 7.42", ".OUT", ReadSap2000TextChain, true},
     {kSourceSap2000V8, "SAP2000 V8", ".MDB", ReadSap2000V8DatabaseChain, false},
-    {kSourceEtabs, "ETABS V8/9", ".MDB", nullptr, false},
+    {kSourceEtabs, "ETABS V8/9", ".MDB", ReadEtabsChain, false},
     {kSourceSap2000V9, "SAP2000 V9/10", ".MDB", ReadSap2000V9DatabaseChain, false},
 };
 

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include "core/notice.h"
+#include "core/steel_sections.h"
+#include "import/etabs_db.h"
+#include "import/model_kinds.h"
+#include "import/tests/db_fixture.h"
+
+namespace zeb {
+namespace {
+
+using testing::DbFixture;
+using testing::Row;
+using db::Param;
+
+const std::vector<std::string> kForceColumns = {"Story", "Beam", "Load", "Loc", "P", "V2", "V3", "T", "M2", "M3"};
+
+// P = 1, V2 = 2, V3 = 3, T = 4, M2 = 5, M3 = 6 in the units digit, `tag` in the tens.
+Row Force(const char* storey, const char* line, const char* load, double loc, int tag) {
+  return Row{storey, line, load, loc, tag * 10.0 + 1, tag * 10.0 + 2, tag * 10.0 + 3,
+             tag * 10.0 + 4, tag * 10.0 + 5, tag * 10.0 + 6};
+}
+
+// The cell of a row with that tag: Q22, M33, N, Q33, M22, M11 from V2, M3, P, V3, M2, T.
+ForceRow Cell(int tag) {
+  const float t = tag * 10.0f;
+  return ForceRow{t + 2, t + 6, t + 1, t + 3, t + 5, t + 4};
+}
+
+// Three storeys, BASE (0), STORY1 (3) and STORY2 (6), listed top first as
+// the export does; two columns, three beams (one to a point 0.5 below the
+// storey level, one between points whose names share their first eight
+// characters), forces, reactions and grid lines.
+DbFixture Building(const std::string& name, bool withStoreys = true) {
+  DbFixture f(name);
+  f.Table("Static Load Cases", {"LoadCase", "Type"}, {Row{"DEAD", "DEAD"}, Row{"LIVE", "LIVE"}});
+  f.Table("Load Combinations", {"Combo", "Type", "Case", "Factor"},
+          {Row{"COMB1", "ADD", "DEAD", 1.1}, Row{"COMB1", "ADD", "LIVE", 1.2}});
+  f.Table("Control Parameters", {"ProgramName", "Version", "CurrUnits"},
+          {Row{"ETABS", "9.0", "Ton-m"}, Row{"ETABS", "9.0", "KN-M"}});
+  if (withStoreys) {
+    f.Table("Story Data", {"Story", "Height", "Elevation"},
+            {Row{"STORY2", 3.0, 6.0}, Row{"STORY1", 3.0, 3.0}, Row{"BASE", Param(), 0.0}});
+  }
+  f.Table("Point Coordinates", {"Point", "X", "Y", "Z"},
+          {Row{"1", 0.0, 0.0, 0.0}, Row{"2", 4.0, 0.0, 0.0}, Row{"3", 4.0, 2.0, 0.5},
+           Row{"LONGNAME01", 8.0, 0.0, 0.0}, Row{"LONGNAME02", 8.0, 3.0, 0.0}});
+  f.Table("Point Assignments Summary", {"Story", "Point", "Restraint"},
+          {Row{"BASE", "1", "Fixed"}, Row{"BASE", "2", "Fixed"}, Row{"STORY1", "1", ""}, Row{"STORY1", "2", ""},
+           Row{"STORY1", "3", ""}, Row{"STORY2", "1", ""}, Row{"STORY2", "2", ""},
+           Row{"STORY1", "LONGNAME01", ""}, Row{"STORY1", "LONGNAME02", ""}});
+  f.Table("Column Connectivity Data", {"Column", "PointI", "PointJ"}, {Row{"C1", "1", "1"}, Row{"C2", "2", "2"}});
+  f.Table("Beam Connectivity Data", {"Beam", "PointI", "PointJ"},
+          {Row{"B1", "1", "2"}, Row{"B2", "1", "3"}, Row{"B3", "LONGNAME01", "LONGNAME02"}});
+  f.Table("Frame Section Properties",
+          {"SectionName", "Material", "AutoSelect", "c3", "c4", "Shape", "t3", "t2", "tf", "tw", "t2b", "tfb",
+           "Area", "As2", "I33", "I22"},
+          {Row{"C40X40", "CONC", "No", "", "", "Rectangular", 0.4, 0.4, 0, 0, 0, 0, 0, 0, 0, 0},
+           Row{"B22X50", "CONC", "No", "", "", "Rectangular", 0.5, 0.22, 0, 0, 0, 0, 0, 0, 0, 0},
+           Row{"AUTO1", "STEEL", "Yes", "", "", "I/Wide Flange", 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+           Row{"AUTO2", "STEEL", "No", "", "", "Auto Select", 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+           Row{"P1", "STEEL", "No", "", "", "Pipe", 0.3, 0, 0, 0.01, 0, 0, 0, 0, 0, 0},
+           Row{"W1", "STEEL", "No", "", "", "I/Wide Flange", 0.5, 0.2, 0.012, 0.008, 0.25, 0.016, 0, 0, 0, 0},
+           Row{"D1", "CONC", "No", "", "", "Circle", 0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+           Row{"G1", "STEEL", "No", "", "", "SD Section", 1, 1, 0, 0, 0, 0, 7.0, 0, 8.0, 9.0},
+           Row{"L50X5", "STEEL", "No", "", "", "Angle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+           Row{"LXYZ", "STEEL", "No", "", "", "Angle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+  f.Table("Frame Section Assignments", {"Story", "Line", "LineType", "c3", "c4", "Section"},
+          {Row{"STORY1", "C1", "Column", "", "", "C40X40"}, Row{"STORY1", "C2", "Column", "", "", "C40X40"},
+           Row{"STORY1", "B1", "Beam", "", "", "B22X50"}, Row{"STORY1", "B2", "Beam", "", "", "B22X50"},
+           Row{"STORY1", "B3", "Beam", "", "", "B22X50"}, Row{"STORY1", "X1", "Brace", "", "", "B22X50"},
+           Row{"NOSTOREY", "C1", "Column", "", "", "C40X40"}, Row{"STORY2", "C1", "Column", "", "", "C40X40"},
+           Row{"STORY2", "C2", "Column", "", "", "C40X40"}, Row{"STORY2", "B1", "Beam", "", "", "NOSECTION"}});
+  f.Table("Beam Forces", kForceColumns,
+          {Force("STORY1", "B1", "DEAD", 0, 1), Force("STORY1", "B1", "DEAD", 2.5, 2), Force("STORY1", "B1", "DEAD", 5, 3),
+           Force("STORY1", "B1", "DEAD", 2.5, 9),     // a second DEAD row at 2.5: the first stays
+           Force("STORY1", "B1", "LIVE", 2.5, 4),
+           Force("STORY1", "B1", "COMB1", 2.505, 5),  // within 0.0099999 of 2.5
+           Force("STORY1", "B1", "COMB1", 2.52, 6),   // too far
+           Force("STORY1", "B1", "COMB1", 0, 7), Force("STORY1", "B1", "COMB1", 0, 8),  // the last stays
+           Force("STORY1", "C1", "DEAD", 0, 1),       // C1 is a column part
+           Force("STORY1", "B2", "DEAD", 0, 1), Force("STORY1", "B2", "DEAD", 4.5, 1),
+           Force("STORY1", "B3", "MODAL", 0, 1), Force("STORY1", "B3", "DEAD", 0, 1), Force("STORY1", "B3", "DEAD", 3, 1),
+           Force("STORY2", "B1", "DEAD", 0, 1), Force("STORY2", "B1", "DEAD", 4, 1)});
+  f.Table("Column Forces", kForceColumns,
+          {Force("STORY1", "C1", "DEAD", 0, 1), Force("STORY1", "C1", "DEAD", 3, 2), Force("STORY1", "C2", "DEAD", 0, 1),
+           Force("STORY1", "C2", "DEAD", 3, 2), Force("STORY2", "C1", "DEAD", 0, 1), Force("STORY2", "C1", "DEAD", 3, 1),
+           Force("STORY2", "C2", "COMB1", 0, 1)});  // combinations only: no station
+  f.Table("Support Reactions", {"Story", "Point", "Load", "FX", "FY", "FZ", "MX", "MY", "MZ"},
+          {Row{"BASE", "1", "DEAD", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0}, Row{"BASE", "1", "LIVE", 7.0, 8.0, 9.0, 1.0, 1.0, 1.0},
+           Row{"BASE", "2", "DEAD", 2.0, 2.0, 2.0, 2.0, 2.0, 2.0}, Row{"Summation", "", "DEAD", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+           Row{"BASE", "1", "COMB1", 3.0, 3.0, 3.0, 3.0, 3.0, 3.0}});
+  f.Table("Grid Lines", {"System", "Direction", "Label", "Ordinate"},
+          {Row{"GLOBAL", "X", "A", 0.000005}, Row{"GLOBAL", "X", "B", 4.0}, Row{"GLOBAL", "X", "Z", 99.0},
+           Row{"GLOBAL", "Y", "1", 0.0}, Row{"LOCAL", "Y", "9", 3.0}});
+  return f;
+}
+
+class EtabsBuilding : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HandleEqualAngleTable(angles, kTableDefaults);
+    HandleUnequalAngleTable(angles, kTableDefaults);
+    DbFixture f = Building("etabs");
+    auto database = f.Open();
+    ScopedNoticeRecorder recorder;
+    ok = ReadEtabsDatabase(*database, model, tables, angles);
+    notices = recorder.notices;
+  }
+  EngineeringTables angles;
+  Model model;
+  EtabsTables tables;
+  bool ok = false;
+  std::vector<std::string> notices;
+};
+
+TEST_F(EtabsBuilding, LoadCasesUnitsStoreysAndJoints) {
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(notices.empty()) << ::testing::PrintToString(notices);
+  EXPECT_EQ(model.LoadCaseCount, 2);
+  EXPECT_EQ(model.CombinationCount, 1);
+  EXPECT_EQ(model.LoadCaseNames[3].Name, "COMB1");
+  EXPECT_EQ(model.LoadCaseNames[3].IsCombination, 1);
+  EXPECT_EQ(model.ForceUnit, kForceKn);  // the last row of Control Parameters
+  EXPECT_EQ(model.LengthUnit, kLengthM);
+  ASSERT_EQ(model.StoreyCount(), 3u);
+  EXPECT_EQ(model.Storeys[1].Name, "BASE");
+  EXPECT_EQ(model.Storeys[3].Name, "STORY2");
+  EXPECT_DOUBLE_EQ(model.Storeys[2].Elevation, 3.0);
+  ASSERT_EQ(model.NodeCount(), 9u);
+  struct J {
+    const char* label;
+    const char* storey;
+    float x, y, z;
+  } joints[] = {{"1", "BASE", 0, 0, 0},       {"2", "BASE", 4, 0, 0},       {"1", "STORY1", 0, 0, 3},
+                {"2", "STORY1", 4, 0, 3},     {"3", "STORY1", 4, 2, 2.5f},  {"1", "STORY2", 0, 0, 6},
+                {"2", "STORY2", 4, 0, 6},     {"LONGNAME01", "STORY1", 8, 0, 3}, {"LONGNAME02", "STORY1", 8, 3, 3}};
+  for (std::size_t i = 0; i < 9; ++i) {
+    const KNode& n = model.Nodes[i + 1];
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(n.Number, i + 1);
+    EXPECT_EQ(n.PointLabel, joints[i].label);  // whole, even beyond 8 characters
+    EXPECT_EQ(n.StoreyName, joints[i].storey);
+    EXPECT_FLOAT_EQ(n.X, joints[i].x);
+    EXPECT_FLOAT_EQ(n.Y, joints[i].y);
+    EXPECT_FLOAT_EQ(n.Z, joints[i].z);
+  }
+  EXPECT_EQ(model.MaxNodeNumber, 9);
+}
+
+TEST_F(EtabsBuilding, SectionsSkipAutoSelectRowsAndKeepAnglesWithoutATableRow) {
+  ASSERT_EQ(model.MaterialCount, 8);
+  EXPECT_EQ(tables.SectionNames[3], "P1");
+  EXPECT_EQ(tables.Sections[3].Shape, kShapeRound);
+  EXPECT_FLOAT_EQ(tables.Sections[3].OuterDiameter, 0.3f);
+  EXPECT_FLOAT_EQ(tables.Sections[3].WallThickness, 0.01f);
+  const KSection& w = tables.Sections[4];
+  EXPECT_EQ(w.Shape, kShapeI);
+  EXPECT_FLOAT_EQ(w.BottomFlangeThickness, 0.016f);
+  EXPECT_FLOAT_EQ(w.FlangeThicknessC, 0.012f);
+  EXPECT_FLOAT_EQ(w.WebThicknessC, 0.008f);
+  EXPECT_FLOAT_EQ(tables.Sections[5].WallThickness, 0.2f);  // a solid circle
+  EXPECT_EQ(tables.Sections[6].Shape, kShapeGeneral);
+  EXPECT_FLOAT_EQ(tables.Sections[6].Area, 7.0f);
+  EXPECT_FLOAT_EQ(tables.Sections[6].InertiaMajor, 8.0f);
+  EXPECT_FLOAT_EQ(tables.Sections[6].InertiaMinor, 9.0f);
+  EXPECT_EQ(tables.Sections[7].Shape, kShapeEqualAngle);
+  EXPECT_EQ(tables.Sections[7].TableRow, FindEqualAngleRow(angles, "50X5").row);
+  EXPECT_EQ(tables.Sections[8].Shape, kShapeEqualAngle);  // no table has it: still an angle
+  EXPECT_EQ(tables.Sections[8].TableRow, 0);
+}
+
+TEST_F(EtabsBuilding, ElementsByStoreyWithJointsStationsAndSections) {
+  // STORY1: C1, C2, B1, B2 (to a point below the level), B3; STORY2: C1, C2, B1.
+  ASSERT_EQ(model.ElementCount(), 8u);
+  struct E {
+    const char* label;
+    std::uint32_t storey, jointI, jointJ;
+    int stations;
+    float length;
+  } elements[] = {{"C1", 2, 1, 3, 2, 3},        {"C2", 2, 2, 4, 2, 3},       {"B1", 2, 3, 4, 3, 4},
+                  {"B2", 2, 3, 5, 2, 4.5f},   {"B3", 2, 8, 9, 2, 3},       {"C1", 3, 3, 6, 2, 3},
+                  {"C2", 3, 4, 7, 0, 3},        {"B1", 3, 6, 7, 2, 4}};
+  for (std::size_t i = 0; i < 8; ++i) {
+    const Kpt& e = model.Elements[i + 1];
+    SCOPED_TRACE(elements[i].label);
+    EXPECT_EQ(e.Number, i + 1);
+    EXPECT_EQ(e.StoreyIndex, elements[i].storey);
+    EXPECT_EQ(model.Storeys[e.StoreyIndex].Parts[e.PartIndex].Label, elements[i].label);
+    EXPECT_EQ(e.JointI, elements[i].jointI);
+    EXPECT_EQ(e.JointJ, elements[i].jointJ);
+    EXPECT_EQ(e.StationCount, elements[i].stations);
+    EXPECT_NEAR(e.Length, elements[i].length, 1e-4);
+  }
+  const Kpt& b1 = model.Elements[3];
+  EXPECT_EQ(b1.Positions, (std::vector<float>{0, 0, 2.5f, 5}));
+  EXPECT_FLOAT_EQ(b1.Sections[2].Depth, 0.5f);
+  EXPECT_FLOAT_EQ(b1.Sections[3].Width, 0.22f);
+  EXPECT_EQ(model.Elements[7].Sections.size(), 0u);      // no station: no section list
+  EXPECT_FLOAT_EQ(model.Elements[8].Sections[1].Depth, 0.0f);  // its section is not defined
+}
+
+TEST_F(EtabsBuilding, ForcesPerStationAndTheElementForceCopy) {
+  const Kdce& b1 = model.Storeys[2].Parts[3];
+  ASSERT_EQ(b1.Label, "B1");
+  ASSERT_EQ(b1.StationCount, 3);
+  EXPECT_EQ(b1.Forces[2][1], Cell(2));  // the first DEAD row at 2.5
+  EXPECT_EQ(b1.Forces[2][2], Cell(4));
+  EXPECT_EQ(b1.Forces[2][3], Cell(5));  // 2.505 matches 2.5; 2.52 does not
+  EXPECT_EQ(b1.Forces[1][3], Cell(8));  // the last COMB1 row at 0
+  EXPECT_EQ(b1.Forces[3][3], ForceRow{});
+  const Kdce& c1 = model.Storeys[2].Parts[1];
+  EXPECT_EQ(c1.StationCount, 2);        // the beam table's C1 row was passed over
+  EXPECT_EQ(c1.Forces[2][1], Cell(2));
+  EXPECT_EQ(model.Storeys[3].Parts[2].StationCount, 0);  // combinations only
+
+  ReadEtabsElementForces(model, 3);
+  const ElementForceRecord& w = model.CombinationWork;
+  EXPECT_EQ(w.ForceElementLabel, "3");
+  EXPECT_EQ(w.ForceStationCount, 3);
+  EXPECT_EQ(w.ForceStoreyName, "STORY1");
+  EXPECT_EQ(w.ForcePartLabel, "B1");
+  ASSERT_EQ(w.ElementForceBuffer.size(), 4u);
+  ASSERT_EQ(w.ElementForceBuffer[1].size(), 4u);
+  EXPECT_EQ(w.ElementForceBuffer[2][3], Cell(5));
+  EXPECT_EQ(w.StationPositions, (std::vector<float>{0, 0, 2.5f, 5}));
+  EXPECT_EQ(model.StationCount, 3);
+  ReadEtabsElementForces(model, 7);
+  EXPECT_EQ(model.CombinationWork.ForceStationCount, 0);
+  EXPECT_EQ(model.StationCount, 0);
+}
+
+TEST_F(EtabsBuilding, ReactionsAndGridLabels) {
+  ASSERT_EQ(tables.ReactionCount(), 3u);  // point 1 again after point 2 starts a third entry
+  const char* points[] = {"1", "2", "1"};
+  const std::uint32_t joints[] = {1, 2, 1};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(tables.Reactions[i + 1].PointLabel, points[i]);
+    EXPECT_EQ(tables.Reactions[i + 1].Joint, joints[i]);
+  }
+  EXPECT_EQ(tables.Reactions[1].Rows[1], (ReactionRow{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(tables.Reactions[1].Rows[2], (ReactionRow{7, 8, 9, 1, 1, 1}));
+  EXPECT_EQ(tables.Reactions[3].Rows[3], (ReactionRow{3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(tables.Reactions[3].Rows[1], ReactionRow{});
+  EXPECT_EQ(model.GridLinesX[1].Label, "A");
+  EXPECT_EQ(model.GridLinesX[2].Label, "B");
+  EXPECT_EQ(model.GridCountX(), 3u);  // 0, 4 and 8: no line at 99
+  EXPECT_EQ(model.GridLinesY[1].Label, "1");
+}
+
+TEST(Etabs, WithoutStoreysTheReadingStopsAfterTheLoadCases) {
+  DbFixture f = Building("etabs_nostorey", false);
+  Model model;
+  EtabsTables tables;
+  ScopedNoticeRecorder notices;
+  EXPECT_TRUE(RunReaderChain(model, kSourceEtabs, f.Path().string()));
+  EXPECT_FALSE(model.ReaderOk);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Chưa xuất bảng dữ liệu tầng Story Data ra MDB."});
+  EXPECT_EQ(model.LoadCaseCount, 2);
+  EXPECT_EQ(model.NodeCount(), 0u);
+  EXPECT_EQ(model.ElementCount(), 0u);
+}
+
+TEST(Etabs, MissingAndEmptyTablesAreTold) {
+  DbFixture f("etabs_empty");
+  f.Table("Static Load Cases", {"LoadCase"}, {});
+  f.Table("Story Data", {"Story", "Height", "Elevation"}, {Row{"BASE", 0.0, 0.0}});
+  f.Table("Point Coordinates", {"Point", "X", "Y", "Z"}, {Row{"1", 0.0, 0.0, 0.0}});
+  Model model;
+  EtabsTables tables;
+  ScopedNoticeRecorder notices;
+  auto database = f.Open();
+  EXPECT_TRUE(ReadEtabsDatabase(*database, model, tables));
+  EXPECT_EQ(notices.notices,
+            (std::vector<std::string>{
+                "Chưa xuất bảng các trường hợp tải Static Load Cases.",
+                "Chưa xuất dữ liệu Control Parameters ra MDB.",
+                "Chưa xuất dữ liệu toạ độ nút Point Assignments Summary ra MDB.",
+                "Chưa bảng dữ liệu Dầm Beam Connectivity Data ra MDB.",
+                "Chưa xuất bảng dữ liệu Cột Connectivity Data ra MDB.",
+                "Chưa xuất bảng dữ liệu tiết diện thanh Frame Section Properties ra MDB.",
+                "Chưa xuất bảng gán tiết diện thanh Frame Frame Section Assignments ra MDB",
+                "Chưa xuất bảng dữ liệu nội lực Dầm (Beam Force) ra MDB",
+                "Chưa xuất bảng dữ liệu nội lực Cột (Column Force)",
+            }));
+  EXPECT_EQ(model.LoadCaseCount, 0);
+  EXPECT_EQ(model.NodeCount(), 0u);
+}
+
+}  // namespace
+}  // namespace zeb
