@@ -29,8 +29,9 @@ bool ArrangeLoadGroups(Model& model);
 void NameLoadGroup(Knhomtai& group);
 
 // The group's value for one force component: the sum of factor x force over
-// its linear terms plus GroupFactor x the square root of the sum of
-// factor x force squared over the others. force(loadCase) gives the force.
+// its linear terms plus GroupFactor x the square root of the magnitude of
+// the sum of factor x force squared over the others (a negative factor may
+// make that sum negative). force(loadCase) gives the force.
 template <class ForceOf>
 double LoadGroupValue(const Knhomtai& group, ForceOf&& force) {
   double linear = 0;
@@ -47,7 +48,7 @@ double LoadGroupValue(const Knhomtai& group, ForceOf&& force) {
     }
   }
   if (!hasRoot) return linear;
-  return linear + static_cast<double>(group.GroupFactor) * std::sqrt(std::max(0.0, squares));
+  return linear + static_cast<double>(group.GroupFactor) * std::sqrt(std::fabs(squares));
 }
 
 }  // namespace zeb

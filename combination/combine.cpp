@@ -1,0 +1,414 @@
+#include "combination/combine.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combination/load_groups.h"
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "core/text.h"
+#include "import/force_file.h"
+#include "import/sap2000_db.h"
+#include "import/sap2000_text_output.h"
+#include "import/sap90.h"
+#include "import/staad_output.h"
+
+namespace zeb {
+namespace {
+
+constexpr const char* kCannotOpen = "Không mở được tệp tin: ";
+constexpr const char* kCaption = "ZEB - Tổ hợp nội lực theo TCVN2737-95";
+constexpr const char* kBarLine = "Tổ hợp nội lực và ghi kết quả tính toán phần tử thanh ";
+constexpr const char* kPlateLine = "Tổ hợp nội lực và ghi kết quả tính toán phần tử tấm ";
+constexpr int kPlateExtremeCount = 2 * kShellComponentCount;
+
+StoreyModelForceReader& StoreyReader() {
+  static StoreyModelForceReader reader;
+  return reader;
+}
+
+int Components(const Model& model) { return model.ProblemKind == kProblemSpace ? 6 : 3; }
+
+// A report being written: failures to create or write it are told with its
+// path.
+class Report {
+ public:
+  bool Create(const std::string& path) {
+    path_ = path;
+    stream_.open(path, std::ios::binary | std::ios::trunc);
+    return stream_.is_open();
+  }
+  void Write(const std::string& text) {
+    if (stream_.is_open()) stream_ << text;
+  }
+  // Closes the file; false (after telling the user) when a write failed.
+  bool Close() {
+    if (!stream_.is_open()) return true;
+    stream_.close();
+    if (stream_.fail()) {
+      ShowNotice("Không ghi được tệp tin: " + path_);
+      return false;
+    }
+    return true;
+  }
+  bool IsOpen() const { return stream_.is_open(); }
+
+ private:
+  std::string path_;
+  std::ofstream stream_;
+};
+
+struct Run {
+  Model& model;
+  Report bar, longTerm, plate, plateLongTerm;
+  int counter = 0;
+  bool withShells = false;  // the shells share the progress bar
+  bool ok = true;
+
+  void CombineElement(std::uint32_t index) {
+    if (index == 0 || index > model.ElementCount()) return;
+    Kpt& element = model.Elements[index];
+    if (element.Selected == 0 && !model.CombineAllElements) return;
+    ElementForceRecord& w = model.CombinationWork;
+    const bool textSource = model.SourceProgram == kSourceSap90 || model.SourceProgram == kSourceStaad;
+    if (textSource) w.ForceStationCount = element.StationCount;
+    // Never past what the reader delivered.
+    std::size_t n = w.ForceStationCount;
+    n = std::min(n, w.ElementForceBuffer.empty() ? 0 : w.ElementForceBuffer.size() - 1);
+    n = std::min(n, w.StationPositions.empty() ? 0 : w.StationPositions.size() - 1);
+    w.ForceStationCount = static_cast<std::uint8_t>(n);
+
+    std::string line = kBarLine + w.ForceElementLabel;
+    if (model.SourceProgram == kSourceEtabs) {
+      line = kBarLine + w.ForcePartLabel + " thuộc tầng " + w.ForceStoreyName;
+    }
+    Progress().SetLine(3, line);
+    ++counter;
+    const double span = withShells ? 40.0 : 70.0;
+    Progress().SetPosition(20 + static_cast<int>(std::lround(span / double(model.ElementCount()) * counter)));
+
+    CombineStationForces(model);
+    bar.Write(BarElementRows(model));
+    longTerm.Write(LongTermElementRows(model));
+
+    const int components = Components(model);
+    const int columns = model.CombinedColumnCount != 0 ? std::min<int>(model.CombinedColumnCount, 12) : 2 * components;
+    element.LongTermForces.assign(n + 1, ForceRow{});
+    element.CombinedForces.assign(n + 1, std::vector<ForceRow>(static_cast<std::size_t>(columns) + 1, ForceRow{}));
+    const bool staad = model.SourceProgram == kSourceStaad;
+    for (std::size_t s = 1; s <= n; ++s) {
+      // The end forces of a STAAD member are stored with the sign of the
+      // design convention: all but the last station change sign.
+      const float sign = staad && (s < n || n == 1) ? -1.0f : 1.0f;
+      for (int e = 1; e <= columns; ++e) {
+        for (int k = 0; k < components; ++k) {
+          element.CombinedForces[s][static_cast<std::size_t>(e)][static_cast<std::size_t>(k)] =
+              sign * w.StationCombined[s][static_cast<std::size_t>(e)][static_cast<std::size_t>(k)];
+        }
+      }
+      for (int k = 0; k < components; ++k) {
+        element.LongTermForces[s][static_cast<std::size_t>(k)] = sign * w.StationLongTerm[s][static_cast<std::size_t>(k)];
+      }
+    }
+  }
+
+  void CombineShell(std::uint32_t index) {
+    if (index == 0 || index > model.ShellCount()) return;
+    KShell& shell = model.Shells[index];
+    if (shell.Selected == 0 && !model.CombineAllElements) return;
+    ShellForceRecord& b = model.ShellForceBuffer;
+    Progress().SetLine(3, kPlateLine + b.ShellLabel);
+    ++counter;
+    Progress().SetPosition(60 + static_cast<int>(std::lround(30.0 / double(model.ShellCount()) * counter)));
+    CombineShellForces(model);
+    plate.Write(PlateElementRows(model));
+    plateLongTerm.Write(PlateLongTermRows(model));
+    const int corners = std::min<int>(shell.CornerCount, 4);
+    shell.CombinedForces.assign(5, std::vector<ShellComponents>(kPlateExtremeCount + 1, ShellComponents{}));
+    for (int p = 1; p <= corners; ++p) {
+      for (int e = 1; e <= kPlateExtremeCount; ++e) {
+        shell.CombinedForces[static_cast<std::size_t>(p)][static_cast<std::size_t>(e)] =
+            b.ShellRows[static_cast<std::size_t>(p)][static_cast<std::size_t>(e)];
+      }
+      shell.LongTermForces[static_cast<std::size_t>(p)] = b.ShellLongTerm[static_cast<std::size_t>(p)];
+    }
+  }
+
+  void StartShells() {
+    Progress().SetLine(3, "Tổ hợp nội lực và ghi kết quả tính toán phần tử tấm - Xin vui lòng chờ ");
+    counter = 0;
+  }
+
+  // The element (and shell) loops of each source program.
+  void ReadAndCombine(ForceFile& file) {
+    switch (model.SourceProgram) {
+      case kSourceSap90:
+        while (ReadSap90ElementForces(model, file)) CombineElement(ElementOfLabel());
+        break;
+      case kSourceStaad: {
+        StaadForceOutput output;
+        OpenStaadForceOutput(model, file, output);
+        while (!output.StaadNoMemberForces && ReadStaadMemberForces(model, output)) {
+          CombineElement(ElementOfLabel());
+        }
+        CloseStaadForceFiles(output);
+        break;
+      }
+      case kSourceSap2000Text:
+        if (IsOutLayoutPath(model.AnalysisDataPath)) {
+          withShells = model.ReadShellsSwitch;
+          if (model.ReadFramesSwitch) {
+            for (ForceReadResult r; (r = ReadSap2000OutFrameForces(model, file)).found;) CombineElement(r.index);
+          }
+          if (model.ReadShellsSwitch && !file.Faulted()) {
+            StartShells();
+            file.Rewind();
+            for (ForceReadResult r; (r = ReadSap2000OutShellForces(model, file)).found;) CombineShell(r.index);
+          }
+        } else if (file.SeekLineWithKey("F R A M E   E L E M E N T   F O R C E S")) {
+          for (ForceReadResult r; (r = ReadSap2000TxtFrameForces(model, file)).found;) CombineElement(r.index);
+        }
+        break;
+      case kSourceSap2000V8:
+      case kSourceSap2000V9: {
+        const bool v9 = model.SourceProgram == kSourceSap2000V9;
+        withShells = model.ReadShellsSwitch;
+        Sap2000DbResultReader reader{std::filesystem::path(model.AnalysisDataPath)};
+        std::uint32_t index = 0;
+        if (model.ReadFramesSwitch) {
+          // A table that was not exported has been told by the reader; the
+          // elements then keep no forces of this run.
+          if (!reader.ReadFrameForces(v9, 1, model, index)) ok = false;
+          else
+            while (reader.ReadFrameForces(v9, 0, model, index)) CombineElement(index);
+        }
+        if (model.ReadShellsSwitch) {
+          StartShells();
+          if (!reader.ReadShellForces(1, model, index)) ok = false;
+          else
+            while (reader.ReadShellForces(0, model, index)) CombineShell(index);
+        }
+        break;
+      }
+      case kSourceEtabs: {
+        const StoreyModelForceReader& read = StoreyReader();
+        if (!read) {
+          ShowNotice("Không mở được tệp tin số liệu.");
+          ok = false;
+          break;
+        }
+        for (std::uint32_t i = 1; i <= model.ElementCount(); ++i) {
+          if (read(model, i)) CombineElement(i);
+        }
+        break;
+      }
+      default:
+        break;  // QIX and unknown sources deliver no forces
+    }
+  }
+
+  std::uint32_t ElementOfLabel() const {
+    std::string label = model.CombinationWork.ForceElementLabel;
+    TrimBlanks(label);
+    char* end = nullptr;
+    const long long number = std::strtoll(label.c_str(), &end, 10);
+    if (label.empty() || end == nullptr || *end != '\0') return 0;
+    return static_cast<std::uint32_t>(FindElementIndex(model, number));
+  }
+};
+
+// Tells the user and returns false when a group names a load case that the
+// force buffers do not hold, or the long-term group does not exist.
+bool GroupsFitTheForces(const Model& model, bool shells) {
+  const int cases = model.LoadCaseCount + model.CombinationCount;
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+      const int c = group.Terms[static_cast<std::size_t>(t)].LoadCase;
+      if (c < 1 || c > cases || (shells && c > kMaxShellLoadCases)) {
+        ShowNotice("Nhóm tải " + std::to_string(g) + " (" + group.Name + ") dùng trường hợp tải " +
+                   std::to_string(c) + " không có trong kết quả phân tích.");
+        return false;
+      }
+    }
+  }
+  if (model.LongTermLoadCase > model.LoadGroupCount()) {
+    ShowNotice("Nhóm tải dài hạn " + std::to_string(model.LongTermLoadCase) + " không có trong các nhóm tải.");
+    return false;
+  }
+  return true;
+}
+
+bool RunCombination(Model& model) {
+  ProgressSink& progress = Progress();
+  progress.SetLine(1, "Chuẩn bị số liệu tính toán. ");
+  if (model.AnalysisDataPath.empty()) {
+    ShowNotice("Không mở được tệp tin số liệu.");
+    return false;
+  }
+  SetComponentCount(model);
+  ForceFile file;
+  const bool textSource = model.SourceProgram >= kSourceSap90 && model.SourceProgram <= kSourceSap2000Text;
+  if (textSource && !file.Open(model.AnalysisDataPath)) {
+    ShowNotice(kCannotOpen + model.AnalysisDataPath);
+    return false;
+  }
+
+  progress.SetPosition(10);
+  progress.SetLine(2, "Xử lý các phương án tải và nhóm tải. ");
+  if (!ArrangeLoadGroups(model)) return false;
+  if (model.LoadGroupCount() == 0) {
+    ShowNotice("Chưa có nhóm tải nào để tổ hợp.");
+    return false;
+  }
+  if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
+  const bool shells = model.ReadShellsSwitch && model.SourceProgram != kSourceEtabs;
+  if (!GroupsFitTheForces(model, shells)) return false;
+  progress.SetPosition(20);
+  progress.SetLine(3, "Tổ hợp nội lực và ghi kết quả tính toán phần tử thanh - Xin vui lòng chờ ");
+
+  std::string base = StripExtension(model.ModelPath);
+  if (base.empty()) base = model.ModelPath;
+  Run run{model, {}, {}, {}, {}};
+  if (!run.bar.Create(base + ".th")) {
+    ShowNotice(kCannotOpen + base + ".th");
+    return false;
+  }
+  if (shells) {
+    if (!run.plate.Create(base + ".tht")) {
+      ShowNotice(kCannotOpen + base + ".tht");
+      return false;
+    }
+    if (!run.plateLongTerm.Create(base + ".ttt")) {
+      ShowNotice(kCannotOpen + base + ".ttt");
+      return false;
+    }
+    run.plate.Write(PlateReportHead(model));
+    run.plateLongTerm.Write(PlateLongTermHead());
+  }
+  if (!run.longTerm.Create(base + ".tt")) {
+    ShowNotice(kCannotOpen + base + ".tt");
+    return false;
+  }
+  run.bar.Write(BarReportHead(model));
+  run.longTerm.Write(LongTermHead(model));
+
+  run.ReadAndCombine(file);
+  // A reader that met output it could not read has said so; the elements
+  // after it were not combined.
+  if (textSource && file.Faulted()) run.ok = false;
+  file.Close();
+  bool closed = run.bar.Close();
+  closed = run.longTerm.Close() && closed;
+  closed = run.plate.Close() && closed;
+  closed = run.plateLongTerm.Close() && closed;
+  return run.ok && closed;
+}
+
+}  // namespace
+
+void SetStoreyModelForceReader(StoreyModelForceReader reader) { StoreyReader() = std::move(reader); }
+
+bool CombineElementForces(Model& model) {
+  ProgressSink& progress = Progress();
+  progress.Begin(kCaption);
+  const bool ok = RunCombination(model);
+  // Design takes the stored rows only after a run that came through.
+  model.ForcesCombined = ok;
+  progress.SetPosition(100);
+  progress.Finish();
+  return ok;
+}
+
+void CombineStationForces(Model& model) {
+  ElementForceRecord& w = model.CombinationWork;
+  std::size_t n = w.ForceStationCount;
+  n = std::min(n, w.ElementForceBuffer.empty() ? 0 : w.ElementForceBuffer.size() - 1);
+  w.StationMax.assign(n + 1, ForceRow{});
+  w.StationMin.assign(n + 1, ForceRow{});
+  w.StationMaxGroups.assign(n + 1, {});
+  w.StationMinGroups.assign(n + 1, {});
+  w.StationCombined.assign(n + 1, {});
+  w.StationLongTerm.assign(n + 1, ForceRow{});
+  w.StationCombinationNames.assign(n + 1, {});
+  const std::size_t groups = model.LoadGroupCount();
+  if (groups == 0) return;
+  if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
+  const int components = Components(model);
+  std::vector<ForceRow> values(groups + 1, ForceRow{});
+  for (std::size_t s = 1; s <= n; ++s) {
+    const std::vector<ForceRow>& cases = w.ElementForceBuffer[s];
+    for (std::size_t g = 1; g <= groups; ++g) {
+      for (int k = 0; k < components; ++k) {
+        values[g][static_cast<std::size_t>(k)] = static_cast<float>(
+            LoadGroupValue(model.LoadGroups[g], [&cases, k](int c) {
+              return c >= 1 && static_cast<std::size_t>(c) < cases.size() ? cases[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)]
+                                                                          : 0.0f;
+            }));
+      }
+    }
+    for (int k = 0; k < components; ++k) {
+      const auto kk = static_cast<std::size_t>(k);
+      std::size_t high = 1, low = 1;
+      for (std::size_t g = 2; g <= groups; ++g) {
+        // Strict: of equal values the lower group stays.
+        if (values[g][kk] > values[high][kk]) high = g;
+        if (values[g][kk] < values[low][kk]) low = g;
+      }
+      w.StationMax[s][kk] = values[high][kk];
+      w.StationMin[s][kk] = values[low][kk];
+      w.StationMaxGroups[s][kk] = static_cast<std::uint8_t>(high);
+      w.StationMinGroups[s][kk] = static_cast<std::uint8_t>(low);
+      w.StationCombined[s][2 * kk + 1] = values[high];
+      w.StationCombined[s][2 * kk + 2] = values[low];
+      w.StationCombinationNames[s][2 * kk + 1] = model.LoadGroups[high].Name;
+      w.StationCombinationNames[s][2 * kk + 2] = model.LoadGroups[low].Name;
+    }
+    if (model.LongTermLoadCase <= groups) w.StationLongTerm[s] = values[model.LongTermLoadCase];
+  }
+  for (std::size_t g = 1; g <= groups && n > 0; ++g) model.LoadGroups[g].GroupResult = values[g];
+}
+
+void CombineShellForces(Model& model) {
+  ShellForceRecord& b = model.ShellForceBuffer;
+  const std::size_t groups = model.LoadGroupCount();
+  if (groups == 0) return;
+  if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
+  const int corners = std::min<int>(b.ShellCornerCount, 4);
+  std::vector<ShellComponents> values(groups + 1, ShellComponents{});
+  for (int p = 1; p <= corners; ++p) {
+    const auto pp = static_cast<std::size_t>(p);
+    const auto& cases = b.ShellForces[pp];
+    for (std::size_t g = 1; g <= groups; ++g) {
+      for (std::size_t k = 0; k < kShellComponentCount; ++k) {
+        values[g][k] = static_cast<float>(LoadGroupValue(model.LoadGroups[g], [&cases, k](int c) {
+          return c >= 1 && c <= kMaxShellLoadCases ? cases[static_cast<std::size_t>(c)][k] : 0.0f;
+        }));
+      }
+    }
+    for (std::size_t k = 0; k < kShellComponentCount; ++k) {
+      std::size_t high = 1, low = 1;
+      for (std::size_t g = 2; g <= groups; ++g) {
+        if (values[g][k] > values[high][k]) high = g;
+        if (values[g][k] < values[low][k]) low = g;
+      }
+      b.ShellMax[pp][k] = values[high][k];
+      b.ShellMin[pp][k] = values[low][k];
+      b.ShellMaxGroups[pp][k] = static_cast<std::uint8_t>(high);
+      b.ShellMinGroups[pp][k] = static_cast<std::uint8_t>(low);
+      b.ShellRows[pp][2 * k + 1] = values[high];
+      b.ShellRows[pp][2 * k + 2] = values[low];
+      b.ShellCombinationNames[(pp - 1) * 28 + 2 * k + 1] = model.LoadGroups[high].Name;
+      b.ShellCombinationNames[(pp - 1) * 28 + 2 * k + 2] = model.LoadGroups[low].Name;
+    }
+    if (model.LongTermLoadCase <= groups) b.ShellLongTerm[pp] = values[model.LongTermLoadCase];
+  }
+  for (std::size_t g = 1; g <= groups && corners > 0; ++g) model.LoadGroups[g].ShellGroupResult = values[g];
+}
+
+}  // namespace zeb

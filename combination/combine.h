@@ -1,0 +1,51 @@
+#pragma once
+
+// The combination run of frame elements and shells: the forces of one
+// element (shell) at a time are read from the analysis output, every load
+// group is evaluated at every station (corner), the extremes are kept with
+// the whole row of the group that gives them, and the element's block goes
+// straight into the reports <model>.th and <model>.tt (shells: .tht and
+// .ttt), so memory never grows with the number of elements.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/model.h"
+
+namespace zeb {
+
+// Reads the forces of element elementIndex of a storey-table model from
+// memory into model.CombinationWork (label, stations, forces, positions,
+// storey and part name); false when it has none.
+using StoreyModelForceReader = std::function<bool(Model& model, std::uint32_t elementIndex)>;
+
+// Installs the force reader of storey-table models (empty: none).
+void SetStoreyModelForceReader(StoreyModelForceReader reader);
+
+// Runs the combination of the open model. Rebuilds the load groups, writes
+// the reports and stores the combined rows and long-term forces in every
+// combined element and shell. Tells the user why when it cannot run and then
+// returns false; model.ForcesCombined is set only when the run came through.
+bool CombineElementForces(Model& model);
+
+// Evaluates every load group at stations 1..ForceStationCount of
+// model.CombinationWork and fills its extremes, their rows and group names
+// and the long-term row (LongTermLoadCase 0 becomes 1). The groups' terms
+// must lie within the element's load cases.
+void CombineStationForces(Model& model);
+
+// The same for the corners of model.ShellForceBuffer, 14 components each.
+void CombineShellForces(Model& model);
+
+// The texts that the run writes; line ends are CR LF.
+std::string BarReportHead(const Model& model);
+std::string BarElementRows(const Model& model);
+std::string LongTermHead(const Model& model);
+std::string LongTermElementRows(const Model& model);
+std::string PlateReportHead(const Model& model);
+std::string PlateElementRows(const Model& model);
+std::string PlateLongTermHead();
+std::string PlateLongTermRows(const Model& model);
+
+}  // namespace zeb

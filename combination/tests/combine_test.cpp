@@ -1,0 +1,484 @@
+#include "combination/combine.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "core/text.h"
+#include "import/sap2000_text_model.h"
+#include "import/tests/db_fixture.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ImportFixture(const std::string& name) { return fs::path(ZEB_SOURCE_DIR) / "import/tests/data" / name; }
+fs::path Golden(const std::string& name) { return fs::path(ZEB_TESTDATA_DIR) / "golden" / name; }
+
+class TempFolder {
+ public:
+  TempFolder() {
+    path_ = fs::temp_directory_path() / ("zeb_combine_test_" + std::to_string(::getpid()) + "_" + std::to_string(n_++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  static inline int n_ = 0;
+  fs::path path_;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Compares a written report with its golden file; ZEB_WRITE_GOLDEN=1 writes
+// the golden file instead (to be checked by hand before it is committed).
+void ExpectGolden(const fs::path& written, const std::string& golden) {
+  ASSERT_TRUE(fs::exists(written)) << written;
+  const std::string text = ReadText(written);
+  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
+    fs::create_directories(Golden(golden).parent_path());
+    std::ofstream(Golden(golden), std::ios::binary) << text;
+  }
+  EXPECT_EQ(text, ReadText(Golden(golden))) << golden;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(at));
+      break;
+    }
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+Knhomtai Group(std::initializer_list<std::pair<int, float>> linear, std::initializer_list<std::pair<int, float>> root = {},
+               float rootFactor = 1, std::string name = {}) {
+  Knhomtai g;
+  for (auto [c, f] : linear) g.Terms[++g.TermCount] = {static_cast<std::uint8_t>(c), {}, f, 1};
+  for (auto [c, f] : root) g.Terms[++g.TermCount] = {static_cast<std::uint8_t>(c), {}, f, 0};
+  g.GroupFactor = rootFactor;
+  g.Name = std::move(name);
+  return g;
+}
+
+Kpt Element(std::uint32_t number, int stations) {
+  Kpt e;
+  e.Number = number;
+  e.StationCount = static_cast<std::uint8_t>(stations);
+  e.Selected = 1;
+  return e;
+}
+
+// ----------------------------------------------------------- evaluation
+
+TEST(CombineStationForces, ExtremesCompanionsNamesAndTies) {
+  Model m;
+  m.ProblemKind = kProblemSpace;
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}}, {}, 1, "A"), Group({{2, 1}}, {}, 1, "B"),
+                  Group({{1, 1}, {2, 0}}, {}, 1, "C"), Group({}, {{1, 0.9f}}, -1, "D")};
+  m.LongTermLoadCase = 0;
+  ElementForceRecord& w = m.CombinationWork;
+  w.ForceStationCount = 1;
+  w.ElementForceBuffer.assign(2, std::vector<ForceRow>(3, ForceRow{}));
+  // Case 1: Q22 10, M33 -4, N 3 (equal to case 2), Q33 0; case 2: Q22 -5, M33 -4.
+  w.ElementForceBuffer[1][1] = {10, -4, 3, 0, 1, 2};
+  w.ElementForceBuffer[1][2] = {-5, -4, 3, 0, 1, 7};
+  CombineStationForces(m);
+  EXPECT_EQ(m.LongTermLoadCase, 1u);
+  // Values per group and component: A = case 1, B = case 2, C = case 1,
+  // D = -sqrt(0.9 x F1^2).
+  struct Expect {
+    int component;
+    int high, low;
+  };
+  // Ties: for M33 A, B and C give -4, D -sqrt(14.4): A stays smallest.
+  // N: A, B, C give 3; D -sqrt(8.1): A largest, D smallest.
+  // Q33: all zero but D = -0: A largest and smallest (strict comparisons).
+  const Expect cases[] = {{kQ22, 1, 4}, {kM33, 4, 1}, {kN, 1, 4}, {kQ33, 1, 1}, {kM22, 1, 4}, {kM11, 2, 4}};
+  for (const Expect& e : cases) {
+    SCOPED_TRACE(e.component);
+    EXPECT_EQ(w.StationMaxGroups[1][e.component], e.high);
+    EXPECT_EQ(w.StationMinGroups[1][e.component], e.low);
+    const std::string names = "?ABCD";
+    EXPECT_EQ(w.StationCombinationNames[1][2 * e.component + 1], std::string(1, names[e.high]));
+    EXPECT_EQ(w.StationCombinationNames[1][2 * e.component + 2], std::string(1, names[e.low]));
+  }
+  EXPECT_FLOAT_EQ(w.StationMin[1][kQ22], -std::sqrt(90.0f));  // the factor multiplies the square
+  EXPECT_FLOAT_EQ(w.StationCombined[1][2][kM33], -std::sqrt(14.4f));  // the row of Q22's smallest
+  EXPECT_FLOAT_EQ(w.StationCombined[1][12][kM11], -std::sqrt(0.9f * 4));
+  EXPECT_EQ(w.StationCombined[1][11], w.ElementForceBuffer[1][2]);  // B's row for M11's largest
+  EXPECT_EQ(w.StationLongTerm[1], w.ElementForceBuffer[1][1]);
+}
+
+TEST(CombineStationForces, PlaneModelsEvaluateThreeComponents) {
+  Model m;
+  m.ProblemKind = kProblemPlane;
+  m.LongTermLoadCase = 2;
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}}, {}, 1, "1"), Group({{1, 2}}, {}, 1, "2")};
+  ElementForceRecord& w = m.CombinationWork;
+  w.ForceStationCount = 2;
+  w.ElementForceBuffer.assign(3, std::vector<ForceRow>(2, ForceRow{1, 2, 3, 4, 5, 6}));
+  CombineStationForces(m);
+  for (int s = 1; s <= 2; ++s) {
+    EXPECT_EQ(w.StationCombined[s][1], (ForceRow{2, 4, 6, 0, 0, 0}));
+    EXPECT_EQ(w.StationCombined[s][7], ForceRow{});  // only rows 1..6 are filled
+    EXPECT_EQ(w.StationLongTerm[s], (ForceRow{2, 4, 6, 0, 0, 0}));
+  }
+}
+
+TEST(CombineShellForces, TwentyEightRowsPerCornerAndTheLongTermGroup) {
+  Model m;
+  m.LongTermLoadCase = 2;
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}}, {}, 1, "1"), Group({{1, 1}, {2, 1}}, {}, 1, "1,2")};
+  ShellForceRecord& b = m.ShellForceBuffer;
+  b.ShellCornerCount = 3;
+  for (int p = 1; p <= 4; ++p) {
+    for (int k = 0; k < 14; ++k) {
+      b.ShellForces[p][1][k] = float(p * 100 + k);
+      b.ShellForces[p][2][k] = k % 2 == 0 ? 1.0f : -1.0f;
+    }
+  }
+  CombineShellForces(m);
+  for (int p = 1; p <= 3; ++p) {
+    for (int k = 0; k < 14; ++k) {
+      const bool up = k % 2 == 0;
+      EXPECT_EQ(b.ShellMaxGroups[p][k], up ? 2 : 1);
+      EXPECT_EQ(b.ShellCombinationNames[(p - 1) * 28 + 2 * k + 1], up ? "1,2" : "1");
+      EXPECT_FLOAT_EQ(b.ShellRows[p][2 * k + 2][k], float(p * 100 + k) - (up ? 0 : 1));
+    }
+    EXPECT_FLOAT_EQ(b.ShellLongTerm[p][3], float(p * 100 + 3) - 1);
+  }
+  EXPECT_EQ(b.ShellRows[4][1], ShellComponents{});  // corner 4 is not one of its corners
+}
+
+// ------------------------------------------------------------- full runs
+
+// The SAP90 plane output of the import fixtures: elements 1 and 2 with 3
+// stations, load cases 1 and 2.
+Model Sap90Plane(const TempFolder& dir) {
+  Model m;
+  m.ProblemKind = kProblemPlane;
+  m.SourceProgram = kSourceSap90;
+  m.StationCount = 3;
+  m.LoadCaseCount = 2;
+  m.LoadCaseNames = {TLCom{}, TLCom{"1", 0, 0}, TLCom{"2", 0, 0}};
+  m.AppendElement(Element(1, 3), 0);
+  m.AppendElement(Element(2, 3), 0);
+  m.ModelPath = (dir.path() / "plane.SAP").string();
+  m.AnalysisDataPath = ImportFixture("sap90_plane.F3F").string();
+  m.CombinedColumnCount = 6;
+  m.FirstCombinedColumn = 1;
+  return m;
+}
+
+TEST(CombineElementForces, Sap90PlaneDirectGroupsGolden) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  TempFolder dir;
+  Model m = Sap90Plane(dir);
+  m.CombinationInputMode = kInputDirectGroups;
+  // Group 3 equals group 1 everywhere: group 1 must win every tie.
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}}), Group({{1, 1.1f}, {2, 0.9f}}), Group({{1, 1}, {2, 0}})};
+  m.LongTermLoadCase = 2;
+  ASSERT_TRUE(CombineElementForces(m));
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_TRUE(m.ForcesCombined);
+  ExpectGolden(dir.path() / "plane.th", "sap90_plane_mode3.th");
+  ExpectGolden(dir.path() / "plane.tt", "sap90_plane_mode3.tt");
+  EXPECT_FALSE(fs::exists(dir.path() / "plane.tht"));
+  const std::string th = ReadText(dir.path() / "plane.th");
+  EXPECT_EQ(th.find(" 1,-2"), std::string::npos);  // the tying group never governs
+  EXPECT_EQ(progress.position, 100);
+  EXPECT_EQ(progress.finished, 1);
+  EXPECT_EQ(progress.caption, "ZEB - Tổ hợp nội lực theo TCVN2737-95");
+  // Stored rows: extremes 1..6 of components 1..3 at every station.
+  const Kpt& e1 = m.Elements[1];
+  ASSERT_EQ(e1.CombinedForces.size(), 4u);
+  ASSERT_EQ(e1.CombinedForces[1].size(), 7u);
+  EXPECT_EQ(e1.CombinedForces[2][3], m.Elements[1].CombinedForces[2][3]);
+  ASSERT_EQ(e1.LongTermForces.size(), 4u);
+}
+
+TEST(CombineElementForces, ReportColumnsWidenForLongNamesAndLargeValues) {
+  TempFolder dir;
+  Model m = Sap90Plane(dir);
+  m.CombinationWork.ForceElementLabel = "7";
+  m.CombinationWork.ForceStationCount = 2;
+  m.CombinationWork.StationPositions = {0, 0, 4};
+  m.CombinationWork.StationCombined.assign(3, {});
+  m.CombinationWork.StationLongTerm.assign(3, ForceRow{});
+  m.CombinationWork.StationCombinationNames.assign(3, {});
+  m.CombinationWork.StationCombined[1][1] = {-12345678901.5f, 1, 2, 0, 0, 0};
+  m.CombinationWork.StationCombinationNames[1][1] = "1,2,3,4,5,6,7,8,9,10";
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}}, {}, 1, "a-very-long-name")};
+  m.LongTermLoadCase = 1;
+  const std::vector<std::string> rows = Lines(BarElementRows(m));
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "7--- ");
+  EXPECT_EQ(rows[1], " 1  0.00    Qln-12345678848.000        1.000        2.000 1,2,3,4,5,6,7,8,9,10");
+  const std::vector<std::string> lt = Lines(LongTermElementRows(m));
+  EXPECT_EQ(lt[1], " 0.00        0.000        0.000        0.000a-very-long-name");
+  EXPECT_EQ(lt[2].size(), 5u + 3 * 13 + 16);
+}
+
+// A STAAD plane model: members 1 and 2 with five stations.
+TEST(CombineElementForces, StaadStoresTheReversedSignAndReportsAsRead) {
+  ScopedNoticeRecorder notices;
+  TempFolder dir;
+  Model m;
+  m.ProblemKind = kProblemPlane;
+  m.SourceProgram = kSourceStaad;
+  m.StationCount = 5;
+  m.LoadCaseCount = 1;
+  m.CombinationCount = 1;
+  m.LoadCaseNames = {TLCom{}, TLCom{"DEAD", 0, 0}, TLCom{"COMBI", 0, 1}};
+  m.AppendElement(Element(1, 5), 0);
+  m.AppendElement(Element(2, 5), 0);
+  m.ModelPath = (dir.path() / "frame.std").string();
+  m.AnalysisDataPath = ImportFixture("staad_v2.anl").string();
+  m.CombinationInputMode = kInputByLoadCaseNames;
+  m.LoadCases = {KLoadCase{}, KLoadCase{1, 1.1f, 1.1f, 1.0f, 1.0f}, KLoadCase{2, 1.2f, 0.9f, 1.0f, 0.9f}};
+  m.CombinedColumnCount = 6;
+  m.FirstCombinedColumn = 1;
+  ASSERT_TRUE(CombineElementForces(m));
+  EXPECT_TRUE(notices.notices.empty());
+  ExpectGolden(dir.path() / "frame.th", "staad_plane_mode1.th");
+  ExpectGolden(dir.path() / "frame.tt", "staad_plane_mode1.tt");
+  // The work record holds member 2 as reported.
+  const ElementForceRecord& w = m.CombinationWork;
+  const Kpt& e = m.Elements[2];
+  for (int s = 1; s <= 5; ++s) {
+    const float sign = s < 5 ? -1.0f : 1.0f;
+    for (int c = 1; c <= 6; ++c) {
+      for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(e.CombinedForces[s][c][k], sign * w.StationCombined[s][c][k]);
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(e.LongTermForces[s][k], sign * w.StationLongTerm[s][k]);
+  }
+}
+
+// The SAP2000 text model of the import fixtures, with its shells: elements
+// 1 (3 stations), 2 (2) and 3 (3); shells 1 and 2; cases DEAD, LIVE and the
+// two entries of C1.
+Model Sap2000Frames(const TempFolder& dir) {
+  ScopedProgressRecorder progress;
+  Model m;
+  m.ReadShellsSwitch = true;
+  ReadSap2000TextChain(m, ImportFixture("sap2000/frames.s2k").string());
+  m.SourceProgram = kSourceSap2000Text;
+  m.ProblemKind = kProblemSpace;
+  m.ModelPath = (dir.path() / "frames.s2k").string();
+  m.AnalysisDataPath = ImportFixture("sap2000/frames.OUT").string();
+  m.CombinedColumnCount = 12;
+  m.FirstCombinedColumn = 1;
+  for (std::size_t i = 1; i <= m.ElementCount(); ++i) m.Elements[i].Selected = 1;
+  for (std::size_t i = 1; i <= m.ShellCount(); ++i) m.Shells[i].Selected = 1;
+  return m;
+}
+
+KLoadTypeTerm ListEntry(int loadCase, float f) { return {static_cast<std::uint8_t>(loadCase), f, f, f, f}; }
+
+TEST(CombineElementForces, Sap2000TextSpaceAndShellsByLoadTypeListsGolden) {
+  ScopedNoticeRecorder notices;
+  TempFolder dir;
+  Model m = Sap2000Frames(dir);
+  m.CombinationInputMode = kInputByLoadTypeLists;
+  m.LoadTypeLists.LongTermTerms = {KLoadTypeTerm{}, ListEntry(1, 1.1f)};
+  m.LoadTypeLists.IndependentTerms = {KLoadTypeTerm{}, ListEntry(2, 1.2f)};
+  ASSERT_TRUE(CombineElementForces(m)) << (notices.notices.empty() ? "" : notices.notices[0]);
+  EXPECT_TRUE(notices.notices.empty());
+  for (const char* ext : {".th", ".tt", ".tht", ".ttt"}) {
+    ExpectGolden(dir.path() / ("frames" + std::string(ext)), std::string("sap2000_space_mode2") + ext);
+  }
+  // Element 2 has two stations of its own, stored as such.
+  EXPECT_EQ(m.Elements[2].CombinedForces.size(), 3u);
+  EXPECT_EQ(m.Elements[2].CombinedForces[1].size(), 13u);
+  ASSERT_EQ(m.Shells[1].CombinedForces.size(), 5u);
+  EXPECT_EQ(m.Shells[1].CombinedForces[4][1], m.ShellForceBuffer.ShellRows[4][1]);
+}
+
+TEST(CombineElementForces, SelectedOnlyKeepsTheOtherElementsRows) {
+  TempFolder dir;
+  Model m = Sap2000Frames(dir);
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}})};
+  m.ReadShellsSwitch = false;
+  m.CombineAllElements = false;
+  m.Elements[2].Selected = 0;
+  const std::vector<std::vector<ForceRow>> earlier(3, std::vector<ForceRow>(13, ForceRow{9, 9, 9, 9, 9, 9}));
+  m.Elements[2].CombinedForces = earlier;
+  ASSERT_TRUE(CombineElementForces(m));
+  EXPECT_EQ(m.Elements[2].CombinedForces, earlier);
+  EXPECT_NE(m.Elements[1].CombinedForces.size(), 0u);
+  const std::string th = ReadText(dir.path() / "frames.th");
+  EXPECT_NE(th.find("\r\n1--- \r\n"), std::string::npos);
+  EXPECT_EQ(th.find("\r\n2--- \r\n"), std::string::npos);
+  EXPECT_NE(th.find("\r\n3--- \r\n"), std::string::npos);
+}
+
+TEST(CombineElementForces, DatabaseElementsUseTheirOwnStationCount) {
+  ScopedNoticeRecorder notices;
+  TempFolder dir;
+  const std::vector<std::string> columns = {"Frame", "Station", "OutputCase", "CaseType", "P",
+                                            "V2",    "V3",      "T",          "M2",       "M3"};
+  // P V2 V3 T M2 M3 = N Q22 Q33 M11 M22 M33.
+  std::vector<testing::Row> rows;
+  for (double x : {0.0, 2.0, 4.0, 6.0}) {
+    rows.push_back({1, x, "DEAD", "LinStatic", 1.0, x, 0.0, 0.0, 0.0, 10 * x});
+    rows.push_back({1, x, "LIVE", "LinStatic", 2.0, -x, 0.0, 0.0, 0.0, 5 * x});
+  }
+  for (double x : {0.0, 6.0}) rows.push_back({2, x, "DEAD", "LinStatic", 3.0, 1.0, 0.0, 0.0, 0.0, x});
+  testing::DbFixture f("combine_db");
+  f.Table("Element Forces - Frames", columns, rows);
+  Model m;
+  m.ProblemKind = kProblemPlane;
+  m.SourceProgram = kSourceSap2000V9;
+  m.StationCount = 2;
+  m.LoadCaseCount = 2;
+  m.LoadCaseNames = {TLCom{}, TLCom{"DEAD", 0, 0}, TLCom{"LIVE", 0, 0}};
+  for (std::uint32_t i = 1; i <= 2; ++i) {
+    Kpt e = Element(i, 2);
+    e.Length = 6;
+    e.Positions = {0, 0, 6};
+    e.Sections.resize(3);
+    m.AppendElement(e, 0);
+  }
+  m.ModelPath = (dir.path() / "db.mdb").string();
+  m.AnalysisDataPath = f.Path().string();
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}}), Group({{1, 1}, {2, 1}})};
+  m.CombinedColumnCount = 6;
+  m.FirstCombinedColumn = 1;
+  ASSERT_TRUE(CombineElementForces(m)) << (notices.notices.empty() ? "" : notices.notices[0]);
+  ExpectGolden(dir.path() / "db.th", "db_plane_mode3.th");
+  ExpectGolden(dir.path() / "db.tt", "db_plane_mode3.tt");
+  EXPECT_EQ(m.Elements[1].CombinedForces.size(), 5u);
+  EXPECT_EQ(m.Elements[2].CombinedForces.size(), 3u);
+  // Largest M33 at x = 6 of element 1: 60 + 30 from "1,2".
+  EXPECT_FLOAT_EQ(m.Elements[1].CombinedForces[4][3][kM33], 90);
+}
+
+TEST(CombineElementForces, StoreyModelsCombineFromMemory) {
+  TempFolder dir;
+  Model m;
+  m.ProblemKind = kProblemSpace;
+  m.SourceProgram = kSourceEtabs;
+  m.ReadShellsSwitch = true;
+  m.LoadCaseCount = 1;
+  m.LoadCaseNames = {TLCom{}, TLCom{"DEAD", 0, 0}};
+  m.AppendElement(Element(1, 2), 0);
+  m.ModelPath = (dir.path() / "tower.EDB").string();
+  m.AnalysisDataPath = "tower.MDB";
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}})};
+  m.CombinedColumnCount = 12;
+  m.FirstCombinedColumn = 1;
+  SetStoreyModelForceReader([](Model& model, std::uint32_t) {
+    ElementForceRecord& w = model.CombinationWork;
+    w.ForceElementLabel = "1";
+    w.ForceStationCount = 2;
+    w.ForceStoreyName = "STORY2";
+    w.ForcePartLabel = "C3";
+    w.StationPositions = {0, 0, 3};
+    w.ElementForceBuffer.assign(3, std::vector<ForceRow>(2, ForceRow{1, 2, 3, 4, 5, 6}));
+    return true;
+  });
+  ScopedProgressRecorder progress;
+  const bool ok = CombineElementForces(m);
+  SetStoreyModelForceReader(nullptr);
+  ASSERT_TRUE(ok);
+  EXPECT_FALSE(fs::exists(dir.path() / "tower.tht"));  // no shells for storey models
+  const std::vector<std::string> th = Lines(ReadText(dir.path() / "tower.th"));
+  EXPECT_NE(std::find(th.begin(), th.end(), "1--- STORY2 C3"), th.end());
+  EXPECT_NE(std::find(progress.history.begin(), progress.history.end(),
+                      "Tổ hợp nội lực và ghi kết quả tính toán phần tử thanh C3 thuộc tầng STORY2"),
+            progress.history.end());
+}
+
+// --------------------------------------------------------------- failures
+
+TEST(CombineElementForces, FailuresAreToldAndLeaveForcesNotCombined) {
+  struct Case {
+    const char* name;
+    std::function<void(Model&, const TempFolder&)> change;
+    std::string notice;  // "@" stands for the analysis output's path
+    bool reportsWritten;
+  };
+  const std::vector<Case> cases = {
+      {"empty analysis path", [](Model& m, const TempFolder&) { m.AnalysisDataPath.clear(); },
+       "Không mở được tệp tin số liệu.", false},
+      {"missing output", [](Model& m, const TempFolder& d) { m.AnalysisDataPath = (d.path() / "none.F3F").string(); },
+       "Không mở được tệp tin: @", false},
+      {"no groups", [](Model& m, const TempFolder&) { m.LoadGroups.clear(); }, "Chưa có nhóm tải nào để tổ hợp.",
+       false},
+      {"case outside the output",
+       [](Model& m, const TempFolder&) { m.LoadGroups = {Knhomtai{}, Group({{3, 1}})}; },
+       "Nhóm tải 1 (3) dùng trường hợp tải 3 không có trong kết quả phân tích.", false},
+      {"long-term group missing", [](Model& m, const TempFolder&) { m.LongTermLoadCase = 5; },
+       "Nhóm tải dài hạn 5 không có trong các nhóm tải.", false},
+      {"report folder missing",
+       [](Model& m, const TempFolder& d) { m.ModelPath = (d.path() / "no" / "plane.SAP").string(); },
+       "Không mở được tệp tin: @", false},
+      {"output cut short", nullptr, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    TempFolder dir;
+    Model m = Sap90Plane(dir);
+    m.CombinationInputMode = kInputDirectGroups;
+    m.LoadGroups = {Knhomtai{}, Group({{1, 1}})};
+    m.ForcesCombined = true;  // from an earlier run
+    std::string notice = c.notice;
+    if (c.change) {
+      c.change(m, dir);
+    } else {
+      std::string text = ReadText(ImportFixture("sap90_plane.F3F"));
+      text = text.substr(0, text.find("4.000    2.00     5.00"));
+      const fs::path cut = dir.path() / "cut.F3F";
+      std::ofstream(cut, std::ios::binary) << text;
+      m.AnalysisDataPath = cut.string();
+    }
+    std::string path = c.name == std::string("report folder missing") ? StripExtension(m.ModelPath) + ".th"
+                                                                       : m.AnalysisDataPath;
+    if (auto at = notice.find('@'); at != std::string::npos) notice.replace(at, 1, path);
+    EXPECT_FALSE(CombineElementForces(m));
+    EXPECT_FALSE(m.ForcesCombined);
+    ASSERT_FALSE(notices.notices.empty());
+    if (!notice.empty()) {
+      EXPECT_EQ(notices.notices[0], notice);
+    }
+    EXPECT_EQ(fs::exists(dir.path() / "plane.th"), c.reportsWritten);
+    EXPECT_EQ(progress.finished, 1);
+    EXPECT_FALSE(progress.running);
+  }
+}
+
+}  // namespace
+}  // namespace zeb
