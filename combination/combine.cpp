@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/sap_output_landmarks.h"
 #include "core/text.h"
 #include "import/force_file.h"
 #include "import/sap2000_db.h"
@@ -170,7 +171,7 @@ struct Run {
             file.Rewind();
             for (ForceReadResult r; (r = ReadSap2000OutShellForces(model, file)).found;) CombineShell(r.index);
           }
-        } else if (file.SeekLineWithKey("F R A M E   E L E M E N T   F O R C E S")) {
+        } else if (file.SeekLineWithKey(sap_out::kFrameForcesBanner)) {
           for (ForceReadResult r; (r = ReadSap2000TxtFrameForces(model, file)).found;) CombineElement(r.index);
         }
         break;
