@@ -1,0 +1,456 @@
+#include "combination/reactions.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "combination/load_groups.h"
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "core/sap_output_landmarks.h"
+#include "core/text.h"
+#include "import/force_file.h"
+#include "import/sap2000_db.h"
+#include "import/sap2000_text_output.h"
+#include "import/staad_output.h"
+
+namespace zeb {
+namespace {
+
+constexpr const char* kEnd = "\r\n";
+constexpr float kNoColumnSize = 0.22f;
+constexpr float kNoColumnHeight = 3.0f;
+
+void Line(std::string& out, const std::string& text) {
+  out += text;
+  out += kEnd;
+}
+
+std::string F3(float v) { return FloatToFieldSingle(3, v); }
+
+// A single-precision value with the digits of its exact value, up to 15
+// significant digits and no trailing zeros.
+std::string General(float v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15g", static_cast<double>(v));
+  return text;
+}
+
+constexpr const char* kCodes[13] = {"",     "FXLN", "FXNN", "FYLN", "FYNN", "FZLN", "FZNN",
+                                    "MXLN", "MXNN", "MYLN", "MYNN", "MZLN", "MZNN"};
+
+class Report {
+ public:
+  bool Create(const std::string& path) {
+    path_ = path;
+    stream_.open(path, std::ios::binary | std::ios::trunc);
+    return stream_.is_open();
+  }
+  void Write(const std::string& text) {
+    if (stream_.is_open()) stream_ << text;
+  }
+  bool Close() {
+    if (!stream_.is_open()) return true;
+    stream_.close();
+    if (stream_.fail()) {
+      ShowNotice("Không ghi được tệp tin: " + path_);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  std::string path_;
+  std::ofstream stream_;
+};
+
+std::uint32_t JointOfLabel(const Model& model, std::string label) {
+  TrimBlanks(label);
+  char* end = nullptr;
+  const long long number = std::strtoll(label.c_str(), &end, 10);
+  if (label.empty() || *end != '\0' || number < INT32_MIN || number > INT32_MAX) return 0;
+  const NodeLookup found = FindNodeIndex(model, number);
+  return found.found ? static_cast<std::uint32_t>(found.index) : 0;
+}
+
+struct ReactionRun {
+  Model& model;
+  const std::vector<KMong>& earlier;
+  std::vector<KMong> foundations = std::vector<KMong>(1);
+  Report thn, tp1;
+
+  void Joint(std::uint32_t position) {
+    CombineNodeReactions(model);
+    thn.Write(NodeReactionRows(model));
+    tp1.Write(NodeGroupRows(model));
+    if (position == 0 || position > model.NodeCount() || foundations.size() > 65535) return;
+    KMong foundation;
+    for (std::size_t i = 1; i < earlier.size(); ++i) {
+      if (earlier[i].Joint == static_cast<std::int32_t>(position)) {
+        foundation = earlier[i];  // the engineer's parameters stay
+        break;
+      }
+    }
+    foundation.Joint = static_cast<std::int32_t>(position);
+    for (int e = 1; e <= 12; ++e) {
+      foundation.ReactionRows[static_cast<std::size_t>(e)] = model.JointReactionBuffer.ReactionRows[static_cast<std::size_t>(e)];
+    }
+    foundations.push_back(std::move(foundation));
+  }
+
+  void FromRows(const std::string& label, const std::vector<ReactionRow>& rows, int cases, std::uint32_t position) {
+    JointReactionRecord& b = model.JointReactionBuffer;
+    b.JointLabel = label;
+    b.JointReactions = {};
+    for (int c = 1; c <= cases && c <= kMaxReactionCases && static_cast<std::size_t>(c) < rows.size(); ++c) {
+      b.JointReactions[static_cast<std::size_t>(c)] = rows[static_cast<std::size_t>(c)];
+    }
+    Joint(position);
+  }
+
+  // The joint loop of each source; false when the output could not be read.
+  bool ReadJoints() {
+    switch (model.SourceProgram) {
+      case kSourceStaad: {
+        ForceFile file;
+        if (!file.Open(model.AnalysisDataPath)) return CannotOpen();
+        StaadForceOutput output;
+        DetectStaadVersion(file, output);
+        bool found = false;
+        if (output.StaadVersion == 5 || output.StaadVersion == 6) {
+          found = file.SeekLineWithKey("PRINT SUPPORT REACTION ALL");
+          std::string skipped;
+          if (found) file.ReadLine(skipped);
+        } else {
+          found = file.SeekLineWithKey("PRINT SUPPORT REACTIONS");
+        }
+        while (found && ReadStaadJointReactions(model, file, output)) {
+          Joint(JointOfLabel(model, model.JointReactionBuffer.JointLabel));
+        }
+        return !file.Faulted();
+      }
+      case kSourceSap2000Text: {
+        ForceFile file;
+        if (!file.Open(model.AnalysisDataPath)) return CannotOpen();
+        if (file.SeekLineWithKey(sap_out::kReactionsBanner)) {
+          if (!ReadSap2000OutJointReactions(model, file)) return false;
+          for (std::size_t i = 1; i < model.ReactionLists[0].size(); ++i) {
+            const Kpls& entry = model.ReactionLists[0][i];
+            const std::string label = std::to_string(entry.Key);
+            FromRows(label, entry.Rows, model.LoadCaseCount, JointOfLabel(model, label));
+          }
+        }
+        return !file.Faulted();
+      }
+      case kSourceSap2000V8:
+      case kSourceSap2000V9: {
+        Sap2000DbResultReader reader{std::filesystem::path(model.AnalysisDataPath)};
+        bool end = false;
+        std::uint32_t position = 0;
+        if (!ReadSap2000DbJointReactions(reader, 1, model, end, position)) return false;
+        end = false;
+        while (!end && ReadSap2000DbJointReactions(reader, 2, model, end, position)) Joint(position);
+        return true;
+      }
+      default:
+        return true;  // the other sources give no support reactions
+    }
+  }
+
+  bool CannotOpen() {
+    ShowNotice("Có lỗi khi mở tệp tin kết quả" + model.AnalysisDataPath);
+    return false;
+  }
+};
+
+bool GroupsFitTheReactions(const Model& model) {
+  const int cases = model.LoadCaseCount + (model.SourceProgram == kSourceEtabs ? model.CombinationCount : 0);
+  if (cases > kMaxReactionCases) {
+    ShowNotice("Mô hình có " + std::to_string(cases) + " trường hợp tải; chỉ tổ hợp được phản lực của tối đa " +
+               std::to_string(kMaxReactionCases) + " trường hợp tải.");
+    return false;
+  }
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+      const int c = group.Terms[static_cast<std::size_t>(t)].LoadCase;
+      if (c < 1 || c > kMaxReactionCases) {
+        ShowNotice("Nhóm tải " + std::to_string(g) + " (" + group.Name + ") dùng trường hợp tải " +
+                   std::to_string(c) + " không có trong kết quả phân tích.");
+        return false;
+      }
+    }
+  }
+  if (model.LongTermLoadCase > model.LoadGroupCount()) {
+    ShowNotice("Nhóm tải dài hạn " + std::to_string(model.LongTermLoadCase) + " không có trong các nhóm tải.");
+    return false;
+  }
+  return true;
+}
+
+bool Run(Model& model) {
+  ProgressSink& progress = Progress();
+  progress.SetLine(1, "Chuẩn bị số liệu tính toán. ");
+  if (model.AnalysisDataPath.empty()) {
+    ShowNotice("Không mở được tệp tin số liệu.");
+    return false;
+  }
+  SetComponentCount(model);
+  progress.SetPosition(30);
+  progress.SetLine(2, "Xử lý các phương án tải và nhóm tải. ");
+  if (!ArrangeLoadGroups(model)) return false;
+  if (model.LoadGroupCount() == 0) {
+    ShowNotice("Chưa có nhóm tải nào để tổ hợp.");
+    return false;
+  }
+  if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
+  if (!GroupsFitTheReactions(model)) return false;
+  progress.SetPosition(60);
+  progress.SetLine(3, "Tổ hợp nội lực và ghi kết quả tính toán. ");
+
+  std::string base = StripExtension(model.ModelPath);
+  if (base.empty()) base = model.ModelPath;
+  ReactionRun run{model, model.Foundations, std::vector<KMong>(1), {}, {}};
+  if (!run.thn.Create(base + ".thn")) {
+    ShowNotice("Không mở được tệp tin: " + base + ".thn");
+    return false;
+  }
+  run.thn.Write(ReactionReportHead(model));
+  if (!run.tp1.Create(base + ".tp1")) {
+    ShowNotice("Không mở được tệp tin: " + base + ".tp1");
+    return false;
+  }
+  model.ReactionLists[0].clear();
+  const bool read = run.ReadJoints();
+  model.ReactionLists[0].clear();
+  model.ReactionLists[1].clear();
+  bool ok = run.thn.Close();
+  ok = run.tp1.Close() && ok;
+  if (!read) return false;  // the foundation table stays as it was
+
+  model.Foundations = std::move(run.foundations);
+  BuildFoundationColumns(model);
+  BuildTieBeams(model);
+  if (model.FoundationCount() != 0) {
+    const std::string path = base + ".mong";
+    if (!WriteFileReplacing(path, FoundationLoadText(model))) {
+      ShowNotice("Không ghi được tệp tin: " + path);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+}  // namespace
+
+bool CombineSupportReactions(Model& model) {
+  ProgressSink& progress = Progress();
+  progress.Begin("ZEB - Tổ hợp nội lực theo TCVN2737-95");
+  const bool ok = Run(model);
+  progress.SetPosition(100);
+  progress.Finish();
+  return ok;
+}
+
+void CombineNodeReactions(Model& model) {
+  JointReactionRecord& b = model.JointReactionBuffer;
+  const std::size_t groups = model.LoadGroupCount();
+  if (groups == 0) return;
+  if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
+  for (std::size_t g = 1; g <= groups; ++g) {
+    Knhomtai& group = model.LoadGroups[g];
+    for (std::size_t k = 0; k < 6; ++k) {
+      group.GroupResult[k] = static_cast<float>(LoadGroupValue(group, [&b, k](int c) {
+        return c >= 1 && c <= kMaxReactionCases ? b.JointReactions[static_cast<std::size_t>(c)][k] : 0.0f;
+      }));
+    }
+  }
+  for (std::size_t k = 0; k < 6; ++k) {
+    std::size_t high = 1, low = 1;
+    for (std::size_t g = 2; g <= groups; ++g) {
+      // Strict: of equal values the lower group stays.
+      if (model.LoadGroups[g].GroupResult[k] > model.LoadGroups[high].GroupResult[k]) high = g;
+      if (model.LoadGroups[g].GroupResult[k] < model.LoadGroups[low].GroupResult[k]) low = g;
+    }
+    b.ReactionMax[k] = model.LoadGroups[high].GroupResult[k];
+    b.ReactionMin[k] = model.LoadGroups[low].GroupResult[k];
+    b.ReactionMaxGroups[k] = static_cast<std::uint8_t>(high);
+    b.ReactionMinGroups[k] = static_cast<std::uint8_t>(low);
+    b.ReactionRows[2 * k + 1] = model.LoadGroups[high].GroupResult;
+    b.ReactionRows[2 * k + 2] = model.LoadGroups[low].GroupResult;
+    b.ReactionCombinationNames[2 * k + 1] = model.LoadGroups[high].Name;
+    b.ReactionCombinationNames[2 * k + 2] = model.LoadGroups[low].Name;
+  }
+  if (model.LongTermLoadCase <= groups) b.ReactionLongTerm = model.LoadGroups[model.LongTermLoadCase].GroupResult;
+}
+
+void BuildFoundationColumns(Model& model) {
+  for (std::size_t f = 1; f <= model.FoundationCount(); ++f) {
+    KMong& foundation = model.Foundations[f];
+    foundation.Picked = 0;
+    const auto joint = static_cast<std::uint32_t>(foundation.Joint);
+    const Kpt* column = nullptr;
+    for (std::size_t e = 1; e <= model.ElementCount() && column == nullptr; ++e) {
+      const Kpt& element = model.Elements[e];
+      if (element.JointI != joint && element.JointJ != joint) continue;
+      if (element.JointI == 0 || element.JointJ == 0 || element.JointI > model.NodeCount() ||
+          element.JointJ > model.NodeCount() || element.Length <= 0) {
+        continue;
+      }
+      const KNode& a = model.Nodes[element.JointI];
+      const KNode& b = model.Nodes[element.JointJ];
+      if (std::fabs(b.X - a.X) / element.Length < 0.01f && std::fabs(b.Y - a.Y) / element.Length < 0.01f) {
+        column = &element;
+      }
+    }
+    Kcotmong block;
+    if (foundation.ColumnBlocks.size() > 1) {
+      // Where the engineer placed the block on the cap stays.
+      block.BlockOffsetX = foundation.ColumnBlocks[1].BlockOffsetX;
+      block.BlockOffsetY = foundation.ColumnBlocks[1].BlockOffsetY;
+    }
+    block.BlockLoads = foundation.ReactionRows;
+    if (column != nullptr) {
+      const std::size_t station = column->JointI == joint ? 1 : column->Sections.size() - 1;
+      foundation.ColumnSection = station < column->Sections.size() ? column->Sections[station] : KSection{};
+      KSection& section = foundation.ColumnSection;
+      if (section.Shape == kShapeRectangle) {
+        block.BlockShape = 0;
+        block.BlockSize1 = section.Width;
+        block.BlockSize2 = section.Depth;
+      } else if (section.Shape == kShapeRound) {
+        block.BlockShape = 4;
+        block.BlockSize2 = section.OuterDiameter;
+      } else {
+        section.Shape = kShapeRectangle;
+        block.BlockShape = 0;
+        block.BlockSize1 = kNoColumnSize;
+        block.BlockSize2 = kNoColumnSize;
+      }
+      block.BlockHeight = column->Length;
+      block.BlockRotation = column->AxisAngle;
+    } else {
+      foundation.ColumnSection = KSection{};
+      block.BlockShape = 0;
+      block.BlockSize1 = kNoColumnSize;
+      block.BlockSize2 = kNoColumnSize;
+      block.BlockHeight = kNoColumnHeight;
+    }
+    foundation.ColumnBlocks.assign(1, Kcotmong{});
+    foundation.ColumnBlocks.push_back(std::move(block));
+  }
+}
+
+void BuildTieBeams(Model& model) {
+  std::vector<std::uint32_t> supported;
+  for (std::size_t f = 1; f <= model.FoundationCount(); ++f) {
+    const auto joint = static_cast<std::size_t>(model.Foundations[f].Joint);
+    if (joint >= 1 && joint <= model.NodeCount()) supported.push_back(model.Nodes[joint].Number);
+  }
+  std::sort(supported.begin(), supported.end());
+  const auto isSupported = [&](std::uint32_t position) {
+    return position >= 1 && position <= model.NodeCount() &&
+           std::binary_search(supported.begin(), supported.end(), model.Nodes[position].Number);
+  };
+  std::vector<KDamGiang> beams(1);
+  for (std::size_t e = 1; e <= model.ElementCount() && beams.size() <= 65535; ++e) {
+    Kpt& element = model.Elements[e];
+    if (!isSupported(element.JointI) || !isSupported(element.JointJ)) continue;
+    KDamGiang beam;
+    for (std::size_t t = 1; t <= model.TieBeamCount(); ++t) {
+      if (model.TieBeams[t].Element == e) {
+        beam = model.TieBeams[t];  // its parameters stay
+        break;
+      }
+    }
+    beam.Element = static_cast<std::uint32_t>(e);
+    beam.Picked = 0;
+    beams.push_back(beam);
+    // Designed with the foundations, not as a beam or a column.
+    element.MemberKind = kMemberTieBeam;
+  }
+  model.TieBeams = std::move(beams);
+}
+
+std::string ReactionReportHead(const Model& model) {
+  std::string out;
+  Line(out, "Kết quả   : " + PadLeft("Tổ hợp phản lực nút", 30));
+  Line(out, "Tiêu chuẩn: " + PadLeft("TCVN 2737-95 Tải trọng tác động", 30));
+  Line(out, "-----------------");
+  Line(out, "Số trường hợp tải trọng  : " + std::to_string(model.LoadCaseCount));
+  Line(out, "Thành phần nội lực tổ hợp: ");
+  for (const char* legend :
+       {"-FX lớn nhất    :FXLN", "-FX nhỏ nhất    :FXNN", "-FY lớn nhất    :FYLN", "-FY nhỏ nhất    :FYNN",
+        "-FZ lớn nhất    :FZLN", "-FZ nhỏ nhất    :FZNN", "-Mô men lớn nhất:MXLN", "-Mô men nhỏ nhất:MXNN",
+        "-Mô men lớn nhất:MYLN", "-Mô men nhỏ nhất:MYNN", "-Mô men lớn nhất:MZLN", "-Mô men nhỏ nhất:MZNN"}) {
+    Line(out, legend);
+  }
+  Line(out, "");
+  Line(out, "NUT     FX        FY        FZ        MX        MY        MZ         Tổ hợp");
+  return out;
+}
+
+std::string NodeReactionRows(const Model& model) {
+  const JointReactionRecord& b = model.JointReactionBuffer;
+  std::string out = b.JointLabel + "---";
+  bool any = false;
+  for (std::size_t e = 1; e <= 12; ++e) {
+    const ReactionRow& row = b.ReactionRows[e];
+    if (std::fabs(row[(e - 1) / 2]) < 0.001f) continue;
+    any = true;
+    for (float v : row) out += PadLeft(F3(v), 10);
+    out += PadLeft(" " + b.ReactionCombinationNames[e] + "-" + kCodes[e], 14);
+    out += kEnd;
+    out += kEnd;
+  }
+  // A joint without a row still ends its line, so the next one starts anew.
+  if (!any) out += kEnd;
+  return out;
+}
+
+std::string NodeGroupRows(const Model& model) {
+  std::string out;
+  Line(out, model.JointReactionBuffer.JointLabel + "---");
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    std::string row;
+    for (float v : group.GroupResult) row += PadLeft(F3(v), 10);
+    Line(out, row + PadLeft(group.Name, 15));
+  }
+  Line(out, "");
+  return out;
+}
+
+std::string FoundationLoadText(const Model& model) {
+  const int rows = 2 * (model.ProblemKind == kProblemSpace ? 6 : 3);
+  std::string out;
+  Line(out, "     SOMONG=" + std::to_string(model.FoundationCount()) + "," + std::to_string(rows));
+  for (std::size_t f = 1; f <= model.FoundationCount(); ++f) {
+    const KMong& foundation = model.Foundations[f];
+    const auto joint = static_cast<std::size_t>(foundation.Joint);
+    const KNode node = joint >= 1 && joint <= model.NodeCount() ? model.Nodes[joint] : KNode{};
+    std::string line = PadLeft(std::to_string(node.Number), 5) + " TDO=" + General(node.X) + "," + General(node.Y) +
+                       "," + General(node.Z);
+    const KSection& s = foundation.ColumnSection;
+    if (s.Shape == kShapeRound) {
+      line += " TDIEN=TR," + General(s.OuterDiameter) + "," + General(s.WallThickness);
+    } else {
+      line += " TDIEN=CN," + General(s.Width) + "," + General(s.Depth);
+    }
+    Line(out, line);
+    for (int e = 1; e <= rows; ++e) {
+      std::string values;
+      for (float v : foundation.ReactionRows[static_cast<std::size_t>(e)]) values += PadLeft(F3(v), 10) + " ";
+      Line(out, values);
+    }
+  }
+  return out;
+}
+
+}  // namespace zeb

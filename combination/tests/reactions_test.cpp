@@ -1,0 +1,370 @@
+#include "combination/reactions.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/notice.h"
+#include "core/progress.h"
+#include "import/sap2000_text_model.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ImportFixture(const std::string& name) { return fs::path(ZEB_SOURCE_DIR) / "import/tests/data" / name; }
+fs::path Golden(const std::string& name) { return fs::path(ZEB_TESTDATA_DIR) / "golden" / name; }
+
+class Folder {
+ public:
+  Folder() {
+    path_ = fs::temp_directory_path() / ("zeb_reactions_test_" + std::to_string(::getpid()) + "_" + std::to_string(n_++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~Folder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  static inline int n_ = 0;
+  fs::path path_;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void ExpectGolden(const fs::path& written, const std::string& golden) {
+  ASSERT_TRUE(fs::exists(written)) << written;
+  const std::string text = ReadText(written);
+  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
+    fs::create_directories(Golden(golden).parent_path());
+    std::ofstream(Golden(golden), std::ios::binary) << text;
+  }
+  EXPECT_EQ(text, ReadText(Golden(golden))) << golden;
+}
+
+Knhomtai Group(std::initializer_list<std::pair<int, float>> terms, std::string name) {
+  Knhomtai g;
+  for (auto [c, f] : terms) g.Terms[++g.TermCount] = {static_cast<std::uint8_t>(c), {}, f, 1};
+  g.Name = std::move(name);
+  return g;
+}
+
+TEST(CombineNodeReactions, EqualLargestValuesKeepTheLowerGroup) {
+  Model m;
+  // Groups 2 and 5 give the same largest FZ; group 4 the smallest.
+  m.LoadGroups = {Knhomtai{},        Group({{1, 1}}, "1"),         Group({{1, 1}, {2, 1}}, "1,2"),
+                  Group({{2, 1}}, "2"), Group({{1, 1}, {2, -1}}, "1,-2"), Group({{1, 1}, {2, 1}, {3, 0}}, "1,2,-3")};
+  JointReactionRecord& b = m.JointReactionBuffer;
+  b.JointReactions[1] = {1, 2, 10, 0, 0, 0};
+  b.JointReactions[2] = {-3, 1, 5, 0, 0, 4};
+  b.JointReactions[3] = {100, 100, 100, 100, 100, 100};
+  CombineNodeReactions(m);
+  EXPECT_EQ(m.LongTermLoadCase, 1u);
+  EXPECT_EQ(b.ReactionMaxGroups[2], 2);  // FZ: 15 in groups 2 and 5
+  EXPECT_EQ(b.ReactionMinGroups[2], 3);  // FZ 5 in group 3, 5 in group 4 too
+  EXPECT_EQ(b.ReactionCombinationNames[5], "1,2");
+  EXPECT_EQ(b.ReactionRows[5], (ReactionRow{-2, 3, 15, 0, 0, 4}));
+  EXPECT_EQ(b.ReactionMaxGroups[0], 4);  // FX: 1 + 3
+  EXPECT_EQ(b.ReactionMinGroups[0], 3);
+  EXPECT_EQ(b.ReactionRows[2], (ReactionRow{-3, 1, 5, 0, 0, 4}));
+  EXPECT_EQ(b.ReactionMaxGroups[3], 1);  // MX all zero: group 1 both ways
+  EXPECT_EQ(b.ReactionMinGroups[3], 1);
+  EXPECT_EQ(b.ReactionLongTerm, (ReactionRow{1, 2, 10, 0, 0, 0}));
+  EXPECT_EQ(m.LoadGroups[4].GroupResult, (ForceRow{4, 1, 5, 0, 0, -4}));
+}
+
+// Joints 1 (0,0,0), 2 (0,0,3), 3 (4,0,0), 4 (4,0,3), 5 (8,0,0), 6 (8,0.5,3),
+// 7 (12,0,0); a foundation at 1, 3, 5 and 7.
+Model ColumnModel() {
+  Model m;
+  const float xyz[][3] = {{0, 0, 0}, {0, 0, 3}, {4, 0, 0}, {4, 0, 3}, {8, 0, 0}, {8, 0.5f, 3}, {12, 0, 0}};
+  for (std::uint32_t i = 1; i <= 7; ++i) {
+    KNode n;
+    n.Number = i;
+    n.X = xyz[i - 1][0];
+    n.Y = xyz[i - 1][1];
+    n.Z = xyz[i - 1][2];
+    m.AppendNode(n, 0);
+  }
+  for (std::int32_t j : {1, 3, 5, 7}) {
+    KMong f;
+    f.Joint = j;
+    f.Picked = 1;
+    f.ReactionRows[5] = {0, 0, float(j), 0, 0, 0};
+    AppendToTable(m.Foundations, f);
+  }
+  return m;
+}
+
+Kpt Bar(std::uint32_t number, std::uint32_t i, std::uint32_t j, float length, std::vector<KSection> sections) {
+  Kpt e;
+  e.Number = number;
+  e.JointI = i;
+  e.JointJ = j;
+  e.Length = length;
+  e.MemberKind = kMemberBeam;
+  e.AxisAngle = 90;
+  e.StationCount = static_cast<std::uint8_t>(sections.size());
+  e.Sections.push_back(KSection{});
+  for (KSection& s : sections) e.Sections.push_back(s);
+  return e;
+}
+
+KSection Rect(float w, float d) {
+  KSection s;
+  s.Shape = kShapeRectangle;
+  s.Width = w;
+  s.Depth = d;
+  return s;
+}
+
+TEST(BuildFoundationColumns, ShapesSupportEndsAndMissingColumns) {
+  Model m = ColumnModel();
+  KSection pipe;
+  pipe.Shape = kShapeRound;
+  pipe.OuterDiameter = 0.4f;
+  pipe.WallThickness = 0.01f;
+  KSection tee = Rect(0.3f, 0.6f);
+  tee.Shape = kShapeT;
+  // Element 1 stands on joint 1 with its first end; element 2 on joint 3 with
+  // its second end; element 3 leans from joint 5 (0.5 over 3: not vertical),
+  // element 4 stands on 5 as a T; a pipe would come later on joint 1.
+  m.AppendElement(Bar(1, 1, 2, 3, {Rect(0.3f, 0.5f), Rect(0.2f, 0.4f)}), 0);
+  m.AppendElement(Bar(2, 4, 3, 3, {Rect(0.3f, 0.5f), Rect(0.25f, 0.45f)}), 0);
+  m.AppendElement(Bar(3, 5, 6, 3.04f, {pipe, pipe}), 0);
+  m.AppendElement(Bar(4, 5, 6, 3, {tee, tee}), 0);  // its joints lean too: no column
+  m.AppendElement(Bar(5, 1, 2, 3, {pipe, pipe}), 0);
+  m.Elements[4].JointJ = 2;  // joint 5 to joint 2: not vertical either
+  // A pipe on joint 7.
+  KNode top;
+  top.Number = 8;
+  top.X = 12;
+  top.Z = 4;
+  m.AppendNode(top, 0);
+  m.AppendElement(Bar(6, 7, 8, 4, {pipe, pipe}), 0);
+  m.AppendElement(Bar(7, 3, 4, 3, {tee, tee}), 0);
+  BuildFoundationColumns(m);
+
+  struct Expect {
+    std::size_t foundation;
+    std::uint8_t shape, sectionShape;
+    float size1, size2, height, rotation, sectionWidth;
+  };
+  const Expect cases[] = {
+      {1, 0, kShapeRectangle, 0.3f, 0.5f, 3, 90, 0.3f},   // station 1 of element 1
+      {2, 0, kShapeRectangle, 0.25f, 0.45f, 3, 90, 0.25f},  // last station of element 2
+      {3, 0, kShapeRectangle, 0.22f, 0.22f, 3, 0, 0},    // nothing vertical on joint 5
+      {4, 4, kShapeRound, 0, 0.4f, 4, 90, 0},             // the pipe keeps its diameter
+  };
+  for (const Expect& e : cases) {
+    SCOPED_TRACE(e.foundation);
+    const KMong& f = m.Foundations[e.foundation];
+    EXPECT_EQ(f.Picked, 0);
+    ASSERT_EQ(f.ColumnBlocks.size(), 2u);
+    const Kcotmong& b = f.ColumnBlocks[1];
+    EXPECT_EQ(b.BlockShape, e.shape);
+    EXPECT_FLOAT_EQ(b.BlockSize1, e.size1);
+    EXPECT_FLOAT_EQ(b.BlockSize2, e.size2);
+    EXPECT_FLOAT_EQ(b.BlockHeight, e.height);
+    EXPECT_FLOAT_EQ(b.BlockRotation, e.rotation);
+    EXPECT_EQ(f.ColumnSection.Shape, e.sectionShape);
+    EXPECT_FLOAT_EQ(f.ColumnSection.Width, e.sectionWidth);
+    EXPECT_EQ(b.BlockLoads[5], f.ReactionRows[5]);
+  }
+  EXPECT_FLOAT_EQ(m.Foundations[4].ColumnSection.OuterDiameter, 0.4f);
+
+  // A T-section column: 0.22 x 0.22 and the section recorded as a rectangle
+  // with its own first two values.
+  m.Elements[2].Sections[1] = tee;
+  m.Elements[2].Sections[2] = tee;
+  BuildFoundationColumns(m);
+  const KMong& f2 = m.Foundations[2];
+  EXPECT_EQ(f2.ColumnBlocks[1].BlockShape, 0);
+  EXPECT_FLOAT_EQ(f2.ColumnBlocks[1].BlockSize1, 0.22f);
+  EXPECT_FLOAT_EQ(f2.ColumnBlocks[1].BlockSize2, 0.22f);
+  EXPECT_EQ(f2.ColumnSection.Shape, kShapeRectangle);
+  EXPECT_FLOAT_EQ(f2.ColumnSection.Depth, 0.6f);
+}
+
+TEST(BuildTieBeams, BeamsBetweenSupportedJointsKeepTheirParameters) {
+  Model m = ColumnModel();
+  m.AppendElement(Bar(1, 1, 3, 4, {Rect(0.3f, 0.5f)}), 0);  // 1 - 3: a tie beam
+  m.AppendElement(Bar(2, 2, 4, 4, {Rect(0.3f, 0.5f)}), 0);  // 2 - 4: not supported
+  m.AppendElement(Bar(3, 3, 4, 3, {Rect(0.3f, 0.5f)}), 0);  // one end only
+  m.AppendElement(Bar(4, 5, 7, 4, {Rect(0.3f, 0.5f)}), 0);  // 5 - 7: a tie beam
+  KDamGiang earlier;
+  earlier.Element = 4;
+  earlier.Eccentricity = 0.15f;
+  earlier.EccentricityKind = 2;
+  earlier.Picked = 1;
+  m.TieBeams = {KDamGiang{}, earlier};
+  BuildTieBeams(m);
+  ASSERT_EQ(m.TieBeamCount(), 2u);
+  EXPECT_EQ(m.TieBeams[1].Element, 1u);
+  EXPECT_FLOAT_EQ(m.TieBeams[1].Eccentricity, 0);
+  EXPECT_EQ(m.TieBeams[2].Element, 4u);
+  EXPECT_FLOAT_EQ(m.TieBeams[2].Eccentricity, 0.15f);
+  EXPECT_EQ(m.TieBeams[2].EccentricityKind, 2);
+  EXPECT_EQ(m.TieBeams[2].Picked, 0);
+  EXPECT_EQ(m.Elements[1].MemberKind, kMemberTieBeam);
+  EXPECT_EQ(m.Elements[2].MemberKind, kMemberBeam);
+  EXPECT_EQ(m.Elements[3].MemberKind, kMemberBeam);
+}
+
+TEST(NodeReactionRows, AJointWithoutRowsStillEndsItsLine) {
+  Model m;
+  m.JointReactionBuffer.JointLabel = "12";
+  m.JointReactionBuffer.ReactionRows[6] = {0, 0, 0.0009f, 0, 0, 0};
+  EXPECT_EQ(NodeReactionRows(m), "12---\r\n");
+  m.JointReactionBuffer.ReactionRows[6] = {1, 0, -0.001f, 0, 0, 0};
+  m.JointReactionBuffer.ReactionCombinationNames[6] = "1,2,3,4,5,6,7";
+  EXPECT_EQ(NodeReactionRows(m),
+            "12---     1.000     0.000    -0.001     0.000     0.000     0.000 1,2,3,4,5,6,7-FZNN\r\n\r\n");
+}
+
+// The SAP2000 text model of the import fixtures: supports at joints 1 and 3,
+// columns 1 (joints 1-2) and 3 (joints 3-4), and a tie beam 4 added here.
+Model Frames(const Folder& dir) {
+  ScopedProgressRecorder progress;
+  Model m;
+  ReadSap2000TextChain(m, ImportFixture("sap2000/frames.s2k").string());
+  m.ProblemKind = kProblemSpace;
+  m.SourceProgram = kSourceSap2000Text;
+  m.ModelPath = (dir.path() / "frames.s2k").string();
+  m.AnalysisDataPath = ImportFixture("sap2000/frames.OUT").string();
+  m.CombinationInputMode = kInputByLoadTypeLists;
+  m.LoadTypeLists.LongTermTerms = {KLoadTypeTerm{}, {1, 1.1f, 1.1f, 1.1f, 1.1f}};
+  m.LoadTypeLists.IndependentTerms = {KLoadTypeTerm{}, {2, 1.2f, 1.2f, 1.2f, 1.2f}};
+  for (std::size_t e = 1; e <= m.ElementCount(); ++e) {
+    m.Elements[e].MemberKind = kMemberColumn;
+    m.Elements[e].Sections.resize(std::size_t{m.Elements[e].StationCount} + 1);
+    for (KSection& s : m.Elements[e].Sections) s = Rect(0.3f, 0.5f);
+  }
+  for (KSection& s : m.Elements[3].Sections) {
+    s.Shape = kShapeRound;
+    s.OuterDiameter = 0.4f;
+    s.WallThickness = 0.01f;
+  }
+  Kpt tie = Bar(4, 1, 3, 4, {Rect(0.3f, 0.6f), Rect(0.3f, 0.6f)});
+  m.AppendElement(tie, 0);
+  return m;
+}
+
+TEST(CombineSupportReactions, Sap2000TextGoldenAndASecondRunKeepsTheParameters) {
+  Folder dir;
+  Model m = Frames(dir);  // before the recorders: reading has its own
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(CombineSupportReactions(m)) << (notices.notices.empty() ? "" : notices.notices[0]);
+  EXPECT_TRUE(notices.notices.empty());
+  ExpectGolden(dir.path() / "frames.thn", "sap2000_reactions.thn");
+  ExpectGolden(dir.path() / "frames.tp1", "sap2000_reactions.tp1");
+  ExpectGolden(dir.path() / "frames.mong", "sap2000_reactions.mong");
+  ASSERT_EQ(m.FoundationCount(), 2u);
+  EXPECT_EQ(m.Foundations[1].Joint, 1);
+  EXPECT_EQ(m.Foundations[2].Joint, 3);
+  EXPECT_EQ(m.Foundations[2].ColumnBlocks[1].BlockShape, 4);
+  ASSERT_EQ(m.TieBeamCount(), 1u);
+  EXPECT_EQ(m.TieBeams[1].Element, 4u);
+  EXPECT_TRUE(m.ReactionLists[0].empty());
+  EXPECT_EQ(progress.finished, 1);
+
+  // The engineer sets the foundations up; joint 3 then loses its support.
+  m.Foundations[1].FoundationKind = kFoundationPad;
+  m.Foundations[1].PlanSizeX = 2.4f;
+  m.Foundations[1].FoundationName = "M1";
+  m.Foundations[1].ColumnBlocks[1].BlockOffsetX = 0.1f;
+  m.Foundations[2].FoundationName = "M2";
+  m.TieBeams[1].SubgradeModulus = 0.5f;
+  ASSERT_TRUE(CombineSupportReactions(m));
+  ASSERT_EQ(m.FoundationCount(), 2u);
+  EXPECT_EQ(m.Foundations[1].FoundationKind, kFoundationPad);
+  EXPECT_FLOAT_EQ(m.Foundations[1].PlanSizeX, 2.4f);
+  EXPECT_EQ(m.Foundations[1].FoundationName, "M1");
+  EXPECT_FLOAT_EQ(m.Foundations[1].ColumnBlocks[1].BlockOffsetX, 0.1f);
+  EXPECT_EQ(m.Foundations[2].FoundationName, "M2");
+  EXPECT_FLOAT_EQ(m.TieBeams[1].SubgradeModulus, 0.5f);
+  EXPECT_EQ(m.Elements[4].MemberKind, kMemberTieBeam);
+  ExpectGolden(dir.path() / "frames.mong", "sap2000_reactions.mong");
+
+  // A joint no longer supported loses its foundation; a new one starts empty.
+  std::string out = ReadText(ImportFixture("sap2000/frames.OUT"));
+  for (std::size_t at = 0; (at = out.find("\n     3     3", at)) != std::string::npos;) out.replace(at, 13, "\n     4     3");
+  const fs::path moved = dir.path() / "moved.OUT";
+  std::ofstream(moved, std::ios::binary) << out;
+  m.AnalysisDataPath = moved.string();
+  ASSERT_TRUE(CombineSupportReactions(m)) << (notices.notices.empty() ? "" : notices.notices[0]);
+  ASSERT_EQ(m.FoundationCount(), 2u);
+  EXPECT_EQ(m.Foundations[1].FoundationName, "M1");
+  EXPECT_EQ(m.Foundations[2].Joint, 4);
+  EXPECT_EQ(m.Foundations[2].FoundationName, "");
+}
+
+TEST(CombineSupportReactions, FailuresAreToldAndKeepTheFoundations) {
+  struct Case {
+    const char* name;
+    void (*change)(Model&, const Folder&);
+    std::string notice;
+    bool thn;
+    std::size_t foundations;
+  };
+  const std::vector<Case> cases = {
+      {"empty path", [](Model& m, const Folder&) { m.AnalysisDataPath.clear(); }, "Không mở được tệp tin số liệu.",
+       false, 1},
+      {"more than 30 load cases",
+       [](Model& m, const Folder&) {
+         m.LoadCaseCount = 31;
+         m.CombinationCount = 0;
+       },
+       "Mô hình có 31 trường hợp tải; chỉ tổ hợp được phản lực của tối đa 30 trường hợp tải.", false, 1},
+      {"missing output",
+       [](Model& m, const Folder& d) { m.AnalysisDataPath = (d.path() / "none.OUT").string(); },
+       "Có lỗi khi mở tệp tin kết quả@", true, 1},
+      {"foundation file unwritable",
+       [](Model&, const Folder& d) { fs::create_directories(d.path() / "frames.mong" / "x"); },
+       "Không ghi được tệp tin: @", true, 2},
+      {"no reactions from SAP90", [](Model& m, const Folder&) { m.SourceProgram = kSourceSap90; }, "", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder dir;
+    Model m = Frames(dir);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    KMong kept;
+    kept.Joint = 2;
+    kept.FoundationName = "kept";
+    m.Foundations = {KMong{}, kept};
+    c.change(m, dir);
+    std::string notice = c.notice;
+    const std::string at = c.name == std::string("missing output") ? m.AnalysisDataPath
+                                                                   : (dir.path() / "frames.mong").string();
+    if (auto p = notice.find('@'); p != std::string::npos) notice.replace(p, 1, at);
+    const bool ok = CombineSupportReactions(m);
+    EXPECT_EQ(ok, notice.empty());
+    if (notice.empty()) {
+      EXPECT_TRUE(notices.notices.empty());
+    } else {
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_EQ(notices.notices[0], notice);
+    }
+    EXPECT_EQ(fs::exists(dir.path() / "frames.thn"), c.thn);
+    EXPECT_EQ(m.FoundationCount(), c.foundations);
+    EXPECT_EQ(progress.finished, 1);
+  }
+}
+
+}  // namespace
+}  // namespace zeb
