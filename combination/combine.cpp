@@ -13,6 +13,7 @@
 #include "core/progress.h"
 #include "core/sap_output_landmarks.h"
 #include "core/text.h"
+#include "import/etabs_db.h"
 #include "import/force_file.h"
 #include "import/sap2000_db.h"
 #include "import/sap2000_text_output.h"
@@ -28,8 +29,14 @@ constexpr const char* kBarLine = "Tổ hợp nội lực và ghi kết quả tí
 constexpr const char* kPlateLine = "Tổ hợp nội lực và ghi kết quả tính toán phần tử tấm ";
 constexpr int kPlateExtremeCount = 2 * kShellComponentCount;
 
+// The storey-table reader keeps every element's forces in memory.
+bool ReadStoredForces(Model& model, std::uint32_t elementIndex) {
+  ReadEtabsElementForces(model, elementIndex);
+  return true;
+}
+
 StoreyModelForceReader& StoreyReader() {
-  static StoreyModelForceReader reader;
+  static StoreyModelForceReader reader = ReadStoredForces;
   return reader;
 }
 
@@ -313,7 +320,9 @@ bool RunCombination(Model& model) {
 
 }  // namespace
 
-void SetStoreyModelForceReader(StoreyModelForceReader reader) { StoreyReader() = std::move(reader); }
+void SetStoreyModelForceReader(StoreyModelForceReader reader) {
+  StoreyReader() = reader ? std::move(reader) : StoreyModelForceReader(ReadStoredForces);
+}
 
 bool CombineElementForces(Model& model) {
   ProgressSink& progress = Progress();

@@ -20,7 +20,8 @@ namespace zeb {
 // storey and part name); false when it has none.
 using StoreyModelForceReader = std::function<bool(Model& model, std::uint32_t elementIndex)>;
 
-// Installs the force reader of storey-table models (empty: none).
+// Installs the force reader of storey-table models (empty: the reader of
+// the open model's tables).
 void SetStoreyModelForceReader(StoreyModelForceReader reader);
 
 // Runs the combination of the open model. Rebuilds the load groups, writes

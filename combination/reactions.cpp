@@ -15,6 +15,7 @@
 #include "core/progress.h"
 #include "core/sap_output_landmarks.h"
 #include "core/text.h"
+#include "import/etabs_db.h"
 #include "import/force_file.h"
 #include "import/sap2000_db.h"
 #include "import/sap2000_text_output.h"
@@ -156,6 +157,15 @@ struct ReactionRun {
         if (!ReadSap2000DbJointReactions(reader, 1, model, end, position)) return false;
         end = false;
         while (!end && ReadSap2000DbJointReactions(reader, 2, model, end, position)) Joint(position);
+        return true;
+      }
+      case kSourceEtabs: {
+        const EtabsTables& tables = GlobalEtabsTables();
+        for (std::size_t i = 1; i <= tables.ReactionCount(); ++i) {
+          const Kple& entry = tables.Reactions[i];
+          FromRows(entry.StoreyName + " " + entry.PointLabel, entry.Rows,
+                   model.LoadCaseCount + model.CombinationCount, entry.Joint);
+        }
         return true;
       }
       default:

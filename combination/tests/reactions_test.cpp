@@ -12,6 +12,7 @@
 
 #include "core/notice.h"
 #include "core/progress.h"
+#include "import/etabs_db.h"
 #include "import/sap2000_text_model.h"
 
 namespace zeb {
@@ -364,6 +365,36 @@ TEST(CombineSupportReactions, FailuresAreToldAndKeepTheFoundations) {
     EXPECT_EQ(m.FoundationCount(), c.foundations);
     EXPECT_EQ(progress.finished, 1);
   }
+}
+
+TEST(CombineSupportReactions, StoreyModelsTakeTheReactionsFromTheirTables) {
+  Folder dir;
+  Model m = ColumnModel();
+  m.Foundations.clear();
+  m.ProblemKind = kProblemSpace;
+  m.SourceProgram = kSourceEtabs;
+  m.LoadCaseCount = 1;
+  m.CombinationCount = 1;
+  m.ModelPath = (dir.path() / "tower.EDB").string();
+  m.AnalysisDataPath = "tower.MDB";
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}}, ""), Group({{2, 1}}, "")};
+  EtabsTables& tables = GlobalEtabsTables();
+  const EtabsTables before = tables;
+  Kple joint;
+  joint.StoreyName = "BASE";
+  joint.PointLabel = "C1";
+  joint.Rows = {ReactionRow{}, ReactionRow{1, 2, 3, 4, 5, 6}, ReactionRow{-1, -2, 30, -4, -5, -6}};
+  joint.Joint = 3;
+  tables.Reactions = {Kple{}, joint};
+  ScopedNoticeRecorder notices;
+  const bool ok = CombineSupportReactions(m);
+  tables = before;
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(m.FoundationCount(), 1u);
+  EXPECT_EQ(m.Foundations[1].Joint, 3);
+  EXPECT_EQ(m.Foundations[1].ReactionRows[5], (ForceRow{-1, -2, 30, -4, -5, -6}));
+  EXPECT_EQ(ReadText(dir.path() / "tower.tp1").substr(0, 12), "BASE C1---\r\n");
 }
 
 }  // namespace
