@@ -29,6 +29,7 @@
 // Engineering routines take a Model& so that tests build their own; the
 // windows use the one process-wide instance, GlobalModel().
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -63,7 +64,9 @@ void StartTable(std::vector<T>& table) {
 // Appends a record at position count + 1 and returns that position. Entry 0
 // is made first when the table is empty. When the room is used up it grows
 // by 500 entries, first showing kTableGrowingText on progress line
-// progressLine (1..3; 0 shows nothing).
+// progressLine (1..3; 0 shows nothing). Past 2000 entries it grows by a
+// multiple of 500 near a quarter of its room, so that a model of tens of
+// thousands of records is not moved to new memory at every 500th.
 template <class T>
 std::size_t AppendToTable(std::vector<T>& table, T record, int progressLine = 0) {
   if (table.empty()) {
@@ -72,7 +75,8 @@ std::size_t AppendToTable(std::vector<T>& table, T record, int progressLine = 0)
   }
   if (table.size() == table.capacity()) {
     if (progressLine > 0) Progress().SetLine(progressLine, kTableGrowingText);
-    table.reserve(table.capacity() + kTableGrowth);
+    const std::size_t steps = std::max<std::size_t>(1, (table.capacity() - 1) / (4 * kTableGrowth));
+    table.reserve(table.capacity() + steps * kTableGrowth);
   }
   table.push_back(std::move(record));
   return table.size() - 1;
