@@ -1,0 +1,285 @@
+#include "combination/combination_input.h"
+
+#include <gtest/gtest.h>
+
+#include "core/materials.h"
+#include "core/notice.h"
+
+namespace zeb {
+namespace {
+
+KLoadTypeTerm Entry(int loadCase, float f1 = 1.0f, float f2 = 0.9f, float f3 = 0, float f4 = 0) {
+  KLoadTypeTerm t;
+  t.LoadCase = static_cast<std::uint8_t>(loadCase);
+  t.BasicMainFactor = f1;
+  t.BasicSecondaryFactor = f2;
+  t.SpecialMainFactor = f3;
+  t.SpecialSecondaryFactor = f4;
+  return t;
+}
+
+TEST(ExclusionRowTest, ParsesSortsAndRefuses) {
+  struct Case {
+    const char* text;
+    bool special;
+    bool ok;
+    const char* stored;
+  } cases[] = {
+      {"3,2", false, true, "2,3"},   {" 4 , 2 ,3", false, true, "2,3,4"},
+      {"2", false, false, ""},       {"2,,", false, false, ""},
+      {"1,2", false, false, ""},     {"2,6", false, false, ""},
+      {"2,5", false, false, ""},     {"2,5", true, true, "2,5"},
+      {"2,2", false, false, ""},     {"2,x", false, false, ""},
+      {"2,3.0", false, false, ""},   {"0,2", false, false, ""},
+      {"-3,2", false, false, ""},    {"", false, false, ""},
+  };
+  for (const Case& c : cases) {
+    KExclusionRow row;
+    EXPECT_EQ(ParseExclusionRow(c.text, c.special, row), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(ExclusionRowText(row), c.stored) << c.text;
+    }
+  }
+}
+
+TEST(ExclusionRowTest, StoredRowsRefuseTheirOwnBeginnings) {
+  KLoaitai lists;
+  EXPECT_TRUE(AddExclusionRow(lists, "3,2"));
+  EXPECT_EQ(ExclusionRowText(lists.ExclusionRows[1]), "2,3");
+  EXPECT_FALSE(AddExclusionRow(lists, "2"));
+  EXPECT_FALSE(AddExclusionRow(lists, "2,3"));
+  EXPECT_TRUE(AddExclusionRow(lists, "2,3,4"));
+  EXPECT_EQ(lists.ExclusionCount(), 2u);
+
+  KLoaitai only234;
+  ASSERT_TRUE(AddExclusionRow(only234, "2,3,4"));
+  EXPECT_FALSE(AddExclusionRow(only234, "2,3"));
+  // Replacing checks against every row, the replaced one included.
+  EXPECT_FALSE(ReplaceExclusionRow(only234, 1, "2,3"));
+  EXPECT_TRUE(ReplaceExclusionRow(only234, 1, "4,3"));
+  EXPECT_EQ(ExclusionRowText(only234.ExclusionRows[1]), "3,4");
+  EXPECT_FALSE(ReplaceExclusionRow(only234, 2, "2,4"));
+  EXPECT_TRUE(DeleteExclusionRow(only234, 1));
+  EXPECT_EQ(only234.ExclusionCount(), 0u);
+  EXPECT_FALSE(DeleteExclusionRow(only234, 1));
+}
+
+TEST(LoadTypeListTest, OneListPerLoadCaseSortedAndUpdatedInPlace) {
+  KLoaitai lists;
+  ASSERT_TRUE(FileLoadCase(lists, kListLongTerm, Entry(3)));
+  ASSERT_TRUE(FileLoadCase(lists, kListLongTerm, Entry(1)));
+  int position = 0;
+  ASSERT_TRUE(FileLoadCase(lists, kListLongTerm, Entry(2), &position));
+  EXPECT_EQ(position, 2);
+  EXPECT_FALSE(FileLoadCase(lists, kListIndependent, Entry(1)));
+  EXPECT_EQ(lists.IndependentCount(), 0u);
+  ASSERT_TRUE(FileLoadCase(lists, kListLongTerm, Entry(1, 1.1f, 0.5f), &position));
+  EXPECT_EQ(position, 1);
+  ASSERT_EQ(lists.LongTermCount(), 3u);
+  EXPECT_FLOAT_EQ(lists.LongTermTerms[1].BasicMainFactor, 1.1f);
+  EXPECT_EQ(lists.LongTermTerms[3].LoadCase, 3);
+  EXPECT_EQ(FindLoadTypeList(lists, 2), kListLongTerm);
+  EXPECT_EQ(FindLoadTypeList(lists, 9), 0);
+
+  // Removal: the last entry takes the place, then the list is sorted again.
+  ASSERT_TRUE(RemoveLoadTypeEntry(lists, kListLongTerm, 1));
+  ASSERT_EQ(lists.LongTermCount(), 2u);
+  EXPECT_EQ(lists.LongTermTerms[1].LoadCase, 2);
+  EXPECT_EQ(lists.LongTermTerms[2].LoadCase, 3);
+  EXPECT_FALSE(RemoveLoadTypeEntry(lists, kListLongTerm, 5));
+}
+
+TEST(LoadTypeListTest, SpecialSwitchEmptiesTheListsButKeepsRows) {
+  KLoaitai lists;
+  ASSERT_TRUE(FileLoadCase(lists, kListLongTerm, Entry(1)));
+  ASSERT_TRUE(FileLoadCase(lists, kListExclusive, Entry(2)));
+  ASSERT_TRUE(AddExclusionRow(lists, "2,3"));
+  EXPECT_TRUE(AnyLoadTypeEntries(lists));
+  SetSpecialCombination(lists, true);
+  EXPECT_EQ(lists.SpecialCombination, 1);
+  EXPECT_FALSE(AnyLoadTypeEntries(lists));
+  EXPECT_EQ(lists.ExclusionCount(), 1u);
+  // The special list is searched only while special combinations are on.
+  ASSERT_TRUE(FileLoadCase(lists, kListSpecial, Entry(4)));
+  EXPECT_EQ(FindLoadTypeList(lists, 4), kListSpecial);
+  lists.SpecialCombination = 0;
+  EXPECT_EQ(FindLoadTypeList(lists, 4), 0);
+}
+
+TEST(LoadTypeListTest, EntryLines) {
+  const KLoadTypeTerm e = Entry(7, 1.0f, 0.9f, 1.2f, 0.8f);
+  EXPECT_EQ(LoadTypeEntryLine(e, kListLongTerm, false), "  7 1.00 0.90");
+  EXPECT_EQ(LoadTypeEntryLine(e, kListIndependent, true), "  7 1.00 0.90 1.20 0.80");
+  EXPECT_EQ(LoadTypeEntryLine(e, kListSpecial, true), "  7 1.20 0.80");
+}
+
+TEST(DirectGroupsTest, TermsAddReplaceRemove) {
+  Knhomtai g;
+  ASSERT_TRUE(AddDirectTerm(g, 1, 1.0f, true));
+  ASSERT_TRUE(AddDirectTerm(g, 3, 0.8f, false));
+  EXPECT_EQ(DirectTermText(g), "1,1.00 *3,0.80 ");
+  // The same load case with the other kind: only the factor changes.
+  ASSERT_TRUE(AddDirectTerm(g, 1, 1.2f, false));
+  EXPECT_EQ(DirectTermText(g), "1,1.20 *3,0.80 ");
+  EXPECT_EQ(DirectGroupLine(2, g), "   2   1(1.20)   3[0.80]");
+  EXPECT_TRUE(RemoveDirectTerm(g, 1));
+  EXPECT_EQ(DirectTermText(g), "*3,0.80 ");
+  EXPECT_FALSE(RemoveDirectTerm(g, 1));
+  for (int lc = 10; g.TermCount < kMaxGroupTerms; ++lc) ASSERT_TRUE(AddDirectTerm(g, lc, 1, true));
+  EXPECT_FALSE(AddDirectTerm(g, 99, 1, true));
+}
+
+TEST(DirectGroupsTest, AppendReplaceDeleteAndLongTermCheck) {
+  ScopedNoticeRecorder notices;
+  Model model;
+  Knhomtai old;
+  AddDirectTerm(old, 5, 1, true);
+  model.LoadGroups = {Knhomtai{}, old};
+  model.LongTermLoadCase = 1;
+
+  DirectGroups groups;
+  Knhomtai edited;
+  EXPECT_FALSE(AppendDirectGroup(groups, edited, "1.00"));  // no terms
+  AddDirectTerm(edited, 1, 1.0f, true);
+  EXPECT_FALSE(AppendDirectGroup(groups, edited, "x"));
+  ASSERT_TRUE(AppendDirectGroup(groups, edited, "1.00"));
+  AddDirectTerm(edited, 2, 0.9f, true);
+  ASSERT_TRUE(AppendDirectGroup(groups, edited, "-1"));
+  ASSERT_EQ(TableCount(groups), 2u);
+  EXPECT_FLOAT_EQ(groups[2].GroupFactor, -1.0f);
+
+  Knhomtai third;
+  AddDirectTerm(third, 3, 1.1f, true);
+  EXPECT_FALSE(ReplaceDirectGroup(groups, "3", third, "1"));
+  EXPECT_FALSE(ReplaceDirectGroup(groups, "0", third, "1"));
+  ASSERT_TRUE(ReplaceDirectGroup(groups, "1", third, "1"));
+  EXPECT_EQ(groups[1].Terms[1].LoadCase, 3);
+
+  // A long-term number outside the list keeps the model as it was.
+  EXPECT_EQ(ConfirmDirectGroups(model, groups, "3"), DirectConfirm::OutOfRange);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], kBadLongTermGroupText);
+  EXPECT_EQ(ConfirmDirectGroups(model, groups, "a"), DirectConfirm::NotANumber);
+  EXPECT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(model.LoadGroupCount(), 1u);
+  EXPECT_EQ(model.LongTermLoadCase, 1u);
+
+  ASSERT_TRUE(DeleteDirectGroup(groups, "1"));
+  EXPECT_FALSE(DeleteDirectGroup(groups, "2"));
+  ASSERT_EQ(TableCount(groups), 1u);
+  EXPECT_EQ(groups[1].TermCount, 2);
+  EXPECT_EQ(ConfirmDirectGroups(model, groups, "1"), DirectConfirm::Applied);
+  EXPECT_EQ(model.LoadGroupCount(), 1u);
+  EXPECT_EQ(model.LoadGroups[1].TermCount, 2);
+  EXPECT_EQ(model.LongTermLoadCase, 1u);
+
+  DirectGroups none;
+  EXPECT_EQ(ConfirmDirectGroups(model, none, "1"), DirectConfirm::OutOfRange);
+}
+
+TEST(CombinationOptionsTest, ColumnCountsByProblemKind) {
+  struct Case {
+    int kind;
+    std::vector<bool> bars;
+    int combined, design, first;
+  } cases[] = {
+      {kProblemPlane, {true, true, true}, 6, 4, 1},
+      {kProblemTruss, {false, false, true}, 6, 4, 5},
+      {kProblemSpace, {false, true, false, false, false, false}, 12, 8, 3},
+      {kProblemSpace, {false, false, false, false, false, false}, 12, 8, 13},
+      {kProblemPlane, {false, false, false}, 6, 4, 7},
+  };
+  for (const Case& c : cases) {
+    Model model;
+    model.ReportCompanions = 0;
+    ASSERT_EQ(BarComponentItems(c.kind).size(), c.bars.size());
+    ApplyCombinationOptions(model, c.bars, {true, false, true, false}, false);
+    EXPECT_EQ(model.CombinedColumnCount, c.combined) << c.kind;
+    EXPECT_EQ(model.CombinedBendingColumnCount, c.design) << c.kind;
+    EXPECT_EQ(model.FirstCombinedColumn, c.first) << c.kind;
+    EXPECT_EQ(model.ReportCompanions, 1);
+    EXPECT_FALSE(model.CombineAllElements);
+    for (std::size_t i = 0; i < c.bars.size(); ++i) {
+      EXPECT_EQ(model.CombinedComponents[2 * i + 1], c.bars[i] ? 1 : 0);
+      EXPECT_EQ(model.CombinedComponents[2 * i + 2], c.bars[i] ? 1 : 0);
+    }
+    EXPECT_EQ(model.CombinedComponents[13], 1);
+    EXPECT_EQ(model.CombinedComponents[14], 0);
+  }
+  // Entries beyond a plane problem's items keep their values.
+  Model plane;
+  plane.CombinedComponents[7] = 0;
+  ApplyCombinationOptions(plane, {true, true, true}, {true, true, true, true}, true);
+  EXPECT_EQ(plane.CombinedComponents[7], 0);
+  EXPECT_EQ(BarComponentItems(0)[0], "Lực cắt Q22");
+}
+
+TEST(FactorTableTest, CellsOfGroups) {
+  Model model;
+  model.LoadCaseCount = 3;
+  model.LoadCaseNames.resize(5);
+  model.LoadCaseNames[1].Name = "TT";
+  model.LoadCaseNames[2].Name = "HT";
+  model.LoadCaseNames[3].Name = "GX";
+  model.LoadCaseNames[4].Name = "COMB1";
+  auto empty = LoadGroupFactorTable(model);
+  ASSERT_EQ(empty.size(), 2u);
+  EXPECT_EQ(empty[0], (std::vector<std::string>{"", "TT", "HT", "GX"}));
+  EXPECT_EQ(empty[1], (std::vector<std::string>{"", "", "", ""}));
+
+  Knhomtai g;
+  AddDirectTerm(g, 1, 1.1f, true);
+  AddDirectTerm(g, 3, 1.2f, false);
+  AddDirectTerm(g, 4, 1.0f, true);  // the analysis program's combination: no column
+  g.GroupFactor = -1;
+  model.LoadGroups = {Knhomtai{}, g};
+  auto table = LoadGroupFactorTable(model);
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[1], (std::vector<std::string>{"1", "1.10", "", "*-1.20"}));
+}
+
+TEST(ReportPathTest, ModelPathWithoutExtension) {
+  Model model;
+  model.ModelPath = "/data/khung.s2k";
+  EXPECT_EQ(CombinationReportPath(model, ".th"), "/data/khung.th");
+  EXPECT_EQ(CombinationReportPath(model, ".thn"), "/data/khung.thn");
+}
+
+TEST(DesignCodeTest, ConcreteConversionWithItsMessage) {
+  EngineeringTables tables;
+  HandleConcrete5574Table(tables, kTableDefaults);
+  HandleConcrete356Table(tables, kTableDefaults);
+  struct Case {
+    int from, to, grade, expected;
+    bool message;
+  } cases[] = {
+      {kCode5574, kCode356, 2, 6, true},         // 200# -> B15
+      {kCode356, kCode5574, 6, 2, true},         // and back
+      {kCode5574, kCode5574, 2, 2, false},       // same code
+      {kCode5574, kCode5574Bs8110, 2, 2, true},  // same standard, new code
+      {kCode356, kCode5574, 15, 8, true},        // B60 -> 600#, never stronger
+      {kCode5574, kCode356, 4, 7, true},         // 300# has no equal: the weaker B20
+      {kCode5574, kCode356, 0, 0, true},         // no concrete data
+      {kCode5574, kCodeSteel, 2, 2, false},      // steel: no conversion, no message
+      {kCodeSteel, kCode356, 2, 2, true},        // from steel: the indexes' code is unknown
+  };
+  for (const Case& c : cases) {
+    ScopedNoticeRecorder notices;
+    Model model;
+    model.DesignCode = static_cast<std::uint8_t>(c.from);
+    model.Elements.resize(3);
+    model.Elements[1].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
+    model.Elements[2].ConcreteGrade = 0;
+    ChooseDesignCode(model, c.to, tables);
+    EXPECT_EQ(model.DesignCode, c.to);
+    EXPECT_EQ(model.Elements[1].ConcreteGrade, c.expected) << c.from << "->" << c.to;
+    EXPECT_EQ(model.Elements[2].ConcreteGrade, 0);
+    EXPECT_EQ(!notices.notices.empty(), c.message) << c.from << "->" << c.to;
+    if (c.message) {
+      EXPECT_EQ(notices.notices[0].rfind(kConcreteConvertedText, 0), 0u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
