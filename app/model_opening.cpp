@@ -1,0 +1,124 @@
+#include "app/model_opening.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "core/text.h"
+#include "import/model_kinds.h"
+#include "import/sap2000_db.h"
+
+namespace zeb {
+
+namespace {
+
+// Closes the progress window when the opening leaves, whichever way.
+class ProgressScope {
+ public:
+  ProgressScope() {
+    Progress().Begin(kOpeningCaption);
+    Progress().SetLine(1, kOpeningFirstLine);
+  }
+  ~ProgressScope() { Close(); }
+  ProgressScope(const ProgressScope&) = delete;
+  ProgressScope& operator=(const ProgressScope&) = delete;
+  void Close() {
+    if (open_) Progress().Finish();
+    open_ = false;
+  }
+
+ private:
+  bool open_ = true;
+};
+
+std::string Upper(std::string text) {
+  UpperText(text);
+  return text;
+}
+
+void WriteHandOverFile(const std::filesystem::path& folder, const std::string& modelPath) {
+  if (!WriteFileReplacing(folder / "zeb.sys", HandOverLine(modelPath) + "\r\n")) {
+    ShowNotice("Không mở được tệp tin \"zeb.sys\".");
+  }
+}
+
+}  // namespace
+
+std::string HandOverLine(const std::string& modelPath) { return StripExtension(modelPath) + ".dlt"; }
+
+bool OpensAsPlaneTextModel(const std::string& path) { return Upper(path).find(".S2K") != std::string::npos; }
+
+OpeningResult Moteptin(Model& model, const std::string& path, int kind, const ModelOpeningSteps& steps) {
+  OpeningResult result;
+  // The path is made full before the working folder becomes current, so that
+  // a relative path still names the file the user chose.
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), error);
+  if (error) full = path;
+  const std::string modelPath = full.lexically_normal().string();
+
+  if (!model.WorkingDir.empty()) {
+    std::filesystem::current_path(model.WorkingDir, error);
+    if (error) {
+      ShowNotice("Không vào được thư mục \"" + model.WorkingDir + "\".");
+      return result;
+    }
+  }
+
+  // A cancelled or failed opening gives this back, so the previous model
+  // stays open as it was.
+  Model previous = model;
+
+  model.ModelPath = modelPath;
+  ClearModelTables(model);
+  model.ProjectFilePath = StripExtension(modelPath) + ".ths";
+  if (kind != 0) model.SourceProgram = static_cast<std::uint8_t>(kind);
+  if (steps.readProjectInfo) steps.readProjectInfo(model, kind);
+
+  if (OpensAsPlaneTextModel(path)) {
+    model.ProblemKind = kProblemPlane;
+  } else if (steps.askModelInformation && !steps.askModelInformation(model)) {
+    model = std::move(previous);
+    result.outcome = OpeningOutcome::Cancelled;
+    return result;
+  }
+  if (model.ProblemKind >= kProblemPlane && model.ProblemKind <= kProblemTruss) SetComponentCount(model);
+
+  ProgressScope progress;
+  if (Upper(modelPath).find(".MDB") != std::string::npos) {
+    const std::uint8_t detected = DetectDatabaseSource(std::filesystem::path(modelPath), model.LengthUnit,
+                                                       model.ForceUnit);
+    if (detected != kSourceNone) model.SourceProgram = detected;
+  }
+
+  const ModelKindEntry* entry = FindModelKind(model.SourceProgram);
+  if (entry != nullptr && entry->chain != nullptr) {
+    RunReaderChain(model, model.SourceProgram, modelPath);
+    // Every kind stops here when its reader failed (the reader has said
+    // why): a partly read model is worse than the one that was open.
+    if (!model.ReaderOk) {
+      progress.Close();
+      model = std::move(previous);
+      return result;
+    }
+  }
+
+  SizeLoadCases(model);
+  if (steps.readProjectBlocks) steps.readProjectBlocks(model);
+  if (model.DesignCode == 0) model.DesignCode = kCode5574;
+  progress.Close();
+
+  model.ViewKind = 0;
+  SortGridLines(model);
+  model.ForcesCombined = false;
+  WriteHandOverFile(model.WorkingDir.empty() ? std::filesystem::current_path(error)
+                                             : std::filesystem::path(model.WorkingDir),
+                    modelPath);
+  result.outcome = OpeningOutcome::Opened;
+  result.recentPath = modelPath;
+  return result;
+}
+
+}  // namespace zeb

@@ -1,0 +1,67 @@
+#pragma once
+
+// Opening a structural model: the model tables are emptied, the model is
+// read by the reader chain of its kind under the progress window, the grid
+// lines are sorted, and the hand-over file zeb.sys names the model for the
+// drawing programs. An opening either completes or leaves the program's
+// model exactly as it was: a reader that fails has shown its message, and
+// the partly read model is dropped rather than shown as if it were whole.
+
+#include <functional>
+#include <string>
+
+#include "core/model.h"
+
+namespace zeb {
+
+// What the opening asks of the project file and of the user. Each step is
+// optional; a missing step does nothing (and the model-information step
+// counts as OK).
+struct ModelOpeningSteps {
+  // Reads the model information of the project file (the kind argument is
+  // the one the opening was given: 0 lets the file name the source).
+  std::function<void(Model&, int kind)> readProjectInfo;
+  // Asks for the model information the source does not declare; false when
+  // the user cancels, which ends the opening with nothing changed.
+  std::function<bool(Model&)> askModelInformation;
+  // After the readers: the combination and design blocks of the project
+  // file, the soil layers and pile types.
+  std::function<void(Model&)> readProjectBlocks;
+};
+
+enum class OpeningOutcome {
+  Opened,
+  Cancelled,  // the model-information step was cancelled
+  Failed,     // the working folder could not be entered, or a reader failed
+};
+
+struct OpeningResult {
+  OpeningOutcome outcome = OpeningOutcome::Failed;
+  // The full path of the opened model, for the recent-files list (its own
+  // letter case kept); empty unless opened.
+  std::string recentPath;
+  bool opened() const { return outcome == OpeningOutcome::Opened; }
+};
+
+// The caption and first line the progress window shows while a model is
+// read.
+inline constexpr const char* kOpeningCaption = "ZEB - Đọc sơ đồ kết cấu";
+inline constexpr const char* kOpeningFirstLine = "Chuẩn bị số liệu tính toán.";
+
+// The one line of zeb.sys for a model: the model path without its
+// extension, followed by ".dlt".
+std::string HandOverLine(const std::string& modelPath);
+
+// Whether a model opens as a plane problem without the model-information
+// step: its path names a SAP2000 text model (".S2K" in any letter case).
+bool OpensAsPlaneTextModel(const std::string& path);
+
+// Opens the model at `path` (kind 1..7 as the file filter gives it; 0 keeps
+// the kind the project file names or, without one, the previous model's).
+// The current directory becomes model.WorkingDir (when set) and stays there.
+// zeb.sys is written in that folder once the model has been read; a failure
+// to write it is reported and the opening goes on. The progress window is
+// closed on every path.
+OpeningResult Moteptin(Model& model, const std::string& path, int kind, const ModelOpeningSteps& steps = {});
+
+}  // namespace zeb

@@ -1,0 +1,283 @@
+#include "app/model_opening.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/notice.h"
+#include "core/progress.h"
+#include "import/tests/db_fixture.h"
+#include "import/tests/reader_test_util.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using readertest::TempFolder;
+using testing::DbFixture;
+using testing::Row;
+
+fs::path ImportFixture(const std::string& name) { return fs::path(ZEB_SOURCE_DIR) / "import/tests/data" / name; }
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A model-database as SAP2000 V9/10 exports it: two load cases and a
+// two-storey column line; frames and shells are not read.
+fs::path BuildV9Database(DbFixture& f) {
+  f.Table("Analysis Case Definitions", {"Case", "Type", "InitialCond"},
+          {Row{"DEAD", "LinStatic", "Zero"}, Row{"LIVE", "LinStatic", "Zero"}});
+  f.Table("Joint Coordinates", {"Joint", "CoordSys", "CoordType", "GlobalX", "GlobalY", "GlobalZ"},
+          {Row{1, "GLOBAL", "Cartesian", 0.0, 0.0, 0.0}, Row{2, "GLOBAL", "Cartesian", 0.0, 0.0, 6.4},
+           Row{3, "GLOBAL", "Cartesian", 0.0, 0.0, 3.2}});
+  f.Table("Grid Lines", {"CoordSys", "AxisDir", "GridID", "XRYZCoord"}, {Row{"GLOBAL", "X", "A", 0.0}});
+  return f.Path();
+}
+
+// Every test opens into its own model, with a working folder of its own; the
+// current folder is put back afterwards.
+class ModelOpening : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start_ = fs::current_path();
+    model.WorkingDir = work.path().string();
+    model.ReadFramesSwitch = true;
+    model.ReadShellsSwitch = false;
+  }
+  void TearDown() override { fs::current_path(start_); }
+
+  TempFolder work;
+  TempFolder models;
+  Model model;
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+
+ private:
+  fs::path start_;
+};
+
+TEST_F(ModelOpening, EveryKindOpensEndToEnd) {
+  DbFixture database("opening_v9");
+  struct Case {
+    const char* name;
+    fs::path path;
+    int kind;
+    std::size_t joints, elements;
+    int loadCases;
+    std::uint8_t problemKind;
+    const char* forceFile;
+  };
+  const Case cases[] = {
+      {"SAP90", ImportFixture("sap90_frame.sap"), kSourceSap90, 8, 5, 2, 0, "sap90_frame.F3F"},
+      {"STAAD-III", ImportFixture("staad_frame.std"), kSourceStaad, 5, 4, 1, kProblemPlane, "staad_frame.ANL"},
+      {"QIX", ImportFixture("qix_frame.qix"), kSourceQix, 0, 0, 3, 0, "qix_frame.VUS"},
+      {"SAP2000 7.42", fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K", kSourceSap2000Text, 4, 3,
+       2, kProblemPlane, "FRAMES.OUT"},
+      {"SAP2000 V9", BuildV9Database(database), kSourceSap2000V9, 3, 0, 2, 0, "opening_v9.MDB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model m;
+    m.WorkingDir = work.path().string();
+    m.ReadFramesSwitch = c.kind != kSourceSap2000V9;
+    m.ReadShellsSwitch = false;
+    m.SourceProgram = kSourceSap90;  // a previous model of another kind
+    m.ForcesCombined = true;
+    m.ViewKind = 3;
+    notices.notices.clear();
+    int asked = 0;
+    ModelOpeningSteps steps;
+    steps.askModelInformation = [&asked](Model&) { return ++asked > 0; };
+    const OpeningResult result = Moteptin(m, c.path.string(), c.kind, steps);
+    ASSERT_TRUE(result.opened());
+    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    EXPECT_EQ(m.SourceProgram, c.kind);
+    EXPECT_EQ(m.NodeCount(), c.joints);
+    EXPECT_EQ(m.ElementCount(), c.elements);
+    EXPECT_EQ(m.LoadCaseCount, c.loadCases);
+    if (c.problemKind != 0) {
+      EXPECT_EQ(m.ProblemKind, c.problemKind);
+    }
+    EXPECT_EQ(asked, c.kind == kSourceSap2000Text ? 0 : 1);  // a .S2K model is plane without asking
+    EXPECT_EQ(m.LoadCases.size(), static_cast<std::size_t>(m.LoadCaseCount + m.CombinationCount + 1));
+    EXPECT_EQ(fs::path(m.AnalysisDataPath).filename().string(), c.forceFile);
+    EXPECT_EQ(m.ModelPath, c.path.string());
+    EXPECT_EQ(m.ProjectFilePath, (c.path.parent_path() / c.path.stem()).string() + ".ths");
+    EXPECT_FALSE(m.ForcesCombined);
+    EXPECT_EQ(m.ViewKind, 0);
+    EXPECT_EQ(result.recentPath, c.path.string());
+    EXPECT_EQ(Slurp(work.path() / "zeb.sys"), (c.path.parent_path() / c.path.stem()).string() + ".dlt\r\n");
+    EXPECT_EQ(fs::current_path(), work.path());
+    EXPECT_FALSE(progress.running);
+    EXPECT_EQ(progress.caption, kOpeningCaption);
+    EXPECT_EQ(progress.history.front(), kOpeningFirstLine);
+    for (std::size_t i = 2; i < m.GridLinesZ.size(); ++i)
+      EXPECT_LE(m.GridLinesZ[i - 1].Coordinate, m.GridLinesZ[i].Coordinate);
+  }
+}
+
+TEST_F(ModelOpening, ABrokenModelOfEachKindLeavesThePreviousModelAndNoProgressWindow) {
+  DbFixture noCases("opening_no_cases");
+  noCases.Table("Joint Coordinates", {"Joint", "CoordSys", "CoordType", "GlobalX", "GlobalY", "GlobalZ"},
+                {Row{1, "GLOBAL", "Cartesian", 0.0, 0.0, 0.0}});
+  struct Case {
+    const char* name;
+    int kind;
+    fs::path path;
+    std::string notice;
+  };
+  const fs::path sap90 = models.Write("bad", "C  no control data\nJOINTS\n1 X=0 Y=0 Z=0\n");
+  const fs::path staad = models.Write("bad.std", "* nothing but a comment\n");
+  const fs::path qix = models.Write("bad.qix", "HE THONG\nKET THUC\n");
+  const fs::path missing = models.path() / "missing.S2K";
+  const Case cases[] = {
+      {"SAP90", kSourceSap90, sap90, "Không tìm thẵy khối SYSTEM hay COMBO... trong " + sap90.string()},
+      {"STAAD-III", kSourceStaad, staad, ""},
+      {"QIX", kSourceQix, qix, "Không đọc được số trường hợp tải trọng."},
+      {"SAP2000 7.42", kSourceSap2000Text, missing,
+       "Tệp tin " + missing.string() + " không thấy trên thư mục hiện hành..."},
+      {"SAP2000 V9 without load cases", kSourceSap2000V9, noCases.Path(), ""},
+      {"SAP2000 V8 not a database", kSourceSap2000V8, staad, ""},
+  };
+  // The model that is open before.
+  ASSERT_TRUE(Moteptin(model, ImportFixture("staad_frame.std").string(), kSourceStaad).opened());
+  const std::string handOver = Slurp(work.path() / "zeb.sys");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    notices.notices.clear();
+    const int begun = progress.begun;
+    const OpeningResult result = Moteptin(model, c.path.string(), c.kind);
+    EXPECT_EQ(result.outcome, OpeningOutcome::Failed);
+    EXPECT_TRUE(result.recentPath.empty());
+    ASSERT_FALSE(notices.notices.empty());
+    if (!c.notice.empty()) {
+      EXPECT_EQ(notices.notices.front(), c.notice);
+    }
+    // The progress window was shown and is gone again.
+    EXPECT_EQ(progress.begun, begun + 1);
+    EXPECT_EQ(progress.finished, progress.begun);
+    EXPECT_FALSE(progress.running);
+    // Nothing of the broken model is left: the previous one is open as it was.
+    EXPECT_EQ(model.SourceProgram, kSourceStaad);
+    EXPECT_EQ(model.NodeCount(), 5u);
+    EXPECT_EQ(model.ElementCount(), 4u);
+    EXPECT_EQ(model.ModelPath, ImportFixture("staad_frame.std").string());
+    EXPECT_EQ(Slurp(work.path() / "zeb.sys"), handOver);
+  }
+}
+
+TEST_F(ModelOpening, TextModelRuleIsTestedOnTheUpperCasedNameWhileThePathKeepsItsCase) {
+  struct Case {
+    const char* name;
+    bool asks;
+  };
+  const Case cases[] = {{"Khung.S2K", false}, {"Khung.s2k", false}, {"Nha.S2k.bak", false}, {"Khung.txt", true}};
+  const std::string text = Slurp(fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(models.path() / "Du An");
+    const fs::path path = models.path() / "Du An" / c.name;
+    std::ofstream(path, std::ios::binary) << text;
+    Model m;
+    m.WorkingDir = work.path().string();
+    m.ProblemKind = kProblemSpace;
+    bool asked = false;
+    ModelOpeningSteps steps;
+    steps.askModelInformation = [&asked](Model&) { return asked = true; };
+    ASSERT_TRUE(Moteptin(m, path.string(), kSourceSap2000Text, steps).opened());
+    EXPECT_EQ(asked, c.asks);
+    EXPECT_EQ(m.ProblemKind, c.asks ? kProblemSpace : kProblemPlane);
+    EXPECT_EQ(m.ComponentCount, c.asks ? 6 : 3);
+    EXPECT_EQ(m.ModelPath, path.string());
+    const std::string base = (path.parent_path() / path.stem()).string();
+    EXPECT_EQ(m.ProjectFilePath, base + ".ths");
+    EXPECT_EQ(Slurp(work.path() / "zeb.sys"), base + ".dlt\r\n");
+  }
+}
+
+TEST_F(ModelOpening, CancelledModelInformationChangesNothing) {
+  ASSERT_TRUE(Moteptin(model, ImportFixture("sap90_frame.sap").string(), kSourceSap90).opened());
+  fs::remove(work.path() / "zeb.sys");
+  const int begun = progress.begun;
+  ModelOpeningSteps steps;
+  steps.readProjectInfo = [](Model& m, int) { m.ProblemKind = kProblemTruss; };
+  steps.askModelInformation = [](Model& m) {
+    m.LengthUnit = 3;
+    return false;
+  };
+  const OpeningResult result = Moteptin(model, ImportFixture("staad_frame.std").string(), kSourceStaad, steps);
+  EXPECT_EQ(result.outcome, OpeningOutcome::Cancelled);
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(progress.begun, begun);  // nothing was read
+  EXPECT_EQ(model.SourceProgram, kSourceSap90);
+  EXPECT_EQ(model.NodeCount(), 8u);
+  EXPECT_NE(model.ProblemKind, kProblemTruss);
+  EXPECT_NE(model.LengthUnit, 3);
+  EXPECT_FALSE(fs::exists(work.path() / "zeb.sys"));
+}
+
+TEST_F(ModelOpening, KindZeroTakesTheProjectFilesKindOrKeepsThePreviousOne) {
+  const std::string sap90 = ImportFixture("sap90_frame.sap").string();
+  // No project file: the previous model's kind reads the new one.
+  model.SourceProgram = kSourceSap90;
+  ASSERT_TRUE(Moteptin(model, sap90, 0).opened());
+  EXPECT_EQ(model.NodeCount(), 8u);
+  // The project file names the source; the kind argument reaches it.
+  int kindSeen = -1;
+  ModelOpeningSteps steps;
+  steps.readProjectInfo = [&kindSeen](Model& m, int kind) {
+    kindSeen = kind;
+    if (kind == 0) m.SourceProgram = kSourceStaad;
+  };
+  ASSERT_TRUE(Moteptin(model, ImportFixture("staad_frame.std").string(), 0, steps).opened());
+  EXPECT_EQ(kindSeen, 0);
+  EXPECT_EQ(model.SourceProgram, kSourceStaad);
+  EXPECT_EQ(model.NodeCount(), 5u);
+  // Without any kind nothing is read and an empty model opens.
+  Model first;
+  first.WorkingDir = work.path().string();
+  EXPECT_TRUE(Moteptin(first, sap90, 0).opened());
+  EXPECT_EQ(first.NodeCount(), 0u);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST_F(ModelOpening, ProjectBlocksAreReadAfterTheModelAndBeforeTheProgressWindowCloses) {
+  bool sawModel = false, progressOpen = false;
+  ModelOpeningSteps steps;
+  steps.readProjectBlocks = [&](Model& m) {
+    sawModel = m.NodeCount() == 5 && m.LoadCaseCount == 1 &&
+               m.LoadCases.size() == static_cast<std::size_t>(m.LoadCaseCount + m.CombinationCount + 1);
+    progressOpen = progress.running;
+  };
+  ASSERT_TRUE(Moteptin(model, ImportFixture("staad_frame.std").string(), kSourceStaad, steps).opened());
+  EXPECT_TRUE(sawModel);
+  EXPECT_TRUE(progressOpen);
+  EXPECT_FALSE(progress.running);
+}
+
+TEST_F(ModelOpening, AHandOverFileThatCannotBeWrittenIsReportedAndTheOpeningGoesOn) {
+  fs::create_directories(work.path() / "zeb.sys" / "in the way");
+  ASSERT_TRUE(Moteptin(model, ImportFixture("staad_frame.std").string(), kSourceStaad).opened());
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Không mở được tệp tin \"zeb.sys\".");
+  EXPECT_EQ(model.NodeCount(), 5u);
+}
+
+TEST_F(ModelOpening, AWorkingFolderThatIsGoneStopsTheOpeningBeforeAnythingChanges) {
+  model.WorkingDir = (work.path() / "gone").string();
+  model.SourceProgram = kSourceQix;
+  EXPECT_EQ(Moteptin(model, ImportFixture("staad_frame.std").string(), kSourceStaad).outcome,
+            OpeningOutcome::Failed);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(model.SourceProgram, kSourceQix);
+  EXPECT_EQ(progress.begun, 0);
+}
+
+}  // namespace
+}  // namespace zeb
