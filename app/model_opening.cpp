@@ -46,6 +46,12 @@ void WriteHandOverFile(const std::filesystem::path& folder, const std::string& m
 
 }  // namespace
 
+int ModelFilterIndex(int sourceProgram) {
+  return sourceProgram >= kSourceSap90 && sourceProgram <= kSourceSap2000V9 ? sourceProgram - 1 : kSourceEtabs - 1;
+}
+
+std::string ExportTargetPath(const std::string& chosenPath) { return StripExtension(chosenPath) + ".dxf"; }
+
 std::string HandOverLine(const std::string& modelPath) { return StripExtension(modelPath) + ".dlt"; }
 
 bool OpensAsPlaneTextModel(const std::string& path) { return Upper(path).find(".S2K") != std::string::npos; }

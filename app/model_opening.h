@@ -48,6 +48,25 @@ struct OpeningResult {
 inline constexpr const char* kOpeningCaption = "ZEB - Đọc sơ đồ kết cấu";
 inline constexpr const char* kOpeningFirstLine = "Chuẩn bị số liệu tính toán.";
 
+// The file filter of File > Open: seven model kinds, the filter's position
+// (from 0) plus 1 being the kind. SAP90 models have no extension; the three
+// database kinds share "*.mdb" and the database itself tells them apart. The
+// SAP2000 7.42 entry lists ".S2K" beside "$2K", the extension these models
+// usually carry.
+inline constexpr const char* kModelFileFilter =
+    "Tệp tin SL SAP90 (*)|*.| Tệp tin SL STAADIII (*.STD)|*.STD|Tệp tin SL QIX (*.QIX)|*.QIX| Tệp tin SL SAP2000 "
+    "ver7.42 (*.$2K)|*.$2K;*.S2K| Tệp tin SL SAP2000 V8(*.mdb)|*.mdb | Tệp tin SL ETABS V8,9 (*.mdb)|*.mdb| Tệp tin "
+    "SL SAP2000 V9,10(*.mdb)|*.mdb";
+
+// The filter entry File > Open preselects: the open model's kind, and the
+// ETABS entry while no model kind is set.
+int ModelFilterIndex(int sourceProgram);
+
+// The drawing is exported as DXF (no DWG is written): the filter of the
+// export's file dialog and the file written for the path chosen there.
+inline constexpr const char* kExportFileFilter = "Tệp tin SL AUTOCAD (*.DXF)|*.DXF";
+std::string ExportTargetPath(const std::string& chosenPath);
+
 // The one line of zeb.sys for a model: the model path without its
 // extension, followed by ".dlt".
 std::string HandOverLine(const std::string& modelPath);

@@ -1,4 +1,5 @@
 #include "app/model_opening.h"
+#include "app/file_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,46 @@ TEST_F(ModelOpening, AWorkingFolderThatIsGoneStopsTheOpeningBeforeAnythingChange
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(model.SourceProgram, kSourceQix);
   EXPECT_EQ(progress.begun, 0);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+TEST(FileMenuRules, OpenPreselectsTheOpenModelsKindAndTheFilterPositionGivesTheKind) {
+  struct Case {
+    int source, index;
+  };
+  for (const Case c : {Case{0, 5}, Case{1, 0}, Case{4, 3}, Case{5, 4}, Case{6, 5}, Case{7, 6}, Case{9, 5}})
+    EXPECT_EQ(ModelFilterIndex(c.source), c.index) << c.source;
+  // Position + 1 is the kind the opening gets.
+  const std::vector<FileFilterEntry> filter = ParseFileFilter(kModelFileFilter);
+  ASSERT_EQ(filter.size(), 7u);
+  struct Masked {
+    const char* name;
+    int kind;  // the first entry whose masks show the file
+  };
+  for (const Masked m : {Masked{"KHUNG", 1}, Masked{"nha.std", 2}, Masked{"a.QIX", 3}, Masked{"p.$2K", 4},
+                         Masked{"FRAMES.S2K", 4}, Masked{"x.MDB", 5}}) {
+    int kind = 0;
+    for (std::size_t i = 0; i < filter.size() && kind == 0; ++i)
+      if (MatchesAnyFileMask(m.name, filter[i].masks)) kind = static_cast<int>(i) + 1;
+    EXPECT_EQ(kind, m.kind) << m.name;
+  }
+  EXPECT_TRUE(MatchesAnyFileMask("x.mdb", filter[5].masks));
+  EXPECT_TRUE(MatchesAnyFileMask("x.mdb", filter[6].masks));
+}
+
+TEST(FileMenuRules, ExportWritesDxfBesideTheChosenName) {
+  struct Case {
+    const char* chosen;
+    const char* target;
+  };
+  for (const Case c : {Case{"/d/Khung.DWG", "/d/Khung.dxf"}, Case{"/d/Khung", "/d/Khung.dxf"},
+                       Case{"/d.v1/Khung.dxf", "/d.v1/Khung.dxf"}, Case{"/d/nha.v2.DXF", "/d/nha.v2.dxf"}})
+    EXPECT_EQ(ExportTargetPath(c.chosen), c.target) << c.chosen;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/number_conventions.h"
 #include "app/ui/file_dialog.h"
+#include "app/ui/file_menu.h"
 #include "app/ui/launcher.h"
 #include "app/ui/main_window.h"
 #include "app/ui/notice_window.h"
@@ -77,6 +78,7 @@ int RunZeb(int argc, char** argv) {
   progress.setBusyHandler([&main](bool busy) { main.setCommandsEnabled(!busy); });
   SetProgressSink(&progress);
   main.setLongLivedWindows(&fileDialog, &report, &progress);
+  InstallFileMenu(main);
 
   // Without a window manager a maximised window keeps its size, so it is
   // given the screen first.

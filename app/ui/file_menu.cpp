@@ -1,0 +1,87 @@
+#include "app/ui/file_menu.h"
+
+#include <QPrinter>
+
+#include "app/model_opening.h"
+#include "app/ui/file_dialog.h"
+#include "app/ui/main_window.h"
+#include "cad/dxf.h"
+#include "cad/ui/drawing_view.h"
+#include "core/model.h"
+
+namespace zeb {
+
+namespace {
+
+std::function<void()>& Redraw() {
+  static std::function<void()> redraw;
+  return redraw;
+}
+
+DrawingView* ModelView(TfrmMain& main) {
+  auto* view = qobject_cast<DrawingView*>(main.centralWidget());
+  return view != nullptr && view->document() != nullptr ? view : nullptr;
+}
+
+// Shows the program's file dialog with a filter; the chosen path, or empty
+// when cancelled.
+QString ChooseFile(TfrmMain& main, const QString& filter, int index) {
+  TfrmHTMoGhi* dialog = main.fileDialog();
+  if (dialog == nullptr) return {};
+  dialog->setFilter(filter);
+  dialog->setFilterIndex(index);
+  dialog->SelectedPath.clear();
+  if (dialog->exec() != QDialog::Accepted) return {};
+  return dialog->SelectedPath;
+}
+
+void MnTep_MoClick(TfrmMain& main) {
+  TfrmHTMoGhi* dialog = main.fileDialog();
+  const QString path = ChooseFile(main, QString::fromUtf8(kModelFileFilter),
+                                  ModelFilterIndex(GlobalModel().SourceProgram));
+  if (path.isEmpty()) return;
+  OpenModel(main, path, dialog->filterIndex() + 1);
+}
+
+void MnTep_XuatKq_AutoCADClick(TfrmMain& main) {
+  const QString path = ChooseFile(main, QString::fromUtf8(kExportFileFilter), 0);
+  if (path.isEmpty()) return;
+  ExportModelDrawing(main, path);
+}
+
+void MnTep_inDHClick(TfrmMain& main) {
+  DrawingView* view = ModelView(main);
+  if (view == nullptr) return;
+  QPrinter printer(QPrinter::HighResolution);
+  view->print(printer);
+}
+
+}  // namespace
+
+void SetModelRedraw(std::function<void()> redraw) { Redraw() = std::move(redraw); }
+
+bool OpenModel(TfrmMain& main, const QString& path, int kind) {
+  Model& model = GlobalModel();
+  if (model.WorkingDir.empty()) model.WorkingDir = main.WorkingDir().toStdString();
+  const OpeningResult result = Moteptin(model, path.toStdString(), kind);
+  if (!result.opened()) return false;
+  if (Redraw()) Redraw()();
+  main.addRecentFile(QString::fromStdString(result.recentPath));
+  main.setModelPath(QString::fromStdString(model.ModelPath));
+  return true;
+}
+
+bool ExportModelDrawing(TfrmMain& main, const QString& chosenPath) {
+  DrawingView* view = ModelView(main);
+  if (view == nullptr) return false;
+  return WriteDxf(*view->document(), ExportTargetPath(chosenPath.toStdString()));
+}
+
+void InstallFileMenu(TfrmMain& main) {
+  main.setCommand("MnTep_Mo", [&main] { MnTep_MoClick(main); });
+  main.setCommand("MnTep_XuatKq_AutoCAD", [&main] { MnTep_XuatKq_AutoCADClick(main); });
+  main.setCommand("MnTep_inDH", [&main] { MnTep_inDHClick(main); });
+  main.setRecentFileHandler([&main](const QString& path) { OpenModel(main, path, 0); });
+}
+
+}  // namespace zeb

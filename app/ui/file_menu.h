@@ -1,0 +1,33 @@
+#pragma once
+
+// The File menu of the main window: Open, Export (as DXF), Print, the
+// recent-files list and the opening of a model that they share. The
+// commands whose work lives in the project file (Save, Edit, Other files)
+// are connected here once that work is in the program.
+
+#include <QString>
+
+#include <functional>
+
+namespace zeb {
+
+class TfrmMain;
+
+// Connects the File menu's commands of the main window to their work.
+void InstallFileMenu(TfrmMain& main);
+
+// Opens a model into the program's model (kind 1..7, or 0 for the kind the
+// project file names or the previous one). On success the model becomes the
+// top entry of the recent-files list, its path shows in the status bar and
+// the model view is redrawn. False when the opening was cancelled or failed;
+// the model open before stays.
+bool OpenModel(TfrmMain& main, const QString& path, int kind);
+
+// What redraws the model view after an opening (the redraw and the space
+// view). Until the model view installs one, nothing is drawn.
+void SetModelRedraw(std::function<void()> redraw);
+
+// Writes the drawing of the model view to a DXF file; a failure is reported.
+bool ExportModelDrawing(TfrmMain& main, const QString& chosenPath);
+
+}  // namespace zeb
