@@ -103,10 +103,11 @@ TEST(FileMenu, ABrokenModelLeavesTheOpenModelTheListAndNoProgressWindow) {
   const auto recent = w.main.recentFiles();
   const QString broken = FreshFolder("opening_broken") + "/bad.std";
   std::ofstream(broken.toStdString()) << "* nothing but a comment\n";
+  const QString missing = FreshFolder("opening_broken") + "/missing.S2K";
   for (int kind : {kSourceStaad, kSourceSap2000Text, kSourceSap2000V9}) {
     SCOPED_TRACE(kind);
     w.notices.notices.clear();
-    EXPECT_FALSE(OpenModel(w.main, broken, kind));
+    EXPECT_FALSE(OpenModel(w.main, kind == kSourceSap2000Text ? missing : broken, kind));
     EXPECT_FALSE(w.notices.notices.empty());
     EXPECT_FALSE(w.progress.isVisible());
     EXPECT_FALSE(w.progress.running());
