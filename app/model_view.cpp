@@ -1,0 +1,472 @@
+#include "app/model_view.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <numbers>
+
+#include "app/version_text.h"
+#include "cad/draw.h"
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/text.h"
+
+namespace zeb {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+std::map<int, ResultDrawing>& ResultDrawings() {
+  static std::map<int, ResultDrawing> drawings;
+  return drawings;
+}
+
+void DrawResults(CadDocument& doc, Model& model, const ViewProgress& progress) {
+  const auto& drawings = ResultDrawings();
+  auto it = drawings.find(model.ViewKind);
+  if (it != drawings.end() && it->second) it->second(doc, model, progress);
+}
+
+bool ConcreteCode(std::uint8_t code) {
+  return code == kCode5574 || code == kCode5574Bs8110 || code == kCode356 || code == kCode356Bs8110;
+}
+
+// A joint in whole drawing millimetres.
+CadPoint RoundedJoint(const Model& model, std::size_t node, double f) {
+  const KNode& n = model.Nodes[node];
+  return {RoundHalfEven(n.X * f), RoundHalfEven(n.Y * f), RoundHalfEven(n.Z * f)};
+}
+
+bool ValidNode(const Model& model, std::size_t node) { return node >= 1 && node <= model.NodeCount(); }
+
+// Truncating halves of whole numbers, as an integer division does.
+double HalfTowardZero(double sum) {
+  return static_cast<double>(static_cast<std::int64_t>(sum) / 2);
+}
+
+void FinishLabel(CadDocument& doc, CadRef ref, int colour, int height) {
+  CadEntity* e = doc.Find(ref);
+  e->color = colour;
+  e->height = height;
+  e->style = "TextZEB";
+}
+
+bool Near(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
+
+}  // namespace
+
+ViewSteps::ViewSteps(const ViewProgress& progress, std::size_t count) : progress_(progress), count_(count) {
+  Report(0);
+}
+
+ViewSteps::~ViewSteps() { Report(0); }
+
+void ViewSteps::Done(std::size_t i) {
+  if (count_ == 0) return;
+  Report(static_cast<int>(RoundHalfEven(100.0 / static_cast<double>(count_) * static_cast<double>(i))));
+}
+
+void ViewSteps::Report(int percent) {
+  if (!progress_ || percent == last_) return;
+  last_ = percent;
+  progress_(percent);
+}
+
+double RoundHalfEven(double x) {
+  const double r = std::round(x);  // halves away from zero
+  if (std::fabs(x - std::trunc(x)) == 0.5 && std::fmod(r, 2.0) != 0) return r - std::copysign(1.0, x);
+  return r;
+}
+
+double DrawingUnitFactor(const Model& model) {
+  return LengthUnitFactorSingle(model.LengthUnit, kLengthMm);
+}
+
+void SetResultDrawing(int viewKind, ResultDrawing drawing) {
+  if (drawing) ResultDrawings()[viewKind] = std::move(drawing);
+  else ResultDrawings().erase(viewKind);
+}
+
+// ---------------------------------------------------------------- redraw
+
+void DrawModelView(CadDocument& doc, Model& model, const ViewProgress& progress) {
+  doc.Reset();
+  SetupDrawingStyles(doc, 1000);
+  model.ElementEntityCount = 0;
+  const bool barsShown = model.BarDisplay[1] != 0;
+  const bool platesShown = model.PlateDisplay[1] != 0;
+  const int filled = model.PlateDisplay[3];
+  const bool concrete = ConcreteCode(model.DesignCode);
+  switch (model.ViewKind) {
+    case 0:
+      if (barsShown) DrawFrames(doc, model, kFrameColour, progress);
+      if (platesShown) DrawShells(doc, model, kShellColour, filled, progress);
+      if (barsShown) {
+        if (model.BarDisplay[0]) DrawFrameLabels(doc, model, kLabelColour, model.ViewFontHeight, progress);
+        if (model.BarDisplay[2]) MarkDesignedMembers(doc, model, kDesignMarkColour);
+      }
+      if (platesShown && model.PlateDisplay[0])
+        DrawShellLabels(doc, model, kLabelColour, model.ViewFontHeight, progress);
+      break;
+    case 1:
+      if (!concrete) break;
+      DrawFrames(doc, model, kFrameColour, progress);
+      DrawResults(doc, model, progress);
+      break;
+    case 2:
+      if (model.DesignCode != kCodeSteel) break;
+      DrawFrames(doc, model, kFrameColour, progress);
+      DrawResults(doc, model, progress);
+      break;
+    case 3:
+      if (!concrete) break;
+      DrawFrames(doc, model, kFrameColour, progress);
+      DrawShells(doc, model, kShellColour, filled, progress);
+      DrawResults(doc, model, progress);
+      break;
+    case 4:
+      if (concrete) DrawFrames(doc, model, kFrameColour, progress);
+      break;
+    case 5:
+    case 6:
+      DrawResults(doc, model, progress);
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawFrames(CadDocument& doc, Model& model, int colour, const ViewProgress& progress) {
+  const double f = DrawingUnitFactor(model);
+  const std::size_t count = model.ElementCount();
+  ViewSteps steps(progress, count);
+  for (std::size_t i = 1; i <= count; ++i) {
+    const Kpt& el = model.Elements[i];
+    steps.Done(i);
+    if (el.HiddenByRegion != 0) continue;
+    if (!ValidNode(model, el.JointI) || !ValidNode(model, el.JointJ)) continue;
+    const CadPoint a = RoundedJoint(model, el.JointI, f);
+    const CadPoint b = RoundedJoint(model, el.JointJ, f);
+    CadRef ref = 0;
+    DrawLine(doc, ref, a.x, a.y, a.z, b.x, b.y, b.z);
+    CadEntity* line = doc.Find(ref);
+    AddXProperty(*line, kFrameTag, kXInt32, static_cast<double>(i));
+    line->color = colour;
+    ++model.ElementEntityCount;
+  }
+}
+
+void DrawShells(CadDocument& doc, Model& model, int colour, int filled, const ViewProgress& progress) {
+  const double f = DrawingUnitFactor(model);
+  const std::size_t count = model.ShellCount();
+  ViewSteps steps(progress, count);
+  std::vector<double> X, Y, Z;
+  for (std::size_t i = 1; i <= count; ++i) {
+    const KShell& sh = model.Shells[i];
+    steps.Done(i);
+    if (sh.HiddenByRegion != 0) continue;
+    const int corners = sh.CornerCount == 3 ? 3 : 4;
+    bool valid = true;
+    for (int c = 1; c <= corners; ++c) valid = valid && ValidNode(model, sh.Corners[c]);
+    if (!valid) continue;
+    X.clear(), Y.clear(), Z.clear();
+    for (int c = 1; c <= corners + 1; ++c) {
+      const CadPoint p = RoundedJoint(model, sh.Corners[c <= corners ? c : 1], f);
+      X.push_back(p.x), Y.push_back(p.y), Z.push_back(p.z);
+    }
+    CadRef ref = 0;
+    DrawPolyline3D(doc, X, Y, Z, ref);
+    CadEntity* outline = doc.Find(ref);
+    AddXProperty(*outline, kShellTag, kXInt32, static_cast<double>(i));
+    outline->color = colour;
+    if (filled != 0) outline->fill = 1;
+    ++model.ElementEntityCount;
+  }
+}
+
+void DrawFrameLabels(CadDocument& doc, const Model& model, int colour, int height,
+                     const ViewProgress& progress) {
+  if (doc.Count() > kLabelEntityLimit) {
+    ShowNotice(kTooManyFrameLabels);
+    return;
+  }
+  const double f = DrawingUnitFactor(model);
+  const std::size_t count = model.ElementCount();
+  const bool storeyLabels = model.SourceProgram == kSourceEtabs;
+  ViewSteps steps(progress, count);
+  for (std::size_t i = 1; i <= count; ++i) {
+    const Kpt& el = model.Elements[i];
+    steps.Done(i);
+    if (el.HiddenByRegion != 0) continue;
+    if (!ValidNode(model, el.JointI) || !ValidNode(model, el.JointJ)) continue;
+    std::string text = std::to_string(el.Number);
+    if (storeyLabels) {
+      text.clear();
+      if (el.StoreyIndex >= 1 && el.StoreyIndex <= model.StoreyCount()) {
+        const KTange& storey = model.Storeys[el.StoreyIndex];
+        if (el.PartIndex >= 1 && el.PartIndex <= storey.PartCount()) text = storey.Parts[el.PartIndex].Label;
+      }
+    }
+    const CadPoint p1 = RoundedJoint(model, el.JointI, f);
+    const CadPoint p2 = RoundedJoint(model, el.JointJ, f);
+    const CadPoint m{HalfTowardZero(p1.x + p2.x), HalfTowardZero(p1.y + p2.y), HalfTowardZero(p1.z + p2.z)};
+    const double L = std::sqrt((p2.x - p1.x) * (p2.x - p1.x) + (p2.y - p1.y) * (p2.y - p1.y) +
+                               (p2.z - p1.z) * (p2.z - p1.z));
+    if (L == 0) continue;
+    const double dx = (p2.x - p1.x) / L, dy = (p2.y - p1.y) / L, dz = (p2.z - p1.z) / L;
+    // c = d x (0, 0, 1): zero for a vertical element.
+    const CadPoint c{dy, -dx, 0};
+    CadRef ref = 0;
+    if (std::hypot(c.x, c.y) <= 0.001) {
+      DrawText3D(doc, text, ref, m.x, m.y, m.z, 0, model.LabelTextHeight);
+      if (ref == 0) continue;  // an empty label adds nothing
+      CadEntity* label = doc.Find(ref);
+      label->normal = {0, -1, 0};
+      AddXProperty(*label, kColumnLabelTag, kXDistance, 0.0);
+    } else {
+      // The slope: arcsin of dz.
+      const double theta =
+          std::fabs(dz) < 0.001 ? kPi / 2 : std::atan(std::sqrt(std::max(0.0, 1 / (dz * dz) - 1)));
+      double slope = kPi / 2 - theta;
+      if (dz < 0) slope = -slope;
+      DrawText3D(doc, text, ref, m.x, m.y, m.z, slope, model.LabelTextHeight);
+      if (ref == 0) continue;
+      CadEntity* label = doc.Find(ref);
+      label->normal = c;
+      const double plan = dx == 0 ? kPi / 2 : std::atan(dy / dx);
+      AddXProperty(*label, kBeamLabelTag, kXDistance, slope);
+      AddXProperty(*label, kBeamLabelTag, kXDistance, plan);
+    }
+    FinishLabel(doc, ref, colour, height);
+  }
+}
+
+void DrawShellLabels(CadDocument& doc, const Model& model, int colour, int height,
+                     const ViewProgress& progress) {
+  if (doc.Count() > kLabelEntityLimit) {
+    ShowNotice(kTooManyShellLabels);
+    return;
+  }
+  const double f = DrawingUnitFactor(model);
+  const std::size_t count = model.ShellCount();
+  ViewSteps steps(progress, count);
+  for (std::size_t i = 1; i <= count; ++i) {
+    const KShell& sh = model.Shells[i];
+    steps.Done(i);
+    if (sh.HiddenByRegion != 0) continue;
+    const int corners = sh.CornerCount == 3 ? 3 : 4;
+    bool valid = true;
+    for (int k = 1; k <= corners; ++k) valid = valid && ValidNode(model, sh.Corners[k]);
+    if (!valid) continue;
+    const KNode& c1 = model.Nodes[sh.Corners[1]];
+    const KNode& c2 = model.Nodes[sh.Corners[2]];
+    const KNode& c3 = model.Nodes[sh.Corners[3]];
+    const double ux = double(c2.X) - c1.X, uy = double(c2.Y) - c1.Y, uz = double(c2.Z) - c1.Z;
+    const double vx = double(c3.X) - c1.X, vy = double(c3.Y) - c1.Y, vz = double(c3.Z) - c1.Z;
+    double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (len == 0) continue;  // corners on one line: no plane to label in
+    nx /= len, ny /= len, nz /= len;
+    double gx = 0, gy = 0, gz = 0;
+    for (int k = 1; k <= corners; ++k) {
+      const KNode& n = model.Nodes[sh.Corners[k]];
+      gx += n.X * f, gy += n.Y * f, gz += n.Z * f;
+    }
+    gx /= corners, gy /= corners, gz /= corners;
+    const std::string text = std::to_string(sh.Number);
+    CadRef ref = 0;
+    const double ax = std::fabs(nx), ay = std::fabs(ny), az = std::fabs(nz);
+    if (ax < 0.001 && ay < 0.001 && Near(az, 1, 0.001)) {
+      DrawText3D(doc, text, ref, gx, gy, gz, 0, model.LabelTextHeight);
+      AddXProperty(*doc.Find(ref), kSlabLabelTag, kXDistance, 0.0);
+    } else if (Near(ax, 1, 0.001) && ay < 0.001 && az < 0.001) {
+      DrawText3D(doc, text, ref, gx, gy, gz, 0, model.LabelTextHeight);
+      CadEntity* label = doc.Find(ref);
+      label->normal = {1, 0, 0};
+      AddXProperty(*label, kWallLabelTag, kXDistance, 0.0);
+    } else if (ax < 0.001 && Near(ay, 1, 0.001) && az < 0.001) {
+      DrawText3D(doc, text, ref, gx, gy, gz, 0, model.LabelTextHeight);
+      CadEntity* label = doc.Find(ref);
+      label->normal = {0, -1, 0};
+      AddXProperty(*label, kWallLabelTag, kXDistance, 0.0);
+    } else {
+      continue;  // an inclined shell keeps its outline alone
+    }
+    FinishLabel(doc, ref, colour, height);
+  }
+}
+
+void MarkDesignedMembers(CadDocument& doc, const Model& model, int colour) {
+  const int end = std::min(model.ElementEntityCount, doc.Count());
+  for (int p = 0; p < end; ++p) {
+    CadEntity& e = doc.At(p);
+    if (e.xprops.empty()) continue;
+    const CadXProperty& first = e.xprops.front();
+    const double value = first.number;
+    if (value < 1) continue;
+    const auto pos = static_cast<std::size_t>(value);
+    if (first.name == kFrameTag) {
+      if (pos > model.ElementCount()) continue;
+      const std::uint8_t kind = model.Elements[pos].MemberKind;
+      e.color = (kind == kMemberColumn || kind == kMemberBeam || kind == kMemberTruss) ? colour : 1;
+    } else if (first.name == kShellTag) {
+      if (pos > model.ShellCount()) continue;
+      const std::uint8_t kind = model.Shells[pos].ShellKind;
+      if (kind == kShellWall || kind == kShellSlab) e.color = colour;
+    } else if (first.name == "JR" && (e.kind == CadKind::Rect || e.kind == CadKind::Circle)) {
+      if (pos > model.FoundationCount()) continue;
+      if (model.Foundations[pos].FoundationKind > 0) e.color = colour;
+    } else if (first.name == "FB") {
+      if (pos > model.TieBeamCount()) continue;
+      const std::size_t element = model.TieBeams[pos].Element;
+      if (element >= 1 && element <= model.ElementCount() &&
+          model.Elements[element].MemberKind == kMemberTieBeam)
+        e.color = colour;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- views
+
+bool TurnLabelsToPlane(CadDocument& doc, Model& model, int plane, const ViewProgress& progress) {
+  model.ViewPlane = static_cast<std::uint8_t>(plane);
+  if (doc.Count() == 0) return false;
+  if (plane == kViewXY && model.ViewKind == 5) return true;
+  const int first = std::max(model.ElementEntityCount - 1, 0);
+  const int last = doc.Count() - 1;
+  ViewSteps steps(progress, static_cast<std::size_t>(last - first + 1));
+  for (int p = first; p <= last; ++p) {
+    steps.Done(static_cast<std::size_t>(p - first + 1));
+    CadEntity& e = doc.At(p);
+    if (e.kind != CadKind::Text) continue;
+    const auto& props = e.xprops;
+    auto value = [&props](std::size_t k) { return props[k - 1].number; };
+    if (plane == kViewXY) {
+      if (props.empty()) continue;
+      const std::string& name = props[0].name;
+      const bool beam = name == kBeamLabelTag;
+      const bool beamSteel = !beam && name.find("FRAME_STEEL_BEAM") != std::string::npos;
+      const bool slab = name == kSlabLabelTag || name.find("SHELL_STEEL_SAN") != std::string::npos;
+      if ((beam || beamSteel) && props.size() >= 2) {
+        e.normal = {0, 0, 1};
+        e.rotation = value(2);
+        if (beamSteel && props.size() >= 3 && value(3) == 2) {
+          if (std::fabs(value(2) - kPi / 2) < 0.001)
+            e.p1.x += RoundHalfEven(2.5 * model.ViewFontHeight);
+          else
+            e.p1.y -= RoundHalfEven(1.5 * model.ViewFontHeight);
+        }
+      } else if (slab) {
+        e.normal = {0, 0, 1};
+        e.rotation = value(1);
+      }
+    } else if (plane == kViewXZ) {
+      e.normal = {0, -1, 0};
+      if (!props.empty()) e.rotation = value(1);
+    } else if (plane == kViewYZ) {
+      if (props.empty()) continue;
+      e.normal = {1, 0, 0};
+      e.rotation = value(1);
+      if (props[0].name.find("FRAME_STEEL_COLUMN") != std::string::npos && props.size() >= 2 && value(2) == 2)
+        e.p1.y += 200;
+    }
+  }
+  return true;
+}
+
+std::string ViewCaption(const Model& model, int plane) {
+  const std::string head = MainWindowCaption();
+  if (plane == kViewSpace) return head + "- 3D";
+  const char* names[] = {"", "", "- Xem XY  ", "- Xem XZ  ", "- Xem YZ  "};
+  if (plane < kViewXY || plane > kViewYZ) return head;
+  const std::string from = FloatToFieldSingle(2, model.ViewRangeFrom);
+  const std::string range = head + names[plane] + from + " -> " + FloatToFieldSingle(2, model.ViewRangeTo);
+  if (plane == kViewXY) return range;
+  if (std::fabs(double(model.ViewRangeFrom) - model.ViewRangeTo) > 1e-5) return range;
+  const std::vector<Kluoi>& lines = plane == kViewXZ ? model.GridLinesY : model.GridLinesX;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (std::fabs(double(lines[i].Coordinate) - model.ViewRangeFrom) <= 1e-5 && !lines[i].Label.empty())
+      return head + names[plane] + from + " trục " + lines[i].Label;
+  }
+  return range;
+}
+
+void ShowWholeModel(Model& model, bool bars, bool plates) {
+  if (bars)
+    for (std::size_t i = 1; i <= model.ElementCount(); ++i) model.Elements[i].HiddenByRegion = 0;
+  if (plates)
+    for (std::size_t i = 1; i <= model.ShellCount(); ++i) model.Shells[i].HiddenByRegion = 0;
+}
+
+namespace {
+double AxisCoordinate(const KNode& n, int plane) {
+  return plane == kViewXY ? n.Z : plane == kViewXZ ? n.Y : n.X;
+}
+}  // namespace
+
+int HideOutsideRegion(Model& model, int plane) {
+  if (plane < kViewXY || plane > kViewYZ) return kViewSpace;
+  const double a = model.ViewRangeFrom, b = model.ViewRangeTo;
+  if (model.BarDisplay[1]) {
+    for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
+      Kpt& el = model.Elements[i];
+      if (!ValidNode(model, el.JointI) || !ValidNode(model, el.JointJ)) continue;
+      const double c1 = AxisCoordinate(model.Nodes[el.JointI], plane);
+      const double c2 = AxisCoordinate(model.Nodes[el.JointJ], plane);
+      const bool onThePlane = std::fabs(c1 - a) <= 0.001 && std::fabs(c1 - b) <= 0.001 &&
+                              std::fabs(c2 - a) <= 0.001 && std::fabs(c2 - b) <= 0.001;
+      const bool inside = a <= c1 && c1 <= b && a <= c2 && c2 <= b;
+      el.HiddenByRegion = (onThePlane || inside) ? 0 : 1;
+    }
+  }
+  if (model.PlateDisplay[1]) {
+    for (std::size_t i = 1; i <= model.ShellCount(); ++i) {
+      KShell& sh = model.Shells[i];
+      const int corners = sh.CornerCount == 3 ? 3 : 4;
+      bool outside = false;
+      for (int k = 1; k <= corners; ++k) {
+        if (!ValidNode(model, sh.Corners[k])) continue;
+        const double c = AxisCoordinate(model.Nodes[sh.Corners[k]], plane);
+        if (c < a || c > b) outside = true;
+      }
+      sh.HiddenByRegion = outside ? 1 : 0;
+    }
+  }
+  return std::fabs(b - a) <= 0.001 ? plane : kViewSpace;
+}
+
+bool StepViewRange(Model& model, bool up) {
+  const std::vector<Kluoi>* lines = model.ViewPlane == kViewXY   ? &model.GridLinesZ
+                                    : model.ViewPlane == kViewXZ ? &model.GridLinesY
+                                    : model.ViewPlane == kViewYZ ? &model.GridLinesX
+                                                                 : nullptr;
+  if (!lines) return false;
+  const std::size_t count = TableCount(*lines);
+  if (count == 0) return false;
+  const double target = up ? model.ViewRangeTo : model.ViewRangeFrom;
+  std::size_t found = 0;
+  for (std::size_t i = 1; i <= count && found == 0; ++i)
+    if (std::fabs(double((*lines)[i].Coordinate) - target) < 0.001) found = i;
+  std::size_t next = 0;
+  if (up) {
+    if (found == 0 || found == count) return false;
+    next = found + 1;
+  } else {
+    if (found == 1) return false;
+    next = found == 0 ? count : found - 1;
+  }
+  model.ViewRangeFrom = model.ViewRangeTo = (*lines)[next].Coordinate;
+  return true;
+}
+
+int ReadViewFontHeight(std::string_view text) {
+  std::string t(text);
+  TrimBlanks(t);
+  int value = 0;
+  if (!ParseInt(t, value) || value <= 0) return 250;
+  return value;
+}
+
+}  // namespace zeb
