@@ -107,6 +107,18 @@ void DrawRegionPreview(CadDocument& doc, const Model& model, int plane, double f
   }
 }
 
+const CadEntity* RegionDotAt(const CadDocument& doc, double x, double y, double tolerance) {
+  const CadEntity* best = nullptr;
+  double bestDistance = 0;
+  for (const CadEntity& e : doc.Entities()) {
+    if (e.kind != CadKind::Circle) continue;
+    const double d = std::hypot(e.p1.x - x, e.p1.y - y);
+    if (d > e.radius + tolerance) continue;
+    if (!best || d < bestDistance) best = &e, bestDistance = d;
+  }
+  return best;
+}
+
 std::optional<double> RegionPositionOfFigure(const CadEntity& figure, int plane, double factor) {
   if (figure.kind != CadKind::Circle || factor == 0) return std::nullopt;
   return (plane == kViewYZ ? figure.p1.x : figure.p1.y) / factor;

@@ -50,6 +50,11 @@ std::vector<RegionPoint> RegionPreviewPoints(const Model& model, int plane);
 // or Y positions for XY and XZ), all marked plain.
 void DrawRegionPreview(CadDocument& doc, const Model& model, int plane, double factor);
 
+// The dot under a drawing point: the nearest dot whose disc, widened by the
+// tolerance, holds the point. The position lines run through the dots, so
+// asking for any figure at the point would often give a line.
+const CadEntity* RegionDotAt(const CadDocument& doc, double x, double y, double tolerance);
+
 // The position a preview figure chooses: a dot's coordinate on the normal
 // axis in model units (its x for YZ, its y otherwise, over the factor);
 // nothing for any other figure.

@@ -121,7 +121,11 @@ TEST(RegionView, ClickingADotChoosesItsPositionAndMarksItsLine) {
   ModelBuilder b = Levels();
   CadDocument doc;
   DrawRegionPreview(doc, b.model, kViewXY, 1000);
-  const CadEntity& dot = *OfKind(doc, CadKind::Circle)[2];  // (0, 4000)
+  // The click lands on the level line inside the dot at (0, 4000).
+  ASSERT_EQ(RegionDotAt(doc, 40, 4100, 10), OfKind(doc, CadKind::Circle)[2]);
+  EXPECT_EQ(RegionDotAt(doc, 40, 4155, 10), nullptr);  // outside the disc and the tolerance
+  EXPECT_EQ(RegionDotAt(doc, 3000, 4000, 10), nullptr);  // on the line between dots
+  const CadEntity& dot = *RegionDotAt(doc, 40, 4100, 10);
   const auto position = RegionPositionOfFigure(dot, kViewXY, 1000);
   ASSERT_TRUE(position.has_value());
   EXPECT_EQ(GeneralNumber15(*position), "4");

@@ -27,6 +27,7 @@
 #include "app/ui/report_window.h"
 #include "app/ui/unit_dialog.h"
 #include "app/version_text.h"
+#include "cad/ui/drawing_view.h"
 #include "core/engineering_tables.h"
 #include "core/model.h"
 #include "core/notice.h"
@@ -45,20 +46,13 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("ZEB"));
   resize(1024, 720);
 
-  // The model view fills the client area; it stays empty until a model is
-  // drawn.
-  auto* view = new QWidget(this);
-  view->setObjectName("VDRAW41");
-  view->setAutoFillBackground(true);
-  QPalette palette = view->palette();
-  palette.setColor(QPalette::Window, QColor(33, 40, 48));
-  view->setPalette(palette);
-  view->setContextMenuPolicy(Qt::ActionsContextMenu);
-  setCentralWidget(view);
-
   buildMenus();
   buildToolbars();
   buildStatusBar();
+  // The model view fills the client area; it stays empty until a model is
+  // drawn.
+  buildModelView();
+  QWidget* view = centralWidget();
 
   // The view's pop-up menu.
   for (const char* name : {"pop_Cuaso", "pop_Toanbo", "pop_Phongto", "pop_Thunho", "pop_Dichchuyen", "pop_AutoCAD"})

@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ class QToolBar;
 
 namespace zeb {
 
+class CadDocument;
+class DrawingView;
 class TForm3;
 class TfrmHTMoGhi;
 class Tfrmtiendo;
@@ -55,6 +59,11 @@ class TfrmMain : public QMainWindow {
   // area that the window starts with).
   void setModelView(QWidget* view);
 
+  // The model view's document, rebuilt from the model by Ve, and the drawing
+  // view that shows it in the client area.
+  CadDocument& modelDocument() { return *modelDocument_; }
+  DrawingView* modelView() const;
+
   // Status bar: panel 0 shows the hint of the control under the mouse or
   // "Sẵn sàng", panel 1 the open model's path, panel 2 the view progress.
   QString hintText() const;
@@ -79,6 +88,57 @@ class TfrmMain : public QMainWindow {
   bool OpenReport(const QString& path);
 
  public slots:
+  // The model view's one redraw: the document is rebuilt from the model by
+  // ViewKind and the display switches. A view command should follow it.
+  void Ve();
+  // Recolours the drawn members that carry design data, then repaints.
+  void MarkDesignedMembers(int colour);
+
+  // View commands.
+  void MnXem_3DClick();
+  void MnXem_XYClick();
+  void MnXem_XZClick();
+  void MnXem_YZClick();
+  void MnXem_VungClick();
+  void MnXem_TCClick();
+  void MnXem_DoituongClick();
+  void MnXem_winClick();
+  void MnXem_extendClick();
+  void MnXem_priviousClick();
+  void MnXem_ZoomInClick();
+  void MnXem_ZoomOutClick();
+  void MnXem_PanClick();
+  void MnXem_rotateClick();
+  void MnXem_DistClick();
+  void btUpClick();
+  void btDownClick();
+  void BtSodoKCClick();
+
+  // Selection commands and their mirrors.
+  void MnChon_Chon_CSClick();
+  void MnChon_Chon_XClick();
+  void MnChon_Chon_YClick();
+  void MnChon_Chon_ZClick();
+  void MnChon_Chon_TenClick();
+  void MnChon_Chon_DaoClick();
+  void MnChon_Chon_TCClick();
+  void MnChon_Chon_TamDCSClick();
+  void MnChon_Chon_TamXYClick();
+  void MnChon_Chon_TamZClick();
+  void MnChon_Chon_Tam_TenClick();
+  void MnChon_Chon_DaoTamClick();
+  void MnChon_Chon_TCTamClick();
+  void MnChon_HuyChon_CSClick();
+  void MnChon_HuyChon_XClick();
+  void MnChon_HuyChon_YClick();
+  void MnChon_HuyChon_ZClick();
+  void MnChon_HuyChon_TenClick();
+  void MnChon_HuyChon_TCClick();
+  void MnChon_HuyChon_TamXYClick();
+  void MnChon_HuyChon_TamZClick();
+  void MnChon_HuyChon_Tam_TenClick();
+  void MnChon_HuyChon_TCTamClick();
+
   void MnTep_KetthucClick();
   void mntgTacgiaClick();
   void mntgNoidungClick();
@@ -101,6 +161,14 @@ class TfrmMain : public QMainWindow {
   void buildToolbars();
   void buildStatusBar();
   void refreshRecentMenu();
+  // The model view and its commands (main_window_view.cpp).
+  void buildModelView();
+  void planeView(int plane, const char* viewName);
+  void regionOrSpaceView(int view);
+  void pickFigures(int kind, bool select);
+  void selectByName(int kind, bool select);
+  void viewChanged();
+  std::function<void(int)> viewProgressReporter();
 
   QHash<QString, QAction*> actions_;
   QList<QToolBar*> toolbars_;
@@ -110,6 +178,8 @@ class TfrmMain : public QMainWindow {
   QLabel* hint_ = nullptr;
   QLabel* modelPath_ = nullptr;
   QProgressBar* viewProgress_ = nullptr;
+  std::unique_ptr<CadDocument> modelDocument_;
+  QPointer<DrawingView> modelView_;
   TfrmHTMoGhi* fileDialog_ = nullptr;
   TForm3* reportWindow_ = nullptr;
   Tfrmtiendo* progressWindow_ = nullptr;
