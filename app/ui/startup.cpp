@@ -79,6 +79,11 @@ int RunZeb(int argc, char** argv) {
   SetProgressSink(&progress);
   main.setLongLivedWindows(&fileDialog, &report, &progress);
   InstallFileMenu(main);
+  // An opened model is drawn and shown in the space view.
+  SetModelRedraw([&main] {
+    main.Ve();
+    main.MnXem_3DClick();
+  });
 
   // Without a window manager a maximised window keeps its size, so it is
   // given the screen first.
@@ -87,6 +92,7 @@ int RunZeb(int argc, char** argv) {
   splash.finish(&main);
   const int code = app.exec();
 
+  SetModelRedraw(nullptr);
   SetProgressSink(nullptr);
   SetNoticeSink(nullptr);
   return code;
