@@ -1,0 +1,337 @@
+#include "solverhost/fe_elements.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zeb {
+
+bool FrameLocalAxes(const Eigen::Vector3d& xi, const Eigen::Vector3d& xj, double angDeg,
+                    FrameAxes& axes) {
+  Eigen::Vector3d e1 = xj - xi;
+  axes.length = e1.norm();
+  if (!(axes.length > 0)) return false;
+  e1 /= axes.length;
+  const Eigen::Vector3d z(0, 0, 1);
+  Eigen::Vector3d e2, e3;
+  if (e1.cross(z).norm() < 1e-3) {
+    // Vertical: local 2 along +X.
+    e2 = Eigen::Vector3d(1, 0, 0);
+    e3 = e1.cross(e2).normalized();
+    e2 = e3.cross(e1);
+  } else {
+    e3 = e1.cross(z).normalized();
+    e2 = e3.cross(e1);
+  }
+  double a = angDeg * std::numbers::pi / 180.0;
+  Eigen::Vector3d r2 = std::cos(a) * e2 + std::sin(a) * e3;
+  Eigen::Vector3d r3 = -std::sin(a) * e2 + std::cos(a) * e3;
+  axes.r.row(0) = e1;
+  axes.r.row(1) = r2;
+  axes.r.row(2) = r3;
+  return true;
+}
+
+Mat12 FrameLocalStiffness(const FrameProperties& p, double L) {
+  Mat12 k = Mat12::Zero();
+  double ea = p.e * p.a / L;
+  double gj = p.g * p.j / L;
+  k(0, 0) = k(6, 6) = ea;
+  k(0, 6) = k(6, 0) = -ea;
+  k(3, 3) = k(9, 9) = gj;
+  k(3, 9) = k(9, 3) = -gj;
+  // Bending in the 1-2 plane: u2 and r3 (dofs 1, 5, 7, 11).
+  {
+    double phi = p.as2 > 0 ? 12.0 * p.e * p.i33 / (p.g * p.as2 * L * L) : 0.0;
+    double c = p.e * p.i33 / (L * L * L * (1 + phi));
+    const int d[4] = {1, 5, 7, 11};
+    double m[4][4] = {{12, 6 * L, -12, 6 * L},
+                      {6 * L, (4 + phi) * L * L, -6 * L, (2 - phi) * L * L},
+                      {-12, -6 * L, 12, -6 * L},
+                      {6 * L, (2 - phi) * L * L, -6 * L, (4 + phi) * L * L}};
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) k(d[i], d[j]) = c * m[i][j];
+  }
+  // Bending in the 1-3 plane: u3 and r2 (dofs 2, 4, 8, 10), r2 = -du3/dx.
+  {
+    double phi = p.as3 > 0 ? 12.0 * p.e * p.i22 / (p.g * p.as3 * L * L) : 0.0;
+    double c = p.e * p.i22 / (L * L * L * (1 + phi));
+    const int d[4] = {2, 4, 8, 10};
+    double m[4][4] = {{12, -6 * L, -12, -6 * L},
+                      {-6 * L, (4 + phi) * L * L, 6 * L, (2 - phi) * L * L},
+                      {-12, 6 * L, 12, 6 * L},
+                      {-6 * L, (2 - phi) * L * L, 6 * L, (4 + phi) * L * L}};
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) k(d[i], d[j]) = c * m[i][j];
+  }
+  return k;
+}
+
+Mat12 FrameTransform(const Eigen::Matrix3d& r) {
+  Mat12 t = Mat12::Zero();
+  for (int b = 0; b < 4; ++b) t.block<3, 3>(3 * b, 3 * b) = r;
+  return t;
+}
+
+namespace {
+
+// Gauss-Legendre points on [-1, 1].
+constexpr double kG5x[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
+                            0.9061798459386640};
+constexpr double kG5w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                            0.4786286704993665, 0.2369268850561891};
+
+template <class F>
+double Integrate(double a, double b, F f) {
+  if (!(b > a)) return 0.0;
+  double h = (b - a) / 2, c = (a + b) / 2, sum = 0;
+  for (int i = 0; i < 5; ++i) sum += kG5w[i] * f(c + h * kG5x[i]);
+  return sum * h;
+}
+
+double LoadAt(const LocalSpanLoad& l, double s) {
+  if (s < l.x1 || s > l.x2 || !(l.x2 > l.x1)) return 0.0;
+  return l.q1 + (l.q2 - l.q1) * (s - l.x1) / (l.x2 - l.x1);
+}
+
+// Integral of q over [a, b] and of (s - x0) q.
+double LoadIntegral(const LocalSpanLoad& l, double a, double b) {
+  a = std::max(a, l.x1);
+  b = std::min(b, l.x2);
+  return Integrate(a, b, [&](double s) { return LoadAt(l, s); });
+}
+double LoadMoment(const LocalSpanLoad& l, double a, double b, double x0) {
+  a = std::max(a, l.x1);
+  b = std::min(b, l.x2);
+  return Integrate(a, b, [&](double s) { return (s - x0) * LoadAt(l, s); });
+}
+
+// Integral over [0, L] of a function smooth between the load's ends.
+template <class F>
+double IntegratePieces(const LocalSpanLoad& l, double L, F f) {
+  double a = std::clamp(l.x1, 0.0, L), b = std::clamp(l.x2, 0.0, L);
+  return Integrate(0, a, f) + Integrate(a, b, f) + Integrate(b, L, f);
+}
+
+}  // namespace
+
+Vec12 FrameFixedEndForces(const FrameProperties& p, double L,
+                          const std::vector<LocalSpanLoad>& loads) {
+  Vec12 f = Vec12::Zero();
+  for (const LocalSpanLoad& l : loads) {
+    double q = LoadIntegral(l, 0, L);
+    double qs = LoadMoment(l, 0, L, 0.0);
+    auto shear = [&](double x) { return LoadIntegral(l, x, L); };
+    auto moment = [&](double x) { return LoadMoment(l, x, L, x); };
+    if (l.axis == 0) {
+      double delta = IntegratePieces(l, L, shear) / (p.e * p.a);
+      double fj = -delta * p.e * p.a / L;
+      f(6) += fj;
+      f(0) += -(q + fj);
+      continue;
+    }
+    bool plane12 = l.axis == 1;
+    double ei = p.e * (plane12 ? p.i33 : p.i22);
+    double gas = p.g * (plane12 ? p.as2 : p.as3);
+    double delta = IntegratePieces(l, L, [&](double x) { return moment(x) * (L - x); }) / ei;
+    if (gas > 0) delta += IntegratePieces(l, L, shear) / gas;
+    double theta = IntegratePieces(l, L, moment) / ei;
+    double c11 = L * L * L / (3 * ei) + (gas > 0 ? L / gas : 0.0);
+    double c12 = L * L / (2 * ei), c22 = L / ei;
+    if (plane12) {
+      // [delta, theta3] + C [F2, M3] = 0
+      Eigen::Matrix2d c;
+      c << c11, c12, c12, c22;
+      Eigen::Vector2d fm = c.lu().solve(Eigen::Vector2d(-delta, -theta));
+      f(7) += fm(0);
+      f(11) += fm(1);
+      f(1) += -(q + fm(0));
+      f(5) += -(fm(1) + L * fm(0) + qs);
+    } else {
+      // Rotation about 2 is -du3/dx: [delta, -theta] + C [F3, M2] = 0
+      Eigen::Matrix2d c;
+      c << c11, -c12, -c12, c22;
+      Eigen::Vector2d fm = c.lu().solve(Eigen::Vector2d(-delta, theta));
+      f(8) += fm(0);
+      f(10) += fm(1);
+      f(2) += -(q + fm(0));
+      f(4) += -fm(1) + L * fm(0) + qs;
+    }
+  }
+  return f;
+}
+
+std::array<double, 6> FrameStationForces(const Vec12& f, double x,
+                                         const std::vector<LocalSpanLoad>& loads) {
+  double q[3] = {0, 0, 0}, m[3] = {0, 0, 0};
+  for (const LocalSpanLoad& l : loads) {
+    q[l.axis] += LoadIntegral(l, 0, x);
+    m[l.axis] += LoadMoment(l, 0, x, x);
+  }
+  std::array<double, 6> r;
+  r[0] = -(f(0) + q[0]);
+  r[1] = -(f(1) + q[1]);
+  r[2] = -(f(2) + q[2]);
+  r[3] = -f(3);
+  r[4] = f(4) + x * f(2) - m[2];
+  r[5] = -(f(5) - x * f(1) + m[1]);
+  return r;
+}
+
+namespace {
+
+constexpr double kGauss = 0.57735026918962576;  // 1/sqrt(3)
+
+double Sign(int k, int bit) { return ((k >> bit) & 1) ? 1.0 : -1.0; }
+
+Eigen::Matrix<double, 6, 6> Elasticity(double e, double nu) {
+  double lam = e * nu / ((1 + nu) * (1 - 2 * nu));
+  double mu = e / (2 * (1 + nu));
+  Eigen::Matrix<double, 6, 6> d = Eigen::Matrix<double, 6, 6>::Zero();
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) d(i, j) = lam;
+    d(i, i) = lam + 2 * mu;
+    d(i + 3, i + 3) = mu;
+  }
+  return d;
+}
+
+// Natural derivatives of the eight shape functions at (r, s, t): row k.
+Eigen::Matrix<double, 8, 3> ShapeDerivatives(double r, double s, double t) {
+  Eigen::Matrix<double, 8, 3> dn;
+  for (int k = 0; k < 8; ++k) {
+    double a = Sign(k, 0), b = Sign(k, 1), c = Sign(k, 2);
+    dn(k, 0) = 0.125 * a * (1 + b * s) * (1 + c * t);
+    dn(k, 1) = 0.125 * b * (1 + a * r) * (1 + c * t);
+    dn(k, 2) = 0.125 * c * (1 + a * r) * (1 + b * s);
+  }
+  return dn;
+}
+
+// Strain rows for nodal functions with global gradients g (n x 3).
+template <int N>
+Eigen::Matrix<double, 6, 3 * N> StrainMatrix(const Eigen::Matrix<double, N, 3>& g) {
+  Eigen::Matrix<double, 6, 3 * N> b = Eigen::Matrix<double, 6, 3 * N>::Zero();
+  for (int k = 0; k < N; ++k) {
+    b(0, 3 * k) = g(k, 0);
+    b(1, 3 * k + 1) = g(k, 1);
+    b(2, 3 * k + 2) = g(k, 2);
+    b(3, 3 * k) = g(k, 1);
+    b(3, 3 * k + 1) = g(k, 0);
+    b(4, 3 * k) = g(k, 2);
+    b(4, 3 * k + 2) = g(k, 0);
+    b(5, 3 * k + 1) = g(k, 2);
+    b(5, 3 * k + 2) = g(k, 1);
+  }
+  return b;
+}
+
+struct GaussPointData {
+  Eigen::Matrix<double, 6, 24> bc;
+  Eigen::Matrix<double, 6, 9> bi;
+  double detJ;
+};
+
+// Strain matrices at the 8 integration points (tensor order). False when
+// the Jacobian changes sign or vanishes.
+bool PointData(const SolidGeometry& g, bool incompatible, std::array<GaussPointData, 8>& pts) {
+  Eigen::Matrix<double, 8, 3> xyz;
+  for (int k = 0; k < 8; ++k) xyz.row(k) = g.x[k].transpose();
+  Eigen::Matrix3d j0 = xyz.transpose() * ShapeDerivatives(0, 0, 0);  // J(i,j) = dx_i/dr_j
+  double det0 = j0.determinant();
+  if (!(std::abs(det0) > 0)) return false;
+  Eigen::Matrix3d j0inv = j0.inverse();
+  for (int p = 0; p < 8; ++p) {
+    double r = kGauss * Sign(p, 0), s = kGauss * Sign(p, 1), t = kGauss * Sign(p, 2);
+    Eigen::Matrix<double, 8, 3> dn = ShapeDerivatives(r, s, t);
+    Eigen::Matrix3d jac = xyz.transpose() * dn;
+    double det = jac.determinant();
+    if (!(det * det0 > 0)) return false;
+    Eigen::Matrix<double, 8, 3> gx = dn * jac.inverse();
+    pts[p].bc = StrainMatrix<8>(gx);
+    pts[p].detJ = std::abs(det);
+    if (incompatible) {
+      Eigen::Matrix<double, 3, 3> dp = Eigen::Matrix3d::Zero();
+      dp(0, 0) = -2 * r;
+      dp(1, 1) = -2 * s;
+      dp(2, 2) = -2 * t;
+      Eigen::Matrix<double, 3, 3> gp = dp * j0inv * (det0 / det);
+      pts[p].bi = StrainMatrix<3>(gp);
+    } else {
+      pts[p].bi.setZero();
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SolidStiffness(const SolidGeometry& g, double e, double nu, bool incompatible, Mat24& k) {
+  std::array<GaussPointData, 8> pts;
+  if (!PointData(g, incompatible, pts)) return false;
+  Eigen::Matrix<double, 6, 6> d = Elasticity(e, nu);
+  k.setZero();
+  Eigen::Matrix<double, 9, 24> kic = Eigen::Matrix<double, 9, 24>::Zero();
+  Eigen::Matrix<double, 9, 9> kii = Eigen::Matrix<double, 9, 9>::Zero();
+  for (const GaussPointData& p : pts) {
+    Eigen::Matrix<double, 6, 24> db = d * p.bc * p.detJ;
+    k.noalias() += p.bc.transpose() * db;
+    if (incompatible) {
+      kic.noalias() += p.bi.transpose() * db;
+      kii.noalias() += p.bi.transpose() * d * p.bi * p.detJ;
+    }
+  }
+  if (incompatible) k.noalias() -= kic.transpose() * kii.ldlt().solve(kic);
+  k = 0.5 * (k + k.transpose()).eval();
+  return true;
+}
+
+Vec24 SolidBodyForces(const SolidGeometry& g, const Eigen::Vector3d& b) {
+  Vec24 f = Vec24::Zero();
+  Eigen::Matrix<double, 8, 3> xyz;
+  for (int k = 0; k < 8; ++k) xyz.row(k) = g.x[k].transpose();
+  for (int p = 0; p < 8; ++p) {
+    double r = kGauss * Sign(p, 0), s = kGauss * Sign(p, 1), t = kGauss * Sign(p, 2);
+    double det = std::abs((xyz.transpose() * ShapeDerivatives(r, s, t)).determinant());
+    for (int k = 0; k < 8; ++k) {
+      double n = 0.125 * (1 + Sign(k, 0) * r) * (1 + Sign(k, 1) * s) * (1 + Sign(k, 2) * t);
+      f.segment<3>(3 * k) += n * det * b;
+    }
+  }
+  return f;
+}
+
+std::array<std::array<double, 6>, 8> SolidCornerStresses(const SolidGeometry& g, double e,
+                                                         double nu, bool incompatible,
+                                                         const Vec24& u) {
+  std::array<std::array<double, 6>, 8> out{};
+  std::array<GaussPointData, 8> pts;
+  if (!PointData(g, incompatible, pts)) return out;
+  Eigen::Matrix<double, 6, 6> d = Elasticity(e, nu);
+  Eigen::Matrix<double, 9, 1> alpha = Eigen::Matrix<double, 9, 1>::Zero();
+  if (incompatible) {
+    Eigen::Matrix<double, 9, 24> kic = Eigen::Matrix<double, 9, 24>::Zero();
+    Eigen::Matrix<double, 9, 9> kii = Eigen::Matrix<double, 9, 9>::Zero();
+    for (const GaussPointData& p : pts) {
+      kic.noalias() += p.bi.transpose() * d * p.bc * p.detJ;
+      kii.noalias() += p.bi.transpose() * d * p.bi * p.detJ;
+    }
+    alpha = -kii.ldlt().solve(kic * u);
+  }
+  std::array<Eigen::Matrix<double, 6, 1>, 8> sigma;
+  for (int p = 0; p < 8; ++p) sigma[p] = d * (pts[p].bc * u + pts[p].bi * alpha);
+  // Trilinear extrapolation: a corner lies at natural coordinate sqrt(3) in
+  // the frame of the integration points.
+  const double c = std::sqrt(3.0);
+  for (int k = 0; k < 8; ++k) {
+    Eigen::Matrix<double, 6, 1> s = Eigen::Matrix<double, 6, 1>::Zero();
+    for (int p = 0; p < 8; ++p) {
+      double w = 0.125 * (1 + Sign(p, 0) * Sign(k, 0) * c) * (1 + Sign(p, 1) * Sign(k, 1) * c) *
+                 (1 + Sign(p, 2) * Sign(k, 2) * c);
+      s += w * sigma[p];
+    }
+    for (int i = 0; i < 6; ++i) out[k][i] = s(i);
+  }
+  return out;
+}
+
+}  // namespace zeb

@@ -1,0 +1,524 @@
+#include "solverhost/sap_analysis.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include <cholmod.h>
+
+namespace zeb {
+namespace {
+
+const char* const kDofNames[kJointDofs] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
+
+// Runs body(i) for i in [0, n) on all cores.
+template <class F>
+void ParallelFor(size_t n, F body) {
+  unsigned threads = std::max(1u, std::min(std::thread::hardware_concurrency(), 16u));
+  if (n < 256 || threads == 1) {
+    for (size_t i = 0; i < n; ++i) body(i);
+    return;
+  }
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t) {
+    pool.emplace_back([&] {
+      for (;;) {
+        size_t begin = next.fetch_add(64);
+        if (begin >= n) break;
+        size_t end = std::min(n, begin + 64);
+        for (size_t i = begin; i < end; ++i) body(i);
+      }
+    });
+  }
+  for (auto& th : pool) th.join();
+}
+
+// Upper triangle of the global stiffness in compressed columns.
+struct UpperMatrix {
+  int n = 0;
+  std::vector<int> p, i;
+  std::vector<double> x;
+  // Position of (row, col), row <= col, or -1.
+  long Find(int row, int col) const {
+    auto b = i.begin() + p[col], e = i.begin() + p[col + 1];
+    auto it = std::lower_bound(b, e, row);
+    return (it != e && *it == row) ? it - i.begin() : -1;
+  }
+};
+
+struct CholmodSession {
+  cholmod_common c;
+  cholmod_factor* l = nullptr;
+  CholmodSession() { cholmod_start(&c); }
+  ~CholmodSession() {
+    if (l) cholmod_free_factor(&l, &c);
+    cholmod_finish(&c);
+  }
+};
+
+}  // namespace
+
+bool FrameSetup(const SapModel& m, int f, FrameAxes& axes, FrameProperties& p) {
+  const SapFrame& fr = m.frames[f];
+  const SapJoint& a = m.joints[fr.jointI];
+  const SapJoint& b = m.joints[fr.jointJ];
+  if (!FrameLocalAxes({a.x, a.y, a.z}, {b.x, b.y, b.z}, fr.ang, axes)) return false;
+  const SapSection& s = m.sections[fr.section];
+  const SapMaterial& mat = m.materials[s.material];
+  p.e = mat.e;
+  p.g = mat.G();
+  p.a = s.a;
+  p.j = s.j;
+  p.i33 = s.i33;
+  p.i22 = s.i22;
+  p.as2 = s.as2;
+  p.as3 = s.as3;
+  return true;
+}
+
+SolidGeometry SolidSetup(const SapModel& m, int s) {
+  SolidGeometry g;
+  for (int k = 0; k < 8; ++k) {
+    const SapJoint& j = m.joints[m.solids[s].corners[k]];
+    g.x[k] = Eigen::Vector3d(j.x, j.y, j.z);
+  }
+  return g;
+}
+
+std::vector<LocalSpanLoad> FrameLocalLoads(const SapModel& m, int f, int lc) {
+  std::vector<LocalSpanLoad> out;
+  FrameAxes axes;
+  FrameProperties p;
+  if (!FrameSetup(m, f, axes, p)) return out;
+  const SapLoadCase& c = m.loadCases[lc];
+  auto add = [&](const Eigen::Vector3d& dir, double x1, double x2, double q1, double q2) {
+    Eigen::Vector3d local = axes.r * dir;
+    for (int a = 0; a < 3; ++a) {
+      if (local(a) == 0.0) continue;
+      out.push_back({a, x1, x2, q1 * local(a), q2 * local(a)});
+    }
+  };
+  if (c.selfWeight != 0) {
+    const SapSection& s = m.sections[m.frames[f].section];
+    double w = m.materials[s.material].weight * s.a * c.selfWeight;
+    if (w != 0) add(Eigen::Vector3d(0, 0, -1), 0, axes.length, w, w);
+  }
+  for (const SapSpanLoad& l : c.spanLoads) {
+    if (l.frame != f) continue;
+    Eigen::Vector3d dir = Eigen::Vector3d::Zero();
+    dir(l.direction) = 1;
+    add(dir, l.r1 * axes.length, l.r2 * axes.length, l.q1, l.q2);
+  }
+  return out;
+}
+
+bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
+  const int nj = static_cast<int>(m.joints.size()) - 1;
+  const int nf = static_cast<int>(m.frames.size()) - 1;
+  const int ns = static_cast<int>(m.solids.size()) - 1;
+  const int nc = static_cast<int>(m.loadCases.size()) - 1;
+  bool ok = true;
+
+  // Properties and geometry first: nothing is solved with a bad element.
+  std::vector<FrameAxes> axes(nf + 1);
+  std::vector<FrameProperties> props(nf + 1);
+  for (int f = 1; f <= nf; ++f) {
+    const SapFrame& fr = m.frames[f];
+    if (!FrameSetup(m, f, axes[f], props[f])) {
+      log.Add("Frame " + std::to_string(fr.number) + ": its two joints coincide.");
+      ok = false;
+      continue;
+    }
+    const FrameProperties& p = props[f];
+    if (!(p.e > 0) || !(p.g > 0) || !(p.a > 0) || !(p.j > 0) || !(p.i33 > 0) || !(p.i22 > 0) ||
+        p.as2 < 0 || p.as3 < 0) {
+      log.Add("Frame " + std::to_string(fr.number) + ": section " +
+              m.sections[fr.section].name +
+              " or its material has a property that is not greater than 0 (E, A, J, I33, I22, "
+              "or Poisson's ratio out of range).");
+      ok = false;
+    }
+  }
+  for (int s = 1; s <= ns; ++s) {
+    const SapMaterial& mat = m.materials[m.solids[s].material];
+    if (!(mat.e > 0) || !(mat.u > -1) || !(mat.u < 0.5)) {
+      log.Add("Solid " + std::to_string(m.solids[s].number) + ": material " + mat.name +
+              " needs E > 0 and a Poisson's ratio between -1 and 0.5.");
+      ok = false;
+    }
+  }
+  if (!ok) return false;
+
+  // Which DOFs some element or spring stiffens; the others are left out.
+  std::vector<char> stiff(static_cast<size_t>(nj + 1) * kJointDofs, 0);
+  for (int f = 1; f <= nf; ++f) {
+    for (int j : {m.frames[f].jointI, m.frames[f].jointJ})
+      for (int c = 0; c < kJointDofs; ++c) stiff[j * kJointDofs + c] = 1;
+  }
+  for (int s = 1; s <= ns; ++s) {
+    for (int j : m.solids[s].corners)
+      for (int c = 0; c < 3; ++c) stiff[j * kJointDofs + c] = 1;
+  }
+  for (int j = 1; j <= nj; ++j)
+    for (int c = 0; c < kJointDofs; ++c)
+      if (m.joints[j].spring[c] != 0) stiff[j * kJointDofs + c] = 1;
+
+  std::vector<int> eq(static_cast<size_t>(nj + 1) * kJointDofs, -1);
+  int neq = 0;
+  for (int j = 1; j <= nj; ++j) {
+    for (int c = 0; c < kJointDofs; ++c) {
+      if (m.activeDofs[c] && !m.joints[j].restrained[c] && stiff[j * kJointDofs + c])
+        eq[j * kJointDofs + c] = neq++;
+    }
+  }
+  res.equations = neq;
+  log.Add("Joints " + std::to_string(nj) + ", frames " + std::to_string(nf) + ", solids " +
+          std::to_string(ns) + ", load cases " + std::to_string(nc) + ", equations " +
+          std::to_string(neq) + ".");
+
+  // Loads per case in global joint DOFs.
+  std::vector<std::vector<double>> load(nc + 1,
+                                        std::vector<double>(static_cast<size_t>(nj + 1) * kJointDofs, 0.0));
+  std::vector<std::vector<Vec12>> fixedEnd(nc + 1, std::vector<Vec12>(nf + 1, Vec12::Zero()));
+  res.appliedTotal.assign(nc + 1, Dof6{});
+  auto addTotal = [&](int c, const Eigen::Vector3d& at, const Eigen::Vector3d& f,
+                      const Eigen::Vector3d& mo) {
+    Eigen::Vector3d mm = mo + at.cross(f);
+    for (int k = 0; k < 3; ++k) {
+      res.appliedTotal[c][k] += f(k);
+      res.appliedTotal[c][3 + k] += mm(k);
+    }
+  };
+  for (int c = 1; c <= nc; ++c) {
+    const SapLoadCase& lc = m.loadCases[c];
+    for (const SapJointLoad& l : lc.jointLoads) {
+      const SapJoint& j = m.joints[l.joint];
+      for (int k = 0; k < kJointDofs; ++k) load[c][l.joint * kJointDofs + k] += l.value[k];
+      addTotal(c, {j.x, j.y, j.z}, {l.value[0], l.value[1], l.value[2]},
+               {l.value[3], l.value[4], l.value[5]});
+    }
+    for (int f = 1; f <= nf; ++f) {
+      std::vector<LocalSpanLoad> loads = FrameLocalLoads(m, f, c);
+      if (loads.empty()) continue;
+      Vec12 fe = FrameFixedEndForces(props[f], axes[f].length, loads);
+      fixedEnd[c][f] = fe;
+      Vec12 g = FrameTransform(axes[f].r).transpose() * fe;
+      const SapFrame& fr = m.frames[f];
+      for (int k = 0; k < kJointDofs; ++k) {
+        load[c][fr.jointI * kJointDofs + k] -= g(k);
+        load[c][fr.jointJ * kJointDofs + k] -= g(6 + k);
+      }
+      // Resultant of the span loads, for the equilibrium totals.
+      const SapJoint& a = m.joints[fr.jointI];
+      Eigen::Vector3d xi(a.x, a.y, a.z);
+      for (const LocalSpanLoad& l : loads) {
+        double q = 0, qs = 0;
+        if (l.x2 > l.x1) {
+          q = (l.q1 + l.q2) / 2 * (l.x2 - l.x1);
+          double len = l.x2 - l.x1;
+          qs = l.q1 * len * (l.x1 + len / 2) + (l.q2 - l.q1) * len / 2 * (l.x1 + 2 * len / 3);
+        }
+        Eigen::Vector3d dir = axes[f].r.row(l.axis).transpose();
+        Eigen::Vector3d e1 = axes[f].r.row(0).transpose();
+        addTotal(c, xi, q * dir, Eigen::Vector3d::Zero());
+        addTotal(c, Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero(), (qs * e1).cross(dir));
+      }
+    }
+    if (lc.selfWeight != 0) {
+      for (int s = 1; s <= ns; ++s) {
+        double w = m.materials[m.solids[s].material].weight * lc.selfWeight;
+        if (w == 0) continue;
+        SolidGeometry g = SolidSetup(m, s);
+        Vec24 b = SolidBodyForces(g, Eigen::Vector3d(0, 0, -w));
+        for (int k = 0; k < 8; ++k) {
+          int j = m.solids[s].corners[k];
+          for (int d = 0; d < 3; ++d) load[c][j * kJointDofs + d] += b(3 * k + d);
+          addTotal(c, g.x[k], b.segment<3>(3 * k), Eigen::Vector3d::Zero());
+        }
+      }
+    }
+  }
+
+  // A load on a DOF that nothing stiffens cannot be carried.
+  for (int c = 1; c <= nc; ++c) {
+    for (int j = 1; j <= nj; ++j) {
+      for (int k = 0; k < kJointDofs; ++k) {
+        size_t d = static_cast<size_t>(j) * kJointDofs + k;
+        if (load[c][d] != 0 && m.activeDofs[k] && !m.joints[j].restrained[k] && !stiff[d]) {
+          log.Add("Load case " + m.loadCases[c].name + ": joint " +
+                  std::to_string(m.joints[j].number) + " is loaded in " + kDofNames[k] +
+                  ", which no element or spring resists.");
+          ok = false;
+        }
+      }
+    }
+  }
+  if (!ok) return false;
+
+  // Sparsity of the upper triangle, from the joints each joint is tied to.
+  std::vector<std::vector<int>> adj(nj + 1);
+  for (int j = 1; j <= nj; ++j) adj[j].push_back(j);
+  for (int f = 1; f <= nf; ++f) {
+    adj[m.frames[f].jointI].push_back(m.frames[f].jointJ);
+    adj[m.frames[f].jointJ].push_back(m.frames[f].jointI);
+  }
+  for (int s = 1; s <= ns; ++s)
+    for (int a : m.solids[s].corners)
+      for (int b : m.solids[s].corners) adj[a].push_back(b);
+  ParallelFor(nj, [&](size_t i) {
+    auto& v = adj[i + 1];
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+  });
+  UpperMatrix k;
+  k.n = neq;
+  k.p.assign(neq + 1, 0);
+  {
+    std::vector<int> rows;
+    for (int j = 1; j <= nj; ++j) {
+      for (int c = 0; c < kJointDofs; ++c) {
+        int col = eq[j * kJointDofs + c];
+        if (col < 0) continue;
+        rows.clear();
+        for (int a : adj[j])
+          for (int d = 0; d < kJointDofs; ++d) {
+            int r = eq[a * kJointDofs + d];
+            if (r >= 0 && r <= col) rows.push_back(r);
+          }
+        std::sort(rows.begin(), rows.end());
+        k.p[col + 1] = static_cast<int>(rows.size());
+        k.i.insert(k.i.end(), rows.begin(), rows.end());
+      }
+    }
+    // Columns were emitted in equation order, so the counts become offsets.
+    for (int c = 0; c < neq; ++c) k.p[c + 1] += k.p[c];
+  }
+  k.x.assign(k.i.size(), 0.0);
+  std::vector<std::vector<int>>().swap(adj);
+
+  auto scatter = [&](const int* dofs, int n, const double* ke) {
+    for (int b = 0; b < n; ++b) {
+      int col = dofs[b];
+      if (col < 0) continue;
+      for (int a = 0; a < n; ++a) {
+        int row = dofs[a];
+        if (row < 0 || row > col) continue;
+        double v = ke[a + b * n];
+        if (v == 0) continue;
+        long pos = k.Find(row, col);
+        std::atomic_ref<double>(k.x[pos]).fetch_add(v, std::memory_order_relaxed);
+      }
+    }
+  };
+  for (int f = 1; f <= nf; ++f) {
+    Mat12 t = FrameTransform(axes[f].r);
+    Mat12 ke = t.transpose() * FrameLocalStiffness(props[f], axes[f].length) * t;
+    int dofs[12];
+    for (int c = 0; c < kJointDofs; ++c) {
+      dofs[c] = eq[m.frames[f].jointI * kJointDofs + c];
+      dofs[6 + c] = eq[m.frames[f].jointJ * kJointDofs + c];
+    }
+    scatter(dofs, 12, ke.data());
+  }
+  std::atomic<bool> solidsOk{true};
+  std::vector<char> badSolid(ns + 1, 0);
+  ParallelFor(ns, [&](size_t i) {
+    int s = static_cast<int>(i) + 1;
+    const SapSolid& so = m.solids[s];
+    const SapMaterial& mat = m.materials[so.material];
+    Mat24 ke;
+    if (!SolidStiffness(SolidSetup(m, s), mat.e, mat.u, so.incompatible, ke)) {
+      badSolid[s] = 1;
+      solidsOk = false;
+      return;
+    }
+    int dofs[24];
+    for (int c = 0; c < 8; ++c)
+      for (int d = 0; d < 3; ++d) dofs[3 * c + d] = eq[so.corners[c] * kJointDofs + d];
+    scatter(dofs, 24, ke.data());
+  });
+  if (!solidsOk) {
+    for (int s = 1; s <= ns; ++s)
+      if (badSolid[s])
+        log.Add("Solid " + std::to_string(m.solids[s].number) +
+                ": its corners do not enclose a volume in the order given (flat or twisted).");
+    return false;
+  }
+  for (int j = 1; j <= nj; ++j)
+    for (int c = 0; c < kJointDofs; ++c) {
+      int e = eq[j * kJointDofs + c];
+      if (e >= 0 && m.joints[j].spring[c] != 0) k.x[k.Find(e, e)] += m.joints[j].spring[c];
+    }
+
+  // Solve.
+  std::vector<double> u(static_cast<size_t>(neq) * std::max(nc, 1), 0.0);
+  if (neq > 0 && nc > 0) {
+    CholmodSession cs;
+    cholmod_common& cc = cs.c;
+    cc.print = 0;
+    cc.nmethods = 1;
+    cc.method[0].ordering = CHOLMOD_METIS;
+    cc.postorder = 1;
+    cholmod_sparse a{};
+    a.nrow = a.ncol = neq;
+    a.nzmax = k.x.size();
+    a.p = k.p.data();
+    a.i = k.i.data();
+    a.x = k.x.data();
+    a.stype = 1;
+    a.itype = CHOLMOD_INT;
+    a.xtype = CHOLMOD_REAL;
+    a.dtype = CHOLMOD_DOUBLE;
+    a.sorted = 1;
+    a.packed = 1;
+    cc.supernodal = CHOLMOD_SUPERNODAL;
+    cs.l = cholmod_analyze(&a, &cc);
+    if (!cs.l) {
+      log.Add("The equations could not be ordered (out of memory?).");
+      return false;
+    }
+    cholmod_factorize(&a, cs.l, &cc);
+    bool llt = cc.status == CHOLMOD_OK && cs.l->minor == static_cast<size_t>(neq);
+    double rcond = llt ? cholmod_rcond(cs.l, &cc) : 0.0;
+    if (!llt || rcond < 1e-14) {
+      // Not definite, or nearly singular: factor as LDL' and look at the pivots.
+      if (cc.status == CHOLMOD_OUT_OF_MEMORY) {
+        log.Add("Out of memory in the factorization.");
+        return false;
+      }
+      cholmod_free_factor(&cs.l, &cc);
+      cc.supernodal = CHOLMOD_SIMPLICIAL;
+      cc.final_ll = 0;
+      cs.l = cholmod_analyze(&a, &cc);
+      cc.status = CHOLMOD_OK;
+      if (cs.l) cholmod_factorize(&a, cs.l, &cc);
+      if (!cs.l || cc.status < CHOLMOD_OK) {
+        log.Add("The equations could not be factored.");
+        return false;
+      }
+      const int* lp = static_cast<const int*>(cs.l->p);
+      const double* lx = static_cast<const double*>(cs.l->x);
+      const int* perm = static_cast<const int*>(cs.l->Perm);
+      std::vector<std::pair<int, int>> dofOfEq(neq);
+      for (int j = 1; j <= nj; ++j)
+        for (int c = 0; c < kJointDofs; ++c)
+          if (eq[j * kJointDofs + c] >= 0) dofOfEq[eq[j * kJointDofs + c]] = {j, c};
+      int zero = 0, negative = 0;
+      for (int col = 0; col < neq && zero < 50; ++col) {
+        int e = perm ? perm[col] : col;
+        double d = col < static_cast<int>(cs.l->minor) ? lx[lp[col]] : 0.0;
+        double diag = k.x[k.Find(e, e)];
+        if (!(std::abs(d) > 1e-11 * std::abs(diag)) || !std::isfinite(d)) {
+          auto [j, c] = dofOfEq[e];
+          log.Add("Mechanism: joint " + std::to_string(m.joints[j].number) + " " + kDofNames[c] +
+                  " is not held (zero stiffness after elimination).");
+          ++zero;
+        } else if (d < 0) {
+          ++negative;
+        }
+      }
+      if (zero > 0) {
+        log.Add("The structure is a mechanism or is unstable: " + std::to_string(zero) +
+                (zero >= 50 ? " or more" : "") +
+                " degrees of freedom are not held. Add restraints, springs or elements there.");
+        return false;
+      }
+      log.Add("Warning: the stiffness matrix is not positive definite (" +
+              std::to_string(negative) +
+              " negative pivots, e.g. negative springs); solved by LDL' factorization.");
+    }
+    cholmod_dense* b = cholmod_zeros(neq, nc, CHOLMOD_REAL, &cc);
+    if (!b) {
+      log.Add("Out of memory for the load vectors.");
+      return false;
+    }
+    double* bx = static_cast<double*>(b->x);
+    for (int c = 1; c <= nc; ++c)
+      for (int j = 1; j <= nj; ++j)
+        for (int d = 0; d < kJointDofs; ++d) {
+          int e = eq[j * kJointDofs + d];
+          if (e >= 0) bx[static_cast<size_t>(c - 1) * neq + e] = load[c][j * kJointDofs + d];
+        }
+    cholmod_dense* x = cholmod_solve(CHOLMOD_A, cs.l, b, &cc);
+    cholmod_free_dense(&b, &cc);
+    if (!x) {
+      log.Add("The equations could not be solved.");
+      return false;
+    }
+    std::copy_n(static_cast<double*>(x->x), u.size(), u.begin());
+    cholmod_free_dense(&x, &cc);
+    for (double v : u) {
+      if (!std::isfinite(v)) {
+        log.Add("The solution is not finite: the structure is unstable.");
+        return false;
+      }
+    }
+  }
+
+  // Results per case.
+  res.displacement.assign(nc + 1, std::vector<Dof6>(nj + 1, Dof6{}));
+  res.reaction.assign(nc + 1, std::vector<Dof6>(nj + 1, Dof6{}));
+  res.springForce.assign(nc + 1, std::vector<Dof6>(nj + 1, Dof6{}));
+  res.frameEndForces.assign(nc + 1, std::vector<Vec12>(nf + 1, Vec12::Zero()));
+  for (int c = 1; c <= nc; ++c) {
+    auto& disp = res.displacement[c];
+    for (int j = 1; j <= nj; ++j)
+      for (int d = 0; d < kJointDofs; ++d) {
+        int e = eq[j * kJointDofs + d];
+        if (e >= 0) disp[j][d] = u[static_cast<size_t>(c - 1) * neq + e];
+        res.springForce[c][j][d] = -m.joints[j].spring[d] * disp[j][d];
+      }
+    // Forces the joints exert on the elements, summed per joint.
+    std::vector<double> internal(static_cast<size_t>(nj + 1) * kJointDofs, 0.0);
+    for (int f = 1; f <= nf; ++f) {
+      const SapFrame& fr = m.frames[f];
+      Mat12 t = FrameTransform(axes[f].r);
+      Vec12 ug;
+      for (int d = 0; d < kJointDofs; ++d) {
+        ug(d) = disp[fr.jointI][d];
+        ug(6 + d) = disp[fr.jointJ][d];
+      }
+      Vec12 fl = FrameLocalStiffness(props[f], axes[f].length) * (t * ug) + fixedEnd[c][f];
+      res.frameEndForces[c][f] = fl;
+      Vec12 fg = t.transpose() * fl;
+      for (int d = 0; d < kJointDofs; ++d) {
+        internal[fr.jointI * kJointDofs + d] += fg(d);
+        internal[fr.jointJ * kJointDofs + d] += fg(6 + d);
+      }
+    }
+    std::vector<double> solidForces(static_cast<size_t>(ns + 1) * 24, 0.0);
+    ParallelFor(ns, [&](size_t i) {
+      int s = static_cast<int>(i) + 1;
+      const SapSolid& so = m.solids[s];
+      const SapMaterial& mat = m.materials[so.material];
+      SolidGeometry g = SolidSetup(m, s);
+      Mat24 ke;
+      SolidStiffness(g, mat.e, mat.u, so.incompatible, ke);
+      Vec24 ue;
+      for (int q = 0; q < 8; ++q)
+        for (int d = 0; d < 3; ++d) ue(3 * q + d) = disp[so.corners[q]][d];
+      Vec24 fe = ke * ue;
+      double w = mat.weight * m.loadCases[c].selfWeight;
+      if (w != 0) fe -= SolidBodyForces(g, Eigen::Vector3d(0, 0, -w));
+      std::copy_n(fe.data(), 24, solidForces.begin() + static_cast<long>(s) * 24);
+    });
+    for (int s = 1; s <= ns; ++s)
+      for (int q = 0; q < 8; ++q)
+        for (int d = 0; d < 3; ++d)
+          internal[m.solids[s].corners[q] * kJointDofs + d] += solidForces[s * 24 + 3 * q + d];
+    for (int j = 1; j <= nj; ++j) {
+      for (int d = 0; d < kJointDofs; ++d) {
+        if (!m.joints[j].restrained[d] || !m.activeDofs[d]) continue;
+        size_t id = static_cast<size_t>(j) * kJointDofs + d;
+        res.reaction[c][j][d] = internal[id] - load[c][id] - res.springForce[c][j][d];
+      }
+    }
+  }
+  log.Add("Solved " + std::to_string(neq) + " equations for " + std::to_string(nc) +
+          " load cases.");
+  return true;
+}
+
+}  // namespace zeb

@@ -1,0 +1,122 @@
+#pragma once
+
+// The structure that a SAP2000 text model describes, as far as our engine
+// analyses it: joints, restraints, grounded springs, materials, frame sections
+// and elements, 8-node solids, load cases, combinations and output requests.
+// Tables keep entry 0 unused; elements refer to joints and properties by
+// position in these tables.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zeb {
+
+// Degrees of freedom of a joint in global axes: UX UY UZ RX RY RZ.
+inline constexpr int kJointDofs = 6;
+using Dof6 = std::array<double, kJointDofs>;
+
+struct SapJoint {
+  long number = 0;
+  double x = 0, y = 0, z = 0;
+  std::array<bool, kJointDofs> restrained{};
+  Dof6 spring{};  // grounded spring stiffness per DOF
+};
+
+struct SapMaterial {
+  std::string name;
+  double weight = 0;  // weight per unit volume (self weight)
+  double e = 0;       // modulus of elasticity
+  double u = 0;       // Poisson's ratio
+  double G() const { return e / (2.0 * (1.0 + u)); }
+};
+
+// Section properties in the section's local axes: bending about 3 uses I33 and
+// the shear area As2 (shear along 2); bending about 2 uses I22 and As3.
+struct SapSection {
+  std::string name;
+  int material = 0;  // index into materials
+  double a = 0, j = 0, i33 = 0, i22 = 0, as2 = 0, as3 = 0;
+};
+
+struct SapFrame {
+  long number = 0;
+  int jointI = 0, jointJ = 0;  // indices into joints
+  int section = 0;
+  int nseg = 1;       // output stations = nseg + 1
+  double ang = 0;     // degrees, rotation of local 2 and 3 about local 1
+};
+
+struct SapSolid {
+  long number = 0;
+  std::array<int, 8> corners{};  // indices into joints, in the file's order
+  int material = 0;
+  bool incompatible = true;
+};
+
+struct SapJointLoad {
+  int joint = 0;
+  Dof6 value{};  // forces and moments in global axes
+};
+
+// A linearly varying load per unit length in one global direction, between two
+// relative distances along the element.
+struct SapSpanLoad {
+  int frame = 0;
+  int direction = 0;  // 0 X, 1 Y, 2 Z (global)
+  double r1 = 0, r2 = 1;
+  double q1 = 0, q2 = 0;
+};
+
+struct SapLoadCase {
+  std::string name;
+  double selfWeight = 0;  // multiplier of the self weight, acting along -Z
+  std::vector<SapJointLoad> jointLoads;
+  std::vector<SapSpanLoad> spanLoads;
+};
+
+struct SapCombo {
+  std::string name;
+  bool envelope = false;  // false: sum of the scaled cases; true: their envelope
+  std::vector<std::pair<int, double>> terms;  // load case index, scale factor
+};
+
+// The blocks the output file holds and the cases it prints.
+struct SapOutputRequest {
+  bool anyRequest = false;  // an OUTPUT block with at least one request
+  bool jointDisp = false, jointReac = false, frameForce = false, solidStress = false;
+  std::vector<bool> loadCase;  // indexed like loadCases
+  std::vector<bool> combo;     // indexed like combos
+};
+
+struct SapModel {
+  std::array<bool, kJointDofs> activeDofs{true, true, true, true, true, true};
+  std::string lengthUnit, forceUnit;
+  std::vector<SapJoint> joints{1};
+  std::vector<SapMaterial> materials{1};
+  std::vector<SapSection> sections{1};
+  std::vector<SapFrame> frames{1};
+  std::vector<SapSolid> solids{1};
+  std::vector<SapLoadCase> loadCases{1};
+  std::vector<SapCombo> combos{1};
+  SapOutputRequest output;
+  std::unordered_map<long, int> jointIndex;  // joint number -> index
+};
+
+// Reads the model. Every line outside the subset the engine analyses, and
+// every bad value, is reported in `errors` as "<block>, line <n>: <what>";
+// the model is usable only when the result is true (no errors).
+bool ReadSapModel(const std::filesystem::path& path, SapModel& model,
+                  std::vector<std::string>& errors);
+bool ParseSapModel(const std::string& text, SapModel& model, std::vector<std::string>& errors);
+
+// Section properties of the shapes a frame section line may give. `values`
+// are the T= values in their order. False when the shape is unknown or the
+// values do not fit it.
+bool ComputeSectionProperties(const std::string& shape, const std::vector<double>& values,
+                              SapSection& section, std::string& why);
+
+}  // namespace zeb

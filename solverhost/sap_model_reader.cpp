@@ -1,0 +1,957 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <set>
+#include <sstream>
+
+#include "solverhost/sap_model.h"
+
+namespace zeb {
+namespace {
+
+std::string Upper(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n\f\v");
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r\n\f\v");
+  return s.substr(b, e - b + 1);
+}
+
+// Reads a real in any form the model files use: "1E-6", ".0000117", "-2.500",
+// "+3", "2.00000000000000E-0001". The whole text must be the number.
+bool ReadReal(const std::string& text, double& value) {
+  std::string_view t = text;
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  if (t.empty()) return false;
+  const char* end = t.data() + t.size();
+  auto [p, ec] = std::from_chars(t.data(), end, value, std::chars_format::general);
+  return ec == std::errc() && p == end && std::isfinite(value);
+}
+
+bool ReadInt(const std::string& text, long& value) {
+  std::string_view t = text;
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  if (t.empty()) return false;
+  const char* end = t.data() + t.size();
+  auto [p, ec] = std::from_chars(t.data(), end, value);
+  return ec == std::errc() && p == end;
+}
+
+std::vector<std::string> SplitList(const std::string& value) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : value) {
+    if (c == ',') {
+      out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out.push_back(cur);
+  return out;
+}
+
+// One data line: an optional leading number and KEY=VALUE items. A value may
+// stand after a blank ("E= 2.4E+0006"), as the system's scientific notation
+// writes it.
+struct DataLine {
+  std::string number;  // the leading bare token, if any
+  std::vector<std::pair<std::string, std::string>> items;
+  std::vector<std::string> stray;  // bare tokens that are not the leading number
+  const std::string* Find(const std::string& key) const {
+    for (const auto& [k, v] : items) {
+      if (k == key) return &v;
+    }
+    return nullptr;
+  }
+};
+
+DataLine SplitDataLine(const std::string& line) {
+  std::vector<std::string> tokens;
+  std::istringstream in(line);
+  std::string tok;
+  while (in >> tok) tokens.push_back(tok);
+  DataLine out;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string& t = tokens[i];
+    size_t eq = t.find('=');
+    if (eq == std::string::npos) {
+      if (i == 0) {
+        out.number = t;
+      } else {
+        out.stray.push_back(t);
+      }
+      continue;
+    }
+    std::string key = t.substr(0, eq);
+    std::string value = t.substr(eq + 1);
+    if (value.empty() && i + 1 < tokens.size() && tokens[i + 1].find('=') == std::string::npos) {
+      value = tokens[++i];
+    }
+    out.items.emplace_back(key, value);
+  }
+  return out;
+}
+
+const std::set<std::string>& KnownBlocks() {
+  static const std::set<std::string> blocks = {
+      "SYSTEM", "JOINT", "RESTRAINT", "SPRING", "PATTERN", "MATERIAL", "FRAME SECTION",
+      "FRAME", "SOLID", "LOAD", "COMBO", "OUTPUT", "END"};
+  return blocks;
+}
+
+int DofIndex(const std::string& name) {
+  static const std::map<std::string, int> dofs = {
+      {"U1", 0}, {"U2", 1}, {"U3", 2}, {"R1", 3}, {"R2", 4}, {"R3", 5},
+      {"UX", 0}, {"UY", 1}, {"UZ", 2}, {"RX", 3}, {"RY", 4}, {"RZ", 5}};
+  auto it = dofs.find(name);
+  return it == dofs.end() ? -1 : it->second;
+}
+
+class Parser {
+ public:
+  Parser(SapModel& model, std::vector<std::string>& errors) : m_(model), errors_(errors) {}
+
+  void Run(const std::string& text);
+
+ private:
+  struct PendingJointRef {
+    long joint;
+    int line;
+    std::string block;
+  };
+
+  void Error(const std::string& what) {
+    errors_.push_back(block_ + ", line " + std::to_string(line_) + ": " + what);
+  }
+  void DataLineIn(const std::string& line);
+  bool CheckKeys(const DataLine& d, std::initializer_list<const char*> allowed, bool numberAllowed);
+  bool Real(const DataLine& d, const char* key, double& v, bool required);
+  int Joint(const std::string& text);
+  int FindMaterial(const std::string& name) const;
+
+  void System(const DataLine& d);
+  void JointLine(const DataLine& d);
+  void Restraint(const DataLine& d);
+  void Spring(const DataLine& d);
+  void Material(const DataLine& d);
+  void Section(const DataLine& d);
+  void Frame(const DataLine& d);
+  void Solid(const DataLine& d);
+  void Load(const DataLine& d);
+  void Combo(const DataLine& d);
+  void Output(const DataLine& d);
+  void ResolveNames();
+
+  SapModel& m_;
+  std::vector<std::string>& errors_;
+  std::string block_ = "(before the first block)";
+  int line_ = 0;
+  bool ended_ = false;
+  std::string loadType_;  // FORCE or DISTRIBUTED SPAN in the current load case
+  bool outputBlock_ = false;
+  // Names are resolved after the whole file is read, since blocks may stand in
+  // any order.
+  struct NameRef {
+    std::string name;
+    int line;
+    std::string block;
+  };
+  std::vector<NameRef> materialRefs_;
+  struct SectionRef {
+    std::string name;
+    int line;
+    size_t frame;
+  };
+  std::vector<SectionRef> sectionRefs_;
+  struct CaseRef {
+    std::string name;
+    int line;
+    std::string block;
+    size_t combo;   // combo index for COMBO terms
+    double factor;
+  };
+  std::vector<CaseRef> caseRefs_;
+  struct OutputRef {
+    std::string name;
+    bool combo;
+    int line;
+  };
+  std::vector<OutputRef> outputRefs_;
+  std::unordered_map<long, size_t> frameIndex_;
+  std::unordered_map<long, bool> solidNumbers_;
+};
+
+void Parser::Run(const std::string& text) {
+  std::istringstream in(text);
+  std::string raw;
+  while (std::getline(in, raw)) {
+    ++line_;
+    if (ended_) continue;
+    std::string line = Upper(Trim(raw));
+    if (line.empty() || line[0] == ';') continue;
+    bool keyword = line.find('=') == std::string::npos &&
+                   !(std::isdigit(static_cast<unsigned char>(line[0])) || line[0] == '-' ||
+                     line[0] == '+' || line[0] == '.');
+    if (keyword) {
+      // Runs of blanks inside a keyword count as one.
+      std::istringstream words(line);
+      std::string w, kw;
+      while (words >> w) kw += (kw.empty() ? "" : " ") + w;
+      block_ = kw;
+      loadType_.clear();
+      if (!KnownBlocks().count(kw)) {
+        Error("the block " + kw + " is not analysed by this engine");
+        block_ = "(unsupported block " + kw + ")";
+        continue;
+      }
+      if (kw == "END") ended_ = true;
+      if (kw == "OUTPUT") outputBlock_ = true;
+      continue;
+    }
+    DataLineIn(line);
+  }
+  ResolveNames();
+}
+
+void Parser::DataLineIn(const std::string& line) {
+  if (block_.rfind("(", 0) == 0) {
+    if (block_.rfind("(before", 0) == 0) Error("data outside any block");
+    return;  // the unsupported block was reported once
+  }
+  std::string text = line;
+  if (block_ == "LOAD") {
+    // A load type is two words: "TYPE=DISTRIBUTED SPAN".
+    std::istringstream words(line);
+    std::vector<std::string> tokens;
+    std::string w;
+    while (words >> w) tokens.push_back(w);
+    std::string joined;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      std::string t = tokens[i];
+      if (t.rfind("TYPE=", 0) == 0 && i + 1 < tokens.size() &&
+          tokens[i + 1].find('=') == std::string::npos) {
+        t += "_" + tokens[++i];
+      }
+      joined += (joined.empty() ? "" : " ") + t;
+    }
+    text = joined;
+  }
+  DataLine d = SplitDataLine(text);
+  if (!d.stray.empty()) {
+    Error("unexpected text \"" + d.stray.front() + "\"");
+    return;
+  }
+  if (block_ == "SYSTEM") System(d);
+  else if (block_ == "JOINT") JointLine(d);
+  else if (block_ == "RESTRAINT") Restraint(d);
+  else if (block_ == "SPRING") Spring(d);
+  else if (block_ == "PATTERN") CheckKeys(d, {"NAME"}, false);
+  else if (block_ == "MATERIAL") Material(d);
+  else if (block_ == "FRAME SECTION") Section(d);
+  else if (block_ == "FRAME") Frame(d);
+  else if (block_ == "SOLID") Solid(d);
+  else if (block_ == "LOAD") Load(d);
+  else if (block_ == "COMBO") Combo(d);
+  else if (block_ == "OUTPUT") Output(d);
+}
+
+bool Parser::CheckKeys(const DataLine& d, std::initializer_list<const char*> allowed,
+                       bool numberAllowed) {
+  if (!d.number.empty() && !numberAllowed) {
+    Error("unexpected text \"" + d.number + "\"");
+    return false;
+  }
+  for (const auto& [k, v] : d.items) {
+    bool ok = false;
+    for (const char* a : allowed) ok = ok || k == a;
+    if (!ok) {
+      Error("the item " + k + "= is not analysed by this engine");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Parser::Real(const DataLine& d, const char* key, double& v, bool required) {
+  const std::string* s = d.Find(key);
+  if (!s) {
+    if (required) Error(std::string("the item ") + key + "= is missing");
+    return !required;
+  }
+  if (!ReadReal(*s, v)) {
+    Error(std::string("bad number ") + key + "=" + *s);
+    return false;
+  }
+  return true;
+}
+
+int Parser::Joint(const std::string& text) {
+  long n = 0;
+  if (!ReadInt(text, n)) {
+    Error("bad joint number \"" + text + "\"");
+    return 0;
+  }
+  auto it = m_.jointIndex.find(n);
+  if (it == m_.jointIndex.end()) {
+    Error("joint " + text + " is not defined");
+    return 0;
+  }
+  return it->second;
+}
+
+void Parser::System(const DataLine& d) {
+  if (!CheckKeys(d, {"DOF", "LENGTH", "FORCE", "PAGE"}, false)) return;
+  if (const std::string* dof = d.Find("DOF")) {
+    m_.activeDofs.fill(false);
+    for (const std::string& name : SplitList(*dof)) {
+      int k = DofIndex(name);
+      if (k < 0) {
+        Error("unknown degree of freedom " + name);
+        return;
+      }
+      m_.activeDofs[k] = true;
+    }
+  }
+  if (const std::string* v = d.Find("LENGTH")) m_.lengthUnit = *v;
+  if (const std::string* v = d.Find("FORCE")) m_.forceUnit = *v;
+}
+
+void Parser::JointLine(const DataLine& d) {
+  if (!CheckKeys(d, {"X", "Y", "Z"}, true)) return;
+  SapJoint j;
+  if (!ReadInt(d.number, j.number)) {
+    Error("bad joint number \"" + d.number + "\"");
+    return;
+  }
+  if (!Real(d, "X", j.x, false) || !Real(d, "Y", j.y, false) || !Real(d, "Z", j.z, false)) return;
+  if (m_.jointIndex.count(j.number)) {
+    Error("joint " + d.number + " is defined twice");
+    return;
+  }
+  m_.jointIndex[j.number] = static_cast<int>(m_.joints.size());
+  m_.joints.push_back(j);
+}
+
+void Parser::Restraint(const DataLine& d) {
+  if (!CheckKeys(d, {"ADD", "DOF"}, false)) return;
+  const std::string* add = d.Find("ADD");
+  const std::string* dof = d.Find("DOF");
+  if (!add || !dof) {
+    Error("a restraint needs ADD= and DOF=");
+    return;
+  }
+  int j = Joint(*add);
+  if (!j) return;
+  for (const std::string& name : SplitList(*dof)) {
+    int k = DofIndex(name);
+    if (k < 0) {
+      Error("unknown degree of freedom " + name);
+      return;
+    }
+    m_.joints[j].restrained[k] = true;
+  }
+}
+
+void Parser::Spring(const DataLine& d) {
+  if (!CheckKeys(d, {"ADD", "U1", "U2", "U3", "R1", "R2", "R3"}, false)) return;
+  const std::string* add = d.Find("ADD");
+  if (!add) {
+    Error("a spring needs ADD=");
+    return;
+  }
+  int j = Joint(*add);
+  if (!j) return;
+  static const char* keys[kJointDofs] = {"U1", "U2", "U3", "R1", "R2", "R3"};
+  for (int k = 0; k < kJointDofs; ++k) {
+    double v = 0;
+    if (!Real(d, keys[k], v, false)) return;
+    m_.joints[j].spring[k] += v;
+  }
+}
+
+void Parser::Material(const DataLine& d) {
+  if (!CheckKeys(d, {"NAME", "IDES", "M", "W", "T", "E", "U", "A"}, false)) return;
+  if (const std::string* name = d.Find("NAME")) {
+    SapMaterial mat;
+    mat.name = *name;
+    if (FindMaterial(*name)) {
+      Error("material " + *name + " is defined twice");
+      return;
+    }
+    if (!Real(d, "W", mat.weight, false)) return;
+    double dummy = 0;
+    if (!Real(d, "M", dummy, false)) return;
+    m_.materials.push_back(mat);
+  } else if (m_.materials.size() < 2) {
+    Error("material values before any NAME=");
+    return;
+  }
+  SapMaterial& mat = m_.materials.back();
+  double t = 0, a = 0;
+  if (!Real(d, "T", t, false) || !Real(d, "A", a, false)) return;
+  if (d.Find("E") && !Real(d, "E", mat.e, true)) return;
+  if (d.Find("U") && !Real(d, "U", mat.u, true)) return;
+  if (!d.Find("NAME") && t != 0) Error("temperature-dependent material values are not analysed");
+}
+
+int Parser::FindMaterial(const std::string& name) const {
+  for (size_t i = 1; i < m_.materials.size(); ++i) {
+    if (m_.materials[i].name == name) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void Parser::Section(const DataLine& d) {
+  if (!CheckKeys(d, {"NAME", "MAT", "SH", "T", "A", "J", "I", "AS"}, false)) return;
+  const std::string* name = d.Find("NAME");
+  if (!name) {
+    Error("a frame section needs NAME=");
+    return;
+  }
+  for (size_t i = 1; i < m_.sections.size(); ++i) {
+    if (m_.sections[i].name == *name) {
+      Error("frame section " + *name + " is defined twice");
+      return;
+    }
+  }
+  SapSection s;
+  s.name = *name;
+  if (const std::string* sh = d.Find("SH")) {
+    std::vector<double> values;
+    if (const std::string* t = d.Find("T")) {
+      for (const std::string& v : SplitList(*t)) {
+        double x = 0;
+        if (!ReadReal(v, x)) {
+          Error("bad number T=" + *t);
+          return;
+        }
+        values.push_back(x);
+      }
+    }
+    std::string why;
+    if (!ComputeSectionProperties(*sh, values, s, why)) {
+      Error(why);
+      return;
+    }
+  } else {
+    if (!Real(d, "A", s.a, true) || !Real(d, "J", s.j, false)) return;
+    auto pair = [&](const char* key, double& a, double& b) {
+      const std::string* v = d.Find(key);
+      if (!v) return true;
+      auto parts = SplitList(*v);
+      if (parts.size() != 2 || !ReadReal(parts[0], a) || !ReadReal(parts[1], b)) {
+        Error(std::string("bad values ") + key + "=" + *v);
+        return false;
+      }
+      return true;
+    };
+    if (!pair("I", s.i33, s.i22) || !pair("AS", s.as2, s.as3)) return;
+  }
+  m_.sections.push_back(s);
+  if (const std::string* mat = d.Find("MAT")) {
+    materialRefs_.push_back({*mat, line_, block_});
+  } else {
+    Error("frame section " + *name + " needs MAT=");
+  }
+}
+
+void Parser::Frame(const DataLine& d) {
+  if (!CheckKeys(d, {"J", "SEC", "NSEG", "ANG"}, true)) return;
+  SapFrame f;
+  if (!ReadInt(d.number, f.number)) {
+    Error("bad frame number \"" + d.number + "\"");
+    return;
+  }
+  const std::string* jv = d.Find("J");
+  const std::string* sec = d.Find("SEC");
+  if (!jv || !sec) {
+    Error("a frame needs J= and SEC=");
+    return;
+  }
+  auto js = SplitList(*jv);
+  if (js.size() != 2) {
+    Error("a frame needs two joints J=" + *jv);
+    return;
+  }
+  f.jointI = Joint(js[0]);
+  f.jointJ = Joint(js[1]);
+  if (!f.jointI || !f.jointJ) return;
+  double nseg = 1;
+  if (!Real(d, "NSEG", nseg, false) || !Real(d, "ANG", f.ang, false)) return;
+  if (nseg < 1 || nseg != std::floor(nseg) || nseg > 1000) {
+    Error("bad segment count NSEG=" + *d.Find("NSEG"));
+    return;
+  }
+  f.nseg = static_cast<int>(nseg);
+  if (frameIndex_.count(f.number)) {
+    Error("frame " + d.number + " is defined twice");
+    return;
+  }
+  frameIndex_[f.number] = m_.frames.size();
+  sectionRefs_.push_back({*sec, line_, m_.frames.size()});
+  m_.frames.push_back(f);
+}
+
+void Parser::Solid(const DataLine& d) {
+  if (!CheckKeys(d, {"J", "MAT", "I"}, true)) return;
+  SapSolid s;
+  if (!ReadInt(d.number, s.number)) {
+    Error("bad solid number \"" + d.number + "\"");
+    return;
+  }
+  const std::string* jv = d.Find("J");
+  const std::string* mat = d.Find("MAT");
+  if (!jv || !mat) {
+    Error("a solid needs J= and MAT=");
+    return;
+  }
+  auto js = SplitList(*jv);
+  if (js.size() != 8) {
+    Error("a solid needs eight joints J=" + *jv);
+    return;
+  }
+  for (int k = 0; k < 8; ++k) {
+    s.corners[k] = Joint(js[k]);
+    if (!s.corners[k]) return;
+  }
+  if (const std::string* inc = d.Find("I")) {
+    if (*inc != "Y" && *inc != "N") {
+      Error("bad value I=" + *inc);
+      return;
+    }
+    s.incompatible = *inc == "Y";
+  }
+  if (solidNumbers_.count(s.number)) {
+    Error("solid " + d.number + " is defined twice");
+    return;
+  }
+  solidNumbers_[s.number] = true;
+  materialRefs_.push_back({*mat, line_, block_});
+  m_.solids.push_back(s);
+}
+
+void Parser::Load(const DataLine& d) {
+  if (d.Find("NAME")) {
+    if (!CheckKeys(d, {"NAME", "SW", "CSYS"}, false)) return;
+    SapLoadCase c;
+    c.name = *d.Find("NAME");
+    for (size_t i = 1; i < m_.loadCases.size(); ++i) {
+      if (m_.loadCases[i].name == c.name) {
+        Error("load case " + c.name + " is defined twice");
+        return;
+      }
+    }
+    double csys = 0;
+    if (!Real(d, "SW", c.selfWeight, false) || !Real(d, "CSYS", csys, false)) return;
+    if (csys != 0) {
+      Error("loads in a coordinate system other than CSYS=0 are not analysed");
+      return;
+    }
+    m_.loadCases.push_back(c);
+    loadType_.clear();
+    return;
+  }
+  if (m_.loadCases.size() < 2) {
+    Error("load values before any NAME=");
+    return;
+  }
+  if (const std::string* type = d.Find("TYPE")) {
+    // "TYPE=DISTRIBUTED SPAN" splits into the item and a stray word.
+    std::string t = *type;
+    std::replace(t.begin(), t.end(), '_', ' ');
+    if (d.items.size() != 1 || (t != "FORCE" && t != "DISTRIBUTED SPAN")) {
+      Error("the load type " + t + " is not analysed by this engine");
+      loadType_ = "?";
+      return;
+    }
+    loadType_ = t;
+    return;
+  }
+  SapLoadCase& c = m_.loadCases.back();
+  if (loadType_ == "FORCE") {
+    if (!CheckKeys(d, {"ADD", "UX", "UY", "UZ", "RX", "RY", "RZ"}, false)) return;
+    const std::string* add = d.Find("ADD");
+    if (!add) {
+      Error("a joint load needs ADD=");
+      return;
+    }
+    SapJointLoad l;
+    l.joint = Joint(*add);
+    if (!l.joint) return;
+    static const char* keys[kJointDofs] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
+    for (int k = 0; k < kJointDofs; ++k) {
+      if (!Real(d, keys[k], l.value[k], false)) return;
+    }
+    c.jointLoads.push_back(l);
+  } else if (loadType_ == "DISTRIBUTED SPAN") {
+    if (!CheckKeys(d, {"ADD", "RD", "UX", "UY", "UZ"}, false)) return;
+    const std::string* add = d.Find("ADD");
+    if (!add) {
+      Error("a span load needs ADD=");
+      return;
+    }
+    long n = 0;
+    size_t frame = 0;
+    if (ReadInt(*add, n)) {
+      auto it = frameIndex_.find(n);
+      if (it != frameIndex_.end()) frame = it->second;
+    }
+    if (!frame) {
+      Error("frame " + *add + " is not defined");
+      return;
+    }
+    SapSpanLoad l;
+    l.frame = static_cast<int>(frame);
+    if (const std::string* rd = d.Find("RD")) {
+      auto parts = SplitList(*rd);
+      if (parts.size() != 2 || !ReadReal(parts[0], l.r1) || !ReadReal(parts[1], l.r2) ||
+          l.r1 < 0 || l.r2 > 1 || l.r1 > l.r2) {
+        Error("bad relative distances RD=" + *rd);
+        return;
+      }
+    }
+    static const char* keys[3] = {"UX", "UY", "UZ"};
+    for (int k = 0; k < 3; ++k) {
+      const std::string* v = d.Find(keys[k]);
+      if (!v) continue;
+      auto parts = SplitList(*v);
+      SapSpanLoad one = l;
+      one.direction = k;
+      bool ok = ReadReal(parts[0], one.q1);
+      if (ok && parts.size() == 2) ok = ReadReal(parts[1], one.q2);
+      else if (ok && parts.size() == 1) one.q2 = one.q1;
+      else ok = false;
+      if (!ok) {
+        Error(std::string("bad values ") + keys[k] + "=" + *v);
+        return;
+      }
+      c.spanLoads.push_back(one);
+    }
+  } else if (loadType_.empty()) {
+    Error("load values before any TYPE=");
+  }
+}
+
+void Parser::Combo(const DataLine& d) {
+  if (d.Find("NAME")) {
+    if (!CheckKeys(d, {"NAME", "TYPE", "TITLE"}, false)) return;
+    SapCombo c;
+    c.name = *d.Find("NAME");
+    for (size_t i = 1; i < m_.combos.size(); ++i) {
+      if (m_.combos[i].name == c.name) {
+        Error("combination " + c.name + " is defined twice");
+        return;
+      }
+    }
+    if (const std::string* t = d.Find("TYPE")) {
+      if (*t == "ENVE") c.envelope = true;
+      else if (*t != "ADD") {
+        Error("the combination type " + *t + " is not analysed by this engine");
+        return;
+      }
+    }
+    m_.combos.push_back(c);
+    return;
+  }
+  if (!CheckKeys(d, {"LOAD", "SF"}, false)) return;
+  if (m_.combos.size() < 2) {
+    Error("combination terms before any NAME=");
+    return;
+  }
+  const std::string* load = d.Find("LOAD");
+  if (!load) {
+    Error("a combination term needs LOAD=");
+    return;
+  }
+  double sf = 1;
+  if (!Real(d, "SF", sf, false)) return;
+  caseRefs_.push_back({*load, line_, block_, m_.combos.size() - 1, sf});
+}
+
+void Parser::Output(const DataLine& d) {
+  if (!CheckKeys(d, {"ELEM", "TYPE", "LOAD", "COMB"}, false)) return;
+  const std::string* elem = d.Find("ELEM");
+  const std::string* type = d.Find("TYPE");
+  if (!elem || !type) {
+    Error("an output request needs ELEM= and TYPE=");
+    return;
+  }
+  std::string what = *elem + " " + *type;
+  if (what == "JOINT DISP") m_.output.jointDisp = true;
+  else if (what == "JOINT REAC") m_.output.jointReac = true;
+  else if (what == "FRAME FORCE") m_.output.frameForce = true;
+  else if (what == "SOLID STRESS") m_.output.solidStress = true;
+  else {
+    Error("the output ELEM=" + *elem + " TYPE=" + *type + " is not written by this engine");
+    return;
+  }
+  m_.output.anyRequest = true;
+  if (const std::string* l = d.Find("LOAD")) outputRefs_.push_back({*l, false, line_});
+  if (const std::string* c = d.Find("COMB")) outputRefs_.push_back({*c, true, line_});
+}
+
+void Parser::ResolveNames() {
+  // Materials of sections and solids, in file order.
+  size_t sectionNo = 1, solidNo = 1;
+  for (const NameRef& r : materialRefs_) {
+    int mat = FindMaterial(r.name);
+    block_ = r.block;
+    line_ = r.line;
+    if (!mat) Error("material " + r.name + " is not defined");
+    if (r.block == "FRAME SECTION") {
+      if (sectionNo < m_.sections.size()) m_.sections[sectionNo++].material = mat;
+    } else if (solidNo < m_.solids.size()) {
+      m_.solids[solidNo++].material = mat;
+    }
+  }
+  for (const SectionRef& r : sectionRefs_) {
+    block_ = "FRAME";
+    line_ = r.line;
+    int found = 0;
+    for (size_t i = 1; i < m_.sections.size(); ++i) {
+      if (m_.sections[i].name == r.name) found = static_cast<int>(i);
+    }
+    if (!found) Error("frame section " + r.name + " is not defined");
+    m_.frames[r.frame].section = found;
+  }
+  auto findCase = [&](const std::string& name) {
+    for (size_t i = 1; i < m_.loadCases.size(); ++i) {
+      if (m_.loadCases[i].name == name) return static_cast<int>(i);
+    }
+    return 0;
+  };
+  for (const CaseRef& r : caseRefs_) {
+    block_ = r.block;
+    line_ = r.line;
+    int c = findCase(r.name);
+    if (!c) {
+      Error("load case " + r.name + " is not defined");
+      continue;
+    }
+    m_.combos[r.combo].terms.emplace_back(c, r.factor);
+  }
+  m_.output.loadCase.assign(m_.loadCases.size(), !m_.output.anyRequest);
+  m_.output.combo.assign(m_.combos.size(), !m_.output.anyRequest);
+  for (const OutputRef& r : outputRefs_) {
+    block_ = "OUTPUT";
+    line_ = r.line;
+    bool found = false;
+    if (r.combo) {
+      for (size_t i = 1; i < m_.combos.size(); ++i) {
+        if (m_.combos[i].name == r.name) m_.output.combo[i] = found = true;
+      }
+    } else {
+      for (size_t i = 1; i < m_.loadCases.size(); ++i) {
+        if (m_.loadCases[i].name == r.name) m_.output.loadCase[i] = found = true;
+      }
+    }
+    if (!found) Error((r.combo ? "combination " : "load case ") + r.name + " is not defined");
+  }
+  if (!m_.output.anyRequest) {
+    m_.output.jointDisp = m_.output.jointReac = m_.output.frameForce = m_.output.solidStress = true;
+  }
+}
+
+// A section made of axis-parallel rectangles: centre along 2 and 3, extent
+// along 2 (h) and along 3 (w).
+struct Rect {
+  double c2, c3, h, w;
+};
+
+void RectangleSums(const std::vector<Rect>& parts, SapSection& s) {
+  double a = 0, s2 = 0, s3 = 0;
+  for (const Rect& r : parts) {
+    double ar = r.h * r.w;
+    a += ar;
+    s2 += ar * r.c2;
+    s3 += ar * r.c3;
+  }
+  double c2 = s2 / a, c3 = s3 / a;
+  double i33 = 0, i22 = 0;
+  for (const Rect& r : parts) {
+    double ar = r.h * r.w;
+    i33 += r.w * r.h * r.h * r.h / 12 + ar * (r.c2 - c2) * (r.c2 - c2);
+    i22 += r.h * r.w * r.w * r.w / 12 + ar * (r.c3 - c3) * (r.c3 - c3);
+  }
+  s.a = a;
+  s.i33 = i33;
+  s.i22 = i22;
+}
+
+// Torsion constant of a solid rectangle with sides a >= b.
+double RectangleTorsion(double a, double b) {
+  if (a < b) std::swap(a, b);
+  double r = b / a;
+  return a * b * b * b * (1.0 / 3.0 - 0.21 * r * (1.0 - r * r * r * r / 12.0));
+}
+
+}  // namespace
+
+bool ComputeSectionProperties(const std::string& shape, const std::vector<double>& v,
+                              SapSection& s, std::string& why) {
+  auto need = [&](size_t n) {
+    if (v.size() < n) {
+      why = "the section shape " + shape + " needs " + std::to_string(n) + " values T=";
+      return false;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      if (!(v[i] > 0) && !((shape == "2C" || shape == "2L") && i == n - 1 && v[i] >= 0)) {
+        why = "the section values T= of shape " + shape + " must be greater than 0";
+        return false;
+      }
+    }
+    if (v.size() > n) {
+      why = "too many values T= for the section shape " + shape;
+      return false;
+    }
+    return true;
+  };
+  constexpr double pi = std::numbers::pi;
+  if (shape == "R") {
+    if (!need(2)) return false;
+    double d = v[0], b = v[1];
+    RectangleSums({{0, 0, d, b}}, s);
+    s.as2 = s.as3 = 5.0 / 6.0 * s.a;
+    s.j = RectangleTorsion(d, b);
+  } else if (shape == "P") {
+    if (v.size() == 1) {
+      if (!need(1)) return false;
+    } else if (!need(2)) {
+      return false;
+    }
+    double d = v[0];
+    double t = v.size() == 2 ? v[1] : d / 2;
+    if (t > d / 2) {
+      why = "the wall of pipe section is thicker than its radius";
+      return false;
+    }
+    double di = d - 2 * t;
+    s.a = pi / 4 * (d * d - di * di);
+    s.i33 = s.i22 = pi / 64 * (d * d * d * d - di * di * di * di);
+    s.j = 2 * s.i33;
+    s.as2 = s.as3 = (di > 0 ? 0.5 : 0.9) * s.a;
+  } else if (shape == "B") {
+    if (!need(4)) return false;
+    double d = v[0], b = v[1], tf = v[2], tw = v[3];
+    if (2 * tf >= d || 2 * tw >= b) {
+      why = "the walls of the box section do not fit its size";
+      return false;
+    }
+    RectangleSums({{d / 2 - tf / 2, 0, tf, b}, {-d / 2 + tf / 2, 0, tf, b},
+                   {0, b / 2 - tw / 2, d - 2 * tf, tw}, {0, -b / 2 + tw / 2, d - 2 * tf, tw}},
+                  s);
+    s.as2 = 2 * d * tw;
+    s.as3 = 2 * b * tf;
+    double bm = b - tw, dm = d - tf;
+    s.j = 2 * tw * tf * bm * bm * dm * dm / (bm * tf + dm * tw);
+  } else if (shape == "I") {
+    if (!need(6)) return false;
+    double d = v[0], bt = v[1], tft = v[2], tw = v[3], bb = v[4], tfb = v[5];
+    double hw = d - tft - tfb;
+    if (hw <= 0) {
+      why = "the flanges of the I section are thicker than its depth";
+      return false;
+    }
+    RectangleSums({{d - tft / 2, 0, tft, bt}, {tfb / 2, 0, tfb, bb}, {tfb + hw / 2, 0, hw, tw}}, s);
+    s.as2 = d * tw;
+    s.as3 = 5.0 / 6.0 * (bt * tft + bb * tfb);
+    s.j = (bt * tft * tft * tft + bb * tfb * tfb * tfb + hw * tw * tw * tw) / 3.0;
+  } else if (shape == "T") {
+    if (!need(4)) return false;
+    double d = v[0], bf = v[1], tf = v[2], tw = v[3];
+    if (tf >= d) {
+      why = "the flange of the T section is thicker than its depth";
+      return false;
+    }
+    RectangleSums({{d - tf / 2, 0, tf, bf}, {(d - tf) / 2, 0, d - tf, tw}}, s);
+    s.as2 = d * tw;
+    s.as3 = 5.0 / 6.0 * bf * tf;
+    s.j = (bf * tf * tf * tf + (d - tf) * tw * tw * tw) / 3.0;
+  } else if (shape == "C" || shape == "2C") {
+    bool twin = shape == "2C";
+    if (!need(twin ? 5 : 4)) return false;
+    double d = v[0], tf = v[2], tw = v[3];
+    double gap = twin ? v[4] : 0;
+    double bf = twin ? (v[1] - gap) / 2 : v[1];
+    if (2 * tf >= d || tw >= bf) {
+      why = "the walls of the channel section do not fit its size";
+      return false;
+    }
+    std::vector<Rect> parts = {{d / 2 - tf / 2, bf / 2, tf, bf},
+                               {-d / 2 + tf / 2, bf / 2, tf, bf},
+                               {0, tw / 2, d - 2 * tf, tw}};
+    if (twin) {
+      // Back to back, the webs gap apart.
+      std::vector<Rect> two;
+      for (const Rect& r : parts) {
+        two.push_back({r.c2, gap / 2 + r.c3, r.h, r.w});
+        two.push_back({r.c2, -gap / 2 - r.c3, r.h, r.w});
+      }
+      parts = two;
+    }
+    RectangleSums(parts, s);
+    double n = twin ? 2 : 1;
+    s.as2 = n * d * tw;
+    s.as3 = n * 5.0 / 3.0 * bf * tf;
+    s.j = n * (2 * bf * tf * tf * tf + (d - 2 * tf) * tw * tw * tw) / 3.0;
+  } else if (shape == "L" || shape == "2L") {
+    bool twin = shape == "2L";
+    if (!need(twin ? 5 : 4)) return false;
+    double d = v[0], b = v[1], tf = v[2], tw = v[3];
+    double gap = twin ? v[4] : 0;
+    if (tf >= d || tw >= b) {
+      why = "the legs of the angle section do not fit its size";
+      return false;
+    }
+    std::vector<Rect> parts = {{tf / 2, b / 2, tf, b}, {tf + (d - tf) / 2, tw / 2, d - tf, tw}};
+    if (twin) {
+      std::vector<Rect> two;
+      for (const Rect& r : parts) {
+        two.push_back({r.c2, gap / 2 + r.c3, r.h, r.w});
+        two.push_back({r.c2, -gap / 2 - r.c3, r.h, r.w});
+      }
+      parts = two;
+    }
+    RectangleSums(parts, s);
+    double n = twin ? 2 : 1;
+    s.as2 = n * d * tw;
+    s.as3 = n * b * tf;
+    s.j = n * (b * tf * tf * tf + (d - tf) * tw * tw * tw) / 3.0;
+  } else {
+    why = "the section shape SH=" + shape + " is not analysed by this engine";
+    return false;
+  }
+  return true;
+}
+
+bool ParseSapModel(const std::string& text, SapModel& model, std::vector<std::string>& errors) {
+  model = SapModel{};
+  size_t before = errors.size();
+  Parser(model, errors).Run(text);
+  return errors.size() == before;
+}
+
+bool ReadSapModel(const std::filesystem::path& path, SapModel& model,
+                  std::vector<std::string>& errors) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    errors.push_back("the model file " + path.string() + " cannot be opened");
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseSapModel(text.str(), model, errors);
+}
+
+}  // namespace zeb

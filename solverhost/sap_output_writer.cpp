@@ -1,0 +1,243 @@
+#include "solverhost/sap_output_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
+#include "core/sap_output_landmarks.h"
+
+namespace zeb {
+namespace {
+
+using namespace sap_out;
+
+// One printed case: a load case, or one side of a combination.
+struct PrintedCase {
+  int loadCase = 0;
+  int combo = 0;
+  bool max = false;
+  std::string caption;
+};
+
+std::vector<PrintedCase> PrintedCases(const SapModel& m) {
+  std::vector<PrintedCase> out;
+  for (size_t c = 1; c < m.loadCases.size(); ++c)
+    if (m.output.loadCase[c])
+      out.push_back({static_cast<int>(c), 0, false, "LOAD CASE " + m.loadCases[c].name});
+  for (size_t c = 1; c < m.combos.size(); ++c) {
+    if (!m.output.combo[c]) continue;
+    for (bool mx : {false, true})
+      out.push_back({0, static_cast<int>(c), mx,
+                     std::string("LOAD COMBINATION ") + m.combos[c].name + " " +
+                         (mx ? kComboMax : kComboMin)});
+  }
+  return out;
+}
+
+// Values of one printed case, from the values of the load cases that
+// `perCase(lc, out)` gives (n values each).
+void CaseValues(const SapModel& m, const PrintedCase& pc, int n,
+                const std::function<void(int, double*)>& perCase, double* out) {
+  if (pc.loadCase) {
+    perCase(pc.loadCase, out);
+    return;
+  }
+  const SapCombo& co = m.combos[pc.combo];
+  std::vector<double> one(n);
+  bool first = true;
+  std::fill(out, out + n, 0.0);
+  for (const auto& [lc, sf] : co.terms) {
+    perCase(lc, one.data());
+    for (int i = 0; i < n; ++i) {
+      double v = sf * one[i];
+      if (!co.envelope) out[i] += v;
+      else if (first) out[i] = v;
+      else out[i] = pc.max ? std::max(out[i], v) : std::min(out[i], v);
+    }
+    first = false;
+  }
+}
+
+class Writer {
+ public:
+  Writer(std::ostream& o) : o_(o) {}
+  void Line(const std::string& s = {}) { o_ << s << '\n'; }
+  void Values(const std::string& first, const double* v, int n) {
+    std::string s = first;
+    s.insert(0, first.size() < 10 ? 10 - first.size() : 0, ' ');
+    for (int i = 0; i < n; ++i) {
+      std::string t = SapNumber(v[i]);
+      s += std::string(std::max<size_t>(2, 24 - t.size()), ' ');
+      s += t;
+    }
+    o_ << s << '\n';
+  }
+
+ private:
+  std::ostream& o_;
+};
+
+const char* const kJointColumns = "     JOINT                      U1                      U2"
+                                  "                      U3                      R1"
+                                  "                      R2                      R3";
+const char* const kForceColumns = "     JOINT                      F1                      F2"
+                                  "                      F3                      M1"
+                                  "                      M2                      M3";
+
+// Banner, six lines (the first case's caption among them), then per case the
+// joint lines; later cases open with a caption and the column heading.
+void JointBlock(Writer& w, const SapModel& m, const std::vector<PrintedCase>& cases,
+                const char* banner, const char* columns, const std::vector<int>& joints,
+                const std::vector<std::vector<Dof6>>& values) {
+  w.Line(std::string(" ") + banner);
+  for (size_t c = 0; c < cases.size(); ++c) {
+    if (c == 0) {
+      w.Line();
+      w.Line("  " + cases[c].caption);
+      w.Line();
+      w.Line(columns);
+      w.Line();
+      w.Line();
+    } else {
+      w.Line();
+      w.Line("  " + cases[c].caption);
+      w.Line(columns);
+    }
+    for (int j : joints) {
+      double v[kJointDofs];
+      CaseValues(m, cases[c], kJointDofs,
+                 [&](int lc, double* out) { std::copy_n(values[lc][j].data(), kJointDofs, out); },
+                 v);
+      w.Values(std::to_string(m.joints[j].number), v, kJointDofs);
+    }
+  }
+  if (cases.empty()) {
+    for (int i = 0; i < kReactionHeadLines; ++i) w.Line();
+  }
+  w.Line();
+  w.Line(std::string(" ") + kBlockEnd);
+  w.Line();
+}
+
+}  // namespace
+
+std::string SapNumber(double v) {
+  if (v == 0) return "0";  // no "-0"
+  char buf[40];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  std::string s(buf, ec == std::errc() ? p : buf);
+  for (char& c : s)
+    if (c == 'e') c = 'E';
+  return s;
+}
+
+bool WriteSapOutput(const SapModel& m, const SapResults& r, const std::string& title,
+                    std::ostream& out) {
+  Writer w(out);
+  std::vector<PrintedCase> cases = PrintedCases(m);
+  const int nj = static_cast<int>(m.joints.size()) - 1;
+  w.Line(" " + title);
+  w.Line(" Units: length " + (m.lengthUnit.empty() ? std::string("-") : m.lengthUnit) +
+         ", force " + (m.forceUnit.empty() ? std::string("-") : m.forceUnit));
+  w.Line();
+
+  if (m.output.jointDisp) {
+    std::vector<int> all(nj);
+    for (int j = 1; j <= nj; ++j) all[j - 1] = j;
+    JointBlock(w, m, cases, kJointDisplacementsBanner, kJointColumns, all, r.displacement);
+  }
+  if (m.output.jointReac) {
+    std::vector<int> sprung, held;
+    for (int j = 1; j <= nj; ++j) {
+      bool s = false, h = false;
+      for (int d = 0; d < kJointDofs; ++d) {
+        s = s || (m.joints[j].spring[d] != 0 && m.activeDofs[d]);
+        h = h || (m.joints[j].restrained[d] && m.activeDofs[d]);
+      }
+      if (s) sprung.push_back(j);
+      if (h) held.push_back(j);
+    }
+    JointBlock(w, m, cases, kSpringForcesBanner, kForceColumns, sprung, r.springForce);
+    JointBlock(w, m, cases, kReactionsBanner, kForceColumns, held, r.reaction);
+  }
+  const int nf = static_cast<int>(m.frames.size()) - 1;
+  if (m.output.frameForce && nf > 0) {
+    w.Line(std::string(" ") + kFrameForcesBanner);
+    w.Line();
+    w.Line("  LOAD CASE, then per station: LOC (distance from the first joint)  P  V2  V3  T  M2  M3");
+    for (int i = 0; i < 4; ++i) w.Line();
+    const int nc = static_cast<int>(m.loadCases.size()) - 1;
+    for (int f = 1; f <= nf; ++f) {
+      FrameAxes axes;
+      FrameProperties props;
+      FrameSetup(m, f, axes, props);
+      const int ns = m.frames[f].nseg + 1;
+      // Station forces of every load case: [case][station*6 + component].
+      std::vector<std::vector<double>> st(nc + 1, std::vector<double>(ns * 6, 0.0));
+      for (int c = 1; c <= nc; ++c) {
+        std::vector<LocalSpanLoad> loads = FrameLocalLoads(m, f, c);
+        for (int k = 0; k < ns; ++k) {
+          double x = axes.length * k / (ns - 1);
+          auto v = FrameStationForces(r.frameEndForces[c][f], x, loads);
+          std::copy(v.begin(), v.end(), st[c].begin() + k * 6);
+        }
+      }
+      w.Line(" " + std::string(kElementWord) + " " + std::to_string(m.frames[f].number) + " " +
+             kElementRule + "  " + kFrameHeaderMark + "= " + SapNumber(axes.length));
+      for (const PrintedCase& pc : cases) {
+        w.Line("  " + pc.caption);
+        std::vector<double> v(ns * 6);
+        CaseValues(m, pc, ns * 6, [&](int lc, double* o) { std::copy(st[lc].begin(), st[lc].end(), o); },
+                   v.data());
+        for (int k = 0; k < ns; ++k) {
+          double x = axes.length * k / (ns - 1);
+          w.Values(SapNumber(x), v.data() + k * 6, 6);
+        }
+      }
+      w.Line();
+    }
+    w.Line(std::string(" ") + kBlockEnd);
+    w.Line();
+  }
+  const int nsol = static_cast<int>(m.solids.size()) - 1;
+  if (m.output.solidStress && nsol > 0) {
+    w.Line(std::string(" ") + kSolidStressesBanner);
+    w.Line();
+    w.Line("  Stresses at the corners, global axes: S11 S22 S33 S12 S13 S23");
+    for (int i = 0; i < 4; ++i) w.Line();
+    const int nc = static_cast<int>(m.loadCases.size()) - 1;
+    const std::string head = std::string(" ") + kSolidColumns +
+                             "                     S22                     S33"
+                             "                     S12                     S13"
+                             "                     S23";
+    for (int s = 1; s <= nsol; ++s) {
+      const SapSolid& so = m.solids[s];
+      const SapMaterial& mat = m.materials[so.material];
+      SolidGeometry g = SolidSetup(m, s);
+      std::vector<std::vector<double>> st(nc + 1, std::vector<double>(48, 0.0));
+      for (int c = 1; c <= nc; ++c) {
+        Vec24 u;
+        for (int q = 0; q < 8; ++q)
+          for (int d = 0; d < 3; ++d) u(3 * q + d) = r.displacement[c][so.corners[q]][d];
+        auto cs = SolidCornerStresses(g, mat.e, mat.u, so.incompatible, u);
+        for (int q = 0; q < 8; ++q) std::copy(cs[q].begin(), cs[q].end(), st[c].begin() + q * 6);
+      }
+      w.Line(" " + std::string(kElementWord) + " " + std::to_string(so.number) + " " + kElementRule);
+      for (const PrintedCase& pc : cases) {
+        w.Line("  " + pc.caption);
+        w.Line(head);
+        double v[48];
+        CaseValues(m, pc, 48, [&](int lc, double* o) { std::copy(st[lc].begin(), st[lc].end(), o); }, v);
+        for (int q = 0; q < 8; ++q) w.Values(std::to_string(m.joints[so.corners[q]].number), v + q * 6, 6);
+      }
+    }
+    w.Line();
+    w.Line(std::string(" ") + kBlockEnd);
+    w.Line();
+  }
+  w.Line(std::string(" ") + kEndOfResults);
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+}  // namespace zeb
