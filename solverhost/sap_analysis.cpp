@@ -181,6 +181,9 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   // Loads per case in global joint DOFs.
   std::vector<std::vector<double>> load(nc + 1,
                                         std::vector<double>(static_cast<size_t>(nj + 1) * kJointDofs, 0.0));
+  // Loads applied at the joints themselves, without the span and body loads
+  // that the elements hand to their joints: the reactions balance these.
+  std::vector<std::vector<double>> jointLoad = load;
   std::vector<std::vector<Vec12>> fixedEnd(nc + 1, std::vector<Vec12>(nf + 1, Vec12::Zero()));
   res.appliedTotal.assign(nc + 1, Dof6{});
   auto addTotal = [&](int c, const Eigen::Vector3d& at, const Eigen::Vector3d& f,
@@ -195,7 +198,10 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     const SapLoadCase& lc = m.loadCases[c];
     for (const SapJointLoad& l : lc.jointLoads) {
       const SapJoint& j = m.joints[l.joint];
-      for (int k = 0; k < kJointDofs; ++k) load[c][l.joint * kJointDofs + k] += l.value[k];
+      for (int k = 0; k < kJointDofs; ++k) {
+        load[c][l.joint * kJointDofs + k] += l.value[k];
+        jointLoad[c][l.joint * kJointDofs + k] += l.value[k];
+      }
       addTotal(c, {j.x, j.y, j.z}, {l.value[0], l.value[1], l.value[2]},
                {l.value[3], l.value[4], l.value[5]});
     }
@@ -512,7 +518,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       for (int d = 0; d < kJointDofs; ++d) {
         if (!m.joints[j].restrained[d] || !m.activeDofs[d]) continue;
         size_t id = static_cast<size_t>(j) * kJointDofs + d;
-        res.reaction[c][j][d] = internal[id] - load[c][id] - res.springForce[c][j][d];
+        res.reaction[c][j][d] = internal[id] - jointLoad[c][id] - res.springForce[c][j][d];
       }
     }
   }

@@ -1,0 +1,177 @@
+// Frames against closed forms: bending with shear deformation, span loads,
+// axial force and the local axes turned by ANG.
+
+#include <cmath>
+#include <numbers>
+
+#include "solverhost/sap_output_writer.h"
+#include "solverhost/tests/engine_test_support.h"
+
+namespace zeb::testing {
+namespace {
+
+constexpr double kE = 2.0e6, kNu = 0.2;
+const double kG = kE / (2 * (1 + kNu));
+
+std::string Header(const char* dof = "UX,UY,UZ,RX,RY,RZ") {
+  return std::string("; File test saved now in Ton-m\nSYSTEM\nDOF=") + dof +
+         "  LENGTH=m  FORCE=Ton  PAGE=SECTIONS\n\n";
+}
+const char* kConcrete =
+    "MATERIAL\nNAME=CONC   IDES=C   M=0    W=2.5\nT=0  E= 2.00000000000000E+0006  U= 2.00000000000000E-0001  A=.0000117\n\n";
+
+struct CantileverCase {
+  double ang;
+  double ax, ay, az;  // direction of the member
+};
+
+// A cantilever of 3 m, rectangle 0.5 deep (local 2) by 0.3 wide, 10 T at the
+// tip along -Z (or along +X for a vertical member): tip displacement is bending
+// plus shear in each local plane, the clamped end carries P*L.
+TEST(FrameClosedForm, CantileverTipDeflectionAndEndMoment) {
+  const double L = 3, P = 10, d = 0.5, b = 0.3;
+  const double i33 = b * d * d * d / 12, i22 = d * b * b * b / 12, as = 5.0 / 6.0 * b * d;
+  const double f33 = L * L * L / (3 * kE * i33) + L / (kG * as);
+  const double f22 = L * L * L / (3 * kE * i22) + L / (kG * as);
+  for (double ang : {0.0, 30.0, 90.0, -45.0}) {
+    SCOPED_TRACE(ang);
+    std::ostringstream t;
+    t << Header() << "JOINT\n1   X=0   Y=0   Z=0\n2   X=3   Y=0   Z=0\n\nRESTRAINT\nADD=1  DOF=U1,U2,U3,R1,R2,R3\n\n"
+      << kConcrete << "FRAME SECTION\nNAME=B MAT=CONC SH=R T=0.5,0.3\n\nFRAME\n1 J=1,2 SEC=B NSEG=2  ANG=" << ang
+      << "\nLOAD\nNAME=TIP  SW=0  CSYS=0\nTYPE=FORCE\nADD=2  UX=0 UY=0 UZ=-10 RX=0  RY=0 RZ=0\nOUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TIP\nEND\n";
+    Solved s = SolveText(t.str());
+    ASSERT_TRUE(s.ok);
+    double c = std::cos(ang * std::numbers::pi / 180), sn = std::sin(ang * std::numbers::pi / 180);
+    EXPECT_NEAR(s.U(2)[2], -P * (c * c * f33 + sn * sn * f22), 1e-12);
+    EXPECT_NEAR(s.U(2)[1], P * sn * c * (f33 - f22), 1e-12);
+    EXPECT_NEAR(s.R(1)[2], P, 1e-9);
+    EXPECT_NEAR(s.R(1)[4], -P * L, 1e-9);  // moment about Y holding the tip load
+    auto st = FrameStationForces(s.results.frameEndForces[1][1], 0.0, {});
+    EXPECT_NEAR(st[5], -P * c * L, 1e-9);   // M3: hogging at the support
+    EXPECT_NEAR(st[4], P * sn * L, 1e-9);   // M2
+    EXPECT_NEAR(st[1], -P * c, 1e-9);       // V2
+    auto mid = FrameStationForces(s.results.frameEndForces[1][1], L / 2, {});
+    EXPECT_NEAR(mid[5], -P * c * L / 2, 1e-9);
+    ExpectEquilibrium(s);
+  }
+}
+
+// A vertical member has local 2 along +X; ANG=90 turns it to +Y.
+TEST(FrameClosedForm, VerticalMemberLocalAxes) {
+  const double L = 3, P = 10, d = 0.5, b = 0.3;
+  const double i33 = b * d * d * d / 12, i22 = d * b * b * b / 12, as = 5.0 / 6.0 * b * d;
+  struct Case {
+    double ang;
+    double expectUx;
+  } cases[] = {{0, P * (L * L * L / (3 * kE * i33) + L / (kG * as))},
+               {90, P * (L * L * L / (3 * kE * i22) + L / (kG * as))}};
+  for (const Case& k : cases) {
+    std::ostringstream t;
+    t << Header() << "JOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=3\nRESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\n"
+      << kConcrete << "FRAME SECTION\nNAME=C MAT=CONC SH=R T=0.5,0.3\nFRAME\n1 J=1,2 SEC=C NSEG=1 ANG=" << k.ang
+      << "\nLOAD\nNAME=H SW=0 CSYS=0\nTYPE=FORCE\nADD=2 UX=10\nEND\n";
+    Solved s = SolveText(t.str());
+    ASSERT_TRUE(s.ok);
+    EXPECT_NEAR(s.U(2)[0], k.expectUx, 1e-12) << k.ang;
+    ExpectEquilibrium(s);
+  }
+}
+
+// The slab strip frame as the post-tensioned slab calculator writes it: a
+// plane frame with span loads. A simply supported beam of two halves under a
+// uniform load: midspan deflection 5wL^4/384EI + wL^2/8GAs, M = wL^2/8.
+TEST(FrameClosedForm, SimplySupportedBeamUnderSpanLoad) {
+  const double L = 8, w = 2.5, d = 0.25, b = 8;
+  const double i = b * d * d * d / 12, as = 5.0 / 6.0 * b * d;
+  std::string t = Header("UX,UZ,RY") +
+                  "JOINT\n 1 X=0.00000 Y=0.00000 Z=3.00000\n 2 X=4.00000 Y=0.00000 Z=3.00000\n"
+                  " 3 X=8.00000 Y=0.00000 Z=3.00000\n\nRESTRAINT\n  ADD=1  DOF=U1,U3\n  ADD=3  DOF=U3\nPATTERN\nNAME=DEFAULT\n\n"
+                  "MATERIAL\nNAME=CONC  IDES=S  M=0  W=0\nT=0  E= 2.00000000000000E+0006  U= 2.00000000000000E-0001  A=0\n\n"
+                  "FRAME SECTION\nNAME=DAM MAT=CONC SH=R T=0.25,8\n\nFRAME\n1 J=1,2 SEC=DAM NSEG=2  ANG=0\n"
+                  "2 J=2,3 SEC=DAM NSEG=2  ANG=0\nLOAD\nNAME=TINHTAI  SW=1  CSYS=0\nTYPE=DISTRIBUTED SPAN\n"
+                  "ADD=1 RD=0,1  UZ=-2.500,-2.500\nADD=2 RD=0,1  UZ=-2.500,-2.500\nOUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
+  Solved s = SolveText(t);
+  ASSERT_TRUE(s.ok);
+  EXPECT_NEAR(s.U(2)[2], -(5 * w * std::pow(L, 4) / (384 * kE * i) + w * L * L / (8 * kG * as)), 1e-12);
+  EXPECT_NEAR(s.R(1)[2], w * L / 2, 1e-9);
+  EXPECT_NEAR(s.R(3)[2], w * L / 2, 1e-9);
+  auto loads = FrameLocalLoads(s.model, 1, 1);
+  auto mid = FrameStationForces(s.results.frameEndForces[1][1], 4.0, loads);
+  EXPECT_NEAR(mid[5], w * L * L / 8, 1e-9);  // sagging is positive M3
+  EXPECT_NEAR(mid[1], 0.0, 1e-9);
+  auto start = FrameStationForces(s.results.frameEndForces[1][1], 0.0, loads);
+  EXPECT_NEAR(start[1], -w * L / 2, 1e-9);
+  EXPECT_NEAR(start[5], 0.0, 1e-9);
+  ExpectEquilibrium(s);
+}
+
+// Trapezoidal and partial span loads on one simply supported element:
+// reactions and the moment at midspan from statics.
+TEST(FrameClosedForm, TrapezoidalAndPartialSpanLoads) {
+  const double L = 6;
+  struct Case {
+    const char* load;
+    double ra, rb, midMoment;
+  } cases[] = {
+      // triangle 0 -> 3: R = wL/6, wL/3; M(L/2) = wL^2/16
+      {"RD=0,1  UZ=0,-3", 3 * L / 6, 3 * L / 3, 3 * L * L / 16},
+      // uniform 2 over the middle half: R = L/2 each; M = R L/2 - 2 (L/4)^2 / 2
+      {"RD=0.25,0.75  UZ=-2,-2", L / 2, L / 2, L / 2 * L / 2 - 2 * (L / 4) * (L / 4) / 2},
+      // trapezoid 1 -> 2 over the whole span
+      {"RD=0,1  UZ=-1,-2", L * (1.0 / 2 + 1.0 / 6), L * (1.0 / 2 + 1.0 / 3),
+       L * (1.0 / 2 + 1.0 / 6) * L / 2 - (L / 2) * (L / 2) / 2 - (L / 2) * (L / 2) * (0.5 / 2) / 3},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.load);
+    std::string t = Header("UX,UZ,RY") +
+                    "JOINT\n1 X=0 Y=0 Z=0\n2 X=6 Y=0 Z=0\nRESTRAINT\nADD=1 DOF=U1,U3\nADD=2 DOF=U3\n" + kConcrete +
+                    "FRAME SECTION\nNAME=S MAT=CONC SH=R T=0.6,0.3\nFRAME\n1 J=1,2 SEC=S NSEG=4 ANG=0\n"
+                    "LOAD\nNAME=Q SW=0 CSYS=0\nTYPE=DISTRIBUTED SPAN\nADD=1 " +
+                    k.load + "\nEND\n";
+    Solved s = SolveText(t);
+    ASSERT_TRUE(s.ok);
+    EXPECT_NEAR(s.R(1)[2], k.ra, 1e-9);
+    EXPECT_NEAR(s.R(2)[2], k.rb, 1e-9);
+    auto mid = FrameStationForces(s.results.frameEndForces[1][1], L / 2, FrameLocalLoads(s.model, 1, 1));
+    EXPECT_NEAR(mid[5], k.midMoment, 1e-9);
+    auto end = FrameStationForces(s.results.frameEndForces[1][1], L, FrameLocalLoads(s.model, 1, 1));
+    EXPECT_NEAR(end[5], 0.0, 1e-9);
+    EXPECT_NEAR(end[1], k.rb, 1e-9);
+    ExpectEquilibrium(s);
+  }
+}
+
+// An inclined bar: the end moves P L / EA along its axis; self weight of a
+// fixed-fixed beam gives the clamped-end moment wL^2/12 whatever the shear area.
+TEST(FrameClosedForm, AxialBarAndSelfWeight) {
+  std::string t = Header() +
+                  "JOINT\n1 X=0 Y=0 Z=0\n2 X=1 Y=2 Z=2\nRESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\n" + kConcrete +
+                  "FRAME SECTION\nNAME=P MAT=CONC SH=P T=0.2\nFRAME\n1 J=1,2 SEC=P NSEG=1 ANG=0\n"
+                  "LOAD\nNAME=N SW=0 CSYS=0\nTYPE=FORCE\nADD=2 UX=" + SapNumber(5.0 / 3) + " UY=" +
+                  SapNumber(10.0 / 3) + " UZ=" + SapNumber(10.0 / 3) + "\nEND\n";
+  Solved s = SolveText(t);
+  ASSERT_TRUE(s.ok);
+  const double a = std::numbers::pi * 0.01;
+  const double delta = 5.0 * 3 / (kE * a);
+  EXPECT_NEAR(s.U(2)[0], delta / 3, 1e-12);
+  EXPECT_NEAR(s.U(2)[1], 2 * delta / 3, 1e-12);
+  EXPECT_NEAR(s.U(2)[2], 2 * delta / 3, 1e-12);
+  ExpectEquilibrium(s);
+
+  std::string fixed = Header() +
+                      "JOINT\n1 X=0 Y=0 Z=0\n2 X=5 Y=0 Z=0\nRESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\nADD=2 DOF=U1,U2,U3,R1,R2,R3\n" +
+                      kConcrete + "FRAME SECTION\nNAME=S MAT=CONC SH=R T=0.6,0.3\nFRAME\n1 J=1,2 SEC=S NSEG=2 ANG=0\n"
+                      "LOAD\nNAME=DEAD SW=1.1 CSYS=0\nEND\n";
+  Solved g = SolveText(fixed);
+  ASSERT_TRUE(g.ok);
+  const double w = 2.5 * 0.18 * 1.1, L = 5;
+  EXPECT_NEAR(g.R(1)[2], w * L / 2, 1e-9);
+  auto st = FrameStationForces(g.results.frameEndForces[1][1], 0, FrameLocalLoads(g.model, 1, 1));
+  EXPECT_NEAR(st[5], -w * L * L / 12, 1e-9);
+  auto mid = FrameStationForces(g.results.frameEndForces[1][1], L / 2, FrameLocalLoads(g.model, 1, 1));
+  EXPECT_NEAR(mid[5], w * L * L / 24, 1e-9);
+  ExpectEquilibrium(g);
+}
+
+}  // namespace
+}  // namespace zeb::testing
