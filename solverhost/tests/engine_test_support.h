@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -72,6 +74,7 @@ inline void ExpectEquilibrium(const Solved& s, double tol = 1e-9) {
 struct BrickMesh {
   int nx, ny, nz;
   double lx, ly, lz;
+  std::map<long, std::array<double, 3>> moved;  // joints placed elsewhere
   long Node(int i, int j, int k) const { return 1 + i + (nx + 1L) * (j + (ny + 1L) * k); }
   double X(int i) const { return lx * i / nx; }
   double Y(int j) const { return ly * j / ny; }
@@ -82,8 +85,12 @@ struct BrickMesh {
     o << "JOINT\n";
     for (int k = 0; k <= nz; ++k)
       for (int j = 0; j <= ny; ++j)
-        for (int i = 0; i <= nx; ++i)
-          o << Node(i, j, k) << "   X=" << X(i) << "   Y=" << Y(j) << "   Z=" << Z(k) << "\n";
+        for (int i = 0; i <= nx; ++i) {
+          long n = Node(i, j, k);
+          auto it = moved.find(n);
+          std::array<double, 3> p = it != moved.end() ? it->second : std::array<double, 3>{X(i), Y(j), Z(k)};
+          o << n << "   X=" << p[0] << "   Y=" << p[1] << "   Z=" << p[2] << "\n";
+        }
     return o.str();
   }
   std::string Solids(const std::string& mat, const char* inc = "Y") const {
