@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <chrono>
 #include <thread>
 
 #include <cholmod.h>
+#include <omp.h>
 
 namespace zeb {
 namespace {
@@ -115,6 +117,11 @@ std::vector<LocalSpanLoad> FrameLocalLoads(const SapModel& m, int f, int lc) {
 }
 
 bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
+  const auto start = std::chrono::steady_clock::now();
+  auto stage = [&](const std::string& what) {
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    log.Add(what + " (" + std::to_string(ms) + " ms).");
+  };
   const int nj = static_cast<int>(m.joints.size()) - 1;
   const int nf = static_cast<int>(m.frames.size()) - 1;
   const int ns = static_cast<int>(m.solids.size()) - 1;
@@ -247,21 +254,34 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
   }
 
-  // A load on a DOF that nothing stiffens cannot be carried.
+  // A joint load along a DOF that the model leaves out (not in the SYSTEM
+  // DOF set, or stiffened by no element or spring, such as a moment on a joint
+  // that only solids meet) has nothing to act on: like the commercial engines
+  // we leave it out, and the log names every such load.
+  int dropped = 0;
   for (int c = 1; c <= nc; ++c) {
-    for (int j = 1; j <= nj; ++j) {
+    for (const SapJointLoad& l : m.loadCases[c].jointLoads) {
+      const SapJoint& jt = m.joints[l.joint];
       for (int k = 0; k < kJointDofs; ++k) {
-        size_t d = static_cast<size_t>(j) * kJointDofs + k;
-        if (load[c][d] != 0 && m.activeDofs[k] && !m.joints[j].restrained[k] && !stiff[d]) {
-          log.Add("Load case " + m.loadCases[c].name + ": joint " +
-                  std::to_string(m.joints[j].number) + " is loaded in " + kDofNames[k] +
-                  ", which no element or spring resists.");
-          ok = false;
+        size_t d = static_cast<size_t>(l.joint) * kJointDofs + k;
+        if (l.value[k] == 0 || jt.restrained[k] || (m.activeDofs[k] && stiff[d])) continue;
+        if (load[c][d] == 0 && jointLoad[c][d] == 0) continue;  // already taken out
+        if (++dropped <= 100) {
+          log.Add("Warning: load case " + m.loadCases[c].name + ", joint " + std::to_string(jt.number) +
+                  ": the load " + kDofNames[k] + "=" + std::to_string(jointLoad[c][d]) + " is left out: " +
+                  (m.activeDofs[k] ? "no element or spring stiffens that direction there."
+                                   : "that direction is not in the model's DOF set."));
         }
+        Eigen::Vector3d f = Eigen::Vector3d::Zero(), mo = Eigen::Vector3d::Zero();
+        (k < 3 ? f : mo)(k % 3) = -jointLoad[c][d];
+        addTotal(c, {jt.x, jt.y, jt.z}, f, mo);
+        load[c][d] = 0;
+        jointLoad[c][d] = 0;
       }
     }
   }
-  if (!ok) return false;
+  if (dropped > 100)
+    log.Add("Warning: " + std::to_string(dropped) + " joint loads were left out in all (the first 100 are listed).");
 
   // Sparsity of the upper triangle, from the joints each joint is tied to.
   std::vector<std::vector<int>> adj(nj + 1);
@@ -358,9 +378,14 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       if (e >= 0 && m.joints[j].spring[c] != 0) k.x[k.Find(e, e)] += m.joints[j].spring[c];
     }
 
+  stage("Stiffness assembled: " + std::to_string(k.x.size()) + " terms");
   // Solve.
   std::vector<double> u(static_cast<size_t>(neq) * std::max(nc, 1), 0.0);
   if (neq > 0 && nc > 0) {
+    // The sparse factorization opens a short parallel region for every
+    // supernode; their start-up costs more than the work they share (by far
+    // on a busy machine), while the dense kernels keep all cores busy anyway.
+    omp_set_max_active_levels(0);
     CholmodSession cs;
     cholmod_common& cc = cs.c;
     cc.print = 0;
@@ -386,6 +411,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       return false;
     }
     cholmod_factorize(&a, cs.l, &cc);
+    stage("Factored: " + std::to_string(static_cast<long>(cc.lnz)) + " terms in the factor");
     bool llt = cc.status == CHOLMOD_OK && cs.l->minor == static_cast<size_t>(neq);
     double rcond = llt ? cholmod_rcond(cs.l, &cc) : 0.0;
     if (!llt || rcond < 1e-14) {
@@ -454,6 +480,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       return false;
     }
     std::copy_n(static_cast<double*>(x->x), u.size(), u.begin());
+    stage("Solved");
     cholmod_free_dense(&x, &cc);
     for (double v : u) {
       if (!std::isfinite(v)) {

@@ -125,15 +125,13 @@ TEST(SolidClosedForm, RigidBlockOnSprings) {
   ExpectEquilibrium(s, 1e-7);
 }
 
-TEST(SolidClosedForm, MechanismAndUnheldLoadAreReported) {
+TEST(SolidClosedForm, MechanismIsReported) {
   BrickMesh mesh{1, 1, 1, 2, 2, 1};
   struct Case {
     std::string springs, load, expect;
   } cases[] = {
       // Vertical springs only: the block can slide in X and Y and turn about Z.
       {"U3=1000", "UZ=-8", "Mechanism: joint"},
-      // Held, but a moment on a joint that only solids touch.
-      {"U1=100 U2=100 U3=1000", "RX=5", "is loaded in RX, which no element or spring resists."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expect);
@@ -153,6 +151,29 @@ TEST(SolidClosedForm, MechanismAndUnheldLoadAreReported) {
                              [&](const std::string& l) { return l.find(c.expect) != std::string::npos; });
     EXPECT_TRUE(found);
   }
+}
+
+// A moment on a joint that only solids meet has nothing to act on: it is left
+// out with a warning naming it, and the rest of the load is carried.
+TEST(SolidClosedForm, MomentOnSolidJointIsLeftOutWithWarning) {
+  BrickMesh mesh{1, 1, 1, 2, 2, 1};
+  std::ostringstream t;
+  t << Header(1e6, 0.2) << mesh.Joints() << "SPRING\n";
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= 1; ++i) t << "ADD=" << mesh.Node(i, j, 0) << "  U1=100 U2=100 U3=1000\n";
+  t << mesh.Solids("BTDAI") << "LOAD\nNAME=LOAD1 SW=0 CSYS=0\nTYPE=FORCE\nADD=" << mesh.Node(1, 1, 1)
+    << "  UX=0 UY=0 UZ=-8 RX=5  RY=-3 RZ=0\nEND\n";
+  Solved s = SolveText(t.str());
+  ASSERT_TRUE(s.ok);
+  int warnings = 0;
+  for (const std::string& l : s.log.lines)
+    if (l.find("Warning: load case LOAD1, joint " + std::to_string(mesh.Node(1, 1, 1))) == 0) ++warnings;
+  EXPECT_EQ(warnings, 2);
+  double vertical = 0;
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= 1; ++i) vertical += s.S(mesh.Node(i, j, 0))[2];
+  EXPECT_NEAR(vertical, 8.0, 1e-9);
+  ExpectEquilibrium(s);
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+// The engine against CalculiX on a brick mesh on springs: nx x ny x nz bricks
+// with incompatible modes (C3D8I there), vertical and horizontal grounded
+// springs under every bottom joint, joint loads on the top. The mesh size
+// comes from ZEB_BENCH_MESH ("60x60x20", about 80,000 joints); the default
+// is small so that a plain run stays short. Both runs read their input file,
+// solve, and write the joint displacements.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "solverhost/sap_engine_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Mesh {
+  int nx = 20, ny = 20, nz = 8;
+  double dx = 0.25, dy = 0.25, dz = 0.1;
+  long Node(int i, int j, int k) const { return 1 + i + (nx + 1L) * (j + (ny + 1L) * k); }
+};
+
+Mesh MeshFromEnvironment() {
+  Mesh m;
+  if (const char* s = std::getenv("ZEB_BENCH_MESH")) {
+    std::sscanf(s, "%dx%dx%d", &m.nx, &m.ny, &m.nz);
+  }
+  return m;
+}
+
+const double kE = 2650000, kNu = 0.2, kVertical = 2000, kHorizontal = 300;
+
+double Load(int i, int j) { return -1.0 - 0.01 * ((i * 7 + j * 3) % 11); }
+
+std::string SapModel(const Mesh& m) {
+  std::ostringstream o;
+  o.precision(17);
+  o << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton  PAGE=SECTIONS\nJOINT\n";
+  for (int k = 0; k <= m.nz; ++k)
+    for (int j = 0; j <= m.ny; ++j)
+      for (int i = 0; i <= m.nx; ++i)
+        o << m.Node(i, j, k) << "   X=" << i * m.dx << "   Y=" << j * m.dy << "   Z=" << k * m.dz << "\n";
+  o << "SPRING\n";
+  for (int j = 0; j <= m.ny; ++j)
+    for (int i = 0; i <= m.nx; ++i)
+      o << "ADD=" << m.Node(i, j, 0) << "  U1=" << kHorizontal << " U2=" << kHorizontal << " U3=" << kVertical << "\n";
+  o << "MATERIAL\nNAME=BTDAI   IDES=C   M=0    W=0\nT=0  E=" << kE << "  U=" << kNu << "  A=.0000117\nSOLID\n";
+  long n = 0;
+  for (int k = 0; k < m.nz; ++k)
+    for (int j = 0; j < m.ny; ++j)
+      for (int i = 0; i < m.nx; ++i)
+        o << ++n << "   J=" << m.Node(i, j, k) << "," << m.Node(i, j, k + 1) << "," << m.Node(i + 1, j, k) << ","
+          << m.Node(i + 1, j, k + 1) << "," << m.Node(i, j + 1, k) << "," << m.Node(i, j + 1, k + 1) << ","
+          << m.Node(i + 1, j + 1, k) << "," << m.Node(i + 1, j + 1, k + 1) << "   MAT=BTDAI  I=Y\n";
+  o << "LOAD\nNAME=LOAD1 SW=0  CSYS=0\nTYPE=FORCE\n";
+  for (int j = 0; j <= m.ny; ++j)
+    for (int i = 0; i <= m.nx; ++i) o << "ADD=" << m.Node(i, j, m.nz) << "  UX=0.05 UZ=" << Load(i, j) << "\n";
+  o << "OUTPUT\nELEM=JOINT  TYPE=DISP  LOAD=LOAD1\nEND\n";
+  return o.str();
+}
+
+std::string R(double v) {
+  std::ostringstream o;
+  o.precision(14);
+  o << v;
+  std::string t = o.str();
+  if (t.find_first_of(".eE") == std::string::npos) t += ".";
+  return t;
+}
+
+std::string CcxModel(const Mesh& m) {
+  std::ostringstream o;
+  o << "*NODE, NSET=NALL\n";
+  for (int k = 0; k <= m.nz; ++k)
+    for (int j = 0; j <= m.ny; ++j)
+      for (int i = 0; i <= m.nx; ++i)
+        o << m.Node(i, j, k) << ", " << R(i * m.dx) << ", " << R(j * m.dy) << ", " << R(k * m.dz) << "\n";
+  o << "*ELEMENT, TYPE=C3D8I, ELSET=EALL\n";
+  long n = 0;
+  for (int k = 0; k < m.nz; ++k)
+    for (int j = 0; j < m.ny; ++j)
+      for (int i = 0; i < m.nx; ++i)
+        o << ++n << ", " << m.Node(i, j, k) << ", " << m.Node(i + 1, j, k) << ", " << m.Node(i + 1, j + 1, k) << ", "
+          << m.Node(i, j + 1, k) << ", " << m.Node(i, j, k + 1) << ", " << m.Node(i + 1, j, k + 1) << ", "
+          << m.Node(i + 1, j + 1, k + 1) << ", " << m.Node(i, j + 1, k + 1) << "\n";
+  const long base = n + 1;
+  for (int d = 1; d <= 3; ++d) {
+    o << "*ELEMENT, TYPE=SPRING1, ELSET=ESP" << d << "\n";
+    long e = base + (d - 1) * (m.nx + 1L) * (m.ny + 1L);
+    for (int j = 0; j <= m.ny; ++j)
+      for (int i = 0; i <= m.nx; ++i) o << e++ << ", " << m.Node(i, j, 0) << "\n";
+    o << "*SPRING, ELSET=ESP" << d << "\n" << d << "\n" << R(d == 3 ? kVertical : kHorizontal) << "\n";
+  }
+  o << "*MATERIAL, NAME=M\n*ELASTIC\n" << R(kE) << ", " << R(kNu) << "\n*SOLID SECTION, ELSET=EALL, MATERIAL=M\n"
+    << "*STEP\n*STATIC\n*CLOAD\n";
+  for (int j = 0; j <= m.ny; ++j)
+    for (int i = 0; i <= m.nx; ++i)
+      o << m.Node(i, j, m.nz) << ", 1, 0.05\n" << m.Node(i, j, m.nz) << ", 3, " << R(Load(i, j)) << "\n";
+  o << "*NODE PRINT, NSET=NALL\nU\n*END STEP\n";
+  return o.str();
+}
+
+fs::path MakeDir() {
+  char t[] = "/tmp/zeb-bench-XXXXXX";
+  return mkdtemp(t);
+}
+
+void BM_Engine(benchmark::State& state) {
+  Mesh m = MeshFromEnvironment();
+  fs::path dir = MakeDir();
+  fs::path model = dir / "MONG.s2k";
+  std::ofstream(model) << SapModel(m);
+  for (auto _ : state) {
+    if (!zeb::RunSapEngine(model.string())) state.SkipWithError("the engine failed; see MONG.log");
+  }
+  state.counters["joints"] = (m.nx + 1.0) * (m.ny + 1) * (m.nz + 1);
+  if (std::getenv("ZEB_BENCH_KEEP")) {
+    std::fprintf(stderr, "engine files kept in %s\n", dir.c_str());
+  } else {
+    fs::remove_all(dir);
+  }
+}
+
+void BM_CalculiX(benchmark::State& state) {
+  Mesh m = MeshFromEnvironment();
+  if (std::system("command -v ccx > /dev/null 2>&1") != 0) {
+    state.SkipWithError("ccx not installed");
+    return;
+  }
+  fs::path dir = MakeDir();
+  std::ofstream(dir / "job.inp") << CcxModel(m);
+  const std::string threads = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+  const std::string cmd = "cd '" + dir.string() + "' && OMP_NUM_THREADS=" + threads +
+                          " CCX_NPROC_EQUATION_SOLVER=" + threads + " ccx -i job > job.txt 2>&1";
+  for (auto _ : state) {
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("ccx failed");
+  }
+  state.counters["joints"] = (m.nx + 1.0) * (m.ny + 1) * (m.nz + 1);
+  if (std::getenv("ZEB_BENCH_KEEP")) {
+    std::fprintf(stderr, "CalculiX files kept in %s\n", dir.c_str());
+  } else {
+    fs::remove_all(dir);
+  }
+}
+
+BENCHMARK(BM_Engine)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_CalculiX)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
