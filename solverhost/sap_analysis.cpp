@@ -324,6 +324,8 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   k.x.assign(k.i.size(), 0.0);
   std::vector<std::vector<int>>().swap(adj);
 
+  // Element matrices are computed in parallel a batch at a time and added in
+  // element order, so that every run gives the same digits.
   auto scatter = [&](const int* dofs, int n, const double* ke) {
     for (int b = 0; b < n; ++b) {
       int col = dofs[b];
@@ -332,9 +334,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         int row = dofs[a];
         if (row < 0 || row > col) continue;
         double v = ke[a + b * n];
-        if (v == 0) continue;
-        long pos = k.Find(row, col);
-        std::atomic_ref<double>(k.x[pos]).fetch_add(v, std::memory_order_relaxed);
+        if (v != 0) k.x[k.Find(row, col)] += v;
       }
     }
   };
@@ -348,23 +348,30 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
     scatter(dofs, 12, ke.data());
   }
-  std::atomic<bool> solidsOk{true};
   std::vector<char> badSolid(ns + 1, 0);
-  ParallelFor(ns, [&](size_t i) {
-    int s = static_cast<int>(i) + 1;
-    const SapSolid& so = m.solids[s];
-    const SapMaterial& mat = m.materials[so.material];
-    Mat24 ke;
-    if (!SolidStiffness(SolidSetup(m, s), mat.e, mat.u, so.incompatible, ke)) {
-      badSolid[s] = 1;
-      solidsOk = false;
-      return;
+  bool solidsOk = true;
+  constexpr int kBatch = 4096;
+  std::vector<Mat24> batch(std::min(ns, kBatch));
+  for (int first = 1; first <= ns; first += kBatch) {
+    const int count = std::min(kBatch, ns - first + 1);
+    ParallelFor(count, [&](size_t i) {
+      int s = first + static_cast<int>(i);
+      const SapSolid& so = m.solids[s];
+      const SapMaterial& mat = m.materials[so.material];
+      if (!SolidStiffness(SolidSetup(m, s), mat.e, mat.u, so.incompatible, batch[i])) badSolid[s] = 1;
+    });
+    for (int i = 0; i < count; ++i) {
+      int s = first + i;
+      if (badSolid[s]) {
+        solidsOk = false;
+        continue;
+      }
+      int dofs[24];
+      for (int c = 0; c < 8; ++c)
+        for (int d = 0; d < 3; ++d) dofs[3 * c + d] = eq[m.solids[s].corners[c] * kJointDofs + d];
+      scatter(dofs, 24, batch[i].data());
     }
-    int dofs[24];
-    for (int c = 0; c < 8; ++c)
-      for (int d = 0; d < 3; ++d) dofs[3 * c + d] = eq[so.corners[c] * kJointDofs + d];
-    scatter(dofs, 24, ke.data());
-  });
+  }
   if (!solidsOk) {
     for (int s = 1; s <= ns; ++s)
       if (badSolid[s])

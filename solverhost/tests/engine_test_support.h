@@ -72,6 +72,8 @@ inline void ExpectEquilibrium(const Solved& s, double tol = 1e-9) {
 // 1 + i + (nx+1)*(j + (ny+1)*k), solids with the corner order of the
 // foundation models: (x0,y0,z0) (x0,y0,z1) (x1,y0,z0) (x1,y0,z1) (x0,y1,z0) ...
 struct BrickMesh {
+  BrickMesh(int nx_, int ny_, int nz_, double lx_, double ly_, double lz_)
+      : nx(nx_), ny(ny_), nz(nz_), lx(lx_), ly(ly_), lz(lz_) {}
   int nx, ny, nz;
   double lx, ly, lz;
   std::map<long, std::array<double, 3>> moved;  // joints placed elsewhere

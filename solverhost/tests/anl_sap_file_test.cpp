@@ -1,0 +1,143 @@
+// The exported AnlSapFile, loaded from libsolverhost.so by name as the main
+// program binds it: its result rule, the log beside the model, and two calls
+// at once.
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "core/sap_output_landmarks.h"
+#include "solverhost/tests/engine_test_support.h"
+
+namespace zeb::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using AnlSapFileFn = bool (*)(const char*);
+
+AnlSapFileFn LoadExport() {
+  static void* lib = dlopen(ZEB_SOLVERHOST_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  if (!lib) return nullptr;
+  return reinterpret_cast<AnlSapFileFn>(dlsym(lib, "AnlSapFile"));
+}
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char t[] = "/tmp/zeb-anl-XXXXXX";
+    path = mkdtemp(t);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Block(int n, double load) {
+  BrickMesh mesh{n, n, 2, 2, 2, 0.8};
+  std::ostringstream t;
+  t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton  PAGE=SECTIONS\n" << mesh.Joints() << "SPRING\n";
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) t << "ADD=" << mesh.Node(i, j, 0) << "  U1=50 U2=50 U3=1000\n";
+  t << "MATERIAL\nNAME=BTDAI   IDES=C   M=0    W=2.5\nT=0  E=2650000  U=0.2  A=.0000117\n" << mesh.Solids("BTDAI")
+    << "LOAD\nNAME=LOAD1 SW=1.1  CSYS=0\nTYPE=FORCE\nADD=" << mesh.Node(n / 2, n / 2, 2) << "  UZ=" << -load << "\nEND\n";
+  return t.str();
+}
+
+const char* const kFrameModel =
+    "SYSTEM\nDOF=UX,UZ,RY  LENGTH=m  FORCE=Ton  PAGE=SECTIONS\n\nJOINT\n 1 X=0.00000 Y=0.00000 Z=0.00000\n"
+    " 2 X=4.00000 Y=0.00000 Z=0.00000\n\nRESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1,R2,R3\nPATTERN\nNAME=DEFAULT\n\n"
+    "MATERIAL\nNAME=CONC  IDES=S  M=0  W=0\nT=0  E= 2.40000000000000E+0006  U= 2.00000000000000E-0001  A=0\n\n"
+    "FRAME SECTION\nNAME=DAM MAT=CONC SH=R T=0.5,0.3\n\nFRAME\n1 J=1,2 SEC=DAM NSEG=1  ANG=0\n";
+
+struct Case {
+  const char* name;
+  std::string model;     // written to <dir>/M.S2K; empty: no model file
+  std::string argument;  // relative to the folder
+  bool expected;
+  const char* logText;   // expected in the log
+};
+
+TEST(AnlSapFile, ResultRule) {
+  AnlSapFileFn anl = LoadExport();
+  ASSERT_NE(anl, nullptr) << dlerror();
+  const std::string good = std::string(kFrameModel) +
+                           "LOAD\nNAME=TT  SW=1  CSYS=0\nTYPE=DISTRIBUTED SPAN\nADD=1 RD=0,1  UZ=-2.500,-2.500\n"
+                           "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TT\nEND\n";
+  const Case cases[] = {
+      {"good model, upper-case extension, blanks around the path", good, "  M.S2K  ", true, "Output written to"},
+      {"missing model", "", "M.S2K", false, "The model file"},
+      {"unsupported block", std::string(kFrameModel) + "SHELL SECTION\nNAME=S1 MAT=CONC TH=0.2\nEND\n", "M.S2K", false,
+       "SHELL SECTION, line 22: the block SHELL SECTION is not analysed by this engine"},
+      {"unsupported item", std::string(kFrameModel) + "LOAD\nNAME=TT SW=0 CSYS=0\nTYPE=FORCE\nADD=2 UZ=1 TEMP=5\nEND\n",
+       "M.S2K", false, "LOAD, line 25: the item TEMP= is not analysed by this engine"},
+      {"failed solve: a mechanism",
+       "SYSTEM\nDOF=UX,UZ,RY\nJOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\nRESTRAINT\nADD=1 DOF=U3\n"
+       "MATERIAL\nNAME=C IDES=C M=0 W=0\nT=0 E=2E6 U=0.2 A=0\nFRAME SECTION\nNAME=B MAT=C SH=R T=0.5,0.3\n"
+       "FRAME\n1 J=1,2 SEC=B NSEG=1 ANG=0\nLOAD\nNAME=L SW=0 CSYS=0\nTYPE=FORCE\nADD=2 UZ=-1\nEND\n",
+       "M.S2K", false, "Mechanism: joint"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    if (!c.model.empty()) std::ofstream(dir.path / "M.S2K") << c.model;
+    // An output and a log of an earlier run must not decide this one.
+    std::ofstream(dir.path / "M.out") << "old output\n";
+    std::ofstream(dir.path / "M.log") << (c.expected ? sap_out::kAnalysisIncomplete : sap_out::kAnalysisComplete) << "\n";
+    std::string arg = c.argument;
+    size_t lead = arg.find_first_not_of(' ');
+    arg.insert(lead, (dir.path / "").string());
+    EXPECT_EQ(anl(arg.c_str()), c.expected);
+    std::string log = Slurp(dir.path / "M.log");
+    EXPECT_NE(log.find(c.logText), std::string::npos) << log;
+    EXPECT_NE(log.find(c.expected ? sap_out::kAnalysisComplete : sap_out::kAnalysisIncomplete), std::string::npos);
+    if (!c.expected) {
+      EXPECT_EQ(log.find(sap_out::kAnalysisComplete), std::string::npos);
+      EXPECT_FALSE(fs::exists(dir.path / "M.out")) << "a failed run leaves no output";
+    } else {
+      EXPECT_NE(Slurp(dir.path / "M.out").find(sap_out::kFrameForcesBanner), std::string::npos);
+    }
+    // Nothing but the model, its output and its log is left in the folder.
+    for (const auto& e : fs::directory_iterator(dir.path)) {
+      std::string n = e.path().filename().string();
+      EXPECT_TRUE(n == "M.S2K" || n == "M.out" || n == "M.log") << n;
+    }
+  }
+  EXPECT_FALSE(anl(nullptr));
+}
+
+TEST(AnlSapFile, TwoCallsAtOnceOnDifferentModels) {
+  AnlSapFileFn anl = LoadExport();
+  ASSERT_NE(anl, nullptr) << dlerror();
+  TempDir dir;
+  const fs::path a = dir.path / "A.s2k", b = dir.path / "B.s2k";
+  std::ofstream(a) << Block(12, 10);
+  std::ofstream(b) << Block(14, 20);
+  bool ra = false, rb = false;
+  std::thread ta([&] { ra = anl(a.c_str()); });
+  std::thread tb([&] { rb = anl(b.c_str()); });
+  ta.join();
+  tb.join();
+  EXPECT_TRUE(ra) << Slurp(dir.path / "A.log");
+  EXPECT_TRUE(rb) << Slurp(dir.path / "B.log");
+  // Each output is its own model's: the same as a run alone.
+  for (auto [path, text] : {std::pair{a, Block(12, 10)}, std::pair{b, Block(14, 20)}}) {
+    std::string out = Slurp(fs::path(path).replace_extension(".out"));
+    fs::path alone = dir.path / ("alone_" + path.filename().string());
+    std::ofstream(alone) << text;
+    ASSERT_TRUE(anl(alone.c_str()));
+    std::string aloneOut = Slurp(fs::path(alone).replace_extension(".out"));
+    // The title line names the model file; everything after it matches.
+    EXPECT_EQ(out.substr(out.find('\n')), aloneOut.substr(aloneOut.find('\n')));
+  }
+}
+
+}  // namespace
+}  // namespace zeb::testing
