@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -134,8 +136,32 @@ TEST(AnlSapFile, TwoCallsAtOnceOnDifferentModels) {
     std::ofstream(alone) << text;
     ASSERT_TRUE(anl(alone.c_str()));
     std::string aloneOut = Slurp(fs::path(alone).replace_extension(".out"));
-    // The title line names the model file; everything after it matches.
-    EXPECT_EQ(out.substr(out.find('\n')), aloneOut.substr(aloneOut.find('\n')));
+    // The same lines and words; numbers agree to rounding (a threaded dense
+    // kernel may split its work differently while another call runs).
+    std::istringstream x(out), y(aloneOut);
+    std::string lx, ly;
+    std::getline(x, lx);  // the title names the model file
+    std::getline(y, ly);
+    int lines = 0;
+    while (std::getline(x, lx)) {
+      ASSERT_TRUE(std::getline(y, ly));
+      ++lines;
+      std::istringstream wx(lx), wy(ly);
+      std::string a, b;
+      while (wx >> a) {
+        ASSERT_TRUE(wy >> b);
+        char* ea = nullptr;
+        char* eb = nullptr;
+        double va = std::strtod(a.c_str(), &ea), vb = std::strtod(b.c_str(), &eb);
+        if (*ea == 0 && *eb == 0 && !a.empty()) {
+          EXPECT_NEAR(va, vb, 1e-9 * std::max({1e-3, std::abs(va), std::abs(vb)})) << lx;
+        } else {
+          EXPECT_EQ(a, b);
+        }
+      }
+    }
+    EXPECT_FALSE(std::getline(y, ly));
+    EXPECT_GT(lines, 100);
   }
 }
 
