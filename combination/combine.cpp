@@ -233,23 +233,9 @@ struct Run {
 // Tells the user and returns false when a group names a load case that the
 // force buffers do not hold, or the long-term group does not exist.
 bool GroupsFitTheForces(const Model& model, bool shells) {
-  const int cases = model.LoadCaseCount + model.CombinationCount;
-  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
-    const Knhomtai& group = model.LoadGroups[g];
-    for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
-      const int c = group.Terms[static_cast<std::size_t>(t)].LoadCase;
-      if (c < 1 || c > cases || (shells && c > kMaxShellLoadCases)) {
-        ShowNotice("Nhóm tải " + std::to_string(g) + " (" + group.Name + ") dùng trường hợp tải " +
-                   std::to_string(c) + " không có trong kết quả phân tích.");
-        return false;
-      }
-    }
-  }
-  if (model.LongTermLoadCase > model.LoadGroupCount()) {
-    ShowNotice("Nhóm tải dài hạn " + std::to_string(model.LongTermLoadCase) + " không có trong các nhóm tải.");
-    return false;
-  }
-  return true;
+  int cases = model.LoadCaseCount + model.CombinationCount;
+  if (shells) cases = std::min(cases, kMaxShellLoadCases);
+  return LoadGroupsFitCases(model, cases);
 }
 
 bool RunCombination(Model& model) {

@@ -476,6 +476,25 @@ void NameLoadGroup(Knhomtai& group) {
   }
 }
 
+bool LoadGroupsFitCases(const Model& model, int lastCase) {
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+      const int c = group.Terms[static_cast<std::size_t>(t)].LoadCase;
+      if (c < 1 || c > lastCase) {
+        ShowNotice("Nhóm tải " + std::to_string(g) + " (" + group.Name + ") dùng trường hợp tải " +
+                   std::to_string(c) + " không có trong kết quả phân tích.");
+        return false;
+      }
+    }
+  }
+  if (model.LongTermLoadCase > model.LoadGroupCount()) {
+    ShowNotice("Nhóm tải dài hạn " + std::to_string(model.LongTermLoadCase) + " không có trong các nhóm tải.");
+    return false;
+  }
+  return true;
+}
+
 bool ArrangeLoadGroups(Model& model) {
   switch (model.CombinationInputMode) {
     case kInputByLoadCaseNames:

@@ -28,6 +28,10 @@ bool ArrangeLoadGroups(Model& model);
 // name.
 void NameLoadGroup(Knhomtai& group);
 
+// Whether every term of every group names a load case 1..lastCase and the
+// long-term group exists; otherwise says which does not and returns false.
+bool LoadGroupsFitCases(const Model& model, int lastCase);
+
 // The group's value for one force component: the sum of factor x force over
 // its linear terms plus GroupFactor x the square root of the magnitude of
 // the sum of factor x force squared over the others (a negative factor may

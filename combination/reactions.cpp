@@ -186,22 +186,7 @@ bool GroupsFitTheReactions(const Model& model) {
                std::to_string(kMaxReactionCases) + " trường hợp tải.");
     return false;
   }
-  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
-    const Knhomtai& group = model.LoadGroups[g];
-    for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
-      const int c = group.Terms[static_cast<std::size_t>(t)].LoadCase;
-      if (c < 1 || c > kMaxReactionCases) {
-        ShowNotice("Nhóm tải " + std::to_string(g) + " (" + group.Name + ") dùng trường hợp tải " +
-                   std::to_string(c) + " không có trong kết quả phân tích.");
-        return false;
-      }
-    }
-  }
-  if (model.LongTermLoadCase > model.LoadGroupCount()) {
-    ShowNotice("Nhóm tải dài hạn " + std::to_string(model.LongTermLoadCase) + " không có trong các nhóm tải.");
-    return false;
-  }
-  return true;
+  return LoadGroupsFitCases(model, kMaxReactionCases);
 }
 
 bool Run(Model& model) {
