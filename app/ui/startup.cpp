@@ -10,6 +10,7 @@
 #include <QSplashScreen>
 
 #include "app/number_conventions.h"
+#include "app/ui/combination_menu.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/file_menu.h"
 #include "app/ui/launcher.h"
@@ -79,6 +80,8 @@ int RunZeb(int argc, char** argv) {
   SetProgressSink(&progress);
   main.setLongLivedWindows(&fileDialog, &report, &progress);
   InstallFileMenu(main);
+  InstallCombinationMenu(main);
+  InstallStandardsMenu(main);
   // An opened model is drawn and shown in the space view.
   SetModelRedraw([&main] {
     main.Ve();
