@@ -2,12 +2,16 @@
 
 #include <QPrinter>
 
+#include <filesystem>
+
 #include "app/model_opening.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/main_window.h"
 #include "cad/dxf.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
+#include "project/project_file.h"
+#include "project/ui/model_info_dialog.h"
 
 namespace zeb {
 
@@ -43,6 +47,35 @@ void MnTep_MoClick(TfrmMain& main) {
   OpenModel(main, path, dialog->filterIndex() + 1);
 }
 
+// The opening's calls into the project file: its model information before
+// the model-information dialog, its combination and design blocks after the
+// readers.
+ModelOpeningSteps ProjectFileSteps(TfrmMain& main) {
+  ModelOpeningSteps steps;
+  steps.readProjectInfo = [](Model& model, int kind) { ReadProjectInfo(model, model.ProjectFilePath, kind); };
+  steps.askModelInformation = [&main](Model& model) {
+    std::error_code error;
+    TfrmDonvi dialog(model, std::filesystem::exists(model.ProjectFilePath, error), &main);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  steps.readProjectBlocks = [](Model& model) {
+    ReadCombinationBlock(model, model.ProjectFilePath);
+    ReadDesignBlocks(model, model.ProjectFilePath);
+  };
+  return steps;
+}
+
+// Saves the project file, shows it in the report window and reads its model
+// information and combination blocks back, so what the user changes there
+// and saves is what the program holds.
+void MnTep_SoanthaoClick(TfrmMain& main) {
+  SaveProjectFile(main);
+  Model& model = GlobalModel();
+  if (!main.OpenReport(QString::fromStdString(model.ProjectFilePath))) return;
+  ReadProjectInfo(model, model.ProjectFilePath, 0);
+  ReadCombinationBlock(model, model.ProjectFilePath);
+}
+
 void MnTep_XuatKq_AutoCADClick(TfrmMain& main) {
   const QString path = ChooseFile(main, QString::fromUtf8(kExportFileFilter), 0);
   if (path.isEmpty()) return;
@@ -60,10 +93,16 @@ void MnTep_inDHClick(TfrmMain& main) {
 
 void SetModelRedraw(std::function<void()> redraw) { Redraw() = std::move(redraw); }
 
+bool SaveProjectFile(TfrmMain&) {
+  const Model& model = GlobalModel();
+  if (model.ProjectFilePath.empty()) return false;
+  return WriteDesignDataFile(model, model.ProjectFilePath);
+}
+
 bool OpenModel(TfrmMain& main, const QString& path, int kind) {
   Model& model = GlobalModel();
   if (model.WorkingDir.empty()) model.WorkingDir = main.WorkingDir().toStdString();
-  const OpeningResult result = Moteptin(model, path.toStdString(), kind);
+  const OpeningResult result = Moteptin(model, path.toStdString(), kind, ProjectFileSteps(main));
   if (!result.opened()) return false;
   if (Redraw()) Redraw()();
   main.addRecentFile(QString::fromStdString(result.recentPath));
@@ -79,6 +118,8 @@ bool ExportModelDrawing(TfrmMain& main, const QString& chosenPath) {
 
 void InstallFileMenu(TfrmMain& main) {
   main.setCommand("MnTep_Mo", [&main] { MnTep_MoClick(main); });
+  main.setCommand("MnTep_Ghi", [&main] { SaveProjectFile(main); });
+  main.setCommand("MnTep_Soanthao", [&main] { MnTep_SoanthaoClick(main); });
   main.setCommand("MnTep_XuatKq_AutoCAD", [&main] { MnTep_XuatKq_AutoCADClick(main); });
   main.setCommand("MnTep_inDH", [&main] { MnTep_inDHClick(main); });
   main.setRecentFileHandler([&main](const QString& path) { OpenModel(main, path, 0); });

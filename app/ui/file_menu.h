@@ -1,9 +1,9 @@
 #pragma once
 
-// The File menu of the main window: Open, Export (as DXF), Print, the
-// recent-files list and the opening of a model that they share. The
-// commands whose work lives in the project file (Save, Edit, Other files)
-// are connected here once that work is in the program.
+// The File menu of the main window: Open, Save, Edit, Export (as DXF),
+// Print, the recent-files list, Exit, and the opening of a model that they
+// share. The opening takes what the project file knows of the model and asks
+// the model information the source does not declare.
 
 #include <QString>
 
@@ -22,6 +22,11 @@ void InstallFileMenu(TfrmMain& main);
 // the model view is redrawn. False when the opening was cancelled or failed;
 // the model open before stays.
 bool OpenModel(TfrmMain& main, const QString& path, int kind);
+
+// Saves the project file of the open model (the commands that work on the
+// project, such as Combine, save through this first). False when there is no
+// model or the file could not be written (the writer has said why).
+bool SaveProjectFile(TfrmMain& main);
 
 // What redraws the model view after an opening (the redraw and the space
 // view). Until the model view installs one, nothing is drawn.

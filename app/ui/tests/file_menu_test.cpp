@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -15,12 +19,16 @@
 #include "app/ui/file_menu.h"
 #include "app/ui/main_window.h"
 #include "app/ui/progress_window.h"
+#include "app/ui/report_window.h"
 #include "app_environment.h"
 #include "cad/draw.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "import/tests/db_fixture.h"
+#include "project/project_file.h"
+#include "project/ui/model_info_dialog.h"
 
 namespace zeb {
 namespace {
@@ -28,21 +36,39 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FreshFolder;
 
-// Answers the program's file dialog once it shows.
-void WhenFileDialogShown(std::function<void(TfrmHTMoGhi*)> answer) {
+// Answers a modal dialog of type T once it shows.
+template <typename T>
+void WhenModalShown(std::function<void(T*)> answer) {
   QTimer::singleShot(0, [answer] {
     for (int attempt = 0; attempt < 200; ++attempt) {
-      if (auto* dialog = qobject_cast<TfrmHTMoGhi*>(QApplication::activeModalWidget())) {
+      if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
         answer(dialog);
         return;
       }
       QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    ADD_FAILURE() << "the file dialog did not appear";
+    ADD_FAILURE() << "the dialog did not appear";
   });
 }
 
+void WhenFileDialogShown(std::function<void(TfrmHTMoGhi*)> answer) { WhenModalShown<TfrmHTMoGhi>(answer); }
+
+// The model-information dialog answered with OK as it offers itself.
+void AcceptModelInformation() {
+  WhenModalShown<TfrmDonvi>([](TfrmDonvi* d) { d->BtnOKClick(); });
+}
+
 const fs::path kExample = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
+
+// The example portal copied into a folder of its own, so that what the
+// project commands write stays out of the source tree; `name` renames the
+// model and its output.
+fs::path ExampleCopy(const char* folder, const std::string& name = "FRAMES.S2K") {
+  const fs::path target = fs::path(FreshFolder(folder).toStdString());
+  fs::copy_file(kExample / "FRAMES.S2K", target / name);
+  fs::copy_file(kExample / "FRAMES.OUT", target / (fs::path(name).stem().string() + ".OUT"));
+  return target / name;
+}
 
 // The main window with the windows the File menu uses, as zeb sets them up.
 struct MainWindowFixture {
@@ -50,16 +76,18 @@ struct MainWindowFixture {
     GlobalModel() = Model{};
     GlobalModel().WorkingDir = FreshFolder("opening_work").toStdString();
     SetProgressSink(&progress);
-    main.setLongLivedWindows(&dialog, nullptr, &progress);
+    main.setLongLivedWindows(&dialog, &report, &progress);
     InstallFileMenu(main);
   }
   ~MainWindowFixture() {
     SetProgressSink(nullptr);
     QDir::setCurrent(start);
   }
+  bool Open(const fs::path& path, int kind) { return OpenModel(main, QString::fromStdString(path.string()), kind); }
   QString start = QDir::currentPath();
   TfrmMain main;
   TfrmHTMoGhi dialog;
+  TForm3 report;
   Tfrmtiendo progress;
   ScopedNoticeRecorder notices;
 };
@@ -107,6 +135,8 @@ TEST(FileMenu, ABrokenModelLeavesTheOpenModelTheListAndNoProgressWindow) {
   for (int kind : {kSourceStaad, kSourceSap2000Text, kSourceSap2000V9}) {
     SCOPED_TRACE(kind);
     w.notices.notices.clear();
+    // Only a name without ".S2K" asks for the model information.
+    if (kind != kSourceSap2000Text) AcceptModelInformation();
     EXPECT_FALSE(OpenModel(w.main, kind == kSourceSap2000Text ? missing : broken, kind));
     EXPECT_FALSE(w.notices.notices.empty());
     EXPECT_FALSE(w.progress.isVisible());
@@ -131,6 +161,105 @@ TEST(FileMenu, ARecentEntryOpensWithTheKindOfTheModelBefore) {
   EXPECT_EQ(GlobalModel().SourceProgram, kSourceSap2000Text);
   EXPECT_EQ(GlobalModel().NodeCount(), 4u);
   EXPECT_EQ(w.main.recentFiles().front(), path.toStdString());
+}
+
+TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksBack) {
+  MainWindowFixture w;
+  const fs::path model = ExampleCopy("opening_save");
+  ASSERT_TRUE(w.Open(model, kSourceSap2000Text));
+  Model& m = GlobalModel();
+  m.ProjectName = "Nhà khung A";
+  m.ForceUnit = kForceKn;
+  m.CombinationCode = 2;
+  m.CombinationInputMode = kInputByLoadCaseNames;
+  ASSERT_GE(m.LoadCases.size(), 3u);
+  m.LoadCases[2].TypeCode = 1;
+  m.LoadCases[2].BasicMainFactor = 1.1f;
+  m.DesignCode = kCode5574;
+  m.Elements[2].MemberKind = kMemberBeam;
+  m.Elements[2].DesignKind = kDesignConcrete;
+  w.main.action("MnTep_Ghi")->trigger();
+  const fs::path project = model.parent_path() / "FRAMES.ths";
+  ASSERT_TRUE(fs::exists(project));
+  EXPECT_TRUE(w.notices.notices.empty());
+
+  m.ProjectName.clear();
+  m.ForceUnit = kForceT;
+  m.CombinationCode = 1;
+  m.CombinationInputMode = 0;
+  m.SourceProgram = kSourceNone;
+  // A recent entry opens with kind 0: the project file names the source.
+  ASSERT_TRUE(w.Open(model, 0));
+  EXPECT_EQ(m.SourceProgram, kSourceSap2000Text);
+  EXPECT_EQ(m.ElementCount(), 3u);
+  EXPECT_EQ(m.ProjectName, "Nhà khung A");
+  EXPECT_EQ(m.ForceUnit, kForceKn);
+  EXPECT_EQ(m.CombinationCode, 2);
+  EXPECT_EQ(m.CombinationInputMode, kInputByLoadCaseNames);
+  EXPECT_EQ(m.LoadCases[2].TypeCode, 1);
+  EXPECT_FLOAT_EQ(m.LoadCases[2].BasicMainFactor, 1.1f);
+  EXPECT_EQ(m.Elements[2].MemberKind, kMemberBeam);
+  EXPECT_EQ(m.Elements[2].DesignKind, kDesignConcrete);
+  EXPECT_EQ(m.Elements[1].DesignKind, 0);
+  EXPECT_TRUE(w.notices.notices.empty());
+}
+
+TEST(FileMenu, EditSavesAndShowsTheProjectFileOrSaysItCannotBeOpened) {
+  MainWindowFixture w;
+  ASSERT_TRUE(w.Open(ExampleCopy("opening_edit"), kSourceSap2000Text));
+  Model& m = GlobalModel();
+  m.EngineerName = "Trần Văn B";
+  w.main.action("MnTep_Soanthao")->trigger();
+  EXPECT_TRUE(w.notices.notices.empty());
+  EXPECT_EQ(m.ReportFileName, m.ProjectFilePath);
+  EXPECT_TRUE(w.report.isVisible());
+  const QString shown = w.report.editor()->toPlainText();
+  EXPECT_TRUE(shown.startsWith("THONGTIN")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("Trần Văn B"));
+  EXPECT_EQ(m.EngineerName, "Trần Văn B");
+  EXPECT_EQ(m.SourceProgram, kSourceSap2000Text);
+  w.report.hide();
+
+  // A project file that cannot be written cannot be shown either.
+  m.ProjectFilePath = (fs::path(FreshFolder("opening_edit_gone").toStdString()) / "no/such/FRAMES.ths").string();
+  w.notices.notices.clear();
+  w.main.action("MnTep_Soanthao")->trigger();
+  ASSERT_FALSE(w.notices.notices.empty());
+  EXPECT_EQ(w.notices.notices.back(), "Không mở được tệp tin " + m.ProjectFilePath);
+  EXPECT_FALSE(w.report.isVisible());
+}
+
+TEST(FileMenu, TheModelInformationDialogAsksOtherNamesAndItsCancelKeepsTheOpenModel) {
+  MainWindowFixture w;
+  const fs::path first = ExampleCopy("opening_ask");
+  ASSERT_TRUE(w.Open(first, kSourceSap2000Text));
+  const auto recent = w.main.recentFiles();
+  const fs::path second = ExampleCopy("opening_ask2", "portal.$2k");
+
+  bool asked = false;
+  WhenModalShown<TfrmDonvi>([&asked](TfrmDonvi* d) {
+    asked = true;
+    d->reject();
+  });
+  EXPECT_FALSE(w.Open(second, kSourceSap2000Text));
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(GlobalModel().ModelPath, first.string());
+  EXPECT_EQ(GlobalModel().NodeCount(), 4u);
+  EXPECT_EQ(w.main.recentFiles(), recent);
+  EXPECT_FALSE(w.progress.isVisible());
+  EXPECT_TRUE(w.notices.notices.empty());
+
+  // OK takes the units chosen and opens the model.
+  WhenModalShown<TfrmDonvi>([](TfrmDonvi* d) {
+    d->RadioDVluc()->button(3)->click();  // kN
+    d->cbBaitoan()->setCurrentIndex(0);   // plane
+    d->BtnOKClick();
+  });
+  ASSERT_TRUE(w.Open(second, kSourceSap2000Text));
+  EXPECT_EQ(GlobalModel().ForceUnit, kForceKn);
+  EXPECT_EQ(GlobalModel().ProblemKind, kProblemPlane);
+  EXPECT_EQ(GlobalModel().NodeCount(), 4u);
+  EXPECT_EQ(w.main.recentFiles().front(), second.string());
 }
 
 TEST(FileMenu, ExportWritesTheModelViewAsADxfThatAnIndependentReaderAuditsClean) {
