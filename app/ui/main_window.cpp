@@ -31,6 +31,7 @@
 #include "core/engineering_tables.h"
 #include "core/model.h"
 #include "core/notice.h"
+#include "drawingdata/frame_drawing_temp_files.h"
 
 namespace zeb {
 namespace {
@@ -642,7 +643,12 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   QCoreApplication::exit(0);
 }
 
-void TfrmMain::MnTep_KetthucClick() { QCoreApplication::exit(0); }
+// File > Exit ends at once, without a question or saving, and leaves none of
+// the frame drawing program's work files behind.
+void TfrmMain::MnTep_KetthucClick() {
+  DeleteFrameDrawingTempFiles();
+  QCoreApplication::exit(0);
+}
 
 void TfrmMain::mntgTacgiaClick() {
   TfrmAbout about(this);

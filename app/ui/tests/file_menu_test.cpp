@@ -26,6 +26,7 @@
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "drawingdata/frame_drawing_temp_files.h"
 #include "import/tests/db_fixture.h"
 #include "project/project_file.h"
 #include "project/ui/model_info_dialog.h"
@@ -260,6 +261,94 @@ TEST(FileMenu, TheModelInformationDialogAsksOtherNamesAndItsCancelKeepsTheOpenMo
   EXPECT_EQ(GlobalModel().ProblemKind, kProblemPlane);
   EXPECT_EQ(GlobalModel().NodeCount(), 4u);
   EXPECT_EQ(w.main.recentFiles().front(), second.string());
+}
+
+using testing::DbFixture;
+using testing::Row;
+
+// A one-storey ETABS building as the program exports it to a database: two
+// columns and a beam, under the name a user's export carries.
+fs::path EtabsDatabase(const char* folder, bool withStoreys) {
+  DbFixture f(withStoreys ? "tower" : "tower_nostorey");
+  f.Table("Static Load Cases", {"LoadCase", "Type"}, {Row{"DEAD", "DEAD"}, Row{"LIVE", "LIVE"}});
+  f.Table("Control Parameters", {"ProgramName", "Version", "CurrUnits"}, {Row{"ETABS", "9.0", "KN-m"}});
+  if (withStoreys)
+    f.Table("Story Data", {"Story", "Height", "Elevation"}, {Row{"STORY1", 3.5, 3.5}, Row{"BASE", 0.0, 0.0}});
+  f.Table("Point Coordinates", {"Point", "X", "Y", "Z"}, {Row{"1", 0.0, 0.0, 0.0}, Row{"2", 6.0, 0.0, 0.0}});
+  f.Table("Point Assignments Summary", {"Story", "Point", "Restraint"},
+          {Row{"BASE", "1", "Fixed"}, Row{"BASE", "2", "Fixed"}, Row{"STORY1", "1", ""}, Row{"STORY1", "2", ""}});
+  f.Table("Column Connectivity Data", {"Column", "PointI", "PointJ"}, {Row{"C1", "1", "1"}, Row{"C2", "2", "2"}});
+  f.Table("Beam Connectivity Data", {"Beam", "PointI", "PointJ"}, {Row{"B1", "1", "2"}});
+  f.Table("Frame Section Properties",
+          {"SectionName", "Material", "AutoSelect", "c3", "c4", "Shape", "t3", "t2", "tf", "tw", "t2b", "tfb",
+           "Area", "As2", "I33", "I22"},
+          {Row{"C40X40", "CONC", "No", "", "", "Rectangular", 0.4, 0.4, 0, 0, 0, 0, 0, 0, 0, 0},
+           Row{"B22X50", "CONC", "No", "", "", "Rectangular", 0.5, 0.22, 0, 0, 0, 0, 0, 0, 0, 0}});
+  f.Table("Frame Section Assignments", {"Story", "Line", "LineType", "c3", "c4", "Section"},
+          {Row{"STORY1", "C1", "Column", "", "", "C40X40"}, Row{"STORY1", "C2", "Column", "", "", "C40X40"},
+           Row{"STORY1", "B1", "Beam", "", "", "B22X50"}});
+  const std::vector<std::string> forces = {"Story", "Beam", "Load", "Loc", "P", "V2", "V3", "T", "M2", "M3"};
+  f.Table("Beam Forces", forces, {Row{"STORY1", "B1", "DEAD", 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 2.0}});
+  f.Table("Column Forces", forces, {Row{"STORY1", "C1", "DEAD", 0.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0}});
+  f.Table("Grid Lines", {"System", "Direction", "Label", "Ordinate"},
+          {Row{"GLOBAL", "X", "B", 6.0}, Row{"GLOBAL", "X", "A", 0.0}});
+  const fs::path target = fs::path(FreshFolder(folder).toStdString()) / (withStoreys ? "Tower.mdb" : "Broken.mdb");
+  fs::copy_file(f.Path(), target);
+  return target;
+}
+
+TEST(FileMenu, AnEtabsDatabaseOpensEndToEndAndABrokenOneLeavesNothing) {
+  MainWindowFixture w;
+  SetModelRedraw([&w] {
+    w.main.Ve();
+    w.main.MnXem_3DClick();
+  });
+  const fs::path tower = EtabsDatabase("opening_etabs", true);
+  // Chosen under the SAP2000 V8 filter: the database says it is ETABS.
+  AcceptModelInformation();
+  ASSERT_TRUE(w.Open(tower, kSourceSap2000V8));
+  SetModelRedraw(nullptr);
+  const Model& m = GlobalModel();
+  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  EXPECT_EQ(m.SourceProgram, kSourceEtabs);
+  EXPECT_EQ(m.ForceUnit, kForceKn);
+  EXPECT_EQ(m.LengthUnit, kLengthM);
+  EXPECT_EQ(m.LoadCaseCount, 2);
+  EXPECT_EQ(m.NodeCount(), 4u);
+  EXPECT_EQ(m.ElementCount(), 3u);
+  ASSERT_EQ(m.GridLinesX.size(), 3u);
+  EXPECT_EQ(m.GridLinesX[1].Label, "A");  // sorted
+  EXPECT_EQ(m.ProjectFilePath, (tower.parent_path() / "Tower.ths").string());
+  EXPECT_FALSE(w.main.modelDocument().Entities().empty());
+  std::ifstream sys(fs::path(m.WorkingDir) / "zeb.sys");
+  std::string line;
+  std::getline(sys, line);
+  EXPECT_EQ(line, (tower.parent_path() / "Tower").string() + ".dlt\r");
+  EXPECT_EQ(w.main.recentFiles().front(), tower.string());
+  EXPECT_FALSE(w.progress.isVisible());
+
+  const auto recent = w.main.recentFiles();
+  const fs::path broken = EtabsDatabase("opening_etabs_broken", false);
+  AcceptModelInformation();
+  EXPECT_FALSE(w.Open(broken, kSourceEtabs));
+  EXPECT_EQ(w.notices.notices, std::vector<std::string>{"Chưa xuất bảng dữ liệu tầng Story Data ra MDB."});
+  EXPECT_EQ(GlobalModel().ModelPath, tower.string());
+  EXPECT_EQ(GlobalModel().ElementCount(), 3u);
+  EXPECT_EQ(w.main.recentFiles(), recent);
+  EXPECT_FALSE(w.progress.isVisible());
+  EXPECT_FALSE(w.progress.running());
+  EXPECT_TRUE(w.main.commandsEnabled());
+}
+
+TEST(FileMenu, ExitDeletesTheFrameDrawingProgramsWorkFiles) {
+  MainWindowFixture w;
+  const fs::path folder = FrameDrawingTempFolder();
+  fs::create_directories(folder);
+  for (const std::string& name : FrameDrawingTempFileNames()) std::ofstream(folder / name) << "x\n";
+  // Exit ends the event loop it runs in.
+  QTimer::singleShot(0, [&w] { w.main.action("MnTep_Ketthuc")->trigger(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  for (const std::string& name : FrameDrawingTempFileNames()) EXPECT_FALSE(fs::exists(folder / name)) << name;
 }
 
 TEST(FileMenu, ExportWritesTheModelViewAsADxfThatAnIndependentReaderAuditsClean) {
