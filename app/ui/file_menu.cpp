@@ -11,6 +11,7 @@
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
 #include "project/project_file.h"
+#include "project/soil_pile_database.h"
 #include "project/ui/model_info_dialog.h"
 
 namespace zeb {
@@ -47,9 +48,10 @@ void MnTep_MoClick(TfrmMain& main) {
   OpenModel(main, path, dialog->filterIndex() + 1);
 }
 
-// The opening's calls into the project file: its model information before
-// the model-information dialog, its combination and design blocks after the
-// readers.
+// The opening's calls into the project: the project file's model
+// information before the model-information dialog; after the readers its
+// combination and design blocks, and the boreholes and pile types of the
+// soil and pile database.
 ModelOpeningSteps ProjectFileSteps(TfrmMain& main) {
   ModelOpeningSteps steps;
   steps.readProjectInfo = [](Model& model, int kind) { ReadProjectInfo(model, model.ProjectFilePath, kind); };
@@ -61,6 +63,9 @@ ModelOpeningSteps ProjectFileSteps(TfrmMain& main) {
   steps.readProjectBlocks = [](Model& model) {
     ReadCombinationBlock(model, model.ProjectFilePath);
     ReadDesignBlocks(model, model.ProjectFilePath);
+    const std::filesystem::path soilAndPiles = SoilPileDatabasePathFor(model.ModelPath);
+    ReadSoilLayers(model, soilAndPiles);
+    ReadPiles(model, soilAndPiles);
   };
   return steps;
 }

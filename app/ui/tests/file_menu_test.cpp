@@ -164,7 +164,7 @@ TEST(FileMenu, ARecentEntryOpensWithTheKindOfTheModelBefore) {
   EXPECT_EQ(w.main.recentFiles().front(), path.toStdString());
 }
 
-TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksBack) {
+TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksAndTheSoilAndPiles) {
   MainWindowFixture w;
   const fs::path model = ExampleCopy("opening_save");
   ASSERT_TRUE(w.Open(model, kSourceSap2000Text));
@@ -189,6 +189,14 @@ TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksBack) {
   m.CombinationCode = 1;
   m.CombinationInputMode = 0;
   m.SourceProgram = kSourceNone;
+  m.PileTypes.resize(5);
+  // The soil and pile database beside the model.
+  testing::DbFixture soil("opening_soil");
+  soil.Table("MuiKhoanCL", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o"},
+             {testing::Row{"MK1", "Sét", 2.0, " ", 0.4, 1.9, 12.0, 2.5, 900.0, 6.0, 15.0, 0.35, 1.0, 2.0, 1.5}});
+  soil.Table("Coc", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"},
+             {testing::Row{"CV-30", "Vuông", 0.3, 12.0, 4, 16.0, "Đóng", "250#", "AII", "SPT", 60.0, 20.0}});
+  fs::copy_file(soil.Path(), model.parent_path() / "FRAMES_coly.sqlite");
   // A recent entry opens with kind 0: the project file names the source.
   ASSERT_TRUE(w.Open(model, 0));
   EXPECT_EQ(m.SourceProgram, kSourceSap2000Text);
@@ -202,6 +210,10 @@ TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksBack) {
   EXPECT_EQ(m.Elements[2].MemberKind, kMemberBeam);
   EXPECT_EQ(m.Elements[2].DesignKind, kDesignConcrete);
   EXPECT_EQ(m.Elements[1].DesignKind, 0);
+  ASSERT_EQ(m.BoreholeCount(), 1u);
+  EXPECT_EQ(m.Boreholes[1].LayerCount(), 1u);
+  ASSERT_EQ(m.PileTypeCount(), 1u);
+  EXPECT_EQ(m.PileTypes[1].Name, "CV-30");
   EXPECT_TRUE(w.notices.notices.empty());
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// The boreholes with their soil layers and the pile types of a project live
+// beside the model in the database `<model>_coly.sqlite`: table MuiKhoanCL,
+// one row per soil layer (the borehole's own values repeated in each of its
+// rows), and table Coc, one row per pile type. Names of soil kinds, states,
+// shapes, installation methods, capacity methods, grades and steel groups
+// are stored as texts; the readers turn them back into the records' codes.
+//
+// The model opening reads both after the project file's blocks:
+//   ReadSoilLayers(model, SoilPileDatabasePathFor(model.ModelPath));
+//   ReadPiles(model, SoilPileDatabasePathFor(model.ModelPath));
+
+#include <filesystem>
+
+#include "core/engineering_tables.h"
+#include "core/model.h"
+
+namespace zeb {
+
+// `<model>_coly.sqlite`: the model path without the extension of its file
+// name, followed by "_coly.sqlite".
+std::filesystem::path SoilPileDatabasePathFor(const std::filesystem::path& modelPath);
+
+// Empties Boreholes, then refills it from the table MuiKhoanCL. False when
+// the database or the table is missing (no message: a project without soil
+// data has neither). A value that cannot be read where one is needed ends
+// the reading with a message, keeping the boreholes read so far.
+bool ReadSoilLayers(Model& model, const std::filesystem::path& database);
+
+// Empties PileTypes, then refills it from the table Coc. False when the
+// table is missing in a database that exists; a missing database is no
+// failure. Grades and steel groups are found among the tables' names.
+bool ReadPiles(Model& model, const std::filesystem::path& database,
+               const EngineeringTables& tables = GlobalEngineeringTables());
+
+}  // namespace zeb
