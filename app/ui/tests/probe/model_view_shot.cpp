@@ -1,13 +1,20 @@
 // Pictures of the main window with a small model drawn, to look at the model
 // view as a user sees it: model_view_shot <folder>. Writes 3d.png (the space
 // view with names), xz.png (the frame on axis A with its names turned),
-// selected.png (the columns selected) and region.png (one floor).
+// selected.png (the columns selected) and region.png (one floor). With a
+// model file and its kind (the File > Open filter's position + 1, 4 for a
+// SAP2000 7.42 text model) it opens that model through the File menu's
+// opening first and writes opened.png.
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/model_view.h"
+#include "app/ui/file_menu.h"
 #include "app/ui/main_window.h"
 #include "app/ui/startup.h"
 #include "core/model.h"
@@ -68,13 +75,26 @@ int main(int argc, char** argv) {
   zeb::TfrmMain main;
   if (QScreen* screen = QGuiApplication::primaryScreen()) main.setGeometry(screen->availableGeometry());
   main.showMaximized();
-  BuildModel(zeb::GlobalModel());
   int failures = 0;
   auto shot = [&](const char* name) {
     QApplication::processEvents();
     if (!main.grab().save(out.filePath(QString::fromLatin1(name)), "PNG")) ++failures;
   };
+  zeb::SetModelRedraw([&main] {
+    main.Ve();
+    main.MnXem_3DClick();
+  });
   QTimer::singleShot(200, [&] {
+    if (argc > 3) {
+      if (!zeb::OpenModel(main, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]))) ++failures;
+      shot("opened.png");
+      std::fprintf(stderr, "elements %zu shells %zu nodes %zu figures %d entities %d unit %d bars %d\n",
+                   zeb::GlobalModel().ElementCount(), zeb::GlobalModel().ShellCount(), zeb::GlobalModel().NodeCount(),
+                   zeb::GlobalModel().ElementEntityCount, main.modelDocument().Count(), zeb::GlobalModel().LengthUnit,
+                   zeb::GlobalModel().BarDisplay[1]);
+    }
+    zeb::GlobalModel() = zeb::Model{};
+    BuildModel(zeb::GlobalModel());
     main.Ve();
     main.MnXem_3DClick();
     shot("3d.png");
