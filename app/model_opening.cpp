@@ -109,6 +109,15 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
       model = std::move(previous);
       return result;
     }
+    // A text model whose joints could not be found is no model, though its
+    // control data read well (the joint readers keep that to themselves).
+    if (model.NodeCount() == 0 && (model.SourceProgram == kSourceSap90 || model.SourceProgram == kSourceStaad ||
+                                   model.SourceProgram == kSourceSap2000Text)) {
+      progress.Close();
+      model = std::move(previous);
+      ShowNotice("Không đọc được toạ độ nút nào trong tệp tin " + modelPath + ".");
+      return result;
+    }
   }
 
   SizeLoadCases(model);

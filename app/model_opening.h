@@ -5,7 +5,9 @@
 // lines are sorted, and the hand-over file zeb.sys names the model for the
 // drawing programs. An opening either completes or leaves the program's
 // model exactly as it was: a reader that fails has shown its message, and
-// the partly read model is dropped rather than shown as if it were whole.
+// the partly read model is dropped rather than shown as if it were whole; a
+// SAP90, STAAD-III or SAP2000 text model without a single joint is reported
+// and dropped the same way.
 
 #include <functional>
 #include <string>

@@ -137,12 +137,18 @@ TEST_F(ModelOpening, ABrokenModelOfEachKindLeavesThePreviousModelAndNoProgressWi
   const fs::path staad = models.Write("bad.std", "* nothing but a comment\n");
   const fs::path qix = models.Write("bad.qix", "HE THONG\nKET THUC\n");
   const fs::path missing = models.path() / "missing.S2K";
+  const fs::path noJoints = models.Write("nojoints.S2K", "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=M  FORCE=TON\n\n"
+                                                         "LOAD\n  NAME=DEAD\nEND\n");
+  const fs::path staadNoJoints = models.Write("nojoints.std", "STAAD PLANE X\nUNIT METER MTON\nLOAD 1 DEAD\nFINISH\n");
   const Case cases[] = {
       {"SAP90", kSourceSap90, sap90, "Không tìm thẵy khối SYSTEM hay COMBO... trong " + sap90.string()},
       {"STAAD-III", kSourceStaad, staad, ""},
       {"QIX", kSourceQix, qix, "Không đọc được số trường hợp tải trọng."},
       {"SAP2000 7.42", kSourceSap2000Text, missing,
        "Tệp tin " + missing.string() + " không thấy trên thư mục hiện hành..."},
+      {"SAP2000 7.42 without joints", kSourceSap2000Text, noJoints,
+       "Không đọc được toạ độ nút nào trong tệp tin " + noJoints.string() + "."},
+      {"STAAD-III without joints", kSourceStaad, staadNoJoints, ""},
       {"SAP2000 V9 without load cases", kSourceSap2000V9, noCases.Path(), ""},
       {"SAP2000 V8 not a database", kSourceSap2000V8, staad, ""},
   };

@@ -4,7 +4,8 @@
 // selected.png (the columns selected) and region.png (one floor). With a
 // model file and its kind (the File > Open filter's position + 1, 4 for a
 // SAP2000 7.42 text model) it opens that model through the File menu's
-// opening first and writes opened.png.
+// opening first and writes opened.png: the main window with its File menu
+// set up as zeb sets it up, the README's picture.
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -14,10 +15,14 @@
 #include <cstdlib>
 
 #include "app/model_view.h"
+#include "app/ui/file_dialog.h"
 #include "app/ui/file_menu.h"
 #include "app/ui/main_window.h"
+#include "app/ui/progress_window.h"
+#include "app/ui/report_window.h"
 #include "app/ui/startup.h"
 #include "core/model.h"
+#include "core/progress.h"
 
 namespace {
 
@@ -73,6 +78,12 @@ int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const QDir out(QString::fromLocal8Bit(argv[1]));
   zeb::TfrmMain main;
+  zeb::TfrmHTMoGhi fileDialog(&main);
+  zeb::TForm3 report;
+  zeb::Tfrmtiendo progress(&main);
+  zeb::SetProgressSink(&progress);
+  main.setLongLivedWindows(&fileDialog, &report, &progress);
+  zeb::InstallFileMenu(main);
   if (QScreen* screen = QGuiApplication::primaryScreen()) main.setGeometry(screen->availableGeometry());
   main.showMaximized();
   int failures = 0;
@@ -114,5 +125,8 @@ int main(int argc, char** argv) {
     shot("region.png");
     app.exit(failures);
   });
-  return app.exec();
+  const int code = app.exec();
+  zeb::SetModelRedraw(nullptr);
+  zeb::SetProgressSink(nullptr);
+  return code;
 }
