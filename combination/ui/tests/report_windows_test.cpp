@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "combination/ui/grid_printing.h"
+#include "combination/ui/node_reaction_window.h"
+
+namespace zeb {
+namespace {
+
+QString Text(const QTableWidget& grid, int row, int column) {
+  const QTableWidgetItem* item = grid.item(row, column);
+  return item ? item->text() : QString();
+}
+
+// Joints numbered 11, 22, 33, ...; a foundation on each, its reaction row q
+// holding q*10 + c + 0.125 in component c.
+Model ReactionModel(int componentCount, int foundations) {
+  Model model;
+  model.ComponentCount = componentCount;
+  model.Nodes.resize(static_cast<std::size_t>(foundations) + 1);
+  model.Foundations.resize(static_cast<std::size_t>(foundations) + 1);
+  for (int f = 1; f <= foundations; ++f) {
+    model.Nodes[static_cast<std::size_t>(f)].Number = static_cast<std::uint32_t>(11 * f);
+    KMong& foundation = model.Foundations[static_cast<std::size_t>(f)];
+    foundation.Joint = f;
+    for (int q = 1; q <= kFoundationSlots; ++q)
+      for (int c = 0; c < 6; ++c)
+        foundation.ReactionRows[static_cast<std::size_t>(q)][static_cast<std::size_t>(c)] = q * 10 + c + 0.125f;
+  }
+  return model;
+}
+
+TEST(NodeReactionWindow, ListsPickedFoundationsOnceAndClearsThePicks) {
+  Model model = ReactionModel(3, 3);
+  model.Foundations[2].Picked = 1;
+  model.Foundations[3].Picked = 1;
+  TfrmQueryNut_PL window(model);
+  window.FormShow();
+  const QTableWidget& grid = *window.AdNutPL();
+
+  ASSERT_EQ(grid.rowCount(), 12);
+  EXPECT_EQ(Text(grid, 0, 0), "22");
+  EXPECT_EQ(Text(grid, 6, 0), "33");
+  for (int r : {1, 5, 7, 11}) EXPECT_EQ(Text(grid, r, 0), "") << r;
+  EXPECT_EQ(Text(grid, 0, 1), "10.13");   // row 1, FX: 10.125 rounds away from zero
+  EXPECT_EQ(Text(grid, 5, 6), "65.13");   // row 6, MZ
+  EXPECT_EQ(Text(grid, 11, 3), "62.13");  // second foundation, row 6, FZ
+  for (int r = 0; r < grid.rowCount(); ++r) EXPECT_NE(Text(grid, r, 0), "11");
+  for (std::size_t f = 1; f <= 3; ++f) EXPECT_EQ(model.Foundations[f].Picked, 0) << f;
+
+  window.FormShow();
+  ASSERT_EQ(grid.rowCount(), 1);
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(Text(grid, 0, c), "") << c;
+}
+
+TEST(NodeReactionWindow, SpaceModelTakesTwelveRowsPerFoundation) {
+  Model model = ReactionModel(6, 1);
+  model.Foundations[1].Picked = 1;
+  TfrmQueryNut_PL window(model);
+  window.show();  // showing fills the grid
+  const QTableWidget& grid = *window.AdNutPL();
+  ASSERT_EQ(grid.rowCount(), 12);
+  EXPECT_EQ(grid.horizontalHeaderItem(6)->text(), "MZ");
+  EXPECT_EQ(Text(grid, 0, 0), "11");
+  EXPECT_EQ(Text(grid, 11, 1), "120.13");
+  EXPECT_EQ(model.Foundations[1].Picked, 0);
+}
+
+TEST(GridPrinting, WritesPdfPagesAndRefusesAFolderThatIsMissing) {
+  Model model = ReactionModel(6, 40);
+  for (KMong& f : model.Foundations) f.Picked = 1;
+  TfrmQueryNut_PL window(model);
+  window.FormShow();
+  ASSERT_EQ(window.AdNutPL()->rowCount(), 480);
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("phanluc.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  const int pages = window.PrintTo(printer);
+  EXPECT_GT(pages, 1);
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_GT(pdf.size(), 1000);
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+  QPrinter nowhere(QPrinter::HighResolution);
+  nowhere.setOutputFormat(QPrinter::PdfFormat);
+  nowhere.setOutputFileName(folder.filePath("missing/phanluc.pdf"));
+  EXPECT_EQ(window.PrintTo(nowhere), 0);
+}
+
+}  // namespace
+}  // namespace zeb
