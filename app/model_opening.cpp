@@ -78,6 +78,7 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
   Model previous = model;
 
   model.ModelPath = modelPath;
+  model.CombinationInputMode = 0;  // until the project file or the user gives one
   ClearModelTables(model);
   model.ProjectFilePath = StripExtension(modelPath) + ".ths";
   if (kind != 0) model.SourceProgram = static_cast<std::uint8_t>(kind);

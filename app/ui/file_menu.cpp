@@ -1,5 +1,6 @@
 #include "app/ui/file_menu.h"
 
+#include <QAction>
 #include <QPrinter>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "core/model.h"
 #include "project/project_file.h"
 #include "project/soil_pile_database.h"
+#include "project/ui/load_case_dialog.h"
 #include "project/ui/model_info_dialog.h"
 
 namespace zeb {
@@ -70,6 +72,43 @@ ModelOpeningSteps ProjectFileSteps(TfrmMain& main) {
   return steps;
 }
 
+// Runs a command of the main window when the program has it.
+bool RunCommand(TfrmMain& main, const char* name) {
+  QAction* action = main.action(QString::fromLatin1(name));
+  if (action == nullptr || !action->isEnabled()) return false;
+  action->trigger();
+  return true;
+}
+
+// The step-by-step sequence after an opening in wizard mode: load-case types
+// and factors, then column design data for the bars parallel to Z, beam
+// design data for the others, and the design. Each step is the ordinary
+// command with its own dialog; the design steps run once the program has
+// the design commands.
+void RunWizard(TfrmMain& main) {
+  Model& model = GlobalModel();
+  {
+    TfrmslTentai dialog(model, &main);
+    if (dialog.exec() == QDialog::Accepted) {
+      const auto check = [&main](const char* name, bool on) {
+        if (QAction* item = main.action(name)) item->setChecked(on);
+      };
+      check("MnTH_NSL_Ten", true);
+      check("MnTH_NSL_Nhom", false);
+      check("MnTH_NSL_Nhap", false);
+      model.CombinationInputMode = kInputByLoadCaseNames;
+    }
+  }
+  QAction* columns = main.action("MnThKe_SLCot");
+  if (columns == nullptr || !columns->isEnabled()) return;
+  main.MnChon_Chon_ZClick();
+  RunCommand(main, "MnThKe_SLCot");
+  main.MnChon_Chon_ZClick();
+  main.MnChon_Chon_DaoClick();
+  RunCommand(main, "MnThKe_SLDam");
+  RunCommand(main, "MnThKe_ThkeThanh");
+}
+
 // Saves the project file, shows it in the report window and reads its model
 // information and combination blocks back, so what the user changes there
 // and saves is what the program holds.
@@ -112,6 +151,7 @@ bool OpenModel(TfrmMain& main, const QString& path, int kind) {
   if (Redraw()) Redraw()();
   main.addRecentFile(QString::fromStdString(result.recentPath));
   main.setModelPath(QString::fromStdString(model.ModelPath));
+  if (model.WizardMode) RunWizard(main);
   return true;
 }
 

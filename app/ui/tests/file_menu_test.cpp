@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "drawingdata/frame_drawing_temp_files.h"
 #include "import/tests/db_fixture.h"
 #include "project/project_file.h"
+#include "project/ui/load_case_dialog.h"
 #include "project/ui/model_info_dialog.h"
 
 namespace zeb {
@@ -37,26 +39,31 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FreshFolder;
 
-// Answers a modal dialog of type T once it shows.
+// Answers a modal dialog of type T once it shows. It looks again every few
+// milliseconds without waiting in place, so that answers to dialogs shown one
+// after the other can be set up together.
 template <typename T>
-void WhenModalShown(std::function<void(T*)> answer) {
-  QTimer::singleShot(0, [answer] {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-      if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-        answer(dialog);
-        return;
-      }
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
+void WhenModalShown(std::function<void(T*)> answer, int attempts = 400) {
+  QTimer::singleShot(attempts == 400 ? 0 : 5, [answer, attempts] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      answer(dialog);
+    } else if (attempts == 0) {
+      ADD_FAILURE() << "the dialog did not appear";
+    } else {
+      WhenModalShown<T>(answer, attempts - 1);
     }
-    ADD_FAILURE() << "the dialog did not appear";
   });
 }
 
 void WhenFileDialogShown(std::function<void(TfrmHTMoGhi*)> answer) { WhenModalShown<TfrmHTMoGhi>(answer); }
 
-// The model-information dialog answered with OK as it offers itself.
+// The model-information dialog answered with OK as it offers itself, but
+// for the step-by-step sequence, which is left off.
 void AcceptModelInformation() {
-  WhenModalShown<TfrmDonvi>([](TfrmDonvi* d) { d->BtnOKClick(); });
+  WhenModalShown<TfrmDonvi>([](TfrmDonvi* d) {
+    d->Chstep()->setChecked(false);
+    d->BtnOKClick();
+  });
 }
 
 const fs::path kExample = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
@@ -266,6 +273,7 @@ TEST(FileMenu, TheModelInformationDialogAsksOtherNamesAndItsCancelKeepsTheOpenMo
   WhenModalShown<TfrmDonvi>([](TfrmDonvi* d) {
     d->RadioDVluc()->button(3)->click();  // kN
     d->cbBaitoan()->setCurrentIndex(0);   // plane
+    d->Chstep()->setChecked(false);
     d->BtnOKClick();
   });
   ASSERT_TRUE(w.Open(second, kSourceSap2000Text));
@@ -273,6 +281,35 @@ TEST(FileMenu, TheModelInformationDialogAsksOtherNamesAndItsCancelKeepsTheOpenMo
   EXPECT_EQ(GlobalModel().ProblemKind, kProblemPlane);
   EXPECT_EQ(GlobalModel().NodeCount(), 4u);
   EXPECT_EQ(w.main.recentFiles().front(), second.string());
+}
+
+TEST(FileMenu, TheStepByStepModeAsksTheLoadCaseTypesAfterTheOpening) {
+  MainWindowFixture w;
+  const fs::path model = ExampleCopy("opening_wizard", "portal.$2k");
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    bool asked = false;
+    // Without a project file the dialog offers the step-by-step mode.
+    WhenModalShown<TfrmDonvi>([](TfrmDonvi* d) {
+      EXPECT_TRUE(d->Chstep()->isChecked());
+      d->BtnOKClick();
+    });
+    WhenModalShown<TfrmslTentai>([ok, &asked](TfrmslTentai* d) {
+      asked = true;
+      if (ok) {
+        d->btDongyClick();
+      } else {
+        d->reject();
+      }
+    });
+    ASSERT_TRUE(w.Open(model, kSourceSap2000Text));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(GlobalModel().WizardMode);
+    EXPECT_EQ(GlobalModel().CombinationInputMode, ok ? kInputByLoadCaseNames : 0);
+    EXPECT_EQ(w.main.action("MnTH_NSL_Ten")->isChecked(), ok);
+    EXPECT_FALSE(w.main.action("MnTH_NSL_Nhom")->isChecked());
+    EXPECT_EQ(GlobalModel().NodeCount(), 4u);
+  }
 }
 
 using testing::DbFixture;
