@@ -1,11 +1,187 @@
 #include "app/ui/combination_menu.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QProgressBar>
+
 #include "app/ui/main_window.h"
+#include "combination/combination_input.h"
+#include "combination/reactions.h"
+#include "core/model.h"
+#include "core/progress.h"
+#include "project/ui/load_case_dialog.h"
 
 namespace zeb {
+namespace {
 
-void InstallCombinationMenu(TfrmMain& main) { (void)main; }
+// The status bar's progress bar (panel 2) as the progress of a command that
+// works on the model without the progress window; the window repaints at
+// every step.
+class StatusBarProgress : public ProgressSink {
+ public:
+  explicit StatusBarProgress(QProgressBar* bar) : bar_(bar), previous_(&Progress()) { SetProgressSink(this); }
+  ~StatusBarProgress() override {
+    SetPosition(0);
+    SetProgressSink(previous_);
+  }
+  StatusBarProgress(const StatusBarProgress&) = delete;
+  StatusBarProgress& operator=(const StatusBarProgress&) = delete;
 
-void InstallStandardsMenu(TfrmMain& main) { (void)main; }
+  void Begin(const std::string&) override { SetPosition(0); }
+  void SetCaption(const std::string&) override {}
+  void SetLine(int, const std::string&) override {}
+  void SetPosition(int percent) override {
+    if (bar_ == nullptr) return;
+    bar_->setValue(percent);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  void Finish() override { SetPosition(0); }
+
+ private:
+  QProgressBar* bar_;
+  ProgressSink* previous_;
+};
+
+void SetMark(TfrmMain& main, const char* item, bool checked) {
+  if (QAction* a = main.action(item)) a->setChecked(checked);
+}
+
+// ---------------------------------------------------------------- Standards
+
+struct CodeItem {
+  const char* item;
+  int code;
+};
+constexpr CodeItem kDesignCodeItems[] = {
+    {"MnTieuChuan_BTCT_5574", kCode5574},     {"MnTieuChuan_BTCT_5574bs", kCode5574Bs8110},
+    {"MnTieuChuan_BTCT_3562005", kCode356},   {"MnTieuChuan_BTCT_3562005bs", kCode356Bs8110},
+    {"MnTieuChuan_Thep_3022005", kCodeSteel},
+};
+constexpr CodeItem kCombinationCodeItems[] = {
+    {"MnTieuChuan_ToHop_TCVN273795", kCombination2737},
+    {"MnTieuChuan_ToHop_BS8110", kCombinationBs8110},
+};
+
+// The marks of the Standards menu: the design code in force with its
+// submenu, and the load standard; a code outside the lists leaves its marks.
+void MnTieuChuanClick(TfrmMain& main) {
+  const Model& model = GlobalModel();
+  const int design = model.DesignCode;
+  if (design >= kCode5574 && design <= kCode356Bs8110) {
+    for (const CodeItem& c : kDesignCodeItems) SetMark(main, c.item, c.code == design);
+    SetMark(main, "MnTieuChuan_BTCT", design != kCodeSteel);
+    SetMark(main, "MnTieuChuan_Thep", design == kCodeSteel);
+  }
+  const int combination = model.CombinationCode;
+  if (combination == kCombination2737 || combination == kCombinationBs8110)
+    for (const CodeItem& c : kCombinationCodeItems) SetMark(main, c.item, c.code == combination);
+}
+
+// A design code item: the concrete of the elements follows the code, with
+// the status bar showing the progress.
+void ChooseDesignCodeItem(TfrmMain& main, int code) {
+  {
+    StatusBarProgress progress(main.viewProgress());
+    ChooseDesignCode(GlobalModel(), code);
+  }
+  MnTieuChuanClick(main);
+}
+
+void ChooseCombinationCodeItem(TfrmMain& main, int code) {
+  GlobalModel().CombinationCode = static_cast<std::uint8_t>(code);
+  MnTieuChuanClick(main);
+}
+
+// ---------------------------------------------------------------- Combination
+
+struct InputItem {
+  const char* item;
+  int mode;
+};
+constexpr InputItem kInputItems[] = {
+    {"MnTH_NSL_Ten", kInputByLoadCaseNames},
+    {"MnTH_NSL_Nhom", kInputByLoadTypeLists},
+    {"MnTH_NSL_Nhap", kInputDirectGroups},
+};
+
+// The one input item of the mode carries the mark; any other mode leaves
+// the marks as they are.
+void MarkInputMode(TfrmMain& main, int mode) {
+  if (mode < kInputByLoadCaseNames || mode > kInputDirectGroups) return;
+  for (const InputItem& i : kInputItems) SetMark(main, i.item, i.mode == mode);
+}
+
+void mnTohopNLClick(TfrmMain& main) { MarkInputMode(main, GlobalModel().CombinationInputMode); }
+
+// An input command: the dialog edits the model's input; OK makes its way the
+// input mode and the marked item. A checkable item flips its own mark when
+// it is triggered, so the marks are put back first: a cancelled dialog
+// leaves them as they were.
+template <typename Dialog>
+void RunInputDialog(TfrmMain& main, const char* item, int mode) {
+  if (QAction* a = main.action(item)) a->setChecked(!a->isChecked());
+  Model& model = GlobalModel();
+  Dialog dialog(model, &main);
+  if (dialog.exec() != QDialog::Accepted) return;
+  model.CombinationInputMode = static_cast<std::uint8_t>(mode);
+  MarkInputMode(main, mode);
+}
+
+void OpenCombinationReport(TfrmMain& main, const char* extension) {
+  main.OpenReport(QString::fromStdString(CombinationReportPath(GlobalModel(), extension)));
+}
+
+// Combines the support reactions and shows them on the model.
+void mnTHopPLNutClick(TfrmMain& main) {
+  Model& model = GlobalModel();
+  CombineSupportReactions(model);
+  model.ViewKind = 5;
+  main.Ve();
+  main.MnXem_extendClick();
+}
+
+}  // namespace
+
+void InstallCombinationMenu(TfrmMain& main) {
+  if (QAction* menu = main.action("MnTH"); menu != nullptr && menu->menu() != nullptr)
+    QObject::connect(menu->menu(), &QMenu::aboutToShow, &main, [&main] { mnTohopNLClick(main); });
+  main.setCommand("MnTH_NSL_Ten", [&main] {
+    RunInputDialog<TfrmslTentai>(main, "MnTH_NSL_Ten", kInputByLoadCaseNames);
+  });
+
+  const struct {
+    const char* item;
+    const char* extension;
+  } reports[] = {
+      {"mnKqTohop", ".th"},
+      {"MnKQTinhTai", ".tt"},
+      {"MnTohopNL_KqTinh_nlthtam", ".tht"},
+      {"MnTohopNL_KqTinh_nldhtam", ".ttt"},
+      {"mnMong_Ketqua_baocao_TohopPL", ".thn"},
+  };
+  for (const auto& r : reports) {
+    const char* extension = r.extension;
+    main.setCommand(r.item, [&main, extension] { OpenCombinationReport(main, extension); });
+  }
+  main.setCommand("mnTHopPLNut", [&main] { mnTHopPLNutClick(main); });
+}
+
+void InstallStandardsMenu(TfrmMain& main) {
+  if (QAction* menu = main.action("MnTieuChuan"); menu != nullptr && menu->menu() != nullptr)
+    QObject::connect(menu->menu(), &QMenu::aboutToShow, &main, [&main] { MnTieuChuanClick(main); });
+  // The submenus carry the mark of the standard in force.
+  for (const char* submenu : {"MnTieuChuan_BTCT", "MnTieuChuan_Thep"})
+    if (QAction* a = main.action(submenu)) a->setCheckable(true);
+  for (const CodeItem& c : kDesignCodeItems) {
+    const int code = c.code;
+    main.setCommand(c.item, [&main, code] { ChooseDesignCodeItem(main, code); });
+  }
+  for (const CodeItem& c : kCombinationCodeItems) {
+    const int code = c.code;
+    main.setCommand(c.item, [&main, code] { ChooseCombinationCodeItem(main, code); });
+  }
+  MnTieuChuanClick(main);
+}
 
 }  // namespace zeb

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "app/ui/combination_menu.h"
+#include "app/ui/main_window.h"
+#include "app/ui/report_window.h"
+#include "app_environment.h"
+#include "core/engineering_tables.h"
+#include "core/materials.h"
+#include "core/model.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "project/ui/load_case_dialog.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::FreshFolder;
+
+// Runs `step` on the modal dialog of type T once it is shown.
+template <typename T>
+void WhenModalShown(std::function<void(T*)> step) {
+  QTimer::singleShot(0, [step] {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+        step(dialog);
+        return;
+      }
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ADD_FAILURE() << "no modal window appeared";
+  });
+}
+
+// The main window with the Combination and Standards menus installed, the
+// built-in concrete tables and a model of three elements.
+struct CombinationMenuFixture {
+  CombinationMenuFixture() {
+    GlobalModel() = Model{};
+    HandleConcrete5574Table(GlobalEngineeringTables(), kTableDefaults);
+    HandleConcrete356Table(GlobalEngineeringTables(), kTableDefaults);
+    GlobalModel().Elements.resize(3);
+    main.setLongLivedWindows(nullptr, &report, nullptr);
+    InstallCombinationMenu(main);
+    InstallStandardsMenu(main);
+  }
+  ~CombinationMenuFixture() { GlobalModel() = Model{}; }
+
+  bool Marked(const char* item) const { return main.action(item)->isChecked(); }
+  void Open(const char* menu) { emit main.action(menu)->menu()->aboutToShow(); }
+
+  TfrmMain main;
+  TForm3 report;
+  ScopedNoticeRecorder notices;
+};
+
+const char* const kDesignItems[] = {"MnTieuChuan_BTCT_5574", "MnTieuChuan_BTCT_5574bs", "MnTieuChuan_BTCT_3562005",
+                                    "MnTieuChuan_BTCT_3562005bs", "MnTieuChuan_Thep_3022005"};
+
+TEST(StandardsMenu, ACodeItemConvertsTheConcreteSaysSoAndMarksTheCodeInForce) {
+  struct Case {
+    int from;
+    const char* item;
+    int code;
+    int grade, expected;
+    bool message, converts;
+  } cases[] = {
+      {kCode5574, "MnTieuChuan_BTCT_3562005", kCode356, 2, 6, true, true},  // 200# -> B15
+      {kCode356, "MnTieuChuan_BTCT_5574", kCode5574, 6, 2, true, true},     // and back
+      {kCode5574, "MnTieuChuan_BTCT_5574", kCode5574, 2, 2, false, false},  // same code
+      {kCode5574, "MnTieuChuan_BTCT_5574bs", kCode5574Bs8110, 2, 2, true, false},
+      {kCode5574, "MnTieuChuan_BTCT_3562005bs", kCode356Bs8110, 4, 7, true, true},  // 300#: the weaker B20
+      {kCode356, "MnTieuChuan_BTCT_5574", kCode5574, 15, 8, true, true},  // B60: 600#, never stronger
+      {kCode5574, "MnTieuChuan_Thep_3022005", kCodeSteel, 2, 2, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    CombinationMenuFixture w;
+    Model& model = GlobalModel();
+    model.DesignCode = static_cast<std::uint8_t>(c.from);
+    model.Elements[1].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
+    ProgressSink* before = &Progress();
+    // The conversion shows its progress in the status bar.
+    int highest = 0;
+    QObject::connect(w.main.viewProgress(), &QProgressBar::valueChanged,
+                     [&highest](int value) { highest = std::max(highest, value); });
+    w.main.action(c.item)->trigger();
+    EXPECT_EQ(highest, c.converts ? 100 : 0);
+    EXPECT_EQ(model.DesignCode, c.code);
+    EXPECT_EQ(model.Elements[1].ConcreteGrade, c.expected);
+    EXPECT_EQ(model.Elements[2].ConcreteGrade, 0);
+    ASSERT_EQ(w.notices.notices.size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(w.notices.notices[0].rfind(kConcreteConvertedText, 0), 0u);
+    }
+    EXPECT_EQ(&Progress(), before);
+    EXPECT_EQ(w.main.viewProgress()->value(), 0);
+    for (const char* item : kDesignItems) EXPECT_EQ(w.Marked(item), item == c.item) << item;
+    EXPECT_EQ(w.Marked("MnTieuChuan_BTCT"), c.code != kCodeSteel);
+    EXPECT_EQ(w.Marked("MnTieuChuan_Thep"), c.code == kCodeSteel);
+  }
+}
+
+TEST(StandardsMenu, OpeningTheMenuMarksTheCodesInForce) {
+  CombinationMenuFixture w;
+  Model& model = GlobalModel();
+  model.DesignCode = kCode356Bs8110;
+  model.CombinationCode = kCombinationBs8110;
+  w.Open("MnTieuChuan");
+  for (const char* item : kDesignItems) EXPECT_EQ(w.Marked(item), item == std::string("MnTieuChuan_BTCT_3562005bs"));
+  EXPECT_TRUE(w.Marked("MnTieuChuan_BTCT"));
+  EXPECT_FALSE(w.Marked("MnTieuChuan_ToHop_TCVN273795"));
+  EXPECT_TRUE(w.Marked("MnTieuChuan_ToHop_BS8110"));
+
+  w.main.action("MnTieuChuan_ToHop_TCVN273795")->trigger();
+  EXPECT_EQ(model.CombinationCode, kCombination2737);
+  EXPECT_TRUE(w.Marked("MnTieuChuan_ToHop_TCVN273795"));
+  EXPECT_FALSE(w.Marked("MnTieuChuan_ToHop_BS8110"));
+
+  // Codes outside the lists leave the marks as they are.
+  model.DesignCode = 0;
+  model.CombinationCode = 0;
+  w.Open("MnTieuChuan");
+  EXPECT_TRUE(w.Marked("MnTieuChuan_BTCT_3562005bs"));
+  EXPECT_TRUE(w.Marked("MnTieuChuan_ToHop_TCVN273795"));
+  EXPECT_TRUE(w.notices.notices.empty());
+}
+
+const char* const kInputItems[] = {"MnTH_NSL_Ten", "MnTH_NSL_Nhom", "MnTH_NSL_Nhap"};
+
+TEST(CombinationMenu, AConfirmedInputMarksItsOneItemAndSetsTheModeACancelledOneKeepsBoth) {
+  struct Case {
+    const char* item;
+    int mode;
+    std::function<void()> answer;  // confirms the dialog
+    std::function<void()> cancel;
+  } cases[] = {
+      {"MnTH_NSL_Ten", kInputByLoadCaseNames,
+       [] { WhenModalShown<TfrmslTentai>([](TfrmslTentai* d) { d->btDongyClick(); }); },
+       [] { WhenModalShown<TfrmslTentai>([](TfrmslTentai* d) { d->reject(); }); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    CombinationMenuFixture w;
+    Model& model = GlobalModel();
+    // Another way of input is in force and marked when the menu opens.
+    const int other = c.mode == kInputDirectGroups ? kInputByLoadCaseNames : kInputDirectGroups;
+    const char* otherItem = kInputItems[other - 1];
+    model.CombinationInputMode = static_cast<std::uint8_t>(other);
+    w.Open("MnTH");
+    for (const char* item : kInputItems) EXPECT_EQ(w.Marked(item), item == otherItem) << item;
+
+    c.cancel();
+    w.main.action(c.item)->trigger();
+    EXPECT_EQ(model.CombinationInputMode, other);
+    for (const char* item : kInputItems) EXPECT_EQ(w.Marked(item), item == otherItem) << item;
+
+    c.answer();
+    w.main.action(c.item)->trigger();
+    EXPECT_EQ(model.CombinationInputMode, c.mode);
+    for (const char* item : kInputItems) EXPECT_EQ(w.Marked(item), item == std::string(c.item)) << item;
+    EXPECT_TRUE(w.notices.notices.empty());
+  }
+}
+
+TEST(CombinationMenu, AReportOpensInTheReportWindowAMissingOneNamesItsFullPath) {
+  CombinationMenuFixture w;
+  const fs::path folder = FreshFolder("combination_reports").toStdString();
+  GlobalModel().ModelPath = (folder / "khung.s2k").string();
+  std::ofstream(folder / "khung.th") << "NOI LUC TO HOP\r\n";
+  w.main.action("mnKqTohop")->trigger();
+  EXPECT_TRUE(w.notices.notices.empty());
+  EXPECT_TRUE(w.report.editor()->toPlainText().contains("NOI LUC TO HOP"));
+  EXPECT_EQ(GlobalModel().ReportFileName, (folder / "khung.th").string());
+
+  const struct {
+    const char* item;
+    const char* extension;
+  } missing[] = {{"MnKQTinhTai", ".tt"},
+                 {"MnTohopNL_KqTinh_nlthtam", ".tht"},
+                 {"MnTohopNL_KqTinh_nldhtam", ".ttt"},
+                 {"mnMong_Ketqua_baocao_TohopPL", ".thn"}};
+  for (const auto& m : missing) {
+    w.notices.notices.clear();
+    w.main.action(m.item)->trigger();
+    const std::string path = (folder / (std::string("khung") + m.extension)).string();
+    EXPECT_EQ(w.notices.notices, std::vector<std::string>{"Không mở được tệp tin " + path});
+    EXPECT_EQ(GlobalModel().ReportFileName, path);
+  }
+}
+
+}  // namespace
+}  // namespace zeb
