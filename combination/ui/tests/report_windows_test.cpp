@@ -5,6 +5,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "combination/combination_input.h"
+#include "combination/ui/factor_table_window.h"
 #include "combination/ui/grid_printing.h"
 #include "combination/ui/node_reaction_window.h"
 
@@ -94,6 +96,60 @@ TEST(GridPrinting, WritesPdfPagesAndRefusesAFolderThatIsMissing) {
   nowhere.setOutputFormat(QPrinter::PdfFormat);
   nowhere.setOutputFileName(folder.filePath("missing/phanluc.pdf"));
   EXPECT_EQ(window.PrintTo(nowhere), 0);
+}
+
+Model FactorModel() {
+  Model model;
+  model.LoadCaseCount = 3;
+  model.LoadCaseNames.resize(5);
+  model.LoadCaseNames[1].Name = "TT";
+  model.LoadCaseNames[2].Name = "HT";
+  model.LoadCaseNames[3].Name = "GX";
+  model.LoadCaseNames[4].Name = "COMB1";
+  return model;
+}
+
+TEST(FactorTableWindow, LoadCaseHeadingsGroupRowsAndRootSumCells) {
+  Model model = FactorModel();
+  {
+    Tfrmbanghsth empty(model);
+    const QTableWidget& grid = *empty.AdTenhsth();
+    ASSERT_EQ(grid.columnCount(), 4);
+    ASSERT_EQ(grid.rowCount(), 1);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(Text(grid, 0, c), "") << c;
+  }
+
+  Knhomtai first;
+  AddDirectTerm(first, 1, 1.0f, true);
+  Knhomtai second;
+  AddDirectTerm(second, 2, 0.9f, true);
+  AddDirectTerm(second, 3, 1.2f, false);
+  AddDirectTerm(second, 4, 1.0f, true);  // the analysis program's combination: no column
+  second.GroupFactor = -1;
+  model.LoadGroups = {Knhomtai{}, first, second};
+  Tfrmbanghsth window(model);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Tên các trường hợp tải và hệ số."));
+  const QTableWidget& grid = *window.AdTenhsth();
+  ASSERT_EQ(grid.columnCount(), 4);
+  ASSERT_EQ(grid.rowCount(), 2);
+  const char* headings[] = {"", "TT", "HT", "GX"};
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(grid.horizontalHeaderItem(c)->text(), headings[c]) << c;
+  EXPECT_EQ(Text(grid, 0, 0), "1");
+  EXPECT_EQ(Text(grid, 0, 1), "1.00");
+  EXPECT_EQ(Text(grid, 1, 0), "2");
+  EXPECT_EQ(Text(grid, 1, 1), "");
+  EXPECT_EQ(Text(grid, 1, 2), "0.90");
+  EXPECT_EQ(Text(grid, 1, 3), "*-1.20");
+  EXPECT_FALSE(grid.item(1, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(grid.item(1, 3)->flags() & Qt::ItemIsEditable);
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath("heso.pdf"));
+  EXPECT_EQ(window.PrintTo(printer), 1);
+  EXPECT_GT(QFile(printer.outputFileName()).size(), 1000);
 }
 
 }  // namespace
