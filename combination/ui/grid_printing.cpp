@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/notice.h"
+
 namespace zeb {
 
 namespace {
@@ -38,10 +40,16 @@ void SetUpGridPrinter(QPrinter& printer, const GridPrintSettings& settings) {
 // The column headings print as the first row, followed by every cell of the
 // grid. Columns are as wide as their widest text; a table wider than the page
 // is shrunk, text included, so that every column stays on the page. Returns
-// the number of pages, 0 when the printer cannot be opened.
+// the number of pages; 0, after telling the user, when the printer or the
+// output file cannot be opened.
 int PrintGrid(const QTableWidget& grid, QPrinter& printer, const GridPrintSettings& settings) {
   QPainter painter;
-  if (!painter.begin(&printer)) return 0;
+  if (!painter.begin(&printer)) {
+    ShowNotice(printer.outputFileName().isEmpty()
+                   ? std::string("Không in được.")
+                   : "Không ghi được tệp tin " + printer.outputFileName().toStdString());
+    return 0;
+  }
   const double dotsPerMm = printer.resolution() / 25.4;
   const QSizeF area(printer.width(), printer.height());
   const double header = settings.HeaderSize * dotsPerMm;

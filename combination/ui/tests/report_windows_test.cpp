@@ -9,6 +9,7 @@
 #include "combination/ui/factor_table_window.h"
 #include "combination/ui/grid_printing.h"
 #include "combination/ui/node_reaction_window.h"
+#include "core/notice.h"
 
 namespace zeb {
 namespace {
@@ -95,7 +96,10 @@ TEST(GridPrinting, WritesPdfPagesAndRefusesAFolderThatIsMissing) {
   QPrinter nowhere(QPrinter::HighResolution);
   nowhere.setOutputFormat(QPrinter::PdfFormat);
   nowhere.setOutputFileName(folder.filePath("missing/phanluc.pdf"));
+  ScopedNoticeRecorder notices;
   EXPECT_EQ(window.PrintTo(nowhere), 0);
+  EXPECT_EQ(notices.notices,
+            std::vector<std::string>{"Không ghi được tệp tin " + nowhere.outputFileName().toStdString()});
 }
 
 Model FactorModel() {
