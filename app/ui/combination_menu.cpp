@@ -5,10 +5,14 @@
 #include <QMenu>
 #include <QProgressBar>
 
+#include "app/ui/file_menu.h"
 #include "app/ui/main_window.h"
 #include "combination/combination_input.h"
+#include "combination/combine.h"
 #include "combination/reactions.h"
+#include "combination/ui/options_dialog.h"
 #include "core/model.h"
+#include "core/notice.h"
 #include "core/progress.h"
 #include "project/ui/load_case_dialog.h"
 
@@ -132,6 +136,28 @@ void OpenCombinationReport(TfrmMain& main, const char* extension) {
   main.OpenReport(QString::fromStdString(CombinationReportPath(GlobalModel(), extension)));
 }
 
+// Combine: the project file is saved before the options are asked, so it is
+// written even when they are cancelled.
+void mnTHopThanhClick(TfrmMain& main) {
+  Model& model = GlobalModel();
+  if (model.CombinationInputMode == kInputNone) {
+    ShowNotice(kNoCombinationInputText);
+    return;
+  }
+  SaveProjectFile(main);
+  TfrmToHopNL_ThongSo options(model, &main);
+  if (options.exec() != QDialog::Accepted) return;
+  // The reactions shown on the model make way for the plain model.
+  if (model.ViewKind == 5) {
+    model.ViewKind = 0;
+    main.Ve();
+    main.MnXem_3DClick();
+  }
+  // ForcesCombined is set only by a run that came through: design must not
+  // take the rows of a combination that stopped half way.
+  CombineElementForces(model);
+}
+
 // Combines the support reactions and shows them on the model.
 void mnTHopPLNutClick(TfrmMain& main) {
   Model& model = GlobalModel();
@@ -149,6 +175,8 @@ void InstallCombinationMenu(TfrmMain& main) {
   main.setCommand("MnTH_NSL_Ten", [&main] {
     RunInputDialog<TfrmslTentai>(main, "MnTH_NSL_Ten", kInputByLoadCaseNames);
   });
+
+  main.setCommand("mnTHopThanh", [&main] { mnTHopThanhClick(main); });
 
   const struct {
     const char* item;

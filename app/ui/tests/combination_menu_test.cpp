@@ -13,9 +13,11 @@
 #include <functional>
 
 #include "app/ui/combination_menu.h"
+#include "app/ui/file_menu.h"
 #include "app/ui/main_window.h"
 #include "app/ui/report_window.h"
 #include "app_environment.h"
+#include "combination/ui/options_dialog.h"
 #include "core/engineering_tables.h"
 #include "core/materials.h"
 #include "core/model.h"
@@ -199,6 +201,79 @@ TEST(CombinationMenu, AReportOpensInTheReportWindowAMissingOneNamesItsFullPath) 
     EXPECT_EQ(w.notices.notices, std::vector<std::string>{"Không mở được tệp tin " + path});
     EXPECT_EQ(GlobalModel().ReportFileName, path);
   }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The example portal copied into a folder of its own.
+fs::path PortalCopy(const char* folder) {
+  const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
+  const fs::path target = fs::path(FreshFolder(folder).toStdString());
+  fs::copy_file(source / "FRAMES.S2K", target / "FRAMES.S2K");
+  fs::copy_file(source / "FRAMES.OUT", target / "FRAMES.OUT");
+  return target / "FRAMES.S2K";
+}
+
+TEST(CombinationMenu, CombineStopsWithoutInputAndSavesFirstEvenWhenTheOptionsAreCancelled) {
+  for (int mode : {int{kInputNone}, int{kInputByLoadCaseNames}}) {
+    SCOPED_TRACE(mode);
+    CombinationMenuFixture w;
+    const fs::path model = PortalCopy("combine_cancel");
+    Model& m = GlobalModel();
+    m.ModelPath = model.string();
+    m.ProjectFilePath = (model.parent_path() / "FRAMES.ths").string();
+    m.AnalysisDataPath = (model.parent_path() / "FRAMES.OUT").string();
+    m.CombinationInputMode = static_cast<std::uint8_t>(mode);
+    m.ForcesCombined = true;
+    bool asked = false;
+    if (mode != kInputNone)
+      WhenModalShown<TfrmToHopNL_ThongSo>([&asked](TfrmToHopNL_ThongSo* d) {
+        asked = true;
+        d->reject();
+      });
+    w.main.action("mnTHopThanh")->trigger();
+    EXPECT_EQ(asked, mode != kInputNone);
+    EXPECT_EQ(w.notices.notices,
+              mode == kInputNone ? std::vector<std::string>{"Chưa nhập số liệu tổ hợp"} : std::vector<std::string>{});
+    EXPECT_EQ(fs::exists(m.ProjectFilePath), mode != kInputNone);
+    for (const char* report : {"FRAMES.th", "FRAMES.tt"}) EXPECT_FALSE(fs::exists(model.parent_path() / report));
+    EXPECT_TRUE(m.ForcesCombined);
+  }
+}
+
+TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionView) {
+  CombinationMenuFixture w;
+  const fs::path model = PortalCopy("combine_run");
+  ASSERT_TRUE(OpenModel(w.main, QString::fromStdString(model.string()), kSourceSap2000Text));
+  Model& m = GlobalModel();
+  ASSERT_GE(m.LoadCases.size(), 2u);
+  m.LoadCases[1].TypeCode = 1;  // "TT"
+  m.LoadCases[1].BasicMainFactor = m.LoadCases[1].BasicSecondaryFactor = 1.1f;
+  m.LoadCases[1].SpecialMainFactor = m.LoadCases[1].SpecialSecondaryFactor = 1.1f;
+  m.CombinationInputMode = kInputByLoadCaseNames;
+  m.ViewKind = 5;
+  WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
+  w.main.action("mnTHopThanh")->trigger();
+  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  EXPECT_EQ(m.ViewKind, 0);
+  EXPECT_TRUE(m.ForcesCombined);
+  EXPECT_TRUE(fs::exists(model.parent_path() / "FRAMES.ths"));
+  for (const char* report : {"FRAMES.th", "FRAMES.tt"}) EXPECT_TRUE(fs::exists(model.parent_path() / report));
+
+  // The bar report opens in the report window.
+  w.main.action("mnKqTohop")->trigger();
+  EXPECT_FALSE(w.report.editor()->toPlainText().isEmpty());
+
+  // The reactions, combined without asking, are what the view shows next.
+  w.main.action("mnTHopPLNut")->trigger();
+  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  EXPECT_EQ(m.ViewKind, 5);
+  EXPECT_EQ(m.FoundationCount(), 2u);
+  EXPECT_TRUE(fs::exists(model.parent_path() / "FRAMES.thn"));
 }
 
 }  // namespace
