@@ -10,6 +10,7 @@
 #include "combination/combination_input.h"
 #include "combination/combine.h"
 #include "combination/reactions.h"
+#include "combination/ui/factor_table_window.h"
 #include "combination/ui/options_dialog.h"
 #include "core/model.h"
 #include "core/notice.h"
@@ -158,6 +159,12 @@ void mnTHopThanhClick(TfrmMain& main) {
   CombineElementForces(model);
 }
 
+// The factor table of the load groups, modal.
+void mnXemKQTH_banghsthClick(TfrmMain& main) {
+  Tfrmbanghsth window(GlobalModel(), &main);
+  window.exec();
+}
+
 // Combines the support reactions and shows them on the model.
 void mnTHopPLNutClick(TfrmMain& main) {
   Model& model = GlobalModel();
@@ -177,6 +184,7 @@ void InstallCombinationMenu(TfrmMain& main) {
   });
 
   main.setCommand("mnTHopThanh", [&main] { mnTHopThanhClick(main); });
+  main.setCommand("mnXemKQTH_banghsth", [&main] { mnXemKQTH_banghsthClick(main); });
 
   const struct {
     const char* item;

@@ -17,7 +17,9 @@
 #include "app/ui/main_window.h"
 #include "app/ui/report_window.h"
 #include "app_environment.h"
+#include "combination/ui/factor_table_window.h"
 #include "combination/ui/options_dialog.h"
+#include <QTableWidget>
 #include "core/engineering_tables.h"
 #include "core/materials.h"
 #include "core/model.h"
@@ -263,6 +265,16 @@ TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionVie
   EXPECT_TRUE(m.ForcesCombined);
   EXPECT_TRUE(fs::exists(model.parent_path() / "FRAMES.ths"));
   for (const char* report : {"FRAMES.th", "FRAMES.tt"}) EXPECT_TRUE(fs::exists(model.parent_path() / report));
+
+  // The factor table shows the groups the run combined.
+  int rows = 0;
+  WhenModalShown<Tfrmbanghsth>([&rows](Tfrmbanghsth* t) {
+    rows = t->AdTenhsth()->rowCount();
+    t->reject();
+  });
+  w.main.action("mnXemKQTH_banghsth")->trigger();
+  ASSERT_GE(m.LoadGroupCount(), 1u);
+  EXPECT_GE(rows, static_cast<int>(m.LoadGroupCount()));
 
   // The bar report opens in the report window.
   w.main.action("mnKqTohop")->trigger();
