@@ -346,17 +346,12 @@ fs::path EtabsDatabase(const char* folder, bool withStoreys) {
   return target;
 }
 
-TEST(FileMenu, AnEtabsDatabaseOpensEndToEndAndABrokenOneLeavesNothing) {
+TEST(FileMenu, AnEtabsDatabaseIsToldByItsTablesAndABrokenOneLeavesNothing) {
   MainWindowFixture w;
-  SetModelRedraw([&w] {
-    w.main.Ve();
-    w.main.MnXem_3DClick();
-  });
   const fs::path tower = EtabsDatabase("opening_etabs", true);
   // Chosen under the SAP2000 V8 filter: the database says it is ETABS.
   AcceptModelInformation();
   ASSERT_TRUE(w.Open(tower, kSourceSap2000V8));
-  SetModelRedraw(nullptr);
   const Model& m = GlobalModel();
   EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
   EXPECT_EQ(m.SourceProgram, kSourceEtabs);
@@ -368,13 +363,6 @@ TEST(FileMenu, AnEtabsDatabaseOpensEndToEndAndABrokenOneLeavesNothing) {
   ASSERT_EQ(m.GridLinesX.size(), 3u);
   EXPECT_EQ(m.GridLinesX[1].Label, "A");  // sorted
   EXPECT_EQ(m.ProjectFilePath, (tower.parent_path() / "Tower.ths").string());
-  EXPECT_FALSE(w.main.modelDocument().Entities().empty());
-  std::ifstream sys(fs::path(m.WorkingDir) / "zeb.sys");
-  std::string line;
-  std::getline(sys, line);
-  EXPECT_EQ(line, (tower.parent_path() / "Tower").string() + ".dlt\r");
-  EXPECT_EQ(w.main.recentFiles().front(), tower.string());
-  EXPECT_FALSE(w.progress.isVisible());
 
   const auto recent = w.main.recentFiles();
   const fs::path broken = EtabsDatabase("opening_etabs_broken", false);
@@ -387,6 +375,56 @@ TEST(FileMenu, AnEtabsDatabaseOpensEndToEndAndABrokenOneLeavesNothing) {
   EXPECT_FALSE(w.progress.isVisible());
   EXPECT_FALSE(w.progress.running());
   EXPECT_TRUE(w.main.commandsEnabled());
+}
+
+TEST(FileMenu, EveryKindOpensThroughTheMenuIsDrawnAndListed) {
+  MainWindowFixture w;
+  SetModelRedraw([&w] {
+    w.main.Ve();
+    w.main.MnXem_3DClick();
+  });
+  DbFixture v9("opening_menu_v9");
+  v9.Table("Analysis Case Definitions", {"Case", "Type", "InitialCond"}, {Row{"DEAD", "LinStatic", "Zero"}});
+  v9.Table("Joint Coordinates", {"Joint", "CoordSys", "CoordType", "GlobalX", "GlobalY", "GlobalZ"},
+           {Row{1, "GLOBAL", "Cartesian", 0.0, 0.0, 0.0}, Row{2, "GLOBAL", "Cartesian", 0.0, 0.0, 3.2}});
+  v9.Table("Grid Lines", {"CoordSys", "AxisDir", "GridID", "XRYZCoord"}, {Row{"GLOBAL", "X", "A", 0.0}});
+  const fs::path data = fs::path(ZEB_SOURCE_DIR) / "import/tests/data";
+  const struct {
+    const char* name;
+    fs::path path;
+    int kind;
+    std::size_t joints, elements;
+    std::vector<std::string> notices;
+  } cases[] = {
+      {"SAP90", data / "sap90_frame.sap", kSourceSap90, 8, 5, {}},
+      {"STAAD-III", data / "staad_frame.std", kSourceStaad, 5, 4, {}},
+      {"QIX", data / "qix_frame.qix", kSourceQix, 0, 0, {}},
+      {"SAP2000 7.42", kExample / "FRAMES.S2K", kSourceSap2000Text, 4, 3, {}},
+      // A database without a table that was asked for opens with what it has.
+      {"SAP2000 V9", v9.Path(), kSourceSap2000V9, 2, 0, {"Chưa xuất dữ liệu Connectivity - Frame ra MDB"}},
+      {"ETABS", EtabsDatabase("opening_menu_etabs", true), kSourceEtabs, 4, 3, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.notices.notices.clear();
+    if (c.kind != kSourceSap2000Text) AcceptModelInformation();
+    ASSERT_TRUE(w.Open(c.path, c.kind));
+    const Model& m = GlobalModel();
+    EXPECT_EQ(w.notices.notices, c.notices);
+    EXPECT_EQ(m.SourceProgram, c.kind);
+    EXPECT_EQ(m.NodeCount(), c.joints);
+    EXPECT_EQ(m.ElementCount(), c.elements);
+    // Every element is drawn (labels and marks besides).
+    EXPECT_GE(w.main.modelDocument().Entities().size(), c.elements);
+    std::ifstream sys(fs::path(m.WorkingDir) / "zeb.sys");
+    std::string line;
+    std::getline(sys, line);
+    EXPECT_EQ(line, (c.path.parent_path() / c.path.stem()).string() + ".dlt\r");
+    EXPECT_EQ(w.main.recentFiles().front(), c.path.string());
+    EXPECT_FALSE(w.progress.isVisible());
+  }
+  EXPECT_EQ(w.main.recentFiles().size(), 4u);  // the list keeps four
+  SetModelRedraw(nullptr);
 }
 
 TEST(FileMenu, ExitDeletesTheFrameDrawingProgramsWorkFiles) {
