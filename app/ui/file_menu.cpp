@@ -1,7 +1,10 @@
 #include "app/ui/file_menu.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <filesystem>
 
@@ -15,6 +18,7 @@
 #include "project/soil_pile_database.h"
 #include "project/ui/load_case_dialog.h"
 #include "project/ui/model_info_dialog.h"
+#include "project/ui/other_files_dialog.h"
 
 namespace zeb {
 
@@ -70,6 +74,43 @@ ModelOpeningSteps ProjectFileSteps(TfrmMain& main) {
     ReadPiles(model, soilAndPiles);
   };
   return steps;
+}
+
+// The program's file dialog for the project windows' browsing. The dialog
+// lives for the whole run, so the caption and button captions a request sets
+// are put back afterwards.
+FileChooser ProgramFileChooser(TfrmMain& main) {
+  return [&main](QWidget*, const FileRequest& request) -> QString {
+    TfrmHTMoGhi* dialog = main.fileDialog();
+    if (dialog == nullptr) return {};
+    auto* ok = dialog->findChild<QPushButton*>("bbOK");
+    auto* cancel = dialog->findChild<QPushButton*>("bbCancel");
+    const QString title = dialog->windowTitle();
+    const QString okText = ok != nullptr ? ok->text() : QString();
+    const QString cancelText = cancel != nullptr ? cancel->text() : QString();
+    if (!request.caption.isEmpty()) dialog->setWindowTitle(request.caption);
+    if (!request.okCaption.isEmpty()) dialog->setOkCaption(request.okCaption);
+    if (!request.cancelCaption.isEmpty()) dialog->setCancelCaption(request.cancelCaption);
+    if (!request.filter.isEmpty()) {
+      dialog->setFilter(request.filter);
+      dialog->setFilterIndex(0);
+    }
+    const QFileInfo shown(request.path);
+    if (!request.path.isEmpty() && shown.absoluteDir().exists()) dialog->setFolder(shown.absolutePath());
+    dialog->SelectedPath.clear();
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    dialog->setWindowTitle(title);
+    if (ok != nullptr) dialog->setOkCaption(okText);
+    if (cancel != nullptr) dialog->setCancelCaption(cancelText);
+    return chosen ? dialog->SelectedPath : QString();
+  };
+}
+
+// The analysis output the combinations read and their result file.
+void MnTep_TepkhacClick(TfrmMain& main) {
+  TfrmTeptin dialog(GlobalModel(), &main);
+  dialog.setFileChooser(ProgramFileChooser(main));
+  dialog.exec();
 }
 
 // Runs a command of the main window when the program has it.
@@ -163,6 +204,7 @@ bool ExportModelDrawing(TfrmMain& main, const QString& chosenPath) {
 
 void InstallFileMenu(TfrmMain& main) {
   main.setCommand("MnTep_Mo", [&main] { MnTep_MoClick(main); });
+  main.setCommand("MnTep_Tepkhac", [&main] { MnTep_TepkhacClick(main); });
   main.setCommand("MnTep_Ghi", [&main] { SaveProjectFile(main); });
   main.setCommand("MnTep_Soanthao", [&main] { MnTep_SoanthaoClick(main); });
   main.setCommand("MnTep_XuatKq_AutoCAD", [&main] { MnTep_XuatKq_AutoCADClick(main); });

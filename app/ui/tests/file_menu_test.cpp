@@ -32,6 +32,7 @@
 #include "project/project_file.h"
 #include "project/ui/load_case_dialog.h"
 #include "project/ui/model_info_dialog.h"
+#include "project/ui/other_files_dialog.h"
 
 namespace zeb {
 namespace {
@@ -247,6 +248,34 @@ TEST(FileMenu, EditSavesAndShowsTheProjectFileOrSaysItCannotBeOpened) {
   ASSERT_FALSE(w.notices.notices.empty());
   EXPECT_EQ(w.notices.notices.back(), "Không mở được tệp tin " + m.ProjectFilePath);
   EXPECT_FALSE(w.report.isVisible());
+}
+
+TEST(FileMenu, OtherFilesKeepTheOutputChosenThroughTheProgramsFileDialog) {
+  MainWindowFixture w;
+  const fs::path model = ExampleCopy("opening_other");
+  ASSERT_TRUE(w.Open(model, kSourceSap2000Text));
+  const fs::path output = model.parent_path() / "Portal run2.out";
+  fs::copy_file(model.parent_path() / "FRAMES.OUT", output);
+  const std::string result = (model.parent_path() / "Ket qua.TH").string();
+  w.dialog.setWindowTitle("Mở tệp tin.");
+  QString browseCaption;
+  WhenModalShown<TfrmTeptin>([&](TfrmTeptin* d) {
+    WhenFileDialogShown([&browseCaption](TfrmHTMoGhi* f) {
+      browseCaption = f->windowTitle();
+      f->fileNameBox()->setText("Portal run2.out");
+      f->bbOKClick();
+    });
+    d->btfkqthClick();
+    d->edtfkqth()->setText(QString::fromStdString(result));
+    d->btDongyClick();
+  });
+  w.main.action("MnTep_Tepkhac")->trigger();
+  EXPECT_EQ(GlobalModel().AnalysisDataPath, output.string());
+  EXPECT_EQ(GlobalModel().CombinationResultPath, result);
+  // The file dialog browsed in the model's folder and is left as it was.
+  EXPECT_EQ(w.dialog.folder().toStdString(), model.parent_path().string());
+  EXPECT_EQ(w.dialog.windowTitle(), "Mở tệp tin.");
+  EXPECT_TRUE(w.notices.notices.empty());
 }
 
 TEST(FileMenu, TheModelInformationDialogAsksOtherNamesAndItsCancelKeepsTheOpenModel) {
