@@ -91,6 +91,10 @@ bool RemoveLoadTypeEntry(KLoaitai& lists, int code, int position) {
   return true;
 }
 
+void SortLoadTypeLists(KLoaitai& lists) {
+  for (int code = kListLongTerm; code <= kListSpecial; ++code) SortByLoadCase(*LoadTypeList(lists, code));
+}
+
 void SetSpecialCombination(KLoaitai& lists, bool on) {
   lists.SpecialCombination = on ? 1 : 0;
   for (int code = kListLongTerm; code <= kListSpecial; ++code) LoadTypeList(lists, code)->clear();

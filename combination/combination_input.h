@@ -39,6 +39,10 @@ bool FileLoadCase(KLoaitai& lists, int code, const KLoadTypeTerm& entry, int* po
 // place and the list is sorted again. False when there is no such entry.
 bool RemoveLoadTypeEntry(KLoaitai& lists, int code, int position);
 
+// Sorts every list by load case, so that a list read from a file shows and
+// stores in that order.
+void SortLoadTypeLists(KLoaitai& lists);
+
 // Switches special combinations on or off; every list is emptied, the
 // exclusion rows stay.
 void SetSpecialCombination(KLoaitai& lists, bool on);

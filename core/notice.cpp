@@ -21,4 +21,8 @@ void ShowNotice(const std::string& text) {
   }
 }
 
+bool AskQuestion(const std::string& question) {
+  return g_sink != nullptr ? g_sink->Ask(question) : DefaultNoticeRecorder().Ask(question);
+}
+
 }  // namespace zeb

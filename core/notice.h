@@ -12,19 +12,37 @@ class NoticeSink {
   virtual ~NoticeSink() = default;
   // Shows the text unchanged and returns once the user has read it.
   virtual void Show(const std::string& text) = 0;
+  // Puts a question the user answers with yes or no; true for yes. A sink
+  // that cannot ask answers no, so nobody's data changes on a question that
+  // was never seen.
+  virtual bool Ask(const std::string& question) {
+    (void)question;
+    return false;
+  }
 };
 
-// Keeps every notice shown, in order.
+// Keeps every notice shown and every question asked, in order, and gives
+// every question the same answer.
 class NoticeRecorder : public NoticeSink {
  public:
   void Show(const std::string& text) override { notices.push_back(text); }
+  bool Ask(const std::string& question) override {
+    questions.push_back(question);
+    return answer;
+  }
   std::vector<std::string> notices;
+  std::vector<std::string> questions;
+  bool answer = false;
 };
 
 // The one way the program tells the user something: a missing file, a bad
 // value, a step that cannot run. The caller decides afterwards whether its
 // command goes on.
 void ShowNotice(const std::string& text);
+
+// The one way the program asks before a step the user may not want (one that
+// throws entries away, say): true when the user answers yes.
+bool AskQuestion(const std::string& question);
 
 // Installs the sink that ShowNotice uses; nullptr goes back to the recorder.
 void SetNoticeSink(NoticeSink* sink);

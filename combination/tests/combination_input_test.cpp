@@ -89,6 +89,18 @@ TEST(LoadTypeListTest, OneListPerLoadCaseSortedAndUpdatedInPlace) {
   EXPECT_FALSE(RemoveLoadTypeEntry(lists, kListLongTerm, 5));
 }
 
+TEST(LoadTypeListTest, ListsReadInAnyOrderAreSorted) {
+  KLoaitai lists;
+  lists.IndependentTerms = {KLoadTypeTerm{}, Entry(5), Entry(2, 1.2f), Entry(4), Entry(2, 1.3f)};
+  lists.SpecialTerms = {KLoadTypeTerm{}, Entry(9), Entry(8)};
+  SortLoadTypeLists(lists);
+  std::vector<int> cases;
+  for (std::size_t i = 1; i <= lists.IndependentCount(); ++i) cases.push_back(lists.IndependentTerms[i].LoadCase);
+  EXPECT_EQ(cases, (std::vector<int>{2, 2, 4, 5}));
+  EXPECT_FLOAT_EQ(lists.IndependentTerms[1].BasicMainFactor, 1.2f);  // equal cases keep their order
+  EXPECT_EQ(lists.SpecialTerms[1].LoadCase, 8);
+}
+
 TEST(LoadTypeListTest, SpecialSwitchEmptiesTheListsButKeepsRows) {
   KLoaitai lists;
   ASSERT_TRUE(FileLoadCase(lists, kListLongTerm, Entry(1)));

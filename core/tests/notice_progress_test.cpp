@@ -14,6 +14,24 @@ TEST(ShowNotice, RecordsEveryTextInOrderUnchanged) {
   EXPECT_EQ(rec.notices[1], "");
 }
 
+TEST(AskQuestion, GoesToTheSinkAndASinkThatCannotAskSaysNo) {
+  {
+    ScopedNoticeRecorder rec;
+    rec.answer = true;
+    EXPECT_TRUE(AskQuestion("Xoá?"));
+    rec.answer = false;
+    EXPECT_FALSE(AskQuestion("Xoá nữa?"));
+    EXPECT_EQ(rec.questions, (std::vector<std::string>{"Xoá?", "Xoá nữa?"}));
+    EXPECT_TRUE(rec.notices.empty());
+  }
+  struct ShowOnly : NoticeSink {
+    void Show(const std::string&) override {}
+  } showOnly;
+  SetNoticeSink(&showOnly);
+  EXPECT_FALSE(AskQuestion("Xoá?"));
+  SetNoticeSink(nullptr);
+}
+
 TEST(Progress, BeginEmptiesLinesAndBarIsClamped) {
   ScopedProgressRecorder rec;
   Progress().Begin("ZEB - Đọc sơ đồ kết cấu");
