@@ -1,9 +1,11 @@
 #pragma once
 
-// The File menu of the main window: Open, Save, Edit, Export (as DXF),
-// Print, the recent-files list, Exit, and the opening of a model that they
-// share. The opening takes what the project file knows of the model and asks
-// the model information the source does not declare.
+// The File menu of the main window: Open, Other files, Save, Edit, Export
+// (as DXF), Print, the recent-files list, and the opening of a model that
+// they share (Exit is the main window's own). The opening takes what the
+// project file knows of the model, asks the model information the source
+// does not declare and, in the step-by-step mode, goes on to the load-case
+// types.
 
 #include <QString>
 
