@@ -11,6 +11,7 @@
 #include "combination/combine.h"
 #include "combination/reactions.h"
 #include "combination/ui/factor_table_window.h"
+#include "combination/ui/load_group_dialog.h"
 #include "combination/ui/options_dialog.h"
 #include "core/model.h"
 #include "core/notice.h"
@@ -181,6 +182,9 @@ void InstallCombinationMenu(TfrmMain& main) {
     QObject::connect(menu->menu(), &QMenu::aboutToShow, &main, [&main] { mnTohopNLClick(main); });
   main.setCommand("MnTH_NSL_Ten", [&main] {
     RunInputDialog<TfrmslTentai>(main, "MnTH_NSL_Ten", kInputByLoadCaseNames);
+  });
+  main.setCommand("MnTH_NSL_Nhom", [&main] {
+    RunInputDialog<TfrmslNhomtai>(main, "MnTH_NSL_Nhom", kInputByLoadTypeLists);
   });
 
   main.setCommand("mnTHopThanh", [&main] { mnTHopThanhClick(main); });

@@ -18,6 +18,7 @@
 #include "app/ui/report_window.h"
 #include "app_environment.h"
 #include "combination/ui/factor_table_window.h"
+#include "combination/ui/load_group_dialog.h"
 #include "combination/ui/options_dialog.h"
 #include <QTableWidget>
 #include "core/engineering_tables.h"
@@ -154,6 +155,9 @@ TEST(CombinationMenu, AConfirmedInputMarksItsOneItemAndSetsTheModeACancelledOneK
       {"MnTH_NSL_Ten", kInputByLoadCaseNames,
        [] { WhenModalShown<TfrmslTentai>([](TfrmslTentai* d) { d->btDongyClick(); }); },
        [] { WhenModalShown<TfrmslTentai>([](TfrmslTentai* d) { d->reject(); }); }},
+      {"MnTH_NSL_Nhom", kInputByLoadTypeLists,
+       [] { WhenModalShown<TfrmslNhomtai>([](TfrmslNhomtai* d) { d->BtDongyClick(); }); },
+       [] { WhenModalShown<TfrmslNhomtai>([](TfrmslNhomtai* d) { d->reject(); }); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
