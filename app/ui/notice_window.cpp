@@ -8,7 +8,7 @@
 
 namespace zeb {
 
-TfrmThongbao::TfrmThongbao(const QString& text, QWidget* parent) : QDialog(parent) {
+TfrmThongbao::TfrmThongbao(const QString& text, QWidget* parent, bool question) : QDialog(parent) {
   setObjectName("TfrmThongbao");
   setWindowTitle(QStringLiteral("Thông báo."));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -27,15 +27,26 @@ TfrmThongbao::TfrmThongbao(const QString& text, QWidget* parent) : QDialog(paren
   Message_->setMinimumSize(285, 38);
   Message_->setMaximumWidth(520);
 
-  BtnOK_ = new QPushButton(QStringLiteral("&Nhận"), this);
+  BtnOK_ = new QPushButton(question ? QStringLiteral("&Có") : QStringLiteral("&Nhận"), this);
   BtnOK_->setObjectName("BtnOK");
-  BtnOK_->setDefault(true);
   BtnOK_->setFixedSize(80, 25);
   connect(BtnOK_, &QPushButton::clicked, this, &QDialog::accept);
+  if (question) {
+    // A question that is answered by a stray Enter must not destroy data:
+    // the default answer is no.
+    BtnNo_ = new QPushButton(QStringLiteral("&Không"), this);
+    BtnNo_->setObjectName("BtnNo");
+    BtnNo_->setFixedSize(80, 25);
+    BtnNo_->setDefault(true);
+    connect(BtnNo_, &QPushButton::clicked, this, &QDialog::reject);
+  } else {
+    BtnOK_->setDefault(true);
+  }
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(BtnOK_);
+  if (BtnNo_) buttons->addWidget(BtnNo_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 5, 6, 2);
@@ -50,6 +61,12 @@ void NoticeWindowSink::Show(const std::string& text) {
   QWidget* owner = QApplication::activeWindow();
   TfrmThongbao window(QString::fromStdString(text), owner);
   window.exec();
+}
+
+bool NoticeWindowSink::Ask(const std::string& question) {
+  QWidget* owner = QApplication::activeWindow();
+  TfrmThongbao window(QString::fromStdString(question), owner, true);
+  return window.exec() == QDialog::Accepted;
 }
 
 }  // namespace zeb

@@ -13,16 +13,21 @@ namespace zeb {
 // The program's message window: the caption "Thông báo.", the text centred
 // and wrapped at word boundaries, and the button "&Nhận". The window closes
 // by the button, its accelerator, Enter, Esc or the close box, all alike.
+// As a question it has the buttons "&Có" and "&Không"; only "&Có" accepts,
+// and Esc or the close box answer no.
 class TfrmThongbao : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmThongbao(const QString& text, QWidget* parent = nullptr);
+  explicit TfrmThongbao(const QString& text, QWidget* parent = nullptr, bool question = false);
   QString text() const;
   QPushButton* okButton() const { return BtnOK_; }
+  // nullptr unless the window asks a question.
+  QPushButton* noButton() const { return BtnNo_; }
 
  private:
   QLabel* Message_;
   QPushButton* BtnOK_;
+  QPushButton* BtnNo_ = nullptr;
 };
 
 // ShowNotice's face in the windowed program: one modal message window per
@@ -30,6 +35,7 @@ class TfrmThongbao : public QDialog {
 class NoticeWindowSink : public NoticeSink {
  public:
   void Show(const std::string& text) override;
+  bool Ask(const std::string& question) override;
 };
 
 }  // namespace zeb

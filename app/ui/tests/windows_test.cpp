@@ -477,6 +477,26 @@ TEST(NoticeWindow, ShowsTheTextAndWaitsForTheButton) {
   EXPECT_EQ(seen, (QStringList{"Thông báo.", "Không mở được tệp tin /m/KHUNG.S2K", "&Nhận", ""}));
 }
 
+TEST(NoticeWindow, QuestionIsYesOnlyByItsYesButton) {
+  NoticeWindowSink sink;
+  SetNoticeSink(&sink);
+  QStringList seen;
+  WhenModalShown<TfrmThongbao>([&seen](TfrmThongbao* w) {
+    seen << w->text() << w->okButton()->text() << w->noButton()->text();
+    w->okButton()->click();
+  });
+  const bool yes = AskQuestion("Tiếp tục?");
+  WhenModalShown<TfrmThongbao>([](TfrmThongbao* w) { w->noButton()->click(); });
+  const bool no = AskQuestion("Tiếp tục?");
+  WhenModalShown<TfrmThongbao>([](TfrmThongbao* w) { w->reject(); });  // Esc, the close box
+  const bool closed = AskQuestion("Tiếp tục?");
+  SetNoticeSink(nullptr);
+  EXPECT_EQ(seen, (QStringList{"Tiếp tục?", "&Có", "&Không"}));
+  EXPECT_TRUE(yes);
+  EXPECT_FALSE(no);
+  EXPECT_FALSE(closed);
+}
+
 // --- progress window ----------------------------------------------------------------------
 
 TEST(ProgressWindow, OperationRunsToItsEndWithCommandsOff) {
