@@ -10,6 +10,7 @@
 #include "combination/combination_input.h"
 #include "combination/combine.h"
 #include "combination/reactions.h"
+#include "combination/ui/direct_combination_dialog.h"
 #include "combination/ui/factor_table_window.h"
 #include "combination/ui/load_group_dialog.h"
 #include "combination/ui/options_dialog.h"
@@ -185,6 +186,9 @@ void InstallCombinationMenu(TfrmMain& main) {
   });
   main.setCommand("MnTH_NSL_Nhom", [&main] {
     RunInputDialog<TfrmslNhomtai>(main, "MnTH_NSL_Nhom", kInputByLoadTypeLists);
+  });
+  main.setCommand("MnTH_NSL_Nhap", [&main] {
+    RunInputDialog<TfrmpaTaidh>(main, "MnTH_NSL_Nhap", kInputDirectGroups);
   });
 
   main.setCommand("mnTHopThanh", [&main] { mnTHopThanhClick(main); });

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QProgressBar>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -17,6 +18,8 @@
 #include "app/ui/main_window.h"
 #include "app/ui/report_window.h"
 #include "app_environment.h"
+#include "combination/combination_input.h"
+#include "combination/ui/direct_combination_dialog.h"
 #include "combination/ui/factor_table_window.h"
 #include "combination/ui/load_group_dialog.h"
 #include "combination/ui/options_dialog.h"
@@ -158,11 +161,23 @@ TEST(CombinationMenu, AConfirmedInputMarksItsOneItemAndSetsTheModeACancelledOneK
       {"MnTH_NSL_Nhom", kInputByLoadTypeLists,
        [] { WhenModalShown<TfrmslNhomtai>([](TfrmslNhomtai* d) { d->BtDongyClick(); }); },
        [] { WhenModalShown<TfrmslNhomtai>([](TfrmslNhomtai* d) { d->reject(); }); }},
+      {"MnTH_NSL_Nhap", kInputDirectGroups,
+       [] {
+         WhenModalShown<TfrmpaTaidh>([](TfrmpaTaidh* d) {
+           d->edttntdh()->setText("1");
+           d->BtNhanClick();
+         });
+       },
+       [] { WhenModalShown<TfrmpaTaidh>([](TfrmpaTaidh* d) { d->reject(); }); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     CombinationMenuFixture w;
     Model& model = GlobalModel();
+    // One typed group, which the direct input keeps as the long-term group.
+    Knhomtai group;
+    AddDirectTerm(group, 1, 1.0f, true);
+    model.LoadGroups = {Knhomtai{}, group};
     // Another way of input is in force and marked when the menu opens.
     const int other = c.mode == kInputDirectGroups ? kInputByLoadCaseNames : kInputDirectGroups;
     const char* otherItem = kInputItems[other - 1];
