@@ -53,6 +53,17 @@ void ApplyNumberConventions() {
   QLocale::setDefault(QLocale::c());
 }
 
+void InstallMainWindowCommands(TfrmMain& main) {
+  InstallFileMenu(main);
+  InstallCombinationMenu(main);
+  InstallStandardsMenu(main);
+  // An opened model is drawn and shown in the space view.
+  SetModelRedraw([&main] {
+    main.Ve();
+    main.MnXem_3DClick();
+  });
+}
+
 int RunZeb(int argc, char** argv) {
   UseDecimalPointEverywhere();
   QApplication app(argc, argv);
@@ -79,14 +90,7 @@ int RunZeb(int argc, char** argv) {
   progress.setBusyHandler([&main](bool busy) { main.setCommandsEnabled(!busy); });
   SetProgressSink(&progress);
   main.setLongLivedWindows(&fileDialog, &report, &progress);
-  InstallFileMenu(main);
-  InstallCombinationMenu(main);
-  InstallStandardsMenu(main);
-  // An opened model is drawn and shown in the space view.
-  SetModelRedraw([&main] {
-    main.Ve();
-    main.MnXem_3DClick();
-  });
+  InstallMainWindowCommands(main);
 
   // Without a window manager a maximised window keeps its size, so it is
   // given the screen first.

@@ -4,8 +4,8 @@
 // selected.png (the columns selected) and region.png (one floor). With a
 // model file and its kind (the File > Open filter's position + 1, 4 for a
 // SAP2000 7.42 text model) it opens that model through the File menu's
-// opening first and writes opened.png: the main window with its File menu
-// set up as zeb sets it up, the README's picture.
+// opening first and writes opened.png: the main window with its commands
+// set up as zeb sets them up, the README's picture.
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   zeb::Tfrmtiendo progress(&main);
   zeb::SetProgressSink(&progress);
   main.setLongLivedWindows(&fileDialog, &report, &progress);
-  zeb::InstallFileMenu(main);
+  zeb::InstallMainWindowCommands(main);
   if (QScreen* screen = QGuiApplication::primaryScreen()) main.setGeometry(screen->availableGeometry());
   main.showMaximized();
   int failures = 0;
@@ -91,10 +91,6 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     if (!main.grab().save(out.filePath(QString::fromLatin1(name)), "PNG")) ++failures;
   };
-  zeb::SetModelRedraw([&main] {
-    main.Ve();
-    main.MnXem_3DClick();
-  });
   QTimer::singleShot(200, [&] {
     if (argc > 3) {
       if (!zeb::OpenModel(main, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]))) ++failures;
