@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combination/load_groups.h"
+#include "combination/report_file.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -40,40 +41,9 @@ StoreyModelForceReader& StoreyReader() {
   return reader;
 }
 
-int Components(const Model& model) { return model.ProblemKind == kProblemSpace ? 6 : 3; }
-
-// A report being written: failures to create or write it are told with its
-// path.
-class Report {
- public:
-  bool Create(const std::string& path) {
-    path_ = path;
-    stream_.open(path, std::ios::binary | std::ios::trunc);
-    return stream_.is_open();
-  }
-  void Write(const std::string& text) {
-    if (stream_.is_open()) stream_ << text;
-  }
-  // Closes the file; false (after telling the user) when a write failed.
-  bool Close() {
-    if (!stream_.is_open()) return true;
-    stream_.close();
-    if (stream_.fail()) {
-      ShowNotice("Không ghi được tệp tin: " + path_);
-      return false;
-    }
-    return true;
-  }
-  bool IsOpen() const { return stream_.is_open(); }
-
- private:
-  std::string path_;
-  std::ofstream stream_;
-};
-
 struct Run {
   Model& model;
-  Report bar, longTerm, plate, plateLongTerm;
+  ReportFile bar, longTerm, plate, plateLongTerm;
   int counter = 0;
   bool withShells = false;  // the shells share the progress bar
   bool ok = true;
@@ -104,7 +74,7 @@ struct Run {
     bar.Write(BarElementRows(model));
     longTerm.Write(LongTermElementRows(model));
 
-    const int components = Components(model);
+    const int components = ComponentCountOf(model.ProblemKind);
     const int columns = model.CombinedColumnCount != 0 ? std::min<int>(model.CombinedColumnCount, 12) : 2 * components;
     element.LongTermForces.assign(n + 1, ForceRow{});
     element.CombinedForces.assign(n + 1, std::vector<ForceRow>(static_cast<std::size_t>(columns) + 1, ForceRow{}));
@@ -335,7 +305,7 @@ void CombineStationForces(Model& model) {
   const std::size_t groups = model.LoadGroupCount();
   if (groups == 0) return;
   if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
-  const int components = Components(model);
+  const int components = ComponentCountOf(model.ProblemKind);
   std::vector<ForceRow> values(groups + 1, ForceRow{});
   for (std::size_t s = 1; s <= n; ++s) {
     const std::vector<ForceRow>& cases = w.ElementForceBuffer[s];

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combination/load_groups.h"
+#include "combination/report_file.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -46,31 +47,6 @@ std::string General(float v) {
 constexpr const char* kCodes[13] = {"",     "FXLN", "FXNN", "FYLN", "FYNN", "FZLN", "FZNN",
                                     "MXLN", "MXNN", "MYLN", "MYNN", "MZLN", "MZNN"};
 
-class Report {
- public:
-  bool Create(const std::string& path) {
-    path_ = path;
-    stream_.open(path, std::ios::binary | std::ios::trunc);
-    return stream_.is_open();
-  }
-  void Write(const std::string& text) {
-    if (stream_.is_open()) stream_ << text;
-  }
-  bool Close() {
-    if (!stream_.is_open()) return true;
-    stream_.close();
-    if (stream_.fail()) {
-      ShowNotice("Không ghi được tệp tin: " + path_);
-      return false;
-    }
-    return true;
-  }
-
- private:
-  std::string path_;
-  std::ofstream stream_;
-};
-
 std::uint32_t JointOfLabel(const Model& model, std::string label) {
   TrimBlanks(label);
   char* end = nullptr;
@@ -84,7 +60,7 @@ struct ReactionRun {
   Model& model;
   const std::vector<KMong>& earlier;
   std::vector<KMong> foundations = std::vector<KMong>(1);
-  Report thn, tp1;
+  ReportFile thn, tp1;
 
   void Joint(std::uint32_t position) {
     CombineNodeReactions(model);
@@ -423,7 +399,7 @@ std::string NodeGroupRows(const Model& model) {
 }
 
 std::string FoundationLoadText(const Model& model) {
-  const int rows = 2 * (model.ProblemKind == kProblemSpace ? 6 : 3);
+  const int rows = 2 * ComponentCountOf(model.ProblemKind);
   std::string out;
   Line(out, "     SOMONG=" + std::to_string(model.FoundationCount()) + "," + std::to_string(rows));
   for (std::size_t f = 1; f <= model.FoundationCount(); ++f) {

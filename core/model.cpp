@@ -175,9 +175,9 @@ void ClearNodesAndGridLines(Model& model) {
   model.InvalidateLookups();
 }
 
-void SetComponentCount(Model& model) {
-  model.ComponentCount = model.ProblemKind == kProblemSpace ? 6 : 3;
-}
+int ComponentCountOf(int problemKind) { return problemKind == kProblemSpace ? 6 : 3; }
+
+void SetComponentCount(Model& model) { model.ComponentCount = ComponentCountOf(model.ProblemKind); }
 
 void SizeLoadCases(Model& model) {
   const std::size_t size =

@@ -414,7 +414,10 @@ void ClearModelTables(Model& model);
 // What a joint reader empties when it starts: the joints and the three
 // grid-line lists.
 void ClearNodesAndGridLines(Model& model);
-// ComponentCount from ProblemKind: 6 for a space problem, 3 otherwise.
+// The force components a joint or bar end carries in a problem of this kind:
+// 6 for a space problem, 3 otherwise.
+int ComponentCountOf(int problemKind);
+// ComponentCount from ProblemKind.
 void SetComponentCount(Model& model);
 // Sizes LoadCases and LoadCasesEdit to LoadCaseCount + CombinationCount + 1
 // entries, all zero.

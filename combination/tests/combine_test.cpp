@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/text.h"
@@ -25,42 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ImportFixture(const std::string& name) { return fs::path(ZEB_SOURCE_DIR) / "import/tests/data" / name; }
-fs::path Golden(const std::string& name) { return fs::path(ZEB_TESTDATA_DIR) / "golden" / name; }
-
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() / ("zeb_combine_test_" + std::to_string(::getpid()) + "_" + std::to_string(n_++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  static inline int n_ = 0;
-  fs::path path_;
-};
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Compares a written report with its golden file; ZEB_WRITE_GOLDEN=1 writes
-// the golden file instead (to be checked by hand before it is committed).
-void ExpectGolden(const fs::path& written, const std::string& golden) {
-  ASSERT_TRUE(fs::exists(written)) << written;
-  const std::string text = ReadText(written);
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
-    fs::create_directories(Golden(golden).parent_path());
-    std::ofstream(Golden(golden), std::ios::binary) << text;
-  }
-  EXPECT_EQ(text, ReadText(Golden(golden))) << golden;
-}
+using namespace combinationtest;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

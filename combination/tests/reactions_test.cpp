@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "import/etabs_db.h"
@@ -20,40 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ImportFixture(const std::string& name) { return fs::path(ZEB_SOURCE_DIR) / "import/tests/data" / name; }
-fs::path Golden(const std::string& name) { return fs::path(ZEB_TESTDATA_DIR) / "golden" / name; }
-
-class Folder {
- public:
-  Folder() {
-    path_ = fs::temp_directory_path() / ("zeb_reactions_test_" + std::to_string(::getpid()) + "_" + std::to_string(n_++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~Folder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  static inline int n_ = 0;
-  fs::path path_;
-};
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void ExpectGolden(const fs::path& written, const std::string& golden) {
-  ASSERT_TRUE(fs::exists(written)) << written;
-  const std::string text = ReadText(written);
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
-    fs::create_directories(Golden(golden).parent_path());
-    std::ofstream(Golden(golden), std::ios::binary) << text;
-  }
-  EXPECT_EQ(text, ReadText(Golden(golden))) << golden;
-}
+using namespace combinationtest;
 
 Knhomtai Group(std::initializer_list<std::pair<int, float>> terms, std::string name) {
   Knhomtai g;
@@ -237,7 +205,7 @@ TEST(NodeReactionRows, AJointWithoutRowsStillEndsItsLine) {
 
 // The SAP2000 text model of the import fixtures: supports at joints 1 and 3,
 // columns 1 (joints 1-2) and 3 (joints 3-4), and a tie beam 4 added here.
-Model Frames(const Folder& dir) {
+Model Frames(const TempFolder& dir) {
   ScopedProgressRecorder progress;
   Model m;
   ReadSap2000TextChain(m, ImportFixture("sap2000/frames.s2k").string());
@@ -264,7 +232,7 @@ Model Frames(const Folder& dir) {
 }
 
 TEST(CombineSupportReactions, Sap2000TextGoldenAndASecondRunKeepsTheParameters) {
-  Folder dir;
+  TempFolder dir;
   Model m = Frames(dir);  // before the recorders: reading has its own
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
@@ -316,31 +284,31 @@ TEST(CombineSupportReactions, Sap2000TextGoldenAndASecondRunKeepsTheParameters) 
 TEST(CombineSupportReactions, FailuresAreToldAndKeepTheFoundations) {
   struct Case {
     const char* name;
-    void (*change)(Model&, const Folder&);
+    void (*change)(Model&, const TempFolder&);
     std::string notice;
     bool thn;
     std::size_t foundations;
   };
   const std::vector<Case> cases = {
-      {"empty path", [](Model& m, const Folder&) { m.AnalysisDataPath.clear(); }, "Không mở được tệp tin số liệu.",
+      {"empty path", [](Model& m, const TempFolder&) { m.AnalysisDataPath.clear(); }, "Không mở được tệp tin số liệu.",
        false, 1},
       {"more than 30 load cases",
-       [](Model& m, const Folder&) {
+       [](Model& m, const TempFolder&) {
          m.LoadCaseCount = 31;
          m.CombinationCount = 0;
        },
        "Mô hình có 31 trường hợp tải; chỉ tổ hợp được phản lực của tối đa 30 trường hợp tải.", false, 1},
       {"missing output",
-       [](Model& m, const Folder& d) { m.AnalysisDataPath = (d.path() / "none.OUT").string(); },
+       [](Model& m, const TempFolder& d) { m.AnalysisDataPath = (d.path() / "none.OUT").string(); },
        "Có lỗi khi mở tệp tin kết quả@", true, 1},
       {"foundation file unwritable",
-       [](Model&, const Folder& d) { fs::create_directories(d.path() / "frames.mong" / "x"); },
+       [](Model&, const TempFolder& d) { fs::create_directories(d.path() / "frames.mong" / "x"); },
        "Không ghi được tệp tin: @", true, 2},
-      {"no reactions from SAP90", [](Model& m, const Folder&) { m.SourceProgram = kSourceSap90; }, "", true, 0},
+      {"no reactions from SAP90", [](Model& m, const TempFolder&) { m.SourceProgram = kSourceSap90; }, "", true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Folder dir;
+    TempFolder dir;
     Model m = Frames(dir);
     ScopedNoticeRecorder notices;
     ScopedProgressRecorder progress;
@@ -368,7 +336,7 @@ TEST(CombineSupportReactions, FailuresAreToldAndKeepTheFoundations) {
 }
 
 TEST(CombineSupportReactions, StoreyModelsTakeTheReactionsFromTheirTables) {
-  Folder dir;
+  TempFolder dir;
   Model m = ColumnModel();
   m.Foundations.clear();
   m.ProblemKind = kProblemSpace;

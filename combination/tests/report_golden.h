@@ -1,0 +1,44 @@
+#pragma once
+
+// Helpers of the combination tests: the import fixtures the models come
+// from, and the comparison of a written report with its golden file.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/files.h"
+#include "import/tests/reader_test_util.h"
+
+namespace zeb::combinationtest {
+
+namespace fs = std::filesystem;
+using readertest::TempFolder;
+
+inline fs::path ImportFixture(const std::string& name) {
+  return fs::path(ZEB_SOURCE_DIR) / "import/tests/data" / name;
+}
+inline fs::path Golden(const std::string& name) { return fs::path(ZEB_TESTDATA_DIR) / "golden" / name; }
+
+inline std::string ReadText(const fs::path& path) {
+  std::string text;
+  ReadFileText(path, text);
+  return text;
+}
+
+// Compares a written report with its golden file; ZEB_WRITE_GOLDEN=1 writes
+// the golden file instead (to be checked by hand before it is committed).
+inline void ExpectGolden(const fs::path& written, const std::string& golden) {
+  ASSERT_TRUE(fs::exists(written)) << written;
+  const std::string text = ReadText(written);
+  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
+    fs::create_directories(Golden(golden).parent_path());
+    std::ofstream(Golden(golden), std::ios::binary) << text;
+  }
+  EXPECT_EQ(text, ReadText(Golden(golden))) << golden;
+}
+
+}  // namespace zeb::combinationtest
