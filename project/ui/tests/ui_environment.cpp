@@ -1,4 +1,5 @@
-// One application object for every dialog test, made before the tests run.
+// One application object for every dialog test, made before the tests run;
+// the window libraries of several folders share it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 namespace {
 
 int g_argc = 1;
-char g_arg0[] = "project_ui_tests";
+char g_arg0[] = "zeb_window_tests";
 char* g_argv[] = {g_arg0, nullptr};
 
 class UiEnvironment : public ::testing::Environment {
