@@ -6,7 +6,6 @@
 #include "core/files.h"
 #include "core/materials.h"
 #include "core/notice.h"
-#include "core/progress.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -347,7 +346,8 @@ std::string CombinationReportPath(const Model& model, std::string_view extension
   return StripExtension(model.ModelPath) + std::string(extension);
 }
 
-void ChooseDesignCode(Model& model, int code, const EngineeringTables& tables) {
+void ChooseDesignCode(Model& model, int code, const EngineeringTables& tables,
+                      const std::function<void(int)>& progress) {
   const int previous = model.DesignCode;
   if (code == kCodeSteel) {
     model.DesignCode = kCodeSteel;
@@ -359,15 +359,18 @@ void ChooseDesignCode(Model& model, int code, const EngineeringTables& tables) {
     change.ShowNotice();
     return;
   }
+  const auto report = [&progress](int percent) {
+    if (progress) progress(percent);
+  };
   const std::size_t count = model.ElementCount();
-  Progress().SetPosition(0);
+  report(0);
   for (std::size_t i = 1; i <= count; ++i) {
-    Progress().SetPosition(static_cast<int>(100.0 * static_cast<double>(i) / static_cast<double>(count) + 0.5));
+    report(static_cast<int>(100.0 * static_cast<double>(i) / static_cast<double>(count) + 0.5));
     Kpt& element = model.Elements[i];
     if (element.ConcreteGrade != 0)
       element.ConcreteGrade = static_cast<std::uint8_t>(change.Convert(element.ConcreteGrade));
   }
-  Progress().SetPosition(0);
+  report(0);
   // After the conversion, so that the notice names every concrete that had no
   // equal counterpart.
   change.ShowNotice();

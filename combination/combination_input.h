@@ -5,6 +5,7 @@
 // exclusion rows, the directly typed load groups, the combination options,
 // the factor table of the load groups and the choice of a design code.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,8 +145,10 @@ std::string CombinationReportPath(const Model& model, std::string_view extension
 // concrete standard converts the concrete index of every element that has
 // one (never to a stronger concrete); any change of the code tells the user
 // once. Choosing a concrete code while the steel code is in force converts
-// nothing: the stored indexes' own code is not known.
+// nothing: the stored indexes' own code is not known. `progress` (0..100)
+// follows the elements while they are converted.
 void ChooseDesignCode(Model& model, int code,
-                      const EngineeringTables& tables = GlobalEngineeringTables());
+                      const EngineeringTables& tables = GlobalEngineeringTables(),
+                      const std::function<void(int)>& progress = {});
 
 }  // namespace zeb

@@ -1,9 +1,7 @@
 #include "app/ui/combination_menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
-#include <QProgressBar>
 
 #include "app/ui/file_menu.h"
 #include "app/ui/main_window.h"
@@ -16,39 +14,10 @@
 #include "combination/ui/options_dialog.h"
 #include "core/model.h"
 #include "core/notice.h"
-#include "core/progress.h"
 #include "project/ui/load_case_dialog.h"
 
 namespace zeb {
 namespace {
-
-// The status bar's progress bar (panel 2) as the progress of a command that
-// works on the model without the progress window; the window repaints at
-// every step.
-class StatusBarProgress : public ProgressSink {
- public:
-  explicit StatusBarProgress(QProgressBar* bar) : bar_(bar), previous_(&Progress()) { SetProgressSink(this); }
-  ~StatusBarProgress() override {
-    SetPosition(0);
-    SetProgressSink(previous_);
-  }
-  StatusBarProgress(const StatusBarProgress&) = delete;
-  StatusBarProgress& operator=(const StatusBarProgress&) = delete;
-
-  void Begin(const std::string&) override { SetPosition(0); }
-  void SetCaption(const std::string&) override {}
-  void SetLine(int, const std::string&) override {}
-  void SetPosition(int percent) override {
-    if (bar_ == nullptr) return;
-    bar_->setValue(percent);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
-  void Finish() override { SetPosition(0); }
-
- private:
-  QProgressBar* bar_;
-  ProgressSink* previous_;
-};
 
 void SetMark(TfrmMain& main, const char* item, bool checked) {
   if (QAction* a = main.action(item)) a->setChecked(checked);
@@ -88,10 +57,7 @@ void MnTieuChuanClick(TfrmMain& main) {
 // A design code item: the concrete of the elements follows the code, with
 // the status bar showing the progress.
 void ChooseDesignCodeItem(TfrmMain& main, int code) {
-  {
-    StatusBarProgress progress(main.viewProgress());
-    ChooseDesignCode(GlobalModel(), code);
-  }
+  ChooseDesignCode(GlobalModel(), code, GlobalEngineeringTables(), main.viewProgressReporter());
   MnTieuChuanClick(main);
 }
 

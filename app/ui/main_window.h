@@ -69,6 +69,9 @@ class TfrmMain : public QMainWindow {
   QString hintText() const;
   void setModelPath(const QString& path);
   QProgressBar* viewProgress() const { return viewProgress_; }
+  // Progress (0..100) of work on the model shown in panel 2; the window
+  // repaints at every step while the commands wait.
+  std::function<void(int)> viewProgressReporter();
 
   // The recent-files list, most recent first.
   std::vector<std::string> recentFiles() const { return recentFiles_; }
@@ -168,7 +171,6 @@ class TfrmMain : public QMainWindow {
   void pickFigures(int kind, bool select);
   void selectByName(int kind, bool select);
   void viewChanged();
-  std::function<void(int)> viewProgressReporter();
 
   QHash<QString, QAction*> actions_;
   QList<QToolBar*> toolbars_;
