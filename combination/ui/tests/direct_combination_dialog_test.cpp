@@ -9,9 +9,13 @@
 
 #include "combination/ui/direct_combination_dialog.h"
 #include "core/notice.h"
+#include "project/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {
+
+using dialogtest::Click;
+using dialogtest::ListTexts;
 
 Model FourCases() {
   Model m;
@@ -21,18 +25,6 @@ Model FourCases() {
   const char* names[] = {"", "TT", "HT1", "HT2", "GX", "COMB1"};
   for (std::size_t i = 1; i <= 5; ++i) m.LoadCaseNames[i].Name = names[i];
   return m;
-}
-
-QStringList Lines(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
-}
-
-void Click(QDialog& d, const char* name) {
-  auto* button = d.findChild<QPushButton*>(name);
-  ASSERT_NE(button, nullptr) << name;
-  button->click();
 }
 
 // Adds a term through ">>": load case, factor text, algebraic or root-sum.
@@ -64,7 +56,7 @@ TEST(DirectCombinationDialog, OpensWithItsDefaultsUnderEitherLoadStandard) {
     AddDirectTerm(m.LoadGroups[1], 4, -0.9f, false);
     TfrmpaTaidh d(m);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Nhập số liệu tổ hợp trực tiếp.")) << code;
-    EXPECT_EQ(Lines(d.lstht()), (QStringList{"1 TT", "2 HT1", "3 HT2", "4 GX"}));
+    EXPECT_EQ(ListTexts(d.lstht()), (QStringList{"1 TT", "2 HT1", "3 HT2", "4 GX"}));
     EXPECT_EQ(d.edhsth()->text(), "1");
     EXPECT_TRUE(d.rdCDS()->isChecked());
     EXPECT_EQ(d.eddstht()->text(), "");
@@ -73,7 +65,7 @@ TEST(DirectCombinationDialog, OpensWithItsDefaultsUnderEitherLoadStandard) {
     EXPECT_EQ(d.edhs5()->text(), "1.00");
     EXPECT_FALSE(d.edhs5()->isEnabled());
     EXPECT_EQ(d.edttntdh()->text(), "1");
-    EXPECT_EQ(Lines(d.lsdstohop()), (QStringList{"   1   2(1.50)  4[-0.90]"}));
+    EXPECT_EQ(ListTexts(d.lsdstohop()), (QStringList{"   1   2(1.50)  4[-0.90]"}));
   }
 }
 
@@ -108,7 +100,7 @@ TEST(DirectCombinationDialog, AddReplaceAndDeleteGroups) {
   EXPECT_EQ(d.lsdstohop()->count(), 0);
 
   TwoGroups(d);
-  EXPECT_EQ(Lines(d.lsdstohop()), (QStringList{"   1   1(1.00)", "   2   2(1.20)   3[0.80]"}));
+  EXPECT_EQ(ListTexts(d.lsdstohop()), (QStringList{"   1   1(1.00)", "   2   2(1.20)   3[0.80]"}));
   EXPECT_EQ(d.edttth()->text(), "3");  // the next number is proposed
   EXPECT_EQ(d.eddstht()->text(), "");
   EXPECT_FLOAT_EQ(d.Groups()[2].GroupFactor, 1.0f);
@@ -122,7 +114,7 @@ TEST(DirectCombinationDialog, AddReplaceAndDeleteGroups) {
   AddTerm(d, 4, "0.9");
   d.edttth()->setText("1");
   Click(d, "btThaydoi");
-  EXPECT_EQ(Lines(d.lsdstohop()),
+  EXPECT_EQ(ListTexts(d.lsdstohop()),
             (QStringList{"   1   2(1.20)   3[0.80]   4(0.90)", "   2   2(1.20)   3[0.80]"}));
   EXPECT_EQ(d.lsdstohop()->currentRow(), 0);
 
@@ -137,7 +129,7 @@ TEST(DirectCombinationDialog, AddReplaceAndDeleteGroups) {
   // Deleting group 1 shows the group that now has number 1.
   d.edttth()->setText("1");
   Click(d, "btXoa");
-  EXPECT_EQ(Lines(d.lsdstohop()), (QStringList{"   1   2(1.20)   3[0.80]"}));
+  EXPECT_EQ(ListTexts(d.lsdstohop()), (QStringList{"   1   2(1.20)   3[0.80]"}));
   EXPECT_EQ(d.lsdstohop()->currentRow(), 0);
   EXPECT_EQ(d.eddstht()->text(), "2,1.20 *3,0.80 ");
   // Deleting the last leaves no line selected and the edited group as it was.

@@ -8,9 +8,12 @@
 #include "combination/combination_input.h"
 #include "combination/ui/load_group_dialog.h"
 #include "core/notice.h"
+#include "project/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {
+
+using dialogtest::ListTexts;
 
 Model FourCases() {
   Model m;
@@ -23,12 +26,6 @@ Model FourCases() {
 
 KLoadTypeTerm Entry(int loadCase, float f1, float f2, float f3 = 0, float f4 = 0) {
   return KLoadTypeTerm{static_cast<std::uint8_t>(loadCase), f1, f2, f3, f4};
-}
-
-QStringList Lines(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
 }
 
 // Everything the lists hold, as text, to compare two of them.
@@ -65,7 +62,7 @@ TEST(LoadGroupDialog, OpensWithTheDefaultFactorsUnderEitherLoadStandard) {
     EXPECT_FALSE(d.edhs(3)->isEnabled());
     EXPECT_FALSE(d.FileButton(kListSpecial)->isEnabled());
     EXPECT_TRUE(d.FileButton(kListExclusive)->isEnabled());
-    EXPECT_EQ(Lines(d.lsthtct()), (QStringList{"  1 TT", "  2 HT1", "  3 HT2", "  4 GX"}));
+    EXPECT_EQ(ListTexts(d.lsthtct()), (QStringList{"  1 TT", "  2 HT1", "  3 HT2", "  4 GX"}));
     EXPECT_EQ(d.edDsntXK()->text(), "");
   }
 }
@@ -80,9 +77,9 @@ TEST(LoadGroupDialog, StoredSpecialListsShowAsStoredAndSorted) {
   EXPECT_TRUE(d.chTHDB()->isChecked());
   EXPECT_TRUE(d.edhs(4)->isEnabled());
   EXPECT_TRUE(d.RemoveButton(kListSpecial)->isEnabled());
-  EXPECT_EQ(Lines(d.TypeList(kListLongTerm)), (QStringList{"  1 1.00 0.90 0.90 0.90", "  3 1.10 0.90 1.00 0.80"}));
-  EXPECT_EQ(Lines(d.TypeList(kListSpecial)), (QStringList{"  4 1.00 1.00"}));
-  EXPECT_EQ(Lines(d.lsDSNTXK()), (QStringList{"2,5"}));
+  EXPECT_EQ(ListTexts(d.TypeList(kListLongTerm)), (QStringList{"  1 1.00 0.90 0.90 0.90", "  3 1.10 0.90 1.00 0.80"}));
+  EXPECT_EQ(ListTexts(d.TypeList(kListSpecial)), (QStringList{"  4 1.00 1.00"}));
+  EXPECT_EQ(ListTexts(d.lsDSNTXK()), (QStringList{"2,5"}));
   // Clicking an entry shows its basic factors.
   d.TypeList(kListLongTerm)->setCurrentRow(1);
   d.EntryClick(kListLongTerm);
@@ -98,7 +95,7 @@ TEST(LoadGroupDialog, FilingAndRemovingLoadCases) {
 
   FileCase(d, kListLongTerm, 3);
   FileCase(d, kListLongTerm, 1, "1.10", "0.80");
-  EXPECT_EQ(Lines(tt), (QStringList{"  1 1.10 0.80", "  3 1.00 0.90"}));
+  EXPECT_EQ(ListTexts(tt), (QStringList{"  1 1.10 0.80", "  3 1.00 0.90"}));
   EXPECT_EQ(tt->currentRow(), 1);  // the last line, as after every append
 
   // A load case belongs to one list at most.
@@ -107,7 +104,7 @@ TEST(LoadGroupDialog, FilingAndRemovingLoadCases) {
 
   // Filing it again in its own list updates it in place and selects it.
   FileCase(d, kListLongTerm, 1, "1.20", "0.70");
-  EXPECT_EQ(Lines(tt), (QStringList{"  1 1.20 0.70", "  3 1.00 0.90"}));
+  EXPECT_EQ(ListTexts(tt), (QStringList{"  1 1.20 0.70", "  3 1.00 0.90"}));
   EXPECT_EQ(tt->currentRow(), 0);
 
   // Factors that are not numbers, or no load case chosen: nothing stored.
@@ -123,10 +120,10 @@ TEST(LoadGroupDialog, FilingAndRemovingLoadCases) {
   FileCase(d, kListLongTerm, 4);
   tt->setCurrentRow(1);
   d.RemoveButton(kListLongTerm)->click();
-  EXPECT_EQ(Lines(tt), (QStringList{"  1 1.20 0.70", "  4 1.00 0.90"}));
+  EXPECT_EQ(ListTexts(tt), (QStringList{"  1 1.20 0.70", "  4 1.00 0.90"}));
   EXPECT_EQ(tt->currentRow(), 0);
   d.RemoveButton(kListLongTerm)->click();
-  EXPECT_EQ(Lines(tt), (QStringList{"  4 1.00 0.90"}));
+  EXPECT_EQ(ListTexts(tt), (QStringList{"  4 1.00 0.90"}));
   EXPECT_EQ(tt->currentRow(), -1);
   d.RemoveButton(kListLongTerm)->click();  // nothing selected
   EXPECT_EQ(tt->count(), 1);
@@ -158,7 +155,7 @@ TEST(LoadGroupDialog, ExclusionRowsAreParsedSortedAndRefusedSilently) {
   for (const Step& s : steps) {
     d.edDsntXK()->setText(QString::fromUtf8(s.text));
     d.findChild<QPushButton*>(s.button)->click();
-    EXPECT_EQ(Lines(d.lsDSNTXK()), s.rows) << s.text;
+    EXPECT_EQ(ListTexts(d.lsDSNTXK()), s.rows) << s.text;
   }
   EXPECT_TRUE(notices.notices.empty());
 
@@ -168,15 +165,15 @@ TEST(LoadGroupDialog, ExclusionRowsAreParsedSortedAndRefusedSilently) {
   EXPECT_EQ(d.edDsntXK()->text(), "2,3");
   d.edDsntXK()->setText("4,3");
   d.findChild<QPushButton*>("btThaydoi")->click();
-  EXPECT_EQ(Lines(d.lsDSNTXK()), (QStringList{"3,4", "2,3,4"}));
+  EXPECT_EQ(ListTexts(d.lsDSNTXK()), (QStringList{"3,4", "2,3,4"}));
   EXPECT_EQ(d.lsDSNTXK()->currentRow(), 0);
   d.findChild<QPushButton*>("btXoa")->click();
-  EXPECT_EQ(Lines(d.lsDSNTXK()), (QStringList{"2,3,4"}));
+  EXPECT_EQ(ListTexts(d.lsDSNTXK()), (QStringList{"2,3,4"}));
   EXPECT_EQ(d.lsDSNTXK()->currentRow(), -1);
   // 2,3 begins the stored 2,3,4.
   d.edDsntXK()->setText("2,3");
   d.findChild<QPushButton*>("BtThem")->click();
-  EXPECT_EQ(Lines(d.lsDSNTXK()), (QStringList{"2,3,4"}));
+  EXPECT_EQ(ListTexts(d.lsDSNTXK()), (QStringList{"2,3,4"}));
   d.findChild<QPushButton*>("btXoa")->click();  // nothing selected
   EXPECT_EQ(d.lsDSNTXK()->count(), 1);
 }
@@ -196,7 +193,7 @@ TEST(LoadGroupDialog, SpecialSwitchAsksBeforeItEmptiesTheLists) {
     EXPECT_FALSE(d.chTHDB()->isChecked());
     EXPECT_FALSE(d.edhs(3)->isEnabled());
     EXPECT_EQ(Dump(m.LoadTypeListsEdit), Dump(m.LoadTypeLists));
-    EXPECT_EQ(Lines(d.TypeList(kListLongTerm)), (QStringList{"  1 1.00 0.90"}));
+    EXPECT_EQ(ListTexts(d.TypeList(kListLongTerm)), (QStringList{"  1 1.00 0.90"}));
   }
   {  // Yes: every list is emptied, the exclusion rows stay.
     ScopedNoticeRecorder rec;
@@ -210,17 +207,17 @@ TEST(LoadGroupDialog, SpecialSwitchAsksBeforeItEmptiesTheLists) {
     EXPECT_FALSE(AnyLoadTypeEntries(m.LoadTypeListsEdit));
     EXPECT_EQ(d.TypeList(kListLongTerm)->count(), 0);
     EXPECT_EQ(d.TypeList(kListExclusive)->count(), 0);
-    EXPECT_EQ(Lines(d.lsDSNTXK()), (QStringList{"2,3"}));
+    EXPECT_EQ(ListTexts(d.lsDSNTXK()), (QStringList{"2,3"}));
 
     // Nothing left to lose: the way back asks nothing. Special factors are
     // read for lists 1 to 4 only while the box is ticked.
     d.edhs(3)->setText("1.10");
     d.edhs(4)->setText("0.80");
     FileCase(d, kListSimultaneous, 3);
-    EXPECT_EQ(Lines(d.TypeList(kListSimultaneous)), (QStringList{"  3 1.00 0.90 1.10 0.80"}));
+    EXPECT_EQ(ListTexts(d.TypeList(kListSimultaneous)), (QStringList{"  3 1.00 0.90 1.10 0.80"}));
     d.lsthtct()->setCurrentRow(3);
     d.FileButton(kListSpecial)->click();
-    EXPECT_EQ(Lines(d.TypeList(kListSpecial)), (QStringList{"  4 1.10 0.80"}));
+    EXPECT_EQ(ListTexts(d.TypeList(kListSpecial)), (QStringList{"  4 1.10 0.80"}));
     d.edhs(3)->setText("x");
     FileCase(d, kListIndependent, 2);
     EXPECT_EQ(d.TypeList(kListIndependent)->count(), 0);

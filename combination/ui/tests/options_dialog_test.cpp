@@ -10,21 +10,13 @@
 #include <vector>
 
 #include "combination/ui/options_dialog.h"
+#include "project/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {
 
-void Click(QDialog& dialog, const char* name) {
-  auto* button = dialog.findChild<QPushButton*>(name);
-  ASSERT_NE(button, nullptr) << name;
-  button->click();
-}
-
-QStringList Texts(const QListWidget* list) {
-  QStringList texts;
-  for (int k = 0; k < list->count(); ++k) texts << list->item(k)->text();
-  return texts;
-}
+using dialogtest::Click;
+using dialogtest::ListTexts;
 
 bool AllTicked(const QListWidget* list) {
   for (int k = 0; k < list->count(); ++k)
@@ -69,8 +61,8 @@ TEST(OptionsDialog, ShowsTheComponentsOfTheProblemKindAndStoresTheColumnCounts) 
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Thông số tổ hợp nội lực."));
     EXPECT_EQ(d.PageControl()->tabText(0), "Thanh");
     EXPECT_EQ(d.PageControl()->tabText(1), QStringLiteral("Tấm vỏ"));
-    EXPECT_EQ(Texts(d.chlnlththanh()), c.items);
-    EXPECT_EQ(Texts(d.chtpnlthTam()), (QStringList{QStringLiteral("ứng lực Fxx"), QStringLiteral("Mô men đ.vị Mxx"),
+    EXPECT_EQ(ListTexts(d.chlnlththanh()), c.items);
+    EXPECT_EQ(ListTexts(d.chtpnlthTam()), (QStringList{QStringLiteral("ứng lực Fxx"), QStringLiteral("Mô men đ.vị Mxx"),
                                                    QStringLiteral("ứng suất Sxx"), QStringLiteral("ứng lực cắt Vxx")}));
     EXPECT_TRUE(AllTicked(d.chlnlththanh()));
     EXPECT_TRUE(AllTicked(d.chtpnlthTam()));

@@ -12,15 +12,12 @@
 #include "core/notice.h"
 #include "project/ui/load_case_dialog.h"
 #include "project/ui/model_info_dialog.h"
+#include "project/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {
 
-void Click(QDialog& dialog, const char* name) {
-  auto* button = dialog.findChild<QPushButton*>(name);
-  ASSERT_NE(button, nullptr) << name;
-  button->click();
-}
+using dialogtest::Click;
 
 // ------------------------------------------------------------ TfrmDonvi
 

@@ -9,15 +9,12 @@
 #include <fstream>
 
 #include "project/ui/other_files_dialog.h"
+#include "project/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {
 
-void Click(QDialog& dialog, const char* name) {
-  auto* button = dialog.findChild<QPushButton*>(name);
-  ASSERT_NE(button, nullptr) << name;
-  button->click();
-}
+using dialogtest::Click;
 
 QStringList Items(const QComboBox* list) {
   QStringList items;
