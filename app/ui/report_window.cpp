@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -23,10 +24,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStringConverter>
@@ -40,6 +41,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "core/files.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -747,25 +749,20 @@ bool TForm3::loadTextFile(const QString& path) {
 
 bool TForm3::saveToFile(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
+  QByteArray bytes;
+  bool ok = true;
   if (suffix == "odt") {
-    QTextDocumentWriter writer(path, "odf");
-    if (!writer.write(RichViewEdit1_->document())) {
-      ShowNotice("Không ghi được tệp tin " + path.toStdString());
-      return false;
-    }
+    QBuffer buffer(&bytes);
+    QTextDocumentWriter writer(&buffer, "odf");
+    ok = writer.write(RichViewEdit1_->document());
   } else {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-      const QString text =
-          suffix == "htm" || suffix == "html" ? RichViewEdit1_->toHtml() : RichViewEdit1_->toPlainText();
-      const QByteArray bytes = text.toUtf8();
-      ok = file.write(bytes) == bytes.size() && file.commit();
-    }
-    if (!ok) {
-      ShowNotice("Không ghi được tệp tin " + path.toStdString());
-      return false;
-    }
+    const QString text =
+        suffix == "htm" || suffix == "html" ? RichViewEdit1_->toHtml() : RichViewEdit1_->toPlainText();
+    bytes = text.toUtf8();
+  }
+  if (!ok || !WriteFileReplacing(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    ShowNotice("Không ghi được tệp tin " + path.toStdString());
+    return false;
   }
   RichViewEdit1_->document()->setModified(false);
   documentFileChanged(path);
@@ -773,12 +770,19 @@ bool TForm3::saveToFile(const QString& path) {
 }
 
 bool TForm3::printToPdf(const QString& path) {
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(path);
-  pdf.setPageLayout(printer_->pageLayout());
-  RichViewEdit1_->document()->print(&pdf);
-  return QFileInfo(path).size() > 0;
+  // Printed into memory, since the PDF printer does not report a write that
+  // fails; the file is then replaced whole.
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(printer_->resolution());
+    pdf.setPageLayout(printer_->pageLayout());
+    RichViewEdit1_->document()->print(&pdf);
+  }
+  return !bytes.isEmpty() &&
+         WriteFileReplacing(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void TForm3::documentFileChanged(const QString& path) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/tests/special_files.h"
+
 namespace zeb::db {
 namespace {
 
@@ -234,6 +236,27 @@ TEST(SqliteBackend, ABrokenTemplateLeavesTheExistingFileAlone) {
   EXPECT_EQ(r->UserTables(), std::vector<std::string>{"A"});
   EXPECT_FALSE(fs::exists(d / "keep.sqlite.tmp"));
   EXPECT_EQ(OpenWritableDatabase(d / "absent.sqlite", &err), nullptr);
+}
+
+TEST(SqliteBackend, AFullDiskIsAWriteFailureNotAFaultyTemplate) {
+  fs::path d = TempDir();
+  fs::path file = d / "full_kq.sqlite";
+  WriteFile(d / "kq.sql", "CREATE TABLE A (x INTEGER); CREATE TABLE B (y TEXT); CREATE TABLE C (z REAL);");
+  WriteFile(file, "the old results");
+  std::string err;
+  {
+    testfiles::FileSizeLimit full(1024);  // less than one page of the database
+    EXPECT_EQ(CreateDatabase(file, d / "kq.sql", &err), nullptr);
+  }
+  EXPECT_EQ(err.rfind("Không ghi được tệp tin " + file.string(), 0), 0u) << err;
+  EXPECT_EQ(err.find("Mẫu"), std::string::npos) << err;
+  std::ifstream old(file, std::ios::binary);
+  std::string kept((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "the old results");
+  // Nothing of the attempt is left beside it.
+  for (const auto& e : fs::directory_iterator(d))
+    EXPECT_EQ(e.path().filename().string().find("full_kq.sqlite."), std::string::npos) << e.path();
+  ASSERT_TRUE(CreateDatabase(file, d / "kq.sql", &err)) << err;
 }
 
 // ---- Value conversions (the same for every backend) ----
