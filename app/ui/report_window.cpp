@@ -10,7 +10,6 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -46,6 +45,15 @@
 
 namespace zeb {
 namespace {
+
+// A whole file as bytes; false for anything but a regular file (a pipe or a
+// device would hang the window) and when it cannot be read.
+bool ReadWholeFile(const QString& path, QByteArray& bytes) {
+  std::string content;
+  if (!ReadFileText(path.toStdString(), content)) return false;
+  bytes = QByteArray(content.data(), static_cast<qsizetype>(content.size()));
+  return true;
+}
 
 QString DecodeText(const QByteArray& bytes) {
   if (auto bom = QStringConverter::encodingForData(bytes)) {
@@ -397,12 +405,12 @@ void TForm3::buildMenusAndToolbars() {
   addAction(insert, "rvActionInsertFile1", QStringLiteral("&File..."), [this] {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Insert File"));
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!ReadWholeFile(path, bytes)) {
       ShowNotice("Không mở được tệp tin " + path.toStdString());
       return;
     }
-    RichViewEdit1_->textCursor().insertText(DecodeText(file.readAll()));
+    RichViewEdit1_->textCursor().insertText(DecodeText(bytes));
   });
   addAction(insert, "rvActionInsertPicture1", QStringLiteral("&Picture..."), [this] {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Insert Picture"), QString(),
@@ -727,17 +735,17 @@ void TForm3::cellBorders(int which) {
 }
 
 bool TForm3::loadStartPage(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  RichViewEdit1_->setHtml(DecodeText(file.readAll()));
+  QByteArray bytes;
+  if (!ReadWholeFile(path, bytes)) return false;
+  RichViewEdit1_->setHtml(DecodeText(bytes));
   RichViewEdit1_->document()->setModified(false);
   return true;
 }
 
 bool TForm3::loadTextFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QString text = DecodeText(file.readAll());
+  QByteArray bytes;
+  if (!ReadWholeFile(path, bytes)) return false;
+  const QString text = DecodeText(bytes);
   RichViewEdit1_->setPlainText(text);
   RichViewEdit1_->document()->setModified(false);
   // Long reports are read from their end, where the totals are.

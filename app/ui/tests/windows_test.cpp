@@ -453,6 +453,18 @@ TEST(ReportWindow, EverySaveReplacesTheFileWholeOrNotAtAll) {
   }
 }
 
+TEST(ReportWindow, APipeIsNoReportAndIsNotWaitedOn) {
+  const QString folder = FreshFolder("report-pipe");
+  const std::filesystem::path pipe = (folder + "/KHUNG.th").toStdString();
+  ASSERT_TRUE(testfiles::MakePipe(pipe));
+  TForm3 report;
+  report.editor()->setPlainText("kept");
+  bool loaded = true;
+  EXPECT_TRUE(testfiles::FinishesWithin(5, pipe, [&] { loaded = report.loadTextFile(QString::fromStdString(pipe.string())); }));
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(report.editor()->toPlainText(), "kept");
+}
+
 TEST(ReportWindow, MissingReportGivesTheMessage) {
   ScopedNoticeRecorder notices;
   TfrmMain main;
