@@ -37,12 +37,16 @@ double PhiB(const KSection& s, double L0, double depth) {
   const double DTC = s.FlangeThicknessC, DTB = s.WebThicknessC, BF = s.TopFlangeWidth;
   const double r = L0 * DTC / (BF * depth);
   const double alpha = 8 * r * r * (1 + DTB * DTB * DTB * s.ZF / (DTC * DTC * DTC * BF));
-  const double psi = alpha < 40 ? 2.25 + 0.07 * alpha : 3.6 + 0.04 * alpha - 3.5e-5 * alpha * alpha;
   const double h = s.Depth / L0;
-  const double phi1 = psi * (double(s.InertiaMinor) / s.InertiaMajor) * h * h * (double(s.SteelModulusAt) / s.SteelStrengthAt);
-  if (phi1 <= 0.85) return phi1;
-  return std::min(1.0, 0.68 + 0.21 * phi1);
+  return PhiBFromPhi1(StabilityPsi(alpha) * (double(s.InertiaMinor) / s.InertiaMajor) * h * h *
+                      (double(s.SteelModulusAt) / s.SteelStrengthAt));
 }
+
+double StabilityPsi(double alpha) {
+  return alpha < 40 ? 2.25 + 0.07 * alpha : 3.6 + 0.04 * alpha - 3.5e-5 * alpha * alpha;
+}
+
+double PhiBFromPhi1(double phi1) { return phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1); }
 
 double WebCriticalFactor(double delta) {
   if (delta <= 0.8) return 30.0;

@@ -62,6 +62,11 @@ bool DesignCheckIBeam(int count, int mode, KSection& s, const SteelContext& c);
 // second formula from 40 on), phi_1 = psi (IY/IX) (H/L0)^2 (E/R), phi_b =
 // phi_1 up to 0.85, else 0.68 + 0.21 phi_1 and at most 1.
 double PhiB(const KSection& s, double L0, double depth);
+// psi by alpha: 2.25 + 0.07 alpha below 40, else 3.6 + 0.04 alpha - 3.5e-5
+// alpha^2.
+double StabilityPsi(double alpha);
+// phi_b from phi_1: phi_1 up to 0.85, else 0.68 + 0.21 phi_1, at most 1.
+double PhiBFromPhi1(double phi1);
 // c_cr of the web by delta = 0.8 (BF/HW) (DTC/DTB)^3, in steps.
 double WebCriticalFactor(double delta);
 

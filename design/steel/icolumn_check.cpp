@@ -69,29 +69,30 @@ bool CheckIColumnStability(KSection& s, const PhiEArray& table) {
 
   s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, R, E));
   const double mx = std::fabs(s.MS) / N * A / s.WX;
+  const double c = OutOfPlaneFactor(s, mx);
+  s.SIGY = static_cast<float>(N / (c * s.PHIY * A));
+  const bool outOfPlane = R * GM >= s.SIGY;
+  return inPlane && outOfPlane;
+}
+
+double OutOfPlaneFactor(KSection& s, double mx) {
+  const double R = s.SteelStrengthAt, E = s.SteelModulusAt;
   const double lc = 3.14 * std::sqrt(E / R);
   auto beta = [&] {
     s.PHI = static_cast<float>(BucklingCoefficient(lc, R, E));
     return s.LAMY <= lc ? 1.0 : std::sqrt(double(s.PHI) / s.PHIY);
   };
-  double c;
   if (mx <= 5) {
     const double alpha = mx <= 1 ? 0.7 : 0.65 + 0.05 * mx;
-    c = beta() / (1 + alpha * mx);
-  } else if (mx >= 10) {
-    s.L0 = s.EffectiveLengthY;
-    c = 1 / (1 + mx * s.PHIY / PhiB(s, s.L0, s.Depth));
-  } else {
-    // Between the two rules, c runs linearly from its value at mx = 5
-    // (alpha taken as 0.675 there, as the standard's table does) to its value
-    // at mx = 10 (with the in-plane length LX).
-    const double c5 = beta() / (1 + 5 * 0.675);
-    const double c10 = 1 / (1 + 10 * s.PHIY / PhiB(s, s.EffectiveLengthX, s.Depth - s.FlangeThicknessC));
-    c = c5 * (2 - 0.2 * mx) + c10 * (0.2 * mx - 1);
+    return beta() / (1 + alpha * mx);
   }
-  s.SIGY = static_cast<float>(N / (c * s.PHIY * A));
-  const bool outOfPlane = R * GM >= s.SIGY;
-  return inPlane && outOfPlane;
+  if (mx >= 10) {
+    s.L0 = s.EffectiveLengthY;
+    return 1 / (1 + mx * s.PHIY / PhiB(s, s.L0, s.Depth));
+  }
+  const double c5 = beta() / (1 + 5 * 0.675);
+  const double c10 = 1 / (1 + 10 * s.PHIY / PhiB(s, s.EffectiveLengthX, s.Depth - s.FlangeThicknessC));
+  return c5 * (2 - 0.2 * mx) + c10 * (0.2 * mx - 1);
 }
 
 bool CheckIColumnLocalStability(KSection& s) {

@@ -28,6 +28,12 @@ bool CheckIColumnStrength(KSection& s);
 // In-plane and out-of-plane stability; sets PHIE, SIGX, PHIY, PHI, SIGY and,
 // for mx >= 10, L0 := LY.
 bool CheckIColumnStability(KSection& s, const PhiEArray& table);
+// The coefficient c of the out-of-plane check for the relative eccentricity
+// mx = |MS| / N * A / WX (PHIY set before): up to 5 beta / (1 + alpha mx);
+// from 10 on 1 / (1 + mx PHIY / phi_b) with L0 := LY; between, linear from
+// c at 5 (alpha 0.675 there) to c at 10 (with the in-plane length LX), so
+// c jumps at mx = 5 as the standard's table does. Sets PHI when beta needs it.
+double OutOfPlaneFactor(KSection& s, double mx);
 // Sets OKFLANGE and OKWEB.
 bool CheckIColumnLocalStability(KSection& s);
 
