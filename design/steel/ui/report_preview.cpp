@@ -1,13 +1,9 @@
 #include "design/steel/ui/report_preview.h"
 
 #include <QFile>
-#include <QFont>
-#include <QPageLayout>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QTextDocument>
 
 #include "core/notice.h"
+#include "project/ui/plain_text_print.h"
 
 namespace zeb {
 
@@ -17,15 +13,12 @@ void PreviewCalculatorReport(QWidget* parent, const QString& path) {
     ShowNotice("Không mở được tệp tin kết quả");
     return;
   }
-  QTextDocument document;
-  document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
-  document.setPlainText(QString::fromUtf8(file.readAll()));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);  // half an inch
-  QPrintPreviewDialog preview(&printer, parent);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&document](QPrinter* p) { document.print(p); });
-  preview.exec();
+  PlainTextPage page;
+  page.orientation = QPageLayout::Portrait;
+  page.marginsInch.setLeft(0.5);
+  page.marginsInch.setRight(0.5);
+  page.pointSize = 10;
+  PreviewPlainText(parent, QString::fromUtf8(file.readAll()), page);
 }
 
 }  // namespace zeb

@@ -12,6 +12,7 @@
 #include "design/steel/tests/steel_test_util.h"
 #include "design/steel/ui/angle_truss_calculator.h"
 #include "design/steel/ui/i_section_calculator.h"
+#include "design/steel/ui/report_preview.h"
 
 namespace zeb {
 namespace {
@@ -175,6 +176,19 @@ TEST(AngleTrussCalculatorWindow, AZeroPipeDiameterIsRefusedAtItsList) {
   window.btTinh->click();
   EXPECT_EQ(previews, 0);
   EXPECT_TRUE(window.cbshMC->hasFocus());
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+TEST(CalculatorReportPreview, AMissingReportIsToldAndNothingShown) {
+  ScopedNoticeRecorder notices;
+  PreviewCalculatorReport(nullptr, QStringLiteral("/nonexistent/DANTHEP.KQ"));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Không mở được tệp tin kết quả");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "core/engineering_tables.h"
 #include "core/model.h"
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
   zeb::EngineeringTables tables;
   zeb::LoadEngineeringTables(folder.toStdString(), tables);
   zeb::Model model;
+  model.WorkingDir = folder.toStdString();
   {
     zeb::TfrmMCDCThepI window(model, tables);
     Shoot(window, folder + "/i_section_design.png");
@@ -45,6 +48,15 @@ int main(int argc, char** argv) {
     Shoot(window, folder + "/truss_design.png");
     window.cbTietdien->setCurrentIndex(6);
     Shoot(window, folder + "/truss_pipe.png");
+    // The report's preview as it opens after "Tính toán".
+    window.cbTietdien->setCurrentIndex(1);
+    QTimer::singleShot(1500, [&folder] {
+      if (QWidget* preview = QApplication::activeModalWidget()) {
+        preview->grab().save(folder + "/truss_preview.png");
+        preview->close();
+      }
+    });
+    window.btTinh->click();
   }
   return 0;
 }
