@@ -87,9 +87,10 @@ ColumnSteel CentricSymmetric(const Eccentric& e, const DesignMaterials& m, doubl
   for (int round = 0; round < kMaxRounds; ++round) {
     const double previous = fa;
     fa = std::max((e.N / phi - m.Rn * (gross - 2 * fa)) / (2 * m.Ra), minArea);
-    if (fa / gross < 0.015 || std::fabs(fa - previous) < 0.01 || fa > gross) break;
+    if (fa / gross < 0.015 || std::fabs(fa - previous) < 0.01 || 2 * fa > gross) break;
   }
-  if (fa > gross) return Steel(RcStatus::kSectionTooSmall, m);
+  // Both faces together may not hold more steel than the section has concrete.
+  if (2 * fa > gross) return Steel(RcStatus::kSectionTooSmall, m);
   ColumnSteel r = Steel(RcStatus::kDone, m);
   r.face1 = r.face2 = fa;
   r.eta = phi;
