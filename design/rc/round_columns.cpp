@@ -71,17 +71,10 @@ Trial TryArea(ConcreteStandard standard, const DesignMaterials& m, const Round& 
   const double omega = m.Ra * fa / (m.Rn * r.Ac);
   const double n = r.N / (m.Rn * r.Ac);
   const double mRatio = r.N * eta.eta * r.e0 / (m.Rn * r.Ac * r.R);
-  ZoneRatio zone;
-  double phi2 = 0;
-  if (n <= 0.77 + 0.645 * omega) {
-    zone = SolveRoundZoneRatio1(omega, n);
-    if (zone.converged) phi2 = std::min(1.6 * (1 - 1.55 * zone.xi) * zone.xi, 1.0);
-  } else {
-    zone = SolveRoundZoneRatio2(omega, n);
-  }
-  const double s = std::sin(kPi * zone.xi);
-  const double resisting = 0.67 * s * s * s / kPi + (s / kPi + phi2) * omega * (r.R - r.a) / r.R;
-  t.carries = zone.converged && resisting >= mRatio;
+  const RoundZone zone = SolveRoundZone(omega, n);
+  const double s = std::sin(kPi * zone.ratio.xi);
+  const double resisting = 0.67 * s * s * s / kPi + (s / kPi + zone.phi2) * omega * (r.R - r.a) / r.R;
+  t.carries = zone.ratio.converged && resisting >= mRatio;
   return t;
 }
 
@@ -116,6 +109,18 @@ ZoneRatio SolveRoundZoneRatio1(double omega, double n) {
 
 ZoneRatio SolveRoundZoneRatio2(double omega, double n) {
   return Solve([&](double x) { return (n + std::sin(2 * kPi * x) / (2 * kPi)) / (1 + omega); });
+}
+
+RoundZone SolveRoundZone(double omega, double n) {
+  RoundZone z;
+  if (n <= 0.77 + 0.645 * omega) {
+    z.ratio = SolveRoundZoneRatio1(omega, n);
+    if (z.ratio.converged) z.phi2 = std::min(1.6 * (1 - 1.55 * z.ratio.xi) * z.ratio.xi, 1.0);
+  } else {
+    z.form = 2;
+    z.ratio = SolveRoundZoneRatio2(omega, n);
+  }
+  return z;
 }
 
 double CentricPhiRound(double l) {

@@ -28,6 +28,16 @@ ZoneRatio SolveRoundZoneRatio1(double omega, double n);
 // The same for x = (n + sin(2 pi x)/(2 pi)) / (1 + omega).
 ZoneRatio SolveRoundZoneRatio2(double omega, double n);
 
+// The compressed zone of a section with ratios omega and n: the first form
+// (with phi2 = 1.6 (1 - 1.55 xi) xi, at most 1) while n <= 0.77 + 0.645
+// omega, the second (phi2 = 0) beyond.
+struct RoundZone {
+  ZoneRatio ratio;
+  double phi2 = 0;
+  int form = 1;  // which fixed point gave ratio
+};
+RoundZone SolveRoundZone(double omega, double n);
+
 // phi of centric compression by l0/(2R).
 double CentricPhiRound(double slenderness);
 

@@ -36,6 +36,16 @@ TEST(RoundZoneRatio, SecondFormAndFailures) {
   EXPECT_EQ(none.xi, 0);
 }
 
+TEST(RoundZoneRatio, FirstFormUpToItsBoundInclusive) {
+  const double omega = 0.4;
+  const double bound = 0.77 + 0.645 * omega;
+  EXPECT_EQ(SolveRoundZone(omega, bound).form, 1);
+  EXPECT_EQ(SolveRoundZone(omega, bound + 1e-9).form, 2);
+  EXPECT_EQ(SolveRoundZone(omega, bound + 1e-9).phi2, 0);
+  // The hand-worked section below: phi2 = 1.6 (1 - 1.55 x 0.5011213) 0.5011213 = 0.1790101.
+  EXPECT_NEAR(SolveRoundZone(0.6330026, 0.6782171).phi2, 0.1790101, 1e-6);
+}
+
 TEST(RoundColumn, CheckByHand) {
   // e0 = 6e5 / 60,000 = 10; m = 60,000 x 10 / (88,467.25 x 20) = 0.3391085;
   // xi = 0.5011213: phi2 = 1.6 (1 - 1.55 xi) xi = 0.1790101;
