@@ -4,8 +4,9 @@
 // by the method of BS 8110: the two moments become one enhanced moment Mt =
 // M + beta (d/d2) M2 + N (le/d)^2/2000 K D, and the steel is found by
 // stepping the ratio until the section test holds. fcu is the cube strength
-// column of the member's concrete table, fy the characteristic strength of
-// the main-bar group; design and check take them alike.
+// column of the member's concrete table, fy the yield strength of the
+// main-bar group (never above its characteristic strength); design and check
+// take them alike.
 // Lengths, forces and moments in the caller's units, areas cm2.
 
 #include "design/rc/column_sections.h"

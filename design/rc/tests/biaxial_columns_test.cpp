@@ -60,6 +60,17 @@ TEST(BiaxialColumn, DesignedAreaPassesItsOwnCheckAndHalfFails) {
   }
 }
 
+TEST(BiaxialColumn, PlainBarsCountWithTheirOwnStrength) {
+  // CI (group 5): fy 2200, its characteristic strength, not the 3000 of AII.
+  // As 54.288 (AII's design): Nuz = 87,750 + 0.87 x 2200 x 54.288 = 191,657, K = 0.7584,
+  // e = 19.12, Areq = ((e + 12) 80,000 - 948,480) / (0.4 x 2200 x 24) = 72.951 > 54.288.
+  RcMaterialsChoice ci = Grade250AII();
+  ci.mainGroup = 5;
+  EXPECT_FALSE(CheckBiaxialColumn5574(ci, kColumn, kForces, 54.288).carries);
+  // Step 78 (73.008) needs 73.291; step 79 (73.944) needs 73.305 and carries.
+  EXPECT_NEAR(DesignBiaxialColumn5574(ci, kColumn, kForces, 0).total, 73.944, 1e-9);
+}
+
 TEST(BiaxialColumn, MinimumAreaAndSignsAndTies) {
   // A minimum that suffices is returned whole, not its share of (b - cb)(h - ch).
   const BiaxialSteel light = DesignBiaxialColumn5574(Grade250AII(), kColumn, {-20000, 1e4, 1e4}, 12);
