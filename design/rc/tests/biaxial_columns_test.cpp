@@ -62,7 +62,7 @@ TEST(BiaxialColumn, DesignedAreaPassesItsOwnCheckAndHalfFails) {
 
 TEST(BiaxialColumn, PlainBarsCountWithTheirOwnStrength) {
   // CI (group 5): fy 2200, its characteristic strength, not the 3000 of AII.
-  // As 54.288 (AII's design): Nuz = 87,750 + 0.87 x 2200 x 54.288 = 191,657, K = 0.7584,
+  // As 54.288 (AII's design): Nuz = 87,750 + 0.87 x 2200 x 54.288 = 191,657, K = 0.7314,
   // e = 19.12, Areq = ((e + 12) 80,000 - 948,480) / (0.4 x 2200 x 24) = 72.951 > 54.288.
   RcMaterialsChoice ci = Grade250AII();
   ci.mainGroup = 5;
