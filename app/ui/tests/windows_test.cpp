@@ -35,6 +35,7 @@
 
 #include "app/ui/about_box.h"
 #include "app/ui/file_dialog.h"
+#include "app/ui/help.h"
 #include "app/ui/launcher.h"
 #include "app/ui/main_window.h"
 #include "app/ui/notice_window.h"
@@ -672,9 +673,12 @@ TEST(UnitDialog, ShowsTheFactorsOfTheChosenUnits) {
 TEST(HelpAndCalculator, MissingHelpAndMissingCalculatorSaySo) {
   ScopedNoticeRecorder notices;
   TfrmMain main;
-  const std::string help = (ProgramFolder() / "help" / "index.html").string();
+  // The guide is installed beside the program; a program folder without it
+  // stands for an installation that lost it.
+  const std::filesystem::path folder = FreshFolder("helpless").toStdString();
+  const std::string help = (folder / "help" / "index.html").string();
   ASSERT_FALSE(std::filesystem::exists(help));
-  main.action("mntgNoidung")->trigger();
+  OpenHelp({}, folder);
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", FreshFolder("emptypath").toLocal8Bit());
   main.action("mnThuvien_TienIch_Maytinh")->trigger();
