@@ -9,7 +9,6 @@
 #include "cad/draw.h"
 #include "cad/dxf.h"
 #include "cad/dxf_text.h"
-#include "cad/tests/ezdxf_check.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -38,6 +37,31 @@ std::string Slurp(const fs::path& p) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// Runs the independent DXF library on a file: load, audit, count what is in
+// model space. Empty when the library is not installed.
+std::string EzdxfCheck(const fs::path& file) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) return "";
+  const std::string cmd =
+      "/usr/bin/python3 -c \"import sys, ezdxf\n"
+      "doc = ezdxf.readfile(sys.argv[1])\n"
+      "a = doc.audit()\n"
+      "print('errors', len(a.errors))\n"
+      "[print('E', e.message) for e in a.errors]\n"
+      "msp = doc.modelspace()\n"
+      "print('dims', len(msp.query('DIMENSION')))\n"
+      "print('xdata', sum(1 for e in msp if e.has_xdata('ZEB')))\n"
+      "print('appid', 'ZEB' in doc.appids)\n"
+      "\" '" +
+      file.string() + "' 2>&1";
+  std::string out;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    ::pclose(p);
+  }
+  return out;
 }
 
 // A document with one of everything the drawing code puts in.

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "cad/dxf.h"
-#include "cad/tests/ezdxf_check.h"
+#include "cad/tests/dxf_audit.h"
 #include "schedule/tests/schedule_test_support.h"
 
 namespace zeb {
@@ -40,10 +40,11 @@ TEST(ScheduleDxf, FoundationScheduleSavesPassesTheAuditAndReadsBackTheSame) {
   const fs::path file = dir / "schedule.dxf";
   ASSERT_TRUE(WriteDxf(doc, file));
 
-  CadDocument back;
-  DxfReadReport report;
-  ASSERT_TRUE(ReadDxf(file, back, &report));
-  EXPECT_EQ(report.skipped, 0);
+  const DxfAudit audit = AuditDxfFile(file);
+  fs::remove_all(dir);
+  ASSERT_TRUE(audit.readBack);
+  EXPECT_EQ(audit.report.skipped, 0);
+  const CadDocument& back = audit.doc;
   ASSERT_EQ(back.Count(), doc.Count());
   int rotated = 0, bulges = 0, tagged = 0;
   for (int i = 0; i < doc.Count(); ++i) {
@@ -79,12 +80,11 @@ TEST(ScheduleDxf, FoundationScheduleSavesPassesTheAuditAndReadsBackTheSame) {
   EXPECT_EQ(back.currentDimStyle, "DIMBTK");
   EXPECT_NE(back.FindDimStyle("DIMBTK"), nullptr);
 
-  const std::string out = EzdxfCheck(file);
-  fs::remove_all(dir);
-  if (out.empty()) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3";
-  EXPECT_NE(out.find("errors 0\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("appid True"), std::string::npos) << out;
-  EXPECT_NE(out.find("xdata " + std::to_string(tagged) + "\n"), std::string::npos) << out;
+  if (!audit.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
+  EXPECT_TRUE(audit.Clean()) << audit.output;
+  EXPECT_TRUE(audit.zebAppid) << audit.output;
+  EXPECT_EQ(audit.zebXdata, tagged) << audit.output;
+  EXPECT_EQ(audit.Kind("TEXT"), audit.CadKindCount("VDTEXT")) << audit.output;
 }
 
 TEST(ScheduleDxf, RoundedHooksAndTurnedLabelsSurviveTheFile) {
@@ -96,8 +96,10 @@ TEST(ScheduleDxf, RoundedHooksAndTurnedLabelsSurviveTheFile) {
   fs::create_directories(dir);
   const fs::path file = dir / "rows.dxf";
   ASSERT_TRUE(WriteDxf(f.doc, file));
-  CadDocument back;
-  ASSERT_TRUE(ReadDxf(file, back));
+  const DxfAudit audit = AuditDxfFile(file);
+  fs::remove_all(dir);
+  ASSERT_TRUE(audit.readBack);
+  const CadDocument& back = audit.doc;
   ASSERT_EQ(back.Count(), f.doc.Count());
   for (int i = 0; i < f.doc.Count(); ++i) {
     const CadEntity& a = f.doc.At(i);
@@ -111,10 +113,9 @@ TEST(ScheduleDxf, RoundedHooksAndTurnedLabelsSurviveTheFile) {
     EXPECT_EQ(b.hAlign, a.hAlign) << i;
     EXPECT_EQ(b.xprops, a.xprops) << i;
   }
-  const std::string out = EzdxfCheck(file);
-  fs::remove_all(dir);
-  if (out.empty()) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3";
-  EXPECT_NE(out.find("errors 0\n"), std::string::npos) << out;
+  if (!audit.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
+  EXPECT_TRUE(audit.Clean()) << audit.output;
+  EXPECT_EQ(audit.Kind("CIRCLE"), 1) << audit.output;
 }
 
 }  // namespace
