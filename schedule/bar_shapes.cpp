@@ -1,5 +1,5 @@
 // The table of the forty bar shapes: how many lengths each takes, its row
-// kind, and the sketches of the shapes built so far (bar_shapes_*.cpp).
+// kind, and the sketches of their families (bar_shapes_*.cpp).
 
 #include <array>
 
@@ -31,17 +31,23 @@ std::array<BarShape, kShapeCount + 1> BuildTable() {
     table[code].lengths = kLengthsTaken[code];
   }
   for (int code : kTallShapes) table[code].tall = true;
-  for (const BarShape& sketch : BarShapes1To16()) {
-    BarShape& shape = table[sketch.code];
-    shape.strokes = sketch.strokes;
-    shape.hoops = sketch.hoops;
-    shape.labels = sketch.labels;
-    shape.barLength = sketch.barLength;
+  for (auto family : {BarShapes1To16, BarShapes17To29, BarShapes30To40}) {
+    for (BarShape& sketch : family()) {
+      BarShape& shape = table[sketch.code];
+      sketch.lengths = shape.lengths;
+      sketch.tall = shape.tall;
+      shape = std::move(sketch);
+    }
   }
   return table;
 }
 
 }  // namespace
+
+void DrawShapeRow(int code, CadDocument& doc, ScheduleState& state, double X, double Y, double Scale,
+                  double Mark, std::array<double, 5> L, double Diameter, double Count, double Members) {
+  DrawBarRow(doc, state, *FindBarShape(code), X, Y, Scale, Mark, L, Diameter, Count, Members);
+}
 
 const BarShape* FindBarShape(int code) {
   static const std::array<BarShape, kShapeCount + 1> table = BuildTable();

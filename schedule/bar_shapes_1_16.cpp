@@ -9,43 +9,9 @@
 
 namespace zeb {
 
+using namespace bar_shape_table;
+
 namespace {
-
-constexpr const char* kL1 = "Chieu dai L1";
-constexpr const char* kL2 = "Chieu dai L2";
-constexpr const char* kL3 = "Chieu dai L3";
-constexpr const char* kM = "Chieu dai M";
-constexpr const char* kD = "Duong kinh D";
-constexpr int kC = kAlignCenter;
-constexpr int kR = kAlignRight;
-constexpr int kLeft = kAlignLeft;
-
-using L5 = std::span<const double, 5>;
-
-// A hook's bends are rounded with 0.7 units, whatever the diameter.
-ShapeStroke Bar(std::vector<SchedulePoint> points, std::vector<int> rounded = {}) {
-  return {std::move(points), std::move(rounded), 0.7, 4};
-}
-
-ShapeLabel Label(int length, SchedulePoint at, int hAlign, const char* name, double rotation = 0) {
-  ShapeLabel l;
-  l.length = length;
-  l.at = at;
-  l.hAlign = hAlign;
-  l.name = name;
-  l.rotation = rotation;
-  return l;
-}
-
-BarShape Shape(int code, std::vector<ShapeStroke> strokes, std::vector<ShapeLabel> labels,
-               BarLengthRule barLength) {
-  BarShape s;
-  s.code = code;
-  s.strokes = std::move(strokes);
-  s.labels = std::move(labels);
-  s.barLength = barLength;
-  return s;
-}
 
 // The hoop's length is its circumference with 3.14 plus the two laps,
 // rounded to whole tens of mm (a half to the even ten).
@@ -56,64 +22,64 @@ double HoopLength(L5 L) { return 10 * std::nearbyint((3.14 * L[0] + 2 * L[1]) / 
 std::vector<BarShape> BarShapes1To16() {
   std::vector<BarShape> shapes;
   // 1: a straight bar.
-  shapes.push_back(Shape(1, {Bar({{34.25, 2}, {76.25, 2}})}, {Label(1, {55.25, 2}, kC, kL2)},
+  shapes.push_back(Shape(1, {Bar({{34.25, 2}, {76.25, 2}})}, {Label(1, {55.25, 2}, kCentre, kL2)},
                          [](L5 L) { return L[0]; }));
   // 2 and 3: hooks at both ends bent up and back, long and short.
   shapes.push_back(Shape(2,
                          {Bar({{37, 3.5}, {34.25, 3.5}, {34.25, 2}, {76.25, 2}, {76.25, 3.5}, {73.5, 3.5}},
                               {4, 3, 2, 1})},
-                         {Label(1, {55.25, 2}, kC, kL2), Label(2, {35.625, 3.5}, kC, kM),
-                          Label(2, {74.875, 3.5}, kC, kM)},
+                         {Label(1, {55.25, 2}, kCentre, kL2), Label(2, {35.625, 3.5}, kCentre, kM),
+                          Label(2, {74.875, 3.5}, kCentre, kM)},
                          [](L5 L) { return L[0] + 2 * L[1]; }));
   shapes.push_back(Shape(3,
                          {Bar({{46, 3.5}, {43.25, 3.5}, {43.25, 2}, {67.25, 2}, {67.25, 3.5}, {64.5, 3.5}},
                               {4, 3, 2, 1})},
-                         {Label(1, {55.25, 2}, kC, kL2), Label(2, {44.625, 3.5}, kC, kM),
-                          Label(2, {65.875, 3.5}, kC, kM)},
+                         {Label(1, {55.25, 2}, kCentre, kL2), Label(2, {44.625, 3.5}, kCentre, kM),
+                          Label(2, {65.875, 3.5}, kCentre, kM)},
                          [](L5 L) { return L[0] + 2 * L[1]; }));
   // 4: hooks to opposite sides, labelled outside the bar's ends.
   shapes.push_back(Shape(4,
                          {Bar({{46, 2}, {43.25, 2}, {43.25, 3.5}, {67.25, 3.5}, {67.25, 5}, {64.5, 5}},
                               {4, 3, 2, 1})},
-                         {Label(1, {55.25, 3.5}, kC, kL2), Label(2, {42.625, 2}, kR, kM),
+                         {Label(1, {55.25, 3.5}, kCentre, kL2), Label(2, {42.625, 2}, kRight, kM),
                           Label(2, {68.125, 2}, kLeft, kM)},
                          [](L5 L) { return L[0] + 2 * L[1]; }));
   // 5: an L bar; the run is written first.
   shapes.push_back(Shape(5, {Bar({{37, 2}, {37, 5.5}, {73.5, 5.5}})},
-                         {Label(2, {55.25, 1.5}, kC, kL2), Label(1, {36.125, 1.5}, kR, kL1)},
+                         {Label(2, {55.25, 1.5}, kCentre, kL2), Label(1, {36.125, 1.5}, kRight, kL1)},
                          [](L5 L) { return L[0] + L[1]; }));
   // 6: the L bar with a hook at the foot of its leg.
   shapes.push_back(Shape(6, {Bar({{38.5, 3.5}, {38.5, 1}, {37, 1}, {37, 6}, {73.5, 6}}, {2, 1})},
-                         {Label(2, {55.25, 2}, kC, kL2), Label(1, {36.125, 1.5}, kR, kL1),
+                         {Label(2, {55.25, 2}, kCentre, kL2), Label(1, {36.125, 1.5}, kRight, kL1),
                           Label(3, {39.375, 0.5}, kLeft, kM)},
                          [](L5 L) { return L[0] + L[1] + L[2]; }));
   // 7: a long hooked leg at the left, a short hook under the run at the right.
   shapes.push_back(Shape(7,
                          {Bar({{38.5, 3.5}, {38.5, 1}, {37, 1}, {37, 6}, {73.5, 6}, {73.5, 4.5}, {70.75, 4.5}},
                               {5, 4, 2, 1})},
-                         {Label(2, {55.25, 2}, kC, kL2), Label(1, {36.125, 1.5}, kR, kL1),
+                         {Label(2, {55.25, 2}, kCentre, kL2), Label(1, {36.125, 1.5}, kRight, kL1),
                           Label(3, {39.375, 0.5}, kLeft, kM), Label(3, {70.375, 0.5}, kLeft, kM)},
                          [](L5 L) { return L[0] + L[1] + 2 * L[2]; }));
   // 8 and 9: a cap, wide and narrow.
   shapes.push_back(Shape(8, {Bar({{37, 1}, {37, 6}, {73.5, 6}, {73.5, 1}})},
-                         {Label(2, {55.25, 2}, kC, kL2), Label(1, {36.125, 1.5}, kR, kL1),
+                         {Label(2, {55.25, 2}, kCentre, kL2), Label(1, {36.125, 1.5}, kRight, kL1),
                           Label(3, {74.875, 1.5}, kLeft, kL3)},
                          [](L5 L) { return L[0] + L[1] + L[2]; }));
   shapes.push_back(Shape(9, {Bar({{45, 1}, {45, 6}, {65, 6}, {65, 1}})},
-                         {Label(2, {55.25, 2}, kC, kL2), Label(1, {44.125, 1.5}, kR, kL1),
+                         {Label(2, {55.25, 2}, kCentre, kL2), Label(1, {44.125, 1.5}, kRight, kL1),
                           Label(3, {66.375, 1.5}, kLeft, kL3)},
                          [](L5 L) { return L[0] + L[1] + L[2]; }));
   // 10 and 11: the wide cap with a hook at the foot of one leg or of both.
   shapes.push_back(Shape(10,
                          {Bar({{35.5, 3.5}, {35.5, 1}, {34, 1}, {34, 6}, {76.5, 6}, {76.5, 1}}, {2, 1})},
-                         {Label(2, {55.25, 2}, kC, kL2), Label(1, {33.125, 1.5}, kR, kL1),
+                         {Label(2, {55.25, 2}, kCentre, kL2), Label(1, {33.125, 1.5}, kRight, kL1),
                           Label(4, {36.375, 0.5}, kLeft, kM), Label(3, {77.875, 1.5}, kLeft, kL3)},
                          [](L5 L) { return L[0] + L[1] + L[2] + L[3]; }));
   shapes.push_back(Shape(11,
                          {Bar({{35.5, 3.5}, {35.5, 1}, {34, 1}, {34, 6}, {76.5, 6}, {76.5, 1}, {75, 1}, {75, 3.5}},
                               {6, 5, 2, 1})},
-                         {Label(2, {55.25, 2}, kC, kL2), Label(1, {33.125, 1.5}, kR, kL1),
-                          Label(4, {36.375, 0.5}, kLeft, kM), Label(4, {73.875, 0.5}, kR, kM),
+                         {Label(2, {55.25, 2}, kCentre, kL2), Label(1, {33.125, 1.5}, kRight, kL1),
+                          Label(4, {36.375, 0.5}, kLeft, kM), Label(4, {73.875, 0.5}, kRight, kM),
                           Label(3, {77.875, 1.5}, kLeft, kL3)},
                          [](L5 L) { return L[0] + L[1] + L[2] + 2 * L[3]; }));
   // 12: a hairpin open to the right with both ends hooked back inward.
@@ -121,123 +87,110 @@ std::vector<BarShape> BarShapes1To16() {
                          {Bar({{67.5, 5}, {70.25, 5}, {70.25, 6.5}, {40, 6.5}, {40, 2}, {70.25, 2}, {70.25, 3.5},
                                {67.5, 3.5}},
                               {6, 5, 2, 1})},
-                         {Label(2, {55.25, 2.25}, kC, kL2), Label(1, {39.125, 2.25}, kR, kL1),
+                         {Label(2, {55.25, 2.25}, kCentre, kL2), Label(1, {39.125, 2.25}, kRight, kL1),
                           Label(3, {71.625, 2.25}, kLeft, kM)},
                          [](L5 L) { return L[0] + 2 * L[1] + 2 * L[2]; }));
   // 13: a closed loop whose ends run past each other at the top right.
   shapes.push_back(Shape(13, {Bar({{72.25, 6.5}, {40, 6.5}, {40, 2}, {70.25, 2}, {70.25, 8.5}})},
-                         {Label(2, {55.25, 2.25}, kC, kL2), Label(1, {39.125, 2.25}, kR, kL1),
+                         {Label(2, {55.25, 2.25}, kCentre, kL2), Label(1, {39.125, 2.25}, kRight, kL1),
                           Label(3, {71.625, 2.25}, kLeft, kM)},
                          [](L5 L) { return 2 * L[0] + 2 * L[1] + 2 * L[2]; }));
   // 14: a closed stirrup with hooked overlapping ends; the two extension ticks
   // and the dimension line of the overlap come first, in colour 1.
   {
-    ShapeStroke tickTop = Bar({{64.75, 6.5}, {64.75, 8.5}});
-    ShapeStroke tickSide = Bar({{70.25, 3}, {72.25, 3}});
-    ShapeStroke dimension = Bar({{64.75, 7.75}, {71.5, 7.75}, {71.5, 3}}, {1});
-    dimension.radius = 1.5;
-    for (ShapeStroke* s : {&tickTop, &tickSide, &dimension}) s->color = 1;
     shapes.push_back(Shape(14,
-                           {tickTop, tickSide, dimension,
+                           {Bar({{64.75, 6.5}, {64.75, 8.5}}, {}, kHookRadius, 1),
+                            Bar({{70.25, 3}, {72.25, 3}}, {}, kHookRadius, 1),
+                            Bar({{64.75, 7.75}, {71.5, 7.75}, {71.5, 3}}, {1}, 1.5, 1),
                             Bar({{66.75, 5}, {64.75, 5}, {64.75, 6.5}, {70.25, 6.5}, {70.25, 2}, {40, 2}, {40, 6.5},
                                  {70.25, 6.5}, {70.25, 3}, {68.75, 3}, {68.75, 5}},
                                 {9, 8, 2, 1})},
-                           {Label(2, {55.25, 2.25}, kC, kL2), Label(1, {39.125, 2.25}, kR, kL1),
+                           {Label(2, {55.25, 2.25}, kCentre, kL2), Label(1, {39.125, 2.25}, kRight, kL1),
                             Label(3, {72.875, 4}, kLeft, kL3)},
                            [](L5 L) { return 2 * L[0] + 2 * L[1] + L[2]; }));
   }
   // 15: a circular hoop with its two lap ends bent inward at the right. The
   // circle keeps 83 drawing units at every scale (3.32 units at scale 25).
   {
-    ShapeStroke upper = Bar({{58.25, 5.8}, {57.5, 5.5}, {57.75, 4.6}}, {1});
-    ShapeStroke lower = Bar({{58.25, 3.2}, {57.5, 3.5}, {57.75, 4.4}}, {1});
-    upper.radius = lower.radius = 0.4;
-    BarShape hoop = Shape(15, {upper, lower},
-                          {Label(1, {50.25, 2.25}, kR, kD), Label(2, {60.25, 2.25}, kLeft, kM)}, HoopLength);
+    BarShape hoop = Shape(15,
+                          {Bar({{58.25, 5.8}, {57.5, 5.5}, {57.75, 4.6}}, {1}, 0.4),
+                           Bar({{58.25, 3.2}, {57.5, 3.5}, {57.75, 4.4}}, {1}, 0.4)},
+                          {Label(1, {50.25, 2.25}, kRight, kD), Label(2, {60.25, 2.25}, kLeft, kM)}, HoopLength);
     hoop.hoops = {ShapeHoop{{55.25, 4.5}, 83}};
     shapes.push_back(std::move(hoop));
   }
   // 16: a vertical leg, a top run and a leg sloping down; the sloping leg's
   // label lies along it.
   shapes.push_back(Shape(16, {Bar({{37, 2}, {37, 5.5}, {57, 5.5}, {73.5, 2}})},
-                         {Label(2, {47, 1.5}, kC, kL2), Label(1, {36.125, 1.5}, kR, kL1),
-                          Label(3, {66, 3.7}, kC, kL3, -std::numbers::pi / 15)},
+                         {Label(2, {47, 1.5}, kCentre, kL2), Label(1, {36.125, 1.5}, kRight, kL1),
+                          Label(3, {66, 3.7}, kCentre, kL3, -std::numbers::pi / 15)},
                          [](L5 L) { return L[0] + L[1] + L[2]; }));
   return shapes;
 }
 
-namespace {
-
-void Row(int code, CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
-         std::array<double, 5> L, double Diameter, double Count, double Members) {
-  DrawBarRow(doc, state, *FindBarShape(code), X, Y, Scale, Mark, L, Diameter, Count, Members);
-}
-
-}  // namespace
-
 void DrawBarRow1(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                  double L1, double Diameter, double Count, double Members) {
-  Row(1, doc, state, X, Y, Scale, Mark, {L1}, Diameter, Count, Members);
+  DrawShapeRow(1, doc, state, X, Y, Scale, Mark, {L1}, Diameter, Count, Members);
 }
 void DrawBarRow2(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                  double L1, double L2, double Diameter, double Count, double Members) {
-  Row(2, doc, state, X, Y, Scale, Mark, {L1, L2}, Diameter, Count, Members);
+  DrawShapeRow(2, doc, state, X, Y, Scale, Mark, {L1, L2}, Diameter, Count, Members);
 }
 void DrawBarRow3(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                  double L1, double L2, double Diameter, double Count, double Members) {
-  Row(3, doc, state, X, Y, Scale, Mark, {L1, L2}, Diameter, Count, Members);
+  DrawShapeRow(3, doc, state, X, Y, Scale, Mark, {L1, L2}, Diameter, Count, Members);
 }
 void DrawBarRow4(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                  double L1, double L2, double Diameter, double Count, double Members) {
-  Row(4, doc, state, X, Y, Scale, Mark, {L1, L2}, Diameter, Count, Members);
+  DrawShapeRow(4, doc, state, X, Y, Scale, Mark, {L1, L2}, Diameter, Count, Members);
 }
 void DrawBarRow5(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                  double L1, double L2, double Diameter, double Count, double Members) {
-  Row(5, doc, state, X, Y, Scale, Mark, {L1, L2}, Diameter, Count, Members);
+  DrawShapeRow(5, doc, state, X, Y, Scale, Mark, {L1, L2}, Diameter, Count, Members);
 }
 void DrawBarRow6(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                  double L1, double L2, double L3, double Diameter, double Count, double Members) {
-  Row(6, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
+  DrawShapeRow(6, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
 }
 void DrawBarRow7(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                  double L1, double L2, double L3, double Diameter, double Count, double Members) {
-  Row(7, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
+  DrawShapeRow(7, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
 }
 void DrawBarRow8(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                  double L1, double L2, double L3, double Diameter, double Count, double Members) {
-  Row(8, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
+  DrawShapeRow(8, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
 }
 void DrawBarRow9(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                  double L1, double L2, double L3, double Diameter, double Count, double Members) {
-  Row(9, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
+  DrawShapeRow(9, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
 }
 void DrawBarRow10(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                   double L1, double L2, double L3, double L4, double Diameter, double Count, double Members) {
-  Row(10, doc, state, X, Y, Scale, Mark, {L1, L2, L3, L4}, Diameter, Count, Members);
+  DrawShapeRow(10, doc, state, X, Y, Scale, Mark, {L1, L2, L3, L4}, Diameter, Count, Members);
 }
 void DrawBarRow11(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                   double L1, double L2, double L3, double L4, double Diameter, double Count, double Members) {
-  Row(11, doc, state, X, Y, Scale, Mark, {L1, L2, L3, L4}, Diameter, Count, Members);
+  DrawShapeRow(11, doc, state, X, Y, Scale, Mark, {L1, L2, L3, L4}, Diameter, Count, Members);
 }
 void DrawBarRow12(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                   double L1, double L2, double L3, double Diameter, double Count, double Members) {
-  Row(12, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
+  DrawShapeRow(12, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
 }
 void DrawBarRow13(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                   double L1, double L2, double L3, double Diameter, double Count, double Members) {
-  Row(13, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
+  DrawShapeRow(13, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
 }
 void DrawBarRow14(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                   double L1, double L2, double L3, double Diameter, double Count, double Members) {
-  Row(14, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
+  DrawShapeRow(14, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
 }
 void DrawBarRow15(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                   double L1, double L2, double Diameter, double Count, double Members) {
-  Row(15, doc, state, X, Y, Scale, Mark, {L1, L2}, Diameter, Count, Members);
+  DrawShapeRow(15, doc, state, X, Y, Scale, Mark, {L1, L2}, Diameter, Count, Members);
 }
 void DrawBarRow16(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                   double L1, double L2, double L3, double Diameter, double Count, double Members) {
-  Row(16, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
+  DrawShapeRow(16, doc, state, X, Y, Scale, Mark, {L1, L2, L3}, Diameter, Count, Members);
 }
 
 }  // namespace zeb

@@ -151,7 +151,7 @@ void DrawSteelSchedule(CadDocument& doc, ScheduleState& state, const KBangTKCT& 
     for (const ScheduleBarRow& bar : entry.Bars) {
       state.ScheduleY -= ScheduleBandHeight(bar.Shape) * s;
       const BarShape* shape = FindBarShape(bar.Shape);
-      if (!shape || !shape->barLength) continue;
+      if (!shape) continue;
       // The drawer takes the shape's first lengths only.
       std::array<double, 5> lengths{};
       for (int i = 0; i < shape->lengths; ++i) lengths[i] = bar.Lengths[i];

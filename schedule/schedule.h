@@ -99,8 +99,8 @@ void DrawScheduleHeader(CadDocument& doc, ScheduleState& state, double X, double
 // first entry's titles ("%%u" and its name, "Số lượng: " and its count,
 // standing at 90 degrees in the member column, 62.5 units high at every
 // scale) and one band per bar row, stepping 9 * Scale for a normal row and
-// 18 * Scale for a tall one. Rows of shape 0 and of codes without a drawer
-// leave their band empty. Later entries draw rows only; their rows keep
+// 18 * Scale for a tall one. Rows of shape 0 and of codes above 40 leave
+// their band empty. Later entries draw rows only; their rows keep
 // moving the first entry's titles.
 void DrawSteelSchedule(CadDocument& doc, ScheduleState& state, const KBangTKCT& schedule, double X,
                        double Y, double Scale);

@@ -115,7 +115,7 @@ void DrawBarRow(CadDocument& doc, ScheduleState& state, const BarShape& shape, d
     CadRef ref = 0;
     DrawPolyline(doc, xs, ys, ref);
     CadEntity& e = *doc.Find(ref);
-    for (int vertex : stroke.rounded) RoundPolylineCorner(e, vertex, stroke.radius * s);
+    for (const ShapeCorner& corner : stroke.rounded) RoundPolylineCorner(e, corner.vertex, corner.radius * s);
     e.color = stroke.color;
     TagSketch(row, e, shape.code, Members, Diameter, Count);
   }
@@ -136,7 +136,21 @@ void DrawBarRow(CadDocument& doc, ScheduleState& state, const BarShape& shape, d
     if (label.rotation != 0) RotateEntity(e, row.At(label.ownCentre ? label.at : label.centre), label.rotation);
   }
 
+  for (const ShapeDimension& d : shape.dimensions) {
+    const CadPoint a = row.At(d.from), b = row.At(d.to), c = row.At(d.through);
+    CadRef ref = 0;
+    DrawDimension(doc, ref, a.x, a.y, b.x, b.y, c.x, c.y);
+    CadEntity& e = *doc.Find(ref);
+    const double value = L[d.length - 1];
+    e.text = ScheduleNumberText(value);
+    e.color = 1;
+    row.Tag(e);
+    AddXText(e, "", d.name);
+    AddXProperty(e, "", kXReal, value);
+  }
+
   const double lbar = shape.barLength(L);
+  const double weighed = shape.weightLength ? shape.weightLength(L) : lbar;
   CadEntity& diameter = row.Cell(ScheduleNumberText(Diameter), 91.75);
   AddXText(diameter, "", "Duong kinh");
   row.Cell(ScheduleNumberText(lbar), 109);
@@ -144,7 +158,7 @@ void DrawBarRow(CadDocument& doc, ScheduleState& state, const BarShape& shape, d
   AddXText(count, "", "So luong");
   row.Cell(ScheduleNumberText(Count * Members), 138.75);
   row.Cell(ScheduleNumberText(lbar * Count * Members / 1000), 156);
-  CadEntity& weight = row.Cell(ScheduleWeightText(ScheduleBarWeight(Diameter, lbar, Count, Members)), 178);
+  CadEntity& weight = row.Cell(ScheduleWeightText(ScheduleBarWeight(Diameter, weighed, Count, Members)), 178);
   AddXText(weight, "", "Diem chen");
   AddXProperty(weight, "", kXReal, X);
   AddXProperty(weight, "", kXReal, Y0);

@@ -42,13 +42,19 @@ struct SchedulePoint {
   double y = 0;
 };
 
-// A polyline of a bar's sketch: its corners, the corners to round (vertex
-// indices from 0, in the order they are rounded: highest first) with their
-// radius in schedule units, and its colour.
+// A rounded corner of a sketch polyline: the vertex (from 0, counted on the
+// polyline as it stands when this corner is rounded) and the radius in
+// schedule units.
+struct ShapeCorner {
+  int vertex = 0;
+  double radius = 0.7;
+};
+
+// A polyline of a bar's sketch: its corners, the corners to round in the
+// order they are rounded (highest vertex first), and its colour.
 struct ShapeStroke {
   std::vector<SchedulePoint> points;
-  std::vector<int> rounded;
-  double radius = 0.7;
+  std::vector<ShapeCorner> rounded;
   int color = 4;
 };
 
@@ -73,19 +79,31 @@ struct ShapeLabel {
   SchedulePoint centre;
 };
 
+// A dimension of a sketch (a tie's height): it measures from `from` to `to`
+// with its line through `through`, in the current dimension style, and shows
+// one of the row's lengths instead of what it measures; colour 1.
+struct ShapeDimension {
+  SchedulePoint from, to, through;
+  int length = 1;
+  const char* name = "";
+};
+
 // The length of one bar, in mm, from the row's lengths L1..L5 (index 0..4).
 using BarLengthRule = double (*)(std::span<const double, 5> L);
 
-// What one bar shape draws. A shape without a bar-length rule has no drawer:
-// the driver leaves its band empty.
+// What one bar shape draws.
 struct BarShape {
   int code = 0;
   int lengths = 1;    // how many of L1..L5 the drawer takes
   bool tall = false;  // an 18-unit band instead of 9
   std::vector<ShapeStroke> strokes;  // drawn in order, before the hoops
   std::vector<ShapeHoop> hoops;
-  std::vector<ShapeLabel> labels;    // written in order
+  std::vector<ShapeLabel> labels;    // written in order, before the dimensions
+  std::vector<ShapeDimension> dimensions;
   BarLengthRule barLength = nullptr;
+  // The length the weight takes where it differs from the written one: a
+  // half circle is written with 3.14 but weighed with pi.
+  BarLengthRule weightLength = nullptr;
 };
 
 // The shape of a code; null outside 1 to 40.
@@ -138,6 +156,65 @@ void DrawBarRow14(CadDocument& doc, ScheduleState& state, double X, double Y, do
 void DrawBarRow15(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                   double L1, double L2, double Diameter, double Count, double Members);
 void DrawBarRow16(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double Diameter, double Count, double Members);
+
+void DrawBarRow17(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double Diameter, double Count, double Members);
+void DrawBarRow18(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double Diameter, double Count, double Members);
+void DrawBarRow19(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double Diameter, double Count, double Members);
+void DrawBarRow20(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double Diameter, double Count, double Members);
+void DrawBarRow21(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double L5, double Diameter, double Count,
+                  double Members);
+void DrawBarRow22(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double Diameter, double Count, double Members);
+void DrawBarRow23(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double Diameter, double Count, double Members);
+void DrawBarRow24(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double Diameter, double Count, double Members);
+void DrawBarRow25(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double L5, double Diameter, double Count,
+                  double Members);
+void DrawBarRow26(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double Diameter, double Count, double Members);
+void DrawBarRow27(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double Diameter, double Count, double Members);
+void DrawBarRow28(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double Diameter, double Count, double Members);
+// L2 is the tie's height, dimensioned and not part of the bar.
+void DrawBarRow29(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double Diameter, double Count, double Members);
+// L4 is the end piece M.
+void DrawBarRow30(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double Diameter, double Count, double Members);
+// L5 is the end piece M.
+void DrawBarRow31(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double L5, double Diameter, double Count,
+                  double Members);
+// L3 is the end piece M, L4 the bend radius R.
+void DrawBarRow32(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double Diameter, double Count, double Members);
+void DrawBarRow33(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double Diameter, double Count, double Members);
+// L4 is the end piece M.
+void DrawBarRow34(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double Diameter, double Count, double Members);
+// L3 is the height H (dimensioned, not part of the bar), L4 the end piece M.
+void DrawBarRow35(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double Diameter, double Count, double Members);
+void DrawBarRow36(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double L4, double Diameter, double Count, double Members);
+void DrawBarRow37(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double Diameter, double Count, double Members);
+void DrawBarRow38(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double Diameter, double Count, double Members);
+void DrawBarRow39(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
+                  double L1, double L2, double L3, double Diameter, double Count, double Members);
+// L3 is the bend radius R.
+void DrawBarRow40(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale, double Mark,
                   double L1, double L2, double L3, double Diameter, double Count, double Members);
 
 }  // namespace zeb

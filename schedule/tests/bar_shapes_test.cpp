@@ -287,9 +287,7 @@ TEST(BarShapes, EveryCodeHasItsLengthCountAndRowKind) {
                       code == 37 || code == 40;
     EXPECT_EQ(shape->tall, tall) << code;
     EXPECT_EQ(ScheduleBandHeight(code), tall ? 18 : 9) << code;
-    if (code <= 16) {
-      EXPECT_NE(shape->barLength, nullptr) << code;
-    }
+    EXPECT_NE(shape->barLength, nullptr) << code;
   }
   for (int code : {0, 41, 255}) {
     EXPECT_EQ(FindBarShape(code), nullptr);

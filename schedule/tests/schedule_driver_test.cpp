@@ -92,9 +92,11 @@ TEST(SteelSchedule, BandsFollowTheRowKindAndEmptyCodesLeaveTheirBand) {
     std::vector<double> baseLines;  // of the drawn rows, in schedule units below Y
     double bottom;                  // where the outline ends
   } cases[] = {
-      // A tall band (28) after a normal one lies 18 lower; a code without a
-      // drawer in this table still takes its band.
-      {"tall", {1, 28, 1}, {-44, -71}, -71},
+      // A tall band (28) after a normal one lies 18 lower; its row records
+      // its reference line 4.5 above its bottom.
+      {"tall", {1, 28, 1}, {-44, -57.5, -71}, -71},
+      // Code 0 before a tall row: the tall row still takes its own 18.
+      {"code 0 then tall", {1, 0, 29, 1}, {-44, -66.5, -80}, -80},
       // Code 0 leaves an empty 9-unit band between its neighbours.
       {"code 0", {1, 0, 1}, {-44, -62}, -62},
       // Codes above 40 draw nothing; the band below the last drawn row lies
