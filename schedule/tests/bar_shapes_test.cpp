@@ -7,52 +7,6 @@
 namespace zeb {
 namespace {
 
-// Draws one row of a shape in a fresh schedule through the shape's own
-// drawer and hands back the position of its first entity.
-struct ShapeRow : ScheduleFixture {
-  int first = 0;
-  ShapeRow(int code, std::array<double, 5> L, double diameter, double count, double members, double scale = 25)
-      : ScheduleFixture(0, 0, scale) {
-    first = doc.Count();
-    const double Y = RowY(1), s = scale;
-    switch (code) {
-      case 1: DrawBarRow1(doc, state, X, Y, s, 1, L[0], diameter, count, members); break;
-      case 2: DrawBarRow2(doc, state, X, Y, s, 1, L[0], L[1], diameter, count, members); break;
-      case 3: DrawBarRow3(doc, state, X, Y, s, 1, L[0], L[1], diameter, count, members); break;
-      case 4: DrawBarRow4(doc, state, X, Y, s, 1, L[0], L[1], diameter, count, members); break;
-      case 5: DrawBarRow5(doc, state, X, Y, s, 1, L[0], L[1], diameter, count, members); break;
-      case 6: DrawBarRow6(doc, state, X, Y, s, 1, L[0], L[1], L[2], diameter, count, members); break;
-      case 7: DrawBarRow7(doc, state, X, Y, s, 1, L[0], L[1], L[2], diameter, count, members); break;
-      case 8: DrawBarRow8(doc, state, X, Y, s, 1, L[0], L[1], L[2], diameter, count, members); break;
-      case 9: DrawBarRow9(doc, state, X, Y, s, 1, L[0], L[1], L[2], diameter, count, members); break;
-      case 10: DrawBarRow10(doc, state, X, Y, s, 1, L[0], L[1], L[2], L[3], diameter, count, members); break;
-      case 11: DrawBarRow11(doc, state, X, Y, s, 1, L[0], L[1], L[2], L[3], diameter, count, members); break;
-      case 12: DrawBarRow12(doc, state, X, Y, s, 1, L[0], L[1], L[2], diameter, count, members); break;
-      case 13: DrawBarRow13(doc, state, X, Y, s, 1, L[0], L[1], L[2], diameter, count, members); break;
-      case 14: DrawBarRow14(doc, state, X, Y, s, 1, L[0], L[1], L[2], diameter, count, members); break;
-      case 15: DrawBarRow15(doc, state, X, Y, s, 1, L[0], L[1], diameter, count, members); break;
-      case 16: DrawBarRow16(doc, state, X, Y, s, 1, L[0], L[1], L[2], diameter, count, members); break;
-      default: ADD_FAILURE() << "no drawer " << code;
-    }
-  }
-  // The leg-length labels in drawing order.
-  std::vector<const CadEntity*> Labels() const {
-    std::vector<const CadEntity*> out;
-    for (const CadEntity* t : EntitiesFrom(doc, first, CadKind::Text))
-      if (t->xprops.size() == 3 && t->xprops[1].code == kXText && t->xprops[1].text != "So hieu thep")
-        out.push_back(t);
-    return out;
-  }
-  std::vector<const CadEntity*> Sketch() const {
-    std::vector<const CadEntity*> out;
-    for (int i = first; i < doc.Count(); ++i)
-      if (doc.At(i).layer == "Steel") out.push_back(&doc.At(i));
-    return out;
-  }
-  // A point (a, b) of the row in drawing units.
-  CadPoint At(double a, double b) const { return {X + a * s, RowY(1) + b * s, 0}; }
-};
-
 TEST(BarShapes, CellsFollowEachShapesBarLength) {
   const struct {
     int code;

@@ -118,5 +118,101 @@ TEST(ScheduleDxf, RoundedHooksAndTurnedLabelsSurviveTheFile) {
   EXPECT_EQ(audit.Kind("CIRCLE"), 1) << audit.output;
 }
 
+TEST(ScheduleDxf, EveryShapeInOneScheduleKeepsToItsBandAndPassesTheAudit) {
+  // Shapes 1 to 40 in order, with an empty row (code 0) before the first
+  // tall row (28); 35 is a tall row right after a normal one.
+  std::vector<int> codes;
+  for (int code = 1; code <= 40; ++code) {
+    if (code == 28) codes.push_back(0);
+    codes.push_back(code);
+  }
+  KCauKienTKCT member{"M1", 2, {}};
+  for (int code : codes) {
+    ScheduleBarRow r;
+    r.Shape = static_cast<std::uint8_t>(code);
+    r.Mark = code;
+    r.Count = 2;
+    r.Diameter = 12;
+    r.Lengths = {1000, 200, 300, 100, 50};
+    member.Bars.push_back(r);
+  }
+  const double s = 25;
+  CadDocument doc;
+  ScheduleState state;
+  state.groupIds.Seed(5);
+  state.ScheduleTableMode = true;
+  DrawSteelSchedule(doc, state, {member}, 0, 0, s);
+
+  // Walk the rows in the document: each ends with its weight cell.
+  double bottom = -35 * s;
+  std::size_t next = 0;
+  int drawn = 0;
+  bool sawSeparators = false;
+  std::vector<const CadEntity*> row;
+  for (int i = doc.PositionOf(state.ScheduleTitleTexts[1]) + 1; i < doc.Count(); ++i) {
+    const CadEntity& e = doc.At(i);
+    if (e.xprops.size() == 4 && e.xprops[1] == XText("Diem chen")) {
+      while (codes[next] == 0) bottom -= 9 * s, ++next;  // an empty band
+      const int code = codes[next++];
+      const double band = ScheduleBandHeight(code) * s;
+      bottom -= band;
+      ++drawn;
+      for (const CadEntity* part : row) {
+        if (part->layer == "Steel") {
+          for (const CadVertex& v : part->vertices) {
+            EXPECT_GE(v.p.y, bottom - 1e-9) << "shape " << code;
+            EXPECT_LE(v.p.y, bottom + band + 1e-9) << "shape " << code;
+          }
+        } else if (part->kind == CadKind::Line) {
+          EXPECT_EQ(part->p1.y, bottom + band) << "separator of shape " << code;  // the previous row's bottom
+          sawSeparators = true;
+        }
+      }
+      row.clear();
+    } else {
+      row.push_back(&e);
+    }
+  }
+  EXPECT_EQ(drawn, 40);
+  EXPECT_TRUE(sawSeparators);
+  // 32 normal bands, one empty band and 8 tall bands: 33 * 9 + 8 * 18 = 441.
+  EXPECT_EQ(bottom, -(35 + 441) * s);
+  for (CadRef ref : state.ScheduleColumnLines) EXPECT_EQ(doc.Find(ref)->p2.y, bottom);
+  EXPECT_EQ(doc.Find(state.ScheduleBottomLine)->p1.y, bottom);
+  // The empty band does not move the titles; every drawn band moves them by
+  // half its height: (441 - 9) / 2 = 216 below the header.
+  EXPECT_EQ(doc.Find(state.ScheduleTitleTexts[0])->p1.y, -(35 + 216) * s);
+
+  const fs::path dir = fs::temp_directory_path() / ("zeb_schedule_all_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "all_shapes.dxf";
+  ASSERT_TRUE(WriteDxf(doc, file));
+  const DxfAudit audit = AuditDxfFile(file);
+  fs::remove_all(dir);
+  ASSERT_TRUE(audit.readBack);
+  EXPECT_EQ(audit.report.skipped, 0);
+  ASSERT_EQ(audit.doc.Count(), doc.Count());
+  int tagged = 0;
+  for (int i = 0; i < doc.Count(); ++i) {
+    const CadEntity& a = doc.At(i);
+    const CadEntity& b = audit.doc.At(i);
+    EXPECT_EQ(b.kind, a.kind) << i;
+    EXPECT_EQ(b.text, a.text) << i;
+    EXPECT_EQ(b.hAlign, a.hAlign) << i;
+    EXPECT_NEAR(b.rotation, a.rotation, 1e-12) << i;
+    EXPECT_NEAR(b.p1.x, a.p1.x, 1e-9) << i;
+    EXPECT_NEAR(b.p1.y, a.p1.y, 1e-9) << i;
+    ASSERT_EQ(b.vertices.size(), a.vertices.size()) << i;
+    for (std::size_t v = 0; v < a.vertices.size(); ++v)
+      EXPECT_NEAR(b.vertices[v].bulge, a.vertices[v].bulge, 1e-12) << i;
+    EXPECT_EQ(b.xprops, a.xprops) << i;
+    tagged += !a.xprops.empty();
+  }
+  if (!audit.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
+  EXPECT_TRUE(audit.Clean()) << audit.output;
+  EXPECT_EQ(audit.zebXdata, tagged) << audit.output;
+  EXPECT_EQ(audit.Kind("DIMENSION"), 2) << audit.output;  // shapes 29 and 35
+}
+
 }  // namespace
 }  // namespace zeb
