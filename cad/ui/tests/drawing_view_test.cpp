@@ -280,6 +280,7 @@ TEST(ShownText, LineSwitchesSplitTheTextIntoRuns) {
 TEST(ShownText, AnUnderlinedNameIsDrawnWithItsLine) {
   // The same name drawn plain and underlined: the underlined picture has
   // more ink just below the base line.
+  App();
   auto ink = [](const char* text) {
     CadDocument doc;
     CadRef r = 0;
