@@ -53,25 +53,6 @@ double ColumnLineTop(double x) {
   return -12;
 }
 
-// The schedule's dimension style: tick "GachCheo", text style "Arial", and
-// sizes that do not follow the scale.
-void AddScheduleDimStyle(CadDocument& doc) {
-  CadDimStyle& d = doc.AddDimStyle("DIMBTK");
-  d.overallScale = 1.0;
-  d.arrowBlock = "GachCheo";
-  d.arrowSize = 50.0 / 9;
-  d.textStyle = "Arial";
-  d.textHeight = 10.0;
-  d.textGap = 100.0 / 63;
-  d.settings = {0, 1, 0, 2, 1, 1, 0};
-  d.extension1 = 400.0 / 63;
-  d.extension2 = 400.0 / 63;
-  d.factor1 = 1.0;
-  d.factor2 = 1.0;
-  doc.currentDimStyle = "DIMBTK";
-  doc.documentScale = 4000.0 / 63;
-}
-
 }  // namespace
 
 void DrawScheduleHeader(CadDocument& doc, ScheduleState& state, double X, double Y, double Scale) {
@@ -115,7 +96,7 @@ void DrawScheduleHeader(CadDocument& doc, ScheduleState& state, double X, double
     }
   }
 
-  AddScheduleDimStyle(doc);
+  SetupScheduleDimStyle(doc);
 }
 
 void DrawSteelSchedule(CadDocument& doc, ScheduleState& state, const KBangTKCT& schedule, double X,
