@@ -77,10 +77,7 @@ bool NextCopied(const std::vector<StaadListingLine>& copy, std::size_t& next, St
 }
 
 bool Value(const std::string& text, float& value) {
-  double v = 0;
-  if (!ParseDouble(text, v) || !(std::fabs(v) <= 3.4e38)) return false;
-  value = static_cast<float>(v);
-  return true;
+  return ParseSingle(text, value);
 }
 
 // Fields first .. first + count - 1 as numbers.
