@@ -95,6 +95,10 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
   // without one the file's name tells it as the Open dialog's file types do,
   // and only a name that tells nothing keeps the previous model's kind.
   model.SourceProgram = static_cast<std::uint8_t>(kind);
+  // The units are the new model's own: its project file, the model
+  // information or the model file gives them, never the model before.
+  model.LengthUnit = 0;
+  model.ForceUnit = 0;
   if (steps.readProjectInfo) steps.readProjectInfo(model, kind);
   if (model.SourceProgram == kSourceNone) model.SourceProgram = static_cast<std::uint8_t>(ModelKindOfPath(modelPath));
   if (model.SourceProgram == kSourceNone) model.SourceProgram = previous.SourceProgram;

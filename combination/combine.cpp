@@ -137,6 +137,8 @@ struct Run {
         while (!output.StaadNoMemberForces && ReadStaadMemberForces(model, output)) {
           CombineElement(ElementOfLabel());
         }
+        // A member whose lines could not be read has been told.
+        if (output.Faulted) ok = false;
         CloseStaadForceFiles(output);
         break;
       }

@@ -55,9 +55,10 @@ void ReportNumberTooLarge(const std::string& path, long line, const std::string&
              std::string(number) + " vượt quá 65535.");
 }
 
-// The units the SYSTEM line declares ("LENGTH=M  FORCE=TON"): every value of
-// the file is in them, so they are the model's. A unit the program does not
-// know leaves the model's as it was.
+// The units the SYSTEM line declares ("LENGTH=M  FORCE=TON"), for a model
+// whose units nothing else gave (a .S2K model opens without the model
+// information, and maybe without a project file). A unit the program does
+// not know leaves the model's as it was.
 void TakeDeclaredUnits(Model& model, const std::string& line) {
   struct Unit {
     const char* name;
@@ -69,9 +70,9 @@ void TakeDeclaredUnits(Model& model, const std::string& line) {
   const std::string length = TakeWordAfterKey("LENGTH=", line);
   const std::string force = TakeWordAfterKey("FORCE=", line);
   for (const Unit& u : kLengths)
-    if (length == u.name) model.LengthUnit = u.code;
+    if (model.LengthUnit == 0 && length == u.name) model.LengthUnit = u.code;
   for (const Unit& u : kForces)
-    if (force == u.name) model.ForceUnit = u.code;
+    if (model.ForceUnit == 0 && force == u.name) model.ForceUnit = u.code;
 }
 
 // ---------------------------------------------------------- frame sections

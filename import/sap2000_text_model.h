@@ -14,9 +14,9 @@ namespace zeb {
 // Reads the load-case list (only the cases and combinations that the OUTPUT
 // block asks frame forces for, combinations as "<name> Min" and "<name> Max")
 // into LoadCaseNames, LoadCaseCount and CombinationCount, StationCount
-// from the first frame's "NSEG=", and LengthUnit and ForceUnit from the
-// SYSTEM line's "LENGTH=" (M, CM, MM) and "FORCE=" (TON, KGF, KN, N) when it
-// names a unit the program knows. False (with a message) when the file cannot
+// from the first frame's "NSEG=", and LengthUnit and ForceUnit, while they
+// are 0 (nothing gave them), from the SYSTEM line's "LENGTH=" (M, CM, MM) and
+// "FORCE=" (TON, KGF, KN, N) when it names a unit the program knows. False (with a message) when the file cannot
 // be opened or is a table-format model of a later program version, and
 // (silently) when its SYSTEM block holds no data line.
 bool ReadSap2000TextControlData(Model& model, const std::string& path);

@@ -64,6 +64,7 @@ void CopyListing(ForceFile& file, const StaadForceOutput& output, std::vector<St
 // it came from, and stops the reading of members.
 void ReportListingLine(StaadForceOutput& output, long sourceLine, const std::string& what) {
   output.StaadNoMemberForces = true;
+  output.Faulted = true;
   ShowNotice("Tệp tin kết quả " + output.OutputPath + ", dòng " + std::to_string(sourceLine) + ": " +
              what + ".");
 }
@@ -168,6 +169,7 @@ bool ReadStaadMemberSectionForces(Model& model, StaadForceOutput& output, int n,
         if (!output.MemberListingFound) work.ForceElementLabel = f[1];
         if (f[1] != work.ForceElementLabel) {
           output.StaadNoMemberForces = true;
+          output.Faulted = true;
           ShowNotice("Không tìm thấy nội lực mặt cắt TG phần tử " + work.ForceElementLabel);
           return false;
         }
@@ -218,6 +220,7 @@ void OpenStaadForceOutput(Model& model, ForceFile& file, StaadForceOutput& outpu
   CloseStaadForceFiles(output);
   output.OutputPath = file.Path().string();
   output.StaadNoMemberForces = false;
+  output.Faulted = false;
   DetectStaadVersion(file, output);
   output.MemberListingFound = FindListingCommand(file, "PRINT MEMBER FORCES");
   if (output.MemberListingFound) CopyListing(file, output, output.MemberLines);

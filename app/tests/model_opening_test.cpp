@@ -127,6 +127,11 @@ TEST_F(ModelOpening, ABrokenModelOfEachKindLeavesThePreviousModelAndNoProgressWi
   DbFixture noCases("opening_no_cases");
   noCases.Table("Joint Coordinates", {"Joint", "CoordSys", "CoordType", "GlobalX", "GlobalY", "GlobalZ"},
                 {Row{1, "GLOBAL", "Cartesian", 0.0, 0.0, 0.0}});
+  DbFixture badJointRow("opening_bad_joint_row");
+  badJointRow.Table("Analysis Case Definitions", {"Case", "Type", "InitialCond"}, {Row{"DEAD", "LinStatic", "Zero"}});
+  badJointRow.Table("Joint Coordinates", {"Joint", "CoordSys", "CoordType", "GlobalX", "GlobalY", "GlobalZ"},
+                    {Row{1, "GLOBAL", "Cartesian", 0.0, 0.0, 0.0}, Row{2, "GLOBAL", "Cartesian", 0.0, "x", 3.0},
+                     Row{3, "GLOBAL", "Cartesian", 0.0, 0.0, 6.0}});
   struct Case {
     const char* name;
     int kind;
@@ -167,6 +172,8 @@ TEST_F(ModelOpening, ABrokenModelOfEachKindLeavesThePreviousModelAndNoProgressWi
       {"SAP90 with a bad frame line", kSourceSap90, sap90BadFrame,
        "Lỗi đọc tệp tin " + sap90BadFrame.string() + ", dòng 23: số hiệu phần tử 70000"},
       {"SAP2000 V9 without load cases", kSourceSap2000V9, noCases.Path(), ""},
+      {"SAP2000 V9 with a joint row that does not convert", kSourceSap2000V9, badJointRow.Path(),
+       "Sai kiểu dữ liệu: bảng Joint Coordinates, dòng 2, cột GlobalY"},
       {"SAP2000 V8 not a database", kSourceSap2000V8, staad, ""},
   };
   // The model that is open before.

@@ -215,9 +215,7 @@ TEST(CombineElementForces, ReportColumnsWidenForLongNamesAndLargeValues) {
 }
 
 // A STAAD plane model: members 1 and 2 with five stations.
-TEST(CombineElementForces, StaadStoresTheReversedSignAndReportsAsRead) {
-  ScopedNoticeRecorder notices;
-  TempFolder dir;
+Model StaadPlane(const TempFolder& dir) {
   Model m;
   m.ProblemKind = kProblemPlane;
   m.SourceProgram = kSourceStaad;
@@ -233,6 +231,13 @@ TEST(CombineElementForces, StaadStoresTheReversedSignAndReportsAsRead) {
   m.LoadCases = {KLoadCase{}, KLoadCase{1, 1.1f, 1.1f, 1.0f, 1.0f}, KLoadCase{2, 1.2f, 0.9f, 1.0f, 0.9f}};
   m.CombinedColumnCount = 6;
   m.FirstCombinedColumn = 1;
+  return m;
+}
+
+TEST(CombineElementForces, StaadStoresTheReversedSignAndReportsAsRead) {
+  ScopedNoticeRecorder notices;
+  TempFolder dir;
+  Model m = StaadPlane(dir);
   ASSERT_TRUE(CombineElementForces(m));
   EXPECT_TRUE(notices.notices.empty());
   ExpectGolden(dir.path() / "frame.th", "staad_plane_mode1.th");
@@ -506,6 +511,27 @@ TEST(CombineElementForces, AFailedRunLeavesEveryEarlierReportWhole) {
   EXPECT_FALSE(notices.notices.empty());
   EXPECT_FALSE(m.ForcesCombined);
   for (const auto& [ext, text] : earlier) EXPECT_EQ(ReadText(dir.path() / ("frames" + ext)), text) << ext;
+}
+
+TEST(CombineElementForces, AStaadMemberThatCannotBeReadFailsTheRun) {
+  TempFolder dir;
+  Model m = StaadPlane(dir);
+  // Member 2's second end of case 3 holds a value that is no number; member
+  // 1 was combined before it.
+  std::string text = ReadText(ImportFixture("staad_v2.anl"));
+  text.replace(text.find("-32.000"), 7, "-3x.000");
+  const fs::path output = dir.path() / "frame.anl";
+  std::ofstream(output, std::ios::binary) << text;
+  m.AnalysisDataPath = output.string();
+  std::ofstream(dir.path() / "frame.th", std::ios::binary) << "earlier run";
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  m.ForcesCombined = true;
+  EXPECT_FALSE(CombineElementForces(m));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("nội lực đầu thanh không đọc được"), std::string::npos) << notices.notices[0];
+  EXPECT_FALSE(m.ForcesCombined);
+  EXPECT_EQ(ReadText(dir.path() / "frame.th"), "earlier run");
 }
 
 }  // namespace

@@ -529,6 +529,14 @@ TEST(Sap2000TextControlData, TheSystemLineGivesTheUnits) {
     EXPECT_EQ(m.LengthUnit, c.length);
     EXPECT_EQ(m.ForceUnit, c.force);
   }
+  // Units that the project file or the model information gave stay.
+  TempFolder folder;
+  Model m;
+  m.LengthUnit = kLengthCm;
+  m.ForceUnit = kForceKn;
+  EXPECT_TRUE(ReadSap2000TextControlData(m, folder.Write("m.s2k", "SYSTEM\nLENGTH=M FORCE=TON\n").string()));
+  EXPECT_EQ(m.LengthUnit, kLengthCm);
+  EXPECT_EQ(m.ForceUnit, kForceKn);
 }
 
 TEST(Sap2000TextChain, ALineThatStopsAReaderStopsTheModelAndAMissingBlockDoesNot) {
