@@ -26,7 +26,9 @@ inline void WriteLines(const std::filesystem::path& file, const std::vector<std:
   for (const std::string& l : lines) out << l << "\r\n";
 }
 
-inline std::filesystem::path PortalFixture() { return std::filesystem::path(ZEB_TESTDATA_DIR) / "portal1.slv"; }
+inline std::filesystem::path PortalFixture() {
+  return std::filesystem::path(ZEB_SOURCE_DIR) / "framesheet" / "tests" / "data" / "portal1.slv";
+}
 
 // One beam of the data file: heading, level, ends, the section line, `rows`
 // main-bar rows, no constructive bars, three stirrup zones, two supports.
