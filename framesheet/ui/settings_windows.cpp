@@ -229,7 +229,8 @@ Tts_tile::Tts_tile(QWidget* parent) : QDialog(parent) {
     accept();
   });
   layout->addLayout(ButtonRow({ok_}));
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  // Wide enough for the whole caption in the title bar.
+  setMinimumWidth(320);
 }
 
 }  // namespace zeb
