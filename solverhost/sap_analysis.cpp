@@ -60,6 +60,14 @@ struct CholmodSession {
   }
 };
 
+// Equations of a shell's 24 DOFs (-1 where none; a triangle's fourth corner
+// has none).
+void ShellDofs(const SapModel& m, const std::vector<int>& eq, int s, int* dofs) {
+  const SapShell& sh = m.shells[s];
+  for (int c = 0; c < 4; ++c)
+    for (int d = 0; d < kJointDofs; ++d) dofs[6 * c + d] = c < sh.corners ? eq[sh.joints[c] * kJointDofs + d] : -1;
+}
+
 }  // namespace
 
 bool FrameSetup(const SapModel& m, int f, FrameAxes& axes, FrameProperties& p) {
@@ -88,6 +96,33 @@ SolidGeometry SolidSetup(const SapModel& m, int s) {
   }
   return g;
 }
+
+void ShellSetup(const SapModel& m, int s, ShellGeometry& g, ShellProperties& p) {
+  const SapShell& sh = m.shells[s];
+  g.corners = sh.corners;
+  g.angDeg = sh.ang;
+  for (int k = 0; k < sh.corners; ++k) {
+    const SapJoint& j = m.joints[sh.joints[k]];
+    g.x[k] = Eigen::Vector3d(j.x, j.y, j.z);
+  }
+  const SapShellSection& sec = m.shellSections[sh.section];
+  const SapMaterial& mat = m.materials[sec.material];
+  p.e = mat.e;
+  p.nu = mat.u;
+  p.membrane = sec.membrane;
+  p.bending = sec.bending;
+}
+
+namespace {
+
+// Self weight of a shell per unit area: the weight of its section's
+// thickness (the membrane's, or the plate's when it has no membrane).
+double ShellWeight(const SapModel& m, int s) {
+  const SapShellSection& sec = m.shellSections[m.shells[s].section];
+  return m.materials[sec.material].weight * (sec.membrane > 0 ? sec.membrane : sec.bending);
+}
+
+}  // namespace
 
 std::vector<LocalSpanLoad> FrameLocalLoads(const SapModel& m, int f, int lc) {
   std::vector<LocalSpanLoad> out;
@@ -125,6 +160,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   const int nj = static_cast<int>(m.joints.size()) - 1;
   const int nf = static_cast<int>(m.frames.size()) - 1;
   const int ns = static_cast<int>(m.solids.size()) - 1;
+  const int nsh = static_cast<int>(m.shells.size()) - 1;
   const int nc = static_cast<int>(m.loadCases.size()) - 1;
   bool ok = true;
 
@@ -156,6 +192,21 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       ok = false;
     }
   }
+  for (int s = 1; s <= nsh; ++s) {
+    ShellGeometry g;
+    ShellProperties p;
+    ShellSetup(m, s, g, p);
+    ShellAxes axes;
+    const std::string name = "Shell " + std::to_string(m.shells[s].number);
+    if (!(p.e > 0) || !(p.nu > -1) || !(p.nu < 0.5)) {
+      log.Add(name + ": material " + m.materials[m.shellSections[m.shells[s].section].material].name +
+              " needs E > 0 and a Poisson's ratio between -1 and 0.5.");
+      ok = false;
+    } else if (!ShellLocalAxes(g, axes)) {
+      log.Add(name + ": its corners do not enclose a convex area in either corner order.");
+      ok = false;
+    }
+  }
   if (!ok) return false;
 
   // Which DOFs some element or spring stiffens; the others are left out.
@@ -167,6 +218,10 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   for (int s = 1; s <= ns; ++s) {
     for (int j : m.solids[s].corners)
       for (int c = 0; c < 3; ++c) stiff[j * kJointDofs + c] = 1;
+  }
+  for (int s = 1; s <= nsh; ++s) {
+    for (int k = 0; k < m.shells[s].corners; ++k)
+      for (int c = 0; c < kJointDofs; ++c) stiff[m.shells[s].joints[k] * kJointDofs + c] = 1;
   }
   for (int j = 1; j <= nj; ++j)
     for (int c = 0; c < kJointDofs; ++c)
@@ -181,7 +236,8 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
   }
   res.equations = neq;
-  log.Add("Joints " + std::to_string(nj) + ", frames " + std::to_string(nf) + ", solids " +
+  log.Add("Joints " + std::to_string(nj) + ", frames " + std::to_string(nf) + ", shells " +
+          std::to_string(nsh) + ", solids " +
           std::to_string(ns) + ", load cases " + std::to_string(nc) + ", equations " +
           std::to_string(neq) + ".");
 
@@ -251,6 +307,19 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
           addTotal(c, g.x[k], b.segment<3>(3 * k), Eigen::Vector3d::Zero());
         }
       }
+      for (int s = 1; s <= nsh; ++s) {
+        double w = ShellWeight(m, s) * lc.selfWeight;
+        if (w == 0) continue;
+        ShellGeometry g;
+        ShellProperties p;
+        ShellSetup(m, s, g, p);
+        Vec24 b = ShellAreaForces(g, Eigen::Vector3d(0, 0, -w));
+        for (int k = 0; k < m.shells[s].corners; ++k) {
+          int j = m.shells[s].joints[k];
+          for (int d = 0; d < 3; ++d) load[c][j * kJointDofs + d] += b(6 * k + d);
+          addTotal(c, g.x[k], b.segment<3>(6 * k), Eigen::Vector3d::Zero());
+        }
+      }
     }
   }
 
@@ -293,6 +362,9 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   for (int s = 1; s <= ns; ++s)
     for (int a : m.solids[s].corners)
       for (int b : m.solids[s].corners) adj[a].push_back(b);
+  for (int s = 1; s <= nsh; ++s)
+    for (int a = 0; a < m.shells[s].corners; ++a)
+      for (int b = 0; b < m.shells[s].corners; ++b) adj[m.shells[s].joints[a]].push_back(m.shells[s].joints[b]);
   ParallelFor(nj, [&](size_t i) {
     auto& v = adj[i + 1];
     std::sort(v.begin(), v.end());
@@ -348,35 +420,61 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
     scatter(dofs, 12, ke.data());
   }
-  std::vector<char> badSolid(ns + 1, 0);
-  bool solidsOk = true;
-  constexpr int kBatch = 4096;
-  std::vector<Mat24> batch(std::min(ns, kBatch));
-  for (int first = 1; first <= ns; first += kBatch) {
-    const int count = std::min(kBatch, ns - first + 1);
-    ParallelFor(count, [&](size_t i) {
-      int s = first + static_cast<int>(i);
-      const SapSolid& so = m.solids[s];
-      const SapMaterial& mat = m.materials[so.material];
-      if (!SolidStiffness(SolidSetup(m, s), mat.e, mat.u, so.incompatible, batch[i])) badSolid[s] = 1;
-    });
-    for (int i = 0; i < count; ++i) {
-      int s = first + i;
-      if (badSolid[s]) {
-        solidsOk = false;
-        continue;
+  // Elements of 24 DOFs (solids, shells): `compute(e, k)` gives element e's
+  // matrix (false: bad element), `dofs(e, out)` its equations.
+  auto assemble24 = [&](int count, auto compute, auto dofsOf, std::vector<char>& bad) {
+    bad.assign(count + 1, 0);
+    bool allOk = true;
+    constexpr int kBatch = 4096;
+    std::vector<Mat24> batch(std::min(count, kBatch));
+    for (int first = 1; first <= count; first += kBatch) {
+      const int n = std::min(kBatch, count - first + 1);
+      ParallelFor(n, [&](size_t i) {
+        int e = first + static_cast<int>(i);
+        if (!compute(e, batch[i])) bad[e] = 1;
+      });
+      for (int i = 0; i < n; ++i) {
+        int e = first + i;
+        if (bad[e]) {
+          allOk = false;
+          continue;
+        }
+        int dofs[24];
+        dofsOf(e, dofs);
+        scatter(dofs, 24, batch[i].data());
       }
-      int dofs[24];
-      for (int c = 0; c < 8; ++c)
-        for (int d = 0; d < 3; ++d) dofs[3 * c + d] = eq[m.solids[s].corners[c] * kJointDofs + d];
-      scatter(dofs, 24, batch[i].data());
     }
-  }
-  if (!solidsOk) {
+    return allOk;
+  };
+  std::vector<char> badSolid, badShell;
+  bool solidsOk = assemble24(
+      ns,
+      [&](int s, Mat24& ke) {
+        const SapSolid& so = m.solids[s];
+        const SapMaterial& mat = m.materials[so.material];
+        return SolidStiffness(SolidSetup(m, s), mat.e, mat.u, so.incompatible, ke);
+      },
+      [&](int s, int* dofs) {
+        for (int c = 0; c < 8; ++c)
+          for (int d = 0; d < 3; ++d) dofs[3 * c + d] = eq[m.solids[s].corners[c] * kJointDofs + d];
+      },
+      badSolid);
+  bool shellsOk = assemble24(
+      nsh,
+      [&](int s, Mat24& ke) {
+        ShellGeometry g;
+        ShellProperties p;
+        ShellSetup(m, s, g, p);
+        return ShellStiffness(g, p, ke);
+      },
+      [&](int s, int* dofs) { ShellDofs(m, eq, s, dofs); }, badShell);
+  if (!solidsOk || !shellsOk) {
     for (int s = 1; s <= ns; ++s)
       if (badSolid[s])
         log.Add("Solid " + std::to_string(m.solids[s].number) +
                 ": its corners do not enclose a volume in the order given (flat or twisted).");
+    for (int s = 1; s <= nsh; ++s)
+      if (badShell[s]) log.Add("Shell " + std::to_string(m.shells[s].number) + ": its corners do not enclose an area.");
     return false;
   }
   for (int j = 1; j <= nj; ++j)
@@ -502,6 +600,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   res.reaction.assign(nc + 1, std::vector<Dof6>(nj + 1, Dof6{}));
   res.springForce.assign(nc + 1, std::vector<Dof6>(nj + 1, Dof6{}));
   res.frameEndForces.assign(nc + 1, std::vector<Vec12>(nf + 1, Vec12::Zero()));
+  res.shellForces.assign(nc + 1, {});
   for (int c = 1; c <= nc; ++c) {
     auto& disp = res.displacement[c];
     for (int j = 1; j <= nj; ++j)
@@ -548,6 +647,24 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       for (int q = 0; q < 8; ++q)
         for (int d = 0; d < 3; ++d)
           internal[m.solids[s].corners[q] * kJointDofs + d] += solidForces[s * 24 + 3 * q + d];
+    res.shellForces[c].assign(nsh + 1, ShellCornerForces{});
+    for (int s = 1; s <= nsh; ++s) {
+      const SapShell& sh = m.shells[s];
+      ShellGeometry g;
+      ShellProperties p;
+      ShellSetup(m, s, g, p);
+      Mat24 ke;
+      ShellStiffness(g, p, ke);
+      Vec24 ue = Vec24::Zero();
+      for (int q = 0; q < sh.corners; ++q)
+        for (int d = 0; d < kJointDofs; ++d) ue(6 * q + d) = disp[sh.joints[q]][d];
+      Vec24 fe = ke * ue;
+      double w = ShellWeight(m, s) * m.loadCases[c].selfWeight;
+      if (w != 0) fe -= ShellAreaForces(g, Eigen::Vector3d(0, 0, -w));
+      for (int q = 0; q < sh.corners; ++q)
+        for (int d = 0; d < kJointDofs; ++d) internal[sh.joints[q] * kJointDofs + d] += fe(6 * q + d);
+      res.shellForces[c][s] = ShellForces(g, p, ue);
+    }
     for (int j = 1; j <= nj; ++j) {
       for (int d = 0; d < kJointDofs; ++d) {
         if (!m.joints[j].restrained[d] || !m.activeDofs[d]) continue;

@@ -2,7 +2,7 @@
 
 // The structure that a SAP2000 text model describes, as far as our engine
 // analyses it: joints, restraints, grounded springs, materials, frame sections
-// and elements, 8-node solids, load cases, combinations and output requests.
+// and elements, shell sections and shells, 8-node solids, load cases, combinations and output requests.
 // Tables keep entry 0 unused; elements refer to joints and properties by
 // position in these tables.
 
@@ -57,6 +57,22 @@ struct SapSolid {
   bool incompatible = true;
 };
 
+// Thicknesses of a shell section: membrane and bending (0 for a plate-only or
+// membrane-only section).
+struct SapShellSection {
+  std::string name;
+  int material = 0;
+  double membrane = 0, bending = 0;
+};
+
+struct SapShell {
+  long number = 0;
+  int corners = 4;                // 3 or 4
+  std::array<int, 4> joints{};    // indices into joints, in the file's order
+  int section = 0;
+  double ang = 0;                 // degrees, turns local 1 and 2 about 3
+};
+
 struct SapJointLoad {
   int joint = 0;
   Dof6 value{};  // forces and moments in global axes
@@ -87,7 +103,8 @@ struct SapCombo {
 // The blocks the output file holds and the cases it prints.
 struct SapOutputRequest {
   bool anyRequest = false;  // an OUTPUT block with at least one request
-  bool jointDisp = false, jointReac = false, frameForce = false, solidStress = false;
+  bool jointDisp = false, jointReac = false, frameForce = false, solidStress = false,
+       shellForce = false;
   std::vector<bool> loadCase;  // indexed like loadCases
   std::vector<bool> combo;     // indexed like combos
 };
@@ -100,15 +117,22 @@ struct SapModel {
   std::vector<SapSection> sections{1};
   std::vector<SapFrame> frames{1};
   std::vector<SapSolid> solids{1};
+  std::vector<SapShellSection> shellSections{1};
+  std::vector<SapShell> shells{1};
   std::vector<SapLoadCase> loadCases{1};
   std::vector<SapCombo> combos{1};
   SapOutputRequest output;
   std::unordered_map<long, int> jointIndex;  // joint number -> index
+  // What the reader passed over without changing the answer (one line per
+  // block kind), for the log.
+  std::vector<std::string> warnings;
 };
 
 // Reads the model. Every line outside the subset the engine analyses, and
 // every bad value, is reported in `errors` as "<block>, line <n>: <what>";
-// the model is usable only when the result is true (no errors).
+// the model is usable only when the result is true (no errors). Blocks that
+// cannot change a linear static answer (masses, modes, spectra, histories,
+// groups) are passed over with one line each in `model.warnings`.
 bool ReadSapModel(const std::filesystem::path& path, SapModel& model,
                   std::vector<std::string>& errors);
 bool ParseSapModel(const std::string& text, SapModel& model, std::vector<std::string>& errors);

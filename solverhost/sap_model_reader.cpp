@@ -103,13 +103,6 @@ DataLine SplitDataLine(const std::string& line) {
   return out;
 }
 
-const std::set<std::string>& KnownBlocks() {
-  static const std::set<std::string> blocks = {
-      "SYSTEM", "JOINT", "RESTRAINT", "SPRING", "PATTERN", "MATERIAL", "FRAME SECTION",
-      "FRAME", "SOLID", "LOAD", "COMBO", "OUTPUT", "END"};
-  return blocks;
-}
-
 int DofIndex(const std::string& name) {
   static const std::map<std::string, int> dofs = {
       {"U1", 0}, {"U2", 1}, {"U3", 2}, {"R1", 3}, {"R2", 4}, {"R3", 5},
@@ -148,6 +141,9 @@ class Parser {
   void Section(const DataLine& d);
   void Frame(const DataLine& d);
   void Solid(const DataLine& d);
+  void ShellSection(const DataLine& d);
+  void Pattern(const DataLine& d) { CheckKeys(d, {"NAME"}, false); }
+  void Shell(const DataLine& d);
   void Load(const DataLine& d);
   void Combo(const DataLine& d);
   void Output(const DataLine& d);
@@ -190,6 +186,45 @@ class Parser {
   std::vector<OutputRef> outputRefs_;
   std::unordered_map<long, size_t> frameIndex_;
   std::unordered_map<long, bool> solidNumbers_;
+  std::unordered_map<long, bool> shellNumbers_;
+  struct ShellRef {
+    std::string name;
+    int line;
+    size_t shell;
+  };
+  std::vector<ShellRef> shellSectionRefs_;
+  std::set<std::string> passedOver_;
+
+  using Handler = void (Parser::*)(const DataLine&);
+  struct BlockKind {
+    const char* name;
+    Handler handler;  // null: passed over, it cannot change a linear static answer
+  };
+  // Every block the reader knows, in one place.
+  static constexpr BlockKind kBlocks[] = {
+      {"SYSTEM", &Parser::System},
+      {"JOINT", &Parser::JointLine},
+      {"RESTRAINT", &Parser::Restraint},
+      {"SPRING", &Parser::Spring},
+      {"PATTERN", &Parser::Pattern},
+      {"MATERIAL", &Parser::Material},
+      {"FRAME SECTION", &Parser::Section},
+      {"FRAME", &Parser::Frame},
+      {"SHELL SECTION", &Parser::ShellSection},
+      {"SHELL", &Parser::Shell},
+      {"SOLID", &Parser::Solid},
+      {"LOAD", &Parser::Load},
+      {"COMBO", &Parser::Combo},
+      {"OUTPUT", &Parser::Output},
+      {"END", nullptr},
+      {"MASS", nullptr},
+      {"MODE", nullptr},
+      {"SPEC", nullptr},
+      {"HISTORY", nullptr},
+      {"FUNCTION", nullptr},
+      {"GROUP", nullptr},
+  };
+  Handler handler_ = nullptr;
 };
 
 void Parser::Run(const std::string& text) {
@@ -210,13 +245,23 @@ void Parser::Run(const std::string& text) {
       while (words >> w) kw += (kw.empty() ? "" : " ") + w;
       block_ = kw;
       loadType_.clear();
-      if (!KnownBlocks().count(kw)) {
+      const BlockKind* kind = nullptr;
+      for (const BlockKind& b : kBlocks)
+        if (kw == b.name) kind = &b;
+      if (!kind) {
         Error("the block " + kw + " is not analysed by this engine");
         block_ = "(unsupported block " + kw + ")";
         continue;
       }
+      handler_ = kind->handler;
       if (kw == "END") ended_ = true;
       if (kw == "OUTPUT") outputBlock_ = true;
+      if (!handler_ && kw != "END") {
+        if (passedOver_.insert(kw).second)
+          m_.warnings.push_back(kw + ", line " + std::to_string(line_) +
+                                ": passed over, it does not change a linear static analysis");
+        block_ = "(passed over " + kw + ")";
+      }
       continue;
     }
     DataLineIn(line);
@@ -227,7 +272,7 @@ void Parser::Run(const std::string& text) {
 void Parser::DataLineIn(const std::string& line) {
   if (block_.rfind("(", 0) == 0) {
     if (block_.rfind("(before", 0) == 0) Error("data outside any block");
-    return;  // the unsupported block was reported once
+    return;  // the unsupported block was reported once; a passed-over one is warned of
   }
   std::string text = line;
   if (block_ == "LOAD") {
@@ -252,18 +297,7 @@ void Parser::DataLineIn(const std::string& line) {
     Error("unexpected text \"" + d.stray.front() + "\"");
     return;
   }
-  if (block_ == "SYSTEM") System(d);
-  else if (block_ == "JOINT") JointLine(d);
-  else if (block_ == "RESTRAINT") Restraint(d);
-  else if (block_ == "SPRING") Spring(d);
-  else if (block_ == "PATTERN") CheckKeys(d, {"NAME"}, false);
-  else if (block_ == "MATERIAL") Material(d);
-  else if (block_ == "FRAME SECTION") Section(d);
-  else if (block_ == "FRAME") Frame(d);
-  else if (block_ == "SOLID") Solid(d);
-  else if (block_ == "LOAD") Load(d);
-  else if (block_ == "COMBO") Combo(d);
-  else if (block_ == "OUTPUT") Output(d);
+  if (handler_) (this->*handler_)(d);
 }
 
 bool Parser::CheckKeys(const DataLine& d, std::initializer_list<const char*> allowed,
@@ -541,6 +575,77 @@ void Parser::Solid(const DataLine& d) {
   m_.solids.push_back(s);
 }
 
+// "TH=t" gives both thicknesses, "TH=tm,tb" the membrane and the bending one;
+// TYPE=MEMBRANE and TYPE=PLATE keep one behaviour only.
+void Parser::ShellSection(const DataLine& d) {
+  if (!CheckKeys(d, {"NAME", "MAT", "TYPE", "TH"}, false)) return;
+  const std::string* name = d.Find("NAME");
+  const std::string* th = d.Find("TH");
+  const std::string* mat = d.Find("MAT");
+  if (!name || !th || !mat) {
+    Error("a shell section needs NAME=, MAT= and TH=");
+    return;
+  }
+  for (size_t i = 1; i < m_.shellSections.size(); ++i) {
+    if (m_.shellSections[i].name == *name) {
+      Error("shell section " + *name + " is defined twice");
+      return;
+    }
+  }
+  SapShellSection s;
+  s.name = *name;
+  auto parts = SplitList(*th);
+  if (parts.size() > 2 || !ReadReal(parts[0], s.membrane) ||
+      (parts.size() == 2 ? !ReadReal(parts[1], s.bending) : (s.bending = s.membrane, false)) ||
+      !(s.membrane > 0) || !(s.bending > 0)) {
+    Error("bad thickness TH=" + *th + " (one or two values greater than 0)");
+    return;
+  }
+  if (const std::string* type = d.Find("TYPE")) {
+    if (*type == "MEMBRANE") s.bending = 0;
+    else if (*type == "PLATE") s.membrane = 0;
+    else if (*type != "SHELL") {
+      Error("the shell type TYPE=" + *type + " is not analysed by this engine");
+      return;
+    }
+  }
+  m_.shellSections.push_back(s);
+  materialRefs_.push_back({*mat, line_, block_});
+}
+
+void Parser::Shell(const DataLine& d) {
+  if (!CheckKeys(d, {"J", "SEC", "ANG"}, true)) return;
+  SapShell s;
+  if (!ReadInt(d.number, s.number)) {
+    Error("bad shell number \"" + d.number + "\"");
+    return;
+  }
+  const std::string* jv = d.Find("J");
+  const std::string* sec = d.Find("SEC");
+  if (!jv || !sec) {
+    Error("a shell needs J= and SEC=");
+    return;
+  }
+  auto js = SplitList(*jv);
+  if (js.size() != 3 && js.size() != 4) {
+    Error("a shell needs three or four joints J=" + *jv);
+    return;
+  }
+  s.corners = static_cast<int>(js.size());
+  for (int k = 0; k < s.corners; ++k) {
+    s.joints[k] = Joint(js[k]);
+    if (!s.joints[k]) return;
+  }
+  if (!Real(d, "ANG", s.ang, false)) return;
+  if (shellNumbers_.count(s.number)) {
+    Error("shell " + d.number + " is defined twice");
+    return;
+  }
+  shellNumbers_[s.number] = true;
+  shellSectionRefs_.push_back({*sec, line_, m_.shells.size()});
+  m_.shells.push_back(s);
+}
+
 void Parser::Load(const DataLine& d) {
   if (d.Find("NAME")) {
     if (!CheckKeys(d, {"NAME", "SW", "CSYS"}, false)) return;
@@ -692,6 +797,7 @@ void Parser::Output(const DataLine& d) {
   else if (what == "JOINT REAC") m_.output.jointReac = true;
   else if (what == "FRAME FORCE") m_.output.frameForce = true;
   else if (what == "SOLID STRESS") m_.output.solidStress = true;
+  else if (what == "SHELL FORCE") m_.output.shellForce = true;
   else {
     Error("the output ELEM=" + *elem + " TYPE=" + *type + " is not written by this engine");
     return;
@@ -703,7 +809,7 @@ void Parser::Output(const DataLine& d) {
 
 void Parser::ResolveNames() {
   // Materials of sections and solids, in file order.
-  size_t sectionNo = 1, solidNo = 1;
+  size_t sectionNo = 1, solidNo = 1, shellSectionNo = 1;
   for (const NameRef& r : materialRefs_) {
     int mat = FindMaterial(r.name);
     block_ = r.block;
@@ -711,6 +817,8 @@ void Parser::ResolveNames() {
     if (!mat) Error("material " + r.name + " is not defined");
     if (r.block == "FRAME SECTION") {
       if (sectionNo < m_.sections.size()) m_.sections[sectionNo++].material = mat;
+    } else if (r.block == "SHELL SECTION") {
+      if (shellSectionNo < m_.shellSections.size()) m_.shellSections[shellSectionNo++].material = mat;
     } else if (solidNo < m_.solids.size()) {
       m_.solids[solidNo++].material = mat;
     }
@@ -724,6 +832,16 @@ void Parser::ResolveNames() {
     }
     if (!found) Error("frame section " + r.name + " is not defined");
     m_.frames[r.frame].section = found;
+  }
+  for (const ShellRef& r : shellSectionRefs_) {
+    block_ = "SHELL";
+    line_ = r.line;
+    int found = 0;
+    for (size_t i = 1; i < m_.shellSections.size(); ++i) {
+      if (m_.shellSections[i].name == r.name) found = static_cast<int>(i);
+    }
+    if (!found) Error("shell section " + r.name + " is not defined");
+    m_.shells[r.shell].section = found;
   }
   auto findCase = [&](const std::string& name) {
     for (size_t i = 1; i < m_.loadCases.size(); ++i) {
@@ -759,7 +877,8 @@ void Parser::ResolveNames() {
     if (!found) Error((r.combo ? "combination " : "load case ") + r.name + " is not defined");
   }
   if (!m_.output.anyRequest) {
-    m_.output.jointDisp = m_.output.jointReac = m_.output.frameForce = m_.output.solidStress = true;
+    m_.output.jointDisp = m_.output.jointReac = m_.output.frameForce = m_.output.solidStress =
+        m_.output.shellForce = true;
   }
 }
 
