@@ -160,6 +160,22 @@ Vec12 FrameFixedEndForces(const FrameProperties& p, double L,
   return f;
 }
 
+void FrameApplyReleases(const FrameReleases& released, Mat12& k, Vec12& fe) {
+  for (int r = 0; r < 12; ++r) {
+    if (!released[r]) continue;
+    const double pivot = k(r, r);
+    if (pivot > 1e-12 * k.diagonal().cwiseAbs().maxCoeff()) {
+      Vec12 col = k.col(r);
+      const double fr = fe(r);
+      k.noalias() -= col * col.transpose() / pivot;
+      fe -= col * (fr / pivot);
+    }
+    k.row(r).setZero();
+    k.col(r).setZero();
+    fe(r) = 0;
+  }
+}
+
 std::array<double, 6> FrameStationForces(const Vec12& f, double x,
                                          const std::vector<LocalSpanLoad>& loads) {
   double q[3] = {0, 0, 0}, m[3] = {0, 0, 0};

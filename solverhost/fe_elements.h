@@ -50,6 +50,13 @@ struct LocalSpanLoad {
 Vec12 FrameFixedEndForces(const FrameProperties& p, double length,
                           const std::vector<LocalSpanLoad>& loads);
 
+// End releases: local DOFs (u1 u2 u3 r1 r2 r3 at I, then at J) whose end
+// force is zero. Condenses them out of the local stiffness and the fixed-end
+// forces, one at a time; a DOF left without stiffness by earlier releases
+// (torsion released at both ends) is simply dropped.
+using FrameReleases = std::array<bool, 12>;
+void FrameApplyReleases(const FrameReleases& released, Mat12& k, Vec12& fixedEnd);
+
 // Internal forces at distance x from joint I: P V2 V3 T M2 M3, from the forces
 // that the joints exert on the element at end I (local axes) and the span
 // loads. Positive P is tension; V and T act in the positive local directions

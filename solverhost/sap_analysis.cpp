@@ -208,6 +208,13 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
   }
   if (!ok) return false;
+  // Local stiffness of every frame with its end releases.
+  std::vector<Mat12> frameK(nf + 1);
+  for (int f = 1; f <= nf; ++f) {
+    frameK[f] = FrameLocalStiffness(props[f], axes[f].length);
+    Vec12 none = Vec12::Zero();
+    FrameApplyReleases(m.frames[f].released, frameK[f], none);
+  }
 
   // Which DOFs some element or spring stiffens; the others are left out.
   std::vector<char> stiff(static_cast<size_t>(nj + 1) * kJointDofs, 0);
@@ -272,6 +279,8 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       std::vector<LocalSpanLoad> loads = FrameLocalLoads(m, f, c);
       if (loads.empty()) continue;
       Vec12 fe = FrameFixedEndForces(props[f], axes[f].length, loads);
+      Mat12 kf = FrameLocalStiffness(props[f], axes[f].length);
+      FrameApplyReleases(m.frames[f].released, kf, fe);
       fixedEnd[c][f] = fe;
       Vec12 g = FrameTransform(axes[f].r).transpose() * fe;
       const SapFrame& fr = m.frames[f];
@@ -412,7 +421,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   };
   for (int f = 1; f <= nf; ++f) {
     Mat12 t = FrameTransform(axes[f].r);
-    Mat12 ke = t.transpose() * FrameLocalStiffness(props[f], axes[f].length) * t;
+    Mat12 ke = t.transpose() * frameK[f] * t;
     int dofs[12];
     for (int c = 0; c < kJointDofs; ++c) {
       dofs[c] = eq[m.frames[f].jointI * kJointDofs + c];
@@ -619,7 +628,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         ug(d) = disp[fr.jointI][d];
         ug(6 + d) = disp[fr.jointJ][d];
       }
-      Vec12 fl = FrameLocalStiffness(props[f], axes[f].length) * (t * ug) + fixedEnd[c][f];
+      Vec12 fl = frameK[f] * (t * ug) + fixedEnd[c][f];
       res.frameEndForces[c][f] = fl;
       Vec12 fg = t.transpose() * fl;
       for (int d = 0; d < kJointDofs; ++d) {

@@ -48,6 +48,9 @@ struct SapFrame {
   int section = 0;
   int nseg = 1;       // output stations = nseg + 1
   double ang = 0;     // degrees, rotation of local 2 and 3 about local 1
+  // Released end forces, local DOFs u1 u2 u3 r1 r2 r3 at I then at J
+  // (IREL= and JREL= name P V2 V3 T M2 M3).
+  std::array<bool, 12> released{};
 };
 
 struct SapSolid {
@@ -94,9 +97,14 @@ struct SapLoadCase {
   std::vector<SapSpanLoad> spanLoads;
 };
 
+// How a combination joins its scaled cases v_i = sf_i * case_i: ADD sums them
+// (Min = Max); ENVE takes their least and greatest; SRSS gives
+// -+sqrt(sum v_i^2) and ABS -+sum |v_i| as Min and Max.
+enum class SapComboKind { kAdd, kEnvelope, kSrss, kAbs };
+
 struct SapCombo {
   std::string name;
-  bool envelope = false;  // false: sum of the scaled cases; true: their envelope
+  SapComboKind kind = SapComboKind::kAdd;
   std::vector<std::pair<int, double>> terms;  // load case index, scale factor
 };
 

@@ -501,8 +501,24 @@ void Parser::Section(const DataLine& d) {
 }
 
 void Parser::Frame(const DataLine& d) {
-  if (!CheckKeys(d, {"J", "SEC", "NSEG", "ANG"}, true)) return;
+  if (!CheckKeys(d, {"J", "SEC", "NSEG", "ANG", "IREL", "JREL"}, true)) return;
   SapFrame f;
+  static const std::map<std::string, int> kReleaseNames = {{"P", 0}, {"V2", 1}, {"V3", 2}, {"T", 3},
+                                                           {"M2", 4}, {"M3", 5}, {"U1", 0}, {"U2", 1},
+                                                           {"U3", 2}, {"R1", 3}, {"R2", 4}, {"R3", 5}};
+  for (int end = 0; end < 2; ++end) {
+    const char* key = end == 0 ? "IREL" : "JREL";
+    const std::string* rel = d.Find(key);
+    if (!rel) continue;
+    for (const std::string& name : SplitList(*rel)) {
+      auto it = kReleaseNames.find(name);
+      if (it == kReleaseNames.end()) {
+        Error(std::string("unknown end release ") + key + "=" + *rel);
+        return;
+      }
+      f.released[6 * end + it->second] = true;
+    }
+  }
   if (!ReadInt(d.number, f.number)) {
     Error("bad frame number \"" + d.number + "\"");
     return;
@@ -760,8 +776,13 @@ void Parser::Combo(const DataLine& d) {
       }
     }
     if (const std::string* t = d.Find("TYPE")) {
-      if (*t == "ENVE") c.envelope = true;
-      else if (*t != "ADD") {
+      static const std::map<std::string, SapComboKind> kinds = {{"ADD", SapComboKind::kAdd},
+                                                                 {"ENVE", SapComboKind::kEnvelope},
+                                                                 {"SRSS", SapComboKind::kSrss},
+                                                                 {"ABS", SapComboKind::kAbs}};
+      auto kind = kinds.find(*t);
+      if (kind != kinds.end()) c.kind = kind->second;
+      else {
         Error("the combination type " + *t + " is not analysed by this engine");
         return;
       }

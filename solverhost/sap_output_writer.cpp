@@ -52,11 +52,20 @@ void CaseValues(const SapModel& m, const PrintedCase& pc, int n,
     perCase(lc, one.data());
     for (int i = 0; i < n; ++i) {
       double v = sf * one[i];
-      if (!co.envelope) out[i] += v;
-      else if (first) out[i] = v;
-      else out[i] = pc.max ? std::max(out[i], v) : std::min(out[i], v);
+      switch (co.kind) {
+        case SapComboKind::kAdd: out[i] += v; break;
+        case SapComboKind::kEnvelope: out[i] = first ? v : pc.max ? std::max(out[i], v) : std::min(out[i], v); break;
+        case SapComboKind::kSrss: out[i] += v * v; break;
+        case SapComboKind::kAbs: out[i] += std::abs(v); break;
+      }
     }
     first = false;
+  }
+  if (co.kind == SapComboKind::kSrss || co.kind == SapComboKind::kAbs) {
+    for (int i = 0; i < n; ++i) {
+      double v = co.kind == SapComboKind::kSrss ? std::sqrt(out[i]) : out[i];
+      out[i] = pc.max ? v : -v;
+    }
   }
 }
 
@@ -264,10 +273,10 @@ bool WriteSapOutput(const SapModel& m, const SapResults& r, const std::string& t
              kShellHeaderMark);
       for (const PrintedCase& pc : cases) {
         // Sums are formed from the forces and then printed with their
-        // derived values; an envelope takes each printed value's extreme.
+        // derived values; the other kinds join each printed value.
         std::array<ShellPrinted, 4> corner{};
         const SapCombo* co = pc.combo ? &m.combos[pc.combo] : nullptr;
-        if (!co || !co->envelope) {
+        if (!co || co->kind == SapComboKind::kAdd) {
           double f[32];
           CaseValues(m, pc, 32,
                      [&](int lc, double* o) {

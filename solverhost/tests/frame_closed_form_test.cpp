@@ -175,3 +175,43 @@ TEST(FrameClosedForm, AxialBarAndSelfWeight) {
 
 }  // namespace
 }  // namespace zeb::testing
+
+namespace zeb::testing {
+namespace {
+
+// A beam L = 6 along X, both joints fixed, q = 2 T/m down, no shear
+// deformation (no AS=). Local 2 points up, so gravity bends it about 3: a
+// release of M3 at one end makes it a propped cantilever. The released end
+// carries 3qL/8 = 4.5, the other 5qL/8 = 7.5 and the moment qL^2/8 = 9.
+// Releasing P and T at the other end as well changes none of these.
+TEST(FrameClosedForm, ReleasedEndMakesAProppedBeam) {
+  const double L = 6, q = 2;
+  struct Case {
+    const char* release;
+    long fixedJoint, proppedJoint;
+    double sign;  // moment about Y at the fixed joint: -qL^2/8 at x = 0, +qL^2/8 at x = L
+  };
+  const Case cases[] = {{"JREL=M3", 1, 2, -1}, {"IREL=M3", 2, 1, 1}, {"IREL=P,T JREL=R3", 1, 2, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.release);
+    std::ostringstream t;
+    t << Header() << "JOINT\n1 X=0 Y=0 Z=0\n2 X=6 Y=0 Z=0\nRESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\n"
+      << "ADD=2 DOF=U1,U2,U3,R1,R2,R3\n" << kConcrete
+      << "FRAME SECTION\nNAME=G MAT=CONC A=0.1 J=0.01 I=0.002,0.001\nFRAME\n1 J=1,2 SEC=G NSEG=4 " << c.release
+      << "\nLOAD\nNAME=Q  SW=0  CSYS=0\nTYPE=DISTRIBUTED SPAN\nADD=1 RD=0,1 UZ=-2,-2\nEND\n";
+    Solved s = SolveText(t.str());
+    ASSERT_TRUE(s.ok);
+    EXPECT_NEAR(s.R(c.proppedJoint)[2], 3 * q * L / 8, 1e-9);
+    EXPECT_NEAR(s.R(c.fixedJoint)[2], 5 * q * L / 8, 1e-9);
+    EXPECT_NEAR(s.R(c.fixedJoint)[4], c.sign * q * L * L / 8, 1e-9);
+    EXPECT_NEAR(s.R(c.proppedJoint)[4], 0, 1e-9);
+    // The released end's moment in the station forces is zero too.
+    const double xr = c.proppedJoint == 2 ? L : 0;
+    auto st = FrameStationForces(s.results.frameEndForces[1][1], xr, FrameLocalLoads(s.model, 1, 1));
+    EXPECT_NEAR(st[5], 0, 1e-9);
+    ExpectEquilibrium(s);
+  }
+}
+
+}  // namespace
+}  // namespace zeb::testing

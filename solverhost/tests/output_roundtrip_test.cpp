@@ -190,6 +190,38 @@ TEST(OutputRoundTrip, FrameForcesAndReactionsThroughTheForceReaders) {
   }
 }
 
+// Every combination kind against hand sums: a cantilever whose support
+// carries F3 = 3 under case A and F3 = -4 under case B. ADD gives -1 (Min and
+// Max), ENVE -4 and 3, SRSS -+5 (3-4-5), ABS -+7.
+TEST(OutputRoundTrip, EveryCombinationKindAgainstHandSums) {
+  TempDir dir;
+  const std::string model =
+      "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton\nJOINT\n1 X=0 Y=0 Z=0\n2 X=2 Y=0 Z=0\n"
+      "RESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\nMATERIAL\nNAME=C  IDES=C  M=0  W=0\nT=0  E=2E6  U=0.2  A=0\n"
+      "FRAME SECTION\nNAME=B MAT=C SH=R T=0.5,0.3\nFRAME\n1 J=1,2 SEC=B NSEG=1\n"
+      "LOAD\nNAME=A  SW=0  CSYS=0\nTYPE=FORCE\nADD=2 UZ=-3\nNAME=B  SW=0  CSYS=0\nTYPE=FORCE\nADD=2 UZ=4\n"
+      "COMBO\nNAME=CA  TYPE=ADD\nLOAD=A  SF=1\nLOAD=B  SF=1\nNAME=CE  TYPE=ENVE\nLOAD=A  SF=1\nLOAD=B  SF=1\n"
+      "NAME=CS  TYPE=SRSS\nLOAD=A  SF=1\nLOAD=B  SF=1\nNAME=CB  TYPE=ABS\nLOAD=A  SF=1\nLOAD=B  SF=1\n"
+      "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=A\nELEM=FRAME  TYPE=FORCE  LOAD=B\nELEM=FRAME  TYPE=FORCE  COMB=CA\n"
+      "ELEM=FRAME  TYPE=FORCE  COMB=CE\nELEM=FRAME  TYPE=FORCE  COMB=CS\nELEM=FRAME  TYPE=FORCE  COMB=CB\n"
+      "ELEM=JOINT  TYPE=REAC  LOAD=A\nEND\n";
+  const fs::path path = dir.path / "3.S2K";
+  std::ofstream(path) << model;
+  ASSERT_TRUE(RunSapEngine(path.string())) << Slurp(dir.path / "3.log");
+  Model m;
+  ASSERT_TRUE(ReadSap2000TextControlData(m, path.string()));
+  ASSERT_EQ(m.LoadCaseCount + m.CombinationCount, 10);
+  ForceFile f;
+  ASSERT_TRUE(f.Open((dir.path / "3.out").string()));
+  ASSERT_TRUE(f.SeekLineWithKey(kReactionsBanner));
+  ASSERT_TRUE(ReadSap2000OutJointReactions(m, f));
+  ASSERT_EQ(m.ReactionLists[0].size(), 2u);
+  const double expected[11] = {0, 3, -4, -1, -1, -4, 3, -5, 5, -7, 7};
+  for (int c = 1; c <= 10; ++c) EXPECT_NEAR(m.ReactionLists[0][1].Rows[c][2], expected[c], 1e-5) << "case " << c;
+  // The moment about Y follows the same sums: 3 * 2 = 6 and -8.
+  EXPECT_NEAR(m.ReactionLists[0][1].Rows[8][4], 10, 1e-5);
+}
+
 // A slab of two quadrilaterals (one listed 1 2 4 3) and a triangle on four
 // columns, two load cases, an added and an enveloping combination: the shell
 // forces come back through the shell-force reader, corner by corner, and the
