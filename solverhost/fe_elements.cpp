@@ -95,11 +95,13 @@ double LoadAt(const LocalSpanLoad& l, double s) {
 
 // Integral of q over [a, b] and of (s - x0) q.
 double LoadIntegral(const LocalSpanLoad& l, double a, double b) {
+  if (l.point) return (l.x1 >= a && l.x1 <= b) ? l.q1 : 0.0;
   a = std::max(a, l.x1);
   b = std::min(b, l.x2);
   return Integrate(a, b, [&](double s) { return LoadAt(l, s); });
 }
 double LoadMoment(const LocalSpanLoad& l, double a, double b, double x0) {
+  if (l.point) return (l.x1 >= a && l.x1 <= b) ? (l.x1 - x0) * l.q1 : 0.0;
   a = std::max(a, l.x1);
   b = std::min(b, l.x2);
   return Integrate(a, b, [&](double s) { return (s - x0) * LoadAt(l, s); });

@@ -39,10 +39,12 @@ Mat12 FrameLocalStiffness(const FrameProperties& p, double length);
 Mat12 FrameTransform(const Eigen::Matrix3d& r);
 
 // A load per unit length along a local axis (0, 1, 2), varying linearly from
-// q1 at x1 to q2 at x2 (distances from joint I).
+// q1 at x1 to q2 at x2 (distances from joint I); or, when `point`, a force q1
+// at x1.
 struct LocalSpanLoad {
   int axis = 0;
   double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
+  bool point = false;
 };
 
 // Forces that fixed ends exert on the loaded element, in local axes. Exact for

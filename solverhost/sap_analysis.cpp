@@ -122,6 +122,16 @@ double ShellWeight(const SapModel& m, int s) {
   return m.materials[sec.material].weight * (sec.membrane > 0 ? sec.membrane : sec.bending);
 }
 
+double ThermalCoefficient(const SapModel& m, int f) {
+  return m.materials[m.sections[m.frames[f].section].material].alpha;
+}
+
+bool HasTemperatureLoad(const SapLoadCase& lc, int f) {
+  for (const SapTemperatureLoad& t : lc.temperatureLoads)
+    if (t.frame == f) return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<LocalSpanLoad> FrameLocalLoads(const SapModel& m, int f, int lc) {
@@ -144,9 +154,15 @@ std::vector<LocalSpanLoad> FrameLocalLoads(const SapModel& m, int f, int lc) {
   }
   for (const SapSpanLoad& l : c.spanLoads) {
     if (l.frame != f) continue;
-    Eigen::Vector3d dir = Eigen::Vector3d::Zero();
-    dir(l.direction) = 1;
-    add(dir, l.r1 * axes.length, l.r2 * axes.length, l.q1, l.q2);
+    const double scale = l.relative ? axes.length : 1.0;
+    const double x1 = std::min(l.r1 * scale, axes.length), x2 = std::min(l.r2 * scale, axes.length);
+    if (l.local) {
+      out.push_back({l.direction, x1, x2, l.q1, l.q2, l.point});
+    } else {
+      Eigen::Vector3d local = axes.r.col(l.direction);
+      for (int a = 0; a < 3; ++a)
+        if (local(a) != 0.0) out.push_back({a, x1, x2, l.q1 * local(a), l.q2 * local(a), l.point});
+    }
   }
   return out;
 }
@@ -277,8 +293,16 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
     for (int f = 1; f <= nf; ++f) {
       std::vector<LocalSpanLoad> loads = FrameLocalLoads(m, f, c);
-      if (loads.empty()) continue;
+      if (loads.empty() && !HasTemperatureLoad(lc, f)) continue;
       Vec12 fe = FrameFixedEndForces(props[f], axes[f].length, loads);
+      // A uniform temperature change: the held ends press the member back to
+      // its length, N = E A alpha dT.
+      for (const SapTemperatureLoad& tl : lc.temperatureLoads) {
+        if (tl.frame != f) continue;
+        const double n = props[f].e * props[f].a * ThermalCoefficient(m, f) * tl.change;
+        fe(0) += n;
+        fe(6) -= n;
+      }
       Mat12 kf = FrameLocalStiffness(props[f], axes[f].length);
       FrameApplyReleases(m.frames[f].released, kf, fe);
       fixedEnd[c][f] = fe;
@@ -293,7 +317,10 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       Eigen::Vector3d xi(a.x, a.y, a.z);
       for (const LocalSpanLoad& l : loads) {
         double q = 0, qs = 0;
-        if (l.x2 > l.x1) {
+        if (l.point) {
+          q = l.q1;
+          qs = l.q1 * l.x1;
+        } else if (l.x2 > l.x1) {
           q = (l.q1 + l.q2) / 2 * (l.x2 - l.x1);
           double len = l.x2 - l.x1;
           qs = l.q1 * len * (l.x1 + len / 2) + (l.q2 - l.q1) * len / 2 * (l.x1 + 2 * len / 3);

@@ -31,6 +31,7 @@ struct SapMaterial {
   double weight = 0;  // weight per unit volume (self weight)
   double e = 0;       // modulus of elasticity
   double u = 0;       // Poisson's ratio
+  double alpha = 0;   // coefficient of thermal expansion
   double G() const { return e / (2.0 * (1.0 + u)); }
 };
 
@@ -81,13 +82,24 @@ struct SapJointLoad {
   Dof6 value{};  // forces and moments in global axes
 };
 
-// A linearly varying load per unit length in one global direction, between two
-// relative distances along the element.
+// A linearly varying load per unit length between two distances along the
+// element (relative, RD=, or in length units, D=), or a concentrated force at
+// one distance (r1; q1 the force), in a global direction (UX UY UZ) or a
+// local one (U1 U2 U3).
 struct SapSpanLoad {
   int frame = 0;
-  int direction = 0;  // 0 X, 1 Y, 2 Z (global)
+  int direction = 0;  // 0 X, 1 Y, 2 Z (global) or local 1, 2, 3
+  bool local = false;
+  bool relative = true;
+  bool point = false;
   double r1 = 0, r2 = 1;
   double q1 = 0, q2 = 0;
+};
+
+// A uniform change of temperature of a frame.
+struct SapTemperatureLoad {
+  int frame = 0;
+  double change = 0;
 };
 
 struct SapLoadCase {
@@ -95,6 +107,7 @@ struct SapLoadCase {
   double selfWeight = 0;  // multiplier of the self weight, acting along -Z
   std::vector<SapJointLoad> jointLoads;
   std::vector<SapSpanLoad> spanLoads;
+  std::vector<SapTemperatureLoad> temperatureLoads;
 };
 
 // How a combination joins its scaled cases v_i = sf_i * case_i: ADD sums them

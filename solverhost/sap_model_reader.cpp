@@ -146,6 +146,7 @@ class Parser {
   void Shell(const DataLine& d);
   void Load(const DataLine& d);
   void Combo(const DataLine& d);
+  int FrameOf(const DataLine& d);
   void Output(const DataLine& d);
   void ResolveNames();
 
@@ -154,7 +155,7 @@ class Parser {
   std::string block_ = "(before the first block)";
   int line_ = 0;
   bool ended_ = false;
-  std::string loadType_;  // FORCE or DISTRIBUTED SPAN in the current load case
+  std::string loadType_;  // the TYPE= of the current load lines
   bool outputBlock_ = false;
   // Names are resolved after the whole file is read, since blocks may stand in
   // any order.
@@ -432,8 +433,8 @@ void Parser::Material(const DataLine& d) {
     return;
   }
   SapMaterial& mat = m_.materials.back();
-  double t = 0, a = 0;
-  if (!Real(d, "T", t, false) || !Real(d, "A", a, false)) return;
+  double t = 0;
+  if (!Real(d, "T", t, false) || !Real(d, "A", mat.alpha, false)) return;
   if (d.Find("E") && !Real(d, "E", mat.e, true)) return;
   if (d.Find("U") && !Real(d, "U", mat.u, true)) return;
   if (!d.Find("NAME") && t != 0) Error("temperature-dependent material values are not analysed");
@@ -691,7 +692,8 @@ void Parser::Load(const DataLine& d) {
     // "TYPE=DISTRIBUTED SPAN" splits into the item and a stray word.
     std::string t = *type;
     std::replace(t.begin(), t.end(), '_', ' ');
-    if (d.items.size() != 1 || (t != "FORCE" && t != "DISTRIBUTED SPAN")) {
+    if (d.items.size() != 1 ||
+        (t != "FORCE" && t != "DISTRIBUTED SPAN" && t != "CONCENTRATED SPAN" && t != "TEMPERATURE")) {
       Error("the load type " + t + " is not analysed by this engine");
       loadType_ = "?";
       return;
@@ -715,42 +717,45 @@ void Parser::Load(const DataLine& d) {
       if (!Real(d, keys[k], l.value[k], false)) return;
     }
     c.jointLoads.push_back(l);
-  } else if (loadType_ == "DISTRIBUTED SPAN") {
-    if (!CheckKeys(d, {"ADD", "RD", "UX", "UY", "UZ"}, false)) return;
-    const std::string* add = d.Find("ADD");
-    if (!add) {
-      Error("a span load needs ADD=");
-      return;
-    }
-    long n = 0;
-    size_t frame = 0;
-    if (ReadInt(*add, n)) {
-      auto it = frameIndex_.find(n);
-      if (it != frameIndex_.end()) frame = it->second;
-    }
-    if (!frame) {
-      Error("frame " + *add + " is not defined");
-      return;
-    }
+  } else if (loadType_ == "DISTRIBUTED SPAN" || loadType_ == "CONCENTRATED SPAN") {
+    const bool point = loadType_ == "CONCENTRATED SPAN";
+    if (!CheckKeys(d, {"ADD", "RD", "D", "UX", "UY", "UZ", "U1", "U2", "U3"}, false)) return;
+    const int frame = FrameOf(d);
+    if (!frame) return;
     SapSpanLoad l;
-    l.frame = static_cast<int>(frame);
-    if (const std::string* rd = d.Find("RD")) {
-      auto parts = SplitList(*rd);
-      if (parts.size() != 2 || !ReadReal(parts[0], l.r1) || !ReadReal(parts[1], l.r2) ||
-          l.r1 < 0 || l.r2 > 1 || l.r1 > l.r2) {
-        Error("bad relative distances RD=" + *rd);
+    l.frame = frame;
+    l.point = point;
+    const std::string* rd = d.Find("RD");
+    const std::string* ad = d.Find("D");
+    if (rd && ad) {
+      Error("a span load takes RD= or D=, not both");
+      return;
+    }
+    if (rd || ad) {
+      l.relative = rd != nullptr;
+      const std::string& text = rd ? *rd : *ad;
+      auto parts = SplitList(text);
+      bool ok = parts.size() == (point ? 1u : 2u) && ReadReal(parts[0], l.r1);
+      if (ok && !point) ok = ReadReal(parts[1], l.r2);
+      if (point) l.r2 = l.r1;
+      if (!ok || l.r1 < 0 || (l.relative && l.r2 > 1) || l.r1 > l.r2) {
+        Error(std::string("bad ") + (rd ? "relative " : "") + "distances " + (rd ? "RD=" : "D=") + text);
         return;
       }
+    } else if (point) {
+      Error("a concentrated span load needs RD= or D=");
+      return;
     }
-    static const char* keys[3] = {"UX", "UY", "UZ"};
-    for (int k = 0; k < 3; ++k) {
+    static const char* keys[6] = {"UX", "UY", "UZ", "U1", "U2", "U3"};
+    for (int k = 0; k < 6; ++k) {
       const std::string* v = d.Find(keys[k]);
       if (!v) continue;
       auto parts = SplitList(*v);
       SapSpanLoad one = l;
-      one.direction = k;
+      one.direction = k % 3;
+      one.local = k >= 3;
       bool ok = ReadReal(parts[0], one.q1);
-      if (ok && parts.size() == 2) ok = ReadReal(parts[1], one.q2);
+      if (ok && parts.size() == 2 && !point) ok = ReadReal(parts[1], one.q2);
       else if (ok && parts.size() == 1) one.q2 = one.q1;
       else ok = false;
       if (!ok) {
@@ -759,9 +764,31 @@ void Parser::Load(const DataLine& d) {
       }
       c.spanLoads.push_back(one);
     }
+  } else if (loadType_ == "TEMPERATURE") {
+    if (!CheckKeys(d, {"ADD", "T"}, false)) return;
+    SapTemperatureLoad l;
+    l.frame = FrameOf(d);
+    if (!l.frame || !Real(d, "T", l.change, true)) return;
+    c.temperatureLoads.push_back(l);
   } else if (loadType_.empty()) {
     Error("load values before any TYPE=");
   }
+}
+
+// The frame that a span or temperature load line names with ADD=, or 0.
+int Parser::FrameOf(const DataLine& d) {
+  const std::string* add = d.Find("ADD");
+  if (!add) {
+    Error("a frame load needs ADD=");
+    return 0;
+  }
+  long n = 0;
+  if (ReadInt(*add, n)) {
+    auto it = frameIndex_.find(n);
+    if (it != frameIndex_.end()) return static_cast<int>(it->second);
+  }
+  Error("frame " + *add + " is not defined");
+  return 0;
 }
 
 void Parser::Combo(const DataLine& d) {

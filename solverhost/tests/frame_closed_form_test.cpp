@@ -215,3 +215,75 @@ TEST(FrameClosedForm, ReleasedEndMakesAProppedBeam) {
 
 }  // namespace
 }  // namespace zeb::testing
+
+namespace zeb::testing {
+namespace {
+
+std::string FixedBeam(const std::string& loads, const char* j2 = "X=6 Y=0 Z=0", const char* restraintJ = "U1,U2,U3,R1,R2,R3") {
+  std::ostringstream t;
+  t << Header() << "JOINT\n1 X=0 Y=0 Z=0\n2 " << j2 << "\nRESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\n"
+    << "ADD=2 DOF=" << restraintJ << "\n" << kConcrete
+    << "FRAME SECTION\nNAME=G MAT=CONC A=0.15 J=0.01 I=0.002,0.001\nFRAME\n1 J=1,2 SEC=G NSEG=4\nLOAD\nNAME=L  SW=0  CSYS=0\n"
+    << loads << "END\n";
+  return t.str();
+}
+
+// A fixed-ended beam L = 6 without shear deformation, a force P = 3 down at a
+// from joint 1 (b = L - a): R1 = P b^2 (3a + b) / L^3, M1 = -P a b^2 / L^2,
+// M2 = P a^2 b / L^2. a = 3: R1 = 1.5, M1 = -2.25; a = 1.5: R1 = 2.53125,
+// M1 = -3.796875; a = 4.5 given as D=4.5: R1 = 0.46875, M1 = -1.265625.
+TEST(FrameClosedForm, ConcentratedSpanLoadsGlobalLocalRelativeAndAbsolute) {
+  const double P = 3, L = 6;
+  struct Case {
+    const char* line;
+    double a;
+  };
+  const Case cases[] = {{"ADD=1 RD=0.5 UZ=-3", 3}, {"ADD=1 RD=0.25 U2=-3", 1.5}, {"ADD=1 D=4.5 U2=-3", 4.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Solved s = SolveText(FixedBeam(std::string("TYPE=CONCENTRATED SPAN\n") + c.line + "\n"));
+    ASSERT_TRUE(s.ok);
+    const double a = c.a, b = L - a;
+    EXPECT_NEAR(s.R(1)[2], P * b * b * (3 * a + b) / (L * L * L), 1e-9);
+    EXPECT_NEAR(s.R(2)[2], P * a * a * (a + 3 * b) / (L * L * L), 1e-9);
+    EXPECT_NEAR(s.R(1)[4], -P * a * b * b / (L * L), 1e-9);
+    EXPECT_NEAR(s.R(2)[4], P * a * a * b / (L * L), 1e-9);
+    // Under the load the bending moment is R1 a + M1 in size.
+    auto st = FrameStationForces(s.results.frameEndForces[1][1], a, FrameLocalLoads(s.model, 1, 1));
+    EXPECT_NEAR(std::abs(st[5]), std::abs(s.R(1)[2] * a + s.R(1)[4]), 1e-9);
+    ExpectEquilibrium(s);
+  }
+}
+
+// A member from (0,0,0) to (3,0,4), L = 5, local 1 = (0.6, 0, 0.8) and local
+// 2 = (-0.8, 0, 0.6): U2 = -2 over its length is 10 T along -2, that is
+// (8, 0, -6); fixed at both ends, each carries half: (-4, 0, 3).
+TEST(FrameClosedForm, DistributedLoadInLocalAxesOnAnInclinedMember) {
+  Solved s = SolveText(FixedBeam("TYPE=DISTRIBUTED SPAN\nADD=1 RD=0,1 U2=-2,-2\n", "X=3 Y=0 Z=4"));
+  ASSERT_TRUE(s.ok);
+  for (long j : {1, 2}) {
+    EXPECT_NEAR(s.R(j)[0], -4, 1e-9);
+    EXPECT_NEAR(s.R(j)[1], 0, 1e-9);
+    EXPECT_NEAR(s.R(j)[2], 3, 1e-9);
+  }
+  ExpectEquilibrium(s);
+}
+
+// dT = 20 with alpha = 1.17e-5, E = 2e6, A = 0.15: held at both ends the bar
+// carries N = 2e6 * 0.15 * 1.17e-5 * 20 = 70.2 in compression; free to slide
+// at one end it grows by 1.17e-5 * 20 * 6 = 1.404e-3 and carries nothing.
+TEST(FrameClosedForm, UniformTemperatureChange) {
+  Solved held = SolveText(FixedBeam("TYPE=TEMPERATURE\nADD=1 T=20\n"));
+  ASSERT_TRUE(held.ok);
+  EXPECT_NEAR(held.R(1)[0], 70.2, 1e-9);
+  EXPECT_NEAR(held.R(2)[0], -70.2, 1e-9);
+  auto st = FrameStationForces(held.results.frameEndForces[1][1], 3, {});
+  EXPECT_NEAR(st[0], -70.2, 1e-9);
+  Solved free = SolveText(FixedBeam("TYPE=TEMPERATURE\nADD=1 T=20\n", "X=6 Y=0 Z=0", "U2,U3,R1,R2,R3"));
+  ASSERT_TRUE(free.ok);
+  EXPECT_NEAR(free.U(2)[0], 1.404e-3, 1e-15);
+  EXPECT_NEAR(FrameStationForces(free.results.frameEndForces[1][1], 3, {})[0], 0, 1e-9);
+}
+
+}  // namespace
+}  // namespace zeb::testing
