@@ -1,5 +1,7 @@
 #include "solverhost/sap_analysis.h"
 
+#include "solverhost/joint_dofs.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -250,14 +252,12 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     for (int c = 0; c < kJointDofs; ++c)
       if (m.joints[j].spring[c] != 0) stiff[j * kJointDofs + c] = 1;
 
-  std::vector<int> eq(static_cast<size_t>(nj + 1) * kJointDofs, -1);
-  int neq = 0;
-  for (int j = 1; j <= nj; ++j) {
-    for (int c = 0; c < kJointDofs; ++c) {
-      if (m.activeDofs[c] && !m.joints[j].restrained[c] && stiff[j * kJointDofs + c])
-        eq[j * kJointDofs + c] = neq++;
-    }
-  }
+  JointDofs dofMap;
+  if (!NumberJointDofs(m, stiff, dofMap, log)) return false;
+  const std::vector<int>& eq = dofMap.eq;
+  const int neq = dofMap.equations;
+  bool anyMapped = false;
+  for (int j = 1; j <= nj; ++j) anyMapped = anyMapped || dofMap.Mapped(j);
   res.equations = neq;
   log.Add("Joints " + std::to_string(nj) + ", frames " + std::to_string(nf) + ", shells " +
           std::to_string(nsh) + ", solids " +
@@ -367,6 +367,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   for (int c = 1; c <= nc; ++c) {
     for (const SapJointLoad& l : m.loadCases[c].jointLoads) {
       const SapJoint& jt = m.joints[l.joint];
+      if (dofMap.Mapped(l.joint)) continue;  // its loads reach its master or its local DOFs
       for (int k = 0; k < kJointDofs; ++k) {
         size_t d = static_cast<size_t>(l.joint) * kJointDofs + k;
         if (l.value[k] == 0 || jt.restrained[k] || (m.activeDofs[k] && stiff[d])) continue;
@@ -401,6 +402,16 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   for (int s = 1; s <= nsh; ++s)
     for (int a = 0; a < m.shells[s].corners; ++a)
       for (int b = 0; b < m.shells[s].corners; ++b) adj[m.shells[s].joints[a]].push_back(m.shells[s].joints[b]);
+  if (anyMapped) {
+    // A tied joint couples through its master's equations too.
+    std::vector<std::vector<int>> through(nj + 1);
+    for (int a = 1; a <= nj; ++a)
+      for (int b : adj[a])
+        for (int ea : {a, dofMap.master[a]})
+          for (int eb : {b, dofMap.master[b]})
+            if (ea && eb) through[ea].push_back(eb);
+    adj.swap(through);
+  }
   ParallelFor(nj, [&](size_t i) {
     auto& v = adj[i + 1];
     std::sort(v.begin(), v.end());
@@ -446,9 +457,41 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       }
     }
   };
+  // The same for an element with a tied joint or a joint in local axes: each
+  // element DOF (perJoint per joint, global axes) spreads over its terms.
+  auto scatterMapped = [&](const int* joints, int count, int perJoint, int n, const double* ke) {
+    std::vector<std::array<DofTerm, 3>> terms(n);
+    std::vector<int> counts(n, 0);
+    for (int q = 0; q < count; ++q)
+      for (int d = 0; d < perJoint; ++d) counts[q * perJoint + d] = dofMap.Terms(m, joints[q], d, terms[q * perJoint + d].data());
+    for (int b = 0; b < n; ++b)
+      for (int tb = 0; tb < counts[b]; ++tb)
+        for (int a = 0; a < n; ++a) {
+          const double v = ke[a + b * n];
+          if (v == 0) continue;
+          for (int ta = 0; ta < counts[a]; ++ta) {
+            int row = terms[a][ta].eq, col = terms[b][tb].eq;
+            if (row > col) std::swap(row, col);
+            // Both (a, b) and (b, a) land here for an off-diagonal pair of
+            // different equations; each carries its own half of the sum.
+            k.x[k.Find(row, col)] += (row == col ? 1.0 : 0.5) * terms[a][ta].coef * terms[b][tb].coef * v;
+          }
+        }
+  };
+  auto anyMappedOf = [&](const int* joints, int count) {
+    if (!anyMapped) return false;
+    for (int q = 0; q < count; ++q)
+      if (dofMap.Mapped(joints[q])) return true;
+    return false;
+  };
   for (int f = 1; f <= nf; ++f) {
     Mat12 t = FrameTransform(axes[f].r);
     Mat12 ke = t.transpose() * frameK[f] * t;
+    const int joints[2] = {m.frames[f].jointI, m.frames[f].jointJ};
+    if (anyMappedOf(joints, 2)) {
+      scatterMapped(joints, 2, kJointDofs, 12, ke.data());
+      continue;
+    }
     int dofs[12];
     for (int c = 0; c < kJointDofs; ++c) {
       dofs[c] = eq[m.frames[f].jointI * kJointDofs + c];
@@ -458,7 +501,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   }
   // Elements of 24 DOFs (solids, shells): `compute(e, k)` gives element e's
   // matrix (false: bad element), `dofs(e, out)` its equations.
-  auto assemble24 = [&](int count, auto compute, auto dofsOf, std::vector<char>& bad) {
+  auto assemble24 = [&](int count, auto compute, auto place, std::vector<char>& bad) {
     bad.assign(count + 1, 0);
     bool allOk = true;
     constexpr int kBatch = 4096;
@@ -475,9 +518,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
           allOk = false;
           continue;
         }
-        int dofs[24];
-        dofsOf(e, dofs);
-        scatter(dofs, 24, batch[i].data());
+        place(e, batch[i].data());
       }
     }
     return allOk;
@@ -490,9 +531,12 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         const SapMaterial& mat = m.materials[so.material];
         return SolidStiffness(SolidSetup(m, s), mat.e, mat.u, so.incompatible, ke);
       },
-      [&](int s, int* dofs) {
+      [&](int s, const double* ke) {
+        if (anyMappedOf(m.solids[s].corners.data(), 8)) return scatterMapped(m.solids[s].corners.data(), 8, 3, 24, ke);
+        int dofs[24];
         for (int c = 0; c < 8; ++c)
           for (int d = 0; d < 3; ++d) dofs[3 * c + d] = eq[m.solids[s].corners[c] * kJointDofs + d];
+        scatter(dofs, 24, ke);
       },
       badSolid);
   bool shellsOk = assemble24(
@@ -503,7 +547,14 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         ShellSetup(m, s, g, p);
         return ShellStiffness(g, p, ke);
       },
-      [&](int s, int* dofs) { ShellDofs(m, eq, s, dofs); }, badShell);
+      [&](int s, const double* ke) {
+        const SapShell& sh = m.shells[s];
+        if (anyMappedOf(sh.joints.data(), sh.corners)) return scatterMapped(sh.joints.data(), sh.corners, kJointDofs, 24, ke);
+        int dofs[24];
+        ShellDofs(m, eq, s, dofs);
+        scatter(dofs, 24, ke);
+      },
+      badShell);
   if (!solidsOk || !shellsOk) {
     for (int s = 1; s <= ns; ++s)
       if (badSolid[s])
@@ -516,7 +567,17 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   for (int j = 1; j <= nj; ++j)
     for (int c = 0; c < kJointDofs; ++c) {
       int e = eq[j * kJointDofs + c];
-      if (e >= 0 && m.joints[j].spring[c] != 0) k.x[k.Find(e, e)] += m.joints[j].spring[c];
+      if (m.joints[j].spring[c] == 0) continue;
+      if (dofMap.master[j] && dofMap.tied[j][c]) {
+        // A spring on a tied DOF acts through the master's equations.
+        DofTerm t[3];
+        const int n = dofMap.Terms(m, j, c, t);
+        for (int a = 0; a < n; ++a)
+          for (int b = 0; b < n; ++b)
+            if (t[a].eq <= t[b].eq) k.x[k.Find(t[a].eq, t[b].eq)] += m.joints[j].spring[c] * t[a].coef * t[b].coef;
+        continue;
+      }
+      if (e >= 0) k.x[k.Find(e, e)] += m.joints[j].spring[c];
     }
 
   stage("Stiffness assembled: " + std::to_string(k.x.size()) + " terms");
@@ -611,8 +672,14 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     for (int c = 1; c <= nc; ++c)
       for (int j = 1; j <= nj; ++j)
         for (int d = 0; d < kJointDofs; ++d) {
+          const double v = load[c][j * kJointDofs + d];
+          if (dofMap.Mapped(j)) {
+            DofTerm t[3];
+            for (int q = dofMap.Terms(m, j, d, t); q-- > 0;) bx[static_cast<size_t>(c - 1) * neq + t[q].eq] += t[q].coef * v;
+            continue;
+          }
           int e = eq[j * kJointDofs + d];
-          if (e >= 0) bx[static_cast<size_t>(c - 1) * neq + e] = load[c][j * kJointDofs + d];
+          if (e >= 0) bx[static_cast<size_t>(c - 1) * neq + e] = v;
         }
     cholmod_dense* x = cholmod_solve(CHOLMOD_A, cs.l, b, &cc);
     cholmod_free_dense(&b, &cc);
@@ -639,12 +706,26 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   res.shellForces.assign(nc + 1, {});
   for (int c = 1; c <= nc; ++c) {
     auto& disp = res.displacement[c];
-    for (int j = 1; j <= nj; ++j)
+    const double* uc = u.data() + static_cast<size_t>(c - 1) * neq;
+    for (int j = 1; j <= nj; ++j) {
       for (int d = 0; d < kJointDofs; ++d) {
-        int e = eq[j * kJointDofs + d];
-        if (e >= 0) disp[j][d] = u[static_cast<size_t>(c - 1) * neq + e];
-        res.springForce[c][j][d] = -m.joints[j].spring[d] * disp[j][d];
+        DofTerm t[3];
+        disp[j][d] = 0;
+        for (int q = dofMap.Terms(m, j, d, t); q-- > 0;) disp[j][d] += t[q].coef * uc[t[q].eq];
       }
+      if (dofMap.local[j]) {
+        // Springs act along the joint's local axes.
+        for (int b = 0; b < 2; ++b) {
+          Eigen::Vector3d ul = dofMap.axes[j] * Eigen::Vector3d(disp[j][3 * b], disp[j][3 * b + 1], disp[j][3 * b + 2]);
+          Eigen::Vector3d fl(-m.joints[j].spring[3 * b] * ul(0), -m.joints[j].spring[3 * b + 1] * ul(1),
+                             -m.joints[j].spring[3 * b + 2] * ul(2));
+          Eigen::Vector3d fg = dofMap.axes[j].transpose() * fl;
+          for (int k2 = 0; k2 < 3; ++k2) res.springForce[c][j][3 * b + k2] = fg(k2);
+        }
+      } else {
+        for (int d = 0; d < kJointDofs; ++d) res.springForce[c][j][d] = -m.joints[j].spring[d] * disp[j][d];
+      }
+    }
     // Forces the joints exert on the elements, summed per joint.
     std::vector<double> internal(static_cast<size_t>(nj + 1) * kJointDofs, 0.0);
     for (int f = 1; f <= nf; ++f) {
@@ -702,11 +783,25 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       res.shellForces[c][s] = ShellForces(g, p, ue);
     }
     for (int j = 1; j <= nj; ++j) {
+      Dof6 rest{};
       for (int d = 0; d < kJointDofs; ++d) {
-        if (!m.joints[j].restrained[d] || !m.activeDofs[d]) continue;
         size_t id = static_cast<size_t>(j) * kJointDofs + d;
-        res.reaction[c][j][d] = internal[id] - jointLoad[c][id] - res.springForce[c][j][d];
+        rest[d] = internal[id] - jointLoad[c][id] - res.springForce[c][j][d];
       }
+      if (dofMap.local[j]) {
+        // Held along the local axes: the local components of what the joint
+        // does not balance, back in global axes.
+        for (int b = 0; b < 2; ++b) {
+          Eigen::Vector3d rl = dofMap.axes[j] * Eigen::Vector3d(rest[3 * b], rest[3 * b + 1], rest[3 * b + 2]);
+          for (int k2 = 0; k2 < 3; ++k2)
+            if (!m.joints[j].restrained[3 * b + k2] || !m.activeDofs[3 * b + k2]) rl(k2) = 0;
+          Eigen::Vector3d rg = dofMap.axes[j].transpose() * rl;
+          for (int k2 = 0; k2 < 3; ++k2) res.reaction[c][j][3 * b + k2] = rg(k2);
+        }
+        continue;
+      }
+      for (int d = 0; d < kJointDofs; ++d)
+        if (m.joints[j].restrained[d] && m.activeDofs[d]) res.reaction[c][j][d] = rest[d];
     }
   }
   log.Add("Solved " + std::to_string(neq) + " equations for " + std::to_string(nc) +

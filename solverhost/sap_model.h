@@ -24,6 +24,19 @@ struct SapJoint {
   double x = 0, y = 0, z = 0;
   std::array<bool, kJointDofs> restrained{};
   Dof6 spring{};  // grounded spring stiffness per DOF
+  // Local axes (LOCAL block): restraints and springs act along them. Angles
+  // in degrees: about Z, then the turned Y, then the turned X.
+  bool hasLocalAxes = false;
+  std::array<double, 3> localAngles{};
+};
+
+// A rigid constraint: BODY ties the listed DOFs of its joints to its first
+// joint as a rigid body; DIAPH ties the motion in the plane normal to its
+// axis (the two translations and the rotation about the axis).
+struct SapConstraint {
+  std::string name;
+  std::array<bool, kJointDofs> dofs{};
+  std::vector<int> joints;  // indices into joints; the first is the master
 };
 
 struct SapMaterial {
@@ -140,6 +153,7 @@ struct SapModel {
   std::vector<SapSolid> solids{1};
   std::vector<SapShellSection> shellSections{1};
   std::vector<SapShell> shells{1};
+  std::vector<SapConstraint> constraints{1};
   std::vector<SapLoadCase> loadCases{1};
   std::vector<SapCombo> combos{1};
   SapOutputRequest output;

@@ -142,6 +142,8 @@ class Parser {
   void Frame(const DataLine& d);
   void Solid(const DataLine& d);
   void ShellSection(const DataLine& d);
+  void Local(const DataLine& d);
+  void Constraint(const DataLine& d);
   void Pattern(const DataLine& d) { CheckKeys(d, {"NAME"}, false); }
   void Shell(const DataLine& d);
   void Load(const DataLine& d);
@@ -207,6 +209,8 @@ class Parser {
       {"JOINT", &Parser::JointLine},
       {"RESTRAINT", &Parser::Restraint},
       {"SPRING", &Parser::Spring},
+      {"LOCAL", &Parser::Local},
+      {"CONSTRAINT", &Parser::Constraint},
       {"PATTERN", &Parser::Pattern},
       {"MATERIAL", &Parser::Material},
       {"FRAME SECTION", &Parser::Section},
@@ -412,6 +416,108 @@ void Parser::Spring(const DataLine& d) {
     double v = 0;
     if (!Real(d, keys[k], v, false)) return;
     m_.joints[j].spring[k] += v;
+  }
+}
+
+// "ADD=<joint> ANG=a[,b[,c]]": the joint's local axes.
+void Parser::Local(const DataLine& d) {
+  if (!CheckKeys(d, {"ADD", "ANG"}, false)) return;
+  const std::string* add = d.Find("ADD");
+  const std::string* ang = d.Find("ANG");
+  if (!add || !ang) {
+    Error("local axes need ADD= and ANG=");
+    return;
+  }
+  int j = Joint(*add);
+  if (!j) return;
+  auto parts = SplitList(*ang);
+  std::array<double, 3> a{};
+  if (parts.size() > 3) {
+    Error("bad angles ANG=" + *ang);
+    return;
+  }
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (!ReadReal(parts[k], a[k])) {
+      Error("bad angles ANG=" + *ang);
+      return;
+    }
+  }
+  m_.joints[j].hasLocalAxes = true;
+  m_.joints[j].localAngles = a;
+}
+
+// "NAME=<name> TYPE=BODY [DOF=...]" or "NAME=<name> TYPE=DIAPH [AXIS=Z]",
+// then "ADD=<joint>[,<joint>...]" lines.
+void Parser::Constraint(const DataLine& d) {
+  if (const std::string* name = d.Find("NAME")) {
+    if (!CheckKeys(d, {"NAME", "TYPE", "DOF", "AXIS", "CSYS"}, false)) return;
+    SapConstraint c;
+    c.name = *name;
+    for (size_t i = 1; i < m_.constraints.size(); ++i) {
+      if (m_.constraints[i].name == c.name) {
+        Error("constraint " + c.name + " is defined twice");
+        return;
+      }
+    }
+    double csys = 0;
+    if (!Real(d, "CSYS", csys, false)) return;
+    if (csys != 0) {
+      Error("constraints in a coordinate system other than CSYS=0 are not analysed");
+      return;
+    }
+    const std::string* type = d.Find("TYPE");
+    const std::string kind = type ? *type : "BODY";
+    if (kind == "BODY") {
+      if (d.Find("AXIS")) {
+        Error("a body constraint takes no AXIS=");
+        return;
+      }
+      if (const std::string* dof = d.Find("DOF")) {
+        for (const std::string& n : SplitList(*dof)) {
+          int k = DofIndex(n);
+          if (k < 0) {
+            Error("unknown degree of freedom " + n);
+            return;
+          }
+          c.dofs[k] = true;
+        }
+      } else {
+        c.dofs.fill(true);
+      }
+    } else if (kind == "DIAPH") {
+      if (d.Find("DOF")) {
+        Error("a diaphragm takes no DOF=");
+        return;
+      }
+      const std::string* axis = d.Find("AXIS");
+      const std::string a = axis ? *axis : "Z";
+      int k = a == "X" ? 0 : a == "Y" ? 1 : a == "Z" ? 2 : -1;
+      if (k < 0) {
+        Error("bad axis AXIS=" + a);
+        return;
+      }
+      c.dofs[(k + 1) % 3] = c.dofs[(k + 2) % 3] = c.dofs[3 + k] = true;
+    } else {
+      Error("the constraint type TYPE=" + kind + " is not analysed by this engine");
+      return;
+    }
+    m_.constraints.push_back(c);
+    return;
+  }
+  if (!CheckKeys(d, {"ADD"}, false)) return;
+  if (m_.constraints.size() < 2) {
+    Error("constraint joints before any NAME=");
+    return;
+  }
+  const std::string* add = d.Find("ADD");
+  if (!add) {
+    Error("a constraint line needs ADD=");
+    return;
+  }
+  for (const std::string& n : SplitList(*add)) {
+    int j = Joint(n);
+    if (!j) return;
+    m_.constraints.back().joints.push_back(j);
   }
 }
 
