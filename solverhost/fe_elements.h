@@ -26,13 +26,25 @@ struct FrameAxes {
 bool FrameLocalAxes(const Eigen::Vector3d& xi, const Eigen::Vector3d& xj, double angDeg,
                     FrameAxes& axes);
 
+// Section values at end I; a tapered member goes over to `atJ` at end J:
+// A, J and the shear areas vary linearly, I33^(1/n33) and I22^(1/n22) too
+// (n = 1 linear, 2 parabolic, 3 cubic variation of the stiffness).
 struct FrameProperties {
   double e = 0, g = 0;
   double a = 0, j = 0, i33 = 0, i22 = 0, as2 = 0, as3 = 0;
+  bool tapered = false;
+  struct End {
+    double a = 0, j = 0, i33 = 0, i22 = 0, as2 = 0, as3 = 0;
+  } atJ;
+  int n33 = 1, n22 = 1;
+  // The values at distance x of a member of length L.
+  FrameProperties At(double x, double L) const;
 };
 
 // Stiffness in local axes, DOFs per end u1 u2 u3 r1 r2 r3. A shear area of 0
-// means no shear deformation in that plane.
+// means no shear deformation in that plane. A tapered member's flexibility is
+// integrated along it (composite Gauss, exact to rounding for the smooth
+// variations above).
 Mat12 FrameLocalStiffness(const FrameProperties& p, double length);
 
 // Transformation from global to local DOFs (block diagonal of axes.r).

@@ -77,16 +77,24 @@ bool FrameSetup(const SapModel& m, int f, FrameAxes& axes, FrameProperties& p) {
   const SapJoint& a = m.joints[fr.jointI];
   const SapJoint& b = m.joints[fr.jointJ];
   if (!FrameLocalAxes({a.x, a.y, a.z}, {b.x, b.y, b.z}, fr.ang, axes)) return false;
-  const SapSection& s = m.sections[fr.section];
-  const SapMaterial& mat = m.materials[s.material];
+  const SapSection& own = m.sections[fr.section];
+  const SapMaterial& mat = m.materials[own.material];
   p.e = mat.e;
   p.g = mat.G();
+  const SapSection& s = own.nonprismatic ? m.sections[own.startSection] : own;
   p.a = s.a;
   p.j = s.j;
   p.i33 = s.i33;
   p.i22 = s.i22;
   p.as2 = s.as2;
   p.as3 = s.as3;
+  if (own.nonprismatic) {
+    const SapSection& e = m.sections[own.endSection];
+    p.tapered = true;
+    p.atJ = {e.a, e.j, e.i33, e.i22, e.as2, e.as3};
+    p.n33 = own.n33;
+    p.n22 = own.n22;
+  }
   return true;
 }
 
@@ -151,8 +159,10 @@ std::vector<LocalSpanLoad> FrameLocalLoads(const SapModel& m, int f, int lc) {
   };
   if (c.selfWeight != 0) {
     const SapSection& s = m.sections[m.frames[f].section];
-    double w = m.materials[s.material].weight * s.a * c.selfWeight;
-    if (w != 0) add(Eigen::Vector3d(0, 0, -1), 0, axes.length, w, w);
+    // A tapered member's area varies linearly, and so does its weight.
+    double w1 = m.materials[s.material].weight * p.a * c.selfWeight;
+    double w2 = m.materials[s.material].weight * (p.tapered ? p.atJ.a : p.a) * c.selfWeight;
+    if (w1 != 0 || w2 != 0) add(Eigen::Vector3d(0, 0, -1), 0, axes.length, w1, w2);
   }
   for (const SapSpanLoad& l : c.spanLoads) {
     if (l.frame != f) continue;
@@ -193,8 +203,11 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       continue;
     }
     const FrameProperties& p = props[f];
+    const FrameProperties::End& e = p.atJ;
     if (!(p.e > 0) || !(p.g > 0) || !(p.a > 0) || !(p.j > 0) || !(p.i33 > 0) || !(p.i22 > 0) ||
-        p.as2 < 0 || p.as3 < 0) {
+        p.as2 < 0 || p.as3 < 0 ||
+        (p.tapered && (!(e.a > 0) || !(e.j > 0) || !(e.i33 > 0) || !(e.i22 > 0) || e.as2 < 0 || e.as3 < 0 ||
+                       (p.as2 > 0) != (e.as2 > 0) || (p.as3 > 0) != (e.as3 > 0)))) {
       log.Add("Frame " + std::to_string(fr.number) + ": section " +
               m.sections[fr.section].name +
               " or its material has a property that is not greater than 0 (E, A, J, I33, I22, "

@@ -54,6 +54,12 @@ struct SapSection {
   std::string name;
   int material = 0;  // index into materials
   double a = 0, j = 0, i33 = 0, i22 = 0, as2 = 0, as3 = 0;
+  // A non-prismatic section (TYPE=NONPR) goes over from the section
+  // `startSection` at end I to `endSection` at end J; its stiffness EI33 and
+  // EI22 vary with the power 1/n33 and 1/n22 linear (EI= on the SEC= line).
+  bool nonprismatic = false;
+  int startSection = 0, endSection = 0;
+  int n33 = 1, n22 = 1;
 };
 
 struct SapFrame {

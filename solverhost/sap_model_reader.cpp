@@ -148,6 +148,7 @@ class Parser {
   void Shell(const DataLine& d);
   void Load(const DataLine& d);
   void Combo(const DataLine& d);
+  void NonprismaticEnds(const DataLine& d);
   int FrameOf(const DataLine& d);
   void Output(const DataLine& d);
   void ResolveNames();
@@ -197,6 +198,13 @@ class Parser {
   };
   std::vector<ShellRef> shellSectionRefs_;
   std::set<std::string> passedOver_;
+  bool nonprismatic_ = false;  // the next FRAME SECTION line gives the ends
+  struct NonprismaticRef {
+    std::string start, end;
+    int line;
+    size_t section;
+  };
+  std::vector<NonprismaticRef> nonprismaticRefs_;
 
   using Handler = void (Parser::*)(const DataLine&);
   struct BlockKind {
@@ -554,8 +562,13 @@ int Parser::FindMaterial(const std::string& name) const {
 }
 
 void Parser::Section(const DataLine& d) {
-  if (!CheckKeys(d, {"NAME", "MAT", "SH", "T", "A", "J", "I", "AS"}, false)) return;
   const std::string* name = d.Find("NAME");
+  if (!name && nonprismatic_) {
+    NonprismaticEnds(d);
+    return;
+  }
+  nonprismatic_ = false;
+  if (!CheckKeys(d, {"NAME", "MAT", "SH", "T", "A", "J", "I", "AS", "TYPE"}, false)) return;
   if (!name) {
     Error("a frame section needs NAME=");
     return;
@@ -568,7 +581,15 @@ void Parser::Section(const DataLine& d) {
   }
   SapSection s;
   s.name = *name;
-  if (const std::string* sh = d.Find("SH")) {
+  if (const std::string* type = d.Find("TYPE")) {
+    if (*type != "NONPR" || d.Find("SH") || d.Find("T") || d.Find("A") || d.Find("I") || d.Find("J") ||
+        d.Find("AS")) {
+      Error("the section TYPE=" + *type + " is not analysed by this engine (only TYPE=NONPR, alone)");
+      return;
+    }
+    s.nonprismatic = true;
+    nonprismatic_ = true;
+  } else if (const std::string* sh = d.Find("SH")) {
     std::vector<double> values;
     if (const std::string* t = d.Find("T")) {
       for (const std::string& v : SplitList(*t)) {
@@ -605,6 +626,31 @@ void Parser::Section(const DataLine& d) {
   } else {
     Error("frame section " + *name + " needs MAT=");
   }
+}
+
+// The line after a TYPE=NONPR section: "SEC=<start>,<end> [EI=n33,n22]".
+void Parser::NonprismaticEnds(const DataLine& d) {
+  nonprismatic_ = false;
+  if (!CheckKeys(d, {"SEC", "EI"}, false)) return;
+  const std::string* sec = d.Find("SEC");
+  auto names = sec ? SplitList(*sec) : std::vector<std::string>{};
+  if (names.size() != 2) {
+    Error("a non-prismatic section needs SEC=<start section>,<end section>");
+    return;
+  }
+  SapSection& s = m_.sections.back();
+  if (const std::string* ei = d.Find("EI")) {
+    auto parts = SplitList(*ei);
+    long n[2] = {1, 1};
+    bool ok = parts.size() == 2 && ReadInt(parts[0], n[0]) && ReadInt(parts[1], n[1]);
+    if (!ok || n[0] < 1 || n[0] > 3 || n[1] < 1 || n[1] > 3) {
+      Error("bad variation EI=" + *ei + " (1 linear, 2 parabolic, 3 cubic)");
+      return;
+    }
+    s.n33 = static_cast<int>(n[0]);
+    s.n22 = static_cast<int>(n[1]);
+  }
+  nonprismaticRefs_.push_back({names[0], names[1], line_, m_.sections.size() - 1});
 }
 
 void Parser::Frame(const DataLine& d) {
@@ -975,6 +1021,30 @@ void Parser::ResolveNames() {
       if (shellSectionNo < m_.shellSections.size()) m_.shellSections[shellSectionNo++].material = mat;
     } else if (solidNo < m_.solids.size()) {
       m_.solids[solidNo++].material = mat;
+    }
+  }
+  auto findSection = [&](const std::string& name) {
+    for (size_t i = 1; i < m_.sections.size(); ++i)
+      if (m_.sections[i].name == name && !m_.sections[i].nonprismatic) return static_cast<int>(i);
+    return 0;
+  };
+  for (const NonprismaticRef& r : nonprismaticRefs_) {
+    block_ = "FRAME SECTION";
+    line_ = r.line;
+    SapSection& s = m_.sections[r.section];
+    s.startSection = findSection(r.start);
+    s.endSection = findSection(r.end);
+    for (const std::string* n : {&r.start, &r.end})
+      if (!findSection(*n)) Error("frame section " + *n + " is not defined (or is itself non-prismatic)");
+  }
+  for (size_t i = 1; i < m_.sections.size(); ++i) {
+    if (m_.sections[i].nonprismatic && !m_.sections[i].startSection && m_.sections[i].name.size()) {
+      bool referenced = false;
+      for (const NonprismaticRef& r : nonprismaticRefs_) referenced = referenced || r.section == i;
+      if (!referenced) {
+        block_ = "FRAME SECTION";
+        Error("non-prismatic section " + m_.sections[i].name + " has no SEC= line");
+      }
     }
   }
   for (const SectionRef& r : sectionRefs_) {

@@ -287,3 +287,49 @@ TEST(FrameClosedForm, UniformTemperatureChange) {
 
 }  // namespace
 }  // namespace zeb::testing
+
+namespace zeb::testing {
+namespace {
+
+// A tapered cantilever L = 4 from a 0.6 x 0.3 rectangle at the support to a
+// 0.3 x 0.3 one at the tip, with I33 varying as (linear)^n. The tip
+// deflection is the integral of M m / EI + V v / (G As) (unit load method),
+// here summed by Simpson's rule on 20000 pieces: P = 2 at the tip, or q = 1.5
+// along it.
+TEST(FrameClosedForm, TaperedCantileverAgainstTheIntegralOfMmOverEI) {
+  const double L = 4, E = 2e6, G = E / 2.4, P = 2, q = 1.5;
+  const double i1 = 0.3 * 0.6 * 0.6 * 0.6 / 12, i2 = 0.3 * 0.3 * 0.3 * 0.3 / 12;
+  const double as1 = 5.0 / 6.0 * 0.18, as2 = 5.0 / 6.0 * 0.09;
+  for (int n : {1, 2, 3}) {
+    for (bool tipLoad : {true, false}) {
+      SCOPED_TRACE(std::to_string(n) + (tipLoad ? " tip load" : " uniform load"));
+      auto inertia = [&](double x) {
+        double r = std::pow(i1, 1.0 / n) + (std::pow(i2, 1.0 / n) - std::pow(i1, 1.0 / n)) * x / L;
+        return std::pow(r, n);
+      };
+      auto shearArea = [&](double x) { return as1 + (as2 - as1) * x / L; };
+      auto integrand = [&](double x) {
+        double m = tipLoad ? P * (L - x) : q * (L - x) * (L - x) / 2;
+        double v = tipLoad ? P : q * (L - x);
+        return m * (L - x) / (E * inertia(x)) + v / (G * shearArea(x));
+      };
+      const int pieces = 20000;
+      double h = L / pieces, sum = integrand(0) + integrand(L);
+      for (int k = 1; k < pieces; ++k) sum += (k % 2 ? 4 : 2) * integrand(k * h);
+      const double expected = sum * h / 3;
+      std::ostringstream t;
+      t << Header() << "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\nRESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\n" << kConcrete
+        << "FRAME SECTION\nNAME=S MAT=CONC SH=R T=0.6,0.3\nNAME=E MAT=CONC SH=R T=0.3,0.3\n"
+        << "NAME=V MAT=CONC TYPE=NONPR\nSEC=S,E EI=" << n << ",1\nFRAME\n1 J=1,2 SEC=V NSEG=4\nLOAD\nNAME=L  SW=0  CSYS=0\n"
+        << (tipLoad ? "TYPE=FORCE\nADD=2 UZ=-2\n" : "TYPE=DISTRIBUTED SPAN\nADD=1 RD=0,1 UZ=-1.5,-1.5\n") << "END\n";
+      Solved s = SolveText(t.str());
+      ASSERT_TRUE(s.ok);
+      EXPECT_NEAR(s.U(2)[2] / -expected, 1.0, 1e-9);
+      EXPECT_NEAR(s.R(1)[2], tipLoad ? P : q * L, 1e-9);
+      ExpectEquilibrium(s);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb::testing
