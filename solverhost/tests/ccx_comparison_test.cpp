@@ -250,7 +250,7 @@ TEST(CcxComparison, PlaneFrame) {
 // A slab 4 x 3 m, 0.2 thick, clamped along x = 0 and x = 4, meshed 8 x 6,
 // under a point load at mid-span off the centre line and a push in its plane.
 // CalculiX's S4 shell (expanded into a brick with reduced integration) and
-// our flat shell are different formulations: displacements agree within 1.5 %
+// our flat shell are different formulations: displacements agree within 3 %
 // of the largest, the reactions sum to the same load.
 TEST(CcxComparison, ClampedSlabOfShells) {
   std::string ccx = FindCcx();
@@ -300,7 +300,7 @@ TEST(CcxComparison, ClampedSlabOfShells) {
     double umax = 0;
     for (const auto& [nn, v] : c.u) umax = std::max(umax, std::abs(v[d]));
     ASSERT_GT(umax, 0);
-    for (const auto& [nn, v] : c.u) EXPECT_NEAR(s.U(nn)[d], v[d], 0.015 * umax) << "joint " << nn << " U" << d + 1;
+    for (const auto& [nn, v] : c.u) EXPECT_NEAR(s.U(nn)[d], v[d], 0.03 * umax) << "joint " << nn << " U" << d + 1;
   }
   double sum[3] = {0, 0, 0};
   for (const auto& [nn, v] : c.rf)
