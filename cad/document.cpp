@@ -1,8 +1,11 @@
 #include "cad/document.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+
+#include "cad/scene.h"
 
 namespace zeb {
 
@@ -285,10 +288,21 @@ void RotateEntity(CadEntity& e, CadPoint c, double angle) {
 }
 
 namespace {
-int CodePoints(const std::string& s) {
+// Characters a text shows: a control code "%%c", "%%d", "%%p" or "%%%" is
+// one sign, the line switches "%%u" and "%%o" are none.
+int ShownCharacters(const std::string& s) {
   int n = 0;
-  for (unsigned char ch : s)
-    if ((ch & 0xC0) != 0x80) ++n;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size() && s[i + 1] == '%') {
+      const char code = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i + 2])));
+      if (code == 'u' || code == 'o' || code == 'c' || code == 'd' || code == 'p' || code == '%') {
+        n += code != 'u' && code != 'o';
+        i += 2;
+        continue;
+      }
+    }
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
+  }
   return n;
 }
 }  // namespace
@@ -302,7 +316,7 @@ std::vector<double> TextExtent(const CadEntity& t, const CadDocument* doc) {
     }
   }
   // Narrow CAD fonts run at about 0.6 of the height per character.
-  const double w = 0.6 * h * wf * CodePoints(t.text);
+  const double w = 0.6 * h * wf * ShownCharacters(t.text);
   double x0 = 0;
   if (t.hAlign == kAlignCenter) x0 = -w / 2;
   if (t.hAlign == kAlignRight) x0 = -w;
@@ -313,11 +327,18 @@ std::vector<double> TextExtent(const CadEntity& t, const CadDocument* doc) {
 }
 
 double DimensionMeasurement(const CadEntity& d, const CadDocument* doc) {
+  // Measured in the dimension's plane: the span between the two points seen
+  // along its normal (with the default normal, in plan).
+  CadPoint ax, ay;
+  PlaneAxes(d.normal, ax, ay);
+  const CadPoint v{d.p2.x - d.p1.x, d.p2.y - d.p1.y, d.p2.z - d.p1.z};
+  const double along = v.x * ax.x + v.y * ax.y + v.z * ax.z;
+  const double across = v.x * ay.x + v.y * ay.y + v.z * ay.z;
   double m;
   if (d.aligned) {
-    m = std::hypot(d.p2.x - d.p1.x, d.p2.y - d.p1.y);
+    m = std::hypot(along, across);
   } else {
-    m = std::fabs((d.p2.x - d.p1.x) * std::cos(d.rotation) + (d.p2.y - d.p1.y) * std::sin(d.rotation));
+    m = std::fabs(along * std::cos(d.rotation) + across * std::sin(d.rotation));
   }
   if (doc)
     if (const CadDimStyle* st = doc->FindDimStyle(d.dimStyle)) m *= st->factor2;
