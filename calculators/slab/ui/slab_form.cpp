@@ -70,6 +70,7 @@ TfrmctSan_UL::TfrmctSan_UL(int designCode, const EngineeringTables& tables, std:
           for (const char* e : DuctDiameterEntries()) list->addItem(QString::fromLatin1(e));
           list->setCurrentIndex(kDefaultDuctEntry);
         }
+        list->setMaximumWidth(90);
         w = list;
       } else {
         auto* edit = new QLineEdit(QString::fromUtf8(info.defaultText), box);
