@@ -75,7 +75,19 @@ bool SlabFrameRunner::Run(double qEnd, double qInt) {
   };
   steps.readProjectBlocks = [projectPath](Model& model) { ReadCombinationBlock(model, projectPath); };
   model_.WorkingDir.clear();
-  if (!Moteptin(model_, modelPath.string(), kSourceSap2000Text, steps).opened()) return false;
+  // The opening names its model in the hand-over file of the current
+  // folder; that file belongs to the model open in the main window, so it
+  // is put back as it was.
+  std::error_code error;
+  const fs::path handOver = fs::current_path(error) / "zeb.sys";
+  std::string handOverText;
+  const bool hadHandOver = ReadFileText(handOver, handOverText);
+  const bool opened = Moteptin(model_, modelPath.string(), kSourceSap2000Text, steps).opened();
+  if (hadHandOver)
+    WriteFileReplacing(handOver, handOverText);
+  else
+    fs::remove(handOver, error);
+  if (!opened) return false;
   // The opening may set the options from the project file; the run's own
   // hold.
   ApplyCombinationOptions(model_, {true, true, true}, {}, true);

@@ -200,6 +200,19 @@ TEST(SlabFrameRun, TheRunWorksOnItsOwnModel) {
   EXPECT_EQ(runner.model().LoadCaseCount, 1);
 }
 
+TEST(SlabFrameRun, TheHandOverFileOfTheOpenModelStaysAsItWas) {
+  TempFolder folder;
+  ScopedNoticeRecorder notes;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  folder.Write("zeb.sys", "/work/frame.dlt\r\n");
+  SlabFrameRunner runner(folder.path(), DefaultFrame(), slabtest::InProcessEngine());
+  const bool ran = runner.Run(-1.98, -0.99);
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(slabtest::ReadText(folder.path() / "zeb.sys"), "/work/frame.dlt\r\n");
+}
+
 TEST(SlabFrameRun, AFailingEngineStopsWithTheFirstErrorOfItsLog) {
   TempFolder folder;
   ScopedNoticeRecorder notes;
