@@ -27,6 +27,7 @@
 #include "app_environment.h"
 #include "url_catcher.h"
 #include "cad/draw.h"
+#include "cad/tests/dxf_audit.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
 #include "core/notice.h"
@@ -492,19 +493,11 @@ TEST(FileMenu, ExportWritesTheModelViewAsADxfThatAnIndependentReaderAuditsClean)
   const fs::path written = fs::path(folder.toStdString()) / "Khung.dxf";
   ASSERT_TRUE(fs::exists(written));
   EXPECT_FALSE(fs::exists(fs::path(folder.toStdString()) / "Khung.DWG"));
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ezdxf";
-  const std::string cmd = "/usr/bin/python3 -c \"import sys, ezdxf\n"
-                          "doc = ezdxf.readfile(sys.argv[1])\n"
-                          "a = doc.audit()\n"
-                          "print(len(a.errors), len(doc.modelspace().query('LINE')))\n\" '" +
-                          written.string() + "' 2>&1";
-  std::string out;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    ::pclose(p);
-  }
-  EXPECT_EQ(out, "0 1\n");
+  const DxfAudit a = AuditDxfFile(written);
+  EXPECT_EQ(a.CadKindCount("VDLINE"), 1);
+  if (!a.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
+  EXPECT_EQ(a.errors, 0) << a.output;
+  EXPECT_EQ(a.Kind("LINE"), 1) << a.output;
 }
 
 // Every example beside the portal, copied out of the source tree and opened
