@@ -11,6 +11,7 @@
 
 #include "app/number_conventions.h"
 #include "app/ui/combination_menu.h"
+#include "app/ui/design_menu.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/file_menu.h"
 #include "app/ui/launcher.h"
@@ -57,6 +58,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallFileMenu(main);
   InstallCombinationMenu(main);
   InstallStandardsMenu(main);
+  InstallDesignMenu(main);
   // An opened model is drawn and shown in the space view.
   SetModelRedraw([&main] {
     main.Ve();
