@@ -1,6 +1,7 @@
 #include "design/rc/ui/bar_tool_windows.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,8 +53,10 @@ TfrmChonthep::TfrmChonthep(QWidget* parent) : QDialog(parent) {
   largest_->setCurrentIndex(9);  // 25 mm
   list_ = new QListWidget(this);
   list_->setObjectName("lsThepchon");
-  list_->setFont(FixedWidthFont());
-  list_->setMinimumSize(520, 200);
+  QFont listFont = FixedWidthFont();
+  listFont.setPointSize(10);  // the diameter sign stays apart from a zero
+  list_->setFont(listFont);
+  list_->setMinimumSize(560, 200);
 
   widthLabel_ = new QLabel(QStringLiteral("Chiều rộng- cm"), this);
   widthLabel_->setObjectName("lbB");
@@ -74,19 +77,25 @@ TfrmChonthep::TfrmChonthep(QWidget* parent) : QDialog(parent) {
   inputs->addWidget(largest_, 2, 4);
   inputs->setColumnMinimumWidth(2, 24);
 
-  // The column titles above the list, placed over its fields.
+  // The column titles above the list, each as wide as its field of the
+  // fixed-width lines and aligned to the field's right end.
   auto* titles = new QHBoxLayout;
+  titles->setSpacing(0);
+  titles->setContentsMargins(list_->frameWidth() + 3, 0, 0, 0);
+  const QFontMetrics metrics(list_->font());
   const struct {
     const char* text;
-    int stretch;
+    int characters;
   } heads[] = {{"Lớp thép thứ nhất", 15}, {"Lớp thép thứ hai", 15}, {"Diện tích    cm2", 7},
                {"KC Thép nhỏ nhất", 7}, {"Lớp thép cấu tạo", 7}};
   for (const auto& h : heads) {
     auto* label = new QLabel(QString::fromUtf8(h.text), this);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    titles->addWidget(label, h.stretch);
+    label->setFixedWidth(h.characters * metrics.horizontalAdvance(QLatin1Char('0')));
+    titles->addWidget(label);
   }
+  titles->addStretch();
 
   QPushButton* choose = Button(this, "btTinhtoan", QStringLiteral("Chọn thép"));
   choose->setDefault(true);

@@ -3,9 +3,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 #include "core/files.h"
@@ -26,7 +28,18 @@ QTableWidget* Grid(QWidget* owner, const char* name, const QStringList& headers,
   grid->setHorizontalHeaderLabels(headers);
   grid->verticalHeader()->hide();
   grid->setFont(FixedWidthFont());
+  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
   return grid;
+}
+
+// Sizes the window so that the whole grid shows, within a desktop screen.
+void FitToGrid(QDialog* dialog, QTableWidget* grid) {
+  grid->resizeColumnsToContents();
+  int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
+  int height = 2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height();
+  for (int r = 0; r < grid->rowCount(); ++r) height += grid->rowHeight(r);
+  dialog->resize(std::min(width + 24, 1500), std::min(height + 70, 900));
 }
 
 // The first column is the fixed one: the row's name, shown greyed.
@@ -113,8 +126,7 @@ TfrmVLThepTam::TfrmVLThepTam(EngineeringTables& tables, QWidget* parent) : QDial
   layout->addWidget(grid_, 1);
   layout->addLayout(row);
   fill();
-  grid_->resizeColumnsToContents();
-  resize(620, 460);
+  FitToGrid(this, grid_);
 }
 
 void TfrmVLThepTam::fill() {
@@ -180,8 +192,7 @@ TfrmVLThepIdh::TfrmVLThepIdh(EngineeringTables& tables, QWidget* parent) : QDial
   layout->addWidget(grid_, 1);
   layout->addLayout(row);
   fill();
-  grid_->resizeColumnsToContents();
-  resize(1280, 720);
+  FitToGrid(this, grid_);
 }
 
 namespace {
