@@ -19,6 +19,7 @@
 #include "app/ui/notice_window.h"
 #include "app/ui/progress_window.h"
 #include "app/ui/report_window.h"
+#include "app/ui/steel_calculator_menu.h"
 #include "app/version_text.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -59,6 +60,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallCombinationMenu(main);
   InstallStandardsMenu(main);
   InstallDesignMenu(main);
+  InstallSteelCalculatorMenu(main);
   // An opened model is drawn and shown in the space view.
   SetModelRedraw([&main] {
     main.Ve();

@@ -1,0 +1,248 @@
+#include "design/rc/beam_sections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace zeb {
+
+namespace {
+
+RectSection InCm(const RectSection& s, double f) { return {s.b * f, s.h * f, s.a * f, s.aTop * f}; }
+
+TeeSection InCm(const TeeSection& s, double f) {
+  return {s.b * f, s.h * f, s.bf * f, s.hf * f, s.a * f, s.aTop * f};
+}
+
+BeamSteel Failed(RcStatus status, const DesignMaterials& m) {
+  BeamSteel r;
+  r.status = status;
+  r.materials = m;
+  return r;
+}
+
+// The rectangle in cm, kG and kG·cm.
+BeamSteel RectSteelCm(const DesignMaterials& m, const RectSection& s, double M, double minBottom, double minTop) {
+  BeamSteel r;
+  r.materials = m;
+  const double h0 = M >= 0 ? s.h - s.a : s.h - s.aTop;
+  if (h0 <= 0) return Failed(RcStatus::kNoEffectiveDepth, m);
+  const double a0 = m.Alpha0, Rn = m.Rn, Ra = m.Ra;
+  r.h0 = h0;
+  r.limitBottom = a0 * Rn * s.b * (s.h - s.a) / Ra;
+  r.limitTop = a0 * Rn * s.b * (s.h - s.aTop) / Ra;
+  r.A0 = a0 * (1 - 0.5 * a0);
+  r.alphaM = std::fabs(M) / (Rn * s.b * h0 * h0);
+  if (r.alphaM > r.A0) {
+    // The lever arm of the compression steel: the other face's cover.
+    const double arm = h0 - (M > 0 ? s.aTop : s.a);
+    if (arm <= 0) return Failed(RcStatus::kSectionTooSmall, m);
+    const double dM = std::fabs(M) - r.A0 * Rn * s.b * h0 * h0;
+    const double compressed = dM / (Ra * arm);
+    if (M > 0) {
+      r.top = std::max(compressed, minTop);
+      r.bottom = std::max((a0 * Rn * s.b * h0 + Ra * r.top) / Ra, minBottom);
+    } else {
+      r.bottom = std::max(compressed, minBottom);
+      r.top = std::max((a0 * Rn * s.b * h0 + Ra * r.bottom) / Ra, minTop);
+    }
+    return r;
+  }
+  r.zeta = (1 + std::sqrt(1 - 2 * r.alphaM)) / 2;
+  const double tension = std::fabs(M) / (Ra * r.zeta * h0);
+  (M >= 0 ? r.bottom : r.top) = tension;
+  r.bottom = std::max(r.bottom, minBottom);
+  r.top = std::max(r.top, minTop);
+  return r;
+}
+
+BeamSteel TeeSteelCm(const DesignMaterials& m, const TeeSection& s, double M, double minBottom, double minTop) {
+  const double h0 = s.h - s.a;
+  if (h0 <= 0) return Failed(RcStatus::kNoEffectiveDepth, m);
+  if (M <= 0) return RectSteelCm(m, {s.b, s.h, s.a, s.aTop}, M, minBottom, minTop);
+  const double a0 = m.Alpha0, Rn = m.Rn, Ra = m.Ra;
+  const double flangeArm = h0 - s.hf / 2;
+  if (M <= Rn * s.bf * s.hf * flangeArm) return RectSteelCm(m, {s.bf, s.h, s.a, s.aTop}, M, minBottom, minTop);
+  BeamSteel r;
+  r.materials = m;
+  r.h0 = h0;
+  r.limitBottom = a0 * Rn * s.b * h0 / Ra;
+  r.limitTop = a0 * Rn * s.b * (s.h - s.aTop) / Ra;
+  r.A0 = a0 * (1 - 0.5 * a0);
+  const double overhangs = Rn * (s.bf - s.b) * s.hf * flangeArm;
+  r.alphaM = (M - overhangs) / (Rn * s.b * h0 * h0);
+  if (r.alphaM > r.A0) {
+    if (h0 - s.aTop <= 0) return Failed(RcStatus::kSectionTooSmall, m);
+    r.alphaM = r.A0;
+    r.top = std::max((M - r.A0 * Rn * s.b * h0 * h0 - overhangs) / (Ra * (h0 - s.aTop)), minTop);
+    r.bottom = std::max((a0 * Rn * s.b * h0 + Rn * (s.bf - s.b) * s.hf + Ra * r.top) / Ra, minBottom);
+    return r;
+  }
+  r.zeta = (1 + std::sqrt(1 - 2 * r.alphaM)) / 2;
+  r.bottom = std::max((Rn / Ra) * (s.b * h0 * (1 - std::sqrt(1 - 2 * r.alphaM)) + (s.bf - s.b) * s.hf), minBottom);
+  r.top = minTop;
+  return r;
+}
+
+// Capacity in kG·cm of a rectangle whose tension face has area fa at cover
+// ac and whose compression face has fc at cover cc.
+BeamCapacity RectCapacityCm(const DesignMaterials& m, double b, double h, double fa, double ac, double fc,
+                            double cc) {
+  BeamCapacity r;
+  r.materials = m;
+  const double h0 = h - ac;
+  if (h0 <= 0) {
+    r.status = RcStatus::kNoEffectiveDepth;
+    return r;
+  }
+  const double Ra = m.Ra, Rn = m.Rn;
+  r.xi = Ra * (fa - fc) / (Rn * b * h0);
+  if (r.xi > m.Alpha0) {
+    r.xi = m.Alpha0;
+    r.A = m.Alpha0 * (1 - 0.5 * m.Alpha0);
+    r.moment = r.A * Rn * b * h0 * h0 + Ra * fc * (h0 - cc);
+  } else if (r.xi < 2 * cc / h0 && fc > 0) {
+    r.moment = Ra * fa * (h0 - cc);
+  } else {
+    r.A = r.xi * (1 - 0.5 * r.xi);
+    r.moment = r.A * Rn * b * h0 * h0 + Ra * fc * (h0 - cc);
+  }
+  return r;
+}
+
+// Capacity in kG·cm of a T section with its flange compressed.
+BeamCapacity TeeCapacityCm(const DesignMaterials& m, const TeeSection& s, double fa, double fc) {
+  BeamCapacity r;
+  r.materials = m;
+  const double h0 = s.h - s.a;
+  if (h0 <= 0) {
+    r.status = RcStatus::kNoEffectiveDepth;
+    return r;
+  }
+  const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
+  const double x = (Ra * fa - Rn * (s.bf - s.b) * s.hf - Ra * fc) / (Rn * s.b);
+  if (x < s.hf) return RectCapacityCm(m, s.bf, s.h, fa, s.a, fc, s.aTop);
+  const double overhangs = Rn * (s.bf - s.b) * s.hf * (h0 - s.hf / 2);
+  if (x > a0 * h0) {
+    r.xi = a0;
+    r.A = a0 * (1 - 0.5 * a0);
+    r.moment = r.A * Rn * s.b * h0 * h0 + overhangs + Ra * fc * (h0 - s.aTop);
+  } else if (x < 2 * s.aTop) {
+    r.xi = x / h0;
+    r.moment = std::min(Rn * s.b * x * (h0 - x / 2) + overhangs, Ra * fa * (h0 - s.aTop));
+  } else {
+    r.xi = x / h0;
+    r.moment = Rn * s.b * x * (h0 - x / 2) + overhangs + Ra * fc * (h0 - s.aTop);
+  }
+  return r;
+}
+
+BeamCapacity InCallerUnits(BeamCapacity r, const RcUnits& u) {
+  r.moment /= u.Moment();
+  return r;
+}
+
+}  // namespace
+
+BeamSteel DesignRectBeamSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, const RectSection& s,
+                              double M, double minBottom, double minTop) {
+  DesignMaterials m;
+  if (!LookUpRcMaterials(standard, choice, m)) return Failed(RcStatus::kUnknownMaterials, m);
+  const RcUnits u = RcUnitsOf(choice);
+  return RectSteelCm(m, InCm(s, u.length), M * u.Moment(), minBottom, minTop);
+}
+
+BeamSteel DesignTeeBeamSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, const TeeSection& s,
+                             double M, double minBottom, double minTop) {
+  DesignMaterials m;
+  if (!LookUpRcMaterials(standard, choice, m)) return Failed(RcStatus::kUnknownMaterials, m);
+  const RcUnits u = RcUnitsOf(choice);
+  return TeeSteelCm(m, InCm(s, u.length), M * u.Moment(), minBottom, minTop);
+}
+
+BeamSteel DesignIBeamSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, const ISection& s, double M,
+                           double minBottom, double minTop) {
+  if (M > 0) {
+    return DesignTeeBeamSteel(standard, choice, {s.b, s.h, s.bfTop, s.hfTop, s.a, s.aTop}, M, minBottom, minTop);
+  }
+  // Upside down: the bottom flange is compressed, the top bars in tension.
+  BeamSteel r =
+      DesignTeeBeamSteel(standard, choice, {s.b, s.h, s.bfBottom, s.hfBottom, s.aTop, s.a}, -M, minTop, minBottom);
+  std::swap(r.bottom, r.top);
+  std::swap(r.limitBottom, r.limitTop);
+  return r;
+}
+
+double ConstructiveStirrupSpacing(double hCm) { return hCm > 45 ? std::min(hCm / 3, 30.0) : std::min(hCm / 2, 15.0); }
+
+StirrupSpacing DesignBeamStirrups(ConcreteStandard standard, const RcMaterialsChoice& choice, int legs,
+                                  double diameterMm, const RectSection& section, double Q, double M) {
+  StirrupSpacing r;
+  if (!LookUpRcMaterials(standard, choice, r.materials)) {
+    r.status = RcStatus::kUnknownMaterials;
+    return r;
+  }
+  const DesignMaterials& m = r.materials;
+  const RcUnits u = RcUnitsOf(choice);
+  const RectSection s = InCm(section, u.length);
+  Q = std::fabs(Q) * u.force;
+  const double h0 = M > 0 ? s.h - s.a : s.h - s.aTop;
+  if (h0 <= 0) {
+    r.status = RcStatus::kNoEffectiveDepth;
+    return r;
+  }
+  const double constructive = ConstructiveStirrupSpacing(s.h);
+  if (Q >= m.K0 * m.Rn * s.b * h0) {
+    r.status = RcStatus::kSectionTooSmall;
+    return r;
+  }
+  if (Q <= 0.6 * m.Rk * s.b * h0) {
+    r.spacing = constructive;
+    return r;
+  }
+  const double qd = Q * Q / (8 * m.Rk * s.b * h0 * h0);
+  const double fd = legs * kPi * (diameterMm / 10) * (diameterMm / 10) / 4;
+  const double calculated = m.Rad * fd / qd;
+  const double largest = 1.5 * m.Rk * s.b * h0 * h0 / Q;
+  r.spacing = std::min({calculated, constructive, largest});
+  return r;
+}
+
+BeamCapacity CheckRectBeamMoment(ConcreteStandard standard, const RcMaterialsChoice& choice, const RectSection& section,
+                                 double M, double bottomArea, double topArea) {
+  BeamCapacity r;
+  if (!LookUpRcMaterials(standard, choice, r.materials)) {
+    r.status = RcStatus::kUnknownMaterials;
+    return r;
+  }
+  const RcUnits u = RcUnitsOf(choice);
+  const RectSection s = InCm(section, u.length);
+  if (M > 0) return InCallerUnits(RectCapacityCm(r.materials, s.b, s.h, bottomArea, s.a, topArea, s.aTop), u);
+  return InCallerUnits(RectCapacityCm(r.materials, s.b, s.h, topArea, s.aTop, bottomArea, s.a), u);
+}
+
+BeamCapacity CheckTeeBeamMoment(ConcreteStandard standard, const RcMaterialsChoice& choice, const TeeSection& section,
+                                double M, double bottomArea, double topArea) {
+  BeamCapacity r;
+  if (!LookUpRcMaterials(standard, choice, r.materials)) {
+    r.status = RcStatus::kUnknownMaterials;
+    return r;
+  }
+  if (M < 0) {
+    return CheckRectBeamMoment(standard, choice, {section.b, section.h, section.a, section.aTop}, M, bottomArea,
+                               topArea);
+  }
+  const RcUnits u = RcUnitsOf(choice);
+  return InCallerUnits(TeeCapacityCm(r.materials, InCm(section, u.length), bottomArea, topArea), u);
+}
+
+BeamCapacity CheckIBeamMoment(ConcreteStandard standard, const RcMaterialsChoice& choice, const ISection& s, double M,
+                              double bottomArea, double topArea) {
+  if (M >= 0) {
+    return CheckTeeBeamMoment(standard, choice, {s.b, s.h, s.bfTop, s.hfTop, s.a, s.aTop}, M, bottomArea, topArea);
+  }
+  return CheckTeeBeamMoment(standard, choice, {s.b, s.h, s.bfBottom, s.hfBottom, s.aTop, s.a}, -M, topArea,
+                            bottomArea);
+}
+
+}  // namespace zeb

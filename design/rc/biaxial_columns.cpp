@@ -1,0 +1,159 @@
+#include "design/rc/biaxial_columns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zeb {
+
+namespace {
+
+constexpr double kRatioStep = 0.001;
+
+// fy by main-bar group (AI, AII, AIII, AIV, CI, CII; CIII and CIV from their
+// design strength), never above the group's characteristic strength: CI and
+// CII would otherwise count with the strength of AII and AIII.
+double YieldStrength(const EngineeringTables& t, int group) {
+  static constexpr double kByGroup[] = {0, 2400, 3000, 4000, 2400, 3000, 4000};
+  const double listed = group <= 6 ? kByGroup[group] : t.RebarTable[group].Compressive / 0.85;
+  return std::min(listed, static_cast<double>(t.RebarServiceTable[group].Compressive));
+}
+
+// One biaxial computation in cm and kG, forces by magnitude, with the
+// direction of the larger bending stress as the main one.
+struct Biaxial {
+  double b = 0, h = 0, le = 0;
+  double N = 0, main = 0, other = 0;
+  double D = 0, B = 0, d = 0, d2 = 0;
+  double cover = 0;  // of the main direction
+  double fcu = 0, fy = 0;
+};
+
+bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const BiaxialSection& s,
+           const BiaxialForces& f, Biaxial& x) {
+  if (choice.mainGroup < 1 || choice.mainGroup > kRebarGroupCount) return false;
+  x.fcu = ConcreteFcu(standard, choice);
+  x.fy = YieldStrength(choice.Tables(), choice.mainGroup);
+  if (x.fcu <= 0 || x.fy <= 0) return false;
+  const RcUnits u = RcUnitsOf(choice);
+  x.b = s.b * u.length;
+  x.h = s.h * u.length;
+  x.le = s.le * u.length;
+  const double cb = s.cb * u.length, ch = s.ch * u.length;
+  x.N = std::fabs(f.N) * u.force;
+  const double Mb = std::fabs(f.Mb) * u.Moment(), Mh = std::fabs(f.Mh) * u.Moment();
+  if (Mh / (x.b * x.h * x.h / 6) <= Mb / (x.h * x.b * x.b / 6)) {
+    x.main = Mb, x.other = Mh, x.D = x.b, x.B = x.h, x.d = x.b - 2 * cb, x.d2 = x.h - 2 * ch, x.cover = cb;
+  } else {
+    x.main = Mh, x.other = Mb, x.D = x.h, x.B = x.b, x.d = x.h - 2 * ch, x.d2 = x.b - 2 * cb, x.cover = ch;
+  }
+  return true;
+}
+
+struct Evaluation {
+  bool suffices = false;
+  double n = 0, e = 0;
+};
+
+Evaluation Evaluate(const Biaxial& x, double As) {
+  Evaluation r;
+  const double fcu = x.fcu, fy = x.fy, N = x.N, D = x.D, B = x.B, d = x.d;
+  const double Nuz = 0.45 * fcu * x.b * x.h + 0.87 * fy * As;
+  const double Nbal = 0.25 * fcu * B * d;
+  const double K = std::min(std::fabs((Nuz - N) / (Nuz - Nbal)), 1.0);
+  r.n = N / (D * B * fcu);
+  const double Mt = x.main + BiaxialBeta(r.n) * (d / x.d2) * x.other + N * (x.le / d) * (x.le / d) / 2000 * K * D;
+  r.e = Mt / N;
+  const double t = r.e / D;
+  const double y = N / (0.9 * B * fcu);
+  double required = 0;
+  if (t <= 0.3) {
+    required = (N / ((0.5 - t) * (2 + t)) - 0.4 * fcu * x.b * x.h) / (0.75 * fy);
+  } else if (y <= 0.3 * d) {
+    required = 3 * N * (r.e + y - D / 2) / (fy * (2 * d - D));
+  } else {
+    required = ((r.e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
+  }
+  r.suffices = required <= As;
+  return r;
+}
+
+}  // namespace
+
+double BiaxialBeta(double n) {
+  if (n < 0.1) return 1 - 1.2 * n;
+  if (n < 0.2) return 0.88 - 1.1 * (n - 0.1);
+  if (n < 0.3) return 0.77 - 1.2 * (n - 0.2);
+  if (n < 0.4) return 0.65 - 1.2 * (n - 0.3);
+  if (n < 0.5) return 0.53 - 1.1 * (n - 0.4);
+  if (n < 0.6) return 0.42 - 1.1 * (n - 0.5);
+  return 0.30;
+}
+
+BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                 const BiaxialSection& s, const BiaxialForces& f, double minTotal) {
+  BiaxialSteel r;
+  Biaxial x;
+  if (!LookUpRcMaterials(standard, choice, r.materials) || !SetUp(standard, choice, s, f, x)) {
+    r.status = RcStatus::kUnknownMaterials;
+    return r;
+  }
+  if (x.d <= 0 || x.d2 <= 0) {
+    r.status = RcStatus::kNoEffectiveDepth;
+    return r;
+  }
+  if (x.N == 0) {
+    r.status = RcStatus::kAxialOutOfScope;
+    return r;
+  }
+  const RcUnits u = RcUnitsOf(choice);
+  const double net = (x.b - s.cb * u.length) * (x.h - s.ch * u.length);
+  const double gross = x.b * x.h;
+  const double first = minTotal / gross;
+  for (int step = 0;; ++step) {
+    const double mu = first + step * kRatioStep;
+    const double As = net * mu;
+    // More steel than section: no ratio carries the forces.
+    if (As > gross) {
+      r.status = RcStatus::kSectionTooSmall;
+      return r;
+    }
+    const Evaluation e = Evaluate(x, As);
+    if (!e.suffices) continue;
+    r.total = std::max(As, minTotal);
+    r.n = e.n;
+    if (standard == ConcreteStandard::k356) {
+      r.eta = e.n;
+      return r;
+    }
+    const double M = std::hypot(x.main, x.other);
+    const EtaInput in{x.B, x.D, x.le, x.cover, x.cover, mu, x.N / 1.15, M / 1.15, x.N, M, e.e, x.d};
+    const ColumnEta eta = ComputeColumnEta5574(r.materials, in);
+    r.eta = eta.buckles ? 0 : eta.eta;
+    return r;
+  }
+}
+
+BiaxialCheck CheckBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice, const BiaxialSection& s,
+                                const BiaxialForces& f, double total) {
+  BiaxialCheck r;
+  Biaxial x;
+  DesignMaterials m;
+  if (!LookUpRcMaterials(standard, choice, m) || !SetUp(standard, choice, s, f, x)) {
+    r.status = RcStatus::kUnknownMaterials;
+    return r;
+  }
+  if (x.d <= 0 || x.d2 <= 0) {
+    r.status = RcStatus::kNoEffectiveDepth;
+    return r;
+  }
+  if (x.N == 0) {
+    r.status = RcStatus::kAxialOutOfScope;
+    return r;
+  }
+  const Evaluation e = Evaluate(x, total);
+  r.carries = e.suffices;
+  r.n = e.n;
+  return r;
+}
+
+}  // namespace zeb

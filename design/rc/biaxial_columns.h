@@ -1,0 +1,70 @@
+#pragma once
+
+// Rectangular columns with bars on all four faces under N and two moments,
+// by the method of BS 8110: the two moments become one enhanced moment Mt =
+// M + beta (d/d2) M2 + N (le/d)^2/2000 K D, and the steel is found by
+// stepping the ratio until the section test holds. fcu is the cube strength
+// column of the member's concrete table, fy the yield strength of the
+// main-bar group (never above its characteristic strength); design and check
+// take them alike.
+// Lengths, forces and moments in the caller's units, areas cm2.
+
+#include "design/rc/column_sections.h"
+
+namespace zeb {
+
+struct BiaxialSection {
+  double b = 0, h = 0;
+  double cb = 0;  // cover of the bars across b
+  double ch = 0;  // cover of the bars across h
+  double le = 0;  // effective length
+};
+
+// Mb bends in the plane of b (modulus h b^2/6), Mh in the plane of h.
+struct BiaxialForces {
+  double N = 0, Mb = 0, Mh = 0;
+};
+
+// beta of the other moment by n = N/(b h fcu).
+double BiaxialBeta(double n);
+
+struct BiaxialSteel {
+  RcStatus status = RcStatus::kDone;
+  double total = 0;  // cm2, never below the minimum
+  // TCVN 5574-91: eta of the section (0 when N reaches its buckling load);
+  // TCXDVN 356:2005: N/(b h fcu).
+  double eta = 0;
+  double n = 0;  // N/(b h fcu)
+  DesignMaterials materials;
+};
+
+BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                 const BiaxialSection& s, const BiaxialForces& f, double minTotal);
+
+struct BiaxialCheck {
+  RcStatus status = RcStatus::kDone;
+  bool carries = false;
+  double n = 0;  // N/(b h fcu)
+};
+
+BiaxialCheck CheckBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice, const BiaxialSection& s,
+                                const BiaxialForces& f, double total);
+
+inline BiaxialSteel DesignBiaxialColumn5574(const RcMaterialsChoice& c, const BiaxialSection& s,
+                                            const BiaxialForces& f, double minTotal) {
+  return DesignBiaxialColumn(ConcreteStandard::k5574, c, s, f, minTotal);
+}
+inline BiaxialSteel DesignBiaxialColumn356(const RcMaterialsChoice& c, const BiaxialSection& s,
+                                           const BiaxialForces& f, double minTotal) {
+  return DesignBiaxialColumn(ConcreteStandard::k356, c, s, f, minTotal);
+}
+inline BiaxialCheck CheckBiaxialColumn5574(const RcMaterialsChoice& c, const BiaxialSection& s,
+                                           const BiaxialForces& f, double total) {
+  return CheckBiaxialColumn(ConcreteStandard::k5574, c, s, f, total);
+}
+inline BiaxialCheck CheckBiaxialColumn356(const RcMaterialsChoice& c, const BiaxialSection& s,
+                                          const BiaxialForces& f, double total) {
+  return CheckBiaxialColumn(ConcreteStandard::k356, c, s, f, total);
+}
+
+}  // namespace zeb

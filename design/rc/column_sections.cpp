@@ -1,0 +1,301 @@
+#include "design/rc/column_sections.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbers.h"
+
+namespace zeb {
+
+namespace {
+
+// The steel-ratio iterations stop after this many rounds without a steady
+// ratio; they converge in a handful.
+constexpr int kMaxRounds = 200;
+constexpr double kRatioTolerance = 0.0005;
+
+// One eccentric computation in cm and kG: the faces by the sign of M, the
+// eccentricity with its accidental part and the effective depth.
+struct Eccentric {
+  double b = 0, h = 0, l0 = 0;
+  double at = 0, ac = 0;  // covers of the tension and compression faces
+  double N = 0, M = 0, Nl = 0, Ml = 0;
+  double e0 = 0, h0 = 0;
+  bool face1InTension = false;
+};
+
+Eccentric SetUp(const RcMaterialsChoice& choice, const ColumnSection& s, const ColumnForces& f) {
+  const RcUnits u = RcUnitsOf(choice);
+  Eccentric e;
+  e.b = s.b * u.length;
+  e.h = s.h * u.length;
+  e.l0 = s.lengthFactor * s.length * u.length;
+  e.N = std::fabs(f.N) * u.force;
+  e.Nl = f.Nl * u.force;
+  e.M = f.M * u.Moment();
+  e.Ml = f.Ml * u.Moment();
+  const double e1 = e.N > 0 ? std::fabs(e.M / e.N) : 0;
+  e.e0 = std::max(e.h / 25, 2.0) + e1;
+  e.face1InTension = e.M > 0;
+  e.at = (e.face1InTension ? s.cover1 : s.cover2) * u.length;
+  e.ac = (e.face1InTension ? s.cover2 : s.cover1) * u.length;
+  e.h0 = e.h - e.at;
+  return e;
+}
+
+EtaInput EtaOf(const Eccentric& e, double muT) {
+  return {e.b, e.h, e.l0, e.ac, e.at, muT, e.Nl, e.Ml, e.N, e.M, e.e0, e.h0};
+}
+
+// The compressed zone of small eccentricity.
+double SmallEccentricityX(const Eccentric& e, double alpha0, double etaE0) {
+  if (etaE0 <= 0.2 * e.h0) return e.h - (1.8 + e.h / (2 * e.h0) - 1.4 * alpha0) * etaE0;
+  return std::max(1.8 * (0.4 * (1.25 * e.h - alpha0 * e.h0) - etaE0) + alpha0 * e.h0, alpha0 * e.h0);
+}
+
+ColumnSteel Steel(RcStatus status, const DesignMaterials& m) {
+  ColumnSteel r;
+  r.status = status;
+  r.materials = m;
+  return r;
+}
+
+// A section without axial force bends as a beam with face 1 at the bottom.
+ColumnSteel AsBeam(ConcreteStandard standard, const RcMaterialsChoice& choice, const ColumnSection& s, double M,
+                   double min1, double min2) {
+  const BeamSteel beam = DesignRectBeamSteel(standard, choice, {s.b, s.h, s.cover1, s.cover2}, M, min1, min2);
+  ColumnSteel r = Steel(beam.status, beam.materials);
+  if (beam.status == RcStatus::kDone) {
+    r.face1 = beam.bottom;
+    r.face2 = beam.top;
+  }
+  return r;
+}
+
+ColumnSteel Faces(const Eccentric& e, double tension, double compression, double eta, const DesignMaterials& m) {
+  ColumnSteel r = Steel(RcStatus::kDone, m);
+  r.face1 = e.face1InTension ? tension : compression;
+  r.face2 = e.face1InTension ? compression : tension;
+  r.eta = eta;
+  return r;
+}
+
+ColumnSteel CentricSymmetric(const Eccentric& e, const DesignMaterials& m, double minArea) {
+  const double phi = CentricPhiRect(e.l0 / e.b);
+  const double gross = e.b * e.h;
+  double fa = 0;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    const double previous = fa;
+    fa = std::max((e.N / phi - m.Rn * (gross - 2 * fa)) / (2 * m.Ra), minArea);
+    if (fa / gross < 0.015 || std::fabs(fa - previous) < 0.01 || 2 * fa > gross) break;
+  }
+  // Both faces together may not hold more steel than the section has concrete.
+  if (2 * fa > gross) return Steel(RcStatus::kSectionTooSmall, m);
+  ColumnSteel r = Steel(RcStatus::kDone, m);
+  r.face1 = r.face2 = fa;
+  r.eta = phi;
+  return r;
+}
+
+}  // namespace
+
+double CentricPhiRect(double l) {
+  if (l <= 8) return 1.0;
+  if (l <= 10) return 1 - 0.01 * (l - 8);
+  if (l <= 14) return 0.98 - 0.0125 * (l - 10);
+  if (l <= 18) return 0.93 - 0.02 * (l - 14);
+  if (l <= 22) return 0.85 - 0.02 * (l - 18);
+  if (l <= 26) return 0.77 - 0.0225 * (l - 22);
+  if (l <= 32) return 0.68 - 0.14 / 6 * (l - 26);
+  if (l <= 38) return 0.54 - 0.14 / 6 * (l - 32);
+  return 0.4;
+}
+
+namespace {
+
+// The long-term share of the forces, by magnitude: a column under M and
+// under -M is the same column turned over.
+double LongTermShare(const EtaInput& in) {
+  const double whole = std::fabs(in.M) + std::fabs(in.N) * in.h / 2;
+  return whole > 0 ? (std::fabs(in.Ml) + std::fabs(in.Nl) * in.h / 2) / whole : 0;
+}
+
+ColumnEta Amplification(double N, double Ncr) {
+  ColumnEta r;
+  r.Ncr = Ncr;
+  if (Ncr == 0) return r;
+  if (std::fabs(N) >= Ncr) {
+    r.buckles = true;
+    return r;
+  }
+  r.eta = std::max(1 / (1 - std::fabs(N) / Ncr), 1.0);
+  return r;
+}
+
+double SteelInertia(const EtaInput& in) {
+  return in.muT * in.b * in.h0 * (in.h / 2 - in.a) * (in.h / 2 - in.aTop);
+}
+
+}  // namespace
+
+ColumnEta ComputeColumnEta5574(const DesignMaterials& m, const EtaInput& in) {
+  if (in.l0 <= 0) return {};
+  const double h = in.h;
+  const double S = in.e0 < 0.05 * h ? 0.84 : (in.e0 > 5 * h ? 0.122 : 0.11 / (0.1 + in.e0 / h) + 0.1);
+  const double Kdh = 1 + LongTermShare(in);
+  const double J = in.b * h * h * h / 12;
+  const double Ncr = 6.4 * (S / Kdh * m.Eb * J + m.Ea * SteelInertia(in)) / (in.l0 * in.l0);
+  return Amplification(in.N, Ncr);
+}
+
+ColumnEta ComputeColumnEta356(const DesignMaterials& m, double RbKgCm2, const EtaInput& in) {
+  if (in.l0 <= 0) return {};
+  const double h = in.h;
+  const double RbMPa = RbKgCm2 * StressUnitFactor(kStressKgPerCm2, kStressMPa);
+  const double de = std::max(in.e0 / h, 0.5 - 0.01 * in.l0 / h - 0.01 * RbMPa);
+  const double phiL = std::min(1 + LongTermShare(in), 2.0);
+  const double J = in.b * h * h * h / 12;
+  const double Ncr = 6.4 * (m.Eb * (0.11 / (0.1 + de) + 0.1) / phiL * J + m.Ea * SteelInertia(in)) / (in.l0 * in.l0);
+  return Amplification(in.N, Ncr);
+}
+
+ColumnEta ComputeColumnEta(ConcreteStandard standard, const DesignMaterials& m, const EtaInput& in) {
+  return standard == ConcreteStandard::k5574 ? ComputeColumnEta5574(m, in) : ComputeColumnEta356(m, m.Rn, in);
+}
+
+ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                      const ColumnSection& s, const ColumnForces& f, double minArea) {
+  DesignMaterials m;
+  if (!LookUpRcMaterials(standard, choice, m)) return Steel(RcStatus::kUnknownMaterials, m);
+  const Eccentric e = SetUp(choice, s, f);
+  if (e.N == 0 && e.M != 0) {
+    ColumnSteel r = AsBeam(standard, choice, s, f.M, minArea, minArea);
+    r.face1 = r.face2 = std::max(r.face1, r.face2);
+    return r;
+  }
+  if (e.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
+  if (e.M == 0) return CentricSymmetric(e, m, minArea);
+  const double arm = e.h0 - e.ac;
+  if (arm <= 0) return Steel(RcStatus::kSectionTooSmall, m);
+  const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
+  double mu = 0.005;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    const ColumnEta eta = ComputeColumnEta(standard, m, EtaOf(e, 2 * mu));
+    if (eta.buckles) return Steel(RcStatus::kSectionTooSmall, m);
+    const double etaE0 = eta.eta * e.e0;
+    const double ecc = etaE0 + e.h / 2 - e.at;
+    const double eccFar = etaE0 - e.h / 2 + e.ac;
+    double x = e.N / (Rn * e.b);
+    double fa = 0;
+    if (x <= 2 * e.ac) {
+      fa = e.N * eccFar / (Ra * arm);
+    } else if (x <= a0 * e.h0) {
+      fa = e.N * (ecc - e.h0 + x / 2) / (Ra * arm);
+    } else {
+      x = SmallEccentricityX(e, a0, etaE0);
+      fa = (e.N * ecc - Rn * e.b * x * (e.h0 - x / 2)) / (Ra * arm);
+    }
+    fa = std::max(fa, minArea);
+    // More steel than concrete: no ratio carries the forces.
+    if (2 * fa > e.b * e.h) return Steel(RcStatus::kSectionTooSmall, m);
+    const double next = fa / (e.b * e.h);
+    if (std::fabs(next - mu) <= kRatioTolerance) return Faces(e, fa, fa, eta.eta, m);
+    mu = next;
+  }
+  return Steel(RcStatus::kNotConverged, m);
+}
+
+ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                       const ColumnSection& s, const ColumnForces& f, double minFace1,
+                                       double minFace2) {
+  DesignMaterials m;
+  if (!LookUpRcMaterials(standard, choice, m)) return Steel(RcStatus::kUnknownMaterials, m);
+  const Eccentric e = SetUp(choice, s, f);
+  if (e.N == 0 && e.M != 0) return AsBeam(standard, choice, s, f.M, minFace1, minFace2);
+  if (e.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
+  const double arm = e.h0 - e.ac;
+  if (arm <= 0) return Steel(RcStatus::kSectionTooSmall, m);
+  const double minTension = e.face1InTension ? minFace1 : minFace2;
+  const double minCompression = e.face1InTension ? minFace2 : minFace1;
+  const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
+  const double gross = e.b * e.h;
+  const double xb = 0.4 * (1.25 * e.h - a0 * e.h0);
+  double mu = (minFace1 + minFace2) / gross;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    const ColumnEta eta = ComputeColumnEta(standard, m, EtaOf(e, mu));
+    if (eta.buckles) return Steel(RcStatus::kSectionTooSmall, m);
+    const double etaE0 = eta.eta * e.e0;
+    double fa = 0, fc = 0;
+    if (etaE0 > xb) {
+      const double ecc = etaE0 + e.h / 2 - e.at;
+      const double A0 = a0 * (1 - 0.5 * a0);
+      fc = std::max((e.N * ecc - A0 * Rn * e.b * e.h0 * e.h0) / (Ra * arm), 0.002 * gross);
+      fa = std::max((a0 * Rn * e.b * e.h0 - e.N) / Ra + fc, minTension);
+    } else {
+      const double ecc = e.h / 2 + etaE0 - e.at;
+      const double eccFar = e.h / 2 - etaE0 - e.ac;
+      const double x = SmallEccentricityX(e, a0, etaE0);
+      fc = std::max((e.N * ecc - Rn * e.b * x * (e.h0 - x / 2)) / (Ra * arm), minCompression);
+      if (e.e0 <= 0.15 * e.h0) {
+        fa = std::max((e.N * eccFar - Rn * e.b * x * (x / 2 - e.at)) / (Ra * (1 - etaE0 / e.h0) * arm), minTension);
+      } else {
+        fa = minTension;
+      }
+    }
+    if (fa + fc > gross) return Steel(RcStatus::kSectionTooSmall, m);
+    const double next = (fa + fc) / gross;
+    if (std::fabs(next - mu) <= kRatioTolerance) return Faces(e, fa, fc, eta.eta, m);
+    mu = next;
+  }
+  return Steel(RcStatus::kNotConverged, m);
+}
+
+ColumnCheck CheckRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice, const ColumnSection& s,
+                            const ColumnForces& f, double face1Area, double face2Area) {
+  ColumnCheck r;
+  if (!LookUpRcMaterials(standard, choice, r.materials)) {
+    r.status = RcStatus::kUnknownMaterials;
+    return r;
+  }
+  const DesignMaterials& m = r.materials;
+  const Eccentric e = SetUp(choice, s, f);
+  if (e.N == 0 && e.M != 0) {
+    const BeamCapacity c =
+        CheckRectBeamMoment(standard, choice, {s.b, s.h, s.cover1, s.cover2}, f.M, face1Area, face2Area);
+    r.status = c.status;
+    r.carries = c.status == RcStatus::kDone && c.moment >= std::fabs(f.M);
+    return r;
+  }
+  if (e.h0 <= 0) {
+    r.status = RcStatus::kNoEffectiveDepth;
+    return r;
+  }
+  const double fa = e.face1InTension ? face1Area : face2Area;
+  const double fc = e.face1InTension ? face2Area : face1Area;
+  const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
+  const ColumnEta eta = ComputeColumnEta(standard, m, EtaOf(e, (fa + fc) / (e.b * e.h)));
+  if (eta.buckles) return r;  // carries stays false
+  r.eta = eta.eta;
+  const double etaE0 = eta.eta * e.e0;
+  const double arm = e.h0 - e.ac;
+  double x = (e.N + Ra * fa - Ra * fc) / (Rn * e.b);
+  const auto compressedZoneHolds = [&](double zone) {
+    const double ecc = etaE0 + e.h / 2 - e.at;
+    return Rn * e.b * zone * (e.h0 - zone / 2) + Ra * fc * arm >= e.N * ecc;
+  };
+  if (x >= 2 * e.ac && x <= a0 * e.h0) {
+    r.carries = compressedZoneHolds(x);
+  } else if (x < 2 * e.ac) {
+    r.carries = Ra * fa * arm >= e.N * (e.ac + etaE0 - e.h / 2);
+  } else {
+    x = SmallEccentricityX(e, a0, etaE0);
+    r.carries = compressedZoneHolds(x);
+    if (x > 0.9 * e.h0) {
+      const double eccFar = etaE0 - e.h / 2 + e.ac;
+      r.carries = r.carries && Rn * e.b * x * (x / 2 - e.at) + Ra * (1 - etaE0 / e.h0) * fa * arm >= e.N * eccFar;
+    }
+  }
+  return r;
+}
+
+}  // namespace zeb

@@ -1,0 +1,242 @@
+#include "design/rc/beam_sections.h"
+
+#include <gtest/gtest.h>
+
+#include "design/rc/tests/rc_test_support.h"
+
+namespace zeb {
+namespace {
+
+using rc_test::Grade250AII;
+
+constexpr auto k5574 = ConcreteStandard::k5574;
+constexpr auto k356 = ConcreteStandard::k356;
+
+// b 20, h 50, bottom cover 4, top cover 3 (cm): h0 = 46 under a positive M.
+const RectSection kBeam{20, 50, 4, 3};
+
+TEST(RectBeamSteel, SinglyReinforcedByHand) {
+  // alpha_m = 1e6 / (110 x 20 x 46^2 = 4,655,200) = 0.2148135;
+  // zeta = (1 + sqrt(1 - 0.429627)) / 2 = 0.8776152;
+  // Fa = 1e6 / (2800 x 0.8776152 x 46) = 8.846674 cm2; the top keeps its 1.5.
+  const BeamSteel r = DesignRectBeamSteel5574(Grade250AII(), kBeam, 1e6, 2.0, 1.5);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_NEAR(r.alphaM, 0.2148135, 1e-6);
+  EXPECT_NEAR(r.zeta, 0.8776152, 1e-6);
+  EXPECT_NEAR(r.bottom, 8.846674, 1e-5);
+  EXPECT_EQ(r.top, 1.5);
+  EXPECT_EQ(r.h0, 46);
+  // The constants the calculators print come back with the areas.
+  EXPECT_EQ(r.materials.Rn, 110);
+  EXPECT_EQ(r.materials.Ra, 2800);
+  EXPECT_EQ(r.materials.Rad, 1800);
+}
+
+TEST(RectBeamSteel, DoublyReinforcedByHand) {
+  // A0 = 0.62 (1 - 0.31) = 0.4278; alpha_m = 2.5e6 / 4,655,200 = 0.5370339 > A0.
+  // dM = 2.5e6 - 0.4278 x 4,655,200 = 508,505.44;
+  // top = 508,505.44 / (2800 x (46 - 3)) = 4.223467;
+  // bottom = (0.62 x 110 x 20 x 46 + 2800 x 4.223467) / 2800 = 26.632039.
+  // Limits: 0.62 x 110 x 20 x 46 / 2800 = 22.408571 and x 47 = 22.895714.
+  const BeamSteel r = DesignRectBeamSteel5574(Grade250AII(), kBeam, 2.5e6, 0, 0);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_NEAR(r.alphaM, 0.5370339, 1e-6);  // not capped at A0
+  EXPECT_NEAR(r.top, 4.223467, 1e-5);
+  EXPECT_NEAR(r.bottom, 26.632039, 1e-5);
+  EXPECT_NEAR(r.limitBottom, 22.408571, 1e-5);
+  EXPECT_NEAR(r.limitTop, 22.895714, 1e-5);
+}
+
+TEST(RectBeamSteel, ZeroMomentGivesExactlyTheMinimums) {
+  for (auto standard : {k5574, k356}) {
+    const BeamSteel r = DesignRectBeamSteel(standard, Grade250AII(), kBeam, 0, 2.25, 1.75);
+    EXPECT_EQ(r.bottom, 2.25);
+    EXPECT_EQ(r.top, 1.75);
+    EXPECT_EQ(r.alphaM, 0);
+  }
+}
+
+TEST(RectBeamSteel, NegativeMomentDesignsTheTopWithItsOwnDepth) {
+  // Turned over, h0 = 50 - 3 = 47: alpha_m = 1e6 / (110 x 20 x 47^2 = 4,859,800) = 0.2057698.
+  const BeamSteel down = DesignRectBeamSteel5574(Grade250AII(), kBeam, -1e6, 1, 1);
+  const BeamSteel flipped = DesignRectBeamSteel5574(Grade250AII(), {20, 50, 3, 4}, 1e6, 1, 1);
+  EXPECT_EQ(down.h0, 47);
+  EXPECT_NEAR(down.alphaM, 0.2057698, 1e-6);
+  EXPECT_DOUBLE_EQ(down.top, flipped.bottom);
+  EXPECT_DOUBLE_EQ(down.bottom, flipped.top);
+}
+
+TEST(RectBeamSteel, SectionsWithoutDepthOrMaterialsAreNotDesigned) {
+  struct Case {
+    const char* what;
+    RectSection s;
+    int concrete;
+    RcStatus status;
+  } cases[] = {
+      {"cover as deep as the section", {20, 50, 50, 3}, 3, RcStatus::kNoEffectiveDepth},
+      {"grade 9 does not exist", kBeam, 9, RcStatus::kUnknownMaterials},
+      {"grade 0 does not exist", kBeam, 0, RcStatus::kUnknownMaterials},
+      // Doubly reinforced, but the compression bars sit below h0.
+      {"no lever arm for compression steel", {20, 50, 4, 47}, 3, RcStatus::kSectionTooSmall},
+  };
+  for (const Case& c : cases) {
+    RcMaterialsChoice m = Grade250AII();
+    m.concrete = c.concrete;
+    const BeamSteel r = DesignRectBeamSteel5574(m, c.s, 2.5e6, 3, 3);
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_EQ(r.bottom, 0) << c.what;
+    EXPECT_EQ(r.top, 0) << c.what;
+  }
+}
+
+TEST(RectBeamSteel, FailedLookupNeverTakesAnEarlierCallsConstants) {
+  RcMaterialsChoice bad = Grade250AII();
+  bad.mainGroup = 9;
+  DesignRectBeamSteel5574(Grade250AII(), kBeam, 1e6, 0, 0);
+  const BeamSteel r = DesignRectBeamSteel5574(bad, kBeam, 1e6, 0, 0);
+  EXPECT_EQ(r.status, RcStatus::kUnknownMaterials);
+  EXPECT_EQ(r.bottom, 0);
+  EXPECT_EQ(r.materials.Ra, 0);
+}
+
+TEST(RectBeamSteel, LowClassesTakeTheLimitOfB125) {
+  // B10 (class 4) has no xiR of its own; B12.5's 0.660 of AII, factor 1.
+  RcMaterialsChoice b10 = Grade250AII();
+  b10.concrete = 4;
+  const BeamSteel r = DesignRectBeamSteel356(b10, kBeam, 1e5, 0, 0);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_FLOAT_EQ(r.materials.Alpha0, 0.660f);
+}
+
+// T: web 20, h 50, flange 60 x 10, covers 4 and 3.
+const TeeSection kTee{20, 50, 60, 10, 4, 3};
+
+TEST(TeeBeamSteel, WebInCompressionByHand) {
+  // Mf = 110 x 60 x 10 x (46 - 5) = 2,706,000 < 3.5e6: the axis is in the web.
+  // Mov = 110 x 40 x 10 x 41 = 1,804,000;
+  // alpha_m = (3.5e6 - 1,804,000) / 4,655,200 = 0.3643238 <= A0;
+  // bottom = (110/2800)(20 x 46 (1 - sqrt(1 - 0.7286475)) + 40 x 10) = 33.029785.
+  const BeamSteel r = DesignTeeBeamSteel5574(Grade250AII(), kTee, 3.5e6, 1, 1.2);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_NEAR(r.alphaM, 0.3643238, 1e-6);
+  EXPECT_NEAR(r.bottom, 33.029785, 1e-5);
+  EXPECT_EQ(r.top, 1.2);
+  EXPECT_NEAR(r.limitBottom, 22.408571, 1e-5);  // web width only
+}
+
+TEST(TeeBeamSteel, AxisInTheFlangeIsARectangleOfFlangeWidth) {
+  // Up to Mf = 2,706,000 exactly.
+  for (double M : {1e6, 2.706e6}) {
+    const BeamSteel tee = DesignTeeBeamSteel5574(Grade250AII(), kTee, M, 1, 1);
+    const BeamSteel rect = DesignRectBeamSteel5574(Grade250AII(), {60, 50, 4, 3}, M, 1, 1);
+    EXPECT_DOUBLE_EQ(tee.bottom, rect.bottom) << M;
+    EXPECT_DOUBLE_EQ(tee.top, rect.top) << M;
+  }
+}
+
+TEST(TeeBeamSteel, NegativeMomentIsTheWebRectangle) {
+  const BeamSteel tee = DesignTeeBeamSteel5574(Grade250AII(), kTee, -1e6, 1, 1);
+  const BeamSteel web = DesignRectBeamSteel5574(Grade250AII(), {20, 50, 4, 3}, -1e6, 1, 1);
+  EXPECT_DOUBLE_EQ(tee.top, web.top);
+  EXPECT_DOUBLE_EQ(tee.bottom, web.bottom);
+}
+
+TEST(TeeBeamSteel, AlphaMBeyondA0IsReportedAsA0) {
+  // alpha_m = (4e6 - 1,804,000) / 4,655,200 = 0.4717 > A0 = 0.4278.
+  const BeamSteel r = DesignTeeBeamSteel5574(Grade250AII(), kTee, 4e6, 0, 0);
+  EXPECT_NEAR(r.alphaM, 0.4278, 1e-6);
+  // top = (4e6 - 0.4278 x 4,655,200 - 1,804,000) / (2800 x 43) = 1.698550.
+  EXPECT_NEAR(r.top, 1.698550, 1e-5);
+}
+
+TEST(IBeamSteel, NegativeMomentTurnsTheSectionOver) {
+  // Bottom flange 40 x 8 compressed under -M; the top bars in tension.
+  const ISection i{20, 50, 60, 10, 40, 8, 4, 3};
+  const BeamSteel r = DesignIBeamSteel5574(Grade250AII(), i, -3e6, 1.1, 1.3);
+  const BeamSteel tee = DesignTeeBeamSteel5574(Grade250AII(), {20, 50, 40, 8, 3, 4}, 3e6, 1.3, 1.1);
+  EXPECT_DOUBLE_EQ(r.top, tee.bottom);
+  EXPECT_DOUBLE_EQ(r.bottom, tee.top);
+  EXPECT_DOUBLE_EQ(r.limitTop, tee.limitBottom);
+  EXPECT_DOUBLE_EQ(r.alphaM, tee.alphaM);
+  const BeamSteel up = DesignIBeamSteel5574(Grade250AII(), i, 3.5e6, 1, 1.2);
+  EXPECT_NEAR(up.bottom, 33.029785, 1e-5);  // the T of the test above
+}
+
+TEST(BeamStirrups, SpacingByHand) {
+  // h0 = 46; k0 Rn b h0 = 0.35 x 110 x 20 x 46 = 35,420; 0.6 Rk b h0 = 4857.6;
+  // h = 50 > 45: constructive min(50/3, 30) = 16.667.
+  struct Case {
+    double Q, spacing;
+    RcStatus status;
+  } cases[] = {
+      // qd = 25000^2 / (8 x 8.8 x 20 x 46^2) = 209.77885; fd = 2 pi 0.8^2 / 4 = 1.0053096;
+      // utt = 1800 x 1.0053096 / 209.77885 = 8.626024 < umax = 558,624 / 25000 = 22.345.
+      {25000, 8.626024, RcStatus::kDone},
+      {-25000, 8.626024, RcStatus::kDone},  // sign ignored
+      // utt = 23.96 > uct: the constructive spacing governs.
+      {15000, 50.0 / 3, RcStatus::kDone},
+      {4857.6, 50.0 / 3, RcStatus::kDone},  // Q = 0.6 Rk b h0 exactly
+      {35420, 0, RcStatus::kSectionTooSmall},  // Q = k0 Rn b h0 exactly
+  };
+  for (const Case& c : cases) {
+    const StirrupSpacing r = DesignBeamStirrups5574(Grade250AII(), 2, 8, kBeam, c.Q, 1e6);
+    EXPECT_EQ(r.status, c.status) << c.Q;
+    EXPECT_NEAR(r.spacing, c.spacing, 2e-5) << c.Q;
+  }
+}
+
+TEST(BeamStirrups, ConstructiveSpacingSwitchesAbove45cm) {
+  struct Case {
+    double h, spacing;
+  } cases[] = {{30, 15}, {45, 15}, {45.1, 45.1 / 3}, {60, 20}, {120, 30}, {20, 10}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ConstructiveStirrupSpacing(c.h), c.spacing) << c.h;
+}
+
+TEST(RectBeamCapacity, ThreeBranchesByHand) {
+  struct Case {
+    const char* what;
+    double M, bottom, top, moment;
+  } cases[] = {
+      // xi = 2800 x 10 / (110 x 20 x 46) = 0.2766798; A = xi (1 - xi/2) = 0.2384040;
+      // Mgh = 0.2384040 x 4,655,200 = 1,109,818.2 kG·cm.
+      {"ordinary", 1, 10, 0, 1109818.2},
+      // Compression steel and xi = 2800 x (10 - 8) / 101,200 = 0.0553 < 2 x 3 / 46:
+      // Mgh = 2800 x 10 x 43 = 1,204,000.
+      {"short-cut with compression steel", 1, 10, 8, 1204000},
+      // xi = 2800 x 30 / 101,200 = 0.83 > 0.62: Mgh = 0.4278 x 4,655,200 + 0 = 1,991,494.6.
+      {"over-reinforced", 1, 30, 0, 1991494.56},
+      // Negative: top in tension, h0 = 47; xi = 28,000 / 103,400 = 0.2707930;
+      // A = 0.2341286; Mgh = 0.2341286 x 110 x 20 x 47^2 = 1,137,818.2.
+      {"top in tension", -1, 0, 10, 1137818.2},
+  };
+  for (const Case& c : cases) {
+    const BeamCapacity r = CheckRectBeamMoment5574(Grade250AII(), kBeam, c.M, c.bottom, c.top);
+    EXPECT_NEAR(r.moment, c.moment, 1.0) << c.what;
+  }
+}
+
+TEST(TeeBeamCapacity, FlangeCaseEqualsTheWideRectangleAndWebCaseByHand) {
+  // x = (2800 x 10 - 110 x 40 x 10 - 0) / 2200 = -7.27 < hf: rectangle 60 wide.
+  const BeamCapacity flange = CheckTeeBeamMoment5574(Grade250AII(), kTee, 1, 10, 0);
+  const BeamCapacity wide = CheckRectBeamMoment5574(Grade250AII(), {60, 50, 4, 3}, 1, 10, 0);
+  EXPECT_DOUBLE_EQ(flange.moment, wide.moment);
+  // Fa 30, Fa' 2: x = (84,000 - 44,000 - 5,600) / 2200 = 15.636 in [6, 28.52]:
+  // Mgh = 2200 x 15.636 x (46 - 7.818) + 44,000 x 41 + 5,600 x 43 = 3,358,254.5.
+  const BeamCapacity web = CheckTeeBeamMoment5574(Grade250AII(), kTee, 1, 30, 2);
+  EXPECT_NEAR(web.moment, 3358254.5, 1.0);
+  // Beyond alpha0 h0 the capacity no longer grows with the steel.
+  const BeamCapacity a = CheckTeeBeamMoment5574(Grade250AII(), kTee, 1, 60, 2);
+  const BeamCapacity b = CheckTeeBeamMoment5574(Grade250AII(), kTee, 1, 80, 2);
+  EXPECT_DOUBLE_EQ(a.moment, b.moment);
+}
+
+TEST(BeamCapacity, DesignedSectionCarriesItsMoment) {
+  for (double M : {5e5, 1e6, 2e6, 2.5e6}) {
+    const BeamSteel d = DesignRectBeamSteel5574(Grade250AII(), kBeam, M, 0, 0);
+    const BeamCapacity c = CheckRectBeamMoment5574(Grade250AII(), kBeam, M, d.bottom, d.top);
+    EXPECT_GE(c.moment, M * (1 - 1e-9)) << M;
+  }
+}
+
+}  // namespace
+}  // namespace zeb

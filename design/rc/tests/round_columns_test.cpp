@@ -1,0 +1,113 @@
+#include "design/rc/round_columns.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/rc/tests/rc_test_support.h"
+
+namespace zeb {
+namespace {
+
+using rc_test::ClassB20AII;
+using rc_test::Grade250AII;
+
+// R 20, bars 4 in: Ac = pi x 16^2 = 804.24772. Length 0: eta 1.
+RoundSection Stocky() { return {20, 4, 1, 0}; }
+
+TEST(RoundZoneRatio, FixedPointByHand) {
+  // Fa 20 cm2 of AII in 250#: omega = 2800 x 20 / (110 x 804.24772) = 0.6330026;
+  // N 60 T: n = 60,000 / 88,467.25 = 0.6782171 <= 0.77 + 0.645 omega = 1.1782867.
+  const ZoneRatio z = SolveRoundZoneRatio1(0.6330026, 0.6782171);
+  ASSERT_TRUE(z.converged);
+  EXPECT_NEAR(z.xi, 0.5011213, 1e-6);
+  // It is the fixed point of x = (n + omega + sin(2 pi x)/(2 pi)) / (1 + 2.55 omega).
+  const double again = (0.6782171 + 0.6330026 + std::sin(2 * kPi * z.xi) / (2 * kPi)) / (1 + 2.55 * 0.6330026);
+  EXPECT_NEAR(again, z.xi, 1e-4);
+}
+
+TEST(RoundZoneRatio, SecondFormAndFailures) {
+  const ZoneRatio z = SolveRoundZoneRatio2(0.1, 1.2);
+  ASSERT_TRUE(z.converged);
+  EXPECT_NEAR(z.xi, (1.2 + std::sin(2 * kPi * z.xi) / (2 * kPi)) / 1.1, 1e-4);
+  // A fixed point at 0 or below is no compressed zone: not converged, xi 0.
+  const ZoneRatio none = SolveRoundZoneRatio2(0.1, -0.5);
+  EXPECT_FALSE(none.converged);
+  EXPECT_EQ(none.xi, 0);
+}
+
+TEST(RoundZoneRatio, FirstFormUpToItsBoundInclusive) {
+  const double omega = 0.4;
+  const double bound = 0.77 + 0.645 * omega;
+  EXPECT_EQ(SolveRoundZone(omega, bound).form, 1);
+  EXPECT_EQ(SolveRoundZone(omega, bound + 1e-9).form, 2);
+  EXPECT_EQ(SolveRoundZone(omega, bound + 1e-9).phi2, 0);
+  // The hand-worked section below: phi2 = 1.6 (1 - 1.55 x 0.5011213) 0.5011213 = 0.1790101.
+  EXPECT_NEAR(SolveRoundZone(0.6330026, 0.6782171).phi2, 0.1790101, 1e-6);
+}
+
+TEST(RoundColumn, CheckByHand) {
+  // e0 = 6e5 / 60,000 = 10; m = 60,000 x 10 / (88,467.25 x 20) = 0.3391085;
+  // xi = 0.5011213: phi2 = 1.6 (1 - 1.55 xi) xi = 0.1790101;
+  // 0.67 sin^3(pi xi)/pi + (sin(pi xi)/pi + phi2) omega 16/20 = 0.4651065 >= m.
+  EXPECT_TRUE(CheckRoundColumn5574(Grade250AII(), Stocky(), {0, 0, -60000, 6e5}, 20).carries);
+  EXPECT_FALSE(CheckRoundColumn5574(Grade250AII(), Stocky(), {0, 0, -60000, 6e5}, 5).carries);
+}
+
+TEST(RoundColumn, DesignTakesTheFirstSufficientStep) {
+  // From omega 0 the first omega that carries is 0.343:
+  // Fa = 110 x 804.24772 x 0.343 / 2800 = 10.837238 cm2; 0.342 does not carry.
+  const RoundColumnSteel r = DesignRoundColumn5574(Grade250AII(), Stocky(), {0, 0, -60000, 6e5}, 0);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_NEAR(r.total, 10.837238, 1e-5);
+  const double oneStepLess = 110 * 804.24772 * 0.342 / 2800;
+  EXPECT_FALSE(CheckRoundColumn5574(Grade250AII(), Stocky(), {0, 0, -60000, 6e5}, oneStepLess).carries);
+  // A minimum that already suffices comes back unchanged; signs do not matter.
+  const RoundColumnSteel enough = DesignRoundColumn5574(Grade250AII(), Stocky(), {0, 0, 60000, -6e5}, 12.5);
+  EXPECT_DOUBLE_EQ(enough.total, 12.5);
+}
+
+TEST(RoundColumn, LightlyLoadedClassColumnKeepsItsMinimum) {
+  // B20: the search from omega 0.001 would stop at once, at
+  // 115 x 804.24772 x 0.001 / 2800 = 0.0330316 cm2, below the 0.8 % minimum
+  // 0.008 x 804.24772 = 6.4339818 cm2.
+  const RoundColumnSteel r = DesignRoundColumn356(ClassB20AII(), Stocky(), {0, 0, -10000, 5e4}, 6.4339818);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_DOUBLE_EQ(r.total, 6.4339818);
+  // With no minimum the class routine still starts at omega 0.001.
+  const RoundColumnSteel bare = DesignRoundColumn356(ClassB20AII(), Stocky(), {0, 0, -10000, 5e4}, 0);
+  EXPECT_NEAR(bare.total, 0.0330316, 1e-6);
+}
+
+TEST(RoundColumn, CentricPhiAndArea) {
+  struct Case {
+    double slenderness, phi;
+  } cases[] = {{7, 1}, {8.5, 0.98}, {12, 0.93}, {15.5, 0.85}, {28, 0.54}, {33, 0.4}, {33.1, 0.4}};
+  for (const Case& c : cases) EXPECT_NEAR(CentricPhiRound(c.slenderness), c.phi, 1e-12) << c.slenderness;
+  // l0 / 2R = 280 / 40 = 7: phi 1; Fa = (150,000 - 110 x 1256.6371 = 11,769.919) / 2800 = 4.2035440,
+  // 0.33 % of the circle, under 8 %: the first estimate stands.
+  const RoundColumnSteel r = DesignRoundColumn5574(Grade250AII(), {20, 4, 1, 280}, {0, 0, -150000, 0}, 0);
+  EXPECT_NEAR(r.total, 4.2035440, 1e-6);
+  EXPECT_EQ(r.eta, 1);
+}
+
+TEST(RoundColumn, NoStepCarriesGivesAreaZero) {
+  // 60 T at 5 m in a 40 cm circle.
+  const RoundColumnSteel r = DesignRoundColumn5574(Grade250AII(), Stocky(), {0, 0, -60000, 3e7}, 0);
+  EXPECT_EQ(r.status, RcStatus::kSectionTooSmall);
+  EXPECT_EQ(r.total, 0);
+  // Past the buckling load at every ratio: not designed either.
+  const RoundColumnSteel slender = DesignRoundColumn5574(Grade250AII(), {20, 4, 1, 5000}, {0, 0, -60000, 6e5}, 0);
+  EXPECT_EQ(slender.status, RcStatus::kSectionTooSmall);
+}
+
+TEST(RoundColumn, StirrupsUseTheRectangleOfEqualArea) {
+  // D 40: width sqrt(pi 40^2 / 4) = 35.449077.
+  const StirrupSpacing round = DesignRoundColumnStirrups(ConcreteStandard::k5574, Grade250AII(), 2, 8, 40, 4, 25000, 0);
+  const StirrupSpacing rect =
+      DesignBeamStirrups5574(Grade250AII(), 2, 8, {35.449077, 40, 4, 4}, 25000, 0);
+  EXPECT_NEAR(round.spacing, rect.spacing, 1e-5);
+}
+
+}  // namespace
+}  // namespace zeb

@@ -1,0 +1,217 @@
+#include "design/steel/icolumn_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "design/steel/axial_check.h"
+
+namespace zeb {
+
+void ColumnEccentricityFactor(KSection& s) {
+  const double ecc = double(s.M) / s.N;
+  const double m = ecc * s.Area / s.WX;
+  const double r = double(s.AFL) / s.AWEB;
+  const double lb = s.LAMBX;
+  double eta1, eta2, eta3;
+  if (lb > 5) {
+    eta1 = 1.2, eta2 = 1.25, eta3 = 1.3;
+  } else if (m > 5) {
+    eta1 = 1.2, eta2 = 1.25, eta3 = 1.4 - 0.02 * lb;
+  } else {
+    eta1 = 0.75 + 0.05 * m + 0.01 * (5 - m) * lb;
+    eta2 = 0.5 + 0.1 * m + 0.02 * (5 - m) * lb;
+    eta3 = 0.25 + 0.15 * m + 0.03 * (5 - m) * lb;
+  }
+  double eta;
+  if (r <= 0.25) eta = eta1;
+  else if (r < 0.5) eta = InterpolateLinear(0.25, 0.5, r, eta1, eta2);
+  else if (r == 0.5) eta = eta2;
+  else if (r < 1.0) eta = InterpolateLinear(0.5, 1.0, r, eta2, eta3);
+  else eta = eta3;
+  s.ECC = static_cast<float>(ecc);
+  s.ECCREL = static_cast<float>(m);
+  s.ETA = static_cast<float>(eta);
+  s.ECCRED = static_cast<float>(eta * m);
+}
+
+double LookUpPhiE(const PhiEArray& t, double lambdaBar, double m1) {
+  const double lb = std::clamp(lambdaBar, t[2][1], t[kPhiERows][1]);
+  const double m = std::clamp(m1, t[1][2], t[1][kPhiEColumns]);
+  int i = 2;
+  while (i < kPhiERows && t[i][1] < lb) ++i;
+  int k = 2;
+  while (k < kPhiEColumns && t[1][k] < m) ++k;
+  // At the first tabulated value the neighbour before it has weight 0.
+  auto alongM = [&](int row) {
+    if (k == 2) return t[row][2];
+    return InterpolateLinear(t[1][k - 1], t[1][k], m, t[row][k - 1], t[row][k]);
+  };
+  if (i == 2) return alongM(2);
+  return InterpolateLinear(t[i - 1][1], t[i][1], lb, alongM(i - 1), alongM(i));
+}
+
+bool CheckIColumnStrength(KSection& s) {
+  const double sigma = s.N / double(s.Area) + s.M / double(s.WX);
+  s.SIGMA = s.SIGMAX = static_cast<float>(sigma);
+  const double tau = s.Q * double(s.SX) / (double(s.WebThicknessC) * s.InertiaMajor);
+  s.TAU = s.TAUMAX = static_cast<float>(tau);
+  // The shear test of columns has no working-condition factor.
+  return double(s.SteelStrengthAt) * s.SteelFactorAt >= sigma && tau <= s.SteelShearStrengthAt;
+}
+
+bool CheckIColumnStability(KSection& s, const PhiEArray& table) {
+  const double R = s.SteelStrengthAt, E = s.SteelModulusAt, GM = s.SteelFactorAt, A = s.Area, N = s.N;
+  s.PHIE = static_cast<float>(LookUpPhiE(table, s.LAMBX, s.ECCRED));
+  s.SIGX = static_cast<float>(N / (s.PHIE * A));
+  const bool inPlane = R * GM >= s.SIGX;
+
+  s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, R, E));
+  const double mx = std::fabs(s.MS) / N * A / s.WX;
+  const double c = OutOfPlaneFactor(s, mx);
+  s.SIGY = static_cast<float>(N / (c * s.PHIY * A));
+  const bool outOfPlane = R * GM >= s.SIGY;
+  return inPlane && outOfPlane;
+}
+
+double OutOfPlaneFactor(KSection& s, double mx) {
+  const double R = s.SteelStrengthAt, E = s.SteelModulusAt;
+  const double lc = 3.14 * std::sqrt(E / R);
+  auto beta = [&] {
+    s.PHI = static_cast<float>(BucklingCoefficient(lc, R, E));
+    return s.LAMY <= lc ? 1.0 : std::sqrt(double(s.PHI) / s.PHIY);
+  };
+  if (mx <= 5) {
+    const double alpha = mx <= 1 ? 0.7 : 0.65 + 0.05 * mx;
+    return beta() / (1 + alpha * mx);
+  }
+  if (mx >= 10) {
+    s.L0 = s.EffectiveLengthY;
+    return 1 / (1 + mx * s.PHIY / PhiB(s, s.L0, s.Depth));
+  }
+  const double c5 = beta() / (1 + 5 * 0.675);
+  const double c10 = 1 / (1 + 10 * s.PHIY / PhiB(s, s.EffectiveLengthX, s.Depth - s.FlangeThicknessC));
+  return c5 * (2 - 0.2 * mx) + c10 * (0.2 * mx - 1);
+}
+
+bool CheckIColumnLocalStability(KSection& s) {
+  const double R = s.SteelStrengthAt, E = s.SteelModulusAt, root = std::sqrt(E / R);
+  const double lc = std::clamp(double(s.LAMBX), 0.8, 4.0);
+  s.OKFLANGE = s.B0 / double(s.FlangeThicknessC) <= (0.36 + 0.1 * lc) * root ? 1 : 0;
+
+  const double lam = s.LAMMAX, m = s.ECCREL;
+  double wA, wB;
+  if (lam <= 0.8) {
+    wA = root, wB = 1.3 * root;
+  } else {
+    wA = std::min((0.36 + 0.8 * lam) * root, 2.9 * root);
+    wB = std::min((0.9 + 0.5 * lam) * root, 3.1 * root);
+  }
+  const double w0 = m <= 0.3 ? wA : m >= 1.0 ? wB : wA + (wB - wA) * (m - 0.3) / 0.7;
+
+  const double HW = s.HW, DTB = s.WebThicknessC;
+  const double bending = s.M * HW / (2 * double(s.InertiaMajor));
+  const double sigma = s.N / double(s.Area) + bending, sigma1 = s.N / double(s.Area) - bending;
+  const double alpha = (sigma - sigma1) / sigma;
+  double w = w0;
+  if (alpha > 0.5) {
+    const double tau = s.Q / (HW * DTB);
+    const double beta = 1.4 * (2 * alpha - 1) * tau / sigma;
+    const double limit = std::min(
+        4.35 * std::sqrt((2 * alpha - 1) * E / (sigma * (2 - alpha + std::sqrt(alpha * alpha + 4 * beta * beta)))),
+        3.8 * root);
+    w = alpha >= 1 ? std::min(w0, limit) : std::min(w0, w0 + (limit - w0) * 2 * (alpha - 0.5));
+  }
+  s.OKWEB = HW / DTB <= w ? 1 : 0;
+  return s.OKFLANGE && s.OKWEB;
+}
+
+namespace {
+
+IChecks EvaluateColumn(KSection& s, const SteelContext& c) {
+  ColumnEccentricityFactor(s);
+  IChecks k;
+  k.strength = CheckIColumnStrength(s);
+  k.stability = CheckIColumnStability(s, c.Tables->PhiETable);
+  k.local = CheckIColumnLocalStability(s);
+  return k;
+}
+
+bool Refused(KSection& s) {
+  const std::string why = IMemberRefusal(s, true);
+  if (why.empty()) return false;
+  ShowNotice(why);
+  s.FOUND = 0;
+  s.PASS = 0;
+  return true;
+}
+
+}  // namespace
+
+bool DesignCheckWeldedIColumn(int count, int mode, KSection& s, const SteelContext& c) {
+  s.N = std::fabs(s.N);
+  s.M = std::fabs(s.M);
+  s.Q = std::fabs(s.Q);
+  if (!c.Tables) return false;
+  if (mode == kSteelDesign) {
+    if (count < 1 || Refused(s)) return false;
+    const IChecks k = GrowWeldedI(count, s, c, [&] {
+      WeldedIProperties(s);
+      return EvaluateColumn(s, c);
+    });
+    ClearFailedFlags(s, k);
+    return true;
+  }
+  if (Refused(s)) return false;
+  WeldedIProperties(s);
+  const IChecks k = EvaluateColumn(s, c);
+  ClearFailedFlags(s, k);
+  if (!k.All()) s.PASS = 0;
+  return true;
+}
+
+bool DesignCheckRolledIColumn(int count, int mode, KSection& s, const SteelContext& c) {
+  TakeForceMagnitudes(s);
+  if (!c.Tables) return false;
+  const int rows = static_cast<int>(TableCount(c.Tables->ISectionTable));
+  auto evaluate = [&] {
+    RolledIProperties(s, c);
+    return EvaluateColumn(s, c);
+  };
+  if (mode == kSteelDesign) {
+    const int first = s.TableRow == 0 ? 1 : s.TableRow;
+    const int last = std::min(rows, first + count - 1);
+    if (first > last) return false;
+    s.TableRow = static_cast<std::uint8_t>(first);
+    RolledIProperties(s, c);
+    if (Refused(s)) return false;
+    IChecks k;
+    for (int row = first; row <= last; ++row) {
+      s.TableRow = static_cast<std::uint8_t>(row);
+      k = evaluate();
+      if (k.All()) break;
+    }
+    if (!k.All()) s.FOUND = 0;
+    ClearFailedFlags(s, k);
+    return true;
+  }
+  if (s.TableRow < 1 || s.TableRow > rows) {
+    s.PASS = 0;
+    return false;
+  }
+  RolledIProperties(s, c);
+  if (Refused(s)) return false;
+  const IChecks k = evaluate();
+  ClearFailedFlags(s, k);
+  if (!k.All()) s.PASS = 0;
+  return true;
+}
+
+bool DesignCheckIColumn(int count, int mode, KSection& s, const SteelContext& c) {
+  if (s.Shape == kShapeNonPrismatic) return DesignCheckWeldedIColumn(count, mode, s, c);
+  if (s.Shape == kShapeRolledI) return DesignCheckRolledIColumn(count, mode, s, c);
+  return false;
+}
+
+}  // namespace zeb

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "design/steel/calculator_input.h"
+#include "design/steel/calculator_reports.h"
+#include "design/steel/tests/steel_test_util.h"
+
+namespace zeb {
+namespace {
+
+using steeltest::TablesInFolder;
+namespace fs = std::filesystem;
+
+fs::path Golden(const std::string& name) { return fs::path(ZEB_TESTDATA_DIR) / "golden" / name; }
+
+// Compares a report with its golden file; ZEB_WRITE_GOLDEN=1 writes the
+// golden file instead (checked by hand before it is committed).
+void ExpectGolden(const std::string& text, const std::string& golden) {
+  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w && std::string(w) == "1") {
+    fs::create_directories(Golden(golden).parent_path());
+    std::ofstream(Golden(golden), std::ios::binary) << text;
+  }
+  std::string want;
+  ASSERT_TRUE(ReadFileText(Golden(golden), want)) << golden;
+  EXPECT_EQ(text, want) << golden;
+}
+
+// Runs from a private folder, so the beam's report (written in the current
+// folder) lands there.
+class InFolder {
+ public:
+  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~InFolder() { fs::current_path(before_); }
+
+ private:
+  fs::path before_;
+};
+
+ISectionCalculatorInput IInput(const EngineeringTables& t, int kind, int mode, int shape) {
+  ISectionCalculatorInput in;
+  in.MemberKind = kind;
+  in.Mode = mode;
+  in.Shape = shape;
+  FillGradeValues(in, t, 2);
+  ResetProportions(in);
+  return in;
+}
+
+TEST(ISectionCalculator, WeldedDesignOfATenMetreBeamStartsFromLengthOverForty) {
+  TablesInFolder t;
+  ISectionCalculatorInput in = IInput(t.tables, kSteelBeam, kSteelDesign, kShapeNonPrismatic);
+  KSection s;
+  SteelContext c = t.Context();
+  ASSERT_EQ(ReadISectionInputs(in, s, c), IField::None);
+  // H = 10/40 = 0.25; b = 0.46 x 0.25 = 0.115; web 0.015 x 0.25 = 0.00375;
+  // flange 0.022 x 0.25 = 0.0055.
+  EXPECT_FLOAT_EQ(s.Depth, 0.25f);
+  EXPECT_FLOAT_EQ(s.TopFlangeWidth, 0.115f);
+  EXPECT_FLOAT_EQ(s.WebThicknessC, 0.00375f);
+  EXPECT_FLOAT_EQ(s.FlangeThicknessC, 0.0055f);
+  // The second grade, BCT3KP2-T: 2200 and 1250 kG/cm2 times 10.
+  EXPECT_EQ(in.Rkn, "22000.00");
+  EXPECT_EQ(in.Rc, "12500.00");
+  EXPECT_EQ(in.E, "21000000.00");
+}
+
+TEST(ISectionCalculator, MemberKindResetsTheWebProportion) {
+  ISectionCalculatorInput in;
+  in.ProportionBF = "0.3";
+  in.MemberKind = kSteelColumn;
+  ResetProportions(in);
+  EXPECT_EQ(in.ProportionTW, "0.018");
+  EXPECT_EQ(in.ProportionBF, "0.460");
+  EXPECT_EQ(ISectionCaption(kSteelColumn), "Nhập số liệu thiết kế Cột thép chữ I");
+  in.MemberKind = kSteelBeam;
+  ResetProportions(in);
+  EXPECT_EQ(in.ProportionTW, "0.015");
+  EXPECT_EQ(in.ProportionTF, "0.022");
+  EXPECT_EQ(ISectionCaption(kSteelBeam), "Nhập số liệu thiết kế Dầm thép chữ I");
+}
+
+TEST(ISectionCalculator, ReadingStopsAtTheFirstBadEdit) {
+  TablesInFolder t;
+  struct Case {
+    int kind, mode;
+    void (*change)(ISectionCalculatorInput&);
+    IField focus;
+  };
+  const Case cases[] = {
+      {kSteelColumn, kSteelDesign, [](ISectionCalculatorInput& in) { in.N = "0"; }, IField::N},
+      {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.N = "0"; }, IField::None},
+      {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.Length = "0"; }, IField::Length},
+      {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.FactorY = "-1"; }, IField::FactorY},
+      {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.FactorX = "0"; }, IField::None},
+      {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.Gamma = "abc"; }, IField::Gamma},
+      {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.Fy = "0"; }, IField::Fy},
+      {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.Mx = "-5"; }, IField::None},
+      {kSteelBeam, kSteelCheck, [](ISectionCalculatorInput& in) { in.H = "0.3", in.B = "0.1", in.Dtc = "0"; },
+       IField::Dtc},
+      {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.ProportionTW = "x"; }, IField::None},
+  };
+  for (const Case& k : cases) {
+    ISectionCalculatorInput in = IInput(t.tables, k.kind, k.mode, kShapeNonPrismatic);
+    in.N = "10";
+    k.change(in);
+    KSection s;
+    SteelContext c = t.Context();
+    EXPECT_EQ(ReadISectionInputs(in, s, c), k.focus) << static_cast<int>(k.focus);
+  }
+}
+
+TEST(ISectionCalculator, BeamCheckReportMatchesItsGoldenFile) {
+  // Welded 500 x 200 x 8 x 10 mm on 4 m, M 10 T.m, Q 20 T, Mo 10: sigma =
+  // 10 / 1.255445e-3 = 7965.3 T/m2, printed 797 kG/cm2; tau = 20 x 7.204e-4 /
+  // (3.13861e-4 x 0.008) = 5738.3, printed 574; ratios 7965.3/22000 = 0.36 and
+  // 5738.3/12500 = 0.46.
+  TablesInFolder t;
+  ISectionCalculatorInput in = IInput(t.tables, kSteelBeam, kSteelCheck, kShapeNonPrismatic);
+  in.Length = "4.0";
+  in.Mx = "10";
+  in.Qy = "20";
+  in.Mo = "10";
+  in.H = "0.5", in.B = "0.2", in.Dtb = "0.008", in.Dtc = "0.01";
+  KSection s;
+  SteelContext c = t.Context();
+  std::string path;
+  {
+    InFolder here(t.folder());
+    ASSERT_TRUE(RunISectionCalculator(in, s, c, "/nonexistent", path));
+  }
+  EXPECT_EQ(fs::path(path), t.folder() / kBeamCalculatorReport);
+  EXPECT_NEAR(s.SIGMA, 7965.3, 0.1);
+  std::string text;
+  ASSERT_TRUE(ReadFileText(path, text));
+  ExpectGolden(text, "DAMTHEP.KQ");
+}
+
+TEST(ISectionCalculator, RolledColumnReportGoesToTheWorkingFolder) {
+  // I24a (row 12: A 37.5 cm2, Wx 317 cm3, Sx 178 cm3, Jx 3800 cm4, web 5.6 mm),
+  // N 60 T, M 3 T.m, Q 2 T: sigma = 16000 + 9463.7 = 25463.7 T/m2, printed 2546,
+  // 25463.7/22000 = 1.16 (KoĐ); tau = 2 x 178e-6 / (0.0056 x 3.8e-5) = 1672.9,
+  // printed 167, 1672.9/12500 = 0.13.
+  TablesInFolder t;
+  ISectionCalculatorInput in = IInput(t.tables, kSteelColumn, kSteelCheck, kShapeRolledI);
+  in.Length = "4.0";
+  in.N = "60";
+  in.Mx = "3";
+  in.Qy = "2";
+  in.Mo = "3";
+  in.ISectionRow = 12;
+  KSection s;
+  SteelContext c = t.Context();
+  std::string path;
+  ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path));
+  EXPECT_EQ(fs::path(path), t.folder() / kColumnCalculatorReport);
+  std::string text;
+  ASSERT_TRUE(ReadFileText(path, text));
+  ExpectGolden(text, "COTTHEP.KQ");
+}
+
+TEST(ISectionCalculator, RolledDesignWithNoRowHoldingNamesTheLastRow) {
+  TablesInFolder t;
+  ISectionCalculatorInput in = IInput(t.tables, kSteelBeam, kSteelDesign, kShapeRolledI);
+  in.Mx = "500";
+  in.Mo = "500";
+  KSection s;
+  SteelContext c = t.Context();
+  std::string path;
+  InFolder here(t.folder());
+  ASSERT_TRUE(RunISectionCalculator(in, s, c, "", path));
+  EXPECT_EQ(s.FOUND, 0);
+  EXPECT_EQ(s.TableRow, 23);
+  std::string text;
+  ASSERT_TRUE(ReadFileText(path, text));
+  EXPECT_NE(text.find(" I" + t.tables.ISectionTable[23].Name + "          "), std::string::npos) << text;
+  EXPECT_NE(text.find(" KoĐ"), std::string::npos);
+}
+
+// ------------------------------------------------------------ truss
+
+TrussCalculatorInput TrussInput(const EngineeringTables& t, int kind, int mode) {
+  TrussCalculatorInput in;
+  in.SectionKind = kind;
+  in.Mode = mode;
+  const TrussSectionLists lists = TrussListsFor(kind, t);
+  in.SectionChoice = lists.SectionChoice;
+  if (lists.SectionChoice >= 0) in.SectionText = lists.Sections[static_cast<std::size_t>(lists.SectionChoice)];
+  if (lists.SecondChoice >= 0) in.SecondText = lists.Seconds[static_cast<std::size_t>(lists.SecondChoice)];
+  FillTrussGradeValues(in, t, 1);
+  return in;
+}
+
+TEST(TrussCalculator, CategoriesShowTheCompressionLimitTheCheckUses) {
+  const std::pair<int, const char*> cases[] = {{1, "120"}, {2, "150"}, {3, "150"}, {4, "400"},
+                                               {5, "200"}, {6, "150"}, {7, "175"}};
+  for (auto [category, text] : cases) EXPECT_EQ(TrussLimitText(category, "175"), text) << category;
+  EXPECT_EQ(TrussCategoryAt(4).LDK, 350);
+  EXPECT_EQ(TrussCategoryAt(6).LDK, 300);
+}
+
+TEST(TrussCalculator, SectionListsByKind) {
+  TablesInFolder t;
+  const TrussSectionLists equal = TrussListsFor(2, t.tables);
+  ASSERT_EQ(equal.Sections.size(), 84u);
+  EXPECT_EQ(equal.Sections[16], "50x5");
+  EXPECT_TRUE(equal.SecondEnabled);
+  EXPECT_FALSE(TrussListsFor(1, t.tables).SecondEnabled);
+  EXPECT_EQ(TrussListsFor(3, t.tables).SectionChoice, 18);
+  const TrussSectionLists pipe = TrussListsFor(7, t.tables);
+  EXPECT_EQ(pipe.Sections.size(), 30u);
+  EXPECT_EQ(pipe.Sections[9], "100");
+  EXPECT_EQ(pipe.Seconds[9], "10");
+  EXPECT_EQ(pipe.SectionLabel, "D mm");
+  EXPECT_EQ(TrussListsFor(9, t.tables).SecondLabel, "MM quán tính cm4");
+  for (int kind = 1; kind <= kTrussSectionKindCount; ++kind)
+    EXPECT_EQ(TrussSectionKindAt(kind).CanDesign, kind <= 4) << kind;
+}
+
+TEST(TrussCalculator, PipeReportShowsTheTubesValues) {
+  TablesInFolder t;
+  // D 100, wall 5, N -20 T, L 3 m, first grade R 21500 T/m2: A 14.92 cm2,
+  // lambda 89, sigma 20446 T/m2 printed 2045 kG/cm2, 20446/21500 = 0.95.
+  TrussCalculatorInput in = TrussInput(t.tables, 7, kSteelCheck);
+  in.SecondText = "5";
+  in.Length = "3";
+  in.N = "-20";
+  KSection s;
+  std::string path;
+  ASSERT_TRUE(RunTrussCalculator(in, s, t.Context(), t.folder().string(), path));
+  EXPECT_EQ(fs::path(path), t.folder() / kTrussCalculatorReport);
+  EXPECT_NEAR(s.SIGMA, 20446, 1);
+  std::string text;
+  ASSERT_TRUE(ReadFileText(path, text));
+  ExpectGolden(text, "DANTHEP_pipe.KQ");
+}
+
+TEST(TrussCalculator, SingleAngleReportShowsItsMinorAxisSlenderness) {
+  TablesInFolder t;
+  // 1L90x8 (row 40) on 2 m in compression: 200 / 1.77 = 113 (72 with rx);
+  // lambda_bar 3.6157, phi 0.50182, sigma = 10 / (0.001388 x 0.50182) = 14357
+  // T/m2, printed 1436 kG/cm2 and 0.67 of R.
+  TrussCalculatorInput in = TrussInput(t.tables, 1, kSteelCheck);
+  in.SectionChoice = 39;
+  in.Length = "2";
+  in.N = "-10";
+  KSection s;
+  std::string path;
+  ASSERT_TRUE(RunTrussCalculator(in, s, t.Context(), t.folder().string(), path));
+  EXPECT_NEAR(s.LAMMAX, 113.0, 0.05);
+  std::string text;
+  ASSERT_TRUE(ReadFileText(path, text));
+  ExpectGolden(text, "DANTHEP_1L90x8.KQ");
+}
+
+TEST(TrussCalculator, DesignSearchOverEqualAnglesWithNoneHoldingReportsTheLastRow) {
+  TablesInFolder t;
+  TrussCalculatorInput in = TrussInput(t.tables, 2, kSteelDesign);
+  in.N = "-2000";
+  KSection s;
+  std::string path;
+  ASSERT_TRUE(RunTrussCalculator(in, s, t.Context(), t.folder().string(), path));
+  EXPECT_EQ(s.FOUND, 0);
+  EXPECT_EQ(s.TableRow, 84);
+  std::string text;
+  ASSERT_TRUE(ReadFileText(path, text));
+  EXPECT_NE(text.find("2L250x30+BM=8"), std::string::npos) << text;
+  EXPECT_NE(text.find("KoĐ"), std::string::npos);
+}
+
+TEST(TrussCalculator, CategoryFourChecksCompressionAgainstFourHundred) {
+  TablesInFolder t;
+  // 1L50x5 (row 17, ryo 0.98) on 3 m: lambda 306, above 150 but within 400.
+  TrussCalculatorInput in = TrussInput(t.tables, 1, kSteelCheck);
+  in.Category = 4;
+  in.Length = "3";
+  in.N = "-0.1";
+  KSection s;
+  std::string path;
+  ASSERT_TRUE(RunTrussCalculator(in, s, t.Context(), t.folder().string(), path));
+  EXPECT_NEAR(s.LAMMAX, 306.1, 0.1);
+  EXPECT_EQ(s.OKSLENDER, 1);
+}
+
+TEST(TrussCalculator, ZeroSizesAreRefusedAtTheirList) {
+  TablesInFolder t;
+  TrussCalculatorInput in = TrussInput(t.tables, 9, kSteelCheck);
+  in.SectionText = "0";
+  in.SecondText = "100";
+  KSection s;
+  EXPECT_EQ(ReadTrussInputs(in, s, t.tables), TrussField::Section);
+  in.SectionText = "12";
+  EXPECT_EQ(ReadTrussInputs(in, s, t.tables), TrussField::None);
+  EXPECT_FLOAT_EQ(s.Area, 12e-4f);
+  EXPECT_FLOAT_EQ(s.InertiaMajor, 100e-8f);
+}
+
+}  // namespace
+}  // namespace zeb

@@ -1,0 +1,421 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/notice.h"
+#include "design/steel/axial_check.h"
+#include "design/steel/icolumn_check.h"
+#include "design/steel/tests/steel_test_util.h"
+
+namespace zeb {
+namespace {
+
+using steeltest::SteelSection;
+using steeltest::TablesInFolder;
+using steeltest::WeldedI;
+
+// ------------------------------------------------------------- axial
+
+TEST(BucklingCoefficient, BandsOfTheStandard) {
+  struct Case {
+    double lambda, R, E, phi;
+    const char* why;
+  };
+  const Case cases[] = {
+      // R/E = 0.001, lambda_bar = 100 sqrt(0.001) = 3.162, middle formula:
+      // 1.47 - 0.013 - 0.3437 x 3.16228 + 0.02197 x 10 = 0.58983.
+      {100, 2100, 2.1e6, 0.589825, "middle band"},
+      // R/E = 1/1024 makes sqrt exact: lambda 80 gives lambda_bar 2.5, first
+      // formula 1 - (0.073 - 0.0054004) 2.5 sqrt(2.5) = 0.732789 (the middle
+      // one would give 0.7347).
+      {80, 2048, 2097152, 0.732789, "2.5 on the first formula"},
+      // lambda 144 gives 4.5, middle formula 0.355292 (the last gives 0.352582).
+      {144, 2048, 2097152, 0.355292, "4.5 on the middle formula"},
+      // lambda_bar 6.4: 332 / (6.4^2 x 44.6) = 0.181737.
+      {204.8, 2048, 2097152, 0.181737, "last band"},
+      {0, 2100, 2.1e6, 1.0, "no slenderness"},
+      {-1, 2100, 2.1e6, 0.0, "negative"},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(BucklingCoefficient(c.lambda, c.R, c.E), c.phi, 1e-6) << c.why;
+}
+
+KSection General(float A, float IX, float N, float L) {
+  KSection s = SteelSection(kShapeGeneral, L);
+  s.Area = A;
+  s.InertiaMajor = IX;
+  s.N = N;
+  return s;
+}
+
+TEST(AxialCheck, TensionAndZeroForceUseTheNetAreaAndTheTensionLimit) {
+  TablesInFolder t;
+  // A 0.001, IX 1e-6: r = 0.031623, lambda = 5 / 0.031623 = 158.1, above
+  // LDN 150 but within LDK 400.
+  struct Case {
+    float N;
+    float sigma;
+    bool strength, slender;
+  };
+  const Case cases[] = {
+      {10, 12500, true, true},    // 10 / (0.001 - 0.0002)
+      {0, 0, true, true},         // N = 0 is tension
+      {20, 25000, false, true},   // 25000 > 21500
+      // compression: lambda 158.1 > 150; lambda_bar 5.059, phi = 332 /
+      // (5.059^2 x 45.94) = 0.2824, sigma = 3 / (0.001 x 0.2824) = 10624.
+      {-3, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    KSection s = General(0.001f, 1e-6f, c.N, 5);
+    s.AGY = 0.0002f;
+    ASSERT_TRUE(CheckAxialMember(0, s, t.Context()));
+    EXPECT_NEAR(s.LAMMAX, 158.11, 0.01);
+    EXPECT_GT(s.PHI, 0) << "phi is computed in every case";
+    if (c.N >= 0) {
+      EXPECT_NEAR(s.SIGMA, c.sigma, 0.05) << c.N;
+    } else {
+      EXPECT_NEAR(s.SIGMA, 10624, 5);
+    }
+    EXPECT_EQ(s.OKSTRENGTH, c.strength ? 1 : 0) << c.N;
+    EXPECT_EQ(s.OKSLENDER, c.slender ? 1 : 0) << c.N;
+    EXPECT_EQ(s.PASS, c.strength && c.slender ? 1 : 0) << c.N;
+  }
+}
+
+TEST(AxialCheck, PipeInCompressionIsCheckedOnTheTube) {
+  TablesInFolder t;
+  // D 100, wall 5 mm, N -20 T, L 3 m: A 14.92 cm2, lambda 89.2, lambda_bar
+  // 2.854, phi = 0.65551, sigma = 20 / (0.00149226 x 0.65551) = 20446 T/m2
+  // (a solid round gave 78.5 cm2, 120 and 5518).
+  KSection s = SteelSection(kShapeRound, 3);
+  s.OuterDiameter = 0.1f;
+  s.WallThickness = 0.005f;
+  s.N = -20;
+  ASSERT_TRUE(CheckAxialMember(0, s, t.Context()));
+  EXPECT_NEAR(s.PHI, 0.655509, 1e-5);
+  EXPECT_NEAR(s.SIGMA, 20446, 1);
+  EXPECT_EQ(s.OKSTRENGTH, 1);
+  EXPECT_EQ(s.OKSLENDER, 1);
+}
+
+TEST(AxialCheck, NetAreaNotAboveZeroIsRefusedWithAMessage) {
+  TablesInFolder t;
+  ScopedNoticeRecorder notices;
+  KSection s = General(0.001f, 1e-6f, 10, 5);
+  s.AGY = 0.001f;
+  ASSERT_TRUE(CheckAxialMember(0, s, t.Context()));
+  EXPECT_EQ(s.OKSTRENGTH, 0);
+  EXPECT_EQ(s.PASS, 0);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Không kiểm tra được bền: diện tích thực A - Agy của tiết diện không lớn hơn 0.");
+}
+
+TEST(AxialCheck, AngleSearchWithNothingPassingEndsOnTheLastRow) {
+  TablesInFolder t;
+  KSection s = SteelSection(kShapeEqualAngle, 5);
+  s.N = -1000;
+  ASSERT_TRUE(DesignOrCheckAngleMember(100, s, t.Context()));
+  EXPECT_EQ(s.FOUND, 0);
+  EXPECT_EQ(s.TableRow, 84);
+  EXPECT_EQ(s.OKSTRENGTH, 0);
+  EXPECT_EQ(s.PASS, 1) << "a search leaves PASS alone";
+}
+
+TEST(AxialCheck, AngleSearchStopsAtTheFirstPassingRow) {
+  TablesInFolder t;
+  KSection s = SteelSection(kShapeDoubleEqualAngle, 2);
+  s.ProfileGap = 8;
+  s.N = -20;
+  ASSERT_TRUE(DesignOrCheckAngleMember(100, s, t.Context()));
+  ASSERT_EQ(s.FOUND, 1);
+  const int found = s.TableRow;
+  ASSERT_GT(found, 1);
+  // The row before it fails, the row found passes when checked alone.
+  for (int row : {found - 1, found}) {
+    KSection c = SteelSection(kShapeDoubleEqualAngle, 2);
+    c.ProfileGap = 8;
+    c.N = -20;
+    c.TableRow = static_cast<std::uint8_t>(row);
+    DesignOrCheckAngleMember(0, c, t.Context());
+    EXPECT_EQ(c.PASS, row == found ? 1 : 0) << row;
+  }
+}
+
+TEST(AxialCheck, CheckWithRowZeroLeavesEveryFlag) {
+  TablesInFolder t;
+  KSection s = SteelSection(kShapeEqualAngle, 5);
+  s.N = -1000;
+  EXPECT_FALSE(CheckAxialMember(0, s, t.Context()));
+  EXPECT_EQ(s.PASS, 1);
+  EXPECT_EQ(s.OKSTRENGTH, 1);
+  EXPECT_EQ(s.SIGMA, 0);
+}
+
+// ------------------------------------------------------------- I beams
+
+TEST(IBeamCheck, WebBucklingFactorSteps) {
+  const std::pair<double, double> cases[] = {{0.5, 30.0}, {0.8, 30.0}, {0.81, 31.5}, {1.0, 31.5}, {2.0, 33.3},
+                                             {4.0, 34.6}, {6.0, 34.8}, {10.0, 35.1}, {10.01, 35.5}, {50, 35.5}};
+  for (auto [delta, c] : cases) EXPECT_EQ(WebCriticalFactor(delta), c) << delta;
+}
+
+TEST(IBeamCheck, PsiAndPhiBAtTheirEdges) {
+  EXPECT_NEAR(StabilityPsi(39.99), 2.25 + 0.07 * 39.99, 1e-12);
+  // alpha 40 takes the second formula: 3.6 + 1.6 - 0.056 = 5.144 (the first gave 5.05).
+  EXPECT_NEAR(StabilityPsi(40), 5.144, 1e-12);
+  EXPECT_EQ(PhiBFromPhi1(0.85), 0.85);
+  EXPECT_NEAR(PhiBFromPhi1(1.0), 0.89, 1e-12);
+  EXPECT_EQ(PhiBFromPhi1(2.0), 1.0);  // 0.68 + 0.42 = 1.1, cut to 1
+}
+
+TEST(IBeamCheck, ReducedStressAtTheWebEdgeTakesTheFlangesStaticMoment) {
+  // H 0.5, flanges 0.2 x 0.01, web 0.008; M 10 T.m, Q 50 T. IX = 3.13861e-4,
+  // WX = 1.255445e-3: sigma = 7965.3. At the web edge sigma1 = 7965.3 x 0.48/0.5
+  // = 7646.7; S1 = 0.2 x 0.01 x 0.245 = 4.9e-4; tau1 = 50 x 4.9e-4 /
+  // (3.13861e-4 x 0.008) = 9757.5; sigma_td = sqrt(7646.7^2 + 3 x 9757.5^2)
+  // = 18549.9 > sigma, so SIGMAX = 18549.9 (half the web's static moment gave
+  // 11028.2).
+  KSection s = WeldedI(0.5f, 0.2f, 0.01f, 0.008f, 2);
+  s.M = 10;
+  s.Q = 50;
+  WeldedIProperties(s);
+  CheckIBeamStrength(s);
+  EXPECT_NEAR(s.SIGMA, 7965.3, 0.1);
+  EXPECT_NEAR(s.SIGMAX, 18549.9, 0.5);
+  // 1.15 x 21500 = 24725 holds the reduced stress, but the mean shear
+  // 50 x 7.204e-4 / 2.5109e-6 = 14346 exceeds RC 12500.
+  EXPECT_FALSE(CheckIBeamStrength(s));
+  EXPECT_NEAR(s.TAU, 14346, 1);
+}
+
+TEST(IBeamCheck, NegativeForcesCheckAsTheirMagnitudes) {
+  TablesInFolder t;
+  KSection plus = WeldedI(0.5f, 0.2f, 0.01f, 0.008f, 4);
+  plus.M = 30;
+  plus.Q = 20;
+  plus.MS = 30;
+  KSection minus = plus;
+  minus.M = -30;
+  minus.Q = -20;
+  minus.MS = -30;
+  ASSERT_TRUE(DesignCheckIBeam(5000, kSteelCheck, plus, t.Context()));
+  ASSERT_TRUE(DesignCheckIBeam(5000, kSteelCheck, minus, t.Context()));
+  EXPECT_EQ(minus.SIGMA, plus.SIGMA);
+  EXPECT_EQ(minus.SIGMAX, plus.SIGMAX);
+  EXPECT_EQ(minus.TAU, plus.TAU);
+  EXPECT_EQ(minus.PASS, plus.PASS);
+  EXPECT_EQ(minus.OKSTABILITY, plus.OKSTABILITY);
+  EXPECT_GT(plus.SIGMA, 0);
+}
+
+TEST(IBeamCheck, WeldedDesignOfFiveThousandStepsEndsNear148TimesTheDepth) {
+  TablesInFolder t;
+  SteelContext c = t.Context();
+  c.IProportionTF = 0.005f;  // flange outstand 44 dtc: the flange never holds
+  KSection s = WeldedI(0.25f, 0.46f * 0.25f, 0.005f * 0.25f, 0.015f * 0.25f, 10);
+  s.M = 10;
+  s.MS = 10;
+  ASSERT_TRUE(DesignCheckIBeam(5000, kSteelDesign, s, c));
+  EXPECT_EQ(s.FOUND, 0);
+  EXPECT_EQ(s.OKLOCAL, 0);
+  // 1.001^4999 = 147.9.
+  EXPECT_NEAR(s.Depth / 0.25, 147.9, 0.5);
+}
+
+TEST(IBeamCheck, ZeroDepthOrRowFailsWithoutComputing) {
+  TablesInFolder t;
+  KSection welded = WeldedI(0, 0.1f, 0.01f, 0.01f, 4);
+  welded.M = 5;
+  EXPECT_FALSE(DesignCheckIBeam(5000, kSteelCheck, welded, t.Context()));
+  KSection rolled = SteelSection(kShapeRolledI, 4);
+  rolled.M = 5;
+  EXPECT_FALSE(DesignCheckIBeam(5000, kSteelCheck, rolled, t.Context()));
+  for (const KSection* s : {&welded, &rolled}) {
+    EXPECT_EQ(s->PASS, 0);
+    EXPECT_EQ(s->OKSTRENGTH, 1);
+    EXPECT_EQ(s->OKSTABILITY, 1);
+    EXPECT_EQ(s->Area, 0);
+  }
+}
+
+TEST(IBeamCheck, RolledDesignFindsTheFirstRowThatHolds) {
+  TablesInFolder t;
+  KSection s = SteelSection(kShapeRolledI, 2);
+  s.M = 4;
+  s.Q = 2;
+  s.MS = 4;
+  ASSERT_TRUE(DesignCheckIBeam(5000, kSteelDesign, s, t.Context()));
+  ASSERT_EQ(s.FOUND, 1);
+  KSection before = SteelSection(kShapeRolledI, 2);
+  before.M = 4;
+  before.Q = 2;
+  before.MS = 4;
+  before.TableRow = s.TableRow - 1;
+  ASSERT_TRUE(DesignCheckIBeam(5000, kSteelCheck, before, t.Context()));
+  EXPECT_EQ(before.PASS, 0);
+}
+
+TEST(IBeamCheck, ZeroOutOfPlaneLengthIsRefusedNamingIt) {
+  TablesInFolder t;
+  ScopedNoticeRecorder notices;
+  KSection s = WeldedI(0.5f, 0.2f, 0.01f, 0.008f, 4);
+  s.EffectiveLengthY = 0;
+  s.M = 5;
+  EXPECT_FALSE(DesignCheckIBeam(5000, kSteelCheck, s, t.Context()));
+  EXPECT_EQ(s.PASS, 0);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Không kiểm tra được cấu kiện: chiều dài tính toán ngoài mặt phẳng LY bằng 0.");
+}
+
+TEST(IBeamCheck, RefusalsNameTheQuantity) {
+  struct Case {
+    void (*change)(KSection&);
+    bool column;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {[](KSection& s) { s.EffectiveLengthX = 0; }, true, "chiều dài tính toán trong mặt phẳng LX bằng 0."},
+      {[](KSection& s) { s.EffectiveLengthX = 0; }, false, ""},
+      {[](KSection& s) { s.N = 0; }, true, "lực dọc N bằng 0."},
+      {[](KSection& s) { s.WebThicknessC = 0; }, false, "chiều dày bản bụng dtb bằng 0."},
+      {[](KSection& s) { s.FlangeThicknessC = 0.25f; }, false, "chiều cao bản bụng h - 2 dtc không lớn hơn 0."},
+      {[](KSection& s) { s.TopFlangeWidth = 0; }, false, "bề rộng bản cánh b bằng 0."},
+  };
+  for (const Case& c : cases) {
+    KSection s = WeldedI(0.5f, 0.2f, 0.01f, 0.008f, 4);
+    s.N = 10;
+    c.change(s);
+    const std::string want = *c.tail ? std::string("Không kiểm tra được cấu kiện: ") + c.tail : "";
+    EXPECT_EQ(IMemberRefusal(s, c.column), want);
+  }
+}
+
+// ------------------------------------------------------------- I columns
+
+KSection EtaSection(double r, float lambdaBar) {
+  KSection s;
+  s.M = 1;
+  s.N = 1;
+  s.Area = 1;
+  s.WX = 1;  // m = 1
+  s.AWEB = 1;
+  s.AFL = static_cast<float>(r);
+  s.LAMBX = lambdaBar;
+  return s;
+}
+
+TEST(IColumnCheck, EtaAtTheTabulatedRatiosAndBetween) {
+  // lambda_bar 2, m 1: eta1 = 0.75 + 0.05 + 0.01 x 4 x 2 = 0.88; eta2 = 0.5 +
+  // 0.1 + 0.02 x 4 x 2 = 0.76; eta3 = 0.25 + 0.15 + 0.03 x 4 x 2 = 0.64.
+  const std::pair<double, double> cases[] = {{0.1, 0.88}, {0.25, 0.88}, {0.375, 0.82}, {0.5, 0.76},
+                                             {0.75, 0.70}, {1.0, 0.64},  {3.0, 0.64}};
+  for (auto [r, eta] : cases) {
+    KSection s = EtaSection(r, 2);
+    ColumnEccentricityFactor(s);
+    EXPECT_NEAR(s.ETA, eta, 1e-6) << r;
+    EXPECT_NEAR(s.ECCRED, eta, 1e-6) << r;
+  }
+  // lambda_bar 5 and m 5 take the third row (eta1 = 0.75 + 0.25 = 1.0); just
+  // above 5 the first row: 1.2, 1.25, 1.3.
+  KSection edge = EtaSection(0.25, 5);
+  edge.M = 5;
+  ColumnEccentricityFactor(edge);
+  EXPECT_NEAR(edge.ETA, 1.0, 1e-6);
+  for (auto [r, eta] : {std::pair{0.25, 1.2}, {0.5, 1.25}, {1.0, 1.3}}) {
+    KSection s = EtaSection(r, 5.001f);
+    ColumnEccentricityFactor(s);
+    EXPECT_NEAR(s.ETA, eta, 1e-6) << r;
+  }
+}
+
+TEST(IColumnCheck, PhiEIsInterpolatedAndClampedToTheTable) {
+  TablesInFolder t;
+  const PhiEArray& table = t.tables.PhiETable;
+  EXPECT_NEAR(LookUpPhiE(table, 0.5, 0.1), 0.967, 1e-12);
+  EXPECT_NEAR(LookUpPhiE(table, 0.2, 0.05), 0.967, 1e-12);  // below both: the corner
+  EXPECT_NEAR(LookUpPhiE(table, 14, 20), 0.026, 1e-12);
+  EXPECT_NEAR(LookUpPhiE(table, 20, 30), 0.026, 1e-12);      // above both
+  EXPECT_NEAR(LookUpPhiE(table, 0.3, 30), 0.077, 1e-12);     // lambda low, m1 high
+  // lambda 0.75, m 0.175: row 0.5 (0.967 + 0.922)/2 = 0.9445, row 1.0
+  // (0.925 + 0.854)/2 = 0.8895; halfway 0.917.
+  EXPECT_NEAR(LookUpPhiE(table, 0.75, 0.175), 0.917, 1e-12);
+  EXPECT_NEAR(LookUpPhiE(table, 2, 1), 0.536, 1e-12);
+}
+
+KSection RolledColumn(TablesInFolder& t, int row) {
+  KSection s = SteelSection(kShapeRolledI, 3);
+  s.TableRow = static_cast<std::uint8_t>(row);
+  s.N = 50;
+  s.M = 2;
+  s.MS = 2;
+  RolledIProperties(s, t.Context());
+  s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, s.SteelStrengthAt, s.SteelModulusAt));
+  return s;
+}
+
+TEST(IColumnCheck, OutOfPlaneFactorJumpsAtFiveAndTakesTheBeamRuleFromTen) {
+  TablesInFolder t;
+  // Row 20 on 3 m: LAMY = 300 / iy is below lambda_c = 3.14 sqrt(E/R) = 98.1,
+  // so beta = 1: c(5) = 1 / (1 + 0.9 x 5) = 1/5.5, and just above 5 c starts
+  // from 1 / (1 + 5 x 0.675) = 1/4.375.
+  KSection s = RolledColumn(t, 20);
+  ASSERT_LT(s.LAMY, 98.1);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 1 / 5.5, 1e-9);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 5 + 1e-9), 1 / 4.375, 1e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 1), 1 / 1.7, 1e-9);
+  s.L0 = -1;
+  OutOfPlaneFactor(s, 9.999);
+  EXPECT_EQ(s.L0, -1) << "between 5 and 10 the in-plane length is used";
+  const double c10 = OutOfPlaneFactor(s, 10);
+  EXPECT_EQ(s.L0, s.EffectiveLengthY) << "mx = 10 takes the rule for 10 and above";
+  EXPECT_NEAR(c10, 1 / (1 + 10 * s.PHIY / PhiB(s, s.L0, s.Depth)), 1e-12);
+}
+
+TEST(IColumnCheck, PureAxialLoadKeepsTheBaseWebLimit) {
+  TablesInFolder t;
+  // M = 0: alpha = 0, the web limit is w0; with LAMMAX far above 0.8 and m = 0,
+  // w0 = 2.9 sqrt(E/R) = 90.6: a web of 90 passes, 91 fails.
+  for (auto [ratio, ok] : {std::pair{90.0f, 1}, {91.0f, 0}}) {
+    KSection s = WeldedI(0.5f, 0.3f, 0.02f, 0.46f / ratio, 6);
+    s.N = 10;
+    WeldedIProperties(s);
+    ColumnEccentricityFactor(s);
+    CheckIColumnLocalStability(s);
+    EXPECT_EQ(s.OKWEB, ok) << ratio;
+  }
+}
+
+TEST(IColumnCheck, RolledDesignFromRowSevenNeverTriesTheRowsBefore) {
+  TablesInFolder t;
+  KSection s = SteelSection(kShapeRolledI, 2);
+  s.TableRow = 7;
+  s.N = 1;  // row 1 would hold it
+  s.M = 0.1f;
+  s.MS = 0.1f;
+  ASSERT_TRUE(DesignCheckIColumn(5000, kSteelDesign, s, t.Context()));
+  EXPECT_EQ(s.FOUND, 1);
+  EXPECT_EQ(s.TableRow, 7);
+  KSection fromStart = s;
+  fromStart.TableRow = 0;
+  ASSERT_TRUE(DesignCheckIColumn(5000, kSteelDesign, fromStart, t.Context()));
+  EXPECT_LT(fromStart.TableRow, 7);
+}
+
+TEST(IColumnCheck, CheckedTwiceGivesTheSameResult) {
+  TablesInFolder t;
+  KSection s = WeldedI(0.4f, 0.25f, 0.012f, 0.008f, 6);
+  s.N = 80;
+  s.M = -12;
+  s.Q = 5;
+  s.MS = 12;
+  ASSERT_TRUE(DesignCheckIColumn(5000, kSteelCheck, s, t.Context()));
+  KSection again = s;
+  again.OKSTRENGTH = again.OKSTABILITY = again.OKLOCAL = again.PASS = 1;
+  ASSERT_TRUE(DesignCheckIColumn(5000, kSteelCheck, again, t.Context()));
+  EXPECT_EQ(again.SIGMA, s.SIGMA);
+  EXPECT_EQ(again.SIGY, s.SIGY);
+  EXPECT_EQ(again.PASS, s.PASS);
+  EXPECT_GT(s.PHIE, 0);
+}
+
+}  // namespace
+}  // namespace zeb
