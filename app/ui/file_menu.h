@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QPrinter;
+
 namespace zeb {
 
 class TfrmMain;
@@ -36,5 +38,10 @@ void SetModelRedraw(std::function<void()> redraw);
 
 // Writes the drawing of the model view to a DXF file; a failure is reported.
 bool ExportModelDrawing(TfrmMain& main, const QString& chosenPath);
+
+// File > Print: prints the drawing of the model view as it is shown. A
+// printer that cannot be opened (none is installed, or the one named is
+// missing) says "Không in được." and gives false.
+bool PrintModelDrawing(TfrmMain& main, QPrinter& printer);
 
 }  // namespace zeb

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+#include "core/notice.h"
+#include "core/print_texts.h"
+
 namespace zeb {
 namespace {
 
@@ -60,7 +63,10 @@ int PlainTextLinesPerPage(QPrinter& printer, const PlainTextPage& page) {
 
 int PaintPlainText(QPrinter& printer, const QString& text, const PlainTextPage& page) {
   QPainter painter;
-  if (!painter.begin(&printer)) return 0;
+  if (!painter.begin(&printer)) {
+    ShowNotice(PrintFailureMessage(printer.outputFileName().toStdString()));
+    return 0;
+  }
   const QFont font = PlainTextFont(page, &printer);
   painter.setFont(font);
   const QFontMetricsF metrics(font);
@@ -90,6 +96,7 @@ bool PrintPlainText(QWidget* owner, const QString& text, const PlainTextPage& pa
   QPrinter printer(QPrinter::HighResolution);
   SetUpPlainTextPrinter(printer, page);
   QPrintDialog dialog(&printer, owner);
+  dialog.setWindowTitle(QString::fromUtf8(kPrintDialogCaption));
   if (dialog.exec() != QDialog::Accepted) return false;
   return PaintPlainText(printer, text, page) > 0;
 }
@@ -98,7 +105,7 @@ void PreviewPlainText(QWidget* owner, const QString& text, const PlainTextPage& 
   QPrinter printer(QPrinter::HighResolution);
   SetUpPlainTextPrinter(printer, page);
   QPrintPreviewDialog preview(&printer, owner);
-  preview.setWindowTitle(QStringLiteral("Xem trước khi in"));
+  preview.setWindowTitle(QString::fromUtf8(kPrintPreviewCaption));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&](QPrinter* target) { PaintPlainText(*target, text, page); });
   preview.exec();
