@@ -38,7 +38,7 @@ fs::path WorkFolder(const std::string& test, const std::string& named, const std
     if (f.ends_with(".slv"))
       fs::copy_file(PortalFixture(), folder / f);
     else
-      WriteLines(folder / f, {"LOP VE"});
+      WriteLines(folder / f, LayerSectionLines());
   }
   return folder;
 }
@@ -88,7 +88,7 @@ TEST(FrameExportDriver, AnAbsoluteNameWithoutExtensionIsItsOwnBase) {
   ScopedNoticeRecorder notices;
   ProgressLog progress;
   const fs::path data = FrameTestFolder("absolute_data");
-  WriteLines(data / "KHUNG", {"LOP VE"});
+  WriteLines(data / "KHUNG", LayerSectionLines());
   fs::copy_file(PortalFixture(), data / "KHUNG.slv");
   const fs::path folder = WorkFolder("absolute", (data / "KHUNG").string(), {});
   FrameSheetRun run;
