@@ -30,7 +30,7 @@ TEST(FrameDxfDocument, HeaderIsTheFixedA3ExtentsWhateverTheDrawing) {
   std::string header;
   WriteDxfHeader(header);
   EXPECT_EQ(SplitLines(header), expected);
-  EXPECT_EQ(header.substr(0, 10), "0\r\nSECTION\r");  // CR LF ends
+  EXPECT_EQ(header.substr(0, 12), "0\r\nSECTION\r\n");  // CR LF ends
 
   // The drawing of an empty frame and that of a two-storey portal open with
   // the same header.
