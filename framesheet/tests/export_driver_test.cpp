@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/tests/dxf_audit.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -160,6 +161,12 @@ TEST(FrameExportDriver, TheProgramsPassesWriteTheDrawingOrNothingAtAll) {
   // The portal: a 6 m span, storeys of 3.6 m in its taller column.
   EXPECT_EQ(run.ElevationBlockCount, 3);
   EXPECT_TRUE(drawing.ends_with("  0\r\nENDSEC\r\n  0\r\nEOF\r\n"));
+  const DxfAudit audit = AuditDxfFile(folder / "khung1.dxf");
+  if (audit.ezdxfRan) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+  ASSERT_TRUE(audit.readBack);
+  EXPECT_EQ(audit.CadKindCount("VDDIMENSION"), 3);
   EXPECT_EQ(Lines(progress.steps.end() - 3, progress.steps.end()),
             (Lines{"Chuyển phần sơ đồ khung ra file DXF @25", "Chuyển phần bảng thống kê thép ra file DXF @75",
                    "Kết thúc @100"}));
