@@ -34,7 +34,7 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
 }
 
 inline std::filesystem::path ThreeBeamFixture() {
-  return std::filesystem::path(ZEB_TESTDATA_DIR) / "three_beams.dam";
+  return std::filesystem::path(ZEB_SOURCE_DIR) / "membersheet/tests/data/three_beams.dam";
 }
 
 struct DrawnLine {
