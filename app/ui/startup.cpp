@@ -17,6 +17,7 @@
 #include "app/ui/file_menu.h"
 #include "app/ui/launcher.h"
 #include "app/ui/main_window.h"
+#include "app/ui/materials_menu.h"
 #include "app/ui/notice_window.h"
 #include "app/ui/progress_window.h"
 #include "app/ui/report_window.h"
@@ -73,6 +74,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallCombinationMenu(main);
   InstallStandardsMenu(main);
   InstallSteelCalculatorMenu(main);
+  InstallMaterialsMenu(main);
   // An opened model is drawn and shown in the space view.
   SetModelRedraw([&main] {
     main.Ve();
