@@ -14,6 +14,7 @@
 #include "app/ui/file_dialog.h"
 #include "app/ui/file_menu.h"
 #include "app/ui/launcher.h"
+#include "app/ui/load_calculator_menu.h"
 #include "app/ui/main_window.h"
 #include "app/ui/notice_window.h"
 #include "app/ui/progress_window.h"
@@ -59,6 +60,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallCombinationMenu(main);
   InstallStandardsMenu(main);
   InstallSteelCalculatorMenu(main);
+  InstallLoadCalculatorMenu(main);
   // An opened model is drawn and shown in the space view.
   SetModelRedraw([&main] {
     main.Ve();

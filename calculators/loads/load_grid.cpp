@@ -18,6 +18,17 @@ void ResizeGrid(GridCells& grid, int rows, int cols) {
   for (auto& row : grid) row.resize(static_cast<std::size_t>(std::max(cols, 0)));
 }
 
+void RebuildModeGrid(GridCells& modes, int count) {
+  ResizeGrid(modes, count + 1, 2);
+  modes[0] = {"Dạng", "Tần số 1/s"};
+  for (int i = 1; i <= count; ++i) modes[i][0] = std::to_string(i);
+}
+
+void FillGridColumn(GridCells& grid, int col, const std::string& text) {
+  for (std::size_t j = 1; j < grid.size(); ++j)
+    if (col >= 0 && static_cast<std::size_t>(col) < grid[j].size()) grid[j][col] = text;
+}
+
 double TextValue(std::string_view text) {
   std::string s(text);
   TrimBlanks(s);

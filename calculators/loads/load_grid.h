@@ -21,6 +21,13 @@ GridCells MakeGrid(int rows, int cols);
 // Resizes the grid to rows × cols, keeping the cells that stay inside it.
 void ResizeGrid(GridCells& grid, int rows, int cols);
 
+// Rebuilds the mode grid: headers "Dạng", "Tần số 1/s", s + 1 rows, mode
+// numbers in column 0; frequencies kept.
+void RebuildModeGrid(GridCells& modes, int count);
+
+// Puts text into column `col` of rows 1..N (a typical storey value).
+void FillGridColumn(GridCells& grid, int col, const std::string& text);
+
 // The number a text holds, blanks around it ignored; 0 when it is no number.
 double TextValue(std::string_view text);
 

@@ -159,17 +159,6 @@ void RebuildWindGrid(GridCells& grid, int storeys, int modes, bool dynamic) {
   }
 }
 
-void RebuildModeGrid(GridCells& modes, int count) {
-  ResizeGrid(modes, count + 1, 2);
-  modes[0] = {"Dạng", "Tần số 1/s"};
-  for (int i = 1; i <= count; ++i) modes[i][0] = std::to_string(i);
-}
-
-void FillGridColumn(GridCells& grid, int col, const std::string& text) {
-  for (std::size_t j = 1; j < grid.size(); ++j)
-    if (col >= 0 && static_cast<std::size_t>(col) < grid[j].size()) grid[j][col] = text;
-}
-
 bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesystem::path& report) {
   const int n = GridRows(grid);
   std::vector<std::string> l = ReportHead(false, in, n);

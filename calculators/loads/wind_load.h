@@ -74,13 +74,6 @@ CantileverModes UniformCantileverModel(const std::vector<double>& heights, doubl
 // columns 2/3, other cells kept. Heights (column 1) are kept in both.
 void RebuildWindGrid(GridCells& grid, int storeys, int modes, bool dynamic);
 
-// Rebuilds the mode grid: headers "Dạng", "Tần số 1/s", s + 1 rows, mode
-// numbers in column 0; frequencies kept.
-void RebuildModeGrid(GridCells& modes, int count);
-
-// Puts text into column `col` of rows 1..N (a typical storey value).
-void FillGridColumn(GridCells& grid, int col, const std::string& text);
-
 // --------------------------------------------------------- the computation
 
 // What a computation reads besides the grids; the texts are the report's.
