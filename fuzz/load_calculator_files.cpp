@@ -15,13 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zeb::StoreyFile file;
   if (zeb::ReadStoreyFile(path, file) && file.storeys <= 200) {
     zeb::GridCells grid, modes;
-    zeb::RebuildTcxdGrids(grid, modes, file.storeys, file.ModeCount());
-    for (int i = 1; i <= file.ModeCount(); ++i) modes[i][1] = file.frequencies[i];
-    for (int j = 1; j <= file.storeys; ++j) {
-      grid[j][1] = file.rows[j][0];
-      grid[j][3] = file.rows[j][1];
-      for (int i = 1; i <= file.ModeCount(); ++i) grid[j][3 + i] = file.rows[j][1 + i];
-    }
+    zeb::StoreyFileToGrids(file, grid, modes);
     zeb::TcxdInput in;
     zeb::ComputeTcxdForces(in, grid, modes, path.parent_path() / "dongdattcvn.txt");
   }

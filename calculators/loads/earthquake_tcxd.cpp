@@ -196,6 +196,17 @@ bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, c
   return WriteReportLines(report, l);
 }
 
+void StoreyFileToGrids(const StoreyFile& file, GridCells& grid, GridCells& modes) {
+  const int s = file.ModeCount();
+  RebuildTcxdGrids(grid, modes, file.storeys, s);
+  for (int i = 1; i <= s; ++i) modes[i][1] = file.frequencies[i];
+  for (int j = 1; j <= file.storeys; ++j) {
+    grid[j][1] = file.rows[j][0];
+    grid[j][3] = file.rows[j][1];
+    for (int i = 1; i <= s; ++i) grid[j][3 + i] = file.rows[j][1 + i];
+  }
+}
+
 bool ReadStoreyFile(const std::filesystem::path& path, StoreyFile& file) {
   file = StoreyFile{};
   const std::string name = path.filename().string();

@@ -81,6 +81,11 @@ struct StoreyFile {
   int ModeCount() const { return static_cast<int>(frequencies.size()) - 1; }
 };
 
+// Rebuilds both grids for the file's storeys and modes and puts its texts
+// as they stand into them: frequencies into the mode grid, heights, weights
+// and ordinates into columns 1, 3 and 3 + i (the file carries no stiffness).
+void StoreyFileToGrids(const StoreyFile& file, GridCells& grid, GridCells& modes);
+
 // Reads a storey file whole. Words are separated by blanks (a run of blanks
 // is one separator). False, with a message naming the file and the missing
 // block or the line, when the file cannot be read, a block is missing, N or

@@ -270,6 +270,19 @@ TEST(StoreyFile, ReadsTheThreeBlocksInAnyOrder) {
   EXPECT_TRUE(notices.notices.empty());
 }
 
+TEST(StoreyFile, GridsTakeTheTextsAsTheyStand) {
+  StoreyFile f;
+  f.storeys = 2;
+  f.frequencies = {"", "0.85", "2.7"};
+  f.rows = {{}, {"3.3", "1000", "0.5", "-1.2"}, {"3.6", "900", "1.0", "1.0"}};
+  GridCells grid, modes;
+  StoreyFileToGrids(f, grid, modes);
+  ASSERT_EQ(grid.size(), 3u);
+  ASSERT_EQ(grid[0].size(), 7u);  // s + 5
+  EXPECT_EQ(grid[2], (std::vector<std::string>{"2", "3.6", "", "900", "1.0", "1.0", ""}));
+  EXPECT_EQ(modes[2], (std::vector<std::string>{"2", "2.7"}));
+}
+
 TEST(StoreyFile, BadFilesAreRefusedNamingTheBlockOrLine) {
   struct Case {
     const char* text;

@@ -182,13 +182,7 @@ void TfrmTaiDD_tcvn198::applyStoreyFile(const StoreyFile& file) {
     cbCapdd->setCurrentText(QString::fromStdString(file.CDD));
   }
   GridCells grid, modes;
-  RebuildTcxdGrids(grid, modes, storeys_, modes_);
-  for (int i = 1; i <= modes_; ++i) modes[i][1] = file.frequencies[i];
-  for (int j = 1; j <= storeys_; ++j) {
-    grid[j][1] = file.rows[j][0];
-    grid[j][3] = file.rows[j][1];
-    for (int i = 1; i <= modes_; ++i) grid[j][3 + i] = file.rows[j][1 + i];
-  }
+  StoreyFileToGrids(file, grid, modes);
   ShowCells(stBangDongDat, grid);
   ShowCells(StTanSo, modes);
 }
