@@ -1,6 +1,7 @@
 #include "cad/document.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -285,10 +286,21 @@ void RotateEntity(CadEntity& e, CadPoint c, double angle) {
 }
 
 namespace {
-int CodePoints(const std::string& s) {
+// Characters a text shows: a control code "%%c", "%%d", "%%p" or "%%%" is
+// one sign, the line switches "%%u" and "%%o" are none.
+int ShownCharacters(const std::string& s) {
   int n = 0;
-  for (unsigned char ch : s)
-    if ((ch & 0xC0) != 0x80) ++n;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size() && s[i + 1] == '%') {
+      const char code = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i + 2])));
+      if (code == 'u' || code == 'o' || code == 'c' || code == 'd' || code == 'p' || code == '%') {
+        n += code != 'u' && code != 'o';
+        i += 2;
+        continue;
+      }
+    }
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
+  }
   return n;
 }
 }  // namespace
@@ -302,7 +314,7 @@ std::vector<double> TextExtent(const CadEntity& t, const CadDocument* doc) {
     }
   }
   // Narrow CAD fonts run at about 0.6 of the height per character.
-  const double w = 0.6 * h * wf * CodePoints(t.text);
+  const double w = 0.6 * h * wf * ShownCharacters(t.text);
   double x0 = 0;
   if (t.hAlign == kAlignCenter) x0 = -w / 2;
   if (t.hAlign == kAlignRight) x0 = -w;

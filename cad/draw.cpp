@@ -244,4 +244,21 @@ void SetupDetailDrawingStyles(CadDocument& doc) {
   doc.documentScale = 100;
 }
 
+void SetupScheduleDimStyle(CadDocument& doc) {
+  CadDimStyle& d = doc.AddDimStyle("DIMBTK");
+  d.overallScale = 1.0;
+  d.arrowBlock = "GachCheo";
+  d.arrowSize = 50.0 / 9;
+  d.textStyle = "Arial";
+  d.textHeight = 10.0;
+  d.textGap = 100.0 / 63;
+  d.settings = {0, 1, 0, 2, 1, 1, 0};
+  d.extension1 = 400.0 / 63;
+  d.extension2 = 400.0 / 63;
+  d.factor1 = 1.0;
+  d.factor2 = 1.0;
+  doc.currentDimStyle = "DIMBTK";
+  doc.documentScale = 4000.0 / 63;
+}
+
 }  // namespace zeb

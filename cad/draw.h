@@ -57,4 +57,11 @@ void SetupDrawingStyles(CadDocument& doc, double scale);
 // document scale 100. Calling it again gives the same state.
 void SetupDetailDrawingStyles(CadDocument& doc);
 
+// The reinforcement schedule's dimension style "DIMBTK": tick "GachCheo",
+// text style "Arial" and sizes that do not follow the drawing's scale (tick
+// 50/9, text 10, gap 100/63, extension lines 400/63); made current, with the
+// document scale 4000/63. The block and text style come from the detail
+// set-up.
+void SetupScheduleDimStyle(CadDocument& doc);
+
 }  // namespace zeb

@@ -112,6 +112,11 @@ std::string PadRight(std::string_view s, std::size_t width);
 std::string FloatToField(int decimals, double x);
 // The same for a single-precision value (widened exactly to double first).
 std::string FloatToFieldSingle(int decimals, float x);
+// x in the general format: the shortest decimal form with at most 15
+// significant digits, a "." and no trailing zeros ("1200", "0.5", "0.0144");
+// exponent form below 0.00001 and from 1E15 on ("1E-6", "1.5E20"). NaN
+// gives "NAN", infinities "INF"/"-INF".
+std::string GeneralNumberText(double x);
 // Guards against swapping the two arguments.
 std::string FloatToField(double, double) = delete;
 std::string FloatToFieldSingle(float, float) = delete;

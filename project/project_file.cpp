@@ -211,38 +211,7 @@ std::filesystem::path ProjectFilePathFor(const std::filesystem::path& modelPath)
 
 // ================================================================ numbers
 
-std::string DesignNumberText(double value) {
-  if (value == 0) return "0";
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  // Fifteen significant digits and the decimal exponent.
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                 std::chars_format::scientific, 14);
-  std::string sci(buf, res.ptr);
-  const std::size_t e = sci.find('e');
-  std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
-  const int exponent = std::stoi(sci.substr(e + 1));
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out = value < 0 ? "-" : "";
-  if (exponent >= -5 && exponent < 15) {
-    if (exponent >= 0) {
-      const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
-      if (digits.size() <= intDigits) {
-        out += digits + std::string(intDigits - digits.size(), '0');
-      } else {
-        out += digits.substr(0, intDigits) + "." + digits.substr(intDigits);
-      }
-    } else {
-      out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-  } else {
-    out += digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
-    out += "E" + std::to_string(exponent);
-  }
-  return out;
-}
+std::string DesignNumberText(double value) { return GeneralNumberText(value); }
 
 std::string FactorText(float value) {
   const std::string two = FloatToFieldSingle(2, value);

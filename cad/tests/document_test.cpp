@@ -181,5 +181,19 @@ TEST(TextExtent, WidthGrowsWithCharactersNotBytes) {
   EXPECT_DOUBLE_EQ(ec[0], -(ea[2] - ea[0]) / 2);
 }
 
+TEST(TextExtent, ControlCodesCountAsTheSignsTheyShow) {
+  // 0.6 of the height per shown character: "%%uM1" shows "M1", "2%%c16"
+  // shows "2Ø16".
+  const struct {
+    const char* text;
+    int shown;
+  } cases[] = {{"%%uM1", 2}, {"%%UM1%%u", 2}, {"2%%c16", 4}, {"45%%d", 3}, {"100%%%", 4},
+               {"%%p0.000", 6}, {"5%", 2}, {"%%x", 3}, {"Số lượng", 8}};
+  for (const auto& c : cases) {
+    const auto e = TextExtent(CadText(c.text, {}, 10));
+    EXPECT_DOUBLE_EQ(e[2] - e[0], 6.0 * c.shown) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace zeb

@@ -41,14 +41,42 @@ Qt::PenStyle StyleOf(int setting) {
 
 }  // namespace
 
+std::vector<ShownRun> ShownRuns(const std::string& text) {
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  std::vector<ShownRun> runs(1);
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] == QLatin1Char('%') && i + 2 < s.size() && s[i + 1] == QLatin1Char('%')) {
+      const QChar code = s[i + 2].toLower();
+      const ShownRun& last = runs.back();
+      QString sign;
+      if (code == QLatin1Char('u')) {
+        runs.push_back({QString(), !last.underline, last.overline});
+      } else if (code == QLatin1Char('o')) {
+        runs.push_back({QString(), last.underline, !last.overline});
+      } else if (code == QLatin1Char('c')) {
+        sign = QStringLiteral("Ø");
+      } else if (code == QLatin1Char('d')) {
+        sign = QStringLiteral("°");
+      } else if (code == QLatin1Char('p')) {
+        sign = QStringLiteral("±");
+      } else if (code == QLatin1Char('%')) {
+        sign = QStringLiteral("%");
+      } else {
+        runs.back().text += s[i];
+        continue;
+      }
+      runs.back().text += sign;
+      i += 2;
+      continue;
+    }
+    runs.back().text += s[i];
+  }
+  return runs;
+}
+
 QString ShownText(const std::string& text) {
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  s.replace(QLatin1String("%%c"), QStringLiteral("Ø"), Qt::CaseInsensitive);
-  s.replace(QLatin1String("%%d"), QStringLiteral("°"), Qt::CaseInsensitive);
-  s.replace(QLatin1String("%%p"), QStringLiteral("±"), Qt::CaseInsensitive);
-  s.replace(QLatin1String("%%u"), QString(), Qt::CaseInsensitive);
-  s.replace(QLatin1String("%%o"), QString(), Qt::CaseInsensitive);
-  s.replace(QLatin1String("%%%"), QStringLiteral("%"));
+  QString s;
+  for (const ShownRun& run : ShownRuns(text)) s += run.text;
   return s;
 }
 
@@ -437,11 +465,20 @@ void DrawingView::render(QPainter& p, const QRect& target, bool paper) const {
       // Capitals stand about 0.73 of the font size high; the run is
       // stretched to the length the document gives it, so that what is
       // drawn is what is picked.
-      const QString shown = ShownText(l.text);
-      const double natural = metrics.horizontalAdvance(shown);
+      const std::vector<ShownRun> runs = ShownRuns(l.text);
+      double natural = 0;
+      for (const ShownRun& run : runs) natural += metrics.horizontalAdvance(run.text);
       const double along = natural > 0 ? (l.width / s) / natural : 1;
       p.scale(along, 1 / 0.73);
-      p.drawText(QPointF(0, 0), shown);
+      double pen = 0;
+      for (const ShownRun& run : runs) {
+        QFont lined = font;
+        lined.setUnderline(run.underline);
+        lined.setOverline(run.overline);
+        p.setFont(lined);
+        p.drawText(QPointF(pen, 0), run.text);
+        pen += metrics.horizontalAdvance(run.text);
+      }
       p.restore();
     }
   }

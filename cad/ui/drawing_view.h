@@ -129,9 +129,19 @@ class DrawingView : public QWidget {
   bool lastOk_ = false;
 };
 
-// Texts with the CAD control codes the drawing programs write ("%%c" the
-// diameter sign, "%%d" degrees, "%%p" plus-minus, "%%u" underline switch)
-// as they are shown.
+// A stretch of a shown text and the lines drawn with it.
+struct ShownRun {
+  QString text;
+  bool underline = false;
+  bool overline = false;
+};
+
+// A text with the CAD control codes the drawing programs write as it is
+// shown: "%%c" the diameter sign, "%%d" degrees, "%%p" plus-minus, "%%%" a
+// percent sign; "%%u" and "%%o" switch the underline and the overline on and
+// off, so they end one run and start the next (runs may be empty).
+std::vector<ShownRun> ShownRuns(const std::string& text);
+// The characters of the runs, without the lines.
 QString ShownText(const std::string& text);
 
 }  // namespace zeb

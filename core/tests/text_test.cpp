@@ -188,6 +188,29 @@ TEST(FloatToField, SingleIsWidenedExactly) {
   EXPECT_EQ(FloatToFieldSingle(2, 65.0f), "65.00");
 }
 
+TEST(GeneralNumberText, FifteenDigitsNoTrailingZerosExponentAtTheEnds) {
+  const struct {
+    double x;
+    const char* text;
+  } cases[] = {
+      {1200, "1200"},
+      {0.5, "0.5"},
+      {2.4 * 3 * 2 / 1000, "0.0144"},  // the double is 0.014399999999999998
+      {1234.5, "1234.5"},
+      {7.0, "7"},
+      {-0.0, "0"},
+      {0.00001, "0.00001"},
+      {0.000001, "1E-6"},
+      {-1.5e-7, "-1.5E-7"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E15"},
+      {1.5e20, "1.5E20"},
+      {99999999999999.99, "100000000000000"},  // rounds up into a new decade
+      {2.0 / 3.0, "0.666666666666667"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.x), c.text) << c.x;
+}
+
 TEST(ReadEditFloat, WholeTextMustConvert) {
   struct Case {
     std::string text;

@@ -251,5 +251,52 @@ TEST(ShownText, CadCodesBecomeTheirSigns) {
     EXPECT_EQ(ShownText(c.in), QString::fromUtf8(c.out)) << c.in;
 }
 
+TEST(ShownText, LineSwitchesSplitTheTextIntoRuns) {
+  struct Run {
+    const char* text;
+    bool underline, overline;
+  };
+  const struct {
+    const char* in;
+    std::vector<Run> runs;
+  } cases[] = {
+      {"%%uM1", {{"", false, false}, {"M1", true, false}}},
+      {"a%%Ub%%uc", {{"a", false, false}, {"b", true, false}, {"c", false, false}}},
+      {"%%o%%u2%%c16", {{"", false, false}, {"", false, true}, {"2Ø16", true, true}}},
+      {"100%%%u", {{"100%u", false, false}}},  // "%%%" is a percent sign, then a plain u
+      {"Số lượng: 4", {{"Số lượng: 4", false, false}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<ShownRun> runs = ShownRuns(c.in);
+    ASSERT_EQ(runs.size(), c.runs.size()) << c.in;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].text, QString::fromUtf8(c.runs[i].text)) << c.in << " #" << i;
+      EXPECT_EQ(runs[i].underline, c.runs[i].underline) << c.in << " #" << i;
+      EXPECT_EQ(runs[i].overline, c.runs[i].overline) << c.in << " #" << i;
+    }
+  }
+}
+
+TEST(ShownText, AnUnderlinedNameIsDrawnWithItsLine) {
+  // The same name drawn plain and underlined: the underlined picture has
+  // more ink just below the base line.
+  App();
+  auto ink = [](const char* text) {
+    CadDocument doc;
+    CadRef r = 0;
+    DrawText(doc, text, r, 0, 0, 100);
+    DrawingView view;
+    view.resize(400, 200);
+    view.setDocument(&doc);
+    view.zoomExtents();
+    const QImage img = view.renderImage(QSize(400, 200), true);
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 128;
+    return dark;
+  };
+  EXPECT_GT(ink("%%uM1"), ink("M1") + 40);
+}
+
 }  // namespace
 }  // namespace zeb
