@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/file_filter.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -54,6 +55,15 @@ std::string ExportTargetPath(const std::string& chosenPath) { return StripExtens
 
 std::string HandOverLine(const std::string& modelPath) { return StripExtension(modelPath) + ".dlt"; }
 
+int ModelKindOfPath(const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  const std::vector<FileFilterEntry> entries = ParseFileFilter(kModelFileFilter);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (MatchesAnyFileMask(name, entries[i].masks)) return static_cast<int>(i) + 1;
+  }
+  return kSourceNone;
+}
+
 bool OpensAsPlaneTextModel(const std::string& path) { return Upper(path).find(".S2K") != std::string::npos; }
 
 OpeningResult Moteptin(Model& model, const std::string& path, int kind, const ModelOpeningSteps& steps) {
@@ -81,8 +91,22 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
   model.CombinationInputMode = 0;  // until the project file or the user gives one
   ClearModelTables(model);
   model.ProjectFilePath = StripExtension(modelPath) + ".ths";
-  if (kind != 0) model.SourceProgram = static_cast<std::uint8_t>(kind);
+  // Kind 0 (the recent-files list) lets the project file name the source;
+  // without one the file's name tells it as the Open dialog's file types do,
+  // and only a name that tells nothing keeps the previous model's kind.
+  model.SourceProgram = static_cast<std::uint8_t>(kind);
+  // The units are the new model's own: its project file, the model
+  // information or the model file gives them, never the model before.
+  model.LengthUnit = 0;
+  model.ForceUnit = 0;
   if (steps.readProjectInfo) steps.readProjectInfo(model, kind);
+  if (model.SourceProgram == kSourceNone) model.SourceProgram = static_cast<std::uint8_t>(ModelKindOfPath(modelPath));
+  if (model.SourceProgram == kSourceNone) model.SourceProgram = previous.SourceProgram;
+  if (FindModelKind(model.SourceProgram) == nullptr) {
+    model = std::move(previous);
+    ShowNotice("Không xác định được loại sơ đồ của tệp tin " + modelPath + ".");
+    return result;
+  }
 
   if (OpensAsPlaneTextModel(path)) {
     model.ProblemKind = kProblemPlane;

@@ -73,12 +73,19 @@ std::string ExportTargetPath(const std::string& chosenPath);
 // extension, followed by ".dlt".
 std::string HandOverLine(const std::string& modelPath);
 
+// The model kind that the file types of File > Open give a path's file name:
+// the position (from 1) of the first type whose masks match, so a database is
+// kind 5 until its own tables tell otherwise; 0 when none matches.
+int ModelKindOfPath(const std::string& path);
+
 // Whether a model opens as a plane problem without the model-information
 // step: its path names a SAP2000 text model (".S2K" in any letter case).
 bool OpensAsPlaneTextModel(const std::string& path);
 
-// Opens the model at `path` (kind 1..7 as the file filter gives it; 0 keeps
-// the kind the project file names or, without one, the previous model's).
+// Opens the model at `path` (kind 1..7 as the file filter gives it; 0 takes
+// the kind the project file names or, without one, the kind of the file's
+// name, then the previous model's; a file whose kind none of these tells is
+// refused with "Không xác định được loại sơ đồ của tệp tin <path>.").
 // The current directory becomes model.WorkingDir (when set) and stays there.
 // zeb.sys is written in that folder once the model has been read; a failure
 // to write it is reported and the opening goes on. The progress window is

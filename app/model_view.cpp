@@ -461,6 +461,19 @@ bool StepViewRange(Model& model, bool up) {
   return true;
 }
 
+void MarkMeasuredDistances(CadDocument& doc, const Model& model) {
+  for (CadEntity& e : doc.Entities()) {
+    if (e.kind != CadKind::Dimension) continue;
+    e.layer = "VnArialH";
+    e.color = 1;
+    e.dimStyle = "DIM11";
+  }
+  if (CadDimStyle* style = doc.FindDimStyle("DIM11")) {
+    const double toDrawing = DrawingUnitFactor(model);
+    style->factor2 = toDrawing > 0 ? 1.0 / toDrawing : 1.0;
+  }
+}
+
 int ReadViewFontHeight(std::string_view text) {
   std::string t(text);
   TrimBlanks(t);

@@ -143,6 +143,12 @@ int HideOutsideRegion(Model& model, int plane);
 // changed (the caller then runs the plane view).
 bool StepViewRange(Model& model, bool up);
 
+// The distance command's finish: every dimension of the document goes to
+// layer "VnArialH", pen 1 and style "DIM11", and "DIM11" reads lengths in the
+// model's length unit (the view draws in millimetres), so two joints 3 m
+// apart in a model in metres read 3.
+void MarkMeasuredDistances(CadDocument& doc, const Model& model);
+
 // The text height typed in the display parameters: a whole number above 0,
 // anything else gives 250.
 int ReadViewFontHeight(std::string_view text);

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "cad/scene.h"
+
 namespace zeb {
 
 const char* CadTypeName(CadKind kind) {
@@ -325,11 +327,18 @@ std::vector<double> TextExtent(const CadEntity& t, const CadDocument* doc) {
 }
 
 double DimensionMeasurement(const CadEntity& d, const CadDocument* doc) {
+  // Measured in the dimension's plane: the span between the two points seen
+  // along its normal (with the default normal, in plan).
+  CadPoint ax, ay;
+  PlaneAxes(d.normal, ax, ay);
+  const CadPoint v{d.p2.x - d.p1.x, d.p2.y - d.p1.y, d.p2.z - d.p1.z};
+  const double along = v.x * ax.x + v.y * ax.y + v.z * ax.z;
+  const double across = v.x * ay.x + v.y * ay.y + v.z * ay.z;
   double m;
   if (d.aligned) {
-    m = std::hypot(d.p2.x - d.p1.x, d.p2.y - d.p1.y);
+    m = std::hypot(along, across);
   } else {
-    m = std::fabs((d.p2.x - d.p1.x) * std::cos(d.rotation) + (d.p2.y - d.p1.y) * std::sin(d.rotation));
+    m = std::fabs(along * std::cos(d.rotation) + across * std::sin(d.rotation));
   }
   if (doc)
     if (const CadDimStyle* st = doc->FindDimStyle(d.dimStyle)) m *= st->factor2;

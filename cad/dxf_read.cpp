@@ -569,7 +569,6 @@ class Reader {
       e.text = Text(r.Str(1));
       if (e.text == "<>") e.text.clear();
       e.dimStyle = Text(Trim(r.Str(3, "STANDARD")));
-      e.normal = {0, 0, 1};
     } else {
       if (t != "VIEWPORT" && t != "SEQEND" && t != "ENDBLK") ++skipped_;
       return false;

@@ -662,11 +662,15 @@ class Writer {
         CadPoint mid = e.p3;
         if (!sh.labels.empty()) {
           const auto& l = sh.labels.back();
-          mid = {l.origin.x + l.xdir.x * l.width / 2, l.origin.y + l.xdir.y * l.width / 2, 0};
+          mid = {l.origin.x + l.xdir.x * l.width / 2, l.origin.y + l.xdir.y * l.width / 2,
+                 l.origin.z + l.xdir.z * l.width / 2};
         }
-        o.Point(11, mid);
+        // The text's middle is given in the dimension's own plane.
+        if (IsZNormal(e.normal)) mid.z = 0;
+        o.Point(11, ToOcs(mid, e.normal));
         o.Int(70, 32 | (e.aligned ? 1 : 0));
         if (!e.text.empty()) o.Str(1, e.text);
+        Normal(o, e.normal);
         o.Str(3, doc_.FindDimStyle(e.dimStyle) ? e.dimStyle : "STANDARD");
         o.Pair(100, "AcDbAlignedDimension");
         o.Point(13, e.p1);

@@ -118,25 +118,31 @@ void LabelFor(const CadDocument& doc, const CadEntity& t, CadShape& out, int col
   out.labels.push_back(std::move(lb));
 }
 
+// A dimension lies in the plane through its dimension-line point with its
+// normal: the default normal draws it in plan, as the drawing programs place
+// theirs; the model view's measuring gives it the plane it was measured in.
 void DimensionLook(const CadDocument& doc, const CadEntity& d, CadShape& out, int color,
                    const Xform* xf) {
   const CadDimStyle* st = doc.FindDimStyle(d.dimStyle);
   CadDimStyle def;
   if (!st) st = &def;
   const double k = st->overallScale > 0 ? st->overallScale : 1;
+  const CadPoint normal = Dot(d.normal, d.normal) > 0 ? Unit(d.normal) : CadPoint{0, 0, 1};
+  const bool plan = std::fabs(normal.x) < 1e-12 && std::fabs(normal.y) < 1e-12;
+  CadPoint ax, ay;
+  PlaneAxes(normal, ax, ay);
+  // The part of a vector that lies in the dimension's plane.
+  auto inPlane = [&normal](CadPoint v) { return Sub(v, Mul(normal, Dot(v, normal))); };
   CadPoint u;
   if (d.aligned) {
-    u = Sub(d.p2, d.p1);
-    u.z = 0;
-    if (Dot(u, u) <= 0) u = {1, 0, 0};
-    u = Unit(u);
+    u = inPlane(Sub(d.p2, d.p1));
+    u = Dot(u, u) > 0 ? Unit(u) : ax;
   } else {
-    u = {std::cos(d.rotation), std::sin(d.rotation), 0};
+    u = Add(Mul(ax, std::cos(d.rotation)), Mul(ay, std::sin(d.rotation)));
   }
-  CadPoint a = Add(d.p3, Mul(u, Dot(Sub(d.p1, d.p3), u)));
-  CadPoint b = Add(d.p3, Mul(u, Dot(Sub(d.p2, d.p3), u)));
-  a.z = b.z = d.p3.z;
-  CadPoint n{-u.y, u.x, 0};
+  const CadPoint a = Add(d.p3, Mul(u, Dot(Sub(d.p1, d.p3), u)));
+  const CadPoint b = Add(d.p3, Mul(u, Dot(Sub(d.p2, d.p3), u)));
+  const CadPoint n = Cross(normal, u);
   auto P = [&](CadPoint p) { return xf ? xf->Apply(p) : p; };
   auto line = [&](CadPoint p, CadPoint q) {
     CadStroke s;
@@ -147,16 +153,16 @@ void DimensionLook(const CadDocument& doc, const CadEntity& d, CadShape& out, in
   // Extension lines start a little off the measured points and run a little
   // past the dimension line.
   for (const auto& [from, to] : {std::pair{d.p1, a}, std::pair{d.p2, b}}) {
-    CadPoint v = Sub(to, from);
-    v.z = 0;
+    const CadPoint v = inPlane(Sub(to, from));
     if (Dot(v, v) < 1e-18) continue;
     CadPoint w = Unit(v);
     line(Add(from, Mul(w, st->extension1 * k)), Add(to, Mul(w, st->extension2 * k)));
   }
   line(a, b);
-  // Ticks: the style's block scaled by the arrow size, or a plain slash.
-  const double ang = std::atan2(u.y, u.x);
-  const CadBlock* tick = st->arrowBlock.empty() ? nullptr : doc.FindBlock(st->arrowBlock);
+  // Ticks: the style's block scaled by the arrow size, or a plain slash (the
+  // block is drawn in plan, so a dimension in another plane takes the slash).
+  const double ang = std::atan2(Dot(u, ay), Dot(u, ax));
+  const CadBlock* tick = st->arrowBlock.empty() || !plan ? nullptr : doc.FindBlock(st->arrowBlock);
   for (CadPoint at : {a, b}) {
     if (tick) {
       CadEntity ins;
@@ -187,6 +193,7 @@ void DimensionLook(const CadDocument& doc, const CadEntity& d, CadShape& out, in
   t.kind = CadKind::Text;
   t.style = st->textStyle;
   t.height = st->textHeight * k;
+  t.normal = normal;
   double rot = ang;
   CadPoint up = n;
   if (rot > M_PI / 2 + 1e-9 || rot <= -M_PI / 2 + 1e-9) {

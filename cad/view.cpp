@@ -18,6 +18,7 @@ CadPoint Unit(CadPoint a) {
 }
 CadPoint Mul(CadPoint a, double k) { return {a.x * k, a.y * k, a.z * k}; }
 CadPoint Add(CadPoint a, CadPoint b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+CadPoint Sub(CadPoint a, CadPoint b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
 // Rodrigues rotation of v about unit axis k.
 CadPoint Turn(CadPoint v, CadPoint k, double a) {
@@ -287,6 +288,51 @@ std::vector<int> SelectWindow(const std::vector<CadShape>& scene, const CadCamer
     if (hasPoint && (crossing ? any : all)) out.push_back(sh.entity);
   }
   return out;
+}
+
+CadEntity MeasuredDimension(const CadCamera& cam, const CadPoint& p1, const CadPoint& p2, const CadPoint& p3) {
+  const CadPoint toViewer = Mul(cam.Forward(), -1);
+  CadPoint normal = toViewer;
+  const bool alongAnAxis = std::max({std::fabs(toViewer.x), std::fabs(toViewer.y), std::fabs(toViewer.z)}) > 1 - 1e-9;
+  if (!alongAnAxis) {
+    // The plane through both points nearest to the screen's: the viewing
+    // direction without its part along the measured line.
+    const CadPoint line = Unit(Sub(p2, p1));
+    normal = Sub(toViewer, Mul(line, Dot(toViewer, line)));
+    if (Dot(normal, normal) < 1e-18) normal = cam.Up();  // looking along the line
+    normal = Unit(normal);
+  }
+  CadEntity e;
+  e.kind = CadKind::Dimension;
+  e.aligned = true;
+  e.normal = normal;
+  e.p1 = p1;
+  e.p2 = p2;
+  e.p3 = Sub(p3, Mul(normal, Dot(Sub(p3, p1), normal)));
+  return e;
+}
+
+CadLabel ReadableLabel(const CadLabel& label, const CadCamera& cam) {
+  const CadScreenPoint o = cam.ToScreen(label.origin);
+  const CadScreenPoint x = cam.ToScreen(Add(label.origin, label.xdir));
+  const CadScreenPoint y = cam.ToScreen(Add(label.origin, label.ydir));
+  const double xx = x.x - o.x, xy = x.y - o.y, yx = y.x - o.x, yy = y.y - o.y;
+  // Screen y runs down, so a label that reads the right way round turns
+  // clockwise on the screen from its base line to its letters' up.
+  if (xx * yy - xy * yx <= 0) return label;
+  CadLabel turned = label;
+  const double eps = 1e-9 * std::max(1.0, std::hypot(xx, xy));
+  const bool readsRightOrUp = xx > eps || (std::fabs(xx) <= eps && xy < 0);
+  if (readsRightOrUp) {
+    // Keep the base line's direction; the letters stand on the other side.
+    turned.origin = Add(label.origin, Mul(label.ydir, label.height));
+    turned.ydir = Mul(label.ydir, -1);
+  } else {
+    // Read the base line the other way; the letters keep standing up.
+    turned.origin = Add(label.origin, Mul(label.xdir, label.width));
+    turned.xdir = Mul(label.xdir, -1);
+  }
+  return turned;
 }
 
 }  // namespace zeb

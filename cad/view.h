@@ -73,6 +73,23 @@ class CadCamera {
   std::vector<State> previous_;
 };
 
+// The dimension that the measuring command places from two picked points
+// and a point of its dimension line, as the camera shows them. A plan, front
+// or side view (the camera looks along an axis) measures in that plane, so
+// two joints of a column 3 apart read 3 in a front view; any other view
+// measures the distance in space, drawn in the plane through both points
+// that faces the viewer most. The dimension line is brought into the plane
+// of the first point, and the dimension's normal faces the viewer, so its
+// text reads the right way round. An aligned dimension in the current
+// layer, pen and style once added to a document.
+CadEntity MeasuredDimension(const CadCamera& cam, const CadPoint& p1, const CadPoint& p2, const CadPoint& p3);
+
+// A label as the camera shows it the right way round. Seen from behind its
+// plane a label would read mirror-reversed; it is then turned in its plane so
+// that it covers the same place and reads from left to right (or from below
+// when it runs upright on the screen). Any other label is given back as it is.
+CadLabel ReadableLabel(const CadLabel& label, const CadCamera& cam);
+
 // The entity under a screen point: the nearest stroke, filled area or text
 // box within `tolerance` pixels; on a tie the one drawn last. -1 when none.
 int PickAt(const std::vector<CadShape>& scene, const CadCamera& cam, CadScreenPoint at,

@@ -45,6 +45,7 @@ struct Run {
   Model& model;
   ReportFile bar, longTerm, plate, plateLongTerm;
   int counter = 0;
+  int combined = 0;  // elements and shells combined
   bool withShells = false;  // the shells share the progress bar
   bool ok = true;
 
@@ -67,6 +68,7 @@ struct Run {
     }
     Progress().SetLine(3, line);
     ++counter;
+    ++combined;
     const double span = withShells ? 40.0 : 70.0;
     Progress().SetPosition(20 + static_cast<int>(std::lround(span / double(model.ElementCount()) * counter)));
 
@@ -102,6 +104,7 @@ struct Run {
     ShellForceRecord& b = model.ShellForceBuffer;
     Progress().SetLine(3, kPlateLine + b.ShellLabel);
     ++counter;
+    ++combined;
     Progress().SetPosition(60 + static_cast<int>(std::lround(30.0 / double(model.ShellCount()) * counter)));
     CombineShellForces(model);
     plate.Write(PlateElementRows(model));
@@ -134,6 +137,8 @@ struct Run {
         while (!output.StaadNoMemberForces && ReadStaadMemberForces(model, output)) {
           CombineElement(ElementOfLabel());
         }
+        // A member whose lines could not be read has been told.
+        if (output.Faulted) ok = false;
         CloseStaadForceFiles(output);
         break;
       }
@@ -208,70 +213,62 @@ bool GroupsFitTheForces(const Model& model, bool shells) {
   return LoadGroupsFitCases(model, cases);
 }
 
-bool RunCombination(Model& model) {
+enum class RunOutcome { Combined, Failed, NothingRead };
+
+RunOutcome RunCombination(Model& model) {
   ProgressSink& progress = Progress();
   progress.SetLine(1, "Chuẩn bị số liệu tính toán. ");
   if (model.AnalysisDataPath.empty()) {
     ShowNotice("Không mở được tệp tin số liệu.");
-    return false;
+    return RunOutcome::Failed;
   }
   SetComponentCount(model);
   ForceFile file;
   const bool textSource = model.SourceProgram >= kSourceSap90 && model.SourceProgram <= kSourceSap2000Text;
   if (textSource && !file.Open(model.AnalysisDataPath)) {
     ShowNotice(kCannotOpen + model.AnalysisDataPath);
-    return false;
+    return RunOutcome::Failed;
   }
 
   progress.SetPosition(10);
   progress.SetLine(2, "Xử lý các phương án tải và nhóm tải. ");
-  if (!ArrangeLoadGroups(model)) return false;
+  if (!ArrangeLoadGroups(model)) return RunOutcome::Failed;
   if (model.LoadGroupCount() == 0) {
     ShowNotice("Chưa có nhóm tải nào để tổ hợp.");
-    return false;
+    return RunOutcome::Failed;
   }
   if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
   const bool shells = model.ReadShellsSwitch && model.SourceProgram != kSourceEtabs;
-  if (!GroupsFitTheForces(model, shells)) return false;
+  if (!GroupsFitTheForces(model, shells)) return RunOutcome::Failed;
   progress.SetPosition(20);
   progress.SetLine(3, "Tổ hợp nội lực và ghi kết quả tính toán phần tử thanh - Xin vui lòng chờ ");
 
   std::string base = StripExtension(model.ModelPath);
   if (base.empty()) base = model.ModelPath;
-  Run run{model, {}, {}, {}, {}};
-  if (!run.bar.Create(base + ".th")) {
-    ShowNotice(kCannotOpen + base + ".th");
-    return false;
-  }
-  if (shells) {
-    if (!run.plate.Create(base + ".tht")) {
-      ShowNotice(kCannotOpen + base + ".tht");
-      return false;
-    }
-    if (!run.plateLongTerm.Create(base + ".ttt")) {
-      ShowNotice(kCannotOpen + base + ".ttt");
-      return false;
-    }
-    run.plate.Write(PlateReportHead(model));
-    run.plateLongTerm.Write(PlateLongTermHead());
-  }
-  if (!run.longTerm.Create(base + ".tt")) {
-    ShowNotice(kCannotOpen + base + ".tt");
-    return false;
-  }
+  Run run{model, ReportFile(base + ".th"), ReportFile(base + ".tt"), ReportFile(shells ? base + ".tht" : ""),
+          ReportFile(shells ? base + ".ttt" : "")};
   run.bar.Write(BarReportHead(model));
   run.longTerm.Write(LongTermHead(model));
+  run.plate.Write(PlateReportHead(model));
+  run.plateLongTerm.Write(PlateLongTermHead());
 
   run.ReadAndCombine(file);
   // A reader that met output it could not read has said so; the elements
   // after it were not combined.
   if (textSource && file.Faulted()) run.ok = false;
   file.Close();
-  bool closed = run.bar.Close();
-  closed = run.longTerm.Close() && closed;
-  closed = run.plate.Close() && closed;
-  closed = run.plateLongTerm.Close() && closed;
-  return run.ok && closed;
+  if (!run.ok) return RunOutcome::Failed;
+  if (run.combined == 0) {
+    // An empty or foreign output would otherwise pass for a run with nothing
+    // to report.
+    ShowNotice("Tệp tin kết quả " + model.AnalysisDataPath + " không có nội lực của phần tử nào được tổ hợp.");
+    return RunOutcome::NothingRead;
+  }
+  bool written = run.bar.Replace(kCannotOpen);
+  written = run.longTerm.Replace(kCannotOpen) && written;
+  written = run.plate.Replace(kCannotOpen) && written;
+  written = run.plateLongTerm.Replace(kCannotOpen) && written;
+  return written ? RunOutcome::Combined : RunOutcome::Failed;
 }
 
 }  // namespace
@@ -283,9 +280,11 @@ void SetStoreyModelForceReader(StoreyModelForceReader reader) {
 bool CombineElementForces(Model& model) {
   ProgressSink& progress = Progress();
   progress.Begin(kCaption);
-  const bool ok = RunCombination(model);
-  // Design takes the stored rows only after a run that came through.
-  model.ForcesCombined = ok;
+  const RunOutcome outcome = RunCombination(model);
+  // Design takes the stored rows only after a run that came through; a run
+  // that found nothing to combine has changed no element and leaves the flag.
+  if (outcome != RunOutcome::NothingRead) model.ForcesCombined = outcome == RunOutcome::Combined;
+  const bool ok = outcome == RunOutcome::Combined;
   progress.SetPosition(100);
   progress.Finish();
   return ok;

@@ -3,9 +3,9 @@
 // The combination run of frame elements and shells: the forces of one
 // element (shell) at a time are read from the analysis output, every load
 // group is evaluated at every station (corner), the extremes are kept with
-// the whole row of the group that gives them, and the element's block goes
-// straight into the reports <model>.th and <model>.tt (shells: .tht and
-// .ttt), so memory never grows with the number of elements.
+// the whole row of the group that gives them, and the element's block is
+// added to the reports <model>.th and <model>.tt (shells: .tht and .ttt).
+// The reports replace the old ones only when the whole run came through.
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +27,11 @@ void SetStoreyModelForceReader(StoreyModelForceReader reader);
 // Runs the combination of the open model. Rebuilds the load groups, writes
 // the reports and stores the combined rows and long-term forces in every
 // combined element and shell. Tells the user why when it cannot run and then
-// returns false; model.ForcesCombined is set only when the run came through.
+// returns false, leaving the reports of the previous run as they were;
+// model.ForcesCombined is set only when the run came through, cleared when it
+// failed part way, and left as it was when the output held no forces of the
+// elements (shells) being combined ("Tệp tin kết quả <path> không có nội lực
+// của phần tử nào được tổ hợp.").
 bool CombineElementForces(Model& model);
 
 // Evaluates every load group at stations 1..ForceStationCount of

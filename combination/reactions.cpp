@@ -26,6 +26,7 @@ namespace zeb {
 namespace {
 
 constexpr const char* kEnd = "\r\n";
+constexpr const char* kCannotWrite = "Không ghi được tệp tin: ";
 constexpr float kNoColumnSize = 0.22f;
 constexpr float kNoColumnHeight = 3.0f;
 
@@ -61,8 +62,10 @@ struct ReactionRun {
   const std::vector<KMong>& earlier;
   std::vector<KMong> foundations = std::vector<KMong>(1);
   ReportFile thn, tp1;
+  std::size_t joints = 0;  // read from the output
 
   void Joint(std::uint32_t position) {
+    ++joints;
     CombineNodeReactions(model);
     thn.Write(NodeReactionRows(model));
     tp1.Write(NodeGroupRows(model));
@@ -81,10 +84,13 @@ struct ReactionRun {
     foundations.push_back(std::move(foundation));
   }
 
-  void FromRows(const std::string& label, const std::vector<ReactionRow>& rows, int cases, std::uint32_t position) {
+  // Every source lists the load cases and then the analysis program's own
+  // combinations; a group may name either.
+  void FromRows(const std::string& label, const std::vector<ReactionRow>& rows, std::uint32_t position) {
     JointReactionRecord& b = model.JointReactionBuffer;
     b.JointLabel = label;
     b.JointReactions = {};
+    const int cases = model.LoadCaseCount + model.CombinationCount;
     for (int c = 1; c <= cases && c <= kMaxReactionCases && static_cast<std::size_t>(c) < rows.size(); ++c) {
       b.JointReactions[static_cast<std::size_t>(c)] = rows[static_cast<std::size_t>(c)];
     }
@@ -120,7 +126,7 @@ struct ReactionRun {
           for (std::size_t i = 1; i < model.ReactionLists[0].size(); ++i) {
             const Kpls& entry = model.ReactionLists[0][i];
             const std::string label = std::to_string(entry.Key);
-            FromRows(label, entry.Rows, model.LoadCaseCount, JointOfLabel(model, label));
+            FromRows(label, entry.Rows, JointOfLabel(model, label));
           }
         }
         return !file.Faulted();
@@ -139,8 +145,7 @@ struct ReactionRun {
         const EtabsTables& tables = GlobalEtabsTables();
         for (std::size_t i = 1; i <= tables.ReactionCount(); ++i) {
           const Kple& entry = tables.Reactions[i];
-          FromRows(entry.StoreyName + " " + entry.PointLabel, entry.Rows,
-                   model.LoadCaseCount + model.CombinationCount, entry.Joint);
+          FromRows(entry.StoreyName + " " + entry.PointLabel, entry.Rows, entry.Joint);
         }
         return true;
       }
@@ -155,14 +160,31 @@ struct ReactionRun {
   }
 };
 
+// Tells the user and returns false when a group names a case that the output
+// does not hold (as the element combination does), or one beyond the
+// reaction record.
+// The sources whose output lists support reactions.
+bool GivesReactions(int source) {
+  return source == kSourceStaad || source == kSourceSap2000Text || source == kSourceSap2000V8 ||
+         source == kSourceSap2000V9 || source == kSourceEtabs;
+}
+
 bool GroupsFitTheReactions(const Model& model) {
-  const int cases = model.LoadCaseCount + (model.SourceProgram == kSourceEtabs ? model.CombinationCount : 0);
-  if (cases > kMaxReactionCases) {
+  const auto refuse = [](int cases) {
     ShowNotice("Mô hình có " + std::to_string(cases) + " trường hợp tải; chỉ tổ hợp được phản lực của tối đa " +
                std::to_string(kMaxReactionCases) + " trường hợp tải.");
     return false;
+  };
+  if (model.LoadCaseCount > kMaxReactionCases) return refuse(model.LoadCaseCount);
+  const int delivered = model.LoadCaseCount + model.CombinationCount;
+  if (!LoadGroupsFitCases(model, delivered)) return false;
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+      if (group.Terms[static_cast<std::size_t>(t)].LoadCase > kMaxReactionCases) return refuse(delivered);
+    }
   }
-  return LoadGroupsFitCases(model, kMaxReactionCases);
+  return true;
 }
 
 bool Run(Model& model) {
@@ -187,33 +209,30 @@ bool Run(Model& model) {
 
   std::string base = StripExtension(model.ModelPath);
   if (base.empty()) base = model.ModelPath;
-  ReactionRun run{model, model.Foundations, std::vector<KMong>(1), {}, {}};
-  if (!run.thn.Create(base + ".thn")) {
-    ShowNotice("Không mở được tệp tin: " + base + ".thn");
-    return false;
-  }
+  ReactionRun run{model, model.Foundations, std::vector<KMong>(1), ReportFile(base + ".thn"),
+                  ReportFile(base + ".tp1")};
   run.thn.Write(ReactionReportHead(model));
-  if (!run.tp1.Create(base + ".tp1")) {
-    ShowNotice("Không mở được tệp tin: " + base + ".tp1");
-    return false;
-  }
   model.ReactionLists[0].clear();
   const bool read = run.ReadJoints();
   model.ReactionLists[0].clear();
   model.ReactionLists[1].clear();
-  bool ok = run.thn.Close();
-  ok = run.tp1.Close() && ok;
-  if (!read) return false;  // the foundation table stays as it was
+  // The reports and the foundation table of the previous run stay unless
+  // this one came through.
+  if (!read) return false;
+  if (run.joints == 0 && GivesReactions(model.SourceProgram)) {
+    ShowNotice("Tệp tin kết quả " + model.AnalysisDataPath + " không có phản lực liên kết nào.");
+    return false;
+  }
 
+  bool ok = run.thn.Replace(kCannotWrite);
+  ok = run.tp1.Replace(kCannotWrite) && ok;
   model.Foundations = std::move(run.foundations);
   BuildFoundationColumns(model);
   BuildTieBeams(model);
   if (model.FoundationCount() != 0) {
-    const std::string path = base + ".mong";
-    if (!WriteFileReplacing(path, FoundationLoadText(model))) {
-      ShowNotice("Không ghi được tệp tin: " + path);
-      ok = false;
-    }
+    ReportFile mong(base + ".mong");
+    mong.Write(FoundationLoadText(model));
+    ok = mong.Replace(kCannotWrite) && ok;
   }
   return ok;
 }

@@ -17,8 +17,12 @@ inline constexpr int kMaxReactionCases = kMaxReactionLoadCases;
 // Runs the combination of the support reactions of the open model. A
 // foundation whose joint is still supported keeps every parameter entered
 // for it, and a tie beam between two such joints keeps its own; the
-// reactions and the column block are renewed. Tells the user why when it
-// cannot run and returns false, leaving the foundation table as it was.
+// reactions and the column block are renewed. Groups may name the load cases
+// and the analysis program's own combinations, the first 30 of them. Tells
+// the user why when it cannot run and returns false, leaving the foundation
+// table and the reports as they were; an output of a source that lists
+// reactions but holds none is refused so ("Tệp tin kết quả <path> không có
+// phản lực liên kết nào.").
 bool CombineSupportReactions(Model& model);
 
 // Evaluates every load group for the joint in model.JointReactionBuffer:

@@ -1,39 +1,33 @@
 #pragma once
 
-#include <fstream>
 #include <string>
+#include <string_view>
 
+#include "core/files.h"
 #include "core/notice.h"
 
 namespace zeb {
 
-// A combination report being written: a failure to write it is told with
-// its path when it is closed.
+// A combination report being written. Its text is held in memory until the
+// run has come through, so that a run that fails part way (a bad output, a
+// full disk) leaves the report of the previous run as it was; Replace then
+// puts the whole text in place of the old file at once.
 class ReportFile {
  public:
-  bool Create(const std::string& path) {
-    path_ = path;
-    stream_.open(path, std::ios::binary | std::ios::trunc);
-    return stream_.is_open();
+  explicit ReportFile(std::string path = {}) : path_(std::move(path)) {}
+  void Write(const std::string& text) { text_ += text; }
+
+  // Replaces the file with the text written (nothing when no path is set);
+  // false after telling the user failure + path.
+  bool Replace(std::string_view failure) const {
+    if (path_.empty() || WriteFileReplacing(path_, text_)) return true;
+    ShowNotice(std::string(failure) + path_);
+    return false;
   }
-  void Write(const std::string& text) {
-    if (stream_.is_open()) stream_ << text;
-  }
-  // Closes the file; false (after telling the user) when a write failed.
-  bool Close() {
-    if (!stream_.is_open()) return true;
-    stream_.close();
-    if (stream_.fail()) {
-      ShowNotice("Không ghi được tệp tin: " + path_);
-      return false;
-    }
-    return true;
-  }
-  bool IsOpen() const { return stream_.is_open(); }
 
  private:
   std::string path_;
-  std::ofstream stream_;
+  std::string text_;
 };
 
 }  // namespace zeb

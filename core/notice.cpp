@@ -21,6 +21,13 @@ void ShowNotice(const std::string& text) {
   }
 }
 
+void StreamNoticeSink::Show(const std::string& text) { out_ << text << std::endl; }
+
+bool StreamNoticeSink::Ask(const std::string& question) {
+  out_ << question << std::endl;
+  return false;
+}
+
 bool AskQuestion(const std::string& question) {
   return g_sink != nullptr ? g_sink->Ask(question) : DefaultNoticeRecorder().Ask(question);
 }

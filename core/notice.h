@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,19 @@ class NoticeRecorder : public NoticeSink {
   std::vector<std::string> notices;
   std::vector<std::string> questions;
   bool answer = false;
+};
+
+// The face of a program run without a display: every notice goes to a stream
+// (standard error), a line each, and every question is answered no, so a
+// batch run is never held by a window.
+class StreamNoticeSink : public NoticeSink {
+ public:
+  explicit StreamNoticeSink(std::ostream& out) : out_(out) {}
+  void Show(const std::string& text) override;
+  bool Ask(const std::string& question) override;
+
+ private:
+  std::ostream& out_;
 };
 
 // The one way the program tells the user something: a missing file, a bad

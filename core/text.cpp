@@ -471,6 +471,22 @@ bool ParseDouble(std::string_view text, double& value) {
   return ParseNumberText(text, value);
 }
 
+bool ParseSingle(std::string_view text, double& value) {
+  double v = 0;
+  if (!ParseDouble(text, v) || !(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    return false;
+  }
+  value = v;
+  return true;
+}
+
+bool ParseSingle(std::string_view text, float& value) {
+  double v = 0;
+  if (!ParseSingle(text, v)) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
 bool ParseInt(std::string_view text, int& value) {
   std::size_t i = 0;
   if (!text.empty() && text[0] == '+') i = 1;

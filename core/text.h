@@ -147,6 +147,11 @@ bool ReadEditSmallInt(std::string_view text, std::int16_t& value);
 // ReadEditFloat accepts it. Double precision; false for an empty or bad text.
 bool ParseDouble(std::string_view text, double& value);
 
+// As ParseDouble, for a value the files keep in single precision: false too
+// when the number lies beyond the single range (1e300 would become infinity).
+bool ParseSingle(std::string_view text, double& value);
+bool ParseSingle(std::string_view text, float& value);
+
 // Reads a whole decimal integer (optional sign) into a 32-bit int.
 bool ParseInt(std::string_view text, int& value);
 

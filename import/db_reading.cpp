@@ -1,5 +1,8 @@
 #include "import/db_reading.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/notice.h"
 
 namespace zeb {
@@ -40,7 +43,9 @@ bool GetInteger(const db::Table& table, const db::Column& column, std::int64_t& 
 }
 
 bool GetReal(const db::Table& table, const db::Column& column, double& value) {
-  if (auto v = table.Real(column)) {
+  // Every real the model keeps is single precision: a value beyond it would
+  // become infinity, so it is refused like one that does not convert.
+  if (auto v = table.Real(column); v && std::fabs(*v) <= static_cast<double>(std::numeric_limits<float>::max())) {
     value = *v;
     return true;
   }

@@ -11,8 +11,9 @@
 namespace zeb {
 
 // Runs the readers of one model kind, in their order, on the model file. It
-// sets model.ReaderOk (the control data's success) and fills the tables; the
-// opening has already cleared them and set AnalysisDataPath.
+// sets model.ReaderOk (the control data's success, cleared again by a table
+// reader of a text model that stops on a line after saying why) and fills the
+// tables; the opening has already cleared them and set AnalysisDataPath.
 using ReaderChain = void (*)(Model& model, const std::string& modelPath);
 
 // One row of the table of model kinds (the kind is SourceProgram's code).
@@ -21,8 +22,8 @@ struct ModelKindEntry {
   const char* source;           // the source program's name
   const char* outputExtension;  // of the force file beside the model
   ReaderChain chain;            // nullptr while the kind cannot be read yet
-  // True when a failed control-data reader (ReaderOk false after the chain)
-  // makes the opening drop the model; the database kinds go on regardless.
+  // True when a failed reader (ReaderOk false after the chain) makes the
+  // opening drop the model; the database kinds go on regardless.
   bool stopsWhenReaderFails;
 };
 

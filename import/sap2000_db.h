@@ -82,7 +82,9 @@ bool ReadSap2000DbShells(const std::filesystem::path& path, Model& model);
 
 // Load cases, joints (and V9/10 grid labels), frames while ReadFramesSwitch
 // is set and shells while ReadShellsSwitch is set; ReaderOk tells whether the
-// load cases were read. A database that cannot be opened is reported once.
+// load cases were read, and is cleared when the joint table stopped on a row
+// after some joints (the row was told). A database that cannot be opened is
+// reported once.
 void ReadSap2000V8DatabaseChain(Model& model, const std::string& modelPath);
 void ReadSap2000V9DatabaseChain(Model& model, const std::string& modelPath);
 

@@ -177,7 +177,9 @@ void ReadSap2000V8DatabaseChain(Model& model, const std::string& modelPath) {
   auto database = OpenModelDatabase(modelPath);
   if (!database) return;
   model.ReaderOk = ReadSap2000V8LoadCases(*database, model);
-  ReadSap2000V8Joints(*database, model);
+  // A joint row that does not convert has been told and leaves part of the
+  // joints: the opening drops the model (a missing table leaves none).
+  if (!ReadSap2000V8Joints(*database, model) && model.NodeCount() != 0) model.ReaderOk = false;
   if (model.ReadFramesSwitch) ReadSap2000V8Frames(*database, model);
   if (model.ReadShellsSwitch) ReadSap2000DbShells(*database, model);
 }
@@ -187,7 +189,7 @@ void ReadSap2000V9DatabaseChain(Model& model, const std::string& modelPath) {
   auto database = OpenModelDatabase(modelPath);
   if (!database) return;
   model.ReaderOk = ReadSap2000V9LoadCases(*database, model);
-  ReadSap2000V9Joints(*database, model);
+  if (!ReadSap2000V9Joints(*database, model) && model.NodeCount() != 0) model.ReaderOk = false;
   ReadSap2000GridLines(*database, model);
   if (model.ReadFramesSwitch) ReadSap2000V9Frames(*database, model);
   if (model.ReadShellsSwitch) ReadSap2000DbShells(*database, model);

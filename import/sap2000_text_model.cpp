@@ -35,6 +35,46 @@ bool IsTableFormat(LineReader& file) {
   return false;
 }
 
+// The line's first field when it is a whole number beyond the 16-bit numbers
+// of the analysis program's files, else empty. Such a line is refused rather
+// than skipped like a line that holds no element, which would drop the
+// element without a word.
+std::string_view NumberTooLarge(std::string_view line) {
+  const std::string_view field = line.substr(0, line.find(' '));
+  const std::size_t first = field.find_first_not_of('0');
+  if (field.empty() || field.find_first_not_of("0123456789") != std::string_view::npos ||
+      first == std::string_view::npos) {
+    return {};
+  }
+  const std::string_view digits = field.substr(first);
+  return digits.size() > 5 || std::stoi(std::string(digits)) > kMaxModelNumber ? field : std::string_view{};
+}
+
+void ReportNumberTooLarge(const std::string& path, long line, const std::string& what, std::string_view number) {
+  ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(line) + ": số hiệu " + what + " " +
+             std::string(number) + " vượt quá 65535.");
+}
+
+// The units the SYSTEM line declares ("LENGTH=M  FORCE=TON"), for a model
+// whose units nothing else gave (a .S2K model opens without the model
+// information, and maybe without a project file). A unit the program does
+// not know leaves the model's as it was.
+void TakeDeclaredUnits(Model& model, const std::string& line) {
+  struct Unit {
+    const char* name;
+    std::uint8_t code;
+  };
+  static constexpr Unit kLengths[] = {{"M", kLengthM}, {"CM", kLengthCm}, {"MM", kLengthMm}};
+  static constexpr Unit kForces[] = {{"TON", kForceT}, {"TONF", kForceT}, {"KGF", kForceKg}, {"KG", kForceKg},
+                                     {"KN", kForceKn}, {"N", kForceN}};
+  const std::string length = TakeWordAfterKey("LENGTH=", line);
+  const std::string force = TakeWordAfterKey("FORCE=", line);
+  for (const Unit& u : kLengths)
+    if (model.LengthUnit == 0 && length == u.name) model.LengthUnit = u.code;
+  for (const Unit& u : kForces)
+    if (model.ForceUnit == 0 && force == u.name) model.ForceUnit = u.code;
+}
+
 // ---------------------------------------------------------- frame sections
 
 struct NamedSection {
@@ -74,7 +114,7 @@ class Dimensions {
     return true;
   }
   bool Number(int k, double& out) const {
-    return k <= Count() && ParseDouble(fields_[k], out) && std::isfinite(out);
+    return k <= Count() && ParseSingle(fields_[k], out);
   }
 
  private:
@@ -274,6 +314,7 @@ bool ReadSap2000TextControlData(Model& model, const std::string& path) {
   if (!file.SeekLineWithKey("SYSTEM")) return true;
   std::string line;
   if (!NextKeywordBlockLine(file, line, kComment)) return false;
+  TakeDeclaredUnits(model, line);
 
   // Load cases, then the combinations, each as "<name> Min" and "<name> Max".
   std::vector<TLCom> list(1);
@@ -363,22 +404,18 @@ bool ReadSap2000TextJoints(Model& model, const std::string& path) {
   std::string line;
   long long number = 0;
   while (NextNumberedBlockLine(file, line, number, kComment)) {
-    double x = 0, y = 0, z = 0;
-    if (number < 0 || !ParseDouble(TakeWordAfterKey("X=", line), x) ||
-        !ParseDouble(TakeWordAfterKey("Y=", line), y) ||
-        !ParseDouble(TakeWordAfterKey("Z=", line), z)) {
-      return false;  // the joints read so far stay
-    }
-    if (number > kMaxModelNumber) {
-      ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(file.LineNumber()) + ": số hiệu nút " +
-                 std::to_string(number) + " vượt quá 65535.");
+    KNode node;
+    if (number < 0 || !ParseSingle(TakeWordAfterKey("X=", line), node.X) ||
+        !ParseSingle(TakeWordAfterKey("Y=", line), node.Y) || !ParseSingle(TakeWordAfterKey("Z=", line), node.Z)) {
+      // The joints read so far stay; the opening drops the model.
+      ReportBadLine(path, file.LineNumber(), "toạ độ nút \"" + line + "\"");
       return false;
     }
-    KNode node;
+    if (number > kMaxModelNumber) {
+      ReportNumberTooLarge(path, file.LineNumber(), "nút", std::to_string(number));
+      return false;
+    }
     node.Number = static_cast<std::uint32_t>(number);
-    node.X = static_cast<float>(x);
-    node.Y = static_cast<float>(y);
-    node.Z = static_cast<float>(z);
     if (!StoreJoint(model, node)) {
       ShowNotice("Tệp tin " + path + " có hơn 65535 nút; chỉ đọc 65535 nút đầu.");
       break;
@@ -407,6 +444,10 @@ bool ReadSap2000TextFrames(Model& model, const std::string& path, EngineeringTab
     const FixedFields joints = SplitFields(TakeWordAfterKey("J=", line), ',', 2);
     int ji = 0, jj = 0;
     std::uint32_t jointI = 0, jointJ = 0;
+    if (const std::string_view large = NumberTooLarge(line); !large.empty()) {
+      ReportNumberTooLarge(path, file.LineNumber(), "phần tử thanh", large);
+      return false;
+    }
     if (!ParseIntIn(std::string_view(line).substr(0, line.find(' ')), 0, kMaxModelNumber, number) ||
         !ParseInt(joints[1], ji) || !ParseInt(joints[2], jj) || !JointPosition(model, ji, jointI) ||
         !JointPosition(model, jj, jointJ)) {
@@ -463,6 +504,10 @@ bool ReadSap2000TextShells(Model& model, const std::string& path) {
   bool refusedShown = false;
   while (NextKeywordBlockLine(file, line, kComment)) {
     int number = 0;
+    if (const std::string_view large = NumberTooLarge(line); !large.empty()) {
+      ReportNumberTooLarge(path, file.LineNumber(), "phần tử tấm", large);
+      return false;
+    }
     if (!ParseIntIn(std::string_view(line).substr(0, line.find(' ')), 0, kMaxModelNumber, number)) {
       continue;
     }
@@ -503,12 +548,29 @@ bool ReadSap2000TextShells(Model& model, const std::string& path) {
 
 // ------------------------------------------------------------------- chain
 
+namespace {
+
+bool HasBlock(const std::string& path, std::string_view keyword) {
+  LineReader file(path);
+  return file.Reset() && file.SeekLineEqualTo(keyword);
+}
+
+}  // namespace
+
 void ReadSap2000TextChain(Model& model, const std::string& path) {
   model.ReaderOk = ReadSap2000TextControlData(model, path);
   Progress().SetPosition(10);
-  ReadSap2000TextJoints(model, path);
-  if (model.ReadFramesSwitch) ReadSap2000TextFrames(model, path);
-  if (model.ReadShellsSwitch) ReadSap2000TextShells(model, path);
+  // A table reader that stops on a line has said why, with the file and the
+  // line, and the tables hold only part of the model: the opening drops it.
+  // A missing block is no failure: the model has no such elements (without
+  // joints the opening says so).
+  if (!ReadSap2000TextJoints(model, path) && model.NodeCount() != 0) model.ReaderOk = false;
+  if (model.ReadFramesSwitch && !ReadSap2000TextFrames(model, path) && HasBlock(path, "FRAME")) {
+    model.ReaderOk = false;
+  }
+  if (model.ReadShellsSwitch && !ReadSap2000TextShells(model, path) && HasBlock(path, "SHELL")) {
+    model.ReaderOk = false;
+  }
 }
 
 }  // namespace zeb

@@ -50,8 +50,7 @@ long long HeaderNumber(std::string_view line, std::string& label) {
 // Fields from..to of a split line as numbers; false when one is not.
 bool ReadNumbers(const FixedFields& fields, int from, int to, double* out) {
   for (int k = from; k <= to; ++k) {
-    if (k >= int(fields.size()) || !ParseDouble(fields[k], out[k - from]) ||
-        !std::isfinite(out[k - from])) {
+    if (k >= int(fields.size()) || !ParseSingle(fields[k], out[k - from])) {
       return false;
     }
   }

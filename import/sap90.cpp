@@ -33,10 +33,7 @@ bool KeyInt(std::string_view key, const std::string& line, int lo, int hi, int& 
 }
 
 bool KeyNumber(std::string_view key, const std::string& line, float& value) {
-  double v = 0;
-  if (!ParseDouble(TakeWordAfterKey(key, line), v) || !(v > -3.4e38 && v < 3.4e38)) return false;
-  value = static_cast<float>(v);
-  return true;
+  return ParseSingle(TakeWordAfterKey(key, line), value);
 }
 
 // The first three numbers of a joint or element line, separated by commas
@@ -63,7 +60,7 @@ bool ParseSectionSet(const std::string& line, KSection& section) {
   float v[7] = {};
   for (int k = 1; k <= needed; ++k) {
     double x = 0;
-    if (!ParseDouble(fields[k], x) || !(x > 0) || x > 3.4e38) return false;
+    if (!ParseSingle(fields[k], x) || !(x > 0)) return false;
     v[k] = static_cast<float>(x);
   }
   KSection s;
@@ -382,9 +379,13 @@ bool ReadSap90Frames(const std::filesystem::path& path, Model& model) {
 void ReadSap90Chain(Model& model, const std::string& path) {
   model.ReaderOk = ReadSap90ControlData(1, path, model);
   Progress().SetPosition(10);
-  ReadSap90Joints(path, model);
+  // A table reader that stops on a line has said why, with the file and the
+  // line, and the tables hold only part of the model: the opening drops it.
+  // Without a JOINTS block no joint is read, which the opening tells; the
+  // FRAME block is one the control data needs.
+  if (!ReadSap90Joints(path, model) && model.NodeCount() != 0) model.ReaderOk = false;
   Progress().SetPosition(50);
-  ReadSap90Frames(path, model);
+  if (!ReadSap90Frames(path, model)) model.ReaderOk = false;
 }
 
 // ---------------------------------------------------------------- forces
@@ -413,11 +414,7 @@ namespace {
 // reported through the force file.
 bool ForceValue(ForceFile& file, const FixedFields& fields, int k, const std::string& label,
                 float& value) {
-  double v = 0;
-  if (ParseDouble(fields[k], v) && std::fabs(v) <= 3.4e38) {
-    value = static_cast<float>(v);
-    return true;
-  }
+  if (ParseSingle(fields[k], value)) return true;
   file.ReportFault("nội lực phần tử " + label + " không đọc được \"" + fields[k] + "\"");
   return false;
 }

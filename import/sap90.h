@@ -35,7 +35,9 @@ bool ReadSap90Joints(const std::filesystem::path& path, Model& model);
 bool ReadSap90Frames(const std::filesystem::path& path, Model& model);
 
 // The reader chain of a SAP90 model: control data (its success becomes
-// ReaderOk), then the joints and the frames whatever it gave.
+// ReaderOk), then the joints and the frames whatever it gave. A joint or
+// frame reader that stops on a line (after its message) clears ReaderOk; a
+// missing JOINTS block leaves no joint, which the opening tells.
 void ReadSap90Chain(Model& model, const std::string& path);
 
 // True when the trimmed line is the first line of a page header.

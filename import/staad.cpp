@@ -363,8 +363,7 @@ bool ReadStaadJoints(const std::filesystem::path& path, Model& model) {
       int number = 0;
       if (!ParseInt(fields[1], number)) continue;
       double x = 0, y = 0, z = 0;
-      if (!ParseDouble(fields[2], x) || !ParseDouble(fields[3], y) || !ParseDouble(fields[4], z) ||
-          std::fabs(x) > 3.4e38 || std::fabs(y) > 3.4e38 || std::fabs(z) > 3.4e38) {
+      if (!ParseSingle(fields[2], x) || !ParseSingle(fields[3], y) || !ParseSingle(fields[4], z)) {
         ShowNotice("Sai kiểu dữ liệu tọa độ. Tệp tin " + path.string() + ", dòng " +
                    std::to_string(f.LineNumber()) + ": " + entry);
         ok = false;
@@ -454,9 +453,16 @@ void ReadStaadChain(Model& model, const std::string& path) {
   model.ReaderOk = ReadStaadControlData(1, path, model);
   if (!model.ReaderOk) return;
   Progress().SetPosition(10);
-  ReadStaadJoints(path, model);
+  // A table reader that stops on a line has said why, with the file and the
+  // line, and the tables hold only part of the model: the opening drops it.
+  // The joint reader tells a missing block too; a model without members or
+  // their properties opens with what it has.
+  model.ReaderOk = ReadStaadJoints(path, model);
   Progress().SetPosition(50);
-  ReadStaadMembers(path, model, GlobalEngineeringTables());
+  if (!ReadStaadMembers(path, model, GlobalEngineeringTables()) && model.ElementCount() != 0) {
+    TextFile f(path);
+    if (SeekLineWithKey("MEMBER PROPERTY", f)) model.ReaderOk = false;
+  }
   SetComponentCount(model);
 }
 

@@ -38,7 +38,9 @@ bool ReadStaadMembers(const std::filesystem::path& path, Model& model, Engineeri
 // The reader chain of a STAAD-III model: control data (its success becomes
 // ReaderOk); only when it succeeded the joints and the members, with their
 // sections looked up in the program's section tables; then ComponentCount
-// from the problem kind that the file gave.
+// from the problem kind that the file gave. A joint reader that fails, or a
+// member reader that stops on a line of a model with a MEMBER PROPERTY block,
+// clears ReaderOk (each has said why).
 void ReadStaadChain(Model& model, const std::string& path);
 
 // User-table number 1..20 -> the kind of table its file name denotes, which

@@ -64,6 +64,7 @@ void CopyListing(ForceFile& file, const StaadForceOutput& output, std::vector<St
 // it came from, and stops the reading of members.
 void ReportListingLine(StaadForceOutput& output, long sourceLine, const std::string& what) {
   output.StaadNoMemberForces = true;
+  output.Faulted = true;
   ShowNotice("Tệp tin kết quả " + output.OutputPath + ", dòng " + std::to_string(sourceLine) + ": " +
              what + ".");
 }
@@ -77,10 +78,7 @@ bool NextCopied(const std::vector<StaadListingLine>& copy, std::size_t& next, St
 }
 
 bool Value(const std::string& text, float& value) {
-  double v = 0;
-  if (!ParseDouble(text, v) || !(std::fabs(v) <= 3.4e38)) return false;
-  value = static_cast<float>(v);
-  return true;
+  return ParseSingle(text, value);
 }
 
 // Fields first .. first + count - 1 as numbers.
@@ -171,6 +169,7 @@ bool ReadStaadMemberSectionForces(Model& model, StaadForceOutput& output, int n,
         if (!output.MemberListingFound) work.ForceElementLabel = f[1];
         if (f[1] != work.ForceElementLabel) {
           output.StaadNoMemberForces = true;
+          output.Faulted = true;
           ShowNotice("Không tìm thấy nội lực mặt cắt TG phần tử " + work.ForceElementLabel);
           return false;
         }
@@ -221,6 +220,7 @@ void OpenStaadForceOutput(Model& model, ForceFile& file, StaadForceOutput& outpu
   CloseStaadForceFiles(output);
   output.OutputPath = file.Path().string();
   output.StaadNoMemberForces = false;
+  output.Faulted = false;
   DetectStaadVersion(file, output);
   output.MemberListingFound = FindListingCommand(file, "PRINT MEMBER FORCES");
   if (output.MemberListingFound) CopyListing(file, output, output.MemberLines);

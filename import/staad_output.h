@@ -44,6 +44,9 @@ struct StaadForceOutput {
   // to its end, or when a member's lines could not be read; the combination
   // then reads no further member.
   bool StaadNoMemberForces = false;
+  // Set, with the message, when a member's lines could not be read: the
+  // members before it were read, the run is not whole.
+  bool Faulted = false;
   bool MemberListingFound = false;
   bool SectionListingFound = false;
   std::vector<StaadListingLine> MemberLines;   // the end-force listing

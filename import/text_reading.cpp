@@ -97,9 +97,8 @@ void ReportBadLine(const std::filesystem::path& path, long line, std::string_vie
 }
 
 float NumberOrZero(std::string_view text) {
-  double value = 0;
-  if (!ParseDouble(text, value) || !(std::fabs(value) <= 3.4e38)) return 0.0f;
-  return static_cast<float>(value);
+  float value = 0;
+  return ParseSingle(text, value) ? value : 0.0f;
 }
 
 bool JointPosition(const Model& model, std::int64_t number, std::uint32_t& index) {

@@ -127,6 +127,11 @@ TEST_F(ModelOpening, ABrokenModelOfEachKindLeavesThePreviousModelAndNoProgressWi
   DbFixture noCases("opening_no_cases");
   noCases.Table("Joint Coordinates", {"Joint", "CoordSys", "CoordType", "GlobalX", "GlobalY", "GlobalZ"},
                 {Row{1, "GLOBAL", "Cartesian", 0.0, 0.0, 0.0}});
+  DbFixture badJointRow("opening_bad_joint_row");
+  badJointRow.Table("Analysis Case Definitions", {"Case", "Type", "InitialCond"}, {Row{"DEAD", "LinStatic", "Zero"}});
+  badJointRow.Table("Joint Coordinates", {"Joint", "CoordSys", "CoordType", "GlobalX", "GlobalY", "GlobalZ"},
+                    {Row{1, "GLOBAL", "Cartesian", 0.0, 0.0, 0.0}, Row{2, "GLOBAL", "Cartesian", 0.0, "x", 3.0},
+                     Row{3, "GLOBAL", "Cartesian", 0.0, 0.0, 6.0}});
   struct Case {
     const char* name;
     int kind;
@@ -140,6 +145,17 @@ TEST_F(ModelOpening, ABrokenModelOfEachKindLeavesThePreviousModelAndNoProgressWi
   const fs::path noJoints = models.Write("nojoints.S2K", "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=M  FORCE=TON\n\n"
                                                          "LOAD\n  NAME=DEAD\nEND\n");
   const fs::path staadNoJoints = models.Write("nojoints.std", "STAAD PLANE X\nUNIT METER MTON\nLOAD 1 DEAD\nFINISH\n");
+  // Models that fail part way: four joints of which the third is bad, three
+  // frames of which the second has a number beyond 16 bits.
+  const std::string system = "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=M  FORCE=TON\n\nLOAD\n  NAME=DEAD\n\n";
+  const fs::path badJoint = models.Write("badjoint.S2K", system + "JOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=3\n"
+                                                                  "3 X=4 Y=0 Z=1E300\n4 X=4 Y=0 Z=3\n\n"
+                                                                  "FRAME\n1 J=1,2\n");
+  const fs::path bigFrame = models.Write("bigframe.S2K", system + "JOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=3\n\n"
+                                                                  "FRAME\n1 J=1,2\n70000 J=1,2\n3 J=2,1\n");
+  std::string sap90Text = Slurp(ImportFixture("sap90_frame.sap"));
+  const fs::path sap90BadFrame =
+      models.Write("badframe", sap90Text.replace(sap90Text.find("20,10,11"), 2, "70000"));
   const Case cases[] = {
       {"SAP90", kSourceSap90, sap90, "Không tìm thẵy khối SYSTEM hay COMBO... trong " + sap90.string()},
       {"STAAD-III", kSourceStaad, staad, ""},
@@ -149,7 +165,15 @@ TEST_F(ModelOpening, ABrokenModelOfEachKindLeavesThePreviousModelAndNoProgressWi
       {"SAP2000 7.42 without joints", kSourceSap2000Text, noJoints,
        "Không đọc được toạ độ nút nào trong tệp tin " + noJoints.string() + "."},
       {"STAAD-III without joints", kSourceStaad, staadNoJoints, ""},
+      {"SAP2000 7.42 with a bad joint", kSourceSap2000Text, badJoint,
+       "Lỗi đọc tệp tin " + badJoint.string() + ", dòng 10: toạ độ nút \"3 X=4 Y=0 Z=1E300\""},
+      {"SAP2000 7.42 with a frame number over 65535", kSourceSap2000Text, bigFrame,
+       "Tệp tin " + bigFrame.string() + ", dòng 13: số hiệu phần tử thanh 70000 vượt quá 65535."},
+      {"SAP90 with a bad frame line", kSourceSap90, sap90BadFrame,
+       "Lỗi đọc tệp tin " + sap90BadFrame.string() + ", dòng 23: số hiệu phần tử 70000"},
       {"SAP2000 V9 without load cases", kSourceSap2000V9, noCases.Path(), ""},
+      {"SAP2000 V9 with a joint row that does not convert", kSourceSap2000V9, badJointRow.Path(),
+       "Sai kiểu dữ liệu: bảng Joint Coordinates, dòng 2, cột GlobalY"},
       {"SAP2000 V8 not a database", kSourceSap2000V8, staad, ""},
   };
   // The model that is open before.
@@ -164,7 +188,7 @@ TEST_F(ModelOpening, ABrokenModelOfEachKindLeavesThePreviousModelAndNoProgressWi
     EXPECT_TRUE(result.recentPath.empty());
     ASSERT_FALSE(notices.notices.empty());
     if (!c.notice.empty()) {
-      EXPECT_EQ(notices.notices.front(), c.notice);
+      EXPECT_EQ(notices.notices.front().substr(0, c.notice.size()), c.notice);
     }
     // The progress window was shown and is gone again.
     EXPECT_EQ(progress.begun, begun + 1);
@@ -246,12 +270,73 @@ TEST_F(ModelOpening, KindZeroTakesTheProjectFilesKindOrKeepsThePreviousOne) {
   EXPECT_EQ(kindSeen, 0);
   EXPECT_EQ(model.SourceProgram, kSourceStaad);
   EXPECT_EQ(model.NodeCount(), 5u);
-  // Without any kind nothing is read and an empty model opens.
-  Model first;
-  first.WorkingDir = work.path().string();
-  EXPECT_TRUE(Moteptin(first, sap90, 0).opened());
-  EXPECT_EQ(first.NodeCount(), 0u);
   EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST_F(ModelOpening, KindZeroWithoutAProjectFileTakesTheKindFromTheFileName) {
+  // The recent-files list of a fresh start: no project file, no model before.
+  struct Case {
+    const char* name;
+    int previous;
+    fs::path path;
+    int kind;  // 0: refused
+  };
+  const fs::path portal = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K";
+  const fs::path noExtension = models.Write("KHUNG", Slurp(ImportFixture("sap90_frame.sap")));
+  const fs::path staad = models.Write("khung.std", Slurp(ImportFixture("staad_frame.std")));
+  const fs::path unknown = models.Write("khung.txt", Slurp(portal));
+  const Case cases[] = {
+      {"SAP2000 text on a fresh start", 0, portal, kSourceSap2000Text},
+      {"the name tells over the previous kind", kSourceStaad, portal, kSourceSap2000Text},
+      {"no extension is SAP90", 0, noExtension, kSourceSap90},
+      {"STAAD in lower case", kSourceQix, staad, kSourceStaad},
+      {"a name that tells nothing keeps the previous kind", kSourceSap2000Text, unknown, kSourceSap2000Text},
+      {"a name that tells nothing on a fresh start", 0, unknown, 0},
+      {"the name the recent-files entry had before (.sap)", 0, ImportFixture("sap90_frame.sap"), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    notices.notices.clear();
+    Model m;
+    m.WorkingDir = work.path().string();
+    m.SourceProgram = static_cast<std::uint8_t>(c.previous);
+    m.LengthUnit = 0;
+    m.ForceUnit = 0;
+    ModelOpeningSteps steps;
+    steps.askModelInformation = [](Model&) { return true; };
+    const OpeningResult result = Moteptin(m, c.path.string(), 0, steps);
+    if (c.kind == 0) {
+      EXPECT_EQ(result.outcome, OpeningOutcome::Failed);
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_EQ(notices.notices[0], "Không xác định được loại sơ đồ của tệp tin " + c.path.string() + ".");
+      EXPECT_EQ(m.SourceProgram, c.previous);
+      EXPECT_TRUE(m.ModelPath.empty());
+      EXPECT_FALSE(fs::exists(work.path() / "zeb.sys"));
+      EXPECT_FALSE(progress.running);
+      continue;
+    }
+    ASSERT_TRUE(result.opened()) << (notices.notices.empty() ? "" : notices.notices[0]);
+    EXPECT_EQ(m.SourceProgram, c.kind);
+    EXPECT_GT(m.NodeCount(), 0u);
+    fs::remove(work.path() / "zeb.sys");
+  }
+}
+
+TEST_F(ModelOpening, ATextModelWithoutAProjectFileTakesItsUnitsFromItsSystemLine) {
+  // The portal says LENGTH=M FORCE=TON; the model before had none.
+  model.LengthUnit = 0;
+  model.ForceUnit = 0;
+  ASSERT_TRUE(
+      Moteptin(model, (fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K").string(), kSourceSap2000Text)
+          .opened());
+  EXPECT_EQ(model.LengthUnit, kLengthM);
+  EXPECT_EQ(model.ForceUnit, kForceT);
+  // A model in centimetres and kilonewtons after it.
+  const fs::path cm = models.Write("cm.S2K", "SYSTEM\nDOF=UX,UZ,RY  LENGTH=CM  FORCE=KN\n\nJOINT\n1 X=0 Y=0 Z=0\n"
+                                             "2 X=0 Y=0 Z=300\n\nFRAME\n1 J=1,2\n");
+  ASSERT_TRUE(Moteptin(model, cm.string(), 0).opened());
+  EXPECT_EQ(model.LengthUnit, kLengthCm);
+  EXPECT_EQ(model.ForceUnit, kForceKn);
 }
 
 TEST_F(ModelOpening, ProjectBlocksAreReadAfterTheModelAndBeforeTheProgressWindowCloses) {

@@ -1,9 +1,12 @@
 #include "app/ui/about_box.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,14 +31,18 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
   credits_ = new QTextEdit(this);
   credits_->setObjectName("Credits");
   credits_->setReadOnly(true);
-  credits_->setFixedSize(405, 187);
+  // 405 pixels wide as the original, or wider when the program's font needs
+  // it for the text's rule of 51 "=", so that no rule breaks across lines.
+  const int rule = credits_->fontMetrics().horizontalAdvance(QString(51, '=')) +
+                   2 * static_cast<int>(credits_->document()->documentMargin()) + 2 * credits_->frameWidth() + 4;
+  credits_->setFixedSize(std::max(405, rule), 187);
   credits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   credits_->setStyleSheet("QTextEdit { background: rgb(56, 112, 168); color: white; }");
 
   auto* ok = new QPushButton(QStringLiteral("&Cảm ơn"), this);
   ok->setObjectName("BtnOK");
   ok->setDefault(true);
-  ok->setFixedSize(75, 25);
+  ok->setMinimumSize(75, 25);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* buttons = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/help.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -72,7 +74,8 @@ TfrmHTMoGhi::TfrmHTMoGhi(QWidget* parent) : QDialog(parent) {
   bbCancel_->setObjectName("bbCancel");
   auto* help = new QPushButton(QStringLiteral("&Trợ giúp"), this);
   help->setObjectName("bbHelp");
-  help->setEnabled(false);  // no help topic exists for this dialog
+  help->setAutoDefault(false);
+  ConnectHelp(this, help, "file-dialog");
 
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("Thư mục:"), this));
@@ -227,7 +230,15 @@ void TfrmHTMoGhi::bbOKClick() {
   const QString name = edFileName_->text().trimmed();
   // OK with an empty name keeps the dialog open.
   if (name.isEmpty()) return;
-  SelectedPath = QString::fromStdString(JoinDialogPath(folder_.toStdString(), name.toStdString()));
+  const QString path = QString::fromStdString(JoinDialogPath(folder_.toStdString(), name.toStdString()));
+  // A folder typed into the name box ("sub", "..", a whole path) opens that
+  // folder here; it is never handed to the caller as the file.
+  if (QFileInfo(path).isDir()) {
+    setFolder(path);
+    edFileName_->clear();
+    return;
+  }
+  SelectedPath = path;
   accept();
 }
 

@@ -10,10 +10,13 @@
 
 #include "app/model_opening.h"
 #include "app/ui/file_dialog.h"
+#include "app/ui/help.h"
 #include "app/ui/main_window.h"
 #include "cad/dxf.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
+#include "core/notice.h"
+#include "core/print_texts.h"
 #include "project/project_file.h"
 #include "project/soil_pile_database.h"
 #include "project/ui/load_case_dialog.h"
@@ -64,6 +67,8 @@ ModelOpeningSteps ProjectFileSteps(TfrmMain& main) {
   steps.askModelInformation = [&main](Model& model) {
     std::error_code error;
     TfrmDonvi dialog(model, std::filesystem::exists(model.ProjectFilePath, error), &main);
+    QObject::connect(&dialog, &TfrmDonvi::helpRequested, &dialog,
+                     [](int topic) { OpenHelp(std::to_string(topic)); });
     return dialog.exec() == QDialog::Accepted;
   };
   steps.readProjectBlocks = [](Model& model) {
@@ -138,10 +143,8 @@ void MnTep_XuatKq_AutoCADClick(TfrmMain& main) {
 }
 
 void MnTep_inDHClick(TfrmMain& main) {
-  DrawingView* view = ModelView(main);
-  if (view == nullptr) return;
   QPrinter printer(QPrinter::HighResolution);
-  view->print(printer);
+  PrintModelDrawing(main, printer);
 }
 
 }  // namespace
@@ -198,6 +201,14 @@ bool ExportModelDrawing(TfrmMain& main, const QString& chosenPath) {
   DrawingView* view = ModelView(main);
   if (view == nullptr) return false;
   return WriteDxf(*view->document(), ExportTargetPath(chosenPath.toStdString()));
+}
+
+bool PrintModelDrawing(TfrmMain& main, QPrinter& printer) {
+  DrawingView* view = ModelView(main);
+  if (view == nullptr) return false;
+  if (view->print(printer)) return true;
+  ShowNotice(PrintFailureMessage(printer.outputFileName().toStdString()));
+  return false;
 }
 
 void InstallFileMenu(TfrmMain& main) {

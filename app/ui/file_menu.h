@@ -13,6 +13,8 @@
 
 #include "project/ui/file_chooser.h"
 
+class QPrinter;
+
 namespace zeb {
 
 class TfrmMain;
@@ -43,5 +45,10 @@ FileChooser ProgramFileChooser(TfrmMain& main);
 
 // Writes the drawing of the model view to a DXF file; a failure is reported.
 bool ExportModelDrawing(TfrmMain& main, const QString& chosenPath);
+
+// File > Print: prints the drawing of the model view as it is shown. A
+// printer that cannot be opened (none is installed, or the one named is
+// missing) says "Không in được." and gives false.
+bool PrintModelDrawing(TfrmMain& main, QPrinter& printer);
 
 }  // namespace zeb

@@ -3,25 +3,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
-#include <QUrl>
 
-#include <cerrno>
 #include <cstdlib>
-#include <system_error>
 
 #include "app/launcher_paths.h"
 #include "app/recent_files.h"
 #include "app/ui/about_box.h"
+#include "app/ui/help.h"
 #include "app/ui/launcher.h"
 #include "app/ui/profile.h"
 #include "app/ui/report_window.h"
@@ -40,6 +38,30 @@ TfrmMain* g_mainWindow = nullptr;
 const QString kReady = QStringLiteral("Sẵn sàng");
 
 }  // namespace
+
+// The status bar's model-path panel: it takes the width the other panels
+// leave and shows the whole path, elided in the middle (the folder's start
+// and the file name stay) only when the path is wider than the panel; the
+// whole path is its text and its tooltip.
+class PathPanel : public QLabel {
+ public:
+  explicit PathPanel(QWidget* parent) : QLabel(parent) {
+    setMinimumWidth(250);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  void setPath(const QString& path) {
+    setText(path);
+    setToolTip(path);
+  }
+  QString shown() const { return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    drawFrame(&p);
+    p.drawText(contentsRect(), static_cast<int>(alignment()), shown());
+  }
+};
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TfrmMain");
@@ -521,18 +543,17 @@ void TfrmMain::buildStatusBar() {
   hint_ = new QLabel(kReady, bar);
   hint_->setObjectName("StatusPanel0");
   hint_->setFixedWidth(250);
-  modelPath_ = new QLabel(bar);
+  modelPath_ = new PathPanel(bar);
   modelPath_->setObjectName("StatusPanel1");
-  modelPath_->setFixedWidth(250);
   viewProgress_ = new QProgressBar(bar);
   viewProgress_->setObjectName("StatusPanel2");
   viewProgress_->setFixedWidth(200);
   viewProgress_->setRange(0, 100);
   viewProgress_->setValue(0);
   viewProgress_->setTextVisible(false);
-  for (QLabel* panel : {hint_, modelPath_}) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  for (QLabel* panel : {hint_, static_cast<QLabel*>(modelPath_)}) panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   bar->addWidget(hint_);
-  bar->addWidget(modelPath_);
+  bar->addWidget(modelPath_, 1);
   bar->addWidget(viewProgress_);
 }
 
@@ -549,7 +570,9 @@ bool TfrmMain::event(QEvent* event) {
 
 QString TfrmMain::hintText() const { return hint_->text(); }
 
-void TfrmMain::setModelPath(const QString& path) { modelPath_->setText(path); }
+void TfrmMain::setModelPath(const QString& path) { modelPath_->setPath(path); }
+
+QString TfrmMain::shownModelPath() const { return modelPath_->shown(); }
 
 void TfrmMain::setModelView(QWidget* view) {
   if (!view) return;
@@ -660,14 +683,7 @@ void TfrmMain::mnThuvien_TienIch_DoidvClick() {
   dialog.exec();
 }
 
-void TfrmMain::mntgNoidungClick() {
-  const QString path = QString::fromStdString((ProgramFolder() / "help" / "index.html").string());
-  if (!QFileInfo(path).isFile()) {
-    ShowNotice(path.toStdString() + ": " + std::generic_category().message(ENOENT));
-    return;
-  }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+void TfrmMain::mntgNoidungClick() { OpenHelp(); }
 
 void TfrmMain::mnThuvien_TienIch_MaytinhClick() {
   const char* searchPath = std::getenv("PATH");
@@ -676,7 +692,19 @@ void TfrmMain::mnThuvien_TienIch_MaytinhClick() {
     ShowNotice("Không tìm thấy máy tính của hệ thống (gnome-calculator, kcalc, galculator, mate-calc, xcalc).");
     return;
   }
-  RunProgramAndWait(*calculator, {}, WorkingDir().toStdString(), true);
+  RunOutsideProgram(*calculator, {});
+}
+
+LaunchResult TfrmMain::RunOutsideProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+  // The menu that started the command closes and the window is painted
+  // before the wait; during it the wait keeps handling window events, so the
+  // window repaints whenever it is uncovered, while no command can start.
+  const bool enabled = commandsEnabled();
+  setCommandsEnabled(false);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const LaunchResult result = RunProgramAndWait(program, arguments, WorkingDir().toStdString(), true);
+  setCommandsEnabled(enabled);
+  return result;
 }
 
 }  // namespace zeb

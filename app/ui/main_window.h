@@ -5,10 +5,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "app/ui/launcher.h"
 
 class QAction;
 class QLabel;
@@ -20,6 +23,7 @@ namespace zeb {
 
 class CadDocument;
 class DrawingView;
+class PathPanel;
 class TForm3;
 class TfrmHTMoGhi;
 class Tfrmtiendo;
@@ -68,6 +72,9 @@ class TfrmMain : public QMainWindow {
   // "Sẵn sàng", panel 1 the open model's path, panel 2 the view progress.
   QString hintText() const;
   void setModelPath(const QString& path);
+  // The model path as panel 1 shows it now: whole, or elided in the middle
+  // when the panel is narrower than the path.
+  QString shownModelPath() const;
   QProgressBar* viewProgress() const { return viewProgress_; }
   // Progress (0..100) of work on the model shown in panel 2; the window
   // repaints at every step while the commands wait.
@@ -85,6 +92,11 @@ class TfrmMain : public QMainWindow {
   // While a long operation runs, no command can start.
   void setCommandsEnabled(bool enabled);
   bool commandsEnabled() const { return commandsEnabled_; }
+
+  // Runs an outside program (the calculator, a drawing program) in the
+  // working folder and waits until it ends. The window keeps painting during
+  // the wait; its commands are off until the program has ended.
+  LaunchResult RunOutsideProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments);
 
   // Opens a report file in the report window beside this one; a missing file
   // gives "Không mở được tệp tin " and the path.
@@ -178,7 +190,7 @@ class TfrmMain : public QMainWindow {
   QAction* recentTop_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QLabel* hint_ = nullptr;
-  QLabel* modelPath_ = nullptr;
+  PathPanel* modelPath_ = nullptr;
   QProgressBar* viewProgress_ = nullptr;
   std::unique_ptr<CadDocument> modelDocument_;
   QPointer<DrawingView> modelView_;

@@ -196,12 +196,7 @@ void TfrmMain::MnXem_rotateClick() {
 void TfrmMain::MnXem_DistClick() {
   if (!modelView_) return;
   modelView_->execDimension();
-  for (CadEntity& e : modelDocument_->Entities()) {
-    if (e.kind != CadKind::Dimension) continue;
-    e.layer = "VnArialH";
-    e.color = 1;
-    e.dimStyle = "DIM11";
-  }
+  MarkMeasuredDistances(*modelDocument_, GlobalModel());
   viewChanged();
 }
 

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/region_view.h"
+#include "app/ui/help.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
 #include "core/text.h"
@@ -58,6 +59,7 @@ QCheckBox* Box(QWidget* parent, const char* name, const char* text, bool checked
 TfrmThamSo::TfrmThamSo(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName("TfrmThamSo");
   setWindowTitle(QStringLiteral("Tham số hiển thị."));
+  ConnectHelp(this, nullptr, "107");
 
   auto* bars = new QGroupBox(QStringLiteral("Thanh"), this);
   chHThiThanh_ = Box(bars, "chHThiThanh", "Hiển thị thanh", model.BarDisplay[1]);
@@ -159,6 +161,7 @@ TfrmChonTen::TfrmChonTen(QWidget* parent) : QDialog(parent) {
   auto* help = new QPushButton(QStringLiteral("&Trợ giúp"), this);
   help->setObjectName("BtnHelp");
   help->setAutoDefault(false);
+  ConnectHelp(this, help, "30");
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(OkCancel(this, help));
@@ -181,6 +184,7 @@ void TfrmChonTen::accept() {
 TfrmView::TfrmView(Model& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName("TfrmView");
   setWindowTitle(QStringLiteral("Chọn vùng cần xem."));
+  ConnectHelp(this, nullptr, "17");
   resize(640, 520);
 
   chXY_ = new QRadioButton(QStringLiteral("Mặt phẳng XY"), this);

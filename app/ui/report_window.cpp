@@ -41,6 +41,7 @@
 #include <QUrl>
 
 #include "core/notice.h"
+#include "core/print_texts.h"
 
 namespace zeb {
 namespace {
@@ -852,12 +853,13 @@ void TForm3::fileExport() {
 
 void TForm3::filePageSetup() {
   QPageSetupDialog dialog(printer_.get(), this);
+  dialog.setWindowTitle(QString::fromUtf8(kPageSetupCaption));
   dialog.exec();
 }
 
 void TForm3::filePrintPreview() {
   QPrintPreviewDialog preview(printer_.get(), this);
-  preview.setWindowTitle(QStringLiteral("Xem trước khi in"));
+  preview.setWindowTitle(QString::fromUtf8(kPrintPreviewCaption));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* printer) { RichViewEdit1_->document()->print(printer); });
   preview.exec();
@@ -865,6 +867,7 @@ void TForm3::filePrintPreview() {
 
 void TForm3::filePrint() {
   QPrintDialog dialog(printer_.get(), this);
+  dialog.setWindowTitle(QString::fromUtf8(kPrintDialogCaption));
   if (dialog.exec() == QDialog::Accepted) RichViewEdit1_->document()->print(printer_.get());
 }
 

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTranslator>
 
 #include "app/number_conventions.h"
 #include "app/ui/combination_menu.h"
@@ -55,6 +57,18 @@ void ApplyNumberConventions() {
   QLocale::setDefault(QLocale::c());
 }
 
+void UseProgramFont() { QApplication::setFont(QFont("DejaVu Sans", 9)); }
+
+bool InstallQtTranslations(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!translator->load(QLocale(QLocale::Vietnamese, QLocale::Vietnam), "qtbase", "_", folder)) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
 void InstallMainWindowCommands(TfrmMain& main) {
   InstallFileMenu(main);
   InstallCombinationMenu(main);
@@ -73,10 +87,11 @@ int RunZeb(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("zeb");
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setFont(QFont("DejaVu Sans", 9));
+  UseProgramFont();
   // The window library takes the user's locale when it starts; put the
   // decimal point back for everything that follows.
   ApplyNumberConventions();
+  InstallQtTranslations(app);
 
   QSplashScreen splash(SplashPicture());
   splash.setObjectName("TfrmSplash");

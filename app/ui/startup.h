@@ -1,12 +1,22 @@
 #pragma once
 
+class QCoreApplication;
+
 namespace zeb {
+
+class TfrmMain;
 
 // Sets "." as the decimal point for the whole process, for the C library and
 // for the window library alike, whatever the user's regional settings.
 void ApplyNumberConventions();
 
-class TfrmMain;
+// The program's default font for every window: DejaVu Sans, 9 points.
+void UseProgramFont();
+
+// Qt's own texts (the buttons of its print, preview and file dialogs) in
+// Vietnamese when the system has Qt's Vietnamese translation; false, and
+// Qt's English texts with the program's own captions, when it has none.
+bool InstallQtTranslations(QCoreApplication& app);
 
 // Connects the main window's commands to their work, as zeb runs them: the
 // File, Combination and Standards menus and the redraw after an opening.

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ui/help.h"
 #include "app/unit_conversion.h"
 
 namespace zeb {
@@ -57,7 +58,8 @@ TfrmDoidv::TfrmDoidv(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* help = new QPushButton(QStringLiteral("&Trợ giúp"), this);
   help->setObjectName("BtnHelp");
-  help->setEnabled(false);  // no help topic exists for this tool
+  help->setAutoDefault(false);
+  ConnectHelp(this, help, "unit-conversion");
 
   auto* top = new QHBoxLayout;
   top->addWidget(kindBox);

@@ -9,6 +9,7 @@
 #include "cad/draw.h"
 #include "cad/dxf.h"
 #include "cad/dxf_text.h"
+#include "cad/tests/dxf_audit.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -37,31 +38,6 @@ std::string Slurp(const fs::path& p) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-// Runs the independent DXF library on a file: load, audit, count what is in
-// model space. Empty when the library is not installed.
-std::string EzdxfCheck(const fs::path& file) {
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) return "";
-  const std::string cmd =
-      "/usr/bin/python3 -c \"import sys, ezdxf\n"
-      "doc = ezdxf.readfile(sys.argv[1])\n"
-      "a = doc.audit()\n"
-      "print('errors', len(a.errors))\n"
-      "[print('E', e.message) for e in a.errors]\n"
-      "msp = doc.modelspace()\n"
-      "print('dims', len(msp.query('DIMENSION')))\n"
-      "print('xdata', sum(1 for e in msp if e.has_xdata('ZEB')))\n"
-      "print('appid', 'ZEB' in doc.appids)\n"
-      "\" '" +
-      file.string() + "' 2>&1";
-  std::string out;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    ::pclose(p);
-  }
-  return out;
 }
 
 // A document with one of everything the drawing code puts in.
@@ -248,13 +224,13 @@ TEST(Dxf, WrittenFilesPassTheIndependentAudit) {
   for (auto& c : cases) {
     const fs::path file = TempDir() / (std::string(c.name) + ".dxf");
     ASSERT_TRUE(WriteDxf(c.doc, file));
-    const std::string out = EzdxfCheck(file);
-    if (out.empty()) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3";
-    EXPECT_NE(out.find("errors 0\n"), std::string::npos) << c.name << "\n" << out;
-    EXPECT_NE(out.find("appid True"), std::string::npos) << c.name << "\n" << out;
+    const DxfAudit a = AuditDxfFile(file);
+    if (!a.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
+    EXPECT_EQ(a.errors, 0) << c.name << "\n" << a.output;
+    EXPECT_TRUE(a.zebAppid) << c.name << "\n" << a.output;
     int dims = 0;
     for (const auto& e : c.doc.Entities()) dims += e.kind == CadKind::Dimension;
-    EXPECT_NE(out.find("dims " + std::to_string(dims) + "\n"), std::string::npos) << c.name << "\n" << out;
+    EXPECT_EQ(a.Kind("DIMENSION"), dims) << c.name << "\n" << a.output;
   }
 }
 
@@ -262,11 +238,11 @@ TEST(Dxf, ExtendedPropertiesAreVisibleToOtherReaders) {
   const CadDocument doc = FullDocument();
   const fs::path file = TempDir() / "xdata.dxf";
   ASSERT_TRUE(WriteDxf(doc, file));
-  const std::string out = EzdxfCheck(file);
-  if (out.empty()) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3";
+  const DxfAudit a = AuditDxfFile(file);
+  if (!a.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
   int tagged = 0;
   for (const auto& e : doc.Entities()) tagged += !e.xprops.empty();
-  EXPECT_NE(out.find("xdata " + std::to_string(tagged) + "\n"), std::string::npos) << out;
+  EXPECT_EQ(a.zebXdata, tagged) << a.output;
 }
 
 TEST(Dxf, FrameProgramElevationLoadsWithItsDimensions) {
@@ -353,9 +329,9 @@ TEST(Dxf, FixturesWrittenAgainStillPassTheAudit) {
     ASSERT_TRUE(ReadDxf(file, back));
     ASSERT_EQ(back.Count(), doc.Count()) << name;
     for (int i = 0; i < doc.Count(); ++i) ExpectSameEntity(back.At(i), doc.At(i), name);
-    const std::string out = EzdxfCheck(file);
-    if (out.empty()) GTEST_SKIP() << "ezdxf is not installed for /usr/bin/python3";
-    EXPECT_NE(out.find("errors 0\n"), std::string::npos) << name << "\n" << out;
+    const DxfAudit a = AuditDxfFile(file);
+    if (!a.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
+    EXPECT_EQ(a.errors, 0) << name << "\n" << a.output;
   }
 }
 

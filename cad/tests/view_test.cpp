@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +202,133 @@ TEST(Scene, TextPlaneFollowsItsNormal) {
   ExplodeEntity(doc, *doc.Find(r), sh);
   EXPECT_NEAR(sh.labels[0].xdir.y, 1, 1e-12);
   EXPECT_NEAR(sh.labels[0].ydir.z, 1, 1e-12);
+}
+
+// The measuring command's dimension in each view of two points 4 apart in
+// x, 2 in y and 3 in z: a plane view measures what it shows, the space view
+// the distance in space; the text always faces the viewer.
+TEST(MeasuredDimension, MeasuresInThePlaneOfTheViewOrInSpace) {
+  struct Case {
+    const char* view;
+    double reads;
+  } cases[] = {
+      {"VTOP", std::hypot(4, 2)},           // 4.47
+      {"VFRONT", 5},                        // hypot(4, 3)
+      {"VRIGHT", std::hypot(2, 3)},         // 3.61
+      {"VISE", std::sqrt(16.0 + 4 + 9)},    // 5.39
+  };
+  const CadPoint a{1, 1, 1}, b{5, 3, 4}, place{2, 0, 7};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    CadCamera cam;
+    ASSERT_TRUE(cam.SetNamedView(c.view));
+    const CadEntity d = MeasuredDimension(cam, a, b, place);
+    EXPECT_EQ(d.kind, CadKind::Dimension);
+    EXPECT_TRUE(d.aligned);
+    EXPECT_NEAR(DimensionMeasurement(d), c.reads, 1e-9);
+    // The normal faces the viewer; the dimension line lies in the plane of
+    // the first point.
+    const CadPoint f = cam.Forward();
+    EXPECT_LT(d.normal.x * f.x + d.normal.y * f.y + d.normal.z * f.z, 0);
+    const CadPoint off{d.p3.x - a.x, d.p3.y - a.y, d.p3.z - a.z};
+    EXPECT_NEAR(off.x * d.normal.x + off.y * d.normal.y + off.z * d.normal.z, 0, 1e-9);
+  }
+  // A plan dimension as the drawing programs place it keeps measuring in plan.
+  CadEntity plan;
+  plan.kind = CadKind::Dimension;
+  plan.p1 = a;
+  plan.p2 = b;
+  EXPECT_NEAR(DimensionMeasurement(plan), std::hypot(4, 2), 1e-12);
+  plan.aligned = false;
+  plan.rotation = M_PI / 2;  // along y only
+  EXPECT_NEAR(DimensionMeasurement(plan), 2, 1e-12);
+}
+
+TEST(MeasuredDimension, ItsLookLiesInItsPlaneAndItsTextReadsFromTheFront) {
+  CadDocument doc;
+  SetupDrawingStyles(doc, 1000);
+  CadCamera cam;
+  cam.SetNamedView("VFRONT");
+  // A column 3000 high seen from the front.
+  const CadRef ref = doc.Add(MeasuredDimension(cam, {0, 0, 0}, {0, 0, 3000}, {800, 2000, 1500}));
+  const std::vector<CadShape> scene = BuildScene(doc);
+  ASSERT_EQ(scene.size(), 1u);
+  ASSERT_FALSE(scene[0].strokes.empty());
+  for (const CadStroke& s : scene[0].strokes)
+    for (const CadPoint& p : s.pts) EXPECT_NEAR(p.y, 0, 1e-6);  // all in the plane y = 0
+  ASSERT_EQ(scene[0].labels.size(), 1u);
+  const CadLabel& text = scene[0].labels[0];
+  EXPECT_EQ(text.text, "3000");
+  EXPECT_EQ(ReadableLabel(text, cam).origin.x, text.origin.x);  // not turned: it reads as drawn
+  EXPECT_EQ(ReadableLabel(text, cam).xdir.z, text.xdir.z);
+  EXPECT_NE(doc.Find(ref), nullptr);
+}
+
+// A label's frame on the screen: base line and letters' up, per unit.
+struct ScreenFrame {
+  double xx, xy, yx, yy;
+};
+ScreenFrame FrameOf(const CadLabel& l, const CadCamera& cam) {
+  const CadScreenPoint o = cam.ToScreen(l.origin);
+  const CadScreenPoint x = cam.ToScreen({l.origin.x + l.xdir.x, l.origin.y + l.xdir.y, l.origin.z + l.xdir.z});
+  const CadScreenPoint y = cam.ToScreen({l.origin.x + l.ydir.x, l.origin.y + l.ydir.y, l.origin.z + l.ydir.z});
+  return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y};
+}
+
+// The screen box of a label (its four corners).
+std::array<double, 4> BoxOf(const CadLabel& l, const CadCamera& cam) {
+  std::array<double, 4> box{1e300, 1e300, -1e300, -1e300};
+  for (double u : {0.0, l.width})
+    for (double v : {0.0, l.height}) {
+      const CadScreenPoint p = cam.ToScreen({l.origin.x + l.xdir.x * u + l.ydir.x * v,
+                                             l.origin.y + l.xdir.y * u + l.ydir.y * v,
+                                             l.origin.z + l.xdir.z * u + l.ydir.z * v});
+      box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
+    }
+  return box;
+}
+
+TEST(ReadableLabel, ALabelSeenFromBehindIsTurnedToReadRightOrUpInItsPlace) {
+  struct Case {
+    const char* name;
+    CadPoint xdir, ydir;
+    bool turned;
+    bool upright;  // reads from below when turned
+  } cases[] = {
+      {"plan label from above", {1, 0, 0}, {0, 1, 0}, false, false},
+      {"front label", {1, 0, 0}, {0, 0, 1}, false, false},
+      {"front label seen from behind", {-1, 0, 0}, {0, 0, 1}, true, false},
+      {"plan label from below", {1, 0, 0}, {0, -1, 0}, true, false},
+      {"upright label from behind", {0, 0, 1}, {1, 0, 0}, true, true},
+  };
+  CadCamera cam;
+  cam.SetNamedView("VFRONT");  // for the plan labels the view from above
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CadCamera view = cam;
+    if (std::string(c.name).find("plan") != std::string::npos) view.SetNamedView("VTOP");
+    CadLabel l;
+    l.text = "C12";
+    l.origin = {10, 0, 20};
+    l.xdir = c.xdir;
+    l.ydir = c.ydir;
+    l.width = 3;
+    l.height = 1;
+    const CadLabel r = ReadableLabel(l, view);
+    const ScreenFrame f = FrameOf(r, view);
+    // Never mirror-reversed: from the base line to the letters' up turns the
+    // way a text drawn on the screen does.
+    EXPECT_LT(f.xx * f.yy - f.xy * f.yx, 0);
+    if (!c.turned) {
+      EXPECT_EQ(r.origin.x, l.origin.x);
+      EXPECT_EQ(r.xdir.x, l.xdir.x);
+      continue;
+    }
+    if (c.upright) EXPECT_LT(f.xy, 0);  // the base line runs up the screen
+    else EXPECT_GT(f.xx, 0);            // the base line runs to the right
+    const auto before = BoxOf(l, view), after = BoxOf(r, view);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(after[k], before[k], 1e-9) << k;
+  }
 }
 
 }  // namespace

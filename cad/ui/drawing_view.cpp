@@ -14,8 +14,8 @@
 #include <random>
 #include <set>
 
-#include "cad/draw.h"
 #include "core/notice.h"
+#include "core/print_texts.h"
 
 namespace zeb {
 
@@ -261,9 +261,8 @@ void DrawingView::mousePressEvent(QMouseEvent* e) {
     case Mode::Dimension: {
       dimPoints_.push_back(snap(at));
       if (dimPoints_.size() == 3 && doc_) {
-        CadRef ref = 0;
         const auto& p = dimPoints_;
-        DrawDimension(*doc_, ref, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+        const CadRef ref = doc_->Add(MeasuredDimension(Cam(), p[0], p[1], p[2]));
         documentChanged();
         endCommand(true);
         emit dimensionAdded(ref);
@@ -449,7 +448,8 @@ void DrawingView::render(QPainter& p, const QRect& target, bool paper) const {
   p.setRenderHint(QPainter::Antialiasing, true);
   for (const auto& sh : scene_) {
     const bool hot = !selected.empty() && doc_ && selected.count(doc_->At(sh.entity).handle);
-    for (const auto& l : sh.labels) {
+    for (const auto& label : sh.labels) {
+      const CadLabel l = ReadableLabel(label, cam);
       const CadScreenPoint o = cam.ToScreen(l.origin);
       const CadScreenPoint x = cam.ToScreen({l.origin.x + l.xdir.x, l.origin.y + l.xdir.y, l.origin.z + l.xdir.z});
       const CadScreenPoint y = cam.ToScreen({l.origin.x + l.ydir.x, l.origin.y + l.ydir.y, l.origin.z + l.ydir.z});
@@ -533,6 +533,7 @@ bool DrawingView::printWithDialog() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(width() >= height() ? QPageLayout::Landscape : QPageLayout::Portrait);
   QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QString::fromUtf8(kPrintDialogCaption));
   if (dialog.exec() != QDialog::Accepted) return false;
   return print(printer);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -214,9 +215,7 @@ TEST(CombineElementForces, ReportColumnsWidenForLongNamesAndLargeValues) {
 }
 
 // A STAAD plane model: members 1 and 2 with five stations.
-TEST(CombineElementForces, StaadStoresTheReversedSignAndReportsAsRead) {
-  ScopedNoticeRecorder notices;
-  TempFolder dir;
+Model StaadPlane(const TempFolder& dir) {
   Model m;
   m.ProblemKind = kProblemPlane;
   m.SourceProgram = kSourceStaad;
@@ -232,6 +231,13 @@ TEST(CombineElementForces, StaadStoresTheReversedSignAndReportsAsRead) {
   m.LoadCases = {KLoadCase{}, KLoadCase{1, 1.1f, 1.1f, 1.0f, 1.0f}, KLoadCase{2, 1.2f, 0.9f, 1.0f, 0.9f}};
   m.CombinedColumnCount = 6;
   m.FirstCombinedColumn = 1;
+  return m;
+}
+
+TEST(CombineElementForces, StaadStoresTheReversedSignAndReportsAsRead) {
+  ScopedNoticeRecorder notices;
+  TempFolder dir;
+  Model m = StaadPlane(dir);
   ASSERT_TRUE(CombineElementForces(m));
   EXPECT_TRUE(notices.notices.empty());
   ExpectGolden(dir.path() / "frame.th", "staad_plane_mode1.th");
@@ -410,7 +416,7 @@ TEST(CombineElementForces, FailuresAreToldAndLeaveForcesNotCombined) {
       {"report folder missing",
        [](Model& m, const TempFolder& d) { m.ModelPath = (d.path() / "no" / "plane.SAP").string(); },
        "Không mở được tệp tin: @", false},
-      {"output cut short", nullptr, "", true},
+      {"output cut short", nullptr, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -444,6 +450,88 @@ TEST(CombineElementForces, FailuresAreToldAndLeaveForcesNotCombined) {
     EXPECT_EQ(progress.finished, 1);
     EXPECT_FALSE(progress.running);
   }
+}
+
+TEST(CombineElementForces, AnOutputWithoutForcesIsToldAndChangesNothing) {
+  struct Case {
+    const char* name;
+    Model (*model)(const TempFolder&);
+    const char* output;  // the output's name and text
+    const char* text;
+  };
+  const Case cases[] = {
+      {"empty .OUT", Sap2000Frames, "empty.OUT", ""},
+      {"listing without a force banner", Sap2000Frames, "frames.TXT", "SAP2000 v7.42\nnothing printed\n"},
+      {".F3F without blocks", Sap90Plane, "none.F3F", "VORDALI page\nno element here\n"},
+      {"empty .F3F", Sap90Plane, "empty.F3F", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    Model m = c.model(dir);
+    m.ReadShellsSwitch = false;
+    m.CombinationInputMode = kInputDirectGroups;
+    m.LoadGroups = {Knhomtai{}, Group({{1, 1}})};
+    const fs::path output = dir.path() / c.output;
+    std::ofstream(output, std::ios::binary) << c.text;
+    m.AnalysisDataPath = output.string();
+    const std::string base = StripExtension(m.ModelPath);
+    for (const char* ext : {".th", ".tt"}) std::ofstream(base + ext, std::ios::binary) << "earlier run";
+    m.ForcesCombined = true;  // the earlier run's rows stay usable
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    EXPECT_FALSE(CombineElementForces(m));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0],
+              "Tệp tin kết quả " + output.string() + " không có nội lực của phần tử nào được tổ hợp.");
+    EXPECT_TRUE(m.ForcesCombined);
+    for (const char* ext : {".th", ".tt"}) EXPECT_EQ(ReadText(base + ext), "earlier run");
+    EXPECT_EQ(progress.finished, 1);
+  }
+}
+
+TEST(CombineElementForces, AFailedRunLeavesEveryEarlierReportWhole) {
+  TempFolder dir;
+  Model m = Sap2000Frames(dir);
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}})};
+  ASSERT_TRUE(CombineElementForces(m));
+  std::map<std::string, std::string> earlier;
+  for (const char* ext : {".th", ".tt", ".tht", ".ttt"}) earlier[ext] = ReadText(dir.path() / ("frames" + std::string(ext)));
+  // The output breaks off in the middle of the second element's block.
+  std::string out = ReadText(ImportFixture("sap2000/frames.OUT"));
+  out = out.substr(0, out.find("ELEM     2"));
+  out += " ELEM     2   ==================   LENGTH =       4.000\n\n   LOAD DEAD\n";
+  const fs::path cut = dir.path() / "cut.OUT";
+  std::ofstream(cut, std::ios::binary) << out;
+  m.AnalysisDataPath = cut.string();
+  m.LoadGroups = {Knhomtai{}, Group({{2, 1}})};
+  ScopedNoticeRecorder notices;
+  EXPECT_FALSE(CombineElementForces(m));
+  EXPECT_FALSE(notices.notices.empty());
+  EXPECT_FALSE(m.ForcesCombined);
+  for (const auto& [ext, text] : earlier) EXPECT_EQ(ReadText(dir.path() / ("frames" + ext)), text) << ext;
+}
+
+TEST(CombineElementForces, AStaadMemberThatCannotBeReadFailsTheRun) {
+  TempFolder dir;
+  Model m = StaadPlane(dir);
+  // Member 2's second end of case 3 holds a value that is no number; member
+  // 1 was combined before it.
+  std::string text = ReadText(ImportFixture("staad_v2.anl"));
+  text.replace(text.find("-32.000"), 7, "-3x.000");
+  const fs::path output = dir.path() / "frame.anl";
+  std::ofstream(output, std::ios::binary) << text;
+  m.AnalysisDataPath = output.string();
+  std::ofstream(dir.path() / "frame.th", std::ios::binary) << "earlier run";
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  m.ForcesCombined = true;
+  EXPECT_FALSE(CombineElementForces(m));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("nội lực đầu thanh không đọc được"), std::string::npos) << notices.notices[0];
+  EXPECT_FALSE(m.ForcesCombined);
+  EXPECT_EQ(ReadText(dir.path() / "frame.th"), "earlier run");
 }
 
 }  // namespace

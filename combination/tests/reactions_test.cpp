@@ -300,7 +300,7 @@ TEST(CombineSupportReactions, FailuresAreToldAndKeepTheFoundations) {
        "Mô hình có 31 trường hợp tải; chỉ tổ hợp được phản lực của tối đa 30 trường hợp tải.", false, 1},
       {"missing output",
        [](Model& m, const TempFolder& d) { m.AnalysisDataPath = (d.path() / "none.OUT").string(); },
-       "Có lỗi khi mở tệp tin kết quả@", true, 1},
+       "Có lỗi khi mở tệp tin kết quả@", false, 1},
       {"foundation file unwritable",
        [](Model&, const TempFolder& d) { fs::create_directories(d.path() / "frames.mong" / "x"); },
        "Không ghi được tệp tin: @", true, 2},
@@ -363,6 +363,125 @@ TEST(CombineSupportReactions, StoreyModelsTakeTheReactionsFromTheirTables) {
   EXPECT_EQ(m.Foundations[1].Joint, 3);
   EXPECT_EQ(m.Foundations[1].ReactionRows[5], (ForceRow{-1, -2, 30, -4, -5, -6}));
   EXPECT_EQ(ReadText(dir.path() / "tower.tp1").substr(0, 12), "BASE C1---\r\n");
+}
+
+// The plane frame of the import fixtures (supports at joints 1 (0,0,0) and
+// 3 (4,0,0)) with groups typed directly, one of them on the program's own
+// combination: cases 1 DEAD, 2 LIVE, 3 "C1 Min", 4 "C1 Max". Its output lists
+// for joint 1 the reactions 111..116 (DEAD), 121..126 (LIVE), 131..136
+// (C1 Min), 141..146 (C1 Max), and for joint 3 the same from 311, 321, 331,
+// 341.
+Model PlaneFrameWithProgramCombination(const TempFolder& dir) {
+  Model m = Frames(dir);
+  m.ProblemKind = kProblemPlane;
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LongTermLoadCase = 1;
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}, {2, 1}}, ""), Group({{3, 1}}, ""), Group({{1, 1}, {4, 0.9f}}, "")};
+  m.Elements.resize(4);  // no tie beam: the foundations keep their columns
+  for (std::size_t e = 1; e <= 3; ++e)
+    for (KSection& s : m.Elements[e].Sections) s = Rect(0.3f, 0.5f);
+  return m;
+}
+
+TEST(CombineSupportReactions, GroupsOnTheProgramsCombinationsTakeTheirRows) {
+  TempFolder dir;
+  Model m = PlaneFrameWithProgramCombination(dir);
+  ASSERT_EQ(m.LoadCaseCount, 2);
+  ASSERT_EQ(m.CombinationCount, 2);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(CombineSupportReactions(m)) << (notices.notices.empty() ? "" : notices.notices[0]);
+  EXPECT_TRUE(notices.notices.empty());
+
+  // Joint 1, per component FX FY FZ MX MY MZ:
+  //   "1,2" = DEAD + LIVE       = 232 234 236 238 240 242
+  //   "3"   = C1 Min            = 131 132 133 134 135 136   (smallest)
+  //   "1,4" = DEAD + 0.9 C1 Max = 111 + 126.9 = 237.9, 239.8, 241.7, 243.6, 245.5, 247.4 (largest)
+  // Joint 3:
+  //   "1,2" = 632 634 636 638 640 642                     (largest)
+  //   "3"   = 331 332 333 334 335 336                     (smallest)
+  //   "1,4" = 311 + 306.9 = 617.9, 619.8, 621.7, 623.6, 625.5, 627.4
+  const std::string g1j1 = "   232.000   234.000   236.000   238.000   240.000   242.000";
+  const std::string g2j1 = "   131.000   132.000   133.000   134.000   135.000   136.000";
+  const std::string g3j1 = "   237.900   239.800   241.700   243.600   245.500   247.400";
+  const std::string g1j3 = "   632.000   634.000   636.000   638.000   640.000   642.000";
+  const std::string g2j3 = "   331.000   332.000   333.000   334.000   335.000   336.000";
+  const std::string g3j3 = "   617.900   619.800   621.700   623.600   625.500   627.400";
+
+  const std::string thn = ReadText(dir.path() / "frames.thn");
+  const std::string head = ReactionReportHead(m);
+  ASSERT_EQ(thn.substr(0, head.size()), head);
+  std::string j1 = "1---";
+  std::string j3 = "3---";
+  const char* codes[] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
+  for (const char* code : codes) {
+    j1 += g3j1 + "      1,4-" + code + "LN\r\n\r\n" + g2j1 + "        3-" + code + "NN\r\n\r\n";
+    j3 += g1j3 + "      1,2-" + code + "LN\r\n\r\n" + g2j3 + "        3-" + code + "NN\r\n\r\n";
+  }
+  EXPECT_EQ(thn.substr(head.size()), j1 + j3);
+
+  EXPECT_EQ(ReadText(dir.path() / "frames.tp1"),
+            "1---\r\n" + g1j1 + "            1,2\r\n" + g2j1 + "              3\r\n" + g3j1 + "            1,4\r\n\r\n" +
+                "3---\r\n" + g1j3 + "            1,2\r\n" + g2j3 + "              3\r\n" + g3j3 + "            1,4\r\n\r\n");
+
+  // A plane problem hands the foundations rows 1..6: FX, FY, FZ largest and
+  // smallest; there every value is followed by a blank.
+  const std::string m3j1 = "   237.900    239.800    241.700    243.600    245.500    247.400 \r\n";
+  const std::string m2j1 = "   131.000    132.000    133.000    134.000    135.000    136.000 \r\n";
+  const std::string m1j3 = "   632.000    634.000    636.000    638.000    640.000    642.000 \r\n";
+  const std::string m2j3 = "   331.000    332.000    333.000    334.000    335.000    336.000 \r\n";
+  std::string mong = "     SOMONG=2,6\r\n    1 TDO=0,0,0 TDIEN=CN,0.300000011920929,0.5\r\n";
+  for (int k = 0; k < 3; ++k) mong += m3j1 + m2j1;
+  mong += "    3 TDO=4,0,0 TDIEN=CN,0.300000011920929,0.5\r\n";
+  for (int k = 0; k < 3; ++k) mong += m1j3 + m2j3;
+  EXPECT_EQ(ReadText(dir.path() / "frames.mong"), mong);
+  ASSERT_EQ(m.FoundationCount(), 2u);
+  EXPECT_EQ(m.Foundations[1].ReactionRows[6], (ReactionRow{131, 132, 133, 134, 135, 136}));
+  EXPECT_FLOAT_EQ(m.Foundations[1].ReactionRows[5][2], 241.7f);
+  EXPECT_EQ(m.Foundations[2].ReactionRows[5], (ReactionRow{632, 634, 636, 638, 640, 642}));
+}
+
+TEST(CombineSupportReactions, AGroupOnACaseTheOutputLacksIsRefusedAndTheOldReportsStay) {
+  TempFolder dir;
+  Model m = PlaneFrameWithProgramCombination(dir);
+  const std::string old = "the report of the run before\r\n";
+  for (const char* ext : {".thn", ".tp1", ".mong"}) std::ofstream(dir.path() / ("frames" + std::string(ext))) << old;
+  m.LoadGroups.push_back(Group({{5, 1}}, ""));
+  KMong kept;
+  kept.Joint = 2;
+  m.Foundations = {KMong{}, kept};
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  EXPECT_FALSE(CombineSupportReactions(m));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Nhóm tải 4 (5) dùng trường hợp tải 5 không có trong kết quả phân tích.");
+  for (const char* ext : {".thn", ".tp1", ".mong"}) EXPECT_EQ(ReadText(dir.path() / ("frames" + std::string(ext))), old);
+  ASSERT_EQ(m.FoundationCount(), 1u);
+  EXPECT_EQ(m.Foundations[1].Joint, 2);
+}
+
+TEST(CombineSupportReactions, AnOutputWithoutReactionsIsToldAndChangesNothing) {
+  const char* outputs[] = {"", "garbage\nmore garbage\n"};
+  for (const char* text : outputs) {
+    SCOPED_TRACE(text);
+    TempFolder dir;
+    Model m = PlaneFrameWithProgramCombination(dir);
+    const fs::path out = dir.path() / "empty.OUT";
+    std::ofstream(out, std::ios::binary) << text;
+    m.AnalysisDataPath = out.string();
+    std::ofstream(dir.path() / "frames.thn") << "old";
+    KMong kept;
+    kept.Joint = 2;
+    m.Foundations = {KMong{}, kept};
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    EXPECT_FALSE(CombineSupportReactions(m));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], "Tệp tin kết quả " + out.string() + " không có phản lực liên kết nào.");
+    EXPECT_EQ(ReadText(dir.path() / "frames.thn"), "old");
+    EXPECT_FALSE(fs::exists(dir.path() / "frames.tp1"));
+    EXPECT_EQ(m.FoundationCount(), 1u);
+  }
 }
 
 }  // namespace

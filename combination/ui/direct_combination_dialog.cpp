@@ -70,6 +70,9 @@ TfrmpaTaidh::TfrmpaTaidh(Model& model, QWidget* parent) : QDialog(parent), model
   terms_->installEventFilter(this);
   number_ = LineEdit("edttth", "1", this);
   srssFactor_ = LineEdit("edhs5", "1.00", this);
+  // The group number and its SRSS factor show whole beside the buttons.
+  for (QLineEdit* edit : {number_, srssFactor_})
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 12);
   srssFactor_->setReadOnly(true);
   srssFactor_->setEnabled(false);
   auto* add = Button("&Thêm", "BtThem", this);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/notice.h"
+#include "core/print_texts.h"
 
 namespace zeb {
 
@@ -45,9 +46,7 @@ void SetUpGridPrinter(QPrinter& printer, const GridPrintSettings& settings) {
 int PrintGrid(const QTableWidget& grid, QPrinter& printer, const GridPrintSettings& settings) {
   QPainter painter;
   if (!painter.begin(&printer)) {
-    ShowNotice(printer.outputFileName().isEmpty()
-                   ? std::string("Không in được.")
-                   : "Không ghi được tệp tin " + printer.outputFileName().toStdString());
+    ShowNotice(PrintFailureMessage(printer.outputFileName().toStdString()));
     return 0;
   }
   const double dotsPerMm = printer.resolution() / 25.4;
@@ -133,6 +132,7 @@ void PrintGridWithDialog(QWidget* parent, const QTableWidget& grid, const GridPr
   QPrinter printer(QPrinter::HighResolution);
   SetUpGridPrinter(printer, settings);
   QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QString::fromUtf8(kPrintDialogCaption));
   if (dialog.exec() == QDialog::Accepted) PrintGrid(grid, printer, settings);
 }
 
@@ -140,6 +140,7 @@ void PreviewGrid(QWidget* parent, const QTableWidget& grid, const GridPrintSetti
   QPrinter printer(QPrinter::HighResolution);
   SetUpGridPrinter(printer, settings);
   QPrintPreviewDialog preview(&printer, parent);
+  preview.setWindowTitle(QString::fromUtf8(kPrintPreviewCaption));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&grid, &settings](QPrinter* target) { PrintGrid(grid, *target, settings); });
   preview.exec();

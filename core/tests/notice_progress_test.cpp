@@ -1,6 +1,8 @@
 #include "core/notice.h"
 #include "core/progress.h"
 
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 namespace zeb {
@@ -12,6 +14,17 @@ TEST(ShowNotice, RecordsEveryTextInOrderUnchanged) {
   ASSERT_EQ(rec.notices.size(), 2u);
   EXPECT_EQ(rec.notices[0], "Không mở được tệp tin a.txt");
   EXPECT_EQ(rec.notices[1], "");
+}
+
+TEST(ShowNotice, AStreamSinkWritesALineEachAndAnswersNo) {
+  std::ostringstream out;
+  StreamNoticeSink sink(out);
+  SetNoticeSink(&sink);
+  ShowNotice("Không thấy file hệ thống QIXIN.SYS");
+  const bool answer = AskQuestion("Ghi đè?");
+  SetNoticeSink(nullptr);
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(out.str(), "Không thấy file hệ thống QIXIN.SYS\nGhi đè?\n");
 }
 
 TEST(AskQuestion, GoesToTheSinkAndASinkThatCannotAskSaysNo) {

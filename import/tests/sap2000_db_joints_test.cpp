@@ -90,6 +90,21 @@ TEST(ReadSap2000Joints, AValueThatDoesNotConvertStopsTheReadingWithWhereItIs) {
   }
 }
 
+TEST(ReadSap2000Joints, AValueBeyondSinglePrecisionIsRefusedLikeOneThatDoesNotConvert) {
+  for (double bad : {1e300, -1e39}) {
+    SCOPED_TRACE(bad);
+    DbFixture f(bad > 0 ? "joints_huge" : "joints_huge_negative");
+    f.Table("Joint Coordinates", kJointColumns, {Joint(1, 0), Joint(3, 1.0, bad), Joint(5, 3)});
+    Model model;
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(ReadSap2000V9Joints(f.Path(), model));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    const std::string head = "Sai kiểu dữ liệu: bảng Joint Coordinates, dòng 2, cột GlobalY, giá trị ";
+    EXPECT_EQ(notices.notices[0].substr(0, head.size()), head);
+    EXPECT_EQ(model.NodeCount(), 1u);
+  }
+}
+
 TEST(ReadSap2000Joints, MissingTableLeavesNoJoints) {
   DbFixture f("joints_missing");
   f.Table("Grid Lines", {"CoordSys"}, {Row{"GLOBAL"}});

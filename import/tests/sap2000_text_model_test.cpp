@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -438,6 +439,135 @@ TEST(Sap2000TextShells, CornersAndLimits) {
   ASSERT_EQ(r.notices.size(), 1u);  // the five-joint shell
   EXPECT_NE(r.notices[0].find("tấm 2"), std::string::npos);
   EXPECT_FALSE(ReadText(kShells, joints).ok);  // no SHELL block
+}
+
+// Numbers the model keeps in single precision: 1e300 would be stored as
+// infinity, and a joint or element number beyond 16 bits would be dropped.
+TEST(Sap2000TextModel, ValuesBeyondWhatTheModelHoldsAreRefusedWithFileAndLine) {
+  const std::string joints = "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n\n";
+  struct Case {
+    const char* what;
+    Reader reader;
+    std::string text;
+    std::size_t read;     // joints (joint reader) or elements (frame and shell readers) kept
+    std::string notice;   // after "Tệp tin <path>, dòng "
+  };
+  const Case cases[] = {
+      {"joint coordinate 1e300", kJoints, "JOINT\n1 X=0 Y=0 Z=0\n2 X=1E300 Y=0 Z=0\n3 X=0 Y=0 Z=1\n", 1,
+       "Lỗi đọc tệp tin @, dòng 3: toạ độ nút \"2 X=1E300 Y=0 Z=0\""},
+      {"joint coordinate -4e38", kJoints, "JOINT\n1 X=0 Y=-4E38 Z=0\n", 0,
+       "Lỗi đọc tệp tin @, dòng 2: toạ độ nút \"1 X=0 Y=-4E38 Z=0\""},
+      {"bad joint coordinate", kJoints, "JOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=O Z=0\n", 1,
+       "Lỗi đọc tệp tin @, dòng 3: toạ độ nút \"2 X=0 Y=O Z=0\""},
+      {"joint number 65536", kJoints, "JOINT\n1 X=0 Y=0 Z=0\n65536 X=0 Y=0 Z=0\n", 1,
+       "Tệp tin @, dòng 3: số hiệu nút 65536 vượt quá 65535."},
+      {"frame number 65536", kFrames, joints + "FRAME\n1 J=1,2\n65536 J=1,2\n3 J=2,1\n", 1,
+       "Tệp tin @, dòng 7: số hiệu phần tử thanh 65536 vượt quá 65535."},
+      {"frame number with eleven digits", kFrames, joints + "FRAME\n99999999999 J=1,2\n", 0,
+       "Tệp tin @, dòng 6: số hiệu phần tử thanh 99999999999 vượt quá 65535."},
+      {"shell number 70000", kShells,
+       "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n3 X=4 Y=4 Z=0\n\nSHELL\n1 J=1,2,3\n70000 J=1,2,3\n", 1,
+       "Tệp tin @, dòng 8: số hiệu phần tử tấm 70000 vượt quá 65535."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder.Write("m.s2k", c.text).string();
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Model m;
+    if (c.reader != kJoints) {
+      ASSERT_TRUE(ReadSap2000TextJoints(m, path));
+    }
+    bool ok = false;
+    if (c.reader == kJoints) ok = ReadSap2000TextJoints(m, path);
+    if (c.reader == kFrames) ok = ReadSap2000TextFrames(m, path, Angles());
+    if (c.reader == kShells) ok = ReadSap2000TextShells(m, path);
+    EXPECT_FALSE(ok);
+    const std::size_t read = c.reader == kJoints ? m.NodeCount() : c.reader == kFrames ? m.ElementCount()
+                                                                                       : m.ShellCount();
+    EXPECT_EQ(read, c.read);
+    for (std::size_t i = 1; i <= m.NodeCount(); ++i) EXPECT_TRUE(std::isfinite(m.Nodes[i].X));
+    std::string notice = c.notice;
+    notice.replace(notice.find('@'), 1, path);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], notice);
+  }
+}
+
+TEST(Sap2000TextFrames, ASectionDimensionBeyondSinglePrecisionIsABadValue) {
+  // As any bad value it ends the section reading: element 1 keeps no section
+  // of infinite depth.
+  const Read r = ReadText(kFrames, "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n\nFRAME SECTION\nNAME=S1 SH=R T=1E300,0.3\n"
+                                   "FRAME\n1 J=1,2 SEC=S1\n");
+  ASSERT_EQ(r.model.ElementCount(), 1u);
+  EXPECT_TRUE(std::isfinite(r.model.Elements[1].Sections[1].Depth));
+  EXPECT_FLOAT_EQ(r.model.Elements[1].Sections[1].Width, 0);
+}
+
+TEST(Sap2000TextControlData, TheSystemLineGivesTheUnits) {
+  struct Case {
+    const char* system;
+    std::uint8_t length, force;  // the model had 0 and 0
+  };
+  const Case cases[] = {
+      {"DOF=UX,UY,UZ,RX,RY,RZ  LENGTH=M  FORCE=TON", kLengthM, kForceT},
+      {"DOF=UX,UZ,RY  LENGTH=CM  FORCE=KGF", kLengthCm, kForceKg},
+      {"LENGTH=mm FORCE=kN", kLengthMm, kForceKn},
+      {"LENGTH=M FORCE=N", kLengthM, kForceN},
+      {"LENGTH=IN FORCE=KIP", 0, 0},  // units the model cannot hold leave it
+      {"DOF=UX", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.system);
+    TempFolder folder;
+    const std::string path = folder.Write("m.s2k", std::string("SYSTEM\n") + c.system + "\n").string();
+    Model m;
+    m.LengthUnit = 0;
+    m.ForceUnit = 0;
+    EXPECT_TRUE(ReadSap2000TextControlData(m, path));
+    EXPECT_EQ(m.LengthUnit, c.length);
+    EXPECT_EQ(m.ForceUnit, c.force);
+  }
+  // Units that the project file or the model information gave stay.
+  TempFolder folder;
+  Model m;
+  m.LengthUnit = kLengthCm;
+  m.ForceUnit = kForceKn;
+  EXPECT_TRUE(ReadSap2000TextControlData(m, folder.Write("m.s2k", "SYSTEM\nLENGTH=M FORCE=TON\n").string()));
+  EXPECT_EQ(m.LengthUnit, kLengthCm);
+  EXPECT_EQ(m.ForceUnit, kForceKn);
+}
+
+TEST(Sap2000TextChain, ALineThatStopsAReaderStopsTheModelAndAMissingBlockDoesNot) {
+  const std::string head = "SYSTEM\nLENGTH=M FORCE=TON\n\nJOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=3\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool shells;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"whole model", head + "\nFRAME\n1 J=1,2\n\nSHELL\n1 J=1,2,1\n", true, true},
+      {"no FRAME and no SHELL block", head, true, true},
+      {"bad joint after two", head + "3 X=0 Y=1E300 Z=0\n4 X=1 Y=0 Z=0\n\nFRAME\n1 J=1,2\n", false, false},
+      {"frame number over 65535", head + "\nFRAME\n1 J=1,2\n65536 J=2,1\n2 J=2,1\n", false, false},
+      {"shell number over 65535", head + "\nSHELL\n65536 J=1,2,1\n", true, false},
+      {"no JOINT block: the opening tells", "SYSTEM\nLENGTH=M FORCE=TON\n", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string path = folder.Write("m.s2k", c.text).string();
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Model m;
+    m.ReadFramesSwitch = true;
+    m.ReadShellsSwitch = c.shells;
+    ReadSap2000TextChain(m, path);
+    EXPECT_EQ(m.ReaderOk, c.ok);
+    EXPECT_EQ(notices.notices.size(), c.ok ? 0u : 1u);
+  }
 }
 
 // The newer table-format models: one clear message, nothing read, no crash.

@@ -239,6 +239,9 @@ TEST(Sap2000OutFrameForces, ShortOrMisalignedBlocksGiveOneMessage) {
       {"value that is not a number",
        OutFile([&](int i, int j) { return i == 2 && j == 2 ? "   1.5  1 2 3 x 5 6\n" : good(i, j); }),
        "dòng 12: phần tử thanh 1: dòng nội lực không đọc được \"1.5  1 2 3 X 5 6\""},
+      {"value beyond single precision",
+       OutFile([&](int i, int j) { return i == 3 && j == 1 ? "   0  1 2 1E300 4 5 6\n" : good(i, j); }),
+       "phần tử thanh 1: dòng nội lực không đọc được \"0  1 2 1E300 4 5 6\""},
       {"six numbers only",
        OutFile([&](int i, int j) { return i == 1 && j == 1 ? "   0  1 2 3 4 5\n" : good(i, j); }),
        "dòng 6"},
@@ -353,6 +356,12 @@ TEST(Sap2000OutJointReactions, ListingEndsAndFaults) {
       {"value that is not a number", 2,
        listing(2, [&](int i, int joint) { return i == 1 && joint == 3 ? "  3 1 2 x 4 5 6\n" : good(i, joint); }),
        0, "phản lực nút 3 không đọc được"},
+      {"value beyond single precision", 2,
+       listing(2, [&](int i, int joint) { return i == 2 && joint == 1 ? "  1 1 2 1E300 4 5 6\n" : good(i, joint); }),
+       0, "cần phản lực nút 1 của trường hợp tải 2, gặp \"1 1 2 1E300 4 5 6\""},
+      {"first case value beyond single precision", 2,
+       listing(2, [&](int i, int joint) { return i == 1 && joint == 3 ? "  3 1 2 3 4 5 -1E39\n" : good(i, joint); }),
+       0, "phản lực nút 3 không đọc được \"3 1 2 3 4 5 -1E39\""},
       {"head cut short", 2, "h1\nh2\n", 0, "ngay sau tiêu đề"},
   };
   for (const Case& c : cases) {

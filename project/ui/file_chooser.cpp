@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/print_texts.h"
+
 namespace zeb {
 
 QString QtFileFilter(const QString& filter) {
@@ -33,7 +35,7 @@ QString ChooseFileWithQtDialog(QWidget* parent, const FileRequest& request) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (!request.caption.isEmpty()) dialog.setWindowTitle(request.caption);
+  dialog.setWindowTitle(request.caption.isEmpty() ? QString::fromUtf8(kFileChooserCaption) : request.caption);
   if (!request.okCaption.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.okCaption);
   if (!request.cancelCaption.isEmpty()) dialog.setLabelText(QFileDialog::Reject, request.cancelCaption);
   if (!request.filter.isEmpty()) dialog.setNameFilter(QtFileFilter(request.filter));

@@ -1,5 +1,7 @@
 #include "project/ui/load_case_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/notice.h"
+#include "core/print_texts.h"
 #include "core/text.h"
 #include "project/project_file.h"
 
@@ -115,7 +118,11 @@ TfrmslTentai::TfrmslTentai(Model& model, QWidget* parent) : QDialog(parent), mod
   QStringList headers;
   for (const char* h : kHeaders) headers << QString::fromUtf8(h);
   grid_->setHorizontalHeaderLabels(headers);
-  for (int c = 0; c < 7; ++c) grid_->setColumnWidth(c, kWidths[c]);
+  // The widths are those of the original grid, widened where a heading
+  // needs more at the program's font.
+  const QFontMetrics headingFont = grid_->horizontalHeader()->fontMetrics();
+  for (int c = 0; c < 7; ++c)
+    grid_->setColumnWidth(c, std::max(kWidths[c], headingFont.horizontalAdvance(headers[c]) + 16));
   grid_->verticalHeader()->hide();
   grid_->setItemDelegateForColumn(kType, new TypeDelegate(grid_));
   windReversal_ = new QCheckBox(QStringLiteral("Tạo tổ hợp gió đổi chiều."), this);
@@ -254,12 +261,14 @@ void TfrmslTentai::PrintGrid(QPrinter* printer) const {
 void TfrmslTentai::BtInClick() {
   QPrinter printer;
   QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QString::fromUtf8(kPrintDialogCaption));
   if (dialog.exec() == QDialog::Accepted) PrintGrid(&printer);
 }
 
 void TfrmslTentai::BtXTInClick() {
   QPrinter printer;
   QPrintPreviewDialog preview(&printer, this);
+  preview.setWindowTitle(QString::fromUtf8(kPrintPreviewCaption));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintGrid(p); });
   preview.exec();
 }

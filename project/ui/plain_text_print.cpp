@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "core/print_texts.h"
+
 namespace zeb {
 namespace {
 
@@ -90,6 +92,7 @@ bool PrintPlainText(QWidget* owner, const QString& text, const PlainTextPage& pa
   QPrinter printer(QPrinter::HighResolution);
   SetUpPlainTextPrinter(printer, page);
   QPrintDialog dialog(&printer, owner);
+  dialog.setWindowTitle(QString::fromUtf8(kPrintDialogCaption));
   if (dialog.exec() != QDialog::Accepted) return false;
   return PaintPlainText(printer, text, page) > 0;
 }
@@ -98,7 +101,7 @@ void PreviewPlainText(QWidget* owner, const QString& text, const PlainTextPage& 
   QPrinter printer(QPrinter::HighResolution);
   SetUpPlainTextPrinter(printer, page);
   QPrintPreviewDialog preview(&printer, owner);
-  preview.setWindowTitle(QStringLiteral("Xem trước khi in"));
+  preview.setWindowTitle(QString::fromUtf8(kPrintPreviewCaption));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&](QPrinter* target) { PaintPlainText(*target, text, page); });
   preview.exec();

@@ -8,9 +8,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +25,9 @@
 #include "app/ui/progress_window.h"
 #include "app/ui/report_window.h"
 #include "app_environment.h"
+#include "url_catcher.h"
 #include "cad/draw.h"
+#include "cad/tests/dxf_audit.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
 #include "core/notice.h"
@@ -488,19 +493,122 @@ TEST(FileMenu, ExportWritesTheModelViewAsADxfThatAnIndependentReaderAuditsClean)
   const fs::path written = fs::path(folder.toStdString()) / "Khung.dxf";
   ASSERT_TRUE(fs::exists(written));
   EXPECT_FALSE(fs::exists(fs::path(folder.toStdString()) / "Khung.DWG"));
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ezdxf";
-  const std::string cmd = "/usr/bin/python3 -c \"import sys, ezdxf\n"
-                          "doc = ezdxf.readfile(sys.argv[1])\n"
-                          "a = doc.audit()\n"
-                          "print(len(a.errors), len(doc.modelspace().query('LINE')))\n\" '" +
-                          written.string() + "' 2>&1";
-  std::string out;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    ::pclose(p);
+  const DxfAudit a = AuditDxfFile(written);
+  EXPECT_EQ(a.CadKindCount("VDLINE"), 1);
+  if (!a.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
+  EXPECT_EQ(a.errors, 0) << a.output;
+  EXPECT_EQ(a.Kind("LINE"), 1) << a.output;
+}
+
+// Every example beside the portal, copied out of the source tree and opened
+// as a newcomer opens it: File > Open, its folder, its file type and its
+// name in the program's file dialog.
+TEST(FileMenu, EveryExampleOpensThroughTheMenuWithItsJointsAndElements) {
+  MainWindowFixture w;
+  SetModelRedraw([&w] { w.main.Ve(); });
+  const fs::path examples = fs::path(ZEB_SOURCE_DIR) / "examples";
+  const struct {
+    const char* folder;
+    const char* file;
+    int filter;  // position in the file-type list
+    int kind;
+    std::size_t joints, elements;
+    int loadCases;
+    const char* output;  // the analysis output beside the model, "" for none
+  } cases[] = {
+      {"sap2000-portal", "FRAMES.S2K", 3, kSourceSap2000Text, 4, 3, 2, "FRAMES.OUT"},
+      // two storeys, one bay: 6 joints, 4 columns and 2 beams; dead and live
+      {"sap90-frame", "KHUNG2T", 0, kSourceSap90, 6, 6, 2, "KHUNG2T.F3F"},
+      // one storey, one bay: 2 columns and a beam; dead and live (their sum is
+      // the output's combination)
+      {"staad-frame", "KHUNG.STD", 1, kSourceStaad, 4, 3, 2, "KHUNG.ANL"},
+      // a QIX model gives its load-case count only
+      {"qix-frame", "KHUNG.QIX", 2, kSourceQix, 0, 0, 3, ""},
+      {"sap2000-database", "KHUNG_V9.mdb", 6, kSourceSap2000V9, 6, 6, 2, ""},
+      // 4 points on 3 levels; 4 columns and 4 beams on each of 2 storeys
+      {"etabs-database", "NHA2TANG.mdb", 5, kSourceEtabs, 12, 16, 2, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const QString folder = FreshFolder(c.folder);
+    for (const auto& entry : fs::directory_iterator(examples / c.folder))
+      fs::copy_file(entry.path(), fs::path(folder.toStdString()) / entry.path().filename());
+    w.notices.notices.clear();
+    WhenFileDialogShown([&c, &folder](TfrmHTMoGhi* d) {
+      d->setFolder(folder);
+      d->setFilterIndex(c.filter);
+      EXPECT_TRUE(d->listedNames().contains(c.file));
+      d->fileNameBox()->setText(c.file);
+      d->bbOKClick();
+    });
+    if (c.kind != kSourceSap2000Text) AcceptModelInformation();
+    w.main.action("MnTep_Mo")->trigger();
+    const Model& m = GlobalModel();
+    EXPECT_TRUE(w.notices.notices.empty()) << ::testing::PrintToString(w.notices.notices);
+    EXPECT_EQ(m.ModelPath, folder.toStdString() + "/" + c.file);
+    EXPECT_EQ(m.SourceProgram, c.kind);
+    EXPECT_EQ(m.NodeCount(), c.joints);
+    EXPECT_EQ(m.ElementCount(), c.elements);
+    EXPECT_EQ(m.LoadCaseCount, c.loadCases);
+    if (*c.output) {
+      EXPECT_EQ(fs::path(m.AnalysisDataPath).filename(), c.output);
+      EXPECT_TRUE(fs::exists(m.AnalysisDataPath));
+    }
+    EXPECT_GE(w.main.modelDocument().Entities().size(), c.elements);
   }
-  EXPECT_EQ(out, "0 1\n");
+  SetModelRedraw(nullptr);
+}
+
+// The example databases are built from the SQL beside them; the two stay
+// the same.
+TEST(Examples, EachDatabaseHoldsTheTablesOfItsSqlText) {
+  const fs::path examples = fs::path(ZEB_SOURCE_DIR) / "examples";
+  for (const char* name : {"sap2000-database/KHUNG_V9", "etabs-database/NHA2TANG"}) {
+    SCOPED_TRACE(name);
+    std::ifstream sql(examples / (std::string(name) + ".sql"));
+    ASSERT_TRUE(sql.good());
+    std::vector<std::string> tables;
+    for (std::string line; std::getline(sql, line);) {
+      const std::string head = "CREATE TABLE \"";
+      if (line.rfind(head, 0) == 0) tables.push_back(line.substr(head.size(), line.find('"', head.size()) - head.size()));
+    }
+    std::string error;
+    auto database = db::OpenDatabase(examples / (std::string(name) + ".mdb"), &error);
+    ASSERT_TRUE(database) << error;
+    std::vector<std::string> held = database->UserTables();
+    std::sort(held.begin(), held.end());
+    std::sort(tables.begin(), tables.end());
+    EXPECT_EQ(held, tables);
+  }
+}
+
+TEST(FileMenu, TheModelInformationHelpOpensItsTopic) {
+  MainWindowFixture w;
+  testing_support::UrlCatcher catcher;
+  WhenModalShown<TfrmDonvi>([](TfrmDonvi* d) {
+    d->findChild<QAbstractButton*>("BtnHelp")->click();
+    d->Chstep()->setChecked(false);
+    d->BtnOKClick();
+  });
+  const fs::path model = fs::path(FreshFolder("help_qix").toStdString()) / "KHUNG.QIX";
+  fs::copy_file(fs::path(ZEB_SOURCE_DIR) / "examples/qix-frame/KHUNG.QIX", model);
+  ASSERT_TRUE(w.Open(model, kSourceQix));
+  ASSERT_EQ(catcher.urls.size(), 1);
+  EXPECT_TRUE(catcher.urls[0].toString().endsWith("help/tep-tin.html#topic-6"));
+}
+
+TEST(FileMenu, PrintingWithoutAPrinterSaysSo) {
+  MainWindowFixture w;
+  // A printer that is not there cannot be opened.
+  QPrinter missing(QPrinter::HighResolution);
+  missing.setPrinterName("zeb-no-such-printer");
+  EXPECT_FALSE(PrintModelDrawing(w.main, missing));
+  EXPECT_EQ(w.notices.notices, std::vector<std::string>{"Không in được."});
+  // The menu command on a machine without printers says the same.
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+  w.notices.notices.clear();
+  w.main.action("MnTep_inDH")->trigger();
+  EXPECT_EQ(w.notices.notices, std::vector<std::string>{"Không in được."});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -267,6 +268,49 @@ TEST_F(ModelViewWindow, PickingByWindowSelectsTheBarsInside) {
   EXPECT_EQ(Selected(), (std::vector<int>{1, 2, 3}));
   main_.action("btHuychonThanh")->trigger();
   EXPECT_TRUE(Selected().empty());
+}
+
+// The distance command measures in the plane of the view it runs in. The
+// frame is drawn in millimetres; the dimension reads in the model's metres.
+TEST_F(ModelViewWindow, DistanceIsMeasuredInThePlaneOfTheView) {
+  DrawingView* view = main_.modelView();
+  struct Case {
+    const char* view;
+    CadPoint from, to;  // joints, in drawing millimetres
+    const char* reads;
+  } cases[] = {
+      {"BtZoomXZ", {0, 0, 0}, {0, 0, 3000}, "3"},        // a column 3 m high
+      {"BtZoomXZ", {0, 0, 0}, {6000, 5000, 3000}, "6.71"},  // hypot(6, 3): y is not seen
+      {"BtZoomXY", {6000, 0, 3000}, {6000, 5000, 3000}, "5"},
+      {"BtZoomYZ", {6000, 0, 0}, {6000, 5000, 3000}, "5.83"},  // hypot(5, 3)
+      {"BtZoom3D", {0, 0, 0}, {6000, 5000, 3000}, "8.37"},     // sqrt(36 + 25 + 9) in space
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " " + c.reads);
+    main_.Ve();
+    main_.action(c.view)->trigger();
+    view->resize(800, 500);
+    view->zoomExtents();
+    QTimer::singleShot(0, [view, &c] {
+      const CadPoint beside{(c.from.x + c.to.x) / 2 + 700, (c.from.y + c.to.y) / 2 + 700, (c.from.z + c.to.z) / 2};
+      for (const CadPoint& p : {c.from, c.to, beside}) {
+        const CadScreenPoint at = view->camera().ToScreen(p);
+        const QPointF local(at.x, at.y);
+        QMouseEvent press(QEvent::MouseButtonPress, local, view->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+      }
+    });
+    main_.action("btDoKCC")->trigger();
+    const CadDocument& doc = main_.modelDocument();
+    std::vector<const CadEntity*> dimensions;
+    for (const CadEntity& e : doc.Entities())
+      if (e.kind == CadKind::Dimension) dimensions.push_back(&e);
+    ASSERT_EQ(dimensions.size(), 1u);
+    EXPECT_EQ(DimensionText(*dimensions[0], &doc), c.reads);
+    EXPECT_EQ(dimensions[0]->layer, "VnArialH");
+    EXPECT_EQ(dimensions[0]->dimStyle, "DIM11");
+  }
 }
 
 }  // namespace

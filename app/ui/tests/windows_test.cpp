@@ -35,6 +35,7 @@
 
 #include "app/ui/about_box.h"
 #include "app/ui/file_dialog.h"
+#include "app/ui/help.h"
 #include "app/ui/launcher.h"
 #include "app/ui/main_window.h"
 #include "app/ui/notice_window.h"
@@ -587,6 +588,42 @@ TEST(FileDialog, ListsByFilterAndBuildsThePath) {
   EXPECT_EQ(dialog.SelectedPath, "/x.std");
 }
 
+TEST(FileDialog, AFolderTypedInTheNameBoxOpensThatFolder) {
+  const QString folder = FreshFolder("typed");
+  QDir(folder).mkpath("du-an/khung");
+  QFile(folder + "/du-an/khung/KHUNG.STD").open(QIODevice::WriteOnly);
+  TfrmHTMoGhi dialog;
+  dialog.setFolder(folder);
+  dialog.setFilterIndex(1);  // all files
+  const struct {
+    const char* typed;
+    QString opens;
+  } cases[] = {
+      {"du-an", folder + "/du-an"},              // a name in the folder shown
+      {"khung/", folder + "/du-an/khung"},       // with a trailing "/"
+      {"..", folder + "/du-an"},                 // one up
+      {"", folder + "/du-an"},                   // (empty: nothing happens)
+  };
+  WhenModalShown<TfrmHTMoGhi>([&cases, &folder](TfrmHTMoGhi* d) {
+    for (const auto& c : cases) {
+      d->fileNameBox()->setText(c.typed);
+      d->bbOKClick();
+      EXPECT_TRUE(d->isVisible()) << c.typed;  // never taken as the model
+      EXPECT_EQ(d->folder(), c.opens) << c.typed;
+      EXPECT_TRUE(d->fileNameBox()->text().isEmpty() || *c.typed == '\0') << c.typed;
+    }
+    // A whole path of a folder, then a file in it.
+    d->fileNameBox()->setText(folder + "/du-an/khung");
+    d->bbOKClick();
+    EXPECT_EQ(d->folder(), folder + "/du-an/khung");
+    EXPECT_TRUE(d->listedNames().contains("KHUNG.STD"));
+    d->fileNameBox()->setText("KHUNG.STD");
+    d->bbOKClick();
+  });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_EQ(dialog.SelectedPath, folder + "/du-an/khung/KHUNG.STD");
+}
+
 // --- page preview ------------------------------------------------------------------------
 
 int DarkPixels(const QImage& image) {
@@ -669,12 +706,59 @@ TEST(UnitDialog, ShowsTheFactorsOfTheChosenUnits) {
   EXPECT_EQ(dialog.result(), "1");
 }
 
+// While the calculator runs the main window handles its paint events (a
+// menu closed over it is painted over again) and no command can start.
+TEST(HelpAndCalculator, TheWindowPaintsWhileTheCalculatorRunsAndItsCommandsWait) {
+  const QString bin = FreshFolder("calcbin");
+  {
+    QFile calculator(bin + "/xcalc");
+    ASSERT_TRUE(calculator.open(QIODevice::WriteOnly));
+    calculator.write("#!/bin/sh\nexec /bin/sleep 0.6\n");
+  }
+  QFile::setPermissions(bin + "/xcalc", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  TfrmMain main;
+  main.resize(800, 600);
+  main.show();
+  QApplication::processEvents();
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  QWidget* menuBar = main.menuWidget();
+  menuBar->installEventFilter(&counter);
+  int paintsWhileWaiting = -1;
+  bool commandsWhileWaiting = true;
+  QTimer::singleShot(250, [&] {
+    commandsWhileWaiting = main.commandsEnabled();
+    const int before = counter.paints;
+    menuBar->update();
+    QApplication::processEvents();
+    paintsWhileWaiting = counter.paints - before;
+  });
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", bin.toLocal8Bit());
+  QElapsedTimer clock;
+  clock.start();
+  main.action("mnThuvien_TienIch_Maytinh")->trigger();
+  qputenv("PATH", path);
+  EXPECT_GE(clock.elapsed(), 500);  // the command waited for the calculator
+  EXPECT_GE(paintsWhileWaiting, 1);
+  EXPECT_FALSE(commandsWhileWaiting);
+  EXPECT_TRUE(main.commandsEnabled());
+}
+
 TEST(HelpAndCalculator, MissingHelpAndMissingCalculatorSaySo) {
   ScopedNoticeRecorder notices;
   TfrmMain main;
-  const std::string help = (ProgramFolder() / "help" / "index.html").string();
+  // The guide is installed beside the program; a program folder without it
+  // stands for an installation that lost it.
+  const std::filesystem::path folder = FreshFolder("helpless").toStdString();
+  const std::string help = (folder / "help" / "index.html").string();
   ASSERT_FALSE(std::filesystem::exists(help));
-  main.action("mntgNoidung")->trigger();
+  OpenHelp({}, folder);
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", FreshFolder("emptypath").toLocal8Bit());
   main.action("mnThuvien_TienIch_Maytinh")->trigger();

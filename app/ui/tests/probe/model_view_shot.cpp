@@ -74,7 +74,7 @@ void BuildModel(zeb::Model& m) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   zeb::ApplyNumberConventions();
-  QApplication::setFont(QFont("DejaVu Sans", 9));
+  zeb::UseProgramFont();
   if (argc < 2) return 2;
   const QDir out(QString::fromLocal8Bit(argv[1]));
   zeb::TfrmMain main;

@@ -1,0 +1,49 @@
+// Pictures of the dialogs a newcomer meets first, at the program's default
+// font, to look at them as a user does: dialog_shots <folder>. Writes
+// about.png, model_information.png, load_cases.png and direct_combination.png
+// (the dialog with the SRSS box).
+#include <QApplication>
+#include <QDir>
+
+#include "app/ui/about_box.h"
+#include "app/ui/startup.h"
+#include "combination/ui/direct_combination_dialog.h"
+#include "core/model.h"
+#include "project/ui/load_case_dialog.h"
+#include "project/ui/model_info_dialog.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  zeb::ApplyNumberConventions();
+  zeb::UseProgramFont();
+  if (argc < 2) return 2;
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  zeb::Model model;
+  model.LoadCaseNames = {zeb::TLCom{}, {"TINH TAI"}, {"HOAT TAI"}, {"GIO TRAI"}, {"GIO PHAI"}};
+  model.LoadCaseCount = 4;
+  zeb::SizeLoadCases(model);
+  int failures = 0;
+  auto shot = [&](QWidget& window, const char* name) {
+    window.show();
+    QApplication::processEvents();
+    if (!window.grab().save(out.filePath(QString::fromLatin1(name)), "PNG")) ++failures;
+    window.hide();
+  };
+  {
+    zeb::TfrmAbout about;
+    shot(about, "about.png");
+  }
+  {
+    zeb::TfrmDonvi information(model, false);
+    shot(information, "model_information.png");
+  }
+  {
+    zeb::TfrmslTentai loadCases(model);
+    shot(loadCases, "load_cases.png");
+  }
+  {
+    zeb::TfrmpaTaidh direct(model);
+    shot(direct, "direct_combination.png");
+  }
+  return failures;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+// The frame that the frame drawing program draws, as its data reader fills it
+// from the frame drawing data file `<base>.slv`, and the run-wide names of one
+// run. Lengths are metres in the frame's own plane (x along the frame from its
+// origin, z the level); bar diameters and spacings millimetres. Tables are
+// 1-based, entry 0 unused (a column's segment 0 stands for the ground below
+// its first segment); the counts are the tables' sizes less one.
+
+#include <string>
+#include <vector>
+
+namespace zeb {
+
+// Main (longitudinal) bars of a beam or a column.
+struct FrameBarRow {
+  int Mark = 0;          // the bar's mark in the steel schedule
+  int Diameter = 0;      // mm
+  double Start = 0;      // along the member: x for a beam, level for a column, m
+  double End = 0;
+  int Count = 0;         // number of bars
+  // Beams: 1 top first layer, 2 top second layer, 3 bottom second layer,
+  // 4 bottom first layer. Columns: 1 outer layer, 2 inner layer.
+  int PositionCode = 0;
+};
+
+// Stirrup zones of a beam (three per span), tie zones of a column (three per
+// segment).
+struct FrameTieZoneRow {
+  int Mark = 0;
+  int Diameter = 0;  // mm
+  double Start = 0;  // m, along the member
+  double End = 0;
+  int Spacing = 0;   // mm
+};
+
+// Constructive bars of a beam: kept as written, only their number is drawn.
+struct FrameExtraBarRow {
+  int Value = 0;     // the first value as written
+  int Diameter = 0;  // mm
+};
+
+// A column under a beam.
+struct FrameSupport {
+  double FaceLeft = 0;   // first number of the row
+  double AxisX = 0;      // second
+  double FaceRight = 0;  // third
+};
+
+// One continuous beam.
+struct FrameBeamRecord {
+  double Level = 0;
+  double X1 = 0, Z1 = 0;  // left end of the axis
+  double X2 = 0, Z2 = 0;  // right end
+  double HeadValues[5] = {};  // 1..4: the numbers of the heading line "D<n> ..."
+  int SectionKind = 0;        // 1 rectangular; any other kind leaves the sizes 0
+  double SectionDepth = 0;    // h, the first size
+  double SectionWidth = 0;    // b, the second size
+  std::vector<FrameBarRow> MainBars{1};
+  std::vector<FrameExtraBarRow> ExtraBars{1};
+  std::vector<FrameTieZoneRow> StirrupZones{1};
+  std::vector<FrameSupport> Supports{1};
+
+  int MainBarCount() const { return static_cast<int>(MainBars.size()) - 1; }
+  int ExtraBarCount() const { return static_cast<int>(ExtraBars.size()) - 1; }
+  int StirrupZoneCount() const { return static_cast<int>(StirrupZones.size()) - 1; }
+  int SupportCount() const { return static_cast<int>(Supports.size()) - 1; }
+};
+
+// One storey segment of a column stack.
+struct FrameColumnSegment {
+  int Kind = 0;               // 1 rectangular (two sizes), 2 round (diameter, then 0)
+  double Size1 = 0, Size2 = 0;
+  double TopLevel = 0;        // the storey level
+  double UndersideLevel = 0;  // underside of the deepest beam framing in at the top
+  double Offset = 0;          // of the segment's centre line from the column axis
+};
+
+// One column stack: a column line of the frame through all storeys.
+struct kclt {
+  double X = 0;          // the column axis
+  std::string AxisName;  // "1" when the main program had none
+  std::vector<FrameColumnSegment> Segments{1};  // bottom first from 1; 0 is the ground
+  std::vector<FrameBarRow> MainBars{1};         // Start and End are levels
+  std::vector<FrameTieZoneRow> TieZones{1};
+
+  int SegmentCount() const { return static_cast<int>(Segments.size()) - 1; }
+  int MainBarCount() const { return static_cast<int>(MainBars.size()) - 1; }
+  int TieZoneCount() const { return static_cast<int>(TieZones.size()) - 1; }
+};
+
+// The state of one run of the frame drawing program.
+struct FrameSheetRun {
+  std::vector<FrameBeamRecord> FrameBeams{1};
+  std::vector<kclt> FrameColumns{1};
+
+  std::string ParameterFileName;  // the line of qixin.sys: the frame's `.tsv` file
+  std::string BaseName;           // ParameterFileName without its file name's extension
+  std::string DataFileName;       // BaseName + ".slv"
+  std::string ElevationFileName;  // BaseName + ".dxf": the drawing
+  std::string ScheduleFileName;   // BaseName + ".tkt"
+  // Empty while the elevation is written; names the section sheet while that
+  // is written (the table and block writers choose their variant by it).
+  std::string CurrentSheetName;
+  // The first word of the last beam's level line ("dam"); empty without beams.
+  // Upper-cased "DLT" means a frame without column sections.
+  std::string ModeWord;
+
+  int FrameBeamCount() const { return static_cast<int>(FrameBeams.size()) - 1; }
+  int FrameColumnCount() const { return static_cast<int>(FrameColumns.size()) - 1; }
+};
+
+}  // namespace zeb

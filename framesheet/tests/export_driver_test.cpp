@@ -1,0 +1,150 @@
+#include "framesheet/export_driver.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "core/notice.h"
+#include "core/progress.h"
+#include "framesheet/tests/frame_test_files.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) names.push_back(e.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Every text and position the run shows, in order.
+struct ProgressLog : ScopedProgressRecorder {
+  void SetPosition(int percent) override {
+    ScopedProgressRecorder::SetPosition(percent);
+    steps.push_back(lines[1] + "@" + std::to_string(percent));
+  }
+  std::vector<std::string> steps;
+};
+
+// A working folder with qixin.sys naming `named`, and the files given.
+fs::path WorkFolder(const std::string& test, const std::string& named, const std::vector<std::string>& files) {
+  const fs::path folder = FrameTestFolder(test);
+  WriteLines(folder / "qixin.sys", {named});
+  for (const std::string& f : files) {
+    fs::create_directories((folder / f).parent_path());
+    if (f.ends_with(".slv"))
+      fs::copy_file(PortalFixture(), folder / f);
+    else
+      WriteLines(folder / f, {"LOP VE"});
+  }
+  return folder;
+}
+
+TEST(FrameExportDriver, MissingHandOverOrDataFilesStopWithTheirMessageAndWriteNothing) {
+  struct Case {
+    const char* what;
+    bool handOver;
+    std::string named;  // the line of qixin.sys
+    std::vector<std::string> files;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"no qixin.sys", false, "", {}, "Không thấy file hệ thống QIXIN.SYS"},
+      {"empty qixin.sys", true, "", {}, "Không thấy file số liệu "},
+      {"no parameter file", true, "khung1.tsv", {"khung1.slv"}, "Không thấy file số liệu khung1.tsv"},
+      {"no data file", true, "khung1.tsv", {"khung1.tsv"}, "Không thấy file số liệu khung1.slv"},
+      {"names a folder", true, "du an", {"du an/khung1.tsv"}, "Không thấy file số liệu du an"},
+  };
+  for (const Case& c : cases) {
+    ScopedNoticeRecorder notices;
+    ProgressLog progress;
+    fs::path folder = WorkFolder("missing", c.named, c.files);
+    if (!c.handOver) fs::remove(folder / "qixin.sys");
+    const std::vector<std::string> before = FolderEntries(folder);
+    FrameSheetRun run;
+    EXPECT_EQ(D1Click(run, folder), 1) << c.what;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{c.notice}) << c.what;
+    EXPECT_EQ(FolderEntries(folder), before) << c.what;
+    EXPECT_EQ(progress.begun, 0) << c.what;  // no window shown for a run that never starts
+  }
+}
+
+TEST(FrameExportDriver, AFolderWithADotFindsItsDataFile) {
+  ScopedNoticeRecorder notices;
+  ProgressLog progress;
+  const fs::path folder = WorkFolder("dotted", "v1.2/khung1.tsv", {"v1.2/khung1.tsv", "v1.2/khung1.slv"});
+  FrameSheetRun run;
+  EXPECT_EQ(D1Click(run, folder), 0) << (notices.notices.empty() ? "" : notices.notices[0]);
+  EXPECT_EQ(run.ParameterFileName, "v1.2/khung1.tsv");
+  EXPECT_EQ(run.BaseName, (folder / "v1.2" / "khung1").string());
+  EXPECT_EQ(run.DataFileName, run.BaseName + ".slv");
+  EXPECT_EQ(run.FrameBeamCount(), 1);
+}
+
+TEST(FrameExportDriver, AnAbsoluteNameWithoutExtensionIsItsOwnBase) {
+  ScopedNoticeRecorder notices;
+  ProgressLog progress;
+  const fs::path data = FrameTestFolder("absolute_data");
+  WriteLines(data / "KHUNG", {"LOP VE"});
+  fs::copy_file(PortalFixture(), data / "KHUNG.slv");
+  const fs::path folder = WorkFolder("absolute", (data / "KHUNG").string(), {});
+  FrameSheetRun run;
+  EXPECT_EQ(D1Click(run, folder), 0);
+  EXPECT_EQ(run.BaseName, (data / "KHUNG").string());  // letter case kept
+}
+
+TEST(FrameExportDriver, ARunShowsItsStepsAndRunsThePassesInOrder) {
+  ScopedNoticeRecorder notices;
+  ProgressLog progress;
+  const fs::path folder = WorkFolder("passes", "khung1.tsv", {"khung1.tsv", "khung1.slv"});
+  std::vector<std::string> ran;
+  const std::vector<FrameExportPass> passes = {
+      {"Chuyển phần sơ đồ khung ra file DXF ", 25, [&](FrameSheetRun& r) {
+         ran.push_back("elevation " + std::to_string(r.FrameColumnCount()));
+         return true;
+       }},
+      {"Chuyển phần mặt cắt khung ra file DXF ", 50, [&](FrameSheetRun&) {
+         ran.push_back("sections");
+         return true;
+       }}};
+  FrameSheetRun run;
+  EXPECT_EQ(D1Click(run, folder, passes), 0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"elevation 2", "sections"}));
+  // The portal has 1 beam and 2 columns: 5 + 10, 15 + 5, 15 + 10.
+  EXPECT_EQ(progress.steps,
+            (std::vector<std::string>{"@0", "Đọc số liệu @5", "Đọc số liệu dầm @15", "Đọc số liệu cột @20",
+                                      "Đọc số liệu cột @25", "Chuyển phần sơ đồ khung ra file DXF @25",
+                                      "Chuyển phần mặt cắt khung ra file DXF @50", "Kết thúc @100"}));
+  EXPECT_EQ(progress.begun, 1);
+  EXPECT_EQ(progress.finished, 1);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(FrameExportDriver, AFailingStepEndsTheRunWithStatusOneAndHidesTheProgress) {
+  ScopedNoticeRecorder notices;
+  ProgressLog progress;
+  const fs::path folder = WorkFolder("failing", "khung1.tsv", {"khung1.tsv", "khung1.slv"});
+  bool later = false;
+  const std::vector<FrameExportPass> passes = {
+      {"a", 25, [](FrameSheetRun&) {
+         ShowNotice("Không thấy phần số liệu lớp vẽ .");
+         return false;
+       }},
+      {"b", 50, [&](FrameSheetRun&) { return later = true; }}};
+  FrameSheetRun run;
+  EXPECT_EQ(D1Click(run, folder, passes), 1);
+  EXPECT_FALSE(later);
+  EXPECT_EQ(progress.finished, 1);
+  EXPECT_EQ(progress.steps.back(), "a@25");
+
+  // A data file that cannot be read ends the run the same way.
+  WriteLines(folder / "khung1.slv", {"title", "1 0", "D1 x"});
+  EXPECT_EQ(D1Click(run, folder, {}), 1);
+  EXPECT_EQ(progress.finished, 2);
+}
+
+}  // namespace
+}  // namespace zeb

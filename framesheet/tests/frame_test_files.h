@@ -1,0 +1,65 @@
+#pragma once
+
+// Frame drawing data files for the tests: the hand-written portal fixture and
+// small files put together line by line, in a private folder per test
+// program.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace zeb {
+
+inline std::filesystem::path FrameTestFolder(const std::string& name) {
+  const std::filesystem::path d = std::filesystem::temp_directory_path() /
+                                  ("zeb_framesheet_" + std::to_string(::getpid())) / name;
+  std::filesystem::remove_all(d);
+  std::filesystem::create_directories(d);
+  return d;
+}
+
+// Writes the lines with CR LF ends, as the main program writes its files.
+inline void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  std::ofstream out(file, std::ios::binary);
+  for (const std::string& l : lines) out << l << "\r\n";
+}
+
+inline std::filesystem::path PortalFixture() {
+  return std::filesystem::path(ZEB_SOURCE_DIR) / "framesheet" / "tests" / "data" / "portal1.slv";
+}
+
+// One beam of the data file: heading, level, ends, the section line, `rows`
+// main-bar rows, no constructive bars, three stirrup zones, two supports.
+inline std::vector<std::string> BeamLines(int n, const std::string& section = "1 0.300 0.600", int rows = 1) {
+  std::vector<std::string> l = {"D" + std::to_string(n) + " 0 6 0.3 0.6", "dam 3.600", "0.000 3.600 6.000 3.600",
+                                section, "tcl " + std::to_string(rows)};
+  for (int j = 1; j <= rows; ++j) l.push_back(std::to_string(j) + " 16 0.000 6.000 2 1");
+  for (const char* s : {"tct 0", "td 3", "4 6 0.000 1.500 100", "4 6 1.500 4.500 200", "4 6 4.500 6.000 100",
+                        "Cot 2", "-0.110 0.000 0.110", "5.890 6.000 6.110"})
+    l.push_back(s);
+  l.push_back("ktd" + std::to_string(n));
+  return l;
+}
+
+// One column stack of `segments` storeys of 3.6 m, one main-bar row, no ties.
+inline std::vector<std::string> ColumnLines(int n, int segments = 1, const std::string& kind = "1") {
+  std::vector<std::string> l = {"C" + std::to_string(n), "Cot" + std::to_string(n) + " 0.000 A " +
+                                                            std::to_string(segments)};
+  for (int i = 1; i <= segments; ++i)
+    l.push_back(kind + " 0.220 0.300 " + std::to_string(3.6 * i - 0.6) + " " + std::to_string(3.6 * i) + " 0");
+  for (const char* s : {"tcl 1", "5 16 0.000 3.600 4 1", "td 0"}) l.push_back(s);
+  l.push_back("ktc" + std::to_string(n));
+  return l;
+}
+
+// A whole data file: title, the counts line as given, then the blocks.
+inline std::vector<std::string> FrameFile(const std::string& counts,
+                                          const std::vector<std::vector<std::string>>& blocks) {
+  std::vector<std::string> l = {"Tep tin so lieu ve khung", counts};
+  for (const auto& b : blocks) l.insert(l.end(), b.begin(), b.end());
+  return l;
+}
+
+}  // namespace zeb
