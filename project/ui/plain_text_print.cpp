@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "core/notice.h"
 #include "core/print_texts.h"
 
 namespace zeb {
@@ -62,7 +63,10 @@ int PlainTextLinesPerPage(QPrinter& printer, const PlainTextPage& page) {
 
 int PaintPlainText(QPrinter& printer, const QString& text, const PlainTextPage& page) {
   QPainter painter;
-  if (!painter.begin(&printer)) return 0;
+  if (!painter.begin(&printer)) {
+    ShowNotice(PrintFailureMessage(printer.outputFileName().toStdString()));
+    return 0;
+  }
   const QFont font = PlainTextFont(page, &printer);
   painter.setFont(font);
   const QFontMetricsF metrics(font);

@@ -29,7 +29,8 @@ void SetUpPlainTextPrinter(QPrinter& printer, const PlainTextPage& page);
 int PlainTextLinesPerPage(QPrinter& printer, const PlainTextPage& page);
 
 // Paints the text on the printer (already set up) and returns the number of
-// pages; an empty text gives one page with its footer.
+// pages; an empty text gives one page with its footer. 0, after telling the
+// user, when the printer or the output file cannot be opened.
 int PaintPlainText(QPrinter& printer, const QString& text, const PlainTextPage& page);
 
 // Asks for a printer with the print dialog and prints; false when the user

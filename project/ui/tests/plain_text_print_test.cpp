@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/notice.h"
 #include "project/ui/plain_text_print.h"
 
 namespace zeb {
@@ -71,6 +72,18 @@ TEST(PlainTextPrint, OrientationMarginsAndFooterChangeTheRoomOnAPage) {
   narrow.marginsInch = QMarginsF(0.5, 0.5, 0.5, 0.5);
   PdfPrinter d(narrow);
   EXPECT_GT(PlainTextLinesPerPage(d.printer, narrow), tall + 10);
+}
+
+// A PDF that cannot be created stands for a printer that cannot be opened:
+// nothing is printed, and the user is told instead of seeing nothing happen.
+TEST(PlainTextPrint, AnOutputThatCannotBeOpenedIsReported) {
+  const PlainTextPage page;
+  PdfPrinter pdf(page);
+  const QString path = pdf.dir.filePath(QStringLiteral("no-such-folder/out.pdf"));
+  pdf.printer.setOutputFileName(path);
+  ScopedNoticeRecorder notices;
+  EXPECT_EQ(PaintPlainText(pdf.printer, Lines(3), page), 0);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Không ghi được tệp tin " + path.toStdString()});
 }
 
 TEST(PlainTextPrint, FormFeedStartsANewPage) {
