@@ -1,4 +1,5 @@
-// The engine against CalculiX on a brick mesh on springs: nx x ny x nz bricks
+// The engine on a building of shell floors on columns (below), and against
+// CalculiX on a brick mesh on springs: nx x ny x nz bricks
 // with incompatible modes (C3D8I there), vertical and horizontal grounded
 // springs under every bottom joint, joint loads on the top. The mesh size
 // comes from ZEB_BENCH_MESH ("60x60x20", about 80,000 joints); the default
@@ -150,7 +151,63 @@ void BM_CalculiX(benchmark::State& state) {
   }
 }
 
+// A building: `storeys` floors of nx x ny shells (0.75 m grid, 0.2 m slab) on
+// columns at every fourth grid joint, fixed at the base, under self weight
+// and a push along X at every floor joint. ZEB_BENCH_BUILDING="44x44x10" gives
+// about 20,000 joints; the default is small.
+std::string BuildingModel(int nx, int ny, int storeys) {
+  auto node = [&](int i, int j, int k) { return 1 + i + (nx + 1L) * (j + (ny + 1L) * k); };
+  std::ostringstream o;
+  o << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton\nJOINT\n";
+  for (int k = 0; k <= storeys; ++k)
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) {
+        if (k == 0 && (i % 4 || j % 4)) continue;
+        o << node(i, j, k) << " X=" << 0.75 * i << " Y=" << 0.75 * j << " Z=" << 3.3 * k << "\n";
+      }
+  o << "RESTRAINT\n";
+  for (int j = 0; j <= ny; j += 4)
+    for (int i = 0; i <= nx; i += 4) o << "ADD=" << node(i, j, 0) << " DOF=U1,U2,U3,R1,R2,R3\n";
+  o << "MATERIAL\nNAME=C  IDES=C  M=0  W=2.5\nT=0  E=2.65E6  U=0.2  A=.0000117\n"
+    << "FRAME SECTION\nNAME=COL MAT=C SH=R T=0.5,0.5\nSHELL SECTION\nNAME=SAN MAT=C TYPE=SHELL TH=0.2\nFRAME\n";
+  long n = 0;
+  for (int k = 0; k < storeys; ++k)
+    for (int j = 0; j <= ny; j += 4)
+      for (int i = 0; i <= nx; i += 4) o << ++n << " J=" << node(i, j, k) << "," << node(i, j, k + 1) << " SEC=COL NSEG=2\n";
+  o << "SHELL\n";
+  n = 0;
+  for (int k = 1; k <= storeys; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i)
+        o << ++n << " J=" << node(i, j, k) << "," << node(i + 1, j, k) << "," << node(i + 1, j + 1, k) << ","
+          << node(i, j + 1, k) << " SEC=SAN\n";
+  o << "LOAD\nNAME=DEAD SW=1 CSYS=0\nNAME=WIND SW=0 CSYS=0\nTYPE=FORCE\n";
+  for (int k = 1; k <= storeys; ++k)
+    for (int j = 0; j <= ny; ++j) o << "ADD=" << node(0, j, k) << " UX=0.5\n";
+  o << "OUTPUT\nELEM=JOINT  TYPE=DISP  LOAD=DEAD\nELEM=JOINT  TYPE=REAC  LOAD=DEAD\nELEM=FRAME  TYPE=FORCE  LOAD=DEAD\n"
+    << "ELEM=SHELL  TYPE=FORCE  LOAD=DEAD\nEND\n";
+  return o.str();
+}
+
+void BM_EngineBuilding(benchmark::State& state) {
+  int nx = 12, ny = 12, storeys = 3;
+  if (const char* s = std::getenv("ZEB_BENCH_BUILDING")) std::sscanf(s, "%dx%dx%d", &nx, &ny, &storeys);
+  fs::path dir = MakeDir();
+  fs::path model = dir / "NHA.s2k";
+  std::ofstream(model) << BuildingModel(nx, ny, storeys);
+  for (auto _ : state) {
+    if (!zeb::RunSapEngine(model.string())) state.SkipWithError("the engine failed; see NHA.log");
+  }
+  state.counters["joints"] = (nx + 1.0) * (ny + 1) * storeys + (nx / 4 + 1.0) * (ny / 4 + 1);
+  if (std::getenv("ZEB_BENCH_KEEP")) {
+    std::fprintf(stderr, "engine files kept in %s\n", dir.c_str());
+  } else {
+    fs::remove_all(dir);
+  }
+}
+
 BENCHMARK(BM_Engine)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_CalculiX)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_EngineBuilding)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -40,6 +40,7 @@ inline constexpr const char* kReactionsBanner =
     "R E S T R A I N T   F O R C E S   ( R E A C T I O N S )";
 inline constexpr const char* kJointDisplacementsBanner = "J O I N T   D I S P L A C E M E N T S";
 inline constexpr const char* kSpringForcesBanner = "S P R I N G   F O R C E S";
+inline constexpr const char* kShellForcesBanner = "S H E L L   E L E M E N T   F O R C E S";
 inline constexpr const char* kSolidStressesBanner = "S O L I D   E L E M E N T   S T R E S S E S";
 // Written once at the end of every analysis run.
 inline constexpr const char* kEndOfResults = "END OF LATEST ANALYSIS RESULT";

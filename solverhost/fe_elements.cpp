@@ -31,7 +31,116 @@ bool FrameLocalAxes(const Eigen::Vector3d& xi, const Eigen::Vector3d& xj, double
   return true;
 }
 
+namespace {
+
+// Gauss-Legendre points on [-1, 1].
+constexpr double kG5x[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
+                            0.9061798459386640};
+constexpr double kG5w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                            0.4786286704993665, 0.2369268850561891};
+
+template <class F>
+double Integrate(double a, double b, F f) {
+  if (!(b > a)) return 0.0;
+  double h = (b - a) / 2, c = (a + b) / 2, sum = 0;
+  for (int i = 0; i < 5; ++i) sum += kG5w[i] * f(c + h * kG5x[i]);
+  return sum * h;
+}
+
+// Composite rule: `panels` equal pieces.
+template <class F>
+double IntegrateOver(double a, double b, F f, int panels) {
+  double sum = 0;
+  for (int i = 0; i < panels; ++i) sum += Integrate(a + (b - a) * i / panels, a + (b - a) * (i + 1) / panels, f);
+  return sum;
+}
+
+}  // namespace
+
+FrameProperties FrameProperties::At(double x, double L) const {
+  if (!tapered) return *this;
+  const double t = L > 0 ? x / L : 0;
+  auto lin = [&](double a, double b) { return a + (b - a) * t; };
+  auto pow = [&](double a, double b, int n) {
+    const double r = lin(std::pow(a, 1.0 / n), std::pow(b, 1.0 / n));
+    return std::pow(r, n);
+  };
+  FrameProperties p = *this;
+  p.tapered = false;
+  p.a = lin(a, atJ.a);
+  p.j = lin(j, atJ.j);
+  p.as2 = lin(as2, atJ.as2);
+  p.as3 = lin(as3, atJ.as3);
+  p.i33 = pow(i33, atJ.i33, n33);
+  p.i22 = pow(i22, atJ.i22, n22);
+  return p;
+}
+
+namespace {
+
+// Flexibility of the member as a cantilever held at I, for forces at J:
+// axial, torsion, and per bending plane c11 c12 c22 (deflection and rotation
+// under a force and a moment).
+struct Flexibility {
+  double axial = 0, torsion = 0;
+  double c[2][3] = {{0, 0, 0}, {0, 0, 0}};  // plane 1-2, plane 1-3
+};
+
+Flexibility FrameFlexibility(const FrameProperties& p, double L) {
+  Flexibility f;
+  const int panels = p.tapered ? 16 : 1;
+  auto at = [&](double x) { return p.At(x, L); };
+  f.axial = IntegrateOver(0, L, [&](double x) { return 1 / (p.e * at(x).a); }, panels);
+  f.torsion = IntegrateOver(0, L, [&](double x) { return 1 / (p.g * at(x).j); }, panels);
+  for (int plane = 0; plane < 2; ++plane) {
+    auto ei = [&](double x) {
+      FrameProperties q = at(x);
+      return p.e * (plane == 0 ? q.i33 : q.i22);
+    };
+    auto gas = [&](double x) {
+      FrameProperties q = at(x);
+      return p.g * (plane == 0 ? q.as2 : q.as3);
+    };
+    f.c[plane][0] = IntegrateOver(0, L, [&](double x) { return (L - x) * (L - x) / ei(x); }, panels);
+    if ((plane == 0 ? p.as2 : p.as3) > 0) f.c[plane][0] += IntegrateOver(0, L, [&](double x) { return 1 / gas(x); }, panels);
+    f.c[plane][1] = IntegrateOver(0, L, [&](double x) { return (L - x) / ei(x); }, panels);
+    f.c[plane][2] = IntegrateOver(0, L, [&](double x) { return 1 / ei(x); }, panels);
+  }
+  return f;
+}
+
+// The stiffness of a tapered member from its flexibility: K = B' C^-1 B with
+// B the deformation of end J relative to the cantilever held at I.
+Mat12 TaperedStiffness(const FrameProperties& p, double L) {
+  const Flexibility f = FrameFlexibility(p, L);
+  Mat12 k = Mat12::Zero();
+  auto bar = [&](int i, int j, double kk) {
+    k(i, i) += kk;
+    k(j, j) += kk;
+    k(i, j) -= kk;
+    k(j, i) -= kk;
+  };
+  bar(0, 6, 1 / f.axial);
+  bar(3, 9, 1 / f.torsion);
+  for (int plane = 0; plane < 2; ++plane) {
+    const double s = plane == 0 ? 1 : -1;  // r2 = -du3/dx
+    Eigen::Matrix2d c;
+    c << f.c[plane][0], s * f.c[plane][1], s * f.c[plane][1], f.c[plane][2];
+    Eigen::Matrix<double, 2, 4> b;
+    b << -1, -s * L, 1, 0,  //
+        0, -1, 0, 1;
+    Eigen::Matrix4d kp = b.transpose() * c.inverse() * b;
+    const int d[2][4] = {{1, 5, 7, 11}, {2, 4, 8, 10}};
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) k(d[plane][i], d[plane][j]) = kp(i, j);
+  }
+  return k;
+}
+
+}  // namespace
+
 Mat12 FrameLocalStiffness(const FrameProperties& p, double L) {
+  if (p.tapered) return TaperedStiffness(p, L);
   Mat12 k = Mat12::Zero();
   double ea = p.e * p.a / L;
   double gj = p.g * p.j / L;
@@ -74,20 +183,6 @@ Mat12 FrameTransform(const Eigen::Matrix3d& r) {
 
 namespace {
 
-// Gauss-Legendre points on [-1, 1].
-constexpr double kG5x[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                            0.9061798459386640};
-constexpr double kG5w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                            0.4786286704993665, 0.2369268850561891};
-
-template <class F>
-double Integrate(double a, double b, F f) {
-  if (!(b > a)) return 0.0;
-  double h = (b - a) / 2, c = (a + b) / 2, sum = 0;
-  for (int i = 0; i < 5; ++i) sum += kG5w[i] * f(c + h * kG5x[i]);
-  return sum * h;
-}
-
 double LoadAt(const LocalSpanLoad& l, double s) {
   if (s < l.x1 || s > l.x2 || !(l.x2 > l.x1)) return 0.0;
   return l.q1 + (l.q2 - l.q1) * (s - l.x1) / (l.x2 - l.x1);
@@ -95,11 +190,13 @@ double LoadAt(const LocalSpanLoad& l, double s) {
 
 // Integral of q over [a, b] and of (s - x0) q.
 double LoadIntegral(const LocalSpanLoad& l, double a, double b) {
+  if (l.point) return (l.x1 >= a && l.x1 <= b) ? l.q1 : 0.0;
   a = std::max(a, l.x1);
   b = std::min(b, l.x2);
   return Integrate(a, b, [&](double s) { return LoadAt(l, s); });
 }
 double LoadMoment(const LocalSpanLoad& l, double a, double b, double x0) {
+  if (l.point) return (l.x1 >= a && l.x1 <= b) ? (l.x1 - x0) * l.q1 : 0.0;
   a = std::max(a, l.x1);
   b = std::min(b, l.x2);
   return Integrate(a, b, [&](double s) { return (s - x0) * LoadAt(l, s); });
@@ -107,9 +204,35 @@ double LoadMoment(const LocalSpanLoad& l, double a, double b, double x0) {
 
 // Integral over [0, L] of a function smooth between the load's ends.
 template <class F>
-double IntegratePieces(const LocalSpanLoad& l, double L, F f) {
+double IntegratePieces(const LocalSpanLoad& l, double L, F f, int panels = 1) {
   double a = std::clamp(l.x1, 0.0, L), b = std::clamp(l.x2, 0.0, L);
-  return Integrate(0, a, f) + Integrate(a, b, f) + Integrate(b, L, f);
+  return IntegrateOver(0, a, f, panels) + IntegrateOver(a, b, f, panels) + IntegrateOver(b, L, f, panels);
+}
+
+// End forces that hold a cantilever's tip back: the tip would move by
+// [delta, theta] under the span load; C [F, M] brings it back; then I carries
+// the rest of the load.
+void HoldEnds(bool plane12, double c11, double c12, double c22, double delta, double theta, double q,
+              double qs, double L, Vec12& f) {
+  if (plane12) {
+    // [delta, theta3] + C [F2, M3] = 0
+    Eigen::Matrix2d c;
+    c << c11, c12, c12, c22;
+    Eigen::Vector2d fm = c.lu().solve(Eigen::Vector2d(-delta, -theta));
+    f(7) += fm(0);
+    f(11) += fm(1);
+    f(1) += -(q + fm(0));
+    f(5) += -(fm(1) + L * fm(0) + qs);
+  } else {
+    // Rotation about 2 is -du3/dx: [delta, -theta] + C [F3, M2] = 0
+    Eigen::Matrix2d c;
+    c << c11, -c12, -c12, c22;
+    Eigen::Vector2d fm = c.lu().solve(Eigen::Vector2d(-delta, theta));
+    f(8) += fm(0);
+    f(10) += fm(1);
+    f(2) += -(q + fm(0));
+    f(4) += -fm(1) + L * fm(0) + qs;
+  }
 }
 
 }  // namespace
@@ -122,6 +245,31 @@ Vec12 FrameFixedEndForces(const FrameProperties& p, double L,
     double qs = LoadMoment(l, 0, L, 0.0);
     auto shear = [&](double x) { return LoadIntegral(l, x, L); };
     auto moment = [&](double x) { return LoadMoment(l, x, L, x); };
+    if (p.tapered) {
+      // The same with the section's values along the member.
+      const Flexibility fl = FrameFlexibility(p, L);
+      if (l.axis == 0) {
+        double delta = IntegratePieces(l, L, [&](double x) { return shear(x) / (p.e * p.At(x, L).a); }, 16);
+        double fj = -delta / fl.axial;
+        f(6) += fj;
+        f(0) += -(q + fj);
+        continue;
+      }
+      const int plane = l.axis == 1 ? 0 : 1;
+      auto ei = [&](double x) {
+        FrameProperties at = p.At(x, L);
+        return p.e * (plane == 0 ? at.i33 : at.i22);
+      };
+      auto gas = [&](double x) {
+        FrameProperties at = p.At(x, L);
+        return p.g * (plane == 0 ? at.as2 : at.as3);
+      };
+      double delta = IntegratePieces(l, L, [&](double x) { return moment(x) * (L - x) / ei(x); }, 16);
+      if ((plane == 0 ? p.as2 : p.as3) > 0) delta += IntegratePieces(l, L, [&](double x) { return shear(x) / gas(x); }, 16);
+      double theta = IntegratePieces(l, L, [&](double x) { return moment(x) / ei(x); }, 16);
+      HoldEnds(l.axis == 1, fl.c[plane][0], fl.c[plane][1], fl.c[plane][2], delta, theta, q, qs, L, f);
+      continue;
+    }
     if (l.axis == 0) {
       double delta = IntegratePieces(l, L, shear) / (p.e * p.a);
       double fj = -delta * p.e * p.a / L;
@@ -137,27 +285,24 @@ Vec12 FrameFixedEndForces(const FrameProperties& p, double L,
     double theta = IntegratePieces(l, L, moment) / ei;
     double c11 = L * L * L / (3 * ei) + (gas > 0 ? L / gas : 0.0);
     double c12 = L * L / (2 * ei), c22 = L / ei;
-    if (plane12) {
-      // [delta, theta3] + C [F2, M3] = 0
-      Eigen::Matrix2d c;
-      c << c11, c12, c12, c22;
-      Eigen::Vector2d fm = c.lu().solve(Eigen::Vector2d(-delta, -theta));
-      f(7) += fm(0);
-      f(11) += fm(1);
-      f(1) += -(q + fm(0));
-      f(5) += -(fm(1) + L * fm(0) + qs);
-    } else {
-      // Rotation about 2 is -du3/dx: [delta, -theta] + C [F3, M2] = 0
-      Eigen::Matrix2d c;
-      c << c11, -c12, -c12, c22;
-      Eigen::Vector2d fm = c.lu().solve(Eigen::Vector2d(-delta, theta));
-      f(8) += fm(0);
-      f(10) += fm(1);
-      f(2) += -(q + fm(0));
-      f(4) += -fm(1) + L * fm(0) + qs;
-    }
+    HoldEnds(plane12, c11, c12, c22, delta, theta, q, qs, L, f);
   }
   return f;
+}
+void FrameApplyReleases(const FrameReleases& released, Mat12& k, Vec12& fe) {
+  for (int r = 0; r < 12; ++r) {
+    if (!released[r]) continue;
+    const double pivot = k(r, r);
+    if (pivot > 1e-12 * k.diagonal().cwiseAbs().maxCoeff()) {
+      Vec12 col = k.col(r);
+      const double fr = fe(r);
+      k.noalias() -= col * col.transpose() / pivot;
+      fe -= col * (fr / pivot);
+    }
+    k.row(r).setZero();
+    k.col(r).setZero();
+    fe(r) = 0;
+  }
 }
 
 std::array<double, 6> FrameStationForces(const Vec12& f, double x,

@@ -26,29 +26,50 @@ struct FrameAxes {
 bool FrameLocalAxes(const Eigen::Vector3d& xi, const Eigen::Vector3d& xj, double angDeg,
                     FrameAxes& axes);
 
+// Section values at end I; a tapered member goes over to `atJ` at end J:
+// A, J and the shear areas vary linearly, I33^(1/n33) and I22^(1/n22) too
+// (n = 1 linear, 2 parabolic, 3 cubic variation of the stiffness).
 struct FrameProperties {
   double e = 0, g = 0;
   double a = 0, j = 0, i33 = 0, i22 = 0, as2 = 0, as3 = 0;
+  bool tapered = false;
+  struct End {
+    double a = 0, j = 0, i33 = 0, i22 = 0, as2 = 0, as3 = 0;
+  } atJ;
+  int n33 = 1, n22 = 1;
+  // The values at distance x of a member of length L.
+  FrameProperties At(double x, double L) const;
 };
 
 // Stiffness in local axes, DOFs per end u1 u2 u3 r1 r2 r3. A shear area of 0
-// means no shear deformation in that plane.
+// means no shear deformation in that plane. A tapered member's flexibility is
+// integrated along it (composite Gauss, exact to rounding for the smooth
+// variations above).
 Mat12 FrameLocalStiffness(const FrameProperties& p, double length);
 
 // Transformation from global to local DOFs (block diagonal of axes.r).
 Mat12 FrameTransform(const Eigen::Matrix3d& r);
 
 // A load per unit length along a local axis (0, 1, 2), varying linearly from
-// q1 at x1 to q2 at x2 (distances from joint I).
+// q1 at x1 to q2 at x2 (distances from joint I); or, when `point`, a force q1
+// at x1.
 struct LocalSpanLoad {
   int axis = 0;
   double x1 = 0, x2 = 0, q1 = 0, q2 = 0;
+  bool point = false;
 };
 
 // Forces that fixed ends exert on the loaded element, in local axes. Exact for
 // shear-flexible members (the cantilever flexibility includes shear).
 Vec12 FrameFixedEndForces(const FrameProperties& p, double length,
                           const std::vector<LocalSpanLoad>& loads);
+
+// End releases: local DOFs (u1 u2 u3 r1 r2 r3 at I, then at J) whose end
+// force is zero. Condenses them out of the local stiffness and the fixed-end
+// forces, one at a time; a DOF left without stiffness by earlier releases
+// (torsion released at both ends) is simply dropped.
+using FrameReleases = std::array<bool, 12>;
+void FrameApplyReleases(const FrameReleases& released, Mat12& k, Vec12& fixedEnd);
 
 // Internal forces at distance x from joint I: P V2 V3 T M2 M3, from the forces
 // that the joints exert on the element at end I (local axes) and the span

@@ -1,5 +1,7 @@
 #include "solverhost/sap_analysis.h"
 
+#include "solverhost/joint_dofs.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -60,6 +62,14 @@ struct CholmodSession {
   }
 };
 
+// Equations of a shell's 24 DOFs (-1 where none; a triangle's fourth corner
+// has none).
+void ShellDofs(const SapModel& m, const std::vector<int>& eq, int s, int* dofs) {
+  const SapShell& sh = m.shells[s];
+  for (int c = 0; c < 4; ++c)
+    for (int d = 0; d < kJointDofs; ++d) dofs[6 * c + d] = c < sh.corners ? eq[sh.joints[c] * kJointDofs + d] : -1;
+}
+
 }  // namespace
 
 bool FrameSetup(const SapModel& m, int f, FrameAxes& axes, FrameProperties& p) {
@@ -67,16 +77,24 @@ bool FrameSetup(const SapModel& m, int f, FrameAxes& axes, FrameProperties& p) {
   const SapJoint& a = m.joints[fr.jointI];
   const SapJoint& b = m.joints[fr.jointJ];
   if (!FrameLocalAxes({a.x, a.y, a.z}, {b.x, b.y, b.z}, fr.ang, axes)) return false;
-  const SapSection& s = m.sections[fr.section];
-  const SapMaterial& mat = m.materials[s.material];
+  const SapSection& own = m.sections[fr.section];
+  const SapMaterial& mat = m.materials[own.material];
   p.e = mat.e;
   p.g = mat.G();
+  const SapSection& s = own.nonprismatic ? m.sections[own.startSection] : own;
   p.a = s.a;
   p.j = s.j;
   p.i33 = s.i33;
   p.i22 = s.i22;
   p.as2 = s.as2;
   p.as3 = s.as3;
+  if (own.nonprismatic) {
+    const SapSection& e = m.sections[own.endSection];
+    p.tapered = true;
+    p.atJ = {e.a, e.j, e.i33, e.i22, e.as2, e.as3};
+    p.n33 = own.n33;
+    p.n22 = own.n22;
+  }
   return true;
 }
 
@@ -88,6 +106,43 @@ SolidGeometry SolidSetup(const SapModel& m, int s) {
   }
   return g;
 }
+
+void ShellSetup(const SapModel& m, int s, ShellGeometry& g, ShellProperties& p) {
+  const SapShell& sh = m.shells[s];
+  g.corners = sh.corners;
+  g.angDeg = sh.ang;
+  for (int k = 0; k < sh.corners; ++k) {
+    const SapJoint& j = m.joints[sh.joints[k]];
+    g.x[k] = Eigen::Vector3d(j.x, j.y, j.z);
+  }
+  const SapShellSection& sec = m.shellSections[sh.section];
+  const SapMaterial& mat = m.materials[sec.material];
+  p.e = mat.e;
+  p.nu = mat.u;
+  p.membrane = sec.membrane;
+  p.bending = sec.bending;
+}
+
+namespace {
+
+// Self weight of a shell per unit area: the weight of its section's
+// thickness (the membrane's, or the plate's when it has no membrane).
+double ShellWeight(const SapModel& m, int s) {
+  const SapShellSection& sec = m.shellSections[m.shells[s].section];
+  return m.materials[sec.material].weight * (sec.membrane > 0 ? sec.membrane : sec.bending);
+}
+
+double ThermalCoefficient(const SapModel& m, int f) {
+  return m.materials[m.sections[m.frames[f].section].material].alpha;
+}
+
+bool HasTemperatureLoad(const SapLoadCase& lc, int f) {
+  for (const SapTemperatureLoad& t : lc.temperatureLoads)
+    if (t.frame == f) return true;
+  return false;
+}
+
+}  // namespace
 
 std::vector<LocalSpanLoad> FrameLocalLoads(const SapModel& m, int f, int lc) {
   std::vector<LocalSpanLoad> out;
@@ -104,14 +159,22 @@ std::vector<LocalSpanLoad> FrameLocalLoads(const SapModel& m, int f, int lc) {
   };
   if (c.selfWeight != 0) {
     const SapSection& s = m.sections[m.frames[f].section];
-    double w = m.materials[s.material].weight * s.a * c.selfWeight;
-    if (w != 0) add(Eigen::Vector3d(0, 0, -1), 0, axes.length, w, w);
+    // A tapered member's area varies linearly, and so does its weight.
+    double w1 = m.materials[s.material].weight * p.a * c.selfWeight;
+    double w2 = m.materials[s.material].weight * (p.tapered ? p.atJ.a : p.a) * c.selfWeight;
+    if (w1 != 0 || w2 != 0) add(Eigen::Vector3d(0, 0, -1), 0, axes.length, w1, w2);
   }
   for (const SapSpanLoad& l : c.spanLoads) {
     if (l.frame != f) continue;
-    Eigen::Vector3d dir = Eigen::Vector3d::Zero();
-    dir(l.direction) = 1;
-    add(dir, l.r1 * axes.length, l.r2 * axes.length, l.q1, l.q2);
+    const double scale = l.relative ? axes.length : 1.0;
+    const double x1 = std::min(l.r1 * scale, axes.length), x2 = std::min(l.r2 * scale, axes.length);
+    if (l.local) {
+      out.push_back({l.direction, x1, x2, l.q1, l.q2, l.point});
+    } else {
+      Eigen::Vector3d local = axes.r.col(l.direction);
+      for (int a = 0; a < 3; ++a)
+        if (local(a) != 0.0) out.push_back({a, x1, x2, l.q1 * local(a), l.q2 * local(a), l.point});
+    }
   }
   return out;
 }
@@ -125,6 +188,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   const int nj = static_cast<int>(m.joints.size()) - 1;
   const int nf = static_cast<int>(m.frames.size()) - 1;
   const int ns = static_cast<int>(m.solids.size()) - 1;
+  const int nsh = static_cast<int>(m.shells.size()) - 1;
   const int nc = static_cast<int>(m.loadCases.size()) - 1;
   bool ok = true;
 
@@ -139,8 +203,11 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       continue;
     }
     const FrameProperties& p = props[f];
+    const FrameProperties::End& e = p.atJ;
     if (!(p.e > 0) || !(p.g > 0) || !(p.a > 0) || !(p.j > 0) || !(p.i33 > 0) || !(p.i22 > 0) ||
-        p.as2 < 0 || p.as3 < 0) {
+        p.as2 < 0 || p.as3 < 0 ||
+        (p.tapered && (!(e.a > 0) || !(e.j > 0) || !(e.i33 > 0) || !(e.i22 > 0) || e.as2 < 0 || e.as3 < 0 ||
+                       (p.as2 > 0) != (e.as2 > 0) || (p.as3 > 0) != (e.as3 > 0)))) {
       log.Add("Frame " + std::to_string(fr.number) + ": section " +
               m.sections[fr.section].name +
               " or its material has a property that is not greater than 0 (E, A, J, I33, I22, "
@@ -156,7 +223,29 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       ok = false;
     }
   }
+  for (int s = 1; s <= nsh; ++s) {
+    ShellGeometry g;
+    ShellProperties p;
+    ShellSetup(m, s, g, p);
+    ShellAxes axes;
+    const std::string name = "Shell " + std::to_string(m.shells[s].number);
+    if (!(p.e > 0) || !(p.nu > -1) || !(p.nu < 0.5)) {
+      log.Add(name + ": material " + m.materials[m.shellSections[m.shells[s].section].material].name +
+              " needs E > 0 and a Poisson's ratio between -1 and 0.5.");
+      ok = false;
+    } else if (!ShellLocalAxes(g, axes)) {
+      log.Add(name + ": its corners do not enclose a convex area in either corner order.");
+      ok = false;
+    }
+  }
   if (!ok) return false;
+  // Local stiffness of every frame with its end releases.
+  std::vector<Mat12> frameK(nf + 1);
+  for (int f = 1; f <= nf; ++f) {
+    frameK[f] = FrameLocalStiffness(props[f], axes[f].length);
+    Vec12 none = Vec12::Zero();
+    FrameApplyReleases(m.frames[f].released, frameK[f], none);
+  }
 
   // Which DOFs some element or spring stiffens; the others are left out.
   std::vector<char> stiff(static_cast<size_t>(nj + 1) * kJointDofs, 0);
@@ -168,20 +257,23 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     for (int j : m.solids[s].corners)
       for (int c = 0; c < 3; ++c) stiff[j * kJointDofs + c] = 1;
   }
+  for (int s = 1; s <= nsh; ++s) {
+    for (int k = 0; k < m.shells[s].corners; ++k)
+      for (int c = 0; c < kJointDofs; ++c) stiff[m.shells[s].joints[k] * kJointDofs + c] = 1;
+  }
   for (int j = 1; j <= nj; ++j)
     for (int c = 0; c < kJointDofs; ++c)
       if (m.joints[j].spring[c] != 0) stiff[j * kJointDofs + c] = 1;
 
-  std::vector<int> eq(static_cast<size_t>(nj + 1) * kJointDofs, -1);
-  int neq = 0;
-  for (int j = 1; j <= nj; ++j) {
-    for (int c = 0; c < kJointDofs; ++c) {
-      if (m.activeDofs[c] && !m.joints[j].restrained[c] && stiff[j * kJointDofs + c])
-        eq[j * kJointDofs + c] = neq++;
-    }
-  }
+  JointDofs dofMap;
+  if (!NumberJointDofs(m, stiff, dofMap, log)) return false;
+  const std::vector<int>& eq = dofMap.eq;
+  const int neq = dofMap.equations;
+  bool anyMapped = false;
+  for (int j = 1; j <= nj; ++j) anyMapped = anyMapped || dofMap.Mapped(j);
   res.equations = neq;
-  log.Add("Joints " + std::to_string(nj) + ", frames " + std::to_string(nf) + ", solids " +
+  log.Add("Joints " + std::to_string(nj) + ", frames " + std::to_string(nf) + ", shells " +
+          std::to_string(nsh) + ", solids " +
           std::to_string(ns) + ", load cases " + std::to_string(nc) + ", equations " +
           std::to_string(neq) + ".");
 
@@ -214,8 +306,18 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
     for (int f = 1; f <= nf; ++f) {
       std::vector<LocalSpanLoad> loads = FrameLocalLoads(m, f, c);
-      if (loads.empty()) continue;
+      if (loads.empty() && !HasTemperatureLoad(lc, f)) continue;
       Vec12 fe = FrameFixedEndForces(props[f], axes[f].length, loads);
+      // A uniform temperature change: the held ends press the member back to
+      // its length, N = E A alpha dT.
+      for (const SapTemperatureLoad& tl : lc.temperatureLoads) {
+        if (tl.frame != f) continue;
+        const double n = props[f].e * props[f].a * ThermalCoefficient(m, f) * tl.change;
+        fe(0) += n;
+        fe(6) -= n;
+      }
+      Mat12 kf = FrameLocalStiffness(props[f], axes[f].length);
+      FrameApplyReleases(m.frames[f].released, kf, fe);
       fixedEnd[c][f] = fe;
       Vec12 g = FrameTransform(axes[f].r).transpose() * fe;
       const SapFrame& fr = m.frames[f];
@@ -228,7 +330,10 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       Eigen::Vector3d xi(a.x, a.y, a.z);
       for (const LocalSpanLoad& l : loads) {
         double q = 0, qs = 0;
-        if (l.x2 > l.x1) {
+        if (l.point) {
+          q = l.q1;
+          qs = l.q1 * l.x1;
+        } else if (l.x2 > l.x1) {
           q = (l.q1 + l.q2) / 2 * (l.x2 - l.x1);
           double len = l.x2 - l.x1;
           qs = l.q1 * len * (l.x1 + len / 2) + (l.q2 - l.q1) * len / 2 * (l.x1 + 2 * len / 3);
@@ -251,6 +356,19 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
           addTotal(c, g.x[k], b.segment<3>(3 * k), Eigen::Vector3d::Zero());
         }
       }
+      for (int s = 1; s <= nsh; ++s) {
+        double w = ShellWeight(m, s) * lc.selfWeight;
+        if (w == 0) continue;
+        ShellGeometry g;
+        ShellProperties p;
+        ShellSetup(m, s, g, p);
+        Vec24 b = ShellAreaForces(g, Eigen::Vector3d(0, 0, -w));
+        for (int k = 0; k < m.shells[s].corners; ++k) {
+          int j = m.shells[s].joints[k];
+          for (int d = 0; d < 3; ++d) load[c][j * kJointDofs + d] += b(6 * k + d);
+          addTotal(c, g.x[k], b.segment<3>(6 * k), Eigen::Vector3d::Zero());
+        }
+      }
     }
   }
 
@@ -262,6 +380,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   for (int c = 1; c <= nc; ++c) {
     for (const SapJointLoad& l : m.loadCases[c].jointLoads) {
       const SapJoint& jt = m.joints[l.joint];
+      if (dofMap.Mapped(l.joint)) continue;  // its loads reach its master or its local DOFs
       for (int k = 0; k < kJointDofs; ++k) {
         size_t d = static_cast<size_t>(l.joint) * kJointDofs + k;
         if (l.value[k] == 0 || jt.restrained[k] || (m.activeDofs[k] && stiff[d])) continue;
@@ -293,6 +412,19 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   for (int s = 1; s <= ns; ++s)
     for (int a : m.solids[s].corners)
       for (int b : m.solids[s].corners) adj[a].push_back(b);
+  for (int s = 1; s <= nsh; ++s)
+    for (int a = 0; a < m.shells[s].corners; ++a)
+      for (int b = 0; b < m.shells[s].corners; ++b) adj[m.shells[s].joints[a]].push_back(m.shells[s].joints[b]);
+  if (anyMapped) {
+    // A tied joint couples through its master's equations too.
+    std::vector<std::vector<int>> through(nj + 1);
+    for (int a = 1; a <= nj; ++a)
+      for (int b : adj[a])
+        for (int ea : {a, dofMap.master[a]})
+          for (int eb : {b, dofMap.master[b]})
+            if (ea && eb) through[ea].push_back(eb);
+    adj.swap(through);
+  }
   ParallelFor(nj, [&](size_t i) {
     auto& v = adj[i + 1];
     std::sort(v.begin(), v.end());
@@ -338,9 +470,41 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       }
     }
   };
+  // The same for an element with a tied joint or a joint in local axes: each
+  // element DOF (perJoint per joint, global axes) spreads over its terms.
+  auto scatterMapped = [&](const int* joints, int count, int perJoint, int n, const double* ke) {
+    std::vector<std::array<DofTerm, 3>> terms(n);
+    std::vector<int> counts(n, 0);
+    for (int q = 0; q < count; ++q)
+      for (int d = 0; d < perJoint; ++d) counts[q * perJoint + d] = dofMap.Terms(m, joints[q], d, terms[q * perJoint + d].data());
+    for (int b = 0; b < n; ++b)
+      for (int tb = 0; tb < counts[b]; ++tb)
+        for (int a = 0; a < n; ++a) {
+          const double v = ke[a + b * n];
+          if (v == 0) continue;
+          for (int ta = 0; ta < counts[a]; ++ta) {
+            int row = terms[a][ta].eq, col = terms[b][tb].eq;
+            if (row > col) std::swap(row, col);
+            // Both (a, b) and (b, a) land here for an off-diagonal pair of
+            // different equations; each carries its own half of the sum.
+            k.x[k.Find(row, col)] += (row == col ? 1.0 : 0.5) * terms[a][ta].coef * terms[b][tb].coef * v;
+          }
+        }
+  };
+  auto anyMappedOf = [&](const int* joints, int count) {
+    if (!anyMapped) return false;
+    for (int q = 0; q < count; ++q)
+      if (dofMap.Mapped(joints[q])) return true;
+    return false;
+  };
   for (int f = 1; f <= nf; ++f) {
     Mat12 t = FrameTransform(axes[f].r);
-    Mat12 ke = t.transpose() * FrameLocalStiffness(props[f], axes[f].length) * t;
+    Mat12 ke = t.transpose() * frameK[f] * t;
+    const int joints[2] = {m.frames[f].jointI, m.frames[f].jointJ};
+    if (anyMappedOf(joints, 2)) {
+      scatterMapped(joints, 2, kJointDofs, 12, ke.data());
+      continue;
+    }
     int dofs[12];
     for (int c = 0; c < kJointDofs; ++c) {
       dofs[c] = eq[m.frames[f].jointI * kJointDofs + c];
@@ -348,41 +512,85 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
     scatter(dofs, 12, ke.data());
   }
-  std::vector<char> badSolid(ns + 1, 0);
-  bool solidsOk = true;
-  constexpr int kBatch = 4096;
-  std::vector<Mat24> batch(std::min(ns, kBatch));
-  for (int first = 1; first <= ns; first += kBatch) {
-    const int count = std::min(kBatch, ns - first + 1);
-    ParallelFor(count, [&](size_t i) {
-      int s = first + static_cast<int>(i);
-      const SapSolid& so = m.solids[s];
-      const SapMaterial& mat = m.materials[so.material];
-      if (!SolidStiffness(SolidSetup(m, s), mat.e, mat.u, so.incompatible, batch[i])) badSolid[s] = 1;
-    });
-    for (int i = 0; i < count; ++i) {
-      int s = first + i;
-      if (badSolid[s]) {
-        solidsOk = false;
-        continue;
+  // Elements of 24 DOFs (solids, shells): `compute(e, k)` gives element e's
+  // matrix (false: bad element), `dofs(e, out)` its equations.
+  auto assemble24 = [&](int count, auto compute, auto place, std::vector<char>& bad) {
+    bad.assign(count + 1, 0);
+    bool allOk = true;
+    constexpr int kBatch = 4096;
+    std::vector<Mat24> batch(std::min(count, kBatch));
+    for (int first = 1; first <= count; first += kBatch) {
+      const int n = std::min(kBatch, count - first + 1);
+      ParallelFor(n, [&](size_t i) {
+        int e = first + static_cast<int>(i);
+        if (!compute(e, batch[i])) bad[e] = 1;
+      });
+      for (int i = 0; i < n; ++i) {
+        int e = first + i;
+        if (bad[e]) {
+          allOk = false;
+          continue;
+        }
+        place(e, batch[i].data());
       }
-      int dofs[24];
-      for (int c = 0; c < 8; ++c)
-        for (int d = 0; d < 3; ++d) dofs[3 * c + d] = eq[m.solids[s].corners[c] * kJointDofs + d];
-      scatter(dofs, 24, batch[i].data());
     }
-  }
-  if (!solidsOk) {
+    return allOk;
+  };
+  std::vector<char> badSolid, badShell;
+  bool solidsOk = assemble24(
+      ns,
+      [&](int s, Mat24& ke) {
+        const SapSolid& so = m.solids[s];
+        const SapMaterial& mat = m.materials[so.material];
+        return SolidStiffness(SolidSetup(m, s), mat.e, mat.u, so.incompatible, ke);
+      },
+      [&](int s, const double* ke) {
+        if (anyMappedOf(m.solids[s].corners.data(), 8)) return scatterMapped(m.solids[s].corners.data(), 8, 3, 24, ke);
+        int dofs[24];
+        for (int c = 0; c < 8; ++c)
+          for (int d = 0; d < 3; ++d) dofs[3 * c + d] = eq[m.solids[s].corners[c] * kJointDofs + d];
+        scatter(dofs, 24, ke);
+      },
+      badSolid);
+  bool shellsOk = assemble24(
+      nsh,
+      [&](int s, Mat24& ke) {
+        ShellGeometry g;
+        ShellProperties p;
+        ShellSetup(m, s, g, p);
+        return ShellStiffness(g, p, ke);
+      },
+      [&](int s, const double* ke) {
+        const SapShell& sh = m.shells[s];
+        if (anyMappedOf(sh.joints.data(), sh.corners)) return scatterMapped(sh.joints.data(), sh.corners, kJointDofs, 24, ke);
+        int dofs[24];
+        ShellDofs(m, eq, s, dofs);
+        scatter(dofs, 24, ke);
+      },
+      badShell);
+  if (!solidsOk || !shellsOk) {
     for (int s = 1; s <= ns; ++s)
       if (badSolid[s])
         log.Add("Solid " + std::to_string(m.solids[s].number) +
                 ": its corners do not enclose a volume in the order given (flat or twisted).");
+    for (int s = 1; s <= nsh; ++s)
+      if (badShell[s]) log.Add("Shell " + std::to_string(m.shells[s].number) + ": its corners do not enclose an area.");
     return false;
   }
   for (int j = 1; j <= nj; ++j)
     for (int c = 0; c < kJointDofs; ++c) {
       int e = eq[j * kJointDofs + c];
-      if (e >= 0 && m.joints[j].spring[c] != 0) k.x[k.Find(e, e)] += m.joints[j].spring[c];
+      if (m.joints[j].spring[c] == 0) continue;
+      if (dofMap.master[j] && dofMap.tied[j][c]) {
+        // A spring on a tied DOF acts through the master's equations.
+        DofTerm t[3];
+        const int n = dofMap.Terms(m, j, c, t);
+        for (int a = 0; a < n; ++a)
+          for (int b = 0; b < n; ++b)
+            if (t[a].eq <= t[b].eq) k.x[k.Find(t[a].eq, t[b].eq)] += m.joints[j].spring[c] * t[a].coef * t[b].coef;
+        continue;
+      }
+      if (e >= 0) k.x[k.Find(e, e)] += m.joints[j].spring[c];
     }
 
   stage("Stiffness assembled: " + std::to_string(k.x.size()) + " terms");
@@ -477,8 +685,14 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     for (int c = 1; c <= nc; ++c)
       for (int j = 1; j <= nj; ++j)
         for (int d = 0; d < kJointDofs; ++d) {
+          const double v = load[c][j * kJointDofs + d];
+          if (dofMap.Mapped(j)) {
+            DofTerm t[3];
+            for (int q = dofMap.Terms(m, j, d, t); q-- > 0;) bx[static_cast<size_t>(c - 1) * neq + t[q].eq] += t[q].coef * v;
+            continue;
+          }
           int e = eq[j * kJointDofs + d];
-          if (e >= 0) bx[static_cast<size_t>(c - 1) * neq + e] = load[c][j * kJointDofs + d];
+          if (e >= 0) bx[static_cast<size_t>(c - 1) * neq + e] = v;
         }
     cholmod_dense* x = cholmod_solve(CHOLMOD_A, cs.l, b, &cc);
     cholmod_free_dense(&b, &cc);
@@ -502,14 +716,29 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   res.reaction.assign(nc + 1, std::vector<Dof6>(nj + 1, Dof6{}));
   res.springForce.assign(nc + 1, std::vector<Dof6>(nj + 1, Dof6{}));
   res.frameEndForces.assign(nc + 1, std::vector<Vec12>(nf + 1, Vec12::Zero()));
+  res.shellForces.assign(nc + 1, {});
   for (int c = 1; c <= nc; ++c) {
     auto& disp = res.displacement[c];
-    for (int j = 1; j <= nj; ++j)
+    const double* uc = u.data() + static_cast<size_t>(c - 1) * neq;
+    for (int j = 1; j <= nj; ++j) {
       for (int d = 0; d < kJointDofs; ++d) {
-        int e = eq[j * kJointDofs + d];
-        if (e >= 0) disp[j][d] = u[static_cast<size_t>(c - 1) * neq + e];
-        res.springForce[c][j][d] = -m.joints[j].spring[d] * disp[j][d];
+        DofTerm t[3];
+        disp[j][d] = 0;
+        for (int q = dofMap.Terms(m, j, d, t); q-- > 0;) disp[j][d] += t[q].coef * uc[t[q].eq];
       }
+      if (dofMap.local[j]) {
+        // Springs act along the joint's local axes.
+        for (int b = 0; b < 2; ++b) {
+          Eigen::Vector3d ul = dofMap.axes[j] * Eigen::Vector3d(disp[j][3 * b], disp[j][3 * b + 1], disp[j][3 * b + 2]);
+          Eigen::Vector3d fl(-m.joints[j].spring[3 * b] * ul(0), -m.joints[j].spring[3 * b + 1] * ul(1),
+                             -m.joints[j].spring[3 * b + 2] * ul(2));
+          Eigen::Vector3d fg = dofMap.axes[j].transpose() * fl;
+          for (int k2 = 0; k2 < 3; ++k2) res.springForce[c][j][3 * b + k2] = fg(k2);
+        }
+      } else {
+        for (int d = 0; d < kJointDofs; ++d) res.springForce[c][j][d] = -m.joints[j].spring[d] * disp[j][d];
+      }
+    }
     // Forces the joints exert on the elements, summed per joint.
     std::vector<double> internal(static_cast<size_t>(nj + 1) * kJointDofs, 0.0);
     for (int f = 1; f <= nf; ++f) {
@@ -520,7 +749,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         ug(d) = disp[fr.jointI][d];
         ug(6 + d) = disp[fr.jointJ][d];
       }
-      Vec12 fl = FrameLocalStiffness(props[f], axes[f].length) * (t * ug) + fixedEnd[c][f];
+      Vec12 fl = frameK[f] * (t * ug) + fixedEnd[c][f];
       res.frameEndForces[c][f] = fl;
       Vec12 fg = t.transpose() * fl;
       for (int d = 0; d < kJointDofs; ++d) {
@@ -548,12 +777,44 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       for (int q = 0; q < 8; ++q)
         for (int d = 0; d < 3; ++d)
           internal[m.solids[s].corners[q] * kJointDofs + d] += solidForces[s * 24 + 3 * q + d];
+    res.shellForces[c].assign(nsh + 1, ShellCornerForces{});
+    for (int s = 1; s <= nsh; ++s) {
+      const SapShell& sh = m.shells[s];
+      ShellGeometry g;
+      ShellProperties p;
+      ShellSetup(m, s, g, p);
+      Mat24 ke;
+      ShellStiffness(g, p, ke);
+      Vec24 ue = Vec24::Zero();
+      for (int q = 0; q < sh.corners; ++q)
+        for (int d = 0; d < kJointDofs; ++d) ue(6 * q + d) = disp[sh.joints[q]][d];
+      Vec24 fe = ke * ue;
+      double w = ShellWeight(m, s) * m.loadCases[c].selfWeight;
+      if (w != 0) fe -= ShellAreaForces(g, Eigen::Vector3d(0, 0, -w));
+      for (int q = 0; q < sh.corners; ++q)
+        for (int d = 0; d < kJointDofs; ++d) internal[sh.joints[q] * kJointDofs + d] += fe(6 * q + d);
+      res.shellForces[c][s] = ShellForces(g, p, ue);
+    }
     for (int j = 1; j <= nj; ++j) {
+      Dof6 rest{};
       for (int d = 0; d < kJointDofs; ++d) {
-        if (!m.joints[j].restrained[d] || !m.activeDofs[d]) continue;
         size_t id = static_cast<size_t>(j) * kJointDofs + d;
-        res.reaction[c][j][d] = internal[id] - jointLoad[c][id] - res.springForce[c][j][d];
+        rest[d] = internal[id] - jointLoad[c][id] - res.springForce[c][j][d];
       }
+      if (dofMap.local[j]) {
+        // Held along the local axes: the local components of what the joint
+        // does not balance, back in global axes.
+        for (int b = 0; b < 2; ++b) {
+          Eigen::Vector3d rl = dofMap.axes[j] * Eigen::Vector3d(rest[3 * b], rest[3 * b + 1], rest[3 * b + 2]);
+          for (int k2 = 0; k2 < 3; ++k2)
+            if (!m.joints[j].restrained[3 * b + k2] || !m.activeDofs[3 * b + k2]) rl(k2) = 0;
+          Eigen::Vector3d rg = dofMap.axes[j].transpose() * rl;
+          for (int k2 = 0; k2 < 3; ++k2) res.reaction[c][j][3 * b + k2] = rg(k2);
+        }
+        continue;
+      }
+      for (int d = 0; d < kJointDofs; ++d)
+        if (m.joints[j].restrained[d] && m.activeDofs[d]) res.reaction[c][j][d] = rest[d];
     }
   }
   log.Add("Solved " + std::to_string(neq) + " equations for " + std::to_string(nc) +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solverhost/fe_elements.h"
+#include "solverhost/fe_shell.h"
 #include "solverhost/sap_model.h"
 
 namespace zeb {
@@ -18,6 +19,8 @@ struct SapResults {
   std::vector<std::vector<Dof6>> springForce;  // -k u, the force on the joint
   // Forces the joints exert on each frame at its two ends, local axes.
   std::vector<std::vector<Vec12>> frameEndForces;
+  // Per load case, per shell: forces at its corners (local axes, file order).
+  std::vector<std::vector<ShellCornerForces>> shellForces;
   // Totals per load case: applied loads (joint, span and self weight) as
   // force and moment about the origin, for equilibrium checks.
   std::vector<Dof6> appliedTotal;
@@ -42,5 +45,6 @@ std::vector<LocalSpanLoad> FrameLocalLoads(const SapModel& model, int frame, int
 // Frame geometry and properties as the analysis uses them.
 bool FrameSetup(const SapModel& model, int frame, FrameAxes& axes, FrameProperties& props);
 SolidGeometry SolidSetup(const SapModel& model, int solid);
+void ShellSetup(const SapModel& model, int shell, ShellGeometry& g, ShellProperties& p);
 
 }  // namespace zeb

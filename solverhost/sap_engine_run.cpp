@@ -127,6 +127,7 @@ bool Run(const std::string& argument, SapAnalysisLog& log, fs::path& logPath) {
             " line(s) that this engine does not analyse or cannot read.");
     return false;
   }
+  for (const std::string& w : m.warnings) log.Add("Model " + model.filename().string() + ": Warning: " + w);
   SapResults r;
   if (!AnalyseSapModel(m, r, log)) return false;
   auto t1 = std::chrono::steady_clock::now();

@@ -2,7 +2,7 @@
 
 // The structure that a SAP2000 text model describes, as far as our engine
 // analyses it: joints, restraints, grounded springs, materials, frame sections
-// and elements, 8-node solids, load cases, combinations and output requests.
+// and elements, shell sections and shells, 8-node solids, load cases, combinations and output requests.
 // Tables keep entry 0 unused; elements refer to joints and properties by
 // position in these tables.
 
@@ -24,6 +24,19 @@ struct SapJoint {
   double x = 0, y = 0, z = 0;
   std::array<bool, kJointDofs> restrained{};
   Dof6 spring{};  // grounded spring stiffness per DOF
+  // Local axes (LOCAL block): restraints and springs act along them. Angles
+  // in degrees: about Z, then the turned Y, then the turned X.
+  bool hasLocalAxes = false;
+  std::array<double, 3> localAngles{};
+};
+
+// A rigid constraint: BODY ties the listed DOFs of its joints to its first
+// joint as a rigid body; DIAPH ties the motion in the plane normal to its
+// axis (the two translations and the rotation about the axis).
+struct SapConstraint {
+  std::string name;
+  std::array<bool, kJointDofs> dofs{};
+  std::vector<int> joints;  // indices into joints; the first is the master
 };
 
 struct SapMaterial {
@@ -31,6 +44,7 @@ struct SapMaterial {
   double weight = 0;  // weight per unit volume (self weight)
   double e = 0;       // modulus of elasticity
   double u = 0;       // Poisson's ratio
+  double alpha = 0;   // coefficient of thermal expansion
   double G() const { return e / (2.0 * (1.0 + u)); }
 };
 
@@ -40,6 +54,12 @@ struct SapSection {
   std::string name;
   int material = 0;  // index into materials
   double a = 0, j = 0, i33 = 0, i22 = 0, as2 = 0, as3 = 0;
+  // A non-prismatic section (TYPE=NONPR) goes over from the section
+  // `startSection` at end I to `endSection` at end J; its stiffness EI33 and
+  // EI22 vary with the power 1/n33 and 1/n22 linear (EI= on the SEC= line).
+  bool nonprismatic = false;
+  int startSection = 0, endSection = 0;
+  int n33 = 1, n22 = 1;
 };
 
 struct SapFrame {
@@ -48,6 +68,9 @@ struct SapFrame {
   int section = 0;
   int nseg = 1;       // output stations = nseg + 1
   double ang = 0;     // degrees, rotation of local 2 and 3 about local 1
+  // Released end forces, local DOFs u1 u2 u3 r1 r2 r3 at I then at J
+  // (IREL= and JREL= name P V2 V3 T M2 M3).
+  std::array<bool, 12> released{};
 };
 
 struct SapSolid {
@@ -57,18 +80,45 @@ struct SapSolid {
   bool incompatible = true;
 };
 
+// Thicknesses of a shell section: membrane and bending (0 for a plate-only or
+// membrane-only section).
+struct SapShellSection {
+  std::string name;
+  int material = 0;
+  double membrane = 0, bending = 0;
+};
+
+struct SapShell {
+  long number = 0;
+  int corners = 4;                // 3 or 4
+  std::array<int, 4> joints{};    // indices into joints, in the file's order
+  int section = 0;
+  double ang = 0;                 // degrees, turns local 1 and 2 about 3
+};
+
 struct SapJointLoad {
   int joint = 0;
   Dof6 value{};  // forces and moments in global axes
 };
 
-// A linearly varying load per unit length in one global direction, between two
-// relative distances along the element.
+// A linearly varying load per unit length between two distances along the
+// element (relative, RD=, or in length units, D=), or a concentrated force at
+// one distance (r1; q1 the force), in a global direction (UX UY UZ) or a
+// local one (U1 U2 U3).
 struct SapSpanLoad {
   int frame = 0;
-  int direction = 0;  // 0 X, 1 Y, 2 Z (global)
+  int direction = 0;  // 0 X, 1 Y, 2 Z (global) or local 1, 2, 3
+  bool local = false;
+  bool relative = true;
+  bool point = false;
   double r1 = 0, r2 = 1;
   double q1 = 0, q2 = 0;
+};
+
+// A uniform change of temperature of a frame.
+struct SapTemperatureLoad {
+  int frame = 0;
+  double change = 0;
 };
 
 struct SapLoadCase {
@@ -76,18 +126,25 @@ struct SapLoadCase {
   double selfWeight = 0;  // multiplier of the self weight, acting along -Z
   std::vector<SapJointLoad> jointLoads;
   std::vector<SapSpanLoad> spanLoads;
+  std::vector<SapTemperatureLoad> temperatureLoads;
 };
+
+// How a combination joins its scaled cases v_i = sf_i * case_i: ADD sums them
+// (Min = Max); ENVE takes their least and greatest; SRSS gives
+// -+sqrt(sum v_i^2) and ABS -+sum |v_i| as Min and Max.
+enum class SapComboKind { kAdd, kEnvelope, kSrss, kAbs };
 
 struct SapCombo {
   std::string name;
-  bool envelope = false;  // false: sum of the scaled cases; true: their envelope
+  SapComboKind kind = SapComboKind::kAdd;
   std::vector<std::pair<int, double>> terms;  // load case index, scale factor
 };
 
 // The blocks the output file holds and the cases it prints.
 struct SapOutputRequest {
   bool anyRequest = false;  // an OUTPUT block with at least one request
-  bool jointDisp = false, jointReac = false, frameForce = false, solidStress = false;
+  bool jointDisp = false, jointReac = false, frameForce = false, solidStress = false,
+       shellForce = false;
   std::vector<bool> loadCase;  // indexed like loadCases
   std::vector<bool> combo;     // indexed like combos
 };
@@ -100,15 +157,23 @@ struct SapModel {
   std::vector<SapSection> sections{1};
   std::vector<SapFrame> frames{1};
   std::vector<SapSolid> solids{1};
+  std::vector<SapShellSection> shellSections{1};
+  std::vector<SapShell> shells{1};
+  std::vector<SapConstraint> constraints{1};
   std::vector<SapLoadCase> loadCases{1};
   std::vector<SapCombo> combos{1};
   SapOutputRequest output;
   std::unordered_map<long, int> jointIndex;  // joint number -> index
+  // What the reader passed over without changing the answer (one line per
+  // block kind), for the log.
+  std::vector<std::string> warnings;
 };
 
 // Reads the model. Every line outside the subset the engine analyses, and
 // every bad value, is reported in `errors` as "<block>, line <n>: <what>";
-// the model is usable only when the result is true (no errors).
+// the model is usable only when the result is true (no errors). Blocks that
+// cannot change a linear static answer (masses, modes, spectra, histories,
+// groups) are passed over with one line each in `model.warnings`.
 bool ReadSapModel(const std::filesystem::path& path, SapModel& model,
                   std::vector<std::string>& errors);
 bool ParseSapModel(const std::string& text, SapModel& model, std::vector<std::string>& errors);

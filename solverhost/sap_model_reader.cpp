@@ -103,13 +103,6 @@ DataLine SplitDataLine(const std::string& line) {
   return out;
 }
 
-const std::set<std::string>& KnownBlocks() {
-  static const std::set<std::string> blocks = {
-      "SYSTEM", "JOINT", "RESTRAINT", "SPRING", "PATTERN", "MATERIAL", "FRAME SECTION",
-      "FRAME", "SOLID", "LOAD", "COMBO", "OUTPUT", "END"};
-  return blocks;
-}
-
 int DofIndex(const std::string& name) {
   static const std::map<std::string, int> dofs = {
       {"U1", 0}, {"U2", 1}, {"U3", 2}, {"R1", 3}, {"R2", 4}, {"R3", 5},
@@ -148,8 +141,15 @@ class Parser {
   void Section(const DataLine& d);
   void Frame(const DataLine& d);
   void Solid(const DataLine& d);
+  void ShellSection(const DataLine& d);
+  void Local(const DataLine& d);
+  void Constraint(const DataLine& d);
+  void Pattern(const DataLine& d) { CheckKeys(d, {"NAME"}, false); }
+  void Shell(const DataLine& d);
   void Load(const DataLine& d);
   void Combo(const DataLine& d);
+  void NonprismaticEnds(const DataLine& d);
+  int FrameOf(const DataLine& d);
   void Output(const DataLine& d);
   void ResolveNames();
 
@@ -158,7 +158,7 @@ class Parser {
   std::string block_ = "(before the first block)";
   int line_ = 0;
   bool ended_ = false;
-  std::string loadType_;  // FORCE or DISTRIBUTED SPAN in the current load case
+  std::string loadType_;  // the TYPE= of the current load lines
   bool outputBlock_ = false;
   // Names are resolved after the whole file is read, since blocks may stand in
   // any order.
@@ -190,6 +190,54 @@ class Parser {
   std::vector<OutputRef> outputRefs_;
   std::unordered_map<long, size_t> frameIndex_;
   std::unordered_map<long, bool> solidNumbers_;
+  std::unordered_map<long, bool> shellNumbers_;
+  struct ShellRef {
+    std::string name;
+    int line;
+    size_t shell;
+  };
+  std::vector<ShellRef> shellSectionRefs_;
+  std::set<std::string> passedOver_;
+  bool nonprismatic_ = false;  // the next FRAME SECTION line gives the ends
+  struct NonprismaticRef {
+    std::string start, end;
+    int line;
+    size_t section;
+  };
+  std::vector<NonprismaticRef> nonprismaticRefs_;
+
+  using Handler = void (Parser::*)(const DataLine&);
+  struct BlockKind {
+    const char* name;
+    Handler handler;  // null: passed over, it cannot change a linear static answer
+  };
+  // Every block the reader knows, in one place.
+  static constexpr BlockKind kBlocks[] = {
+      {"SYSTEM", &Parser::System},
+      {"JOINT", &Parser::JointLine},
+      {"RESTRAINT", &Parser::Restraint},
+      {"SPRING", &Parser::Spring},
+      {"LOCAL", &Parser::Local},
+      {"CONSTRAINT", &Parser::Constraint},
+      {"PATTERN", &Parser::Pattern},
+      {"MATERIAL", &Parser::Material},
+      {"FRAME SECTION", &Parser::Section},
+      {"FRAME", &Parser::Frame},
+      {"SHELL SECTION", &Parser::ShellSection},
+      {"SHELL", &Parser::Shell},
+      {"SOLID", &Parser::Solid},
+      {"LOAD", &Parser::Load},
+      {"COMBO", &Parser::Combo},
+      {"OUTPUT", &Parser::Output},
+      {"END", nullptr},
+      {"MASS", nullptr},
+      {"MODE", nullptr},
+      {"SPEC", nullptr},
+      {"HISTORY", nullptr},
+      {"FUNCTION", nullptr},
+      {"GROUP", nullptr},
+  };
+  Handler handler_ = nullptr;
 };
 
 void Parser::Run(const std::string& text) {
@@ -210,13 +258,23 @@ void Parser::Run(const std::string& text) {
       while (words >> w) kw += (kw.empty() ? "" : " ") + w;
       block_ = kw;
       loadType_.clear();
-      if (!KnownBlocks().count(kw)) {
+      const BlockKind* kind = nullptr;
+      for (const BlockKind& b : kBlocks)
+        if (kw == b.name) kind = &b;
+      if (!kind) {
         Error("the block " + kw + " is not analysed by this engine");
         block_ = "(unsupported block " + kw + ")";
         continue;
       }
+      handler_ = kind->handler;
       if (kw == "END") ended_ = true;
       if (kw == "OUTPUT") outputBlock_ = true;
+      if (!handler_ && kw != "END") {
+        if (passedOver_.insert(kw).second)
+          m_.warnings.push_back(kw + ", line " + std::to_string(line_) +
+                                ": passed over, it does not change a linear static analysis");
+        block_ = "(passed over " + kw + ")";
+      }
       continue;
     }
     DataLineIn(line);
@@ -227,7 +285,7 @@ void Parser::Run(const std::string& text) {
 void Parser::DataLineIn(const std::string& line) {
   if (block_.rfind("(", 0) == 0) {
     if (block_.rfind("(before", 0) == 0) Error("data outside any block");
-    return;  // the unsupported block was reported once
+    return;  // the unsupported block was reported once; a passed-over one is warned of
   }
   std::string text = line;
   if (block_ == "LOAD") {
@@ -252,18 +310,7 @@ void Parser::DataLineIn(const std::string& line) {
     Error("unexpected text \"" + d.stray.front() + "\"");
     return;
   }
-  if (block_ == "SYSTEM") System(d);
-  else if (block_ == "JOINT") JointLine(d);
-  else if (block_ == "RESTRAINT") Restraint(d);
-  else if (block_ == "SPRING") Spring(d);
-  else if (block_ == "PATTERN") CheckKeys(d, {"NAME"}, false);
-  else if (block_ == "MATERIAL") Material(d);
-  else if (block_ == "FRAME SECTION") Section(d);
-  else if (block_ == "FRAME") Frame(d);
-  else if (block_ == "SOLID") Solid(d);
-  else if (block_ == "LOAD") Load(d);
-  else if (block_ == "COMBO") Combo(d);
-  else if (block_ == "OUTPUT") Output(d);
+  if (handler_) (this->*handler_)(d);
 }
 
 bool Parser::CheckKeys(const DataLine& d, std::initializer_list<const char*> allowed,
@@ -380,6 +427,108 @@ void Parser::Spring(const DataLine& d) {
   }
 }
 
+// "ADD=<joint> ANG=a[,b[,c]]": the joint's local axes.
+void Parser::Local(const DataLine& d) {
+  if (!CheckKeys(d, {"ADD", "ANG"}, false)) return;
+  const std::string* add = d.Find("ADD");
+  const std::string* ang = d.Find("ANG");
+  if (!add || !ang) {
+    Error("local axes need ADD= and ANG=");
+    return;
+  }
+  int j = Joint(*add);
+  if (!j) return;
+  auto parts = SplitList(*ang);
+  std::array<double, 3> a{};
+  if (parts.size() > 3) {
+    Error("bad angles ANG=" + *ang);
+    return;
+  }
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (!ReadReal(parts[k], a[k])) {
+      Error("bad angles ANG=" + *ang);
+      return;
+    }
+  }
+  m_.joints[j].hasLocalAxes = true;
+  m_.joints[j].localAngles = a;
+}
+
+// "NAME=<name> TYPE=BODY [DOF=...]" or "NAME=<name> TYPE=DIAPH [AXIS=Z]",
+// then "ADD=<joint>[,<joint>...]" lines.
+void Parser::Constraint(const DataLine& d) {
+  if (const std::string* name = d.Find("NAME")) {
+    if (!CheckKeys(d, {"NAME", "TYPE", "DOF", "AXIS", "CSYS"}, false)) return;
+    SapConstraint c;
+    c.name = *name;
+    for (size_t i = 1; i < m_.constraints.size(); ++i) {
+      if (m_.constraints[i].name == c.name) {
+        Error("constraint " + c.name + " is defined twice");
+        return;
+      }
+    }
+    double csys = 0;
+    if (!Real(d, "CSYS", csys, false)) return;
+    if (csys != 0) {
+      Error("constraints in a coordinate system other than CSYS=0 are not analysed");
+      return;
+    }
+    const std::string* type = d.Find("TYPE");
+    const std::string kind = type ? *type : "BODY";
+    if (kind == "BODY") {
+      if (d.Find("AXIS")) {
+        Error("a body constraint takes no AXIS=");
+        return;
+      }
+      if (const std::string* dof = d.Find("DOF")) {
+        for (const std::string& n : SplitList(*dof)) {
+          int k = DofIndex(n);
+          if (k < 0) {
+            Error("unknown degree of freedom " + n);
+            return;
+          }
+          c.dofs[k] = true;
+        }
+      } else {
+        c.dofs.fill(true);
+      }
+    } else if (kind == "DIAPH") {
+      if (d.Find("DOF")) {
+        Error("a diaphragm takes no DOF=");
+        return;
+      }
+      const std::string* axis = d.Find("AXIS");
+      const std::string a = axis ? *axis : "Z";
+      int k = a == "X" ? 0 : a == "Y" ? 1 : a == "Z" ? 2 : -1;
+      if (k < 0) {
+        Error("bad axis AXIS=" + a);
+        return;
+      }
+      c.dofs[(k + 1) % 3] = c.dofs[(k + 2) % 3] = c.dofs[3 + k] = true;
+    } else {
+      Error("the constraint type TYPE=" + kind + " is not analysed by this engine");
+      return;
+    }
+    m_.constraints.push_back(c);
+    return;
+  }
+  if (!CheckKeys(d, {"ADD"}, false)) return;
+  if (m_.constraints.size() < 2) {
+    Error("constraint joints before any NAME=");
+    return;
+  }
+  const std::string* add = d.Find("ADD");
+  if (!add) {
+    Error("a constraint line needs ADD=");
+    return;
+  }
+  for (const std::string& n : SplitList(*add)) {
+    int j = Joint(n);
+    if (!j) return;
+    m_.constraints.back().joints.push_back(j);
+  }
+}
+
 void Parser::Material(const DataLine& d) {
   if (!CheckKeys(d, {"NAME", "IDES", "M", "W", "T", "E", "U", "A"}, false)) return;
   if (const std::string* name = d.Find("NAME")) {
@@ -398,8 +547,8 @@ void Parser::Material(const DataLine& d) {
     return;
   }
   SapMaterial& mat = m_.materials.back();
-  double t = 0, a = 0;
-  if (!Real(d, "T", t, false) || !Real(d, "A", a, false)) return;
+  double t = 0;
+  if (!Real(d, "T", t, false) || !Real(d, "A", mat.alpha, false)) return;
   if (d.Find("E") && !Real(d, "E", mat.e, true)) return;
   if (d.Find("U") && !Real(d, "U", mat.u, true)) return;
   if (!d.Find("NAME") && t != 0) Error("temperature-dependent material values are not analysed");
@@ -413,8 +562,13 @@ int Parser::FindMaterial(const std::string& name) const {
 }
 
 void Parser::Section(const DataLine& d) {
-  if (!CheckKeys(d, {"NAME", "MAT", "SH", "T", "A", "J", "I", "AS"}, false)) return;
   const std::string* name = d.Find("NAME");
+  if (!name && nonprismatic_) {
+    NonprismaticEnds(d);
+    return;
+  }
+  nonprismatic_ = false;
+  if (!CheckKeys(d, {"NAME", "MAT", "SH", "T", "A", "J", "I", "AS", "TYPE"}, false)) return;
   if (!name) {
     Error("a frame section needs NAME=");
     return;
@@ -427,7 +581,15 @@ void Parser::Section(const DataLine& d) {
   }
   SapSection s;
   s.name = *name;
-  if (const std::string* sh = d.Find("SH")) {
+  if (const std::string* type = d.Find("TYPE")) {
+    if (*type != "NONPR" || d.Find("SH") || d.Find("T") || d.Find("A") || d.Find("I") || d.Find("J") ||
+        d.Find("AS")) {
+      Error("the section TYPE=" + *type + " is not analysed by this engine (only TYPE=NONPR, alone)");
+      return;
+    }
+    s.nonprismatic = true;
+    nonprismatic_ = true;
+  } else if (const std::string* sh = d.Find("SH")) {
     std::vector<double> values;
     if (const std::string* t = d.Find("T")) {
       for (const std::string& v : SplitList(*t)) {
@@ -466,9 +628,50 @@ void Parser::Section(const DataLine& d) {
   }
 }
 
+// The line after a TYPE=NONPR section: "SEC=<start>,<end> [EI=n33,n22]".
+void Parser::NonprismaticEnds(const DataLine& d) {
+  nonprismatic_ = false;
+  if (!CheckKeys(d, {"SEC", "EI"}, false)) return;
+  const std::string* sec = d.Find("SEC");
+  auto names = sec ? SplitList(*sec) : std::vector<std::string>{};
+  if (names.size() != 2) {
+    Error("a non-prismatic section needs SEC=<start section>,<end section>");
+    return;
+  }
+  SapSection& s = m_.sections.back();
+  if (const std::string* ei = d.Find("EI")) {
+    auto parts = SplitList(*ei);
+    long n[2] = {1, 1};
+    bool ok = parts.size() == 2 && ReadInt(parts[0], n[0]) && ReadInt(parts[1], n[1]);
+    if (!ok || n[0] < 1 || n[0] > 3 || n[1] < 1 || n[1] > 3) {
+      Error("bad variation EI=" + *ei + " (1 linear, 2 parabolic, 3 cubic)");
+      return;
+    }
+    s.n33 = static_cast<int>(n[0]);
+    s.n22 = static_cast<int>(n[1]);
+  }
+  nonprismaticRefs_.push_back({names[0], names[1], line_, m_.sections.size() - 1});
+}
+
 void Parser::Frame(const DataLine& d) {
-  if (!CheckKeys(d, {"J", "SEC", "NSEG", "ANG"}, true)) return;
+  if (!CheckKeys(d, {"J", "SEC", "NSEG", "ANG", "IREL", "JREL"}, true)) return;
   SapFrame f;
+  static const std::map<std::string, int> kReleaseNames = {{"P", 0}, {"V2", 1}, {"V3", 2}, {"T", 3},
+                                                           {"M2", 4}, {"M3", 5}, {"U1", 0}, {"U2", 1},
+                                                           {"U3", 2}, {"R1", 3}, {"R2", 4}, {"R3", 5}};
+  for (int end = 0; end < 2; ++end) {
+    const char* key = end == 0 ? "IREL" : "JREL";
+    const std::string* rel = d.Find(key);
+    if (!rel) continue;
+    for (const std::string& name : SplitList(*rel)) {
+      auto it = kReleaseNames.find(name);
+      if (it == kReleaseNames.end()) {
+        Error(std::string("unknown end release ") + key + "=" + *rel);
+        return;
+      }
+      f.released[6 * end + it->second] = true;
+    }
+  }
   if (!ReadInt(d.number, f.number)) {
     Error("bad frame number \"" + d.number + "\"");
     return;
@@ -541,6 +744,77 @@ void Parser::Solid(const DataLine& d) {
   m_.solids.push_back(s);
 }
 
+// "TH=t" gives both thicknesses, "TH=tm,tb" the membrane and the bending one;
+// TYPE=MEMBRANE and TYPE=PLATE keep one behaviour only.
+void Parser::ShellSection(const DataLine& d) {
+  if (!CheckKeys(d, {"NAME", "MAT", "TYPE", "TH"}, false)) return;
+  const std::string* name = d.Find("NAME");
+  const std::string* th = d.Find("TH");
+  const std::string* mat = d.Find("MAT");
+  if (!name || !th || !mat) {
+    Error("a shell section needs NAME=, MAT= and TH=");
+    return;
+  }
+  for (size_t i = 1; i < m_.shellSections.size(); ++i) {
+    if (m_.shellSections[i].name == *name) {
+      Error("shell section " + *name + " is defined twice");
+      return;
+    }
+  }
+  SapShellSection s;
+  s.name = *name;
+  auto parts = SplitList(*th);
+  if (parts.size() > 2 || !ReadReal(parts[0], s.membrane) ||
+      (parts.size() == 2 ? !ReadReal(parts[1], s.bending) : (s.bending = s.membrane, false)) ||
+      !(s.membrane > 0) || !(s.bending > 0)) {
+    Error("bad thickness TH=" + *th + " (one or two values greater than 0)");
+    return;
+  }
+  if (const std::string* type = d.Find("TYPE")) {
+    if (*type == "MEMBRANE") s.bending = 0;
+    else if (*type == "PLATE") s.membrane = 0;
+    else if (*type != "SHELL") {
+      Error("the shell type TYPE=" + *type + " is not analysed by this engine");
+      return;
+    }
+  }
+  m_.shellSections.push_back(s);
+  materialRefs_.push_back({*mat, line_, block_});
+}
+
+void Parser::Shell(const DataLine& d) {
+  if (!CheckKeys(d, {"J", "SEC", "ANG"}, true)) return;
+  SapShell s;
+  if (!ReadInt(d.number, s.number)) {
+    Error("bad shell number \"" + d.number + "\"");
+    return;
+  }
+  const std::string* jv = d.Find("J");
+  const std::string* sec = d.Find("SEC");
+  if (!jv || !sec) {
+    Error("a shell needs J= and SEC=");
+    return;
+  }
+  auto js = SplitList(*jv);
+  if (js.size() != 3 && js.size() != 4) {
+    Error("a shell needs three or four joints J=" + *jv);
+    return;
+  }
+  s.corners = static_cast<int>(js.size());
+  for (int k = 0; k < s.corners; ++k) {
+    s.joints[k] = Joint(js[k]);
+    if (!s.joints[k]) return;
+  }
+  if (!Real(d, "ANG", s.ang, false)) return;
+  if (shellNumbers_.count(s.number)) {
+    Error("shell " + d.number + " is defined twice");
+    return;
+  }
+  shellNumbers_[s.number] = true;
+  shellSectionRefs_.push_back({*sec, line_, m_.shells.size()});
+  m_.shells.push_back(s);
+}
+
 void Parser::Load(const DataLine& d) {
   if (d.Find("NAME")) {
     if (!CheckKeys(d, {"NAME", "SW", "CSYS"}, false)) return;
@@ -570,7 +844,8 @@ void Parser::Load(const DataLine& d) {
     // "TYPE=DISTRIBUTED SPAN" splits into the item and a stray word.
     std::string t = *type;
     std::replace(t.begin(), t.end(), '_', ' ');
-    if (d.items.size() != 1 || (t != "FORCE" && t != "DISTRIBUTED SPAN")) {
+    if (d.items.size() != 1 ||
+        (t != "FORCE" && t != "DISTRIBUTED SPAN" && t != "CONCENTRATED SPAN" && t != "TEMPERATURE")) {
       Error("the load type " + t + " is not analysed by this engine");
       loadType_ = "?";
       return;
@@ -594,42 +869,45 @@ void Parser::Load(const DataLine& d) {
       if (!Real(d, keys[k], l.value[k], false)) return;
     }
     c.jointLoads.push_back(l);
-  } else if (loadType_ == "DISTRIBUTED SPAN") {
-    if (!CheckKeys(d, {"ADD", "RD", "UX", "UY", "UZ"}, false)) return;
-    const std::string* add = d.Find("ADD");
-    if (!add) {
-      Error("a span load needs ADD=");
-      return;
-    }
-    long n = 0;
-    size_t frame = 0;
-    if (ReadInt(*add, n)) {
-      auto it = frameIndex_.find(n);
-      if (it != frameIndex_.end()) frame = it->second;
-    }
-    if (!frame) {
-      Error("frame " + *add + " is not defined");
-      return;
-    }
+  } else if (loadType_ == "DISTRIBUTED SPAN" || loadType_ == "CONCENTRATED SPAN") {
+    const bool point = loadType_ == "CONCENTRATED SPAN";
+    if (!CheckKeys(d, {"ADD", "RD", "D", "UX", "UY", "UZ", "U1", "U2", "U3"}, false)) return;
+    const int frame = FrameOf(d);
+    if (!frame) return;
     SapSpanLoad l;
-    l.frame = static_cast<int>(frame);
-    if (const std::string* rd = d.Find("RD")) {
-      auto parts = SplitList(*rd);
-      if (parts.size() != 2 || !ReadReal(parts[0], l.r1) || !ReadReal(parts[1], l.r2) ||
-          l.r1 < 0 || l.r2 > 1 || l.r1 > l.r2) {
-        Error("bad relative distances RD=" + *rd);
+    l.frame = frame;
+    l.point = point;
+    const std::string* rd = d.Find("RD");
+    const std::string* ad = d.Find("D");
+    if (rd && ad) {
+      Error("a span load takes RD= or D=, not both");
+      return;
+    }
+    if (rd || ad) {
+      l.relative = rd != nullptr;
+      const std::string& text = rd ? *rd : *ad;
+      auto parts = SplitList(text);
+      bool ok = parts.size() == (point ? 1u : 2u) && ReadReal(parts[0], l.r1);
+      if (ok && !point) ok = ReadReal(parts[1], l.r2);
+      if (point) l.r2 = l.r1;
+      if (!ok || l.r1 < 0 || (l.relative && l.r2 > 1) || l.r1 > l.r2) {
+        Error(std::string("bad ") + (rd ? "relative " : "") + "distances " + (rd ? "RD=" : "D=") + text);
         return;
       }
+    } else if (point) {
+      Error("a concentrated span load needs RD= or D=");
+      return;
     }
-    static const char* keys[3] = {"UX", "UY", "UZ"};
-    for (int k = 0; k < 3; ++k) {
+    static const char* keys[6] = {"UX", "UY", "UZ", "U1", "U2", "U3"};
+    for (int k = 0; k < 6; ++k) {
       const std::string* v = d.Find(keys[k]);
       if (!v) continue;
       auto parts = SplitList(*v);
       SapSpanLoad one = l;
-      one.direction = k;
+      one.direction = k % 3;
+      one.local = k >= 3;
       bool ok = ReadReal(parts[0], one.q1);
-      if (ok && parts.size() == 2) ok = ReadReal(parts[1], one.q2);
+      if (ok && parts.size() == 2 && !point) ok = ReadReal(parts[1], one.q2);
       else if (ok && parts.size() == 1) one.q2 = one.q1;
       else ok = false;
       if (!ok) {
@@ -638,9 +916,31 @@ void Parser::Load(const DataLine& d) {
       }
       c.spanLoads.push_back(one);
     }
+  } else if (loadType_ == "TEMPERATURE") {
+    if (!CheckKeys(d, {"ADD", "T"}, false)) return;
+    SapTemperatureLoad l;
+    l.frame = FrameOf(d);
+    if (!l.frame || !Real(d, "T", l.change, true)) return;
+    c.temperatureLoads.push_back(l);
   } else if (loadType_.empty()) {
     Error("load values before any TYPE=");
   }
+}
+
+// The frame that a span or temperature load line names with ADD=, or 0.
+int Parser::FrameOf(const DataLine& d) {
+  const std::string* add = d.Find("ADD");
+  if (!add) {
+    Error("a frame load needs ADD=");
+    return 0;
+  }
+  long n = 0;
+  if (ReadInt(*add, n)) {
+    auto it = frameIndex_.find(n);
+    if (it != frameIndex_.end()) return static_cast<int>(it->second);
+  }
+  Error("frame " + *add + " is not defined");
+  return 0;
 }
 
 void Parser::Combo(const DataLine& d) {
@@ -655,8 +955,13 @@ void Parser::Combo(const DataLine& d) {
       }
     }
     if (const std::string* t = d.Find("TYPE")) {
-      if (*t == "ENVE") c.envelope = true;
-      else if (*t != "ADD") {
+      static const std::map<std::string, SapComboKind> kinds = {{"ADD", SapComboKind::kAdd},
+                                                                 {"ENVE", SapComboKind::kEnvelope},
+                                                                 {"SRSS", SapComboKind::kSrss},
+                                                                 {"ABS", SapComboKind::kAbs}};
+      auto kind = kinds.find(*t);
+      if (kind != kinds.end()) c.kind = kind->second;
+      else {
         Error("the combination type " + *t + " is not analysed by this engine");
         return;
       }
@@ -692,6 +997,7 @@ void Parser::Output(const DataLine& d) {
   else if (what == "JOINT REAC") m_.output.jointReac = true;
   else if (what == "FRAME FORCE") m_.output.frameForce = true;
   else if (what == "SOLID STRESS") m_.output.solidStress = true;
+  else if (what == "SHELL FORCE") m_.output.shellForce = true;
   else {
     Error("the output ELEM=" + *elem + " TYPE=" + *type + " is not written by this engine");
     return;
@@ -703,7 +1009,7 @@ void Parser::Output(const DataLine& d) {
 
 void Parser::ResolveNames() {
   // Materials of sections and solids, in file order.
-  size_t sectionNo = 1, solidNo = 1;
+  size_t sectionNo = 1, solidNo = 1, shellSectionNo = 1;
   for (const NameRef& r : materialRefs_) {
     int mat = FindMaterial(r.name);
     block_ = r.block;
@@ -711,8 +1017,34 @@ void Parser::ResolveNames() {
     if (!mat) Error("material " + r.name + " is not defined");
     if (r.block == "FRAME SECTION") {
       if (sectionNo < m_.sections.size()) m_.sections[sectionNo++].material = mat;
+    } else if (r.block == "SHELL SECTION") {
+      if (shellSectionNo < m_.shellSections.size()) m_.shellSections[shellSectionNo++].material = mat;
     } else if (solidNo < m_.solids.size()) {
       m_.solids[solidNo++].material = mat;
+    }
+  }
+  auto findSection = [&](const std::string& name) {
+    for (size_t i = 1; i < m_.sections.size(); ++i)
+      if (m_.sections[i].name == name && !m_.sections[i].nonprismatic) return static_cast<int>(i);
+    return 0;
+  };
+  for (const NonprismaticRef& r : nonprismaticRefs_) {
+    block_ = "FRAME SECTION";
+    line_ = r.line;
+    SapSection& s = m_.sections[r.section];
+    s.startSection = findSection(r.start);
+    s.endSection = findSection(r.end);
+    for (const std::string* n : {&r.start, &r.end})
+      if (!findSection(*n)) Error("frame section " + *n + " is not defined (or is itself non-prismatic)");
+  }
+  for (size_t i = 1; i < m_.sections.size(); ++i) {
+    if (m_.sections[i].nonprismatic && !m_.sections[i].startSection && m_.sections[i].name.size()) {
+      bool referenced = false;
+      for (const NonprismaticRef& r : nonprismaticRefs_) referenced = referenced || r.section == i;
+      if (!referenced) {
+        block_ = "FRAME SECTION";
+        Error("non-prismatic section " + m_.sections[i].name + " has no SEC= line");
+      }
     }
   }
   for (const SectionRef& r : sectionRefs_) {
@@ -724,6 +1056,16 @@ void Parser::ResolveNames() {
     }
     if (!found) Error("frame section " + r.name + " is not defined");
     m_.frames[r.frame].section = found;
+  }
+  for (const ShellRef& r : shellSectionRefs_) {
+    block_ = "SHELL";
+    line_ = r.line;
+    int found = 0;
+    for (size_t i = 1; i < m_.shellSections.size(); ++i) {
+      if (m_.shellSections[i].name == r.name) found = static_cast<int>(i);
+    }
+    if (!found) Error("shell section " + r.name + " is not defined");
+    m_.shells[r.shell].section = found;
   }
   auto findCase = [&](const std::string& name) {
     for (size_t i = 1; i < m_.loadCases.size(); ++i) {
@@ -759,7 +1101,8 @@ void Parser::ResolveNames() {
     if (!found) Error((r.combo ? "combination " : "load case ") + r.name + " is not defined");
   }
   if (!m_.output.anyRequest) {
-    m_.output.jointDisp = m_.output.jointReac = m_.output.frameForce = m_.output.solidStress = true;
+    m_.output.jointDisp = m_.output.jointReac = m_.output.frameForce = m_.output.solidStress =
+        m_.output.shellForce = true;
   }
 }
 

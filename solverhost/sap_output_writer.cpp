@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "core/sap_output_landmarks.h"
 
@@ -50,11 +52,20 @@ void CaseValues(const SapModel& m, const PrintedCase& pc, int n,
     perCase(lc, one.data());
     for (int i = 0; i < n; ++i) {
       double v = sf * one[i];
-      if (!co.envelope) out[i] += v;
-      else if (first) out[i] = v;
-      else out[i] = pc.max ? std::max(out[i], v) : std::min(out[i], v);
+      switch (co.kind) {
+        case SapComboKind::kAdd: out[i] += v; break;
+        case SapComboKind::kEnvelope: out[i] = first ? v : pc.max ? std::max(out[i], v) : std::min(out[i], v); break;
+        case SapComboKind::kSrss: out[i] += v * v; break;
+        case SapComboKind::kAbs: out[i] += std::abs(v); break;
+      }
     }
     first = false;
+  }
+  if (co.kind == SapComboKind::kSrss || co.kind == SapComboKind::kAbs) {
+    for (int i = 0; i < n; ++i) {
+      double v = co.kind == SapComboKind::kSrss ? std::sqrt(out[i]) : out[i];
+      out[i] = pc.max ? v : -v;
+    }
   }
 }
 
@@ -118,6 +129,56 @@ void JointBlock(Writer& w, const SapModel& m, const std::vector<PrintedCase>& ca
   w.Line(std::string(" ") + kBlockEnd);
   w.Line();
 }
+
+// The printed values of one shell corner from its forces F11 F22 F12 M11 M22
+// M12 V13 V23: six groups (forces, moments, shears, top and bottom face
+// stresses, average transverse shear stresses), each with its principal
+// values and angle in degrees from local 1.
+constexpr int kShellGroupValues[6] = {6, 6, 4, 6, 6, 4};
+using ShellPrinted = std::array<std::array<double, 6>, 6>;
+
+void Principal(double a, double b, double c, double* out) {
+  const double centre = (a + b) / 2, radius = std::hypot((a - b) / 2, c);
+  out[0] = centre + radius;
+  out[1] = centre - radius;
+  out[2] = (a == b && c == 0) ? 0.0 : 0.5 * std::atan2(2 * c, a - b) * 180.0 / std::numbers::pi;
+}
+
+ShellPrinted ShellPrintedValues(const std::array<double, 8>& f, double tm, double tb) {
+  ShellPrinted p{};
+  auto plane = [&](std::array<double, 6>& g, double a, double b, double c) {
+    g[0] = a;
+    g[1] = b;
+    g[2] = c;
+    Principal(a, b, c, &g[3]);
+  };
+  auto shear = [&](std::array<double, 6>& g, double a, double b) {
+    g[0] = a;
+    g[1] = b;
+    g[2] = std::hypot(a, b);
+    g[3] = (a == 0 && b == 0) ? 0.0 : std::atan2(b, a) * 180.0 / std::numbers::pi;
+  };
+  plane(p[0], f[0], f[1], f[2]);
+  plane(p[1], f[3], f[4], f[5]);
+  shear(p[2], f[6], f[7]);
+  // Face stresses: F/t -+ 6 M / t^2 on the +3 (top) and -3 (bottom) faces.
+  const double sm = tm > 0 ? 1 / tm : 0, sb = tb > 0 ? 6 / (tb * tb) : 0;
+  for (int face = 0; face < 2; ++face) {
+    const double sign = face == 0 ? -1 : 1;
+    plane(p[3 + face], f[0] * sm + sign * f[3] * sb, f[1] * sm + sign * f[4] * sb, f[2] * sm + sign * f[5] * sb);
+  }
+  const double t = tb > 0 ? tb : tm;
+  shear(p[5], f[6] / t, f[7] / t);
+  return p;
+}
+
+const char* const kShellGroupHeadings[6] = {
+    "     JOINT       F11       F22       F12      FMAX      FMIN      FANGLE",
+    "     JOINT       M11       M22       M12      MMAX      MMIN      MANGLE",
+    "     JOINT       V13       V23      VMAX      VANGLE",
+    "     JOINT   S11-TOP   S22-TOP   S12-TOP  SMAX-TOP  SMIN-TOP  SANGLE-TOP",
+    "     JOINT   S11-BOT   S22-BOT   S12-BOT  SMAX-BOT  SMIN-BOT  SANGLE-BOT",
+    "     JOINT   S13-AVG   S23-AVG  SMAX-AVG  SANGLE-AVG"};
 
 }  // namespace
 
@@ -196,6 +257,59 @@ bool WriteSapOutput(const SapModel& m, const SapResults& r, const std::string& t
       }
       w.Line();
     }
+    w.Line(std::string(" ") + kBlockEnd);
+    w.Line();
+  }
+  const int nsh = static_cast<int>(m.shells.size()) - 1;
+  if (m.output.shellForce && nsh > 0) {
+    w.Line(std::string(" ") + kShellForcesBanner);
+    w.Line();
+    w.Line("  Forces per unit length at the corners, local axes; positive M puts the -3 face in tension");
+    for (int i = 0; i < 4; ++i) w.Line();
+    for (int s = 1; s <= nsh; ++s) {
+      const SapShell& sh = m.shells[s];
+      const SapShellSection& sec = m.shellSections[sh.section];
+      w.Line(" " + std::string(kElementWord) + " " + std::to_string(sh.number) + " " + kElementRule + "  " +
+             kShellHeaderMark);
+      for (const PrintedCase& pc : cases) {
+        // Sums are formed from the forces and then printed with their
+        // derived values; the other kinds join each printed value.
+        std::array<ShellPrinted, 4> corner{};
+        const SapCombo* co = pc.combo ? &m.combos[pc.combo] : nullptr;
+        if (!co || co->kind == SapComboKind::kAdd) {
+          double f[32];
+          CaseValues(m, pc, 32,
+                     [&](int lc, double* o) {
+                       for (int q = 0; q < 4; ++q) std::copy_n(r.shellForces[lc][s][q].data(), 8, o + 8 * q);
+                     },
+                     f);
+          for (int q = 0; q < sh.corners; ++q) {
+            std::array<double, 8> one;
+            std::copy_n(f + 8 * q, 8, one.data());
+            corner[q] = ShellPrintedValues(one, sec.membrane, sec.bending);
+          }
+        } else {
+          double v[4 * 36];
+          CaseValues(m, pc, 4 * 36,
+                     [&](int lc, double* o) {
+                       for (int q = 0; q < 4; ++q) {
+                         ShellPrinted pv = ShellPrintedValues(r.shellForces[lc][s][q], sec.membrane, sec.bending);
+                         for (int g = 0; g < 6; ++g) std::copy_n(pv[g].data(), 6, o + 36 * q + 6 * g);
+                       }
+                     },
+                     v);
+          for (int q = 0; q < 4; ++q)
+            for (int g = 0; g < 6; ++g) std::copy_n(v + 36 * q + 6 * g, 6, corner[q][g].data());
+        }
+        w.Line("  " + pc.caption);
+        for (int g = 0; g < 6; ++g) {
+          w.Line(kShellGroupHeadings[g]);
+          for (int q = 0; q < sh.corners; ++q)
+            w.Values(std::to_string(m.joints[sh.joints[q]].number), corner[q][g].data(), kShellGroupValues[g]);
+        }
+      }
+    }
+    w.Line();
     w.Line(std::string(" ") + kBlockEnd);
     w.Line();
   }

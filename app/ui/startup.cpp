@@ -22,6 +22,7 @@
 #include "app/ui/notice_window.h"
 #include "app/ui/progress_window.h"
 #include "app/ui/report_window.h"
+#include "app/ui/slab_calculator_menu.h"
 #include "app/ui/steel_calculator_menu.h"
 #include "app/version_text.h"
 #include "core/notice.h"
@@ -76,6 +77,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallStandardsMenu(main);
   InstallSteelCalculatorMenu(main);
   InstallLoadCalculatorMenu(main);
+  InstallSlabCalculatorMenu(main);
   InstallMaterialsMenu(main);
   // An opened model is drawn and shown in the space view.
   SetModelRedraw([&main] {

@@ -76,8 +76,12 @@ TEST(AnlSapFile, ResultRule) {
   const Case cases[] = {
       {"good model, upper-case extension, blanks around the path", good, "  M.S2K  ", true, "Output written to"},
       {"missing model", "", "M.S2K", false, "The model file"},
-      {"unsupported block", std::string(kFrameModel) + "SHELL SECTION\nNAME=S1 MAT=CONC TH=0.2\nEND\n", "M.S2K", false,
-       "SHELL SECTION, line 22: the block SHELL SECTION is not analysed by this engine"},
+      {"unsupported block", std::string(kFrameModel) + "NLPROP\nNAME=S1 TYPE=DAMPER\nEND\n", "M.S2K", false,
+       "NLPROP, line 22: the block NLPROP is not analysed by this engine"},
+      {"blocks that do not change a static answer are passed over with a warning",
+       std::string(kFrameModel) + "MASS\nADD=2 U1=1\nMODE\nTYPE=EIGEN N=3\nMASS\nADD=1 U1=1\n" +
+           good.substr(std::string(kFrameModel).size()),
+       "M.S2K", true, "Warning: MASS, line 22: passed over, it does not change a linear static analysis"},
       {"unsupported item", std::string(kFrameModel) + "LOAD\nNAME=TT SW=0 CSYS=0\nTYPE=FORCE\nADD=2 UZ=1 TEMP=5\nEND\n",
        "M.S2K", false, "LOAD, line 25: the item TEMP= is not analysed by this engine"},
       {"failed solve: a mechanism",

@@ -175,3 +175,161 @@ TEST(FrameClosedForm, AxialBarAndSelfWeight) {
 
 }  // namespace
 }  // namespace zeb::testing
+
+namespace zeb::testing {
+namespace {
+
+// A beam L = 6 along X, both joints fixed, q = 2 T/m down, no shear
+// deformation (no AS=). Local 2 points up, so gravity bends it about 3: a
+// release of M3 at one end makes it a propped cantilever. The released end
+// carries 3qL/8 = 4.5, the other 5qL/8 = 7.5 and the moment qL^2/8 = 9.
+// Releasing P and T at the other end as well changes none of these.
+TEST(FrameClosedForm, ReleasedEndMakesAProppedBeam) {
+  const double L = 6, q = 2;
+  struct Case {
+    const char* release;
+    long fixedJoint, proppedJoint;
+    double sign;  // moment about Y at the fixed joint: -qL^2/8 at x = 0, +qL^2/8 at x = L
+  };
+  const Case cases[] = {{"JREL=M3", 1, 2, -1}, {"IREL=M3", 2, 1, 1}, {"IREL=P,T JREL=R3", 1, 2, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.release);
+    std::ostringstream t;
+    t << Header() << "JOINT\n1 X=0 Y=0 Z=0\n2 X=6 Y=0 Z=0\nRESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\n"
+      << "ADD=2 DOF=U1,U2,U3,R1,R2,R3\n" << kConcrete
+      << "FRAME SECTION\nNAME=G MAT=CONC A=0.1 J=0.01 I=0.002,0.001\nFRAME\n1 J=1,2 SEC=G NSEG=4 " << c.release
+      << "\nLOAD\nNAME=Q  SW=0  CSYS=0\nTYPE=DISTRIBUTED SPAN\nADD=1 RD=0,1 UZ=-2,-2\nEND\n";
+    Solved s = SolveText(t.str());
+    ASSERT_TRUE(s.ok);
+    EXPECT_NEAR(s.R(c.proppedJoint)[2], 3 * q * L / 8, 1e-9);
+    EXPECT_NEAR(s.R(c.fixedJoint)[2], 5 * q * L / 8, 1e-9);
+    EXPECT_NEAR(s.R(c.fixedJoint)[4], c.sign * q * L * L / 8, 1e-9);
+    EXPECT_NEAR(s.R(c.proppedJoint)[4], 0, 1e-9);
+    // The released end's moment in the station forces is zero too.
+    const double xr = c.proppedJoint == 2 ? L : 0;
+    auto st = FrameStationForces(s.results.frameEndForces[1][1], xr, FrameLocalLoads(s.model, 1, 1));
+    EXPECT_NEAR(st[5], 0, 1e-9);
+    ExpectEquilibrium(s);
+  }
+}
+
+}  // namespace
+}  // namespace zeb::testing
+
+namespace zeb::testing {
+namespace {
+
+std::string FixedBeam(const std::string& loads, const char* j2 = "X=6 Y=0 Z=0", const char* restraintJ = "U1,U2,U3,R1,R2,R3") {
+  std::ostringstream t;
+  t << Header() << "JOINT\n1 X=0 Y=0 Z=0\n2 " << j2 << "\nRESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\n"
+    << "ADD=2 DOF=" << restraintJ << "\n" << kConcrete
+    << "FRAME SECTION\nNAME=G MAT=CONC A=0.15 J=0.01 I=0.002,0.001\nFRAME\n1 J=1,2 SEC=G NSEG=4\nLOAD\nNAME=L  SW=0  CSYS=0\n"
+    << loads << "END\n";
+  return t.str();
+}
+
+// A fixed-ended beam L = 6 without shear deformation, a force P = 3 down at a
+// from joint 1 (b = L - a): R1 = P b^2 (3a + b) / L^3, M1 = -P a b^2 / L^2,
+// M2 = P a^2 b / L^2. a = 3: R1 = 1.5, M1 = -2.25; a = 1.5: R1 = 2.53125,
+// M1 = -3.796875; a = 4.5 given as D=4.5: R1 = 0.46875, M1 = -1.265625.
+TEST(FrameClosedForm, ConcentratedSpanLoadsGlobalLocalRelativeAndAbsolute) {
+  const double P = 3, L = 6;
+  struct Case {
+    const char* line;
+    double a;
+  };
+  const Case cases[] = {{"ADD=1 RD=0.5 UZ=-3", 3}, {"ADD=1 RD=0.25 U2=-3", 1.5}, {"ADD=1 D=4.5 U2=-3", 4.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Solved s = SolveText(FixedBeam(std::string("TYPE=CONCENTRATED SPAN\n") + c.line + "\n"));
+    ASSERT_TRUE(s.ok);
+    const double a = c.a, b = L - a;
+    EXPECT_NEAR(s.R(1)[2], P * b * b * (3 * a + b) / (L * L * L), 1e-9);
+    EXPECT_NEAR(s.R(2)[2], P * a * a * (a + 3 * b) / (L * L * L), 1e-9);
+    EXPECT_NEAR(s.R(1)[4], -P * a * b * b / (L * L), 1e-9);
+    EXPECT_NEAR(s.R(2)[4], P * a * a * b / (L * L), 1e-9);
+    // Under the load the bending moment is R1 a + M1 in size.
+    auto st = FrameStationForces(s.results.frameEndForces[1][1], a, FrameLocalLoads(s.model, 1, 1));
+    EXPECT_NEAR(std::abs(st[5]), std::abs(s.R(1)[2] * a + s.R(1)[4]), 1e-9);
+    ExpectEquilibrium(s);
+  }
+}
+
+// A member from (0,0,0) to (3,0,4), L = 5, local 1 = (0.6, 0, 0.8) and local
+// 2 = (-0.8, 0, 0.6): U2 = -2 over its length is 10 T along -2, that is
+// (8, 0, -6); fixed at both ends, each carries half: (-4, 0, 3).
+TEST(FrameClosedForm, DistributedLoadInLocalAxesOnAnInclinedMember) {
+  Solved s = SolveText(FixedBeam("TYPE=DISTRIBUTED SPAN\nADD=1 RD=0,1 U2=-2,-2\n", "X=3 Y=0 Z=4"));
+  ASSERT_TRUE(s.ok);
+  for (long j : {1, 2}) {
+    EXPECT_NEAR(s.R(j)[0], -4, 1e-9);
+    EXPECT_NEAR(s.R(j)[1], 0, 1e-9);
+    EXPECT_NEAR(s.R(j)[2], 3, 1e-9);
+  }
+  ExpectEquilibrium(s);
+}
+
+// dT = 20 with alpha = 1.17e-5, E = 2e6, A = 0.15: held at both ends the bar
+// carries N = 2e6 * 0.15 * 1.17e-5 * 20 = 70.2 in compression; free to slide
+// at one end it grows by 1.17e-5 * 20 * 6 = 1.404e-3 and carries nothing.
+TEST(FrameClosedForm, UniformTemperatureChange) {
+  Solved held = SolveText(FixedBeam("TYPE=TEMPERATURE\nADD=1 T=20\n"));
+  ASSERT_TRUE(held.ok);
+  EXPECT_NEAR(held.R(1)[0], 70.2, 1e-9);
+  EXPECT_NEAR(held.R(2)[0], -70.2, 1e-9);
+  auto st = FrameStationForces(held.results.frameEndForces[1][1], 3, {});
+  EXPECT_NEAR(st[0], -70.2, 1e-9);
+  Solved free = SolveText(FixedBeam("TYPE=TEMPERATURE\nADD=1 T=20\n", "X=6 Y=0 Z=0", "U2,U3,R1,R2,R3"));
+  ASSERT_TRUE(free.ok);
+  EXPECT_NEAR(free.U(2)[0], 1.404e-3, 1e-15);
+  EXPECT_NEAR(FrameStationForces(free.results.frameEndForces[1][1], 3, {})[0], 0, 1e-9);
+}
+
+}  // namespace
+}  // namespace zeb::testing
+
+namespace zeb::testing {
+namespace {
+
+// A tapered cantilever L = 4 from a 0.6 x 0.3 rectangle at the support to a
+// 0.3 x 0.3 one at the tip, with I33 varying as (linear)^n. The tip
+// deflection is the integral of M m / EI + V v / (G As) (unit load method),
+// here summed by Simpson's rule on 20000 pieces: P = 2 at the tip, or q = 1.5
+// along it.
+TEST(FrameClosedForm, TaperedCantileverAgainstTheIntegralOfMmOverEI) {
+  const double L = 4, E = 2e6, G = E / 2.4, P = 2, q = 1.5;
+  const double i1 = 0.3 * 0.6 * 0.6 * 0.6 / 12, i2 = 0.3 * 0.3 * 0.3 * 0.3 / 12;
+  const double as1 = 5.0 / 6.0 * 0.18, as2 = 5.0 / 6.0 * 0.09;
+  for (int n : {1, 2, 3}) {
+    for (bool tipLoad : {true, false}) {
+      SCOPED_TRACE(std::to_string(n) + (tipLoad ? " tip load" : " uniform load"));
+      auto inertia = [&](double x) {
+        double r = std::pow(i1, 1.0 / n) + (std::pow(i2, 1.0 / n) - std::pow(i1, 1.0 / n)) * x / L;
+        return std::pow(r, n);
+      };
+      auto shearArea = [&](double x) { return as1 + (as2 - as1) * x / L; };
+      auto integrand = [&](double x) {
+        double m = tipLoad ? P * (L - x) : q * (L - x) * (L - x) / 2;
+        double v = tipLoad ? P : q * (L - x);
+        return m * (L - x) / (E * inertia(x)) + v / (G * shearArea(x));
+      };
+      const int pieces = 20000;
+      double h = L / pieces, sum = integrand(0) + integrand(L);
+      for (int k = 1; k < pieces; ++k) sum += (k % 2 ? 4 : 2) * integrand(k * h);
+      const double expected = sum * h / 3;
+      std::ostringstream t;
+      t << Header() << "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\nRESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\n" << kConcrete
+        << "FRAME SECTION\nNAME=S MAT=CONC SH=R T=0.6,0.3\nNAME=E MAT=CONC SH=R T=0.3,0.3\n"
+        << "NAME=V MAT=CONC TYPE=NONPR\nSEC=S,E EI=" << n << ",1\nFRAME\n1 J=1,2 SEC=V NSEG=4\nLOAD\nNAME=L  SW=0  CSYS=0\n"
+        << (tipLoad ? "TYPE=FORCE\nADD=2 UZ=-2\n" : "TYPE=DISTRIBUTED SPAN\nADD=1 RD=0,1 UZ=-1.5,-1.5\n") << "END\n";
+      Solved s = SolveText(t.str());
+      ASSERT_TRUE(s.ok);
+      EXPECT_NEAR(s.U(2)[2] / -expected, 1.0, 1e-9);
+      EXPECT_NEAR(s.R(1)[2], tipLoad ? P : q * L, 1e-9);
+      ExpectEquilibrium(s);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb::testing

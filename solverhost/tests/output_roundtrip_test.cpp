@@ -190,6 +190,104 @@ TEST(OutputRoundTrip, FrameForcesAndReactionsThroughTheForceReaders) {
   }
 }
 
+// Every combination kind against hand sums: a cantilever whose support
+// carries F3 = 3 under case A and F3 = -4 under case B. ADD gives -1 (Min and
+// Max), ENVE -4 and 3, SRSS -+5 (3-4-5), ABS -+7.
+TEST(OutputRoundTrip, EveryCombinationKindAgainstHandSums) {
+  TempDir dir;
+  const std::string model =
+      "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton\nJOINT\n1 X=0 Y=0 Z=0\n2 X=2 Y=0 Z=0\n"
+      "RESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\nMATERIAL\nNAME=C  IDES=C  M=0  W=0\nT=0  E=2E6  U=0.2  A=0\n"
+      "FRAME SECTION\nNAME=B MAT=C SH=R T=0.5,0.3\nFRAME\n1 J=1,2 SEC=B NSEG=1\n"
+      "LOAD\nNAME=A  SW=0  CSYS=0\nTYPE=FORCE\nADD=2 UZ=-3\nNAME=B  SW=0  CSYS=0\nTYPE=FORCE\nADD=2 UZ=4\n"
+      "COMBO\nNAME=CA  TYPE=ADD\nLOAD=A  SF=1\nLOAD=B  SF=1\nNAME=CE  TYPE=ENVE\nLOAD=A  SF=1\nLOAD=B  SF=1\n"
+      "NAME=CS  TYPE=SRSS\nLOAD=A  SF=1\nLOAD=B  SF=1\nNAME=CB  TYPE=ABS\nLOAD=A  SF=1\nLOAD=B  SF=1\n"
+      "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=A\nELEM=FRAME  TYPE=FORCE  LOAD=B\nELEM=FRAME  TYPE=FORCE  COMB=CA\n"
+      "ELEM=FRAME  TYPE=FORCE  COMB=CE\nELEM=FRAME  TYPE=FORCE  COMB=CS\nELEM=FRAME  TYPE=FORCE  COMB=CB\n"
+      "ELEM=JOINT  TYPE=REAC  LOAD=A\nEND\n";
+  const fs::path path = dir.path / "3.S2K";
+  std::ofstream(path) << model;
+  ASSERT_TRUE(RunSapEngine(path.string())) << Slurp(dir.path / "3.log");
+  Model m;
+  ASSERT_TRUE(ReadSap2000TextControlData(m, path.string()));
+  ASSERT_EQ(m.LoadCaseCount + m.CombinationCount, 10);
+  ForceFile f;
+  ASSERT_TRUE(f.Open((dir.path / "3.out").string()));
+  ASSERT_TRUE(f.SeekLineWithKey(kReactionsBanner));
+  ASSERT_TRUE(ReadSap2000OutJointReactions(m, f));
+  ASSERT_EQ(m.ReactionLists[0].size(), 2u);
+  const double expected[11] = {0, 3, -4, -1, -1, -4, 3, -5, 5, -7, 7};
+  for (int c = 1; c <= 10; ++c) EXPECT_NEAR(m.ReactionLists[0][1].Rows[c][2], expected[c], 1e-5) << "case " << c;
+  // The moment about Y follows the same sums: 3 * 2 = 6 and -8.
+  EXPECT_NEAR(m.ReactionLists[0][1].Rows[8][4], 10, 1e-5);
+}
+
+// A slab of two quadrilaterals (one listed 1 2 4 3) and a triangle on four
+// columns, two load cases, an added and an enveloping combination: the shell
+// forces come back through the shell-force reader, corner by corner, and the
+// top-face stress is F11/t - 6 M11/t^2.
+TEST(OutputRoundTrip, ShellForcesThroughTheShellForceReader) {
+  TempDir dir;
+  const std::string model =
+      "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton\nJOINT\n1 X=0 Y=0 Z=3\n2 X=4 Y=0 Z=3\n3 X=8 Y=0 Z=3\n"
+      "4 X=0 Y=5 Z=3\n5 X=4 Y=5 Z=3\n6 X=8 Y=5 Z=3\n7 X=4 Y=8 Z=3\n11 X=0 Y=0 Z=0\n13 X=8 Y=0 Z=0\n"
+      "14 X=0 Y=5 Z=0\n16 X=8 Y=5 Z=0\nRESTRAINT\nADD=11 DOF=U1,U2,U3,R1,R2,R3\nADD=13 DOF=U1,U2,U3,R1,R2,R3\n"
+      "ADD=14 DOF=U1,U2,U3,R1,R2,R3\nADD=16 DOF=U1,U2,U3,R1,R2,R3\nADD=7 DOF=U3\n"
+      "MATERIAL\nNAME=CONC  IDES=C  M=0  W=2.5\nT=0  E=2.4E6  U=0.2  A=0\n"
+      "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=0.4,0.4\nFRAME\n1 J=11,1 SEC=COT NSEG=1\n2 J=13,3 SEC=COT NSEG=1\n"
+      "3 J=14,4 SEC=COT NSEG=1\n4 J=16,6 SEC=COT NSEG=1\n"
+      "SHELL SECTION\nNAME=SAN  MAT=CONC  TYPE=SHELL  TH=0.2,0.15\nSHELL\n1 J=1,2,5,4 SEC=SAN\n2 J=2,3,5,6 SEC=SAN\n"
+      "3 J=4,5,7 SEC=SAN\nLOAD\nNAME=TT  SW=1  CSYS=0\nNAME=GIO  SW=0  CSYS=0\nTYPE=FORCE\nADD=3  UX=1.5 UZ=-2\n"
+      "COMBO\nNAME=C1  TYPE=ADD\nLOAD=TT  SF=1.1\nLOAD=GIO  SF=1.2\nNAME=C2  TYPE=ENVE\nLOAD=TT  SF=1\nLOAD=GIO  SF=-1\n"
+      "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TT\nELEM=FRAME  TYPE=FORCE  LOAD=GIO\nELEM=FRAME  TYPE=FORCE  COMB=C1\n"
+      "ELEM=FRAME  TYPE=FORCE  COMB=C2\nELEM=SHELL  TYPE=FORCE  LOAD=TT\nEND\n";
+  const fs::path path = dir.path / "2.S2K";
+  std::ofstream(path) << model;
+  ASSERT_TRUE(RunSapEngine(path.string())) << Slurp(dir.path / "2.log");
+  Solved s = SolveText(model);
+  ASSERT_TRUE(s.ok);
+  ExpectEquilibrium(s);
+  Model m;
+  ASSERT_TRUE(ReadSap2000TextControlData(m, path.string()));
+  ASSERT_TRUE(ReadSap2000TextJoints(m, path.string()));
+  ASSERT_TRUE(ReadSap2000TextShells(m, path.string()));
+  ASSERT_EQ(m.LoadCaseCount + m.CombinationCount, 6);
+  ForceFile f;
+  ASSERT_TRUE(f.Open((dir.path / "2.out").string()));
+  int shells = 0;
+  for (;;) {
+    ForceReadResult r = ReadSap2000OutShellForces(m, f);
+    if (!r.found) break;
+    ASSERT_FALSE(f.Faulted());
+    const int e = static_cast<int>(r.index);
+    ASSERT_GT(e, 0);
+    ++shells;
+    const SapShell& sh = s.model.shells[e];
+    ASSERT_EQ(m.ShellForceBuffer.ShellCornerCount, sh.corners);
+    for (int q = 0; q < sh.corners; ++q) {
+      for (int c = 1; c <= 6; ++c) {
+        auto value = [&](int k) {
+          double tt = s.results.shellForces[1][e][q][k], gio = s.results.shellForces[2][e][q][k];
+          switch (c) {
+            case 1: return tt;
+            case 2: return gio;
+            case 3: case 4: return 1.1 * tt + 1.2 * gio;
+            case 5: return std::min(tt, -gio);
+            default: return std::max(tt, -gio);
+          }
+        };
+        const ShellComponents& got = m.ShellForceBuffer.ShellForces[q + 1][c];
+        for (int k = 0; k < 8; ++k)
+          EXPECT_EQ(got[k], static_cast<float>(value(k))) << "shell " << e << " corner " << q << " case " << c;
+        if (c <= 4) {  // top face: F11 / 0.2 - 6 M11 / 0.15^2
+          EXPECT_FLOAT_EQ(got[8], static_cast<float>(value(0) / 0.2 - 6 * value(3) / (0.15 * 0.15)));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(shells, 3);
+}
+
 // The foundation model: solids on springs, twelve cases. Displacements,
 // spring forces and corner stresses come back as doubles, exactly.
 TEST(OutputRoundTrip, FoundationBlocksByTheirLandmarks) {

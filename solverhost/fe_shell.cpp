@@ -1,0 +1,303 @@
+#include "solverhost/fe_shell.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zeb {
+namespace {
+
+constexpr double kGauss = 0.57735026918962576;  // 1/sqrt(3)
+// Natural coordinates of the element corners, counter-clockwise.
+constexpr double kXi[4] = {-1, 1, 1, -1};
+constexpr double kEta[4] = {-1, -1, 1, 1};
+
+using Mat2 = Eigen::Matrix2d;
+
+struct Shape {
+  double n[4];
+  double dxi[4], deta[4];
+};
+
+Shape ShapeAt(double xi, double eta) {
+  Shape s;
+  for (int k = 0; k < 4; ++k) {
+    s.n[k] = 0.25 * (1 + kXi[k] * xi) * (1 + kEta[k] * eta);
+    s.dxi[k] = 0.25 * kXi[k] * (1 + kEta[k] * eta);
+    s.deta[k] = 0.25 * kEta[k] * (1 + kXi[k] * xi);
+  }
+  return s;
+}
+
+// J = [[x_xi, y_xi], [x_eta, y_eta]].
+Mat2 Jacobian(const ShellAxes& a, const Shape& s) {
+  Mat2 j = Mat2::Zero();
+  for (int k = 0; k < 4; ++k) {
+    j(0, 0) += s.dxi[k] * a.xy[k].x();
+    j(0, 1) += s.dxi[k] * a.xy[k].y();
+    j(1, 0) += s.deta[k] * a.xy[k].x();
+    j(1, 1) += s.deta[k] * a.xy[k].y();
+  }
+  return j;
+}
+
+Eigen::Matrix3d PlaneStress(double e, double nu) {
+  Eigen::Matrix3d d;
+  d << 1, nu, 0, nu, 1, 0, 0, 0, (1 - nu) / 2;
+  return d * (e / (1 - nu * nu));
+}
+
+// Element DOFs are in local axes: per element corner u v w rx ry rz.
+
+// Strain rows at one integration point (element DOF columns):
+// membrane eps11 eps22 gamma12 (with the incompatible modes apart), curvature
+// k11 k22 k12, transverse shear g13 g23, and the drilling misfit.
+struct PointRows {
+  Eigen::Matrix<double, 3, 24> bm;
+  Eigen::Matrix<double, 3, 4> bi;  // incompatible modes a1..a4 (u: 1-xi^2, 1-eta^2; v: same)
+  Eigen::Matrix<double, 3, 24> bb;
+  Eigen::Matrix<double, 2, 24> bs;
+  double det = 0;
+};
+
+// Covariant transverse shear e_xi (along = 0) or e_eta (along = 1) at a
+// natural point: dw/dr + ry x_r - rx y_r.
+Eigen::Matrix<double, 1, 24> CovariantShear(const ShellAxes& a, double xi, double eta, int along) {
+  Shape s = ShapeAt(xi, eta);
+  Mat2 j = Jacobian(a, s);
+  double xr = j(along, 0), yr = j(along, 1);
+  Eigen::Matrix<double, 1, 24> row = Eigen::Matrix<double, 1, 24>::Zero();
+  for (int k = 0; k < 4; ++k) {
+    double dn = along == 0 ? s.dxi[k] : s.deta[k];
+    row(6 * k + 2) = dn;
+    row(6 * k + 3) = -s.n[k] * yr;
+    row(6 * k + 4) = s.n[k] * xr;
+  }
+  return row;
+}
+
+bool Rows(const ShellAxes& a, bool incompatible, double xi, double eta, const Mat2& j0inv, double det0,
+          PointRows& p) {
+  Shape s = ShapeAt(xi, eta);
+  Mat2 j = Jacobian(a, s);
+  p.det = j.determinant();
+  if (!(p.det > 0)) return false;
+  Mat2 jinv = j.inverse();
+  p.bm.setZero();
+  p.bb.setZero();
+  p.bi.setZero();
+  for (int k = 0; k < 4; ++k) {
+    Eigen::Vector2d g = jinv * Eigen::Vector2d(s.dxi[k], s.deta[k]);  // d/dx, d/dy
+    p.bm(0, 6 * k) = g(0);
+    p.bm(1, 6 * k + 1) = g(1);
+    p.bm(2, 6 * k) = g(1);
+    p.bm(2, 6 * k + 1) = g(0);
+    // k11 = d ry/dx, k22 = -d rx/dy, k12 = d ry/dy - d rx/dx.
+    p.bb(0, 6 * k + 4) = g(0);
+    p.bb(1, 6 * k + 3) = -g(1);
+    p.bb(2, 6 * k + 4) = g(1);
+    p.bb(2, 6 * k + 3) = -g(0);
+  }
+  if (incompatible) {
+    // Gradients of the bubble modes taken with the centre's Jacobian, scaled,
+    // so that a constant strain state is reproduced exactly on any shape.
+    Eigen::Vector2d g1 = j0inv * Eigen::Vector2d(-2 * xi, 0) * (det0 / p.det);
+    Eigen::Vector2d g2 = j0inv * Eigen::Vector2d(0, -2 * eta) * (det0 / p.det);
+    p.bi << g1(0), g2(0), 0, 0,  //
+        0, 0, g1(1), g2(1),      //
+        g1(1), g2(1), g1(0), g2(0);
+  }
+  // Assumed transverse shear: e_xi from the midpoints of the edges eta = -1
+  // and eta = +1, e_eta from those of xi = -1 and xi = +1.
+  Eigen::Matrix<double, 2, 24> e;
+  e.row(0) = 0.5 * (1 - eta) * CovariantShear(a, 0, -1, 0) + 0.5 * (1 + eta) * CovariantShear(a, 0, 1, 0);
+  e.row(1) = 0.5 * (1 - xi) * CovariantShear(a, -1, 0, 1) + 0.5 * (1 + xi) * CovariantShear(a, 1, 0, 1);
+  p.bs = jinv * e;
+  return true;
+}
+
+struct Element {
+  ShellAxes axes;
+  bool incompatible = true;
+  Mat2 j0inv;
+  double det0 = 0;
+  std::array<PointRows, 4> pts;  // at (kXi[k], kEta[k]) / sqrt(3)
+};
+
+bool Prepare(const ShellGeometry& g, Element& el) {
+  if (!ShellLocalAxes(g, el.axes)) return false;
+  el.incompatible = g.corners == 4;
+  Mat2 j0 = Jacobian(el.axes, ShapeAt(0, 0));
+  el.det0 = j0.determinant();
+  if (!(el.det0 > 0)) return false;
+  el.j0inv = j0.inverse();
+  for (int q = 0; q < 4; ++q) {
+    if (!Rows(el.axes, el.incompatible, kGauss * kXi[q], kGauss * kEta[q], el.j0inv, el.det0, el.pts[q]))
+      return false;
+  }
+  return true;
+}
+
+// Drilling misfit of corner k: rz_k - (dv/dx - du/dy) / 2 at the centre.
+Eigen::Matrix<double, 1, 24> DrillRow(const Element& el, int k) {
+  Shape s = ShapeAt(0, 0);
+  Eigen::Matrix<double, 1, 24> row = Eigen::Matrix<double, 1, 24>::Zero();
+  for (int c = 0; c < 4; ++c) {
+    Eigen::Vector2d gr = el.j0inv * Eigen::Vector2d(s.dxi[c], s.deta[c]);
+    row(6 * c) = 0.5 * gr(1);
+    row(6 * c + 1) = -0.5 * gr(0);
+  }
+  row(6 * k + 5) += 1;
+  return row;
+}
+
+// Local stiffness (element DOFs) and the condensation of the bubble modes.
+struct LocalMatrices {
+  Mat24 k;
+  Eigen::Matrix<double, 4, 24> kic;
+  Eigen::Matrix4d kii;
+};
+
+LocalMatrices LocalStiffness(const Element& el, const ShellProperties& p) {
+  const Eigen::Matrix3d dm = PlaneStress(p.e, p.nu) * p.membrane;
+  const double tb = p.bending;
+  const Eigen::Matrix3d db = PlaneStress(p.e, p.nu) * (tb * tb * tb / 12);
+  const double gs = 5.0 / 6.0 * p.e / (2 * (1 + p.nu)) * tb;
+  LocalMatrices m;
+  m.k.setZero();
+  m.kic.setZero();
+  m.kii.setZero();
+  for (const PointRows& q : el.pts) {
+    m.k.noalias() += q.bm.transpose() * dm * q.bm * q.det;
+    m.k.noalias() += q.bb.transpose() * db * q.bb * q.det;
+    m.k.noalias() += q.bs.transpose() * gs * q.bs * q.det;
+    if (el.incompatible) {
+      m.kic.noalias() += q.bi.transpose() * dm * q.bm * q.det;
+      m.kii.noalias() += q.bi.transpose() * dm * q.bi * q.det;
+    }
+  }
+  const double kd = kShellDrillFactor * p.e / (2 * (1 + p.nu)) * p.membrane * el.axes.area / 4;
+  for (int k = 0; k < 4; ++k) {
+    auto row = DrillRow(el, k);
+    m.k.noalias() += kd * row.transpose() * row;
+  }
+  return m;
+}
+
+// Element DOFs (local axes) to model DOFs (global axes): 24 x 24 map with the
+// corner order and the axes; for a triangle the fourth element corner is the
+// third model corner again.
+Mat24 ElementToModel(const ShellAxes& a) {
+  Mat24 t = Mat24::Zero();
+  for (int e = 0; e < 4; ++e) {
+    int mc = a.order[e];
+    for (int b = 0; b < 2; ++b) t.block<3, 3>(6 * e + 3 * b, 6 * mc + 3 * b) = a.r;
+  }
+  return t;
+}
+
+}  // namespace
+
+bool ShellLocalAxes(const ShellGeometry& g, ShellAxes& a) {
+  const auto& x = g.x;
+  std::array<std::array<int, 4>, 2> orders = {{{0, 1, 2, 3}, {0, 1, 3, 2}}};
+  const int tries = g.corners == 4 ? 2 : 1;
+  if (g.corners == 3) orders[0] = {0, 1, 2, 2};
+  for (int t = 0; t < tries; ++t) {
+    const auto& o = orders[t];
+    Eigen::Vector3d n = g.corners == 4 ? (x[o[2]] - x[o[0]]).cross(x[o[3]] - x[o[1]])
+                                       : (x[1] - x[0]).cross(x[2] - x[0]);
+    if (!(n.norm() > 0)) continue;
+    Eigen::Vector3d e3 = n.normalized();
+    Eigen::Vector3d up = std::abs(e3.z()) > 1 - 1e-3 ? Eigen::Vector3d(0, 1, 0) : Eigen::Vector3d(0, 0, 1);
+    Eigen::Vector3d e2 = (up - up.dot(e3) * e3).normalized();
+    Eigen::Vector3d e1 = e2.cross(e3);
+    if (g.angDeg != 0) {
+      const double t = g.angDeg * std::numbers::pi / 180.0;
+      Eigen::Vector3d r1 = std::cos(t) * e1 + std::sin(t) * e2;
+      e2 = e3.cross(r1);
+      e1 = r1;
+    }
+    a.r.row(0) = e1;
+    a.r.row(1) = e2;
+    a.r.row(2) = e3;
+    a.order = o;
+    Eigen::Vector3d c = Eigen::Vector3d::Zero();
+    for (int k = 0; k < g.corners; ++k) c += x[k];
+    c /= g.corners;
+    for (int k = 0; k < 4; ++k) {
+      Eigen::Vector3d d = x[o[k]] - c;
+      a.xy[k] = Eigen::Vector2d(e1.dot(d), e2.dot(d));
+    }
+    // Convex and counter-clockwise: every turn to the left.
+    bool convex = true;
+    a.area = 0;
+    for (int k = 0; k < g.corners; ++k) {
+      const int step = g.corners;
+      Eigen::Vector2d p0 = a.xy[k], p1 = a.xy[(k + 1) % step], p2 = a.xy[(k + 2) % step];
+      Eigen::Vector2d d1 = p1 - p0, d2 = p2 - p1;
+      if (!(d1.x() * d2.y() - d1.y() * d2.x() > 0)) convex = false;
+      a.area += 0.5 * (p0.x() * p1.y() - p1.x() * p0.y());
+    }
+    if (convex && a.area > 0) return true;
+  }
+  return false;
+}
+
+bool ShellStiffness(const ShellGeometry& g, const ShellProperties& p, Mat24& k) {
+  Element el;
+  if (!Prepare(g, el)) return false;
+  LocalMatrices m = LocalStiffness(el, p);
+  Mat24 kl = m.k;
+  if (el.incompatible) kl.noalias() -= m.kic.transpose() * m.kii.ldlt().solve(m.kic);
+  Mat24 t = ElementToModel(el.axes);
+  k = t.transpose() * kl * t;
+  k = 0.5 * (k + k.transpose()).eval();
+  return true;
+}
+
+Vec24 ShellAreaForces(const ShellGeometry& g, const Eigen::Vector3d& b) {
+  Vec24 f = Vec24::Zero();
+  Element el;
+  if (!Prepare(g, el)) return f;
+  for (int q = 0; q < 4; ++q) {
+    Shape s = ShapeAt(kGauss * kXi[q], kGauss * kEta[q]);
+    for (int e = 0; e < 4; ++e) f.segment<3>(6 * el.axes.order[e]) += s.n[e] * el.pts[q].det * b;
+  }
+  return f;
+}
+
+ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, const Vec24& u) {
+  ShellCornerForces out{};
+  Element el;
+  if (!Prepare(g, el)) return out;
+  Vec24 ul = ElementToModel(el.axes) * u;
+  Eigen::Vector4d alpha = Eigen::Vector4d::Zero();
+  const Eigen::Matrix3d d = PlaneStress(p.e, p.nu);
+  if (el.incompatible) {
+    LocalMatrices m = LocalStiffness(el, p);
+    alpha = -m.kii.ldlt().solve(m.kic * ul);
+  }
+  const double tb = p.bending;
+  const double gs = 5.0 / 6.0 * p.e / (2 * (1 + p.nu)) * tb;
+  std::array<std::array<double, 8>, 4> atPoint;
+  for (int q = 0; q < 4; ++q) {
+    const PointRows& r = el.pts[q];
+    Eigen::Vector3d f = d * p.membrane * (r.bm * ul + r.bi * alpha);
+    Eigen::Vector3d mo = -(d * (tb * tb * tb / 12)) * (r.bb * ul);
+    Eigen::Vector2d v = gs * (r.bs * ul);
+    atPoint[q] = {f(0), f(1), f(2), mo(0), mo(1), mo(2), v(0), v(1)};
+  }
+  // Bilinear extrapolation: a corner lies at natural coordinate sqrt(3) in the
+  // frame of the integration points.
+  const double c = std::sqrt(3.0);
+  std::array<std::array<double, 8>, 4> corner{};
+  for (int e = 0; e < 4; ++e)
+    for (int q = 0; q < 4; ++q) {
+      double w = 0.25 * (1 + c * kXi[e] * kXi[q]) * (1 + c * kEta[e] * kEta[q]);
+      for (int i = 0; i < 8; ++i) corner[e][i] += w * atPoint[q][i];
+    }
+  for (int e = g.corners - 1; e >= 0; --e) out[el.axes.order[e]] = corner[e];
+  return out;
+}
+
+}  // namespace zeb

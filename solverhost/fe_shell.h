@@ -1,0 +1,67 @@
+#pragma once
+
+// The flat shell of the engine: a membrane with incompatible in-plane bending
+// modes plus a plate with shear deformation whose transverse shear strains are
+// interpolated from the edge midpoints (no shear locking in thin plates).
+// Six DOFs per corner in global axes: UX UY UZ RX RY RZ. A triangle is the
+// quadrilateral with its last two corners at one joint.
+//
+// Drilling: the rotation about the normal at each corner is tied to the
+// in-plane rotation at the centre by a spring of kShellDrillFactor * G * t * A
+// per corner, weak enough not to stiffen the membrane and zero for a rigid
+// in-plane rotation.
+//
+// Force resultants (local axes, per unit length): F11 F22 F12 = t * stress;
+// M11 M22 M12 such that the stress at distance x3 from the mid-surface is
+// F/t - 12 M x3 / t^3 (positive M puts the -3 face in tension); V13 V23 the
+// transverse shears.
+
+#include <array>
+
+#include "solverhost/fe_elements.h"
+
+namespace zeb {
+
+inline constexpr double kShellDrillFactor = 1e-3;
+
+// Corners as the model lists them (3 or 4).
+struct ShellGeometry {
+  int corners = 4;
+  std::array<Eigen::Vector3d, 4> x;
+  double angDeg = 0;  // turns local 1 and 2 about 3
+};
+
+// Local axes of a shell: rows of `r` are local 1, 2, 3 in global components.
+// Local 3 is the normal by the right-hand rule over the corners in their
+// cyclic order; local 2 is the projection of +Z on the plane (of +Y when the
+// shell is horizontal); local 1 = 2 x 3; then 1 and 2 turn by `angDeg` about 3. `order` maps the element's corners
+// (counter-clockwise about 3) to the model's: the model may list a
+// quadrilateral around its edge or as two pairs of opposite sides (1 2 4 3);
+// the order that does not cross itself is taken.
+struct ShellAxes {
+  Eigen::Matrix3d r;
+  std::array<int, 4> order{0, 1, 2, 3};
+  std::array<Eigen::Vector2d, 4> xy;  // element corners in local 1-2 about the centre
+  double area = 0;
+};
+bool ShellLocalAxes(const ShellGeometry& g, ShellAxes& axes);
+
+struct ShellProperties {
+  double e = 0, nu = 0;
+  double membrane = 0, bending = 0;  // thicknesses
+};
+
+// Stiffness in global DOFs, six per corner in the model's corner order (for a
+// triangle, rows and columns of corner 4 are zero). False when the shell is
+// degenerate, crosses itself or is not convex.
+bool ShellStiffness(const ShellGeometry& g, const ShellProperties& p, Mat24& k);
+
+// Corner forces of a load per unit area b (global components).
+Vec24 ShellAreaForces(const ShellGeometry& g, const Eigen::Vector3d& b);
+
+// F11 F22 F12 M11 M22 M12 V13 V23 at each corner (model order), extrapolated
+// from the 2 x 2 integration points; `u` as in ShellStiffness.
+using ShellCornerForces = std::array<std::array<double, 8>, 4>;
+ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, const Vec24& u);
+
+}  // namespace zeb
