@@ -4,9 +4,9 @@
 
 #include <sqlite3.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
+
+#include "core/files.h"
 
 namespace zeb::db {
 
@@ -235,38 +235,59 @@ std::unique_ptr<WritableDatabase> OpenWritableDatabase(const std::filesystem::pa
   return std::make_unique<SqliteDatabase>(path, std::move(db));
 }
 
+namespace {
+
+// Whether a failed schema statement is the template's fault. Everything
+// else (a full disk, a write or sync that fails, a folder that cannot be
+// written) is a failure to write the database, and is told as such.
+bool IsTemplateFault(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+    case SQLITE_TOOBIG:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<WritableDatabase> CreateDatabase(const std::filesystem::path& path,
                                                  const std::filesystem::path& templateSql, std::string* error) {
   std::string dummy;
   std::string& err = error ? *error : dummy;
-  std::ifstream in(templateSql, std::ios::binary);
-  if (!in) {
+  std::string schema;
+  if (!ReadFileText(templateSql, schema)) {
     err = "Không tìm thấy tệp tin " + templateSql.string();
     return nullptr;
   }
-  std::stringstream schema;
-  schema << in.rdbuf();
-
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  std::error_code ec;
-  std::filesystem::remove(temp, ec);
-  {
-    Connection db = Connect(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, err);
-    if (!db) return nullptr;
-    char* msg = nullptr;
-    if (sqlite3_exec(db.get(), schema.str().c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
-      err = "Mẫu cơ sở dữ liệu " + templateSql.string() + " bị lỗi: " + (msg ? msg : "");
-      sqlite3_free(msg);
-      db.reset();
-      std::filesystem::remove(temp, ec);
-      return nullptr;
+  const std::string writeFailure = "Không ghi được tệp tin " + path.string();
+  err.clear();
+  const bool written = WriteFileReplacingThrough(path, [&](const std::filesystem::path& temp) {
+    // The temporary file exists and is empty, which the engine takes as an
+    // empty database.
+    std::string unused;
+    Connection db = Connect(temp, SQLITE_OPEN_READWRITE, unused);
+    if (!db) {
+      err = writeFailure;
+      return false;
     }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    err = "Không ghi được tệp tin " + path.string() + ": " + ec.message();
-    std::filesystem::remove(temp, ec);
+    char* msg = nullptr;
+    const int rc = sqlite3_exec(db.get(), schema.c_str(), nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) {
+      const std::string text = msg ? msg : sqlite3_errstr(rc);
+      sqlite3_free(msg);
+      err = IsTemplateFault(rc) ? "Mẫu cơ sở dữ liệu " + templateSql.string() + " bị lỗi: " + text
+                                : writeFailure + ": " + text;
+      return false;
+    }
+    return true;
+  });
+  if (!written) {
+    if (err.empty()) err = writeFailure;
     return nullptr;
   }
   return OpenWritableDatabase(path, &err);
