@@ -110,7 +110,7 @@ struct KLuoisolid {
 
 // Loads on one node of a foundation model.
 struct KtaiNut {
-  std::int32_t Node = 0;  // matched as a 16-bit value
+  std::int32_t Node = 0;  // matched on all 32 bits
   SlotRows Loads{};       // [slot 1..12]
 };
 
@@ -141,9 +141,13 @@ struct Kgiang {
   float SubgradeModulus = 0;  // T/m3
   std::vector<KLuoisolid> Layers;
   std::vector<KDKbien> Conditions;
-  std::uint16_t TieBeamIndex = 0;  // its entry in TieBeams
+  std::uint32_t TieBeamIndex = 0;  // its entry in TieBeams
+  // The report's stations along the axis, 1-based; three when the beam
+  // reaches beyond the cap, else none.
+  std::vector<float> SectionPositions;
   std::size_t LayerCount() const { return TableCount(Layers); }
   std::size_t ConditionCount() const { return TableCount(Conditions); }
+  std::size_t SectionCount() const { return TableCount(SectionPositions); }
 };
 
 // One pile of a pile cap.
@@ -244,7 +248,10 @@ struct KMong {
   std::int16_t TopCountX = 0, TopCountY = 0, TopMarkX = 0, TopMarkY = 0,
                TopDiameterX = 0, TopDiameterY = 0;
   std::vector<Kcotmong> ColumnBlocks;  // [1..ColumnBlockCount()]
-  // The foundation's finite-element model.
+  // The foundation's finite-element model, in the cap's frame: X, Y from
+  // the cap centre, Z up from the cap bottom.
+  std::vector<float> MeshX, MeshY, MeshZ;  // mesh lines, ascending, 1-based
+  std::vector<float> BaseLevels;            // 1-based
   std::vector<Kgiang> TieBeamModels;
   std::vector<KBK> NodeLayers;          // one per Z mesh line
   std::vector<KLuoisolid> CapLayers;    // bottom layer first
@@ -264,6 +271,9 @@ struct KMong {
   std::size_t BaseSpringCount() const { return TableCount(BaseSprings); }
   std::size_t SectionCountX() const { return TableCount(SectionsX); }
   std::size_t SectionCountY() const { return TableCount(SectionsY); }
+  std::size_t MeshXCount() const { return TableCount(MeshX); }
+  std::size_t MeshYCount() const { return TableCount(MeshY); }
+  std::size_t MeshZCount() const { return TableCount(MeshZ); }
 };
 
 // One tie beam between foundations.

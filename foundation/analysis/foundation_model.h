@@ -1,0 +1,73 @@
+#pragma once
+
+// The finite-element model of one foundation, built inside its KMong: mesh
+// lines, numbered nodes, bricks of the cap, the column blocks and the tie
+// beams, the column-foot loads and the conditions of blocks and tie beams.
+//
+// One frame throughout: X and Y from the cap centre, Z up from the cap
+// bottom. Piles, block centres and tie-beam starts are stored from the cap
+// centre; the column axis (the support joint) stands at (ColumnOffsetX,
+// ColumnOffsetY); CentreX/Y only place the cap in the frame model.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/foundation_records.h"
+#include "core/model.h"
+
+namespace zeb {
+
+// What a run of the analysis carries from one foundation to the next.
+struct FoundationRun {
+  std::int32_t NextNodeNumber = 0;       // last node number handed out
+  std::int32_t SolidElementCounter = 0;  // last solid number handed out
+  int IterationNo = 1;                   // pass of the spring iteration
+  bool WithFrame = false;                // all foundations with the frame
+  float MeshSpacing = 1;                 // target element size of a pass
+  std::vector<KtaiNut> NodeLoads;        // column-foot loads, 1-based
+  std::size_t NodeLoadCount() const { return TableCount(NodeLoads); }
+};
+
+// Tie beams of the model that end at the foundation's support joint, laid
+// out from the cap.
+void BuildTieBeamModels(const Model& model, KMong& foundation);
+
+// Mesh lines along X, Y and Z; X and Y use run.MeshSpacing as the target
+// size, which the caller sets for each direction.
+void PhatSinhLuoiX(KMong& foundation, const FoundationRun& run);
+void PhatSinhLuoiY(KMong& foundation, const FoundationRun& run);
+void PhatSinhLuoiZ(KMong& foundation, const FoundationRun& run);
+
+// One node at every crossing of the mesh lines, numbered on from
+// run.NextNodeNumber; the node of the column axis on the cap top takes
+// the support joint's number.
+void GenerateFoundationNodes(const Model& model, KMong& foundation,
+                             FoundationRun& run);
+
+void GenerateCapSolids(KMong& foundation, FoundationRun& run);
+void GenerateColumnBlockSolids(KMong& foundation, FoundationRun& run);
+void GenerateTieBeamSolids(KMong& foundation, FoundationRun& run);
+
+// Drops the nodes that no solid uses.
+void CompactFoundationNodes(KMong& foundation);
+
+// The column's forces of every slot, plus the weight of cap and backfill,
+// as loads on the nodes of each block's foot; the foot moments become
+// vertical couples.
+void ApplyColumnFootLoads(const KMong& foundation, FoundationRun& run);
+
+void SetColumnBlockBoundary(KMong& foundation);
+void SetTieBeamSprings(KMong& foundation, const FoundationRun& run);
+// Also holds what the user's rows leave free in plan (UX, UY, rotation
+// about Z) at the base, so that the model is never a mechanism.
+void SetTieBeamEndRestraints(const Model& model, KMong& foundation);
+
+// Appends v to a 1-based list of lines unless a line lies within 1e-4.
+void AddMeshLine(std::vector<float>& lines, float v);
+// Sorted 1-based lines with every gap wider than its spacing filled from
+// its lower line on; gaps above the line at `upper_from` (if any) use
+// `upper_spacing`.
+std::vector<float> FillMeshGaps(const std::vector<float>& sorted, float spacing,
+                                float upper_from = 0, float upper_spacing = 0);
+
+}  // namespace zeb

@@ -1,0 +1,651 @@
+#include "foundation/analysis/foundation_model.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace zeb {
+namespace {
+
+std::vector<float> Lines(std::initializer_list<float> v) {
+  std::vector<float> out(1, 0.0f);
+  out.insert(out.end(), v);
+  return out;
+}
+
+void ExpectLines(const std::vector<float>& got, std::vector<float> want) {
+  ASSERT_EQ(got.size(), want.size() + 1);
+  for (std::size_t i = 0; i < want.size(); ++i)
+    EXPECT_NEAR(got[i + 1], want[i], 1e-5) << "line " << i + 1;
+}
+
+// A foundation of the given cap with one column block at the column axis.
+KMong Cap(float lx, float ly, float h, float offset_x = 0, float offset_y = 0) {
+  KMong f;
+  f.Joint = 1;
+  f.PlanSizeX = lx;
+  f.PlanSizeY = ly;
+  f.FootingHeight = h;
+  f.ColumnOffsetX = offset_x;
+  f.ColumnOffsetY = offset_y;
+  f.Depth = 1.5f;
+  f.Piles.resize(1);
+  f.ColumnBlocks.resize(1);
+  return f;
+}
+
+Kcotmong Block(float x, float y, float size_x, float size_y, float height) {
+  Kcotmong b;
+  b.BlockOffsetX = x;
+  b.BlockOffsetY = y;
+  b.BlockSize2 = size_x;
+  b.BlockSize1 = size_y;
+  b.BlockHeight = height;
+  return b;
+}
+
+// A model with the support joint (number 7) at (sx, sy) and a tie beam to
+// each far point given, 0.3 wide and 0.5 deep, top at the cap top.
+Model TieBeamModel(float sx, float sy, const std::vector<std::pair<float, float>>& ends,
+                   float top = 1.0f) {
+  Model m;
+  m.Nodes.resize(1);
+  KNode s;
+  s.Number = 7;
+  s.X = sx;
+  s.Y = sy;
+  m.Nodes.push_back(s);
+  m.Elements.resize(1);
+  m.TieBeams.resize(1);
+  for (const auto& [x, y] : ends) {
+    KNode r;
+    r.Number = static_cast<std::uint32_t>(100 + m.Nodes.size());
+    r.X = x;
+    r.Y = y;
+    m.Nodes.push_back(r);
+    Kpt bar;
+    bar.JointI = 1;
+    bar.JointJ = static_cast<std::uint32_t>(m.Nodes.size() - 1);
+    bar.Sections.resize(2);
+    bar.Sections[1].Width = 0.3f;
+    bar.Sections[1].Depth = 0.5f;
+    m.Elements.push_back(bar);
+    KDamGiang beam;
+    beam.Element = static_cast<std::uint32_t>(m.Elements.size() - 1);
+    beam.TopLevel = top;
+    beam.SubgradeModulus = 100;
+    beam.EndConditions.Dof = {1, 1, 1, 0, 0, 0};
+    m.TieBeams.push_back(beam);
+  }
+  return m;
+}
+
+// The model building of one foundation analysed alone, in the order of a
+// run, with its first pass of conditions.
+void BuildAll(const Model& model, KMong& f, FoundationRun& run, int nx, int ny,
+              int nz) {
+  // Generated nodes are numbered after the model's joints.
+  run.NextNodeNumber = std::max(run.NextNodeNumber, 1000);
+  BuildTieBeamModels(model, f);
+  run.MeshSpacing = f.PlanSizeX / nx;
+  PhatSinhLuoiX(f, run);
+  run.MeshSpacing = f.PlanSizeY / ny;
+  PhatSinhLuoiY(f, run);
+  run.MeshSpacing = f.FootingHeight / nz;
+  PhatSinhLuoiZ(f, run);
+  GenerateFoundationNodes(model, f, run);
+  GenerateCapSolids(f, run);
+  GenerateColumnBlockSolids(f, run);
+  GenerateTieBeamSolids(f, run);
+  CompactFoundationNodes(f);
+  ApplyColumnFootLoads(f, run);
+  SetColumnBlockBoundary(f);
+  SetTieBeamSprings(f, run);
+  SetTieBeamEndRestraints(model, f);
+}
+
+std::map<std::int32_t, const MeshNode*> NodeIndex(const KMong& f) {
+  std::map<std::int32_t, const MeshNode*> index;
+  for (std::size_t i = 1; i < f.NodeLayers.size(); ++i)
+    for (std::size_t n = 1; n < f.NodeLayers[i].LayerNodes.size(); ++n)
+      index[f.NodeLayers[i].LayerNodes[n].Number] = &f.NodeLayers[i].LayerNodes[n];
+  return index;
+}
+
+template <class F>
+void ForEachSolid(const KMong& f, F visit) {
+  auto groups = [&](const std::vector<KLuoisolid>& layers) {
+    for (std::size_t g = 1; g < layers.size(); ++g)
+      for (std::size_t s = 1; s < layers[g].Solids.size(); ++s) visit(layers[g].Solids[s]);
+  };
+  groups(f.CapLayers);
+  for (std::size_t b = 1; b < f.ColumnBlocks.size(); ++b) groups(f.ColumnBlocks[b].Layers);
+  for (std::size_t t = 1; t < f.TieBeamModels.size(); ++t) groups(f.TieBeamModels[t].Layers);
+}
+
+TEST(FoundationMesh, GapsFillFromTheLowerLine) {
+  struct Case {
+    std::vector<float> lines;
+    float spacing;
+    std::vector<float> want;
+  } cases[] = {
+      // A gap of exactly s gets nothing; 1.0 gets its middle; 1.004 gets
+      // one line at +0.5, since 0.004 is not above s / 100.
+      {Lines({0, 0.5f}), 0.5f, {0, 0.5f}},
+      {Lines({0, 1.0f}), 0.5f, {0, 0.5f, 1.0f}},
+      {Lines({0, 1.004f}), 0.5f, {0, 0.5f, 1.004f}},
+      {Lines({0, 1.006f}), 0.5f, {0, 0.5f, 1.0f, 1.006f}},
+  };
+  for (const Case& c : cases) ExpectLines(FillMeshGaps(c.lines, c.spacing), c.want);
+}
+
+TEST(FoundationMesh, PlainCapRestartsAtTheCentreLine) {
+  KMong f = Cap(2, 2, 1);
+  FoundationRun run;
+  run.MeshSpacing = 0.4f;
+  PhatSinhLuoiX(f, run);
+  ExpectLines(f.MeshX, {-1.0f, -0.6f, -0.2f, 0, 0.4f, 0.8f, 1.0f});
+  EXPECT_EQ(f.SectionsX, f.MeshX);  // every line lies within the cap
+}
+
+TEST(FoundationMesh, LinesOfPilesBlocksAndColumnAxis) {
+  KMong f = Cap(3, 2, 1, 0.3f, 0);
+  f.ColumnBlocks.push_back(Block(0.3f, 0, 0.4f, 0.4f, 2));
+  PileRow pile;
+  pile.X = 0.1f + 5e-5f;  // 5e-5 beside the block's left edge: no new line
+  f.Piles.push_back(pile);
+  pile.X = -1.0f;
+  f.Piles.push_back(pile);
+  FoundationRun run;
+  run.MeshSpacing = 10;  // no filling
+  PhatSinhLuoiX(f, run);
+  ExpectLines(f.MeshX, {-1.5f, -1.0f, 0, 0.1f + 5e-5f, 0.3f, 0.5f, 1.5f});
+}
+
+TEST(FoundationMesh, ZLevels) {
+  KMong f = Cap(2, 2, 1);
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 2));
+  Kgiang beam;
+  beam.TopLevel = 0.8f;
+  beam.Depth = 0.5f;
+  f.TieBeamModels = {Kgiang{}, beam};
+  FoundationRun run;
+  run.MeshSpacing = 0.5f;
+  run.WithFrame = true;
+  PhatSinhLuoiZ(f, run);
+  ExpectLines(f.MeshZ, {0, 0.05f, 1});
+  ExpectLines(f.BaseLevels, {0.05f});
+  // Alone: beam levels 0.3 and 0.8, block levels 2 and 3; below the cap top
+  // the spacing is 0.5, above it a quarter of the block height.
+  run.WithFrame = false;
+  PhatSinhLuoiZ(f, run);
+  ExpectLines(f.MeshZ, {0, 0.05f, 0.3f, 0.8f, 1, 1.5f, 2, 2.5f, 3});
+}
+
+TEST(FoundationMesh, TieBeamSectionsBeyondTheCap) {
+  KMong f = Cap(2, 2, 1);
+  Kgiang out, back, inside;
+  out.Width = back.Width = inside.Width = 0.2f;
+  out.StartX = 1;
+  out.EndX = 5;
+  back.StartX = -1;
+  back.EndX = -4;
+  inside.EndX = 0.5f;
+  f.TieBeamModels = {Kgiang{}, out, back, inside};
+  FoundationRun run;
+  run.MeshSpacing = 10;
+  PhatSinhLuoiX(f, run);
+  ExpectLines(f.TieBeamModels[1].SectionPositions, {1, 3, 5});
+  ExpectLines(f.TieBeamModels[2].SectionPositions, {-4, -2.5f, -1});
+  EXPECT_EQ(f.TieBeamModels[3].SectionCount(), 0u);
+  ExpectLines(f.SectionsX, {-1, -0.9f, -0.1f, 0, 0.1f, 0.5f, 0.9f, 1});
+}
+
+TEST(FoundationNodes, NumberingAndTheSupportJoint) {
+  Model model;
+  model.Nodes.resize(2);
+  model.Nodes[1].Number = 7;
+  for (bool joint_on_grid : {false, true}) {
+    KMong f = Cap(2, 2, 1, joint_on_grid ? 0.0f : 0.25f, 0);
+    f.MeshX = Lines({-1, 0, 1});
+    f.MeshY = Lines({0, 1});
+    f.MeshZ = Lines({0, 1});
+    FoundationRun run;
+    run.NextNodeNumber = 100;
+    GenerateFoundationNodes(model, f, run);
+    ASSERT_EQ(f.NodeLayers.size(), 3u);
+    std::vector<std::int32_t> numbers;
+    for (int i = 1; i <= 2; ++i)
+      for (std::size_t n = 1; n <= 6; ++n) numbers.push_back(f.NodeLayers[i].LayerNodes[n].Number);
+    const MeshNode& n3 = f.NodeLayers[1].LayerNodes[3];
+    EXPECT_EQ(n3.Number, 103);  // (j = 2, k = 1): (2 - 1) * 2 + 1
+    EXPECT_EQ(std::tie(n3.GridX, n3.GridY, n3.GridZ), std::make_tuple(2u, 1u, 1u));
+    EXPECT_DOUBLE_EQ(n3.X, 0);
+    EXPECT_EQ(run.NextNodeNumber, 112);
+    const MeshNode& top = f.NodeLayers[2].LayerNodes[3];
+    if (joint_on_grid) {
+      EXPECT_EQ(top.Number, 7);
+      EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 109), 0);
+    } else {
+      EXPECT_EQ(top.Number, 109);
+      std::vector<std::int32_t> want(12);
+      for (int i = 0; i < 12; ++i) want[i] = 101 + i;
+      EXPECT_EQ(numbers, want);
+    }
+  }
+}
+
+TEST(FoundationSolids, CapBricksInLevelOrder) {
+  Model model;
+  model.Nodes.resize(2);
+  model.Nodes[1].Number = 7;
+  KMong f = Cap(2, 2, 1);
+  f.MeshX = Lines({-1, 0, 1});
+  f.MeshY = Lines({-1, 0, 1});
+  f.MeshZ = Lines({0, 0.05f, 0.5f, 1});
+  FoundationRun run;
+  run.NextNodeNumber = 100;  // after the model's joints
+  run.SolidElementCounter = 10;
+  GenerateFoundationNodes(model, f, run);
+  GenerateCapSolids(f, run);
+  ASSERT_EQ(f.CapLayerCount(), 3u);
+  std::int32_t number = 10;
+  for (std::size_t g = 1; g <= 3; ++g) {
+    ASSERT_EQ(f.CapLayers[g].Count(), 4u);
+    for (std::size_t s = 1; s <= 4; ++s) {
+      const Ksolid& solid = f.CapLayers[g].Solids[s];
+      EXPECT_EQ(solid.Number, ++number);
+      // X inner: solids 1, 3 start at X line 1, solids 2, 4 at line 2.
+      EXPECT_EQ(solid.CornerGridX[1], s % 2 == 1 ? 1u : 2u);
+      EXPECT_EQ(solid.CornerGridY[1], s <= 2 ? 1u : 2u);
+      EXPECT_EQ(solid.CornerGridZ[1], g);
+      const auto nodes = NodeIndex(f);
+      auto at = [&](int c) { return nodes.at(solid.Corners[c]); };
+      const double volume = (at(3)->X - at(1)->X) * (at(5)->Y - at(1)->Y) *
+                            (at(2)->Z - at(1)->Z);
+      EXPECT_GT(volume, 0);
+      // The corner table: 8 is the far top corner of 1.
+      EXPECT_EQ(at(8)->GridX, at(1)->GridX + 1);
+      EXPECT_EQ(at(8)->GridY, at(1)->GridY + 1);
+      EXPECT_EQ(at(8)->GridZ, at(1)->GridZ + 1);
+    }
+  }
+  // The first group is the 0.05 m layer; the cap top centre is the joint.
+  EXPECT_EQ(f.CapLayers[3].Solids[1].Corners[8], 7);
+  EXPECT_EQ(f.CapLayers[1].Solids[1].Corners[1], 101);  // node 1 of layer 1
+}
+
+TEST(FoundationSolids, ColumnBlockEdgesUseOneMargin) {
+  // Cells whose far line lies 0.0005 inside a block edge: the same on the
+  // low and the high X edge, as along Y.
+  Model model;
+  model.Nodes.resize(2);
+  KMong f = Cap(2, 2, 1);
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  f.MeshX = Lines({-1, -0.2f, -0.1995f, 0, 0.1995f, 0.2f, 1});
+  f.MeshY = Lines({-1, -0.2f, 0.2f, 1});
+  f.MeshZ = Lines({0, 1, 2});
+  FoundationRun run;
+  GenerateFoundationNodes(model, f, run);
+  GenerateColumnBlockSolids(f, run);
+  const KLuoisolid& layer = f.ColumnBlocks[1].Layers[1];
+  std::vector<std::uint32_t> left;
+  for (std::size_t s = 1; s <= layer.Count(); ++s) left.push_back(layer.Solids[s].CornerGridX[1]);
+  EXPECT_EQ(left, (std::vector<std::uint32_t>{2, 3, 4, 5}));
+}
+
+TEST(FoundationLoads, BlockFootSharesAndCouples) {
+  KMong f = Cap(2, 2, 1);
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  f.ColumnBlocks[1].BlockLoads[1] = {1, 2, 30, 0, 0, 0};
+  f.ColumnBlocks[1].BlockLoads[2] = {0, 0, 0, 0, 4, 0};  // moment about Y
+  f.ColumnBlocks[1].BlockLoads[3] = {0, 0, 0, 6, 0, 0};  // moment about X
+  Model model = TieBeamModel(0, 0, {});
+  FoundationRun run;
+  BuildAll(model, f, run, 10, 10, 2);  // lines at -0.2, 0, 0.2 under the block
+  ASSERT_EQ(run.NodeLoadCount(), 9u);
+  const auto nodes = NodeIndex(f);
+  const double w = 2 * 2 * 1.5 * 2;  // Lx Ly Df 2 = 12
+  for (std::size_t e = 1; e <= 9; ++e) {
+    const KtaiNut& load = run.NodeLoads[e];
+    const MeshNode& n = *nodes.at(load.Node);
+    EXPECT_NEAR(n.Z, 1.0, 1e-6);
+    // Centre 1/4, mid-edge 1/8, corner 1/16.
+    const int edges = (std::abs(n.X) > 0.1) + (std::abs(n.Y) > 0.1);
+    const double a = edges == 0 ? 0.25 : edges == 1 ? 0.125 : 0.0625;
+    EXPECT_NEAR(load.Loads[1][0], 1 * a, 1e-6);
+    EXPECT_NEAR(load.Loads[1][1], 2 * a, 1e-6);
+    EXPECT_NEAR(load.Loads[1][2], (30 + w) * a, 1e-5);
+    // Sum a x^2 = 2 sides * 1/4 * 0.2^2 = 0.02: a corner at +X gets
+    // 4 * 1/16 * 0.2 / 0.02 = 2.5 of the moment 4 about Y, a mid-edge 5.
+    const double sxx = 0.02;
+    EXPECT_NEAR(load.Loads[2][2], w * a + 4 * a * n.X / sxx, 1e-5);
+    EXPECT_NEAR(load.Loads[3][2], w * a + 6 * a * n.Y / sxx, 1e-5);
+    for (int slot = 1; slot <= 3; ++slot) {
+      EXPECT_EQ(load.Loads[slot][3], 0);
+      EXPECT_EQ(load.Loads[slot][4], 0);
+      EXPECT_EQ(load.Loads[slot][5], 0);
+    }
+  }
+}
+
+TEST(FoundationLoads, NoColumnBlockNoLoads) {
+  KMong f = Cap(2, 2, 1);
+  Model model = TieBeamModel(0, 0, {});
+  FoundationRun run;
+  BuildAll(model, f, run, 4, 4, 2);
+  EXPECT_EQ(run.NodeLoadCount(), 0u);
+  EXPECT_GT(f.CapLayerCount(), 0u);
+}
+
+TEST(FoundationLoads, NodeNumbersPast16Bits) {
+  // Node numbers 65536 apart are different nodes.
+  KMong f = Cap(2, 2, 1);
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  f.ColumnBlocks[1].BlockLoads[1] = {0, 0, 10, 0, 0, 0};
+  Model model = TieBeamModel(0, 0, {});
+  model.Nodes[1].Number = 131072 + 7;  // 7 on 16 bits
+  FoundationRun run;
+  run.NextNodeNumber = 65500;
+  BuildAll(model, f, run, 10, 10, 2);
+  ASSERT_EQ(run.NodeLoadCount(), 9u);
+  std::set<std::int32_t> distinct;
+  for (std::size_t e = 1; e <= 9; ++e) {
+    EXPECT_GT(run.NodeLoads[e].Node, 65535);
+    distinct.insert(run.NodeLoads[e].Node);
+  }
+  EXPECT_EQ(distinct.size(), 9u);
+}
+
+TEST(FoundationTieBeams, LayoutFromTheCapFace) {
+  // Support joint at (10, 20); column 0.3 off the cap centre along X.
+  Model model = TieBeamModel(10, 20, {{15, 20}, {6, 20}, {10, 25}, {12, 22}});
+  model.TieBeams[2].EccentricityKind = 1;  // flush with the +Y face
+  model.TieBeams[3].EccentricityKind = 3;
+  model.TieBeams[3].Eccentricity = 0.1f;
+  // A beam that does not reach the joint adds no model.
+  Kpt other = model.Elements[1];
+  other.JointI = 2;
+  model.Elements.push_back(other);
+  KDamGiang away = model.TieBeams[1];
+  away.Element = 5;
+  model.TieBeams.push_back(away);
+  KMong f = Cap(2, 3, 1, 0.3f, 0);
+  BuildTieBeamModels(model, f);
+  ASSERT_EQ(f.TieBeamModelCount(), 4u);
+  const Kgiang& east = f.TieBeamModels[1];
+  EXPECT_FLOAT_EQ(east.StartX, 1);
+  EXPECT_FLOAT_EQ(east.EndX, 5.3f);
+  EXPECT_FLOAT_EQ(east.StartY, 0);
+  EXPECT_FLOAT_EQ(east.Width, 0.3f);
+  EXPECT_FLOAT_EQ(east.Depth, 0.5f);
+  EXPECT_FLOAT_EQ(east.SubgradeModulus, 100);
+  EXPECT_EQ(east.TieBeamIndex, 1u);
+  const Kgiang& west = f.TieBeamModels[2];
+  EXPECT_FLOAT_EQ(west.StartX, -1);
+  EXPECT_FLOAT_EQ(west.EndX, -3.7f);
+  EXPECT_FLOAT_EQ(west.StartY, 1.5f - 0.15f);
+  EXPECT_FLOAT_EQ(west.EndY, 1.5f - 0.15f);
+  const Kgiang& north = f.TieBeamModels[3];
+  EXPECT_FLOAT_EQ(north.StartY, 1.5f);
+  EXPECT_FLOAT_EQ(north.EndY, 5);
+  EXPECT_FLOAT_EQ(north.StartX, 0.4f);  // column axis 0.3 + offset 0.1
+  const Kgiang& skew = f.TieBeamModels[4];
+  EXPECT_EQ(std::tie(skew.StartX, skew.StartY, skew.EndX, skew.EndY),
+            std::make_tuple(0.0f, 0.0f, 0.0f, 0.0f));
+}
+
+TEST(FoundationTieBeams, EndRestraintsAtTheFarFace) {
+  Model model = TieBeamModel(0, 0, {{5, 0}, {0.5f, 0}});
+  KMong f = Cap(2, 2, 1);
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  FoundationRun run;
+  BuildAll(model, f, run, 4, 4, 2);
+  const auto nodes = NodeIndex(f);
+  const Kgiang& beam = f.TieBeamModels[1];
+  std::set<std::int32_t> end_nodes;
+  ForEachSolid(f, [&](const Ksolid& s) {
+    for (int c = 1; c <= 8; ++c)
+      if (nodes.count(s.Corners[c]) && std::abs(nodes.at(s.Corners[c])->X - 5) < 1e-6)
+        end_nodes.insert(s.Corners[c]);
+  });
+  std::set<std::int32_t> restrained;
+  for (std::size_t r = 1; r <= beam.ConditionCount(); ++r)
+    if (beam.Conditions[r].Kind == 0) {
+      restrained.insert(beam.Conditions[r].Node);
+      EXPECT_EQ(beam.Conditions[r].Dof, (std::array<double, 6>{1, 1, 1, 0, 0, 0}));
+    }
+  // Lines -0.15, 0, 0.15 across the beam; levels 0.5, 1: six end nodes.
+  EXPECT_EQ(end_nodes.size(), 6u);
+  EXPECT_EQ(restrained, end_nodes);
+  // A beam that ends inside the cap's plan has no solids and no rows.
+  EXPECT_EQ(f.TieBeamModels[2].ConditionCount(), 0u);
+  // A second pass keeps the rows once each and switches the springs off.
+  run.IterationNo = 2;
+  SetColumnBlockBoundary(f);
+  SetTieBeamSprings(f, run);
+  SetTieBeamEndRestraints(model, f);
+  std::size_t rows = 0;
+  for (std::size_t r = 1; r <= beam.ConditionCount(); ++r) {
+    if (beam.Conditions[r].Kind == 0) ++rows;
+    else EXPECT_DOUBLE_EQ(beam.Conditions[r].Dof[2], 0.000001);
+  }
+  EXPECT_EQ(rows, 6u);
+}
+
+TEST(FoundationTieBeams, SpringsOnEitherCapFace) {
+  // A beam each way along X: the nodes on the -X face get springs as the
+  // nodes on the +X face do. One division each way, so that no gap is
+  // filled and the two sides mesh alike.
+  Model model = TieBeamModel(0, 0, {{4, 0}, {-4, 0}}, 0.6f);
+  KMong f = Cap(2, 2, 1);
+  FoundationRun run;
+  BuildAll(model, f, run, 1, 1, 2);
+  const auto nodes = NodeIndex(f);
+  std::map<long, double> by_x[3];  // spring stiffness summed per X line
+  for (std::size_t t = 1; t <= 2; ++t) {
+    const double sign = t == 1 ? 1 : -1;
+    double total = 0;
+    for (std::size_t r = 1; r <= f.TieBeamModels[t].ConditionCount(); ++r) {
+      const KDKbien& row = f.TieBeamModels[t].Conditions[r];
+      if (row.Kind != 1) continue;
+      by_x[t][std::lround(sign * nodes.at(row.Node)->X * 1e4)] += row.Dof[2];
+      total += row.Dof[2];
+    }
+    // From the face at 1 to the end at 4, 0.3 wide, k = 100: 90.
+    EXPECT_NEAR(total, 3 * 0.3 * 100, 1e-3) << "beam " << t;
+    // On the face: cells 0.15 long and 0.15 wide either side of the axis
+    // give 0.15 * 0.15 * 100 / 4 = 0.5625 to each corner, four corners.
+    EXPECT_NEAR(by_x[t][10000], 4 * 0.5625, 1e-4) << "beam " << t;
+  }
+  ASSERT_EQ(by_x[1].size(), by_x[2].size());
+  for (const auto& [x, k] : by_x[1]) EXPECT_NEAR(by_x[2][x], k, 1e-4) << x;
+}
+
+TEST(FoundationConditions, PlanSupportOnlyWhereTheUserLeftItFree) {
+  Model model = TieBeamModel(0, 0, {});
+  KMong f = Cap(2, 2, 1);
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  FoundationRun run;
+  BuildAll(model, f, run, 4, 4, 2);
+  const auto nodes = NodeIndex(f);
+  const auto& rows = f.ColumnBlocks[1].Conditions;
+  // Free top: UX and UY under the column axis, UY at the far base node on
+  // its Y line, after the four top rows left as the user set them.
+  // The block's top is 2 x 2 cells: 9 top nodes.
+  ASSERT_EQ(f.ColumnBlocks[1].ConditionCount(), 9u + 2u);
+  for (std::size_t r = 1; r <= 9; ++r)
+    EXPECT_EQ(rows[r].Dof, (std::array<double, 6>{}));
+  const MeshNode& centre = *nodes.at(rows[10].Node);
+  EXPECT_EQ(std::make_tuple(centre.X, centre.Y, centre.Z), std::make_tuple(0.0, 0.0, 0.0));
+  EXPECT_EQ(rows[10].Dof, (std::array<double, 6>{1, 1, 0, 0, 0, 0}));
+  const MeshNode& far = *nodes.at(rows[11].Node);
+  EXPECT_DOUBLE_EQ(std::abs(far.X), 1.0);
+  EXPECT_DOUBLE_EQ(far.Y, 0);
+  EXPECT_DOUBLE_EQ(far.Z, 0);
+  EXPECT_EQ(rows[11].Dof, (std::array<double, 6>{0, 1, 0, 0, 0, 0}));
+  // A fixed top holds everything: no rows are added.
+  f.ColumnBlocks[1].TopConditions.Dof = {1, 1, 1, 1, 1, 1};
+  SetColumnBlockBoundary(f);
+  SetTieBeamEndRestraints(model, f);
+  EXPECT_EQ(f.ColumnBlocks[1].ConditionCount(), 9u);
+}
+
+// Invariants over foundations of several shapes.
+struct Shape {
+  const char* name;
+  float offset_x, offset_y;
+  std::vector<std::pair<float, float>> piles;
+  std::vector<std::pair<float, float>> beam_ends;  // from the support joint
+};
+
+KMong ShapeFoundation(const Shape& shape, bool mirrored, Model& model) {
+  const float m = mirrored ? -1.0f : 1.0f;
+  std::vector<std::pair<float, float>> ends;
+  for (auto [x, y] : shape.beam_ends) ends.push_back({m * x, y});
+  model = TieBeamModel(0, 0, ends, 0.9f);
+  KMong f = Cap(3, 2.4f, 1, m * shape.offset_x, shape.offset_y);
+  for (auto [x, y] : shape.piles) {
+    PileRow p;
+    p.X = m * x;
+    p.Y = y;
+    f.Piles.push_back(p);
+  }
+  f.ColumnBlocks.push_back(Block(m * shape.offset_x, shape.offset_y, 0.4f, 0.5f, 2));
+  f.ColumnBlocks[1].BlockLoads[1] = {m * 1.5f, -2, 40, 3, m * 5, 0};
+  f.ColumnBlocks[1].BlockLoads[2] = {0, 0, -10, -2, m * 1, 0};
+  return f;
+}
+
+const Shape kShapes[] = {
+    {"centred", 0, 0, {{-1, -0.6f}, {1, -0.6f}, {-1, 0.6f}, {1, 0.6f}}, {}},
+    {"offset", 0.35f, -0.2f, {{-1, 0}, {0, 0}, {1, 0}}, {{4, 0}}},
+    {"beams", 0.2f, 0.1f, {{-1.1f, 0}, {1.1f, 0}}, {{5, 0}, {-4, 0}, {0, 3}, {0, -3.5f}}},
+};
+
+TEST(FoundationInvariants, LoadsBalanceTheFootForces) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    Model model;
+    KMong f = ShapeFoundation(shape, false, model);
+    FoundationRun run;
+    BuildAll(model, f, run, 6, 6, 4);
+    const auto nodes = NodeIndex(f);
+    const double w = 3 * 2.4 * 1.5 * 2;
+    const Kcotmong& block = f.ColumnBlocks[1];
+    for (int slot = 1; slot <= 2; ++slot) {
+      double sum[3] = {0, 0, 0}, my = 0, mx = 0;
+      for (std::size_t e = 1; e <= run.NodeLoadCount(); ++e) {
+        const ForceRow& row = run.NodeLoads[e].Loads[slot];
+        const MeshNode& n = *nodes.at(run.NodeLoads[e].Node);
+        for (int c = 0; c < 3; ++c) sum[c] += row[c];
+        my += row[2] * (n.X - block.BlockOffsetX);
+        mx += row[2] * (n.Y - block.BlockOffsetY);
+      }
+      const ForceRow& foot = block.BlockLoads[slot];
+      EXPECT_NEAR(sum[0], foot[0], 1e-4);
+      EXPECT_NEAR(sum[1], foot[1], 1e-4);
+      EXPECT_NEAR(sum[2], foot[2] + w, 1e-3);
+      EXPECT_NEAR(my, foot[4], 1e-3);
+      EXPECT_NEAR(mx, foot[3], 1e-3);
+    }
+  }
+}
+
+TEST(FoundationInvariants, EveryCornerIsAKeptNode) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    Model model;
+    KMong f = ShapeFoundation(shape, false, model);
+    FoundationRun run;
+    BuildAll(model, f, run, 6, 6, 4);
+    const auto nodes = NodeIndex(f);
+    std::set<std::int32_t> corners;
+    std::set<std::int32_t> solid_numbers;
+    ForEachSolid(f, [&](const Ksolid& s) {
+      EXPECT_TRUE(solid_numbers.insert(s.Number).second);
+      for (int c = 1; c <= 8; ++c) {
+        ASSERT_NE(s.Corners[c], 0);
+        const MeshNode& n = *nodes.at(s.Corners[c]);
+        EXPECT_EQ(std::tie(n.GridX, n.GridY, n.GridZ),
+                  std::tie(s.CornerGridX[c], s.CornerGridY[c], s.CornerGridZ[c]));
+        corners.insert(s.Corners[c]);
+      }
+    });
+    EXPECT_EQ(solid_numbers.size(), std::size_t(run.SolidElementCounter));
+    std::size_t kept = 0;
+    for (std::size_t i = 1; i < f.NodeLayers.size(); ++i)
+      for (std::size_t n = 1; n < f.NodeLayers[i].LayerNodes.size(); ++n) {
+        EXPECT_TRUE(f.NodeLayers[i].LayerNodes[n].Used);
+        ++kept;
+      }
+    EXPECT_EQ(kept, corners.size());
+    EXPECT_EQ(corners.size(), nodes.size());
+  }
+}
+
+TEST(FoundationInvariants, MirroredInputsGiveMirroredModels) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    Model model_a, model_b;
+    KMong a = ShapeFoundation(shape, false, model_a);
+    KMong b = ShapeFoundation(shape, true, model_b);
+    FoundationRun run_a, run_b;
+    // One division in plan: filling runs from the lower line, so only
+    // unfilled plan meshes are mirror images.
+    BuildAll(model_a, a, run_a, 1, 1, 4);
+    BuildAll(model_b, b, run_b, 1, 1, 4);
+    EXPECT_EQ(run_a.SolidElementCounter, run_b.SolidElementCounter);
+    ASSERT_EQ(a.MeshXCount(), b.MeshXCount());
+    for (std::size_t i = 1; i <= a.MeshXCount(); ++i)
+      EXPECT_NEAR(a.MeshX[i], -b.MeshX[a.MeshXCount() + 1 - i], 1e-5);
+    EXPECT_EQ(a.MeshY, b.MeshY);
+    // Loads, springs and restraints by mirrored position.
+    using Point = std::tuple<long, long, long>;
+    auto key = [](const MeshNode& n, double m) {
+      return Point{std::lround(m * n.X * 1e4), std::lround(n.Y * 1e4), std::lround(n.Z * 1e4)};
+    };
+    auto collect = [&](const KMong& f, const FoundationRun& run, double m) {
+      const auto nodes = NodeIndex(f);
+      std::map<Point, std::vector<long>> by_point;
+      for (std::size_t e = 1; e <= run.NodeLoadCount(); ++e) {
+        const ForceRow& row = run.NodeLoads[e].Loads[1];
+        by_point[key(*nodes.at(run.NodeLoads[e].Node), m)].push_back(
+            std::lround(row[2] * 1e3));
+        by_point[key(*nodes.at(run.NodeLoads[e].Node), m)].push_back(
+            std::lround(m * row[0] * 1e3));
+      }
+      for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t)
+        for (std::size_t r = 1; r <= f.TieBeamModels[t].ConditionCount(); ++r) {
+          const KDKbien& row = f.TieBeamModels[t].Conditions[r];
+          by_point[key(*nodes.at(row.Node), m)].push_back(
+              row.Kind * 1000000 + std::lround(row.Dof[2] * 1e2));
+        }
+      // The base support picks one of two equally far nodes on a tie, so
+      // only the block's own rows are compared.
+      for (std::size_t r = 1; r <= f.ColumnBlocks[1].ConditionCount(); ++r) {
+        const KDKbien& row = f.ColumnBlocks[1].Conditions[r];
+        if (nodes.at(row.Node)->Z == 0) continue;
+        by_point[key(*nodes.at(row.Node), m)].push_back(
+            std::lround(row.Dof[0] * 10 + row.Dof[1] * 100));
+      }
+      for (auto& [p, v] : by_point) std::sort(v.begin(), v.end());
+      return by_point;
+    };
+    const auto want = collect(a, run_a, 1);
+    const auto got = collect(b, run_b, -1);
+    EXPECT_EQ(want.size(), got.size());
+    for (const auto& [p, v] : want) {
+      const auto it = got.find(p);
+      ASSERT_NE(it, got.end()) << std::get<0>(p) << " " << std::get<1>(p) << " " << std::get<2>(p);
+      EXPECT_EQ(it->second, v) << std::get<0>(p) << " " << std::get<1>(p) << " " << std::get<2>(p);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
