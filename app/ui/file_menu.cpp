@@ -81,36 +81,6 @@ ModelOpeningSteps ProjectFileSteps(TfrmMain& main) {
   return steps;
 }
 
-// The program's file dialog for the project windows' browsing. The dialog
-// lives for the whole run, so the caption and button captions a request sets
-// are put back afterwards.
-FileChooser ProgramFileChooser(TfrmMain& main) {
-  return [&main](QWidget*, const FileRequest& request) -> QString {
-    TfrmHTMoGhi* dialog = main.fileDialog();
-    if (dialog == nullptr) return {};
-    auto* ok = dialog->findChild<QPushButton*>("bbOK");
-    auto* cancel = dialog->findChild<QPushButton*>("bbCancel");
-    const QString title = dialog->windowTitle();
-    const QString okText = ok != nullptr ? ok->text() : QString();
-    const QString cancelText = cancel != nullptr ? cancel->text() : QString();
-    if (!request.caption.isEmpty()) dialog->setWindowTitle(request.caption);
-    if (!request.okCaption.isEmpty()) dialog->setOkCaption(request.okCaption);
-    if (!request.cancelCaption.isEmpty()) dialog->setCancelCaption(request.cancelCaption);
-    if (!request.filter.isEmpty()) {
-      dialog->setFilter(request.filter);
-      dialog->setFilterIndex(0);
-    }
-    const QFileInfo shown(request.path);
-    if (!request.path.isEmpty() && shown.absoluteDir().exists()) dialog->setFolder(shown.absolutePath());
-    dialog->SelectedPath.clear();
-    const bool chosen = dialog->exec() == QDialog::Accepted;
-    dialog->setWindowTitle(title);
-    if (ok != nullptr) dialog->setOkCaption(okText);
-    if (cancel != nullptr) dialog->setCancelCaption(cancelText);
-    return chosen ? dialog->SelectedPath : QString();
-  };
-}
-
 // The analysis output the combinations read and their result file.
 void MnTep_TepkhacClick(TfrmMain& main) {
   TfrmTeptin dialog(GlobalModel(), &main);
@@ -178,6 +148,34 @@ void MnTep_inDHClick(TfrmMain& main) {
 }
 
 }  // namespace
+
+FileChooser ProgramFileChooser(TfrmMain& main) {
+  return [&main](QWidget*, const FileRequest& request) -> QString {
+    TfrmHTMoGhi* dialog = main.fileDialog();
+    if (dialog == nullptr) return {};
+    auto* ok = dialog->findChild<QPushButton*>("bbOK");
+    auto* cancel = dialog->findChild<QPushButton*>("bbCancel");
+    const QString title = dialog->windowTitle();
+    const QString okText = ok != nullptr ? ok->text() : QString();
+    const QString cancelText = cancel != nullptr ? cancel->text() : QString();
+    if (!request.caption.isEmpty()) dialog->setWindowTitle(request.caption);
+    if (!request.okCaption.isEmpty()) dialog->setOkCaption(request.okCaption);
+    if (!request.cancelCaption.isEmpty()) dialog->setCancelCaption(request.cancelCaption);
+    if (!request.filter.isEmpty()) {
+      dialog->setFilter(request.filter);
+      dialog->setFilterIndex(0);
+    }
+    const QFileInfo shown(request.path);
+    if (!request.path.isEmpty() && shown.absoluteDir().exists()) dialog->setFolder(shown.absolutePath());
+    dialog->SelectedPath.clear();
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    dialog->setWindowTitle(title);
+    if (ok != nullptr) dialog->setOkCaption(okText);
+    if (cancel != nullptr) dialog->setCancelCaption(cancelText);
+    return chosen ? dialog->SelectedPath : QString();
+  };
+}
+
 
 void SetModelRedraw(std::function<void()> redraw) { Redraw() = std::move(redraw); }
 

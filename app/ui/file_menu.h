@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "project/ui/file_chooser.h"
+
 class QPrinter;
 
 namespace zeb {
@@ -35,6 +37,11 @@ bool SaveProjectFile(TfrmMain& main);
 // What redraws the model view after an opening (the redraw and the space
 // view). Until the model view installs one, nothing is drawn.
 void SetModelRedraw(std::function<void()> redraw);
+
+// The program's file dialog as the chooser of the windows below the main
+// program. The dialog lives for the whole run, so the caption and button
+// captions a request sets are put back afterwards.
+FileChooser ProgramFileChooser(TfrmMain& main);
 
 // Writes the drawing of the model view to a DXF file; a failure is reported.
 bool ExportModelDrawing(TfrmMain& main, const QString& chosenPath);
