@@ -45,6 +45,12 @@ const TableEditorSpec kSpecs[] = {
     {"Bảng thép C định hình.",
      {"SHMC", "TL", "H", "b", "d", "t", "r", "r1", "Al", "Jx", "Wx", "Ix", "Sx", "Jy", "Wy", "iy", "zo"},
      kChannelCount, 2, true, false, 16, "thepC.dat", true},
+    {"Bảng vật liệu thép tấm kg/cm2.",
+     {"Nhóm thép", "Cường độ kéo nén", "Cường độ cắt", "Giới hạn chảy", "Modul đàn hồi"},
+     kMaxPlateSteelGrades, 0, true, false, 4, "theptam.dat", false},
+    {"Vật liệu thép I định hình.",
+     {"Số hiệu", "N", "h", "b", "d", "t", "R", "r", "A", "Jx", "Wx", "ix", "Sx", "Jy", "Wy", "iy"},
+     kISectionCount, 2, true, false, 15, "thepI.dat", true},
 };
 
 // One cell of a table row: a single or double number, or a word.
@@ -93,6 +99,15 @@ std::vector<Field> RowFields(EngineeringTables& t, TableEditorKind kind, int row
       return {F(x.Name), F(x.TL), F(x.H),  F(x.b),  F(x.d),  F(x.t),  F(x.r),  F(x.r1), F(x.Al),
               F(x.Jx),   F(x.Wx), F(x.Ix), F(x.Sx), F(x.Jy), F(x.Wy), F(x.iy), F(x.zo)};
     }
+    case TableEditorKind::kPlateSteel: {
+      KThep& g = t.PlateSteelGrades[row];
+      return {F(g.Name), F(g.Rkn), F(g.Rc), F(g.Fy), F(g.E)};
+    }
+    case TableEditorKind::kISection: {
+      ktdtIdh& x = t.ISectionTable[row];
+      return {F(x.Name), F(x.N), F(x.h),  F(x.b),  F(x.d),  F(x.t),  F(x.R),  F(x.r),
+              F(x.A),    F(x.Jx), F(x.Wx), F(x.ix), F(x.Sx), F(x.Jy), F(x.Wy), F(x.iy)};
+    }
   }
   return {};
 }
@@ -107,6 +122,8 @@ int RowCount(const EngineeringTables& t, TableEditorKind kind) {
     case TableEditorKind::kEqualAngle: size = t.EqualAngleTable.size(); break;
     case TableEditorKind::kUnequalAngle: size = t.UnequalAngleTable.size(); break;
     case TableEditorKind::kChannel: size = t.ChannelTable.size(); break;
+    case TableEditorKind::kPlateSteel: size = t.PlateSteelGrades.size(); break;
+    case TableEditorKind::kISection: size = t.ISectionTable.size(); break;
   }
   const int held = size > 0 ? static_cast<int>(size) - 1 : 0;
   return std::min(held, EditorSpec(kind).rows);
@@ -173,6 +190,8 @@ bool Dispatch(EngineeringTables& t, TableEditorKind kind, int mode) {
     case TableEditorKind::kEqualAngle: return HandleEqualAngleTable(t, mode);
     case TableEditorKind::kUnequalAngle: return HandleUnequalAngleTable(t, mode);
     case TableEditorKind::kChannel: return HandleChannelTable(t, mode);
+    case TableEditorKind::kPlateSteel: return HandlePlateSteelTable(t, mode);
+    case TableEditorKind::kISection: return HandleISectionTable(t, mode);
   }
   return false;
 }
@@ -210,6 +229,8 @@ std::vector<RefusedCell> ApplyGridTexts(EngineeringTables& t, TableEditorKind ki
       if (text == Shown(f, decimals)) continue;  // not edited: the value keeps all its digits
       if (!Take(f, text)) refused.push_back({row, column});
     }
+    // The second copy follows the strength, as the file reader keeps it.
+    if (kind == TableEditorKind::kPlateSteel) t.PlateSteelGrades[row].Rkn2 = t.PlateSteelGrades[row].Rkn;
   }
   return refused;
 }

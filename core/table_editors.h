@@ -1,6 +1,7 @@
 #pragma once
 
-// The rules of the material and section table editors, kept apart from their
+// The rules of the material and section table editors (and of the plate-steel
+// and rolled I-section editors of the Design library), kept apart from their
 // windows so that they can be tested headless: what each grid shows, how the
 // grid's texts go back into the table (and which cells are refused), and the
 // work of each button. A grid is held as texts[row][column] with row 0 the
@@ -22,7 +23,16 @@
 
 namespace zeb {
 
-enum class TableEditorKind { kRebar, kConcrete5574, kConcrete356, kEqualAngle, kUnequalAngle, kChannel };
+enum class TableEditorKind {
+  kRebar,
+  kConcrete5574,
+  kConcrete356,
+  kEqualAngle,
+  kUnequalAngle,
+  kChannel,
+  kPlateSteel,  // grades with editable names, values in kG/cm2
+  kISection,    // rolled I sections
+};
 
 // What differs between the six editors.
 struct TableEditorSpec {
@@ -30,7 +40,7 @@ struct TableEditorSpec {
   std::vector<std::string> headings;  // column 0 first
   int rows = 0;
   int decimals = 0;          // of the numbers shown
-  bool sections = false;     // names editable, the whole grid applied, the STAAD export
+  bool sections = false;     // names editable, the whole grid applied (and the Materials editors' STAAD export)
   bool gapChoice = false;    // the "Bản mã mm" choice of the angle editors
   int finishColumns = 0;     // last column "&Kết thúc" applies (from column 1, or 0 for sections)
   const char* printFile;     // found ignoring letter case in the tables' folder

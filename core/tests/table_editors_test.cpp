@@ -104,6 +104,8 @@ const EditorCell kEditorCells[] = {
     {K::kRebar, 2, 2, "AII - Cường độ kéo"},
     {K::kChannel, 1, 9, "5 - Jx"},
     {K::kUnequalAngle, 1, 1, "25x16x3 - H"},  // its headings are padded: "H  "
+    {K::kPlateSteel, 1, 1, "BCT3KP2-G - Cường độ kéo nén"},
+    {K::kISection, 5, 9, "18 - Jx"},
 };
 
 double Value(const EngineeringTables& t, const EditorCell& c) {
@@ -311,7 +313,8 @@ TEST(TableEditorSpecs, TitlesRowsHeadingsAndDecimals) {
   };
   const Row rows[] = {{K::kRebar, 8, 7, 0, false},      {K::kConcrete5574, 8, 7, 1, false},
                       {K::kConcrete356, 15, 8, 1, false}, {K::kEqualAngle, 84, 15, 2, true},
-                      {K::kUnequalAngle, 53, 18, 2, true}, {K::kChannel, 22, 17, 2, true}};
+                      {K::kUnequalAngle, 53, 18, 2, true}, {K::kChannel, 22, 17, 2, true},
+                      {K::kPlateSteel, 20, 5, 0, false},   {K::kISection, 23, 16, 2, true}};
   for (const Row& r : rows) {
     const TableEditorSpec& s = EditorSpec(r.kind);
     EXPECT_EQ(s.rows, r.rows);

@@ -45,6 +45,8 @@ std::unique_ptr<TableEditorWindow> Make(TableEditorKind kind, EngineeringTables&
     case TableEditorKind::kEqualAngle: return std::make_unique<TfrmVLThepL>(t);
     case TableEditorKind::kUnequalAngle: return std::make_unique<TfrmVLThepL1>(t);
     case TableEditorKind::kChannel: return std::make_unique<TfrmVLThepC>(t);
+    case TableEditorKind::kPlateSteel:
+    case TableEditorKind::kISection: break;  // windows of the Design library
   }
   return nullptr;
 }

@@ -8,12 +8,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
-#include "core/files.h"
-#include "core/notice.h"
 #include "core/steel_sections.h"
-#include "core/text.h"
 #include "design/rc/ui/form_widgets.h"
 #include "project/ui/plain_text_print.h"
 
@@ -22,8 +18,11 @@ namespace {
 
 using namespace formwidgets;
 
-QTableWidget* Grid(QWidget* owner, const char* name, const QStringList& headers, int rows) {
-  auto* grid = new QTableWidget(rows, static_cast<int>(headers.size()), owner);
+QTableWidget* Grid(QWidget* owner, const char* name, TableEditorKind kind) {
+  const TableEditorSpec& spec = EditorSpec(kind);
+  QStringList headers;
+  for (const std::string& h : spec.headings) headers << QString::fromStdString(h);
+  auto* grid = new QTableWidget(0, static_cast<int>(headers.size()), owner);
   grid->setObjectName(name);
   grid->setHorizontalHeaderLabels(headers);
   grid->verticalHeader()->hide();
@@ -42,48 +41,57 @@ void FitToGrid(QDialog* dialog, QTableWidget* grid) {
   dialog->resize(std::min(width + 24, 1500), std::min(height + 70, 900));
 }
 
-// The first column is the fixed one: the row's name, shown greyed.
-void SetRow(QTableWidget* grid, int row, const std::string& name, const std::vector<double>& values, int decimals) {
-  auto* head = new QTableWidgetItem(QString::fromStdString(name));
-  head->setBackground(grid->palette().button());
-  grid->setItem(row, 0, head);
-  for (std::size_t c = 0; c < values.size(); ++c) {
-    auto* item = new QTableWidgetItem(QString::fromStdString(FloatToField(decimals, values[c])));
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->setItem(row, static_cast<int>(c) + 1, item);
+// Shows the table as the editor's rule gives it; the first column is the
+// fixed one, the row's name, shown greyed.
+void FillGrid(QTableWidget* grid, const EngineeringTables& t, TableEditorKind kind) {
+  const GridTexts shown = TableGridTexts(t, kind);
+  grid->setRowCount(static_cast<int>(shown.size()));
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    const std::vector<std::string>& line = shown[static_cast<std::size_t>(r)];
+    for (int c = 0; c < static_cast<int>(line.size()); ++c) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(line[static_cast<std::size_t>(c)]));
+      if (c == 0)
+        item->setBackground(grid->palette().button());
+      else
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      grid->setItem(r, c, item);
+    }
   }
 }
 
-std::string Cell(const QTableWidget* grid, int row, int column) {
-  const QTableWidgetItem* item = grid->item(row, column);
-  std::string text = item ? item->text().toStdString() : std::string();
-  TrimBlanks(text);
-  return text;
+GridTexts Texts(QTableWidget* grid) {
+  // A cell still being typed in counts: a button reached by its shortcut
+  // leaves the editor open, and its text must not be lost.
+  if (QWidget* editor = grid->indexWidget(grid->currentIndex()))
+    QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+  GridTexts texts(static_cast<std::size_t>(grid->rowCount()));
+  for (int r = 0; r < grid->rowCount(); ++r)
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const QTableWidgetItem* item = grid->item(r, c);
+      texts[static_cast<std::size_t>(r)].push_back(item ? item->text().toStdString() : std::string());
+    }
+  return texts;
 }
 
-// A cell that is not a number leaves the value as it was.
-void TakeNumber(const QTableWidget* grid, int row, int column, double& value) {
-  double read = 0;
-  if (ParseDouble(Cell(grid, row, column), read)) value = read;
+// Puts the kept values back into the refused cells; true when there were any.
+bool ShowKept(QTableWidget* grid, const EngineeringTables& t, TableEditorKind kind,
+              const std::vector<RefusedCell>& refused) {
+  const GridTexts shown = TableGridTexts(t, kind);
+  for (const RefusedCell& cell : refused)
+    if (QTableWidgetItem* item = grid->item(cell.row - 1, cell.column))
+      item->setText(
+          QString::fromStdString(shown[static_cast<std::size_t>(cell.row - 1)][static_cast<std::size_t>(cell.column)]));
+  return !refused.empty();
 }
 
-// Shows the table file in the print preview; says so when it is missing or
-// cannot be read.
-void PreviewTableFile(QWidget* owner, const EngineeringTables& t, const char* name,
-                      QPageLayout::Orientation orientation) {
-  const std::filesystem::path path = FindFileIgnoringCase(t.Folder, name);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    ShowNotice("Không tìm thấy tệp tin " + path.string());
-    return;
-  }
+// Shows the table file in the print preview; the shared reader says so when
+// it is missing or cannot be read.
+void PreviewTableFile(QWidget* owner, const EngineeringTables& t, TableEditorKind kind) {
+  const TableEditorSpec& spec = EditorSpec(kind);
   std::string text;
-  if (!ReadFileText(path, text)) {
-    ShowNotice("Không mở được tệp tin bảng thép");
-    return;
-  }
+  if (!ReadTableFileForPrint(t, spec.printFile, text)) return;
   PlainTextPage page;
-  page.orientation = orientation;
+  page.orientation = spec.printLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   PreviewPlainText(owner, QString::fromStdString(text), page);
 }
 
@@ -103,18 +111,18 @@ QHBoxLayout* ButtonRow(QDialog* dialog, std::initializer_list<NamedButton> butto
   return row;
 }
 
+constexpr TableEditorKind kPlate = TableEditorKind::kPlateSteel;
+constexpr TableEditorKind kIdh = TableEditorKind::kISection;
+
 }  // namespace
 
 // ---------------------------------------------------------------- plate steel
 
 TfrmVLThepTam::TfrmVLThepTam(EngineeringTables& tables, QWidget* parent) : QDialog(parent), tables_(tables) {
   setObjectName("TfrmVLThepTam");
-  setWindowTitle(QStringLiteral("Bảng vật liệu thép tấm kg/cm2."));
+  setWindowTitle(QString::fromUtf8(EditorSpec(kPlate).title));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  grid_ = Grid(this, "StVLThepTam",
-               {QStringLiteral("Nhóm thép"), QStringLiteral("Cường độ kéo nén"), QStringLiteral("Cường độ cắt"),
-                QStringLiteral("Giới hạn chảy"), QStringLiteral("Modul đàn hồi")},
-               0);
+  grid_ = Grid(this, "StVLThepTam", kPlate);
   std::vector<QPushButton*> b;
   QHBoxLayout* row = ButtonRow(
       this, {{"btGhi", "&Ghi"}, {"btMacdinh", "&Mặc định"}, {"btIn", "&In"}, {"btKetthuc", "&Kết thúc"}}, b);
@@ -129,55 +137,31 @@ TfrmVLThepTam::TfrmVLThepTam(EngineeringTables& tables, QWidget* parent) : QDial
   FitToGrid(this, grid_);
 }
 
-void TfrmVLThepTam::fill() {
-  const int count = tables_.PlateSteelCount();
-  grid_->setRowCount(count);
-  for (int r = 1; r <= count; ++r) {
-    const KThep& g = tables_.PlateSteelGrades[r];
-    SetRow(grid_, r - 1, g.Name, {g.Rkn, g.Rc, g.Fy, g.E}, 0);
-  }
-}
-
-void TfrmVLThepTam::takeBack() {
-  for (int r = 1; r <= tables_.PlateSteelCount() && r <= grid_->rowCount(); ++r) {
-    KThep& g = tables_.PlateSteelGrades[r];
-    g.Name = Cell(grid_, r - 1, 0);
-    TakeNumber(grid_, r - 1, 1, g.Rkn);
-    g.Rkn2 = g.Rkn;
-    TakeNumber(grid_, r - 1, 2, g.Rc);
-    TakeNumber(grid_, r - 1, 3, g.Fy);
-    TakeNumber(grid_, r - 1, 4, g.E);
-  }
-}
+void TfrmVLThepTam::fill() { FillGrid(grid_, tables_, kPlate); }
 
 void TfrmVLThepTam::btGhiClick() {
-  takeBack();
-  HandlePlateSteelTable(tables_, kTableWrite);
+  SaveTableEdits(tables_, kPlate, Texts(grid_));
   fill();  // the file keeps at most 13 grades, and so does the table
 }
 
 void TfrmVLThepTam::btMacdinhClick() {
-  HandlePlateSteelTable(tables_, kTableDefaults);
+  RestoreTableDefaults(tables_, kPlate);
   fill();
 }
 
-void TfrmVLThepTam::btInClick() { PreviewTableFile(this, tables_, "theptam.dat", QPageLayout::Portrait); }
+void TfrmVLThepTam::btInClick() { PreviewTableFile(this, tables_, kPlate); }
 
 void TfrmVLThepTam::btKetthucClick() {
-  takeBack();
-  accept();
+  if (!ShowKept(grid_, tables_, kPlate, ApplyOnFinish(tables_, kPlate, Texts(grid_)))) accept();
 }
 
 // ---------------------------------------------------------------- I sections
 
 TfrmVLThepIdh::TfrmVLThepIdh(EngineeringTables& tables, QWidget* parent) : QDialog(parent), tables_(tables) {
   setObjectName("TfrmVLThepIdh");
-  setWindowTitle(QStringLiteral("Vật liệu thép I định hình."));
+  setWindowTitle(QString::fromUtf8(EditorSpec(kIdh).title));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  QStringList headers{QStringLiteral("Số hiệu")};
-  for (const char* h : {"N", "h", "b", "d", "t", "R", "r", "A", "Jx", "Wx", "ix", "Sx", "Jy", "Wy", "iy"})
-    headers << QString::fromLatin1(h);
-  grid_ = Grid(this, "stvlThepIdh", headers, kISectionCount);
+  grid_ = Grid(this, "stvlThepIdh", kIdh);
   std::vector<QPushButton*> b;
   QHBoxLayout* row = ButtonRow(this,
                                {{"btGhi", "&Ghi"}, {"btGhiSTD", "Ghi &STD"}, {"btMacdinh", "&Mặc định"},
@@ -195,53 +179,24 @@ TfrmVLThepIdh::TfrmVLThepIdh(EngineeringTables& tables, QWidget* parent) : QDial
   FitToGrid(this, grid_);
 }
 
-namespace {
+void TfrmVLThepIdh::fill() { FillGrid(grid_, tables_, kIdh); }
 
-// The 15 numbers of a section in their stored order.
-std::array<double*, 15> Numbers(ktdtIdh& x) {
-  return {&x.N, &x.h, &x.b, &x.d, &x.t, &x.R, &x.r, &x.A, &x.Jx, &x.Wx, &x.ix, &x.Sx, &x.Jy, &x.Wy, &x.iy};
-}
-
-}  // namespace
-
-void TfrmVLThepIdh::fill() {
-  for (int r = 1; r <= kISectionCount && r < static_cast<int>(tables_.ISectionTable.size()); ++r) {
-    ktdtIdh& x = tables_.ISectionTable[r];
-    std::vector<double> values;
-    for (double* v : Numbers(x)) values.push_back(*v);
-    SetRow(grid_, r - 1, x.Name, values, 2);
-  }
-}
-
-void TfrmVLThepIdh::takeBack() {
-  for (int r = 1; r <= kISectionCount && r < static_cast<int>(tables_.ISectionTable.size()); ++r) {
-    ktdtIdh& x = tables_.ISectionTable[r];
-    x.Name = Cell(grid_, r - 1, 0);
-    int column = 1;
-    for (double* v : Numbers(x)) TakeNumber(grid_, r - 1, column++, *v);
-  }
-}
-
-void TfrmVLThepIdh::btGhiClick() {
-  takeBack();
-  HandleISectionTable(tables_, kTableWrite);
-}
+void TfrmVLThepIdh::btGhiClick() { ShowKept(grid_, tables_, kIdh, SaveTableEdits(tables_, kIdh, Texts(grid_))); }
 
 void TfrmVLThepIdh::btGhiSTDClick() {
-  takeBack();
-  HandleISectionTable(tables_, kTableStaad);
+  // The I sections have no gap choice; the gap last chosen is kept.
+  ShowKept(grid_, tables_, kIdh, ExportTableForStaad(tables_, kIdh, Texts(grid_), tables_.GussetGap));
 }
 
 void TfrmVLThepIdh::btMacdinhClick() {
-  HandleISectionTable(tables_, kTableDefaults);
+  RestoreTableDefaults(tables_, kIdh);
   fill();
 }
 
-void TfrmVLThepIdh::btInClick() { PreviewTableFile(this, tables_, "thepI.dat", QPageLayout::Landscape); }
+void TfrmVLThepIdh::btInClick() { PreviewTableFile(this, tables_, kIdh); }
 
 void TfrmVLThepIdh::btKetthucClick() {
-  takeBack();
-  accept();
+  if (!ShowKept(grid_, tables_, kIdh, ApplyOnFinish(tables_, kIdh, Texts(grid_)))) accept();
 }
 
 }  // namespace zeb

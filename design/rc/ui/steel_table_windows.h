@@ -5,11 +5,15 @@
 // written to its file in the tables' folder ("theptam.dat", "thepI.dat"; the
 // I sections also as the STAAD user table "THEPI.ST1") and printed from
 // that file. "&Kết thúc" takes the grid's values into the table and closes;
-// every write writes what the grid shows. Strengths in kG/cm2.
+// every write writes what the grid shows. The grid goes back into the table
+// by the one rule of every table editor (core/table_editors.h): a refused
+// cell keeps its value, is named in one notice and shows the kept value;
+// "&Kết thúc" then leaves the window open. Strengths in kG/cm2.
 
 #include <QDialog>
 
 #include "core/engineering_tables.h"
+#include "core/table_editors.h"
 
 class QTableWidget;
 
@@ -30,7 +34,6 @@ class TfrmVLThepTam : public QDialog {
 
  private:
   void fill();
-  void takeBack();
 
   EngineeringTables& tables_;
   QTableWidget* grid_;
@@ -52,7 +55,6 @@ class TfrmVLThepIdh : public QDialog {
 
  private:
   void fill();
-  void takeBack();
 
   EngineeringTables& tables_;
   QTableWidget* grid_;

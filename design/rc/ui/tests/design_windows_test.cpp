@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <memory>
 
 #include <unistd.h>
 
@@ -19,6 +20,8 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/steel_sections.h"
+#include "core/table_editors.h"
+#include "core/text.h"
 #include "design/rc/ui/bar_tool_windows.h"
 #include "design/rc/ui/design_data_dialogs.h"
 #include "design/rc/ui/steel_table_windows.h"
@@ -175,10 +178,15 @@ TEST_F(SteelTableWindows, PlateDefaultsAndAnEditedGradeWrittenAndReadBack) {
   EXPECT_EQ(CellText(grid, 0, 3), "3000");
   EXPECT_EQ(CellText(grid, 0, 4), "2100000");
 
+  const double shear = tables.PlateSteelGrades[13].Rc;
   grid->item(12, 1)->setText("2345");
-  grid->item(12, 2)->setText("not a number");  // keeps its value
+  grid->item(12, 2)->setText("not a number");  // keeps its value, named in the notice
   Click(w, "btGhi");
-  EXPECT_TRUE(notices.notices.empty());
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0],
+            std::string(kRefusedCellsHeader) + "\n" + tables.PlateSteelGrades[13].Name + " - Cường độ cắt");
+  EXPECT_EQ(tables.PlateSteelGrades[13].Rc, shear);
+  EXPECT_EQ(CellText(grid, 12, 2).toStdString(), FloatToField(0, shear));
   EXPECT_EQ(tables.PlateSteelGrades[13].Rkn2, 2345);
   EngineeringTables read;
   read.Folder = folder;
@@ -208,6 +216,69 @@ TEST_F(SteelTableWindows, ISectionSaveWritesWhatTheGridShows) {
   Click(w, "btGhiSTD");
   EXPECT_DOUBLE_EQ(tables.ISectionTable[5].A, 77.7);
   EXPECT_TRUE(fs::exists(FindFileIgnoringCase(folder, "THEPI.ST1")));
+}
+
+// A changed cell is taken only when its whole text is a number above 0;
+// otherwise the value is kept, shown again, named in one notice, and
+// "&Kết thúc" leaves the window open so the user can mend it.
+TEST_F(SteelTableWindows, BadCellsAreRefusedByBothEditors) {
+  struct Editor {
+    bool plate;
+    int row, column;  // grid cell
+    const char* named;
+    const char* before;  // as the grid shows it
+    double kept;
+    const char* seven;  // " 7 " as the grid shows it after the rule took it
+  };
+  const Editor editors[] = {
+      {true, 0, 1, "BCT3KP2-G - Cường độ kéo nén", "2150", 2150, "7"},  // Rkn of the first grade
+      {false, 4, 9, "18 - Jx", "1290.00", 1290, "7.00"},                 // Jx of I 18, cm4
+  };
+  struct Cell {
+    const char* text;
+    bool accepted;
+  };
+  const Cell cells[] = {{"-5", false}, {"abc", false}, {"", false}, {"12x", false}, {"0", false}, {" 7 ", true}};
+  for (const Editor& e : editors) {
+    for (const Cell& c : cells) {
+      SCOPED_TRACE(std::string(e.named) + " <- \"" + c.text + "\"");
+      EngineeringTables t = tables;
+      notices.notices.clear();
+      std::unique_ptr<QDialog> w;
+      QTableWidget* grid = nullptr;
+      if (e.plate) {
+        auto* plate = new TfrmVLThepTam(t);
+        grid = plate->StVLThepTam();
+        w.reset(plate);
+      } else {
+        auto* sections = new TfrmVLThepIdh(t);
+        grid = sections->stvlThepIdh();
+        w.reset(sections);
+      }
+      auto value = [&] { return e.plate ? t.PlateSteelGrades[1].Rkn : t.ISectionTable[5].Jx; };
+      ASSERT_EQ(CellText(grid, e.row, e.column), e.before);
+      grid->item(e.row, e.column)->setText(QString::fromUtf8(c.text));
+      Click(*w, "btKetthuc");
+      if (c.accepted) {
+        EXPECT_EQ(w->result(), QDialog::Accepted);
+        EXPECT_TRUE(notices.notices.empty());
+        EXPECT_EQ(value(), 7);
+        if (e.plate) {
+          EXPECT_EQ(t.PlateSteelGrades[1].Rkn2, 7);
+        }
+        // The rule's own text for the value, so a reopened grid shows it alike.
+        EXPECT_EQ(TableGridTexts(t, e.plate ? TableEditorKind::kPlateSteel : TableEditorKind::kISection)
+                      [static_cast<std::size_t>(e.row)][static_cast<std::size_t>(e.column)],
+                  e.seven);
+      } else {
+        EXPECT_NE(w->result(), QDialog::Accepted);
+        ASSERT_EQ(notices.notices.size(), 1u);
+        EXPECT_EQ(notices.notices[0], std::string(kRefusedCellsHeader) + "\n" + e.named);
+        EXPECT_EQ(value(), e.kept);
+        EXPECT_EQ(CellText(grid, e.row, e.column), e.before);
+      }
+    }
+  }
 }
 
 TEST_F(SteelTableWindows, PrintWithoutTheFileSaysItIsMissing) {
