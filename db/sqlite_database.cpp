@@ -3,6 +3,12 @@
 #include "db/backends.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include <fstream>
 #include <map>
@@ -214,6 +220,66 @@ std::unique_ptr<Database> OpenSqliteReader(const std::filesystem::path& path, st
   Connection db = Connect(path, SQLITE_OPEN_READONLY, error);
   if (!db) return nullptr;
   return std::make_unique<SqliteDatabase>(path, std::move(db));
+}
+
+bool BuildDatabase(const std::filesystem::path& path, const std::filesystem::path& templateSql,
+                   const std::function<bool(WritableDatabase&, std::string&)>& fill, std::string* error) {
+  std::string dummy;
+  std::string& err = error ? *error : dummy;
+  err.clear();
+  std::ifstream in(templateSql, std::ios::binary);
+  if (!in) {
+    err = "Không tìm thấy tệp tin " + templateSql.string();
+    return false;
+  }
+  std::stringstream schema;
+  schema << in.rdbuf();
+
+  // A name of our own beside the target: two exports never share it, and the
+  // rename at the end stays within one file system.
+  std::string pattern = path.string() + ".XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    err = "Không ghi được tệp tin " + path.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  // The database gets the permissions a newly created file would have.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  ::close(fd);
+  const std::filesystem::path temp = pattern;
+  std::error_code ec;
+  bool ok = false;
+  {
+    // The empty file is an empty database to the engine.
+    Connection db = Connect(temp, SQLITE_OPEN_READWRITE, err);
+    if (db) {
+      char* msg = nullptr;
+      if (sqlite3_exec(db.get(), schema.str().c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+        err = "Mẫu cơ sở dữ liệu " + templateSql.string() + " bị lỗi: " + (msg ? msg : "");
+        sqlite3_free(msg);
+      } else {
+        SqliteDatabase target(temp, std::move(db));
+        ok = target.Begin(&err) && fill(target, err) && target.Commit(&err);
+      }
+    }
+  }
+  if (ok) {
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+      err = "Không ghi được tệp tin " + path.string() + ": " + ec.message();
+      ok = false;
+    }
+  }
+  if (!ok) {
+    if (err.empty()) err = "Không ghi được tệp tin " + path.string();
+    std::filesystem::remove(temp, ec);
+    std::filesystem::path journal = temp;
+    journal += "-journal";
+    std::filesystem::remove(journal, ec);
+  }
+  return ok;
 }
 
 std::unique_ptr<WritableDatabase> OpenWritableDatabase(const std::filesystem::path& path, std::string* error) {
