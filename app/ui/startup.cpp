@@ -21,6 +21,7 @@
 #include "app/ui/notice_window.h"
 #include "app/ui/progress_window.h"
 #include "app/ui/report_window.h"
+#include "app/ui/slab_calculator_menu.h"
 #include "app/ui/steel_calculator_menu.h"
 #include "app/version_text.h"
 #include "core/notice.h"
@@ -74,6 +75,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallCombinationMenu(main);
   InstallStandardsMenu(main);
   InstallSteelCalculatorMenu(main);
+  InstallSlabCalculatorMenu(main);
   InstallMaterialsMenu(main);
   // An opened model is drawn and shown in the space view.
   SetModelRedraw([&main] {

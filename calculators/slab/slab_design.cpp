@@ -1,0 +1,437 @@
+#include "calculators/slab/slab_design.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "core/text.h"
+
+namespace zeb {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string G(double x) { return GeneralNumberText(x); }
+std::string F(int decimals, double x) { return FloatToField(decimals, x); }
+std::string I(int n) { return std::to_string(n); }
+std::string W(int decimals, double x) { return PadLeft(FloatToField(decimals, x), 10); }
+
+// The report as it is written, line by line.
+class Report {
+ public:
+  void Line(const std::string& text) { text_ += text + "\r\n"; }
+  void Loads(double qEnd, double qInt) { Line("    q1=" + F(2, qEnd) + "    q2=" + F(2, qInt)); }
+  void Force(double M, double P) { Line("    M=" + F(0, M) + "    F=" + F(0, P)); }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The slab section of width L1 under a force P (kg) and a moment M (kG·cm).
+struct SlabSection {
+  double A;  // cm²-like area of the formula
+  double W;
+  SlabSection(double L1, double hs) : A((L1 / 10) * hs / 10), W((L1 / 10) * (hs / 10) * (hs / 10)) {}
+  double Plus(double P, double M) const { return P / A + 6 * M / W; }
+  double Minus(double P, double M) const { return P / A - 6 * M / W; }
+};
+
+// The computation's state between the runs.
+class SlabDesign {
+ public:
+  SlabDesign(const SlabInputs& in, const fs::path& folder, const SlabEngine& engine)
+      : in_(in), q_(ComputeSlabQuantities(in)), section_(in.L1, in.hs),
+        runner_(folder, SlabFrameData{in.n, in.L1, in.hs, in.Hcd, in.Hct, in.Eb, q_.ceq}, engine) {}
+
+  bool Compute();
+  const std::string& text() const { return report_.text(); }
+
+ private:
+  bool Run(int number, double qEnd, double qInt, bool reported = true);
+  void Header();
+  void Quantities();
+  bool Transfer();
+  bool Service();
+  bool Strength();
+  bool Shear();
+  bool Deflection();
+  void Profile();
+  void Flexure(const std::string& title, double As, double Mu, const char* fail);
+  double Mcol() const { return (runner_.V(2, 2) * in_.c1 / 1000 / 3 + runner_.M(2, 2)) * 100000; }
+  // The panel deflection of the end span from the latest run under qEnd.
+  double Panel(double q);
+
+  const SlabInputs& in_;
+  SlabQuantities q_;
+  SlabSection section_;
+  SlabFrameRunner runner_;
+  Report report_;
+  double fc_ = in_.fc10 / 10;
+  double Asc_ = 0, Asm_ = 0;
+  double M1s_ = 0, M2s_ = 0;
+};
+
+bool SlabDesign::Run(int number, double qEnd, double qInt, bool reported) {
+  Progress().Begin("Thiết kế sàn ứng lực.");
+  Progress().SetLine(1, "Phân tích khung tương đương lần " + std::to_string(number) + "/7");
+  Progress().SetPosition(number * 100 / 8);
+  const bool ok = runner_.Run(qEnd, qInt);
+  Progress().Finish();
+  if (ok && reported) report_.Loads(qEnd, qInt);
+  return ok;
+}
+
+void SlabDesign::Header() {
+  Report& r = report_;
+  r.Line("Kết quả thiết kế sàn bê tông cốt thép dự ứng lực");
+  r.Line(std::string(48, '-'));
+  r.Line("1.Số liệu đầu vào ");
+  r.Line("1.1 Nhịp");
+  r.Line("    Số nhịp:" + I(in_.n) + "   L1=" + G(in_.L1) + "   L2=" + G(in_.L2) + " m");
+  r.Line("1.2 Sàn");
+  r.Line("    Chiều dày:" + G(in_.hs) + "   a=" + G(in_.a1) + "mm   fc=" + G(in_.fc10) + "   Eb=" + G(in_.Eb) +
+         " MPa");
+  r.Line("1.3 Tải trọng");
+  r.Line("    Tĩnh tải phụ thêm:" + G(in_.qpt) + "   Hoạt tải:" + G(in_.qht) + "Kg");
+  r.Line("1.4 Cột");
+  r.Line("    C1=" + G(in_.c1) + "   C2=" + G(in_.c2) + "   mm Hct=" + G(in_.Hct) + "   Hcd=" + G(in_.Hcd) +
+         "  m  Ec=" + G(in_.Ec) + " MPa");
+  r.Line("1.5 Thép");
+  r.Line("    d=" + G(in_.d) + "   As=" + G(in_.Ap) + "   fpu=" + G(in_.fpu) + "   Es=" + G(in_.Es) +
+         "   fy=" + G(in_.fy10));
+  r.Line("1.6 Thông số tính toán");
+  r.Line("    hswb=" + G(in_.hswb) + "   TL hao ưs=" + G(in_.tlhus) + "   Tl hao ưs khác=" + G(in_.tlhus_khac) +
+         "   Muy=" + G(in_.Muy));
+  r.Line("");
+}
+
+void SlabDesign::Quantities() {
+  Report& r = report_;
+  r.Line("2.Kết quả thiết kế");
+  r.Line("   -Tĩnh tải: " + F(2, q_.DL) + "   Tải toàn phần: " + F(2, q_.TL));
+  r.Line("   -Tải cân bằng nhịp giữa: " + F(2, q_.wb) + "   Tải cân bằng nhịp đầu: " + F(2, q_.wbE));
+  r.Line("   -Độ lệch tâm e1: " + F(0, q_.e1) + "   Độ lệch tâm e2: " + F(0, q_.e2));
+  r.Line("   -ứng suất hiệu quả: " + F(2, q_.fe));
+  r.Line("   -Số lượng cáp: " + I(q_.N));
+  r.Line("   -Thông số khung tương đương");
+  r.Line("    Kc=" + F(0, q_.Kc) + "   Kt=" + F(0, q_.Kt));
+  r.Line("    Kích thước cột tương đương:" + F(0, q_.ceq) + " mm");
+}
+
+bool SlabDesign::Transfer() {
+  Report& r = report_;
+  r.Line("2.1 Lúc buông cốt thép");
+  if (!Run(1, -(q_.g - q_.wbE) * in_.L1 / 1000, -(q_.g - q_.wb) * in_.L1 / 1000)) return false;
+  const double fci = 0.8 * in_.fc10 / 10;
+  const double P = q_.N * q_.fa * in_.Ap / 10;
+  const auto check = [&](double M) {
+    r.Force(M, P);
+    const double xm[2] = {section_.Plus(P, M) / 10000, section_.Minus(P, M) / 10000};
+    for (int k = 0; k < 2; ++k) {
+      const std::string name = "    xm" + I(k + 1) + "=" + F(2, xm[k]);
+      if (std::fabs(xm[k]) <= 0.6 * fci)
+        r.Line(name + "< 0.6*fci=" + F(2, 0.6 * fci) + "=> Thoả mãn");
+      else
+        r.Line(name + "> 0.6*fci=" + F(2, 0.6 * fci) + "=> Không thoả mãn");
+    }
+  };
+  r.Line("   -Kiểm tra ứng suất tại mặt cắt cột");
+  check(Mcol());
+  r.Line("   -Kiểm tra ứng suất tại giữa nhịp");
+  check(runner_.M(2, 1) * 100000);
+  return true;
+}
+
+bool SlabDesign::Service() {
+  Report& r = report_;
+  r.Line("2.2 Giai đoạn sử dụng");
+  if (!Run(2, -(q_.TL - q_.wbE) * in_.L1 / 1000, -(q_.TL - q_.wb) * in_.L1 / 1000)) return false;
+  const double root = std::sqrt(fc_);
+  r.Line("   -Kiểm tra ứng suất kéo tại mặt cắt cột");
+  const double M = Mcol();
+  const double Pa = q_.N * q_.fa * in_.Ap / 10;
+  double xm = section_.Plus(Pa, M) / 10000;
+  r.Force(M, Pa);
+  const std::string limit = F(2, 0.5 * root);
+  if (std::fabs(xm) <= 0.5 * root)
+    r.Line("    xm=" + F(2, xm) + " < 0.5sqrt(fc) =" + limit + " =>Thoả mãn");
+  else
+    r.Line("    xm=" + F(2, xm) + " > 0.5sqrt(fc) =" + limit + " =>Không thoả mãn");
+  const double Pe = q_.N * q_.fe * in_.Ap / 10;
+  xm = section_.Plus(Pe, M) / 10000;
+  r.Force(M, Pe);
+  if (std::fabs(xm) <= 0.5 * root) {
+    r.Line("    xm=" + F(2, xm) + " < 0.5sqrt(fc) =" + limit + " =>Thoả mãn,không cần bổ sung thép thường đầu cột");
+  } else {
+    r.Line("    xm=" + F(2, xm) + " > 0.5sqrt(fc) =" + limit + " => Không thoả mãn-Bổ sung thép thường đầu cột");
+    Asc_ = (in_.Muy / 100) * in_.hs * (in_.L2 * 1000);
+    r.Line("    Diện tích thép thường: " + F(0, Asc_) + " mm2");
+  }
+  r.Line("   -Kiểm tra ứng suất tại giữa nhịp");
+  const double Mm = -runner_.M(2, 1) * 100000;
+  const double S1 = section_.Plus(Pe, Mm);
+  const double S2 = section_.Minus(Pe, Mm);
+  xm = S1 / 10000;
+  r.Force(Mm, Pe);
+  const std::string midLimit = F(2, 0.17 * root);
+  if (std::fabs(xm) <= 0.17 * root) {
+    r.Line("    xm=" + F(2, xm) + " < 0.17*sqrt(fc) =" + midLimit +
+           " =>Thoả mãn,không cần bổ sung thép thường giữa nhịp");
+  } else {
+    r.Line("    xm=" + F(2, xm) + " > 0.17*sqrt(fc) =" + midLimit + " =>Không thoả mãn-Bổ sung thép thường đầu cột");
+    if (std::fabs(S2) / 10000 <= 0.45 * fc_) {
+      const double y = std::fabs(S1) * in_.hs / (std::fabs(S1) + std::fabs(S2));
+      const double Nt = (std::fabs(S1) / 10000 * 10) * ((y / 10) / 2) * (in_.L2 * 100);
+      Asm_ = Nt / (0.5 * in_.fy10) * 100;
+      r.Line("    Diện tích thép tối thiểu:" + F(2, Asm_) + " mm2");
+    }
+  }
+  return true;
+}
+
+void SlabDesign::Flexure(const std::string& title, double As, double Mu, const char* fail) {
+  Report& r = report_;
+  r.Line(title);
+  const double d = in_.hs - 40;
+  const double rho = q_.N * in_.Ap / ((in_.L1 * 1000) * d);
+  const double fps = q_.fe + 70 + fc_ / (300 * rho);
+  const double T = q_.N * in_.Ap * fps / 10 + (As / 100) * in_.fy10;
+  const double a = T / 0.85 / (in_.L2 * 100) / in_.fc10;
+  const double phiMn = 0.9 * T * (d - 10 * a / 2) / 1000;
+  r.Line("    Diện tích thép thường đặt thực tế F=n*Fmin:" + F(2, As) + " mm2");
+  if (std::fabs(Mu) <= phiMn)
+    r.Line("    M=" + F(2, Mu) + " < Mu=" + F(2, phiMn) + " => Đủ khả năng chịu lực tại B");
+  else
+    r.Line("    M=" + F(2, Mu) + " > Mu=" + F(2, phiMn) + fail);
+}
+
+bool SlabDesign::Strength() {
+  report_.Line("2.3 Khả năng chịu lực");
+  if (!Run(3, -q_.wbE * in_.L1 / 1000, -q_.wb * in_.L1 / 1000)) return false;
+  const double Pf = q_.N * q_.fe * in_.Ap / 10 / 1000;
+  // The tendon lies at the centroid over the exterior support: nothing of
+  // the prestress moment comes off there.
+  M1s_ = runner_.M(1, 1) * 1000;
+  M2s_ = std::fabs(runner_.M(2, 2) * 1000) - Pf * q_.e1;
+  const double wu = (1.4 * q_.DL + 1.7 * in_.qht) * in_.L2 / 1000;
+  if (!Run(4, wu, wu, false)) return false;
+  const double MuB = -((runner_.M(2, 2) * 1000 - M2s_) + runner_.V(2, 2) * 1000 * in_.c1 / 1000 / 3);
+  const double MuMid = -(M1s_ - M2s_) / 2 - runner_.M(1, 2) * 1000;
+  Flexure("   -Kiểm tra cường độ chịu uốn tại tiết diện cột", in_.hsthep * Asc_, MuB,
+          " => không đủ khả năng chịu lực tại B");
+  Flexure("   -Kiểm tra cường độ chịu uốn tại tiết diện giữa nhịp", in_.hsthep * Asm_, MuMid,
+          " => Không đủ khả năng chịu lực tại B");
+  return true;
+}
+
+bool SlabDesign::Shear() {
+  Report& r = report_;
+  r.Line("2.4 Khả năng chịu cắt");
+  const double wu = -(1.4 * q_.DL + 1.7 * in_.qht) * in_.L2 / 1000;
+  if (!Run(5, wu, wu)) return false;
+  const double hs = in_.hs, c1 = in_.c1, root = std::sqrt(fc_);
+  const double dv = 0.8 * hs;
+  const double bA = dv / 2 + in_.c2;
+  const double bB = c1 + dv;
+  const double gamma = 1 - 1 / (1 + (2.0 / 3.0) * std::sqrt(bA / bB));
+  const auto verdict = [&](double Vc, double Vcw, const char* arrow) {
+    if (Vc <= Vcw)
+      r.Line("    Vc=" + F(2, Vc) + " < Vcw=" + F(2, Vcw) + arrow + "Đảm bảo khả năng chịu cắt");
+    else
+      r.Line("    Vc=" + F(2, Vc) + " > Vcw=" + F(2, Vcw) + arrow + "Không đủ khả năng chịu cắt");
+  };
+  {
+    // Exterior column: three sides of the critical perimeter.
+    r.Line("   -Kiểm tra cường độ chịu cắt tại tiết diện cột đầu");
+    const double Vu = runner_.V(1, 1) * 1000;
+    const double Mu = runner_.M(1, 1) * 1000 - M1s_;
+    const double Ac = (2 * bA + bB) * dv;
+    const double cAB = (bA * dv * 2 * (bA / 2)) / (2 * bB * dv + bA * dv);
+    const double gv = (bB - cAB) - c1 / 2;
+    const double Jc = 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12 +
+                      2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
+    const double Mv = Vu * gv / 1000;
+    const double vu = (std::fabs(Mu * 1000) - std::fabs(Mv * 1000)) * gamma * cAB / Jc + std::fabs(Vu / Ac);
+    r.Line("    xm=" + F(2, vu * 10));
+    const double fpc = q_.fe * in_.Ap * q_.N / ((hs / 10) * (in_.L2 * 100)) / 100;
+    verdict(vu * 10 / 0.85, 0.29 * root + 0.3 * fpc, " =>");
+  }
+  {
+    // First interior column: four sides, the shears of both spans.
+    r.Line("   -Kiểm tra cường độ chịu cắt tại tiết diện cột giữa");
+    const double Vu = std::fabs(runner_.V(3, 1) * 1000) + std::fabs(runner_.V(2, 2) * 1000);
+    const double Mu = runner_.M(2, 2) * 1000 - M2s_;
+    const double Jc = (bB / 2) * (bB / 2) * (2 * bB * dv) + 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12;
+    const double Ac = 4 * bB * dv / 10;
+    const double S = std::fabs(Mu * 100) * gamma * (bB / 2) / Jc + std::fabs(Vu / Ac);
+    r.Line("    xm=" + F(2, S * 10));
+    const double fpc = q_.fe * in_.Ap * q_.N / ((in_.L2 * 1000) * hs);
+    verdict(S / 0.85, 0.29 * root + 0.3 * fpc, " => ");
+  }
+  return true;
+}
+
+double SlabDesign::Panel(double q) {
+  const double L = in_.L1 * 1000;
+  const double d0 = (q * 10 / 1000) * L * L * L * L / (384 * in_.Eb * (in_.L2 * 1000) * in_.hs * in_.hs * in_.hs / 12);
+  const double cx1 = 0.65 * d0 * 2, mx1 = 0.35 * d0 * 2, cy1 = 0.65 * d0 * 2, my1 = 0.35 * d0 * 2;
+  const double M21 = runner_.M(2, 1) * 10000, M22 = runner_.M(2, 2) * 10000;
+  const double cx2 = (std::fabs(M21 / (q_.Kec / 2)) + std::fabs(M22 / (q_.Kec / 2))) * 0.125 * L * 0.0001;
+  // The y direction divides by 2·Kec where x divides by Kec/2.
+  const double cy2 = (std::fabs(M21 / q_.Kec / 2) + std::fabs(M22 / q_.Kec / 2)) * 0.125 * L * 0.0001;
+  report_.Line("    dltcx1=" + F(2, cx1) + "    dltcx2=" + F(4, cx2) + "    dltmx1=" + F(2, mx1) +
+               "    dltmx2=" + F(2, cx2));
+  report_.Line("    dltcy1=" + F(2, cy1) + "    dltcy2=" + F(4, cy2) + "    dltmy1=" + F(2, my1) +
+               "    dltmy2=" + F(2, cy2));
+  return (cx1 + cx2) + (mx1 + cy2);
+}
+
+bool SlabDesign::Deflection() {
+  Report& r = report_;
+  r.Line("2.5 Kiểm tra võng");
+  double qEnd = (q_.TL - q_.wbE) * in_.L2;
+  if (!Run(6, qEnd, (q_.TL - q_.wb) * in_.L2)) return false;
+  const double shortTerm = Panel(qEnd);
+  r.Line("    dlt_tt=" + F(2, shortTerm));
+  qEnd = (0.3 * in_.qht + q_.DL - q_.wbE) * in_.L2;
+  if (!Run(7, qEnd, (0.3 * in_.qht + q_.DL - q_.wb) * in_.L2)) return false;
+  const double longTerm = 2 * Panel(qEnd);
+  r.Line("    dlt_dh=" + F(2, longTerm));
+  const double dlt = shortTerm + longTerm;
+  const std::string limit = F(0, in_.L1 * 1000 / 250);
+  if (DeflectionPasses(dlt, in_.L1))
+    r.Line("   - dlt=" + F(2, dlt) + " < l/250 = " + limit + " => Thoả mãn");
+  else
+    r.Line("    dlt=" + F(2, dlt) + " > l/250 = " + limit + " => Không thoả mãn");
+  return true;
+}
+
+void SlabDesign::Profile() {
+  Report& r = report_;
+  r.Line("2.6 Toạ độ cáp trong thực tế");
+  const auto show = [&](const std::string& title, const Parabola& p) {
+    r.Line(title + F(3, p.a) + "*x*x+" + F(3, p.b) + "*x+" + F(3, p.c));
+    for (int i = 1; i <= 10; ++i) {
+      const double x = (i - 1) * in_.L1 / 9;
+      r.Line("     " + W(2, x) + W(4, p.a * x * x + p.b * x + p.c));
+    }
+  };
+  show("    -Phương trình toạ độ cáp tại nhịp đầu ", EndSpanProfile(in_.L1, q_.e1, q_.e2));
+  show("    -Phương trình toạ độ cáp tại nhịp giữa ", InteriorSpanProfile(in_.L1, q_.e1, q_.e2));
+}
+
+bool SlabDesign::Compute() {
+  Header();
+  Quantities();
+  return Transfer() && Service() && Strength() && Shear() && Deflection() && (Profile(), true);
+}
+
+}  // namespace
+
+SlabQuantities ComputeSlabQuantities(const SlabInputs& in) {
+  SlabQuantities q;
+  q.g = in.hs / 1000 * 2500;
+  q.DL = q.g + in.qpt + in.qtuong;
+  q.TL = q.DL + in.qht;
+  q.wb = in.hswb * q.g;
+  // The top cover governs over the supports, the bottom cover at mid-span.
+  q.e1 = in.hs / 2 - in.a1 - in.d - in.d / 2;
+  q.e2 = in.hs / 2 - in.a2 - in.d - in.d / 2;
+  q.sE = q.e2 / 2 + q.e1;
+  q.sI = 2 * q.e2;
+  q.F = (q.wb * in.L1 * in.L1 / 8) / (q.sI / 1000);
+  q.wbE = 8 * q.F * q.sE / in.L1 / in.L1 / 1000;
+  q.fpi = 0.75 * in.fpu;
+  q.Lt = 3 * in.L1;  // the friction loss is taken over three spans
+  q.df = (in.tlhus / 10) * q.Lt * q.fpi;
+  q.fa0 = (q.fpi + q.fpi - q.df) / 2;
+  q.da = in.dlta * in.Es / (q.Lt * 1000);
+  q.fa = q.fa0 - q.da;
+  q.fe = q.fa - q.fa * in.tlhus_khac;
+  q.Pe = q.fe * 10 * in.Ap / 100;
+  q.N = TendonCount(q.F, in.L1, q.Pe);
+  q.Ic = in.c2 * in.c1 * in.c1 * in.c1 / 12;
+  q.Kc = 4 * in.Eb * q.Ic / (in.Hcd * 1000 - 2 * in.hs);
+  q.C = (1 - 0.63 * in.hs / in.c1) * in.hs * in.hs * in.hs * in.c1 / 3;
+  const double l2 = in.L2 * 1000;
+  q.Kt = 18 * q.C * in.Eb / (l2 * std::pow(1 - in.c2 / l2, 3));
+  q.Kec = 2 * q.Kc * q.Kt / (2 * q.Kc + q.Kt);
+  q.Kc2 = 4 * in.Ec * q.Ic / (in.Hcd * 1000);
+  q.ceq = in.c1 * std::pow((q.Kec / 2) / q.Kc2, 0.25);
+  return q;
+}
+
+int TendonCount(double F, double L1, double Pe) { return static_cast<int>(std::trunc(F * L1 / Pe)) + 1; }
+
+bool SolveLinear3(Linear3& s) {
+  for (int k = 1; k <= 3; ++k) {
+    if (s.A[k][k] == 0) {
+      int j = k + 1;
+      while (j <= 3 && s.A[j][k] == 0) ++j;
+      if (j > 3) return false;
+      std::swap(s.b[k], s.b[j]);
+      for (int c = 1; c <= 3; ++c) std::swap(s.A[k][c], s.A[j][c]);
+    }
+    const double p = s.A[k][k];
+    for (int c = 1; c <= 3; ++c) s.A[k][c] /= p;
+    s.b[k] /= p;
+    for (int i = k + 1; i <= 3; ++i) {
+      const double f = s.A[i][k];
+      for (int c = 1; c <= 3; ++c) s.A[i][c] = s.A[k][c] * f - s.A[i][c];
+      s.b[i] = s.b[k] * f - s.b[i];
+    }
+  }
+  s.x[3] = s.b[3];
+  for (int i = 2; i >= 1; --i) {
+    double sum = 0;
+    for (int j = 3; j > i; --j) sum += s.A[i][j] * s.x[j];
+    s.x[i] = s.b[i] - sum;
+  }
+  return true;
+}
+
+Parabola FitParabola(double x1, double y1, double x2, double y2, double x3, double y3) {
+  Linear3 s;
+  const double xs[4] = {0, x1, x2, x3};
+  const double ys[4] = {0, y1, y2, y3};
+  for (int i = 1; i <= 3; ++i) {
+    s.A[i][1] = xs[i] * xs[i];
+    s.A[i][2] = xs[i];
+    s.A[i][3] = 1;
+    s.b[i] = ys[i];
+  }
+  SolveLinear3(s);
+  return Parabola{s.x[1], s.x[2], s.x[3]};
+}
+
+Parabola EndSpanProfile(double L1, double e1, double e2) {
+  return FitParabola(0, e1 / 1000, 0.414 * L1, 0, 0.9 * L1, 0.66 * e2 / 1000 + e1 / 1000);
+}
+
+Parabola InteriorSpanProfile(double L1, double e1, double e2) {
+  const double high = 0.6 * e2 / 1000 + e1 / 1000;
+  return FitParabola(0.1 * L1, high, 0.5 * L1, 0, 0.9 * L1, high);
+}
+
+bool DeflectionPasses(double dlt, double L1) { return dlt < L1 * 1000 / 250; }
+
+bool TinhSanDUL(const SlabInputs& in, const fs::path& folder, const SlabEngine& engine) {
+  const fs::path reportPath = folder / kSlabReportName;
+  std::error_code error;
+  fs::remove(reportPath, error);
+  SlabDesign design(in, folder, engine);
+  const bool ok = design.Compute();
+  Progress().Finish();
+  if (!ok) return false;
+  if (!WriteFileReplacing(reportPath, design.text())) {
+    ShowNotice("Không ghi được tệp tin " + reportPath.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zeb

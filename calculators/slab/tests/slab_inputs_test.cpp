@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "calculators/slab/slab_inputs.h"
+
+namespace zeb {
+namespace {
+
+std::array<std::string, kSlabFieldCount> DefaultTexts() {
+  std::array<std::string, kSlabFieldCount> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = SlabFields()[i].defaultText;
+  texts[static_cast<std::size_t>(SlabField::cbAss)] = TendonAreaEntries()[kDefaultTendonAreaEntry];
+  texts[static_cast<std::size_t>(SlabField::cbDkong)] = DuctDiameterEntries()[kDefaultDuctEntry];
+  return texts;
+}
+
+TEST(SlabInputs, TheDefaultTextsReadAsTheDefaults) {
+  SlabInputs in;
+  in.n = 0;
+  in.fc10 = 0;
+  const SlabInputCheck check = ReadSlabInputs(DefaultTexts(), in);
+  ASSERT_TRUE(check.ok) << check.message;
+  EXPECT_EQ(in.n, 3);
+  EXPECT_DOUBLE_EQ(in.fc10, 227.5);  // 10 · 22.75
+  EXPECT_DOUBLE_EQ(in.fy10, 3000);   // 10 · 300
+  EXPECT_DOUBLE_EQ(in.Es, 1.9e5);
+  EXPECT_DOUBLE_EQ(in.Ap, 140);
+  EXPECT_DOUBLE_EQ(in.qtuong, 223.5);
+}
+
+struct Refusal {
+  SlabField field;
+  const char* text;
+  const char* message;
+};
+
+class SlabInputRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(SlabInputRefusal, NamesTheFieldAndStops) {
+  auto texts = DefaultTexts();
+  texts[static_cast<std::size_t>(GetParam().field)] = GetParam().text;
+  SlabInputs in;
+  const SlabInputCheck check = ReadSlabInputs(texts, in);
+  EXPECT_FALSE(check.ok);
+  EXPECT_EQ(check.field, GetParam().field);
+  EXPECT_EQ(check.message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SlabInputRefusal,
+    ::testing::Values(
+        Refusal{SlabField::edsonhip, "1", "Số nhịp phải từ 2 trở lên."},
+        Refusal{SlabField::edsonhip, "2.5", "Sai kiểu dữ liệu"},
+        Refusal{SlabField::edL1, "", "Sai kiểu dữ liệu"},
+        Refusal{SlabField::edL1, "9,5", "Sai kiểu dữ liệu"},
+        Refusal{SlabField::edL1, "0", "Giá trị \"L1\" phải lớn hơn 0."},
+        Refusal{SlabField::edfc, "-22.75", "Giá trị \"Cường độ nén MPa\" phải lớn hơn 0."},
+        Refusal{SlabField::edqht, "-1", "Giá trị \"Hoạt tải sử dụng\" không được âm."},
+        Refusal{SlabField::edtlhus_khac, "1", "Giá trị \"TL hao ứng suất khác\" phải nhỏ hơn 1."},
+        Refusal{SlabField::cbAss, "0", "Giá trị \"Diện tích cáp mm2\" phải lớn hơn 0."},
+        // 60/2 − 30 − 30 < 0: no drape to balance anything.
+        Refusal{SlabField::edhs, "60", "Chiều dày sàn quá nhỏ so với lớp bảo vệ và đường kính ống: độ lệch tâm "
+                                       "cáp phải lớn hơn 0."},
+        // 0.4 m is less than two 220 mm slabs: the clear column has no length.
+        Refusal{SlabField::edhcd, "0.4", "Chiều cao cột dưới phải lớn hơn hai lần chiều dày sàn."},
+        // 0.63 · 220 = 138.6 mm: the torsional member would have no stiffness.
+        Refusal{SlabField::edc1, "130", "Cạnh c1 của cột quá nhỏ so với chiều dày sàn."},
+        Refusal{SlabField::edc2, "9000", "Cạnh c2 của cột phải nhỏ hơn nhịp L2."},
+        // 1.0/10 · 27 m = 2.7: friction alone takes more than the initial stress.
+        Refusal{SlabField::edtlhus, "1", "Hao ứng suất vượt quá ứng suất ban đầu của cáp: ứng suất hiệu quả "
+                                         "phải lớn hơn 0."}));
+
+TEST(SlabConcreteList, FollowsTheDesignCode) {
+  struct Case {
+    int code;
+    std::size_t count;
+    const char* selected;
+    const char* label;
+  };
+  for (const Case& c : {Case{1, 8, "350", "Bê tông mác"}, Case{3, 8, "350", "Bê tông mác"},
+                        Case{4, 15, "35.0", "Cấp độ bền chịu nén B"}, Case{5, 15, "35.0", "Cấp độ bền chịu nén B"}}) {
+    const SlabConcreteList list = SlabConcreteListFor(c.code);
+    ASSERT_EQ(list.entries.size(), c.count) << c.code;
+    EXPECT_EQ(list.entries[static_cast<std::size_t>(list.selected)], c.selected) << c.code;
+    EXPECT_EQ(list.label, c.label) << c.code;
+  }
+  EXPECT_TRUE(SlabConcreteListFor(2).entries.empty());
+}
+
+TEST(SlabConcreteList, StrengthIsTheTableValueOverTen) {
+  EngineeringTables tables;
+  tables.ConcreteTable5574[5].Fcu = 227.5f;  // grade 350
+  tables.ConcreteTable356[10].Fcu = 300.0f;
+  EXPECT_EQ(SlabConcreteStrengthText(tables, 1, 4), "22.75");
+  EXPECT_EQ(SlabConcreteStrengthText(tables, 4, 9), "30.00");
+  EXPECT_EQ(SlabConcreteStrengthText(tables, 2, 4), "");
+  EXPECT_EQ(SlabConcreteStrengthText(tables, 1, 8), "");
+}
+
+}  // namespace
+}  // namespace zeb
