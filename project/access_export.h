@@ -59,4 +59,11 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
                     const std::filesystem::path& templateFolder,
                     const EngineeringTables& tables = GlobalEngineeringTables());
 
+// What every save of the project writes after the project file: the soil
+// and pile database, when the model has boreholes or pile types or the
+// database is already there (so removing the last borehole is saved too).
+// True when nothing needed writing or the database was written.
+bool SaveSoilPileDatabase(const Model& model, const std::filesystem::path& templateFolder,
+                          const EngineeringTables& tables = GlobalEngineeringTables());
+
 }  // namespace zeb

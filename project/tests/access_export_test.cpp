@@ -9,6 +9,7 @@
 #include "core/progress.h"
 #include "core/text.h"
 #include "db/database.h"
+#include "project/soil_pile_database.h"
 
 namespace zeb {
 namespace {
@@ -400,6 +401,149 @@ TEST(ExportPaths, DefaultsAndTheChosenFile) {
   EXPECT_EQ(DefaultExportPath("/p/frame1.s2k", kExportModel), fs::path("/p/frame1_slv.sqlite"));
   EXPECT_EQ(ExportPathFromChosenFile("/a/b.xyz"), fs::path("/a/b.sqlite"));
   EXPECT_EQ(ExportPathFromChosenFile("/a.d/b"), fs::path("/a.d/b.sqlite"));
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+KSoilLayer Layer(bool granular, int kind, float tag) {
+  KSoilLayer l;
+  l.Granular = granular ? 1 : 0;
+  l.SoilName = static_cast<std::uint8_t>(kind);
+  l.Thickness = tag;
+  l.UnitWeight = tag + 0.1f;
+  l.LiquidityIndex = granular ? 0 : tag + 0.2f;
+  l.FrictionAngle = tag + 0.3f;
+  l.Cohesion = tag + 0.4f;
+  l.Modulus = tag + 0.5f;
+  l.LateralCoefficient = tag + 0.6f;
+  l.Density = granular ? 1 : 0;
+  l.ConeResistance = tag + 0.7f;
+  l.SptBlows = tag + 0.8f;
+  return l;
+}
+
+Kmkcl Borehole(const std::string& name, float x, std::vector<KSoilLayer> layers) {
+  Kmkcl b;
+  b.Name = name;
+  b.PlanX = x;
+  b.PlanY = x + 1;
+  b.GroundWaterLevel = x + 2;
+  b.Layers = {KSoilLayer{}};
+  b.Layers.insert(b.Layers.end(), layers.begin(), layers.end());
+  return b;
+}
+
+Kcoc Pile(const std::string& name) {
+  Kcoc p;
+  p.Name = name;
+  p.Length = 18;
+  p.Size = 0.3f;
+  p.ConcreteGrade = 3;
+  p.SteelGroup = 2;
+  p.PileShape = 1;
+  p.BarCount = 8;
+  p.BarDiameter = 18;
+  p.CapacityMethod = 4;
+  p.Installation = 2;
+  p.CompressionCapacity = 75.5f;
+  p.UpliftCapacity = 20.25f;
+  return p;
+}
+
+bool SameLayer(const KSoilLayer& a, const KSoilLayer& b) {
+  return a.Granular == b.Granular && a.SoilName == b.SoilName && a.Thickness == b.Thickness &&
+         a.UnitWeight == b.UnitWeight && a.FrictionAngle == b.FrictionAngle && a.Cohesion == b.Cohesion &&
+         a.Modulus == b.Modulus && a.LateralCoefficient == b.LateralCoefficient &&
+         a.ConeResistance == b.ConeResistance && a.SptBlows == b.SptBlows &&
+         (a.Granular ? a.Density == b.Density : a.LiquidityIndex == b.LiquidityIndex);
+}
+
+struct SoilPileExport : ::testing::Test {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+};
+
+TEST_F(SoilPileExport, EveryFieldComesBackThroughTheReaders) {
+  const fs::path d = TempDir("coly");
+  Model m;
+  m.ModelPath = (d / "frame1.s2k").string();
+  // MK1 twice but not adjacent: two boreholes of one name.
+  m.Boreholes = {Kmkcl{}, Borehole("MK1", 10, {Layer(false, 2, 1), Layer(true, 5, 2)}),
+                 Borehole("MK2", 20, {Layer(true, 7, 3)}), Borehole("MK1", 30, {Layer(false, 0, 4)})};
+  m.PileTypes = {Kcoc{}, Pile("CT-30"), Pile("CV-35")};
+  m.PileTypes[2].PileShape = 0;
+  m.PileTypes[2].Installation = 0;
+  m.PileTypes[2].CapacityMethod = 1;
+  const EngineeringTables names = Names();
+  ASSERT_TRUE(SaveSoilPileDatabase(m, kTemplates, names));
+  const fs::path file = d / "frame1_coly.sqlite";
+  // A cohesive layer has one blank in column 4 and its consistency in 5; a
+  // granular one its state and 0.
+  const std::string layers = Dump(file, "MuiKhoanCL");
+  EXPECT_EQ(layers.substr(0, layers.find('\n')),
+            "'MK1'|'Sét'|1|' '|1.20000004768372|1.10000002384186|1.29999995231628|1.39999997615814|"
+            "1.5|1.79999995231628|1.70000004768372|1.60000002384186|10|11|12");
+  EXPECT_NE(layers.find("'MK1'|'Cát vừa'|2|'Chặt vừa'|0|"), std::string::npos) << layers;
+  EXPECT_EQ(Dump(file, "Coc"),
+            "'CT-30'|'Tròn'|0.300000011920929|18|8|18|'Nhồi'|'250#'|'AII'|'SPT'|75.5|20.25\n"
+            "'CV-35'|'Vuông'|0.300000011920929|18|8|18|'Đóng'|'250#'|'AII'|'Nhỏ nhất'|75.5|20.25\n");
+
+  Model back;
+  ASSERT_TRUE(ReadSoilLayers(back, file));
+  ASSERT_TRUE(ReadPiles(back, file, names));
+  ASSERT_EQ(back.BoreholeCount(), 3u);
+  for (std::size_t b = 1; b <= 3; ++b) {
+    const Kmkcl& w = m.Boreholes[b];
+    const Kmkcl& r = back.Boreholes[b];
+    EXPECT_EQ(r.Name, w.Name);
+    EXPECT_EQ(r.PlanX, w.PlanX);
+    EXPECT_EQ(r.PlanY, w.PlanY);
+    EXPECT_EQ(r.GroundWaterLevel, w.GroundWaterLevel);
+    ASSERT_EQ(r.LayerCount(), w.LayerCount()) << b;
+    for (std::size_t l = 1; l <= w.LayerCount(); ++l) EXPECT_TRUE(SameLayer(r.Layers[l], w.Layers[l])) << b << l;
+  }
+  ASSERT_EQ(back.PileTypeCount(), 2u);
+  for (std::size_t p = 1; p <= 2; ++p) {
+    const Kcoc& w = m.PileTypes[p];
+    const Kcoc& r = back.PileTypes[p];
+    EXPECT_EQ(r.Name, w.Name);
+    EXPECT_EQ(r.Length, w.Length);
+    EXPECT_EQ(r.Size, w.Size);
+    EXPECT_EQ(r.ConcreteGrade, 3);  // "250#"
+    EXPECT_EQ(r.SteelGroup, w.SteelGroup);
+    EXPECT_EQ(r.PileShape, w.PileShape);
+    EXPECT_EQ(r.BarCount, w.BarCount);
+    EXPECT_EQ(r.BarDiameter, w.BarDiameter);
+    EXPECT_EQ(r.CapacityMethod, w.CapacityMethod);
+    EXPECT_EQ(r.Installation, w.Installation);
+    EXPECT_EQ(r.CompressionCapacity, w.CompressionCapacity);
+    EXPECT_EQ(r.UpliftCapacity, w.UpliftCapacity);
+  }
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST_F(SoilPileExport, PileTypesWithoutBoreholesAreSavedAndRemovingTheLastIsSavedToo) {
+  const fs::path d = TempDir("coly2");
+  Model m;
+  m.ModelPath = (d / "frame1.s2k").string();
+  const fs::path file = d / "frame1_coly.sqlite";
+  // Nothing to save and no database: none is made.
+  ASSERT_TRUE(SaveSoilPileDatabase(m, kTemplates, Names()));
+  EXPECT_FALSE(fs::exists(file));
+  m.PileTypes = {Kcoc{}, Pile("CT-30")};
+  ASSERT_TRUE(SaveSoilPileDatabase(m, kTemplates, Names()));
+  Model back;
+  ASSERT_TRUE(ReadPiles(back, file, Names()));
+  EXPECT_EQ(back.PileTypeCount(), 1u);
+  // Every pile type removed: the database is rewritten empty.
+  m.PileTypes.clear();
+  ASSERT_TRUE(SaveSoilPileDatabase(m, kTemplates, Names()));
+  ASSERT_TRUE(ReadPiles(back, file, Names()));
+  EXPECT_EQ(back.PileTypeCount(), 0u);
 }
 
 }  // namespace
