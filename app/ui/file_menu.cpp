@@ -11,12 +11,14 @@
 #include "app/model_opening.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/help.h"
+#include "app/ui/launcher.h"
 #include "app/ui/main_window.h"
 #include "cad/dxf.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/print_texts.h"
+#include "project/access_export.h"
 #include "project/project_file.h"
 #include "project/soil_pile_database.h"
 #include "project/ui/load_case_dialog.h"
@@ -79,36 +81,6 @@ ModelOpeningSteps ProjectFileSteps(TfrmMain& main) {
     ReadPiles(model, soilAndPiles);
   };
   return steps;
-}
-
-// The program's file dialog for the project windows' browsing. The dialog
-// lives for the whole run, so the caption and button captions a request sets
-// are put back afterwards.
-FileChooser ProgramFileChooser(TfrmMain& main) {
-  return [&main](QWidget*, const FileRequest& request) -> QString {
-    TfrmHTMoGhi* dialog = main.fileDialog();
-    if (dialog == nullptr) return {};
-    auto* ok = dialog->findChild<QPushButton*>("bbOK");
-    auto* cancel = dialog->findChild<QPushButton*>("bbCancel");
-    const QString title = dialog->windowTitle();
-    const QString okText = ok != nullptr ? ok->text() : QString();
-    const QString cancelText = cancel != nullptr ? cancel->text() : QString();
-    if (!request.caption.isEmpty()) dialog->setWindowTitle(request.caption);
-    if (!request.okCaption.isEmpty()) dialog->setOkCaption(request.okCaption);
-    if (!request.cancelCaption.isEmpty()) dialog->setCancelCaption(request.cancelCaption);
-    if (!request.filter.isEmpty()) {
-      dialog->setFilter(request.filter);
-      dialog->setFilterIndex(0);
-    }
-    const QFileInfo shown(request.path);
-    if (!request.path.isEmpty() && shown.absoluteDir().exists()) dialog->setFolder(shown.absolutePath());
-    dialog->SelectedPath.clear();
-    const bool chosen = dialog->exec() == QDialog::Accepted;
-    dialog->setWindowTitle(title);
-    if (ok != nullptr) dialog->setOkCaption(okText);
-    if (cancel != nullptr) dialog->setCancelCaption(cancelText);
-    return chosen ? dialog->SelectedPath : QString();
-  };
 }
 
 // The analysis output the combinations read and their result file.
@@ -179,12 +151,44 @@ void MnTep_inDHClick(TfrmMain& main) {
 
 }  // namespace
 
+// The program's file dialog for the project windows' browsing. The dialog
+// lives for the whole run, so the caption and button captions a request sets
+// are put back afterwards.
+FileChooser ProgramFileChooser(TfrmMain& main) {
+  return [&main](QWidget*, const FileRequest& request) -> QString {
+    TfrmHTMoGhi* dialog = main.fileDialog();
+    if (dialog == nullptr) return {};
+    auto* ok = dialog->findChild<QPushButton*>("bbOK");
+    auto* cancel = dialog->findChild<QPushButton*>("bbCancel");
+    const QString title = dialog->windowTitle();
+    const QString okText = ok != nullptr ? ok->text() : QString();
+    const QString cancelText = cancel != nullptr ? cancel->text() : QString();
+    if (!request.caption.isEmpty()) dialog->setWindowTitle(request.caption);
+    if (!request.okCaption.isEmpty()) dialog->setOkCaption(request.okCaption);
+    if (!request.cancelCaption.isEmpty()) dialog->setCancelCaption(request.cancelCaption);
+    if (!request.filter.isEmpty()) {
+      dialog->setFilter(request.filter);
+      dialog->setFilterIndex(0);
+    }
+    const QFileInfo shown(request.path);
+    if (!request.path.isEmpty() && shown.absoluteDir().exists()) dialog->setFolder(shown.absolutePath());
+    dialog->SelectedPath.clear();
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    dialog->setWindowTitle(title);
+    if (ok != nullptr) dialog->setOkCaption(okText);
+    if (cancel != nullptr) dialog->setCancelCaption(cancelText);
+    return chosen ? dialog->SelectedPath : QString();
+  };
+}
+
 void SetModelRedraw(std::function<void()> redraw) { Redraw() = std::move(redraw); }
 
 bool SaveProjectFile(TfrmMain&) {
   const Model& model = GlobalModel();
   if (model.ProjectFilePath.empty()) return false;
-  return WriteDesignDataFile(model, model.ProjectFilePath);
+  // The soil and pile data live in their own database beside the model.
+  return WriteDesignDataFile(model, model.ProjectFilePath) &&
+         SaveSoilPileDatabase(model, ProgramFolder() / "template");
 }
 
 bool OpenModel(TfrmMain& main, const QString& path, int kind) {

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "project/ui/file_chooser.h"
+
 class QPrinter;
 
 namespace zeb {
@@ -31,6 +33,9 @@ bool OpenModel(TfrmMain& main, const QString& path, int kind);
 // project, such as Combine, save through this first). False when there is no
 // model or the file could not be written (the writer has said why).
 bool SaveProjectFile(TfrmMain& main);
+
+// The program's file dialog for the browsing of the project windows.
+FileChooser ProgramFileChooser(TfrmMain& main);
 
 // What redraws the model view after an opening (the redraw and the space
 // view). Until the model view installs one, nothing is drawn.
