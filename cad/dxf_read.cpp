@@ -1,12 +1,11 @@
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "cad/dxf.h"
 #include "cad/dxf_text.h"
 #include "cad/scene.h"
+#include "core/files.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -686,15 +685,13 @@ bool ParseDxf(const std::string& text, CadDocument& doc, DxfReadReport* report) 
 }
 
 bool ReadDxf(const std::filesystem::path& file, CadDocument& doc, DxfReadReport* report) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadFileText(file, text)) {
     doc.Reset();
     ShowNotice("Không mở được tệp bản vẽ " + file.string());
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (!ParseDxf(ss.str(), doc, report)) {
+  if (!ParseDxf(text, doc, report)) {
     ShowNotice("Tệp " + file.string() + " không phải bản vẽ DXF đọc được.");
     return false;
   }

@@ -1,15 +1,13 @@
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <random>
 #include <sstream>
-#include <system_error>
 
 #include "cad/dxf.h"
 #include "cad/dxf_text.h"
 #include "cad/scene.h"
+#include "core/files.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -699,30 +697,9 @@ class Writer {
 std::string FormatDxf(const CadDocument& doc) { return Writer(doc).Run(); }
 
 bool WriteDxf(const CadDocument& doc, const std::filesystem::path& file) {
-  namespace fs = std::filesystem;
-  const std::string text = FormatDxf(doc);
-  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::random_device rd;
-  const fs::path tmp = dir / (file.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-  bool ok = false;
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out.write(text.data(), static_cast<std::streamsize>(text.size()));
-      out.flush();
-      ok = static_cast<bool>(out);
-    }
-  }
-  std::error_code ec;
-  if (ok) {
-    fs::rename(tmp, file, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    fs::remove(tmp, ec);
-    ShowNotice("Không ghi được tệp bản vẽ " + file.string());
-  }
-  return ok;
+  if (WriteFileReplacing(file, FormatDxf(doc))) return true;
+  ShowNotice("Không ghi được tệp bản vẽ " + file.string());
+  return false;
 }
 
 }  // namespace zeb

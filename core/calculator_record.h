@@ -63,6 +63,10 @@ struct CalculatorRecord {
   float SteelAreaBottom = 0, SteelAreaTop = 0;
   float ColumnSteelLeft = 0, ColumnSteelRight = 0;
   float RoundColumnSteel = 0, BiaxialColumnSteel = 0;
+  // The bar group summed by the steel area tool: its area (cm2) and the
+  // distance from the tension face to its centroid (mm).
+  float TensionSteelArea = 0;
+  float TensionSteelCentroid = 0;
   std::uint8_t ConcreteGrade = 0;  // grade 1..8 or class 1..15 by DesignCode
   float ConcreteFactorRk = 0, ConcreteFactorRn = 0;
   std::uint8_t MainSteelGroup = 0;

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <locale>
+#include <ostream>
 #include <random>
+#include <streambuf>
 #include <system_error>
 
 #include "core/text.h"
@@ -58,12 +61,7 @@ bool TextFile::Reset() {
   failed_ = false;
   atStart_ = true;
   lineNumber_ = 0;
-  std::error_code ec;
-  if (fs::is_directory(path_, ec)) {
-    failed_ = true;
-    return false;
-  }
-  file_ = std::fopen(path_.c_str(), "rb");
+  file_ = OpenRegularFileForReading(path_);
   if (file_ == nullptr) {
     failed_ = true;
     return false;
@@ -222,10 +220,25 @@ fs::path CutAtFirstDot(const fs::path& path) { return fs::path(CutAtFirstDot(pat
 
 // ------------------------------------------------------- whole files
 
+std::FILE* OpenRegularFileForReading(const fs::path& path) {
+  // Opened without waiting (a pipe with no writer would block the open), and
+  // the kind is asked of what was opened, not of the name, so nothing can be
+  // swapped in between.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (f == nullptr) ::close(fd);
+  return f;
+}
+
 bool ReadFileText(const fs::path& path, std::string& content) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = OpenRegularFileForReading(path);
   if (f == nullptr) return false;
   content.clear();
   char buf[65536];
@@ -236,40 +249,135 @@ bool ReadFileText(const fs::path& path, std::string& content) {
   return ok;
 }
 
-bool WriteFileReplacing(const fs::path& path, std::string_view content) {
-  fs::path folder = path.parent_path();
+namespace {
+
+// The file that a replacing write replaces: the path itself, or the file a
+// symbolic link points to (through links of links), so that the link stays.
+fs::path ReplacedFile(const fs::path& path) {
+  fs::path file = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec)) || ec) break;
+    fs::path target = fs::read_symlink(file, ec);
+    if (ec) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return file;
+}
+
+bool WriteAll(int fd, const char* p, std::size_t left) {
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A stream buffer that writes to a file descriptor and remembers a failure.
+class DescriptorBuffer : public std::streambuf {
+ public:
+  explicit DescriptorBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+  bool Failed() const { return failed_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  bool Drain() {
+    if (!failed_ && !WriteAll(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()))) failed_ = true;
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return !failed_;
+  }
+  int fd_;
+  bool failed_ = false;
+  char buffer_[65536];
+};
+
+// Creates the temporary file beside `file`, lets `write` fill it through its
+// descriptor or its path, syncs it and renames it over `file`.
+bool ReplaceFile(const fs::path& path, const std::function<bool(int, const fs::path&)>& write) {
+  const fs::path file = ReplacedFile(path);
+  fs::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   std::random_device rd;
   std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
   int fd = -1;
   fs::path temp;
   for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
-    temp = folder / ("." + path.filename().string() + "." + std::to_string(gen() % 1000000000ULL) + ".tmp");
+    temp = folder / ("." + file.filename().string() + "." + std::to_string(gen() % 1000000000ULL) + ".tmp");
     // Mode 0666 less the umask, as for any new file; an existing file keeps
     // its own permissions below.
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  bool ok = true;
-  const char* p = content.data();
-  std::size_t left = content.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+  bool ok = false;
+  try {
+    ok = write(fd, temp);
+  } catch (...) {
+    // A writer that gives up by throwing leaves the old file as any other.
+    ok = false;
   }
+  // The old file's permissions are given after the write, since a writer
+  // that opens the temporary file by name could not write a read-only one.
+  struct stat old {};
+  if (ok && ::stat(file.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) ok = false;
+  // Renamed only once the bytes are on the disk, so a crash right after
+  // leaves the old file or the new one whole, never an empty one.
+  ok = ok && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (ok && std::rename(temp.c_str(), file.c_str()) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileReplacing(const fs::path& path, std::string_view content) {
+  return ReplaceFile(path, [content](int fd, const fs::path&) { return WriteAll(fd, content.data(), content.size()); });
+}
+
+bool WriteFileReplacingStream(const fs::path& path, const std::function<bool(std::ostream&)>& write) {
+  return ReplaceFile(path, [&write](int fd, const fs::path&) {
+    DescriptorBuffer buffer(fd);
+    std::ostream out(&buffer);
+    out.imbue(std::locale::classic());
+    const bool wrote = write(out);
+    out.flush();
+    return wrote && out.good() && !buffer.Failed();
+  });
+}
+
+bool WriteFileReplacingThrough(const fs::path& path, const std::function<bool(const fs::path&)>& write) {
+  return ReplaceFile(path, [&write](int fd, const fs::path& temp) {
+    if (!write(temp)) return false;
+    // The writer must have written into the file created here, not into one
+    // it put in its place, since only this one is synced.
+    struct stat mine {}, now {};
+    return ::fstat(fd, &mine) == 0 && ::lstat(temp.c_str(), &now) == 0 && mine.st_ino == now.st_ino &&
+           mine.st_dev == now.st_dev;
+  });
 }
 
 bool CopyFileStream(const fs::path& dest, const fs::path& source) {

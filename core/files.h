@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,10 +111,31 @@ std::filesystem::path CutAtFirstDot(const std::filesystem::path& path);
 // source cannot be read or the destination cannot be written.
 bool CopyFileStream(const std::filesystem::path& dest, const std::filesystem::path& source);
 
-// Replaces (or creates) the file at path with content: writes a temporary
-// file in the same folder and renames it over path, so a failure never
-// leaves half a file and the old file stays as it was. False on failure.
+// Replaces (or creates) the file at path with content. Every write that
+// replaces a user's file goes through here: a temporary file is created
+// exclusively in the folder of the file (of the file a symbolic link points
+// to, so the link stays a link), given the old file's permissions, written,
+// flushed and synced to the disk, and renamed over the file, so a failure
+// never leaves half a file and the old file stays as it was. False on
+// failure; no temporary file is left behind.
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view content);
+
+// As WriteFileReplacing, for content written piece by piece: `write` gets a
+// stream on the temporary file (numbers in the C locale) and returns false to
+// give up, which leaves the old file as it was.
+bool WriteFileReplacingStream(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write);
+
+// As WriteFileReplacing, for writers that only take a file name (the PDF
+// printer, the database engine): `write` gets the path of the temporary file,
+// which exists and is empty, writes it there and returns false to give up.
+bool WriteFileReplacingThrough(const std::filesystem::path& path,
+                               const std::function<bool(const std::filesystem::path&)>& write);
+
+// Opens path for reading when it is a regular file (a link to one is
+// followed). A pipe, a device, a socket or a folder is refused without
+// waiting on it: reading one would hang or never end. Null when refused or
+// when the file cannot be opened.
+std::FILE* OpenRegularFileForReading(const std::filesystem::path& path);
 
 // Reads a whole file as bytes. False when it cannot be opened or read.
 bool ReadFileText(const std::filesystem::path& path, std::string& content);

@@ -279,12 +279,22 @@ void ApplyDesignSettingRules(KShell& s) {
   if (!(s.StirrupDiameter > 0)) s.StirrupDiameter = 6;
 }
 
+namespace {
+
+void ReportShare(const std::function<void(int)>& progress, std::size_t i, std::size_t count) {
+  if (progress) progress(static_cast<int>(std::lround(100.0 * static_cast<double>(i) / static_cast<double>(count))));
+}
+
+}  // namespace
+
 std::size_t ApplyElementDesignData(Model& model, std::uint8_t memberKind,
-                                   std::uint8_t designKind) {
+                                   std::uint8_t designKind,
+                                   const std::function<void(int)>& progress) {
   std::size_t changed = 0;
   for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
     Kpt& e = model.Elements[i];
     if (e.Selected == 0) continue;
+    ReportShare(progress, i, model.ElementCount());
     CopyElementDesignSettings(model.ElementBuffer, e);
     e.MemberKind = memberKind;
     e.DesignKind = designKind;
@@ -294,11 +304,13 @@ std::size_t ApplyElementDesignData(Model& model, std::uint8_t memberKind,
   return changed;
 }
 
-std::size_t ApplyShellDesignData(Model& model, std::uint8_t shellKind) {
+std::size_t ApplyShellDesignData(Model& model, std::uint8_t shellKind,
+                                 const std::function<void(int)>& progress) {
   std::size_t changed = 0;
   for (std::size_t i = 1; i <= model.ShellCount(); ++i) {
     KShell& s = model.Shells[i];
     if (s.Selected == 0) continue;
+    ReportShare(progress, i, model.ShellCount());
     CopyShellDesignSettings(model.ShellBuffer, s);
     s.ShellKind = shellKind;
     s.HasDesignData = 1;

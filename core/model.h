@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -445,12 +446,15 @@ void ApplyDesignSettingRules(KShell& shell);
 
 // A design-data command: copies the settings of ElementBuffer into every
 // selected element, gives it the member and design kind and clears its
-// selection. Returns the number of elements changed.
+// selection. At each selected element i, progress (when given) receives
+// 100 i / ElementCount rounded. Returns the number of elements changed.
 std::size_t ApplyElementDesignData(Model& model, std::uint8_t memberKind,
-                                   std::uint8_t designKind);
+                                   std::uint8_t designKind,
+                                   const std::function<void(int)>& progress = {});
 // The same for the shells, from ShellBuffer; marks them as having design
 // data.
-std::size_t ApplyShellDesignData(Model& model, std::uint8_t shellKind);
+std::size_t ApplyShellDesignData(Model& model, std::uint8_t shellKind,
+                                 const std::function<void(int)>& progress = {});
 // Whether an element runs along axis 1 (X), 2 (Y) or 3 (Z): its two end
 // joints equal within 0.001 in the other two coordinates.
 bool ElementParallelToAxis(const Model& model, const Kpt& element, int axis);

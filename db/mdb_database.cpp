@@ -2,7 +2,15 @@
 
 #include "db/backends.h"
 
+#include <fcntl.h>
 #include <mdbtools.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
 
 namespace zeb::db {
 
@@ -181,7 +189,46 @@ class MdbDatabase final : public Database {
 
 }  // namespace
 
+namespace {
+
+// Whether the library reads the database's catalog within `limit`. On some
+// damaged property blocks (a chunk whose length is 0) it loops for ever, which
+// would hang the program on a corrupt file, and a crash there would end it;
+// the catalog is therefore read first in a child process that is ended when
+// it takes too long. A child that cannot be started leaves the reading as it
+// was.
+bool CatalogReadsInTime(const std::filesystem::path& path, std::chrono::milliseconds limit) {
+  const pid_t child = ::fork();
+  if (child < 0) return true;
+  if (child == 0) {
+    // The library's warnings about the damage are not the user's business.
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) ::dup2(null, STDERR_FILENO);
+    if (MdbHandle* h = mdb_open(path.c_str(), MDB_NOFLAGS)) mdb_read_catalog(h, MDB_TABLE);
+    ::_exit(0);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    const pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child) return !WIFSIGNALED(status);
+    if (done < 0 && errno != EINTR) return true;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ::kill(child, SIGKILL);
+  while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<Database> OpenMdbReader(const std::filesystem::path& path, std::string& error) {
+  if (!CatalogReadsInTime(path, std::chrono::seconds(10))) {
+    error = "Không đọc được danh mục bảng của cơ sở dữ liệu " + path.string();
+    return nullptr;
+  }
   Handle h = OpenHandle(path, error);
   if (!h) return nullptr;
   return std::make_unique<MdbDatabase>(path, std::move(h));

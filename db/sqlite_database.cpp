@@ -3,16 +3,10 @@
 #include "db/backends.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-
-#include <fstream>
 #include <map>
-#include <sstream>
+
+#include "core/files.h"
 
 namespace zeb::db {
 
@@ -222,66 +216,6 @@ std::unique_ptr<Database> OpenSqliteReader(const std::filesystem::path& path, st
   return std::make_unique<SqliteDatabase>(path, std::move(db));
 }
 
-bool BuildDatabase(const std::filesystem::path& path, const std::filesystem::path& templateSql,
-                   const std::function<bool(WritableDatabase&, std::string&)>& fill, std::string* error) {
-  std::string dummy;
-  std::string& err = error ? *error : dummy;
-  err.clear();
-  std::ifstream in(templateSql, std::ios::binary);
-  if (!in) {
-    err = "Không tìm thấy tệp tin " + templateSql.string();
-    return false;
-  }
-  std::stringstream schema;
-  schema << in.rdbuf();
-
-  // A name of our own beside the target: two exports never share it, and the
-  // rename at the end stays within one file system.
-  std::string pattern = path.string() + ".XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    err = "Không ghi được tệp tin " + path.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  // The database gets the permissions a newly created file would have.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  ::close(fd);
-  const std::filesystem::path temp = pattern;
-  std::error_code ec;
-  bool ok = false;
-  {
-    // The empty file is an empty database to the engine.
-    Connection db = Connect(temp, SQLITE_OPEN_READWRITE, err);
-    if (db) {
-      char* msg = nullptr;
-      if (sqlite3_exec(db.get(), schema.str().c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
-        err = "Mẫu cơ sở dữ liệu " + templateSql.string() + " bị lỗi: " + (msg ? msg : "");
-        sqlite3_free(msg);
-      } else {
-        SqliteDatabase target(temp, std::move(db));
-        ok = target.Begin(&err) && fill(target, err) && target.Commit(&err);
-      }
-    }
-  }
-  if (ok) {
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-      err = "Không ghi được tệp tin " + path.string() + ": " + ec.message();
-      ok = false;
-    }
-  }
-  if (!ok) {
-    if (err.empty()) err = "Không ghi được tệp tin " + path.string();
-    std::filesystem::remove(temp, ec);
-    std::filesystem::path journal = temp;
-    journal += "-journal";
-    std::filesystem::remove(journal, ec);
-  }
-  return ok;
-}
-
 std::unique_ptr<WritableDatabase> OpenWritableDatabase(const std::filesystem::path& path, std::string* error) {
   std::string dummy;
   std::string& err = error ? *error : dummy;
@@ -301,41 +235,89 @@ std::unique_ptr<WritableDatabase> OpenWritableDatabase(const std::filesystem::pa
   return std::make_unique<SqliteDatabase>(path, std::move(db));
 }
 
+namespace {
+
+// Whether a failed schema statement is the template's fault. Everything
+// else (a full disk, a write or sync that fails, a folder that cannot be
+// written) is a failure to write the database, and is told as such.
+bool IsTemplateFault(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+    case SQLITE_TOOBIG:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Creates the template's tables in the empty temporary file of a replacing
+// write; null, with the template's fault or the write failure told, when
+// they cannot be made.
+Connection CreateSchema(const std::filesystem::path& temp, const std::string& schema,
+                        const std::filesystem::path& templateSql, const std::string& writeFailure,
+                        std::string& err) {
+  // The temporary file exists and is empty, which the engine takes as an
+  // empty database.
+  std::string unused;
+  Connection db = Connect(temp, SQLITE_OPEN_READWRITE, unused);
+  if (!db) {
+    err = writeFailure;
+    return nullptr;
+  }
+  char* msg = nullptr;
+  const int rc = sqlite3_exec(db.get(), schema.c_str(), nullptr, nullptr, &msg);
+  if (rc != SQLITE_OK) {
+    const std::string text = msg ? msg : sqlite3_errstr(rc);
+    sqlite3_free(msg);
+    err = IsTemplateFault(rc) ? "Mẫu cơ sở dữ liệu " + templateSql.string() + " bị lỗi: " + text
+                              : writeFailure + ": " + text;
+    return nullptr;
+  }
+  return db;
+}
+
+// Writes a database through a replacing write: the template's tables, then
+// whatever `fill` adds before the file is closed.
+bool WriteDatabase(const std::filesystem::path& path, const std::filesystem::path& templateSql,
+                   const std::function<bool(Connection&, std::string&)>& fill, std::string& err) {
+  std::string schema;
+  if (!ReadFileText(templateSql, schema)) {
+    err = "Không tìm thấy tệp tin " + templateSql.string();
+    return false;
+  }
+  const std::string writeFailure = "Không ghi được tệp tin " + path.string();
+  err.clear();
+  const bool written = WriteFileReplacingThrough(path, [&](const std::filesystem::path& temp) {
+    Connection db = CreateSchema(temp, schema, templateSql, writeFailure, err);
+    return db && fill(db, err);
+  });
+  if (!written && err.empty()) err = writeFailure;
+  return written;
+}
+
+}  // namespace
+
 std::unique_ptr<WritableDatabase> CreateDatabase(const std::filesystem::path& path,
                                                  const std::filesystem::path& templateSql, std::string* error) {
   std::string dummy;
   std::string& err = error ? *error : dummy;
-  std::ifstream in(templateSql, std::ios::binary);
-  if (!in) {
-    err = "Không tìm thấy tệp tin " + templateSql.string();
-    return nullptr;
-  }
-  std::stringstream schema;
-  schema << in.rdbuf();
-
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  std::error_code ec;
-  std::filesystem::remove(temp, ec);
-  {
-    Connection db = Connect(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, err);
-    if (!db) return nullptr;
-    char* msg = nullptr;
-    if (sqlite3_exec(db.get(), schema.str().c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
-      err = "Mẫu cơ sở dữ liệu " + templateSql.string() + " bị lỗi: " + (msg ? msg : "");
-      sqlite3_free(msg);
-      db.reset();
-      std::filesystem::remove(temp, ec);
-      return nullptr;
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    err = "Không ghi được tệp tin " + path.string() + ": " + ec.message();
-    std::filesystem::remove(temp, ec);
-    return nullptr;
-  }
+  if (!WriteDatabase(path, templateSql, [](Connection&, std::string&) { return true; }, err)) return nullptr;
   return OpenWritableDatabase(path, &err);
+}
+
+bool BuildDatabase(const std::filesystem::path& path, const std::filesystem::path& templateSql,
+                   const std::function<bool(WritableDatabase&, std::string&)>& fill, std::string* error) {
+  std::string dummy;
+  std::string& err = error ? *error : dummy;
+  return WriteDatabase(path, templateSql, [&](Connection& db, std::string& e) {
+    // Every row in one transaction, committed before the file is renamed
+    // into place.
+    SqliteDatabase target(path, std::move(db));
+    return target.Begin(&e) && fill(target, e) && target.Commit(&e);
+  }, err);
 }
 
 }  // namespace zeb::db

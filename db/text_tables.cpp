@@ -2,8 +2,9 @@
 
 #include "db/database.h"
 
-#include <fstream>
-#include <sstream>
+#include <string>
+
+#include "core/files.h"
 
 namespace zeb::db {
 
@@ -205,14 +206,12 @@ std::unique_ptr<Database> TextTablesFromString(std::string_view text) {
 }
 
 std::unique_ptr<Database> OpenTextTables(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadFileText(path, text)) {
     if (error) *error = "Không tìm thấy tệp tin " + path.string();
     return nullptr;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return TextTablesFromString(ss.str());
+  return TextTablesFromString(text);
 }
 
 }  // namespace zeb::db

@@ -17,6 +17,15 @@ namespace zeb {
 // temporary folder.
 std::filesystem::path FrameDrawingTempFolder();
 
+// Makes that folder owner-only (0700) when it is missing, and checks one
+// that is there: it must be a folder itself (not a link to one) of the
+// current user that no one else can write to, since another user of the
+// shared temporary folder could otherwise have made it beforehand and put
+// links in it for the drawing program to write through. False, with a
+// message naming the folder and the reason, when it is refused or cannot be
+// made.
+bool PrepareFrameDrawingTempFolder(const std::filesystem::path& folder = FrameDrawingTempFolder());
+
 // Their names, in the order they are deleted.
 const std::vector<std::string>& FrameDrawingTempFileNames();
 

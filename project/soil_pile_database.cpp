@@ -34,20 +34,17 @@ int NamePosition(const std::vector<std::string>& names, const std::string& text,
   return otherwise;
 }
 
-// The database and the table, or nothing when either is missing.
-struct OpenedTable {
-  std::unique_ptr<db::Database> database;
-  std::unique_ptr<db::Table> table;
-};
-std::optional<OpenedTable> OpenTable(const std::filesystem::path& path, const char* name) {
+// The database, or nothing when it is missing or cannot be opened.
+std::unique_ptr<db::Database> OpenSoilPileDatabase(const std::filesystem::path& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  OpenedTable opened;
-  opened.database = db::OpenDatabase(path);
-  if (!opened.database || !opened.database->HasTable(name)) return std::nullopt;
-  opened.table = opened.database->OpenTable(name);
-  if (!opened.table) return std::nullopt;
-  return opened;
+  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+  return db::OpenDatabase(path);
+}
+
+// The table, or nothing when it is missing.
+std::unique_ptr<db::Table> OpenNamedTable(db::Database& database, const char* name) {
+  if (!database.HasTable(name)) return nullptr;
+  return database.OpenTable(name);
 }
 
 void TellUnreadable(const char* table, std::int64_t row, const std::filesystem::path& path) {
@@ -69,10 +66,19 @@ std::filesystem::path SoilPileDatabasePathFor(const std::filesystem::path& model
 }
 
 bool ReadSoilLayers(Model& model, const std::filesystem::path& database) {
+  const std::unique_ptr<db::Database> opened = OpenSoilPileDatabase(database);
+  if (!opened) {
+    model.Boreholes.clear();
+    return false;
+  }
+  return ReadSoilLayers(model, *opened, database);
+}
+
+bool ReadSoilLayers(Model& model, db::Database& source, const std::filesystem::path& database) {
   model.Boreholes.clear();
-  std::optional<OpenedTable> opened = OpenTable(database, "MuiKhoanCL");
-  if (!opened) return false;
-  db::Table& t = *opened->table;
+  const std::unique_ptr<db::Table> table = OpenNamedTable(source, "MuiKhoanCL");
+  if (!table) return false;
+  db::Table& t = *table;
 
   // One layer buffer kept from row to row: what a row does not carry for
   // its class (the state of a cohesive layer, the consistency of a granular
@@ -146,9 +152,16 @@ bool ReadPiles(Model& model, const std::filesystem::path& database, const Engine
   model.PileTypes.clear();
   std::error_code error;
   if (!std::filesystem::is_regular_file(database, error)) return true;
-  std::optional<OpenedTable> opened = OpenTable(database, "Coc");
-  if (!opened) return false;
-  db::Table& t = *opened->table;
+  const std::unique_ptr<db::Database> opened = OpenSoilPileDatabase(database);
+  return opened && ReadPiles(model, *opened, database, tables);
+}
+
+bool ReadPiles(Model& model, db::Database& source, const std::filesystem::path& database,
+               const EngineeringTables& tables) {
+  model.PileTypes.clear();
+  const std::unique_ptr<db::Table> table = OpenNamedTable(source, "Coc");
+  if (!table) return false;
+  db::Table& t = *table;
   for (bool more = t.First(); more; more = t.Next()) {
     const std::optional<std::string> name = t.Text(0);
     const std::optional<double> size = t.Real(2), length = t.Real(3), diameter = t.Real(5), compression = t.Real(10),

@@ -16,6 +16,7 @@
 
 #include "core/engineering_tables.h"
 #include "core/model.h"
+#include "db/database.h"
 
 namespace zeb {
 
@@ -45,6 +46,12 @@ bool ReadSoilLayers(Model& model, const std::filesystem::path& database);
 // table is missing in a database that exists; a missing database is no
 // failure. Grades and steel groups are found among the tables' names.
 bool ReadPiles(Model& model, const std::filesystem::path& database,
+               const EngineeringTables& tables = GlobalEngineeringTables());
+
+// The same from a database that is open (or from another table source);
+// `database` names it in the messages. False when the table is missing.
+bool ReadSoilLayers(Model& model, db::Database& source, const std::filesystem::path& database);
+bool ReadPiles(Model& model, db::Database& source, const std::filesystem::path& database,
                const EngineeringTables& tables = GlobalEngineeringTables());
 
 }  // namespace zeb

@@ -1,14 +1,11 @@
 #include "solverhost/sap_engine_run.h"
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
+#include "core/files.h"
 #include "core/sap_output_landmarks.h"
 #include "solverhost/sap_analysis.h"
 #include "solverhost/sap_model.h"
@@ -45,46 +42,6 @@ fs::path FindModel(const std::string& base) {
     if (Lower(it->path().filename().string()) == want && it->is_regular_file(ec)) return it->path();
   }
   return {};
-}
-
-// A name beside `target` that no other call uses.
-fs::path PrivateTemp(const fs::path& target) {
-  static std::atomic<unsigned> counter{0};
-  std::random_device rd;
-  std::ostringstream s;
-  s << target.filename().string() << ".tmp-" << std::hex << rd() << '-' << counter++;
-  return target.parent_path() / fs::path(s.str());
-}
-
-// Writes through a private temporary file in the same folder, renamed over the
-// target, so a failure never leaves half a file.
-template <class F>
-bool WriteReplacing(const fs::path& target, F body) {
-  fs::path tmp = PrivateTemp(target);
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.imbue(std::locale::classic());
-    if (!body(out)) {
-      out.close();
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return false;
-    }
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, target, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
 }
 
 std::string Now() {
@@ -131,7 +88,7 @@ bool Run(const std::string& argument, SapAnalysisLog& log, fs::path& logPath) {
   SapResults r;
   if (!AnalyseSapModel(m, r, log)) return false;
   auto t1 = std::chrono::steady_clock::now();
-  bool written = WriteReplacing(outPath, [&](std::ostream& o) {
+  bool written = WriteFileReplacingStream(outPath, [&](std::ostream& o) {
     return WriteSapOutput(m, r, "Linear static analysis of " + model.filename().string(), o);
   });
   if (!written) {
@@ -166,7 +123,7 @@ bool RunSapEngine(const std::string& modelPath) {
   if (!logPath.empty()) {
     bool logged = false;
     try {
-      logged = WriteReplacing(logPath, [&](std::ostream& o) {
+      logged = WriteFileReplacingStream(logPath, [&](std::ostream& o) {
         for (const std::string& l : log.lines) o << l << '\n';
         return static_cast<bool>(o);
       });

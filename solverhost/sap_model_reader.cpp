@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <numbers>
 #include <set>
 #include <sstream>
 
+#include "core/files.h"
 #include "solverhost/sap_model.h"
 
 namespace zeb {
@@ -1287,14 +1287,12 @@ bool ParseSapModel(const std::string& text, SapModel& model, std::vector<std::st
 
 bool ReadSapModel(const std::filesystem::path& path, SapModel& model,
                   std::vector<std::string>& errors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadFileText(path, text)) {
     errors.push_back("the model file " + path.string() + " cannot be opened");
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseSapModel(text.str(), model, errors);
+  return ParseSapModel(text, model, errors);
 }
 
 }  // namespace zeb

@@ -9,6 +9,7 @@
 
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/tests/special_files.h"
 #include "import/tests/db_fixture.h"
 #include "import/tests/reader_test_util.h"
 
@@ -200,6 +201,45 @@ TEST_F(ModelOpening, ABrokenModelOfEachKindLeavesThePreviousModelAndNoProgressWi
     EXPECT_EQ(model.ElementCount(), 4u);
     EXPECT_EQ(model.ModelPath, ImportFixture("staad_frame.std").string());
     EXPECT_EQ(Slurp(work.path() / "zeb.sys"), handOver);
+  }
+}
+
+TEST_F(ModelOpening, APipeOrALinkToOneIsRefusedAsAMissingModelOfItsKindWithoutWaiting) {
+  ASSERT_TRUE(Moteptin(model, ImportFixture("staad_frame.std").string(), kSourceStaad).opened());
+  const std::string handOver = Slurp(work.path() / "zeb.sys");
+  const fs::path pipeFolder = models.path() / "pipes";
+  fs::create_directories(pipeFolder);
+  const struct {
+    int kind;
+    const char* name;
+  } kinds[] = {{kSourceSap90, "KHUNG"},        {kSourceStaad, "KHUNG.std"},    {kSourceQix, "KHUNG.qix"},
+               {kSourceSap2000Text, "KHUNG.S2K"}, {kSourceSap2000V8, "KHUNG8.mdb"}, {kSourceEtabs, "NHA.mdb"},
+               {kSourceSap2000V9, "KHUNG9.mdb"}};
+  for (const auto& k : kinds) {
+    // The pipe itself, and a link to a pipe.
+    const fs::path pipe = pipeFolder / k.name;
+    const fs::path link = models.path() / k.name;
+    fs::create_symlink(pipe, link);
+    for (const fs::path& path : {pipe, link}) {
+      SCOPED_TRACE(path.string());
+      // What the reader of that kind says of a model it cannot open.
+      fs::remove(pipe);
+      notices.notices.clear();
+      ASSERT_EQ(Moteptin(model, path.string(), k.kind).outcome, OpeningOutcome::Failed);
+      const std::vector<std::string> missing = notices.notices;
+      ASSERT_FALSE(missing.empty());
+
+      ASSERT_TRUE(testfiles::MakePipe(pipe));
+      notices.notices.clear();
+      OpeningResult result;
+      EXPECT_TRUE(testfiles::FinishesWithin(5, pipe, [&] { result = Moteptin(model, path.string(), k.kind); }));
+      EXPECT_EQ(result.outcome, OpeningOutcome::Failed);
+      EXPECT_EQ(notices.notices, missing);
+      EXPECT_EQ(model.SourceProgram, kSourceStaad);
+      EXPECT_EQ(model.NodeCount(), 5u);
+      EXPECT_EQ(model.ModelPath, ImportFixture("staad_frame.std").string());
+      EXPECT_EQ(Slurp(work.path() / "zeb.sys"), handOver);
+    }
   }
 }
 

@@ -236,7 +236,7 @@ void TfrmMain::buildMenus() {
   QMenu* design = addMenu(nullptr, "MnThKe", QStringLiteral("Thiết &kế kiểm tra"));
   addItem(design, "MnThKe_SLDam", QStringLiteral("Số liệu thiết kế &Dầm"));
   addItem(design, "MnThKe_SLCot", QStringLiteral("Số liệu thiết kế &Cột"));
-  addItem(design, "MnThKe_SLDan", QStringLiteral("Số liệu thiết kế Dà&n"));
+  addItem(design, "MnThKe_SLDan", QStringLiteral("Số liệu thiết kế Dà&n"), QStringLiteral("Gán số liệu thiết kế Dàn thép"));
   addItem(design, "MnThKe_SLSan", QStringLiteral("Số liệu thiết kế Sàn"));
   addItem(design, "MnThKe_SLVach", QStringLiteral("Số liệu thiết kế Vách"));
   design->addSeparator();
@@ -503,8 +503,8 @@ void TfrmMain::buildToolbars() {
   addButton(combination, "btTohop_KQ", "Tohop_KQ", QStringLiteral("Nội lực tổ hợp tấm"), "MnTohopNL_KqTinh_nlthtam");
 
   QToolBar* design = makeBar("ThietKeToolBar", QStringLiteral("ThietKeToolBar"), Qt::TopToolBarArea);
-  addButton(design, "btSLTKDam", "SLTKDam", QStringLiteral("Số liệu thiết kế Dầm"), "MnThKe_SLDam");
-  addButton(design, "btSLTKCot", "SLTKCot", QStringLiteral("Số liệu thiết kế Cột"), "MnThKe_SLCot");
+  addButton(design, "btSLTKDam", "SLTKDam", QStringLiteral("Gán số liệu thiết kế Dầm"), "MnThKe_SLDam");
+  addButton(design, "btSLTKCot", "SLTKCot", QStringLiteral("Gán số liệu thiết kế Cột"), "MnThKe_SLCot");
   addButton(design, "btThietKe", "ThietKe", QStringLiteral("Thiết kế Dầm Cột Dàn"), "MnThKe_ThkeThanh");
   design->addSeparator();
   addButton(design, "BtSodoKC", "SodoKC", QStringLiteral("Xem sơ đồ kết cấu"), QString());

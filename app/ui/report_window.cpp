@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -9,7 +10,6 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -23,10 +23,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStringConverter>
@@ -40,11 +40,21 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "core/files.h"
 #include "core/notice.h"
 #include "core/print_texts.h"
 
 namespace zeb {
 namespace {
+
+// A whole file as bytes; false for anything but a regular file (a pipe or a
+// device would hang the window) and when it cannot be read.
+bool ReadWholeFile(const QString& path, QByteArray& bytes) {
+  std::string content;
+  if (!ReadFileText(path.toStdString(), content)) return false;
+  bytes = QByteArray(content.data(), static_cast<qsizetype>(content.size()));
+  return true;
+}
 
 QString DecodeText(const QByteArray& bytes) {
   if (auto bom = QStringConverter::encodingForData(bytes)) {
@@ -396,12 +406,12 @@ void TForm3::buildMenusAndToolbars() {
   addAction(insert, "rvActionInsertFile1", QStringLiteral("&File..."), [this] {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Insert File"));
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!ReadWholeFile(path, bytes)) {
       ShowNotice("Không mở được tệp tin " + path.toStdString());
       return;
     }
-    RichViewEdit1_->textCursor().insertText(DecodeText(file.readAll()));
+    RichViewEdit1_->textCursor().insertText(DecodeText(bytes));
   });
   addAction(insert, "rvActionInsertPicture1", QStringLiteral("&Picture..."), [this] {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Insert Picture"), QString(),
@@ -726,17 +736,17 @@ void TForm3::cellBorders(int which) {
 }
 
 bool TForm3::loadStartPage(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  RichViewEdit1_->setHtml(DecodeText(file.readAll()));
+  QByteArray bytes;
+  if (!ReadWholeFile(path, bytes)) return false;
+  RichViewEdit1_->setHtml(DecodeText(bytes));
   RichViewEdit1_->document()->setModified(false);
   return true;
 }
 
 bool TForm3::loadTextFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QString text = DecodeText(file.readAll());
+  QByteArray bytes;
+  if (!ReadWholeFile(path, bytes)) return false;
+  const QString text = DecodeText(bytes);
   RichViewEdit1_->setPlainText(text);
   RichViewEdit1_->document()->setModified(false);
   // Long reports are read from their end, where the totals are.
@@ -748,25 +758,20 @@ bool TForm3::loadTextFile(const QString& path) {
 
 bool TForm3::saveToFile(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
+  QByteArray bytes;
+  bool ok = true;
   if (suffix == "odt") {
-    QTextDocumentWriter writer(path, "odf");
-    if (!writer.write(RichViewEdit1_->document())) {
-      ShowNotice("Không ghi được tệp tin " + path.toStdString());
-      return false;
-    }
+    QBuffer buffer(&bytes);
+    QTextDocumentWriter writer(&buffer, "odf");
+    ok = writer.write(RichViewEdit1_->document());
   } else {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-      const QString text =
-          suffix == "htm" || suffix == "html" ? RichViewEdit1_->toHtml() : RichViewEdit1_->toPlainText();
-      const QByteArray bytes = text.toUtf8();
-      ok = file.write(bytes) == bytes.size() && file.commit();
-    }
-    if (!ok) {
-      ShowNotice("Không ghi được tệp tin " + path.toStdString());
-      return false;
-    }
+    const QString text =
+        suffix == "htm" || suffix == "html" ? RichViewEdit1_->toHtml() : RichViewEdit1_->toPlainText();
+    bytes = text.toUtf8();
+  }
+  if (!ok || !WriteFileReplacing(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    ShowNotice("Không ghi được tệp tin " + path.toStdString());
+    return false;
   }
   RichViewEdit1_->document()->setModified(false);
   documentFileChanged(path);
@@ -774,12 +779,19 @@ bool TForm3::saveToFile(const QString& path) {
 }
 
 bool TForm3::printToPdf(const QString& path) {
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(path);
-  pdf.setPageLayout(printer_->pageLayout());
-  RichViewEdit1_->document()->print(&pdf);
-  return QFileInfo(path).size() > 0;
+  // Printed into memory, since the PDF printer does not report a write that
+  // fails; the file is then replaced whole.
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(printer_->resolution());
+    pdf.setPageLayout(printer_->pageLayout());
+    RichViewEdit1_->document()->print(&pdf);
+  }
+  return !bytes.isEmpty() &&
+         WriteFileReplacing(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void TForm3::documentFileChanged(const QString& path) {

@@ -13,6 +13,7 @@
 
 #include "app/number_conventions.h"
 #include "app/ui/combination_menu.h"
+#include "app/ui/design_menu.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/file_menu.h"
 #include "app/ui/launcher.h"
@@ -75,6 +76,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallFileMenu(main);
   InstallCombinationMenu(main);
   InstallStandardsMenu(main);
+  InstallDesignMenu(main);
   InstallSteelCalculatorMenu(main);
   InstallSlabCalculatorMenu(main);
   InstallMaterialsMenu(main);

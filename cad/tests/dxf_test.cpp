@@ -11,6 +11,7 @@
 #include "cad/dxf_text.h"
 #include "cad/tests/dxf_audit.h"
 #include "core/notice.h"
+#include "core/tests/special_files.h"
 
 namespace zeb {
 namespace {
@@ -349,6 +350,52 @@ TEST(Dxf, ReplacingWriteKeepsTheOldFileWhenTheFolderIsMissing) {
   EXPECT_NE(Slurp(file).find("AC1015"), std::string::npos);
   for (const auto& e : fs::directory_iterator(TempDir()))
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST(Dxf, SavingThroughALinkReplacesTheDrawingItPointsToAndKeepsItsPermissions) {
+  const fs::path dir = TempDir() / "linked";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "drawings");
+  const fs::path drawing = dir / "drawings" / "KHUNG1.dxf";
+  { std::ofstream(drawing) << "old"; }
+  const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(drawing, perms, fs::perm_options::replace);
+  const fs::path link = dir / "KHUNG1.dxf";
+  fs::create_symlink("drawings/KHUNG1.dxf", link);
+
+  ASSERT_TRUE(WriteDxf(FullDocument(), link));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_NE(Slurp(drawing).find("AC1015"), std::string::npos);
+  EXPECT_EQ(fs::status(drawing).permissions() & fs::perms::all, perms);
+
+  // A disk that fills up while the drawing is written leaves the old one
+  // whole and says so.
+  const std::string before = Slurp(drawing);
+  ScopedNoticeRecorder rec;
+  {
+    testfiles::FileSizeLimit full(before.size() / 2);
+    EXPECT_FALSE(WriteDxf(FullDocument(), link));
+  }
+  EXPECT_EQ(Slurp(drawing), before);
+  EXPECT_EQ(rec.notices, std::vector<std::string>{"Không ghi được tệp bản vẽ " + link.string()});
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "drawings"), fs::directory_iterator()), 1);
+}
+
+TEST(Dxf, APipeOrADeviceIsRefusedAsADrawingWithoutWaiting) {
+  const fs::path dir = TempDir() / "special";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path pipe = dir / "pipe.dxf";
+  ASSERT_TRUE(testfiles::MakePipe(pipe));
+  fs::create_symlink(pipe, dir / "link.dxf");
+  for (const fs::path& path : {pipe, dir / "link.dxf", fs::path("/dev/null")}) {
+    ScopedNoticeRecorder rec;
+    CadDocument doc;
+    bool read = true;
+    EXPECT_TRUE(testfiles::FinishesWithin(5, pipe, [&] { read = ReadDxf(path, doc); })) << path;
+    EXPECT_FALSE(read) << path;
+    EXPECT_EQ(rec.notices, std::vector<std::string>{"Không mở được tệp bản vẽ " + path.string()});
+  }
 }
 
 TEST(Dxf, NotADrawingIsRefusedAndReported) {

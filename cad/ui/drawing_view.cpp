@@ -1,19 +1,21 @@
 #include "cad/ui/drawing_view.h"
 
+#include <QBuffer>
 #include <QEventLoop>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWheelEvent>
 #include <cmath>
 #include <map>
-#include <random>
 #include <set>
 
+#include "core/files.h"
 #include "core/notice.h"
 #include "core/print_texts.h"
 
@@ -518,7 +520,7 @@ void DrawingView::paintEvent(QPaintEvent*) {
   drawRubber(p);
 }
 
-bool DrawingView::print(QPrinter& printer) {
+bool DrawingView::print(QPagedPaintDevice& printer) {
   QPainter p;
   if (!p.begin(&printer)) return false;
   const QRect page = p.viewport();
@@ -539,29 +541,20 @@ bool DrawingView::printWithDialog() {
 }
 
 bool DrawingView::printToPdf(const std::filesystem::path& file) {
-  namespace fs = std::filesystem;
-  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::random_device rd;
-  const fs::path tmp = dir / (file.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+  // Printed into memory, since the PDF printer does not report a write that
+  // fails; the file is then replaced whole.
+  QByteArray bytes;
   bool ok;
   {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(tmp.string()));
-    printer.setPageOrientation(width() >= height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    ok = print(printer);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(1200);
+    pdf.setPageOrientation(width() >= height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    ok = print(pdf);
   }
-  std::error_code ec;
-  if (ok && fs::exists(tmp, ec)) {
-    fs::rename(tmp, file, ec);
-    ok = !ec;
-  } else {
-    ok = false;
-  }
-  if (!ok) {
-    fs::remove(tmp, ec);
-    ShowNotice("Không ghi được tệp " + file.string());
-  }
+  ok = ok && WriteFileReplacing(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!ok) ShowNotice("Không ghi được tệp " + file.string());
   return ok;
 }
 

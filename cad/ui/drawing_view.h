@@ -19,7 +19,7 @@
 #include "cad/view.h"
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace zeb {
 
@@ -77,7 +77,7 @@ class DrawingView : public QWidget {
   QImage renderImage(const QSize& size, bool paper = false) const;
 
   // Prints the current view on one page. False when the printer fails.
-  bool print(QPrinter& printer);
+  bool print(QPagedPaintDevice& printer);
   // Shows the print dialog and prints (to a printer or a PDF file).
   bool printWithDialog();
   // Writes the view as a PDF file (through a temporary file in the same

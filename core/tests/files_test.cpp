@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include "core/tests/special_files.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -209,6 +212,129 @@ TEST(Files, WriteFileReplacingKeepsPermissions) {
   EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_FALSE(WriteFileReplacing(dir.path() / "missing" / "x.dat", "x"));
+}
+
+// Names of the entries of a folder, sorted.
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Files, OnlyRegularFilesAreRead) {
+  TempDir dir;
+  const fs::path pipe = dir.path() / "KHUNG.S2K";
+  ASSERT_TRUE(testfiles::MakePipe(pipe));
+  fs::create_symlink(pipe, dir.path() / "link-to-pipe");
+  const fs::path plain = dir.Write("plain.txt", "a\n");
+  fs::create_symlink(plain, dir.path() / "link-to-plain");
+  struct Case {
+    fs::path path;
+    bool readable;
+  } cases[] = {
+      {pipe, false},          {dir.path() / "link-to-pipe", false}, {"/dev/null", false},
+      {dir.path(), false},    {plain, true},                        {dir.path() / "link-to-plain", true},
+  };
+  for (const Case& c : cases) {
+    bool reset = !c.readable, read = !c.readable, lines = !c.readable, opened = !c.readable;
+    EXPECT_TRUE(testfiles::FinishesWithin(5, pipe, [&] {
+      TextFile f(c.path);
+      reset = f.Reset();
+      std::string text;
+      read = ReadFileText(c.path, text);
+      std::vector<std::string> all;
+      lines = ReadAllLines(c.path, all);
+      std::FILE* file = OpenRegularFileForReading(c.path);
+      opened = file != nullptr;
+      if (file != nullptr) std::fclose(file);
+    })) << c.path << " must not be waited on";
+    EXPECT_EQ(reset, c.readable) << c.path;
+    EXPECT_EQ(read, c.readable) << c.path;
+    EXPECT_EQ(lines, c.readable) << c.path;
+    EXPECT_EQ(opened, c.readable) << c.path;
+  }
+}
+
+TEST(Files, WriteFileReplacingWritesTheFileALinkPointsTo) {
+  TempDir dir;
+  fs::create_directories(dir.path() / "data");
+  fs::create_directories(dir.path() / "work");
+  const fs::path file = dir.Write("data/KHUNG.dxf", "old");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // A relative link in another folder, and a link to that link.
+  const fs::path link = dir.path() / "work" / "KHUNG.dxf";
+  fs::create_symlink("../data/KHUNG.dxf", link);
+  const fs::path linkOfLink = dir.path() / "work" / "again.dxf";
+  fs::create_symlink("KHUNG.dxf", linkOfLink);
+
+  ASSERT_TRUE(WriteFileReplacing(linkOfLink, "new"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(linkOfLink)));
+  EXPECT_EQ(fs::read_symlink(link), "../data/KHUNG.dxf");
+  std::string got;
+  ASSERT_TRUE(ReadFileText(file, got));
+  EXPECT_EQ(got, "new");
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // The temporary file went to the file's folder and is gone.
+  EXPECT_EQ(Entries(dir.path() / "data"), std::vector<std::string>{"KHUNG.dxf"});
+  EXPECT_EQ(Entries(dir.path() / "work"), (std::vector<std::string>{"KHUNG.dxf", "again.dxf"}));
+
+  // A link to a file not there yet creates that file.
+  fs::create_symlink("../data/new.dxf", dir.path() / "work" / "new.dxf");
+  ASSERT_TRUE(WriteFileReplacing(dir.path() / "work" / "new.dxf", "x"));
+  ASSERT_TRUE(ReadFileText(dir.path() / "data" / "new.dxf", got));
+  EXPECT_EQ(got, "x");
+}
+
+TEST(Files, StreamedAndNamedReplacingWritesKeepTheOldFileWhenTheyFail) {
+  TempDir dir;
+  const fs::path file = dir.Write("report.out", "old");
+  std::string got;
+
+  // Streamed: numbers in the C locale whatever the user's, longer than one
+  // buffer.
+  const std::string tail(200000, 'z');
+  ASSERT_TRUE(WriteFileReplacingStream(file, [&](std::ostream& out) {
+    out << 1.5 << ' ' << 100000 << tail;
+    return true;
+  }));
+  ASSERT_TRUE(ReadFileText(file, got));
+  EXPECT_EQ(got, "1.5 100000" + tail);
+
+  ASSERT_TRUE(WriteFileReplacing(file, "old"));
+  EXPECT_FALSE(WriteFileReplacingStream(file, [](std::ostream& out) {
+    out << "half";
+    return false;
+  }));
+  ASSERT_TRUE(ReadFileText(file, got));
+  EXPECT_EQ(got, "old");
+
+  // By name: the writer gets an empty file of its own beside the target.
+  ASSERT_TRUE(WriteFileReplacingThrough(file, [&](const fs::path& temp) {
+    EXPECT_EQ(temp.parent_path(), dir.path());
+    EXPECT_NE(temp, file);
+    EXPECT_EQ(fs::file_size(temp), 0u);
+    std::ofstream(temp, std::ios::binary) << "printed";
+    return true;
+  }));
+  ASSERT_TRUE(ReadFileText(file, got));
+  EXPECT_EQ(got, "printed");
+  EXPECT_FALSE(WriteFileReplacingThrough(file, [](const fs::path& temp) {
+    std::ofstream(temp, std::ios::binary) << "half";
+    return false;
+  }));
+  // A writer that puts another file in the temporary file's place wrote
+  // what was never synced: refused.
+  EXPECT_FALSE(WriteFileReplacingThrough(file, [](const fs::path& temp) {
+    fs::remove(temp);
+    std::ofstream(temp, std::ios::binary) << "elsewhere";
+    return true;
+  }));
+  ASSERT_TRUE(ReadFileText(file, got));
+  EXPECT_EQ(got, "printed");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"report.out"});
 }
 
 TEST(Files, FindFileIgnoringCase) {

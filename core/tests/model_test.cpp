@@ -663,6 +663,22 @@ TEST(DesignSettings, AppliedToTheSelectedElementsOnly) {
   EXPECT_EQ(model.Shells[1].HasDesignData, 0);
 }
 
+// Three of eight elements selected (2, 5, 8): the bar reads 100 x 2/8 = 25,
+// 62.5 rounded to 63, and 100; unselected elements report nothing.
+TEST(DesignSettings, CopyingReportsItsShareOfTheTable) {
+  Model model;
+  for (std::uint32_t n = 1; n <= 8; ++n) model.AppendElement(Element(n));
+  for (std::size_t i : {2u, 5u, 8u}) model.Elements[i].Selected = 1;
+  std::vector<int> steps;
+  ApplyElementDesignData(model, kMemberColumn, kDesignConcrete, [&](int p) { steps.push_back(p); });
+  EXPECT_EQ(steps, (std::vector<int>{25, 63, 100}));
+  for (std::uint32_t n = 1; n <= 3; ++n) model.AppendShell(Shell(n));
+  model.Shells[1].Selected = 1;
+  steps.clear();
+  ApplyShellDesignData(model, kShellWall, [&](int p) { steps.push_back(p); });
+  EXPECT_EQ(steps, (std::vector<int>{33}));
+}
+
 TEST(DesignSettings, ElementsParallelToAnAxis) {
   Model model;
   auto joint = [](float x, float y, float z) {

@@ -1,9 +1,15 @@
 #include "db/database.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+
+#include "core/tests/special_files.h"
 
 namespace zeb::db {
 namespace {
@@ -296,6 +302,67 @@ TEST(SqliteBackend, ABuildIntoAFolderThatCannotBeWrittenSaysSo) {
   EXPECT_FALSE(BuildDatabase(d / "no_such_folder" / "x.sqlite", d / "t.sql",
                              [](WritableDatabase&, std::string&) { return true; }, &err));
   EXPECT_NE(err.find("Không ghi được tệp tin"), std::string::npos) << err;
+}
+
+TEST(SqliteBackend, AFullDiskIsAWriteFailureNotAFaultyTemplate) {
+  fs::path d = TempDir();
+  fs::path file = d / "full_kq.sqlite";
+  WriteFile(d / "kq.sql", "CREATE TABLE A (x INTEGER); CREATE TABLE B (y TEXT); CREATE TABLE C (z REAL);");
+  WriteFile(file, "the old results");
+  std::string err;
+  {
+    testfiles::FileSizeLimit full(1024);  // less than one page of the database
+    EXPECT_EQ(CreateDatabase(file, d / "kq.sql", &err), nullptr);
+  }
+  EXPECT_EQ(err.rfind("Không ghi được tệp tin " + file.string(), 0), 0u) << err;
+  EXPECT_EQ(err.find("Mẫu"), std::string::npos) << err;
+  std::ifstream old(file, std::ios::binary);
+  std::string kept((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "the old results");
+  // Nothing of the attempt is left beside it.
+  for (const auto& e : fs::directory_iterator(d))
+    EXPECT_EQ(e.path().filename().string().find("full_kq.sqlite."), std::string::npos) << e.path();
+  ASSERT_TRUE(CreateDatabase(file, d / "kq.sql", &err)) << err;
+}
+
+TEST(MdbBackend, ADamagedCatalogThatTheLibraryNeverEndsIsRefused) {
+  fs::path p = RealFile("mdb/DateTestDatabase.mdb");
+  if (p.empty()) GTEST_SKIP() << "real databases not found";
+  std::ifstream in(p, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One length byte of a property block of the catalog made 0: the library
+  // then reads that block for ever.
+  const std::size_t at = 150991;
+  ASSERT_GT(bytes.size(), at);
+  ASSERT_EQ(bytes[at], '\x09');
+  bytes[at] = '\0';
+  const fs::path damaged = TempDir() / "damaged.mdb";
+  WriteFile(damaged, bytes);
+  const std::string expected = "Không đọc được danh mục bảng của cơ sở dữ liệu " + damaged.string();
+
+  // Opened in a child process, so that a reading that never ends fails the
+  // test instead of stalling it.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string error;
+    const auto database = OpenDatabase(damaged, &error);
+    ::_exit(database == nullptr && error == expected ? 0 : 1);
+  }
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      FAIL() << "opening the damaged database did not end";
+    }
+    ::usleep(20000);
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "refused with: " << expected;
+
+  // The undamaged database still opens.
+  EXPECT_TRUE(OpenDatabase(p));
 }
 
 // ---- Value conversions (the same for every backend) ----

@@ -9,6 +9,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/tests/special_files.h"
 
 namespace zeb {
 namespace {
@@ -318,6 +319,41 @@ TEST_F(ProjectFileTest, SaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
   EXPECT_FALSE(WriteDesignDataFile(m, dir_ / "taken.ths"));
   EXPECT_TRUE(fs::is_directory(dir_ / "taken.ths"));
   EXPECT_EQ(notices.notices.size(), 2u);
+}
+
+TEST_F(ProjectFileTest, APipeOrALinkToOneIsNoProjectFileAndIsNotWaitedOn) {
+  const fs::path pipe = dir_ / "pipe.ths";
+  ASSERT_TRUE(testfiles::MakePipe(pipe));
+  fs::create_symlink(pipe, path_);
+  for (const fs::path& path : {pipe, path_}) {
+    Model m;
+    m.ForceUnit = 5;
+    bool info = true, design = true;
+    EXPECT_TRUE(testfiles::FinishesWithin(5, pipe, [&] {
+      info = ReadProjectInfo(m, path, 0);
+      design = ReadDesignBlocks(m, path);
+      ReadCombinationBlock(m, path);
+    })) << path;
+    EXPECT_FALSE(info) << path;
+    EXPECT_FALSE(design) << path;
+    EXPECT_EQ(m.ForceUnit, 5) << path;
+  }
+}
+
+TEST_F(ProjectFileTest, SavingThroughALinkWritesTheProjectFileItPointsTo) {
+  fs::create_directories(dir_ / "kept");
+  const fs::path target = dir_ / "kept" / "nha.ths";
+  ASSERT_TRUE(WriteFileReplacing(target, "old"));
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  fs::create_symlink("kept/nha.ths", path_);
+  Model m;
+  m.ProjectName = "Nhà B";
+  ASSERT_TRUE(WriteDesignDataFile(m, path_));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path_)));
+  std::string text;
+  ASSERT_TRUE(ReadFileText(target, text));
+  EXPECT_EQ(text, DesignDataFileText(m));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ProjectFileTest, FileEndsWithTheClosingLine) {

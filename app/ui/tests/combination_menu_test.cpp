@@ -36,21 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FreshFolder;
-
-// Runs `step` on the modal dialog of type T once it is shown.
-template <typename T>
-void WhenModalShown(std::function<void(T*)> step) {
-  QTimer::singleShot(0, [step] {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-      if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-        step(dialog);
-        return;
-      }
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    ADD_FAILURE() << "no modal window appeared";
-  });
-}
+using testing_support::WhenModalShown;
 
 // The main window with the Combination and Standards menus installed, the
 // built-in concrete tables and a model of three elements.

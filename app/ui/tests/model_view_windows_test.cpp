@@ -17,6 +17,7 @@
 #include "app/model_selection.h"
 #include "app/ui/main_window.h"
 #include "app/ui/model_view_dialogs.h"
+#include "app_environment.h"
 #include "app/version_text.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
@@ -25,20 +26,7 @@
 namespace zeb {
 namespace {
 
-// Runs `step` on the modal dialog of type T once it is shown.
-template <typename T>
-void WhenModalShown(std::function<void(T*)> step) {
-  QTimer::singleShot(0, [step] {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-      if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-        step(dialog);
-        return;
-      }
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    ADD_FAILURE() << "no modal window appeared";
-  });
-}
+using testing_support::WhenModalShown;
 
 // A two-storey frame in metres: columns 1, 2 (0..3) and 3 (3..6), beams 4
 // (at 3) and 5 (at 6), a slab 10 at 3; grid lines of the levels and axes.

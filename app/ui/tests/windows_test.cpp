@@ -31,6 +31,7 @@
 #include <clocale>
 #include <system_error>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "app/ui/about_box.h"
@@ -49,6 +50,7 @@
 #include "core/engineering_tables.h"
 #include "core/model.h"
 #include "core/notice.h"
+#include "core/tests/special_files.h"
 
 namespace zeb {
 namespace {
@@ -405,6 +407,63 @@ TEST(ReportWindow, OpensSavesAndPrintsAVietnameseReport) {
   const QMarginsF margins = report.printer()->pageLayout().margins(QPageLayout::Millimeter);
   EXPECT_NEAR(margins.left(), 20, 0.01);
   EXPECT_NEAR(margins.top(), 20, 0.01);
+}
+
+TEST(ReportWindow, EverySaveReplacesTheFileWholeOrNotAtAll) {
+  const QString folder = FreshFolder("report-replace");
+  QDir(folder).mkpath("kept");
+  TForm3 report;
+  report.editor()->setPlainText(QString::fromUtf8(kReport).repeated(40));  // about 8 kB
+  for (const char* suffix : {"odt", "th", "html", "pdf"}) {
+    SCOPED_TRACE(suffix);
+    // The report kept elsewhere, reached through a link.
+    const QString target = folder + "/kept/KHUNG." + suffix;
+    const QString link = folder + "/KHUNG." + suffix;
+    const QByteArray old(3000, 'o');
+    {
+      QFile file(target);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    }
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(target, link));
+    const auto save = [&] { return std::string(suffix) == "pdf" ? report.printToPdf(link) : report.saveToFile(link); };
+    const auto content = [&] {
+      QFile file(target);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    // A disk that fills up part way leaves the old report as it was.
+    ScopedNoticeRecorder notices;
+    {
+      testfiles::FileSizeLimit full(1000);
+      EXPECT_FALSE(save());
+    }
+    EXPECT_EQ(content(), old);
+
+    ASSERT_TRUE(save());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    const QByteArray written = content();
+    EXPECT_NE(written, old);
+    EXPECT_TRUE(std::string(suffix) != "odt" || written.startsWith("PK")) << "an OpenDocument file is a zip";
+    EXPECT_EQ(std::filesystem::status(target.toStdString()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(QDir(folder + "/kept").entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QFile::remove(link);
+    QFile::remove(target);
+  }
+}
+
+TEST(ReportWindow, APipeIsNoReportAndIsNotWaitedOn) {
+  const QString folder = FreshFolder("report-pipe");
+  const std::filesystem::path pipe = (folder + "/KHUNG.th").toStdString();
+  ASSERT_TRUE(testfiles::MakePipe(pipe));
+  TForm3 report;
+  report.editor()->setPlainText("kept");
+  bool loaded = true;
+  EXPECT_TRUE(testfiles::FinishesWithin(5, pipe, [&] { loaded = report.loadTextFile(QString::fromStdString(pipe.string())); }));
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(report.editor()->toPlainText(), "kept");
 }
 
 TEST(ReportWindow, MissingReportGivesTheMessage) {

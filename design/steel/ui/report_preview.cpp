@@ -1,15 +1,16 @@
 #include "design/steel/ui/report_preview.h"
 
-#include <QFile>
+#include <string>
 
+#include "core/files.h"
 #include "core/notice.h"
 #include "project/ui/plain_text_print.h"
 
 namespace zeb {
 
 void PreviewCalculatorReport(QWidget* parent, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  std::string text;
+  if (!ReadFileText(path.toStdString(), text)) {
     ShowNotice("Không mở được tệp tin kết quả");
     return;
   }
@@ -18,7 +19,7 @@ void PreviewCalculatorReport(QWidget* parent, const QString& path) {
   page.marginsInch.setLeft(0.5);
   page.marginsInch.setRight(0.5);
   page.pointSize = 10;
-  PreviewPlainText(parent, QString::fromUtf8(file.readAll()), page);
+  PreviewPlainText(parent, QString::fromStdString(text), page);
 }
 
 }  // namespace zeb

@@ -1,0 +1,14 @@
+#pragma once
+
+// The Design menu's design-data commands (beams, columns, truss members,
+// slabs, walls) and the Design library's bar tools and steel-table editors.
+
+namespace zeb {
+
+class TfrmMain;
+
+// Connects those commands of the main window to their dialogs and enables
+// them.
+void InstallDesignMenu(TfrmMain& main);
+
+}  // namespace zeb

@@ -1,0 +1,71 @@
+#pragma once
+
+// Bar selection: turns a required area of longitudinal steel into real bars
+// (how many of which diameters, in one or two layers, with what clear
+// spacing). Diameter indexes count in BarDiameters/BarAreas (core/model.h,
+// 1..15 = 6..40 mm). Lengths are given in the caller's length unit (1 m, 2 cm,
+// 3 mm) and worked in cm; areas are cm2, spacings cm. Candidate tables are
+// 1-based (entry 0 unused), best first.
+//
+// Arrangement kinds (BarLayout::Kind; D1..D3 the diameters of groups 1..3):
+//   1  Count1 x D1, one layer
+//   2  D1 at the corners, Count2 x D2 between, one layer
+//   3  D1 at the corners, Count3 x D3 between, one layer
+//   4  D1 at the corners, D3 next to them, D2 in the middle, one layer
+//   5  as 3 in two layers: D1 in the first, D3 in the second
+//   6  as 4 in two layers: D1 and D2 in the first, D3 in the second
+//   7  D2 split between two layers (shown by the bar choice window only)
+// A record carries only the groups of its kind; the others are 0.
+
+#include <vector>
+
+#include "core/model_records.h"
+
+namespace zeb {
+
+// The factor from a length unit (1 m, 2 cm, 3 mm) to cm.
+double LengthToCmFactor(int lengthUnit);
+
+// The outcome of one selection: the chosen layout (Kind 0 when nothing fits)
+// and the candidates it was chosen from.
+struct BarSelection {
+  BarLayout Result;
+  std::vector<BarLayout> Candidates{BarLayout{}};  // [1..Count()]
+  int Count() const { return static_cast<int>(Candidates.size()) - 1; }
+};
+
+// One face of a rectangular section of width b, diameters lowest..highest:
+// one candidate of each kind 1..6 that a bar size fits, sorted by area.
+// Cover 2 cm to the bar faces on each side; clear spacing at least 1 cm and
+// at least the diameter of the arrangement's own middle or inner bars (kind 1
+// and 5: the corner bars); kinds 2..6 carry at most 1.2 As. The depth h does
+// not enter the choice.
+BarSelection SelectBarLayouts(int lengthUnit, int lowest, int highest, double as, double b, double h);
+
+// Bars at one position of a continuous beam span with the corner bar index
+// given; middle and inner bars from max(corner - 2, lowest) up to the corner
+// size. Cover one bar diameter; clear spacing at least 1.5 diameters (of the
+// corner bars for kinds 1 and 5, else of the arrangement's own middle or
+// inner bars) and 3 cm; no upper limit on the area. A beam 70 cm deep or more
+// gets two 10 mm side bars (ExtraIndex 3, ExtraCount 2).
+BarSelection SelectBeamBars(int lengthUnit, int lowest, int corner, double as, double b, double h);
+
+// Bars of one face (width `width`) of a rectangular column segment. When the
+// segment below (Kind 1..6) carries As, its groups are kept, the innermost
+// dropped while the rest still carries As, under one common diameter as
+// small as will do; otherwise a fresh choice of 2 to 5 bars of one size per
+// diameter, clear spacing at least 1.5 diameters, smallest area first.
+// `below` may be a copy of an earlier result; Kind 0 for the lowest segment.
+BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, double as, double width,
+                                  double other, const BarLayout& below);
+
+// Bars of a round column segment of diameter `diameter`, on a circle 2 cm
+// inside the face, never fewer than 6. When the segment below carries As its
+// diameter stays and the count drops to the least that carries As (never
+// below 6); otherwise the smallest diameter whose bar count keeps clear
+// spacings of at least one diameter and 3 cm and carries As to 1.2 As (six
+// bars of the lowest size may carry more).
+BarSelection SelectRoundColumnBars(int lengthUnit, int lowest, int highest, double as, double diameter,
+                                   const BarLayout& below);
+
+}  // namespace zeb

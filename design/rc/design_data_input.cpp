@@ -1,0 +1,168 @@
+#include "design/rc/design_data_input.h"
+
+
+#include "core/text.h"
+
+namespace zeb {
+namespace {
+
+const char* const kFactorMessage = "Hệ số điều kiện làm việc phải lớn hơn 0.";
+
+// Reads a typed number into a setting; a text that is not a number leaves
+// the setting as it was.
+void ReadInto(const std::string& text, float& value) {
+  float read = 0;
+  if (ReadEditFloat(text, read)) value = read;
+}
+
+void ReadInto(const std::string& text, std::uint8_t& value) {
+  float read = 0;
+  if (ReadEditFloat(text, read) && read >= 0 && read <= 255) value = static_cast<std::uint8_t>(read);
+}
+
+std::uint8_t Position(int position) { return static_cast<std::uint8_t>(position > 0 ? position : 0); }
+
+// The typed minimum steel ratio, in percent, as the fraction the model keeps
+// (the project file's reading: the percent over 100 in double precision).
+void ReadRatio(const std::string& text, float& ratio) {
+  float percent = 0;
+  if (ReadEditFloat(text, percent)) {
+    double exact = 0;
+    ParseDouble(text, exact);
+    ratio = static_cast<float>(exact / 100.0);
+  }
+}
+
+// The factor of the beam, slab and wall dialogs.
+DesignDataCheck CheckFactor(const std::string& text, float& factor) {
+  if (!ReadEditFloat(text, factor)) return {DesignDataField::Factor, ""};
+  if (!(factor > 0)) return {DesignDataField::Factor, kFactorMessage};
+  return {};
+}
+
+// The settings the beam and column dialogs share, after their checks.
+void FillFrameSettings(const RcFrameForm& form, float factor, Kpt& e) {
+  e.ConcreteGrade = Position(form.grade);
+  e.ConcreteFactor = e.ConcreteFactor2 = factor;
+  e.MainSteelGroup = Position(form.mainGroup);
+  e.StirrupSteelGroup = Position(form.stirrupGroup);
+  ReadInto(form.coverA1, e.CoverA1);
+  ReadInto(form.coverA2, e.CoverA2);
+  ReadRatio(form.minRatio, e.MinSteelRatio);
+  ReadInto(form.minDiameter, e.MinBarDiameter);
+  ReadInto(form.maxDiameter, e.MaxBarDiameter);
+  ReadInto(form.legs, e.StirrupLegs);
+  ReadInto(form.stirrupDiameter, e.StirrupDiameter);
+}
+
+}  // namespace
+
+std::vector<std::string> BarDiameterItems() {
+  return {"6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "30", "32", "36", "40"};
+}
+
+std::vector<std::string> RebarGroupItems() { return {"AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV"}; }
+
+bool UsesConcreteClasses(int designCode) { return designCode == kCode356 || designCode == kCode356Bs8110; }
+
+std::vector<std::string> ConcreteGradeItems(int designCode) {
+  if (UsesConcreteClasses(designCode))
+    return {"3.5", "5.0", "7.5", "10", "12.5", "15.0", "20.0", "25.0",
+            "30.0", "35.0", "40.0", "45.0", "50.0", "55.0", "60.0"};
+  return {"150", "200", "250", "300", "350", "400", "500", "600"};
+}
+
+std::string ConcreteGradeLabel(int designCode) {
+  return UsesConcreteClasses(designCode) ? "Cấp độ bền chịu nén B" : "Bê tông mác";
+}
+
+RcFrameForm BeamFormDefaults(int designCode) {
+  RcFrameForm f;
+  f.grade = UsesConcreteClasses(designCode) ? 6 : 2;  // "15.0" or "200"
+  return f;
+}
+
+RcFrameForm ColumnFormDefaults(int designCode) {
+  RcFrameForm f = BeamFormDefaults(designCode);
+  f.minDiameter = "20";
+  f.maxDiameter = "25";
+  return f;
+}
+
+const std::vector<ColumnRestraint>& ColumnRestraints() {
+  static const std::vector<ColumnRestraint> list = {
+      {"N - N", "0.50"}, {"N - K", "0.70"}, {"K - K", "1.00"}, {"N -TD", "2.00"}, {"Khác...", nullptr}};
+  return list;
+}
+
+std::string ColumnDialogCaption(int designCode) {
+  switch (designCode) {
+    case kCode5574: return "Thông số TK Cột BTCT TCVN 5574-91.";
+    case kCode5574Bs8110: return "Thông số TK Cột BTCT TCVN 5574-91 và BS8110.";
+    case kCode356: return "Thông số TK Cột BTCT TCVN 356-2005.";
+    case kCode356Bs8110: return "Thông số TK Cột BTCT TCVN 356-2005 và BS8110.";
+    default: return "Thông số thiết kế cấu kiện Cột BTCT.";
+  }
+}
+
+DesignDataCheck ReadBeamForm(const RcFrameForm& form, Kpt& buffer) {
+  float factor = 0;
+  if (DesignDataCheck c = CheckFactor(form.factor, factor); !c.ok()) return c;
+  FillFrameSettings(form, factor, buffer);
+  ApplyDesignSettingRules(buffer);
+  return {};
+}
+
+DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer) {
+  struct Check {
+    const std::string& text;
+    DesignDataField field;
+    const char* message;
+  };
+  const Check checks[] = {
+      {form.factor, DesignDataField::Factor, "Sai kiểu dữ liệu hệ số điều kiện làm việc bê tông."},
+      {form.coverA1, DesignDataField::CoverA1, "Sai kiểu dữ liệu khoảng cách trọng tâm cốt thép a1."},
+      {form.coverA2, DesignDataField::CoverA2, "Sai kiểu dữ liệu khoảng cách trọng tâm cốt thép a2."},
+      {form.minRatio, DesignDataField::MinRatio, "Sai kiểu dữ liệu hàm lượng thép nhỏ nhất."},
+      {form.tensionSlenderness, DesignDataField::TensionSlenderness, "Sai kiểu dữ liệu độ mảnh giới hạn kéo."},
+      {form.compressionSlenderness, DesignDataField::CompressionSlenderness,
+       "Sai kiểu dữ liệu độ mảnh giới hạn kéo."},
+      {form.lengthFactor, DesignDataField::LengthFactor, "Sai kiểu dữ liệu hệ số liên kết cột."},
+  };
+  float value[7] = {};
+  for (int k = 0; k < 7; ++k) {
+    const bool number = ReadEditFloat(checks[k].text, value[k]);
+    if (!number || (checks[k].field == DesignDataField::LengthFactor && value[k] == 0))
+      return {checks[k].field, checks[k].message};
+  }
+  FillFrameSettings(form, value[0], buffer);
+  buffer.TensionSlenderness = value[4];
+  buffer.CompressionSlenderness = value[5];
+  buffer.LengthFactorX = value[6];
+  buffer.BarArrangement = Position(form.arrangement);
+  ApplyDesignSettingRules(buffer);
+  return {};
+}
+
+DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& buffer) {
+  float factor = 0;
+  if (DesignDataCheck c = CheckFactor(form.factor, factor); !c.ok()) return c;
+  KShell& s = buffer;
+  s.ConcreteGrade = Position(form.grade);
+  s.ConcreteFactor = s.ConcreteFactor2 = factor;
+  s.MainSteelGroup = Position(form.mainGroup);
+  s.StirrupSteelGroup = Position(form.stirrupGroup);
+  ReadInto(form.coverA1, s.CoverA1);
+  ReadInto(form.coverA2, s.CoverA2);
+  ReadRatio(form.minRatio, s.MinSteelRatio);
+  ReadInto(form.diameter1, s.BarDiameter1);
+  ReadInto(form.diameter2, s.BarDiameter2);
+  ReadInto(form.legs, s.StirrupLegs);
+  ReadInto(form.stirrupDiameter, s.StirrupDiameter);
+  s.ShellKind = static_cast<std::uint8_t>(shellKind);
+  s.HasDesignData = 1;
+  ApplyDesignSettingRules(s);
+  return {};
+}
+
+}  // namespace zeb

@@ -1,0 +1,123 @@
+#pragma once
+
+// The rules of the reinforced-concrete design-data dialogs of beams,
+// columns, slabs and walls, kept apart from the windows so that they can be
+// tested headless. A form holds the dialog's fields as the user typed them
+// (combo choices as 1-based positions); reading a form checks it and fills
+// the model's ElementBuffer or ShellBuffer, from which ApplyElementDesignData
+// and ApplyShellDesignData copy into the selected members.
+//
+// Covers are in the model's length unit, diameters in mm, the minimum steel
+// ratio is typed in percent and kept as a fraction.
+
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+
+namespace zeb {
+
+// The diameter list of the dialogs and tools: "6" .. "40" mm, the 15 sizes of
+// BarDiameters in order.
+std::vector<std::string> BarDiameterItems();
+// "AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV".
+std::vector<std::string> RebarGroupItems();
+// Concrete grade items of the beam and column dialogs: the fifteen classes
+// "3.5" .. "60.0" under codes 4 and 5, else the eight grades "150" .. "600"
+// (the slab and wall dialogs always use the eight grades).
+std::vector<std::string> ConcreteGradeItems(int designCode);
+bool UsesConcreteClasses(int designCode);
+// "Cấp độ bền chịu nén B" under codes 4 and 5, else "Bê tông mác".
+std::string ConcreteGradeLabel(int designCode);
+
+// Which field a failed check points at, so that the dialog can focus it.
+enum class DesignDataField {
+  None,
+  Factor,
+  CoverA1,
+  CoverA2,
+  MinRatio,
+  TensionSlenderness,
+  CompressionSlenderness,
+  LengthFactor,
+};
+
+// The outcome of reading a form: ok, or the field to focus and the message
+// to show (empty: the dialog stays open without a message).
+struct DesignDataCheck {
+  DesignDataField field = DesignDataField::None;
+  std::string message;
+  bool ok() const { return field == DesignDataField::None; }
+};
+
+// The fields of the beam and column dialogs.
+struct RcFrameForm {
+  int grade = 2;                 // position in ConcreteGradeItems
+  std::string factor = "1.00";   // working-condition factor of the concrete
+  int mainGroup = 6;             // "CII"
+  int stirrupGroup = 5;          // "CI"
+  std::string coverA1 = "0.04";
+  std::string coverA2 = "0.04";
+  std::string minRatio = "0.05";  // percent
+  std::string minDiameter = "12";
+  std::string maxDiameter = "18";
+  std::string legs = "2";
+  std::string stirrupDiameter = "8";
+  // Columns only.
+  std::string tensionSlenderness = "400";
+  std::string compressionSlenderness = "120";
+  int restraint = 2;              // position in ColumnRestraints(): "N - K"
+  std::string lengthFactor = "0.7";
+  int arrangement = 1;            // 1 "Đối xứng", 2 "Không đối xứng"
+};
+
+// The fields as the dialogs show them under a design code.
+RcFrameForm BeamFormDefaults(int designCode);
+RcFrameForm ColumnFormDefaults(int designCode);
+
+// The column ends' restraints and the effective-length factor each puts in
+// the factor field; "Khác..." (the last) has none: the user types it.
+struct ColumnRestraint {
+  const char* name;
+  const char* factor;  // nullptr: typed by the user
+};
+const std::vector<ColumnRestraint>& ColumnRestraints();
+
+// "Thông số TK Cột BTCT TCVN 5574-91." and its siblings by design code; the
+// dialog's own caption for a code without one.
+std::string ColumnDialogCaption(int designCode);
+
+// Beam dialog OK: a factor that is not a number keeps the dialog open
+// without a message; one not above 0 gives "Hệ số điều kiện làm việc phải
+// lớn hơn 0.". Otherwise fills the buffer's settings (a cover, ratio or
+// diameter that is not a number leaves that setting as it was), then puts
+// the settings in range as the project file does (ApplyDesignSettingRules).
+DesignDataCheck ReadBeamForm(const RcFrameForm& form, Kpt& buffer);
+
+// Column dialog OK: each of the factor, covers, ratio, slenderness limits
+// and effective-length factor must be a number (the length factor also not
+// 0); the first that is not gives its message and nothing is stored in the
+// buffer. Otherwise fills the buffer's settings as ReadBeamForm does, with
+// the column's arrangement, length factor and slenderness limits.
+DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer);
+
+// The fields of the slab and wall dialogs.
+struct RcShellForm {
+  int grade = 2;  // position among the eight grades "150" .. "600"
+  std::string factor = "1.00";
+  int mainGroup = 1;     // "AI"
+  int stirrupGroup = 1;  // "AI" of "AI", "AII", "AIII"
+  std::string coverA1 = "0.01";
+  std::string coverA2 = "0.01";
+  std::string minRatio = "0.05";
+  std::string diameter1 = "8";
+  std::string diameter2 = "8";
+  std::string legs = "2";
+  std::string stirrupDiameter = "6";
+};
+
+// Slab and wall dialog OK: the factor checked as in the beam dialog; fills
+// the shell buffer (kind 2 slab, 1 wall) and puts it in range.
+DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& buffer);
+
+}  // namespace zeb

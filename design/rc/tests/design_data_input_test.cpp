@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "core/model.h"
+#include "design/rc/design_data_input.h"
+
+namespace zeb {
+namespace {
+
+TEST(DesignDataInput, GradeListsFollowTheDesignCode) {
+  struct Case {
+    int code;
+    std::size_t count;
+    const char* first;
+    const char* last;
+    int defaultGrade;
+    const char* defaultText;
+    const char* label;
+  } const cases[] = {
+      {kCode5574, 8, "150", "600", 2, "200", "Bê tông mác"},
+      {kCode5574Bs8110, 8, "150", "600", 2, "200", "Bê tông mác"},
+      {kCode356, 15, "3.5", "60.0", 6, "15.0", "Cấp độ bền chịu nén B"},
+      {kCode356Bs8110, 15, "3.5", "60.0", 6, "15.0", "Cấp độ bền chịu nén B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const std::vector<std::string> items = ConcreteGradeItems(c.code);
+    ASSERT_EQ(items.size(), c.count);
+    EXPECT_EQ(items.front(), c.first);
+    EXPECT_EQ(items.back(), c.last);
+    const RcFrameForm beam = BeamFormDefaults(c.code);
+    EXPECT_EQ(beam.grade, c.defaultGrade);
+    EXPECT_EQ(items[beam.grade - 1], c.defaultText);
+    EXPECT_EQ(ColumnFormDefaults(c.code).grade, c.defaultGrade);
+    EXPECT_EQ(ConcreteGradeLabel(c.code), c.label);
+  }
+  EXPECT_EQ(BarDiameterItems().size(), 15u);
+  EXPECT_EQ(RebarGroupItems()[5], "CII");
+}
+
+TEST(DesignDataInput, BeamDefaultsFillTheBuffer) {
+  Kpt b;
+  const RcFrameForm f = BeamFormDefaults(kCode5574);
+  ASSERT_TRUE(ReadBeamForm(f, b).ok());
+  EXPECT_EQ(b.ConcreteGrade, 2);
+  EXPECT_EQ(b.ConcreteFactor, 1.0f);
+  EXPECT_EQ(b.ConcreteFactor2, 1.0f);
+  EXPECT_EQ(b.MainSteelGroup, 6);
+  EXPECT_EQ(b.StirrupSteelGroup, 5);
+  EXPECT_EQ(b.CoverA1, 0.04f);
+  EXPECT_EQ(b.CoverA2, 0.04f);
+  EXPECT_EQ(b.MinSteelRatio, static_cast<float>(0.05 / 100));  // typed in percent
+  EXPECT_EQ(b.MinBarDiameter, 12.0f);
+  EXPECT_EQ(b.MaxBarDiameter, 18.0f);
+  EXPECT_EQ(b.MinBarIndex, 4);
+  EXPECT_EQ(b.MaxBarIndex, 7);
+  EXPECT_EQ(b.StirrupLegs, 2);
+  EXPECT_EQ(b.StirrupDiameter, 8.0f);
+  EXPECT_EQ(b.StirrupIndex, 2);
+}
+
+TEST(DesignDataInput, FactorChecksOfBeamSlabAndWall) {
+  struct Case {
+    const char* factor;
+    bool ok;
+    const char* message;
+  } const cases[] = {
+      {"0.85", true, ""},
+      {"abc", false, ""},  // not a number: stays open silently
+      {"0", false, "Hệ số điều kiện làm việc phải lớn hơn 0."},
+      {"-1", false, "Hệ số điều kiện làm việc phải lớn hơn 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factor);
+    Kpt beam;
+    beam.CoverA1 = 7;
+    RcFrameForm f = BeamFormDefaults(kCode5574);
+    f.factor = c.factor;
+    const DesignDataCheck r = ReadBeamForm(f, beam);
+    EXPECT_EQ(r.ok(), c.ok);
+    EXPECT_EQ(r.message, c.message);
+    if (!c.ok) {
+      EXPECT_EQ(r.field, DesignDataField::Factor);
+      EXPECT_EQ(beam.CoverA1, 7.0f);  // nothing stored
+    }
+    KShell shell;
+    RcShellForm s;
+    s.factor = c.factor;
+    const DesignDataCheck rs = ReadShellForm(s, kShellWall, shell);
+    EXPECT_EQ(rs.ok(), c.ok);
+    EXPECT_EQ(rs.message, c.message);
+  }
+}
+
+TEST(DesignDataInput, ColumnChecksStopAtTheFirstBadFieldInOrder) {
+  struct Case {
+    std::string RcFrameForm::*field;
+    const char* text;
+    DesignDataField focus;
+    const char* message;
+  } const cases[] = {
+      {&RcFrameForm::factor, "x", DesignDataField::Factor, "Sai kiểu dữ liệu hệ số điều kiện làm việc bê tông."},
+      {&RcFrameForm::coverA1, "", DesignDataField::CoverA1, "Sai kiểu dữ liệu khoảng cách trọng tâm cốt thép a1."},
+      {&RcFrameForm::coverA2, "4,5", DesignDataField::CoverA2, "Sai kiểu dữ liệu khoảng cách trọng tâm cốt thép a2."},
+      {&RcFrameForm::minRatio, "%", DesignDataField::MinRatio, "Sai kiểu dữ liệu hàm lượng thép nhỏ nhất."},
+      {&RcFrameForm::tensionSlenderness, "a", DesignDataField::TensionSlenderness,
+       "Sai kiểu dữ liệu độ mảnh giới hạn kéo."},
+      {&RcFrameForm::compressionSlenderness, "b", DesignDataField::CompressionSlenderness,
+       "Sai kiểu dữ liệu độ mảnh giới hạn kéo."},
+      {&RcFrameForm::lengthFactor, "0", DesignDataField::LengthFactor, "Sai kiểu dữ liệu hệ số liên kết cột."},
+      {&RcFrameForm::lengthFactor, "", DesignDataField::LengthFactor, "Sai kiểu dữ liệu hệ số liên kết cột."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    RcFrameForm f = ColumnFormDefaults(kCode5574);
+    f.*c.field = c.text;
+    f.lengthFactor = c.field == &RcFrameForm::lengthFactor ? c.text : "zz";  // a later fault is not reached
+    Kpt b;
+    const DesignDataCheck r = ReadColumnForm(f, b);
+    EXPECT_EQ(r.field, c.focus);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(b.ConcreteGrade, 0);  // nothing stored
+  }
+  // A negative factor and zero slenderness limits are numbers: accepted (the
+  // limits then take the model's 400 and 120, as the project file reads them).
+  RcFrameForm f = ColumnFormDefaults(kCode356);
+  f.lengthFactor = "-0.8";
+  f.tensionSlenderness = "0";
+  f.arrangement = 2;
+  Kpt b;
+  ASSERT_TRUE(ReadColumnForm(f, b).ok());
+  EXPECT_EQ(b.LengthFactorX, -0.8f);
+  EXPECT_EQ(b.TensionSlenderness, 400.0f);
+  EXPECT_EQ(b.CompressionSlenderness, 120.0f);
+  EXPECT_EQ(b.BarArrangement, 2);
+  EXPECT_EQ(b.ConcreteGrade, 6);
+  EXPECT_EQ(b.MinBarDiameter, 20.0f);
+  EXPECT_EQ(b.MaxBarIndex, 10);
+}
+
+TEST(DesignDataInput, RestraintsAndCaptions) {
+  const auto& r = ColumnRestraints();
+  ASSERT_EQ(r.size(), 5u);
+  EXPECT_STREQ(r[1].name, "N - K");
+  EXPECT_STREQ(r[1].factor, "0.70");
+  EXPECT_STREQ(r[3].factor, "2.00");
+  EXPECT_EQ(r[4].factor, nullptr);
+  EXPECT_EQ(ColumnDialogCaption(kCode5574Bs8110), "Thông số TK Cột BTCT TCVN 5574-91 và BS8110.");
+  EXPECT_EQ(ColumnDialogCaption(kCode356), "Thông số TK Cột BTCT TCVN 356-2005.");
+}
+
+TEST(DesignDataInput, ShellFormFillsTheShellBuffer) {
+  RcShellForm f;
+  f.diameter1 = "10";
+  f.legs = "9";       // out of range: the model's 2
+  f.coverA2 = "abc";  // not a number: left as it was
+  KShell s;
+  s.CoverA2 = 0.03f;
+  ASSERT_TRUE(ReadShellForm(f, kShellSlab, s).ok());
+  EXPECT_EQ(s.ShellKind, kShellSlab);
+  EXPECT_EQ(s.HasDesignData, 1);
+  EXPECT_EQ(s.ConcreteGrade, 2);
+  EXPECT_EQ(s.MainSteelGroup, 1);
+  EXPECT_EQ(s.CoverA1, 0.01f);
+  EXPECT_EQ(s.CoverA2, 0.03f);
+  EXPECT_EQ(s.BarDiameter1, 10.0f);
+  EXPECT_EQ(s.BarDiameter2, 8.0f);
+  EXPECT_EQ(s.StirrupLegs, 2);
+  EXPECT_EQ(s.StirrupDiameter, 6.0f);
+}
+
+}  // namespace
+}  // namespace zeb

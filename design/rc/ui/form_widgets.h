@@ -1,0 +1,81 @@
+#pragma once
+
+// Small builders of the named controls that the design windows share: the
+// object names are the ones the menu code and the tests look for.
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace zeb::formwidgets {
+
+inline QStringList Items(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const std::string& s : items) list << QString::fromStdString(s);
+  return list;
+}
+
+// A drop-down list; an editable one takes typed text as well (diameters).
+inline QComboBox* Combo(QWidget* owner, const char* name, const std::vector<std::string>& items,
+                        bool editable = false) {
+  auto* box = new QComboBox(owner);
+  box->setObjectName(name);
+  box->setEditable(editable);
+  if (editable) box->setInsertPolicy(QComboBox::NoInsert);
+  box->addItems(Items(items));
+  return box;
+}
+
+inline QLineEdit* Edit(QWidget* owner, const char* name, const QString& text) {
+  auto* edit = new QLineEdit(text, owner);
+  edit->setObjectName(name);
+  return edit;
+}
+
+inline QPushButton* Button(QWidget* owner, const char* name, const QString& text) {
+  auto* button = new QPushButton(text, owner);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+// The fixed-width font of the lists that line up columns.
+inline QFont FixedWidthFont() {
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  return font;
+}
+
+inline std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+inline std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
+
+// The row "&Đồng ý", "&Huỷ bỏ", "&Trợ giúp" of the data dialogs; OK is the
+// default button, help does nothing.
+struct DialogButtons {
+  QPushButton* ok;
+  QPushButton* cancel;
+  QPushButton* help;
+  QHBoxLayout* row;
+};
+inline DialogButtons OkCancelHelp(QDialog* dialog) {
+  DialogButtons b{Button(dialog, "BtnOK", QStringLiteral("&Đồng ý")),
+                  Button(dialog, "BtnCancel", QStringLiteral("&Huỷ bỏ")),
+                  Button(dialog, "BtnHelp", QStringLiteral("&Trợ giúp")), new QHBoxLayout};
+  b.ok->setDefault(true);
+  b.row->addStretch();
+  b.row->addWidget(b.ok);
+  b.row->addWidget(b.cancel);
+  b.row->addWidget(b.help);
+  QObject::connect(b.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  return b;
+}
+
+}  // namespace zeb::formwidgets

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "core/engineering_tables.h"
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/steel_sections.h"
+#include "design/rc/ui/bar_tool_windows.h"
+#include "design/rc/ui/design_data_dialogs.h"
+#include "design/rc/ui/steel_table_windows.h"
+#include "project/ui/tests/dialog_test_util.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using dialogtest::Click;
+using dialogtest::ListTexts;
+
+// ---------------------------------------------------------------- bar choice
+
+TEST(BarChoiceWindow, DefaultsListTheFiveBeamArrangements) {
+  TfrmChonthep w;
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Chọn cốt thép."));
+  EXPECT_EQ(w.cbKCK()->currentText(), QStringLiteral("Dầm"));
+  EXPECT_EQ(w.edB()->text(), "22");
+  EXPECT_EQ(w.edFa()->text(), "10.00");
+  EXPECT_EQ(w.cbdknn()->currentText(), "16");
+  EXPECT_EQ(w.cbdkln()->currentText(), "25");
+  Click(w, "btTinhtoan");
+  const QStringList lines = ListTexts(w.lsThepchon());
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[0], QStringLiteral(" 2Ø16+1Ø16+2Ø16                 10.05   2.50"));
+  EXPECT_EQ(lines[2], QStringLiteral("      2Ø22+1Ø18                 10.15   5.90"));
+  EXPECT_EQ(lines[4], QStringLiteral("      2Ø18+2Ø18                 10.18   3.60"));
+  // The smallest diameter above the largest: an empty list.
+  w.cbdknn()->setCurrentIndex(10);
+  Click(w, "btTinhtoan");
+  EXPECT_EQ(w.lsThepchon()->count(), 0);
+}
+
+TEST(BarChoiceWindow, RoundColumnHidesTheWidthAndEveryChoiceRefillsTheList) {
+  TfrmChonthep w;
+  w.show();
+  w.cbKCK()->setCurrentIndex(3);  // "Cột tròn"
+  EXPECT_TRUE(w.edB()->isHidden());
+  EXPECT_TRUE(w.lbB()->isHidden());
+  EXPECT_EQ(w.lbH()->text(), QStringLiteral("Đường kính- cm"));
+  w.edH()->setText("40");
+  w.edFa()->setText("25");
+  Click(w, "btTinhtoan");
+  const QStringList first = ListTexts(w.lsThepchon());
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_EQ(first[0], QStringLiteral("          13Ø16                 26.14   7.58"));
+  // A second computation shows its own choice, not the earlier table.
+  w.edFa()->setText("12");
+  Click(w, "btTinhtoan");
+  const QStringList second = ListTexts(w.lsThepchon());
+  ASSERT_FALSE(second.isEmpty());
+  EXPECT_NE(second[0], first[0]);
+  w.cbKCK()->setCurrentIndex(2);  // "Cột KG"
+  EXPECT_FALSE(w.edB()->isHidden());
+  EXPECT_EQ(w.lbH()->text(), QStringLiteral("Chiều cao- cm"));
+}
+
+// ---------------------------------------------------------------- steel area
+
+struct SteelAreaWindow : ::testing::Test {
+  SteelAreaWindow() { ClearSteelAreaRows(); }
+  ~SteelAreaWindow() override { ClearSteelAreaRows(); }
+  void AddRow(TfrmDTThep& w, const char* layer, const char* count, const char* diameter) {
+    w.edLopthepK()->setText(layer);
+    w.edSothanhK()->setText(count);
+    w.cbDuongkinhK()->setEditText(diameter);
+    Click(w, "btThemKeo");
+  }
+  Model model;
+  ScopedNoticeRecorder notices;
+};
+
+TEST_F(SteelAreaWindow, TwoLayersOfTwentyMillimetreBars) {
+  TfrmDTThep w(model);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Diện tích thép."));
+  EXPECT_EQ(w.edabvk()->text(), "20");
+  EXPECT_EQ(w.edKcK()->text(), "25");
+  EXPECT_EQ(w.cbDuongkinhK()->currentText(), "12");
+  AddRow(w, "1", "2", "20");
+  AddRow(w, "2", "2", "20");
+  // 4 x 314.16 mm2 = 12.566 cm2; 20 + (628.3 x 10 + 628.3 x 35)/1256.6 = 42.5
+  EXPECT_EQ(w.edFad()->text(), "12.566");
+  EXPECT_EQ(w.edadd()->text(), "42.500");
+  EXPECT_NEAR(model.CalculatorState.TensionSteelArea, 12.566, 0.001);
+  EXPECT_NEAR(model.CalculatorState.TensionSteelCentroid, 42.5, 1e-4);
+  EXPECT_EQ(ListTexts(w.lsThepKeo()), (QStringList{QStringLiteral(" 1   2  Ø20"), QStringLiteral(" 2   2  Ø20")}));
+  // A thicker cover moves the centroid as soon as the field is left.
+  w.edabvk()->setText("30");
+  emit w.edabvk()->editingFinished();
+  EXPECT_EQ(w.edadd()->text(), "52.500");
+}
+
+TEST_F(SteelAreaWindow, SkippedLayerBadTextsAndTheEleventhRow) {
+  TfrmDTThep w(model);
+  AddRow(w, "1", "2", "20");
+  AddRow(w, "3", "2", "20");  // layer 3 over layer 1: not added, still summed
+  EXPECT_EQ(w.lsThepKeo()->count(), 1);
+  EXPECT_EQ(w.edFad()->text(), "6.283");
+  AddRow(w, "1", "x", "20");
+  EXPECT_EQ(w.focusWidget(), w.edSothanhK());
+  EXPECT_EQ(w.lsThepKeo()->count(), 1);
+  for (int k = 0; k < 9; ++k) AddRow(w, "1", "1", "12");
+  EXPECT_EQ(w.lsThepKeo()->count(), 10);
+  EXPECT_TRUE(notices.notices.empty());
+  AddRow(w, "1", "1", "12");
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Số thanh thép vượt quá giới hạn của chương trình");
+  EXPECT_EQ(w.lsThepKeo()->count(), 10);
+}
+
+TEST_F(SteelAreaWindow, RowsOutliveTheWindowAndDeletingTheLastLeavesTheResults) {
+  {
+    TfrmDTThep w(model);
+    AddRow(w, "1", "3", "16");
+  }
+  TfrmDTThep again(model);
+  ASSERT_EQ(again.lsThepKeo()->count(), 1);  // shown at once
+  EXPECT_EQ(again.edFad()->text(), "6.032");  // 3 x 201.06 mm2
+  again.lsThepKeo()->setCurrentRow(0);
+  Click(again, "btXoaKeo");
+  EXPECT_EQ(again.lsThepKeo()->count(), 0);
+  EXPECT_EQ(again.edFad()->text(), "6.032");
+}
+
+// ---------------------------------------------------------------- steel tables
+
+struct SteelTableWindows : ::testing::Test {
+  SteelTableWindows() {
+    folder = fs::temp_directory_path() / ("zeb_steel_tables_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    tables.Folder = folder;
+    HandlePlateSteelTable(tables, kTableDefaults);
+    HandleISectionTable(tables, kTableDefaults);
+  }
+  ~SteelTableWindows() override { fs::remove_all(folder); }
+  static QString CellText(QTableWidget* grid, int row, int column) { return grid->item(row, column)->text(); }
+  fs::path folder;
+  EngineeringTables tables;
+  ScopedNoticeRecorder notices;
+};
+
+TEST_F(SteelTableWindows, PlateDefaultsAndAnEditedGradeWrittenAndReadBack) {
+  TfrmVLThepTam w(tables);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Bảng vật liệu thép tấm kg/cm2."));
+  QTableWidget* grid = w.StVLThepTam();
+  ASSERT_EQ(grid->rowCount(), 13);
+  grid->item(0, 1)->setText("9999");
+  Click(w, "btMacdinh");
+  EXPECT_EQ(CellText(grid, 0, 0), "BCT3KP2-G");
+  EXPECT_EQ(CellText(grid, 0, 1), "2150");
+  EXPECT_EQ(CellText(grid, 0, 2), "1250");
+  EXPECT_EQ(CellText(grid, 0, 3), "3000");
+  EXPECT_EQ(CellText(grid, 0, 4), "2100000");
+
+  grid->item(12, 1)->setText("2345");
+  grid->item(12, 2)->setText("not a number");  // keeps its value
+  Click(w, "btGhi");
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(tables.PlateSteelGrades[13].Rkn2, 2345);
+  EngineeringTables read;
+  read.Folder = folder;
+  ASSERT_TRUE(HandlePlateSteelTable(read, kTableLoad));
+  ASSERT_EQ(read.PlateSteelCount(), 13);
+  EXPECT_EQ(read.PlateSteelGrades[13].Name, tables.PlateSteelGrades[13].Name);
+  EXPECT_EQ(read.PlateSteelGrades[13].Rkn, 2345);
+  EXPECT_EQ(read.PlateSteelGrades[13].Rc, tables.PlateSteelGrades[13].Rc);
+  EXPECT_TRUE(fs::exists(FindFileIgnoringCase(folder, "theptam.dat")));
+}
+
+TEST_F(SteelTableWindows, ISectionSaveWritesWhatTheGridShows) {
+  TfrmVLThepIdh w(tables);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Vật liệu thép I định hình."));
+  QTableWidget* grid = w.stvlThepIdh();
+  ASSERT_EQ(grid->rowCount(), 23);
+  ASSERT_EQ(grid->columnCount(), 16);
+  EXPECT_EQ(grid->horizontalHeaderItem(9)->text(), "Jx");
+  grid->item(4, 9)->setText("1234.00");  // Jx of the fifth section (the file keeps whole cm4)
+  Click(w, "btGhi");
+  EngineeringTables read;
+  read.Folder = folder;
+  ASSERT_TRUE(HandleISectionTable(read, kTableLoad));
+  EXPECT_DOUBLE_EQ(read.ISectionTable[5].Jx, 1234.0);
+  // The STAAD table carries the edit too.
+  grid->item(4, 8)->setText("77.70");
+  Click(w, "btGhiSTD");
+  EXPECT_DOUBLE_EQ(tables.ISectionTable[5].A, 77.7);
+  EXPECT_TRUE(fs::exists(FindFileIgnoringCase(folder, "THEPI.ST1")));
+}
+
+TEST_F(SteelTableWindows, PrintWithoutTheFileSaysItIsMissing) {
+  TfrmVLThepTam w(tables);
+  Click(w, "btIn");
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Không tìm thấy tệp tin " + (folder / "theptam.dat").string());
+}
+
+TEST_F(SteelTableWindows, PrintShowsTheTableFileInLandscapeForISections) {
+  ASSERT_TRUE(HandleISectionTable(tables, kTableWrite));
+  TfrmVLThepIdh w(tables);
+  bool shown = false;
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  QTimer::singleShot(0, [&] {
+    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+      shown = true;
+      orientation = preview->printer()->pageLayout().orientation();
+      preview->reject();
+    }
+  });
+  Click(w, "btIn");
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(orientation, QPageLayout::Landscape);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+// ---------------------------------------------------------------- design data
+
+TEST(DesignDataDialogs, BeamGradesFollowTheCodeAndOkFillsTheBuffer) {
+  for (int code : {kCode5574, kCode356Bs8110}) {
+    Model m;
+    m.DesignCode = static_cast<std::uint8_t>(code);
+    TfrmSLDamBTCT d(m);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Thông số kiểm tra cấu kiện Dầm BTCT."));
+    const bool classes = code == kCode356Bs8110;
+    EXPECT_EQ(d.cbmbt()->count(), classes ? 15 : 8);
+    EXPECT_EQ(d.cbmbt()->currentText(), classes ? QStringLiteral("15.0") : QStringLiteral("200"));
+    EXPECT_EQ(d.lbmbt()->text(), classes ? QStringLiteral("Cấp độ bền chịu nén B") : QStringLiteral("Bê tông mác"));
+    EXPECT_EQ(d.cbnct()->currentText(), "CII");
+    EXPECT_EQ(d.cbnctd()->currentText(), "CI");
+    EXPECT_EQ(d.cbdknn()->currentText(), "12");
+    EXPECT_EQ(d.cbdkln()->currentText(), "18");
+    EXPECT_EQ(d.cbdkd()->currentText(), "8");
+    d.cbdkln()->setEditText("22");
+    Click(d, "BtnOK");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(m.ElementBuffer.MaxBarDiameter, 22.0f);
+    EXPECT_EQ(m.ElementBuffer.MaxBarIndex, 9);
+    EXPECT_EQ(m.ElementBuffer.ConcreteGrade, classes ? 6 : 2);
+  }
+}
+
+TEST(DesignDataDialogs, BeamFactorNotAboveZeroIsRefused) {
+  ScopedNoticeRecorder notices;
+  Model m;
+  TfrmSLDamBTCT d(m);
+  d.edmbn()->setText("0");
+  Click(d, "BtnOK");
+  EXPECT_NE(d.result(), QDialog::Accepted);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Hệ số điều kiện làm việc phải lớn hơn 0.");
+  EXPECT_EQ(d.focusWidget(), d.edmbn());
+}
+
+TEST(DesignDataDialogs, ColumnRestraintsAndTheZeroFactor) {
+  ScopedNoticeRecorder notices;
+  Model m;
+  m.DesignCode = kCode5574Bs8110;
+  TfrmSLCotBTCT d(m);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Thông số TK Cột BTCT TCVN 5574-91 và BS8110."));
+  EXPECT_EQ(d.cbLienket()->currentText(), "N - K");
+  EXPECT_EQ(d.edHsLK()->text(), "0.7");
+  EXPECT_FALSE(d.edHsLK()->isEnabled());
+  EXPECT_EQ(d.cbdknn()->currentText(), "20");
+  EXPECT_EQ(d.cbdkln()->currentText(), "25");
+  EXPECT_EQ(d.Cbkdtc()->currentText(), QStringLiteral("Đối xứng"));
+  EXPECT_EQ(d.edDmGHK()->text(), "400");
+  EXPECT_EQ(d.edDmGHN()->text(), "120");
+  struct Case {
+    int index;
+    const char* factor;
+    bool enabled;
+  } const cases[] = {{0, "0.50", false}, {2, "1.00", false}, {3, "2.00", false}, {4, "", true}};
+  for (const Case& c : cases) {
+    d.cbLienket()->setCurrentIndex(c.index);
+    EXPECT_EQ(d.edHsLK()->text(), c.factor);
+    EXPECT_EQ(d.edHsLK()->isEnabled(), c.enabled);
+  }
+  EXPECT_EQ(d.focusWidget(), d.edHsLK());
+  d.edHsLK()->setText("0");
+  d.edmbn()->setFocus();
+  Click(d, "BtnOK");
+  EXPECT_NE(d.result(), QDialog::Accepted);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Sai kiểu dữ liệu hệ số liên kết cột.");
+  EXPECT_EQ(d.focusWidget(), d.edHsLK());
+  EXPECT_EQ(m.ElementBuffer.ConcreteGrade, 0);
+  d.edHsLK()->setText("-1.5");  // only 0 and text are refused
+  Click(d, "BtnOK");
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(m.ElementBuffer.LengthFactorX, -1.5f);
+}
+
+TEST(DesignDataDialogs, SlabsAndWallsAlwaysOfferTheEightGrades) {
+  for (int code : {kCode5574, kCode356}) {
+    Model m;
+    m.DesignCode = static_cast<std::uint8_t>(code);
+    TfrmSLSanBTCT slab(m);
+    TfrmSLVachBTCT wall(m);
+    EXPECT_EQ(slab.windowTitle(), QStringLiteral("Số liệu thiết kế sàn BTCT."));
+    EXPECT_EQ(wall.windowTitle(), QStringLiteral("Số liệu thiết kế vách BTCT."));
+    for (TfrmSLSanBTCT* d : std::initializer_list<TfrmSLSanBTCT*>{&slab, &wall}) {
+      EXPECT_EQ(d->cbmbt()->count(), 8);
+      EXPECT_EQ(d->cbmbt()->itemText(0), "150");
+      EXPECT_EQ(d->cbmbt()->itemText(7), "600");
+      EXPECT_EQ(d->cbmbt()->currentText(), "200");
+      EXPECT_EQ(d->cbnctd()->count(), 3);
+      EXPECT_EQ(d->cbdkp1()->currentText(), "8");
+      EXPECT_EQ(d->cbdkd()->currentText(), "6");
+      EXPECT_EQ(d->eda1()->text(), "0.01");
+    }
+    Click(wall, "BtnOK");
+    EXPECT_EQ(m.ShellBuffer.ShellKind, kShellWall);
+    Click(slab, "BtnOK");
+    EXPECT_EQ(m.ShellBuffer.ShellKind, kShellSlab);
+  }
+}
+
+}  // namespace
+}  // namespace zeb

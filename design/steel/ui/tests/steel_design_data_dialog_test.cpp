@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/notice.h"
+#include "core/steel_sections.h"
+#include "design/steel/ui/steel_design_data_dialog.h"
+#include "project/ui/tests/dialog_test_util.h"
+
+namespace zeb {
+namespace {
+
+using dialogtest::Click;
+
+EngineeringTables PlateTables() {
+  EngineeringTables t;
+  HandlePlateSteelTable(t, kTableDefaults);
+  return t;
+}
+
+TEST(SteelDesignDataDialog, GradesAndStrengthsInTheModelsUnits) {
+  const EngineeringTables tables = PlateTables();
+  struct Case {
+    int length, force;
+    const char* r;
+    const char* rc;
+    const char* e;
+  } const cases[] = {
+      // The second grade, BCT3KP2-T: Rkn 2200, Rc 1250, E 2100000 kG/cm2.
+      {2, 2, "2200.00", "1250.00", "2100000.00"},
+      {1, 1, "22000.00", "12500.00", "21000000.00"},  // T and m: ten times
+  };
+  for (const Case& c : cases) {
+    Model m;
+    m.LengthUnit = static_cast<std::uint8_t>(c.length);
+    m.ForceUnit = static_cast<std::uint8_t>(c.force);
+    TfrmSLDamThep d(m, tables, kMemberTruss);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Thông số kiểm tra cấu kiện Dàn thép"));
+    EXPECT_EQ(d.cbnct()->count(), 13);
+    EXPECT_EQ(d.cbnct()->currentText(), "BCT3KP2-T");
+    EXPECT_EQ(d.EdRkn()->text(), c.r);
+    EXPECT_EQ(d.EdRc()->text(), c.rc);
+    EXPECT_EQ(d.edE()->text(), c.e);
+    EXPECT_EQ(d.edGm()->text(), "1.00");
+    EXPECT_EQ(d.edldk()->text(), "400");
+    EXPECT_EQ(d.edldn()->text(), "120");
+  }
+}
+
+TEST(SteelDesignDataDialog, ChoosingAGradeOverwritesTypedStrengths) {
+  const EngineeringTables tables = PlateTables();
+  Model m;
+  m.LengthUnit = 2;
+  m.ForceUnit = 2;
+  TfrmSLDamThep d(m, tables, kMemberBeam);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Thông số kiểm tra cấu kiện Dầm thép"));
+  d.EdRkn()->setText("1");
+  d.cbnct()->setCurrentIndex(0);  // BCT3KP2-G
+  EXPECT_EQ(d.EdRkn()->text(), "2150.00");
+}
+
+TEST(SteelDesignDataDialog, RefusedValueKeepsTheDialogOpenWithTheFocusOnIt) {
+  ScopedNoticeRecorder notices;
+  const EngineeringTables tables = PlateTables();
+  Model m;
+  TfrmSLDamThep d(m, tables, kMemberColumn);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Thông số kiểm tra cấu kiện Cột thép"));
+  d.edmuyY()->setText("0");
+  Click(d, "BtnOK");
+  EXPECT_NE(d.result(), QDialog::Accepted);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Hệ số chiều dài phải lớn hơn 0.");
+  EXPECT_EQ(d.focusWidget(), d.edmuyY());
+  d.edmuyY()->setText("1.2");
+  d.edldk()->setText("0");  // a zero limit is accepted
+  Click(d, "BtnOK");
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(m.ElementBuffer.LengthFactorY, 1.2f);
+  EXPECT_EQ(m.ElementBuffer.TensionSlenderness, 0.0f);
+  EXPECT_EQ(m.ElementBuffer.SteelStrength, 2200.0f);
+}
+
+}  // namespace
+}  // namespace zeb
