@@ -1,5 +1,8 @@
 #include "core/notice.h"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace zeb {
 
 namespace {
@@ -26,6 +29,16 @@ void StreamNoticeSink::Show(const std::string& text) { out_ << text << std::endl
 bool StreamNoticeSink::Ask(const std::string& question) {
   out_ << question << std::endl;
   return false;
+}
+
+bool RunsWithoutDisplay() {
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0)) return true;
+  return !set("DISPLAY") && !set("WAYLAND_DISPLAY");
 }
 
 bool AskQuestion(const std::string& question) {

@@ -49,6 +49,12 @@ class StreamNoticeSink : public NoticeSink {
   std::ostream& out_;
 };
 
+// True when a drawing program must run as a console program: no DISPLAY nor
+// WAYLAND_DISPLAY, or Qt told to draw nowhere (QT_QPA_PLATFORM offscreen or
+// minimal), so nobody could press a message window's button. Its messages
+// then go to standard error through StreamNoticeSink.
+bool RunsWithoutDisplay();
+
 // The one way the program tells the user something: a missing file, a bad
 // value, a step that cannot run. The caller decides afterwards whether its
 // command goes on.

@@ -5,7 +5,9 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "framesheet/dxf_document.h"
 #include "framesheet/frame_data_reader.h"
+#include "framesheet/sheet_merge.h"
 
 namespace zeb {
 
@@ -39,7 +41,10 @@ int Stopped() {
 
 }  // namespace
 
-std::vector<FrameExportPass> FrameExportPasses() { return {}; }
+std::vector<FrameExportPass> FrameExportPasses() {
+  return {{"Chuyển phần sơ đồ khung ra file DXF ", 25, MakeElevationDrawing},
+          {"Chuyển phần bảng thống kê thép ra file DXF ", 75, WriteFrameDrawing}};
+}
 
 int D1Click(FrameSheetRun& run, const fs::path& folder, const std::vector<FrameExportPass>& passes) {
   const fs::path handOver = FindFileIgnoringCase(folder, "qixin.sys");

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "framesheet/drawing_parameters.h"
+
 namespace zeb {
 
 // Main (longitudinal) bars of a beam or a column.
@@ -89,6 +91,10 @@ struct kclt {
   int TieZoneCount() const { return static_cast<int>(TieZones.size()) - 1; }
 };
 
+// The two drawings of a run: the table and block writers choose the section
+// sheet's own dimension style and blocks while it is written.
+enum class FrameSheetKind { Elevation, Section };
+
 // The state of one run of the frame drawing program.
 struct FrameSheetRun {
   std::vector<FrameBeamRecord> FrameBeams{1};
@@ -99,12 +105,21 @@ struct FrameSheetRun {
   std::string DataFileName;       // BaseName + ".slv"
   std::string ElevationFileName;  // BaseName + ".dxf": the drawing
   std::string ScheduleFileName;   // BaseName + ".tkt"
-  // Empty while the elevation is written; names the section sheet while that
-  // is written (the table and block writers choose their variant by it).
-  std::string CurrentSheetName;
+  FrameSheetKind CurrentSheet = FrameSheetKind::Elevation;
   // The first word of the last beam's level line ("dam"); empty without beams.
   // Upper-cased "DLT" means a frame without column sections.
   std::string ModeWord;
+
+  FrameDrawingParameters Drawing;
+  // The "*D" dimension blocks of each drawing, named "*D0" upward; the merge
+  // numbers the section sheet's after the elevation's.
+  int ElevationBlockCount = 0;
+  int SectionBlockCount = 0;
+  // The elevation drawing, whole, as its pass made it; written to disk only
+  // when the run's drawing is complete.
+  std::string ElevationDrawing;
+  // The section sheet file, once its pass has written it; empty before.
+  std::string SectionSheetFile;
 
   int FrameBeamCount() const { return static_cast<int>(FrameBeams.size()) - 1; }
   int FrameColumnCount() const { return static_cast<int>(FrameColumns.size()) - 1; }

@@ -151,9 +151,6 @@ void MnTep_inDHClick(TfrmMain& main) {
 
 }  // namespace
 
-// The program's file dialog for the project windows' browsing. The dialog
-// lives for the whole run, so the caption and button captions a request sets
-// are put back afterwards.
 FileChooser ProgramFileChooser(TfrmMain& main) {
   return [&main](QWidget*, const FileRequest& request) -> QString {
     TfrmHTMoGhi* dialog = main.fileDialog();

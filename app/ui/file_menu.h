@@ -34,12 +34,14 @@ bool OpenModel(TfrmMain& main, const QString& path, int kind);
 // model or the file could not be written (the writer has said why).
 bool SaveProjectFile(TfrmMain& main);
 
-// The program's file dialog for the browsing of the project windows.
-FileChooser ProgramFileChooser(TfrmMain& main);
-
 // What redraws the model view after an opening (the redraw and the space
 // view). Until the model view installs one, nothing is drawn.
 void SetModelRedraw(std::function<void()> redraw);
+
+// The program's file dialog as the chooser of the windows below the main
+// program. The dialog lives for the whole run, so the caption and button
+// captions a request sets are put back afterwards.
+FileChooser ProgramFileChooser(TfrmMain& main);
 
 // Writes the drawing of the model view to a DXF file; a failure is reported.
 bool ExportModelDrawing(TfrmMain& main, const QString& chosenPath);

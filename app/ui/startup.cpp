@@ -17,6 +17,7 @@
 #include "app/ui/file_dialog.h"
 #include "app/ui/file_menu.h"
 #include "app/ui/launcher.h"
+#include "app/ui/load_calculator_menu.h"
 #include "app/ui/main_window.h"
 #include "app/ui/materials_menu.h"
 #include "app/ui/result_database_menu.h"
@@ -78,6 +79,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallStandardsMenu(main);
   InstallDesignMenu(main);
   InstallSteelCalculatorMenu(main);
+  InstallLoadCalculatorMenu(main);
   InstallSlabCalculatorMenu(main);
   InstallMaterialsMenu(main);
   InstallResultDatabaseMenu(main);

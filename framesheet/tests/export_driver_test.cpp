@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/tests/dxf_audit.h"
+#include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "framesheet/tests/frame_test_files.h"
@@ -12,6 +14,7 @@ namespace zeb {
 namespace {
 
 namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
 
 std::vector<std::string> FolderEntries(const fs::path& folder) {
   std::vector<std::string> names;
@@ -38,7 +41,7 @@ fs::path WorkFolder(const std::string& test, const std::string& named, const std
     if (f.ends_with(".slv"))
       fs::copy_file(PortalFixture(), folder / f);
     else
-      WriteLines(folder / f, {"LOP VE"});
+      WriteLines(folder / f, LayerSectionLines());
   }
   return folder;
 }
@@ -88,7 +91,7 @@ TEST(FrameExportDriver, AnAbsoluteNameWithoutExtensionIsItsOwnBase) {
   ScopedNoticeRecorder notices;
   ProgressLog progress;
   const fs::path data = FrameTestFolder("absolute_data");
-  WriteLines(data / "KHUNG", {"LOP VE"});
+  WriteLines(data / "KHUNG", LayerSectionLines());
   fs::copy_file(PortalFixture(), data / "KHUNG.slv");
   const fs::path folder = WorkFolder("absolute", (data / "KHUNG").string(), {});
   FrameSheetRun run;
@@ -144,6 +147,44 @@ TEST(FrameExportDriver, AFailingStepEndsTheRunWithStatusOneAndHidesTheProgress) 
   WriteLines(folder / "khung1.slv", {"title", "1 0", "D1 x"});
   EXPECT_EQ(D1Click(run, folder, {}), 1);
   EXPECT_EQ(progress.finished, 2);
+}
+
+TEST(FrameExportDriver, TheProgramsPassesWriteTheDrawingOrNothingAtAll) {
+  ScopedNoticeRecorder notices;
+  ProgressLog progress;
+  const fs::path folder = WorkFolder("drawing", "khung1.tsv", {"khung1.tsv", "khung1.slv"});
+  FrameSheetRun run;
+  ASSERT_EQ(D1Click(run, folder), 0) << (notices.notices.empty() ? "" : notices.notices[0]);
+  std::string drawing;
+  ASSERT_TRUE(ReadFileText(folder / "khung1.dxf", drawing));
+  EXPECT_EQ(drawing, run.ElevationDrawing);
+  // The portal: a 6 m span, storeys of 3.6 m in its taller column.
+  EXPECT_EQ(run.ElevationBlockCount, 3);
+  EXPECT_TRUE(drawing.ends_with("  0\r\nENDSEC\r\n  0\r\nEOF\r\n"));
+  const DxfAudit audit = AuditDxfFile(folder / "khung1.dxf");
+  if (audit.ezdxfRan) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+  ASSERT_TRUE(audit.readBack);
+  EXPECT_EQ(audit.CadKindCount("VDDIMENSION"), 3);
+  EXPECT_EQ(Lines(progress.steps.end() - 3, progress.steps.end()),
+            (Lines{"Chuyển phần sơ đồ khung ra file DXF @25", "Chuyển phần bảng thống kê thép ra file DXF @75",
+                   "Kết thúc @100"}));
+
+  // Without its "LOP VE" section the run ends with the message, status 1,
+  // and the drawing of the run before stays as it was.
+  WriteLines(folder / "khung1.tsv", {"[KHUNG]"});
+  const std::vector<std::string> before = FolderEntries(folder);
+  FrameSheetRun again;
+  EXPECT_EQ(D1Click(again, folder), 1);
+  EXPECT_EQ(notices.notices, Lines{"Không thấy phần số liệu lớp vẽ ."});
+  EXPECT_EQ(FolderEntries(folder), before);
+  std::string after;
+  ASSERT_TRUE(ReadFileText(folder / "khung1.dxf", after));
+  EXPECT_EQ(after, drawing);
+  fs::remove(folder / "khung1.dxf");
+  EXPECT_EQ(D1Click(again, folder), 1);
+  EXPECT_FALSE(fs::exists(folder / "khung1.dxf"));
 }
 
 }  // namespace

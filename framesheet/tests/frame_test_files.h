@@ -26,6 +26,14 @@ inline void WriteLines(const std::filesystem::path& file, const std::vector<std:
   for (const std::string& l : lines) out << l << "\r\n";
 }
 
+// A parameter file's "LOP VE" section as the main program writes it: scales
+// 1:50 and 1:20, text height 2.5, the five layers (the bar layer's line type
+// in lower case, as a hand-edited file may have it).
+inline std::vector<std::string> LayerSectionLines() {
+  return {"[KHUNG]", "Lop ve", "TLK=50 TLMC=20 KTC=2.5", "0 CONTINUOUS 7", "thep continuous 1",
+          "text CONTINUOUS 3", "DEFPOINTS CONTINUOUS 7", "Gchan HIDDEN 9"};
+}
+
 inline std::filesystem::path PortalFixture() {
   return std::filesystem::path(ZEB_SOURCE_DIR) / "framesheet" / "tests" / "data" / "portal1.slv";
 }

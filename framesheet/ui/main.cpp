@@ -3,8 +3,6 @@
 // when the drawing was written, 1 after a message that ended the run.
 
 #include <QApplication>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -12,30 +10,11 @@
 #include "framesheet/export_driver.h"
 #include "framesheet/ui/main_window.h"
 
-namespace {
-
-bool Set(const char* name) {
-  const char* v = std::getenv(name);
-  return v != nullptr && *v != '\0';
-}
-
-// Without a screen to show a window on (or with Qt told to draw nowhere),
-// nobody could press the message window's button: the program then runs as
-// a console program and writes its messages to standard error.
-bool HasDisplay() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0))
-    return false;
-  return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   zeb::FrameSheetRun run;
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::current_path(ec);
-  if (!HasDisplay()) {
+  if (zeb::RunsWithoutDisplay()) {
     zeb::StreamNoticeSink errors(std::cerr);
     zeb::SetNoticeSink(&errors);
     const int status = zeb::D1Click(run, folder);

@@ -38,11 +38,12 @@ TEST(FrameSheetProgram, WithoutADisplayItExitsZeroOnGoodDataAndOneWithTheMessage
   ASSERT_TRUE(fs::exists(Program())) << Program();
   const fs::path folder = FrameTestFolder("program");
   WriteLines(folder / "qixin.sys", {(folder / "khung1.tsv").string()});
-  WriteLines(folder / "khung1.tsv", {"LOP VE"});
+  WriteLines(folder / "khung1.tsv", LayerSectionLines());
   fs::copy_file(PortalFixture(), folder / "khung1.slv");
   const ProgramRun good = StartWithoutDisplay(folder);
   EXPECT_EQ(good.status, 0);
   EXPECT_EQ(good.errors, "");
+  EXPECT_TRUE(fs::is_regular_file(folder / "khung1.dxf"));  // 0 only with the drawing written
 
   fs::remove(folder / "khung1.slv");
   const ProgramRun missing = StartWithoutDisplay(folder);

@@ -1,0 +1,84 @@
+#include "calculators/loads/earthquake_ubc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/text.h"
+
+namespace zeb {
+
+void RebuildUbcGrid(GridCells& grid, int storeys) {
+  grid = MakeGrid(storeys + 1, 4);
+  grid[0] = {"Tầng", "Chiều cao (m)", "T.lượng Wi (T)", "Fi (T)"};
+  for (int j = 1; j <= storeys; ++j) grid[j] = {std::to_string(j), "3.7", "11246.3802", ""};
+}
+
+std::string UbcCtText(int kind) { return kind == 2 ? "0.035" : kind == 3 ? "0.020" : "0.030"; }
+
+bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem::path& report, UbcResult* result) {
+  const int n = static_cast<int>(grid.size()) - 1;
+  double hn = 0, W = 0, sumWH = 0;
+  std::vector<double> H(n + 1), w(n + 1);
+  for (int j = 1; j <= n; ++j) {
+    hn += CellValue(grid, j, 1);
+    H[j] = hn;
+    w[j] = CellValue(grid, j, 2);
+    W += w[j];
+    sumWH += w[j] * H[j];
+  }
+  UbcResult r;
+  r.T = in.userPeriod ? in.Ct : in.Ct * std::pow(hn / 0.3048, 0.75);
+  if (!(r.T > 0)) {
+    RefuseZero("chu kỳ dao động T");
+    return false;
+  }
+  if (in.Rw == 0) {
+    RefuseZero("hệ số Rw");
+    return false;
+  }
+  if (sumWH == 0) {
+    RefuseZero("tổng Wi·Hi");
+    return false;
+  }
+  r.C = 1.25 * in.S / std::pow(r.T, 2.0 / 3.0);
+  r.V = in.Z * in.I * r.C * W / in.Rw;
+  r.Ft = r.T > 0.7 ? std::min(0.07 * r.T * r.V, 0.25 * r.V) : 0.0;
+  for (int x = 1; x <= n; ++x) {
+    const double F = (r.V - r.Ft) * w[x] * H[x] / sumWH + (x == n ? r.Ft : 0.0);
+    grid[x][3] = FloatToFieldSingle(2, static_cast<float>(F));
+  }
+  if (result) *result = r;
+
+  auto f3 = [](double v) { return FloatToField(3, v); };
+  std::vector<std::string> l = {
+      "   ZEB -Chương trình tổ hợp nội lực và thiết kế theo Tiêu chuẩn Việt nam",
+      "Tính toán tải trọng động đất theo tiêu chuẩn Mỹ Uniform Building Code UBC94",
+      "                                ooo000ooo",
+      "",
+      "",
+      "",
+      "1.Thông tin về công trình",
+      "  - Số tầng               : " + std::to_string(n),
+      "  - Chiều rộng            : " + f3(in.D) + " m",
+      "  - Chiều sâu             : " + f3(in.L) + " m",
+      "  - Loại kết cấu          : " + in.kindText,
+      "  - Cấp động đất          : " + in.zoneText,
+      "",
+      "2.Kết quả tính toán tải trọng động đất",
+      "  - Hệ số                    Ct: " + f3(in.Ct),
+      "  - Hệ số                    Rw: " + f3(in.Rw),
+      "  - Hệ số vùng động đất      Z : " + f3(in.Z),
+      "  - Hệ số loại đất           S : " + f3(in.S),
+      "  - Hệ số tầm quan trọng CT  S : " + f3(in.I),
+      "  - Chu kỳ dao động          T : " + f3(r.T) + " s",
+      "  - Hệ số động đất           C : " + f3(r.C),
+      "  - Tổng lực cắt             V : " + f3(r.V) + " tấn",
+      "",
+      "  Tầng  H tầng      Wi        Ft ",
+      "         (Mét)     (Tấn)    (Tấn)"};
+  for (int j = 1; j <= n; ++j)
+    l.push_back(PadLeft(grid[j][0], 5) + PadLeft(grid[j][1], 8) + PadLeft(grid[j][2], 10) + PadLeft(grid[j][3], 10));
+  return WriteReportLines(report, l);
+}
+
+}  // namespace zeb

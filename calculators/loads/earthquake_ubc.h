@@ -1,0 +1,53 @@
+#pragma once
+
+// Equivalent static earthquake forces of the Uniform Building Code 1994 and
+// the report dongdatubc.txt. Heights in m, weights and forces in t, periods
+// in s.
+//   T = Ct·(hn/0.3048)^(3/4) (or typed), C = 1.25·S/T^(2/3),
+//   V = Z·I·C·W/Rw, Ft = 0.07·T·V ≤ 0.25·V when T > 0.7 s, else 0,
+//   F_x = (V − Ft)·W_x·H_x / Σ W_j·H_j, plus Ft at the top storey.
+
+#include <filesystem>
+#include <string>
+
+#include "calculators/loads/load_grid.h"
+
+namespace zeb {
+
+inline constexpr const char* kUbcReportFile = "dongdatubc.txt";
+
+// The storey grid: 4 columns, N + 1 rows, every cell emptied, headers, and
+// rows 1..N "j", "3.7", "11246.3802", "".
+void RebuildUbcGrid(GridCells& grid, int storeys);
+
+// Ct of the structure kind as the form writes it: 1 "0.030", 2 "0.035",
+// 3 "0.020".
+std::string UbcCtText(int kind);
+
+struct UbcInput {
+  double D = 20;
+  double L = 5;
+  std::string kindText = "Bê tông cốt thép";
+  std::string zoneText = "1";
+  double Ct = 0.03;       // or the period itself when userPeriod
+  bool userPeriod = false;
+  double Rw = 12;
+  double Z = 0.075;
+  double S = 1;
+  double I = 1;
+};
+
+struct UbcResult {
+  double T = 0;
+  double C = 0;
+  double V = 0;
+  double Ft = 0;
+};
+
+// Fills column 3 of rows 1..N (2 decimals, single precision) and writes the
+// report. Refuses, with a message naming the quantity and nothing written,
+// a period that is not positive, Rw = 0 or Σ W·H = 0.
+bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem::path& report,
+                      UbcResult* result = nullptr);
+
+}  // namespace zeb

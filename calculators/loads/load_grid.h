@@ -1,0 +1,51 @@
+#pragma once
+
+// What the three load calculators share: the cells of a storey or mode grid
+// as the form shows them (row 0 the headers, rows 1..N the storeys, texts as
+// typed or written), numbers read from texts (a text that is not a number
+// counts as 0), the refusal of a computation that would divide by zero, and
+// the writing of a report (UTF-8, CR LF, replaced only when complete).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeb {
+
+using GridCells = std::vector<std::vector<std::string>>;
+
+// A grid of `rows` rows (headers included) and `cols` columns of empty cells.
+GridCells MakeGrid(int rows, int cols);
+
+// Resizes the grid to rows × cols, keeping the cells that stay inside it.
+void ResizeGrid(GridCells& grid, int rows, int cols);
+
+// Rebuilds the mode grid: headers "Dạng", "Tần số 1/s", s + 1 rows, mode
+// numbers in column 0; frequencies kept.
+void RebuildModeGrid(GridCells& modes, int count);
+
+// Puts text into column `col` of rows 1..N (a typical storey value).
+void FillGridColumn(GridCells& grid, int col, const std::string& text);
+
+// The number a text holds, blanks around it ignored; 0 when it is no number.
+double TextValue(std::string_view text);
+
+// The number in a cell; 0 for a cell outside the grid or not a number.
+double CellValue(const GridCells& grid, int row, int col);
+
+// A number in its shortest form: 95 gives "95", 1.3 "1.3".
+std::string ShortestText(double x);
+
+// The integer a text holds ("5", " 7 "); 0 when it is no whole number.
+int TextInteger(std::string_view text);
+
+// Tells the user that the computation cannot start because `quantity` is 0
+// (or not positive where it must be); the caller stops before writing.
+void RefuseZero(const std::string& quantity);
+
+// Writes the lines with CR LF ends to path, through a temporary file renamed
+// when complete. False, with "Không ghi được tệp tin <path>", on failure.
+bool WriteReportLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+}  // namespace zeb

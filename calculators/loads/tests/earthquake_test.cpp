@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include "calculators/loads/earthquake_tcxd.h"
+#include "calculators/loads/earthquake_ubc.h"
+#include "combination/tests/report_golden.h"
+#include "core/notice.h"
+#include "core/text.h"
+
+namespace zeb {
+namespace {
+
+using combinationtest::ExpectGolden;
+using combinationtest::ReadText;
+using combinationtest::TempFolder;
+
+GridCells UbcGrid(int storeys, const char* h, const char* w) {
+  GridCells g;
+  RebuildUbcGrid(g, storeys);
+  for (int j = 1; j <= storeys; ++j) {
+    g[j][1] = h;
+    g[j][2] = w;
+  }
+  return g;
+}
+
+TEST(UbcForces, TwoStoreysByHand) {
+  TempFolder t;
+  GridCells g = UbcGrid(2, "3.7", "100");
+  UbcResult r;
+  ASSERT_TRUE(ComputeUbcForces(UbcInput{}, g, t.path() / kUbcReportFile, &r));
+  // hn = 7.4 m = 24.278 ft; T = 0.03·24.278^0.75 = 0.328; C = 1.25/0.328^(2/3) = 2.628
+  EXPECT_EQ(FloatToField(3, r.T), "0.328");
+  EXPECT_EQ(FloatToField(3, r.C), "2.628");
+  // V = 0.075·1·2.628·200/12 = 3.284; F = V·(370, 740)/1110
+  EXPECT_EQ(FloatToField(3, r.V), "3.284");
+  EXPECT_EQ(r.Ft, 0.0);
+  EXPECT_EQ(g[1][3], "1.09");
+  EXPECT_EQ(g[2][3], "2.19");
+}
+
+TEST(UbcForces, TwentyOneStoreysWithTopForce) {
+  TempFolder t;
+  GridCells g = UbcGrid(21, "3.7", "11246.3802");
+  UbcInput in;
+  in.S = 1.5;
+  UbcResult r;
+  ASSERT_TRUE(ComputeUbcForces(in, g, t.path() / kUbcReportFile, &r));
+  EXPECT_EQ(FloatToField(3, r.T), "1.914");
+  EXPECT_EQ(FloatToField(3, r.C), "1.216");
+  EXPECT_EQ(FloatToField(3, r.V), "1795.407");
+  EXPECT_EQ(FloatToField(3, r.Ft), "240.540");  // 0.07·T·V, below 0.25·V = 448.85
+  double sum = 0;
+  for (int j = 1; j <= 21; ++j) sum += TextValue(g[j][3]);
+  EXPECT_NEAR(sum, r.V, 21 * 0.005);
+  // the top storey carries Ft on top of its share
+  EXPECT_GT(TextValue(g[21][3]) - TextValue(g[20][3]), 240.0);
+  ExpectGolden(t.path() / kUbcReportFile, "dongdatubc.txt");
+}
+
+TEST(UbcForces, TopForceIsCappedAtAQuarterOfTheBaseShear) {
+  TempFolder t;
+  GridCells g = UbcGrid(2, "3.7", "100");
+  UbcInput in;
+  in.userPeriod = true;
+  in.Ct = 4.0;  // 0.07·4 = 0.28 > 0.25
+  UbcResult r;
+  ASSERT_TRUE(ComputeUbcForces(in, g, t.path() / kUbcReportFile, &r));
+  EXPECT_DOUBLE_EQ(r.T, 4.0);
+  EXPECT_DOUBLE_EQ(r.Ft, 0.25 * r.V);
+  // the report's Ct line shows the period typed
+  EXPECT_NE(ReadText(t.path() / kUbcReportFile).find("Ct: 4.000\r\n"), std::string::npos);
+}
+
+TEST(UbcForces, DivisionsByZeroAreRefused) {
+  struct Case {
+    const char* h;
+    const char* w;
+    bool user;
+    double ct, rw;
+    const char* quantity;
+  } const cases[] = {{"0", "100", false, 0.03, 12, "chu kỳ dao động T"},
+                     {"3.7", "100", true, 0, 12, "chu kỳ dao động T"},
+                     {"3.7", "100", false, 0.03, 0, "hệ số Rw"},
+                     {"3.7", "0", false, 0.03, 12, "tổng Wi·Hi"}};
+  for (const Case& c : cases) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    GridCells g = UbcGrid(2, c.h, c.w);
+    UbcInput in;
+    in.userPeriod = c.user;
+    in.Ct = c.ct;
+    in.Rw = c.rw;
+    EXPECT_FALSE(ComputeUbcForces(in, g, t.path() / kUbcReportFile)) << c.quantity;
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], std::string("Không tính được: ") + c.quantity +
+                                      " bằng 0. Hãy sửa số liệu rồi tính lại.");
+    EXPECT_EQ(g[1][3], "");
+    EXPECT_FALSE(std::filesystem::exists(t.path() / kUbcReportFile));
+  }
+}
+
+TEST(UbcForces, CtOfTheStructureKinds) {
+  EXPECT_EQ(UbcCtText(1), "0.030");
+  EXPECT_EQ(UbcCtText(2), "0.035");
+  EXPECT_EQ(UbcCtText(3), "0.020");
+}
+
+TEST(TcxdForces, SpectrumFactorBySoil) {
+  struct Case {
+    int soil;
+    double f, beta;
+  } const cases[] = {{2, 0.5, 0.8},   // 1.1/2 = 0.55 raised to 0.8
+                     {1, 5, 3.0},     // 1/0.2 = 5 lowered to 3.0
+                     {3, 1, 1.5},     // 1.5/1
+                     {2, 2, 2.2},     // 1.1/0.5 inside the limits
+                     {2, 10, 2.7},    // 11 lowered to 2.7
+                     {3, 10, 2.0}};
+  for (const Case& c : cases) EXPECT_NEAR(SpectrumFactor(c.soil, 1 / c.f), c.beta, 1e-12) << c.soil << "@" << c.f;
+}
+
+TEST(TcxdForces, ModeShapeFactorsOfTwoStoreys) {
+  // ΣW·y = 300, ΣW·y² = 500: η = y·0.6
+  const std::vector<double> eta = ModeShapeFactors({0, 100, 100}, {0, 1, 2});
+  EXPECT_NEAR(eta[1], 0.6, 1e-12);
+  EXPECT_NEAR(eta[2], 1.2, 1e-12);
+}
+
+TcxdInput DefaultInput() {
+  TcxdInput in;
+  EXPECT_TRUE(ReadTcxdInput(TcxdTexts{}, false, in));
+  return in;
+}
+
+TEST(TcxdForces, OneStoreyOneMode) {
+  TempFolder t;
+  GridCells g, m;
+  RebuildTcxdGrids(g, m, 1, 1);
+  g[1][1] = "3.3";
+  g[1][3] = "1000";
+  g[1][4] = "1";
+  m[1][1] = "2.5";
+  TcxdInput in = DefaultInput();
+  in.K2 = 1;
+  ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
+  EXPECT_EQ(g[1][5], "30.00");  // 0.1·0.12·1·1·2.5·1000
+}
+
+// Two storeys, three modes with periods 1.0, 0.5 and 0.25 s: with the limit
+// 0.40 s modes 1 and 2 are combined, the third is not.
+TEST(TcxdForces, ModesAreAddedWhileTheirPeriodReachesTheLimit) {
+  TempFolder t;
+  GridCells g, m;
+  RebuildTcxdGrids(g, m, 2, 3);
+  for (int j = 1; j <= 2; ++j) {
+    g[j][1] = "3";
+    g[j][3] = "100";
+  }
+  g[1][4] = "1", g[2][4] = "2";
+  g[1][5] = "1", g[2][5] = "-1";
+  g[1][6] = "1", g[2][6] = "1";
+  m[1][1] = "1", m[2][1] = "2", m[3][1] = "4";
+  TcxdInput in = DefaultInput();
+  int used = 0;
+  ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
+  EXPECT_EQ(used, 2);
+  // mode 1: β = 1/1 = 1, η = 0.6, 1.2; mode 2: β = 2, η = y·0/200 = 0
+  const double K = 0.1 * 0.12 * 0.5 * 1.0;
+  EXPECT_EQ(g[1][7], FloatToFieldSingle(2, static_cast<float>(K * 1 * 0.6 * 100)));
+  EXPECT_EQ(g[2][7], FloatToFieldSingle(2, static_cast<float>(K * 1 * 1.2 * 100)));
+  in.limitPeriod = 0.2;
+  ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
+  EXPECT_EQ(used, 3);
+  in.limitPeriod = 2.0;  // mode 1 always
+  ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
+  EXPECT_EQ(used, 1);
+}
+
+TEST(TcxdForces, UniformModelWritesFrequenciesAndOrdinatesAndTheReport) {
+  TempFolder t;
+  GridCells g, m;
+  RebuildTcxdGrids(g, m, 3, 3);
+  for (int j = 1; j <= 3; ++j) g[j] = {std::to_string(j), "3.3", "100000", "1000", "", "", "", ""};
+  TcxdInput in = DefaultInput();
+  in.uniformModel = true;
+  ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
+  EXPECT_EQ(g[3][4], "3.716");  // σ'1 = 1.635 at the top
+  // m = 3000/9.9: f1 = sqrt(9.81·1e5·9.9/3000)·1.875²/(2π·9.9²) = 0.325
+  EXPECT_EQ(m[1][1], "0.325");
+  ExpectGolden(t.path() / kTcxdReportFile, "dongdattcvn.txt");
+  EXPECT_EQ(SplitLines(ReadText(t.path() / kTcxdReportFile)).size(), 23u + 3u);
+}
+
+TEST(TcxdForces, InputTextsAreCheckedBeforeComputing) {
+  struct Case {
+    void (*spoil)(TcxdTexts&);
+    const char* notice;
+  } const cases[] = {
+      {[](TcxdTexts& t) { t.intensity = "VII"; }, "\"VII\" không phải là số nguyên (cấp động đất): chưa tính."},
+      {[](TcxdTexts& t) { t.soil = "4"; }, "Loại đất phải là 1, 2 hoặc 3: chưa tính."},
+      {[](TcxdTexts& t) { t.soil = "0"; }, "Loại đất phải là 1, 2 hoặc 3: chưa tính."},
+      {[](TcxdTexts& t) { t.K1 = "0,12"; }, "\"0,12\" không phải là số (K1): chưa tính."},
+      {[](TcxdTexts& t) { t.limitPeriod = ""; }, "\"\" không phải là số (chu kỳ giới hạn): chưa tính."},
+  };
+  for (const Case& c : cases) {
+    ScopedNoticeRecorder notices;
+    TcxdTexts texts;
+    c.spoil(texts);
+    TcxdInput in;
+    EXPECT_FALSE(ReadTcxdInput(texts, false, in));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], c.notice);
+  }
+}
+
+TEST(TcxdForces, DivisionsByZeroAreRefused) {
+  TempFolder t;
+  ScopedNoticeRecorder notices;
+  GridCells g, m;
+  RebuildTcxdGrids(g, m, 1, 2);
+  g[1][3] = "1000";
+  g[1][4] = "1";
+  m[1][1] = "1";
+  m[2][1] = "0";
+  TcxdInput in = DefaultInput();
+  EXPECT_FALSE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
+  m[2][1] = "1";  // period 1 s ≥ 0.4: mode 2 is combined, its ordinates are all 0
+  EXPECT_FALSE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
+  in.uniformModel = true;
+  RebuildTcxdGrids(g, m, 1, 3);
+  EXPECT_FALSE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
+  EXPECT_EQ(notices.notices,
+            (std::vector<std::string>{"Không tính được: tần số dạng 2 bằng 0. Hãy sửa số liệu rồi tính lại.",
+                                      "Không tính được: tổng W·y² của dạng 2 bằng 0. Hãy sửa số liệu rồi tính lại.",
+                                      "Không tính được: tổng chiều cao các tầng H bằng 0. Hãy sửa số liệu rồi tính lại."}));
+  EXPECT_EQ(g[1][5], "");
+  EXPECT_FALSE(std::filesystem::exists(t.path() / kTcxdReportFile));
+}
+
+TEST(TcxdForces, K0FollowsTheHigherIntensities) {
+  EXPECT_EQ(TcxdK0ForIntensity(7), "0.10");
+  EXPECT_EQ(TcxdK0ForIntensity(8), "0.20");
+  EXPECT_EQ(TcxdK0ForIntensity(9), "0.40");
+  EXPECT_EQ(TcxdK0ForIntensity(5), "");
+}
+
+TEST(StoreyFile, ReadsTheThreeBlocksInAnyOrder) {
+  TempFolder t;
+  const auto path = t.Write("NHA.TXT",
+                            "BANGSL\r\n"
+                            "1 3.3 1000 0.5 -1.2\r\n"
+                            "2  3.6  900 1.0 1.0\r\n"  // double blanks: one separator
+                            "congtrinh\r\n"
+                            "KC=BT  CDD=8 N=2 B= 24 L=12.5\r\n"
+                            "DaoDong\r\n"
+                            "NF=2 0.85 2.7\r\n");
+  ScopedNoticeRecorder notices;
+  StoreyFile f;
+  ASSERT_TRUE(ReadStoreyFile(path, f));
+  EXPECT_EQ(f.storeys, 2);
+  EXPECT_EQ(f.B, "24");
+  EXPECT_EQ(f.L, "12.5");
+  EXPECT_EQ(f.KC, "BT");
+  EXPECT_EQ(f.CDD, "8");
+  ASSERT_EQ(f.ModeCount(), 2);
+  EXPECT_EQ(f.frequencies[1], "0.85");
+  EXPECT_EQ(f.frequencies[2], "2.7");
+  ASSERT_EQ(f.rows.size(), 3u);
+  EXPECT_EQ(f.rows[1], (std::vector<std::string>{"3.3", "1000", "0.5", "-1.2"}));
+  EXPECT_EQ(f.rows[2], (std::vector<std::string>{"3.6", "900", "1.0", "1.0"}));
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(StoreyFile, GridsTakeTheTextsAsTheyStand) {
+  StoreyFile f;
+  f.storeys = 2;
+  f.frequencies = {"", "0.85", "2.7"};
+  f.rows = {{}, {"3.3", "1000", "0.5", "-1.2"}, {"3.6", "900", "1.0", "1.0"}};
+  GridCells grid, modes;
+  StoreyFileToGrids(f, grid, modes);
+  ASSERT_EQ(grid.size(), 3u);
+  ASSERT_EQ(grid[0].size(), 7u);  // s + 5
+  EXPECT_EQ(grid[2], (std::vector<std::string>{"2", "3.6", "", "900", "1.0", "1.0", ""}));
+  EXPECT_EQ(modes[2], (std::vector<std::string>{"2", "2.7"}));
+}
+
+TEST(StoreyFile, BadFilesAreRefusedNamingTheBlockOrLine) {
+  struct Case {
+    const char* text;
+    const char* notice;
+  } const cases[] = {
+      {"CONGTRINH\nN=2\nBANGSL\n1 3 1 1\n2 3 1 1\n",
+       "Tệp tin S.TXT: thiếu khối DAODONG hoặc dòng số liệu sau nó. Tệp không được đọc."},
+      {"DAODONG\nNF=1 1\nBANGSL\n1 3 1 1\n",
+       "Tệp tin S.TXT: thiếu khối CONGTRINH hoặc dòng số liệu sau nó. Tệp không được đọc."},
+      {"CONGTRINH\nN=2\nDAODONG\nNF=1 1\n", "Tệp tin S.TXT: thiếu khối BANGSL. Tệp không được đọc."},
+      {"CONGTRINH\nN=3\nDAODONG\nNF=1 1\nBANGSL\n1 3 1 1\n2 3 1 1\n",
+       "Tệp tin S.TXT: khối BANGSL có 2 dòng tầng, cần 3 (hết tệp sau dòng 7). Tệp không được đọc."},
+      {"CONGTRINH\nN=2\nDAODONG\nNF=198 1\nBANGSL\n",
+       "Tệp tin S.TXT: dòng 4: số dạng NF=\"198\" không hợp lệ (1..197). Tệp không được đọc."},
+      {"CONGTRINH\nN=0\nDAODONG\nNF=1 1\nBANGSL\n",
+       "Tệp tin S.TXT: dòng 2: số tầng N=\"0\" không hợp lệ. Tệp không được đọc."},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    StoreyFile f;
+    EXPECT_FALSE(ReadStoreyFile(t.Write("S.TXT", c.text), f)) << c.text;
+    ASSERT_EQ(notices.notices.size(), 1u) << c.text;
+    EXPECT_EQ(notices.notices[0], c.notice);
+    EXPECT_EQ(f.storeys, 0);
+  }
+}
+
+}  // namespace
+}  // namespace zeb

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calculators/loads/wind_load.h"
+#include "combination/tests/report_golden.h"
+#include "core/notice.h"
+#include "core/text.h"
+
+namespace zeb {
+namespace {
+
+using combinationtest::ExpectGolden;
+using combinationtest::ReadText;
+using combinationtest::TempFolder;
+
+TEST(WindZones, StandardPressureByZoneAndSubZone) {
+  struct Case {
+    int zone, subZone;
+    double Wo;
+  } const cases[] = {{1, 1, 55}, {1, 2, 65}, {2, 2, 95}, {2, 1, 83}, {2, 0, 95}, {3, 1, 110}, {3, 2, 125},
+                     {4, 1, 155}, {4, 2, 155}, {5, 1, 185}, {5, 0, 185},
+                     // sub-zone C (3) shows no sub-zone in the form and takes the B value
+                     {2, 3, 95}, {6, 1, 0}};
+  for (const Case& c : cases) EXPECT_EQ(StandardWindPressure(c.zone, c.subZone), c.Wo) << c.zone << "/" << c.subZone;
+}
+
+TEST(WindZones, LimitFrequencyByZoneAndKind) {
+  EXPECT_EQ(LimitFrequencyText(1, kWindConcrete), "1.1");
+  EXPECT_EQ(LimitFrequencyText(2, kWindConcrete), "1.3");
+  EXPECT_EQ(LimitFrequencyText(5, kWindConcrete), "1.9");
+  EXPECT_EQ(LimitFrequencyText(2, kWindSteel), "4.1");
+  EXPECT_EQ(LimitFrequencyText(3, kWindSteel), "5.0");
+  EXPECT_EQ(LimitFrequencyText(5, kWindSteel), "5.9");
+  EXPECT_EQ(LimitFrequencyText(kWindZoneOther, kWindSteel), "");
+}
+
+TEST(WindFactors, PressureHeightFactorOfTheThreeTerrains) {
+  // 1.844·(10/300)^0.18 = 1.844·e^(0.18·ln(1/30)) = 1.844·0.54215 = 0.99972
+  EXPECT_NEAR(PressureHeightFactor(2, 10), 0.99972, 5e-6);
+  EXPECT_NEAR(PressureHeightFactor(1, 10), 1.17503, 5e-6);
+  EXPECT_NEAR(PressureHeightFactor(3, 10), 0.65642, 5e-6);
+  EXPECT_NEAR(PressureHeightFactor(2, 300), 1.844, 1e-12);  // at the gradient height
+  for (double z : {0.2, 0.1, 0.0, -5.0}) EXPECT_DOUBLE_EQ(PressureHeightFactor(2, z), PressureHeightFactor(2, 0.2));
+  EXPECT_GT(PressureHeightFactor(2, 0.21), PressureHeightFactor(2, 0.2));
+}
+
+TEST(WindFactors, PulsationFactorAtTenMetresAndClamped) {
+  EXPECT_NEAR(PulsationFactor(1, 10), 0.303, 1e-12);
+  EXPECT_NEAR(PulsationFactor(2, 10), 0.486, 1e-12);
+  EXPECT_NEAR(PulsationFactor(3, 10), 0.684, 1e-12);
+  // 0.486·(0.02)^(−0.09) = 0.486·1.4221
+  EXPECT_NEAR(PulsationFactor(2, 0.1), 0.486 * std::pow(0.02, -0.09), 1e-12);
+  EXPECT_DOUBLE_EQ(PulsationFactor(3, -1), PulsationFactor(3, 0.2));
+}
+
+TEST(WindFactors, CorrelationFactorInterpolatesAndClamps) {
+  struct Case {
+    double chi, rho, nu;
+  } const cases[] = {
+      {30, 20, 0.745},    // row ρ 20 exact: (0.76 + 0.73)/2
+      {16.5, 30, 0.737},  // ρ 20: 0.767, ρ 40: 0.707, halfway: 0.737
+      {3, 0.05, 0.95},    // below both axes: first entry
+      {500, 200, 0.38},   // above both: last entry
+      {40, 10, 0.77},     // exact hit on both axes
+      {350, 0.1, 0.56},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(CorrelationFactor(c.chi, c.rho), c.nu, 1e-9) << c.chi << "," << c.rho;
+}
+
+TEST(WindFactors, DynamicFactorCurves) {
+  // halfway between 1.586046591 (0.05) and 1.656619892 (0.06)
+  EXPECT_NEAR(DynamicFactor(kWindConcrete, 0.055), 1.62133, 5e-6);
+  EXPECT_DOUBLE_EQ(DynamicFactor(kWindConcrete, 0.10), 1.909802038);
+  EXPECT_DOUBLE_EQ(DynamicFactor(kWindSteel, 0.10), 2.426654013);
+  EXPECT_DOUBLE_EQ(DynamicFactor(kWindConcrete, 0.25), 2.169023086);
+  EXPECT_DOUBLE_EQ(DynamicFactor(kWindConcrete, -0.1), 1.123494537);
+  EXPECT_DOUBLE_EQ(DynamicFactor(kWindSteel, 0.0), 1.142939707);
+}
+
+TEST(WindFactors, UniformCantileverOfThreeStoreys) {
+  // w = 9.81·3000/9.9 = 2972.7; sqrt(9.81·1e5/w) = 18.166; f1 = 18.166·1.875²/(2π·9.9²) = 0.1037
+  const std::vector<double> h = {0, 3.3, 3.3, 3.3};
+  const CantileverModes m = UniformCantileverModel(h, 1e5, 9.81 * 3000 / 9.9, kWindCantilever);
+  EXPECT_EQ(FloatToField(3, m.f[1]), "0.104");
+  EXPECT_EQ(FloatToField(3, m.f[2]), "0.650");
+  EXPECT_EQ(FloatToField(3, m.f[3]), "1.822");
+  // x = 1: 1.365·(ch 1.875 − cos 1.875) − (sh 1.875 − sin 1.875) = 1.365·3.6382 − 2.2316
+  EXPECT_NEAR(m.y[3][1], 2.734, 5e-4);
+  // the earthquake constant σ'1 = 1.635 gives 3.716 at the top
+  const CantileverModes e = UniformCantileverModel(h, 1e5, 3000 / 9.9, kEarthquakeCantilever);
+  EXPECT_NEAR(e.y[3][1], 3.716, 1e-3);
+  EXPECT_NEAR(e.f[1], m.f[1] * std::sqrt(9.81), 1e-9);
+}
+
+TEST(WindFactors, EpsilonOfTheDynamicFactor) {
+  // sqrt(1.2·0.95·1000)/(940·0.5) = 33.764/470
+  EXPECT_NEAR(std::sqrt(1.2 * 95.0 / 100 * 1000) / (940 * 0.5), 0.071838, 5e-7);
+}
+
+GridCells StaticGrid(int storeys, const char* height) {
+  GridCells g;
+  RebuildWindGrid(g, storeys, 0, false);
+  FillGridColumn(g, 1, height);
+  return g;
+}
+
+TEST(StaticWind, OneStoreyOfTheHandWorkedExample) {
+  TempFolder t;
+  ScopedNoticeRecorder notices;
+  GridCells g = StaticGrid(1, "3.3");
+  WindInput in;  // terrain B, γ 1.2, Wo 95, D 30, Zo 0
+  ASSERT_TRUE(ComputeStaticWind(in, g, t.path() / kWindReportFile));
+  // q = 0.81888·1.2·95 = 93.350 daN/m2; e = q·3.3 = 308.06
+  EXPECT_NEAR(PressureHeightFactor(2, 3.3) * 1.2 * 95, 93.350, 5e-4);
+  EXPECT_EQ(g[1][4], "2.464");    // 308.06·0.8/100
+  EXPECT_EQ(g[1][5], "1.848");    // 308.06·0.6/100
+  EXPECT_EQ(g[1][6], "129.384");  // 1.4/100·308.06·30
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(StaticWind, EachStoreyUsesItsOwnCoefficientsAndHeightAboveTheFoot) {
+  TempFolder t;
+  GridCells g = StaticGrid(2, "3.3");
+  g[2][2] = "1.0";
+  g[2][3] = "abc";  // not a number: 0
+  WindInput in;
+  in.Zo = 3.3;  // storey 1 then reaches 6.6 m, storey 2 9.9 m
+  ASSERT_TRUE(ComputeStaticWind(in, g, t.path() / kWindReportFile));
+  const double q1 = PressureHeightFactor(2, 6.6) * 1.2 * 95 * 3.3;
+  const double q2 = PressureHeightFactor(2, 9.9) * 1.2 * 95 * 3.3;
+  EXPECT_EQ(g[1][4], FloatToField(3, q1 * 0.8 / 100));
+  EXPECT_EQ(g[2][4], FloatToField(3, q2 * 1.0 / 100));
+  EXPECT_EQ(g[2][5], "0.000");
+  EXPECT_EQ(g[2][6], FloatToField(3, q2 / 100 * 30));
+}
+
+TEST(StaticWind, ReportIsLineExact) {
+  TempFolder t;
+  GridCells g = StaticGrid(3, "3.3");
+  WindInput in;
+  ASSERT_TRUE(ComputeStaticWind(in, g, t.path() / kWindReportFile));
+  ExpectGolden(t.path() / kWindReportFile, "gio_static.txt");
+}
+
+TEST(StaticWind, AReportThatCannotBeWrittenIsTold) {
+  TempFolder t;
+  ScopedNoticeRecorder notices;
+  GridCells g = StaticGrid(1, "3.3");
+  const auto path = t.path() / "missing-folder" / kWindReportFile;
+  EXPECT_FALSE(ComputeStaticWind(WindInput{}, g, path));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Không ghi được tệp tin " + path.string());
+}
+
+TEST(WindGrid, DynamicRebuildEmptiesAllButHeightsAndRestoresCoefficients) {
+  GridCells g;
+  RebuildWindGrid(g, 2, 3, true);
+  ASSERT_EQ(g.size(), 3u);
+  ASSERT_EQ(g[0].size(), 13u);  // 2·3 + 7
+  EXPECT_EQ(g[0][6], "Biên độ 1");
+  EXPECT_EQ(g[0][9], "P tĩnh KN");
+  EXPECT_EQ(g[0][12], "P động 3 KN");
+  FillGridColumn(g, 1, "3.3");
+  FillGridColumn(g, 2, "100000");
+  g[1][4] = "1.2";
+  RebuildWindGrid(g, 2, 1, true);
+  EXPECT_EQ(g[0].size(), 9u);
+  EXPECT_EQ(g[1][1], "3.3");
+  EXPECT_EQ(g[1][2], "");
+  EXPECT_EQ(g[1][4], "0.8");
+  EXPECT_EQ(g[2][5], "0.6");
+  // without the dynamic component only the coefficients are reset
+  g = StaticGrid(1, "3.3");
+  g[1][4] = "9.999";
+  g[1][2] = "1.1";
+  RebuildWindGrid(g, 1, 0, false);
+  EXPECT_EQ(g[1][4], "9.999");
+  EXPECT_EQ(g[1][2], "0.8");
+}
+
+// Three storeys of 3.3 m, 1000 t, EJ 1e5 with the uniform-mass model: f =
+// 0.104, 0.650, 1.822 Hz against fL 1.3, so modes 1 and 2 give forces and
+// mode 3 none.
+struct DynamicFixture {
+  GridCells grid, modes;
+  WindInput in;
+  DynamicFixture() {
+    RebuildWindGrid(grid, 3, 3, true);
+    RebuildModeGrid(modes, 3);
+    FillGridColumn(grid, 1, "3.3");
+    FillGridColumn(grid, 2, "100000");
+    FillGridColumn(grid, 3, "1000");
+    in.uniformModel = true;
+    in.L = 5;
+  }
+};
+
+TEST(DynamicWind, UniformModelGivesModesBelowTheLimitOnly) {
+  TempFolder t;
+  ScopedNoticeRecorder notices;
+  DynamicFixture d;
+  d.grid[2][12] = "stale";
+  ASSERT_TRUE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile));
+  EXPECT_EQ(d.modes[1][1], "0.104");
+  EXPECT_EQ(d.modes[2][1], "0.650");
+  EXPECT_EQ(d.modes[3][1], "1.822");
+  EXPECT_EQ(d.grid[3][6], "2.734");
+  for (int j = 1; j <= 3; ++j) {
+    EXPECT_NE(d.grid[j][10], "") << j;
+    EXPECT_NE(d.grid[j][11], "") << j;
+    EXPECT_EQ(d.grid[j][12], "") << j;  // f3 > fL: no force, nothing stale left
+  }
+  // Static force of storey 1: (0.8 + 0.6)·k(3.3)·0.95·3.3·30 (no load factor)
+  EXPECT_EQ(d.grid[1][9], FloatToField(3, 1.4 * PressureHeightFactor(2, 3.3) * 0.95 * 3.3 * 30));
+
+  // Mode 1 by hand from the same numbers: ψ = Σ y·ζ·P·ν1 / Σ y²·M, Wp = M·ξ·ψ·y·γ
+  const std::vector<double> h = {0, 3.3, 3.3, 3.3};
+  const CantileverModes cm = UniformCantileverModel(h, 1e5, 9.81 * 3000 / 9.9, kWindCantilever);
+  const double nu1 = CorrelationFactor(9.9, 30);
+  const double xi1 = DynamicFactor(kWindConcrete, std::sqrt(1.2 * 0.95 * 1000) / (940 * cm.f[1]));
+  double top = 0, bottom = 0;
+  for (int j = 1; j <= 3; ++j) {
+    const double z = 3.3 * j;
+    const double P = 1.4 * PressureHeightFactor(2, z) * 0.95 * 3.3 * 30;
+    top += cm.y[j][1] * PulsationFactor(2, z) * P * nu1;
+    bottom += cm.y[j][1] * cm.y[j][1] * 1000;
+  }
+  EXPECT_EQ(d.grid[3][10], FloatToField(3, 1000 * xi1 * top / bottom * cm.y[3][1] * 1.2));
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(DynamicWind, ReportIsLineExact) {
+  TempFolder t;
+  DynamicFixture d;
+  d.in.modeCountText = "3";
+  ASSERT_TRUE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile));
+  ExpectGolden(t.path() / kWindReportFile, "gio_dynamic.txt");
+  const std::vector<std::string> lines = SplitLines(ReadText(t.path() / kWindReportFile));
+  ASSERT_EQ(lines.size(), 25u + 3u + 3u);  // 25 head lines, s = 3 mode lines, then exactly N storey lines
+}
+
+TEST(DynamicWind, FirstFrequencyAtOrAboveTheLimitGivesTheSingleTerm) {
+  TempFolder t;
+  DynamicFixture d;
+  d.in.uniformModel = false;
+  RebuildWindGrid(d.grid, 2, 1, true);
+  RebuildModeGrid(d.modes, 1);
+  FillGridColumn(d.grid, 1, "3.3");
+  FillGridColumn(d.grid, 3, "1000");
+  FillGridColumn(d.grid, 6, "1");
+  d.modes[1][1] = "1.3";  // f1 = fL
+  ASSERT_TRUE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile));
+  const double nu1 = CorrelationFactor(6.6, 30);
+  const double P2 = 1.4 * PressureHeightFactor(2, 6.6) * 0.95 * 3.3 * 30;
+  EXPECT_EQ(d.grid[2][8], FloatToField(3, PulsationFactor(2, 6.6) * nu1 * P2));
+  EXPECT_NE(ReadText(t.path() / kWindReportFile).find("f1 >= fL: P.động1 = ζ(z)·ν1·P.tinh"), std::string::npos);
+}
+
+TEST(DynamicWind, DivisionsByZeroAreRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* what;
+    void (*spoil)(DynamicFixture&);
+    const char* notice;
+  } const cases[] = {
+      {"no height", [](DynamicFixture& d) { FillGridColumn(d.grid, 1, "0"); },
+       "Không tính được: tổng chiều cao các tầng H bằng 0. Hãy sửa số liệu rồi tính lại."},
+      {"no mass", [](DynamicFixture& d) { FillGridColumn(d.grid, 3, ""); },
+       "Không tính được: tổng khối lượng các tầng ΣM bằng 0. Hãy sửa số liệu rồi tính lại."},
+      {"zero frequency",
+       [](DynamicFixture& d) {
+         d.in.uniformModel = false;
+         d.modes[1][1] = "0.5";
+         d.modes[2][1] = "0";
+         d.modes[3][1] = "2";
+       },
+       "Không tính được: tần số dạng 2 bằng 0. Hãy sửa số liệu rồi tính lại."},
+      {"zero ordinates",
+       [](DynamicFixture& d) {
+         d.in.uniformModel = false;
+         d.modes[1][1] = "0.5";
+         d.modes[2][1] = "0.9";
+         d.modes[3][1] = "2";
+         FillGridColumn(d.grid, 6, "1");
+       },
+       "Không tính được: tổng y²·M của dạng 2 bằng 0. Hãy sửa số liệu rồi tính lại."},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    DynamicFixture d;
+    c.spoil(d);
+    const GridCells before = d.grid;
+    EXPECT_FALSE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile)) << c.what;
+    ASSERT_EQ(notices.notices.size(), 1u) << c.what;
+    EXPECT_EQ(notices.notices[0], c.notice);
+    EXPECT_EQ(d.grid, before) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(t.path() / kWindReportFile)) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace zeb

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <filesystem>
+
+#include "calculators/loads/ui/earthquake_tcxd_form.h"
+#include "calculators/loads/ui/earthquake_ubc_form.h"
+#include "calculators/loads/ui/wind_load_form.h"
+#include "combination/tests/report_golden.h"
+#include "core/notice.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using combinationtest::ReadText;
+using combinationtest::TempFolder;
+
+// Every form works in the current folder.
+class InFolder {
+ public:
+  InFolder() : before_(fs::current_path()) { fs::current_path(folder_.path()); }
+  ~InFolder() { fs::current_path(before_); }
+  const fs::path& path() const { return folder_.path(); }
+  void Write(const std::string& name, const std::string& text) const { folder_.Write(name, text); }
+
+ private:
+  TempFolder folder_;
+  fs::path before_;
+};
+
+QString Cell(const QTableWidget* t, int row, int col) {
+  const QTableWidgetItem* item = t->item(row - 1, col);
+  return item ? item->text() : QString();
+}
+
+const char* const kSmallList =
+    "Tỉnh Thử\n"
+    "- Huyện Một                    III.A\n"
+    "- Huyện Hai                    II.C\n"
+    "Tỉnh Khác\n"
+    "- Huyện Ba                     IV.B\n";
+
+TEST(WindForm, WithoutAModelFiveStoreysComputeWithTheDefaults) {
+  InFolder here;
+  ScopedNoticeRecorder notices;
+  TfrmDNGio form(0);
+  EXPECT_EQ(form.edSotang->text(), "5");
+  EXPECT_EQ(form.ednf->text(), "3");  // the grid's mode count, shown
+  EXPECT_EQ(form.stBanggio->rowCount(), 5);
+  EXPECT_EQ(form.stBanggio->columnCount(), 7);
+  EXPECT_EQ(form.cbval->currentText(), " II");
+  EXPECT_EQ(form.edWo->text(), "95");
+  EXPECT_FALSE(form.cbTinh->isEnabled());  // no list in the folder
+  EXPECT_FALSE(form.cbHuyen->isEnabled());
+  form.btTinhtoan->click();
+  EXPECT_EQ(Cell(form.stBanggio, 1, 6), "129.384");  // the one-storey example: 3.3 m, D 30
+  EXPECT_TRUE(fs::exists(here.path() / "Gio.txt"));
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(WindForm, ModelLevelsSetTheStoreyCount) {
+  InFolder here;
+  TfrmDNGio form(4);  // levels 0, 3.3, 6.6, 9.9
+  EXPECT_EQ(form.edSotang->text(), "3");
+  EXPECT_EQ(form.stBanggio->rowCount(), 3);
+}
+
+TEST(WindForm, DistrictsSetTheZoneAndTheListIsKeptAsBinary) {
+  InFolder here;
+  here.Write("giovung.txt", kSmallList);
+  TfrmDNGio form(0);
+  EXPECT_EQ(fs::file_size(here.path() / "bdgio.dat"), 2u * 900u);
+  EXPECT_TRUE(form.cbTinh->isEnabled());
+  EXPECT_EQ(form.cbTinh->count(), 2);
+  EXPECT_EQ(form.cbHuyen->currentText(), QStringLiteral("Huyện Một"));
+  EXPECT_EQ(form.cbval->currentText(), " III");
+  EXPECT_EQ(form.edWo->text(), "110");
+  form.cbHuyen->setCurrentIndex(1);  // II.C: no sub-zone shown, B's pressure
+  EXPECT_EQ(form.cbval->currentText(), " II");
+  EXPECT_EQ(form.cbval_ahg->currentIndex(), -1);
+  EXPECT_EQ(form.subZone(), 0);
+  EXPECT_EQ(form.edWo->text(), "95");
+  form.cbTinh->setCurrentIndex(1);
+  EXPECT_EQ(form.cbHuyen->count(), 1);
+  EXPECT_EQ(form.edWo->text(), "155");
+  EXPECT_EQ(form.edfl->text(), "1.7");
+  form.cbLoaiKC->setCurrentIndex(1);
+  EXPECT_EQ(form.edfl->text(), "5.6");
+}
+
+TEST(WindForm, ABadListIsRefusedAndTheBoxesStayOff) {
+  InFolder here;
+  here.Write("giovung.txt", "- Huyện trước tỉnh               II.B\n");
+  ScopedNoticeRecorder notices;
+  TfrmDNGio form(0);
+  EXPECT_FALSE(form.cbTinh->isEnabled());
+  EXPECT_FALSE(fs::exists(here.path() / "bdgio.dat"));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0].rfind("Tệp tin giovung.txt, dòng 1: huyện đứng trước tỉnh đầu tiên", 0), 0u);
+}
+
+TEST(WindForm, OtherZoneTakesTheTypedPressure) {
+  InFolder here;
+  TfrmDNGio form(0);
+  form.cbval->setCurrentIndex(5);  // "Khác"
+  EXPECT_TRUE(form.edWo->isEnabled());
+  EXPECT_EQ(form.edWo->text(), "");
+  form.edWo->setText("100");
+  form.btTinhtoan->click();
+  EXPECT_NE(ReadText(here.path() / "Gio.txt").find("  - áp lực tiêu chuẩn     : 100.000 daN/m2\r\n"),
+            std::string::npos);
+  form.cbval->setCurrentIndex(0);
+  EXPECT_FALSE(form.edWo->isEnabled());
+  EXPECT_EQ(form.edWo->text(), "65");  // zone I, sub-zone B
+}
+
+TEST(WindForm, DynamicLayoutAndTypicalValues) {
+  InFolder here;
+  TfrmDNGio form(0);
+  form.edEJdh->setText("5000");  // without the dynamic component: no change
+  EXPECT_EQ(Cell(form.stBanggio, 1, 2), "0.8");
+  form.chgiodong->setChecked(true);
+  EXPECT_TRUE(form.pnThongsogd->isEnabled());
+  EXPECT_EQ(form.stBanggio->columnCount(), 13);
+  EXPECT_EQ(form.StTanSo->rowCount(), 3);
+  form.edEJdh->setText("100000");
+  form.edMdh->setText("1200");  // an edit fills its column when its text changes
+  EXPECT_EQ(Cell(form.stBanggio, 5, 2), "100000");
+  EXPECT_EQ(Cell(form.stBanggio, 5, 3), "1200");
+  EXPECT_EQ(Cell(form.stBanggio, 5, 4), "0.8");
+  form.cbval->setCurrentIndex(2);  // a zone change empties all but the heights
+  EXPECT_EQ(Cell(form.stBanggio, 5, 2), "");
+  EXPECT_EQ(Cell(form.stBanggio, 5, 1), "3.3");
+  form.edhdh->setText("4");
+  EXPECT_EQ(Cell(form.stBanggio, 2, 1), "4");
+  form.chtanso->setChecked(true);
+  EXPECT_FALSE(form.ednf->isEnabled());
+  EXPECT_EQ(form.ednf->text(), "3");
+}
+
+TEST(WindForm, UniformModelComputesTheFrequencies) {
+  InFolder here;
+  ScopedNoticeRecorder notices;
+  TfrmDNGio form(4);
+  form.chgiodong->setChecked(true);
+  form.chtanso->setChecked(true);
+  form.edEJdh->setText("1e5");
+  form.edMdh->setText("1000.0");
+  form.btTinhtoan->click();
+  EXPECT_TRUE(notices.notices.empty()) << (notices.notices.empty() ? "" : notices.notices[0]);
+  EXPECT_EQ(Cell(form.StTanSo, 1, 1), "0.104");
+  EXPECT_EQ(Cell(form.StTanSo, 3, 1), "1.822");
+  EXPECT_EQ(Cell(form.stBanggio, 3, 6), "2.734");
+  EXPECT_EQ(Cell(form.stBanggio, 3, 12), "");
+}
+
+TEST(WindForm, PrintOpensTheReportOrSaysItIsMissing) {
+  InFolder here;
+  ScopedNoticeRecorder notices;
+  TfrmDNGio form(0);
+  QStringList opened;
+  form.openReport = [&](const QString& path) { opened << path; };
+  form.btIn->click();
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Không mở được tệp tin Gio.txt"});
+  form.btTinhtoan->click();
+  form.btIn->click();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(fs::path(opened[0].toStdString()), here.path() / "Gio.txt");
+}
+
+TEST(UbcForm, DefaultsComputeAndTheBoxesFollowTheChoices) {
+  InFolder here;
+  ScopedNoticeRecorder notices;
+  TfrmTaiDD_UBC form;
+  EXPECT_EQ(form.edSotang->text(), "9");
+  EXPECT_EQ(form.stBangDongDat->rowCount(), 9);
+  EXPECT_EQ(Cell(form.stBangDongDat, 9, 2), "11246.3802");
+  EXPECT_FALSE(form.cbTinh->isEnabled());
+  form.edSotang->setText("2");
+  for (int j = 1; j <= 2; ++j) {
+    form.stBangDongDat->item(j - 1, 2)->setText("100");
+  }
+  form.btTinhtoan->click();
+  EXPECT_EQ(Cell(form.stBangDongDat, 1, 3), "1.09");
+  EXPECT_EQ(Cell(form.stBangDongDat, 2, 3), "2.19");
+  EXPECT_TRUE(fs::exists(here.path() / "dongdatubc.txt"));
+  form.cbLoaiKC->setCurrentIndex(1);
+  EXPECT_EQ(form.edct->text(), "0.035");
+  form.cbPhuongphapCK->setCurrentIndex(1);
+  EXPECT_EQ(form.lbct->text(), QStringLiteral("Chu kỳ"));
+  form.edRw->setText("0");
+  form.btTinhtoan->click();
+  EXPECT_EQ(notices.notices,
+            std::vector<std::string>{"Không tính được: hệ số Rw bằng 0. Hãy sửa số liệu rồi tính lại."});
+}
+
+TEST(UbcForm, ProvinceNamesComeFromTheEarthquakeFile) {
+  InFolder here;
+  ProvinceTable table;
+  here.Write("giovung.txt", kSmallList);
+  ASSERT_TRUE(ReadWindZoneList(here.path() / "giovung.txt", table));
+  ASSERT_TRUE(WriteProvinceFile(here.path() / "bddongdat.dat", table));
+  TfrmTaiDD_UBC form;
+  EXPECT_TRUE(form.cbTinh->isEnabled());
+  EXPECT_EQ(form.cbHuyen->count(), 2);
+  form.cbTinh->setCurrentIndex(1);
+  EXPECT_EQ(form.cbHuyen->currentText(), QStringLiteral("Huyện Ba"));
+}
+
+TEST(TcxdForm, DefaultsComputeByTheUniformModel) {
+  InFolder here;
+  ScopedNoticeRecorder notices;
+  TfrmTaiDD_tcvn198 form;
+  EXPECT_EQ(form.stBangDongDat->rowCount(), 21);
+  EXPECT_EQ(form.stBangDongDat->columnCount(), 8);
+  EXPECT_TRUE(form.rdTinhTSDong->isChecked());
+  EXPECT_FALSE(form.btMotep->isEnabled());
+  form.btTinhtoan->click();
+  EXPECT_TRUE(notices.notices.empty()) << (notices.notices.empty() ? "" : notices.notices[0]);
+  EXPECT_EQ(Cell(form.stBangDongDat, 21, 4), "3.716");
+  EXPECT_NE(Cell(form.stBangDongDat, 21, 7), "");
+  EXPECT_TRUE(fs::exists(here.path() / "dongdattcvn.txt"));
+  form.cbCapdd->setCurrentText("8");
+  EXPECT_EQ(form.cbKo->currentText(), "0.20");
+  form.cbCapdd->setCurrentText("5");
+  EXPECT_EQ(form.cbKo->currentText(), "0.20");
+  form.cbld->setCurrentText("4");
+  form.btTinhtoan->click();
+  EXPECT_EQ(notices.notices.back(), "Loại đất phải là 1, 2 hoặc 3: chưa tính.");
+}
+
+TEST(TcxdForm, StoreyFileFillsTheGridsAndCancelChangesNothing) {
+  InFolder here;
+  here.Write("NHA.TXT",
+             "CONGTRINH\nN=2 B=24 L=12 KC=BT CDD=8\nDAODONG\nNF=2 0.85 2.7\nBANGSL\n1 3.3 1000 0.5 -1.2\n2 3.6 900 1 1\n");
+  TfrmTaiDD_tcvn198 form;
+  form.rdNhapTsDong->setChecked(true);
+  EXPECT_TRUE(form.btMotep->isEnabled());
+  form.chooseFile = [](QWidget*, const FileRequest& r) {
+    EXPECT_EQ(r.filter, QStringLiteral("Tệp tin SL (*.TXT)|*.TXT|Tất cả các tệp tin (*.*)|*.*"));
+    return QString();
+  };
+  form.btMotep->click();
+  EXPECT_EQ(form.stBangDongDat->rowCount(), 21);
+  form.chooseFile = [&](QWidget*, const FileRequest&) { return QString::fromStdString((here.path() / "NHA.TXT").string()); };
+  form.btMotep->click();
+  EXPECT_EQ(form.edSotang->text(), "2");
+  EXPECT_EQ(form.ednf->text(), "2");
+  EXPECT_EQ(form.edBn->text(), "24");
+  EXPECT_EQ(form.cbCapdd->currentText(), "8");
+  EXPECT_EQ(form.cbKo->currentText(), "0.10");  // the file's intensity leaves K0
+  EXPECT_EQ(form.stBangDongDat->columnCount(), 7);
+  EXPECT_EQ(Cell(form.StTanSo, 2, 1), "2.7");
+  EXPECT_EQ(Cell(form.stBangDongDat, 2, 1), "3.6");
+  EXPECT_EQ(Cell(form.stBangDongDat, 2, 3), "900");
+  EXPECT_EQ(Cell(form.stBangDongDat, 1, 5), "-1.2");
+  form.btTinhtoan->click();
+  EXPECT_NE(Cell(form.stBangDongDat, 2, 6), "");
+}
+
+}  // namespace
+}  // namespace zeb

@@ -1,0 +1,111 @@
+#pragma once
+
+// Storey wind loads under TCVN 2737-95: the zone tables, the factors of the
+// static and the dynamic (pulsating) component, the grids of the wind form
+// and the two computations with their report Gio.txt.
+//
+// Units: heights and widths in m, the standard pressure Wo in daN/m2,
+// frequencies in Hz, storey masses in t, stiffnesses in kN·m2, results in kN
+// (line loads in kN/m). Grids are GridCells: row 0 headers, rows 1..N.
+//   static:  q(z) = k(z)·γ·Wo, k(z) = 1.844·(z/zg)^(2m)
+//   dynamic: Wp_ji = M_j·ξ_i·ψ_i·y_ji·γ, ψ_i = Σ y_ji·ζ_j·P_j·ν_i / Σ y_ji²·M_j
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calculators/loads/load_grid.h"
+
+namespace zeb {
+
+inline constexpr const char* kWindReportFile = "Gio.txt";
+
+// Zone codes of the form: 1..5 for I..V, 6 "Khác" (typed by the user).
+inline constexpr int kWindZoneOther = 6;
+// Structure kinds of the dynamic factor and of the limit frequency.
+enum WindStructureKind : int { kWindConcrete = 1, kWindSteel = 2 };
+
+// Wo in daN/m2 of zone 1..5 with sub-zone 1 (A) or anything else (B, none);
+// 0 for a zone outside 1..5.
+double StandardWindPressure(int zone, int subZone);
+
+// The limit frequency fL of zone 1..5 as the form shows it ("1.3"); empty
+// for any other zone (the edit keeps its text then).
+std::string LimitFrequencyText(int zone, int kind);
+
+// k(z) of terrain 1 A, 2 B, 3 C; z at or below 0.2 m is taken as 0.2 m.
+double PressureHeightFactor(int terrain, double z);
+
+// ζ(z) = a·(z/10)^(−m) of terrain 1 A, 2 B, 3 C; z ≤ 0.2 m taken as 0.2 m.
+double PulsationFactor(int terrain, double z);
+
+// ν1 by bilinear interpolation in the table of χ (m) and ρ (m); values
+// outside the table take its edge.
+double CorrelationFactor(double chi, double rho);
+
+// ξ from the curve of the structure kind (1 concrete, 2 steel) at ε,
+// linear between the 21 points ε = 0..0.2; outside, the end points.
+double DynamicFactor(int kind, double epsilon);
+
+// The three modes of a cantilever of uniform mass: frequencies
+// f_i = sqrt(9.81·EJ/m)·β_i²/(2π·H²) with H the sum of the storey heights,
+// and ordinates y_ji = σ'_i·(ch β_i x − cos β_i x) − (sh β_i x − sin β_i x)
+// at x = (h_1 + … + h_j)/H. m is the mass per length the caller's standard
+// uses. Tables 1-based: f[i], y[j][i].
+struct CantileverConstants {
+  double beta[3];
+  double sigma[3];
+};
+inline constexpr CantileverConstants kWindCantilever{{1.875, 4.694, 7.86}, {1.365, 0.98, 1.0}};
+inline constexpr CantileverConstants kEarthquakeCantilever{{1.875, 4.694, 7.86}, {1.635, 0.98, 1.0}};
+struct CantileverModes {
+  std::vector<double> f;               // 1..3
+  std::vector<std::vector<double>> y;  // [storey 1..N][mode 1..3]
+};
+CantileverModes UniformCantileverModel(const std::vector<double>& heights, double stiffness, double massPerLength,
+                                       const CantileverConstants& constants);
+
+// ------------------------------------------------------------- the grids
+
+// Rebuilds the storey grid for N storeys and s modes: with the dynamic
+// component 2s + 7 columns, every cell from column 2 on emptied, headers,
+// storey numbers and the default coefficients "0.8"/"0.6" in columns 4/5;
+// without it 7 columns, headers, storey numbers and the coefficients in
+// columns 2/3, other cells kept. Heights (column 1) are kept in both.
+void RebuildWindGrid(GridCells& grid, int storeys, int modes, bool dynamic);
+
+// --------------------------------------------------------- the computation
+
+// What a computation reads besides the grids; the texts are the report's.
+struct WindInput {
+  int terrain = 2;
+  double Wo = 95;
+  double gamma = 1.2;
+  double D = 30;
+  double L = 5;
+  double Zo = 0;
+  int kind = kWindConcrete;
+  double fL = 1.3;
+  bool uniformModel = false;
+  std::string zoneText = " II";
+  std::string subZoneText = " B";
+  std::string terrainText = " B";
+  std::string modeCountText = "3";
+};
+
+// The static component: fills columns 4, 5, 6 of rows 1..N (3 decimals) and
+// writes the report. False, with a message, when the report cannot be
+// written (the grid then holds the results all the same).
+bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesystem::path& report);
+
+// The static and dynamic components over the dynamic layout (s = the mode
+// grid's rows less one). With the uniform-mass model the three frequencies
+// and ordinates are computed first and written into the grids. When
+// f1 < fL the modes with f_i ≤ fL give their storey forces and the other
+// modes' columns are emptied; when f1 ≥ fL the single term ζ(z)·ν1·P_j is
+// written into the first dynamic column. Refuses, with a message naming
+// the quantity and nothing written, a total height of 0, a frequency of 0,
+// a total mass of 0 under the uniform-mass model, or a mode whose Σy²·M is 0.
+bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, const std::filesystem::path& report);
+
+}  // namespace zeb

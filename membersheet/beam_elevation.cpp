@@ -1,0 +1,270 @@
+#include "membersheet/beam_elevation.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "dxf/dxf_lines.h"
+#include "dxf/entities.h"
+#include "membersheet/beam_geometry.h"
+#include "membersheet/drawing_file.h"
+
+namespace zeb {
+
+namespace {
+
+constexpr double kCover = 0.05;
+// The end of a bar and the end of its span are the same place within this.
+constexpr double kSameStation = 1e-4;
+
+double Rad(double degrees) { return degrees * std::numbers::pi / 180; }
+double K(const MemberSheetRun& run) { return 1000.0 / run.tables.DrawingScale; }
+bool HasSpan(const dam_l_t& beam, int i) { return i >= 1 && i <= beam.SpanCount(); }
+double SpanRun(const dam_l_t& beam, int i) { return beam.SpanX2[i] - beam.SpanX1[i]; }
+
+void Line(std::string& out, std::string_view layer, double x1, double y1, double x2, double y2) {
+  WriteDxfMemberLine(out, layer, x1, y1, x2, y2);
+}
+
+}  // namespace
+
+std::vector<double> BarLineDepths(const MemberBarRow& row, double h) {
+  switch (row.Layer) {
+    case 1: return {kCover};
+    case 2: return {2 * kCover};
+    case 3: return {h - 2 * kCover};
+    case 4: return {h - kCover};
+    case 5:
+      if (row.BarCount == 2) return {h / 2};
+      if (row.BarCount == 4) return {h / 3, 2 * h / 3};
+      return {};
+    default: return {};
+  }
+}
+
+std::string LevelText(double level) {
+  std::string digits = DxfFixed(level, 1, 2);
+  if (digits == "-0.00") digits = "0.00";
+  return digits.front() == '-' ? digits : "+" + digits;
+}
+
+void DrawSupportStubs(std::string& out, const MemberSheetRun& run, std::string_view layer, double X, double Z,
+                      double hL, double rL, double hR, double rR, double W, double thetaL, double thetaR) {
+  const double k = K(run);
+  const double qL = (X - W / 2) * k, qR = (X + W / 2) * k, d = W * k;
+  // Upper stub (sign +1) and lower stub (sign −1): the two faces from the
+  // beam's face to the end, and the break symbol across the end.
+  for (const double sign : {1.0, -1.0}) {
+    const double yL = (Z + rL + sign * hL / 2 - std::tan(Rad(thetaL)) * W / 2) * k;
+    const double yR = (Z + rR + sign * hR / 2 + std::tan(Rad(thetaR)) * W / 2) * k;
+    const double e = yL + sign * d;
+    Line(out, layer, qL, yL, qL, e);
+    Line(out, layer, qR, yR, qR, e);
+    Line(out, layer, qL - 1, e, qL + 0.4 * d, e);
+    Line(out, layer, qL + 0.4 * d, e, qL + 0.4 * d, e + d / 4);
+    Line(out, layer, qL + 0.4 * d, e + d / 4, qL + 0.6 * d, e - d / 4);
+    Line(out, layer, qL + 0.6 * d, e - d / 4, qL + 0.6 * d, e);
+    Line(out, layer, qL + 0.6 * d, e, qR + 1, e);
+  }
+}
+
+void DrawBeamOutline(std::string& out, const MemberSheetRun& run, int b, std::string_view layer) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  const double k = K(run);
+  const int n = beam.SpanCount();
+  const bool stubs = run.MemberColumnCount == 0;
+  for (int i = 1; i <= n; ++i) {
+    const double h = beam.SectionHeight[i], r = beam.BeamAxisRaise[i], tn = std::tan(Rad(beam.SpanAngle[i]));
+    const double wl = beam.SupportWidthStart[i], wr = beam.SupportWidthEnd[i];
+    for (const double face : {h / 2, -h / 2}) {
+      Line(out, layer, (beam.SpanX1[i] + wl / 2) * k, (beam.SpanZ1[i] + tn * wl / 2 + r + face) * k,
+           (beam.SpanX2[i] - wr / 2) * k, (beam.SpanZ2[i] - tn * wr / 2 + r + face) * k);
+    }
+    if (i == 1 && wl == 0) {
+      Line(out, layer, beam.SpanX1[1] * k, (beam.SpanZ1[1] + r + h / 2) * k, beam.SpanX1[1] * k,
+           (beam.SpanZ1[1] + r - h / 2) * k);
+    } else if (stubs) {
+      // The first support has no beam on its left.
+      const bool left = i > 1;
+      DrawSupportStubs(out, run, layer, beam.SpanX1[i], beam.SpanZ1[i], left ? beam.SectionHeight[i - 1] : 0,
+                       left ? beam.BeamAxisRaise[i - 1] : 0, h, r, wl, left ? beam.SpanAngle[i - 1] : 0,
+                       beam.SpanAngle[i]);
+    }
+    if (i == n) {
+      if (wr != 0 && stubs) {
+        DrawSupportStubs(out, run, layer, beam.SpanX2[n], beam.SpanZ2[n], h, r, h, r, wr, beam.SpanAngle[n],
+                         beam.SpanAngle[n]);
+      }
+      const double xe = (beam.SpanX2[n] + wr / 2) * k;
+      Line(out, layer, xe, (beam.SpanZ2[n] + tn * wr / 2 + r + h / 2) * k, xe,
+           (beam.SpanZ2[n] + tn * wr / 2 + r - h / 2) * k);
+    }
+  }
+}
+
+namespace {
+
+enum class AnchorEnd { kStart, kEnd };
+
+// The part of one bar line inside the support at the start or the end of span
+// i, with the bend of a top bar and the hooks.
+void DrawBarAnchor(std::string& out, const MemberSheetRun& run, std::string_view layer, const dam_l_t& beam, int i,
+                   const MemberBarRow& row, double t, double depth, AnchorEnd end) {
+  const double k = K(run);
+  const double h = beam.SectionHeight[i], theta = Rad(beam.SpanAngle[i]);
+  const BeamPoint p = PlaceOnSpan(run.tables.DrawingScale, beam, i, t, h);
+  const double x = p.X, y = p.Y - depth * k;
+  const bool start = end == AnchorEnd::kStart;
+  // The bar ends at the cover from the support's far face, or 0.05 m inside
+  // a free end.
+  const double w = start ? beam.SupportWidthStart[i] : -beam.SupportWidthEnd[i];
+  const double m = start ? (w / 2 - kCover * std::cos(theta)) * k : (kCover * std::cos(theta) + w / 2) * k;
+  const double ex = x - m, ey = y - std::tan(theta) * m;
+  if (w != 0) Line(out, layer, ex, ey, x, y);
+  const double hook = kCover * k, back = start ? 1.0 : -1.0;
+  const double sin30 = 0.5, cos30 = std::cos(std::numbers::pi / 6);
+  // Top bars bend down to the bottom face: the first layer at both ends, the
+  // second only at the start.
+  if (row.Layer == 1 || (row.Layer == 2 && start)) {
+    const double by = ey - (h - kCover) * k;
+    Line(out, layer, ex, ey, ex, by);
+    Line(out, layer, ex, by, ex + back * hook * sin30, by + hook * cos30);
+  } else if (row.Layer == 3 || row.Layer == 4) {
+    Line(out, layer, ex, ey, ex + back * hook * cos30, ey + hook * sin30);
+  }
+}
+
+void DrawBarRun(std::string& out, const MemberSheetRun& run, std::string_view layer, const dam_l_t& beam, int i,
+                double t1, double t2, double depth) {
+  const double k = K(run), h = beam.SectionHeight[i];
+  const BeamPoint a = PlaceOnSpan(run.tables.DrawingScale, beam, i, t1, h);
+  const BeamPoint c = PlaceOnSpan(run.tables.DrawingScale, beam, i, t2, h);
+  Line(out, layer, a.X, a.Y - depth * k, c.X, c.Y - depth * k);
+}
+
+}  // namespace
+
+void DrawBeamMainBars(std::string& out, const MemberSheetRun& run, int b, std::string_view barLayer) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  for (int j = 1; j <= beam.MainBarCount(); ++j) {
+    const MemberBarRow& row = beam.MainBars[j];
+    const int s1 = row.StartSpan, s2 = row.EndSpan;
+    if (!HasSpan(beam, s1) || !HasSpan(beam, s2) || s2 < s1) continue;
+    const double t1 = row.StartOffset, t2 = row.EndOffset;
+    for (int i = s1; i <= s2; ++i) {
+      const std::vector<double> depths = BarLineDepths(row, beam.SectionHeight[i]);
+      // A bar over several spans stops at the cover from a free end.
+      const double from = i > s1 ? 0 : t1 + (s1 < s2 && beam.SupportWidthStart[s1] == 0 ? kCover : 0);
+      const double to = i < s2 ? SpanRun(beam, i) : t2 - (s1 < s2 && beam.SupportWidthEnd[s2] == 0 ? kCover : 0);
+      for (const double d : depths) DrawBarRun(out, run, barLayer, beam, i, from, to, d);
+      if (i == s1 && t1 == 0) {
+        for (const double d : depths) DrawBarAnchor(out, run, barLayer, beam, i, row, t1, d, AnchorEnd::kStart);
+      }
+      if (i == s2 && std::fabs(t2 - SpanRun(beam, s2)) < kSameStation) {
+        for (const double d : depths) DrawBarAnchor(out, run, barLayer, beam, i, row, t2, d, AnchorEnd::kEnd);
+      }
+    }
+  }
+}
+
+void DrawStirrupZoneMarks(std::string& out, const MemberSheetRun& run, int b, std::string_view barLayer) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  const double k = K(run);
+  for (int z = 1; z <= beam.StirrupZoneCount(); ++z) {
+    const MemberBarRow& zone = beam.StirrupZones[z];
+    const int s = zone.StartSpan;
+    if (!HasSpan(beam, s)) continue;
+    const double h = beam.SectionHeight[s];
+    for (const double t : {zone.StartOffset, zone.EndOffset}) {
+      const BeamPoint p = PlaceOnSpan(run.tables.DrawingScale, beam, s, t, h);
+      Line(out, barLayer, p.X, p.Y - kCover * k, p.X, p.Y - (h - kCover) * k);
+    }
+  }
+}
+
+void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std::string_view layer) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  const double g = run.tables.LabelTextHeight;
+  const int scale = run.tables.DrawingScale;
+  const DxfMarkStyle style = MarkStyle(run.tables);
+  for (int j = 1; j <= beam.MainBarCount(); ++j) {
+    const MemberBarRow& row = beam.MainBars[j];
+    const int s1 = row.StartSpan, s2 = row.EndSpan;
+    if (!HasSpan(beam, s1) || (s2 != s1 && !HasSpan(beam, s2))) continue;
+    const double t1 = row.StartOffset, t2 = row.EndOffset, h1 = beam.SectionHeight[s1];
+    const std::string label = std::to_string(row.BarCount) + "/g" + std::to_string(row.Diameter);
+    const std::string mark = std::to_string(row.RowNumber);
+    const auto callout = [&](int i, double t, double line, double size) {
+      const BeamPoint p = PlaceOnSpan(scale, beam, i, t, line);
+      DrawTickCallout(out, layer, label, beam.SpanAngle[i], p.X, p.Y, g, size, mark, row.Layer, style);
+    };
+    // A second row of the same layer from the same span gets a longer leader.
+    bool repeated = false;
+    for (int e = 1; e < j && !repeated; ++e) {
+      repeated = beam.MainBars[e].Layer == row.Layer && beam.MainBars[e].StartSpan == s1;
+    }
+    double size = g;
+    if (row.Layer == 1) {
+      const double t = s1 == s2 ? (t2 - t1) * 3 / 7 : row.BarCount >= 2 ? SpanRun(beam, s1) * 3 / 7 : t1 + h1;
+      size = repeated ? 2 * g : g;
+      callout(s1, t, h1 - 0.1, size);
+    } else if (row.Layer == 3) {
+      callout(s1, t1 + (t2 - t1) / 4, -(h1 - 0.2), 1.25 * g);
+    } else if (row.Layer == 4) {
+      size = repeated ? 2 * g : 1.25 * g;
+      callout(s1, (t2 - t1) / 2, -(h1 - 0.1), size);
+    }
+    if (s2 == s1) continue;
+    for (int i = s1 + 1; i <= s2; ++i) {
+      const double h = beam.SectionHeight[i], l = SpanRun(beam, i);
+      if (row.Layer == 1 && row.TopBarMark == -1 && row.BarCount >= 2) {
+        callout(i, l / 2, h - 0.1, g);
+      } else if (row.Layer == 2) {
+        callout(i, l / 4, h - 0.2, g);
+      } else if (row.Layer == 4) {
+        callout(i, l / 2, -(h - 0.1), size);
+      }
+    }
+  }
+}
+
+void DrawBeamAxisMarks(std::string& out, const MemberSheetRun& run, int b, std::string_view symbolLayer,
+                       std::string_view textLayer) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  const double k = K(run);
+  const double y = run.MemberColumnCount == 0 ? BeamLowestLevel(beam) * k - 45 : -15;
+  for (int j = 1; j <= beam.AxisCount(); ++j) {
+    const truc_kt& axis = beam.Axes[j];
+    const int s = axis.AxisSpan;
+    if (!HasSpan(beam, s)) continue;
+    // The axis after the last span stands at that span's end.
+    const double x = ((j == beam.SpanCount() + 1 ? beam.SpanX2[s] : beam.SpanX1[s]) + axis.AxisOffset) * k;
+    DrawAxisBubble(out, axis.AxisName, symbolLayer, textLayer, x, y, 0, run.tables.LabelTextHeight,
+                   MarkStyle(run.tables));
+  }
+}
+
+void DrawBeamLevelMarks(std::string& out, const MemberSheetRun& run, int b, std::string_view symbolLayer,
+                        std::string_view textLayer) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  if (beam.SpanCount() < 1) return;
+  const double k = K(run), g = run.tables.LabelTextHeight;
+  const bool beamsOnly = run.MemberColumnCount == 0;
+  const double low = BeamLowestLevel(beam), high = BeamHighestLevel(beam), h = beam.SectionHeight[1];
+  DrawLevelMark(out, symbolLayer, textLayer, LeftmostBeamX(run.MemberBeams, run.MemberBeamCount) * k - 20,
+                (low + h / 2) * k, g, LevelText(beamsOnly ? beam.Level : low), MarkStyle(run.tables));
+  if (low != high) {
+    DrawLevelMark(out, symbolLayer, textLayer, beam.SpanX1[1] * k - 20, (high + h / 2) * k, g,
+                  LevelText(beamsOnly ? beam.Level : high), MarkStyle(run.tables));
+  }
+}
+
+void DrawBeamTitle(std::string& out, const MemberSheetRun& run, int b) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  const MemberDrawingTables& t = run.tables;
+  const double k = K(run);
+  WriteDxfTextMiddle(out, t.LayerNames[5], "%%u" + beam.Name, BeamRightX(beam) * k / 2,
+                     (BeamHighestLevel(beam) + 2 * BeamMaxHeight(beam)) * k, 5, 0, t.StyleWidthFactors[4],
+                     t.StyleNames[2]);
+}
+
+}  // namespace zeb

@@ -1,0 +1,38 @@
+#pragma once
+
+// Where a beam's lengths fall on the sheet. Beam lengths are metres; the
+// drawing is in drawing units (mm of the sheet), k = 1000 / drawingScale per
+// metre, X = x·k to the right and Y = z·k upwards. Beams are 1-based.
+
+#include "membersheet/member_records.h"
+
+namespace zeb {
+
+struct BeamPoint {
+  double X = 0;
+  double Y = 0;
+};
+
+// The point of the top face of a span above the horizontal distance t (m)
+// from the span's start x0, z0 (m), for a span at `angle` degrees of height h
+// whose axis is raised by `raise` (m): X = (x0 + t)k, Y = (t·tan(angle) + z0
+// + h/2 + raise)k. Pass h − 0.1 for the line 0.05 m below the top face,
+// −(h − 0.1) for the one 0.05 m above the bottom face.
+BeamPoint PlaceOnBeam(int drawingScale, double t, double x0, double z0, double angle, double h, double raise);
+
+// The same for span i of `beam` with the span's own values and height h.
+BeamPoint PlaceOnSpan(int drawingScale, const dam_l_t& beam, int i, double t, double h);
+
+// Extremes of one beam over the ends of all its spans (m); a beam without
+// spans gives 0.
+double BeamLowestLevel(const dam_l_t& beam);
+double BeamHighestLevel(const dam_l_t& beam);
+double BeamLeftX(const dam_l_t& beam);
+double BeamRightX(const dam_l_t& beam);
+double BeamMaxHeight(const dam_l_t& beam);
+
+// Smallest BeamLeftX and largest BeamRightX over beams 1..count; 0 for none.
+double LeftmostBeamX(const std::vector<dam_l_t>& beams, int count);
+double RightmostBeamX(const std::vector<dam_l_t>& beams, int count);
+
+}  // namespace zeb

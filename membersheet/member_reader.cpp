@@ -1,0 +1,341 @@
+#include "membersheet/member_reader.h"
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/number_line.h"
+#include "core/text.h"
+
+namespace zeb {
+
+namespace {
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+  return s;
+}
+
+// Integers read from number lines: nearest, halves to even.
+int RoundEven(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// The member file line by line; every failure is told once, naming the file
+// and the line.
+class MemberLines {
+ public:
+  explicit MemberLines(const std::string& path) : path_(path), file_(path) {}
+
+  bool Open() {
+    if (file_.Reset()) return true;
+    ShowNotice("Không mở được tệp tin " + path_);
+    return false;
+  }
+
+  bool Next(std::string& line) {
+    if (!file_.ReadLine(line)) {
+      ShowNotice("Tệp tin " + path_ + " kết thúc ở dòng " + std::to_string(file_.LineNumber()) +
+                 ": thiếu số liệu.");
+      return false;
+    }
+    return true;
+  }
+
+  // The next line decoded as a number line.
+  bool Numbers(DecodedNumberLine& values) {
+    std::string line;
+    if (!Next(line)) return false;
+    values = DecodeNumberLine(Trimmed(line), kMemberNumberLine);
+    if (!values.converted) return Fault(values.unconvertible);
+    return true;
+  }
+
+  // A count line such as "TCL 5": the integer from the first blank to the end.
+  bool Count(int& count) {
+    std::string line;
+    if (!Next(line)) return false;
+    const std::string_view t = Trimmed(line);
+    const std::size_t blank = t.find(' ');
+    const std::string_view n = blank == std::string_view::npos ? std::string_view{} : Trimmed(t.substr(blank));
+    return ParseInt(n, count) || Fault(n);
+  }
+
+  bool Fault(std::string_view token) {
+    return Fail(token.empty() ? std::string("thiếu số") : "không đọc được số \"" + std::string(token) + "\"");
+  }
+
+  bool Fail(const std::string& what) {
+    ShowNotice("Tệp tin " + path_ + ", dòng " + std::to_string(file_.LineNumber()) + ": " + what + ".");
+    return false;
+  }
+
+ private:
+  std::string path_;
+  TextFile file_;
+};
+
+// Value k (from 1) of a decoded line.
+double V(const DecodedNumberLine& d, int k) { return d.Value(static_cast<std::size_t>(k - 1)); }
+
+bool ReadCounts(MemberLines& in, MemberSheetRun& run) {
+  std::string title;
+  DecodedNumberLine d;
+  if (!in.Next(title) || !in.Numbers(d)) return false;
+  run.MemberBeamCount = RoundEven(V(d, 1));
+  run.MemberColumnCount = RoundEven(V(d, 2));
+  run.MemberDrawMode = RoundEven(V(d, 3));
+  if (run.MemberBeamCount < 0 || run.MemberColumnCount < 0) return in.Fail("số dầm và số cột không được âm");
+  return true;
+}
+
+// A zone line: diameter, spacing, start offset, start span, end offset, end span.
+bool ReadZones(MemberLines& in, std::vector<MemberBarRow>& rows, int firstRowNumber) {
+  int n = 0;
+  if (!in.Count(n)) return false;
+  rows.assign(1, MemberBarRow{});
+  for (int j = 1; j <= n; ++j) {
+    DecodedNumberLine d;
+    if (!in.Numbers(d)) return false;
+    MemberBarRow r;
+    r.RowNumber = firstRowNumber + j;
+    r.Diameter = RoundEven(V(d, 1));
+    r.Spacing = RoundEven(V(d, 2));
+    r.StartOffset = V(d, 3);
+    r.StartSpan = RoundEven(V(d, 4));
+    r.EndOffset = V(d, 5);
+    r.EndSpan = RoundEven(V(d, 6));
+    rows.push_back(r);
+  }
+  return true;
+}
+
+std::vector<std::string_view> SplitSingleBlanks(std::string_view s) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t blank = s.find(' ', start);
+    words.push_back(s.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
+    if (blank == std::string_view::npos) return words;
+    start = blank + 1;
+  }
+}
+
+// A beam block; `lane` >= 0 puts every span on z = lane, otherwise the
+// file's levels are kept.
+bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
+  beam = dam_l_t{};
+  std::string name;
+  DecodedNumberLine d;
+  if (!in.Next(name) || !in.Numbers(d)) return false;
+  beam.Name = std::string(Trimmed(name));
+  const int spans = RoundEven(V(d, 1));
+  beam.Level = V(d, 2);
+  beam.Quantity = RoundEven(V(d, 3));
+  for (int i = 1; i <= spans; ++i) {
+    if (!in.Numbers(d)) return false;
+    const double x1 = V(d, 1), x2 = V(d, 3);
+    const double z1 = lane >= 0 ? lane : V(d, 2), z2 = lane >= 0 ? lane : V(d, 4);
+    beam.SpanX1.push_back(x1);
+    beam.SpanX2.push_back(x2);
+    beam.SpanZ1.push_back(z1);
+    beam.SpanZ2.push_back(z2);
+    beam.SupportWidthStart.push_back(V(d, 5));
+    beam.SupportWidthEnd.push_back(V(d, 6));
+    beam.BeamAxisRaise.push_back(V(d, 7));
+    beam.SectionWidth.push_back(V(d, 8));
+    beam.SectionHeight.push_back(V(d, 9));
+    beam.SpanSectionValue1.push_back(V(d, 10));
+    beam.SpanSectionValue2.push_back(V(d, 11));
+    beam.SpanSectionValue3.push_back(V(d, 12));
+    beam.SpanSectionValue4.push_back(V(d, 13));
+    beam.SpanLength.push_back(std::hypot(x2 - x1, z2 - z1));
+    beam.SpanAngle.push_back(DirectionAngle(x2 - x1, z2 - z1));
+  }
+
+  int n = 0;
+  if (!in.Count(n)) return false;
+  bool firstTopRow = true;
+  for (int j = 1; j <= n; ++j) {
+    if (!in.Numbers(d)) return false;
+    MemberBarRow r;
+    r.RowNumber = j;
+    r.Diameter = RoundEven(V(d, 1));
+    r.Layer = RoundEven(V(d, 2));
+    r.BarCount = RoundEven(V(d, 3));
+    r.StartOffset = V(d, 4);
+    r.StartSpan = RoundEven(V(d, 5));
+    r.EndOffset = V(d, 6);
+    r.EndSpan = RoundEven(V(d, 7));
+    // The first top row of several bars runs through; later ones are extra
+    // bars, a single bar is a hanger.
+    if (r.Layer == 1) {
+      if (r.BarCount == 1) {
+        r.TopBarMark = -2;
+      } else {
+        r.TopBarMark = firstTopRow ? -1 : -4;
+        firstTopRow = false;
+      }
+    }
+    beam.MainBars.push_back(r);
+  }
+  if (!ReadZones(in, beam.StirrupZones, beam.MainBarCount())) return false;
+
+  int axes = 0;
+  if (!in.Count(axes)) return false;
+  if (axes >= 1) {
+    for (int j = 1; j <= axes; ++j) {
+      std::string line;
+      if (!in.Next(line)) return false;
+      const std::vector<std::string_view> w = SplitSingleBlanks(Trimmed(line));
+      truc_kt a;
+      if (w.size() != 3) return in.Fail("không đọc được số \"" + line + "\"");
+      a.AxisName = std::string(w[0]);
+      if (!ParseDouble(w[1], a.AxisOffset)) return in.Fault(w[1]);
+      if (!ParseInt(w[2], a.AxisSpan)) return in.Fault(w[2]);
+      beam.Axes.push_back(a);
+    }
+  } else {
+    const int count = beam.SpanCount() + 1;
+    for (int j = 1; j <= count; ++j) beam.Axes.push_back({std::to_string(j), 0.0, j < count ? j : count - 1});
+  }
+  return true;
+}
+
+// A column block; `lane` >= 0 stands every segment on x = lane.
+bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy) {
+  col = cot_l_t{};
+  std::string name;
+  DecodedNumberLine d;
+  if (!in.Next(name) || !in.Numbers(d)) return false;
+  col.Name = std::string(Trimmed(name));
+  const int segments = RoundEven(V(d, 1));
+  col.Quantity = RoundEven(V(d, 2));
+  for (int i = 1; i <= segments; ++i) {
+    if (!in.Numbers(d)) return false;
+    const double z1 = V(d, 2), z2 = V(d, 4);
+    const double x1 = lane >= 0 ? lane : V(d, 1), x2 = lane >= 0 ? lane : V(d, 3);
+    col.SegX1.push_back(x1);
+    col.SegX2.push_back(x2);
+    col.SegZ1.push_back(z1);
+    col.SegZ2.push_back(z2);
+    col.LeftBeamDepth.push_back(V(d, 5));
+    col.RightBeamDepth.push_back(V(d, 6));
+    col.SegAxisOffset.push_back(V(d, 7));
+    col.SegSectionWidth.push_back(V(d, 8));
+    col.SegSectionDepth.push_back(V(d, 9));
+    const double length = std::hypot(x2 - x1, z2 - z1);
+    col.SegLength.push_back(length);
+    col.SegLengthCopy.push_back(keepLengthCopy ? length : 0.0);
+    col.SegAngle.push_back(DirectionAngle(x2 - x1, z2 - z1));
+  }
+
+  int n = 0;
+  if (!in.Count(n)) return false;
+  for (int j = 1; j <= n; ++j) {
+    if (!in.Numbers(d)) return false;
+    MemberBarRow r;
+    r.BarKind = RoundEven(V(d, 1));
+    // Kind 1 carries the layout type after the diameter; kind 0 has none.
+    const int shift = r.BarKind == 1 ? 1 : 0;
+    if (r.BarKind == 0 || r.BarKind == 1) {
+      r.RowNumber = j;
+      r.Diameter = RoundEven(V(d, 2));
+      if (shift) r.Layer = RoundEven(V(d, 3));
+      r.BarCount = RoundEven(V(d, 3 + shift));
+      r.StartOffset = V(d, 4 + shift);
+      r.StartSpan = RoundEven(V(d, 5 + shift));
+      r.EndOffset = V(d, 6 + shift);
+      r.EndSpan = RoundEven(V(d, 7 + shift));
+    }
+    col.MainBars.push_back(r);
+  }
+  if (!ReadZones(in, col.Ties, col.MainBarCount())) return false;
+
+  std::string line;
+  if (!in.Next(line) || !in.Next(line)) return false;
+  const std::string_view t = Trimmed(line);
+  const std::size_t blank = t.find(' ');
+  truc_kt a;
+  a.AxisName = std::string(t.substr(0, blank));
+  const std::string_view rest = blank == std::string_view::npos ? std::string_view{} : Trimmed(t.substr(blank));
+  if (!ParseDouble(rest, a.AxisOffset)) return in.Fault(rest);
+  col.Axes.push_back(a);
+  return true;
+}
+
+bool ReadBeams(MemberLines& in, MemberSheetRun& run, bool lanes) {
+  run.MemberBeams.assign(1, dam_l_t{});
+  for (int b = 1; b <= run.MemberBeamCount; ++b) {
+    dam_l_t beam;
+    if (!ReadBeam(in, beam, lanes ? 5.0 * (b - 1) : -1.0)) return false;
+    run.MemberBeams.push_back(std::move(beam));
+  }
+  return true;
+}
+
+bool ReadColumns(MemberLines& in, MemberSheetRun& run, bool lanes, bool keepLengthCopy) {
+  run.MemberColumns.assign(1, cot_l_t{});
+  for (int c = 1; c <= run.MemberColumnCount; ++c) {
+    cot_l_t col;
+    if (!ReadColumn(in, col, lanes ? 8.0 * (c - 1) : -1.0, keepLengthCopy)) return false;
+    run.MemberColumns.push_back(std::move(col));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadMemberFileHeader(MemberSheetRun& run) {
+  MemberLines in(run.MemberFilePath);
+  return in.Open() && ReadCounts(in, run);
+}
+
+bool ReadMemberBeams(MemberSheetRun& run) {
+  MemberLines in(run.MemberFilePath);
+  return in.Open() && ReadCounts(in, run) && ReadBeams(in, run, true);
+}
+
+bool ReadMemberColumns(MemberSheetRun& run) {
+  MemberLines in(run.MemberFilePath);
+  return in.Open() && ReadCounts(in, run) && ReadColumns(in, run, true, true);
+}
+
+bool ReadMemberBeamsAndColumns(MemberSheetRun& run) {
+  MemberLines in(run.MemberFilePath);
+  if (!in.Open() || !ReadCounts(in, run)) return false;
+  const bool oneFile = run.MemberDrawMode == 1;
+  if (oneFile) {
+    std::string line;
+    if (!in.Next(line)) return false;
+    const std::string_view t = Trimmed(line);
+    const std::size_t blank = t.find(' ');
+    run.CombinedTitle = std::string(t.substr(0, blank));
+    const std::string_view rest = blank == std::string_view::npos ? std::string_view{} : Trimmed(t.substr(blank));
+    if (!ParseInt(rest, run.CombinedValue)) return in.Fault(rest);
+  }
+  return ReadBeams(in, run, false) && ReadColumns(in, run, !oneFile, !oneFile);
+}
+
+double DirectionAngle(double dx, double dz) {
+  constexpr double tol = 0.0001;
+  double a = 0;
+  if (std::fabs(dx) < tol && dz > 0) {
+    a = 90;
+  } else if (std::fabs(dx) < tol && dz < 0) {
+    a = 270;
+  } else if (std::fabs(dz) < tol && dx > 0) {
+    a = 0;
+  } else if (std::fabs(dz) < tol && dx < 0) {
+    a = 180;
+  } else if (std::fabs(dx) >= tol && std::fabs(dz) >= tol) {
+    double r = std::atan(dz / dx);
+    if (dx < 0) r += std::numbers::pi;
+    if (dx > 0 && dz < 0) r += 2 * std::numbers::pi;
+    a = r * 180 / std::numbers::pi;
+  }
+  return a >= 360 ? a - 360 : a;
+}
+
+}  // namespace zeb

@@ -1,0 +1,106 @@
+#pragma once
+
+// The member drawing program's records: the continuous beams and column
+// stacks of one member file, as its readers place them in the drawing plane,
+// and the run that holds them. Lengths are metres, angles degrees, bar
+// diameters and spacings millimetres. Every table is 1-based with entry 0
+// unused; its count is its size less one, and the tables grow with the file
+// (no fixed limit of members, spans, rows or axes).
+
+#include <string>
+#include <vector>
+
+namespace zeb {
+
+// One main bar row, or one stirrup or tie zone.
+struct MemberBarRow {
+  int RowNumber = 0;    // 1.. in the main-bar list; MainBarCount + 1.. in the zone list
+  int Diameter = 0;     // mm
+  int Layer = 0;        // position code of a main bar (1 top, 2 second top, 3 second bottom, 4 bottom, 5 web)
+  int BarCount = 0;
+  int StartSpan = 0;    // span (segment) in which the bar or zone starts
+  int EndSpan = 0;
+  int BarKind = 0;      // columns: the layout of the main-bar line, 0 or 1
+  int TopBarMark = 0;   // beams: -1, -2 or -4 for rows of Layer 1, 0 otherwise
+  int Spacing = 0;      // mm
+  double StartOffset = 0;  // m from the start of StartSpan
+  double EndOffset = 0;    // m from the start of EndSpan
+};
+
+// One axis under a member.
+struct truc_kt {
+  std::string AxisName;
+  double AxisOffset = 0;  // m
+  int AxisSpan = 0;
+};
+
+// One continuous beam; per-span vectors are indexed by span 1..SpanCount().
+struct dam_l_t {
+  std::string Name;
+  double Level = 0;
+  int Quantity = 0;
+  std::vector<double> SupportWidthStart{0}, SupportWidthEnd{0};
+  std::vector<double> SpanSectionValue1{0}, SpanSectionValue2{0}, SpanSectionValue3{0}, SpanSectionValue4{0};
+  std::vector<double> BeamAxisRaise{0};
+  std::vector<double> SpanX1{0}, SpanZ1{0}, SpanX2{0}, SpanZ2{0};
+  std::vector<double> SectionWidth{0}, SectionHeight{0};
+  std::vector<double> SpanAngle{0}, SpanLength{0};
+  std::vector<MemberBarRow> MainBars{MemberBarRow{}};
+  std::vector<MemberBarRow> StirrupZones{MemberBarRow{}};
+  std::vector<truc_kt> Axes{truc_kt{}};
+
+  int SpanCount() const { return static_cast<int>(SpanX1.size()) - 1; }
+  int MainBarCount() const { return static_cast<int>(MainBars.size()) - 1; }
+  int StirrupZoneCount() const { return static_cast<int>(StirrupZones.size()) - 1; }
+  int AxisCount() const { return static_cast<int>(Axes.size()) - 1; }
+};
+
+// One column stack; per-segment vectors are indexed by segment 1..SegmentCount()
+// (segment 1 at the bottom).
+struct cot_l_t {
+  std::string Name;
+  std::vector<double> SegX1{0}, SegZ1{0}, SegX2{0}, SegZ2{0};
+  std::vector<double> SegSectionWidth{0}, SegSectionDepth{0};
+  std::vector<double> SegAngle{0}, SegLength{0}, SegLengthCopy{0};
+  std::vector<double> LeftBeamDepth{0}, RightBeamDepth{0}, SegAxisOffset{0};
+  int Quantity = 0;
+  std::vector<MemberBarRow> MainBars{MemberBarRow{}};
+  std::vector<MemberBarRow> Ties{MemberBarRow{}};
+  std::vector<truc_kt> Axes{truc_kt{}};  // only Axes[1] is read
+
+  int SegmentCount() const { return static_cast<int>(SegX1.size()) - 1; }
+  int MainBarCount() const { return static_cast<int>(MainBars.size()) - 1; }
+  int TieZoneCount() const { return static_cast<int>(Ties.size()) - 1; }
+};
+
+// The drawing tables of one file; SetDefaultDrawingTables fills them. Entry 0
+// of each list is unused.
+struct MemberDrawingTables {
+  std::vector<std::string> LayerNames{""}, LayerLinetypes{""};
+  std::vector<int> LayerColors{0};
+  std::vector<std::string> LinetypeNames{""}, LinetypeTexts{""};
+  std::vector<std::string> StyleNames{""}, StyleFonts{""}, StyleBigFonts{""};
+  std::vector<double> StyleWidthFactors{0};
+  std::vector<std::string> DimStyleNames{""};
+  std::vector<double> DimScales{0}, DimArrowSizes{0}, DimTextHeights{0};
+  double LabelTextHeight = 0;  // drawing units: level, axis and callout texts
+  int DrawingScale = 0;        // elevations at 1:DrawingScale
+  int SectionScale = 0;        // cross-sections at 1:SectionScale
+};
+
+// One run of the member drawing program.
+struct MemberSheetRun {
+  std::string MemberFilePath;    // the first line of zeb.sys
+  std::string SettingsFilePath;  // derived from MemberFilePath; never read
+  int MemberBeamCount = 0;       // from line 2 of the member file
+  int MemberColumnCount = 0;
+  int MemberDrawMode = 0;        // 0: beams and columns in two files; 1: one file
+  std::vector<dam_l_t> MemberBeams{dam_l_t{}};
+  std::vector<cot_l_t> MemberColumns{cot_l_t{}};
+  std::string CombinedTitle;     // mode 1: the first word of line 3
+  int CombinedValue = 0;         // mode 1: the integer after it
+  MemberDrawingTables tables;
+  int DimensionBlockCount = 0;   // running number of the anonymous dimension blocks
+};
+
+}  // namespace zeb

@@ -1,0 +1,385 @@
+#include "membersheet/beam_elevation.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "dxf/entities.h"
+#include "membersheet/drawing_file.h"
+#include "membersheet/member_reader.h"
+#include "membersheet/tests/member_test_files.h"
+
+namespace zeb {
+namespace {
+
+// Scale 1:40 throughout: k = 25 drawing units per metre.
+constexpr double kTol = 1e-3;
+
+void AddSpan(dam_l_t& b, double x1, double x2, double z, double wl, double wr, double h) {
+  b.SpanX1.push_back(x1);
+  b.SpanX2.push_back(x2);
+  b.SpanZ1.push_back(z);
+  b.SpanZ2.push_back(z);
+  b.SupportWidthStart.push_back(wl);
+  b.SupportWidthEnd.push_back(wr);
+  b.BeamAxisRaise.push_back(0);
+  b.SectionWidth.push_back(0.22);
+  b.SectionHeight.push_back(h);
+  b.SpanAngle.push_back(DirectionAngle(x2 - x1, 0));
+  b.SpanLength.push_back(std::fabs(x2 - x1));
+  for (auto* v : {&b.SpanSectionValue1, &b.SpanSectionValue2, &b.SpanSectionValue3, &b.SpanSectionValue4})
+    v->push_back(0);
+}
+
+MemberBarRow Bar(int layer, int count, double t1, int s1, double t2, int s2, int diameter = 20) {
+  MemberBarRow r;
+  r.Layer = layer;
+  r.BarCount = count;
+  r.StartOffset = t1;
+  r.StartSpan = s1;
+  r.EndOffset = t2;
+  r.EndSpan = s2;
+  r.Diameter = diameter;
+  return r;
+}
+
+MemberSheetRun RunWith(const dam_l_t& beam, int columns = 0) {
+  MemberSheetRun run;
+  SetDefaultDrawingTables(run.tables);
+  run.MemberBeamCount = 1;
+  run.MemberColumnCount = columns;
+  run.MemberBeams.push_back(beam);
+  for (int j = 1; j <= beam.MainBarCount(); ++j) run.MemberBeams[1].MainBars[j].RowNumber = j;
+  return run;
+}
+
+bool HasLine(const std::vector<DrawnLine>& lines, double x1, double y1, double x2, double y2) {
+  for (const DrawnLine& l : lines) {
+    if (std::fabs(l.x1 - x1) < kTol && std::fabs(l.y1 - y1) < kTol && std::fabs(l.x2 - x2) < kTol &&
+        std::fabs(l.y2 - y2) < kTol)
+      return true;
+  }
+  return false;
+}
+
+// One span 0 → 6 m at z = 0, h 0.5, supports 0.3 m (or a free start).
+dam_l_t OneSpan(double wl = 0.3) {
+  dam_l_t b;
+  b.Name = "D-1";
+  AddSpan(b, 0, 6, 0, wl, 0.3, 0.5);
+  return b;
+}
+
+TEST(BeamOutline, StubsClosingLinesAndFreeStartTable) {
+  struct Case {
+    const char* what;
+    double wl;
+    int columns;
+    std::size_t lineCount;
+    bool leftStub, startClosing;
+  } cases[] = {
+      // 2 faces + 7 + 7 lines of stubs at each support + the right closing line.
+      {"beam file", 0.3, 0, 31, true, false},
+      // Columns drawn elsewhere: faces and the right closing line only.
+      {"one file", 0.3, 2, 3, false, false},
+      // A free start closes itself and has no stubs.
+      {"free start", 0, 0, 18, false, true},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    DrawBeamOutline(out, RunWith(OneSpan(c.wl), c.columns), 1, "0");
+    const auto lines = LinesOf(out);
+    EXPECT_EQ(lines.size(), c.lineCount) << c.what;
+    const double left = c.wl / 2 * 25;
+    // Top and bottom faces between the support faces: y = ±0.25 × 25.
+    EXPECT_TRUE(HasLine(lines, left, 6.25, 146.25, 6.25)) << c.what;
+    EXPECT_TRUE(HasLine(lines, left, -6.25, 146.25, -6.25)) << c.what;
+    // Closing line at the outer face of the right support: 6.15 × 25.
+    EXPECT_TRUE(HasLine(lines, 153.75, 6.25, 153.75, -6.25)) << c.what;
+    // The first stub's left face runs up from the beam axis: T = 0 + 0.3 × 25.
+    EXPECT_EQ(HasLine(lines, -3.75, 0, -3.75, 7.5), c.leftStub) << c.what;
+    EXPECT_EQ(HasLine(lines, 0, 6.25, 0, -6.25), c.startClosing) << c.what;
+    for (const DrawnLine& l : lines) EXPECT_EQ(l.layer, "0");
+  }
+}
+
+TEST(BeamOutline, StubBreakSymbolAndAZeroWidthInteriorSupport) {
+  std::string out;
+  DrawBeamOutline(out, RunWith(OneSpan()), 1, "0");
+  const auto lines = LinesOf(out);
+  // Right support: qL = 5.85 × 25 = 146.25, Δ = 7.5, T = 6.25 + 7.5 = 13.75;
+  // the tick at 0.4Δ = 3 rises Δ/4 = 1.875, the tip at 0.6Δ = 4.5 drops to T − 1.875.
+  EXPECT_TRUE(HasLine(lines, 145.25, 13.75, 149.25, 13.75));
+  EXPECT_TRUE(HasLine(lines, 149.25, 13.75, 149.25, 15.625));
+  EXPECT_TRUE(HasLine(lines, 149.25, 15.625, 150.75, 11.875));
+  EXPECT_TRUE(HasLine(lines, 150.75, 13.75, 154.75, 13.75));
+  // Lower stub: B = −6.25 − 7.5.
+  EXPECT_TRUE(HasLine(lines, 146.25, -6.25, 146.25, -13.75));
+
+  dam_l_t two;
+  AddSpan(two, 0, 6, 0, 0.3, 0, 0.5);
+  AddSpan(two, 6, 10, 0, 0, 0.3, 0.5);
+  std::string zero;
+  DrawBeamOutline(zero, RunWith(two), 1, "0");
+  // A support of width 0 at x = 6 (150): the break symbol leaves a line 2
+  // units long at the top and the bottom of the beam.
+  const auto z = LinesOf(zero);
+  EXPECT_TRUE(HasLine(z, 149, 6.25, 150, 6.25));
+  EXPECT_TRUE(HasLine(z, 150, 6.25, 151, 6.25));
+  EXPECT_TRUE(HasLine(z, 149, -6.25, 150, -6.25));
+}
+
+TEST(BeamBars, FirstLayerTopBarAnchoredAtBothEnds) {
+  dam_l_t b = OneSpan();
+  b.MainBars.push_back(Bar(1, 2, 0, 1, 6, 1));
+  std::string out;
+  DrawBeamMainBars(out, RunWith(b), 1, "thep");
+  const auto lines = LinesOf(out);
+  ASSERT_EQ(lines.size(), 7u);
+  // The bar line 0.05 m below the top face: 6.25 − 1.25 = 5.
+  EXPECT_TRUE(HasLine(lines, 0, 5, 150, 5));
+  // Start: m = (0.15 − 0.05) × 25 = 2.5; bend down (0.5 − 0.05) × 25 = 11.25;
+  // hook 1.25 long at 30°: (0.625, 1.0825).
+  EXPECT_TRUE(HasLine(lines, -2.5, 5, 0, 5));
+  EXPECT_TRUE(HasLine(lines, -2.5, 5, -2.5, -6.25));
+  EXPECT_TRUE(HasLine(lines, -2.5, -6.25, -1.875, -5.16747));
+  // End, mirrored: E = 150 + 2.5.
+  EXPECT_TRUE(HasLine(lines, 152.5, 5, 150, 5));
+  EXPECT_TRUE(HasLine(lines, 152.5, 5, 152.5, -6.25));
+  EXPECT_TRUE(HasLine(lines, 152.5, -6.25, 151.875, -5.16747));
+  for (const DrawnLine& l : lines) EXPECT_EQ(l.layer, "thep");
+}
+
+TEST(BeamBars, RowsByLayerTable) {
+  struct Case {
+    const char* what;
+    MemberBarRow row;
+    double wl;
+    std::size_t lineCount;
+    std::vector<std::array<double, 4>> lines;
+  } cases[] = {
+      // Second layer, 0.10 m down (y = 3.75): bent at the start, straight into the end support.
+      {"second top layer", Bar(2, 2, 0, 1, 6, 1), 0.3, 5,
+       {{0, 3.75, 150, 3.75}, {-2.5, 3.75, -2.5, -7.5}, {152.5, 3.75, 150, 3.75}}},
+      // Bottom first layer (h − 0.05 down: y = −5): hooks only, up at 30°: (1.0825, 0.625).
+      {"bottom first layer", Bar(4, 2, 0, 1, 6, 1), 0.3, 5,
+       {{0, -5, 150, -5}, {-2.5, -5, -1.41747, -4.375}, {152.5, -5, 151.41747, -4.375}}},
+      // Bottom second layer: y = 6.25 − 0.4 × 25 = −3.75.
+      {"bottom second layer", Bar(3, 2, 1, 1, 5, 1), 0.3, 1, {{25, -3.75, 125, -3.75}}},
+      // Web bars of 2 at mid-depth, no hooks.
+      {"web 2", Bar(5, 2, 0, 1, 6, 1), 0.3, 3, {{0, 0, 150, 0}, {-2.5, 0, 0, 0}, {152.5, 0, 150, 0}}},
+      // Web bars of 4: two lines at h/3 and 2h/3 (6.25 − 4.1667, 6.25 − 8.3333), each anchored.
+      {"web 4", Bar(5, 4, 0, 1, 6, 1), 0.3, 6, {{0, 2.08333, 150, 2.08333}, {0, -2.08333, 150, -2.08333}}},
+      {"web 3", Bar(5, 3, 0, 1, 6, 1), 0.3, 0, {}},
+      {"unknown layer", Bar(7, 2, 0, 1, 6, 1), 0.3, 0, {}},
+      // A free start: no horizontal part, the bend 0.05 m inside the free end (1.25).
+      {"free start", Bar(1, 2, 0, 1, 3, 1), 0, 3, {{0, 5, 75, 5}, {1.25, 5, 1.25, -6.25}}},
+      {"span out of range", Bar(1, 2, 0, 1, 3, 4), 0.3, 0, {}},
+  };
+  for (const Case& c : cases) {
+    dam_l_t b = OneSpan(c.wl);
+    b.MainBars.push_back(c.row);
+    std::string out;
+    DrawBeamMainBars(out, RunWith(b), 1, "thep");
+    const auto lines = LinesOf(out);
+    EXPECT_EQ(lines.size(), c.lineCount) << c.what;
+    for (const auto& l : c.lines) EXPECT_TRUE(HasLine(lines, l[0], l[1], l[2], l[3])) << c.what << " " << l[0];
+  }
+}
+
+// Three spans 0-4-10-16 m, h 0.5, supports 0.3.
+dam_l_t ThreeSpans() {
+  dam_l_t b;
+  b.Name = "D-3";
+  AddSpan(b, 0, 4, 0, 0.3, 0.3, 0.5);
+  AddSpan(b, 4, 10, 0, 0.3, 0.3, 0.5);
+  AddSpan(b, 10, 16, 0, 0.3, 0.3, 0.5);
+  return b;
+}
+
+TEST(BeamBars, ARowOverSeveralSpansEndsItsHookOnlyAtTheSpanEnd) {
+  struct Case {
+    double t2;
+    bool hook;
+  } cases[] = {
+      {6.0, true},
+      {6.0 - 5e-5, true},  // the schedule rows' tolerance
+      {5.6, false},        // rounding to whole metres would have hooked it
+  };
+  for (const Case& c : cases) {
+    dam_l_t b = ThreeSpans();
+    b.MainBars.push_back(Bar(4, 2, 0.5, 1, c.t2, 3));
+    std::string out;
+    DrawBeamMainBars(out, RunWith(b), 1, "thep");
+    const auto lines = LinesOf(out);
+    // Runs: span 1 from 0.5 to 4, span 2 whole, span 3 from 0 to t2 (y = −5).
+    EXPECT_TRUE(HasLine(lines, 12.5, -5, 100, -5)) << c.t2;
+    EXPECT_TRUE(HasLine(lines, 100, -5, 250, -5)) << c.t2;
+    EXPECT_TRUE(HasLine(lines, 250, -5, (10 + c.t2) * 25, -5)) << c.t2;
+    EXPECT_EQ(lines.size(), c.hook ? 5u : 3u) << c.t2;
+    // The hook from the cover of the end support's far face: E = P(t2) + 2.5.
+    const double e = (10 + c.t2) * 25 + 2.5;
+    EXPECT_EQ(HasLine(lines, e, -5, e - 1.08253, -4.375), c.hook) << c.t2;
+  }
+  // A one-span row ending short of its span's end gets no hook either.
+  dam_l_t one = OneSpan();
+  one.MainBars.push_back(Bar(4, 2, 1, 1, 5.6, 1));
+  std::string out;
+  DrawBeamMainBars(out, RunWith(one), 1, "thep");
+  EXPECT_EQ(LinesOf(out).size(), 1u);
+}
+
+TEST(BeamBars, ARowOverSeveralSpansStopsAtTheCoverOfFreeEnds) {
+  dam_l_t b;
+  AddSpan(b, 0, 2, 0, 0, 0.3, 0.5);
+  AddSpan(b, 2, 8, 0, 0.3, 0, 0.5);
+  b.MainBars.push_back(Bar(1, 2, 0, 1, 6, 2));
+  std::string out;
+  DrawBeamMainBars(out, RunWith(b), 1, "thep");
+  const auto lines = LinesOf(out);
+  // From 0.05 m after the free start, to 0.05 m before the free end: 7.95 × 25.
+  EXPECT_TRUE(HasLine(lines, 1.25, 5, 50, 5));
+  EXPECT_TRUE(HasLine(lines, 50, 5, 198.75, 5));
+  // The start is anchored (t1 = 0), bent 0.05 m inside the free end.
+  EXPECT_TRUE(HasLine(lines, 1.25, 5, 1.25, -6.25));
+}
+
+TEST(BeamZones, TwoLinesAcrossTheBeamBetweenTheBarLines) {
+  dam_l_t b = ThreeSpans();
+  MemberBarRow z;
+  z.StartSpan = 2;
+  z.EndSpan = 2;
+  z.StartOffset = 0;
+  z.EndOffset = 1.2;
+  b.StirrupZones.push_back(z);
+  std::string out;
+  DrawStirrupZoneMarks(out, RunWith(b), 1, "thep");
+  const auto lines = LinesOf(out);
+  ASSERT_EQ(lines.size(), 2u);
+  // Span 2 starts at x = 4 (100); 1.2 m further is 130; each line 0.1 m
+  // shorter than the beam is deep: from 6.25 − 1.25 to 6.25 − 11.25.
+  EXPECT_TRUE(HasLine(lines, 100, 5, 100, -5));
+  EXPECT_TRUE(HasLine(lines, 130, 5, 130, -5));
+}
+
+// The callouts a beam should get, written through the same mark writer with
+// hand-worked stations: the mark writer's own layout is tested with dxf/.
+std::string Callout(const char* label, double x, double y, double s, const char* mark, int kind) {
+  std::string out;
+  DrawTickCallout(out, "text", label, 0, x, y, 2.0, s, mark, kind, DxfMarkStyle{"ROMANC", 0.75});
+  return out;
+}
+
+TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
+  struct Case {
+    const char* what;
+    std::vector<MemberBarRow> rows;
+    std::string expected;
+  } cases[] = {
+      // A one-span top row from 0 to 1.4 m: at 0.6 m (15) on the first top
+      // bar line (5); a second top row from span 1 gets 2G.
+      {"two top rows",
+       {Bar(1, 2, 0, 1, 1.4, 1, 18), Bar(1, 3, 0, 1, 2.1, 1, 16)},
+       Callout("2/g18", 15, 5, 2, "1", 1) + Callout("3/g16", 22.5, 5, 4, "2", 1)},
+      // Two first-layer bottom rows: 1.25G then 2G, at the middle of their
+      // run, on the first bottom line (−5); second-layer bottom rows 1.25G
+      // each at the quarter point on y = −3.75.
+      {"bottom rows",
+       {Bar(4, 2, 0, 1, 4, 1), Bar(4, 2, 0, 1, 2, 1), Bar(3, 2, 0, 1, 4, 1), Bar(3, 2, 0, 1, 2, 1)},
+       Callout("2/g20", 50, -5, 2.5, "1", 4) + Callout("2/g20", 25, -5, 4, "2", 4) +
+           Callout("2/g20", 25, -3.75, 2.5, "3", 3) + Callout("2/g20", 12.5, -3.75, 2.5, "4", 3)},
+      // A continuous top row over spans 1-3: at 3/7 of span 1 (4 × 3/7 × 25)
+      // and at the middles of spans 2 (x = 7) and 3 (x = 13).
+      {"continuous top row",
+       {Bar(1, 2, 0, 1, 6, 3)},
+       Callout("2/g20", 300.0 / 7, 5, 2, "1", 1) + Callout("2/g20", 175, 5, 2, "1", 1) +
+           Callout("2/g20", 325, 5, 2, "1", 1)},
+      // A second-layer top row over spans 1-3: only at the quarter points of
+      // spans 2 (x = 5.5) and 3 (x = 11.5), on y = 3.75.
+      {"second top row", {Bar(2, 2, 0, 1, 6, 3)},
+       Callout("2/g20", 137.5, 3.75, 2, "1", 2) + Callout("2/g20", 287.5, 3.75, 2, "1", 2)},
+      // A bottom row from 0 in span 2 to 4 m in span 3: 2 m into span 2 and
+      // at the middle of span 3.
+      {"bottom row over two spans", {Bar(4, 2, 0, 2, 4, 3)},
+       Callout("2/g20", 150, -5, 2.5, "1", 4) + Callout("2/g20", 325, -5, 2.5, "1", 4)},
+      // A single top bar over spans: at t1 + h (1 + 0.5 m), no repeats.
+      {"single top bar", {Bar(1, 1, 1, 1, 2, 2)}, Callout("1/g20", 37.5, 5, 2, "1", 1)},
+      {"web bars", {Bar(5, 2, 0, 1, 6, 3)}, ""},
+  };
+  for (const Case& c : cases) {
+    dam_l_t b = ThreeSpans();
+    for (const MemberBarRow& r : c.rows) b.MainBars.push_back(r);
+    MemberSheetRun run = RunWith(b);
+    // Marks as the reader sets them.
+    bool first = true;
+    for (int j = 1; j <= run.MemberBeams[1].MainBarCount(); ++j) {
+      MemberBarRow& r = run.MemberBeams[1].MainBars[j];
+      if (r.Layer == 1) r.TopBarMark = r.BarCount == 1 ? -2 : (first ? -1 : -4), first = first && r.BarCount == 1;
+    }
+    std::string out;
+    DrawBeamBarCallouts(out, run, 1, "text");
+    EXPECT_EQ(out, c.expected) << c.what;
+  }
+}
+
+TEST(BeamMarks, AxisBubblesStandUnderTheAxes) {
+  dam_l_t b = ThreeSpans();
+  for (int j = 1; j <= 4; ++j) b.Axes.push_back({std::to_string(j), 0, j < 4 ? j : 3});
+  // Beam 2 of a beam file lies at z = 5: y = 125 − 45 = 80.
+  for (int i = 1; i <= 3; ++i) b.SpanZ1[i] = b.SpanZ2[i] = 5;
+  for (const int columns : {0, 1}) {
+    MemberSheetRun run = RunWith(b, columns);
+    std::string out;
+    DrawBeamAxisMarks(out, run, 1, "0", "thep");
+    std::string expected;
+    const double y = columns == 0 ? 80 : -15;
+    // Axes 1-3 at the starts of spans 1-3, axis 4 at the end of span 3.
+    for (const auto& [name, x] : std::vector<std::pair<const char*, double>>{{"1", 0}, {"2", 100}, {"3", 250}, {"4", 400}})
+      DrawAxisBubble(expected, name, "0", "thep", x, y, 0, 2.0, DxfMarkStyle{"ROMANC", 0.75});
+    EXPECT_EQ(out, expected) << columns;
+  }
+}
+
+TEST(BeamMarks, LevelTextsTable) {
+  const struct {
+    double level;
+    const char* text;
+  } cases[] = {{3.6, "+3.60"}, {0, "+0.00"}, {-1.5, "-1.50"}, {105.25, "+105.25"}, {12345.678, "+12345.68"},
+               {-0.001, "+0.00"}, {0.005, "+0.01"}};
+  for (const auto& c : cases) EXPECT_EQ(LevelText(c.level), c.text) << c.level;
+}
+
+TEST(BeamMarks, LevelMarksAndTitle) {
+  dam_l_t b = ThreeSpans();
+  b.Level = 3.6;
+  b.Name = "D-12";
+  b.SectionHeight[2] = 0.7;
+  MemberSheetRun run = RunWith(b);
+  std::string out;
+  DrawBeamLevelMarks(out, run, 1, "0", "thep");
+  std::string expected;
+  // x = 0 × 25 − 20; y = (0 + 0.5/2) × 25 = 6.25.
+  DrawLevelMark(expected, "0", "thep", -20, 6.25, 2.0, "+3.60", DxfMarkStyle{"ROMANC", 0.75});
+  EXPECT_EQ(out, expected);
+
+  // A sloped beam in a file with columns: two marks with the span levels.
+  dam_l_t sloped = b;
+  sloped.SpanZ2[3] = 1.2;
+  MemberSheetRun withColumns = RunWith(sloped, 1);
+  std::string two;
+  DrawBeamLevelMarks(two, withColumns, 1, "0", "thep");
+  std::string expectedTwo;
+  DrawLevelMark(expectedTwo, "0", "thep", -20, 6.25, 2.0, "+0.00", DxfMarkStyle{"ROMANC", 0.75});
+  DrawLevelMark(expectedTwo, "0", "thep", -20, 36.25, 2.0, "+1.20", DxfMarkStyle{"ROMANC", 0.75});
+  EXPECT_EQ(two, expectedTwo);
+
+  std::string title;
+  DrawBeamTitle(title, run, 1);
+  std::string expectedTitle;
+  // x = 16 × 25 / 2; y = (0 + 2 × 0.7) × 25 = 35.
+  WriteDxfTextMiddle(expectedTitle, "Gchan", "%%uD-12", 200, 35, 5, 0, 0.75, "ROMANC");
+  EXPECT_EQ(title, expectedTitle);
+}
+
+}  // namespace
+}  // namespace zeb

@@ -1,0 +1,211 @@
+#include "membersheet/export_driver.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "cad/tests/dxf_audit.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "membersheet/tests/member_test_files.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kBeam = {
+    "D-1", "1     3.600         1",
+    "     0.000     3.600     6.000     3.600     0.300     0.300         0     0.220     0.500        0.100   0.100   0.100   0.100",
+    "TCL 1", "        18         1         2     0.000         1     6.000         1", "TD     0", "TRUCKT 0"};
+const std::vector<std::string> kColumn = {
+    "C-1", "1         1",
+    "     0.000     0.000     0.000     3.600     0.220     0.220         0     0.220     0.300", "TCL 0", "TD     0",
+    "TRUCKT 0", "0 0"};
+
+// A member file with `beams` beams and `columns` columns after line 2.
+void WriteMemberFile(const fs::path& file, const std::string& line2, int beams, int columns,
+                     const std::string& line3 = "") {
+  std::vector<std::string> l = {"Tep tin so lieu ve", line2};
+  if (!line3.empty()) l.push_back(line3);
+  for (int b = 0; b < beams; ++b) l.insert(l.end(), kBeam.begin(), kBeam.end());
+  for (int c = 0; c < columns; ++c) l.insert(l.end(), kColumn.begin(), kColumn.end());
+  WriteCrLfLines(file, l);
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (e.is_regular_file()) names.push_back(fs::relative(e.path(), folder).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(MemberExportDriver, OutputNamesOfEveryCase) {
+  struct Case {
+    const char* what;
+    std::string memberFile;  // relative to the folder, as zeb.sys names it
+    std::string line2, line3;
+    int beams, columns;
+    std::vector<std::string> files;
+  } cases[] = {
+      {"beams only", "house.dam", "2     0     0", "", 2, 0, {"house.dam", "house_dam.dxf", "zeb.sys"}},
+      {"columns only", "house.cot", "0         1         0", "", 0, 1, {"house.cot", "house_cot.dxf", "zeb.sys"}},
+      // A folder with a dot keeps it.
+      {"dotted folder", "v1.2/house.dam", "1     0     0", "", 1, 0,
+       {"v1.2/house.dam", "v1.2/house_dam.dxf", "zeb.sys"}},
+      // A name without an extension is its own base.
+      {"no extension", "house", "1     0     0", "", 1, 0, {"house", "house_dam.dxf", "zeb.sys"}},
+      {"both, mode 0", "house.dam", "1 1 0", "", 1, 1,
+       {"house.dam", "house_cot.dxf", "house_dam.dxf", "zeb.sys"}},
+      {"both, mode 1", "house.dam", "1 1 1", "KHUNG 1", 1, 1, {"house.dam", "house_damcot.dxf", "zeb.sys"}},
+      {"nothing", "house.dam", "0     0     0", "", 0, 0, {"house.dam", "zeb.sys"}},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = MemberTestFolder("names");
+    fs::create_directories((folder / c.memberFile).parent_path());
+    WriteMemberFile(folder / c.memberFile, c.line2, c.beams, c.columns, c.line3);
+    WriteCrLfLines(folder / "zeb.sys", {c.memberFile});
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    MemberSheetRun run;
+    EXPECT_EQ(Chay(run, folder), 0) << c.what;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(FilesIn(folder), c.files) << c.what;
+    EXPECT_EQ(progress.position, 100) << c.what;
+    EXPECT_EQ(progress.finished, 1) << c.what;
+    EXPECT_EQ(progress.caption, "Xuất ra bản vẽ thiết kế kỹ thuật");
+    EXPECT_EQ(progress.lines[1], "Tạo tệp tin bản vẽ dưới dạng *.dxf");
+  }
+}
+
+TEST(MemberExportDriver, TheTwoFilesOfModeZeroEachHoldTheirOwnMembers) {
+  const fs::path folder = MemberTestFolder("mode0");
+  WriteMemberFile(folder / "k.dam", "1 1 0", 1, 1);
+  WriteCrLfLines(folder / "zeb.sys", {(folder / "k.dam").string()});
+  ScopedNoticeRecorder notices;
+  MemberSheetRun run;
+  ASSERT_EQ(Chay(run, folder), 0);
+  const std::string beams = ReadWhole(folder / "k_dam.dxf");
+  const std::string columns = ReadWhole(folder / "k_cot.dxf");
+  EXPECT_NE(beams.find("%%uD-1"), std::string::npos);
+  // The beam file sees no columns, so it draws the stubs as a beam file
+  // does (the same lines as the beam alone), but the beam keeps its level
+  // from the file: top face (3.6 + 0.25) × 25 = 96.25 instead of 6.25, axes
+  // at 3.6 × 25 − 45 = 45.
+  const fs::path alone = MemberTestFolder("mode0alone");
+  WriteMemberFile(alone / "k.dam", "1     0     0", 1, 0);
+  WriteCrLfLines(alone / "zeb.sys", {"k.dam"});
+  MemberSheetRun beamsOnly;
+  ASSERT_EQ(Chay(beamsOnly, alone), 0);
+  const std::string aloneText = ReadWhole(alone / "k_dam.dxf");
+  EXPECT_EQ(LinesOf(aloneText).size(), LinesOf(beams).size());
+  EXPECT_NE(beams.find("\r\n20\r\n96.25000\r\n"), std::string::npos);
+  EXPECT_NE(aloneText.find("\r\n20\r\n 6.25000\r\n"), std::string::npos);
+  EXPECT_NE(beams.find("\r\n20\r\n45.00000\r\n"), std::string::npos);
+  EXPECT_EQ(columns.find("%%uD-1"), std::string::npos);
+  EXPECT_EQ(run.MemberBeamCount, 1);
+  EXPECT_EQ(run.MemberColumnCount, 1);
+}
+
+TEST(MemberExportDriver, ProgressStepsTable) {
+  struct Case {
+    int share, members, offset;
+    std::size_t count;
+    int first, last;
+  } cases[] = {
+      {50, 4, 0, 12, 10, 120},  // 12.5 rounds to 12
+      {50, 1, 0, 50, 10, 500},  // the bar is full after k = 10
+      {50, 4, 50, 12, 60, 170},
+      {25, 2, 0, 12, 10, 120},  // 12.5 → 12
+      {50, 20, 0, 2, 10, 20},   // 2.5 → 2
+      {50, 100, 0, 0, 0, 0},    // 0.5 → 0
+      {50, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const std::vector<int> p = ProgressStepPositions(c.share, c.members, c.offset);
+    ASSERT_EQ(p.size(), c.count) << c.share << "/" << c.members;
+    if (c.count == 0) continue;
+    EXPECT_EQ(p.front(), c.first);
+    EXPECT_EQ(p.back(), c.last);
+  }
+}
+
+TEST(MemberExportDriver, SettingsFileNames) {
+  EXPECT_EQ(SettingsFilePathFor("/p/v1.2/house.dam"), "/p/v1.2/house.tso");
+  EXPECT_EQ(SettingsFilePathFor("/p/v1.2/house"), "/p/v1.2/house.ts");
+  EXPECT_EQ(MemberDrawingBase("/p/v1.2/house.dam"), "/p/v1.2/house");
+}
+
+TEST(MemberExportDriver, FailuresEndWithStatusOneAndLeaveNoDrawing) {
+  const fs::path folder = MemberTestFolder("failures");
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  MemberSheetRun none;
+  EXPECT_EQ(Chay(none, folder), 1);
+  EXPECT_EQ(notices.notices.back(), "Không thấy tệp tin zeb.sys");
+
+  WriteCrLfLines(folder / "zeb.sys", {"k.dam"});
+  MemberSheetRun missing;
+  EXPECT_EQ(Chay(missing, folder), 1);
+  EXPECT_EQ(notices.notices.back(), "Không mở được tệp tin " + (folder / "k.dam").string());
+
+  // A file that ends inside its second beam: nothing is written.
+  std::vector<std::string> l = {"t", "2     0     0"};
+  l.insert(l.end(), kBeam.begin(), kBeam.end());
+  l.insert(l.end(), {"D-2", "1     3.600         1"});
+  WriteCrLfLines(folder / "k.dam", l);
+  MemberSheetRun early;
+  EXPECT_EQ(Chay(early, folder), 1);
+  EXPECT_EQ(notices.notices.back(), "Tệp tin " + (folder / "k.dam").string() + " kết thúc ở dòng 11: thiếu số liệu.");
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"k.dam", "zeb.sys"}));
+  EXPECT_FALSE(progress.running);
+
+  // A mode other than 0 and 1 for beams and columns.
+  WriteMemberFile(folder / "k.dam", "1 1 2", 1, 1);
+  MemberSheetRun mode;
+  EXPECT_EQ(Chay(mode, folder), 1);
+  EXPECT_EQ(notices.notices.back(), "Tệp tin " + (folder / "k.dam").string() + ", dòng 2: chế độ vẽ 2 (chỉ có 0 hoặc 1).");
+
+  // A drawing that cannot be written (its name is taken by a folder).
+  WriteMemberFile(folder / "k.dam", "1     0     0", 1, 0);
+  fs::create_directories(folder / "k_dam.dxf");
+  MemberSheetRun blocked;
+  EXPECT_EQ(Chay(blocked, folder), 1);
+  EXPECT_EQ(notices.notices.back(), "Không ghi được tệp tin " + (folder / "k_dam.dxf").string());
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"k.dam", "zeb.sys"}));
+}
+
+// The drawing of the three-beam fixture, compared with its golden file;
+// ZEB_WRITE_GOLDEN=1 writes the golden file instead (to be checked by hand
+// before it is committed).
+TEST(MemberExportDriver, ThreeBeamDrawingMatchesItsGoldenFileAndPassesTheAudit) {
+  const fs::path folder = MemberTestFolder("golden");
+  fs::copy_file(ThreeBeamFixture(), folder / "three_beams.dam");
+  WriteCrLfLines(folder / "zeb.sys", {"three_beams.dam"});
+  ScopedNoticeRecorder notices;
+  MemberSheetRun run;
+  ASSERT_EQ(Chay(run, folder), 0);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{});
+  const fs::path written = folder / "three_beams_dam.dxf";
+  const std::string text = ReadWhole(written);
+  const fs::path golden = fs::path(ZEB_TESTDATA_DIR) / "three_beams_dam.dxf";
+  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1")
+    std::ofstream(golden, std::ios::binary) << text;
+  EXPECT_EQ(text, ReadWhole(golden));
+
+  const DxfAudit a = AuditDxfFile(written);
+  EXPECT_TRUE(a.readBack);
+  EXPECT_EQ(a.report.skipped, 0);
+  EXPECT_EQ(a.report.entities, a.Kind("LINE") + a.Kind("TEXT") + a.Kind("CIRCLE") + a.Kind("SOLID"));
+  EXPECT_EQ(a.CadKindCount("VDTEXT"), a.Kind("TEXT"));
+  if (!a.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
+  EXPECT_TRUE(a.Clean()) << a.output;
+  EXPECT_GT(a.Kind("LINE"), 100);
+  EXPECT_EQ(a.Kind("CIRCLE"), a.CadKindCount("VDCIRCLE"));
+}
+
+}  // namespace
+}  // namespace zeb

@@ -1,0 +1,270 @@
+#include "membersheet/member_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "core/notice.h"
+#include "membersheet/tests/member_test_files.h"
+
+namespace zeb {
+namespace {
+
+// A span line as the main program writes it: x1 z1 x2 z2 Wl Wr 0 b h, then
+// five blanks and the four slab values.
+std::string Span(const std::string& x1z1x2z2) {
+  return x1z1x2z2 + "     0.300     0.300         0     0.220     0.500        0.100   0.080   0.120   0.100";
+}
+
+// A beam of `spans` spans 6 m long at level 3.6, no bars, "TRUCKT 0".
+std::vector<std::string> Beam(const std::string& name, int spans) {
+  std::vector<std::string> l = {name, std::to_string(spans) + "     3.600         1"};
+  for (int i = 0; i < spans; ++i) {
+    l.push_back(Span("     " + std::to_string(6 * i) + ".000     3.600     " + std::to_string(6 * i + 6) +
+                     ".000     3.600"));
+  }
+  l.insert(l.end(), {"TCL 0", "TD     0", "TRUCKT 0"});
+  return l;
+}
+
+MemberSheetRun RunOn(const std::filesystem::path& file) {
+  MemberSheetRun run;
+  run.MemberFilePath = file.string();
+  return run;
+}
+
+TEST(MemberReader, BeamsLieInLanesWithLengthAndDirection) {
+  const auto folder = MemberTestFolder("lanes");
+  std::vector<std::string> l = {"Tep tin so lieu ve", "3     0     0"};
+  for (const char* n : {"D-1", "D-2"}) {
+    const auto b = Beam(n, 1);
+    l.insert(l.end(), b.begin(), b.end());
+  }
+  // Beam 3: one span as the Part's example, one running back towards x = 0.
+  l.insert(l.end(), {"D-3", "2     3.600         1", Span("     0.000     3.600     6.000     3.600"),
+                     Span("     6.000     3.600     0.000     3.600"), "TCL 0", "TD     0", "TRUCKT 0"});
+  WriteCrLfLines(folder / "k.dam", l);
+  MemberSheetRun run = RunOn(folder / "k.dam");
+  ASSERT_TRUE(ReadMemberBeams(run));
+  ASSERT_EQ(run.MemberBeamCount, 3);
+  const dam_l_t& b3 = run.MemberBeams[3];
+  EXPECT_EQ(b3.Name, "D-3");
+  EXPECT_DOUBLE_EQ(b3.SpanX1[1], 0);
+  EXPECT_DOUBLE_EQ(b3.SpanX2[1], 6);
+  // Lane of beam 3: 5 × (3 − 1) = 10, whatever the file's z.
+  EXPECT_DOUBLE_EQ(b3.SpanZ1[1], 10);
+  EXPECT_DOUBLE_EQ(b3.SpanZ2[1], 10);
+  EXPECT_DOUBLE_EQ(b3.SpanLength[1], 6);
+  EXPECT_DOUBLE_EQ(b3.SpanAngle[1], 0);
+  EXPECT_DOUBLE_EQ(b3.SpanAngle[2], 180);
+  EXPECT_DOUBLE_EQ(run.MemberBeams[1].SpanZ1[1], 0);
+  EXPECT_DOUBLE_EQ(b3.SupportWidthStart[1], 0.3);
+  EXPECT_DOUBLE_EQ(b3.SectionHeight[1], 0.5);
+  EXPECT_DOUBLE_EQ(b3.SpanSectionValue2[1], 0.08);
+  EXPECT_DOUBLE_EQ(b3.SpanSectionValue3[1], 0.12);
+  EXPECT_DOUBLE_EQ(b3.Level, 3.6);
+  EXPECT_EQ(b3.Quantity, 1);
+}
+
+TEST(MemberReader, DefaultAxesBarMarksAndZones) {
+  const auto folder = MemberTestFolder("axes");
+  std::vector<std::string> l = {"t", "1     0     0", "D-1", "3     3.600         1"};
+  for (int i = 0; i < 3; ++i) l.push_back(Span("     0.000     0.000     6.000     0.000"));
+  l.insert(l.end(), {"TCL 5",
+                     "        18         1         2     0.000         1     4.500         2",
+                     "        14         1         1     0.000         1     6.000         3",
+                     "        16         1         2     4.500         1     1.500         2",
+                     "        20         4         2     0.000         1     6.000         1",
+                     "        16         1         2     4.500         2     1.500         3",
+                     "TD     1", "         6       100     0.000         2     1.200         2", "TRUCKT 0"});
+  WriteCrLfLines(folder / "k.dam", l);
+  MemberSheetRun run = RunOn(folder / "k.dam");
+  ASSERT_TRUE(ReadMemberBeams(run));
+  const dam_l_t& b = run.MemberBeams[1];
+  ASSERT_EQ(b.AxisCount(), 4);
+  const std::vector<std::pair<std::string, int>> axes = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 3}};
+  for (int j = 1; j <= 4; ++j) {
+    EXPECT_EQ(b.Axes[j].AxisName, axes[j - 1].first);
+    EXPECT_EQ(b.Axes[j].AxisSpan, axes[j - 1].second);
+    EXPECT_DOUBLE_EQ(b.Axes[j].AxisOffset, 0);
+  }
+  // Layer-1 rows of 2, 1, 2 bars, a bottom row, then another of 2 bars.
+  const int marks[] = {0, -1, -2, -4, 0, -4};
+  for (int j = 1; j <= 5; ++j) EXPECT_EQ(b.MainBars[j].TopBarMark, marks[j]) << j;
+  EXPECT_EQ(b.MainBars[2].Diameter, 14);
+  EXPECT_DOUBLE_EQ(b.MainBars[1].EndOffset, 4.5);
+  EXPECT_EQ(b.MainBars[1].EndSpan, 2);
+  ASSERT_EQ(b.StirrupZoneCount(), 1);
+  const MemberBarRow& z = b.StirrupZones[1];
+  EXPECT_EQ(z.RowNumber, 6);  // after the five main-bar rows
+  EXPECT_EQ(z.Diameter, 6);
+  EXPECT_EQ(z.Spacing, 100);
+  EXPECT_EQ(z.StartSpan, 2);
+  EXPECT_DOUBLE_EQ(z.EndOffset, 1.2);
+}
+
+TEST(MemberReader, AxisLinesTenSpansAndHundredsOfBeamsAreReadWhole) {
+  const auto folder = MemberTestFolder("big");
+  // 300 beams: an 8-bit count would read 44.
+  std::vector<std::string> l = {"t", "300     0     0"};
+  for (int b = 1; b <= 300; ++b) {
+    const auto beam = Beam("D-" + std::to_string(b), b == 2 ? 10 : 1);
+    l.insert(l.end(), beam.begin(), beam.end());
+  }
+  l.back() = "TRUCKT 2";
+  l.insert(l.end(), {"A 0.25 1", "B -0.1 1"});
+  WriteCrLfLines(folder / "k.dam", l);
+  MemberSheetRun run = RunOn(folder / "k.dam");
+  ASSERT_TRUE(ReadMemberBeams(run));
+  ASSERT_EQ(run.MemberBeamCount, 300);
+  ASSERT_EQ(run.MemberBeams.size(), 301u);
+  EXPECT_EQ(run.MemberBeams[300].Name, "D-300");
+  // Ten spans give eleven default axes, the last on span 10.
+  const dam_l_t& ten = run.MemberBeams[2];
+  ASSERT_EQ(ten.AxisCount(), 11);
+  EXPECT_EQ(ten.Axes[11].AxisName, "11");
+  EXPECT_EQ(ten.Axes[11].AxisSpan, 10);
+  EXPECT_DOUBLE_EQ(run.MemberBeams[300].SpanZ1[1], 5.0 * 299);
+  const dam_l_t& last = run.MemberBeams[300];
+  ASSERT_EQ(last.AxisCount(), 2);
+  EXPECT_EQ(last.Axes[1].AxisName, "A");
+  EXPECT_DOUBLE_EQ(last.Axes[1].AxisOffset, 0.25);
+  EXPECT_DOUBLE_EQ(last.Axes[2].AxisOffset, -0.1);
+  EXPECT_EQ(last.Axes[2].AxisSpan, 1);
+}
+
+TEST(MemberReader, CountsRoundHalvesToEven) {
+  const auto folder = MemberTestFolder("counts");
+  struct Case {
+    const char* line;
+    int beams, columns, mode;
+  } cases[] = {{"2.5     0     0", 2, 0, 0}, {"3.5     0     0", 4, 0, 0}, {"0 2.5 1", 0, 2, 1}, {"1 1 1.5", 1, 1, 2}};
+  for (const Case& c : cases) {
+    WriteCrLfLines(folder / "k.dam", {"t", c.line});
+    MemberSheetRun run = RunOn(folder / "k.dam");
+    ASSERT_TRUE(ReadMemberFileHeader(run)) << c.line;
+    EXPECT_EQ(run.MemberBeamCount, c.beams) << c.line;
+    EXPECT_EQ(run.MemberColumnCount, c.columns) << c.line;
+    EXPECT_EQ(run.MemberDrawMode, c.mode) << c.line;
+  }
+}
+
+TEST(MemberReader, ColumnsStandInLanesAndReadBothBarLayouts) {
+  const auto folder = MemberTestFolder("columns");
+  std::vector<std::string> l = {"t", "0         2         0"};
+  for (const char* n : {"C-1", "C-2"}) {
+    l.insert(l.end(), {n, "2         1",
+                       "     4.000     0.000     4.000     3.600     0.220     0.220         0     0.220     0.300",
+                       "     4.000     3.600     4.000     7.200     0.220     0.300         0     0.220     0.250",
+                       "TCL 2",
+                       "1        18         1         4     0.000         1     0.800         2",
+                       "0        16         8     0.000         1     3.600         2",
+                       "TD     1", "         6       150     0.000         1     3.600         2", "TRUCKT 0",
+                       "0 0"});
+  }
+  WriteCrLfLines(folder / "k.cot", l);
+  MemberSheetRun run = RunOn(folder / "k.cot");
+  ASSERT_TRUE(ReadMemberColumns(run));
+  ASSERT_EQ(run.MemberColumnCount, 2);
+  const cot_l_t& c2 = run.MemberColumns[2];
+  EXPECT_EQ(c2.Name, "C-2");
+  // Lane of column 2: 8 × (2 − 1) = 8, whatever the file's x.
+  EXPECT_DOUBLE_EQ(c2.SegX1[1], 8);
+  EXPECT_DOUBLE_EQ(c2.SegX2[2], 8);
+  EXPECT_DOUBLE_EQ(c2.SegZ2[2], 7.2);
+  EXPECT_DOUBLE_EQ(c2.SegAngle[1], 90);
+  EXPECT_DOUBLE_EQ(c2.SegLength[1], 3.6);
+  EXPECT_DOUBLE_EQ(c2.SegLengthCopy[1], 3.6);
+  EXPECT_DOUBLE_EQ(c2.RightBeamDepth[2], 0.3);
+  EXPECT_DOUBLE_EQ(c2.SegSectionDepth[2], 0.25);
+  const MemberBarRow& kind1 = c2.MainBars[1];
+  EXPECT_EQ(kind1.BarKind, 1);
+  EXPECT_EQ(kind1.Diameter, 18);
+  EXPECT_EQ(kind1.Layer, 1);
+  EXPECT_EQ(kind1.BarCount, 4);
+  EXPECT_DOUBLE_EQ(kind1.EndOffset, 0.8);
+  EXPECT_EQ(kind1.EndSpan, 2);
+  const MemberBarRow& kind0 = c2.MainBars[2];
+  EXPECT_EQ(kind0.BarKind, 0);
+  EXPECT_EQ(kind0.Diameter, 16);
+  EXPECT_EQ(kind0.Layer, 0);
+  EXPECT_EQ(kind0.BarCount, 8);
+  EXPECT_DOUBLE_EQ(kind0.EndOffset, 3.6);
+  EXPECT_EQ(c2.Ties[1].RowNumber, 3);
+  EXPECT_EQ(c2.Axes[1].AxisName, "0");
+}
+
+TEST(MemberReader, CombinedFileKeepsLevelsAndModeOneKeepsColumnX) {
+  const auto folder = MemberTestFolder("combined");
+  const std::vector<std::string> beam = {"D-1", "1     3.600         1",
+                                         Span("     2.000     3.600     8.000     4.200"), "TCL 0", "TD     0",
+                                         "TRUCKT 0"};
+  const std::vector<std::string> column = {
+      "C-1", "1         1",
+      "     2.000     0.000     2.000     3.600     0.220     0.220         0     0.220     0.300", "TCL 0",
+      "TD     0", "TRUCKT 0", "A 0"};
+  for (int mode : {0, 1}) {
+    std::vector<std::string> l = {"t", "1 1 " + std::to_string(mode)};
+    if (mode == 1) l.push_back("KHUNG 7");
+    l.insert(l.end(), beam.begin(), beam.end());
+    l.insert(l.end(), column.begin(), column.end());
+    WriteCrLfLines(folder / "k.dam", l);
+    MemberSheetRun run = RunOn(folder / "k.dam");
+    ASSERT_TRUE(ReadMemberBeamsAndColumns(run)) << mode;
+    const dam_l_t& b = run.MemberBeams[1];
+    EXPECT_DOUBLE_EQ(b.SpanZ1[1], 3.6);
+    EXPECT_DOUBLE_EQ(b.SpanZ2[1], 4.2);
+    // A sloped span: atan(0.6 / 6) = 5.7106°; length √(36 + 0.36).
+    EXPECT_NEAR(b.SpanAngle[1], 5.710593, 1e-6);
+    EXPECT_NEAR(b.SpanLength[1], 6.029925, 1e-6);
+    const cot_l_t& c = run.MemberColumns[1];
+    EXPECT_DOUBLE_EQ(c.SegX1[1], mode == 0 ? 0.0 : 2.0);
+    EXPECT_DOUBLE_EQ(c.SegLengthCopy[1], mode == 0 ? 3.6 : 0.0);
+    EXPECT_EQ(run.CombinedTitle, mode == 1 ? "KHUNG" : "");
+    EXPECT_EQ(run.CombinedValue, mode == 1 ? 7 : 0);
+  }
+}
+
+TEST(MemberReader, DirectionAngleTable) {
+  struct Case {
+    double dx, dz, angle;
+  } cases[] = {
+      {6, 0, 0},       {-6, 0, 180},   {0, 3.6, 90},  {0, -3.6, 270},
+      {1, 1, 45},      {-1, 1, 135},   {-1, -1, 225}, {1, -1, 315},
+      {0.00005, 0.00005, 90},  // both tiny: the vertical wins
+      {5, 0.00005, 0},         // nearly level
+      {0, 0, 0},               // a span of no length
+  };
+  for (const Case& c : cases) EXPECT_NEAR(DirectionAngle(c.dx, c.dz), c.angle, 1e-9) << c.dx << " " << c.dz;
+}
+
+TEST(MemberReader, DamagedFilesStopWithTheFileAndTheLine) {
+  const auto folder = MemberTestFolder("damaged");
+  const std::string f = (folder / "k.dam").string();
+  struct Case {
+    std::vector<std::string> lines;
+    std::string message;
+  } cases[] = {
+      {{"t", "1 0 0", "D-1"}, "Tệp tin " + f + " kết thúc ở dòng 3: thiếu số liệu."},
+      {{"t", "1 0 0", "D-1", "1 3.6 1", Span("0 0 6 0"), "TCL"}, "Tệp tin " + f + ", dòng 6: thiếu số."},
+      {{"t", "1 0 0", "D-1", "1 3.6 1", Span("0 0 6 0"), "TCL x"},
+       "Tệp tin " + f + ", dòng 6: không đọc được số \"x\"."},
+      {{"t", "1 0 0", "D-1", "1 3.6 1", Span("0 0 6 0"), "TCL 0", "TD 0", "TRUCKT 1", "A 0"},
+       "Tệp tin " + f + ", dòng 9: không đọc được số \"A 0\"."},
+      {{"t", "1 0 0", "D-1", "1 1-2 1"}, "Tệp tin " + f + ", dòng 4: không đọc được số \"1-2\"."},
+      {{"t", "-1 0 0"}, "Tệp tin " + f + ", dòng 2: số dầm và số cột không được âm."},
+  };
+  for (const Case& c : cases) {
+    WriteCrLfLines(folder / "k.dam", c.lines);
+    ScopedNoticeRecorder notices;
+    MemberSheetRun run = RunOn(folder / "k.dam");
+    EXPECT_FALSE(ReadMemberBeams(run));
+    ASSERT_EQ(notices.notices.size(), 1u) << c.message;
+    EXPECT_EQ(notices.notices[0], c.message);
+  }
+  ScopedNoticeRecorder notices;
+  MemberSheetRun run = RunOn(folder / "missing.dam");
+  EXPECT_FALSE(ReadMemberFileHeader(run));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Không mở được tệp tin " + (folder / "missing.dam").string()});
+}
+
+}  // namespace
+}  // namespace zeb
