@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,6 +148,16 @@ std::unique_ptr<Database> OpenDatabase(const std::filesystem::path& path, std::s
 std::unique_ptr<WritableDatabase> CreateDatabase(const std::filesystem::path& path,
                                                  const std::filesystem::path& templateSql,
                                                  std::string* error = nullptr);
+
+// Builds a whole database at path in one go: the template's tables are
+// created in a uniquely named file beside the target, `fill` writes the rows
+// inside one transaction, and only after the commit is the file renamed over
+// the target. When the template, `fill` (false, with its reason in the
+// error) or the engine fails, the unfinished file is removed and a file
+// already at path stays as it was. False and the reason in *error then.
+bool BuildDatabase(const std::filesystem::path& path, const std::filesystem::path& templateSql,
+                   const std::function<bool(WritableDatabase&, std::string&)>& fill,
+                   std::string* error = nullptr);
 
 // Opens an existing SQLite database for writing more rows.
 std::unique_ptr<WritableDatabase> OpenWritableDatabase(const std::filesystem::path& path,

@@ -253,44 +253,71 @@ bool IsTemplateFault(int rc) {
   }
 }
 
+// Creates the template's tables in the empty temporary file of a replacing
+// write; null, with the template's fault or the write failure told, when
+// they cannot be made.
+Connection CreateSchema(const std::filesystem::path& temp, const std::string& schema,
+                        const std::filesystem::path& templateSql, const std::string& writeFailure,
+                        std::string& err) {
+  // The temporary file exists and is empty, which the engine takes as an
+  // empty database.
+  std::string unused;
+  Connection db = Connect(temp, SQLITE_OPEN_READWRITE, unused);
+  if (!db) {
+    err = writeFailure;
+    return nullptr;
+  }
+  char* msg = nullptr;
+  const int rc = sqlite3_exec(db.get(), schema.c_str(), nullptr, nullptr, &msg);
+  if (rc != SQLITE_OK) {
+    const std::string text = msg ? msg : sqlite3_errstr(rc);
+    sqlite3_free(msg);
+    err = IsTemplateFault(rc) ? "Mẫu cơ sở dữ liệu " + templateSql.string() + " bị lỗi: " + text
+                              : writeFailure + ": " + text;
+    return nullptr;
+  }
+  return db;
+}
+
+// Writes a database through a replacing write: the template's tables, then
+// whatever `fill` adds before the file is closed.
+bool WriteDatabase(const std::filesystem::path& path, const std::filesystem::path& templateSql,
+                   const std::function<bool(Connection&, std::string&)>& fill, std::string& err) {
+  std::string schema;
+  if (!ReadFileText(templateSql, schema)) {
+    err = "Không tìm thấy tệp tin " + templateSql.string();
+    return false;
+  }
+  const std::string writeFailure = "Không ghi được tệp tin " + path.string();
+  err.clear();
+  const bool written = WriteFileReplacingThrough(path, [&](const std::filesystem::path& temp) {
+    Connection db = CreateSchema(temp, schema, templateSql, writeFailure, err);
+    return db && fill(db, err);
+  });
+  if (!written && err.empty()) err = writeFailure;
+  return written;
+}
+
 }  // namespace
 
 std::unique_ptr<WritableDatabase> CreateDatabase(const std::filesystem::path& path,
                                                  const std::filesystem::path& templateSql, std::string* error) {
   std::string dummy;
   std::string& err = error ? *error : dummy;
-  std::string schema;
-  if (!ReadFileText(templateSql, schema)) {
-    err = "Không tìm thấy tệp tin " + templateSql.string();
-    return nullptr;
-  }
-  const std::string writeFailure = "Không ghi được tệp tin " + path.string();
-  err.clear();
-  const bool written = WriteFileReplacingThrough(path, [&](const std::filesystem::path& temp) {
-    // The temporary file exists and is empty, which the engine takes as an
-    // empty database.
-    std::string unused;
-    Connection db = Connect(temp, SQLITE_OPEN_READWRITE, unused);
-    if (!db) {
-      err = writeFailure;
-      return false;
-    }
-    char* msg = nullptr;
-    const int rc = sqlite3_exec(db.get(), schema.c_str(), nullptr, nullptr, &msg);
-    if (rc != SQLITE_OK) {
-      const std::string text = msg ? msg : sqlite3_errstr(rc);
-      sqlite3_free(msg);
-      err = IsTemplateFault(rc) ? "Mẫu cơ sở dữ liệu " + templateSql.string() + " bị lỗi: " + text
-                                : writeFailure + ": " + text;
-      return false;
-    }
-    return true;
-  });
-  if (!written) {
-    if (err.empty()) err = writeFailure;
-    return nullptr;
-  }
+  if (!WriteDatabase(path, templateSql, [](Connection&, std::string&) { return true; }, err)) return nullptr;
   return OpenWritableDatabase(path, &err);
+}
+
+bool BuildDatabase(const std::filesystem::path& path, const std::filesystem::path& templateSql,
+                   const std::function<bool(WritableDatabase&, std::string&)>& fill, std::string* error) {
+  std::string dummy;
+  std::string& err = error ? *error : dummy;
+  return WriteDatabase(path, templateSql, [&](Connection& db, std::string& e) {
+    // Every row in one transaction, committed before the file is renamed
+    // into place.
+    SqliteDatabase target(path, std::move(db));
+    return target.Begin(&e) && fill(target, e) && target.Commit(&e);
+  }, err);
 }
 
 }  // namespace zeb::db

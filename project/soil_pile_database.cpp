@@ -15,14 +15,6 @@ namespace zeb {
 
 namespace {
 
-constexpr std::array<const char*, 5> kCohesiveSoils = {"á cát", "á sét", "Sét", "Đất đắp", "Than bùn"};
-constexpr std::array<const char*, 8> kGranularSoils = {"Tảng lăn", "Dăm cuội", "Sỏi sạn", "Cát sạn",
-                                                       "Cát thô",  "Cát vừa",  "Cát nhỏ", "Cát bụi"};
-constexpr std::array<const char*, 3> kDensityStates = {"Chặt", "Chặt vừa", "Rời"};
-constexpr std::array<const char*, 2> kPileShapes = {"Vuông", "Tròn"};
-constexpr std::array<const char*, 3> kInstallations = {"Đóng", "ép", "Nhồi"};
-constexpr std::array<const char*, 5> kCapacityMethods = {"Nhỏ nhất", "Quy phạm", "CPT", "SPT", "Nhập"};
-
 // A list holds at most this many boreholes, layers of a borehole, or pile
 // types: their counts are bytes in the records' other files.
 constexpr std::size_t kMaxEntries = 255;

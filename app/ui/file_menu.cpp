@@ -11,12 +11,14 @@
 #include "app/model_opening.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/help.h"
+#include "app/ui/launcher.h"
 #include "app/ui/main_window.h"
 #include "cad/dxf.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/print_texts.h"
+#include "project/access_export.h"
 #include "project/project_file.h"
 #include "project/soil_pile_database.h"
 #include "project/ui/load_case_dialog.h"
@@ -176,13 +178,14 @@ FileChooser ProgramFileChooser(TfrmMain& main) {
   };
 }
 
-
 void SetModelRedraw(std::function<void()> redraw) { Redraw() = std::move(redraw); }
 
 bool SaveProjectFile(TfrmMain&) {
   const Model& model = GlobalModel();
   if (model.ProjectFilePath.empty()) return false;
-  return WriteDesignDataFile(model, model.ProjectFilePath);
+  // The soil and pile data live in their own database beside the model.
+  return WriteDesignDataFile(model, model.ProjectFilePath) &&
+         SaveSoilPileDatabase(model, ProgramFolder() / "template");
 }
 
 bool OpenModel(TfrmMain& main, const QString& path, int kind) {

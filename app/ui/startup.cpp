@@ -20,6 +20,7 @@
 #include "app/ui/load_calculator_menu.h"
 #include "app/ui/main_window.h"
 #include "app/ui/materials_menu.h"
+#include "app/ui/result_database_menu.h"
 #include "app/ui/notice_window.h"
 #include "app/ui/progress_window.h"
 #include "app/ui/report_window.h"
@@ -81,6 +82,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallLoadCalculatorMenu(main);
   InstallSlabCalculatorMenu(main);
   InstallMaterialsMenu(main);
+  InstallResultDatabaseMenu(main);
   // An opened model is drawn and shown in the space view.
   SetModelRedraw([&main] {
     main.Ve();

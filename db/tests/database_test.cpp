@@ -242,6 +242,68 @@ TEST(SqliteBackend, ABrokenTemplateLeavesTheExistingFileAlone) {
   EXPECT_EQ(OpenWritableDatabase(d / "absent.sqlite", &err), nullptr);
 }
 
+std::string FileBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<fs::path> FolderEntries(const fs::path& d) {
+  std::vector<fs::path> names;
+  for (const auto& e : fs::directory_iterator(d)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(SqliteBackend, ABuildThatFailsAtTheHundredthRowLeavesTheOldFileByteForByte) {
+  fs::path d = TempDir() / "build_abort";
+  fs::remove_all(d);
+  fs::create_directories(d);
+  WriteFile(d / "t.sql", "CREATE TABLE T (n INTEGER NOT NULL);");
+  const fs::path file = d / "m_kq.sqlite";
+  std::string err;
+  // A first complete build: 150 rows.
+  ASSERT_TRUE(BuildDatabase(file, d / "t.sql", [](WritableDatabase& db, std::string& e) {
+    for (int i = 1; i <= 150; ++i)
+      if (!db.Insert("T", {i}, &e)) return false;
+    return true;
+  }, &err)) << err;
+  const std::string before = FileBytes(file);
+  const auto entries = FolderEntries(d);
+
+  // The second build's 100th insert is refused by the table (a null in a
+  // NOT NULL column): the target keeps every byte and nothing is left beside it.
+  EXPECT_FALSE(BuildDatabase(file, d / "t.sql", [](WritableDatabase& db, std::string& e) {
+    for (int i = 1; i <= 150; ++i)
+      if (!db.Insert("T", {i == 100 ? Param() : Param(i)}, &e)) return false;
+    return true;
+  }, &err));
+  EXPECT_NE(err.find("NOT NULL"), std::string::npos) << err;
+  EXPECT_EQ(FileBytes(file), before);
+  EXPECT_EQ(FolderEntries(d), entries);
+
+  // A writer that gives up (false) is a failure too.
+  EXPECT_FALSE(BuildDatabase(file, d / "t.sql", [](WritableDatabase&, std::string& e) {
+    e = "stopped";
+    return false;
+  }, &err));
+  EXPECT_EQ(err, "stopped");
+  EXPECT_EQ(FileBytes(file), before);
+  EXPECT_EQ(FolderEntries(d), entries);
+
+  auto r = OpenDatabase(file);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->OpenTable("T")->RowCount(), 150);
+}
+
+TEST(SqliteBackend, ABuildIntoAFolderThatCannotBeWrittenSaysSo) {
+  fs::path d = TempDir();
+  WriteFile(d / "t.sql", "CREATE TABLE T (n INTEGER);");
+  std::string err;
+  EXPECT_FALSE(BuildDatabase(d / "no_such_folder" / "x.sqlite", d / "t.sql",
+                             [](WritableDatabase&, std::string&) { return true; }, &err));
+  EXPECT_NE(err.find("Không ghi được tệp tin"), std::string::npos) << err;
+}
+
 TEST(SqliteBackend, AFullDiskIsAWriteFailureNotAFaultyTemplate) {
   fs::path d = TempDir();
   fs::path file = d / "full_kq.sqlite";

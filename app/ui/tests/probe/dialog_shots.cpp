@@ -4,11 +4,13 @@
 // (the dialog with the SRSS box).
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 
 #include "app/ui/about_box.h"
 #include "app/ui/startup.h"
 #include "combination/ui/direct_combination_dialog.h"
 #include "core/model.h"
+#include "project/ui/access_export_dialog.h"
 #include "project/ui/load_case_dialog.h"
 #include "project/ui/model_info_dialog.h"
 
@@ -44,6 +46,13 @@ int main(int argc, char** argv) {
   {
     zeb::TfrmpaTaidh direct(model);
     shot(direct, "direct_combination.png");
+  }
+  {
+    zeb::TfrmChuyenDLAccess_ThongSo results(zeb::kExportResults);
+    results.edTenfilex()->setText(QStringLiteral("/home/kysu/du_an/khung_truc_A/frame1_kq.sqlite"));
+    shot(results, "result_database_options.png");
+    zeb::TfrmChuyenDLAccess_ThongSo modelDatabase(zeb::kExportModel);
+    shot(modelDatabase, "model_database_options.png");
   }
   return failures;
 }
