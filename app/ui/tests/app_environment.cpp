@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/ui/startup.h"
+#include "core/model.h"
 
 namespace zeb::testing_support {
 namespace {
@@ -61,6 +62,32 @@ QString FreshFolder(const char* name) {
   QDir(path).removeRecursively();
   QDir().mkpath(path);
   return path;
+}
+
+SmallFrameJoints AppendSmallFrameWithSlab(Model& m) {
+  auto joint = [&m](float x, float y, float z) {
+    KNode n;
+    n.Number = static_cast<std::uint32_t>(m.NodeCount() + 1);
+    n.X = x, n.Y = y, n.Z = z;
+    return static_cast<std::uint32_t>(m.AppendNode(n, 0));
+  };
+  SmallFrameJoints j{};
+  j.a0 = joint(0, 0, 0), j.b0 = joint(6, 0, 0), j.a3 = joint(0, 0, 3), j.b3 = joint(6, 0, 3);
+  j.a6 = joint(0, 0, 6), j.b6 = joint(6, 0, 6), j.c3 = joint(6, 5, 3), j.d3 = joint(0, 5, 3);
+  const std::uint32_t ends[][2] = {{j.a0, j.a3}, {j.b0, j.b3}, {j.a3, j.a6}, {j.a3, j.b3}, {j.a6, j.b6}};
+  for (std::uint32_t i = 0; i < 5; ++i) {
+    Kpt el;
+    el.Number = i + 1;
+    el.JointI = ends[i][0];
+    el.JointJ = ends[i][1];
+    m.AppendElement(el, 0);
+  }
+  KShell slab;
+  slab.Number = 10;
+  slab.CornerCount = 4;
+  slab.Corners = {0, j.a3, j.b3, j.c3, j.d3};
+  m.AppendShell(slab, 0);
+  return j;
 }
 
 }  // namespace zeb::testing_support

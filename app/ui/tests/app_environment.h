@@ -6,10 +6,26 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
+namespace zeb {
+class Model;
+}
+
 namespace zeb::testing_support {
+
+// The joints of the small frame that the window tests draw.
+struct SmallFrameJoints {
+  std::uint32_t a0, b0, a3, b3, a6, b6, c3, d3;
+};
+
+// Adds to `m` a plane frame of two storeys (two columns 3 m high on each
+// storey, beams 6 m long at 3 and 6 m) and a 6 x 5 m slab (shell 10) at the
+// first floor: elements 1-5 are the columns a0-a3, b0-b3, a3-a6 and the beams
+// a3-b3, a6-b6.
+SmallFrameJoints AppendSmallFrameWithSlab(Model& m);
 
 // What "%.2f" of 1.5 gave under the German locale before the program's
 // number conventions were applied ("1,50" when that locale is installed).

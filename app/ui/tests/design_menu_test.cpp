@@ -43,30 +43,10 @@ class DesignMenu : public ::testing::Test {
     m.ColumnDirection = 2;
     m.WallDirection = 2;
     m.ReadShellsSwitch = true;  // the project file then keeps slabs and walls
-    auto joint = [&m](float x, float y, float z) {
-      KNode n;
-      n.Number = static_cast<std::uint32_t>(m.NodeCount() + 1);
-      n.X = x, n.Y = y, n.Z = z;
-      return static_cast<std::uint32_t>(m.AppendNode(n, 0));
-    };
-    const std::uint32_t a0 = joint(0, 0, 0), b0 = joint(6, 0, 0), a3 = joint(0, 0, 3), b3 = joint(6, 0, 3),
-                        a6 = joint(0, 0, 6), b6 = joint(6, 0, 6), c3 = joint(6, 5, 3), d3 = joint(0, 5, 3);
-    const std::uint32_t ends[][2] = {{a0, a3}, {b0, b3}, {a3, a6}, {a3, b3}, {a6, b6}};
-    for (std::uint32_t i = 0; i < 5; ++i) {
-      Kpt el;
-      el.Number = i + 1;
-      el.JointI = ends[i][0];
-      el.JointJ = ends[i][1];
-      m.AppendElement(el, 0);
-    }
-    KShell slab;
-    slab.Number = 10;
-    slab.CornerCount = 4;
-    slab.Corners = {0, a3, b3, c3, d3};
-    m.AppendShell(slab, 0);
-    KShell wall = slab;
+    const testing_support::SmallFrameJoints j = testing_support::AppendSmallFrameWithSlab(m);
+    KShell wall = m.Shells[m.ShellCount()];  // the slab's record with other corners
     wall.Number = 11;
-    wall.Corners = {0, a0, b0, b3, a3};
+    wall.Corners = {0, j.a0, j.b0, j.b3, j.a3};
     m.AppendShell(wall, 0);
     HandlePlateSteelTable(GlobalEngineeringTables(), kTableDefaults);
     InstallDesignMenu(main_);

@@ -36,27 +36,7 @@ class ModelViewWindow : public ::testing::Test {
     Model& m = GlobalModel();
     m = Model{};
     m.LengthUnit = kLengthM;
-    auto joint = [&m](float x, float y, float z) {
-      KNode n;
-      n.Number = static_cast<std::uint32_t>(m.NodeCount() + 1);
-      n.X = x, n.Y = y, n.Z = z;
-      return static_cast<std::uint32_t>(m.AppendNode(n, 0));
-    };
-    const std::uint32_t a0 = joint(0, 0, 0), b0 = joint(6, 0, 0), a3 = joint(0, 0, 3), b3 = joint(6, 0, 3),
-                        a6 = joint(0, 0, 6), b6 = joint(6, 0, 6), c3 = joint(6, 5, 3), d3 = joint(0, 5, 3);
-    const std::uint32_t ends[][2] = {{a0, a3}, {b0, b3}, {a3, a6}, {a3, b3}, {a6, b6}};
-    for (std::uint32_t i = 0; i < 5; ++i) {
-      Kpt el;
-      el.Number = i + 1;
-      el.JointI = ends[i][0];
-      el.JointJ = ends[i][1];
-      m.AppendElement(el, 0);
-    }
-    KShell slab;
-    slab.Number = 10;
-    slab.CornerCount = 4;
-    slab.Corners = {0, a3, b3, c3, d3};
-    m.AppendShell(slab, 0);
+    testing_support::AppendSmallFrameWithSlab(m);
     m.GridLinesZ = {Kluoi{}, Kluoi{"", 0}, Kluoi{"", 3}, Kluoi{"", 6}};
     m.GridLinesX = {Kluoi{}, Kluoi{"1", 0}, Kluoi{"2", 6}};
     m.GridLinesY = {Kluoi{}, Kluoi{"A", 0}, Kluoi{"B", 5}};
