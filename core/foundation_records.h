@@ -14,6 +14,18 @@
 
 namespace zeb {
 
+// The names of the records' codes, in code order, as the windows show them
+// and the soil database stores them: soil kinds of each class (SoilName),
+// density states (Density), pile shapes (PileShape), installations
+// (Installation) and capacity methods (CapacityMethod - 1).
+inline constexpr std::array<const char*, 5> kCohesiveSoils = {"á cát", "á sét", "Sét", "Đất đắp", "Than bùn"};
+inline constexpr std::array<const char*, 8> kGranularSoils = {"Tảng lăn", "Dăm cuội", "Sỏi sạn", "Cát sạn",
+                                                              "Cát thô",  "Cát vừa",  "Cát nhỏ", "Cát bụi"};
+inline constexpr std::array<const char*, 3> kDensityStates = {"Chặt", "Chặt vừa", "Rời"};
+inline constexpr std::array<const char*, 2> kPileShapes = {"Vuông", "Tròn"};
+inline constexpr std::array<const char*, 3> kInstallations = {"Đóng", "ép", "Nhồi"};
+inline constexpr std::array<const char*, 5> kCapacityMethods = {"Nhỏ nhất", "Quy phạm", "CPT", "SPT", "Nhập"};
+
 // One soil layer. A new record is all zero; the defaults of a new row are
 // the soil dialog's.
 struct KSoilLayer {
@@ -280,7 +292,8 @@ struct KMong {
 struct KDamGiang {
   std::uint32_t Element = 0;   // the beam element: position in Elements
   std::uint8_t Picked = 0;
-  // 0 centred "Đúng tâm", 1 top/right edge, 2 bottom/left edge, 3 any
+  // 0 none chosen, 1 centred "Đúng tâm", 2 top/right edge, 3 bottom/left
+  // edge, 4 any ("Bất kỳ"): the dialog's position + 1
   std::uint8_t EccentricityKind = 0;
   float Eccentricity = 0;
   float SubgradeModulus = 0.1f;

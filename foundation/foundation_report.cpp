@@ -7,6 +7,7 @@
 
 #include "core/text.h"
 #include "foundation/pile_cap.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 
@@ -258,10 +259,7 @@ bool ApplyCadPileLayout(const Model& model, const CadPileLayout& layout, KMong& 
     f.ColumnOffsetX = f.ColumnBlocks[1].BlockOffsetX;
     f.ColumnOffsetY = f.ColumnBlocks[1].BlockOffsetY;
   }
-  if (f.Joint >= 1 && std::size_t(f.Joint) <= model.NodeCount()) {
-    f.CentreX = model.Nodes[f.Joint].X - f.ColumnOffsetX;
-    f.CentreY = model.Nodes[f.Joint].Y - f.ColumnOffsetY;
-  }
+  CentreOnJoint(model, f);
   message.clear();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/foundation_records.h"
 #include "core/notice.h"
 #include "core/text.h"
 #include "foundation/pile_capacity.h"
@@ -50,16 +51,15 @@ PileCalculatorState& GlobalPileCalculator() {
 }
 
 const std::vector<std::string>& GranularKindNames() {
-  static const std::vector<std::string> v = {"Tảng lăn", "Dăm cuội", "Sỏi sạn", "Cát sạn",
-                                             "Cát thô",  "Cát vừa",  "Cát nhỏ", "Cát bụi"};
+  static const std::vector<std::string> v(kGranularSoils.begin(), kGranularSoils.end());
   return v;
 }
 const std::vector<std::string>& CohesiveKindNames() {
-  static const std::vector<std::string> v = {"á cát", "á sét", "Sét", "Đất đắp", "Than bùn"};
+  static const std::vector<std::string> v(kCohesiveSoils.begin(), kCohesiveSoils.end());
   return v;
 }
 const std::vector<std::string>& DensityNames() {
-  static const std::vector<std::string> v = {"Chặt", "Chặt vừa", "Rời"};
+  static const std::vector<std::string> v(kDensityStates.begin(), kDensityStates.end());
   return v;
 }
 const std::vector<std::string>& PileSectionNames() {

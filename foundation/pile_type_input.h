@@ -27,7 +27,7 @@ struct PileTypeForm {
   std::string barDiameter = "14";
   std::string barCount = "4";
   int group = 5;                 // "CII" of "AI" .. "CIV"
-  int installation = 0;          // "Đóng"
+  int installation = 0;          // "Đóng" (the code kept, 0-based)
   int method = 5;                // "Giá trị nhập" (1..5)
   std::string compression = "15";
   std::string uplift = "15";
@@ -59,8 +59,10 @@ PileTypeForm PileTypeFormOf(const Kcoc& pile);
 std::string DefaultPileTypeName(const Kcoc& pile, int row);
 
 // The list's 13 cells per pile type; an empty name is first set to its
-// default in the pile type itself.
-std::vector<std::array<std::string, 13>> PileTypeRows(Model& model);
+// default in the pile type itself. grades and groups are the names of the
+// concrete grades and steel groups, in code order from code 1.
+std::vector<std::array<std::string, 13>> PileTypeRows(Model& model, const std::vector<std::string>& grades,
+                                                      const std::vector<std::string>& groups);
 
 // PileTypes with every reference to them, as the window found them, so that
 // Cancel can put them back.

@@ -57,6 +57,10 @@ double EccentricityY(const KMong& f) {
 void PlaceFoundation(const Model& model, KMong& f) {
   f.ColumnOffsetX = static_cast<float>(EccentricityX(f));
   f.ColumnOffsetY = static_cast<float>(EccentricityY(f));
+  CentreOnJoint(model, f);
+}
+
+void CentreOnJoint(const Model& model, KMong& f) {
   if (f.Joint < 1 || std::size_t(f.Joint) > model.NodeCount()) return;
   f.CentreX = model.Nodes[f.Joint].X - f.ColumnOffsetX;
   f.CentreY = model.Nodes[f.Joint].Y - f.ColumnOffsetY;

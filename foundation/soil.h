@@ -48,6 +48,9 @@ double EccentricityY(const KMong& f);
 // alignment, and CentreX/Y (the foundation centre in plan) from the
 // foundation's joint; a joint outside Nodes leaves the centre alone.
 void PlaceFoundation(const Model& model, KMong& f);
+// CentreX/Y only: the foundation's joint less ColumnOffsetX/Y; a joint
+// outside Nodes leaves the centre alone.
+void CentreOnJoint(const Model& model, KMong& f);
 
 // Shows a step of a foundation's design on line 2 of the progress window
 // and clears line 3.

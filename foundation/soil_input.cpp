@@ -89,6 +89,24 @@ SoilLayerForm SoilLayerFormOf(const KSoilLayer& l, int position) {
   return f;
 }
 
+std::vector<std::array<std::string, 12>> SoilLayerRows(const Kmkcl& profile) {
+  const auto name = [](const auto& names, int code) -> std::string {
+    return code >= 0 && code < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(code)] : "";
+  };
+  std::vector<std::array<std::string, 12>> rows;
+  for (std::size_t i = 1; i <= profile.LayerCount(); ++i) {
+    const KSoilLayer& l = profile.Layers[i];
+    const bool granular = l.Granular != 0;
+    rows.push_back({std::to_string(i), granular ? name(kGranularSoils, l.SoilName) : name(kCohesiveSoils, l.SoilName),
+                    FloatToFieldSingle(2, l.Thickness), granular ? name(kDensityStates, l.Density) : "",
+                    granular ? "" : FloatToFieldSingle(2, l.LiquidityIndex), FloatToFieldSingle(2, l.UnitWeight),
+                    FloatToFieldSingle(2, l.FrictionAngle), FloatToFieldSingle(2, l.Cohesion),
+                    FloatToFieldSingle(2, l.Modulus), FloatToFieldSingle(2, l.SptBlows),
+                    FloatToFieldSingle(2, l.ConeResistance), ""});
+  }
+  return rows;
+}
+
 bool IsFillLayer(const KSoilLayer& layer) { return !layer.Granular && layer.SoilName == kFillName; }
 
 bool AddSoilLayer(Kmkcl& profile, int position, const KSoilLayer& layer, std::string& message) {
@@ -144,7 +162,7 @@ std::vector<std::array<std::string, 5>> ProfileRows(Model& model) {
 }
 
 bool AcceptProfileRows(Model& model, const std::vector<std::array<std::string, 5>>& rows, int& badRow,
-                       std::string& message) {
+                       std::string& message, int* badColumn) {
   std::vector<Kmkcl> profiles = model.Boreholes;
   const std::size_t n = std::min(rows.size(), model.BoreholeCount());
   for (std::size_t r = 0; r < n; ++r) {
@@ -158,10 +176,12 @@ bool AcceptProfileRows(Model& model, const std::vector<std::array<std::string, 5
     const std::string y = comma == std::string::npos ? std::string() : Trimmed(row[3].substr(comma + 1));
     if (!ReadEditFloat(x, p.PlanX) || !ReadEditFloat(y, p.PlanY)) {
       message = "Sai kiểu dữ liệu toạ độ MB.";
+      if (badColumn) *badColumn = 3;
       return false;
     }
     if (!ReadEditFloat(Trimmed(row[4]), p.GroundWaterLevel)) {
       message = "Sai kiểu dữ liệu cao độ nước ngầm.";
+      if (badColumn) *badColumn = 4;
       return false;
     }
   }

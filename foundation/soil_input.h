@@ -56,6 +56,11 @@ SoilLayerCheck ReadSoilLayerForm(const SoilLayerForm& form, int& position, KSoil
 // The editors showing a layer (reals in the general format).
 SoilLayerForm SoilLayerFormOf(const KSoilLayer& layer, int position);
 
+// The layer grid's 12 cells per layer: position, name, thickness, density
+// state (granular) or liquidity index (cohesive), γ, φ, c, E0, N30, qc
+// (reals with two decimals) and an empty lateral coefficient.
+std::vector<std::array<std::string, 12>> SoilLayerRows(const Kmkcl& profile);
+
 // True for a fill layer ("Đất đắp"), which may only be the first.
 bool IsFillLayer(const KSoilLayer& layer);
 
@@ -82,8 +87,9 @@ std::vector<std::array<std::string, 5>> ProfileRows(Model& model);
 // Reads the name, "X,Y" and groundwater cells of the profile rows back
 // (row r = profile r + 1). An empty name becomes "MK-" and the position. A
 // text that is not a number is refused with "Sai kiểu dữ liệu " and the
-// column's label; the row is then given (1-based) and nothing is stored.
+// column's label; the row is then given (1-based), with the column (0-based)
+// when asked for, and nothing is stored.
 bool AcceptProfileRows(Model& model, const std::vector<std::array<std::string, 5>>& rows, int& badRow,
-                       std::string& message);
+                       std::string& message, int* badColumn = nullptr);
 
 }  // namespace zeb

@@ -20,18 +20,6 @@
 
 namespace zeb {
 
-// The texts the database stores for the records' codes, in code order: soil
-// kinds of each class (SoilName), density states (Density), pile shapes
-// (PileShape), installations (Installation) and capacity methods
-// (CapacityMethod - 1).
-inline constexpr std::array<const char*, 5> kCohesiveSoils = {"á cát", "á sét", "Sét", "Đất đắp", "Than bùn"};
-inline constexpr std::array<const char*, 8> kGranularSoils = {"Tảng lăn", "Dăm cuội", "Sỏi sạn", "Cát sạn",
-                                                              "Cát thô",  "Cát vừa",  "Cát nhỏ", "Cát bụi"};
-inline constexpr std::array<const char*, 3> kDensityStates = {"Chặt", "Chặt vừa", "Rời"};
-inline constexpr std::array<const char*, 2> kPileShapes = {"Vuông", "Tròn"};
-inline constexpr std::array<const char*, 3> kInstallations = {"Đóng", "ép", "Nhồi"};
-inline constexpr std::array<const char*, 5> kCapacityMethods = {"Nhỏ nhất", "Quy phạm", "CPT", "SPT", "Nhập"};
-
 // `<model>_coly.sqlite`: the model path without the extension of its file
 // name, followed by "_coly.sqlite".
 std::filesystem::path SoilPileDatabasePathFor(const std::filesystem::path& modelPath);

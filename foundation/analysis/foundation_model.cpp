@@ -132,14 +132,16 @@ void FillSolidGroups(KMong& f, FoundationRun& run,
 }
 
 // Placement of a tie beam across its axis from its alignment with the
-// joint: d is the near joint from the support joint.
+// joint: d is the near joint from the support joint. The kinds are the
+// tie-beam dialog's; a beam never given one (0) lies on the joint's axis.
 float AcrossAxis(const KDamGiang& beam, float d, float cap_size,
                  float column_axis, float width) {
   switch (beam.EccentricityKind) {
-    case 0: return column_axis + d;                      // axis on the joint
-    case 1: return d + cap_size / 2 - width / 2;         // flush with + face
-    case 2: return d - cap_size / 2 + width / 2;         // flush with - face
-    case 3: return column_axis + d + beam.Eccentricity;  // given offset
+    case 0:
+    case 1: return column_axis + d;                      // axis on the joint
+    case 2: return d + cap_size / 2 - width / 2;         // flush with + face
+    case 3: return d - cap_size / 2 + width / 2;         // flush with - face
+    case 4: return column_axis + d + beam.Eccentricity;  // given offset
     default: return 0;
   }
 }

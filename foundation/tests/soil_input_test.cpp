@@ -150,5 +150,32 @@ TEST(ProfileRowsTest, NamesCoordinatesAndGroundwater) {
   EXPECT_FLOAT_EQ(m.Boreholes[2].PlanX, 1.5f);  // nothing stored
 }
 
+TEST(SoilLayerRowsTest, NamesStatesAndTwoDecimals) {
+  Kmkcl p;
+  p.Layers.resize(3);
+  KSoilLayer& sand = p.Layers[1];
+  sand.Granular = 1;
+  sand.SoilName = 6;  // "Cát nhỏ"
+  sand.Density = 2;   // "Rời"
+  sand.Thickness = 2.5f;
+  sand.UnitWeight = 1.8f;
+  sand.FrictionAngle = 30;
+  sand.Cohesion = 0.1f;
+  sand.Modulus = 1200;
+  sand.SptBlows = 12;
+  sand.ConeResistance = 450;
+  KSoilLayer& clay = p.Layers[2];
+  clay.SoilName = 2;  // "Sét"
+  clay.LiquidityIndex = 0.35f;
+  const auto rows = SoilLayerRows(p);
+  ASSERT_EQ(rows.size(), 2u);
+  const std::array<std::string, 12> first = {"1",     "Cát nhỏ", "2.50",  "Rời",   "",       "1.80",
+                                             "30.00", "0.10",    "1200.00", "12.00", "450.00", ""};
+  EXPECT_EQ(rows[0], first);
+  EXPECT_EQ(rows[1][1], "Sét");
+  EXPECT_EQ(rows[1][3], "");      // cohesive: no density state
+  EXPECT_EQ(rows[1][4], "0.35");  // but its liquidity index
+}
+
 }  // namespace
 }  // namespace zeb

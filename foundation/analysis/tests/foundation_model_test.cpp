@@ -282,8 +282,9 @@ TEST(FoundationLoads, NodeNumbersPast16Bits) {
 TEST(FoundationTieBeams, LayoutFromTheCapFace) {
   // Support joint at (10, 20); column 0.3 off the cap centre along X.
   Model model = TieBeamModel(10, 20, {{15, 20}, {6, 20}, {10, 25}, {12, 22}});
-  model.TieBeams[2].EccentricityKind = 1;  // flush with the +Y face
-  model.TieBeams[3].EccentricityKind = 3;
+  model.TieBeams[1].EccentricityKind = 1;  // on the joint's axis, as kind 0
+  model.TieBeams[2].EccentricityKind = 2;  // flush with the +Y face
+  model.TieBeams[3].EccentricityKind = 4;  // offset by its eccentricity
   model.TieBeams[3].Eccentricity = 0.1f;
   // A beam that does not reach the joint adds no model.
   Kpt other = model.Elements[1];

@@ -1,0 +1,189 @@
+#include "foundation/pad_footing_input.h"
+
+#include "core/text.h"
+#include "foundation/pile_cap_input.h"
+#include "foundation/soil.h"
+
+namespace zeb {
+namespace {
+
+const char* const kDepthMessage = "Sai dữ liệu về chiều sâu mòng.";
+
+PadFootingCheck NotANumber(PadFootingField field, const char* label) {
+  return {field, std::string("Sai kiểu dữ liệu ") + label + "."};
+}
+
+std::string Trimmed(std::string s) {
+  TrimBlanks(s);
+  return s;
+}
+
+std::uint8_t Position(int position) {
+  return static_cast<std::uint8_t>(position > 0 && position <= 255 ? position : 0);
+}
+
+// One edit of a dialog: its text, where it goes, the field it names, the
+// label of its type error, and the range it must lie in with the message
+// of a refusal (none: any number).
+struct Rule {
+  const std::string& text;
+  float& value;
+  PadFootingField field;
+  const char* label;
+  enum Range { Any, NotNegative, Positive } range;
+  const char* refusal;
+};
+
+// Reads the rules in order; the first failure is returned.
+template <std::size_t N>
+PadFootingCheck ReadRules(const Rule (&rules)[N]) {
+  for (const Rule& r : rules) {
+    float v = 0;
+    const bool number = ReadEditFloat(Trimmed(r.text), v);
+    const bool inRange = r.range == Rule::Any || (r.range == Rule::Positive ? v > 0 : v >= 0);
+    if (!number && r.range == Rule::Any) return NotANumber(r.field, r.label);
+    if (!number || !inRange) return {r.field, r.refusal};
+    r.value = v;
+  }
+  return {};
+}
+
+// The data both dialogs share, after their checks.
+void FinishCommon(KMong& r) {
+  if (!(r.ConcreteFactor > 0)) r.ConcreteFactor = 1;
+  r.FoundationKind = kFoundationPad;
+}
+
+// The column's plan sizes of a footing: a rectangle's depth along X unless
+// its first column block is turned; a round column's side of the square of
+// equal area.
+void FootingColumnSizes(KMong& f) {
+  const bool turned = f.ColumnBlockCount() >= 1 && f.ColumnBlocks[1].BlockRotation != 0;
+  ColumnPlanSizes(f.ColumnSection, turned ? 1 : 0, f.ColumnSizeX, f.ColumnSizeY);
+}
+
+}  // namespace
+
+PadFootingDesignForm PadFootingDesignDefaults(const Model& model) {
+  PadFootingDesignForm form;
+  form.borehole = model.BoreholeCount() > 0 ? 1 : 0;
+  return form;
+}
+
+PadFootingCheckForm PadFootingCheckDefaults(const Model& model) {
+  PadFootingCheckForm form;
+  form.borehole = model.BoreholeCount() > 0 ? 1 : 0;
+  return form;
+}
+
+PadFootingCheck ReadPadFootingDesignForm(const PadFootingDesignForm& form, KMong& record) {
+  KMong r = record;
+  using F = PadFootingField;
+  const Rule rules[] = {
+      {form.depth, r.Depth, F::Depth, "", Rule::NotNegative, kDepthMessage},
+      {form.ratio, r.SizeRatio, F::Ratio, "", Rule::NotNegative, "Sai dữ liệu về tỉ lệ móng."},
+      {form.initialWidth, r.InitialWidth, F::InitialWidth, "", Rule::Positive,
+       "Sai dữ liệu về chiều rộng ban đầu của móng."},
+      {form.initialHeight, r.InitialHeight, F::InitialHeight, "", Rule::Positive,
+       "Sai dữ liệu về chiều cao ban đầu của móng."},
+      {form.factor, r.ConcreteFactor, F::Factor, "hệ số điều kiện làm việc", Rule::Any, nullptr},
+      {form.coverA1, r.CoverA1, F::CoverA1, "khoảng cách trọng tâm thép a1", Rule::Any, nullptr},
+      {form.coverA2, r.CoverA2, F::CoverA2, "khoảng cách trọng tâm thép a2", Rule::Any, nullptr},
+      {form.minRatio, r.MinSteelRatio, F::MinRatio, "hàm lượng tối thiểu", Rule::Any, nullptr},
+      {form.minDiameter, r.MinBarDiameter, F::MinDiameter, "đường kính thép nhỏ nhất", Rule::Any, nullptr},
+      {form.maxDiameter, r.MaxBarDiameter, F::MaxDiameter, "đường kính thép lớn nhất", Rule::Any, nullptr},
+      {form.offsetX, r.EccentricityX, F::OffsetX, "độ lệch tâm X", Rule::Any, nullptr},
+      {form.offsetY, r.EccentricityY, F::OffsetY, "độ lệch tâm Y", Rule::Any, nullptr},
+  };
+  if (PadFootingCheck check = ReadRules(rules); !check.ok()) return check;
+  FinishCommon(r);
+  r.DesignMode = 1;
+  if (!(r.MinSteelRatio > 0)) r.MinSteelRatio = 0.05f;
+  r.BoreholeIndex = Position(form.borehole);
+  r.ConcreteGrade = Position(form.grade);
+  r.MainSteelGroup = Position(form.group);
+  r.EccentricityKindX = Position(form.eccentricityX);
+  r.EccentricityKindY = Position(form.eccentricityY);
+  r.EccentricMoments = form.eccentricMoment ? 1 : 0;
+  record = r;
+  return {};
+}
+
+PadFootingCheck ReadPadFootingCheckForm(const PadFootingCheckForm& form, KMong& record) {
+  KMong r = record;
+  BarChoice x, y;
+  using F = PadFootingField;
+  const Rule rules[] = {
+      {form.depth, r.Depth, F::Depth, "", Rule::NotNegative, kDepthMessage},
+      {form.sizeX, r.PlanSizeX, F::SizeX, "", Rule::Positive, "Sai dữ liệu về kích thước móng X."},
+      {form.sizeY, r.PlanSizeY, F::SizeY, "", Rule::Positive, "Sai dữ liệu về kích thước móng Y."},
+      {form.height, r.FootingHeight, F::Height, "", Rule::Positive, "Sai dữ liệu về chiều cao của móng."},
+      {form.factor, r.ConcreteFactor, F::Factor, "hệ số điều kiện làm việc", Rule::Any, nullptr},
+      {form.coverA1, r.CoverA1, F::CoverA1, "khoảng cách trọng tâm thép a1", Rule::Any, nullptr},
+      {form.coverA2, r.CoverA2, F::CoverA2, "khoảng cách trọng tâm thép a2", Rule::Any, nullptr},
+      {form.diameterX, x.Diameter, F::DiameterX, "đường kính thép phương X", Rule::Any, nullptr},
+      {form.spacingX, x.Spacing, F::SpacingX, "khoảng cách thép phương X", Rule::Any, nullptr},
+      {form.diameterY, y.Diameter, F::DiameterY, "đường kính thép phương Y", Rule::Any, nullptr},
+      {form.spacingY, y.Spacing, F::SpacingY, "khoảng cách thép phương Y", Rule::Any, nullptr},
+      {form.offsetX, r.ColumnOffsetX, F::OffsetX, "độ lệch tâm X", Rule::Any, nullptr},
+      {form.offsetY, r.ColumnOffsetY, F::OffsetY, "độ lệch tâm Y", Rule::Any, nullptr},
+  };
+  if (PadFootingCheck check = ReadRules(rules); !check.ok()) return check;
+  FinishCommon(r);
+  r.DesignMode = 0;
+  r.BoreholeIndex = Position(form.borehole);
+  r.ConcreteGrade = Position(form.grade);
+  r.MainSteelGroup = Position(form.group);
+  r.BarsX = {BarChoice{}, x};
+  r.BarsY = {BarChoice{}, y};
+  r.EccentricMoments = form.eccentricMoment ? 1 : 0;
+  record = r;
+  return {};
+}
+
+void ApplyPadFootingData(Model& model, bool design) {
+  const KMong& c = model.CurrentFoundation;
+  for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
+    KMong& f = model.Foundations[i];
+    if (f.Picked == 0) continue;
+    f.FoundationKind = c.FoundationKind;
+    f.BoreholeIndex = c.BoreholeIndex;
+    f.Depth = c.Depth;
+    f.ConcreteGrade = c.ConcreteGrade;
+    f.MainSteelGroup = c.MainSteelGroup;
+    f.ConcreteFactor = c.ConcreteFactor;
+    f.CoverA1 = c.CoverA1;
+    f.CoverA2 = c.CoverA2;
+    f.EccentricMoments = c.EccentricMoments;
+    if (design) {
+      f.DesignMode = 1;
+      f.PileRowDirection = c.PileRowDirection;
+      f.SizeRatio = c.SizeRatio;
+      f.InitialWidth = c.InitialWidth;
+      f.InitialHeight = c.InitialHeight;
+      f.MinSteelRatio = c.MinSteelRatio;
+      f.MinBarDiameter = c.MinBarDiameter;
+      f.MaxBarDiameter = c.MaxBarDiameter;
+      f.EccentricityKindX = c.EccentricityKindX;
+      f.EccentricityKindY = c.EccentricityKindY;
+      f.EccentricityX = c.EccentricityX;
+      f.EccentricityY = c.EccentricityY;
+    } else {
+      f.DesignMode = 0;
+      f.PlanSizeX = c.PlanSizeX;
+      f.PlanSizeY = c.PlanSizeY;
+      f.FootingHeight = c.FootingHeight;
+      f.BarsX = c.BarsX;
+      f.BarsY = c.BarsY;
+      f.ColumnOffsetX = c.ColumnOffsetX;
+      f.ColumnOffsetY = c.ColumnOffsetY;
+    }
+    // The footing stands under its column: the joint less the column's
+    // offset from the footing centre, never the model's origin.
+    CentreOnJoint(model, f);
+    FootingColumnSizes(f);
+    f.Picked = 0;
+  }
+}
+
+}  // namespace zeb

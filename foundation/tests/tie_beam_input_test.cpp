@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "foundation/tie_beam_input.h"
+
+namespace zeb {
+namespace {
+
+TEST(EndConditionPresetsTest, TheNineButtonsAndWhatTheyHold) {
+  constexpr bool X = true, o = false;
+  const struct {
+    const char* name;
+    EndConditions held;
+  } expected[] = {{"SpeedButton3", {X, X, X, X, X, X}},  {"SpeedButton4", {X, X, X, o, o, o}},
+                  {"SpeedButton10", {X, o, o, o, o, o}}, {"SpeedButton5", {o, X, o, o, o, o}},
+                  {"SpeedButton6", {o, o, X, o, o, o}},  {"SpeedButton7", {X, o, o, X, X, X}},
+                  {"SpeedButton8", {o, X, o, X, X, X}},  {"SpeedButton12", {o, o, X, X, X, X}},
+                  {"SpeedButton9", {o, o, o, o, o, o}}};
+  ASSERT_EQ(EndConditionPresets().size(), std::size(expected));
+  for (std::size_t k = 0; k < std::size(expected); ++k) {
+    EXPECT_STREQ(EndConditionPresets()[k].name, expected[k].name);
+    EXPECT_EQ(EndConditionPresets()[k].held, expected[k].held) << expected[k].name;
+  }
+  EXPECT_EQ(EndConditionValues({X, o, X, o, o, X}), (std::array<double, 6>{1, 0, 1, 0, 0, 1}));
+}
+
+TEST(TieBeamFormTest, StoresTheDataWithItsFloors) {
+  const struct {
+    const char* factor;
+    const char* ratio;
+    const char* subgrade;
+    float storedFactor;
+    float storedRatio;  // a fraction of the typed percent
+    float storedSubgrade;
+  } cases[] = {
+      {"0", "0", "-0.1", 1.0f, 0.0005f, 0.0f},
+      {"-1", "-2", "0", 1.0f, 0.0005f, 0.0f},
+      {"0.9", "0.2", "0.3", 0.9f, 0.002f, 0.3f},
+  };
+  for (const auto& c : cases) {
+    TieBeamForm f;
+    f.factor = c.factor;
+    f.minRatio = c.ratio;
+    f.subgrade = c.subgrade;
+    Kpt buffer;
+    KDamGiang beam;
+    ASSERT_TRUE(ReadTieBeamForm(f, buffer, beam).ok()) << c.factor;
+    EXPECT_EQ(buffer.ConcreteFactor, c.storedFactor);
+    EXPECT_EQ(buffer.ConcreteFactor2, c.storedFactor);
+    EXPECT_FLOAT_EQ(buffer.MinSteelRatio, c.storedRatio);
+    EXPECT_EQ(beam.SubgradeModulus, c.storedSubgrade);
+  }
+}
+
+TEST(TieBeamFormTest, KindsGradesAndEndConditions) {
+  TieBeamForm f;  // no kind chosen
+  f.grade = 4;    // "300"
+  f.group = 2;    // "AII"
+  f.minDiameter = "14";
+  f.maxDiameter = "25";
+  f.topLevel = "-0.5";
+  f.held = {true, true, true, false, false, false};
+  Kpt buffer;
+  KDamGiang beam;
+  beam.EccentricityKind = 3;
+  ASSERT_TRUE(ReadTieBeamForm(f, buffer, beam).ok());
+  EXPECT_EQ(beam.EccentricityKind, 0);
+  EXPECT_EQ(buffer.ConcreteGrade, 4);
+  EXPECT_EQ(buffer.MainSteelGroup, 2);
+  EXPECT_EQ(buffer.MinBarDiameter, 14.0f);
+  EXPECT_EQ(buffer.MaxBarDiameter, 25.0f);
+  EXPECT_EQ(buffer.CoverA1, 0.04f);
+  EXPECT_EQ(beam.TopLevel, -0.5f);
+  EXPECT_EQ(beam.EndConditions.Dof, (std::array<double, 6>{1, 1, 1, 0, 0, 0}));
+  f.eccentricityKind = 4;  // "Bất kỳ"
+  f.eccentricity = "0.15";
+  ASSERT_TRUE(ReadTieBeamForm(f, buffer, beam).ok());
+  EXPECT_EQ(beam.EccentricityKind, 4);
+  EXPECT_EQ(beam.Eccentricity, 0.15f);
+}
+
+TEST(TieBeamFormTest, ATextThatIsNoNumberChangesNothing) {
+  TieBeamForm f;
+  f.subgrade = "0.1 T";
+  Kpt buffer;
+  buffer.ConcreteFactor = 0.7f;
+  KDamGiang beam;
+  const TieBeamCheck check = ReadTieBeamForm(f, buffer, beam);
+  EXPECT_EQ(check.field, TieBeamField::Subgrade);
+  EXPECT_EQ(check.message, "Sai kiểu dữ liệu hệ số nền.");
+  EXPECT_EQ(buffer.ConcreteFactor, 0.7f);
+  EXPECT_EQ(beam.SubgradeModulus, 0.1f);
+}
+
+}  // namespace
+}  // namespace zeb
