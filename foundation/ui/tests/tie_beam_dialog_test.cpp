@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/model.h"
+#include "core/notice.h"
+#include "foundation/ui/tie_beam_dialog.h"
+#include "project/ui/tests/dialog_test_util.h"
+
+namespace zeb {
+namespace {
+
+using dialogtest::Click;
+
+TEST(TieBeamDialog, DefaultsAndTheEccentricityRule) {
+  Model m;
+  TfrmThongsoGiang d(m);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Nhập số liệu thiết kế giằng BTCT"));
+  EXPECT_EQ(d.cbmbt()->currentText(), "200");
+  EXPECT_EQ(d.cbnct()->currentText(), "CII");
+  EXPECT_EQ(d.cbdknn()->currentText(), "12");
+  EXPECT_EQ(d.cbdkln()->currentText(), "22");
+  EXPECT_EQ(d.edmbn()->text(), "1.00");
+  EXPECT_EQ(d.edmnn()->text(), "0.05");
+  EXPECT_EQ(d.edKn()->text(), "0.1");
+  EXPECT_EQ(d.cbklt()->currentIndex(), -1);
+  EXPECT_EQ(d.cbklt()->placeholderText(), "Đúng tâm");
+  EXPECT_EQ(d.cbklt()->count(), 4);
+  for (int k = 0; k < 6; ++k) EXPECT_FALSE(d.endConditions()->box(k)->isChecked());
+  const struct {
+    int index;
+    bool open;
+  } kinds[] = {{3, true}, {0, false}, {3, true}, {1, false}, {2, false}};
+  for (const auto& k : kinds) {
+    d.cbklt()->setCurrentIndex(k.index);
+    EXPECT_EQ(d.eddlt()->isEnabled(), k.open) << k.index;
+  }
+}
+
+TEST(TieBeamDialog, PresetsOverwriteAllSixBoxes) {
+  Model m;
+  TfrmThongsoGiang d(m);
+  EndConditionGroup* ends = d.endConditions();
+  for (std::size_t k = 0; k < EndConditionPresets().size(); ++k) {
+    // Start from the opposite of the preset, so that every box must move.
+    for (int b = 0; b < 6; ++b) ends->box(b)->setChecked(!EndConditionPresets()[k].held[static_cast<std::size_t>(b)]);
+    Click(d, EndConditionPresets()[k].name);
+    EXPECT_EQ(ends->held(), EndConditionPresets()[k].held) << EndConditionPresets()[k].name;
+  }
+}
+
+TEST(TieBeamDialog, OkFillsTheEditRecordsAndCancelChangesNothing) {
+  Model m;
+  {
+    TfrmThongsoGiang d(m);
+    d.edmbn()->setText("0");
+    Click(d, "SpeedButton2");
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+  }
+  EXPECT_EQ(m.ElementBuffer.ConcreteFactor, 0.0f);
+  EXPECT_EQ(m.CurrentTieBeam.SubgradeModulus, 0.1f);
+  TfrmThongsoGiang d(m);
+  d.edmbn()->setText("0");
+  d.edKn()->setText("-0.1");
+  Click(d, "SpeedButton4");
+  Click(d, "SpeedButton1");
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(m.ElementBuffer.ConcreteFactor, 1.0f);
+  EXPECT_EQ(m.ElementBuffer.ConcreteGrade, 2);
+  EXPECT_EQ(m.CurrentTieBeam.SubgradeModulus, 0.0f);
+  EXPECT_EQ(m.CurrentTieBeam.EccentricityKind, 0);
+  EXPECT_EQ(m.CurrentTieBeam.EndConditions.Dof, (std::array<double, 6>{1, 1, 1, 0, 0, 0}));
+}
+
+TEST(TieBeamDialog, ABadTextKeepsTheDialogWithItsMessage) {
+  ScopedNoticeRecorder notices;
+  Model m;
+  TfrmThongsoGiang d(m);
+  d.edcdg()->setText("abc");
+  Click(d, "SpeedButton1");
+  EXPECT_NE(d.result(), QDialog::Accepted);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Sai kiểu dữ liệu cao độ mặt.");
+  EXPECT_EQ(d.focusWidget(), d.edcdg());
+}
+
+TEST(ColumnBlockDialog, GivesTheTopConditionsAndTheLoadFlag) {
+  Model m;
+  TfrmThongsoCotMong d(m);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Nhập Cột BTCT (phân tích đồng thời)"));
+  EXPECT_EQ(d.cbmbt()->currentText(), "200");
+  EXPECT_EQ(d.edex()->text(), "0");
+  EXPECT_EQ(d.edey()->text(), "0");
+  EXPECT_EQ(d.edKn()->text(), "0.1");
+  EXPECT_FALSE(d.ChvtTai()->isChecked());
+  EXPECT_EQ(d.endConditions(), (std::array<double, 6>{}));
+  Click(d, "SpeedButton12");
+  d.ChvtTai()->setChecked(true);
+  Click(d, "SpeedButton1");
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.endConditions(), (std::array<double, 6>{0, 0, 1, 1, 1, 1}));
+  EXPECT_EQ(d.loadAtTop(), 1);
+}
+
+}  // namespace
+}  // namespace zeb
