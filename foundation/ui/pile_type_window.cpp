@@ -3,13 +3,13 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "design/rc/design_data_input.h"
 #include "design/rc/ui/form_widgets.h"
+#include "foundation/ui/table_rows.h"
 
 namespace zeb {
 namespace {
@@ -17,10 +17,6 @@ namespace {
 using namespace formwidgets;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-const char* const kColumns[13] = {"Thứ tự",     "Tên cọc",        "Hình dáng",   "Kích thước", "Chiều dài",
-                                  "Số th.thép", "Đường kính",     "Thi công",    "Bê tông",    "Nhóm thép",
-                                  "K.tính S.c.tải", "S.c.tải nén", "S.c.tải nhổ"};
 
 template <std::size_t N>
 std::vector<std::string> Names(const std::array<const char*, N>& names) {
@@ -91,15 +87,10 @@ TfrmCoc::TfrmCoc(Model& model, QWidget* parent) : QDialog(parent), model_(model)
   capacityEdits->addWidget(uplift_, 1, 1);
   capacityGrid->addLayout(capacityEdits, 5, 0);
 
-  grid_ = new QTableWidget(2, 13, this);
-  grid_->setObjectName("LsCoc");
-  QStringList headers;
-  for (const char* c : kColumns) headers << QString::fromUtf8(c);
-  grid_->setHorizontalHeaderLabels(headers);
-  grid_->verticalHeader()->hide();
+  grid_ = RowGrid(this, "LsCoc",
+                  {"Thứ tự", "Tên cọc", "Hình dáng", "Kích thước", "Chiều dài", "Số th.thép", "Đường kính",
+                   "Thi công", "Bê tông", "Nhóm thép", "K.tính S.c.tải", "S.c.tải nén", "S.c.tải nhổ"});
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setMinimumHeight(160);
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { selectRow(row + 1); });
 
@@ -192,12 +183,7 @@ bool TfrmCoc::readForm(Kcoc& pile) {
 }
 
 void TfrmCoc::Capnhatdscoc() {
-  const auto rows = PileTypeRows(model_, ConcreteGradeItems(kCode5574), RebarGroupItems());
-  grid_->clearContents();
-  grid_->setRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (int c = 0; c < 13; ++c) grid_->setItem(static_cast<int>(r), c, new QTableWidgetItem(Q(rows[r][c])));
-  grid_->resizeColumnsToContents();
+  FillRows(grid_, PileTypeRows(model_, ConcreteGradeItems(kCode5574), RebarGroupItems()));
 }
 
 void TfrmCoc::selectRow(int row) {

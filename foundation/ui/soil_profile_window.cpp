@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +13,7 @@
 #include "core/text.h"
 #include "design/rc/ui/form_widgets.h"
 #include "foundation/pile_type_input.h"
+#include "foundation/ui/table_rows.h"
 
 namespace zeb {
 namespace {
@@ -25,30 +25,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 template <std::size_t N>
 std::vector<std::string> Names(const std::array<const char*, N>& names) {
   return {names.begin(), names.end()};
-}
-
-QTableWidget* Grid(QWidget* owner, const char* name, std::initializer_list<const char*> columns) {
-  auto* grid = new QTableWidget(2, static_cast<int>(columns.size()), owner);
-  grid->setObjectName(name);
-  QStringList headers;
-  for (const char* c : columns) headers << QString::fromUtf8(c);
-  grid->setHorizontalHeaderLabels(headers);
-  grid->verticalHeader()->hide();
-  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  return grid;
-}
-
-// Fills the grid with rows of cells: one more row than there are entries,
-// at least two.
-template <class Rows>
-void FillGrid(QTableWidget* grid, const Rows& rows) {
-  grid->clearContents();
-  grid->setRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c)
-      grid->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Q(rows[r][c])));
-  grid->resizeColumnsToContents();
 }
 
 std::string Cell(const QTableWidget* grid, int row, int column) {
@@ -114,7 +90,7 @@ TfrmCoLy::TfrmCoLy(Kmkcl& profile, bool fillGrid, QWidget* parent) : QDialog(par
   v.add(QStringLiteral("Số nh búa SPT"), spt_);
   v.add(QStringLiteral("Hệ số nở ngang"), lateral_);
 
-  grid_ = Grid(this, "LsLopdat",
+  grid_ = RowGrid(this, "LsLopdat",
                {"Thứ tự", "Tên đất", "Chiều dày", "Trạng thái", "Độ sệt", "Dung trọng", "Góc m.sát", "Lực dính",
                 "Eo", "N30 (SPT)", "qc (CPT)", "Hs nở ngang"});
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -224,7 +200,7 @@ bool TfrmCoLy::readForm(int& position, KSoilLayer& layer) {
   return false;
 }
 
-void TfrmCoLy::Capnhatdsld() { FillGrid(grid_, SoilLayerRows(profile_)); }
+void TfrmCoLy::Capnhatdsld() { FillRows(grid_, SoilLayerRows(profile_)); }
 
 void TfrmCoLy::selectRow(int row) {
   if (row < 1 || static_cast<std::size_t>(row) > profile_.LayerCount()) return;
@@ -276,7 +252,7 @@ TfrmDnCoLy::TfrmDnCoLy(Model& model, QWidget* parent) : QDialog(parent), model_(
   setObjectName("TfrmDnCoLy");
   setWindowTitle(QStringLiteral("Số liệu cơ lý chính"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  grid_ = Grid(this, "LsMkCL", {"Thứ tự", "Tên MK", "Số lớp đất", "Toạ độ MB", "CĐ nước ngầm"});
+  grid_ = RowGrid(this, "LsMkCL", {"Thứ tự", "Tên MK", "Số lớp đất", "Toạ độ MB", "CĐ nước ngầm"});
   grid_->setMinimumWidth(520);
   connect(grid_, &QTableWidget::cellClicked, grid_, [this](int row, int) { grid_->selectRow(row); });
   add_ = Button(this, "BtThem", QStringLiteral("&Thêm"));
@@ -299,7 +275,7 @@ TfrmDnCoLy::TfrmDnCoLy(Model& model, QWidget* parent) : QDialog(parent), model_(
 }
 
 void TfrmDnCoLy::CapNhatds() {
-  FillGrid(grid_, ProfileRows(model_));
+  FillRows(grid_, ProfileRows(model_));
   // The position and layer count follow the profiles; only the name, the
   // coordinates and the groundwater level are typed.
   for (int r = 0; r < grid_->rowCount(); ++r)
