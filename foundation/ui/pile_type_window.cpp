@@ -117,7 +117,7 @@ TfrmCoc::TfrmCoc(Model& model, QWidget* parent) : QDialog(parent), model_(model)
   layout->addLayout(top);
   layout->addWidget(grid_, 1);
   layout->addLayout(buttons);
-  resize(980, 520);
+  resize(1100, 520);
 
   showForm(d);
   Capnhatdscoc();
