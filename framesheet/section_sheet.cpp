@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
+#include "core/notice.h"
+#include "drawingdata/frame_drawing_temp_files.h"
 #include "dxf/dxf_lines.h"
 #include "dxf/entities.h"
 #include "framesheet/dxf_document.h"
@@ -458,6 +461,7 @@ void WriteSectionSheetEntities(std::string& out, FrameSheetRun& run) {
     ShowProgress("Chuyển phần vẽ dầm ra file DXF ", 50 + SectionRounded(i * (10.0 / beams)));
     DrawBeamCrossSection(out, run, i);
   }
+  WriteBeamSectionDimensions(out, run);
   if (!IsBeamOnlySheet(run)) {
     const int columns = static_cast<int>(run.ColumnSectionTypes.size()) - 1;
     for (int j = 1; j <= columns; ++j) {
@@ -468,8 +472,31 @@ void WriteSectionSheetEntities(std::string& out, FrameSheetRun& run) {
         DrawColumnSection(out, run, j);
       }
     }
+    WriteColumnSectionDimensions(out, run);
   }
   DxfLines(out).C(0).Text("ENDSEC").C(0).Text("EOF");
+}
+
+bool MakeSectionSheet(FrameSheetRun& run) {
+  run.CurrentSheet = FrameSheetKind::Section;
+  std::string out;
+  WriteDxfHeader(out);
+  const SectionSheetWriters writers{WriteSectionDimStyleTable, WriteSectionDimensionBlocks};
+  const bool tables = WriteDxfTables(out, run, writers);
+  if (tables) {
+    WriteDxfBlocks(out, run, writers);
+    WriteSectionSheetEntities(out, run);
+  }
+  run.CurrentSheet = FrameSheetKind::Elevation;
+  if (!tables) return false;
+  const std::filesystem::path folder = run.WorkFolder.empty() ? FrameDrawingTempFolder() : run.WorkFolder;
+  const std::filesystem::path file = folder / kSectionSheetFile;
+  if (!WriteFileReplacing(file, out)) {
+    ShowNotice("Không ghi được tệp tin " + file.string());
+    return false;
+  }
+  run.SectionSheetFile = file.string();
+  return true;
 }
 
 }  // namespace zeb
