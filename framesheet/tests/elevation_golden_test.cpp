@@ -10,12 +10,15 @@
 #include <cstdlib>
 #include <numbers>
 #include <fstream>
+#include <set>
 
 #include "cad/tests/dxf_audit.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "framesheet/dxf_document.h"
 #include "framesheet/frame_data_reader.h"
+#include "framesheet/section_sheet.h"
+#include "framesheet/sheet_merge.h"
 #include "framesheet/tests/elevation_test_util.h"
 #include "framesheet/tests/frame_test_files.h"
 
@@ -122,6 +125,77 @@ TEST(ElevationGolden, TwoBayTwoStoreyFrame) {
   EXPECT_EQ(audit.Kind("TEXT"), static_cast<int>(Only(d, "TEXT text").size() + Only(d, "TEXT Gchan").size()));
   // two spans, two overhangs (the half column on the left, the cantilever), two storeys
   EXPECT_EQ(audit.Kind("DIMENSION"), 6);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(ElevationGolden, SectionSheetOfTheFrameMergesIntoItsDrawing) {
+  ScopedNoticeRecorder notices;
+  FrameSheetRun run = ReadFixture("sections");
+  ASSERT_TRUE(MakeElevationDrawing(run));
+  ASSERT_TRUE(MakeSectionSheet(run));
+  ASSERT_EQ(fs::path(run.SectionSheetFile), run.WorkFolder / "mcdc.dxf");
+  std::string sheet;
+  ASSERT_TRUE(ReadFileText(run.SectionSheetFile, sheet));
+  ExpectGolden(sheet, "frame2x2_sections.dxf");
+
+  // Six beam types (two blocks each), six rectangular or round storeys: A and
+  // C rectangular (two each), B round (one each).
+  EXPECT_EQ(run.SectionBlockCount, 6 * 2 + 4 * 2 + 2);
+  const std::size_t entities = sheet.find("  2\r\nENTITIES\r\n");
+  ASSERT_NE(entities, std::string::npos);
+  const Lines d = Drawn(sheet.substr(entities));
+  EXPECT_EQ(Only(d, "DIMENSION text").size(), 22u);
+  // The grid starts 110 right of the rightmost beam end (13.5 m at 1:50 =
+  // 270) at the highest end (7.5 m = 150): beam type 1's web 0.22 x 0.5 at
+  // 1:20 is 11 x 25 from (380, 150); its width dimension "220" 20 below.
+  EXPECT_EQ(d.front(), "LINE 0 380.000 150.000 391.000 150.000");
+  EXPECT_EQ(Only(d, "DIMENSION text").front(),
+            "DIMENSION text *D0 391.000 105.000 385.500 107.000 220 380.000 110.000 391.000 110.000   0.0 CTVASK");
+  // Column type 7 (A's first storey, 0.3 x 0.22) in the first column cell at 270 + 30 + 80 + 400.
+  EXPECT_NE(std::find(d.begin(), d.end(), "LINE 0 780.000 150.000 795.000 150.000"), d.end());
+
+  const DxfAudit sheetAudit = AuditDxfFile(run.SectionSheetFile);
+  ASSERT_TRUE(sheetAudit.readBack);
+  EXPECT_EQ(sheetAudit.report.skipped, 0);
+  if (sheetAudit.ezdxfRan) {
+    EXPECT_TRUE(sheetAudit.Clean()) << sheetAudit.output;
+    EXPECT_EQ(sheetAudit.Kind("DIMENSION"), 22);
+  }
+
+  // The merge: one drawing, the section sheet file gone, every DIMENSION
+  // naming a block of the drawing.
+  run.ElevationFileName = (run.WorkFolder / "khung2.dxf").string();
+  ASSERT_TRUE(WriteFrameDrawing(run));
+  EXPECT_FALSE(fs::exists(run.WorkFolder / "mcdc.dxf"));
+  const DxfAudit audit = AuditDxfFile(run.ElevationFileName);
+  ASSERT_TRUE(audit.readBack);
+  EXPECT_EQ(audit.report.skipped, 0);
+  EXPECT_EQ(audit.CadKindCount("VDDIMENSION"), 6 + 22);
+  for (const CadEntity& e : audit.doc.Entities()) {
+    if (e.kind == CadKind::Dimension) {
+      EXPECT_FALSE(e.text.empty());
+    }
+  }
+  // The names of the blocks and of the DIMENSIONs are the same 28, "*D0" to
+  // "*D27", the sheet's from "*D6" after the elevation's six.
+  std::string merged;
+  ASSERT_TRUE(ReadFileText(run.ElevationFileName, merged));
+  auto names = [&](const std::string& entity) {
+    std::set<std::string> found;
+    const std::string head = "  0\r\n" + entity + "\r\n";
+    for (std::size_t at = merged.find(head); at != std::string::npos; at = merged.find(head, at + 1)) {
+      const std::size_t name = merged.find("  2\r\n", at) + 5;
+      found.insert(merged.substr(name, merged.find("\r\n", name) - name));
+    }
+    return found;
+  };
+  std::set<std::string> expected;
+  for (int n = 0; n < 28; ++n) expected.insert("*D" + std::to_string(n));
+  EXPECT_EQ(names("BLOCK"), expected);
+  EXPECT_EQ(names("DIMENSION"), expected);
+  if (!audit.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
+  EXPECT_TRUE(audit.Clean()) << audit.output;
+  EXPECT_EQ(audit.Kind("DIMENSION"), 28);
   EXPECT_TRUE(notices.notices.empty());
 }
 
