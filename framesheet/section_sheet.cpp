@@ -15,6 +15,7 @@
 #include "framesheet/dxf_document.h"
 #include "framesheet/elevation_lines.h"
 #include "framesheet/export_driver.h"
+#include "framesheet/frame_schedule.h"
 #include "framesheet/section_cuts.h"
 
 namespace zeb {
@@ -257,15 +258,19 @@ void DrawBeamCrossSection(std::string& out, const FrameSheetRun& run, int k) {
                    c.P[1].y + 15, 1.5 * run.Drawing.TextHeight);
 }
 
-ColumnSectionCell LayOutColumnSectionCell(const FrameSheetRun& run, int k) {
-  const ColumnSectionType& t = run.ColumnSectionTypes.at(k);
+DimPoint ColumnCellCorner(const FrameSheetRun& run, int k) {
   const FrameDrawingParameters& p = run.Drawing;
   const int row = (k - 1) / 5;
   const int col = (k - 1) % 5 + 1;
   const DimPoint origin = SectionGridOrigin(run);
-  const double X0 = origin.x * 1000 / p.FrameScale + 30 + 80 * col + 400;
-  const double Y0 = origin.y * 1000 / p.FrameScale - 80 * row;
-  const double S = p.SectionScale;
+  return {origin.x * 1000 / p.FrameScale + 30 + 80 * col + 400, origin.y * 1000 / p.FrameScale - 80 * row};
+}
+
+ColumnSectionCell LayOutColumnSectionCell(const FrameSheetRun& run, int k) {
+  const ColumnSectionType& t = run.ColumnSectionTypes.at(k);
+  const DimPoint corner = ColumnCellCorner(run, k);
+  const double X0 = corner.x, Y0 = corner.y;
+  const double S = run.Drawing.SectionScale;
   ColumnSectionCell c;
   c.W = t.Size1 * 1000 / S;
   c.D = t.Size2 * 1000 / S;
@@ -474,10 +479,14 @@ void WriteSectionSheetEntities(std::string& out, FrameSheetRun& run) {
     }
     WriteColumnSectionDimensions(out, run);
   }
+  DrawFrameSteelSchedule(out, run);
   DxfLines(out).C(0).Text("ENDSEC").C(0).Text("EOF");
 }
 
 bool MakeSectionSheet(FrameSheetRun& run) {
+  // The schedule is read first, so that a broken one stops the run before
+  // anything is written.
+  if (!ReadFrameScheduleFile(run.ScheduleFileName, run.ScheduleRows)) return false;
   run.CurrentSheet = FrameSheetKind::Section;
   std::string out;
   WriteDxfHeader(out);

@@ -67,6 +67,10 @@ struct ColumnSectionCell {
   double W = 0, D = 0;
 };
 
+// The top left corner of cell k (1-based) of the column grid, for any k:
+// five cells to a row 80 apart, rows 80 apart going down.
+DimPoint ColumnCellCorner(const FrameSheetRun& run, int k);
+
 // Cell k (1-based) of the column grid for the run's column section type k.
 // The run's ColumnSectionTypes are the sheet's column sections: Size1 the
 // width (a round section's diameter), Size2 the depth (0: round), Layers 1
@@ -129,14 +133,17 @@ void WriteColumnSectionDimensions(std::string& out, FrameSheetRun& run);
 // The ENTITIES section of the sheet and the end of file: every beam section
 // and the beams' dimensions, then (unless the mode word is "DLT" in any case)
 // every column section and the columns' dimensions, reporting its progress
-// 50..60 over the beams and 60..70 over the columns.
+// 50..60 over the beams and 60..70 over the columns; then the steel schedule
+// of run.ScheduleRows.
 void WriteSectionSheetEntities(std::string& out, FrameSheetRun& run);
 
-// The section sheet whole: header, tables (re-reading the "LOP VE" section,
-// with the sheet's own dimension style), its dimension blocks and its
-// entities, written to "mcdc.dxf" in the run's work folder, whose path goes
-// to run.SectionSheetFile for the merge. False after the message of the
-// tables or "Không ghi được tệp tin <file>", with SectionSheetFile unset.
+// The section sheet whole: reads the steel schedule (ScheduleFileName), then
+// writes the header, the tables (re-reading the "LOP VE" section, with the
+// sheet's own dimension style), its dimension blocks and its entities with
+// the schedule to "mcdc.dxf" in the run's work folder, whose path goes to
+// run.SectionSheetFile for the merge. False after the message of the
+// schedule reader or of the tables, or "Không ghi được tệp tin <file>", with
+// SectionSheetFile unset.
 inline constexpr const char* kSectionSheetFile = "mcdc.dxf";
 bool MakeSectionSheet(FrameSheetRun& run);
 

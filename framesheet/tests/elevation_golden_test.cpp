@@ -32,6 +32,9 @@ FrameSheetRun ReadFixture(const std::string& test) {
   const fs::path folder = FrameTestFolder(test);
   WriteLines(folder / "khung2.tsv", LayerSectionLines());
   fs::copy_file(fs::path(ZEB_TESTDATA_DIR) / "frame2x2.slv", folder / "khung2.slv");
+  fs::copy_file(fs::path(ZEB_TESTDATA_DIR) / "frame2x2.tkt", folder / "khung2.tkt");
+  // The model file of the frame, its name in upper case as Windows left it.
+  fs::copy_file(fs::path(ZEB_TESTDATA_DIR) / "KHUNG2.QIX", folder / "KHUNG2.QIX");
   FrameSheetRun run;
   run.ParameterFileName = "khung2.tsv";
   run.BaseName = (folder / "khung2").string();
@@ -132,6 +135,7 @@ TEST(ElevationGolden, SectionSheetOfTheFrameMergesIntoItsDrawing) {
   ScopedNoticeRecorder notices;
   FrameSheetRun run = ReadFixture("sections");
   ASSERT_TRUE(MakeElevationDrawing(run));
+  const double concrete = run.ConcreteVolume;
   ASSERT_TRUE(MakeSectionSheet(run));
   ASSERT_EQ(fs::path(run.SectionSheetFile), run.WorkFolder / "mcdc.dxf");
   std::string sheet;
@@ -153,6 +157,38 @@ TEST(ElevationGolden, SectionSheetOfTheFrameMergesIntoItsDrawing) {
             "DIMENSION text *D0 391.000 105.000 385.500 107.000 220 380.000 110.000 391.000 110.000   0.0 CTVASK");
   // Column type 7 (A's first storey, 0.3 x 0.22) in the first column cell at 270 + 30 + 80 + 400.
   EXPECT_NE(std::find(d.begin(), d.end(), "LINE 0 780.000 150.000 795.000 150.000"), d.end());
+
+  // The steel schedule: six column sections put it in cell 11, the first of
+  // grid row 2, at (780, 150 - 160); six rows down to -90.
+  auto has = [&](const std::string& e) { return std::find(d.begin(), d.end(), e) != d.end(); };
+  EXPECT_TRUE(has("TEXT Gchan 880.000 0.000 5.000 %%UBA/RNG THO/M/SNG KE/M CO/M/ST THE/SP%%U 0.000 0.750 ROMANC"));
+  EXPECT_TRUE(has("LINE text 780.000 -10.000 980.000 -10.000"));
+  // Row 1: 4 straight d18 of 6300: 25.2 m x 7850 x pi x 0.018^2 / 4 = 50.34 kg.
+  EXPECT_TRUE(has("TEXT text 950.000 -35.000 2.500 25.20 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 970.000 -35.000 2.500    50.34 ROMANS"));
+  EXPECT_TRUE(has("LINE thep 830.000 -37.500 875.000 -37.500"));
+  // Row 4: ties 170 x 450 in d6: 2 (620 + 50) = 1340, hook text 50.
+  EXPECT_TRUE(has("TEXT text 915.000 -65.000 2.500 1340 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 870.000 -62.500 2.500   50 ROMANS"));
+  // Row 5: ring 300 in d8: 942, circle of 1.5 K at the middle of column 3.
+  EXPECT_TRUE(has("CIRCLE thep 852.500 -75.000 3.750"));
+  // Classes: d6 26.77 + d8 14.87 kg; d16 10.26 + d18 50.34 + 26.37; d20 9.86.
+  EXPECT_TRUE(has("TEXT text 815.000 -100.000 2.500 TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH <=10 : 0.042 "
+                  "TA/M/SN. 0.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 815.000 -110.000 2.500 TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH <=18 : 0.087 "
+                  "TA/M/SN. 0.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 815.000 -120.000 2.500 TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH >18 : 0.010 "
+                  "TA/M/SN. 0.000 0.750 ROMANS"));
+  // The title block from the last "SL KHUNG" of KHUNG2.QIX; the concrete
+  // 4.093 m3 less the steel's 0.1389 t / 7.85 = 0.018 m3.
+  EXPECT_TRUE(has("TEXT text 790.000 -50.000 2.500 KHUNG K2 <SL = 3> 90.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 815.000 -130.000 2.500 THE/M/R TI/SCH BE/M TO/MNG : 4.076 M3. 0.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT Gchan 117.000 -70.000 5.000 %%UKHUNG K2%%U 0.000 0.750 ROMANS"));
+  // Metres of bar by diameter squared: 25.2 x 18^2, 6.5 x 16^2, 13.2 x 18^2,
+  // 120.6 x 6^2, 37.68 x 8^2, 4 x 20^2; 7850 kg/m3; 7.85 t/m3.
+  const double kg = 7850 * std::numbers::pi / 4 * 1e-6 *
+                    (25.2 * 324 + 6.5 * 256 + 13.2 * 324 + 120.6 * 36 + 37.68 * 64 + 4 * 400);
+  EXPECT_NEAR(concrete - run.ConcreteVolume, kg / 1000 / 7.85, 1e-12);
 
   const DxfAudit sheetAudit = AuditDxfFile(run.SectionSheetFile);
   ASSERT_TRUE(sheetAudit.readBack);

@@ -40,6 +40,8 @@ fs::path WorkFolder(const std::string& test, const std::string& named, const std
     fs::create_directories((folder / f).parent_path());
     if (f.ends_with(".slv"))
       fs::copy_file(PortalFixture(), folder / f);
+    else if (f.ends_with(".tkt"))
+      WriteLines(folder / f, PortalScheduleLines());
     else
       WriteLines(folder / f, LayerSectionLines());
   }
@@ -78,7 +80,7 @@ TEST(FrameExportDriver, MissingHandOverOrDataFilesStopWithTheirMessageAndWriteNo
 TEST(FrameExportDriver, AFolderWithADotFindsItsDataFile) {
   ScopedNoticeRecorder notices;
   ProgressLog progress;
-  const fs::path folder = WorkFolder("dotted", "v1.2/khung1.tsv", {"v1.2/khung1.tsv", "v1.2/khung1.slv"});
+  const fs::path folder = WorkFolder("dotted", "v1.2/khung1.tsv", {"v1.2/khung1.tsv", "v1.2/khung1.slv", "v1.2/khung1.tkt"});
   FrameSheetRun run;
   EXPECT_EQ(D1Click(run, folder), 0) << (notices.notices.empty() ? "" : notices.notices[0]);
   EXPECT_EQ(run.ParameterFileName, "v1.2/khung1.tsv");
@@ -93,6 +95,7 @@ TEST(FrameExportDriver, AnAbsoluteNameWithoutExtensionIsItsOwnBase) {
   const fs::path data = FrameTestFolder("absolute_data");
   WriteLines(data / "KHUNG", LayerSectionLines());
   fs::copy_file(PortalFixture(), data / "KHUNG.slv");
+  WriteLines(data / "KHUNG.tkt", PortalScheduleLines());
   const fs::path folder = WorkFolder("absolute", (data / "KHUNG").string(), {});
   FrameSheetRun run;
   EXPECT_EQ(D1Click(run, folder), 0);
@@ -152,7 +155,7 @@ TEST(FrameExportDriver, AFailingStepEndsTheRunWithStatusOneAndHidesTheProgress) 
 TEST(FrameExportDriver, TheProgramsPassesWriteTheDrawingOrNothingAtAll) {
   ScopedNoticeRecorder notices;
   ProgressLog progress;
-  const fs::path folder = WorkFolder("drawing", "khung1.tsv", {"khung1.tsv", "khung1.slv"});
+  const fs::path folder = WorkFolder("drawing", "khung1.tsv", {"khung1.tsv", "khung1.slv", "khung1.tkt"});
   FrameSheetRun run;
   ASSERT_EQ(D1Click(run, folder), 0) << (notices.notices.empty() ? "" : notices.notices[0]);
   std::string drawing;

@@ -62,6 +62,33 @@ inline std::vector<std::string> ColumnLines(int n, int segments = 1, const std::
   return l;
 }
 
+// One row of a schedule file as the main program writes it: the mark in 9
+// columns, the shape code and each length in 8, the diameter ending in
+// column 49, the count in 8.
+inline std::string TktRow(int mark, int shape, const std::vector<int>& lengths, int diameter, int count) {
+  auto right = [](long v, std::size_t w) {
+    std::string t = std::to_string(v);
+    return std::string(t.size() < w ? w - t.size() : 0, ' ') + t;
+  };
+  std::string line = right(mark, 9) + right(shape, 8);
+  for (int l : lengths) line += right(l, 8);
+  return line + right(diameter, 8 * (4 - lengths.size())) + right(count, 8);
+}
+
+// A schedule file: the title right-aligned in 50 columns, the row count in 8,
+// the rows.
+inline std::vector<std::string> TktLines(const std::vector<std::string>& rows) {
+  std::vector<std::string> l = {std::string(16, ' ') + "BANG THONG KE CHI TIET THEP KHUNG",
+                                std::string(7, ' ') + std::to_string(rows.size())};
+  l.insert(l.end(), rows.begin(), rows.end());
+  return l;
+}
+
+// The portal's schedule: its main bars, stirrups and ties.
+inline std::vector<std::string> PortalScheduleLines() {
+  return TktLines({TktRow(1, 2, {6300, 300}, 16, 4), TktRow(2, 1, {3900}, 16, 8), TktRow(3, 4, {250, 550}, 6, 40)});
+}
+
 // A whole data file: title, the counts line as given, then the blocks.
 inline std::vector<std::string> FrameFile(const std::string& counts,
                                           const std::vector<std::vector<std::string>>& blocks) {
