@@ -31,10 +31,10 @@ using namespace elevationtest;
 FrameSheetRun ReadFixture(const std::string& test) {
   const fs::path folder = FrameTestFolder(test);
   WriteLines(folder / "khung2.tsv", LayerSectionLines());
-  fs::copy_file(fs::path(ZEB_TESTDATA_DIR) / "frame2x2.slv", folder / "khung2.slv");
-  fs::copy_file(fs::path(ZEB_TESTDATA_DIR) / "frame2x2.tkt", folder / "khung2.tkt");
+  fs::copy_file(FrameFixture("frame2x2.slv"), folder / "khung2.slv");
+  fs::copy_file(FrameFixture("frame2x2.tkt"), folder / "khung2.tkt");
   // The model file of the frame, its name in upper case as Windows left it.
-  fs::copy_file(fs::path(ZEB_TESTDATA_DIR) / "KHUNG2.QIX", folder / "KHUNG2.QIX");
+  fs::copy_file(FrameFixture("KHUNG2.QIX"), folder / "KHUNG2.QIX");
   FrameSheetRun run;
   run.ParameterFileName = "khung2.tsv";
   run.BaseName = (folder / "khung2").string();
@@ -43,24 +43,13 @@ FrameSheetRun ReadFixture(const std::string& test) {
   return run;
 }
 
-void ExpectGolden(const std::string& text, const std::string& name) {
-  const fs::path golden = fs::path(ZEB_TESTDATA_DIR) / "golden" / name;
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
-    fs::create_directories(golden.parent_path());
-    std::ofstream(golden, std::ios::binary) << text;
-  }
-  std::string expected;
-  ASSERT_TRUE(ReadFileText(golden, expected)) << golden;
-  EXPECT_EQ(text, expected) << name;
-}
-
 TEST(ElevationGolden, TwoBayTwoStoreyFrame) {
   ScopedNoticeRecorder notices;
   FrameSheetRun run = ReadFixture("golden");
   ASSERT_EQ(run.FrameBeamCount(), 2);
   ASSERT_EQ(run.FrameColumnCount(), 3);
   ASSERT_TRUE(MakeElevationDrawing(run));
-  ExpectGolden(run.ElevationDrawing, "frame2x2_elevation.dxf");
+  ExpectFrameGolden(run.ElevationDrawing, "frame2x2_elevation.dxf");
 
   // Spot checks of the golden file, worked by hand at 1:50:
   const std::string& dxf = run.ElevationDrawing;
@@ -140,7 +129,7 @@ TEST(ElevationGolden, SectionSheetOfTheFrameMergesIntoItsDrawing) {
   ASSERT_EQ(fs::path(run.SectionSheetFile), run.WorkFolder / "mcdc.dxf");
   std::string sheet;
   ASSERT_TRUE(ReadFileText(run.SectionSheetFile, sheet));
-  ExpectGolden(sheet, "frame2x2_sections.dxf");
+  ExpectFrameGolden(sheet, "frame2x2_sections.dxf");
 
   // Six beam types (two blocks each), six rectangular or round storeys: A and
   // C rectangular (two each), B round (one each).

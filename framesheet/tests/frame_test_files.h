@@ -4,7 +4,9 @@
 // small files put together line by line, in a private folder per test
 // program.
 
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -34,9 +36,27 @@ inline std::vector<std::string> LayerSectionLines() {
           "text CONTINUOUS 3", "DEFPOINTS CONTINUOUS 7", "Gchan HIDDEN 9"};
 }
 
-inline std::filesystem::path PortalFixture() {
-  return std::filesystem::path(ZEB_SOURCE_DIR) / "framesheet" / "tests" / "data" / "portal1.slv";
+// A fixture of framesheet/tests/data.
+inline std::filesystem::path FrameFixture(const std::string& name) {
+  return std::filesystem::path(ZEB_SOURCE_DIR) / "framesheet" / "tests" / "data" / name;
 }
+
+// Compares a written drawing with its golden file in the fixtures' "golden"
+// folder; ZEB_WRITE_GOLDEN=1 writes the golden file instead, to be checked by
+// hand before it is committed.
+inline void ExpectFrameGolden(const std::string& text, const std::string& name) {
+  const std::filesystem::path golden = FrameFixture("golden") / name;
+  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
+    std::filesystem::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::binary) << text;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(in.good() || in.eof()) << golden;
+  EXPECT_EQ(text, expected) << name;
+}
+
+inline std::filesystem::path PortalFixture() { return FrameFixture("portal1.slv"); }
 
 // One beam of the data file: heading, level, ends, the section line, `rows`
 // main-bar rows, no constructive bars, three stirrup zones, two supports.
