@@ -141,4 +141,34 @@ inline Model Frame2x2() {
   return m;
 }
 
+// The same frame in millimetres with bays of 12 m: coordinates up to 24350.
+inline Model FrameInMillimetres() {
+  Model m = Frame2x2();
+  m.LengthUnit = 3;
+  m.FrameOriginX = -200, m.FrameOriginZ = -1500;
+  for (std::size_t i = 1; i <= 2; ++i) {
+    KDamlt& b = m.ContinuousBeams[i];
+    const float level = i == 1 ? 3600.0f : 7200.0f;
+    b.LeftJoint = PlaneJoint(0, level), b.RightJoint = PlaneJoint(24000, level);
+    b.LeftExtension = b.RightExtension = 150;
+    b.Spans[1].Section = b.Section = RectSection(220, 500);
+    for (std::size_t j = 1; j <= b.SupportCount(); ++j) {
+      BeamSupport& s = b.Supports[j];
+      s.AxisU = 12000.0f * static_cast<float>(j - 1), s.LeftFace = s.AxisU - 150, s.RightFace = s.AxisU + 150;
+    }
+    for (std::size_t j = 1; j <= b.MainBarCount(); ++j) b.MainBars[j].StartU = 50, b.MainBars[j].EndU = 24250;
+  }
+  for (std::size_t c = 1; c <= m.ColumnStackCount(); ++c) {
+    KCot& s = m.ColumnStacks[c];
+    s.AxisOffset = 200 + 12000.0f * static_cast<float>(c - 1);
+    for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
+      ColumnSegment& g = s.Segments[k];
+      g.Section = RectSection(300, 350);
+      g.TopLevel *= 1000, g.BeamDepth *= 1000, g.AxisOffset = -125;
+    }
+    for (std::size_t j = 1; j <= s.MainBarCount(); ++j) s.MainBars[j].EndU = 10900;
+  }
+  return m;
+}
+
 }  // namespace zeb::testing

@@ -1,0 +1,202 @@
+// The main program's hand-over files read back by the frame drawing
+// program's own readers: every position, size, mark and count of the
+// drawing records arrives where the reader looks for it.
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/tests/frame_records_fixture.h"
+#include "framesheet/drawing_parameters.h"
+#include "framesheet/frame_data_reader.h"
+#include "framesheet/tests/frame_test_files.h"
+
+namespace zeb {
+namespace {
+
+// One row of the schedule file as the frame drawing program takes it: the
+// values split at blanks, the lengths its shape carries, and the cut length
+// of one bar (shape 4 with its hook allowance, shape 5 the ring).
+struct ScheduleRow {
+  int mark = 0, shape = 0, l1 = 0, l2 = 0, l3 = 0, diameter = 0, count = 0;
+  int CutLength() const {
+    if (shape == 4) return 2 * (l1 + l2 + l3 + (diameter == 6 ? 50 : 60));
+    if (shape == 5) return static_cast<int>(std::lround(l1 * std::numbers::pi));
+    return l1 + l2 + l3;
+  }
+};
+
+// Reads the rows the count line announces; false when a row is short or
+// holds more values than its shape carries.
+bool ReadScheduleRows(const std::string& path, std::vector<ScheduleRow>& rows) {
+  std::vector<std::string> lines;
+  if (!ReadAllLines(path, lines) || lines.size() < 2) return false;
+  const int count = std::stoi(lines[1]);
+  if (static_cast<int>(lines.size()) != 2 + count) return false;
+  for (int i = 0; i < count; ++i) {
+    std::istringstream in(lines[2 + i]);
+    ScheduleRow r;
+    in >> r.mark >> r.shape >> r.l1;
+    if (r.shape == 2 || r.shape == 3 || r.shape == 4) in >> r.l2;
+    if (r.shape == 3) in >> r.l3;
+    std::string rest;
+    if (!(in >> r.diameter >> r.count) || (in >> rest)) return false;
+    rows.push_back(r);
+  }
+  return true;
+}
+
+// Writes the frame's three files in a fresh folder and reads the data file
+// back into `run`, whose BaseName is the files' common base.
+bool WriteAndRead(Model& m, const std::string& test, FrameSheetRun& run) {
+  const std::filesystem::path folder = FrameTestFolder(test);
+  m.ModelPath = (folder / "KHUNG.S2K").string();
+  run.BaseName = (folder / "KHUNG1").string();
+  return WriteFrameDrawingFiles(m, 1).written && ReadFrameDrawingData(run);
+}
+
+// The records as the reader must see them: positions from the origin,
+// diameters and spacings in mm.
+void ExpectSameFrame(const Model& m, const FrameSheetRun& run) {
+  const double ox = m.FrameOriginX, oz = m.FrameOriginZ;
+  auto near = [](double read, double written) { return std::abs(read - written) <= 0.0005 + 1e-9 * std::abs(written); };
+  ASSERT_EQ(run.FrameBeamCount(), static_cast<int>(m.ContinuousBeamCount()));
+  ASSERT_EQ(run.FrameColumnCount(), static_cast<int>(m.ColumnStackCount()));
+  for (int i = 1; i <= run.FrameBeamCount(); ++i) {
+    const KDamlt& b = m.ContinuousBeams[i];
+    const FrameBeamRecord& r = run.FrameBeams[i];
+    EXPECT_TRUE(near(r.Level, b.LeftJoint.PlaneV - oz)) << i;
+    EXPECT_TRUE(near(r.X1, b.LeftJoint.PlaneU - b.LeftExtension - ox)) << i;
+    EXPECT_TRUE(near(r.X2, b.RightJoint.PlaneU + b.RightExtension - ox)) << i;
+    EXPECT_TRUE(near(r.Z2, b.RightJoint.PlaneV - oz)) << i;
+    EXPECT_EQ(r.SectionKind, 1);
+    EXPECT_TRUE(near(r.SectionDepth, b.Spans[1].Section.Depth)) << i;
+    EXPECT_TRUE(near(r.SectionWidth, b.Spans[1].Section.Width)) << i;
+    EXPECT_TRUE(near(r.HeadValues[3], 0.1) && near(r.HeadValues[4], 0.1)) << i;
+    ASSERT_EQ(r.MainBarCount(), static_cast<int>(b.MainBarCount()));
+    for (int j = 1; j <= r.MainBarCount(); ++j) {
+      const BarRow& w = b.MainBars[j];
+      const FrameBarRow& g = r.MainBars[j];
+      EXPECT_EQ(g.Mark, static_cast<int>(w.Mark));
+      EXPECT_EQ(g.Diameter, std::lround(w.Diameter * 10));
+      EXPECT_TRUE(near(g.Start, w.StartU) && near(g.End, w.EndU)) << i << " " << j;
+      EXPECT_EQ(g.Count, static_cast<int>(w.BarCount));
+      EXPECT_EQ(g.PositionCode, w.Layer);
+    }
+    ASSERT_EQ(r.ExtraBarCount(), static_cast<int>(b.ConstructiveBarCount()));
+    for (int j = 1; j <= r.ExtraBarCount(); ++j) EXPECT_EQ(r.ExtraBars[j].Value, static_cast<int>(b.ConstructiveBars[j].Mark));
+    ASSERT_EQ(r.StirrupZoneCount(), static_cast<int>(b.StirrupZoneCount()));
+    for (int j = 1; j <= r.StirrupZoneCount(); ++j) {
+      EXPECT_EQ(r.StirrupZones[j].Mark, static_cast<int>(b.StirrupZones[j].Mark));
+      EXPECT_EQ(r.StirrupZones[j].Spacing, std::lround(b.StirrupZones[j].Spacing * 10));
+      EXPECT_TRUE(near(r.StirrupZones[j].End, b.StirrupZones[j].EndU));
+    }
+    ASSERT_EQ(r.SupportCount(), static_cast<int>(b.SupportCount()));
+    for (int j = 1; j <= r.SupportCount(); ++j) {
+      EXPECT_TRUE(near(r.Supports[j].FaceLeft, b.Supports[j].LeftFace - ox)) << i << " " << j;
+      EXPECT_TRUE(near(r.Supports[j].AxisX, b.Supports[j].AxisU - ox)) << i << " " << j;
+      EXPECT_TRUE(near(r.Supports[j].FaceRight, b.Supports[j].RightFace - ox)) << i << " " << j;
+    }
+  }
+  for (int c = 1; c <= run.FrameColumnCount(); ++c) {
+    const KCot& s = m.ColumnStacks[c];
+    const kclt& r = run.FrameColumns[c];
+    EXPECT_TRUE(near(r.X, s.AxisOffset)) << c;
+    EXPECT_EQ(r.AxisName, s.AxisIndex ? m.FrameAxes[s.AxisIndex].Name : "1");
+    ASSERT_EQ(r.SegmentCount(), static_cast<int>(s.SegmentCount()));
+    for (int k = 1; k <= r.SegmentCount(); ++k) {
+      const ColumnSegment& w = s.Segments[k];
+      const FrameColumnSegment& g = r.Segments[k];
+      const bool round = w.Section.Shape == kShapeRound;
+      EXPECT_EQ(g.Kind, round ? 2 : 1);
+      EXPECT_TRUE(near(g.Size1, round ? w.Section.OuterDiameter : w.Section.Depth)) << c << " " << k;
+      EXPECT_TRUE(near(g.Size2, round ? 0.0f : w.Section.Width)) << c << " " << k;
+      EXPECT_TRUE(near(g.UndersideLevel, w.TopLevel - w.BeamDepth - oz)) << c << " " << k;
+      EXPECT_TRUE(near(g.TopLevel, w.TopLevel - oz)) << c << " " << k;
+      EXPECT_TRUE(near(g.Offset, w.AxisOffset)) << c << " " << k;
+    }
+    ASSERT_EQ(r.MainBarCount(), static_cast<int>(s.MainBarCount()));
+    for (int j = 1; j <= r.MainBarCount(); ++j) {
+      EXPECT_EQ(r.MainBars[j].Mark, static_cast<int>(s.MainBars[j].Mark));
+      EXPECT_EQ(r.MainBars[j].Count, static_cast<int>(s.MainBars[j].BarCount));
+      EXPECT_TRUE(near(r.MainBars[j].End, s.MainBars[j].EndU));
+    }
+    ASSERT_EQ(r.TieZoneCount(), static_cast<int>(s.TieZoneCount()));
+    for (int j = 1; j <= r.TieZoneCount(); ++j) {
+      EXPECT_EQ(r.TieZones[j].Mark, static_cast<int>(s.TieZones[j].Mark));
+      EXPECT_EQ(r.TieZones[j].Diameter, std::lround(s.TieZones[j].Diameter));
+    }
+  }
+}
+
+TEST(FrameFilesRoundTrip, TheTwoBayFrameReadsBackWhole) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Model m = testing::Frame2x2();
+  FrameSheetRun run;
+  ASSERT_TRUE(WriteAndRead(m, "round_trip_m", run)) << ::testing::PrintToString(notices.notices);
+  ExpectSameFrame(m, run);
+  EXPECT_EQ(run.ModeWord, "dam");
+  EXPECT_EQ(run.FrameColumns[2].AxisName, "1");  // the stack without an axis
+  EXPECT_EQ(run.FrameColumns[2].Segments[1].Kind, 2);
+
+  FrameDrawingParameters p;
+  SetDxfTableDefaults(p);
+  ASSERT_TRUE(ReadLayerSection(p, m.FrameDataPaths[2]));
+  EXPECT_EQ(p.FrameScale, 20);
+  EXPECT_EQ(p.SectionScale, 20);
+  EXPECT_EQ(p.TextHeight, 2.5);
+  EXPECT_EQ(p.LayerNames[2], "Thep");
+  EXPECT_EQ(p.LayerColours[5], 8);
+}
+
+TEST(FrameFilesRoundTrip, TheScheduleGivesMarksCountsAndCutLengths) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Model m = testing::Frame2x2();
+  FrameSheetRun run;
+  ASSERT_TRUE(WriteAndRead(m, "round_trip_tkt", run)) << ::testing::PrintToString(notices.notices);
+  std::vector<ScheduleRow> rows;
+  ASSERT_TRUE(ReadScheduleRows(m.FrameDataPaths[1], rows));
+  struct Expect {
+    int mark, shape, diameter, count, cut;
+  } expected[] = {
+      {1, 3, 18, 5, 13000},  // 12200 + 400 + 400; 2 in beam 1, 3 in beam 2
+      {2, 1, 16, 2, 12200},
+      {5, 2, 14, 2, 6550},   // 6200 + the 350 bend at its right end
+      {3, 1, 12, 2, 12200},
+      {4, 4, 6, 31, 1340},   // 2 x (450 + 170 + 50); 16 + 15 stirrups
+      {6, 1, 20, 8, 9400},
+      {9, 2, 16, 4, 4300},
+      {7, 4, 6, 11, 1200},   // 2 x (300 + 250 + 50)
+      {8, 5, 8, 20, 1005},   // 320 x pi = 1005.3
+  };
+  ASSERT_EQ(rows.size(), std::size(expected));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].mark, expected[i].mark) << i;
+    EXPECT_EQ(rows[i].shape, expected[i].shape) << i;
+    EXPECT_EQ(rows[i].diameter, expected[i].diameter) << i;
+    EXPECT_EQ(rows[i].count, expected[i].count) << i;
+    EXPECT_EQ(rows[i].CutLength(), expected[i].cut) << i;
+  }
+}
+
+TEST(FrameFilesRoundTrip, CoordinatesInMillimetresReadBackAsWritten) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Model m = testing::FrameInMillimetres();
+  FrameSheetRun run;
+  ASSERT_TRUE(WriteAndRead(m, "round_trip_mm", run)) << ::testing::PrintToString(notices.notices);
+  ExpectSameFrame(m, run);
+  EXPECT_EQ(run.FrameBeams[1].Supports[3].AxisX, 24200.0);
+  EXPECT_EQ(run.FrameColumns[1].Segments[2].Offset, -125.0);
+}
+
+}  // namespace
+}  // namespace zeb
