@@ -11,7 +11,9 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/tests/frame_fixture.h"
 #include "drawingdata/tests/frame_records_fixture.h"
 #include "framesheet/drawing_parameters.h"
 #include "framesheet/frame_data_reader.h"
@@ -196,6 +198,62 @@ TEST(FrameFilesRoundTrip, CoordinatesInMillimetresReadBackAsWritten) {
   ExpectSameFrame(m, run);
   EXPECT_EQ(run.FrameBeams[1].Supports[3].AxisX, 24200.0);
   EXPECT_EQ(run.FrameColumns[1].Segments[2].Offset, -125.0);
+}
+
+// The frame as the builders make it from a designed portal (two columns of
+// 3.6 m, a beam of 6 m, metres), handed over and read back.
+TEST(FrameFilesRoundTrip, APortalBuiltFromTheModelIsHandedOverWhole) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  testing::FrameFixture f;
+  f.Column(0, 0, 3.6f);
+  f.Column(6, 0, 3.6f);
+  f.Beam(0, 6, 3.6f);
+  for (std::size_t e = 1; e < f.model.Elements.size(); ++e)
+    for (int s = 1; s <= 3; ++s) {
+      auto& d = f.model.Elements[e].RcResults.StationResults[s];
+      d.AsA1 = 4, d.AsA2 = 5, d.ColAsA1 = 6;
+    }
+  f.SetFrame(0);
+  f.model.FrameSpecs[1].FrameScaleIndex = 5;
+  f.model.FrameSpecs[1].SectionScaleIndex = f.model.FrameSpecs[1].TextHeightIndex = 1;
+  PrepareFrameDrawingData(f.model);
+  Model& m = f.model;
+  ASSERT_EQ(m.ContinuousBeamCount(), 1u);
+  ASSERT_EQ(m.ColumnStackCount(), 2u);
+
+  FrameSheetRun run;
+  ASSERT_TRUE(WriteAndRead(m, "round_trip_portal", run)) << ::testing::PrintToString(notices.notices);
+  ExpectSameFrame(m, run);
+  // The beam spans the outer faces of the two columns (0.4 deep along the
+  // frame): from -0.2 to 6.2, drawn from the origin at its left end.
+  EXPECT_EQ(run.FrameBeams[1].X1, 0);
+  EXPECT_EQ(run.FrameBeams[1].X2, 6.4);
+  EXPECT_EQ(run.FrameBeams[1].Level, 3.6);
+  EXPECT_EQ(run.FrameColumns[2].Segments[1].UndersideLevel, 3.0);  // under the 0.6 beam
+
+  // Every bar and stirrup of the records is counted once in the schedule.
+  std::vector<ScheduleRow> rows;
+  ASSERT_TRUE(ReadScheduleRows(m.FrameDataPaths[1], rows));
+  std::uint64_t recorded = 0, scheduled = 0;
+  for (std::size_t i = 1; i <= m.ContinuousBeamCount(); ++i) {
+    const KDamlt& b = m.ContinuousBeams[i];
+    for (std::size_t j = 1; j <= b.MainBarCount(); ++j) recorded += b.MainBars[j].BarCount;
+    for (std::size_t j = 1; j <= b.ConstructiveBarCount(); ++j) recorded += b.ConstructiveBars[j].BarCount;
+    for (std::size_t j = 1; j <= b.StirrupZoneCount(); ++j) recorded += b.StirrupZones[j].StirrupCount;
+  }
+  for (std::size_t c = 1; c <= m.ColumnStackCount(); ++c) {
+    const KCot& s = m.ColumnStacks[c];
+    for (std::size_t j = 1; j <= s.MainBarCount(); ++j) recorded += s.MainBars[j].BarCount;
+    for (std::size_t j = 1; j <= s.TieZoneCount(); ++j) recorded += s.TieZones[j].StirrupCount;
+  }
+  for (const ScheduleRow& r : rows) scheduled += static_cast<std::uint64_t>(r.count);
+  EXPECT_EQ(scheduled, recorded);
+
+  FrameDrawingParameters p;
+  SetDxfTableDefaults(p);
+  ASSERT_TRUE(ReadLayerSection(p, m.FrameDataPaths[2]));
+  EXPECT_EQ(p.FrameScale, 50);
 }
 
 }  // namespace
