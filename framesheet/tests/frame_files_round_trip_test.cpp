@@ -249,6 +249,9 @@ TEST(FrameFilesRoundTrip, APortalBuiltFromTheModelIsHandedOverWhole) {
   }
   for (const ScheduleRow& r : rows) scheduled += static_cast<std::uint64_t>(r.count);
   EXPECT_EQ(scheduled, recorded);
+  EXPECT_GT(recorded, 0u);
+  // The builders never share a mark across row kinds: one row per mark.
+  EXPECT_EQ(rows.size(), m.ScheduleMarkCount);
 
   FrameDrawingParameters p;
   SetDxfTableDefaults(p);
