@@ -3,8 +3,6 @@
 // drawing records arrives where the reader looks for it.
 
 #include <cmath>
-#include <numbers>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -16,42 +14,20 @@
 #include "drawingdata/tests/frame_fixture.h"
 #include "drawingdata/tests/frame_records_fixture.h"
 #include "framesheet/drawing_parameters.h"
+#include "framesheet/export_driver.h"
 #include "framesheet/frame_data_reader.h"
+#include "framesheet/frame_schedule.h"
 #include "framesheet/tests/frame_test_files.h"
 
 namespace zeb {
 namespace {
 
-// One row of the schedule file as the frame drawing program takes it: the
-// values split at blanks, the lengths its shape carries, and the cut length
-// of one bar (shape 4 with its hook allowance, shape 5 the ring).
-struct ScheduleRow {
-  int mark = 0, shape = 0, l1 = 0, l2 = 0, l3 = 0, diameter = 0, count = 0;
-  int CutLength() const {
-    if (shape == 4) return 2 * (l1 + l2 + l3 + (diameter == 6 ? 50 : 60));
-    if (shape == 5) return static_cast<int>(std::lround(l1 * std::numbers::pi));
-    return l1 + l2 + l3;
-  }
-};
-
-// Reads the rows the count line announces; false when a row is short or
-// holds more values than its shape carries.
-bool ReadScheduleRows(const std::string& path, std::vector<ScheduleRow>& rows) {
+// The schedule rows through the frame drawing program's reader, after
+// checking that the count line announces exactly the rows that follow.
+bool ReadScheduleRows(const std::string& path, std::vector<FrameScheduleRow>& rows) {
   std::vector<std::string> lines;
-  if (!ReadAllLines(path, lines) || lines.size() < 2) return false;
-  const int count = std::stoi(lines[1]);
-  if (static_cast<int>(lines.size()) != 2 + count) return false;
-  for (int i = 0; i < count; ++i) {
-    std::istringstream in(lines[2 + i]);
-    ScheduleRow r;
-    in >> r.mark >> r.shape >> r.l1;
-    if (r.shape == 2 || r.shape == 3 || r.shape == 4) in >> r.l2;
-    if (r.shape == 3) in >> r.l3;
-    std::string rest;
-    if (!(in >> r.diameter >> r.count) || (in >> rest)) return false;
-    rows.push_back(r);
-  }
-  return true;
+  return ReadAllLines(path, lines) && lines.size() >= 2 && std::stoul(lines[1]) + 2 == lines.size() &&
+         ReadFrameScheduleFile(path, rows);
 }
 
 // Writes the frame's three files in a fresh folder and reads the data file
@@ -61,6 +37,16 @@ bool WriteAndRead(Model& m, const std::string& test, FrameSheetRun& run) {
   m.ModelPath = (folder / "KHUNG.S2K").string();
   run.BaseName = (folder / "KHUNG1").string();
   return WriteFrameDrawingFiles(m, 1).written && ReadFrameDrawingData(run);
+}
+
+// The frame drawing program's whole run on the files, started as the frame
+// drawing command will start it: qixin.sys names the `.tsv`. Its status, 0
+// when the drawing is written.
+int DrawFrame(const Model& m) {
+  const std::filesystem::path folder = std::filesystem::path(m.FrameDataPaths[2]).parent_path();
+  WriteLines(folder / "qixin.sys", {m.FrameDataPaths[2]});
+  FrameSheetRun run;
+  return D1Click(run, folder);
 }
 
 // The records as the reader must see them: positions from the origin,
@@ -156,6 +142,9 @@ TEST(FrameFilesRoundTrip, TheTwoBayFrameReadsBackWhole) {
   EXPECT_EQ(p.TextHeight, 2.5);
   EXPECT_EQ(p.LayerNames[2], "Thep");
   EXPECT_EQ(p.LayerColours[5], 8);
+
+  EXPECT_EQ(DrawFrame(m), 0) << ::testing::PrintToString(notices.notices);
+  EXPECT_TRUE(std::filesystem::exists(StripExtension(m.FrameDataPaths[0]) + ".dxf"));
 }
 
 TEST(FrameFilesRoundTrip, TheScheduleGivesMarksCountsAndCutLengths) {
@@ -164,7 +153,7 @@ TEST(FrameFilesRoundTrip, TheScheduleGivesMarksCountsAndCutLengths) {
   Model m = testing::Frame2x2();
   FrameSheetRun run;
   ASSERT_TRUE(WriteAndRead(m, "round_trip_tkt", run)) << ::testing::PrintToString(notices.notices);
-  std::vector<ScheduleRow> rows;
+  std::vector<FrameScheduleRow> rows;
   ASSERT_TRUE(ReadScheduleRows(m.FrameDataPaths[1], rows));
   struct Expect {
     int mark, shape, diameter, count, cut;
@@ -179,13 +168,14 @@ TEST(FrameFilesRoundTrip, TheScheduleGivesMarksCountsAndCutLengths) {
       {7, 4, 6, 11, 1200},   // 2 x (300 + 250 + 50)
       {8, 5, 8, 20, 1005},   // 320 x pi = 1005.3
   };
-  ASSERT_EQ(rows.size(), std::size(expected));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i].mark, expected[i].mark) << i;
-    EXPECT_EQ(rows[i].shape, expected[i].shape) << i;
-    EXPECT_EQ(rows[i].diameter, expected[i].diameter) << i;
-    EXPECT_EQ(rows[i].count, expected[i].count) << i;
-    EXPECT_EQ(rows[i].CutLength(), expected[i].cut) << i;
+  ASSERT_EQ(rows.size(), std::size(expected) + 1);
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const FrameScheduleRow& r = rows[i + 1];
+    EXPECT_EQ(r.Mark, expected[i].mark) << i;
+    EXPECT_EQ(r.ShapeCode, expected[i].shape) << i;
+    EXPECT_EQ(r.Diameter, expected[i].diameter) << i;
+    EXPECT_EQ(r.Count, expected[i].count) << i;
+    EXPECT_EQ(r.CutLength, expected[i].cut) << i;
   }
 }
 
@@ -233,7 +223,7 @@ TEST(FrameFilesRoundTrip, APortalBuiltFromTheModelIsHandedOverWhole) {
   EXPECT_EQ(run.FrameColumns[2].Segments[1].UndersideLevel, 3.0);  // under the 0.6 beam
 
   // Every bar and stirrup of the records is counted once in the schedule.
-  std::vector<ScheduleRow> rows;
+  std::vector<FrameScheduleRow> rows;
   ASSERT_TRUE(ReadScheduleRows(m.FrameDataPaths[1], rows));
   std::uint64_t recorded = 0, scheduled = 0;
   for (std::size_t i = 1; i <= m.ContinuousBeamCount(); ++i) {
@@ -247,16 +237,19 @@ TEST(FrameFilesRoundTrip, APortalBuiltFromTheModelIsHandedOverWhole) {
     for (std::size_t j = 1; j <= s.MainBarCount(); ++j) recorded += s.MainBars[j].BarCount;
     for (std::size_t j = 1; j <= s.TieZoneCount(); ++j) recorded += s.TieZones[j].StirrupCount;
   }
-  for (const ScheduleRow& r : rows) scheduled += static_cast<std::uint64_t>(r.count);
+  for (std::size_t i = 1; i < rows.size(); ++i) scheduled += static_cast<std::uint64_t>(rows[i].Count);
   EXPECT_EQ(scheduled, recorded);
   EXPECT_GT(recorded, 0u);
   // The builders never share a mark across row kinds: one row per mark.
-  EXPECT_EQ(rows.size(), m.ScheduleMarkCount);
+  EXPECT_EQ(rows.size() - 1, m.ScheduleMarkCount);
 
   FrameDrawingParameters p;
   SetDxfTableDefaults(p);
   ASSERT_TRUE(ReadLayerSection(p, m.FrameDataPaths[2]));
   EXPECT_EQ(p.FrameScale, 50);
+
+  EXPECT_EQ(DrawFrame(m), 0) << ::testing::PrintToString(notices.notices);
+  EXPECT_TRUE(std::filesystem::exists(StripExtension(m.FrameDataPaths[0]) + ".dxf"));
 }
 
 }  // namespace
