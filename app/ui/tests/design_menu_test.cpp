@@ -545,8 +545,11 @@ TEST(DesignRun, StopsWhenCombineStops) {
     DesignRunFixture w;
     const fs::path folder = fs::path(FreshFolder("design_run_stops").toStdString());
     const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
-    for (const char* f : {"FRAMES.S2K", "FRAMES.OUT"}) fs::copy_file(source / f, folder / f);
-    ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((folder / "FRAMES.S2K").string()), kSourceSap2000Text));
+    // Under a name of its own, so that the recent-files list keeps its
+    // FRAMES.S2K entries for the file tests.
+    fs::copy_file(source / "FRAMES.S2K", folder / "STOPS.S2K");
+    fs::copy_file(source / "FRAMES.OUT", folder / "STOPS.OUT");
+    ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((folder / "STOPS.S2K").string()), kSourceSap2000Text));
     Model& m = GlobalModel();
     m.DesignCode = kCode5574;
     GiveDesignData(m);
@@ -557,10 +560,10 @@ TEST(DesignRun, StopsWhenCombineStops) {
     w.main.action("MnThKe_ThkeThanh")->trigger();
     if (!cancelOptions) {
       EXPECT_EQ(w.notices.notices, std::vector<std::string>{"Chưa nhập số liệu tổ hợp"});
-      EXPECT_FALSE(fs::exists(folder / "FRAMES.ths"));
+      EXPECT_FALSE(fs::exists(folder / "STOPS.ths"));
     }
     EXPECT_FALSE(m.ForcesCombined);
-    EXPECT_FALSE(fs::exists(folder / "FRAMES.tdm"));
+    EXPECT_FALSE(fs::exists(folder / "STOPS.tdm"));
     EXPECT_EQ(w.progress.begun, begun) << "no design run";
     EXPECT_EQ(m.ViewKind, 0);
   }
