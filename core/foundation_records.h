@@ -220,7 +220,6 @@ struct KMong {
   float CheckLever = 0;
   float PlanSizeX = 0, PlanSizeY = 0;  // plan sizes of the cap or footing
   float EccentricityX = 0, EccentricityY = 0;  // design dialogs
-  float CheckEccentricityX = 0, CheckEccentricityY = 0;  // check dialog
   float ColumnOffsetX = 0, ColumnOffsetY = 0;  // column axis from the centre
   float CentreX = 0, CentreY = 0;   // plan position of the centre
   float PileSpacing = 0;            // in pile sizes

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/soil.h"
+
 namespace zeb {
 namespace {
 
@@ -93,7 +95,7 @@ void ApplyPileCapData(Model& model) {
 }
 
 void ApplyPadFootingDesignData(Model& model) {
-  ForEachPicked(model, [](KMong& f, const KMong& c) {
+  ForEachPicked(model, [&model](KMong& f, const KMong& c) {
     StartFrom(f, c, 1);
     f.PileRowDirection = c.PileRowDirection;
     f.SizeRatio = c.SizeRatio;
@@ -107,11 +109,12 @@ void ApplyPadFootingDesignData(Model& model) {
     f.EccentricityX = c.EccentricityX;
     f.EccentricityY = c.EccentricityY;
     f.EccentricMoments = c.EccentricMoments;
+    CentreOnJoint(model, f);
   });
 }
 
 void ApplyPadFootingCheckData(Model& model) {
-  ForEachPicked(model, [](KMong& f, const KMong& c) {
+  ForEachPicked(model, [&model](KMong& f, const KMong& c) {
     StartFrom(f, c, 0);
     f.PlanSizeX = c.PlanSizeX;
     f.PlanSizeY = c.PlanSizeY;
@@ -120,9 +123,12 @@ void ApplyPadFootingCheckData(Model& model) {
     CopyConcrete(f, c);
     f.BarsX = GivenBars(c.BarsX);
     f.BarsY = GivenBars(c.BarsY);
-    f.CheckEccentricityX = c.CheckEccentricityX;
-    f.CheckEccentricityY = c.CheckEccentricityY;
+    // The check dialog's eccentricities are the column's offset from the
+    // footing centre, which the check reads.
+    f.ColumnOffsetX = c.ColumnOffsetX;
+    f.ColumnOffsetY = c.ColumnOffsetY;
     f.EccentricMoments = c.EccentricMoments;
+    CentreOnJoint(model, f);
   });
 }
 

@@ -37,15 +37,18 @@ void ApplyPileCapData(Model& model);
 // Pad-footing design data: kind and soil profile, layout direction, depth,
 // aspect ratio, initial width and height, concrete and steel data,
 // eccentricity kinds and values and moment flag from CurrentFoundation;
-// design (DesignMode 1), centred; column sizes by the angle of the
-// foundation's first column block (none: as at angle 0).
+// design (DesignMode 1); column sizes by the angle of the foundation's
+// first column block (none: as at angle 0). The footing is placed under its
+// column, at the joint less the column's offset, so that it is drawn where
+// it stands before any design has run (never at the model's origin).
 void ApplyPadFootingDesignData(Model& model);
 
 // Pad-footing check data: kind, soil profile, depth, the given plan sizes
 // and height, concrete grade, steel group, concrete factor, covers, the
 // given bottom bars (entry 1 of BarsX and BarsY, in new two-entry lists),
-// check eccentricities and moment flag from CurrentFoundation; check
-// (DesignMode 0), centred; column sizes as for the design data.
+// check eccentricities (the column's offsets ColumnOffsetX/Y, which the
+// check reads) and moment flag from CurrentFoundation; check (DesignMode 0),
+// placed and sized as for the design data.
 void ApplyPadFootingCheckData(Model& model);
 
 // Tie-beam data: for each picked tie beam t, progress (when given) receives

@@ -54,14 +54,6 @@ void FinishCommon(KMong& r) {
   r.FoundationKind = kFoundationPad;
 }
 
-// The column's plan sizes of a footing: a rectangle's depth along X unless
-// its first column block is turned; a round column's side of the square of
-// equal area.
-void FootingColumnSizes(KMong& f) {
-  const bool turned = f.ColumnBlockCount() >= 1 && f.ColumnBlocks[1].BlockRotation != 0;
-  ColumnPlanSizes(f.ColumnSection, turned ? 1 : 0, f.ColumnSizeX, f.ColumnSizeY);
-}
-
 }  // namespace
 
 PadFootingDesignForm PadFootingDesignDefaults(const Model& model) {
@@ -139,51 +131,6 @@ PadFootingCheck ReadPadFootingCheckForm(const PadFootingCheckForm& form, KMong& 
   r.EccentricMoments = form.eccentricMoment ? 1 : 0;
   record = r;
   return {};
-}
-
-void ApplyPadFootingData(Model& model, bool design) {
-  const KMong& c = model.CurrentFoundation;
-  for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
-    KMong& f = model.Foundations[i];
-    if (f.Picked == 0) continue;
-    f.FoundationKind = c.FoundationKind;
-    f.BoreholeIndex = c.BoreholeIndex;
-    f.Depth = c.Depth;
-    f.ConcreteGrade = c.ConcreteGrade;
-    f.MainSteelGroup = c.MainSteelGroup;
-    f.ConcreteFactor = c.ConcreteFactor;
-    f.CoverA1 = c.CoverA1;
-    f.CoverA2 = c.CoverA2;
-    f.EccentricMoments = c.EccentricMoments;
-    if (design) {
-      f.DesignMode = 1;
-      f.PileRowDirection = c.PileRowDirection;
-      f.SizeRatio = c.SizeRatio;
-      f.InitialWidth = c.InitialWidth;
-      f.InitialHeight = c.InitialHeight;
-      f.MinSteelRatio = c.MinSteelRatio;
-      f.MinBarDiameter = c.MinBarDiameter;
-      f.MaxBarDiameter = c.MaxBarDiameter;
-      f.EccentricityKindX = c.EccentricityKindX;
-      f.EccentricityKindY = c.EccentricityKindY;
-      f.EccentricityX = c.EccentricityX;
-      f.EccentricityY = c.EccentricityY;
-    } else {
-      f.DesignMode = 0;
-      f.PlanSizeX = c.PlanSizeX;
-      f.PlanSizeY = c.PlanSizeY;
-      f.FootingHeight = c.FootingHeight;
-      f.BarsX = c.BarsX;
-      f.BarsY = c.BarsY;
-      f.ColumnOffsetX = c.ColumnOffsetX;
-      f.ColumnOffsetY = c.ColumnOffsetY;
-    }
-    // The footing stands under its column: the joint less the column's
-    // offset from the footing centre, never the model's origin.
-    CentreOnJoint(model, f);
-    FootingColumnSizes(f);
-    f.Picked = 0;
-  }
 }
 
 }  // namespace zeb

@@ -90,12 +90,4 @@ PadFootingCheck ReadPadFootingDesignForm(const PadFootingDesignForm& form, KMong
 // bottom bars as the first entry of BarsX and BarsY.
 PadFootingCheck ReadPadFootingCheckForm(const PadFootingCheckForm& form, KMong& record);
 
-// Copies CurrentFoundation's pad-footing data into every picked foundation
-// and clears its mark: the design data (design true) or the check data.
-// The footing is placed on its joint less the column offset, and its
-// column sizes come from its own column section (a rectangle's depth along
-// X when its first column block is not turned, a round column's side of
-// the square of equal area). Foundations not picked stay unchanged.
-void ApplyPadFootingData(Model& model, bool design);
-
 }  // namespace zeb

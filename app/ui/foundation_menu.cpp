@@ -9,7 +9,11 @@
 #include "core/model.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_parameters.h"
+#include "foundation/ui/pad_footing_dialog.h"
 #include "foundation/ui/pile_cap_dialog.h"
+#include "foundation/ui/pile_type_window.h"
+#include "foundation/ui/soil_profile_window.h"
+#include "foundation/ui/tie_beam_dialog.h"
 
 namespace zeb {
 namespace {
@@ -53,6 +57,44 @@ void mnMong_NhapSLClick(TfrmMain& main) {
   CopyToSelected(main, [&model](const std::function<void(int)>&) { ApplyPileCapData(model); });
 }
 
+// The soil profiles and the pile types are edited in place: each window
+// keeps or restores the model's lists itself.
+template <class Window>
+void EditFoundationList(TfrmMain& main) {
+  Window window(GlobalModel(), &main);
+  window.exec();
+}
+
+// A parameter dialog: on OK its edit record goes into the picked
+// foundations; Cancel changes nothing and the picks stay.
+template <class Dialog>
+bool Confirmed(TfrmMain& main) {
+  Dialog dialog(GlobalModel(), &main);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void mnMong_NhapGiangClick(TfrmMain& main) {
+  Restraints ends{};
+  {
+    TfrmThongsoGiang dialog(GlobalModel(), &main);
+    if (dialog.exec() != QDialog::Accepted) return;
+    ends = EndConditionValues(dialog.endConditions()->held());
+  }
+  ApplyTieBeamCommand(main, ends);
+}
+
+void mnMong_CotMongClick(TfrmMain& main) {
+  Restraints top{};
+  bool loadAtTop = false;
+  {
+    TfrmThongsoCotMong dialog(GlobalModel(), &main);
+    if (dialog.exec() != QDialog::Accepted) return;
+    top = dialog.endConditions();
+    loadAtTop = dialog.loadAtTop() != 0;
+  }
+  ApplyColumnBlockCommand(main, top, loadAtTop);
+}
+
 // Designs every pile cap and pad footing (the run shows its own progress),
 // then shows the foundation sizes on the whole plan.
 void mnMong_TinhtoanTKClick(TfrmMain& main) {
@@ -85,7 +127,17 @@ void ApplyColumnBlockCommand(TfrmMain& main, const Restraints& top, bool loadAtT
 void InstallFoundationMenu(TfrmMain& main) {
   main.setCommand("btChonmong", [&main] { PickOnPlan(main, true); });
   main.setCommand("btHuyChonMong", [&main] { PickOnPlan(main, false); });
+  main.setCommand("mnMong_ChiTieuCoLy", [&main] { EditFoundationList<TfrmDnCoLy>(main); });
+  main.setCommand("mnMong_Tdcoc", [&main] { EditFoundationList<TfrmCoc>(main); });
+  main.setCommand("mnMong_NhapSLTKMongDon", [&main] {
+    if (Confirmed<TfrmThongsoMongDon>(main)) ApplyPadFootingDesignCommand(main);
+  });
+  main.setCommand("mnMong_NhapSLKTMongDon", [&main] {
+    if (Confirmed<TfrmThongsoMongDonKT>(main)) ApplyPadFootingCheckCommand(main);
+  });
   main.setCommand("mnMong_NhapSL", [&main] { mnMong_NhapSLClick(main); });
+  main.setCommand("mnMong_NhapGiang", [&main] { mnMong_NhapGiangClick(main); });
+  main.setCommand("mnMong_CotMong", [&main] { mnMong_CotMongClick(main); });
   main.setCommand("mnMong_TinhtoanTK", [&main] { mnMong_TinhtoanTKClick(main); });
   main.setCommand("mnXemKQTH_DoHoa_PhanLucLN", [&main] { ShowFoundationPlan(main, kReactionView, 0); });
   main.setCommand("mnXemKQTH_DoHoa_SoDoMong", [&main] { ShowFoundationPlan(main, kFoundationDesignView, 1); });

@@ -29,7 +29,7 @@ Model ThreeFoundations() {
     f.PlanSizeX = 9;
     f.MinSteelRatio = 9;
     f.EccentricityX = 9;
-    f.CheckEccentricityX = 9;
+    f.ColumnOffsetX = 9;
     f.ColumnBlocks.resize(2);
   }
   m.Foundations[1].Picked = 1;
@@ -61,8 +61,8 @@ Model ThreeFoundations() {
   c.EccentricityKindY = 3;
   c.EccentricityX = 0.15f;
   c.EccentricityY = 0.25f;
-  c.CheckEccentricityX = 0.05f;
-  c.CheckEccentricityY = 0.06f;
+  c.ColumnOffsetX = 0.05f;
+  c.ColumnOffsetY = 0.06f;
   c.EccentricMoments = 1;
   c.SubgradeModulus = 500;
   c.BarsX = {{}, {14, 0.2f}, {99, 99}};
@@ -103,7 +103,7 @@ TEST(FoundationParameters, PadFootingDesignCopiesItsFieldsIntoThePickedOnly) {
     EXPECT_EQ(f.MinPileCount, 9);
     EXPECT_EQ(f.SubgradeModulus, 9.0f);
     EXPECT_EQ(f.PlanSizeX, 9.0f);
-    EXPECT_EQ(f.CheckEccentricityX, 9.0f);
+    EXPECT_EQ(f.ColumnOffsetX, 9.0f);
   }
   // Block at angle 0: depth 0.5 along X; turned block: width 0.3 along X.
   EXPECT_EQ(m.Foundations[1].ColumnSizeX, 0.5f);
@@ -128,8 +128,8 @@ TEST(FoundationParameters, PadFootingCheckTakesTheGivenSizesAndBars) {
   EXPECT_EQ(f.PlanSizeY, 2.4f);
   EXPECT_EQ(f.FootingHeight, 0.7f);
   EXPECT_EQ(f.CoverA2, 0.05f);
-  EXPECT_EQ(f.CheckEccentricityX, 0.05f);
-  EXPECT_EQ(f.CheckEccentricityY, 0.06f);
+  EXPECT_EQ(f.ColumnOffsetX, 0.05f);
+  EXPECT_EQ(f.ColumnOffsetY, 0.06f);
   // Two entries, entry 1 the given bars; the dialog's entry 2 is not taken.
   ASSERT_EQ(f.BarsX.size(), 2u);
   EXPECT_EQ(f.BarsX[1].Diameter, 14.0f);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/foundation_parameters.h"
 #include "foundation/pad_footing_input.h"
 
 namespace zeb {
@@ -164,7 +165,7 @@ TEST(PadFootingApply, PlacesTheFootingUnderItsColumnAndSizesTheColumn) {
   f.offsetY = "-0.1";
   f.sizeX = "2.4";
   ASSERT_TRUE(ReadPadFootingCheckForm(f, m.CurrentFoundation).ok());
-  ApplyPadFootingData(m, false);
+  ApplyPadFootingCheckData(m);
   const KMong& a = m.Foundations[1];
   EXPECT_EQ(a.Picked, 0);
   EXPECT_EQ(a.DesignMode, 0);
@@ -194,7 +195,7 @@ TEST(PadFootingApply, ATurnedColumnTakesItsWidthAlongXAndDesignDataAreCopied) {
   f.ratio = "1.2";
   f.eccentricityX = 3;
   ASSERT_TRUE(ReadPadFootingDesignForm(f, m.CurrentFoundation).ok());
-  ApplyPadFootingData(m, true);
+  ApplyPadFootingDesignData(m);
   const KMong& a = m.Foundations[1];
   EXPECT_EQ(a.ColumnSizeX, 0.3f);
   EXPECT_EQ(a.ColumnSizeY, 0.5f);

@@ -8,7 +8,7 @@
 // focus on its edit and leaves CurrentFoundation as it was.
 //
 //   TfrmThongsoMongDon dialog(model, &main);
-//   if (dialog.exec() == QDialog::Accepted) ApplyPadFootingData(model, true);
+//   if (dialog.exec() == QDialog::Accepted) ApplyPadFootingDesignData(model);
 
 #include <QDialog>
 

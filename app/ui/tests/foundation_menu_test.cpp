@@ -20,7 +20,9 @@
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "foundation/ui/pad_footing_dialog.h"
 #include "foundation/ui/pile_cap_dialog.h"
+#include "foundation/ui/tie_beam_dialog.h"
 
 namespace zeb {
 namespace {
@@ -92,9 +94,48 @@ class FoundationMenu : public ::testing::Test {
 };
 
 TEST_F(FoundationMenu, CommandsAreEnabled) {
-  for (const char* c : {"mnMong_NhapSL", "mnMong_TinhtoanTK", "btChonmong", "btHuyChonMong",
+  for (const char* c : {"mnMong_ChiTieuCoLy", "mnMong_Tdcoc", "mnMong_NhapSLTKMongDon", "mnMong_NhapSLKTMongDon",
+                        "mnMong_NhapGiang", "mnMong_CotMong", "mnMong_NhapSL", "mnMong_TinhtoanTK", "btChonmong",
+                        "btHuyChonMong",
                         "mnXemKQTH_DoHoa_PhanLucLN", "mnXemKQTH_DoHoa_SoDoMong", "mnXemKQTH_DoHoa_NLcoc"})
     EXPECT_TRUE(main_.action(c)->isEnabled()) << c;
+}
+
+// The check dialog's eccentricities are the column's offsets: the picked
+// footings stand at their joints less them (joint 3 at X 12: 12 - 0.2),
+// never at the model's origin; the unpicked one keeps its place.
+TEST_F(FoundationMenu, PadFootingCheckDataPlaceThePickedFootingsUnderTheirColumns) {
+  WhenModalShown<TfrmThongsoMongDonKT>([](TfrmThongsoMongDonKT* d) {
+    d->edDaiX()->setText("2.4");
+    d->edltx()->setText("0.2");
+    d->edlty()->setText("-0.1");
+    d->SpeedButton1Click();
+  });
+  Run("mnMong_NhapSLKTMongDon");
+  const KMong& f = M().Foundations[3];
+  EXPECT_EQ(f.Picked, 0);
+  EXPECT_EQ(f.FoundationKind, kFoundationPad);
+  EXPECT_EQ(f.DesignMode, 0);
+  EXPECT_EQ(f.PlanSizeX, 2.4f);
+  EXPECT_FLOAT_EQ(f.CentreX, 11.8f);
+  EXPECT_FLOAT_EQ(f.CentreY, 0.1f);
+  EXPECT_EQ(M().Foundations[2].CentreX, 0.25f);
+}
+
+TEST_F(FoundationMenu, CancelledTieBeamAndColumnBlockDialogsChangeNothing) {
+  M().TieBeams.resize(2);
+  M().TieBeams[1].Picked = 1;
+  M().TieBeams[1].SubgradeModulus = 9;
+  M().Foundations[1].ColumnBlocks.resize(2);
+  M().Foundations[1].ColumnBlocks[1].LoadAtTop = 7;
+  WhenModalShown<TfrmThongsoGiang>([](TfrmThongsoGiang* d) { d->reject(); });
+  Run("mnMong_NhapGiang");
+  WhenModalShown<TfrmThongsoCotMong>([](TfrmThongsoCotMong* d) { d->reject(); });
+  Run("mnMong_CotMong");
+  EXPECT_EQ(M().TieBeams[1].Picked, 1);
+  EXPECT_EQ(M().Foundations[1].Picked, 1);
+  EXPECT_EQ(M().TieBeams[1].SubgradeModulus, 9.0f);
+  EXPECT_EQ(M().Foundations[1].ColumnBlocks[1].LoadAtTop, 7);
 }
 
 TEST_F(FoundationMenu, PickAndUnpickFromTheViewWithThePopupOffMeanwhile) {
