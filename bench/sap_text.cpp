@@ -201,7 +201,7 @@ void BM_PlainParseOutput(benchmark::State& state) {
       const char* p = block.data();
       const char* end = p + size;
       // Whole lines only; the rest waits for the next block.
-      const char* last = got ? static_cast<const char*>(std::memrchr(p, '\n', size)) : end;
+      const char* last = got ? static_cast<const char*>(memrchr(p, '\n', size)) : end;
       const char* stop = last ? (got ? last + 1 : end) : p;
       while (p < stop) {
         while (p < stop && (*p == ' ' || *p == '\n' || *p == '\r')) ++p;
