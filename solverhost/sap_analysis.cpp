@@ -610,8 +610,9 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
     scatter(dofs, 12, ke.data(), 0, neq);
   }
-  // Column slices of about equal terms, one per thread.
-  const int slices = static_cast<int>(std::max(1u, std::min(std::thread::hardware_concurrency(), 16u)));
+  // Column slices of about equal terms, one per idle core: on a busy machine
+  // threads that wait for a core cost more than they share.
+  const int slices = std::min(IdleCores(), 16);
   std::vector<int> sliceStart(slices + 1, neq);
   sliceStart[0] = 0;
   for (int t = 1, c = 0; t < slices; ++t) {
