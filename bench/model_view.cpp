@@ -1,5 +1,5 @@
 // The model view's redraw on a building of 20,000 frame elements and 5,000
-// slab panels: the document rebuilt from the model tables, then the same
+// slab panels (and, in BM_Redraw100k, of 80,000 and 20,000): the document rebuilt from the model tables, then the same
 // with the look of every entity worked out as the view does before it
 // paints, and the commands that walk the drawn figures (a plane view, select
 // all, a region).
@@ -16,20 +16,19 @@
 
 namespace {
 
-constexpr std::size_t kElements = 20000;
-constexpr std::size_t kShells = 5000;
 
 // A grid of 21 x 21 columns 6 m apart in plan, storeys of 3.6 m: every
 // storey adds its columns, the beams of its floor both ways and the floor's
 // 400 panels, until the counts are reached.
-zeb::Model Building() {
+zeb::Model Building(std::size_t elements = 20000, std::size_t shells = 5000) {
   zeb::Model m;
   m.LengthUnit = zeb::kLengthM;
   constexpr int n = 21;
   auto joint = [&m](int i, int j, int k) {
     return static_cast<std::uint32_t>(1 + (k * n + j) * n + i);
   };
-  for (int k = 0; k <= 20; ++k)
+  const int storeys = std::max(20, static_cast<int>(std::max(elements / 1281, shells / 400)) + 1);
+  for (int k = 0; k <= storeys; ++k)
     for (int j = 0; j < n; ++j)
       for (int i = 0; i < n; ++i) {
         zeb::KNode node;
@@ -37,20 +36,20 @@ zeb::Model Building() {
         node.X = 6.0f * i, node.Y = 6.0f * j, node.Z = 3.6f * k;
         m.AppendNode(node, 0);
       }
-  auto bar = [&m](std::uint32_t a, std::uint32_t b) {
-    if (m.ElementCount() >= kElements) return;
+  auto bar = [&m, elements](std::uint32_t a, std::uint32_t b) {
+    if (m.ElementCount() >= elements) return;
     zeb::Kpt el;
     el.Number = static_cast<std::uint32_t>(m.ElementCount() + 1);
     el.JointI = a, el.JointJ = b;
     m.AppendElement(el, 0);
   };
-  for (int k = 1; k <= 20 && m.ElementCount() < kElements; ++k) {
+  for (int k = 1; k <= storeys && (m.ElementCount() < elements || m.ShellCount() < shells); ++k) {
     for (int j = 0; j < n; ++j)
       for (int i = 0; i < n; ++i) bar(joint(i, j, k - 1), joint(i, j, k));
     for (int j = 0; j < n; ++j)
       for (int i = 0; i + 1 < n; ++i) bar(joint(i, j, k), joint(i + 1, j, k)), bar(joint(j, i, k), joint(j, i + 1, k));
     for (int j = 0; j + 1 < n; ++j)
-      for (int i = 0; i + 1 < n && m.ShellCount() < kShells; ++i) {
+      for (int i = 0; i + 1 < n && m.ShellCount() < shells; ++i) {
         zeb::KShell sh;
         sh.Number = static_cast<std::uint32_t>(m.ShellCount() + 1);
         sh.CornerCount = 4;
@@ -78,6 +77,18 @@ void BM_Redraw(benchmark::State& state) {
   state.counters["entities"] = doc.Count();
 }
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond);
+
+// The same at 100,000 entities.
+void BM_Redraw100k(benchmark::State& state) {
+  static zeb::Model m = Building(80000, 20000);
+  zeb::CadDocument doc;
+  for (auto _ : state) {
+    zeb::DrawModelView(doc, m);
+    benchmark::DoNotOptimize(doc.Count());
+  }
+  state.counters["entities"] = doc.Count();
+}
+BENCHMARK(BM_Redraw100k)->Unit(benchmark::kMillisecond);
 
 // What the main window does on a redraw: the document and then the view's
 // scene of it.

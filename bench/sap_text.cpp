@@ -1,17 +1,21 @@
 // Reading a large SAP2000 7.42 text model (20,000 joints, 40,000 frames of
 // 11 stations) and its output (10 load cases), against `wc -l` on the same
 // files: the counters give MB/s and how many times longer than `wc -l` the
-// reading takes.
+// reading takes. BM_PlainParseOutput is the floor for the output reader: the
+// same file read in blocks and every number on it converted, nothing else.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/notice.h"
 #include "core/progress.h"
@@ -181,5 +185,46 @@ void BM_ReadSap2000OutFrameForces(benchmark::State& state) {
   Report(state, files.outputBytes, files.wcOutput, seconds);
 }
 BENCHMARK(BM_ReadSap2000OutFrameForces)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlainParseOutput(benchmark::State& state) {
+  const Files& files = Generated();
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::FILE* f = std::fopen(files.output.string().c_str(), "rb");
+    std::vector<char> block(1 << 20);
+    std::size_t kept = 0, numbers = 0;
+    double sum = 0;
+    for (;;) {
+      const std::size_t got = std::fread(block.data() + kept, 1, block.size() - kept, f);
+      const std::size_t size = kept + got;
+      const char* p = block.data();
+      const char* end = p + size;
+      // Whole lines only; the rest waits for the next block.
+      const char* last = got ? static_cast<const char*>(memrchr(p, '\n', size)) : end;
+      const char* stop = last ? (got ? last + 1 : end) : p;
+      while (p < stop) {
+        while (p < stop && (*p == ' ' || *p == '\n' || *p == '\r')) ++p;
+        const char* q = p;
+        while (q < stop && *q != ' ' && *q != '\n' && *q != '\r') ++q;
+        double v;
+        if (q > p && std::from_chars(p, q, v).ec == std::errc()) {
+          sum += v;
+          ++numbers;
+        }
+        p = q;
+      }
+      kept = static_cast<std::size_t>(end - stop);
+      std::memmove(block.data(), stop, kept);
+      if (got == 0) break;
+    }
+    std::fclose(f);
+    benchmark::DoNotOptimize(sum);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["numbers"] = static_cast<double>(numbers);
+  }
+  Report(state, files.outputBytes, files.wcOutput, seconds);
+}
+BENCHMARK(BM_PlainParseOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -5,13 +5,24 @@
 // comes from ZEB_BENCH_MESH ("60x60x20", about 80,000 joints); the default
 // is small so that a plain run stays short. Both runs read their input file,
 // solve, and write the joint displacements.
+//
+// A CalculiX time counts only when its displacements agree with the engine's
+// to 1e-6 of the largest: the engine solves the same mesh first (untimed) and
+// a run whose answers differ is reported as an error, not timed. CalculiX
+// runs with one thread (BM_CalculiX/1) and with every core (BM_CalculiX/0).
+// Repetitions are best alternated between programs by the caller, one
+// benchmark a process (bench/run_speed_suite.sh does).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -129,6 +140,63 @@ void BM_Engine(benchmark::State& state) {
   }
 }
 
+using Displacements = std::map<long, std::array<double, 3>>;
+
+// UX UY UZ of every joint in the engine's output: lines of a joint number and
+// six numbers.
+Displacements EngineDisplacements(const fs::path& out) {
+  Displacements u;
+  std::ifstream in(out);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream f(line);
+    long n;
+    std::array<double, 6> v;
+    if (f >> n >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5]) u[n] = {v[0], v[1], v[2]};
+  }
+  return u;
+}
+
+// The "displacements ... for set NALL" table of CalculiX's .dat file.
+Displacements CcxDisplacements(const fs::path& dat) {
+  Displacements u;
+  std::ifstream in(dat);
+  std::string line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line.find("displacements (") != std::string::npos && line.find("for set NALL") != std::string::npos) {
+      inside = true;
+      continue;
+    }
+    if (!inside) continue;
+    std::istringstream f(line);
+    long n;
+    std::array<double, 3> v;
+    if (f >> n >> v[0] >> v[1] >> v[2]) {
+      u[n] = v;
+    } else if (!u.empty()) {
+      inside = false;
+    }
+  }
+  return u;
+}
+
+// The largest difference over the largest displacement; 1 when a joint is
+// missing from either.
+double Disagreement(const Displacements& a, const Displacements& b) {
+  if (a.size() != b.size() || a.empty()) return 1;
+  double scale = 0, worst = 0;
+  for (const auto& [n, u] : a) {
+    auto it = b.find(n);
+    if (it == b.end()) return 1;
+    for (int d = 0; d < 3; ++d) {
+      scale = std::max(scale, std::abs(u[d]));
+      worst = std::max(worst, std::abs(u[d] - it->second[d]));
+    }
+  }
+  return scale > 0 ? worst / scale : worst;
+}
+
 void BM_CalculiX(benchmark::State& state) {
   Mesh m = MeshFromEnvironment();
   if (std::system("command -v ccx > /dev/null 2>&1") != 0) {
@@ -136,14 +204,37 @@ void BM_CalculiX(benchmark::State& state) {
     return;
   }
   fs::path dir = MakeDir();
+  std::ofstream(dir / "MONG.s2k") << SapModel(m);
+  if (!zeb::RunSapEngine((dir / "MONG.s2k").string())) {
+    state.SkipWithError("the engine failed on the model to compare with");
+    fs::remove_all(dir);
+    return;
+  }
+  const Displacements engine = EngineDisplacements(dir / "MONG.out");
   std::ofstream(dir / "job.inp") << CcxModel(m);
-  const std::string threads = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+  const unsigned all = std::max(1u, std::thread::hardware_concurrency());
+  const std::string threads = std::to_string(state.range(0) > 0 ? state.range(0) : all);
   const std::string cmd = "cd '" + dir.string() + "' && OMP_NUM_THREADS=" + threads +
                           " CCX_NPROC_EQUATION_SOLVER=" + threads + " ccx -i job > job.txt 2>&1";
+  double differs = 0;
   for (auto _ : state) {
-    if (std::system(cmd.c_str()) != 0) state.SkipWithError("ccx failed");
+    if (std::system(cmd.c_str()) != 0) {
+      state.SkipWithError("ccx failed");
+      break;
+    }
+    state.PauseTiming();
+    differs = Disagreement(engine, CcxDisplacements(dir / "job.dat"));
+    state.ResumeTiming();
+    if (!(differs <= 1e-6)) {
+      const std::string why = "CalculiX displacements differ from the engine's by " + std::to_string(differs) +
+                              " of the largest (" + threads + " threads): not timed";
+      state.SkipWithError(why.c_str());
+      break;
+    }
   }
   state.counters["joints"] = (m.nx + 1.0) * (m.ny + 1) * (m.nz + 1);
+  state.counters["threads"] = std::stod(threads);
+  state.counters["differs"] = differs;
   if (std::getenv("ZEB_BENCH_KEEP")) {
     std::fprintf(stderr, "CalculiX files kept in %s\n", dir.c_str());
   } else {
@@ -207,7 +298,7 @@ void BM_EngineBuilding(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Engine)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_CalculiX)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_CalculiX)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_EngineBuilding)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <locale>
 #include <ostream>
 #include <random>
@@ -26,8 +28,12 @@ TextFile::TextFile(TextFile&& other) noexcept
       file_(other.file_),
       failed_(other.failed_),
       atStart_(other.atStart_),
-      lineNumber_(other.lineNumber_) {
+      lineNumber_(other.lineNumber_),
+      buffer_(std::move(other.buffer_)),
+      pos_(other.pos_),
+      end_(other.end_) {
   other.file_ = nullptr;
+  other.pos_ = other.end_ = 0;
 }
 
 TextFile& TextFile::operator=(TextFile&& other) noexcept {
@@ -38,7 +44,11 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
     failed_ = other.failed_;
     atStart_ = other.atStart_;
     lineNumber_ = other.lineNumber_;
+    buffer_ = std::move(other.buffer_);
+    pos_ = other.pos_;
+    end_ = other.end_;
     other.file_ = nullptr;
+    other.pos_ = other.end_ = 0;
   }
   return *this;
 }
@@ -54,6 +64,7 @@ void TextFile::Close() {
     std::fclose(file_);
     file_ = nullptr;
   }
+  pos_ = end_ = 0;
 }
 
 bool TextFile::Reset() {
@@ -69,16 +80,30 @@ bool TextFile::Reset() {
   return true;
 }
 
+bool TextFile::Fill() {
+  if (file_ == nullptr || failed_) return false;
+  constexpr std::size_t kBlock = 256 * 1024;
+  if (buffer_.size() < kBlock) buffer_.resize(kBlock);
+  if (pos_ > 0) {
+    std::copy(buffer_.begin() + pos_, buffer_.begin() + end_, buffer_.begin());
+    end_ -= pos_;
+    pos_ = 0;
+  }
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+  if (got == 0 && std::ferror(file_)) failed_ = true;
+  end_ += got;
+  return got > 0;
+}
+
 int TextFile::Get() {
-  int c = getc_unlocked(file_);
-  if (c == EOF && std::ferror(file_)) failed_ = true;
-  return c;
+  if (pos_ == end_ && !Fill()) return EOF;
+  return static_cast<unsigned char>(buffer_[pos_++]);
 }
 
 int TextFile::Peek() {
-  int c = Get();
-  if (c != EOF) ungetc(c, file_);
-  return c;
+  if (pos_ == end_ && !Fill()) return EOF;
+  return static_cast<unsigned char>(buffer_[pos_]);
 }
 
 bool TextFile::AtEnd() {
@@ -86,11 +111,8 @@ bool TextFile::AtEnd() {
   int c = Peek();
   if (c == 0x1A) {
     // A DOS end-of-file mark as the last byte ends the text.
-    long here = std::ftell(file_);
-    if (here < 0 || std::fseek(file_, 0, SEEK_END) != 0) return false;
-    long end = std::ftell(file_);
-    std::fseek(file_, here, SEEK_SET);
-    return end == here + 1;
+    if (end_ - pos_ < 2) Fill();
+    return end_ - pos_ == 1;
   }
   return c == EOF;
 }
@@ -111,19 +133,30 @@ bool TextFile::ReadLine(std::string& line) {
         if (c != EOF) line += static_cast<char>(c);
       }
     } else if (a != EOF) {
-      ungetc(a, file_);
+      --pos_;
     }
   }
   for (;;) {
-    int c = Get();
-    if (c == EOF) break;
-    if (c == '\n') break;
-    if (c == '\r') {
-      if (Peek() == '\n') Get();
+    if (pos_ == end_ && !Fill()) {
+      // The text ended without a line end; a DOS end-of-file mark as its
+      // last byte is not part of the line.
+      if (!failed_ && !line.empty() && line.back() == '\x1A') line.pop_back();
       break;
     }
-    if (c == 0x1A && Peek() == EOF) break;
-    line += static_cast<char>(c);
+    const char* from = buffer_.data() + pos_;
+    const std::size_t n = end_ - pos_;
+    const char* stop = static_cast<const char*>(std::memchr(from, '\n', n));
+    const char* cr = static_cast<const char*>(std::memchr(from, '\r', stop ? stop - from : n));
+    if (cr) stop = cr;
+    if (!stop) {
+      line.append(from, n);
+      pos_ = end_;
+      continue;
+    }
+    line.append(from, stop - from);
+    pos_ += stop - from + 1;
+    if (*stop == '\r' && Peek() == '\n') ++pos_;
+    break;
   }
   if (!failed_) ++lineNumber_;
   return !failed_;

@@ -56,12 +56,19 @@ class TextFile {
  private:
   int Get();
   int Peek();
+  // Reads on into the buffer, keeping the bytes not taken yet; false when
+  // nothing more came (end of file or a read error).
+  bool Fill();
 
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
   bool atStart_ = true;
   long lineNumber_ = 0;
+  // Read in large blocks: a line is cut out of the buffer, not taken a
+  // character at a time.
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0, end_ = 0;
 };
 
 // Reads the file at path into lines (any line ends, see TextFile). False when

@@ -141,10 +141,11 @@ bool ParseNumberText(std::string_view text, double& value) {
     negative = text[i] == '-';
     ++i;
   }
-  std::string normal;  // digits[.digits][e[-]digits], as from_chars takes it
+  // digits[.digits][e[+-]digits] is what from_chars takes, without a copy.
+  const std::size_t start = i;
   std::size_t intDigits = 0;
   while (i < text.size() && IsDigit(text[i])) {
-    normal += text[i++];
+    ++i;
     ++intDigits;
   }
   std::size_t fracDigits = 0;
@@ -152,40 +153,37 @@ bool ParseNumberText(std::string_view text, double& value) {
   if (i < text.size() && text[i] == '.') {
     point = true;
     ++i;
-    std::string frac;
     while (i < text.size() && IsDigit(text[i])) {
-      frac += text[i++];
+      ++i;
       ++fracDigits;
     }
-    if (!frac.empty()) normal += "." + frac;
   }
   if (intDigits == 0 && fracDigits == 0 && !point) return false;
-  if (intDigits == 0) normal.insert(0, "0");
   bool negativeExponent = false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
-    std::string exponent = "e";
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
       negativeExponent = text[i] == '-';
-      if (negativeExponent) exponent += '-';
       ++i;
     }
     std::size_t expDigits = 0;
     while (i < text.size() && IsDigit(text[i])) {
-      exponent += text[i++];
+      ++i;
       ++expDigits;
     }
     if (expDigits == 0) return false;
-    normal += exponent;
   }
   if (i != text.size()) return false;
   double v = 0.0;
-  auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
-  if (ec == std::errc::result_out_of_range) {
-    if (!negativeExponent) return false;  // too large for any real
-    v = 0.0;                              // too small: reads as zero
-  } else if (ec != std::errc() || ptr != normal.data() + normal.size()) {
-    return false;
+  // A lone point (with or without an exponent) reads as zero.
+  if (intDigits + fracDigits > 0) {
+    auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + text.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+      if (!negativeExponent) return false;  // too large for any real
+      v = 0.0;                              // too small: reads as zero
+    } else if (ec != std::errc() || ptr != text.data() + text.size()) {
+      return false;
+    }
   }
   value = negative ? -v : v;
   return true;
@@ -203,9 +201,14 @@ void UpperText(std::string& s) {
 }
 
 std::string TrimmedUpper(std::string_view s) {
-  std::string r(TrimView(s));
-  UpperText(r);
+  std::string r;
+  TrimmedUpperInto(s, r);
   return r;
+}
+
+void TrimmedUpperInto(std::string_view s, std::string& out) {
+  out.assign(TrimView(s));
+  UpperText(out);
 }
 
 std::string TakeWordAfterKey(std::string_view key, std::string_view line) {
@@ -236,19 +239,24 @@ bool IsBlockKeyword(std::string_view line) {
   return false;
 }
 
-FixedFields SplitFields(std::string_view line, char sep, int count) {
-  if (count < 0) count = 0;
-  FixedFields fields(static_cast<std::size_t>(count) + 1);
+void SplitFieldViews(std::string_view line, char sep, int count, std::string_view* fields) {
+  for (int k = 0; k <= count; ++k) fields[k] = {};
   std::string_view rest = line;
   for (int k = 1; k <= count - 1; ++k) {
     rest = TrimView(rest);
     std::size_t at = rest.find(sep);
-    if (at == std::string_view::npos) return fields;  // later fields stay empty
-    fields[static_cast<std::size_t>(k)] = std::string(TrimView(rest.substr(0, at)));
+    if (at == std::string_view::npos) return;  // later fields stay empty
+    fields[k] = TrimView(rest.substr(0, at));
     rest.remove_prefix(at + 1);
   }
-  fields[static_cast<std::size_t>(count)] = std::string(TrimView(rest));
-  return fields;
+  fields[count] = TrimView(rest);
+}
+
+FixedFields SplitFields(std::string_view line, char sep, int count) {
+  if (count < 0) count = 0;
+  std::vector<std::string_view> views(static_cast<std::size_t>(count) + 1);
+  SplitFieldViews(line, sep, count, views.data());
+  return FixedFields(views.begin(), views.end());
 }
 
 CountedFields SplitCountedFields(std::string_view line, char sep) {

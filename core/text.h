@@ -29,6 +29,8 @@ void UpperText(std::string& s);
 // Trimmed and upper-cased copy: the form in which lines are compared with
 // keywords.
 std::string TrimmedUpper(std::string_view s);
+// The same into out, whose room is kept for the next line.
+void TrimmedUpperInto(std::string_view s, std::string& out);
 
 // ------------------------------------------------------------ key in a line
 
@@ -66,6 +68,10 @@ using CountedFields = std::vector<std::string>;
 // separators in a row give an empty field, except with the blank as
 // separator, where a run of blanks counts as one.
 FixedFields SplitFields(std::string_view line, char sep, int count);
+
+// The same split without copying: fields[0..count] (count >= 0) are set to
+// views into line, as SplitFields would fill them.
+void SplitFieldViews(std::string_view line, char sep, int count, std::string_view* fields);
 
 // Splits line at sep into its non-empty trimmed pieces, in order. Empty
 // pieces (two separators in a row, a leading or trailing separator, a run of

@@ -58,8 +58,12 @@ bool ReadNumbers(const FixedFields& fields, int from, int to, double* out) {
 }
 
 // A data line of the frame layouts: seven numbers.
-bool ReadFrameDataLine(const std::string& line, double (&v)[7]) {
-  return ReadNumbers(SplitFields(line, ' ', 7), 1, 7, v);
+bool ReadFrameDataLine(std::string_view line, double (&v)[7]) {
+  std::string_view fields[8];
+  SplitFieldViews(line, ' ', 7, fields);
+  for (int k = 1; k <= 7; ++k)
+    if (!ParseSingle(fields[k], v[k - 1])) return false;
+  return true;
 }
 
 // (Q22, M33, N, Q33, M22, M11) from (position, P, V2, V3, T, M2, M3).
@@ -86,9 +90,9 @@ enum class Next { Line, Header, End };
 // The next line of a frame block in the .OUT layout, trimmed and
 // upper-cased, passing over captions, titles and page breaks.
 Next NextOutFrameLine(ForceFile& file, std::string& line) {
-  std::string raw;
+  thread_local std::string raw;  // kept between lines: no allocation per line
   while (file.ReadLine(raw)) {
-    line = TrimmedUpper(raw);
+    TrimmedUpperInto(raw, line);
     if (line.empty()) continue;
     if (Contains(line, kPageMark)) {
       file.ReadLine(raw);
@@ -202,9 +206,9 @@ bool IsTableDataLine(const std::string& line) {
 // case's leading line is expected, lines holding "LOAD " are captions; where
 // a data line is expected, any line holding "LOAD" is.
 bool NextTableLine(ForceFile& file, std::string& line, bool leading) {
-  std::string raw;
+  thread_local std::string raw;  // kept between lines: no allocation per line
   while (file.ReadLine(raw)) {
-    line = TrimmedUpper(raw);
+    TrimmedUpperInto(raw, line);
     if (line.empty()) continue;
     if (Contains(line, kPageMark)) {
       file.ReadLine(raw);
@@ -297,7 +301,7 @@ namespace {
 Next NextShellLine(ForceFile& file, std::string& line) {
   std::string raw;
   while (file.ReadLine(raw)) {
-    line = TrimmedUpper(raw);
+    TrimmedUpperInto(raw, line);
     if (line.empty()) continue;
     if (Contains(line, kPageMark)) {
       file.ReadLine(raw);
@@ -420,7 +424,7 @@ bool ReadSap2000OutJointList(ForceFile& file, const JointListing& listing, std::
   // a page whose header opens another block, or a line that is no joint line.
   bool blockEnds = false;
   while (file.ReadLine(raw)) {
-    line = TrimmedUpper(raw);
+    TrimmedUpperInto(raw, line);
     if (Contains(line, kPageHeader)) {
       bool complete = true;
       for (int k = 1; k < kPageHeaderLines + 1; ++k) {
@@ -428,7 +432,7 @@ bool ReadSap2000OutJointList(ForceFile& file, const JointListing& listing, std::
           complete = false;
           break;
         }
-        line = TrimmedUpper(raw);
+        TrimmedUpperInto(raw, line);
         if (IsBlockKeyword(line)) blockEnds = true;
       }
       if (!complete) break;
@@ -461,7 +465,7 @@ bool ReadSap2000OutJointList(ForceFile& file, const JointListing& listing, std::
     for (std::size_t k = 1; k < list.size(); ++k) {
       bool found = false;
       while (!found && file.ReadLine(raw)) {
-        line = TrimmedUpper(raw);
+        TrimmedUpperInto(raw, line);
         if (Contains(line, kPageHeader)) {
           for (int skip = 1; skip < kPageHeaderLines && file.ReadLine(raw); ++skip) {
           }

@@ -1,5 +1,6 @@
 #include "solverhost/sap_analysis.h"
 
+#include "solverhost/blas_threads.h"
 #include "solverhost/joint_dofs.h"
 
 #include <algorithm>
@@ -39,6 +40,18 @@ void ParallelFor(size_t n, F body) {
   for (auto& th : pool) th.join();
 }
 
+// Runs body(t) for t in [0, slices) on a thread each.
+template <class F>
+void RunSlices(int slices, F body) {
+  if (slices <= 1) {
+    body(0);
+    return;
+  }
+  std::vector<std::thread> pool;
+  for (int t = 0; t < slices; ++t) pool.emplace_back([&body, t] { body(t); });
+  for (auto& th : pool) th.join();
+}
+
 // Upper triangle of the global stiffness in compressed columns.
 struct UpperMatrix {
   int n = 0;
@@ -61,6 +74,51 @@ struct CholmodSession {
     cholmod_finish(&c);
   }
 };
+
+// A fill-reducing order of the equations from a nested-dissection order of
+// the joint graph (`adj[j]`: the joints tied to joint j, itself included,
+// sorted), each joint's equations kept together in their own order. Empty
+// when the graph cannot be ordered: the factorization then orders the
+// equations itself.
+std::vector<int> OrderJointGraph(const std::vector<std::vector<int>>& adj, const std::vector<int>& eq, int neq) {
+  const int nj = static_cast<int>(adj.size()) - 1;
+  if (nj < 1 || neq < 1) return {};
+  // Upper triangle of the joint graph, joints numbered from 0.
+  std::vector<int> p(nj + 1, 0), i;
+  for (int j = 1; j <= nj; ++j) {
+    for (int a : adj[j])
+      if (a >= 1 && a <= j) i.push_back(a - 1);
+    p[j] = static_cast<int>(i.size());
+  }
+  CholmodSession cs;
+  cs.c.print = 0;
+  cholmod_sparse g{};
+  g.nrow = g.ncol = nj;
+  g.nzmax = i.size();
+  g.p = p.data();
+  g.i = i.data();
+  g.stype = 1;
+  g.itype = CHOLMOD_INT;
+  g.xtype = CHOLMOD_PATTERN;
+  g.dtype = CHOLMOD_DOUBLE;
+  g.sorted = 1;
+  g.packed = 1;
+  std::vector<int> jointPerm(nj);
+  if (!cholmod_metis(&g, nullptr, 0, 1, jointPerm.data(), &cs.c) || cs.c.status != CHOLMOD_OK) return {};
+  std::vector<int> perm;
+  perm.reserve(neq);
+  std::vector<char> seen(neq, 0);
+  for (int q : jointPerm)
+    for (int d = 0; d < kJointDofs; ++d) {
+      const int e = eq[(q + 1) * kJointDofs + d];
+      if (e < 0) continue;
+      if (e >= neq || seen[e]) return {};
+      seen[e] = 1;
+      perm.push_back(e);
+    }
+  if (static_cast<int>(perm.size()) != neq) return {};
+  return perm;
+}
 
 // Equations of a shell's 24 DOFs (-1 where none; a triangle's fourth corner
 // has none).
@@ -487,14 +545,20 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     for (int c = 0; c < neq; ++c) k.p[c + 1] += k.p[c];
   }
   k.x.assign(k.i.size(), 0.0);
+  // The fill-reducing order of the equations follows from an order of the
+  // joints: a joint's 3 or 6 equations go together, and the joint graph is
+  // many times smaller to order than the graph of the equations.
+  std::vector<int> jointOrder = OrderJointGraph(adj, eq, neq);
   std::vector<std::vector<int>>().swap(adj);
 
   // Element matrices are computed in parallel a batch at a time and added in
   // element order, so that every run gives the same digits.
-  auto scatter = [&](const int* dofs, int n, const double* ke) {
+  // Only columns in [lo, hi) are written, so that threads owning different
+  // columns can add the same elements at once, each in element order.
+  auto scatter = [&](const int* dofs, int n, const double* ke, int lo, int hi) {
     for (int b = 0; b < n; ++b) {
       int col = dofs[b];
-      if (col < 0) continue;
+      if (col < lo || col >= hi) continue;
       for (int a = 0; a < n; ++a) {
         int row = dofs[a];
         if (row < 0 || row > col) continue;
@@ -505,7 +569,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   };
   // The same for an element with a tied joint or a joint in local axes: each
   // element DOF (perJoint per joint, global axes) spreads over its terms.
-  auto scatterMapped = [&](const int* joints, int count, int perJoint, int n, const double* ke) {
+  auto scatterMapped = [&](const int* joints, int count, int perJoint, int n, const double* ke, int lo, int hi) {
     std::vector<std::array<DofTerm, 3>> terms(n);
     std::vector<int> counts(n, 0);
     for (int q = 0; q < count; ++q)
@@ -518,6 +582,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
           for (int ta = 0; ta < counts[a]; ++ta) {
             int row = terms[a][ta].eq, col = terms[b][tb].eq;
             if (row > col) std::swap(row, col);
+            if (col < lo || col >= hi) continue;
             // Both (a, b) and (b, a) land here for an off-diagonal pair of
             // different equations; each carries its own half of the sum.
             k.x[k.Find(row, col)] += (row == col ? 1.0 : 0.5) * terms[a][ta].coef * terms[b][tb].coef * v;
@@ -535,7 +600,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     Mat12 ke = t.transpose() * frameK[f] * t;
     const int joints[2] = {m.frames[f].jointI, m.frames[f].jointJ};
     if (anyMappedOf(joints, 2)) {
-      scatterMapped(joints, 2, kJointDofs, 12, ke.data());
+      scatterMapped(joints, 2, kJointDofs, 12, ke.data(), 0, neq);
       continue;
     }
     int dofs[12];
@@ -543,10 +608,21 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       dofs[c] = eq[m.frames[f].jointI * kJointDofs + c];
       dofs[6 + c] = eq[m.frames[f].jointJ * kJointDofs + c];
     }
-    scatter(dofs, 12, ke.data());
+    scatter(dofs, 12, ke.data(), 0, neq);
+  }
+  // Column slices of about equal terms, one per idle core: on a busy machine
+  // threads that wait for a core cost more than they share.
+  const int slices = std::min(IdleCores(), 16);
+  std::vector<int> sliceStart(slices + 1, neq);
+  sliceStart[0] = 0;
+  for (int t = 1, c = 0; t < slices; ++t) {
+    const size_t target = k.i.size() * t / slices;
+    while (c < neq && static_cast<size_t>(k.p[c]) < target) ++c;
+    sliceStart[t] = c;
   }
   // Elements of 24 DOFs (solids, shells): `compute(e, k)` gives element e's
-  // matrix (false: bad element), `dofs(e, out)` its equations.
+  // matrix (false: bad element), `place(e, k, lo, hi)` adds it into columns
+  // [lo, hi).
   auto assemble24 = [&](int count, auto compute, auto place, std::vector<char>& bad) {
     bad.assign(count + 1, 0);
     bool allOk = true;
@@ -558,14 +634,11 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         int e = first + static_cast<int>(i);
         if (!compute(e, batch[i])) bad[e] = 1;
       });
-      for (int i = 0; i < n; ++i) {
-        int e = first + i;
-        if (bad[e]) {
-          allOk = false;
-          continue;
-        }
-        place(e, batch[i].data());
-      }
+      for (int i = 0; i < n; ++i) allOk = allOk && !bad[first + i];
+      if (!allOk) continue;
+      RunSlices(slices, [&](int t) {
+        for (int i = 0; i < n; ++i) place(first + i, batch[i].data(), sliceStart[t], sliceStart[t + 1]);
+      });
     }
     return allOk;
   };
@@ -577,12 +650,13 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         const SapMaterial& mat = m.materials[so.material];
         return SolidStiffness(SolidSetup(m, s), mat.e, mat.u, so.incompatible, ke);
       },
-      [&](int s, const double* ke) {
-        if (anyMappedOf(m.solids[s].corners.data(), 8)) return scatterMapped(m.solids[s].corners.data(), 8, 3, 24, ke);
+      [&](int s, const double* ke, int lo, int hi) {
+        if (anyMappedOf(m.solids[s].corners.data(), 8))
+          return scatterMapped(m.solids[s].corners.data(), 8, 3, 24, ke, lo, hi);
         int dofs[24];
         for (int c = 0; c < 8; ++c)
           for (int d = 0; d < 3; ++d) dofs[3 * c + d] = eq[m.solids[s].corners[c] * kJointDofs + d];
-        scatter(dofs, 24, ke);
+        scatter(dofs, 24, ke, lo, hi);
       },
       badSolid);
   bool shellsOk = assemble24(
@@ -593,12 +667,13 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         ShellSetup(m, s, g, p);
         return ShellStiffness(g, p, ke);
       },
-      [&](int s, const double* ke) {
+      [&](int s, const double* ke, int lo, int hi) {
         const SapShell& sh = m.shells[s];
-        if (anyMappedOf(sh.joints.data(), sh.corners)) return scatterMapped(sh.joints.data(), sh.corners, kJointDofs, 24, ke);
+        if (anyMappedOf(sh.joints.data(), sh.corners))
+          return scatterMapped(sh.joints.data(), sh.corners, kJointDofs, 24, ke, lo, hi);
         int dofs[24];
         ShellDofs(m, eq, s, dofs);
-        scatter(dofs, 24, ke);
+        scatter(dofs, 24, ke, lo, hi);
       },
       badShell);
   if (!solidsOk || !shellsOk) {
@@ -634,11 +709,12 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     // supernode; their start-up costs more than the work they share (by far
     // on a busy machine), while the dense kernels keep all cores busy anyway.
     omp_set_max_active_levels(0);
+    const ScopedBlasThreads blasThreads(IdleCores());
     CholmodSession cs;
     cholmod_common& cc = cs.c;
     cc.print = 0;
     cc.nmethods = 1;
-    cc.method[0].ordering = CHOLMOD_METIS;
+    cc.method[0].ordering = jointOrder.empty() ? CHOLMOD_METIS : CHOLMOD_GIVEN;
     cc.postorder = 1;
     cholmod_sparse a{};
     a.nrow = a.ncol = neq;
@@ -653,7 +729,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     a.sorted = 1;
     a.packed = 1;
     cc.supernodal = CHOLMOD_SUPERNODAL;
-    cs.l = cholmod_analyze(&a, &cc);
+    cs.l = jointOrder.empty() ? cholmod_analyze(&a, &cc) : cholmod_analyze_p(&a, jointOrder.data(), nullptr, 0, &cc);
     if (!cs.l) {
       log.Add("The equations could not be ordered (out of memory?).");
       return false;
@@ -669,6 +745,9 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         return false;
       }
       cholmod_free_factor(&cs.l, &cc);
+      // The pivots are looked at in the equations' own fill-reducing order,
+      // so that the mechanism found is the one it has always been.
+      cc.method[0].ordering = CHOLMOD_METIS;
       cc.supernodal = CHOLMOD_SIMPLICIAL;
       cc.final_ll = 0;
       cs.l = cholmod_analyze(&a, &cc);

@@ -75,6 +75,37 @@ TEST(TextFile, AnyLineEndingsReadAlike) {
   }
 }
 
+TEST(TextFile, LinesReadAlikeWhereTheyCrossTheReadBlocks) {
+  // The file is read in blocks of 256 KiB: a line end, a "\r\n" pair or the
+  // closing Ctrl-Z may fall on either side of a block's edge, and a line may
+  // be longer than a block. Each case is checked against the same text split
+  // by ReadAllLines' own rule.
+  TempDir dir;
+  constexpr std::size_t kBlock = 256 * 1024;
+  auto filler = [](std::size_t n) { return std::string(n, 'x'); };
+  const std::string cases[] = {
+      filler(kBlock - 1) + "\r\nb\r\n",
+      filler(kBlock - 2) + "\r\nb",
+      filler(kBlock - 1) + "\r\r\nc",
+      filler(kBlock) + "\nd\x1A",
+      filler(kBlock - 1) + "\x1A",
+      filler(kBlock - 1) + "\x1A" "e\n",
+      filler(3 * kBlock + 7) + "\n" + filler(kBlock) + "\r",
+      "\xEF\xBB\xBF" + filler(kBlock - 3) + "\nf",
+  };
+  int n = 0;
+  for (const std::string& bytes : cases) {
+    fs::path p = dir.Write("b" + std::to_string(n++) + ".txt", bytes);
+    std::string text = bytes;
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    if (!text.empty() && text.back() == '\x1A') text.pop_back();
+    const std::vector<std::string> expected = SplitLines(text);
+    const std::vector<std::string> lines = Lines(p);
+    ASSERT_EQ(lines.size(), expected.size()) << n;
+    for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_TRUE(lines[k] == expected[k]) << n << " line " << k;
+  }
+}
+
 TEST(TextFile, MissingFileFails) {
   TempDir dir;
   TextFile f(dir.path() / "none.txt");

@@ -269,6 +269,29 @@ TEST(ParseNumbers, DataFileNumbers) {
   EXPECT_EQ(d, -1250.0);
   EXPECT_FALSE(ParseDouble("", d));
   EXPECT_FALSE(ParseDouble("1,5", d));
+  // The forms the analysis programs print, each checked against the value
+  // the number means; the number is read in place, not copied first.
+  const struct {
+    const char* text;
+    bool ok;
+    double value;
+  } cases[] = {
+      {"5.", true, 5.0},           {".5", true, 0.5},         {"-.25", true, -0.25},
+      {"1.E2", true, 100.0},       {"+1e+2", true, 100.0},    {"  7", true, 7.0},
+      {".", true, 0.0},            {"-.E3", true, 0.0},       {"1e-400", true, 0.0},
+      {"0.1", true, 0.1},          {"1e400", false, 0},       {"e5", false, 0},
+      {"1e", false, 0},            {"1.5 ", false, 0},        {"--1", false, 0},
+      {"0x10", false, 0},          {"inf", false, 0},         {"1.2.3", false, 0},
+  };
+  for (const auto& c : cases) {
+    double v = -99;
+    EXPECT_EQ(ParseDouble(c.text, v), c.ok) << "[" << c.text << "]";
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << "[" << c.text << "]";
+    }
+  }
+  EXPECT_TRUE(ParseDouble("-.", d));
+  EXPECT_TRUE(std::signbit(d)) << "a minus sign on zero is kept";
   int i = 0;
   EXPECT_TRUE(ParseInt("-12", i));
   EXPECT_EQ(i, -12);

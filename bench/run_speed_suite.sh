@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# The speed figures side by side in one run: this build against a reference
+# build of an earlier commit, CalculiX with one thread and with every core,
+# `wc -l` and a plain parse of the same numbers. Repetitions alternate between
+# the programs so that a change in the machine's load falls on all of them.
+#
+#   bench/run_speed_suite.sh NEW_BUILD_DIR REFERENCE_BUILD_DIR
+#
+# Both build folders need bench_solver, bench_sap_text, bench_model_view and
+# bench_combination in bin/. SPEED_REPS (default 3) sets the repetitions of
+# the small mesh and of the readers; SPEED_BIG_REPS (default 1) those of the
+# 60 x 60 x 20 mesh; SPEED_CCX1_BIG=1 adds CalculiX on one thread on the big
+# mesh (several minutes more). Takes about 6 minutes on a quiet 8-core machine.
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+  echo "usage: $0 NEW_BUILD_DIR REFERENCE_BUILD_DIR" >&2
+  exit 2
+fi
+NEW=$(cd "$1" && pwd)/bin
+REF=$(cd "$2" && pwd)/bin
+REPS=${SPEED_REPS:-3}
+BIG_REPS=${SPEED_BIG_REPS:-1}
+for b in bench_solver bench_sap_text bench_model_view bench_combination; do
+  for d in "$NEW" "$REF"; do
+    [[ -x $d/$b ]] || { echo "missing $d/$b" >&2; exit 2; }
+  done
+done
+command -v python3 > /dev/null || { echo "python3 is needed to read the results" >&2; exit 2; }
+
+WORK=$(mktemp -d /tmp/zeb-speed-XXXXXX)
+trap 'rm -rf "$WORK"' EXIT
+RESULTS=$WORK/results.tsv
+: > "$RESULTS"
+started=$(date +%s)
+
+# Benchmarks of one program in its own process: appends
+# "figure<TAB>who<TAB>seconds<TAB>note" to the results for each. An empty
+# figure names each by what it measures. Extra arguments are environment
+# settings.
+run_bench() {
+  local figure=$1 who=$2 bin=$3 filter=$4
+  shift 4
+  local json=$WORK/last.json err=$WORK/last.err
+  if ! env "$@" "$bin" --benchmark_filter="$filter" --benchmark_format=json > "$json" 2> "$err"; then
+    printf '%s\t%s\t-\t%s\n' "$figure" "$who" "failed: $(tail -1 "$err")" >> "$RESULTS"
+    return
+  fi
+  python3 - "$json" "$figure" "$who" >> "$RESULTS" << 'EOF'
+import json, sys
+data = json.load(open(sys.argv[1]))
+figures = {"BM_ReadSap2000TextModel": "sap text model", "BM_ReadSap2000OutFrameForces": "sap output reader",
+           "BM_PlainParseOutput": "sap output reader", "BM_Redraw": "model view 25,000",
+           "BM_Redraw100k": "model view 100,000"}
+for b in data["benchmarks"]:
+    name = b["name"].split("/")[0]
+    figure = sys.argv[2] or figures.get(name, name)
+    who = "plain parse" if name == "BM_PlainParseOutput" else sys.argv[3]
+    unit = {"s": 1, "ms": 1e-3, "us": 1e-6, "ns": 1e-9}[b.get("time_unit", "s")]
+    if b.get("error_occurred"):
+        print(f"{figure}\t{who}\t-\t{b.get('error_message', 'error')}")
+        continue
+    secs = b["real_time"] * unit
+    notes = []
+    for key in ("x_wc_l", "differs", "growth_MB", "peak_rss_MB", "entities"):
+        if key in b:
+            notes.append(f"{key}={b[key]:.3g}")
+    print(f"{figure}\t{who}\t{secs:.4f}\t{' '.join(notes)}")
+EOF
+}
+
+# The engine on one mesh: both builds keep their files, so the stage times of
+# the log and the displacements can be compared.
+run_engine() {
+  local mesh=$1 who=$2 bin=$3
+  local err=$WORK/engine.err
+  if ! ZEB_BENCH_MESH=$mesh ZEB_BENCH_KEEP=1 "$bin" --benchmark_filter='BM_Engine/' --benchmark_format=json \
+      > "$WORK/engine.json" 2> "$err"; then
+    printf 'engine %s\t%s\t-\tfailed\n' "$mesh" "$who" >> "$RESULTS"
+    return
+  fi
+  local dir
+  dir=$(sed -n 's/^engine files kept in //p' "$err" | tail -1)
+  python3 - "$WORK/engine.json" "$dir/MONG.log" "$mesh" "$who" >> "$RESULTS" << 'EOF'
+import json, re, sys
+b = json.load(open(sys.argv[1]))["benchmarks"][0]
+stages = {}
+for line in open(sys.argv[2], encoding="utf-8", errors="replace"):
+    for key, pat in (("assembled", r"Stiffness assembled.*\((\d+) ms\)"), ("factored", r"Factored.*\((\d+) ms\)"),
+                     ("solved", r"^ ?Solved \((\d+) ms\)"), ("output", r"output (\d+) ms")):
+        m = re.search(pat, line)
+        if m:
+            stages[key] = int(m.group(1))
+a, f, s = stages.get("assembled", 0), stages.get("factored", 0), stages.get("solved", 0)
+note = f"assembly {a/1000:.2f}s, order+factor {(f-a)/1000:.2f}s, solve {(s-f)/1000:.2f}s, output {stages.get('output', 0)/1000:.2f}s"
+print(f"engine {sys.argv[3]}\t{sys.argv[4]}\t{b['real_time']:.4f}\t{note}")
+EOF
+  mv "$dir" "$WORK/engine-$mesh-$who"
+}
+
+same_answers() {
+  local mesh=$1
+  python3 - "$WORK/engine-$mesh-new/MONG.out" "$WORK/engine-$mesh-reference/MONG.out" "$mesh" >> "$RESULTS" << 'EOF'
+import sys
+def rows(p):
+    out = {}
+    for line in open(p):
+        t = line.split()
+        if len(t) == 7 and t[0].isdigit():
+            out[int(t[0])] = [float(x) for x in t[1:]]
+    return out
+a, b = rows(sys.argv[1]), rows(sys.argv[2])
+scale = max(abs(v) for r in a.values() for v in r) if a else 0
+worst = max((abs(x - y) for k in a for x, y in zip(a[k], b.get(k, [float("inf")] * 6))), default=float("inf"))
+rel = worst / scale if scale else float("inf")
+verdict = "equal to 1e-9" if len(a) == len(b) and rel <= 1e-9 else "DIFFERENT"
+print(f"engine {sys.argv[3]}\tnew vs reference\t-\t{verdict}: largest difference {rel:.2e} of the largest displacement")
+EOF
+}
+
+engine_suite() {
+  local mesh=$1 reps=$2 ccx1=$3
+  for ((r = 1; r <= reps; ++r)); do
+    run_engine "$mesh" new "$NEW/bench_solver"
+    run_engine "$mesh" reference "$REF/bench_solver"
+    [[ $r -eq 1 ]] && same_answers "$mesh"
+    run_bench "engine $mesh" "CalculiX all cores" "$NEW/bench_solver" 'BM_CalculiX/0/' ZEB_BENCH_MESH="$mesh"
+    [[ $ccx1 == 1 ]] && run_bench "engine $mesh" "CalculiX 1 thread" "$NEW/bench_solver" 'BM_CalculiX/1/' \
+      ZEB_BENCH_MESH="$mesh"
+    rm -rf "$WORK"/engine-"$mesh"-*
+  done
+}
+
+echo "load before: $(cat /proc/loadavg)"
+engine_suite 30x30x10 "$REPS" 1
+engine_suite 60x60x20 "$BIG_REPS" "${SPEED_CCX1_BIG:-0}"
+
+# Each process writes the generated model and output once and reads them;
+# `wc -l` is timed on the same files inside (x_wc_l: times as long).
+for ((r = 1; r <= REPS; ++r)); do
+  run_bench "" new "$NEW/bench_sap_text" 'BM_ReadSap2000TextModel|BM_ReadSap2000OutFrameForces|BM_PlainParseOutput'
+  run_bench "" reference "$REF/bench_sap_text" 'BM_ReadSap2000TextModel|BM_ReadSap2000OutFrameForces'
+done
+
+for ((r = 1; r <= REPS; ++r)); do
+  run_bench "" new "$NEW/bench_model_view" 'BM_Redraw$|BM_Redraw100k'
+  run_bench "" reference "$REF/bench_model_view" 'BM_Redraw$'
+done
+
+for ((r = 1; r <= REPS; ++r)); do
+  run_bench "combination 5000x11x255" new "$NEW/bench_combination" 'BM_CombineElementForces/5000/'
+  run_bench "combination 5000x11x255" reference "$REF/bench_combination" 'BM_CombineElementForces/5000/'
+done
+
+echo "load after: $(cat /proc/loadavg); $(nproc) cores; $(($(date +%s) - started)) s in all"
+# One line per figure and program: the median of its repetitions (the
+# engine's stage times and the counters are those of the median run).
+python3 - "$RESULTS" << 'EOF'
+import sys
+from collections import OrderedDict
+groups = OrderedDict()
+for line in open(sys.argv[1]):
+    figure, who, secs, note = (line.rstrip("\n").split("\t") + [""] * 4)[:4]
+    groups.setdefault((figure, who), []).append((secs, note))
+print(f"{'figure':26} {'program':20} {'median s':>9} {'runs':>4}  notes")
+for (figure, who), runs in groups.items():
+    timed = sorted((float(s), n) for s, n in runs if s != "-")
+    failed = [n for s, n in runs if s == "-"]
+    if timed:
+        secs, note = timed[(len(timed) - 1) // 2]
+        print(f"{figure:26} {who:20} {secs:9.3f} {len(timed):4}  {note}" + (f"  ({len(failed)} not timed: {failed[0]})" if failed else ""))
+    else:
+        print(f"{figure:26} {who:20} {'-':>9} {0:4}  {failed[0] if failed else ''}")
+EOF
