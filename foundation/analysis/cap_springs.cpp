@@ -127,7 +127,7 @@ bool LaterPass(const Model& model, KMong& f, const EngineeringTables& tables, in
     KDKbien& row = f.BaseSprings[n];
     if (row.Kind != 1) continue;
     if (!pad && row.PileNo == 0) continue;
-    if (!pad && !hasPileType) {
+    if (!pad && model.PileSettlementMethod == 1 && !hasPileType) {
       ++kept;
       continue;
     }
