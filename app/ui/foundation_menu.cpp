@@ -1,12 +1,17 @@
 #include "app/ui/foundation_menu.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "app/ui/copy_to_selected.h"
 #include "app/ui/main_window.h"
 #include "core/model.h"
 #include "foundation/foundation_design.h"
+#include "foundation/analysis/analysis_report.h"
+#include "foundation/analysis/engine_library.h"
 #include "foundation/pile_cap_input.h"
+#include "foundation/ui/analysis_parameters_dialog.h"
+#include "foundation/ui/analysis_run_window.h"
 #include "foundation/ui/pile_cap_dialog.h"
 
 namespace zeb {
@@ -37,11 +42,36 @@ void mnMong_TinhtoanTKClick(TfrmMain& main) {
   main.MnXem_extendClick();
 }
 
+// The simultaneous analysis of the foundations with the soil, alone or with
+// the frame above: the parameters dialog, then, unless it was cancelled, the
+// run window, whose showing runs the analysis with the engine library beside
+// the program.
+void mnMong_KiemTraDongThoiClick(TfrmMain& main, bool withFrame) {
+  Model& model = GlobalModel();
+  {
+    TfrmThongso dialog(model, &main);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+  TfrmtkmongPTHH window(model, withFrame, EngineLibraryPath(program), &main);
+  window.setBusyHandler([&main](bool busy) { main.setCommandsEnabled(!busy); });
+  window.exec();
+}
+
+// The analysis report <model>.nlm in the report window.
+void mnMong_Ketqua_baocao_TKDTClick(TfrmMain& main) {
+  main.OpenReport(QString::fromStdString(FoundationAnalysisReportPath(GlobalModel().ModelPath).string()));
+}
+
 }  // namespace
 
 void InstallFoundationMenu(TfrmMain& main) {
   main.setCommand("mnMong_NhapSL", [&main] { mnMong_NhapSLClick(main); });
   main.setCommand("mnMong_TinhtoanTK", [&main] { mnMong_TinhtoanTKClick(main); });
+  // The simultaneous analysis and its report.
+  main.setCommand("mnMong_KiemTraDongThoi", [&main] { mnMong_KiemTraDongThoiClick(main, false); });
+  main.setCommand("mnMong_KiemTraDongThoiKhungMong", [&main] { mnMong_KiemTraDongThoiClick(main, true); });
+  main.setCommand("mnMong_Ketqua_baocao_TKDT", [&main] { mnMong_Ketqua_baocao_TKDTClick(main); });
 }
 
 }  // namespace zeb

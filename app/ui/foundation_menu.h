@@ -1,7 +1,8 @@
 #pragma once
 
 // The Foundation menu's pile-cap data command (the dialog, then the copy
-// into the picked foundations) and its design command.
+// into the picked foundations), its design command, the two commands of the
+// simultaneous analysis with the soil and the report of that analysis.
 
 namespace zeb {
 
