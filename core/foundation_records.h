@@ -157,6 +157,8 @@ struct Kgiang {
   // The report's stations along the axis, 1-based; three when the beam
   // reaches beyond the cap, else none.
   std::vector<float> SectionPositions;
+  // The moment at each station by slot, T.m: [slot 1..12][station].
+  std::vector<std::vector<float>> Moments;
   std::size_t LayerCount() const { return TableCount(Layers); }
   std::size_t ConditionCount() const { return TableCount(Conditions); }
   std::size_t SectionCount() const { return TableCount(SectionPositions); }
@@ -273,6 +275,9 @@ struct KMong {
   // The report's sections and moments.
   std::vector<float> SectionsX, SectionsY;  // from the centre, 1-based
   std::vector<std::vector<float>> MomentsX, MomentsY;  // [row][station]
+  std::vector<std::vector<float>> BaseMoments;          // [row][base level]
+  std::vector<float> BaseStressMax, BaseStressMin;      // [row], T/m2
+  // 1 once the moments above hold the stresses of an analysis.
   std::uint8_t CombinedAnalysisDone = 0;
 
   std::size_t PileCount() const { return TableCount(Piles); }

@@ -41,6 +41,25 @@ bool RunsWithoutDisplay() {
   return !set("DISPLAY") && !set("WAYLAND_DISPLAY");
 }
 
+ScopedDistinctNotices::ScopedDistinctNotices() : previous_(g_sink) { g_sink = this; }
+
+ScopedDistinctNotices::~ScopedDistinctNotices() { g_sink = previous_; }
+
+void ScopedDistinctNotices::Show(const std::string& text) {
+  for (const std::string& s : shown_)
+    if (s == text) return;
+  shown_.push_back(text);
+  if (previous_ != nullptr) {
+    previous_->Show(text);
+  } else {
+    DefaultNoticeRecorder().Show(text);
+  }
+}
+
+bool ScopedDistinctNotices::Ask(const std::string& question) {
+  return previous_ != nullptr ? previous_->Ask(question) : DefaultNoticeRecorder().Ask(question);
+}
+
 bool AskQuestion(const std::string& question) {
   return g_sink != nullptr ? g_sink->Ask(question) : DefaultNoticeRecorder().Ask(question);
 }

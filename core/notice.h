@@ -70,6 +70,23 @@ void SetNoticeSink(NoticeSink* sink);
 // The recorder used when no other sink is installed.
 NoticeRecorder& DefaultNoticeRecorder();
 
+// Passes each distinct notice on to the sink installed before it, once,
+// for the lifetime of the object: a routine called for every node of a
+// mesh tells its fault once, not once a node. Questions pass through.
+class ScopedDistinctNotices : public NoticeSink {
+ public:
+  ScopedDistinctNotices();
+  ~ScopedDistinctNotices() override;
+  ScopedDistinctNotices(const ScopedDistinctNotices&) = delete;
+  ScopedDistinctNotices& operator=(const ScopedDistinctNotices&) = delete;
+  void Show(const std::string& text) override;
+  bool Ask(const std::string& question) override;
+
+ private:
+  NoticeSink* previous_;
+  std::vector<std::string> shown_;
+};
+
 // Installs a fresh recorder for the lifetime of the object (tests).
 class ScopedNoticeRecorder : public NoticeRecorder {
  public:

@@ -1,5 +1,6 @@
 #include "app/ui/foundation_menu.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "app/foundation_picking.h"
@@ -7,8 +8,12 @@
 #include "app/ui/main_window.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
+#include "foundation/analysis/analysis_report.h"
+#include "foundation/analysis/engine_library.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_parameters.h"
+#include "foundation/ui/analysis_parameters_dialog.h"
+#include "foundation/ui/analysis_run_window.h"
 #include "foundation/ui/pad_footing_dialog.h"
 #include "foundation/ui/pile_cap_dialog.h"
 #include "foundation/ui/pile_type_window.h"
@@ -102,6 +107,27 @@ void mnMong_TinhtoanTKClick(TfrmMain& main) {
   ShowFoundationPlan(main, kFoundationDesignView, 1);
 }
 
+// The simultaneous analysis of the foundations with the soil, alone or with
+// the frame above: the parameters dialog, then, unless it was cancelled, the
+// run window, whose showing runs the analysis with the engine library beside
+// the program.
+void mnMong_KiemTraDongThoiClick(TfrmMain& main, bool withFrame) {
+  Model& model = GlobalModel();
+  {
+    TfrmThongso dialog(model, &main);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+  TfrmtkmongPTHH window(model, withFrame, EngineLibraryPath(program), &main);
+  window.setBusyHandler([&main](bool busy) { main.setCommandsEnabled(!busy); });
+  window.exec();
+}
+
+// The analysis report <model>.nlm in the report window.
+void mnMong_Ketqua_baocao_TKDTClick(TfrmMain& main) {
+  main.OpenReport(QString::fromStdString(FoundationAnalysisReportPath(GlobalModel().ModelPath).string()));
+}
+
 }  // namespace
 
 void ApplyPadFootingDesignCommand(TfrmMain& main) {
@@ -142,6 +168,10 @@ void InstallFoundationMenu(TfrmMain& main) {
   main.setCommand("mnXemKQTH_DoHoa_PhanLucLN", [&main] { ShowFoundationPlan(main, kReactionView, 0); });
   main.setCommand("mnXemKQTH_DoHoa_SoDoMong", [&main] { ShowFoundationPlan(main, kFoundationDesignView, 1); });
   main.setCommand("mnXemKQTH_DoHoa_NLcoc", [&main] { ShowFoundationPlan(main, kFoundationDesignView, 2); });
+  // The simultaneous analysis and its report.
+  main.setCommand("mnMong_KiemTraDongThoi", [&main] { mnMong_KiemTraDongThoiClick(main, false); });
+  main.setCommand("mnMong_KiemTraDongThoiKhungMong", [&main] { mnMong_KiemTraDongThoiClick(main, true); });
+  main.setCommand("mnMong_Ketqua_baocao_TKDT", [&main] { mnMong_Ketqua_baocao_TKDTClick(main); });
 }
 
 }  // namespace zeb

@@ -3,7 +3,9 @@
 // The Foundation menu: picking foundations and tie beams on the plan (the
 // buttons "ChonMong" and "Huychon"), the parameter commands (their dialog,
 // then the copy into the picked foundations and tie beams, the view
-// recoloured), the foundation design and the result drawings of the plan.
+// recoloured), the foundation design, the result drawings of the plan, the
+// two commands of the simultaneous analysis with the soil and the report of
+// that analysis.
 
 #include "foundation/foundation_parameters.h"
 

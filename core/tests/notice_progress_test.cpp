@@ -60,3 +60,28 @@ TEST(Progress, BeginEmptiesLinesAndBarIsClamped) {
 }
 
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+TEST(DistinctNotices, EachTextPassesOnceToTheSinkBeforeItAndQuestionsPassThrough) {
+  ScopedNoticeRecorder outer;
+  outer.answer = true;
+  {
+    ScopedDistinctNotices once;
+    for (int k = 0; k < 3; ++k) {
+      ShowNotice("Không đủ lớp đất dưới đáy móng để tính lún.");
+      ShowNotice("Cao độ đài vượt quá các lớp đất");
+    }
+    EXPECT_TRUE(AskQuestion("Tiếp tục?"));
+    EXPECT_TRUE(AskQuestion("Tiếp tục?"));
+  }
+  ShowNotice("Cao độ đài vượt quá các lớp đất");  // the scope has ended
+  EXPECT_EQ(outer.notices, (std::vector<std::string>{"Không đủ lớp đất dưới đáy móng để tính lún.",
+                                                     "Cao độ đài vượt quá các lớp đất",
+                                                     "Cao độ đài vượt quá các lớp đất"}));
+  EXPECT_EQ(outer.questions.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zeb

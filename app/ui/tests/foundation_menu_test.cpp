@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "app/ui/foundation_menu.h"
 #include "app/ui/main_window.h"
@@ -20,6 +22,8 @@
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "foundation/ui/analysis_parameters_dialog.h"
+#include "foundation/ui/analysis_run_window.h"
 #include "foundation/ui/pad_footing_dialog.h"
 #include "foundation/ui/pile_cap_dialog.h"
 #include "foundation/ui/tie_beam_dialog.h"
@@ -312,6 +316,51 @@ TEST_F(FoundationMenu, DesignWithoutFoundationsShowsNoProgress) {
   Run("mnMong_TinhtoanTK");
   EXPECT_EQ(progress.begun, 0);
   EXPECT_TRUE(notices_.notices.empty());
+}
+
+TEST_F(FoundationMenu, AnalysisCancelledInItsParametersRunsNothing) {
+  for (const char* command : {"mnMong_KiemTraDongThoi", "mnMong_KiemTraDongThoiKhungMong"}) {
+    EXPECT_TRUE(main_.action(command)->isEnabled());
+    WhenModalShown<TfrmThongso>([](TfrmThongso* d) {
+      d->edsolanchay()->setText("9");
+      d->cancelButton()->click();
+    });
+    Run(command);
+    EXPECT_EQ(M().FoundationIterations, 3) << command;
+    EXPECT_TRUE(notices_.notices.empty()) << command;
+  }
+}
+
+TEST_F(FoundationMenu, AnalysisRunsInItsWindowAfterTheParameters) {
+  // None of the foundations has been designed: nothing qualifies, and the
+  // window says so.
+  for (const bool frame : {false, true}) {
+    QString first;
+    bool busyDuringRun = false;
+    WhenModalShown<TfrmThongso>([&](TfrmThongso* d) {
+      d->edsolanchay()->setText("2");
+      WhenModalShown<TfrmtkmongPTHH>([&](TfrmtkmongPTHH* w) {
+        EXPECT_EQ(w->WithFrame(), frame);
+        busyDuringRun = w->hasRun() || !main_.commandsEnabled();
+        // Cancel, during the run or after it, closes the window once the
+        // run has ended.
+        QObject::connect(w, &QDialog::finished, [&first, w] { first = w->lblcv1()->text(); });
+        w->BtnCancel()->click();
+      });
+      d->okButton()->click();
+    });
+    Run(frame ? "mnMong_KiemTraDongThoiKhungMong" : "mnMong_KiemTraDongThoi");
+    EXPECT_EQ(M().FoundationIterations, 2);
+    EXPECT_TRUE(busyDuringRun);
+    EXPECT_EQ(first, QStringLiteral("Không có móng cọc hay móng đơn nào đủ số liệu để phân tích.")) << first.toStdString();
+    EXPECT_TRUE(main_.commandsEnabled());
+  }
+}
+
+TEST_F(FoundationMenu, AnalysisReportThatDoesNotExistIsTold) {
+  M().ModelPath = "/nowhere/NHA.S2K";
+  Run("mnMong_Ketqua_baocao_TKDT");
+  EXPECT_EQ(notices_.notices, std::vector<std::string>{"Không mở được tệp tin /nowhere/NHA.nlm"});
 }
 
 }  // namespace

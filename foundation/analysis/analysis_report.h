@@ -1,0 +1,60 @@
+#pragma once
+
+// Bending moments at sections through a foundation's cap (or footing) and its
+// tie beams, from the corner stresses of its solids, and the analysis report
+// <model>.nlm that lists them.
+// Law of a section: M = (s1 - s2) I / d, I = w d^3 / 12, s1 and s2 the mean
+// normal stresses at its bottom and top faces (T/m2), w its width and d its
+// depth (m), M in T.m. Tables 1-based, entry 0 unused.
+
+#include <filesystem>
+#include <vector>
+
+#include "core/model.h"
+
+namespace zeb {
+
+// The node of a section: its number, place and, per slot 1..12, the mean of
+// the stresses that the solids meeting there give it.
+struct SectionNode {
+  std::int32_t Node = 0;
+  double X = 0, Y = 0, Z = 0;
+  std::array<double, kFoundationSlots + 1> Sum{};
+  std::array<int, kFoundationSlots + 1> Count{};
+  double Value(int slot) const { return Count[slot] > 0 ? Sum[slot] / Count[slot] : 0; }
+};
+
+enum class SectionAxis { X = 0, Y = 1, Z = 2 };
+enum class StressKind { S11, S22, S33 };
+
+// The distinct nodes of the solids of `layers` whose grid coordinate along
+// `axis` lies within 1e-4 of c, in the order first met; a node shared by
+// several solids counts each of their stresses once. Coordinates from f's
+// own mesh lines.
+std::vector<SectionNode> GatherSectionNodes(const KMong& f, const std::vector<KLuoisolid>& layers,
+                                            SectionAxis axis, double c, StressKind stress);
+
+// The nodes of slot `slot` grouped by their coordinate along `group` (within
+// 1e-4), each level the mean of its nodes; the value of the last level
+// within 1e-4 of t, 0 when none is.
+double LevelValueAt(const std::vector<SectionNode>& nodes, int slot, SectionAxis group, double t);
+
+// (s1 - s2) (w d^3 / 12) / d; 0 when d is 0.
+double SectionMoment(double s1, double s2, double w, double d);
+
+// Fills MomentsX, MomentsY, BaseMoments, BaseStressMax/Min of f and the
+// Moments of its tie beams from the stresses of its solids, for slots 1..12,
+// and marks f as analysed (CombinedAnalysisDone 1). Tie beams take their bar
+// and section from model.
+void ComputeFoundationMoments(const Model& model, KMong& f);
+
+// Writes <model.ModelPath without extension>.nlm: per foundation its
+// section moments, base moments, base stress extremes and tie-beam moments
+// of slot 1, in 10-character fields with 3 decimals; a foundation that was
+// never analysed gets its headings only. CR LF. Returns false with "Không
+// ghi được tệp tin: <path>" when it cannot be written.
+bool WriteFoundationAnalysisReport(const Model& model);
+
+std::filesystem::path FoundationAnalysisReportPath(const std::string& modelPath);
+
+}  // namespace zeb

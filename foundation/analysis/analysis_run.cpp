@@ -1,0 +1,297 @@
+#include "foundation/analysis/analysis_run.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/files.h"
+#include "core/progress.h"
+#include "core/text.h"
+#include "foundation/analysis/analysis_report.h"
+#include "foundation/analysis/cap_springs.h"
+#include "foundation/analysis/engine_output.h"
+#include "foundation/analysis/foundation_model.h"
+#include "foundation/analysis/foundation_model_files.h"
+
+namespace zeb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFinished = "Hoàn thành quá trình phân tích";
+constexpr const char* kUnfinished = "Chưa hoàn thành quá trình phân tích";
+constexpr const char* kPassFault = "Có lối khi phân tích nội lực.";
+constexpr const char* kCheckAgain = "- Có lỗi khiu phân tích nội lực.Kiểm trâ lại...";
+constexpr const char* kNothingToAnalyse = "Không có móng cọc hay móng đơn nào đủ số liệu để phân tích.";
+
+std::string KeptSpringsText(int kept) {
+  return "Giữ độ cứng lò xo của lần lặp trước tại " + std::to_string(kept) + " nút: không tính được độ lún.";
+}
+
+std::string Tolerance(const Model& model) { return FloatToFieldSingle(5, model.FoundationTolerance); }
+
+class AnalysisRun {
+ public:
+  AnalysisRun(Model& model, bool withFrame, const EngineCaller& engine, const EngineeringTables& tables)
+      : model_(model), engine_(engine), tables_(tables), progress_(Progress()) {
+    run_.WithFrame = withFrame;
+    // Generated nodes follow the model's joints; solids count from 1.
+    run_.NextNodeNumber = static_cast<std::int32_t>(model.MaxNodeNumber);
+    run_.SolidElementCounter = 0;
+    out_.Started = true;
+  }
+
+  FoundationAnalysisOutcome Run() {
+    TinhMongDongThoi(!run_.WithFrame);
+    if (out_.Analysed == 0) {
+      Line(1, kNothingToAnalyse);
+      Line(2, "");
+      Line(3, "");
+    } else if (run_.WithFrame) {
+      TinhMongThanDongThoi();
+    } else {
+      CloseAlone();
+    }
+    progress_.Finish();
+    return out_;
+  }
+
+ private:
+  void Line(int line, const std::string& text) { progress_.SetLine(line, text); }
+
+  int MaxIterations() const { return std::max(1, model_.FoundationIterations); }
+
+  // The engine on one model file; false when the pass cannot go on.
+  bool CallEngine(const fs::path& path) {
+    Line(3, "Tính toán nội lực theo PTHH - Xin vui lòng chờ.");
+    const EngineCall call = engine_(path);
+    if (call.Loaded) ++out_.EngineRunCount;
+    fault_ = call.Loaded ? (call.Succeeded ? std::string() : FirstEngineLogFault(path)) : call.Fault;
+    return call.Succeeded;
+  }
+
+  // The mesh lines along X, Y and Z, each followed by its text on `line`.
+  void LayMeshLines(KMong& f, int line, const std::array<std::string, 3>& texts) {
+    run_.MeshSpacing = f.PlanSizeX / std::max<int>(1, model_.MeshDivisionsX);
+    PhatSinhLuoiX(f, run_);
+    Line(line, texts[0]);
+    run_.MeshSpacing = f.PlanSizeY / std::max<int>(1, model_.MeshDivisionsY);
+    PhatSinhLuoiY(f, run_);
+    Line(line, texts[1]);
+    run_.MeshSpacing = f.FootingHeight / std::max<int>(1, model_.MeshDivisionsZ);
+    PhatSinhLuoiZ(f, run_);
+    Line(line, texts[2]);
+  }
+
+  void BuildModel(KMong& f) {
+    // The mesh and its sections are laid anew: moments of an earlier
+    // analysis no longer belong to them.
+    f.CombinedAnalysisDone = 0;
+    BuildTieBeamModels(model_, f);
+    if (f.ColumnBlockCount() > 0) {
+      f.ColumnBlocks[1].BlockOffsetX = f.ColumnOffsetX;
+      f.ColumnBlocks[1].BlockOffsetY = f.ColumnOffsetY;
+    }
+    LayMeshLines(f, 2, {"Phát sinh lưới X. ", "Phát sinh lưới Y. ", "Phát sinh lưới Z. "});
+    Line(2, "Phát sinh hệ nút. ");
+    GenerateFoundationNodes(model_, f, run_);
+    Line(2, "Phát sinh lưới phần tử khối đài. ");
+    GenerateCapSolids(f, run_);
+    if (!run_.WithFrame) {
+      Line(2, "Phát sinh lưới phần tử khối cột. ");
+      GenerateColumnBlockSolids(f, run_);
+      Line(2, "Phát sinh lưới phần tử khối giằng. ");
+      GenerateTieBeamSolids(f, run_);
+    }
+    CompactFoundationNodes(f);
+    Line(2, "Gán tải trọng chân cột. ");
+    if (!run_.WithFrame) ApplyColumnFootLoads(f, run_);
+    Line(2, "Hoàn thành tạo sơ đồ. ");
+    Line(3, "");
+  }
+
+  bool SetSprings(KMong& f, int pass) {
+    const CapSpringPass springs = UpdateCapSprings(model_, f, pass, tables_);
+    if (springs.KeptSprings > 0) Line(3, KeptSpringsText(springs.KeptSprings));
+    return springs.Converged;
+  }
+
+  void ClearResults() {
+    model_.ReactionLists[0].clear();
+    model_.ReactionLists[1].clear();
+  }
+
+  // One pass of foundation i alone; false when it failed.
+  bool PassAlone(std::size_t i, int pass, bool& converged) {
+    KMong& f = model_.Foundations[i];
+    const int max = MaxIterations();
+    Line(2, "Lần lặp thứ " + std::to_string(pass) + "/" + std::to_string(max));
+    Line(3, "Xác định điều kiện biên đài.");
+    const bool settled = SetSprings(f, pass);
+    if (pass > 1) converged = settled;
+    Line(3, "Xác định điều kiện biên cột.");
+    SetColumnBlockBoundary(f);
+    Line(3, "Xác định điều kiện biên giằng.");
+    SetTieBeamSprings(f, run_);
+    SetTieBeamEndRestraints(model_, f);
+    Line(3, "Tạo tệp tin số liệu.");
+    const fs::path path = FoundationModelPath(model_);
+    // A model that was not written must not leave the engine the previous
+    // foundation's file.
+    if (!WriteFoundationModel(model_, f, run_, path, tables_)) return false;
+    if (!CallEngine(path)) return false;
+    const fs::path output = StripExtension(path).string() + ".out";
+    Line(3, "Phân tích phản lực.");
+    bool read = ReadSpringForces(model_, output, kFoundationSlots, 0, false);
+    Line(3, "Phân tích chuyển vị.");
+    read = read && ReadJointDisplacements(model_, output, kFoundationSlots, 0, false);
+    if (!read) {
+      ClearResults();
+      return false;
+    }
+    if (converged || pass == max) {
+      Line(3, "Đọc vàa phân tích ứng suất,nội lực móng.");
+      if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f);
+      WriteFoundationAnalysisReport(model_);
+    }
+    StoreBoundaryResults(model_, f);
+    ClearResults();
+    return true;
+  }
+
+  void TinhMongDongThoi(bool iterate) {
+    progress_.Begin(kFoundationAnalysisCaption);
+    out_.EngineRunCount = 0;
+    const std::size_t count = model_.FoundationCount();
+    for (std::size_t i = 1; i <= count; ++i) {
+      KMong& f = model_.Foundations[i];
+      if (!FoundationQualifies(f)) continue;
+      ++out_.Analysed;
+      Line(1, "Đang phân tích móng " + std::to_string(i) + "/" + std::to_string(count));
+      Line(2, "");
+      Line(3, "");
+      BuildModel(f);
+      bool converged = false;
+      int pass = 1;
+      bool failed = false;
+      if (!iterate) SetSprings(f, 1);
+      for (; iterate && pass <= MaxIterations() && !converged; ++pass) {
+        if (!PassAlone(i, pass, converged)) {
+          Line(3, kPassFault);
+          converged = true;
+          failed = true;
+        }
+      }
+      model_.FoundationIteration = pass;
+      if (failed) out_.Failed.push_back(i);
+      progress_.SetPosition(static_cast<int>(100 / count * i));
+    }
+  }
+
+  void CloseAlone() {
+    out_.Completed = out_.Failed.empty();
+    if (out_.Completed) {
+      Line(1, kFinished);
+      Line(2, "- Tổng số móng phân tích: " + std::to_string(model_.FoundationCount()));
+      Line(3, "- Tổng số lần lặp : " + std::to_string(out_.EngineRunCount) + " Sai số:" + Tolerance(model_));
+      return;
+    }
+    std::string failed;
+    for (std::size_t i : out_.Failed) {
+      const KMong& f = model_.Foundations[i];
+      if (!failed.empty()) failed += ", ";
+      failed += std::to_string(i);
+      if (f.Joint >= 1 && std::size_t(f.Joint) <= model_.NodeCount())
+        failed += " (nút " + std::to_string(model_.Nodes[f.Joint].Number) + ")";
+    }
+    Line(1, kUnfinished);
+    Line(2, "- Móng có lỗi: " + failed);
+    Line(3, kCheckAgain);
+  }
+
+  // One pass of every foundation with the frame; false when it failed.
+  bool PassWithFrame(int pass, bool& converged) {
+    const std::size_t count = model_.FoundationCount();
+    bool settled = pass > 1;
+    for (std::size_t i = 1; i <= count; ++i) {
+      KMong& f = model_.Foundations[i];
+      if (f.PileCount() == 0 || !FoundationQualifies(f)) continue;
+      const std::string n = std::to_string(i);
+      LayMeshLines(f, 3, {"Phát sinh lưới X móng " + n, "Phát sinh lưới Y móng " + n, "Phát sinh lưới Z " + n});
+      settled = SetSprings(f, pass) && settled;
+      Line(3, "Phát sinh lưới Z " + std::to_string(i));
+    }
+    // Every foundation's springs must have settled, not the last one's.
+    converged = settled;
+    Line(2, "Tạo tệp tin số liệu.");
+    Line(3, "");
+    EngineUnits units;
+    fault_.clear();
+    if (!WriteFrameFoundationModel(model_, units, tables_)) return false;
+    const fs::path path = FrameFoundationModelPath(model_);
+    if (!CallEngine(path)) return false;
+    const fs::path output = StripExtension(path).string() + ".out";
+    Line(3, "Phân tích phản lực.");
+    bool read = ReadSpringForces(model_, output, model_.LoadCaseCount, model_.CombinationCount, true, units);
+    Line(3, "Phân tích chuyển vị.");
+    read = read && ReadJointDisplacements(model_, output, model_.LoadCaseCount, model_.CombinationCount, true, units);
+    if (read) {
+      Line(3, "Lưu trữ chuyển vị và phản lực.");
+      for (std::size_t i = 1; i <= count; ++i)
+        if (FoundationQualifies(model_.Foundations[i])) StoreBoundaryResults(model_, model_.Foundations[i]);
+    }
+    ClearResults();
+    return read;
+  }
+
+  void TinhMongThanDongThoi() {
+    const int max = MaxIterations();
+    bool converged = false;
+    int pass = 1;
+    for (; pass <= max && !converged; ++pass) {
+      progress_.SetPosition(100 / max * pass);
+      Line(1, "Lần lặp thứ " + std::to_string(pass) + "/" + std::to_string(max));
+      Line(2, "Tính toán điều kiện biêm.");
+      Line(3, "");
+      if (!PassWithFrame(pass, converged)) {
+        out_.FailedPass = pass;
+        out_.Fault = fault_;
+        converged = true;
+      }
+    }
+    model_.FoundationIteration = pass;
+    out_.Completed = out_.FailedPass == 0;
+    if (out_.Completed) {
+      Line(1, kFinished);
+      Line(2, "- Tổng số lần lặp : " + std::to_string(out_.EngineRunCount));
+      Line(3, "- Sai số:" + Tolerance(model_));
+    } else {
+      Line(1, kUnfinished);
+      Line(2, "- Lần phân tích: " + std::to_string(out_.FailedPass));
+      Line(3, out_.Fault.empty() ? kCheckAgain : out_.Fault);
+    }
+  }
+
+  Model& model_;
+  const EngineCaller& engine_;
+  const EngineeringTables& tables_;
+  ProgressSink& progress_;
+  FoundationRun run_;
+  FoundationAnalysisOutcome out_;
+  std::string fault_;
+};
+
+}  // namespace
+
+bool FoundationQualifies(const KMong& f) {
+  return (f.FoundationKind == kFoundationPileCap && f.PileCount() > 0) ||
+         (f.FoundationKind == kFoundationPad && f.PlanSizeX > 0);
+}
+
+FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,
+                                                const EngineeringTables& tables) {
+  if (model.FoundationCount() == 0) return {};
+  return AnalysisRun(model, withFrame, engine, tables).Run();
+}
+
+}  // namespace zeb

@@ -1,0 +1,53 @@
+#pragma once
+
+// The simultaneous analysis of the foundations with the soil: every pile cap
+// and pad footing of the model meshed, then pass by pass its springs set, its
+// engine model written and analysed, and the engine's results read back
+// until the springs settle or model.FoundationIterations passes have run;
+// alone (each foundation with its column block and tie beams, then its
+// section moments and the report <model>.nlm) or with the frame above (all
+// foundations in one model of the whole structure). Reports three lines and
+// a bar (0..100) through Progress(); the closing texts tell whether every
+// pass of the run finished. Units as the foundation model's: T and m.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/engineering_tables.h"
+#include "core/model.h"
+#include "foundation/analysis/engine_library.h"
+
+namespace zeb {
+
+// Runs the engine on one model file and returns what the call gave. The
+// program's window hands one that calls the library off its own thread.
+using EngineCaller = std::function<EngineCall(const std::filesystem::path& model)>;
+
+// What a run did.
+struct FoundationAnalysisOutcome {
+  bool Started = false;         // the model has foundations
+  std::size_t Analysed = 0;     // qualifying foundations
+  int EngineRunCount = 0;       // engine calls that reached the library
+  bool Completed = false;       // some foundation ran and no pass failed
+  std::vector<std::size_t> Failed;  // foundations (alone) whose pass failed
+  int FailedPass = 0;           // with the frame: the pass that failed
+  std::string Fault;            // with the frame: why the pass failed
+};
+
+// Text of the progress window's caption.
+inline constexpr const char* kFoundationAnalysisCaption = "Kiểm tra móng làm việc đồng thời.";
+
+// The whole run: nothing when the model has no foundation; otherwise
+// TinhMongDongThoi(Iterate = !withFrame) and, with the frame,
+// TinhMongThanDongThoi, then the closing texts and Progress().Finish().
+FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,
+                                                const EngineeringTables& tables = GlobalEngineeringTables());
+
+// A foundation that the run meshes: a pile cap with piles or a pad footing
+// with a length.
+bool FoundationQualifies(const KMong& f);
+
+}  // namespace zeb

@@ -1,0 +1,257 @@
+#include "foundation/analysis/cap_springs.h"
+
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/text.h"
+#include "foundation/analysis/cap_base_settlement.h"
+#include "foundation/analysis/pile_group_settlement.h"
+#include "foundation/soil.h"
+
+namespace zeb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kNoModulus = 0.0001;     // a subgrade modulus up to this is none
+constexpr double kNoSettlement = 0.0001;  // the ratio where nothing settled
+constexpr double kNoStiffness = 0.00001;  // the stiffness of a spring that pulls
+constexpr double kPilePoint = 0.0001;     // a node this close to a pile is its head
+constexpr double kFootingLoadFactor = 1.15;
+constexpr double kBlockWeight = 2.0;      // cap with its backfill, T/m3
+constexpr int kSlots = kFoundationSlots;
+
+// Load slot whose pile file columns show the displacement and the force.
+constexpr int kShownDisplacementSlot = 5;
+constexpr int kShownForceSlot = 1;
+
+double Vertical(const std::vector<ForceRow>& rows, int slot) {
+  return std::size_t(slot) < rows.size() ? double(rows[slot][2]) : 0.0;
+}
+
+// The ratio of force (or pressure) to settlement, guarded where nothing
+// settled or the spring pulls.
+double Ratio(double force, double settlement) {
+  const double r = settlement > 0 ? force / settlement : kNoSettlement;
+  return r > 0 ? r : kNoStiffness;
+}
+
+const Kmkcl& SoilOf(const Model& model, const KMong& f) {
+  static const Kmkcl none;
+  return f.BoreholeIndex >= 1 && f.BoreholeIndex <= model.BoreholeCount() ? model.Boreholes[f.BoreholeIndex]
+                                                                           : none;
+}
+
+void FirstPass(const Model& model, KMong& f) {
+  f.BaseSprings.assign(1, KDKbien{});
+  if (f.CapLayerCount() == 0) return;
+  const Kmkcl& soil = SoilOf(model, f);
+  const FoundationUnits units;  // the foundation model is in T and m
+  const double lx = f.PlanSizeX, ly = f.PlanSizeY, h = f.FootingHeight, df = f.Depth;
+  const double k = f.SubgradeModulus;
+  const double w = lx * ly * df * kBlockWeight;
+  std::unordered_map<std::int32_t, std::size_t> rowOf;
+  const KLuoisolid& bottom = f.CapLayers[1];
+  for (std::size_t n = 1; n <= bottom.Count(); ++n) {
+    const Ksolid& s = bottom.Solids[n];
+    const double dx = f.MeshX.at(s.CornerGridX[3]) - f.MeshX.at(s.CornerGridX[1]);
+    const double dy = f.MeshY.at(s.CornerGridY[5]) - f.MeshY.at(s.CornerGridY[3]);
+    const double q = dx * dy * k / 4;
+    for (int c : {1, 3, 5, 7}) {
+      const auto found = rowOf.find(s.Corners[c]);
+      if (found != rowOf.end()) {
+        f.BaseSprings[found->second].Dof[2] += q;
+        continue;
+      }
+      KDKbien row;
+      row.Kind = 1;
+      row.Node = s.Corners[c];
+      row.GridX = s.CornerGridX[c];
+      row.GridY = s.CornerGridY[c];
+      row.Settlements.assign(kSlots + 1, 0.0f);
+      row.Dof[2] = k > kNoModulus ? q : 0;
+      if (f.FoundationKind == kFoundationPad) {
+        const double x = f.MeshX.at(row.GridX), y = f.MeshY.at(row.GridY);
+        row.Pressures.assign(kSlots + 1, 0.0f);
+        double r = 0;
+        for (int slot = 1; slot <= kSlots; ++slot) {
+          row.Pressures[slot] = static_cast<float>(BasePressureAt(f, slot, lx, ly, h, w, x, y, kFootingLoadFactor));
+          row.Settlements[slot] = static_cast<float>(SettlementAt(f, soil, units, slot, lx, ly, df, x, y, 0));
+          const double rs = Ratio(row.Pressures[slot], row.Settlements[slot]);
+          if (slot == 1 || rs < r) {
+            r = rs;
+            row.GoverningSettlement = row.Settlements[slot];
+          }
+        }
+        row.Dof[2] = r * dx * dy + (k > kNoModulus ? q : 0);
+        if (row.Dof[2] <= 0) row.Dof[2] = kNoStiffness;
+      }
+      f.BaseSprings.push_back(row);
+      rowOf.emplace(row.Node, f.BaseSprings.size() - 1);
+    }
+  }
+  if (f.NodeLayers.size() < 2) return;
+  const std::vector<MeshNode>& base = f.NodeLayers[1].LayerNodes;
+  for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+    const PileRow& pile = f.Piles[p];
+    for (std::size_t n = 1; n < base.size(); ++n) {
+      if (std::fabs(base[n].X - pile.X) > kPilePoint || std::fabs(base[n].Y - pile.Y) > kPilePoint) continue;
+      const auto found = rowOf.find(base[n].Number);
+      if (found == rowOf.end()) continue;
+      KDKbien& row = f.BaseSprings[found->second];
+      if (pile.Stiffness > 0) {
+        row.Dof[2] = pile.Stiffness;
+      } else {
+        // Both in m: the group's settlement and the engine's displacements.
+        row.Dof[2] = f.GroupSettlement != 0 ? double(pile.Force) / f.GroupSettlement : 100.0;
+        row.PileNo = static_cast<std::uint16_t>(p);
+      }
+    }
+  }
+}
+
+// Later passes: true when every iterated spring stayed within the
+// tolerance; counts the springs kept for want of a settlement.
+bool LaterPass(const Model& model, KMong& f, const EngineeringTables& tables, int& kept) {
+  const Kmkcl& soil = SoilOf(model, f);
+  const FoundationUnits units;
+  const bool pad = f.FoundationKind == kFoundationPad;
+  const bool hasPileType = f.PileTypeIndex >= 1 && f.PileTypeIndex <= model.PileTypeCount();
+  const double lx = f.PlanSizeX, ly = f.PlanSizeY, df = f.Depth;
+  bool converged = true;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+    KDKbien& row = f.BaseSprings[n];
+    if (row.Kind != 1) continue;
+    if (!pad && row.PileNo == 0) continue;
+    if (!pad && model.PileSettlementMethod == 1 && !hasPileType) {
+      ++kept;
+      continue;
+    }
+    const double x = f.MeshX.at(row.GridX), y = f.MeshY.at(row.GridY);
+    const double area = TributaryLength(f.MeshX, row.GridX) * TributaryLength(f.MeshY, row.GridY);
+    std::vector<float> settlements = row.Settlements;
+    settlements.resize(kSlots + 1, 0.0f);
+    bool failed = false;
+    double r = 0, governing = row.GoverningSettlement;
+    for (int slot = 1; slot <= kSlots && !failed; ++slot) {
+      const double force = Vertical(row.SpringForces, slot);
+      const double u3 = std::fabs(Vertical(row.Displacements, slot));
+      double s = settlements[slot];
+      if (pad) {
+        const double p = area > 0 ? force / area : 0;
+        if (model.FootingSettlementMethod == 1) {
+          s = SettlementAt(f, soil, units, slot, lx, ly, df, x, y, p);
+        } else if (model.FootingSettlementMethod == 2) {
+          const std::optional<double> base = CapBaseSettlement(slot, f, soil, p, x, y, df, ly, lx);
+          failed = !base;
+          if (base) s = (std::fabs(*base) + u3) / 2;
+        }
+      } else {
+        if (model.PileSettlementMethod == 1) {
+          const std::optional<double> pile =
+              PileGroupSettlement(slot, f, soil, model.PileTypes[f.PileTypeIndex], tables, x, y);
+          failed = !pile;
+          if (pile) s = *pile;
+        }
+        s = (u3 + s) / 2;
+      }
+      settlements[slot] = static_cast<float>(s);
+      const double rs = Ratio(force, s);
+      if (slot == 1 || rs > r) {
+        r = rs;
+        governing = s;
+      }
+    }
+    if (failed) {
+      ++kept;
+      continue;
+    }
+    row.Settlements = settlements;
+    row.GoverningSettlement = static_cast<float>(governing);
+    if (std::fabs((r - row.Dof[2]) / r) > model.FoundationTolerance) converged = false;
+    row.Dof[2] = r;
+  }
+  return converged;
+}
+
+}  // namespace
+
+fs::path PileIterationFilePath(const std::string& modelPath, int pass) {
+  return fs::path(StripExtension(modelPath) + ".pl" + std::to_string(pass));
+}
+
+double TributaryLength(const std::vector<float>& lines, std::size_t g) {
+  const std::size_t count = lines.size() > 0 ? lines.size() - 1 : 0;
+  if (g < 1 || g > count) return 0;
+  double m = 0;
+  if (g > 1) m += (double(lines[g]) - lines[g - 1]) / 2;
+  if (g < count) m += (double(lines[g + 1]) - lines[g]) / 2;
+  return m;
+}
+
+CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass, const EngineeringTables& tables) {
+  CapSpringPass result;
+  {
+    ScopedDistinctNotices once;
+    if (pass <= 1) {
+      FirstPass(model, f);
+    } else {
+      result.Converged = LaterPass(model, f, tables, result.KeptSprings);
+    }
+  }
+  result.FileWritten = WritePileIterationFile(f, pass, PileIterationFilePath(model.ModelPath, pass));
+  return result;
+}
+
+void StoreBoundaryResults(const Model& model, KMong& f) {
+  auto index = [](const std::vector<Kpls>& list) {
+    std::unordered_map<std::int32_t, std::size_t> at;
+    for (std::size_t i = 1; i < list.size(); ++i) at.emplace(list[i].Key, i);  // first match wins
+    return at;
+  };
+  const std::vector<Kpls>& forces = model.ReactionLists[0];
+  const std::vector<Kpls>& displacements = model.ReactionLists[1];
+  const auto forceAt = index(forces), displacementAt = index(displacements);
+  auto copy = [](const std::unordered_map<std::int32_t, std::size_t>& at, const std::vector<Kpls>& list,
+                 std::int32_t node, std::vector<ForceRow>& out) {
+    const auto found = at.find(node);
+    if (found == at.end()) return;
+    const std::vector<ReactionRow>& rows = list[found->second].Rows;
+    out.assign(kSlots + 1, ForceRow{});
+    for (int slot = 1; slot <= kSlots && std::size_t(slot) < rows.size(); ++slot)
+      for (int c = 0; c < 6; ++c) out[slot][c] = rows[slot][c];
+  };
+  auto store = [&](KDKbien& row) {
+    copy(forceAt, forces, row.Node, row.SpringForces);
+    copy(displacementAt, displacements, row.Node, row.Displacements);
+  };
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) store(f.BaseSprings[n]);
+  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t)
+    for (std::size_t n = 1; n <= f.TieBeamModels[t].ConditionCount(); ++n) store(f.TieBeamModels[t].Conditions[n]);
+}
+
+bool WritePileIterationFile(const KMong& f, int pass, const fs::path& path) {
+  std::string text;
+  auto field = [&text](int decimals, double v, std::size_t width) { text += PadLeft(FloatToField(decimals, v), width); };
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+    const KDKbien& row = f.BaseSprings[n];
+    text += PadLeft(std::to_string(row.Node), 5);
+    field(3, row.Dof[2], 15);
+    field(5, row.GoverningSettlement, 10);
+    if (pass > 1) {
+      field(5, Vertical(row.Displacements, kShownDisplacementSlot), 10);
+      field(5, TributaryLength(f.MeshX, row.GridX) * TributaryLength(f.MeshY, row.GridY), 10);
+      field(5, Vertical(row.SpringForces, kShownForceSlot), 10);
+    }
+    text += "\r\n";
+  }
+  if (WriteFileReplacing(path, text)) return true;
+  ShowNotice("Không ghi được tệp tin: " + path.string());
+  return false;
+}
+
+}  // namespace zeb

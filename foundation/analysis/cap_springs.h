@@ -1,0 +1,71 @@
+#pragma once
+
+// The vertical springs under a pile cap or pad footing (BaseSprings), pass by
+// pass: the first pass builds them from the soil's subgrade modulus, the
+// footing's pressure over its settlement and the piles; every later pass
+// replaces each iterated spring by the secant force / settlement of the last
+// engine run and tells whether the springs have settled. Also the copy of the
+// engine's results into the boundary rows and the pile iteration file.
+// Law of a secant spring: UZ = F / S, F in T, S in m, UZ in T/m; pressures
+// T/m2, the subgrade modulus T/m3. Tables 1-based, entry 0 unused.
+
+#include <cstddef>
+#include <filesystem>
+
+#include "core/engineering_tables.h"
+#include "core/model.h"
+
+namespace zeb {
+
+// What one call of UpdateCapSprings found.
+struct CapSpringPass {
+  // Later passes: no iterated spring changed by more than the tolerance
+  // (relative to its new value). Always false after the first pass.
+  bool Converged = false;
+  // Springs whose settlement could not be worked out (the settlement routine
+  // showed why); they keep the previous pass's stiffness.
+  int KeptSprings = 0;
+  // False when the pile iteration file could not be written (reported).
+  bool FileWritten = true;
+};
+
+// The pile iteration file of a pass: <model without extension>.pl<pass>.
+std::filesystem::path PileIterationFilePath(const std::string& modelPath, int pass);
+
+// Pass `pass` of the springs of foundation f, whose model (mesh, nodes,
+// solids) is built. Pass 1 replaces BaseSprings: a row per corner node of
+// the cap's bottom layer with k dx dy / 4 of each solid on it; a pad
+// footing's row adds (smallest over the slots of pressure / settlement)
+// times dx dy of the first solid that made it; a pile node takes the pile's
+// given stiffness or Force / GroupSettlement (100 when that is 0). Later
+// passes rewrite UZ, Settlements and GoverningSettlement of the pad
+// footing's rows and of the pile rows from the spring forces and
+// displacements that StoreBoundaryResults put there: the largest over the
+// slots of F / S, with S averaged from the settlement routine and the
+// engine's displacement. A settlement that is not above 0 gives the ratio
+// 0.0001, a ratio not above 0 gives 0.00001. Then writes the pile iteration
+// file beside model.ModelPath. The soil is model.Boreholes[f.BoreholeIndex],
+// the piles model.PileTypes[f.PileTypeIndex]; model.FootingSettlementMethod
+// and model.PileSettlementMethod pick the settlement routines.
+CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass,
+                               const EngineeringTables& tables = GlobalEngineeringTables());
+
+// Copies the spring forces (model.ReactionLists[0]) and displacements
+// (ReactionLists[1]) of slots 1..12 of every joint into the rows of f's
+// BaseSprings and of its tie beams' Conditions with that joint's number
+// (all 32 bits). A row whose joint has no entry keeps its lists.
+void StoreBoundaryResults(const Model& model, KMong& f);
+
+// The pile iteration file of f for `pass`: a line per row of BaseSprings,
+// "%5d%15.3f%10.5f" of node, UZ and GoverningSettlement, and from pass 2 on
+// "%10.5f" thrice of the vertical displacement of slot 5, the node's
+// tributary area and the vertical spring force of slot 1. CR LF line ends.
+// Returns false with "Không ghi được tệp tin: <path>" when it cannot be
+// written.
+bool WritePileIterationFile(const KMong& f, int pass, const std::filesystem::path& path);
+
+// The tributary length of mesh line g (1-based) of lines: half of each
+// neighbouring gap.
+double TributaryLength(const std::vector<float>& lines, std::size_t g);
+
+}  // namespace zeb

@@ -1,0 +1,204 @@
+// Section moments from the solids' corner stresses and the report <model>.nlm.
+
+#include <gtest/gtest.h>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "foundation/analysis/analysis_report.h"
+#include "foundation/analysis/tests/engine_test_util.h"
+#include "foundation/analysis/tests/foundation_fixture.h"
+
+namespace zeb {
+namespace {
+
+using namespace foundationtest;
+
+// Gives every corner of the cap's solids the stress `at(z)` of its level,
+// in every slot and all three lists.
+template <class F>
+void SetStresses(KMong& f, F at) {
+  for (KLuoisolid& layer : f.CapLayers)
+    for (Ksolid& s : layer.Solids) {
+      s.S11.assign(13, {});
+      for (int slot = 1; slot <= 12; ++slot)
+        for (int c = 1; c <= 8; ++c)
+          s.S11[slot][c] = static_cast<float>(at(f.MeshX[s.CornerGridX[c]], f.MeshY[s.CornerGridY[c]],
+                                                 f.MeshZ[s.CornerGridZ[c]]));
+      s.S22 = s.S11;
+      s.S33 = s.S11;
+    }
+}
+
+struct Built {
+  Model model;
+  FoundationRun run;
+  KMong& f() { return model.Foundations[1]; }
+};
+
+// A 2 x 1.6 x 0.8 cap with its column block, meshed 4 x 4 x 2.
+Built MakeCap() {
+  Built b;
+  b.model = TieBeamModel(0, 0, {});
+  KMong f = Cap(2, 1.6f, 0.8f);
+  f.FoundationKind = kFoundationPileCap;
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  b.model.Foundations = {KMong{}, f};
+  BuildAll(b.model, b.f(), b.run, 4, 4, 2);
+  return b;
+}
+
+TEST(AnalysisReport, UniformFacesGiveTheClosedFormAtEverySection) {
+  Built b = MakeCap();
+  KMong& f = b.f();
+  // 120 T/m2 on the bottom face, -60 on the top, anything between.
+  SetStresses(f, [](double x, double, double z) { return z < 1e-6 ? 120.0 : z > 0.8 - 1e-6 ? -60.0 : 7 * x; });
+  ComputeFoundationMoments(b.model, f);
+  ASSERT_GT(f.SectionCountX(), 2u);
+  // M = (120 + 60) * By * h^2 / 12: along X, By = 1.6: 180 * 1.6 * 0.64 / 12
+  // = 15.36; along Y, Lx = 2: 19.2.
+  for (std::size_t s = 1; s <= f.SectionCountX(); ++s)
+    for (int slot : {1, 12}) EXPECT_NEAR(f.MomentsX[slot][s], 15.36, 1e-4) << s;
+  for (std::size_t s = 1; s <= f.SectionCountY(); ++s) EXPECT_NEAR(f.MomentsY[1][s], 19.2, 1e-4) << s;
+  EXPECT_EQ(f.CombinedAnalysisDone, 1);
+}
+
+TEST(AnalysisReport, BaseLevelTakesTheExtremesAndTheMomentAcrossY) {
+  Built b = MakeCap();
+  KMong& f = b.f();
+  // On the base level (z = 0.05) the stress grows along Y: 10 + 20 y.
+  SetStresses(f, [](double, double y, double) { return 10 + 20 * y; });
+  ComputeFoundationMoments(b.model, f);
+  ASSERT_EQ(f.BaseMoments[1].size(), 2u);
+  // y = -0.8 gives -6, y = +0.8 gives 26; M = (-6 - 26) * Lx By^3 / 12 / By
+  // = -32 * 2 * 2.56 / 12 = -13.6533.
+  EXPECT_NEAR(f.BaseStressMax[1], 26, 1e-4);
+  EXPECT_NEAR(f.BaseStressMin[1], -6, 1e-4);
+  EXPECT_NEAR(f.BaseMoments[1][1], -32 * 2 * 2.56 / 12, 1e-4);
+}
+
+TEST(AnalysisReport, ANodeOnFourSolidsCountsOnceWithTheMeanOfItsCorners) {
+  // Four 1 x 1 x 1 solids around the node 5 at (0, 0, 0).
+  KMong f;
+  f.MeshX = {0, -1, 0, 1};
+  f.MeshY = {0, -1, 0, 1};
+  f.MeshZ = {0, 0, 1};
+  f.CapLayers.resize(2);
+  f.CapLayers[1].Solids.resize(1);
+  float value = 10;
+  for (std::uint32_t i = 1; i <= 2; ++i)
+    for (std::uint32_t j = 1; j <= 2; ++j) {
+      Ksolid s;
+      // Corners 1, 3, 5, 7 at the bottom; the one at (0, 0) is corner 1
+      // of the solid up and right of it, 3 of the one up-left, and so on.
+      const std::uint32_t gx[9] = {0, i, i, i + 1, i + 1, i + 1, i + 1, i, i};
+      const std::uint32_t gy[9] = {0, j, j, j, j, j + 1, j + 1, j + 1, j + 1};
+      s.S11.assign(13, {});
+      for (int c = 1; c <= 8; ++c) {
+        s.CornerGridX[c] = gx[c];
+        s.CornerGridY[c] = gy[c];
+        s.CornerGridZ[c] = c % 2 == 1 ? 1 : 2;
+        s.Corners[c] = static_cast<std::int32_t>(100 * gx[c] + 10 * gy[c] + s.CornerGridZ[c]);
+        const bool centre = gx[c] == 2 && gy[c] == 2 && c % 2 == 1;
+        s.S11[1][c] = centre ? value : 1000;
+      }
+      value += 10;  // 10, 20, 30, 40
+      f.CapLayers[1].Solids.push_back(s);
+    }
+  const std::vector<SectionNode> on_x0 = GatherSectionNodes(f, f.CapLayers, SectionAxis::X, 0, StressKind::S11);
+  // Three nodes along Y on each of the two levels.
+  ASSERT_EQ(on_x0.size(), 6u);
+  int found = 0;
+  for (const SectionNode& n : on_x0)
+    if (n.Node == 221) {
+      ++found;
+      EXPECT_EQ(n.Count[1], 4);
+      EXPECT_DOUBLE_EQ(n.Value(1), 25);
+    }
+  EXPECT_EQ(found, 1);
+}
+
+TEST(AnalysisReport, NodesWithinATenthOfAMillimetreFormOneLevel) {
+  SectionNode a, b, c;
+  a.Z = 0;
+  b.Z = 0.00005;
+  c.Z = 0.5;
+  a.Sum[1] = 10;
+  b.Sum[1] = 20;
+  c.Sum[1] = 99;
+  a.Count[1] = b.Count[1] = c.Count[1] = 1;
+  const std::vector<SectionNode> nodes = {a, b, c};
+  EXPECT_DOUBLE_EQ(LevelValueAt(nodes, 1, SectionAxis::Z, 0), 15);
+  EXPECT_DOUBLE_EQ(LevelValueAt(nodes, 1, SectionAxis::Z, 0.5), 99);
+  EXPECT_DOUBLE_EQ(LevelValueAt(nodes, 1, SectionAxis::Z, 0.25), 0);  // no level there
+  EXPECT_DOUBLE_EQ(SectionMoment(120, -60, 1.6, 0.8), 15.36);
+  EXPECT_EQ(SectionMoment(1, 0, 1, 0), 0);
+}
+
+TEST(AnalysisReport, FileBlocksByHand) {
+  TempFolder dir;
+  Model model;
+  model.ModelPath = (dir.path() / "NHA.S2K").string();
+  KMong analysed;
+  analysed.CombinedAnalysisDone = 1;
+  analysed.SectionsX = {0, 12.5f};
+  analysed.MomentsX.assign(13, {0, -1234567.25f});
+  analysed.SectionsY = {0, -0.5f, 0.5f};
+  analysed.MomentsY.assign(13, {0, 1.0f, 2.0f});
+  analysed.BaseLevels = {0, 0.05f};
+  analysed.BaseMoments.assign(13, {0, -3.25f});
+  analysed.BaseStressMax.assign(13, 40);
+  analysed.BaseStressMin.assign(13, -0.0004f);
+  analysed.TieBeamModels.resize(2);
+  analysed.TieBeamModels[1].SectionPositions = {0, 1, 2, 3};
+  analysed.TieBeamModels[1].Moments.assign(13, {0, 4, 5, 6});
+  KMong never = analysed;  // the same lists, but never analysed
+  never.CombinedAnalysisDone = 0;
+  never.TieBeamModels.clear();
+  model.Foundations = {KMong{}, analysed, never};
+  ASSERT_TRUE(WriteFoundationAnalysisReport(model));
+  std::string text;
+  ASSERT_TRUE(ReadFileText(dir.path() / "NHA.nlm", text));
+  EXPECT_EQ(text,
+            "Dai coc: 1\r\n"
+            "1. Mo men song song X\r\n"
+            "Truong hop tai: 1\r\n"
+            "    12.500-1234567.250\r\n"
+            "2. Mo men song song Y\r\n"
+            "Truong hop tai: 1\r\n"
+            "    -0.500     1.000\r\n"
+            "     0.500     2.000\r\n"
+            "3. Mo men day mong\r\n"
+            "Truong hop tai: 1\r\n"
+            "     0.050    -3.250\r\n"
+            "4. Ung suat day mong lon nhat va nho nhat\r\n"
+            "    40.000    -0.000\r\n"
+            "5. He giang\r\n"
+            "Giang mong: 1\r\n"
+            "Truong hop tai: 1\r\n"
+            "     1.000     4.000\r\n"
+            "     2.000     5.000\r\n"
+            "     3.000     6.000\r\n"
+            "Dai coc: 2\r\n"
+            "1. Mo men song song X\r\n"
+            "Truong hop tai: 1\r\n"
+            "2. Mo men song song Y\r\n"
+            "Truong hop tai: 1\r\n"
+            "3. Mo men day mong\r\n"
+            "Truong hop tai: 1\r\n"
+            "4. Ung suat day mong lon nhat va nho nhat\r\n"
+            "5. He giang\r\n");
+}
+
+TEST(AnalysisReport, AReportThatCannotBeWrittenIsTold) {
+  TempFolder dir;
+  Model model;
+  model.ModelPath = (dir.path() / "gone" / "NHA.S2K").string();
+  model.Foundations.resize(2);
+  ScopedNoticeRecorder notices;
+  EXPECT_FALSE(WriteFoundationAnalysisReport(model));
+  EXPECT_EQ(notices.notices,
+            std::vector<std::string>{"Không ghi được tệp tin: " + (dir.path() / "gone" / "NHA.nlm").string()});
+}
+
+}  // namespace
+}  // namespace zeb

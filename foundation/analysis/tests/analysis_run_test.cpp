@@ -1,0 +1,427 @@
+// The whole soil-foundation analysis, end to end on our engine loaded from
+// libsolverhost.so as the program loads it: foundations alone and with the
+// frame, its texts, files and the failures it must not call a success.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "foundation/analysis/analysis_run.h"
+#include "foundation/analysis/cap_springs.h"
+#include "foundation/analysis/foundation_model_files.h"
+#include "foundation/analysis/tests/engine_test_util.h"
+#include "foundation/analysis/tests/foundation_fixture.h"
+#include "foundation/analysis/tests/portal_fixture.h"
+#include "foundation/soil.h"
+#include "import/sap2000_text_model.h"
+
+namespace zeb {
+namespace {
+
+using namespace foundationtest;
+
+const char* const kDone = "Hoàn thành quá trình phân tích";
+const char* const kNotDone = "Chưa hoàn thành quá trình phân tích";
+
+EngineeringTables Tables() {
+  EngineeringTables t;
+  t.ConcreteTable5574[3].Eb = 265000;
+  t.ConcreteTable5574[4].Eb = 290000;
+  return t;
+}
+
+EngineCall Engine(const fs::path& model) { return CallEngineLibrary(ZEB_SOLVERHOST_LIBRARY, model); }
+
+// Two layers: 3 m of clay over 30 m of sand.
+Kmkcl Soil() {
+  Kmkcl soil;
+  soil.Layers.resize(1);
+  KSoilLayer clay, sand;
+  clay.Thickness = 3;
+  clay.UnitWeight = 1.8f;
+  clay.Modulus = 800;
+  clay.FrictionAngle = 12;
+  clay.Cohesion = 2;
+  sand.Thickness = 30;
+  sand.UnitWeight = 1.9f;
+  sand.Modulus = 2500;
+  sand.FrictionAngle = 30;
+  sand.Granular = 1;
+  soil.Layers.push_back(clay);
+  soil.Layers.push_back(sand);
+  return soil;
+}
+
+struct Job {
+  TempFolder dir;
+  Model model;
+  KMong& f(std::size_t i = 1) { return model.Foundations[i]; }
+};
+
+void Place(Job& j) {
+  // The support joint 7 at (0, 0) unless the model has its own joints.
+  if (j.model.Nodes.empty()) j.model.Nodes = TieBeamModel(0, 0, {}).Nodes;
+  j.model.ModelPath = (j.dir.path() / "NHA.S2K").string();
+  j.model.WorkingDir = j.dir.path().string();
+  j.model.MaxNodeNumber = 1000;
+  j.model.Boreholes = {Kmkcl{}, Soil()};
+  Kcoc pile;
+  pile.Length = 12;
+  pile.Size = 0.3f;
+  pile.ConcreteGrade = 3;
+  j.model.PileTypes = {Kcoc{}, pile};
+}
+
+// Sets the column's forces of every slot on the foundation and its block.
+void Load(KMong& f, const ForceRow& row) {
+  for (int s = 1; s <= kFoundationSlots; ++s) {
+    f.ReactionRows[s] = row;
+    f.ColumnBlocks[1].BlockLoads[s] = row;
+  }
+}
+
+KMong Pad(float lx, float ly, float h) {
+  KMong f = Cap(lx, ly, h);
+  f.FoundationKind = kFoundationPad;
+  f.ConcreteGrade = 3;
+  f.BoreholeIndex = 1;
+  f.Piles.clear();
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  return f;
+}
+
+// A 2 x 2 x 1 cap on four piles at (+-0.6, +-0.6) carrying `force` each.
+KMong FourPileCap(float force) {
+  KMong f = Cap(2, 2, 1);
+  f.FoundationKind = kFoundationPileCap;
+  f.ConcreteGrade = 3;
+  f.BoreholeIndex = 1;
+  f.PileTypeIndex = 1;
+  f.GroupSettlement = 0.01f;
+  f.SubgradeModulus = 0;
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  for (float x : {-0.6f, 0.6f})
+    for (float y : {-0.6f, 0.6f}) {
+      PileRow pile;
+      pile.X = x;
+      pile.Y = y;
+      pile.Force = force;
+      f.Piles.push_back(pile);
+    }
+  return f;
+}
+
+// The vertical spring forces of the cap and its tie beams in a slot, each
+// node once (a tie beam's rows at the cap face are the cap's nodes too).
+double SpringSum(const KMong& f, int slot) {
+  double sum = 0;
+  std::set<std::int32_t> seen;
+  auto add = [&](const KDKbien& row) {
+    if (std::size_t(slot) < row.SpringForces.size() && seen.insert(row.Node).second) sum += row.SpringForces[slot][2];
+  };
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) add(f.BaseSprings[n]);
+  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t)
+    for (std::size_t n = 1; n <= f.TieBeamModels[t].ConditionCount(); ++n) add(f.TieBeamModels[t].Conditions[n]);
+  return sum;
+}
+
+TEST(AnalysisRun, WithoutFoundationsNothingHappens) {
+  Job j;
+  Place(j);
+  ScopedProgressRecorder progress;
+  int calls = 0;
+  const FoundationAnalysisOutcome out =
+      RunFoundationAnalysis(j.model, false, [&](const fs::path&) { return ++calls, EngineCall{}; });
+  EXPECT_FALSE(out.Started);
+  EXPECT_EQ(progress.begun, 0);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(AnalysisRun, NoQualifyingFoundationIsSaidSoWithoutAnEngineCall) {
+  for (bool frame : {false, true}) {
+    Job j;
+    Place(j);
+    KMong none = FourPileCap(10);
+    none.Piles.resize(1);  // a pile cap without piles
+    KMong flat = Pad(0, 0, 1);  // a pad footing without a length
+    j.model.Foundations = {KMong{}, none, flat};
+    ScopedProgressRecorder progress;
+    int calls = 0;
+    const FoundationAnalysisOutcome out =
+        RunFoundationAnalysis(j.model, frame, [&](const fs::path&) { return ++calls, EngineCall{}; }, Tables());
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(out.Completed);
+    EXPECT_EQ(progress.lines[1], "Không có móng cọc hay móng đơn nào đủ số liệu để phân tích.");
+    EXPECT_EQ(progress.finished, 1);
+    EXPECT_EQ(progress.position, 0);  // skipped foundations do not move the bar
+  }
+}
+
+TEST(AnalysisRun, PadFootingAloneEndToEnd) {
+  Job j;
+  Place(j);
+  j.model.FoundationIterations = 3;
+  KMong f = Pad(2, 2, 0.6f);
+  f.SubgradeModulus = 100;
+  Load(f, {0.5f, 0.3f, 80, 1, 2, 0});
+  j.model.Foundations = {KMong{}, f};
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+  EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+  ASSERT_TRUE(out.Completed);
+  EXPECT_GE(out.EngineRunCount, 2);
+  EXPECT_EQ(progress.lines[1], kDone);
+  EXPECT_EQ(progress.lines[2], "- Tổng số móng phân tích: 1");
+  EXPECT_EQ(progress.lines[3], "- Tổng số lần lặp : " + std::to_string(out.EngineRunCount) + " Sai số:0.01000");
+  EXPECT_EQ(progress.position, 100);
+  EXPECT_EQ(progress.finished, 1);
+  // The run's steps in their order.
+  const auto& h = progress.history;
+  const auto at = [&h](const std::string& t) { return std::find(h.begin(), h.end(), t) - h.begin(); };
+  EXPECT_LT(at("Đang phân tích móng 1/1"), at("Phát sinh lưới X. "));
+  EXPECT_LT(at("Hoàn thành tạo sơ đồ. "), at("Lần lặp thứ 1/3"));
+  EXPECT_LT(at("Lần lặp thứ 1/3"), at("Lần lặp thứ 2/3"));
+  EXPECT_LT(at("Tính toán nội lực theo PTHH - Xin vui lòng chờ."), at("Đọc vàa phân tích ứng suất,nội lực móng."));
+
+  // Equilibrium in every slot: FZ + the cap with its backfill, 2 x 2 x
+  // 1.5 x 2 = 12 T.
+  for (int s = 1; s <= kFoundationSlots; ++s) EXPECT_NEAR(SpringSum(j.f(), s), 92, 1e-3) << s;
+  for (int pass = 1; pass <= out.EngineRunCount; ++pass)
+    EXPECT_TRUE(fs::exists(PileIterationFilePath(j.model.ModelPath, pass))) << pass;
+  EXPECT_FALSE(fs::exists(PileIterationFilePath(j.model.ModelPath, out.EngineRunCount + 1)));
+  const std::vector<std::string> report = FileLines(j.dir.path() / "NHA.nlm");
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(report[0], "Dai coc: 1");
+  EXPECT_EQ(report.back(), "5. He giang");
+  EXPECT_EQ(j.f().CombinedAnalysisDone, 1);
+  // The footing bends with its bottom in tension: positive moments.
+  EXPECT_GT(j.f().MomentsX[1][j.f().SectionCountX() / 2 + 1], 0);
+}
+
+TEST(AnalysisRun, RigidPadFootingSpringsFollowTheLinearBasePressure) {
+  // No soil: the settlement is 0, so the springs are the subgrade modulus
+  // alone, k times each node's tributary area; a thick, stiff footing on
+  // soft springs stays plane and the spring pressures lie on the line
+  // (N + W) / A + M x / I of the base pressure without its 1.15.
+  Job j;
+  Place(j);
+  j.model.FoundationIterations = 1;
+  KMong f = Pad(2, 2, 1);
+  f.BoreholeIndex = 0;
+  f.SubgradeModulus = 200;
+  Load(f, {0, 0, 80, 0, 10, 0});
+  j.model.Foundations = {KMong{}, f};
+  ScopedProgressRecorder progress;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+  ASSERT_TRUE(out.Completed);
+  const KMong& g = j.f();
+  for (std::size_t n = 1; n <= g.BaseSpringCount(); ++n) {
+    const KDKbien& row = g.BaseSprings[n];
+    const double x = g.MeshX[row.GridX], y = g.MeshY[row.GridY];
+    const double area = TributaryLength(g.MeshX, row.GridX) * TributaryLength(g.MeshY, row.GridY);
+    const double p = row.SpringForces[1][2] / area;
+    const double want = BasePressureAt(g, 1, 2, 2, 1, 12, x, y, 1);
+    // The mesh's tributary areas take the x^2 sum by trapezoids: the slope
+    // comes out a few per cent flatter than the line's.
+    EXPECT_NEAR(p, want, 0.04 * want) << x << " " << y;
+  }
+}
+
+TEST(AnalysisRun, FourPileCapWithATieBeamIteratesAndStaysInEquilibrium) {
+  Job j;
+  Model tied = TieBeamModel(0, 0, {{5, 0}});
+  j.model.Nodes = tied.Nodes;
+  Place(j);
+  j.model.Elements = tied.Elements;
+  j.model.TieBeams = tied.TieBeams;
+  // Its far end held in plan only, so that every vertical load reaches a
+  // spring.
+  j.model.TieBeams[1].EndConditions.Dof = {1, 1, 0, 0, 0, 0};
+  j.model.Elements[1].ConcreteGrade = 4;
+  KMong f = FourPileCap(25);
+  Load(f, {1, 0.5f, 100, 3, 4, 0});
+  j.model.Foundations = {KMong{}, f};
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+  EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+  ASSERT_TRUE(out.Completed) << progress.lines[3];
+  EXPECT_EQ(j.f().TieBeamModelCount(), 1u);
+  // 100 T + 2 x 2 x 1.5 x 2 = 12 T, on the piles, the soil and the tie beam.
+  for (int s = 1; s <= kFoundationSlots; ++s) EXPECT_NEAR(SpringSum(j.f(), s), 112, 1e-3) << s;
+  // Pile springs moved off their first value 25 / 0.01 = 2500.
+  int piles = 0;
+  for (std::size_t n = 1; n <= j.f().BaseSpringCount(); ++n)
+    if (j.f().BaseSprings[n].PileNo != 0) {
+      ++piles;
+      EXPECT_NE(j.f().BaseSprings[n].Dof[2], 2500);
+    }
+  EXPECT_EQ(piles, 4);
+  const std::vector<std::string> report = FileLines(j.dir.path() / "NHA.nlm");
+  EXPECT_NE(std::find(report.begin(), report.end(), "Giang mong: 1"), report.end());
+}
+
+TEST(AnalysisRun, CentredLoadOnASymmetricCapGivesSymmetricSprings) {
+  Job j;
+  Place(j);
+  KMong f = FourPileCap(25);
+  Load(f, {0, 0, 100, 0, 0, 0});
+  j.model.Foundations = {KMong{}, f};
+  ScopedProgressRecorder progress;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+  ASSERT_TRUE(out.Completed) << progress.lines[3];
+  std::vector<double> piles;
+  for (std::size_t n = 1; n <= j.f().BaseSpringCount(); ++n)
+    if (j.f().BaseSprings[n].PileNo != 0) piles.push_back(j.f().BaseSprings[n].Dof[2]);
+  ASSERT_EQ(piles.size(), 4u);
+  for (double k : piles) EXPECT_NEAR(k, piles[0], 1e-4 * piles[0]);
+  for (int s = 1; s <= kFoundationSlots; ++s) EXPECT_NEAR(SpringSum(j.f(), s), 112, 1e-3) << s;
+}
+
+TEST(AnalysisRun, FailuresEndWithTheUnfinishedTexts) {
+  struct Case {
+    const char* what;
+    bool first_fails_only;  // the engine fails on its first call only
+    const char* library;    // nullptr: ours
+    std::uint8_t grade;
+    std::vector<std::string> notices;
+  } cases[] = {
+      {"missing library", false, "/nonexistent/libsolverhost.so", 3, {}},
+      {"first foundation failed, the last succeeded", true, nullptr, 3, {}},
+      {"broken model: no concrete", false, nullptr, 0,
+       {"Móng tại nút 7 chưa có mác bê tông: vật liệu BTDAI của đài móng không xác định được, chưa lập được sơ đồ tính."}},
+  };
+  for (const Case& c : cases) {
+    Job j;
+    Place(j);
+    KMong a = FourPileCap(25);
+    a.ConcreteGrade = c.grade;
+    Load(a, {0, 0, 100, 0, 0, 0});
+    KMong b = a;
+    b.ConcreteGrade = 3;
+    j.model.Foundations = {KMong{}, a, b};
+    int calls = 0;
+    auto engine = [&](const fs::path& model) {
+      ++calls;
+      if (c.first_fails_only && calls == 1) return EngineCall{true, false, ""};
+      return CallEngineLibrary(c.library ? c.library : ZEB_SOLVERHOST_LIBRARY, model);
+    };
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, engine, Tables());
+    EXPECT_FALSE(out.Completed) << c.what;
+    EXPECT_EQ(progress.lines[1], kNotDone) << c.what;
+    EXPECT_EQ(progress.lines[2], c.library ? "- Móng có lỗi: 1 (nút 7), 2 (nút 7)" : "- Móng có lỗi: 1 (nút 7)")
+        << c.what;
+    EXPECT_EQ(progress.lines[3], "- Có lỗi khiu phân tích nội lực.Kiểm trâ lại...") << c.what;
+    EXPECT_NE(std::find(progress.history.begin(), progress.history.end(), "Có lối khi phân tích nội lực."),
+              progress.history.end())
+        << c.what;
+    EXPECT_EQ(notices.notices.size(), c.notices.size()) << c.what;
+    if (c.library) {
+      EXPECT_EQ(out.EngineRunCount, 0) << c.what;
+    }
+  }
+}
+
+// The portal of two footings as the program holds it after the design:
+// one load group DEAD + LIVE, so that every slot holds its result.
+void OpenPortalWithFootings(Job& j) {
+  const fs::path path = j.dir.path() / "FRAMES.S2K";
+  ASSERT_TRUE(WriteFileReplacing(path, PortalText("M", "TON", 1, 1)));
+  j.model.ModelPath = path.string();
+  j.model.WorkingDir = j.dir.path().string();
+  ReadSap2000TextChain(j.model, j.model.ModelPath);
+  ASSERT_TRUE(j.model.ReaderOk);
+  const std::string kept = j.model.ModelPath;
+  Place(j);
+  j.model.ModelPath = kept;
+  j.model.MaxNodeNumber = 4;
+  Knhomtai group;
+  group.Name = "TH1";
+  group.TermCount = 2;
+  for (std::uint8_t t = 1; t <= 2; ++t) {
+    group.Terms[t].LoadCase = t;
+    group.Terms[t].Factor = 1;
+    group.Terms[t].Linear = 1;
+  }
+  j.model.LoadGroups = {Knhomtai{}, group};
+  j.model.Foundations = {KMong{}};
+  for (std::int32_t joint : {1, 3}) {
+    KMong f = Pad(1.6f, 1.6f, 0.6f);
+    f.Joint = joint;
+    f.ColumnBlocks[1] = Block(0, 0, 0.3f, 0.3f, 0);
+    Load(f, {0, 0, 20, 0, 0, 0});
+    j.model.Foundations.push_back(f);
+  }
+}
+
+TEST(AnalysisRun, PortalOnFootingsWithTheFrame) {
+  Job j;
+  OpenPortalWithFootings(j);
+  j.model.FoundationIterations = 2;
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, Engine, Tables());
+  EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+  ASSERT_TRUE(out.Completed) << progress.lines[3];
+  EXPECT_EQ(out.EngineRunCount, 2);
+  EXPECT_EQ(progress.lines[1], kDone);
+  EXPECT_EQ(progress.lines[2], "- Tổng số lần lặp : 2");
+  EXPECT_EQ(progress.lines[3], "- Sai số:0.01000");
+  EXPECT_EQ(progress.position, 100);
+  EXPECT_TRUE(fs::exists(FrameFoundationModelPath(j.model)));
+  // The report is not written with the frame.
+  EXPECT_FALSE(fs::exists(j.dir.path() / "FRAMES.nlm"));
+  // The springs of both footings carry DEAD + LIVE in every slot: 20 T on
+  // the frame, 2.6 T of its weight, 7.68 T of the footings, 0.27 T of the
+  // links, and 10 T (see the frame model's test).
+  for (int s = 1; s <= kFoundationSlots; ++s)
+    EXPECT_NEAR(SpringSum(j.f(1), s) + SpringSum(j.f(2), s), 40.55, 1e-3) << s;
+}
+
+TEST(AnalysisRun, FrameRunThatFailsSaysWhyFromTheEngineLog) {
+  Job j;
+  OpenPortalWithFootings(j);
+  // The engine gets a model it cannot read.
+  auto engine = [](const fs::path& model) {
+    WriteFileReplacing(model, "SYSTEM\r\nDOF=UX  LENGTH=M  FORCE=TON\r\nJOINT\r\n1 X=0 Y=0 Z=0\r\nFRAME\r\n1 J=1,9\r\nEND\r\n");
+    return Engine(model);
+  };
+  ScopedProgressRecorder progress;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, engine, Tables());
+  EXPECT_FALSE(out.Completed);
+  EXPECT_EQ(out.FailedPass, 1);
+  EXPECT_EQ(progress.lines[1], kNotDone);
+  EXPECT_EQ(progress.lines[2], "- Lần phân tích: 1");
+  EXPECT_FALSE(progress.lines[3].empty());
+  EXPECT_EQ(progress.lines[3], FirstEngineLogFault(FrameFoundationModelPath(j.model)));
+  EXPECT_EQ(out.Fault, progress.lines[3]);
+
+  Job missing;
+  OpenPortalWithFootings(missing);
+  ScopedProgressRecorder progress2;
+  RunFoundationAnalysis(missing.model, true, [](const fs::path& m) { return CallEngineLibrary("/nowhere/libsolverhost.so", m); },
+                        Tables());
+  EXPECT_EQ(progress2.lines[1], kNotDone);
+  EXPECT_EQ(progress2.lines[3], "Không nạp được thư viện phân tích /nowhere/libsolverhost.so");
+}
+
+TEST(EngineLibrary, OnlyAnAbsolutePathIsLoaded) {
+  TempFolder dir;
+  const EngineCall relative = CallEngineLibrary("libsolverhost.so", dir.path() / "X.S2K");
+  EXPECT_FALSE(relative.Loaded);
+  EXPECT_EQ(relative.Fault, "Không nạp được thư viện phân tích libsolverhost.so");
+  const EngineCall ours = CallEngineLibrary(ZEB_SOLVERHOST_LIBRARY, dir.path() / "X.S2K");
+  EXPECT_TRUE(ours.Loaded);
+  EXPECT_FALSE(ours.Succeeded);  // no model there
+  EXPECT_EQ(FirstEngineLogFault(dir.path() / "X.S2K"), "The model file " + (dir.path() / "X.s2k").string() + " was not found.");
+}
+
+}  // namespace
+}  // namespace zeb
