@@ -1,0 +1,179 @@
+#pragma once
+
+// Continuous beams and column stacks built by hand for the member editor
+// tests (lengths in metres), and a reader of the member files that follows
+// what the member drawing program takes from them: per line the numbers
+// separated by blanks, integers rounded from them.
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/model.h"
+
+namespace zeb::testing {
+
+inline KNode PlaneJoint(std::uint32_t number, float u, float v) {
+  KNode n;
+  n.Number = number;
+  n.PlaneU = u;
+  n.PlaneV = v;
+  n.InFrame = 1;
+  return n;
+}
+
+// A beam at `level` over joints numbered 1, 2, ... at the U values given,
+// with a column `width` wide under the joints listed (0-based in `us`); an
+// end without a column is free and has no extension.
+inline KDamlt MakeBeam(const std::string& name, const std::vector<float>& us, float level,
+                       const std::vector<int>& supported, float width = 0.3f) {
+  KDamlt beam;
+  beam.Name = name;
+  beam.Level = level;
+  beam.Quantity = 1;
+  beam.Section.Width = 0.3f;
+  beam.Section.Depth = 0.6f;
+  beam.Spans = {BeamSpan{}};
+  beam.Supports = {BeamSupport{}};
+  beam.MainBars = {BarRow{}};
+  beam.StirrupZones = {StirrupZone{}};
+  for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+    BeamSpan span;
+    span.LeftJoint = PlaneJoint(static_cast<std::uint32_t>(i + 1), us[i], level);
+    span.RightJoint = PlaneJoint(static_cast<std::uint32_t>(i + 2), us[i + 1], level);
+    span.Length = us[i + 1] - us[i];
+    span.Section = beam.Section;
+    span.Section.InertiaMinor = span.Section.Area = 0.1f;  // the slab offsets
+    beam.Spans.push_back(span);
+  }
+  for (int i : supported) {
+    BeamSupport s;
+    s.Joint = PlaneJoint(static_cast<std::uint32_t>(i + 1), us[i], level);
+    s.ColumnWidth = width;
+    s.AxisU = us[i];
+    s.LeftFace = us[i] - width / 2;
+    s.RightFace = us[i] + width / 2;
+    beam.Supports.push_back(s);
+  }
+  if (!supported.empty() && supported.front() == 0) beam.LeftExtension = width / 2;
+  if (!supported.empty() && supported.back() + 1 == static_cast<int>(us.size())) beam.RightExtension = width / 2;
+  beam.LeftJoint = beam.Spans[1].LeftJoint;
+  beam.RightJoint = beam.Spans.back().RightJoint;
+  return beam;
+}
+
+inline BarRow MakeBar(float startU, float endU, std::uint8_t layer, std::uint8_t face, float diameter,
+                      std::uint32_t count, std::uint32_t mark) {
+  BarRow b;
+  b.StartU = startU;
+  b.EndU = endU;
+  b.Length = endU - startU;
+  b.Layer = layer;
+  b.Face = face;
+  b.Diameter = diameter;
+  b.BarCount = count;
+  b.Mark = mark;
+  b.Shape = 1;
+  return b;
+}
+
+inline StirrupZone MakeZone(float startU, float endU, float diameter, float spacing, std::uint32_t mark = 0) {
+  StirrupZone z;
+  z.StartU = startU;
+  z.EndU = endU;
+  z.Diameter = diameter;
+  z.Spacing = spacing;
+  z.Mark = mark;
+  return z;
+}
+
+// A stack on the axis at `u` whose storeys run between the levels given.
+inline KCot MakeStack(const std::string& name, float u, const std::vector<float>& levels) {
+  KCot stack;
+  stack.Name = name;
+  stack.AxisU = u;
+  stack.Quantity = 1;
+  stack.Segments = {ColumnSegment{}};
+  stack.MainBars = {BarRow{}};
+  stack.TieZones = {StirrupZone{}};
+  for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+    ColumnSegment seg;
+    seg.BottomLevel = levels[i];
+    seg.TopLevel = levels[i + 1];
+    seg.Section.Width = 0.3f;
+    seg.Section.Depth = 0.4f;
+    stack.Segments.push_back(seg);
+  }
+  stack.BottomJoint = PlaneJoint(1, u, levels.front());
+  stack.TopJoint = PlaneJoint(2, u, levels.back());
+  return stack;
+}
+
+// ----------------------------------------------------------- reading back
+
+struct ReadMember {
+  std::string name;
+  std::vector<double> header;                   // B2 / C2
+  std::vector<std::vector<double>> geometry;    // B3 / C3
+  std::vector<std::vector<double>> bars;        // B5 / C5
+  std::vector<std::vector<double>> zones;       // B7 / C7
+  std::vector<std::string> closing;             // "TRUCKT 0" (and "0 0")
+};
+
+struct ReadMemberFile {
+  bool ok = false;
+  std::string title;
+  std::vector<double> counts;
+  std::vector<ReadMember> members;
+};
+
+inline std::vector<double> Numbers(const std::string& line) {
+  std::istringstream in(line);
+  in.imbue(std::locale::classic());
+  std::vector<double> v;
+  for (double x; in >> x;) v.push_back(x);
+  return v;
+}
+
+// The number after the first blank ("TCL 3", "TD     2").
+inline int CountAfterWord(const std::string& line) {
+  const std::vector<double> v = Numbers(line.substr(line.find(' ')));
+  return v.empty() ? -1 : static_cast<int>(std::lround(v[0]));
+}
+
+// Reads a member file as the drawing program does: beams (`columns` false)
+// or columns, every line ending in CR LF.
+inline ReadMemberFile ReadMemberFileBack(const std::string& text, bool columns) {
+  ReadMemberFile file;
+  if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n") return file;
+  const std::vector<std::string> lines = SplitLines(text);
+  for (const std::string& l : lines)
+    if (!l.empty() && l.back() == '\r') return file;  // a lone CR inside
+  std::size_t at = 0;
+  auto next = [&]() -> std::string { return at < lines.size() ? lines[at++] : std::string(); };
+  file.title = next();
+  file.counts = Numbers(next());
+  if (file.counts.size() != 3) return file;
+  const int count = static_cast<int>(std::lround(file.counts[columns ? 1 : 0]));
+  for (int b = 0; b < count; ++b) {
+    ReadMember m;
+    m.name = next();
+    m.header = Numbers(next());
+    if (m.header.empty()) return file;
+    const int spans = static_cast<int>(std::lround(m.header[0]));
+    for (int s = 0; s < spans; ++s) m.geometry.push_back(Numbers(next()));
+    const int bars = CountAfterWord(next());
+    for (int k = 0; k < bars; ++k) m.bars.push_back(Numbers(next()));
+    const int zones = CountAfterWord(next());
+    for (int k = 0; k < zones; ++k) m.zones.push_back(Numbers(next()));
+    m.closing.push_back(next());
+    if (columns) m.closing.push_back(next());
+    file.members.push_back(m);
+  }
+  file.ok = at == lines.size();
+  return file;
+}
+
+}  // namespace zeb::testing
