@@ -20,13 +20,13 @@
 
 namespace zeb {
 
-class BeamEditor {
+class BeamEditor : public MemberEditor {
  public:
   explicit BeamEditor(Model& model);
 
   // Opening: every beam into the drawing list and the beam to show (the
   // first with Current, else beam 1) shown. Nothing shown without beams.
-  void Open();
+  void Open() override;
   // Shows beam i: the working copy, the beam's fields, the drawing; nothing
   // picked, every bar and support field disabled.
   void Show(std::size_t i);
@@ -38,46 +38,46 @@ class BeamEditor {
   bool WriteBack(std::size_t i);
   // A click on beam i of the list: write back, then show it. False as
   // WriteBack (the beam shown stays).
-  bool Choose(std::size_t i);
+  bool Choose(std::size_t i) override;
 
   // The drawing list: ">" (and a double-click in the beam list), ">>", "<"
   // (and a double-click in the drawing list) with the chosen entry's text,
   // "<<".
-  void Include(std::size_t i) { IncludeMember(model_.ContinuousBeams, i); }
-  void IncludeAll() { IncludeAllMembers(model_.ContinuousBeams); }
-  void Exclude(const std::string& drawingListEntry) {
+  void Include(std::size_t i) override { IncludeMember(model_.ContinuousBeams, i); }
+  void IncludeAll() override { IncludeAllMembers(model_.ContinuousBeams); }
+  void Exclude(const std::string& drawingListEntry) override {
     ExcludeMemberNamed(model_.ContinuousBeams, MemberNameOfEntry(drawingListEntry));
   }
-  void ExcludeAll() { ExcludeAllMembers(model_.ContinuousBeams); }
-  MemberLists Lists() const { return ListMembers(model_.ContinuousBeams); }
+  void ExcludeAll() override { ExcludeAllMembers(model_.ContinuousBeams); }
+  MemberLists Lists() const override { return ListMembers(model_.ContinuousBeams); }
 
   // Left click at a drawing point: picks (or un-picks) the bar, support or
   // zone under it and fills the fields of what is picked.
-  void LeftClick(double x, double y);
+  void LeftClick(double x, double y) override;
   // Right click: nothing picked any more, no highlight.
-  void RightClick();
+  void RightClick() override;
 
   // "&Sửa": the fields into the picked rows, then the drawing anew. False,
   // with a message naming the field and nothing changed, when a whole-number
   // field (mark, span numbers) is not one.
-  bool Edit();
+  bool Edit() override;
   // "&Thêm": a main bar from the fields appended (face 2); drawn without the
   // zones. False as Edit.
-  bool Add();
+  bool Add() override;
   // "&Xoá": the first selected main bar removed; the drawing anew.
-  void Delete();
+  void Delete() override;
   // The shape list: "Thẳng" zeroes both hook fields, "Uốn móc 1 đầu" the
   // left one.
-  void ShapeChanged(int item);
+  void ShapeChanged(int item) override;
   // "Chỉnh sửa số liệu": drawn again without the zones.
-  void Redraw() { Draw(false); }
+  void Redraw() override { Draw(false); }
 
   // "&Nhận": writes the beam shown back and writes the member file. False
   // (the window stays open) when the write-back or the file fails.
-  bool Accept();
+  bool Accept() override;
   // "Xem bản vẽ": the member file, the hand-over and the program's drawing
   // into the view (see ShowMemberDrawing).
-  bool ViewDrawing(const MemberSheetRunner& run);
+  bool ViewDrawing(const MemberSheetRunner& run) override;
 
   // The drawing steps, each for the beam given, into the view's document.
   void VeDam(const KDamlt& beam);
@@ -85,16 +85,17 @@ class BeamEditor {
   void VeThep(const KDamlt& beam);
   void VeThepDai(const KDamlt& beam);
 
-  bool Enabled(MemberField field) const;
-  const char* Hook1Caption() const { return picked_ == PickKind::Zone ? kSpacingCaption : kHookCaption; }
-  PickKind Picked() const { return picked_; }
+  bool Enabled(MemberField field) const override;
+  const char* SwitchingCaption() const override {
+    return picked_ == PickKind::Zone ? kSpacingCaption : kHookCaption;
+  }
+  PickKind Picked() const override { return picked_; }
+  std::size_t Shown() const override { return EditedBeamIndex; }
 
   KDamlt EditedBeam;
   std::size_t EditedBeamIndex = 0;
   // The beam's own fields: edDam_ten, edDam_SL, edDam_CD, edDam_B, edDam_H.
   std::string NameText, QuantityText, LevelText, WidthText, HeightText;
-  MemberFieldTexts Fields;
-  CadDocument View;
 
  private:
   // Clears the view and draws the working copy (zones too when asked).

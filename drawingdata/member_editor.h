@@ -283,4 +283,46 @@ using MemberSheetRunner = std::function<MemberSheetRun(const std::filesystem::pa
 bool ShowMemberDrawing(const std::filesystem::path& memberFile, const std::filesystem::path& workingDir,
                        const char* suffix, const MemberSheetRunner& run, CadDocument& doc);
 
+// ------------------------------------------------- the editors' face
+
+// What the editor windows call: both drawing editors answer the same
+// commands, so one window frame serves both. Fields and View are what the
+// window shows; the window copies the user's typing into Fields before a
+// command and shows Fields, the enabled states and View after it.
+class MemberEditor {
+ public:
+  virtual ~MemberEditor() = default;
+
+  virtual void Open() = 0;
+  // The member shown (its table position), 0 for none.
+  virtual std::size_t Shown() const = 0;
+  // A click on member i of the list. False (the member shown stays) when a
+  // field of the member shown cannot be read back.
+  virtual bool Choose(std::size_t i) = 0;
+  virtual void Include(std::size_t i) = 0;
+  virtual void IncludeAll() = 0;
+  virtual void Exclude(const std::string& drawingListEntry) = 0;
+  virtual void ExcludeAll() = 0;
+  virtual MemberLists Lists() const = 0;
+
+  virtual void LeftClick(double x, double y) = 0;
+  virtual void RightClick() = 0;
+  virtual bool Edit() = 0;
+  virtual bool Add() = 0;
+  virtual void Delete() = 0;
+  virtual void ShapeChanged(int) {}
+  virtual void Redraw() = 0;
+  virtual bool Accept() = 0;
+  virtual bool ViewDrawing(const MemberSheetRunner& run) = 0;
+
+  virtual bool Enabled(MemberField field) const = 0;
+  // Caption of the field that changes meaning with the pick (edThep_M1 of
+  // beams, edThep_L of columns).
+  virtual const char* SwitchingCaption() const = 0;
+  virtual PickKind Picked() const = 0;
+
+  MemberFieldTexts Fields;
+  CadDocument View;
+};
+
 }  // namespace zeb

@@ -19,32 +19,10 @@ using testing::MakeBeam;
 using testing::MakeZone;
 using testing::ReadMemberFileBack;
 
-// Two beams in metres. D-1 spans 0-6-10 on three columns 0.3 wide, so its
-// left end (0 - 0.15) is the frame's origin and its record positions are
-// distances from that end:
-//   bar 1: 0 .. 10.3, layer 1 face 1: drawn at y 750 from x -150 to 10150,
-//          it starts 0.15 before joint 1 (span 1, -150 mm) and ends 0.15
-//          past joint 3 (span 2, 4.15 from joint 2);
-//   bar 2: 5.0 .. 7.5, layer 2 face 1: y 3000, x 4850 .. 7350, span 1 4.85
-//          to span 2 1.35;
-//   zone:  0 .. 1.65, 6 mm at 10 cm: x -150 .. 1500 at y -1200.
-// D-7 spans 0-6 with one bar.
 struct TwoBeams {
   TempFolder folder;
   Model model;
-  TwoBeams() {
-    model.LengthUnit = 1;
-    model.ModelPath = (folder.path() / "house.s2k").string();
-    model.WorkingDir = folder.path().string();
-    model.FrameOriginX = -0.15f;
-    KDamlt d1 = MakeBeam("D-1", {0, 6, 10}, 3.6f, {0, 1, 2});
-    d1.MainBars.push_back(MakeBar(0, 10.3f, 1, 1, 1.6f, 2, 1));
-    d1.MainBars.push_back(MakeBar(5.0f, 7.5f, 2, 1, 1.8f, 2, 2));
-    d1.StirrupZones.push_back(MakeZone(0, 1.65f, 6, 10, 3));
-    KDamlt d7 = MakeBeam("D-7", {0, 6}, 7.2f, {0, 1});
-    d7.MainBars.push_back(MakeBar(0, 6.3f, 1, 1, 1.4f, 2, 4));
-    model.ContinuousBeams = {KDamlt{}, d1, d7};
-  }
+  TwoBeams() { model = testing::TwoBeamModel(folder.path()); }
   std::filesystem::path Dam() const { return folder.path() / "house.dam"; }
   testing::ReadMemberFile ReadBack() const { return ReadMemberFileBack(ReadText(Dam()), false); }
 };
@@ -135,7 +113,7 @@ TEST(BeamEditor, ABarStartingInTheOverhangShowsSpanOneAndANegativeDistance) {
   EXPECT_EQ(editor.Fields.Length, "10300");
   EXPECT_TRUE(editor.Enabled(MemberField::EndDistance));
   EXPECT_FALSE(editor.Enabled(MemberField::SupportLeft));
-  EXPECT_STREQ(editor.Hook1Caption(), kHookCaption);
+  EXPECT_STREQ(editor.SwitchingCaption(), kHookCaption);
 }
 
 TEST(BeamEditor, PickingTogglesAndTheRightButtonClearsEveryPick) {
@@ -168,7 +146,7 @@ TEST(BeamEditor, PickingTogglesAndTheRightButtonClearsEveryPick) {
 
   editor.LeftClick(500, -1050);  // the zone, within 200 of its line
   ASSERT_EQ(editor.Picked(), PickKind::Zone);
-  EXPECT_STREQ(editor.Hook1Caption(), kSpacingCaption);
+  EXPECT_STREQ(editor.SwitchingCaption(), kSpacingCaption);
   EXPECT_EQ(editor.Fields.Hook1, "100");
   EXPECT_TRUE(editor.Enabled(MemberField::Hook1));
   EXPECT_FALSE(editor.Enabled(MemberField::Hook2));

@@ -6,6 +6,7 @@
 // separated by blanks, integers rounded from them.
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +110,33 @@ inline KCot MakeStack(const std::string& name, float u, const std::vector<float>
   stack.BottomJoint = PlaneJoint(1, u, levels.front());
   stack.TopJoint = PlaneJoint(2, u, levels.back());
   return stack;
+}
+
+// Two beams in metres. D-1 spans 0-6-10 on three columns 0.3 wide, so its
+// left end (0 - 0.15) is the frame's origin and its record positions are
+// distances from that end:
+//   bar 1: 0 .. 10.3, layer 1 face 1: drawn at y 750 from x -150 to 10150,
+//          it starts 0.15 before joint 1 (span 1, -150 mm) and ends 0.15
+//          past joint 3 (span 2, 4.15 from joint 2);
+//   bar 2: 5.0 .. 7.5, layer 2 face 1: y 3000, x 4850 .. 7350, span 1 4.85
+//          to span 2 1.35;
+//   zone:  0 .. 1.65, 6 mm at 10 cm: x -150 .. 1500 at y -1200.
+// D-7 spans 0-6 with one bar.
+// The model is "house.s2k" in `folder`, which is also its working folder.
+inline Model TwoBeamModel(const std::filesystem::path& folder) {
+  Model model;
+  model.LengthUnit = 1;
+  model.ModelPath = (folder / "house.s2k").string();
+  model.WorkingDir = folder.string();
+  model.FrameOriginX = -0.15f;
+  KDamlt d1 = MakeBeam("D-1", {0, 6, 10}, 3.6f, {0, 1, 2});
+  d1.MainBars.push_back(MakeBar(0, 10.3f, 1, 1, 1.6f, 2, 1));
+  d1.MainBars.push_back(MakeBar(5.0f, 7.5f, 2, 1, 1.8f, 2, 2));
+  d1.StirrupZones.push_back(MakeZone(0, 1.65f, 6, 10, 3));
+  KDamlt d7 = MakeBeam("D-7", {0, 6}, 7.2f, {0, 1});
+  d7.MainBars.push_back(MakeBar(0, 6.3f, 1, 1, 1.4f, 2, 4));
+  model.ContinuousBeams = {KDamlt{}, d1, d7};
+  return model;
 }
 
 // ----------------------------------------------------------- reading back
