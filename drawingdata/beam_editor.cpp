@@ -23,16 +23,6 @@ double BarBandHeight(int layer, int face) {
   return firstFace[layer - 1] + step * (face - 1);
 }
 
-template <class Row>
-void PickOnly(std::vector<Row>& rows, std::size_t k, std::uint8_t Row::*flag) {
-  for (std::size_t i = 1; i < rows.size(); ++i) rows[i].*flag = i == k ? 1 : 0;
-}
-
-template <class Row>
-void ClearFlags(std::vector<Row>& rows, std::uint8_t Row::*flag) {
-  for (Row& r : rows) r.*flag = 0;
-}
-
 // The hooks of the fields, and the shape they make: straight, one hook or
 // two, whatever the shape list shows.
 void SetHooks(BarRow& bar, const BarInput& input) {
@@ -56,9 +46,9 @@ void BeamEditor::Show(std::size_t i) {
   if (i < 1 || i > model_.ContinuousBeamCount()) return;
   EditedBeam = model_.ContinuousBeams[i];
   EditedBeamIndex = i;
-  ClearFlags(EditedBeam.MainBars, &BarRow::Selected);
-  ClearFlags(EditedBeam.Supports, &BeamSupport::Picked);
-  ClearFlags(EditedBeam.StirrupZones, &StirrupZone::Picked);
+  ClearRowFlags(EditedBeam.MainBars, &BarRow::Selected);
+  ClearRowFlags(EditedBeam.Supports, &BeamSupport::Picked);
+  ClearRowFlags(EditedBeam.StirrupZones, &StirrupZone::Picked);
   NameText = EditedBeam.Name;
   QuantityText = std::to_string(EditedBeam.Quantity);
   LevelText = FloatToField(3, EditedBeam.Level);
@@ -165,14 +155,14 @@ void BeamEditor::LeftClick(double x, double y) {
   switch (pick.hit) {
     case PickKind::Bar:
       if (pick.row < EditedBeam.MainBars.size()) {
-        if (on) PickOnly(EditedBeam.MainBars, pick.row, &BarRow::Selected);
+        if (on) PickOnlyRow(EditedBeam.MainBars, pick.row, &BarRow::Selected);
         EditedBeam.MainBars[pick.row].Selected = on;
         if (on) FillBar(EditedBeam.MainBars[pick.row]);
       }
       break;
     case PickKind::Support:
       if (pick.row < EditedBeam.Supports.size()) {
-        if (on) PickOnly(EditedBeam.Supports, pick.row, &BeamSupport::Picked);
+        if (on) PickOnlyRow(EditedBeam.Supports, pick.row, &BeamSupport::Picked);
         BeamSupport& support = EditedBeam.Supports[pick.row];
         support.Picked = on;
         if (on) {
@@ -184,7 +174,7 @@ void BeamEditor::LeftClick(double x, double y) {
       break;
     case PickKind::Zone:
       if (pick.row < EditedBeam.StirrupZones.size()) {
-        if (on) PickOnly(EditedBeam.StirrupZones, pick.row, &StirrupZone::Picked);
+        if (on) PickOnlyRow(EditedBeam.StirrupZones, pick.row, &StirrupZone::Picked);
         StirrupZone& zone = EditedBeam.StirrupZones[pick.row];
         zone.Picked = on;
         if (on) {
@@ -201,9 +191,9 @@ void BeamEditor::LeftClick(double x, double y) {
 
 void BeamEditor::RightClick() {
   ClearHighlights(View);
-  ClearFlags(EditedBeam.MainBars, &BarRow::Selected);
-  ClearFlags(EditedBeam.Supports, &BeamSupport::Picked);
-  ClearFlags(EditedBeam.StirrupZones, &StirrupZone::Picked);
+  ClearRowFlags(EditedBeam.MainBars, &BarRow::Selected);
+  ClearRowFlags(EditedBeam.Supports, &BeamSupport::Picked);
+  ClearRowFlags(EditedBeam.StirrupZones, &StirrupZone::Picked);
   picked_ = PickKind::None;
 }
 

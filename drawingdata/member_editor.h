@@ -149,6 +149,16 @@ struct PickResult {
 // hit was highlighted, every other tagged line and dimension loses its
 // highlight.
 PickResult PickMemberEntity(CadDocument& doc, double x, double y, bool supportsPickable);
+// Sets a pick flag (Selected, Picked) on row k alone, or clears it on all.
+template <class Row>
+void PickOnlyRow(std::vector<Row>& rows, std::size_t k, std::uint8_t Row::*flag) {
+  for (std::size_t i = 1; i < rows.size(); ++i) rows[i].*flag = i == k ? 1 : 0;
+}
+template <class Row>
+void ClearRowFlags(std::vector<Row>& rows, std::uint8_t Row::*flag) {
+  for (Row& r : rows) r.*flag = 0;
+}
+
 // Removes every highlight (the right button).
 void ClearHighlights(CadDocument& doc);
 
@@ -316,6 +326,8 @@ class MemberEditor {
   virtual bool ViewDrawing(const MemberSheetRunner& run) = 0;
 
   virtual bool Enabled(MemberField field) const = 0;
+  // Shown but not typed into: a bar's length is worked out from its ends.
+  virtual bool ReadOnly(MemberField field) const { return field == MemberField::Length; }
   // Caption of the field that changes meaning with the pick (edThep_M1 of
   // beams, edThep_L of columns).
   virtual const char* SwitchingCaption() const = 0;

@@ -78,6 +78,13 @@ Located LocateStackRow(const std::vector<double>& lengths, double s, double e, b
   return at;
 }
 
+// The section as the drawing program sizes it: a round segment by its
+// diameter both ways (its width and depth fields are not used for it).
+std::pair<float, float> SegmentSize(const KSection& s) {
+  if (s.Shape == kShapeRound) return {s.OuterDiameter, s.OuterDiameter};
+  return {s.Width, s.Depth};
+}
+
 void WriteStack(std::string& out, const KCot& stack, float frameOriginZ) {
   const std::vector<double> lengths = StackStoreyLengths(stack);
   const double offset = StackPositionOffset(stack, frameOriginZ);
@@ -85,8 +92,9 @@ void WriteStack(std::string& out, const KCot& stack, float frameOriginZ) {
   out += std::to_string(stack.SegmentCount()) + N(1) + kEol;
   for (std::size_t j = 1; j < stack.Segments.size(); ++j) {
     const ColumnSegment& seg = stack.Segments[j];
+    const auto [width, depth] = SegmentSize(seg.Section);
     out += R3(stack.AxisU) + R3(seg.BottomLevel) + R3(stack.AxisU) + R3(seg.TopLevel) + R3(0.22) + R3(0.22) + N(0) +
-           R3(seg.Section.Width) + R3(seg.Section.Depth) + kEol;
+           R3(width) + R3(depth) + kEol;
   }
   out += "TCL " + std::to_string(stack.MainBarCount()) + kEol;
   for (std::size_t k = 1; k < stack.MainBars.size(); ++k) {

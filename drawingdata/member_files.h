@@ -42,7 +42,7 @@ std::string FormatBeamMemberFile(const std::vector<KDamlt>& beams, float frameOr
 
 // The text of the column member file for the stacks with `Included`. A main
 // bar whose end storey lies above its start storey is cut back to the end of
-// its start storey.
+// its start storey; a round segment is sized by its diameter.
 std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameOriginZ);
 
 // Writes `<model>.dam` (MemberFilePath) from the model's continuous beams,

@@ -497,25 +497,7 @@ TEST(BeamMemberFile, AFileThatCannotBeWrittenIsReported) {
 
 // ------------------------------------------------------------------ viewing
 
-// Stands in for the drawing program: writes the drawing the hand-over names
-// unless told otherwise.
-struct StandIn {
-  bool start = true;
-  int exitCode = 0;
-  bool write = true;
-  std::string handedOver;
-  MemberSheetRun operator()(const std::filesystem::path& work) {
-    handedOver = ReadText(work / "zeb.sys");
-    if (!start) return {};
-    if (write) {
-      CadDocument doc;
-      doc.Add(CadLine({0, 0}, {100, 0}));
-      std::string member = handedOver.substr(0, handedOver.find('\r'));
-      WriteDxf(doc, member.substr(0, member.size() - 4) + "_dam.dxf");
-    }
-    return {true, exitCode};
-  }
-};
+using testing::StandIn;
 
 TEST(BeamEditor, ViewingWritesTheMemberFileAndShowsTheDrawingTheProgramWrites) {
   TwoBeams f;

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "cad/dxf.h"
 #include "core/files.h"
+#include "drawingdata/member_editor.h"
 #include "core/model.h"
 
 namespace zeb::testing {
@@ -203,5 +205,32 @@ inline ReadMemberFile ReadMemberFileBack(const std::string& text, bool columns) 
   file.ok = at == lines.size();
   return file;
 }
+
+inline std::string ReadTextOf(const std::filesystem::path& path) {
+  std::string text;
+  ReadFileText(path, text);
+  return text;
+}
+
+// Stands in for the drawing program: writes the drawing the hand-over names
+// unless told otherwise.
+struct StandIn {
+  bool start = true;
+  int exitCode = 0;
+  bool write = true;
+  std::string handedOver;
+  MemberSheetRun operator()(const std::filesystem::path& work) {
+    handedOver = ReadTextOf(work / "zeb.sys");
+    if (!start) return {};
+    if (write) {
+      CadDocument doc;
+      doc.Add(CadLine({0, 0}, {100, 0}));
+      const std::string member = handedOver.substr(0, handedOver.find('\r'));
+      const std::string kind = member.substr(member.size() - 3);  // "dam" or "cot"
+      WriteDxf(doc, member.substr(0, member.size() - 4) + "_" + kind + ".dxf");
+    }
+    return {true, exitCode};
+  }
+};
 
 }  // namespace zeb::testing

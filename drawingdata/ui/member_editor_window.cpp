@@ -253,6 +253,7 @@ void MemberEditorWindow::ShowState(bool rebuilt) {
     const MemberField which = static_cast<MemberField>(i);
     field(which)->setEnabled(editor_->Enabled(which));
   }
+  length_->setReadOnly(editor_->ReadOnly(MemberField::Length));
   caption(texts_.switching)->setText(QString::fromUtf8(editor_->SwitchingCaption()));
   ShowMemberFields();
   ShowLists();

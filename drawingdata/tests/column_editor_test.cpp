@@ -1,0 +1,280 @@
+#include "drawingdata/column_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "combination/tests/report_golden.h"
+#include "core/notice.h"
+#include "drawingdata/member_files.h"
+#include "drawingdata/tests/member_fixture.h"
+
+namespace zeb {
+namespace {
+
+using combinationtest::ExpectGolden;
+using combinationtest::ReadText;
+using readertest::TempFolder;
+using testing::MakeBar;
+using testing::MakeStack;
+using testing::MakeZone;
+using testing::ReadMemberFileBack;
+
+// Two stacks in metres standing on the base at -0.5, the frame's lowest
+// level, so record levels are heights above the stacks' bottom. C-1 has
+// storeys of 3.5, 3.3 and 2.7 (levels -0.5, 3.0, 6.3, 9.0), the top one
+// round (0.35):
+//   bar 1: 0 .. 4.2, layer 1: drawn at y 750, x -500 .. 3700; lapped 0.7
+//          into storey 2;
+//   bar 2: 3.5 .. 7.5, layer 1: y 800 (an even row), x 3000 .. 7000; bent
+//          at both ends;
+//   bar 3: 6.8 .. 9.5, layer 2: y 1500;
+//   bar 4: 0 .. 1.0, layer 4: a band of its own at 3000;
+//   zone 1: -0.5 .. 1.0, 6 mm at 10 cm: starts 0.5 below the base;
+//   zone 2: 3.5 .. 6.8, 8 mm at 15 cm.
+struct Stacks {
+  TempFolder folder;
+  Model model;
+  Stacks() {
+    model.LengthUnit = 1;
+    model.ModelPath = (folder.path() / "house.s2k").string();
+    model.WorkingDir = folder.path().string();
+    model.FrameOriginZ = -0.5f;
+    model.CurrentFrameSpec.FixedBaseLevel = -0.5f;
+    KCot c1 = MakeStack("C-1", 0, {-0.5f, 3.0f, 6.3f, 9.0f});
+    c1.Segments[3].Section.Shape = kShapeRound;
+    c1.Segments[3].Section.OuterDiameter = 0.35f;
+    c1.MainBars.push_back(MakeBar(0, 4.2f, 1, 1, 2.0f, 4, 1));
+    BarRow bent = MakeBar(3.5f, 7.5f, 1, 1, 1.8f, 4, 2);
+    bent.Shape = 3;
+    bent.StartHook = bent.EndHook = 0.3f;
+    bent.SchedulePending = 1;
+    c1.MainBars.push_back(bent);
+    c1.MainBars.push_back(MakeBar(6.8f, 9.5f, 2, 1, 1.6f, 4, 3));
+    c1.MainBars.push_back(MakeBar(0, 1.0f, 4, 1, 1.2f, 2, 4));
+    c1.TieZones.push_back(MakeZone(-0.5f, 1.0f, 6, 10, 5));
+    c1.TieZones.push_back(MakeZone(3.5f, 6.8f, 8, 15, 6));
+    KCot c9 = MakeStack("C-9", 6, {-0.5f, 3.0f});
+    c9.MainBars.push_back(MakeBar(0, 3.5f, 1, 1, 1.6f, 4, 7));
+    model.ColumnStacks = {KCot{}, c1, c9};
+  }
+  std::filesystem::path Cot() const { return folder.path() / "house.cot"; }
+};
+
+double BarHeight(const CadDocument& doc, std::size_t row) {
+  for (const CadEntity& e : doc.Entities())
+    if (TagOf(e).kind == kTagBar && TagOf(e).row == row && e.kind == CadKind::Line) return e.p1.y;
+  return -1;
+}
+
+TEST(ColumnEditor, BarsLieInBandsByLayerAndOverlappingLayerOneBarsStayApart) {
+  Stacks f;
+  ColumnEditor editor(f.model);
+  editor.Open();
+  EXPECT_EQ(editor.PositionText, "0.000");
+  EXPECT_EQ(editor.WidthText, "0.300");
+  const double heights[] = {0, 750, 800, 1500, 3000};
+  for (std::size_t row = 1; row <= 4; ++row) EXPECT_EQ(BarHeight(editor.View, row), heights[row]) << row;
+  // The floor lines are tagged but cannot be picked.
+  editor.LeftClick(-500, 0);
+  EXPECT_EQ(editor.Picked(), PickKind::None);
+}
+
+TEST(ColumnEditor, APickedBarShowsItsStoreysAndAZoneItsSpacing) {
+  Stacks f;
+  ColumnEditor editor(f.model);
+  editor.Open();
+  editor.LeftClick(1000, 760);
+  ASSERT_EQ(editor.Picked(), PickKind::Bar);
+  EXPECT_EQ(editor.Fields.StartSpan, "1");
+  EXPECT_EQ(editor.Fields.StartDistance, "0");
+  EXPECT_EQ(editor.Fields.EndSpan, "2");  // 4.2 from the bottom: 0.7 into storey 2
+  EXPECT_EQ(editor.Fields.EndDistance, "700");
+  EXPECT_EQ(editor.Fields.Length, "4200");
+  EXPECT_TRUE(editor.ReadOnly(MemberField::Length));
+  EXPECT_STREQ(editor.SwitchingCaption(), kLengthCaption);
+  EXPECT_TRUE(editor.Enabled(MemberField::EndDistance));
+  EXPECT_FALSE(editor.Enabled(MemberField::Hook1));
+
+  editor.LeftClick(0, -1100);
+  ASSERT_EQ(editor.Picked(), PickKind::Zone);
+  EXPECT_EQ(editor.Fields.Length, "100");
+  EXPECT_FALSE(editor.ReadOnly(MemberField::Length));
+  EXPECT_STREQ(editor.SwitchingCaption(), kSpacingCaption);
+  EXPECT_TRUE(editor.Enabled(MemberField::Length));
+  EXPECT_FALSE(editor.Enabled(MemberField::BarCount));
+}
+
+TEST(ColumnEditor, SwitchingStacksKeepsTheEditsOfTheOneLeft) {
+  Stacks f;
+  ColumnEditor editor(f.model);
+  editor.Open();
+  editor.LeftClick(1000, 750);
+  editor.Fields.Diameter = "25";
+  ASSERT_TRUE(editor.Edit());
+  ASSERT_TRUE(editor.Choose(2));
+  EXPECT_EQ(editor.NameText, "C-9");
+  ASSERT_TRUE(editor.Choose(1));
+  EXPECT_FLOAT_EQ(editor.EditedStack.MainBars[1].Diameter, 2.5f);
+  EXPECT_EQ(editor.EditedStack.MainBars[1].Face, 2);
+  EXPECT_EQ(editor.EditedStack.MainBars[2].Shape, 3);  // untouched
+  ASSERT_TRUE(editor.Accept());
+  const testing::ReadMemberFile file = ReadMemberFileBack(ReadText(f.Cot()), true);
+  ASSERT_TRUE(file.ok);
+  EXPECT_EQ(file.members[0].bars[0][1], 25);
+}
+
+TEST(ColumnEditor, WithNoStacksOkWritesNothing) {
+  Stacks f;
+  f.model.ColumnStacks = {KCot{}};
+  ColumnEditor editor(f.model);
+  editor.Open();
+  EXPECT_TRUE(editor.Accept());
+  EXPECT_FALSE(std::filesystem::exists(f.Cot()));
+}
+
+TEST(ColumnEditor, AddGivesAStraightBarWithoutHooksEvenAfterADelete) {
+  Stacks f;
+  ColumnEditor editor(f.model);
+  editor.Open();
+  editor.LeftClick(5000, 800);  // the bent bar 2
+  ASSERT_EQ(editor.Picked(), PickKind::Bar);
+  editor.Delete();
+  ASSERT_EQ(editor.EditedStack.MainBarCount(), 3u);
+  editor.LeftClick(1000, 750);
+  editor.Fields.StartSpan = "2";
+  editor.Fields.StartDistance = "500";
+  editor.Fields.EndSpan = "3";
+  editor.Fields.EndDistance = "1000";
+  ASSERT_TRUE(editor.Add());
+  ASSERT_EQ(editor.EditedStack.MainBarCount(), 4u);
+  const BarRow& bar = editor.EditedStack.MainBars[4];
+  EXPECT_EQ(bar.Shape, 1);
+  EXPECT_EQ(bar.StartHook, 0);
+  EXPECT_EQ(bar.EndHook, 0);
+  EXPECT_EQ(bar.SchedulePending, 0);
+  EXPECT_EQ(bar.Selected, 0);
+  EXPECT_EQ(bar.Face, 2);
+  EXPECT_NEAR(bar.StartU, 4.0, 1e-5);  // 3.5 + 0.5
+  EXPECT_NEAR(bar.EndU, 7.8, 1e-5);    // 3.5 + 3.3 + 1.0
+  EXPECT_EQ(editor.Fields.Length, "3800");
+  // With a zone picked Add only redraws.
+  editor.LeftClick(0, -1200);
+  ASSERT_TRUE(editor.Add());
+  EXPECT_EQ(editor.EditedStack.MainBarCount(), 4u);
+}
+
+TEST(ColumnEditor, ATieZoneEditedWithSpacingZeroStoresTwentyCentimetres) {
+  struct Case {
+    const char* spacing;
+    float stored;
+  };
+  const Case cases[] = {{"0", 20}, {"", 20}, {"120", 12}};
+  for (const Case& c : cases) {
+    Stacks f;
+    ColumnEditor editor(f.model);
+    editor.Open();
+    editor.LeftClick(200, -1250);
+    ASSERT_EQ(editor.Picked(), PickKind::Zone);
+    editor.Fields.Length = c.spacing;
+    editor.Fields.Mark = "15";
+    ASSERT_TRUE(editor.Edit());
+    EXPECT_FLOAT_EQ(editor.EditedStack.TieZones[1].Spacing, c.stored) << c.spacing;
+    EXPECT_EQ(editor.EditedStack.TieZones[1].Mark, 15u);
+  }
+}
+
+TEST(ColumnEditor, AStoreyThatIsNotAWholeNumberIsNamedAndChangesNothing) {
+  Stacks f;
+  ColumnEditor editor(f.model);
+  editor.Open();
+  editor.LeftClick(1000, 750);
+  editor.Fields.EndSpan = "hai";
+  editor.Fields.Diameter = "32";
+  ScopedNoticeRecorder notices;
+  EXPECT_FALSE(editor.Edit());
+  EXPECT_FALSE(editor.Add());
+  EXPECT_EQ(notices.notices.front(), "Cuối thép-Tầng: phải là một số nguyên.");
+  EXPECT_FLOAT_EQ(editor.EditedStack.MainBars[1].Diameter, 2.0f);
+  EXPECT_EQ(editor.EditedStack.MainBarCount(), 4u);
+}
+
+TEST(ColumnMemberFile, AnEmptyDrawingListWritesTheTitleAndTheCounts) {
+  Stacks f;
+  ColumnEditor editor(f.model);
+  editor.Open();
+  editor.ExcludeAll();
+  ASSERT_TRUE(editor.Accept());
+  ExpectGolden(f.Cot(), "empty.cot");
+  EXPECT_EQ(ReadText(f.Cot()), "Tep tin so lieu ve\r\n0         0         0\r\n");
+}
+
+TEST(ColumnMemberFile, StoreysLapsZonesBelowTheBaseAndARoundSegmentAreWrittenAsTheProgramReadsThem) {
+  Stacks f;
+  ColumnEditor editor(f.model);
+  editor.Open();
+  ASSERT_TRUE(editor.Accept());
+  ExpectGolden(f.Cot(), "three_storeys.cot");
+  const testing::ReadMemberFile file = ReadMemberFileBack(ReadText(f.Cot()), true);
+  ASSERT_TRUE(file.ok);
+  EXPECT_EQ(file.counts, (std::vector<double>{0, 2, 0}));
+  ASSERT_EQ(file.members.size(), 2u);
+  const testing::ReadMember& c1 = file.members[0];
+  EXPECT_EQ(c1.name, "C-1");
+  EXPECT_EQ(c1.header, (std::vector<double>{3, 1}));
+  EXPECT_EQ(c1.geometry[0], (std::vector<double>{0, -0.5, 0, 3.0, 0.22, 0.22, 0, 0.3, 0.4}));
+  EXPECT_EQ(c1.geometry[2], (std::vector<double>{0, 6.3, 0, 9.0, 0.22, 0.22, 0, 0.35, 0.35}));  // round
+  // Kind 1, diameter mm, layer, count, start distance and storey, end
+  // distance and storey. Bars 1 and 2 reach into the storey above: they end
+  // at the top of their own storey (3.5 and 3.3, not the top storey's 2.7).
+  EXPECT_EQ(c1.bars[0], (std::vector<double>{1, 20, 1, 4, 0, 1, 3.5, 1}));
+  EXPECT_EQ(c1.bars[1], (std::vector<double>{1, 18, 1, 4, 0, 2, 3.3, 2}));
+  EXPECT_EQ(c1.bars[2], (std::vector<double>{1, 16, 2, 4, 0, 3, 2.7, 3}));
+  EXPECT_EQ(c1.bars[3], (std::vector<double>{1, 12, 4, 2, 0, 1, 1.0, 1}));
+  // A tie zone keeps its start 0.5 below the base and is never cut back.
+  EXPECT_EQ(c1.zones[0], (std::vector<double>{6, 100, -0.5, 1, 1.0, 1}));
+  EXPECT_EQ(c1.zones[1], (std::vector<double>{8, 150, 0, 2, 0, 3}));
+  for (const testing::ReadMember& m : file.members)
+    EXPECT_EQ(m.closing, (std::vector<std::string>{"TRUCKT 0", "0 0"}));
+}
+
+TEST(ColumnMemberFile, AStackAboveTheFrameOriginIsDrawnEditedAndWrittenAtItsLevels) {
+  Stacks f;
+  f.model.FrameOriginZ = -1.5f;  // another stack starts 1 m lower
+  KCot& c9 = f.model.ColumnStacks[2];
+  c9.MainBars[1].StartU = 1.0f;  // level -0.5 .. 3.0
+  c9.MainBars[1].EndU = 4.5f;
+  c9.Current = 1;
+  ColumnEditor editor(f.model);
+  editor.Open();
+  ASSERT_EQ(editor.EditedStackIndex, 2u);
+  EXPECT_EQ(BarHeight(editor.View, 1), 750);
+  for (const CadEntity& e : editor.View.Entities())
+    if (TagOf(e).kind == kTagBar) {
+      EXPECT_EQ(e.p1.x, -500);  // the levels in mm, as the frame drawing has them
+      EXPECT_EQ(e.p2.x, 3000);
+    }
+  editor.LeftClick(1000, 750);
+  EXPECT_EQ(editor.Fields.StartDistance, "0");
+  EXPECT_EQ(editor.Fields.EndSpan, "1");
+  EXPECT_EQ(editor.Fields.EndDistance, "3500");
+  editor.Fields.StartDistance = "500";
+  ASSERT_TRUE(editor.Edit());
+  EXPECT_NEAR(editor.EditedStack.MainBars[1].StartU, 1.5, 1e-5);
+  ASSERT_TRUE(editor.Accept());
+  const testing::ReadMemberFile file = ReadMemberFileBack(ReadText(f.Cot()), true);
+  ASSERT_TRUE(file.ok);
+  EXPECT_EQ(file.members[1].bars[0], (std::vector<double>{1, 16, 1, 4, 0.5, 1, 3.5, 1}));
+}
+
+TEST(ColumnEditor, ViewingHandsTheColumnFileOverAndShowsItsDrawing) {
+  Stacks f;
+  ColumnEditor editor(f.model);
+  editor.Open();
+  testing::StandIn program;
+  ASSERT_TRUE(editor.ViewDrawing(std::ref(program)));
+  EXPECT_EQ(program.handedOver, f.Cot().string() + "\r\n");
+  EXPECT_EQ(editor.View.Count(), 1);
+  EXPECT_TRUE(std::filesystem::exists(f.folder.path() / "house_cot.dxf"));
+}
+
+}  // namespace
+}  // namespace zeb
