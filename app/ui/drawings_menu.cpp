@@ -10,6 +10,7 @@
 #include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_plane_view.h"
 #include "drawingdata/ui/beam_editor_window.h"
+#include "drawingdata/ui/column_editor_window.h"
 #include "drawingdata/ui/frame_parameters_dialog.h"
 
 namespace zeb {
@@ -49,10 +50,15 @@ MemberSheetRun RunMemberSheet(const std::filesystem::path& workingDir) {
   return {result.ok, result.exitCode};
 }
 
-// Edit > Beam: the beam drawing editor over the beams of the last frame
-// parameters; its result does not matter.
+// Edit > Beam and Edit > Column: the drawing editors over the beams and
+// stacks of the last frame parameters; their result does not matter.
 void Dm1Click(TfrmMain& main) {
   TfrmQueryDam_BV window(GlobalModel(), RunMemberSheet, &main);
+  window.exec();
+}
+
+void Ct1Click(TfrmMain& main) {
+  TfrmQueryCot_BV window(GlobalModel(), RunMemberSheet, &main);
   window.exec();
 }
 
@@ -61,6 +67,7 @@ void Dm1Click(TfrmMain& main) {
 void InstallDrawingsMenu(TfrmMain& main) {
   main.setCommand("mnTsKhung_Khung", [&main] { mnTsKhung_KhungClick(main); });
   main.setCommand("Dm1", [&main] { Dm1Click(main); });
+  main.setCommand("Ct1", [&main] { Ct1Click(main); });
 }
 
 }  // namespace zeb

@@ -141,6 +141,45 @@ inline Model TwoBeamModel(const std::filesystem::path& folder) {
   return model;
 }
 
+// Two stacks in metres standing on the base at -0.5, the frame's lowest
+// level, so record levels are heights above the stacks' bottom. C-1 has
+// storeys of 3.5, 3.3 and 2.7 (levels -0.5, 3.0, 6.3, 9.0), the top one
+// round (0.35):
+//   bar 1: 0 .. 4.2, layer 1: drawn at y 750, x -500 .. 3700; lapped 0.7
+//          into storey 2;
+//   bar 2: 3.5 .. 7.5, layer 1: y 800 (an even row), x 3000 .. 7000; bent
+//          at both ends;
+//   bar 3: 6.8 .. 9.5, layer 2: y 1500;
+//   bar 4: 0 .. 1.0, layer 4: a band of its own at 3000;
+//   zone 1: -0.5 .. 1.0, 6 mm at 10 cm: starts 0.5 below the base;
+//   zone 2: 3.5 .. 6.8, 8 mm at 15 cm.
+// The model is "house.s2k" in `folder`, its working folder.
+inline Model StackModel(const std::filesystem::path& folder) {
+  Model model;
+  model.LengthUnit = 1;
+  model.ModelPath = (folder / "house.s2k").string();
+  model.WorkingDir = folder.string();
+  model.FrameOriginZ = -0.5f;
+  model.CurrentFrameSpec.FixedBaseLevel = -0.5f;
+  KCot c1 = MakeStack("C-1", 0, {-0.5f, 3.0f, 6.3f, 9.0f});
+  c1.Segments[3].Section.Shape = kShapeRound;
+  c1.Segments[3].Section.OuterDiameter = 0.35f;
+  c1.MainBars.push_back(MakeBar(0, 4.2f, 1, 1, 2.0f, 4, 1));
+  BarRow bent = MakeBar(3.5f, 7.5f, 1, 1, 1.8f, 4, 2);
+  bent.Shape = 3;
+  bent.StartHook = bent.EndHook = 0.3f;
+  bent.SchedulePending = 1;
+  c1.MainBars.push_back(bent);
+  c1.MainBars.push_back(MakeBar(6.8f, 9.5f, 2, 1, 1.6f, 4, 3));
+  c1.MainBars.push_back(MakeBar(0, 1.0f, 4, 1, 1.2f, 2, 4));
+  c1.TieZones.push_back(MakeZone(-0.5f, 1.0f, 6, 10, 5));
+  c1.TieZones.push_back(MakeZone(3.5f, 6.8f, 8, 15, 6));
+  KCot c9 = MakeStack("C-9", 6, {-0.5f, 3.0f});
+  c9.MainBars.push_back(MakeBar(0, 3.5f, 1, 1, 1.6f, 4, 7));
+  model.ColumnStacks = {KCot{}, c1, c9};
+  return model;
+}
+
 // ----------------------------------------------------------- reading back
 
 struct ReadMember {

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -16,39 +15,13 @@
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "drawingdata/tests/member_fixture.h"
+#include "drawingdata/ui/tests/window_test_util.h"
 
 namespace zeb {
 namespace {
 
 using readertest::TempFolder;
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
-std::vector<QString> Items(const QListWidget* list) {
-  std::vector<QString> items;
-  for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text());
-  return items;
-}
-
-std::vector<QString> Items(const QComboBox* box) {
-  std::vector<QString> items;
-  for (int i = 0; i < box->count(); ++i) items.push_back(box->itemText(i));
-  return items;
-}
-
-// Runs the stand-in beside the test binary as the real program is run.
-MemberSheetRunner StandIn(const char* program, QStringList arguments = {}) {
-  return [program, arguments](const std::filesystem::path& work) {
-    QProcess p;
-    p.setWorkingDirectory(QString::fromStdString(work.string()));
-    p.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
-    MemberSheetRun run;
-    if (!p.waitForStarted() || !p.waitForFinished()) return run;
-    run.started = p.exitStatus() == QProcess::NormalExit;
-    run.exitCode = p.exitCode();
-    return run;
-  };
-}
+using namespace windowtest;
 
 struct Window {
   TempFolder folder;
