@@ -6,6 +6,8 @@
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "drawingdata/member_files.h"
+#include "drawingdata/frame_drawing_data.h"
+#include "drawingdata/tests/frame_fixture.h"
 #include "drawingdata/tests/member_fixture.h"
 
 namespace zeb {
@@ -552,6 +554,63 @@ TEST(BeamEditor, AHandOverThatCannotBeWrittenStopsTheView) {
   ScopedNoticeRecorder notices;
   EXPECT_FALSE(editor.ViewDrawing(std::ref(program)));
   EXPECT_EQ(notices.notices, std::vector<std::string>{"Không mở được tệp tin zeb.sys"});
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The builders' beams through the editor: a frame whose upper beam starts
+// at the second column line, 6 m right of where the lower beam starts. A bar
+// added at the start of the upper beam's first span lies on that joint.
+TEST(BeamEditor, TheBuildersBeamsAreEditedAndWrittenWhereTheFrameHasThem) {
+  TempFolder folder;
+  testing::FrameFixture f;
+  for (float x : {0.0f, 6.0f, 12.0f}) f.Column(x, 0, 3);
+  for (float x : {6.0f, 12.0f}) f.Column(x, 3, 6);
+  f.Beam(0, 6, 3);
+  f.Beam(6, 12, 3);
+  f.Beam(6, 12, 6);
+  f.SetFrame(0);
+  PrepareFrameDrawingData(f.model);
+  f.model.ModelPath = (folder.path() / "khung.s2k").string();
+  ASSERT_EQ(f.model.ContinuousBeamCount(), 2u);
+  std::size_t upper = 1;
+  while (f.model.ContinuousBeams[upper].Level != 6) ++upper;
+
+  BeamEditor editor(f.model);
+  editor.Open();
+  ASSERT_TRUE(editor.Choose(upper));
+  editor.Fields = MemberFieldTexts{};
+  editor.Fields.Mark = "1";
+  editor.Fields.StartSpan = editor.Fields.EndSpan = "1";
+  editor.Fields.EndDistance = "6000";
+  ASSERT_TRUE(editor.Add());
+  bool drawn = false;
+  for (const CadEntity& e : editor.View.Entities())
+    if (TagOf(e).kind == kTagBar && TagOf(e).row == editor.EditedBeam.MainBarCount()) {
+      EXPECT_EQ(e.p1.x, 6000);  // on the joint, as the frame drawing has it
+      EXPECT_EQ(e.p2.x, 12000);
+      drawn = true;
+    }
+  EXPECT_TRUE(drawn);
+  const BarRow& added = editor.EditedBeam.MainBars.back();
+  EXPECT_NEAR(added.StartU + f.model.FrameOriginX, 6.0, 1e-5);  // records stay relative to the origin
+
+  ASSERT_TRUE(editor.Accept());
+  const testing::ReadMemberFile file = ReadMemberFileBack(ReadText(folder.path() / "khung.dam"), false);
+  ASSERT_TRUE(file.ok);
+  ASSERT_EQ(file.members.size(), 2u);
+  const testing::ReadMember& m = file.members[upper - 1];
+  EXPECT_EQ(m.header, (std::vector<double>{1, 6, 1}));
+  EXPECT_EQ(m.geometry[0][0], 6);
+  EXPECT_EQ(m.geometry[0][2], 12);
+  EXPECT_GT(m.geometry[0][4], 0);  // columns at both ends
+  EXPECT_GT(m.geometry[0][5], 0);
+  ASSERT_FALSE(m.bars.empty());
+  EXPECT_EQ(m.bars.back(), (std::vector<double>{0, 0, 0, 0, 1, 6, 1}));
 }
 
 }  // namespace
