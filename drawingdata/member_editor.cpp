@@ -260,7 +260,7 @@ bool ShowMemberDrawing(const std::filesystem::path& memberFile, const std::files
   std::error_code ec;
   const bool existed = std::filesystem::is_regular_file(drawing, ec);
   const auto before = existed ? std::filesystem::last_write_time(drawing, ec) : std::filesystem::file_time_type{};
-  const MemberSheetRun result = run(workingDir);
+  const MemberSheetOutcome result = run(workingDir);
   if (!result.started) {
     ShowNotice("Không chạy được chương trình vẽ cấu kiện membersheet.");
     return false;

@@ -276,13 +276,13 @@ std::filesystem::path MemberDrawingPath(const std::filesystem::path& memberFile,
 bool WriteMemberHandOver(const std::filesystem::path& workingDir, const std::filesystem::path& memberFile);
 
 // How a run of the member drawing program ended.
-struct MemberSheetRun {
+struct MemberSheetOutcome {
   bool started = false;  // started and its end observed
   int exitCode = -1;
 };
 
 // Runs the member drawing program in the working folder and waits for it.
-using MemberSheetRunner = std::function<MemberSheetRun(const std::filesystem::path& workingDir)>;
+using MemberSheetRunner = std::function<MemberSheetOutcome(const std::filesystem::path& workingDir)>;
 
 // "Xem bản vẽ" once the member file is written: writes "zeb.sys" naming it,
 // runs the program and reads the drawing it writes (MemberDrawingPath with

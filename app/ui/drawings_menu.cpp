@@ -43,7 +43,7 @@ void mnTsKhung_KhungClick(TfrmMain& main) {
 
 // Runs the member drawing program beside zeb in the working folder and
 // waits for it.
-MemberSheetRun RunMemberSheet(const std::filesystem::path& workingDir) {
+MemberSheetOutcome RunMemberSheet(const std::filesystem::path& workingDir) {
   const auto program = ProgramBesideMain(ProgramFolder(), "membersheet");
   if (!program) return {};
   const LaunchResult result = RunProgramAndWait(*program, {}, workingDir, true);

@@ -19,14 +19,17 @@ using readertest::TempFolder;
 using testing::MakeBar;
 using testing::MakeBeam;
 using testing::MakeZone;
+using testing::BeamBarValues;
 using testing::ReadMemberFileBack;
+using testing::SpanValues;
+using testing::ZoneValues;
 
 struct TwoBeams {
   TempFolder folder;
   Model model;
   TwoBeams() { model = testing::TwoBeamModel(folder.path()); }
   std::filesystem::path Dam() const { return folder.path() / "house.dam"; }
-  testing::ReadMemberFile ReadBack() const { return ReadMemberFileBack(ReadText(Dam()), false); }
+  testing::MemberFileBack ReadBack() const { return ReadMemberFileBack(Dam(), false); }
 };
 
 TEST(BeamEditor, OpeningListsEveryBeamForDrawingAndEmptyingTheListWritesNoBeam) {
@@ -167,10 +170,10 @@ TEST(BeamEditor, AnEditOfBeamOneIsWrittenOnOk) {
   EXPECT_NEAR(bar.StartU, 5.0, 1e-5);  // 0 + 4.85 + 0.15 from the fields
   EXPECT_NEAR(bar.EndU, 7.5, 1e-5);    // 6 + 1.35 + 0.15
   ASSERT_TRUE(editor.Accept());
-  const testing::ReadMemberFile file = f.ReadBack();
+  const testing::MemberFileBack file = f.ReadBack();
   ASSERT_TRUE(file.ok);
-  ASSERT_EQ(file.members.size(), 2u);
-  EXPECT_EQ(file.members[0].bars[1], (std::vector<double>{20, 2, 3, 4.85, 1, 1.35, 2}));
+  ASSERT_EQ(file.run.MemberBeamCount, 2);
+  EXPECT_EQ(BeamBarValues(file.run.MemberBeams[1].MainBars[2]), (std::vector<double>{20, 2, 3, 4.85, 1, 1.35, 2}));
 }
 
 TEST(BeamEditor, EditsOfTwoBeamsAreBothKeptAcrossAChoice) {
@@ -189,8 +192,7 @@ TEST(BeamEditor, EditsOfTwoBeamsAreBothKeptAcrossAChoice) {
   ASSERT_TRUE(editor.Edit());
   editor.QuantityText = "4";
   ASSERT_TRUE(editor.Accept());
-  const testing::ReadMemberFile file = f.ReadBack();
-  ASSERT_EQ(file.members.size(), 2u);
+  ASSERT_EQ(f.ReadBack().run.MemberBeamCount, 2);
   EXPECT_EQ(f.model.ContinuousBeams[1].MainBars[2].Mark, 12u);
   EXPECT_EQ(f.model.ContinuousBeams[2].MainBars[1].Mark, 13u);
   EXPECT_EQ(f.model.ContinuousBeams[2].Quantity, 4);
@@ -378,24 +380,29 @@ TEST(BeamMemberFile, OverhangAndPastTheLastSpanAreWrittenAsTheDrawingProgramNeed
   editor.Open();
   ASSERT_TRUE(editor.Accept());
   ExpectGolden(f.Dam(), "two_beams.dam");
-  const testing::ReadMemberFile file = f.ReadBack();
+  const testing::MemberFileBack file = f.ReadBack();
   ASSERT_TRUE(file.ok);
-  EXPECT_EQ(file.title, "Tep tin so lieu ve");
-  EXPECT_EQ(file.counts, (std::vector<double>{2, 0, 0}));
-  const testing::ReadMember& d1 = file.members[0];
-  EXPECT_EQ(d1.name, "D-1");
-  EXPECT_EQ(d1.header, (std::vector<double>{2, 3.6, 1}));
-  ASSERT_EQ(d1.geometry.size(), 2u);
-  // Joints (0, 3.6) - (6, 3.6), both columns 0.3, raise 0, section 0.3 x
-  // 0.6, the slab offsets 0, 0, 0.1, 0.1.
-  EXPECT_EQ(d1.geometry[0], (std::vector<double>{0, 3.6, 6, 3.6, 0.3, 0.3, 0, 0.3, 0.6, 0, 0, 0.1, 0.1}));
+  EXPECT_EQ(file.run.MemberBeamCount, 2);
+  EXPECT_EQ(file.run.MemberColumnCount, 0);
+  EXPECT_EQ(file.run.MemberDrawMode, 0);
+  const dam_l_t& d1 = file.run.MemberBeams[1];
+  EXPECT_EQ(d1.Name, "D-1");
+  EXPECT_EQ(d1.SpanCount(), 2);
+  EXPECT_EQ(d1.Level, 3.6);
+  EXPECT_EQ(d1.Quantity, 1);
+  // Joints 0 - 6, both columns 0.3, raise 0, section 0.3 x 0.6, the slab
+  // offsets 0, 0, 0.1, 0.1.
+  EXPECT_EQ(SpanValues(d1, 1), (std::vector<double>{0, 6, 0.3, 0.3, 0, 0.3, 0.6, 0, 0, 0.1, 0.1}));
+  EXPECT_DOUBLE_EQ(d1.SpanLength[2], 4);
   // Bar 1 starts 0.15 before span 1 (written 0.000) and ends 4.15 into the
   // 4 m span 2 (written 4.000); the zone keeps its -0.150.
-  EXPECT_EQ(d1.bars[0], (std::vector<double>{16, 1, 2, 0, 1, 4, 2}));
-  EXPECT_EQ(d1.bars[1], (std::vector<double>{18, 2, 2, 4.85, 1, 1.35, 2}));
-  EXPECT_EQ(d1.zones[0], (std::vector<double>{6, 100, -0.15, 1, 1.5, 1}));
-  for (const testing::ReadMember& m : file.members) EXPECT_EQ(m.closing, std::vector<std::string>{"TRUCKT 0"});
-  EXPECT_EQ(file.members[1].bars[0], (std::vector<double>{14, 1, 2, 0, 1, 6, 1}));
+  EXPECT_EQ(BeamBarValues(d1.MainBars[1]), (std::vector<double>{16, 1, 2, 0, 1, 4, 2}));
+  EXPECT_EQ(BeamBarValues(d1.MainBars[2]), (std::vector<double>{18, 2, 2, 4.85, 1, 1.35, 2}));
+  EXPECT_EQ(ZoneValues(d1.StirrupZones[1]), (std::vector<double>{6, 100, -0.15, 1, 1.5, 1}));
+  // "TRUCKT 0": the program numbers the axes itself, one per joint.
+  EXPECT_EQ(d1.AxisCount(), 3);
+  EXPECT_EQ(file.run.MemberBeams[2].AxisCount(), 2);
+  EXPECT_EQ(BeamBarValues(file.run.MemberBeams[2].MainBars[1]), (std::vector<double>{14, 1, 2, 0, 1, 6, 1}));
 }
 
 TEST(BeamMemberFile, ACantileverSpanIsWrittenWithTheSupportsAtItsOwnEnds) {
@@ -411,15 +418,15 @@ TEST(BeamMemberFile, ACantileverSpanIsWrittenWithTheSupportsAtItsOwnEnds) {
   ASSERT_TRUE(WriteBeamMemberFile(model));
   const std::filesystem::path dam = folder.path() / "canh.v2.dam";  // the name cut at its last "."
   ExpectGolden(dam, "cantilever.dam");
-  const testing::ReadMemberFile file = ReadMemberFileBack(ReadText(dam), false);
+  const testing::MemberFileBack file = ReadMemberFileBack(dam, false);
   ASSERT_TRUE(file.ok);
-  const testing::ReadMember& m = file.members[0];
-  EXPECT_EQ(m.geometry[0][4], 0);    // free end
-  EXPECT_EQ(m.geometry[0][5], 0.4);  // the column at joint 2
-  EXPECT_EQ(m.geometry[1][4], 0.4);
-  EXPECT_EQ(m.geometry[1][5], 0.4);
-  EXPECT_EQ(m.bars[0], (std::vector<double>{20, 1, 3, 0, 1, 6, 2}));  // 7.8 - 1.5 = 6.3 cut to the 6 m span
-  EXPECT_EQ(m.zones[0], (std::vector<double>{8, 150, 0, 1, 0, 2}));
+  const dam_l_t& m = file.run.MemberBeams[1];
+  EXPECT_EQ(m.SupportWidthStart[1], 0);    // free end
+  EXPECT_EQ(m.SupportWidthEnd[1], 0.4);    // the column at joint 2
+  EXPECT_EQ(m.SupportWidthStart[2], 0.4);
+  EXPECT_EQ(m.SupportWidthEnd[2], 0.4);
+  EXPECT_EQ(BeamBarValues(m.MainBars[1]), (std::vector<double>{20, 1, 3, 0, 1, 6, 2}));  // 7.8 - 1.5 = 6.3 cut to the 6 m span
+  EXPECT_EQ(ZoneValues(m.StirrupZones[1]), (std::vector<double>{8, 150, 0, 1, 0, 2}));
 }
 
 // A beam 6 m right of the frame's origin: records relative to the origin,
@@ -467,10 +474,10 @@ TEST(BeamMemberFile, ABeamRightOfTheFrameOriginIsDrawnEditedAndWrittenWhereTheFr
   ASSERT_TRUE(editor.Accept());
   const std::filesystem::path dam = f.folder.path() / "khung.dam";
   ExpectGolden(dam, "offset.dam");
-  const testing::ReadMemberFile file = ReadMemberFileBack(ReadText(dam), false);
+  const testing::MemberFileBack file = ReadMemberFileBack(dam, false);
   ASSERT_TRUE(file.ok);
-  EXPECT_EQ(file.members[0].bars[0], (std::vector<double>{16, 1, 2, 2.5, 1, 1.5, 2}));
-  EXPECT_EQ(file.members[0].zones[0], (std::vector<double>{6, 100, -0.15, 1, 1.0, 1}));
+  EXPECT_EQ(BeamBarValues(file.run.MemberBeams[1].MainBars[1]), (std::vector<double>{16, 1, 2, 2.5, 1, 1.5, 2}));
+  EXPECT_EQ(ZoneValues(file.run.MemberBeams[1].StirrupZones[1]), (std::vector<double>{6, 100, -0.15, 1, 1.0, 1}));
 }
 
 TEST(BeamMemberFile, MoreThanFiftyBeamsAreWritten) {
@@ -483,7 +490,10 @@ TEST(BeamMemberFile, MoreThanFiftyBeamsAreWritten) {
   BeamEditor editor(model);
   editor.Open();
   ASSERT_TRUE(editor.Accept());
-  EXPECT_EQ(ReadMemberFileBack(ReadText(folder.path() / "lon.dam"), false).members.size(), 60u);
+  const testing::MemberFileBack file = ReadMemberFileBack(folder.path() / "lon.dam", false);
+  ASSERT_TRUE(file.ok);
+  EXPECT_EQ(file.run.MemberBeamCount, 60);
+  EXPECT_EQ(file.run.MemberBeams[60].Name, "D-60");
 }
 
 TEST(BeamMemberFile, AFileThatCannotBeWrittenIsReported) {
@@ -600,17 +610,18 @@ TEST(BeamEditor, TheBuildersBeamsAreEditedAndWrittenWhereTheFrameHasThem) {
   EXPECT_NEAR(added.StartU + f.model.FrameOriginX, 6.0, 1e-5);  // records stay relative to the origin
 
   ASSERT_TRUE(editor.Accept());
-  const testing::ReadMemberFile file = ReadMemberFileBack(ReadText(folder.path() / "khung.dam"), false);
+  const testing::MemberFileBack file = ReadMemberFileBack(folder.path() / "khung.dam", false);
   ASSERT_TRUE(file.ok);
-  ASSERT_EQ(file.members.size(), 2u);
-  const testing::ReadMember& m = file.members[upper - 1];
-  EXPECT_EQ(m.header, (std::vector<double>{1, 6, 1}));
-  EXPECT_EQ(m.geometry[0][0], 6);
-  EXPECT_EQ(m.geometry[0][2], 12);
-  EXPECT_GT(m.geometry[0][4], 0);  // columns at both ends
-  EXPECT_GT(m.geometry[0][5], 0);
-  ASSERT_FALSE(m.bars.empty());
-  EXPECT_EQ(m.bars.back(), (std::vector<double>{0, 0, 0, 0, 1, 6, 1}));
+  ASSERT_EQ(file.run.MemberBeamCount, 2);
+  const dam_l_t& m = file.run.MemberBeams[upper];
+  EXPECT_EQ(m.SpanCount(), 1);
+  EXPECT_EQ(m.Level, 6);
+  EXPECT_EQ(m.SpanX1[1], 6);
+  EXPECT_EQ(m.SpanX2[1], 12);
+  EXPECT_GT(m.SupportWidthStart[1], 0);  // columns at both ends
+  EXPECT_GT(m.SupportWidthEnd[1], 0);
+  ASSERT_GE(m.MainBarCount(), 1);
+  EXPECT_EQ(BeamBarValues(m.MainBars.back()), (std::vector<double>{0, 0, 0, 0, 1, 6, 1}));
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ using readertest::TempFolder;
 using testing::MakeBar;
 using testing::MakeStack;
 using testing::MakeZone;
+using testing::ColumnBarValues;
 using testing::ReadMemberFileBack;
+using testing::SegmentValues;
+using testing::ZoneValues;
 
 struct Stacks {
   TempFolder folder;
@@ -83,9 +86,9 @@ TEST(ColumnEditor, SwitchingStacksKeepsTheEditsOfTheOneLeft) {
   EXPECT_EQ(editor.EditedStack.MainBars[1].Face, 2);
   EXPECT_EQ(editor.EditedStack.MainBars[2].Shape, 3);  // untouched
   ASSERT_TRUE(editor.Accept());
-  const testing::ReadMemberFile file = ReadMemberFileBack(ReadText(f.Cot()), true);
+  const testing::MemberFileBack file = ReadMemberFileBack(f.Cot(), true);
   ASSERT_TRUE(file.ok);
-  EXPECT_EQ(file.members[0].bars[0][1], 25);
+  EXPECT_EQ(file.run.MemberColumns[1].MainBars[1].Diameter, 25);
 }
 
 TEST(ColumnEditor, WithNoStacksOkWritesNothing) {
@@ -179,27 +182,32 @@ TEST(ColumnMemberFile, StoreysLapsZonesBelowTheBaseAndARoundSegmentAreWrittenAsT
   editor.Open();
   ASSERT_TRUE(editor.Accept());
   ExpectGolden(f.Cot(), "three_storeys.cot");
-  const testing::ReadMemberFile file = ReadMemberFileBack(ReadText(f.Cot()), true);
+  const testing::MemberFileBack file = ReadMemberFileBack(f.Cot(), true);
   ASSERT_TRUE(file.ok);
-  EXPECT_EQ(file.counts, (std::vector<double>{0, 2, 0}));
-  ASSERT_EQ(file.members.size(), 2u);
-  const testing::ReadMember& c1 = file.members[0];
-  EXPECT_EQ(c1.name, "C-1");
-  EXPECT_EQ(c1.header, (std::vector<double>{3, 1}));
-  EXPECT_EQ(c1.geometry[0], (std::vector<double>{0, -0.5, 0, 3.0, 0.22, 0.22, 0, 0.3, 0.4}));
-  EXPECT_EQ(c1.geometry[2], (std::vector<double>{0, 6.3, 0, 9.0, 0.22, 0.22, 0, 0.35, 0.35}));  // round
+  EXPECT_EQ(file.run.MemberBeamCount, 0);
+  EXPECT_EQ(file.run.MemberColumnCount, 2);
+  EXPECT_EQ(file.run.MemberDrawMode, 0);
+  const cot_l_t& c1 = file.run.MemberColumns[1];
+  EXPECT_EQ(c1.Name, "C-1");
+  EXPECT_EQ(c1.SegmentCount(), 3);
+  EXPECT_EQ(c1.Quantity, 1);
+  EXPECT_EQ(SegmentValues(c1, 1), (std::vector<double>{-0.5, 3.0, 0.22, 0.22, 0, 0.3, 0.4}));
+  EXPECT_EQ(SegmentValues(c1, 3), (std::vector<double>{6.3, 9.0, 0.22, 0.22, 0, 0.35, 0.35}));  // round
   // Kind 1, diameter mm, layer, count, start distance and storey, end
   // distance and storey. Bars 1 and 2 reach into the storey above: they end
   // at the top of their own storey (3.5 and 3.3, not the top storey's 2.7).
-  EXPECT_EQ(c1.bars[0], (std::vector<double>{1, 20, 1, 4, 0, 1, 3.5, 1}));
-  EXPECT_EQ(c1.bars[1], (std::vector<double>{1, 18, 1, 4, 0, 2, 3.3, 2}));
-  EXPECT_EQ(c1.bars[2], (std::vector<double>{1, 16, 2, 4, 0, 3, 2.7, 3}));
-  EXPECT_EQ(c1.bars[3], (std::vector<double>{1, 12, 4, 2, 0, 1, 1.0, 1}));
+  EXPECT_EQ(ColumnBarValues(c1.MainBars[1]), (std::vector<double>{1, 20, 1, 4, 0, 1, 3.5, 1}));
+  EXPECT_EQ(ColumnBarValues(c1.MainBars[2]), (std::vector<double>{1, 18, 1, 4, 0, 2, 3.3, 2}));
+  EXPECT_EQ(ColumnBarValues(c1.MainBars[3]), (std::vector<double>{1, 16, 2, 4, 0, 3, 2.7, 3}));
+  EXPECT_EQ(ColumnBarValues(c1.MainBars[4]), (std::vector<double>{1, 12, 4, 2, 0, 1, 1.0, 1}));
   // A tie zone keeps its start 0.5 below the base and is never cut back.
-  EXPECT_EQ(c1.zones[0], (std::vector<double>{6, 100, -0.5, 1, 1.0, 1}));
-  EXPECT_EQ(c1.zones[1], (std::vector<double>{8, 150, 0, 2, 0, 3}));
-  for (const testing::ReadMember& m : file.members)
-    EXPECT_EQ(m.closing, (std::vector<std::string>{"TRUCKT 0", "0 0"}));
+  EXPECT_EQ(ZoneValues(c1.Ties[1]), (std::vector<double>{6, 100, -0.5, 1, 1.0, 1}));
+  EXPECT_EQ(ZoneValues(c1.Ties[2]), (std::vector<double>{8, 150, 0, 2, 0, 3}));
+  // "TRUCKT 0" and "0 0": the axis named "0".
+  for (int c = 1; c <= 2; ++c) {
+    ASSERT_EQ(file.run.MemberColumns[c].Axes.size(), 2u);
+    EXPECT_EQ(file.run.MemberColumns[c].Axes[1].AxisName, "0");
+  }
 }
 
 TEST(ColumnMemberFile, AStackAboveTheFrameOriginIsDrawnEditedAndWrittenAtItsLevels) {
@@ -226,9 +234,9 @@ TEST(ColumnMemberFile, AStackAboveTheFrameOriginIsDrawnEditedAndWrittenAtItsLeve
   ASSERT_TRUE(editor.Edit());
   EXPECT_NEAR(editor.EditedStack.MainBars[1].StartU, 1.5, 1e-5);
   ASSERT_TRUE(editor.Accept());
-  const testing::ReadMemberFile file = ReadMemberFileBack(ReadText(f.Cot()), true);
+  const testing::MemberFileBack file = ReadMemberFileBack(f.Cot(), true);
   ASSERT_TRUE(file.ok);
-  EXPECT_EQ(file.members[1].bars[0], (std::vector<double>{1, 16, 1, 4, 0.5, 1, 3.5, 1}));
+  EXPECT_EQ(ColumnBarValues(file.run.MemberColumns[2].MainBars[1]), (std::vector<double>{1, 16, 1, 4, 0.5, 1, 3.5, 1}));
 }
 
 TEST(ColumnEditor, ViewingHandsTheColumnFileOverAndShowsItsDrawing) {

@@ -1,19 +1,18 @@
 #pragma once
 
 // Continuous beams and column stacks built by hand for the member editor
-// tests (lengths in metres), and a reader of the member files that follows
-// what the member drawing program takes from them: per line the numbers
-// separated by blanks, integers rounded from them.
+// tests (lengths in metres), and the member files read back through the
+// member drawing program's readers.
 
 #include <cmath>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cad/dxf.h"
 #include "core/files.h"
 #include "drawingdata/member_editor.h"
+#include "membersheet/member_reader.h"
 #include "core/model.h"
 
 namespace zeb::testing {
@@ -182,67 +181,44 @@ inline Model StackModel(const std::filesystem::path& folder) {
 
 // ----------------------------------------------------------- reading back
 
-struct ReadMember {
-  std::string name;
-  std::vector<double> header;                   // B2 / C2
-  std::vector<std::vector<double>> geometry;    // B3 / C3
-  std::vector<std::vector<double>> bars;        // B5 / C5
-  std::vector<std::vector<double>> zones;       // B7 / C7
-  std::vector<std::string> closing;             // "TRUCKT 0" (and "0 0")
-};
-
-struct ReadMemberFile {
+// A member file read back through the member drawing program's own readers.
+struct MemberFileBack {
   bool ok = false;
-  std::string title;
-  std::vector<double> counts;
-  std::vector<ReadMember> members;
+  MemberSheetRun run;
 };
+inline MemberFileBack ReadMemberFileBack(const std::filesystem::path& file, bool columns) {
+  MemberFileBack back;
+  back.run.MemberFilePath = file.string();
+  back.ok = ReadMemberFileHeader(back.run) && (columns ? ReadMemberColumns(back.run) : ReadMemberBeams(back.run));
+  return back;
+}
 
-inline std::vector<double> Numbers(const std::string& line) {
-  std::istringstream in(line);
-  in.imbue(std::locale::classic());
-  std::vector<double> v;
-  for (double x; in >> x;) v.push_back(x);
+// The values of a row as the file gives them, in its order.
+inline std::vector<double> BeamBarValues(const MemberBarRow& r) {
+  return {double(r.Diameter), double(r.Layer), double(r.BarCount), r.StartOffset, double(r.StartSpan), r.EndOffset,
+          double(r.EndSpan)};
+}
+inline std::vector<double> ColumnBarValues(const MemberBarRow& r) {
+  std::vector<double> v = BeamBarValues(r);
+  v.insert(v.begin(), r.BarKind);
   return v;
 }
-
-// The number after the first blank ("TCL 3", "TD     2").
-inline int CountAfterWord(const std::string& line) {
-  const std::vector<double> v = Numbers(line.substr(line.find(' ')));
-  return v.empty() ? -1 : static_cast<int>(std::lround(v[0]));
+inline std::vector<double> ZoneValues(const MemberBarRow& r) {
+  return {double(r.Diameter), double(r.Spacing), r.StartOffset, double(r.StartSpan), r.EndOffset, double(r.EndSpan)};
 }
-
-// Reads a member file as the drawing program does: beams (`columns` false)
-// or columns, every line ending in CR LF.
-inline ReadMemberFile ReadMemberFileBack(const std::string& text, bool columns) {
-  ReadMemberFile file;
-  if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n") return file;
-  const std::vector<std::string> lines = SplitLines(text);
-  for (const std::string& l : lines)
-    if (!l.empty() && l.back() == '\r') return file;  // a lone CR inside
-  std::size_t at = 0;
-  auto next = [&]() -> std::string { return at < lines.size() ? lines[at++] : std::string(); };
-  file.title = next();
-  file.counts = Numbers(next());
-  if (file.counts.size() != 3) return file;
-  const int count = static_cast<int>(std::lround(file.counts[columns ? 1 : 0]));
-  for (int b = 0; b < count; ++b) {
-    ReadMember m;
-    m.name = next();
-    m.header = Numbers(next());
-    if (m.header.empty()) return file;
-    const int spans = static_cast<int>(std::lround(m.header[0]));
-    for (int s = 0; s < spans; ++s) m.geometry.push_back(Numbers(next()));
-    const int bars = CountAfterWord(next());
-    for (int k = 0; k < bars; ++k) m.bars.push_back(Numbers(next()));
-    const int zones = CountAfterWord(next());
-    for (int k = 0; k < zones; ++k) m.zones.push_back(Numbers(next()));
-    m.closing.push_back(next());
-    if (columns) m.closing.push_back(next());
-    file.members.push_back(m);
-  }
-  file.ok = at == lines.size();
-  return file;
+// A span's values but its level, which the reader replaces by the beam's
+// lane: x1, x2, the two support widths, the raise, b, h, the four slab
+// values.
+inline std::vector<double> SpanValues(const dam_l_t& b, int s) {
+  return {b.SpanX1[s],          b.SpanX2[s],          b.SupportWidthStart[s], b.SupportWidthEnd[s],
+          b.BeamAxisRaise[s],   b.SectionWidth[s],    b.SectionHeight[s],     b.SpanSectionValue1[s],
+          b.SpanSectionValue2[s], b.SpanSectionValue3[s], b.SpanSectionValue4[s]};
+}
+// A segment's values but its x, which the reader replaces by the column's
+// lane: the two levels, the two beam depths, the axis offset, b, h.
+inline std::vector<double> SegmentValues(const cot_l_t& c, int s) {
+  return {c.SegZ1[s], c.SegZ2[s], c.LeftBeamDepth[s], c.RightBeamDepth[s], c.SegAxisOffset[s],
+          c.SegSectionWidth[s], c.SegSectionDepth[s]};
 }
 
 inline std::string ReadTextOf(const std::filesystem::path& path) {
@@ -258,7 +234,7 @@ struct StandIn {
   int exitCode = 0;
   bool write = true;
   std::string handedOver;
-  MemberSheetRun operator()(const std::filesystem::path& work) {
+  MemberSheetOutcome operator()(const std::filesystem::path& work) {
     handedOver = ReadTextOf(work / "zeb.sys");
     if (!start) return {};
     if (write) {

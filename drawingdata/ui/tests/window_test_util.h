@@ -34,7 +34,7 @@ inline MemberSheetRunner StandIn(const char* program, QStringList arguments = {}
     QProcess p;
     p.setWorkingDirectory(QString::fromStdString(work.string()));
     p.start(QCoreApplication::applicationDirPath() + "/" + program, arguments);
-    MemberSheetRun run;
+    MemberSheetOutcome run;
     if (!p.waitForStarted() || !p.waitForFinished()) return run;
     run.started = p.exitStatus() == QProcess::NormalExit;
     run.exitCode = p.exitCode();
