@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,19 +21,9 @@
 namespace zeb {
 namespace {
 
-using readertest::TempFolder;
 using namespace windowtest;
 
-struct Window {
-  TempFolder folder;
-  Model model;
-  std::unique_ptr<TfrmQueryDam_BV> w;
-  explicit Window(MemberSheetRunner run = {}) {
-    model = testing::TwoBeamModel(folder.path());
-    w = std::make_unique<TfrmQueryDam_BV>(model, std::move(run));
-    w->resize(1200, 620);
-  }
-};
+using Window = EditorWindow<TfrmQueryDam_BV, testing::TwoBeamModel>;
 
 TEST(BeamEditorWindow, OpensWithEveryBeamListedAndTheBarFieldsOff) {
   Window f;
@@ -153,6 +144,15 @@ TEST(BeamEditorWindow, ViewingRunsTheProgramOnTheMemberFileAndShowsItsDrawing) {
   ASSERT_EQ(w.editor().View.Count(), 1);
   // The stand-in draws a line 100 units per line of the member file: 19.
   EXPECT_EQ(w.editor().View.At(0).p2.x, 1900);
+}
+
+TEST(BeamEditorWindow, TheMemberDrawingProgramDrawsTheBeamsWritten) {
+  if (!QFile::exists(QCoreApplication::applicationDirPath() + "/membersheet")) GTEST_SKIP();
+  Window f(StandIn("membersheet"));
+  f.w->MnXemClick();
+  EXPECT_TRUE(std::filesystem::exists(f.folder.path() / "house_dam.dxf"));
+  EXPECT_TRUE(ShowsText(f.w->editor().View, "D-1"));
+  EXPECT_TRUE(ShowsText(f.w->editor().View, "D-7"));
 }
 
 TEST(BeamEditorWindow, AProgramThatIsMissingOrFailsIsNamedAndNothingIsOpened) {

@@ -1,6 +1,7 @@
 #include "drawingdata/ui/column_editor_window.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,19 +17,9 @@
 namespace zeb {
 namespace {
 
-using readertest::TempFolder;
 using namespace windowtest;
 
-struct Window {
-  TempFolder folder;
-  Model model;
-  std::unique_ptr<TfrmQueryCot_BV> w;
-  explicit Window(MemberSheetRunner run = {}) {
-    model = testing::StackModel(folder.path());
-    w = std::make_unique<TfrmQueryCot_BV>(model, std::move(run));
-    w->resize(1200, 620);
-  }
-};
+using Window = EditorWindow<TfrmQueryCot_BV, testing::StackModel>;
 
 TEST(ColumnEditorWindow, ShowsTheStackWithTheColumnCaptionsAndItems) {
   Window f;
@@ -77,6 +68,15 @@ TEST(ColumnEditorWindow, ViewingShowsTheColumnDrawing) {
   EXPECT_EQ(combinationtest::ReadText(f.folder.path() / "zeb.sys"), (f.folder.path() / "house.cot").string() + "\r\n");
   ASSERT_EQ(f.w->editor().View.Count(), 1);
   EXPECT_EQ(f.w->editor().View.At(0).p2.x, 2500);  // 25 lines in the member file
+}
+
+TEST(ColumnEditorWindow, TheMemberDrawingProgramDrawsTheStacksWritten) {
+  if (!QFile::exists(QCoreApplication::applicationDirPath() + "/membersheet")) GTEST_SKIP();
+  Window f(StandIn("membersheet"));
+  f.w->MnXemClick();
+  EXPECT_TRUE(std::filesystem::exists(f.folder.path() / "house_cot.dxf"));
+  EXPECT_TRUE(ShowsText(f.w->editor().View, "C-1"));
+  EXPECT_TRUE(ShowsText(f.w->editor().View, "C-9"));
 }
 
 TEST(ColumnEditorWindow, Picture) {

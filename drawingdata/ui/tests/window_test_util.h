@@ -1,7 +1,8 @@
 #pragma once
 
-// Helpers of the member editor window tests: list and combo items, and the
-// member drawing program's stand-in run as the real one is.
+// Helpers of the member editor window tests: list and combo items, the
+// member drawing program's stand-in run as the real one is, and an editor
+// window over a fresh model.
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,7 +11,11 @@
 #include <QString>
 #include <vector>
 
+#include <memory>
+
+#include "core/model.h"
 #include "drawingdata/member_editor.h"
+#include "import/tests/reader_test_util.h"
 
 namespace zeb::windowtest {
 
@@ -41,5 +46,26 @@ inline MemberSheetRunner StandIn(const char* program, QStringList arguments = {}
     return run;
   };
 }
+
+// Whether the drawing holds a text containing `text`.
+inline bool ShowsText(const CadDocument& doc, const std::string& text) {
+  for (const CadEntity& e : doc.Entities())
+    if (e.kind == CadKind::Text && e.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// An editor window over a model made in a fresh folder (its working
+// folder), sized as a user would have it.
+template <class EditorWindowType, Model (*MakeModel)(const std::filesystem::path&)>
+struct EditorWindow {
+  readertest::TempFolder folder;
+  Model model;
+  std::unique_ptr<EditorWindowType> w;
+  explicit EditorWindow(MemberSheetRunner run = {}) {
+    model = MakeModel(folder.path());
+    w = std::make_unique<EditorWindowType>(model, std::move(run));
+    w->resize(1200, 620);
+  }
+};
 
 }  // namespace zeb::windowtest
