@@ -6,6 +6,7 @@
 
 #include "core/files.h"
 #include "core/progress.h"
+#include "drawingdata/frame_bars.h"
 
 namespace zeb {
 
@@ -113,8 +114,18 @@ void PrepareFrameDrawingData(Model& model, ProgressSink* progress) {
     MarkPlaneJoints(model.Nodes, model.CurrentFrameSpec);
     FrameWork w(model);
     using Builder = void (*)(FrameWork&);
-    const Builder builders[] = {BuildContinuousBeams, BuildColumnStacks, BuildFrameAxes,
-                                GatherBeamBarLimits,  FindBeamSupports,  BuildColumnSegments};
+    const Builder builders[] = {
+        BuildContinuousBeams,
+        BuildColumnStacks,
+        BuildFrameAxes,
+        GatherBeamBarLimits,
+        FindBeamSupports,
+        [](FrameWork& fw) { LayOutBeamMainBars(fw.model, fw.model.ContinuousBeams); },
+        [](FrameWork& fw) { NumberBeamBars(fw.model.ContinuousBeams, fw.model.ScheduleMarkCount); },
+        BuildColumnSegments,
+        [](FrameWork& fw) { LayOutColumnBars(fw.model, fw.model.ColumnStacks); },
+        [](FrameWork& fw) { NumberColumnBars(fw.model.ColumnStacks, fw.model.ScheduleMarkCount); },
+    };
     int done = 0;
     for (Builder b : builders) {
       b(w);

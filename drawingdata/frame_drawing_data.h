@@ -71,7 +71,8 @@ struct FrameWork {
 
 // Clears every joint's InFrame, marks the plane of each stored frame (the
 // dialog stores one), sets Prepared and CurrentFrameSpec and runs the
-// builders in their fixed order. Reports progress when `progress` is given.
+// builders in their fixed order, the bars and marks of frame_bars.h among
+// them. Reports progress when `progress` is given.
 void PrepareFrameDrawingData(Model& model, ProgressSink* progress = nullptr);
 
 // The builders, in the order PrepareFrameDrawingData runs them. Each clears

@@ -237,7 +237,9 @@ BarSelection SelectBeamBars(int lengthUnit, int lowest, int corner, double as, d
     const int own = r.Kind == 1 || r.Kind == 5 ? r.Index1 : r.Kind == 3 ? r.Index3 : r.Index2;
     return r.ClearSpacing < 1.5 * D(own) || r.ClearSpacing < 3.0;
   });
-  if (s.Result.Kind != 0 && h * f >= 70) {
+  // A depth held in single precision (0.7f m is 69.9999988 cm) still counts
+  // as the 70 cm it was typed as.
+  if (s.Result.Kind != 0 && h * f >= 70 - 1e-4) {
     s.Result.ExtraIndex = 3;
     s.Result.ExtraCount = 2;
   }

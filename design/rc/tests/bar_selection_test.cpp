@@ -133,7 +133,8 @@ TEST(BarSelection, DeepBeamsGetTwoTenMillimetreSideBars) {
   struct Case {
     double h;
     int unit, count;
-  } const cases[] = {{70.0, kCm, 2}, {69.9, kCm, 0}, {0.70, kM, 2}, {699.0, kMm, 0}, {700.0, kMm, 2}};
+  } const cases[] = {{70.0, kCm, 2}, {69.9, kCm, 0}, {0.70, kM, 2}, {0.70f, kM, 2}, {0.699f, kM, 0},
+                     {699.0, kMm, 0}, {700.0, kMm, 2}};
   for (const Case& c : cases) {
     const double f = c.unit == kCm ? 1 : c.unit == kM ? 0.01 : 10;
     const BarSelection s = SelectBeamBars(c.unit, 4, 7, 8.0, 30.0 * f, c.h);

@@ -1,0 +1,333 @@
+// Main bar rows, stirrup and tie zones of the frame's beams and columns, and
+// their schedule marks.
+
+#include "drawingdata/frame_bars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/notice.h"
+#include "core/numbers.h"
+
+namespace zeb {
+
+namespace {
+
+float Diameter(int index) { return index >= 1 && index < static_cast<int>(BarDiameters.size()) ? BarDiameters[index] : 0.0f; }
+
+double U(const KNode& n) { return n.PlaneU; }
+
+// A count of stirrups or ties: nearest whole number, halves to even. The
+// quotient is first cut to four decimals so that a true half (7.5 ties in a
+// 75 cm zone) is not pushed off it by single-precision positions.
+std::uint16_t ZoneCount(double quotient) {
+  const double cut = std::round(quotient * 1e4) / 1e4;
+  return static_cast<std::uint16_t>(std::clamp(std::nearbyint(cut), 0.0, 65535.0));
+}
+
+// ------------------------------------------------------------ beams
+
+// One group of a bar choice laid as a row: count and diameter index, and
+// the layer and face it takes on the top or bottom side.
+struct ExtraGroup {
+  std::int32_t count, index;
+  std::uint8_t layer, face;
+};
+
+// The rows a choice adds to the two corner bars (none for kind 1): group 2
+// in the outer layer at face 2, group 3 at face 3 in one layer (kinds 3, 4)
+// or at face 1 in the second layer (kinds 5, 6).
+std::vector<ExtraGroup> ExtraGroups(const BarLayout& b, bool top) {
+  const std::uint8_t outer = top ? 1 : 4, second = top ? 2 : 3;
+  const ExtraGroup g2{b.Count2, b.Index2, outer, 2};
+  switch (b.Kind) {
+    case 2: return {g2};
+    case 3: return {{b.Count3, b.Index3, outer, 3}};
+    case 4: return {g2, {b.Count3, b.Index3, outer, 3}};
+    case 5: return {{b.Count3, b.Index3, second, 1}};
+    case 6: return {g2, {b.Count3, b.Index3, second, 1}};
+    default: return {};
+  }
+}
+
+BarRow Row(std::int32_t count, int index, double start, double end, std::uint8_t layer, std::uint8_t face) {
+  BarRow r;
+  r.Diameter = Diameter(index);
+  r.StartU = static_cast<float>(start);
+  r.EndU = static_cast<float>(end);
+  r.BarCount = static_cast<std::uint32_t>(std::max(count, 0));
+  r.Layer = layer, r.Face = face, r.Shape = 1;
+  r.Length = std::fabs(r.EndU - r.StartU);
+  return r;
+}
+
+// The rows of one beam, laid in the order the schedule lists them.
+class BeamLayout {
+ public:
+  BeamLayout(const Model& m, KDamlt& beam)
+      : beam_(beam),
+        x0_(m.FrameOriginX),
+        toCm_(LengthUnitFactor(m.LengthUnit, 2)),
+        cover_(BeamBarCover(beam.Section.Depth * toCm_,
+                            Diameter(std::max(beam.TopBarIndex, beam.BottomBarIndex))) *
+               LengthUnitFactor(2, m.LengthUnit)),
+        n_(beam.SpanCount()) {}
+
+  void MainBars() {
+    beam_.MainBars = {BarRow{}};
+    if (n_ == 0) return;
+    const BeamSpan& first = Span(1);
+    const BeamSpan& last = Span(n_);
+    const bool leftHeld = beam_.LeftExtension != 0, rightHeld = beam_.RightExtension != 0;
+    // Through bars: span 1's corner bars over the whole beam.
+    BarRow top = Row(first.LeftTopBars.Count1, first.LeftTopBars.Index1, Start(), End(), 1, 1);
+    if (leftHeld && rightHeld) {
+      top.Shape = 3, top.StartHook = Hook(first), top.EndHook = Hook(last);
+    } else if (leftHeld || rightHeld) {
+      // the one bend is held in StartHook whichever end it is at
+      top.Shape = 2, top.StartHook = Hook(leftHeld ? first : last);
+    }
+    beam_.MainBars.push_back(top);
+    beam_.MainBars.push_back(Row(first.BottomBars.Count1, first.BottomBars.Index1, Start(), End(), 4, 1));
+
+    std::size_t firstSupport = 2, lastSupport = n_;
+    if (!leftHeld) {
+      if (n_ >= 2) Extra(Span(2).LeftTopBars, true, U(first.LeftJoint) - x0_, LeftTopEnd(2));
+      firstSupport = 3;
+    } else {
+      Extra(first.LeftTopBars, true, Start(), LeftTopEnd(1), Hook(first), 0, 2);
+    }
+    if (!rightHeld) {
+      if (n_ >= 2) Extra(Span(n_ - 1).RightTopBars, true, RightTopStart(n_ - 1), U(last.RightJoint) - x0_);
+      lastSupport = n_ >= 2 ? n_ - 1 : 0;
+    } else {
+      Extra(last.RightTopBars, true, RightTopStart(n_), End(), 0, Hook(last), 2);
+    }
+    for (std::size_t k = firstSupport; k <= lastSupport; ++k)
+      Extra(Span(k).LeftTopBars, true, RightTopStart(k - 1), LeftTopEnd(k));
+    for (std::size_t k = 1; k <= n_; ++k) {
+      const BeamSpan& s = Span(k);
+      Extra(s.BottomBars, false, k == 1 ? Start() : U(s.LeftJoint) - x0_, k == n_ ? End() : U(s.RightJoint) - x0_);
+    }
+  }
+
+  void Stirrups() {
+    beam_.StirrupZones = {StirrupZone{}};
+    for (std::size_t k = 1; k <= n_; ++k) {
+      if ((k == 1 && beam_.LeftExtension == 0) || (k == n_ && beam_.RightExtension == 0)) continue;
+      const BeamSpan& s = Span(k);
+      const double clear = U(s.RightJoint) - U(s.LeftJoint) - s.LeftHalfSupport - s.RightHalfSupport;
+      const double q = std::nearbyint(clear / 4 * toCm_) / toCm_;
+      const double from = U(s.LeftJoint) + s.LeftHalfSupport - x0_;
+      const double to = U(s.RightJoint) - s.RightHalfSupport - x0_;
+      StirrupZone z;
+      z.Diameter = s.StirrupDiameter;
+      z.Width = static_cast<float>(s.Section.Width - 2 * cover_);
+      z.Height = static_cast<float>(s.Section.Depth - 2 * cover_);
+      z.ZoneKind = 1;
+      const double edges[] = {from, from + q, to - q, to};
+      for (int i = 0; i < 3; ++i) {
+        z.StartU = static_cast<float>(edges[i]);
+        z.EndU = static_cast<float>(edges[i + 1]);
+        z.Spacing = i == 1 ? 20.0f : 10.0f;
+        z.StirrupCount = ZoneCount(std::fabs(z.EndU - z.StartU) * toCm_ / z.Spacing);
+        beam_.StirrupZones.push_back(z);
+      }
+    }
+  }
+
+  void SideBars() {
+    beam_.ConstructiveBars = {BarRow{}};
+    if (n_ == 0 || Span(1).BottomBars.ExtraCount == 0) return;
+    beam_.ConstructiveBars.push_back(Row(2, Span(1).BottomBars.ExtraIndex, Start(), End(), 1, 1));
+  }
+
+ private:
+  const BeamSpan& Span(std::size_t k) const { return beam_.Spans[k]; }
+  double Start() const { return U(beam_.LeftJoint) - beam_.LeftExtension - x0_; }
+  double End() const { return U(beam_.RightJoint) + beam_.RightExtension - x0_; }
+  float Hook(const BeamSpan& s) const { return static_cast<float>(s.Section.Depth - 2 * cover_); }
+  // Where the top bars over the left support of span k end, and where those
+  // over its right support start.
+  double LeftTopEnd(std::size_t k) const {
+    const BeamSpan& s = Span(k);
+    return U(s.LeftJoint) + s.LeftHalfSupport + s.LeftTopEnd - x0_;
+  }
+  double RightTopStart(std::size_t k) const {
+    const BeamSpan& s = Span(k);
+    return U(s.LeftJoint) + s.RightTopStart - s.RightHalfSupport - x0_;
+  }
+  void Extra(const BarLayout& bars, bool top, double start, double end, float startHook = 0, float endHook = 0,
+             std::uint8_t shape = 1) {
+    for (const ExtraGroup& g : ExtraGroups(bars, top)) {
+      BarRow r = Row(g.count, g.index, start, end, g.layer, g.face);
+      r.Shape = shape, r.StartHook = startHook, r.EndHook = endHook;
+      beam_.MainBars.push_back(r);
+    }
+  }
+
+  KDamlt& beam_;
+  double x0_, toCm_, cover_;
+  std::size_t n_;
+};
+
+// ------------------------------------------------------------ columns
+
+bool HasBars(const KSection& s) { return s.Shape == kShapeRectangle || s.Shape == kShapeRound; }
+
+void SegmentMainBars(KCot& stack, std::size_t index, const ColumnSegment& seg, double z0, double fromCm) {
+  const BarLayout& b = seg.Bars;
+  std::vector<std::pair<std::int32_t, std::uint8_t>> rows;  // bar count, layer
+  if (seg.Section.Shape == kShapeRound) {
+    rows = {{b.Count1, 1}};
+  } else {
+    switch (b.Kind) {
+      case 1: rows = {{2 * b.Count1, 1}}; break;
+      case 2: rows = {{2 * (b.Count1 + b.Count2), 1}}; break;
+      case 3: rows = {{2 * (b.Count1 + b.Count3), 1}}; break;
+      case 4: rows = {{2 * (b.Count1 + b.Count2 + b.Count3), 1}}; break;
+      case 5: rows = {{2 * b.Count1, 1}, {2 * b.Count3, 2}}; break;
+      case 6: rows = {{2 * (b.Count1 + b.Count2), 1}, {2 * b.Count3, 2}}; break;
+      default: break;
+    }
+  }
+  // The bars run on 30 diameters into the segment above; the top segment
+  // has none above it, unless the stack has that one segment only.
+  const bool lapped = index < stack.SegmentCount() || index == 1;
+  for (const auto& [count, layer] : rows) {
+    BarRow r = Row(count, b.Index1, seg.BottomLevel - z0, seg.TopLevel - z0, layer, layer);
+    if (lapped) r.Length += static_cast<float>(30 * r.Diameter * fromCm);
+    stack.MainBars.push_back(r);
+  }
+}
+
+void SegmentTies(KCot& stack, const ColumnSegment& seg, double z0, double fromCm, double toCm) {
+  const double c = 2.0 * fromCm;
+  const double bottom = seg.BottomLevel - z0, h = static_cast<double>(seg.TopLevel) - seg.BottomLevel;
+  StirrupZone z;
+  z.Diameter = seg.TieDiameter;
+  if (seg.Section.Shape == kShapeRound) {
+    z.HoopDiameter = static_cast<float>(seg.Section.OuterDiameter - 2 * c), z.ZoneKind = 2;
+  } else {
+    z.Width = static_cast<float>(seg.Section.Width - 2 * c);
+    z.Height = static_cast<float>(seg.Section.Depth - 2 * c);
+    z.ZoneKind = 1;
+  }
+  const double edges[] = {bottom, bottom + h / 4, bottom + 3 * h / 4, seg.TopLevel - z0};
+  for (int i = 0; i < 3; ++i) {
+    z.StartU = static_cast<float>(edges[i]);
+    z.EndU = static_cast<float>(edges[i + 1]);
+    z.Spacing = i == 1 ? 20.0f : 10.0f;
+    z.StirrupCount = ZoneCount(std::fabs(z.EndU - z.StartU) * toCm / z.Spacing);
+    stack.TieZones.push_back(z);
+  }
+}
+
+// ------------------------------------------------------------ marks
+
+// The later row's length differs from the reference's by less than 1 % of
+// its own.
+bool LengthsAgree(float later, float reference) {
+  return std::fabs(static_cast<double>(later) - reference) < 0.01 * later;
+}
+
+// Clears the marks of one family, then gives each unmarked row the next mark
+// and at once every later unmarked row that matches it the same one.
+template <class Row, class Match>
+void NumberFamily(const std::vector<Row*>& rows, std::uint32_t& markCount, Match match) {
+  for (Row* r : rows) r->Mark = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i]->Mark) continue;
+    rows[i]->Mark = ++markCount;
+    for (std::size_t j = i + 1; j < rows.size(); ++j)
+      if (!rows[j]->Mark && match(*rows[j], *rows[i])) rows[j]->Mark = rows[i]->Mark;
+  }
+}
+
+// The rows of one list of every member, members in order.
+template <class Member, class Row>
+std::vector<Row*> Family(std::vector<Member>& members, std::vector<Row> Member::*list) {
+  std::vector<Row*> rows;
+  for (std::size_t m = 1; m < members.size(); ++m) {
+    auto& l = members[m].*list;
+    for (std::size_t i = 1; i < l.size(); ++i) rows.push_back(&l[i]);
+  }
+  return rows;
+}
+
+}  // namespace
+
+double BeamBarCover(double depthCm, double diameterCm) {
+  if (depthCm < 15 && diameterCm < 1.5) return 1.5;
+  for (double step : {2.0, 2.5, 3.0, 3.5})
+    if (diameterCm <= step) return step;
+  return diameterCm;
+}
+
+void LayOutBeamMainBars(const Model& model, std::vector<KDamlt>& beams) {
+  std::vector<BeamLayout> layouts;
+  for (std::size_t b = 1; b < beams.size(); ++b) layouts.emplace_back(model, beams[b]);
+  for (BeamLayout& l : layouts) l.MainBars();
+  for (BeamLayout& l : layouts) l.Stirrups();
+  for (BeamLayout& l : layouts) l.SideBars();
+}
+
+void LayOutColumnBars(const Model& model, std::vector<KCot>& stacks) {
+  const double fromCm = LengthUnitFactor(2, model.LengthUnit), toCm = LengthUnitFactor(model.LengthUnit, 2);
+  std::string without;
+  for (std::size_t c = 1; c < stacks.size(); ++c) {
+    KCot& stack = stacks[c];
+    stack.MainBars = {BarRow{}};
+    stack.TieZones = {StirrupZone{}};
+    bool named = false;
+    for (std::size_t s = 1; s <= stack.SegmentCount(); ++s) {
+      if (HasBars(stack.Segments[s].Section)) {
+        SegmentMainBars(stack, s, stack.Segments[s], model.FrameOriginZ, fromCm);
+      } else if (!named) {
+        without += (without.empty() ? "" : ", ") + stack.Name;
+        named = true;
+      }
+    }
+    for (std::size_t s = 1; s <= stack.SegmentCount(); ++s)
+      if (HasBars(stack.Segments[s].Section)) SegmentTies(stack, stack.Segments[s], model.FrameOriginZ, fromCm, toCm);
+  }
+  if (!without.empty())
+    ShowNotice("Cột " + without + " có đoạn tiết diện không phải chữ nhật hay tròn: các đoạn đó không được bố trí thép.");
+}
+
+void NumberBeamBars(std::vector<KDamlt>& beams, std::uint32_t& markCount) {
+  markCount = 0;
+  NumberFamily(Family(beams, &KDamlt::MainBars), markCount, [](const BarRow& a, const BarRow& r) {
+    if (!LengthsAgree(a.Length, r.Length) || a.Diameter != r.Diameter || a.Shape != r.Shape) return false;
+    // Both hooks of a bent bar: a bar bent at its right end holds the bend in
+    // EndHook, so StartHook alone would not tell two such bars apart.
+    return a.Shape == 1 || ((a.Shape == 2 || a.Shape == 3) && a.StartHook == r.StartHook && a.EndHook == r.EndHook);
+  });
+  NumberFamily(Family(beams, &KDamlt::ConstructiveBars), markCount, [](const BarRow& a, const BarRow& r) {
+    return LengthsAgree(a.Length, r.Length) && a.Diameter == r.Diameter && a.Face == 1 && r.Face == 1;
+  });
+  NumberFamily(Family(beams, &KDamlt::StirrupZones), markCount, [](const StirrupZone& a, const StirrupZone& r) {
+    return a.Width == r.Width && a.Height == r.Height && a.Diameter == r.Diameter && a.ZoneKind == r.ZoneKind;
+  });
+}
+
+void NumberColumnBars(std::vector<KCot>& stacks, std::uint32_t& markCount) {
+  NumberFamily(Family(stacks, &KCot::MainBars), markCount, [](const BarRow& a, const BarRow& r) {
+    return LengthsAgree(a.Length, r.Length) && a.Shape == r.Shape && a.Diameter == r.Diameter;
+  });
+  NumberFamily(Family(stacks, &KCot::TieZones), markCount, [](const StirrupZone& a, const StirrupZone& r) {
+    // a rectangular tie never shares a mark with a hoop
+    if (a.Diameter != r.Diameter || a.ZoneKind != r.ZoneKind) return false;
+    if (a.ZoneKind == 1) return a.Width == r.Width && a.Height == r.Height;
+    return a.ZoneKind == 2 && a.HoopDiameter == r.HoopDiameter;
+  });
+  for (std::size_t c = 1; c < stacks.size(); ++c) {
+    auto& rows = stacks[c].MainBars;
+    if (rows.size() < 2) continue;
+    std::stable_sort(rows.begin() + 1, rows.end(), [](const BarRow& a, const BarRow& b) { return a.Layer < b.Layer; });
+    const auto second = std::find_if(rows.begin() + 1, rows.end(), [](const BarRow& r) { return r.Layer == 2; });
+    std::stable_sort(second, rows.end(), [](const BarRow& a, const BarRow& b) { return a.StartU < b.StartU; });
+  }
+}
+
+}  // namespace zeb
