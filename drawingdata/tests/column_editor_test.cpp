@@ -4,7 +4,9 @@
 
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
+#include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/member_files.h"
+#include "drawingdata/tests/frame_fixture.h"
 #include "drawingdata/tests/member_fixture.h"
 
 namespace zeb {
@@ -248,6 +250,69 @@ TEST(ColumnEditor, ViewingHandsTheColumnFileOverAndShowsItsDrawing) {
   EXPECT_EQ(program.handedOver, f.Cot().string() + "\r\n");
   EXPECT_EQ(editor.View.Count(), 1);
   EXPECT_TRUE(std::filesystem::exists(f.folder.path() / "house_cot.dxf"));
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The builders' bars through both member files: every bar and zone the frame
+// drawing data lay out is written at the place along its member where the
+// records put it (bars clamped to the beam's spans, as the file wants).
+TEST(MemberFiles, TheBuildersBarsAreWrittenWhereTheRecordsPutThem) {
+  TempFolder folder;
+  testing::FrameFixture f;
+  for (float x : {0.0f, 6.0f, 12.0f}) f.Column(x, 0, 3);
+  for (float x : {6.0f, 12.0f}) f.Column(x, 3, 6.5f);
+  f.Beam(0, 6, 3);
+  f.Beam(6, 12, 3);
+  f.Beam(6, 12, 6.5f);
+  f.SetFrame(0);
+  PrepareFrameDrawingData(f.model);
+  f.model.ModelPath = (folder.path() / "khung.s2k").string();
+  IncludeAllMembers(f.model.ContinuousBeams);
+  IncludeAllMembers(f.model.ColumnStacks);
+  ASSERT_TRUE(WriteBeamMemberFile(f.model));
+  ASSERT_TRUE(WriteColumnMemberFile(f.model));
+
+  const testing::MemberFileBack beams = ReadMemberFileBack(folder.path() / "khung.dam", false);
+  ASSERT_TRUE(beams.ok);
+  ASSERT_EQ(beams.run.MemberBeamCount, 2);
+  int bars = 0;
+  for (std::size_t b = 1; b <= 2; ++b) {
+    const KDamlt& beam = f.model.ContinuousBeams[b];
+    const dam_l_t& read = beams.run.MemberBeams[b];
+    ASSERT_EQ(read.MainBarCount(), static_cast<int>(beam.MainBarCount()));
+    const double first = beam.Spans[1].LeftJoint.PlaneU, last = beam.Spans[beam.SpanCount()].RightJoint.PlaneU;
+    auto along = [&](int span, double distance) { return read.SpanX1[span] + distance; };
+    for (std::size_t k = 1; k <= beam.MainBarCount(); ++k, ++bars) {
+      const MemberBarRow& r = read.MainBars[k];
+      const double start = std::clamp<double>(f.model.FrameOriginX + beam.MainBars[k].StartU, first, last);
+      const double end = std::clamp<double>(f.model.FrameOriginX + beam.MainBars[k].EndU, first, last);
+      EXPECT_NEAR(along(r.StartSpan, r.StartOffset), start, 0.001) << beam.Name << " bar " << k;
+      EXPECT_NEAR(along(r.EndSpan, r.EndOffset), end, 0.001) << beam.Name << " bar " << k;
+    }
+    for (std::size_t k = 1; k <= beam.StirrupZoneCount(); ++k) {
+      const MemberBarRow& r = read.StirrupZones[k];
+      EXPECT_NEAR(along(r.StartSpan, r.StartOffset), f.model.FrameOriginX + beam.StirrupZones[k].StartU, 0.001);
+    }
+  }
+  EXPECT_GT(bars, 0);
+
+  const testing::MemberFileBack columns = ReadMemberFileBack(folder.path() / "khung.cot", true);
+  ASSERT_TRUE(columns.ok);
+  ASSERT_EQ(columns.run.MemberColumnCount, static_cast<int>(f.model.ColumnStackCount()));
+  for (std::size_t c = 1; c <= f.model.ColumnStackCount(); ++c) {
+    const KCot& stack = f.model.ColumnStacks[c];
+    const cot_l_t& read = columns.run.MemberColumns[c];
+    for (std::size_t k = 1; k <= stack.MainBarCount(); ++k) {
+      const MemberBarRow& r = read.MainBars[k];
+      EXPECT_NEAR(read.SegZ1[r.StartSpan] + r.StartOffset, f.model.FrameOriginZ + stack.MainBars[k].StartU, 0.001)
+          << stack.Name << " bar " << k;
+    }
+  }
 }
 
 }  // namespace
