@@ -149,11 +149,12 @@ struct PickResult {
 // hit was highlighted, every other tagged line and dimension loses its
 // highlight.
 PickResult PickMemberEntity(CadDocument& doc, double x, double y, bool supportsPickable);
-// Sets a pick flag (Selected, Picked) on row k alone, or clears it on all.
+// Sets a pick flag (Selected, Picked) on row k alone.
 template <class Row>
 void PickOnlyRow(std::vector<Row>& rows, std::size_t k, std::uint8_t Row::*flag) {
   for (std::size_t i = 1; i < rows.size(); ++i) rows[i].*flag = i == k ? 1 : 0;
 }
+// Clears it on every row.
 template <class Row>
 void ClearRowFlags(std::vector<Row>& rows, std::uint8_t Row::*flag) {
   for (Row& r : rows) r.*flag = 0;
