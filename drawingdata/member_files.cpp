@@ -6,14 +6,16 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "drawingdata/field_line.h"
 
 namespace zeb {
 namespace {
 
-// R3(v), R0(v), N(n): right-aligned in ten columns (wider when needed).
-std::string R3(double v) { return PadLeft(FloatToField(3, v), 10); }
-std::string R0(double v) { return PadLeft(FloatToField(0, v), 10); }
-std::string N(long long n) { return PadLeft(std::to_string(n), 10); }
+// R3(v), R0(v), N(n): right-aligned in ten columns, kept apart from the
+// field before when a value fills its column.
+FieldLine& R3(FieldLine& line, double v) { return line.Field(FloatToField(3, v), 10); }
+FieldLine& R0(FieldLine& line, double v) { return line.Field(FloatToField(0, v), 10); }
+FieldLine& N(FieldLine& line, long long n) { return line.Field(std::to_string(n), 10); }
 
 constexpr const char* kTitle = "Tep tin so lieu ve";
 constexpr const char* kEol = "\r\n";
@@ -31,7 +33,7 @@ Located LocateBeamRow(const std::vector<double>& lengths, double s, double e, bo
 }
 
 // Nothing is defined beside span 0: it is written with 0.000.
-std::string Place(const MemberPosition& p) { return R3(p.span ? p.distance : 0.0) + N(p.span); }
+FieldLine& Place(FieldLine& line, const MemberPosition& p) { return N(R3(line, p.span ? p.distance : 0.0), p.span); }
 
 // Width of the column under the joint of that number; 0 at a free end.
 float SupportWidthAt(const KDamlt& beam, std::uint32_t jointNumber) {
@@ -40,32 +42,37 @@ float SupportWidthAt(const KDamlt& beam, std::uint32_t jointNumber) {
   return 0;
 }
 
-std::string Fixed8(float v) { return PadLeft(FloatToFieldSingle(3, v), 8); }
 
 void WriteBeam(std::string& out, const KDamlt& beam, float frameOriginX) {
   const std::vector<double> lengths = BeamSpanLengths(beam);
   const double offset = BeamPositionOffset(beam, frameOriginX) - beam.LeftExtension;
   out += beam.Name + kEol;
-  out += std::to_string(beam.SpanCount()) + R3(beam.Level) + N(1) + kEol;
+  FieldLine header(std::to_string(beam.SpanCount()));
+  N(R3(header, beam.Level), 1).EndInto(out);
   for (std::size_t m = 1; m < beam.Spans.size(); ++m) {
     const BeamSpan& span = beam.Spans[m];
-    out += R3(span.LeftJoint.PlaneU) + R3(span.LeftJoint.PlaneV) + R3(span.RightJoint.PlaneU) +
-           R3(span.RightJoint.PlaneV) + R3(SupportWidthAt(beam, span.LeftJoint.Number)) +
-           R3(SupportWidthAt(beam, span.RightJoint.Number)) + N(0) + R3(beam.Section.Width) +
-           R3(beam.Section.Depth) + "     " + Fixed8(span.Section.EndDepth) + Fixed8(span.Section.InertiaMajor) +
-           Fixed8(span.Section.InertiaMinor) + Fixed8(span.Section.Area) + kEol;
+    FieldLine line;
+    for (double v : {span.LeftJoint.PlaneU, span.LeftJoint.PlaneV, span.RightJoint.PlaneU, span.RightJoint.PlaneV,
+                     SupportWidthAt(beam, span.LeftJoint.Number), SupportWidthAt(beam, span.RightJoint.Number)})
+      R3(line, v);
+    R3(R3(N(line, 0), beam.Section.Width), beam.Section.Depth).Text("     ");
+    for (float v : {span.Section.EndDepth, span.Section.InertiaMajor, span.Section.InertiaMinor, span.Section.Area})
+      line.Field(FloatToFieldSingle(3, v), 8);
+    line.EndInto(out);
   }
   out += "TCL " + std::to_string(beam.MainBarCount()) + kEol;
   for (std::size_t k = 1; k < beam.MainBars.size(); ++k) {
     const BarRow& bar = beam.MainBars[k];
     const Located at = LocateBeamRow(lengths, bar.StartU + offset, bar.EndU + offset, true);
-    out += R0(bar.Diameter * 10.0f) + N(bar.Layer) + N(bar.BarCount) + Place(at.start) + Place(at.end) + kEol;
+    FieldLine line;
+    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start), at.end).EndInto(out);
   }
   out += "TD     " + std::to_string(beam.StirrupZoneCount()) + kEol;
   for (std::size_t k = 1; k < beam.StirrupZones.size(); ++k) {
     const StirrupZone& zone = beam.StirrupZones[k];
     const Located at = LocateBeamRow(lengths, zone.StartU + offset, zone.EndU + offset, false);
-    out += R0(zone.Diameter) + R0(zone.Spacing * 10.0f) + Place(at.start) + Place(at.end) + kEol;
+    FieldLine line;
+    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start), at.end).EndInto(out);
   }
   out += std::string("TRUCKT 0") + kEol;
 }
@@ -89,24 +96,29 @@ void WriteStack(std::string& out, const KCot& stack, float frameOriginZ) {
   const std::vector<double> lengths = StackStoreyLengths(stack);
   const double offset = StackPositionOffset(stack, frameOriginZ);
   out += stack.Name + kEol;
-  out += std::to_string(stack.SegmentCount()) + N(1) + kEol;
+  FieldLine header(std::to_string(stack.SegmentCount()));
+  N(header, 1).EndInto(out);
   for (std::size_t j = 1; j < stack.Segments.size(); ++j) {
     const ColumnSegment& seg = stack.Segments[j];
     const auto [width, depth] = SegmentSize(seg.Section);
-    out += R3(stack.AxisU) + R3(seg.BottomLevel) + R3(stack.AxisU) + R3(seg.TopLevel) + R3(0.22) + R3(0.22) + N(0) +
-           R3(width) + R3(depth) + kEol;
+    FieldLine line;
+    for (double v : {double(stack.AxisU), double(seg.BottomLevel), double(stack.AxisU), double(seg.TopLevel), 0.22, 0.22})
+      R3(line, v);
+    R3(R3(N(line, 0), width), depth).EndInto(out);
   }
   out += "TCL " + std::to_string(stack.MainBarCount()) + kEol;
   for (std::size_t k = 1; k < stack.MainBars.size(); ++k) {
     const BarRow& bar = stack.MainBars[k];
     const Located at = LocateStackRow(lengths, bar.StartU + offset, bar.EndU + offset, true);
-    out += "1" + R0(bar.Diameter * 10.0f) + N(bar.Layer) + N(bar.BarCount) + Place(at.start) + Place(at.end) + kEol;
+    FieldLine line("1");
+    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start), at.end).EndInto(out);
   }
   out += "TD     " + std::to_string(stack.TieZoneCount()) + kEol;
   for (std::size_t k = 1; k < stack.TieZones.size(); ++k) {
     const StirrupZone& zone = stack.TieZones[k];
     const Located at = LocateStackRow(lengths, zone.StartU + offset, zone.EndU + offset, false);
-    out += R0(zone.Diameter) + R0(zone.Spacing * 10.0f) + Place(at.start) + Place(at.end) + kEol;
+    FieldLine line;
+    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start), at.end).EndInto(out);
   }
   out += std::string("TRUCKT 0") + kEol + "0 0" + kEol;
 }
@@ -161,7 +173,9 @@ std::string FormatBeamMemberFile(const std::vector<KDamlt>& beams, float frameOr
 }
 
 std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameOriginZ) {
-  std::string out = std::string(kTitle) + kEol + "0" + N(IncludedCount(stacks)) + N(0) + kEol;
+  std::string out = std::string(kTitle) + kEol;
+  FieldLine counts("0");
+  N(N(counts, IncludedCount(stacks)), 0).EndInto(out);
   for (std::size_t s = 1; s < stacks.size(); ++s)
     if (stacks[s].Included) WriteStack(out, stacks[s], frameOriginZ);
   return out;

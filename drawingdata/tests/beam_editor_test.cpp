@@ -626,3 +626,27 @@ TEST(BeamEditor, TheBuildersBeamsAreEditedAndWrittenWhereTheFrameHasThem) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A value as wide as its column (a level of -12345.678 m in ten columns)
+// stays apart from the field before it, so it reads back.
+TEST(BeamMemberFile, AValueFillingItsColumnStaysApart) {
+  TempFolder folder;
+  Model model;
+  model.LengthUnit = 1;
+  model.ModelPath = (folder.path() / "sau.s2k").string();
+  KDamlt d = MakeBeam("D-1", {0, 5}, -12345.678f, {0, 1});
+  d.Included = 1;
+  model.ContinuousBeams = {KDamlt{}, d};
+  ASSERT_TRUE(WriteBeamMemberFile(model));
+  const testing::MemberFileBack file = ReadMemberFileBack(folder.path() / "sau.dam", false);
+  ASSERT_TRUE(file.ok);
+  EXPECT_EQ(file.run.MemberBeams[1].SpanCount(), 1);
+  EXPECT_NEAR(file.run.MemberBeams[1].Level, -12345.678, 0.001);
+  EXPECT_EQ(file.run.MemberBeams[1].Quantity, 1);
+}
+
+}  // namespace
+}  // namespace zeb
