@@ -6,8 +6,6 @@
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "drawingdata/member_files.h"
-#include "drawingdata/frame_drawing_data.h"
-#include "drawingdata/tests/frame_fixture.h"
 #include "drawingdata/tests/member_fixture.h"
 
 namespace zeb {
@@ -578,14 +576,7 @@ namespace {
 TEST(BeamEditor, TheBuildersBeamsAreEditedAndWrittenWhereTheFrameHasThem) {
   TempFolder folder;
   testing::FrameFixture f;
-  for (float x : {0.0f, 6.0f, 12.0f}) f.Column(x, 0, 3);
-  for (float x : {6.0f, 12.0f}) f.Column(x, 3, 6);
-  f.Beam(0, 6, 3);
-  f.Beam(6, 12, 3);
-  f.Beam(6, 12, 6);
-  f.SetFrame(0);
-  PrepareFrameDrawingData(f.model);
-  f.model.ModelPath = (folder.path() / "khung.s2k").string();
+  testing::PrepareSteppedFrame(f, folder.path(), 6);
   ASSERT_EQ(f.model.ContinuousBeamCount(), 2u);
   std::size_t upper = 1;
   while (f.model.ContinuousBeams[upper].Level != 6) ++upper;

@@ -4,9 +4,7 @@
 
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
-#include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/member_files.h"
-#include "drawingdata/tests/frame_fixture.h"
 #include "drawingdata/tests/member_fixture.h"
 
 namespace zeb {
@@ -264,14 +262,7 @@ namespace {
 TEST(MemberFiles, TheBuildersBarsAreWrittenWhereTheRecordsPutThem) {
   TempFolder folder;
   testing::FrameFixture f;
-  for (float x : {0.0f, 6.0f, 12.0f}) f.Column(x, 0, 3);
-  for (float x : {6.0f, 12.0f}) f.Column(x, 3, 6.5f);
-  f.Beam(0, 6, 3);
-  f.Beam(6, 12, 3);
-  f.Beam(6, 12, 6.5f);
-  f.SetFrame(0);
-  PrepareFrameDrawingData(f.model);
-  f.model.ModelPath = (folder.path() / "khung.s2k").string();
+  testing::PrepareSteppedFrame(f, folder.path(), 6.5f);
   IncludeAllMembers(f.model.ContinuousBeams);
   IncludeAllMembers(f.model.ColumnStacks);
   ASSERT_TRUE(WriteBeamMemberFile(f.model));

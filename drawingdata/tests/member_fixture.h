@@ -11,7 +11,9 @@
 
 #include "cad/dxf.h"
 #include "core/files.h"
+#include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/member_editor.h"
+#include "drawingdata/tests/frame_fixture.h"
 #include "membersheet/member_reader.h"
 #include "core/model.h"
 
@@ -177,6 +179,21 @@ inline Model StackModel(const std::filesystem::path& folder) {
   c9.MainBars.push_back(MakeBar(0, 3.5f, 1, 1, 1.6f, 4, 7));
   model.ColumnStacks = {KCot{}, c1, c9};
   return model;
+}
+
+// A frame of two storeys prepared by the drawing-data builders: columns on
+// the lines 0, 6 and 12 up to 3 and on the lines 6 and 12 up to `top`, beams
+// at 3 over 0-6-12 and at `top` over 6-12 (6 m right of where the lower beam
+// starts). The model is "khung.s2k" in `folder`.
+inline void PrepareSteppedFrame(FrameFixture& f, const std::filesystem::path& folder, float top) {
+  for (float x : {0.0f, 6.0f, 12.0f}) f.Column(x, 0, 3);
+  for (float x : {6.0f, 12.0f}) f.Column(x, 3, top);
+  f.Beam(0, 6, 3);
+  f.Beam(6, 12, 3);
+  f.Beam(6, 12, top);
+  f.SetFrame(0);
+  PrepareFrameDrawingData(f.model);
+  f.model.ModelPath = (folder / "khung.s2k").string();
 }
 
 // ----------------------------------------------------------- reading back
