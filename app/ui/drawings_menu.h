@@ -1,7 +1,8 @@
 #pragma once
 
-// The Drawings menu's frame parameters command: the dialog, the model view
-// cut to the chosen plane, and the build of the frame drawing data.
+// The Drawings menu's frame parameters command (the dialog, the model view
+// cut to the chosen plane, and the build of the frame drawing data) and the
+// member drawing editors of Edit.
 
 namespace zeb {
 

@@ -1,0 +1,194 @@
+#include "drawingdata/member_files.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/text.h"
+#include "drawingdata/field_line.h"
+
+namespace zeb {
+namespace {
+
+// R3(v), R0(v), N(n): right-aligned in ten columns, kept apart from the
+// field before when a value fills its column.
+FieldLine& R3(FieldLine& line, double v) { return line.Field(FloatToField(3, v), 10); }
+FieldLine& R0(FieldLine& line, double v) { return line.Field(FloatToField(0, v), 10); }
+FieldLine& N(FieldLine& line, long long n) { return line.Field(std::to_string(n), 10); }
+
+constexpr const char* kTitle = "Tep tin so lieu ve";
+constexpr const char* kEol = "\r\n";
+
+// Start and end of a bar or zone located on the spans (storeys), as written.
+struct Located {
+  MemberPosition start, end;
+};
+
+Located LocateBeamRow(const std::vector<double>& lengths, double s, double e, bool bar) {
+  Located at{LocateStart(lengths, s), LocateEnd(lengths, e)};
+  if (bar && at.start.span && at.start.distance < 0) at.start.distance = 0;
+  if (bar && at.end.span && at.end.distance > lengths[at.end.span]) at.end.distance = lengths[at.end.span];
+  return at;
+}
+
+// Nothing is defined beside span 0: it is written with 0.000.
+FieldLine& Place(FieldLine& line, const MemberPosition& p) { return N(R3(line, p.span ? p.distance : 0.0), p.span); }
+
+// Width of the column under the joint of that number; 0 at a free end.
+float SupportWidthAt(const KDamlt& beam, std::uint32_t jointNumber) {
+  for (std::size_t k = 1; k < beam.Supports.size(); ++k)
+    if (beam.Supports[k].Joint.Number == jointNumber) return beam.Supports[k].ColumnWidth;
+  return 0;
+}
+
+
+void WriteBeam(std::string& out, const KDamlt& beam, float frameOriginX) {
+  const std::vector<double> lengths = BeamSpanLengths(beam);
+  const double offset = BeamPositionOffset(beam, frameOriginX) - beam.LeftExtension;
+  out += beam.Name + kEol;
+  FieldLine header(std::to_string(beam.SpanCount()));
+  N(R3(header, beam.Level), 1).EndInto(out);
+  for (std::size_t m = 1; m < beam.Spans.size(); ++m) {
+    const BeamSpan& span = beam.Spans[m];
+    FieldLine line;
+    for (double v : {span.LeftJoint.PlaneU, span.LeftJoint.PlaneV, span.RightJoint.PlaneU, span.RightJoint.PlaneV,
+                     SupportWidthAt(beam, span.LeftJoint.Number), SupportWidthAt(beam, span.RightJoint.Number)})
+      R3(line, v);
+    R3(R3(N(line, 0), beam.Section.Width), beam.Section.Depth).Text("     ");
+    for (float v : {span.Section.EndDepth, span.Section.InertiaMajor, span.Section.InertiaMinor, span.Section.Area})
+      line.Field(FloatToFieldSingle(3, v), 8);
+    line.EndInto(out);
+  }
+  out += "TCL " + std::to_string(beam.MainBarCount()) + kEol;
+  for (std::size_t k = 1; k < beam.MainBars.size(); ++k) {
+    const BarRow& bar = beam.MainBars[k];
+    const Located at = LocateBeamRow(lengths, bar.StartU + offset, bar.EndU + offset, true);
+    FieldLine line;
+    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start), at.end).EndInto(out);
+  }
+  out += "TD     " + std::to_string(beam.StirrupZoneCount()) + kEol;
+  for (std::size_t k = 1; k < beam.StirrupZones.size(); ++k) {
+    const StirrupZone& zone = beam.StirrupZones[k];
+    const Located at = LocateBeamRow(lengths, zone.StartU + offset, zone.EndU + offset, false);
+    FieldLine line;
+    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start), at.end).EndInto(out);
+  }
+  out += std::string("TRUCKT 0") + kEol;
+}
+
+Located LocateStackRow(const std::vector<double>& lengths, double s, double e, bool bar) {
+  Located at{LocateStart(lengths, s), LocateEnd(lengths, e)};
+  // A main bar lapped into the storey above is drawn to the end of its own
+  // storey.
+  if (bar && at.start.span && at.end.span > at.start.span) at.end = {at.start.span, lengths[at.start.span]};
+  return at;
+}
+
+// The section as the drawing program sizes it: a round segment by its
+// diameter both ways (its width and depth fields are not used for it).
+std::pair<float, float> SegmentSize(const KSection& s) {
+  if (s.Shape == kShapeRound) return {s.OuterDiameter, s.OuterDiameter};
+  return {s.Width, s.Depth};
+}
+
+void WriteStack(std::string& out, const KCot& stack, float frameOriginZ) {
+  const std::vector<double> lengths = StackStoreyLengths(stack);
+  const double offset = StackPositionOffset(stack, frameOriginZ);
+  out += stack.Name + kEol;
+  FieldLine header(std::to_string(stack.SegmentCount()));
+  N(header, 1).EndInto(out);
+  for (std::size_t j = 1; j < stack.Segments.size(); ++j) {
+    const ColumnSegment& seg = stack.Segments[j];
+    const auto [width, depth] = SegmentSize(seg.Section);
+    FieldLine line;
+    for (double v : {double(stack.AxisU), double(seg.BottomLevel), double(stack.AxisU), double(seg.TopLevel), 0.22, 0.22})
+      R3(line, v);
+    R3(R3(N(line, 0), width), depth).EndInto(out);
+  }
+  out += "TCL " + std::to_string(stack.MainBarCount()) + kEol;
+  for (std::size_t k = 1; k < stack.MainBars.size(); ++k) {
+    const BarRow& bar = stack.MainBars[k];
+    const Located at = LocateStackRow(lengths, bar.StartU + offset, bar.EndU + offset, true);
+    FieldLine line("1");
+    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start), at.end).EndInto(out);
+  }
+  out += "TD     " + std::to_string(stack.TieZoneCount()) + kEol;
+  for (std::size_t k = 1; k < stack.TieZones.size(); ++k) {
+    const StirrupZone& zone = stack.TieZones[k];
+    const Located at = LocateStackRow(lengths, zone.StartU + offset, zone.EndU + offset, false);
+    FieldLine line;
+    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start), at.end).EndInto(out);
+  }
+  out += std::string("TRUCKT 0") + kEol + "0 0" + kEol;
+}
+
+template <class Member>
+long long IncludedCount(const std::vector<Member>& members) {
+  return std::count_if(members.begin() + (members.empty() ? 0 : 1), members.end(),
+                       [](const Member& m) { return m.Included != 0; });
+}
+
+bool WriteMemberFile(const std::filesystem::path& path, const std::string& text) {
+  if (WriteFileReplacing(path, text)) return true;
+  ShowNotice("Không ghi được tệp tin " + path.string());
+  return false;
+}
+
+}  // namespace
+
+double BeamPositionOffset(const KDamlt& beam, float frameOriginX) {
+  if (beam.Spans.size() < 2) return 0;
+  return static_cast<double>(frameOriginX) -
+         (static_cast<double>(beam.Spans[1].LeftJoint.PlaneU) - static_cast<double>(beam.LeftExtension));
+}
+
+std::vector<double> BeamSpanLengths(const KDamlt& beam) {
+  std::vector<double> lengths(std::max<std::size_t>(beam.Spans.size(), 1), 0.0);
+  for (std::size_t m = 1; m < beam.Spans.size(); ++m) {
+    const KNode& a = beam.Spans[m].LeftJoint;
+    const KNode& b = beam.Spans[m].RightJoint;
+    lengths[m] = std::hypot(static_cast<double>(b.PlaneU) - a.PlaneU, static_cast<double>(b.PlaneV) - a.PlaneV);
+  }
+  return lengths;
+}
+
+double StackPositionOffset(const KCot& stack, float frameOriginZ) {
+  if (stack.Segments.size() < 2) return 0;
+  return static_cast<double>(frameOriginZ) - static_cast<double>(stack.Segments[1].BottomLevel);
+}
+
+std::vector<double> StackStoreyLengths(const KCot& stack) {
+  std::vector<double> lengths(std::max<std::size_t>(stack.Segments.size(), 1), 0.0);
+  for (std::size_t j = 1; j < stack.Segments.size(); ++j)
+    lengths[j] = std::fabs(static_cast<double>(stack.Segments[j].TopLevel) - stack.Segments[j].BottomLevel);
+  return lengths;
+}
+
+std::string FormatBeamMemberFile(const std::vector<KDamlt>& beams, float frameOriginX) {
+  std::string out = std::string(kTitle) + kEol + std::to_string(IncludedCount(beams)) + "     0     0" + kEol;
+  for (std::size_t b = 1; b < beams.size(); ++b)
+    if (beams[b].Included) WriteBeam(out, beams[b], frameOriginX);
+  return out;
+}
+
+std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameOriginZ) {
+  std::string out = std::string(kTitle) + kEol;
+  FieldLine counts("0");
+  N(N(counts, IncludedCount(stacks)), 0).EndInto(out);
+  for (std::size_t s = 1; s < stacks.size(); ++s)
+    if (stacks[s].Included) WriteStack(out, stacks[s], frameOriginZ);
+  return out;
+}
+
+bool WriteBeamMemberFile(const Model& model) {
+  return WriteMemberFile(MemberFilePath(model.ModelPath, ".dam"),
+                         FormatBeamMemberFile(model.ContinuousBeams, model.FrameOriginX));
+}
+
+bool WriteColumnMemberFile(const Model& model) {
+  return WriteMemberFile(MemberFilePath(model.ModelPath, ".cot"),
+                         FormatColumnMemberFile(model.ColumnStacks, model.FrameOriginZ));
+}
+
+}  // namespace zeb
