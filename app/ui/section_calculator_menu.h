@@ -1,0 +1,13 @@
+#pragma once
+
+// The Design library's section calculators, each shown modally over the
+// calculators' shared state in their own units: the rectangular, T, I and
+// box beam sections. Their reports go into the working folder.
+
+namespace zeb {
+
+class TfrmMain;
+
+void InstallSectionCalculatorMenu(TfrmMain& main);
+
+}  // namespace zeb
