@@ -70,17 +70,6 @@ std::string RatioLabel(float ratio, float limit) {
   return text;
 }
 
-// The concrete line of the reports: its caption, name and strengths.
-std::string ConcreteLine(const CalculatorRecord& s, int designCode, const EngineeringTables& t) {
-  if (Uses5574(designCode))
-    return " Bê tông mác          : " + CalcConcreteName(designCode, s.ConcreteGrade) +
-           CalcConcreteStrengths(s, designCode, t);
-  if (Uses356(designCode))
-    return " Cấp độ bền chịu nén   : " + CalcConcreteName(designCode, s.ConcreteGrade) +
-           CalcConcreteStrengths(s, designCode, t);
-  return {};
-}
-
 // The lines from the bar groups to the shear force, common to both reports.
 void AppendMaterialsAndForces(std::vector<std::string>& lines, const CalculatorRecord& s, const DesignMaterials& m) {
   lines.push_back(" Thép chịu lực nhóm   : " + CalcGroupText(s, s.MainSteelGroup, m.Ra));
@@ -216,9 +205,19 @@ std::string CalcConcreteStrengths(const CalculatorRecord& s, int designCode, con
   return " Rn=" + F(2, (*table)[i].Rn / f) + " Rk=" + F(2, (*table)[i].Rk / f);
 }
 
-std::string CalcGroupText(const CalculatorRecord& s, int group, double strength) {
+std::string CalcGroupText(const CalculatorRecord& s, int group, double strength, int decimals) {
   static const std::vector<std::string> groups{"AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV"};
-  return ItemText(groups, group) + " có  Rk=Rn=" + F(2, strength / CalcStressFactor(s));
+  return ItemText(groups, group) + " có  Rk=Rn=" + F(decimals, strength / CalcStressFactor(s));
+}
+
+std::string CalcConcreteLine(const CalculatorRecord& s, int designCode, const EngineeringTables& t) {
+  if (Uses5574(designCode))
+    return " Bê tông mác          : " + CalcConcreteName(designCode, s.ConcreteGrade) +
+           CalcConcreteStrengths(s, designCode, t);
+  if (Uses356(designCode))
+    return " Cấp độ bền chịu nén   : " + CalcConcreteName(designCode, s.ConcreteGrade) +
+           CalcConcreteStrengths(s, designCode, t);
+  return {};
 }
 
 bool WriteCalcReport(const std::string& path, const std::vector<std::string>& lines) {
@@ -274,7 +273,7 @@ std::vector<std::string> BeamReportLines(const CalculatorRecord& s, int designCo
     case kCalcBox: lines.push_back(" Kích thước          :" + SizesText(s)); break;
     default: break;
   }
-  if (std::string concrete = ConcreteLine(s, designCode, t); !concrete.empty()) lines.push_back(concrete);
+  if (std::string concrete = CalcConcreteLine(s, designCode, t); !concrete.empty()) lines.push_back(concrete);
   AppendMaterialsAndForces(lines, s, m);
   if (s.CheckMode) {
     AppendCheckResult(lines, s);
@@ -299,7 +298,7 @@ std::vector<std::string> BeamCheckReportLines(const CalculatorRecord& s, int des
                                  " Đơn vị sử dụng     : " + CalcUnitsText(s)};
   lines.push_back(std::string(" Tiết diện            : ") + ShapeName(s.SectionShape) + ".");
   lines.push_back(std::string(" Kích thước         :") + (s.SectionShape == kCalcRectangle ? " " : "") + SizesText(s));
-  if (std::string concrete = ConcreteLine(s, designCode, t); !concrete.empty()) lines.push_back(concrete);
+  if (std::string concrete = CalcConcreteLine(s, designCode, t); !concrete.empty()) lines.push_back(concrete);
   AppendMaterialsAndForces(lines, s, m);
   AppendCheckResult(lines, s);
   return lines;

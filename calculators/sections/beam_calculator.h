@@ -56,7 +56,10 @@ std::string CalcConcreteName(int designCode, int index);
 // empty when the code or the index has no row.
 std::string CalcConcreteStrengths(const CalculatorRecord& s, int designCode, const EngineeringTables& tables);
 // "AII có  Rk=Rn=2800.00" with a strength in kG/cm2.
-std::string CalcGroupText(const CalculatorRecord& s, int group, double strength);
+std::string CalcGroupText(const CalculatorRecord& s, int group, double strength, int decimals = 2);
+// " Bê tông mác          : 200# Rn=... Rk=..." or " Cấp độ bền chịu nén   : B15.0 Rn=..."; empty
+// under a code with no concrete standard.
+std::string CalcConcreteLine(const CalculatorRecord& s, int designCode, const EngineeringTables& tables);
 // Writes report lines with CR LF through a temporary file; false on failure.
 bool WriteCalcReport(const std::string& path, const std::vector<std::string>& lines);
 std::string CalcReportWriteError(const std::string& path);
