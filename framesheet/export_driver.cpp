@@ -7,6 +7,7 @@
 #include "core/progress.h"
 #include "framesheet/dxf_document.h"
 #include "framesheet/frame_data_reader.h"
+#include "framesheet/section_sheet.h"
 #include "framesheet/sheet_merge.h"
 
 namespace zeb {
@@ -43,6 +44,7 @@ int Stopped() {
 
 std::vector<FrameExportPass> FrameExportPasses() {
   return {{"Chuyển phần sơ đồ khung ra file DXF ", 25, MakeElevationDrawing},
+          {"Chuyển phần mặt cắt khung ra file DXF ", 50, MakeSectionSheet},
           {"Chuyển phần bảng thống kê thép ra file DXF ", 75, WriteFrameDrawing}};
 }
 

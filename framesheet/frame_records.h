@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,19 @@ struct SectionCut {
   int TypeNumber = 0;
 };
 
+// One bar mark of the frame's steel schedule `<base>.tkt`. Lengths mm.
+// Shape 1 straight, 2 one bent leg (Length2), 3 two bent legs (Length2 at
+// the start, Length3 at the end), 4 closed rectangular tie (sides Length1
+// and Length2), 5 ring (diameter Length1); another code takes Length1 only.
+struct FrameScheduleRow {
+  int Mark = 0;
+  int ShapeCode = 0;
+  int Length1 = 0, Length2 = 0, Length3 = 0;
+  int Diameter = 0;
+  int Count = 0;
+  long long CutLength = 0;  // of one bar
+};
+
 // A point in drawing units.
 struct DimPoint {
   double x = 0, y = 0;
@@ -219,8 +233,13 @@ struct FrameSheetRun {
   std::vector<ColumnSectionType> ColumnSectionTypes{1};
   std::vector<SectionCut> BeamSectionCuts{1};
   std::vector<SectionCut> ColumnSectionCuts{1};
-  // m3 of the beams (section kind 1) and the columns, summed by the analysis.
+  // m3 of the beams (section kind 1) and the columns, summed by the analysis;
+  // the steel schedule takes the steel's volume off it.
   double ConcreteVolume = 0;
+  // The frame's steel schedule as read from ScheduleFileName. 1-based.
+  std::vector<FrameScheduleRow> ScheduleRows{1};
+  // The system's beep; nothing in a run without a display.
+  std::function<void()> Beep;
 
   int FrameBeamCount() const { return static_cast<int>(FrameBeams.size()) - 1; }
   int FrameColumnCount() const { return static_cast<int>(FrameColumns.size()) - 1; }

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
+#include "core/notice.h"
+#include "drawingdata/frame_drawing_temp_files.h"
 #include "dxf/dxf_lines.h"
 #include "dxf/entities.h"
 #include "framesheet/dxf_document.h"
 #include "framesheet/elevation_lines.h"
 #include "framesheet/export_driver.h"
+#include "framesheet/frame_schedule.h"
 #include "framesheet/section_cuts.h"
 
 namespace zeb {
@@ -254,15 +258,19 @@ void DrawBeamCrossSection(std::string& out, const FrameSheetRun& run, int k) {
                    c.P[1].y + 15, 1.5 * run.Drawing.TextHeight);
 }
 
-ColumnSectionCell LayOutColumnSectionCell(const FrameSheetRun& run, int k) {
-  const ColumnSectionType& t = run.ColumnSectionTypes.at(k);
+DimPoint ColumnCellCorner(const FrameSheetRun& run, int k) {
   const FrameDrawingParameters& p = run.Drawing;
   const int row = (k - 1) / 5;
   const int col = (k - 1) % 5 + 1;
   const DimPoint origin = SectionGridOrigin(run);
-  const double X0 = origin.x * 1000 / p.FrameScale + 30 + 80 * col + 400;
-  const double Y0 = origin.y * 1000 / p.FrameScale - 80 * row;
-  const double S = p.SectionScale;
+  return {origin.x * 1000 / p.FrameScale + 30 + 80 * col + 400, origin.y * 1000 / p.FrameScale - 80 * row};
+}
+
+ColumnSectionCell LayOutColumnSectionCell(const FrameSheetRun& run, int k) {
+  const ColumnSectionType& t = run.ColumnSectionTypes.at(k);
+  const DimPoint corner = ColumnCellCorner(run, k);
+  const double X0 = corner.x, Y0 = corner.y;
+  const double S = run.Drawing.SectionScale;
   ColumnSectionCell c;
   c.W = t.Size1 * 1000 / S;
   c.D = t.Size2 * 1000 / S;
@@ -458,6 +466,7 @@ void WriteSectionSheetEntities(std::string& out, FrameSheetRun& run) {
     ShowProgress("Chuyển phần vẽ dầm ra file DXF ", 50 + SectionRounded(i * (10.0 / beams)));
     DrawBeamCrossSection(out, run, i);
   }
+  WriteBeamSectionDimensions(out, run);
   if (!IsBeamOnlySheet(run)) {
     const int columns = static_cast<int>(run.ColumnSectionTypes.size()) - 1;
     for (int j = 1; j <= columns; ++j) {
@@ -468,8 +477,35 @@ void WriteSectionSheetEntities(std::string& out, FrameSheetRun& run) {
         DrawColumnSection(out, run, j);
       }
     }
+    WriteColumnSectionDimensions(out, run);
   }
+  DrawFrameSteelSchedule(out, run);
   DxfLines(out).C(0).Text("ENDSEC").C(0).Text("EOF");
+}
+
+bool MakeSectionSheet(FrameSheetRun& run) {
+  // The schedule is read first, so that a broken one stops the run before
+  // anything is written.
+  if (!ReadFrameScheduleFile(run.ScheduleFileName, run.ScheduleRows)) return false;
+  run.CurrentSheet = FrameSheetKind::Section;
+  std::string out;
+  WriteDxfHeader(out);
+  const SectionSheetWriters writers{WriteSectionDimStyleTable, WriteSectionDimensionBlocks};
+  const bool tables = WriteDxfTables(out, run, writers);
+  if (tables) {
+    WriteDxfBlocks(out, run, writers);
+    WriteSectionSheetEntities(out, run);
+  }
+  run.CurrentSheet = FrameSheetKind::Elevation;
+  if (!tables) return false;
+  const std::filesystem::path folder = run.WorkFolder.empty() ? FrameDrawingTempFolder() : run.WorkFolder;
+  const std::filesystem::path file = folder / kSectionSheetFile;
+  if (!WriteFileReplacing(file, out)) {
+    ShowNotice("Không ghi được tệp tin " + file.string());
+    return false;
+  }
+  run.SectionSheetFile = file.string();
+  return true;
 }
 
 }  // namespace zeb

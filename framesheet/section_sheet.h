@@ -67,6 +67,10 @@ struct ColumnSectionCell {
   double W = 0, D = 0;
 };
 
+// The top left corner of cell k (1-based) of the column grid, for any k:
+// five cells to a row 80 apart, rows 80 apart going down.
+DimPoint ColumnCellCorner(const FrameSheetRun& run, int k);
+
 // Cell k (1-based) of the column grid for the run's column section type k.
 // The run's ColumnSectionTypes are the sheet's column sections: Size1 the
 // width (a round section's diameter), Size2 the depth (0: round), Layers 1
@@ -97,10 +101,51 @@ using DimensionSlot = std::array<double, 17>;
 // beams + j for column section j (none in a beam-only sheet); entry 0 unused.
 std::vector<DimensionSlot> SectionDimensionSlots(const FrameSheetRun& run);
 
-// The ENTITIES section of the sheet and the end of file: every beam section,
-// then (unless the mode word is "DLT" in any case) every column section,
-// reporting its progress 50..60 over the beams and 60..70 over the columns.
+// The sheet's DIMSTYLE table, from "  0", "TABLE" to "ENDTAB": the same
+// layout and values as the elevation's, one entry per dimension style.
+void WriteSectionDimStyleTable(std::string& out, const FrameSheetRun& run);
+
+// The dimensions of the sheet in block order: beam section i owns blocks
+// 2i - 2 (width) and 2i - 1 (depth); the column sections follow in their
+// order, two blocks for a rectangular one (width, depth), one for a round
+// one (diameter); none in a beam-only sheet. Block names are "*D<Block>".
+enum class SectionDimensionKind { BeamWidth, BeamDepth, ColumnWidth, ColumnDepth, RoundDiameter };
+struct SectionDimension {
+  SectionDimensionKind Kind = SectionDimensionKind::BeamWidth;
+  int Block = 0;
+  bool Column = false;  // written after the column sections
+  bool Depth = false;   // a vertical dimension, text turned 90 degrees
+  DimensionSlot D{};    // the section's slot
+  std::string Text;     // millimetres, whole
+};
+std::vector<SectionDimension> SectionDimensionList(const FrameSheetRun& run);
+
+// Every dimension block of the sheet, inside its BLOCKS section; sets
+// run.SectionBlockCount to their number (0 without sections).
+void WriteSectionDimensionBlocks(std::string& out, FrameSheetRun& run);
+
+// The DIMENSION entities naming those blocks: the beams' (which sets
+// run.SectionBlockCount to twice the beam sections) and the columns' (which
+// counts it on to the number of blocks).
+void WriteBeamSectionDimensions(std::string& out, FrameSheetRun& run);
+void WriteColumnSectionDimensions(std::string& out, FrameSheetRun& run);
+
+// The ENTITIES section of the sheet and the end of file: every beam section
+// and the beams' dimensions, then (unless the mode word is "DLT" in any case)
+// every column section and the columns' dimensions, reporting its progress
+// 50..60 over the beams and 60..70 over the columns; then the steel schedule
+// of run.ScheduleRows.
 void WriteSectionSheetEntities(std::string& out, FrameSheetRun& run);
+
+// The section sheet whole: reads the steel schedule (ScheduleFileName), then
+// writes the header, the tables (re-reading the "LOP VE" section, with the
+// sheet's own dimension style), its dimension blocks and its entities with
+// the schedule to "mcdc.dxf" in the run's work folder, whose path goes to
+// run.SectionSheetFile for the merge. False after the message of the
+// schedule reader or of the tables, or "Không ghi được tệp tin <file>", with
+// SectionSheetFile unset.
+inline constexpr const char* kSectionSheetFile = "mcdc.dxf";
+bool MakeSectionSheet(FrameSheetRun& run);
 
 // True when the run's mode word, upper-cased, is exactly "DLT": a frame drawn
 // without its column sections.

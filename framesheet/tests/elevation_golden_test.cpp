@@ -10,12 +10,15 @@
 #include <cstdlib>
 #include <numbers>
 #include <fstream>
+#include <set>
 
 #include "cad/tests/dxf_audit.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "framesheet/dxf_document.h"
 #include "framesheet/frame_data_reader.h"
+#include "framesheet/section_sheet.h"
+#include "framesheet/sheet_merge.h"
 #include "framesheet/tests/elevation_test_util.h"
 #include "framesheet/tests/frame_test_files.h"
 
@@ -28,7 +31,10 @@ using namespace elevationtest;
 FrameSheetRun ReadFixture(const std::string& test) {
   const fs::path folder = FrameTestFolder(test);
   WriteLines(folder / "khung2.tsv", LayerSectionLines());
-  fs::copy_file(fs::path(ZEB_TESTDATA_DIR) / "frame2x2.slv", folder / "khung2.slv");
+  fs::copy_file(FrameFixture("frame2x2.slv"), folder / "khung2.slv");
+  fs::copy_file(FrameFixture("frame2x2.tkt"), folder / "khung2.tkt");
+  // The model file of the frame, its name in upper case as Windows left it.
+  fs::copy_file(FrameFixture("KHUNG2.QIX"), folder / "KHUNG2.QIX");
   FrameSheetRun run;
   run.ParameterFileName = "khung2.tsv";
   run.BaseName = (folder / "khung2").string();
@@ -37,24 +43,13 @@ FrameSheetRun ReadFixture(const std::string& test) {
   return run;
 }
 
-void ExpectGolden(const std::string& text, const std::string& name) {
-  const fs::path golden = fs::path(ZEB_TESTDATA_DIR) / "golden" / name;
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
-    fs::create_directories(golden.parent_path());
-    std::ofstream(golden, std::ios::binary) << text;
-  }
-  std::string expected;
-  ASSERT_TRUE(ReadFileText(golden, expected)) << golden;
-  EXPECT_EQ(text, expected) << name;
-}
-
 TEST(ElevationGolden, TwoBayTwoStoreyFrame) {
   ScopedNoticeRecorder notices;
   FrameSheetRun run = ReadFixture("golden");
   ASSERT_EQ(run.FrameBeamCount(), 2);
   ASSERT_EQ(run.FrameColumnCount(), 3);
   ASSERT_TRUE(MakeElevationDrawing(run));
-  ExpectGolden(run.ElevationDrawing, "frame2x2_elevation.dxf");
+  ExpectFrameGolden(run.ElevationDrawing, "frame2x2_elevation.dxf");
 
   // Spot checks of the golden file, worked by hand at 1:50:
   const std::string& dxf = run.ElevationDrawing;
@@ -122,6 +117,110 @@ TEST(ElevationGolden, TwoBayTwoStoreyFrame) {
   EXPECT_EQ(audit.Kind("TEXT"), static_cast<int>(Only(d, "TEXT text").size() + Only(d, "TEXT Gchan").size()));
   // two spans, two overhangs (the half column on the left, the cantilever), two storeys
   EXPECT_EQ(audit.Kind("DIMENSION"), 6);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST(ElevationGolden, SectionSheetOfTheFrameMergesIntoItsDrawing) {
+  ScopedNoticeRecorder notices;
+  FrameSheetRun run = ReadFixture("sections");
+  ASSERT_TRUE(MakeElevationDrawing(run));
+  const double concrete = run.ConcreteVolume;
+  ASSERT_TRUE(MakeSectionSheet(run));
+  ASSERT_EQ(fs::path(run.SectionSheetFile), run.WorkFolder / "mcdc.dxf");
+  std::string sheet;
+  ASSERT_TRUE(ReadFileText(run.SectionSheetFile, sheet));
+  ExpectFrameGolden(sheet, "frame2x2_sections.dxf");
+
+  // Six beam types (two blocks each), six rectangular or round storeys: A and
+  // C rectangular (two each), B round (one each).
+  EXPECT_EQ(run.SectionBlockCount, 6 * 2 + 4 * 2 + 2);
+  const std::size_t entities = sheet.find("  2\r\nENTITIES\r\n");
+  ASSERT_NE(entities, std::string::npos);
+  const Lines d = Drawn(sheet.substr(entities));
+  EXPECT_EQ(Only(d, "DIMENSION text").size(), 22u);
+  // The grid starts 110 right of the rightmost beam end (13.5 m at 1:50 =
+  // 270) at the highest end (7.5 m = 150): beam type 1's web 0.22 x 0.5 at
+  // 1:20 is 11 x 25 from (380, 150); its width dimension "220" 20 below.
+  EXPECT_EQ(d.front(), "LINE 0 380.000 150.000 391.000 150.000");
+  EXPECT_EQ(Only(d, "DIMENSION text").front(),
+            "DIMENSION text *D0 391.000 105.000 385.500 107.000 220 380.000 110.000 391.000 110.000   0.0 CTVASK");
+  // Column type 7 (A's first storey, 0.3 x 0.22) in the first column cell at 270 + 30 + 80 + 400.
+  EXPECT_NE(std::find(d.begin(), d.end(), "LINE 0 780.000 150.000 795.000 150.000"), d.end());
+
+  // The steel schedule: six column sections put it in cell 11, the first of
+  // grid row 2, at (780, 150 - 160); six rows down to -90.
+  auto has = [&](const std::string& e) { return std::find(d.begin(), d.end(), e) != d.end(); };
+  EXPECT_TRUE(has("TEXT Gchan 880.000 0.000 5.000 %%UBA/RNG THO/M/SNG KE/M CO/M/ST THE/SP%%U 0.000 0.750 ROMANC"));
+  EXPECT_TRUE(has("LINE text 780.000 -10.000 980.000 -10.000"));
+  // Row 1: 4 straight d18 of 6300: 25.2 m x 7850 x pi x 0.018^2 / 4 = 50.34 kg.
+  EXPECT_TRUE(has("TEXT text 950.000 -35.000 2.500 25.20 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 970.000 -35.000 2.500    50.34 ROMANS"));
+  EXPECT_TRUE(has("LINE thep 830.000 -37.500 875.000 -37.500"));
+  // Row 4: ties 170 x 450 in d6: 2 (620 + 50) = 1340, hook text 50.
+  EXPECT_TRUE(has("TEXT text 915.000 -65.000 2.500 1340 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 870.000 -62.500 2.500   50 ROMANS"));
+  // Row 5: ring 300 in d8: 942, circle of 1.5 K at the middle of column 3.
+  EXPECT_TRUE(has("CIRCLE thep 852.500 -75.000 3.750"));
+  // Classes: d6 26.77 + d8 14.87 kg; d16 10.26 + d18 50.34 + 26.37; d20 9.86.
+  EXPECT_TRUE(has("TEXT text 815.000 -100.000 2.500 TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH <=10 : 0.042 "
+                  "TA/M/SN. 0.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 815.000 -110.000 2.500 TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH <=18 : 0.087 "
+                  "TA/M/SN. 0.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 815.000 -120.000 2.500 TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH >18 : 0.010 "
+                  "TA/M/SN. 0.000 0.750 ROMANS"));
+  // The title block from the last "SL KHUNG" of KHUNG2.QIX; the concrete
+  // 4.093 m3 less the steel's 0.1389 t / 7.85 = 0.018 m3.
+  EXPECT_TRUE(has("TEXT text 790.000 -50.000 2.500 KHUNG K2 <SL = 3> 90.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 815.000 -130.000 2.500 THE/M/R TI/SCH BE/M TO/MNG : 4.076 M3. 0.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT Gchan 117.000 -70.000 5.000 %%UKHUNG K2%%U 0.000 0.750 ROMANS"));
+  // Metres of bar by diameter squared: 25.2 x 18^2, 6.5 x 16^2, 13.2 x 18^2,
+  // 120.6 x 6^2, 37.68 x 8^2, 4 x 20^2; 7850 kg/m3; 7.85 t/m3.
+  const double kg = 7850 * std::numbers::pi / 4 * 1e-6 *
+                    (25.2 * 324 + 6.5 * 256 + 13.2 * 324 + 120.6 * 36 + 37.68 * 64 + 4 * 400);
+  EXPECT_NEAR(concrete - run.ConcreteVolume, kg / 1000 / 7.85, 1e-12);
+
+  const DxfAudit sheetAudit = AuditDxfFile(run.SectionSheetFile);
+  ASSERT_TRUE(sheetAudit.readBack);
+  EXPECT_EQ(sheetAudit.report.skipped, 0);
+  if (sheetAudit.ezdxfRan) {
+    EXPECT_TRUE(sheetAudit.Clean()) << sheetAudit.output;
+    EXPECT_EQ(sheetAudit.Kind("DIMENSION"), 22);
+  }
+
+  // The merge: one drawing, the section sheet file gone, every DIMENSION
+  // naming a block of the drawing.
+  run.ElevationFileName = (run.WorkFolder / "khung2.dxf").string();
+  ASSERT_TRUE(WriteFrameDrawing(run));
+  EXPECT_FALSE(fs::exists(run.WorkFolder / "mcdc.dxf"));
+  const DxfAudit audit = AuditDxfFile(run.ElevationFileName);
+  ASSERT_TRUE(audit.readBack);
+  EXPECT_EQ(audit.report.skipped, 0);
+  EXPECT_EQ(audit.CadKindCount("VDDIMENSION"), 6 + 22);
+  for (const CadEntity& e : audit.doc.Entities()) {
+    if (e.kind == CadKind::Dimension) {
+      EXPECT_FALSE(e.text.empty());
+    }
+  }
+  // The names of the blocks and of the DIMENSIONs are the same 28, "*D0" to
+  // "*D27", the sheet's from "*D6" after the elevation's six.
+  std::string merged;
+  ASSERT_TRUE(ReadFileText(run.ElevationFileName, merged));
+  auto names = [&](const std::string& entity) {
+    std::set<std::string> found;
+    const std::string head = "  0\r\n" + entity + "\r\n";
+    for (std::size_t at = merged.find(head); at != std::string::npos; at = merged.find(head, at + 1)) {
+      const std::size_t name = merged.find("  2\r\n", at) + 5;
+      found.insert(merged.substr(name, merged.find("\r\n", name) - name));
+    }
+    return found;
+  };
+  std::set<std::string> expected;
+  for (int n = 0; n < 28; ++n) expected.insert("*D" + std::to_string(n));
+  EXPECT_EQ(names("BLOCK"), expected);
+  EXPECT_EQ(names("DIMENSION"), expected);
+  if (!audit.ezdxfRan) GTEST_SKIP() << kNoEzdxf;
+  EXPECT_TRUE(audit.Clean()) << audit.output;
+  EXPECT_EQ(audit.Kind("DIMENSION"), 28);
   EXPECT_TRUE(notices.notices.empty());
 }
 

@@ -40,6 +40,8 @@ fs::path WorkFolder(const std::string& test, const std::string& named, const std
     fs::create_directories((folder / f).parent_path());
     if (f.ends_with(".slv"))
       fs::copy_file(PortalFixture(), folder / f);
+    else if (f.ends_with(".tkt"))
+      WriteLines(folder / f, PortalScheduleLines());
     else
       WriteLines(folder / f, LayerSectionLines());
   }
@@ -78,7 +80,7 @@ TEST(FrameExportDriver, MissingHandOverOrDataFilesStopWithTheirMessageAndWriteNo
 TEST(FrameExportDriver, AFolderWithADotFindsItsDataFile) {
   ScopedNoticeRecorder notices;
   ProgressLog progress;
-  const fs::path folder = WorkFolder("dotted", "v1.2/khung1.tsv", {"v1.2/khung1.tsv", "v1.2/khung1.slv"});
+  const fs::path folder = WorkFolder("dotted", "v1.2/khung1.tsv", {"v1.2/khung1.tsv", "v1.2/khung1.slv", "v1.2/khung1.tkt"});
   FrameSheetRun run;
   EXPECT_EQ(D1Click(run, folder), 0) << (notices.notices.empty() ? "" : notices.notices[0]);
   EXPECT_EQ(run.ParameterFileName, "v1.2/khung1.tsv");
@@ -93,6 +95,7 @@ TEST(FrameExportDriver, AnAbsoluteNameWithoutExtensionIsItsOwnBase) {
   const fs::path data = FrameTestFolder("absolute_data");
   WriteLines(data / "KHUNG", LayerSectionLines());
   fs::copy_file(PortalFixture(), data / "KHUNG.slv");
+  WriteLines(data / "KHUNG.tkt", PortalScheduleLines());
   const fs::path folder = WorkFolder("absolute", (data / "KHUNG").string(), {});
   FrameSheetRun run;
   EXPECT_EQ(D1Click(run, folder), 0);
@@ -152,25 +155,39 @@ TEST(FrameExportDriver, AFailingStepEndsTheRunWithStatusOneAndHidesTheProgress) 
 TEST(FrameExportDriver, TheProgramsPassesWriteTheDrawingOrNothingAtAll) {
   ScopedNoticeRecorder notices;
   ProgressLog progress;
-  const fs::path folder = WorkFolder("drawing", "khung1.tsv", {"khung1.tsv", "khung1.slv"});
+  const fs::path folder = WorkFolder("drawing", "khung1.tsv", {"khung1.tsv", "khung1.slv", "khung1.tkt"});
   FrameSheetRun run;
   ASSERT_EQ(D1Click(run, folder), 0) << (notices.notices.empty() ? "" : notices.notices[0]);
   std::string drawing;
   ASSERT_TRUE(ReadFileText(folder / "khung1.dxf", drawing));
-  EXPECT_EQ(drawing, run.ElevationDrawing);
+  // The elevation up to the end of its blocks, then the section sheet's.
+  const std::size_t blocksEnd = run.ElevationDrawing.find("  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES");
+  ASSERT_NE(blocksEnd, std::string::npos);
+  EXPECT_EQ(drawing.substr(0, blocksEnd), run.ElevationDrawing.substr(0, blocksEnd));
+  EXPECT_EQ(drawing.substr(blocksEnd, 17), "  0\r\nBLOCK\r\n  8\r\n");
   // The portal: a 6 m span, storeys of 3.6 m in its taller column.
   EXPECT_EQ(run.ElevationBlockCount, 3);
+  EXPECT_GT(run.SectionBlockCount, 0);
+  EXPECT_TRUE(run.SectionSheetFile.empty());
   EXPECT_TRUE(drawing.ends_with("  0\r\nENDSEC\r\n  0\r\nEOF\r\n"));
   const DxfAudit audit = AuditDxfFile(folder / "khung1.dxf");
   if (audit.ezdxfRan) {
     EXPECT_TRUE(audit.Clean()) << audit.output;
   }
   ASSERT_TRUE(audit.readBack);
-  EXPECT_EQ(audit.CadKindCount("VDDIMENSION"), 3);
-  // The portal's one beam moves the bar straight to 45.
-  EXPECT_EQ(Lines(progress.steps.end() - 4, progress.steps.end()),
-            (Lines{"Chuyển phần sơ đồ khung ra file DXF @25", "Chuyển phần vẽ dầm ra file DXF @45",
-                   "Chuyển phần bảng thống kê thép ra file DXF @75", "Kết thúc @100"}));
+  EXPECT_EQ(audit.CadKindCount("VDDIMENSION"), 3 + run.SectionBlockCount);
+  // The whole run: reading, the elevation (the portal's one beam moves the
+  // bar straight to 45), the section sheet (two beam sections: 10 / 2 a step;
+  // three column sections: R(3.33) 3, R(6.67) 7, 10), the merge.
+  EXPECT_EQ(progress.steps,
+            (Lines{"@0", "Đọc số liệu @5", "Đọc số liệu dầm @15", "Đọc số liệu cột @20", "Đọc số liệu cột @25",
+                   "Chuyển phần sơ đồ khung ra file DXF @25", "Chuyển phần vẽ dầm ra file DXF @45",
+                   "Chuyển phần mặt cắt khung ra file DXF @50", "Chuyển phần vẽ dầm ra file DXF @55",
+                   "Chuyển phần vẽ dầm ra file DXF @60", "Chuyển phần vẽ cột ra file DXF @63",
+                   "Chuyển phần vẽ cột ra file DXF @67", "Chuyển phần vẽ cột ra file DXF @70",
+                   "Chuyển phần bảng thống kê thép ra file DXF @75", "Chuyển phần bảng thống kê thép ra file DXF @80",
+                   "Chuyển phần bảng thống kê thép ra file DXF @85", "Chuyển phần bảng thống kê thép ra file DXF @90",
+                   "Kết thúc @100"}));
 
   // Without its "LOP VE" section the run ends with the message, status 1,
   // and the drawing of the run before stays as it was.

@@ -4,7 +4,9 @@
 // small files put together line by line, in a private folder per test
 // program.
 
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -34,9 +36,27 @@ inline std::vector<std::string> LayerSectionLines() {
           "text CONTINUOUS 3", "DEFPOINTS CONTINUOUS 7", "Gchan HIDDEN 9"};
 }
 
-inline std::filesystem::path PortalFixture() {
-  return std::filesystem::path(ZEB_SOURCE_DIR) / "framesheet" / "tests" / "data" / "portal1.slv";
+// A fixture of framesheet/tests/data.
+inline std::filesystem::path FrameFixture(const std::string& name) {
+  return std::filesystem::path(ZEB_SOURCE_DIR) / "framesheet" / "tests" / "data" / name;
 }
+
+// Compares a written drawing with its golden file in the fixtures' "golden"
+// folder; ZEB_WRITE_GOLDEN=1 writes the golden file instead, to be checked by
+// hand before it is committed.
+inline void ExpectFrameGolden(const std::string& text, const std::string& name) {
+  const std::filesystem::path golden = FrameFixture("golden") / name;
+  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
+    std::filesystem::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::binary) << text;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(in.good() || in.eof()) << golden;
+  EXPECT_EQ(text, expected) << name;
+}
+
+inline std::filesystem::path PortalFixture() { return FrameFixture("portal1.slv"); }
 
 // One beam of the data file: heading, level, ends, the section line, `rows`
 // main-bar rows, no constructive bars, three stirrup zones, two supports.
@@ -60,6 +80,33 @@ inline std::vector<std::string> ColumnLines(int n, int segments = 1, const std::
   for (const char* s : {"tcl 1", "5 16 0.000 3.600 4 1", "td 0"}) l.push_back(s);
   l.push_back("ktc" + std::to_string(n));
   return l;
+}
+
+// One row of a schedule file as the main program writes it: the mark in 9
+// columns, the shape code and each length in 8, the diameter ending in
+// column 49, the count in 8.
+inline std::string TktRow(int mark, int shape, const std::vector<int>& lengths, int diameter, int count) {
+  auto right = [](long v, std::size_t w) {
+    std::string t = std::to_string(v);
+    return std::string(t.size() < w ? w - t.size() : 0, ' ') + t;
+  };
+  std::string line = right(mark, 9) + right(shape, 8);
+  for (int l : lengths) line += right(l, 8);
+  return line + right(diameter, 8 * (4 - lengths.size())) + right(count, 8);
+}
+
+// A schedule file: the title right-aligned in 50 columns, the row count in 8,
+// the rows.
+inline std::vector<std::string> TktLines(const std::vector<std::string>& rows) {
+  std::vector<std::string> l = {std::string(16, ' ') + "BANG THONG KE CHI TIET THEP KHUNG",
+                                std::string(7, ' ') + std::to_string(rows.size())};
+  l.insert(l.end(), rows.begin(), rows.end());
+  return l;
+}
+
+// The portal's schedule: its main bars, stirrups and ties.
+inline std::vector<std::string> PortalScheduleLines() {
+  return TktLines({TktRow(1, 2, {6300, 300}, 16, 4), TktRow(2, 1, {3900}, 16, 8), TktRow(3, 4, {250, 550}, 6, 40)});
 }
 
 // A whole data file: title, the counts line as given, then the blocks.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "framesheet/dxf_document.h"
 #include "framesheet/tests/elevation_test_util.h"
 
 namespace zeb {
@@ -426,7 +427,8 @@ TEST(SectionSheet, BeamOnlySheetLeavesOutTheColumns) {
     const bool columns = std::string(word) == "dam";
     // One beam: 50 + 10 in one step; five columns 2 apart.
     EXPECT_EQ(log.positions, columns ? (std::vector<int>{60, 62, 64, 66, 68, 70}) : (std::vector<int>{60}));
-    EXPECT_EQ(Only(Drawn(out), "TEXT Gchan").size(), columns ? 6u : 1u) << word;
+    // The titles of the sections and of the steel schedule.
+    EXPECT_EQ(Only(Drawn(out), "TEXT Gchan").size(), columns ? 7u : 2u) << word;
   }
 }
 
@@ -465,6 +467,125 @@ TEST(SectionSheet, DimensionSlotsOfBeamsAndColumns) {
   beamOnly.BeamSectionTypes.push_back(Web());
   beamOnly.ColumnSectionTypes.push_back(Column(0.3, 0.5, {4, 20, 1}));
   EXPECT_EQ(SectionDimensionSlots(beamOnly).size(), 2u);
+}
+
+// The block names and DIMENSION names in the order written.
+Lines Names(const std::string& out, const char* entity) {
+  Lines names;
+  const std::string head = std::string("  0\r\n") + entity + "\r\n";
+  for (std::size_t at = out.find(head); at != std::string::npos; at = out.find(head, at + 1)) {
+    const std::size_t name = out.find("  2\r\n", at) + 5;
+    names.push_back(out.substr(name, out.find("\r\n", name) - name));
+  }
+  return names;
+}
+
+TEST(SectionSheet, BeamDimensionBlocksAndEntitiesWorkedByHand) {
+  // The 0.3 x 0.6 web at (350, 180), S 20, F 50: xR 365, yB 150, margin 20;
+  // xD = 350 + 400 / 20 + 25 = 395; arrow C 1.5, text height 3.0.
+  FrameSheetRun run = SheetRun();
+  run.BeamSectionTypes.push_back(Web());
+  std::string blocks, entities;
+  WriteSectionDimensionBlocks(blocks, run);
+  EXPECT_EQ(run.SectionBlockCount, 2);
+  WriteBeamSectionDimensions(entities, run);
+  EXPECT_EQ(run.SectionBlockCount, 2);
+  const Lines b = Drawn(blocks);
+  EXPECT_EQ(b, (Lines{"BLOCK 0 *D0     65 0.0 0.0 *D",
+                      // extension lines from D6 + 40 / S = 137 down to D2 = 130
+                      "LINE 0 BYBLOCK 350.0 137.0 350.0 130.0", "LINE 0 BYBLOCK 365.0 137.0 365.0 130.0",
+                      // the dimension line 40 / S above D2, 20 / S past both ends; the ticks
+                      "LINE 0 BYBLOCK 349.0 132.0 366.0 132.0", "LINE 0 BYBLOCK 348.5 130.5 351.5 133.5",
+                      "LINE 0 BYBLOCK 363.5 130.5 366.5 133.5", "TEXT 0 BYBLOCK 357.5 130.0 3.0 300",
+                      "POINT DEFPOINTS BYBLOCK      0 350.0 135.0", "POINT DEFPOINTS BYBLOCK      0 365.0 135.0",
+                      "POINT DEFPOINTS BYBLOCK      0 365.0 130.0", "ENDBLK 0", "BLOCK 0 *D1     65 0.0 0.0 *D",
+                      // the depth's extension lines start 60 / F = 1.2 left of xD and end 20 / F past D13
+                      "LINE 0 BYBLOCK 393.8 150.0 398.4 150.0", "LINE 0 BYBLOCK 393.8 180.0 398.4 180.0",
+                      "LINE 0 BYBLOCK 397.0 149.0 397.0 181.0", "LINE 0 BYBLOCK 395.5 151.5 398.5 148.5",
+                      "LINE 0 BYBLOCK 395.5 181.5 398.5 178.5", "TEXT 0 BYBLOCK 397.0 165.0 3.0 600 90.0 0.850 ROMANS",
+                      "POINT DEFPOINTS BYBLOCK      0 398.0 150.0", "POINT DEFPOINTS BYBLOCK      0 398.0 180.0",
+                      "POINT DEFPOINTS BYBLOCK      0 395.0 180.0", "ENDBLK 0"}));
+  // The width text's alignment point D4 + C + 20 / S = 134.5, the depth's D11 + C = 394.5.
+  EXPECT_NE(blocks.find(" 72\r\n     1\r\n 11\r\n357.5\r\n 21\r\n134.5\r\n 31\r\n0.0\r\n 73\r\n     2\r\n"),
+            std::string::npos);
+  EXPECT_NE(blocks.find(" 11\r\n394.5\r\n 21\r\n165.0\r\n"), std::string::npos);
+  // The entities: the block's definition points with three decimals, z "  0.0"
+  // (the last z is the only one the listing keeps).
+  EXPECT_EQ(Drawn(entities),
+            (Lines{"DIMENSION text *D0 365.000 130.000 357.500 132.000 300 350.000 135.000 365.000 135.000   0.0 CTVASK",
+                   "DIMENSION text *D1 398.000 180.000 393.000 165.000 600 395.000 150.000 395.000 180.000   0.0 CTVASK "
+                   "90.0"}));
+  EXPECT_NE(entities.find(" 30\r\n  0.0\r\n"), std::string::npos);
+  EXPECT_TRUE(entities.ends_with("  3\r\nCTVASK\r\n 50\r\n90.0\r\n"));
+}
+
+TEST(SectionSheet, DimensionTextIsTheSectionsMillimetres) {
+  // A 0.3 m deep, 0.22 m wide beam at both section scales; round 0.4 m.
+  for (int S : {20, 25}) {
+    FrameSheetRun run = SheetRun(S);
+    BeamSectionType t = Web();
+    t.Width = 0.22;
+    t.Depth = 0.3;
+    run.BeamSectionTypes.push_back(t);
+    run.ColumnSectionTypes.push_back(Column(0.4, 0, {4, 20, 1}));
+    run.ColumnSectionTypes.push_back(Column(0.3, 0.5, {4, 20, 1}));
+    const std::vector<SectionDimension> list = SectionDimensionList(run);
+    ASSERT_EQ(list.size(), 5u);
+    Lines texts;
+    for (const SectionDimension& d : list) texts.push_back(d.Text);
+    EXPECT_EQ(texts, (Lines{"220", "300", "400", "300", "500"})) << S;
+  }
+}
+
+TEST(SectionSheet, DimensionBlocksAndEntitiesNumberAlike) {
+  const struct {
+    const char* name;
+    int beams;
+    std::vector<double> columnDepths;  // 0: round
+    const char* mode;
+    Lines blocks;
+  } cases[] = {
+      {"one beam, one rectangular column", 1, {0.5}, "dam", {"*D0", "*D1", "*D2", "*D3"}},
+      {"two beams, round, rectangular", 2, {0, 0.5}, "", {"*D0", "*D1", "*D2", "*D3", "*D4", "*D5", "*D6"}},
+      {"rectangular, round, rectangular", 0, {0.5, 0, 0.5}, "", {"*D0", "*D1", "*D2", "*D3", "*D4"}},
+      {"beam-only sheet", 2, {0.5, 0}, "Dlt", {"*D0", "*D1", "*D2", "*D3"}},
+      {"no sections", 0, {}, "", {}},
+  };
+  for (const auto& c : cases) {
+    FrameSheetRun run = SheetRun();
+    run.ModeWord = c.mode;
+    for (int i = 1; i <= c.beams; ++i) run.BeamSectionTypes.push_back(Web(i));
+    for (double depth : c.columnDepths) run.ColumnSectionTypes.push_back(Column(0.4, depth, {4, 20, 1}));
+    std::string blocks;
+    WriteSectionDimensionBlocks(blocks, run);
+    const int count = static_cast<int>(c.blocks.size());
+    EXPECT_EQ(run.SectionBlockCount, count) << c.name;
+    EXPECT_EQ(Names(blocks, "BLOCK"), c.blocks) << c.name;
+    // The entities reset the count for the beams and count on over the columns.
+    std::string entities;
+    WriteSectionSheetEntities(entities, run);
+    EXPECT_EQ(run.SectionBlockCount, count) << c.name;
+    EXPECT_EQ(Names(entities, "DIMENSION"), c.blocks) << c.name;
+    // Every block has its definition name "*D" and three definition points.
+    EXPECT_EQ(Only(Drawn(blocks), "POINT DEFPOINTS").size(), 3u * count) << c.name;
+  }
+  // The round section's one block: its diameter 400 across 2r = 20.
+  FrameSheetRun run = SheetRun();
+  run.ColumnSectionTypes.push_back(Column(0.4, 0, {4, 20, 1}));
+  std::string blocks;
+  WriteSectionDimensionBlocks(blocks, run);
+  EXPECT_EQ(Only(Drawn(blocks), "TEXT"), Lines{"TEXT 0 BYBLOCK 750.0 159.5 3.0 400"});
+}
+
+TEST(SectionSheet, SectionDimStyleIsTheElevationsLayout) {
+  FrameSheetRun run = SheetRun();
+  std::string sheet, elevation;
+  WriteSectionDimStyleTable(sheet, run);
+  WriteDimStyleTable(elevation, run.Drawing);
+  EXPECT_EQ(sheet, elevation);
+  EXPECT_NE(sheet.find("147\r\n0.1\r\n"), std::string::npos);
+  EXPECT_NE(sheet.find("146\r\n0.0\r\n"), std::string::npos);
+  EXPECT_TRUE(sheet.ends_with("0\r\nENDTAB\r\n"));
 }
 
 TEST(SectionSheet, BubbleRadiusIsAnInteger) {

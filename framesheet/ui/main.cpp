@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     return status;
   }
   QApplication app(argc, argv);
+  run.Beep = [] { QApplication::beep(); };
   zeb::FrameSheetWindows windows(run);
   windows.InstallSinks();
   return windows.main->D1Click();

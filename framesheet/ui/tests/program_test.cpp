@@ -1,11 +1,14 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "cad/tests/dxf_audit.h"
 #include "framesheet/tests/frame_test_files.h"
 
 namespace zeb {
@@ -40,6 +43,7 @@ TEST(FrameSheetProgram, WithoutADisplayItExitsZeroOnGoodDataAndOneWithTheMessage
   WriteLines(folder / "qixin.sys", {(folder / "khung1.tsv").string()});
   WriteLines(folder / "khung1.tsv", LayerSectionLines());
   fs::copy_file(PortalFixture(), folder / "khung1.slv");
+  WriteLines(folder / "khung1.tkt", PortalScheduleLines());
   const ProgramRun good = StartWithoutDisplay(folder);
   EXPECT_EQ(good.status, 0);
   EXPECT_EQ(good.errors, "");
@@ -54,6 +58,61 @@ TEST(FrameSheetProgram, WithoutADisplayItExitsZeroOnGoodDataAndOneWithTheMessage
   const ProgramRun none = StartWithoutDisplay(folder);
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.errors, "Không thấy file hệ thống QIXIN.SYS\n");
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The whole run on the two-bay frame, as zeb starts it in its working folder:
+// the drawing "<model>1.dxf" and nothing else; a broken schedule keeps it.
+TEST(FrameSheetProgram, TheWholeRunWritesTheFramesDrawingAndNothingElse) {
+  ASSERT_TRUE(fs::exists(Program())) << Program();
+  const fs::path folder = FrameTestFolder("whole_run");
+  WriteLines(folder / "qixin.sys", {(folder / "nha1.tsv").string()});
+  WriteLines(folder / "nha1.tsv", LayerSectionLines());
+  fs::copy_file(FrameFixture("frame2x2.slv"), folder / "nha1.slv");
+  fs::copy_file(FrameFixture("frame2x2.tkt"), folder / "nha1.tkt");
+  // The analysis program's model file, its name in Windows' upper case.
+  fs::copy_file(FrameFixture("KHUNG2.QIX"), folder / "NHA1.QIX");
+  const std::vector<std::string> inputs = Entries(folder);
+
+  const ProgramRun run = StartWithoutDisplay(folder);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "");
+  std::vector<std::string> written = inputs;
+  written.push_back("nha1.dxf");
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(Entries(folder), written);
+  const std::string drawing = FileText(folder / "nha1.dxf");
+  ExpectFrameGolden(drawing, "frame2x2_drawing.dxf");
+  // It opens in the drawing document, every dimension with it, and passes
+  // the audit: six dimensions of the elevation, 22 of the section sheet.
+  const DxfAudit audit = AuditDxfFile(folder / "nha1.dxf");
+  ASSERT_TRUE(audit.readBack);
+  EXPECT_EQ(audit.report.skipped, 0);
+  EXPECT_EQ(audit.CadKindCount("VDDIMENSION"), 28);
+  if (audit.ezdxfRan) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+    EXPECT_EQ(audit.Kind("DIMENSION"), 28);
+  }
+
+  // A schedule row that lacks its count: the message names the file and the
+  // line, status 1, and the drawing of the run before stays as it was.
+  WriteLines(folder / "nha1.tkt", {"title", "       1", "        1       1    6300      18"});
+  const ProgramRun broken = StartWithoutDisplay(folder);
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_EQ(broken.errors, "Tệp tin " + (folder / "nha1.tkt").string() + ", dòng 3: thiếu số.\n");
+  EXPECT_EQ(Entries(folder), written);
+  EXPECT_EQ(FileText(folder / "nha1.dxf"), drawing);
 }
 
 }  // namespace
