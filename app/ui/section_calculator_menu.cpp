@@ -2,6 +2,7 @@
 
 #include "app/ui/main_window.h"
 #include "calculators/sections/ui/beam_section_windows.h"
+#include "calculators/sections/ui/beam_service_windows.h"
 #include "core/engineering_tables.h"
 #include "core/model.h"
 
@@ -24,6 +25,18 @@ void InstallSectionCalculatorMenu(TfrmMain& main) {
   main.setCommand("mnThepDamT", [&main] { ShowSectionForm<TfrmctdcT>(main); });
   main.setCommand("mnThepDamI", [&main] { ShowSectionForm<TfrmctdcI>(main); });
   main.setCommand("mnThepDamHop", [&main] { ShowSectionForm<Tfrmctdhop>(main); });
+  main.setCommand("MnDamNut", [&main] {
+    Model& model = GlobalModel();
+    TfrmctDCN_NWT form(model.DesignCode, model.CalculatorState, GlobalEngineeringTables(),
+                       main.WorkingDir().toStdString(), &main);
+    form.openReport = [&main](const QString& path) { main.OpenReport(path); };
+    form.exec();
+  });
+  main.setCommand("MnDamVong", [&main] {
+    Model& model = GlobalModel();
+    TfrmctDCN_VONG form(model.DesignCode, model.CalculatorState, GlobalEngineeringTables(), &main);
+    form.exec();
+  });
 }
 
 }  // namespace zeb

@@ -2,7 +2,8 @@
 
 // The Design library's section calculators, each shown modally over the
 // calculators' shared state in their own units: the rectangular, T, I and
-// box beam sections. Their reports go into the working folder.
+// box beam sections, the crack width and the deflection of a beam. Their
+// reports go into the working folder.
 
 namespace zeb {
 

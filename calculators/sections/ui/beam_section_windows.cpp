@@ -123,6 +123,25 @@ QString Number(float x) { return QString::fromStdString(SectionNumberText(x)); }
 
 }  // namespace
 
+void FillCalcConcreteBox(QComboBox* box, QLabel* caption, int designCode) {
+  box->clear();
+  if (designCode == 1 || designCode == 3 || designCode == 4 || designCode == 5) {
+    box->addItems(Items(ConcreteGradeItems(designCode)));
+    box->setCurrentIndex(UsesConcreteClasses(designCode) ? 5 : 1);
+  }
+  caption->setObjectName("lbmbt");
+  caption->setText(QString::fromStdString(ConcreteGradeLabel(designCode)));
+}
+
+QString ChooseSectionFile(QWidget* owner, const FileChooser& chooser, const QString& caption,
+                          const QString& okCaption) {
+  FileRequest request;
+  request.caption = caption;
+  request.okCaption = okCaption;
+  request.filter = QString::fromUtf8(kSectionFileFilter);
+  return chooser ? chooser(owner, request) : ChooseFileWithQtDialog(owner, request);
+}
+
 void PreviewCalcReport(QWidget* owner, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -187,13 +206,8 @@ BeamSectionForm::BeamSectionForm(SectionForm form, int designCode, CalculatorRec
   mainGroup_->setCurrentIndex(1);
   stirrupGroup_->setCurrentIndex(0);
   state_.CheckMode = false;
-  const bool concreteCode = designCode == 1 || designCode == 3 || designCode == 4 || designCode == 5;
-  if (concreteCode) {
-    concrete_->addItems(Items(ConcreteGradeItems(designCode)));
-    concrete_->setCurrentIndex(UsesConcreteClasses(designCode) ? 5 : 1);
-  }
-  auto* concreteLabel = new QLabel(QString::fromStdString(ConcreteGradeLabel(designCode)), this);
-  concreteLabel->setObjectName("lbmbt");
+  auto* concreteLabel = new QLabel(this);
+  FillCalcConcreteBox(concrete_, concreteLabel, designCode);
   for (In f : {In::SteelBottom, In::SteelTop}) edits_[f]->setEnabled(false);
 
   auto* unitRow = new QHBoxLayout;
@@ -335,11 +349,7 @@ void BeamSectionForm::chBtKtClick() {
 }
 
 QString BeamSectionForm::choose(const QString& caption, const QString& okCaption) {
-  FileRequest request;
-  request.caption = caption;
-  request.okCaption = okCaption;
-  request.filter = QString::fromUtf8(kSectionFileFilter);
-  return chooseFile ? chooseFile(this, request) : ChooseFileWithQtDialog(this, request);
+  return ChooseSectionFile(this, chooseFile, caption, okCaption);
 }
 
 void BeamSectionForm::BtMoClick() {

@@ -119,6 +119,13 @@ class TfrmxemkqDam : public QDialog {
   std::filesystem::path workingDir_;
 };
 
+// The concrete list of the design code with its first choice ("200" or
+// "15.0"; empty under a code with no concrete standard) and its caption.
+void FillCalcConcreteBox(QComboBox* box, QLabel* caption, int designCode);
+// The section-file dialog: chooser given, else Qt's dialog.
+QString ChooseSectionFile(QWidget* owner, const FileChooser& chooser, const QString& caption,
+                          const QString& okCaption);
+
 // The calculators' report preview: DejaVu Sans Mono 10 pt, portrait.
 void PreviewCalcReport(QWidget* owner, const std::vector<std::string>& lines);
 // Writes the report into the working folder and previews it; a report that

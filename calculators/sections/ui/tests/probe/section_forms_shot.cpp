@@ -1,5 +1,5 @@
-// Pictures of the beam section forms and of the beam result viewer as a user
-// meets them. Writes PNG files into the folder given (default: the current
+// Pictures of the beam section, crack-width and deflection forms and of the
+// beam result viewer as a user meets them. Writes PNG files into the folder given (default: the current
 // one); run under a display or Xvfb.
 
 #include <QApplication>
@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "calculators/sections/ui/beam_section_windows.h"
+#include "calculators/sections/ui/beam_service_windows.h"
 #include "design/rc/tests/rc_test_support.h"
 
 namespace {
@@ -43,5 +44,10 @@ int main(int argc, char** argv) {
   const BeamComputation r = ComputeBeamSection(state, 1, tables);
   TfrmxemkqDam viewer(state, 1, tables, r.materials, work);
   Shot(viewer, dir + "/beam_viewer.png");
+  TfrmctDCN_NWT crack(1, state, tables, work);
+  crack.btThemKeoClick();
+  Shot(crack, dir + "/beam_crack.png");
+  TfrmctDCN_VONG deflection(1, state, tables);
+  Shot(deflection, dir + "/beam_deflection.png");
   return 0;
 }
