@@ -52,6 +52,9 @@ std::unique_ptr<BeamSectionForm> MakeForm(SectionForm form, int code, Calculator
 
 class BeamForms : public ::testing::TestWithParam<SectionForm> {
  protected:
+  // The tables first: building them installs and then removes a recorder of
+  // their own, which must not undo the test's recorder.
+  const EngineeringTables& tables = rc_test::BuiltInTables();
   CalculatorRecord state;
   QTemporaryDir folder;
   ScopedNoticeRecorder notices;
@@ -108,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(EachForm, BeamForms,
 
 class BeamFormWindow : public ::testing::Test {
  protected:
+  // The tables first: building them installs and then removes a recorder of
+  // their own, which must not undo the test's recorder.
+  const EngineeringTables& tables = rc_test::BuiltInTables();
   CalculatorRecord state;
   QTemporaryDir folder;
   ScopedNoticeRecorder notices;

@@ -25,6 +25,9 @@ namespace fs = std::filesystem;
 
 class ServiceForms : public ::testing::Test {
  protected:
+  // The tables first: building them installs and then removes a recorder of
+  // their own, which must not undo the test's recorder.
+  const EngineeringTables& tables = rc_test::BuiltInTables();
   CalculatorRecord state;
   QTemporaryDir folder;
   ScopedNoticeRecorder notices;
