@@ -91,6 +91,11 @@ class TfrmMain : public QMainWindow {
 
   // While a long operation runs, no command can start.
   void setCommandsEnabled(bool enabled);
+  // Lets the user pick entities in the model view by point or window and
+  // returns their handles in pick order (empty without a view). The view's
+  // pop-up menu is off while the user picks, because the right button ends
+  // the pick, and back on however the pick ends.
+  std::vector<std::uint32_t> pickEntities();
   // Lets the user pick entities in the model view and returns the frame
   // elements picked (positions in Elements, in pick order), marked selected.
   std::vector<std::size_t> pickFrameElements();

@@ -228,24 +228,30 @@ void TfrmMain::pickFigures(int kind, bool select) {
   CadDocument& doc = *modelDocument_;
   if (select) UnselectShown(doc, model, kind == kBars ? FigureKind::Plate : FigureKind::Bar);
   viewChanged();
-  // The right button ends the pick, so the pop-up menu waits.
-  modelView_->setContextMenuPolicy(Qt::NoContextMenu);
-  modelView_->execSelection(kPreviousSelectionSet);
-  const std::vector<CadRef> picked = doc.SelectionSet(kPreviousSelectionSet);
+  const std::vector<CadRef> picked = pickEntities();
   SelectPicked(doc, model, KindOf(kind), picked, select, viewProgressReporter());
   viewChanged();
   viewProgress_->setValue(0);
-  modelView_->setContextMenuPolicy(commandsEnabled() ? Qt::ActionsContextMenu : Qt::NoContextMenu);
+}
+
+std::vector<CadRef> TfrmMain::pickEntities() {
+  if (!modelView_) return {};
+  struct PopupOff {
+    TfrmMain& main;
+    explicit PopupOff(TfrmMain& m) : main(m) { main.modelView_->setContextMenuPolicy(Qt::NoContextMenu); }
+    ~PopupOff() {
+      if (main.modelView_)
+        main.modelView_->setContextMenuPolicy(main.commandsEnabled() ? Qt::ActionsContextMenu : Qt::NoContextMenu);
+    }
+  } popupOff(*this);
+  modelView_->execSelection(kPreviousSelectionSet);
+  return modelDocument_->SelectionSet(kPreviousSelectionSet);
 }
 
 std::vector<std::size_t> TfrmMain::pickFrameElements() {
-  if (!modelView_) return {};
-  modelView_->setContextMenuPolicy(Qt::NoContextMenu);
-  modelView_->execSelection(kPreviousSelectionSet);
-  std::vector<std::size_t> picked =
-      SelectPickedBars(*modelDocument_, GlobalModel(), modelDocument_->SelectionSet(kPreviousSelectionSet));
+  const std::vector<CadRef> refs = pickEntities();
+  std::vector<std::size_t> picked = SelectPickedBars(*modelDocument_, GlobalModel(), refs);
   viewChanged();
-  modelView_->setContextMenuPolicy(commandsEnabled() ? Qt::ActionsContextMenu : Qt::NoContextMenu);
   return picked;
 }
 
