@@ -28,6 +28,7 @@
 #include "app/ui/notice_window.h"
 #include "app/ui/progress_window.h"
 #include "app/ui/report_window.h"
+#include "app/ui/section_calculator_menu.h"
 #include "app/ui/slab_calculator_menu.h"
 #include "app/ui/steel_calculator_menu.h"
 #include "app/version_text.h"
@@ -86,6 +87,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallDrawingsMenu(main);
   InstallSteelCalculatorMenu(main);
   InstallLoadCalculatorMenu(main);
+  InstallSectionCalculatorMenu(main);
   InstallSlabCalculatorMenu(main);
   InstallFoundationCalculatorMenu(main);
   InstallMaterialsMenu(main);
