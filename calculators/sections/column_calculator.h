@@ -1,0 +1,37 @@
+#pragma once
+
+// The column section calculators (round, rectangular with one moment,
+// rectangular with two moments, rectangular member in eccentric tension):
+// the design problem (steel and stirrup spacing) and the check problem
+// (whether given steel carries the forces) on the calculator record, in the
+// calculator's own units, by the column routines of member design.
+
+#include <string>
+
+#include "core/calculator_record.h"
+#include "core/engineering_tables.h"
+#include "core/materials.h"
+
+namespace zeb {
+
+enum class ColumnForm { kRound, kRect, kBiaxial, kTension };
+
+// The steel ratio above which the rectangular and tension viewers name the limit.
+inline constexpr float kColumnMaxRatio = 0.015f;
+
+struct ColumnComputation {
+  bool done = false;
+  std::string refusal;        // the message when not done
+  bool routineRan = false;    // false under a code with no concrete standard
+  double eta = 1;             // the routine's slenderness factor
+  bool capacityOk = false;    // check problem: the given steel carries the forces
+  DesignMaterials materials;  // the strengths of the computation (kG/cm2)
+};
+
+// Designs or checks (by CheckMode) the record's column. Under a design code
+// with no concrete standard no routine runs (the rectangular form still
+// derives its ratios); the record keeps what it holds.
+ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int designCode,
+                                       const EngineeringTables& tables);
+
+}  // namespace zeb

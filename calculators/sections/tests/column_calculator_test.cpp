@@ -1,0 +1,129 @@
+#include "calculators/sections/column_calculator.h"
+
+#include <gtest/gtest.h>
+
+#include "design/rc/round_columns.h"
+#include "design/rc/tests/rc_test_support.h"
+
+namespace zeb {
+namespace {
+
+const EngineeringTables& Tables() { return rc_test::BuiltInTables(); }
+
+// The forms' defaults in T and m: 200#, main bars AII, stirrups AI, minimum
+// 0.05 %, N - N (factor 0.5), length 3.6, covers 0.04, M 26, Q 10, N 96,
+// long-term M 12 and N 61.3.
+CalculatorRecord Column(ColumnForm form) {
+  CalculatorRecord s;
+  s.MemberName = "Cột 1A";
+  s.SectionShape = form == ColumnForm::kRound ? kCalcRound : kCalcRectangle;
+  s.Width = 0.4f, s.Height = 0.6f, s.Diameter = 0.5f, s.MemberLength = 3.6f;
+  s.EndRestraint = 1, s.EffectiveLengthFactor = 0.5f;
+  s.CoverLeft = s.CoverRight = s.CoverRound = s.BiaxialCoverLeft = s.BiaxialCoverRight = 0.04f;
+  s.ConcreteGrade = 2, s.MainSteelGroup = 2, s.StirrupSteelGroup = 1;
+  s.ConcreteFactorRn = s.ConcreteFactorRk = 1;
+  s.MinRatio = 0.0005f, s.StirrupLegs = 2, s.StirrupDiameter = 8, s.ReinforcementLayout = 1;
+  s.Moment = 26, s.ShearForce = 10, s.AxialForce = 96, s.LongTermMoment = 12, s.LongTermAxialForce = 61.3f;
+  s.MomentX = 8, s.MomentY = 4;
+  s.CalcForceUnit = 1, s.CalcLengthUnit = 1;
+  return s;
+}
+
+TEST(ColumnCompute, MinimumSteelOfEachFormByHand) {
+  struct Case {
+    ColumnForm form;
+    float CalculatorRecord::*field;
+    double expected;  // cm2
+  };
+  // Round: pi (0.25 - 0.04)^2 = 0.138544 m2 x 0.0005 x 1e4 = 0.69272.
+  // Rectangular: 0.4 x (0.6 - 0.04) = 0.224 m2 -> 1.12 on each face.
+  // Biaxial: (0.4 - 0.04)(0.6 - 0.04) = 0.2016 m2 -> 1.008.
+  for (const Case& c : {Case{ColumnForm::kRound, &CalculatorRecord::ColumnMinSteel, 0.69272},
+                        Case{ColumnForm::kRect, &CalculatorRecord::ColumnMinSteelLeft, 1.12},
+                        Case{ColumnForm::kRect, &CalculatorRecord::ColumnMinSteelRight, 1.12},
+                        Case{ColumnForm::kBiaxial, &CalculatorRecord::ColumnMinSteel, 1.008}}) {
+    CalculatorRecord s = Column(c.form);
+    ASSERT_TRUE(ComputeColumnSection(s, c.form, 1, Tables()).routineRan);
+    EXPECT_NEAR(s.*c.field, c.expected, 1e-4) << int(c.form);
+  }
+}
+
+TEST(ColumnCompute, DesignedSteelPassesItsOwnCheckAndHalfOfItFails) {
+  for (int code : {1, 4}) {
+    for (ColumnForm form : {ColumnForm::kRound, ColumnForm::kRect, ColumnForm::kTension}) {
+      CalculatorRecord s = Column(form);
+      if (code == 4) s.ConcreteGrade = 6;  // B15, the 356 form's default
+      if (form == ColumnForm::kTension) s.AxialForce = 40, s.Moment = 4;  // between the bar layers
+      if (form == ColumnForm::kRect) s.ReinforcementLayout = 2;
+      const ColumnComputation design = ComputeColumnSection(s, form, code, Tables());
+      ASSERT_TRUE(design.routineRan);
+      const float total = s.RoundColumnSteel + s.ColumnSteelLeft + s.ColumnSteelRight;
+      ASSERT_GT(total, 0) << code << " " << int(form);
+      s.CheckMode = true;
+      EXPECT_TRUE(ComputeColumnSection(s, form, code, Tables()).capacityOk) << code << " " << int(form);
+      s.RoundColumnSteel /= 2, s.ColumnSteelLeft /= 2, s.ColumnSteelRight /= 2;
+      EXPECT_FALSE(ComputeColumnSection(s, form, code, Tables()).capacityOk) << code << " " << int(form);
+    }
+  }
+}
+
+TEST(ColumnCompute, RectangularRatiosByHandAndLayoutRule) {
+  CalculatorRecord s = Column(ColumnForm::kRect);
+  ComputeColumnSection(s, ColumnForm::kRect, 1, Tables());
+  EXPECT_FLOAT_EQ(s.ColumnSteelLeft, s.ColumnSteelRight);  // symmetric layout
+  // Ratio = area / (40 x 56 cm2).
+  EXPECT_NEAR(s.ColumnRatioLeft, s.ColumnSteelLeft / 2240.0, 1e-7);
+  EXPECT_FLOAT_EQ(s.ColumnMaxRatioLeft, 0.015f);
+  EXPECT_GT(s.StirrupSpacing, 0);
+
+  // Unsymmetric layout but no moment: still the symmetric routine.
+  CalculatorRecord centric = Column(ColumnForm::kRect);
+  centric.ReinforcementLayout = 2, centric.Moment = 0, centric.LongTermMoment = 0;
+  ComputeColumnSection(centric, ColumnForm::kRect, 1, Tables());
+  EXPECT_FLOAT_EQ(centric.ColumnSteelLeft, centric.ColumnSteelRight);
+}
+
+TEST(ColumnCompute, SteelCodeRunsNoRoutineButRectangleKeepsItsRatios) {
+  // 8.96 cm2 over 40 x 56 = 2240 cm2 is 0.4 %; 4.48 over 2240 is 0.2 %.
+  CalculatorRecord s = Column(ColumnForm::kRect);
+  s.ColumnSteelLeft = 8.96f, s.ColumnSteelRight = 4.48f;
+  const ColumnComputation r = ComputeColumnSection(s, ColumnForm::kRect, 2, Tables());
+  EXPECT_FALSE(r.routineRan);
+  EXPECT_FLOAT_EQ(s.ColumnSteelLeft, 8.96f);
+  EXPECT_NEAR(s.ColumnRatioLeft, 0.004, 1e-7);
+  EXPECT_NEAR(s.ColumnRatioRight, 0.002, 1e-7);
+
+  for (ColumnForm form : {ColumnForm::kRound, ColumnForm::kBiaxial, ColumnForm::kTension}) {
+    CalculatorRecord t = Column(form);
+    t.RoundColumnSteel = 3.14f, t.BiaxialColumnSteel = 3.14f;
+    EXPECT_FALSE(ComputeColumnSection(t, form, 2, Tables()).routineRan) << int(form);
+    EXPECT_FLOAT_EQ(t.RoundColumnSteel, 3.14f);
+    EXPECT_FLOAT_EQ(t.BiaxialColumnSteel, 3.14f);
+  }
+}
+
+TEST(ColumnCompute, RoundCheckUsesTheOlderStandardUnderEitherCode) {
+  CalculatorRecord s = Column(ColumnForm::kRound);
+  s.CheckMode = true, s.RoundColumnSteel = 12;
+  RcMaterialsChoice c;
+  c.mainGroup = 2, c.stirrupGroup = 1, c.concrete = 2, c.lengthUnit = 1, c.forceUnit = 1, c.tables = &Tables();
+  const ColumnCheck direct = CheckRoundColumn5574(c, RoundSection{0.25, 0.04, 0.5, 3.6},
+                                                  ColumnForces{61.3, 12, 96, 26}, 12);
+  // Under 356 the grade index 2 means class B5.0; the round check still reads the 200# row.
+  const ColumnComputation r = ComputeColumnSection(s, ColumnForm::kRound, 4, Tables());
+  EXPECT_TRUE(r.routineRan);
+  EXPECT_EQ(r.capacityOk, direct.carries);
+  EXPECT_NEAR(r.eta, direct.eta, 1e-4);
+  EXPECT_NEAR(r.materials.Rn, direct.materials.Rn, 1e-9);
+}
+
+TEST(ColumnCompute, BiaxialRatioByHand) {
+  CalculatorRecord s = Column(ColumnForm::kBiaxial);
+  ASSERT_TRUE(ComputeColumnSection(s, ColumnForm::kBiaxial, 1, Tables()).routineRan);
+  ASSERT_GE(s.BiaxialColumnSteel, 1.008f);
+  // Over the core 36 x 56 = 2016 cm2.
+  EXPECT_NEAR(s.BiaxialColumnRatio, s.BiaxialColumnSteel / 2016.0, 1e-7);
+}
+
+}  // namespace
+}  // namespace zeb
