@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numbers>
 
+#include "calculators/sections/beam_calculator.h"
 #include "core/numbers.h"
+#include "core/text.h"
 #include "design/rc/biaxial_columns.h"
 #include "design/rc/round_columns.h"
 #include "design/rc/tension_members.h"
@@ -33,6 +35,15 @@ void SetFaceRatios(CalculatorRecord& s, double lf2) {
   s.ColumnRatioRight = Single(s.ColumnSteelRight / (b * (h - s.CoverRight)) / lf2);
   s.ColumnRatioLeft = Single(s.ColumnSteelLeft / (b * (h - s.CoverLeft)) / lf2);
   s.ColumnMaxRatioLeft = s.ColumnMaxRatioRight = kColumnMaxRatio;
+}
+
+std::string F(int decimals, double x) { return FloatToField(decimals, x); }
+
+// " Hàm lượng cốt thép phía trái: 0.400 %", the limit beside it from the limit on.
+std::string FaceRatioLine(const char* side, float ratio, float limit) {
+  std::string line = std::string(" Hàm lượng cốt thép phía ") + side + ": " + F(3, 100.0 * ratio) + " %";
+  if (!(ratio < limit)) line += "> hàm lượng lớn nhất=" + F(3, 100.0 * limit) + " %";
+  return line;
 }
 
 void SetStirrups(CalculatorRecord& s, const StirrupSpacing& st) { s.StirrupSpacing = Single(st.spacing); }
@@ -139,6 +150,84 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
     }
   }
   return out;
+}
+
+std::vector<std::string> ColumnReportLines(const CalculatorRecord& s, ColumnForm form, int designCode,
+                                           const EngineeringTables& tables, const ColumnComputation& r) {
+  const bool round = form == ColumnForm::kRound, biaxial = form == ColumnForm::kBiaxial;
+  const bool tension = form == ColumnForm::kTension, rect = form == ColumnForm::kRect;
+  std::vector<std::string> lines{"Kết quả   : Thiết kế kiểm tra tiết diện"};
+  if (designCode == 1 || designCode == 3) lines.emplace_back("Tiêu chuẩn: TCVN 5574-91");
+  if (designCode == 4 || designCode == 5) lines.emplace_back("Tiêu chuẩn: TCVN 356-2005");
+  if (biaxial) lines.emplace_back("-----------------");
+  lines.emplace_back("1.Các thông số chung");
+  lines.push_back(std::string(" Kiểu phần tử       : ") +
+                  (biaxial   ? "Cột chịu lực nén lệch tâm xiên."
+                   : tension ? "Cột chịu lực kéo lệch tâm."
+                             : "Cột chịu lực nén lệch tâm."));
+  lines.push_back(" Đơn vị sử dụng     : " + CalcUnitsText(s));
+  lines.push_back(round ? " Tiết diện          : Tròn." : " Tiết diện          : Chữ nhật.");
+  lines.push_back(round ? " Kích thước         : " + F(2, s.Diameter)
+                        : " Kích thước         :" + F(2, s.Width) + "x" + F(2, s.Height));
+  if (const std::string concrete = CalcConcreteLine(s, designCode, tables); !concrete.empty())
+    lines.push_back(concrete);
+  lines.push_back(" Thép chịu lực nhóm : " + CalcGroupText(s, s.MainSteelGroup, r.materials.Ra));
+  lines.push_back(" Nhóm thép đai      : " + CalcGroupText(s, s.StirrupSteelGroup, r.materials.Rad));
+  lines.push_back(" Đường kính thép đai: " + F(0, s.StirrupDiameter) + " mm");
+  if (!round) lines.push_back(" Số nhánh thép đai  : " + std::to_string(s.StirrupLegs));
+  const std::string faces = "Phía trái=" + F(3, s.CoverLeft) + "; phía phải=" + F(3, s.CoverRight);
+  if (round) lines.push_back(" KC đến trọng tâm CT: " + F(3, s.CoverRound));
+  if (rect) lines.push_back(" Lớp bảo vệ cốt thép: " + faces);
+  if (biaxial)
+    lines.push_back(" KC đến trọng tâm CT: Phương H=" + F(3, s.BiaxialCoverLeft) +
+                    "; phương B=" + F(3, s.BiaxialCoverRight));
+  if (tension) lines.push_back(" KC đến trọng tâm CT: " + faces);
+  if (s.CheckMode) {
+    if (round) lines.push_back(" Diện tích cốt thép : " + F(3, s.RoundColumnSteel));
+    else if (biaxial) lines.push_back(" Diện tích cốt thép : " + F(3, s.BiaxialColumnSteel));
+    else
+      lines.push_back(" Diện tích cốt thép : Phía trái=" + F(3, s.ColumnSteelLeft) +
+                      "; phía phải=" + F(3, s.ColumnSteelRight));
+  }
+  if (biaxial) {
+    lines.push_back(" Mô men tính toán PH: " + F(2, s.MomentX));
+    lines.push_back(" Mô men tính toán PB: " + F(2, s.MomentY));
+  } else {
+    lines.push_back(" Mô men tính toán   : " + F(2, s.Moment));
+  }
+  lines.push_back(" Lực dọc tính toán  : " + F(2, s.AxialForce));
+  if (round || rect) {
+    lines.push_back(" Mô men dài hạn     : " + F(2, s.LongTermMoment));
+    lines.push_back(" Lực dọc dài hạn    : " + F(2, s.LongTermAxialForce));
+  }
+  lines.push_back(" Lực cắt tính toán  : " + F(2, s.ShearForce));
+  lines.emplace_back("2. Kết quả tính toán");
+  if (round) lines.push_back(" Hệ số ảnh hưởng uốn dọc       :" + F(3, r.eta));
+  if (rect) lines.push_back(" Hệ số ảnh hưởng uốn dọc     :" + F(3, r.eta));
+  if (s.CheckMode) {
+    lines.emplace_back(r.capacityOk ? " Tiết diện đủ khả năng chịu lực." : " Tiết diện không đủ khả năng chịu lực.");
+    return lines;
+  }
+  if (round || biaxial) {
+    const float area = round ? s.RoundColumnSteel : s.BiaxialColumnSteel;
+    const float ratio = round ? s.RoundColumnRatio : s.BiaxialColumnRatio;
+    const std::string areaHead = round ? " Diện tích cốt thép trên chu vi: " : " Diện tích cốt thép theo chu vi: ";
+    lines.push_back(areaHead + (area > 0 ? F(2, area) + " cm2" : std::string("Chưa xác định.")));
+    lines.push_back(" Hàm lượng cốt thép            : " +
+                    (area > 0 ? F(3, 100.0 * ratio) + " %" : std::string(round ? "> 3 %" : ">8%")));
+    lines.push_back(" Khoảng cách cốt thép đai      : " +
+                    (s.StirrupSpacing > 0 ? F(2, s.StirrupSpacing) + " cm"
+                                          : std::string("Cấu kiện có thể bị phá hoại do lực cắt.")));
+    return lines;
+  }
+  lines.push_back(" Diện tích cốt thép phía trái: " + F(2, s.ColumnSteelLeft) + " cm2");
+  lines.push_back(FaceRatioLine("trái", s.ColumnRatioLeft, s.ColumnMaxRatioLeft));
+  lines.push_back(" Diện tích cốt thép phía phải: " + F(2, s.ColumnSteelRight) + " cm2");
+  lines.push_back(FaceRatioLine("phải", s.ColumnRatioRight, s.ColumnMaxRatioRight));
+  lines.push_back(" Khoảng cách cốt thép đai    : " +
+                  (s.StirrupSpacing > 0 ? F(2, s.StirrupSpacing) + (tension ? "" : " cm")
+                                        : std::string("Cấu kiện có thể bị phá hoại do lực cắt.")));
+  return lines;
 }
 
 }  // namespace zeb

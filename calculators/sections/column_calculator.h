@@ -7,6 +7,7 @@
 // calculator's own units, by the column routines of member design.
 
 #include <string>
+#include <vector>
 
 #include "core/calculator_record.h"
 #include "core/engineering_tables.h"
@@ -33,5 +34,11 @@ struct ColumnComputation {
 // derives its ratios); the record keeps what it holds.
 ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int designCode,
                                        const EngineeringTables& tables);
+
+// The lines of COT.TXT after a computation r of the form.
+std::vector<std::string> ColumnReportLines(const CalculatorRecord& s, ColumnForm form, int designCode,
+                                           const EngineeringTables& tables, const ColumnComputation& r);
+
+inline constexpr char kColumnReportFile[] = "COT.TXT";
 
 }  // namespace zeb

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "calculators/sections/beam_calculator.h"
+#include "core/files.h"
+
 #include "design/rc/round_columns.h"
 #include "design/rc/tests/rc_test_support.h"
 
@@ -123,6 +128,64 @@ TEST(ColumnCompute, BiaxialRatioByHand) {
   ASSERT_GE(s.BiaxialColumnSteel, 1.008f);
   // Over the core 36 x 56 = 2016 cm2.
   EXPECT_NEAR(s.BiaxialColumnRatio, s.BiaxialColumnSteel / 2016.0, 1e-7);
+}
+
+// The rectangular check, written by hand: T and m make the stress factor
+// 1000 / 100^2 = 0.1, so 200# (Rn 90, Rk 7.5), AII (Ra 2800) and AI (Rad
+// 1800) print 900, 75, 28000 and 18000. With no length there is no
+// slenderness: eta 1. By hand (cm, kG): e0 = 2.6e6/96000 + 60/25 = 29.48,
+// e = 29.48 + 30 - 4 = 55.48; x = 96000/(90 x 40) = 26.67 below 0.62 x 56;
+// 90 x 40 x 26.67 x (56 - 13.33) + 2800 x 8.95 x 52 = 5.399e6 >= 96000 x
+// 55.48 = 5.326e6: the section carries the forces.
+TEST(ColumnReport, RectangularCheckFile) {
+  CalculatorRecord s = Column(ColumnForm::kRect);
+  s.MemberLength = 0, s.CheckMode = true, s.ColumnSteelLeft = s.ColumnSteelRight = 8.95f;
+  const ColumnComputation r = ComputeColumnSection(s, ColumnForm::kRect, 1, Tables());
+  const std::filesystem::path out = std::filesystem::temp_directory_path() / "zeb_cot_rect_check.txt";
+  ASSERT_TRUE(WriteCalcReport(out.string(), ColumnReportLines(s, ColumnForm::kRect, 1, Tables(), r)));
+  std::string written, expected;
+  ASSERT_TRUE(ReadFileText(out, written));
+  ASSERT_TRUE(ReadFileText(std::filesystem::path(ZEB_TESTDATA_DIR) / "cot_rect_check.txt", expected));
+  std::filesystem::remove(out);
+  EXPECT_EQ(written, expected);
+}
+
+TEST(ColumnReport, DesignEndingsOfEachForm) {
+  struct Case {
+    ColumnForm form;
+    float area, ratio, spacing;
+    std::vector<std::string> tail;  // the last lines
+  };
+  // A ratio at its limit 1.5 % already names the limit; no steel found gives the fixed texts.
+  const std::vector<Case> cases{
+      {ColumnForm::kRect, 33.6f, 0.015f, 0,
+       {" Diện tích cốt thép phía trái: 33.60 cm2",
+        " Hàm lượng cốt thép phía trái: 1.500 %> hàm lượng lớn nhất=1.500 %",
+        " Diện tích cốt thép phía phải: 33.60 cm2",
+        " Hàm lượng cốt thép phía phải: 1.500 %> hàm lượng lớn nhất=1.500 %",
+        " Khoảng cách cốt thép đai    : Cấu kiện có thể bị phá hoại do lực cắt."}},
+      {ColumnForm::kTension, 4.48f, 0.002f, 15,
+       {" Diện tích cốt thép phía trái: 4.48 cm2", " Hàm lượng cốt thép phía trái: 0.200 %",
+        " Diện tích cốt thép phía phải: 4.48 cm2", " Hàm lượng cốt thép phía phải: 0.200 %",
+        " Khoảng cách cốt thép đai    : 15.00"}},
+      {ColumnForm::kRound, 0, 0, 20,
+       {" Diện tích cốt thép trên chu vi: Chưa xác định.", " Hàm lượng cốt thép            : > 3 %",
+        " Khoảng cách cốt thép đai      : 20.00 cm"}},
+      {ColumnForm::kBiaxial, 0, 0, 20,
+       {" Diện tích cốt thép theo chu vi: Chưa xác định.", " Hàm lượng cốt thép            : >8%",
+        " Khoảng cách cốt thép đai      : 20.00 cm"}},
+  };
+  for (const Case& c : cases) {
+    CalculatorRecord s = Column(c.form);
+    s.ColumnSteelLeft = s.ColumnSteelRight = s.RoundColumnSteel = s.BiaxialColumnSteel = c.area;
+    s.ColumnRatioLeft = s.ColumnRatioRight = s.RoundColumnRatio = s.BiaxialColumnRatio = c.ratio;
+    s.ColumnMaxRatioLeft = s.ColumnMaxRatioRight = kColumnMaxRatio;
+    s.StirrupSpacing = c.spacing;
+    const std::vector<std::string> lines = ColumnReportLines(s, c.form, 1, Tables(), ColumnComputation{});
+    ASSERT_GE(lines.size(), c.tail.size());
+    const std::vector<std::string> tail(lines.end() - static_cast<long>(c.tail.size()), lines.end());
+    EXPECT_EQ(tail, c.tail) << int(c.form);
+  }
 }
 
 }  // namespace
