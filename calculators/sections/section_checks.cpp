@@ -231,7 +231,9 @@ std::string SectionInputLabel(SectionForm form, SectionInput f) {
     case In::LongTermMoment: return "Mô men dài hạn";
     case In::LongTermAxialForce: return "Lực dọc dài hạn";
     case In::Shear: return "Lực cắt";
-    case In::SteelBottom: return IsColumn(form) ? "Phía trái (cm2)" : "Phía dưới (cm2)";
+    case In::SteelBottom:
+      if (form == SectionForm::RoundColumn || form == SectionForm::BiaxialColumn) return "Toàn TDiện (cm2)";
+      return IsColumn(form) ? "Phía trái (cm2)" : "Phía dưới (cm2)";
     case In::SteelTop: return IsColumn(form) ? "Phía phải (cm2)" : "Phía trên (cm2)";
     case In::Factor: return "HSĐK làm việc BT";
     default: return {};
@@ -316,6 +318,43 @@ SectionCheck ReadBeamForm(SectionForm form, const std::string& memberName, const
         if (!ReadEditFloat(t.Text(f), *FieldOf(form, f, s))) return Refuse(f, WrongDataMessage(form, f));
     }
   }
+  return check;
+}
+
+namespace {
+
+// Reads one given steel area; refused when not a number or when the test fails.
+bool ReadGivenSteel(SectionForm form, In field, const SectionTexts& t, float& into, bool zeroAllowed,
+                    const char* message, SectionCheck& check) {
+  if (!ReadEditFloat(t.Text(field), into)) {
+    check = Refuse(field, WrongDataMessage(form, field));
+    return false;
+  }
+  if (zeroAllowed ? into >= 0 : into > 0) return true;
+  check = Refuse(field, message);
+  return false;
+}
+
+}  // namespace
+
+SectionCheck ReadColumnForm(SectionForm form, const std::string& memberName, int endRestraintItem,
+                            const SectionTexts& t, CalculatorRecord& s) {
+  s.MemberName = memberName;
+  SectionCheck check = CheckSectionInputs(form, t, s);
+  if (!check.ok) return check;
+  s.EndRestraint = endRestraintItem + 1;
+  float factor = 0;
+  if (!ReadEditFloat(t.Text(In::Factor), factor)) return Refuse(In::Factor, WrongDataMessage(form, In::Factor));
+  s.ConcreteFactorRn = factor;
+  if (!(factor > 0)) return Refuse(In::Factor, kFactorMessage);
+  s.ConcreteFactorRk = factor;
+  if (!s.CheckMode) return check;
+  if (form == SectionForm::RoundColumn)
+    ReadGivenSteel(form, In::SteelBottom, t, s.RoundColumnSteel, false, kColumnSteelMessage, check);
+  else if (form == SectionForm::BiaxialColumn)
+    ReadGivenSteel(form, In::SteelBottom, t, s.BiaxialColumnSteel, false, kColumnSteelMessage, check);
+  else if (ReadGivenSteel(form, In::SteelBottom, t, s.ColumnSteelLeft, true, kLeftSteelMessage, check))
+    ReadGivenSteel(form, In::SteelTop, t, s.ColumnSteelRight, true, kRightSteelMessage, check);
   return check;
 }
 

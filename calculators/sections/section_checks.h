@@ -93,6 +93,18 @@ SectionCheck CheckSectionInputs(SectionForm form, const SectionTexts& texts, Cal
 SectionCheck ReadBeamForm(SectionForm form, const std::string& memberName, const SectionTexts& texts,
                           CalculatorRecord& state);
 
+// What a column form reads when it computes or saves: the member name, the
+// form's input check, the end restraint (list position, 0-based), the
+// working-condition factor (above 0), then in the check problem the given
+// steel: the whole section's area (round, biaxial; above 0) or the left
+// (SteelBottom) and right (SteelTop) faces (rectangular, tension; not
+// negative).
+SectionCheck ReadColumnForm(SectionForm form, const std::string& memberName, int endRestraintItem,
+                            const SectionTexts& texts, CalculatorRecord& state);
+
+inline constexpr char kColumnSteelMessage[] = "Diện tích thép cột phải lớn hơn 0.";
+inline constexpr char kLeftSteelMessage[] = "Diện tích thép phía trái phải không âm.";
+inline constexpr char kRightSteelMessage[] = "Diện tích thép phía phải phải không âm.";
 inline constexpr char kFactorMessage[] = "Hệ số điều kiện làm việc của bê tông phải lớn hơn 0.";
 inline constexpr char kAxialForceMessage[] = "Theo quy ước thì lực dọc phải lớn hơn 0.";
 

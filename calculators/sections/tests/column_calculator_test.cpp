@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "calculators/sections/beam_calculator.h"
+#include "calculators/sections/section_checks.h"
 #include "core/files.h"
 
 #include "design/rc/round_columns.h"
@@ -185,6 +186,51 @@ TEST(ColumnReport, DesignEndingsOfEachForm) {
     ASSERT_GE(lines.size(), c.tail.size());
     const std::vector<std::string> tail(lines.end() - static_cast<long>(c.tail.size()), lines.end());
     EXPECT_EQ(tail, c.tail) << int(c.form);
+  }
+}
+
+// The rectangular form's texts as it opens, with the given steel typed.
+SectionTexts RectTexts(const std::string& left, const std::string& right, const std::string& factor) {
+  SectionTexts t;
+  t.edits = {{SectionInput::Width, "0.40"},      {SectionInput::Height, "0.60"},   {SectionInput::Length, "3.60"},
+             {SectionInput::CoverLeft, "0.04"},  {SectionInput::CoverRight, "0.04"}, {SectionInput::MinRatio, "0.05"},
+             {SectionInput::Legs, "2"},          {SectionInput::StirrupDiameter, "6"}, {SectionInput::Moment, "26"},
+             {SectionInput::AxialForce, "96"},   {SectionInput::LongTermMoment, "12"},
+             {SectionInput::LongTermAxialForce, "61.3"}, {SectionInput::Shear, "10"},
+             {SectionInput::EffectiveLength, "0.50"}, {SectionInput::Factor, factor},
+             {SectionInput::SteelBottom, left},   {SectionInput::SteelTop, right}};
+  t.concreteItem = 1, t.mainGroupItem = 1, t.stirrupGroupItem = 0, t.layoutItem = 0;
+  return t;
+}
+
+TEST(ColumnForm, ReadsRestraintFactorAndGivenSteel) {
+  struct Case {
+    bool checkMode;
+    std::string left, right, factor;
+    bool ok;
+    SectionInput focus;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {false, "x", "-1", "1.00", true, SectionInput::None, ""},  // design: the steel boxes are not read
+      {true, "0", "0", "1.00", true, SectionInput::None, ""},
+      {true, "8.95", "-1", "1.00", false, SectionInput::SteelTop, kRightSteelMessage},
+      {true, "-0.1", "2", "1.00", false, SectionInput::SteelBottom, kLeftSteelMessage},
+      {true, "8.95", "8.95", "0", false, SectionInput::Factor, kFactorMessage},
+      {true, "8.95", "8.95", "a", false, SectionInput::Factor, "Sai kiểu dữ liệu: HSĐK làm việc BT."},
+  };
+  for (const Case& c : cases) {
+    CalculatorRecord s;
+    s.CheckMode = c.checkMode;
+    const SectionCheck r =
+        ReadColumnForm(SectionForm::RectColumn, "Cột 2B", 2, RectTexts(c.left, c.right, c.factor), s);
+    EXPECT_EQ(r.ok, c.ok) << c.left << " " << c.right << " " << c.factor;
+    EXPECT_EQ(r.focus, c.focus) << c.left << " " << c.right << " " << c.factor;
+    if (!c.ok) {
+      EXPECT_EQ(r.messages, std::vector<std::string>{c.message});
+    }
+    EXPECT_EQ(s.MemberName, "Cột 2B");
+    EXPECT_EQ(s.EndRestraint, 3);  // "K - K"
   }
 }
 
