@@ -3,6 +3,7 @@
 #include "app/ui/main_window.h"
 #include "calculators/sections/ui/beam_section_windows.h"
 #include "calculators/sections/ui/beam_service_windows.h"
+#include "calculators/sections/ui/column_section_windows.h"
 #include "core/engineering_tables.h"
 #include "core/model.h"
 
@@ -25,6 +26,10 @@ void InstallSectionCalculatorMenu(TfrmMain& main) {
   main.setCommand("mnThepDamT", [&main] { ShowSectionForm<TfrmctdcT>(main); });
   main.setCommand("mnThepDamI", [&main] { ShowSectionForm<TfrmctdcI>(main); });
   main.setCommand("mnThepDamHop", [&main] { ShowSectionForm<Tfrmctdhop>(main); });
+  main.setCommand("mnThepCotP", [&main] { ShowSectionForm<TfrmctCPCN>(main); });
+  main.setCommand("mnThepCotTr", [&main] { ShowSectionForm<TfrmctCtron>(main); });
+  main.setCommand("mnThepCotCNKG", [&main] { ShowSectionForm<TfrmctCKCN>(main); });
+  main.setCommand("mnThepCotCNKeo", [&main] { ShowSectionForm<TfrmctCPCNK>(main); });
   main.setCommand("MnDamNut", [&main] {
     Model& model = GlobalModel();
     TfrmctDCN_NWT form(model.DesignCode, model.CalculatorState, GlobalEngineeringTables(),

@@ -39,6 +39,14 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
 std::vector<std::string> ColumnReportLines(const CalculatorRecord& s, ColumnForm form, int designCode,
                                            const EngineeringTables& tables, const ColumnComputation& r);
 
+// One shown result of a column viewer: its caption, its label's name and text.
+struct ColumnViewerRow {
+  std::string caption, name, text;
+};
+// What the form's viewer shows, in order.
+std::vector<ColumnViewerRow> ColumnViewerRows(const CalculatorRecord& s, ColumnForm form, int designCode,
+                                              const EngineeringTables& tables, const ColumnComputation& r);
+
 inline constexpr char kColumnReportFile[] = "COT.TXT";
 
 }  // namespace zeb

@@ -1,0 +1,429 @@
+#include "calculators/sections/ui/column_section_windows.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "calculators/sections/beam_calculator.h"
+#include "calculators/sections/section_file.h"
+#include "calculators/sections/ui/beam_section_windows.h"
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "design/rc/design_data_input.h"
+#include "design/rc/ui/form_widgets.h"
+
+namespace zeb {
+
+using namespace formwidgets;
+using In = SectionInput;
+
+namespace {
+
+QGroupBox* Group(const QString& title, QLayout* layout) {
+  auto* box = new QGroupBox(title);
+  box->setLayout(layout);
+  return box;
+}
+
+struct ColumnControl {
+  In field;
+  const char* name;
+  const char* text;
+};
+
+SectionForm SectionFormOf(ColumnForm f) {
+  switch (f) {
+    case ColumnForm::kRound: return SectionForm::RoundColumn;
+    case ColumnForm::kBiaxial: return SectionForm::BiaxialColumn;
+    case ColumnForm::kTension: return SectionForm::TensionColumn;
+    default: return SectionForm::RectColumn;
+  }
+}
+
+// The section, cover, force and given-steel boxes of each form with their first texts.
+std::vector<ColumnControl> SectionControls(ColumnForm form) {
+  switch (form) {
+    case ColumnForm::kRound:
+      return {{In::Diameter, "edD", "0.50"}, {In::Length, "edl", "3.60"}, {In::CoverRound, "edactr", "0.04"}};
+    case ColumnForm::kBiaxial:
+      return {{In::Width, "edb", "0.40"},            {In::Height, "edh", "0.60"},
+              {In::Length, "edl", "3.60"},           {In::BiaxialCoverLeft, "edach", "0.04"},
+              {In::BiaxialCoverRight, "edacb", "0.04"}};
+    case ColumnForm::kTension:
+      return {{In::Width, "edb", "0.40"}, {In::Height, "edh", "0.60"}, {In::CoverLeft, "edact", "0.04"},
+              {In::CoverRight, "edacp", "0.04"}};
+    default:
+      return {{In::Width, "edb", "0.40"},       {In::Height, "edh", "0.60"}, {In::Length, "edl", "3.60"},
+              {In::CoverLeft, "edact", "0.04"}, {In::CoverRight, "edacp", "0.04"}};
+  }
+}
+
+std::vector<ColumnControl> ForceControls(ColumnForm form) {
+  switch (form) {
+    case ColumnForm::kBiaxial:
+      return {{In::Moment, "edmh", "0.00"}, {In::MomentY, "edMb", "0.00"}, {In::AxialForce, "EdN", "10.00"},
+              {In::Shear, "EdQ", "0.00"}};
+    case ColumnForm::kTension:
+      return {{In::Moment, "edm", "26.00"}, {In::Shear, "edq", "10.00"}, {In::AxialForce, "edN", "96.00"}};
+    default:
+      return {{In::Moment, "edm", "26.00"},         {In::Shear, "edq", "10.00"},
+              {In::AxialForce, "edN", "96.00"},     {In::LongTermMoment, "EdMdh", "12.00"},
+              {In::LongTermAxialForce, "EdNdh", "61.30"}};
+  }
+}
+
+std::vector<ColumnControl> SteelControls(ColumnForm form) {
+  switch (form) {
+    case ColumnForm::kRound: return {{In::SteelBottom, "EdFctr", "3.14"}};
+    case ColumnForm::kBiaxial: return {{In::SteelBottom, "edFckcn", "3.14"}};
+    case ColumnForm::kTension: return {{In::SteelBottom, "EdFct", "3.14"}, {In::SteelTop, "EdFcp", "0.00"}};
+    default: return {{In::SteelBottom, "EdFct", "8.95"}, {In::SteelTop, "EdFcp", "8.95"}};
+  }
+}
+
+const char* Caption(ColumnForm form) {
+  switch (form) {
+    case ColumnForm::kRound: return "Thiết kế Cột BTCT tiết diện tròn.";
+    case ColumnForm::kBiaxial: return "Thiết kế Cột BTCT chịu nén lệch tâm xiên.";
+    case ColumnForm::kTension: return "Thiết kế Cột BTCT chịu kéo lệch tâm.";
+    default: return "Thiết kế Cột BTCT chịu nén lệch tâm.";
+  }
+}
+
+SectionFileKind KindOf(ColumnForm form) {
+  switch (form) {
+    case ColumnForm::kRound: return kSectionRoundColumn;
+    case ColumnForm::kBiaxial: return kSectionBiaxialColumn;
+    case ColumnForm::kTension: return kSectionTensionColumn;
+    default: return kSectionRectColumn;
+  }
+}
+
+// The effective length factor of each end restraint; the last one is typed.
+const char* const kRestraintFactors[] = {"0.50", "0.70", "1.00", "2.00"};
+
+QString Number(float x) { return QString::fromStdString(SectionNumberText(x)); }
+
+}  // namespace
+
+ColumnSectionForm::ColumnSectionForm(ColumnForm form, int designCode, CalculatorRecord& state,
+                                     const EngineeringTables& tables, std::filesystem::path workingDir,
+                                     QWidget* parent)
+    : QDialog(parent),
+      form_(form),
+      sectionForm_(SectionFormOf(form)),
+      designCode_(designCode),
+      state_(state),
+      tables_(tables),
+      workingDir_(std::move(workingDir)) {
+  setWindowTitle(QString::fromUtf8(Caption(form)));
+  name_ = Edit(this, "edTCK", QStringLiteral("Cột 1A"));
+  forceUnit_ = Combo(this, "CBDVL", CalcForceUnitItems());
+  lengthUnit_ = Combo(this, "CBDVD", CalcLengthUnitItems());
+  const auto addRows = [this](const std::vector<ColumnControl>& controls, PairGrid& pairs) {
+    for (const ColumnControl& c : controls) {
+      edits_[c.field] = Edit(this, c.name, QString::fromUtf8(c.text));
+      pairs.add(QString::fromStdString(SectionInputLabel(sectionForm_, c.field)), edits_[c.field]);
+    }
+  };
+  auto* sectionGrid = new QGridLayout;
+  PairGrid sectionPairs(sectionGrid);
+  addRows(SectionControls(form), sectionPairs);
+  auto* forceGrid = new QGridLayout;
+  PairGrid forcePairs(forceGrid);
+  addRows(ForceControls(form), forcePairs);
+  auto* steelGrid = new QGridLayout;
+  PairGrid steelPairs(steelGrid);
+  addRows(SteelControls(form), steelPairs);
+  const bool wide = form == ColumnForm::kRound || form == ColumnForm::kBiaxial;
+  auto* paramGrid = new QGridLayout;
+  PairGrid paramPairs(paramGrid);
+  addRows({{In::MinRatio, "edmtnn", "0.05"},
+           {In::Legs, "ednd", "2"},
+           {In::StirrupDiameter, "eddkd", wide ? "8" : "6"}},
+          paramPairs);
+  edits_[In::Factor] = Edit(this, "edmbn", QStringLiteral("1.00"));
+  edits_[In::EffectiveLength] = Edit(this, "edmuyX", QStringLiteral("1.00"));
+
+  concrete_ = Combo(this, "cbmbt", {});
+  mainGroup_ = Combo(this, "cbnct",
+                     form == ColumnForm::kTension ? std::vector<std::string>{"AI", "AII", "AIII"} : RebarGroupItems());
+  stirrupGroup_ = Combo(this, "cbnctd", RebarGroupItems());
+  restraint_ = Combo(this, "cbLienket", {"N - N", "N - K", "K - K", "N -TD", "Khác..."});
+  layout_ = Combo(this, "Cbkdtc", {"Đối xứng", "Không đối xứng"});
+  layout_->setVisible(form != ColumnForm::kBiaxial);
+  check_ = new QCheckBox(QStringLiteral("Bài toán kiểm tra"), this);
+  check_->setObjectName("chBtKt");
+
+  // Showing: the calculator's own units, AII and AI, N - N, a symmetric
+  // layout, the design problem's boxes and the concrete list of the code.
+  state_.CalcForceUnit = 1, state_.CalcLengthUnit = 1;
+  mainGroup_->setCurrentIndex(1);
+  stirrupGroup_->setCurrentIndex(0);
+  auto* concreteLabel = new QLabel(this);
+  FillCalcConcreteBox(concrete_, concreteLabel, designCode);
+  for (In f : givenSteel()) edits_[f]->setEnabled(false);
+  cbLienketChange();
+
+  auto* unitRow = new QHBoxLayout;
+  unitRow->addWidget(forceUnit_);
+  unitRow->addWidget(lengthUnit_);
+  auto* lengthGrid = new QGridLayout;
+  PairGrid lengthPairs(lengthGrid);
+  lengthPairs.add(QStringLiteral("Liên kết 2 đầu"), restraint_);
+  lengthPairs.add(QStringLiteral("Hệ số"), edits_[In::EffectiveLength]);
+  auto* materialGrid = new QGridLayout;
+  materialGrid->addWidget(concreteLabel, 0, 0);
+  materialGrid->addWidget(concrete_, 0, 1);
+  materialGrid->addWidget(new QLabel(QStringLiteral("HSĐK làm việc BT")), 0, 2);
+  materialGrid->addWidget(edits_[In::Factor], 0, 3);
+  materialGrid->addWidget(new QLabel(QStringLiteral("Nhóm cốt thép dọc")), 1, 0);
+  materialGrid->addWidget(mainGroup_, 1, 1);
+  materialGrid->addWidget(new QLabel(QStringLiteral("Nhóm cốt thép đai")), 1, 2);
+  materialGrid->addWidget(stirrupGroup_, 1, 3);
+  materialGrid->setColumnStretch(4, 1);
+  edits_[In::Factor]->setMaximumWidth(90);
+
+  auto* nameRow = new QHBoxLayout;
+  nameRow->addWidget(new QLabel(QStringLiteral("Tên cấu kiện")));
+  nameRow->addWidget(name_);
+  auto* left = new QVBoxLayout;
+  left->addLayout(nameRow);
+  left->addWidget(Group(QStringLiteral("Đơn vị sử dụng"), unitRow));
+  left->addWidget(Group(form == ColumnForm::kTension ? QStringLiteral("Kích thước cột")
+                                                     : QStringLiteral("Kích thước tiết diện"),
+                        sectionGrid));
+  left->addWidget(Group(QStringLiteral("Nội lực tính toán"), forceGrid));
+  auto* right = new QVBoxLayout;
+  right->addWidget(Group(QStringLiteral("Chiều dài tính toán CK"), lengthGrid));
+  right->addWidget(Group(QStringLiteral("Thông số tính toán"), paramGrid));
+  if (form != ColumnForm::kBiaxial) {
+    auto* layoutRow = new QHBoxLayout;
+    layoutRow->addWidget(layout_);
+    right->addWidget(Group(QStringLiteral("Kiểu đặt thép"), layoutRow));
+  }
+  right->addWidget(check_);
+  right->addWidget(Group(QStringLiteral("Diện tích cốt thép"), steelGrid));
+  right->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addLayout(left);
+  top->addLayout(right);
+
+  auto* compute = Button(this, "btTinhtoan", QStringLiteral("Tính toán"));
+  compute->setDefault(true);
+  auto* save = Button(this, "BtGhi", QStringLiteral("&Ghi tệp"));
+  auto* open = Button(this, "BtMo", QStringLiteral("&Mở tệp"));
+  auto* close = Button(this, "btKetthuc", QStringLiteral("&Kết thúc"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(open);
+  buttons->addWidget(save);
+  buttons->addStretch();
+  buttons->addWidget(compute);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(Group(QStringLiteral("Vật liệu"), materialGrid));
+  layout->addLayout(buttons);
+
+  connect(compute, &QPushButton::clicked, this, &ColumnSectionForm::BitBtn1Click);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(save, &QPushButton::clicked, this, &ColumnSectionForm::BtGhiClick);
+  connect(open, &QPushButton::clicked, this, &ColumnSectionForm::BtMoClick);
+  connect(check_, &QCheckBox::clicked, this, &ColumnSectionForm::chBtKtClick);
+  connect(restraint_, &QComboBox::activated, this, &ColumnSectionForm::cbLienketChange);
+  connect(forceUnit_, &QComboBox::currentIndexChanged, this, &ColumnSectionForm::CBDVLChange);
+  connect(lengthUnit_, &QComboBox::currentIndexChanged, this, &ColumnSectionForm::CBDVLChange);
+}
+
+QLineEdit* ColumnSectionForm::edit(SectionInput field) const {
+  const auto it = edits_.find(field);
+  return it == edits_.end() ? nullptr : it->second;
+}
+
+std::vector<SectionInput> ColumnSectionForm::givenSteel() const {
+  std::vector<SectionInput> fields;
+  for (const ColumnControl& c : SteelControls(form_)) fields.push_back(c.field);
+  return fields;
+}
+
+SectionTexts ColumnSectionForm::texts() const {
+  SectionTexts t;
+  for (const auto& [field, e] : edits_) t.edits[field] = e->text().toStdString();
+  t.concreteItem = concrete_->currentIndex();
+  t.mainGroupItem = mainGroup_->currentIndex();
+  t.stirrupGroupItem = stirrupGroup_->currentIndex();
+  t.layoutItem = layout_->currentIndex();
+  return t;
+}
+
+bool ColumnSectionForm::NhapSL() {
+  const SectionCheck c =
+      ReadColumnForm(sectionForm_, name_->text().toStdString(), restraint_->currentIndex(), texts(), state_);
+  for (const std::string& message : c.messages) ShowNotice(message);
+  if (QLineEdit* e = edit(c.focus)) e->setFocus();
+  return c.ok;
+}
+
+void ColumnSectionForm::BitBtn1Click() {
+  if (!NhapSL()) return;
+  const ColumnComputation r = ComputeColumnSection(state_, form_, designCode_, tables_);
+  ColumnResultViewer viewer(form_, state_, designCode_, tables_, r, workingDir_, this);
+  if (!state_.CheckMode) {
+    viewer.exec();
+    return;
+  }
+  const std::vector<std::string> lines = ColumnReportLines(state_, form_, designCode_, tables_, r);
+  if (!WriteCalcReport((workingDir_ / kColumnReportFile).string(), lines))
+    ShowNotice(CalcReportWriteError((workingDir_ / kColumnReportFile).string()));
+  if (showReport)
+    showReport(lines);
+  else
+    PreviewCalcReport(this, lines);
+}
+
+void ColumnSectionForm::CBDVLChange() {
+  state_.CalcForceUnit = static_cast<std::uint8_t>(forceUnit_->currentIndex() + 1);
+  state_.CalcLengthUnit = static_cast<std::uint8_t>(lengthUnit_->currentIndex() + 1);
+}
+
+void ColumnSectionForm::cbLienketChange() {
+  const int i = restraint_->currentIndex();
+  QLineEdit* factor = edits_[In::EffectiveLength];
+  const bool typed = i == 4;
+  factor->setText(typed ? QString() : QString::fromUtf8(kRestraintFactors[std::max(0, std::min(i, 3))]));
+  factor->setEnabled(typed);
+}
+
+void ColumnSectionForm::chBtKtClick() {
+  state_.CheckMode = check_->isChecked();
+  for (In f : givenSteel()) edits_[f]->setEnabled(state_.CheckMode);
+}
+
+void ColumnSectionForm::BtMoClick() {
+  const QString chosen = ChooseSectionFile(this, chooseFile, QStringLiteral("Mở tệp tin"), QStringLiteral("&Mở"));
+  if (chosen.isEmpty()) return;
+  const std::filesystem::path path = chosen.toStdString();
+  if (!ReadSectionFile(path, state_)) ShowNotice(SectionFileOpenError(path));
+  refill();
+}
+
+void ColumnSectionForm::refill() {
+  const CalculatorRecord& s = state_;
+  name_->setText(QString::fromStdString(s.MemberName));
+  const bool biaxial = form_ == ColumnForm::kBiaxial;
+  const float given = form_ == ColumnForm::kRound ? s.RoundColumnSteel : biaxial ? s.BiaxialColumnSteel
+                                                                                  : s.ColumnSteelLeft;
+  const std::map<In, float> values{{In::Width, s.Width},
+                                   {In::Height, s.Height},
+                                   {In::Diameter, s.Diameter},
+                                   {In::Length, s.MemberLength},
+                                   {In::EffectiveLength, s.EffectiveLengthFactor},
+                                   {In::SteelBottom, given},
+                                   {In::SteelTop, s.ColumnSteelRight},
+                                   {In::Factor, s.ConcreteFactorRn},
+                                   {In::StirrupDiameter, s.StirrupDiameter},
+                                   {In::Moment, biaxial ? s.MomentX : s.Moment},
+                                   {In::MomentY, s.MomentY},
+                                   {In::AxialForce, s.AxialForce},
+                                   {In::LongTermMoment, s.LongTermMoment},
+                                   {In::LongTermAxialForce, s.LongTermAxialForce},
+                                   {In::Shear, s.ShearForce}};
+  for (const auto& [field, value] : values)
+    if (QLineEdit* e = edit(field)) e->setText(Number(value));
+  edit(In::MinRatio)->setText(QString::fromStdString(GeneralNumberText(static_cast<double>(s.MinRatio) * 100)));
+  edit(In::Legs)->setText(QString::number(s.StirrupLegs));
+  // Setting the restraint keeps the factor as filed.
+  restraint_->setCurrentIndex(s.EndRestraint - 1);
+  concrete_->setCurrentIndex(s.ConcreteGrade - 1);
+  mainGroup_->setCurrentIndex(s.MainSteelGroup - 1);
+  stirrupGroup_->setCurrentIndex(s.StirrupSteelGroup - 1);
+  if (!biaxial) layout_->setCurrentIndex(s.ReinforcementLayout - 1);
+}
+
+void ColumnSectionForm::BtGhiClick() {
+  NhapSL();
+  const QString chosen = ChooseSectionFile(this, chooseFile, QStringLiteral("Ghi tệp tin"), QStringLiteral("&Ghi"));
+  if (chosen.isEmpty()) return;
+  const std::filesystem::path path = SectionFileName(chosen.toStdString());
+  if (!WriteSectionFile(KindOf(form_), path, state_)) ShowNotice(SectionFileWriteError(path));
+}
+
+TfrmctCPCN::TfrmctCPCN(int designCode, CalculatorRecord& state, const EngineeringTables& tables,
+                       std::filesystem::path workingDir, QWidget* parent)
+    : ColumnSectionForm(ColumnForm::kRect, designCode, state, tables, std::move(workingDir), parent) {
+  setObjectName("frmctCPCN");
+}
+
+TfrmctCtron::TfrmctCtron(int designCode, CalculatorRecord& state, const EngineeringTables& tables,
+                         std::filesystem::path workingDir, QWidget* parent)
+    : ColumnSectionForm(ColumnForm::kRound, designCode, state, tables, std::move(workingDir), parent) {
+  setObjectName("frmctCtron");
+}
+
+TfrmctCKCN::TfrmctCKCN(int designCode, CalculatorRecord& state, const EngineeringTables& tables,
+                       std::filesystem::path workingDir, QWidget* parent)
+    : ColumnSectionForm(ColumnForm::kBiaxial, designCode, state, tables, std::move(workingDir), parent) {
+  setObjectName("frmctCKCN");
+}
+
+TfrmctCPCNK::TfrmctCPCNK(int designCode, CalculatorRecord& state, const EngineeringTables& tables,
+                         std::filesystem::path workingDir, QWidget* parent)
+    : ColumnSectionForm(ColumnForm::kTension, designCode, state, tables, std::move(workingDir), parent) {
+  setObjectName("frmctCPCNK");
+}
+
+ColumnResultViewer::ColumnResultViewer(ColumnForm form, const CalculatorRecord& state, int designCode,
+                                       const EngineeringTables& tables, const ColumnComputation& result,
+                                       std::filesystem::path workingDir, QWidget* parent)
+    : QDialog(parent),
+      form_(form),
+      state_(state),
+      designCode_(designCode),
+      tables_(tables),
+      result_(result),
+      workingDir_(std::move(workingDir)) {
+  switch (form) {
+    case ColumnForm::kRound:
+      setObjectName("frmxemkqCotTron"), setWindowTitle(QStringLiteral("Xem kết quả thiết kế Cột tròn."));
+      break;
+    case ColumnForm::kBiaxial:
+      setObjectName("frmxemkqCotKCN"),
+          setWindowTitle(QStringLiteral("Xem kết quả Cột chữ nhật nén lệch tâm xiên."));
+      break;
+    case ColumnForm::kTension:
+      setObjectName("frmxemkqCotCNK"), setWindowTitle(QStringLiteral("Xem kết quả thiết kế Cột BTCT."));
+      break;
+    default:
+      setObjectName("frmxemkqCotCN"), setWindowTitle(QStringLiteral("Kết quả tính toán cốt thép."));
+      break;
+  }
+  auto* grid = new QGridLayout;
+  int row = 0;
+  for (const ColumnViewerRow& r : ColumnViewerRows(state, form, designCode, tables, result)) {
+    auto* label = new QLabel(QString::fromStdString(r.text), this);
+    label->setObjectName(QString::fromStdString(r.name));
+    grid->addWidget(new QLabel(QString::fromStdString(r.caption), this), row, 0);
+    grid->addWidget(label, row, 1);
+    ++row;
+  }
+  auto* close = Button(this, "btHuybo", QStringLiteral("&Thoát"));
+  auto* print = Button(this, "btDongy", QStringLiteral("&In ấn"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(print);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(print, &QPushButton::clicked, this, &ColumnResultViewer::BitBtn2Click);
+}
+
+void ColumnResultViewer::BitBtn2Click() {
+  WriteAndPreviewCalcReport(this, workingDir_ / kColumnReportFile,
+                            ColumnReportLines(state_, form_, designCode_, tables_, result_));
+}
+
+}  // namespace zeb

@@ -1,0 +1,101 @@
+#include "calculators/sections/ui/column_section_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "design/rc/tests/rc_test_support.h"
+#include "project/ui/tests/dialog_test_util.h"
+
+namespace zeb {
+namespace {
+
+using dialogtest::Click;
+namespace fs = std::filesystem;
+
+class ColumnForms : public ::testing::Test {
+ protected:
+  // The tables first: building them installs and removes a notice recorder of their own.
+  const EngineeringTables& tables = rc_test::BuiltInTables();
+  CalculatorRecord state;
+  QTemporaryDir folder;
+  ScopedNoticeRecorder notices;
+  fs::path Dir() const { return folder.path().toStdString(); }
+};
+
+// The rectangular form designs with its first texts (M 26.00, N 96.00, N - N
+// so the factor 0.50) and shows its viewer with them.
+TEST_F(ColumnForms, RectangularDesignShowsItsViewer) {
+  TfrmctCPCN form(1, state, tables, Dir());
+  EXPECT_EQ(form.edit(SectionInput::EffectiveLength)->text(), "0.50");
+  EXPECT_FALSE(form.edit(SectionInput::EffectiveLength)->isEnabled());
+  bool shown = false;
+  QString moment, axial, left;
+  QTimer::singleShot(0, [&] {
+    if (auto* v = qobject_cast<ColumnResultViewer*>(QApplication::activeModalWidget())) {
+      shown = true;
+      moment = v->findChild<QLabel*>("lbM")->text();
+      axial = v->findChild<QLabel*>("lbN")->text();
+      left = v->findChild<QLabel*>("lbfct")->text();
+      v->reject();
+    }
+  });
+  Click(form, "btTinhtoan");
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(moment, ": 26.00");
+  EXPECT_EQ(axial, ": 96.00");
+  EXPECT_TRUE(left.endsWith("cm2"));
+  EXPECT_FLOAT_EQ(state.EffectiveLengthFactor, 0.5f);
+  EXPECT_EQ(state.EndRestraint, 1);
+  EXPECT_GT(state.ColumnSteelLeft, 0);
+}
+
+// "Khác..." empties and opens the factor box; a check writes COT.TXT and
+// goes straight to the report without the viewer.
+TEST_F(ColumnForms, TypedFactorAndCheckReport) {
+  TfrmctCtron form(1, state, tables, Dir());
+  form.restraintBox()->setCurrentIndex(4);
+  form.cbLienketChange();
+  EXPECT_TRUE(form.edit(SectionInput::EffectiveLength)->text().isEmpty());
+  EXPECT_TRUE(form.edit(SectionInput::EffectiveLength)->isEnabled());
+  form.edit(SectionInput::EffectiveLength)->setText("0.8");
+  form.checkBox()->click();
+  EXPECT_TRUE(form.edit(SectionInput::SteelBottom)->isEnabled());
+  form.edit(SectionInput::SteelBottom)->setText("80");
+  std::vector<std::string> report;
+  form.showReport = [&](const std::vector<std::string>& lines) { report = lines; };
+  Click(form, "btTinhtoan");
+  EXPECT_TRUE(notices.notices.empty());
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(report.back(), " Tiết diện đủ khả năng chịu lực.");
+  EXPECT_FLOAT_EQ(state.EffectiveLengthFactor, 0.8f);
+  EXPECT_EQ(state.EndRestraint, 5);
+  std::string written;
+  ASSERT_TRUE(ReadFileText(Dir() / "COT.TXT", written));
+  EXPECT_NE(written.find(" Diện tích cốt thép : 80.000\r\n"), std::string::npos);
+}
+
+// A negative given steel is named and nothing is computed.
+TEST_F(ColumnForms, NegativeGivenSteelIsRefused) {
+  TfrmctCPCNK form(1, state, tables, Dir());
+  form.checkBox()->click();
+  form.edit(SectionInput::SteelTop)->setText("-1");
+  bool reported = false;
+  form.showReport = [&](const std::vector<std::string>&) { reported = true; };
+  Click(form, "btTinhtoan");
+  EXPECT_FALSE(reported);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{kRightSteelMessage});
+}
+
+}  // namespace
+}  // namespace zeb
