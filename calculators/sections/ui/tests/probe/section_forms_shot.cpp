@@ -1,5 +1,5 @@
-// Pictures of the beam section, crack-width and deflection forms and of the
-// beam result viewer as a user meets them. Writes PNG files into the folder given (default: the current
+// Pictures of the beam section, crack-width, deflection and column forms and of
+// the beam and column result viewers as a user meets them. Writes PNG files into the folder given (default: the current
 // one); run under a display or Xvfb.
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 
 #include "calculators/sections/ui/beam_section_windows.h"
 #include "calculators/sections/ui/beam_service_windows.h"
+#include "calculators/sections/ui/column_section_windows.h"
 #include "design/rc/tests/rc_test_support.h"
 
 namespace {
@@ -49,5 +50,12 @@ int main(int argc, char** argv) {
   Shot(crack, dir + "/beam_crack.png");
   TfrmctDCN_VONG deflection(1, state, tables);
   Shot(deflection, dir + "/beam_deflection.png");
+
+  TfrmctCPCN column(1, state, tables, work);
+  Shot(column, dir + "/column_rect.png");
+  column.NhapSL();
+  const ColumnComputation c = ComputeColumnSection(state, ColumnForm::kRect, 1, tables);
+  ColumnResultViewer columnViewer(ColumnForm::kRect, state, 1, tables, c, work);
+  Shot(columnViewer, dir + "/column_viewer.png");
   return 0;
 }
