@@ -3,7 +3,11 @@
 #include <QDialog>
 #include <cmath>
 
+#include "app/drawing_programs.h"
+#include "app/launcher_paths.h"
 #include "app/ui/main_window.h"
+#include "cad/ui/drawing_view.h"
+#include "core/files.h"
 #include "core/model.h"
 #include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_plane_view.h"
@@ -14,6 +18,57 @@ namespace {
 
 // The view kind that shows the bare frame lines.
 constexpr int kFrameLinesView = 4;
+// The view kind the next redraw shows after a frame drawing.
+constexpr int kAfterFrameDrawingView = 3;
+
+std::filesystem::path& ProgramFolderSetting() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+// Runs a drawing program in the working folder; true only when it ran to
+// its end with status 0, the drawing programs' word that they wrote their
+// drawing. The commands are off while it runs.
+bool RunDrawingProgram(TfrmMain& main, const char* name) {
+  const std::filesystem::path folder = ProgramFolderSetting().empty() ? ProgramFolder() : ProgramFolderSetting();
+  const auto program = ProgramBesideMain(folder, name);
+  if (!program) return false;
+  const LaunchResult result = main.RunOutsideProgram(*program, {});
+  return result.ok && result.exitCode == 0;
+}
+
+// Puts the drawing a program wrote in the model view, zoomed to fill 90 %
+// of it; on failure the view keeps what it showed.
+void ShowProgramDrawing(TfrmMain& main, const std::filesystem::path& dxf) {
+  if (!LoadDrawingBack(dxf, main.modelDocument())) return;
+  // The view no longer shows the model's figures.
+  GlobalModel().ElementEntityCount = 0;
+  DrawingView* view = main.modelView();
+  if (!view) return;
+  view->documentChanged();
+  view->zoomExtents();
+  view->zoomScale(0.9);
+}
+
+// The member file the drawing editors write for the model ("cot" or
+// "dam"), and the drawing the member drawing program makes of it.
+std::filesystem::path MemberFileOf(const std::string& modelPath, const char* kind) {
+  return StripExtension(modelPath) + "." + kind;
+}
+std::filesystem::path MemberDrawingOf(const std::filesystem::path& memberFile, const char* kind) {
+  return StripExtension(memberFile.string()) + "_" + kind + ".dxf";
+}
+
+// Column or beam drawing: hands the member file over to the member drawing
+// program and shows the drawing it makes.
+void MemberDrawing(TfrmMain& main, const char* kind) {
+  const Model& model = GlobalModel();
+  if (model.ModelPath.empty()) return;
+  const std::filesystem::path member = MemberFileOf(model.ModelPath, kind);
+  if (!WriteHandOverFile(main.WorkingDir().toStdString(), kMemberHandOverFile, member.string())) return;
+  if (!RunDrawingProgram(main, "membersheet")) return;
+  ShowProgramDrawing(main, MemberDrawingOf(member, kind));
+}
 
 // Frame parameters: on OK the model view shows the chosen plane only, then
 // the drawing data of the frame are built. Cancel changes nothing.
@@ -41,6 +96,10 @@ void mnTsKhung_KhungClick(TfrmMain& main) {
 
 void InstallDrawingsMenu(TfrmMain& main) {
   main.setCommand("mnTsKhung_Khung", [&main] { mnTsKhung_KhungClick(main); });
+  main.setCommand("mnDXF_Cot", [&main] { MemberDrawing(main, "cot"); });
+  main.setCommand("mnDXF_Dam", [&main] { MemberDrawing(main, "dam"); });
 }
+
+void SetDrawingProgramFolder(const std::filesystem::path& folder) { ProgramFolderSetting() = folder; }
 
 }  // namespace zeb

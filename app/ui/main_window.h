@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ui/launcher.h"
+#include "cad/document.h"
 
 class QAction;
 class QLabel;
@@ -21,7 +22,6 @@ class QToolBar;
 
 namespace zeb {
 
-class CadDocument;
 class DrawingView;
 class PathPanel;
 class TForm3;
@@ -94,6 +94,9 @@ class TfrmMain : public QMainWindow {
   // Lets the user pick entities in the model view and returns the frame
   // elements picked (positions in Elements, in pick order), marked selected.
   std::vector<std::size_t> pickFrameElements();
+  // Lets the user pick entities in the model view and returns them in pick
+  // order; the context menu waits while the pick runs.
+  std::vector<CadRef> pickEntities();
   // ResultViewMode: what the design graphics last showed, read by the
   // concrete member report: with bar results 1 after a design run, 2 beam
   // steel, 3 column steel of the plane of M33, 4 of the plane of M22.

@@ -238,14 +238,18 @@ void TfrmMain::pickFigures(int kind, bool select) {
   modelView_->setContextMenuPolicy(commandsEnabled() ? Qt::ActionsContextMenu : Qt::NoContextMenu);
 }
 
-std::vector<std::size_t> TfrmMain::pickFrameElements() {
+std::vector<CadRef> TfrmMain::pickEntities() {
   if (!modelView_) return {};
   modelView_->setContextMenuPolicy(Qt::NoContextMenu);
   modelView_->execSelection(kPreviousSelectionSet);
-  std::vector<std::size_t> picked =
-      SelectPickedBars(*modelDocument_, GlobalModel(), modelDocument_->SelectionSet(kPreviousSelectionSet));
-  viewChanged();
   modelView_->setContextMenuPolicy(commandsEnabled() ? Qt::ActionsContextMenu : Qt::NoContextMenu);
+  return modelDocument_->SelectionSet(kPreviousSelectionSet);
+}
+
+std::vector<std::size_t> TfrmMain::pickFrameElements() {
+  const std::vector<CadRef> entities = pickEntities();
+  std::vector<std::size_t> picked = SelectPickedBars(*modelDocument_, GlobalModel(), entities);
+  viewChanged();
   return picked;
 }
 
@@ -312,7 +316,7 @@ void TfrmMain::MnChon_Chon_TCTamClick() {
   viewChanged();
 }
 void TfrmMain::MnChon_HuyChon_TCClick() {
-  SelectAll(*modelDocument_, GlobalModel(), FigureKind::Bar, false, viewProgressReporter());
+  UnselectAllFigures(*modelDocument_, GlobalModel(), viewProgressReporter());
   viewChanged();
 }
 void TfrmMain::MnChon_HuyChon_TCTamClick() {
