@@ -9,8 +9,14 @@ namespace zeb {
 
 namespace {
 
-// The letter of the i-th axis: "A" for the first, then the characters that
-// follow in code order.
+// Required column steel of one station: a round section's total area, else
+// the rectangular column area.
+float ColumnArea(const KSection& section, const StationDesignResult& d) {
+  return section.Shape == kShapeRound ? d.AsTotal : d.ColAsA1;
+}
+
+}  // namespace
+
 std::string AxisLetter(std::size_t i) {
   const char32_t c = static_cast<char32_t>(64 + i);
   std::string s;
@@ -26,14 +32,6 @@ std::string AxisLetter(std::size_t i) {
   }
   return s;
 }
-
-// Required column steel of one station: a round section's total area, else
-// the rectangular column area.
-float ColumnArea(const KSection& section, const StationDesignResult& d) {
-  return section.Shape == kShapeRound ? d.AsTotal : d.ColAsA1;
-}
-
-}  // namespace
 
 void BuildColumnStacks(FrameWork& w) {
   Model& m = w.model;

@@ -4,9 +4,9 @@
 #include <cfloat>
 #include <cmath>
 
-#include "core/files.h"
 #include "core/progress.h"
 #include "drawingdata/frame_bars.h"
+#include "drawingdata/frame_drawing_files.h"
 
 namespace zeb {
 
@@ -109,8 +109,7 @@ void PrepareFrameDrawingData(Model& model, ProgressSink* progress) {
     for (KNode& n : model.Nodes) n.InFrame = 0;
     model.FrameSpecs[i].Prepared = 1;
     model.CurrentFrameSpec = model.FrameSpecs[i];
-    const std::string base = StripExtension(model.ModelPath) + std::to_string(i);
-    model.FrameDataPaths = {base + ".slv", base + ".tkt", base + ".tsv"};
+    model.FrameDataPaths = MakeFrameDataPaths(model.ModelPath, i);
     MarkPlaneJoints(model.Nodes, model.CurrentFrameSpec);
     FrameWork w(model);
     using Builder = void (*)(FrameWork&);

@@ -12,6 +12,7 @@
 // FrameWork the builders share.
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +69,11 @@ struct FrameWork {
   // A beam (kind 2) or column (kind 1) with both ends in the plane.
   bool InPlane(std::uint32_t e, int kind) const;
 };
+
+// The letter of the i-th axis (and of the i-th column stack in the frame's
+// command file): "A" for the first, then the characters that follow in code
+// order, as UTF-8.
+std::string AxisLetter(std::size_t i);
 
 // Clears every joint's InFrame, marks the plane of each stored frame (the
 // dialog stores one), sets Prepared and CurrentFrameSpec and runs the

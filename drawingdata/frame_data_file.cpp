@@ -1,0 +1,192 @@
+// The frame drawing data file `<model>N.slv`: the frame's continuous beams
+// and column stacks, every value where the reader counts on finding it.
+
+#include <string_view>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/text.h"
+#include "drawingdata/field_line.h"
+#include "drawingdata/frame_drawing_files.h"
+
+namespace zeb {
+
+namespace {
+
+std::string F3(double v) { return FloatToField(3, v); }
+std::string F2(double v) { return FloatToField(2, v); }
+std::string F0(double v) { return FloatToField(0, v); }
+std::string I(std::size_t n) { return std::to_string(n); }
+
+// The section a beam is drawn with: its first span's, which carries the
+// values of the heading line; a beam without supports has no span and is
+// drawn with its own.
+const KSection& BeamDrawingSection(const KDamlt& b) { return b.SpanCount() ? b.Spans[1].Section : b.Section; }
+
+std::string ShapeName(std::uint8_t shape) {
+  switch (shape) {
+    case kShapeRectangle: return "chữ nhật";
+    case kShapeT: return "chữ T";
+    case kShapeI: return "chữ I";
+    case kShapeBox: return "hộp";
+    case kShapeRound: return "tròn";
+    case kShapeNonPrismatic: return "thay đổi";
+    case kShapeRolledI: return "chữ I cán";
+    case kShapeEqualAngle:
+    case kShapeDoubleEqualAngle:
+    case kShapeUnequalAngle:
+    case kShapeDoubleUnequalAngle: return "thép góc";
+    case kShapeChannel:
+    case kShapeDoubleChannel: return "thép chữ C";
+    default: return "dạng " + std::to_string(shape);
+  }
+}
+
+// "<keyword>" and the count in six columns after a blank.
+void CountLine(std::string_view keyword, std::size_t count, std::string& out) {
+  FieldLine(keyword).Field(" " + I(count), 6).EndInto(out);
+}
+
+void BarRows(const std::vector<BarRow>& rows, std::string& out) {
+  for (std::size_t j = 1; j < rows.size(); ++j) {
+    const BarRow& r = rows[j];
+    FieldLine()
+        .Field(I(r.Mark), 9)
+        .Field(F0(r.Diameter * 10.0), 8)
+        .Field(F3(r.StartU), 9)
+        .Field(F3(r.EndU), 8)
+        .Field(I(r.BarCount), 6)
+        .Field(I(r.Layer), 6)
+        .EndInto(out);
+  }
+}
+
+void ZoneRows(const std::vector<StirrupZone>& zones, std::string& out) {
+  for (std::size_t j = 1; j < zones.size(); ++j) {
+    const StirrupZone& z = zones[j];
+    FieldLine()
+        .Field(I(z.Mark), 9)
+        .Field(F0(z.Diameter), 8)
+        .Field(F3(z.StartU), 9)
+        .Field(F3(z.EndU), 8)
+        .Field(F0(z.Spacing * 10.0), 6)
+        .EndInto(out);
+  }
+}
+
+}  // namespace
+
+std::string FrameSectionRefusal(const Model& model) {
+  for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
+    const KDamlt& b = model.ContinuousBeams[i];
+    const std::uint8_t shape = BeamDrawingSection(b).Shape;
+    if (shape != kShapeRectangle && shape != kShapeT)
+      return "Dầm " + b.Name + " có tiết diện " + ShapeName(shape) +
+             ": bản vẽ khung chỉ vẽ dầm tiết diện chữ nhật hoặc chữ T.";
+  }
+  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
+    const KCot& s = model.ColumnStacks[c];
+    for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
+      const std::uint8_t shape = s.Segments[k].Section.Shape;
+      if (shape != kShapeRectangle && shape != kShapeRound)
+        return "Cột " + s.Name + ", đoạn " + I(k) + " có tiết diện " + ShapeName(shape) +
+               ": bản vẽ khung chỉ vẽ cột tiết diện chữ nhật hoặc tròn.";
+    }
+  }
+  return {};
+}
+
+void WriteFrameDrawingDataHeader(const Model& model, std::string& out) {
+  FieldLine().Field("Số liệu vẽ Dầm Cột.", 50).EndInto(out);
+  FieldLine().Field(I(model.ContinuousBeamCount()) + " ", 8).Field(I(model.ColumnStackCount()) + " ", 8).EndInto(out);
+}
+
+void WriteFrameBeamBlocks(const Model& model, std::string& out) {
+  const double ox = model.FrameOriginX, oz = model.FrameOriginZ;
+  for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
+    const KDamlt& b = model.ContinuousBeams[i];
+    const KSection& s = BeamDrawingSection(b);
+    FieldLine("D" + I(i))
+        .Field(F3(s.EndDepth), 8)
+        .Field(F3(s.InertiaMajor), 8)
+        .Field(F3(s.InertiaMinor), 8)
+        .Field(F3(s.Area), 8)
+        .EndInto(out);
+    FieldLine("dam ").Field(" " + F2(b.LeftJoint.PlaneV - oz), 6).EndInto(out);
+    FieldLine()
+        .Field(" " + F3(b.LeftJoint.PlaneU - static_cast<double>(b.LeftExtension) - ox), 10)
+        .Field(" " + F3(b.LeftJoint.PlaneV - oz), 8)
+        .Field(" " + F3(b.RightJoint.PlaneU + static_cast<double>(b.RightExtension) - ox), 8)
+        .Field(" " + F3(b.RightJoint.PlaneV - oz), 8)
+        .EndInto(out);
+    // A T beam is drawn as its web: depth and web width.
+    FieldLine("1").Field(F3(s.Depth), 9).Field(F3(s.Width), 8).EndInto(out);
+    CountLine("tcl", b.MainBarCount(), out);
+    BarRows(b.MainBars, out);
+    CountLine("tct", b.ConstructiveBarCount(), out);
+    for (std::size_t j = 1; j <= b.ConstructiveBarCount(); ++j) {
+      const BarRow& r = b.ConstructiveBars[j];
+      FieldLine().Field(I(r.Mark), 9).Field(F0(r.Diameter * 10.0), 8).EndInto(out);
+    }
+    CountLine("td ", b.StirrupZoneCount(), out);
+    ZoneRows(b.StirrupZones, out);
+    CountLine("Cot", b.SupportCount(), out);
+    for (std::size_t j = 1; j <= b.SupportCount(); ++j) {
+      const BeamSupport& p = b.Supports[j];
+      FieldLine().Field(F3(p.LeftFace - ox), 9).Field(F3(p.AxisU - ox), 8).Field(F3(p.RightFace - ox), 9).EndInto(out);
+    }
+    FieldLine("ktd" + I(i)).EndInto(out);
+  }
+}
+
+void WriteFrameColumnBlocks(const Model& model, std::string& out) {
+  const double oz = model.FrameOriginZ;
+  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
+    const KCot& s = model.ColumnStacks[c];
+    FieldLine("C" + I(c)).EndInto(out);
+    const bool named = s.AxisIndex != 0 && s.AxisIndex <= model.FrameAxisCount();
+    FieldLine("Cot" + I(c) + " ")
+        .Field(" " + F3(s.AxisOffset), 5)
+        .Text(" ")
+        .Field(named ? model.FrameAxes[s.AxisIndex].Name : "1", 5)
+        .Text(" ")
+        .Field(" " + I(s.SegmentCount()), 5)
+        .EndInto(out);
+    for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
+      const ColumnSegment& g = s.Segments[k];
+      const bool round = g.Section.Shape == kShapeRound;
+      FieldLine(round ? "2" : "1")
+          .Field(F3(round ? g.Section.OuterDiameter : g.Section.Depth), 9)
+          .Field(round ? "0.000" : F3(g.Section.Width), 8)
+          .Field(F3(g.TopLevel - static_cast<double>(g.BeamDepth) - oz), 8)
+          .Field(F3(g.TopLevel - oz), 8)
+          .Field(F3(g.AxisOffset), 8)
+          .EndInto(out);
+    }
+    CountLine("tcl", s.MainBarCount(), out);
+    BarRows(s.MainBars, out);
+    CountLine("td ", s.TieZoneCount(), out);
+    ZoneRows(s.TieZones, out);
+    FieldLine("ktc" + I(c)).EndInto(out);
+  }
+}
+
+std::string FrameDrawingDataText(const Model& model) {
+  std::string out;
+  WriteFrameDrawingDataHeader(model, out);
+  WriteFrameBeamBlocks(model, out);
+  WriteFrameColumnBlocks(model, out);
+  return out;
+}
+
+bool WriteFrameDrawingDataFile(const Model& model, const std::filesystem::path& path) {
+  if (const std::string refusal = FrameSectionRefusal(model); !refusal.empty()) {
+    ShowNotice(refusal);
+    return false;
+  }
+  if (WriteFileReplacing(path, FrameDrawingDataText(model))) return true;
+  ShowNotice("Không mở được tệp tin " + path.string());
+  return false;
+}
+
+}  // namespace zeb

@@ -1,0 +1,56 @@
+// The three hand-over files of the frame drawing written together: checked
+// first, written in order, and put back as they were when one fails.
+
+#include "drawingdata/frame_drawing_files.h"
+
+#include <optional>
+
+#include "core/files.h"
+#include "core/notice.h"
+
+namespace zeb {
+
+std::array<std::string, 3> MakeFrameDataPaths(const std::string& modelPath, std::size_t frame) {
+  const std::string base = StripExtension(modelPath) + std::to_string(frame);
+  return {base + ".slv", base + ".tkt", base + ".tsv"};
+}
+
+FrameDrawingFilesResult WriteFrameDrawingFiles(Model& model, std::size_t frame) {
+  FrameDrawingFilesResult result;
+  if (frame < 1 || frame > model.FrameSpecCount()) return result;
+  model.FrameDataPaths = MakeFrameDataPaths(model.ModelPath, frame);
+  result.message = FrameSectionRefusal(model);
+  if (result.message.empty()) result.message = FrameScheduleRefusal(model);
+  if (!result.message.empty()) {
+    ShowNotice(result.message);
+    return result;
+  }
+  const std::array<std::string, 3> texts = {FrameDrawingDataText(model), FrameScheduleText(model),
+                                            FrameCommandText(model, model.FrameSpecs[frame])};
+  // What each file held before, to put back when a later one fails.
+  // A file that was there but could not be read is left as this call made it.
+  std::array<std::optional<std::string>, 3> before;
+  std::array<bool, 3> existed{};
+  std::error_code ec;
+  for (std::size_t f = 0; f < texts.size(); ++f) {
+    const std::filesystem::path path = model.FrameDataPaths[f];
+    existed[f] = std::filesystem::exists(path, ec);
+    if (std::string old; existed[f] && ReadFileText(path, old)) before[f] = std::move(old);
+    if (WriteFileReplacing(path, texts[f])) continue;
+    for (std::size_t g = 0; g < f; ++g) {
+      const std::filesystem::path written = model.FrameDataPaths[g];
+      if (before[g])
+        WriteFileReplacing(written, *before[g]);
+      else if (!existed[g])
+        std::filesystem::remove(written, ec);
+    }
+    result.failedPath = path.string();
+    result.message = "Không mở được tệp tin " + result.failedPath;
+    ShowNotice(result.message);
+    return result;
+  }
+  result.written = true;
+  return result;
+}
+
+}  // namespace zeb
