@@ -39,12 +39,22 @@ void StyleLoadedDrawing(CadDocument& doc) {
   }
 }
 
-bool LoadDrawingBack(const std::filesystem::path& dxf, CadDocument& doc) {
+std::optional<std::filesystem::file_time_type> LastWritten(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  return time;
+}
+
+bool LoadDrawingBack(const std::filesystem::path& dxf, CadDocument& doc,
+                     const std::optional<std::filesystem::file_time_type>& before) {
   // Read into a document of its own first: a program that wrote nothing or
   // half a file must not take the drawing the user sees.
   CadDocument loaded;
   std::string text;
-  if (!IsValidOpenFormat(dxf.extension().string()) || !ReadFileText(dxf, text) || !ParseDxf(text, loaded)) {
+  const bool stale = before && LastWritten(dxf) == before;
+  if (stale || !IsValidOpenFormat(dxf.extension().string()) || !ReadFileText(dxf, text) ||
+      !ParseDxf(text, loaded)) {
     ShowNotice("Không mở được tệp tin " + dxf.string());
     return false;
   }

@@ -7,6 +7,7 @@
 // file formats. DXF is the only drawing format here.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cad/document.h"
@@ -34,10 +35,17 @@ bool IsValidOpenFormat(const std::string& extension);
 // dimension on layer "Dim" with style "DIM22" and colour 1.
 void StyleLoadedDrawing(CadDocument& doc);
 
+// When the file at `path` was last written, empty when there is none: taken
+// before a drawing program runs, so that a drawing it did not write anew is
+// not taken for its work.
+std::optional<std::filesystem::file_time_type> LastWritten(const std::filesystem::path& path);
+
 // Reads the drawing a program wrote at `dxf` into `doc` and styles it.
 // A file that is missing, of another format or not a readable drawing
 // leaves `doc` as it was and gives false with "Không mở được tệp tin " and
-// the path.
-bool LoadDrawingBack(const std::filesystem::path& dxf, CadDocument& doc);
+// the path; so does a file last written at `before` (the program left an
+// older drawing as it was).
+bool LoadDrawingBack(const std::filesystem::path& dxf, CadDocument& doc,
+                     const std::optional<std::filesystem::file_time_type>& before = std::nullopt);
 
 }  // namespace zeb

@@ -82,6 +82,15 @@ TEST(DrawingPrograms, AMissingBrokenOrForeignDrawingLeavesTheViewAsItWas) {
     EXPECT_EQ(doc.Entities(), before.Entities()) << dxf;
     EXPECT_EQ(notices.notices, std::vector<std::string>{"Không mở được tệp tin " + dxf.string()});
   }
+  // A good drawing that the program left as it was is not its work.
+  const fs::path old = work.path() / "house_cot.dxf";
+  fs::copy_file(kMemberFixture, old);
+  ScopedNoticeRecorder notices;
+  CadDocument doc;
+  EXPECT_FALSE(LoadDrawingBack(old, doc, LastWritten(old)));
+  EXPECT_EQ(doc.Count(), 0);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Không mở được tệp tin " + old.string()});
+  EXPECT_TRUE(LoadDrawingBack(old, doc, std::nullopt));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "core/files.h"
 #include "core/model.h"
 #include "drawingdata/frame_drawing_data.h"
+#include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/frame_drawing_temp_files.h"
 #include "drawingdata/frame_plane_view.h"
 #include "drawingdata/ui/frame_parameters_dialog.h"
 
@@ -37,15 +39,19 @@ bool RunDrawingProgram(TfrmMain& main, const char* name) {
   return result.ok && result.exitCode == 0;
 }
 
-// Puts the drawing a program wrote in the model view, zoomed to fill 90 %
-// of it; on failure the view keeps what it showed.
-void ShowProgramDrawing(TfrmMain& main, const std::filesystem::path& dxf) {
-  if (!LoadDrawingBack(dxf, main.modelDocument())) return;
+// Runs a drawing program and puts the drawing it writes at `dxf` in the
+// model view, zoomed to fill 90 % of it; when the program fails or leaves
+// no new drawing the view keeps what it showed.
+void RunAndShowDrawing(TfrmMain& main, const char* program, const std::filesystem::path& dxf) {
+  const auto before = LastWritten(dxf);
+  if (!RunDrawingProgram(main, program)) return;
+  if (!LoadDrawingBack(dxf, main.modelDocument(), before)) return;
   // The view no longer shows the model's figures.
   GlobalModel().ElementEntityCount = 0;
   DrawingView* view = main.modelView();
   if (!view) return;
   view->documentChanged();
+  view->setView(QStringLiteral("VTOP"));  // the drawings lie in the XY plane
   view->zoomExtents();
   view->zoomScale(0.9);
 }
@@ -66,8 +72,7 @@ void MemberDrawing(TfrmMain& main, const char* kind) {
   if (model.ModelPath.empty()) return;
   const std::filesystem::path member = MemberFileOf(model.ModelPath, kind);
   if (!WriteHandOverFile(main.WorkingDir().toStdString(), kMemberHandOverFile, member.string())) return;
-  if (!RunDrawingProgram(main, "membersheet")) return;
-  ShowProgramDrawing(main, MemberDrawingOf(member, kind));
+  RunAndShowDrawing(main, "membersheet", MemberDrawingOf(member, kind));
 }
 
 // Frame parameters: on OK the model view shows the chosen plane only, then
@@ -92,12 +97,30 @@ void mnTsKhung_KhungClick(TfrmMain& main) {
   PrepareFrameDrawingData(model);
 }
 
+// Frame drawing: for each frame of the frame parameters, its drawing files
+// and the hand-over to the frame drawing program, whose drawing is shown.
+// A frame whose files or hand-over cannot be written is skipped; the next
+// redraw shows the plate results.
+void mnDXF_KhungClick(TfrmMain& main) {
+  Model& model = GlobalModel();
+  const std::filesystem::path folder = main.WorkingDir().toStdString();
+  for (std::size_t n = 1; n <= model.FrameSpecCount(); ++n) {
+    if (!WriteFrameDrawingFiles(model, n).written) continue;
+    const std::string commandFile = model.FrameDataPaths[2];
+    if (!WriteHandOverFile(folder, kFrameHandOverFile, commandFile)) continue;
+    DeleteFrameDrawingTempFiles();
+    RunAndShowDrawing(main, "framesheet", StripExtension(commandFile) + ".dxf");
+  }
+  model.ViewKind = kAfterFrameDrawingView;
+}
+
 }  // namespace
 
 void InstallDrawingsMenu(TfrmMain& main) {
   main.setCommand("mnTsKhung_Khung", [&main] { mnTsKhung_KhungClick(main); });
   main.setCommand("mnDXF_Cot", [&main] { MemberDrawing(main, "cot"); });
   main.setCommand("mnDXF_Dam", [&main] { MemberDrawing(main, "dam"); });
+  main.setCommand("mnDXF_Khung", [&main] { mnDXF_KhungClick(main); });
 }
 
 void SetDrawingProgramFolder(const std::filesystem::path& folder) { ProgramFolderSetting() = folder; }
