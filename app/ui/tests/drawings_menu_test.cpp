@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 
 #include <filesystem>
 #include <fstream>
 
+#include "app/model_view.h"
 #include "app/ui/drawings_menu.h"
 #include "app/ui/launcher.h"
 #include "app/ui/main_window.h"
@@ -15,12 +18,14 @@
 #include "core/files.h"
 #include "core/model.h"
 #include "core/notice.h"
+#include "drawingdata/ui/frame_parameters_dialog.h"
 
 namespace zeb {
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FreshFolder;
+using testing_support::WhenModalShown;
 
 // The main window with the drawings menu, its working folder `work` and
 // the model `<models>/house.s2k`; the drawing programs are the stand-ins
@@ -140,6 +145,46 @@ TEST_F(DrawingCommands, TheFrameDrawingHandsOverEachFramesCommandFile) {
     EXPECT_TRUE(fs::exists(models / file)) << file;
   EXPECT_FALSE(ViewUnchanged());
   EXPECT_EQ(m.ViewKind, 3);
+}
+
+// Beams at 3 m in the planes Y = 0 and Y = 6 and one running across from
+// Y = 0 to Y = 6; two joints near the plane Y = 6, 0.00005 and 0.0002 off.
+TEST_F(DrawingCommands, FrameParametersShowOnlyThePlanesElementsAndMarkItsJoints) {
+  Model& m = GlobalModel();
+  m.LengthUnit = 1;
+  auto joint = [&m](float x, float y, float z) {
+    KNode n;
+    n.Number = static_cast<std::uint32_t>(m.Nodes.size());
+    n.X = x, n.Y = y, n.Z = z;
+    return static_cast<std::uint32_t>(m.AppendNode(n));
+  };
+  auto bar = [&m](std::uint32_t i, std::uint32_t j) {
+    Kpt e;
+    e.Number = static_cast<std::uint32_t>(m.Elements.size());
+    e.JointI = i, e.JointJ = j;
+    return m.AppendElement(e);
+  };
+  const std::uint32_t a0 = joint(0, 0, 3), b0 = joint(6, 0, 3), a6 = joint(0, 6, 3), b6 = joint(6, 6, 3);
+  const std::uint32_t near = joint(12, 6.00005f, 3), off = joint(12, 6.0002f, 3);
+  m.GridLinesY = {Kluoi{}, {"1", 0}, {"2", 6}};
+  m.GridLinesX = {Kluoi{}, {"A", 0}, {"B", 6}};
+  const std::size_t inPlane = bar(a6, b6), other = bar(a0, b0), across = bar(a0, a6), nearEnd = bar(b6, near);
+  WhenModalShown<TfrmthamsoKhung>([](TfrmthamsoKhung* d) {
+    d->cbvt1()->setCurrentIndex(1);  // Y = 6 on the XZ plane it opens on
+    d->SpeedButton1()->click();
+  });
+  main.action("mnTsKhung_Khung")->trigger();
+  EXPECT_EQ(m.ViewKind, 4);
+  EXPECT_EQ(m.ViewPlane, kViewXZ);
+  EXPECT_EQ(m.Elements[inPlane].HiddenByRegion, 0);
+  for (std::size_t hidden : {other, across, nearEnd}) EXPECT_EQ(m.Elements[hidden].HiddenByRegion, 1) << hidden;
+  EXPECT_EQ(m.Nodes[a6].InFrame, 1);
+  EXPECT_EQ(m.Nodes[near].InFrame, 1);
+  EXPECT_EQ(m.Nodes[off].InFrame, 0);
+  EXPECT_EQ(m.Nodes[a0].InFrame, 0);
+  // The joints of the plane carry X and Z as their in-plane coordinates.
+  EXPECT_EQ(m.Nodes[b6].PlaneU, 6);
+  EXPECT_EQ(m.Nodes[b6].PlaneV, 3);
 }
 
 }  // namespace
