@@ -46,13 +46,19 @@ void ShowDrawingEditor(TfrmMain& main) {
   ChooseDrawingEditor(GlobalModel(), picked);
 }
 
+// The picks add up over the queries: the window uses up the flags as it
+// lists them, so they are put back once it closes.
 void ShowNodeReactions(TfrmMain& main) {
   Model& model = GlobalModel();
   MarkPickedReactions(main.modelDocument(), model, main.pickEntities());
+  std::vector<std::uint8_t> picked;
+  for (const KMong& f : model.Foundations) picked.push_back(f.Picked);
   {
     TfrmQueryNut_PL window(model, &main);
     window.exec();
   }
+  for (std::size_t f = 1; f < model.Foundations.size() && f < picked.size(); ++f)
+    model.Foundations[f].Picked = picked[f];
   if (main.modelView()) main.modelView()->documentChanged();
 }
 
