@@ -240,10 +240,10 @@ void RegisterResultDrawings() {
     DrawPlateSteelResults(doc, m, 1, m.ResultSelector, m.ViewFontHeight, progress);
   });
   SetResultDrawing(5, [](CadDocument& doc, Model& m, const ViewProgress& progress) {
-    DrawFoundationResults(doc, m, 2, m.ViewFontHeight, 1, progress);
+    DrawFoundationResults(doc, m, kTieBeamColour, m.ViewFontHeight, 1, progress);
   });
   SetResultDrawing(6, [](CadDocument& doc, Model& m, const ViewProgress& progress) {
-    DrawFoundationResults(doc, m, 2, m.ViewFontHeight, 2, progress);
+    DrawFoundationResults(doc, m, kTieBeamColour, m.ViewFontHeight, 2, progress);
   });
 }
 

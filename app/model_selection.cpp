@@ -188,4 +188,19 @@ void SelectPlatesByPlane(CadDocument& doc, Model& model, PlatePlane plane, bool 
   });
 }
 
+void DeleteDesignData(CadDocument& doc, Model& model, const ViewProgress& progress) {
+  const int end = FigureEnd(doc, model);
+  ViewSteps steps(progress, static_cast<std::size_t>(end));
+  for (int p = 0; p < end; ++p) {
+    CadEntity& e = doc.At(p);
+    const FigureRecord r = RecordOfFigure(e, model);
+    if (r.kind != FigureKind::None && FlagOf(model, r)) {
+      if (r.kind == FigureKind::Bar) model.Elements[r.position].MemberKind = kMemberNone;
+      else model.Shells[r.position].ShellKind = kShellNone;
+      e.color = PlainColour(r.kind);
+    }
+    steps.Done(static_cast<std::size_t>(p + 1));
+  }
+}
+
 }  // namespace zeb

@@ -86,4 +86,11 @@ enum class PlatePlane { XY, ParallelZ };
 void SelectPlatesByPlane(CadDocument& doc, Model& model, PlatePlane plane, bool select,
                          const ViewProgress& progress = {});
 
+// Delete design data, over the element figures in document order: each
+// selected bar loses its member kind and its figure takes kFrameColour, each
+// selected plate loses its design kind (ShellKind) and its figure takes
+// kShellColour. The selection flags and every other design value stay, so
+// the members stay selected. Progress: round(100 k / figures) at figure k.
+void DeleteDesignData(CadDocument& doc, Model& model, const ViewProgress& progress = {});
+
 }  // namespace zeb

@@ -36,6 +36,11 @@ inline constexpr const char* kPileCapTag = "DAICOC";
 inline constexpr const char* kPadFootingTag = "MONGDON";
 inline constexpr const char* kRoundPileTag = "COC";
 
+// The pen of the tie-beam lines of the foundation plan; picked figures
+// take kSelectedColour, released foundations kReleasedFoundationColour.
+inline constexpr int kTieBeamColour = 2;
+inline constexpr int kReleasedFoundationColour = 6;
+
 // A column block's plan size when a foundation has none, model metres.
 inline constexpr double kDefaultBlockSize = 0.22;
 

@@ -196,31 +196,37 @@ void OfferGridCoordinate(std::vector<Kluoi>& lines, double coordinate) {
   lines.push_back(std::move(line));
 }
 
-void CopyElementDesignSettings(const Kpt& from, Kpt& to) {
-  to.CoverA1 = from.CoverA1;
-  to.CoverA2 = from.CoverA2;
-  to.StirrupDiameter = from.StirrupDiameter;
-  to.ConcreteFactor = from.ConcreteFactor;
-  to.ConcreteFactor2 = from.ConcreteFactor2;
-  to.MainSteelGroup = from.MainSteelGroup;
-  to.StirrupSteelGroup = from.StirrupSteelGroup;
-  to.ConcreteGrade = from.ConcreteGrade;
-  to.MinSteelRatio = from.MinSteelRatio;
-  to.MinBarDiameter = from.MinBarDiameter;
-  to.MaxBarDiameter = from.MaxBarDiameter;
-  to.StirrupLegs = from.StirrupLegs;
-  to.BarArrangement = from.BarArrangement;
-  to.MinBarIndex = from.MinBarIndex;
-  to.MaxBarIndex = from.MaxBarIndex;
-  to.StirrupIndex = from.StirrupIndex;
-  to.LengthFactorX = from.LengthFactorX;
-  to.LengthFactorY = from.LengthFactorY;
-  to.TensionSlenderness = from.TensionSlenderness;
-  to.CompressionSlenderness = from.CompressionSlenderness;
-  to.SteelFactor = from.SteelFactor;
-  to.SteelStrength = from.SteelStrength;
-  to.SteelShearStrength = from.SteelShearStrength;
-  to.SteelModulus = from.SteelModulus;
+void CopyElementDesignFields(const Kpt& from, Kpt& to, unsigned fields) {
+  if (fields & kConcreteSettingFields) {
+    to.CoverA1 = from.CoverA1;
+    to.CoverA2 = from.CoverA2;
+    to.StirrupDiameter = from.StirrupDiameter;
+    to.ConcreteFactor = from.ConcreteFactor;
+    to.ConcreteFactor2 = from.ConcreteFactor2;
+    to.MainSteelGroup = from.MainSteelGroup;
+    to.StirrupSteelGroup = from.StirrupSteelGroup;
+    to.ConcreteGrade = from.ConcreteGrade;
+    to.MinSteelRatio = from.MinSteelRatio;
+    to.MinBarDiameter = from.MinBarDiameter;
+    to.MaxBarDiameter = from.MaxBarDiameter;
+    to.StirrupLegs = from.StirrupLegs;
+    to.MinBarIndex = from.MinBarIndex;
+    to.MaxBarIndex = from.MaxBarIndex;
+  }
+  if (fields & kStirrupListField) to.StirrupIndex = from.StirrupIndex;
+  if (fields & kArrangementField) to.BarArrangement = from.BarArrangement;
+  if (fields & kLengthFactorXField) to.LengthFactorX = from.LengthFactorX;
+  if (fields & kLengthFactorYField) to.LengthFactorY = from.LengthFactorY;
+  if (fields & kSlendernessFields) {
+    to.TensionSlenderness = from.TensionSlenderness;
+    to.CompressionSlenderness = from.CompressionSlenderness;
+  }
+  if (fields & kSteelSettingFields) {
+    to.SteelFactor = from.SteelFactor;
+    to.SteelStrength = from.SteelStrength;
+    to.SteelShearStrength = from.SteelShearStrength;
+    to.SteelModulus = from.SteelModulus;
+  }
 }
 
 void CopyShellDesignSettings(const KShell& from, KShell& to) {
@@ -288,14 +294,14 @@ void ReportShare(const std::function<void(int)>& progress, std::size_t i, std::s
 }  // namespace
 
 std::size_t ApplyElementDesignData(Model& model, std::uint8_t memberKind,
-                                   std::uint8_t designKind,
+                                   std::uint8_t designKind, unsigned fields,
                                    const std::function<void(int)>& progress) {
   std::size_t changed = 0;
   for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
     Kpt& e = model.Elements[i];
     if (e.Selected == 0) continue;
     ReportShare(progress, i, model.ElementCount());
-    CopyElementDesignSettings(model.ElementBuffer, e);
+    CopyElementDesignFields(model.ElementBuffer, e, fields);
     e.MemberKind = memberKind;
     e.DesignKind = designKind;
     e.Selected = 0;

@@ -177,6 +177,18 @@ class NumberIndex {
   mutable std::uint32_t lastNumber_ = 0;
 };
 
+// Slots of Model::DesignReportPaths: the concrete run's beam (.tdm),
+// column (.tct) and truss (.tdn) reports, the steel run's (.kdm, .kct,
+// .kdn).
+enum DesignReportSlot : std::size_t {
+  kRcBeamReport = 0,
+  kRcColumnReport = 1,
+  kRcTrussReport = 2,
+  kSteelBeamReport = 3,
+  kSteelColumnReport = 4,
+  kSteelTrussReport = 5,
+};
+
 struct Model {
   // ---- Analysis model tables (1-based, entry 0 unused) ----
   std::vector<KNode> Nodes;
@@ -236,7 +248,6 @@ struct Model {
   // reinforcement, 4 frame lines only, 5 foundation reactions, 6 foundation
   // design.
   std::uint8_t ViewKind = 0;
-  std::uint8_t ViewResultItem = 0;  // which result of that kind the view shows, from 1
 
   // ---- Project texts and paths ----
   std::string ProjectName;
@@ -250,13 +261,10 @@ struct Model {
   std::string ResultFileName;
   std::string ReportFileName;
   std::string CombinationResultPath;
-  // Reports of the design runs: RC beams, columns, truss members; steel
-  // beams, columns, truss members.
+  // Reports of the design runs of this run of the program, by
+  // DesignReportSlot; empty until the run that writes one has run.
   std::array<std::string, 6> DesignReportPaths;
   std::string DesignSummaryFile;  // <model>.thp
-  std::string BeamResultFile;     // <model>.tdm
-  std::string ColumnResultFile;   // <model>.tct
-  std::string TrussResultFile;    // <model>.tdn
   std::array<std::string, 3> FrameDataPaths;  // .slv, .tkt, .tsv
 
   // ---- Unit factors and design constants in use ----
@@ -274,6 +282,9 @@ struct Model {
   std::int32_t LabelTextHeight = 125;
   std::string DrawingFontName = ".Vnarial";
   bool ShowLargestSteel = false;
+  // Which result of the view kind the view shows, from 1 (for view kind
+  // 1: 2 beam bars, 3 column bars of M33, 4 of M22; 3: slab M11+, M11-,
+  // M22+, M22-, 5 walls; 6: 1 foundation sizes, 2 pile reactions).
   std::uint8_t ResultSelector = 1;
   float ViewRangeFrom = 0;
   float ViewRangeTo = 0;
@@ -445,12 +456,38 @@ void ApplyDesignSettingRules(Kpt& element);
 // The same for a shell: concrete factor, stirrup legs and diameter.
 void ApplyDesignSettingRules(KShell& shell);
 
-// A design-data command: copies the settings of ElementBuffer into every
-// selected element, gives it the member and design kind and clears its
-// selection. At each selected element i, progress (when given) receives
-// 100 i / ElementCount rounded. Returns the number of elements changed.
+// The groups of element design settings that a design-data command copies
+// from ElementBuffer; every other setting of the member stays as it was (a
+// steel member given concrete beam data keeps its steel strengths).
+enum ElementDesignFields : unsigned {
+  // Concrete grade, both concrete factors, main and stirrup steel groups,
+  // minimum and maximum diameter with their list positions, stirrup legs,
+  // stirrup diameter, covers, minimum steel ratio.
+  kConcreteSettingFields = 1u << 0,
+  kStirrupListField = 1u << 1,   // list position of the stirrup diameter
+  kArrangementField = 1u << 2,   // symmetric reinforcement of columns
+  kLengthFactorXField = 1u << 3,
+  kLengthFactorYField = 1u << 4,
+  kSlendernessFields = 1u << 5,  // in tension and in compression
+  kSteelSettingFields = 1u << 6, // steel factor, strengths, elastic modulus
+};
+inline constexpr unsigned kConcreteBeamFields = kConcreteSettingFields | kStirrupListField | kLengthFactorXField;
+inline constexpr unsigned kConcreteColumnFields =
+    kConcreteSettingFields | kArrangementField | kLengthFactorXField | kSlendernessFields;
+inline constexpr unsigned kSteelMemberFields =
+    kLengthFactorXField | kLengthFactorYField | kSlendernessFields | kSteelSettingFields;
+inline constexpr unsigned kAllDesignFields = (1u << 7) - 1;
+
+// Copies the settings of the groups in `fields` from one element to another.
+void CopyElementDesignFields(const Kpt& from, Kpt& to, unsigned fields);
+
+// A design-data command: copies the settings of `fields` from ElementBuffer
+// into every selected element, gives it the member and design kind and
+// clears its selection. At each selected element i, progress (when given)
+// receives 100 i / ElementCount rounded. Returns the number of elements
+// changed.
 std::size_t ApplyElementDesignData(Model& model, std::uint8_t memberKind,
-                                   std::uint8_t designKind,
+                                   std::uint8_t designKind, unsigned fields,
                                    const std::function<void(int)>& progress = {});
 // The same for the shells, from ShellBuffer; marks them as having design
 // data.
@@ -462,7 +499,7 @@ bool ElementParallelToAxis(const Model& model, const Kpt& element, int axis);
 
 // Copies the design settings (CoverA1 .. SteelModulus) of one element to
 // another.
-void CopyElementDesignSettings(const Kpt& from, Kpt& to);
+inline void CopyElementDesignSettings(const Kpt& from, Kpt& to) { CopyElementDesignFields(from, to, kAllDesignFields); }
 // Copies the design settings (CoverA1 .. StirrupLegs) of one shell to
 // another.
 void CopyShellDesignSettings(const KShell& from, KShell& to);

@@ -1,8 +1,5 @@
 #include "foundation/pile_cap_input.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "core/text.h"
 
 namespace zeb {
@@ -98,56 +95,6 @@ PileCapCheck ReadPileCapForm(const PileCapForm& form, KMong& record) {
   if (r.SubgradeModulus < 0) r.SubgradeModulus = 0;
   record = std::move(r);
   return {};
-}
-
-bool ColumnPlanSizes(const KSection& section, std::uint8_t layoutDirection, float& sizeX, float& sizeY) {
-  if (section.Shape == kShapeRectangle) {
-    sizeX = layoutDirection == 1 ? section.Width : section.Depth;
-    sizeY = layoutDirection == 1 ? section.Depth : section.Width;
-    return true;
-  }
-  if (section.Shape == kShapeRound) {
-    const double d = section.OuterDiameter;
-    sizeX = sizeY = static_cast<float>(std::sqrt(std::numbers::pi * d * d / 4));
-    return true;
-  }
-  return false;
-}
-
-void ApplyPileCapData(Model& model) {
-  const KMong& c = model.CurrentFoundation;
-  for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
-    KMong& f = model.Foundations[i];
-    if (f.Picked == 0) continue;
-    f.CentreX = 0;
-    f.CentreY = 0;
-    f.FoundationKind = c.FoundationKind;
-    f.DesignMode = 1;
-    f.BoreholeIndex = c.BoreholeIndex;
-    f.PileTypeIndex = c.PileTypeIndex;
-    f.PileRowDirection = c.PileRowDirection;
-    f.PileSpacing = c.PileSpacing;
-    f.Depth = c.Depth;
-    f.EccentricityKindX = c.EccentricityKindX;
-    f.EccentricityKindY = c.EccentricityKindY;
-    f.SubgradeModulus = c.SubgradeModulus;
-    f.EdgeDistance = 1.0f;
-    ColumnPlanSizes(f.ColumnSection, f.PileRowDirection, f.ColumnSizeX, f.ColumnSizeY);
-    f.ConcreteGrade = c.ConcreteGrade;
-    f.MainSteelGroup = c.MainSteelGroup;
-    f.ConcreteFactor = c.ConcreteFactor;
-    f.CoverA1 = c.CoverA1;
-    f.CoverA2 = c.CoverA2;
-    f.MinSteelRatio = c.MinSteelRatio;
-    f.MinBarDiameter = c.MinBarDiameter;
-    f.MaxBarDiameter = c.MaxBarDiameter;
-    f.EccentricityX = c.EccentricityX;
-    f.EccentricityY = c.EccentricityY;
-    f.EccentricMoments = c.EccentricMoments;
-    f.InitialHeight = c.InitialHeight;
-    f.MinPileCount = 1;
-    f.Picked = 0;
-  }
 }
 
 }  // namespace zeb

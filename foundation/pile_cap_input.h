@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "foundation/foundation_parameters.h"
 
 namespace zeb {
 
@@ -81,19 +82,7 @@ struct PileCapCheck {
 // refused with "Sai dữ liệu về số cọc nhỏ nhất." rather than wrapped.
 PileCapCheck ReadPileCapForm(const PileCapForm& form, KMong& record);
 
-// The column's plan sizes along X and along Y that the cap design takes
-// from its section: a rectangle's depth and width (width first when the
-// piles run along Y), a round column's side of the square of equal area
-// for both; false for any other shape, whose sizes stay as they were.
-bool ColumnPlanSizes(const KSection& section, std::uint8_t layoutDirection, float& sizeX, float& sizeY);
-
-// Copies CurrentFoundation into every picked foundation and clears its
-// mark: a pile cap in design, centred on its joint (CentreX, CentreY 0),
-// with the dialog's soil profile, pile type, layout direction, spacing,
-// depth, eccentricity kinds and values, subgrade coefficient, concrete and
-// steel data, moment flag and initial height; the edge distance 1.0 and the
-// minimum pile count 1 whatever the dialog held; the column sizes from the
-// foundation's own column section. Foundations not picked stay unchanged.
-void ApplyPileCapData(Model& model);
+// The copy of CurrentFoundation into the picked foundations is
+// ApplyPileCapData (foundation_parameters.h).
 
 }  // namespace zeb

@@ -256,6 +256,48 @@ TEST(Selection, AllAndItsMirror) {
   f.ExpectColoursFollowFlags("none");
 }
 
+// Every bar and plate carries design data; bars 2, 5 and the hidden 7 and
+// plates 22 and the hidden 26 are selected. Only the shown selected ones
+// lose it, stay selected and take the plain colour; their other settings
+// stay.
+TEST(Selection, DeleteDesignDataTouchesOnlyTheShownSelectedMembers) {
+  Fixture f;
+  Model& m = f.model();
+  for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+    m.Elements[i].MemberKind = kMemberBeam;
+    m.Elements[i].DesignKind = kDesignConcrete;
+    m.Elements[i].CoverA1 = 0.03f;
+  }
+  for (std::size_t i = 1; i <= m.ShellCount(); ++i) m.Shells[i].ShellKind = kShellSlab;
+  for (std::size_t i : {2u, 5u, 7u}) m.Elements[i].Selected = 1;
+  for (std::size_t i : {2u, 6u}) m.Shells[i].Selected = 1;
+  f.Redraw();
+  std::vector<int> steps;
+  DeleteDesignData(f.doc, m, [&](int v) { steps.push_back(v); });
+  for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+    EXPECT_EQ(m.Elements[i].MemberKind, i == 2 || i == 5 ? kMemberNone : kMemberBeam) << i;
+    EXPECT_EQ(m.Elements[i].DesignKind, kDesignConcrete) << i;
+    EXPECT_EQ(m.Elements[i].CoverA1, 0.03f) << i;
+  }
+  for (std::size_t i = 1; i <= m.ShellCount(); ++i)
+    EXPECT_EQ(m.Shells[i].ShellKind, i == 2 ? kShellNone : kShellSlab) << i;
+  EXPECT_EQ(f.SelectedBars(), (Ints{2, 5, 7}));
+  EXPECT_EQ(f.SelectedPlates(), (Ints{22, 26}));
+  for (int p = 0; p < m.ElementEntityCount; ++p) {
+    const FigureRecord r = RecordOfFigure(f.doc.At(p), m);
+    const bool bar = r.kind == FigureKind::Bar;
+    const int number = static_cast<int>(bar ? m.Elements[r.position].Number : m.Shells[r.position].Number);
+    const bool cleared = number == 2 || number == 5 || number == 22;
+    if (cleared) {
+      EXPECT_EQ(f.doc.At(p).color, bar ? 2 : 1) << number;
+    }
+  }
+  // 14 figures (9 shown bars, 5 shown plates): the last step is 100, then 0.
+  ASSERT_GE(steps.size(), 2u);
+  EXPECT_EQ(steps[steps.size() - 2], 100);
+  EXPECT_EQ(steps.back(), 0);
+}
+
 TEST(Selection, PlatesByPlane) {
   struct Case {
     PlatePlane plane;

@@ -7,15 +7,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/model_selection.h"
 #include "app/ui/copy_to_selected.h"
 #include "app/ui/file_menu.h"
 #include "app/ui/main_window.h"
-#include "combination/combine.h"
+#include "cad/ui/drawing_view.h"
 #include "core/engineering_tables.h"
+#include "core/files.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "design/rc/frame_design.h"
-#include "design/rc/frame_result_files.h"
 #include "design/rc/shell_design.h"
 #include "design/rc/ui/bar_tool_windows.h"
 #include "design/rc/ui/design_data_dialogs.h"
@@ -26,16 +27,40 @@
 
 namespace zeb {
 
-// The reports of the last design run, beside the model: beams, columns of
-// the plane of M33 and truss members, by their result-file kinds.
+// The reports of the last design run of this run of the program, by the
+// slots the concrete and the steel runs keep them in.
 namespace {
 constexpr struct {
   const char* item;
-  int kind;       // concrete codes
-  int steelKind;  // steel code
-} kDesignReportItems[] = {{"MnThKe_KQ_Dam", 2, kSteelBeamResults},
-                          {"MnThKe_KQ_Cot_P2", 3, kSteelColumnResults},
-                          {"MnThKe_KQ_Dan", 4, kSteelTrussResults}};
+  std::size_t slot;       // concrete codes
+  std::size_t steelSlot;  // steel code
+} kDesignReportItems[] = {{"MnThKe_KQ_Dam", kRcBeamReport, kSteelBeamReport},
+                          {"MnThKe_KQ_Cot_P2", kRcColumnReport, kSteelColumnReport},
+                          {"MnThKe_KQ_Dan", kRcTrussReport, kSteelTrussReport}};
+
+// The reports the concrete runs write beside the model under their names:
+// the column tables of the plane of M22 and the totals only for a space
+// problem under codes 1 and 4, the slab and wall tables under every
+// concrete code.
+constexpr struct {
+  const char* item;
+  const char* extension;
+  bool spaceColumnsOnly;
+} kModelReportItems[] = {{"MnThKe_KQ_Cot_P3", ".ct3", true},
+                         {"MnThKe_KQ_Cot_TH", ".ctt", true},
+                         {"MnThKe_KQ_San", ".tsn", false},
+                         {"MnThKe_KQ_Vach", ".tvc", false}};
+
+// The result drawings: each sets the view kind and the result (0 keeps
+// the result), redraws and turns the view to 3D.
+constexpr struct {
+  const char* item;
+  std::uint8_t viewKind;
+  std::uint8_t result;
+} kResultGraphicsItems[] = {
+    {"MnThKe_KQ_DH_KhungCT", 1, 3},   {"MnThKe_KQ_DH_DamCT", 1, 2},     {"MnThKe_KQ_DH_CotCTM33", 1, 3},
+    {"MnThKe_KQ_DH_CotCTM22", 1, 4},  {"MnThKe_KQ_DH_SanCTM11d", 3, 1}, {"MnThKe_KQ_DH_SanCTM11t", 3, 2},
+    {"MnThKe_KQ_DH_SanCTM22d", 3, 3}, {"MnThKe_KQ_DH_SanCTM22t", 3, 4}, {"MnThKe_KQ_DH_VachBTCT", 3, 5}};
 }  // namespace
 
 namespace {
@@ -73,8 +98,18 @@ void FrameDesignData(TfrmMain& main, std::uint8_t memberKind) {
     dialog = std::make_unique<TfrmSLCotBTCT>(model, &main);
   }
   if (dialog->exec() != QDialog::Accepted) return;
+  // Each dialog's own fields, so what another dialog gave stays.
+  std::uint8_t material = kDesignSteel;
+  unsigned fields = kSteelMemberFields;
+  if (!steel && memberKind == kMemberBeam) {
+    material = model.ElementBuffer.DesignKind;
+    fields = kConcreteBeamFields;
+  } else if (!steel) {
+    material = kDesignConcrete;
+    fields = kConcreteColumnFields;
+  }
   CopyToSelected(main, [&](const std::function<void(int)>& progress) {
-    ApplyElementDesignData(model, memberKind, steel ? kDesignSteel : kDesignConcrete, progress);
+    ApplyElementDesignData(model, memberKind, material, fields, progress);
   });
 }
 
@@ -98,51 +133,79 @@ void ShellDesignData(TfrmMain& main, std::uint8_t shellKind) {
   });
 }
 
+// Shows a result kind of the model view, redrawn, in 3D; result 0 keeps
+// the result shown last.
+void ShowResults(TfrmMain& main, std::uint8_t viewKind, std::uint8_t result) {
+  Model& model = GlobalModel();
+  model.ViewKind = viewKind;
+  if (result != 0) model.ResultSelector = result;
+  // The member reports follow the bar results shown.
+  if (viewKind == 1) main.ResultViewMode = model.ResultSelector;
+  main.Ve();
+  main.MnXem_3DClick();
+}
+
 // Design > Design: combines the forces first when they were not, saves the
 // project file, designs the frame and shows its results on the model; under
-// the steel code it checks the steel members.
+// the steel code it checks the steel members and shows the check.
 void MnThKe_ThkeThanhClick(TfrmMain& main) {
   Model& model = GlobalModel();
-  if (model.ElementCount() == 0) {
+  if (!model.ReadFramesSwitch || model.ElementCount() == 0) {
     ShowNotice(" Sơ đồ không có cấu kiện thanh.");
     return;
   }
   const bool steel = model.DesignCode == kCodeSteel;
   if (!steel && !IsConcreteCode(model.DesignCode)) return;
-  if (!model.ForcesCombined && !CombineElementForces(model)) return;
+  if (!model.ForcesCombined) {
+    // Combine says why it stopped; forces never combined are not designed.
+    if (QAction* combine = main.action("mnTHopThanh"); combine != nullptr && combine->isEnabled())
+      combine->trigger();
+    if (!model.ForcesCombined) return;
+  }
   SaveProjectFile(main);
   if (steel) {
     CheckSteelMembers(model, GlobalEngineeringTables());
+    ShowResults(main, 2, 1);
     return;
   }
   if (!DesignConcreteFrameMembers(model)) return;
-  model.ViewKind = 1;
+  ShowResults(main, 1, 0);
   main.ResultViewMode = 1;
-  main.Ve();
-  main.MnXem_3DClick();
+}
+
+// Design > Delete design data: the selected members shown lose their design
+// data and stay selected.
+void MnThKe_XoaClick(TfrmMain& main) {
+  const std::function<void(int)> progress = main.viewProgressReporter();
+  DeleteDesignData(main.modelDocument(), GlobalModel(), progress);
+  if (DrawingView* view = main.modelView()) view->documentChanged();
+  progress(0);
 }
 
 // The detail commands of the design results: the user picks members in the
-// view, and the report window lists those of its kind.
+// view, and the report window lists those of its kind. They ask for nothing
+// while the plain model is shown.
 void ShowMemberDetails(TfrmMain& main, int kind) {
+  if (GlobalModel().ViewKind == 0) return;
   const std::vector<std::size_t> picked = main.pickFrameElements();
   TfrmQueryThanh_TK window(GlobalModel(), main.ResultViewMode, &main);
   for (std::size_t i : picked) window.InTKThanh(kind, i);
   window.exec();
 }
 
-// Design > Slabs and walls: saves the project file, designs every slab and
-// wall from the combined forces the shells hold and shows the slab steel on
-// the model. Nothing under the steel code.
+// Design > Slabs and walls: saves the project file and designs every slab
+// and wall from the combined forces the shells hold; the view stays as it
+// is. Nothing under the steel code.
 void MnThKe_ThkeTamVoClick(TfrmMain& main) {
   Model& model = GlobalModel();
   if (!IsConcreteCode(model.DesignCode)) return;
   SaveProjectFile(main);
-  if (!DesignConcreteShellMembers(model)) return;
-  model.ViewKind = 3;
-  model.ViewResultItem = 1;
-  main.Ve();
-  main.MnXem_3DClick();
+  DesignConcreteShellMembers(model);
+}
+
+void OpenDesignReport(TfrmMain& main, const std::string& path) {
+  GlobalModel().ResultFileName = path;
+  main.OpenReport(QString::fromStdString(path));
 }
 
 template <class Window, class... Args>
@@ -156,12 +219,33 @@ void ShowTool(Args&&... args) {
 void InstallDesignMenu(TfrmMain& main) {
   main.setCommand("MnThKe_ThkeThanh", [&main] { MnThKe_ThkeThanhClick(main); });
   main.setCommand("MnThKe_ThkeTamVo", [&main] { MnThKe_ThkeTamVoClick(main); });
+  main.setCommand("MnThKe_Xoa", [&main] { MnThKe_XoaClick(main); });
+  for (const auto& r : kResultGraphicsItems) {
+    const std::uint8_t viewKind = r.viewKind, result = r.result;
+    main.setCommand(r.item, [&main, viewKind, result] { ShowResults(main, viewKind, result); });
+  }
+  // The steel check is shown as the steel run shows it; under the concrete
+  // codes the item shows the column steel of M33.
+  main.setCommand("MnThKe_KQ_DH_TDTheoKT", [&main] {
+    if (GlobalModel().DesignCode == kCodeSteel) ShowResults(main, 2, 1);
+    else ShowResults(main, 1, 3);
+  });
   for (const auto& r : kDesignReportItems) {
-    const int kind = r.kind, steelKind = r.steelKind;
-    main.setCommand(r.item, [&main, kind, steelKind] {
+    const std::size_t slot = r.slot, steelSlot = r.steelSlot;
+    main.setCommand(r.item, [&main, slot, steelSlot] {
       const Model& model = GlobalModel();
-      main.OpenReport(QString::fromStdString(model.DesignCode == kCodeSteel ? SteelResultPath(model, steelKind)
-                                                                              : BarDesignResultPath(model, kind)));
+      OpenDesignReport(main, model.DesignReportPaths[model.DesignCode == kCodeSteel ? steelSlot : slot]);
+    });
+  }
+  for (const auto& r : kModelReportItems) {
+    const char* extension = r.extension;
+    const bool spaceColumnsOnly = r.spaceColumnsOnly;
+    main.setCommand(r.item, [&main, extension, spaceColumnsOnly] {
+      const Model& model = GlobalModel();
+      const bool open = spaceColumnsOnly ? model.ProblemKind == kProblemSpace &&
+                                               (model.DesignCode == kCode5574 || model.DesignCode == kCode356)
+                                         : IsConcreteCode(model.DesignCode);
+      if (open) OpenDesignReport(main, StripExtension(model.ModelPath) + extension);
     });
   }
   main.setCommand("MnThKe_KQ_ChiTiet_Dam", [&main] { ShowMemberDetails(main, kMemberBeam); });

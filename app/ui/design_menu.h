@@ -1,11 +1,11 @@
 #pragma once
 
-// The Design menu's Design command (the concrete frame design run), its
-// Slabs and walls command (the shell design run), its
-// design-data commands (beams, columns, truss members, slabs, walls), the
-// reports of the frame design (beams, columns, truss members: the result
-// files beside the model, opened in the report window) and the Design
-// library's bar tools and steel-table editors.
+// The Design menu: its design-data commands (beams, columns, truss
+// members, slabs, walls) and their deletion, the Design command (the
+// concrete frame design run or the steel check), the Slabs and walls command
+// (the shell design run), the result drawings, the reports of the last
+// design run (opened in the report window), the details of picked members,
+// and the Design library's bar tools and steel-table editors.
 
 namespace zeb {
 

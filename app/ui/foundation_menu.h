@@ -1,7 +1,11 @@
 #pragma once
 
-// The Foundation menu's pile-cap data command (the dialog, then the copy
-// into the picked foundations) and its design command.
+// The Foundation menu: picking foundations and tie beams on the plan (the
+// buttons "ChonMong" and "Huychon"), the parameter commands (their dialog,
+// then the copy into the picked foundations and tie beams, the view
+// recoloured), the foundation design and the result drawings of the plan.
+
+#include "foundation/foundation_parameters.h"
 
 namespace zeb {
 
@@ -9,5 +13,17 @@ class TfrmMain;
 
 // Connects those commands of the main window and enables them.
 void InstallFoundationMenu(TfrmMain& main);
+
+// What the pad-footing design and check, tie-beam and column-block
+// commands do once their dialog was accepted (it filled CurrentFoundation,
+// CurrentTieBeam or ElementBuffer): the copy into the picked records with
+// the status bar's progress, then the view recoloured. The tie-beam and
+// column-block dialogs give the six restraints of their check boxes
+// ("Chuyển vị theo phương X" .. "Quay quanh trục Z") and the column-block
+// dialog "Tải trọng đặt trên đỉnh Cột".
+void ApplyPadFootingDesignCommand(TfrmMain& main);
+void ApplyPadFootingCheckCommand(TfrmMain& main);
+void ApplyTieBeamCommand(TfrmMain& main, const Restraints& ends);
+void ApplyColumnBlockCommand(TfrmMain& main, const Restraints& top, bool loadAtTop);
 
 }  // namespace zeb

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/ui/launcher.h"
-#include "cad/document.h"
 
 class QAction;
 class QLabel;
@@ -22,6 +21,7 @@ class QToolBar;
 
 namespace zeb {
 
+class CadDocument;
 class DrawingView;
 class PathPanel;
 class TForm3;
@@ -91,12 +91,14 @@ class TfrmMain : public QMainWindow {
 
   // While a long operation runs, no command can start.
   void setCommandsEnabled(bool enabled);
+  // Lets the user pick entities in the model view by point or window and
+  // returns their handles in pick order (empty without a view). The view's
+  // pop-up menu is off while the user picks, because the right button ends
+  // the pick, and back on however the pick ends.
+  std::vector<std::uint32_t> pickEntities();
   // Lets the user pick entities in the model view and returns the frame
   // elements picked (positions in Elements, in pick order), marked selected.
   std::vector<std::size_t> pickFrameElements();
-  // Lets the user pick entities in the model view and returns them in pick
-  // order; the context menu waits while the pick runs.
-  std::vector<CadRef> pickEntities();
   // ResultViewMode: what the design graphics last showed, read by the
   // concrete member report: with bar results 1 after a design run, 2 beam
   // steel, 3 column steel of the plane of M33, 4 of the plane of M22.

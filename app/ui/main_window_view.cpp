@@ -228,27 +228,29 @@ void TfrmMain::pickFigures(int kind, bool select) {
   CadDocument& doc = *modelDocument_;
   if (select) UnselectShown(doc, model, kind == kBars ? FigureKind::Plate : FigureKind::Bar);
   viewChanged();
-  // The right button ends the pick, so the pop-up menu waits.
-  modelView_->setContextMenuPolicy(Qt::NoContextMenu);
-  modelView_->execSelection(kPreviousSelectionSet);
-  const std::vector<CadRef> picked = doc.SelectionSet(kPreviousSelectionSet);
+  const std::vector<CadRef> picked = pickEntities();
   SelectPicked(doc, model, KindOf(kind), picked, select, viewProgressReporter());
   viewChanged();
   viewProgress_->setValue(0);
-  modelView_->setContextMenuPolicy(commandsEnabled() ? Qt::ActionsContextMenu : Qt::NoContextMenu);
 }
 
 std::vector<CadRef> TfrmMain::pickEntities() {
   if (!modelView_) return {};
-  modelView_->setContextMenuPolicy(Qt::NoContextMenu);
+  struct PopupOff {
+    TfrmMain& main;
+    explicit PopupOff(TfrmMain& m) : main(m) { main.modelView_->setContextMenuPolicy(Qt::NoContextMenu); }
+    ~PopupOff() {
+      if (main.modelView_)
+        main.modelView_->setContextMenuPolicy(main.commandsEnabled() ? Qt::ActionsContextMenu : Qt::NoContextMenu);
+    }
+  } popupOff(*this);
   modelView_->execSelection(kPreviousSelectionSet);
-  modelView_->setContextMenuPolicy(commandsEnabled() ? Qt::ActionsContextMenu : Qt::NoContextMenu);
   return modelDocument_->SelectionSet(kPreviousSelectionSet);
 }
 
 std::vector<std::size_t> TfrmMain::pickFrameElements() {
-  const std::vector<CadRef> entities = pickEntities();
-  std::vector<std::size_t> picked = SelectPickedBars(*modelDocument_, GlobalModel(), entities);
+  const std::vector<CadRef> refs = pickEntities();
+  std::vector<std::size_t> picked = SelectPickedBars(*modelDocument_, GlobalModel(), refs);
   viewChanged();
   return picked;
 }

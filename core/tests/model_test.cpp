@@ -641,7 +641,7 @@ TEST(DesignSettings, AppliedToTheSelectedElementsOnly) {
   model.Elements[2].CoverA1 = 0.02f;
   model.ElementBuffer.CoverA1 = 0.05f;
   model.ElementBuffer.ConcreteGrade = 3;
-  EXPECT_EQ(ApplyElementDesignData(model, kMemberBeam, kDesignConcrete), 2u);
+  EXPECT_EQ(ApplyElementDesignData(model, kMemberBeam, kDesignConcrete, kConcreteBeamFields), 2u);
   for (std::size_t i : {1u, 3u}) {
     EXPECT_EQ(model.Elements[i].CoverA1, 0.05f);
     EXPECT_EQ(model.Elements[i].ConcreteGrade, 3);
@@ -663,6 +663,61 @@ TEST(DesignSettings, AppliedToTheSelectedElementsOnly) {
   EXPECT_EQ(model.Shells[1].HasDesignData, 0);
 }
 
+// Each command's field set, against a buffer whose every setting differs
+// from the member's: x = taken from the buffer, . = the member's own value
+// stays. Columns: concrete beam, concrete column, steel member.
+TEST(DesignSettings, EachCommandCopiesExactlyItsFieldTable) {
+  struct Row {
+    const char* name;
+    float Kpt::*f;
+    std::uint8_t Kpt::*b;
+    const char* copied;  // beam, column, steel
+  };
+  const Row rows[] = {
+      {"CoverA1", &Kpt::CoverA1, nullptr, "xx."},
+      {"CoverA2", &Kpt::CoverA2, nullptr, "xx."},
+      {"StirrupDiameter", &Kpt::StirrupDiameter, nullptr, "xx."},
+      {"ConcreteFactor", &Kpt::ConcreteFactor, nullptr, "xx."},
+      {"ConcreteFactor2", &Kpt::ConcreteFactor2, nullptr, "xx."},
+      {"MainSteelGroup", nullptr, &Kpt::MainSteelGroup, "xx."},
+      {"StirrupSteelGroup", nullptr, &Kpt::StirrupSteelGroup, "xx."},
+      {"ConcreteGrade", nullptr, &Kpt::ConcreteGrade, "xx."},
+      {"MinSteelRatio", &Kpt::MinSteelRatio, nullptr, "xx."},
+      {"MinBarDiameter", &Kpt::MinBarDiameter, nullptr, "xx."},
+      {"MaxBarDiameter", &Kpt::MaxBarDiameter, nullptr, "xx."},
+      {"StirrupLegs", nullptr, &Kpt::StirrupLegs, "xx."},
+      {"MinBarIndex", nullptr, &Kpt::MinBarIndex, "xx."},
+      {"MaxBarIndex", nullptr, &Kpt::MaxBarIndex, "xx."},
+      {"StirrupIndex", nullptr, &Kpt::StirrupIndex, "x.."},
+      {"BarArrangement", nullptr, &Kpt::BarArrangement, ".x."},
+      {"LengthFactorX", &Kpt::LengthFactorX, nullptr, "xxx"},
+      {"LengthFactorY", &Kpt::LengthFactorY, nullptr, "..x"},
+      {"TensionSlenderness", &Kpt::TensionSlenderness, nullptr, ".xx"},
+      {"CompressionSlenderness", &Kpt::CompressionSlenderness, nullptr, ".xx"},
+      {"SteelFactor", &Kpt::SteelFactor, nullptr, "..x"},
+      {"SteelStrength", &Kpt::SteelStrength, nullptr, "..x"},
+      {"SteelShearStrength", &Kpt::SteelShearStrength, nullptr, "..x"},
+      {"SteelModulus", &Kpt::SteelModulus, nullptr, "..x"},
+  };
+  const unsigned sets[] = {kConcreteBeamFields, kConcreteColumnFields, kSteelMemberFields};
+  for (int c = 0; c < 3; ++c) {
+    Model model;
+    model.AppendElement(Element(1));
+    Kpt& e = model.Elements[1];
+    Kpt& buffer = model.ElementBuffer;
+    for (const Row& r : rows) {
+      if (r.f) e.*r.f = 7, buffer.*r.f = 3;
+      else e.*r.b = 7, buffer.*r.b = 3;
+    }
+    e.Selected = 1;
+    ApplyElementDesignData(model, kMemberBeam, kDesignConcrete, sets[c]);
+    for (const Row& r : rows) {
+      const double got = r.f ? double(e.*r.f) : double(e.*r.b);
+      EXPECT_EQ(got, r.copied[c] == 'x' ? 3.0 : 7.0) << r.name << " in set " << c;
+    }
+  }
+}
+
 // Three of eight elements selected (2, 5, 8): the bar reads 100 x 2/8 = 25,
 // 62.5 rounded to 63, and 100; unselected elements report nothing.
 TEST(DesignSettings, CopyingReportsItsShareOfTheTable) {
@@ -670,7 +725,8 @@ TEST(DesignSettings, CopyingReportsItsShareOfTheTable) {
   for (std::uint32_t n = 1; n <= 8; ++n) model.AppendElement(Element(n));
   for (std::size_t i : {2u, 5u, 8u}) model.Elements[i].Selected = 1;
   std::vector<int> steps;
-  ApplyElementDesignData(model, kMemberColumn, kDesignConcrete, [&](int p) { steps.push_back(p); });
+  ApplyElementDesignData(model, kMemberColumn, kDesignConcrete, kConcreteColumnFields,
+                         [&](int p) { steps.push_back(p); });
   EXPECT_EQ(steps, (std::vector<int>{25, 63, 100}));
   for (std::uint32_t n = 1; n <= 3; ++n) model.AppendShell(Shell(n));
   model.Shells[1].Selected = 1;

@@ -42,6 +42,8 @@ DesignDataCheck CheckFactor(const std::string& text, float& factor) {
 
 // The settings the beam and column dialogs share, after their checks.
 void FillFrameSettings(const RcFrameForm& form, float factor, Kpt& e) {
+  // The beam command and the tie-beam command take the material from here.
+  e.DesignKind = kDesignConcrete;
   e.ConcreteGrade = Position(form.grade);
   e.ConcreteFactor = e.ConcreteFactor2 = factor;
   e.MainSteelGroup = Position(form.mainGroup);

@@ -90,7 +90,8 @@ std::string ColumnDialogCaption(int designCode);
 // Beam dialog OK: a factor that is not a number keeps the dialog open
 // without a message; one not above 0 gives "Hệ số điều kiện làm việc phải
 // lớn hơn 0.". Otherwise fills the buffer's settings (a cover, ratio or
-// diameter that is not a number leaves that setting as it was), then puts
+// diameter that is not a number leaves that setting as it was) and design
+// material 1 (reinforced concrete), then puts
 // the settings in range as the project file does (ApplyDesignSettingRules).
 DesignDataCheck ReadBeamForm(const RcFrameForm& form, Kpt& buffer);
 

@@ -118,13 +118,13 @@ bool DesignConcreteFrameMembers(Model& model) {
 
   progress.SetLine(3, "Ghi kết quả tính toán cốt thép Dầm và Cột.");
   SetDesignFactors(model, kForceT, kLengthM);
-  model.BeamResultFile = write(2);
-  model.ColumnResultFile = write(3);
+  model.DesignReportPaths[kRcBeamReport] = write(2);
+  model.DesignReportPaths[kRcColumnReport] = write(3);
   if (model.ProblemKind == kProblemSpace && (model.DesignCode == kCode5574 || model.DesignCode == kCode356)) {
     write(5);
     write(6);
   }
-  model.TrussResultFile = write(4);
+  model.DesignReportPaths[kRcTrussReport] = write(4);
   progress.SetPosition(100);
   progress.Finish();
   if (!missing.empty()) ShowNotice(kMissingMaterialsText + missing + ".");

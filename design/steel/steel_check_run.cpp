@@ -475,7 +475,9 @@ bool CheckSteelMembers(Model& model, EngineeringTables& tables) {
   bool ok = true;
   // Column, beam and truss files, kept where the report menu finds them.
   constexpr std::array<std::pair<int, std::size_t>, 3> kFiles = {
-      {{kSteelColumnResults, 4}, {kSteelBeamResults, 3}, {kSteelTrussResults, 5}}};
+      {{kSteelColumnResults, kSteelColumnReport},
+       {kSteelBeamResults, kSteelBeamReport},
+       {kSteelTrussResults, kSteelTrussReport}}};
   for (const auto& [kind, slot] : kFiles) {
     const std::string path = SteelResultPath(model, kind);
     if (WriteSteelResults(model, tables, kind, path))

@@ -222,7 +222,7 @@ TEST(PileCapInput, ApplyCopiesIntoThePickedFoundationsOnly) {
   ASSERT_TRUE(ReadPileCapForm(PileCapForm{}, c).ok());
   c.BoreholeIndex = 2;
   c.PileTypeIndex = 3;
-  c.EdgeDistance = 2.5f;  // the dialog's value does not reach the foundations
+  c.EdgeDistance = 2.5f;  // what the engineer typed reaches the foundations
   c.MinPileCount = 4;
   c.CoverA1 = 0.06f;
   c.EccentricityKindY = 3;
@@ -243,8 +243,8 @@ TEST(PileCapInput, ApplyCopiesIntoThePickedFoundationsOnly) {
     EXPECT_EQ(f.PileTypeIndex, 3);
     EXPECT_EQ(f.PileRowDirection, 1);
     EXPECT_EQ(f.PileSpacing, 3.0f);
-    EXPECT_EQ(f.EdgeDistance, 1.0f);
-    EXPECT_EQ(f.MinPileCount, 1);
+    EXPECT_EQ(f.EdgeDistance, 2.5f);
+    EXPECT_EQ(f.MinPileCount, 4);
     EXPECT_EQ(f.Depth, 1.25f);
     EXPECT_EQ(f.InitialHeight, 0.9f);
     EXPECT_EQ(f.SubgradeModulus, 0.1f);

@@ -6,13 +6,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QTimer>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
+#include "app/ui/main_window.h"
 #include "app/ui/startup.h"
+#include "cad/document.h"
+#include "cad/ui/drawing_view.h"
 #include "core/model.h"
 
 namespace zeb::testing_support {
@@ -56,6 +61,17 @@ class AppEnvironment : public ::testing::Environment {
 
 QString NumberBeforeConventions() { return g_before; }
 bool GermanLocaleInstalled() { return g_german; }
+
+void PickInView(TfrmMain& main, std::vector<int> positions, bool* asked) {
+  QTimer::singleShot(0, [&main, positions, asked] {
+    DrawingView* view = main.modelView();
+    *asked = view->contextMenuPolicy() == Qt::NoContextMenu;
+    std::vector<CadRef>& set = main.modelDocument().SelectionSet(kPreviousSelectionSet);
+    for (int p : positions) set.push_back(main.modelDocument().At(p).handle);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+  });
+}
 
 QString FreshFolder(const char* name) {
   const QString path = QDir::tempPath() + QStringLiteral("/zeb-appui-%1-%2").arg(::getpid()).arg(QString::fromLatin1(name));

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zeb {
 class Model;
+class TfrmMain;
 }
 
 namespace zeb::testing_support {
@@ -34,6 +36,11 @@ bool GermanLocaleInstalled();
 
 // A fresh empty folder under the system's temporary folder.
 QString FreshFolder(const char* name);
+
+// The user's next pick in the main window's model view: the figures at
+// the document positions given, ended with Enter. `asked` tells whether a
+// pick was started (the view's pop-up menu is off while the user picks).
+void PickInView(TfrmMain& main, std::vector<int> positions, bool* asked);
 
 // Runs `step` on the modal dialog of type T once it is shown; a test fails
 // when none appears within about five seconds. The check polls from the

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
@@ -10,15 +12,20 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/model_selection.h"
+#include "app/ui/combination_menu.h"
 #include "app/ui/design_menu.h"
 #include "app/ui/main_window.h"
 #include "app_environment.h"
+#include "cad/ui/drawing_view.h"
 #include "core/engineering_tables.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/steel_sections.h"
+#include "combination/ui/options_dialog.h"
 #include "design/rc/ui/bar_tool_windows.h"
 #include "design/rc/ui/design_data_dialogs.h"
+#include "design/rc/ui/member_report_windows.h"
 #include "design/rc/ui/steel_table_windows.h"
 #include "design/steel/ui/steel_design_data_dialog.h"
 #include "project/project_file.h"
@@ -28,6 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::FreshFolder;
+using testing_support::PickInView;
 using testing_support::WhenModalShown;
 
 // A frame in metres: columns 1, 2 (0..3) and 3 (3..6), beams 4 (at 3) and 5
@@ -122,6 +130,148 @@ TEST_F(DesignMenu, WithColumnsAlongZAndNothingSelectedColumnsAndBeamsAreFoundByD
   Run("MnThKe_SLDam");
   EXPECT_EQ(Kinds(), (std::vector<int>{kMemberColumn, kMemberColumn, kMemberColumn, kMemberBeam, kMemberBeam}));
   EXPECT_EQ(M().Elements[1].LengthFactorX, 0.7f);
+}
+
+TEST_F(DesignMenu, ColumnsInAnyDirectionAndNothingSelectedGiveNoBarData) {
+  M().ColumnDirection = 2;  // "Bất kỳ"
+  WhenModalShown<TfrmSLDamBTCT>([](TfrmSLDamBTCT* d) { d->BtnOKClick(); });
+  Run("MnThKe_SLDam");
+  EXPECT_EQ(Kinds(), (std::vector<int>(5, 0)));
+}
+
+// A steel beam given concrete beam data keeps its steel strengths and the
+// steel-only factors; a steel column given concrete column data becomes
+// concrete (material 1).
+TEST_F(DesignMenu, ConcreteDataLeaveTheSteelSettingsOfTheMember) {
+  for (std::size_t i : {3u, 4u}) {
+    Kpt& e = M().Elements[i];
+    e.MemberKind = i == 3 ? kMemberColumn : kMemberBeam;
+    e.DesignKind = kDesignSteel;
+    e.SteelStrength = 2100;
+    e.SteelModulus = 2.1e6f;
+    e.LengthFactorY = 0.8f;
+    e.TensionSlenderness = 300;
+  }
+  M().Elements[4].Selected = 1;
+  WhenModalShown<TfrmSLDamBTCT>([](TfrmSLDamBTCT* d) { d->BtnOKClick(); });
+  Run("MnThKe_SLDam");
+  const Kpt& beam = M().Elements[4];
+  EXPECT_EQ(beam.DesignKind, kDesignConcrete);
+  EXPECT_EQ(beam.SteelStrength, 2100.0f);
+  EXPECT_EQ(beam.SteelModulus, 2.1e6f);
+  EXPECT_EQ(beam.LengthFactorY, 0.8f);
+  EXPECT_EQ(beam.TensionSlenderness, 300.0f) << "beams take no slenderness limits";
+  M().Elements[3].Selected = 1;
+  WhenModalShown<TfrmSLCotBTCT>([](TfrmSLCotBTCT* d) { d->BtnOKClick(); });
+  Run("MnThKe_SLCot");
+  const Kpt& column = M().Elements[3];
+  EXPECT_EQ(column.DesignKind, kDesignConcrete);
+  EXPECT_EQ(column.TensionSlenderness, 400.0f);
+  EXPECT_EQ(column.SteelStrength, 2100.0f);
+}
+
+TEST_F(DesignMenu, DeleteDesignDataClearsTheSelectedAndLeavesThemSelected) {
+  for (std::size_t i = 1; i <= 5; ++i) M().Elements[i].MemberKind = kMemberBeam;
+  M().Shells[1].ShellKind = kShellSlab;
+  M().Elements[4].Selected = M().Elements[5].Selected = 1;
+  M().Shells[1].Selected = 1;
+  main_.Ve();
+  Run("MnThKe_Xoa");
+  EXPECT_EQ(Kinds(), (std::vector<int>{kMemberBeam, kMemberBeam, kMemberBeam, 0, 0}));
+  EXPECT_EQ(SelectedElements(), (std::vector<int>{4, 5}));
+  EXPECT_EQ(M().Shells[1].ShellKind, kShellNone);
+  EXPECT_EQ(M().Shells[1].Selected, 1);
+  EXPECT_EQ(main_.viewProgress()->value(), 0);
+}
+
+// Each result drawing's view kind and result; "Sơ đồ" keeps the result.
+TEST_F(DesignMenu, ResultDrawingsSetTheirViewAndResult) {
+  const struct {
+    const char* item;
+    int code, viewKind, result;
+  } cases[] = {
+      {"MnThKe_KQ_DH_DamCT", kCode5574, 1, 2},     {"MnThKe_KQ_DH_SoDo", kCode5574, 0, 2},
+      {"MnThKe_KQ_DH_KhungCT", kCode5574, 1, 3},   {"MnThKe_KQ_DH_CotCTM22", kCode5574, 1, 4},
+      {"MnThKe_KQ_DH_CotCTM33", kCode5574, 1, 3},  {"MnThKe_KQ_DH_TDTheoKT", kCode356, 1, 3},
+      {"MnThKe_KQ_DH_TDTheoKT", kCodeSteel, 2, 1}, {"MnThKe_KQ_DH_SanCTM11d", kCode5574, 3, 1},
+      {"MnThKe_KQ_DH_SanCTM11t", kCode5574, 3, 2}, {"MnThKe_KQ_DH_SanCTM22d", kCode5574, 3, 3},
+      {"MnThKe_KQ_DH_SanCTM22t", kCode5574, 3, 4}, {"MnThKe_KQ_DH_VachBTCT", kCode5574, 3, 5},
+      {"btThepD2", kCode5574, 3, 2},               {"btThepT1", kCode5574, 3, 3},
+  };
+  for (const auto& c : cases) {
+    M().DesignCode = static_cast<std::uint8_t>(c.code);
+    ASSERT_TRUE(main_.action(c.item)->isEnabled()) << c.item;
+    Run(c.item);
+    EXPECT_EQ(M().ViewKind, c.viewKind) << c.item;
+    EXPECT_EQ(M().ResultSelector, c.result) << c.item;
+  }
+}
+
+TEST_F(DesignMenu, DetailsAskForNoPickWhileThePlainModelIsShown) {
+  M().ViewKind = 0;
+  bool asked = false;
+  PickInView(main_, {}, &asked);
+  Run("MnThKe_KQ_ChiTiet_Dam");
+  QApplication::processEvents();
+  EXPECT_FALSE(asked);
+}
+
+// Columns 1..3 and beams 4 and 5 with their kinds; each command is given a
+// column and a beam, or the two plates.
+TEST_F(DesignMenu, DetailsReportThePickedMembersOfTheirOwnKindOnly) {
+  for (std::size_t i = 1; i <= 5; ++i) M().Elements[i].MemberKind = i <= 3 ? kMemberColumn : kMemberBeam;
+  M().PlateDisplay[1] = 1;
+  main_.Ve();
+  M().ViewKind = 1;
+  const auto figure = [this](FigureKind kind, std::size_t position) {
+    for (int p = 0; p < M().ElementEntityCount; ++p) {
+      const FigureRecord r = RecordOfFigure(main_.modelDocument().At(p), M());
+      if (r.kind == kind && r.position == position) return p;
+    }
+    ADD_FAILURE() << "no figure";
+    return 0;
+  };
+  const int column1 = figure(FigureKind::Bar, 1), beam4 = figure(FigureKind::Bar, 4);
+  const int slab = figure(FigureKind::Plate, 1), wall = figure(FigureKind::Plate, 2);
+  // Element lines begin "  1  " for column 1 and " 4 --" for beam 4.
+  struct Case {
+    const char* item;
+    std::vector<int> picked;
+    const char* reported;  // nullptr: an empty window
+    const char* other;
+  } const cases[] = {{"MnThKe_KQ_ChiTiet_Dam", {column1, beam4}, " 4 --", "  1  "},
+                     {"MnThKe_KQ_ChiTiet_Cot", {column1, beam4}, "  1  ", " 4 --"},
+                     {"MnThKe_KQ_ChiTiet_Cot", {slab, wall}, nullptr, nullptr}};
+  for (const Case& c : cases) {
+    bool asked = false;
+    bool shown = false;
+    std::vector<std::string> lines;
+    PickInView(main_, c.picked, &asked);
+    // The report window has no meta-object of its own: found by its C++ type.
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &shown, &lines] {
+      auto* w = dynamic_cast<TfrmQueryThanh_TK*>(QApplication::activeModalWidget());
+      if (!w) return;
+      poll->stop();
+      poll->deleteLater();
+      shown = true;
+      lines = w->lines();
+      w->close();
+    });
+    poll->start();
+    Run(c.item);
+    EXPECT_TRUE(asked) << c.item;
+    EXPECT_TRUE(shown) << c.item;
+    EXPECT_EQ(main_.modelView()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    if (c.reported == nullptr) {
+      EXPECT_TRUE(lines.empty()) << c.item;
+      continue;
+    }
+    ASSERT_FALSE(lines.empty()) << c.item;
+    EXPECT_EQ(lines.front().rfind(c.reported, 0), 0u) << lines.front();
+    for (const std::string& line : lines) EXPECT_NE(line.rfind(c.other, 0), 0u) << c.item << ": " << line;
+  }
 }
 
 TEST_F(DesignMenu, TrussMembersGetSteelDataUnderAConcreteCode) {
@@ -274,6 +424,8 @@ TEST_F(DesignMenu, LibraryItemsOpenTheirWindows) {
 #include "core/materials.h"
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "project/ui/load_case_dialog.h"
+#include "project/ui/model_info_dialog.h"
 
 namespace zeb {
 namespace {
@@ -288,7 +440,12 @@ struct DesignRunFixture {
     HandleConcrete356Table(GlobalEngineeringTables(), kTableDefaults);
     HandleRebarTable(GlobalEngineeringTables(), kTableDefaults);
     main.setLongLivedWindows(nullptr, &report, nullptr);
+    InstallCombinationMenu(main);
     InstallDesignMenu(main);
+  }
+  // The combination options, confirmed as they stand.
+  static void ConfirmCombination() {
+    WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
   }
   ~DesignRunFixture() { GlobalModel() = Model{}; }
 
@@ -346,10 +503,13 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   w.progress.history.clear();
 
   ASSERT_TRUE(w.main.action("MnThKe_ThkeThanh")->isEnabled());
+  m.ResultSelector = 4;
+  w.ConfirmCombination();
   w.main.action("MnThKe_ThkeThanh")->trigger();
   EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
   EXPECT_TRUE(m.ForcesCombined);
   EXPECT_TRUE(fs::exists(folder / "FRAMES.ths")) << "the project file is saved first";
+  EXPECT_EQ(m.ResultSelector, 4) << "the concrete run keeps the result shown";
   for (const char* x : {"FRAMES.thp", "FRAMES.tdm", "FRAMES.tct", "FRAMES.tdn"})
     EXPECT_TRUE(fs::exists(folder / x)) << x;
   EXPECT_EQ(w.progress.captions.back(), "ZEB-Thiết kế kiểm tra cấu kiện BTCT.");
@@ -369,10 +529,98 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   if (QAction* report = w.main.action("MnThKe_KQ_Dam"); report != nullptr && report->isEnabled()) {
     report->trigger();
   } else {
-    w.main.OpenReport(QString::fromStdString(m.BeamResultFile));
+    w.main.OpenReport(QString::fromStdString(m.DesignReportPaths[kRcBeamReport]));
   }
   EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
   EXPECT_EQ(m.ReportFileName, (folder / "FRAMES.tdm").string());
+}
+
+// Forces never combined are not designed: with no combination input, or
+// when the combination options are cancelled, the design stops after
+// Combine's own message; nothing is designed or redrawn, and with no input
+// nothing is saved.
+TEST(DesignRun, StopsWhenCombineStops) {
+  for (const bool cancelOptions : {false, true}) {
+    SCOPED_TRACE(cancelOptions);
+    DesignRunFixture w;
+    const fs::path folder = fs::path(FreshFolder("design_run_stops").toStdString());
+    const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
+    // Under a name of its own, so that the recent-files list keeps its
+    // FRAMES.S2K entries for the file tests.
+    fs::copy_file(source / "FRAMES.S2K", folder / "STOPS.S2K");
+    fs::copy_file(source / "FRAMES.OUT", folder / "STOPS.OUT");
+    ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((folder / "STOPS.S2K").string()), kSourceSap2000Text));
+    Model& m = GlobalModel();
+    m.DesignCode = kCode5574;
+    GiveDesignData(m);
+    m.CombinationInputMode = cancelOptions ? kInputByLoadCaseNames : kInputNone;
+    w.notices.notices.clear();
+    const int begun = w.progress.begun;  // the opening's
+    if (cancelOptions) WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->reject(); });
+    w.main.action("MnThKe_ThkeThanh")->trigger();
+    if (!cancelOptions) {
+      EXPECT_EQ(w.notices.notices, std::vector<std::string>{"Chưa nhập số liệu tổ hợp"});
+      EXPECT_FALSE(fs::exists(folder / "STOPS.ths"));
+    }
+    EXPECT_FALSE(m.ForcesCombined);
+    EXPECT_FALSE(fs::exists(folder / "STOPS.tdm"));
+    EXPECT_EQ(w.progress.begun, begun) << "no design run";
+    EXPECT_EQ(m.ViewKind, 0);
+  }
+}
+
+// The step-by-step mode after an opening: the load-case types, then column
+// data for the upright bars, beam data for the others and the design run,
+// which combines first.
+TEST(DesignRun, TheStepByStepOpeningRunsColumnDataBeamDataAndTheDesign) {
+  DesignRunFixture w;
+  const fs::path folder = fs::path(FreshFolder("design_run_wizard").toStdString());
+  const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
+  fs::copy_file(source / "FRAMES.S2K", folder / "portal.$2k");
+  fs::copy_file(source / "FRAMES.OUT", folder / "portal.OUT");
+  std::vector<std::string> steps;
+  WhenModalShown<TfrmDonvi>([&steps](TfrmDonvi* d) {
+    steps.push_back("model information");
+    EXPECT_TRUE(d->Chstep()->isChecked());
+    d->BtnOKClick();
+  });
+  WhenModalShown<TfrmslTentai>([&steps](TfrmslTentai* d) {
+    steps.push_back("load cases");
+    d->btDongyClick();
+  });
+  WhenModalShown<TfrmSLCotBTCT>([&steps](TfrmSLCotBTCT* d) {
+    steps.push_back("columns");
+    // Dead load on the first case, so that the combination has a group.
+    Model& m = GlobalModel();
+    m.LoadCases[1].TypeCode = 1;
+    m.LoadCases[1].BasicMainFactor = m.LoadCases[1].BasicSecondaryFactor = 1.1f;
+    m.LoadCases[1].SpecialMainFactor = m.LoadCases[1].SpecialSecondaryFactor = 1.1f;
+    d->BtnOKClick();
+  });
+  WhenModalShown<TfrmSLDamBTCT>([&steps](TfrmSLDamBTCT* d) {
+    steps.push_back("beams");
+    d->BtnOKClick();
+  });
+  WhenModalShown<TfrmToHopNL_ThongSo>([&steps](TfrmToHopNL_ThongSo* d) {
+    steps.push_back("combination");
+    d->btketthucClick();
+  });
+  // The opening draws the model, as the program sets it up.
+  SetModelRedraw([&w] { w.main.Ve(); });
+  const bool opened = OpenModel(w.main, QString::fromStdString((folder / "portal.$2k").string()), kSourceSap2000Text);
+  SetModelRedraw({});
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(steps, (std::vector<std::string>{"model information", "load cases", "columns", "beams", "combination"}));
+  const Model& m = GlobalModel();
+  ASSERT_EQ(m.ElementCount(), 3u);
+  // Columns 1 and 3 stand upright, beam 2 lies between them.
+  EXPECT_EQ(m.Elements[1].MemberKind, kMemberColumn);
+  EXPECT_EQ(m.Elements[2].MemberKind, kMemberBeam);
+  EXPECT_EQ(m.Elements[3].MemberKind, kMemberColumn);
+  EXPECT_TRUE(m.ForcesCombined);
+  EXPECT_EQ(m.DesignReportPaths[kRcBeamReport], (folder / "portal.tdm").string());
+  EXPECT_TRUE(fs::exists(folder / "portal.tdm"));
+  EXPECT_EQ(m.ViewKind, 1);
 }
 
 TEST(DesignRun, AModelWithoutElementsIsRefused) {
@@ -425,8 +673,13 @@ TEST(DesignRun, SteelCodeChecksTheSteelMembersAndOpensTheSteelBeamReport) {
     }
   }
   w.notices.notices.clear();
+  m.ViewKind = 0;
+  m.ResultSelector = 3;
+  w.ConfirmCombination();
   w.main.action("MnThKe_ThkeThanh")->trigger();
   EXPECT_TRUE(m.ForcesCombined);
+  EXPECT_EQ(m.ViewKind, 2) << "the steel check is shown";
+  EXPECT_EQ(m.ResultSelector, 1);
   for (const char* x : {"FRAMES.kct", "FRAMES.kdm", "FRAMES.kdn"}) EXPECT_TRUE(fs::exists(folder / x)) << x;
   EXPECT_FALSE(fs::exists(folder / "FRAMES.tdm")) << "not the concrete run";
   EXPECT_EQ(w.progress.captions.back(), "ZEB2000 - Thiết kế kiểm tra cấu kiện Thép theo TCVN5575-91");
@@ -445,7 +698,7 @@ namespace {
 
 // Design > Slabs and walls on the example portal: its four-corner shell as
 // a slab with combined forces, its three-corner one as a slab without.
-TEST(ShellDesignRun, SlabsAndWallsSavesDesignsWritesBothFilesAndShowsThePlateResults) {
+TEST(ShellDesignRun, SlabsAndWallsSavesDesignsWritesBothFilesAndLeavesTheView) {
   DesignRunFixture w;
   const fs::path folder = fs::path(FreshFolder("shell_design_run").toStdString());
   const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
@@ -490,8 +743,8 @@ TEST(ShellDesignRun, SlabsAndWallsSavesDesignsWritesBothFilesAndShowsThePlateRes
   EXPECT_EQ(w.progress.captions.back(), "ZEB-Thiết kế kiểm tra cấu kiện BTCT.");
   EXPECT_EQ(w.progress.position, 100);
   EXPECT_FALSE(w.progress.running);
-  EXPECT_EQ(m.ViewKind, 3);
-  EXPECT_EQ(m.ViewResultItem, 1);
+  EXPECT_EQ(m.ViewKind, 0) << "the view is not changed";
+  EXPECT_EQ(m.ResultSelector, 1);
   EXPECT_NEAR(m.Shells[1].CornerResults[4].AsBot1, 3.7504, 1e-3);
   EXPECT_EQ(m.Shells[2].CornerResults[1].AsBot1, 0.0f) << "no combined forces: left as it was";
 }

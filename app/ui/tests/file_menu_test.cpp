@@ -167,8 +167,9 @@ TEST(FileMenu, ARecentEntryOpensWithTheKindOfTheModelBefore) {
   ASSERT_TRUE(OpenModel(w.main, path, kSourceSap2000Text));
   ClearModelTables(GlobalModel());
   QAction* entry = nullptr;
+  // The entry of this model (other tests leave other FRAMES.S2K entries).
   for (QAction* a : w.main.findChildren<QAction*>())
-    if (a->isVisible() && a->text().contains("FRAMES.S2K")) entry = a;
+    if (a->isVisible() && a->text().contains("FRAMES.S2K") && a->statusTip() == path) entry = a;
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->isEnabled());
   entry->trigger();

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -14,6 +16,7 @@
 #include "app/ui/main_window.h"
 #include "app_environment.h"
 #include "cad/document.h"
+#include "cad/ui/drawing_view.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -22,6 +25,7 @@
 namespace zeb {
 namespace {
 
+using testing_support::PickInView;
 using testing_support::WhenModalShown;
 
 // Three foundations on a 0.3 x 0.5 rectangular column, the first and the
@@ -88,16 +92,58 @@ class FoundationMenu : public ::testing::Test {
 };
 
 TEST_F(FoundationMenu, CommandsAreEnabled) {
-  EXPECT_TRUE(main_.action("mnMong_NhapSL")->isEnabled());
-  EXPECT_TRUE(main_.action("mnMong_TinhtoanTK")->isEnabled());
+  for (const char* c : {"mnMong_NhapSL", "mnMong_TinhtoanTK", "btChonmong", "btHuyChonMong",
+                        "mnXemKQTH_DoHoa_PhanLucLN", "mnXemKQTH_DoHoa_SoDoMong", "mnXemKQTH_DoHoa_NLcoc"})
+    EXPECT_TRUE(main_.action(c)->isEnabled()) << c;
+}
+
+TEST_F(FoundationMenu, PickAndUnpickFromTheViewWithThePopupOffMeanwhile) {
+  for (std::size_t i = 1; i <= 3; ++i) M().Foundations[i].Picked = 0;
+  bool popupOff = false;
+  PickInView(main_, {1, 2}, &popupOff);
+  Run("btChonmong");
+  EXPECT_TRUE(popupOff);
+  EXPECT_EQ(main_.modelView()->contextMenuPolicy(), Qt::ActionsContextMenu);
+  EXPECT_EQ(M().Foundations[1].Picked, 0);
+  EXPECT_EQ(M().Foundations[2].Picked, 1);
+  EXPECT_EQ(M().Foundations[3].Picked, 1);
+  EXPECT_EQ(SymbolColour(0), 6);
+  EXPECT_EQ(SymbolColour(1), 3);
+  EXPECT_EQ(main_.viewProgress()->value(), 0);
+  popupOff = false;
+  PickInView(main_, {2}, &popupOff);
+  Run("btHuyChonMong");
+  EXPECT_TRUE(popupOff);
+  EXPECT_EQ(main_.modelView()->contextMenuPolicy(), Qt::ActionsContextMenu);
+  EXPECT_EQ(M().Foundations[3].Picked, 0);
+  EXPECT_EQ(SymbolColour(2), 6);
+  EXPECT_EQ(M().Foundations[2].Picked, 1);
+}
+
+TEST_F(FoundationMenu, ResultDrawingsSetTheirViewAndResult) {
+  const struct {
+    const char* item;
+    int viewKind, result;
+  } cases[] = {{"mnXemKQTH_DoHoa_SoDoMong", 6, 1},
+               {"mnXemKQTH_DoHoa_NLcoc", 6, 2},
+               {"mnXemKQTH_DoHoa_PhanLucLN", 5, 2}};  // keeps the result
+  for (const auto& c : cases) {
+    Run(c.item);
+    EXPECT_EQ(M().ViewKind, c.viewKind) << c.item;
+    EXPECT_EQ(M().ResultSelector, c.result) << c.item;
+  }
+  M().Foundations.clear();
+  Run("mnMong_TinhtoanTK");
+  EXPECT_EQ(M().ViewKind, 6);
+  EXPECT_EQ(M().ResultSelector, 1);
 }
 
 TEST_F(FoundationMenu, PileCapDataGoesIntoThePickedFoundations) {
   WhenModalShown<TfrmThongsoCoc>([](TfrmThongsoCoc* d) {
     d->cbMuiKhoan()->setCurrentIndex(1);
     d->edKCCoc()->setText("3.5");
-    d->edKCMep()->setText("1.5");  // kept in the shared record only
-    d->edSoCoc()->setText("4");    // likewise
+    d->edKCMep()->setText("1.5");
+    d->edSoCoc()->setText("4");
     d->edChieuSau()->setText("2");
     d->BtnOKClick();
   });
@@ -115,8 +161,9 @@ TEST_F(FoundationMenu, PileCapDataGoesIntoThePickedFoundations) {
     EXPECT_EQ(f.PileTypeIndex, 1);
     EXPECT_EQ(f.PileSpacing, 3.5f);
     EXPECT_EQ(f.Depth, 2.0f);
-    EXPECT_EQ(f.EdgeDistance, 1.0f);
-    EXPECT_EQ(f.MinPileCount, 1);
+    // What the engineer typed, not 1.0 and 1.
+    EXPECT_EQ(f.EdgeDistance, 1.5f);
+    EXPECT_EQ(f.MinPileCount, 4);
     EXPECT_EQ(f.CentreX, 0.0f);
     // Piles along Y (the default): the column's width along X.
     EXPECT_EQ(f.ColumnSizeX, 0.3f);
@@ -131,6 +178,25 @@ TEST_F(FoundationMenu, PileCapDataGoesIntoThePickedFoundations) {
   EXPECT_EQ(SymbolColour(1), 6);
   EXPECT_EQ(SymbolColour(2), 4);
   EXPECT_EQ(main_.viewProgress()->value(), 0);
+}
+
+// The commands whose dialogs come with the soil-foundation work: once the
+// dialog is accepted, the picked foundations take the data and the view
+// shows them.
+TEST_F(FoundationMenu, AcceptedPadFootingAndColumnBlockDataReachThePickedAndRecolour) {
+  M().CurrentFoundation.FoundationKind = kFoundationPad;
+  M().CurrentFoundation.InitialWidth = 1.2f;
+  ApplyPadFootingDesignCommand(main_);
+  EXPECT_EQ(M().Foundations[1].FoundationKind, kFoundationPad);
+  EXPECT_EQ(M().Foundations[3].InitialWidth, 1.2f);
+  EXPECT_EQ(M().Foundations[2].FoundationKind, kFoundationNone);
+  EXPECT_EQ(SymbolColour(0), 4);
+  EXPECT_EQ(SymbolColour(1), 6);
+  EXPECT_EQ(main_.viewProgress()->value(), 0);
+  // Nothing is picked any more: the column-block data change nothing.
+  M().Foundations[1].ColumnBlocks.resize(2);
+  ApplyColumnBlockCommand(main_, {1, 1, 1, 1, 1, 1}, true);
+  EXPECT_EQ(M().Foundations[1].ColumnBlocks[1].LoadAtTop, 0);
 }
 
 TEST_F(FoundationMenu, CancelLeavesTheFoundationsPicked) {

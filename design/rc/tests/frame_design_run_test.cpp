@@ -97,9 +97,9 @@ TEST_P(ResultFiles, EveryFileIsWrittenEvenWithoutElements) {
   for (const char* x : {".thp", ".tdm", ".tct", ".tdn"}) EXPECT_TRUE(std::filesystem::exists(frame.File(x))) << x;
   for (const char* x : {".ct3", ".ctt"})
     EXPECT_EQ(std::filesystem::exists(frame.File(x)), GetParam().columnFiles) << x;
-  EXPECT_EQ(frame.model.BeamResultFile, frame.File(".tdm").string());
-  EXPECT_EQ(frame.model.ColumnResultFile, frame.File(".tct").string());
-  EXPECT_EQ(frame.model.TrussResultFile, frame.File(".tdn").string());
+  EXPECT_EQ(frame.model.DesignReportPaths[kRcBeamReport], frame.File(".tdm").string());
+  EXPECT_EQ(frame.model.DesignReportPaths[kRcColumnReport], frame.File(".tct").string());
+  EXPECT_EQ(frame.model.DesignReportPaths[kRcTrussReport], frame.File(".tdn").string());
   EXPECT_EQ(frame.model.DesignSummaryFile, frame.File(".thp").string());
 }
 

@@ -4,7 +4,7 @@
 //
 //   TfrmSLDamBTCT dialog(model, parent);       // beams
 //   if (dialog.exec() == QDialog::Accepted)
-//     ApplyElementDesignData(model, kMemberBeam, kDesignConcrete, progress);
+//     ApplyElementDesignData(model, kMemberBeam, kDesignConcrete, kConcreteBeamFields, progress);
 //
 // Every dialog opens with its own defaults (never a member's current data);
 // OK checks the fields (design/rc/design_data_input.h), shows the message of

@@ -5,7 +5,7 @@
 //
 //   TfrmSLDamThep dialog(model, tables, kMemberTruss, parent);
 //   if (dialog.exec() == QDialog::Accepted)
-//     ApplyElementDesignData(model, kMemberTruss, kDesignSteel, progress);
+//     ApplyElementDesignData(model, kMemberTruss, kDesignSteel, kSteelMemberFields, progress);
 //
 // It opens with its defaults and the plate-steel grades of the tables, the
 // second chosen; choosing a grade puts its strengths, in the model's units,

@@ -1,0 +1,164 @@
+#include "foundation/foundation_parameters.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zeb {
+namespace {
+
+// The fields every design or check command starts a picked foundation with.
+void StartFrom(KMong& f, const KMong& c, std::uint8_t designMode) {
+  f.CentreX = 0;
+  f.CentreY = 0;
+  f.FoundationKind = c.FoundationKind;
+  f.DesignMode = designMode;
+  f.BoreholeIndex = c.BoreholeIndex;
+  f.Depth = c.Depth;
+}
+
+void CopyConcrete(KMong& f, const KMong& c) {
+  f.ConcreteGrade = c.ConcreteGrade;
+  f.MainSteelGroup = c.MainSteelGroup;
+  f.ConcreteFactor = c.ConcreteFactor;
+  f.CoverA1 = c.CoverA1;
+  f.CoverA2 = c.CoverA2;
+}
+
+void CopyBarLimits(KMong& f, const KMong& c) {
+  f.MinSteelRatio = c.MinSteelRatio;
+  f.MinBarDiameter = c.MinBarDiameter;
+  f.MaxBarDiameter = c.MaxBarDiameter;
+}
+
+// A pad footing's column lies by its block: at angle 0 the depth runs
+// along X.
+void PadColumnSizes(KMong& f) {
+  const bool turned = f.ColumnBlockCount() >= 1 && f.ColumnBlocks[1].BlockRotation != 0;
+  ColumnPlanSizes(f.ColumnSection, turned, f.ColumnSizeX, f.ColumnSizeY);
+}
+
+// Entry 1 of the dialog's list in a fresh two-entry list.
+std::vector<BarChoice> GivenBars(const std::vector<BarChoice>& from) {
+  std::vector<BarChoice> bars(2);
+  if (from.size() > 1) bars[1] = from[1];
+  return bars;
+}
+
+template <class Apply>
+void ForEachPicked(Model& model, Apply apply) {
+  for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
+    KMong& f = model.Foundations[i];
+    if (f.Picked == 0) continue;
+    apply(f, model.CurrentFoundation);
+    f.Picked = 0;
+  }
+}
+
+}  // namespace
+
+bool ColumnPlanSizes(const KSection& section, bool widthAlongX, float& sizeX, float& sizeY) {
+  if (section.Shape == kShapeRectangle) {
+    sizeX = widthAlongX ? section.Width : section.Depth;
+    sizeY = widthAlongX ? section.Depth : section.Width;
+    return true;
+  }
+  if (section.Shape == kShapeRound) {
+    const double d = section.OuterDiameter;
+    sizeX = sizeY = static_cast<float>(std::sqrt(std::numbers::pi * d * d / 4));
+    return true;
+  }
+  return false;
+}
+
+void ApplyPileCapData(Model& model) {
+  ForEachPicked(model, [](KMong& f, const KMong& c) {
+    StartFrom(f, c, 1);
+    f.PileTypeIndex = c.PileTypeIndex;
+    f.PileRowDirection = c.PileRowDirection;
+    f.PileSpacing = c.PileSpacing;
+    f.EccentricityKindX = c.EccentricityKindX;
+    f.EccentricityKindY = c.EccentricityKindY;
+    f.SubgradeModulus = c.SubgradeModulus;
+    // What the engineer typed: the dialog checked both.
+    f.EdgeDistance = c.EdgeDistance;
+    f.MinPileCount = c.MinPileCount;
+    ColumnPlanSizes(f.ColumnSection, f.PileRowDirection == 1, f.ColumnSizeX, f.ColumnSizeY);
+    CopyConcrete(f, c);
+    CopyBarLimits(f, c);
+    f.EccentricityX = c.EccentricityX;
+    f.EccentricityY = c.EccentricityY;
+    f.EccentricMoments = c.EccentricMoments;
+    f.InitialHeight = c.InitialHeight;
+  });
+}
+
+void ApplyPadFootingDesignData(Model& model) {
+  ForEachPicked(model, [](KMong& f, const KMong& c) {
+    StartFrom(f, c, 1);
+    f.PileRowDirection = c.PileRowDirection;
+    f.SizeRatio = c.SizeRatio;
+    f.InitialWidth = c.InitialWidth;
+    f.InitialHeight = c.InitialHeight;
+    PadColumnSizes(f);
+    CopyConcrete(f, c);
+    CopyBarLimits(f, c);
+    f.EccentricityKindX = c.EccentricityKindX;
+    f.EccentricityKindY = c.EccentricityKindY;
+    f.EccentricityX = c.EccentricityX;
+    f.EccentricityY = c.EccentricityY;
+    f.EccentricMoments = c.EccentricMoments;
+  });
+}
+
+void ApplyPadFootingCheckData(Model& model) {
+  ForEachPicked(model, [](KMong& f, const KMong& c) {
+    StartFrom(f, c, 0);
+    f.PlanSizeX = c.PlanSizeX;
+    f.PlanSizeY = c.PlanSizeY;
+    f.FootingHeight = c.FootingHeight;
+    PadColumnSizes(f);
+    CopyConcrete(f, c);
+    f.BarsX = GivenBars(c.BarsX);
+    f.BarsY = GivenBars(c.BarsY);
+    f.CheckEccentricityX = c.CheckEccentricityX;
+    f.CheckEccentricityY = c.CheckEccentricityY;
+    f.EccentricMoments = c.EccentricMoments;
+  });
+}
+
+void ApplyTieBeamData(Model& model, const Restraints& ends, const std::function<void(int)>& progress) {
+  const Kpt& buffer = model.ElementBuffer;
+  const KDamGiang& c = model.CurrentTieBeam;
+  const double count = static_cast<double>(model.ElementCount());
+  for (std::size_t t = 1; t <= model.TieBeamCount(); ++t) {
+    KDamGiang& beam = model.TieBeams[t];
+    if (beam.Picked == 0) continue;
+    if (progress && count > 0) progress(static_cast<int>(std::lround(100.0 * static_cast<double>(t) / count)));
+    if (beam.Element >= 1 && beam.Element <= model.ElementCount()) {
+      Kpt& e = model.Elements[beam.Element];
+      e.MemberKind = kMemberTieBeam;
+      CopyElementDesignFields(buffer, e, kConcreteBeamFields);
+      e.DesignKind = buffer.DesignKind;
+      // The tie-beam dialog has one working-condition factor for both.
+      e.ConcreteFactor = e.ConcreteFactor2 = buffer.ConcreteFactor;
+    }
+    beam.EccentricityKind = c.EccentricityKind;
+    beam.Eccentricity = c.Eccentricity;
+    beam.TopLevel = c.TopLevel;
+    beam.SubgradeModulus = c.SubgradeModulus;
+    std::copy(ends.begin(), ends.end(), beam.EndConditions.Dof.begin());
+    beam.Picked = 0;
+  }
+}
+
+void ApplyColumnBlockConditions(Model& model, const Restraints& top, bool loadAtTop) {
+  ForEachPicked(model, [&](KMong& f, const KMong&) {
+    for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
+      Kcotmong& block = f.ColumnBlocks[b];
+      std::copy(top.begin(), top.end(), block.TopConditions.Dof.begin());
+      block.LoadAtTop = loadAtTop ? 1 : 0;
+    }
+  });
+}
+
+}  // namespace zeb
