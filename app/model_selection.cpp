@@ -85,7 +85,7 @@ void SelectPicked(CadDocument& doc, Model& model, FigureKind kind, const std::ve
     if (!e) continue;
     const FigureRecord r = RecordOfFigure(*e, model);
     if (r.kind == FigureKind::None) continue;
-    if (select ? r.kind == kind : true) Mark(*e, model, r, select);
+    if (r.kind == kind) Mark(*e, model, r, select);
   }
 }
 
@@ -115,6 +115,16 @@ void SelectBarsParallel(CadDocument& doc, Model& model, int axis, bool select, c
 void SelectAll(CadDocument& doc, Model& model, FigureKind kind, bool select, const ViewProgress& progress) {
   ForEachFigure(doc, model, kind, progress,
                 [&](CadEntity& e, const FigureRecord& r) { Mark(e, model, r, select); });
+}
+
+void UnselectAllFigures(CadDocument& doc, Model& model, const ViewProgress& progress) {
+  const int end = FigureEnd(doc, model);
+  ViewSteps steps(progress, static_cast<std::size_t>(end));
+  for (int p = 0; p < end; ++p) {
+    steps.Done(static_cast<std::size_t>(p + 1));
+    const FigureRecord r = RecordOfFigure(doc.At(p), model);
+    if (r.kind != FigureKind::None) Mark(doc.At(p), model, r, false);
+  }
 }
 
 void InvertSelection(CadDocument& doc, Model& model, FigureKind kind, const ViewProgress& progress) {

@@ -31,8 +31,8 @@ FigureRecord RecordOfFigure(const CadEntity& e, const Model& model);
 void UnselectShown(CadDocument& doc, Model& model, FigureKind kind);
 
 // The figures the user picked (handles of the selection set): the bars
-// (plates) among them are selected, or with select = false the bars and
-// plates among them are unselected. Bars already selected stay so.
+// (plates) among them are selected, or with select = false unselected;
+// figures of the other kind keep their flags. Bars already selected stay so.
 void SelectPicked(CadDocument& doc, Model& model, FigureKind kind, const std::vector<CadRef>& picked,
                   bool select, const ViewProgress& progress = {});
 
@@ -49,6 +49,10 @@ void SelectBarsParallel(CadDocument& doc, Model& model, int axis, bool select,
 // Every shown bar (plate).
 void SelectAll(CadDocument& doc, Model& model, FigureKind kind, bool select,
                const ViewProgress& progress = {});
+
+// "Tất cả thanh" of the unselect commands: every shown bar and every shown
+// plate unselected in one pass over the figures.
+void UnselectAllFigures(CadDocument& doc, Model& model, const ViewProgress& progress = {});
 
 // Flips the flag of every shown bar (plate).
 void InvertSelection(CadDocument& doc, Model& model, FigureKind kind, const ViewProgress& progress = {});

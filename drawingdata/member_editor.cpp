@@ -242,7 +242,7 @@ std::filesystem::path MemberFilePath(const std::string& modelPath, const char* e
 }
 
 std::filesystem::path MemberDrawingPath(const std::filesystem::path& memberFile, const char* suffix) {
-  std::filesystem::path drawing = CutAtFirstDot(memberFile);
+  std::filesystem::path drawing = StripExtension(memberFile.string());
   drawing += suffix;
   return drawing;
 }

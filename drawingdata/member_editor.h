@@ -267,8 +267,8 @@ std::string MillimetreText(double value);
 std::filesystem::path MemberFilePath(const std::string& modelPath, const char* extension);
 
 // The drawing the member drawing program writes for a member file: the
-// member file's path cut before the first "." of its name, then the suffix
-// ("_dam.dxf", "_cot.dxf").
+// member file's path without its extension, then the suffix ("_dam.dxf",
+// "_cot.dxf"), so that a model path with more dots is still found.
 std::filesystem::path MemberDrawingPath(const std::filesystem::path& memberFile, const char* suffix);
 
 // Writes "zeb.sys" in the working folder with the one line naming the

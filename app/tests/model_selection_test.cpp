@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -345,11 +346,12 @@ TEST(Selection, PickingBarsUnselectsPlatesAndAddsToTheBars) {
   SelectPicked(f.doc, f.model(), FigureKind::Plate, f.Figures({3}, {22, 23}), true);
   EXPECT_TRUE(f.SelectedBars().empty());
   EXPECT_EQ(f.SelectedPlates(), (Ints{22, 23}));
-  // Unselecting by picking takes off bars and plates alike.
+  // Unselecting bars by picking takes off only the bars: a plate caught in
+  // the same window stays selected.
   SelectAll(f.doc, f.model(), FigureKind::Bar, true);
   SelectPicked(f.doc, f.model(), FigureKind::Bar, f.Figures({4, 5}, {22}), false);
   EXPECT_EQ(f.SelectedBars(), (Ints{1, 2, 3, 6, 8, 9, 10}));
-  EXPECT_EQ(f.SelectedPlates(), (Ints{23}));
+  EXPECT_EQ(f.SelectedPlates(), (Ints{22, 23}));
   f.ExpectColoursFollowFlags("unpicked");
 }
 
@@ -376,6 +378,65 @@ TEST(Selection, AStaleFigureIsIgnored) {
   SelectAll(f.doc, f.model(), FigureKind::Bar, true);
   SelectAll(f.doc, f.model(), FigureKind::Plate, true);
   EXPECT_EQ(f.SelectedBars(), (Ints{1, 2}));
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The unselect commands on everything selected first, hidden bar 7 and
+// hidden plate 26 included: each takes off only what its test passes, and
+// the hidden records keep their flags since they have no figure.
+TEST(Unselect, EachCommandTakesOffOnlyWhatItsTestPasses) {
+  struct Case {
+    const char* command;
+    std::function<void(Fixture&)> run;
+    Ints bars, plates;
+  };
+  const Case cases[] = {
+      // Sloping bar 4 (0,0,0 to 0,4000,3000) stays under every axis.
+      {"X", [](Fixture& f) { SelectBarsParallel(f.doc, f.model(), 1, false); },
+       {2, 3, 4, 6, 7, 8}, {21, 22, 23, 24, 25, 26}},
+      {"Y", [](Fixture& f) { SelectBarsParallel(f.doc, f.model(), 2, false); },
+       {1, 3, 4, 5, 6, 7, 8, 9}, {21, 22, 23, 24, 25, 26}},
+      {"Z", [](Fixture& f) { SelectBarsParallel(f.doc, f.model(), 3, false); },
+       {1, 2, 3, 4, 5, 7, 9}, {21, 22, 23, 24, 25, 26}},
+      // "Tất cả thanh" takes off the plates too.
+      {"all bars", [](Fixture& f) { UnselectAllFigures(f.doc, f.model()); }, {7}, {26}},
+      {"all plates", [](Fixture& f) { SelectAll(f.doc, f.model(), FigureKind::Plate, false); },
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {26}},
+      // Clockwise slab 22 has the normal (0, 0, -1): not in the XY plane.
+      {"plates XY", [](Fixture& f) { SelectPlatesByPlane(f.doc, f.model(), PlatePlane::XY, false); },
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {22, 23, 24, 25, 26}},
+      {"bars 5 to 9 by 2", [](Fixture& f) { SelectByName(f.doc, f.model(), FigureKind::Bar, {5, 9, 2}, false); },
+       {1, 2, 3, 4, 6, 7, 8, 10}, {21, 22, 23, 24, 25, 26}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    SelectAll(f.doc, f.model(), FigureKind::Bar, true);
+    SelectAll(f.doc, f.model(), FigureKind::Plate, true);
+    f.model().Elements[7].Selected = 1;  // hidden: no figure
+    f.model().Shells[6].Selected = 1;
+    c.run(f);
+    EXPECT_EQ(f.SelectedBars(), c.bars) << c.command;
+    EXPECT_EQ(f.SelectedPlates(), c.plates) << c.command;
+    f.ExpectColoursFollowFlags(c.command);
+  }
+}
+
+TEST(Unselect, NamesTenToTwentyByFiveTakeOffExactlyThoseThree) {
+  ModelBuilder b;
+  for (std::uint32_t n = 9; n <= 21; ++n) b.Bar(n, 0, static_cast<float>(n) * 1000, 0, 6000, static_cast<float>(n) * 1000, 0);
+  CadDocument doc;
+  DrawModelView(doc, b.model);
+  SelectAll(doc, b.model, FigureKind::Bar, true);
+  SelectByName(doc, b.model, FigureKind::Bar, {10, 20, 5}, false);
+  std::vector<int> unselected;
+  for (std::size_t i = 1; i <= b.model.ElementCount(); ++i)
+    if (!b.model.Elements[i].Selected) unselected.push_back(static_cast<int>(b.model.Elements[i].Number));
+  EXPECT_EQ(unselected, (Ints{10, 15, 20}));
 }
 
 }  // namespace

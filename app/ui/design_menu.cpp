@@ -182,29 +182,13 @@ void MnThKe_XoaClick(TfrmMain& main) {
   progress(0);
 }
 
-// The detail commands: the user picks members in the view, and the report
-// window lists those of its kind. The menu's commands ask for nothing while
-// the plain model is shown. The view's button takes the member kind of the
-// first picked member that has one, and under the steel code shows the
-// steel window.
+// The detail commands of the design results: the user picks members in the
+// view, and the report window lists those of its kind. They ask for nothing
+// while the plain model is shown.
 void ShowMemberDetails(TfrmMain& main, int kind) {
-  if (kind != 0 && GlobalModel().ViewKind == 0) return;
+  if (GlobalModel().ViewKind == 0) return;
   const std::vector<std::size_t> picked = main.pickFrameElements();
-  Model& model = GlobalModel();
-  if (kind == 0) {
-    for (std::size_t i : picked)
-      if (model.Elements[i].MemberKind != kMemberNone) {
-        kind = model.Elements[i].MemberKind;
-        break;
-      }
-    if (model.DesignCode == kCodeSteel) {
-      TfrmQueryThanh_TKT window(model, GlobalEngineeringTables(), &main);
-      for (std::size_t i : picked) window.InTKThanhThep(kind, i);
-      window.exec();
-      return;
-    }
-  }
-  TfrmQueryThanh_TK window(model, main.ResultViewMode, &main);
+  TfrmQueryThanh_TK window(GlobalModel(), main.ResultViewMode, &main);
   for (std::size_t i : picked) window.InTKThanh(kind, i);
   window.exec();
 }
@@ -266,7 +250,6 @@ void InstallDesignMenu(TfrmMain& main) {
   }
   main.setCommand("MnThKe_KQ_ChiTiet_Dam", [&main] { ShowMemberDetails(main, kMemberBeam); });
   main.setCommand("MnThKe_KQ_ChiTiet_Cot", [&main] { ShowMemberDetails(main, kMemberColumn); });
-  main.setCommand("btChiTiet", [&main] { ShowMemberDetails(main, 0); });
   main.setCommand("MnThKe_SLDam", [&main] { FrameDesignData(main, kMemberBeam); });
   main.setCommand("MnThKe_SLCot", [&main] { FrameDesignData(main, kMemberColumn); });
   main.setCommand("MnThKe_SLDan", [&main] { FrameDesignData(main, kMemberTruss); });

@@ -318,7 +318,7 @@ void TfrmMain::MnChon_Chon_TCTamClick() {
   viewChanged();
 }
 void TfrmMain::MnChon_HuyChon_TCClick() {
-  SelectAll(*modelDocument_, GlobalModel(), FigureKind::Bar, false, viewProgressReporter());
+  UnselectAllFigures(*modelDocument_, GlobalModel(), viewProgressReporter());
   viewChanged();
 }
 void TfrmMain::MnChon_HuyChon_TCTamClick() {

@@ -15,6 +15,7 @@
 #include "app/result_views.h"
 #include "app/ui/combination_menu.h"
 #include "app/ui/design_menu.h"
+#include "app/ui/detail_query_menu.h"
 #include "app/ui/drawings_menu.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/file_menu.h"
@@ -85,6 +86,7 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallDesignMenu(main);
   InstallFoundationMenu(main);
   InstallDrawingsMenu(main);
+  InstallDetailQuery(main);
   InstallSteelCalculatorMenu(main);
   InstallLoadCalculatorMenu(main);
   InstallSectionCalculatorMenu(main);

@@ -553,6 +553,15 @@ TEST(BeamEditor, ViewingSaysWhyNoDrawingIsShown) {
   }
 }
 
+// The member file and its drawing are named as the member drawing program
+// names them: only the extension goes, so a model path with more dots
+// still finds its drawing.
+TEST(MemberPaths, OnlyTheExtensionGoes) {
+  EXPECT_EQ(MemberFilePath("/p/A/house.s2k", ".dam"), std::filesystem::path("/p/A/house.dam"));
+  EXPECT_EQ(MemberFilePath("/p/A.b/my.house.s2k", ".cot"), std::filesystem::path("/p/A.b/my.house.cot"));
+  EXPECT_EQ(MemberDrawingPath("/p/A.b/my.house.cot", "_cot.dxf"), std::filesystem::path("/p/A.b/my.house_cot.dxf"));
+}
+
 TEST(BeamEditor, AHandOverThatCannotBeWrittenStopsTheView) {
   TwoBeams f;
   f.model.WorkingDir = (f.folder.path() / "no-such-folder").string();

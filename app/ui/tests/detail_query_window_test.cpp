@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "app/ui/detail_query_menu.h"
+#include "app/ui/main_window.h"
+#include "app_environment.h"
+#include "cad/ui/drawing_view.h"
+#include "combination/ui/node_reaction_window.h"
+#include "core/model.h"
+#include "foundation/ui/foundation_report_window.h"
+
+namespace zeb {
+namespace {
+
+using testing_support::WhenModalShown;
+
+// The main window with the detail query and two foundation markers ("JR")
+// in its view.
+class DetailQueryWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Model& m = GlobalModel();
+    m = Model{};
+    m.Foundations.resize(3);
+    m.ComponentCount = 3;
+    for (std::size_t f = 1; f <= 2; ++f) {
+      KNode n;
+      n.Number = static_cast<std::uint32_t>(100 + f);
+      m.Foundations[f].Joint = static_cast<std::int32_t>(m.AppendNode(n));
+    }
+    InstallDetailQuery(main);
+    main.resize(800, 600);
+    for (double f : {1.0, 2.0}) {
+      CadEntity marker;
+      marker.p2 = {f, f, 0};
+      marker.xprops.push_back({"JR", kXInt32, "", f});
+      markers.push_back(main.modelDocument().Add(marker));
+    }
+    main.modelView()->documentChanged();
+  }
+  void TearDown() override { GlobalModel() = Model{}; }
+
+  // The next pick in the view takes exactly `picked`.
+  void NextPick(std::vector<CadRef> picked) {
+    QTimer::singleShot(0, [this, picked] {
+      main.modelDocument().SelectionSet(kPreviousSelectionSet) = picked;
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(main.modelView(), &enter);
+    });
+  }
+  static std::vector<int> Picked() {
+    const Model& m = GlobalModel();
+    return {m.Foundations[1].Picked, m.Foundations[2].Picked};
+  }
+
+  TfrmMain main;
+  std::vector<CadRef> markers;
+};
+
+TEST_F(DetailQueryWindow, TwoNodeReactionQueriesShowTheFoundationsOfBothPicks) {
+  GlobalModel().ViewKind = 5;
+  std::vector<int> rows;  // the grid's rows with a joint
+  for (CadRef marker : markers) {
+    NextPick({marker});
+    WhenModalShown<TfrmQueryNut_PL>([&rows](TfrmQueryNut_PL* w) {
+      int named = 0;
+      for (int r = 0; r < w->AdNutPL()->rowCount(); ++r) named += w->AdNutPL()->item(r, 0) != nullptr;
+      rows.push_back(named);
+      w->reject();
+    });
+    main.action("btChiTiet")->trigger();
+  }
+  EXPECT_EQ(rows, (std::vector<int>{1, 2}));
+  EXPECT_EQ(Picked(), (std::vector<int>{1, 1}));
+  EXPECT_EQ(main.modelView()->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+TEST_F(DetailQueryWindow, TheFoundationReportStartsFromItsOwnPickWithTheProgramsFileDialogAndPreview) {
+  Model& m = GlobalModel();
+  m.ViewKind = 6;
+  m.Foundations[1].Picked = 1;
+  NextPick({markers[1]});
+  bool hooked = false;
+  WhenModalShown<TfrmQueryMong>([&hooked](TfrmQueryMong* w) {
+    hooked = static_cast<bool>(w->chooseFile) && static_cast<bool>(w->previewGrid);
+    w->reject();
+  });
+  main.action("btChiTiet")->trigger();
+  EXPECT_TRUE(hooked);
+  EXPECT_EQ(Picked(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(m.ViewKind, 6);
+}
+
+TEST_F(DetailQueryWindow, WithThePlateResultsShownNothingIsPickedOrOpened) {
+  Model& m = GlobalModel();
+  m.ViewKind = 3;
+  // Were a pick started, this would end it with both markers.
+  NextPick(markers);
+  main.action("btChiTiet")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(Picked(), (std::vector<int>{0, 0}));
+  EXPECT_TRUE(main.modelDocument().SelectionSet(kPreviousSelectionSet) == markers)
+      << "the set is the test's, untouched by a pick";
+}
+
+}  // namespace
+}  // namespace zeb
