@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "design/rc/biaxial_columns.h"
+#include "design/rc/rc_section.h"
 #include "design/rc/round_columns.h"
 #include "design/rc/tension_members.h"
 
@@ -87,6 +88,8 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
     } else {
       const BiaxialCheck k = CheckBiaxialColumn(standard, c, biaxial, biaxialForces, s.BiaxialColumnSteel);
       out.eta = k.n, out.capacityOk = k.carries;
+      // The check returns no strengths; the report prints those it ran with.
+      LookUpRcMaterials(standard, c, out.materials);
     }
     return out;
   }

@@ -123,6 +123,20 @@ TEST(ColumnCompute, RoundCheckUsesTheOlderStandardUnderEitherCode) {
   EXPECT_NEAR(r.materials.Rn, direct.materials.Rn, 1e-9);
 }
 
+// The biaxial check reports the strengths it ran with, as the design does
+// (not zeros).
+TEST(ColumnCompute, BiaxialCheckReportsItsStrengths) {
+  CalculatorRecord s = Column(ColumnForm::kBiaxial);
+  const ColumnComputation design = ComputeColumnSection(s, ColumnForm::kBiaxial, 1, Tables());
+  ASSERT_TRUE(design.routineRan);
+  s.CheckMode = true;
+  const ColumnComputation check = ComputeColumnSection(s, ColumnForm::kBiaxial, 1, Tables());
+  ASSERT_TRUE(check.routineRan);
+  EXPECT_GT(check.materials.Ra, 0);
+  EXPECT_EQ(check.materials.Ra, design.materials.Ra);
+  EXPECT_EQ(check.materials.Rn, design.materials.Rn);
+}
+
 TEST(ColumnCompute, BiaxialRatioByHand) {
   CalculatorRecord s = Column(ColumnForm::kBiaxial);
   ASSERT_TRUE(ComputeColumnSection(s, ColumnForm::kBiaxial, 1, Tables()).routineRan);
