@@ -68,12 +68,6 @@ class SectionPicture : public QWidget {
   SectionForm form_;
 };
 
-QGroupBox* Group(const QString& title, QLayout* layout) {
-  auto* box = new QGroupBox(title);
-  box->setLayout(layout);
-  return box;
-}
-
 struct SectionControl {
   In field;
   const char* name;
@@ -122,6 +116,21 @@ SectionFileKind KindOf(SectionForm form) {
 QString Number(float x) { return QString::fromStdString(SectionNumberText(x)); }
 
 }  // namespace
+
+SectionFormButtons MakeSectionFormButtons(QDialog* owner) {
+  auto* compute = Button(owner, "btTinhtoan", QStringLiteral("Tính toán"));
+  compute->setDefault(true);
+  auto* save = Button(owner, "BtGhi", QStringLiteral("&Ghi tệp"));
+  auto* open = Button(owner, "BtMo", QStringLiteral("&Mở tệp"));
+  auto* close = Button(owner, "btKetthuc", QStringLiteral("&Kết thúc"));
+  auto* row = new QHBoxLayout;
+  row->addWidget(open);
+  row->addWidget(save);
+  row->addStretch();
+  row->addWidget(compute);
+  row->addWidget(close);
+  return {compute, save, open, close, row};
+}
 
 void FillCalcConcreteBox(QComboBox* box, QLabel* caption, int designCode) {
   box->clear();
@@ -265,17 +274,7 @@ BeamSectionForm::BeamSectionForm(SectionForm form, int designCode, CalculatorRec
   right->addStretch();
   top->addLayout(right);
 
-  auto* compute = Button(this, "btTinhtoan", QStringLiteral("Tính toán"));
-  compute->setDefault(true);
-  auto* save = Button(this, "BtGhi", QStringLiteral("&Ghi tệp"));
-  auto* open = Button(this, "BtMo", QStringLiteral("&Mở tệp"));
-  auto* close = Button(this, "btKetthuc", QStringLiteral("&Kết thúc"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(open);
-  buttons->addWidget(save);
-  buttons->addStretch();
-  buttons->addWidget(compute);
-  buttons->addWidget(close);
+  const auto [compute, save, open, close, buttons] = MakeSectionFormButtons(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);

@@ -27,10 +27,23 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace zeb {
+
+// The buttons every section form ends with, in their row: "&Mở tệp",
+// "&Ghi tệp", then "Tính toán" (the default) and "&Kết thúc".
+struct SectionFormButtons {
+  QPushButton* compute;
+  QPushButton* save;
+  QPushButton* open;
+  QPushButton* close;
+  QHBoxLayout* row;
+};
+SectionFormButtons MakeSectionFormButtons(QDialog* owner);
 
 // The family of the four beam forms; each form is this with its shape.
 class BeamSectionForm : public QDialog {

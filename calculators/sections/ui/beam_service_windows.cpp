@@ -20,12 +20,6 @@ using namespace formwidgets;
 
 namespace {
 
-QGroupBox* Group(const QString& title, QLayout* layout) {
-  auto* box = new QGroupBox(title);
-  box->setLayout(layout);
-  return box;
-}
-
 std::vector<std::string> Durations() { return {"Dài hạn", "Ngắn hạn"}; }
 
 QString Number(float x) { return QString::fromStdString(SectionNumberText(x)); }

@@ -20,12 +20,6 @@ using In = SectionInput;
 
 namespace {
 
-QGroupBox* Group(const QString& title, QLayout* layout) {
-  auto* box = new QGroupBox(title);
-  box->setLayout(layout);
-  return box;
-}
-
 struct ColumnControl {
   In field;
   const char* name;
@@ -210,17 +204,7 @@ ColumnSectionForm::ColumnSectionForm(ColumnForm form, int designCode, Calculator
   top->addLayout(left);
   top->addLayout(right);
 
-  auto* compute = Button(this, "btTinhtoan", QStringLiteral("Tính toán"));
-  compute->setDefault(true);
-  auto* save = Button(this, "BtGhi", QStringLiteral("&Ghi tệp"));
-  auto* open = Button(this, "BtMo", QStringLiteral("&Mở tệp"));
-  auto* close = Button(this, "btKetthuc", QStringLiteral("&Kết thúc"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(open);
-  buttons->addWidget(save);
-  buttons->addStretch();
-  buttons->addWidget(compute);
-  buttons->addWidget(close);
+  const auto [compute, save, open, close, buttons] = MakeSectionFormButtons(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(Group(QStringLiteral("Vật liệu"), materialGrid));

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,13 @@ inline QPushButton* Button(QWidget* owner, const char* name, const QString& text
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
+}
+
+// A titled box around a layout.
+inline QGroupBox* Group(const QString& title, QLayout* layout) {
+  auto* box = new QGroupBox(title);
+  box->setLayout(layout);
+  return box;
 }
 
 // The fixed-width font of the lists that line up columns.

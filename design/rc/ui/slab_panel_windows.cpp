@@ -44,12 +44,6 @@ class SlabPicture : public QWidget {
   }
 };
 
-QGroupBox* Group(const QString& title, QLayout* layout) {
-  auto* box = new QGroupBox(title);
-  box->setLayout(layout);
-  return box;
-}
-
 }  // namespace
 
 TfrmctSan::TfrmctSan(int designCode, CalculatorRecord& state, const EngineeringTables& tables,
