@@ -24,11 +24,16 @@ struct ProgramRun {
 };
 
 // Starts the built program in `folder` with no display, as zeb would on a
-// machine without one.
+// machine without one. Each run gets a temporary folder of its own (beside
+// `folder`, which must hold only what the program writes), so that tests
+// running at the same time never share the program's private work files.
 ProgramRun StartWithoutDisplay(const fs::path& folder) {
   const fs::path err = folder / "stderr.txt";
-  const std::string cmd = "cd '" + folder.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                          Program().string() + "' 2> '" + err.string() + "'";
+  fs::path tmp = folder;
+  tmp += "_tmp";
+  fs::create_directories(tmp);
+  const std::string cmd = "cd '" + folder.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TMPDIR='" +
+                          tmp.string() + "' '" + Program().string() + "' 2> '" + err.string() + "'";
   const int raw = std::system(cmd.c_str());
   std::ifstream in(err);
   std::stringstream s;
