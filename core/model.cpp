@@ -20,17 +20,17 @@ int FindBarDiameterIndex(double diameterMm) {
   return 0;
 }
 
-std::size_t Model::AppendNode(const KNode& node, int progressLine) {
+std::size_t Model::AppendNode(KNode node, int progressLine) {
   // The index catches up with appended entries on the next lookup.
-  return AppendToTable(Nodes, node, progressLine);
+  return AppendToTable(Nodes, std::move(node), progressLine);
 }
 
-std::size_t Model::AppendElement(const Kpt& element, int progressLine) {
-  return AppendToTable(Elements, element, progressLine);
+std::size_t Model::AppendElement(Kpt element, int progressLine) {
+  return AppendToTable(Elements, std::move(element), progressLine);
 }
 
-std::size_t Model::AppendShell(const KShell& shell, int progressLine) {
-  return AppendToTable(Shells, shell, progressLine);
+std::size_t Model::AppendShell(KShell shell, int progressLine) {
+  return AppendToTable(Shells, std::move(shell), progressLine);
 }
 
 void Model::InvalidateLookups() {

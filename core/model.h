@@ -14,8 +14,9 @@
 // - Readers append through the model: AppendNode, AppendElement,
 //   AppendShell (they keep the lookups' index in step and grow the table in
 //   steps of 500), or AppendToTable(table, record) for any other table.
-//   Start a table with StartTable (empties it, room for 500 entries) and cut
-//   it with TrimTable when the block ends.
+//   Start a table with StartTable (empties it, room for 500 entries), give
+//   it room at once with ReserveTable when the count is known, and cut it
+//   with TrimTable when the block ends.
 // - Lookups by number (FindNodeIndex, FindElementIndex, FindShellIndex) go
 //   through a hash index that follows appends, shrinking and a table started
 //   again by itself. If a record's Number is changed in place after it was
@@ -81,6 +82,18 @@ std::size_t AppendToTable(std::vector<T>& table, T record, int progressLine = 0)
   }
   table.push_back(std::move(record));
   return table.size() - 1;
+}
+
+// Gives a table room for `count` more records at once, for a reader that
+// counted them first: a table of large records that grew step by step would
+// be moved to new memory at every step. Shows kTableGrowingText on progress
+// line progressLine (0 nothing) when it makes room.
+template <class T>
+void ReserveTable(std::vector<T>& table, std::size_t count, int progressLine = 0) {
+  if (table.empty()) table.resize(1);
+  if (table.capacity() - table.size() >= count) return;
+  if (progressLine > 0) Progress().SetLine(progressLine, kTableGrowingText);
+  table.reserve(table.size() + count);
 }
 
 // Cuts a table's room to count + 1 entries at the end of reading.
@@ -378,10 +391,12 @@ struct Model {
 
   // ---- Appending with the lookups kept in step ----
   // Progress line 2 for joints, 3 for elements and shells, as the readers
-  // show it; pass 0 for none.
-  std::size_t AppendNode(const KNode& node, int progressLine = 2);
-  std::size_t AppendElement(const Kpt& element, int progressLine = 3);
-  std::size_t AppendShell(const KShell& shell, int progressLine = 3);
+  // show it; pass 0 for none. The record is moved into its table: a reader
+  // that is done with it passes std::move(record), since an element with its
+  // per-station sections is a few kilobytes.
+  std::size_t AppendNode(KNode node, int progressLine = 2);
+  std::size_t AppendElement(Kpt element, int progressLine = 3);
+  std::size_t AppendShell(KShell shell, int progressLine = 3);
   // Call after changing a stored record's Number in place, or after
   // replacing a table wholesale by one of the same size.
   void InvalidateLookups();

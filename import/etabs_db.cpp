@@ -618,7 +618,7 @@ void BuildEtabsElements(Model& model, EtabsTables& t) {
       const KNode& b = model.Nodes[jointJ];
       e.Length = static_cast<float>(std::sqrt(double(a.X - b.X) * (a.X - b.X) + double(a.Y - b.Y) * (a.Y - b.Y) +
                                               double(a.Z - b.Z) * (a.Z - b.Z)));
-      model.AppendElement(e, 3);
+      model.AppendElement(std::move(e), 3);
       if (parts) Progress().SetPosition(Bar(5, 95, static_cast<std::int64_t>(model.ElementCount()), static_cast<std::int64_t>(parts)));
     }
   }

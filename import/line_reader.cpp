@@ -1,5 +1,7 @@
 #include "import/line_reader.h"
 
+#include <cstring>
+
 #include "core/text.h"
 
 namespace zeb {
@@ -8,17 +10,63 @@ namespace zeb {
 
 void LineReader::Bind(std::filesystem::path path) {
   file_.Bind(std::move(path));
+  text_ = nullptr;
+  textOpen_ = false;
   pending_ = false;
 }
 
 bool LineReader::Reset() {
   pending_ = false;
-  return file_.Reset();
+  if (text_ == nullptr) return file_.Reset();
+  // As the file reads: a DOS end-of-file mark as the very last byte is no
+  // part of the text.
+  textOpen_ = true;
+  textAtStart_ = true;
+  textPos_ = 0;
+  textEnd_ = text_->size();
+  if (textEnd_ > 0 && (*text_)[textEnd_ - 1] == '\x1A') --textEnd_;
+  textLine_ = 0;
+  return true;
 }
 
 void LineReader::Close() {
   file_.Close();
+  textOpen_ = false;
   pending_ = false;
+}
+
+bool LineReader::SourceAtEnd() {
+  if (text_ == nullptr) return file_.AtEnd();
+  return !textOpen_ || textPos_ >= textEnd_;
+}
+
+bool LineReader::NextSourceLine(std::string& line) {
+  if (text_ == nullptr) return file_.ReadLine(line);
+  if (SourceAtEnd()) return false;
+  const std::string_view text(text_->data(), textEnd_);
+  if (textAtStart_) {
+    textAtStart_ = false;
+    // A UTF-8 byte-order mark is skipped; the line after it is read even
+    // when it is empty, as from the file.
+    if (text.substr(textPos_, 3) == "\xEF\xBB\xBF") textPos_ += 3;
+  }
+  // The first line end: a "\n", or a "\r" before it (looked for only up to
+  // it, since a search for either character at once is slow).
+  const std::string_view rest = text.substr(textPos_);
+  const char* at = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
+  const std::size_t lf = at ? static_cast<std::size_t>(at - rest.data()) : rest.size();
+  const char* cr = static_cast<const char*>(std::memchr(rest.data(), '\r', lf));
+  const std::size_t stop = cr ? textPos_ + (cr - rest.data()) : at ? textPos_ + lf : std::string_view::npos;
+  if (stop == std::string_view::npos) {
+    line.assign(text.substr(textPos_));
+    textPos_ = textEnd_;
+  } else {
+    line.assign(text.substr(textPos_, stop - textPos_));
+    textPos_ = stop + 1;
+    if (text[stop] == '\r' && textPos_ < textEnd_ && text[textPos_] == '\n') ++textPos_;
+  }
+  ++textLine_;
+  return true;
 }
 
 bool LineReader::ReadLine(std::string& line) {
@@ -27,22 +75,23 @@ bool LineReader::ReadLine(std::string& line) {
     line = last_;
     return true;
   }
-  if (!file_.ReadLine(last_)) return false;
+  if (!NextSourceLine(last_)) return false;
   line = last_;
   return true;
 }
 
 void LineReader::Unread() {
-  if (file_.LineNumber() > 0) pending_ = true;
+  if (SourceLineNumber() > 0) pending_ = true;
 }
 
-bool LineReader::AtEnd() { return !pending_ && file_.AtEnd(); }
+bool LineReader::AtEnd() { return !pending_ && SourceAtEnd(); }
 
 bool LineReader::SeekLineWithKey(std::string_view key) {
   if (!Reset()) return false;
   std::string line;
   while (ReadLine(line)) {
-    if (TrimmedUpper(line).find(key) != std::string::npos) return true;
+    TrimmedUpperInto(line, scratch_);
+    if (scratch_.find(key) != std::string::npos) return true;
   }
   return false;
 }
@@ -51,7 +100,8 @@ bool LineReader::SeekLineEqualTo(std::string_view text) {
   if (!Reset()) return false;
   std::string line;
   while (ReadLine(line)) {
-    if (TrimmedUpper(line) == text) return true;
+    TrimmedUpperInto(line, scratch_);
+    if (scratch_ == text) return true;
   }
   return false;
 }

@@ -15,17 +15,25 @@ namespace zeb {
 // ----------------------------------------------------------- reading lines
 
 // A text file read line by line that knows the number of the line last read
-// (for messages) and can give one line back to be read again.
+// (for messages) and can give one line back to be read again. It reads the
+// file itself, or the file's whole content read before (ReadFileText), so
+// that the readers of one model each keep their own scan of the file while
+// the file is read from disk once: lines, line ends, the byte-order mark and
+// the end-of-file mark come out the same either way.
 class LineReader {
  public:
   LineReader() = default;
   explicit LineReader(std::filesystem::path path) : file_(std::move(path)) {}
+  // Reads the lines of text, the content of the file at path; path is only
+  // named (Path()). The text must outlive the reader; a null text reads the
+  // file at path.
+  LineReader(std::filesystem::path path, const std::string* text) : file_(std::move(path)), text_(text) {}
 
   void Bind(std::filesystem::path path);
   const std::filesystem::path& Path() const { return file_.Path(); }
   // Opens (or reopens) the file at its first line; false when it cannot.
   bool Reset();
-  bool IsOpen() const { return file_.IsOpen(); }
+  bool IsOpen() const { return text_ != nullptr ? textOpen_ : file_.IsOpen(); }
   void Close();
 
   // The next line as it stands; false at the end of the file.
@@ -34,7 +42,7 @@ class LineReader {
   void Unread();
   bool AtEnd();
   // The number (from 1) of the line last read; 0 before the first.
-  long LineNumber() const { return file_.LineNumber() - (pending_ ? 1 : 0); }
+  long LineNumber() const { return SourceLineNumber() - (pending_ ? 1 : 0); }
 
   // The line searches of the readers; each starts again at the top of the
   // file and leaves it after the line found (or at its end).
@@ -42,8 +50,21 @@ class LineReader {
   bool SeekLineEqualTo(std::string_view text);
 
  private:
+  // The next line of the file or of the text in memory.
+  bool NextSourceLine(std::string& line);
+  bool SourceAtEnd();
+  long SourceLineNumber() const { return text_ != nullptr ? textLine_ : file_.LineNumber(); }
+
   TextFile file_;
+  // The file's content when it was read before; then file_ is only named.
+  const std::string* text_ = nullptr;
+  bool textOpen_ = false;
+  bool textAtStart_ = true;
+  std::size_t textPos_ = 0, textEnd_ = 0;
+  long textLine_ = 0;
+
   std::string last_;
+  std::string scratch_;  // the trimmed, upper-cased line of the searches
   bool pending_ = false;
 };
 

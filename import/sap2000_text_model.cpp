@@ -1,10 +1,13 @@
 #include "import/sap2000_text_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "core/files.h"
 #include "core/notice.h"
 #include "core/steel_sections.h"
 #include "core/numbers.h"
@@ -28,9 +31,10 @@ bool Contains(std::string_view line, std::string_view key) {
 // reader does not know; read as 7.42 text they would give an empty model.
 bool IsTableFormat(LineReader& file) {
   if (!file.Reset()) return false;
-  std::string line;
+  std::string line, upper;
   while (file.ReadLine(line)) {
-    if (TrimmedUpper(line).rfind("TABLE:", 0) == 0) return true;
+    TrimmedUpperInto(line, upper);
+    if (upper.starts_with("TABLE:")) return true;
   }
   return false;
 }
@@ -73,6 +77,17 @@ void TakeDeclaredUnits(Model& model, const std::string& line) {
     if (model.LengthUnit == 0 && length == u.name) model.LengthUnit = u.code;
   for (const Unit& u : kForces)
     if (model.ForceUnit == 0 && force == u.name) model.ForceUnit = u.code;
+}
+
+// Finds the block that opens with the line `keyword` and counts its data
+// lines, so that its table gets its room at once; the reader is then at the
+// block's first line. False when the file has no such block.
+bool SeekBlockCounting(LineReader& file, std::string_view keyword, std::size_t& lines) {
+  lines = 0;
+  if (!file.SeekLineEqualTo(keyword)) return false;
+  std::string line;
+  while (NextKeywordBlockLine(file, line, kComment)) ++lines;
+  return file.SeekLineEqualTo(keyword);
 }
 
 // ---------------------------------------------------------- frame sections
@@ -295,12 +310,13 @@ void FillStationSections(Kpt& e, const KSection& first, const KSection& last) {
   }
 }
 
-}  // namespace
-
 // ------------------------------------------------------------ control data
+//
+// Each reader takes the file's content when the chain read it once for all
+// of them (text), else null and reads the file itself.
 
-bool ReadSap2000TextControlData(Model& model, const std::string& path) {
-  LineReader file(path);
+bool ReadControlData(Model& model, const std::string& path, const std::string* text) {
+  LineReader file(path, text);
   if (!file.Reset()) {
     ReportMissingModelFile(path);
     return false;
@@ -397,8 +413,8 @@ bool ReadSap2000TextControlData(Model& model, const std::string& path) {
 
 // ------------------------------------------------------------------ joints
 
-bool ReadSap2000TextJoints(Model& model, const std::string& path) {
-  LineReader file(path);
+bool ReadJoints(Model& model, const std::string& path, const std::string* text) {
+  LineReader file(path, text);
   if (!file.Reset() || !file.SeekLineWithKey("JOINT")) return false;
   BeginJointTable(model);
   std::string line;
@@ -428,13 +444,15 @@ bool ReadSap2000TextJoints(Model& model, const std::string& path) {
 
 // ------------------------------------------------------------------ frames
 
-bool ReadSap2000TextFrames(Model& model, const std::string& path, EngineeringTables& angles) {
-  LineReader file(path);
+bool ReadFrames(Model& model, const std::string& path, const std::string* text, EngineeringTables& angles) {
+  LineReader file(path, text);
   if (!file.Reset()) return false;
   const SectionList sections = ReadFrameSections(model, angles, file);
 
   BeginElementTable(model);
-  if (!file.SeekLineEqualTo("FRAME")) return false;
+  std::size_t lines = 0;
+  if (!SeekBlockCounting(file, "FRAME", lines)) return false;
+  ReserveTable(model.Elements, std::min(lines, kMaxTableCount), 3);
   // An element whose section is not found keeps the previous one's.
   KSection first, last;
   bool refusedShown = false;
@@ -474,7 +492,7 @@ bool ReadSap2000TextFrames(Model& model, const std::string& path, EngineeringTab
     FillStationSections(e, first, last);
     first = e.Sections[1];
     last = e.Sections[e.StationCount];
-    if (!StoreElement(model, e)) {
+    if (!StoreElement(model, std::move(e))) {
       ShowNotice("Tệp tin " + path + " có hơn 65535 phần tử thanh; chỉ đọc 65535 phần tử đầu.");
       break;
     }
@@ -486,8 +504,8 @@ bool ReadSap2000TextFrames(Model& model, const std::string& path, EngineeringTab
 
 // ------------------------------------------------------------------ shells
 
-bool ReadSap2000TextShells(Model& model, const std::string& path) {
-  LineReader file(path);
+bool ReadShells(Model& model, const std::string& path, const std::string* text) {
+  LineReader file(path, text);
   if (!file.Reset()) return false;
   std::unordered_map<std::string, float> thickness;  // first of each name
   std::string line;
@@ -499,7 +517,9 @@ bool ReadSap2000TextShells(Model& model, const std::string& path) {
     }
   }
   BeginShellTable(model);
-  if (!file.SeekLineEqualTo("SHELL")) return false;
+  std::size_t lines = 0;
+  if (!SeekBlockCounting(file, "SHELL", lines)) return false;
+  ReserveTable(model.Shells, std::min(lines, kMaxTableCount), 3);
   float th = 0;  // a shell whose section is not found keeps the previous one's
   bool refusedShown = false;
   while (NextKeywordBlockLine(file, line, kComment)) {
@@ -546,29 +566,45 @@ bool ReadSap2000TextShells(Model& model, const std::string& path) {
   return true;
 }
 
-// ------------------------------------------------------------------- chain
-
-namespace {
-
-bool HasBlock(const std::string& path, std::string_view keyword) {
-  LineReader file(path);
+bool HasBlock(const std::string& path, const std::string* text, std::string_view keyword) {
+  LineReader file(path, text);
   return file.Reset() && file.SeekLineEqualTo(keyword);
 }
 
 }  // namespace
 
+bool ReadSap2000TextControlData(Model& model, const std::string& path) {
+  return ReadControlData(model, path, nullptr);
+}
+
+bool ReadSap2000TextJoints(Model& model, const std::string& path) { return ReadJoints(model, path, nullptr); }
+
+bool ReadSap2000TextFrames(Model& model, const std::string& path, EngineeringTables& angles) {
+  return ReadFrames(model, path, nullptr, angles);
+}
+
+bool ReadSap2000TextShells(Model& model, const std::string& path) { return ReadShells(model, path, nullptr); }
+
+// ------------------------------------------------------------------- chain
+
 void ReadSap2000TextChain(Model& model, const std::string& path) {
-  model.ReaderOk = ReadSap2000TextControlData(model, path);
+  // The file is read from disk once; each reader scans that text as it would
+  // scan the file. A file that cannot be read whole is left to the readers,
+  // which open it themselves and say what is wrong as before.
+  std::string content;
+  const std::string* text = ReadFileText(path, content) ? &content : nullptr;
+  model.ReaderOk = ReadControlData(model, path, text);
   Progress().SetPosition(10);
   // A table reader that stops on a line has said why, with the file and the
   // line, and the tables hold only part of the model: the opening drops it.
   // A missing block is no failure: the model has no such elements (without
   // joints the opening says so).
-  if (!ReadSap2000TextJoints(model, path) && model.NodeCount() != 0) model.ReaderOk = false;
-  if (model.ReadFramesSwitch && !ReadSap2000TextFrames(model, path) && HasBlock(path, "FRAME")) {
+  if (!ReadJoints(model, path, text) && model.NodeCount() != 0) model.ReaderOk = false;
+  if (model.ReadFramesSwitch && !ReadFrames(model, path, text, GlobalEngineeringTables()) &&
+      HasBlock(path, text, "FRAME")) {
     model.ReaderOk = false;
   }
-  if (model.ReadShellsSwitch && !ReadSap2000TextShells(model, path) && HasBlock(path, "SHELL")) {
+  if (model.ReadShellsSwitch && !ReadShells(model, path, text) && HasBlock(path, text, "SHELL")) {
     model.ReaderOk = false;
   }
 }

@@ -364,7 +364,7 @@ bool ReadSap90Frames(const std::filesystem::path& path, Model& model) {
       ge.JointJ = pj;
       SetElementGeometry(model, ge, n);
       FillStationSections(ge, first, last);
-      if (!StoreElement(model, ge)) {
+      if (!StoreElement(model, std::move(ge))) {
         ReportBadLine(path, f.LineNumber(), "quá 65535 phần tử");
         ok = false;
         stop = true;

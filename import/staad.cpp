@@ -425,7 +425,7 @@ bool ReadStaadMemberIncidences(TextFile& f, const std::filesystem::path& path, M
       e.JointI = ji;
       e.JointJ = jj;
       SetElementGeometry(model, e, n);
-      if (!StoreElement(model, e)) {
+      if (!StoreElement(model, std::move(e))) {
         ReportBadLine(path, f.LineNumber(), "quá 65535 phần tử");
         more = false;
         break;

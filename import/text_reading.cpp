@@ -1,6 +1,7 @@
 #include "import/text_reading.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/notice.h"
 #include "core/progress.h"
@@ -52,10 +53,11 @@ void SetElementGeometry(const Model& model, Kpt& element, int stations) {
   }
 }
 
-bool StoreElement(Model& model, const Kpt& element) {
+bool StoreElement(Model& model, Kpt element) {
   if (model.ElementCount() >= kMaxTableCount) return false;
-  model.AppendElement(element, 3);
-  Progress().SetLine(3, "Đọc phần tử thanh " + std::to_string(element.Number));
+  const std::uint32_t number = element.Number;
+  model.AppendElement(std::move(element), 3);
+  Progress().SetLine(3, "Đọc phần tử thanh " + std::to_string(number));
   return true;
 }
 
@@ -70,10 +72,11 @@ void BeginShellTable(Model& model) {
   model.InvalidateLookups();
 }
 
-bool StoreShell(Model& model, const KShell& shell) {
+bool StoreShell(Model& model, KShell shell) {
   if (model.ShellCount() >= kMaxTableCount) return false;
-  model.AppendShell(shell, 3);
-  Progress().SetLine(3, "Đọc phần tử tấm " + std::to_string(shell.Number));
+  const std::uint32_t number = shell.Number;
+  model.AppendShell(std::move(shell), 3);
+  Progress().SetLine(3, "Đọc phần tử tấm " + std::to_string(number));
   return true;
 }
 

@@ -45,8 +45,8 @@ void SetElementGeometry(const Model& model, Kpt& element, int stations);
 
 // Appends an element (growing by 500 with the allocation text on progress
 // line 3) and shows "Đọc phần tử thanh <number>". False when the table
-// already holds 65535 elements.
-bool StoreElement(Model& model, const Kpt& element);
+// already holds 65535 elements. The element is moved into the table.
+bool StoreElement(Model& model, Kpt element);
 
 // Cuts the element table to its count and shows "Tổng số thanh <count>".
 void EndElementTable(Model& model);
@@ -57,7 +57,7 @@ void BeginShellTable(Model& model);
 // Appends a shell (growing by 500 with the allocation text on progress line
 // 3) and shows "Đọc phần tử tấm <number>". False when the table already
 // holds 65535 shells.
-bool StoreShell(Model& model, const KShell& shell);
+bool StoreShell(Model& model, KShell shell);
 
 // Cuts the shell table to its count and shows "Tổng số tấm <count>".
 void EndShellTable(Model& model);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/steel_sections.h"
@@ -568,6 +569,93 @@ TEST(Sap2000TextChain, ALineThatStopsAReaderStopsTheModelAndAMissingBlockDoesNot
     EXPECT_EQ(m.ReaderOk, c.ok);
     EXPECT_EQ(notices.notices.size(), c.ok ? 0u : 1u);
   }
+}
+
+// Everything the readers put in the model, as text, so that two readings
+// compare whole and a difference shows where it is.
+std::string ModelText(const Model& m) {
+  std::ostringstream out;
+  out << "ok " << m.ReaderOk << " units " << int(m.LengthUnit) << ' ' << int(m.ForceUnit) << " stations "
+      << int(m.StationCount) << " cases " << int(m.LoadCaseCount) << ' ' << int(m.CombinationCount)
+      << " materials " << m.MaterialCount << " max joint " << m.MaxNodeNumber << '\n';
+  for (std::size_t i = 1; i < m.LoadCaseNames.size(); ++i) {
+    const TLCom& c = m.LoadCaseNames[i];
+    out << "case " << c.Name << ' ' << int(c.IsCombination) << ' ' << int(c.Kept) << '\n';
+  }
+  for (const auto* lines : {&m.GridLinesX, &m.GridLinesY, &m.GridLinesZ}) {
+    out << "grid";
+    for (float c : Coordinates(*lines)) out << ' ' << c;
+    out << '\n';
+  }
+  for (std::size_t i = 1; i < m.Nodes.size(); ++i) {
+    const KNode& n = m.Nodes[i];
+    out << "joint " << n.Number << ' ' << n.X << ' ' << n.Y << ' ' << n.Z << '\n';
+  }
+  for (std::size_t i = 1; i < m.Elements.size(); ++i) {
+    const Kpt& e = m.Elements[i];
+    out << "frame " << e.Number << ' ' << e.JointI << ' ' << e.JointJ << ' ' << int(e.StationCount) << ' '
+        << e.Length << ' ' << e.AxisAngle << " sections " << e.Sections.size() << " at";
+    for (float p : e.Positions) out << ' ' << p;
+    out << '\n';
+    for (const KSection& s : e.Sections) {
+      out << "  " << int(s.Shape) << ' ' << s.Width << ' ' << s.Depth << ' ' << s.WallThickness << ' ' << s.BoxWeb2
+          << ' ' << s.BoxWeb << ' ' << s.TopFlangeThickness << ' ' << s.BottomFlangeThickness << ' '
+          << s.TopFlangeWidth << ' ' << s.BottomFlangeWidth << ' ' << s.OuterDiameter << ' ' << s.EndDepth << ' '
+          << s.InertiaMajor << ' ' << s.InertiaMinor << ' ' << s.Area << ' ' << int(s.ProfileCount) << ' '
+          << int(s.ProfileGap) << ' ' << int(s.TableRow) << ' ' << s.FlangeThicknessC << ' ' << s.WebThicknessC
+          << '\n';
+    }
+  }
+  for (std::size_t i = 1; i < m.Shells.size(); ++i) {
+    const KShell& s = m.Shells[i];
+    out << "shell " << s.Number << ' ' << int(s.CornerCount);
+    for (std::uint32_t c : s.Corners) out << ' ' << c;
+    out << ' ' << s.Thickness << ' ' << s.BendingThickness << '\n';
+  }
+  return out.str();
+}
+
+// The chain reads the file once and hands its content to each reader; the
+// model, the messages and the progress lines are those of the readers each
+// reading the file itself, also with Windows line ends and a byte-order mark.
+TEST(Sap2000TextChain, ReadsTheModelTheReadersReadFromTheFile) {
+  auto read = [](const std::string& path, bool chain) {
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Model m;
+    m.ReadFramesSwitch = true;
+    m.ReadShellsSwitch = true;
+    if (chain) {
+      ReadSap2000TextChain(m, path);
+    } else {
+      m.ReaderOk = ReadSap2000TextControlData(m, path);
+      if (!ReadSap2000TextJoints(m, path) && m.NodeCount() != 0) m.ReaderOk = false;
+      ReadSap2000TextFrames(m, path);
+      ReadSap2000TextShells(m, path);
+    }
+    std::string text = ModelText(m);
+    for (const std::string& n : notices.notices) text += "notice " + n + "\n";
+    for (const std::string& l : progress.history) text += "progress " + l + "\n";
+    return text;
+  };
+  std::string portal;
+  ASSERT_TRUE(ReadFileText(Fixture("sap2000/portal.s2k"), portal));
+  std::string windows = "\xEF\xBB\xBF";
+  for (char c : portal) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  TempFolder folder;
+  const std::string paths[] = {
+      Fixture("sap2000/portal.s2k").string(),
+      folder.Write("windows.s2k", windows + "\x1A").string(),
+      (std::filesystem::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K").string(),
+  };
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    const std::string separately = read(path, false);
+    EXPECT_NE(separately.find("frame "), std::string::npos);
+    EXPECT_EQ(read(path, true), separately);
+  }
+  // The two files of the portal are one model.
+  EXPECT_EQ(read(paths[1], true), read(paths[0], true));
 }
 
 // The newer table-format models: one clear message, nothing read, no crash.

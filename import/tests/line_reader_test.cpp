@@ -1,0 +1,118 @@
+#include "import/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "import/tests/reader_test_util.h"
+
+namespace zeb {
+namespace {
+
+using readertest::TempFolder;
+
+// What a reader gives: each line with its number, then whether it is at the
+// end, as one text so that a difference shows where it is.
+std::string Trace(LineReader& r) {
+  std::string trace = r.Reset() ? "open" : "closed";
+  std::string line;
+  int reads = 0;
+  while (r.ReadLine(line)) {
+    trace += "\n" + std::to_string(r.LineNumber()) + ":[" + line + "]";
+    // Every second line is given back once and read again.
+    if (++reads % 2 == 0) {
+      r.Unread();
+      r.Unread();  // a second give-back gives back nothing more
+      trace += " back " + std::to_string(r.LineNumber()) + (r.AtEnd() ? " end" : "");
+      if (!r.ReadLine(line)) return trace + "\nlost the line given back";
+      trace += " again " + std::to_string(r.LineNumber()) + ":[" + line + "]";
+    }
+  }
+  trace += "\nend " + std::to_string(r.LineNumber()) + (r.AtEnd() ? " at end" : " not at end");
+  return trace;
+}
+
+// The file's content read once gives the lines, line numbers, give-backs and
+// end the file itself gives, whatever its line ends, byte-order mark or
+// end-of-file mark.
+TEST(LineReader, TheContentReadOnceReadsAsTheFile) {
+  const std::string texts[] = {
+      "",
+      "a",
+      "a\n",
+      "a\nb\n",
+      "one\r\ntwo\rthree\nfour",
+      "a\r",
+      "a\r\r\nb",
+      "\n\n\n",
+      "\r\n\r\n",
+      "\xEF\xBB\xBF",
+      "\xEF\xBB\xBF" "JOINT\r\n1 X=0\r\n",
+      "\xEF\xBB" "x\n",          // not a whole mark: its bytes are text
+      "\xEF\xBB\xBF\x1A",
+      "\x1A",
+      "a\n\x1A",
+      "a\x1A",
+      "a\x1A\n",                 // not the last byte: part of the line
+      "\x1A\x1A",
+      "FRAME\n 1 J=1,2\n\nSHELL\n",
+  };
+  TempFolder folder;
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    const auto path = folder.Write("m.s2k", text);
+    std::string content;
+    ASSERT_TRUE(ReadFileText(path, content));
+    LineReader fromFile(path);
+    LineReader fromText(path, &content);
+    EXPECT_EQ(Trace(fromText), Trace(fromFile));
+    // Read again from the top, as the next reader of a chain does.
+    EXPECT_EQ(Trace(fromText), Trace(fromFile));
+  }
+}
+
+TEST(LineReader, SearchesInTheContentStopWhereTheFileStops) {
+  TempFolder folder;
+  const std::string text = "c comment\r\n  frame section  \r\nNAME=A\r\nframe\r\n 1 J=1,2\r\n";
+  const auto path = folder.Write("m.s2k", text);
+  std::string content;
+  ASSERT_TRUE(ReadFileText(path, content));
+  struct Seek {
+    bool withKey;
+    const char* text;
+    bool found;
+    long line;  // the line after which reading goes on
+  };
+  const Seek seeks[] = {
+      {true, "FRAME", true, 2},        // the first line that holds it
+      {false, "FRAME", true, 4},       // the first line that is it, trimmed and upper-cased
+      {false, "FRAME SECTION", true, 2},
+      {true, "SHELL", false, 5},
+      {false, "NAME=A", true, 3},
+  };
+  for (const Seek& s : seeks) {
+    SCOPED_TRACE(s.text);
+    LineReader fromFile(path), fromText(path, &content);
+    for (LineReader* r : {&fromFile, &fromText}) {
+      const bool found = s.withKey ? r->SeekLineWithKey(s.text) : r->SeekLineEqualTo(s.text);
+      EXPECT_EQ(found, s.found);
+      EXPECT_EQ(r->LineNumber(), s.line);
+    }
+  }
+}
+
+TEST(LineReader, AMissingFileIsMissingEitherWay) {
+  TempFolder folder;
+  LineReader r(folder.path() / "none.s2k");
+  EXPECT_FALSE(r.Reset());
+  std::string content;
+  EXPECT_FALSE(ReadFileText(folder.path() / "none.s2k", content));
+  // Without content the reader goes to the file, which is not there.
+  LineReader fallback(folder.path() / "none.s2k", nullptr);
+  EXPECT_FALSE(fallback.Reset());
+}
+
+}  // namespace
+}  // namespace zeb
