@@ -23,6 +23,24 @@ std::string_view TrimView(std::string_view s) {
 
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// text, upper-cased, begins with key: compared in place.
+bool UpperStartsWith(std::string_view text, std::string_view key) {
+  if (text.size() < key.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (AsciiUpper(text[i]) != key[i]) return false;
+  }
+  return true;
+}
+
+// text, upper-cased, holds key anywhere.
+bool UpperContains(std::string_view text, std::string_view key) {
+  if (key.empty()) return true;
+  for (std::size_t at = 0; at + key.size() <= text.size(); ++at) {
+    if (AsciiUpper(text[at]) == key[0] && UpperStartsWith(text.substr(at), key)) return true;
+  }
+  return false;
+}
+
 // Keywords that open a block of the analysis programs' text files, their
 // output banners and the project file, in the order they are tested.
 constexpr std::string_view kBlockKeywords[] = {
@@ -226,15 +244,20 @@ std::string TakeTrimmedWordAfterKey(std::string_view key, std::string_view line)
 }
 
 bool LineStartsWith(std::string_view line, std::string_view key) {
-  return TrimmedUpper(line).starts_with(key);
+  return UpperStartsWith(TrimView(line), key);
 }
 
+bool LineEquals(std::string_view line, std::string_view key) {
+  const std::string_view trimmed = TrimView(line);
+  return trimmed.size() == key.size() && UpperStartsWith(trimmed, key);
+}
+
+bool LineContains(std::string_view line, std::string_view key) { return UpperContains(TrimView(line), key); }
+
 bool IsBlockKeyword(std::string_view line) {
-  std::string upper(line);
-  UpperText(upper);
-  if (upper.find("END OF LATEST ANALYSIS RESULT") != std::string::npos) return true;
+  if (UpperContains(line, "END OF LATEST ANALYSIS RESULT")) return true;
   for (std::string_view keyword : kBlockKeywords) {
-    if (upper.starts_with(keyword)) return true;
+    if (UpperStartsWith(line, keyword)) return true;
   }
   return false;
 }

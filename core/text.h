@@ -44,6 +44,11 @@ std::string TakeTrimmedWordAfterKey(std::string_view key, std::string_view line)
 
 // True when line, trimmed and upper-cased, begins with key (given upper-case).
 bool LineStartsWith(std::string_view line, std::string_view key);
+// True when line, trimmed and upper-cased, is key / holds key (given
+// upper-case). Like LineStartsWith they compare in place, without a copy of
+// the line, since the readers' searches test every line of a file.
+bool LineEquals(std::string_view line, std::string_view key);
+bool LineContains(std::string_view line, std::string_view key);
 
 // True when line opens one of the known blocks of the analysis programs'
 // text files or of the project file: the upper-cased (not trimmed) line

@@ -40,8 +40,7 @@ bool LineReader::SourceAtEnd() {
   return !textOpen_ || textPos_ >= textEnd_;
 }
 
-bool LineReader::NextSourceLine(std::string& line) {
-  if (text_ == nullptr) return file_.ReadLine(line);
+bool LineReader::NextTextLine(std::string_view& line) {
   if (SourceAtEnd()) return false;
   const std::string_view text(text_->data(), textEnd_);
   if (textAtStart_) {
@@ -53,19 +52,25 @@ bool LineReader::NextSourceLine(std::string& line) {
   // The first line end: a "\n", or a "\r" before it (looked for only up to
   // it, since a search for either character at once is slow).
   const std::string_view rest = text.substr(textPos_);
-  const char* at = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
-  const std::size_t lf = at ? static_cast<std::size_t>(at - rest.data()) : rest.size();
-  const char* cr = static_cast<const char*>(std::memchr(rest.data(), '\r', lf));
-  const std::size_t stop = cr ? textPos_ + (cr - rest.data()) : at ? textPos_ + lf : std::string_view::npos;
-  if (stop == std::string_view::npos) {
-    line.assign(text.substr(textPos_));
-    textPos_ = textEnd_;
-  } else {
-    line.assign(text.substr(textPos_, stop - textPos_));
-    textPos_ = stop + 1;
-    if (text[stop] == '\r' && textPos_ < textEnd_ && text[textPos_] == '\n') ++textPos_;
+  const char* lf = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
+  const std::size_t lfAt = lf ? static_cast<std::size_t>(lf - rest.data()) : rest.size();
+  const char* cr = static_cast<const char*>(std::memchr(rest.data(), '\r', lfAt));
+  const std::size_t length = cr ? static_cast<std::size_t>(cr - rest.data()) : lfAt;
+  line = rest.substr(0, length);
+  textPos_ += length;
+  if (textPos_ < textEnd_) {
+    ++textPos_;  // the line end
+    if (cr && textPos_ < textEnd_ && text[textPos_] == '\n') ++textPos_;
   }
   ++textLine_;
+  return true;
+}
+
+bool LineReader::NextSourceLine(std::string& line) {
+  if (text_ == nullptr) return file_.ReadLine(line);
+  std::string_view view;
+  if (!NextTextLine(view)) return false;
+  line.assign(view);
   return true;
 }
 
@@ -86,24 +91,34 @@ void LineReader::Unread() {
 
 bool LineReader::AtEnd() { return !pending_ && SourceAtEnd(); }
 
-bool LineReader::SeekLineWithKey(std::string_view key) {
+template <class Match>
+bool LineReader::SeekLine(Match match) {
   if (!Reset()) return false;
+  if (text_ != nullptr) {
+    // The lines are tested where they stand; only the one found (or the
+    // last) is kept, to be given back by Unread as from the file.
+    std::string_view line;
+    bool any = false, found = false;
+    while (!found && NextTextLine(line)) {
+      any = true;
+      found = match(line);
+    }
+    if (any) last_.assign(line);
+    return found;
+  }
   std::string line;
   while (ReadLine(line)) {
-    TrimmedUpperInto(line, scratch_);
-    if (scratch_.find(key) != std::string::npos) return true;
+    if (match(line)) return true;
   }
   return false;
 }
 
+bool LineReader::SeekLineWithKey(std::string_view key) {
+  return SeekLine([key](std::string_view line) { return LineContains(line, key); });
+}
+
 bool LineReader::SeekLineEqualTo(std::string_view text) {
-  if (!Reset()) return false;
-  std::string line;
-  while (ReadLine(line)) {
-    TrimmedUpperInto(line, scratch_);
-    if (scratch_ == text) return true;
-  }
-  return false;
+  return SeekLine([text](std::string_view line) { return LineEquals(line, text); });
 }
 
 bool NextKeywordBlockLine(LineReader& file, std::string& line, std::string_view commentMark,

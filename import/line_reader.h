@@ -52,6 +52,11 @@ class LineReader {
  private:
   // The next line of the file or of the text in memory.
   bool NextSourceLine(std::string& line);
+  // The next line of the text in memory, not copied.
+  bool NextTextLine(std::string_view& line);
+  // Reads from the top to the first line for which match(line) holds.
+  template <class Match>
+  bool SeekLine(Match match);
   bool SourceAtEnd();
   long SourceLineNumber() const { return text_ != nullptr ? textLine_ : file_.LineNumber(); }
 
@@ -64,7 +69,6 @@ class LineReader {
   long textLine_ = 0;
 
   std::string last_;
-  std::string scratch_;  // the trimmed, upper-cased line of the searches
   bool pending_ = false;
 };
 

@@ -31,10 +31,9 @@ bool Contains(std::string_view line, std::string_view key) {
 // reader does not know; read as 7.42 text they would give an empty model.
 bool IsTableFormat(LineReader& file) {
   if (!file.Reset()) return false;
-  std::string line, upper;
+  std::string line;
   while (file.ReadLine(line)) {
-    TrimmedUpperInto(line, upper);
-    if (upper.starts_with("TABLE:")) return true;
+    if (LineStartsWith(line, "TABLE:")) return true;
   }
   return false;
 }

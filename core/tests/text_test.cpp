@@ -56,6 +56,27 @@ TEST(LineStartsWith, TrimsAndUpperCasesTheLine) {
   EXPECT_FALSE(LineStartsWith("", "C"));
 }
 
+// The line searches compare in place; each answer is the one the trimmed,
+// upper-cased copy of the line gives.
+TEST(LineEquals, AnswersAsTheTrimmedUpperCasedCopy) {
+  const std::string lines[] = {"FRAME", "  frame  ", "Frame Section", "FRAMES", "FRAM", " f r a m e", "",
+                               "   ", "xframe", "c frame", "\tFRAME", "Đ frame", "frame\r", "SHELL SECTION"};
+  const std::string keys[] = {"FRAME", "FRAME SECTION", "SECTION", "SHELL", "C", "Đ FRAME", ""};
+  for (const std::string& line : lines) {
+    const std::string copy = TrimmedUpper(line);
+    for (const std::string& key : keys) {
+      SCOPED_TRACE("[" + line + "] [" + key + "]");
+      EXPECT_EQ(LineEquals(line, key), copy == key);
+      EXPECT_EQ(LineContains(line, key), copy.find(key) != std::string::npos);
+      EXPECT_EQ(LineStartsWith(line, key), copy.starts_with(key));
+    }
+  }
+  EXPECT_TRUE(LineEquals("  frame ", "FRAME"));
+  EXPECT_TRUE(LineContains(" the frame section", "FRAME SECTION"));
+  EXPECT_FALSE(LineContains("frame sectio", "FRAME SECTION"));
+  EXPECT_FALSE(LineEquals("frame", "frame"));  // keys are given upper-case
+}
+
 TEST(SplitFields, FixedCountWithMissingAndEmptyFields) {
   struct Case {
     std::string line;
