@@ -203,6 +203,108 @@ TEST(ColumnReport, DesignEndingsOfEachForm) {
   }
 }
 
+// The text of one viewer row by its label's name ("" when not shown).
+const ColumnViewerRow* Row(const std::vector<ColumnViewerRow>& rows, const std::string& name) {
+  for (const ColumnViewerRow& r : rows)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+TEST(ColumnViewer, EachViewerHasItsOwnCaptionsAndRows) {
+  struct Case {
+    ColumnForm form;
+    int code;
+    std::string concreteCaption, coverCaption, steelCaption;
+    std::vector<std::string> shown, hidden;
+  };
+  const std::vector<Case> cases{
+      {ColumnForm::kRound, 4, " Bê tông mác          : ", "KC đến trọng tâm CT", "Diện tích cốt thép trên chu vi",
+       {"lbMdh", "lbNdh", "lbnuy"}, {"lbnd", "lbfcp", "lbMh"}},
+      {ColumnForm::kRect, 1, " Bê tông mác          : ", "Lớp bảo vệ cốt thép", "Diện tích cốt thép",
+       {"lbnd", "lbMdh", "lbnuy", "lbfcp", "lbmcp"}, {"lbMh"}},
+      {ColumnForm::kRect, 4, " Cấp độ bền chịu nén   : ", "Lớp bảo vệ cốt thép", "Diện tích cốt thép", {}, {}},
+      {ColumnForm::kBiaxial, 4, " Cấp độ bền chịu nén   : ", "KC đến trọng tâm CT", "Diện tích cốt thép theo chu vi",
+       {"lbMh", "lbMb"}, {"lbM", "lbMdh", "lbnd", "lbnuy", "lbfcp"}},
+      {ColumnForm::kTension, 1, " Bê tông mác          : ", "KC đến trọng tâm CT", "Diện tích cốt thép",
+       {"lbnd", "lbfcp"}, {"lbMdh", "lbNdh", "lbnuy"}},
+  };
+  for (const Case& c : cases) {
+    CalculatorRecord s = Column(c.form);
+    if (c.code == 4) s.ConcreteGrade = 6;
+    const ColumnComputation r = ComputeColumnSection(s, c.form, c.code, Tables());
+    const std::vector<ColumnViewerRow> rows = ColumnViewerRows(s, c.form, c.code, Tables(), r);
+    const std::string what = std::to_string(int(c.form)) + " code " + std::to_string(c.code);
+    const ColumnViewerRow* concrete = Row(rows, "lbmbt");
+    ASSERT_NE(concrete, nullptr) << what;
+    EXPECT_EQ(concrete->captionName, "lbbt");
+    EXPECT_EQ(concrete->caption, c.concreteCaption) << what;
+    EXPECT_EQ(Row(rows, "lblbv")->caption, c.coverCaption) << what;
+    EXPECT_EQ(Row(rows, "lbfct")->caption, c.steelCaption) << what;
+    EXPECT_TRUE(Row(rows, "lbfct")->result);
+    EXPECT_FALSE(Row(rows, "lbN")->result);
+    for (const std::string& name : c.shown) EXPECT_NE(Row(rows, name), nullptr) << what << " " << name;
+    for (const std::string& name : c.hidden) EXPECT_EQ(Row(rows, name), nullptr) << what << " " << name;
+  }
+}
+
+// The round viewer shows the strengths its routine ran with (the factor on Rn
+// of 0.8 included, Rk's factor left at 1): 200# Rn 90 x 0.8 = 72 kG/cm2 ->
+// 720.00 in T and m, Rk 7.5 -> 75.00; the rectangular viewer shows the table
+// row, 900.00.
+TEST(ColumnViewer, RoundShowsTheRoutinesStrengths) {
+  CalculatorRecord round = Column(ColumnForm::kRound), rect = Column(ColumnForm::kRect);
+  round.ConcreteFactorRn = rect.ConcreteFactorRn = 0.8f;
+  const ColumnComputation r = ComputeColumnSection(round, ColumnForm::kRound, 1, Tables());
+  const ColumnComputation q = ComputeColumnSection(rect, ColumnForm::kRect, 1, Tables());
+  EXPECT_EQ(Row(ColumnViewerRows(round, ColumnForm::kRound, 1, Tables(), r), "lbmbt")->text,
+            ": 200# Rn=720.00 Rk=75.00");
+  EXPECT_EQ(Row(ColumnViewerRows(rect, ColumnForm::kRect, 1, Tables(), q), "lbmbt")->text,
+            ": 200# Rn=900.00 Rk=75.00");
+}
+
+TEST(ColumnViewer, FixedTextsAndTheRatioLimit) {
+  struct Case {
+    ColumnForm form;
+    float area, ratio, spacing;
+    std::string steel, ratioText, spacingText;
+  };
+  const std::string shear = ": Tiết diện có thể bị phá hoại do lực cắt.";
+  // 0.015 equals the limit: no ">" on screen (the report names the limit, see
+  // DesignEndingsOfEachForm); 0.0151 is above it.
+  const std::vector<Case> cases{
+      {ColumnForm::kRect, 33.6f, 0.015f, 12.5f, ": 33.60cm2", ": 1.50%", ": 12.50 cm"},
+      {ColumnForm::kRect, 33.6f, 0.0151f, 0, ": 33.60cm2", ": 1.51%>1.500%", shear},
+      {ColumnForm::kTension, 4.48f, 0.002f, 15, ": 4.48cm2", ": 0.20%", ": 15.00"},
+      {ColumnForm::kRound, 0, 0, 20, ": Chưa xác định", ": > 4 %", ": 20.00 cm"},
+      {ColumnForm::kRound, -1, 0, 20, ": Chưa xác định", ": > 4 %", ": 20.00 cm"},
+      {ColumnForm::kRound, 65.58f, 0.0473f, 0, ": 65.58cm2", ": 4.73%", shear},
+      {ColumnForm::kBiaxial, 0, 0, 20, ": Chưa xác định.", ": >8 %.", ": 20.00 cm"},
+  };
+  for (const Case& c : cases) {
+    CalculatorRecord s = Column(c.form);
+    s.ColumnSteelLeft = s.ColumnSteelRight = s.RoundColumnSteel = s.BiaxialColumnSteel = c.area;
+    s.ColumnRatioLeft = s.ColumnRatioRight = s.RoundColumnRatio = s.BiaxialColumnRatio = c.ratio;
+    s.ColumnMaxRatioLeft = s.ColumnMaxRatioRight = kColumnMaxRatio;
+    s.StirrupSpacing = c.spacing;
+    const std::vector<ColumnViewerRow> rows = ColumnViewerRows(s, c.form, 1, Tables(), ColumnComputation{});
+    const std::string what = std::to_string(int(c.form)) + " " + std::to_string(c.area);
+    EXPECT_EQ(Row(rows, "lbfct")->text, c.steel) << what;
+    EXPECT_EQ(Row(rows, "lbmct")->text, c.ratioText) << what;
+    EXPECT_EQ(Row(rows, "lbutd")->text, c.spacingText) << what;
+    if (const ColumnViewerRow* right = Row(rows, "lbmcp")) {
+      EXPECT_EQ(right->text, c.ratioText) << what;
+    }
+  }
+}
+
+TEST(ColumnViewer, TensionShowsItsSectionOnlyAsARectangle) {
+  CalculatorRecord s = Column(ColumnForm::kTension);
+  s.SectionShape = 0;
+  EXPECT_EQ(Row(ColumnViewerRows(s, ColumnForm::kTension, 1, Tables(), {}), "lbkttd"), nullptr);
+  s.SectionShape = kCalcRectangle;
+  EXPECT_EQ(Row(ColumnViewerRows(s, ColumnForm::kTension, 1, Tables(), {}), "lbkttd")->text, ": 0.40x0.60");
+}
+
 // The rectangular form's texts as it opens, with the given steel typed.
 SectionTexts RectTexts(const std::string& left, const std::string& right, const std::string& factor) {
   SectionTexts t;

@@ -422,6 +422,12 @@ Tfrmctdhop::Tfrmctdhop(int designCode, CalculatorRecord& state, const Engineerin
   setObjectName("frmctdhop");
 }
 
+QString ViewerCaption(const QString& caption) {
+  QString shown = caption.trimmed();
+  if (shown.endsWith(':')) shown = shown.chopped(1).trimmed();
+  return shown;
+}
+
 TfrmxemkqDam::TfrmxemkqDam(const CalculatorRecord& state, int designCode, const EngineeringTables& tables,
                            const DesignMaterials& materials, std::filesystem::path workingDir, QWidget* parent)
     : QDialog(parent),
@@ -436,11 +442,9 @@ TfrmxemkqDam::TfrmxemkqDam(const CalculatorRecord& state, int designCode, const 
   auto* grid = new QGridLayout;
   int row = 0;
   const auto add = [&](const QString& caption, const char* name, const std::string& value) {
-    QString shown = caption.trimmed();
-    if (shown.endsWith(':')) shown = shown.chopped(1).trimmed();
     auto* label = new QLabel(QString::fromStdString(value), this);
     label->setObjectName(name);
-    grid->addWidget(new QLabel(shown, this), row, 0);
+    grid->addWidget(new QLabel(ViewerCaption(caption), this), row, 0);
     grid->addWidget(label, row, 1);
     ++row;
   };

@@ -139,6 +139,10 @@ void FillCalcConcreteBox(QComboBox* box, QLabel* caption, int designCode);
 QString ChooseSectionFile(QWidget* owner, const FileChooser& chooser, const QString& caption,
                           const QString& okCaption);
 
+// A result viewer's caption as shown beside its value: the value brings its
+// own ": ", so the caption's blanks and colon go.
+QString ViewerCaption(const QString& caption);
+
 // The calculators' report preview: DejaVu Sans Mono 10 pt, portrait.
 void PreviewCalcReport(QWidget* owner, const std::vector<std::string>& lines);
 // Writes the report into the working folder and previews it; a report that

@@ -382,15 +382,38 @@ ColumnResultViewer::ColumnResultViewer(ColumnForm form, const CalculatorRecord& 
       setObjectName("frmxemkqCotCN"), setWindowTitle(QStringLiteral("Kết quả tính toán cốt thép."));
       break;
   }
-  auto* grid = new QGridLayout;
-  int row = 0;
+  // The inputs, then the results; the two faces of a rectangle side by side
+  // under their headings.
+  auto* inputs = new QGridLayout;
+  auto* results = new QGridLayout;
+  int inputRow = 0, resultRow = 0, faceRow[3] = {0, 0, 0};
   for (const ColumnViewerRow& r : ColumnViewerRows(state, form, designCode, tables, result)) {
-    auto* label = new QLabel(QString::fromStdString(r.text), this);
-    label->setObjectName(QString::fromStdString(r.name));
-    grid->addWidget(new QLabel(QString::fromStdString(r.caption), this), row, 0);
-    grid->addWidget(label, row, 1);
-    ++row;
+    const auto caption = [&] {
+      auto* label = new QLabel(ViewerCaption(QString::fromStdString(r.caption)), this);
+      if (!r.captionName.empty()) label->setObjectName(QString::fromStdString(r.captionName));
+      return label;
+    };
+    auto* value = new QLabel(QString::fromStdString(r.text), this);
+    value->setObjectName(QString::fromStdString(r.name));
+    if (r.side != 0) {
+      if (faceRow[1] == 0) {
+        results->addWidget(new QLabel(QStringLiteral("Phía trái"), this), resultRow, 1);
+        results->addWidget(new QLabel(QStringLiteral("Phía phải"), this), resultRow, 2);
+        faceRow[1] = faceRow[2] = ++resultRow;
+      }
+      // The left face's row brings the caption of both.
+      if (r.side == 1) results->addWidget(caption(), faceRow[1], 0);
+      results->addWidget(value, faceRow[r.side]++, r.side);
+      resultRow = std::max(faceRow[1], faceRow[2]);
+      continue;
+    }
+    QGridLayout* grid = r.result ? results : inputs;
+    int& row = r.result ? resultRow : inputRow;
+    grid->addWidget(caption(), row, 0);
+    grid->addWidget(value, row++, 1, 1, 2);
   }
+  results->setHorizontalSpacing(18);
+  for (QGridLayout* grid : {inputs, results}) grid->setColumnStretch(2, 1);
   auto* close = Button(this, "btHuybo", QStringLiteral("&Thoát"));
   auto* print = Button(this, "btDongy", QStringLiteral("&In ấn"));
   auto* buttons = new QHBoxLayout;
@@ -398,7 +421,8 @@ ColumnResultViewer::ColumnResultViewer(ColumnForm form, const CalculatorRecord& 
   buttons->addWidget(print);
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
+  layout->addWidget(Group(QStringLiteral("1.Các thông số chung"), inputs));
+  layout->addWidget(Group(QStringLiteral("2. Kết quả tính toán"), results));
   layout->addStretch();
   layout->addLayout(buttons);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
