@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "calculators/sections/beam_calculator.h"
 #include "calculators/sections/section_checks.h"
-#include "core/files.h"
-
+#include "calculators/sections/tests/report_golden.h"
 #include "design/rc/round_columns.h"
 #include "design/rc/tests/rc_test_support.h"
 
@@ -156,13 +153,7 @@ TEST(ColumnReport, RectangularCheckFile) {
   CalculatorRecord s = Column(ColumnForm::kRect);
   s.MemberLength = 0, s.CheckMode = true, s.ColumnSteelLeft = s.ColumnSteelRight = 8.95f;
   const ColumnComputation r = ComputeColumnSection(s, ColumnForm::kRect, 1, Tables());
-  const std::filesystem::path out = std::filesystem::temp_directory_path() / "zeb_cot_rect_check.txt";
-  ASSERT_TRUE(WriteCalcReport(out.string(), ColumnReportLines(s, ColumnForm::kRect, 1, Tables(), r)));
-  std::string written, expected;
-  ASSERT_TRUE(ReadFileText(out, written));
-  ASSERT_TRUE(ReadFileText(std::filesystem::path(ZEB_TESTDATA_DIR) / "cot_rect_check.txt", expected));
-  std::filesystem::remove(out);
-  EXPECT_EQ(written, expected);
+  ExpectReportEqualsGolden(ColumnReportLines(s, ColumnForm::kRect, 1, Tables(), r), "cot_rect_check.txt");
 }
 
 TEST(ColumnReport, DesignEndingsOfEachForm) {
