@@ -113,8 +113,6 @@ SectionFileKind KindOf(SectionForm form) {
   }
 }
 
-QString Number(float x) { return QString::fromStdString(SectionNumberText(x)); }
-
 }  // namespace
 
 SectionFormButtons MakeSectionFormButtons(QDialog* owner) {
@@ -382,7 +380,7 @@ void BeamSectionForm::refill() {
                                    {In::Moment, s.Moment},
                                    {In::Shear, s.ShearForce}};
   for (const auto& [field, value] : values)
-    if (QLineEdit* e = edit(field)) e->setText(Number(value));
+    if (QLineEdit* e = edit(field)) e->setText(SectionNumberQString(value));
   edit(In::MinRatio)->setText(QString::fromStdString(GeneralNumberText(static_cast<double>(s.MinRatio) * 100)));
   edit(In::Legs)->setText(QString::number(s.StirrupLegs));
   concrete_->setCurrentIndex(s.ConcreteGrade - 1);
@@ -421,6 +419,8 @@ Tfrmctdhop::Tfrmctdhop(int designCode, CalculatorRecord& state, const Engineerin
     : BeamSectionForm(SectionForm::BoxBeam, designCode, state, tables, std::move(workingDir), parent) {
   setObjectName("frmctdhop");
 }
+
+QString SectionNumberQString(float x) { return QString::fromStdString(SectionNumberText(x)); }
 
 QString ViewerCaption(const QString& caption) {
   QString shown = caption.trimmed();

@@ -139,6 +139,9 @@ void FillCalcConcreteBox(QComboBox* box, QLabel* caption, int designCode);
 QString ChooseSectionFile(QWidget* owner, const FileChooser& chooser, const QString& caption,
                           const QString& okCaption);
 
+// A number as the section file writes it, for a form's box.
+QString SectionNumberQString(float x);
+
 // A result viewer's caption as shown beside its value: the value brings its
 // own ": ", so the caption's blanks and colon go.
 QString ViewerCaption(const QString& caption);

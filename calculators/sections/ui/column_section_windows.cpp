@@ -97,8 +97,6 @@ SectionFileKind KindOf(ColumnForm form) {
 // The effective length factor of each end restraint; the last one is typed.
 const char* const kRestraintFactors[] = {"0.50", "0.70", "1.00", "2.00"};
 
-QString Number(float x) { return QString::fromStdString(SectionNumberText(x)); }
-
 }  // namespace
 
 ColumnSectionForm::ColumnSectionForm(ColumnForm form, int designCode, CalculatorRecord& state,
@@ -314,7 +312,7 @@ void ColumnSectionForm::refill() {
                                    {In::LongTermAxialForce, s.LongTermAxialForce},
                                    {In::Shear, s.ShearForce}};
   for (const auto& [field, value] : values)
-    if (QLineEdit* e = edit(field)) e->setText(Number(value));
+    if (QLineEdit* e = edit(field)) e->setText(SectionNumberQString(value));
   edit(In::MinRatio)->setText(QString::fromStdString(GeneralNumberText(static_cast<double>(s.MinRatio) * 100)));
   edit(In::Legs)->setText(QString::number(s.StirrupLegs));
   // Setting the restraint keeps the factor as filed.
