@@ -105,6 +105,44 @@ TEST(ColumnCompute, SteelCodeRunsNoRoutineButRectangleKeepsItsRatios) {
   }
 }
 
+// The round form's defaults with the factor 0.8 (l0 = 288 cm), worked by hand
+// in cm and kG: R 25, a 4, 200# Rn 90, AII Ra 2800, Eb 240000, Ea 2.1e6.
+//   Ac = pi 21^2 = 1385.442 (inside the bar circle), Rn Ac = 124689.8;
+//   n = 96000/124689.8 = 0.76991; e0 = 2.6e6/96000 = 27.083 (more than R);
+//   eta on the inscribed square d = 35.355, h0 = 31.355: S = 0.11/(0.1 + e0/d) + 0.1
+//   = 0.22702, Kdh = 1 + (1.2e6 + 61300 d/2)/(2.6e6 + 96000 d/2) = 1.53144,
+//   J = d^4/12 = 130208.3.
+//   Fa 30: omega = 2800 x 30/124689.8 = 0.67367, Ja = (30/Ac) d h0 (d/2 - a)^2 = 4490.8,
+//     Ncr = 6.4 (S/Kdh Eb J + Ea Ja)/288^2 = 1085114, eta = 1/(1 - 96000/Ncr) = 1.09706,
+//     m = n eta e0/R = 0.91502; n <= 0.77 + 0.645 omega: xi = 0.52281, phi2 = 0.15864;
+//     0.67 sin^3(pi xi)/pi + (sin(pi xi)/pi + phi2) omega 21/25 = 0.48106 < m: fails.
+//   Fa 80: omega = 1.79646, eta = 1.04360, m = 0.87043, xi = 0.46590, phi2 = 0.20712:
+//     0.99976 >= m: carries.
+//   Design from the minimum's ratio (0.69272 cm2, omega 0.015556) in steps of 0.001:
+//     the first to carry is omega 1.527556: Fa = 124689.8 x 1.527556/2800 = 68.025 cm2
+//     (eta 1.05022, m 0.87596 <= 0.87604).
+// So much steel is the load's due: N takes 77 % of the core and e0 exceeds the
+// radius. The routine follows its rule step for step.
+TEST(ColumnCompute, RoundDefaultsWorkedByHand) {
+  CalculatorRecord s = Column(ColumnForm::kRound);
+  s.EndRestraint = 5, s.EffectiveLengthFactor = 0.8f;
+  const ColumnComputation design = ComputeColumnSection(s, ColumnForm::kRound, 1, Tables());
+  ASSERT_TRUE(design.routineRan);
+  EXPECT_NEAR(s.RoundColumnSteel, 68.025, 2e-3);
+  EXPECT_NEAR(design.eta, 1.05022, 1e-4);
+  struct Case {
+    float area;
+    bool carries;
+    double eta;
+  };
+  for (const Case& c : {Case{30, false, 1.09706}, Case{80, true, 1.04360}}) {
+    s.CheckMode = true, s.RoundColumnSteel = c.area;
+    const ColumnComputation check = ComputeColumnSection(s, ColumnForm::kRound, 1, Tables());
+    EXPECT_EQ(check.capacityOk, c.carries) << c.area;
+    EXPECT_NEAR(check.eta, c.eta, 1e-4) << c.area;
+  }
+}
+
 TEST(ColumnCompute, RoundCheckUsesTheOlderStandardUnderEitherCode) {
   CalculatorRecord s = Column(ColumnForm::kRound);
   s.CheckMode = true, s.RoundColumnSteel = 12;
