@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "calculators/sections/beam_calculator.h"
 #include "calculators/sections/section_checks.h"
 #include "calculators/sections/tests/report_golden.h"
@@ -84,6 +87,63 @@ TEST(ColumnCompute, RectangularRatiosByHandAndLayoutRule) {
   centric.ReinforcementLayout = 2, centric.Moment = 0, centric.LongTermMoment = 0;
   ComputeColumnSection(centric, ColumnForm::kRect, 1, Tables());
   EXPECT_FLOAT_EQ(centric.ColumnSteelLeft, centric.ColumnSteelRight);
+}
+
+// The same column typed in m and T, in cm and kG and in mm and kN gives the
+// same steel (cm2), ratios and stirrup spacing (cm): the minimum area is
+// LF^2 mu A and the ratio As / A / LF^2 with A in the form's unit.
+// 1 T = 1000 kG = 9.80665 kN.
+TEST(ColumnCompute, SameSteelInEachUnitPair) {
+  struct Units {
+    int force, length;
+    double f, l;  // one T and one m in the pair's units
+  };
+  const Units pairs[] = {{1, 1, 1, 1}, {2, 2, 1000, 100}, {4, 3, 9.80665, 1000}};
+  for (ColumnForm form : {ColumnForm::kRound, ColumnForm::kRect, ColumnForm::kBiaxial, ColumnForm::kTension}) {
+    std::vector<CalculatorRecord> results;
+    for (const Units& u : pairs) {
+      CalculatorRecord s = Column(form);
+      if (form == ColumnForm::kTension) s.AxialForce = 40, s.Moment = 4;
+      s.CalcForceUnit = static_cast<std::uint8_t>(u.force), s.CalcLengthUnit = static_cast<std::uint8_t>(u.length);
+      for (float* x : {&s.Width, &s.Height, &s.Diameter, &s.MemberLength, &s.CoverLeft, &s.CoverRight, &s.CoverRound,
+                       &s.BiaxialCoverLeft, &s.BiaxialCoverRight})
+        *x = static_cast<float>(*x * u.l);
+      for (float* x : {&s.ShearForce, &s.AxialForce, &s.LongTermAxialForce}) *x = static_cast<float>(*x * u.f);
+      for (float* x : {&s.Moment, &s.LongTermMoment, &s.MomentX, &s.MomentY})
+        *x = static_cast<float>(*x * u.f * u.l);
+      ASSERT_TRUE(ComputeColumnSection(s, form, 1, Tables()).routineRan);
+      results.push_back(s);
+    }
+    const CalculatorRecord& m = results[0];
+    for (std::size_t i = 1; i < results.size(); ++i) {
+      const CalculatorRecord& o = results[i];
+      const std::string what = std::to_string(int(form)) + " pair " + std::to_string(i);
+      for (auto field : {&CalculatorRecord::ColumnMinSteel, &CalculatorRecord::ColumnMinSteelLeft,
+                         &CalculatorRecord::RoundColumnSteel, &CalculatorRecord::BiaxialColumnSteel,
+                         &CalculatorRecord::ColumnSteelLeft, &CalculatorRecord::ColumnSteelRight,
+                         &CalculatorRecord::RoundColumnRatio, &CalculatorRecord::BiaxialColumnRatio,
+                         &CalculatorRecord::ColumnRatioLeft, &CalculatorRecord::ColumnRatioRight,
+                         &CalculatorRecord::StirrupSpacing})
+        EXPECT_NEAR(o.*field, m.*field, 1e-3 * std::max(1.0f, std::fabs(m.*field))) << what;
+    }
+    EXPECT_GT(m.RoundColumnSteel + m.BiaxialColumnSteel + m.ColumnSteelLeft, 0) << int(form);
+  }
+}
+
+// With no shear to carry the stirrups are constructive: h/2 and at most 15 cm
+// up to h 45 cm, above it h/3 and at most 30 cm (h in cm whatever the units).
+TEST(ColumnCompute, ConstructiveStirrupsByHeight) {
+  struct Case {
+    float h;  // m
+    double spacing;
+  };
+  for (const Case& c : {Case{0.25f, 12.5}, Case{0.40f, 15}, Case{0.45f, 15}, Case{0.60f, 20}, Case{1.20f, 30}}) {
+    CalculatorRecord s = Column(ColumnForm::kRect);
+    s.Height = c.h, s.ShearForce = 0, s.Moment = 2, s.AxialForce = 10, s.LongTermMoment = 1,
+    s.LongTermAxialForce = 5;
+    ComputeColumnSection(s, ColumnForm::kRect, 1, Tables());
+    EXPECT_NEAR(s.StirrupSpacing, c.spacing, 1e-4) << c.h;
+  }
 }
 
 TEST(ColumnCompute, SteelCodeRunsNoRoutineButRectangleKeepsItsRatios) {

@@ -97,5 +97,17 @@ TEST_F(ColumnForms, NegativeGivenSteelIsRefused) {
   EXPECT_EQ(notices.notices, std::vector<std::string>{kRightSteelMessage});
 }
 
+// A COT.TXT that cannot be written is named, and the report is still shown.
+TEST_F(ColumnForms, ReportThatCannotBeWrittenIsNamed) {
+  const fs::path missing = Dir() / "no such folder";
+  TfrmctCPCN form(1, state, tables, missing);
+  form.checkBox()->click();
+  std::vector<std::string> report;
+  form.showReport = [&](const std::vector<std::string>& lines) { report = lines; };
+  Click(form, "btTinhtoan");
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Không ghi được tệp tin " + (missing / "COT.TXT").string()});
+  EXPECT_FALSE(report.empty());
+}
+
 }  // namespace
 }  // namespace zeb
