@@ -394,6 +394,49 @@ TEST(ColumnViewer, TensionShowsItsSectionOnlyAsARectangle) {
   EXPECT_EQ(Row(ColumnViewerRows(s, ColumnForm::kTension, 1, Tables(), {}), "lbkttd")->text, ": 0.40x0.60");
 }
 
+// COT.TXT of each form in design and check, line for line, from the results
+// a computation leaves (so that the report alone is under test). The heads are
+// worked as for the rectangular check above: T and m make the stress factor
+// 0.1, so 200# prints Rn 900.00 and Rk 75.00, B15 (Rn 85, Rk 7.5) 850.00 and
+// 75.00, AII 28000.00 and AI 18000.00. The round numbers are those of
+// RoundDefaultsWorkedByHand: 68.03 cm2 at eta 1.050, Fa 30 failing at eta 1.097.
+// The tension ratio 1.567 % is above its limit and names it; 0.05 % does not.
+TEST(ColumnReport, EachFormInDesignAndCheck) {
+  struct Case {
+    ColumnForm form;
+    int code;
+    bool check;
+    float left, right, ratioLeft, ratioRight, spacing;
+    double eta;
+    bool carries;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {ColumnForm::kRound, 1, false, 68.03f, 0, 0.0491f, 0, 16.67f, 1.05022, false, "cot_round_design.txt"},
+      {ColumnForm::kRound, 1, true, 30, 0, 0, 0, 0, 1.09706, false, "cot_round_check.txt"},
+      {ColumnForm::kRect, 1, false, 8.63f, 8.63f, 0.0039f, 0.0039f, 20, 1.009, false, "cot_rect_design.txt"},
+      {ColumnForm::kBiaxial, 4, false, 12.5f, 0, 0.0062f, 0, 20, 1, false, "cot_biaxial_design.txt"},
+      {ColumnForm::kBiaxial, 4, true, 12.5f, 0, 0, 0, 0, 1, true, "cot_biaxial_check.txt"},
+      {ColumnForm::kTension, 1, false, 35.1f, 1.12f, 0.01567f, 0.0005f, 20, 1, false, "cot_tension_design.txt"},
+      {ColumnForm::kTension, 1, true, 35.1f, 1.12f, 0, 0, 0, 1, true, "cot_tension_check.txt"},
+  };
+  for (const Case& c : cases) {
+    CalculatorRecord s = Column(c.form);
+    if (c.code == 4) s.ConcreteGrade = 6;  // B15
+    s.CheckMode = c.check;
+    s.RoundColumnSteel = s.BiaxialColumnSteel = s.ColumnSteelLeft = c.left;
+    s.ColumnSteelRight = c.right;
+    s.RoundColumnRatio = s.BiaxialColumnRatio = s.ColumnRatioLeft = c.ratioLeft;
+    s.ColumnRatioRight = c.ratioRight;
+    s.ColumnMaxRatioLeft = s.ColumnMaxRatioRight = kColumnMaxRatio;
+    s.StirrupSpacing = c.spacing;
+    ColumnComputation r;
+    r.done = r.routineRan = true, r.eta = c.eta, r.capacityOk = c.carries;
+    r.materials.Ra = 2800, r.materials.Rad = 1800;
+    ExpectReportEqualsGolden(ColumnReportLines(s, c.form, c.code, Tables(), r), c.golden);
+  }
+}
+
 // The rectangular form's texts as it opens, with the given steel typed.
 SectionTexts RectTexts(const std::string& left, const std::string& right, const std::string& factor) {
   SectionTexts t;
