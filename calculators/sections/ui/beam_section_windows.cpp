@@ -159,9 +159,13 @@ void PreviewCalcReport(QWidget* owner, const std::vector<std::string>& lines) {
 }
 
 void WriteAndPreviewCalcReport(QWidget* owner, const std::filesystem::path& path,
-                               const std::vector<std::string>& lines) {
+                               const std::vector<std::string>& lines,
+                               const std::function<void(const std::vector<std::string>&)>& show) {
   if (!WriteCalcReport(path.string(), lines)) ShowNotice(CalcReportWriteError(path.string()));
-  PreviewCalcReport(owner, lines);
+  if (show)
+    show(lines);
+  else
+    PreviewCalcReport(owner, lines);
 }
 
 BeamSectionForm::BeamSectionForm(SectionForm form, int designCode, CalculatorRecord& state,

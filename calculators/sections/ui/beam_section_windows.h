@@ -16,6 +16,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "calculators/sections/beam_calculator.h"
@@ -148,9 +149,10 @@ QString ViewerCaption(const QString& caption);
 
 // The calculators' report preview: DejaVu Sans Mono 10 pt, portrait.
 void PreviewCalcReport(QWidget* owner, const std::vector<std::string>& lines);
-// Writes the report into the working folder and previews it; a report that
-// cannot be written is named and still previewed.
+// Writes the report into the working folder and previews it (or hands it to
+// show when given); a report that cannot be written is named and still shown.
 void WriteAndPreviewCalcReport(QWidget* owner, const std::filesystem::path& path,
-                               const std::vector<std::string>& lines);
+                               const std::vector<std::string>& lines,
+                               const std::function<void(const std::vector<std::string>&)>& show = {});
 
 }  // namespace zeb

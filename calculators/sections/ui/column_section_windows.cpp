@@ -250,18 +250,13 @@ bool ColumnSectionForm::NhapSL() {
 void ColumnSectionForm::BitBtn1Click() {
   if (!NhapSL()) return;
   const ColumnComputation r = ComputeColumnSection(state_, form_, designCode_, tables_);
-  ColumnResultViewer viewer(form_, state_, designCode_, tables_, r, workingDir_, this);
   if (!state_.CheckMode) {
+    ColumnResultViewer viewer(form_, state_, designCode_, tables_, r, workingDir_, this);
     viewer.exec();
     return;
   }
-  const std::vector<std::string> lines = ColumnReportLines(state_, form_, designCode_, tables_, r);
-  if (!WriteCalcReport((workingDir_ / kColumnReportFile).string(), lines))
-    ShowNotice(CalcReportWriteError((workingDir_ / kColumnReportFile).string()));
-  if (showReport)
-    showReport(lines);
-  else
-    PreviewCalcReport(this, lines);
+  WriteAndPreviewCalcReport(this, workingDir_ / kColumnReportFile,
+                            ColumnReportLines(state_, form_, designCode_, tables_, r), showReport);
 }
 
 void ColumnSectionForm::CBDVLChange() {
