@@ -22,12 +22,18 @@ void LineReader::Close() {
 }
 
 bool LineReader::ReadLine(std::string& line) {
+  std::string_view view;
+  if (!ReadLineView(view)) return false;
+  line = view;
+  return true;
+}
+
+bool LineReader::ReadLineView(std::string_view& line) {
   if (pending_) {
     pending_ = false;
-    line = last_;
-    return true;
+  } else if (!file_.ReadLine(last_)) {
+    return false;
   }
-  if (!file_.ReadLine(last_)) return false;
   line = last_;
   return true;
 }

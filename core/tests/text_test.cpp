@@ -32,6 +32,29 @@ TEST(UpperText, OnlyAsciiLettersChange) {
   EXPECT_EQ(TrimmedUpper("  load 1  "), "LOAD 1");
 }
 
+TEST(UpperText, EveryByteValueAtEveryPlaceOfALine) {
+  // Lines are upper-cased several bytes at a time: each byte value, at each
+  // place of lines of several lengths, must come out as the one-byte rule
+  // gives it ('`' and '{' border the small letters; UTF-8 bytes such as 0xE1
+  // carry the bits of 'a' under their high bit).
+  for (std::size_t length = 1; length <= 19; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string s(length, 'q');
+        s[at] = static_cast<char>(byte);
+        UpperText(s);
+        const char expected = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 32) : static_cast<char>(byte);
+        ASSERT_EQ(s[at], expected) << "byte " << byte << " at " << at << " of " << length;
+        for (std::size_t k = 0; k < length; ++k) {
+          if (k != at) {
+            ASSERT_EQ(s[k], 'Q') << "byte " << byte << " at " << at << " of " << length;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(TakeWordAfterKey, WordEndsAtBlankAndTrimmedFormSkipsBlanks) {
   struct Case {
     std::string line, plain, trimmed;
@@ -72,6 +95,9 @@ TEST(SplitFields, FixedCountWithMissingAndEmptyFields) {
       {"  whole line ", ',', 0, {"whole line"}},
       {"", ',', 2, {"", "", ""}},
       {"1;2;3", ',', 2, {"", "", ""}},
+      {"1 2   ", ' ', 3, {"", "1", "", ""}},  // trailing blanks separate nothing
+      {"a ,b  ", ',', 2, {"", "a", "b"}},
+      {"  0.5 -1 2 3 4 5 6  7 ", ' ', 7, {"", "0.5", "-1", "2", "3", "4", "5", "6  7"}},
   };
   for (auto& c : cases) {
     EXPECT_EQ(SplitFields(c.line, c.sep, c.count), c.fields) << c.line;
@@ -290,6 +316,25 @@ TEST(ParseNumbers, DataFileNumbers) {
       EXPECT_EQ(v, c.value) << "[" << c.text << "]";
     }
   }
+  // Forms that begin with a digit: the whole text must be the number.
+  const struct {
+    const char* text;
+    bool ok;
+    double value;
+  } digitFirst[] = {
+      {"12e-3", true, 0.012},  {"0007", true, 7.0},  {"3.", true, 3.0},      {"-2.5E-3", true, -0.0025},
+      {"1e308", true, 1e308},  {"1e309", false, 0},  {"7x", false, 0},       {"1e+", false, 0},
+      {"1.5e", false, 0},      {"1.5e3.5", false, 0}, {"4-", false, 0},      {"2 3", false, 0},
+  };
+  for (const auto& c : digitFirst) {
+    double v = -99;
+    EXPECT_EQ(ParseDouble(c.text, v), c.ok) << "[" << c.text << "]";
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << "[" << c.text << "]";
+    }
+  }
+  EXPECT_TRUE(ParseDouble("-0", d));
+  EXPECT_TRUE(std::signbit(d));
   EXPECT_TRUE(ParseDouble("-.", d));
   EXPECT_TRUE(std::signbit(d)) << "a minus sign on zero is kept";
   int i = 0;
