@@ -309,12 +309,13 @@ void CombineStationForces(Model& model) {
   for (std::size_t s = 1; s <= n; ++s) {
     const std::vector<ForceRow>& cases = w.ElementForceBuffer[s];
     for (std::size_t g = 1; g <= groups; ++g) {
+      const auto v = LoadGroupValues<std::tuple_size_v<ForceRow>>(
+          model.LoadGroups[g], static_cast<std::size_t>(components), [&cases](int c) -> const float* {
+            return c >= 1 && static_cast<std::size_t>(c) < cases.size() ? cases[static_cast<std::size_t>(c)].data()
+                                                                        : nullptr;
+          });
       for (int k = 0; k < components; ++k) {
-        values[g][static_cast<std::size_t>(k)] = static_cast<float>(
-            LoadGroupValue(model.LoadGroups[g], [&cases, k](int c) {
-              return c >= 1 && static_cast<std::size_t>(c) < cases.size() ? cases[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)]
-                                                                          : 0.0f;
-            }));
+        values[g][static_cast<std::size_t>(k)] = static_cast<float>(v[static_cast<std::size_t>(k)]);
       }
     }
     for (int k = 0; k < components; ++k) {
@@ -350,11 +351,11 @@ void CombineShellForces(Model& model) {
     const auto pp = static_cast<std::size_t>(p);
     const auto& cases = b.ShellForces[pp];
     for (std::size_t g = 1; g <= groups; ++g) {
-      for (std::size_t k = 0; k < kShellComponentCount; ++k) {
-        values[g][k] = static_cast<float>(LoadGroupValue(model.LoadGroups[g], [&cases, k](int c) {
-          return c >= 1 && c <= kMaxShellLoadCases ? cases[static_cast<std::size_t>(c)][k] : 0.0f;
-        }));
-      }
+      const auto v = LoadGroupValues<kShellComponentCount>(
+          model.LoadGroups[g], kShellComponentCount, [&cases](int c) -> const float* {
+            return c >= 1 && c <= kMaxShellLoadCases ? cases[static_cast<std::size_t>(c)].data() : nullptr;
+          });
+      for (std::size_t k = 0; k < kShellComponentCount; ++k) values[g][k] = static_cast<float>(v[k]);
     }
     for (std::size_t k = 0; k < kShellComponentCount; ++k) {
       std::size_t high = 1, low = 1;
