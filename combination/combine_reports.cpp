@@ -13,6 +13,9 @@ namespace zeb {
 namespace {
 
 constexpr const char* kEnd = "\r\n";
+// A bar report row of the space layout with its line end, in bytes, with
+// room for a long group name.
+constexpr std::size_t kWidestBarRow = 128;
 
 void Line(std::string& out, std::string_view text) {
   out += text;
@@ -275,6 +278,10 @@ std::string BarElementRows(const Model& model) {
   const bool space = model.ProblemKind == kProblemSpace;
   const bool plane = model.ProblemKind == kProblemPlane || model.ProblemKind == kProblemTruss;
   const int first = FirstColumn(model);
+  // The element's text grows once, not row by row: room for the widest rows.
+  out.reserve(out.size() + n * 13 * kWidestBarRow);
+  const std::string blank(13, ' ');
+  std::string row;  // one buffer for every row
   for (std::size_t s = 1; s <= n; ++s) {
     const bool end = s == 1 || s == n;
     if (plane || space) {
@@ -284,12 +291,23 @@ std::string BarElementRows(const Model& model) {
         const bool axialOrTorsion = c == 5 || c == 6 || c == 11 || c == 12;
         if (space && !end && axialOrTorsion) continue;
         const char* code = space ? kBarExtremes[c].spaceCode : kBarExtremes[c].planeCode;
-        std::string row = c == first ? Field(std::to_string(s), 2) + Field(F2(w.StationPositions[s]), 6) + Field(code, 7)
-                                     : Field(code, 15);
+        row.clear();
+        if (c == first) {
+          row += Field(std::to_string(s), 2);
+          row += Field(F2(w.StationPositions[s]), 6);
+          row += Field(code, 7);
+        } else {
+          row += Field(code, 15);
+        }
         const ForceRow& v = w.StationCombined[s][static_cast<std::size_t>(c)];
-        const std::string blank(13, ' ');
-        row += Field(F3(v[kQ22]), 13) + Field(F3(v[kM33]), 13) + (end ? Field(F3(v[kN]), 13) : blank);
-        if (space) row += Field(F3(v[kQ33]), 13) + Field(F3(v[kM22]), 13) + (end ? Field(F3(v[kM11]), 13) : blank);
+        row += Field(F3(v[kQ22]), 13);
+        row += Field(F3(v[kM33]), 13);
+        row += end ? Field(F3(v[kN]), 13) : blank;
+        if (space) {
+          row += Field(F3(v[kQ33]), 13);
+          row += Field(F3(v[kM22]), 13);
+          row += end ? Field(F3(v[kM11]), 13) : blank;
+        }
         row += Field(" " + w.StationCombinationNames[s][static_cast<std::size_t>(c)], 14);
         Line(out, row);
       }
