@@ -13,9 +13,6 @@ namespace zeb {
 namespace {
 
 constexpr const char* kEnd = "\r\n";
-// A bar report row of the space layout with its line end, in bytes, with
-// room for a long group name.
-constexpr std::size_t kWidestBarRow = 128;
 
 void Line(std::string& out, std::string_view text) {
   out += text;
@@ -269,17 +266,16 @@ std::string BarReportHead(const Model& model) {
   return out;
 }
 
-std::string BarElementRows(const Model& model) {
+void BarElementRows(const Model& model, std::string& out) {
   const ElementForceRecord& w = model.CombinationWork;
-  std::string out = w.ForceElementLabel + "--- ";
+  out += w.ForceElementLabel;
+  out += "--- ";
   if (model.SourceProgram == kSourceEtabs) out += w.ForceStoreyName + " " + w.ForcePartLabel;
   out += kEnd;
   const std::size_t n = HeldStations(w);
   const bool space = model.ProblemKind == kProblemSpace;
   const bool plane = model.ProblemKind == kProblemPlane || model.ProblemKind == kProblemTruss;
   const int first = FirstColumn(model);
-  // The element's text grows once, not row by row: room for the widest rows.
-  out.reserve(out.size() + n * 13 * kWidestBarRow);
   const std::string blank(13, ' ');
   std::string row;  // one buffer for every row
   for (std::size_t s = 1; s <= n; ++s) {
@@ -314,7 +310,6 @@ std::string BarElementRows(const Model& model) {
     }
     Line(out, "");
   }
-  return out;
 }
 
 std::string LongTermHead(const Model& model) {
@@ -331,9 +326,11 @@ std::string LongTermHead(const Model& model) {
   return out;
 }
 
-std::string LongTermElementRows(const Model& model) {
+void LongTermElementRows(const Model& model, std::string& out) {
   const ElementForceRecord& w = model.CombinationWork;
-  std::string out = w.ForceElementLabel + "---" + kEnd;
+  out += w.ForceElementLabel;
+  out += "---";
+  out += kEnd;
   const std::size_t n = HeldStations(w);
   const std::string& name = GroupName(model, model.LongTermLoadCase);
   const std::string blank(13, ' ');
@@ -347,7 +344,6 @@ std::string LongTermElementRows(const Model& model) {
     }
     Line(out, row + Field(name, 11));
   }
-  return out;
 }
 
 std::string PlateReportHead(const Model& model) {

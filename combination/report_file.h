@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,16 @@ class ReportFile {
     if (!path_.empty()) written_ = file_.Open(path_);
   }
 
-  void Write(const std::string& text) {
+  void Write(std::string_view text) {
+    Write([text](std::string& pending) { pending += text; });
+  }
+  // The text that append(text) adds at the end of the report's, written
+  // there with no string of its own in between.
+  template <class Append>
+    requires std::invocable<Append, std::string&>
+  void Write(Append&& append) {
     if (path_.empty()) return;
-    pending_ += text;
+    append(pending_);
     if (pending_.size() >= kPiece) Flush();
   }
 
