@@ -515,6 +515,11 @@ TEST(CombineElementForces, AFailedRunLeavesEveryEarlierReportWhole) {
   EXPECT_FALSE(notices.notices.empty());
   EXPECT_FALSE(m.ForcesCombined);
   for (const auto& [ext, text] : earlier) EXPECT_EQ(ReadText(dir.path() / ("frames" + ext)), text) << ext;
+  // The reports were written beside the old ones as the run went: nothing of
+  // them stays behind.
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
 }
 
 TEST(CombineElementForces, AStaadMemberThatCannotBeReadFailsTheRun) {
