@@ -132,12 +132,35 @@ int HexValue(char c) {
   return -1;
 }
 
+// The plain form of a number that starts at p: an optional sign, then a
+// digit, and from there what from_chars takes, in range. Its end, or nullptr
+// when the text there is not of this form (the full grammar decides then).
+const char* ReadPlainNumber(const char* p, const char* end, double& value) {
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '+' || *p == '-')) ++p;
+  if (p == end || !IsDigit(*p)) return nullptr;
+  double v = 0.0;
+  auto [stop, ec] = std::from_chars(p, end, v);
+  if (ec != std::errc()) return nullptr;
+  value = negative ? -v : v;
+  return stop;
+}
+
 // Checks the number grammar of edit fields and data files (leading blanks,
 // sign, digits, optional point and fraction, optional exponent) and converts
 // the whole text with "." as the decimal point, independent of the locale.
 bool ParseNumberText(std::string_view text, double& value) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == kBlank) ++i;
+  // The plain form taking the whole text: the checks below have nothing to
+  // add to it.
+  const char* const end = text.data() + text.size();
+  double plain = 0.0;
+  const char* const stop = ReadPlainNumber(text.data() + i, end, plain);
+  if (stop != nullptr && stop == end) {
+    value = plain;
+    return true;
+  }
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
@@ -145,16 +168,6 @@ bool ParseNumberText(std::string_view text, double& value) {
   }
   // digits[.digits][e[+-]digits] is what from_chars takes, without a copy.
   const std::size_t start = i;
-  // Beginning with a digit, from_chars takes exactly this grammar; when it
-  // takes the whole text in range, the checks below have nothing to add.
-  if (start < text.size() && IsDigit(text[start])) {
-    double v = 0.0;
-    auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + text.size(), v);
-    if (ec == std::errc() && ptr == text.data() + text.size()) {
-      value = negative ? -v : v;
-      return true;
-    }
-  }
   std::size_t intDigits = 0;
   while (i < text.size() && IsDigit(text[i])) {
     ++i;
@@ -533,6 +546,32 @@ bool ParseSingle(std::string_view text, float& value) {
   double v = 0;
   if (!ParseSingle(text, v)) return false;
   value = static_cast<float>(v);
+  return true;
+}
+
+bool ParseSingleFields(std::string_view line, int count, double* values) {
+  // The fields as SplitFieldViews cuts them at blanks: trailing blanks go
+  // first; each field but the last ends at the next blank (a line without
+  // one lacks the field), the last is the rest.
+  const char* p = line.data();
+  const char* end = p + line.size();
+  while (end > p && end[-1] == kBlank) --end;
+  for (int k = 1; k <= count; ++k) {
+    while (p < end && *p == kBlank) ++p;
+    const bool last = k == count;
+    double v = 0.0;
+    const char* stop = ReadPlainNumber(p, end, v);
+    if (stop != nullptr && (last ? stop == end : stop < end && *stop == kBlank)) {
+      // The number is the whole field: as ParseSingle would read it.
+      if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    } else {
+      stop = last ? end : static_cast<const char*>(std::memchr(p, kBlank, static_cast<std::size_t>(end - p)));
+      if (stop == nullptr) return false;
+      if (!ParseSingle(std::string_view(p, static_cast<std::size_t>(stop - p)), v)) return false;
+    }
+    values[k - 1] = v;
+    p = stop;
+  }
   return true;
 }
 

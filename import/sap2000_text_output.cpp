@@ -59,13 +59,7 @@ bool ReadNumbers(const FixedFields& fields, int from, int to, double* out) {
 }
 
 // A data line of the frame layouts: seven numbers.
-bool ReadFrameDataLine(std::string_view line, double (&v)[7]) {
-  std::string_view fields[8];
-  SplitFieldViews(line, ' ', 7, fields);
-  for (int k = 1; k <= 7; ++k)
-    if (!ParseSingle(fields[k], v[k - 1])) return false;
-  return true;
-}
+bool ReadFrameDataLine(std::string_view line, double (&v)[7]) { return ParseSingleFields(line, 7, v); }
 
 // (Q22, M33, N, Q33, M22, M11) from (position, P, V2, V3, T, M2, M3).
 ForceRow FrameForces(const double (&v)[7]) {

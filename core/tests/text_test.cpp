@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,48 @@ TEST(ParseNumbers, DataFileNumbers) {
   EXPECT_FALSE(ParseInt("+-1", i));
   EXPECT_FALSE(ParseInt("1.0", i));
   EXPECT_FALSE(ParseInt("99999999999", i));
+}
+
+TEST(ParseSingleFields, AsTheSplitFieldsReadOneByOne) {
+  // Each line read at once must give what cutting it with SplitFields and
+  // reading each field with ParseSingle gives: the same numbers, to the bit,
+  // or the same refusal.
+  const char* lines[] = {
+      "   0.000   -10.000     1.500     0.250     0.000    -0.700    -1.000",
+      "0.5 -1 2 3 4 5 6   ",
+      "+1 2e3 3E-2 -.5 5. .25 -7",
+      "1 2 3 4 5 6 7  8",       // the rest is the last field
+      "1 2 3",                  // fields missing
+      "1 2 3 4 5 6",
+      "1.5x 2 3 4 5 6 7",
+      "1 2 1e400 4 5 6 7",      // beyond any real
+      "1 2 3.5e38 4 5 6 1e39",  // beyond the single range
+      "1 2 3 4 5 6 3.5e38",
+      "1 2 3 4 5 6 1e-400",     // reads as zero
+      "1e 2 3 4 5 6 7",
+      "- 1 2 3 4 5 6 7",
+      "1\t2 3 4 5 6 7 8",
+      "1 2 3 4 5 6 .",
+      "",
+      "       ",
+      "1 2 3 4 5 6 7x",
+      "9 8 7 6 5 4 +-3",
+  };
+  for (const char* line : lines) {
+    const FixedFields fields = SplitFields(line, ' ', 7);
+    double expected[7] = {};
+    bool expectedOk = true;
+    for (int k = 1; k <= 7 && expectedOk; ++k) expectedOk = ParseSingle(fields[static_cast<std::size_t>(k)], expected[k - 1]);
+    double got[7] = {};
+    ASSERT_EQ(ParseSingleFields(line, 7, got), expectedOk) << "[" << line << "]";
+    if (!expectedOk) continue;
+    for (int k = 0; k < 7; ++k) {
+      EXPECT_EQ(std::memcmp(&got[k], &expected[k], sizeof(double)), 0) << "[" << line << "] field " << k + 1;
+    }
+  }
+  double one[1] = {};
+  EXPECT_TRUE(ParseSingleFields("  -2.5  ", 1, one));
+  EXPECT_EQ(one[0], -2.5);
 }
 
 }  // namespace
