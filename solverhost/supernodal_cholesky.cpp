@@ -9,6 +9,7 @@
 #include <mutex>
 #include <new>
 #include <queue>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -65,7 +66,11 @@ void AdviseLargePages(void* p, std::size_t bytes) {
 class Workers {
  public:
   explicit Workers(int count) {
-    for (int w = 1; w < count; ++w) threads_.emplace_back([this, w] { Loop(w); });
+    try {
+      for (int w = 1; w < count; ++w) threads_.emplace_back([this, w] { Loop(w); });
+    } catch (const std::system_error&) {
+      // Fewer threads than asked: those there are do the work.
+    }
   }
   ~Workers() {
     {
@@ -202,7 +207,10 @@ class Factorization {
   bool FactorAll(Workers& workers) {
     const int threads = workers.size();
     work_.resize(threads);
-    for (auto& w : work_) w.map.assign(n_, -1);
+    for (auto& w : work_) {
+      w.map.assign(n_, -1);
+      w.c.resize(static_cast<std::size_t>(maxRows_) * kBlock);
+    }
     if (threads == 1) return FactorRange(0, nsuper_ - 1, 0);
 
     // Subtrees: the heaviest one is replaced by its children (its root moves
@@ -333,7 +341,6 @@ class Factorization {
       double* col = x + static_cast<std::size_t>(j - k1) * nrow;
       for (int q = cp_[j]; q < cp_[j + 1]; ++q) col[w.map[ci_[q]]] += cx_[q];
     }
-    if (w.c.empty()) w.c.resize(static_cast<std::size_t>(maxRows_) * kBlock);
     for (int u = updStart_[s]; u < updStart_[s + 1]; ++u) {
       const int d = upd_[u].d, end = pi_[d + 1], drow = pi_[d + 1] - pi_[d], dcol = super_[d + 1] - super_[d];
       const int* b = std::lower_bound(ls_ + upd_[u].p, ls_ + end, k1 + c0);
