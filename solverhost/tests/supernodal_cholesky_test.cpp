@@ -156,6 +156,8 @@ TEST(SupernodalCholesky, SolvesAsTheLibrarysOwnFactorization) {
   EXPECT_EQ(ours.l->minor, static_cast<size_t>(g.n));
   EXPECT_EQ(ours.c.status, CHOLMOD_OK);
   EXPECT_TRUE(ours.l->is_ll);
+  // The engine's log prints the factor's terms from here: unchanged.
+  EXPECT_EQ(ours.c.lnz, theirs.c.lnz);
 
   const std::vector<double> x1 = Solve(theirs.l, theirs.c, g.n), x2 = Solve(ours.l, ours.c, g.n);
   double scale = 0, worst = 0;
