@@ -316,12 +316,14 @@ struct MeshStiffness {
 
 void BM_StiffnessPattern(benchmark::State& state) {
   MeshStiffness m;
-  size_t terms = 0;
+  size_t terms = 0, links = 0;
   for (auto _ : state) {
     zeb::JointGraph graph = zeb::BuildJointGraph(m.model, m.dofs);
     terms = zeb::UpperPattern(graph, m.dofs).i.size();
+    links = graph.joint.size();
   }
   state.counters["terms"] = static_cast<double>(terms);
+  state.counters["links"] = static_cast<double>(links);
 }
 
 void BM_StiffnessAssembly(benchmark::State& state) {
