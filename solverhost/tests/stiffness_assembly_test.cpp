@@ -15,8 +15,9 @@ namespace {
 
 // Solids of 3 translations a joint, shells and frames of 6, joints not in
 // order of their numbers, a frame and a shell listed from their higher joint,
-// a triangle, a joint in local axes, a diaphragm of four joints, fixed
-// joints, and a joint no element reaches.
+// a triangle, a wedge (a solid with two corners twice, so that one element
+// adds twice into the same terms), a joint in local axes, a diaphragm of four
+// joints, fixed joints, and a joint no element reaches.
 std::string IrregularModel() {
   BrickMesh g(3, 2, 2, 3.0, 2.0, 1.6);
   g.moved[g.Node(1, 1, 1)] = {1.1, 0.93, 0.85};
@@ -25,7 +26,8 @@ std::string IrregularModel() {
   t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton\n" << g.Joints();
   // Above the mesh: column tops, a joint listed before those it ties to.
   t << "105 X=1.5 Y=1 Z=4.6\n101 X=0 Y=0 Z=4.6\n102 X=3 Y=0 Z=4.6\n103 X=3 Y=2 Z=4.6\n104 X=0 Y=2 Z=4.6\n"
-    << "200 X=9 Y=9 Z=9\n";
+    << "200 X=9 Y=9 Z=9\n"
+    << "301 X=5 Y=0 Z=0\n302 X=6 Y=0 Z=0\n303 X=5 Y=1 Z=0\n304 X=5 Y=0 Z=1\n305 X=6 Y=0 Z=1\n306 X=5 Y=1 Z=1\n";
   t << "RESTRAINT\n";
   for (int j = 0; j <= 2; ++j)
     for (int i = 0; i <= 3; ++i) t << "ADD=" << g.Node(i, j, 0) << " DOF=U1,U2,U3,R1,R2,R3\n";
@@ -34,7 +36,7 @@ std::string IrregularModel() {
     << "MATERIAL\nNAME=C  IDES=C  M=0  W=2.5\nT=0  E=2.65E6  U=0.2  A=0\n"
     << "FRAME SECTION\nNAME=COL MAT=C SH=R T=0.4,0.4\n"
     << "SHELL SECTION\nNAME=S MAT=C TYPE=SHELL TH=0.2\n"
-    << g.Solids("C")
+    << g.Solids("C") << "13   J=301,304,302,305,303,306,303,306   MAT=C  I=N\n"
     << "SHELL\n";
   int n = 0;
   for (int j = 0; j < 2; ++j)
