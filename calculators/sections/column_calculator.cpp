@@ -236,69 +236,83 @@ std::vector<std::string> ColumnReportLines(const CalculatorRecord& s, ColumnForm
 std::vector<ColumnViewerRow> ColumnViewerRows(const CalculatorRecord& s, ColumnForm form, int designCode,
                                               const EngineeringTables& tables, const ColumnComputation& r) {
   const bool round = form == ColumnForm::kRound, biaxial = form == ColumnForm::kBiaxial;
-  const bool tension = form == ColumnForm::kTension;
+  const bool tension = form == ColumnForm::kTension, rect = form == ColumnForm::kRect;
   static const std::vector<std::string> forceUnits{": Tấn", ": Kg", ": Gam", ": KN", ": N"};
   static const std::vector<std::string> lengthUnits{"Mét", "Cm", "Mm"};
   const auto item = [](const std::vector<std::string>& items, int code) {
     return code >= 1 && code <= static_cast<int>(items.size()) ? items[code - 1] : std::string();
   };
   const auto value = [](double x) { return ": " + F(2, x); };
-  std::vector<ColumnViewerRow> rows{
-      {"Đơn vị sử dụng", "lbdvsd", item(forceUnits, s.CalcForceUnit) + " " + item(lengthUnits, s.CalcLengthUnit)},
-      {"Kiểu phần tử", "lbkpt",
-       biaxial ? ": Cột nén lệch tâm xiên." : tension ? ": Cột chịu kéo lệch tâm." : ": Cột chịu lực"}};
+  std::vector<ColumnViewerRow> rows;
+  const auto add = [&rows](std::string caption, std::string name, std::string text, bool result = false,
+                           int side = 0, std::string captionName = {}) {
+    rows.push_back({std::move(caption), std::move(name), std::move(text), result, side, std::move(captionName)});
+  };
+  add("Đơn vị sử dụng", "lbdvsd", item(forceUnits, s.CalcForceUnit) + " " + item(lengthUnits, s.CalcLengthUnit));
+  add("Kiểu phần tử", "lbkpt",
+      biaxial ? ": Cột nén lệch tâm xiên." : tension ? ": Cột chịu kéo lệch tâm." : ": Cột chịu lực");
   if (round) {
-    rows.push_back({"Tiết diện", "lbktd", ": Tròn"});
-    rows.push_back({"Kích thước", "lbkttd", value(s.Diameter)});
+    add("Tiết diện", "lbktd", ": Tròn");
+    add("Kích thước", "lbkttd", value(s.Diameter));
   } else if (!tension || s.SectionShape == kCalcRectangle) {
-    rows.push_back({"Tiết diện", "lbktd", ": Chữ nhật"});
-    rows.push_back({"Kích thước", "lbkttd", ": " + F(2, s.Width) + "x" + F(2, s.Height)});
+    add("Tiết diện", "lbktd", ": Chữ nhật");
+    add("Kích thước", "lbkttd", ": " + F(2, s.Width) + "x" + F(2, s.Height));
   }
   const bool older = designCode == 1 || designCode == 3;
-  if (older || designCode == 4 || designCode == 5)
-    rows.push_back({older ? "Bê tông mác" : "Cấp độ bền chịu nén", "lbmbt",
-                    (older ? ": " : ":") + CalcConcreteName(designCode, s.ConcreteGrade) +
-                        CalcConcreteStrengths(s, designCode, tables)});
-  rows.push_back({"Nhóm thép CL", "lbntcl", ": " + CalcGroupText(s, s.MainSteelGroup, r.materials.Ra)});
-  rows.push_back({"Nhóm thép đai", "lbntd", ": " + CalcGroupText(s, s.StirrupSteelGroup, r.materials.Rad)});
-  rows.push_back({"Đường kính thép đai", "lbdkd", ": " + F(0, s.StirrupDiameter) + " mm"});
-  if (!round && !biaxial) rows.push_back({"Số nhánh thép đai", "lbnd", ": " + std::to_string(s.StirrupLegs)});
-  rows.push_back({"KC đến trọng tâm thép", "lblbv",
-                  round     ? ": " + F(3, s.CoverRound)
-                  : biaxial ? ": Phương B= " + F(3, s.BiaxialCoverRight) + "; phương H= " + F(2, s.BiaxialCoverLeft)
-                            : ": Phía trái=" + F(3, s.CoverLeft) + "; phía phải=" + F(3, s.CoverRight)});
-  if (biaxial) {
-    rows.push_back({"Mô men tính toán PH", "lbMh", value(s.MomentX)});
-    rows.push_back({"Mô men tính toán PB", "lbMb", value(s.MomentY)});
-  } else {
-    rows.push_back({"Mô men tính toán", "lbM", value(s.Moment)});
-    if (!tension) rows.push_back({"Mô men dài hạn", "lbMdh", value(s.LongTermMoment)});
+  if (older || designCode == 4 || designCode == 5) {
+    // The round viewer shows the strengths its routine ran with under its
+    // fixed caption; the others those of the table row under the code's.
+    const double f = CalcStressFactor(s);
+    const std::string strengths = round ? " Rn=" + F(2, r.materials.Rn / f) + " Rk=" + F(2, r.materials.Rk / f)
+                                        : CalcConcreteStrengths(s, designCode, tables);
+    const char* caption = round || older ? " Bê tông mác          : " : " Cấp độ bền chịu nén   : ";
+    add(caption, "lbmbt", (older ? ": " : ":") + CalcConcreteName(designCode, s.ConcreteGrade) + strengths, false, 0,
+        "lbbt");
   }
-  rows.push_back({"Lực dọc tính toán", "lbN", value(s.AxialForce)});
-  if (!biaxial && !tension) rows.push_back({"Lực dọc dài hạn", "lbNdh", value(s.LongTermAxialForce)});
-  rows.push_back({"Lực cắt tính toán", "lbQ", value(s.ShearForce)});
-  if (!biaxial && !tension) rows.push_back({"Hệ số uốn dọc", "lbnuy", ": " + F(3, r.eta)});
+  add("Thép chịu lực nhóm", "lbntcl", ": " + CalcGroupText(s, s.MainSteelGroup, r.materials.Ra));
+  add("Nhóm thép đai", "lbntd", ": " + CalcGroupText(s, s.StirrupSteelGroup, r.materials.Rad));
+  add("Đường kính thép đai", "lbdkd", ": " + F(0, s.StirrupDiameter) + " mm");
+  if (rect || tension) add("Số nhánh thép đai", "lbnd", ": " + std::to_string(s.StirrupLegs));
+  add(rect ? "Lớp bảo vệ cốt thép" : "KC đến trọng tâm CT", "lblbv",
+      round     ? ": " + F(3, s.CoverRound)
+      : biaxial ? ": Phương B= " + F(3, s.BiaxialCoverRight) + "; phương H= " + F(2, s.BiaxialCoverLeft)
+                : ": Phía trái=" + F(3, s.CoverLeft) + "; phía phải=" + F(3, s.CoverRight));
+  if (biaxial) {
+    add("Mô men tính toán PH", "lbMh", value(s.MomentX));
+    add("Mô men tính toán PB", "lbMb", value(s.MomentY));
+  } else {
+    add("Mô men tính toán", "lbM", value(s.Moment));
+  }
+  add("Lực dọc tính toán", "lbN", value(s.AxialForce));
+  if (round || rect) {
+    add("Mô men dài hạn", "lbMdh", value(s.LongTermMoment));
+    add("Lực dọc dài hạn", "lbNdh", value(s.LongTermAxialForce));
+  }
+  add("Lực cắt tính toán", "lbQ", value(s.ShearForce));
+  if (round || rect) add("Hệ số ảnh hưởng uốn dọc", "lbnuy", ": " + F(3, r.eta), true);
   if (round || biaxial) {
     const float area = round ? s.RoundColumnSteel : s.BiaxialColumnSteel;
     const float ratio = round ? s.RoundColumnRatio : s.BiaxialColumnRatio;
-    rows.push_back({"Diện tích thép", "lbfct",
-                    area > 0 ? ": " + F(2, area) + "cm2" : std::string(round ? ": Chưa xác định" : ": Chưa xác định.")});
-    rows.push_back({"Hàm lượng thép", "lbmct",
-                    area > 0 ? ": " + F(2, 100.0 * ratio) + "%" : std::string(round ? ": > 4 %" : ": >8 %.")});
+    add(round ? "Diện tích cốt thép trên chu vi" : "Diện tích cốt thép theo chu vi", "lbfct",
+        area > 0 ? ": " + F(2, area) + "cm2" : std::string(round ? ": Chưa xác định" : ": Chưa xác định."), true);
+    add("Hàm lượng cốt thép", "lbmct",
+        area > 0 ? ": " + F(2, 100.0 * ratio) + "%" : std::string(round ? ": > 4 %" : ": >8 %."), true);
   } else {
+    // The screen names the limit only above it (the report from the limit on).
     const auto ratioText = [](float ratio, float limit) {
       std::string text = ": " + F(2, 100.0 * ratio) + "%";
       if (ratio > limit) text += ">" + F(3, 100.0 * limit) + "%";
       return text;
     };
-    rows.push_back({"Diện tích thép trái", "lbfct", ": " + F(2, s.ColumnSteelLeft) + "cm2"});
-    rows.push_back({"Hàm lượng thép trái", "lbmct", ratioText(s.ColumnRatioLeft, s.ColumnMaxRatioLeft)});
-    rows.push_back({"Diện tích thép phải", "lbfcp", ": " + F(2, s.ColumnSteelRight) + "cm2"});
-    rows.push_back({"Hàm lượng thép phải", "lbmcp", ratioText(s.ColumnRatioRight, s.ColumnMaxRatioRight)});
+    add("Diện tích cốt thép", "lbfct", ": " + F(2, s.ColumnSteelLeft) + "cm2", true, 1);
+    add("Hàm lượng cốt thép", "lbmct", ratioText(s.ColumnRatioLeft, s.ColumnMaxRatioLeft), true, 1);
+    add("Diện tích cốt thép", "lbfcp", ": " + F(2, s.ColumnSteelRight) + "cm2", true, 2);
+    add("Hàm lượng cốt thép", "lbmcp", ratioText(s.ColumnRatioRight, s.ColumnMaxRatioRight), true, 2);
   }
-  rows.push_back({"Khoảng cách cốt đai", "lbutd",
-                  s.StirrupSpacing != 0 ? ": " + F(2, s.StirrupSpacing) + (tension ? "" : " cm")
-                                        : std::string(": Tiết diện có thể bị phá hoại do lực cắt.")});
+  add("Khoảng cách cốt thép đai", "lbutd",
+      s.StirrupSpacing != 0 ? ": " + F(2, s.StirrupSpacing) + (tension ? "" : " cm")
+                            : std::string(": Tiết diện có thể bị phá hoại do lực cắt."),
+      true);
   return rows;
 }
 

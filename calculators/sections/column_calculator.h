@@ -39,9 +39,16 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
 std::vector<std::string> ColumnReportLines(const CalculatorRecord& s, ColumnForm form, int designCode,
                                            const EngineeringTables& tables, const ColumnComputation& r);
 
-// One shown result of a column viewer: its caption, its label's name and text.
+// One shown value of a column viewer: its caption (and the caption label's
+// name where the caption changes with the code), its label's name and text,
+// whether it is a result rather than an input, and its side (0 the whole
+// width, 1 left face, 2 right face: the rectangular and tension viewers show
+// the two faces side by side).
 struct ColumnViewerRow {
   std::string caption, name, text;
+  bool result = false;
+  int side = 0;
+  std::string captionName;
 };
 // What the form's viewer shows, in order.
 std::vector<ColumnViewerRow> ColumnViewerRows(const CalculatorRecord& s, ColumnForm form, int designCode,

@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "core/files.h"
+#include "calculators/sections/tests/report_golden.h"
 #include "design/rc/tests/rc_test_support.h"
 
 namespace zeb {
 namespace {
-
-namespace fs = std::filesystem;
 
 const EngineeringTables& Tables() { return rc_test::BuiltInTables(); }
 
@@ -204,13 +200,7 @@ TEST_P(BeamReportFiles, LineExact) {
   const bool ownCheckReport = check && shape != kCalcBox;
   const std::vector<std::string> lines =
       ownCheckReport ? BeamCheckReportLines(s, 1, Tables(), r.materials) : BeamReportLines(s, 1, Tables(), r.materials);
-  const fs::path out = fs::temp_directory_path() / (std::string("zeb_beam_") + golden);
-  ASSERT_TRUE(WriteCalcReport(out.string(), lines));
-  std::string written, expected;
-  ASSERT_TRUE(ReadFileText(out, written));
-  ASSERT_TRUE(ReadFileText(fs::path(ZEB_TESTDATA_DIR) / golden, expected));
-  fs::remove(out);
-  EXPECT_EQ(written, expected);
+  ExpectReportEqualsGolden(lines, golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(

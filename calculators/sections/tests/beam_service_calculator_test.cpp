@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculators/sections/beam_calculator.h"
+#include "calculators/sections/tests/report_golden.h"
 #include "design/rc/tests/rc_test_support.h"
 
 namespace zeb {
@@ -88,6 +89,30 @@ TEST(CrackWidth, InputsAndReport) {
   EXPECT_EQ(lines[9], " Diện tích cốt thép : Phía dưới=16.101; phía trên=0.000 cm2");
   EXPECT_EQ(lines[10], " Tải dài hạn        : 51.20");
   EXPECT_EQ(lines[12].rfind(" Bề rộng khe nứt    : ", 0), 0u) << lines[12];
+}
+
+// DAMNUT.TXT of 3Ø20 at cover 20 under a long-term 10 T.m in 0.30 x 0.70,
+// 200# and AII, worked by hand (cm, kG):
+//   Fa = 3 pi 2^2/4 = 9.425 cm2, a = 20 + 20/2 = 30 mm = 0.030 m, d = 20 mm;
+//   h0 = 67, mu = 9.4248/(30 x 67) = 0.0046889, p = 0.46889 %;
+//   serviceability 200#: Rn 112, Eb 240000; AII Ea 2100000: n = 8.75;
+//   L = 1e6/(112 x 30 x 67^2) = 0.066300; no compression steel: T = 0;
+//   xi = 1/(1.8 + (1 + 5 L)/(10 mu n)) = 1/(1.8 + 1.33150/0.41028) = 0.198204;
+//   z1 = 67 (1 - xi/2) = 60.3602; sigma = 1e6/(9.4248 x 60.3602) = 1757.84;
+//   long-term Cd 1.5, deformed bars eta 1:
+//   aT = 1.5 x 1757.84/2.1e6 x (70 - 20 x 0.46889) x 20^(1/3) = 0.2066 -> "0.207 mm".
+// The head: T and m make the stress factor 0.1 (Rn 90 -> 900.00, Ra 2800 ->
+// 28000 without decimals).
+TEST(CrackWidth, ReportFileWorkedByHand) {
+  CrackWidthTexts t = CrackDefaults();
+  t.moment = "10";
+  CalculatorRecord s;
+  double equivalent = 0;
+  ASSERT_TRUE(ReadCrackWidthInputs(t, Bars({{1, 3, 20}}), {}, s, equivalent).ok);
+  const ServiceComputation r = ComputeCrackWidth(s, equivalent, 1, Tables());
+  ASSERT_TRUE(r.done);
+  EXPECT_NEAR(r.crackWidth, 0.206613, 1e-5);
+  ExpectReportEqualsGolden(CrackWidthReportLines(s, 1, Tables(), r), "damnut_3d20.txt");
 }
 
 TEST(CrackWidth, RefusalsNameTheirField) {
@@ -187,6 +212,30 @@ TEST(Deflection, InputsComputationAndReport) {
   t.pointLoad = "";
   EXPECT_EQ(ReadDeflectionInputs(t, s).message, "Sai kiểu dữ liệu: Giá trị lực tập trung.");
   EXPECT_EQ(ComputeDeflection(s, 2, Tables()).refusal, kNeedsConcreteCode);
+}
+
+// The deflection report of a simple span 0.30 x 0.70 x 6 under a long-term
+// q = 2 T/m (M = 2 x 36/8 = 9 T.m, s = 5/48), 9.42 cm2 below at 0.03, none
+// above, 200# and AII, worked by hand (cm, kG):
+//   h0 = 67, mu = 9.42/2010 = 0.0046866, n = 8.75, L = 9e5/(112 x 30 x 67^2) = 0.059670;
+//   xi = 1/(1.8 + (1 + 5 L)/(10 mu n)) = 0.201364, z1 = 67 (1 - xi/2) = 60.2543;
+//   Wpl = (0.292 + 0.75 x 2 x 8.75 x 9.42/2100) x 30 x 70^2 = 51578.6;
+//   long-term S 0.8: psi = 1.25 - 0.8 x 11.5 x 51578.6/9e5 = 0.722752;
+//   B = 67 x 60.2543/(psi/(2.1e6 x 9.42) + 0.9/(0.15 x 240000 x xi x 30 x 67)) = 4.10671e10 kG.cm2;
+//   f = 5/48 x 9e5 x 600^2/B = 0.8218 cm -> "0.82 cm".
+// B is kept as a single: 41067050691 by hand is stored as 41067048960, the
+// nearest single (its step there is 4096), which the report prints.
+TEST(Deflection, ReportWorkedByHand) {
+  DeflectionTexts t = DeflectionDefaults();
+  t.span = "6", t.coverBottom = "0.03", t.steelBottom = "9.42", t.steelTop = "0";
+  CalculatorRecord s;
+  ASSERT_TRUE(ReadDeflectionInputs(t, s).ok);
+  EXPECT_FLOAT_EQ(s.Moment, 9);
+  const ServiceComputation r = ComputeDeflection(s, 1, Tables());
+  ASSERT_TRUE(r.done);
+  EXPECT_NEAR(s.FlexuralStiffness / 4.10671e10, 1, 1e-5);
+  EXPECT_NEAR(s.Deflection, 0.821827, 1e-5);
+  ExpectReportEqualsGolden(DeflectionReportLines(s, 1, Tables(), r), "vong_simple_q.txt");
 }
 
 }  // namespace

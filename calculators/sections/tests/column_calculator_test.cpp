@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cmath>
 
 #include "calculators/sections/beam_calculator.h"
 #include "calculators/sections/section_checks.h"
-#include "core/files.h"
-
+#include "calculators/sections/tests/report_golden.h"
 #include "design/rc/round_columns.h"
 #include "design/rc/tests/rc_test_support.h"
 
@@ -89,6 +89,63 @@ TEST(ColumnCompute, RectangularRatiosByHandAndLayoutRule) {
   EXPECT_FLOAT_EQ(centric.ColumnSteelLeft, centric.ColumnSteelRight);
 }
 
+// The same column typed in m and T, in cm and kG and in mm and kN gives the
+// same steel (cm2), ratios and stirrup spacing (cm): the minimum area is
+// LF^2 mu A and the ratio As / A / LF^2 with A in the form's unit.
+// 1 T = 1000 kG = 9.80665 kN.
+TEST(ColumnCompute, SameSteelInEachUnitPair) {
+  struct Units {
+    int force, length;
+    double f, l;  // one T and one m in the pair's units
+  };
+  const Units pairs[] = {{1, 1, 1, 1}, {2, 2, 1000, 100}, {4, 3, 9.80665, 1000}};
+  for (ColumnForm form : {ColumnForm::kRound, ColumnForm::kRect, ColumnForm::kBiaxial, ColumnForm::kTension}) {
+    std::vector<CalculatorRecord> results;
+    for (const Units& u : pairs) {
+      CalculatorRecord s = Column(form);
+      if (form == ColumnForm::kTension) s.AxialForce = 40, s.Moment = 4;
+      s.CalcForceUnit = static_cast<std::uint8_t>(u.force), s.CalcLengthUnit = static_cast<std::uint8_t>(u.length);
+      for (float* x : {&s.Width, &s.Height, &s.Diameter, &s.MemberLength, &s.CoverLeft, &s.CoverRight, &s.CoverRound,
+                       &s.BiaxialCoverLeft, &s.BiaxialCoverRight})
+        *x = static_cast<float>(*x * u.l);
+      for (float* x : {&s.ShearForce, &s.AxialForce, &s.LongTermAxialForce}) *x = static_cast<float>(*x * u.f);
+      for (float* x : {&s.Moment, &s.LongTermMoment, &s.MomentX, &s.MomentY})
+        *x = static_cast<float>(*x * u.f * u.l);
+      ASSERT_TRUE(ComputeColumnSection(s, form, 1, Tables()).routineRan);
+      results.push_back(s);
+    }
+    const CalculatorRecord& m = results[0];
+    for (std::size_t i = 1; i < results.size(); ++i) {
+      const CalculatorRecord& o = results[i];
+      const std::string what = std::to_string(int(form)) + " pair " + std::to_string(i);
+      for (auto field : {&CalculatorRecord::ColumnMinSteel, &CalculatorRecord::ColumnMinSteelLeft,
+                         &CalculatorRecord::RoundColumnSteel, &CalculatorRecord::BiaxialColumnSteel,
+                         &CalculatorRecord::ColumnSteelLeft, &CalculatorRecord::ColumnSteelRight,
+                         &CalculatorRecord::RoundColumnRatio, &CalculatorRecord::BiaxialColumnRatio,
+                         &CalculatorRecord::ColumnRatioLeft, &CalculatorRecord::ColumnRatioRight,
+                         &CalculatorRecord::StirrupSpacing})
+        EXPECT_NEAR(o.*field, m.*field, 1e-3 * std::max(1.0f, std::fabs(m.*field))) << what;
+    }
+    EXPECT_GT(m.RoundColumnSteel + m.BiaxialColumnSteel + m.ColumnSteelLeft, 0) << int(form);
+  }
+}
+
+// With no shear to carry the stirrups are constructive: h/2 and at most 15 cm
+// up to h 45 cm, above it h/3 and at most 30 cm (h in cm whatever the units).
+TEST(ColumnCompute, ConstructiveStirrupsByHeight) {
+  struct Case {
+    float h;  // m
+    double spacing;
+  };
+  for (const Case& c : {Case{0.25f, 12.5}, Case{0.40f, 15}, Case{0.45f, 15}, Case{0.60f, 20}, Case{1.20f, 30}}) {
+    CalculatorRecord s = Column(ColumnForm::kRect);
+    s.Height = c.h, s.ShearForce = 0, s.Moment = 2, s.AxialForce = 10, s.LongTermMoment = 1,
+    s.LongTermAxialForce = 5;
+    ComputeColumnSection(s, ColumnForm::kRect, 1, Tables());
+    EXPECT_NEAR(s.StirrupSpacing, c.spacing, 1e-4) << c.h;
+  }
+}
+
 TEST(ColumnCompute, SteelCodeRunsNoRoutineButRectangleKeepsItsRatios) {
   // 8.96 cm2 over 40 x 56 = 2240 cm2 is 0.4 %; 4.48 over 2240 is 0.2 %.
   CalculatorRecord s = Column(ColumnForm::kRect);
@@ -105,6 +162,44 @@ TEST(ColumnCompute, SteelCodeRunsNoRoutineButRectangleKeepsItsRatios) {
     EXPECT_FALSE(ComputeColumnSection(t, form, 2, Tables()).routineRan) << int(form);
     EXPECT_FLOAT_EQ(t.RoundColumnSteel, 3.14f);
     EXPECT_FLOAT_EQ(t.BiaxialColumnSteel, 3.14f);
+  }
+}
+
+// The round form's defaults with the factor 0.8 (l0 = 288 cm), worked by hand
+// in cm and kG: R 25, a 4, 200# Rn 90, AII Ra 2800, Eb 240000, Ea 2.1e6.
+//   Ac = pi 21^2 = 1385.442 (inside the bar circle), Rn Ac = 124689.8;
+//   n = 96000/124689.8 = 0.76991; e0 = 2.6e6/96000 = 27.083 (more than R);
+//   eta on the inscribed square d = 35.355, h0 = 31.355: S = 0.11/(0.1 + e0/d) + 0.1
+//   = 0.22702, Kdh = 1 + (1.2e6 + 61300 d/2)/(2.6e6 + 96000 d/2) = 1.53144,
+//   J = d^4/12 = 130208.3.
+//   Fa 30: omega = 2800 x 30/124689.8 = 0.67367, Ja = (30/Ac) d h0 (d/2 - a)^2 = 4490.8,
+//     Ncr = 6.4 (S/Kdh Eb J + Ea Ja)/288^2 = 1085114, eta = 1/(1 - 96000/Ncr) = 1.09706,
+//     m = n eta e0/R = 0.91502; n <= 0.77 + 0.645 omega: xi = 0.52281, phi2 = 0.15864;
+//     0.67 sin^3(pi xi)/pi + (sin(pi xi)/pi + phi2) omega 21/25 = 0.48106 < m: fails.
+//   Fa 80: omega = 1.79646, eta = 1.04360, m = 0.87043, xi = 0.46590, phi2 = 0.20712:
+//     0.99976 >= m: carries.
+//   Design from the minimum's ratio (0.69272 cm2, omega 0.015556) in steps of 0.001:
+//     the first to carry is omega 1.527556: Fa = 124689.8 x 1.527556/2800 = 68.025 cm2
+//     (eta 1.05022, m 0.87596 <= 0.87604).
+// So much steel is the load's due: N takes 77 % of the core and e0 exceeds the
+// radius. The routine follows its rule step for step.
+TEST(ColumnCompute, RoundDefaultsWorkedByHand) {
+  CalculatorRecord s = Column(ColumnForm::kRound);
+  s.EndRestraint = 5, s.EffectiveLengthFactor = 0.8f;
+  const ColumnComputation design = ComputeColumnSection(s, ColumnForm::kRound, 1, Tables());
+  ASSERT_TRUE(design.routineRan);
+  EXPECT_NEAR(s.RoundColumnSteel, 68.025, 2e-3);
+  EXPECT_NEAR(design.eta, 1.05022, 1e-4);
+  struct Case {
+    float area;
+    bool carries;
+    double eta;
+  };
+  for (const Case& c : {Case{30, false, 1.09706}, Case{80, true, 1.04360}}) {
+    s.CheckMode = true, s.RoundColumnSteel = c.area;
+    const ColumnComputation check = ComputeColumnSection(s, ColumnForm::kRound, 1, Tables());
+    EXPECT_EQ(check.capacityOk, c.carries) << c.area;
+    EXPECT_NEAR(check.eta, c.eta, 1e-4) << c.area;
   }
 }
 
@@ -156,13 +251,7 @@ TEST(ColumnReport, RectangularCheckFile) {
   CalculatorRecord s = Column(ColumnForm::kRect);
   s.MemberLength = 0, s.CheckMode = true, s.ColumnSteelLeft = s.ColumnSteelRight = 8.95f;
   const ColumnComputation r = ComputeColumnSection(s, ColumnForm::kRect, 1, Tables());
-  const std::filesystem::path out = std::filesystem::temp_directory_path() / "zeb_cot_rect_check.txt";
-  ASSERT_TRUE(WriteCalcReport(out.string(), ColumnReportLines(s, ColumnForm::kRect, 1, Tables(), r)));
-  std::string written, expected;
-  ASSERT_TRUE(ReadFileText(out, written));
-  ASSERT_TRUE(ReadFileText(std::filesystem::path(ZEB_TESTDATA_DIR) / "cot_rect_check.txt", expected));
-  std::filesystem::remove(out);
-  EXPECT_EQ(written, expected);
+  ExpectReportEqualsGolden(ColumnReportLines(s, ColumnForm::kRect, 1, Tables(), r), "cot_rect_check.txt");
 }
 
 TEST(ColumnReport, DesignEndingsOfEachForm) {
@@ -200,6 +289,151 @@ TEST(ColumnReport, DesignEndingsOfEachForm) {
     ASSERT_GE(lines.size(), c.tail.size());
     const std::vector<std::string> tail(lines.end() - static_cast<long>(c.tail.size()), lines.end());
     EXPECT_EQ(tail, c.tail) << int(c.form);
+  }
+}
+
+// The text of one viewer row by its label's name ("" when not shown).
+const ColumnViewerRow* Row(const std::vector<ColumnViewerRow>& rows, const std::string& name) {
+  for (const ColumnViewerRow& r : rows)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+TEST(ColumnViewer, EachViewerHasItsOwnCaptionsAndRows) {
+  struct Case {
+    ColumnForm form;
+    int code;
+    std::string concreteCaption, coverCaption, steelCaption;
+    std::vector<std::string> shown, hidden;
+  };
+  const std::vector<Case> cases{
+      {ColumnForm::kRound, 4, " Bê tông mác          : ", "KC đến trọng tâm CT", "Diện tích cốt thép trên chu vi",
+       {"lbMdh", "lbNdh", "lbnuy"}, {"lbnd", "lbfcp", "lbMh"}},
+      {ColumnForm::kRect, 1, " Bê tông mác          : ", "Lớp bảo vệ cốt thép", "Diện tích cốt thép",
+       {"lbnd", "lbMdh", "lbnuy", "lbfcp", "lbmcp"}, {"lbMh"}},
+      {ColumnForm::kRect, 4, " Cấp độ bền chịu nén   : ", "Lớp bảo vệ cốt thép", "Diện tích cốt thép", {}, {}},
+      {ColumnForm::kBiaxial, 4, " Cấp độ bền chịu nén   : ", "KC đến trọng tâm CT", "Diện tích cốt thép theo chu vi",
+       {"lbMh", "lbMb"}, {"lbM", "lbMdh", "lbnd", "lbnuy", "lbfcp"}},
+      {ColumnForm::kTension, 1, " Bê tông mác          : ", "KC đến trọng tâm CT", "Diện tích cốt thép",
+       {"lbnd", "lbfcp"}, {"lbMdh", "lbNdh", "lbnuy"}},
+  };
+  for (const Case& c : cases) {
+    CalculatorRecord s = Column(c.form);
+    if (c.code == 4) s.ConcreteGrade = 6;
+    const ColumnComputation r = ComputeColumnSection(s, c.form, c.code, Tables());
+    const std::vector<ColumnViewerRow> rows = ColumnViewerRows(s, c.form, c.code, Tables(), r);
+    const std::string what = std::to_string(int(c.form)) + " code " + std::to_string(c.code);
+    const ColumnViewerRow* concrete = Row(rows, "lbmbt");
+    ASSERT_NE(concrete, nullptr) << what;
+    EXPECT_EQ(concrete->captionName, "lbbt");
+    EXPECT_EQ(concrete->caption, c.concreteCaption) << what;
+    EXPECT_EQ(Row(rows, "lblbv")->caption, c.coverCaption) << what;
+    EXPECT_EQ(Row(rows, "lbfct")->caption, c.steelCaption) << what;
+    EXPECT_TRUE(Row(rows, "lbfct")->result);
+    EXPECT_FALSE(Row(rows, "lbN")->result);
+    for (const std::string& name : c.shown) EXPECT_NE(Row(rows, name), nullptr) << what << " " << name;
+    for (const std::string& name : c.hidden) EXPECT_EQ(Row(rows, name), nullptr) << what << " " << name;
+  }
+}
+
+// The round viewer shows the strengths its routine ran with (the factor on Rn
+// of 0.8 included, Rk's factor left at 1): 200# Rn 90 x 0.8 = 72 kG/cm2 ->
+// 720.00 in T and m, Rk 7.5 -> 75.00; the rectangular viewer shows the table
+// row, 900.00.
+TEST(ColumnViewer, RoundShowsTheRoutinesStrengths) {
+  CalculatorRecord round = Column(ColumnForm::kRound), rect = Column(ColumnForm::kRect);
+  round.ConcreteFactorRn = rect.ConcreteFactorRn = 0.8f;
+  const ColumnComputation r = ComputeColumnSection(round, ColumnForm::kRound, 1, Tables());
+  const ColumnComputation q = ComputeColumnSection(rect, ColumnForm::kRect, 1, Tables());
+  EXPECT_EQ(Row(ColumnViewerRows(round, ColumnForm::kRound, 1, Tables(), r), "lbmbt")->text,
+            ": 200# Rn=720.00 Rk=75.00");
+  EXPECT_EQ(Row(ColumnViewerRows(rect, ColumnForm::kRect, 1, Tables(), q), "lbmbt")->text,
+            ": 200# Rn=900.00 Rk=75.00");
+}
+
+TEST(ColumnViewer, FixedTextsAndTheRatioLimit) {
+  struct Case {
+    ColumnForm form;
+    float area, ratio, spacing;
+    std::string steel, ratioText, spacingText;
+  };
+  const std::string shear = ": Tiết diện có thể bị phá hoại do lực cắt.";
+  // 0.015 equals the limit: no ">" on screen (the report names the limit, see
+  // DesignEndingsOfEachForm); 0.0151 is above it.
+  const std::vector<Case> cases{
+      {ColumnForm::kRect, 33.6f, 0.015f, 12.5f, ": 33.60cm2", ": 1.50%", ": 12.50 cm"},
+      {ColumnForm::kRect, 33.6f, 0.0151f, 0, ": 33.60cm2", ": 1.51%>1.500%", shear},
+      {ColumnForm::kTension, 4.48f, 0.002f, 15, ": 4.48cm2", ": 0.20%", ": 15.00"},
+      {ColumnForm::kRound, 0, 0, 20, ": Chưa xác định", ": > 4 %", ": 20.00 cm"},
+      {ColumnForm::kRound, -1, 0, 20, ": Chưa xác định", ": > 4 %", ": 20.00 cm"},
+      {ColumnForm::kRound, 65.58f, 0.0473f, 0, ": 65.58cm2", ": 4.73%", shear},
+      {ColumnForm::kBiaxial, 0, 0, 20, ": Chưa xác định.", ": >8 %.", ": 20.00 cm"},
+  };
+  for (const Case& c : cases) {
+    CalculatorRecord s = Column(c.form);
+    s.ColumnSteelLeft = s.ColumnSteelRight = s.RoundColumnSteel = s.BiaxialColumnSteel = c.area;
+    s.ColumnRatioLeft = s.ColumnRatioRight = s.RoundColumnRatio = s.BiaxialColumnRatio = c.ratio;
+    s.ColumnMaxRatioLeft = s.ColumnMaxRatioRight = kColumnMaxRatio;
+    s.StirrupSpacing = c.spacing;
+    const std::vector<ColumnViewerRow> rows = ColumnViewerRows(s, c.form, 1, Tables(), ColumnComputation{});
+    const std::string what = std::to_string(int(c.form)) + " " + std::to_string(c.area);
+    EXPECT_EQ(Row(rows, "lbfct")->text, c.steel) << what;
+    EXPECT_EQ(Row(rows, "lbmct")->text, c.ratioText) << what;
+    EXPECT_EQ(Row(rows, "lbutd")->text, c.spacingText) << what;
+    if (const ColumnViewerRow* right = Row(rows, "lbmcp")) {
+      EXPECT_EQ(right->text, c.ratioText) << what;
+    }
+  }
+}
+
+TEST(ColumnViewer, TensionShowsItsSectionOnlyAsARectangle) {
+  CalculatorRecord s = Column(ColumnForm::kTension);
+  s.SectionShape = 0;
+  EXPECT_EQ(Row(ColumnViewerRows(s, ColumnForm::kTension, 1, Tables(), {}), "lbkttd"), nullptr);
+  s.SectionShape = kCalcRectangle;
+  EXPECT_EQ(Row(ColumnViewerRows(s, ColumnForm::kTension, 1, Tables(), {}), "lbkttd")->text, ": 0.40x0.60");
+}
+
+// COT.TXT of each form in design and check, line for line, from the results
+// a computation leaves (so that the report alone is under test). The heads are
+// worked as for the rectangular check above: T and m make the stress factor
+// 0.1, so 200# prints Rn 900.00 and Rk 75.00, B15 (Rn 85, Rk 7.5) 850.00 and
+// 75.00, AII 28000.00 and AI 18000.00. The round numbers are those of
+// RoundDefaultsWorkedByHand: 68.03 cm2 at eta 1.050, Fa 30 failing at eta 1.097.
+// The tension ratio 1.567 % is above its limit and names it; 0.05 % does not.
+TEST(ColumnReport, EachFormInDesignAndCheck) {
+  struct Case {
+    ColumnForm form;
+    int code;
+    bool check;
+    float left, right, ratioLeft, ratioRight, spacing;
+    double eta;
+    bool carries;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {ColumnForm::kRound, 1, false, 68.03f, 0, 0.0491f, 0, 16.67f, 1.05022, false, "cot_round_design.txt"},
+      {ColumnForm::kRound, 1, true, 30, 0, 0, 0, 0, 1.09706, false, "cot_round_check.txt"},
+      {ColumnForm::kRect, 1, false, 8.63f, 8.63f, 0.0039f, 0.0039f, 20, 1.009, false, "cot_rect_design.txt"},
+      {ColumnForm::kBiaxial, 4, false, 12.5f, 0, 0.0062f, 0, 20, 1, false, "cot_biaxial_design.txt"},
+      {ColumnForm::kBiaxial, 4, true, 12.5f, 0, 0, 0, 0, 1, true, "cot_biaxial_check.txt"},
+      {ColumnForm::kTension, 1, false, 35.1f, 1.12f, 0.01567f, 0.0005f, 20, 1, false, "cot_tension_design.txt"},
+      {ColumnForm::kTension, 1, true, 35.1f, 1.12f, 0, 0, 0, 1, true, "cot_tension_check.txt"},
+  };
+  for (const Case& c : cases) {
+    CalculatorRecord s = Column(c.form);
+    if (c.code == 4) s.ConcreteGrade = 6;  // B15
+    s.CheckMode = c.check;
+    s.RoundColumnSteel = s.BiaxialColumnSteel = s.ColumnSteelLeft = c.left;
+    s.ColumnSteelRight = c.right;
+    s.RoundColumnRatio = s.BiaxialColumnRatio = s.ColumnRatioLeft = c.ratioLeft;
+    s.ColumnRatioRight = c.ratioRight;
+    s.ColumnMaxRatioLeft = s.ColumnMaxRatioRight = kColumnMaxRatio;
+    s.StirrupSpacing = c.spacing;
+    ColumnComputation r;
+    r.done = r.routineRan = true, r.eta = c.eta, r.capacityOk = c.carries;
+    r.materials.Ra = 2800, r.materials.Rad = 1800;
+    ExpectReportEqualsGolden(ColumnReportLines(s, c.form, c.code, Tables(), r), c.golden);
   }
 }
 

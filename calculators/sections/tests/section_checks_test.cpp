@@ -103,7 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
              "Theo quy ước thì lực dọc phải lớn hơn 0."},
         Case{SectionForm::TensionColumn, In::AxialForce, "-5", false, In::None,
              "Theo quy ước thì lực dọc phải lớn hơn 0."},
-        Case{SectionForm::RectColumn, In::Moment, "-26", true, In::None, ""}));
+        Case{SectionForm::RectColumn, In::Moment, "-26", true, In::None, ""},
+        // A leg count is handed on in one byte: above 255 it would wrap.
+        Case{SectionForm::RectColumn, In::Legs, "255", true, In::None, ""},
+        Case{SectionForm::RectColumn, In::Legs, "256", false, In::Legs, " Số nhánh cốt đai không thể lớn hơn 255."},
+        Case{SectionForm::TensionColumn, In::Legs, "300", false, In::Legs,
+             " Số nhánh cốt đai không thể lớn hơn 255."}));
 
 TEST(SectionChecks, FieldsAfterTheFailureKeepTheirValues) {
   CalculatorRecord s;

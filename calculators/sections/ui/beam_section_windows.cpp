@@ -113,8 +113,6 @@ SectionFileKind KindOf(SectionForm form) {
   }
 }
 
-QString Number(float x) { return QString::fromStdString(SectionNumberText(x)); }
-
 }  // namespace
 
 SectionFormButtons MakeSectionFormButtons(QDialog* owner) {
@@ -161,9 +159,13 @@ void PreviewCalcReport(QWidget* owner, const std::vector<std::string>& lines) {
 }
 
 void WriteAndPreviewCalcReport(QWidget* owner, const std::filesystem::path& path,
-                               const std::vector<std::string>& lines) {
+                               const std::vector<std::string>& lines,
+                               const std::function<void(const std::vector<std::string>&)>& show) {
   if (!WriteCalcReport(path.string(), lines)) ShowNotice(CalcReportWriteError(path.string()));
-  PreviewCalcReport(owner, lines);
+  if (show)
+    show(lines);
+  else
+    PreviewCalcReport(owner, lines);
 }
 
 BeamSectionForm::BeamSectionForm(SectionForm form, int designCode, CalculatorRecord& state,
@@ -382,7 +384,7 @@ void BeamSectionForm::refill() {
                                    {In::Moment, s.Moment},
                                    {In::Shear, s.ShearForce}};
   for (const auto& [field, value] : values)
-    if (QLineEdit* e = edit(field)) e->setText(Number(value));
+    if (QLineEdit* e = edit(field)) e->setText(SectionNumberQString(value));
   edit(In::MinRatio)->setText(QString::fromStdString(GeneralNumberText(static_cast<double>(s.MinRatio) * 100)));
   edit(In::Legs)->setText(QString::number(s.StirrupLegs));
   concrete_->setCurrentIndex(s.ConcreteGrade - 1);
@@ -422,6 +424,14 @@ Tfrmctdhop::Tfrmctdhop(int designCode, CalculatorRecord& state, const Engineerin
   setObjectName("frmctdhop");
 }
 
+QString SectionNumberQString(float x) { return QString::fromStdString(SectionNumberText(x)); }
+
+QString ViewerCaption(const QString& caption) {
+  QString shown = caption.trimmed();
+  if (shown.endsWith(':')) shown = shown.chopped(1).trimmed();
+  return shown;
+}
+
 TfrmxemkqDam::TfrmxemkqDam(const CalculatorRecord& state, int designCode, const EngineeringTables& tables,
                            const DesignMaterials& materials, std::filesystem::path workingDir, QWidget* parent)
     : QDialog(parent),
@@ -436,11 +446,9 @@ TfrmxemkqDam::TfrmxemkqDam(const CalculatorRecord& state, int designCode, const 
   auto* grid = new QGridLayout;
   int row = 0;
   const auto add = [&](const QString& caption, const char* name, const std::string& value) {
-    QString shown = caption.trimmed();
-    if (shown.endsWith(':')) shown = shown.chopped(1).trimmed();
     auto* label = new QLabel(QString::fromStdString(value), this);
     label->setObjectName(name);
-    grid->addWidget(new QLabel(shown, this), row, 0);
+    grid->addWidget(new QLabel(ViewerCaption(caption), this), row, 0);
     grid->addWidget(label, row, 1);
     ++row;
   };

@@ -16,6 +16,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "calculators/sections/beam_calculator.h"
@@ -139,11 +140,19 @@ void FillCalcConcreteBox(QComboBox* box, QLabel* caption, int designCode);
 QString ChooseSectionFile(QWidget* owner, const FileChooser& chooser, const QString& caption,
                           const QString& okCaption);
 
+// A number as the section file writes it, for a form's box.
+QString SectionNumberQString(float x);
+
+// A result viewer's caption as shown beside its value: the value brings its
+// own ": ", so the caption's blanks and colon go.
+QString ViewerCaption(const QString& caption);
+
 // The calculators' report preview: DejaVu Sans Mono 10 pt, portrait.
 void PreviewCalcReport(QWidget* owner, const std::vector<std::string>& lines);
-// Writes the report into the working folder and previews it; a report that
-// cannot be written is named and still previewed.
+// Writes the report into the working folder and previews it (or hands it to
+// show when given); a report that cannot be written is named and still shown.
 void WriteAndPreviewCalcReport(QWidget* owner, const std::filesystem::path& path,
-                               const std::vector<std::string>& lines);
+                               const std::vector<std::string>& lines,
+                               const std::function<void(const std::vector<std::string>&)>& show = {});
 
 }  // namespace zeb

@@ -22,8 +22,6 @@ namespace {
 
 std::vector<std::string> Durations() { return {"Dài hạn", "Ngắn hạn"}; }
 
-QString Number(float x) { return QString::fromStdString(SectionNumberText(x)); }
-
 }  // namespace
 
 // ------------------------------------------------------------------ crack width
@@ -226,13 +224,13 @@ void TfrmctDCN_NWT::BtMoClick() {
     return;
   }
   name_->setText(QString::fromStdString(state_.MemberName));
-  width_->setText(Number(state_.Width));
-  height_->setText(Number(state_.Height));
+  width_->setText(SectionNumberQString(state_.Width));
+  height_->setText(SectionNumberQString(state_.Height));
   concrete_->setCurrentIndex(state_.ConcreteGrade - 1);
-  factor_->setText(Number(state_.ConcreteFactorRn));
+  factor_->setText(SectionNumberQString(state_.ConcreteFactorRn));
   group_->setCurrentIndex(state_.MainSteelGroup - 1);
   duration_->setCurrentIndex(state_.LoadDuration - 1);
-  moment_->setText(Number(state_.Moment));
+  moment_->setText(SectionNumberQString(state_.Moment));
 }
 
 // ------------------------------------------------------------------ deflection
@@ -374,18 +372,22 @@ void TfrmctDCN_VONG::BtMoClick() {
   // The file's cantilever (its "N-TD" reads as restraint 4) is scheme 1.
   state_.EndRestraint = state_.EndRestraint == 4 ? kCantilever : kSimplySupported;
   name_->setText(QString::fromStdString(state_.MemberName));
-  edit(D::Width)->setText(Number(state_.Width));
-  edit(D::Height)->setText(Number(state_.Height));
-  edit(D::SteelBottom)->setText(Number(state_.SteelAreaBottom));
-  edit(D::SteelTop)->setText(Number(state_.SteelAreaTop));
+  edit(D::Width)->setText(SectionNumberQString(state_.Width));
+  edit(D::Height)->setText(SectionNumberQString(state_.Height));
+  // The span is filed and read: shown again, so that the reopened beam is
+  // computed over the span it was saved with. (Filed covers are not read; the
+  // form keeps its own.)
+  edit(D::Span)->setText(SectionNumberQString(state_.MemberLength));
+  edit(D::SteelBottom)->setText(SectionNumberQString(state_.SteelAreaBottom));
+  edit(D::SteelTop)->setText(SectionNumberQString(state_.SteelAreaTop));
   concrete_->setCurrentIndex(state_.ConcreteGrade - 1);
-  edit(D::Factor)->setText(Number(state_.ConcreteFactorRn));
+  edit(D::Factor)->setText(SectionNumberQString(state_.ConcreteFactorRn));
   group_->setCurrentIndex(state_.MainSteelGroup - 1);
   scheme_->setCurrentIndex(state_.EndRestraint - 1);
   duration_->setCurrentIndex(state_.LoadDuration - 1);
-  edit(D::DistributedLoad)->setText(Number(state_.DistributedLoad));
-  edit(D::PointLoad)->setText(Number(state_.PointLoad));
-  edit(D::PointDistance)->setText(Number(state_.PointLoadDistance));
+  edit(D::DistributedLoad)->setText(SectionNumberQString(state_.DistributedLoad));
+  edit(D::PointLoad)->setText(SectionNumberQString(state_.PointLoad));
+  edit(D::PointDistance)->setText(SectionNumberQString(state_.PointLoadDistance));
 }
 
 }  // namespace zeb

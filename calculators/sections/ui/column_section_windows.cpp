@@ -97,8 +97,6 @@ SectionFileKind KindOf(ColumnForm form) {
 // The effective length factor of each end restraint; the last one is typed.
 const char* const kRestraintFactors[] = {"0.50", "0.70", "1.00", "2.00"};
 
-QString Number(float x) { return QString::fromStdString(SectionNumberText(x)); }
-
 }  // namespace
 
 ColumnSectionForm::ColumnSectionForm(ColumnForm form, int designCode, CalculatorRecord& state,
@@ -252,18 +250,13 @@ bool ColumnSectionForm::NhapSL() {
 void ColumnSectionForm::BitBtn1Click() {
   if (!NhapSL()) return;
   const ColumnComputation r = ComputeColumnSection(state_, form_, designCode_, tables_);
-  ColumnResultViewer viewer(form_, state_, designCode_, tables_, r, workingDir_, this);
   if (!state_.CheckMode) {
+    ColumnResultViewer viewer(form_, state_, designCode_, tables_, r, workingDir_, this);
     viewer.exec();
     return;
   }
-  const std::vector<std::string> lines = ColumnReportLines(state_, form_, designCode_, tables_, r);
-  if (!WriteCalcReport((workingDir_ / kColumnReportFile).string(), lines))
-    ShowNotice(CalcReportWriteError((workingDir_ / kColumnReportFile).string()));
-  if (showReport)
-    showReport(lines);
-  else
-    PreviewCalcReport(this, lines);
+  WriteAndPreviewCalcReport(this, workingDir_ / kColumnReportFile,
+                            ColumnReportLines(state_, form_, designCode_, tables_, r), showReport);
 }
 
 void ColumnSectionForm::CBDVLChange() {
@@ -314,7 +307,7 @@ void ColumnSectionForm::refill() {
                                    {In::LongTermAxialForce, s.LongTermAxialForce},
                                    {In::Shear, s.ShearForce}};
   for (const auto& [field, value] : values)
-    if (QLineEdit* e = edit(field)) e->setText(Number(value));
+    if (QLineEdit* e = edit(field)) e->setText(SectionNumberQString(value));
   edit(In::MinRatio)->setText(QString::fromStdString(GeneralNumberText(static_cast<double>(s.MinRatio) * 100)));
   edit(In::Legs)->setText(QString::number(s.StirrupLegs));
   // Setting the restraint keeps the factor as filed.
@@ -382,15 +375,38 @@ ColumnResultViewer::ColumnResultViewer(ColumnForm form, const CalculatorRecord& 
       setObjectName("frmxemkqCotCN"), setWindowTitle(QStringLiteral("Kết quả tính toán cốt thép."));
       break;
   }
-  auto* grid = new QGridLayout;
-  int row = 0;
+  // The inputs, then the results; the two faces of a rectangle side by side
+  // under their headings.
+  auto* inputs = new QGridLayout;
+  auto* results = new QGridLayout;
+  int inputRow = 0, resultRow = 0, faceRow[3] = {0, 0, 0};
   for (const ColumnViewerRow& r : ColumnViewerRows(state, form, designCode, tables, result)) {
-    auto* label = new QLabel(QString::fromStdString(r.text), this);
-    label->setObjectName(QString::fromStdString(r.name));
-    grid->addWidget(new QLabel(QString::fromStdString(r.caption), this), row, 0);
-    grid->addWidget(label, row, 1);
-    ++row;
+    const auto caption = [&] {
+      auto* label = new QLabel(ViewerCaption(QString::fromStdString(r.caption)), this);
+      if (!r.captionName.empty()) label->setObjectName(QString::fromStdString(r.captionName));
+      return label;
+    };
+    auto* value = new QLabel(QString::fromStdString(r.text), this);
+    value->setObjectName(QString::fromStdString(r.name));
+    if (r.side != 0) {
+      if (faceRow[1] == 0) {
+        results->addWidget(new QLabel(QStringLiteral("Phía trái"), this), resultRow, 1);
+        results->addWidget(new QLabel(QStringLiteral("Phía phải"), this), resultRow, 2);
+        faceRow[1] = faceRow[2] = ++resultRow;
+      }
+      // The left face's row brings the caption of both.
+      if (r.side == 1) results->addWidget(caption(), faceRow[1], 0);
+      results->addWidget(value, faceRow[r.side]++, r.side);
+      resultRow = std::max(faceRow[1], faceRow[2]);
+      continue;
+    }
+    QGridLayout* grid = r.result ? results : inputs;
+    int& row = r.result ? resultRow : inputRow;
+    grid->addWidget(caption(), row, 0);
+    grid->addWidget(value, row++, 1, 1, 2);
   }
+  results->setHorizontalSpacing(18);
+  for (QGridLayout* grid : {inputs, results}) grid->setColumnStretch(2, 1);
   auto* close = Button(this, "btHuybo", QStringLiteral("&Thoát"));
   auto* print = Button(this, "btDongy", QStringLiteral("&In ấn"));
   auto* buttons = new QHBoxLayout;
@@ -398,7 +414,8 @@ ColumnResultViewer::ColumnResultViewer(ColumnForm form, const CalculatorRecord& 
   buttons->addWidget(print);
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
+  layout->addWidget(Group(QStringLiteral("1.Các thông số chung"), inputs));
+  layout->addWidget(Group(QStringLiteral("2. Kết quả tính toán"), results));
   layout->addStretch();
   layout->addLayout(buttons);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -115,5 +115,17 @@ TEST_F(ServiceForms, DeflectionPreviewsItsReportAndRoundTrips) {
   EXPECT_EQ(reopened.edit(DeflectionField::SteelBottom)->text(), "36.9500007629395");
 }
 
+// A DAMNUT.TXT that cannot be written is named and nothing is opened.
+TEST_F(ServiceForms, CrackReportThatCannotBeWrittenIsNamed) {
+  const fs::path missing = Dir() / "no such folder";
+  TfrmctDCN_NWT form(1, state, tables, missing);
+  bool opened = false;
+  form.openReport = [&](const QString&) { opened = true; };
+  Click(form, "btThemKeo");
+  Click(form, "btTinhtoan");
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Không ghi được tệp tin " + (missing / "DAMNUT.TXT").string()});
+  EXPECT_FALSE(opened);
+}
+
 }  // namespace
 }  // namespace zeb

@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -96,6 +99,75 @@ TEST_F(ColumnForms, NegativeGivenSteelIsRefused) {
   EXPECT_FALSE(reported);
   EXPECT_EQ(notices.notices, std::vector<std::string>{kRightSteelMessage});
 }
+
+// A COT.TXT that cannot be written is named, and the report is still shown.
+TEST_F(ColumnForms, ReportThatCannotBeWrittenIsNamed) {
+  const fs::path missing = Dir() / "no such folder";
+  TfrmctCPCN form(1, state, tables, missing);
+  form.checkBox()->click();
+  std::vector<std::string> report;
+  form.showReport = [&](const std::vector<std::string>& lines) { report = lines; };
+  Click(form, "btTinhtoan");
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Không ghi được tệp tin " + (missing / "COT.TXT").string()});
+  EXPECT_FALSE(report.empty());
+}
+
+struct ViewerCase {
+  std::function<std::unique_ptr<ColumnSectionForm>(CalculatorRecord&, const fs::path&)> make;
+  const char* viewer;
+  const char* caption;
+};
+
+template <class Form>
+std::function<std::unique_ptr<ColumnSectionForm>(CalculatorRecord&, const fs::path&)> Maker() {
+  return [](CalculatorRecord& s, const fs::path& dir) {
+    return std::unique_ptr<ColumnSectionForm>(std::make_unique<Form>(1, s, rc_test::BuiltInTables(), dir));
+  };
+}
+
+void PrintTo(const ViewerCase& c, std::ostream* os) { *os << c.viewer; }
+
+class ColumnViewers : public ColumnForms, public ::testing::WithParamInterface<ViewerCase> {};
+
+// Each form designs with its first texts, opens its own viewer, and the
+// viewer's "&In ấn" writes COT.TXT and previews it.
+TEST_P(ColumnViewers, DefaultsOpenTheViewerWhichPrints) {
+  const ViewerCase& c = GetParam();
+  std::unique_ptr<ColumnSectionForm> form = c.make(state, Dir());
+  QString name, title, steel;
+  bool previewed = false;
+  QTimer::singleShot(0, [&] {
+    auto* v = qobject_cast<ColumnResultViewer*>(QApplication::activeModalWidget());
+    if (!v) return;
+    name = v->objectName(), title = v->windowTitle();
+    steel = v->findChild<QLabel*>("lbfct")->text();
+    QTimer::singleShot(0, [&] {
+      if (auto* p = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+        previewed = true;
+        p->reject();
+      }
+    });
+    Click(*v, "btDongy");
+    v->reject();
+  });
+  Click(*form, "btTinhtoan");
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(name, c.viewer);
+  EXPECT_EQ(title.toStdString(), c.caption);
+  EXPECT_TRUE(steel.endsWith("cm2")) << steel.toStdString();
+  EXPECT_TRUE(previewed);
+  std::string written;
+  ASSERT_TRUE(ReadFileText(Dir() / "COT.TXT", written));
+  EXPECT_EQ(written.rfind("Kết quả   : Thiết kế kiểm tra tiết diện\r\n", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachForm, ColumnViewers,
+    ::testing::Values(ViewerCase{Maker<TfrmctCtron>(), "frmxemkqCotTron", "Xem kết quả thiết kế Cột tròn."},
+                      ViewerCase{Maker<TfrmctCPCN>(), "frmxemkqCotCN", "Kết quả tính toán cốt thép."},
+                      ViewerCase{Maker<TfrmctCKCN>(), "frmxemkqCotKCN", "Xem kết quả Cột chữ nhật nén lệch tâm xiên."},
+                      ViewerCase{Maker<TfrmctCPCNK>(), "frmxemkqCotCNK", "Xem kết quả thiết kế Cột BTCT."}),
+    [](const ::testing::TestParamInfo<ViewerCase>& info) { return std::string(info.param.viewer); });
 
 }  // namespace
 }  // namespace zeb

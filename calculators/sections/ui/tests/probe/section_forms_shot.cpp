@@ -53,9 +53,21 @@ int main(int argc, char** argv) {
 
   TfrmctCPCN column(1, state, tables, work);
   Shot(column, dir + "/column_rect.png");
-  column.NhapSL();
-  const ColumnComputation c = ComputeColumnSection(state, ColumnForm::kRect, 1, tables);
-  ColumnResultViewer columnViewer(ColumnForm::kRect, state, 1, tables, c, work);
-  Shot(columnViewer, dir + "/column_viewer.png");
+  TfrmctCtron roundColumn(1, state, tables, work);
+  Shot(roundColumn, dir + "/column_round.png");
+  TfrmctCKCN biaxialColumn(4, state, tables, work);
+  Shot(biaxialColumn, dir + "/column_biaxial.png");
+  TfrmctCPCNK tensionColumn(1, state, tables, work);
+  Shot(tensionColumn, dir + "/column_tension.png");
+  const auto columnViewer = [&](ColumnSectionForm& form, ColumnForm kind, int code, const char* file) {
+    form.NhapSL();
+    const ColumnComputation c = ComputeColumnSection(state, kind, code, tables);
+    ColumnResultViewer shown(kind, state, code, tables, c, work);
+    Shot(shown, dir + "/" + file);
+  };
+  columnViewer(column, ColumnForm::kRect, 1, "column_viewer_rect.png");
+  columnViewer(roundColumn, ColumnForm::kRound, 1, "column_viewer_round.png");
+  columnViewer(biaxialColumn, ColumnForm::kBiaxial, 4, "column_viewer_biaxial.png");
+  columnViewer(tensionColumn, ColumnForm::kTension, 1, "column_viewer_tension.png");
   return 0;
 }
