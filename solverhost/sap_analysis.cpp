@@ -1,6 +1,7 @@
 #include "solverhost/sap_analysis.h"
 
 #include "solverhost/blas_threads.h"
+#include "solverhost/supernodal_cholesky.h"
 #include "solverhost/joint_dofs.h"
 #include "solverhost/parallel_for.h"
 #include "solverhost/stiffness_assembly.h"
@@ -465,7 +466,8 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     // supernode; their start-up costs more than the work they share (by far
     // on a busy machine), while the dense kernels keep all cores busy anyway.
     omp_set_max_active_levels(0);
-    const ScopedBlasThreads blasThreads(IdleCores());
+    const int cores = IdleCores();
+    const ScopedBlasThreads blasThreads(cores);
     CholmodSession cs;
     cholmod_common& cc = cs.c;
     cc.print = 0;
@@ -490,7 +492,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       log.Add("The equations could not be ordered (out of memory?).");
       return false;
     }
-    cholmod_factorize(&a, cs.l, &cc);
+    if (!FactorSupernodal(a, cs.l, cc, cores)) cholmod_factorize(&a, cs.l, &cc);
     stage("Factored: " + std::to_string(static_cast<long>(cc.lnz)) + " terms in the factor");
     bool llt = cc.status == CHOLMOD_OK && cs.l->minor == static_cast<size_t>(neq);
     double rcond = llt ? cholmod_rcond(cs.l, &cc) : 0.0;
