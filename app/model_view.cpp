@@ -148,6 +148,8 @@ void SetResultDrawing(int viewKind, ResultDrawing drawing) {
 void DrawModelView(CadDocument& doc, Model& model, const ViewProgress& progress) {
   doc.Reset();
   SetupDrawingStyles(doc, 1000);
+  // A large model's figures are laid down once, not moved as the drawing grows.
+  doc.Reserve(static_cast<std::size_t>(doc.Count()) + model.ElementCount() + model.ShellCount());
   model.ElementEntityCount = 0;
   const bool barsShown = model.BarDisplay[1] != 0;
   const bool platesShown = model.PlateDisplay[1] != 0;

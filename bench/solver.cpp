@@ -27,7 +27,10 @@
 #include <string>
 #include <thread>
 
+#include "solverhost/joint_dofs.h"
 #include "solverhost/sap_engine_run.h"
+#include "solverhost/sap_model.h"
+#include "solverhost/stiffness_assembly.h"
 
 namespace {
 
@@ -297,6 +300,51 @@ void BM_EngineBuilding(benchmark::State& state) {
   }
 }
 
+// The engine's stiffness of the mesh alone: its pattern (joint graph and
+// columns), and the solids' matrices computed on every core and added.
+struct MeshStiffness {
+  zeb::SapModel model;
+  zeb::JointDofs dofs;
+  MeshStiffness() {
+    std::vector<std::string> errors;
+    zeb::SapAnalysisLog log;
+    if (!zeb::ParseSapModel(SapModel(MeshFromEnvironment()), model, errors) ||
+        !zeb::NumberJointDofs(model, zeb::StiffDofs(model), dofs, log))
+      std::abort();
+  }
+};
+
+void BM_StiffnessPattern(benchmark::State& state) {
+  MeshStiffness m;
+  size_t terms = 0, links = 0;
+  for (auto _ : state) {
+    zeb::JointGraph graph = zeb::BuildJointGraph(m.model, m.dofs);
+    terms = zeb::UpperPattern(graph, m.dofs).i.size();
+    links = graph.joint.size();
+  }
+  state.counters["terms"] = static_cast<double>(terms);
+  state.counters["links"] = static_cast<double>(links);
+}
+
+void BM_StiffnessAssembly(benchmark::State& state) {
+  MeshStiffness m;
+  zeb::JointGraph graph = zeb::BuildJointGraph(m.model, m.dofs);
+  const zeb::UpperMatrix pattern = zeb::UpperPattern(graph, m.dofs);
+  const std::vector<zeb::FrameAxes> axes(1);
+  const std::vector<zeb::Mat12> frameK(1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    zeb::UpperMatrix k = pattern;
+    state.ResumeTiming();
+    zeb::BadElements bad;
+    if (!zeb::AssembleElements(m.model, m.dofs, graph, axes, frameK, k, bad))
+      state.SkipWithError("a solid has no stiffness");
+  }
+  state.counters["terms"] = static_cast<double>(pattern.i.size());
+}
+
+BENCHMARK(BM_StiffnessPattern)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StiffnessAssembly)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Engine)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_CalculiX)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_EngineBuilding)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

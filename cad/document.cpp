@@ -4,6 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+
+#include <sys/mman.h>
 
 #include "cad/scene.h"
 
@@ -26,13 +29,27 @@ const char* CadTypeName(CadKind kind) {
   return "";
 }
 
+namespace {
+
+// A drawing of a large model fills tens of megabytes at once; taken in large
+// pages, the system hands them over in a few steps instead of one per 4 KiB.
+// Only a hint: where large pages are not to be had nothing changes.
+void AskForLargePages(void* data, std::size_t bytes) {
+  constexpr std::uintptr_t kLargePage = 2u << 20;
+  if (bytes < 4 * kLargePage) return;
+  const auto from = (reinterpret_cast<std::uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLargePage - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+unsigned char AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
+}  // namespace
+
 bool CadSameName(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = a[i], y = b[i];
-    if (x < 128) x = static_cast<unsigned char>(std::tolower(x));
-    if (y < 128) y = static_cast<unsigned char>(std::tolower(y));
-    if (x != y) return false;
+    const unsigned char x = a[i], y = b[i];
+    if (x != y && AsciiLower(x) != AsciiLower(y)) return false;
   }
   return true;
 }
@@ -51,8 +68,15 @@ void CadDocument::Reset() {
   textStyles.clear();
   dimStyles.clear();
   blocks.clear();
+  for (CadEntity& e : entities_) {
+    if (e.xprops.capacity() == 0) continue;
+    e.xprops.clear();
+    spareProperties_.push_back(std::move(e.xprops));
+  }
   entities_.clear();
-  index_.clear();
+  firstHandle_ = nextHandle_;
+  positionByHandle_.clear();
+  farPositions_.clear();
   selsets_.clear();
   AddLayer("0").color = 7;
   CadTextStyle& st = AddTextStyle("STANDARD");
@@ -116,9 +140,40 @@ void CadDocument::Stamp(CadEntity& e) {
   e.handle = nextHandle_++;
 }
 
+void CadDocument::Reserve(std::size_t count) {
+  const bool grows = count > entities_.capacity();
+  entities_.reserve(count);
+  if (grows) AskForLargePages(entities_.data(), entities_.capacity() * sizeof(CadEntity));
+}
+
+void CadDocument::Remember(CadRef handle, int position) {
+  // Gaps in the run (handles taken without an entity) cost a slot each; a
+  // handle beyond a wide gap goes to the map instead.
+  constexpr std::size_t kWidestGap = 4096;
+  const std::size_t offset = handle - firstHandle_;
+  if (handle >= firstHandle_ && offset < positionByHandle_.size() + kWidestGap) {
+    if (offset >= positionByHandle_.size()) positionByHandle_.resize(offset + 1, -1);
+    positionByHandle_[offset] = position;
+  } else {
+    farPositions_[handle] = position;
+  }
+}
+
+int CadDocument::PositionOf(CadRef ref) const {
+  const std::size_t offset = ref - firstHandle_;
+  if (ref >= firstHandle_ && offset < positionByHandle_.size() && positionByHandle_[offset] >= 0)
+    return positionByHandle_[offset];
+  auto it = farPositions_.find(ref);
+  return it == farPositions_.end() ? -1 : it->second;
+}
+
 CadRef CadDocument::Add(CadEntity e) {
   Stamp(e);
-  index_[e.handle] = static_cast<int>(entities_.size());
+  if (e.xprops.capacity() == 0 && !spareProperties_.empty()) {
+    e.xprops = std::move(spareProperties_.back());
+    spareProperties_.pop_back();
+  }
+  Remember(e.handle, static_cast<int>(entities_.size()));
   entities_.push_back(std::move(e));
   return entities_.back().handle;
 }
@@ -132,26 +187,22 @@ CadRef CadDocument::AddToBlock(const std::string& block, CadEntity e) {
 }
 
 CadRef CadDocument::AddAsIs(CadEntity e) {
-  if (e.handle == 0 || index_.count(e.handle)) e.handle = nextHandle_;
+  if (e.handle == 0 || PositionOf(e.handle) >= 0) e.handle = nextHandle_;
   nextHandle_ = std::max(nextHandle_, e.handle + 1);
   if (e.layer.empty()) e.layer = "0";
   if (!FindLayer(e.layer)) AddLayer(e.layer);
-  index_[e.handle] = static_cast<int>(entities_.size());
+  Remember(e.handle, static_cast<int>(entities_.size()));
   entities_.push_back(std::move(e));
   return entities_.back().handle;
 }
 
 CadEntity* CadDocument::Find(CadRef ref) {
-  auto it = index_.find(ref);
-  return it == index_.end() ? nullptr : &entities_[it->second];
+  const int position = PositionOf(ref);
+  return position < 0 ? nullptr : &entities_[position];
 }
 const CadEntity* CadDocument::Find(CadRef ref) const {
-  auto it = index_.find(ref);
-  return it == index_.end() ? nullptr : &entities_[it->second];
-}
-int CadDocument::PositionOf(CadRef ref) const {
-  auto it = index_.find(ref);
-  return it == index_.end() ? -1 : it->second;
+  const int position = PositionOf(ref);
+  return position < 0 ? nullptr : &entities_[position];
 }
 
 std::vector<CadRef>& CadDocument::SelectionSet(const std::string& name) { return selsets_[name]; }
@@ -189,6 +240,7 @@ CadEntity CadArc(CadPoint centre, double radius, double a0, double a1) {
 CadEntity CadPolyline(std::vector<CadPoint> points, bool closed) {
   CadEntity e;
   e.kind = CadKind::Polyline;
+  e.vertices.reserve(points.size());
   for (const auto& p : points) {
     e.vertices.push_back({p, 0});
     if (p.z != 0) e.is3d = true;

@@ -221,6 +221,10 @@ class CadDocument {
   // Position of the entity in the drawing's entity list, -1 when absent.
   int PositionOf(CadRef ref) const;
 
+  // Makes room for `count` entities in all, so that a drawing of known size
+  // is built without moving what it holds as it grows.
+  void Reserve(std::size_t count);
+
   const std::vector<CadEntity>& Entities() const { return entities_; }
   std::vector<CadEntity>& Entities() { return entities_; }
   int Count() const { return static_cast<int>(entities_.size()); }
@@ -250,10 +254,19 @@ class CadDocument {
 
  private:
   void Stamp(CadEntity& e);
-  void Index();
+  void Remember(CadRef handle, int position);
 
   std::vector<CadEntity> entities_;
-  std::unordered_map<CadRef, int> index_;
+  // Positions of the entities by handle. The handles the document gives out
+  // run on from the first one after the last reset, so they are found by a
+  // subtraction; handles a file brought that lie far from that run are kept
+  // in the map.
+  CadRef firstHandle_ = 0;
+  std::vector<int> positionByHandle_;  // -1: no entity
+  std::unordered_map<CadRef, int> farPositions_;
+  // The emptied property lists of the last drawing, handed to the entities of
+  // the next one, so that a redraw of the same model asks for no new memory.
+  std::vector<std::vector<CadXProperty>> spareProperties_;
   std::map<std::string, std::vector<CadRef>> selsets_;
   std::uint32_t nextHandle_ = 0x100;
 };

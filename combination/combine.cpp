@@ -1,5 +1,6 @@
 #include "combination/combine.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -73,8 +74,8 @@ struct Run {
     Progress().SetPosition(20 + static_cast<int>(std::lround(span / double(model.ElementCount()) * counter)));
 
     CombineStationForces(model);
-    bar.Write(BarElementRows(model));
-    longTerm.Write(LongTermElementRows(model));
+    bar.Write([this](std::string& text) { BarElementRows(model, text); });
+    longTerm.Write([this](std::string& text) { LongTermElementRows(model, text); });
 
     const int components = ComponentCountOf(model.ProblemKind);
     const int columns = model.CombinedColumnCount != 0 ? std::min<int>(model.CombinedColumnCount, 12) : 2 * components;
@@ -305,34 +306,44 @@ void CombineStationForces(Model& model) {
   if (groups == 0) return;
   if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
   const int components = ComponentCountOf(model.ProblemKind);
-  std::vector<ForceRow> values(groups + 1, ForceRow{});
+  // Kept from element to element: the run asks for no memory per element.
+  thread_local std::vector<ForceRow> values;
+  values.assign(groups + 1, ForceRow{});
+  constexpr std::size_t kRow = std::tuple_size_v<ForceRow>;
+  const auto count = static_cast<std::size_t>(components);  // 3 or 6
   for (std::size_t s = 1; s <= n; ++s) {
     const std::vector<ForceRow>& cases = w.ElementForceBuffer[s];
+    const auto rowOf = [&cases](int c) -> const float* {
+      return c >= 1 && static_cast<std::size_t>(c) < cases.size() ? cases[static_cast<std::size_t>(c)].data() : nullptr;
+    };
+    // The groups of the largest and the smallest value of each component,
+    // found as the values come. Strict: of equal values the lower group stays.
+    std::array<std::size_t, kRow> high{}, low{};
+    ForceRow most{}, least{};
     for (std::size_t g = 1; g <= groups; ++g) {
-      for (int k = 0; k < components; ++k) {
-        values[g][static_cast<std::size_t>(k)] = static_cast<float>(
-            LoadGroupValue(model.LoadGroups[g], [&cases, k](int c) {
-              return c >= 1 && static_cast<std::size_t>(c) < cases.size() ? cases[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)]
-                                                                          : 0.0f;
-            }));
+      const auto v = LoadGroupValues<kRow>(model.LoadGroups[g], count, rowOf);
+      ForceRow& row = values[g];
+      for (std::size_t k = 0; k < count; ++k) {
+        row[k] = static_cast<float>(v[k]);
+        if (g == 1 || row[k] > most[k]) {
+          most[k] = row[k];
+          high[k] = g;
+        }
+        if (g == 1 || row[k] < least[k]) {
+          least[k] = row[k];
+          low[k] = g;
+        }
       }
     }
-    for (int k = 0; k < components; ++k) {
-      const auto kk = static_cast<std::size_t>(k);
-      std::size_t high = 1, low = 1;
-      for (std::size_t g = 2; g <= groups; ++g) {
-        // Strict: of equal values the lower group stays.
-        if (values[g][kk] > values[high][kk]) high = g;
-        if (values[g][kk] < values[low][kk]) low = g;
-      }
-      w.StationMax[s][kk] = values[high][kk];
-      w.StationMin[s][kk] = values[low][kk];
-      w.StationMaxGroups[s][kk] = static_cast<std::uint8_t>(high);
-      w.StationMinGroups[s][kk] = static_cast<std::uint8_t>(low);
-      w.StationCombined[s][2 * kk + 1] = values[high];
-      w.StationCombined[s][2 * kk + 2] = values[low];
-      w.StationCombinationNames[s][2 * kk + 1] = model.LoadGroups[high].Name;
-      w.StationCombinationNames[s][2 * kk + 2] = model.LoadGroups[low].Name;
+    for (std::size_t kk = 0; kk < count; ++kk) {
+      w.StationMax[s][kk] = values[high[kk]][kk];
+      w.StationMin[s][kk] = values[low[kk]][kk];
+      w.StationMaxGroups[s][kk] = static_cast<std::uint8_t>(high[kk]);
+      w.StationMinGroups[s][kk] = static_cast<std::uint8_t>(low[kk]);
+      w.StationCombined[s][2 * kk + 1] = values[high[kk]];
+      w.StationCombined[s][2 * kk + 2] = values[low[kk]];
+      w.StationCombinationNames[s][2 * kk + 1] = model.LoadGroups[high[kk]].Name;
+      w.StationCombinationNames[s][2 * kk + 2] = model.LoadGroups[low[kk]].Name;
     }
     if (model.LongTermLoadCase <= groups) w.StationLongTerm[s] = values[model.LongTermLoadCase];
   }
@@ -345,16 +356,17 @@ void CombineShellForces(Model& model) {
   if (groups == 0) return;
   if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
   const int corners = std::min<int>(b.ShellCornerCount, 4);
-  std::vector<ShellComponents> values(groups + 1, ShellComponents{});
+  thread_local std::vector<ShellComponents> values;  // kept from shell to shell
+  values.assign(groups + 1, ShellComponents{});
   for (int p = 1; p <= corners; ++p) {
     const auto pp = static_cast<std::size_t>(p);
     const auto& cases = b.ShellForces[pp];
     for (std::size_t g = 1; g <= groups; ++g) {
-      for (std::size_t k = 0; k < kShellComponentCount; ++k) {
-        values[g][k] = static_cast<float>(LoadGroupValue(model.LoadGroups[g], [&cases, k](int c) {
-          return c >= 1 && c <= kMaxShellLoadCases ? cases[static_cast<std::size_t>(c)][k] : 0.0f;
-        }));
-      }
+      const auto v = LoadGroupValues<kShellComponentCount>(
+          model.LoadGroups[g], kShellComponentCount, [&cases](int c) -> const float* {
+            return c >= 1 && c <= kMaxShellLoadCases ? cases[static_cast<std::size_t>(c)].data() : nullptr;
+          });
+      for (std::size_t k = 0; k < kShellComponentCount; ++k) values[g][k] = static_cast<float>(v[k]);
     }
     for (std::size_t k = 0; k < kShellComponentCount; ++k) {
       std::size_t high = 1, low = 1;

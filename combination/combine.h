@@ -43,11 +43,12 @@ void CombineStationForces(Model& model);
 // The same for the corners of model.ShellForceBuffer, 14 components each.
 void CombineShellForces(Model& model);
 
-// The texts that the run writes; line ends are CR LF.
+// The texts that the run writes; line ends are CR LF. An element's rows are
+// appended to the report's text, which the run keeps for every element.
 std::string BarReportHead(const Model& model);
-std::string BarElementRows(const Model& model);
+void BarElementRows(const Model& model, std::string& out);
 std::string LongTermHead(const Model& model);
-std::string LongTermElementRows(const Model& model);
+void LongTermElementRows(const Model& model, std::string& out);
 std::string PlateReportHead(const Model& model);
 std::string PlateElementRows(const Model& model);
 std::string PlateLongTermHead();

@@ -266,15 +266,18 @@ std::string BarReportHead(const Model& model) {
   return out;
 }
 
-std::string BarElementRows(const Model& model) {
+void BarElementRows(const Model& model, std::string& out) {
   const ElementForceRecord& w = model.CombinationWork;
-  std::string out = w.ForceElementLabel + "--- ";
+  out += w.ForceElementLabel;
+  out += "--- ";
   if (model.SourceProgram == kSourceEtabs) out += w.ForceStoreyName + " " + w.ForcePartLabel;
   out += kEnd;
   const std::size_t n = HeldStations(w);
   const bool space = model.ProblemKind == kProblemSpace;
   const bool plane = model.ProblemKind == kProblemPlane || model.ProblemKind == kProblemTruss;
   const int first = FirstColumn(model);
+  const std::string blank(13, ' ');
+  std::string row;  // one buffer for every row
   for (std::size_t s = 1; s <= n; ++s) {
     const bool end = s == 1 || s == n;
     if (plane || space) {
@@ -284,19 +287,29 @@ std::string BarElementRows(const Model& model) {
         const bool axialOrTorsion = c == 5 || c == 6 || c == 11 || c == 12;
         if (space && !end && axialOrTorsion) continue;
         const char* code = space ? kBarExtremes[c].spaceCode : kBarExtremes[c].planeCode;
-        std::string row = c == first ? Field(std::to_string(s), 2) + Field(F2(w.StationPositions[s]), 6) + Field(code, 7)
-                                     : Field(code, 15);
+        row.clear();
+        if (c == first) {
+          row += Field(std::to_string(s), 2);
+          row += Field(F2(w.StationPositions[s]), 6);
+          row += Field(code, 7);
+        } else {
+          row += Field(code, 15);
+        }
         const ForceRow& v = w.StationCombined[s][static_cast<std::size_t>(c)];
-        const std::string blank(13, ' ');
-        row += Field(F3(v[kQ22]), 13) + Field(F3(v[kM33]), 13) + (end ? Field(F3(v[kN]), 13) : blank);
-        if (space) row += Field(F3(v[kQ33]), 13) + Field(F3(v[kM22]), 13) + (end ? Field(F3(v[kM11]), 13) : blank);
+        row += Field(F3(v[kQ22]), 13);
+        row += Field(F3(v[kM33]), 13);
+        row += end ? Field(F3(v[kN]), 13) : blank;
+        if (space) {
+          row += Field(F3(v[kQ33]), 13);
+          row += Field(F3(v[kM22]), 13);
+          row += end ? Field(F3(v[kM11]), 13) : blank;
+        }
         row += Field(" " + w.StationCombinationNames[s][static_cast<std::size_t>(c)], 14);
         Line(out, row);
       }
     }
     Line(out, "");
   }
-  return out;
 }
 
 std::string LongTermHead(const Model& model) {
@@ -313,9 +326,11 @@ std::string LongTermHead(const Model& model) {
   return out;
 }
 
-std::string LongTermElementRows(const Model& model) {
+void LongTermElementRows(const Model& model, std::string& out) {
   const ElementForceRecord& w = model.CombinationWork;
-  std::string out = w.ForceElementLabel + "---" + kEnd;
+  out += w.ForceElementLabel;
+  out += "---";
+  out += kEnd;
   const std::size_t n = HeldStations(w);
   const std::string& name = GroupName(model, model.LongTermLoadCase);
   const std::string blank(13, ' ');
@@ -329,7 +344,6 @@ std::string LongTermElementRows(const Model& model) {
     }
     Line(out, row + Field(name, 11));
   }
-  return out;
 }
 
 std::string PlateReportHead(const Model& model) {

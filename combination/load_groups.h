@@ -6,7 +6,10 @@
 // only normalised.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
 
 #include "core/model.h"
 
@@ -32,27 +35,50 @@ void NameLoadGroup(Knhomtai& group);
 // long-term group exists; otherwise says which does not and returns false.
 bool LoadGroupsFitCases(const Model& model, int lastCase);
 
-// The group's value for one force component: the sum of factor x force over
-// its linear terms plus GroupFactor x the square root of the magnitude of
-// the sum of factor x force squared over the others (a negative factor may
-// make that sum negative). force(loadCase) gives the force.
-template <class ForceOf>
-double LoadGroupValue(const Knhomtai& group, ForceOf&& force) {
-  double linear = 0;
-  double squares = 0;
+// The group's values for the first `count` (at most N) force components of
+// a row at once: for each, the sum of factor x force over its linear terms
+// plus GroupFactor x the square root of the magnitude of the sum of factor x
+// force squared over the others (a negative factor may make that sum
+// negative). rowOf(loadCase) gives a pointer to the load case's forces, or
+// nullptr where it has none (all zero). One pass over the terms serves every
+// component; each component is summed in term order, so its value does not
+// depend on how many are taken together.
+template <std::size_t N, class RowOf>
+std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, RowOf&& rowOf) {
+  count = std::min(count, N);
+  std::array<double, N> linear{};
+  std::array<double, N> squares{};
   bool hasRoot = false;
   for (int t = 1; t <= group.TermCount; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
-    const double f = static_cast<double>(force(term.LoadCase));
+    const auto* row = rowOf(term.LoadCase);
+    const double factor = static_cast<double>(term.Factor);
     if (term.Linear != 0) {
-      linear += static_cast<double>(term.Factor) * f;
+      for (std::size_t k = 0; k < count; ++k) linear[k] += factor * (row ? static_cast<double>(row[k]) : 0.0);
     } else {
-      squares += static_cast<double>(term.Factor) * f * f;
+      for (std::size_t k = 0; k < count; ++k) {
+        const double f = row ? static_cast<double>(row[k]) : 0.0;
+        squares[k] += factor * f * f;
+      }
       hasRoot = true;
     }
   }
-  if (!hasRoot) return linear;
-  return linear + static_cast<double>(group.GroupFactor) * std::sqrt(std::fabs(squares));
+  if (hasRoot) {
+    for (std::size_t k = 0; k < count; ++k) {
+      linear[k] = linear[k] + static_cast<double>(group.GroupFactor) * std::sqrt(std::fabs(squares[k]));
+    }
+  }
+  return linear;
+}
+
+// The group's value for one force component; force(loadCase) gives the force.
+template <class ForceOf>
+double LoadGroupValue(const Knhomtai& group, ForceOf&& force) {
+  std::decay_t<decltype(force(0))> f{};
+  return LoadGroupValues<1>(group, 1, [&](int loadCase) {
+    f = force(loadCase);
+    return &f;
+  })[0];
 }
 
 }  // namespace zeb

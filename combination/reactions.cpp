@@ -255,11 +255,10 @@ void CombineNodeReactions(Model& model) {
   if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
   for (std::size_t g = 1; g <= groups; ++g) {
     Knhomtai& group = model.LoadGroups[g];
-    for (std::size_t k = 0; k < 6; ++k) {
-      group.GroupResult[k] = static_cast<float>(LoadGroupValue(group, [&b, k](int c) {
-        return c >= 1 && c <= kMaxReactionCases ? b.JointReactions[static_cast<std::size_t>(c)][k] : 0.0f;
-      }));
-    }
+    const auto v = LoadGroupValues<6>(group, 6, [&b](int c) -> const float* {
+      return c >= 1 && c <= kMaxReactionCases ? b.JointReactions[static_cast<std::size_t>(c)].data() : nullptr;
+    });
+    for (std::size_t k = 0; k < 6; ++k) group.GroupResult[k] = static_cast<float>(v[k]);
   }
   for (std::size_t k = 0; k < 6; ++k) {
     std::size_t high = 1, low = 1;

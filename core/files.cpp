@@ -9,10 +9,10 @@
 #include <cstring>
 #include <locale>
 #include <ostream>
-#include <random>
 #include <streambuf>
 #include <system_error>
 
+#include "core/file_replacement.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -284,33 +284,6 @@ bool ReadFileText(const fs::path& path, std::string& content) {
 
 namespace {
 
-// The file that a replacing write replaces: the path itself, or the file a
-// symbolic link points to (through links of links), so that the link stays.
-fs::path ReplacedFile(const fs::path& path) {
-  fs::path file = path;
-  for (int depth = 0; depth < 40; ++depth) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(file, ec)) || ec) break;
-    fs::path target = fs::read_symlink(file, ec);
-    if (ec) break;
-    file = target.is_absolute() ? target : file.parent_path() / target;
-  }
-  return file;
-}
-
-bool WriteAll(int fd, const char* p, std::size_t left) {
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // A stream buffer that writes to a file descriptor and remembers a failure.
 class DescriptorBuffer : public std::streambuf {
  public:
@@ -339,50 +312,19 @@ class DescriptorBuffer : public std::streambuf {
   char buffer_[65536];
 };
 
-// Creates the temporary file beside `file`, lets `write` fill it through its
-// descriptor or its path, syncs it and renames it over `file`.
+// Lets `write` fill the temporary file of a replacement through its
+// descriptor or its path, and puts it in the file's place.
 bool ReplaceFile(const fs::path& path, const std::function<bool(int, const fs::path&)>& write) {
-  const fs::path file = ReplacedFile(path);
-  fs::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
-  std::random_device rd;
-  std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
-  int fd = -1;
-  fs::path temp;
-  for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
-    temp = folder / ("." + file.filename().string() + "." + std::to_string(gen() % 1000000000ULL) + ".tmp");
-    // Mode 0666 less the umask, as for any new file; an existing file keeps
-    // its own permissions below.
-    fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
+  FileReplacement out;
+  if (!out.Open(path)) return false;
   bool ok = false;
   try {
-    ok = write(fd, temp);
+    ok = write(out.Descriptor(), out.TemporaryPath());
   } catch (...) {
     // A writer that gives up by throwing leaves the old file as any other.
     ok = false;
   }
-  // The old file's permissions are given after the write, since a writer
-  // that opens the temporary file by name could not write a read-only one.
-  struct stat old {};
-  if (ok && ::stat(file.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) ok = false;
-  // Renamed only once the bytes are on the disk, so a crash right after
-  // leaves the old file or the new one whole, never an empty one.
-  ok = ok && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(temp.c_str(), file.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+  return out.Commit(ok);
 }
 
 }  // namespace

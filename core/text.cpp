@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace zeb {
@@ -148,12 +150,35 @@ int HexValue(char c) {
   return -1;
 }
 
+// The plain form of a number that starts at p: an optional sign, then a
+// digit, and from there what from_chars takes, in range. Its end, or nullptr
+// when the text there is not of this form (the full grammar decides then).
+const char* ReadPlainNumber(const char* p, const char* end, double& value) {
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '+' || *p == '-')) ++p;
+  if (p == end || !IsDigit(*p)) return nullptr;
+  double v = 0.0;
+  auto [stop, ec] = std::from_chars(p, end, v);
+  if (ec != std::errc()) return nullptr;
+  value = negative ? -v : v;
+  return stop;
+}
+
 // Checks the number grammar of edit fields and data files (leading blanks,
 // sign, digits, optional point and fraction, optional exponent) and converts
 // the whole text with "." as the decimal point, independent of the locale.
 bool ParseNumberText(std::string_view text, double& value) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == kBlank) ++i;
+  // The plain form taking the whole text: the checks below have nothing to
+  // add to it.
+  const char* const end = text.data() + text.size();
+  double plain = 0.0;
+  const char* const stop = ReadPlainNumber(text.data() + i, end, plain);
+  if (stop != nullptr && stop == end) {
+    value = plain;
+    return true;
+  }
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     negative = text[i] == '-';
@@ -211,11 +236,33 @@ bool ParseNumberText(std::string_view text, double& value) {
 
 void TrimBlanks(std::string& s) {
   std::string_view t = TrimView(s);
-  if (t.size() != s.size()) s = std::string(t);
+  if (t.size() == s.size()) return;
+  // In place: no new string for each line trimmed.
+  const std::size_t first = static_cast<std::size_t>(t.data() - s.data());
+  s.erase(first + t.size());
+  s.erase(0, first);
 }
 
 void UpperText(std::string& s) {
-  for (char& c : s) c = AsciiUpper(c);
+  // Eight bytes at a time: the force readers upper-case every line of files
+  // of hundreds of megabytes. A byte is a small letter when it is ASCII
+  // (high bit clear) and its value lies in 'a'..'z'; adding to the seven low
+  // bits never carries into the next byte.
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  char* p = s.data();
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, p + i, 8);
+    const std::uint64_t low7 = x & (0x7F * kOnes);
+    const std::uint64_t fromA = low7 + (0x80 - 'a') * kOnes;
+    const std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kOnes;
+    const std::uint64_t small = fromA & ~pastZ & ~x & (0x80 * kOnes);
+    x ^= small >> 2;  // clears 0x20 of each small letter
+    std::memcpy(p + i, &x, 8);
+  }
+  for (; i < n; ++i) p[i] = AsciiUpper(p[i]);
 }
 
 std::string TrimmedUpper(std::string_view s) {
@@ -264,15 +311,22 @@ bool IsBlockKeyword(std::string_view line) {
 
 void SplitFieldViews(std::string_view line, char sep, int count, std::string_view* fields) {
   for (int k = 0; k <= count; ++k) fields[k] = {};
-  std::string_view rest = line;
+  // The rest of the line is trimmed before each field is cut; every rest
+  // ends where the line does, so its trailing blanks go once, here.
+  const char* const text = line.data();
+  std::size_t b = 0, e = line.size();
+  while (e > 0 && text[e - 1] == kBlank) --e;
   for (int k = 1; k <= count - 1; ++k) {
-    rest = TrimView(rest);
-    std::size_t at = rest.find(sep);
-    if (at == std::string_view::npos) return;  // later fields stay empty
-    fields[k] = TrimView(rest.substr(0, at));
-    rest.remove_prefix(at + 1);
+    while (b < e && text[b] == kBlank) ++b;
+    std::size_t at = b;
+    while (at < e && text[at] != sep) ++at;
+    if (at == e) return;  // later fields stay empty
+    // A field cut at a blank has no blank to trim.
+    fields[k] = sep == kBlank ? line.substr(b, at - b) : TrimView(line.substr(b, at - b));
+    b = at + 1;
   }
-  fields[count] = TrimView(rest);
+  while (b < e && text[b] == kBlank) ++b;
+  fields[count] = line.substr(b, e - b);
 }
 
 FixedFields SplitFields(std::string_view line, char sep, int count) {
@@ -504,7 +558,7 @@ bool ParseDouble(std::string_view text, double& value) {
 
 bool ParseSingle(std::string_view text, double& value) {
   double v = 0;
-  if (!ParseDouble(text, v) || !(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+  if (text.empty() || !ParseNumberText(text, v) || !(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) {
     return false;
   }
   value = v;
@@ -515,6 +569,32 @@ bool ParseSingle(std::string_view text, float& value) {
   double v = 0;
   if (!ParseSingle(text, v)) return false;
   value = static_cast<float>(v);
+  return true;
+}
+
+bool ParseSingleFields(std::string_view line, int count, double* values) {
+  // The fields as SplitFieldViews cuts them at blanks: trailing blanks go
+  // first; each field but the last ends at the next blank (a line without
+  // one lacks the field), the last is the rest.
+  const char* p = line.data();
+  const char* end = p + line.size();
+  while (end > p && end[-1] == kBlank) --end;
+  for (int k = 1; k <= count; ++k) {
+    while (p < end && *p == kBlank) ++p;
+    const bool last = k == count;
+    double v = 0.0;
+    const char* stop = ReadPlainNumber(p, end, v);
+    if (stop != nullptr && (last ? stop == end : stop < end && *stop == kBlank)) {
+      // The number is the whole field: as ParseSingle would read it.
+      if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    } else {
+      stop = last ? end : static_cast<const char*>(std::memchr(p, kBlank, static_cast<std::size_t>(end - p)));
+      if (stop == nullptr) return false;
+      if (!ParseSingle(std::string_view(p, static_cast<std::size_t>(stop - p)), v)) return false;
+    }
+    values[k - 1] = v;
+    p = stop;
+  }
   return true;
 }
 

@@ -163,6 +163,12 @@ bool ParseDouble(std::string_view text, double& value);
 bool ParseSingle(std::string_view text, double& value);
 bool ParseSingle(std::string_view text, float& value);
 
+// Reads fields 1..count of a line split at blanks as SplitFields splits it,
+// each as ParseSingle reads it, into values[0..count-1]; false as soon as one
+// is not such a number. For the long tables of numbers in the analysis
+// output: a number is found and read in one pass.
+bool ParseSingleFields(std::string_view line, int count, double* values);
+
 // Reads a whole decimal integer (optional sign) into a 32-bit int.
 bool ParseInt(std::string_view text, int& value);
 

@@ -75,12 +75,18 @@ bool LineReader::NextSourceLine(std::string& line) {
 }
 
 bool LineReader::ReadLine(std::string& line) {
+  std::string_view view;
+  if (!ReadLineView(view)) return false;
+  line = view;
+  return true;
+}
+
+bool LineReader::ReadLineView(std::string_view& line) {
   if (pending_) {
     pending_ = false;
-    line = last_;
-    return true;
+  } else if (!NextSourceLine(last_)) {
+    return false;
   }
-  if (!NextSourceLine(last_)) return false;
   line = last_;
   return true;
 }

@@ -38,6 +38,8 @@ class LineReader {
 
   // The next line as it stands; false at the end of the file.
   bool ReadLine(std::string& line);
+  // The same without a copy: the view holds until the next read.
+  bool ReadLineView(std::string_view& line);
   // The line last read is read again by the next ReadLine.
   void Unread();
   bool AtEnd();

@@ -1,6 +1,7 @@
 #include "import/sap2000_text_output.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/sap_output_landmarks.h"
@@ -58,13 +59,7 @@ bool ReadNumbers(const FixedFields& fields, int from, int to, double* out) {
 }
 
 // A data line of the frame layouts: seven numbers.
-bool ReadFrameDataLine(std::string_view line, double (&v)[7]) {
-  std::string_view fields[8];
-  SplitFieldViews(line, ' ', 7, fields);
-  for (int k = 1; k <= 7; ++k)
-    if (!ParseSingle(fields[k], v[k - 1])) return false;
-  return true;
-}
+bool ReadFrameDataLine(std::string_view line, double (&v)[7]) { return ParseSingleFields(line, 7, v); }
 
 // (Q22, M33, N, Q33, M22, M11) from (position, P, V2, V3, T, M2, M3).
 ForceRow FrameForces(const double (&v)[7]) {
@@ -87,26 +82,30 @@ std::string Quoted(const std::string& line) { return "\"" + line + "\""; }
 // How a search for the next line of a block ended.
 enum class Next { Line, Header, End };
 
-// The next line of a frame block in the .OUT layout, trimmed and
-// upper-cased, passing over captions, titles and page breaks.
-Next NextOutFrameLine(ForceFile& file, std::string& line) {
-  thread_local std::string raw;  // kept between lines: no allocation per line
-  while (file.ReadLine(raw)) {
+// The next line of an element block in the .OUT layout, trimmed and
+// upper-cased, passing over empty lines, page breaks and the lines holding
+// one of the block's captions.
+Next NextOutBlockLine(ForceFile& file, std::string& line, std::initializer_list<std::string_view> captions) {
+  std::string_view raw;  // the reader's own line: nothing copied but the upper-cased form
+  while (file.ReadLineView(raw)) {
     TrimmedUpperInto(raw, line);
     if (line.empty()) continue;
     if (Contains(line, kPageMark)) {
-      file.ReadLine(raw);
+      file.ReadLineView(raw);
       continue;
     }
-    if (Contains(line, kLoadCaption) || Contains(line, kPageHeader) ||
-        Contains(line, kFrameSpaced) || Contains(line, kCombCaption) ||
-        Contains(line, kReleaseMark)) {
-      continue;
-    }
-    TrimBlanks(raw);
-    return IsElementHeader(raw) ? Next::Header : Next::Line;
+    bool caption = false;
+    for (std::string_view c : captions) caption = caption || Contains(line, c);
+    if (caption) continue;
+    // The raw line trimmed: where its first non-blank stands, as long as the
+    // trimmed upper-cased copy.
+    return IsElementHeader(raw.substr(raw.find_first_not_of(' '), line.size())) ? Next::Header : Next::Line;
   }
   return Next::End;
+}
+
+Next NextOutFrameLine(ForceFile& file, std::string& line) {
+  return NextOutBlockLine(file, line, {kLoadCaption, kPageHeader, kFrameSpaced, kCombCaption, kReleaseMark});
 }
 
 // Stores one station line of case i into the buffer; at case 1 it sets the
@@ -206,12 +205,12 @@ bool IsTableDataLine(const std::string& line) {
 // case's leading line is expected, lines holding "LOAD " are captions; where
 // a data line is expected, any line holding "LOAD" is.
 bool NextTableLine(ForceFile& file, std::string& line, bool leading) {
-  thread_local std::string raw;  // kept between lines: no allocation per line
-  while (file.ReadLine(raw)) {
+  std::string_view raw;
+  while (file.ReadLineView(raw)) {
     TrimmedUpperInto(raw, line);
     if (line.empty()) continue;
     if (Contains(line, kPageMark)) {
-      file.ReadLine(raw);
+      file.ReadLineView(raw);
       continue;
     }
     if (Contains(line, kPageHeader) || Contains(line, kFrameSpaced) ||
@@ -299,22 +298,7 @@ ForceReadResult ReadSap2000TxtFrameForces(Model& model, ForceFile& file) {
 namespace {
 
 Next NextShellLine(ForceFile& file, std::string& line) {
-  std::string raw;
-  while (file.ReadLine(raw)) {
-    TrimmedUpperInto(raw, line);
-    if (line.empty()) continue;
-    if (Contains(line, kPageMark)) {
-      file.ReadLine(raw);
-      continue;
-    }
-    if (Contains(line, kLoadCaption) || Contains(line, kPageHeader) ||
-        Contains(line, kShellSpaced) || Contains(line, kJointCaption)) {
-      continue;
-    }
-    TrimBlanks(raw);
-    return IsElementHeader(raw) ? Next::Header : Next::Line;
-  }
-  return Next::End;
+  return NextOutBlockLine(file, line, {kLoadCaption, kPageHeader, kShellSpaced, kJointCaption});
 }
 
 // The components of each group: first component (0-based) and how many.

@@ -47,6 +47,25 @@ int JointDofs::Terms(const SapModel& m, int j, int d, DofTerm* out) const {
   return 1;
 }
 
+std::vector<char> StiffDofs(const SapModel& m) {
+  std::vector<char> stiff(m.joints.size() * kJointDofs, 0);
+  auto mark = [&](int j, int count) {
+    for (int c = 0; c < count; ++c) stiff[j * kJointDofs + c] = 1;
+  };
+  for (size_t f = 1; f < m.frames.size(); ++f) {
+    mark(m.frames[f].jointI, kJointDofs);
+    mark(m.frames[f].jointJ, kJointDofs);
+  }
+  for (size_t s = 1; s < m.solids.size(); ++s)
+    for (int j : m.solids[s].corners) mark(j, 3);
+  for (size_t s = 1; s < m.shells.size(); ++s)
+    for (int k = 0; k < m.shells[s].corners; ++k) mark(m.shells[s].joints[k], kJointDofs);
+  for (size_t j = 1; j < m.joints.size(); ++j)
+    for (int c = 0; c < kJointDofs; ++c)
+      if (m.joints[j].spring[c] != 0) stiff[j * kJointDofs + c] = 1;
+  return stiff;
+}
+
 bool NumberJointDofs(const SapModel& m, std::vector<char> stiff, JointDofs& dofs, SapAnalysisLog& log) {
   const int nj = static_cast<int>(m.joints.size()) - 1;
   dofs.eq.assign(static_cast<size_t>(nj + 1) * kJointDofs, -1);

@@ -38,6 +38,10 @@ struct JointDofs {
 // the turned Y, then c about the turned X.
 Eigen::Matrix3d JointLocalAxes(const SapJoint& j);
 
+// The global DOFs (joint * 6 + DOF) that some element or spring stiffens: all
+// six at a frame's or a shell's joint, the translations at a solid's.
+std::vector<char> StiffDofs(const SapModel& m);
+
 // Numbers the equations. `stiff` marks the global DOFs that some element or
 // spring stiffens. False, with the reasons in the log, when a constraint
 // cannot be applied (a joint in two constraints, a tied DOF held by a

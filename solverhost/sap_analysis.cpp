@@ -1,13 +1,14 @@
 #include "solverhost/sap_analysis.h"
 
 #include "solverhost/blas_threads.h"
+#include "solverhost/supernodal_cholesky.h"
 #include "solverhost/joint_dofs.h"
+#include "solverhost/parallel_for.h"
+#include "solverhost/stiffness_assembly.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <chrono>
-#include <thread>
 
 #include <cholmod.h>
 #include <omp.h>
@@ -16,54 +17,6 @@ namespace zeb {
 namespace {
 
 const char* const kDofNames[kJointDofs] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
-
-// Runs body(i) for i in [0, n) on all cores.
-template <class F>
-void ParallelFor(size_t n, F body) {
-  unsigned threads = std::max(1u, std::min(std::thread::hardware_concurrency(), 16u));
-  if (n < 256 || threads == 1) {
-    for (size_t i = 0; i < n; ++i) body(i);
-    return;
-  }
-  std::atomic<size_t> next{0};
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t) {
-    pool.emplace_back([&] {
-      for (;;) {
-        size_t begin = next.fetch_add(64);
-        if (begin >= n) break;
-        size_t end = std::min(n, begin + 64);
-        for (size_t i = begin; i < end; ++i) body(i);
-      }
-    });
-  }
-  for (auto& th : pool) th.join();
-}
-
-// Runs body(t) for t in [0, slices) on a thread each.
-template <class F>
-void RunSlices(int slices, F body) {
-  if (slices <= 1) {
-    body(0);
-    return;
-  }
-  std::vector<std::thread> pool;
-  for (int t = 0; t < slices; ++t) pool.emplace_back([&body, t] { body(t); });
-  for (auto& th : pool) th.join();
-}
-
-// Upper triangle of the global stiffness in compressed columns.
-struct UpperMatrix {
-  int n = 0;
-  std::vector<int> p, i;
-  std::vector<double> x;
-  // Position of (row, col), row <= col, or -1.
-  long Find(int row, int col) const {
-    auto b = i.begin() + p[col], e = i.begin() + p[col + 1];
-    auto it = std::lower_bound(b, e, row);
-    return (it != e && *it == row) ? it - i.begin() : -1;
-  }
-};
 
 struct CholmodSession {
   cholmod_common c;
@@ -76,18 +29,17 @@ struct CholmodSession {
 };
 
 // A fill-reducing order of the equations from a nested-dissection order of
-// the joint graph (`adj[j]`: the joints tied to joint j, itself included,
-// sorted), each joint's equations kept together in their own order. Empty
-// when the graph cannot be ordered: the factorization then orders the
+// the joint graph, each joint's equations kept together in their own order.
+// Empty when the graph cannot be ordered: the factorization then orders the
 // equations itself.
-std::vector<int> OrderJointGraph(const std::vector<std::vector<int>>& adj, const std::vector<int>& eq, int neq) {
-  const int nj = static_cast<int>(adj.size()) - 1;
+std::vector<int> OrderJointGraph(const JointGraph& graph, const std::vector<int>& eq, int neq) {
+  const int nj = graph.Joints();
   if (nj < 1 || neq < 1) return {};
   // Upper triangle of the joint graph, joints numbered from 0.
   std::vector<int> p(nj + 1, 0), i;
   for (int j = 1; j <= nj; ++j) {
-    for (int a : adj[j])
-      if (a >= 1 && a <= j) i.push_back(a - 1);
+    for (int q = graph.start[j]; q < graph.start[j + 1]; ++q)
+      if (const int a = graph.joint[q]; a >= 1 && a <= j) i.push_back(a - 1);
     p[j] = static_cast<int>(i.size());
   }
   CholmodSession cs;
@@ -118,14 +70,6 @@ std::vector<int> OrderJointGraph(const std::vector<std::vector<int>>& adj, const
     }
   if (static_cast<int>(perm.size()) != neq) return {};
   return perm;
-}
-
-// Equations of a shell's 24 DOFs (-1 where none; a triangle's fourth corner
-// has none).
-void ShellDofs(const SapModel& m, const std::vector<int>& eq, int s, int* dofs) {
-  const SapShell& sh = m.shells[s];
-  for (int c = 0; c < 4; ++c)
-    for (int d = 0; d < kJointDofs; ++d) dofs[6 * c + d] = c < sh.corners ? eq[sh.joints[c] * kJointDofs + d] : -1;
 }
 
 }  // namespace
@@ -334,29 +278,12 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
   }
 
   // Which DOFs some element or spring stiffens; the others are left out.
-  std::vector<char> stiff(static_cast<size_t>(nj + 1) * kJointDofs, 0);
-  for (int f = 1; f <= nf; ++f) {
-    for (int j : {m.frames[f].jointI, m.frames[f].jointJ})
-      for (int c = 0; c < kJointDofs; ++c) stiff[j * kJointDofs + c] = 1;
-  }
-  for (int s = 1; s <= ns; ++s) {
-    for (int j : m.solids[s].corners)
-      for (int c = 0; c < 3; ++c) stiff[j * kJointDofs + c] = 1;
-  }
-  for (int s = 1; s <= nsh; ++s) {
-    for (int k = 0; k < m.shells[s].corners; ++k)
-      for (int c = 0; c < kJointDofs; ++c) stiff[m.shells[s].joints[k] * kJointDofs + c] = 1;
-  }
-  for (int j = 1; j <= nj; ++j)
-    for (int c = 0; c < kJointDofs; ++c)
-      if (m.joints[j].spring[c] != 0) stiff[j * kJointDofs + c] = 1;
+  const std::vector<char> stiff = StiffDofs(m);
 
   JointDofs dofMap;
   if (!NumberJointDofs(m, stiff, dofMap, log)) return false;
   const std::vector<int>& eq = dofMap.eq;
   const int neq = dofMap.equations;
-  bool anyMapped = false;
-  for (int j = 1; j <= nj; ++j) anyMapped = anyMapped || dofMap.Mapped(j);
   res.equations = neq;
   log.Add("Joints " + std::to_string(nj) + ", frames " + std::to_string(nf) + ", shells " +
           std::to_string(nsh) + ", solids " +
@@ -494,196 +421,26 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     log.Add("Warning: " + std::to_string(dropped) + " joint loads were left out in all (the first 100 are listed).");
 
   // Sparsity of the upper triangle, from the joints each joint is tied to.
-  std::vector<std::vector<int>> adj(nj + 1);
-  for (int j = 1; j <= nj; ++j) adj[j].push_back(j);
-  for (int f = 1; f <= nf; ++f) {
-    adj[m.frames[f].jointI].push_back(m.frames[f].jointJ);
-    adj[m.frames[f].jointJ].push_back(m.frames[f].jointI);
-  }
-  for (int s = 1; s <= ns; ++s)
-    for (int a : m.solids[s].corners)
-      for (int b : m.solids[s].corners) adj[a].push_back(b);
-  for (int s = 1; s <= nsh; ++s)
-    for (int a = 0; a < m.shells[s].corners; ++a)
-      for (int b = 0; b < m.shells[s].corners; ++b) adj[m.shells[s].joints[a]].push_back(m.shells[s].joints[b]);
-  if (anyMapped) {
-    // A tied joint couples through its master's equations too.
-    std::vector<std::vector<int>> through(nj + 1);
-    for (int a = 1; a <= nj; ++a)
-      for (int b : adj[a])
-        for (int ea : {a, dofMap.master[a]})
-          for (int eb : {b, dofMap.master[b]})
-            if (ea && eb) through[ea].push_back(eb);
-    adj.swap(through);
-  }
-  ParallelFor(nj, [&](size_t i) {
-    auto& v = adj[i + 1];
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
-  });
   UpperMatrix k;
-  k.n = neq;
-  k.p.assign(neq + 1, 0);
+  std::vector<int> jointOrder;
   {
-    std::vector<int> rows;
-    for (int j = 1; j <= nj; ++j) {
-      for (int c = 0; c < kJointDofs; ++c) {
-        int col = eq[j * kJointDofs + c];
-        if (col < 0) continue;
-        rows.clear();
-        for (int a : adj[j])
-          for (int d = 0; d < kJointDofs; ++d) {
-            int r = eq[a * kJointDofs + d];
-            if (r >= 0 && r <= col) rows.push_back(r);
-          }
-        std::sort(rows.begin(), rows.end());
-        k.p[col + 1] = static_cast<int>(rows.size());
-        k.i.insert(k.i.end(), rows.begin(), rows.end());
-      }
+    JointGraph graph = BuildJointGraph(m, dofMap);
+    k = UpperPattern(graph, dofMap);
+    // The fill-reducing order of the equations follows from an order of the
+    // joints: a joint's 3 or 6 equations go together, and the joint graph is
+    // many times smaller to order than the graph of the equations.
+    jointOrder = OrderJointGraph(graph, eq, neq);
+    BadElements bad;
+    if (!AssembleElements(m, dofMap, graph, axes, frameK, k, bad)) {
+      for (int s = 1; s <= ns; ++s)
+        if (bad.solid[s])
+          log.Add("Solid " + std::to_string(m.solids[s].number) +
+                  ": its corners do not enclose a volume in the order given (flat or twisted).");
+      for (int s = 1; s <= nsh; ++s)
+        if (bad.shell[s])
+          log.Add("Shell " + std::to_string(m.shells[s].number) + ": its corners do not enclose an area.");
+      return false;
     }
-    // Columns were emitted in equation order, so the counts become offsets.
-    for (int c = 0; c < neq; ++c) k.p[c + 1] += k.p[c];
-  }
-  k.x.assign(k.i.size(), 0.0);
-  // The fill-reducing order of the equations follows from an order of the
-  // joints: a joint's 3 or 6 equations go together, and the joint graph is
-  // many times smaller to order than the graph of the equations.
-  std::vector<int> jointOrder = OrderJointGraph(adj, eq, neq);
-  std::vector<std::vector<int>>().swap(adj);
-
-  // Element matrices are computed in parallel a batch at a time and added in
-  // element order, so that every run gives the same digits.
-  // Only columns in [lo, hi) are written, so that threads owning different
-  // columns can add the same elements at once, each in element order.
-  auto scatter = [&](const int* dofs, int n, const double* ke, int lo, int hi) {
-    for (int b = 0; b < n; ++b) {
-      int col = dofs[b];
-      if (col < lo || col >= hi) continue;
-      for (int a = 0; a < n; ++a) {
-        int row = dofs[a];
-        if (row < 0 || row > col) continue;
-        double v = ke[a + b * n];
-        if (v != 0) k.x[k.Find(row, col)] += v;
-      }
-    }
-  };
-  // The same for an element with a tied joint or a joint in local axes: each
-  // element DOF (perJoint per joint, global axes) spreads over its terms.
-  auto scatterMapped = [&](const int* joints, int count, int perJoint, int n, const double* ke, int lo, int hi) {
-    std::vector<std::array<DofTerm, 3>> terms(n);
-    std::vector<int> counts(n, 0);
-    for (int q = 0; q < count; ++q)
-      for (int d = 0; d < perJoint; ++d) counts[q * perJoint + d] = dofMap.Terms(m, joints[q], d, terms[q * perJoint + d].data());
-    for (int b = 0; b < n; ++b)
-      for (int tb = 0; tb < counts[b]; ++tb)
-        for (int a = 0; a < n; ++a) {
-          const double v = ke[a + b * n];
-          if (v == 0) continue;
-          for (int ta = 0; ta < counts[a]; ++ta) {
-            int row = terms[a][ta].eq, col = terms[b][tb].eq;
-            if (row > col) std::swap(row, col);
-            if (col < lo || col >= hi) continue;
-            // Both (a, b) and (b, a) land here for an off-diagonal pair of
-            // different equations; each carries its own half of the sum.
-            k.x[k.Find(row, col)] += (row == col ? 1.0 : 0.5) * terms[a][ta].coef * terms[b][tb].coef * v;
-          }
-        }
-  };
-  auto anyMappedOf = [&](const int* joints, int count) {
-    if (!anyMapped) return false;
-    for (int q = 0; q < count; ++q)
-      if (dofMap.Mapped(joints[q])) return true;
-    return false;
-  };
-  for (int f = 1; f <= nf; ++f) {
-    Mat12 t = FrameTransform(axes[f].r);
-    Mat12 ke = t.transpose() * frameK[f] * t;
-    const int joints[2] = {m.frames[f].jointI, m.frames[f].jointJ};
-    if (anyMappedOf(joints, 2)) {
-      scatterMapped(joints, 2, kJointDofs, 12, ke.data(), 0, neq);
-      continue;
-    }
-    int dofs[12];
-    for (int c = 0; c < kJointDofs; ++c) {
-      dofs[c] = eq[m.frames[f].jointI * kJointDofs + c];
-      dofs[6 + c] = eq[m.frames[f].jointJ * kJointDofs + c];
-    }
-    scatter(dofs, 12, ke.data(), 0, neq);
-  }
-  // Column slices of about equal terms, one per idle core: on a busy machine
-  // threads that wait for a core cost more than they share.
-  const int slices = std::min(IdleCores(), 16);
-  std::vector<int> sliceStart(slices + 1, neq);
-  sliceStart[0] = 0;
-  for (int t = 1, c = 0; t < slices; ++t) {
-    const size_t target = k.i.size() * t / slices;
-    while (c < neq && static_cast<size_t>(k.p[c]) < target) ++c;
-    sliceStart[t] = c;
-  }
-  // Elements of 24 DOFs (solids, shells): `compute(e, k)` gives element e's
-  // matrix (false: bad element), `place(e, k, lo, hi)` adds it into columns
-  // [lo, hi).
-  auto assemble24 = [&](int count, auto compute, auto place, std::vector<char>& bad) {
-    bad.assign(count + 1, 0);
-    bool allOk = true;
-    constexpr int kBatch = 4096;
-    std::vector<Mat24> batch(std::min(count, kBatch));
-    for (int first = 1; first <= count; first += kBatch) {
-      const int n = std::min(kBatch, count - first + 1);
-      ParallelFor(n, [&](size_t i) {
-        int e = first + static_cast<int>(i);
-        if (!compute(e, batch[i])) bad[e] = 1;
-      });
-      for (int i = 0; i < n; ++i) allOk = allOk && !bad[first + i];
-      if (!allOk) continue;
-      RunSlices(slices, [&](int t) {
-        for (int i = 0; i < n; ++i) place(first + i, batch[i].data(), sliceStart[t], sliceStart[t + 1]);
-      });
-    }
-    return allOk;
-  };
-  std::vector<char> badSolid, badShell;
-  bool solidsOk = assemble24(
-      ns,
-      [&](int s, Mat24& ke) {
-        const SapSolid& so = m.solids[s];
-        const SapMaterial& mat = m.materials[so.material];
-        return SolidStiffness(SolidSetup(m, s), mat.e, mat.u, so.incompatible, ke);
-      },
-      [&](int s, const double* ke, int lo, int hi) {
-        if (anyMappedOf(m.solids[s].corners.data(), 8))
-          return scatterMapped(m.solids[s].corners.data(), 8, 3, 24, ke, lo, hi);
-        int dofs[24];
-        for (int c = 0; c < 8; ++c)
-          for (int d = 0; d < 3; ++d) dofs[3 * c + d] = eq[m.solids[s].corners[c] * kJointDofs + d];
-        scatter(dofs, 24, ke, lo, hi);
-      },
-      badSolid);
-  bool shellsOk = assemble24(
-      nsh,
-      [&](int s, Mat24& ke) {
-        ShellGeometry g;
-        ShellProperties p;
-        ShellSetup(m, s, g, p);
-        return ShellStiffness(g, p, ke);
-      },
-      [&](int s, const double* ke, int lo, int hi) {
-        const SapShell& sh = m.shells[s];
-        if (anyMappedOf(sh.joints.data(), sh.corners))
-          return scatterMapped(sh.joints.data(), sh.corners, kJointDofs, 24, ke, lo, hi);
-        int dofs[24];
-        ShellDofs(m, eq, s, dofs);
-        scatter(dofs, 24, ke, lo, hi);
-      },
-      badShell);
-  if (!solidsOk || !shellsOk) {
-    for (int s = 1; s <= ns; ++s)
-      if (badSolid[s])
-        log.Add("Solid " + std::to_string(m.solids[s].number) +
-                ": its corners do not enclose a volume in the order given (flat or twisted).");
-    for (int s = 1; s <= nsh; ++s)
-      if (badShell[s]) log.Add("Shell " + std::to_string(m.shells[s].number) + ": its corners do not enclose an area.");
-    return false;
   }
   for (int j = 1; j <= nj; ++j)
     for (int c = 0; c < kJointDofs; ++c) {
@@ -709,7 +466,8 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     // supernode; their start-up costs more than the work they share (by far
     // on a busy machine), while the dense kernels keep all cores busy anyway.
     omp_set_max_active_levels(0);
-    const ScopedBlasThreads blasThreads(IdleCores());
+    const int cores = IdleCores();
+    const ScopedBlasThreads blasThreads(cores);
     CholmodSession cs;
     cholmod_common& cc = cs.c;
     cc.print = 0;
@@ -734,7 +492,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       log.Add("The equations could not be ordered (out of memory?).");
       return false;
     }
-    cholmod_factorize(&a, cs.l, &cc);
+    if (!FactorSupernodal(a, cs.l, cc, cores)) cholmod_factorize(&a, cs.l, &cc);
     stage("Factored: " + std::to_string(static_cast<long>(cc.lnz)) + " terms in the factor");
     bool llt = cc.status == CHOLMOD_OK && cs.l->minor == static_cast<size_t>(neq);
     double rcond = llt ? cholmod_rcond(cs.l, &cc) : 0.0;

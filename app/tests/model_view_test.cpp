@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -135,6 +136,46 @@ TEST(ModelView, FiguresComeFirstTaggedWithTheirRecords) {
     texts.push_back(e.text);
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"11", "13", "14", "15", "21", "22", "25"}));
+}
+
+// The main window redraws into one document; what that leaves must be what a
+// new document shows for the model as it is now, however the model changed.
+TEST(ModelView, RedrawIntoAUsedDocumentShowsOnlyTheModelAsItIsNow) {
+  auto withoutHandles = [](const CadDocument& doc) {
+    std::vector<CadEntity> out = doc.Entities();
+    for (CadEntity& e : out) e.handle = 0;
+    return out;
+  };
+  ModelBuilder b = SmallFrame();
+  CadDocument used;
+  DrawModelView(used, b.model);  // lines, outlines and every label
+  ASSERT_EQ(used.Count(), 10 + 5 + 4);  // figures, bar labels, shell labels but the inclined one
+  std::vector<CadRef> before;
+  for (const CadEntity& e : used.Entities()) before.push_back(e.handle);
+  // Fewer figures, no labels, then more figures and labels again.
+  const std::vector<std::function<void(Model&)>> changes = {
+      [](Model& m) {
+        m.Elements[1].HiddenByRegion = 1;
+        m.Shells[2].HiddenByRegion = 1;
+        m.BarDisplay[0] = 0;
+        m.PlateDisplay[0] = 0;
+      },
+      [](Model& m) { m.PlateDisplay[3] = 1; },
+      [](Model& m) {
+        m.Elements[1].HiddenByRegion = 0;
+        m.Shells[2].HiddenByRegion = 0;
+        m.BarDisplay[0] = 1;
+      },
+  };
+  for (std::size_t k = 0; k < changes.size(); ++k) {
+    changes[k](b.model);
+    DrawModelView(used, b.model);
+    CadDocument fresh;
+    DrawModelView(fresh, b.model);
+    EXPECT_EQ(withoutHandles(used), withoutHandles(fresh)) << "change " << k;
+    for (CadRef old : before) EXPECT_EQ(used.Find(old), nullptr) << "change " << k;
+    for (const CadEntity& e : used.Entities()) EXPECT_EQ(used.Find(e.handle), &e) << "change " << k;
+  }
 }
 
 TEST(ModelView, FrameLabelsStandAtTheMiddleTurnedWithTheirElement) {

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,82 @@ TEST(CadDocument, ResetDropsEverythingAndOldReferencesNameNothing) {
   CadRef again = 0;
   DrawLine(doc, again, 0, 0, 0, 1, 1, 1);
   EXPECT_NE(again, r);
+}
+
+// Every way a handle comes to the document: given out in a run, after
+// handles taken without an entity (a narrow and a wide gap), read from a file
+// near the run, far beyond it, below it, and one that is already in use
+// (given a new one).
+TEST(CadDocument, EveryEntityIsFoundByItsHandleWhereverTheHandleCameFrom) {
+  CadDocument doc;
+  SetupDrawingStyles(doc, 1000);
+  doc.Reset();  // the run now starts past the handles given out before
+  std::vector<std::pair<CadRef, std::string>> added;
+  auto line = [&](const std::string& what) {
+    CadRef r = 0;
+    DrawLine(doc, r, 0, 0, 0, 1, 1, 1);
+    added.push_back({r, what});
+  };
+  auto asIs = [&](CadRef handle, const std::string& what) {
+    CadEntity e = CadLine({0, 0, 0}, {2, 2, 2});
+    e.handle = handle;
+    added.push_back({doc.AddAsIs(e), what});
+  };
+  line("first of the run");
+  line("second of the run");
+  for (int i = 0; i < 100; ++i) doc.TakeHandle();
+  line("after a gap of 100");
+  asIs(doc.NextHandle() + 3, "from a file, just past the run");
+  for (int i = 0; i < 5000; ++i) doc.TakeHandle();
+  line("after a gap of 5000");
+  asIs(0x7FFFFF00u, "from a file, far beyond the run");
+  line("given out after the far handle");
+  asIs(0x20, "from a file, below the run");
+  asIs(added[0].first, "from a file, in use");
+  ASSERT_NE(added.back().first, added[0].first);  // the clash got a new handle
+  for (std::size_t k = 0; k < added.size(); ++k) {
+    EXPECT_EQ(doc.PositionOf(added[k].first), static_cast<int>(k)) << added[k].second;
+    ASSERT_NE(doc.Find(added[k].first), nullptr) << added[k].second;
+    EXPECT_EQ(doc.Find(added[k].first)->handle, added[k].first) << added[k].second;
+  }
+  // Handles next to the ones in use, and in the gap, name nothing.
+  for (CadRef none : {CadRef{0}, CadRef{0x21}, added[1].first + 1, added[4].first + 1, CadRef{0x7FFFFEFFu},
+                      added.back().first + 1})
+    EXPECT_EQ(doc.Find(none), nullptr) << none;
+  // After a reset none of them names an entity, nor does a kept reference
+  // find the new entity that happens to stand at its old position.
+  doc.Reset();
+  CadRef fresh = 0;
+  DrawLine(doc, fresh, 0, 0, 0, 3, 3, 3);
+  for (const auto& [ref, what] : added) EXPECT_EQ(doc.Find(ref), nullptr) << what;
+  EXPECT_EQ(doc.PositionOf(fresh), 0);
+}
+
+// A document drawn again after a reset keeps memory from the drawing before;
+// none of that drawing's properties may show up on the new entities.
+TEST(CadDocument, EntitiesDrawnAfterAResetCarryOnlyTheirOwnProperties) {
+  CadDocument doc;
+  for (int i = 0; i < 50; ++i) {
+    CadRef r = 0;
+    DrawLine(doc, r, i, 0, 0, i, 1, 0);
+    AddXProperty(*doc.Find(r), "FRAME", kXInt32, i + 1);
+    AddXText(*doc.Find(r), "NOTE", "old drawing");
+  }
+  doc.Reset();
+  CadRef bare = 0;
+  DrawLine(doc, bare, 0, 0, 0, 1, 0, 0);
+  CadRef tagged = 0;
+  DrawLine(doc, tagged, 0, 0, 0, 0, 1, 0);
+  AddXProperty(*doc.Find(tagged), "SHELL", kXInt32, 7);
+  CadEntity given = CadLine({0, 0, 0}, {0, 0, 1});
+  AddXText(given, "OWN", "kept");
+  const CadRef own = doc.Add(given);
+  EXPECT_TRUE(doc.Find(bare)->xprops.empty());
+  ASSERT_EQ(doc.Find(tagged)->xprops.size(), 1u);
+  EXPECT_EQ(doc.Find(tagged)->xprops[0], (CadXProperty{"SHELL", kXInt32, "", 7}));
+  ASSERT_EQ(doc.Find(own)->xprops.size(), 1u);
+  EXPECT_EQ(doc.Find(own)->xprops[0], (CadXProperty{"OWN", kXText, "kept", 0}));
+  EXPECT_EQ(doc.Count(), 3);
 }
 
 TEST(CadDocument, TableNamesAreUniqueWithoutRegardToCase) {

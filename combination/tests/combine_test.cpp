@@ -205,11 +205,15 @@ TEST(CombineElementForces, ReportColumnsWidenForLongNamesAndLargeValues) {
   m.CombinationWork.StationCombinationNames[1][1] = "1,2,3,4,5,6,7,8,9,10";
   m.LoadGroups = {Knhomtai{}, Group({{1, 1}}, {}, 1, "a-very-long-name")};
   m.LongTermLoadCase = 1;
-  const std::vector<std::string> rows = Lines(BarElementRows(m));
+  std::string bar = "head\r\n";
+  BarElementRows(m, bar);
+  const std::vector<std::string> rows = Lines(bar.substr(6));
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows[0], "7--- ");
   EXPECT_EQ(rows[1], " 1  0.00    Qln-12345678848.000        1.000        2.000 1,2,3,4,5,6,7,8,9,10");
-  const std::vector<std::string> lt = Lines(LongTermElementRows(m));
+  std::string longTerm;
+  LongTermElementRows(m, longTerm);
+  const std::vector<std::string> lt = Lines(longTerm);
   EXPECT_EQ(lt[1], " 0.00        0.000        0.000        0.000a-very-long-name");
   EXPECT_EQ(lt[2].size(), 5u + 3 * 13 + 16);
 }
@@ -511,6 +515,11 @@ TEST(CombineElementForces, AFailedRunLeavesEveryEarlierReportWhole) {
   EXPECT_FALSE(notices.notices.empty());
   EXPECT_FALSE(m.ForcesCombined);
   for (const auto& [ext, text] : earlier) EXPECT_EQ(ReadText(dir.path() / ("frames" + ext)), text) << ext;
+  // The reports were written beside the old ones as the run went: nothing of
+  // them stays behind.
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
 }
 
 TEST(CombineElementForces, AStaadMemberThatCannotBeReadFailsTheRun) {

@@ -324,5 +324,30 @@ TEST(LoadGroupValue, RootSumPartMultipliesTheSquares) {
   EXPECT_NEAR(LoadGroupValue(group, both), 2.2 - 9.4868, 5e-5);
 }
 
+TEST(LoadGroupValues, EachComponentOfTheRowAsItsOwnValue) {
+  // 1.1 x case 1 + 5 x case 3 (no forces) + root of 0.9 x case 2 squared:
+  //   P:  1.1 x 2    + 0 + sqrt(0.9 x 10^2) =  2.2 + 9.486833 =  11.686833
+  //   V2: 1.1 x (-4) + 0 + sqrt(0.9 x 3^2)  = -4.4 + 2.846050 =  -1.553950
+  //   V3: 1.1 x 0    + 0 + sqrt(0.9 x (-5)^2) = 0  + 4.743416 =   4.743416
+  Knhomtai group;
+  group.TermCount = 3;
+  group.Terms[1] = {1, {}, 1.1f, 1};
+  group.Terms[2] = {3, {}, 5.0f, 1};
+  group.Terms[3] = {2, {}, 0.9f, 0};
+  group.GroupFactor = 1;
+  const float rows[3][3] = {{2, -4, 0}, {10, 3, -5}, {7, 7, 7}};
+  auto rowOf = [&rows](int c) -> const float* { return c == 1 || c == 2 ? rows[c - 1] : nullptr; };
+  const auto v = LoadGroupValues<6>(group, 3, rowOf);
+  EXPECT_NEAR(v[0], 11.686833, 5e-6);
+  EXPECT_NEAR(v[1], -1.553950, 5e-6);
+  EXPECT_NEAR(v[2], 4.743416, 5e-6);
+  EXPECT_EQ(v[3], 0.0) << "past the count nothing is summed";
+  // The digits of a component do not depend on how many are taken at once.
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(v[k], LoadGroupValue(group, [&](int c) { return rowOf(c) ? rowOf(c)[k] : 0.0f; })) << k;
+  }
+  EXPECT_EQ(LoadGroupValues<2>(group, 5, rowOf)[1], v[1]) << "the count is held to the row";
+}
+
 }  // namespace
 }  // namespace zeb

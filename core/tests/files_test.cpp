@@ -1,4 +1,5 @@
 #include "core/files.h"
+#include "core/file_replacement.h"
 
 #include <gtest/gtest.h>
 
@@ -375,6 +376,51 @@ TEST(Files, FindFileIgnoringCase) {
   EXPECT_EQ(FindFileIgnoringCase(dir.path(), "VLTHEP.DAT"), dir.path() / "VLTHEP.DAT");
   EXPECT_EQ(FindFileIgnoringCase(dir.path(), "thepI.dat"), dir.path() / "thepI.dat");
   EXPECT_EQ(FindFileIgnoringCase(dir.path() / "nofolder", "a"), dir.path() / "nofolder" / "a");
+}
+
+TEST(FileReplacement, TheOldFileStaysUntilTheCommitAndAnUnfinishedOneLeavesNothing) {
+  TempDir dir;
+  const fs::path file = dir.Write("frame.th", "old");
+  std::string got;
+  {
+    FileReplacement out;
+    ASSERT_TRUE(out.Open(file));
+    // Written in pieces over a long run; meanwhile the report on disk is the
+    // old one and the new text sits beside it.
+    const std::string piece(70000, 'x');
+    ASSERT_TRUE(out.Write("head\n", 5));
+    ASSERT_TRUE(out.Write(piece.data(), piece.size()));
+    ASSERT_TRUE(ReadFileText(file, got));
+    EXPECT_EQ(got, "old");
+    EXPECT_EQ(out.TemporaryPath().parent_path(), dir.path());
+    EXPECT_EQ(fs::file_size(out.TemporaryPath()), 5u + piece.size());
+    ASSERT_TRUE(out.Commit());
+    ASSERT_TRUE(ReadFileText(file, got));
+    EXPECT_EQ(got, "head\n" + piece);
+    EXPECT_FALSE(out.Write("late", 4)) << "a committed replacement takes nothing more";
+  }
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"frame.th"});
+
+  {
+    // A run that fails part way: its text never reaches the report.
+    FileReplacement out;
+    ASSERT_TRUE(out.Open(file));
+    ASSERT_TRUE(out.Write("half", 4));
+  }
+  ASSERT_TRUE(ReadFileText(file, got));
+  EXPECT_EQ(got.substr(0, 5), "head\n");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"frame.th"});
+
+  FileReplacement incomplete;
+  ASSERT_TRUE(incomplete.Open(file));
+  ASSERT_TRUE(incomplete.Write("half", 4));
+  EXPECT_FALSE(incomplete.Commit(false));
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"frame.th"});
+
+  FileReplacement nowhere;
+  EXPECT_FALSE(nowhere.Open(dir.path() / "no" / "such" / "folder.th"));
+  EXPECT_FALSE(nowhere.Write("x", 1));
+  EXPECT_FALSE(nowhere.Commit());
 }
 
 }  // namespace

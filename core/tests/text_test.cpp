@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,29 @@ TEST(UpperText, OnlyAsciiLettersChange) {
   UpperText(s);
   EXPECT_EQ(s, "TảI TRọNG đứNG Q=1.5 KN/M ƯU");
   EXPECT_EQ(TrimmedUpper("  load 1  "), "LOAD 1");
+}
+
+TEST(UpperText, EveryByteValueAtEveryPlaceOfALine) {
+  // Lines are upper-cased several bytes at a time: each byte value, at each
+  // place of lines of several lengths, must come out as the one-byte rule
+  // gives it ('`' and '{' border the small letters; UTF-8 bytes such as 0xE1
+  // carry the bits of 'a' under their high bit).
+  for (std::size_t length = 1; length <= 19; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string s(length, 'q');
+        s[at] = static_cast<char>(byte);
+        UpperText(s);
+        const char expected = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 32) : static_cast<char>(byte);
+        ASSERT_EQ(s[at], expected) << "byte " << byte << " at " << at << " of " << length;
+        for (std::size_t k = 0; k < length; ++k) {
+          if (k != at) {
+            ASSERT_EQ(s[k], 'Q') << "byte " << byte << " at " << at << " of " << length;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(TakeWordAfterKey, WordEndsAtBlankAndTrimmedFormSkipsBlanks) {
@@ -93,6 +117,9 @@ TEST(SplitFields, FixedCountWithMissingAndEmptyFields) {
       {"  whole line ", ',', 0, {"whole line"}},
       {"", ',', 2, {"", "", ""}},
       {"1;2;3", ',', 2, {"", "", ""}},
+      {"1 2   ", ' ', 3, {"", "1", "", ""}},  // trailing blanks separate nothing
+      {"a ,b  ", ',', 2, {"", "a", "b"}},
+      {"  0.5 -1 2 3 4 5 6  7 ", ' ', 7, {"", "0.5", "-1", "2", "3", "4", "5", "6  7"}},
   };
   for (auto& c : cases) {
     EXPECT_EQ(SplitFields(c.line, c.sep, c.count), c.fields) << c.line;
@@ -311,6 +338,25 @@ TEST(ParseNumbers, DataFileNumbers) {
       EXPECT_EQ(v, c.value) << "[" << c.text << "]";
     }
   }
+  // Forms that begin with a digit: the whole text must be the number.
+  const struct {
+    const char* text;
+    bool ok;
+    double value;
+  } digitFirst[] = {
+      {"12e-3", true, 0.012},  {"0007", true, 7.0},  {"3.", true, 3.0},      {"-2.5E-3", true, -0.0025},
+      {"1e308", true, 1e308},  {"1e309", false, 0},  {"7x", false, 0},       {"1e+", false, 0},
+      {"1.5e", false, 0},      {"1.5e3.5", false, 0}, {"4-", false, 0},      {"2 3", false, 0},
+  };
+  for (const auto& c : digitFirst) {
+    double v = -99;
+    EXPECT_EQ(ParseDouble(c.text, v), c.ok) << "[" << c.text << "]";
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << "[" << c.text << "]";
+    }
+  }
+  EXPECT_TRUE(ParseDouble("-0", d));
+  EXPECT_TRUE(std::signbit(d));
   EXPECT_TRUE(ParseDouble("-.", d));
   EXPECT_TRUE(std::signbit(d)) << "a minus sign on zero is kept";
   int i = 0;
@@ -320,6 +366,48 @@ TEST(ParseNumbers, DataFileNumbers) {
   EXPECT_FALSE(ParseInt("+-1", i));
   EXPECT_FALSE(ParseInt("1.0", i));
   EXPECT_FALSE(ParseInt("99999999999", i));
+}
+
+TEST(ParseSingleFields, AsTheSplitFieldsReadOneByOne) {
+  // Each line read at once must give what cutting it with SplitFields and
+  // reading each field with ParseSingle gives: the same numbers, to the bit,
+  // or the same refusal.
+  const char* lines[] = {
+      "   0.000   -10.000     1.500     0.250     0.000    -0.700    -1.000",
+      "0.5 -1 2 3 4 5 6   ",
+      "+1 2e3 3E-2 -.5 5. .25 -7",
+      "1 2 3 4 5 6 7  8",       // the rest is the last field
+      "1 2 3",                  // fields missing
+      "1 2 3 4 5 6",
+      "1.5x 2 3 4 5 6 7",
+      "1 2 1e400 4 5 6 7",      // beyond any real
+      "1 2 3.5e38 4 5 6 1e39",  // beyond the single range
+      "1 2 3 4 5 6 3.5e38",
+      "1 2 3 4 5 6 1e-400",     // reads as zero
+      "1e 2 3 4 5 6 7",
+      "- 1 2 3 4 5 6 7",
+      "1\t2 3 4 5 6 7 8",
+      "1 2 3 4 5 6 .",
+      "",
+      "       ",
+      "1 2 3 4 5 6 7x",
+      "9 8 7 6 5 4 +-3",
+  };
+  for (const char* line : lines) {
+    const FixedFields fields = SplitFields(line, ' ', 7);
+    double expected[7] = {};
+    bool expectedOk = true;
+    for (int k = 1; k <= 7 && expectedOk; ++k) expectedOk = ParseSingle(fields[static_cast<std::size_t>(k)], expected[k - 1]);
+    double got[7] = {};
+    ASSERT_EQ(ParseSingleFields(line, 7, got), expectedOk) << "[" << line << "]";
+    if (!expectedOk) continue;
+    for (int k = 0; k < 7; ++k) {
+      EXPECT_EQ(std::memcmp(&got[k], &expected[k], sizeof(double)), 0) << "[" << line << "] field " << k + 1;
+    }
+  }
+  double one[1] = {};
+  EXPECT_TRUE(ParseSingleFields("  -2.5  ", 1, one));
+  EXPECT_EQ(one[0], -2.5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/files.h"
@@ -112,6 +113,40 @@ TEST(LineReader, AMissingFileIsMissingEitherWay) {
   // Without content the reader goes to the file, which is not there.
   LineReader fallback(folder.path() / "none.s2k", nullptr);
   EXPECT_FALSE(fallback.Reset());
+}
+
+TEST(LineReader, LinesReadWithoutACopyAreTheLinesAndCanBeGivenBack) {
+  TempFolder folder;
+  LineReader file(folder.Write("forces.OUT", " ELEM 1\r\n\n  0.5  1.25\rlast"));
+  ASSERT_TRUE(file.Reset());
+  std::string_view view;
+  std::string line;
+
+  ASSERT_TRUE(file.ReadLineView(view));
+  EXPECT_EQ(view, " ELEM 1");
+  EXPECT_EQ(file.LineNumber(), 1);
+  ASSERT_TRUE(file.ReadLineView(view));
+  EXPECT_EQ(view, "");
+  ASSERT_TRUE(file.ReadLineView(view));
+  EXPECT_EQ(view, "  0.5  1.25");
+  EXPECT_EQ(file.LineNumber(), 3);
+
+  // Given back, the line comes again, by either kind of read, and keeps its
+  // number for messages.
+  file.Unread();
+  EXPECT_EQ(file.LineNumber(), 2);
+  ASSERT_TRUE(file.ReadLineView(view));
+  EXPECT_EQ(view, "  0.5  1.25");
+  EXPECT_EQ(file.LineNumber(), 3);
+  file.Unread();
+  ASSERT_TRUE(file.ReadLine(line));
+  EXPECT_EQ(line, "  0.5  1.25");
+
+  ASSERT_TRUE(file.ReadLineView(view));
+  EXPECT_EQ(view, "last");
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_FALSE(file.ReadLineView(view));
+  EXPECT_EQ(file.LineNumber(), 4);
 }
 
 }  // namespace

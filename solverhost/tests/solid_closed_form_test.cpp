@@ -153,6 +153,36 @@ TEST(SolidClosedForm, MechanismIsReported) {
   }
 }
 
+// A rigid block (2 x 2 in plan) on vertical springs of 1000 under three
+// corners and -1000 under the fourth (2, 2), loaded by 8 down at (0, 0).
+// For a rigid move w = a + b x + c y the spring stiffness is
+// [[2000, 0, 0], [0, 0, -4000], [0, -4000, 0]]: one negative eigenvalue, not
+// singular, so the matrix is factored as LDL' with one negative pivot. The load
+// (-8, 0, 0) gives a = -0.004, b = c = 0: every corner sinks 0.004, the three
+// springs push up 4 each and the negative one pulls down 4.
+TEST(SolidClosedForm, NegativeSpringIsSolvedByLdlWithAWarning) {
+  BrickMesh mesh{1, 1, 1, 2, 2, 1};
+  std::ostringstream t;
+  t << Header(1e11, 0.2) << mesh.Joints() << "SPRING\n";
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= 1; ++i)
+      t << "ADD=" << mesh.Node(i, j, 0) << "  U1=100 U2=100 U3=" << (i == 1 && j == 1 ? -1000 : 1000) << "\n";
+  t << mesh.Solids("BTDAI") << "LOAD\nNAME=LOAD1 SW=0 CSYS=0\nTYPE=FORCE\nADD=" << mesh.Node(0, 0, 1)
+    << "  UX=0 UY=0 UZ=-8 RX=0  RY=0 RZ=0\nEND\n";
+  Solved s = SolveText(t.str());
+  ASSERT_TRUE(s.ok);
+  EXPECT_EQ(std::count(s.log.lines.begin(), s.log.lines.end(),
+                       "Warning: the stiffness matrix is not positive definite (1 negative pivots, e.g. negative "
+                       "springs); solved by LDL' factorization."),
+            1);
+  for (int j = 0; j <= 1; ++j)
+    for (int i = 0; i <= 1; ++i) {
+      const long n = mesh.Node(i, j, 0);
+      EXPECT_NEAR(s.U(n)[2], -0.004, 1e-9) << n;
+      EXPECT_NEAR(s.S(n)[2], i == 1 && j == 1 ? -4.0 : 4.0, 1e-6) << n;
+    }
+}
+
 // A moment on a joint that only solids meet has nothing to act on: it is left
 // out with a warning naming it, and the rest of the load is carried.
 TEST(SolidClosedForm, MomentOnSolidJointIsLeftOutWithWarning) {
