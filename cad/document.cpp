@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include <sys/mman.h>
 
 #include "cad/scene.h"
+#include "core/large_pages.h"
 
 namespace zeb {
 
@@ -30,17 +30,6 @@ const char* CadTypeName(CadKind kind) {
 }
 
 namespace {
-
-// A drawing of a large model fills tens of megabytes at once; taken in large
-// pages, the system hands them over in a few steps instead of one per 4 KiB.
-// Only a hint: where large pages are not to be had nothing changes.
-void AskForLargePages(void* data, std::size_t bytes) {
-  constexpr std::uintptr_t kLargePage = 2u << 20;
-  if (bytes < 4 * kLargePage) return;
-  const auto from = (reinterpret_cast<std::uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
-  const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLargePage - 1);
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-}
 
 unsigned char AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
 }  // namespace
@@ -143,7 +132,9 @@ void CadDocument::Stamp(CadEntity& e) {
 void CadDocument::Reserve(std::size_t count) {
   const bool grows = count > entities_.capacity();
   entities_.reserve(count);
-  if (grows) AskForLargePages(entities_.data(), entities_.capacity() * sizeof(CadEntity));
+  // A drawing of a large model fills tens of megabytes at once.
+  if (grows && entities_.capacity() * sizeof(CadEntity) >= 4 * kLargePage)
+    AdviseLargePages(entities_.data(), entities_.capacity() * sizeof(CadEntity));
 }
 
 void CadDocument::Remember(CadRef handle, int position) {

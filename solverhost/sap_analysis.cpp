@@ -564,7 +564,15 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
           int e = eq[j * kJointDofs + d];
           if (e >= 0) bx[static_cast<size_t>(c - 1) * neq + e] = v;
         }
-    cholmod_dense* x = cholmod_solve(CHOLMOD_A, cs.l, b, &cc);
+    cholmod_dense* x = nullptr;
+    {
+      // The solve's dense kernels on one thread: the BLAS splits its work by
+      // the thread count, which follows the cores idle at the time, and the
+      // last digits would then differ from one run of the same model to the
+      // next. The solve is a small part of the time.
+      const ScopedBlasThreads oneThread(1);
+      x = cholmod_solve(CHOLMOD_A, cs.l, b, &cc);
+    }
     cholmod_free_dense(&b, &cc);
     if (!x) {
       log.Add("The equations could not be solved.");

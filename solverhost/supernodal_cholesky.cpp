@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include <sys/mman.h>
 
+#include "core/large_pages.h"
 #include "solverhost/blas_threads.h"
 
 extern "C" {
@@ -50,16 +50,6 @@ void Gemm(int m, int n, int k, double alpha, const double* a, int lda, const dou
 void Syrk(int n, int k, double alpha, const double* a, int lda, double beta, double* c, int ldc) {
   if (n <= 0) return;
   dsyrk_("L", "N", &n, &k, &alpha, a, &lda, &beta, c, &ldc, 1, 1);
-}
-
-// Asks for large pages under the factor's values, which are written for the
-// first time here: a fault a 4 KiB page costs more than the arithmetic of the
-// small supernodes that touch it. Only advice: the system may ignore it.
-void AdviseLargePages(void* p, std::size_t bytes) {
-  constexpr std::uintptr_t kLarge = 2u << 20;
-  const std::uintptr_t b = (reinterpret_cast<std::uintptr_t>(p) + kLarge - 1) & ~(kLarge - 1);
-  const std::uintptr_t e = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(kLarge - 1);
-  if (e > b) madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
 }
 
 // Threads that sleep between jobs (never spin), the caller taking part.
@@ -442,6 +432,8 @@ bool FactorSupernodal(const cholmod_sparse& a, cholmod_factor* l, cholmod_common
   if (l->n == 0) return false;
   if (!cholmod_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, l, &c) || c.status != CHOLMOD_OK || !l->x || !l->is_ll)
     return false;
+  // The factor's values are written for the first time here: a fault a 4 KiB
+  // page costs more than the arithmetic of the small supernodes that touch it.
   AdviseLargePages(l->x, l->xsize * sizeof(double));
   // One thread per BLAS call: the threads here are the parallelism. When the
   // BLAS cannot be told, it keeps its own threads and we add none.
