@@ -43,8 +43,10 @@ void* LoadedBlas() {
 
 }  // namespace
 
+int MachineCores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
 int IdleCores() {
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int cores = MachineCores();
   CpuTimes a, b;
   if (!ReadCpuTimes(a)) return cores;
   std::this_thread::sleep_for(std::chrono::milliseconds(60));

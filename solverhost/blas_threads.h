@@ -8,6 +8,9 @@
 
 namespace zeb {
 
+// The cores the machine has (at least 1).
+int MachineCores();
+
 // Cores that were idle over a short look at the machine (at least 1, at most
 // the cores there are).
 int IdleCores();

@@ -466,8 +466,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     // supernode; their start-up costs more than the work they share (by far
     // on a busy machine), while the dense kernels keep all cores busy anyway.
     omp_set_max_active_levels(0);
-    const int cores = IdleCores();
-    const ScopedBlasThreads blasThreads(cores);
+    const ScopedBlasThreads blasThreads(IdleCores());
     CholmodSession cs;
     cholmod_common& cc = cs.c;
     cc.print = 0;
@@ -492,7 +491,11 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       log.Add("The equations could not be ordered (out of memory?).");
       return false;
     }
-    if (!FactorSupernodal(a, cs.l, cc, cores)) cholmod_factorize(&a, cs.l, &cc);
+    // Our own factorization's threads sleep when they wait, so on a busy
+    // machine they take their share of the cores instead of stealing time
+    // from each other: every core gets one. Held to the idle cores, it would
+    // run on one thread while a build runs beside it, several times slower.
+    if (!FactorSupernodal(a, cs.l, cc, MachineCores())) cholmod_factorize(&a, cs.l, &cc);
     stage("Factored: " + std::to_string(static_cast<long>(cc.lnz)) + " terms in the factor");
     bool llt = cc.status == CHOLMOD_OK && cs.l->minor == static_cast<size_t>(neq);
     double rcond = llt ? cholmod_rcond(cs.l, &cc) : 0.0;
