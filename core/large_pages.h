@@ -8,6 +8,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,12 +16,37 @@ namespace zeb {
 
 inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
+// The allocator's bookkeeping before a block it maps on its own.
+inline constexpr std::size_t kAllocationHeader = 32;
+
 // Asks for large pages under the whole large pages inside [data, data +
-// bytes). Only a hint: where the system has none to lend nothing changes.
+// bytes); a large page that holds no more than the allocator's header before
+// data counts as inside. Only a hint: where the system has none to lend
+// nothing changes.
 inline void AdviseLargePages(void* data, std::size_t bytes) {
-  const auto from = (reinterpret_cast<std::uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
+  const auto at = reinterpret_cast<std::uintptr_t>(data);
+  const auto from = (at - std::min<std::uintptr_t>(at, kAllocationHeader) + kLargePage - 1) & ~(kLargePage - 1);
   const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLargePage - 1);
   if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+// The room, from `count` elements of `size` bytes up, that with the
+// allocator's header fills whole large pages, for an array of at least two:
+// the system then maps it from a large-page boundary, so that none of it is
+// left in small pages at either end. Less than two large pages: count.
+inline std::size_t LargePageCapacity(std::size_t count, std::size_t size) {
+  if (size == 0 || size > kLargePage / 8) return count;
+  const std::size_t bytes = count * size + kAllocationHeader;
+  if (bytes < 2 * kLargePage) return count;
+  const std::size_t whole = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+  return (whole - kAllocationHeader) / size;
+}
+
+// AdviseLargePages for an array of `capacity` elements of `size` bytes whose
+// room came from LargePageCapacity: the bytes that complete its last large
+// page belong to its allocation too.
+inline void AdviseLargePageRoom(void* data, std::size_t capacity, std::size_t size) {
+  AdviseLargePages(data, capacity * size + size + kAllocationHeader);
 }
 
 }  // namespace zeb

@@ -95,13 +95,21 @@ void ReserveTable(std::vector<T>& table, std::size_t count, int progressLine = 0
   if (table.empty()) table.resize(1);
   if (table.capacity() - table.size() >= count) return;
   if (progressLine > 0) Progress().SetLine(progressLine, kTableGrowingText);
-  table.reserve(table.size() + count);
-  AdviseLargePages(table.data() + table.size(), (table.capacity() - table.size()) * sizeof(T));
+  // The new room is asked for large pages before anything is written to it.
+  std::vector<T> room;
+  room.reserve(LargePageCapacity(table.size() + count, sizeof(T)));
+  AdviseLargePageRoom(room.data(), room.capacity(), sizeof(T));
+  for (T& record : table) room.push_back(std::move(record));
+  table.swap(room);
 }
 
-// Cuts a table's room to count + 1 entries at the end of reading.
+// Cuts a table's room to count + 1 entries at the end of reading. A large
+// table keeps less than a large page of room: cutting that would copy the
+// whole table to new memory.
 template <class T>
 void TrimTable(std::vector<T>& table) {
+  const std::size_t spare = (table.capacity() - table.size()) * sizeof(T);
+  if (spare > 0 && spare < kLargePage && table.capacity() * sizeof(T) >= 2 * kLargePage) return;
   table.shrink_to_fit();
 }
 

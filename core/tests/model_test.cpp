@@ -87,6 +87,46 @@ TEST(ModelTables, AppendMakesEntryZeroAndTrimCutsToCountPlusOne) {
   EXPECT_EQ(lines.capacity(), 3u);
 }
 
+// A large table's room fills whole large pages with the allocator's header,
+// so that the system lays all of it in large pages; reading it to the end
+// does not copy it to new memory for the few records of room left over.
+TEST(ModelTables, ALargeTableFillsWholeLargePagesAndKeepsItsRoom) {
+  struct Case {
+    std::size_t count, size;
+    bool rounded;
+  };
+  const Case cases[] = {
+      {40001, sizeof(Kpt), true}, {3, sizeof(Kpt), false}, {(2 * kLargePage) / 8, 8, true},
+      {1000, 8, false}, {100, kLargePage, false},
+  };
+  for (const Case& c : cases) {
+    const std::size_t room = LargePageCapacity(c.count, c.size);
+    if (!c.rounded) {
+      EXPECT_EQ(room, c.count) << c.count << " x " << c.size;
+      continue;
+    }
+    const std::size_t bytes = room * c.size + kAllocationHeader;
+    EXPECT_GE(room, c.count) << c.count << " x " << c.size;
+    const std::size_t gap = (kLargePage - bytes % kLargePage) % kLargePage;
+    EXPECT_LT(gap, c.size) << c.count << " x " << c.size << ": short of a whole large page";
+    EXPECT_LE(bytes, (c.count * c.size + kAllocationHeader + kLargePage - 1) / kLargePage * kLargePage);
+  }
+
+  std::vector<Kpt> elements;
+  StartTable(elements);
+  ReserveTable(elements, 40000);
+  for (std::uint32_t n = 1; n <= 39990; ++n) AppendToTable(elements, Element(n));
+  const Kpt* before = elements.data();
+  TrimTable(elements);
+  EXPECT_EQ(elements.data(), before);
+  EXPECT_EQ(elements[39990].Number, 39990u);
+  std::vector<Kluoi> small;
+  StartTable(small);
+  ReserveTable(small, 10);
+  TrimTable(small);
+  EXPECT_EQ(small.capacity(), 1u);
+}
+
 TEST(ModelTables, CountsFollowSizeOfEveryTable) {
   Model model;
   EXPECT_EQ(model.NodeCount(), 0u);
