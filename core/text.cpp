@@ -15,14 +15,6 @@ namespace {
 
 constexpr char kBlank = ' ';
 
-std::string_view TrimView(std::string_view s) {
-  std::size_t b = 0;
-  while (b < s.size() && s[b] == kBlank) ++b;
-  std::size_t e = s.size();
-  while (e > b && s[e - 1] == kBlank) --e;
-  return s.substr(b, e - b);
-}
-
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // text, upper-cased, begins with key: compared in place.
@@ -141,6 +133,9 @@ constexpr std::string_view kBlockKeywords[] = {
     "TKVACHBTCT",
 };
 
+// The banner that closes the results of an analysis, anywhere in a line.
+constexpr std::string_view kEndOfResults = "END OF LATEST ANALYSIS RESULT";
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
@@ -234,6 +229,14 @@ bool ParseNumberText(std::string_view text, double& value) {
 
 }  // namespace
 
+std::string_view TrimView(std::string_view s) {
+  std::size_t b = 0;
+  while (b < s.size() && s[b] == kBlank) ++b;
+  std::size_t e = s.size();
+  while (e > b && s[e - 1] == kBlank) --e;
+  return s.substr(b, e - b);
+}
+
 void TrimBlanks(std::string& s) {
   std::string_view t = TrimView(s);
   if (t.size() == s.size()) return;
@@ -276,11 +279,15 @@ void TrimmedUpperInto(std::string_view s, std::string& out) {
   UpperText(out);
 }
 
-std::string TakeWordAfterKey(std::string_view key, std::string_view line) {
-  std::size_t at = line.find(key);
+std::string_view WordAfterKey(std::string_view key, std::string_view line) {
+  const std::size_t at = line.find(key);
   if (at == std::string_view::npos) return {};
-  std::string_view rest = line.substr(at + key.size());
-  return std::string(rest.substr(0, rest.find(kBlank)));
+  const std::string_view rest = line.substr(at + key.size());
+  return rest.substr(0, rest.find(kBlank));
+}
+
+std::string TakeWordAfterKey(std::string_view key, std::string_view line) {
+  return std::string(WordAfterKey(key, line));
 }
 
 std::string TakeTrimmedWordAfterKey(std::string_view key, std::string_view line) {
@@ -302,8 +309,19 @@ bool LineEquals(std::string_view line, std::string_view key) {
 bool LineContains(std::string_view line, std::string_view key) { return UpperContains(TrimView(line), key); }
 
 bool IsBlockKeyword(std::string_view line) {
-  if (UpperContains(line, "END OF LATEST ANALYSIS RESULT")) return true;
-  for (std::string_view keyword : kBlockKeywords) {
+  // Every line of a block passes here, so the line is compared only with the
+  // keywords that begin with its own first character, upper-cased: a data
+  // line that starts with a digit meets none.
+  static const auto byFirst = [] {
+    std::array<std::vector<std::string_view>, 256> table;
+    for (std::string_view keyword : kBlockKeywords) {
+      table[static_cast<unsigned char>(keyword[0])].push_back(keyword);
+    }
+    return table;
+  }();
+  if (UpperContains(line, kEndOfResults)) return true;
+  if (line.empty()) return false;
+  for (std::string_view keyword : byFirst[static_cast<unsigned char>(AsciiUpper(line[0]))]) {
     if (UpperStartsWith(line, keyword)) return true;
   }
   return false;
@@ -599,6 +617,17 @@ bool ParseSingleFields(std::string_view line, int count, double* values) {
 }
 
 bool ParseInt(std::string_view text, int& value) {
+  // Up to nine digits alone, the numbers of the data files, are read here:
+  // they always fit.
+  if (!text.empty() && text.size() <= 9) {
+    int v = 0;
+    std::size_t k = 0;
+    while (k < text.size() && IsDigit(text[k])) v = v * 10 + (text[k++] - '0');
+    if (k == text.size()) {
+      value = v;
+      return true;
+    }
+  }
   std::size_t i = 0;
   if (!text.empty() && text[0] == '+') i = 1;
   if (i == text.size()) return false;
