@@ -148,11 +148,45 @@ int HexValue(char c) {
 // The plain form of a number that starts at p: an optional sign, then a
 // digit, and from there what from_chars takes, in range. Its end, or nullptr
 // when the text there is not of this form (the full grammar decides then).
+// Digits with an optional point and fraction digits, ending before a
+// character that from_chars would not take on with: the value is the whole
+// number of the digits over a power of ten, both exact in a double, so the
+// one division rounds it as from_chars does. Its end, or nullptr for a form
+// left to from_chars (an exponent, a point without fraction digits, more
+// digits than a double holds exactly, more than 22 fraction digits).
+const char* ReadShortDecimal(const char* p, const char* end, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+  std::uint64_t digits = 0;
+  while (p < end && IsDigit(*p)) {
+    digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    if (digits >= kExactLimit) return nullptr;
+  }
+  std::size_t fraction = 0;
+  if (p < end && *p == '.') {
+    ++p;
+    if (p == end || !IsDigit(*p)) return nullptr;
+    while (p < end && IsDigit(*p)) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+      if (digits >= kExactLimit || ++fraction > 22) return nullptr;
+    }
+  }
+  if (p < end && (*p == 'e' || *p == 'E' || *p == '.')) return nullptr;
+  value = static_cast<double>(digits) / kPowersOfTen[fraction];
+  return p;
+}
+
 const char* ReadPlainNumber(const char* p, const char* end, double& value) {
   const bool negative = p < end && *p == '-';
   if (p < end && (*p == '+' || *p == '-')) ++p;
   if (p == end || !IsDigit(*p)) return nullptr;
   double v = 0.0;
+  if (const char* stop = ReadShortDecimal(p, end, v)) {
+    value = negative ? -v : v;
+    return stop;
+  }
   auto [stop, ec] = std::from_chars(p, end, v);
   if (ec != std::errc()) return nullptr;
   value = negative ? -v : v;

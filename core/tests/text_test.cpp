@@ -368,6 +368,44 @@ TEST(ParseNumbers, DataFileNumbers) {
   EXPECT_FALSE(ParseInt("99999999999", i));
 }
 
+// Plain decimals are read to the nearest double, as the compiler reads the
+// same literal: at and beyond the 2^53 of exact whole numbers, with up to 22
+// fraction digits and past them, with halfway cases and trailing zeros.
+TEST(ParseNumbers, DecimalsReadToTheNearestDouble) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"0.1", 0.1},
+      {"0.3", 0.3},
+      {"3.00000", 3.0},
+      {"6.12345", 6.12345},
+      {"-245.67891", -245.67891},
+      {"123456789012345.678", 123456789012345.678},
+      {"9007199254740991", 9007199254740991.0},     // 2^53 - 1, exact
+      {"9007199254740992", 9007199254740992.0},     // 2^53
+      {"9007199254740993", 9007199254740993.0},     // halfway: to even, 2^53
+      {"9007199254740995", 9007199254740995.0},     // halfway: to even, 2^53 + 4
+      {"900719925474099.3", 900719925474099.3},
+      {"0.1234567890123456789012", 0.1234567890123456789012},    // 22 fraction digits
+      {"0.12345678901234567890123", 0.12345678901234567890123},  // 23
+      {"1.0000000000000000000000000", 1.0},
+      {"0.000000000000000000000001", 1e-24},
+      {"00000000000000000000000012.5", 12.5},
+      {"2.5e0", 2.5},
+      {"0.30000000000000004", 0.30000000000000004},
+      {"-0.0", -0.0},
+  };
+  for (const auto& c : cases) {
+    double v = -99;
+    ASSERT_TRUE(ParseDouble(c.text, v)) << "[" << c.text << "]";
+    EXPECT_EQ(std::memcmp(&v, &c.value, sizeof v), 0) << "[" << c.text << "] gives " << v;
+    double fields[2] = {};
+    ASSERT_TRUE(ParseSingleFields(std::string(c.text) + " 1", 2, fields)) << "[" << c.text << "]";
+    EXPECT_EQ(std::memcmp(&fields[0], &c.value, sizeof v), 0) << "[" << c.text << "] in a line";
+  }
+}
+
 TEST(ParseSingleFields, AsTheSplitFieldsReadOneByOne) {
   // Each line read at once must give what cutting it with SplitFields and
   // reading each field with ParseSingle gives: the same numbers, to the bit,
