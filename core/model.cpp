@@ -226,7 +226,9 @@ void SizeLoadCases(Model& model) {
 }
 
 void OfferGridCoordinate(std::vector<Kluoi>& lines, double coordinate) {
-  for (std::size_t i = 1; i <= TableCount(lines); ++i) {
+  // Whichever line takes it, nothing changes: the search runs from the
+  // newest line, which joints listed level by level meet first.
+  for (std::size_t i = TableCount(lines); i >= 1; --i) {
     if (std::fabs(static_cast<double>(lines[i].Coordinate) - coordinate) < 0.001) return;
   }
   Kluoi line;

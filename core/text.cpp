@@ -336,6 +336,15 @@ bool LineStartsWith(std::string_view line, std::string_view key) {
 }
 
 bool LineEquals(std::string_view line, std::string_view key) {
+  // The searches test every line of a file: a line whose first character
+  // after its blanks differs is passed without looking at its end. A key
+  // with a blank at either end cannot equal a trimmed line; the full test
+  // says so.
+  if (!key.empty() && key.front() != kBlank && key.back() != kBlank) {
+    std::size_t b = 0;
+    while (b < line.size() && line[b] == kBlank) ++b;
+    if (b == line.size() || AsciiUpper(line[b]) != key.front()) return false;
+  }
   const std::string_view trimmed = TrimView(line);
   return trimmed.size() == key.size() && UpperStartsWith(trimmed, key);
 }

@@ -84,8 +84,9 @@ TEST(LineStartsWith, TrimsAndUpperCasesTheLine) {
 // upper-cased copy of the line gives.
 TEST(LineEquals, AnswersAsTheTrimmedUpperCasedCopy) {
   const std::string lines[] = {"FRAME", "  frame  ", "Frame Section", "FRAMES", "FRAM", " f r a m e", "",
-                               "   ", "xframe", "c frame", "\tFRAME", "Đ frame", "frame\r", "SHELL SECTION"};
-  const std::string keys[] = {"FRAME", "FRAME SECTION", "SECTION", "SHELL", "C", "Đ FRAME", ""};
+                               "   ", "xframe", "c frame", "\tFRAME", "Đ frame", "frame\r", "SHELL SECTION",
+                               "SET ", " set  ", "set"};
+  const std::string keys[] = {"FRAME", "FRAME SECTION", "SECTION", "SHELL", "C", "Đ FRAME", "", "SET ", " FRAME"};
   for (const std::string& line : lines) {
     const std::string copy = TrimmedUpper(line);
     for (const std::string& key : keys) {
@@ -186,6 +187,47 @@ TEST(IsBlockKeyword, BeginningsAndTheResultMark) {
       {"", false},
       {"c joints", false},
       {"joints", true},
+  };
+  for (auto& c : cases) EXPECT_EQ(IsBlockKeyword(c.line), c.block) << "[" << c.line << "]";
+}
+
+// Lines are compared only with the keywords of their first letter: each
+// letter in either case, a keyword's own leading blank, lines that only
+// resemble a keyword, and the result mark anywhere in a line in any case.
+TEST(IsBlockKeyword, EachFirstLetterInEitherCase) {
+  struct Case {
+    std::string line;
+    bool block;
+  } cases[] = {
+      {"frame section", true},
+      {"Shell", true},
+      {"sHELL SECTION", true},
+      {"combo", true},
+      {"cOT 1", true},
+      {"vach", true},
+      {"gROUP", false},
+      {"g l o b a l   f o r c e   b a l a n c e", true},
+      {"pdelta", true},
+      {"Restraint", true},
+      {"ENVELOPE", true},
+      {"end", true},
+      {"E", false},
+      {"EN", false},
+      {"s h e l l     e l e m e n t   j o i n t   f o r c e s", true},
+      {" SHELL", false},
+      {" s h e l l     e l e m e n t   j o i n t   f o r c e s", true},
+      {" FRAME", false},
+      {"\tFRAME", false},
+      {"Đ NUT", false},
+      {"9 FRAME", false},
+      {" 1 J=1,401 SEC=COL NSEG=10 ANG=0", false},
+      {" 1 X=6.00000 Y=5.00000 Z=3.00000", false},
+      {" 1 J=1,2 end of latest analysis result", true},
+      {"12345End Of Latest Analysis Result", true},
+      {"* END OF LATEST ANALYSIS RESULTS *", true},
+      {"1 END OF LATEST ANALYSIS RESUL", false},
+      {"1 END  OF LATEST ANALYSIS RESULT", false},
+      {"1 ENDOF LATEST ANALYSIS RESULT", false},
   };
   for (auto& c : cases) EXPECT_EQ(IsBlockKeyword(c.line), c.block) << "[" << c.line << "]";
 }
