@@ -29,8 +29,23 @@ bool UpperStartsWith(std::string_view text, std::string_view key) {
 // text, upper-cased, holds key anywhere.
 bool UpperContains(std::string_view text, std::string_view key) {
   if (key.empty()) return true;
-  for (std::size_t at = 0; at + key.size() <= text.size(); ++at) {
-    if (AsciiUpper(text[at]) == key[0] && UpperStartsWith(text.substr(at), key)) return true;
+  if (text.size() < key.size()) return false;
+  // A character upper-cases to a letter A..Z when it is that letter in
+  // either case, which one "or" with the case bit tells; any other key
+  // character is only itself, and a small letter is never an upper-cased
+  // one.
+  const char first = key[0];
+  if (first >= 'a' && first <= 'z') return false;
+  const bool letter = first >= 'A' && first <= 'Z';
+  const char caseBit = letter ? 0x20 : 0;
+  const char wanted = static_cast<char>(first | caseBit);
+  const char* const data = text.data();
+  const std::size_t last = text.size() - key.size();
+  for (std::size_t at = 0; at <= last; ++at) {
+    if (static_cast<char>(data[at] | caseBit) != wanted) continue;
+    std::size_t i = 1;
+    while (i < key.size() && AsciiUpper(data[at + i]) == key[i]) ++i;
+    if (i == key.size()) return true;
   }
   return false;
 }

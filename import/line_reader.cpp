@@ -116,23 +116,59 @@ bool LineReader::SeekLineEqualTo(std::string_view text) {
   return SeekLine([text](std::string_view line) { return LineEquals(line, text); });
 }
 
+namespace {
+
+// What the keyword test of a block makes of a line, trimmed; its case does
+// not matter.
+enum class BlockLine { kData, kPassedOver, kEnd, kEndGivenBack };
+
+BlockLine ClassifyKeywordBlockLine(std::string_view trimmed, std::string_view commentMark, bool emptyEnds) {
+  if (trimmed.empty()) return emptyEnds ? BlockLine::kEnd : BlockLine::kPassedOver;
+  if (IsBlockKeyword(trimmed)) return BlockLine::kEndGivenBack;
+  if (LineStartsWith(trimmed, commentMark)) return BlockLine::kPassedOver;
+  return BlockLine::kData;
+}
+
+}  // namespace
+
 bool NextKeywordBlockLine(LineReader& file, std::string& line, std::string_view commentMark,
                           bool emptyEnds) {
   std::string_view read;
   while (file.ReadLineView(read)) {
     TrimmedUpperInto(read, line);
-    if (line.empty()) {
-      if (emptyEnds) return false;
-      continue;
+    switch (ClassifyKeywordBlockLine(line, commentMark, emptyEnds)) {
+      case BlockLine::kData:
+        return true;
+      case BlockLine::kPassedOver:
+        break;
+      case BlockLine::kEndGivenBack:
+        file.Unread();
+        return false;
+      case BlockLine::kEnd:
+        return false;
     }
-    if (IsBlockKeyword(line)) {
-      file.Unread();
-      return false;
-    }
-    if (line.compare(0, commentMark.size(), commentMark) == 0) continue;
-    return true;
   }
   return false;
+}
+
+std::size_t CountKeywordBlockLines(LineReader& file, std::string_view commentMark, bool emptyEnds) {
+  std::size_t count = 0;
+  std::string_view read;
+  while (file.ReadLineView(read)) {
+    switch (ClassifyKeywordBlockLine(TrimView(read), commentMark, emptyEnds)) {
+      case BlockLine::kData:
+        ++count;
+        break;
+      case BlockLine::kPassedOver:
+        break;
+      case BlockLine::kEndGivenBack:
+        file.Unread();
+        return count;
+      case BlockLine::kEnd:
+        return count;
+    }
+  }
+  return count;
 }
 
 std::string_view FirstFieldOf(std::string_view line) {

@@ -120,6 +120,11 @@ class LineReader {
 bool NextKeywordBlockLine(LineReader& file, std::string& line, std::string_view commentMark,
                           bool emptyEnds = false);
 
+// The number of lines NextKeywordBlockLine would give from here to the end
+// of the block, counted without copying them; the reader is then where
+// NextKeywordBlockLine leaves it at the end of the block.
+std::size_t CountKeywordBlockLines(LineReader& file, std::string_view commentMark, bool emptyEnds = false);
+
 // The number test of a block: the trimmed line (not upper-cased), comments
 // passed over; the block ends at the end of the file, at an empty line or at
 // a line whose first field (up to the first blank or comma) is not an

@@ -87,8 +87,7 @@ void TakeDeclaredUnits(Model& model, const std::string& line) {
 bool SeekBlockCounting(LineReader& file, std::string_view keyword, std::size_t& lines) {
   lines = 0;
   if (!file.SeekLineEqualTo(keyword)) return false;
-  std::string line;
-  while (NextKeywordBlockLine(file, line, kComment)) ++lines;
+  lines = CountKeywordBlockLines(file, kComment);
   return file.SeekLineEqualTo(keyword);
 }
 

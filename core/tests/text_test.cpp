@@ -100,6 +100,8 @@ TEST(LineEquals, AnswersAsTheTrimmedUpperCasedCopy) {
   EXPECT_TRUE(LineContains(" the frame section", "FRAME SECTION"));
   EXPECT_FALSE(LineContains("frame sectio", "FRAME SECTION"));
   EXPECT_FALSE(LineEquals("frame", "frame"));  // keys are given upper-case
+  EXPECT_FALSE(LineContains("a frame", "frame"));
+  EXPECT_TRUE(LineContains("a [frame]", "[FRAME]"));
 }
 
 TEST(SplitFields, FixedCountWithMissingAndEmptyFields) {
