@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "core/file_replacement.h"
+#include "core/large_pages.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -273,9 +274,20 @@ std::FILE* OpenRegularFileForReading(const fs::path& path) {
 bool ReadFileText(const fs::path& path, std::string& content) {
   std::FILE* f = OpenRegularFileForReading(path);
   if (f == nullptr) return false;
+  // Room for the whole file at once, in large pages where it is large: a
+  // buffer grown piece by piece is copied at each step and its pages are
+  // touched over and over.
+  struct stat st {};
+  const std::size_t expected = ::fstat(::fileno(f), &st) == 0 && st.st_size > 0 ? std::size_t(st.st_size) : 0;
   content.clear();
+  content.reserve(expected + 1);
+  AdviseLargePages(content.data(), content.capacity());
+  content.resize(expected);
+  std::size_t got = 0, n = 0;
+  while (got < content.size() && (n = std::fread(content.data() + got, 1, content.size() - got, f)) > 0) got += n;
+  content.resize(got);
+  // A file that grew since it was measured is read to its end.
   char buf[65536];
-  std::size_t n = 0;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
   bool ok = std::ferror(f) == 0;
   std::fclose(f);

@@ -40,6 +40,7 @@
 
 #include "core/calculator_record.h"
 #include "core/drawing_records.h"
+#include "core/large_pages.h"
 #include "core/force_buffers.h"
 #include "core/foundation_records.h"
 #include "core/load_records.h"
@@ -69,8 +70,8 @@ void StartTable(std::vector<T>& table) {
 // progressLine (1..3; 0 shows nothing). Past 2000 entries it grows by a
 // multiple of 500 near a quarter of its room, so that a model of tens of
 // thousands of records is not moved to new memory at every 500th.
-template <class T>
-std::size_t AppendToTable(std::vector<T>& table, T record, int progressLine = 0) {
+template <class T, class Record>
+std::size_t AppendToTable(std::vector<T>& table, Record&& record, int progressLine = 0) {
   if (table.empty()) {
     table.reserve(kTableGrowth + 1);
     table.resize(1);
@@ -80,20 +81,22 @@ std::size_t AppendToTable(std::vector<T>& table, T record, int progressLine = 0)
     const std::size_t steps = std::max<std::size_t>(1, (table.capacity() - 1) / (4 * kTableGrowth));
     table.reserve(table.capacity() + steps * kTableGrowth);
   }
-  table.push_back(std::move(record));
+  table.push_back(std::forward<Record>(record));
   return table.size() - 1;
 }
 
 // Gives a table room for `count` more records at once, for a reader that
 // counted them first: a table of large records that grew step by step would
 // be moved to new memory at every step. Shows kTableGrowingText on progress
-// line progressLine (0 nothing) when it makes room.
+// line progressLine (0 nothing) when it makes room. The room is asked in
+// large pages: the table is written for the first time as the file is read.
 template <class T>
 void ReserveTable(std::vector<T>& table, std::size_t count, int progressLine = 0) {
   if (table.empty()) table.resize(1);
   if (table.capacity() - table.size() >= count) return;
   if (progressLine > 0) Progress().SetLine(progressLine, kTableGrowingText);
   table.reserve(table.size() + count);
+  AdviseLargePages(table.data() + table.size(), (table.capacity() - table.size()) * sizeof(T));
 }
 
 // Cuts a table's room to count + 1 entries at the end of reading.

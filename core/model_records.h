@@ -14,14 +14,16 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace zeb {
 
 // The count of a 1-based table: its size less one, 0 when empty.
-template <class T>
-std::size_t TableCount(const std::vector<T>& table) {
+template <class Table>
+std::size_t TableCount(const Table& table) {
   return table.empty() ? 0 : table.size() - 1;
 }
 
@@ -126,6 +128,73 @@ struct KSection {
   float LAMX = 0, LAMY = 0;     // slenderness LX/RX, LY/RY
   float LAMBX = 0, LAMBY = 0;   // reduced slenderness
   float LAMMAX = 0, LAMBMAX = 0;
+};
+
+// The sections of an element's stations, entry k for station k (entry 0
+// unused), used as a std::vector<KSection>. Elements read with one section
+// and one station count share a single copy until one of them is changed: a
+// model of tens of thousands of elements would otherwise hold a dozen equal
+// 272-byte sections for each, and the memory alone takes longer than the
+// reading. Each element behaves as if it had its own vector: a change through
+// a non-const accessor or iterator makes the element's own copy first, and
+// once one was handed out, a copy of the element takes a copy of the sections
+// (a reference kept from before never reaches the copy). As with a vector,
+// one element's sections are not used from two threads while one of them
+// changes them; elements that share a copy may be changed on two threads.
+class StationSections {
+ public:
+  using value_type = KSection;
+  using size_type = std::size_t;
+  using iterator = std::vector<KSection>::iterator;
+  using const_iterator = std::vector<KSection>::const_iterator;
+
+  StationSections() = default;
+  StationSections(std::initializer_list<KSection> sections);
+  explicit StationSections(std::size_t count, const KSection& value = KSection{});
+  explicit StationSections(std::vector<KSection> sections);
+  StationSections(const StationSections& other);
+  StationSections& operator=(const StationSections& other);
+  StationSections(StationSections&& other) noexcept = default;
+  StationSections& operator=(StationSections&& other) noexcept = default;
+  StationSections& operator=(std::initializer_list<KSection> sections);
+
+  std::size_t size() const { return data_ ? data_->size() : 0; }
+  bool empty() const { return size() == 0; }
+  const KSection& operator[](std::size_t k) const { return (*data_)[k]; }
+  KSection& operator[](std::size_t k) { return Own()[k]; }
+  const KSection& at(std::size_t k) const { return Read().at(k); }
+  KSection& at(std::size_t k) { return Own().at(k); }
+  const KSection& front() const { return data_->front(); }
+  KSection& front() { return Own().front(); }
+  const KSection& back() const { return data_->back(); }
+  KSection& back() { return Own().back(); }
+  const_iterator begin() const { return Read().begin(); }
+  const_iterator end() const { return Read().end(); }
+  const_iterator cbegin() const { return begin(); }
+  const_iterator cend() const { return end(); }
+  iterator begin() { return Own().begin(); }
+  iterator end() { return Own().end(); }
+
+  void assign(std::size_t count, const KSection& value);
+  template <class It>
+  void assign(It first, It last) {
+    data_ = std::make_shared<std::vector<KSection>>(first, last);
+    handedOut_ = false;
+  }
+  void resize(std::size_t count) { Own().resize(count); }
+  void resize(std::size_t count, const KSection& value) { Own().resize(count, value); }
+  void push_back(const KSection& value) { Own().push_back(value); }
+  void clear();
+
+  // Whether the two hold one copy between them.
+  bool SharesCopyWith(const StationSections& other) const { return data_ && data_ == other.data_; }
+
+ private:
+  const std::vector<KSection>& Read() const;
+  std::vector<KSection>& Own();
+
+  std::shared_ptr<std::vector<KSection>> data_;
+  bool handedOut_ = false;  // a non-const accessor was used since the last assignment
 };
 
 // One joint.
@@ -281,7 +350,7 @@ struct Kpt {
   float SteelModulus = 0;
 
   // Per station 1..n.
-  std::vector<KSection> Sections;
+  StationSections Sections;
   std::vector<float> Positions;  // from end I; station 1 at 0, n at Length
   std::vector<ForceRow> LongTermForces;
   // [station][row 1..CombinedColumnCount]: row 2c-1 the group that gave the

@@ -33,7 +33,7 @@ void CopyStations(const Kpt& k, FrameElement& f) {
     v.resize(n);
     return v;
   };
-  f.Sections = sized(k.Sections);
+  f.Sections.assign(k.Sections.begin(), k.Sections.end());
   f.Designs = sized(k.RcResults.StationResults);
   f.Spacings = sized(k.RcResults.StirrupSpacing);
   f.Positions = sized(k.Positions);

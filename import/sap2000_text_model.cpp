@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -296,24 +297,26 @@ SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReade
   return sections;
 }
 
-// The element's stations: station 1 and n carry the sections (n's depth the
-// end depth of a non-prismatic section); the stations between are copies of
-// station 1 whose depth (a pipe's diameter) runs linearly from 1 to n.
-void FillStationSections(Kpt& e, const KSection& first, const KSection& last) {
-  const int n = e.StationCount;
-  e.Sections[1] = first;
-  if (n < 2) return;
-  e.Sections[n] = last;
-  if (first.Shape == kShapeNonPrismatic) e.Sections[n].Depth = e.Sections[n].EndDepth;
+// The sections of an element's n stations: station 1 and n carry the
+// sections (n's depth the end depth of a non-prismatic section); the stations
+// between are copies of station 1 whose depth (a pipe's diameter) runs
+// linearly from 1 to n.
+StationSections MakeStationSections(int n, const KSection& first, const KSection& last) {
+  std::vector<KSection> sections(static_cast<std::size_t>(n) + 1);
+  sections[1] = first;
+  if (n < 2) return StationSections(std::move(sections));
+  sections[n] = last;
+  if (first.Shape == kShapeNonPrismatic) sections[n].Depth = sections[n].EndDepth;
   const bool pipe = first.Shape == kShapeRound;
-  const float s1 = pipe ? e.Sections[1].OuterDiameter : e.Sections[1].Depth;
-  const float sn = pipe ? e.Sections[n].OuterDiameter : e.Sections[n].Depth;
+  const float s1 = pipe ? sections[1].OuterDiameter : sections[1].Depth;
+  const float sn = pipe ? sections[n].OuterDiameter : sections[n].Depth;
   for (int k = 2; k < n; ++k) {
-    KSection s = e.Sections[1];
+    KSection s = sections[1];
     const float v = static_cast<float>(s1 + double(sn - s1) * (k - 1) / (n - 1));
     (pipe ? s.OuterDiameter : s.Depth) = v;
-    e.Sections[k] = s;
+    sections[k] = s;
   }
+  return StationSections(std::move(sections));
 }
 
 // ------------------------------------------------------------ control data
@@ -427,6 +430,11 @@ bool ReadJoints(Model& model, const std::string& path, const SharedLines& text) 
   BeginJointTable(model);
   std::string line;
   long long number = 0;
+  // Counted first, so that the table is made once at its size.
+  std::size_t lines = 0;
+  while (NextNumberedBlockLine(file, line, number, kComment)) ++lines;
+  ReserveTable(model.Nodes, std::min(lines, kMaxTableCount), 2);
+  if (!file.SeekLineWithKey("JOINT")) return false;
   while (NextNumberedBlockLine(file, line, number, kComment)) {
     KNode node;
     if (number < 0 || !ParseSingle(WordAfterKey("X=", line), node.X) ||
@@ -461,8 +469,12 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
   std::size_t lines = 0;
   if (!SeekBlockCounting(file, "FRAME", lines)) return false;
   ReserveTable(model.Elements, std::min(lines, kMaxTableCount), 3);
-  // An element whose section is not found keeps the previous one's.
-  KSection first, last;
+  // An element whose section is not found keeps the previous one's. The
+  // stations' sections depend only on the section and the station count, so
+  // the elements of one pair share one copy of them.
+  const KSection* section = nullptr;
+  const KSection none;
+  std::map<std::pair<const KSection*, int>, StationSections> stationSections;
   bool refusedShown = false;
   std::string line;
   while (NextKeywordBlockLine(file, line, kComment)) {
@@ -490,17 +502,20 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
       }
       continue;
     }
-    if (const KSection* s = sections.Find(WordAfterKey("SEC=", line))) first = last = *s;
+    if (const KSection* s = sections.Find(WordAfterKey("SEC=", line))) section = s;
 
     Kpt e;
     e.Number = static_cast<std::uint32_t>(number);
     e.JointI = jointI;
     e.JointJ = jointJ;
     e.AxisAngle = (NumberOrZero(WordAfterKey("ANG=", line)));
-    SetElementGeometry(model, e, segments + 1);
-    FillStationSections(e, first, last);
-    first = e.Sections[1];
-    last = e.Sections[e.StationCount];
+    SetElementStations(model, e, segments + 1);
+    auto [shared, added] = stationSections.try_emplace({section, e.StationCount});
+    if (added) {
+      const KSection& s = section ? *section : none;
+      shared->second = MakeStationSections(e.StationCount, s, s);
+    }
+    e.Sections = shared->second;
     if (!StoreElement(model, std::move(e))) {
       ShowNotice("Tệp tin " + path + " có hơn 65535 phần tử thanh; chỉ đọc 65535 phần tử đầu.");
       break;
@@ -565,7 +580,7 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
     shell.CornerCount = static_cast<std::uint8_t>(count);
     shell.Thickness = th;
     shell.BendingThickness = th;
-    if (!StoreShell(model, shell)) {
+    if (!StoreShell(model, std::move(shell))) {
       ShowNotice("Tệp tin " + path + " có hơn 65535 phần tử tấm; chỉ đọc 65535 phần tử đầu.");
       break;
     }

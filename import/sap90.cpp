@@ -330,7 +330,7 @@ bool ReadSap90Frames(const std::filesystem::path& path, Model& model) {
     e.JointJ = jj;
     SetElementGeometry(model, e, n);
     FillStationSections(e, first, last);
-    if (!StoreElement(model, e)) {
+    if (!StoreElement(model, Kpt(e))) {
       ReportBadLine(path, f.LineNumber(), "quá 65535 phần tử");
       ok = false;
       break;

@@ -39,7 +39,7 @@ void BeginElementTable(Model& model) {
   model.InvalidateLookups();
 }
 
-void SetElementGeometry(const Model& model, Kpt& element, int stations) {
+void SetElementStations(const Model& model, Kpt& element, int stations) {
   const KNode& a = model.Nodes[element.JointI];
   const KNode& b = model.Nodes[element.JointJ];
   const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, dz = double(b.Z) - a.Z;
@@ -47,13 +47,17 @@ void SetElementGeometry(const Model& model, Kpt& element, int stations) {
   element.Length = static_cast<float>(length);
   element.StationCount = static_cast<std::uint8_t>(stations);
   element.Positions.assign(stations + 1, 0.0f);
-  element.Sections.assign(stations + 1, KSection{});
   for (int k = 2; k <= stations; ++k) {
     element.Positions[k] = static_cast<float>(length * (k - 1) / (stations - 1));
   }
 }
 
-bool StoreElement(Model& model, Kpt element) {
+void SetElementGeometry(const Model& model, Kpt& element, int stations) {
+  SetElementStations(model, element, stations);
+  element.Sections.assign(stations + 1, KSection{});
+}
+
+bool StoreElement(Model& model, Kpt&& element) {
   if (model.ElementCount() >= kMaxTableCount) return false;
   const std::uint32_t number = element.Number;
   model.AppendElement(std::move(element), 3);
@@ -72,7 +76,7 @@ void BeginShellTable(Model& model) {
   model.InvalidateLookups();
 }
 
-bool StoreShell(Model& model, KShell shell) {
+bool StoreShell(Model& model, KShell&& shell) {
   if (model.ShellCount() >= kMaxTableCount) return false;
   const std::uint32_t number = shell.Number;
   model.AppendShell(std::move(shell), 3);

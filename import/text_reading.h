@@ -39,14 +39,16 @@ void EndJointTable(Model& model);
 void BeginElementTable(Model& model);
 
 // Sets the straight length between the end joints (positions in Nodes),
-// StationCount n, the station positions L (k - 1) / (n - 1) and n + 1
-// empty sections.
+// StationCount n and the station positions L (k - 1) / (n - 1).
+void SetElementStations(const Model& model, Kpt& element, int stations);
+
+// SetElementStations, and n + 1 empty sections.
 void SetElementGeometry(const Model& model, Kpt& element, int stations);
 
 // Appends an element (growing by 500 with the allocation text on progress
 // line 3) and shows "Đọc phần tử thanh <number>". False when the table
 // already holds 65535 elements. The element is moved into the table.
-bool StoreElement(Model& model, Kpt element);
+bool StoreElement(Model& model, Kpt&& element);
 
 // Cuts the element table to its count and shows "Tổng số thanh <count>".
 void EndElementTable(Model& model);
@@ -57,7 +59,7 @@ void BeginShellTable(Model& model);
 // Appends a shell (growing by 500 with the allocation text on progress line
 // 3) and shows "Đọc phần tử tấm <number>". False when the table already
 // holds 65535 shells.
-bool StoreShell(Model& model, KShell shell);
+bool StoreShell(Model& model, KShell&& shell);
 
 // Cuts the shell table to its count and shows "Tổng số tấm <count>".
 void EndShellTable(Model& model);

@@ -246,6 +246,22 @@ TEST(Files, WriteFileReplacingKeepsPermissions) {
   EXPECT_FALSE(WriteFileReplacing(dir.path() / "missing" / "x.dat", "x"));
 }
 
+// The whole file is read, whatever size it gave when opened: a file the
+// system reports as empty still has its content read.
+TEST(Files, ReadFileTextReadsPastTheSizeTheFileReports) {
+  TempDir dir;
+  const std::string large(3 << 20, 'x');
+  std::string got = "left over";
+  ASSERT_TRUE(ReadFileText(dir.Write("large.txt", large + "end"), got));
+  EXPECT_EQ(got.size(), large.size() + 3);
+  EXPECT_EQ(got.substr(got.size() - 3), "end");
+  ASSERT_TRUE(ReadFileText(dir.Write("empty.txt", ""), got));
+  EXPECT_EQ(got, "");
+  ASSERT_EQ(fs::file_size("/proc/self/status"), 0u);
+  ASSERT_TRUE(ReadFileText("/proc/self/status", got));
+  EXPECT_NE(got.find("Name:"), std::string::npos);
+}
+
 // Names of the entries of a folder, sorted.
 std::vector<std::string> Entries(const fs::path& folder) {
   std::vector<std::string> names;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zeb {
@@ -442,6 +443,82 @@ TEST(CopySectionToStations, StationCountBeyondSectionsIsSafe) {
   CopySectionToStations(model);
   EXPECT_FLOAT_EQ(model.Elements[2].Sections[2].EffectiveLengthX, 0.0f);
   EXPECT_EQ(model.Elements[2].Sections.size(), 3u);
+}
+
+// ------------------------------------------------------ station sections
+
+KSection Depth(float depth) {
+  KSection s;
+  s.Depth = depth;
+  return s;
+}
+
+// Elements that share one copy of their stations' sections must still behave
+// as if each had its own: whatever is changed, through whichever accessor,
+// reaches that element only.
+TEST(StationSections, AChangeReachesOnlyTheElementChanged) {
+  struct Case {
+    const char* how;
+    void (*change)(Kpt&);
+  };
+  const Case cases[] = {
+      {"operator[]", [](Kpt& e) { e.Sections[2].Depth = 9; }},
+      {"at", [](Kpt& e) { e.Sections.at(2).Depth = 9; }},
+      {"front", [](Kpt& e) { e.Sections.front().Depth = 9; }},
+      {"back", [](Kpt& e) { e.Sections.back().Depth = 9; }},
+      {"iteration", [](Kpt& e) { for (KSection& s : e.Sections) s.Depth = 9; }},
+      {"resize", [](Kpt& e) { e.Sections.resize(5, Depth(9)); }},
+      {"push_back", [](Kpt& e) { e.Sections.push_back(Depth(9)); }},
+      {"assign", [](Kpt& e) { e.Sections.assign(2, Depth(9)); }},
+      {"clear", [](Kpt& e) { e.Sections.clear(); }},
+  };
+  for (const Case& c : cases) {
+    Kpt a;
+    a.Sections = StationSections(std::vector<KSection>{KSection{}, Depth(0.5f), Depth(0.5f), Depth(0.5f)});
+    Kpt b = a;
+    Kpt d;
+    d = b;
+    ASSERT_TRUE(b.Sections.SharesCopyWith(a.Sections)) << c.how;
+    c.change(b);
+    EXPECT_FALSE(b.Sections.SharesCopyWith(a.Sections)) << c.how;
+    for (const Kpt* other : {&a, &d}) {
+      ASSERT_EQ(other->Sections.size(), 4u) << c.how;
+      for (const KSection& s : other->Sections) EXPECT_NE(s.Depth, 9.0f) << c.how;
+    }
+  }
+}
+
+TEST(StationSections, AReferenceTakenBeforeACopyNeverReachesTheCopy) {
+  Kpt a;
+  a.Sections = {KSection{}, Depth(0.5f), Depth(0.5f)};
+  KSection& first = a.Sections[1];
+  const Kpt copy = a;
+  first.Depth = 0.7f;
+  EXPECT_FLOAT_EQ(a.Sections[1].Depth, 0.7f);
+  EXPECT_FLOAT_EQ(copy.Sections[1].Depth, 0.5f);
+  // A copy only read from shares, and is copied apart on its first change.
+  Kpt b = copy;
+  EXPECT_TRUE(b.Sections.SharesCopyWith(copy.Sections));
+  b.Sections[2].Width = 0.3f;
+  EXPECT_FLOAT_EQ(copy.Sections[2].Width, 0.0f);
+}
+
+TEST(StationSections, ElementsSharingACopyAreChangedOnTwoThreads) {
+  std::vector<Kpt> elements(9);
+  elements[0].Sections = StationSections(std::vector<KSection>(12, Depth(0.5f)));
+  for (std::size_t e = 1; e < elements.size(); ++e) elements[e] = elements[0];
+  auto change = [&](std::size_t from) {
+    for (std::size_t e = from; e < elements.size(); e += 2) {
+      for (int round = 0; round < 200; ++round) elements[e].Sections[round % 12].Depth = float(e);
+    }
+  };
+  std::thread odd(change, 1);
+  change(2);
+  odd.join();
+  EXPECT_FLOAT_EQ(elements[0].Sections[5].Depth, 0.5f);
+  for (std::size_t e = 1; e < elements.size(); ++e) {
+    for (const KSection& s : elements[e].Sections) EXPECT_FLOAT_EQ(s.Depth, float(e)) << e;
+  }
 }
 
 // ------------------------------------------------ settings and constants

@@ -7,9 +7,9 @@
 namespace zeb {
 namespace {
 
-template <class T>
-T At(const std::vector<T>& list, std::size_t k) {
-  return k < list.size() ? list[k] : T{};
+template <class List>
+typename List::value_type At(const List& list, std::size_t k) {
+  return k < list.size() ? list[k] : typename List::value_type{};
 }
 
 std::string Fixed(int decimals, double x) { return FloatToField(decimals, x); }

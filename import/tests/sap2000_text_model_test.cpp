@@ -425,6 +425,37 @@ TEST(Sap2000TextFrames, SectionAndElementFailures) {
   EXPECT_NE(r.notices[0].find("NSEG=255"), std::string::npos);
 }
 
+// Elements of one section and one station count hold one copy of their
+// stations' sections between them, and a change to one element's stations
+// (as design makes) reaches that element only.
+TEST(Sap2000TextFrames, ElementsOfOneSectionAndStationCountShareTheirStations) {
+  const Read r = ReadText(kFrames,
+                          "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n\n"
+                          "FRAME SECTION\nNAME=S1 SH=R T=0.5,0.3\nNAME=R6 SH=R T=0.6,0.3\n"
+                          "NAME=R4 SH=R T=0.4,0.3\nNAME=NP TYPE=NONPR\n  SEC=R6,R4 EI=1,1\n"
+                          "FRAME\n1 J=1,2 SEC=S1 NSEG=2\n2 J=1,2 SEC=NP NSEG=2\n3 J=2,1 SEC=S1 NSEG=2\n"
+                          "4 J=1,2 SEC=S1 NSEG=4\n5 J=1,2 SEC=NOSUCH NSEG=2\n6 J=2,1 SEC=NP NSEG=2\n");
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(r.model.ElementCount(), 6u);
+  Model model = r.model;
+  const auto& e = model.Elements;
+  const auto shares = [&](int a, int b) { return e[a].Sections.SharesCopyWith(e[b].Sections); };
+  EXPECT_TRUE(shares(1, 3));
+  EXPECT_TRUE(shares(1, 5));  // an unknown section keeps the one before it
+  EXPECT_TRUE(shares(2, 6));
+  EXPECT_FALSE(shares(1, 4));  // another station count
+  EXPECT_FALSE(shares(1, 2));
+  for (int element : {2, 6}) {
+    const std::vector<float> depths = {e[element].Sections[1].Depth, e[element].Sections[2].Depth,
+                                       e[element].Sections[3].Depth};
+    EXPECT_EQ(depths, (std::vector<float>{0.6f, 0.5f, 0.4f})) << element;
+  }
+  model.Elements[3].Sections[2].Width = 0.45f;
+  for (int element : {1, 5}) EXPECT_FLOAT_EQ(e[element].Sections[2].Width, 0.3f) << element;
+  EXPECT_FLOAT_EQ(e[3].Sections[2].Width, 0.45f);
+  EXPECT_FLOAT_EQ(r.model.Elements[3].Sections[2].Width, 0.3f);  // the model copied from
+}
+
 TEST(Sap2000TextShells, CornersAndLimits) {
   const std::string joints =
       "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n3 X=4 Y=4 Z=0\n4 X=0 Y=4 Z=0\n5 X=0 Y=8 Z=0\n\n";
