@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <queue>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -52,7 +54,10 @@ void Syrk(int n, int k, double alpha, const double* a, int lda, double beta, dou
   dsyrk_("L", "N", &n, &k, &alpha, a, &lda, &beta, c, &ldc, 1, 1);
 }
 
-// Threads that sleep between jobs (never spin), the caller taking part.
+// Threads that sleep between jobs (never spin), the caller taking part. A job
+// is over when its last task is: a worker that the system has not given a
+// turn by then is not waited for, else on a busy machine every one of the
+// thousands of jobs would last until the slowest thread got a turn.
 class Workers {
  public:
   explicit Workers(int count) {
@@ -82,46 +87,56 @@ class Workers {
       for (int t = 0; t < tasks; ++t) fn(t, 0);
       return;
     }
+    const auto job = std::make_shared<Job>(fn, tasks);
     {
       std::lock_guard<std::mutex> lock(mu_);
-      fn_ = &fn;
-      tasks_ = tasks;
-      next_ = 0;
-      busy_ = static_cast<int>(threads_.size());
+      job_ = job;
       ++generation_;
     }
     wake_.notify_all();
-    for (int t; (t = next_.fetch_add(1)) < tasks;) fn(t, 0);
+    Work(*job, 0);
     std::unique_lock<std::mutex> lock(mu_);
-    done_.wait(lock, [this] { return busy_ == 0; });
+    done_.wait(lock, [&] { return job->finished == tasks; });
   }
 
  private:
+  // A worker that wakes late holds on to the job it was woken for: it finds
+  // every task taken and never calls fn, which may be gone by then.
+  struct Job {
+    Job(const std::function<void(int, int)>& f, int n) : fn(f), tasks(n) {}
+    const std::function<void(int, int)>& fn;
+    const int tasks;
+    std::atomic<int> next{0};
+    int finished = 0;  // under mu_
+  };
+
+  void Work(Job& job, int w) {
+    int ran = 0;
+    for (int t; (t = job.next.fetch_add(1)) < job.tasks; ++ran) job.fn(t, w);
+    if (ran == 0) return;
+    std::lock_guard<std::mutex> lock(mu_);
+    job.finished += ran;
+    if (job.finished == job.tasks) done_.notify_one();
+  }
+
   void Loop(int w) {
     unsigned seen = 0;
     for (;;) {
-      const std::function<void(int, int)>* fn;
-      int tasks;
+      std::shared_ptr<Job> job;
       {
         std::unique_lock<std::mutex> lock(mu_);
         wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
         if (stop_) return;
         seen = generation_;
-        fn = fn_;
-        tasks = tasks_;
+        job = job_;
       }
-      for (int t; (t = next_.fetch_add(1)) < tasks;) (*fn)(t, w);
-      std::lock_guard<std::mutex> lock(mu_);
-      if (--busy_ == 0) done_.notify_one();
+      Work(*job, w);
     }
   }
 
   std::mutex mu_;
   std::condition_variable wake_, done_;
-  const std::function<void(int, int)>* fn_ = nullptr;
-  int tasks_ = 0;
-  std::atomic<int> next_{0};
-  int busy_ = 0;
+  std::shared_ptr<Job> job_;
   unsigned generation_ = 0;
   bool stop_ = false;
   std::vector<std::thread> threads_;
@@ -375,40 +390,116 @@ class Factorization {
     Gemm(nrow - j0 - jn, jn, bw, -1.0, lk + j0 + jn, nrow, lk + j0, nrow, 1.0, target + jn, nrow);
   }
 
-  // A wave of supernodes whose children are all factored: each step shared
-  // out over the wave's blocks.
+  // A wave of supernodes whose children are all factored, its blocks' steps
+  // run as soon as what they need is done, with no point where every thread
+  // waits for the slowest: on a busy machine a thread that is not given a
+  // turn holds up only the steps that need its own. A block still receives
+  // its updates in the order of the columns that make them, so the digits do
+  // not depend on which thread runs what.
+  //
+  // The steps of supernode s with B column blocks: G(b) gathers block b;
+  // D(k) factors the diagonal of block k once every earlier block has updated
+  // it; S(k, r) solves row block r below it after D(k); U(k, b), b > k,
+  // updates block b with block k once all of block k's rows are solved and
+  // the update before it on block b (U(k - 1, b), or G(b) at k = 0) is done.
   bool FactorWave(const std::vector<int>& wave, Workers& workers) {
-    struct Job {
-      int s, k;
+    enum Kind : std::uint8_t { kGather, kDiagonal, kSolve, kUpdate };
+    struct Step {
+      int rank;  // the order among ready steps: the path the others wait on first
+      int k, b;  // the column block and the block or row block
+      int i;     // the supernode's place in the wave
+      Kind kind;
+      bool operator<(const Step& o) const {
+        return std::tie(rank, k, b, i) > std::tie(o.rank, o.k, o.b, o.i);  // smallest on top
+      }
     };
-    std::vector<Job> jobs;
-    auto run = [&](auto&& body) {
-      workers.Run(static_cast<int>(jobs.size()), [&](int t, int w) { body(jobs[t].s, jobs[t].k, w); });
+    struct Node {
+      int s, blocks;
+      std::vector<int> unsolved;  // [k]: row blocks of block k not yet solved
+      std::vector<int> waiting;   // [k * blocks + b]: what U(k, b) still waits for
     };
-    int steps = 0;
+    std::vector<Node> nodes;
+    std::priority_queue<Step> ready;
+    long pending = 0;
     for (int s : wave) {
-      steps = std::max(steps, Blocks(s));
-      for (int b = 0; b < Blocks(s); ++b) jobs.push_back({s, b});
+      Node n{s, Blocks(s), {}, {}};
+      n.unsolved.resize(n.blocks);
+      for (int k = 0; k < n.blocks; ++k) n.unsolved[k] = RowBlocks(s, k);
+      n.waiting.assign(static_cast<std::size_t>(n.blocks) * n.blocks, 2);
+      for (int b = 0; b < n.blocks; ++b) {
+        ready.push({b == 0 ? 0 : 3, -1, b, static_cast<int>(nodes.size()), kGather});
+        pending += 2 + n.unsolved[b] + (n.blocks - 1 - b);
+      }
+      nodes.push_back(std::move(n));
     }
-    run([&](int s, int b, int w) { Gather(s, b, work_[w]); });
-    for (int k = 0; k < steps; ++k) {
-      jobs.clear();
-      for (int s : wave)
-        if (k < Blocks(s)) jobs.push_back({s, k});
-      run([&](int s, int kk, int) {
-        if (!FactorDiagonal(s, kk)) failed_ = true;
-      });
-      if (failed_) return false;
-      jobs.clear();
-      for (int s : wave)
-        for (int r = 0; k < Blocks(s) && r < RowBlocks(s, k); ++r) jobs.push_back({s, r});
-      run([&](int s, int r, int) { SolveRows(s, k, r); });
-      jobs.clear();
-      for (int s : wave)
-        for (int b = k + 1; b < Blocks(s); ++b) jobs.push_back({s, b});
-      run([&](int s, int b, int) { UpdateTrailing(s, k, b); });
-    }
-    return true;
+    std::mutex mu;
+    std::condition_variable more;
+    bool stop = false;
+
+    // With mu held: the steps that `done` lets go.
+    auto finish = [&](const Step& done) {
+      Node& n = nodes[done.i];
+      auto add = [&](const Step& step) { ready.push(step); };
+      auto columnSolved = [&](int k) {
+        for (int b = k + 1; b < n.blocks; ++b)
+          if (--n.waiting[static_cast<std::size_t>(k) * n.blocks + b] == 0) add({b == k + 1 ? 2 : 3, k, b, done.i, kUpdate});
+      };
+      // The next step on block b after one at column k (k = -1: the gather).
+      auto blockReady = [&](int k, int b) {
+        if (b == k + 1) {
+          add({0, b, 0, done.i, kDiagonal});
+        } else if (--n.waiting[static_cast<std::size_t>(k + 1) * n.blocks + b] == 0) {
+          add({k + 2 == b ? 2 : 3, k + 1, b, done.i, kUpdate});
+        }
+      };
+      switch (done.kind) {
+        case kGather: blockReady(-1, done.b); break;
+        case kDiagonal:
+          for (int r = 0; r < n.unsolved[done.k]; ++r) add({1, done.k, r, done.i, kSolve});
+          if (n.unsolved[done.k] == 0) columnSolved(done.k);
+          break;
+        case kSolve:
+          if (--n.unsolved[done.k] == 0) columnSolved(done.k);
+          break;
+        case kUpdate: blockReady(done.k, done.b); break;
+      }
+    };
+
+    // Each worker takes ready steps until the wave is done or has failed.
+    workers.Run(workers.size(), [&](int, int w) {
+      std::unique_lock<std::mutex> lock(mu);
+      for (;;) {
+        more.wait(lock, [&] { return stop || pending == 0 || !ready.empty(); });
+        if (stop || pending == 0) return;
+        const Step step = ready.top();
+        ready.pop();
+        lock.unlock();
+        const int s = nodes[step.i].s;
+        bool ok = true;
+        switch (step.kind) {
+          case kGather: Gather(s, step.b, work_[w]); break;
+          case kDiagonal: ok = FactorDiagonal(s, step.k); break;
+          case kSolve: SolveRows(s, step.k, step.b); break;
+          case kUpdate: UpdateTrailing(s, step.k, step.b); break;
+        }
+        lock.lock();
+        const std::size_t before = ready.size();
+        if (!ok) {
+          stop = true;
+        } else {
+          finish(step);
+          --pending;
+        }
+        const std::size_t added = ready.size() - std::min(ready.size(), before);
+        if (stop || pending == 0 || added > 1) {
+          more.notify_all();
+        } else if (added == 1) {
+          more.notify_one();
+        }
+      }
+    });
+    if (stop) failed_ = true;
+    return !stop;
   }
 
   const int n_, nsuper_;
