@@ -49,12 +49,50 @@ std::size_t SlotOf(std::uint32_t number, std::size_t mask) {
 }  // namespace
 
 void NumberIndex::Invalidate() const {
+  direct_.clear();
+  directLimit_ = 0;
+  hashed_ = false;
   slots_.clear();
   used_ = 0;
   covered_ = 0;
 }
 
 void NumberIndex::Reserve(std::size_t count) const {
+  if (hashed_) {
+    ReserveHashed(count);
+  } else {
+    directLimit_ = std::max(directLimit_, 4 * count + 1024);
+  }
+}
+
+void NumberIndex::Insert(std::uint32_t number, std::uint32_t position) const {
+  if (!hashed_) {
+    if (number < directLimit_) {
+      if (number >= direct_.size()) {
+        // Grows by doubling, up to the limit, so that a table filled one by
+        // one is not copied at each number.
+        direct_.resize(std::min(directLimit_, std::max<std::size_t>(number + std::size_t{1}, 2 * direct_.size())));
+      }
+      std::uint32_t& slot = direct_[number];
+      if (slot == 0) slot = position;  // else an earlier position holds it
+      return;
+    }
+    SwitchToHash();
+  }
+  InsertHashed(number, position);
+}
+
+void NumberIndex::SwitchToHash() const {
+  hashed_ = true;
+  ReserveHashed(covered_);
+  for (std::size_t number = 0; number < direct_.size(); ++number) {
+    if (direct_[number] != 0) InsertHashed(static_cast<std::uint32_t>(number), direct_[number]);
+  }
+  direct_.clear();
+  direct_.shrink_to_fit();
+}
+
+void NumberIndex::ReserveHashed(std::size_t count) const {
   // At most half full.
   std::size_t size = slots_.empty() ? 64 : slots_.size();
   while (size < 2 * count) size *= 2;
@@ -65,12 +103,12 @@ void NumberIndex::Reserve(std::size_t count) const {
   used_ = 0;
   // Each number is held once, so the order of re-insertion does not matter.
   for (const Slot& s : old) {
-    if (s.position != 0) Insert(s.number, s.position);
+    if (s.position != 0) InsertHashed(s.number, s.position);
   }
 }
 
-void NumberIndex::Insert(std::uint32_t number, std::uint32_t position) const {
-  if (2 * (used_ + 1) > slots_.size()) Reserve(used_ + 1);
+void NumberIndex::InsertHashed(std::uint32_t number, std::uint32_t position) const {
+  if (2 * (used_ + 1) > slots_.size()) ReserveHashed(used_ + 1);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = SlotOf(number, mask);; i = (i + 1) & mask) {
     Slot& s = slots_[i];
@@ -85,6 +123,7 @@ void NumberIndex::Insert(std::uint32_t number, std::uint32_t position) const {
 }
 
 std::uint32_t NumberIndex::Lookup(std::uint32_t number) const {
+  if (!hashed_) return number < direct_.size() ? direct_[number] : 0;
   if (slots_.empty()) return 0;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = SlotOf(number, mask);; i = (i + 1) & mask) {
@@ -187,7 +226,9 @@ void SizeLoadCases(Model& model) {
 }
 
 void OfferGridCoordinate(std::vector<Kluoi>& lines, double coordinate) {
-  for (std::size_t i = 1; i <= TableCount(lines); ++i) {
+  // Whichever line takes it, nothing changes: the search runs from the
+  // newest line, which joints listed level by level meet first.
+  for (std::size_t i = TableCount(lines); i >= 1; --i) {
     if (std::fabs(static_cast<double>(lines[i].Coordinate) - coordinate) < 0.001) return;
   }
   Kluoi line;

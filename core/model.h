@@ -170,10 +170,14 @@ struct NodeLookup {
   bool found = false;
 };
 
-// A hash index from numbers to the first position holding them, open
-// addressing over one flat array (8 bytes a slot, at most half full). It covers positions 1..covered of its table and follows the table
-// as it grows; a hit is checked against the table, so a replaced table is
-// noticed, and so is a table emptied and filled again.
+// An index from numbers to the first position holding them. While every
+// number is small for the table (below 4 x count + 1024, as models number
+// their joints and elements) it is an array by number, 4 bytes a number;
+// the first larger number turns it into a hash with open addressing over one
+// flat array (8 bytes a slot, at most half full). It covers positions
+// 1..covered of its table and follows the table as it grows; a hit is
+// checked against the table, so a replaced table is noticed, and so is a
+// table emptied and filled again.
 class NumberIndex {
  public:
   template <class T>
@@ -191,7 +195,15 @@ class NumberIndex {
   void Insert(std::uint32_t number, std::uint32_t position) const;
   std::uint32_t Lookup(std::uint32_t number) const;
   void Reserve(std::size_t count) const;
+  void InsertHashed(std::uint32_t number, std::uint32_t position) const;
+  void ReserveHashed(std::size_t count) const;
+  // Moves the numbers of the array into the hash slots.
+  void SwitchToHash() const;
 
+  // The array: position by number, 0 = none; numbers below directLimit_.
+  mutable std::vector<std::uint32_t> direct_;
+  mutable std::size_t directLimit_ = 0;
+  mutable bool hashed_ = false;
   mutable std::vector<Slot> slots_;
   mutable std::size_t used_ = 0;
   mutable std::size_t covered_ = 0;

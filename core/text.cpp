@@ -15,14 +15,6 @@ namespace {
 
 constexpr char kBlank = ' ';
 
-std::string_view TrimView(std::string_view s) {
-  std::size_t b = 0;
-  while (b < s.size() && s[b] == kBlank) ++b;
-  std::size_t e = s.size();
-  while (e > b && s[e - 1] == kBlank) --e;
-  return s.substr(b, e - b);
-}
-
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // text, upper-cased, begins with key: compared in place.
@@ -37,8 +29,23 @@ bool UpperStartsWith(std::string_view text, std::string_view key) {
 // text, upper-cased, holds key anywhere.
 bool UpperContains(std::string_view text, std::string_view key) {
   if (key.empty()) return true;
-  for (std::size_t at = 0; at + key.size() <= text.size(); ++at) {
-    if (AsciiUpper(text[at]) == key[0] && UpperStartsWith(text.substr(at), key)) return true;
+  if (text.size() < key.size()) return false;
+  // A character upper-cases to a letter A..Z when it is that letter in
+  // either case, which one "or" with the case bit tells; any other key
+  // character is only itself, and a small letter is never an upper-cased
+  // one.
+  const char first = key[0];
+  if (first >= 'a' && first <= 'z') return false;
+  const bool letter = first >= 'A' && first <= 'Z';
+  const char caseBit = letter ? 0x20 : 0;
+  const char wanted = static_cast<char>(first | caseBit);
+  const char* const data = text.data();
+  const std::size_t last = text.size() - key.size();
+  for (std::size_t at = 0; at <= last; ++at) {
+    if (static_cast<char>(data[at] | caseBit) != wanted) continue;
+    std::size_t i = 1;
+    while (i < key.size() && AsciiUpper(data[at + i]) == key[i]) ++i;
+    if (i == key.size()) return true;
   }
   return false;
 }
@@ -141,6 +148,9 @@ constexpr std::string_view kBlockKeywords[] = {
     "TKVACHBTCT",
 };
 
+// The banner that closes the results of an analysis, anywhere in a line.
+constexpr std::string_view kEndOfResults = "END OF LATEST ANALYSIS RESULT";
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
@@ -153,11 +163,45 @@ int HexValue(char c) {
 // The plain form of a number that starts at p: an optional sign, then a
 // digit, and from there what from_chars takes, in range. Its end, or nullptr
 // when the text there is not of this form (the full grammar decides then).
+// Digits with an optional point and fraction digits, ending before a
+// character that from_chars would not take on with: the value is the whole
+// number of the digits over a power of ten, both exact in a double, so the
+// one division rounds it as from_chars does. Its end, or nullptr for a form
+// left to from_chars (an exponent, a point without fraction digits, more
+// digits than a double holds exactly, more than 22 fraction digits).
+const char* ReadShortDecimal(const char* p, const char* end, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+  std::uint64_t digits = 0;
+  while (p < end && IsDigit(*p)) {
+    digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    if (digits >= kExactLimit) return nullptr;
+  }
+  std::size_t fraction = 0;
+  if (p < end && *p == '.') {
+    ++p;
+    if (p == end || !IsDigit(*p)) return nullptr;
+    while (p < end && IsDigit(*p)) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+      if (digits >= kExactLimit || ++fraction > 22) return nullptr;
+    }
+  }
+  if (p < end && (*p == 'e' || *p == 'E' || *p == '.')) return nullptr;
+  value = static_cast<double>(digits) / kPowersOfTen[fraction];
+  return p;
+}
+
 const char* ReadPlainNumber(const char* p, const char* end, double& value) {
   const bool negative = p < end && *p == '-';
   if (p < end && (*p == '+' || *p == '-')) ++p;
   if (p == end || !IsDigit(*p)) return nullptr;
   double v = 0.0;
+  if (const char* stop = ReadShortDecimal(p, end, v)) {
+    value = negative ? -v : v;
+    return stop;
+  }
   auto [stop, ec] = std::from_chars(p, end, v);
   if (ec != std::errc()) return nullptr;
   value = negative ? -v : v;
@@ -234,6 +278,14 @@ bool ParseNumberText(std::string_view text, double& value) {
 
 }  // namespace
 
+std::string_view TrimView(std::string_view s) {
+  std::size_t b = 0;
+  while (b < s.size() && s[b] == kBlank) ++b;
+  std::size_t e = s.size();
+  while (e > b && s[e - 1] == kBlank) --e;
+  return s.substr(b, e - b);
+}
+
 void TrimBlanks(std::string& s) {
   std::string_view t = TrimView(s);
   if (t.size() == s.size()) return;
@@ -276,11 +328,15 @@ void TrimmedUpperInto(std::string_view s, std::string& out) {
   UpperText(out);
 }
 
-std::string TakeWordAfterKey(std::string_view key, std::string_view line) {
-  std::size_t at = line.find(key);
+std::string_view WordAfterKey(std::string_view key, std::string_view line) {
+  const std::size_t at = line.find(key);
   if (at == std::string_view::npos) return {};
-  std::string_view rest = line.substr(at + key.size());
-  return std::string(rest.substr(0, rest.find(kBlank)));
+  const std::string_view rest = line.substr(at + key.size());
+  return rest.substr(0, rest.find(kBlank));
+}
+
+std::string TakeWordAfterKey(std::string_view key, std::string_view line) {
+  return std::string(WordAfterKey(key, line));
 }
 
 std::string TakeTrimmedWordAfterKey(std::string_view key, std::string_view line) {
@@ -295,6 +351,15 @@ bool LineStartsWith(std::string_view line, std::string_view key) {
 }
 
 bool LineEquals(std::string_view line, std::string_view key) {
+  // The searches test every line of a file: a line whose first character
+  // after its blanks differs is passed without looking at its end. A key
+  // with a blank at either end cannot equal a trimmed line; the full test
+  // says so.
+  if (!key.empty() && key.front() != kBlank && key.back() != kBlank) {
+    std::size_t b = 0;
+    while (b < line.size() && line[b] == kBlank) ++b;
+    if (b == line.size() || AsciiUpper(line[b]) != key.front()) return false;
+  }
   const std::string_view trimmed = TrimView(line);
   return trimmed.size() == key.size() && UpperStartsWith(trimmed, key);
 }
@@ -302,8 +367,19 @@ bool LineEquals(std::string_view line, std::string_view key) {
 bool LineContains(std::string_view line, std::string_view key) { return UpperContains(TrimView(line), key); }
 
 bool IsBlockKeyword(std::string_view line) {
-  if (UpperContains(line, "END OF LATEST ANALYSIS RESULT")) return true;
-  for (std::string_view keyword : kBlockKeywords) {
+  // Every line of a block passes here, so the line is compared only with the
+  // keywords that begin with its own first character, upper-cased: a data
+  // line that starts with a digit meets none.
+  static const auto byFirst = [] {
+    std::array<std::vector<std::string_view>, 256> table;
+    for (std::string_view keyword : kBlockKeywords) {
+      table[static_cast<unsigned char>(keyword[0])].push_back(keyword);
+    }
+    return table;
+  }();
+  if (UpperContains(line, kEndOfResults)) return true;
+  if (line.empty()) return false;
+  for (std::string_view keyword : byFirst[static_cast<unsigned char>(AsciiUpper(line[0]))]) {
     if (UpperStartsWith(line, keyword)) return true;
   }
   return false;
@@ -599,6 +675,17 @@ bool ParseSingleFields(std::string_view line, int count, double* values) {
 }
 
 bool ParseInt(std::string_view text, int& value) {
+  // Up to nine digits alone, the numbers of the data files, are read here:
+  // they always fit.
+  if (!text.empty() && text.size() <= 9) {
+    int v = 0;
+    std::size_t k = 0;
+    while (k < text.size() && IsDigit(text[k])) v = v * 10 + (text[k++] - '0');
+    if (k == text.size()) {
+      value = v;
+      return true;
+    }
+  }
   std::size_t i = 0;
   if (!text.empty() && text[0] == '+') i = 1;
   if (i == text.size()) return false;

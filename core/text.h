@@ -18,6 +18,9 @@ namespace zeb {
 
 // ---------------------------------------------------------------- trimming
 
+// s without its leading and trailing blanks, as a view into s.
+std::string_view TrimView(std::string_view s);
+
 // Removes the leading and trailing blanks of s in place; a text of blanks
 // alone becomes empty.
 void TrimBlanks(std::string& s);
@@ -38,6 +41,8 @@ void TrimmedUpperInto(std::string_view s, std::string& out);
 // next blank or the end of the line. A blank right after the key, or a
 // missing key, gives the empty word.
 std::string TakeWordAfterKey(std::string_view key, std::string_view line);
+// The same word as a view into line, for a caller that only reads it.
+std::string_view WordAfterKey(std::string_view key, std::string_view line);
 
 // As TakeWordAfterKey, but blanks after the key are skipped first.
 std::string TakeTrimmedWordAfterKey(std::string_view key, std::string_view line);

@@ -15,16 +15,35 @@ void LineReader::Bind(std::filesystem::path path) {
   pending_ = false;
 }
 
+TextLines::TextLines(std::string_view text) {
+  // As the file reads: a DOS end-of-file mark as the very last byte is no
+  // part of the text.
+  if (!text.empty() && text.back() == '\x1A') text.remove_suffix(1);
+  if (text.empty()) return;
+  // A UTF-8 byte-order mark is skipped; the line after it is read even when
+  // it is empty, as from the file.
+  std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+  do {
+    // The first line end: a "\n", or a "\r" before it (looked for only up
+    // to it, since a search for either character at once is slow).
+    const std::string_view rest = text.substr(pos);
+    const char* lf = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
+    const std::size_t lfAt = lf ? static_cast<std::size_t>(lf - rest.data()) : rest.size();
+    const char* cr = static_cast<const char*>(std::memchr(rest.data(), '\r', lfAt));
+    const std::size_t length = cr ? static_cast<std::size_t>(cr - rest.data()) : lfAt;
+    lines_.push_back(rest.substr(0, length));
+    pos += length;
+    if (pos < text.size()) {
+      ++pos;  // the line end
+      if (cr && pos < text.size() && text[pos] == '\n') ++pos;
+    }
+  } while (pos < text.size());
+}
+
 bool LineReader::Reset() {
   pending_ = false;
   if (text_ == nullptr) return file_.Reset();
-  // As the file reads: a DOS end-of-file mark as the very last byte is no
-  // part of the text.
   textOpen_ = true;
-  textAtStart_ = true;
-  textPos_ = 0;
-  textEnd_ = text_->size();
-  if (textEnd_ > 0 && (*text_)[textEnd_ - 1] == '\x1A') --textEnd_;
   textLine_ = 0;
   return true;
 }
@@ -37,41 +56,11 @@ void LineReader::Close() {
 
 bool LineReader::SourceAtEnd() {
   if (text_ == nullptr) return file_.AtEnd();
-  return !textOpen_ || textPos_ >= textEnd_;
+  return !textOpen_ || textLine_ >= text_->Count();
 }
 
-bool LineReader::NextTextLine(std::string_view& line) {
-  if (SourceAtEnd()) return false;
-  const std::string_view text(text_->data(), textEnd_);
-  if (textAtStart_) {
-    textAtStart_ = false;
-    // A UTF-8 byte-order mark is skipped; the line after it is read even
-    // when it is empty, as from the file.
-    if (text.substr(textPos_, 3) == "\xEF\xBB\xBF") textPos_ += 3;
-  }
-  // The first line end: a "\n", or a "\r" before it (looked for only up to
-  // it, since a search for either character at once is slow).
-  const std::string_view rest = text.substr(textPos_);
-  const char* lf = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
-  const std::size_t lfAt = lf ? static_cast<std::size_t>(lf - rest.data()) : rest.size();
-  const char* cr = static_cast<const char*>(std::memchr(rest.data(), '\r', lfAt));
-  const std::size_t length = cr ? static_cast<std::size_t>(cr - rest.data()) : lfAt;
-  line = rest.substr(0, length);
-  textPos_ += length;
-  if (textPos_ < textEnd_) {
-    ++textPos_;  // the line end
-    if (cr && textPos_ < textEnd_ && text[textPos_] == '\n') ++textPos_;
-  }
-  ++textLine_;
-  return true;
-}
-
-bool LineReader::NextSourceLine(std::string& line) {
-  if (text_ == nullptr) return file_.ReadLine(line);
-  std::string_view view;
-  if (!NextTextLine(view)) return false;
-  line.assign(view);
-  return true;
+bool LineReader::NextSourceLine() {
+  return text_ == nullptr ? file_.ReadLine(last_) : NextTextLine(lastText_);
 }
 
 bool LineReader::ReadLine(std::string& line) {
@@ -84,10 +73,10 @@ bool LineReader::ReadLine(std::string& line) {
 bool LineReader::ReadLineView(std::string_view& line) {
   if (pending_) {
     pending_ = false;
-  } else if (!NextSourceLine(last_)) {
+  } else if (!NextSourceLine()) {
     return false;
   }
-  line = last_;
+  line = LastLine();
   return true;
 }
 
@@ -101,15 +90,15 @@ template <class Match>
 bool LineReader::SeekLine(Match match) {
   if (!Reset()) return false;
   if (text_ != nullptr) {
-    // The lines are tested where they stand; only the one found (or the
-    // last) is kept, to be given back by Unread as from the file.
+    // The lines are tested where they stand; the one found (or the last) is
+    // the line last read, to be given back by Unread as from the file.
     std::string_view line;
     bool any = false, found = false;
     while (!found && NextTextLine(line)) {
       any = true;
       found = match(line);
     }
-    if (any) last_.assign(line);
+    if (any) lastText_ = line;
     return found;
   }
   std::string line;
@@ -127,23 +116,59 @@ bool LineReader::SeekLineEqualTo(std::string_view text) {
   return SeekLine([text](std::string_view line) { return LineEquals(line, text); });
 }
 
+namespace {
+
+// What the keyword test of a block makes of a line, trimmed; its case does
+// not matter.
+enum class BlockLine { kData, kPassedOver, kEnd, kEndGivenBack };
+
+BlockLine ClassifyKeywordBlockLine(std::string_view trimmed, std::string_view commentMark, bool emptyEnds) {
+  if (trimmed.empty()) return emptyEnds ? BlockLine::kEnd : BlockLine::kPassedOver;
+  if (IsBlockKeyword(trimmed)) return BlockLine::kEndGivenBack;
+  if (LineStartsWith(trimmed, commentMark)) return BlockLine::kPassedOver;
+  return BlockLine::kData;
+}
+
+}  // namespace
+
 bool NextKeywordBlockLine(LineReader& file, std::string& line, std::string_view commentMark,
                           bool emptyEnds) {
-  while (file.ReadLine(line)) {
-    TrimBlanks(line);
-    UpperText(line);
-    if (line.empty()) {
-      if (emptyEnds) return false;
-      continue;
+  std::string_view read;
+  while (file.ReadLineView(read)) {
+    TrimmedUpperInto(read, line);
+    switch (ClassifyKeywordBlockLine(line, commentMark, emptyEnds)) {
+      case BlockLine::kData:
+        return true;
+      case BlockLine::kPassedOver:
+        break;
+      case BlockLine::kEndGivenBack:
+        file.Unread();
+        return false;
+      case BlockLine::kEnd:
+        return false;
     }
-    if (IsBlockKeyword(line)) {
-      file.Unread();
-      return false;
-    }
-    if (line.compare(0, commentMark.size(), commentMark) == 0) continue;
-    return true;
   }
   return false;
+}
+
+std::size_t CountKeywordBlockLines(LineReader& file, std::string_view commentMark, bool emptyEnds) {
+  std::size_t count = 0;
+  std::string_view read;
+  while (file.ReadLineView(read)) {
+    switch (ClassifyKeywordBlockLine(TrimView(read), commentMark, emptyEnds)) {
+      case BlockLine::kData:
+        ++count;
+        break;
+      case BlockLine::kPassedOver:
+        break;
+      case BlockLine::kEndGivenBack:
+        file.Unread();
+        return count;
+      case BlockLine::kEnd:
+        return count;
+    }
+  }
+  return count;
 }
 
 std::string_view FirstFieldOf(std::string_view line) {
@@ -153,8 +178,9 @@ std::string_view FirstFieldOf(std::string_view line) {
 
 bool NextNumberedBlockLine(LineReader& file, std::string& line, long long& number,
                            std::string_view commentMark) {
-  while (file.ReadLine(line)) {
-    TrimBlanks(line);
+  std::string_view read;
+  while (file.ReadLineView(read)) {
+    line.assign(TrimView(read));
     if (LineStartsWith(line, commentMark)) continue;
     if (line.empty()) return false;
     int value = 0;

@@ -5,14 +5,34 @@
 // a block of these files ends.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/files.h"
 
 namespace zeb {
 
 // ----------------------------------------------------------- reading lines
+
+// The lines of a file's whole content read before (ReadFileText), found
+// once so that every reader of the content goes from line to line without
+// searching for line ends again. They are the lines the file gives: a line
+// ends at "\r\n", "\r" or "\n"; a UTF-8 byte-order mark at the start and a
+// DOS end-of-file mark as the very last byte are no part of the text; a
+// file that holds only the mark has one empty line. The text must outlive
+// the lines.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view text);
+  std::size_t Count() const { return lines_.size(); }
+  // Line k (0-based), without its line end.
+  std::string_view operator[](std::size_t k) const { return lines_[k]; }
+
+ private:
+  std::vector<std::string_view> lines_;
+};
 
 // A text file read line by line that knows the number of the line last read
 // (for messages) and can give one line back to be read again. It reads the
@@ -27,7 +47,12 @@ class LineReader {
   // Reads the lines of text, the content of the file at path; path is only
   // named (Path()). The text must outlive the reader; a null text reads the
   // file at path.
-  LineReader(std::filesystem::path path, const std::string* text) : file_(std::move(path)), text_(text) {}
+  LineReader(std::filesystem::path path, const std::string* text)
+      : file_(std::move(path)), text_(text != nullptr ? std::make_shared<const TextLines>(*text) : nullptr) {}
+  // The same with the lines of the content found before, which the readers
+  // of one file share; null reads the file at path.
+  LineReader(std::filesystem::path path, std::shared_ptr<const TextLines> lines)
+      : file_(std::move(path)), text_(std::move(lines)) {}
 
   void Bind(std::filesystem::path path);
   const std::filesystem::path& Path() const { return file_.Path(); }
@@ -52,25 +77,35 @@ class LineReader {
   bool SeekLineEqualTo(std::string_view text);
 
  private:
-  // The next line of the file or of the text in memory.
-  bool NextSourceLine(std::string& line);
+  // Reads the next line of the file or of the text in memory as the line
+  // last read.
+  bool NextSourceLine();
   // The next line of the text in memory, not copied.
-  bool NextTextLine(std::string_view& line);
+  bool NextTextLine(std::string_view& line) {
+    if (!textOpen_ || textLine_ >= text_->Count()) return false;
+    line = (*text_)[textLine_++];
+    return true;
+  }
   // Reads from the top to the first line for which match(line) holds.
   template <class Match>
   bool SeekLine(Match match);
   bool SourceAtEnd();
-  long SourceLineNumber() const { return text_ != nullptr ? textLine_ : file_.LineNumber(); }
+  long SourceLineNumber() const {
+    return text_ != nullptr ? static_cast<long>(textLine_) : file_.LineNumber();
+  }
 
   TextFile file_;
-  // The file's content when it was read before; then file_ is only named.
-  const std::string* text_ = nullptr;
+  // The lines of the file's content when it was read before; then file_ is
+  // only named. textLine_ lines of them have been read.
+  std::shared_ptr<const TextLines> text_;
   bool textOpen_ = false;
-  bool textAtStart_ = true;
-  std::size_t textPos_ = 0, textEnd_ = 0;
-  long textLine_ = 0;
+  std::size_t textLine_ = 0;
 
+  // The line last read: from the file in last_, from the text in memory a
+  // view into it (the text outlives the reader).
+  std::string_view LastLine() const { return text_ != nullptr ? lastText_ : std::string_view(last_); }
   std::string last_;
+  std::string_view lastText_;
   bool pending_ = false;
 };
 
@@ -84,6 +119,11 @@ class LineReader {
 // False at the end of the block.
 bool NextKeywordBlockLine(LineReader& file, std::string& line, std::string_view commentMark,
                           bool emptyEnds = false);
+
+// The number of lines NextKeywordBlockLine would give from here to the end
+// of the block, counted without copying them; the reader is then where
+// NextKeywordBlockLine leaves it at the end of the block.
+std::size_t CountKeywordBlockLines(LineReader& file, std::string_view commentMark, bool emptyEnds = false);
 
 // The number test of a block: the trimmed line (not upper-cased), comments
 // passed over; the block ends at the end of the file, at an empty line or at

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -45,13 +46,15 @@ bool IsTableFormat(LineReader& file) {
 // element without a word.
 std::string_view NumberTooLarge(std::string_view line) {
   const std::string_view field = line.substr(0, line.find(' '));
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
   const std::size_t first = field.find_first_not_of('0');
-  if (field.empty() || field.find_first_not_of("0123456789") != std::string_view::npos ||
-      first == std::string_view::npos) {
+  if (field.empty() || !std::all_of(field.begin(), field.end(), digit) || first == std::string_view::npos) {
     return {};
   }
   const std::string_view digits = field.substr(first);
-  return digits.size() > 5 || std::stoi(std::string(digits)) > kMaxModelNumber ? field : std::string_view{};
+  int value = 0;
+  return digits.size() > 5 || (ParseInt(digits, value) && value > kMaxModelNumber) ? field
+                                                                                     : std::string_view{};
 }
 
 void ReportNumberTooLarge(const std::string& path, long line, const std::string& what, std::string_view number) {
@@ -85,8 +88,7 @@ void TakeDeclaredUnits(Model& model, const std::string& line) {
 bool SeekBlockCounting(LineReader& file, std::string_view keyword, std::size_t& lines) {
   lines = 0;
   if (!file.SeekLineEqualTo(keyword)) return false;
-  std::string line;
-  while (NextKeywordBlockLine(file, line, kComment)) ++lines;
+  lines = CountKeywordBlockLines(file, kComment);
   return file.SeekLineEqualTo(keyword);
 }
 
@@ -104,15 +106,20 @@ class SectionList {
     list_.push_back({std::move(name), KSection{}});
   }
   KSection& Last() { return list_.back().section; }
-  const KSection* Find(const std::string& name) const {
+  const KSection* Find(std::string_view name) const {
     auto it = index_.find(name);
     return it == index_.end() ? nullptr : &list_[it->second].section;
   }
   std::size_t Count() const { return list_.size(); }
 
  private:
+  // Looked up by a view into the line, without a copy of the name.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
   std::vector<NamedSection> list_;
-  std::unordered_map<std::string, std::size_t> index_;  // first of each name
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;  // first of each name
 };
 
 // The " T=" values of a section line, each a number greater than 0.
@@ -314,10 +321,12 @@ StationSections MakeStationSections(int n, const KSection& first, const KSection
 
 // ------------------------------------------------------------ control data
 //
-// Each reader takes the file's content when the chain read it once for all
-// of them (text), else null and reads the file itself.
+// Each reader takes the lines of the file's content when the chain read it
+// once for all of them (text), else null and reads the file itself.
 
-bool ReadControlData(Model& model, const std::string& path, const std::string* text) {
+using SharedLines = std::shared_ptr<const TextLines>;
+
+bool ReadControlData(Model& model, const std::string& path, const SharedLines& text) {
   LineReader file(path, text);
   if (!file.Reset()) {
     ReportMissingModelFile(path);
@@ -415,7 +424,7 @@ bool ReadControlData(Model& model, const std::string& path, const std::string* t
 
 // ------------------------------------------------------------------ joints
 
-bool ReadJoints(Model& model, const std::string& path, const std::string* text) {
+bool ReadJoints(Model& model, const std::string& path, const SharedLines& text) {
   LineReader file(path, text);
   if (!file.Reset() || !file.SeekLineWithKey("JOINT")) return false;
   BeginJointTable(model);
@@ -428,8 +437,8 @@ bool ReadJoints(Model& model, const std::string& path, const std::string* text) 
   if (!file.SeekLineWithKey("JOINT")) return false;
   while (NextNumberedBlockLine(file, line, number, kComment)) {
     KNode node;
-    if (number < 0 || !ParseSingle(TakeWordAfterKey("X=", line), node.X) ||
-        !ParseSingle(TakeWordAfterKey("Y=", line), node.Y) || !ParseSingle(TakeWordAfterKey("Z=", line), node.Z)) {
+    if (number < 0 || !ParseSingle(WordAfterKey("X=", line), node.X) ||
+        !ParseSingle(WordAfterKey("Y=", line), node.Y) || !ParseSingle(WordAfterKey("Z=", line), node.Z)) {
       // The joints read so far stay; the opening drops the model.
       ReportBadLine(path, file.LineNumber(), "toạ độ nút \"" + line + "\"");
       return false;
@@ -451,7 +460,7 @@ bool ReadJoints(Model& model, const std::string& path, const std::string* text) 
 
 // ------------------------------------------------------------------ frames
 
-bool ReadFrames(Model& model, const std::string& path, const std::string* text, EngineeringTables& angles) {
+bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, EngineeringTables& angles) {
   LineReader file(path, text);
   if (!file.Reset()) return false;
   const SectionList sections = ReadFrameSections(model, angles, file);
@@ -470,7 +479,8 @@ bool ReadFrames(Model& model, const std::string& path, const std::string* text, 
   std::string line;
   while (NextKeywordBlockLine(file, line, kComment)) {
     int number = 0;
-    const FixedFields joints = SplitFields(TakeWordAfterKey("J=", line), ',', 2);
+    std::string_view joints[3];
+    SplitFieldViews(WordAfterKey("J=", line), ',', 2, joints);
     int ji = 0, jj = 0;
     std::uint32_t jointI = 0, jointJ = 0;
     if (const std::string_view large = NumberTooLarge(line); !large.empty()) {
@@ -483,7 +493,7 @@ bool ReadFrames(Model& model, const std::string& path, const std::string* text, 
       continue;
     }
     int segments = 0;
-    if (!ParseInt(TakeWordAfterKey("NSEG=", line), segments)) segments = 0;
+    if (!ParseInt(WordAfterKey("NSEG=", line), segments)) segments = 0;
     if (segments < 0 || segments > kMaxSegments) {
       if (!refusedShown) {
         ShowNotice("Phần tử thanh " + std::to_string(number) + " có NSEG=" +
@@ -492,13 +502,13 @@ bool ReadFrames(Model& model, const std::string& path, const std::string* text, 
       }
       continue;
     }
-    if (const KSection* s = sections.Find(TakeWordAfterKey("SEC=", line))) section = s;
+    if (const KSection* s = sections.Find(WordAfterKey("SEC=", line))) section = s;
 
     Kpt e;
     e.Number = static_cast<std::uint32_t>(number);
     e.JointI = jointI;
     e.JointJ = jointJ;
-    e.AxisAngle = (NumberOrZero(TakeWordAfterKey("ANG=", line)));
+    e.AxisAngle = (NumberOrZero(WordAfterKey("ANG=", line)));
     SetElementStations(model, e, segments + 1);
     auto [shared, added] = stationSections.try_emplace({section, e.StationCount});
     if (added) {
@@ -518,7 +528,7 @@ bool ReadFrames(Model& model, const std::string& path, const std::string* text, 
 
 // ------------------------------------------------------------------ shells
 
-bool ReadShells(Model& model, const std::string& path, const std::string* text) {
+bool ReadShells(Model& model, const std::string& path, const SharedLines& text) {
   LineReader file(path, text);
   if (!file.Reset()) return false;
   std::unordered_map<std::string, float> thickness;  // first of each name
@@ -580,7 +590,7 @@ bool ReadShells(Model& model, const std::string& path, const std::string* text) 
   return true;
 }
 
-bool HasBlock(const std::string& path, const std::string* text, std::string_view keyword) {
+bool HasBlock(const std::string& path, const SharedLines& text, std::string_view keyword) {
   LineReader file(path, text);
   return file.Reset() && file.SeekLineEqualTo(keyword);
 }
@@ -606,7 +616,7 @@ void ReadSap2000TextChain(Model& model, const std::string& path) {
   // scan the file. A file that cannot be read whole is left to the readers,
   // which open it themselves and say what is wrong as before.
   std::string content;
-  const std::string* text = ReadFileText(path, content) ? &content : nullptr;
+  const SharedLines text = ReadFileText(path, content) ? std::make_shared<const TextLines>(content) : nullptr;
   model.ReaderOk = ReadControlData(model, path, text);
   Progress().SetPosition(10);
   // A table reader that stops on a line has said why, with the file and the

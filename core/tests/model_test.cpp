@@ -268,6 +268,41 @@ TEST(ModelLookups, IndexFollowsAppendsBetweenLookups) {
   EXPECT_EQ(FindNodeIndex(model, 3).index, 4u);
 }
 
+// Numbers 1..3000, a repeat of 5, then one number far beyond the others
+// and a repeat of 17 after it: the index moves from its array by number to
+// its hash at the far number, whether or not it was looked up before.
+TEST(ModelLookups, DenseNumbersThenOneFarBeyondKeepTheirFirstPositions) {
+  struct Expect {
+    std::int64_t number;
+    NodeLookup node;
+  };
+  const Expect expected[] = {
+      {1, {1, true}},          {5, {5, true}},        {17, {17, true}},
+      {3000, {3000, true}},    {0, {3004, false}},    {3001, {3004, false}},
+      {4'000'000'000, {3002, true}},                  {4'000'000'001, {3004, false}},
+      {0xFFFF'FFFF, {3004, false}},                   {12'999, {3004, false}},
+  };
+  for (const bool lookedUpBefore : {false, true}) {
+    SCOPED_TRACE(lookedUpBefore ? "looked up before" : "looked up after");
+    Model model;
+    for (std::uint32_t n = 1; n <= 3000; ++n) model.AppendNode(Joint(n));
+    model.AppendNode(Joint(5));  // 3001
+    if (lookedUpBefore) {
+      EXPECT_EQ(FindNodeIndex(model, 5).index, 5u);
+      EXPECT_FALSE(FindNodeIndex(model, 4'000'000'000).found);
+      EXPECT_EQ(FindNodeIndex(model, 4'000'000'000).index, 3002u);
+    }
+    model.AppendNode(Joint(4'000'000'000u));  // 3002
+    model.AppendNode(Joint(17));              // 3003
+    for (const Expect& e : expected) {
+      SCOPED_TRACE(e.number);
+      const NodeLookup node = FindNodeIndex(model, e.number);
+      EXPECT_EQ(node.found, e.node.found);
+      EXPECT_EQ(node.index, e.node.index);
+    }
+  }
+}
+
 TEST(ModelLookups, IndexFollowsShrinkingAndReplacement) {
   Model model;
   for (std::uint32_t n : {5u, 6u, 7u}) model.AppendElement(Element(n));

@@ -84,8 +84,9 @@ TEST(LineStartsWith, TrimsAndUpperCasesTheLine) {
 // upper-cased copy of the line gives.
 TEST(LineEquals, AnswersAsTheTrimmedUpperCasedCopy) {
   const std::string lines[] = {"FRAME", "  frame  ", "Frame Section", "FRAMES", "FRAM", " f r a m e", "",
-                               "   ", "xframe", "c frame", "\tFRAME", "Đ frame", "frame\r", "SHELL SECTION"};
-  const std::string keys[] = {"FRAME", "FRAME SECTION", "SECTION", "SHELL", "C", "Đ FRAME", ""};
+                               "   ", "xframe", "c frame", "\tFRAME", "Đ frame", "frame\r", "SHELL SECTION",
+                               "SET ", " set  ", "set"};
+  const std::string keys[] = {"FRAME", "FRAME SECTION", "SECTION", "SHELL", "C", "Đ FRAME", "", "SET ", " FRAME"};
   for (const std::string& line : lines) {
     const std::string copy = TrimmedUpper(line);
     for (const std::string& key : keys) {
@@ -99,6 +100,8 @@ TEST(LineEquals, AnswersAsTheTrimmedUpperCasedCopy) {
   EXPECT_TRUE(LineContains(" the frame section", "FRAME SECTION"));
   EXPECT_FALSE(LineContains("frame sectio", "FRAME SECTION"));
   EXPECT_FALSE(LineEquals("frame", "frame"));  // keys are given upper-case
+  EXPECT_FALSE(LineContains("a frame", "frame"));
+  EXPECT_TRUE(LineContains("a [frame]", "[FRAME]"));
 }
 
 TEST(SplitFields, FixedCountWithMissingAndEmptyFields) {
@@ -186,6 +189,47 @@ TEST(IsBlockKeyword, BeginningsAndTheResultMark) {
       {"", false},
       {"c joints", false},
       {"joints", true},
+  };
+  for (auto& c : cases) EXPECT_EQ(IsBlockKeyword(c.line), c.block) << "[" << c.line << "]";
+}
+
+// Lines are compared only with the keywords of their first letter: each
+// letter in either case, a keyword's own leading blank, lines that only
+// resemble a keyword, and the result mark anywhere in a line in any case.
+TEST(IsBlockKeyword, EachFirstLetterInEitherCase) {
+  struct Case {
+    std::string line;
+    bool block;
+  } cases[] = {
+      {"frame section", true},
+      {"Shell", true},
+      {"sHELL SECTION", true},
+      {"combo", true},
+      {"cOT 1", true},
+      {"vach", true},
+      {"gROUP", false},
+      {"g l o b a l   f o r c e   b a l a n c e", true},
+      {"pdelta", true},
+      {"Restraint", true},
+      {"ENVELOPE", true},
+      {"end", true},
+      {"E", false},
+      {"EN", false},
+      {"s h e l l     e l e m e n t   j o i n t   f o r c e s", true},
+      {" SHELL", false},
+      {" s h e l l     e l e m e n t   j o i n t   f o r c e s", true},
+      {" FRAME", false},
+      {"\tFRAME", false},
+      {"Đ NUT", false},
+      {"9 FRAME", false},
+      {" 1 J=1,401 SEC=COL NSEG=10 ANG=0", false},
+      {" 1 X=6.00000 Y=5.00000 Z=3.00000", false},
+      {" 1 J=1,2 end of latest analysis result", true},
+      {"12345End Of Latest Analysis Result", true},
+      {"* END OF LATEST ANALYSIS RESULTS *", true},
+      {"1 END OF LATEST ANALYSIS RESUL", false},
+      {"1 END  OF LATEST ANALYSIS RESULT", false},
+      {"1 ENDOF LATEST ANALYSIS RESULT", false},
   };
   for (auto& c : cases) EXPECT_EQ(IsBlockKeyword(c.line), c.block) << "[" << c.line << "]";
 }
@@ -366,6 +410,44 @@ TEST(ParseNumbers, DataFileNumbers) {
   EXPECT_FALSE(ParseInt("+-1", i));
   EXPECT_FALSE(ParseInt("1.0", i));
   EXPECT_FALSE(ParseInt("99999999999", i));
+}
+
+// Plain decimals are read to the nearest double, as the compiler reads the
+// same literal: at and beyond the 2^53 of exact whole numbers, with up to 22
+// fraction digits and past them, with halfway cases and trailing zeros.
+TEST(ParseNumbers, DecimalsReadToTheNearestDouble) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"0.1", 0.1},
+      {"0.3", 0.3},
+      {"3.00000", 3.0},
+      {"6.12345", 6.12345},
+      {"-245.67891", -245.67891},
+      {"123456789012345.678", 123456789012345.678},
+      {"9007199254740991", 9007199254740991.0},     // 2^53 - 1, exact
+      {"9007199254740992", 9007199254740992.0},     // 2^53
+      {"9007199254740993", 9007199254740993.0},     // halfway: to even, 2^53
+      {"9007199254740995", 9007199254740995.0},     // halfway: to even, 2^53 + 4
+      {"900719925474099.3", 900719925474099.3},
+      {"0.1234567890123456789012", 0.1234567890123456789012},    // 22 fraction digits
+      {"0.12345678901234567890123", 0.12345678901234567890123},  // 23
+      {"1.0000000000000000000000000", 1.0},
+      {"0.000000000000000000000001", 1e-24},
+      {"00000000000000000000000012.5", 12.5},
+      {"2.5e0", 2.5},
+      {"0.30000000000000004", 0.30000000000000004},
+      {"-0.0", -0.0},
+  };
+  for (const auto& c : cases) {
+    double v = -99;
+    ASSERT_TRUE(ParseDouble(c.text, v)) << "[" << c.text << "]";
+    EXPECT_EQ(std::memcmp(&v, &c.value, sizeof v), 0) << "[" << c.text << "] gives " << v;
+    double fields[2] = {};
+    ASSERT_TRUE(ParseSingleFields(std::string(c.text) + " 1", 2, fields)) << "[" << c.text << "]";
+    EXPECT_EQ(std::memcmp(&fields[0], &c.value, sizeof v), 0) << "[" << c.text << "] in a line";
+  }
 }
 
 TEST(ParseSingleFields, AsTheSplitFieldsReadOneByOne) {

@@ -149,5 +149,45 @@ TEST(LineReader, LinesReadWithoutACopyAreTheLinesAndCanBeGivenBack) {
   EXPECT_EQ(file.LineNumber(), 4);
 }
 
+// Counting a block's lines gives as many as reading them does and leaves
+// the reader where reading leaves it: comments, empty lines, lines that open
+// a block in either case, with blanks before them or with the result mark
+// inside, and the STAAD-III rule that an empty line ends the block.
+TEST(LineReader, CountingABlockAgreesWithReadingIt) {
+  const struct {
+    const char* text;
+    const char* comment;
+    bool emptyEnds;
+    std::size_t lines;
+  } cases[] = {
+      {" 1 J=1,2\n 2 J=2,3\n\nLOAD\n 3 J=3,4\n", "C", false, 2},
+      {" 1 J=1,2\nc a comment\n  C another\n 2 J=2,3\n", "C", false, 2},
+      {" 1 J=1,2\n   shell\n 2 J=2,3\n", "C", false, 1},
+      {" 1 J=1,2\n 2 end of latest analysis result\n 3\n", "C", false, 1},
+      {" 1 J=1,2\r\n\r\n 2 J=2,3\r\n", "C", false, 2},
+      {" 1 2\n\n 3 4\n", "*", true, 1},
+      {" 1 2\n* note\n 3 4\nfinish\n", "*", true, 2},
+      {"", "C", false, 0},
+      {"FRAME\n 1\n", "C", false, 0},
+      {"1\n2\n", "", false, 0},  // an empty mark passes every line over
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.text)));
+    std::string content = c.text;
+    const auto path = folder.Write("m.s2k", c.text);
+    LineReader reading(path, &content), counting(path, &content);
+    ASSERT_TRUE(reading.Reset());
+    ASSERT_TRUE(counting.Reset());
+    std::string line;
+    std::size_t read = 0;
+    while (NextKeywordBlockLine(reading, line, c.comment, c.emptyEnds)) ++read;
+    EXPECT_EQ(read, c.lines);
+    EXPECT_EQ(CountKeywordBlockLines(counting, c.comment, c.emptyEnds), c.lines);
+    EXPECT_EQ(counting.LineNumber(), reading.LineNumber());
+    EXPECT_EQ(counting.AtEnd(), reading.AtEnd());
+  }
+}
+
 }  // namespace
 }  // namespace zeb
