@@ -280,8 +280,8 @@ bool ReadFileText(const fs::path& path, std::string& content) {
   struct stat st {};
   const std::size_t expected = ::fstat(::fileno(f), &st) == 0 && st.st_size > 0 ? std::size_t(st.st_size) : 0;
   content.clear();
-  content.reserve(expected + 1);
-  AdviseLargePages(content.data(), content.capacity());
+  content.reserve(LargePageCapacity(expected + 1, 1));
+  AdviseLargePageRoom(content.data(), content.capacity(), 1);
   content.resize(expected);
   std::size_t got = 0, n = 0;
   while (got < content.size() && (n = std::fread(content.data() + got, 1, content.size() - got, f)) > 0) got += n;

@@ -16,6 +16,10 @@ namespace zeb {
 
 inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
+// Makes the pages of a range one large page now (Linux 6.1; older systems
+// refuse it and nothing changes).
+inline constexpr int kCollapse = 25;
+
 // The allocator's bookkeeping before a block it maps on its own.
 inline constexpr std::size_t kAllocationHeader = 32;
 
@@ -27,17 +31,28 @@ inline void AdviseLargePages(void* data, std::size_t bytes) {
   const auto at = reinterpret_cast<std::uintptr_t>(data);
   const auto from = (at - std::min<std::uintptr_t>(at, kAllocationHeader) + kLargePage - 1) & ~(kLargePage - 1);
   const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLargePage - 1);
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  if (to <= from) return;
+  madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  // The allocator wrote its header before the advice, so the first large
+  // page already holds a small one and would stay in small pages: it is made
+  // a large one now, while nothing else is in it.
+  if (at < from + kLargePage && at - from <= kAllocationHeader) {
+    madvise(reinterpret_cast<void*>(from), kLargePage, kCollapse);
+  }
 }
 
+// Arrays from this size up are laid out in whole large pages.
+inline constexpr std::size_t kLargePageArray = kLargePage / 2;
+
 // The room, from `count` elements of `size` bytes up, that with the
-// allocator's header fills whole large pages, for an array of at least two:
-// the system then maps it from a large-page boundary, so that none of it is
-// left in small pages at either end. Less than two large pages: count.
+// allocator's header fills whole large pages, for an array of at least
+// kLargePageArray bytes: the system then maps it from a large-page boundary,
+// so that none of it is left in small pages at either end. A smaller one:
+// count.
 inline std::size_t LargePageCapacity(std::size_t count, std::size_t size) {
   if (size == 0 || size > kLargePage / 8) return count;
   const std::size_t bytes = count * size + kAllocationHeader;
-  if (bytes < 2 * kLargePage) return count;
+  if (bytes < kLargePageArray) return count;
   const std::size_t whole = (bytes + kLargePage - 1) / kLargePage * kLargePage;
   return (whole - kAllocationHeader) / size;
 }

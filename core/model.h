@@ -109,7 +109,7 @@ void ReserveTable(std::vector<T>& table, std::size_t count, int progressLine = 0
 template <class T>
 void TrimTable(std::vector<T>& table) {
   const std::size_t spare = (table.capacity() - table.size()) * sizeof(T);
-  if (spare > 0 && spare < kLargePage && table.capacity() * sizeof(T) >= 2 * kLargePage) return;
+  if (spare > 0 && spare < kLargePage && table.capacity() * sizeof(T) >= kLargePageArray) return;
   table.shrink_to_fit();
 }
 

@@ -1,5 +1,6 @@
 #include "import/line_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/text.h"
@@ -23,6 +24,9 @@ TextLines::TextLines(std::string_view text) {
   // A UTF-8 byte-order mark is skipped; the line after it is read even when
   // it is empty, as from the file.
   std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+  // Room for every line at once (one more than the "\n"s; a "\r" alone ends
+  // a line too, rare enough to be left to growing).
+  lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   do {
     // The first line end: a "\n", or a "\r" before it (looked for only up
     // to it, since a search for either character at once is slow).

@@ -96,7 +96,8 @@ TEST(ModelTables, ALargeTableFillsWholeLargePagesAndKeepsItsRoom) {
     bool rounded;
   };
   const Case cases[] = {
-      {40001, sizeof(Kpt), true}, {3, sizeof(Kpt), false}, {(2 * kLargePage) / 8, 8, true},
+      {40001, sizeof(Kpt), true}, {20001, sizeof(KNode), true}, {3, sizeof(Kpt), false},
+      {(2 * kLargePage) / 8, 8, true},
       {1000, 8, false}, {100, kLargePage, false},
   };
   for (const Case& c : cases) {
