@@ -16,10 +16,6 @@ namespace zeb {
 
 inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
-// Makes the pages of a range one large page now (Linux 6.1; older systems
-// refuse it and nothing changes).
-inline constexpr int kCollapse = 25;
-
 // The allocator's bookkeeping before a block it maps on its own.
 inline constexpr std::size_t kAllocationHeader = 32;
 
@@ -31,14 +27,7 @@ inline void AdviseLargePages(void* data, std::size_t bytes) {
   const auto at = reinterpret_cast<std::uintptr_t>(data);
   const auto from = (at - std::min<std::uintptr_t>(at, kAllocationHeader) + kLargePage - 1) & ~(kLargePage - 1);
   const auto to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLargePage - 1);
-  if (to <= from) return;
-  madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-  // The allocator wrote its header before the advice, so the first large
-  // page already holds a small one and would stay in small pages: it is made
-  // a large one now, while nothing else is in it.
-  if (at < from + kLargePage && at - from <= kAllocationHeader) {
-    madvise(reinterpret_cast<void*>(from), kLargePage, kCollapse);
-  }
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 // Arrays from this size up are laid out in whole large pages.
