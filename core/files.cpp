@@ -282,12 +282,8 @@ bool ReadFileText(const fs::path& path, std::string& content) {
   content.clear();
   content.reserve(LargePageCapacity(expected + 1, 1));
   AdviseLargePageRoom(content.data(), content.capacity(), 1);
-  content.resize(expected);
-  std::size_t got = 0, n = 0;
-  while (got < content.size() && (n = std::fread(content.data() + got, 1, content.size() - got, f)) > 0) got += n;
-  content.resize(got);
-  // A file that grew since it was measured is read to its end.
   char buf[65536];
+  std::size_t n = 0;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
   bool ok = std::ferror(f) == 0;
   std::fclose(f);

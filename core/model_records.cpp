@@ -3,6 +3,16 @@
 #include <atomic>
 
 namespace zeb {
+namespace {
+
+// What a copy holds: the same sections, or its own once the original may
+// have handed out a reference for writing.
+std::shared_ptr<std::vector<KSection>> CopyOf(const std::shared_ptr<std::vector<KSection>>& data,
+                                              bool handedOut) {
+  return handedOut && data ? std::make_shared<std::vector<KSection>>(*data) : data;
+}
+
+}  // namespace
 
 StationSections::StationSections(std::initializer_list<KSection> sections)
     : data_(std::make_shared<std::vector<KSection>>(sections)) {}
@@ -13,14 +23,11 @@ StationSections::StationSections(std::size_t count, const KSection& value)
 StationSections::StationSections(std::vector<KSection> sections)
     : data_(std::make_shared<std::vector<KSection>>(std::move(sections))) {}
 
-StationSections::StationSections(const StationSections& other)
-    : data_(other.handedOut_ && other.data_ ? std::make_shared<std::vector<KSection>>(*other.data_)
-                                            : other.data_) {}
+StationSections::StationSections(const StationSections& other) : data_(CopyOf(other.data_, other.handedOut_)) {}
 
 StationSections& StationSections::operator=(const StationSections& other) {
   if (this != &other) {
-    data_ = other.handedOut_ && other.data_ ? std::make_shared<std::vector<KSection>>(*other.data_)
-                                            : other.data_;
+    data_ = CopyOf(other.data_, other.handedOut_);
     handedOut_ = false;
   }
   return *this;

@@ -297,21 +297,21 @@ SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReade
   return sections;
 }
 
-// The sections of an element's n stations: station 1 and n carry the
-// sections (n's depth the end depth of a non-prismatic section); the stations
-// between are copies of station 1 whose depth (a pipe's diameter) runs
-// linearly from 1 to n.
-StationSections MakeStationSections(int n, const KSection& first, const KSection& last) {
+// The sections of an element's n stations, all of one section: station n
+// takes the end depth of a non-prismatic section, and the stations between
+// are copies of station 1 whose depth (a pipe's diameter) runs linearly from
+// 1 to n.
+StationSections MakeStationSections(int n, const KSection& section) {
   std::vector<KSection> sections(static_cast<std::size_t>(n) + 1);
-  sections[1] = first;
+  sections[1] = section;
   if (n < 2) return StationSections(std::move(sections));
-  sections[n] = last;
-  if (first.Shape == kShapeNonPrismatic) sections[n].Depth = sections[n].EndDepth;
-  const bool pipe = first.Shape == kShapeRound;
+  sections[n] = section;
+  if (section.Shape == kShapeNonPrismatic) sections[n].Depth = section.EndDepth;
+  const bool pipe = section.Shape == kShapeRound;
   const float s1 = pipe ? sections[1].OuterDiameter : sections[1].Depth;
   const float sn = pipe ? sections[n].OuterDiameter : sections[n].Depth;
   for (int k = 2; k < n; ++k) {
-    KSection s = sections[1];
+    KSection s = section;
     const float v = static_cast<float>(s1 + double(sn - s1) * (k - 1) / (n - 1));
     (pipe ? s.OuterDiameter : s.Depth) = v;
     sections[k] = s;
@@ -511,10 +511,7 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     e.AxisAngle = (NumberOrZero(WordAfterKey("ANG=", line)));
     SetElementStations(model, e, segments + 1);
     auto [shared, added] = stationSections.try_emplace({section, e.StationCount});
-    if (added) {
-      const KSection& s = section ? *section : none;
-      shared->second = MakeStationSections(e.StationCount, s, s);
-    }
+    if (added) shared->second = MakeStationSections(e.StationCount, section ? *section : none);
     e.Sections = shared->second;
     if (!StoreElement(model, std::move(e))) {
       ShowNotice("Tệp tin " + path + " có hơn 65535 phần tử thanh; chỉ đọc 65535 phần tử đầu.");

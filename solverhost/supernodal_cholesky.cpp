@@ -490,7 +490,7 @@ class Factorization {
           finish(step);
           --pending;
         }
-        const std::size_t added = ready.size() - std::min(ready.size(), before);
+        const std::size_t added = ready.size() - before;  // only pushed to while mu is held
         if (stop || pending == 0 || added > 1) {
           more.notify_all();
         } else if (added == 1) {
