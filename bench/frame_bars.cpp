@@ -16,7 +16,7 @@ zeb::Model PreparedFrame() {
   zeb::Model m = bench::FrameModel(1, 0);
   for (std::size_t e = 1; e < m.Elements.size(); ++e) {
     const float f = 1.0f + 0.1f * static_cast<float>((e * 7) % 13);
-    for (auto& d : m.Elements[e].RcResults.StationResults) {
+    for (auto& d : m.Elements[e].RcResults->StationResults) {
       d.AsA1 *= f, d.AsA2 *= f;
       d.ColAsA1 *= f, d.AsTotal *= f;
     }

@@ -41,11 +41,11 @@ inline zeb::Model FrameModel(int planes, float framePosition) {
     s.Width = b, s.Depth = h;
     e.Sections.assign(kStations + 1, s);
     e.Positions.resize(kStations + 1);
-    e.RcResults.StationResults.resize(kStations + 1);
-    e.RcResults.StirrupSpacing.assign(kStations + 1, 15);
+    e.RcResults->StationResults.resize(kStations + 1);
+    e.RcResults->StirrupSpacing.assign(kStations + 1, 15);
     for (int st = 1; st <= kStations; ++st) {
       e.Positions[st] = length * (st - 1) / (kStations - 1);
-      auto& d = e.RcResults.StationResults[st];
+      auto& d = e.RcResults->StationResults[st];
       const float end = std::abs(st - 6) / 5.0f;  // 1 at the ends, 0 mid-span
       d.AsA2 = 12 * end, d.AsA1 = 8 * (1 - end), d.ColAsA1 = 9, d.AsTotal = 18;
     }

@@ -57,9 +57,9 @@ const Model& LargeModel() {
       e.Positions.resize(kStations + 1);
       e.CombinedForces.resize(kStations + 1);
       e.LongTermForces.resize(kStations + 1);
-      e.RcResults.StationResults.resize(kStations + 1);
-      e.RcResults.StationResults2.resize(kStations + 1);
-      e.RcResults.StirrupSpacing.assign(kStations + 1, 15);
+      e.RcResults->StationResults.resize(kStations + 1);
+      e.RcResults->StationResults2.resize(kStations + 1);
+      e.RcResults->StirrupSpacing.assign(kStations + 1, 15);
       KRcResults& r = e.RcResults;
       for (auto* list : {&r.GoverningMomentA1, &r.GoverningMomentA2, &r.GoverningShear, &r.GoverningAxialA1,
                          &r.GoverningMoment2A1, &r.GoverningAxial2A1})
@@ -68,8 +68,8 @@ const Model& LargeModel() {
         e.Positions[k] = 0.5f * static_cast<float>(k - 1);
         e.CombinedForces[k].assign(13, ForceRow{1, 2, 3, 4, 5, 6});
         e.LongTermForces[k] = {1, 2, 3, 4, 5, 6};
-        e.RcResults.StationResults[k].AsA1 = 3.5f;
-        e.RcResults.StationResults[k].ColAsA1 = 4.5f;
+        e.RcResults->StationResults[k].AsA1 = 3.5f;
+        e.RcResults->StationResults[k].ColAsA1 = 4.5f;
       }
     }
     m.Foundations.resize(kFoundations + 1);

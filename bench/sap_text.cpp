@@ -1,8 +1,10 @@
 // Reading a large SAP2000 7.42 text model (20,000 joints, 40,000 frames of
 // 11 stations) and its output (10 load cases), against `wc -l` on the same
 // files: the counters give MB/s and how many times longer than `wc -l` the
-// reading takes. BM_PlainParseOutput is the floor for the output reader: the
-// same file read in blocks and every number on it converted, nothing else.
+// reading takes, `wc -l` run before every reading so that both see the
+// machine as it is at that moment (the time shown is the reading's alone). BM_PlainParseOutput is the floor for the
+// output reader: the same file read in blocks and every number on it
+// converted, nothing else.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -45,7 +47,6 @@ int Joint(int i, int j, int k) { return 1 + i + kNx * (j + kNy * k); }
 struct Files {
   fs::path folder, model, output;
   std::uintmax_t modelBytes = 0, outputBytes = 0;
-  double wcModel = 0, wcOutput = 0;  // seconds of `wc -l`
 
   Files() {
     static Quiet quiet;
@@ -59,8 +60,6 @@ struct Files {
     WriteOutput();
     modelBytes = fs::file_size(model);
     outputBytes = fs::file_size(output);
-    wcModel = TimeWc(model);
-    wcOutput = TimeWc(output);
   }
   ~Files() { fs::remove_all(folder); }
 
@@ -125,71 +124,78 @@ struct Files {
     std::fclose(f);
   }
 
-  static double TimeWc(const fs::path& path) {
-    const std::string command = "wc -l < '" + path.string() + "' > /dev/null";
-    double best = 1e30;
-    for (int run = 0; run < 3; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      if (std::system(command.c_str()) != 0) return 0;
-      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-  }
 };
+
+// Seconds of one `wc -l` on the file (through a shell, as a user runs it);
+// 0 when it could not be run.
+double TimeWc(const fs::path& path) {
+  const std::string command = "wc -l < '" + path.string() + "' > /dev/null";
+  const auto start = std::chrono::steady_clock::now();
+  if (std::system(command.c_str()) != 0) return 0;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 const Files& Generated() {
   static const Files files;
   return files;
 }
 
+// wcSeconds and seconds: the sums over the iterations.
 void Report(benchmark::State& state, std::uintmax_t bytes, double wcSeconds, double seconds) {
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
   state.counters["MB"] = double(bytes) / 1e6;
-  state.counters["x_wc_l"] = wcSeconds > 0 ? seconds / state.iterations() / wcSeconds : 0;
+  state.counters["x_wc_l"] = wcSeconds > 0 ? seconds / wcSeconds : 0;
 }
 
 void BM_ReadSap2000TextModel(benchmark::State& state) {
   const Files& files = Generated();
-  double seconds = 0;
+  double seconds = 0, wc = 0;
   for (auto _ : state) {
+    wc += TimeWc(files.model);
     const auto start = std::chrono::steady_clock::now();
     zeb::Model model;
     zeb::ReadSap2000TextChain(model, files.model.string());
     benchmark::DoNotOptimize(model.Elements.data());
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double read = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(read);
+    seconds += read;
     if (model.NodeCount() != std::size_t(kNx) * kNy * kNz || model.ElementCount() != std::size_t(kFrames) ||
         !model.ReaderOk) {
       state.SkipWithError("the generated model was not read whole");
     }
   }
-  Report(state, files.modelBytes, files.wcModel, seconds);
+  Report(state, files.modelBytes, wc, seconds);
 }
-BENCHMARK(BM_ReadSap2000TextModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadSap2000TextModel)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 void BM_ReadSap2000OutFrameForces(benchmark::State& state) {
   const Files& files = Generated();
   zeb::Model model;
   zeb::ReadSap2000TextChain(model, files.model.string());
-  double seconds = 0;
+  double seconds = 0, wc = 0;
   for (auto _ : state) {
+    wc += TimeWc(files.output);
     const auto start = std::chrono::steady_clock::now();
     zeb::ForceFile file;
     file.Open(files.output.string());
     std::size_t elements = 0;
     while (zeb::ReadSap2000OutFrameForces(model, file).found) ++elements;
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double read = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(read);
+    seconds += read;
     if (elements != std::size_t(kFrames) || file.Faulted()) {
       state.SkipWithError("the generated output was not read whole");
     }
   }
-  Report(state, files.outputBytes, files.wcOutput, seconds);
+  Report(state, files.outputBytes, wc, seconds);
 }
-BENCHMARK(BM_ReadSap2000OutFrameForces)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadSap2000OutFrameForces)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 void BM_PlainParseOutput(benchmark::State& state) {
   const Files& files = Generated();
-  double seconds = 0;
+  double seconds = 0, wc = 0;
   for (auto _ : state) {
+    wc += TimeWc(files.output);
     const auto start = std::chrono::steady_clock::now();
     std::FILE* f = std::fopen(files.output.string().c_str(), "rb");
     std::vector<char> block(1 << 20);
@@ -220,11 +226,13 @@ void BM_PlainParseOutput(benchmark::State& state) {
     }
     std::fclose(f);
     benchmark::DoNotOptimize(sum);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double read = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(read);
+    seconds += read;
     state.counters["numbers"] = static_cast<double>(numbers);
   }
-  Report(state, files.outputBytes, files.wcOutput, seconds);
+  Report(state, files.outputBytes, wc, seconds);
 }
-BENCHMARK(BM_PlainParseOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainParseOutput)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace

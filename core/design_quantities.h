@@ -27,7 +27,7 @@ struct RcStationForces {
 
 // The station results of a direction.
 inline const std::vector<StationDesignResult>& RcStationResults(const Kpt& e, int direction) {
-  return direction == 3 ? e.RcResults.StationResults2 : e.RcResults.StationResults;
+  return direction == 3 ? e.RcResults->StationResults2 : e.RcResults->StationResults;
 }
 
 // Whether the design run sized the result and force lists of `direction`

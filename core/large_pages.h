@@ -46,11 +46,30 @@ inline std::size_t LargePageCapacity(std::size_t count, std::size_t size) {
   return (whole - kAllocationHeader) / size;
 }
 
+// Gives a range its memory now, in one call, as writing it would (Linux
+// 5.14; older systems refuse it and the pages come as they are written).
+inline constexpr int kPopulateWrite = 23;
+inline constexpr std::size_t kSmallPage = 4096;
+
+// Gives the pages wholly inside [data, data + bytes), fresh room that is
+// about to be written whole, their memory at once: on a virtual machine a
+// page taken by a fault as it is first written costs ten times as much.
+inline void PopulateRoom(void* data, std::size_t bytes) {
+  const auto at = reinterpret_cast<std::uintptr_t>(data);
+  const auto from = (at + kSmallPage - 1) & ~(kSmallPage - 1);
+  const auto to = (at + bytes) & ~(kSmallPage - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, kPopulateWrite);
+}
+
 // AdviseLargePages for an array of `capacity` elements of `size` bytes whose
-// room came from LargePageCapacity: the bytes that complete its last large
-// page belong to its allocation too.
+// room came from LargePageCapacity and is about to be written whole: the
+// bytes that complete its last large page belong to its allocation too. The
+// room is given its memory at once: the allocator wrote its header at its
+// start before the advice, so its first large page stays in small pages, each
+// of which would otherwise be taken by a fault of its own.
 inline void AdviseLargePageRoom(void* data, std::size_t capacity, std::size_t size) {
   AdviseLargePages(data, capacity * size + size + kAllocationHeader);
+  PopulateRoom(data, capacity * size);
 }
 
 }  // namespace zeb

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "core/boxed.h"
+
 namespace zeb {
 
 // The count of a 1-based table: its size less one, 0 when empty.
@@ -356,8 +358,8 @@ struct Kpt {
   // [station][row 1..CombinedColumnCount]: row 2c-1 the group that gave the
   // maximum of component c, row 2c the one that gave its minimum.
   std::vector<std::vector<ForceRow>> CombinedForces;
-  KRcResults RcResults;
-  KSteelResults SteelResults;
+  Boxed<KRcResults> RcResults;
+  Boxed<KSteelResults> SteelResults;
 
   // Storey-table models: the element's storey in Storeys and its part there.
   std::uint32_t StoreyIndex = 0;

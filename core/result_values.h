@@ -39,7 +39,7 @@ inline float RcResultValue(const StationDesignResult& r, RcQuantity q) {
 // The first (plane of M33) or second (plane of M22) list of station results,
 // or null when the design has not filled stations 1..StationCount of it.
 inline const std::vector<StationDesignResult>* RcStationList(const Kpt& el, int list) {
-  const auto& v = list == 2 ? el.RcResults.StationResults2 : el.RcResults.StationResults;
+  const auto& v = list == 2 ? el.RcResults->StationResults2 : el.RcResults->StationResults;
   if (el.StationCount == 0 || v.size() <= el.StationCount) return nullptr;
   return &v;
 }
@@ -56,12 +56,12 @@ struct SteelStationCheck {
 // False when the check has not filled stations 1..StationCount.
 inline bool HasSteelCheckResults(const Kpt& el) {
   const std::size_t n = el.StationCount;
-  return n > 0 && el.SteelResults.SteelMaxSigma.size() > n && el.SteelResults.SteelMaxTau.size() > n &&
+  return n > 0 && el.SteelResults->SteelMaxSigma.size() > n && el.SteelResults->SteelMaxTau.size() > n &&
          el.Sections.size() > n;
 }
 
 inline SteelStationCheck SteelCheckAt(const Kpt& el, std::size_t s) {
-  return {el.SteelResults.SteelMaxSigma[s], el.SteelResults.SteelMaxTau[s], el.Sections[s].PASS != 0};
+  return {el.SteelResults->SteelMaxSigma[s], el.SteelResults->SteelMaxTau[s], el.Sections[s].PASS != 0};
 }
 
 // A shell corner's result record by value number 1..20, in field order

@@ -34,8 +34,8 @@ void CopyStations(const Kpt& k, FrameElement& f) {
     return v;
   };
   f.Sections.assign(k.Sections.begin(), k.Sections.end());
-  f.Designs = sized(k.RcResults.StationResults);
-  f.Spacings = sized(k.RcResults.StirrupSpacing);
+  f.Designs = sized(k.RcResults->StationResults);
+  f.Spacings = sized(k.RcResults->StirrupSpacing);
   f.Positions = sized(k.Positions);
   if (!f.Reversed) return;
   f.Sections = Reversed(f.Sections);

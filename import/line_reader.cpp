@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/large_pages.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -27,6 +28,7 @@ TextLines::TextLines(std::string_view text) {
   // Room for every line at once (one more than the "\n"s; a "\r" alone ends
   // a line too, rare enough to be left to growing).
   lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  PopulateRoom(lines_.data(), lines_.capacity() * sizeof(std::string_view));
   do {
     // The first line end: a "\n", or a "\r" before it (looked for only up
     // to it, since a search for either character at once is slow).

@@ -186,11 +186,11 @@ struct Export {
       if (e.MemberKind != kMemberBeam || !Chosen(e) || !HasRcResults(e)) continue;
       const double level = e.JointI >= 1 && e.JointI < model.Nodes.size() ? model.Nodes[e.JointI].Z * f : 0.0;
       for (std::size_t s = 1; s <= e.StationCount; ++s) {
-        const StationDesignResult& r = e.RcResults.StationResults[s];
+        const StationDesignResult& r = e.RcResults->StationResults[s];
         if (!t.Insert({static_cast<std::int64_t>(e.Number), e.Positions[s] * f, level,
                        RcResultValue(r, RcQuantity::BeamBottomSteel) * 100.0f,
                        RcResultValue(r, RcQuantity::BeamTopSteel) * 100.0f, static_cast<double>(e.StirrupDiameter),
-                       e.RcResults.StirrupSpacing[s] * 10.0f}))
+                       e.RcResults->StirrupSpacing[s] * 10.0f}))
           return false;
         t.Item("Chuyển thép dầm: " + std::to_string(e.Number), ItemPercent(i, n));
       }
@@ -211,13 +211,13 @@ struct Export {
       const int shape = e.Sections.size() > 1 ? e.Sections[1].Shape : int{kShapeRectangle};
       const bool bothAxes = shape == kShapeRectangle && bothAxesCode;
       const bool total = !bothAxes && (shape == kShapeRound || !bothAxesCode);
-      const bool plane2 = e.RcResults.StationResults2.size() > e.StationCount;
+      const bool plane2 = e.RcResults->StationResults2.size() > e.StationCount;
       if (bothAxes ? plane2 : total) {
         for (std::size_t s : {std::size_t{1}, std::size_t{e.StationCount}}) {
-          const StationDesignResult& r3 = e.RcResults.StationResults[s];
+          const StationDesignResult& r3 = e.RcResults->StationResults[s];
           std::vector<Param> row{static_cast<std::int64_t>(e.Number), e.Positions[s] * f};
           if (bothAxes) {
-            const StationDesignResult& r2 = e.RcResults.StationResults2[s];
+            const StationDesignResult& r2 = e.RcResults->StationResults2[s];
             row.insert(row.end(), {RcResultValue(r2, RcQuantity::ColumnRightFace) * 100.0f,
                                    RcResultValue(r2, RcQuantity::ColumnLeftFace) * 100.0f,
                                    RcResultValue(r3, RcQuantity::ColumnRightFace) * 100.0f,
@@ -226,7 +226,7 @@ struct Export {
             row.insert(row.end(), {RcResultValue(r3, RcQuantity::ColumnTotal) * 100.0f, 0, 0, 0});
           }
           row.insert(row.end(), {static_cast<int>(e.BarArrangement), static_cast<double>(e.StirrupDiameter),
-                                 e.RcResults.StirrupSpacing[s] * 10.0f});
+                                 e.RcResults->StirrupSpacing[s] * 10.0f});
           if (!t.Insert(row)) return false;
           if (e.StationCount == 1) break;
         }
@@ -528,7 +528,7 @@ struct Export {
           }
           row.insert(row.begin(), {RowLabel(e, s, failing), static_cast<double>(e.Positions[s])});
           row.insert(row.end(),
-                     {e.RcResults.StirrupSpacing[s] * 10.0,
+                     {e.RcResults->StirrupSpacing[s] * 10.0,
                       static_cast<double>(e.StirrupDiameter), f.moment * mf, f.axial * ff, f.shear * ff,
                       TextOrNull(ColumnSectionText(section)), TextOrNull(arrangement), TextOrNull(grade),
                       TextOrNull(NameAt(tables.RebarGroupNames, e.MainSteelGroup)),

@@ -45,10 +45,10 @@ void Design(Kpt& el, std::vector<float> positions, std::vector<StationDesignResu
   el.Length = positions.back();
   el.Positions = {0};
   el.Positions.insert(el.Positions.end(), positions.begin(), positions.end());
-  el.RcResults.StationResults = {{}};
-  el.RcResults.StationResults.insert(el.RcResults.StationResults.end(), first.begin(), first.end());
-  el.RcResults.StationResults2 = {{}};
-  el.RcResults.StationResults2.insert(el.RcResults.StationResults2.end(), second.begin(), second.end());
+  el.RcResults->StationResults = {{}};
+  el.RcResults->StationResults.insert(el.RcResults->StationResults.end(), first.begin(), first.end());
+  el.RcResults->StationResults2 = {{}};
+  el.RcResults->StationResults2.insert(el.RcResults->StationResults2.end(), second.begin(), second.end());
   el.Sections.assign(positions.size() + 1, KSection{});
 }
 
@@ -241,7 +241,7 @@ TEST(RcBarResults, LargestOnlyGivesTwoLabelsPerBeamAndRectangularColumnOnePerRou
 TEST(RcBarResults, MembersWithoutResultsGetNoLabel) {
   Frame f;
   Kpt& beam = f.AddBeam();
-  beam.RcResults.StationResults.resize(2);  // shorter than its 3 stations
+  beam.RcResults->StationResults.resize(2);  // shorter than its 3 stations
   Kpt& column = f.AddColumn();
   column.RcResults = {};  // never designed
   f.Draw(1);
@@ -275,10 +275,10 @@ struct SteelCase {
 
 void CheckSteel(Kpt& el, std::vector<float> sigma, std::vector<float> tau, std::vector<int> pass) {
   el.StationCount = static_cast<std::uint8_t>(sigma.size());
-  el.SteelResults.SteelMaxSigma = {0};
-  el.SteelResults.SteelMaxSigma.insert(el.SteelResults.SteelMaxSigma.end(), sigma.begin(), sigma.end());
-  el.SteelResults.SteelMaxTau = {0};
-  el.SteelResults.SteelMaxTau.insert(el.SteelResults.SteelMaxTau.end(), tau.begin(), tau.end());
+  el.SteelResults->SteelMaxSigma = {0};
+  el.SteelResults->SteelMaxSigma.insert(el.SteelResults->SteelMaxSigma.end(), sigma.begin(), sigma.end());
+  el.SteelResults->SteelMaxTau = {0};
+  el.SteelResults->SteelMaxTau.insert(el.SteelResults->SteelMaxTau.end(), tau.begin(), tau.end());
   el.Sections.assign(sigma.size() + 1, KSection{});
   for (std::size_t s = 0; s < pass.size(); ++s) el.Sections[s + 1].PASS = static_cast<std::uint8_t>(pass[s]);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zeb {
@@ -126,6 +127,42 @@ TEST(ModelTables, ALargeTableFillsWholeLargePagesAndKeepsItsRoom) {
   ReserveTable(small, 10);
   TrimTable(small);
   EXPECT_EQ(small.capacity(), 1u);
+}
+
+// Room given its memory at once keeps whatever was already written in it.
+TEST(ModelTables, RoomGivenItsMemoryKeepsItsContents) {
+  std::vector<double> values(3 * kLargePage / sizeof(double) + 5);
+  for (std::size_t k = 0; k < values.size(); ++k) values[k] = double(k) * 0.5;
+  PopulateRoom(values.data(), values.size() * sizeof(double));
+  AdviseLargePageRoom(values.data(), values.size(), sizeof(double));
+  for (std::size_t k = 0; k < values.size(); ++k) ASSERT_EQ(values[k], double(k) * 0.5) << k;
+}
+
+// An element's design results go with it: a copy owns its own, an element
+// never designed reads empty results without making any.
+TEST(ModelRecords, ElementResultsAreCopiedWithTheElementAndReadEmptyUntilWritten) {
+  Kpt a = Element(7);
+  const Kpt& readOnly = a;
+  EXPECT_TRUE(readOnly.RcResults->StirrupSpacing.empty());
+  EXPECT_TRUE(readOnly.SteelResults->SteelMaxSigma.empty());
+  EXPECT_FALSE(a.RcResults.Written());
+  EXPECT_FALSE(a.SteelResults.Written());
+
+  a.RcResults->StirrupSpacing = {0, 12.5f};
+  a.SteelResults->SteelMaxSigma = {0, 1800};
+  Kpt b = a;
+  b.RcResults->StirrupSpacing[1] = 20;
+  b.SteelResults->SteelMaxSigma[1] = 2100;
+  EXPECT_EQ(a.RcResults->StirrupSpacing[1], 12.5f);
+  EXPECT_EQ(a.SteelResults->SteelMaxSigma[1], 1800);
+
+  Kpt c;
+  c = b;
+  b.RcResults = {};
+  EXPECT_TRUE(std::as_const(b).RcResults->StirrupSpacing.empty());
+  EXPECT_EQ(c.RcResults->StirrupSpacing[1], 20);
+  Kpt d = std::move(c);
+  EXPECT_EQ(d.SteelResults->SteelMaxSigma[1], 2100);
 }
 
 TEST(ModelTables, CountsFollowSizeOfEveryTable) {

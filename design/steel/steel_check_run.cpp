@@ -396,7 +396,7 @@ class SteelResultWriter {
 
   void TrussRow(const Kpt& e, int s) {
     const KSection& k = e.Sections[s];
-    const float sigma = At(e.SteelResults.SteelMaxSigma, s);
+    const float sigma = At(e.SteelResults->SteelMaxSigma, s);
     const double area = cm_ * cm_;
     std::string line = Marker(e, s);
     line += PadLeft(TrussSection(k), 16);
@@ -407,7 +407,7 @@ class SteelResultWriter {
     line += PadLeft(" " + FloatToField(2, Ratio(sigma, k.SteelStrengthAt)), 6);
     line += PadLeft(" " + TrussWord(k.OKSTRENGTH), 6);
     line += PadLeft(" " + TrussWord(k.OKSLENDER), 6);
-    line += PadLeft(FloatToField(2, At(e.SteelResults.SteelSigmaRow, s)[kN] * t_), 9);
+    line += PadLeft(FloatToField(2, At(e.SteelResults->SteelSigmaRow, s)[kN] * t_), 9);
     Line(line);
   }
 

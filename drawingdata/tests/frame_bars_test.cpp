@@ -298,7 +298,7 @@ Model BuiltSingleBeam(float depth) {
   f.Column(0, 0, 3);
   f.Column(6, 0, 3);
   const std::uint32_t beam = f.Beam(0, 6, 3, FrameFixture::Rect(0.3f, depth));
-  for (int s = 1; s <= 3; ++s) f.model.Elements[beam].RcResults.StationResults[s].AsA1 = 3;  // bottom bars
+  for (int s = 1; s <= 3; ++s) f.model.Elements[beam].RcResults->StationResults[s].AsA1 = 3;  // bottom bars
   f.SetFrame(0);
   PrepareFrameDrawingData(f.model);
   return f.model;
@@ -691,7 +691,7 @@ TEST(PrepareFrameDrawingData, EveryBarAndZoneOfABuiltFrameHasAMarkAndTheMarksRun
   f.Beam(10, 11.5f, 6.9f);  // a cantilever on the roof
   for (std::size_t e = 1; e < f.model.Elements.size(); ++e)
     for (int s = 1; s <= 3; ++s) {
-      auto& d = f.model.Elements[e].RcResults.StationResults[s];
+      auto& d = f.model.Elements[e].RcResults->StationResults[s];
       d.AsA2 = s == 2 ? 1.0f : 6.0f + static_cast<float>(e % 3), d.AsA1 = s == 2 ? 5.0f : 1.0f;
       d.ColAsA1 = 4.0f + static_cast<float>(e % 2), d.AsTotal = 12;
     }

@@ -34,7 +34,7 @@ void ExpectSameElements(const std::vector<Kpt>& before, const std::vector<Kpt>& 
     EXPECT_EQ(a.JointI, b.JointI);
     EXPECT_EQ(a.JointJ, b.JointJ);
     EXPECT_EQ(a.Positions, b.Positions);
-    EXPECT_EQ(a.RcResults.StirrupSpacing, b.RcResults.StirrupSpacing);
+    EXPECT_EQ(a.RcResults->StirrupSpacing, b.RcResults->StirrupSpacing);
     ASSERT_EQ(a.Sections.size(), b.Sections.size());
     for (std::size_t s = 1; s < a.Sections.size(); ++s) {
       const KSection &x = a.Sections[s], &y = b.Sections[s];
@@ -47,9 +47,9 @@ void ExpectSameElements(const std::vector<Kpt>& before, const std::vector<Kpt>& 
       EXPECT_EQ(x.InertiaMinor, y.InertiaMinor);
       EXPECT_EQ(x.Area, y.Area);
     }
-    ASSERT_EQ(a.RcResults.StationResults.size(), b.RcResults.StationResults.size());
-    for (std::size_t s = 1; s < a.RcResults.StationResults.size(); ++s) {
-      const StationDesignResult &x = a.RcResults.StationResults[s], &y = b.RcResults.StationResults[s];
+    ASSERT_EQ(a.RcResults->StationResults.size(), b.RcResults->StationResults.size());
+    for (std::size_t s = 1; s < a.RcResults->StationResults.size(); ++s) {
+      const StationDesignResult &x = a.RcResults->StationResults[s], &y = b.RcResults->StationResults[s];
       EXPECT_EQ(x.AsA1, y.AsA1);
       EXPECT_EQ(x.AsA2, y.AsA2);
       EXPECT_EQ(x.ColAsA1, y.ColAsA1);
@@ -115,7 +115,7 @@ TEST(PrepareFrameDrawingData, OnlyThePlaneIsMarkedAndTheModelComesOutAsItWentIn)
   FrameFixture f = TwoBaysTwoStoreys();
   for (std::size_t e = 1; e < f.model.Elements.size(); ++e)
     for (int s = 1; s <= 3; ++s) {
-      auto& d = f.model.Elements[e].RcResults.StationResults[s];
+      auto& d = f.model.Elements[e].RcResults->StationResults[s];
       d.AsA1 = 2.5f + s, d.AsA2 = 3.5f * s, d.ColAsA1 = 4.0f + s, d.ColAsA2 = 1.5f, d.AsTotal = 9;
     }
   f.SetFrame(6, 1.2f, 1.3f);
@@ -133,7 +133,7 @@ TEST(PrepareFrameDrawingData, OnlyThePlaneIsMarkedAndTheModelComesOutAsItWentIn)
 TEST(PrepareFrameDrawingData, TwoBuildsWithFactorsGiveTheSameRecords) {
   FrameFixture f = TwoBaysTwoStoreys();
   for (std::size_t e = 1; e < f.model.Elements.size(); ++e)
-    for (int s = 1; s <= 3; ++s) f.model.Elements[e].RcResults.StationResults[s].AsA2 = s == 2 ? 1 : 6;
+    for (int s = 1; s <= 3; ++s) f.model.Elements[e].RcResults->StationResults[s].AsA2 = s == 2 ? 1 : 6;
   f.SetFrame(0, 1.2f, 1.2f);
   PrepareFrameDrawingData(f.model);
   const auto beams = f.model.ContinuousBeams;
@@ -178,13 +178,13 @@ TEST(FactoredDesigns, FactorOneKeepsTheAreasAndChoosesTheSameBarsAndOtherFactors
     FrameFixture f;
     f.Column(0, 0, 3);
     const std::uint32_t e = f.Beam(0, 6, 3);
-    auto& d = f.model.Elements[e].RcResults.StationResults;
+    auto& d = f.model.Elements[e].RcResults->StationResults;
     d[1].AsA2 = 7.5f, d[2].AsA1 = 5.0f;
     for (int s = 1; s <= 3; ++s) {
       d[s].Bars1 = SelectBarLayouts(1, 3, 6, d[s].AsA2, 0.3f, 0.6f).Result;
       d[s].Bars2 = SelectBarLayouts(1, 3, 6, d[s].AsA1, 0.3f, 0.6f).Result;
     }
-    f.model.Elements[1].RcResults.StationResults[3].ColAsA1 = 10;
+    f.model.Elements[1].RcResults->StationResults[3].ColAsA1 = 10;
     f.SetFrame(0, factor, factor);
     Built b(f);
     const FrameElement& copy = b.w.elements[e];
@@ -211,8 +211,8 @@ TEST(FrameElements, AnElementRunningRightToLeftIsReadFromTheLeftWithoutTurningTh
   const std::uint32_t e = f.Beam(6, 0, 3);  // joint I at x = 6
   auto& k = f.model.Elements[e];
   k.Positions = {0, 0, 1, 6};
-  k.RcResults.StirrupSpacing = {0, 10, 20, 30};
-  k.RcResults.StationResults[1].AsA2 = 11;  // at x = 6
+  k.RcResults->StirrupSpacing = {0, 10, 20, 30};
+  k.RcResults->StationResults[1].AsA2 = 11;  // at x = 6
   Built b(f);
   const FrameElement& fe = b.w.elements[e];
   EXPECT_TRUE(fe.Reversed);
@@ -295,7 +295,7 @@ TEST(BeamSupports, APlainSpanTakesTheTwoContinuousBarsAndAnInteriorSupportTakesT
   f.Beam(0, 6, 3);
   const std::uint32_t mid = f.Beam(6, 12, 3);
   f.Beam(12, 18, 3);
-  auto& d = f.model.Elements[mid].RcResults.StationResults;
+  auto& d = f.model.Elements[mid].RcResults->StationResults;
   d[1].AsA2 = d[3].AsA2 = 10;
   Built b(f);
   const KDamlt& beam = b.beam(1);
@@ -408,9 +408,9 @@ TEST(ColumnSegments, RequiredAreaIsTheLargestOfTheEndStationsAfterTheFactorAndRo
   f.model.Elements[c2].Sections = {KSection{}, round, round, round};
   f.Beam(0, 6, 3);
   f.Beam(0, 6, 6);
-  auto& d1 = f.model.Elements[c1].RcResults.StationResults;
+  auto& d1 = f.model.Elements[c1].RcResults->StationResults;
   d1[1].ColAsA1 = 4, d1[2].ColAsA1 = 50, d1[3].ColAsA1 = 6;  // station 2 is not read
-  auto& d2 = f.model.Elements[c2].RcResults.StationResults;
+  auto& d2 = f.model.Elements[c2].RcResults->StationResults;
   d2[1].AsTotal = 8, d2[3].AsTotal = 9, d2[1].ColAsA1 = 99;
   f.SetFrame(0, 1, 1.5f);
   Built b(f);

@@ -44,9 +44,9 @@ struct FrameFixture {
     k.CoverA1 = k.CoverA2 = 0.03f;
     k.Sections = {KSection{}, section, section, section};
     k.Positions = {0, 0, length / 2, length};
-    k.RcResults.StationResults.assign(4, StationDesignResult{});
-    k.RcResults.StirrupSpacing = {0, 15, 20, 15};
-    for (int s = 1; s <= 3; ++s) k.RcResults.StationResults[s].AsA2 = 1.0f;  // less than two 10 mm bars
+    k.RcResults->StationResults.assign(4, StationDesignResult{});
+    k.RcResults->StirrupSpacing = {0, 15, 20, 15};
+    for (int s = 1; s <= 3; ++s) k.RcResults->StationResults[s].AsA2 = 1.0f;  // less than two 10 mm bars
     model.Elements.push_back(k);
     return static_cast<std::uint32_t>(model.Elements.size() - 1);
   }

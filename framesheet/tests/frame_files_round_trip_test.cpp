@@ -201,7 +201,7 @@ TEST(FrameFilesRoundTrip, APortalBuiltFromTheModelIsHandedOverWhole) {
   f.Beam(0, 6, 3.6f);
   for (std::size_t e = 1; e < f.model.Elements.size(); ++e)
     for (int s = 1; s <= 3; ++s) {
-      auto& d = f.model.Elements[e].RcResults.StationResults[s];
+      auto& d = f.model.Elements[e].RcResults->StationResults[s];
       d.AsA1 = 4, d.AsA2 = 5, d.ColAsA1 = 6;
     }
   f.SetFrame(0);

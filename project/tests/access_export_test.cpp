@@ -121,12 +121,12 @@ void GiveRcResults(Kpt& e) {
   e.StirrupDiameter = 8;
   e.BarArrangement = 1;
   const std::size_t n = e.StationCount;
-  e.RcResults.StationResults.assign(n + 1, {});
-  e.RcResults.StationResults2.assign(n + 1, {});
-  e.RcResults.StirrupSpacing.assign(n + 1, 15);
+  e.RcResults->StationResults.assign(n + 1, {});
+  e.RcResults->StationResults2.assign(n + 1, {});
+  e.RcResults->StirrupSpacing.assign(n + 1, 15);
   for (std::size_t s = 1; s <= n; ++s) {
-    e.RcResults.StationResults[s] = e.MemberKind == kMemberBeam ? Beam(1.25f * s, 2.5f) : Column(3, 4, 7.5f);
-    e.RcResults.StationResults2[s] = Column(5, 6, 0);
+    e.RcResults->StationResults[s] = e.MemberKind == kMemberBeam ? Beam(1.25f * s, 2.5f) : Column(3, 4, 7.5f);
+    e.RcResults->StationResults2[s] = Column(5, 6, 0);
   }
 }
 

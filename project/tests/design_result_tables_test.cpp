@@ -359,7 +359,7 @@ TEST_F(DesignTables, ColumnArrangementTotalsAndWhichTablesAreWritten) {
       s.Shape = c.shape;
       s.OuterDiameter = 0.5f;
     }
-    for (auto& d : col.RcResults.StationResults) d.RatioTotal = c.total;
+    for (auto& d : col.RcResults->StationResults) d.RatioTotal = c.total;
     const fs::path file = Target("cases.sqlite");
     ASSERT_TRUE(ExportToAccess(Frame(c.problem, c.code, {col}), kExportResults, DesignItems(file), kTemplates,
                                Names()))
@@ -380,7 +380,7 @@ TEST_F(DesignTables, RoundColumnInDirection3KeepsFacesAndTestsItsTotal) {
     s.Shape = kShapeRound;
     s.OuterDiameter = 0.5f;
   }
-  col.RcResults.StationResults[5].RatioTotal = 0.07f;
+  col.RcResults->StationResults[5].RatioTotal = 0.07f;
   const fs::path file = Target("round3.sqlite");
   ASSERT_TRUE(ExportToAccess(Frame(kProblemSpace, kCode5574, {col}), kExportResults, DesignItems(file),
                              kTemplates, Names()));

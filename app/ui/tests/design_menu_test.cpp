@@ -521,9 +521,9 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   EXPECT_EQ(m.ViewKind, 1);
   const Kpt& beam = m.Elements[2];
   ASSERT_EQ(beam.MemberKind, kMemberBeam);
-  ASSERT_GE(beam.RcResults.StationResults.size(), 2u);
-  EXPECT_GT(beam.RcResults.StationResults[1].AsA1 + beam.RcResults.StationResults[1].AsA2, 0.0f);
-  EXPECT_GT(m.Elements[1].RcResults.StationResults[1].ColAsA1, 0.0f);
+  ASSERT_GE(beam.RcResults->StationResults.size(), 2u);
+  EXPECT_GT(beam.RcResults->StationResults[1].AsA1 + beam.RcResults->StationResults[1].AsA2, 0.0f);
+  EXPECT_GT(m.Elements[1].RcResults->StationResults[1].ColAsA1, 0.0f);
 
   // The beam report.
   if (QAction* report = w.main.action("MnThKe_KQ_Dam"); report != nullptr && report->isEnabled()) {
@@ -684,8 +684,8 @@ TEST(DesignRun, SteelCodeChecksTheSteelMembersAndOpensTheSteelBeamReport) {
   EXPECT_FALSE(fs::exists(folder / "FRAMES.tdm")) << "not the concrete run";
   EXPECT_EQ(w.progress.captions.back(), "ZEB2000 - Thiết kế kiểm tra cấu kiện Thép theo TCVN5575-91");
   const Kpt& beam = m.Elements[2];
-  ASSERT_EQ(beam.SteelResults.SteelMaxSigma.size(), std::size_t(beam.StationCount) + 1);
-  EXPECT_GT(beam.SteelResults.SteelMaxSigma[1], 0.0f);
+  ASSERT_EQ(beam.SteelResults->SteelMaxSigma.size(), std::size_t(beam.StationCount) + 1);
+  EXPECT_GT(beam.SteelResults->SteelMaxSigma[1], 0.0f);
   w.main.action("MnThKe_KQ_Dam")->trigger();
   EXPECT_EQ(m.ReportFileName, (folder / "FRAMES.kdm").string());
 }

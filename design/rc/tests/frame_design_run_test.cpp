@@ -35,7 +35,7 @@ TEST(FrameDesignRun, AMissingModelFileStopsTheRun) {
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(notices.notices[0], "Không tìm thấy tệp tin " + frame.model.ModelPath);
   EXPECT_EQ(progress.begun, 0);
-  EXPECT_TRUE(frame.model.Elements[1].RcResults.StationResults.empty());
+  EXPECT_TRUE(frame.model.Elements[1].RcResults->StationResults.empty());
   EXPECT_FALSE(std::filesystem::exists(frame.File(".thp")));
 }
 
@@ -137,19 +137,19 @@ TEST(FrameDesignRun, ElementsNotDesignedKeepTheirEarlierResults) {
   frame.Add(kMemberBeam, Frame::Rect(20, 50), 400, {kRows, kRows, kRows});
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
   Kpt& removed = frame.model.Elements[1];
-  const float designed = removed.RcResults.StationResults[1].AsA1;
+  const float designed = removed.RcResults->StationResults[1].AsA1;
   ASSERT_GT(designed, 0.0f);
   removed.DesignKind = kDesignNone;
   Kpt& uncombined = frame.model.Elements[2];
   uncombined.CombinedForces.clear();
-  uncombined.RcResults.StationResults[2].AsA1 = 7;
-  uncombined.RcResults.StirrupSpacing.resize(2);  // shorter than its stations
+  uncombined.RcResults->StationResults[2].AsA1 = 7;
+  uncombined.RcResults->StirrupSpacing.resize(2);  // shorter than its stations
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  EXPECT_EQ(removed.RcResults.StationResults[1].AsA1, designed);
-  EXPECT_EQ(uncombined.RcResults.StationResults[2].AsA1, 7.0f);
-  EXPECT_EQ(uncombined.RcResults.StirrupSpacing.size(), 4u);
-  EXPECT_EQ(uncombined.RcResults.StirrupSpacing[3], 0.0f);
-  EXPECT_EQ(uncombined.RcResults.GoverningShear2.size(), 4u);
+  EXPECT_EQ(removed.RcResults->StationResults[1].AsA1, designed);
+  EXPECT_EQ(uncombined.RcResults->StationResults[2].AsA1, 7.0f);
+  EXPECT_EQ(uncombined.RcResults->StirrupSpacing.size(), 4u);
+  EXPECT_EQ(uncombined.RcResults->StirrupSpacing[3], 0.0f);
+  EXPECT_EQ(uncombined.RcResults->GoverningShear2.size(), 4u);
 }
 
 // The same frame (beam, columns, truss) in m/T, cm/kG and mm/kN gives the

@@ -111,8 +111,8 @@ TEST(FrameDesign, FlangedAndBoxBeamsAndTheBoxStaysAsRead) {
   frame.Add(kMemberBeam, box, 400, {rows, rows});
   const KSection stored = frame.model.Elements[2].Sections[1];
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  const StationDesignResult t = frame.model.Elements[1].RcResults.StationResults[1];
-  const StationDesignResult b = frame.model.Elements[2].RcResults.StationResults[1];
+  const StationDesignResult t = frame.model.Elements[1].RcResults->StationResults[1];
+  const StationDesignResult b = frame.model.Elements[2].RcResults->StationResults[1];
   ExpectClose(t.AsA1, 8.06383, "T");
   ExpectClose(t.AlphaM, 0.071605, "T alpha_m");
   ExpectClose(t.AsMinA1, 1.32, "T minimum bottom");
@@ -125,7 +125,7 @@ TEST(FrameDesign, FlangedAndBoxBeamsAndTheBoxStaysAsRead) {
   EXPECT_EQ(after.BottomFlangeWidth, stored.BottomFlangeWidth);
   // A second run designs the same section.
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  const StationDesignResult again = frame.model.Elements[2].RcResults.StationResults[1];
+  const StationDesignResult again = frame.model.Elements[2].RcResults->StationResults[1];
   EXPECT_EQ(again.AsA1, b.AsA1);
   EXPECT_EQ(again.AsA2, b.AsA2);
   EXPECT_EQ(again.AsMinA2, b.AsMinA2);
@@ -137,12 +137,12 @@ TEST(FrameDesign, ABeamStationOfAShapeNotDesignedGetsAZeroRecord) {
   Frame frame(kLengthM, kForceT, kProblemPlane, kCode5574);
   Kpt& e = frame.Add(kMemberBeam, Frame::Rect(20, 50), 400, {kBeamRows, kBeamRows});
   e.Sections[2].Shape = kShapeChannel;
-  e.RcResults.StationResults.assign(3, StationDesignResult{});
-  e.RcResults.StationResults[2].AsA1 = 99;  // from an earlier run
+  e.RcResults->StationResults.assign(3, StationDesignResult{});
+  e.RcResults->StationResults[2].AsA1 = 99;  // from an earlier run
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  EXPECT_EQ(e.RcResults.StationResults[2].AsA1, 0.0f);
-  EXPECT_EQ(e.RcResults.StirrupSpacing[2], 0.0f);
-  EXPECT_GT(e.RcResults.StationResults[1].AsA1, 0.0f);
+  EXPECT_EQ(e.RcResults->StationResults[2].AsA1, 0.0f);
+  EXPECT_EQ(e.RcResults->StirrupSpacing[2], 0.0f);
+  EXPECT_GT(e.RcResults->StationResults[1].AsA1, 0.0f);
 }
 
 // ---------------------------------------------------------------- columns
@@ -215,7 +215,7 @@ TEST(FrameDesign, AsymmetricColumnPutsTheTensionSteelAtTheA2Face) {
   const ColumnSteel expected =
       DesignAsymmetricRectColumn5574(c, section, {20000, 2e5, 40000, 6e5}, min1, min2);
   ASSERT_EQ(expected.status, RcStatus::kDone);
-  const StationDesignResult& s = e.RcResults.StationResults[1];
+  const StationDesignResult& s = e.RcResults->StationResults[1];
   ExpectClose(s.ColAsA2, expected.face1, "tension face A2");
   ExpectClose(s.ColAsA1, expected.face2, "face A1");
   EXPECT_GT(s.ColAsA2, s.ColAsA1);
@@ -272,14 +272,14 @@ TEST(FrameDesign, RoundColumnDesignsItsCompressedRowsOnly) {
   const double minTotal = 0.001 * kPi * 16 * 16;  // (R - a)^2 = 16^2
   const RoundColumnSteel expected = DesignRoundColumn5574(rc_test::Grade250AII(), RoundSection{20, 4, 1, 300},
                                                           {0, 0, 60000, 8e5}, minTotal);
-  const StationDesignResult& s = e.RcResults.StationResults[1];
+  const StationDesignResult& s = e.RcResults->StationResults[1];
   ExpectClose(s.AsTotalMin, minTotal, "0.1 % of the core");
   ExpectClose(s.AsTotal, expected.total, "total");
   ExpectClose(s.RatioTotal, expected.total / (kPi * 256), "ratio");
-  ExpectClose(e.RcResults.GoverningAxialA1[1], -60, "N of the designed row");
-  EXPECT_GT(e.RcResults.StirrupSpacing[1], 0.0f) << "the row in tension does not give its 0";
-  EXPECT_EQ(e.RcResults.StationResults[2].AsTotal, 0.0f);
-  EXPECT_EQ(e.RcResults.StationResults[2].Bars1.Kind, 0);
+  ExpectClose(e.RcResults->GoverningAxialA1[1], -60, "N of the designed row");
+  EXPECT_GT(e.RcResults->StirrupSpacing[1], 0.0f) << "the row in tension does not give its 0";
+  EXPECT_EQ(e.RcResults->StationResults[2].AsTotal, 0.0f);
+  EXPECT_EQ(e.RcResults->StationResults[2].Bars1.Kind, 0);
 }
 
 // BS 8110: the total of the biaxial method with the materials of the beams'
@@ -296,7 +296,7 @@ TEST(FrameDesign, Bs8110ColumnsTakeTheMaterialsOfTheCode) {
     if (code == kCode5574Bs8110) {
       ASSERT_EQ(notices.notices.size(), 1u);
       EXPECT_EQ(notices.notices[0], std::string(kMissingMaterialsText) + "1.");
-      EXPECT_EQ(e.RcResults.StationResults[1].AsTotal, 0.0f);
+      EXPECT_EQ(e.RcResults->StationResults[1].AsTotal, 0.0f);
       continue;
     }
     EXPECT_TRUE(notices.notices.empty());
@@ -305,12 +305,12 @@ TEST(FrameDesign, Bs8110ColumnsTakeTheMaterialsOfTheCode) {
     const BiaxialSteel expected =
         DesignBiaxialColumn356(c, BiaxialSection{30, 40, 3, 4, 300}, {150000, 6e5, 1.2e6}, 0.001 * 30 * 40);
     ASSERT_GT(expected.total, 2.0) << "more than the minimum";
-    const StationDesignResult& s = e.RcResults.StationResults[1];
+    const StationDesignResult& s = e.RcResults->StationResults[1];
     ExpectClose(s.AsTotalMin, 1.2, "0.1 % of the gross 30 x 40");
     ExpectClose(s.AsTotal, expected.total, "total");
     ExpectClose(s.RatioTotal, expected.total / 1200, "ratio over B H");
-    ExpectClose(e.RcResults.GoverningMomentA2[1], 6, "M22 of the governing row");
-    ExpectClose(e.RcResults.GoverningMomentA1[1], 12, "M33 of the governing row");
+    ExpectClose(e.RcResults->GoverningMomentA2[1], 6, "M22 of the governing row");
+    ExpectClose(e.RcResults->GoverningMomentA1[1], 12, "M33 of the governing row");
     EXPECT_EQ(s.ColAsA1, 0.0f);
   }
 }
@@ -322,8 +322,8 @@ TEST(FrameDesign, ColumnWithoutLengthFactorGetsNoResults) {
   Kpt& e = frame.Add(kMemberColumn, Frame::Rect(30, 40), 300, {rows, rows});
   e.LengthFactorX = 0;
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  EXPECT_EQ(e.RcResults.StationResults[1].ColAsA1, 0.0f);
-  EXPECT_EQ(e.RcResults.StirrupSpacing[1], 0.0f);
+  EXPECT_EQ(e.RcResults->StationResults[1].ColAsA1, 0.0f);
+  EXPECT_EQ(e.RcResults->StirrupSpacing[1], 0.0f);
 }
 
 // A truss member under the 356 codes takes a 356 class; a member with steel
@@ -339,9 +339,9 @@ TEST(FrameDesign, TrussMembersWithoutConcreteAreNamedNotDesigned) {
   steel.ConcreteGrade = 0;
   steel.MainSteelGroup = steel.StirrupSteelGroup = 0;
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  EXPECT_GT(frame.model.Elements[1].RcResults.StationResults[1].ColAsA1, 0.0f);
-  EXPECT_EQ(frame.model.Elements[2].RcResults.StationResults.size(), 3u);
-  EXPECT_EQ(frame.model.Elements[2].RcResults.StationResults[1].ColAsA1, 0.0f);
+  EXPECT_GT(frame.model.Elements[1].RcResults->StationResults[1].ColAsA1, 0.0f);
+  EXPECT_EQ(frame.model.Elements[2].RcResults->StationResults.size(), 3u);
+  EXPECT_EQ(frame.model.Elements[2].RcResults->StationResults[1].ColAsA1, 0.0f);
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(notices.notices[0], std::string(kMissingMaterialsText) + "2.");
 }

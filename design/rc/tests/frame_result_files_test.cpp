@@ -145,9 +145,9 @@ Model PlaneFrame(const Units& u, int code = kCode5574) {
   tee.TopFlangeWidth = float(0.6 * u.len);
   tee.TopFlangeThickness = float(0.08 * u.len);
   Kpt b2 = Element(2, kMemberBeam, tee, {0, 4}, u);
-  b2.RcResults.StationResults[1] = Beam(3.08f, 0.0042f, 4.02f, 0.0055f);
-  b2.RcResults.StationResults[2] = Beam(1.57f, 0.0021f, 0, 0);
-  b2.RcResults.StirrupSpacing = {0, 12.5f, 10};
+  b2.RcResults->StationResults[1] = Beam(3.08f, 0.0042f, 4.02f, 0.0055f);
+  b2.RcResults->StationResults[2] = Beam(1.57f, 0.0021f, 0, 0);
+  b2.RcResults->StirrupSpacing = {0, 12.5f, 10};
   SetForces(b2, 1, u, 2.6, -3.4, 0, 0, 4.4);
   SetForces(b2, 2, u, 1.2, 0, 0, 0, -2.05);
   m.AppendElement(b2);
@@ -155,10 +155,10 @@ Model PlaneFrame(const Units& u, int code = kCode5574) {
   Kpt c3 = Element(3, kMemberColumn, Rect(0.3, 0.4, u), {0, 1.65, 3.3}, u);
   c3.CoverA1 = c3.CoverA2 = float(0.04 * u.len);
   for (KSection& s : c3.Sections) s.LAMX = 38.46f;
-  c3.RcResults.StationResults[1] = Column(4.02f, 0.0036f, 4.02f, 0.0036f);
-  c3.RcResults.StationResults[2] = Column(99, 0.99f, 99, 0.99f);
-  c3.RcResults.StationResults[3] = Column(28.5f, 0.025f, 22.8f, 0.02f);  // 4.5 % in all: "*"
-  c3.RcResults.StirrupSpacing = {0, 0, 99, 20};  // no spacing at the foot: "?"
+  c3.RcResults->StationResults[1] = Column(4.02f, 0.0036f, 4.02f, 0.0036f);
+  c3.RcResults->StationResults[2] = Column(99, 0.99f, 99, 0.99f);
+  c3.RcResults->StationResults[3] = Column(28.5f, 0.025f, 22.8f, 0.02f);  // 4.5 % in all: "*"
+  c3.RcResults->StirrupSpacing = {0, 0, 99, 20};  // no spacing at the foot: "?"
   SetForces(c3, 1, u, 12.6, 0, -85.3, 0, 3.2);
   SetForces(c3, 2, u, 99, 99, 99, 99, 99);
   SetForces(c3, 3, u, -9.75, 0, -80.1, 0, 3.2);
@@ -174,25 +174,25 @@ Model PlaneFrame(const Units& u, int code = kCode5574) {
   Kpt c5 = Element(5, kMemberColumn, Round(0.4, u), {0, 3.3}, u);
   c5.CoverA1 = float(0.04 * u.len);
   for (KSection& s : c5.Sections) s.LAMX = 24.7f;
-  c5.RcResults.StationResults[1] = Total(12.57f, 0.01f);
-  c5.RcResults.StationResults[2] = Total(56.55f, 0.045f);  // over 4 %: "*"
-  c5.RcResults.StirrupSpacing = {0, 25, 25};
+  c5.RcResults->StationResults[1] = Total(12.57f, 0.01f);
+  c5.RcResults->StationResults[2] = Total(56.55f, 0.045f);  // over 4 %: "*"
+  c5.RcResults->StirrupSpacing = {0, 25, 25};
   SetForces(c5, 1, u, 4.35, -1.1, -120.6, -90.2, 1.15);
   SetForces(c5, 2, u, -3.9, 1.0, -118.2, -88.8, 1.15);
   m.AppendElement(c5);
 
   Kpt t6 = Element(6, kMemberTruss, Rect(0.2, 0.2, u), {0, 2.5}, u);
   for (KSection& s : t6.Sections) s.LAMX = 60.2f;
-  t6.RcResults.StationResults[1] = t6.RcResults.StationResults[2] = Column(3.14f, 0.0079f, 3.14f, 0.0079f);
-  t6.RcResults.StirrupSpacing = {0, 0, 0};
+  t6.RcResults->StationResults[1] = t6.RcResults->StationResults[2] = Column(3.14f, 0.0079f, 3.14f, 0.0079f);
+  t6.RcResults->StirrupSpacing = {0, 0, 0};
   SetForces(t6, 1, u, 0, 0, 25.0, 0, 0);  // no bending, no shear: blank
   SetForces(t6, 2, u, 0.15, 0, 25.0, 0, 0.06);
   m.AppendElement(t6);
 
   Kpt t7 = Element(7, kMemberTruss, Round(0.25, u), {0, 2.5}, u);
   for (KSection& s : t7.Sections) s.LAMX = 40.0f;
-  t7.RcResults.StationResults[1] = t7.RcResults.StationResults[2] = Total(4.91f, 0.01f);
-  t7.RcResults.StirrupSpacing = {0, 15, 15};
+  t7.RcResults->StationResults[1] = t7.RcResults->StationResults[2] = Total(4.91f, 0.01f);
+  t7.RcResults->StirrupSpacing = {0, 15, 15};
   SetForces(t7, 1, u, 0, 0, -30.0, 0, 0);
   SetForces(t7, 2, u, 0, 0, -30.0, 0, 0);
   m.AppendElement(t7);
@@ -294,8 +294,8 @@ TEST(FrameResultFiles, MiddleSpacingShowsOnlyWhereCloserThanAtTheStart) {
   };
   for (const auto& c : cases) {
     Model m = PlaneFrame(kMT);
-    m.Elements[1].RcResults.StirrupSpacing[1] = c.first;
-    m.Elements[1].RcResults.StirrupSpacing[3] = c.middle;
+    m.Elements[1].RcResults->StirrupSpacing[1] = c.first;
+    m.Elements[1].RcResults->StirrupSpacing[3] = c.middle;
     const std::string middleRow = Body(Written(m, 2, folder))[2];
     EXPECT_EQ(middleRow.substr(40, 10), std::string(10 - std::string(c.shown).size(), ' ') + c.shown)
         << c.first << " " << c.middle;
@@ -318,8 +318,8 @@ TEST(FrameResultFiles, BeamMomentColumnsAreBlankAroundAFewTenThousandths) {
   };
   for (const auto& c : cases) {
     Model m = PlaneFrame(kMT);
-    m.Elements[1].RcResults.GoverningMomentA1[1] = c.m1;
-    m.Elements[1].RcResults.GoverningMomentA2[1] = c.m2;
+    m.Elements[1].RcResults->GoverningMomentA1[1] = c.m1;
+    m.Elements[1].RcResults->GoverningMomentA2[1] = c.m2;
     const std::string row = Body(Written(m, 2, folder))[1];
     EXPECT_EQ(row.substr(50, 13), std::string(13 - std::string(c.first).size(), ' ') + c.first) << c.m1;
     EXPECT_EQ(row.substr(63, 13), std::string(13 - std::string(c.second).size(), ' ') + c.second) << c.m2;
@@ -383,8 +383,8 @@ TEST(FrameResultFiles, Bs8110CodesWriteTheTotalSteelOfEverySection) {
   TempFolder folder;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     Model m = PlaneFrame(kMT, code);
-    m.Elements[3].RcResults.StationResults[1] = Total(9.82f, 0.0082f);
-    m.Elements[3].RcResults.StationResults[3] = Total(73.6f, 0.0613f);  // over 6 %: "*"
+    m.Elements[3].RcResults->StationResults[1] = Total(9.82f, 0.0082f);
+    m.Elements[3].RcResults->StationResults[3] = Total(73.6f, 0.0613f);  // over 6 %: "*"
     const std::vector<std::string> lines = LinesOf(Written(m, 3, folder));
     EXPECT_EQ(lines[5], "Cấu  Khoảng  Fa     Hàm     Khoảng         Mô men     Mô men     Lực dọc     Lực cắt");
     const std::string grade = code == kCode5574Bs8110 ? "M250" : "B7.5";
@@ -438,7 +438,7 @@ TEST(FrameResultFiles, AWiderValueWidensItsColumnAndIsNeverCut) {
   TempFolder folder;
   Model m = PlaneFrame(kMT);
   m.Elements[1].Number = 123456789;
-  m.Elements[1].RcResults.GoverningMomentA2[1] = -12345678901.0f;  // 14 characters with the sign
+  m.Elements[1].RcResults->GoverningMomentA2[1] = -12345678901.0f;  // 14 characters with the sign
   const std::vector<std::string> body = Body(Written(m, 2, folder));
   EXPECT_TRUE(body[0].starts_with("   123456789 ----- TD=CN")) << body[0];
   EXPECT_EQ(body[1],
@@ -533,10 +533,10 @@ Model SpaceFrame() {
   box.TopFlangeThickness = float(0.15 * u.len);
   box.BottomFlangeThickness = float(0.14 * u.len);
   Kpt b = Element(22, kMemberBeam, box, {0, 2, 4, 6}, u);
-  b.RcResults.StationResults[1] = Beam(3.8f, 0.0019f, 9.82f, 0.0049f);
-  b.RcResults.StationResults[3] = Beam(7.6f, 0.0038f, 1.57f, 0.0008f);
-  b.RcResults.StationResults[4] = Beam(3.8f, 0.0019f, 11.4f, 0.0057f);
-  b.RcResults.StirrupSpacing = {0, 15, 99, 12, 15};
+  b.RcResults->StationResults[1] = Beam(3.8f, 0.0019f, 9.82f, 0.0049f);
+  b.RcResults->StationResults[3] = Beam(7.6f, 0.0038f, 1.57f, 0.0008f);
+  b.RcResults->StationResults[4] = Beam(3.8f, 0.0019f, 11.4f, 0.0057f);
+  b.RcResults->StirrupSpacing = {0, 15, 99, 12, 15};
   SetForces(b, 1, u, 0, -22.4, 0, 0, 18.1);
   SetForces(b, 3, u, 14.9, 0, 0, 0, 6.2);
   SetForces(b, 4, u, 0, -25.6, 0, 0, -19.3);
@@ -551,9 +551,9 @@ Model SpaceFrame() {
   ib.BottomFlangeWidth = float(0.4 * u.len);
   ib.BottomFlangeThickness = float(0.1 * u.len);
   Kpt i = Element(23, kMemberBeam, ib, {0, 5}, u);
-  i.RcResults.StationResults[1] = Beam(2.01f, 0.0016f, 6.03f, 0.0048f);
-  i.RcResults.StationResults[2] = Beam(2.01f, 0.0016f, 5.09f, 0.0041f);
-  i.RcResults.StirrupSpacing = {0, 20, 20};
+  i.RcResults->StationResults[1] = Beam(2.01f, 0.0016f, 6.03f, 0.0048f);
+  i.RcResults->StationResults[2] = Beam(2.01f, 0.0016f, 5.09f, 0.0041f);
+  i.RcResults->StirrupSpacing = {0, 20, 20};
   SetForces(i, 1, u, 0, -12.2, 0, 0, 9.9);
   SetForces(i, 2, u, 0, -10.7, 0, 0, -9.1);
   i.StoreyIndex = 1;
@@ -562,9 +562,9 @@ Model SpaceFrame() {
 
   Kpt rc = Element(24, kMemberColumn, Round(0.5, u), {0, 3.6}, u);
   for (KSection& s : rc.Sections) s.LAMX = 28.8f;
-  rc.RcResults.StationResults[1] = rc.RcResults.StationResults2[1] = Total(19.63f, 0.01f);
-  rc.RcResults.StationResults[2] = rc.RcResults.StationResults2[2] = Total(19.63f, 0.01f);
-  rc.RcResults.StirrupSpacing = rc.RcResults.StirrupSpacing2 = {0, 25, 25};
+  rc.RcResults->StationResults[1] = rc.RcResults->StationResults2[1] = Total(19.63f, 0.01f);
+  rc.RcResults->StationResults[2] = rc.RcResults->StationResults2[2] = Total(19.63f, 0.01f);
+  rc.RcResults->StirrupSpacing = rc.RcResults->StirrupSpacing2 = {0, 25, 25};
   SetForces(rc, 1, u, 7.7, 0, -150.3, 0, 2.8);
   SetForces(rc, 1, u, 3.1, 0, -150.3, 0, 1.2, true);
   SetForces(rc, 2, u, -6.9, 0, -146.8, 0, 2.8);
@@ -577,8 +577,8 @@ Model SpaceFrame() {
   t.ConcreteGrade = 2;  // B5.0, written with a trailing blank here
   t.BarArrangement = 2;
   for (KSection& s : t.Sections) s.LAMX = 41.57f;
-  t.RcResults.StationResults[1] = t.RcResults.StationResults[2] = Column(2.26f, 0.0036f, 1.57f, 0.0025f);
-  t.RcResults.StirrupSpacing = {0, 15, 15};
+  t.RcResults->StationResults[1] = t.RcResults->StationResults[2] = Column(2.26f, 0.0036f, 1.57f, 0.0025f);
+  t.RcResults->StirrupSpacing = {0, 15, 15};
   SetForces(t, 1, u, 1.6, -0.7, 42.8, -5.5, 0.9);
   SetForces(t, 2, u, -1.4, 0.8, 42.8, -5.5, 0.9);
   t.StoreyIndex = 1;

@@ -96,8 +96,8 @@ TEST(RcMemberReport, ColumnLinesByViewMode) {
 TEST(RcMemberReport, BeamRowsBlankSmallMomentsAndInnerSpacings) {
   Model m = ReportModel();
   Kpt& b = m.Elements[2];
-  b.RcResults.GoverningMomentA1[2] = 0.0005f;  // below 0.001: blank
-  b.RcResults.StationResults[3].AsA2 = 11;     // above its limit: "*"
+  b.RcResults->GoverningMomentA1[2] = 0.0005f;  // below 0.001: blank
+  b.RcResults->StationResults[3].AsA2 = 11;     // above its limit: "*"
   const std::vector<std::string> lines = RcReportLines(m, 2, kMemberBeam, 1);
   EXPECT_EQ(lines[0], "14 --TD=CN;KT=20,30;a=3,3;BT=M250;THD=AII;TĐ=AI,2,6");
   EXPECT_EQ(lines[1], "         0.00    2.50    0.45    0.00    0.00    150      4.50  -6.25   3.10");

@@ -136,11 +136,11 @@ TEST_F(SteelRun, ColumnEndsOnlyAndARowWithoutAxialForceIsCheckedAsABeam) {
   // with a notice.
   EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
   for (int j : {1, 3}) {
-    EXPECT_NEAR(e.SteelResults.SteelMaxSigma[j], 8 / kWX, 2) << j;
+    EXPECT_NEAR(e.SteelResults->SteelMaxSigma[j], 8 / kWX, 2) << j;
     EXPECT_EQ(e.Sections[j].PASS, 1) << j;
   }
   // The interior station is not checked: no stress, its flags as they were.
-  EXPECT_EQ(e.SteelResults.SteelMaxSigma[2], 0.0f);
+  EXPECT_EQ(e.SteelResults->SteelMaxSigma[2], 0.0f);
   EXPECT_EQ(e.Sections[2].PASS, 0);
 }
 
@@ -159,7 +159,7 @@ TEST_F(SteelRun, OneFailingRowFailsTheStationAndKeepsItsForces) {
   for (int j = 1; j <= 2; ++j) {
     EXPECT_EQ(e.Sections[j].PASS, 0) << "a later passing row never sets the flag back";
     EXPECT_EQ(e.Sections[j].OKSTRENGTH, 0);
-    EXPECT_FLOAT_EQ(e.SteelResults.SteelSigmaRow[j][kM33], 30.0f);
+    EXPECT_FLOAT_EQ(e.SteelResults->SteelSigmaRow[j][kM33], 30.0f);
   }
 }
 
@@ -184,10 +184,10 @@ TEST_F(SteelRun, TrussRowInCompressionIsCheckedForBuckling) {
     ASSERT_GT(s.PHI, 0.3f);
     ASSERT_LT(s.PHI, 1.0f);
     // Compression: 20 / (A phi); in tension it would be 20 / A = 10000.
-    EXPECT_NEAR(e.SteelResults.SteelMaxSigma[j], 20 / (0.002 * s.PHI), 1) << j;
-    EXPECT_FLOAT_EQ(e.SteelResults.SteelSigmaRow[j][kN], -20.0f) << "the row as combined";
+    EXPECT_NEAR(e.SteelResults->SteelMaxSigma[j], 20 / (0.002 * s.PHI), 1) << j;
+    EXPECT_FLOAT_EQ(e.SteelResults->SteelSigmaRow[j][kN], -20.0f) << "the row as combined";
   }
-  EXPECT_EQ(e.SteelResults.SteelMaxSigma[2], 0.0f);
+  EXPECT_EQ(e.SteelResults->SteelMaxSigma[2], 0.0f);
 }
 
 TEST_F(SteelRun, RolledIMembersAreCheckedAsColumnsAndAsTrussMembers) {
@@ -206,14 +206,14 @@ TEST_F(SteelRun, RolledIMembersAreCheckedAsColumnsAndAsTrussMembers) {
   CheckSteelIColumns(m, Context(m));
   CheckSteelTrussMembers(m, Context(m));
   const Kpt& column = m.Elements[1];
-  EXPECT_GT(column.SteelResults.SteelMaxSigma[1], 30 / (column.Sections[1].Area));  // N/A + M/WX and more
+  EXPECT_GT(column.SteelResults->SteelMaxSigma[1], 30 / (column.Sections[1].Area));  // N/A + M/WX and more
   EXPECT_GT(column.Sections[1].Area, 0.0f);
   const Kpt& truss = m.Elements[2];
   const KSection& s = truss.Sections[1];
   // The rolled row's area (row 10 of the table, in m2) and phi of its
   // slenderness: 30 / (A phi).
   ASSERT_GT(s.Area, 0.0f);
-  EXPECT_NEAR(truss.SteelResults.SteelMaxSigma[1], 30 / (s.Area * s.PHI), 1);
+  EXPECT_NEAR(truss.SteelResults->SteelMaxSigma[1], 30 / (s.Area * s.PHI), 1);
 }
 
 TEST_F(SteelRun, RolledMemberTakesItsHeaviestRowAtEveryStation) {
@@ -227,7 +227,7 @@ TEST_F(SteelRun, RolledMemberTakesItsHeaviestRowAtEveryStation) {
   CheckSteelIBeams(m, Context(m));
   const Kpt& b = m.Elements[1];
   for (int j = 1; j <= 3; ++j) EXPECT_EQ(b.Sections[j].TableRow, 12) << j;
-  EXPECT_FLOAT_EQ(b.SteelResults.SteelMaxSigma[1], b.SteelResults.SteelMaxSigma[3]);
+  EXPECT_FLOAT_EQ(b.SteelResults->SteelMaxSigma[1], b.SteelResults->SteelMaxSigma[3]);
 }
 
 TEST_F(SteelRun, ListsHoldEveryStationOfALongElement) {
@@ -379,7 +379,7 @@ TEST_F(SteelRun, CommandNeedsTheModelFileAndReportsAFileItCannotWrite) {
   EXPECT_FALSE(CheckSteelMembers(m, t.tables));
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(notices.notices[0], "Không mở được tệp tin số liệu.");
-  EXPECT_TRUE(m.Elements[1].SteelResults.SteelMaxSigma.empty()) << "nothing changed";
+  EXPECT_TRUE(m.Elements[1].SteelResults->SteelMaxSigma.empty()) << "nothing changed";
 
   std::ofstream(m.ModelPath) << "model";
   fs::create_directory(t.folder() / "frame.kdm");  // the beam file cannot replace a folder

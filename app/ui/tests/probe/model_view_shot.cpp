@@ -89,20 +89,20 @@ void DesignByHand(zeb::Model& m) {
     el.Length = length;
     el.Positions = {0, 0, length / 2, length};
     el.Sections.assign(4, zeb::KSection{});
-    el.RcResults.StationResults.assign(4, zeb::StationDesignResult{});
-    el.RcResults.StationResults2.assign(4, zeb::StationDesignResult{});
-    el.SteelResults.SteelMaxSigma.assign(4, 0);
-    el.SteelResults.SteelMaxTau.assign(4, 0);
+    el.RcResults->StationResults.assign(4, zeb::StationDesignResult{});
+    el.RcResults->StationResults2.assign(4, zeb::StationDesignResult{});
+    el.SteelResults->SteelMaxSigma.assign(4, 0);
+    el.SteelResults->SteelMaxTau.assign(4, 0);
     for (std::size_t s = 1; s <= 3; ++s) {
-      zeb::StationDesignResult& r = el.RcResults.StationResults[s];
+      zeb::StationDesignResult& r = el.RcResults->StationResults[s];
       const float k = static_cast<float>(i % 7) + static_cast<float>(s);
       r.AsA1 = s == 2 ? 8.5f + k : 2.26f;
       r.AsA2 = s == 2 ? 2.26f : 10.2f + k;
       r.ColAsA1 = 6.28f + k, r.ColAsA2 = 4.02f + k;
-      el.RcResults.StationResults2[s].ColAsA1 = 3.1f + k;
-      el.RcResults.StationResults2[s].ColAsA2 = 3.3f + k;
-      el.SteelResults.SteelMaxSigma[s] = 1200.0f * (column ? 14 : 18) + 500.0f * k;
-      el.SteelResults.SteelMaxTau[s] = 4000.0f + 300.0f * k;
+      el.RcResults->StationResults2[s].ColAsA1 = 3.1f + k;
+      el.RcResults->StationResults2[s].ColAsA2 = 3.3f + k;
+      el.SteelResults->SteelMaxSigma[s] = 1200.0f * (column ? 14 : 18) + 500.0f * k;
+      el.SteelResults->SteelMaxTau[s] = 4000.0f + 300.0f * k;
       el.Sections[s].PASS = (i % 5 == 0 && s == 2) ? 0 : 1;
     }
   }

@@ -30,7 +30,7 @@ Model RcWindowModel() {
     s.Depth = 0.3f;
     e.Sections.assign(3, s);
     e.Positions = {0, 0, 3};
-    e.RcResults.StirrupSpacing = {0, 15, 15};
+    e.RcResults->StirrupSpacing = {0, 15, 15};
     m.Elements.push_back(e);
   }
   return m;

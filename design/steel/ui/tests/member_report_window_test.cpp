@@ -29,10 +29,10 @@ Model SteelWindowModel() {
     s.Depth = 0.4f;
     e.Sections.assign(3, s);
     e.Positions = {0, 0, 3};
-    e.SteelResults.SteelMaxSigma = {0, 12000, 9000};
-    e.SteelResults.SteelMaxTau = {0, 2000, 1000};
-    e.SteelResults.SteelSigmaRow.assign(3, ForceRow{0, 5, -40, 0, 0, 0});
-    e.SteelResults.SteelTauRow.assign(3, ForceRow{3, 0, 0, 0, 0, 0});
+    e.SteelResults->SteelMaxSigma = {0, 12000, 9000};
+    e.SteelResults->SteelMaxTau = {0, 2000, 1000};
+    e.SteelResults->SteelSigmaRow.assign(3, ForceRow{0, 5, -40, 0, 0, 0});
+    e.SteelResults->SteelTauRow.assign(3, ForceRow{3, 0, 0, 0, 0, 0});
     m.Elements.push_back(e);
   }
   return m;

@@ -57,10 +57,10 @@ Model ShotModel() {
     for (std::vector<float>* v : {&r.StirrupSpacing, &r.GoverningMomentA1, &r.GoverningMomentA2, &r.GoverningShear,
                                   &r.GoverningAxialA1, &r.GoverningAxialA2})
       v->assign(6, 0.0f);
-    e.SteelResults.SteelMaxSigma.assign(6, 0.0f);
-    e.SteelResults.SteelMaxTau.assign(6, 0.0f);
-    e.SteelResults.SteelSigmaRow.assign(6, ForceRow{});
-    e.SteelResults.SteelTauRow.assign(6, ForceRow{});
+    e.SteelResults->SteelMaxSigma.assign(6, 0.0f);
+    e.SteelResults->SteelMaxTau.assign(6, 0.0f);
+    e.SteelResults->SteelSigmaRow.assign(6, ForceRow{});
+    e.SteelResults->SteelTauRow.assign(6, ForceRow{});
     for (int j = 1; j <= 5; ++j) {
       r.StationResults[j] = StationDesignResult{};
       r.StationResults[j].AsA1 = 2.0f + j;
@@ -77,10 +77,10 @@ Model ShotModel() {
       r.GoverningMomentA2[j] = -8.5f;
       r.GoverningShear[j] = 6.1f;
       r.GoverningAxialA1[j] = -85;
-      e.SteelResults.SteelMaxSigma[j] = 12000.0f + 500 * j;
-      e.SteelResults.SteelMaxTau[j] = 1500;
-      e.SteelResults.SteelSigmaRow[j] = {0, 6.5f, -20, 0, 0, 0};
-      e.SteelResults.SteelTauRow[j] = {4.2f, 0, 0, 0, 0, 0};
+      e.SteelResults->SteelMaxSigma[j] = 12000.0f + 500 * j;
+      e.SteelResults->SteelMaxTau[j] = 1500;
+      e.SteelResults->SteelSigmaRow[j] = {0, 6.5f, -20, 0, 0, 0};
+      e.SteelResults->SteelTauRow[j] = {4.2f, 0, 0, 0, 0, 0};
     }
     m.Elements.push_back(e);
   }
