@@ -29,6 +29,13 @@ std::size_t TableCount(const Table& table) {
   return table.empty() ? 0 : table.size() - 1;
 }
 
+// Entry k of a per-station list; where the list is shorter (an element that
+// no run has sized yet) an empty one, which for numbers is zero.
+template <class List>
+typename List::value_type At(const List& list, std::size_t k) {
+  return k < list.size() ? list[k] : typename List::value_type{};
+}
+
 // Six bar force components, in the order Q22, M33, N, Q33, M22, M11.
 using ForceRow = std::array<float, 6>;
 inline constexpr int kQ22 = 0;

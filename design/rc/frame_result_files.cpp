@@ -71,13 +71,6 @@ Factors PrintFactors(const Model& model) {
 
 bool UsesBsColumns(int code) { return code == kCode5574Bs8110 || code == kCode356Bs8110; }
 
-// A value of a per-station list; an element that no run has sized yet reads
-// as zero.
-template <class T>
-T At(const std::vector<T>& list, std::size_t k) {
-  return k < list.size() ? list[k] : T{};
-}
-
 std::string Fixed(int decimals, double x) { return FloatToField(decimals, x); }
 std::string Col(std::string_view text, std::size_t width) { return PadLeft(text, width); }
 

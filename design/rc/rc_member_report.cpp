@@ -7,11 +7,6 @@
 namespace zeb {
 namespace {
 
-template <class List>
-typename List::value_type At(const List& list, std::size_t k) {
-  return k < list.size() ? list[k] : typename List::value_type{};
-}
-
 std::string Fixed(int decimals, double x) { return FloatToField(decimals, x); }
 std::string Field(int decimals, double x, std::size_t width) { return PadLeft(FloatToField(decimals, x), width); }
 std::string Blank(std::size_t width) { return std::string(width, ' '); }

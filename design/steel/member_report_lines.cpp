@@ -6,11 +6,6 @@
 namespace zeb {
 namespace {
 
-template <class T>
-T At(const std::vector<T>& list, std::size_t k) {
-  return k < list.size() ? list[k] : T{};
-}
-
 template <class Row>
 std::string RowName(const std::vector<Row>& table, int row) {
   return row >= 1 && row < static_cast<int>(table.size()) ? table[row].Name : std::string();

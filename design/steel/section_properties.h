@@ -9,7 +9,7 @@
 // the model run, metres in the calculators); table rows (mm and cm units)
 // are converted into it. Tables are 1-based, entry 0 unused.
 //
-// The Parts' short names map to KSection's fields as model_records.h lists:
+// The short names of the design rules map to KSection's fields as model_records.h lists:
 // H = Depth, B = Width, BF/BFB = Top/BottomFlangeWidth, TF/TFB = Top/
 // BottomFlangeThickness, DTC/DTB = FlangeThicknessC/WebThicknessC, IX/IY =
 // InertiaMajor/InertiaMinor, A = Area, ROW = TableRow, NCOUNT =

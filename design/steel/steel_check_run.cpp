@@ -252,11 +252,6 @@ const FileLayout& LayoutOf(int kind) {
   return kind == kSteelColumnResults ? kColumn : kind == kSteelBeamResults ? kBeam : kTruss;
 }
 
-template <class T>
-T At(const std::vector<T>& list, std::size_t k) {
-  return k < list.size() ? list[k] : T{};
-}
-
 // A ratio of a stress to a strength; a strength of 0 (no steel data) gives
 // no ratio rather than an infinity.
 double Ratio(double stress, double strength) { return strength != 0 ? stress / strength : 0.0; }

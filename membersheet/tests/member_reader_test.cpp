@@ -38,7 +38,7 @@ TEST(MemberReader, BeamsLieInLanesWithLengthAndDirection) {
     const auto b = Beam(n, 1);
     l.insert(l.end(), b.begin(), b.end());
   }
-  // Beam 3: one span as the Part's example, one running back towards x = 0.
+  // Beam 3: one plain span, one running back towards x = 0.
   l.insert(l.end(), {"D-3", "2     3.600         1", Span("     0.000     3.600     6.000     3.600"),
                      Span("     6.000     3.600     0.000     3.600"), "TCL 0", "TD     0", "TRUCKT 0"});
   WriteCrLfLines(folder / "k.dam", l);
