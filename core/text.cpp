@@ -501,46 +501,59 @@ std::string FloatToField(int decimals, double x) {
     for (char& c : s) c = AsciiUpper(c);
     return s;
   }
-  // The value's first 18 significant digits, d.ddd...e<exp>.
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::scientific, 17);
-  std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
-  std::size_t epos = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, epos)) {
-    if (c != '.') digits += c;
-  }
+  // The value's first 18 significant digits: d.ddddddddddddddddde<exp>.
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::scientific, 17);
+  const std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+  const std::size_t epos = sci.find('e');
+  char digits[18];
+  digits[0] = sci[0];
+  std::memcpy(digits + 1, sci.data() + 2, 17);
   int exponent = 0;
   std::from_chars(sci.data() + epos + 1 + (sci[epos + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
 
   // Fixed-point digits from the highest integer place down to one place
-  // beyond the last decimal, which decides the rounding.
+  // beyond the last decimal, which decides the rounding, after one place
+  // for a carry. Built on the stack: a report writes millions of these.
   const int high = std::max(exponent, 0);
-  const int low = -(decimals + 1);
-  std::string fixed;
-  for (int w = high; w >= low; --w) {
-    int idx = exponent - w;
-    fixed += (idx >= 0 && idx < static_cast<int>(digits.size())) ? digits[static_cast<std::size_t>(idx)] : '0';
+  const std::size_t count = static_cast<std::size_t>(high) + static_cast<std::size_t>(decimals) + 2;
+  char small[96];
+  std::string large;
+  char* carry = small;
+  if (count + 1 > sizeof small) {
+    large.resize(count + 1);
+    carry = large.data();
   }
-  const bool roundUp = fixed.back() >= '5';
-  fixed.pop_back();
-  if (roundUp) {
-    int i = static_cast<int>(fixed.size()) - 1;
-    while (i >= 0 && fixed[static_cast<std::size_t>(i)] == '9') fixed[static_cast<std::size_t>(i--)] = '0';
-    if (i >= 0) {
-      ++fixed[static_cast<std::size_t>(i)];
+  char* fixed = carry + 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    const long long idx = static_cast<long long>(exponent) - high + static_cast<long long>(i);
+    fixed[i] = idx >= 0 && idx < 18 ? digits[idx] : '0';
+  }
+  std::size_t kept = count - 1;
+  if (fixed[kept] >= '5') {
+    std::size_t i = kept;
+    while (i > 0 && fixed[i - 1] == '9') fixed[--i] = '0';
+    if (i > 0) {
+      ++fixed[i - 1];
     } else {
-      fixed.insert(0, "1");
+      *carry = '1';
+      fixed = carry;
+      ++kept;
     }
   }
-  std::size_t intLen = fixed.size() - static_cast<std::size_t>(decimals);
-  std::string intPart = fixed.substr(0, intLen);
-  std::size_t nz = intPart.find_first_not_of('0');
-  intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
-  std::string out = negative ? "-" : "";
-  out += intPart;
+  const std::size_t intLen = kept - static_cast<std::size_t>(decimals);
+  std::size_t nz = 0;
+  while (nz < intLen && fixed[nz] == '0') ++nz;
+  std::string out;
+  out.reserve(kept + 3);
+  if (negative) out += '-';
+  if (nz == intLen) {
+    out += '0';
+  } else {
+    out.append(fixed + nz, intLen - nz);
+  }
   if (decimals > 0) {
     out += '.';
-    out += fixed.substr(intLen);
+    out.append(fixed + intLen, static_cast<std::size_t>(decimals));
   }
   return out;
 }
