@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/boxed.h"
+#include "core/position_list.h"
 
 namespace zeb {
 
@@ -360,7 +361,7 @@ struct Kpt {
 
   // Per station 1..n.
   StationSections Sections;
-  std::vector<float> Positions;  // from end I; station 1 at 0, n at Length
+  PositionList Positions;  // from end I; station 1 at 0, n at Length
   std::vector<ForceRow> LongTermForces;
   // [station][row 1..CombinedColumnCount]: row 2c-1 the group that gave the
   // maximum of component c, row 2c the one that gave its minimum.

@@ -165,6 +165,46 @@ TEST(ModelRecords, ElementResultsAreCopiedWithTheElementAndReadEmptyUntilWritten
   EXPECT_EQ(d.SteelResults->SteelMaxSigma[1], 2100);
 }
 
+// Station positions behave as a vector of float across the change from the
+// entries kept inside the element to a block of their own and back.
+TEST(ModelRecords, StationPositionsBehaveAsAVectorInsideAndOutside) {
+  PositionList list;
+  std::vector<float> model;
+  auto same = [&](const char* step) {
+    ASSERT_EQ(list.size(), model.size()) << step;
+    EXPECT_TRUE(list == model) << step;
+    EXPECT_EQ(std::vector<float>(list), model) << step;
+  };
+  list.assign(12, 1.5f), model.assign(12, 1.5f);
+  same("assign 12");
+  for (int k = 0; k < 3; ++k) list.push_back(float(k)), model.push_back(float(k));
+  same("push past the inside");
+  list[13] = 7, model[13] = 7;
+  list.resize(20, 2.5f), model.resize(20, 2.5f);
+  same("grow outside");
+  list.resize(5), model.resize(5);
+  same("shrink back inside");
+  list.resize(9, 4), model.resize(9, 4);
+  same("grow inside again");
+  const std::vector<float> more{8, 9, 10, 11, 12};
+  list.insert(list.end(), more.begin(), more.end()), model.insert(model.end(), more.begin(), more.end());
+  same("insert at the end, past the inside");
+
+  PositionList copy = list;
+  copy[10] = -1;
+  same("a copy's change stays in the copy");
+  PositionList moved = std::move(copy);
+  EXPECT_EQ(moved[10], -1);
+  EXPECT_TRUE(copy.empty());
+  PositionList small = {0, 0, 3};
+  moved = small;
+  EXPECT_TRUE(moved == (std::vector<float>{0, 0, 3}));
+  moved = model;
+  EXPECT_TRUE(moved == list);
+  list.clear(), model.clear();
+  same("clear");
+}
+
 TEST(ModelTables, CountsFollowSizeOfEveryTable) {
   Model model;
   EXPECT_EQ(model.NodeCount(), 0u);
