@@ -1,10 +1,11 @@
 #pragma once
 
-// A record kept on the heap only once something is written to it. Most frame
-// elements of a large model are never designed, yet each held its design
-// results inline: two thirds of every element, written when the model is read
-// and copied with it. Boxed holds a pointer instead; an empty box reads as a
-// default record, and a copy is a copy of the record, as before.
+// A record kept on the heap, made when it is first reached through a
+// non-const path. Most frame elements of a large model are never designed:
+// their design results cost a pointer instead of two thirds of the element,
+// which is written when the model is read and moved with it. An empty box
+// read through a const path gives a default record without making one; a
+// copy is a copy of the record.
 
 #include <memory>
 #include <utility>
@@ -23,7 +24,8 @@ class Boxed {
   Boxed(Boxed&&) noexcept = default;
   Boxed& operator=(Boxed&&) noexcept = default;
 
-  // Reading an empty box gives the default record; writing makes the record.
+  // Through a const path an empty box reads as the default record; any
+  // non-const access makes the record.
   const T& operator*() const { return value_ ? *value_ : Empty(); }
   T& operator*() { return Own(); }
   const T* operator->() const { return &**this; }
@@ -31,7 +33,7 @@ class Boxed {
   operator const T&() const { return **this; }
   operator T&() { return Own(); }
 
-  // Whether anything was ever written to it.
+  // Whether the record was made.
   bool Written() const { return value_ != nullptr; }
 
  private:
