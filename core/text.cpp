@@ -513,16 +513,12 @@ std::string FloatToField(int decimals, double x) {
 
   // Fixed-point digits from the highest integer place down to one place
   // beyond the last decimal, which decides the rounding, after one place
-  // for a carry. Built on the stack: a report writes millions of these.
+  // for a carry. A report writes millions of these: the usual few digits fit
+  // in the string itself, with no block of their own.
   const int high = std::max(exponent, 0);
   const std::size_t count = static_cast<std::size_t>(high) + static_cast<std::size_t>(decimals) + 2;
-  char small[96];
-  std::string large;
-  char* carry = small;
-  if (count + 1 > sizeof small) {
-    large.resize(count + 1);
-    carry = large.data();
-  }
+  std::string places(count + 1, '0');
+  char* const carry = places.data();
   char* fixed = carry + 1;
   for (std::size_t i = 0; i < count; ++i) {
     const long long idx = static_cast<long long>(exponent) - high + static_cast<long long>(i);
@@ -544,7 +540,6 @@ std::string FloatToField(int decimals, double x) {
   std::size_t nz = 0;
   while (nz < intLen && fixed[nz] == '0') ++nz;
   std::string out;
-  out.reserve(kept + 3);
   if (negative) out += '-';
   if (nz == intLen) {
     out += '0';
