@@ -276,14 +276,17 @@ struct Export {
         t.Item("Chuyển nội lực tổ hợp thanh: " + std::to_string(e.Number), ItemPercent(i, n));
         // An element the last combination left out has no rows to give.
         if (e.CombinedForces.size() <= e.StationCount || e.Positions.size() <= e.StationCount) continue;
+        // Rows 1..2c of the problem's c components: 6 of a plane or truss
+        // model, 12 of a space one.
+        const int components = ComponentCountOf(model.ProblemKind);
         for (std::size_t s : ReportStations(e)) {
           const auto& rows = e.CombinedForces[s];
-          if (rows.size() < 13) continue;
+          if (rows.size() < static_cast<std::size_t>(2 * components + 1)) continue;
           for (int maxRow = 1; maxRow >= 0; --maxRow) {
             std::vector<Param> row{maxRow && s == 1 ? Param(std::to_string(e.Number)) : Param(),
                                    static_cast<double>(e.Positions[s])};
             ForceRow values{};
-            for (int c = 0; c < 6; ++c) values[c] = rows[2 * c + (maxRow ? 1 : 2)][c];
+            for (int c = 0; c < components; ++c) values[c] = rows[2 * c + (maxRow ? 1 : 2)][c];
             PutComponents(row, values);
             row.emplace_back(maxRow ? "MAX" : "MIN");
             if (!t.Insert(row)) return false;

@@ -19,6 +19,8 @@
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/text.h"
+#include "db/database.h"
+#include "project/access_export.h"
 #include "import/sap2000_text_model.h"
 #include "import/tests/db_fixture.h"
 
@@ -190,6 +192,67 @@ TEST(CombineElementForces, Sap90PlaneDirectGroupsGolden) {
   ASSERT_EQ(e1.CombinedForces[1].size(), 7u);
   EXPECT_EQ(e1.CombinedForces[2][3], m.Elements[1].CombinedForces[2][3]);
   ASSERT_EQ(e1.LongTermForces.size(), 4u);
+}
+
+// A plane or truss combination keeps seven rows a station (the extremes of
+// Q22, M33 and N): the result database takes them as they are, the three
+// other components 0.
+TEST(CombineElementForces, APlaneOrTrussCombinationGoesIntoTheResultDatabase) {
+  for (const int kind : {kProblemPlane, kProblemTruss}) {
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    TempFolder dir;
+    Model m = Sap90Plane(dir);
+    m.ProblemKind = static_cast<std::uint8_t>(kind);
+    m.ReadFramesSwitch = true;
+    // The station positions, as the model reader gives them.
+    for (const auto& [i, step] : {std::pair{1, 2.0f}, std::pair{2, 3.0f}}) {
+      for (float p : {0.0f, 0.0f, step, 2 * step}) m.Elements[static_cast<std::size_t>(i)].Positions.push_back(p);
+    }
+    m.CombinationInputMode = kInputDirectGroups;
+    m.LoadGroups = {Knhomtai{}, Group({{1, 1}}), Group({{1, 1.1f}, {2, 0.9f}}), Group({{1, 1}, {2, 0}})};
+    m.LongTermLoadCase = 2;
+    ASSERT_TRUE(CombineElementForces(m));
+    AccessExportOptions o;
+    o.TargetPath = dir.path() / "plane_kq.sqlite";
+    o.BarItems[0] = true;
+    ASSERT_TRUE(ExportToAccess(m, kExportResults, o, fs::path(ZEB_SOURCE_DIR) / "template"));
+    EXPECT_TRUE(notices.notices.empty());
+    auto database = db::OpenDatabase(o.TargetPath);
+    ASSERT_TRUE(database);
+    auto table = database->OpenTable("Thanh NL to hop");
+    ASSERT_TRUE(table);
+    // Element 1, load 1 / load 2 at its stations 0, 2, 4: Q22 2 / 4, M33
+    // -3, 1, 5 / -6, 2, 10, N -10 at 0 and -10.5 at 4 / -20 and -21.
+    // Group 2 = 1.1 load 1 + 0.9 load 2: Q22 2.2 + 3.6 = 5.8; M33 -3.3 - 5.4
+    // = -8.7, 1.1 + 1.8 = 2.9, 5.5 + 9 = 14.5; N -11 - 18 = -29 and
+    // -11.55 - 18.9 = -30.45. Groups 1 and 3 give load 1 alone.
+    struct Expected {
+      const char* frame;
+      double station, q22, m33, n;
+      const char* kind;
+    } const expected[] = {
+        {"1", 0, 5.8, -3, -10, "MAX"},  {"", 0, 2, -8.7, -29, "MIN"},
+        {"", 2, 5.8, 2.9, 0, "MAX"},    {"", 2, 2, 1, 0, "MIN"},  // no N inside the element
+        {"", 4, 5.8, 14.5, -10.5, "MAX"}, {"", 4, 2, 5, -30.45, "MIN"},
+    };
+    EXPECT_EQ(table->RowCount(), 12) << kind;  // two elements, three stations, MAX and MIN
+    // The SAP90 reader takes no forces of a truss model's members from this
+    // output (all 0); the rows are there all the same.
+    if (kind == kProblemTruss) continue;
+    bool row = table->First();
+    for (const Expected& e : expected) {
+      ASSERT_TRUE(row) << kind;
+      EXPECT_EQ(table->Text(0).value_or(""), e.frame) << kind;
+      EXPECT_NEAR(table->Real(1).value_or(-1), e.station, 1e-6) << kind;
+      EXPECT_NEAR(table->Real(2).value_or(-1), e.q22, 1e-5) << kind << " " << e.station << e.kind;
+      EXPECT_NEAR(table->Real(3).value_or(-1), e.m33, 1e-5) << kind << " " << e.station << e.kind;
+      EXPECT_NEAR(table->Real(4).value_or(-1), e.n, 1e-5) << kind << " " << e.station << e.kind;
+      for (int c = 5; c <= 7; ++c) EXPECT_EQ(table->Real(c).value_or(-1), 0) << kind;
+      EXPECT_EQ(table->Text(8).value_or(""), e.kind) << kind;
+      row = table->Next();
+    }
+  }
 }
 
 TEST(CombineElementForces, ReportColumnsWidenForLongNamesAndLargeValues) {
