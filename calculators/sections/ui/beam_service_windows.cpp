@@ -120,7 +120,10 @@ TfrmctDCN_NWT::TfrmctDCN_NWT(int designCode, CalculatorRecord& state, const Engi
   connect(removeK, &QPushButton::clicked, this, &TfrmctDCN_NWT::btXoaKeoClick);
   connect(addN, &QPushButton::clicked, this, &TfrmctDCN_NWT::btThemNenClick);
   connect(removeN, &QPushButton::clicked, this, &TfrmctDCN_NWT::btXoaNenClick);
-  for (auto [side, bars] : {std::make_pair(&tensionSide_, &tension_), std::make_pair(&compressionSide_, &compression_)}) {
+  for (const auto& pair : {std::make_pair(&tensionSide_, &tension_), std::make_pair(&compressionSide_, &compression_)}) {
+    // Named copies: a lambda may not capture a structured binding under every compiler in use.
+    auto* side = pair.first;
+    auto* bars = pair.second;
     connect(side->list, &QListWidget::currentRowChanged, this, [side, bars](int row) {
       if (row < 0 || row >= static_cast<int>(bars->size())) return;
       const BarEntry& e = (*bars)[row];
