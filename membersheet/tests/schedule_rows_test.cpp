@@ -136,6 +136,7 @@ TEST(MemberScheduleRows, OneFileListMergesOnlyEqualLengthsAcrossBeams) {
   MemberSheetRun run = RunWith(first, 1);
   run.MemberBeams.push_back(second);
   run.MemberBeamCount = 2;
+  run.MemberColumns.push_back(cot_l_t{});  // the one column the run counts: no bars of its own
   ASSERT_TRUE(BuildCombinedScheduleRows(run));
   // Rows: 7.0 (2 + 2), 6.99995 (3 + 3), the stirrup (8 + 8), the d20.
   ASSERT_EQ(run.ScheduleList.size(), 5u);
