@@ -898,8 +898,10 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
 
 bool SaveSoilPileDatabase(const Model& model, const fs::path& templateFolder, const EngineeringTables& tables) {
   std::error_code ec;
+  // The database read at the opening may be an older project's Access one:
+  // emptied lists are saved over it too, or it would give them back.
   if (model.BoreholeCount() == 0 && model.PileTypeCount() == 0 &&
-      !fs::exists(SoilPileDatabasePathFor(model.ModelPath), ec))
+      !fs::exists(SoilPileDatabaseToRead(model.ModelPath), ec))
     return true;
   return ExportToAccess(model, kExportSoilPile, {}, templateFolder, tables);
 }

@@ -65,6 +65,15 @@ std::filesystem::path SoilPileDatabasePathFor(const std::filesystem::path& model
   return path;
 }
 
+std::filesystem::path SoilPileDatabaseToRead(const std::filesystem::path& modelPath) {
+  const std::filesystem::path written = SoilPileDatabasePathFor(modelPath);
+  std::error_code error;
+  if (std::filesystem::exists(written, error)) return written;
+  std::filesystem::path access = StripExtension(modelPath);
+  access += "_coly.mdb";
+  return std::filesystem::is_regular_file(access, error) ? access : written;
+}
+
 bool ReadSoilLayers(Model& model, const std::filesystem::path& database) {
   const std::unique_ptr<db::Database> opened = OpenSoilPileDatabase(database);
   if (!opened) {

@@ -8,8 +8,8 @@
 // are stored as texts; the readers turn them back into the records' codes.
 //
 // The model opening reads both after the project file's blocks:
-//   ReadSoilLayers(model, SoilPileDatabasePathFor(model.ModelPath));
-//   ReadPiles(model, SoilPileDatabasePathFor(model.ModelPath));
+//   ReadSoilLayers(model, SoilPileDatabaseToRead(model.ModelPath));
+//   ReadPiles(model, SoilPileDatabaseToRead(model.ModelPath));
 
 #include <array>
 #include <filesystem>
@@ -23,6 +23,12 @@ namespace zeb {
 // `<model>_coly.sqlite`: the model path without the extension of its file
 // name, followed by "_coly.sqlite".
 std::filesystem::path SoilPileDatabasePathFor(const std::filesystem::path& modelPath);
+
+// The database the model opening reads: `<model>_coly.sqlite` when it is
+// there, else the Access database `<model>_coly.mdb` of older projects when
+// that is there (the save then writes the .sqlite beside it), else the
+// .sqlite path, which reads as no soil data.
+std::filesystem::path SoilPileDatabaseToRead(const std::filesystem::path& modelPath);
 
 // Empties Boreholes, then refills it from the table MuiKhoanCL. False when
 // the database or the table is missing (no message: a project without soil

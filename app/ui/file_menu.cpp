@@ -76,7 +76,7 @@ ModelOpeningSteps ProjectFileSteps(TfrmMain& main) {
   steps.readProjectBlocks = [](Model& model) {
     ReadCombinationBlock(model, model.ProjectFilePath);
     ReadDesignBlocks(model, model.ProjectFilePath);
-    const std::filesystem::path soilAndPiles = SoilPileDatabasePathFor(model.ModelPath);
+    const std::filesystem::path soilAndPiles = SoilPileDatabaseToRead(model.ModelPath);
     ReadSoilLayers(model, soilAndPiles);
     ReadPiles(model, soilAndPiles);
   };

@@ -546,5 +546,24 @@ TEST_F(SoilPileExport, PileTypesWithoutBoreholesAreSavedAndRemovingTheLastIsSave
   EXPECT_EQ(back.PileTypeCount(), 0u);
 }
 
+// An older project's Access database read at the opening (here a SQLite
+// file under the .mdb name, see the soil database tests): emptying the lists
+// is saved too, into the .sqlite that the next opening reads first.
+TEST_F(SoilPileExport, EmptyingTheListsOfAnOlderProjectIsSavedOverItsAccessDatabase) {
+  const fs::path d = TempDir("coly3");
+  Model m;
+  m.ModelPath = (d / "frame1.s2k").string();
+  m.PileTypes = {Kcoc{}, Pile("CT-30")};
+  ASSERT_TRUE(SaveSoilPileDatabase(m, kTemplates, Names()));
+  fs::rename(d / "frame1_coly.sqlite", d / "frame1_coly.mdb");
+  Model opened;
+  ASSERT_TRUE(ReadPiles(opened, SoilPileDatabaseToRead(m.ModelPath), Names()));
+  EXPECT_EQ(opened.PileTypeCount(), 1u);
+  m.PileTypes.clear();
+  ASSERT_TRUE(SaveSoilPileDatabase(m, kTemplates, Names()));
+  ASSERT_TRUE(ReadPiles(opened, SoilPileDatabaseToRead(m.ModelPath), Names()));
+  EXPECT_EQ(opened.PileTypeCount(), 0u);
+}
+
 }  // namespace
 }  // namespace zeb

@@ -41,6 +41,33 @@ TEST(SoilPileDatabase, TheDatabaseLiesBesideTheModel) {
   EXPECT_EQ(SoilPileDatabasePathFor("/p/v1.2/Khung.S2K"), fs::path("/p/v1.2/Khung_coly.sqlite"));
 }
 
+// Older projects keep their soil data in the Access database
+// `<model>_coly.mdb`: the opening reads it when there is no .sqlite, and the
+// .sqlite that the program writes wins once it is there. The database here
+// is a SQLite file under the .mdb name: the database layer tells the kind
+// by the first bytes, so this checks which file is read, not the Access
+// reader (the database layer's own tests read real Access files).
+TEST(SoilPileDatabase, AnAccessDatabaseOfTheModelIsReadWhenThereIsNoSqliteOne) {
+  DbFixture f("soil_mdb");
+  f.Table("MuiKhoanCL", kLayerColumns, {Granular("MK7", "Cát vừa", "Chặt vừa", 1)});
+  const fs::path dir = f.Path().parent_path() / "coly_mdb";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path model = dir / "Khung.S2K";
+  EXPECT_EQ(SoilPileDatabaseToRead(model), dir / "Khung_coly.sqlite");  // neither: no soil data
+  fs::copy_file(f.Path(), dir / "Khung_coly.mdb");
+  ASSERT_EQ(SoilPileDatabaseToRead(model), dir / "Khung_coly.mdb");
+  Model m;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(ReadSoilLayers(m, SoilPileDatabaseToRead(model)));
+  ASSERT_EQ(m.BoreholeCount(), 1u);
+  EXPECT_EQ(m.Boreholes[1].Name, "MK7");
+  fs::copy_file(f.Path(), dir / "Khung_coly.sqlite");
+  EXPECT_EQ(SoilPileDatabaseToRead(model), dir / "Khung_coly.sqlite");
+  EXPECT_TRUE(notices.notices.empty());
+  fs::remove_all(dir);
+}
+
 TEST(SoilPileDatabase, LayersGroupIntoBoreholesByAdjacentNames) {
   DbFixture f("soil");
   f.Table("MuiKhoanCL", kLayerColumns,
