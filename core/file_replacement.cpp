@@ -1,6 +1,7 @@
 #include "core/file_replacement.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@ fs::path ReplacedFile(const fs::path& path) {
 }
 
 }  // namespace
+
+void LetWritesFailPastFileSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {

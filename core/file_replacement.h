@@ -44,4 +44,11 @@ class FileReplacement {
 // took only part; false on an error.
 bool WriteAll(int fd, const char* data, std::size_t size);
 
+// A write past the process's file-size limit (a quota, `ulimit -f`) would
+// end the program at once by the signal SIGXFSZ, with the temporary files
+// left behind and the unsaved work lost. With the signal ignored that write
+// fails instead (EFBIG), and the writers report it and clean up as after any
+// other write error. Every program calls this first.
+void LetWritesFailPastFileSizeLimit();
+
 }  // namespace zeb

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/tests/special_files.h"
 
@@ -244,6 +247,33 @@ TEST(Files, WriteFileReplacingKeepsPermissions) {
   EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_FALSE(WriteFileReplacing(dir.path() / "missing" / "x.dat", "x"));
+}
+
+// Under a file-size limit (a quota, `ulimit -f`) a replacing write that
+// grows past it fails and leaves the old file and no temporary file, in a
+// program that has called LetWritesFailPastFileSizeLimit as every program
+// does; the signal would otherwise end the process before the write returns.
+TEST(Files, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
+  TempDir dir;
+  const fs::path p = dir.Write("t.dat", "old");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    LetWritesFailPastFileSizeLimit();
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    // 10000 bytes > the 4096 allowed: the write must fail, not kill.
+    const bool written = WriteFileReplacing(p, std::string(10000, 'x'));
+    ::_exit(written ? 2 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::string got;
+  ASSERT_TRUE(ReadFileText(p, got));
+  EXPECT_EQ(got, "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
 }
 
 // The whole file is read, whatever size it gave when opened: a file the

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/file_replacement.h"
 #include "core/notice.h"
 #include "framesheet/export_driver.h"
 #include "framesheet/ui/main_window.h"
 
 int main(int argc, char** argv) {
+  zeb::LetWritesFailPastFileSizeLimit();
   zeb::FrameSheetRun run;
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::current_path(ec);

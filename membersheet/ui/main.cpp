@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/file_replacement.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "membersheet/export_driver.h"
 #include "membersheet/ui/status_windows.h"
 
 int main(int argc, char** argv) {
+  zeb::LetWritesFailPastFileSizeLimit();
   zeb::MemberSheetRun run;
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::current_path(ec);

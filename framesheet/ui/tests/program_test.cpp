@@ -27,12 +27,13 @@ struct ProgramRun {
 // machine without one. Each run gets a temporary folder of its own (beside
 // `folder`, which must hold only what the program writes), so that tests
 // running at the same time never share the program's private work files.
-ProgramRun StartWithoutDisplay(const fs::path& folder) {
+// A shell command in `limits` (a `ulimit`) runs first.
+ProgramRun StartWithoutDisplay(const fs::path& folder, const std::string& limits = "") {
   const fs::path err = folder / "stderr.txt";
   fs::path tmp = folder;
   tmp += "_tmp";
   fs::create_directories(tmp);
-  const std::string cmd = "cd '" + folder.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TMPDIR='" +
+  const std::string cmd = "cd '" + folder.string() + "' && " + (limits.empty() ? "" : limits + " && ") + "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TMPDIR='" +
                           tmp.string() + "' '" + Program().string() + "' 2> '" + err.string() + "'";
   const int raw = std::system(cmd.c_str());
   std::ifstream in(err);
@@ -118,6 +119,28 @@ TEST(FrameSheetProgram, TheWholeRunWritesTheFramesDrawingAndNothingElse) {
   EXPECT_EQ(broken.errors, "Tệp tin " + (folder / "nha1.tkt").string() + ", dòng 3: thiếu số.\n");
   EXPECT_EQ(Entries(folder), written);
   EXPECT_EQ(FileText(folder / "nha1.dxf"), drawing);
+}
+
+// A disk that takes no more than a few kilobytes (a quota, `ulimit -f`): the
+// drawing cannot be written, which the run tells and ends with 1; the
+// program is not killed by the file-size signal and leaves no temporary
+// file behind.
+TEST(FrameSheetProgram, AFileSizeLimitEndsTheRunWithItsMessageAndNoTemporaryFile) {
+  ASSERT_TRUE(fs::exists(Program())) << Program();
+  const fs::path folder = FrameTestFolder("size_limit");
+  WriteLines(folder / "qixin.sys", {(folder / "nha1.tsv").string()});
+  WriteLines(folder / "nha1.tsv", LayerSectionLines());
+  fs::copy_file(FrameFixture("frame2x2.slv"), folder / "nha1.slv");
+  fs::copy_file(FrameFixture("frame2x2.tkt"), folder / "nha1.tkt");
+  fs::copy_file(FrameFixture("KHUNG2.QIX"), folder / "NHA1.QIX");
+  const std::vector<std::string> inputs = Entries(folder);
+  // The whole drawing is far larger than 16 blocks (8 kB at most, 512-byte
+  // blocks in dash, 1 kB in bash); every input is smaller.
+  const ProgramRun run = StartWithoutDisplay(folder, "ulimit -f 16");
+  EXPECT_EQ(run.status, 1);  // 153 (128 + SIGXFSZ) when the signal ends it
+  // The first write past the limit is the program's own work drawing.
+  EXPECT_TRUE(run.errors.starts_with("Không ghi được tệp tin ")) << run.errors;
+  EXPECT_EQ(Entries(folder), inputs);  // no drawing, no temporary file
 }
 
 }  // namespace
