@@ -225,6 +225,16 @@ enum DesignReportSlot : std::size_t {
   kSteelTrussReport = 5,
 };
 
+// The project file as the program last read or wrote it: what a save
+// compares with the file on disk before it replaces it.
+struct ProjectFileSeen {
+  std::string Path;             // "" before the first read
+  bool Existed = false;         // the file was there
+  std::size_t Size = 0;         // its length and a hash of its bytes
+  std::size_t Hash = 0;
+  bool CutShort = false;        // the opening found it cut short
+};
+
 struct Model {
   // ---- Analysis model tables (1-based, entry 0 unused) ----
   std::vector<KNode> Nodes;
@@ -291,6 +301,7 @@ struct Model {
   std::string EngineerName;
   std::string ModelPath;
   std::string ProjectFilePath;
+  ProjectFileSeen ProjectFileAsRead;
   std::string AnalysisDataPath;
   std::string WorkingDir;
   std::string StartDir;

@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -703,6 +705,65 @@ bool ParseInt(std::string_view text, int& value) {
   if (i == 1 && text.size() > 1 && text[1] == '-') return false;
   value = v;
   return true;
+}
+
+// ------------------------------------------------ code pages
+
+bool IsUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t more = 0;
+    std::uint32_t least = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      more = 1, least = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      more = 2, least = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      more = 3, least = 0x10000;
+    } else {
+      return false;
+    }
+    if (i + more >= s.size()) return false;
+    std::uint32_t code = c & (0x3F >> more);
+    for (std::size_t k = 1; k <= more; ++k) {
+      const auto next = static_cast<unsigned char>(s[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values past the last code point are no UTF-8.
+    if (code < least || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+    i += more + 1;
+  }
+  return true;
+}
+
+bool ConvertCodePage(const char* to, const char* from, std::string_view in, std::string& out) {
+  out.clear();
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string src(in);
+  out.assign(src.size() * 4 + 8, '\0');
+  char* inPtr = src.data();
+  std::size_t inLeft = src.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
+                  iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return ok;
+}
+
+std::string TextFromVn3OrUtf8(std::string_view bytes) {
+  if (IsUtf8(bytes)) return std::string(bytes);
+  std::string text;
+  // Bytes the code page has no character for leave the text as it was.
+  if (!ConvertCodePage("UTF-8", "TCVN5712-1", bytes, text)) return std::string(bytes);
+  return text;
 }
 
 }  // namespace zeb

@@ -177,4 +177,18 @@ bool ParseSingleFields(std::string_view line, int count, double* values);
 // Reads a whole decimal integer (optional sign) into a 32-bit int.
 bool ParseInt(std::string_view text, int& value);
 
+// ------------------------------------------------ code pages
+
+// Whether s is well-formed UTF-8 (ASCII is).
+bool IsUtf8(std::string_view s);
+
+// Converts text between two code pages named as iconv names them ("UTF-8",
+// "TCVN5712-1" for the 8-bit VN3 code page of older files); false when a
+// byte or character has no counterpart, out then holding what converted.
+bool ConvertCodePage(const char* to, const char* from, std::string_view in, std::string& out);
+
+// Text of a file written before the program used UTF-8: kept as it is when
+// it is UTF-8 already, else read as VN3 (TCVN 5712).
+std::string TextFromVn3OrUtf8(std::string_view bytes);
+
 }  // namespace zeb

@@ -183,9 +183,82 @@ std::array<float, 4> ReadFactors(const std::string& line) {
   return f;
 }
 
-bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+// How a project file read ends. A file the program wrote closes with
+// KETTHUC and a line end; one cut short (a crash, a full disk, a copy broken
+// off) has no KETTHUC, and its last line, when it has no line end, is only
+// a part of a line: it is left out, so a half line never gives a member half
+// its settings (a cover of 0, say).
+struct FileEnd {
+  bool closed = false;   // a KETTHUC line is there
+  bool cutLine = false;  // the last line was cut and left out
+  std::size_t lastLine = 0;  // the number of the file's last line, whole or cut
+};
+
+// Remembers the bytes of the file as read (or as written), so that a save can
+// tell when the file changed on disk since.
+void NoteFileBytes(Model& m, const std::filesystem::path& path, bool existed, std::string_view bytes) {
+  ProjectFileSeen& seen = m.ProjectFileAsRead;
+  if (seen.Path != path.string()) seen.CutShort = false;  // another file
+  seen.Path = path.string();
+  seen.Existed = existed;
+  seen.Size = bytes.size();
+  seen.Hash = std::hash<std::string_view>{}(bytes);
+}
+
+// Reads the project file into lines: UTF-8, or the 8-bit VN3 of older files
+// turned into UTF-8; any line ends; a UTF-8 byte-order mark and a closing
+// Ctrl-Z ignored. The bytes are remembered for the save (NoteFileBytes).
+bool ReadLines(Model& m, const std::filesystem::path& path, std::vector<std::string>& lines,
+               FileEnd* end = nullptr) {
   lines.clear();
-  return ReadAllLines(path, lines);
+  std::string bytes;
+  if (!ReadFileText(path, bytes)) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) NoteFileBytes(m, path, false, {});
+    return false;
+  }
+  NoteFileBytes(m, path, true, bytes);
+  std::string_view text(bytes);
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (text.ends_with('\x1A')) text.remove_suffix(1);
+  const std::string utf8 = TextFromVn3OrUtf8(text);
+  lines = SplitLines(utf8);
+  FileEnd found;
+  found.lastLine = lines.size();
+  for (const std::string& line : lines) {
+    if (FirstWord(line) == "KETTHUC") found.closed = true;
+  }
+  if (!found.closed && !utf8.empty() && utf8.back() != '\n' && utf8.back() != '\r') {
+    found.cutLine = true;
+    lines.pop_back();
+  }
+  if (end != nullptr) *end = found;
+  return true;
+}
+
+// Whether the save may replace the project file: it asks when the opening
+// found the file cut short (the save would make the loss final) and when the
+// file changed on disk since the program read or wrote it (another program,
+// or a second window on the same model, saved it meanwhile).
+bool MayReplace(const Model& m, const std::filesystem::path& path) {
+  const ProjectFileSeen& seen = m.ProjectFileAsRead;
+  if (seen.Path != path.string()) return true;  // never read: nothing to compare with
+  if (seen.CutShort &&
+      !AskQuestion("Tệp tin " + path.string() +
+                   " bị cắt cụt khi mở mô hình; ghi lại sẽ thay nó bằng số liệu đang có trong chương trình. "
+                   "Ghi đè lên tệp tin này?")) {
+    return false;
+  }
+  std::error_code error;
+  std::string bytes;
+  // A file removed since, or one that cannot be read, has nothing to compare.
+  if (!std::filesystem::exists(path, error) || !ReadFileText(path, bytes)) return true;
+  const bool changed = !seen.Existed || bytes.size() != seen.Size ||
+                       std::hash<std::string_view>{}(bytes) != seen.Hash;
+  return !changed ||
+         AskQuestion("Tệp tin " + path.string() +
+                     " đã bị thay đổi từ lúc chương trình đọc nó (có thể bởi một chương trình khác hoặc một "
+                     "cửa sổ khác của chương trình). Ghi đè lên tệp tin này?");
 }
 
 }  // namespace
@@ -520,11 +593,15 @@ std::string DesignDataFileText(const Model& m) {
   return ProjectInfoText(m) + CombinationBlockText(m) + DesignBlocksText(m) + "KETTHUC" + kEol;
 }
 
-bool WriteDesignDataFile(const Model& m, const std::filesystem::path& path) {
-  if (!WriteFileReplacing(path, DesignDataFileText(m))) {
+bool WriteDesignDataFile(Model& m, const std::filesystem::path& path) {
+  if (!MayReplace(m, path)) return false;
+  const std::string text = DesignDataFileText(m);
+  if (!WriteFileReplacing(path, text)) {
     ShowNotice("Không ghi được tệp tin " + path.string());
     return false;
   }
+  NoteFileBytes(m, path, true, text);
+  m.ProjectFileAsRead.CutShort = false;
   return true;
 }
 
@@ -532,7 +609,7 @@ bool WriteDesignDataFile(const Model& m, const std::filesystem::path& path) {
 
 bool ReadProjectInfo(Model& m, const std::filesystem::path& path, int modelKind) {
   std::vector<std::string> lines;
-  if (!ReadLines(path, lines)) return false;
+  if (!ReadLines(m, path, lines)) return false;
   std::size_t at = FindBlock(lines, "THONGTIN");
   if (at >= lines.size() || at + 1 >= lines.size()) return true;
   const std::string& info = lines[at + 1];
@@ -746,7 +823,7 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
 
 void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
   std::vector<std::string> lines;
-  if (!ReadLines(path, lines)) return;
+  if (!ReadLines(m, path, lines)) return;
   const std::size_t at = FindBlock(lines, "TOHOP");
   if (at >= lines.size()) return;
   const std::string head = TrimmedUpper(lines[at]);
@@ -1012,9 +1089,9 @@ void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, const char
 }
 
 template <class Apply>
-bool ReadBlockFile(const std::filesystem::path& path, Apply&& apply) {
+bool ReadBlockFile(Model& m, const std::filesystem::path& path, Apply&& apply) {
   std::vector<std::string> lines;
-  if (!ReadLines(path, lines)) return false;
+  if (!ReadLines(m, path, lines)) return false;
   apply(lines);
   return true;
 }
@@ -1022,30 +1099,38 @@ bool ReadBlockFile(const std::filesystem::path& path, Apply&& apply) {
 }  // namespace
 
 bool ReadRcBeamBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l) { ApplyRcFrameBlock(m, l, "TKDAMBTCT", "NC", kMemberBeam, false); });
+  return ReadBlockFile(m, path, [&](const auto& l) { ApplyRcFrameBlock(m, l, "TKDAMBTCT", "NC", kMemberBeam, false); });
 }
 bool ReadRcColumnBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l) { ApplyRcFrameBlock(m, l, "TKCOTBTCT", "ND", kMemberColumn, true); });
+  return ReadBlockFile(m, path, [&](const auto& l) { ApplyRcFrameBlock(m, l, "TKCOTBTCT", "ND", kMemberColumn, true); });
 }
 bool ReadRcSlabBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l) { ApplyRcShellBlock(m, l, "TKSANBTCT", kShellSlab); });
+  return ReadBlockFile(m, path, [&](const auto& l) { ApplyRcShellBlock(m, l, "TKSANBTCT", kShellSlab); });
 }
 bool ReadRcWallBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l) { ApplyRcShellBlock(m, l, "TKVACHBTCT", kShellWall); });
+  return ReadBlockFile(m, path, [&](const auto& l) { ApplyRcShellBlock(m, l, "TKVACHBTCT", kShellWall); });
 }
 bool ReadSteelBeamBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l) { ApplySteelBlock(m, l, "KTDAMTHEP", kMemberBeam); });
+  return ReadBlockFile(m, path, [&](const auto& l) { ApplySteelBlock(m, l, "KTDAMTHEP", kMemberBeam); });
 }
 bool ReadSteelColumnBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l) { ApplySteelBlock(m, l, "KTCOTTHEP", kMemberColumn); });
+  return ReadBlockFile(m, path, [&](const auto& l) { ApplySteelBlock(m, l, "KTCOTTHEP", kMemberColumn); });
 }
 bool ReadSteelTrussBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l) { ApplySteelBlock(m, l, "KTDANTHEP", kMemberTruss); });
+  return ReadBlockFile(m, path, [&](const auto& l) { ApplySteelBlock(m, l, "KTDANTHEP", kMemberTruss); });
 }
 
 bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   std::vector<std::string> lines;
-  if (!ReadLines(path, lines)) return false;
+  FileEnd end;
+  if (!ReadLines(m, path, lines, &end)) return false;
+  m.ProjectFileAsRead.CutShort = !end.closed;
+  if (!end.closed) {
+    const std::string where = end.cutLine ? "dòng " + std::to_string(end.lastLine) + " bị cắt dở và không được đọc"
+                                          : "tệp tin dừng ở dòng " + std::to_string(end.lastLine);
+    ShowNotice("Tệp tin " + path.string() + " bị cắt cụt (không có dòng KETTHUC): " + where +
+               ". Số liệu sau đó không còn; hãy kiểm tra số liệu thiết kế trước khi ghi.");
+  }
   m.LengthFactor = LengthUnitFactorSingle(1, m.LengthUnit);
   m.ForceFactor = ForceUnitFactorSingle(1, m.ForceUnit);
   int code = 1;

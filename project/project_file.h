@@ -5,7 +5,8 @@
 // the design data of every member), written whole at each save and read back
 // block by block when the model is opened.
 //
-// Layout (UTF-8, CR LF line ends):
+// Layout (UTF-8, CR LF line ends; files of older versions in the 8-bit VN3
+// code page are read too, and written back in UTF-8):
 //   THONGTIN            model information, then the three names
 //   TOHOP <code>        combination input of the current input mode
 //   THIETKE <code>      design code, then the design blocks of that code
@@ -45,8 +46,12 @@ std::filesystem::path ProjectFilePathFor(const std::filesystem::path& modelPath)
 // The whole file as text (what WriteDesignDataFile writes).
 std::string DesignDataFileText(const Model& model);
 
-// Saves the project file; see above. True when written.
-bool WriteDesignDataFile(const Model& model, const std::filesystem::path& path);
+// Saves the project file; see above. True when written. Before it replaces
+// the file the model's project file was read from, it asks when the opening
+// found that file cut short and when the file changed on disk since it was
+// read or written (another program, a second window on the same model); a
+// no leaves the file as it is and gives false.
+bool WriteDesignDataFile(Model& model, const std::filesystem::path& path);
 
 // The single blocks, each as text with its CR LF line ends.
 std::string ProjectInfoText(const Model& model);      // THONGTIN
@@ -89,7 +94,9 @@ void ReadCombinationBlock(Model& model, const std::filesystem::path& path);
 
 // Reads the THIETKE line into DesignCode (a missing line or a code outside
 // 1..5 gives 1) and runs the design-block readers of that code. False only
-// when the file cannot be read.
+// when the file cannot be read. A file without its closing KETTHUC line was
+// cut short: a message names the file and the line where it stops (a last
+// line without its line end is left out), and the next save asks first.
 bool ReadDesignBlocks(Model& model, const std::filesystem::path& path);
 
 // The design-block readers one by one. Each finds its block, gives every

@@ -181,7 +181,7 @@ FileChooser ProgramFileChooser(TfrmMain& main) {
 void SetModelRedraw(std::function<void()> redraw) { Redraw() = std::move(redraw); }
 
 bool SaveProjectFile(TfrmMain&) {
-  const Model& model = GlobalModel();
+  Model& model = GlobalModel();
   if (model.ProjectFilePath.empty()) return false;
   // The soil and pile data live in their own database beside the model.
   return WriteDesignDataFile(model, model.ProjectFilePath) &&

@@ -1,7 +1,5 @@
 #include "calculators/loads/province_file.h"
 
-#include <iconv.h>
-
 #include <cstdint>
 #include <cstring>
 
@@ -19,23 +17,6 @@ constexpr int kDistrictNamesOffset = 28;
 constexpr int kZonesOffset = 660;
 constexpr int kSubZonesOffset = 780;
 
-// Converts text between two code pages; false when iconv cannot convert it.
-bool Convert(const char* to, const char* from, std::string_view in, std::string& out) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string src(in);
-  out.assign(src.size() * 4 + 8, '\0');
-  char* inPtr = src.data();
-  std::size_t inLeft = src.size();
-  char* outPtr = out.data();
-  std::size_t outLeft = out.size();
-  const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
-                  iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
-  iconv_close(cd);
-  out.resize(out.size() - outLeft);
-  return ok;
-}
-
 // The name as a length byte and 20 bytes: one byte a character, "?" for a
 // character the code page has no single byte for, cut at 20 characters.
 void PutName(std::string& bytes, std::size_t offset, const std::string& name) {
@@ -43,7 +24,7 @@ void PutName(std::string& bytes, std::size_t offset, const std::string& name) {
   const std::size_t chars = std::min<std::size_t>(CharCount(name), kMaxProvinceNameChars);
   for (std::size_t i = 0; i < chars; ++i) {
     std::string one;
-    coded += Convert("TCVN5712-1", "UTF-8", CharSlice(name, i, 1), one) && one.size() == 1 ? one : "?";
+    coded += ConvertCodePage("TCVN5712-1", "UTF-8", CharSlice(name, i, 1), one) && one.size() == 1 ? one : "?";
   }
   bytes[offset] = static_cast<char>(coded.size());
   std::memcpy(&bytes[offset + 1], coded.data(), coded.size());
@@ -52,7 +33,7 @@ void PutName(std::string& bytes, std::size_t offset, const std::string& name) {
 bool GetName(std::string_view bytes, std::size_t offset, std::string& name) {
   const auto length = static_cast<unsigned char>(bytes[offset]);
   if (length > kMaxProvinceNameChars) return false;
-  if (!Convert("UTF-8", "TCVN5712-1", bytes.substr(offset + 1, length), name)) name = "?";
+  if (!ConvertCodePage("UTF-8", "TCVN5712-1", bytes.substr(offset + 1, length), name)) name = "?";
   return true;
 }
 

@@ -492,5 +492,27 @@ TEST(ParseSingleFields, AsTheSplitFieldsReadOneByOne) {
   EXPECT_EQ(one[0], -2.5);
 }
 
+// Older files hold their Vietnamese in the 8-bit VN3 code page; a text is
+// taken for UTF-8 only when every sequence is well-formed UTF-8.
+TEST(CodePages, Vn3TextIsToldFromUtf8AndTurnedIntoIt) {
+  const struct {
+    const char* bytes;
+    bool utf8;
+    const char* text;
+  } cases[] = {
+      {"TENCT=Nha 1", true, "TENCT=Nha 1"},
+      {"Nhà ở", true, "Nhà ở"},
+      {"Nh\xB5 \xEB", false, "Nhà ở"},  // VN3: à B5, ở EB
+      {"\xA7\xB5 N\xBD" "ng", false, "Đà Nẵng"},  // Đ A7, ẵ BD
+      {"\xC3", false, nullptr},         // a lead byte without its follower
+      {"\xC0\x80", false, nullptr},     // an overlong 0
+      {"\xED\xA0\x80", false, nullptr}, // a surrogate half
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.bytes;
+    if (c.text != nullptr) EXPECT_EQ(TextFromVn3OrUtf8(c.bytes), c.text) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace zeb

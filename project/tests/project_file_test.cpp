@@ -956,5 +956,108 @@ TEST_F(ProjectFileTest, ALaterBlockWinsAndUnnamedMembersKeepTheirData) {
   EXPECT_EQ(m.Elements[2].CoverA1, 0.07f);
 }
 
+// A whole file of nine lines: model information, a beam block, a column
+// block and the closing line.
+const char* const kWholeFile =
+    "THONGTIN\r\n"                                                       // 1
+    "BAITOAN=KHONGGIAN DONVI=T,M\r\n"                                    // 2
+    "TENCT=Nha\r\n"                                                      // 3
+    "THIETKE 1\r\n"                                                      // 4
+    "TKDAMBTCT TCVN5574-91\r\n"                                          // 5
+    "7 BT=200,1 CTDOC=AII,12,20 CTDAI=AI,2,6 A=0.04,0.04 MUY=0.1\r\n"    // 6
+    "TKCOTBTCT TCVN5574-91\r\n"                                          // 7
+    "8 BT=300,1 CTDOC=AII,12,20 CTDAI=AI,2,6 A=0.05,0.05 MUY=0.1\r\n"    // 8
+    "KETTHUC\r\n";                                                       // 9
+
+// A project file cut short inside its design blocks (a crash, a full disk):
+// the beam's line stops after "A=" and the column block is gone. The
+// opening names the file and the line; the half line gives the beam no
+// cover of 0 (it is left out); the first save asks, and a no keeps the file.
+TEST_F(ProjectFileTest, AFileCutShortIsToldAtOpeningAndTheSaveAsksBeforeReplacingIt) {
+  const std::string whole = kWholeFile;
+  const std::string cut = whole.substr(0, whole.find(" A=0.04") + 3);  // line 6 ends in "A="
+  struct Case {
+    std::string text;
+    std::string where;  // "" for a whole file
+    float beamCover;
+    int columnKind;
+  } const cases[] = {
+      {whole, "", 0.04f, kMemberColumn},
+      {cut, "dòng 6 bị cắt dở và không được đọc", 0.03f, 0},  // the cover held before, no column
+      {whole.substr(0, whole.find("KETTHUC")), "tệp tin dừng ở dòng 8", 0.04f, kMemberColumn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    WriteText(c.text);
+    Model m = FrameModel({7, 8});
+    m.Elements[1].CoverA1 = 0.03f;  // what the model held before the reading
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadDesignBlocks(m, path_));
+    EXPECT_EQ(m.Elements[1].CoverA1, c.beamCover);
+    EXPECT_EQ(m.Elements[2].MemberKind, c.columnKind);
+    if (c.where.empty()) {
+      EXPECT_TRUE(notices.notices.empty());
+      ASSERT_TRUE(WriteDesignDataFile(m, path_));
+      EXPECT_TRUE(notices.questions.empty());
+      continue;
+    }
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Tệp tin " + path_.string() +
+                                                        " bị cắt cụt (không có dòng KETTHUC): " + c.where +
+                                                        ". Số liệu sau đó không còn; hãy kiểm tra số liệu "
+                                                        "thiết kế trước khi ghi."});
+    notices.answer = false;
+    EXPECT_FALSE(WriteDesignDataFile(m, path_));
+    ASSERT_EQ(notices.questions.size(), 1u);
+    EXPECT_NE(notices.questions[0].find(path_.string() + " bị cắt cụt"), std::string::npos);
+    EXPECT_EQ(FileText(), c.text);
+    notices.answer = true;
+    EXPECT_TRUE(WriteDesignDataFile(m, path_));
+    EXPECT_TRUE(FileText().ends_with("KETTHUC\r\n"));
+    EXPECT_TRUE(WriteDesignDataFile(m, path_));  // only the first save asks
+    EXPECT_EQ(notices.questions.size(), 2u);
+  }
+}
+
+// Two windows on one model: the second save of a file that the other window
+// saved since this one read it asks first; a no keeps the other's work.
+TEST_F(ProjectFileTest, AFileChangedOnDiskSinceItWasReadIsReplacedOnlyWhenTheUserAgrees) {
+  ScopedNoticeRecorder notices;
+  Model first = FrameModel({7});
+  ASSERT_TRUE(WriteDesignDataFile(first, path_));  // a new file: nothing to ask
+  Model second = FrameModel({7});
+  ASSERT_TRUE(ReadProjectInfo(second, path_, 0));
+  ReadCombinationBlock(second, path_);
+  ASSERT_TRUE(ReadDesignBlocks(second, path_));
+  first.ProjectName = "first";
+  ASSERT_TRUE(WriteDesignDataFile(first, path_));  // as this window last wrote it
+  EXPECT_TRUE(notices.questions.empty());
+  second.ProjectName = "second";
+  notices.answer = false;
+  EXPECT_FALSE(WriteDesignDataFile(second, path_));
+  ASSERT_EQ(notices.questions.size(), 1u);
+  EXPECT_NE(notices.questions[0].find(path_.string() + " đã bị thay đổi"), std::string::npos);
+  EXPECT_NE(FileText().find("TENCT=first\r\n"), std::string::npos);
+  notices.answer = true;
+  EXPECT_TRUE(WriteDesignDataFile(second, path_));
+  EXPECT_NE(FileText().find("TENCT=second\r\n"), std::string::npos);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+// Project files of older versions hold their names in the 8-bit VN3 code
+// page: they are read as the same letters, and written back in UTF-8.
+TEST_F(ProjectFileTest, AnOlderFileInTheVn3CodePageIsReadAndWrittenBackInUtf8) {
+  // "Công trình Nhà ở Đà Nẵng" in VN3: ô AB, ì D7, à B5, ở EB, Đ A7, ẵ BD.
+  const std::string vn3 = "C\xAB" "ng tr\xD7" "nh Nh\xB5 \xEB \xA7\xB5 N\xBD" "ng";
+  WriteText("THONGTIN\r\nBAITOAN=PHANG DONVI=T,M\r\nTENCT=" + vn3 + "\r\nTENCQ=\r\nTENCB=\r\n\r\nKETTHUC\r\n");
+  Model m;
+  ASSERT_TRUE(ReadProjectInfo(m, path_, 0));
+  EXPECT_EQ(m.ProjectName, "Công trình Nhà ở Đà Nẵng");
+  ASSERT_TRUE(WriteDesignDataFile(m, path_));
+  EXPECT_NE(FileText().find("TENCT=Công trình Nhà ở Đà Nẵng\r\n"), std::string::npos);
+  // UTF-8 stays as it is.
+  ASSERT_TRUE(ReadProjectInfo(m, path_, 0));
+  EXPECT_EQ(m.ProjectName, "Công trình Nhà ở Đà Nẵng");
+}
+
 }  // namespace
 }  // namespace zeb
