@@ -214,6 +214,28 @@ void DrawFrames(CadDocument& doc, Model& model, int colour, const ViewProgress& 
   }
 }
 
+namespace {
+
+double JointDistance(const Model& model, std::size_t a, std::size_t b) {
+  const KNode& p = model.Nodes[a];
+  const KNode& q = model.Nodes[b];
+  return std::hypot(double(p.X) - q.X, double(p.Y) - q.Y, double(p.Z) - q.Z);
+}
+
+// The corners of a shell in the order that goes around it. SAP2000 lists a
+// quadrilateral with j3 above j1 (1 2 4 3 around the edge), other sources
+// around the edge: of the two orders, the one with the shorter perimeter
+// keeps to the edges, since the diagonals of a convex quadrilateral are
+// together longer than either pair of its opposite sides.
+std::array<int, 5> OutlineOrder(const Model& model, const KShell& sh) {
+  if (sh.CornerCount != 4) return {0, 1, 2, 3, 4};
+  const auto d = [&](int a, int b) { return JointDistance(model, sh.Corners[a], sh.Corners[b]); };
+  if (d(2, 4) + d(3, 1) < d(2, 3) + d(4, 1)) return {0, 1, 2, 4, 3};
+  return {0, 1, 2, 3, 4};
+}
+
+}  // namespace
+
 void DrawShells(CadDocument& doc, Model& model, int colour, int filled, const ViewProgress& progress) {
   const double f = DrawingUnitFactor(model);
   const std::size_t count = model.ShellCount();
@@ -228,8 +250,9 @@ void DrawShells(CadDocument& doc, Model& model, int colour, int filled, const Vi
     for (int c = 1; c <= corners; ++c) valid = valid && ValidNode(model, sh.Corners[c]);
     if (!valid) continue;
     X.clear(), Y.clear(), Z.clear();
+    const std::array<int, 5> order = OutlineOrder(model, sh);
     for (int c = 1; c <= corners + 1; ++c) {
-      const CadPoint p = RoundedJoint(model, sh.Corners[c <= corners ? c : 1], f);
+      const CadPoint p = RoundedJoint(model, sh.Corners[order[c <= corners ? c : 1]], f);
       X.push_back(p.x), Y.push_back(p.y), Z.push_back(p.z);
     }
     CadRef ref = 0;

@@ -1,9 +1,11 @@
 // Slab and wall bars written on the plates of the model view.
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <string>
 
+#include "app/model_view.h"
 #include "app/result_views.h"
 #include "cad/draw.h"
 #include "core/notice.h"
@@ -11,6 +13,32 @@
 #include "core/text.h"
 
 namespace zeb {
+namespace {
+
+// A character of the view's font is taken as this much of the text height
+// wide, with the gap to the next one.
+constexpr double kCharacterWidth = 0.8;
+
+// The text height at which a callout of `characters` fits within the
+// shell's extent along the text (X, or Y when alongY), at most `height`, so
+// that the callouts of a fine mesh do not run into one another.
+int FittingHeight(const Model& model, const KShell& sh, bool alongY, int height, std::size_t characters) {
+  const int corners = sh.CornerCount == 3 ? 3 : 4;
+  double low = 0, high = 0;
+  for (int k = 1; k <= corners; ++k) {
+    const std::size_t p = sh.Corners[static_cast<std::size_t>(k)];
+    if (p < 1 || p >= model.Nodes.size()) return height;
+    const KNode& n = model.Nodes[p];
+    const double v = alongY ? n.Y : n.X;
+    if (k == 1 || v < low) low = v;
+    if (k == 1 || v > high) high = v;
+  }
+  const double extent = (high - low) * DrawingUnitFactor(model);
+  const double fitting = std::floor(extent / (kCharacterWidth * static_cast<double>(characters)));
+  return fitting >= 1 && fitting < height ? static_cast<int>(fitting) : height;
+}
+
+}  // namespace
 
 void DrawPlateSteelResults(CadDocument& doc, const Model& model, int colour, int selector, int height,
                            const ViewProgress& progress) {
@@ -39,11 +67,14 @@ void DrawPlateSteelResults(CadDocument& doc, const Model& model, int colour, int
       area /= corners;
       diameter = selector <= 2 ? sh.BarDiameter1 : sh.BarDiameter2;
     }
+    // No steel has no bar to place: a callout would pass for a real detail.
+    if (!(area > 0)) continue;
     const std::optional<double> spacing = PlateBarSpacing(area, diameter);
     const std::optional<PlateLabelPlace> place = PlateLabelPlaceOf(model, sh);
     if (!spacing || !place || place->plane == LabelPlane::Other) continue;
+    // The notation of the slab result file, so that view and file agree.
     const std::string text =
-        "%%c" + GeneralNumberText(diameter) + "a" + FloatToFieldSingle(0, static_cast<float>(*spacing));
+        "T" + GeneralNumberText(diameter) + "a" + FloatToFieldSingle(0, static_cast<float>(*spacing));
     const bool turned = place->plane == LabelPlane::Horizontal && !walls && (selector == 3 || selector == 4);
     const double rotation = turned ? std::numbers::pi / 2 : 0.0;
     const CadPoint& g = place->centre;
@@ -65,7 +96,8 @@ void DrawPlateSteelResults(CadDocument& doc, const Model& model, int colour, int
         break;
     }
     AddXProperty(*label, name, kXDistance, rotation);
-    FinishLabel(doc, ref, colour, height);
+    const bool alongY = turned || place->plane == LabelPlane::YZ;
+    FinishLabel(doc, ref, colour, FittingHeight(model, sh, alongY, height, text.size()));
   }
 }
 

@@ -62,8 +62,8 @@ void DrawSteelCheckResults(CadDocument& doc, const Model& model, int colour, int
                            const ViewProgress& progress = {});
 
 // Slab (selectors 1..4: M11+, M11-, M22+, M22-) or wall (selector 5) bars
-// as "%%c<d>a<s>" at the middle of each shown plate lying in a horizontal,
-// XZ or YZ plane. Leaves ElementEntityCount alone. Draws nothing but the
+// as "T<d>a<s>" (the notation of the slab result file) at the middle of each
+// shown plate lying in a horizontal, XZ or YZ plane that has steel. Leaves ElementEntityCount alone. Draws nothing but the
 // notice when the document holds more than 2000 entities.
 void DrawPlateSteelResults(CadDocument& doc, const Model& model, int colour, int selector, int height,
                            const ViewProgress& progress = {});

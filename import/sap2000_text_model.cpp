@@ -345,8 +345,13 @@ bool ReadControlData(Model& model, const std::string& path, const SharedLines& t
 
   // Load cases, then the combinations, each as "<name> Min" and "<name> Max".
   std::vector<TLCom> list(1);
+  // Every LOAD block: the analysis runs them all, and a list of the first
+  // alone would leave the later cases out of the combination unsaid.
   std::size_t loadCount = 0;
-  if (file.SeekLineEqualTo("LOAD")) {
+  std::string_view raw;
+  file.Reset();
+  while (file.ReadLineView(raw)) {
+    if (!LineEquals(raw, "LOAD")) continue;
     while (NextKeywordBlockLine(file, line, kComment)) {
       if (!Contains(line, "NAME")) continue;
       TLCom entry;
@@ -384,12 +389,12 @@ bool ReadControlData(Model& model, const std::string& path, const SharedLines& t
     model.StationCount = static_cast<std::uint8_t>(segments + 1);
   }
 
-  // Only the cases and combinations whose frame forces the output holds are
-  // kept. A combination is matched by its exact name: "C1" must not also keep
+  // Only the cases and combinations whose frame or shell forces the output
+  // holds are kept (the output prints every element kind for each of them). A combination is matched by its exact name: "C1" must not also keep
   // "C10", or the kept list would no longer follow the output's blocks.
   if (file.SeekLineEqualTo("OUTPUT")) {
     while (NextKeywordBlockLine(file, line, kComment)) {
-      if (!Contains(line, "ELEM=FRAME  TYPE=FORCE")) continue;
+      if (!Contains(line, "ELEM=FRAME  TYPE=FORCE") && !Contains(line, "ELEM=SHELL  TYPE=FORCE")) continue;
       if (Contains(line, "LOAD=")) {
         const std::string name = TakeWordAfterKey("LOAD=", line);
         for (std::size_t i = 1; i <= loadCount; ++i) {
@@ -625,8 +630,11 @@ void ReadSap2000TextChain(Model& model, const std::string& path) {
       HasBlock(path, text, "FRAME")) {
     model.ReaderOk = false;
   }
-  if (model.ReadShellsSwitch && !ReadShells(model, path, text) && HasBlock(path, text, "SHELL")) {
-    model.ReaderOk = false;
+  // A model with shells has them read, whatever the switch said before:
+  // nothing else would let a slab or wall model reach its design.
+  if (HasBlock(path, text, "SHELL")) {
+    model.ReadShellsSwitch = true;
+    if (!ReadShells(model, path, text)) model.ReaderOk = false;
   }
 }
 

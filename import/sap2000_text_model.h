@@ -11,8 +11,9 @@
 
 namespace zeb {
 
-// Reads the load-case list (only the cases and combinations that the OUTPUT
-// block asks frame forces for, combinations as "<name> Min" and "<name> Max")
+// Reads the load-case list (the cases of every LOAD block and the
+// combinations, only those that the OUTPUT block asks frame or shell forces
+// for, combinations as "<name> Min" and "<name> Max")
 // into LoadCaseNames, LoadCaseCount and CombinationCount, StationCount
 // from the first frame's "NSEG=", and LengthUnit and ForceUnit, while they
 // are 0 (nothing gave them), from the SYSTEM line's "LENGTH=" (M, CM, MM) and
@@ -44,9 +45,10 @@ bool ReadSap2000TextFrames(Model& model, const std::string& path,
 bool ReadSap2000TextShells(Model& model, const std::string& path);
 
 // The reader chain of model kind 4: control data (into ReaderOk), joints,
-// frames when ReadFramesSwitch is set, shells when ReadShellsSwitch is set. A
-// table reader that stops on a line (after its message with file and line)
-// clears ReaderOk; a missing FRAME or SHELL block does not.
+// frames when ReadFramesSwitch is set, and the shells of a model with a
+// SHELL block, which sets ReadShellsSwitch. A table reader that stops on a
+// line (after its message with file and line) clears ReaderOk; a missing
+// FRAME or SHELL block does not.
 void ReadSap2000TextChain(Model& model, const std::string& path);
 
 }  // namespace zeb

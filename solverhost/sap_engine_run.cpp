@@ -29,12 +29,15 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// The model file <base>s2k; a file written by a Windows program may carry
-// the extension in another case (MONG.S2K), so the folder is searched without
-// regard to case when the exact name is missing.
-fs::path FindModel(const std::string& base) {
-  fs::path exact = fs::path(base + "s2k");
+// The model file: the file the path names (a model saved as .$2K is
+// analysed as it stands, never another model of the same name beside it),
+// else <base>s2k; a file written by a Windows program may carry the extension
+// in another case (MONG.S2K), so the folder is searched without regard to
+// case when the exact name is missing.
+fs::path FindModel(const std::string& path, const std::string& base) {
   std::error_code ec;
+  if (fs::is_regular_file(fs::path(path), ec)) return fs::path(path);
+  fs::path exact = fs::path(base + "s2k");
   if (fs::is_regular_file(exact, ec)) return exact;
   fs::path folder = exact.parent_path().empty() ? fs::path(".") : exact.parent_path();
   std::string want = Lower(exact.filename().string());
@@ -70,7 +73,7 @@ bool Run(const std::string& argument, SapAnalysisLog& log, fs::path& logPath) {
     log.Add("The earlier output " + outPath.string() + " cannot be removed: " + ec.message());
     return false;
   }
-  fs::path model = FindModel(base);
+  fs::path model = FindModel(path, base);
   if (model.empty()) {
     log.Add("The model file " + base + "s2k was not found.");
     return false;

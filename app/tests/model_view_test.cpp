@@ -138,6 +138,28 @@ TEST(ModelView, FiguresComeFirstTaggedWithTheirRecords) {
   EXPECT_EQ(texts, (std::vector<std::string>{"11", "13", "14", "15", "21", "22", "25"}));
 }
 
+// A SAP2000 model lists a shell's corners with j3 above j1: the outline
+// still goes around the shell, never across its diagonals, and a shell
+// listed around its edge is drawn as listed.
+TEST(ModelView, AShellOutlineGoesAroundItsEdgeInEitherCornerOrder) {
+  ModelBuilder b(kLengthM);
+  b.Shell(1, {{{0, 0, 0}}, {{6, 0, 0}}, {{0, 0, 3}}, {{6, 0, 3}}});  // j3 above j1
+  b.Shell(2, {{{0, 0, 0}}, {{6, 0, 0}}, {{6, 0, 3}}, {{0, 0, 3}}});  // around the edge
+  b.model.PlateDisplay[0] = 1;
+  CadDocument doc;
+  DrawModelView(doc, b.model);
+  const std::vector<const CadEntity*> outlines = Tagged(doc, "SHELL");
+  ASSERT_EQ(outlines.size(), 2u);
+  for (const CadEntity* e : outlines) {
+    ASSERT_EQ(e->vertices.size(), 5u);
+    ExpectPoint(e->vertices[0].p, 0, 0, 0, "corner 1");
+    ExpectPoint(e->vertices[1].p, 6000, 0, 0, "corner 2");
+    ExpectPoint(e->vertices[2].p, 6000, 0, 3000, "the corner across from 1");
+    ExpectPoint(e->vertices[3].p, 0, 0, 3000, "the corner above 1");
+    ExpectPoint(e->vertices[4].p, 0, 0, 0, "back to corner 1");
+  }
+}
+
 // The main window redraws into one document; what that leaves must be what a
 // new document shows for the model as it is now, however the model changed.
 TEST(ModelView, RedrawIntoAUsedDocumentShowsOnlyTheModelAsItIsNow) {

@@ -376,7 +376,7 @@ TEST(PlateSteelResults, SlabBarsAsDiameterAndSpacing) {
   const struct {
     float area;
     const char* text;
-  } cases[] = {{5.236f, "%%c10a150"}, {2.0f, "%%c10a200"}, {0.0f, "%%c10a200"}, {10.472f, "%%c10a75"}};
+  } cases[] = {{5.236f, "T10a150"}, {2.0f, "T10a200"}, {10.472f, "T10a75"}};
   for (const auto& c : cases) {
     Plates p;
     p.Slab(c.area);
@@ -396,24 +396,49 @@ TEST(PlateSteelResults, SlabBarsAsDiameterAndSpacing) {
   }
 }
 
+// The callout of a 0.5 m shell of a fine mesh fits within it: "T10a150",
+// 7 characters at 0.8 of the height each, 500/(0.8 x 7) = 89.3 -> 89,
+// where a 4 m shell keeps the view's 250.
+TEST(PlateSteelResults, ACalloutFitsItsShell) {
+  Plates p;
+  const auto i = p.b.Shell(1, {{0, 0, 3}, {0.5f, 0, 3}, {0.5f, 0.5f, 3}, {0, 0.5f, 3}});
+  KShell& sh = p.b.model.Shells[i];
+  sh.ShellKind = kShellSlab;
+  sh.BarDiameter1 = 10;
+  for (int k = 1; k <= 4; ++k) sh.CornerResults[k].AsBot1 = 5.236f;
+  const auto texts = p.Draw(1);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->text, "T10a150");
+  EXPECT_EQ(texts[0]->height, 89);
+}
+
+// A plate without steel has no bar to place, so no callout.
+TEST(PlateSteelResults, NoSteelGetsNoCallout) {
+  Plates p;
+  p.Slab(0.0f);
+  EXPECT_TRUE(p.Draw(1).empty());
+}
+
 TEST(PlateSteelResults, SelectorPicksValueAndDiameter) {
   // Corner values: 1st 5.236, 2nd 2.0, 7th (pi 12^2/400 = 1.131) x 6.667 =
-  // 7.54, 8th 0; direction 2 bars of 12, a 6.5 in direction 1.
+  // 7.54, 8th 2.0 at one corner (mean 0.5, 1000 x 1.131/0.5 = 2262 -> 200);
+  // direction 2 bars of 12, a 6.5 in direction 1.
   const struct {
     int selector;
     float diameter1;
     const char* text;
     double rotation;
-  } cases[] = {{1, 10, "%%c10a150", 0},
-               {2, 6.5f, "%%c6.5a166", 0},  // 1000 x 0.3318 / 2.0 = 165.9
-               {3, 10, "%%c12a150", kPi / 2},
-               {4, 10, "%%c12a200", kPi / 2}};
+  } cases[] = {{1, 10, "T10a150", 0},
+               {2, 6.5f, "T6.5a166", 0},  // 1000 x 0.3318 / 2.0 = 165.9
+               {3, 10, "T12a150", kPi / 2},
+               {4, 10, "T12a200", kPi / 2}};  // 0.5 cm2 given below: 2262 -> 200
   for (const auto& c : cases) {
     Plates p;
     KShell& sh = p.Slab(5.236f);
     sh.BarDiameter1 = c.diameter1;
     sh.BarDiameter2 = 12;
     for (int k = 1; k <= 4; ++k) sh.CornerResults[k].AsTop1 = 2.0f, sh.CornerResults[k].AsBot2 = 7.54f;
+    sh.CornerResults[1].AsTop2 = 2.0f;  // a mean of 0.5 cm2: zero steel has no callout
     const auto texts = p.Draw(c.selector);
     ASSERT_EQ(texts.size(), 1u) << c.selector;
     EXPECT_EQ(texts[0]->text, c.text);
@@ -436,8 +461,8 @@ TEST(PlateSteelResults, CornerMeanAndTriangle) {
   t.CornerResults[4].AsBot1 = 1000;  // not a corner of a triangle
   const auto texts = p.Draw(1);
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0]->text, "%%c10a150");
-  EXPECT_EQ(texts[1]->text, "%%c10a150");
+  EXPECT_EQ(texts[0]->text, "T10a150");
+  EXPECT_EQ(texts[1]->text, "T10a150");
   ExpectPoint(texts[1]->p1, 1000, 1000, 0, "mean of three corners");
 }
 
@@ -448,7 +473,7 @@ TEST(PlateSteelResults, WallShowsTheLargerEndInItsPlane) {
   const auto texts = p.Draw(5);
   ASSERT_EQ(texts.size(), 1u);  // selector 5 labels no slab
   // 4.5 / 1.131 = 3.98 bars, s = 251, shown as 200.
-  EXPECT_EQ(texts[0]->text, "%%c12a200");
+  EXPECT_EQ(texts[0]->text, "T12a200");
   ExpectPoint(texts[0]->normal, 1, 0, 0, "wall in x = 0");
   ExpectPoint(texts[0]->p1, 0, 2000, 1500, "wall centre");
   EXPECT_EQ(texts[0]->xprops[0].name, "SHELL_STEEL_VACH");
@@ -540,7 +565,8 @@ TEST(ResultLabelsInPlaneViews, EachKindTurnsAsItsPlaneSays) {
   Plates p;
   KShell& sh = p.Slab(0);
   sh.BarDiameter2 = 12;
-  p.Draw(3);
+  for (int k = 1; k <= 4; ++k) sh.CornerResults[k].AsBot2 = 7.54f;  // zero steel has no callout
+  ASSERT_EQ(p.Draw(3).size(), 1u);
   TurnLabelsToPlane(p.doc, p.b.model, kViewXZ);
   TurnLabelsToPlane(p.doc, p.b.model, kViewXY);
   ExpectPoint(Texts(p.doc)[0]->normal, 0, 0, 1, "slab steel");

@@ -145,6 +145,17 @@ void ShowResults(TfrmMain& main, std::uint8_t viewKind, std::uint8_t result) {
   main.MnXem_3DClick();
 }
 
+// Whether the forces are combined, combining them first when they were not:
+// Combine says why it stopped, and forces never combined are not designed.
+bool CombinedFirst(TfrmMain& main) {
+  Model& model = GlobalModel();
+  if (!model.ForcesCombined) {
+    if (QAction* combine = main.action("mnTHopThanh"); combine != nullptr && combine->isEnabled())
+      combine->trigger();
+  }
+  return model.ForcesCombined;
+}
+
 // Design > Design: combines the forces first when they were not, saves the
 // project file, designs the frame and shows its results on the model; under
 // the steel code it checks the steel members and shows the check.
@@ -156,12 +167,7 @@ void MnThKe_ThkeThanhClick(TfrmMain& main) {
   }
   const bool steel = model.DesignCode == kCodeSteel;
   if (!steel && !IsConcreteCode(model.DesignCode)) return;
-  if (!model.ForcesCombined) {
-    // Combine says why it stopped; forces never combined are not designed.
-    if (QAction* combine = main.action("mnTHopThanh"); combine != nullptr && combine->isEnabled())
-      combine->trigger();
-    if (!model.ForcesCombined) return;
-  }
+  if (!CombinedFirst(main)) return;
   SaveProjectFile(main);
   if (steel) {
     CheckSteelMembers(model, GlobalEngineeringTables());
@@ -193,12 +199,14 @@ void ShowMemberDetails(TfrmMain& main, int kind) {
   window.exec();
 }
 
-// Design > Slabs and walls: saves the project file and designs every slab
-// and wall from the combined forces the shells hold; the view stays as it
-// is. Nothing under the steel code.
+// Design > Slabs and walls: combines the forces first when they were not,
+// saves the project file and designs every slab and wall from the combined
+// forces the shells hold; the view stays as it is. Nothing under the steel
+// code.
 void MnThKe_ThkeTamVoClick(TfrmMain& main) {
   Model& model = GlobalModel();
   if (!IsConcreteCode(model.DesignCode)) return;
+  if (!CombinedFirst(main)) return;
   SaveProjectFile(main);
   DesignConcreteShellMembers(model);
 }

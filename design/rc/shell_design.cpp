@@ -17,6 +17,7 @@
 #include "design/rc/design_run.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/shell_result_files.h"
+#include "design/rc/tension_members.h"
 
 namespace zeb {
 namespace {
@@ -76,6 +77,17 @@ const KNode& NodeAt(const Model& model, const KShell& shell, int c) {
 double Distance(const KNode& a, const KNode& b) {
   return std::sqrt(double(a.X - b.X) * (a.X - b.X) + double(a.Y - b.Y) * (a.Y - b.Y) +
                    double(a.Z - b.Z) * (a.Z - b.Z));
+}
+
+// The total steel of a wall edge t x L in tension (F22 is tension
+// positive): eccentric tension in the plane of the wall (Me, end covers cl)
+// and across it (M22, face covers ct), each carrying the whole of N, the
+// larger total kept and at least minTotal (cm2).
+double TensionEdgeSteel(const RcMaterialsChoice& choice, double t, double L, double ct, double cl,
+                        const BiaxialForces& f, double minTotal) {
+  const ColumnSteel inPlane = DesignTensionRectMember5574(choice, {t, L, cl, cl, 1, 0}, 0, f.N, f.Mh);
+  const ColumnSteel across = DesignTensionRectMember5574(choice, {L, t, ct, ct, 1, 0}, 0, f.N, f.Mb);
+  return std::max({inPlane.face1 + inPlane.face2, across.face1 + across.face2, minTotal});
 }
 
 bool MaterialsKnown(const RcMaterialsChoice& choice) {
@@ -166,10 +178,12 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     const double P22 = (double(Fp[kF22]) + Fq[kF22]) * L / 2;
     const double Me = P22 * L / 6;
     const double M22 = (double(Fp[kPlateM22]) + Fq[kPlateM22]) * L / 2;
-    const BiaxialSection s{t, L, shell.CoverA2, shell.CoverA1, height};
-    const BiaxialSteel d =
-        DesignBiaxialColumn5574(choice, s, {std::abs(P22), std::abs(M22), std::abs(Me)}, f2 * shell.MinSteelRatio * t * L);
-    return EdgeResult{static_cast<float>(d.total), RatioOf(d.total, t * L, f2), static_cast<float>(P22),
+    const double minTotal = f2 * shell.MinSteelRatio * t * L;
+    const double area = P22 > 0 ? TensionEdgeSteel(choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal)
+                                : DesignBiaxialColumn5574(choice, {t, L, shell.CoverA2, shell.CoverA1, height},
+                                                          {std::abs(P22), std::abs(M22), std::abs(Me)}, minTotal)
+                                      .total;
+    return EdgeResult{static_cast<float>(area), RatioOf(area, t * L, f2), static_cast<float>(P22),
                       static_cast<float>(Me), static_cast<float>(M22)};
   };
   for (int k = 1; k <= rows; ++k) {

@@ -7,7 +7,9 @@
 // face 1 (cover A1) at the bottom, steel per metre in cm2. Walls: the bottom
 // edge (joints 1-2) and the top edge (joints 3-4) as rectangles t x L under
 // P22 = (F22_1 + F22_2) L/2, Me = P22 L/6 and M22 = (M22_1 + M22_2) L/2 by
-// the biaxial method, total steel in cm2. Forces and moments stay in the
+// the biaxial method when P22 compresses; an edge in tension (F22 tension
+// positive) as eccentric tension, each plane carrying the whole of P22, the
+// larger total kept; total steel in cm2. Forces and moments stay in the
 // model's units (per unit length for slabs), ratios are fractions. Tables
 // 1-based, entry 0 unused.
 

@@ -7,6 +7,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "core/progress.h"
 #include "core/text.h"
 #include "design/rc/rc_section.h"
@@ -43,7 +44,14 @@ std::string DiameterText(float d) {
 
 class ShellWriter {
  public:
-  explicit ShellWriter(const Model& model, int firstPosition) : model_(model), first_(firstPosition) {}
+  // The headings print forces in T and moments in T.m (a slab's moment
+  // per unit length, a force, in T.m/m): the model's units are turned into
+  // them.
+  explicit ShellWriter(const Model& model, int firstPosition)
+      : model_(model),
+        first_(firstPosition),
+        force_(ForceUnitFactor(model.ForceUnit, kForceT)),
+        moment_(force_ * LengthUnitFactor(model.LengthUnit, kLengthM)) {}
 
   void Line(std::string_view s) {
     out_ += s;
@@ -67,8 +75,9 @@ class ShellWriter {
     for (int c = 1; c <= corners; ++c) {
       const ShellCornerResult& r = shell.CornerResults[static_cast<std::size_t>(c)];
       Line(Col(c == 1 ? std::to_string(shell.Number) : "", 5) + Col(JointNumber(shell, c), 5) +
-           Faces(r.AsBot1, r.RatioBot1, r.AsTop1, r.RatioTop1, r.MomentBot1, r.MomentTop1, "1-1"));
-      Line(Col("", 10) + Faces(r.AsBot2, r.RatioBot2, r.AsTop2, r.RatioTop2, r.MomentBot2, r.MomentTop2, "2-2"));
+           Faces(r.AsBot1, r.RatioBot1, r.AsTop1, r.RatioTop1, r.MomentBot1 * force_, r.MomentTop1 * force_, "1-1"));
+      Line(Col("", 10) + Faces(r.AsBot2, r.RatioBot2, r.AsTop2, r.RatioTop2, r.MomentBot2 * force_,
+                               r.MomentTop2 * force_, "2-2"));
       b1 += r.AsBot1;
       t1 += r.AsTop1;
       b2 += r.AsBot2;
@@ -86,8 +95,8 @@ class ShellWriter {
 
   // Moments print on the face they put in tension: a sagging moment under
   // the bottom steel, a hogging one under the top.
-  static std::string Faces(float bot, float ratioBot, float top, float ratioTop, float momentBot, float momentTop,
-                           const char* direction) {
+  static std::string Faces(float bot, float ratioBot, float top, float ratioTop, double momentBot,
+                           double momentTop, const char* direction) {
     return Col(Num(bot), 10) + Col(Percent(ratioBot), 10) + Col(Num(top), 10) + Col(Percent(ratioTop), 10) +
            Col(momentBot > 0 ? Num(momentBot) : "", 10) + Col(momentTop < 0 ? Num(momentTop) : "", 10) +
            Col(direction, 10);
@@ -96,12 +105,13 @@ class ShellWriter {
   void Wall(const KShell& shell) {
     const ShellCornerResult& r = shell.CornerResults[1];
     Line(Col(std::to_string(shell.Number), 5) + Col("D", 4) +
-         Edge(r.AsBot1, r.RatioBot1, r.AxialBot, r.MomentBot1, r.MomentBot2));
-    Line(Col("", 5) + Col("T", 4) + Edge(r.AsTop1, r.RatioTop1, r.AxialTop, r.MomentTop1, r.MomentTop2));
+         Edge(r.AsBot1, r.RatioBot1, r.AxialBot * force_, r.MomentBot1 * moment_, r.MomentBot2 * moment_));
+    Line(Col("", 5) + Col("T", 4) +
+         Edge(r.AsTop1, r.RatioTop1, r.AxialTop * force_, r.MomentTop1 * moment_, r.MomentTop2 * moment_));
     Line("");
   }
 
-  static std::string Edge(float area, float ratio, float axial, float me, float m22) {
+  static std::string Edge(float area, float ratio, double axial, double me, double m22) {
     return Col(Num(area), 10) + Col(Percent(ratio), 10) + Col(Num(axial), 10) + Col(Num(me), 10) +
            Col(Num(m22), 10);
   }
@@ -128,15 +138,16 @@ class ShellWriter {
  private:
   const Model& model_;
   int first_;
+  double force_, moment_;  // model units -> T, T.m
   std::string out_;
 };
 
 }  // namespace
 
 std::string SlabBarCallout(double areaPerMetre, double diameterMm) {
-  if (!(diameterMm > 0)) return "";
+  if (!(diameterMm > 0) || !(areaPerMetre > 0)) return "";
   const double bar = kPi * diameterMm * diameterMm / 400.0;
-  double spacing = areaPerMetre > 0 ? 1000.0 / (areaPerMetre / bar) : 200.0;
+  double spacing = 1000.0 / (areaPerMetre / bar);
   if (spacing > 200.0) spacing = 200.0;
   return "T" + DiameterText(static_cast<float>(diameterMm)) + "a" + FloatToField(0, spacing);
 }

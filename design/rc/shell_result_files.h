@@ -4,8 +4,9 @@
 // (each slab corner's steel of both faces and directions, the governing
 // moments, and the bar spacing of the mean steel) and <model>.tvc (each
 // wall's steel and forces at its bottom and top edges). Values print as the
-// run left them: slab areas cm2 per metre, wall areas cm2, ratios in %,
-// forces and moments in the model's units. Text is UTF-8 with CR LF line
+// run left them: slab areas cm2 per metre, wall areas cm2, ratios in %;
+// forces and moments are turned from the model's units into those of the
+// headings (T, T.m, and T.m/m for a slab's moments). Text is UTF-8 with CR LF line
 // ends; a value wider than its column widens it and is never cut. Tables of
 // the model 1-based, entry 0 unused.
 
@@ -18,8 +19,8 @@ namespace zeb {
 
 // The bar callout of a mean area (cm2 per metre) of bars of that diameter
 // (mm): "T" + the diameter ("8", "12.5") + "a" + the spacing in whole mm,
-// at most 200 (a zero area has no spacing of its own and takes 200); empty
-// for a diameter of 0 (no bar chosen).
+// at most 200; empty for a diameter of 0 (no bar chosen) and for no steel
+// (no bar to place: a callout would pass for a real detail).
 std::string SlabBarCallout(double areaPerMetre, double diameterMm);
 
 // Write (or replace, never leaving half a file) the slab file with every

@@ -262,6 +262,18 @@ TEST(Sap2000TextControlData, LoadCaseListCases) {
       {"combination name holding LOAD",
        "LOAD\nNAME=A\nCOMBO\nNAME=LOADC\nOUTPUT\nELEM=FRAME  TYPE=FORCE  COMB=LOADC\n",
        {"LOADC Min", "LOADC Max"}, 0},
+      // A slab or wall model asks for shell forces only: their cases are
+      // those the output holds.
+      {"cases of shell forces", loads + "OUTPUT\nELEM=SHELL  TYPE=FORCE  LOAD=B\nELEM=SHELL  TYPE=FORCE  COMB=C2\n",
+       {"B", "C2 Min", "C2 Max"}, 1},
+      {"cases of frame and shell forces once each",
+       loads + "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=A\nELEM=SHELL  TYPE=FORCE  LOAD=A\nELEM=SHELL  TYPE=FORCE  LOAD=B\n",
+       {"A", "B"}, 2},
+      // The analysis runs every LOAD block, so every one is listed.
+      {"every LOAD block",
+       "LOAD\nNAME=A\nTYPE=FORCE\nADD=1 UZ=-1\nJOINT\n1 X=0 Y=0 Z=0\nLOAD\nNAME=B\nLOAD\nNAME=D\nOUTPUT\n"
+       "ELEM=FRAME  TYPE=FORCE  LOAD=A\nELEM=FRAME  TYPE=FORCE  LOAD=B\nELEM=FRAME  TYPE=FORCE  LOAD=D\n",
+       {"A", "B", "D"}, 3},
       {"lower-case keys are read as upper case",
        "load\nname=dead\noutput\nelem=frame  type=force  load=dead\n", {"DEAD"}, 1},
   };
@@ -600,6 +612,28 @@ TEST(Sap2000TextChain, ALineThatStopsAReaderStopsTheModelAndAMissingBlockDoesNot
     EXPECT_EQ(m.ReaderOk, c.ok);
     EXPECT_EQ(notices.notices.size(), c.ok ? 0u : 1u);
   }
+}
+
+// A slab or wall model reaches its shells whatever the switch said before:
+// the SHELL block is read and the switch tells the combination so.
+TEST(Sap2000TextChain, AModelWithASHELLBlockHasItsShellsRead) {
+  TempFolder folder;
+  const std::string path =
+      folder
+          .Write("slab.$2K", "SYSTEM\nLENGTH=M FORCE=TON\n\nJOINT\n1 X=0 Y=0 Z=0\n2 X=6 Y=0 Z=0\n3 X=6 Y=6 Z=0\n"
+                             "4 X=0 Y=6 Z=0\n\nSHELL SECTION\nNAME=S MAT=C TH=0.15\n\nshell\n1 J=1,2,4,3 SEC=S\n")
+          .string();
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Model m;
+  m.ReadFramesSwitch = true;
+  m.ReadShellsSwitch = false;
+  ReadSap2000TextChain(m, path);
+  EXPECT_TRUE(m.ReaderOk);
+  EXPECT_TRUE(notices.notices.empty());
+  ASSERT_EQ(m.ShellCount(), 1u);
+  EXPECT_FLOAT_EQ(m.Shells[1].Thickness, 0.15f);
+  EXPECT_TRUE(m.ReadShellsSwitch);
 }
 
 // Everything the readers put in the model, as text, so that two readings

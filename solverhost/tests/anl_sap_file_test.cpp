@@ -130,6 +130,22 @@ TEST(AnlSapFile, ResultRule) {
   EXPECT_FALSE(anl(nullptr));
 }
 
+// A model saved as <name>.$2K is the one analysed, even beside another
+// model of the same name with the .s2k extension.
+TEST(AnlSapFile, AnalysesTheModelFileItIsGiven) {
+  AnlSapFileFn anl = LoadExport();
+  ASSERT_NE(anl, nullptr) << dlerror();
+  TempDir dir;
+  std::ofstream(dir.path / "M.$2K") << kFrameModel
+                                    << "LOAD\nNAME=TT  SW=1  CSYS=0\nTYPE=DISTRIBUTED SPAN\nADD=1 RD=0,1  UZ=-2.5,-2.5\n"
+                                       "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TT\nEND\n";
+  std::ofstream(dir.path / "M.s2k") << kFrameModel << "NLPROP\nNAME=S1 TYPE=DAMPER\nEND\n";
+  EXPECT_TRUE(anl((dir.path / "M.$2K").string().c_str()));
+  const std::string log = Slurp(dir.path / "M.log");
+  EXPECT_NE(log.find("Output written to"), std::string::npos) << log;
+  EXPECT_EQ(log.find("NLPROP"), std::string::npos) << log;
+}
+
 TEST(AnlSapFile, TwoCallsAtOnceOnDifferentModels) {
   AnlSapFileFn anl = LoadExport();
   ASSERT_NE(anl, nullptr) << dlerror();

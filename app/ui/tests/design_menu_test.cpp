@@ -732,6 +732,7 @@ TEST(ShellDesignRun, SlabsAndWallsSavesDesignsWritesBothFilesAndLeavesTheView) {
   m.Shells[1].CombinedForces.assign(5, std::vector<ShellComponents>(2, ShellComponents{}));
   for (int c = 1; c <= 4; ++c) m.Shells[1].CombinedForces[c][1][3] = 1.0f;
   m.DesignCode = kCode356;
+  m.ForcesCombined = true;  // the forces above stand for a combination run
   w.notices.notices.clear();
   w.progress.history.clear();
 
@@ -747,6 +748,29 @@ TEST(ShellDesignRun, SlabsAndWallsSavesDesignsWritesBothFilesAndLeavesTheView) {
   EXPECT_EQ(m.ResultSelector, 1);
   EXPECT_NEAR(m.Shells[1].CornerResults[4].AsBot1, 3.7504, 1e-3);
   EXPECT_EQ(m.Shells[2].CornerResults[1].AsBot1, 0.0f) << "no combined forces: left as it was";
+}
+
+// Shells never combined are not designed: the run combines first, as
+// Design > Design does, and stops after Combine's own message, so no slab
+// file of zero steel is written.
+TEST(ShellDesignRun, StopsWhenCombineStops) {
+  DesignRunFixture w;
+  const fs::path folder = fs::path(FreshFolder("shell_design_stops").toStdString());
+  const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
+  fs::copy_file(source / "FRAMES.S2K", folder / "SSTOPS.S2K");
+  fs::copy_file(source / "FRAMES.OUT", folder / "SSTOPS.OUT");
+  ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((folder / "SSTOPS.S2K").string()), kSourceSap2000Text));
+  Model& m = GlobalModel();
+  m.DesignCode = kCode5574;
+  m.CombinationInputMode = kInputNone;
+  w.notices.notices.clear();
+  const int begun = w.progress.begun;  // the opening's
+  w.main.action("MnThKe_ThkeTamVo")->trigger();
+  EXPECT_EQ(w.notices.notices, std::vector<std::string>{"Chưa nhập số liệu tổ hợp"});
+  EXPECT_FALSE(m.ForcesCombined);
+  EXPECT_FALSE(fs::exists(folder / "SSTOPS.tsn"));
+  EXPECT_FALSE(fs::exists(folder / "SSTOPS.tvc"));
+  EXPECT_EQ(w.progress.begun, begun) << "no design run";
 }
 
 TEST(ShellDesignRun, TheSteelCodeRunsNothing) {

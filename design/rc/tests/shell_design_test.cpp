@@ -163,6 +163,32 @@ TEST(WallShell, AnEdgeIsTheBiaxialSectionTByLOfItsWallHeightWithTheLargerRowKept
   EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
 }
 
+// F22 is tension positive. An edge in tension is a tie: its steel carries N
+// whatever the concrete, never the compression minimum.
+TEST(WallShell, AnEdgeInTensionCarriesItsForceInSteel) {
+  Shells s(kLengthM, kForceT);
+  // Bottom F22 = +10 T/m: P22 = (10 + 10) x 3/2 = 30 T of tension,
+  // Me = 30 x 3/6 = 15 T.m, e0 = 50 cm, within the bar layers
+  // (150 - 2 = 148 cm), so the two end layers share N by their levers:
+  // h0 - a' = 298 - 2 = 296 cm,
+  // near 30000 x (150 - 2 + 50)/(2800 x 296) = 5.94e6/828800 = 7.1670 cm2,
+  // far  30000 x (150 - 2 - 50)/(2800 x 296) = 2.94e6/828800 = 3.5473 cm2,
+  // total N/Ra = 30000/2800 = 10.7143 cm2 (above the 6.00 minimum).
+  // Top F22 = +2 T/m: P22 = 6 T, N/Ra = 6000/2800 = 2.1429 cm2, so the
+  // wall minimum 0.001 x 20 x 300 = 6.00 cm2 governs.
+  const Corner bottom = {{10, 0, 0}};
+  const Corner top = {{2, 0, 0}};
+  KShell& wall = Wall(s, 1, {bottom, bottom, top, top});
+  ShellDesignWorkspace work(s.model);
+  ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+  const ShellCornerResult& r = wall.CornerResults[1];
+  EXPECT_FLOAT_EQ(r.AxialBot, 30.0f);
+  EXPECT_FLOAT_EQ(r.MomentBot1, 15.0f);
+  EXPECT_NEAR(r.AsBot1, 10.7143, 1e-3);
+  EXPECT_NEAR(r.RatioBot1, 10.7143 / 6000, 1e-7);
+  EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
+}
+
 // The same shells in m/T, cm/kG and mm/kN, under every concrete code.
 TEST(ShellRun, AreasDoNotDependOnUnitsOrDesignCode) {
   const struct {
@@ -204,7 +230,7 @@ TEST(SlabBarCallout, SpacingIsCappedAtTwoHundredAndRoundedToWholeMillimetres) {
       {3.7504, 8, "T8a134"},     // 1000 x 0.50265/3.7504 = 134.03
       {5.22206, 10, "T10a150"},  // 1000 x 0.78540/5.22206 = 150.40
       {1.05, 8, "T8a200"},       // 478.7 -> 200
-      {0, 8, "T8a200"},          // no steel: no spacing of its own
+      {0, 8, ""},                // no steel: no bar to place, so no callout
       {12.27185, 12.5, "T12.5a100"},  // 1000 x 1.227185/12.27185 = 100.0
       {2, 0, ""},                // no bar chosen
   };
@@ -243,6 +269,26 @@ TEST(ShellResultFiles, GoldenSlabAndWallFilesOfASmallModel) {
   EXPECT_EQ(progress.lines[3], "Ghi kết quả Thiết kế kiểm tra phần tử Vách - Số phần tử 2");
   EXPECT_EQ(progress.position, 100);
   EXPECT_EQ(progress.finished, 1);
+}
+
+// The model of the golden files in cm and kG: the same steel, and forces
+// and moments printed in the headings' T, T.m and T.m/m (a slab moment of
+// 1 T.m/m is 1000 kG.cm/cm in this model, a wall P22 of -30 T is -30000 kG),
+// so the files are those of the metre model to the digit.
+TEST(ShellResultFiles, ACentimetreKilogramModelPrintsTheUnitsOfItsHeadings) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Shells s(kLengthCm, kForceKg, kCode5574, "small");
+  const Corner none = {{0, 0, 0}};
+  const Corner one = {{0, 1.0, -0.5}};
+  Slab(s, 1, {one, none, one, one});
+  Slab(s, 2, {one, one, one});
+  Wall(s, 3, {{{-10, 0, 0.2}}, {{-10, 0, 0.2}}, {{-10, 0, 0.2}}, {{-10, 0, 0.2}}});
+  Wall(s, 4, {{{-20, 0, 0}}, {{-20, 0, 0}}, {{-10, 0, 0}}, {{-10, 0, 0}}});
+  ASSERT_TRUE(DesignConcreteShellMembers(s.model));
+  EXPECT_TRUE(notices.notices.empty());
+  ExpectGolden(s.File(".tsn"), "shell_results/small.tsn");
+  ExpectGolden(s.File(".tvc"), "shell_results/small.tvc");
 }
 
 TEST(ShellResultFiles, AModelWithoutShellsGetsTheHeadingLinesOnly) {
