@@ -452,6 +452,16 @@ bool CheckSteelMembers(Model& model, EngineeringTables& tables) {
     ShowNotice(kSteelModelMissingText);
     return false;
   }
+  // Tables of headers only would read as a check that found nothing wrong.
+  const auto toCheck = [](const Kpt& e) {
+    return e.DesignKind == kDesignSteel &&
+           (e.MemberKind == kMemberColumn || e.MemberKind == kMemberBeam || e.MemberKind == kMemberTruss);
+  };
+  if (std::none_of(model.Elements.begin() + std::min<std::size_t>(1, model.Elements.size()), model.Elements.end(),
+                   toCheck)) {
+    ShowNotice(kNoMemberToDesignText);
+    return false;
+  }
   ProgressSink& progress = Progress();
   progress.Begin("ZEB2000 - Thiết kế kiểm tra cấu kiện Thép theo TCVN5575-91");
   progress.SetLine(1, "Gán số liệu thiết kế.");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/model_file.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
@@ -396,6 +397,26 @@ TEST_F(SteelRun, CommandNeedsTheModelFileAndReportsAFileItCannotWrite) {
   EXPECT_EQ(progress.lines[3], "Ghi kết quả thiết kế kiểm tra cấu kiện.");
   EXPECT_EQ(progress.position, 100);
   EXPECT_EQ(m.DesignReportPaths[4], (t.folder() / "frame.kct").string());
+}
+
+// Members that kept no steel design data are no run: it says so and leaves
+// no tables of headers only.
+TEST_F(SteelRun, ARunWithNoMemberToCheckSaysSoAndWritesNothing) {
+  const Units u;
+  Model m = SteelModel(u);
+  m.ModelPath = (t.folder() / "frame.s2k").string();
+  std::ofstream(m.ModelPath) << "model";
+  Kpt plain = SteelMember(1, kMemberBeam, WeldedI(0.4, 0.2, 0.01, 0.008, u), 6, 3, 1, u);
+  plain.DesignKind = kDesignNone;
+  m.AppendElement(plain, 0);
+  Kpt noKind = SteelMember(2, kMemberNone, WeldedI(0.4, 0.2, 0.01, 0.008, u), 6, 3, 1, u);
+  m.AppendElement(noKind, 0);
+  ScopedProgressRecorder progress;
+  EXPECT_FALSE(CheckSteelMembers(m, t.tables));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{kNoMemberToDesignText});
+  EXPECT_EQ(progress.begun, 0);
+  for (const char* extension : {"frame.kdm", "frame.kct", "frame.kdn"})
+    EXPECT_FALSE(fs::exists(t.folder() / extension)) << extension;
 }
 
 }  // namespace
