@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/file_filter.h"
+#include "app/problem_kind.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -99,7 +100,13 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
   // information or the model file gives them, never the model before.
   model.LengthUnit = 0;
   model.ForceUnit = 0;
+  // The problem kind is the project file's when it names one; otherwise it
+  // stays as it was until the model information or the joints tell it.
+  const std::uint8_t heldProblemKind = model.ProblemKind;
+  model.ProblemKind = kProblemNone;
   if (steps.readProjectInfo) steps.readProjectInfo(model, kind);
+  const bool projectProblemKind = model.ProblemKind != kProblemNone;
+  if (!projectProblemKind) model.ProblemKind = heldProblemKind;
   if (model.SourceProgram == kSourceNone) model.SourceProgram = static_cast<std::uint8_t>(ModelKindOfPath(modelPath));
   if (model.SourceProgram == kSourceNone) model.SourceProgram = previous.SourceProgram;
   if (FindModelKind(model.SourceProgram) == nullptr) {
@@ -108,8 +115,9 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
     return result;
   }
 
-  if (OpensAsPlaneTextModel(path)) {
-    model.ProblemKind = kProblemPlane;
+  const bool textModel = OpensAsPlaneTextModel(path);
+  if (textModel) {
+    // No dialog: the kind is the project file's, or the joints' once read.
   } else if (steps.askModelInformation && !steps.askModelInformation(model)) {
     model = std::move(previous);
     result.outcome = OpeningOutcome::Cancelled;
@@ -143,6 +151,12 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
       ShowNotice("Không đọc được toạ độ nút nào trong tệp tin " + modelPath + ".");
       return result;
     }
+  }
+
+  if (textModel) {
+    if (!projectProblemKind) model.ProblemKind = static_cast<std::uint8_t>(ProblemKindOfJoints(model));
+    SetComponentCount(model);
+    result.statusText = ProblemKindStatusText(model.ProblemKind, projectProblemKind);
   }
 
   SizeLoadCases(model);

@@ -42,6 +42,9 @@ struct OpeningResult {
   // The full path of the opened model, for the recent-files list (its own
   // letter case kept); empty unless opened.
   std::string recentPath;
+  // What the status bar says of the problem kind of a model opened without
+  // the model-information dialog; empty otherwise.
+  std::string statusText;
   bool opened() const { return outcome == OpeningOutcome::Opened; }
 };
 
@@ -78,8 +81,9 @@ std::string HandOverLine(const std::string& modelPath);
 // kind 5 until its own tables tell otherwise; 0 when none matches.
 int ModelKindOfPath(const std::string& path);
 
-// Whether a model opens as a plane problem without the model-information
-// step: its path names a SAP2000 text model (".S2K" in any letter case).
+// Whether a model opens without the model-information step: its path names
+// a SAP2000 text model (".S2K" in any letter case). Its problem kind is the
+// project file's, or else the joints' (ProblemKindOfJoints).
 bool OpensAsPlaneTextModel(const std::string& path);
 
 // Opens the model at `path` (kind 1..7 as the file filter gives it; 0 takes

@@ -350,10 +350,11 @@ void ChooseDesignCode(Model& model, int code, const EngineeringTables& tables,
                       const std::function<void(int)>& progress) {
   const int previous = model.DesignCode;
   if (code == kCodeSteel) {
+    if (previous != kCodeSteel) model.GradeCodeUnderSteel = static_cast<std::uint8_t>(previous);
     model.DesignCode = kCodeSteel;
     return;
   }
-  ConcreteCodeChange change(tables, previous, code);
+  ConcreteCodeChange change(tables, previous, code, previous == kCodeSteel ? model.GradeCodeUnderSteel : 0);
   model.DesignCode = static_cast<std::uint8_t>(code);
   if (!change.Converts()) {
     change.ShowNotice();

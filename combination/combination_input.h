@@ -145,7 +145,9 @@ std::string CombinationReportPath(const Model& model, std::string_view extension
 // concrete standard converts the concrete index of every element that has
 // one (never to a stronger concrete); any change of the code tells the user
 // once. Choosing a concrete code while the steel code is in force converts
-// nothing: the stored indexes' own code is not known. `progress` (0..100)
+// from the concrete code in force before it, so a road through the steel
+// code ends where the direct change ends; when no concrete code came before,
+// the indexes' own code is not known and nothing converts. `progress` (0..100)
 // follows the elements while they are converted.
 void ChooseDesignCode(Model& model, int code,
                       const EngineeringTables& tables = GlobalEngineeringTables(),

@@ -414,11 +414,11 @@ bool Is5574Code(int code) { return code == 1 || code == 3; }
 bool Is356Code(int code) { return code == 4 || code == 5; }
 }  // namespace
 
-ConcreteCodeChange::ConcreteCodeChange(const EngineeringTables& t, int fromCode, int toCode)
+ConcreteCodeChange::ConcreteCodeChange(const EngineeringTables& t, int fromCode, int toCode, int gradeCode)
     : t_(t),
       changed_(fromCode != toCode),
-      toClasses_(Is5574Code(fromCode) && Is356Code(toCode)),
-      toGrades_(Is356Code(fromCode) && Is5574Code(toCode)) {}
+      toClasses_(Is5574Code(gradeCode != 0 ? gradeCode : fromCode) && Is356Code(toCode)),
+      toGrades_(Is356Code(gradeCode != 0 ? gradeCode : fromCode) && Is5574Code(toCode)) {}
 
 int ConcreteCodeChange::Convert(int index) {
   if (index == 0 || !Converts()) return index;

@@ -92,7 +92,9 @@ inline constexpr const char* kConcreteConvertedText = "Bê tông được quy đ
 //   change.ShowNotice();
 class ConcreteCodeChange {
  public:
-  ConcreteCodeChange(const EngineeringTables& t, int fromCode, int toCode);
+  // `gradeCode` is the code the indexes were given under when it is not the
+  // code in force (0: fromCode), as when the steel code is in force.
+  ConcreteCodeChange(const EngineeringTables& t, int fromCode, int toCode, int gradeCode = 0);
 
   // Whether the indexes change standard (TCVN 5574-91 codes 1 and 3,
   // TCXDVN 356:2005 codes 4 and 5; the steel code 2 converts nothing).

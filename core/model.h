@@ -281,6 +281,10 @@ struct Model {
 
   // ---- Standards and working modes ----
   std::uint8_t DesignCode = kCode5574;          // DesignCodeCode
+  // While the steel code is in force, the concrete code the elements' grade
+  // indexes were given under (0 when none was), so that a later concrete
+  // code converts them as a direct change would.
+  std::uint8_t GradeCodeUnderSteel = 0;
   std::uint8_t CombinationCode = kCombination2737; // CombinationCodeCode
   bool CombineAllElements = true;
   bool ReadFramesSwitch = true;

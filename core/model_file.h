@@ -1,6 +1,7 @@
 #pragma once
 
-// Whether the model file a design run works beside is still there.
+// Whether the model file a design run works beside is still there, and what
+// a design run says when no member has data for it to design.
 
 #include <string>
 
@@ -10,5 +11,8 @@ namespace zeb {
 // matched without regard to letter case in its folder. False for an empty
 // path.
 bool ModelFileExists(const std::string& modelPath);
+
+inline constexpr const char* kNoMemberToDesignText =
+    "Không có cấu kiện nào có số liệu thiết kế: không có gì để thiết kế.";
 
 }  // namespace zeb

@@ -108,9 +108,11 @@ void FrameDesignData(TfrmMain& main, std::uint8_t memberKind) {
     material = kDesignConcrete;
     fields = kConcreteColumnFields;
   }
+  std::size_t given = 0;
   CopyToSelected(main, [&](const std::function<void(int)>& progress) {
-    ApplyElementDesignData(model, memberKind, material, fields, progress);
+    given = ApplyElementDesignData(model, memberKind, material, fields, progress);
   });
+  if (given == 0) ShowNotice(kNoMemberGivenDataText);
 }
 
 // Slabs and walls, under the concrete codes only.
@@ -128,9 +130,11 @@ void ShellDesignData(TfrmMain& main, std::uint8_t shellKind) {
     dialog = std::make_unique<TfrmSLVachBTCT>(model, &main);
   }
   if (dialog->exec() != QDialog::Accepted) return;
+  std::size_t given = 0;
   CopyToSelected(main, [&](const std::function<void(int)>& progress) {
-    ApplyShellDesignData(model, shellKind, progress);
+    given = ApplyShellDesignData(model, shellKind, progress);
   });
+  if (given == 0) ShowNotice(kNoMemberGivenDataText);
 }
 
 // Shows a result kind of the model view, redrawn, in 3D; result 0 keeps

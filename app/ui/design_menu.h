@@ -15,4 +15,9 @@ class TfrmMain;
 // them.
 void InstallDesignMenu(TfrmMain& main);
 
+// What a design-data command says when its accepted data went into no
+// member (nothing was selected and no direction picked any).
+inline constexpr const char* kNoMemberGivenDataText =
+    "Chưa chọn cấu kiện nào: số liệu thiết kế không được gán cho cấu kiện nào.";
+
 }  // namespace zeb

@@ -196,6 +196,7 @@ bool OpenModel(TfrmMain& main, const QString& path, int kind) {
   if (Redraw()) Redraw()();
   main.addRecentFile(QString::fromStdString(result.recentPath));
   main.setModelPath(QString::fromStdString(model.ModelPath));
+  if (!result.statusText.empty()) main.showHint(QString::fromStdString(result.statusText));
   if (model.WizardMode) RunWizard(main);
   return true;
 }

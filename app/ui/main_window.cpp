@@ -570,6 +570,8 @@ bool TfrmMain::event(QEvent* event) {
 
 QString TfrmMain::hintText() const { return hint_->text(); }
 
+void TfrmMain::showHint(const QString& text) { hint_->setText(text); }
+
 void TfrmMain::setModelPath(const QString& path) { modelPath_->setPath(path); }
 
 QString TfrmMain::shownModelPath() const { return modelPath_->shown(); }

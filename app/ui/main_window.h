@@ -71,6 +71,8 @@ class TfrmMain : public QMainWindow {
   // Status bar: panel 0 shows the hint of the control under the mouse or
   // "Sẵn sàng", panel 1 the open model's path, panel 2 the view progress.
   QString hintText() const;
+  // Puts a text in panel 0 until the next hint replaces it.
+  void showHint(const QString& text);
   void setModelPath(const QString& path);
   // The model path as panel 1 shows it now: whole, or elided in the middle
   // when the panel is narrower than the path.

@@ -1,6 +1,7 @@
 #include "combination/combination_input.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "core/materials.h"
 #include "core/notice.h"
@@ -290,6 +291,43 @@ TEST(DesignCodeTest, ConcreteConversionWithItsMessage) {
     if (c.message) {
       EXPECT_EQ(notices.notices[0].rfind(kConcreteConvertedText, 0), 0u);
     }
+  }
+}
+
+TEST(DesignCodeTest, ARoadThroughTheSteelCodeEndsWhereTheDirectChangeEnds) {
+  EngineeringTables tables;
+  HandleConcrete5574Table(tables, kTableDefaults);
+  HandleConcrete356Table(tables, kTableDefaults);
+  // Grades 200# = 2, 300# = 4; classes B15 = 6, B20 = 7 (default tables).
+  struct Case {
+    std::vector<int> road;  // the codes chosen one after another, from the first
+    int grade, expected;
+  } cases[] = {
+      // 200# -> B15 under 356; through steel back to 5574 it is 200# again
+      // (read as a grade, class index 6 would be 400#).
+      {{kCode5574, kCode356, kCodeSteel, kCode5574}, 2, 2},
+      // 300# -> B20 (no equal class) -> steel -> 5574: B20 has 250# (3),
+      // as the direct change gives; index 7 read as a grade is 500#.
+      {{kCode5574, kCode356, kCodeSteel, kCode5574}, 4, 3},
+      // B20 -> steel -> 5574: 250# (3), not 500#.
+      {{kCode356, kCodeSteel, kCode5574}, 7, 3},
+      // 200# -> steel -> 356: B15 (6), as directly; index 2 read as a class is B5.
+      {{kCode5574, kCodeSteel, kCode356}, 2, 6},
+      // back and forth through steel under one standard: nothing converts.
+      {{kCode356, kCodeSteel, kCode356Bs8110}, 7, 7},
+      {{kCode5574, kCodeSteel, kCodeSteel, kCode5574}, 4, 4},
+  };
+  for (const Case& c : cases) {
+    Model model;
+    model.DesignCode = static_cast<std::uint8_t>(c.road[0]);
+    model.Elements.resize(2);
+    model.Elements[1].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
+    ScopedNoticeRecorder notices;
+    for (std::size_t k = 1; k < c.road.size(); ++k) ChooseDesignCode(model, c.road[k], tables);
+    EXPECT_EQ(model.Elements[1].ConcreteGrade, c.expected) << c.road.size() << " codes from grade " << c.grade;
+    // The last step leaves the steel code for a concrete one: its message.
+    ASSERT_FALSE(notices.notices.empty());
+    EXPECT_EQ(notices.notices.back().rfind(kConcreteConvertedText, 0), 0u);
   }
 }
 

@@ -89,10 +89,10 @@ ColumnSteel CentricSymmetric(const Eccentric& e, const DesignMaterials& m, doubl
     fa = std::max((e.N / phi - m.Rn * (gross - 2 * fa)) / (2 * m.Ra), minArea);
     if (fa / gross < 0.015 || std::fabs(fa - previous) < 0.01 || 2 * fa > gross) break;
   }
-  // Both faces together may not hold more steel than the section has concrete.
-  if (2 * fa > gross) return Steel(RcStatus::kSectionTooSmall, m);
-  ColumnSteel r = Steel(RcStatus::kDone, m);
-  r.face1 = r.face2 = fa;
+  // Both faces together may not hold more steel than the section has concrete;
+  // a section too small still reports the phi it was designed with.
+  ColumnSteel r = Steel(2 * fa > gross ? RcStatus::kSectionTooSmall : RcStatus::kDone, m);
+  if (r.status == RcStatus::kDone) r.face1 = r.face2 = fa;
   r.eta = phi;
   return r;
 }

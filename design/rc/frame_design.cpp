@@ -85,6 +85,15 @@ bool DesignConcreteFrameMembers(Model& model) {
     ShowNotice("Không tìm thấy tệp tin " + model.ModelPath);
     return false;
   }
+  // Tables of headers only would read as a design that found nothing to do.
+  const auto toDesign = [&model](const Kpt& e) {
+    return e.DesignKind != kDesignNone && WorkerOf(model.DesignCode, e.MemberKind) != nullptr;
+  };
+  if (std::none_of(model.Elements.begin() + std::min<std::size_t>(1, model.Elements.size()), model.Elements.end(),
+                   toDesign)) {
+    ShowNotice(kNoMemberToDesignText);
+    return false;
+  }
   ProgressSink& progress = Progress();
   progress.Begin("ZEB-Thiết kế kiểm tra cấu kiện BTCT.");
   progress.SetLine(1, "Tính toán diện tích cốt thép cấu kiện.");

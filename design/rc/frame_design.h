@@ -86,7 +86,8 @@ FrameWorkerOutcome DesignTrussElement(Kpt& element, FrameDesignWorkspace& work);
 
 // Design > Design under the concrete codes (1, 3, 4, 5). When the model file
 // cannot be found it says "Không tìm thấy tệp tin <path>" and returns false,
-// designing and writing nothing. Otherwise it resizes every element's result
+// designing and writing nothing; so does a model in which no element has
+// design data of a member kind the code designs (kNoMemberToDesignText). Otherwise it resizes every element's result
 // lists to its stations (kept entries keep their values), designs each
 // element with combined forces by its member kind and the code, reports its
 // progress, writes <model>.thp, .tdm, .tct, (.ct3, .ctt for space models

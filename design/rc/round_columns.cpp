@@ -94,9 +94,9 @@ RoundColumnSteel Centric(const Round& r, const DesignMaterials& m, double minTot
     fa = std::max((r.N / phi - m.Rn * (gross - fa)) / m.Ra, minTotal);
     if (fa / gross < 0.08 || std::fabs(fa - previous) < 0.01 || fa > gross) break;
   }
-  if (fa > gross) return Failed(RcStatus::kSectionTooSmall, m);
-  RoundColumnSteel out = Failed(RcStatus::kDone, m);
-  out.total = fa;
+  // A section too small still reports the phi it was designed with.
+  RoundColumnSteel out = Failed(fa > gross ? RcStatus::kSectionTooSmall : RcStatus::kDone, m);
+  if (out.status == RcStatus::kDone) out.total = fa;
   out.eta = phi;
   return out;
 }

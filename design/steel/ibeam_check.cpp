@@ -188,7 +188,7 @@ bool DesignCheckRolledIBeam(int count, int mode, KSection& s, const SteelContext
 }
 
 bool DesignCheckIBeam(int count, int mode, KSection& s, const SteelContext& c) {
-  if (s.Shape == kShapeNonPrismatic) return DesignCheckWeldedIBeam(count, mode, s, c);
+  if (IsWeldedISection(s)) return DesignCheckWeldedIBeam(count, mode, s, c);
   if (s.Shape == kShapeRolledI) return DesignCheckRolledIBeam(count, mode, s, c);
   return false;
 }

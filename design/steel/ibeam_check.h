@@ -51,7 +51,8 @@ std::string IMemberRefusal(const KSection& s, bool column);
 // nothing was computed.
 bool DesignCheckWeldedIBeam(int count, int mode, KSection& s, const SteelContext& c);
 bool DesignCheckRolledIBeam(int count, int mode, KSection& s, const SteelContext& c);
-// The routine of the section's shape (5 welded, 6 rolled); other shapes:
+// The routine of the section's shape (5 welded and the plate I the welded
+// routine computes, IsWeldedISection; 6 rolled); other shapes:
 // nothing, false.
 bool DesignCheckIBeam(int count, int mode, KSection& s, const SteelContext& c);
 

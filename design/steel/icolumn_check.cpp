@@ -209,7 +209,7 @@ bool DesignCheckRolledIColumn(int count, int mode, KSection& s, const SteelConte
 }
 
 bool DesignCheckIColumn(int count, int mode, KSection& s, const SteelContext& c) {
-  if (s.Shape == kShapeNonPrismatic) return DesignCheckWeldedIColumn(count, mode, s, c);
+  if (IsWeldedISection(s)) return DesignCheckWeldedIColumn(count, mode, s, c);
   if (s.Shape == kShapeRolledI) return DesignCheckRolledIColumn(count, mode, s, c);
   return false;
 }

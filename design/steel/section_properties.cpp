@@ -326,4 +326,10 @@ void GeneralSectionProperties(KSection& s) {
   s.LAMBMAX = static_cast<float>(ReducedSlenderness(s.LAMMAX, s.SteelStrengthAt, s.SteelModulusAt));
 }
 
+bool IsWeldedISection(const KSection& s) {
+  if (s.Shape == kShapeNonPrismatic) return true;
+  return s.Shape == kShapeI && s.TopFlangeWidth == s.BottomFlangeWidth &&
+         s.TopFlangeThickness == s.BottomFlangeThickness;
+}
+
 }  // namespace zeb

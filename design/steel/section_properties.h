@@ -47,6 +47,11 @@ void SectionProperties(KSection& s, const SteelContext& c);
 // static moment, plate quantities and reduced slenderness its check needs.
 void RectangleProperties(KSection& s);                          // code 0
 void WeldedIProperties(KSection& s);                            // code 5 (and 2)
+
+// Whether the welded-I checks compute the section: a welded I (code 5), or
+// an I given by its plates (code 2, as SAP2000 text models give it) whose
+// two flanges are alike, as a welded I's are.
+bool IsWeldedISection(const KSection& s);
 bool RolledIProperties(KSection& s, const SteelContext& c);     // code 6; false: ROW out of 1..23
 bool EqualAngleProperties(KSection& s, const SteelContext& c);  // codes 7, 8; false: ROW out of range
 bool UnequalAngleProperties(KSection& s, const SteelContext& c);  // codes 9, 10

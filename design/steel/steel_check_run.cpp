@@ -27,8 +27,9 @@ namespace {
 constexpr int kIRows = 6;
 
 // What a pass does with one row at one station: loads the forces into the
-// record and runs the check.
-using StationCheck = void (*)(KSection& s, const ForceRow& row, float ms, int station, const SteelContext& c);
+// record and runs the check; false when the check computed nothing (a shape
+// its routines do not take).
+using StationCheck = bool (*)(KSection& s, const ForceRow& row, float ms, int station, const SteelContext& c);
 
 struct Pass {
   std::uint8_t memberKind;
@@ -46,31 +47,29 @@ void LoadForces(KSection& s, const ForceRow& row, float n, float ms) {
   s.MS = ms;
 }
 
-void CheckColumnRow(KSection& s, const ForceRow& row, float ms, int, const SteelContext& c) {
+bool CheckColumnRow(KSection& s, const ForceRow& row, float ms, int, const SteelContext& c) {
   LoadForces(s, row, row[kN], ms);
   // Without an axial force a column is a beam; the column check would
   // refuse it (its eccentricity divides by N).
-  if (row[kN] != 0)
-    DesignCheckIColumn(1, kSteelCheck, s, c);
-  else
-    DesignCheckIBeam(1, kSteelCheck, s, c);
+  if (row[kN] != 0) return DesignCheckIColumn(1, kSteelCheck, s, c);
+  return DesignCheckIBeam(1, kSteelCheck, s, c);
 }
 
-void CheckBeamRow(KSection& s, const ForceRow& row, float ms, int, const SteelContext& c) {
+bool CheckBeamRow(KSection& s, const ForceRow& row, float ms, int, const SteelContext& c) {
   LoadForces(s, row, 0, ms);
-  DesignCheckIBeam(1, kSteelCheck, s, c);
+  return DesignCheckIBeam(1, kSteelCheck, s, c);
 }
 
-void CheckTrussRow(KSection& s, const ForceRow& row, float ms, int, const SteelContext& c) {
+bool CheckTrussRow(KSection& s, const ForceRow& row, float ms, int, const SteelContext& c) {
   // The combination and the axial check both keep tension positive and
   // compression negative, so the row's N goes in as it is: negating it
   // would check a compressed member for its net section only, without
   // buckling.
   LoadForces(s, row, row[kN], ms);
-  CheckAxialMember(0, s, c);
+  return CheckAxialMember(0, s, c);
 }
 
-bool IsISection(const KSection& s) { return s.Shape == kShapeNonPrismatic || s.Shape == kShapeRolledI; }
+bool IsISection(const KSection& s) { return IsWeldedISection(s) || s.Shape == kShapeRolledI; }
 bool AnySection(const KSection&) { return true; }
 
 constexpr Pass kColumnPass{kMemberColumn, true, true, kIRows, IsISection, CheckColumnRow};
@@ -131,10 +130,11 @@ void CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::ve
   // Web and flange are judged afresh by every row: keep a failure of any.
   bool web = true, flange = true;
   float phi = 0;
+  bool computed = true;
   KSteelResults& r = e.SteelResults;
   for (int k = 1; k <= rows; ++k) {
     const ForceRow& row = e.CombinedForces[station][k];
-    pass.check(s, row, k < static_cast<int>(ms.size()) ? ms[k] : 0.0f, station, c);
+    computed = pass.check(s, row, k < static_cast<int>(ms.size()) ? ms[k] : 0.0f, station, c) && computed;
     if (k == 1 || s.SIGMAX > r.SteelMaxSigma[station]) {
       r.SteelMaxSigma[station] = s.SIGMAX;
       r.SteelSigmaRow[station] = row;
@@ -156,6 +156,8 @@ void CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::ve
   } else if (rows > 0) {
     s.PHI = phi;
   }
+  // A station whose section no check computed never carries a pass flag.
+  if (!computed) s.PASS = 0;
 }
 
 void CheckStations(Kpt& e, const Pass& pass, const std::vector<int>& stations, int combinedColumns,
@@ -450,6 +452,16 @@ void CheckSteelTrussMembers(Model& model, const SteelContext& context) { RunPass
 bool CheckSteelMembers(Model& model, EngineeringTables& tables) {
   if (!ModelFileExists(model.ModelPath)) {
     ShowNotice(kSteelModelMissingText);
+    return false;
+  }
+  // Tables of headers only would read as a check that found nothing wrong.
+  const auto toCheck = [](const Kpt& e) {
+    return e.DesignKind == kDesignSteel &&
+           (e.MemberKind == kMemberColumn || e.MemberKind == kMemberBeam || e.MemberKind == kMemberTruss);
+  };
+  if (std::none_of(model.Elements.begin() + std::min<std::size_t>(1, model.Elements.size()), model.Elements.end(),
+                   toCheck)) {
+    ShowNotice(kNoMemberToDesignText);
     return false;
   }
   ProgressSink& progress = Progress();

@@ -50,7 +50,8 @@ void CheckSteelTrussMembers(Model& model, const SteelContext& context);
 
 // The whole command under the steel code. When the model file is missing
 // it says "Không mở được tệp tin số liệu." and returns false before
-// anything changes. Otherwise it copies the design data to the stations,
+// anything changes; so does a model in which no column, beam or truss
+// member has steel design data (kNoMemberToDesignText). Otherwise it copies the design data to the stations,
 // runs the three passes with progress, writes .kct, .kdm and .kdn (a file
 // that cannot be written is reported with its path and the run goes on),
 // keeps their paths in DesignReportPaths and returns whether all three were

@@ -139,6 +139,28 @@ TEST_F(DesignMenu, ColumnsInAnyDirectionAndNothingSelectedGiveNoBarData) {
   EXPECT_EQ(Kinds(), (std::vector<int>(5, 0)));
 }
 
+// Members in any direction and nothing selected: the accepted data go
+// nowhere, and the command says so rather than leaving every member without
+// data in silence.
+TEST_F(DesignMenu, DataThatGoIntoNoMemberAreReported) {
+  M().ColumnDirection = 2;
+  M().WallDirection = 2;
+  WhenModalShown<TfrmSLDamBTCT>([](TfrmSLDamBTCT* d) { d->BtnOKClick(); });
+  Run("MnThKe_SLDam");
+  WhenModalShown<TfrmSLCotBTCT>([](TfrmSLCotBTCT* d) { d->BtnOKClick(); });
+  Run("MnThKe_SLCot");
+  WhenModalShown<TfrmSLVachBTCT>([](TfrmSLVachBTCT* d) { d->BtnOKClick(); });
+  Run("MnThKe_SLVach");
+  EXPECT_EQ(notices_.notices, std::vector<std::string>(3, kNoMemberGivenDataText));
+  // A command that reached a member says nothing.
+  notices_.notices.clear();
+  M().Elements[4].Selected = 1;
+  WhenModalShown<TfrmSLDamBTCT>([](TfrmSLDamBTCT* d) { d->BtnOKClick(); });
+  Run("MnThKe_SLDam");
+  EXPECT_TRUE(notices_.notices.empty());
+  EXPECT_EQ(M().Elements[4].MemberKind, kMemberBeam);
+}
+
 // A steel beam given concrete beam data keeps its steel strengths and the
 // steel-only factors; a steel column given concrete column data becomes
 // concrete (material 1).

@@ -161,6 +161,13 @@ TEST(FileMenu, ABrokenModelLeavesTheOpenModelTheListAndNoProgressWindow) {
   }
 }
 
+// The portal's joints lie in the XZ plane and no project file names a kind.
+TEST(FileMenu, TheStatusBarSaysWhichProblemKindATextModelTook) {
+  MainWindowFixture w;
+  ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((kExample / "FRAMES.S2K").string()), kSourceSap2000Text));
+  EXPECT_EQ(w.main.hintText().toStdString(), "Bài toán phẳng theo toạ độ nút.");
+}
+
 TEST(FileMenu, ARecentEntryOpensWithTheKindOfTheModelBefore) {
   MainWindowFixture w;
   const QString path = QString::fromStdString((kExample / "FRAMES.S2K").string());

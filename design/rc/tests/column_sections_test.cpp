@@ -137,6 +137,17 @@ TEST(SymmetricColumn, CentricCompressionPhiAndArea) {
   EXPECT_EQ(over.face1, 0);
 }
 
+TEST(SymmetricColumn, CentricColumnTooSmallStillGivesItsPhi) {
+  // l0/b = 450/30 = 15: phi = 0.93 - 0.02 x (15 - 14) = 0.91. 5000 T is far
+  // more than the 30 x 40 section carries fully reinforced: no steel, but
+  // the eta of the centric case is phi all the same.
+  const ColumnSteel over =
+      DesignSymmetricRectColumn5574(Grade250AII(), {30, 40, 4, 4, 1, 450}, {0, 0, -5e6, 0}, 1);
+  EXPECT_EQ(over.status, RcStatus::kSectionTooSmall);
+  EXPECT_EQ(over.face1, 0);
+  EXPECT_NEAR(over.eta, 0.91, 1e-12);
+}
+
 TEST(SymmetricColumn, NoRatioSufficesEndsAsTooSmall) {
   // 150 T at 6.7 m eccentricity in a 30 x 40 column: each face would need about
   // 150,000 x 684 / 89,600 = 1145 cm2, more than the section.

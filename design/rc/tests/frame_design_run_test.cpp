@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/model_file.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "design/rc/frame_design.h"
@@ -39,10 +40,34 @@ TEST(FrameDesignRun, AMissingModelFileStopsTheRun) {
   EXPECT_FALSE(std::filesystem::exists(frame.File(".thp")));
 }
 
+// Members without design data (as a design-data command that reached no
+// member leaves them) are no run: it says so and leaves no empty tables.
+TEST(FrameDesignRun, ARunWithNoMemberToDesignSaysSoAndWritesNothing) {
+  struct Case {
+    const char* name;
+    int memberKind;
+    std::uint8_t designKind;
+  } cases[] = {{"no member kind", kMemberNone, kDesignConcrete}, {"no design kind", kMemberBeam, kDesignNone}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Frame frame(kLengthM, kForceT, kProblemSpace, kCode5574);
+    frame.Add(c.memberKind, Frame::Rect(20, 50), 400, {kRows, kRows}).DesignKind = c.designKind;
+    EXPECT_FALSE(DesignConcreteFrameMembers(frame.model));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], kNoMemberToDesignText);
+    EXPECT_EQ(progress.begun, 0);
+    for (const char* extension : {".thp", ".tdm", ".tct", ".ct3", ".ctt", ".tdn"})
+      EXPECT_FALSE(std::filesystem::exists(frame.File(extension))) << extension;
+  }
+}
+
 // The model file is found whatever the case of its name on disk.
 TEST(FrameDesignRun, TheModelFileIsFoundIgnoringCase) {
   ScopedNoticeRecorder notices;
   Frame frame(kLengthM, kForceT, kProblemPlane, kCode5574, "Portal");
+  frame.Add(kMemberBeam, Frame::Rect(20, 50), 400, {kRows, kRows});
   const std::filesystem::path onDisk = frame.Dir() / "PORTAL.S2K";
   std::filesystem::rename(frame.model.ModelPath, onDisk);
   EXPECT_TRUE(DesignConcreteFrameMembers(frame.model));
@@ -90,9 +115,12 @@ struct FilesCase {
 class ResultFiles : public ::testing::TestWithParam<FilesCase> {};
 
 // A model without elements still writes every file of its kind and code.
-TEST_P(ResultFiles, EveryFileIsWrittenEvenWithoutElements) {
+// One beam is enough for every file: the column and truss files are written
+// with their headers though no column or truss member was designed.
+TEST_P(ResultFiles, EveryFileIsWrittenForASingleBeam) {
   ScopedNoticeRecorder notices;
   Frame frame(kLengthM, kForceT, GetParam().problemKind, GetParam().code);
+  frame.Add(kMemberBeam, Frame::Rect(20, 50), 400, {kRows, kRows});
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
   for (const char* x : {".thp", ".tdm", ".tct", ".tdn"}) EXPECT_TRUE(std::filesystem::exists(frame.File(x))) << x;
   for (const char* x : {".ct3", ".ctt"})

@@ -91,6 +91,15 @@ TEST(RoundColumn, CentricPhiAndArea) {
   EXPECT_EQ(r.eta, 1);
 }
 
+TEST(RoundColumn, CentricColumnTooSmallStillGivesItsPhi) {
+  // l0 / 2R = 480 / 40 = 12: phi = 0.93. 5000 T in a 40 cm circle would need
+  // more steel than the circle holds: no steel, eta still phi.
+  const RoundColumnSteel over = DesignRoundColumn5574(Grade250AII(), {20, 4, 1, 480}, {0, 0, -5e6, 0}, 0);
+  EXPECT_EQ(over.status, RcStatus::kSectionTooSmall);
+  EXPECT_EQ(over.total, 0);
+  EXPECT_NEAR(over.eta, 0.93, 1e-12);
+}
+
 TEST(RoundColumn, NoStepCarriesGivesAreaZero) {
   // 60 T at 5 m in a 40 cm circle.
   const RoundColumnSteel r = DesignRoundColumn5574(Grade250AII(), Stocky(), {0, 0, -60000, 3e7}, 0);

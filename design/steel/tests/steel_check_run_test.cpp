@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/model_file.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
@@ -118,6 +119,61 @@ TEST_F(SteelRun, BeamIsCheckedWithoutTheAxialForceOfItsRows) {
     EXPECT_NEAR(r.SteelMaxSigma[j], 10 / kWX, 2) << j;
     EXPECT_FLOAT_EQ(r.SteelSigmaRow[j][kM33], 10.0f) << "the row with the larger moment governs";
     EXPECT_EQ(m.Elements[1].Sections[j].PASS, 1) << j;
+  }
+}
+
+// An I given by its plates, as a SAP2000 text model gives it (SH=I: depth,
+// top flange width and thickness, web, bottom flange width and thickness),
+// with equal flanges.
+KSection PlateI(double H, double BF, double DTC, double DTB, const Units& u) {
+  KSection s;
+  s.Shape = kShapeI;
+  s.Depth = float(H * u.len());
+  s.TopFlangeWidth = s.BottomFlangeWidth = float(BF * u.len());
+  s.TopFlangeThickness = s.BottomFlangeThickness = s.FlangeThicknessC = float(DTC * u.len());
+  s.Width = s.WebThicknessC = float(DTB * u.len());
+  return s;
+}
+
+// The plate I is the welded I of the steel checks: a rafter and a column of
+// it are checked, not passed unchecked.
+TEST_F(SteelRun, AnIFromItsPlatesIsCheckedAsAWeldedI) {
+  const Units u;
+  Model m = SteelModel(u);
+  // I 400 x 200, flanges 10, web 8 (m): IX = 0.2 x 0.4^3 / 12 - (0.2 - 0.008) x
+  // 0.38^3 / 12 = 1.0666667e-3 - 8.77952e-4 = 1.88715e-4; WX = IX / 0.2 =
+  // 9.43573e-4; sigma = M / WX = 10 / 9.43573e-4 = 10598.0 T/m2.
+  m.Elements.push_back(SteelMember(1, kMemberBeam, PlateI(0.4, 0.2, 0.01, 0.008, u), 6, 3, 1, u));
+  m.Elements.push_back(SteelMember(2, kMemberColumn, PlateI(0.4, 0.2, 0.01, 0.008, u), 3, 3, 1, u));
+  for (int j = 1; j <= 3; ++j) {
+    SetRow(m.Elements[1], j, 1, 0, 10, 0, u);
+    SetRow(m.Elements[2], j, 1, 0, 8, 0, u);  // no axial force: checked as a beam, 8 / WX = 8478.4
+  }
+  CopySectionToStations(m);
+  CheckSteelIBeams(m, Context(m));
+  CheckSteelIColumns(m, Context(m));
+  for (int j = 1; j <= 3; ++j) EXPECT_NEAR(m.Elements[1].SteelResults->SteelMaxSigma[j], 10598.0, 2) << j;
+  for (int j : {1, 3}) EXPECT_NEAR(m.Elements[2].SteelResults->SteelMaxSigma[j], 8478.4, 2) << j;
+  EXPECT_EQ(m.Elements[1].Sections[2].PASS, 1);
+}
+
+// A rafter whose section no I check computes (a rectangle, an I of unequal
+// flanges) is not passed with zero stresses.
+TEST_F(SteelRun, ASectionNoCheckComputesNeverCarriesAPassFlag) {
+  const Units u;
+  KSection rectangle;
+  rectangle.Shape = kShapeRectangle;
+  rectangle.Depth = 0.4f;
+  rectangle.Width = 0.2f;
+  KSection unequal = PlateI(0.4, 0.2, 0.01, 0.008, u);
+  unequal.BottomFlangeWidth = 0.3f;
+  for (const KSection& section : {rectangle, unequal}) {
+    Model m = SteelModel(u);
+    m.Elements.push_back(SteelMember(1, kMemberBeam, section, 6, 3, 1, u));
+    for (int j = 1; j <= 3; ++j) SetRow(m.Elements[1], j, 1, 0, 10, 0, u);
+    CopySectionToStations(m);
+    CheckSteelIBeams(m, Context(m));
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.Elements[1].Sections[j].PASS, 0) << int(section.Shape) << " " << j;
   }
 }
 
@@ -396,6 +452,26 @@ TEST_F(SteelRun, CommandNeedsTheModelFileAndReportsAFileItCannotWrite) {
   EXPECT_EQ(progress.lines[3], "Ghi kết quả thiết kế kiểm tra cấu kiện.");
   EXPECT_EQ(progress.position, 100);
   EXPECT_EQ(m.DesignReportPaths[4], (t.folder() / "frame.kct").string());
+}
+
+// Members that kept no steel design data are no run: it says so and leaves
+// no tables of headers only.
+TEST_F(SteelRun, ARunWithNoMemberToCheckSaysSoAndWritesNothing) {
+  const Units u;
+  Model m = SteelModel(u);
+  m.ModelPath = (t.folder() / "frame.s2k").string();
+  std::ofstream(m.ModelPath) << "model";
+  Kpt plain = SteelMember(1, kMemberBeam, WeldedI(0.4, 0.2, 0.01, 0.008, u), 6, 3, 1, u);
+  plain.DesignKind = kDesignNone;
+  m.AppendElement(plain, 0);
+  Kpt noKind = SteelMember(2, kMemberNone, WeldedI(0.4, 0.2, 0.01, 0.008, u), 6, 3, 1, u);
+  m.AppendElement(noKind, 0);
+  ScopedProgressRecorder progress;
+  EXPECT_FALSE(CheckSteelMembers(m, t.tables));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{kNoMemberToDesignText});
+  EXPECT_EQ(progress.begun, 0);
+  for (const char* extension : {"frame.kdm", "frame.kct", "frame.kdn"})
+    EXPECT_FALSE(fs::exists(t.folder() / extension)) << extension;
 }
 
 }  // namespace
