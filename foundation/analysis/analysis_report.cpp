@@ -117,11 +117,13 @@ double LeverIntegral(const KMong& f, const Ksolid& s, const SolidBox& box, Stres
   return box.Volume() * (mean * (box.Centre(lever) - ref) + (plus - minus) * d / 12);
 }
 
-// Whether a tie-beam model runs from the cap face at `at` along axis a
-// (0 X, 1 Y): that face then carries the beam's moment.
+// Whether a tie beam of solids runs from the cap face at `at` along axis a
+// (0 X, 1 Y): that face then carries the beam's moment. (With the frame the
+// tie beams are bars at the column joint and every face is free.)
 bool TieBeamAtFace(const KMong& f, int a, double at) {
   for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
     const Kgiang& beam = f.TieBeamModels[t];
+    if (beam.LayerCount() == 0) continue;
     const double start = a == 0 ? beam.StartX : beam.StartY, end = a == 0 ? beam.EndX : beam.EndY;
     if (std::fabs(start - end) > kOnSection && std::fabs(start - at) <= kOnSection) return true;
   }

@@ -310,8 +310,12 @@ TEST(AnalysisRun, SectionMomentsOfASymmetricFourPileCapFollowItsStatics) {
       // A symmetric cap under a centred load: the mirrored section's moment.
       EXPECT_NEAR(std::fabs(double((*sections)[n + 1 - s])), std::fabs(x), 1e-4);
       EXPECT_NEAR(m, (*moments)[1][n + 1 - s], 0.02 * face);
-      if (std::fabs(std::fabs(x) - 1) < 1e-4) EXPECT_NEAR(m, 0, 0.05 * face);
-      if (std::fabs(std::fabs(x) - 0.2) < 1e-4) EXPECT_NEAR(m, face, 0.3 * face);
+      if (std::fabs(std::fabs(x) - 1) < 1e-4) {
+        EXPECT_NEAR(m, 0, 0.05 * face);
+      }
+      if (std::fabs(std::fabs(x) - 0.2) < 1e-4) {
+        EXPECT_NEAR(m, face, 0.3 * face);
+      }
       // Every section bends the cap one way only: no pile line hogs.
       EXPECT_GT(m, -0.05 * face);
     }
