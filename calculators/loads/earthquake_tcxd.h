@@ -31,8 +31,10 @@ std::vector<double> ModeShapeFactors(const std::vector<double>& weights, const s
 void RebuildTcxdGrids(GridCells& grid, GridCells& modes, int storeys, int modeCount);
 
 // The texts of the form's boxes a computation reads.
+// The plan of the form's default building: 40 x 20 m, which its storeys of
+// 1000 t (1.25 t/m2) need.
 struct TcxdTexts {
-  std::string D = "20", L = "5";
+  std::string D = "40", L = "20";
   std::string kind = "Bê tông cốt thép";
   std::string intensity = "4";
   std::string K0 = "0.10", K1 = "0.120", K2 = "0.5", Kxi = "1.00";
@@ -41,7 +43,7 @@ struct TcxdTexts {
 };
 
 struct TcxdInput {
-  double D = 20, L = 5;
+  double D = 40, L = 20;
   std::string kindText, intensityText;
   double K0 = 0.1, K1 = 0.12, K2 = 0.5, Kxi = 1.0;
   int soil = 1;

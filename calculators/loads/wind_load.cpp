@@ -125,7 +125,7 @@ CantileverModes UniformCantileverModel(const std::vector<double>& heights, doubl
   m.y.assign(static_cast<std::size_t>(n) + 1, std::vector<double>(4, 0.0));
   for (int i = 1; i <= 3; ++i) {
     const double b = k.beta[i - 1];
-    m.f[i] = std::sqrt(9.81 * stiffness / massPerLength) * b * b / (2 * std::numbers::pi * H * H);
+    m.f[i] = std::sqrt(stiffness / massPerLength) * b * b / (2 * std::numbers::pi * H * H);
     double level = 0;
     for (int j = 1; j <= n; ++j) {
       level += heights[j];
@@ -218,7 +218,7 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
       RefuseZero("tổng khối lượng các tầng ΣM");
       return false;
     }
-    const CantileverModes cm = UniformCantileverModel(h, EJ.size() > 1 ? EJ[1] : 0, 9.81 * sumM / H, kWindCantilever);
+    const CantileverModes cm = UniformCantileverModel(h, EJ.size() > 1 ? EJ[1] : 0, sumM / H, kWindCantilever);
     for (int i = 1; i <= 3; ++i) {
       f[i] = cm.f[i];
       for (int j = 1; j <= n; ++j) y[j][i] = cm.y[j][i];

@@ -48,10 +48,11 @@ double CorrelationFactor(double chi, double rho);
 double DynamicFactor(int kind, double epsilon);
 
 // The three modes of a cantilever of uniform mass: frequencies
-// f_i = sqrt(9.81·EJ/m)·β_i²/(2π·H²) with H the sum of the storey heights,
+// f_i = sqrt(EJ/m)·β_i²/(2π·H²) with H the sum of the storey heights,
 // and ordinates y_ji = σ'_i·(ch β_i x − cos β_i x) − (sh β_i x − sin β_i x)
-// at x = (h_1 + … + h_j)/H. m is the mass per length the caller's standard
-// uses. Tables 1-based: f[i], y[j][i].
+// at x = (h_1 + … + h_j)/H. EJ in kN·m2 and m the mass per length in t/m:
+// kN·m2 / (t/m) is m4/s2, so no factor of g enters (a weight per length in
+// kN/m would need one). Tables 1-based: f[i], y[j][i].
 struct CantileverConstants {
   double beta[3];
   double sigma[3];

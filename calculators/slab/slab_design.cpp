@@ -1,5 +1,6 @@
 #include "calculators/slab/slab_design.h"
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 
@@ -23,8 +24,10 @@ std::string W(int decimals, double x) { return PadLeft(FloatToField(decimals, x)
 class Report {
  public:
   void Line(const std::string& text) { text_ += text + "\r\n"; }
-  void Loads(double qEnd, double qInt) { Line("    q1=" + F(2, qEnd) + "    q2=" + F(2, qInt)); }
-  void Force(double M, double P) { Line("    M=" + F(0, M) + "    F=" + F(0, P)); }
+  void Loads(double qEnd, double qInt, const char* unit) {
+    Line("    q1=" + F(2, qEnd) + unit + "    q2=" + F(2, qInt) + unit);
+  }
+  void Force(double M, double P) { Line("    M=" + F(0, M) + " kG.cm    F=" + F(0, P) + " kg"); }
   const std::string& text() const { return text_; }
 
  private:
@@ -51,6 +54,7 @@ class SlabDesign {
   const std::string& text() const { return report_.text(); }
 
  private:
+  // Runs 1 to 5 load the frame in T/m, runs 6 and 7 in kG/m.
   bool Run(int number, double qEnd, double qInt, bool reported = true);
   void Header();
   void Quantities();
@@ -81,7 +85,7 @@ bool SlabDesign::Run(int number, double qEnd, double qInt, bool reported) {
   Progress().SetPosition(number * 100 / 8);
   const bool ok = runner_.Run(qEnd, qInt);
   Progress().Finish();
-  if (ok && reported) report_.Loads(qEnd, qInt);
+  if (ok && reported) report_.Loads(qEnd, qInt, number <= 5 ? " T/m" : " kG/m");
   return ok;
 }
 
@@ -93,32 +97,33 @@ void SlabDesign::Header() {
   r.Line("1.1 Nhịp");
   r.Line("    Số nhịp:" + I(in_.n) + "   L1=" + G(in_.L1) + "   L2=" + G(in_.L2) + " m");
   r.Line("1.2 Sàn");
-  r.Line("    Chiều dày:" + G(in_.hs) + "   a=" + G(in_.a1) + "mm   fc=" + G(in_.fc10) + "   Eb=" + G(in_.Eb) +
-         " MPa");
+  // The strengths as typed: the formulas hold them ten times larger.
+  r.Line("    Chiều dày:" + G(in_.hs) + " mm   a=" + G(in_.a1) + " mm   fc=" + G(in_.fc10 / 10) +
+         " MPa   Eb=" + G(in_.Eb) + " MPa");
   r.Line("1.3 Tải trọng");
-  r.Line("    Tĩnh tải phụ thêm:" + G(in_.qpt) + "   Hoạt tải:" + G(in_.qht) + "Kg");
+  r.Line("    Tĩnh tải phụ thêm:" + G(in_.qpt) + " kG/m2   Hoạt tải:" + G(in_.qht) + " kG/m2");
   r.Line("1.4 Cột");
-  r.Line("    C1=" + G(in_.c1) + "   C2=" + G(in_.c2) + "   mm Hct=" + G(in_.Hct) + "   Hcd=" + G(in_.Hcd) +
-         "  m  Ec=" + G(in_.Ec) + " MPa");
+  r.Line("    C1=" + G(in_.c1) + " mm   C2=" + G(in_.c2) + " mm   Hct=" + G(in_.Hct) + " m   Hcd=" + G(in_.Hcd) +
+         " m   Ec=" + G(in_.Ec) + " MPa");
   r.Line("1.5 Thép");
-  r.Line("    d=" + G(in_.d) + "   As=" + G(in_.Ap) + "   fpu=" + G(in_.fpu) + "   Es=" + G(in_.Es) +
-         "   fy=" + G(in_.fy10));
+  r.Line("    d=" + G(in_.d) + " mm   As=" + G(in_.Ap) + " mm2   fpu=" + G(in_.fpu) + " MPa   Es=" + G(in_.Es) +
+         " MPa   fy=" + G(in_.fy10 / 10) + " MPa");
   r.Line("1.6 Thông số tính toán");
-  r.Line("    hswb=" + G(in_.hswb) + "   TL hao ưs=" + G(in_.tlhus) + "   Tl hao ưs khác=" + G(in_.tlhus_khac) +
-         "   Muy=" + G(in_.Muy));
+  r.Line("    hswb=" + G(in_.hswb) + "   TL hao ưs=" + G(in_.tlhus) + " /10 m   Tl hao ưs khác=" + G(in_.tlhus_khac) +
+         "   Muy=" + G(in_.Muy) + " %");
   r.Line("");
 }
 
 void SlabDesign::Quantities() {
   Report& r = report_;
   r.Line("2.Kết quả thiết kế");
-  r.Line("   -Tĩnh tải: " + F(2, q_.DL) + "   Tải toàn phần: " + F(2, q_.TL));
-  r.Line("   -Tải cân bằng nhịp giữa: " + F(2, q_.wb) + "   Tải cân bằng nhịp đầu: " + F(2, q_.wbE));
-  r.Line("   -Độ lệch tâm e1: " + F(0, q_.e1) + "   Độ lệch tâm e2: " + F(0, q_.e2));
-  r.Line("   -ứng suất hiệu quả: " + F(2, q_.fe));
+  r.Line("   -Tĩnh tải: " + F(2, q_.DL) + " kG/m2   Tải toàn phần: " + F(2, q_.TL) + " kG/m2");
+  r.Line("   -Tải cân bằng nhịp giữa: " + F(2, q_.wb) + " kG/m2   Tải cân bằng nhịp đầu: " + F(2, q_.wbE) + " kG/m2");
+  r.Line("   -Độ lệch tâm e1: " + F(0, q_.e1) + " mm   Độ lệch tâm e2: " + F(0, q_.e2) + " mm");
+  r.Line("   -ứng suất hiệu quả: " + F(2, q_.fe) + " MPa");
   r.Line("   -Số lượng cáp: " + I(q_.N));
   r.Line("   -Thông số khung tương đương");
-  r.Line("    Kc=" + F(0, q_.Kc) + "   Kt=" + F(0, q_.Kt));
+  r.Line("    Kc=" + F(0, q_.Kc) + " N.mm   Kt=" + F(0, q_.Kt) + " N.mm");
   r.Line("    Kích thước cột tương đương:" + F(0, q_.ceq) + " mm");
 }
 
@@ -132,11 +137,11 @@ bool SlabDesign::Transfer() {
     r.Force(M, P);
     const double xm[2] = {section_.Plus(P, M) / 10000, section_.Minus(P, M) / 10000};
     for (int k = 0; k < 2; ++k) {
-      const std::string name = "    xm" + I(k + 1) + "=" + F(2, xm[k]);
+      const std::string name = "    xm" + I(k + 1) + "=" + F(2, xm[k]) + " MPa";
       if (std::fabs(xm[k]) <= 0.6 * fci)
-        r.Line(name + "< 0.6*fci=" + F(2, 0.6 * fci) + "=> Thoả mãn");
+        r.Line(name + " < 0.6*fci=" + F(2, 0.6 * fci) + " MPa => Thoả mãn");
       else
-        r.Line(name + "> 0.6*fci=" + F(2, 0.6 * fci) + "=> Không thoả mãn");
+        r.Line(name + " > 0.6*fci=" + F(2, 0.6 * fci) + " MPa => Không thoả mãn");
     }
   };
   r.Line("   -Kiểm tra ứng suất tại mặt cắt cột");
@@ -156,18 +161,18 @@ bool SlabDesign::Service() {
   const double Pa = q_.N * q_.fa * in_.Ap / 10;
   double xm = section_.Plus(Pa, M) / 10000;
   r.Force(M, Pa);
-  const std::string limit = F(2, 0.5 * root);
+  const std::string limit = F(2, 0.5 * root) + " MPa";
   if (std::fabs(xm) <= 0.5 * root)
-    r.Line("    xm=" + F(2, xm) + " < 0.5sqrt(fc) =" + limit + " =>Thoả mãn");
+    r.Line("    xm=" + F(2, xm) + " MPa < 0.5sqrt(fc) =" + limit + " =>Thoả mãn");
   else
-    r.Line("    xm=" + F(2, xm) + " > 0.5sqrt(fc) =" + limit + " =>Không thoả mãn");
+    r.Line("    xm=" + F(2, xm) + " MPa > 0.5sqrt(fc) =" + limit + " =>Không thoả mãn");
   const double Pe = q_.N * q_.fe * in_.Ap / 10;
   xm = section_.Plus(Pe, M) / 10000;
   r.Force(M, Pe);
   if (std::fabs(xm) <= 0.5 * root) {
-    r.Line("    xm=" + F(2, xm) + " < 0.5sqrt(fc) =" + limit + " =>Thoả mãn,không cần bổ sung thép thường đầu cột");
+    r.Line("    xm=" + F(2, xm) + " MPa < 0.5sqrt(fc) =" + limit + " =>Thoả mãn,không cần bổ sung thép thường đầu cột");
   } else {
-    r.Line("    xm=" + F(2, xm) + " > 0.5sqrt(fc) =" + limit + " => Không thoả mãn-Bổ sung thép thường đầu cột");
+    r.Line("    xm=" + F(2, xm) + " MPa > 0.5sqrt(fc) =" + limit + " => Không thoả mãn-Bổ sung thép thường đầu cột");
     Asc_ = (in_.Muy / 100) * in_.hs * (in_.L2 * 1000);
     r.Line("    Diện tích thép thường: " + F(0, Asc_) + " mm2");
   }
@@ -177,12 +182,12 @@ bool SlabDesign::Service() {
   const double S2 = section_.Minus(Pe, Mm);
   xm = S1 / 10000;
   r.Force(Mm, Pe);
-  const std::string midLimit = F(2, 0.17 * root);
+  const std::string midLimit = F(2, 0.17 * root) + " MPa";
   if (std::fabs(xm) <= 0.17 * root) {
-    r.Line("    xm=" + F(2, xm) + " < 0.17*sqrt(fc) =" + midLimit +
+    r.Line("    xm=" + F(2, xm) + " MPa < 0.17*sqrt(fc) =" + midLimit +
            " =>Thoả mãn,không cần bổ sung thép thường giữa nhịp");
   } else {
-    r.Line("    xm=" + F(2, xm) + " > 0.17*sqrt(fc) =" + midLimit + " =>Không thoả mãn-Bổ sung thép thường đầu cột");
+    r.Line("    xm=" + F(2, xm) + " MPa > 0.17*sqrt(fc) =" + midLimit + " =>Không thoả mãn-Bổ sung thép thường đầu cột");
     if (std::fabs(S2) / 10000 <= 0.45 * fc_) {
       const double y = std::fabs(S1) * in_.hs / (std::fabs(S1) + std::fabs(S2));
       const double Nt = (std::fabs(S1) / 10000 * 10) * ((y / 10) / 2) * (in_.L2 * 100);
@@ -204,9 +209,9 @@ void SlabDesign::Flexure(const std::string& title, double As, double Mu, const c
   const double phiMn = 0.9 * T * (d - 10 * a / 2) / 1000;
   r.Line("    Diện tích thép thường đặt thực tế F=n*Fmin:" + F(2, As) + " mm2");
   if (std::fabs(Mu) <= phiMn)
-    r.Line("    M=" + F(2, Mu) + " < Mu=" + F(2, phiMn) + " => Đủ khả năng chịu lực tại B");
+    r.Line("    M=" + F(2, Mu) + " kG.m < Mu=" + F(2, phiMn) + " kG.m => Đủ khả năng chịu lực tại B");
   else
-    r.Line("    M=" + F(2, Mu) + " > Mu=" + F(2, phiMn) + fail);
+    r.Line("    M=" + F(2, Mu) + " kG.m > Mu=" + F(2, phiMn) + " kG.m" + fail);
 }
 
 bool SlabDesign::Strength() {
@@ -240,9 +245,9 @@ bool SlabDesign::Shear() {
   const double gamma = 1 - 1 / (1 + (2.0 / 3.0) * std::sqrt(bA / bB));
   const auto verdict = [&](double Vc, double Vcw, const char* arrow) {
     if (Vc <= Vcw)
-      r.Line("    Vc=" + F(2, Vc) + " < Vcw=" + F(2, Vcw) + arrow + "Đảm bảo khả năng chịu cắt");
+      r.Line("    Vc=" + F(2, Vc) + " MPa < Vcw=" + F(2, Vcw) + " MPa" + arrow + "Đảm bảo khả năng chịu cắt");
     else
-      r.Line("    Vc=" + F(2, Vc) + " > Vcw=" + F(2, Vcw) + arrow + "Không đủ khả năng chịu cắt");
+      r.Line("    Vc=" + F(2, Vc) + " MPa > Vcw=" + F(2, Vcw) + " MPa" + arrow + "Không đủ khả năng chịu cắt");
   };
   {
     // Exterior column: three sides of the critical perimeter.
@@ -256,7 +261,7 @@ bool SlabDesign::Shear() {
                       2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
     const double Mv = Vu * gv / 1000;
     const double vu = (std::fabs(Mu * 1000) - std::fabs(Mv * 1000)) * gamma * cAB / Jc + std::fabs(Vu / Ac);
-    r.Line("    xm=" + F(2, vu * 10));
+    r.Line("    xm=" + F(2, vu * 10) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((hs / 10) * (in_.L2 * 100)) / 100;
     verdict(vu * 10 / 0.85, 0.29 * root + 0.3 * fpc, " =>");
   }
@@ -268,7 +273,7 @@ bool SlabDesign::Shear() {
     const double Jc = (bB / 2) * (bB / 2) * (2 * bB * dv) + 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12;
     const double Ac = 4 * bB * dv / 10;
     const double S = std::fabs(Mu * 100) * gamma * (bB / 2) / Jc + std::fabs(Vu / Ac);
-    r.Line("    xm=" + F(2, S * 10));
+    r.Line("    xm=" + F(2, S * 10) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((in_.L2 * 1000) * hs);
     verdict(S / 0.85, 0.29 * root + 0.3 * fpc, " => ");
   }
@@ -283,10 +288,10 @@ double SlabDesign::Panel(double q) {
   const double cx2 = (std::fabs(M21 / (q_.Kec / 2)) + std::fabs(M22 / (q_.Kec / 2))) * 0.125 * L * 0.0001;
   // The y direction divides by 2·Kec where x divides by Kec/2.
   const double cy2 = (std::fabs(M21 / q_.Kec / 2) + std::fabs(M22 / q_.Kec / 2)) * 0.125 * L * 0.0001;
-  report_.Line("    dltcx1=" + F(2, cx1) + "    dltcx2=" + F(4, cx2) + "    dltmx1=" + F(2, mx1) +
-               "    dltmx2=" + F(2, cx2));
-  report_.Line("    dltcy1=" + F(2, cy1) + "    dltcy2=" + F(4, cy2) + "    dltmy1=" + F(2, my1) +
-               "    dltmy2=" + F(2, cy2));
+  report_.Line("    dltcx1=" + F(2, cx1) + " mm    dltcx2=" + F(4, cx2) + " mm    dltmx1=" + F(2, mx1) +
+               " mm    dltmx2=" + F(2, cx2) + " mm");
+  report_.Line("    dltcy1=" + F(2, cy1) + " mm    dltcy2=" + F(4, cy2) + " mm    dltmy1=" + F(2, my1) +
+               " mm    dltmy2=" + F(2, cy2) + " mm");
   return (cx1 + cx2) + (mx1 + cy2);
 }
 
@@ -296,32 +301,45 @@ bool SlabDesign::Deflection() {
   double qEnd = (q_.TL - q_.wbE) * in_.L2;
   if (!Run(6, qEnd, (q_.TL - q_.wb) * in_.L2)) return false;
   const double shortTerm = Panel(qEnd);
-  r.Line("    dlt_tt=" + F(2, shortTerm));
+  r.Line("    dlt_tt=" + F(2, shortTerm) + " mm");
   qEnd = (0.3 * in_.qht + q_.DL - q_.wbE) * in_.L2;
   if (!Run(7, qEnd, (0.3 * in_.qht + q_.DL - q_.wb) * in_.L2)) return false;
   const double longTerm = 2 * Panel(qEnd);
-  r.Line("    dlt_dh=" + F(2, longTerm));
+  r.Line("    dlt_dh=" + F(2, longTerm) + " mm");
   const double dlt = shortTerm + longTerm;
-  const std::string limit = F(0, in_.L1 * 1000 / 250);
+  const std::string limit = F(0, in_.L1 * 1000 / 250) + " mm";
   if (DeflectionPasses(dlt, in_.L1))
-    r.Line("   - dlt=" + F(2, dlt) + " < l/250 = " + limit + " => Thoả mãn");
+    r.Line("   - dlt=" + F(2, dlt) + " mm < l/250 = " + limit + " => Thoả mãn");
   else
-    r.Line("    dlt=" + F(2, dlt) + " > l/250 = " + limit + " => Không thoả mãn");
+    r.Line("    dlt=" + F(2, dlt) + " mm > l/250 = " + limit + " => Không thoả mãn");
   return true;
 }
 
 void SlabDesign::Profile() {
   Report& r = report_;
-  r.Line("2.6 Toạ độ cáp trong thực tế");
+  // y = 0 is the lowest level the cover allows the tendon's axis (a2 + 1.5d
+  // above the bottom), e1 + e2 the highest (a1 + 1.5d below the top).
+  r.Line("2.6 Toạ độ cáp trong thực tế (x, y: m; y tính từ mức thấp nhất của tim cáp, cách đáy sàn a2+1.5d = " +
+         F(0, in_.a2 + 1.5 * in_.d) + " mm)");
   const auto show = [&](const std::string& title, const Parabola& p) {
     r.Line(title + F(3, p.a) + "*x*x+" + F(3, p.b) + "*x+" + F(3, p.c));
     for (int i = 1; i <= 10; ++i) {
       const double x = (i - 1) * in_.L1 / 9;
-      r.Line("     " + W(2, x) + W(4, p.a * x * x + p.b * x + p.c));
+      r.Line("     " + W(2, x) + W(4, p.At(x)));
     }
   };
-  show("    -Phương trình toạ độ cáp tại nhịp đầu ", EndSpanProfile(in_.L1, q_.e1, q_.e2));
-  show("    -Phương trình toạ độ cáp tại nhịp giữa ", InteriorSpanProfile(in_.L1, q_.e1, q_.e2));
+  const Parabola end = EndSpanProfile(in_.L1, q_.e1, q_.e2);
+  const Parabola interior = InteriorSpanProfile(in_.L1, q_.e1, q_.e2);
+  show("    -Phương trình toạ độ cáp tại nhịp đầu ", end);
+  show("    -Phương trình toạ độ cáp tại nhịp giữa ", interior);
+  const double top = (q_.e1 + q_.e2) / 1000;
+  const auto check = [&](const std::string& span, const Parabola& p) {
+    const ProfileRange y = p.RangeOver(in_.L1);
+    r.Line("    -" + span + ": y từ " + F(4, y.low) + " đến " + F(4, y.high) + " m, lớp bảo vệ cho phép 0.0000.." +
+           F(4, top) + " m => " + (y.low >= 0 && y.high <= top ? "Thoả mãn" : "Không thoả mãn"));
+  };
+  check("Nhịp đầu", end);
+  check("Nhịp giữa", interior);
 }
 
 bool SlabDesign::Compute() {
@@ -406,6 +424,18 @@ Parabola FitParabola(double x1, double y1, double x2, double y2, double x3, doub
   }
   SolveLinear3(s);
   return Parabola{s.x[1], s.x[2], s.x[3]};
+}
+
+ProfileRange Parabola::RangeOver(double length) const {
+  ProfileRange r{std::min(At(0), At(length)), std::max(At(0), At(length))};
+  if (a != 0) {
+    const double vertex = -b / (2 * a);
+    if (vertex > 0 && vertex < length) {
+      r.low = std::min(r.low, At(vertex));
+      r.high = std::max(r.high, At(vertex));
+    }
+  }
+  return r;
 }
 
 Parabola EndSpanProfile(double L1, double e1, double e2) {

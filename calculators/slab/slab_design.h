@@ -51,13 +51,20 @@ struct Linear3 {
 bool SolveLinear3(Linear3& s);
 
 // The parabola y = a x² + b x + c through three points.
+struct ProfileRange {
+  double low = 0, high = 0;
+};
 struct Parabola {
   double a = 0, b = 0, c = 0;
+  double At(double x) const { return a * x * x + b * x + c; }
+  // Its lowest and highest y for x in 0..length (the ends and the vertex).
+  ProfileRange RangeOver(double length) const;
 };
 Parabola FitParabola(double x1, double y1, double x2, double y2, double x3, double y3);
 
 // The profile points of the end span and of an interior span (x along the
-// span from its left support, y in m), for eccentricities in mm.
+// span from its left support, y in m above the lowest level the cover
+// allows the tendon's axis), for eccentricities in mm.
 Parabola EndSpanProfile(double L1, double e1, double e2);
 Parabola InteriorSpanProfile(double L1, double e1, double e2);
 

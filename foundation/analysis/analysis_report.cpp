@@ -1,5 +1,6 @@
 #include "foundation/analysis/analysis_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -70,6 +71,110 @@ void TieBeamMoments(const Model& model, const KMong& f, Kgiang& beam) {
 
 std::string Field(double v) { return PadLeft(FloatToField(3, v), 10); }
 
+// A solid's extent along X, Y and Z, from its corners' mesh lines.
+struct SolidBox {
+  std::array<double, 3> lo{}, hi{};
+  double Centre(int a) const { return (lo[a] + hi[a]) / 2; }
+  double Size(int a) const { return hi[a] - lo[a]; }
+  double Volume() const { return Size(0) * Size(1) * Size(2); }
+};
+
+std::array<double, 3> CornerAt(const KMong& f, const Ksolid& s, int corner) {
+  return {GridAt(f.MeshX, s.CornerGridX[corner]), GridAt(f.MeshY, s.CornerGridY[corner]),
+          GridAt(f.MeshZ, s.CornerGridZ[corner])};
+}
+
+SolidBox BoxOf(const KMong& f, const Ksolid& s) {
+  SolidBox b;
+  b.lo = b.hi = CornerAt(f, s, 1);
+  for (int corner = 2; corner <= 8; ++corner) {
+    const std::array<double, 3> p = CornerAt(f, s, corner);
+    for (int a = 0; a < 3; ++a) {
+      b.lo[a] = std::min(b.lo[a], p[a]);
+      b.hi[a] = std::max(b.hi[a], p[a]);
+    }
+  }
+  return b;
+}
+
+// The integral of stress × (t − ref) over a solid, t its coordinate along
+// `lever`. The engine's corner stresses extrapolate the solid's Gauss-point
+// stresses trilinearly, so the mean of the corners is the solid's mean
+// stress and the difference of its two faces' means along `lever` is its
+// gradient there; with them the integral is exact for that field and never
+// leans on one extrapolated corner.
+double LeverIntegral(const KMong& f, const Ksolid& s, const SolidBox& box, StressKind kind, int slot, int lever,
+                     double ref) {
+  const auto& values = StressList(s, kind);
+  if (std::size_t(slot) >= values.size()) return 0;
+  double mean = 0, plus = 0, minus = 0;
+  for (int corner = 1; corner <= 8; ++corner) {
+    const double v = values[slot][corner];
+    mean += v / 8;
+    (CornerAt(f, s, corner)[lever] > box.Centre(lever) ? plus : minus) += v / 4;
+  }
+  const double d = box.Size(lever);
+  return box.Volume() * (mean * (box.Centre(lever) - ref) + (plus - minus) * d / 12);
+}
+
+// Whether a tie beam of solids runs from the cap face at `at` along axis a
+// (0 X, 1 Y): that face then carries the beam's moment. (With the frame the
+// tie beams are bars at the column joint and every face is free.)
+bool TieBeamAtFace(const KMong& f, int a, double at) {
+  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
+    const Kgiang& beam = f.TieBeamModels[t];
+    if (beam.LayerCount() == 0) continue;
+    const double start = a == 0 ? beam.StartX : beam.StartY, end = a == 0 ? beam.EndX : beam.EndY;
+    if (std::fabs(start - end) > kOnSection && std::fabs(start - at) <= kOnSection) return true;
+  }
+  return false;
+}
+
+// Moments of the cap at `positions` along axis a (0 X with S11, 1 Y with
+// S22), about the cap's mid-depth, positive with the bottom in tension. Each
+// column of solids gives the section resultant −∫σ (z − h/2) dA, the mean
+// over its length, which stands for the section at its centre; a section
+// between two columns takes the straight line between their centres. A free
+// face carries nothing, so a section on it is 0; a face where a tie beam
+// starts takes the nearest column's moment.
+SlotTable CapSectionMoments(const KMong& f, const std::vector<float>& positions, int a) {
+  const StressKind kind = a == 0 ? StressKind::S11 : StressKind::S22;
+  const double h = f.FootingHeight;
+  std::vector<std::pair<double, std::array<double, kSlots + 1>>> columns;  // centre, moment per slot
+  for (std::size_t l = 1; l < f.CapLayers.size(); ++l)
+    for (std::size_t n = 1; n <= f.CapLayers[l].Count(); ++n) {
+      const Ksolid& s = f.CapLayers[l].Solids[n];
+      const SolidBox box = BoxOf(f, s);
+      if (!(box.Size(a) > 0)) continue;
+      const double c = box.Centre(a);
+      auto it = std::find_if(columns.begin(), columns.end(),
+                             [c](const auto& col) { return std::fabs(col.first - c) <= kOnSection; });
+      if (it == columns.end()) it = columns.insert(columns.end(), {c, {}});
+      for (int slot = 1; slot <= kSlots; ++slot)
+        it->second[slot] -= LeverIntegral(f, s, box, kind, slot, 2, h / 2) / box.Size(a);
+    }
+  std::sort(columns.begin(), columns.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+  const std::size_t count = positions.empty() ? 0 : positions.size() - 1;
+  SlotTable m = SlotSized(count);
+  if (columns.empty()) return m;
+  for (std::size_t i = 1; i <= count; ++i) {
+    const double x = positions[i];
+    const auto right = std::find_if(columns.begin(), columns.end(), [x](const auto& col) { return col.first > x; });
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      double v = 0;
+      if (right != columns.begin() && right != columns.end()) {
+        const auto left = std::prev(right);
+        const double t = (x - left->first) / (right->first - left->first);
+        v = left->second[slot] + t * (right->second[slot] - left->second[slot]);
+      } else if (TieBeamAtFace(f, a, x)) {
+        v = (right == columns.end() ? columns.back() : columns.front()).second[slot];
+      }
+      m[slot][i] = static_cast<float>(v);
+    }
+  }
+  return m;
+}
+
 }  // namespace
 
 std::vector<SectionNode> GatherSectionNodes(const KMong& f, const std::vector<KLuoisolid>& layers,
@@ -136,30 +241,36 @@ double SectionMoment(double s1, double s2, double w, double d) {
 }
 
 void ComputeFoundationMoments(const Model& model, KMong& f) {
-  const double h = f.FootingHeight, lx = f.PlanSizeX, by = f.PlanSizeY;
-  f.MomentsX = FaceMoments(f, f.CapLayers, f.SectionsX, SectionAxis::X, StressKind::S11, 0, h, by, h);
-  f.MomentsY = FaceMoments(f, f.CapLayers, f.SectionsY, SectionAxis::Y, StressKind::S22, 0, h, lx, h);
+  f.MomentsX = CapSectionMoments(f, f.SectionsX, 0);
+  f.MomentsY = CapSectionMoments(f, f.SectionsY, 1);
+  // A base level is read in the solids that it cuts: their mean vertical
+  // stresses give the extremes, and −∫σ y dA over them the moment about the
+  // X axis, (σ at −By/2 − σ at +By/2)·Lx·By²/12 for a straight distribution.
   const std::size_t levels = f.BaseLevels.empty() ? 0 : f.BaseLevels.size() - 1;
   f.BaseMoments = SlotSized(levels);
   f.BaseStressMax.assign(kSlots + 1, 0.0f);
   f.BaseStressMin.assign(kSlots + 1, 0.0f);
   for (std::size_t l = 1; l <= levels; ++l) {
-    const std::vector<SectionNode> nodes =
-        GatherSectionNodes(f, f.CapLayers, SectionAxis::Z, f.BaseLevels[l], StressKind::S33);
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      if (!nodes.empty()) {
-        double hi = nodes.front().Value(slot), lo = hi;
-        for (const SectionNode& n : nodes) {
-          hi = std::max(hi, n.Value(slot));
-          lo = std::min(lo, n.Value(slot));
+    const double z = f.BaseLevels[l];
+    bool first = true;
+    std::array<double, kSlots + 1> moment{};
+    for (std::size_t g = 1; g < f.CapLayers.size(); ++g)
+      for (std::size_t n = 1; n <= f.CapLayers[g].Count(); ++n) {
+        const Ksolid& s = f.CapLayers[g].Solids[n];
+        const SolidBox box = BoxOf(f, s);
+        if (!(box.Size(2) > 0) || z < box.lo[2] - kOnSection || z > box.hi[2] + kOnSection) continue;
+        for (int slot = 1; slot <= kSlots; ++slot) {
+          const auto& values = StressList(s, StressKind::S33);
+          double mean = 0;
+          for (int corner = 1; corner <= 8 && std::size_t(slot) < values.size(); ++corner)
+            mean += values[slot][corner] / 8.0;
+          if (first || mean > f.BaseStressMax[slot]) f.BaseStressMax[slot] = static_cast<float>(mean);
+          if (first || mean < f.BaseStressMin[slot]) f.BaseStressMin[slot] = static_cast<float>(mean);
+          moment[slot] -= LeverIntegral(f, s, box, StressKind::S33, slot, 1, 0) / box.Size(2);
         }
-        f.BaseStressMax[slot] = static_cast<float>(hi);
-        f.BaseStressMin[slot] = static_cast<float>(lo);
+        first = false;
       }
-      const double s1 = LevelValueAt(nodes, slot, SectionAxis::Y, -by / 2);
-      const double s2 = LevelValueAt(nodes, slot, SectionAxis::Y, by / 2);
-      f.BaseMoments[slot][l] = static_cast<float>(SectionMoment(s1, s2, lx, by));
-    }
+    for (int slot = 1; slot <= kSlots; ++slot) f.BaseMoments[slot][l] = static_cast<float>(moment[slot]);
   }
   for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) TieBeamMoments(model, f, f.TieBeamModels[t]);
   f.CombinedAnalysisDone = 1;
@@ -183,19 +294,19 @@ bool WriteFoundationAnalysisReport(const Model& model) {
     const KMong& f = model.Foundations[i];
     const bool analysed = f.CombinedAnalysisDone != 0;
     line("Dai coc: " + std::to_string(i));
-    line("1. Mo men song song X");
+    line("1. Mo men song song X: x (m), M (T.m)");
     line("Truong hop tai: 1");
     pairs(analysed, f.SectionsX, f.MomentsX);
-    line("2. Mo men song song Y");
+    line("2. Mo men song song Y: y (m), M (T.m)");
     line("Truong hop tai: 1");
     pairs(analysed, f.SectionsY, f.MomentsY);
-    line("3. Mo men day mong");
+    line("3. Mo men day mong: z (m), M (T.m)");
     line("Truong hop tai: 1");
     pairs(analysed, f.BaseLevels, f.BaseMoments);
-    line("4. Ung suat day mong lon nhat va nho nhat");
+    line("4. Ung suat day mong lon nhat va nho nhat (T/m2)");
     if (analysed && f.BaseStressMax.size() > 1 && f.BaseStressMin.size() > 1)
       line(Field(f.BaseStressMax[1]) + Field(f.BaseStressMin[1]));
-    line("5. He giang");
+    line("5. He giang: vi tri (m), M (T.m)");
     for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
       const Kgiang& beam = f.TieBeamModels[t];
       line("Giang mong: " + std::to_string(t));

@@ -239,8 +239,13 @@ std::vector<float> FillMeshGaps(const std::vector<float>& sorted, float spacing,
     if (i + 1 >= sorted.size() || !(s > 0)) continue;
     const float next = sorted[i + 1];
     if (next - line <= s) continue;
-    // Accumulated in single precision, as the stored lines are singles.
-    for (float v = line + s; next - v > s / 100; v += s) out.push_back(v);
+    // Equal parts no longer than s (a hundredth over is let pass): a gap
+    // filled in steps of s from one side would leave a sliver at the other,
+    // whose stresses are worthless and which makes a symmetric cap's mesh
+    // lopsided.
+    const double gap = double(next) - line;
+    const int parts = std::max(1, int(std::ceil(gap / s - 0.01)));
+    for (int k = 1; k < parts; ++k) out.push_back(static_cast<float>(line + gap * k / parts));
   }
   return out;
 }
@@ -333,9 +338,7 @@ void PhatSinhLuoiZ(KMong& f, const FoundationRun& run) {
   const float h = f.FootingHeight;
   std::vector<float> lines(1, 0.0f);
   AddMeshLine(lines, 0);
-  AddMeshLine(lines, 0.05f);
   AddMeshLine(lines, h);
-  f.BaseLevels = {0, 0.05f};
   if (!run.WithFrame) {
     for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
       const Kgiang& beam = f.TieBeamModels[t];
@@ -348,11 +351,15 @@ void PhatSinhLuoiZ(KMong& f, const FoundationRun& run) {
     }
   }
   std::sort(lines.begin() + 1, lines.end());
+  // The cap is always divided through its depth: its section moments come
+  // from the stresses inside its solids.
   if (!run.WithFrame && f.ColumnBlockCount() > 0)
     f.MeshZ = FillMeshGaps(lines, run.MeshSpacing, h,
                            f.ColumnBlocks[1].BlockHeight / 4);
   else
-    f.MeshZ = std::move(lines);
+    f.MeshZ = FillMeshGaps(lines, run.MeshSpacing);
+  // The base stresses are read at the middle of the bottom layer of solids.
+  f.BaseLevels = {0, f.MeshZ.size() > 2 ? f.MeshZ[2] / 2 : 0.0f};
 }
 
 void GenerateFoundationNodes(const Model& model, KMong& f, FoundationRun& run) {

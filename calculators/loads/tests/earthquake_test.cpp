@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calculators/loads/earthquake_tcxd.h"
 #include "calculators/loads/earthquake_ubc.h"
 #include "combination/tests/report_golden.h"
@@ -184,10 +186,29 @@ TEST(TcxdForces, UniformModelWritesFrequenciesAndOrdinatesAndTheReport) {
   in.uniformModel = true;
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
   EXPECT_EQ(g[3][4], "3.716");  // σ'1 = 1.635 at the top
-  // m = 3000/9.9: f1 = sqrt(9.81·1e5·9.9/3000)·1.875²/(2π·9.9²) = 0.325
-  EXPECT_EQ(m[1][1], "0.325");
+  // m = 3000 t/9.9 m = 303.03 t/m: f1 = sqrt(1e5/303.03)·1.875²/(2π·9.9²) = 18.166·3.5156/615.82 = 0.1037
+  EXPECT_EQ(m[1][1], "0.104");
   ExpectGolden(t.path() / kTcxdReportFile, "dongdattcvn.txt");
   EXPECT_EQ(SplitLines(ReadText(t.path() / kTcxdReportFile)).size(), 23u + 3u);
+}
+
+TEST(TcxdForces, FirstPeriodIsTheUniformCantilevers) {
+  // Ten storeys of 3 m (L = 30 m), 300 t each (m = 100 t/m), EI = 1e8 kN·m2 throughout.
+  // kN·m2 over t/m is m4/s2, so with no other factor T1 = 1.787·L²·sqrt(m/EI)
+  // = 1.787·900·sqrt(100/1e8) = 1.6083 s; exactly f1 = 1.875²·sqrt(1e8/100)/(2π·900)
+  // = 3.515625·1000/5654.87 = 0.6217 Hz.
+  TempFolder t;
+  GridCells g, m;
+  RebuildTcxdGrids(g, m, 10, 3);
+  for (int j = 1; j <= 10; ++j) g[j] = {std::to_string(j), "3", "1e8", "300", "", "", "", ""};
+  TcxdInput in = DefaultInput();
+  in.uniformModel = true;
+  ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
+  EXPECT_EQ(m[1][1], "0.622");
+  EXPECT_NEAR(1 / TextValue(m[1][1]), 1.787 * 900 * std::sqrt(100 / 1e8), 0.01);
+  // f_i scale with β_i²: 0.6217·(4.694/1.875)² = 3.896, 0.6217·(7.86/1.875)² = 10.925
+  EXPECT_EQ(m[2][1], "3.896");
+  EXPECT_EQ(m[3][1], "10.925");
 }
 
 TEST(TcxdForces, InputTextsAreCheckedBeforeComputing) {

@@ -79,9 +79,9 @@ TEST(WindFactors, DynamicFactorCurves) {
 }
 
 TEST(WindFactors, UniformCantileverOfThreeStoreys) {
-  // w = 9.81·3000/9.9 = 2972.7; sqrt(9.81·1e5/w) = 18.166; f1 = 18.166·1.875²/(2π·9.9²) = 0.1037
+  // m = 3000/9.9 = 303.03 t/m; sqrt(1e5/m) = 18.166; f1 = 18.166·1.875²/(2π·9.9²) = 0.1037
   const std::vector<double> h = {0, 3.3, 3.3, 3.3};
-  const CantileverModes m = UniformCantileverModel(h, 1e5, 9.81 * 3000 / 9.9, kWindCantilever);
+  const CantileverModes m = UniformCantileverModel(h, 1e5, 3000 / 9.9, kWindCantilever);
   EXPECT_EQ(FloatToField(3, m.f[1]), "0.104");
   EXPECT_EQ(FloatToField(3, m.f[2]), "0.650");
   EXPECT_EQ(FloatToField(3, m.f[3]), "1.822");
@@ -90,7 +90,8 @@ TEST(WindFactors, UniformCantileverOfThreeStoreys) {
   // the earthquake constant σ'1 = 1.635 gives 3.716 at the top
   const CantileverModes e = UniformCantileverModel(h, 1e5, 3000 / 9.9, kEarthquakeCantilever);
   EXPECT_NEAR(e.y[3][1], 3.716, 1e-3);
-  EXPECT_NEAR(e.f[1], m.f[1] * std::sqrt(9.81), 1e-9);
+  // both take the mass per length, so the same building has the same frequencies
+  EXPECT_NEAR(e.f[1], m.f[1], 1e-12);
 }
 
 TEST(WindFactors, EpsilonOfTheDynamicFactor) {
@@ -216,7 +217,7 @@ TEST(DynamicWind, UniformModelGivesModesBelowTheLimitOnly) {
 
   // Mode 1 by hand from the same numbers: ψ = Σ y·ζ·P·ν1 / Σ y²·M, Wp = M·ξ·ψ·y·γ
   const std::vector<double> h = {0, 3.3, 3.3, 3.3};
-  const CantileverModes cm = UniformCantileverModel(h, 1e5, 9.81 * 3000 / 9.9, kWindCantilever);
+  const CantileverModes cm = UniformCantileverModel(h, 1e5, 3000 / 9.9, kWindCantilever);
   const double nu1 = CorrelationFactor(9.9, 30);
   const double xi1 = DynamicFactor(kWindConcrete, std::sqrt(1.2 * 0.95 * 1000) / (940 * cm.f[1]));
   double top = 0, bottom = 0;

@@ -40,8 +40,8 @@ TfrmTaiDD_tcvn198::TfrmTaiDD_tcvn198(QWidget* parent) : QDialog(parent) {
   top->addLayout(row);
   auto* data = new QGroupBox(QStringLiteral("Số liệu công trình"), this);
   auto* g = new QGridLayout(data);
-  edBn = NewEdit(data, "edBn", "20");
-  edLn = NewEdit(data, "edLn", "5");
+  edBn = NewEdit(data, "edBn", "40");
+  edLn = NewEdit(data, "edLn", "20");
   edSotang = NewEdit(data, "edSotang", "21");
   cbLoaiKC = NewCombo(data, "cbLoaiKC", {QStringLiteral("Bê tông cốt thép"), QStringLiteral("Thép"), QStringLiteral("Khác")});
   cbCapdd = NewCombo(data, "cbCapdd", {"4", "5", "6", "7", "8", "9"}, true);
@@ -80,7 +80,7 @@ TfrmTaiDD_tcvn198::TfrmTaiDD_tcvn198(QWidget* parent) : QDialog(parent) {
   ednf = NewEdit(modesBox, "ednf", "3");
   edhdh = NewEdit(modesBox, "edhdh", "3.3");
   edMdh = NewEdit(modesBox, "edMdh", "1000");
-  edEJdh = NewEdit(modesBox, "edEJdh", "100000");
+  edEJdh = NewEdit(modesBox, "edEJdh", "6000000000");
   btMotep = new QPushButton(QStringLiteral("Mở tệp"), modesBox);
   m->addWidget(rdTinhTSDong, 0, 0, 1, 4);
   m->addWidget(rdNhapTsDong, 1, 0, 1, 2);

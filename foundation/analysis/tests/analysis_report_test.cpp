@@ -1,6 +1,8 @@
-// Section moments from the solids' corner stresses and the report <model>.nlm.
+// Section moments from the solids' stresses and the report <model>.nlm.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -47,32 +49,45 @@ Built MakeCap() {
   return b;
 }
 
-TEST(AnalysisReport, UniformFacesGiveTheClosedFormAtEverySection) {
+TEST(AnalysisReport, StraightStressesGiveTheClosedFormInsideAndNothingAtAFreeFace) {
   Built b = MakeCap();
   KMong& f = b.f();
-  // 120 T/m2 on the bottom face, -60 on the top, anything between.
-  SetStresses(f, [](double x, double, double z) { return z < 1e-6 ? 120.0 : z > 0.8 - 1e-6 ? -60.0 : 7 * x; });
+  // 170 T/m2 at the bottom, -10 at the top (h = 0.8), plus a bending part
+  // that grows along X: s = 170 - 225 z - 100 (x + 1)(z - 0.4).
+  SetStresses(f, [](double x, double, double z) { return 170 - 225 * z - 100 * (x + 1) * (z - 0.4); });
   ComputeFoundationMoments(b.model, f);
   ASSERT_GT(f.SectionCountX(), 2u);
-  // M = (120 + 60) * By * h^2 / 12: along X, By = 1.6: 180 * 1.6 * 0.64 / 12
-  // = 15.36; along Y, Lx = 2: 19.2.
-  for (std::size_t s = 1; s <= f.SectionCountX(); ++s)
-    for (int slot : {1, 12}) EXPECT_NEAR(f.MomentsX[slot][s], 15.36, 1e-4) << s;
-  for (std::size_t s = 1; s <= f.SectionCountY(); ++s) EXPECT_NEAR(f.MomentsY[1][s], 19.2, 1e-4) << s;
+  // M = -∫s (z - 0.4) dA = (225 + 100 (x + 1)) By h^3 / 12, By = 1.6,
+  // h^3/12 = 0.042667: 15.36 + 6.8267 (x + 1) at the X section x; the faces
+  // x = ±1 are free and carry nothing.
+  for (std::size_t s = 1; s <= f.SectionCountX(); ++s) {
+    const double x = f.SectionsX[s];
+    const double want = std::fabs(std::fabs(x) - 1) < 1e-4 ? 0 : 15.36 + 6.8267 * (x + 1);
+    for (int slot : {1, 12}) EXPECT_NEAR(f.MomentsX[slot][s], want, 1e-3) << x;
+  }
+  // Along Y, over Lx = 2: (225·2 + 100·∫(x + 1)dx = 200)·0.042667 = 27.733.
+  for (std::size_t s = 1; s <= f.SectionCountY(); ++s) {
+    const double y = f.SectionsY[s];
+    EXPECT_NEAR(f.MomentsY[1][s], std::fabs(std::fabs(y) - 0.8) < 1e-4 ? 0 : 27.733, 1e-3) << y;
+  }
   EXPECT_EQ(f.CombinedAnalysisDone, 1);
 }
 
 TEST(AnalysisReport, BaseLevelTakesTheExtremesAndTheMomentAcrossY) {
   Built b = MakeCap();
   KMong& f = b.f();
-  // On the base level (z = 0.05) the stress grows along Y: 10 + 20 y.
+  // The stress grows along Y: 10 + 20 y. The base level is the middle of
+  // the bottom layer (0..0.4), whose solids are read at their centres: the
+  // Y lines -0.8, -0.5, -0.2, 0, 0.2, 0.5, 0.8 put the outer centres at
+  // y = ±0.65, giving 10 ± 13.
   SetStresses(f, [](double, double y, double) { return 10 + 20 * y; });
   ComputeFoundationMoments(b.model, f);
   ASSERT_EQ(f.BaseMoments[1].size(), 2u);
+  EXPECT_NEAR(f.BaseLevels[1], 0.2, 1e-6);
+  EXPECT_NEAR(f.BaseStressMax[1], 23, 1e-4);
+  EXPECT_NEAR(f.BaseStressMin[1], -3, 1e-4);
   // y = -0.8 gives -6, y = +0.8 gives 26; M = (-6 - 26) * Lx By^3 / 12 / By
   // = -32 * 2 * 2.56 / 12 = -13.6533.
-  EXPECT_NEAR(f.BaseStressMax[1], 26, 1e-4);
-  EXPECT_NEAR(f.BaseStressMin[1], -6, 1e-4);
   EXPECT_NEAR(f.BaseMoments[1][1], -32 * 2 * 2.56 / 12, 1e-4);
 }
 
@@ -160,33 +175,33 @@ TEST(AnalysisReport, FileBlocksByHand) {
   ASSERT_TRUE(ReadFileText(dir.path() / "NHA.nlm", text));
   EXPECT_EQ(text,
             "Dai coc: 1\r\n"
-            "1. Mo men song song X\r\n"
+            "1. Mo men song song X: x (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
             "    12.500-1234567.250\r\n"
-            "2. Mo men song song Y\r\n"
+            "2. Mo men song song Y: y (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
             "    -0.500     1.000\r\n"
             "     0.500     2.000\r\n"
-            "3. Mo men day mong\r\n"
+            "3. Mo men day mong: z (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
             "     0.050    -3.250\r\n"
-            "4. Ung suat day mong lon nhat va nho nhat\r\n"
+            "4. Ung suat day mong lon nhat va nho nhat (T/m2)\r\n"
             "    40.000    -0.000\r\n"
-            "5. He giang\r\n"
+            "5. He giang: vi tri (m), M (T.m)\r\n"
             "Giang mong: 1\r\n"
             "Truong hop tai: 1\r\n"
             "     1.000     4.000\r\n"
             "     2.000     5.000\r\n"
             "     3.000     6.000\r\n"
             "Dai coc: 2\r\n"
-            "1. Mo men song song X\r\n"
+            "1. Mo men song song X: x (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
-            "2. Mo men song song Y\r\n"
+            "2. Mo men song song Y: y (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
-            "3. Mo men day mong\r\n"
+            "3. Mo men day mong: z (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
-            "4. Ung suat day mong lon nhat va nho nhat\r\n"
-            "5. He giang\r\n");
+            "4. Ung suat day mong lon nhat va nho nhat (T/m2)\r\n"
+            "5. He giang: vi tri (m), M (T.m)\r\n");
 }
 
 TEST(AnalysisReport, AReportThatCannotBeWrittenIsTold) {

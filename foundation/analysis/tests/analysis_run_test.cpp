@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -197,7 +198,7 @@ TEST(AnalysisRun, PadFootingAloneEndToEnd) {
   const std::vector<std::string> report = FileLines(j.dir.path() / "NHA.nlm");
   ASSERT_FALSE(report.empty());
   EXPECT_EQ(report[0], "Dai coc: 1");
-  EXPECT_EQ(report.back(), "5. He giang");
+  EXPECT_EQ(report.back(), "5. He giang: vi tri (m), M (T.m)");
   EXPECT_EQ(j.f().CombinedAnalysisDone, 1);
   // The footing bends with its bottom in tension: positive moments.
   EXPECT_GT(j.f().MomentsX[1][j.f().SectionCountX() / 2 + 1], 0);
@@ -281,6 +282,44 @@ TEST(AnalysisRun, CentredLoadOnASymmetricCapGivesSymmetricSprings) {
   ASSERT_EQ(piles.size(), 4u);
   for (double k : piles) EXPECT_NEAR(k, piles[0], 1e-4 * piles[0]);
   for (int s = 1; s <= kFoundationSlots; ++s) EXPECT_NEAR(SpringSum(j.f(), s), 112, 1e-3) << s;
+}
+
+TEST(AnalysisRun, SectionMomentsOfASymmetricFourPileCapFollowItsStatics) {
+  Job j;
+  Place(j);
+  KMong f = FourPileCap(25);
+  Load(f, {0, 0, 100, 0, 0, 0});
+  j.model.Foundations = {KMong{}, f};
+  ScopedProgressRecorder progress;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+  ASSERT_TRUE(out.Completed) << progress.lines[3];
+  const KMong& cap = j.f();
+  // The cap as a beam across the pile lines: 100 T + 12 T of cap and fill
+  // enter at the block's foot (x within ±0.2) and leave through four equal
+  // piles, 112/4 = 28 T each, at x = ±0.6. At the block face x = 0.2 the
+  // two piles beyond it give M = 2·28·(0.6 − 0.2) = 22.4 T·m, bottom in
+  // tension; nothing lies beyond a free edge x = ±1, so M = 0 there.
+  const double face = 22.4;
+  for (const auto& [sections, moments] : {std::pair{&cap.SectionsX, &cap.MomentsX}, {&cap.SectionsY, &cap.MomentsY}}) {
+    const std::size_t n = sections->size() - 1;
+    ASSERT_GE(n, 5u);
+    ASSERT_EQ((*moments)[1].size(), n + 1);
+    for (std::size_t s = 1; s <= n; ++s) {
+      const double x = (*sections)[s], m = (*moments)[1][s];
+      SCOPED_TRACE("section at " + std::to_string(x) + ": " + std::to_string(m));
+      // A symmetric cap under a centred load: the mirrored section's moment.
+      EXPECT_NEAR(std::fabs(double((*sections)[n + 1 - s])), std::fabs(x), 1e-4);
+      EXPECT_NEAR(m, (*moments)[1][n + 1 - s], 0.02 * face);
+      if (std::fabs(std::fabs(x) - 1) < 1e-4) {
+        EXPECT_NEAR(m, 0, 0.05 * face);
+      }
+      if (std::fabs(std::fabs(x) - 0.2) < 1e-4) {
+        EXPECT_NEAR(m, face, 0.3 * face);
+      }
+      // Every section bends the cap one way only: no pile line hogs.
+      EXPECT_GT(m, -0.05 * face);
+    }
+  }
 }
 
 TEST(AnalysisRun, FailuresEndWithTheUnfinishedTexts) {

@@ -130,8 +130,8 @@ TEST(FoundationModelFile, PileCapMatchesItsGoldenFile) {
   EXPECT_TRUE(Has(lines, "ADD=" + std::to_string(p.f().BaseSprings[1].Node) + "  U3=0"));
   const std::int32_t off = p.f().TieBeamModels[1].Conditions[1].Node;
   for (const std::string& line : lines) EXPECT_NE(line, "ADD=" + std::to_string(off) + "  U3=0.0001");
-  // The 0.05 m level of the base is a single: 0.0500000007450581.
-  EXPECT_NE(Written(lines, 0).find("Z=0.0500000007450581\n"), std::string::npos);
+  // A mesh line is a single: -0.85 is written -0.850000023841858.
+  EXPECT_NE(Written(lines, 0).find("Y=-0.850000023841858   Z="), std::string::npos);
   // A free block top (all six values 0) gives no restraint line; the rows
   // that hold the plan at the base do.
   for (std::size_t r = 1; r <= p.f().ColumnBlocks[1].ConditionCount(); ++r) {

@@ -45,28 +45,32 @@ void ForEachSolid(const KMong& f, F visit) {
   for (std::size_t t = 1; t < f.TieBeamModels.size(); ++t) groups(f.TieBeamModels[t].Layers);
 }
 
-TEST(FoundationMesh, GapsFillFromTheLowerLine) {
+TEST(FoundationMesh, GapsFillInEqualPartsWithoutSlivers) {
   struct Case {
     std::vector<float> lines;
     float spacing;
     std::vector<float> want;
   } cases[] = {
-      // A gap of exactly s gets nothing; 1.0 gets its middle; 1.004 gets
-      // one line at +0.5, since 0.004 is not above s / 100.
+      // A gap of exactly s gets nothing; 1.0 gets its middle; 1.004 is
+      // halved, since 0.004 is not above s / 100; 1.006 takes three parts of
+      // 0.3353, where steps of s from the left left a 0.006 sliver.
       {Lines({0, 0.5f}), 0.5f, {0, 0.5f}},
       {Lines({0, 1.0f}), 0.5f, {0, 0.5f, 1.0f}},
-      {Lines({0, 1.004f}), 0.5f, {0, 0.5f, 1.004f}},
-      {Lines({0, 1.006f}), 0.5f, {0, 0.5f, 1.0f, 1.006f}},
+      {Lines({0, 1.004f}), 0.5f, {0, 0.502f, 1.004f}},
+      {Lines({0, 1.006f}), 0.5f, {0, 1.006f / 3, 2 * 1.006f / 3, 1.006f}},
+      // Piles at ±0.6 of a 2 m cap with s = 1/3: each 0.4 gap in two halves.
+      {Lines({-1, -0.6f, -0.2f, 0.2f, 0.6f, 1}), 1.0f / 3, {-1, -0.8f, -0.6f, -0.4f, -0.2f, 0, 0.2f, 0.4f, 0.6f, 0.8f, 1}},
   };
   for (const Case& c : cases) ExpectLines(FillMeshGaps(c.lines, c.spacing), c.want);
 }
 
-TEST(FoundationMesh, PlainCapRestartsAtTheCentreLine) {
+TEST(FoundationMesh, PlainCapIsMeshedSymmetrically) {
   KMong f = Cap(2, 2, 1);
   FoundationRun run;
   run.MeshSpacing = 0.4f;
   PhatSinhLuoiX(f, run);
-  ExpectLines(f.MeshX, {-1.0f, -0.6f, -0.2f, 0, 0.4f, 0.8f, 1.0f});
+  // Each half (1.0 m) in three parts of 1/3, the centre line kept.
+  ExpectLines(f.MeshX, {-1.0f, -2.0f / 3, -1.0f / 3, 0, 1.0f / 3, 2.0f / 3, 1.0f});
   EXPECT_EQ(f.SectionsX, f.MeshX);  // every line lies within the cap
 }
 
@@ -95,13 +99,16 @@ TEST(FoundationMesh, ZLevels) {
   run.MeshSpacing = 0.5f;
   run.WithFrame = true;
   PhatSinhLuoiZ(f, run);
-  ExpectLines(f.MeshZ, {0, 0.05f, 1});
-  ExpectLines(f.BaseLevels, {0.05f});
+  // The cap's depth in layers of at most the spacing, no 0.05 sliver; the
+  // base level in the middle of the bottom layer.
+  ExpectLines(f.MeshZ, {0, 0.5f, 1});
+  ExpectLines(f.BaseLevels, {0.25f});
   // Alone: beam levels 0.3 and 0.8, block levels 2 and 3; below the cap top
   // the spacing is 0.5, above it a quarter of the block height.
   run.WithFrame = false;
   PhatSinhLuoiZ(f, run);
-  ExpectLines(f.MeshZ, {0, 0.05f, 0.3f, 0.8f, 1, 1.5f, 2, 2.5f, 3});
+  ExpectLines(f.MeshZ, {0, 0.3f, 0.8f, 1, 1.5f, 2, 2.5f, 3});
+  ExpectLines(f.BaseLevels, {0.15f});
 }
 
 TEST(FoundationMesh, TieBeamSectionsBeyondTheCap) {

@@ -228,6 +228,10 @@ TEST(TcxdForm, DefaultsComputeByTheUniformModel) {
   EXPECT_TRUE(notices.notices.empty()) << (notices.notices.empty() ? "" : notices.notices[0]);
   EXPECT_EQ(Cell(form.stBangDongDat, 21, 4), "3.716");
   EXPECT_NE(Cell(form.stBangDongDat, 21, 7), "");
+  // 21 storeys of 3.3 m (L = 69.3 m), 1000 t each (m = 303.03 t/m), EI = 6e9 kN·m2:
+  // T1 = 1.787·69.3²·sqrt(303.03/6e9) = 8582.1·2.2473e-4 = 1.93 s, a tall building's first period;
+  // f1 = 1.875²·sqrt(6e9/303.03)/(2π·69.3²) = 3.5156·4449.7/30175 = 0.518 Hz
+  EXPECT_EQ(Cell(form.StTanSo, 1, 1), "0.518");
   EXPECT_TRUE(fs::exists(here.path() / "dongdattcvn.txt"));
   form.cbCapdd->setCurrentText("8");
   EXPECT_EQ(form.cbKo->currentText(), "0.20");
