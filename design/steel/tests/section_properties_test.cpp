@@ -144,7 +144,9 @@ TEST(SectionProperties, ChannelWeldedIBoxAndTAgainstHandValues) {
   for (const Case& c : cases) {
     EXPECT_NEAR(c.s.Area, c.A, c.A * 1e-5) << c.why;
     EXPECT_NEAR(c.s.InertiaMajor, c.IX, c.IX * 1e-5) << c.why;
-    if (c.IY >= 0) EXPECT_NEAR(c.s.InertiaMinor, c.IY, c.IY * 1e-5) << c.why;
+    if (c.IY >= 0) {
+      EXPECT_NEAR(c.s.InertiaMinor, c.IY, c.IY * 1e-5) << c.why;
+    }
   }
 }
 
