@@ -148,6 +148,8 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
     sy += double(f.Piles[i].Y) * f.Piles[i].Y;
   }
   const bool design = f.DesignMode == 1;
+  // The column stands at (ex, ey) from the cap centre in design and in check
+  // alike, so its load leans on the piles on its own side.
   const double ex = EccentricityX(f), ey = EccentricityY(f);
   const double lever = design ? (final ? f.FootingHeight : f.Depth) : f.CheckLever;
   const double weight =
@@ -159,7 +161,7 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
     double my = r[4] + double(r[0]) * lever;
     if (f.EccentricMoments) {
       mx += r[2] * ey;
-      my += (design ? -1 : 1) * r[2] * ex;
+      my += r[2] * ex;
     }
     for (std::size_t i = 1; i <= n; ++i) {
       PileRow& p = f.Piles[i];

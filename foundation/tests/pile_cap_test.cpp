@@ -121,6 +121,37 @@ TEST_F(PileCapTest, ReactionsByHand) {
   EXPECT_FALSE(CheckPileReactions(f_, Pile(), true, units_));
 }
 
+TEST_F(PileCapTest, APilePulledBeyondItsUpliftCapacityIsRefusedThoughAllCarryTheirCompression) {
+  LayOutPiles(f_, 4, 0.3, units_);  // (-+0.45, +-0.45), cap 1.5 x 1.5
+  test::SetAllRows(f_, 0, 0, 20, 0, 60);
+  // Lever = depth 1.5, W = 6.75, Sx = 0.81: P = (20 + 6.75) / 4 +- 60 x 0.45 / 0.81
+  // = 6.6875 +- 33.3333: 40.0208 on the right (capacity 60 holds it), -26.6458 on the left.
+  ASSERT_EQ(Pile().CompressionCapacity, 60);
+  Pile().UpliftCapacity = 20;
+  EXPECT_FALSE(CheckPileReactions(f_, Pile(), false, units_));
+  EXPECT_NEAR(f_.Piles[2].Reactions[1], 40.0208, 1e-4);
+  EXPECT_NEAR(f_.Piles[1].Reactions[1], -26.6458, 1e-4);
+  Pile().UpliftCapacity = 26.7f;
+  EXPECT_TRUE(CheckPileReactions(f_, Pile(), false, units_));
+}
+
+TEST_F(PileCapTest, AColumnOffTheCentreLoadsThePilesOnItsOwnSideInDesignAndInCheck) {
+  // Column 0.4 wide against the right edge of the 1.5 cap: ex = 1.5/2 - 0.4/2 = 0.55.
+  // FZ 100 alone: My = 100 x 0.55 = 55; P = 26.6875 +- 55 x 0.45 / 0.81 = 26.6875 +- 30.5556,
+  // the piles at X = +0.45 (2 and 4), under the column, taking 57.2431, those at -0.45 -3.8681.
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    f_.DesignMode = static_cast<std::uint8_t>(mode);
+    LayOutPiles(f_, 4, 0.3, units_);
+    f_.EccentricityKindX = 3;
+    f_.EccentricMoments = 1;
+    test::SetAllRows(f_, 0, 0, 100, 0, 0);
+    EXPECT_TRUE(CheckPileReactions(f_, Pile(), false, units_));  // lever 1.5 (design) or 0 (check): no FX
+    for (std::size_t i : {2u, 4u}) EXPECT_NEAR(f_.Piles[i].Reactions[1], 57.2431, 1e-4) << i;
+    for (std::size_t i : {1u, 3u}) EXPECT_NEAR(f_.Piles[i].Reactions[1], -3.8681, 1e-4) << i;
+  }
+}
+
 TEST_F(PileCapTest, PilesOnOneAxisLeaveTheOtherMomentOut) {
   f_.DesignMode = 0;
   test::SetPiles(f_, {{-0.45f, 0}, {0.45f, 0}});
@@ -180,6 +211,51 @@ TEST_F(CapPunchingTest, ASidePileFreeHasNoForceBeyondIt) {
   test::SetPiles(f_, {{0, 0}});  // one pile under the column: no pile on any side
   f_.Piles[1].Reactions[3] = 1e6f;
   EXPECT_TRUE(CheckCapPunching(f_, 3, 0.25, tables_, units_));
+}
+
+TEST_F(PileCapTest, RectangularCapsAgainstTheirPunchingAndShearLimits) {
+  // Column 0.3 x 0.3, h 0.5, piles 0.3, Rk 75 T/m2 (grade 2). A pile nearer than 0.5 h
+  // keeps the working distance at 0.5 h = 0.25.
+  struct Case {
+    const char* why;
+    std::initializer_list<std::pair<float, float>> piles;
+    float lx, ly, column_y;
+    std::vector<float> loads;
+    bool holds;
+  };
+  // Column at Y 1.0 near the top edge of a 1.5 x 2.6 cap. Faces L -0.15, R 0.15, B 0.85,
+  // T 1.15. L: clear |-0.45 + 0.15| - 0.15 = 0.15 < a 0.5 (|-0.15 + 0.5| <= 0.75), raised to
+  // c 0.25; R alike. B: the pile at Y -0.5 gives no clear distance, a = |0.85 + 0.5| - 1.3 =
+  // 0.05, c raised to 0.25. T: a = c = 1.65 - 1.3 = 0.35. Faces: SL = SR = (0.6 + 0.25 +
+  // 0.35) 0.25 / 2 = 0.15, SB = (0.6 + 0.5) 0.25 / 2 = 0.1375, ST = 1.1 x 0.35 / 2 = 0.1925;
+  // corners L-T and R-T (c < a on L, R; c = a on T) move t = 0.5 x 0.35 x 0.25 (0.5 - 0.35)
+  // / 0.5 = 0.013125 each: SL = SR = 0.163125, ST = 0.16625. cos 1/sqrt 5 on L, R, B (0.25 : 0.5),
+  // 0.70711 on T. Punching capacity 75 (sqrt 5 x 0.46375 + 0.16625 / 0.70711) = 75 (1.036976 +
+  // 0.235112) = 95.4066. Shear: L, R 75 (0.3 + 2.6) sqrt(0.3125) / 2 = 60.79 > 30;
+  // B 75 (0.3 + 1.5) 0.559017 / 2 = 37.73 > 35.5: punching governs.
+  const std::initializer_list<std::pair<float, float>> edge = {{-0.45f, 1.0f}, {0.45f, 1.0f}, {0, -0.5f}};
+  // Two piles in a 1.5 x 0.6 cap, column at the centre: c as above (L, R 0.25; B 0.25 from a
+  // 0.05; T 0.35). Shear on the left: 75 (hc 0.3 + Ly 0.6) sqrt(0.25 + 0.0625) / 2 = 75 x 0.9 x
+  // 0.559017 / 2 = 18.8668 (punching 75 x 1.272088 = 95.41 holds both piles).
+  const std::initializer_list<std::pair<float, float>> pair = {{-0.45f, 0}, {0.45f, 0}};
+  const Case cases[] = {
+      {"punching 95.3 < 95.4066", edge, 1.5f, 2.6f, 1.0f, {30, 30, 35.3f}, true},
+      {"punching 95.5 > 95.4066", edge, 1.5f, 2.6f, 1.0f, {30, 30, 35.5f}, false},
+      {"shear 18.8 < 18.8668", pair, 1.5f, 0.6f, 0, {18.8f, 18.8f}, true},
+      {"shear 18.95 > 18.8668", pair, 1.5f, 0.6f, 0, {18.95f, 18.95f}, false},
+  };
+  for (const Case& c : cases) {
+    test::SetPiles(f_, c.piles);
+    for (std::size_t i = 1; i <= f_.PileCount(); ++i) f_.Piles[i].Reactions[3] = c.loads[i - 1];
+    f_.PlanSizeX = c.lx;
+    f_.PlanSizeY = c.ly;
+    f_.ColumnSizeX = f_.ColumnSizeY = 0.3f;
+    f_.ColumnOffsetX = 0;
+    f_.ColumnOffsetY = c.column_y;
+    f_.FootingHeight = 0.5f;
+    f_.ConcreteGrade = 2;
+    EXPECT_EQ(CheckCapPunching(f_, 3, 0.3, tables_, units_), c.holds) << c.why;
+  }
 }
 
 TEST_F(PileCapTest, HeightGrowsInStepsOfFiveCentimetres) {

@@ -160,6 +160,13 @@ TEST(IBeamSteel, NegativeMomentTurnsTheSectionOver) {
   EXPECT_DOUBLE_EQ(r.alphaM, tee.alphaM);
   const BeamSteel up = DesignIBeamSteel5574(Grade250AII(), i, 3.5e6, 1, 1.2);
   EXPECT_NEAR(up.bottom, 33.029785, 1e-5);  // the T of the test above
+  // -2e6 turned over: h0 = 50 - 3 = 47, flange arm 47 - 4 = 43; Mf = 110 x 40 x 8 x 43 =
+  // 1,513,600 < 2e6; overhangs 110 x 20 x 8 x 43 = 756,800; alpha_m = (2e6 - 756,800) /
+  // (2200 x 47^2 = 4,859,800) = 0.2558130 <= A0; top = (110/2800)(20 x 47 (1 - 0.6988376)
+  // + 20 x 8) = 17.407211; the compressed bottom keeps its own minimum 1.1, not the top's 1.3.
+  const BeamSteel down = DesignIBeamSteel5574(Grade250AII(), i, -2e6, 1.1, 1.3);
+  EXPECT_NEAR(down.top, 17.407211, 1e-5);
+  EXPECT_EQ(down.bottom, 1.1);
 }
 
 TEST(BeamStirrups, SpacingByHand) {
@@ -168,6 +175,9 @@ TEST(BeamStirrups, SpacingByHand) {
   struct Case {
     double Q, spacing;
     RcStatus status;
+    RectSection section = kBeam;
+    int legs = 2;
+    double diameter = 8;
   } cases[] = {
       // qd = 25000^2 / (8 x 8.8 x 20 x 46^2) = 209.77885; fd = 2 pi 0.8^2 / 4 = 1.0053096;
       // utt = 1800 x 1.0053096 / 209.77885 = 8.626024 < umax = 558,624 / 25000 = 22.345.
@@ -177,9 +187,17 @@ TEST(BeamStirrups, SpacingByHand) {
       {15000, 50.0 / 3, RcStatus::kDone},
       {4857.6, 50.0 / 3, RcStatus::kDone},  // Q = 0.6 Rk b h0 exactly
       {35420, 0, RcStatus::kSectionTooSmall},  // Q = k0 Rn b h0 exactly
+      // A wide beam 200 x 30 (h0 27), two legs of 6 mm: 0.6 Rk b h0 = 0.6 x 8.8 x 200 x 27 =
+      // 28,512. Below it the constructive min(30/2, 15) = 15; above it qd = 28,600^2 /
+      // (8 x 8.8 x 200 x 27^2) = 79.689643, utt = 1800 x 0.5654867 / 79.689643 = 12.773003 < 15.
+      {28400, 15, RcStatus::kDone, {200, 30, 3, 3}, 2, 6},
+      {28600, 12.773003, RcStatus::kDone, {200, 30, 3, 3}, 2, 6},
+      // Four legs of 12 mm: qd = 34,000^2 / 2,979,328 = 388.00696, utt = 1800 x 4.5238934 /
+      // 388.00696 = 20.986758; umax = 1.5 x 8.8 x 20 x 46^2 / 34,000 = 16.430118 < 16.667.
+      {34000, 16.430118, RcStatus::kDone, kBeam, 4, 12},
   };
   for (const Case& c : cases) {
-    const StirrupSpacing r = DesignBeamStirrups5574(Grade250AII(), 2, 8, kBeam, c.Q, 1e6);
+    const StirrupSpacing r = DesignBeamStirrups5574(Grade250AII(), c.legs, c.diameter, c.section, c.Q, 1e6);
     EXPECT_EQ(r.status, c.status) << c.Q;
     EXPECT_NEAR(r.spacing, c.spacing, 2e-5) << c.Q;
   }
@@ -224,6 +242,11 @@ TEST(TeeBeamCapacity, FlangeCaseEqualsTheWideRectangleAndWebCaseByHand) {
   // Mgh = 2200 x 15.636 x (46 - 7.818) + 44,000 x 41 + 5,600 x 43 = 3,358,254.5.
   const BeamCapacity web = CheckTeeBeamMoment5574(Grade250AII(), kTee, 1, 30, 2);
   EXPECT_NEAR(web.moment, 3358254.5, 1.0);
+  // A thin flange: hf 4, Fa 10: x = (28,000 - 110 x 40 x 4) / 2200 = 4.7273 in [4, 2 x 3): the
+  // lesser of 2200 x 4.7273 (46 - 2.3636) + 110 x 40 x 4 x 44 = 453,818.2 + 774,400 =
+  // 1,228,218.2 and 2800 x 10 x (46 - 3) = 1,204,000.
+  const BeamCapacity thin = CheckTeeBeamMoment5574(Grade250AII(), {20, 50, 60, 4, 4, 3}, 1, 10, 0);
+  EXPECT_NEAR(thin.moment, 1204000, 1.0);
   // Beyond alpha0 h0 the capacity no longer grows with the steel.
   const BeamCapacity a = CheckTeeBeamMoment5574(Grade250AII(), kTee, 1, 60, 2);
   const BeamCapacity b = CheckTeeBeamMoment5574(Grade250AII(), kTee, 1, 80, 2);

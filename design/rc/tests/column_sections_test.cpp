@@ -119,6 +119,15 @@ TEST(SymmetricColumn, EccentricityNeverBelowTwoCentimetres) {
   EXPECT_NEAR(r.face1, 6.2872004, 1e-6);
 }
 
+TEST(SymmetricColumn, DeeperThanFiftyCentimetresTakesOneTwentyFifthOfTheDepth) {
+  // b 30, h 60, covers 4: h0 = 56, h0 - a' = 52. e0 = max(60/25 = 2.4, 2) + 1.8e6 / 60,000 = 32.4;
+  // x = 60,000 / 3300 = 18.1818 in [8, 0.62 x 56 = 34.72]; e = 32.4 + 30 - 4 = 58.4;
+  // Fa = 60,000 (58.4 - 56 + 9.0909) / (2800 x 52) = 60,000 x 11.490909 / 145,600 = 4.7352647.
+  const ColumnSteel r = DesignSymmetricRectColumn5574(Grade250AII(), {30, 60, 4, 4, 1, 0}, {0, 0, -60000, 1.8e6}, 1);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_NEAR(r.face1, 4.7352647, 1e-6);
+}
+
 TEST(SymmetricColumn, CentricCompressionPhiAndArea) {
   struct Case {
     double slenderness, phi;
@@ -129,6 +138,13 @@ TEST(SymmetricColumn, CentricCompressionPhiAndArea) {
   const ColumnSteel r = DesignSymmetricRectColumn5574(Grade250AII(), {30, 40, 4, 4, 1, 240}, {0, 0, -150000, 0}, 1);
   EXPECT_NEAR(r.face1, 3.2142857, 1e-6);
   EXPECT_EQ(r.eta, 1);
+  // 300 T: (300,000 - 132,000) / 5600 = 30.0, 2.5 % > 1.5 %: the compressed concrete gives way
+  // to the steel, Fa = (300,000 - 110 (1200 - 2 Fa)) / 5600 round by round:
+  // (300,000 - 110 x 1140) / 5600 = 31.178571; (300,000 - 110 x 1137.642857) / 5600 = 31.224872;
+  // (300,000 - 110 x 1137.550255) / 5600 = 31.226691, within 0.01 of the round before: stop.
+  const ColumnSteel heavy =
+      DesignSymmetricRectColumn5574(Grade250AII(), {30, 40, 4, 4, 1, 240}, {0, 0, -300000, 0}, 1);
+  EXPECT_NEAR(heavy.face1, 31.226691, 1e-6);
   // 5000 T: the faces would settle at (5e6 - 132,000) / (5600 - 220) = 904.8 cm2
   // each, 1809.7 cm2 of steel in a 1200 cm2 section: area 0, section too small.
   const ColumnSteel over =
@@ -177,6 +193,21 @@ TEST(AsymmetricColumn, LargeEccentricityByHand) {
   EXPECT_DOUBLE_EQ(down.face1, up.face2);
 }
 
+TEST(AsymmetricColumn, SmallEccentricityWithUnequalCoversByHand) {
+  // b 30, h 40, tension cover 3, compression cover 5: h0 = 37, h0 - a' = 32. e0 = 2 + 1 = 3
+  // <= 0.15 h0 = 5.55 and below xb = 0.4 (50 - 0.62 x 37) = 10.824. x = 40 - (1.8 + 40/74 -
+  // 0.868) 3 = 35.582378; e = 20 + 3 - 3 = 20, e' = 20 - 3 - 5 = 12.
+  // Fa' = (150,000 x 20 - 3300 x 35.582378 (37 - 17.791189)) / (2800 x 32)
+  //     = (3,000,000 - 2,255,534.1) / 89,600 = 8.308771;
+  // Fa = (150,000 x 12 - 3300 x 35.582378 (17.791189 - 3)) / (2800 (1 - 3/37) 32)
+  //    = (1,800,000 - 1,736,808.8) / 82,335.135 = 0.767488.
+  const ColumnSteel r =
+      DesignAsymmetricRectColumn5574(Grade250AII(), {30, 40, 3, 5, 1, 0}, {0, 0, -150000, 1.5e5}, 0.1, 0.1);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_NEAR(r.face1, 0.767488, 1e-6);
+  EXPECT_NEAR(r.face2, 8.308771, 1e-6);
+}
+
 TEST(AsymmetricColumn, ReversedForcesWithLongTermPartsGiveMirroredFaces) {
   const ColumnSection s = Slender(400);
   for (auto standard : {ConcreteStandard::k5574, ConcreteStandard::k356}) {
@@ -198,6 +229,11 @@ TEST(RectColumnCheck, ByHandBothWays) {
   // = 2,958,545 >= 60,000 x 48 = 2,880,000. With 12 + 12: 2,689,745 < 2,880,000.
   EXPECT_TRUE(CheckRectColumn5574(Grade250AII(), Stocky(), {0, 0, -60000, 1.8e6}, 15, 15).carries);
   EXPECT_FALSE(CheckRectColumn5574(Grade250AII(), Stocky(), {0, 0, -60000, 1.8e6}, 12, 12).carries);
+  // Tension cover 3, compression cover 5 (h0 = 37, h0 - a' = 32); 20 T at e0 = 2 + 80 = 82:
+  // x = 20,000 / 3300 = 6.06 < 2 x 5, so 2800 Fa 32 >= 20,000 (5 + 82 - 20) needs Fa >= 14.955357.
+  const ColumnSection unequal{30, 40, 3, 5, 1, 0};
+  EXPECT_TRUE(CheckRectColumn5574(Grade250AII(), unequal, {0, 0, -20000, 1.6e6}, 15, 15).carries);
+  EXPECT_FALSE(CheckRectColumn5574(Grade250AII(), unequal, {0, 0, -20000, 1.6e6}, 14.9, 14.9).carries);
 }
 
 TEST(RectColumnCheck, DesignedSectionsPassAndLessSteelFails) {

@@ -187,6 +187,57 @@ TEST(IBeamCheck, ReducedStressAtTheWebEdgeTakesTheFlangesStaticMoment) {
   EXPECT_NEAR(s.TAU, 14346, 1);
 }
 
+TEST(IBeamCheck, EachLimitWithAMemberJustInsideAndOneJustOutside) {
+  // H 0.5, flanges BF x 0.01, web 0.008 (BF 0.2: IX = 3.13861e-4, WX = 1.255445e-3,
+  // A = 0.00784, SX = 7.204e-4, HW 0.48); R 21500, RC 12500, E 2.1e7.
+  using Check = bool (*)(KSection&);
+  const Check strength = CheckIBeamStrength, stability = CheckIBeamStability;
+  const Check local = [](KSection& s) {
+    CheckIBeamStability(s);  // sets L0 = LY
+    return CheckIBeamLocalStability(s);
+  };
+  struct Case {
+    const char* why;
+    float BF, L, M, Q, N, MS;
+    Check check;
+    bool holds;
+  };
+  const Case cases[] = {
+      // Q 43: tau = 43 x 7.204e-4 / (3.13861e-4 x 0.008) = 12337 <= 12500; at the web edge
+      // tau1 = 43 x 4.9e-4 / 2.510891e-6 = 8391.4. Reduced stress 1.15 x 21500 = 24725 reached at
+      // sigma1 = sqrt(24725^2 - 3 x 8391.4^2) = 20001.9, sigma = 20001.9 x 0.5 / 0.48 = 20835.3,
+      // M = 20835.3 x 1.255445e-3 = 26.158: M 26.05 gives 24658, M 26.25 gives 24782.
+      {"reduced stress 24658 <= 1.15 R", 0.2f, 3, 26.05f, 43, 0, 0, strength, true},
+      {"reduced stress 24782 > 1.15 R", 0.2f, 3, 26.25f, 43, 0, 0, strength, false},
+      // M 20: sigma = 15930.6; N / A + sigma reaches R at N = (21500 - 15930.6) x 0.00784 = 43.664.
+      {"N/A + sigma below R", 0.2f, 3, 20, 0, 43.5f, 0, strength, true},
+      {"N/A + sigma above R", 0.2f, 3, 20, 0, 43.8f, 0, strength, false},
+      // LY 6: r = 6 x 0.01 / (0.2 x 0.49) = 0.612245; alpha = 8 r^2 (1 + 0.008^3 x 0.245 /
+      // (0.01^3 x 0.2)) = 2.998752 x 1.6272 = 4.879567; psi = 2.25 + 0.07 alpha = 2.591570;
+      // phi1 = 2.591570 x (1.335381e-5 / 3.13861e-4) (0.5 / 6)^2 (2.1e7 / 21500) = 2.591570 x
+      // 0.0425469 x 0.00694444 x 976.744 = 0.747909 <= 0.85 = phi_b; 0.95 R reached at
+      // MS = 20425 x 1.255445e-3 x 0.747909 = 19.178.
+      {"stability 19.1 < 19.178", 0.2f, 6, 0, 0, 0, 19.1f, stability, true},
+      {"stability 19.26 > 19.178", 0.2f, 6, 0, 0, 0, 19.26f, stability, false},
+      // 0.5 sqrt(2.1e7 / 21500) = 0.5 x 31.25290 = 15.62645 against b0 / 0.01 = (BF - 0.008) / 0.02.
+      {"flange outstand 15.6", 0.32f, 0.96f, 0, 0, 0, 0, local, true},
+      {"flange outstand 15.675", 0.3215f, 0.96f, 0, 0, 0, 0, local, false},
+      // No moment; LY 0.96: mu = 0.96 / 0.48 = 2; lambda_w^2 = 60^2 x 21500 / 2.1e7 = 3.685714;
+      // tau_cr = 10.3 (1 + 0.76 / 4) 12500 / 3.685714 = 41569.3 against tau = Q / (0.48 x 0.008).
+      {"web shear 159 / 0.00384 = 41406", 0.2f, 0.96f, 0, 159, 0, 0, local, true},
+      {"web shear 160.3 / 0.00384 = 41745", 0.2f, 0.96f, 0, 160.3f, 0, 0, local, false},
+  };
+  for (const Case& c : cases) {
+    KSection s = WeldedI(0.5f, c.BF, 0.01f, 0.008f, c.L);
+    s.M = c.M;
+    s.Q = c.Q;
+    s.N = c.N;
+    s.MS = c.MS;
+    WeldedIProperties(s);
+    EXPECT_EQ(c.check(s), c.holds) << c.why;
+  }
+}
+
 TEST(IBeamCheck, NegativeForcesCheckAsTheirMagnitudes) {
   TablesInFolder t;
   KSection plus = WeldedI(0.5f, 0.2f, 0.01f, 0.008f, 4);

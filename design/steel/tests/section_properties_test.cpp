@@ -93,6 +93,63 @@ TEST(SectionProperties, BoxCheckedTwiceGivesTheSameResultAndKeepsItsSizes) {
   EXPECT_NEAR(direct.Area, 0.3 * 0.4 - 0.28 * 0.376, 1e-8);
 }
 
+TEST(SectionProperties, ChannelWeldedIBoxAndTAgainstHandValues) {
+  struct Case {
+    const char* why;
+    KSection s;
+    double A, IX, IY;  // IY < 0: not computed
+  };
+  // Channel 0.2 deep, flanges 0.08 x 0.01, web 0.006: hi = 0.2 - 0.02 = 0.18, bi = 0.08 - 0.006
+  // = 0.074; A = 0.016 - 0.18 x 0.074 = 0.00268; IX = (0.08 x 0.008 - 0.074 x 0.005832) / 12 =
+  // 0.000208432 / 12 = 1.736933e-5.
+  KSection channel = SteelSection(kShapeChannel, 3);
+  channel.Depth = 0.2f;
+  channel.TopFlangeWidth = 0.08f;
+  channel.FlangeThicknessC = 0.01f;
+  channel.WebThicknessC = 0.006f;
+  ChannelProperties(channel);
+  // Welded I 0.5 deep, flanges 0.2 x 0.01, web 0.008: IY = 0.008^3 x 0.48 / 12 + 2 x 0.2^3 x
+  // 0.01 / 12 = 2.048e-8 + 1.333333e-5 = 1.335381e-5.
+  KSection welded = steeltest::WeldedI(0.5f, 0.2f, 0.01f, 0.008f, 3);
+  WeldedIProperties(welded);
+  // Box 0.3 x 0.4, webs 0.01 and 0.012, flanges 0.02 on top and 0.01 below: bi = 0.3 - 0.022 =
+  // 0.278, hi = 0.4 - 0.03 = 0.37; A = 0.12 - 0.10286 = 0.01714; IX = (0.3 x 0.064 - 0.278 x
+  // 0.050653) / 12 = 0.005118466 / 12 = 4.265388e-4; IY = (0.4 x 0.027 - 0.37 x 0.021484952) / 12
+  // = 0.002850568 / 12 = 2.375473e-4.
+  KSection box = SteelSection(kShapeBox, 3);
+  box.Width = 0.3f;
+  box.Depth = 0.4f;
+  box.BoxWeb2 = 0.01f;
+  box.BoxWeb = 0.012f;
+  box.TopFlangeThickness = 0.02f;
+  box.BottomFlangeThickness = 0.01f;
+  BoxProperties(box);
+  // T 0.3 deep, flange 0.2 x 0.02 on a web 0.01 x 0.28: A = 0.004 + 0.0028 = 0.0068; y_c =
+  // (0.01 x 0.28^2 / 2 + 0.004 x 0.29) / 0.0068 = 0.001552 / 0.0068 = 0.228235; IX = 1.829333e-5
+  // + 1.33333e-7 + 0.0028 x 0.088235^2 + 0.004 x 0.061765^2 = 1.829333e-5 + 1.33333e-7 +
+  // 2.179931e-5 + 1.525952e-5 = 5.548549e-5; IY = 0.02 x 0.2^3 / 12 + 0.28 x 0.01^3 / 12 =
+  // 1.335667e-5.
+  KSection tee = SteelSection(kShapeT, 3);
+  tee.Width = 0.01f;
+  tee.Depth = 0.3f;
+  tee.TopFlangeWidth = 0.2f;
+  tee.TopFlangeThickness = 0.02f;
+  SectionProperties(tee, SteelContext{});
+  const Case cases[] = {
+      {"channel", channel, 0.00268, 1.736933e-5, -1},
+      {"welded I", welded, 0.00784, 3.13861e-4, 1.335381e-5},
+      {"box", box, 0.01714, 4.265388e-4, 2.375473e-4},
+      {"T", tee, 0.0068, 5.548549e-5, 1.335667e-5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(c.s.Area, c.A, c.A * 1e-5) << c.why;
+    EXPECT_NEAR(c.s.InertiaMajor, c.IX, c.IX * 1e-5) << c.why;
+    if (c.IY >= 0) {
+      EXPECT_NEAR(c.s.InertiaMinor, c.IY, c.IY * 1e-5) << c.why;
+    }
+  }
+}
+
 TEST(SectionProperties, DoubleEqualAngleOnATwelveMillimetreGussetUsesPointSixPlusZo) {
   TablesInFolder t;
   // Row 17, 50x5: A 4.8, Jx 11.2, zo 1.42, ryo 0.98 (cm units, length in cm).
