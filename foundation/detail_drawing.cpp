@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "foundation/detail_drawing_parts.h"
+#include "foundation/pile_type_capacity.h"
 
 namespace zeb {
 
@@ -75,7 +76,11 @@ FoundationDetailFrame::FoundationDetailFrame(CadDocument& doc, const Model& mode
   U = Millimetres(f.BottomSpacingY);
   H = Mm(f.FootingHeight);
   if (HasPiles() && f.PileTypeIndex >= 1 && f.PileTypeIndex < pileTypes.size()) {
-    pile = pileTypes[f.PileTypeIndex];
+    // The capacities the notes print are those the design took.
+    if (f.BoreholeIndex >= 1 && f.BoreholeIndex <= model.BoreholeCount())
+      pile = PileTypeFor(model, f, tables);
+    else
+      pile = pileTypes[f.PileTypeIndex];
     d = pile->Size;
   }
 }

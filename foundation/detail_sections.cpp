@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "foundation/detail_drawing.h"
 #include "foundation/detail_drawing_parts.h"
+#include "foundation/foundation_steel.h"
 
 namespace zeb {
 
@@ -254,6 +255,9 @@ bool DrawFoundationNotes(FoundationDetailFrame& fr) {
                            SingleText(t.ConcreteTable5574[grade].Rn) + " Kg/cm2");
   fr.DetailNotes.push_back("- Cốt thép nhóm " + t.RebarGroupNames[group] + "  có cường độ Ra=" +
                            SingleText(t.RebarTable[group].Compressive) + " kg/cm2");
+  fr.DetailNotes.push_back("- Thép đáy tính với chiều cao làm việc h0=" + FloatToField(0, fr.Mm(static_cast<float>(EffectiveDepth(f)))) +
+                           " mm (h=" + FloatToField(0, fr.Mm(f.FootingHeight)) + " mm, a=" +
+                           FloatToField(0, fr.Mm(f.CoverA1)) + " mm)");
   fr.DetailNotes.push_back("- Lót móng bằng bê tông gạch vỡ mác #50 dày 100 mm");
 
   const double xs = fr.x0, yb = fr.y0 - 200 - fr.H;

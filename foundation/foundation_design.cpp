@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "foundation/pad_footing.h"
 #include "foundation/pile_cap.h"
+#include "foundation/pile_type_capacity.h"
 
 namespace zeb {
 
@@ -30,8 +31,12 @@ std::optional<std::string> SkipReason(const Model& model, const KMong& f) {
   if (f.FoundationKind != kFoundationPileCap) return std::nullopt;
   if (f.PileTypeIndex < 1 || f.PileTypeIndex > model.PileTypeCount()) return "không có loại cọc.";
   const Kcoc& pile = model.PileTypes[f.PileTypeIndex];
-  if (std::fabs(pile.Size) < 0.00001f || std::fabs(pile.CompressionCapacity) < 0.00001f ||
-      std::fabs(pile.UpliftCapacity) < 0.00001f) {
+  // Typed capacities as typed; others by the type's method on this profile.
+  const PileTypeCapacity capacity =
+      CapacityOfPileType(pile, model.Boreholes[f.BoreholeIndex], f.Depth, UnitsOf(model), GlobalEngineeringTables());
+  if (!capacity.ok()) return capacity.Missing;
+  if (std::fabs(pile.Size) < 0.00001f || std::fabs(capacity.Compression) < 0.00001 ||
+      std::fabs(capacity.Uplift) < 0.00001) {
     return "loại cọc không có kích thước hoặc sức chịu tải.";
   }
   return std::nullopt;

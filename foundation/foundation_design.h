@@ -16,8 +16,9 @@ namespace zeb {
 // and pad footing; any other mode only clears the result flags and numbers
 // the piles. Shows its progress; a model without foundations does nothing.
 // Foundations that cannot be designed (no soil profile, a pile type without
-// size or capacity) keep their previous results and are listed in one
-// notice at the end.
+// size or capacity, or whose method finds no capacity on the foundation's
+// profile, with what the profile lacks) keep their previous results and are
+// listed in one notice at the end.
 void DesignFoundations(Model& model, int mode);
 
 // Numbers the piles of every foundation from `first`, across the plan: by

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/notice.h"
 #include "foundation/soil.h"
 
 namespace zeb {
@@ -46,14 +47,19 @@ std::vector<BarChoice> GivenBars(const std::vector<BarChoice>& from) {
   return bars;
 }
 
+// Applies to every picked foundation and releases it; says so when none is
+// picked, since the data would otherwise go nowhere without a word.
 template <class Apply>
 void ForEachPicked(Model& model, Apply apply) {
+  bool any = false;
   for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
     KMong& f = model.Foundations[i];
     if (f.Picked == 0) continue;
     apply(f, model.CurrentFoundation);
     f.Picked = 0;
+    any = true;
   }
+  if (!any) ShowNotice(kNoFoundationPicked);
 }
 
 }  // namespace

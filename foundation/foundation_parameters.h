@@ -4,7 +4,8 @@
 // copies from the edit records its dialog filled (CurrentFoundation,
 // CurrentTieBeam, ElementBuffer) into the picked foundations and tie beams.
 // Each routine touches only the picked records, clears their picked flag and
-// leaves every field it does not name as it was. Sizes in the model's length
+// leaves every field it does not name as it was; with no foundation picked
+// the foundation commands change nothing and say kNoFoundationPicked. Sizes in the model's length
 // unit, diameters in mm; tables 1-based, entry 0 unused.
 
 #include <array>
@@ -25,6 +26,10 @@ using Restraints = std::array<double, 6>;
 // 0), a round column's side of the square of equal area, sqrt(pi D^2 / 4),
 // for both; false for any other shape, whose sizes stay as they were.
 bool ColumnPlanSizes(const KSection& section, bool widthAlongX, float& sizeX, float& sizeY);
+
+// What the foundation data commands say when no foundation is picked (the
+// picks are released by the command that used them).
+inline constexpr const char* kNoFoundationPicked = "Chưa chọn móng nào: số liệu không được gán cho móng nào.";
 
 // Pile-cap data: every picked foundation becomes a pile cap in design,
 // centred on its joint (CentreX, CentreY 0), with CurrentFoundation's soil

@@ -42,6 +42,8 @@ std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, const Foundati
 
 }  // namespace
 
+double EffectiveDepth(const KMong& f) { return double(f.FootingHeight) - f.CoverA1; }
+
 float ChooseBarSpacing(double spacing) {
   spacing = std::min(spacing, 400.0);
   for (std::size_t i = 0; i < std::size(kBarSpacings); ++i) {
@@ -63,8 +65,10 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   f.SectionsY = {0, float(-ly / 2), float(yb), float(yt), float(ly / 2)};
   f.MomentsX.assign(kFoundationSlots + 1, std::vector<float>(5, 0));
   f.MomentsY.assign(kFoundationSlots + 1, std::vector<float>(5, 0));
-  // The area that carries moment m, or 0 when the section cannot.
-  auto steel = [&](double m) { return h > 0 && ra > 0 ? m / (0.9 * h * ra) : 0.0; };
+  // The area that carries moment m on the lever 0.9 h0, or 0 when the
+  // section cannot.
+  const double h0 = EffectiveDepth(f);
+  auto steel = [&](double m) { return h0 > 0 && ra > 0 ? m / (0.9 * h0 * ra) : 0.0; };
   const double min_x = f.MinSteelRatio / 100 * h * ly, min_y = f.MinSteelRatio / 100 * h * lx;
   double area_x = 0, area_y = 0;
   for (int k = 1; k <= kFoundationSlots; ++k) {

@@ -25,14 +25,20 @@ inline constexpr float kBarSpacings[30] = {50,  60,  70,  80,  90,  100, 110, 12
 // table value takes the one before it); 50 below the table.
 float ChooseBarSpacing(double spacing);
 
+// The effective depth h0 = h - a of the bottom bars: the cap or footing
+// height less CoverA1, the distance from the bottom face to the bars'
+// centre (for a pile cap it lies above the pile heads set into the cap).
+double EffectiveDepth(const KMong& f);
+
 // Fills SectionsX/Y (the cap edges and column faces), MomentsX/Y (rows
 // 1..12: 0, low face, high face, 0), SteelAreaX/Y (the largest over the
 // rows) and, in a design, BarsX, HalfBarChoicesX, BarsY, HalfBarChoicesY for
 // every diameter between MinBarDiameter and MaxBarDiameter. A pile cap
 // takes its moments from the pile reactions beyond each face; a pad
 // footing from the governing pressure over the cantilever beyond each face.
+// The area carrying a moment M is M / (0.9 h0 Ra) with h0 the EffectiveDepth.
 // A design raises each area to MinSteelRatio of the section; a check takes
-// no minimum, fills no bar list, and gives no area when the height is not
+// no minimum, fills no bar list, and gives no area when h0 is not
 // positive.
 void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const FoundationUnits& units);
 

@@ -305,8 +305,16 @@ ResultCaptions ProblemCaptions(int problem) {
 std::vector<std::string> PileResultLabels(const KMongCoc& c) {
   const Kieu_coc& p = c.Pile;
   const ChosenCapacity chosen = ChooseCapacity(c);
-  return {"1.Sức chịu tải theo Vật liệu: Nén " + F(2, p.MaterialCompression) + " - Kéo " + F(2, p.MaterialTension) +
-              " Tấn",
+  const std::string material = "1.Sức chịu tải theo Vật liệu: Nén " + F(2, p.MaterialCompression) + " - Kéo " +
+                               F(2, p.MaterialTension) + " Tấn";
+  // Without soil a capacity of 0 would read as a result; say what is missing.
+  if (c.LayerCount() < 1) {
+    return {material, "2.Sức chịu tải theo quy phạm: " + std::string(kNoSoilLayer),
+            "3.Sức chịu tải theo CPT     : " + std::string(kNoSoilLayer),
+            "4.Sức chịu tải theo SPT     : " + std::string(kNoSoilLayer),
+            "5.Sức chịu tải chọn         : " + std::string(kNoSoilLayer)};
+  }
+  return {material,
           "2.Sức chịu tải theo quy phạm: Nén " + F(2, p.CodeCompression) + " - Kéo " + F(2, p.CodeUplift) + " Tấn",
           "3.Sức chịu tải theo CPT     : Nén " + F(2, c.CptCapacity) + " Tấn",
           "4.Sức chịu tải theo SPT     : Nén " + F(2, c.SptCapacity) + " Tấn",
@@ -334,12 +342,19 @@ std::vector<std::string> FootingResultLabels(const KMongCoc& c) {
   for (int i = 1; i <= c.LoadCount() && i < static_cast<int>(c.Cases.size()); ++i) {
     if (c.Cases[i].Settlement > 0) ks = std::max(ks, double(c.Cases[i].Pavg) / c.Cases[i].Settlement);
   }
-  return {"1.Kích thước móng   : " + F(2, c.Bx) + "x" + F(2, c.By) + "x" + F(2, c.h) + "(m)",
-          "2.áp lực tiêu chuẩn : " + F(2, c.R) + "(T/m2)",
-          "3.Lún lớn nhất      : " + FloatToField(2, c.MaxSettlement * 100.0) + "(cm)",
-          "4.Diện tích cốt thép: " + FloatToField(2, c.Fx * 10000.0) + "x" + FloatToField(2, c.Fy * 10000.0) +
-              "(cm2)",
-          "5.Ks=Pdm/độ lún     : " + FloatToField(2, ks)};
+  std::vector<std::string> labels = {
+      "1.Kích thước móng   : " + F(2, c.Bx) + "x" + F(2, c.By) + "x" + F(2, c.h) + "(m)",
+      "2.áp lực tiêu chuẩn : " + F(2, c.R) + "(T/m2)",
+      "3.Lún lớn nhất      : " + FloatToField(2, c.MaxSettlement * 100.0) + "(cm)",
+      "4.Diện tích cốt thép: " + FloatToField(2, c.Fx * 10000.0) + "x" + FloatToField(2, c.Fy * 10000.0) + "(cm2)",
+      "5.Ks=Pdm/độ lún     : " + FloatToField(2, ks)};
+  // Without soil only a check's sizes stand; what the soil gives is missing.
+  if (c.LayerCount() < 1) {
+    for (std::size_t i : {1u, 2u, 4u}) labels[i] = labels[i].substr(0, labels[i].find(": ") + 2) + kNoSoilLayer;
+    if (c.DesignFlag == 1)
+      for (std::size_t i : {0u, 3u}) labels[i] = labels[i].substr(0, labels[i].find(": ") + 2) + kNoSoilLayer;
+  }
+  return labels;
 }
 
 std::vector<std::string> FootingResultList(const KMongCoc& c) {

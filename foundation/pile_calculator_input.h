@@ -122,7 +122,9 @@ struct ResultCaptions {
   std::vector<std::string> Labels;  // five labels
 };
 ResultCaptions ProblemCaptions(int problem);
-// The five labels and the result list after a run.
+// The five labels and the result list after a run. Without soil layers the
+// labels of what needs soil end in kNoSoilLayer in place of a value.
+inline constexpr const char* kNoSoilLayer = "chưa có lớp đất";
 std::vector<std::string> PileResultLabels(const KMongCoc& calc);
 std::vector<std::string> PileResultList(const KMongCoc& calc);
 std::vector<std::string> FootingResultLabels(const KMongCoc& calc);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "foundation/foundation_steel.h"
+#include "foundation/pile_type_capacity.h"
 
 namespace zeb {
 
@@ -289,7 +290,7 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
   if (f.BoreholeIndex < 1 || f.BoreholeIndex > model.BoreholeCount()) return false;
   if (f.PileTypeIndex < 1 || f.PileTypeIndex > model.PileTypeCount()) return false;
   const Kmkcl& soil = model.Boreholes[f.BoreholeIndex];
-  const Kcoc& pile = model.PileTypes[f.PileTypeIndex];
+  const Kcoc pile = PileTypeFor(model, f, tables);
   const FoundationUnits units = UnitsOf(model);
   const double d = pile.Size;
   const bool design = f.DesignMode == 1;

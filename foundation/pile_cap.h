@@ -62,8 +62,9 @@ void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const Fou
 // 5 cm), as the pad footing's.
 inline constexpr int kMaxHeightTrials = 101;
 
-// Designs (DesignMode 1) or checks (0) the pile cap f with the pile type,
-// soil profile and joint that its indexes name; reports its steps on lines
+// Designs (DesignMode 1) or checks (0) the pile cap f with the pile type
+// (its capacities as PileTypeFor gives them for f), soil profile and joint
+// that its indexes name; reports its steps on lines
 // 2 and 3 of the progress window. A design tries 1 pile more at a time from
 // MinPileCount up to 25 until the reactions pass, then raises the cap height
 // from InitialHeight (10 cm when not positive) by 5 cm until every row

@@ -423,8 +423,17 @@ ChosenCapacity ChooseCapacity(const KMongCoc& calc) {
 }
 
 void RunPileCapacity(KMongCoc& calc) {
-  if (calc.LayerCount() < 1) return;
   CapacityByMaterial(calc);
+  if (calc.LayerCount() < 1) {
+    // Results of an earlier profile must not stand for this one.
+    calc.Pile.CodeCompression = calc.Pile.CodeUplift = 0;
+    calc.CptCapacity = calc.SptCapacity = 0;
+    for (auto* shares : {&calc.CodeSide, &calc.CodeTip, &calc.CptSide, &calc.CptTip, &calc.SptSide, &calc.SptTip})
+      shares->fill(0);
+    calc.HeadLayer = calc.TipLayer = 0;
+    ShowNotice(kPileWithoutSoil);
+    return;
+  }
   CapacityByCode(calc);
   CapacityByCpt(calc);
   CapacityBySpt(calc);

@@ -94,8 +94,14 @@ struct ChosenCapacity {
 };
 ChosenCapacity ChooseCapacity(const KMongCoc& calc);
 
-// The four methods in their order (material, code, CPT, SPT); nothing
-// without soil layers.
+// What the calculator says when a pile is computed on no soil layer.
+inline constexpr const char* kPileWithoutSoil =
+    "Chưa có lớp đất nào: chỉ tính được sức chịu tải theo vật liệu; sức chịu tải theo quy phạm, CPT và SPT cần "
+    "các lớp đất.";
+
+// The four methods in their order (material, code, CPT, SPT). Without soil
+// layers only the material is computed: the soil methods give 0 and no
+// shares, and kPileWithoutSoil is shown.
 void RunPileCapacity(KMongCoc& calc);
 
 }  // namespace zeb

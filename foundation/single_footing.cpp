@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/notice.h"
+
 namespace zeb {
 
 namespace {
@@ -168,6 +170,18 @@ void FootingSettlement(KMongCoc& calc) {
 
 void RunFooting(KMongCoc& calc) {
   calc.SizeFailed = false;
+  if (calc.LayerCount() < 1) {
+    ShowNotice(kFootingWithoutSoil);
+    calc.R = calc.Rgh = 0;
+    calc.MaxSettlement = calc.MinSettlement = 0;
+    if (calc.DesignFlag == 1) {
+      calc.Cases.assign(calc.DesignLoads.size(), FootingCaseResult{});
+      return;
+    }
+    FootingPressures(calc);
+    for (FootingCaseResult& r : calc.Cases) r.Settlement = r.ActiveDepth = 0;
+    return;
+  }
   auto check = [&calc] {
     FootingPressures(calc);
     FootingBearingPressure(calc);

@@ -54,7 +54,12 @@ void FootingSettlement(KMongCoc& calc);
 // the height (0.3 Bx when not given, raised by 0.01 m until punching passes)
 // and the steel; in check mode the pressures and resistances at the given
 // size (the steel stays as it was). Then the settlement. Sets SizeFailed when
-// a bound was reached.
+// a bound was reached. Without soil layers only what needs no soil is
+// computed, the base pressures of a check, and kFootingWithoutSoil is
+// shown: a design has nothing to size the footing against.
+inline constexpr const char* kFootingWithoutSoil =
+    "Chưa có lớp đất nào: chỉ tính được áp lực đáy móng khi kiểm tra; áp lực tiêu chuẩn, áp lực cho phép, kích "
+    "thước thiết kế và độ lún cần các lớp đất.";
 void RunFooting(KMongCoc& calc);
 
 }  // namespace zeb

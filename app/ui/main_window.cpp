@@ -626,6 +626,15 @@ bool TfrmMain::OpenReport(const QString& path) {
     ShowNotice("Không mở được tệp tin " + path.toStdString());
     return false;
   }
+  // Opened from a modal window (a calculator) the report must take the input
+  // itself: beside it, it could be neither read nor closed until that window
+  // is. Opened from the main window it stays beside it.
+  QWidget* modal = QApplication::activeModalWidget();
+  const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+  if (modal != reportWindow_ && reportWindow_->windowModality() != wanted) {
+    reportWindow_->hide();  // a shown window keeps the modality it was shown with
+    reportWindow_->setWindowModality(wanted);
+  }
   if (!reportWindow_->isVisible()) reportWindow_->showMaximized();
   reportWindow_->raise();
   reportWindow_->activateWindow();

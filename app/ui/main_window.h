@@ -112,8 +112,9 @@ class TfrmMain : public QMainWindow {
   // the wait; its commands are off until the program has ended.
   LaunchResult RunOutsideProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments);
 
-  // Opens a report file in the report window beside this one; a missing file
-  // gives "Không mở được tệp tin " and the path.
+  // Opens a report file in the report window beside this one, or above the
+  // modal window (a calculator) that asked for it, taking the input until it
+  // is closed; a missing file gives "Không mở được tệp tin " and the path.
   bool OpenReport(const QString& path);
 
  public slots:

@@ -296,7 +296,9 @@ TEST(DetailDrawingNotes, PileCapacitiesConcreteAndSteel) {
                 {"- Sức chịu tải dự kiến của cọc   45Tấn; sức chịu tải kéo dự kiến của cọc Rn=12 Tấn", 3600, -150, 63},
                 {"- Bê tông mác   250# có cường độ Rn=110 Kg/cm2", 3600, -250, 63},
                 {"- Cốt thép nhóm AII  có cường độ Ra=2800 kg/cm2", 3600, -350, 63},
-                {"- Lót móng bằng bê tông gạch vỡ mác #50 dày 100 mm", 3600, -450, 63},
+                // h 0.8 m less the bars' 0.04 m above the bottom face.
+                {"- Thép đáy tính với chiều cao làm việc h0=760 mm (h=800 mm, a=40 mm)", 3600, -450, 63},
+                {"- Lót móng bằng bê tông gạch vỡ mác #50 dày 100 mm", 3600, -550, 63},
             }));
   for (int i = before; i < doc.Count(); ++i) EXPECT_EQ(doc.At(i).style, "VnArialH");
 

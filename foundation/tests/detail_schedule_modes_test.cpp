@@ -107,13 +107,14 @@ bool HasHorizontal(const CadDocument& doc, double x1, double x2, double y) {
 }
 
 // The schedule's header stands 1200 below section 2-2's cap, then 300 per
-// note: cap (x2, y2) = (3500, 2200), H 800, 4 notes: top left (3000, -1000);
-// pad (3100, 1400), H 500, 3 notes: (2600, -1200). Its top line is 189 x 25 long.
+// note: cap (x2, y2) = (3500, 2200), H 800, 5 notes: top left
+// (3000, 2200 - 800 - 1200 - 1500 = -1300); pad (3100, 1400), H 500, 4 notes:
+// (2600, 1400 - 500 - 1200 - 1200 = -1500). Its top line is 189 x 25 long.
 TEST(FoundationSchedule, DrawnUnderTheNotesThenEmptied) {
   struct Case {
     KMong f;
     double x, y;
-  } cases[] = {{test::FourPileCap(), 3000, -1000}, {test::PadFooting(), 2600, -1200}};
+  } cases[] = {{test::FourPileCap(), 3000, -1300}, {test::PadFooting(), 2600, -1500}};
   const EngineeringTables tables = BuiltInTables();
   for (const Case& c : cases) {
     CadDocument doc;
@@ -131,7 +132,7 @@ TEST(FoundationSchedule, DrawnUnderTheNotesThenEmptied) {
   ScheduleState state;
   ASSERT_TRUE(DrawFoundationDetail(doc, test::DrawingModel(), test::FourPileCap(), false, 0, 0, kDetailConstruction,
                                    tables, state));
-  EXPECT_FALSE(HasHorizontal(doc, 3000, 3000 + 189 * 25, -1000));
+  EXPECT_FALSE(HasHorizontal(doc, 3000, 3000 + 189 * 25, -1300));
   ASSERT_EQ(state.SteelSchedule.size(), 1u);
   EXPECT_EQ(state.SteelSchedule[0].Bars.size(), 6u);
   EXPECT_TRUE(state.ScheduleTableMode);
@@ -150,7 +151,7 @@ TEST(FoundationDetail, PadFootingDrawsWithoutPiles) {
     notes += e.kind == CadKind::Text && e.text.rfind("- ", 0) == 0;
     piles += e.lineProperty == 104;
   }
-  EXPECT_EQ(notes, 3);
+  EXPECT_EQ(notes, 4);  // concrete, steel, effective depth, bed
   EXPECT_EQ(piles, 0);
   // Only the overall dimension under the plan and under each section.
   const auto below = test::Dimensions(doc, [](const CadEntity& e) { return e.p1.y == 0 && e.p2.y == 0; });
@@ -282,7 +283,8 @@ TEST(FoundationDetail, ACentimetreModelDrawsTheSameCap) {
   cm.LengthUnit = kLengthCm;
   cm.PileTypes[1].Size = 30;
   KMong f = test::FourPileCap();
-  for (float* v : {&f.PlanSizeX, &f.PlanSizeY, &f.FootingHeight, &f.Depth, &f.ColumnSizeX, &f.ColumnSizeY})
+  for (float* v :
+       {&f.PlanSizeX, &f.PlanSizeY, &f.FootingHeight, &f.Depth, &f.ColumnSizeX, &f.ColumnSizeY, &f.CoverA1})
     *v *= 100;
   for (std::size_t k = 1; k < f.Piles.size(); ++k) f.Piles[k].X *= 100, f.Piles[k].Y *= 100;
   const EngineeringTables tables = BuiltInTables();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model.h"
+#include "core/notice.h"
 #include "foundation/foundation_parameters.h"
 
 namespace zeb {
@@ -174,6 +175,20 @@ TEST(FoundationParameters, NothingPickedChangesNothing) {
       EXPECT_EQ(m.Foundations[i].ColumnBlocks[1].LoadAtTop, 0);
     }
   }
+}
+
+TEST(FoundationParameters, DataGivenAfterThePicksWereUsedSaysThatNoFoundationIsPicked) {
+  for (auto apply : {+[](Model& m) { ApplyPileCapData(m); }, +[](Model& m) { ApplyPadFootingDesignData(m); },
+                     +[](Model& m) { ApplyPadFootingCheckData(m); },
+                     +[](Model& m) { ApplyColumnBlockConditions(m, {1, 1, 1, 1, 1, 1}, true); }}) {
+    Model m = ThreeFoundations();
+    ScopedNoticeRecorder notices;
+    apply(m);  // the first command uses the picks and releases them
+    EXPECT_TRUE(notices.notices.empty());
+    apply(m);  // the second finds none
+    EXPECT_EQ(notices.notices, std::vector<std::string>{kNoFoundationPicked});
+  }
+  EXPECT_STREQ(kNoFoundationPicked, "Chưa chọn móng nào: số liệu không được gán cho móng nào.");
 }
 
 // Elements 1..4; tie beams on elements 2 and 4 picked, on 3 not.

@@ -31,24 +31,55 @@ class FoundationSteelTest : public ::testing::Test {
 
 TEST_F(FoundationSteelTest, PileCapMomentsAreaAndBarsByHand) {
   DesignFoundationSteel(f_, tables_, units_);
-  // Two piles 0.25 beyond each face: M = 2 x 50 x 0.25 = 25;
-  // As = 25 / (0.9 x 1.0 x 28000) = 9.9206e-4 m2 = 9.92 cm2.
+  // Two piles 0.25 beyond each face: M = 2 x 50 x 0.25 = 25; bars 0.04 above
+  // the bottom, h0 = 1.0 - 0.04 = 0.96;
+  // As = 25 / (0.9 x 0.96 x 28000) = 25 / 24192 = 1.03340e-3 m2 = 10.334 cm2.
   EXPECT_FLOAT_EQ(f_.MomentsX[4][2], 25);
   EXPECT_FLOAT_EQ(f_.MomentsY[12][3], 25);
   EXPECT_EQ(f_.MomentsX[4][1], 0);
   EXPECT_EQ(f_.SectionsX, (std::vector<float>{0, -0.75f, -0.2f, 0.2f, 0.75f}));
-  EXPECT_NEAR(f_.SteelAreaX, 9.9206e-4, 1e-8);
-  EXPECT_NEAR(f_.SteelAreaY, 9.9206e-4, 1e-8);
+  EXPECT_NEAR(f_.SteelAreaX, 1.03340e-3, 1e-8);
+  EXPECT_NEAR(f_.SteelAreaY, 1.03340e-3, 1e-8);
   // Diameters 12 to 25 mm: 12 14 16 18 20 22 25.
   ASSERT_EQ(f_.BarsX.size(), 8u);
-  // 100 x 1.131 / 9.9206 = 11.40 cm -> 114 mm -> 110; 16 mm: 202.7 -> 200; half area, 12 mm: 228 -> 225.
+  // 100 x 1.131 / 10.334 = 10.94 cm -> 109.4 mm -> 100; 16 mm: 100 x 2.011 / 10.334 = 194.6 mm -> 190;
+  // half area, 12 mm: 218.9 mm -> 210.
   EXPECT_EQ(f_.BarsX[1].Diameter, 12);
-  EXPECT_EQ(f_.BarsX[1].Spacing, 110);
+  EXPECT_EQ(f_.BarsX[1].Spacing, 100);
   EXPECT_EQ(f_.BarsX[3].Diameter, 16);
-  EXPECT_EQ(f_.BarsX[3].Spacing, 200);
-  EXPECT_EQ(f_.HalfBarChoicesX[1].Spacing, 225);
+  EXPECT_EQ(f_.BarsX[3].Spacing, 190);
+  EXPECT_EQ(f_.HalfBarChoicesX[1].Spacing, 210);
   EXPECT_EQ(f_.BarsX[7].Diameter, 25);
   EXPECT_EQ(f_.BarsY.size(), 8u);
+}
+
+TEST_F(FoundationSteelTest, SteelIsTakenOnTheEffectiveDepthAboveTheBars) {
+  // M = 25 T.m at each face (two piles of 50 T, 0.25 m beyond it), Ra 28000 T/m2.
+  const struct {
+    float h, a;
+    double as;
+  } cases[] = {
+      // h0 = 0.50 - 0.04 = 0.46: 25 / (0.9 x 0.46 x 28000) = 25 / 11592; the full
+      // height would give 25 / 12600, 8.7 % short.
+      {0.50f, 0.04f, 2.15666e-3},
+      // Piles set 0.10 into the cap, bars 0.05 above them: h0 = 0.35,
+      // 25 / (0.9 x 0.35 x 28000) = 25 / 8820.
+      {0.50f, 0.15f, 2.83447e-3},
+      // h0 = 1.20 - 0.10 = 1.10: 25 / (0.9 x 1.10 x 28000) = 25 / 27720.
+      {1.20f, 0.10f, 9.01876e-4},
+  };
+  for (const auto& c : cases) {
+    f_.FootingHeight = c.h;
+    f_.CoverA1 = c.a;
+    EXPECT_NEAR(EffectiveDepth(f_), double(c.h) - c.a, 1e-7);
+    DesignFoundationSteel(f_, tables_, units_);
+    EXPECT_NEAR(f_.SteelAreaX, c.as, 1e-8) << c.h << " " << c.a;
+    EXPECT_NEAR(f_.SteelAreaY, c.as, 1e-8) << c.h << " " << c.a;
+    f_.DesignMode = 0;  // a check takes the same lever
+    DesignFoundationSteel(f_, tables_, units_);
+    EXPECT_NEAR(f_.SteelAreaX, c.as, 1e-8) << "check " << c.h << " " << c.a;
+    f_.DesignMode = 1;
+  }
 }
 
 TEST_F(FoundationSteelTest, PilesUnderTheColumnGiveTheMinimumSteel) {

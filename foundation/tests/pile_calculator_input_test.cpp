@@ -5,6 +5,8 @@
 
 #include "core/notice.h"
 #include "foundation/pile_calculator_input.h"
+#include "foundation/pile_capacity.h"
+#include "foundation/single_footing.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -186,6 +188,7 @@ TEST(PileCalculatorInput, LayerTextHasNoDensityTextForDensityZero) {
 
 TEST(PileCalculatorInput, FootingResultsLeaveOutCasesWithoutSettlement) {
   KMongCoc c;
+  c.Layers.push_back(Sand());  // results on a soil profile
   c.DesignLoads.resize(3);
   c.Cases.resize(3);
   c.Cases[1] = {30, 20, 25, 0.02f, 3};  // 25 / 0.02 = 1250
@@ -195,6 +198,50 @@ TEST(PileCalculatorInput, FootingResultsLeaveOutCasesWithoutSettlement) {
   EXPECT_EQ(labels[4], "5.Ks=Pdm/độ lún     : 1250.00");
   EXPECT_EQ(labels[2], "3.Lún lớn nhất      : 2.00(cm)");
   EXPECT_EQ(FootingResultList(c)[0], "  1     30.00      2.00");
+}
+
+TEST(PileCalculatorInput, WithoutSoilTheLabelsSayWhatIsMissingAndShowTheMaterial) {
+  KMongCoc c;  // no soil layer
+  c.Pile.X = c.Pile.Y = 0.3f;
+  c.Pile.SectionType = 1;
+  c.Pile.Rn = 900;
+  c.Pile.Rs = c.Pile.Rsc = 28000;
+  c.Pile.BarCount = 4;
+  c.Pile.BarDiameter = 0.016f;
+  ScopedNoticeRecorder notices;
+  RunPileCapacity(c);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{kPileWithoutSoil});
+  // 0.85 x 900 x 0.09 + 28000 x 4 x pi x 0.016^2 / 4 = 68.85 + 22.519 = 91.37; tension 22.52.
+  EXPECT_EQ(PileResultLabels(c), (std::vector<std::string>{
+                                     "1.Sức chịu tải theo Vật liệu: Nén 91.37 - Kéo 22.52 Tấn",
+                                     "2.Sức chịu tải theo quy phạm: chưa có lớp đất",
+                                     "3.Sức chịu tải theo CPT     : chưa có lớp đất",
+                                     "4.Sức chịu tải theo SPT     : chưa có lớp đất",
+                                     "5.Sức chịu tải chọn         : chưa có lớp đất",
+                                 }));
+  EXPECT_EQ(PileResultList(c), std::vector<std::string>{"Theo đất nền:0.00 0.00 Tấn"});
+
+  // A footing check without soil: the base pressures, 100 T on 2 x 2 m = 25 T/m2.
+  KMongCoc f;
+  f.Bx = f.By = 2;
+  f.h = 0.5f;
+  f.DesignLoads.push_back({0, 0, 0, 0, 100, 1});
+  RunFooting(f);
+  EXPECT_EQ(notices.notices.back(), kFootingWithoutSoil);
+  EXPECT_EQ(FootingResultList(f), std::vector<std::string>{"  1     25.00      0.00"});
+  EXPECT_EQ(FootingResultLabels(f), (std::vector<std::string>{
+                                        "1.Kích thước móng   : 2.00x2.00x0.50(m)",
+                                        "2.áp lực tiêu chuẩn : chưa có lớp đất",
+                                        "3.Lún lớn nhất      : chưa có lớp đất",
+                                        "4.Diện tích cốt thép: 0.00x0.00(cm2)",
+                                        "5.Ks=Pdm/độ lún     : chưa có lớp đất",
+                                    }));
+  // A design has nothing to size against.
+  f.DesignFlag = 1;
+  RunFooting(f);
+  EXPECT_EQ(notices.notices.size(), 3u);
+  EXPECT_EQ(FootingResultLabels(f)[0], "1.Kích thước móng   : chưa có lớp đất");
+  EXPECT_EQ(FootingResultLabels(f)[3], "4.Diện tích cốt thép: chưa có lớp đất");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ Model InUnits(int length_unit, int force_unit) {
   for (std::size_t i = 1; i <= m.FoundationCount(); ++i) {
     KMong& fd = m.Foundations[i];
     for (float* v : {&fd.Depth, &fd.InitialHeight, &fd.InitialWidth, &fd.ColumnSizeX, &fd.ColumnSizeY,
-                     &fd.EccentricityX, &fd.EccentricityY}) {
+                     &fd.EccentricityX, &fd.EccentricityY, &fd.CoverA1}) {
       scale(*v, l);
     }
     for (int k = 1; k <= kFoundationSlots; ++k) {

@@ -9,6 +9,7 @@
 
 #include "design/rc/design_data_input.h"
 #include "design/rc/ui/form_widgets.h"
+#include "foundation/pile_type_capacity.h"
 #include "foundation/ui/table_rows.h"
 
 namespace zeb {
@@ -199,6 +200,7 @@ void TfrmCoc::BtThemClick() {
   if (model_.PileTypes.empty()) model_.PileTypes.emplace_back();
   model_.PileTypes.push_back(pile);
   Capnhatdscoc();
+  sayWhatTheMethodNeeds(pile);
 }
 
 void TfrmCoc::btThaydoiClick() {
@@ -208,6 +210,12 @@ void TfrmCoc::btThaydoiClick() {
   if (!readForm(read)) return;
   pile = read;
   Capnhatdscoc();
+  sayWhatTheMethodNeeds(pile);
+}
+
+void TfrmCoc::sayWhatTheMethodNeeds(const Kcoc& pile) {
+  const std::string needs = PileTypeMethodNeeds(model_, pile);
+  if (!needs.empty()) ShowNotice(needs);
 }
 
 void TfrmCoc::btXoaClick() {

@@ -54,6 +54,8 @@ class TfrmCoc : public QDialog {
   void showForm(const PileTypeForm& f);
   void followMethod();
   bool readForm(Kcoc& pile);
+  // A stored type whose method needs soil values no profile has says so.
+  void sayWhatTheMethodNeeds(const Kcoc& pile);
   void Capnhatdscoc();
 
   Model& model_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -464,6 +465,39 @@ TEST(ReportWindow, APipeIsNoReportAndIsNotWaitedOn) {
   EXPECT_TRUE(testfiles::FinishesWithin(5, pipe, [&] { loaded = report.loadTextFile(QString::fromStdString(pipe.string())); }));
   EXPECT_FALSE(loaded);
   EXPECT_EQ(report.editor()->toPlainText(), "kept");
+}
+
+TEST(ReportWindow, AReportAskedForByAModalCalculatorCanBeReadAndClosedAboveIt) {
+  const QString path = FreshFolder("modal") + "/GIO.TXT";
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kReport);
+  }
+  TfrmMain main;
+  TForm3 report;
+  main.setLongLivedWindows(nullptr, &report, nullptr);
+  QDialog calculator(&main);
+  QWidget* above = nullptr;
+  QWidget* afterClose = nullptr;
+  QTimer::singleShot(0, &calculator, [&] {
+    EXPECT_TRUE(main.OpenReport(path));
+    above = QApplication::activeModalWidget();
+    report.close();
+    afterClose = QApplication::activeModalWidget();
+    calculator.reject();
+  });
+  calculator.exec();
+  // The report took the input above the calculator and gave it back on closing.
+  EXPECT_EQ(above, &report);
+  EXPECT_EQ(afterClose, &calculator);
+  EXPECT_FALSE(report.isVisible());
+
+  // Opened from the main window again, it stands beside it.
+  ASSERT_TRUE(main.OpenReport(path));
+  EXPECT_TRUE(report.isVisible());
+  EXPECT_EQ(report.windowModality(), Qt::NonModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(ReportWindow, MissingReportGivesTheMessage) {

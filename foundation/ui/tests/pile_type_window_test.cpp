@@ -129,5 +129,24 @@ TEST(PileTypeWindow, ATypeInUseIsNotDeletedAndABadTextIsRefused) {
   EXPECT_EQ(m.PileTypeCount(), 2u);
 }
 
+TEST(PileTypeWindow, AMethodThatNeedsSoilValuesNoProfileHasSaysSo) {
+  ScopedNoticeRecorder notices;
+  Model m = TwoTypes();
+  m.Boreholes.resize(2);
+  m.Boreholes[1].Layers.resize(2);
+  m.Boreholes[1].Layers[1].Thickness = 10;  // a layer without qc or N30
+  TfrmCoc w(m);
+  w.method(3)->setChecked(true);  // CPT
+  Click(w, "BtThem");
+  ASSERT_EQ(m.PileTypeCount(), 3u);  // stored all the same
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0],
+            "Sức chịu tải theo xuyên tĩnh CPT được tính trên mũi khoan của từng móng và cần sức kháng mũi qc: chưa "
+            "có lớp đất nào có qc.");
+  w.method(2)->setChecked(true);  // the code tables need only the layers
+  Click(w, "BtThem");
+  EXPECT_EQ(notices.notices.size(), 1u);
+}
+
 }  // namespace
 }  // namespace zeb

@@ -1,0 +1,161 @@
+// The capacities a pile type gives a foundation when they are computed by
+// its method on the foundation's soil profile, worked by hand.
+
+#include "foundation/pile_type_capacity.h"
+
+#include <gtest/gtest.h>
+
+#include "core/notice.h"
+#include "core/progress.h"
+#include "foundation/foundation_design.h"
+#include "foundation/tests/foundation_fixture.h"
+
+namespace zeb {
+namespace {
+
+// 2 m of clay ("Sét", IL 0.3) over 10 m of medium dense "Cát vừa".
+Kmkcl ClayOverSand() {
+  KSoilLayer clay = test::Layer(2, 1.8f, 12, 1.5f, 800);
+  clay.Granular = 0;
+  clay.SoilName = 2;
+  clay.LiquidityIndex = 0.3f;
+  KSoilLayer sand = test::Layer(10, 1.95f, 28, 0.2f, 2500);
+  sand.Granular = 1;
+  sand.SoilName = 5;
+  sand.Density = 1;
+  return test::Profile({clay, sand});
+}
+
+// A driven square pile 0.3 x 2 m, 200# concrete, 4 bars of 16 mm AII.
+Kcoc ShortPile(std::uint8_t method) {
+  Kcoc p;
+  p.Size = 0.3f;
+  p.Length = 2;
+  p.PileShape = 0;
+  p.Installation = 0;
+  p.ConcreteGrade = 2;
+  p.SteelGroup = 2;
+  p.BarCount = 4;
+  p.BarDiameter = 16;
+  p.CapacityMethod = method;
+  return p;
+}
+
+// The head at 1 m, the tip at 3 m: 1 m in each layer, so the largest part
+// is 1 m and each layer has round(1 / 0.2) + 1 = 6 sub-layers whose middles
+// lie on one straight stretch of the tables (1..2 m and 2..3 m).
+// Clay, IL 0.3: fi from 2.3 (1 m) to 3.0 (2 m), mean 2.65; sand: 4.2 (2 m)
+// to 4.8 (3 m), mean 4.5. u = 1.2 m, A = 0.09 m2, mR = mf = 1 (driven).
+// Qs = 1.2 x (2.65 x 1 + 4.5 x 1) / 1.4 = 8.58 / 1.4 = 6.128571;
+// Qp = 310 (sand at 3 m) x 0.09 / 1.4 = 27.9 / 1.4 = 19.928571;
+// code compression 26.057143; uplift 0.6 (tip above 4 m) x 6.128571 = 3.677143.
+// Material: 0.85 x 900 x 0.09 + 28000 x 4 x pi 0.016^2 / 4 = 68.85 + 22.519 = 91.369,
+// tension 22.519: the uplift stays the code's.
+TEST(PileTypeCapacity, ByTheCodeTablesOnATwoLayerProfileByHand) {
+  const EngineeringTables tables = test::BuiltInTables();
+  const FoundationUnits metres;
+  PileTypeCapacity c = CapacityOfPileType(ShortPile(2), ClayOverSand(), 1, metres, tables);
+  ASSERT_TRUE(c.ok()) << c.Missing;
+  EXPECT_NEAR(c.Compression, 26.057143, 1e-3);
+  EXPECT_NEAR(c.Uplift, 3.677143, 1e-3);
+  // The smallest of the methods: the code's 26.06 below the material's 91.37 (no CPT data).
+  c = CapacityOfPileType(ShortPile(1), ClayOverSand(), 1, metres, tables);
+  EXPECT_NEAR(c.Compression, 26.057143, 1e-3);
+  // Typed capacities stand as typed.
+  Kcoc typed = ShortPile(5);
+  typed.CompressionCapacity = 15;
+  typed.UpliftCapacity = 7;
+  c = CapacityOfPileType(typed, Kmkcl{}, 1, metres, tables);
+  EXPECT_EQ(c.Compression, 15);
+  EXPECT_EQ(c.Uplift, 7);
+
+  // The same in cm and kG: lengths x 100, capacities x 1000.
+  FoundationUnits cm;
+  cm.Metre = 100;
+  cm.Tonne = 1000;
+  Kmkcl soil = ClayOverSand();
+  for (std::size_t i = 1; i <= soil.LayerCount(); ++i) soil.Layers[i].Thickness *= 100;
+  Kcoc pile = ShortPile(2);
+  pile.Size *= 100;
+  pile.Length *= 100;
+  c = CapacityOfPileType(pile, soil, 100, cm, tables);
+  EXPECT_NEAR(c.Compression, 26057.143, 1);
+  EXPECT_NEAR(c.Uplift, 3677.143, 1);
+}
+
+// Four caps' worth of load on one cap: 60 T a row on piles of 26.06 T.
+Model CapOnClayOverSand(std::uint8_t method) {
+  Model m = test::SmallModel();
+  m.Boreholes[1] = ClayOverSand();
+  m.PileTypes[1] = ShortPile(method);
+  m.Foundations.resize(1);
+  KMong f = test::PileCapData();
+  f.Depth = 1;
+  f.InitialHeight = 0.5f;
+  test::SetAllRows(f, 0, 0, 60, 0, 0);
+  m.Foundations.push_back(f);
+  return m;
+}
+
+TEST(PileTypeCapacity, TheDesignRunTakesTheCodeCapacityOnTheFoundationsProfile) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Model m = CapOnClayOverSand(2);
+  ScopedNoticeRecorder notices;
+  DesignFoundations(m, 1);
+  EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+  const KMong& f = m.Foundations[1];
+  // (60 + cap and soil) / n <= 26.06 needs at least 3 piles.
+  EXPECT_GE(f.PileCount(), 3u);
+  EXPECT_EQ(f.PileCapOk, 1);
+  for (std::size_t i = 1; i <= f.PileCount(); ++i) EXPECT_LE(f.Piles[i].Reactions[1], 26.0572) << i;
+  EXPECT_NEAR(PileTypeFor(m, f).CompressionCapacity, 26.057143, 1e-3);
+}
+
+TEST(PileTypeCapacity, AMethodWithoutItsSoilValuesSaysWhatIsMissing) {
+  const EngineeringTables tables = test::BuiltInTables();
+  const FoundationUnits metres;
+  struct Case {
+    std::uint8_t method;
+    float length;
+    const char* missing;
+  } cases[] = {
+      {3, 2, "sức chịu tải theo xuyên tĩnh CPT cần sức kháng mũi qc của các lớp đất dọc cọc, mũi khoan không có."},
+      {4, 2, "sức chịu tải theo xuyên tiêu chuẩn SPT cần số nhát búa N30 của các lớp đất dọc cọc, mũi khoan không có."},
+      // Head at 1 m, 11 m long: the tip at 12 m is the profile's bottom, not below it.
+      {2, 11, "sức chịu tải theo TCXD 205-1998 cần các lớp đất đến dưới mũi cọc, mũi khoan chỉ sâu 12.00 m, mũi cọc "
+              "ở 12.00 m."},
+  };
+  for (const Case& k : cases) {
+    Kcoc pile = ShortPile(k.method);
+    pile.Length = k.length;
+    EXPECT_EQ(CapacityOfPileType(pile, ClayOverSand(), 1, metres, tables).Missing, k.missing);
+  }
+  EXPECT_EQ(CapacityOfPileType(ShortPile(2), Kmkcl{}, 1, metres, tables).Missing,
+            "sức chịu tải theo TCXD 205-1998 cần các lớp đất, mũi khoan không có lớp đất nào.");
+  // With qc along the pile CPT gives a capacity.
+  Kmkcl soil = ClayOverSand();
+  soil.Layers[2].ConeResistance = 50;
+  EXPECT_TRUE(CapacityOfPileType(ShortPile(3), soil, 1, metres, tables).ok());
+
+  // The design run names the foundation and what its profile lacks.
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Model m = CapOnClayOverSand(3);
+  ScopedNoticeRecorder notices;
+  DesignFoundations(m, 1);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Các móng sau không được tính toán:\nMóng 1 (nút 1): " +
+                                                      std::string(cases[0].missing)});
+
+  // The pile-type window says it of a method no profile can serve.
+  EXPECT_EQ(PileTypeMethodNeeds(m, ShortPile(3)),
+            "Sức chịu tải theo xuyên tĩnh CPT được tính trên mũi khoan của từng móng và cần sức kháng mũi qc: chưa "
+            "có lớp đất nào có qc.");
+  EXPECT_EQ(PileTypeMethodNeeds(m, ShortPile(2)), "");
+  EXPECT_EQ(PileTypeMethodNeeds(m, ShortPile(5)), "");
+  m.Boreholes.clear();
+  EXPECT_EQ(PileTypeMethodNeeds(m, ShortPile(2)),
+            "Sức chịu tải theo TCXD 205-1998 được tính trên mũi khoan của từng móng và cần các lớp đất: chưa có "
+            "mũi khoan nào có lớp đất.");
+}
+
+}  // namespace
+}  // namespace zeb
