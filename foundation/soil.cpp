@@ -90,8 +90,10 @@ double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lev
   double mx = r[3] + fy * lever;
   double my = r[4] + fx * lever;
   if (f.EccentricMoments) {
+    // The column stands at (ex, ey) from the base centre in a design as in a
+    // check, so its load presses the base on its own side in both.
     mx += fz * EccentricityY(f);
-    my += (f.DesignMode == 1 ? -1 : 1) * fz * EccentricityX(f);
+    my += fz * EccentricityX(f);
   }
   return (fz + extraN) / divisor / area + x * (my / divisor) / ix + y * (mx / divisor) / iy;
 }

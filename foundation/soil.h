@@ -65,8 +65,8 @@ std::uint16_t BearingLayer(const Kmkcl& soil, double depth);
 // Pressure at (x, y) of a base lx by ly centred on the origin under
 // reaction row comb (1..12) of f: (FZ + extraN)/divisor/A plus the bending
 // terms of MX + FY lever and MY + FX lever (and FZ times the column
-// eccentricity of f's own sizes when EccentricMoments is set; the X term's
-// sign is - in a design and + in a check).
+// eccentricity of f's own sizes when EccentricMoments is set, on the
+// column's side in a design and in a check alike).
 double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lever, double extraN,
                       double x, double y, double divisor);
 

@@ -87,17 +87,30 @@ TEST(BasePressureAt, HandWorkedRowWithDivisorAndEccentricity) {
   // 112 / 6 + 1 x 12 / 2 + 1.5 x 6 / 4.5 = 18.667 + 6 + 2.
   EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 1.5, 1), 26.6667, 1e-4);
   EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 1.5, 1.15), 26.6667 / 1.15, 1e-4);
-  // Column at the high X edge of its own 2 m base: ex = 1 - 0.2 - 0.1 = 0.7, so
-  // My = 12 - 70 in a design and 12 + 70 in a check.
+  // Column at the high X edge of its own 2 m base: ex = 1 - 0.2 - 0.1 = 0.7.
+  // The column stands there in a design as in a check, so its load presses
+  // the base on its own side: My = 12 + 100 x 0.7 = 82 in both, and at x = 1
+  // 18.6667 + 1 x 82 / 2 = 59.6667, at x = -1 18.6667 - 41 = -22.3333.
   f.EccentricMoments = 1;
   f.EccentricityKindX = 3;
   f.PlanSizeX = 2;
   f.ColumnSizeX = 0.4f;
   f.EccentricityX = -0.1f;
-  f.DesignMode = 1;
-  EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 0, 1), 18.6667 - 29, 1e-4);
-  f.DesignMode = 0;
-  EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 0, 1), 18.6667 + 41, 1e-4);
+  for (std::uint8_t mode : {1, 0}) {
+    f.DesignMode = mode;
+    EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 0, 1), 18.6667 + 41, 1e-4) << int(mode);
+    EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, -1, 0, 1), 18.6667 - 41, 1e-4) << int(mode);
+  }
+  // The Y offset the same way: a column at the high Y edge of a 3 m base,
+  // ey = 1.5 - 0.2 = 1.3, Mx = 6 + 130 = 136, at y = 1.5: 136 x 1.5 / 4.5 = 45.3333.
+  f.EccentricityKindX = 1;
+  f.EccentricityKindY = 3;
+  f.PlanSizeY = 3;
+  f.ColumnSizeY = 0.4f;
+  for (std::uint8_t mode : {1, 0}) {
+    f.DesignMode = mode;
+    EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 0, 1.5, 1), 18.6667 + 45.3333, 1e-4) << int(mode);
+  }
 }
 
 TEST(FindBasePressures, ExtremesAndTheirFirstRows) {
