@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "design/rc/design_data_input.h"
-#include "design/rc/ui/form_widgets.h"
+#include "core/ui/form_widgets.h"
 #include "foundation/ui/table_rows.h"
 
 namespace zeb {
