@@ -1,5 +1,7 @@
 #pragma once
 
+// The file dialogs' type lists: reading a filter text and matching file names against its masks.
+
 #include <string>
 #include <vector>
 

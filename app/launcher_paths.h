@@ -1,5 +1,8 @@
 #pragma once
 
+// Where the programs that zeb starts are found: the drawing programs beside it, a desktop calculator on the
+// search path.
+
 #include <filesystem>
 #include <optional>
 #include <string>

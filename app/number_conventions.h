@@ -1,5 +1,7 @@
 #pragma once
 
+// The decimal point of every number the process reads or writes, whatever the user's regional settings.
+
 namespace zeb {
 
 // Every conversion between numbers and text in the process uses "." as the

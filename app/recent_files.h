@@ -1,5 +1,7 @@
 #pragma once
 
+// The File menu's list of recently opened models, as the profile file keeps it.
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The factors between the force, length and stress units the unit conversion tool offers.
+
 #include <string>
 #include <vector>
 

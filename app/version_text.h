@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's version as its windows show it: the main window's caption and the About box.
+
 #include <string>
 #include <vector>
 

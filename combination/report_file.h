@@ -1,5 +1,8 @@
 #pragma once
 
+// The combination report, written piece by piece into a temporary file and put in place of the old one only
+// when the run ends well.
+
 #include <concepts>
 #include <string>
 #include <string_view>

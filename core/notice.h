@@ -1,5 +1,8 @@
 #pragma once
 
+// Notices and questions to the user: the sink the program installs for its message window, a recorder
+// headless and in tests.
+
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Progress of long operations: the sink the program installs for its progress window, a recorder headless and
+// in tests.
+
 #include <array>
 #include <string>
 #include <vector>

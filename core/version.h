@@ -1,5 +1,7 @@
 #pragma once
 
+// The product version, as the build gives it.
+
 #include <string>
 
 namespace zeb {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The engine's own numeric supernodal Cholesky factorization of the stiffness matrix.
+
 #include <cholmod.h>
 
 // The numeric LL' factorization of the engine's stiffness, over the

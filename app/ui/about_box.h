@@ -1,5 +1,7 @@
 #pragma once
 
+// The About box of the Help menu.
+
 #include <QDialog>
 
 class QTextEdit;

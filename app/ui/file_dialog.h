@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's own dialog for choosing a model, an output or a drawing to open or save.
+
 #include <QDialog>
 #include <QString>
 

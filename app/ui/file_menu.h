@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "project/ui/file_chooser.h"
+#include "core/ui/file_chooser.h"
 
 class QPrinter;
 

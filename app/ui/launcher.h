@@ -1,5 +1,8 @@
 #pragma once
 
+// Starting the drawing programs and the desktop's tools from zeb, waiting for them where a command needs
+// their result.
+
 #include <filesystem>
 #include <string>
 #include <vector>

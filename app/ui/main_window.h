@@ -1,5 +1,8 @@
 #pragma once
 
+// The main window: menus, toolbars, model view and status bar, and the table of named commands that the menu
+// handlers plug into.
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's message and question window, the face of notices in the running program.
+
 #include <QDialog>
 #include <QString>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The print and page preview of grid tables.
+
 #include <QDialog>
 #include <QPointer>
 

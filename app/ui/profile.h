@@ -1,5 +1,7 @@
 #pragma once
 
+// The profile file ZEBcfg.ini, where the recent-files list is kept between runs.
+
 #include <QString>
 
 #include <string>

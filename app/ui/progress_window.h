@@ -1,5 +1,7 @@
 #pragma once
 
+// The progress window that every long operation shows, the face of progress reports in the running program.
+
 #include <QDialog>
 
 #include <functional>

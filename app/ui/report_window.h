@@ -1,5 +1,7 @@
 #pragma once
 
+// The report window: the editor of text reports and the project file, with open, save, print and preview.
+
 #include <QHash>
 #include <QMainWindow>
 #include <QString>

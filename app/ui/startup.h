@@ -1,5 +1,8 @@
 #pragma once
 
+// How zeb starts: number conventions, font and translations, the splash window, the main window and its
+// commands, the event loop.
+
 class QCoreApplication;
 
 namespace zeb {

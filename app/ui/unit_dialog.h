@@ -1,5 +1,7 @@
 #pragma once
 
+// The unit conversion tool of the main window.
+
 #include <QDialog>
 
 class QButtonGroup;

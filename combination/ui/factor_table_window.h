@@ -1,5 +1,7 @@
 #pragma once
 
+// The window that shows the combination factor table of the open model, with print and preview.
+
 #include <QDialog>
 
 #include "core/model.h"

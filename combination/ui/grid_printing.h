@@ -1,5 +1,8 @@
 #pragma once
 
+// Printing a grid table with a title, borders, date and margins, shared by the factor table and
+// the joint reaction windows.
+
 #include <QStringList>
 
 class QPrinter;

@@ -1,5 +1,8 @@
 #pragma once
 
+// The detail report of joint reactions: for each foundation picked in the model view, the governing
+// reactions of every component, with print and preview.
+
 #include <QDialog>
 
 #include "core/model.h"

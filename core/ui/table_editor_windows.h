@@ -16,7 +16,7 @@
 
 #include "core/engineering_tables.h"
 #include "core/table_editors.h"
-#include "project/ui/plain_text_print.h"
+#include "core/ui/plain_text_print.h"
 
 class QComboBox;
 class QPushButton;

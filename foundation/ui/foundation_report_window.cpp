@@ -22,7 +22,7 @@
 #include "cad/ui/drawing_view.h"
 #include "core/notice.h"
 #include "core/text.h"
-#include "design/rc/ui/form_widgets.h"
+#include "core/ui/form_widgets.h"
 #include "foundation/detail_drawing.h"
 #include "foundation/ui/pile_cap_dialog.h"
 

@@ -20,7 +20,7 @@
 #include "foundation/mong_report.h"
 #include "foundation/pile_capacity.h"
 #include "foundation/single_footing.h"
-#include "project/ui/plain_text_print.h"
+#include "core/ui/plain_text_print.h"
 
 namespace zeb {
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "design/rc/design_data_input.h"
-#include "design/rc/ui/form_widgets.h"
+#include "core/ui/form_widgets.h"
 
 namespace zeb {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/ui/form_widgets.h"
 #include "design/rc/design_data_input.h"
-#include "design/rc/ui/form_widgets.h"
 #include "foundation/pile_type_capacity.h"
 #include "foundation/ui/table_rows.h"
 

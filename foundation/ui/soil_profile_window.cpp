@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/text.h"
-#include "design/rc/ui/form_widgets.h"
+#include "core/ui/form_widgets.h"
 #include "foundation/pile_type_input.h"
 #include "foundation/ui/table_rows.h"
 

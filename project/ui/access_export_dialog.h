@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "project/access_export.h"
-#include "project/ui/file_chooser.h"
+#include "core/ui/file_chooser.h"
 
 class QCheckBox;
 class QLineEdit;

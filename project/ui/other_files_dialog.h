@@ -15,7 +15,7 @@
 #include <QDialog>
 
 #include "core/model.h"
-#include "project/ui/file_chooser.h"
+#include "core/ui/file_chooser.h"
 
 class QComboBox;
 class QLineEdit;

@@ -11,7 +11,7 @@
 
 #include "calculators/loads/earthquake_tcxd.h"
 #include "calculators/loads/ui/load_form_parts.h"
-#include "project/ui/file_chooser.h"
+#include "core/ui/file_chooser.h"
 
 class QComboBox;
 class QLineEdit;

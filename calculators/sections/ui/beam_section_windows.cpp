@@ -9,8 +9,8 @@
 #include "core/notice.h"
 #include "core/text.h"
 #include "design/rc/design_data_input.h"
-#include "design/rc/ui/form_widgets.h"
-#include "project/ui/plain_text_print.h"
+#include "core/ui/form_widgets.h"
+#include "core/ui/plain_text_print.h"
 
 namespace zeb {
 

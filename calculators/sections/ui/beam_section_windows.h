@@ -24,7 +24,7 @@
 #include "calculators/sections/section_file.h"
 #include "core/calculator_record.h"
 #include "core/engineering_tables.h"
-#include "project/ui/file_chooser.h"
+#include "core/ui/file_chooser.h"
 
 class QCheckBox;
 class QComboBox;

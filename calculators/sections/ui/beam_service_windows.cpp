@@ -12,7 +12,7 @@
 #include "core/notice.h"
 #include "core/text.h"
 #include "design/rc/design_data_input.h"
-#include "design/rc/ui/form_widgets.h"
+#include "core/ui/form_widgets.h"
 
 namespace zeb {
 

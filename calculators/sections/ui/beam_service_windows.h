@@ -20,7 +20,7 @@
 #include "calculators/sections/beam_service_calculator.h"
 #include "core/calculator_record.h"
 #include "core/engineering_tables.h"
-#include "project/ui/file_chooser.h"
+#include "core/ui/file_chooser.h"
 
 class QComboBox;
 class QLineEdit;

@@ -22,7 +22,7 @@
 #include "calculators/sections/section_checks.h"
 #include "core/calculator_record.h"
 #include "core/engineering_tables.h"
-#include "project/ui/file_chooser.h"
+#include "core/ui/file_chooser.h"
 
 class QCheckBox;
 class QComboBox;

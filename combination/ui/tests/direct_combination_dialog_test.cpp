@@ -9,7 +9,7 @@
 
 #include "combination/ui/direct_combination_dialog.h"
 #include "core/notice.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

@@ -8,7 +8,7 @@
 #include "combination/combination_input.h"
 #include "combination/ui/load_group_dialog.h"
 #include "core/notice.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

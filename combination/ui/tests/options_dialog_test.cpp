@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "combination/ui/options_dialog.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

@@ -14,7 +14,7 @@
 #include "core/text.h"
 #include "design/rc/bar_tools.h"
 #include "design/rc/design_data_input.h"
-#include "design/rc/ui/form_widgets.h"
+#include "core/ui/form_widgets.h"
 
 namespace zeb {
 namespace {

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "core/steel_sections.h"
-#include "design/rc/ui/form_widgets.h"
-#include "project/ui/plain_text_print.h"
+#include "core/ui/form_widgets.h"
+#include "core/ui/plain_text_print.h"
 
 namespace zeb {
 namespace {

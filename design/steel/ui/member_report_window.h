@@ -15,7 +15,7 @@
 
 #include "core/engineering_tables.h"
 #include "core/model.h"
-#include "project/ui/plain_text_print.h"
+#include "core/ui/plain_text_print.h"
 
 class QHBoxLayout;
 class QListWidget;

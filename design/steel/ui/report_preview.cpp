@@ -4,7 +4,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
-#include "project/ui/plain_text_print.h"
+#include "core/ui/plain_text_print.h"
 
 namespace zeb {
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/notice.h"
-#include "design/rc/ui/form_widgets.h"
+#include "core/ui/form_widgets.h"
 
 namespace zeb {
 

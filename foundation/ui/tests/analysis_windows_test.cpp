@@ -18,7 +18,7 @@
 #include "foundation/ui/analysis_parameters_dialog.h"
 #include "foundation/ui/analysis_run_window.h"
 #include "import/tests/reader_test_util.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

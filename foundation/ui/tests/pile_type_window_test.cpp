@@ -8,7 +8,7 @@
 #include "core/model.h"
 #include "core/notice.h"
 #include "foundation/ui/pile_type_window.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/model.h"
 #include "core/notice.h"
 #include "foundation/ui/soil_profile_window.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/model.h"
 #include "core/notice.h"
 #include "foundation/ui/tie_beam_dialog.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

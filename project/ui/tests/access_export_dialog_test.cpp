@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "project/ui/access_export_dialog.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/notice.h"
 #include "project/ui/load_case_dialog.h"
 #include "project/ui/model_info_dialog.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

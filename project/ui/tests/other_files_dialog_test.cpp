@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "project/ui/other_files_dialog.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

@@ -18,7 +18,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "design/rc/tests/rc_test_support.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

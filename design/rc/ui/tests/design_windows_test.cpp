@@ -25,7 +25,7 @@
 #include "design/rc/ui/bar_tool_windows.h"
 #include "design/rc/ui/design_data_dialogs.h"
 #include "design/rc/ui/steel_table_windows.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

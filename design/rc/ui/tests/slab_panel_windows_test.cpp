@@ -15,7 +15,7 @@
 #include "core/notice.h"
 #include "design/rc/tests/rc_test_support.h"
 #include "design/rc/ui/slab_panel_windows.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/notice.h"
 #include "core/steel_sections.h"
 #include "design/steel/ui/steel_design_data_dialog.h"
-#include "project/ui/tests/dialog_test_util.h"
+#include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
 namespace {

@@ -1,4 +1,4 @@
-#include "project/ui/file_chooser.h"
+#include "core/ui/file_chooser.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

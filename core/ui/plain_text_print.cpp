@@ -1,4 +1,4 @@
-#include "project/ui/plain_text_print.h"
+#include "core/ui/plain_text_print.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "core/notice.h"
-#include "project/ui/plain_text_print.h"
+#include "core/ui/plain_text_print.h"
 
 namespace zeb {
 namespace {
