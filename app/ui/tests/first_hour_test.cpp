@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -45,6 +46,10 @@
 #include "design/steel/ui/steel_design_data_dialog.h"
 #include "drawingdata/member_files.h"
 #include "drawingdata/ui/frame_parameters_dialog.h"
+#include "foundation/analysis/analysis_report.h"
+#include "foundation/ui/analysis_parameters_dialog.h"
+#include "foundation/ui/analysis_run_window.h"
+#include "foundation/ui/foundation_report_window.h"
 #include "foundation/ui/pile_cap_dialog.h"
 #include "project/ui/access_export_dialog.h"
 #include "project/ui/model_info_dialog.h"
@@ -369,6 +374,44 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
     EXPECT_GT(f.FootingHeight, 0.3f);
   }
 
+  // ---- the foundation report window of the middle foundation: its cap
+  // fields as typed (no single noise) and its detail drawing as DXF.
+  for (std::size_t i = 1; i <= m.FoundationCount(); ++i)
+    m.Foundations[i].Picked = static_cast<std::size_t>(m.Foundations[i].Joint) == centre;
+  {
+    TfrmQueryMong detail(m, &w.main);
+    const fs::path dxf = folder / "MONG203.dxf";
+    detail.chooseFile = [&dxf](const QString&, bool) { return QString::fromStdString(dxf.string()); };
+    detail.show();
+    ASSERT_EQ(detail.cbTenmong()->count(), 1);
+    const std::string height = detail.edhdai()->text().toStdString();
+    EXPECT_FALSE(height.empty());
+    EXPECT_LE(height.size(), 8u) << height;  // "0.8", not "0.80000001"
+    EXPECT_FALSE(detail.drawing().Entities().empty());
+    detail.ExportClick();
+    EXPECT_TRUE(fs::exists(dxf));
+    detail.close();
+  }
+
+  // ---- soil-foundation analysis of the designed pile caps by the engine
+  WhenModalShown<TfrmThongso>([](TfrmThongso* d) {
+    WhenModalShown<TfrmtkmongPTHH>([](TfrmtkmongPTHH* r) {
+      auto* poll = new QTimer(r);
+      QObject::connect(poll, &QTimer::timeout, [r, poll] {
+        if (!r->hasRun() || r->running()) return;
+        poll->stop();
+        r->BtnOK()->click();
+      });
+      poll->start(50);
+    });
+    d->edsolanchay()->setText("1");  // one run of the engine is enough here
+    d->okButton()->click();
+  });
+  w.notices.notices.clear();
+  w.Run("mnMong_KiemTraDongThoi");
+  EXPECT_TRUE(fs::exists(FoundationAnalysisReportPath(m.ModelPath))) << FoundationAnalysisReportPath(m.ModelPath);
+  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+
   // ---- frame drawing of the inner frame Y = 5 and the beam drawing
   WhenModalShown<TfrmthamsoKhung>([](TfrmthamsoKhung* d) {
     d->chXZ()->setChecked(true);
@@ -390,6 +433,12 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   ASSERT_TRUE(WriteBeamMemberFile(m));
   w.Run("mnDXF_Dam");
   EXPECT_TRUE(fs::exists(file("_dam.dxf")));
+  // The column editor likewise, and the column drawing.
+  ASSERT_GE(m.ColumnStackCount(), 1u);
+  for (std::size_t c = 1; c <= m.ColumnStackCount(); ++c) m.ColumnStacks[c].Included = true;
+  ASSERT_TRUE(WriteColumnMemberFile(m));
+  w.Run("mnDXF_Cot");
+  EXPECT_TRUE(fs::exists(file("_cot.dxf")));
 
   // ---- the result database
   QTimer::singleShot(0, [] {
