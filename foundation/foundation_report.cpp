@@ -12,13 +12,17 @@
 namespace zeb {
 
 std::string SingleText(float x) {
-  // The shortest text that reads back as the same single, so that 0.45
-  // stored in single precision shows as typed rather than 0.449999988.
+  // A single holds six significant decimal digits (FLT_DIG): the value
+  // rounded to them reads as typed (0.45 stored in single precision shows
+  // as 0.45, not 0.449999988), and a value that came out of single sums
+  // (0.29999995) shows as the 0.3 it stands for.
   char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr;
-  double shortest = 0;
-  if (!ParseDouble(std::string_view(buf, end - buf), shortest)) return GeneralNumberText(x);
-  return GeneralNumberText(shortest);
+  const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific,
+                                 std::numeric_limits<float>::digits10 - 1)
+                       .ptr;
+  double rounded = 0;
+  if (!ParseDouble(std::string_view(buf, end - buf), rounded)) return GeneralNumberText(x);
+  return GeneralNumberText(rounded);
 }
 
 std::vector<std::size_t> ReportFoundations(const Model& model) {

@@ -18,8 +18,8 @@
 
 namespace zeb {
 
-// A single in the general format, from its shortest decimal form (0.45f
-// gives "0.45").
+// A single in the general format, to the six significant digits a single
+// holds (0.45f gives "0.45", 0.29999995f from a single sum gives "0.3").
 std::string SingleText(float x);
 
 // The positions in Foundations of the foundations picked for the report,

@@ -133,12 +133,14 @@ void mnXemKQTH_banghsthClick(TfrmMain& main) {
   window.exec();
 }
 
-// Combines the support reactions and shows them on the model.
+// Combines the support reactions and shows them on the foundation plan,
+// seen from above so that the labels of neighbouring supports lie flat.
 void mnTHopPLNutClick(TfrmMain& main) {
   Model& model = GlobalModel();
   CombineSupportReactions(model);
   model.ViewKind = 5;
   main.Ve();
+  main.MnXem_XYClick();
   main.MnXem_extendClick();
 }
 

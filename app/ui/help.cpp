@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QShortcut>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include <cerrno>
@@ -13,6 +15,29 @@
 #include "core/notice.h"
 
 namespace zeb {
+
+namespace {
+
+// The guide in a window of the program's own, for a desktop that cannot
+// open it (no browser, no xdg-open): one window for the run, brought back
+// to the front and moved to the page asked for.
+void ShowHelpWindow(const QUrl& url) {
+  static QPointer<QTextBrowser> window;
+  if (window.isNull()) {
+    window = new QTextBrowser;
+    window->setObjectName("HelpBrowser");
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setOpenExternalLinks(true);
+    window->setWindowTitle(QStringLiteral("Hướng dẫn sử dụng"));
+    window->resize(900, 700);
+  }
+  window->setSource(url);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
 
 bool OpenHelp(const std::string& topic) { return OpenHelp(topic, ProgramFolder()); }
 
@@ -31,7 +56,7 @@ bool OpenHelp(const std::string& topic, const std::filesystem::path& programFold
   }
   QUrl url = QUrl::fromLocalFile(QString::fromStdString(page.string()));
   if (!place.anchor.empty()) url.setFragment(QString::fromStdString(place.anchor));
-  QDesktopServices::openUrl(url);
+  if (!QDesktopServices::openUrl(url)) ShowHelpWindow(url);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Help: the user guide beside the program, opened in the desktop's browser
-// at the topic a window asks for (app/help_topics.h).
+// at the topic a window asks for (app/help_topics.h), or in a window of the
+// program's own ("HelpBrowser") when the desktop cannot open it.
 
 #include <filesystem>
 #include <string>

@@ -148,56 +148,56 @@ QAction* TForm3::addAction(QMenu* menu, const QString& name, const QString& text
 void TForm3::buildMenusAndToolbars() {
   QTextEdit* edit = RichViewEdit1_;
 
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Tệp"));
   file->setObjectName("mitFile");
-  addAction(file, "rvActionNew1", QStringLiteral("&New"), [this] { fileNew(); }, QKeySequence::New);
-  addAction(file, "rvActionOpen1", QStringLiteral("&Open..."), [this] { fileOpen(); }, QKeySequence::Open);
-  addAction(file, "rvActionSave1", QStringLiteral("&Save"), [this] { fileSave(); }, QKeySequence::Save);
-  addAction(file, "rvActionSaveAs1", QStringLiteral("Save &As..."), [this] { fileSaveAs(); });
-  addAction(file, "rvActionExport1", QStringLiteral("&Export..."), [this] { fileExport(); });
+  addAction(file, "rvActionNew1", QStringLiteral("Tạo &mới"), [this] { fileNew(); }, QKeySequence::New);
+  addAction(file, "rvActionOpen1", QStringLiteral("&Mở..."), [this] { fileOpen(); }, QKeySequence::Open);
+  addAction(file, "rvActionSave1", QStringLiteral("&Ghi"), [this] { fileSave(); }, QKeySequence::Save);
+  addAction(file, "rvActionSaveAs1", QStringLiteral("Ghi &thành..."), [this] { fileSaveAs(); });
+  addAction(file, "rvActionExport1", QStringLiteral("&Xuất..."), [this] { fileExport(); });
   file->addSeparator();
-  addAction(file, "rvActionPageSetup1", QStringLiteral("Page Set&up..."), [this] { filePageSetup(); });
-  addAction(file, "rvActionPrintPreview1", QStringLiteral("Print Pre&view"), [this] { filePrintPreview(); });
-  addAction(file, "rvActionPrint1", QStringLiteral("&Print..."), [this] { filePrint(); }, QKeySequence::Print);
-  addAction(nullptr, "rvActionQuickPrint1", QStringLiteral("Quick Print"), [this] { fileQuickPrint(); });
+  addAction(file, "rvActionPageSetup1", QStringLiteral("Định dạng tr&ang..."), [this] { filePageSetup(); });
+  addAction(file, "rvActionPrintPreview1", QStringLiteral("&Xem trước khi in"), [this] { filePrintPreview(); });
+  addAction(file, "rvActionPrint1", QStringLiteral("&In..."), [this] { filePrint(); }, QKeySequence::Print);
+  addAction(nullptr, "rvActionQuickPrint1", QStringLiteral("In nhanh"), [this] { fileQuickPrint(); });
   file->addSeparator();
-  addAction(file, "mitExit", QStringLiteral("E&xit"), [this] { mitExitClick(); });
+  addAction(file, "mitExit", QStringLiteral("&Kết thúc"), [this] { mitExitClick(); });
 
-  QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Sửa"));
   editMenu->setObjectName("mitEdit");
-  addAction(editMenu, "rvActionUndo1", QStringLiteral("&Undo"), [edit] { edit->undo(); }, QKeySequence::Undo);
-  addAction(editMenu, "rvActionRedo1", QStringLiteral("&Redo"), [edit] { edit->redo(); }, QKeySequence::Redo);
+  addAction(editMenu, "rvActionUndo1", QStringLiteral("&Huỷ thao tác"), [edit] { edit->undo(); }, QKeySequence::Undo);
+  addAction(editMenu, "rvActionRedo1", QStringLiteral("&Làm lại"), [edit] { edit->redo(); }, QKeySequence::Redo);
   editMenu->addSeparator();
-  addAction(editMenu, "rvActionCut1", QStringLiteral("Cu&t"), [edit] { edit->cut(); }, QKeySequence::Cut);
-  addAction(editMenu, "rvActionCopy1", QStringLiteral("&Copy"), [edit] { edit->copy(); }, QKeySequence::Copy);
-  addAction(editMenu, "rvActionPaste1", QStringLiteral("&Paste"), [edit] { edit->paste(); }, QKeySequence::Paste);
-  addAction(editMenu, "rvActionPasteSpecial1", QStringLiteral("Paste &Special (plain text)"), [edit] {
+  addAction(editMenu, "rvActionCut1", QStringLiteral("&Cắt"), [edit] { edit->cut(); }, QKeySequence::Cut);
+  addAction(editMenu, "rvActionCopy1", QStringLiteral("&Sao chép"), [edit] { edit->copy(); }, QKeySequence::Copy);
+  addAction(editMenu, "rvActionPaste1", QStringLiteral("&Dán"), [edit] { edit->paste(); }, QKeySequence::Paste);
+  addAction(editMenu, "rvActionPasteSpecial1", QStringLiteral("Dán đặc &biệt (văn bản thuần)"), [edit] {
     edit->textCursor().insertText(QGuiApplication::clipboard()->text());
   });
   editMenu->addSeparator();
-  addAction(editMenu, "rvActionFind1", QStringLiteral("&Find..."), [this] { find(false, false); }, QKeySequence::Find);
-  addAction(editMenu, "rvActionFindNext1", QStringLiteral("Find &Next"), [this] { find(true, false); },
+  addAction(editMenu, "rvActionFind1", QStringLiteral("&Tìm..."), [this] { find(false, false); }, QKeySequence::Find);
+  addAction(editMenu, "rvActionFindNext1", QStringLiteral("Tìm &tiếp"), [this] { find(true, false); },
             QKeySequence::FindNext);
-  addAction(editMenu, "rvActionReplace1", QStringLiteral("R&eplace..."), [this] { find(false, true); },
+  addAction(editMenu, "rvActionReplace1", QStringLiteral("Th&ay thế..."), [this] { find(false, true); },
             QKeySequence::Replace);
   editMenu->addSeparator();
-  addAction(editMenu, "rvActionCharCase1", QStringLiteral("C&haracter Case"), [edit] {
+  addAction(editMenu, "rvActionCharCase1", QStringLiteral("Chữ &hoa, chữ thường"), [edit] {
     QTextCursor cursor = edit->textCursor();
     if (!cursor.hasSelection()) cursor.select(QTextCursor::WordUnderCursor);
     const QString text = cursor.selectedText();
     cursor.insertText(text == text.toUpper() ? text.toLower() : text.toUpper());
   });
-  addAction(editMenu, "rvActionInsertPageBreak1", QStringLiteral("Insert Page &Break"), [this] {
+  addAction(editMenu, "rvActionInsertPageBreak1", QStringLiteral("Chèn &ngắt trang"), [this] {
     mergeBlock([](QTextBlockFormat& f) { f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore); });
   });
-  addAction(editMenu, "rvActionRemovePageBreak1", QStringLiteral("Remove Page Brea&k"), [this] {
+  addAction(editMenu, "rvActionRemovePageBreak1", QStringLiteral("&Bỏ ngắt trang"), [this] {
     mergeBlock([](QTextBlockFormat& f) { f.setPageBreakPolicy(QTextFormat::PageBreak_Auto); });
   });
   editMenu->addSeparator();
-  addAction(editMenu, "rvActionSelectAll1", QStringLiteral("Select &All"), [edit] { edit->selectAll(); },
+  addAction(editMenu, "rvActionSelectAll1", QStringLiteral("Chọn tất &cả"), [edit] { edit->selectAll(); },
             QKeySequence::SelectAll);
 
-  QMenu* font = menuBar()->addMenu(QStringLiteral("F&ont"));
+  QMenu* font = menuBar()->addMenu(QStringLiteral("&Phông chữ"));
   font->setObjectName("mitFont");
   auto chooseFont = [this] {
     bool ok = false;
@@ -207,9 +207,9 @@ void TForm3::buildMenusAndToolbars() {
     format.setFont(chosen);
     mergeFormat(format);
   };
-  addAction(font, "rvActionFonts1", QStringLiteral("&Font... (Standard)"), chooseFont);
-  addAction(font, "rvActionFontEx1", QStringLiteral("Font... (&Advanced)"), chooseFont);
-  QMenu* style = font->addMenu(QStringLiteral("&Style"));
+  addAction(font, "rvActionFonts1", QStringLiteral("&Phông chữ... (Chuẩn)"), chooseFont);
+  addAction(font, "rvActionFontEx1", QStringLiteral("Phông chữ... (&Nâng cao)"), chooseFont);
+  QMenu* style = font->addMenu(QStringLiteral("&Kiểu chữ"));
   auto toggle = [this](const char* name, const QString& text, std::function<bool(const QTextCharFormat&)> get,
                        std::function<void(QTextCharFormat&, bool)> set, QMenu* menu, const QKeySequence& key) {
     QAction* a = addAction(menu, name, text, [] {}, key);
@@ -224,38 +224,38 @@ void TForm3::buildMenusAndToolbars() {
             [a, get](const QTextCharFormat& f) { a->setChecked(get(f)); });
     return a;
   };
-  toggle("rvActionBold1", QStringLiteral("&Bold"),
+  toggle("rvActionBold1", QStringLiteral("&Đậm"),
          [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; },
          [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); }, style,
          QKeySequence::Bold);
-  toggle("rvActionItalic1", QStringLiteral("&Italic"), [](const QTextCharFormat& f) { return f.fontItalic(); },
+  toggle("rvActionItalic1", QStringLiteral("&Nghiêng"), [](const QTextCharFormat& f) { return f.fontItalic(); },
          [](QTextCharFormat& f, bool on) { f.setFontItalic(on); }, style, QKeySequence::Italic);
-  toggle("rvActionUnderline1", QStringLiteral("&Underline"),
+  toggle("rvActionUnderline1", QStringLiteral("&Gạch dưới"),
          [](const QTextCharFormat& f) { return f.fontUnderline(); },
          [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); }, style, QKeySequence::Underline);
-  toggle("rvActionStrikeout1", QStringLiteral("&Strike Out"),
+  toggle("rvActionStrikeout1", QStringLiteral("Gạch &ngang"),
          [](const QTextCharFormat& f) { return f.fontStrikeOut(); },
          [](QTextCharFormat& f, bool on) { f.setFontStrikeOut(on); }, style, QKeySequence());
-  toggle("rvActionAllCaps1", QStringLiteral("&All Capitals"),
+  toggle("rvActionAllCaps1", QStringLiteral("&Toàn chữ hoa"),
          [](const QTextCharFormat& f) { return f.fontCapitalization() == QFont::AllUppercase; },
          [](QTextCharFormat& f, bool on) { f.setFontCapitalization(on ? QFont::AllUppercase : QFont::MixedCase); },
          style, QKeySequence());
-  toggle("rvActionOverline1", QStringLiteral("&Overline"), [](const QTextCharFormat& f) { return f.fontOverline(); },
+  toggle("rvActionOverline1", QStringLiteral("Gạch t&rên"), [](const QTextCharFormat& f) { return f.fontOverline(); },
          [](QTextCharFormat& f, bool on) { f.setFontOverline(on); }, style, QKeySequence());
-  QMenu* size = font->addMenu(QStringLiteral("Si&ze"));
-  addAction(size, "rvActionShrinkFont1", QStringLiteral("&Shrink"), [this] { changeSize(0.8, true); });
-  addAction(size, "rvActionGrowFont1", QStringLiteral("&Grow"), [this] { changeSize(1.25, true); });
-  addAction(size, "rvActionShrinkFontByOnePoint1", QStringLiteral("Shrink by One &Point"),
+  QMenu* size = font->addMenu(QStringLiteral("&Cỡ chữ"));
+  addAction(size, "rvActionShrinkFont1", QStringLiteral("&Nhỏ đi"), [this] { changeSize(0.8, true); });
+  addAction(size, "rvActionGrowFont1", QStringLiteral("&Lớn lên"), [this] { changeSize(1.25, true); });
+  addAction(size, "rvActionShrinkFontByOnePoint1", QStringLiteral("Nhỏ đi một &điểm"),
             [this] { changeSize(-1, false); });
-  addAction(size, "rvActionGrowFontByOnePoint1", QStringLiteral("Grow by &One Point"), [this] { changeSize(1, false); });
-  addAction(font, "rvActionColor1", QStringLiteral("Text &Color..."), [this] {
+  addAction(size, "rvActionGrowFontByOnePoint1", QStringLiteral("Lớn lên &một điểm"), [this] { changeSize(1, false); });
+  addAction(font, "rvActionColor1", QStringLiteral("&Màu chữ..."), [this] {
     const QColor c = QColorDialog::getColor(RichViewEdit1_->textColor(), this);
     if (!c.isValid()) return;
     QTextCharFormat f;
     f.setForeground(c);
     mergeFormat(f);
   });
-  addAction(font, "rvActionFontBackColor1", QStringLiteral("Text &Background Color..."), [this] {
+  addAction(font, "rvActionFontBackColor1", QStringLiteral("Màu &nền chữ..."), [this] {
     const QColor c = QColorDialog::getColor(Qt::yellow, this);
     if (!c.isValid()) return;
     QTextCharFormat f;
@@ -263,11 +263,11 @@ void TForm3::buildMenusAndToolbars() {
     mergeFormat(f);
   });
 
-  QMenu* para = menuBar()->addMenu(QStringLiteral("&Paragraph"));
+  QMenu* para = menuBar()->addMenu(QStringLiteral("Đ&oạn văn"));
   para->setObjectName("mitPara");
-  addAction(para, "rvActionParagraph1", QStringLiteral("&Paragraph..."), [this] {
+  addAction(para, "rvActionParagraph1", QStringLiteral("Đ&oạn văn..."), [this] {
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Paragraph"));
+    dialog.setWindowTitle(QStringLiteral("Đoạn văn"));
     const QTextBlockFormat current = RichViewEdit1_->textCursor().blockFormat();
     auto* left = new QSpinBox(&dialog);
     auto* before = new QSpinBox(&dialog);
@@ -277,9 +277,9 @@ void TForm3::buildMenusAndToolbars() {
     before->setValue(static_cast<int>(current.topMargin()));
     after->setValue(static_cast<int>(current.bottomMargin()));
     auto* form = new QFormLayout(&dialog);
-    form->addRow(QStringLiteral("Left indent (px)"), left);
-    form->addRow(QStringLiteral("Space before (px)"), before);
-    form->addRow(QStringLiteral("Space after (px)"), after);
+    form->addRow(QStringLiteral("Lề trái (px)"), left);
+    form->addRow(QStringLiteral("Cách trên (px)"), before);
+    form->addRow(QStringLiteral("Cách dưới (px)"), after);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -295,10 +295,10 @@ void TForm3::buildMenusAndToolbars() {
   auto align = [this](const char* name, const QString& text, Qt::Alignment a, QMenu* menu) {
     return addAction(menu, name, text, [this, a] { RichViewEdit1_->setAlignment(a); });
   };
-  align("rvActionAlignLeft1", QStringLiteral("Align &Left"), Qt::AlignLeft | Qt::AlignAbsolute, para);
-  align("rvActionAlignCenter1", QStringLiteral("&Center"), Qt::AlignHCenter, para);
-  align("rvActionAlignRight1", QStringLiteral("Align &Right"), Qt::AlignRight | Qt::AlignAbsolute, para);
-  align("rvActionAlignJustify1", QStringLiteral("&Justify"), Qt::AlignJustify, para);
+  align("rvActionAlignLeft1", QStringLiteral("Căn &trái"), Qt::AlignLeft | Qt::AlignAbsolute, para);
+  align("rvActionAlignCenter1", QStringLiteral("Căn &giữa"), Qt::AlignHCenter, para);
+  align("rvActionAlignRight1", QStringLiteral("Căn &phải"), Qt::AlignRight | Qt::AlignAbsolute, para);
+  align("rvActionAlignJustify1", QStringLiteral("Căn &đều hai bên"), Qt::AlignJustify, para);
   para->addSeparator();
   auto makeList = [this](QTextListFormat::Style s) {
     QTextCursor cursor = RichViewEdit1_->textCursor();
@@ -314,33 +314,33 @@ void TForm3::buildMenusAndToolbars() {
     format.setStyle(s);
     cursor.createList(format);
   };
-  addAction(para, "rvActionParaList1", QStringLiteral("Bullets and &Numbering..."), [this, makeList] {
+  addAction(para, "rvActionParaList1", QStringLiteral("Ký hiệu và đánh &số..."), [this, makeList] {
     const QStringList styles = {QStringLiteral("• Bullet"), QStringLiteral("○ Circle"), QStringLiteral("■ Square"),
-                                QStringLiteral("1. Decimal"), QStringLiteral("a. Lower alpha"),
-                                QStringLiteral("A. Upper alpha"), QStringLiteral("i. Lower roman"),
-                                QStringLiteral("I. Upper roman")};
+                                QStringLiteral("1. Số"), QStringLiteral("a. Chữ thường"),
+                                QStringLiteral("A. Chữ hoa"), QStringLiteral("i. Số La Mã thường"),
+                                QStringLiteral("I. Số La Mã hoa")};
     const QTextListFormat::Style values[] = {QTextListFormat::ListDisc,       QTextListFormat::ListCircle,
                                              QTextListFormat::ListSquare,     QTextListFormat::ListDecimal,
                                              QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,
                                              QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman};
     bool ok = false;
     const QString chosen =
-        QInputDialog::getItem(this, QStringLiteral("Bullets and Numbering"), QString(), styles, 0, false, &ok);
+        QInputDialog::getItem(this, QStringLiteral("Ký hiệu và đánh số"), QString(), styles, 0, false, &ok);
     if (ok) makeList(values[styles.indexOf(chosen)]);
   });
-  addAction(para, "rvActionParaBullets1", QStringLiteral("&Bullets"), [makeList] { makeList(QTextListFormat::ListDisc); });
-  addAction(para, "rvActionParaNumbering1", QStringLiteral("N&umbering"),
+  addAction(para, "rvActionParaBullets1", QStringLiteral("&Ký hiệu đầu dòng"), [makeList] { makeList(QTextListFormat::ListDisc); });
+  addAction(para, "rvActionParaNumbering1", QStringLiteral("Đánh &số"),
             [makeList] { makeList(QTextListFormat::ListDecimal); });
-  QAction* wrap = addAction(para, "rvActionWordWrap1", QStringLiteral("&Word Wrap"), [] {});
+  QAction* wrap = addAction(para, "rvActionWordWrap1", QStringLiteral("&Xuống dòng tự động"), [] {});
   wrap->setCheckable(true);
   disconnect(wrap, &QAction::triggered, nullptr, nullptr);
   connect(wrap, &QAction::toggled, this, [this](bool on) {
     RichViewEdit1_->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
   });
   para->addSeparator();
-  addAction(para, "rvActionIndentDec1", QStringLiteral("&Decrease Indent"),
+  addAction(para, "rvActionIndentDec1", QStringLiteral("&Giảm lề"),
             [this] { mergeBlock([](QTextBlockFormat& f) { f.setIndent(std::max(0, f.indent() - 1)); }); });
-  addAction(para, "rvActionIndentInc1", QStringLiteral("&Increase Indent"),
+  addAction(para, "rvActionIndentInc1", QStringLiteral("&Tăng lề"),
             [this] { mergeBlock([](QTextBlockFormat& f) { f.setIndent(f.indent() + 1); }); });
   para->addSeparator();
   auto spacing = [this](const char* name, const QString& text, int percent, QMenu* menu) {
@@ -348,16 +348,16 @@ void TForm3::buildMenusAndToolbars() {
       mergeBlock([percent](QTextBlockFormat& f) { f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight); });
     });
   };
-  spacing("rvActionLineSpacing100", QStringLiteral("Line Spacing &1"), 100, para);
-  spacing("rvActionLineSpacing150", QStringLiteral("Line Spacing 1.&5"), 150, para);
-  spacing("rvActionLineSpacing200", QStringLiteral("Line Spacing &2"), 200, para);
+  spacing("rvActionLineSpacing100", QStringLiteral("Dòng cách &1"), 100, para);
+  spacing("rvActionLineSpacing150", QStringLiteral("Dòng cách 1.&5"), 150, para);
+  spacing("rvActionLineSpacing200", QStringLiteral("Dòng cách &2"), 200, para);
   para->addSeparator();
-  addAction(para, "rvActionParaColor1", QStringLiteral("Paragraph Back&ground Color..."), [this] {
+  addAction(para, "rvActionParaColor1", QStringLiteral("Màu n&ền đoạn văn..."), [this] {
     const QColor c = QColorDialog::getColor(Qt::white, this);
     if (c.isValid()) mergeBlock([c](QTextBlockFormat& f) { f.setBackground(c); });
   });
 
-  QMenu* format = menuBar()->addMenu(QStringLiteral("F&ormat"));
+  QMenu* format = menuBar()->addMenu(QStringLiteral("Định &dạng"));
   format->setObjectName("mitFormat");
   auto pageBackground = [this] {
     QTextFrameFormat root = RichViewEdit1_->document()->rootFrame()->frameFormat();
@@ -366,9 +366,9 @@ void TForm3::buildMenusAndToolbars() {
     root.setBackground(c);
     RichViewEdit1_->document()->rootFrame()->setFrameFormat(root);
   };
-  addAction(format, "rvActionBackground1", QStringLiteral("&Background..."), pageBackground);
-  addAction(format, "rvActionBackColor1", QStringLiteral("Background &Color..."), pageBackground);
-  addAction(format, "rvActionFillColor1", QStringLiteral("&Fill Color..."), [this] {
+  addAction(format, "rvActionBackground1", QStringLiteral("&Nền trang..."), pageBackground);
+  addAction(format, "rvActionBackColor1", QStringLiteral("&Màu nền trang..."), pageBackground);
+  addAction(format, "rvActionFillColor1", QStringLiteral("Màu &tô..."), [this] {
     // Fills the table cell under the cursor, or else the paragraph.
     const QColor c = QColorDialog::getColor(Qt::white, this);
     if (!c.isValid()) return;
@@ -382,13 +382,13 @@ void TForm3::buildMenusAndToolbars() {
       mergeBlock([c](QTextBlockFormat& f) { f.setBackground(c); });
     }
   });
-  addAction(format, "rvActionItemProperties1", QStringLiteral("&Object Properties..."), [this] {
+  addAction(format, "rvActionItemProperties1", QStringLiteral("Thuộc tính đối &tượng..."), [this] {
     QTextCursor cursor = RichViewEdit1_->textCursor();
     const QTextCharFormat f = cursor.charFormat();
     if (f.isImageFormat()) {
       QTextImageFormat image = f.toImageFormat();
       bool ok = false;
-      const int width = QInputDialog::getInt(this, QStringLiteral("Picture"), QStringLiteral("Width (px)"),
+      const int width = QInputDialog::getInt(this, QStringLiteral("Hình ảnh"), QStringLiteral("Chiều rộng (px)"),
                                              static_cast<int>(image.width() > 0 ? image.width() : 200), 1, 10000, 1,
                                              &ok);
       if (!ok) return;
@@ -401,10 +401,10 @@ void TForm3::buildMenusAndToolbars() {
     }
   });
 
-  QMenu* insert = menuBar()->addMenu(QStringLiteral("&Insert"));
+  QMenu* insert = menuBar()->addMenu(QStringLiteral("&Chèn"));
   insert->setObjectName("mitInsert");
-  addAction(insert, "rvActionInsertFile1", QStringLiteral("&File..."), [this] {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Insert File"));
+  addAction(insert, "rvActionInsertFile1", QStringLiteral("&Tệp..."), [this] {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Chèn tệp"));
     if (path.isEmpty()) return;
     QByteArray bytes;
     if (!ReadWholeFile(path, bytes)) {
@@ -413,9 +413,9 @@ void TForm3::buildMenusAndToolbars() {
     }
     RichViewEdit1_->textCursor().insertText(DecodeText(bytes));
   });
-  addAction(insert, "rvActionInsertPicture1", QStringLiteral("&Picture..."), [this] {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Insert Picture"), QString(),
-                                                      QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
+  addAction(insert, "rvActionInsertPicture1", QStringLiteral("&Hình ảnh..."), [this] {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Chèn hình ảnh"), QString(),
+                                                      QStringLiteral("Hình ảnh (*.png *.jpg *.jpeg *.bmp *.gif)"));
     if (path.isEmpty()) return;
     const QImage image(path);
     if (image.isNull()) {
@@ -428,12 +428,12 @@ void TForm3::buildMenusAndToolbars() {
     f.setName(name.toString());
     RichViewEdit1_->textCursor().insertImage(f);
   });
-  addAction(insert, "rvActionInsertHLine1", QStringLiteral("&Horizontal Line"),
+  addAction(insert, "rvActionInsertHLine1", QStringLiteral("Đường &kẻ ngang"),
             [this] { RichViewEdit1_->textCursor().insertHtml("<hr/>"); });
-  addAction(insert, "rvActionInsertHyperlink1", QStringLiteral("Hyper&link..."), [this] {
+  addAction(insert, "rvActionInsertHyperlink1", QStringLiteral("&Liên kết..."), [this] {
     QTextCursor cursor = RichViewEdit1_->textCursor();
     bool ok = false;
-    const QString target = QInputDialog::getText(this, QStringLiteral("Hyperlink"), QStringLiteral("Link target"),
+    const QString target = QInputDialog::getText(this, QStringLiteral("Liên kết"), QStringLiteral("Địa chỉ liên kết"),
                                                   QLineEdit::Normal, QStringLiteral("https://"), &ok);
     if (!ok || target.isEmpty()) return;
     QTextCharFormat f;
@@ -446,63 +446,63 @@ void TForm3::buildMenusAndToolbars() {
     else
       cursor.insertText(target, f);
   });
-  addAction(insert, "rvActionInsertSymbol1", QStringLiteral("&Symbol..."), [this] {
+  addAction(insert, "rvActionInsertSymbol1", QStringLiteral("&Ký hiệu..."), [this] {
     const QStringList symbols = {"Ø", "°", "±", "×", "÷", "²", "³", "≤", "≥", "≠", "≈", "∞", "Σ", "√",
                                  "α", "β", "γ", "δ", "ε", "λ", "μ", "π", "σ", "τ", "φ", "ω", "Δ", "Ω"};
     bool ok = false;
     const QString s =
-        QInputDialog::getItem(this, QStringLiteral("Symbol"), QStringLiteral("Symbol"), symbols, 0, false, &ok);
+        QInputDialog::getItem(this, QStringLiteral("Ký hiệu"), QStringLiteral("Ký hiệu"), symbols, 0, false, &ok);
     if (ok) RichViewEdit1_->textCursor().insertText(s);
   });
 
-  QMenu* table = menuBar()->addMenu(QStringLiteral("&Table"));
+  QMenu* table = menuBar()->addMenu(QStringLiteral("&Bảng"));
   table->setObjectName("mitTable");
-  addAction(table, "rvActionInsertTable1", QStringLiteral("&Insert Table..."), [this] { insertTable(); });
-  QMenu* insertPart = table->addMenu(QStringLiteral("I&nsert"));
-  addAction(insertPart, "rvActionTableInsertColLeft1", QStringLiteral("Column &Left"), [this] { tableOperation(kColumnLeft); });
-  addAction(insertPart, "rvActionTableInsertColRight1", QStringLiteral("Column &Right"),
+  addAction(table, "rvActionInsertTable1", QStringLiteral("&Chèn bảng..."), [this] { insertTable(); });
+  QMenu* insertPart = table->addMenu(QStringLiteral("&Chèn"));
+  addAction(insertPart, "rvActionTableInsertColLeft1", QStringLiteral("Cột bên &trái"), [this] { tableOperation(kColumnLeft); });
+  addAction(insertPart, "rvActionTableInsertColRight1", QStringLiteral("Cột bên &phải"),
             [this] { tableOperation(kColumnRight); });
-  addAction(insertPart, "rvActionTableInsertRowsAbove1", QStringLiteral("Rows &Above"), [this] { tableOperation(kRowAbove); });
-  addAction(insertPart, "rvActionTableInsertRowsBelow1", QStringLiteral("Rows &Below"), [this] { tableOperation(kRowBelow); });
-  QMenu* remove = table->addMenu(QStringLiteral("&Delete"));
-  addAction(remove, "rvActionTableDeleteRows1", QStringLiteral("&Rows"), [this] { tableOperation(kDeleteRows); });
-  addAction(remove, "rvActionTableDeleteCols1", QStringLiteral("&Columns"), [this] { tableOperation(kDeleteColumns); });
-  addAction(remove, "rvActionTableDeleteTable1", QStringLiteral("&Table"), [this] { tableOperation(kDeleteTable); });
-  QMenu* select = table->addMenu(QStringLiteral("&Select"));
-  addAction(select, "rvActionTableSelectTable1", QStringLiteral("&Table"), [this] { tableOperation(kSelectTable); });
-  addAction(select, "rvActionTableSelectCols1", QStringLiteral("&Columns"), [this] { tableOperation(kSelectColumns); });
-  addAction(select, "rvActionTableSelectRows1", QStringLiteral("&Rows"), [this] { tableOperation(kSelectRows); });
-  addAction(select, "rvActionTableSelectCell1", QStringLiteral("C&ell"), [this] { tableOperation(kSelectCell); });
-  QMenu* valign = table->addMenu(QStringLiteral("Cell &Vertical Alignment"));
-  addAction(valign, "rvActionTableCellVAlignTop1", QStringLiteral("&Top"), [this] { tableOperation(kAlignTop); });
-  addAction(valign, "rvActionTableCellVAlignMiddle1", QStringLiteral("&Middle"), [this] { tableOperation(kAlignMiddle); });
-  addAction(valign, "rvActionTableCellVAlignBottom1", QStringLiteral("&Bottom"), [this] { tableOperation(kAlignBottom); });
-  addAction(valign, "rvActionTableCellVAlignDefault1", QStringLiteral("&Default"),
+  addAction(insertPart, "rvActionTableInsertRowsAbove1", QStringLiteral("Hàng bên t&rên"), [this] { tableOperation(kRowAbove); });
+  addAction(insertPart, "rvActionTableInsertRowsBelow1", QStringLiteral("Hàng bên &dưới"), [this] { tableOperation(kRowBelow); });
+  QMenu* remove = table->addMenu(QStringLiteral("&Xoá"));
+  addAction(remove, "rvActionTableDeleteRows1", QStringLiteral("&Hàng"), [this] { tableOperation(kDeleteRows); });
+  addAction(remove, "rvActionTableDeleteCols1", QStringLiteral("&Cột"), [this] { tableOperation(kDeleteColumns); });
+  addAction(remove, "rvActionTableDeleteTable1", QStringLiteral("&Bảng"), [this] { tableOperation(kDeleteTable); });
+  QMenu* select = table->addMenu(QStringLiteral("C&họn"));
+  addAction(select, "rvActionTableSelectTable1", QStringLiteral("&Bảng"), [this] { tableOperation(kSelectTable); });
+  addAction(select, "rvActionTableSelectCols1", QStringLiteral("&Cột"), [this] { tableOperation(kSelectColumns); });
+  addAction(select, "rvActionTableSelectRows1", QStringLiteral("&Hàng"), [this] { tableOperation(kSelectRows); });
+  addAction(select, "rvActionTableSelectCell1", QStringLiteral("&Ô"), [this] { tableOperation(kSelectCell); });
+  QMenu* valign = table->addMenu(QStringLiteral("Căn &dọc trong ô"));
+  addAction(valign, "rvActionTableCellVAlignTop1", QStringLiteral("&Trên"), [this] { tableOperation(kAlignTop); });
+  addAction(valign, "rvActionTableCellVAlignMiddle1", QStringLiteral("&Giữa"), [this] { tableOperation(kAlignMiddle); });
+  addAction(valign, "rvActionTableCellVAlignBottom1", QStringLiteral("&Dưới"), [this] { tableOperation(kAlignBottom); });
+  addAction(valign, "rvActionTableCellVAlignDefault1", QStringLiteral("&Mặc định"),
             [this] { tableOperation(kAlignDefault); });
-  QMenu* borders = table->addMenu(QStringLiteral("Cell &Borders"));
-  addAction(borders, "rvActionTableCellLeftBorder1", QStringLiteral("&Left"), [this] { cellBorders(kBorderLeft); });
-  addAction(borders, "rvActionTableCellTopBorder1", QStringLiteral("&Top"), [this] { cellBorders(kBorderTop); });
-  addAction(borders, "rvActionTableCellRightBorder1", QStringLiteral("&Right"), [this] { cellBorders(kBorderRight); });
-  addAction(borders, "rvActionTableCellBottomBorder1", QStringLiteral("&Bottom"), [this] { cellBorders(kBorderBottom); });
-  addAction(borders, "rvActionTableCellAllBorders1", QStringLiteral("&All"), [this] { cellBorders(kBorderAll); });
-  addAction(borders, "rvActionTableCellNoBorders1", QStringLiteral("&None"), [this] { cellBorders(kBorderNone); });
+  QMenu* borders = table->addMenu(QStringLiteral("&Viền ô"));
+  addAction(borders, "rvActionTableCellLeftBorder1", QStringLiteral("&Trái"), [this] { cellBorders(kBorderLeft); });
+  addAction(borders, "rvActionTableCellTopBorder1", QStringLiteral("&Trên"), [this] { cellBorders(kBorderTop); });
+  addAction(borders, "rvActionTableCellRightBorder1", QStringLiteral("&Phải"), [this] { cellBorders(kBorderRight); });
+  addAction(borders, "rvActionTableCellBottomBorder1", QStringLiteral("&Dưới"), [this] { cellBorders(kBorderBottom); });
+  addAction(borders, "rvActionTableCellAllBorders1", QStringLiteral("&Tất cả"), [this] { cellBorders(kBorderAll); });
+  addAction(borders, "rvActionTableCellNoBorders1", QStringLiteral("&Không"), [this] { cellBorders(kBorderNone); });
   table->addSeparator();
-  addAction(table, "rvActionTableSplitCells1", QStringLiteral("S&plit Cells..."), [this] { tableOperation(kSplitCell); });
-  addAction(table, "rvActionTableMergeCells1", QStringLiteral("&Merge Cells"), [this] { tableOperation(kMergeCells); });
+  addAction(table, "rvActionTableSplitCells1", QStringLiteral("&Tách ô..."), [this] { tableOperation(kSplitCell); });
+  addAction(table, "rvActionTableMergeCells1", QStringLiteral("&Gộp ô"), [this] { tableOperation(kMergeCells); });
   table->addSeparator();
-  addAction(table, "rvActionTableGrid1", QStringLiteral("Show &Grid Lines"), [this] { tableOperation(kToggleGrid); });
-  addAction(table, "rvActionTableProperties1", QStringLiteral("Table P&roperties..."),
+  addAction(table, "rvActionTableGrid1", QStringLiteral("Hiện đường &lưới"), [this] { tableOperation(kToggleGrid); });
+  addAction(table, "rvActionTableProperties1", QStringLiteral("Thuộc tính &bảng..."),
             [this] { tableOperation(kTableProperties); });
 
   // Toolbars.
-  QToolBar* main = addToolBar(QStringLiteral("Main"));
+  QToolBar* main = addToolBar(QStringLiteral("Chính"));
   main->setObjectName("MainToolbar");
   for (const char* name : {"rvActionNew1", "rvActionOpen1", "rvActionSave1", "rvActionPrintPreview1",
                            "rvActionQuickPrint1", "rvActionFind1", "rvActionReplace1", "rvActionCut1",
                            "rvActionCopy1", "rvActionPaste1", "rvActionUndo1", "rvActionRedo1",
                            "rvActionInsertPicture1", "rvActionInsertTable1", "rvActionInsertHyperlink1"})
     main->addAction(actions_.value(name));
-  QToolBar* formatting = addToolBar(QStringLiteral("Formatting"));
+  QToolBar* formatting = addToolBar(QStringLiteral("Định dạng"));
   formatting->setObjectName("FormatToolbar");
   for (const char* name :
        {"rvActionBold1", "rvActionItalic1", "rvActionUnderline1", "rvActionStrikeout1", "rvActionOverline1",
@@ -512,19 +512,19 @@ void TForm3::buildMenusAndToolbars() {
         "rvActionParaColor1"})
     formatting->addAction(actions_.value(name));
   addToolBarBreak();
-  QToolBar* tableBar = addToolBar(QStringLiteral("Table"));
+  QToolBar* tableBar = addToolBar(QStringLiteral("Bảng"));
   tableBar->setObjectName("TableToolbar");
   for (const char* name : {"rvActionInsertTable1", "rvActionTableInsertRowsBelow1", "rvActionTableInsertColRight1",
                            "rvActionTableDeleteRows1", "rvActionTableDeleteCols1", "rvActionTableMergeCells1",
                            "rvActionTableSplitCells1"})
     tableBar->addAction(actions_.value(name));
-  QToolBar* borderBar = addToolBar(QStringLiteral("Cell Borders"));
+  QToolBar* borderBar = addToolBar(QStringLiteral("Viền ô"));
   borderBar->setObjectName("BorderToolbar");
   for (const char* name : {"rvActionTableCellLeftBorder1", "rvActionTableCellTopBorder1",
                            "rvActionTableCellRightBorder1", "rvActionTableCellBottomBorder1",
                            "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1"})
     borderBar->addAction(actions_.value(name));
-  QToolBar* fontBar = addToolBar(QStringLiteral("Font"));
+  QToolBar* fontBar = addToolBar(QStringLiteral("Phông chữ"));
   fontBar->setObjectName("FontToolbar");
   cmbFont_ = new QFontComboBox(fontBar);
   cmbFont_->setObjectName("cmbFont");
@@ -590,14 +590,14 @@ void TForm3::changeSize(double delta, bool relative) {
 void TForm3::find(bool again, bool replace) {
   if (!again || findText_.isEmpty()) {
     bool ok = false;
-    const QString text = QInputDialog::getText(this, QStringLiteral("Find"), QStringLiteral("Find what"),
+    const QString text = QInputDialog::getText(this, QStringLiteral("Tìm"), QStringLiteral("Tìm gì"),
                                                QLineEdit::Normal, findText_, &ok);
     if (!ok || text.isEmpty()) return;
     findText_ = text;
   }
   if (replace) {
     bool ok = false;
-    const QString with = QInputDialog::getText(this, QStringLiteral("Replace"), QStringLiteral("Replace with"),
+    const QString with = QInputDialog::getText(this, QStringLiteral("Thay thế"), QStringLiteral("Thay bằng"),
                                                QLineEdit::Normal, QString(), &ok);
     if (!ok) return;
     int count = 0;
@@ -611,22 +611,22 @@ void TForm3::find(bool again, bool replace) {
       ++count;
     }
     cursor.endEditBlock();
-    statusBar()->showMessage(QStringLiteral("%1 replaced").arg(count), 5000);
+    statusBar()->showMessage(QStringLiteral("Đã thay %1 chỗ").arg(count), 5000);
     return;
   }
   if (!RichViewEdit1_->find(findText_)) {
     // From the start once more before giving up.
     RichViewEdit1_->moveCursor(QTextCursor::Start);
-    if (!RichViewEdit1_->find(findText_)) statusBar()->showMessage(QStringLiteral("Not found: ") + findText_, 5000);
+    if (!RichViewEdit1_->find(findText_)) statusBar()->showMessage(QStringLiteral("Không tìm thấy: ") + findText_, 5000);
   }
 }
 
 void TForm3::insertTable() {
   bool ok = false;
-  const int rows = QInputDialog::getInt(this, QStringLiteral("Insert Table"), QStringLiteral("Rows"), 2, 1, 500, 1, &ok);
+  const int rows = QInputDialog::getInt(this, QStringLiteral("Chèn bảng"), QStringLiteral("Số hàng"), 2, 1, 500, 1, &ok);
   if (!ok) return;
   const int columns =
-      QInputDialog::getInt(this, QStringLiteral("Insert Table"), QStringLiteral("Columns"), 2, 1, 100, 1, &ok);
+      QInputDialog::getInt(this, QStringLiteral("Chèn bảng"), QStringLiteral("Số cột"), 2, 1, 100, 1, &ok);
   if (!ok) return;
   QTextTableFormat format;
   format.setBorder(1);
@@ -688,11 +688,11 @@ void TForm3::tableOperation(int which) {
     case kTableProperties: {
       QTextTableFormat f = table->format();
       bool ok = false;
-      const int border = QInputDialog::getInt(this, QStringLiteral("Table Properties"), QStringLiteral("Border width"),
+      const int border = QInputDialog::getInt(this, QStringLiteral("Thuộc tính bảng"), QStringLiteral("Độ dày viền"),
                                               static_cast<int>(f.border()), 0, 20, 1, &ok);
       if (!ok) return;
-      const int padding = QInputDialog::getInt(this, QStringLiteral("Table Properties"),
-                                               QStringLiteral("Cell padding"), static_cast<int>(f.cellPadding()), 0,
+      const int padding = QInputDialog::getInt(this, QStringLiteral("Thuộc tính bảng"),
+                                               QStringLiteral("Khoảng cách trong ô"), static_cast<int>(f.cellPadding()), 0,
                                                50, 1, &ok);
       if (!ok) return;
       f.setBorder(border);
@@ -822,7 +822,7 @@ void TForm3::fileNew() {
 
 void TForm3::fileOpen() {
   if (!maybeSave()) return;
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QFileInfo(fileName_).path());
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Mở tệp"), QFileInfo(fileName_).path());
   if (path.isEmpty()) return;
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == "htm" || suffix == "html") {
@@ -839,15 +839,15 @@ bool TForm3::fileSave() {
 
 bool TForm3::fileSaveAs() {
   const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Save As"), fileName_.isEmpty() ? QStringLiteral("Untitled.html") : fileName_,
-      QStringLiteral("Text (*.txt *.*);;HTML (*.html *.htm);;OpenDocument Text (*.odt)"));
+      this, QStringLiteral("Ghi thành"), fileName_.isEmpty() ? QStringLiteral("Untitled.html") : fileName_,
+      QStringLiteral("Văn bản (*.txt *.*);;HTML (*.html *.htm);;OpenDocument Text (*.odt)"));
   if (path.isEmpty()) return false;
   return saveToFile(path);
 }
 
 void TForm3::fileExport() {
   const QString base = fileName_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName_).completeBaseName();
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), base + ".pdf",
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Xuất"), base + ".pdf",
                                                     QStringLiteral("PDF (*.pdf);;HTML (*.html);;OpenDocument Text (*.odt)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().toLower() == "pdf") {

@@ -187,5 +187,25 @@ TEST(CadPileLayoutTest, RefusesADrawingWithoutOneCap) {
   EXPECT_FALSE(ApplyCadPileLayout(model, ReadCadPileLayout(doc), f, message));
 }
 
+// Values that come out of single-precision sums carry noise in their last
+// digits; the windows show what a single holds to six significant digits.
+// 0.1f + 0.2f in single is 0.3 exactly as stored, so the noisy neighbours
+// are written out: 0.29999995f and 0.45000002f are each a few units in the
+// last place away from 0.3f and 0.45f.
+TEST(SingleText, ShowsTheFieldWithoutTheSinglesNoise) {
+  struct Case {
+    float value;
+    const char* shown;
+  } cases[] = {{0.29999995f, "0.3"}, {0.45000002f, "0.45"}, {1.2f, "1.2"},      {-2.5f, "-2.5"},
+               {12.34567f, "12.3457"}, {1500.0f, "1500"},  {0.0f, "0"},       {0.075f, "0.075"}};
+  for (const Case& c : cases) EXPECT_EQ(SingleText(c.value), c.shown) << c.value;
+  KMong f;
+  f.FootingHeight = 0.29999995f;
+  f.PlanSizeX = 0.45000002f;
+  const ReportForm form = ReportFormOf(f);
+  EXPECT_EQ(form.capHeight, "0.3");
+  EXPECT_EQ(form.capLengthX, "0.45");
+}
+
 }  // namespace
 }  // namespace zeb

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/model_view.h"
 #include "app/ui/combination_menu.h"
 #include "app/ui/file_menu.h"
 #include "app/ui/main_window.h"
@@ -291,6 +292,9 @@ TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionVie
   EXPECT_EQ(m.ViewKind, 5);
   EXPECT_EQ(m.FoundationCount(), 2u);
   EXPECT_TRUE(fs::exists(model.parent_path() / "FRAMES.thn"));
+  // The foundation plan is read from above: the space view would tilt its
+  // labels over each other.
+  EXPECT_EQ(m.ViewPlane, kViewXY);
 }
 
 }  // namespace

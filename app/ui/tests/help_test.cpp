@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QUrl>
 
@@ -47,7 +49,11 @@ TEST(Help, ContentsOpensTheInstalledGuide) {
     // The guide in the program's language, with its pages linked.
     const QString page = PageText(url);
     EXPECT_TRUE(page.contains("Hướng dẫn sử dụng"));
-    for (const char* linked : {"tep-tin.html", "xem.html", "chon.html", "to-hop.html", "thu-vien.html", "vi-du.html"}) {
+    // Every menu has its page: file, view, select, combination, design,
+    // drawings, foundations, the design library with its calculators,
+    // materials and standards; and the road on the example building.
+    for (const char* linked : {"tep-tin.html", "xem.html", "chon.html", "to-hop.html", "thiet-ke.html", "ban-ve.html",
+                               "mong.html", "thu-vien.html", "vat-lieu.html", "vi-du.html", "buoc-dau.html"}) {
       EXPECT_TRUE(page.contains(QString("href=\"%1\"").arg(linked))) << linked;
       EXPECT_TRUE(QFile::exists(HelpFolderText() + "/" + linked)) << linked;
     }
@@ -110,6 +116,32 @@ TEST(Help, AMissingGuideIsToldWithTheSystemsMessage) {
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(notices.notices[0], (folder / "help" / "index.html").string() + ": " +
                                     std::generic_category().message(ENOENT));
+}
+
+// No URL handler and a desktop that opens nothing (the headless platform
+// has no browser and no xdg-open): the guide shows in the program's own
+// window at the topic, and a second help request reuses that window.
+TEST(Help, WithoutABrowserTheGuideOpensInTheProgramsOwnWindow) {
+  ScopedNoticeRecorder notices;
+  auto browsers = [] {
+    QList<QTextBrowser*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QTextBrowser*>(w); b && b->objectName() == "HelpBrowser" && b->isVisible())
+        found << b;
+    return found;
+  };
+  ASSERT_TRUE(OpenHelp("30"));
+  ASSERT_EQ(browsers().size(), 1);
+  QTextBrowser* window = browsers().front();
+  EXPECT_EQ(window->source().toLocalFile(), HelpFolderText() + "/chon.html");
+  EXPECT_EQ(window->source().fragment(), "topic-30");
+  ASSERT_TRUE(OpenHelp());
+  ASSERT_EQ(browsers().size(), 1);
+  EXPECT_EQ(browsers().front(), window);
+  EXPECT_EQ(window->source().toLocalFile(), HelpFolderText() + "/index.html");
+  EXPECT_TRUE(window->toPlainText().contains("Hướng dẫn sử dụng"));
+  EXPECT_TRUE(notices.notices.empty());
+  window->close();
 }
 
 }  // namespace

@@ -551,6 +551,24 @@ TEST(ReportWindow, EveryMenuOfTheEditorIsThere) {
     EXPECT_NE(report.action(name), nullptr) << name;
 }
 
+TEST(ReportWindow, MenusSpeakVietnameseLikeEveryOtherMenu) {
+  TForm3 report;
+  QStringList titles;
+  for (QAction* a : report.menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&Tệp", "&Sửa", "&Phông chữ", "Đ&oạn văn", "Định &dạng", "&Chèn", "&Bảng"}));
+  const struct {
+    const char* name;
+    const char* text;
+  } items[] = {{"rvActionOpen1", "&Mở..."},          {"rvActionSave1", "&Ghi"},
+               {"rvActionPrintPreview1", "&Xem trước khi in"}, {"mitExit", "&Kết thúc"},
+               {"rvActionFind1", "&Tìm..."},          {"rvActionBold1", "&Đậm"},
+               {"rvActionInsertTable1", "&Chèn bảng..."}, {"rvActionTableMergeCells1", "&Gộp ô"}};
+  for (const auto& item : items) {
+    ASSERT_NE(report.action(item.name), nullptr) << item.name;
+    EXPECT_EQ(report.action(item.name)->text(), QString::fromUtf8(item.text)) << item.name;
+  }
+}
+
 // --- message window --------------------------------------------------------------------
 
 TEST(NoticeWindow, ShowsTheTextAndWaitsForTheButton) {
