@@ -52,7 +52,6 @@
 #include "foundation/ui/foundation_report_window.h"
 #include "foundation/ui/pile_cap_dialog.h"
 #include "project/ui/access_export_dialog.h"
-#include "project/ui/model_info_dialog.h"
 
 namespace zeb {
 namespace {
@@ -187,23 +186,17 @@ void CheckRafters(FirstHour& w) {
   w.Run("MnThKe_ThkeThanh");
 }
 
-// Opens the example copied under the other SAP2000 text extension, which
-// asks for the model information: space, slabs read.
+// Opens the example as the README's first step does: the .S2K model takes
+// its problem kind (space) from its project file and reads its slabs because
+// it has a SHELL block, without asking for the model information.
 fs::path OpenExample(FirstHour& w, const char* folder) {
-  const fs::path model = CopyExample(folder, "NHA3TANG.$2k");
-  WhenModalShown<TfrmDonvi>([](TfrmDonvi* d) {
-    d->cbBaitoan()->setCurrentIndex(1);  // space
-    d->chDocShell()->setChecked(true);
-    d->Chstep()->setChecked(false);
-    d->BtnOKClick();
-  });
+  const fs::path model = CopyExample(folder, "NHA3TANG.S2K");
   EXPECT_TRUE(OpenModel(w.main, QString::fromStdString(model.string()), kSourceSap2000Text));
   return model;
 }
 
-// The steel check of the rafters read as SH=I sections from the text
-// model: it waits for the steel check to take those sections.
-TEST(FirstHour, DISABLED_TheSteelCheckGivesTheRaftersTheirStress) {
+// The steel check of the rafters read as SH=I sections from the text model.
+TEST(FirstHour, TheSteelCheckGivesTheRaftersTheirStress) {
   FirstHour w;
   OpenExample(w, "first_hour_steel");
   Model& m = GlobalModel();
@@ -231,22 +224,8 @@ TEST(FirstHour, DISABLED_TheSteelCheckGivesTheRaftersTheirStress) {
   EXPECT_LT(sigma, 829.0f * 3);
 }
 
-// Opening the .S2K model itself: a space building, its slabs read. This is
-// the road the README gives; it waits for the opening of .S2K models to
-// take the problem kind and the read-shells switch from the project file.
-TEST(FirstHour, DISABLED_TheS2kModelOpensAsASpaceBuildingWithItsSlabs) {
-  FirstHour w;
-  const fs::path model = CopyExample("first_hour_s2k", "NHA3TANG.S2K");
-  ASSERT_TRUE(OpenModel(w.main, QString::fromStdString(model.string()), kSourceSap2000Text));
-  const Model& m = GlobalModel();
-  EXPECT_EQ(m.ProblemKind, kProblemSpace);
-  EXPECT_EQ(m.ShellCount(), 32u);
-}
-
 TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   FirstHour w;
-  // The same model under the other SAP2000 text extension, which asks for
-  // the model information (the .S2K road is the disabled test above).
   const fs::path model = OpenExample(w, "first_hour");
   const fs::path folder = model.parent_path();
   auto file = [&folder](const char* extension) { return folder / (std::string("NHA3TANG") + extension); };
