@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/tests/dxf_audit.h"
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -35,7 +36,12 @@ std::string DrawingOf(const std::filesystem::path& file, const std::string& suff
   MemberSheetRun run;
   run.MemberFilePath = file.string();
   EXPECT_TRUE(ReadMemberFileHeader(run) && WriteMemberDrawings(run)) << file;
-  return ReadText(MemberDrawingBase(file.string()) + suffix);
+  const std::string drawing = MemberDrawingBase(file.string()) + suffix;
+  const DxfAudit audit = AuditDxfFile(drawing);
+  if (audit.ezdxfRan) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+  return ReadText(drawing);
 }
 
 // The files of the members in metres are the hand-worked ones of the

@@ -187,6 +187,12 @@ TEST(FrameExportDriver, TwoRunsAtOnceEachDrawTheirOwnFrame) {
   EXPECT_EQ(D1Click(run, a, passes), 0) << ::testing::PrintToString(notices.notices);
   EXPECT_EQ(drawing(a), drawingA);
   EXPECT_EQ(drawing(b), drawingB);
+  for (const fs::path& folder : {a, b}) {
+    const DxfAudit audit = AuditDxfFile(folder / "khung1.dxf");
+    if (audit.ezdxfRan) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
+    }
+  }
   EXPECT_FALSE(workA.empty());
   EXPECT_FALSE(fs::exists(workA));
   EXPECT_TRUE(run.WorkFolder.empty());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/tests/dxf_audit.h"
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/notice.h"
@@ -209,6 +210,10 @@ TEST(FrameFilesRoundTrip, TheSameFrameInEveryLengthUnitGivesTheSameDrawing) {
     ASSERT_EQ(DrawFrame(m), 0) << ::testing::PrintToString(notices.notices);
     std::string drawing;
     ASSERT_TRUE(ReadFileText(StripExtension(m.FrameDataPaths[0]) + ".dxf", drawing));
+    const DxfAudit audit = AuditDxfFile(StripExtension(m.FrameDataPaths[0]) + ".dxf");
+    if (audit.ezdxfRan) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
+    }
     if (unit == kLengthM) inMetres = drawing;
     EXPECT_EQ(drawing, inMetres) << int(unit);
   }
