@@ -41,7 +41,8 @@ void Line(std::string_view text, std::string& out) { FieldLine(text).EndInto(out
 void WriteColumnCommandLines(const Model& model, const FrameDrawingSpec& spec, std::string& out) {
   Line("BAN VE", out);
   Line("SL COT", out);
-  Line("NGAM=" + F2(spec.FixedBaseLevel) + " HSCT=" + F2(spec.ColumnSteelFactor), out);
+  const double toMetres = LengthUnitFactor(model.LengthUnit, kLengthM);
+  Line("NGAM=" + F2(spec.FixedBaseLevel * toMetres) + " HSCT=" + F2(spec.ColumnSteelFactor), out);
   for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c)
     Line(ElementNumbers(model, model.ColumnStacks[c].Elements) + " LT=0.00 TKT=" + AxisLetter(c), out);
 }
@@ -54,7 +55,7 @@ void WriteBeamCommandLines(const Model& model, const FrameDrawingSpec& spec, std
     std::string line = ElementNumbers(model, b.Elements);
     if (b.Section.Shape == kShapeRectangle) line += " KIEU=MT,0.00,0.00,0.08,0.08";
     if (b.Section.Shape == kShapeT) {
-      const std::string t = F2(b.Section.TopFlangeThickness * LengthUnitFactor(model.LengthUnit, 1));
+      const std::string t = F2(b.Section.TopFlangeThickness * LengthUnitFactor(model.LengthUnit, kLengthM));
       line += " KIEU=MT,0.00,0.00," + t + "," + t;
     }
     Line(line, out);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/files.h"
+#include "core/numbers.h"
 #include "core/notice.h"
 #include "core/text.h"
 #include "drawingdata/field_line.h"
@@ -17,6 +18,9 @@ std::string F3(double v) { return FloatToField(3, v); }
 std::string F2(double v) { return FloatToField(2, v); }
 std::string F0(double v) { return FloatToField(0, v); }
 std::string I(std::size_t n) { return std::to_string(n); }
+
+// The drawing program reads lengths in metres whatever the model's unit.
+double ToMetres(const Model& model) { return LengthUnitFactor(model.LengthUnit, kLengthM); }
 
 // The section a beam is drawn with: its first span's, which carries the
 // values of the heading line; a beam without supports has no span and is
@@ -47,28 +51,28 @@ void CountLine(std::string_view keyword, std::size_t count, std::string& out) {
   FieldLine(keyword).Field(" " + I(count), 6).EndInto(out);
 }
 
-void BarRows(const std::vector<BarRow>& rows, std::string& out) {
+void BarRows(const std::vector<BarRow>& rows, double m, std::string& out) {
   for (std::size_t j = 1; j < rows.size(); ++j) {
     const BarRow& r = rows[j];
     FieldLine()
         .Field(I(r.Mark), 9)
         .Field(F0(r.Diameter * 10.0), 8)
-        .Field(F3(r.StartU), 9)
-        .Field(F3(r.EndU), 8)
+        .Field(F3(r.StartU * m), 9)
+        .Field(F3(r.EndU * m), 8)
         .Field(I(r.BarCount), 6)
         .Field(I(r.Layer), 6)
         .EndInto(out);
   }
 }
 
-void ZoneRows(const std::vector<StirrupZone>& zones, std::string& out) {
+void ZoneRows(const std::vector<StirrupZone>& zones, double m, std::string& out) {
   for (std::size_t j = 1; j < zones.size(); ++j) {
     const StirrupZone& z = zones[j];
     FieldLine()
         .Field(I(z.Mark), 9)
         .Field(F0(z.Diameter), 8)
-        .Field(F3(z.StartU), 9)
-        .Field(F3(z.EndU), 8)
+        .Field(F3(z.StartU * m), 9)
+        .Field(F3(z.EndU * m), 8)
         .Field(F0(z.Spacing * 10.0), 6)
         .EndInto(out);
   }
@@ -102,51 +106,57 @@ void WriteFrameDrawingDataHeader(const Model& model, std::string& out) {
 }
 
 void WriteFrameBeamBlocks(const Model& model, std::string& out) {
-  const double ox = model.FrameOriginX, oz = model.FrameOriginZ;
+  const double ox = model.FrameOriginX, oz = model.FrameOriginZ, m = ToMetres(model);
   for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
     const KDamlt& b = model.ContinuousBeams[i];
     const KSection& s = BeamDrawingSection(b);
+    // The four values the frame builder leaves here are not lengths of the
+    // model: they are written as they stand.
     FieldLine("D" + I(i))
         .Field(F3(s.EndDepth), 8)
         .Field(F3(s.InertiaMajor), 8)
         .Field(F3(s.InertiaMinor), 8)
         .Field(F3(s.Area), 8)
         .EndInto(out);
-    FieldLine("dam ").Field(" " + F2(b.LeftJoint.PlaneV - oz), 6).EndInto(out);
+    FieldLine("dam ").Field(" " + F2((b.LeftJoint.PlaneV - oz) * m), 6).EndInto(out);
     FieldLine()
-        .Field(" " + F3(b.LeftJoint.PlaneU - static_cast<double>(b.LeftExtension) - ox), 10)
-        .Field(" " + F3(b.LeftJoint.PlaneV - oz), 8)
-        .Field(" " + F3(b.RightJoint.PlaneU + static_cast<double>(b.RightExtension) - ox), 8)
-        .Field(" " + F3(b.RightJoint.PlaneV - oz), 8)
+        .Field(" " + F3((b.LeftJoint.PlaneU - static_cast<double>(b.LeftExtension) - ox) * m), 10)
+        .Field(" " + F3((b.LeftJoint.PlaneV - oz) * m), 8)
+        .Field(" " + F3((b.RightJoint.PlaneU + static_cast<double>(b.RightExtension) - ox) * m), 8)
+        .Field(" " + F3((b.RightJoint.PlaneV - oz) * m), 8)
         .EndInto(out);
     // A T beam is drawn as its web: depth and web width.
-    FieldLine("1").Field(F3(s.Depth), 9).Field(F3(s.Width), 8).EndInto(out);
+    FieldLine("1").Field(F3(s.Depth * m), 9).Field(F3(s.Width * m), 8).EndInto(out);
     CountLine("tcl", b.MainBarCount(), out);
-    BarRows(b.MainBars, out);
+    BarRows(b.MainBars, m, out);
     CountLine("tct", b.ConstructiveBarCount(), out);
     for (std::size_t j = 1; j <= b.ConstructiveBarCount(); ++j) {
       const BarRow& r = b.ConstructiveBars[j];
       FieldLine().Field(I(r.Mark), 9).Field(F0(r.Diameter * 10.0), 8).EndInto(out);
     }
     CountLine("td ", b.StirrupZoneCount(), out);
-    ZoneRows(b.StirrupZones, out);
+    ZoneRows(b.StirrupZones, m, out);
     CountLine("Cot", b.SupportCount(), out);
     for (std::size_t j = 1; j <= b.SupportCount(); ++j) {
       const BeamSupport& p = b.Supports[j];
-      FieldLine().Field(F3(p.LeftFace - ox), 9).Field(F3(p.AxisU - ox), 8).Field(F3(p.RightFace - ox), 9).EndInto(out);
+      FieldLine()
+          .Field(F3((p.LeftFace - ox) * m), 9)
+          .Field(F3((p.AxisU - ox) * m), 8)
+          .Field(F3((p.RightFace - ox) * m), 9)
+          .EndInto(out);
     }
     FieldLine("ktd" + I(i)).EndInto(out);
   }
 }
 
 void WriteFrameColumnBlocks(const Model& model, std::string& out) {
-  const double oz = model.FrameOriginZ;
+  const double oz = model.FrameOriginZ, m = ToMetres(model);
   for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
     const KCot& s = model.ColumnStacks[c];
     FieldLine("C" + I(c)).EndInto(out);
     const bool named = s.AxisIndex != 0 && s.AxisIndex <= model.FrameAxisCount();
     FieldLine("Cot" + I(c) + " ")
-        .Field(" " + F3(s.AxisOffset), 5)
+        .Field(" " + F3(s.AxisOffset * m), 5)
         .Text(" ")
         .Field(named ? model.FrameAxes[s.AxisIndex].Name : "1", 5)
         .Text(" ")
@@ -156,17 +166,17 @@ void WriteFrameColumnBlocks(const Model& model, std::string& out) {
       const ColumnSegment& g = s.Segments[k];
       const bool round = g.Section.Shape == kShapeRound;
       FieldLine(round ? "2" : "1")
-          .Field(F3(round ? g.Section.OuterDiameter : g.Section.Depth), 9)
-          .Field(round ? "0.000" : F3(g.Section.Width), 8)
-          .Field(F3(g.TopLevel - static_cast<double>(g.BeamDepth) - oz), 8)
-          .Field(F3(g.TopLevel - oz), 8)
-          .Field(F3(g.AxisOffset), 8)
+          .Field(F3((round ? g.Section.OuterDiameter : g.Section.Depth) * m), 9)
+          .Field(round ? "0.000" : F3(g.Section.Width * m), 8)
+          .Field(F3((g.TopLevel - static_cast<double>(g.BeamDepth) - oz) * m), 8)
+          .Field(F3((g.TopLevel - oz) * m), 8)
+          .Field(F3(g.AxisOffset * m), 8)
           .EndInto(out);
     }
     CountLine("tcl", s.MainBarCount(), out);
-    BarRows(s.MainBars, out);
+    BarRows(s.MainBars, m, out);
     CountLine("td ", s.TieZoneCount(), out);
-    ZoneRows(s.TieZones, out);
+    ZoneRows(s.TieZones, m, out);
     FieldLine("ktc" + I(c)).EndInto(out);
   }
 }

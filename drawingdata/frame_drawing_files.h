@@ -9,11 +9,12 @@
 // (core/drawing_records.h; tables 1-based, entry 0 unused), which the
 // writers only read, save the schedule's SchedulePending flags.
 //
-// Units: positions, levels and section sizes in the model length unit as the
-// records hold them (x from FrameOriginX, levels from FrameOriginZ); bar
+// Units: positions, levels and section sizes in metres, converted from the
+// model length unit the records hold them in (x from FrameOriginX, levels
+// from FrameOriginZ), as the drawing program reads them in every unit; bar
 // diameters (cm in the records) written in mm, stirrup and tie diameters mm
-// as held, spacings (cm) in mm; schedule lengths in whole mm; the T flange of
-// the `.tsv` in m. Lines end in CR LF, texts are UTF-8 and fixed columns
+// as held, spacings (cm) in mm; schedule lengths in whole mm; the fixed base
+// level and the T flange of the `.tsv` in m. Lines end in CR LF, texts are UTF-8 and fixed columns
 // count characters. The reader splits lines at blanks: every field keeps at
 // least one blank before it (drawingdata/field_line.h).
 //

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -11,11 +12,14 @@
 
 namespace zeb {
 
-std::filesystem::path FrameDrawingTempFolder() {
+std::filesystem::path MakePrivateWorkFolder() {
   std::error_code error;
   std::filesystem::path base = std::filesystem::temp_directory_path(error);
   if (error) base = "/tmp";
-  return base / ("zeb-framesheet-" + std::to_string(::getuid()));
+  std::string name = (base / "zeb-framesheet-XXXXXX").string();
+  if (::mkdtemp(name.data()) != nullptr) return name;
+  ShowNotice("Không tạo được thư mục tạm " + name + ": " + std::strerror(errno) + ".");
+  return {};
 }
 
 bool PrepareFrameDrawingTempFolder(const std::filesystem::path& folder) {
@@ -40,20 +44,6 @@ bool PrepareFrameDrawingTempFolder(const std::filesystem::path& folder) {
   if (reason == nullptr) return true;
   ShowNotice("Không dùng được thư mục tạm " + folder.string() + ": " + reason + ". Hãy xoá nó rồi vẽ lại.");
   return false;
-}
-
-const std::vector<std::string>& FrameDrawingTempFileNames() {
-  static const std::vector<std::string> names = {"vaskha.$$$", "vaskha1.$$$", "vaskha2c.$$$", "vaskha2d.$$$",
-                                                 "mcdc.dxf"};
-  return names;
-}
-
-void DeleteFrameDrawingTempFiles(const std::filesystem::path& folder) {
-  for (const std::string& name : FrameDrawingTempFileNames()) {
-    std::error_code error;
-    // A link is removed itself, never what it points to.
-    std::filesystem::remove(folder / name, error);
-  }
 }
 
 }  // namespace zeb

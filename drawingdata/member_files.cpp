@@ -5,6 +5,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "core/text.h"
 #include "drawingdata/field_line.h"
 
@@ -32,8 +33,11 @@ Located LocateBeamRow(const std::vector<double>& lengths, double s, double e, bo
   return at;
 }
 
-// Nothing is defined beside span 0: it is written with 0.000.
-FieldLine& Place(FieldLine& line, const MemberPosition& p) { return N(R3(line, p.span ? p.distance : 0.0), p.span); }
+// Nothing is defined beside span 0: it is written with 0.000. Distances in
+// metres (`m` converts from the model unit).
+FieldLine& Place(FieldLine& line, const MemberPosition& p, double m) {
+  return N(R3(line, p.span ? p.distance * m : 0.0), p.span);
+}
 
 // Width of the column under the joint of that number; 0 at a free end.
 float SupportWidthAt(const KDamlt& beam, std::uint32_t jointNumber) {
@@ -42,20 +46,20 @@ float SupportWidthAt(const KDamlt& beam, std::uint32_t jointNumber) {
   return 0;
 }
 
-
-void WriteBeam(std::string& out, const KDamlt& beam, float frameOriginX) {
+void WriteBeam(std::string& out, const KDamlt& beam, float frameOriginX, double m) {
   const std::vector<double> lengths = BeamSpanLengths(beam);
   const double offset = BeamPositionOffset(beam, frameOriginX) - beam.LeftExtension;
   out += beam.Name + kEol;
   FieldLine header(std::to_string(beam.SpanCount()));
-  N(R3(header, beam.Level), 1).EndInto(out);
-  for (std::size_t m = 1; m < beam.Spans.size(); ++m) {
-    const BeamSpan& span = beam.Spans[m];
+  N(R3(header, beam.Level * m), 1).EndInto(out);
+  for (std::size_t j = 1; j < beam.Spans.size(); ++j) {
+    const BeamSpan& span = beam.Spans[j];
     FieldLine line;
     for (double v : {span.LeftJoint.PlaneU, span.LeftJoint.PlaneV, span.RightJoint.PlaneU, span.RightJoint.PlaneV,
                      SupportWidthAt(beam, span.LeftJoint.Number), SupportWidthAt(beam, span.RightJoint.Number)})
-      R3(line, v);
-    R3(R3(N(line, 0), beam.Section.Width), beam.Section.Depth).Text("     ");
+      R3(line, v * m);
+    R3(R3(N(line, 0), beam.Section.Width * m), beam.Section.Depth * m).Text("     ");
+    // Not lengths of the model: written as the frame builder leaves them.
     for (float v : {span.Section.EndDepth, span.Section.InertiaMajor, span.Section.InertiaMinor, span.Section.Area})
       line.Field(FloatToFieldSingle(3, v), 8);
     line.EndInto(out);
@@ -65,14 +69,14 @@ void WriteBeam(std::string& out, const KDamlt& beam, float frameOriginX) {
     const BarRow& bar = beam.MainBars[k];
     const Located at = LocateBeamRow(lengths, bar.StartU + offset, bar.EndU + offset, true);
     FieldLine line;
-    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start), at.end).EndInto(out);
+    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start, m), at.end, m).EndInto(out);
   }
   out += "TD     " + std::to_string(beam.StirrupZoneCount()) + kEol;
   for (std::size_t k = 1; k < beam.StirrupZones.size(); ++k) {
     const StirrupZone& zone = beam.StirrupZones[k];
     const Located at = LocateBeamRow(lengths, zone.StartU + offset, zone.EndU + offset, false);
     FieldLine line;
-    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start), at.end).EndInto(out);
+    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start, m), at.end, m).EndInto(out);
   }
   out += std::string("TRUCKT 0") + kEol;
 }
@@ -92,7 +96,7 @@ std::pair<float, float> SegmentSize(const KSection& s) {
   return {s.Width, s.Depth};
 }
 
-void WriteStack(std::string& out, const KCot& stack, float frameOriginZ) {
+void WriteStack(std::string& out, const KCot& stack, float frameOriginZ, double m) {
   const std::vector<double> lengths = StackStoreyLengths(stack);
   const double offset = StackPositionOffset(stack, frameOriginZ);
   out += stack.Name + kEol;
@@ -102,23 +106,22 @@ void WriteStack(std::string& out, const KCot& stack, float frameOriginZ) {
     const ColumnSegment& seg = stack.Segments[j];
     const auto [width, depth] = SegmentSize(seg.Section);
     FieldLine line;
-    for (double v : {double(stack.AxisU), double(seg.BottomLevel), double(stack.AxisU), double(seg.TopLevel), 0.22, 0.22})
-      R3(line, v);
-    R3(R3(N(line, 0), width), depth).EndInto(out);
+    for (double v : {stack.AxisU * m, seg.BottomLevel * m, stack.AxisU * m, seg.TopLevel * m, 0.22, 0.22}) R3(line, v);
+    R3(R3(N(line, 0), width * m), depth * m).EndInto(out);
   }
   out += "TCL " + std::to_string(stack.MainBarCount()) + kEol;
   for (std::size_t k = 1; k < stack.MainBars.size(); ++k) {
     const BarRow& bar = stack.MainBars[k];
     const Located at = LocateStackRow(lengths, bar.StartU + offset, bar.EndU + offset, true);
     FieldLine line("1");
-    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start), at.end).EndInto(out);
+    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start, m), at.end, m).EndInto(out);
   }
   out += "TD     " + std::to_string(stack.TieZoneCount()) + kEol;
   for (std::size_t k = 1; k < stack.TieZones.size(); ++k) {
     const StirrupZone& zone = stack.TieZones[k];
     const Located at = LocateStackRow(lengths, zone.StartU + offset, zone.EndU + offset, false);
     FieldLine line;
-    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start), at.end).EndInto(out);
+    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start, m), at.end, m).EndInto(out);
   }
   out += std::string("TRUCKT 0") + kEol + "0 0" + kEol;
 }
@@ -165,30 +168,32 @@ std::vector<double> StackStoreyLengths(const KCot& stack) {
   return lengths;
 }
 
-std::string FormatBeamMemberFile(const std::vector<KDamlt>& beams, float frameOriginX) {
+std::string FormatBeamMemberFile(const std::vector<KDamlt>& beams, float frameOriginX, double metresPerUnit) {
   std::string out = std::string(kTitle) + kEol + std::to_string(IncludedCount(beams)) + "     0     0" + kEol;
   for (std::size_t b = 1; b < beams.size(); ++b)
-    if (beams[b].Included) WriteBeam(out, beams[b], frameOriginX);
+    if (beams[b].Included) WriteBeam(out, beams[b], frameOriginX, metresPerUnit);
   return out;
 }
 
-std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameOriginZ) {
+std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameOriginZ, double metresPerUnit) {
   std::string out = std::string(kTitle) + kEol;
   FieldLine counts("0");
   N(N(counts, IncludedCount(stacks)), 0).EndInto(out);
   for (std::size_t s = 1; s < stacks.size(); ++s)
-    if (stacks[s].Included) WriteStack(out, stacks[s], frameOriginZ);
+    if (stacks[s].Included) WriteStack(out, stacks[s], frameOriginZ, metresPerUnit);
   return out;
 }
 
 bool WriteBeamMemberFile(const Model& model) {
   return WriteMemberFile(MemberFilePath(model.ModelPath, ".dam"),
-                         FormatBeamMemberFile(model.ContinuousBeams, model.FrameOriginX));
+                         FormatBeamMemberFile(model.ContinuousBeams, model.FrameOriginX,
+                                              LengthUnitFactor(model.LengthUnit, kLengthM)));
 }
 
 bool WriteColumnMemberFile(const Model& model) {
   return WriteMemberFile(MemberFilePath(model.ModelPath, ".cot"),
-                         FormatColumnMemberFile(model.ColumnStacks, model.FrameOriginZ));
+                         FormatColumnMemberFile(model.ColumnStacks, model.FrameOriginZ,
+                                                LengthUnitFactor(model.LengthUnit, kLengthM)));
 }
 
 }  // namespace zeb

@@ -3,8 +3,9 @@
 // The member files that the member drawing program reads: `<model>.dam`
 // with the beams of the beam editor's drawing list and `<model>.cot` with
 // the column stacks of the column editor's. CR LF text lines of right-aligned
-// ten-column fields; lengths in the model length unit, bar diameters and
-// spacings in mm. Tables 1-based, entry 0 unused.
+// ten-column fields; lengths in metres (the member drawing program reads
+// metres whatever the model's unit), bar diameters and spacings in mm.
+// Tables 1-based, entry 0 unused.
 //
 // Positions: the records keep beam bars relative to FrameOriginX and column
 // bars relative to FrameOriginZ (as the frame drawing data file needs); the
@@ -38,12 +39,13 @@ std::vector<double> StackStoreyLengths(const KCot& stack);
 // and its end past the last span at the last span and its length; a zone
 // keeps its distances. Line B3 gives the widths of the supports at the
 // span's own two joints (0 at a free end).
-std::string FormatBeamMemberFile(const std::vector<KDamlt>& beams, float frameOriginX);
+// `metresPerUnit` converts the records' lengths to metres.
+std::string FormatBeamMemberFile(const std::vector<KDamlt>& beams, float frameOriginX, double metresPerUnit = 1);
 
 // The text of the column member file for the stacks with `Included`. A main
 // bar whose end storey lies above its start storey is cut back to the end of
 // its start storey; a round segment is sized by its diameter.
-std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameOriginZ);
+std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameOriginZ, double metresPerUnit = 1);
 
 // Writes `<model>.dam` (MemberFilePath) from the model's continuous beams,
 // replacing the file whole. False, with "Không ghi được tệp tin <path>",

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "drawingdata/frame_drawing_temp_files.h"
 #include "framesheet/dxf_document.h"
 #include "framesheet/frame_data_reader.h"
 #include "framesheet/section_sheet.h"
@@ -33,6 +34,31 @@ std::string FirstLine(const fs::path& file) {
   if (in.Reset()) in.ReadLine(line);
   return line;
 }
+
+// A run given no work folder works in a private one of its own, removed with
+// everything in it when the run ends.
+class OwnWorkFolder {
+ public:
+  explicit OwnWorkFolder(FrameSheetRun& run) : run_(run) {
+    if (!run_.WorkFolder.empty()) return;
+    run_.WorkFolder = MakePrivateWorkFolder();
+    made_ = !run_.WorkFolder.empty();
+    failed_ = !made_;
+  }
+  ~OwnWorkFolder() {
+    if (!made_) return;
+    std::error_code ec;
+    fs::remove_all(run_.WorkFolder, ec);
+    run_.WorkFolder.clear();
+  }
+  OwnWorkFolder(const OwnWorkFolder&) = delete;
+  OwnWorkFolder& operator=(const OwnWorkFolder&) = delete;
+  bool Failed() const { return failed_; }
+
+ private:
+  FrameSheetRun& run_;
+  bool made_ = false, failed_ = false;
+};
 
 // The run failed after the progress window was shown: hide it again.
 int Stopped() {
@@ -67,6 +93,8 @@ int D1Click(FrameSheetRun& run, const fs::path& folder, const std::vector<FrameE
     return 1;
   }
 
+  const OwnWorkFolder workFolder(run);
+  if (workFolder.Failed()) return 1;
   Progress().Begin("");
   ShowProgress("", 0);
   ShowProgress("Đọc số liệu ", 5);

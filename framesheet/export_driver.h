@@ -30,7 +30,9 @@ std::vector<FrameExportPass> FrameExportPasses();
 
 // Runs one export from the working folder `folder` and returns the exit
 // status: 0 when every pass has done its work, 1 after any message that ends
-// it. The messages, through ShowNotice, with nothing written:
+// it. A run whose WorkFolder is empty works in a private folder made for it
+// (MakePrivateWorkFolder) and removed, with WorkFolder emptied again, when it
+// ends. The messages, through ShowNotice, with nothing written:
 //   no "qixin.sys"                 "Không thấy file hệ thống QIXIN.SYS"
 //   the file it names is missing   "Không thấy file số liệu " + that name
 //   "<base>.slv" is missing         "Không thấy file số liệu " + "<base>.slv"

@@ -225,7 +225,8 @@ struct FrameSheetRun {
   double TitleAnchorY = 0;
 
   // Where the section cut files are written and read back within the run;
-  // empty: the frame drawing program's private temporary folder.
+  // when empty, the export makes a private folder for the run and removes it
+  // at the end.
   std::filesystem::path WorkFolder;
   // The section cuts of the frame, loaded after the analysis; the elevation's
   // section marks and the section sheet read them. 1-based.

@@ -1,5 +1,6 @@
 #include "framesheet/frame_schedule.h"
 
+#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -223,20 +224,26 @@ std::optional<FrameLabel> ReadFrameLabel(const std::filesystem::path& modelFile)
   return label;
 }
 
+FrameLabel FrameLabelOf(const FrameSheetRun& run) {
+  const std::string name = std::filesystem::path(run.BaseName).filename().string();
+  std::size_t digits = name.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+  FrameLabel label;
+  if (digits < name.size()) label.Name = "K" + name.substr(digits);
+  return label;
+}
+
 void DrawFrameTitleBlock(std::string& out, FrameSheetRun& run, DimPoint c, int rows) {
-  const std::optional<FrameLabel> label = ReadFrameLabel(FrameModelFile(run));
-  if (!label) {
-    if (run.Beep) run.Beep();
-    return;
-  }
+  const std::optional<FrameLabel> read = ReadFrameLabel(FrameModelFile(run));
+  const FrameLabel label = read ? *read : FrameLabelOf(run);
   const FrameDrawingParameters& p = run.Drawing;
   const double K = p.TextHeight;
   const std::string& style = p.StyleNames.at(1);
-  WriteDxfTextMiddle(out, TableLayer(run), "KHUNG " + label->Name + " <SL = " + label->Count + ">", c.x + 10,
+  WriteDxfTextMiddle(out, TableLayer(run), "KHUNG " + label.Name + " <SL = " + label.Count + ">", c.x + 10,
                      c.y - 10 - 5 * rows, K, 90, Width(run), style);
   WriteDxfTextLeft(out, TableLayer(run), "THE/M/R TI/SCH BE/M TO/MNG : " + ScheduleTonnes(run.ConcreteVolume) + " M3.",
                    c.x + 35, c.y - 20 - 10 * (rows + 4), K, 0, Width(run), style);
-  WriteDxfTextMiddle(out, TitleLayer(run), "%%UKHUNG " + label->Name + "%%U", run.TitleAnchorX,
+  WriteDxfTextMiddle(out, TitleLayer(run), "%%UKHUNG " + label.Name + "%%U", run.TitleAnchorX,
                      run.TitleAnchorY + 500.0 / p.FrameScale, 2 * K, 0, Width(run), style);
 }
 

@@ -75,10 +75,15 @@ std::filesystem::path FrameModelFile(const FrameSheetRun& run);
 // The label of the frame's model file; no result when it is missing.
 std::optional<FrameLabel> ReadFrameLabel(const std::filesystem::path& modelFile);
 
+// The label of frame N of a model without a frame model file: "K<N>" where
+// the files' base name ends in the frame's number N (the main program names
+// them <model>N), one such frame; "K1" without a number.
+FrameLabel FrameLabelOf(const FrameSheetRun& run);
+
 // The frame label upright in column 1, the concrete volume under the
-// totals, the underlined title under the elevation. Without the model file
-// the run beeps and writes none of them. `corner` the table's, `rows` its
-// row count.
+// totals, the underlined title under the elevation; the label from the model
+// file when there is one, else FrameLabelOf. `corner` the table's, `rows`
+// its row count.
 void DrawFrameTitleBlock(std::string& out, FrameSheetRun& run, DimPoint corner, int rows);
 
 }  // namespace zeb

@@ -194,7 +194,7 @@ bool LoadSectionCutTables(FrameSheetRun& run, const fs::path& folder, const Sect
 }
 
 bool RunSectionCutAnalysis(FrameSheetRun& run) {
-  const fs::path folder = run.WorkFolder.empty() ? FrameDrawingTempFolder() : run.WorkFolder;
+  const fs::path& folder = run.WorkFolder;
   SectionCutCounts counts;
   if (!PrepareFrameDrawingTempFolder(folder) || !AnalyseSectionCuts(run.DataFileName, folder, counts) ||
       !LoadSectionCutTables(run, folder, counts))

@@ -68,9 +68,9 @@ bool AnalyseSectionCuts(const std::filesystem::path& dataFile, const std::filesy
 // left empty).
 bool LoadSectionCutTables(FrameSheetRun& run, const std::filesystem::path& folder, const SectionCutCounts& counts);
 
-// The analysis of run.DataFileName into run.WorkFolder (the program's private
-// temporary folder when empty, made or checked first), then the tables and
-// run.ConcreteVolume loaded. False after the message of the failing step.
+// The analysis of run.DataFileName into run.WorkFolder (made or checked
+// first), then the tables and run.ConcreteVolume loaded. False after the
+// message of the failing step.
 bool RunSectionCutAnalysis(FrameSheetRun& run);
 
 // The value forms of the files, without the line end.

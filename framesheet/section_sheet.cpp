@@ -9,7 +9,6 @@
 
 #include "core/files.h"
 #include "core/notice.h"
-#include "drawingdata/frame_drawing_temp_files.h"
 #include "dxf/dxf_lines.h"
 #include "dxf/entities.h"
 #include "framesheet/dxf_document.h"
@@ -498,8 +497,7 @@ bool MakeSectionSheet(FrameSheetRun& run) {
   }
   run.CurrentSheet = FrameSheetKind::Elevation;
   if (!tables) return false;
-  const std::filesystem::path folder = run.WorkFolder.empty() ? FrameDrawingTempFolder() : run.WorkFolder;
-  const std::filesystem::path file = folder / kSectionSheetFile;
+  const std::filesystem::path file = run.WorkFolder / kSectionSheetFile;
   if (!WriteFileReplacing(file, out)) {
     ShowNotice("Không ghi được tệp tin " + file.string());
     return false;

@@ -1,5 +1,6 @@
 #include "membersheet/beam_elevation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -195,26 +196,31 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
     for (int e = 1; e < j && !repeated; ++e) {
       repeated = beam.MainBars[e].Layer == row.Layer && beam.MainBars[e].StartSpan == s1;
     }
+    // Each callout stands on the part of the bar drawn in its span: from t1
+    // (its first span) or the span's start, to t2 (its last) or the span's end.
+    const auto from = [&](int i) { return i == s1 ? t1 : 0.0; };
+    const auto to = [&](int i) { return i == s2 ? t2 : SpanRun(beam, i); };
+    const auto along = [&](int i, double share) { return from(i) + (to(i) - from(i)) * share; };
     double size = g;
     if (row.Layer == 1) {
-      const double t = s1 == s2 ? (t2 - t1) * 3 / 7 : row.BarCount >= 2 ? SpanRun(beam, s1) * 3 / 7 : t1 + h1;
+      const double t = s1 == s2 || row.BarCount >= 2 ? along(s1, 3.0 / 7) : std::min(t1 + h1, to(s1));
       size = repeated ? 2 * g : g;
       callout(s1, t, h1 - 0.1, size);
     } else if (row.Layer == 3) {
-      callout(s1, t1 + (t2 - t1) / 4, -(h1 - 0.2), 1.25 * g);
+      callout(s1, along(s1, 0.25), -(h1 - 0.2), 1.25 * g);
     } else if (row.Layer == 4) {
       size = repeated ? 2 * g : 1.25 * g;
-      callout(s1, (t2 - t1) / 2, -(h1 - 0.1), size);
+      callout(s1, along(s1, 0.5), -(h1 - 0.1), size);
     }
     if (s2 == s1) continue;
     for (int i = s1 + 1; i <= s2; ++i) {
-      const double h = beam.SectionHeight[i], l = SpanRun(beam, i);
+      const double h = beam.SectionHeight[i];
       if (row.Layer == 1 && row.TopBarMark == -1 && row.BarCount >= 2) {
-        callout(i, l / 2, h - 0.1, g);
+        callout(i, along(i, 0.5), h - 0.1, g);
       } else if (row.Layer == 2) {
-        callout(i, l / 4, h - 0.2, g);
+        callout(i, along(i, 0.25), h - 0.2, g);
       } else if (row.Layer == 4) {
-        callout(i, l / 2, -(h - 0.1), size);
+        callout(i, along(i, 0.5), -(h - 0.1), size);
       }
     }
   }

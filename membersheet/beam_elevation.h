@@ -47,7 +47,9 @@ void DrawStirrupZoneMarks(std::string& out, const MemberSheetRun& run, int b, st
 
 // One callout per main-bar row in its first span ("3/g20" with the row's
 // number in the circle), repeated in the following spans for a continuous
-// first top row, second-layer top rows and first-layer bottom rows.
+// first top row, second-layer top rows and first-layer bottom rows. Each
+// stands on the part of its bar drawn in that span (a share of the way from
+// where the bar enters the span to where it leaves it).
 void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std::string_view layer);
 
 // An axis bubble under every axis: 45 units below the beam's level in a file

@@ -1,6 +1,8 @@
 #include "membersheet/member_reader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string_view>
 
@@ -19,8 +21,22 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-// Integers read from number lines: nearest, halves to even.
-int RoundEven(double x) { return static_cast<int>(std::nearbyint(x)); }
+// The largest count of anything in a member file (spans, bars, members):
+// far beyond any drawing, and safe from overflow when counts are added.
+constexpr int kMaxCount = 1000000;
+constexpr int kAnyInt = std::numeric_limits<int>::max();
+
+// Bar and stirrup diameters (mm) and stirrup spacings (mm) that can be drawn
+// (a bar added in the editor without a diameter is written with 0).
+constexpr int kMaxDiameter = 100;
+constexpr int kMaxSpacing = 1000;
+
+// A token of the file as printable text: other bytes become "?".
+std::string Readable(std::string_view token) {
+  std::string out;
+  for (const char c : token) out += (c >= ' ' && c <= '~') ? c : '?';
+  return out;
+}
 
 // The member file line by line; every failure is told once, naming the file
 // and the line.
@@ -43,6 +59,18 @@ class MemberLines {
     return true;
   }
 
+  // An integer of the file: x rounded (nearest, halves to even), refused
+  // with its name and range unless it lies in lo .. hi.
+  bool Integer(double x, int lo, int hi, std::string_view what, int& out) {
+    const double r = std::nearbyint(x);
+    if (r >= lo && r <= hi) {
+      out = static_cast<int>(r);
+      return true;
+    }
+    return Fail(std::string(what) + " " + GeneralNumberText(x) + " nằm ngoài khoảng " + std::to_string(lo) + " .. " +
+                std::to_string(hi));
+  }
+
   // The next line decoded as a number line.
   bool Numbers(DecodedNumberLine& values) {
     std::string line;
@@ -63,7 +91,7 @@ class MemberLines {
   }
 
   bool Fault(std::string_view token) {
-    return Fail(token.empty() ? std::string("thiếu số") : "không đọc được số \"" + std::string(token) + "\"");
+    return Fail(token.empty() ? std::string("thiếu số") : "không đọc được số \"" + Readable(token) + "\"");
   }
 
   bool Fail(const std::string& what) {
@@ -80,18 +108,35 @@ class MemberLines {
 double V(const DecodedNumberLine& d, int k) { return d.Value(static_cast<std::size_t>(k - 1)); }
 
 bool ReadCounts(MemberLines& in, MemberSheetRun& run) {
-  std::string title;
-  DecodedNumberLine d;
-  if (!in.Next(title) || !in.Numbers(d)) return false;
-  run.MemberBeamCount = RoundEven(V(d, 1));
-  run.MemberColumnCount = RoundEven(V(d, 2));
-  run.MemberDrawMode = RoundEven(V(d, 3));
+  std::string title, counts;
+  if (!in.Next(title) || !in.Next(counts)) return false;
+  // A line that is not numbers would read as no members at all: it ends the
+  // run, and its bytes are not repeated in the message.
+  const std::string_view t = Trimmed(counts);
+  if (t.empty() || !std::all_of(t.begin(), t.end() - 1, IsLineChar)) return in.Fail("không đọc được số dầm và số cột");
+  const DecodedNumberLine d = DecodeNumberLine(t, kMemberNumberLine);
+  if (!d.converted) return in.Fault(d.unconvertible);
+  if (d.values.empty()) return in.Fail("không đọc được số dầm và số cột");
+  if (!in.Integer(V(d, 1), -kAnyInt, kAnyInt, "số dầm", run.MemberBeamCount) ||
+      !in.Integer(V(d, 2), -kAnyInt, kAnyInt, "số cột", run.MemberColumnCount) ||
+      !in.Integer(V(d, 3), -kAnyInt, kAnyInt, "chế độ vẽ", run.MemberDrawMode))
+    return false;
   if (run.MemberBeamCount < 0 || run.MemberColumnCount < 0) return in.Fail("số dầm và số cột không được âm");
-  return true;
+  return in.Integer(V(d, 1), 0, kMaxCount, "số dầm", run.MemberBeamCount) &&
+         in.Integer(V(d, 2), 0, kMaxCount, "số cột", run.MemberColumnCount);
+}
+
+// The start and end of a bar row or zone: the offsets as they stand, the
+// span numbers 0 .. spans (0: before the first).
+bool ReadEnds(MemberLines& in, const DecodedNumberLine& d, int first, int spans, const char* span, MemberBarRow& r) {
+  r.StartOffset = V(d, first);
+  r.EndOffset = V(d, first + 2);
+  return in.Integer(V(d, first + 1), 0, spans, span, r.StartSpan) &&
+         in.Integer(V(d, first + 3), 0, spans, span, r.EndSpan);
 }
 
 // A zone line: diameter, spacing, start offset, start span, end offset, end span.
-bool ReadZones(MemberLines& in, std::vector<MemberBarRow>& rows, int firstRowNumber) {
+bool ReadZones(MemberLines& in, std::vector<MemberBarRow>& rows, int firstRowNumber, int spans, const char* span) {
   int n = 0;
   if (!in.Count(n)) return false;
   rows.assign(1, MemberBarRow{});
@@ -100,12 +145,9 @@ bool ReadZones(MemberLines& in, std::vector<MemberBarRow>& rows, int firstRowNum
     if (!in.Numbers(d)) return false;
     MemberBarRow r;
     r.RowNumber = firstRowNumber + j;
-    r.Diameter = RoundEven(V(d, 1));
-    r.Spacing = RoundEven(V(d, 2));
-    r.StartOffset = V(d, 3);
-    r.StartSpan = RoundEven(V(d, 4));
-    r.EndOffset = V(d, 5);
-    r.EndSpan = RoundEven(V(d, 6));
+    if (!in.Integer(V(d, 1), 0, kMaxDiameter, "đường kính", r.Diameter) ||
+        !in.Integer(V(d, 2), 0, kMaxSpacing, "bước đai", r.Spacing) || !ReadEnds(in, d, 3, spans, span, r))
+      return false;
     rows.push_back(r);
   }
   return true;
@@ -130,9 +172,11 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
   DecodedNumberLine d;
   if (!in.Next(name) || !in.Numbers(d)) return false;
   beam.Name = std::string(Trimmed(name));
-  const int spans = RoundEven(V(d, 1));
+  int spans = 0;
   beam.Level = V(d, 2);
-  beam.Quantity = RoundEven(V(d, 3));
+  if (!in.Integer(V(d, 1), 0, kMaxCount, "số nhịp", spans) ||
+      !in.Integer(V(d, 3), 0, kMaxCount, "số lượng", beam.Quantity))
+    return false;
   for (int i = 1; i <= spans; ++i) {
     if (!in.Numbers(d)) return false;
     const double x1 = V(d, 1), x2 = V(d, 3);
@@ -161,13 +205,10 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
     if (!in.Numbers(d)) return false;
     MemberBarRow r;
     r.RowNumber = j;
-    r.Diameter = RoundEven(V(d, 1));
-    r.Layer = RoundEven(V(d, 2));
-    r.BarCount = RoundEven(V(d, 3));
-    r.StartOffset = V(d, 4);
-    r.StartSpan = RoundEven(V(d, 5));
-    r.EndOffset = V(d, 6);
-    r.EndSpan = RoundEven(V(d, 7));
+    if (!in.Integer(V(d, 1), 0, kMaxDiameter, "đường kính", r.Diameter) ||
+        !in.Integer(V(d, 2), -kAnyInt, kAnyInt, "lớp", r.Layer) ||
+        !in.Integer(V(d, 3), 0, kMaxCount, "số thanh", r.BarCount) || !ReadEnds(in, d, 4, spans, "nhịp", r))
+      return false;
     // The first top row of several bars runs through; later ones are extra
     // bars, a single bar is a hanger.
     if (r.Layer == 1) {
@@ -180,7 +221,7 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
     }
     beam.MainBars.push_back(r);
   }
-  if (!ReadZones(in, beam.StirrupZones, beam.MainBarCount())) return false;
+  if (!ReadZones(in, beam.StirrupZones, beam.MainBarCount(), spans, "nhịp")) return false;
 
   int axes = 0;
   if (!in.Count(axes)) return false;
@@ -210,8 +251,10 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
   DecodedNumberLine d;
   if (!in.Next(name) || !in.Numbers(d)) return false;
   col.Name = std::string(Trimmed(name));
-  const int segments = RoundEven(V(d, 1));
-  col.Quantity = RoundEven(V(d, 2));
+  int segments = 0;
+  if (!in.Integer(V(d, 1), 0, kMaxCount, "số đoạn", segments) ||
+      !in.Integer(V(d, 2), 0, kMaxCount, "số lượng", col.Quantity))
+    return false;
   for (int i = 1; i <= segments; ++i) {
     if (!in.Numbers(d)) return false;
     const double z1 = V(d, 2), z2 = V(d, 4);
@@ -236,22 +279,20 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
   for (int j = 1; j <= n; ++j) {
     if (!in.Numbers(d)) return false;
     MemberBarRow r;
-    r.BarKind = RoundEven(V(d, 1));
+    if (!in.Integer(V(d, 1), -kAnyInt, kAnyInt, "loại thanh", r.BarKind)) return false;
     // Kind 1 carries the layout type after the diameter; kind 0 has none.
     const int shift = r.BarKind == 1 ? 1 : 0;
     if (r.BarKind == 0 || r.BarKind == 1) {
       r.RowNumber = j;
-      r.Diameter = RoundEven(V(d, 2));
-      if (shift) r.Layer = RoundEven(V(d, 3));
-      r.BarCount = RoundEven(V(d, 3 + shift));
-      r.StartOffset = V(d, 4 + shift);
-      r.StartSpan = RoundEven(V(d, 5 + shift));
-      r.EndOffset = V(d, 6 + shift);
-      r.EndSpan = RoundEven(V(d, 7 + shift));
+      if (!in.Integer(V(d, 2), 0, kMaxDiameter, "đường kính", r.Diameter) ||
+          (shift && !in.Integer(V(d, 3), -kAnyInt, kAnyInt, "lớp", r.Layer)) ||
+          !in.Integer(V(d, 3 + shift), 0, kMaxCount, "số thanh", r.BarCount) ||
+          !ReadEnds(in, d, 4 + shift, segments, "đoạn", r))
+        return false;
     }
     col.MainBars.push_back(r);
   }
-  if (!ReadZones(in, col.Ties, col.MainBarCount())) return false;
+  if (!ReadZones(in, col.Ties, col.MainBarCount(), segments, "đoạn")) return false;
 
   std::string line;
   if (!in.Next(line) || !in.Next(line)) return false;

@@ -12,7 +12,6 @@
 #include "core/model.h"
 #include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_drawing_files.h"
-#include "drawingdata/frame_drawing_temp_files.h"
 #include "drawingdata/frame_plane_view.h"
 #include "drawingdata/ui/beam_editor_window.h"
 #include "drawingdata/ui/column_editor_window.h"
@@ -116,7 +115,6 @@ void mnDXF_KhungClick(TfrmMain& main) {
     if (!WriteFrameDrawingFiles(model, n).written) continue;
     const std::string commandFile = model.FrameDataPaths[2];
     if (!WriteHandOverFile(folder, kFrameHandOverFile, commandFile)) continue;
-    DeleteFrameDrawingTempFiles();
     RunAndShowDrawing(main, "framesheet", StripExtension(commandFile) + ".dxf");
   }
   model.ViewKind = kAfterFrameDrawingView;

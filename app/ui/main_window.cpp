@@ -29,7 +29,6 @@
 #include "core/engineering_tables.h"
 #include "core/model.h"
 #include "core/notice.h"
-#include "drawingdata/frame_drawing_temp_files.h"
 
 namespace zeb {
 namespace {
@@ -677,10 +676,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   QCoreApplication::exit(0);
 }
 
-// File > Exit ends at once, without a question or saving, and leaves none of
-// the frame drawing program's work files behind.
+// File > Exit ends at once, without a question or saving. The frame drawing
+// program removes its own work files when its run ends.
 void TfrmMain::MnTep_KetthucClick() {
-  DeleteFrameDrawingTempFiles();
   QCoreApplication::exit(0);
 }
 

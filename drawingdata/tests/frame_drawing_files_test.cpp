@@ -112,20 +112,35 @@ TEST(FrameDrawingFiles, AFieldAsWideAsItsColumnKeepsABlankBeforeIt) {
   for (const Case& c : cases) EXPECT_EQ(FieldLine(c.start).Field(c.text, c.width).Str(), c.line) << c.text;
 }
 
-TEST(FrameDrawingFiles, CoordinatesInMillimetresKeepABlankBeforeEveryField) {
+TEST(FrameDrawingFiles, AFrameInMillimetresIsWrittenInMetres) {
   const std::vector<std::string> lines = Lines(FrameDrawingDataText(FrameInMillimetres()));
   auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
-  // Hand-worked: 24000 + 150 + 200 = 24350; a bar to 24250; supports at
-  // 12000 and 24000 from origin -200; a segment 10800 - 500 + 1500 = 11800.
-  EXPECT_TRUE(has("    50.000 5100.000 24350.000 5100.000"));
-  EXPECT_TRUE(has("        1      18   50.000 24250.000     2     1"));
-  EXPECT_TRUE(has("   50.000 200.000  350.000"));
-  EXPECT_TRUE(has("12050.000 12200.000 12350.000"));
-  EXPECT_TRUE(has("24050.000 24200.000 24350.000"));
-  EXPECT_TRUE(has("1  350.000 300.000 8250.000 8700.000 -125.000"));
-  EXPECT_TRUE(has("        6      20    0.000 10900.000     4     1"));
-  EXPECT_TRUE(has("Cot3  24200.000     C     1"));
-  EXPECT_TRUE(has("D1   0.000   0.000   0.100   0.100")) << "ordinary fields keep their columns";
+  // Hand-worked, mm / 1000: the beam from -150 - (-200) = 50 -> 0.050 to
+  // 24000 + 150 + 200 = 24350 -> 24.350 at 3600 + 1500 = 5100 -> 5.100; a bar
+  // to 24250 -> 24.250; supports at 0, 12000, 24000 +- 150 from origin -200;
+  // a segment 0.350 x 0.300 from 10800 - 1500 - 500 ... read as
+  // 7200 + 1500 - 450 = 8250 -> 8.250 to 8700 -> 8.700, offset -125 -> -0.125.
+  EXPECT_TRUE(has("     0.050   5.100  24.350   5.100"));
+  EXPECT_TRUE(has("        1      18    0.050  24.250     2     1"));
+  EXPECT_TRUE(has("    0.050   0.200    0.350"));
+  EXPECT_TRUE(has("   12.050  12.200   12.350"));
+  EXPECT_TRUE(has("   24.050  24.200   24.350"));
+  EXPECT_TRUE(has("1    0.350   0.300   8.250   8.700  -0.125"));
+  EXPECT_TRUE(has("        6      20    0.000  10.900     4     1"));
+  EXPECT_TRUE(has("Cot3  24.200     C     1"));
+  EXPECT_TRUE(has("D1   0.000   0.000   0.100   0.100")) << "values that are not lengths stay as they are";
+}
+
+// The drawing program reads metres: the frame given in cm or mm is the
+// hand-worked file of the frame in metres, byte for byte.
+TEST(FrameDrawingFiles, TheSameFrameInEveryLengthUnitGivesTheSameFiles) {
+  for (std::uint8_t unit : {kLengthCm, kLengthMm}) {
+    Model m = Frame2x2();
+    testing::ExpressLengthsIn(m, unit);
+    EXPECT_EQ(FrameDrawingDataText(m), Expected("frame2x2.slv")) << int(unit);
+    EXPECT_EQ(FrameScheduleText(m), Expected("frame2x2.tkt")) << int(unit);
+    EXPECT_EQ(FrameCommandText(m, m.FrameSpecs[1]), Expected("frame2x2.tsv")) << int(unit);
+  }
 }
 
 TEST(FrameDrawingFiles, LevelsAndPositionsAreFromTheFramesOrigin) {

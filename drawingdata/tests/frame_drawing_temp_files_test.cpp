@@ -14,25 +14,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(FrameDrawingTempFiles, TheDrawingProgramsFilesGoAndEverythingElseStays) {
-  const fs::path folder = fs::temp_directory_path() / ("zeb_drawingdata_test_" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  // Some of the files are there, some are not; a link to a file of the
-  // user's is removed without touching that file.
-  for (const char* name : {"vaskha.$$$", "vaskha2d.$$$", "mcdc.dxf", "KHUNG1.dxf", "KHUNG1.slv"})
-    std::ofstream(folder / name) << "x\n";
-  fs::create_symlink(folder / "KHUNG1.slv", folder / "vaskha1.$$$");
-
-  DeleteFrameDrawingTempFiles(folder);
-  for (const std::string& name : FrameDrawingTempFileNames())
-    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / name))) << name;
-  EXPECT_TRUE(fs::exists(folder / "KHUNG1.dxf"));
-  EXPECT_TRUE(fs::exists(folder / "KHUNG1.slv"));
-
-  // A folder that is gone is no failure.
-  DeleteFrameDrawingTempFiles(folder / "gone");
-  fs::remove_all(folder);
+// Every run gets a folder no other run has, that only its user may enter.
+TEST(FrameDrawingTempFiles, EachRunGetsAFreshOwnerOnlyFolder) {
+  ScopedNoticeRecorder notices;
+  const fs::path first = MakePrivateWorkFolder(), second = MakePrivateWorkFolder();
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(first, second);
+  for (const fs::path& p : {first, second}) {
+    struct stat st {};
+    ASSERT_EQ(::lstat(p.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_TRUE(fs::is_empty(p));
+    EXPECT_TRUE(PrepareFrameDrawingTempFolder(p));
+    fs::remove_all(p);
+  }
+  EXPECT_TRUE(notices.notices.empty());
 }
 
 TEST(FrameDrawingTempFiles, TheWorkFolderIsTheUsersOwnOrRefused) {

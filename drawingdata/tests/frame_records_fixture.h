@@ -9,6 +9,7 @@
 // tests/data/frame2x2.*, worked out by hand from these values.
 
 #include <string>
+#include <vector>
 
 #include "core/model.h"
 
@@ -139,6 +140,42 @@ inline Model Frame2x2() {
   m.FrameSpecs = {FrameDrawingSpec{}, spec};
   m.CurrentFrameSpec = spec;
   return m;
+}
+
+// `m` with every length of its drawing records given in `unit` (2 cm,
+// 3 mm) in place of metres: the same frame, as a model in that unit holds it.
+// Diameters and spacings keep their own units (cm, mm).
+inline void ExpressLengthsIn(Model& m, std::uint8_t unit) {
+  const float k = unit == kLengthCm ? 100.0f : unit == kLengthMm ? 1000.0f : 1.0f;
+  m.LengthUnit = unit;
+  m.FrameOriginX *= k, m.FrameOriginZ *= k;
+  auto joint = [k](KNode& n) { n.PlaneU *= k, n.PlaneV *= k; };
+  auto section = [k](KSection& s) {
+    for (float* v : {&s.Width, &s.Depth, &s.WallThickness, &s.TopFlangeThickness, &s.TopFlangeWidth, &s.OuterDiameter})
+      *v *= k;
+  };
+  auto bars = [k](std::vector<BarRow>& rows) {
+    for (BarRow& r : rows) r.StartU *= k, r.EndU *= k, r.Length *= k, r.StartHook *= k, r.EndHook *= k;
+  };
+  auto zones = [k](std::vector<StirrupZone>& rows) {
+    for (StirrupZone& z : rows) z.StartU *= k, z.EndU *= k, z.Width *= k, z.Height *= k, z.HoopDiameter *= k;
+  };
+  for (KDamlt& b : m.ContinuousBeams) {
+    b.Level *= k, b.LeftExtension *= k, b.RightExtension *= k;
+    joint(b.LeftJoint), joint(b.RightJoint), section(b.Section);
+    for (BeamSpan& s : b.Spans) joint(s.LeftJoint), joint(s.RightJoint), section(s.Section), s.Length *= k;
+    for (BeamSupport& s : b.Supports) joint(s.Joint), s.ColumnWidth *= k, s.LeftFace *= k, s.AxisU *= k, s.RightFace *= k;
+    bars(b.MainBars), bars(b.ConstructiveBars), zones(b.StirrupZones);
+  }
+  for (KCot& c : m.ColumnStacks) {
+    c.AxisU *= k, c.AxisOffset *= k;
+    joint(c.BottomJoint), joint(c.TopJoint);
+    for (ColumnSegment& g : c.Segments)
+      g.BottomLevel *= k, g.TopLevel *= k, g.AxisOffset *= k, g.BeamDepth *= k, section(g.Section);
+    bars(c.MainBars), zones(c.TieZones);
+  }
+  m.CurrentFrameSpec.FixedBaseLevel *= k, m.CurrentFrameSpec.Position *= k;
+  for (FrameDrawingSpec& s : m.FrameSpecs) s.FixedBaseLevel *= k, s.Position *= k;
 }
 
 // The same frame in millimetres with bays of 12 m: coordinates up to 24350.

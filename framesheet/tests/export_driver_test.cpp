@@ -152,6 +152,53 @@ TEST(FrameExportDriver, AFailingStepEndsTheRunWithStatusOneAndHidesTheProgress) 
   EXPECT_EQ(progress.finished, 2);
 }
 
+// Two frame drawings at the same time: the second runs whole while the
+// first stands between its section sheet and the merge that reads it back.
+// Each ends with the drawing it makes alone, and the first run's work folder
+// goes with it.
+TEST(FrameExportDriver, TwoRunsAtOnceEachDrawTheirOwnFrame) {
+  ScopedNoticeRecorder notices;
+  ProgressLog progress;
+  const fs::path a = WorkFolder("at_once_a", "khung1.tsv", {"khung1.tsv", "khung1.slv", "khung1.tkt"});
+  const fs::path b = FrameTestFolder("at_once_b");
+  WriteLines(b / "qixin.sys", {"khung1.tsv"});
+  WriteLines(b / "khung1.tsv", LayerSectionLines());
+  fs::copy_file(FrameFixture("frame2x2.slv"), b / "khung1.slv");
+  fs::copy_file(FrameFixture("frame2x2.tkt"), b / "khung1.tkt");
+  auto drawing = [](const fs::path& folder) {
+    std::string text;
+    EXPECT_TRUE(ReadFileText(folder / "khung1.dxf", text)) << folder;
+    return text;
+  };
+  FrameSheetRun aloneA, aloneB;
+  ASSERT_EQ(D1Click(aloneA, a), 0) << ::testing::PrintToString(notices.notices);
+  ASSERT_EQ(D1Click(aloneB, b), 0) << ::testing::PrintToString(notices.notices);
+  const std::string drawingA = drawing(a), drawingB = drawing(b);
+  ASSERT_NE(drawingA, drawingB);
+
+  std::vector<FrameExportPass> passes = FrameExportPasses();
+  fs::path workA;
+  passes.insert(passes.end() - 1, FrameExportPass{"", 70, [&](FrameSheetRun& r) {
+                                                    workA = r.WorkFolder;
+                                                    FrameSheetRun other;
+                                                    return D1Click(other, b) == 0;
+                                                  }});
+  FrameSheetRun run;
+  EXPECT_EQ(D1Click(run, a, passes), 0) << ::testing::PrintToString(notices.notices);
+  EXPECT_EQ(drawing(a), drawingA);
+  EXPECT_EQ(drawing(b), drawingB);
+  for (const fs::path& folder : {a, b}) {
+    const DxfAudit audit = AuditDxfFile(folder / "khung1.dxf");
+    if (audit.ezdxfRan) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
+    }
+  }
+  EXPECT_FALSE(workA.empty());
+  EXPECT_FALSE(fs::exists(workA));
+  EXPECT_TRUE(run.WorkFolder.empty());
+  EXPECT_TRUE(notices.notices.empty()) << ::testing::PrintToString(notices.notices);
+}
+
 TEST(FrameExportDriver, TheProgramsPassesWriteTheDrawingOrNothingAtAll) {
   ScopedNoticeRecorder notices;
   ProgressLog progress;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/tests/dxf_audit.h"
 #include "core/files.h"
+#include "core/numbers.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "drawingdata/frame_drawing_data.h"
@@ -49,11 +51,14 @@ int DrawFrame(const Model& m) {
   return D1Click(run, folder);
 }
 
-// The records as the reader must see them: positions from the origin,
-// diameters and spacings in mm.
+// The records as the reader must see them: positions from the origin in
+// metres, diameters and spacings in mm.
 void ExpectSameFrame(const Model& m, const FrameSheetRun& run) {
-  const double ox = m.FrameOriginX, oz = m.FrameOriginZ;
-  auto near = [](double read, double written) { return std::abs(read - written) <= 0.0005 + 1e-9 * std::abs(written); };
+  const double ox = m.FrameOriginX, oz = m.FrameOriginZ, toMetres = LengthUnitFactor(m.LengthUnit, kLengthM);
+  auto near = [toMetres](double read, double inModelUnit) {
+    const double written = inModelUnit * toMetres;
+    return std::abs(read - written) <= 0.0005 + 1e-9 * std::abs(written);
+  };
   ASSERT_EQ(run.FrameBeamCount(), static_cast<int>(m.ContinuousBeamCount()));
   ASSERT_EQ(run.FrameColumnCount(), static_cast<int>(m.ColumnStackCount()));
   for (int i = 1; i <= run.FrameBeamCount(); ++i) {
@@ -66,7 +71,7 @@ void ExpectSameFrame(const Model& m, const FrameSheetRun& run) {
     EXPECT_EQ(r.SectionKind, 1);
     EXPECT_TRUE(near(r.SectionDepth, b.Spans[1].Section.Depth)) << i;
     EXPECT_TRUE(near(r.SectionWidth, b.Spans[1].Section.Width)) << i;
-    EXPECT_TRUE(near(r.HeadValues[3], 0.1) && near(r.HeadValues[4], 0.1)) << i;
+    EXPECT_TRUE(std::abs(r.HeadValues[3] - 0.1) < 1e-9 && std::abs(r.HeadValues[4] - 0.1) < 1e-9) << i;
     ASSERT_EQ(r.MainBarCount(), static_cast<int>(b.MainBarCount()));
     for (int j = 1; j <= r.MainBarCount(); ++j) {
       const BarRow& w = b.MainBars[j];
@@ -179,15 +184,39 @@ TEST(FrameFilesRoundTrip, TheScheduleGivesMarksCountsAndCutLengths) {
   }
 }
 
-TEST(FrameFilesRoundTrip, CoordinatesInMillimetresReadBackAsWritten) {
+TEST(FrameFilesRoundTrip, CoordinatesInMillimetresReadBackInMetres) {
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
   Model m = testing::FrameInMillimetres();
   FrameSheetRun run;
   ASSERT_TRUE(WriteAndRead(m, "round_trip_mm", run)) << ::testing::PrintToString(notices.notices);
   ExpectSameFrame(m, run);
-  EXPECT_EQ(run.FrameBeams[1].Supports[3].AxisX, 24200.0);
-  EXPECT_EQ(run.FrameColumns[1].Segments[2].Offset, -125.0);
+  EXPECT_EQ(run.FrameBeams[1].Supports[3].AxisX, 24.2);  // 24000 - (-200) mm
+  EXPECT_EQ(run.FrameColumns[1].Segments[2].Offset, -0.125);
+}
+
+// One frame given in m, cm and mm is one drawing: the same DXF, whose
+// sizes are those of the frame in metres (a bay of 6 m, not 600 or 6000).
+TEST(FrameFilesRoundTrip, TheSameFrameInEveryLengthUnitGivesTheSameDrawing) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  std::string inMetres;
+  for (std::uint8_t unit : {kLengthM, kLengthCm, kLengthMm}) {
+    Model m = testing::Frame2x2();
+    testing::ExpressLengthsIn(m, unit);
+    FrameSheetRun run;
+    ASSERT_TRUE(WriteAndRead(m, "units_" + std::to_string(unit), run)) << ::testing::PrintToString(notices.notices);
+    EXPECT_EQ(run.FrameBeams[1].Supports[2].AxisX, 6.2);  // 6 - (-0.2) m
+    ASSERT_EQ(DrawFrame(m), 0) << ::testing::PrintToString(notices.notices);
+    std::string drawing;
+    ASSERT_TRUE(ReadFileText(StripExtension(m.FrameDataPaths[0]) + ".dxf", drawing));
+    const DxfAudit audit = AuditDxfFile(StripExtension(m.FrameDataPaths[0]) + ".dxf");
+    if (audit.ezdxfRan) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
+    }
+    if (unit == kLengthM) inMetres = drawing;
+    EXPECT_EQ(drawing, inMetres) << int(unit);
+  }
 }
 
 // The frame as the builders make it from a designed portal (two columns of

@@ -206,8 +206,8 @@ TEST(FrameSchedule, WithoutRowsTheTableClosesUnderItsHeader) {
   std::string out;
   DrawFrameSteelSchedule(out, run);
   const Lines d = Drawn(out);
-  EXPECT_EQ(Only(d, "TEXT Gchan").size(), 1u);  // the title
-  EXPECT_EQ(Only(d, "TEXT text").size(), 15u + 3);  // the header and the totals
+  EXPECT_EQ(Only(d, "TEXT Gchan").size(), 2u);  // the table's title and the frame's
+  EXPECT_EQ(Only(d, "TEXT text").size(), 15u + 3 + 2);  // the header, the totals, the label and the volume
   const Lines lines = Only(d, "LINE text");
   EXPECT_EQ(lines, (Lines{"LINE text 780.000 100.000 980.000 100.000", "LINE text 980.000 100.000 980.000 80.000",
                           "LINE text 980.000 80.000 780.000 80.000", "LINE text 780.000 80.000 780.000 100.000",
@@ -307,15 +307,32 @@ TEST(FrameSchedule, TitleBlockFromTheFramesModelFile) {
   FrameSheetRun run = ScheduleRun();
   run.BaseName = (folder / "NHA1").string();
   EXPECT_EQ(FrameModelFile(run), folder / "NHA1.qix");
+}
+
+// Without the frame's model file (no source but a frame model writes one)
+// the title block is still filled: frame N of the model (the files' base
+// name ends in N) and the volume the schedule sums.
+TEST(FrameSchedule, TitleBlockWithoutAModelFileNamesTheFramePickedAndItsVolume) {
+  const fs::path folder = FrameTestFolder("schedule_title_none");
+  FrameSheetRun run = ScheduleRun();  // corner (780, 100)
+  run.BaseName = (folder / "NHA3").string();
+  run.TitleAnchorX = 117;
+  run.TitleAnchorY = -80;
+  run.ConcreteVolume = 7.4565;  // m3, as the section cuts sum it; the schedule takes out the steel
+  for (int i = 0; i < 10; ++i) run.ScheduleRows.push_back(Row(i + 1, 1, 1000, 0, 12, 2));
   int beeps = 0;
   run.Beep = [&] { ++beeps; };
   std::string out;
   DrawFrameSteelSchedule(out, run);
-  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(beeps, 0);
   const Lines d = Drawn(out);
-  EXPECT_EQ(Only(d, "TEXT Gchan").size(), 1u);  // the table's title only
-  EXPECT_EQ(std::count_if(d.begin(), d.end(), [](const std::string& e) { return e.find("KHUNG") != std::string::npos; }),
-            0);
+  EXPECT_TRUE(Has(d, "TEXT text 790.000 40.000 2.500 KHUNG K3 <SL = 1> 90.000 0.750 ROMANS"));
+  const Lines volume = Only(d, "TEXT text 815.000 -60.000");
+  ASSERT_EQ(volume.size(), 1u);
+  // Ten rows of 2 bars of 12 mm, 1 m: 10 x 2 x 0.888 kg = 17.76 kg of steel,
+  // 0.01776 / 7.85 = 0.00226 m3 out of 7.4565: 7.45424 -> "7.454".
+  EXPECT_NE(volume[0].find(" : 7.454 M3."), std::string::npos) << volume[0];
+  EXPECT_EQ(Only(d, "TEXT Gchan 117.000 -70.000 5.000").size(), 1u);
 }
 
 }  // namespace

@@ -427,8 +427,8 @@ TEST(SectionSheet, BeamOnlySheetLeavesOutTheColumns) {
     const bool columns = std::string(word) == "dam";
     // One beam: 50 + 10 in one step; five columns 2 apart.
     EXPECT_EQ(log.positions, columns ? (std::vector<int>{60, 62, 64, 66, 68, 70}) : (std::vector<int>{60}));
-    // The titles of the sections and of the steel schedule.
-    EXPECT_EQ(Only(Drawn(out), "TEXT Gchan").size(), columns ? 7u : 2u) << word;
+    // The titles of the sections, of the steel schedule and of the frame.
+    EXPECT_EQ(Only(Drawn(out), "TEXT Gchan").size(), columns ? 8u : 3u) << word;
   }
 }
 

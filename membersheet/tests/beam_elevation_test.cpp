@@ -1,6 +1,7 @@
 #include "membersheet/beam_elevation.h"
 
 #include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -260,10 +261,11 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
       // spans 2 (x = 5.5) and 3 (x = 11.5), on y = 3.75.
       {"second top row", {Bar(2, 2, 0, 1, 6, 3)},
        Callout("2/g20", 137.5, 3.75, 2, "1", 2) + Callout("2/g20", 287.5, 3.75, 2, "1", 2)},
-      // A bottom row from 0 in span 2 to 4 m in span 3: 2 m into span 2 and
-      // at the middle of span 3.
+      // A bottom row from 0 in span 2 to 4 m in span 3: at the middle of its
+      // part in span 2 (4 + 6 / 2 = 7 m, 175) and of its part in span 3
+      // (10 + 4 / 2 = 12 m, 300).
       {"bottom row over two spans", {Bar(4, 2, 0, 2, 4, 3)},
-       Callout("2/g20", 150, -5, 2.5, "1", 4) + Callout("2/g20", 325, -5, 2.5, "1", 4)},
+       Callout("2/g20", 175, -5, 2.5, "1", 4) + Callout("2/g20", 300, -5, 2.5, "1", 4)},
       // A single top bar over spans: at t1 + h (1 + 0.5 m), no repeats.
       {"single top bar", {Bar(1, 1, 1, 1, 2, 2)}, Callout("1/g20", 37.5, 5, 2, "1", 1)},
       {"web bars", {Bar(5, 2, 0, 1, 6, 3)}, ""},
@@ -281,6 +283,42 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
     std::string out;
     DrawBeamBarCallouts(out, run, 1, "text");
     EXPECT_EQ(out, c.expected) << c.what;
+  }
+}
+
+// Every callout of a three-span beam (spans 0-4, 4-10, 10-16 m) stands on
+// its own bar, inside the span where it is drawn: its tick's middle lies
+// between the bar's two ends.
+TEST(BeamCallouts, EveryCalloutStandsOnItsBar) {
+  struct Case {
+    MemberBarRow row;
+    double startX, endX;  // the bar's ends along the beam, m
+  } cases[] = {
+      {Bar(4, 2, 2.0, 1, 4.0, 1), 2.0, 4.0},   // bottom, 2.0 .. 4.0 m in span 1
+      {Bar(4, 2, 5.0, 2, 1.0, 3), 9.0, 11.0},  // bottom, from late in span 2 to early in span 3
+      {Bar(3, 2, 4.0, 2, 0.5, 3), 8.0, 10.5},  // second bottom layer over two spans
+      {Bar(1, 2, 3.0, 2, 2.0, 3), 7.0, 12.0},  // top row starting in span 2
+      {Bar(1, 1, 5.8, 2, 0.3, 3), 9.8, 10.3},  // a single top bar near a support
+      {Bar(2, 2, 1.0, 1, 1.0, 3), 1.0, 11.0},  // second top layer over three spans
+  };
+  for (const Case& c : cases) {
+    dam_l_t b = ThreeSpans();
+    b.MainBars.push_back(c.row);
+    MemberSheetRun run = RunWith(b);
+    MemberBarRow& r = run.MemberBeams[1].MainBars[1];
+    if (r.Layer == 1) r.TopBarMark = r.BarCount == 1 ? -2 : -1;
+    std::string out;
+    DrawBeamBarCallouts(out, run, 1, "text");
+    int ticks = 0;
+    for (const DrawnLine& l : LinesOf(out)) {
+      // The tick: 1.5 long at 45 degrees, its middle on the bar line.
+      if (std::fabs(std::fabs(l.x2 - l.x1) - 0.75 * std::cos(std::numbers::pi / 4) * 2) > kTol) continue;
+      ++ticks;
+      const double x = (l.x1 + l.x2) / 2 / 25;  // m along the beam
+      EXPECT_GE(x, c.startX - kTol) << c.startX << " " << c.endX;
+      EXPECT_LE(x, c.endX + kTol) << c.startX << " " << c.endX;
+    }
+    EXPECT_GT(ticks, 0) << c.startX;
   }
 }
 

@@ -163,6 +163,17 @@ TEST(MemberExportDriver, FailuresEndWithStatusOneAndLeaveNoDrawing) {
   EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"k.dam", "zeb.sys"}));
   EXPECT_FALSE(progress.running);
 
+  // A counts line that is not numbers, whatever its bytes: status 1 and a
+  // message in readable text.
+  for (const std::string counts : {"hello", "\x8f\xfe garbage \xc3"}) {
+    WriteCrLfLines(folder / "k.dam", {"t", counts});
+    MemberSheetRun unreadable;
+    EXPECT_EQ(Chay(unreadable, folder), 1) << counts;
+    EXPECT_EQ(notices.notices.back(),
+              "Tệp tin " + (folder / "k.dam").string() + ", dòng 2: không đọc được số dầm và số cột.");
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"k.dam", "zeb.sys"}));
+  }
+
   // A mode other than 0 and 1 for beams and columns.
   WriteMemberFile(folder / "k.dam", "1 1 2", 1, 1);
   MemberSheetRun mode;

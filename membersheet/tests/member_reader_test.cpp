@@ -266,5 +266,49 @@ TEST(MemberReader, DamagedFilesStopWithTheFileAndTheLine) {
   EXPECT_EQ(notices.notices, std::vector<std::string>{"Không mở được tệp tin " + (folder / "missing.dam").string()});
 }
 
+// A counts line that is not numbers ends the reading with a message in
+// readable text, and so do counts, diameters, spacings and span numbers
+// outside their range: none of them is drawn.
+TEST(MemberReader, UnreadableCountsAndValuesOutOfRangeStopWithTheFileAndTheLine) {
+  const auto folder = MemberTestFolder("ranges");
+  const std::string f = (folder / "k.dam").string();
+  // One beam of one span with one bar row (line 7) and one zone (line 9).
+  auto beam = [](const std::string& header, const std::string& bar, const std::string& zone) {
+    return std::vector<std::string>{"t", "1 0 0", "D-1", header, Span("0 0 6 0"), "TCL 1", bar, "TD 1", zone,
+                                    "TRUCKT 0"};
+  };
+  const std::string bar = "16 1 2 0 1 6 1", zone = "6 150 0 1 1.5 1";
+  struct Case {
+    std::vector<std::string> lines;
+    std::string message;
+  } cases[] = {
+      {{"t", "hello"}, "Tệp tin " + f + ", dòng 2: không đọc được số dầm và số cột."},
+      {{"t", "\x8f\xff\x01\xc3"}, "Tệp tin " + f + ", dòng 2: không đọc được số dầm và số cột."},
+      {{"t", ""}, "Tệp tin " + f + ", dòng 2: không đọc được số dầm và số cột."},
+      {beam("1 3.6 1", bar, "6 100000000000000000000 0 1 1.5 1"),
+       "Tệp tin " + f + ", dòng 9: bước đai 1E20 nằm ngoài khoảng 0 .. 1000."},
+      {beam("1 3.6 1", bar, "6 -100 0 1 1.5 1"), "Tệp tin " + f + ", dòng 9: bước đai -100 nằm ngoài khoảng 0 .. 1000."},
+      {beam("1 3.6 1", bar, "-6 150 0 1 1.5 1"), "Tệp tin " + f + ", dòng 9: đường kính -6 nằm ngoài khoảng 0 .. 100."},
+      {beam("1 3.6 1", bar, "6 150 0 1 1.5 2"), "Tệp tin " + f + ", dòng 9: nhịp 2 nằm ngoài khoảng 0 .. 1."},
+      {beam("1 3.6 1", "1000 1 2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: đường kính 1000 nằm ngoài khoảng 0 .. 100."},
+      {beam("1 3.6 1", "16 1 2 0 3 6 1", zone), "Tệp tin " + f + ", dòng 7: nhịp 3 nằm ngoài khoảng 0 .. 1."},
+      {beam("1 3.6 1", "16 1 -2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: số thanh -2 nằm ngoài khoảng 0 .. 1000000."},
+      {beam("100000000000 3.6 1", bar, zone),
+       "Tệp tin " + f + ", dòng 4: số nhịp 100000000000 nằm ngoài khoảng 0 .. 1000000."},
+  };
+  for (const Case& c : cases) {
+    WriteCrLfLines(folder / "k.dam", c.lines);
+    ScopedNoticeRecorder notices;
+    MemberSheetRun run = RunOn(folder / "k.dam");
+    EXPECT_FALSE(ReadMemberBeams(run)) << c.message;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{c.message});
+  }
+  // The same beam with values in range reads.
+  WriteCrLfLines(folder / "k.dam", beam("1 3.6 1", bar, zone));
+  MemberSheetRun run = RunOn(folder / "k.dam");
+  EXPECT_TRUE(ReadMemberBeams(run));
+  EXPECT_EQ(run.MemberBeams[1].StirrupZones[1].Spacing, 150);
+}
+
 }  // namespace
 }  // namespace zeb

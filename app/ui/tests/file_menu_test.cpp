@@ -469,15 +469,18 @@ TEST(FileMenu, EveryKindOpensThroughTheMenuIsDrawnAndListed) {
   SetModelRedraw(nullptr);
 }
 
-TEST(FileMenu, ExitDeletesTheFrameDrawingProgramsWorkFiles) {
+// Exit ends at once; the work files of a frame drawing still running (from
+// this program or another) stay where that run keeps them.
+TEST(FileMenu, ExitLeavesTheWorkFilesOfARunningFrameDrawingAlone) {
   MainWindowFixture w;
-  const fs::path folder = FrameDrawingTempFolder();
-  fs::create_directories(folder);
-  for (const std::string& name : FrameDrawingTempFileNames()) std::ofstream(folder / name) << "x\n";
+  const fs::path folder = MakePrivateWorkFolder();
+  ASSERT_FALSE(folder.empty());
+  for (const char* name : {"vaskha.$$$", "mcdc.dxf"}) std::ofstream(folder / name) << "x\n";
   // Exit ends the event loop it runs in.
   QTimer::singleShot(0, [&w] { w.main.action("MnTep_Ketthuc")->trigger(); });
   EXPECT_EQ(QApplication::exec(), 0);
-  for (const std::string& name : FrameDrawingTempFileNames()) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const char* name : {"vaskha.$$$", "mcdc.dxf"}) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  fs::remove_all(folder);
 }
 
 TEST(FileMenu, ExportWritesTheModelViewAsADxfThatAnIndependentReaderAuditsClean) {
