@@ -3,7 +3,7 @@
 // (nx x ny x nz bricks from ZEB_BENCH_MESH, default 30x30x10), ordered as the
 // engine orders it (nested dissection of the joint graph). Both factor the
 // same symbolic analysis, alternating in every repetition (ZEB_BENCH_REPS,
-// default 3) with the threads the engine would give them (the idle cores);
+// default 3) with the threads the engine would give them (EngineThreads);
 // their solves must agree to 1e-9 of the largest displacement or the run is
 // reported as an error. Counters: median seconds and GFLOP/s of each, the
 // factor's terms, the flops and the load average at the start.
@@ -128,7 +128,7 @@ void BM_Factorization(benchmark::State& state) {
   int nx = 30, ny = 30, nz = 10, reps = 3;
   if (const char* s = std::getenv("ZEB_BENCH_MESH")) std::sscanf(s, "%dx%dx%d", &nx, &ny, &nz);
   if (const char* s = std::getenv("ZEB_BENCH_REPS")) reps = std::max(1, std::atoi(s));
-  // Threads for both instead of the idle cores (to see how each scales).
+  // Threads for both instead of the engine's count (to see how each scales).
   const int threads = std::getenv("ZEB_BENCH_THREADS") ? std::atoi(std::getenv("ZEB_BENCH_THREADS")) : 0;
   double load = 0;
   if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
@@ -165,7 +165,7 @@ void BM_Factorization(benchmark::State& state) {
         c.postorder = 1;
         c.supernodal = CHOLMOD_SUPERNODAL;
         cholmod_factor* l = cholmod_analyze_p(&a, k.order.data(), nullptr, 0, &c);
-        const int cores = threads > 0 ? threads : zeb::IdleCores();
+        const int cores = threads > 0 ? threads : zeb::EngineThreads().threads;
         const zeb::ScopedBlasThreads blas(cores);
         const auto t0 = std::chrono::steady_clock::now();
         bool ok = which == 0 ? cholmod_factorize(&a, l, &c) && c.status == CHOLMOD_OK

@@ -70,12 +70,14 @@ EOF
 }
 
 # The engine on one mesh: both builds keep their files, so the stage times of
-# the log and the displacements can be compared.
+# the log and the displacements can be compared. Extra arguments are
+# environment settings.
 run_engine() {
   local mesh=$1 who=$2 bin=$3
+  shift 3
   local err=$WORK/engine.err
-  if ! ZEB_BENCH_MESH=$mesh ZEB_BENCH_KEEP=1 "$bin" --benchmark_filter='BM_Engine/' --benchmark_format=json \
-      > "$WORK/engine.json" 2> "$err"; then
+  if ! env ZEB_BENCH_MESH="$mesh" ZEB_BENCH_KEEP=1 "$@" "$bin" --benchmark_filter='BM_Engine/' \
+      --benchmark_format=json > "$WORK/engine.json" 2> "$err"; then
     printf 'engine %s\t%s\t-\tfailed\n' "$mesh" "$who" >> "$RESULTS"
     return
   fi
@@ -86,13 +88,17 @@ import json, re, sys
 b = json.load(open(sys.argv[1]))["benchmarks"][0]
 stages = {}
 for line in open(sys.argv[2], encoding="utf-8", errors="replace"):
-    for key, pat in (("assembled", r"Stiffness assembled.*\((\d+) ms\)"), ("factored", r"Factored.*\((\d+) ms\)"),
+    for key, pat in (("ordered", r"Equations ordered \((\d+) ms\)"),
+                     ("assembled", r"Stiffness assembled.*\((\d+) ms\)"), ("factored", r"Factored.*\((\d+) ms\)"),
                      ("solved", r"^ ?Solved \((\d+) ms\)"), ("output", r"output (\d+) ms")):
         m = re.search(pat, line)
         if m:
             stages[key] = int(m.group(1))
 a, f, s = stages.get("assembled", 0), stages.get("factored", 0), stages.get("solved", 0)
-note = f"assembly {a/1000:.2f}s, order+factor {(f-a)/1000:.2f}s, solve {(s-f)/1000:.2f}s, output {stages.get('output', 0)/1000:.2f}s"
+# A build whose log has no ordering line counts the ordering in its assembly.
+o = stages.get("ordered", 0)
+note = (f"setup+ordering {o/1000:.2f}s, assembly {(a-o)/1000:.2f}s, factor {(f-a)/1000:.2f}s, "
+        f"solve {(s-f)/1000:.2f}s, output {stages.get('output', 0)/1000:.2f}s")
 print(f"engine {sys.argv[3]}\t{sys.argv[4]}\t{b['real_time']:.4f}\t{note}")
 EOF
   mv "$dir" "$WORK/engine-$mesh-$who"
@@ -123,6 +129,8 @@ engine_suite() {
   for ((r = 1; r <= reps; ++r)); do
     run_engine "$mesh" new "$NEW/bench_solver"
     run_engine "$mesh" reference "$REF/bench_solver"
+    # A thread variable of the environment must not slow the engine down.
+    run_engine "$mesh" "new OMP_NUM_THREADS=8" "$NEW/bench_solver" OMP_NUM_THREADS=8
     [[ $r -eq 1 ]] && same_answers "$mesh"
     run_bench "engine $mesh" "CalculiX all cores" "$NEW/bench_solver" 'BM_CalculiX/0/' ZEB_BENCH_MESH="$mesh"
     [[ $ccx1 == 1 ]] && run_bench "engine $mesh" "CalculiX 1 thread" "$NEW/bench_solver" 'BM_CalculiX/1/' \

@@ -1,23 +1,31 @@
 #pragma once
 
-// How many threads the dense kernels of the factorization may use. The
-// multithreaded BLAS keeps its idle threads spinning between calls: on a
-// machine whose cores are busy with other work they steal the time of the
-// threads that compute, and a solve of seconds takes minutes. So the engine
-// gives the BLAS only the cores that are idle when the factorization starts.
+// How many threads the engine runs and how many the dense kernels inside its
+// tasks may use. The multithreaded BLAS keeps its idle threads spinning
+// between calls: called per block from the engine's own threads (or once per
+// supernode on one thread) they steal the time of the threads that compute,
+// and the way it splits a call changes the last digits. So the kernels always
+// run on one thread and the parallelism is the engine's own.
+
+#include <string>
 
 namespace zeb {
 
 // The cores the machine has (at least 1).
 int MachineCores();
 
-// Cores that were idle over a short look at the machine (at least 1, at most
-// the cores there are).
-int IdleCores();
+// The engine's thread count: OMP_NUM_THREADS when it holds a positive
+// number, else OPENBLAS_NUM_THREADS, else every core of the machine. Read
+// from the environment only: nothing is measured.
+struct EngineThreadCount {
+  int threads = 1;
+  std::string source;  // for the log: "OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS" or "the machine's cores"
+};
+EngineThreadCount EngineThreads();
 
 // Sets the BLAS thread count for its lifetime and puts back the previous one
-// after. Does nothing when the BLAS in use cannot be told (not OpenBLAS) or
-// when the user chose a count through OPENBLAS_NUM_THREADS or OMP_NUM_THREADS.
+// after, whatever the thread variables of the environment say. Does nothing
+// when the BLAS in use cannot be told (not OpenBLAS).
 class ScopedBlasThreads {
  public:
   explicit ScopedBlasThreads(int threads);

@@ -9,12 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include "solverhost/blas_threads.h"
+
 namespace zeb {
 
-// Runs body(i) for i in [0, n) on all cores.
+// Runs body(i) for i in [0, n) on the engine's threads; on one, in the
+// caller alone.
 template <class F>
 void ParallelFor(size_t n, F body) {
-  unsigned threads = std::max(1u, std::min(std::thread::hardware_concurrency(), 16u));
+  const unsigned threads = static_cast<unsigned>(std::clamp(EngineThreads().threads, 1, 16));
   if (n < 256 || threads == 1) {
     for (size_t i = 0; i < n; ++i) body(i);
     return;

@@ -430,6 +430,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     // joints: a joint's 3 or 6 equations go together, and the joint graph is
     // many times smaller to order than the graph of the equations.
     jointOrder = OrderJointGraph(graph, eq, neq);
+    stage("Equations ordered");
     BadElements bad;
     if (!AssembleElements(m, dofMap, graph, axes, frameK, k, bad)) {
       for (int s = 1; s <= ns; ++s)
@@ -466,7 +467,10 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     // supernode; their start-up costs more than the work they share (by far
     // on a busy machine), while the dense kernels keep all cores busy anyway.
     omp_set_max_active_levels(0);
-    const ScopedBlasThreads blasThreads(IdleCores());
+    // Every dense kernel on one thread, whatever the environment says: the
+    // parallelism is our own factorization's, and a threaded kernel would
+    // spin between calls and change the last digits.
+    const ScopedBlasThreads blasThreads(1);
     CholmodSession cs;
     cholmod_common& cc = cs.c;
     cc.print = 0;
@@ -493,9 +497,13 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
     // Our own factorization's threads sleep when they wait, so on a busy
     // machine they take their share of the cores instead of stealing time
-    // from each other: every core gets one. Held to the idle cores, it would
-    // run on one thread while a build runs beside it, several times slower.
-    if (!FactorSupernodal(a, cs.l, cc, MachineCores())) cholmod_factorize(&a, cs.l, &cc);
+    // from each other: every core gets one unless the environment names a
+    // count. Held to the idle cores, it would run on one thread while a
+    // build runs beside it, several times slower.
+    const EngineThreadCount threads = EngineThreads();
+    log.Add("Factorization on " + std::to_string(threads.threads) + (threads.threads == 1 ? " thread" : " threads") +
+            " (" + threads.source + ").");
+    if (!FactorSupernodal(a, cs.l, cc, threads.threads)) cholmod_factorize(&a, cs.l, &cc);
     stage("Factored: " + std::to_string(static_cast<long>(cc.lnz)) + " terms in the factor");
     bool llt = cc.status == CHOLMOD_OK && cs.l->minor == static_cast<size_t>(neq);
     double rcond = llt ? cholmod_rcond(cs.l, &cc) : 0.0;
@@ -567,15 +575,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
           int e = eq[j * kJointDofs + d];
           if (e >= 0) bx[static_cast<size_t>(c - 1) * neq + e] = v;
         }
-    cholmod_dense* x = nullptr;
-    {
-      // The solve's dense kernels on one thread: the BLAS splits its work by
-      // the thread count, which follows the cores idle at the time, and the
-      // last digits would then differ from one run of the same model to the
-      // next. The solve is a small part of the time.
-      const ScopedBlasThreads oneThread(1);
-      x = cholmod_solve(CHOLMOD_A, cs.l, b, &cc);
-    }
+    cholmod_dense* x = cholmod_solve(CHOLMOD_A, cs.l, b, &cc);
     cholmod_free_dense(&b, &cc);
     if (!x) {
       log.Add("The equations could not be solved.");
