@@ -95,11 +95,14 @@ void InstallMainWindowCommands(TfrmMain& main) {
   InstallMaterialsMenu(main);
   InstallResultDatabaseMenu(main);
   RegisterResultDrawings();
-  // An opened model is drawn and shown in the space view.
+  // An opened model is drawn and shown in the space view. The hook names this
+  // window, so it goes with it: an opening after the window is gone draws
+  // nothing instead of reaching into a window that no longer exists.
   SetModelRedraw([&main] {
     main.Ve();
     main.MnXem_3DClick();
   });
+  QObject::connect(&main, &QObject::destroyed, [] { SetModelRedraw(nullptr); });
 }
 
 int RunZeb(int argc, char** argv) {
