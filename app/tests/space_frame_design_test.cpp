@@ -11,7 +11,6 @@
 #include <string>
 #include <utility>
 
-#include "app/model_opening.h"
 #include "combination/combination_input.h"
 #include "combination/combine.h"
 #include "core/engineering_tables.h"
@@ -21,6 +20,7 @@
 #include "core/progress.h"
 #include "design/rc/frame_design.h"
 #include "import/tests/reader_test_util.h"
+#include "project/model_opening.h"
 #include "project/project_file.h"
 
 namespace zeb {

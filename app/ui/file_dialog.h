@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/file_filter.h"
+#include "project/file_filter.h"
 
 class QComboBox;
 class QLineEdit;

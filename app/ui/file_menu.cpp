@@ -8,7 +8,6 @@
 
 #include <filesystem>
 
-#include "app/model_opening.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/help.h"
 #include "app/ui/launcher.h"
@@ -19,6 +18,7 @@
 #include "core/notice.h"
 #include "core/print_texts.h"
 #include "project/access_export.h"
+#include "project/model_opening.h"
 #include "project/project_file.h"
 #include "project/soil_pile_database.h"
 #include "project/ui/load_case_dialog.h"

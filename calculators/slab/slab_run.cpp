@@ -3,12 +3,12 @@
 #include <fstream>
 #include <utility>
 
-#include "app/model_opening.h"
 #include "combination/combination_input.h"
 #include "combination/combine.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/sap_output_landmarks.h"
+#include "project/model_opening.h"
 #include "project/project_file.h"
 
 namespace zeb {

@@ -1,4 +1,4 @@
-#include "app/problem_kind.h"
+#include "project/problem_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/model_opening.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "import/tests/reader_test_util.h"
+#include "project/model_opening.h"
 
 namespace zeb {
 namespace {

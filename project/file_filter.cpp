@@ -1,4 +1,4 @@
-#include "app/file_filter.h"
+#include "project/file_filter.h"
 
 #include <cctype>
 

@@ -1,5 +1,5 @@
-#include "app/model_opening.h"
-#include "app/file_filter.h"
+#include "project/model_opening.h"
+#include "project/file_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/problem_kind.h"
+#include "project/problem_kind.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,16 @@
-#include "app/model_opening.h"
+#include "project/model_opening.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "app/file_filter.h"
-#include "app/problem_kind.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/text.h"
 #include "import/model_kinds.h"
 #include "import/sap2000_db.h"
+#include "project/file_filter.h"
+#include "project/problem_kind.h"
 
 namespace zeb {
 

@@ -1,0 +1,340 @@
+#include "project/project_file.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "project/project_file_detail.h"
+
+namespace zeb {
+
+using namespace project_file_detail;
+
+namespace {
+
+// ` text` padded to width, with at least one blank before it, so that what
+// stands before never runs into it.
+std::string PaddedField(const std::string& before, const std::string& text, std::size_t width) {
+  std::string padded = PadLeft(text, width);
+  if (!before.empty() && before.back() != ' ' && (padded.empty() || padded[0] != ' ')) {
+    padded.insert(padded.begin(), ' ');
+  }
+  return padded;
+}
+
+std::string FactorsText(float f1, float f2, float f3, float f4) {
+  return "HSTH=" + FactorText(f1) + "," + FactorText(f2) + "," + FactorText(f3) + "," +
+         FactorText(f4);
+}
+
+// The four factors of the word after "HSTH="; an empty or bad field is 0.
+std::array<float, 4> ReadFactors(const std::string& line) {
+  std::array<float, 4> f{};
+  const std::string word = TakeWordAfterKey("HSTH=", line);
+  if (word.empty()) return f;
+  const std::vector<std::string> pieces = CommaPieces(word, 4);
+  for (int k = 0; k < 4; ++k) {
+    double v = 0;
+    if (ParseDouble(pieces[static_cast<std::size_t>(k + 1)], v)) f[static_cast<std::size_t>(k)] = Single(v);
+  }
+  return f;
+}
+
+}  // namespace
+
+std::string CombinationBlockText(const Model& m) {
+  const std::string head = "TOHOP " + std::to_string(m.CombinationCode) + kEol;
+  std::string out;
+  switch (m.CombinationInputMode) {
+    case kInputByLoadCaseNames: {
+      const int n = m.LoadCaseCount + m.CombinationCount;
+      if (n <= 0) return {};
+      out = head + "KTH=1  TAOGION=" + (m.ReverseWindSwitch ? "1" : "0") + kEol;
+      for (int i = 1; i <= n && static_cast<std::size_t>(i) < m.LoadCases.size(); ++i) {
+        const KLoadCase& c = m.LoadCases[static_cast<std::size_t>(i)];
+        if (c.TypeCode < 1 || c.TypeCode > 29) continue;
+        std::string row = PadLeft(std::to_string(i) + "=", 6) + LoadCaseTypeKeyword(c.TypeCode);
+        if (c.TypeCode == 1) row += ' ';
+        row += PaddedField(row, FactorsText(c.BasicMainFactor, c.BasicSecondaryFactor,
+                                            c.SpecialMainFactor, c.SpecialSecondaryFactor),
+                           30);
+        out += row + kEol;
+      }
+      return out;
+    }
+    case kInputByLoadTypeLists: {
+      // Written whenever this mode is chosen, also with an empty TT list, so
+      // that no list and not the mode itself is lost.
+      const KLoaitai& l = m.LoadTypeLists;
+      out = head + "KTH=2  DACBIET=" + std::to_string(l.SpecialCombination) + kEol;
+      const std::pair<const char*, const std::vector<KLoadTypeTerm>*> lists[] = {
+          {"TT", &l.LongTermTerms},       {"HTDL", &l.IndependentTerms},
+          {"HTXK", &l.ExclusiveTerms},    {"HTDT", &l.SimultaneousTerms},
+          {"HTDB", &l.SpecialTerms}};
+      for (const auto& [name, terms] : lists) {
+        if (terms->size() <= 1) continue;
+        out += std::string("  ") + name + kEol;
+        for (std::size_t t = 1; t < terms->size(); ++t) {
+          const KLoadTypeTerm& term = (*terms)[t];
+          std::string row = PadLeft(std::to_string(term.LoadCase), 4);
+          row += PaddedField(row, FactorsText(term.BasicMainFactor, term.BasicSecondaryFactor,
+                                              term.SpecialMainFactor, term.SpecialSecondaryFactor),
+                             30);
+          out += row + kEol;
+        }
+        out += kEol;
+      }
+      if (l.ExclusionRows.size() > 1) {
+        static constexpr std::array<const char*, 6> kKinds = {"", "TT", "HTDL", "HTXK", "HTDT", "HTDB"};
+        std::string rows;
+        for (std::size_t r = 1; r < l.ExclusionRows.size(); ++r) {
+          const KExclusionRow& row = l.ExclusionRows[r];
+          std::string text;
+          for (int j = 0; j < row.Count && j < 10; ++j) {
+            const int code = row.Codes[static_cast<std::size_t>(j)];
+            if (code >= 1 && code <= 5) text += PadLeft(kKinds[static_cast<std::size_t>(code)], 6);
+          }
+          // A row with nothing to name would read as the end of the rows.
+          if (!text.empty()) rows += " " + text + kEol;
+        }
+        if (!rows.empty()) out += std::string("  QHNT") + kEol + rows + kEol;
+      }
+      return out;
+    }
+    case kInputDirectGroups: {
+      if (m.LoadGroupCount() == 0) return {};
+      out = head + "KTH=3" + kEol;
+      out += PadLeft(std::to_string(m.LongTermLoadCase), 4) + "=TT" + kEol;
+      for (std::size_t g = 1; g <= m.LoadGroupCount(); ++g) {
+        const Knhomtai& group = m.LoadGroups[g];
+        std::string row = PadLeft(std::to_string(g), 4);
+        bool root = false;
+        for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+          const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+          // A term of the root-sum-of-squares part carries a leading "*".
+          std::string text = (term.Linear != 0 ? "" : "*") + std::to_string(term.LoadCase) + "," +
+                             FactorText(term.Factor);
+          if (term.Linear == 0) root = true;
+          row += PaddedField(row, text, 8);
+        }
+        if (root || group.GroupFactor != 0) row += " SRSS=" + Num(group.GroupFactor);
+        const std::string name = OneLine(group.Name);
+        if (!name.empty()) row += " TEN=" + name;
+        out += row + kEol;
+      }
+      out += kEol;
+      return out;
+    }
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::size_t kth) {
+  m.ReverseWindSwitch = TakeWordAfterKey("TAOGION=", TrimmedUpper(lines[kth])) == "1";
+  const int n = m.LoadCaseCount + m.CombinationCount;
+  if (m.LoadCases.size() < static_cast<std::size_t>(n) + 1) {
+    m.LoadCases.resize(static_cast<std::size_t>(n) + 1);
+  }
+  for (std::size_t i = kth + 1; i < lines.size(); ++i) {
+    std::string row = lines[i];
+    TrimBlanks(row);
+    if (row.empty()) break;
+    const std::string upper = TrimmedUpper(row);
+    if (IsComment(upper)) continue;
+    const bool last = EndsRows(upper);
+    const std::size_t blank = row.find(' ');
+    const std::string head = row.substr(0, blank);
+    const std::string rest = blank == std::string::npos ? std::string() : row.substr(blank + 1);
+    const std::size_t eq = head.find('=');
+    int number = 0;
+    if (!ParseInt(head.substr(0, eq), number) || number < 1 || number > n) break;
+    KLoadCase c;
+    const int type = eq == std::string::npos ? -1 : LoadCaseTypeFromKeyword(head.substr(eq + 1));
+    c.TypeCode = static_cast<std::uint8_t>(type < 0 ? 0 : type);
+    const std::array<float, 4> f = ReadFactors(rest);
+    c.BasicMainFactor = f[0];
+    c.BasicSecondaryFactor = f[1];
+    c.SpecialMainFactor = f[2];
+    c.SpecialSecondaryFactor = f[3];
+    m.LoadCases[static_cast<std::size_t>(number)] = c;
+    if (last) break;
+  }
+}
+
+void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::size_t tohop,
+                         std::size_t kth) {
+  KLoaitai& l = m.LoadTypeLists;
+  const std::string special = TakeWordAfterKey("DACBIET=", TrimmedUpper(lines[kth]));
+  int flag = 0;
+  if (ParseInt(special, flag) && flag >= 0 && flag <= 255) l.SpecialCombination = static_cast<std::uint8_t>(flag);
+  std::vector<KLoadTypeTerm>* lists[] = {&l.LongTermTerms, &l.IndependentTerms, &l.ExclusiveTerms,
+                                         &l.SimultaneousTerms, &l.SpecialTerms};
+  static constexpr std::array<const char*, 6> kKinds = {"QHNT", "TT", "HTDL", "HTXK", "HTDT", "HTDB"};
+  for (auto* list : lists) list->assign(1, KLoadTypeTerm{});
+  l.ExclusionRows.assign(1, KExclusionRow{});
+  // The sub-blocks belong to this block: they are looked for after its
+  // first line, up to the next block.
+  std::size_t end = tohop + 1;
+  while (end < lines.size() && !EndsRows(TrimmedUpper(lines[end]))) ++end;
+  const std::vector<std::string> own(lines.begin() + static_cast<std::ptrdiff_t>(tohop + 1),
+                                     lines.begin() + static_cast<std::ptrdiff_t>(end));
+  // A sub-block header is the keyword alone on its line.
+  auto isHeader = [](const std::string& upper) {
+    for (const char* k : kKinds) {
+      if (upper == k) return true;
+    }
+    return false;
+  };
+  auto findHeader = [&](std::string_view keyword) {
+    std::size_t at = 0;
+    while (at < own.size() && TrimmedUpper(own[at]) != keyword) ++at;
+    return at;
+  };
+  for (std::size_t k = 1; k <= 5; ++k) {
+    const std::size_t at = findHeader(kKinds[k]);
+    for (std::size_t i = at + 1; i < own.size(); ++i) {
+      const std::string upper = TrimmedUpper(own[i]);
+      if (upper.empty() || isHeader(upper)) break;
+      if (IsComment(upper)) continue;
+      const std::size_t blank = upper.find(' ');
+      int number = 0;
+      if (!ParseInt(upper.substr(0, blank), number) || number < 1 || number > m.LoadCaseCount ||
+          number > 255) {
+        continue;
+      }
+      KLoadTypeTerm term;
+      term.LoadCase = static_cast<std::uint8_t>(number);
+      const std::array<float, 4> f = ReadFactors(upper);
+      term.BasicMainFactor = f[0];
+      term.BasicSecondaryFactor = f[1];
+      term.SpecialMainFactor = f[2];
+      term.SpecialSecondaryFactor = f[3];
+      lists[k - 1]->push_back(term);
+    }
+  }
+  const std::size_t at = findHeader("QHNT");
+  for (std::size_t i = at + 1; i < own.size(); ++i) {
+    const std::string upper = TrimmedUpper(own[i]);
+    if (upper.empty()) break;
+    if (IsComment(upper)) continue;
+    const CountedFields words = SplitCountedFields(upper, ' ');
+    KExclusionRow row;
+    for (std::size_t j = 1; j < words.size() && j <= 10; ++j) {
+      std::uint8_t code = 0;
+      for (std::size_t k = 1; k <= 5; ++k) {
+        if (words[j] == kKinds[k]) code = static_cast<std::uint8_t>(k);
+      }
+      row.Codes[j - 1] = code;
+      row.Count = static_cast<std::uint8_t>(j);
+    }
+    l.ExclusionRows.push_back(row);
+  }
+}
+
+void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size_t kth) {
+  std::size_t i = kth + 1;
+  while (i < lines.size() && IsComment(TrimmedUpper(lines[i]))) ++i;
+  if (i >= lines.size()) return;
+  {
+    std::string line = lines[i];
+    TrimBlanks(line);
+    int longTerm = 0;
+    if (ParseInt(line.substr(0, line.find('=')), longTerm) && longTerm >= 0) {
+      m.LongTermLoadCase = static_cast<std::uint32_t>(longTerm);
+    } else {
+      ShowNotice("Trường hợp tải trọng dài hạn không hợp lệ.");
+    }
+  }
+  m.LoadGroups.assign(1, Knhomtai{});
+  for (++i; i < lines.size(); ++i) {
+    std::string line = lines[i];
+    TrimBlanks(line);
+    const std::string upper = TrimmedUpper(line);
+    if (upper.empty() || EndsRows(upper)) break;
+    if (IsComment(upper)) continue;
+    Knhomtai group;
+    // The name runs to the end of the line; the words before it are the
+    // group's number, its terms and its root-sum factor.
+    std::string words = line;
+    std::size_t nameAt = std::string::npos;
+    for (std::size_t p = line.find("TEN="); p != std::string::npos; p = line.find("TEN=", p + 1)) {
+      if (p > 0 && line[p - 1] == ' ') {
+        nameAt = p;
+        break;
+      }
+    }
+    if (nameAt != std::string::npos) {
+      group.Name = line.substr(nameAt + 4);
+      words = line.substr(0, nameAt);
+    }
+    const CountedFields parts = SplitCountedFields(words, ' ');
+    for (std::size_t w = 2; w < parts.size(); ++w) {
+      std::string word = parts[w];
+      if (word.starts_with("SRSS=")) {
+        double v = 0;
+        if (ParseDouble(word.substr(5), v)) group.GroupFactor = Single(v);
+        continue;
+      }
+      if (group.TermCount >= kMaxGroupTerms) continue;
+      std::uint8_t linear = 1;
+      if (!word.empty() && word[0] == '*') {
+        linear = 0;
+        word.erase(0, 1);
+      }
+      const std::size_t comma = word.find(',');
+      int loadCase = 0;
+      double factor = 0;
+      if (!ParseInt(word.substr(0, comma), loadCase) || loadCase < 0 || loadCase > 255) continue;
+      if (comma != std::string::npos && !ParseDouble(word.substr(comma + 1), factor)) factor = 0;
+      ++group.TermCount;
+      KGroupTerm& term = group.Terms[group.TermCount];
+      term.LoadCase = static_cast<std::uint8_t>(loadCase);
+      term.Factor = Single(factor);
+      term.Linear = linear;
+    }
+    m.LoadGroups.push_back(group);
+  }
+}
+
+}  // namespace
+
+void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  if (!ReadLines(m, path, lines)) return;
+  const std::size_t at = FindBlock(lines, "TOHOP");
+  if (at >= lines.size()) return;
+  const std::string head = TrimmedUpper(lines[at]);
+  int code = 0;
+  const std::size_t blank = head.find(' ');
+  if (blank == std::string::npos || !ParseInt(TrimmedUpper(head.substr(blank + 1)), code) ||
+      code < 1 || code > 2) {
+    code = 1;
+  }
+  m.CombinationCode = static_cast<std::uint8_t>(code);
+  std::size_t kth = at + 1;
+  while (kth < lines.size() && IsComment(TrimmedUpper(lines[kth]))) ++kth;
+  if (kth >= lines.size()) return;
+  int mode = 0;
+  if (!ParseInt(TakeWordAfterKey("KTH=", lines[kth]), mode) || mode < 0 || mode > 255) return;
+  m.CombinationInputMode = static_cast<std::uint8_t>(mode);
+  switch (mode) {
+    case kInputByLoadCaseNames: ReadByLoadCaseNames(m, lines, kth); break;
+    case kInputByLoadTypeLists: ReadByLoadTypeLists(m, lines, at, kth); break;
+    case kInputDirectGroups: ReadDirectGroups(m, lines, kth); break;
+    default: break;
+  }
+}
+
+}  // namespace zeb
