@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/notice.h"
@@ -85,6 +86,21 @@ inline QGroupBox* Group(const QString& title, QLayout* layout) {
   auto* box = new QGroupBox(title);
   box->setLayout(layout);
   return box;
+}
+
+// A titled box of label-and-field pairs, two pairs a row.
+inline QGroupBox* PairGroup(const QString& title, const std::vector<std::pair<QString, QWidget*>>& pairs) {
+  auto* grid = new QGridLayout;
+  PairGrid rows(grid);
+  for (const auto& [label, field] : pairs) rows.add(label, field);
+  return Group(title, grid);
+}
+
+// A titled box holding widgets side by side.
+inline QGroupBox* RowGroup(const QString& title, const std::vector<QWidget*>& widgets) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* w : widgets) row->addWidget(w);
+  return Group(title, row);
 }
 
 // The fixed-width font of the lists that line up columns.

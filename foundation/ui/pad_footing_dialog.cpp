@@ -11,11 +11,13 @@
 #include "design/rc/design_data_input.h"
 #include "core/ui/form_widgets.h"
 #include "foundation/pile_cap_input.h"
+#include "foundation/ui/data_dialog_parts.h"
 
 namespace zeb {
 namespace {
 
 using namespace formwidgets;
+using namespace foundationform;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -28,15 +30,6 @@ QComboBox* ProfileList(QWidget* owner, const Model& model, int chosen) {
   return box;
 }
 
-// A group of label-and-field pairs that fill(pairs) places.
-template <class Fill>
-QGroupBox* Group(const QString& title, Fill fill) {
-  auto* box = new QGroupBox(title);
-  PairGrid pairs(new QGridLayout(box));
-  fill(pairs);
-  return box;
-}
-
 QCheckBox* MomentBox(QWidget* owner, bool checked) {
   auto* box = new QCheckBox(QStringLiteral("Kể đến mô men lệch tâm"), owner);
   box->setObjectName("chMlt");
@@ -44,21 +37,15 @@ QCheckBox* MomentBox(QWidget* owner, bool checked) {
   return box;
 }
 
-// "&Đồng ý" and "&Huỷ bỏ" below the groups.
+// "&Đồng ý" (the default) and "&Huỷ bỏ" below the groups.
 template <class Dialog>
 void Finish(Dialog* dialog, std::initializer_list<QGroupBox*> groups, void (Dialog::*ok)()) {
-  QPushButton* accept = Button(dialog, "SpeedButton1", QStringLiteral("&Đồng ý"));
-  QPushButton* cancel = Button(dialog, "SpeedButton2", QStringLiteral("&Huỷ bỏ"));
-  accept->setDefault(true);
-  QObject::connect(accept, &QPushButton::clicked, dialog, ok);
-  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(accept);
-  buttons->addWidget(cancel);
+  const OkCancel buttons = MakeOkCancel(dialog);
+  buttons.ok->setDefault(true);
+  QObject::connect(buttons.ok, &QPushButton::clicked, dialog, ok);
   auto* layout = new QVBoxLayout(dialog);
   for (QGroupBox* g : groups) layout->addWidget(g);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow({}, buttons));
 }
 
 // The offset is typed only while its kind is not "Đúng tâm".
@@ -75,24 +62,16 @@ TfrmThongsoMongDon::TfrmThongsoMongDon(Model& model, QWidget* parent) : QDialog(
   setWindowTitle(QStringLiteral("Nhập số liệu thiết kế móng đơn."));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const PadFootingDesignForm d = PadFootingDesignDefaults(model);
-  const std::vector<std::string> diameters = BarDiameterItems();
   depth_ = Edit(this, "edHs", Q(d.depth));
   borehole_ = ProfileList(this, model, d.borehole);
   ratio_ = Edit(this, "edtlm", Q(d.ratio));
   width_ = Edit(this, "edbobd", Q(d.initialWidth));
   height_ = Edit(this, "edhobd", Q(d.initialHeight));
-  grade_ = Combo(this, "cbmbt", ConcreteGradeItems(kCode5574));
-  grade_->setCurrentIndex(d.grade - 1);
-  group_ = Combo(this, "cbnct", RebarGroupItems());
-  group_->setCurrentIndex(d.group - 1);
-  factor_ = Edit(this, "edmbn", Q(d.factor));
-  coverA1_ = Edit(this, "eda1", Q(d.coverA1));
-  coverA2_ = Edit(this, "eda2", Q(d.coverA2));
-  minRatio_ = Edit(this, "edmnn", Q(d.minRatio));
-  minDiameter_ = Combo(this, "cbdknn", diameters, true);
-  minDiameter_->setCurrentText(Q(d.minDiameter));
-  maxDiameter_ = Combo(this, "cbdkln", diameters, true);
-  maxDiameter_->setCurrentText(Q(d.maxDiameter));
+  const ConcreteFields concrete = MakeConcreteFields(this, d);
+  grade_ = concrete.grade, group_ = concrete.group, factor_ = concrete.factor;
+  coverA1_ = concrete.coverA1, coverA2_ = concrete.coverA2;
+  const BarLimits limits = MakeBarLimits(this, d);
+  minRatio_ = limits.minRatio, minDiameter_ = limits.minDiameter, maxDiameter_ = limits.maxDiameter;
   eccentricityX_ = Combo(this, "cbltX", EccentricityItemsX());
   eccentricityX_->setCurrentIndex(d.eccentricityX - 1);
   offsetX_ = Edit(this, "edltx", Q(d.offsetX));
@@ -103,30 +82,19 @@ TfrmThongsoMongDon::TfrmThongsoMongDon(Model& model, QWidget* parent) : QDialog(
   FollowKind(eccentricityX_, offsetX_);
   FollowKind(eccentricityY_, offsetY_);
 
-  QGroupBox* general = Group(QStringLiteral("Thông số chung."), [&](PairGrid& p) {
-    p.add(QStringLiteral("Chiều sâu móng (đến cốt +0.0)"), depth_);
-    p.add(QStringLiteral("Mũi khoan cơ lý"), borehole_);
-    p.add(QStringLiteral("Tỷ số X/Y móng"), ratio_);
-    p.add(QStringLiteral("Chiều rộng ban đầu"), width_);
-    p.add(QStringLiteral("Chiều cao ban đầu"), height_);
-  });
-  QGroupBox* design = Group(QStringLiteral("Thông số thiết kế"), [&](PairGrid& p) {
-    p.add(QStringLiteral("Bê tông mác"), grade_);
-    p.add(QStringLiteral("Nhóm cốt thép dọc"), group_);
-    p.add(QStringLiteral("HSĐK làm việc BT"), factor_);
-    p.add(QStringLiteral("H.lượng tối thiểu %"), minRatio_);
-    p.add(QStringLiteral("KC trọng tâm thép a1"), coverA1_);
-    p.add(QStringLiteral("KC  trọng tâm thép a2"), coverA2_);
-    p.add(QStringLiteral("ĐK thép nhỏ nhất"), minDiameter_);
-    p.add(QStringLiteral("ĐK thép lớn nhất"), maxDiameter_);
-  });
-  QGroupBox* offsets = Group(QStringLiteral("Lệch tâm mép đài và mép cột"), [&](PairGrid& p) {
-    p.add(QStringLiteral("Lệch tâm X"), eccentricityX_);
-    p.add(QStringLiteral("Độ lệch tâm X"), offsetX_);
-    p.add(QStringLiteral("Lệch tâm Y"), eccentricityY_);
-    p.add(QStringLiteral("Độ lệch tâm Y"), offsetY_);
-    p.add(QString(), moment_);
-  });
+  QGroupBox* general =
+      PairGroup(QStringLiteral("Thông số chung."), {{QStringLiteral("Chiều sâu móng (đến cốt +0.0)"), depth_},
+                                                    {QStringLiteral("Mũi khoan cơ lý"), borehole_},
+                                                    {QStringLiteral("Tỷ số X/Y móng"), ratio_},
+                                                    {QStringLiteral("Chiều rộng ban đầu"), width_},
+                                                    {QStringLiteral("Chiều cao ban đầu"), height_}});
+  QGroupBox* design = PairGroup(QStringLiteral("Thông số thiết kế"), DesignPairs(concrete, &limits));
+  QGroupBox* offsets =
+      PairGroup(QStringLiteral("Lệch tâm mép đài và mép cột"), {{QStringLiteral("Lệch tâm X"), eccentricityX_},
+                                                                {QStringLiteral("Độ lệch tâm X"), offsetX_},
+                                                                {QStringLiteral("Lệch tâm Y"), eccentricityY_},
+                                                                {QStringLiteral("Độ lệch tâm Y"), offsetY_},
+                                                                {QString(), moment_}});
   Finish(this, {general, design, offsets}, &TfrmThongsoMongDon::SpeedButton1Click);
 }
 
@@ -193,13 +161,9 @@ TfrmThongsoMongDonKT::TfrmThongsoMongDonKT(Model& model, QWidget* parent) : QDia
   sizeY_ = Edit(this, "edDaiY", Q(d.sizeY));
   height_ = Edit(this, "edDaiH", Q(d.height));
   stepHeight_ = Edit(this, "eDDaiH1", Q(d.stepHeight));
-  grade_ = Combo(this, "cbmbt", ConcreteGradeItems(kCode5574));
-  grade_->setCurrentIndex(d.grade - 1);
-  group_ = Combo(this, "cbnct", RebarGroupItems());
-  group_->setCurrentIndex(d.group - 1);
-  factor_ = Edit(this, "edmbn", Q(d.factor));
-  coverA1_ = Edit(this, "eda1", Q(d.coverA1));
-  coverA2_ = Edit(this, "eda2", Q(d.coverA2));
+  const ConcreteFields concrete = MakeConcreteFields(this, d);
+  grade_ = concrete.grade, group_ = concrete.group, factor_ = concrete.factor;
+  coverA1_ = concrete.coverA1, coverA2_ = concrete.coverA2;
   diameterX_ = Combo(this, "cbdktx", diameters, true);
   diameterX_->setCurrentText(Q(d.diameterX));
   spacingX_ = Edit(this, "edkctx", Q(d.spacingX));
@@ -210,32 +174,22 @@ TfrmThongsoMongDonKT::TfrmThongsoMongDonKT(Model& model, QWidget* parent) : QDia
   offsetY_ = Edit(this, "edlty", Q(d.offsetY));
   moment_ = MomentBox(this, d.eccentricMoment);
 
-  QGroupBox* place = Group(QStringLiteral("Vị trí và kích thước móng"), [&](PairGrid& p) {
-    p.add(QStringLiteral("Chiều sâu móng (đến cốt +0.0)"), depth_);
-    p.add(QStringLiteral("Mũi khoan cơ lý"), borehole_);
-    p.add(QStringLiteral("KT móng phương X"), sizeX_);
-    p.add(QStringLiteral("KT móng phương Y"), sizeY_);
-    p.add(QStringLiteral("Chiều cao móng"), height_);
-    p.add(QStringLiteral("Chiều cao bậc móng"), stepHeight_);
-  });
-  QGroupBox* design = Group(QStringLiteral("Thông số thiết kế móng"), [&](PairGrid& p) {
-    p.add(QStringLiteral("Bê tông mác"), grade_);
-    p.add(QStringLiteral("Nhóm cốt thép dọc"), group_);
-    p.add(QStringLiteral("HSĐK làm việc BT"), factor_);
-    p.add(QStringLiteral("KC trọng tâm thép a1"), coverA1_);
-    p.add(QStringLiteral("KC  trọng tâm thép a2"), coverA2_);
-  });
-  QGroupBox* column = Group(QStringLiteral("Tiết diện cột và độ lệch tâm móng"), [&](PairGrid& p) {
-    p.add(QStringLiteral("Độ lệch tâm X"), offsetX_);
-    p.add(QStringLiteral("Độ lệch tâm Y"), offsetY_);
-    p.add(QString(), moment_);
-  });
-  QGroupBox* bars = Group(QStringLiteral("Bố trí thép phía dưới móng"), [&](PairGrid& p) {
-    p.add(QStringLiteral("ĐK thép phương X"), diameterX_);
-    p.add(QStringLiteral("KC thép phương X"), spacingX_);
-    p.add(QStringLiteral("ĐK thép phương Y"), diameterY_);
-    p.add(QStringLiteral("KC thép phương Y"), spacingY_);
-  });
+  QGroupBox* place =
+      PairGroup(QStringLiteral("Vị trí và kích thước móng"), {{QStringLiteral("Chiều sâu móng (đến cốt +0.0)"), depth_},
+                                                              {QStringLiteral("Mũi khoan cơ lý"), borehole_},
+                                                              {QStringLiteral("KT móng phương X"), sizeX_},
+                                                              {QStringLiteral("KT móng phương Y"), sizeY_},
+                                                              {QStringLiteral("Chiều cao móng"), height_},
+                                                              {QStringLiteral("Chiều cao bậc móng"), stepHeight_}});
+  QGroupBox* design = PairGroup(QStringLiteral("Thông số thiết kế móng"), DesignPairs(concrete, nullptr));
+  QGroupBox* column = PairGroup(
+      QStringLiteral("Tiết diện cột và độ lệch tâm móng"),
+      {{QStringLiteral("Độ lệch tâm X"), offsetX_}, {QStringLiteral("Độ lệch tâm Y"), offsetY_}, {QString(), moment_}});
+  QGroupBox* bars =
+      PairGroup(QStringLiteral("Bố trí thép phía dưới móng"), {{QStringLiteral("ĐK thép phương X"), diameterX_},
+                                                               {QStringLiteral("KC thép phương X"), spacingX_},
+                                                               {QStringLiteral("ĐK thép phương Y"), diameterY_},
+                                                               {QStringLiteral("KC thép phương Y"), spacingY_}});
   Finish(this, {place, design, column, bars}, &TfrmThongsoMongDonKT::SpeedButton1Click);
 }
 

@@ -10,12 +10,14 @@
 #include "core/ui/form_widgets.h"
 #include "design/rc/design_data_input.h"
 #include "foundation/pile_type_capacity.h"
+#include "foundation/ui/data_dialog_parts.h"
 #include "foundation/ui/table_rows.h"
 
 namespace zeb {
 namespace {
 
 using namespace formwidgets;
+using namespace foundationform;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -88,28 +90,18 @@ TfrmCoc::TfrmCoc(Model& model, QWidget* parent) : QDialog(parent), model_(model)
   capacityEdits->addWidget(uplift_, 1, 1);
   capacityGrid->addLayout(capacityEdits, 5, 0);
 
-  grid_ = RowGrid(this, "LsCoc",
-                  {"Thứ tự", "Tên cọc", "Hình dáng", "Kích thước", "Chiều dài", "Số th.thép", "Đường kính",
-                   "Thi công", "Bê tông", "Nhóm thép", "K.tính S.c.tải", "S.c.tải nén", "S.c.tải nhổ"});
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setMinimumHeight(160);
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { selectRow(row + 1); });
+  grid_ = EntryList(this, "LsCoc",
+                    {"Thứ tự", "Tên cọc", "Hình dáng", "Kích thước", "Chiều dài", "Số th.thép", "Đường kính",
+                     "Thi công", "Bê tông", "Nhóm thép", "K.tính S.c.tải", "S.c.tải nén", "S.c.tải nhổ"},
+                    160, [this](int row) { selectRow(row); });
 
-  QPushButton* add = Button(this, "BtThem", QStringLiteral("&Thêm"));
-  QPushButton* change = Button(this, "btThaydoi", QStringLiteral("T&hay đổi"));
-  QPushButton* remove = Button(this, "btXoa", QStringLiteral("&Xoá"));
-  QPushButton* ok = Button(this, "SpeedButton1", QStringLiteral("&Đồng ý"));
-  QPushButton* cancel = Button(this, "SpeedButton2", QStringLiteral("&Huỷ bỏ"));
-  connect(add, &QPushButton::clicked, this, &TfrmCoc::BtThemClick);
-  connect(change, &QPushButton::clicked, this, &TfrmCoc::btThaydoiClick);
-  connect(remove, &QPushButton::clicked, this, &TfrmCoc::btXoaClick);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {add, change, remove}) buttons->addWidget(b);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  const EntryButtons entry = MakeEntryButtons(this);
+  const OkCancel close = MakeOkCancel(this);
+  connect(entry.add, &QPushButton::clicked, this, &TfrmCoc::BtThemClick);
+  connect(entry.change, &QPushButton::clicked, this, &TfrmCoc::btThaydoiClick);
+  connect(entry.remove, &QPushButton::clicked, this, &TfrmCoc::btXoaClick);
+  connect(close.ok, &QPushButton::clicked, this, &QDialog::accept);
+  QHBoxLayout* buttons = ButtonRow({entry.add, entry.change, entry.remove}, close);
 
   auto* top = new QHBoxLayout;
   top->addWidget(pile);

@@ -13,12 +13,14 @@
 #include "core/text.h"
 #include "core/ui/form_widgets.h"
 #include "foundation/pile_type_input.h"
+#include "foundation/ui/data_dialog_parts.h"
 #include "foundation/ui/table_rows.h"
 
 namespace zeb {
 namespace {
 
 using namespace formwidgets;
+using namespace foundationform;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -90,30 +92,20 @@ TfrmCoLy::TfrmCoLy(Kmkcl& profile, bool fillGrid, QWidget* parent) : QDialog(par
   v.add(QStringLiteral("Số nh búa SPT"), spt_);
   v.add(QStringLiteral("Hệ số nở ngang"), lateral_);
 
-  grid_ = RowGrid(this, "LsLopdat",
-               {"Thứ tự", "Tên đất", "Chiều dày", "Trạng thái", "Độ sệt", "Dung trọng", "Góc m.sát", "Lực dính",
-                "Eo", "N30 (SPT)", "qc (CPT)", "Hs nở ngang"});
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setMinimumHeight(150);
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { selectRow(row + 1); });
+  grid_ = EntryList(this, "LsLopdat",
+                    {"Thứ tự", "Tên đất", "Chiều dày", "Trạng thái", "Độ sệt", "Dung trọng", "Góc m.sát", "Lực dính",
+                     "Eo", "N30 (SPT)", "qc (CPT)", "Hs nở ngang"},
+                    150, [this](int row) { selectRow(row); });
 
-  QPushButton* add = Button(this, "BtThem", QStringLiteral("&Thêm"));
-  QPushButton* change = Button(this, "btThaydoi", QStringLiteral("T&hay đổi"));
-  QPushButton* remove = Button(this, "btXoa", QStringLiteral("&Xoá"));
+  const EntryButtons entry = MakeEntryButtons(this);
   QPushButton* defaults = Button(this, "btMacdinh", QStringLiteral("&Mặc định"));
-  QPushButton* ok = Button(this, "SpeedButton1", QStringLiteral("Đồ&ng ý"));
-  QPushButton* cancel = Button(this, "SpeedButton2", QStringLiteral("&Huỷ bỏ"));
-  connect(add, &QPushButton::clicked, this, &TfrmCoLy::BtThemClick);
-  connect(change, &QPushButton::clicked, this, &TfrmCoLy::btThaydoiClick);
-  connect(remove, &QPushButton::clicked, this, &TfrmCoLy::btXoaClick);
+  const OkCancel close = MakeOkCancel(this, QStringLiteral("Đồ&ng ý"));
+  connect(entry.add, &QPushButton::clicked, this, &TfrmCoLy::BtThemClick);
+  connect(entry.change, &QPushButton::clicked, this, &TfrmCoLy::btThaydoiClick);
+  connect(entry.remove, &QPushButton::clicked, this, &TfrmCoLy::btXoaClick);
   connect(defaults, &QPushButton::clicked, this, &TfrmCoLy::btMacdinhClick);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {add, change, remove, defaults}) buttons->addWidget(b);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  connect(close.ok, &QPushButton::clicked, this, &QDialog::accept);
+  QHBoxLayout* buttons = ButtonRow({entry.add, entry.change, entry.remove, defaults}, close);
 
   auto* kinds = new QVBoxLayout;
   kinds->addWidget(place);

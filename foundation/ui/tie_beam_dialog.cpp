@@ -12,11 +12,13 @@
 
 #include "design/rc/design_data_input.h"
 #include "core/ui/form_widgets.h"
+#include "foundation/ui/data_dialog_parts.h"
 
 namespace zeb {
 namespace {
 
 using namespace formwidgets;
+using namespace foundationform;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -35,20 +37,11 @@ QIcon PresetIcon(const EndConditions& held) {
   return QIcon(picture);
 }
 
-std::pair<QPushButton*, QPushButton*> OkCancel(QDialog* dialog) {
-  QPushButton* ok = Button(dialog, "SpeedButton1", QStringLiteral("&Đồng ý"));
-  QPushButton* cancel = Button(dialog, "SpeedButton2", QStringLiteral("&Huỷ bỏ"));
-  ok->setDefault(true);
-  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-  return {ok, cancel};
-}
-
-QHBoxLayout* ButtonRow(std::pair<QPushButton*, QPushButton*> buttons) {
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(buttons.first);
-  row->addWidget(buttons.second);
-  return row;
+// "&Đồng ý", the default, and "&Huỷ bỏ".
+OkCancel DefaultOkCancel(QDialog* dialog) {
+  const OkCancel buttons = MakeOkCancel(dialog);
+  buttons.ok->setDefault(true);
+  return buttons;
 }
 
 }  // namespace
@@ -87,19 +80,11 @@ TfrmThongsoGiang::TfrmThongsoGiang(Model& model, QWidget* parent) : QDialog(pare
   setWindowTitle(QStringLiteral("Nhập số liệu thiết kế giằng BTCT"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const TieBeamForm d;
-  const std::vector<std::string> diameters = BarDiameterItems();
-  grade_ = Combo(this, "cbmbt", ConcreteGradeItems(kCode5574));
-  grade_->setCurrentIndex(d.grade - 1);
-  group_ = Combo(this, "cbnct", RebarGroupItems());
-  group_->setCurrentIndex(d.group - 1);
-  factor_ = Edit(this, "edmbn", Q(d.factor));
-  coverA1_ = Edit(this, "eda1", Q(d.coverA1));
-  coverA2_ = Edit(this, "eda2", Q(d.coverA2));
-  minRatio_ = Edit(this, "edmnn", Q(d.minRatio));
-  minDiameter_ = Combo(this, "cbdknn", diameters, true);
-  minDiameter_->setCurrentText(Q(d.minDiameter));
-  maxDiameter_ = Combo(this, "cbdkln", diameters, true);
-  maxDiameter_->setCurrentText(Q(d.maxDiameter));
+  const ConcreteFields concrete = MakeConcreteFields(this, d);
+  grade_ = concrete.grade, group_ = concrete.group, factor_ = concrete.factor;
+  coverA1_ = concrete.coverA1, coverA2_ = concrete.coverA2;
+  const BarLimits limits = MakeBarLimits(this, d);
+  minRatio_ = limits.minRatio, minDiameter_ = limits.minDiameter, maxDiameter_ = limits.maxDiameter;
   std::vector<std::string> kinds(TieBeamEccentricityItems().begin(), TieBeamEccentricityItems().end());
   kind_ = Combo(this, "cbklt", kinds);
   // Shows "Đúng tâm" with no kind chosen: accepting it so stores kind 0.
@@ -112,30 +97,19 @@ TfrmThongsoGiang::TfrmThongsoGiang(Model& model, QWidget* parent) : QDialog(pare
   connect(kind_, &QComboBox::currentIndexChanged, this, &TfrmThongsoGiang::cbkltChange);
   cbkltChange();
 
-  auto* data = new QGroupBox(QStringLiteral("Thông số thiết kế"));
-  PairGrid p(new QGridLayout(data));
-  p.add(QStringLiteral("Bê tông mác"), grade_);
-  p.add(QStringLiteral("Nhóm cốt thép dọc"), group_);
-  p.add(QStringLiteral("HSĐK làm việc BT"), factor_);
-  p.add(QStringLiteral("H.lượng tối thiểu %"), minRatio_);
-  p.add(QStringLiteral("KC trọng tâm thép a1"), coverA1_);
-  p.add(QStringLiteral("KC  trọng tâm thép a2"), coverA2_);
-  p.add(QStringLiteral("ĐK thép nhỏ nhất"), minDiameter_);
-  p.add(QStringLiteral("ĐK thép lớn nhất"), maxDiameter_);
-  auto* geometry = new QGroupBox(QStringLiteral("Thông số hình học"));
-  PairGrid g(new QGridLayout(geometry));
-  g.add(QStringLiteral("Kiểu lệch tâm"), kind_);
-  g.add(QStringLiteral("Độ lệch tâm"), eccentricity_);
-  g.add(QStringLiteral("Cao độ mặt"), topLevel_);
-  g.add(QStringLiteral("Hệ số nền"), subgrade_);
+  QGroupBox* data = PairGroup(QStringLiteral("Thông số thiết kế"), DesignPairs(concrete, &limits));
+  QGroupBox* geometry = PairGroup(QStringLiteral("Thông số hình học"), {{QStringLiteral("Kiểu lệch tâm"), kind_},
+                                                                        {QStringLiteral("Độ lệch tâm"), eccentricity_},
+                                                                        {QStringLiteral("Cao độ mặt"), topLevel_},
+                                                                        {QStringLiteral("Hệ số nền"), subgrade_}});
 
-  const auto buttons = OkCancel(this);
-  connect(buttons.first, &QPushButton::clicked, this, &TfrmThongsoGiang::SpeedButton1Click);
+  const OkCancel buttons = DefaultOkCancel(this);
+  connect(buttons.ok, &QPushButton::clicked, this, &TfrmThongsoGiang::SpeedButton1Click);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(data);
   layout->addWidget(geometry);
   layout->addWidget(ends_);
-  layout->addLayout(ButtonRow(buttons));
+  layout->addLayout(ButtonRow({}, buttons));
 }
 
 void TfrmThongsoGiang::cbkltChange() {
@@ -207,19 +181,17 @@ TfrmThongsoCotMong::TfrmThongsoCotMong(Model&, QWidget* parent) : QDialog(parent
   top->addSpacing(24);
   top->addWidget(loadAtTop_);
   top->addStretch();
-  auto* data = new QGroupBox(QStringLiteral("Thông số hình học cột"));
-  PairGrid p(new QGridLayout(data));
-  p.add(QStringLiteral("Độ lệch tâm X"), offsetX_);
-  p.add(QStringLiteral("Độ lệch tâm Y"), offsetY_);
-  p.add(QStringLiteral("Góc xoay"), rotation_);
+  QGroupBox* data = PairGroup(QStringLiteral("Thông số hình học cột"), {{QStringLiteral("Độ lệch tâm X"), offsetX_},
+                                                                        {QStringLiteral("Độ lệch tâm Y"), offsetY_},
+                                                                        {QStringLiteral("Góc xoay"), rotation_}});
 
-  const auto buttons = OkCancel(this);
-  connect(buttons.first, &QPushButton::clicked, this, &QDialog::accept);
+  const OkCancel buttons = DefaultOkCancel(this);
+  connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(data);
   layout->addWidget(ends_);
-  layout->addLayout(ButtonRow(buttons));
+  layout->addLayout(ButtonRow({}, buttons));
 }
 
 std::array<double, 6> TfrmThongsoCotMong::endConditions() const { return EndConditionValues(ends_->held()); }

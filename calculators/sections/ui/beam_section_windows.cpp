@@ -130,6 +130,29 @@ SectionFormButtons MakeSectionFormButtons(QDialog* owner) {
   return {compute, save, open, close, row};
 }
 
+QHBoxLayout* SectionNameRow(QLineEdit* name) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Tên cấu kiện")));
+  row->addWidget(name);
+  return row;
+}
+
+QGroupBox* SectionMaterialGroup(QLabel* concreteLabel, QComboBox* concrete, QLineEdit* factor, QComboBox* mainGroup,
+                                QComboBox* stirrupGroup) {
+  auto* grid = new QGridLayout;
+  grid->addWidget(concreteLabel, 0, 0);
+  grid->addWidget(concrete, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("HSĐK làm việc BT")), 0, 2);
+  grid->addWidget(factor, 0, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Nhóm cốt thép dọc")), 1, 0);
+  grid->addWidget(mainGroup, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Nhóm cốt thép đai")), 1, 2);
+  grid->addWidget(stirrupGroup, 1, 3);
+  grid->setColumnStretch(4, 1);
+  factor->setMaximumWidth(90);
+  return Group(QStringLiteral("Vật liệu"), grid);
+}
+
 void FillCalcConcreteBox(QComboBox* box, QLabel* caption, int designCode) {
   box->clear();
   if (designCode == 1 || designCode == 3 || designCode == 4 || designCode == 5) {
@@ -181,14 +204,13 @@ BeamSectionForm::BeamSectionForm(SectionForm form, int designCode, CalculatorRec
   forceUnit_ = Combo(this, "CBDVL", CalcForceUnitItems());
   lengthUnit_ = Combo(this, "CBDVD", CalcLengthUnitItems());
 
-  auto* sectionGrid = new QGridLayout;
-  PairGrid sectionPairs(sectionGrid);
+  std::vector<std::pair<QString, QWidget*>> sectionPairs;
   for (const SectionControl& c : SectionControls(form)) {
     QLineEdit* e = Edit(this, c.name, QString::fromUtf8(c.text));
     edits_[c.field] = e;
     QString label = QString::fromStdString(SectionInputLabel(form, c.field));
     if (form == SectionForm::BoxBeam && c.field == In::FlangeThickness) label = QStringLiteral("Chiều cao  Hct");
-    sectionPairs.add(label, e);
+    sectionPairs.emplace_back(label, e);
   }
   const auto add = [this](In field, const char* name, const char* text) {
     edits_[field] = Edit(this, name, QString::fromUtf8(text));
@@ -221,66 +243,39 @@ BeamSectionForm::BeamSectionForm(SectionForm form, int designCode, CalculatorRec
   FillCalcConcreteBox(concrete_, concreteLabel, designCode);
   for (In f : {In::SteelBottom, In::SteelTop}) edits_[f]->setEnabled(false);
 
-  auto* unitRow = new QHBoxLayout;
-  unitRow->addWidget(forceUnit_);
-  unitRow->addWidget(lengthUnit_);
-  auto* coverGrid = new QGridLayout;
-  PairGrid coverPairs(coverGrid);
-  coverPairs.add(QStringLiteral("Phía dưới a"), edits_[In::CoverBottom]);
-  coverPairs.add(QStringLiteral("Phía trên a'"), edits_[In::CoverTop]);
-  auto* forceGrid = new QGridLayout;
-  PairGrid forcePairs(forceGrid);
-  forcePairs.add(QStringLiteral("Mô men"), edits_[In::Moment]);
-  forcePairs.add(QStringLiteral("Lực cắt"), edits_[In::Shear]);
-  auto* paramGrid = new QGridLayout;
-  PairGrid paramPairs(paramGrid);
-  paramPairs.add(QStringLiteral("Hàm lượng tối thiểu %"), edits_[In::MinRatio]);
-  paramPairs.add(QStringLiteral("Số nhánh thép đai"), edits_[In::Legs]);
-  paramPairs.add(QStringLiteral("Đường kính thép đai"), edits_[In::StirrupDiameter]);
-  auto* materialGrid = new QGridLayout;
-  materialGrid->addWidget(concreteLabel, 0, 0);
-  materialGrid->addWidget(concrete_, 0, 1);
-  materialGrid->addWidget(new QLabel(QStringLiteral("HSĐK làm việc BT")), 0, 2);
-  materialGrid->addWidget(edits_[In::Factor], 0, 3);
-  materialGrid->addWidget(new QLabel(QStringLiteral("Nhóm cốt thép dọc")), 1, 0);
-  materialGrid->addWidget(mainGroup_, 1, 1);
-  materialGrid->addWidget(new QLabel(QStringLiteral("Nhóm cốt thép đai")), 1, 2);
-  materialGrid->addWidget(stirrupGroup_, 1, 3);
-  materialGrid->setColumnStretch(4, 1);
-  edits_[In::Factor]->setMaximumWidth(90);
-  auto* steelGrid = new QGridLayout;
-  PairGrid steelPairs(steelGrid);
   const bool sides = form == SectionForm::IBeam;
-  steelPairs.add(sides ? QStringLiteral("Phía trái (cm2)")
-                       : (form == SectionForm::RectBeam ? QStringLiteral("Phía dưới  (cm2)")
-                                                        : QStringLiteral("Phía dưới (cm2)")),
-                 edits_[In::SteelBottom]);
-  steelPairs.add(sides ? QStringLiteral("Phía phải (cm2)") : QStringLiteral("Phía trên (cm2)"), edits_[In::SteelTop]);
-
-  auto* top = new QHBoxLayout;
-  auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(new QLabel(QStringLiteral("Tên cấu kiện")));
-  nameRow->addWidget(name_);
   auto* left = new QVBoxLayout;
-  left->addLayout(nameRow);
-  left->addWidget(Group(QStringLiteral("Đơn vị sử dụng"), unitRow));
-  left->addWidget(Group(QStringLiteral("Kích thước tiết diện ngang"), sectionGrid));
-  left->addWidget(Group(QStringLiteral("KC đến trọng tâm cốt thép"), coverGrid));
-  left->addWidget(Group(QStringLiteral("Nội lực tính toán"), forceGrid));
-  top->addLayout(left);
+  left->addLayout(SectionNameRow(name_));
+  left->addWidget(RowGroup(QStringLiteral("Đơn vị sử dụng"), {forceUnit_, lengthUnit_}));
+  left->addWidget(PairGroup(QStringLiteral("Kích thước tiết diện ngang"), sectionPairs));
+  left->addWidget(PairGroup(QStringLiteral("KC đến trọng tâm cốt thép"),
+                            {{QStringLiteral("Phía dưới a"), edits_[In::CoverBottom]},
+                             {QStringLiteral("Phía trên a'"), edits_[In::CoverTop]}}));
+  left->addWidget(PairGroup(QStringLiteral("Nội lực tính toán"), {{QStringLiteral("Mô men"), edits_[In::Moment]},
+                                                                  {QStringLiteral("Lực cắt"), edits_[In::Shear]}}));
   auto* right = new QVBoxLayout;
   right->addWidget(new SectionPicture(form, this), 0, Qt::AlignHCenter);
-  right->addWidget(Group(QStringLiteral("Thông số tính toán"), paramGrid));
+  right->addWidget(PairGroup(QStringLiteral("Thông số tính toán"),
+                             {{QStringLiteral("Hàm lượng tối thiểu %"), edits_[In::MinRatio]},
+                              {QStringLiteral("Số nhánh thép đai"), edits_[In::Legs]},
+                              {QStringLiteral("Đường kính thép đai"), edits_[In::StirrupDiameter]}}));
   right->addWidget(check_);
-  right->addWidget(Group(QStringLiteral("Diện tích cốt thép"), steelGrid));
+  right->addWidget(PairGroup(
+      QStringLiteral("Diện tích cốt thép"),
+      {{sides ? QStringLiteral("Phía trái (cm2)")
+              : (form == SectionForm::RectBeam ? QStringLiteral("Phía dưới  (cm2)") : QStringLiteral("Phía dưới (cm2)")),
+        edits_[In::SteelBottom]},
+       {sides ? QStringLiteral("Phía phải (cm2)") : QStringLiteral("Phía trên (cm2)"), edits_[In::SteelTop]}}));
   right->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addLayout(left);
   top->addLayout(right);
 
   const auto [compute, save, open, close, buttons] = MakeSectionFormButtons(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(Group(QStringLiteral("Vật liệu"), materialGrid));
+  layout->addWidget(SectionMaterialGroup(concreteLabel, concrete_, edits_[In::Factor], mainGroup_, stirrupGroup_));
   layout->addLayout(buttons);
 
   connect(compute, &QPushButton::clicked, this, &BeamSectionForm::BitBtn1Click);

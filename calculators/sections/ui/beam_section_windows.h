@@ -28,6 +28,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,13 @@ struct SectionFormButtons {
   QHBoxLayout* row;
 };
 SectionFormButtons MakeSectionFormButtons(QDialog* owner);
+
+// The boxes every section form has around its own: "Tên cấu kiện" with the
+// name, and "Vật liệu" with the concrete grade (its caption by the design
+// code), the concrete factor and the two steel groups.
+QHBoxLayout* SectionNameRow(QLineEdit* name);
+QGroupBox* SectionMaterialGroup(QLabel* concreteLabel, QComboBox* concrete, QLineEdit* factor, QComboBox* mainGroup,
+                                QComboBox* stirrupGroup);
 
 // The family of the four beam forms; each form is this with its shape.
 class BeamSectionForm : public QDialog {

@@ -113,28 +113,21 @@ ColumnSectionForm::ColumnSectionForm(ColumnForm form, int designCode, Calculator
   name_ = Edit(this, "edTCK", QStringLiteral("Cột 1A"));
   forceUnit_ = Combo(this, "CBDVL", CalcForceUnitItems());
   lengthUnit_ = Combo(this, "CBDVD", CalcLengthUnitItems());
-  const auto addRows = [this](const std::vector<ColumnControl>& controls, PairGrid& pairs) {
+  // The edits of those fields, each with its label beside it.
+  const auto pairsOf = [this](const std::vector<ColumnControl>& controls) {
+    std::vector<std::pair<QString, QWidget*>> pairs;
     for (const ColumnControl& c : controls) {
       edits_[c.field] = Edit(this, c.name, QString::fromUtf8(c.text));
-      pairs.add(QString::fromStdString(SectionInputLabel(sectionForm_, c.field)), edits_[c.field]);
+      pairs.emplace_back(QString::fromStdString(SectionInputLabel(sectionForm_, c.field)), edits_[c.field]);
     }
+    return pairs;
   };
-  auto* sectionGrid = new QGridLayout;
-  PairGrid sectionPairs(sectionGrid);
-  addRows(SectionControls(form), sectionPairs);
-  auto* forceGrid = new QGridLayout;
-  PairGrid forcePairs(forceGrid);
-  addRows(ForceControls(form), forcePairs);
-  auto* steelGrid = new QGridLayout;
-  PairGrid steelPairs(steelGrid);
-  addRows(SteelControls(form), steelPairs);
+  const auto sectionPairs = pairsOf(SectionControls(form));
+  const auto forcePairs = pairsOf(ForceControls(form));
+  const auto steelPairs = pairsOf(SteelControls(form));
   const bool wide = form == ColumnForm::kRound || form == ColumnForm::kBiaxial;
-  auto* paramGrid = new QGridLayout;
-  PairGrid paramPairs(paramGrid);
-  addRows({{In::MinRatio, "edmtnn", "0.05"},
-           {In::Legs, "ednd", "2"},
-           {In::StirrupDiameter, "eddkd", wide ? "8" : "6"}},
-          paramPairs);
+  const auto paramPairs = pairsOf(
+      {{In::MinRatio, "edmtnn", "0.05"}, {In::Legs, "ednd", "2"}, {In::StirrupDiameter, "eddkd", wide ? "8" : "6"}});
   edits_[In::Factor] = Edit(this, "edmbn", QStringLiteral("1.00"));
   edits_[In::EffectiveLength] = Edit(this, "edmuyX", QStringLiteral("1.00"));
 
@@ -158,45 +151,21 @@ ColumnSectionForm::ColumnSectionForm(ColumnForm form, int designCode, Calculator
   for (In f : givenSteel()) edits_[f]->setEnabled(false);
   cbLienketChange();
 
-  auto* unitRow = new QHBoxLayout;
-  unitRow->addWidget(forceUnit_);
-  unitRow->addWidget(lengthUnit_);
-  auto* lengthGrid = new QGridLayout;
-  PairGrid lengthPairs(lengthGrid);
-  lengthPairs.add(QStringLiteral("Liên kết 2 đầu"), restraint_);
-  lengthPairs.add(QStringLiteral("Hệ số"), edits_[In::EffectiveLength]);
-  auto* materialGrid = new QGridLayout;
-  materialGrid->addWidget(concreteLabel, 0, 0);
-  materialGrid->addWidget(concrete_, 0, 1);
-  materialGrid->addWidget(new QLabel(QStringLiteral("HSĐK làm việc BT")), 0, 2);
-  materialGrid->addWidget(edits_[In::Factor], 0, 3);
-  materialGrid->addWidget(new QLabel(QStringLiteral("Nhóm cốt thép dọc")), 1, 0);
-  materialGrid->addWidget(mainGroup_, 1, 1);
-  materialGrid->addWidget(new QLabel(QStringLiteral("Nhóm cốt thép đai")), 1, 2);
-  materialGrid->addWidget(stirrupGroup_, 1, 3);
-  materialGrid->setColumnStretch(4, 1);
-  edits_[In::Factor]->setMaximumWidth(90);
-
-  auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(new QLabel(QStringLiteral("Tên cấu kiện")));
-  nameRow->addWidget(name_);
   auto* left = new QVBoxLayout;
-  left->addLayout(nameRow);
-  left->addWidget(Group(QStringLiteral("Đơn vị sử dụng"), unitRow));
-  left->addWidget(Group(form == ColumnForm::kTension ? QStringLiteral("Kích thước cột")
-                                                     : QStringLiteral("Kích thước tiết diện"),
-                        sectionGrid));
-  left->addWidget(Group(QStringLiteral("Nội lực tính toán"), forceGrid));
+  left->addLayout(SectionNameRow(name_));
+  left->addWidget(RowGroup(QStringLiteral("Đơn vị sử dụng"), {forceUnit_, lengthUnit_}));
+  left->addWidget(PairGroup(
+      form == ColumnForm::kTension ? QStringLiteral("Kích thước cột") : QStringLiteral("Kích thước tiết diện"),
+      sectionPairs));
+  left->addWidget(PairGroup(QStringLiteral("Nội lực tính toán"), forcePairs));
   auto* right = new QVBoxLayout;
-  right->addWidget(Group(QStringLiteral("Chiều dài tính toán CK"), lengthGrid));
-  right->addWidget(Group(QStringLiteral("Thông số tính toán"), paramGrid));
-  if (form != ColumnForm::kBiaxial) {
-    auto* layoutRow = new QHBoxLayout;
-    layoutRow->addWidget(layout_);
-    right->addWidget(Group(QStringLiteral("Kiểu đặt thép"), layoutRow));
-  }
+  right->addWidget(PairGroup(QStringLiteral("Chiều dài tính toán CK"),
+                             {{QStringLiteral("Liên kết 2 đầu"), restraint_},
+                              {QStringLiteral("Hệ số"), edits_[In::EffectiveLength]}}));
+  right->addWidget(PairGroup(QStringLiteral("Thông số tính toán"), paramPairs));
+  if (form != ColumnForm::kBiaxial) right->addWidget(RowGroup(QStringLiteral("Kiểu đặt thép"), {layout_}));
   right->addWidget(check_);
-  right->addWidget(Group(QStringLiteral("Diện tích cốt thép"), steelGrid));
+  right->addWidget(PairGroup(QStringLiteral("Diện tích cốt thép"), steelPairs));
   right->addStretch();
   auto* top = new QHBoxLayout;
   top->addLayout(left);
@@ -205,7 +174,7 @@ ColumnSectionForm::ColumnSectionForm(ColumnForm form, int designCode, Calculator
   const auto [compute, save, open, close, buttons] = MakeSectionFormButtons(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(Group(QStringLiteral("Vật liệu"), materialGrid));
+  layout->addWidget(SectionMaterialGroup(concreteLabel, concrete_, edits_[In::Factor], mainGroup_, stirrupGroup_));
   layout->addLayout(buttons);
 
   connect(compute, &QPushButton::clicked, this, &ColumnSectionForm::BitBtn1Click);

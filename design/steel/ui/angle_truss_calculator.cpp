@@ -10,25 +10,20 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "design/steel/ui/calculator_form.h"
 #include "design/steel/ui/report_preview.h"
 
 namespace zeb {
 namespace {
 
-QLineEdit* Edit(QWidget* parent, const char* name, const QString& text = {}) {
-  auto* e = new QLineEdit(text, parent);
-  e->setObjectName(name);
-  e->setAlignment(Qt::AlignRight);
-  return e;
-}
+using steelform::Edit;
+using steelform::Text;
 
 QComboBox* Combo(QWidget* parent, const char* name) {
   auto* c = new QComboBox(parent);
   c->setObjectName(name);
   return c;
 }
-
-std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
 
 void Fill(QComboBox* box, const std::vector<std::string>& items, int choice) {
   box->clear();
@@ -46,29 +41,13 @@ TfrmMCDanTG::TfrmMCDanTG(Model& model, EngineeringTables& tables, QWidget* paren
 
   auto* general = new QGroupBox(this);
   auto* generalForm = new QFormLayout(general);
-  edTCK = Edit(general, "edTCK", QStringLiteral("Thanh 9"));
-  edTCK->setAlignment(Qt::AlignLeft);
-  cbTieuchuan = Combo(general, "cbTieuchuan");
-  cbTieuchuan->addItem(QStringLiteral("TCVN 5575-91"));
-  generalForm->addRow(QStringLiteral("Tên cấu kiện"), edTCK);
-  generalForm->addRow(QStringLiteral("Tiêu chuẩn"), cbTieuchuan);
-  rdbtTk = new QRadioButton(QStringLiteral("Thiết kế"), general);
-  rdbtTk->setObjectName("rdbtTk");
-  rdBtKt = new QRadioButton(QStringLiteral("Kiểm tra"), general);
-  rdBtKt->setObjectName("rdBtKt");
-  rdbtTk->setChecked(true);
-  auto* problems = new QHBoxLayout;
-  problems->addWidget(rdbtTk);
-  problems->addWidget(rdBtKt);
-  generalForm->addRow(problems);
-  edl = Edit(general, "edl", "5.0");
-  edMuyX = Edit(general, "edMuyX", "1.0");
-  edmuyY = Edit(general, "edmuyY", "1.0");
-  edGm = Edit(general, "edGm", "1.0");
-  generalForm->addRow(QStringLiteral("Chiều dài cấu kiện (m)"), edl);
-  generalForm->addRow(QStringLiteral("HS chiều dài trong MP"), edMuyX);
-  generalForm->addRow(QStringLiteral("HS chiều dài ngoài MP"), edmuyY);
-  generalForm->addRow(QStringLiteral("HS điều kiện làm việc"), edGm);
+  const steelform::NameRows names = steelform::AddNameRows(general, generalForm, QStringLiteral("Thanh 9"));
+  edTCK = names.name, cbTieuchuan = names.standard;
+  const steelform::ProblemRow problems =
+      steelform::AddProblemRow(general, generalForm, QStringLiteral("Thiết kế"), QStringLiteral("Kiểm tra"));
+  rdbtTk = problems.design, rdBtKt = problems.check;
+  const steelform::LengthRows lengths = steelform::AddLengthRows(general, generalForm, "5.0", "edGm", "1.0");
+  edl = lengths.length, edMuyX = lengths.factorX, edmuyY = lengths.factorY, edGm = lengths.gamma;
   cbldgh = Combo(general, "cbldgh");
   for (int k = 1; k <= kTrussCategoryCount; ++k) cbldgh->addItem(QString::fromUtf8(TrussCategoryAt(k).Name));
   cbldgh->setMinimumContentsLength(30);
@@ -109,20 +88,14 @@ TfrmMCDanTG::TfrmMCDanTG(Model& model, EngineeringTables& tables, QWidget* paren
   sectionForm->addRow(QStringLiteral("Cường độ  (T/m2)"), EdRkn);
   sectionForm->addRow(QStringLiteral("Mô đun đàn hồi (T/m2)"), EdE);
 
-  btTinh = new QPushButton(QStringLiteral("Tính toán"), this);
-  btTinh->setObjectName("btTinh");
-  btKetthuc = new QPushButton(QStringLiteral("&Kết thúc"), this);
-  btKetthuc->setObjectName("btKetthuc");
+  const steelform::CalculatorButtons buttons = steelform::MakeCalculatorButtons(this);
+  btTinh = buttons.compute, btKetthuc = buttons.close;
   auto* columns = new QHBoxLayout;
   columns->addWidget(general, 3);
   columns->addWidget(section, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(btTinh);
-  buttons->addWidget(btKetthuc);
   auto* top = new QVBoxLayout(this);
   top->addLayout(columns);
-  top->addLayout(buttons);
+  top->addLayout(buttons.row);
 
   // The first showing's state: double equal angles, row 17, gusset 8, the
   // second category, the first of twelve grades.
@@ -141,7 +114,6 @@ TfrmMCDanTG::TfrmMCDanTG(Model& model, EngineeringTables& tables, QWidget* paren
   connect(cbTietdien, &QComboBox::currentIndexChanged, this, &TfrmMCDanTG::cbTietdienChange);
   connect(rdbtTk, &QRadioButton::toggled, this, &TfrmMCDanTG::ProblemChange);
   connect(btTinh, &QPushButton::clicked, this, &TfrmMCDanTG::btTinhClick);
-  connect(btKetthuc, &QPushButton::clicked, this, &QDialog::reject);
   ProblemChange();
 }
 

@@ -12,21 +12,12 @@
 #include <QVBoxLayout>
 
 #include "design/steel/calculator_reports.h"
+#include "design/steel/ui/calculator_form.h"
 #include "design/steel/ui/report_preview.h"
 
 namespace zeb {
-namespace {
-
-QLineEdit* Edit(QWidget* parent, const char* name, const QString& text = {}) {
-  auto* e = new QLineEdit(text, parent);
-  e->setObjectName(name);
-  e->setAlignment(Qt::AlignRight);
-  return e;
-}
-
-std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
-
-}  // namespace
+using steelform::Edit;
+using steelform::Text;
 
 TfrmMCDCThepI::TfrmMCDCThepI(Model& model, EngineeringTables& tables, QWidget* parent)
     : QDialog(parent), preview(PreviewCalculatorReport), model_(model), tables_(tables) {
@@ -35,41 +26,24 @@ TfrmMCDCThepI::TfrmMCDCThepI(Model& model, EngineeringTables& tables, QWidget* p
 
   auto* general = new QGroupBox(this);
   auto* generalForm = new QFormLayout(general);
-  edTCK = Edit(general, "edTCK", QStringLiteral("Cột 1A"));
-  edTCK->setAlignment(Qt::AlignLeft);
-  cbTieuchuan = new QComboBox(general);
-  cbTieuchuan->setObjectName("cbTieuchuan");
-  cbTieuchuan->addItem(QStringLiteral("TCVN 5575-91"));
+  const steelform::NameRows names = steelform::AddNameRows(general, generalForm, QStringLiteral("Cột 1A"));
+  edTCK = names.name, cbTieuchuan = names.standard;
   cbKCK = new QComboBox(general);
   cbKCK->setObjectName("cbKCK");
   cbKCK->addItems({QStringLiteral("Dầm"), QStringLiteral("Cột")});
   CbMC = new QComboBox(general);
   CbMC->setObjectName("CbMC");
   CbMC->addItems({QStringLiteral("I tổ hợp"), QStringLiteral("I định hình")});
-  generalForm->addRow(QStringLiteral("Tên cấu kiện"), edTCK);
-  generalForm->addRow(QStringLiteral("Tiêu chuẩn"), cbTieuchuan);
   generalForm->addRow(QStringLiteral("Cấu kiện"), cbKCK);
   generalForm->addRow(QStringLiteral("Mặt cắt cấu kiện"), CbMC);
-  rdbtTk = new QRadioButton(QStringLiteral("Bài toán thiết kế"), general);
-  rdbtTk->setObjectName("rdbtTk");
-  rdBtKt = new QRadioButton(QStringLiteral("Bài toán kiểm tra"), general);
-  rdBtKt->setObjectName("rdBtKt");
-  rdbtTk->setChecked(true);
-  auto* problems = new QHBoxLayout;
-  problems->addWidget(rdbtTk);
-  problems->addWidget(rdBtKt);
-  generalForm->addRow(problems);
+  const steelform::ProblemRow problems = steelform::AddProblemRow(
+      general, generalForm, QStringLiteral("Bài toán thiết kế"), QStringLiteral("Bài toán kiểm tra"));
+  rdbtTk = problems.design, rdBtKt = problems.check;
 
   auto* lengths = new QGroupBox(this);
   auto* lengthForm = new QFormLayout(lengths);
-  edl = Edit(lengths, "edl", "10.0");
-  edMuyX = Edit(lengths, "edMuyX", "1.0");
-  edmuyY = Edit(lengths, "edmuyY", "1.0");
-  edGama = Edit(lengths, "edGama", "1.00");
-  lengthForm->addRow(QStringLiteral("Chiều dài cấu kiện (m)"), edl);
-  lengthForm->addRow(QStringLiteral("HS chiều dài trong MP"), edMuyX);
-  lengthForm->addRow(QStringLiteral("HS chiều dài ngoài MP"), edmuyY);
-  lengthForm->addRow(QStringLiteral("HS điều kiện làm việc"), edGama);
+  const steelform::LengthRows lengthRows = steelform::AddLengthRows(lengths, lengthForm, "10.0", "edGama", "1.00");
+  edl = lengthRows.length, edMuyX = lengthRows.factorX, edmuyY = lengthRows.factorY, edGama = lengthRows.gamma;
 
   auto* forces = new QGroupBox(QStringLiteral("Nội lực tính toán"), this);
   auto* forceForm = new QFormLayout(forces);
@@ -122,10 +96,8 @@ TfrmMCDCThepI::TfrmMCDCThepI(Model& model, EngineeringTables& tables, QWidget* p
   proportionForm->addRow(QStringLiteral("dtc/h"), eddtch);
   proportionForm->addRow(QStringLiteral("dtb/h"), eddtbh);
 
-  btTinh = new QPushButton(QStringLiteral("Tính toán"), this);
-  btTinh->setObjectName("btTinh");
-  btKetthuc = new QPushButton(QStringLiteral("&Kết thúc"), this);
-  btKetthuc->setObjectName("btKetthuc");
+  const steelform::CalculatorButtons buttons = steelform::MakeCalculatorButtons(this);
+  btTinh = buttons.compute, btKetthuc = buttons.close;
 
   auto* grid = new QGridLayout;
   grid->addWidget(general, 0, 0);
@@ -138,13 +110,9 @@ TfrmMCDCThepI::TfrmMCDCThepI(Model& model, EngineeringTables& tables, QWidget* p
   sections->addWidget(grProportions);
   sections->addStretch();
   grid->addLayout(sections, 1, 1, 2, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(btTinh);
-  buttons->addWidget(btKetthuc);
   auto* top = new QVBoxLayout(this);
   top->addLayout(grid);
-  top->addLayout(buttons);
+  top->addLayout(buttons.row);
 
   // The first showing's state: the second grade, a built-up beam, the first
   // rolled row.
@@ -162,7 +130,6 @@ TfrmMCDCThepI::TfrmMCDCThepI(Model& model, EngineeringTables& tables, QWidget* p
   connect(CbMC, &QComboBox::currentIndexChanged, this, &TfrmMCDCThepI::ShowProblemInputs);
   connect(rdbtTk, &QRadioButton::toggled, this, &TfrmMCDCThepI::ShowProblemInputs);
   connect(btTinh, &QPushButton::clicked, this, &TfrmMCDCThepI::btTinhClick);
-  connect(btKetthuc, &QPushButton::clicked, this, &QDialog::reject);
   ShowProblemInputs();
 }
 
