@@ -510,7 +510,9 @@ TEST(CodePages, Vn3TextIsToldFromUtf8AndTurnedIntoIt) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.bytes;
-    if (c.text != nullptr) EXPECT_EQ(TextFromVn3OrUtf8(c.bytes), c.text) << c.bytes;
+    if (c.text != nullptr) {
+      EXPECT_EQ(TextFromVn3OrUtf8(c.bytes), c.text) << c.bytes;
+    }
   }
 }
 
