@@ -5,7 +5,7 @@
 #include "dxf/dxf_lines.h"
 #include "framesheet/elevation_dimensions.h"
 #include "framesheet/elevation_entities.h"
-#include "framesheet/export_driver.h"
+#include "framesheet/export_progress.h"
 #include "framesheet/section_cuts.h"
 
 namespace zeb {

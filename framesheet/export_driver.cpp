@@ -7,6 +7,7 @@
 #include "core/progress.h"
 #include "drawingdata/frame_drawing_temp_files.h"
 #include "framesheet/dxf_document.h"
+#include "framesheet/export_progress.h"
 #include "framesheet/frame_data_reader.h"
 #include "framesheet/section_sheet.h"
 #include "framesheet/sheet_merge.h"
@@ -14,11 +15,6 @@
 namespace zeb {
 
 namespace fs = std::filesystem;
-
-void ShowProgress(const std::string& text, int percent) {
-  Progress().SetLine(1, text);
-  Progress().SetPosition(percent);
-}
 
 namespace {
 

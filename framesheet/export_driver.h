@@ -14,9 +14,6 @@
 
 namespace zeb {
 
-// Sets the progress window's first line and its bar (0..100).
-void ShowProgress(const std::string& text, int percent);
-
 // One step of the export after the data are read: its progress text and
 // position, and the work, which returns false after reporting its failure.
 struct FrameExportPass {

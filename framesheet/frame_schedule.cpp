@@ -10,7 +10,7 @@
 #include "dxf/entities.h"
 #include "framesheet/data_lines.h"
 #include "framesheet/dxf_document.h"
-#include "framesheet/section_sheet.h"
+#include "framesheet/section_grid.h"
 
 namespace zeb {
 

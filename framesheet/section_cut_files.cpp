@@ -9,8 +9,6 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/text.h"
-#include "drawingdata/frame_drawing_temp_files.h"
-#include "framesheet/section_cuts.h"
 
 namespace zeb {
 
@@ -191,16 +189,6 @@ bool LoadSectionCutTables(FrameSheetRun& run, const fs::path& folder, const Sect
   run.BeamSectionCuts.assign(1, {});
   run.ColumnSectionCuts.assign(1, {});
   return false;
-}
-
-bool RunSectionCutAnalysis(FrameSheetRun& run) {
-  const fs::path& folder = run.WorkFolder;
-  SectionCutCounts counts;
-  if (!PrepareFrameDrawingTempFolder(folder) || !AnalyseSectionCuts(run.DataFileName, folder, counts) ||
-      !LoadSectionCutTables(run, folder, counts))
-    return false;
-  run.ConcreteVolume = counts.ConcreteVolume;
-  return true;
 }
 
 }  // namespace zeb

@@ -8,6 +8,7 @@
 #include "core/notice.h"
 #include "core/number_line.h"
 #include "core/text.h"
+#include "drawingdata/frame_drawing_temp_files.h"
 #include "framesheet/section_cut_files.h"
 #include "framesheet/section_cuts.h"
 
@@ -362,6 +363,16 @@ bool AnalyseSectionCuts(const std::filesystem::path& dataFile, const std::filesy
   counts.ColumnSectionCutCount = static_cast<int>(columnCuts.size()) - 1;
   return WriteColumnSectionTypes(folder / kColumnSectionTypeFile, columnTypes) &&
          WriteSectionCuts(folder / kColumnSectionCutFile, columnCuts);
+}
+
+bool RunSectionCutAnalysis(FrameSheetRun& run) {
+  const std::filesystem::path& folder = run.WorkFolder;
+  SectionCutCounts counts;
+  if (!PrepareFrameDrawingTempFolder(folder) || !AnalyseSectionCuts(run.DataFileName, folder, counts) ||
+      !LoadSectionCutTables(run, folder, counts))
+    return false;
+  run.ConcreteVolume = counts.ConcreteVolume;
+  return true;
 }
 
 }  // namespace zeb

@@ -10,34 +10,16 @@
 // types numbered by first occurrence, columns numbered on after the beams; a
 // wrong merge shows the site the wrong bars.
 //
-// The results pass through four text files in the run's work folder, one
-// value a line, CR LF: integers bare, fixed reals in 12 columns with 6
-// decimals, plain reals in the 23-character exponent form, rounded values half
-// to even. The files carry no counts; the reader takes them from the
-// analysis. Lengths m, diameters and spacings mm. Tables 1-based, entry 0
-// unused.
+// The results pass through four text files in the run's work folder
+// (section_cut_files.h). Lengths m, diameters and spacings mm. Tables
+// 1-based, entry 0 unused.
 
 #include <filesystem>
-#include <string>
 
 #include "framesheet/frame_records.h"
+#include "framesheet/section_cut_files.h"
 
 namespace zeb {
-
-// The four files, in the order the analysis writes them.
-inline constexpr const char* kBeamSectionTypeFile = "vaskha.$$$";
-inline constexpr const char* kBeamSectionCutFile = "vaskha2d.$$$";
-inline constexpr const char* kColumnSectionTypeFile = "vaskha1.$$$";
-inline constexpr const char* kColumnSectionCutFile = "vaskha2c.$$$";
-
-// What the analysis hands to the reader besides its files.
-struct SectionCutCounts {
-  int BeamSectionTypeCount = 0;
-  int BeamSectionCutCount = 0;
-  int ColumnSectionTypeCount = 0;
-  int ColumnSectionCutCount = 0;
-  double ConcreteVolume = 0;  // m3: beams of section kind 1 over their length, columns per storey
-};
 
 // The analysis: reads `dataFile`, cuts, merges and writes the four files into
 // `folder` (each replaced whole: beam types, beam cuts, column types, column
@@ -60,26 +42,9 @@ struct SectionCutCounts {
 bool AnalyseSectionCuts(const std::filesystem::path& dataFile, const std::filesystem::path& folder,
                         SectionCutCounts& counts);
 
-// Reads the four files of `folder` into the run's tables, exactly as many
-// records as `counts` say, in the order beam types, column types, beam cuts,
-// column cuts; lines after the counted records are not read. Returns false
-// after a message naming the file and the line when one cannot be opened,
-// ends early or holds a value that cannot be converted (the tables are then
-// left empty).
-bool LoadSectionCutTables(FrameSheetRun& run, const std::filesystem::path& folder, const SectionCutCounts& counts);
-
 // The analysis of run.DataFileName into run.WorkFolder (made or checked
 // first), then the tables and run.ConcreteVolume loaded. False after the
 // message of the failing step.
 bool RunSectionCutAnalysis(FrameSheetRun& run);
-
-// The value forms of the files, without the line end.
-// "    0.300000": right-aligned in 12 columns, 6 decimals, wider when needed.
-std::string SectionFixedReal(double x);
-// " 3.00000000000000E-0001": sign or blank, 15 significant digits, a signed
-// four-digit exponent.
-std::string SectionPlainReal(double x);
-// Nearest integer, halves to the even one (149.5 and 150.5 both 150).
-int SectionRounded(double x);
 
 }  // namespace zeb

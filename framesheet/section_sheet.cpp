@@ -1,7 +1,5 @@
 #include "framesheet/section_sheet.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
@@ -13,9 +11,10 @@
 #include "dxf/entities.h"
 #include "framesheet/dxf_document.h"
 #include "framesheet/elevation_lines.h"
-#include "framesheet/export_driver.h"
+#include "framesheet/export_progress.h"
 #include "framesheet/frame_schedule.h"
-#include "framesheet/section_cuts.h"
+#include "framesheet/section_cut_files.h"
+#include "framesheet/section_grid.h"
 
 namespace zeb {
 
@@ -65,16 +64,6 @@ void DrawGroup(std::string& out, const FrameSheetRun& run, std::initializer_list
 Seg Up(DimPoint b, double d) { return {b.x, b.y, b.x, b.y + d}; }
 
 }  // namespace
-
-DimPoint SectionGridOrigin(const FrameSheetRun& run) {
-  if (run.FrameBeamCount() < 1) return {0, 0};
-  DimPoint m{run.FrameBeams[1].X2, run.FrameBeams[1].Z2};
-  for (int i = 1; i <= run.FrameBeamCount(); ++i) {
-    m.x = std::max(m.x, run.FrameBeams[i].X2);
-    m.y = std::max(m.y, run.FrameBeams[i].Z2);
-  }
-  return m;
-}
 
 void WriteSectionBubble(std::string& out, std::string_view layer, double x, double y) {
   DxfLines(out).C(0).Text("CIRCLE").C(8).Text(layer)
@@ -255,14 +244,6 @@ void DrawBeamCrossSection(std::string& out, const FrameSheetRun& run, int k) {
   const std::string title = Digits(t.Number) + "-" + Digits(t.Number) + " ";
   WriteDxfMarkText(out, Layer(run, kTitles), "%%u" + title + "%%u", c.P[1].x + (c.P[2].x - c.P[1].x) / 2,
                    c.P[1].y + 15, 1.5 * run.Drawing.TextHeight);
-}
-
-DimPoint ColumnCellCorner(const FrameSheetRun& run, int k) {
-  const FrameDrawingParameters& p = run.Drawing;
-  const int row = (k - 1) / 5;
-  const int col = (k - 1) % 5 + 1;
-  const DimPoint origin = SectionGridOrigin(run);
-  return {origin.x * 1000 / p.FrameScale + 30 + 80 * col + 400, origin.y * 1000 / p.FrameScale - 80 * row};
 }
 
 ColumnSectionCell LayOutColumnSectionCell(const FrameSheetRun& run, int k) {
@@ -450,12 +431,6 @@ std::vector<DimensionSlot> SectionDimensionSlots(const FrameSheetRun& run) {
                      yB + (yT - yB) / 2, xR + 13, yB, xR + 13, yT});
   }
   return slots;
-}
-
-bool IsBeamOnlySheet(const FrameSheetRun& run) {
-  std::string word = run.ModeWord;
-  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char ch) { return std::toupper(ch); });
-  return word == "DLT";
 }
 
 void WriteSectionSheetEntities(std::string& out, FrameSheetRun& run) {

@@ -25,10 +25,6 @@ namespace zeb {
 // The radius of every mark bubble of the sheet, written as an integer.
 inline constexpr int kSectionBubbleRadius = 3;
 
-// Where the section grid starts: the largest end x and end level over the
-// frame's beams, metres (0, 0 without beams).
-DimPoint SectionGridOrigin(const FrameSheetRun& run);
-
 // One beam section laid out in its cell, drawing units. P[1..20] the outline
 // points: P1 top left of the web, P2 top right, P3..P6 the right slab stub,
 // P7 bottom right, P8 bottom left, P9..P12 the left stub, P13..P16 and
@@ -66,10 +62,6 @@ struct ColumnSectionCell {
   DimPoint centre;
   double W = 0, D = 0;
 };
-
-// The top left corner of cell k (1-based) of the column grid, for any k:
-// five cells to a row 80 apart, rows 80 apart going down.
-DimPoint ColumnCellCorner(const FrameSheetRun& run, int k);
 
 // Cell k (1-based) of the column grid for the run's column section type k.
 // The run's ColumnSectionTypes are the sheet's column sections: Size1 the
@@ -146,9 +138,5 @@ void WriteSectionSheetEntities(std::string& out, FrameSheetRun& run);
 // SectionSheetFile unset.
 inline constexpr const char* kSectionSheetFile = "mcdc.dxf";
 bool MakeSectionSheet(FrameSheetRun& run);
-
-// True when the run's mode word, upper-cased, is exactly "DLT": a frame drawn
-// without its column sections.
-bool IsBeamOnlySheet(const FrameSheetRun& run);
 
 }  // namespace zeb

@@ -7,7 +7,6 @@
 #include "dxf/dxf_lines.h"
 #include "dxf/entities.h"
 #include "membersheet/beam_geometry.h"
-#include "membersheet/drawing_file.h"
 
 namespace zeb {
 
@@ -40,6 +39,8 @@ std::string LevelText(double level) {
   if (digits == "-0.00") digits = "0.00";
   return digits.front() == '-' ? digits : "+" + digits;
 }
+
+DxfMarkStyle MarkStyle(const MemberDrawingTables& t) { return {t.StyleNames[2], t.StyleWidthFactors[4]}; }
 
 void DrawSupportStubs(std::string& out, const MemberSheetRun& run, std::string_view layer, double X, double Z,
                       double hL, double rL, double hR, double rR, double W, double thetaL, double thetaR) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dxf/entities.h"
 #include "membersheet/member_records.h"
 
 namespace zeb {
@@ -24,6 +25,9 @@ std::vector<double> BarLineDepths(const MemberBarRow& row, double h);
 // The level text of the marks: "+" or "-" and the level in metres with two
 // decimals ("+3.60", "-1.50", "+105.25"); a level that rounds to zero is "+0.00".
 std::string LevelText(double level);
+
+// The style of the elevation marks' texts: style 2 with width factor 4.
+DxfMarkStyle MarkStyle(const MemberDrawingTables& tables);
 
 // Faces of every span between the support faces, the line closing a free
 // start, the line at the outer face of the last support, and, when the file

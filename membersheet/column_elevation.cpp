@@ -3,7 +3,6 @@
 #include "dxf/entities.h"
 #include "membersheet/beam_elevation.h"
 #include "membersheet/column_geometry.h"
-#include "membersheet/drawing_file.h"
 
 namespace zeb {
 

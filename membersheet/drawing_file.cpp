@@ -31,8 +31,6 @@ void SetDefaultDrawingTables(MemberDrawingTables& t) {
   t.SectionScale = 20;
 }
 
-DxfMarkStyle MarkStyle(const MemberDrawingTables& t) { return {t.StyleNames[2], t.StyleWidthFactors[4]}; }
-
 void WriteDxfHeader(std::string& out) {
   DxfLines(out).P(0).Text("SECTION").P(2).Text("HEADER")
       .P(9).Text("$EXTMIN").P(10).F(0.0, 1, 1).P(20).F(0.0, 1, 1).P(30).Text("0")

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/progress.h"
-#include "dxf/entities.h"
 #include "membersheet/member_records.h"
 
 namespace zeb {
@@ -19,9 +18,6 @@ namespace zeb {
 // linetypes CONTINUOUS and HIDDEN; styles STANDARD, ROMANC, ROMAND, ROMANS;
 // dimension style "CTVASK"; label text 2.0; scales 1:40 and 1:20.
 void SetDefaultDrawingTables(MemberDrawingTables& tables);
-
-// The style of the elevation marks' texts: style 2 with width factor 4.
-DxfMarkStyle MarkStyle(const MemberDrawingTables& tables);
 
 // The HEADER section.
 void WriteDxfHeader(std::string& out);

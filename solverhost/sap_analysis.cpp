@@ -72,61 +72,6 @@ std::vector<int> OrderJointGraph(const JointGraph& graph, const std::vector<int>
   return perm;
 }
 
-}  // namespace
-
-bool FrameSetup(const SapModel& m, int f, FrameAxes& axes, FrameProperties& p) {
-  const SapFrame& fr = m.frames[f];
-  const SapJoint& a = m.joints[fr.jointI];
-  const SapJoint& b = m.joints[fr.jointJ];
-  if (!FrameLocalAxes({a.x, a.y, a.z}, {b.x, b.y, b.z}, fr.ang, axes)) return false;
-  const SapSection& own = m.sections[fr.section];
-  const SapMaterial& mat = m.materials[own.material];
-  p.e = mat.e;
-  p.g = mat.G();
-  const SapSection& s = own.nonprismatic ? m.sections[own.startSection] : own;
-  p.a = s.a;
-  p.j = s.j;
-  p.i33 = s.i33;
-  p.i22 = s.i22;
-  p.as2 = s.as2;
-  p.as3 = s.as3;
-  if (own.nonprismatic) {
-    const SapSection& e = m.sections[own.endSection];
-    p.tapered = true;
-    p.atJ = {e.a, e.j, e.i33, e.i22, e.as2, e.as3};
-    p.n33 = own.n33;
-    p.n22 = own.n22;
-  }
-  return true;
-}
-
-SolidGeometry SolidSetup(const SapModel& m, int s) {
-  SolidGeometry g;
-  for (int k = 0; k < 8; ++k) {
-    const SapJoint& j = m.joints[m.solids[s].corners[k]];
-    g.x[k] = Eigen::Vector3d(j.x, j.y, j.z);
-  }
-  return g;
-}
-
-void ShellSetup(const SapModel& m, int s, ShellGeometry& g, ShellProperties& p) {
-  const SapShell& sh = m.shells[s];
-  g.corners = sh.corners;
-  g.angDeg = sh.ang;
-  for (int k = 0; k < sh.corners; ++k) {
-    const SapJoint& j = m.joints[sh.joints[k]];
-    g.x[k] = Eigen::Vector3d(j.x, j.y, j.z);
-  }
-  const SapShellSection& sec = m.shellSections[sh.section];
-  const SapMaterial& mat = m.materials[sec.material];
-  p.e = mat.e;
-  p.nu = mat.u;
-  p.membrane = sec.membrane;
-  p.bending = sec.bending;
-}
-
-namespace {
-
 // Self weight of a shell per unit area: the weight of its section's
 // thickness (the membrane's, or the plate's when it has no membrane).
 double ShellWeight(const SapModel& m, int s) {

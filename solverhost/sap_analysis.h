@@ -42,9 +42,4 @@ bool AnalyseSapModel(const SapModel& model, SapResults& results, SapAnalysisLog&
 // frame's local axes, as the station forces need them.
 std::vector<LocalSpanLoad> FrameLocalLoads(const SapModel& model, int frame, int loadCase);
 
-// Frame geometry and properties as the analysis uses them.
-bool FrameSetup(const SapModel& model, int frame, FrameAxes& axes, FrameProperties& props);
-SolidGeometry SolidSetup(const SapModel& model, int solid);
-void ShellSetup(const SapModel& model, int shell, ShellGeometry& g, ShellProperties& p);
-
 }  // namespace zeb

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/sap_output_landmarks.h"
+#include "solverhost/stiffness_assembly.h"
 
 namespace zeb {
 namespace {

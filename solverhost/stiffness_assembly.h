@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "solverhost/fe_elements.h"
+#include "solverhost/fe_shell.h"
 #include "solverhost/joint_dofs.h"
 #include "solverhost/large_array.h"
 #include "solverhost/sap_model.h"
@@ -39,6 +40,12 @@ struct JointGraph {
   // rowBase of joint a in the columns of joint b (a tied to b).
   int RowBase(int a, int b) const;
 };
+
+// The elements' geometry and properties from the model, as the assembly, the
+// loads and the results take them.
+bool FrameSetup(const SapModel& model, int frame, FrameAxes& axes, FrameProperties& props);
+SolidGeometry SolidSetup(const SapModel& model, int solid);
+void ShellSetup(const SapModel& model, int shell, ShellGeometry& g, ShellProperties& p);
 
 JointGraph BuildJointGraph(const SapModel& m, const JointDofs& dofs);
 

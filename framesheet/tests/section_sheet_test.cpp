@@ -8,6 +8,7 @@
 
 #include "core/progress.h"
 #include "framesheet/dxf_document.h"
+#include "framesheet/section_grid.h"
 #include "framesheet/tests/elevation_test_util.h"
 
 namespace zeb {

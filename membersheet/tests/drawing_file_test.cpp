@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "membersheet/beam_elevation.h"
 #include "membersheet/beam_geometry.h"
 
 namespace zeb {

@@ -15,6 +15,7 @@
 #include "import/sap2000_text_model.h"
 #include "import/sap2000_text_output.h"
 #include "solverhost/sap_engine_run.h"
+#include "solverhost/stiffness_assembly.h"
 #include "solverhost/tests/engine_test_support.h"
 
 namespace zeb::testing {

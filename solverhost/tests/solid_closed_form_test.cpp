@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "solverhost/stiffness_assembly.h"
 #include "solverhost/tests/engine_test_support.h"
 
 namespace zeb::testing {

@@ -16,6 +16,7 @@
 #include "foundation/analysis/tests/foundation_fixture.h"
 #include "solverhost/sap_analysis.h"
 #include "solverhost/sap_model.h"
+#include "solverhost/stiffness_assembly.h"
 
 namespace zeb {
 namespace {
