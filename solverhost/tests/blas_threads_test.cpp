@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "solverhost/tests/engine_test_support.h"
 
@@ -160,14 +161,30 @@ double CpuSeconds(clockid_t clock) {
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+// Processor time of every thread but the calling one.
+double OtherThreadsCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+// Waits (at most 3 s) until the other threads use no processor for 50 ms: a
+// maths library's pool started by an earlier run spins a while before it
+// sleeps, longer on a loaded machine, and that is not this run's doing.
+void WaitForOtherThreadsToSleep() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (std::chrono::steady_clock::now() < end) {
+    const double before = OtherThreadsCpuSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (OtherThreadsCpuSeconds() - before < 0.001) return;
+  }
+}
+
 TEST(BlasThreads, AOneThreadRunKeepsEveryOtherThreadIdle) {
   ScopedEnv omp("OMP_NUM_THREADS", "1");
   const std::string text = PushedBlock();
   // A first run lets any thread still spinning after earlier tests go to sleep.
   ASSERT_TRUE(testing::SolveText(text).ok);
-  const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID), own0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  WaitForOtherThreadsToSleep();
+  const double others0 = OtherThreadsCpuSeconds();
   const testing::Solved s = testing::SolveText(text);
-  const double others = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0) - (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - own0);
+  const double others = OtherThreadsCpuSeconds() - others0;
   ASSERT_TRUE(s.ok);
   EXPECT_TRUE(LogSays(s, "Factorization on 1 thread (OMP_NUM_THREADS)."));
   // The process's processor time is the calling thread's: no helper thread
