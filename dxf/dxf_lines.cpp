@@ -1,5 +1,6 @@
 #include "dxf/dxf_lines.h"
 
+#include "cad/dxf_text.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -21,5 +22,6 @@ DxfLines& DxfLines::P(int code) { return Line(std::to_string(code)); }
 DxfLines& DxfLines::F(double x, int width, int decimals) { return Line(DxfFixed(x, width, decimals)); }
 DxfLines& DxfLines::I(long n, int width) { return Line(DxfInt(n, width)); }
 DxfLines& DxfLines::Text(std::string_view text) { return Line(text); }
+DxfLines& DxfLines::Words(std::string_view utf8) { return Line(DxfEncodeText(std::string(utf8))); }
 
 }  // namespace zeb

@@ -12,6 +12,9 @@
 //           to at least w characters; a longer text is written whole
 //   I(w)    an integer right-aligned in w columns
 //   text    written byte for byte as the caller gives it
+//   words   a text the drawing shows (group 1): UTF-8 in, ASCII written as
+//           it is and every other character as \U+XXXX, so the 8-bit file
+//           reads right whatever its reader's code page
 
 #include <string>
 #include <string_view>
@@ -35,6 +38,7 @@ class DxfLines {
   DxfLines& F(double x, int width, int decimals);    // F(w, d)
   DxfLines& I(long n, int width);                    // I(w)
   DxfLines& Text(std::string_view text);             // byte for byte
+  DxfLines& Words(std::string_view utf8);            // a shown text, \U+XXXX beyond ASCII
 
  private:
   DxfLines& Line(std::string_view text);

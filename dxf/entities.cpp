@@ -42,7 +42,7 @@ void WriteDxfTextMiddle(std::string& out, std::string_view layer, std::string_vi
   DxfLines(out)
       .C(0).Text("TEXT").C(8).Text(layer)
       .P(10).F(x, 5, 3).P(20).F(y, 5, 3).P(30).F(0, 5, 3)
-      .P(40).F(height, 5, 3).C(1).Text(text)
+      .P(40).F(height, 5, 3).C(1).Words(text)
       .P(50).F(rotation, 5, 3).P(41).F(widthFactor, 5, 3).P(7).Text(style)
       .P(72).I(4, 2).P(73).I(0, 2)
       .P(11).F(x, 5, 3).P(21).F(y, 5, 3).P(31).F(0, 5, 3);

@@ -21,6 +21,19 @@ struct DxfMarkStyle {
   double widthFactor = 0.75;
 };
 
+// The font of every text style the drawing programs write: a TrueType font
+// that holds Vietnamese and that common CAD installs have, with no big font.
+inline constexpr const char* kDxfTextFont = "arial.ttf";
+
+// The label of a group of bars, "<count>%%c<diameter>": "%%c" is the DXF's
+// diameter sign, so the drawing view and every CAD show "2Ø16".
+std::string DxfBarLabel(int count, int diameter);
+
+// A bar label's length in characters as the drawings size the lines under
+// and beside it. Its diameter sign counts two: the sheets keep the layout
+// they had when the sign was the two-character "/g" of an 8-bit CAD font.
+double DxfBarLabelLength(std::string_view label);
+
 // POINT at (x, y): coordinates F(5, 3).
 void WriteDxfPoint(std::string& out, std::string_view layer, double x, double y);
 
@@ -57,7 +70,8 @@ RotatedPoint RotatePoint(double ox, double oy, double angle, double dx, double d
 // degrees to the callout's direction `angle` (degrees), a leader of 2s
 // across that direction, a line under text1 as long as text1's characters
 // times h, text1 above that line's middle and a circle of radius h beyond its
-// end holding text2 (texts of height h, turned by `angle`).
+// end holding text2 (texts of height h, turned by `angle`); text1 is a bar
+// label, its length DxfBarLabelLength's.
 // kind 1: leader to the left of the direction, line onwards;
 // kind 2: leader to the left, line backwards; kind 3: to the right,
 // backwards; kind 4: to the right, onwards; kind 5: no leader, the tick and

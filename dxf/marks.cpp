@@ -16,6 +16,18 @@ double CharLength(std::string_view text) { return static_cast<double>(CharCount(
 
 }  // namespace
 
+std::string DxfBarLabel(int count, int diameter) {
+  return std::to_string(count) + "%%c" + std::to_string(diameter);
+}
+
+double DxfBarLabelLength(std::string_view label) {
+  double n = CharLength(label);
+  for (std::size_t at = label.find("%%"); at != std::string_view::npos; at = label.find("%%", at + 2)) {
+    if (at + 2 < label.size() && (label[at + 2] == 'c' || label[at + 2] == 'C')) --n;
+  }
+  return n;
+}
+
 void DrawTickCallout(std::string& out, std::string_view layer, std::string_view text1, double angle, double x0,
                      double y0, double h, double s, std::string_view text2, int kind, const DxfMarkStyle& style) {
   if (kind < 1 || kind > 5) return;
@@ -46,7 +58,7 @@ void DrawTickCallout(std::string& out, std::string_view layer, std::string_view 
   if (kind != 5) WriteDxfMemberLine(out, layer, x0, y0, rx, ry);
 
   const double onwards = (kind == 2 || kind == 3) ? -1 : 1;
-  const double len = CharLength(text1) * h;
+  const double len = DxfBarLabelLength(text1) * h;
   const double tx = rx + onwards * len * cosA;
   const double ty = ry + onwards * len * sinA;
   WriteDxfMemberLine(out, layer, rx - back, ry, tx, ty);

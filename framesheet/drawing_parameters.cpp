@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "dxf/entities.h"
 
 namespace zeb {
 
@@ -15,8 +16,9 @@ void SetDxfTableDefaults(FrameDrawingParameters& p) {
   p.LinetypeNames = {"", "CONTINUOUS", "HIDDEN"};
   p.LinetypeDescriptions = {"", "Solid line", "-- -- -- -- -- -- -- -- -- -- -- -- -- -- -- --"};
   p.StyleNames = {"", "ROMANS", "ROMANC", "ROMAND", "STANDARD"};
-  p.StyleFonts = {"", "romans", "romanc", "romand", "romans"};
-  p.StyleBigFonts = {"", "vns", "vn1", "vnd", "vns"};
+  p.StyleFonts = {"", kDxfTextFont, kDxfTextFont, kDxfTextFont, kDxfTextFont};
+  p.StyleBigFonts = {"", "", "", "", ""};
+  p.StyleFlags = {0, 64, 0, 0, 64};
   p.StyleWidths = {0, 1.0, 0.8, 0.75, 0.75};
   p.DimStyleNames = {"", "CTVASK"};
   p.DimScale = {0, 1.0};

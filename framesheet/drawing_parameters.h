@@ -34,6 +34,7 @@ struct FrameDrawingParameters {
   std::vector<std::string> StyleNames;
   std::vector<std::string> StyleFonts;
   std::vector<std::string> StyleBigFonts;
+  std::vector<int> StyleFlags;  // STYLE code 70
   std::vector<double> StyleWidths;
 
   std::vector<std::string> DimStyleNames;
@@ -50,8 +51,10 @@ struct FrameDrawingParameters {
 // Sets every table and count to its default: layers "0" 7, "thep" 1,
 // "text" 3, "DEFPOINTS" 7, "Gchan" 9, "ThepDai" 6, all CONTINUOUS; line types
 // CONTINUOUS and HIDDEN; styles ROMANS 1.0, ROMANC 0.8, ROMAND 0.75,
-// STANDARD 0.75; the dimension style "CTVASK" (scale 1.0, arrow 1.5, text
-// 3.0). The scales and the text height are left as they are.
+// STANDARD 0.75, all in kDxfTextFont (flag 64 on ROMANS and STANDARD, the
+// entries the table has always flagged); the dimension style "CTVASK"
+// (scale 1.0, arrow 1.5, text 3.0). The scales and the text height are left
+// as they are.
 void SetDxfTableDefaults(FrameDrawingParameters& p);
 
 // Reads the "LOP VE" section of `file` over the defaults: lines before the

@@ -59,7 +59,7 @@ void WriteStyleTable(std::string& out, const FrameDrawingParameters& p) {
   DxfLines d(out);
   TableHead(d, "STYLE", p.StyleCount());
   for (int k = 1; k <= p.StyleCount(); ++k) {
-    d.C(0).Text("STYLE").C(2).Text(p.StyleNames[k]).C(70).I(p.StyleFonts[k] == "romans" ? 64 : 0, 6);
+    d.C(0).Text("STYLE").C(2).Text(p.StyleNames[k]).C(70).I(p.StyleFlags[k], 6);
     d.C(40).Text("0.0").C(41).F(p.StyleWidths[k], 3, 1).C(50).Text("0.0").C(71).I(0, 6).C(42).Text("0.2");
     d.C(3).Text(p.StyleFonts[k]).P(4).Text(p.StyleBigFonts[k]);
   }
@@ -133,7 +133,7 @@ void WriteDxfTextLeft(std::string& out, std::string_view layer, std::string_view
                       double height, double rotation, double widthFactor, std::string_view style) {
   DxfLines(out).C(0).Text("TEXT").C(8).Text(layer)
       .P(10).F(x, 5, 3).P(20).F(y, 5, 3).P(30).Text("0.000")
-      .P(40).F(height, 5, 3).C(1).Text(text).P(50).F(rotation, 5, 3).P(41).F(widthFactor, 5, 3)
+      .P(40).F(height, 5, 3).C(1).Words(text).P(50).F(rotation, 5, 3).P(41).F(widthFactor, 5, 3)
       .P(7).Text(style).P(72).Text(" 0").P(73).Text(" 0")
       .P(11).F(x, 5, 3).P(21).F(y, 5, 3).P(31).Text("0.000");
 }
@@ -142,7 +142,7 @@ void WriteDxfNoteText(std::string& out, std::string_view layer, std::string_view
                       double height) {
   DxfLines(out).C(0).Text("TEXT").C(8).Text(layer)
       .P(10).F(x, 5, 3).P(20).F(y, 5, 3).P(30).Text("0.000")
-      .P(40).F(height, 5, 3).C(1).Text(text);
+      .P(40).F(height, 5, 3).C(1).Words(text);
 }
 
 void WriteDxfNoteTextTurned(std::string& out, std::string_view layer, std::string_view text, double x, double y,

@@ -1,6 +1,7 @@
-// Bar callouts of the frame elevation: the label "<count>/g<diameter>", a
+// Bar callouts of the frame elevation: the label "<count>%%c<diameter>", a
 // leader from the bar and the bar's mark in a circle of radius h.
 
+#include "dxf/entities.h"
 #include "framesheet/elevation_entities.h"
 #include "framesheet/elevation_lines.h"
 
@@ -9,7 +10,7 @@ namespace zeb {
 namespace {
 
 std::string Label(const FrameBarRow& row) {
-  return std::to_string(row.Count) + "/g" + std::to_string(row.Diameter);
+  return DxfBarLabel(row.Count, row.Diameter);
 }
 
 // Support s of a beam, or zeros where the beam has none. A beam with one

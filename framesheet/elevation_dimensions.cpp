@@ -47,14 +47,14 @@ void WriteDimensionEntity(std::string& out, const FrameSheetRun& run, const Elev
     // extension lines from x = -35.
     Point(d, 10, dim.Ext2, 3);
     Point(d, 11, dim.TextAt, 3);
-    d.C(1).Text(dim.Text);
+    d.C(1).Words(dim.Text);
     Point(d, 13, {-35, dim.Ext1.y}, 3);
     Point(d, 14, {-35, dim.Ext2.y}, 3);
     d.C(3).Text(p.DimStyleNames[1]).C(50).Text("90.0");
   } else {
     Point(d, 10, dim.Def, 3);
     Point(d, 11, dim.TextAt, 3);
-    d.C(1).Text(dim.Text);
+    d.C(1).Words(dim.Text);
     Point(d, 13, dim.Ext1, 3);
     Point(d, 14, dim.Ext2, 3);
     d.C(3).Text(p.DimStyleNames[1]);
@@ -87,7 +87,7 @@ void WriteDimensionBlock(std::string& out, const FrameSheetRun& run, const Eleva
     BlockLine(d, p, {x - A, t1 + A}, {x + A, t1 - A});
     d.C(0).Text("TEXT").C(8).Text("0").C(6).Text("BYBLOCK");
     Point(d, 10, {x - A, dim.TextAt.y}, 1);
-    d.C(40).F(p.DimTextHeight[1], 3, 1).C(1).Text(dim.Text).C(50).Text("90.0");
+    d.C(40).F(p.DimTextHeight[1], 3, 1).C(1).Words(dim.Text).C(50).Text("90.0");
     // The width factor 0.85, with one decimal as the old drawings carry it.
     d.C(41).Text("0.9").C(7).Text(p.StyleNames[1]).C(72).I(1, 6);
     Point(d, 11, dim.TextAt, 1);
@@ -104,7 +104,7 @@ void WriteDimensionBlock(std::string& out, const FrameSheetRun& run, const Eleva
     BlockLine(d, p, {dim.Def.x - A, dim.Def.y - A}, {dim.Def.x + A, dim.Def.y + A});
     d.C(0).Text("TEXT").C(8).Text("0").C(6).Text("BYBLOCK");
     Point(d, 10, {dim.TextAt.x, dim.Def.y + A}, 1);
-    d.C(40).F(p.DimTextHeight[1], 3, 1).C(1).Text(dim.Text).C(72).I(1, 6);
+    d.C(40).F(p.DimTextHeight[1], 3, 1).C(1).Words(dim.Text).C(72).I(1, 6);
     Point(d, 11, dim.TextAt, 1);
     d.C(73).I(2, 6);
     BlockPoint(d, p, dim.Ext1);

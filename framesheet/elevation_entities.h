@@ -115,7 +115,7 @@ void DrawColumnSegmentBars(std::string& out, const FrameDrawingParameters& p, co
 void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
                            const ColumnElevationCorner& corner);
 
-// ---- callouts: label "<count>/g<diameter>", leader, mark in a circle --------
+// ---- callouts: label "<count>%%c<diameter>", leader, mark in a circle -------
 
 // The callouts of every main-bar row of one beam (layer 3). A beam with one
 // support reads its right end X2 where a second support's left face is

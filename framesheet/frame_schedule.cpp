@@ -92,7 +92,7 @@ constexpr double kTextX[] = {10, 27.5, 72.5, 117.5, 135, 152.5, 170, 190};
 
 void DrawHeader(std::string& out, const FrameSheetRun& run, DimPoint c) {
   const double K = run.Drawing.TextHeight;
-  WriteDxfTextMiddle(out, TitleLayer(run), "%%UBA/RNG THO/M/SNG KE/M CO/M/ST THE/SP%%U", c.x + 100, c.y + 10, 2 * K,
+  WriteDxfTextMiddle(out, TitleLayer(run), "%%UBẢNG THỐNG KÊ CỐT THÉP%%U", c.x + 100, c.y + 10, 2 * K,
                      0, Width(run), run.Drawing.StyleNames.at(2));
   const std::string& layer = TableLayer(run);
   WriteDxfLine(out, layer, c.x, c.y, c.x + 200, c.y);
@@ -100,9 +100,9 @@ void DrawHeader(std::string& out, const FrameSheetRun& run, DimPoint c) {
   WriteDxfLine(out, layer, c.x + 200, c.y - 20, c.x, c.y - 20);
   WriteDxfLine(out, layer, c.x, c.y - 20, c.x, c.y);
   for (double x : kColumnLines) WriteDxfLine(out, layer, c.x + x, c.y, c.x + x, c.y - 20);
-  const char* heads[8][2] = {{"TE/MN", "CK"},       {"SO/M/S", "HIE/M/JU"}, {"HI/FNH DA/JNG KI/SCH TH/}/{/SC", nullptr},
-                             {"/DK", "mm"},         {"C.DA/FI", "mm"},      {"SL", "CHIE/M/SC"},
-                             {"TO/M/RNG", "CD(m)"}, {"T.L/}/{/JNG", "(Kg)"}};
+  const char* heads[8][2] = {{"TÊN", "CK"},       {"SỐ", "HIỆU"},       {"HÌNH DẠNG KÍCH THƯỚC", nullptr},
+                             {"ĐK", "mm"},        {"C.DÀI", "mm"},      {"SL", "CHIẾC"},
+                             {"TỔNG", "CD(m)"},  {"T.LƯỢNG", "(Kg)"}};
   for (int col = 0; col < 8; ++col) {
     CellText(out, run, heads[col][0], c.x + kTextX[col], c.y - 5, "ROMANC");
     if (heads[col][1] != nullptr) CellText(out, run, heads[col][1], c.x + kTextX[col], c.y - 15, "ROMANC");
@@ -177,8 +177,8 @@ void DrawFrameSteelSchedule(std::string& out, FrameSheetRun& run) {
   const double kg[] = {upTo10, upTo18, over18};
   for (int k = 0; k < 3; ++k)
     WriteDxfTextLeft(out, layer,
-                     std::string("TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH ") + classes[k] + " : " +
-                         ScheduleTonnes(kg[k] / 1000) + " TA/M/SN.",
+                     std::string("TRỌNG LƯỢNG THÉP CÓ ĐƯỜNG KÍNH ") + classes[k] + " : " +
+                         ScheduleTonnes(kg[k] / 1000) + " TẤN.",
                      c.x + 35, yN - 10 * (k + 1), run.Drawing.TextHeight, 0, Width(run), run.Drawing.StyleNames.at(1));
   const double yB = yN - 45;
   WriteDxfLine(out, layer, c.x, c.y - 20, c.x, yB);
@@ -241,7 +241,7 @@ void DrawFrameTitleBlock(std::string& out, FrameSheetRun& run, DimPoint c, int r
   const std::string& style = p.StyleNames.at(1);
   WriteDxfTextMiddle(out, TableLayer(run), "KHUNG " + label.Name + " <SL = " + label.Count + ">", c.x + 10,
                      c.y - 10 - 5 * rows, K, 90, Width(run), style);
-  WriteDxfTextLeft(out, TableLayer(run), "THE/M/R TI/SCH BE/M TO/MNG : " + ScheduleTonnes(run.ConcreteVolume) + " M3.",
+  WriteDxfTextLeft(out, TableLayer(run), "THỂ TÍCH BÊ TÔNG : " + ScheduleTonnes(run.ConcreteVolume) + " M3.",
                    c.x + 35, c.y - 20 - 10 * (rows + 4), K, 0, Width(run), style);
   WriteDxfTextMiddle(out, TitleLayer(run), "%%UKHUNG " + label.Name + "%%U", run.TitleAnchorX,
                      run.TitleAnchorY + 500.0 / p.FrameScale, 2 * K, 0, Width(run), style);

@@ -128,7 +128,7 @@ void WriteBlock(std::string& out, const FrameSheetRun& run, const SectionDimensi
   }
   d.C(0).Text("TEXT").C(8).Text("0").C(6).Text("BYBLOCK");
   BlockXY(d, 10, shape.text);
-  d.C(40).F(p.DimTextHeight[1], 3, 1).C(1).Text(dim.Text);
+  d.C(40).F(p.DimTextHeight[1], 3, 1).C(1).Words(dim.Text);
   if (dim.Depth) d.C(50).Text("90.0").C(41).Text("0.850").C(7).Text(p.StyleNames[1]);
   d.C(72).I(1, 6);
   BlockXY(d, 11, shape.textAlign);
@@ -153,14 +153,14 @@ void WriteEntity(std::string& out, const FrameSheetRun& run, const SectionDimens
   if (dim.Depth) {
     EntityXY(d, 10, D[15], D[16]);
     EntityXY(d, 11, D[11], D[12]);
-    d.C(1).Text(dim.Text);
+    d.C(1).Words(dim.Text);
     EntityXY(d, 13, D[9], D[14]);
     EntityXY(d, 14, D[9], D[10]);
     d.C(3).Text(p.DimStyleNames[1]).C(50).Text("90.0");
   } else {
     EntityXY(d, 10, D[1], D[2]);
     EntityXY(d, 11, D[3], D[4]);
-    d.C(1).Text(dim.Text);
+    d.C(1).Words(dim.Text);
     EntityXY(d, 13, D[5], D[6]);
     EntityXY(d, 14, D[7], D[8]);
     d.C(3).Text(p.DimStyleNames[1]);

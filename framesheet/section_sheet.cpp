@@ -54,7 +54,7 @@ void DrawGroup(std::string& out, const FrameSheetRun& run, std::initializer_list
   const Seg& line = c.leaders.back();
   const double bx = line.x2 + (c.runsRight ? kSectionBubbleRadius : -kSectionBubbleRadius);
   WriteSectionBubble(out, text, bx, line.y2);
-  const std::string label = Digits(barCount) + "/g" + Digits(diameter);
+  const std::string label = DxfBarLabel(barCount, diameter);
   const double H = run.Drawing.TextHeight;
   if (c.markFirst) WriteDxfMarkText(out, text, Digits(mark), bx, line.y2, H);
   WriteDxfNoteText(out, text, label, c.label.x, c.label.y, H);
@@ -265,7 +265,7 @@ ColumnSectionCell LayOutColumnSectionCell(const FrameSheetRun& run, int k) {
 
 namespace {
 
-std::string BarLabel(const SectionBarGroup& g) { return Digits(g.Count) + "/g" + Digits(g.Diameter); }
+std::string BarLabel(const SectionBarGroup& g) { return DxfBarLabel(g.Count, g.Diameter); }
 
 // The bars of one column section by number, as this section placed them.
 class ColumnBars {

@@ -186,7 +186,7 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
     const int s1 = row.StartSpan, s2 = row.EndSpan;
     if (!HasSpan(beam, s1) || (s2 != s1 && !HasSpan(beam, s2))) continue;
     const double t1 = row.StartOffset, t2 = row.EndOffset, h1 = beam.SectionHeight[s1];
-    const std::string label = std::to_string(row.BarCount) + "/g" + std::to_string(row.Diameter);
+    const std::string label = DxfBarLabel(row.BarCount, row.Diameter);
     const std::string mark = std::to_string(row.RowNumber);
     const auto callout = [&](int i, double t, double line, double size) {
       const BeamPoint p = PlaceOnSpan(scale, beam, i, t, line);

@@ -49,7 +49,7 @@ void DrawBeamMainBars(std::string& out, const MemberSheetRun& run, int b, std::s
 // bottom one.
 void DrawStirrupZoneMarks(std::string& out, const MemberSheetRun& run, int b, std::string_view barLayer);
 
-// One callout per main-bar row in its first span ("3/g20" with the row's
+// One callout per main-bar row in its first span ("3%%c20" with the row's
 // number in the circle), repeated in the following spans for a continuous
 // first top row, second-layer top rows and first-layer bottom rows. Each
 // stands on the part of its bar drawn in that span (a share of the way from

@@ -215,7 +215,7 @@ void DrawColumnBarCallouts(std::string& out, const MemberSheetRun& run, int c, s
     const BeamPoint p = PlaceOnColumn(run.tables.DrawingScale, col.SegZ1[s] + f * (col.SegZ2[s] - col.SegZ1[s]),
                                       col.SegX1[s], col.SegZ1[s], col.SegAngle[s], h - 2 * kBarCover,
                                       col.SegAxisOffset[s]);
-    DrawTickCallout(out, layer, std::to_string(row.BarCount) + "/g" + std::to_string(row.Diameter), 0, p.X, p.Y,
+    DrawTickCallout(out, layer, DxfBarLabel(row.BarCount, row.Diameter), 0, p.X, p.Y,
                     run.tables.LabelTextHeight, reach, std::to_string(row.RowNumber), 5, MarkStyle(run.tables));
   }
 }

@@ -50,7 +50,7 @@ std::vector<double> ColumnBarLineOffsets(const MemberBarRow& row, double h);
 // end ticks of 2d/DrawingScale.
 void DrawColumnMainBars(std::string& out, const MemberSheetRun& run, int c, std::string_view barLayer);
 
-// One callout "<count>/g<diameter>" with the row's mark per main-bar row,
+// One callout "<count>%%c<diameter>" with the row's mark per main-bar row,
 // reaching back across the row's bar lines.
 void DrawColumnBarCallouts(std::string& out, const MemberSheetRun& run, int c, std::string_view layer);
 

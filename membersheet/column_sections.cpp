@@ -152,7 +152,7 @@ class SectionPainter {
     if (n > 0) {
       const std::string label = BarLabel(s_.RoundBars);
       const double xl = xn + 10 * std::cos(std::numbers::pi / 3), yl = yn + 10 * std::sin(std::numbers::pi / 3);
-      const double lwb = Lw(label);
+      const double lwb = BarLw(label);
       WriteDxfMemberLine(out_, text, xn, yn, xl, yl);
       WriteDxfMemberLine(out_, text, xl, yl, xl + lwb, yl);
       WriteDxfCircle(out_, outline, xl + lwb + kTextHeight, yl, kTextHeight);
@@ -166,8 +166,11 @@ class SectionPainter {
   double Lw(const std::string& text) const {
     return static_cast<double>(text.size()) * t_.StyleWidthFactors[4] * kTextHeight;
   }
+  double BarLw(const std::string& label) const {
+    return DxfBarLabelLength(label) * t_.StyleWidthFactors[4] * kTextHeight;
+  }
   static std::string BarLabel(const ColumnBarSlot& slot) {
-    return std::to_string(slot.BarCount) + "/g" + std::to_string(slot.Diameter);
+    return DxfBarLabel(slot.BarCount, slot.Diameter);
   }
   void Text(std::string_view layer, std::string_view text, double x, double y) {
     WriteDxfTextMiddle(out_, layer, text, x, y, kTextHeight, 0, t_.StyleWidthFactors[4], t_.StyleNames[2]);
@@ -201,7 +204,7 @@ class SectionPainter {
     Line(text, Xr(barIn_), Yt(barIn_), Xl(barIn_), Yb(barIn_));
     const double mx = o_.X + w_ / 2, my = o_.Y - hgt_ / 2, r = hgt_;
     const std::string label = BarLabel(slot);
-    const double lw = Lw(label), xl = mx + r * std::sin(std::numbers::pi / 6), yl = my - r;
+    const double lw = BarLw(label), xl = mx + r * std::sin(std::numbers::pi / 6), yl = my - r;
     Line(text, mx, my, xl, yl);
     Line(text, xl, yl, xl + lw, yl);
     Text(text, label, xl + lw / 2, yl + kTextHeight);
@@ -261,7 +264,7 @@ class SectionPainter {
     }
     const std::string& text = t_.LayerNames[3];
     const std::string label = BarLabel(s_.InnerBars);
-    const double lw = Lw(label), top = Yt(barIn_) + hgt_ / 3;
+    const double lw = BarLw(label), top = Yt(barIn_) + hgt_ / 3;
     Leaders({xl, xr}, sb, m, top);
     Line(text, xl - lw, top, xr, top);
     Text(text, label, xl - lw / 2, top + kTextHeight);
@@ -275,7 +278,7 @@ class SectionPainter {
     for (int j = 1; j <= n; ++j) Dot(x, Yt(barIn_) - (j - 1) * sb);
     const std::string& text = t_.LayerNames[3];
     const std::string label = BarLabel(s_.CentreBars);
-    const double lw = Lw(label), top = Yt(barIn_) + hgt_ / 3;
+    const double lw = BarLw(label), top = Yt(barIn_) + hgt_ / 3;
     Leaders({x}, sb, n, top);
     Line(text, x, top, x + lw, top);
     Text(text, label, x + lw / 2, top + kTextHeight);

@@ -70,7 +70,7 @@ void WriteDimensionEntity(std::string& out, const MemberDrawingTables& t, int n,
   DxfLines(out).C(0).Text("DIMENSION").C(8).Text(lineLayer).C(2).Text(BlockName(n))
       .C(10).F(p2.x, 5, 3).C(20).F(p2.y, 5, 3).C(30).F(0.0, 5, 1)
       .C(11).F((p1.x + p2.x) / 2 - h * s, 5, 3).C(21).F((p1.y + p2.y) / 2 + h * c, 5, 3).C(31).F(0.0, 5, 1)
-      .C(70).I(1, 8).C(1).Text(DimensionText(m, p1, p2, text))
+      .C(70).I(1, 8).C(1).Words(DimensionText(m, p1, p2, text))
       .C(13).F(p1.x - 3 * s, 5, 3).C(23).F(p1.y + 3 * c, 5, 3).C(33).F(0.0, 5, 1)
       .C(14).F(p2.x - 3 * s, 5, 3).C(24).F(p2.y + 3 * c, 5, 3).C(34).F(0.0, 5, 1)
       .C(3).Text(t.DimStyleNames[1]);

@@ -19,8 +19,9 @@ void SetDefaultDrawingTables(MemberDrawingTables& t) {
   t.LinetypeNames = {"", "CONTINUOUS", "HIDDEN"};
   t.LinetypeTexts = {"", "Solid line", "-- -- -- -- -- -- -- -- -- -- -- -- -- -- -- --"};
   t.StyleNames = {"", "STANDARD", "ROMANC", "ROMAND", "ROMANS"};
-  t.StyleFonts = {"", "txt", "romanc", "romand", "romans"};
-  t.StyleBigFonts = {"", "vns", "vnt", "vnd", "vns"};
+  t.StyleFonts = {"", kDxfTextFont, kDxfTextFont, kDxfTextFont, kDxfTextFont};
+  t.StyleBigFonts = {"", "", "", "", ""};
+  t.StyleFlags = {0, 0, 0, 0, 64};
   t.StyleWidthFactors = {0, 0.8, 0.8, 0.75, 0.75};
   t.DimStyleNames = {"", "CTVASK"};
   t.DimScales = {0, 1.0};
@@ -77,7 +78,7 @@ void WriteLayerTable(std::string& out, const MemberDrawingTables& t, int count) 
 void WriteStyleTable(std::string& out, const MemberDrawingTables& t, int count) {
   TableStart(out, "STYLE", count);
   for (int i = 1; i <= count; ++i) {
-    DxfLines(out).C(0).Text("STYLE").C(2).Text(t.StyleNames[i]).C(70).I(t.StyleFonts[i] == "romans" ? 64 : 0, 6)
+    DxfLines(out).C(0).Text("STYLE").C(2).Text(t.StyleNames[i]).C(70).I(t.StyleFlags[i], 6)
         .C(40).F(0.0, 3, 1).C(41).F(t.StyleWidthFactors[i], 4, 2).C(50).F(0.0, 3, 1).C(71).I(0, 6)
         .C(42).F(0.2, 3, 1).C(3).Text(t.StyleFonts[i]).P(4).Text(t.StyleBigFonts[i]);
   }

@@ -15,8 +15,9 @@ namespace zeb {
 
 // Sets every drawing table and value to its built-in default: layers "0",
 // "thep", "text", "DEFPOINTS", "Gchan" (colours 7, 1, 3, 7, 9, CONTINUOUS);
-// linetypes CONTINUOUS and HIDDEN; styles STANDARD, ROMANC, ROMAND, ROMANS;
-// dimension style "CTVASK"; label text 2.0; scales 1:40 and 1:20.
+// linetypes CONTINUOUS and HIDDEN; styles STANDARD, ROMANC, ROMAND, ROMANS,
+// all in kDxfTextFont (flag 64 on ROMANS, the entry the table has always
+// flagged); dimension style "CTVASK"; label text 2.0; scales 1:40 and 1:20.
 void SetDefaultDrawingTables(MemberDrawingTables& tables);
 
 // The HEADER section.

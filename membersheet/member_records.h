@@ -181,6 +181,7 @@ struct MemberDrawingTables {
   std::vector<int> LayerColors{0};
   std::vector<std::string> LinetypeNames{""}, LinetypeTexts{""};
   std::vector<std::string> StyleNames{""}, StyleFonts{""}, StyleBigFonts{""};
+  std::vector<int> StyleFlags{0};  // STYLE code 70
   std::vector<double> StyleWidthFactors{0};
   std::vector<std::string> DimStyleNames{""};
   std::vector<double> DimScales{0}, DimArrowSizes{0}, DimTextHeights{0};

@@ -22,16 +22,16 @@ struct HeaderText {
   const char* text;
 };
 constexpr HeaderText kHeader[] = {
-    {10, 5, "TE/MN"},      {10, 15, "CK"},       {27.5, 5, "SO/M/S"}, {27.5, 15, "HIE/M/JU"},
-    {72.5, 10, "HI/FNH DA/JNG KI/SCH TH/}/{/SC"},  {117.5, 5, "/DK"},   {117.5, 15, "(MM)"},
-    {135, 5, "C.DA/FI"},   {135, 15, "(MM)"},    {152.5, 5, "SL"},    {152.5, 15, "CHIE/M/SC"},
-    {170, 5, "TO/M/RNG"},  {170, 15, "CD(M)"},   {190, 5, "T.L/}/{/JNG"}, {190, 15, "(Kg)"},
+    {10, 5, "TÊN"},     {10, 15, "CK"},     {27.5, 5, "SỐ"},  {27.5, 15, "HIỆU"},
+    {72.5, 10, "HÌNH DẠNG KÍCH THƯỚC"},      {117.5, 5, "ĐK"}, {117.5, 15, "(MM)"},
+    {135, 5, "C.DÀI"},  {135, 15, "(MM)"},  {152.5, 5, "SL"}, {152.5, 15, "CHIẾC"},
+    {170, 5, "TỔNG"},   {170, 15, "CD(M)"}, {190, 5, "T.LƯỢNG"}, {190, 15, "(Kg)"},
 };
 
 constexpr const char* kTotalTexts[] = {
-    "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=10 :",
-    "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=18 :",
-    "Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh > 18 :",
+    "Trọng lượng thép có đường kính <=10 :",
+    "Trọng lượng thép có đường kính <=18 :",
+    "Trọng lượng thép có đường kính > 18 :",
 };
 
 struct ClassWeights {
@@ -52,7 +52,7 @@ class ScheduleTable {
       : out_(out), t_(run.tables), x0_(x0), y0_(y0) {}
 
   void Header() {
-    Text(t_.LayerNames[2], "BA/RNG THO/M/SNG KE/M CO/M/ST THE/SP ", 100, y0_ + 15, 7.5, 0, t_.StyleNames[2]);
+    Text(t_.LayerNames[2], "BẢNG THỐNG KÊ CỐT THÉP ", 100, y0_ + 15, 7.5, 0, t_.StyleNames[2]);
     const std::string& grid = t_.LayerNames[3];
     const double hb = y0_ - 20;
     Line(grid, 0, y0_, 200, y0_);
@@ -107,7 +107,7 @@ class ScheduleTable {
 
   void Totals(const double tonnes[3]) {
     for (int c = 0; c < 3; ++c) {
-      Text(t_.LayerNames[2], std::string(kTotalTexts[c]) + ScheduleTotalText(tonnes[c]) + " Ta/m/sn.", 100,
+      Text(t_.LayerNames[2], std::string(kTotalTexts[c]) + ScheduleTotalText(tonnes[c]) + " Tấn.", 100,
            y0_ - 30 - 10.0 * c, 5.0, 0, t_.StyleNames[2]);
     }
     const std::string& grid = t_.LayerNames[3];

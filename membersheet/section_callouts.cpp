@@ -60,10 +60,9 @@ void DrawBarGroupCallout(std::string& out, const MemberSheetRun& run, const Sect
   const double c4x = g.cx[4], c4y = g.cy[4];
   const Pt tl{c1x + 20 * u, c1y - 20 * u}, tr{c2x - 20 * u, c2y - 20 * u};
   const Pt bl{c3x + 20 * u, c3y + 20 * u}, br{c4x - 20 * u, c4y + 20 * u};
-  const std::string d = std::to_string(bars.Diameter);
   Callout c;
-  c.label = (group == 2 || group == 6 ? "1/g" : "2/g") + d;
-  const double len = static_cast<double>(c.label.size());
+  c.label = DxfBarLabel(group == 2 || group == 6 ? 1 : 2, bars.Diameter);
+  const double len = DxfBarLabelLength(c.label);
   switch (group) {
     case 1: {
       const double yb = tl.y;
@@ -136,8 +135,8 @@ void DrawBarGroupCallout(std::string& out, const MemberSheetRun& run, const Sect
       break;
     }
     case 9: {
-      c.label = std::to_string(bars.Count) + "/g" + d;
-      const double n = static_cast<double>(c.label.size());
+      c.label = DxfBarLabel(bars.Count, bars.Diameter);
+      const double n = DxfBarLabelLength(c.label);
       if (bars.Count == 2) {
         const double ym = (tl.y + bl.y) / 2;
         c.bars = {{tl.x, ym}, {tr.x, ym}};

@@ -2,7 +2,7 @@
 
 // The callouts of a beam cross-section: every bar group's bars as filled dots
 // with leaders, a line, the bar mark in a circle of radius 2.5 beyond the
-// line's free end and a label such as "2/g16"; and the stirrup's callout
+// line's free end and a label such as "2%%c16"; and the stirrup's callout
 // "%%c<d>" over "a<spacing>" right of the stirrup. Positions are drawing
 // units from the stirrup corners of SectionGeometry (1 top left, 2 top right,
 // 3 bottom left, 4 bottom right); u = 1/SectionScale per millimetre. Dots go

@@ -41,6 +41,15 @@ TEST(DxfLines, CodesAndIntegersAreRightAlignedOrBareAndEveryLineEndsInCrLf) {
             "  0\r\n 66\r\n100\r\n10\r\n0\r\n     1\r\n 4\r\n-12\r\n\r\n2%%c16 a200\r\n");
 }
 
+TEST(DxfLines, ShownWordsKeepAsciiAndEscapeEveryOtherCharacter) {
+  // "Ả" is U+1EA2, "Ấ" U+1EA4, "Ø" U+00D8, "Đ" U+0110: each one escape,
+  // whatever its number of UTF-8 bytes; "%%c" and "%%U" stay the DXF's own
+  // codes.
+  std::string out;
+  DxfLines(out).Words("%%UBẢNG%%U").Words("TẤN. Ø2 ĐK").Words("2%%c16").Words("");
+  EXPECT_EQ(out, "%%UB\\U+1EA2NG%%U\r\nT\\U+1EA4N. \\U+00D82 \\U+0110K\r\n2%%c16\r\n\r\n");
+}
+
 TEST(DxfLines, ADecimalCommaLocaleStillWritesAPoint) {
   const std::string before = std::setlocale(LC_ALL, nullptr);
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE.utf8"))

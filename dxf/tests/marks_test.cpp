@@ -89,8 +89,9 @@ void ExpectEntities(const std::string& out, const std::vector<Expect>& expected,
 constexpr double kTick = 0.53033;
 
 TEST(DxfMarks, TickCalloutsOfEveryKindAlongX) {
-  // h = 2.5, s = 4, text1 of 6 characters: the text line is 6 * 2.5 = 15
-  // long, the leader 2s = 8 across, the circle of radius h beyond the line.
+  // h = 2.5, s = 4, text1 "2%%c16" of 5 characters (the diameter sign
+  // counts two): the text line is 5 * 2.5 = 12.5 long, the leader 2s = 8
+  // across, the circle of radius h beyond the line.
   struct Case {
     int kind;
     std::vector<Expect> entities;
@@ -99,37 +100,37 @@ TEST(DxfMarks, TickCalloutsOfEveryKindAlongX) {
       {1,
        {{"LINE", "thep", {100 - kTick, 50 - kTick, 100 + kTick, 50 + kTick}},
         {"LINE", "thep", {100, 50, 100, 58}},  // leader up: left of the direction
-        {"LINE", "thep", {100, 58, 115, 58}},  // text line onwards
-        {"TEXT", "thep", {107.5, 60.5, 2.5, 0}, "2%%c16"},
-        {"CIRCLE", "thep", {117.5, 58, 2.5}},
-        {"TEXT", "thep", {117.5, 58, 2.5, 0}, "3"}}},
+        {"LINE", "thep", {100, 58, 112.5, 58}},  // text line onwards
+        {"TEXT", "thep", {106.25, 60.5, 2.5, 0}, "2%%c16"},
+        {"CIRCLE", "thep", {115, 58, 2.5}},
+        {"TEXT", "thep", {115, 58, 2.5, 0}, "3"}}},
       {2,
        {{"LINE", "thep", {100 - kTick, 50 - kTick, 100 + kTick, 50 + kTick}},
         {"LINE", "thep", {100, 50, 100, 58}},
-        {"LINE", "thep", {100, 58, 85, 58}},  // backwards
-        {"TEXT", "thep", {92.5, 60.5, 2.5, 0}, "2%%c16"},
-        {"CIRCLE", "thep", {82.5, 58, 2.5}},
-        {"TEXT", "thep", {82.5, 58, 2.5, 0}, "3"}}},
+        {"LINE", "thep", {100, 58, 87.5, 58}},  // backwards
+        {"TEXT", "thep", {93.75, 60.5, 2.5, 0}, "2%%c16"},
+        {"CIRCLE", "thep", {85, 58, 2.5}},
+        {"TEXT", "thep", {85, 58, 2.5, 0}, "3"}}},
       {3,
        {{"LINE", "thep", {100 - kTick, 50 - kTick, 100 + kTick, 50 + kTick}},
         {"LINE", "thep", {100, 50, 100, 42}},  // leader down: right of the direction
-        {"LINE", "thep", {100, 42, 85, 42}},
-        {"TEXT", "thep", {92.5, 44.5, 2.5, 0}, "2%%c16"},
-        {"CIRCLE", "thep", {82.5, 42, 2.5}},
-        {"TEXT", "thep", {82.5, 42, 2.5, 0}, "3"}}},
+        {"LINE", "thep", {100, 42, 87.5, 42}},
+        {"TEXT", "thep", {93.75, 44.5, 2.5, 0}, "2%%c16"},
+        {"CIRCLE", "thep", {85, 42, 2.5}},
+        {"TEXT", "thep", {85, 42, 2.5, 0}, "3"}}},
       {4,
        {{"LINE", "thep", {100 - kTick, 50 - kTick, 100 + kTick, 50 + kTick}},
         {"LINE", "thep", {100, 50, 100, 42}},
-        {"LINE", "thep", {100, 42, 115, 42}},
-        {"TEXT", "thep", {107.5, 44.5, 2.5, 0}, "2%%c16"},
-        {"CIRCLE", "thep", {117.5, 42, 2.5}},
-        {"TEXT", "thep", {117.5, 42, 2.5, 0}, "3"}}},
+        {"LINE", "thep", {100, 42, 112.5, 42}},
+        {"TEXT", "thep", {106.25, 44.5, 2.5, 0}, "2%%c16"},
+        {"CIRCLE", "thep", {115, 42, 2.5}},
+        {"TEXT", "thep", {115, 42, 2.5, 0}, "3"}}},
       {5,  // no leader; the tick and the line start move back by s = 4
        {{"LINE", "thep", {96 - kTick, 50 - kTick, 96 + kTick, 50 + kTick}},
-        {"LINE", "thep", {96, 50, 115, 50}},
-        {"TEXT", "thep", {107.5, 52.5, 2.5, 0}, "2%%c16"},
-        {"CIRCLE", "thep", {117.5, 50, 2.5}},
-        {"TEXT", "thep", {117.5, 50, 2.5, 0}, "3"}}},
+        {"LINE", "thep", {96, 50, 112.5, 50}},
+        {"TEXT", "thep", {106.25, 52.5, 2.5, 0}, "2%%c16"},
+        {"CIRCLE", "thep", {115, 50, 2.5}},
+        {"TEXT", "thep", {115, 50, 2.5, 0}, "3"}}},
   };
   for (const Case& c : cases) {
     std::string out;
@@ -153,6 +154,17 @@ TEST(DxfMarks, TickCalloutTurnsWithItsAngle) {
                   {"CIRCLE", "thep", {-6, 6, 2}},
                   {"TEXT", "thep", {-6, 6, 2, 90}, "12"}},
                  "angle 90");
+}
+
+TEST(DxfMarks, BarLabelWritesTheDiameterSignAndCountsItAsTwoCharacters) {
+  EXPECT_EQ(DxfBarLabel(2, 16), "2%%c16");
+  EXPECT_EQ(DxfBarLabel(12, 8), "12%%c8");
+  struct Case {
+    const char* text;
+    double length;
+  };
+  for (const Case& c : {Case{"2%%c16", 5}, Case{"2%%C16", 5}, Case{"12%%c8", 5}, Case{"3", 1}, Case{"", 0}})
+    EXPECT_DOUBLE_EQ(DxfBarLabelLength(c.text), c.length) << c.text;
 }
 
 TEST(DxfMarks, TickCalloutOfAnUnknownKindDrawsNothing) {

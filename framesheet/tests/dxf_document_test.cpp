@@ -68,16 +68,16 @@ Lines ExpectedTables() {
              "  0", "LAYER", "  2", "Gchan", " 70", "    64", " 62", "     9", "  6", "HIDDEN",
              "  0", "LAYER", "  2", "ThepDai", " 70", "    64", " 62", "     6", "  6", "CONTINUOUS",
              "  0", "ENDTAB",
-             // STYLE: flag 64 only for the "romans" font; 0.75 written "0.8"; "4" unpadded
+             // STYLE: arial.ttf, no big font, flag 64 on ROMANS and STANDARD; 0.75 written "0.8"; "4" unpadded
              "  0", "TABLE", "  2", "STYLE", " 70", "     4",
              "  0", "STYLE", "  2", "ROMANS", " 70", "    64", " 40", "0.0", " 41", "1.0", " 50", "0.0",
-             " 71", "     0", " 42", "0.2", "  3", "romans", "4", "vns",
+             " 71", "     0", " 42", "0.2", "  3", "arial.ttf", "4", "",
              "  0", "STYLE", "  2", "ROMANC", " 70", "     0", " 40", "0.0", " 41", "0.8", " 50", "0.0",
-             " 71", "     0", " 42", "0.2", "  3", "romanc", "4", "vn1",
+             " 71", "     0", " 42", "0.2", "  3", "arial.ttf", "4", "",
              "  0", "STYLE", "  2", "ROMAND", " 70", "     0", " 40", "0.0", " 41", "0.8", " 50", "0.0",
-             " 71", "     0", " 42", "0.2", "  3", "romand", "4", "vnd",
+             " 71", "     0", " 42", "0.2", "  3", "arial.ttf", "4", "",
              "  0", "STYLE", "  2", "STANDARD", " 70", "    64", " 40", "0.0", " 41", "0.8", " 50", "0.0",
-             " 71", "     0", " 42", "0.2", "  3", "romans", "4", "vns",
+             " 71", "     0", " 42", "0.2", "  3", "arial.ttf", "4", "",
              "  0", "ENDTAB",
              // DIMSTYLE CTVASK: codes unpadded inside, 146 (0.04) "0.0", 256 in 5 columns
              "  0", "TABLE", "  2", "DIMSTYLE", " 70", "     1",

@@ -23,7 +23,7 @@ TEST(BarCallouts, Code3CalloutIsFiveEntitiesByteForByte) {
   // X0 = 40 + 60 / 3 = 60; Ty = 66 - 0.7 * 20 = 52; Ax = 60 + 5h = 72.5, Cx = Ax + g = 73.5;
   // Px = 60 - 10 / 50; Py = 56 + 2c = 58; Ey = 58 - 0.35 * 20 = 51; Ex = Cx - h = 71.
   const std::string want =
-      "  0\r\nTEXT\r\n  8\r\ntext\r\n10\r\n60.000\r\n20\r\n52.000\r\n30\r\n0.000\r\n40\r\n2.500\r\n  1\r\n3/g20\r\n"
+      "  0\r\nTEXT\r\n  8\r\ntext\r\n10\r\n60.000\r\n20\r\n52.000\r\n30\r\n0.000\r\n40\r\n2.500\r\n  1\r\n3%%c20\r\n"
       "  0\r\nTEXT\r\n  8\r\ntext\r\n10\r\n73.500\r\n20\r\n51.000\r\n30\r\n0.000\r\n40\r\n2.500\r\n  1\r\n4\r\n"
       "72\r\n 4\r\n73\r\n 0\r\n11\r\n73.500\r\n21\r\n51.000\r\n31\r\n0.000\r\n"
       "  0\r\nLINE\r\n  8\r\ntext\r\n10\r\n59.800\r\n20\r\n58.000\r\n30\r\n0.000\r\n"
@@ -62,31 +62,31 @@ TEST(BarCallouts, BeamRowsByCodeAndEnds) {
       // X0 = -3 + 2.7 * 0.4 * 20 = 18.6 and 57 + 21.6 = 78.6; Ty = 66 + 4; Ax = X0 + 12.5;
       // Ey = 65 + 3 + 1.25.
       {"code 1 over a beam of three supports: one per span", Beam(-0.15, 6.15, kThree), Bar(1, 16, -0.15, 6.15, 2, 1),
-       {"TEXT text 18.600 70.000 2.500 2/g16", "TEXT text 32.100 69.250 2.500 1",
-        "TEXT text 78.600 70.000 2.500 2/g16", "TEXT text 92.100 69.250 2.500 1"}},
+       {"TEXT text 18.600 70.000 2.500 2%%c16", "TEXT text 32.100 69.250 2.500 1",
+        "TEXT text 78.600 70.000 2.500 2%%c16", "TEXT text 92.100 69.250 2.500 1"}},
       // One support: 0.8 of the way from its right face (3) to X2 (120): -3 + 117 * 0.8 = 90.6.
       {"code 1 over a beam of one support: one at 0.8 towards the right end", Beam(-0.15, 6, {{-0.15, 0, 0.15}}),
-       Bar(1, 16, -0.15, 6, 2, 1), {"TEXT text 90.600 70.000 2.500 2/g16", "TEXT text 104.100 69.250 2.500 1"}},
+       Bar(1, 16, -0.15, 6, 2, 1), {"TEXT text 90.600 70.000 2.500 2%%c16", "TEXT text 104.100 69.250 2.500 1"}},
       // X0 = -3 + (57 - 3) / 6 = 6; Ty = 66 + 10; Py = 65, Ey = 65 + 9 + 1.25.
       {"code 1 from the left end", Beam(-0.15, 6.15, kThree), Bar(1, 16, -0.15, 2, 2, 1),
-       {"TEXT text 6.000 76.000 2.500 2/g16", "TEXT text 19.500 75.250 2.500 1"}},
+       {"TEXT text 6.000 76.000 2.500 2%%c16", "TEXT text 19.500 75.250 2.500 1"}},
       // p = FaceRight[2] = 63; X0 = 123 - (117 - 63) * 2 / 6 = 105; Tx = 100; Ax = 95, Cx = 96.
       {"code 1 to the right end: leader from the right", Beam(-0.15, 6.15, kThree), Bar(1, 16, 4, 6.15, 2, 1),
-       {"TEXT text 100.000 76.000 2.500 2/g16", "TEXT text 96.000 75.250 2.500 1"}},
+       {"TEXT text 100.000 76.000 2.500 2%%c16", "TEXT text 96.000 75.250 2.500 1"}},
       // X0 = 4 * 20 = 80; Tx = 67.5; Ty = 66 + 8; Ax = 80, Cx = 81; Ey = 65 + 7 + 1.25.
       {"code 1 inside the beam", Beam(-0.15, 6.15, kThree), Bar(1, 16, 2, 4, 2, 1),
-       {"TEXT text 67.500 74.000 2.500 2/g16", "TEXT text 81.000 73.250 2.500 1"}},
+       {"TEXT text 67.500 74.000 2.500 2%%c16", "TEXT text 81.000 73.250 2.500 1"}},
       // As code 1 from the left end, Ty = 66 + 4, Py = 64, Ey = 64 + 4 + 1.25.
       {"code 2 from the left end", Beam(-0.15, 6.15, kThree), Bar(2, 14, -0.15, 2, 2, 2),
-       {"TEXT text 6.000 70.000 2.500 2/g14", "TEXT text 19.500 69.250 2.500 2"}},
+       {"TEXT text 6.000 70.000 2.500 2%%c14", "TEXT text 19.500 69.250 2.500 2"}},
       {"code 2 over both ends: none", Beam(-0.15, 6.15, kThree), Bar(2, 14, -0.15, 6.15, 2, 2), {}},
       // X0 = 2 * 20 + 40 / 4 = 50; Ty = 66 - 14; Ey = 57 - 6.
       {"code 4 not over both ends", Beam(-0.15, 6.15, kThree), Bar(3, 18, 2, 4, 2, 4),
-       {"TEXT text 50.000 52.000 2.500 2/g18", "TEXT text 63.500 51.000 2.500 3"}},
+       {"TEXT text 50.000 52.000 2.500 2%%c18", "TEXT text 63.500 51.000 2.500 3"}},
       // X0 = -3 + 54 * 3 / 4 = 37.5 and 57 + 40.5 = 97.5.
       {"code 4 over both ends: one per span at 3/4", Beam(-0.15, 6.15, kThree), Bar(3, 18, -0.15, 6.15, 2, 4),
-       {"TEXT text 37.500 52.000 2.500 2/g18", "TEXT text 51.000 51.000 2.500 3",
-        "TEXT text 97.500 52.000 2.500 2/g18", "TEXT text 111.000 51.000 2.500 3"}},
+       {"TEXT text 37.500 52.000 2.500 2%%c18", "TEXT text 51.000 51.000 2.500 3",
+        "TEXT text 97.500 52.000 2.500 2%%c18", "TEXT text 111.000 51.000 2.500 3"}},
       {"code 4 over both ends of a beam of one support: none", Beam(-0.15, 6, {{-0.15, 0, 0.15}}),
        Bar(3, 18, -0.15, 6, 2, 4), {}},
       {"code 0: none", Beam(-0.15, 6.15, kThree), Bar(3, 18, 2, 4, 2, 0), {}},
@@ -113,10 +113,10 @@ TEST(BarCallouts, RepeatedCode4RowsShiftByTenTextHeightsOnce) {
   const Lines labels = Only(BeamCallouts(b), "TEXT text");
   ASSERT_EQ(labels.size(), 12u);
   // The second and the third row both lie 10h = 25 right of the first.
-  EXPECT_EQ(labels[0], "TEXT text 37.500 52.000 2.500 2/g18");
-  EXPECT_EQ(labels[4], "TEXT text 62.500 52.000 2.500 2/g18");
-  EXPECT_EQ(labels[8], "TEXT text 62.500 52.000 2.500 2/g18");
-  EXPECT_EQ(labels[10], "TEXT text 122.500 52.000 2.500 2/g18");
+  EXPECT_EQ(labels[0], "TEXT text 37.500 52.000 2.500 2%%c18");
+  EXPECT_EQ(labels[4], "TEXT text 62.500 52.000 2.500 2%%c18");
+  EXPECT_EQ(labels[8], "TEXT text 62.500 52.000 2.500 2%%c18");
+  EXPECT_EQ(labels[10], "TEXT text 122.500 52.000 2.500 2%%c18");
 }
 
 TEST(BarCallouts, OneSupportBeamReadsItsRightEndForTheSecondSupportAndKeepsItsRecord) {
@@ -128,8 +128,8 @@ TEST(BarCallouts, OneSupportBeamReadsItsRightEndForTheSecondSupportAndKeepsItsRe
   const FrameBeamRecord before = b;
   const Lines labels = Only(BeamCallouts(b), "TEXT text");
   ASSERT_EQ(labels.size(), 4u);
-  EXPECT_EQ(labels[0], "TEXT text 16.500 70.000 2.500 2/g14");
-  EXPECT_EQ(labels[2], "TEXT text 90.600 70.000 2.500 2/g16");
+  EXPECT_EQ(labels[0], "TEXT text 16.500 70.000 2.500 2%%c14");
+  EXPECT_EQ(labels[2], "TEXT text 90.600 70.000 2.500 2%%c16");
   EXPECT_EQ(b.SupportCount(), 1);
   EXPECT_EQ(b.Supports.size(), before.Supports.size());
 }
@@ -143,10 +143,10 @@ TEST(BarCallouts, ColumnRowsEndingAtTheSegmentTop) {
   WriteColumnBarCallouts(out, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50));
   EXPECT_EQ(Drawn(out),
             (Lines{// code 1: Tx = 4.25, Ty = 34, Px = -2, Py = 33, Ex = 13, Cx = 15.5
-                   "TEXT text 4.250 34.000 2.500 4/g16", "TEXT text 15.500 33.000 2.500 5",
+                   "TEXT text 4.250 34.000 2.500 4%%c16", "TEXT text 15.500 33.000 2.500 5",
                    "LINE text -2.000 33.000 13.000 33.000", "CIRCLE text 15.500 33.000 2.500",
                    // code 2, mark 12: Tx = -3 - 10, Ty = 12 + 4, Px = -3 + 4, Py = 15, Ex = Tx, Cx = Ex - h
-                   "TEXT text -13.000 16.000 2.500 2/g14", "TEXT text -15.500 15.000 2.500 12",
+                   "TEXT text -13.000 16.000 2.500 2%%c14", "TEXT text -15.500 15.000 2.500 12",
                    "LINE text 1.000 15.000 -13.000 15.000", "CIRCLE text -15.500 15.000 2.500"}));
 }
 
@@ -159,7 +159,7 @@ TEST(BarCallouts, OuterColumnRowIsLabelledByTheSegmentsOwnRow) {
   WriteColumnBarCallouts(out, Params(), stack, 2, ColumnElevationCornerOf(stack, 2, 50));
   // YB 72, YT 132: Ty = 102 + 4, Py = 105; Ex = 4.25 + 10 = 14.25, Cx = 16.75.
   EXPECT_EQ(Only(Drawn(out), "TEXT text"),
-            (Lines{"TEXT text 4.250 106.000 2.500 4/g18", "TEXT text 16.750 105.000 2.500 6"}));
+            (Lines{"TEXT text 4.250 106.000 2.500 4%%c18", "TEXT text 16.750 105.000 2.500 6"}));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(ElevationGolden, SectionSheetOfTheFrameMergesIntoItsDrawing) {
   // The steel schedule: six column sections put it in cell 11, the first of
   // grid row 2, at (780, 150 - 160); six rows down to -90.
   auto has = [&](const std::string& e) { return std::find(d.begin(), d.end(), e) != d.end(); };
-  EXPECT_TRUE(has("TEXT Gchan 880.000 0.000 5.000 %%UBA/RNG THO/M/SNG KE/M CO/M/ST THE/SP%%U 0.000 0.750 ROMANC"));
+  EXPECT_TRUE(has("TEXT Gchan 880.000 0.000 5.000 %%UBẢNG THỐNG KÊ CỐT THÉP%%U 0.000 0.750 ROMANC"));
   EXPECT_TRUE(has("LINE text 780.000 -10.000 980.000 -10.000"));
   // Row 1: 4 straight d18 of 6300: 25.2 m x 7850 x pi x 0.018^2 / 4 = 50.34 kg.
   EXPECT_TRUE(has("TEXT text 950.000 -35.000 2.500 25.20 ROMANS"));
@@ -162,16 +162,16 @@ TEST(ElevationGolden, SectionSheetOfTheFrameMergesIntoItsDrawing) {
   // Row 5: ring 300 in d8: 942, circle of 1.5 K at the middle of column 3.
   EXPECT_TRUE(has("CIRCLE thep 852.500 -75.000 3.750"));
   // Classes: d6 26.77 + d8 14.87 kg; d16 10.26 + d18 50.34 + 26.37; d20 9.86.
-  EXPECT_TRUE(has("TEXT text 815.000 -100.000 2.500 TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH <=10 : 0.042 "
-                  "TA/M/SN. 0.000 0.750 ROMANS"));
-  EXPECT_TRUE(has("TEXT text 815.000 -110.000 2.500 TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH <=18 : 0.087 "
-                  "TA/M/SN. 0.000 0.750 ROMANS"));
-  EXPECT_TRUE(has("TEXT text 815.000 -120.000 2.500 TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH >18 : 0.010 "
-                  "TA/M/SN. 0.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 815.000 -100.000 2.500 TRỌNG LƯỢNG THÉP CÓ ĐƯỜNG KÍNH <=10 : 0.042 "
+                  "TẤN. 0.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 815.000 -110.000 2.500 TRỌNG LƯỢNG THÉP CÓ ĐƯỜNG KÍNH <=18 : 0.087 "
+                  "TẤN. 0.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 815.000 -120.000 2.500 TRỌNG LƯỢNG THÉP CÓ ĐƯỜNG KÍNH >18 : 0.010 "
+                  "TẤN. 0.000 0.750 ROMANS"));
   // The title block from the last "SL KHUNG" of KHUNG2.QIX; the concrete
   // 4.093 m3 less the steel's 0.1389 t / 7.85 = 0.018 m3.
   EXPECT_TRUE(has("TEXT text 790.000 -50.000 2.500 KHUNG K2 <SL = 3> 90.000 0.750 ROMANS"));
-  EXPECT_TRUE(has("TEXT text 815.000 -130.000 2.500 THE/M/R TI/SCH BE/M TO/MNG : 4.076 M3. 0.000 0.750 ROMANS"));
+  EXPECT_TRUE(has("TEXT text 815.000 -130.000 2.500 THỂ TÍCH BÊ TÔNG : 4.076 M3. 0.000 0.750 ROMANS"));
   EXPECT_TRUE(has("TEXT Gchan 117.000 -70.000 5.000 %%UKHUNG K2%%U 0.000 0.750 ROMANS"));
   // Metres of bar by diameter squared: 25.2 x 18^2, 6.5 x 16^2, 13.2 x 18^2,
   // 120.6 x 6^2, 37.68 x 8^2, 4 x 20^2; 7850 kg/m3; 7.85 t/m3.
@@ -182,6 +182,14 @@ TEST(ElevationGolden, SectionSheetOfTheFrameMergesIntoItsDrawing) {
   const DxfAudit sheetAudit = AuditDxfFile(run.SectionSheetFile);
   ASSERT_TRUE(sheetAudit.readBack);
   EXPECT_EQ(sheetAudit.report.skipped, 0);
+  // The drawing document reads the schedule's title and the bar labels back
+  // as written: Vietnamese from "\U+XXXX", the diameter sign "%%c" it shows
+  // as "Ø".
+  std::vector<std::string> read;
+  for (const CadEntity& e : sheetAudit.doc.Entities())
+    if (e.kind == CadKind::Text) read.push_back(e.text);
+  for (const char* t : {"%%UBẢNG THỐNG KÊ CỐT THÉP%%U", "HÌNH DẠNG KÍCH THƯỚC", "ĐK", "2%%c18", "4%%c20"})
+    EXPECT_NE(std::find(read.begin(), read.end(), t), read.end()) << t;
   if (sheetAudit.ezdxfRan) {
     EXPECT_TRUE(sheetAudit.Clean()) << sheetAudit.output;
     EXPECT_EQ(sheetAudit.Kind("DIMENSION"), 22);

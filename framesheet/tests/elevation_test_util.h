@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/dxf_text.h"
 #include "framesheet/elevation_entities.h"
 
 namespace zeb::elevationtest {
@@ -61,8 +62,9 @@ inline kclt Column(double x, const std::vector<Seg>& segs, const std::vector<Fra
 }
 
 // Each entity as one line: its type, its layer and its values in the order
-// written, without the z values; a TEXT without its alignment groups (72,
-// 73 and the alignment point), which the layout tests check byte for byte.
+// written, without the z values, a text (group 1) as the drawing's reader
+// reads it ("\U+1EA2" as "Ả"); a TEXT without its alignment groups (72, 73
+// and the alignment point), which the layout tests check byte for byte.
 inline Lines Drawn(const std::string& out) {
   Lines lines;
   std::size_t at = 0;
@@ -85,7 +87,7 @@ inline Lines Drawn(const std::string& out) {
     }
     if (drawn.empty() || (code >= 30 && code <= 33)) continue;
     if (type == "TEXT" && (code == 72 || code == 73 || code == 11 || code == 21)) continue;
-    drawn.back() += " " + v;
+    drawn.back() += " " + (code == 1 ? DxfDecodeText(v) : v);
   }
   return drawn;
 }

@@ -191,8 +191,8 @@ TEST(FrameSchedule, RowsWeightsAndClasses) {
   const double c2 = per * (13 * 256 + 10 * 324 + 0.7 * 144);
   const double c3 = per * (10 * 400);
   const auto total = [&](const char* cls, double kg, double y) {
-    return "TEXT text 815.000 " + DxfFixed(y, 5, 3) + " 2.500 TRO/JNG L/}/{/JNG THE/SP CO/S /D/}/{/FNG KI/SNH " + cls +
-           " : " + ScheduleTonnes(kg / 1000) + " TA/M/SN. 0.000 0.750 ROMANS";
+    return "TEXT text 815.000 " + DxfFixed(y, 5, 3) + " 2.500 TRỌNG LƯỢNG THÉP CÓ ĐƯỜNG KÍNH " + cls +
+           " : " + ScheduleTonnes(kg / 1000) + " TẤN. 0.000 0.750 ROMANS";
   };
   // yN = 100 - 20 - 80 = 0.
   EXPECT_TRUE(Has(d, total("<=10", c1, -10))) << total("<=10", c1, -10);
@@ -222,12 +222,12 @@ TEST(FrameSchedule, WithoutRowsTheTableClosesUnderItsHeader) {
     EXPECT_EQ(std::count_if(d.begin(), d.end(),
                             [&](const std::string& e) {
                               return e.starts_with("TEXT text 815.000 " + DxfFixed(y, 5, 3)) &&
-                                     e.find(" : 0.000 TA/M/SN.") != std::string::npos;
+                                     e.find(" : 0.000 TẤN.") != std::string::npos;
                             }),
               1)
         << y;
-  EXPECT_TRUE(Has(d, "TEXT text 790.000 95.000 2.500 TE/MN ROMANC"));
-  EXPECT_TRUE(Has(d, "TEXT text 852.500 95.000 2.500 HI/FNH DA/JNG KI/SCH TH/}/{/SC ROMANC"));
+  EXPECT_TRUE(Has(d, "TEXT text 790.000 95.000 2.500 TÊN ROMANC"));
+  EXPECT_TRUE(Has(d, "TEXT text 852.500 95.000 2.500 HÌNH DẠNG KÍCH THƯỚC ROMANC"));
   EXPECT_TRUE(Has(d, "TEXT text 970.000 85.000 2.500 (Kg) ROMANC"));
 }
 

@@ -149,7 +149,7 @@ TEST(SectionSheet, TopCornerBarsAndTheirCallout) {
             (Lines{"LINE text 363.000 178.000 363.000 184.000", "LINE text 352.000 178.000 352.000 184.000",
                    "LINE text 352.000 184.000 367.000 184.000", "LINE text 364.000 165.000 376.000 165.000"}));
   EXPECT_TRUE(Has(drawn, "CIRCLE text 370.000 184.000     3"));
-  EXPECT_TRUE(Has(drawn, "TEXT text 357.000 187.000 2.500 2/g20"));
+  EXPECT_TRUE(Has(drawn, "TEXT text 357.000 187.000 2.500 2%%c20"));
   EXPECT_TRUE(Has(drawn, "TEXT text 370.000 184.000 2.500 4"));
 }
 
@@ -191,7 +191,7 @@ TEST(SectionSheet, SingleBarsAreTwoIdenticalDotsAtMidWidth) {
   // Mid-width 357.5, bottom stirrup 151 + 1 = 152.
   EXPECT_EQ(Only(drawn, "VERTEX thep"), (Lines{"VERTEX thep 357.3 152.0 1.0", "VERTEX thep 357.8 152.0 1.0",
                                                "VERTEX thep 357.3 152.0 1.0", "VERTEX thep 357.8 152.0 1.0"}));
-  EXPECT_TRUE(Has(drawn, "TEXT text 337.500 147.000 2.500 1/g18"));
+  EXPECT_TRUE(Has(drawn, "TEXT text 337.500 147.000 2.500 1%%c18"));
 }
 
 TEST(SectionSheet, InnerAndSideBarsTakeThisSectionsCorners) {

@@ -243,31 +243,31 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
       // bar line (5); a second top row from span 1 gets 2G.
       {"two top rows",
        {Bar(1, 2, 0, 1, 1.4, 1, 18), Bar(1, 3, 0, 1, 2.1, 1, 16)},
-       Callout("2/g18", 15, 5, 2, "1", 1) + Callout("3/g16", 22.5, 5, 4, "2", 1)},
+       Callout("2%%c18", 15, 5, 2, "1", 1) + Callout("3%%c16", 22.5, 5, 4, "2", 1)},
       // Two first-layer bottom rows: 1.25G then 2G, at the middle of their
       // run, on the first bottom line (−5); second-layer bottom rows 1.25G
       // each at the quarter point on y = −3.75.
       {"bottom rows",
        {Bar(4, 2, 0, 1, 4, 1), Bar(4, 2, 0, 1, 2, 1), Bar(3, 2, 0, 1, 4, 1), Bar(3, 2, 0, 1, 2, 1)},
-       Callout("2/g20", 50, -5, 2.5, "1", 4) + Callout("2/g20", 25, -5, 4, "2", 4) +
-           Callout("2/g20", 25, -3.75, 2.5, "3", 3) + Callout("2/g20", 12.5, -3.75, 2.5, "4", 3)},
+       Callout("2%%c20", 50, -5, 2.5, "1", 4) + Callout("2%%c20", 25, -5, 4, "2", 4) +
+           Callout("2%%c20", 25, -3.75, 2.5, "3", 3) + Callout("2%%c20", 12.5, -3.75, 2.5, "4", 3)},
       // A continuous top row over spans 1-3: at 3/7 of span 1 (4 × 3/7 × 25)
       // and at the middles of spans 2 (x = 7) and 3 (x = 13).
       {"continuous top row",
        {Bar(1, 2, 0, 1, 6, 3)},
-       Callout("2/g20", 300.0 / 7, 5, 2, "1", 1) + Callout("2/g20", 175, 5, 2, "1", 1) +
-           Callout("2/g20", 325, 5, 2, "1", 1)},
+       Callout("2%%c20", 300.0 / 7, 5, 2, "1", 1) + Callout("2%%c20", 175, 5, 2, "1", 1) +
+           Callout("2%%c20", 325, 5, 2, "1", 1)},
       // A second-layer top row over spans 1-3: only at the quarter points of
       // spans 2 (x = 5.5) and 3 (x = 11.5), on y = 3.75.
       {"second top row", {Bar(2, 2, 0, 1, 6, 3)},
-       Callout("2/g20", 137.5, 3.75, 2, "1", 2) + Callout("2/g20", 287.5, 3.75, 2, "1", 2)},
+       Callout("2%%c20", 137.5, 3.75, 2, "1", 2) + Callout("2%%c20", 287.5, 3.75, 2, "1", 2)},
       // A bottom row from 0 in span 2 to 4 m in span 3: at the middle of its
       // part in span 2 (4 + 6 / 2 = 7 m, 175) and of its part in span 3
       // (10 + 4 / 2 = 12 m, 300).
       {"bottom row over two spans", {Bar(4, 2, 0, 2, 4, 3)},
-       Callout("2/g20", 175, -5, 2.5, "1", 4) + Callout("2/g20", 300, -5, 2.5, "1", 4)},
+       Callout("2%%c20", 175, -5, 2.5, "1", 4) + Callout("2%%c20", 300, -5, 2.5, "1", 4)},
       // A single top bar over spans: at t1 + h (1 + 0.5 m), no repeats.
-      {"single top bar", {Bar(1, 1, 1, 1, 2, 2)}, Callout("1/g20", 37.5, 5, 2, "1", 1)},
+      {"single top bar", {Bar(1, 1, 1, 1, 2, 2)}, Callout("1%%c20", 37.5, 5, 2, "1", 1)},
       {"web bars", {Bar(5, 2, 0, 1, 6, 3)}, ""},
   };
   for (const Case& c : cases) {

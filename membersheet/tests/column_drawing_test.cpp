@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -47,8 +50,8 @@ void ExpectCleanDrawing(const fs::path& file) {
 // hand before it is committed). Checked by hand: C-1's tie dimensions
 // 9%%c6a100, 9%%c6a200 and 9%%c6a100 (the third to the storey top 90), storeys
 // 3600, laps 600 of row 1's d20 (15 units), feet 150 + 150; its sections 1-1
-// (4/g20, ties of the zone at the cut 1.2: %%c6a200) and 2-2 (4/g18 and the
-// inner 4/g16, tie row 1 as no zone runs over 4.8) at y 180 and 100; C-2 in
+// (4%%c20, ties of the zone at the cut 1.2: %%c6a200) and 2-2 (4%%c18 and the
+// inner 4%%c16, tie row 1 as no zone runs over 4.8) at y 180 and 100; C-2 in
 // its lane x = 8 m → 200, round 0.4: its dimension 400 at 90 − 20, bars at
 // radius 8, the callout from (248, 90); one foot dimension 400 as its axis
 // lies on a face. Schedule at C-1's section area 0 + 40 × 2 moved 8 m → 280:
@@ -72,6 +75,84 @@ TEST(MemberColumnDrawing, TwoColumnFileMatchesItsGoldenFileAndPassesTheAudit) {
   EXPECT_EQ(text, ReadWhole(golden));
   EXPECT_EQ(DimensionsOf(text).size(), 18u);
   ExpectCleanDrawing(written);
+}
+
+// What ezdxf shows of `file` read as CAD programs read a file of another
+// program (its recover reader turns "\U+XXXX" into the character): one line
+// "T <text>" per TEXT as shown ("%%c" as "Ø", "%%u" dropped), one line
+// "S <name>|<font>|<big font>|<flags>" per text style. Empty without ezdxf.
+std::vector<std::string> EzdxfTextsAndStyles(const fs::path& file) {
+  std::vector<std::string> lines;
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) return lines;
+  const std::string cmd =
+      "PYTHONIOENCODING=utf-8 /usr/bin/python3 -c \"import sys\nfrom ezdxf import recover\n"
+      "doc, audit = recover.readfile(sys.argv[1])\n"
+      "[print('T', e.plain_text()) for e in doc.modelspace().query('TEXT')]\n"
+      "[print('S', '|'.join([s.dxf.name, s.dxf.font, s.dxf.get('bigfont', ''), str(s.dxf.flags)])) "
+      "for s in doc.styles]\n\" " +
+      ShellQuoted(file.string()) + " 2>&1";
+  std::string out;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    ::pclose(p);
+  }
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool Holds(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+// The schedule's title, headers and totals and the bars' labels of a drawing
+// read back, by our drawing document and by ezdxf, as the Vietnamese and the
+// diameter sign the program wrote: the file holds them as "\U+XXXX" and
+// "%%c" (the 8-bit notation "BA/RNG ..." and "4/g20" of old drawings read
+// as garbage in any CAD), and every text style names a font with them.
+TEST(MemberColumnDrawing, TextsReadBackAsVietnameseAndDiameterSignsInOurReaderAndEzdxf) {
+  const fs::path folder = MemberTestFolder("texts_cot");
+  fs::copy_file(fs::path(ZEB_TESTDATA_DIR) / "two_columns.cot", folder / "two_columns.cot");
+  WriteCrLfLines(folder / "zeb.sys", {"two_columns.cot"});
+  MemberSheetRun run;
+  ASSERT_EQ(Chay(run, folder), 0);
+  const fs::path written = folder / "two_columns_cot.dxf";
+  const std::string raw = ReadWhole(written);
+  EXPECT_NE(raw.find("\r\nB\\U+1EA2NG TH\\U+1ED0NG K\\U+00CA C\\U+1ED0T TH\\U+00C9P \r\n"), std::string::npos);
+  for (unsigned char c : raw) ASSERT_LT(c, 0x80) << "an 8-bit file holds ASCII only";
+
+  CadDocument doc;
+  ASSERT_TRUE(ReadDxf(written, doc));
+  std::vector<std::string> texts;
+  for (const CadEntity& e : doc.Entities())
+    if (e.kind == CadKind::Text) texts.push_back(e.text);
+  for (const char* t : {"BẢNG THỐNG KÊ CỐT THÉP ", "TÊN", "SỐ", "HIỆU", "HÌNH DẠNG KÍCH THƯỚC", "ĐK", "C.DÀI",
+                        "CHIẾC", "TỔNG", "T.LƯỢNG", "Trọng lượng thép có đường kính <=10 :0.027 Tấn.",
+                        "Trọng lượng thép có đường kính > 18 :0.041 Tấn.", "4%%c20", "6%%c18"})
+    EXPECT_TRUE(Holds(texts, t)) << t;
+  for (const std::string& t : texts) {
+    EXPECT_EQ(t.find("/g"), std::string::npos) << t;
+    EXPECT_EQ(t.find("\\U+"), std::string::npos) << t;
+  }
+  const struct {
+    const char* name;
+    double width;
+  } styles[] = {{"STANDARD", 0.8}, {"ROMANC", 0.8}, {"ROMAND", 0.75}, {"ROMANS", 0.75}};
+  for (const auto& s : styles) {
+    const CadTextStyle* st = doc.FindTextStyle(s.name);
+    ASSERT_NE(st, nullptr) << s.name;
+    EXPECT_EQ(st->font, "arial.ttf") << s.name;
+    EXPECT_DOUBLE_EQ(st->widthFactor, s.width) << s.name;
+  }
+
+  const std::vector<std::string> shown = EzdxfTextsAndStyles(written);
+  if (shown.empty()) GTEST_SKIP() << kNoEzdxf;
+  for (const char* t : {"T BẢNG THỐNG KÊ CỐT THÉP ", "T HÌNH DẠNG KÍCH THƯỚC",
+                        "T Trọng lượng thép có đường kính <=18 :0.154 Tấn.", "T 4Ø20", "T 6Ø18",
+                        "S STANDARD|arial.ttf||0", "S ROMANC|arial.ttf||0", "S ROMAND|arial.ttf||0",
+                        "S ROMANS|arial.ttf||64"})
+    EXPECT_TRUE(Holds(shown, t)) << t;
 }
 
 TEST(MemberColumnDrawing, AFailedCheckEndsTheRunWithoutADrawing) {

@@ -245,7 +245,7 @@ TEST(MemberColumnElevation, CalloutsReachAcrossTheirRow) {
   std::string out;
   DrawColumnBarCallouts(out, run, 1, "text");
   const std::vector<std::string> texts = TextsOf(out);
-  EXPECT_EQ(texts, (std::vector<std::string>{"8/g20", "1", "2/g18", "2"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"8%%c20", "1", "2%%c18", "2"}));
 }
 
 }  // namespace

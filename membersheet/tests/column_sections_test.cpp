@@ -121,7 +121,7 @@ TEST(MemberColumnSections, RectangularSectionFrameDotsAndCallouts) {
   // Eight bars: three per side, corner dots written twice: twelve dots.
   EXPECT_EQ(EntitiesOf(out, "POLYLINE").size(), 12u);
   const std::vector<std::string> texts = TextsOf(out);
-  EXPECT_EQ(texts, (std::vector<std::string>{"8/g20", "3", "%%c8a300", "5", "%%u2-2"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"8%%c20", "3", "%%c8a300", "5", "%%u2-2"}));
   // The bar diagonals start at the bar rectangle's corner (2, −2).
   EXPECT_NEAR(l[8].x1, 2, 1e-9);
   EXPECT_NEAR(l[8].y1, -2, 1e-9);
@@ -165,7 +165,7 @@ TEST(MemberColumnSections, CircularSectionBarsEverySixtyDegrees) {
     EXPECT_NEAR(std::atan2(cy, cx), std::remainder(std::numbers::pi * j / 3, 2 * std::numbers::pi), 0.02) << j;
   }
   const std::vector<std::string> texts = TextsOf(out);
-  EXPECT_EQ(texts, (std::vector<std::string>{"2", "%%c8", "a200", "1", "6/g18", "%%u1-1"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"2", "%%c8", "a200", "1", "6%%c18", "%%u1-1"}));
 }
 
 TEST(MemberColumnSections, StackedBesideTheColumn) {

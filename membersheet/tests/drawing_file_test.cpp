@@ -31,9 +31,9 @@ TEST(MemberDrawingFile, TableEntriesAreByteExact) {
   } entries[] = {
       {"DEFPOINTS", "  0\r\nLAYER\r\n  2\r\nDEFPOINTS\r\n 70\r\n    64\r\n 62\r\n     7\r\n  6\r\nCONTINUOUS\r\n"},
       {"ROMANC", "  0\r\nSTYLE\r\n  2\r\nROMANC\r\n 70\r\n     0\r\n 40\r\n0.0\r\n 41\r\n0.80\r\n 50\r\n0.0\r\n"
-                 " 71\r\n     0\r\n 42\r\n0.2\r\n  3\r\nromanc\r\n4\r\nvnt\r\n"},
+                 " 71\r\n     0\r\n 42\r\n0.2\r\n  3\r\narial.ttf\r\n4\r\n\r\n"},
       {"ROMANS", "  0\r\nSTYLE\r\n  2\r\nROMANS\r\n 70\r\n    64\r\n 40\r\n0.0\r\n 41\r\n0.75\r\n 50\r\n0.0\r\n"
-                 " 71\r\n     0\r\n 42\r\n0.2\r\n  3\r\nromans\r\n4\r\nvns\r\n"},
+                 " 71\r\n     0\r\n 42\r\n0.2\r\n  3\r\narial.ttf\r\n4\r\n\r\n"},
       {"HIDDEN", "  0\r\nLTYPE\r\n  2\r\nHIDDEN\r\n 70\r\n    64\r\n  3\r\n-- -- -- -- -- -- -- -- -- -- -- -- -- -- -- --"
                  "\r\n 72\r\n    65\r\n 73\r\n     2\r\n 40\r\n0.375\r\n 49\r\n0.25\r\n 49\r\n-0.125\r\n"},
       {"CONTINUOUS", "  0\r\nLTYPE\r\n  2\r\nCONTINUOUS\r\n 70\r\n    64\r\n  3\r\nSolid line\r\n 72\r\n    65\r\n"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/dxf_text.h"
 #include "core/text.h"
 #include "membersheet/drawing_file.h"
 #include "membersheet/member_reader.h"
@@ -149,6 +150,8 @@ struct DrawnEntity {
       if (c == code) return v;
     return {};
   }
+  // The text (group 1) as the drawing's reader reads it ("\U+1EA2" as "Ả").
+  std::string Text() const { return DxfDecodeText(Str("1")); }
   double Num(const std::string& code) const {
     std::string v = Str(code);
     TrimBlanks(v);

@@ -29,7 +29,7 @@ struct Placed {
 std::map<std::string, Placed> TextsByContent(const std::string& dxf) {
   std::map<std::string, Placed> texts;
   for (const DrawnEntity& e : EntitiesOf(dxf, "TEXT")) {
-    Placed& p = texts[e.Str("1")];
+    Placed& p = texts[e.Text()];
     p = {e.Num("10"), e.Num("20"), e.Num("50"), p.n + 1};
   }
   return texts;
@@ -83,10 +83,10 @@ TEST(MemberScheduleTable, BeamBlocksStackUnderOneHeader) {
   DrawBeamSchedule(out, run);
   const std::map<std::string, Placed> t = TextsByContent(out);
   // Title and header once, at X0 = 410, Y0 = 90.
-  EXPECT_EQ(t.at("BA/RNG THO/M/SNG KE/M CO/M/ST THE/SP ").n, 1);
-  EXPECT_NEAR(t.at("BA/RNG THO/M/SNG KE/M CO/M/ST THE/SP ").x, 510, kTol);
-  EXPECT_NEAR(t.at("BA/RNG THO/M/SNG KE/M CO/M/ST THE/SP ").y, 105, kTol);
-  EXPECT_NEAR(t.at("HI/FNH DA/JNG KI/SCH TH/}/{/SC").y, 80, kTol);
+  EXPECT_EQ(t.at("BẢNG THỐNG KÊ CỐT THÉP ").n, 1);
+  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP ").x, 510, kTol);
+  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP ").y, 105, kTol);
+  EXPECT_NEAR(t.at("HÌNH DẠNG KÍCH THƯỚC").y, 80, kTol);
   EXPECT_EQ(t.at("(MM)").n, 2);
   // Beam 1: rows at y 65, 55, 45; its label rotated at (420, 55).
   EXPECT_NEAR(t.at("14").y, 65, kTol);      // 2 × 7.0 m
@@ -111,9 +111,9 @@ TEST(MemberScheduleTable, BeamBlocksStackUnderOneHeader) {
   EXPECT_NEAR(t.at("<D-3:1>").y, 30, kTol);
   EXPECT_TRUE(HasLine(out, 410, 30, 410, 30));
   // ≤ 10: (0.61654 + 1.48709) × 2 = 4.207 kg; ≤ 18: 27.966 × 2; > 18: 27.599.
-  EXPECT_NEAR(t.at("Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=10 :0.004 Ta/m/sn.").y, 20, kTol);
-  EXPECT_NEAR(t.at("Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=18 :0.056 Ta/m/sn.").y, 10, kTol);
-  EXPECT_NEAR(t.at("Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh > 18 :0.028 Ta/m/sn.").y, 0, kTol);
+  EXPECT_NEAR(t.at("Trọng lượng thép có đường kính <=10 :0.004 Tấn.").y, 20, kTol);
+  EXPECT_NEAR(t.at("Trọng lượng thép có đường kính <=18 :0.056 Tấn.").y, 10, kTol);
+  EXPECT_NEAR(t.at("Trọng lượng thép có đường kính > 18 :0.028 Tấn.").y, 0, kTol);
   EXPECT_TRUE(HasLine(out, 410, -10, 610, -10));
   EXPECT_NEAR(run.MemberBeams[1].WeightUpTo10, 0.616538 + 1.487089, 1e-5);
   EXPECT_NEAR(run.MemberBeams[2].WeightOver18, 27.598687, 1e-5);
@@ -164,14 +164,14 @@ TEST(MemberScheduleTable, OneFileTableOverTheMergedList) {
   DrawCombinedSchedule(out, run);
   const std::map<std::string, Placed> t = TextsByContent(out);
   // X0 = 6·25 + 480 = 630, Y0 = 7.2·25 = 180: the first row at 155.
-  EXPECT_NEAR(t.at("BA/RNG THO/M/SNG KE/M CO/M/ST THE/SP ").x, 730, kTol);
+  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP ").x, 730, kTol);
   EXPECT_NEAR(t.at("1340").x, 765, kTol);  // fixed, no decimals
   EXPECT_NEAR(t.at("1340").y, 155, kTol);
   EXPECT_NEAR(t.at("6.70").x, 800, kTol);  // fixed, two decimals
   EXPECT_EQ(t.count("<TANG 2:3>"), 1u);
   // ≤ 10: 1.48709 × 3 = 4.461 kg; > 18: 9.86460 × 3 = 29.594 kg.
-  EXPECT_EQ(t.count("Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh <=10 :0.004 Ta/m/sn."), 1u);
-  EXPECT_EQ(t.count("Tro/jng l/]/[/jng the/sp co/s /d/]/[/fng ki/snh > 18 :0.030 Ta/m/sn."), 1u);
+  EXPECT_EQ(t.count("Trọng lượng thép có đường kính <=10 :0.004 Tấn."), 1u);
+  EXPECT_EQ(t.count("Trọng lượng thép có đường kính > 18 :0.030 Tấn."), 1u);
   EXPECT_NEAR(run.CombinedWeightOver18, 9.864601, 1e-5);
 }
 

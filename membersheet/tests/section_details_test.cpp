@@ -138,13 +138,13 @@ TEST(BeamSectionCallouts, PositionsTable) {
     int group;
     double freeX, otherX, lineY, circleX;
   } cases[] = {
-      // "2/g16", len 5: from TL.x + 10 to TL.x at 48 + 6; circle 12.5 right.
+      // "2%%c16", len 5 (the sign counts two): from TL.x + 10 to TL.x at 48 + 6; circle 12.5 right.
       {1, 112, 102, 54, 114.5},
       // Second top layer at 49 − 3 = 46, leaders down 2: from C1x − 2 − 6.
       {3, 93, 109, 44, 90.5},
       // Main bottom bars: from C4x + 10 to BL.x at 27 − 7.
       {5, 120, 102, 20, 122.5},
-      // Web bars "2/g12" at (48 + 27)/2 = 37.5, down 3: from C3x − 2 − 7.5.
+      // Web bars "2%%c12" at (48 + 27)/2 = 37.5, down 3: from C3x − 2 − 7.5.
       {9, 91.5, 109, 34.5, 89},
   };
   for (const auto& c : cases) {
