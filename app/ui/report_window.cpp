@@ -1,8 +1,9 @@
+// The report window itself: the editor, its menus and toolbars, the
+// character and paragraph formats they set, and find and replace.
 #include "app/ui/report_window.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -11,7 +12,6 @@
 #include <QMouseEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -21,77 +21,23 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QStringConverter>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentWriter>
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
 #include <QToolBar>
 #include <QUrl>
 
-#include "core/files.h"
+#include "app/ui/report_window_detail.h"
 #include "core/notice.h"
-#include "core/print_texts.h"
 
 namespace zeb {
-namespace {
 
-// A whole file as bytes; false for anything but a regular file (a pipe or a
-// device would hang the window) and when it cannot be read.
-bool ReadWholeFile(const QString& path, QByteArray& bytes) {
-  std::string content;
-  if (!ReadFileText(path.toStdString(), content)) return false;
-  bytes = QByteArray(content.data(), static_cast<qsizetype>(content.size()));
-  return true;
-}
-
-QString DecodeText(const QByteArray& bytes) {
-  if (auto bom = QStringConverter::encodingForData(bytes)) {
-    QStringDecoder decoder(*bom);
-    return decoder.decode(bytes);
-  }
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
-  return QString::fromLatin1(bytes);
-}
-
-enum TableOp {
-  kColumnLeft,
-  kColumnRight,
-  kRowAbove,
-  kRowBelow,
-  kDeleteRows,
-  kDeleteColumns,
-  kDeleteTable,
-  kSelectTable,
-  kSelectColumns,
-  kSelectRows,
-  kSelectCell,
-  kSplitCell,
-  kMergeCells,
-  kToggleGrid,
-  kTableProperties,
-  kAlignTop,
-  kAlignMiddle,
-  kAlignBottom,
-  kAlignDefault,
-};
-
-enum BorderOp { kBorderLeft, kBorderTop, kBorderRight, kBorderBottom, kBorderAll, kBorderNone };
-
-}  // namespace
+using namespace report_window_detail;
 
 TForm3::TForm3(QWidget* parent) : QMainWindow(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName("TForm3");
@@ -620,270 +566,6 @@ void TForm3::find(bool again, bool replace) {
     if (!RichViewEdit1_->find(findText_)) statusBar()->showMessage(QStringLiteral("Không tìm thấy: ") + findText_, 5000);
   }
 }
-
-void TForm3::insertTable() {
-  bool ok = false;
-  const int rows = QInputDialog::getInt(this, QStringLiteral("Chèn bảng"), QStringLiteral("Số hàng"), 2, 1, 500, 1, &ok);
-  if (!ok) return;
-  const int columns =
-      QInputDialog::getInt(this, QStringLiteral("Chèn bảng"), QStringLiteral("Số cột"), 2, 1, 100, 1, &ok);
-  if (!ok) return;
-  QTextTableFormat format;
-  format.setBorder(1);
-  format.setCellPadding(3);
-  format.setCellSpacing(0);
-  format.setBorderCollapse(true);
-  RichViewEdit1_->textCursor().insertTable(rows, columns, format);
-}
-
-void TForm3::tableOperation(int which) {
-  QTextCursor cursor = RichViewEdit1_->textCursor();
-  QTextTable* table = cursor.currentTable();
-  if (!table) {
-    QApplication::beep();
-    return;
-  }
-  const QTextTableCell cell = table->cellAt(cursor);
-  int firstRow = cell.row(), rowCount = 1, firstColumn = cell.column(), columnCount = 1;
-  if (cursor.hasComplexSelection()) cursor.selectedTableCells(&firstRow, &rowCount, &firstColumn, &columnCount);
-  auto selectCells = [&](int r, int nr, int c, int nc) {
-    QTextCursor from = table->cellAt(r, c).firstCursorPosition();
-    const QTextCursor to = table->cellAt(r + nr - 1, c + nc - 1).lastCursorPosition();
-    from.setPosition(to.position(), QTextCursor::KeepAnchor);
-    RichViewEdit1_->setTextCursor(from);
-  };
-  auto verticalAlign = [&](QTextCharFormat::VerticalAlignment a) {
-    for (int r = firstRow; r < firstRow + rowCount; ++r)
-      for (int c = firstColumn; c < firstColumn + columnCount; ++c) {
-        QTextTableCell target = table->cellAt(r, c);
-        QTextCharFormat f = target.format();
-        f.setVerticalAlignment(a);
-        target.setFormat(f);
-      }
-  };
-  switch (which) {
-    case kColumnLeft: table->insertColumns(firstColumn, 1); break;
-    case kColumnRight: table->insertColumns(firstColumn + columnCount, 1); break;
-    case kRowAbove: table->insertRows(firstRow, 1); break;
-    case kRowBelow: table->insertRows(firstRow + rowCount, 1); break;
-    case kDeleteRows: table->removeRows(firstRow, rowCount); break;
-    case kDeleteColumns: table->removeColumns(firstColumn, columnCount); break;
-    case kDeleteTable: table->removeRows(0, table->rows()); break;
-    case kSelectTable: selectCells(0, table->rows(), 0, table->columns()); break;
-    case kSelectColumns: selectCells(0, table->rows(), firstColumn, columnCount); break;
-    case kSelectRows: selectCells(firstRow, rowCount, 0, table->columns()); break;
-    case kSelectCell: selectCells(cell.row(), 1, cell.column(), 1); break;
-    case kMergeCells: table->mergeCells(cursor); break;
-    case kSplitCell: {
-      // A merged cell goes back to single cells.
-      table->splitCell(cell.row(), cell.column(), 1, 1);
-      break;
-    }
-    case kToggleGrid: {
-      QTextTableFormat f = table->format();
-      f.setBorder(f.border() > 0 ? 0 : 1);
-      table->setFormat(f);
-      break;
-    }
-    case kTableProperties: {
-      QTextTableFormat f = table->format();
-      bool ok = false;
-      const int border = QInputDialog::getInt(this, QStringLiteral("Thuộc tính bảng"), QStringLiteral("Độ dày viền"),
-                                              static_cast<int>(f.border()), 0, 20, 1, &ok);
-      if (!ok) return;
-      const int padding = QInputDialog::getInt(this, QStringLiteral("Thuộc tính bảng"),
-                                               QStringLiteral("Khoảng cách trong ô"), static_cast<int>(f.cellPadding()), 0,
-                                               50, 1, &ok);
-      if (!ok) return;
-      f.setBorder(border);
-      f.setCellPadding(padding);
-      table->setFormat(f);
-      break;
-    }
-    case kAlignTop: verticalAlign(QTextCharFormat::AlignTop); break;
-    case kAlignMiddle: verticalAlign(QTextCharFormat::AlignMiddle); break;
-    case kAlignBottom: verticalAlign(QTextCharFormat::AlignBottom); break;
-    case kAlignDefault: verticalAlign(QTextCharFormat::AlignNormal); break;
-  }
-}
-
-void TForm3::cellBorders(int which) {
-  QTextCursor cursor = RichViewEdit1_->textCursor();
-  QTextTable* table = cursor.currentTable();
-  if (!table) {
-    QApplication::beep();
-    return;
-  }
-  int firstRow = table->cellAt(cursor).row(), rowCount = 1;
-  int firstColumn = table->cellAt(cursor).column(), columnCount = 1;
-  if (cursor.hasComplexSelection()) cursor.selectedTableCells(&firstRow, &rowCount, &firstColumn, &columnCount);
-  for (int r = firstRow; r < firstRow + rowCount; ++r)
-    for (int c = firstColumn; c < firstColumn + columnCount; ++c) {
-      QTextTableCell cell = table->cellAt(r, c);
-      QTextTableCellFormat f = cell.format().toTableCellFormat();
-      const double w = 1;
-      switch (which) {
-        case kBorderLeft: f.setLeftBorder(w); break;
-        case kBorderTop: f.setTopBorder(w); break;
-        case kBorderRight: f.setRightBorder(w); break;
-        case kBorderBottom: f.setBottomBorder(w); break;
-        case kBorderAll: f.setBorder(w); break;
-        case kBorderNone: f.setBorder(0); break;
-      }
-      f.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-      cell.setFormat(f);
-    }
-}
-
-bool TForm3::loadStartPage(const QString& path) {
-  QByteArray bytes;
-  if (!ReadWholeFile(path, bytes)) return false;
-  RichViewEdit1_->setHtml(DecodeText(bytes));
-  RichViewEdit1_->document()->setModified(false);
-  return true;
-}
-
-bool TForm3::loadTextFile(const QString& path) {
-  QByteArray bytes;
-  if (!ReadWholeFile(path, bytes)) return false;
-  const QString text = DecodeText(bytes);
-  RichViewEdit1_->setPlainText(text);
-  RichViewEdit1_->document()->setModified(false);
-  // Long reports are read from their end, where the totals are.
-  RichViewEdit1_->moveCursor(QTextCursor::End);
-  RichViewEdit1_->ensureCursorVisible();
-  documentFileChanged(path);
-  return true;
-}
-
-bool TForm3::saveToFile(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  QByteArray bytes;
-  bool ok = true;
-  if (suffix == "odt") {
-    QBuffer buffer(&bytes);
-    QTextDocumentWriter writer(&buffer, "odf");
-    ok = writer.write(RichViewEdit1_->document());
-  } else {
-    const QString text =
-        suffix == "htm" || suffix == "html" ? RichViewEdit1_->toHtml() : RichViewEdit1_->toPlainText();
-    bytes = text.toUtf8();
-  }
-  if (!ok || !WriteFileReplacing(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-    ShowNotice("Không ghi được tệp tin " + path.toStdString());
-    return false;
-  }
-  RichViewEdit1_->document()->setModified(false);
-  documentFileChanged(path);
-  return true;
-}
-
-bool TForm3::printToPdf(const QString& path) {
-  // Printed into memory, since the PDF printer does not report a write that
-  // fails; the file is then replaced whole.
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(printer_->resolution());
-    pdf.setPageLayout(printer_->pageLayout());
-    RichViewEdit1_->document()->print(&pdf);
-  }
-  return !bytes.isEmpty() &&
-         WriteFileReplacing(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-void TForm3::documentFileChanged(const QString& path) {
-  fileName_ = path;
-  const QString name = path.isEmpty() ? QStringLiteral("Untitled.html (*)") : QFileInfo(path).fileName();
-  if (QAction* a = actions_.value("rvActionPrint1")) a->setStatusTip(name);
-  if (QAction* a = actions_.value("rvActionQuickPrint1")) a->setStatusTip(name);
-  setWindowTitle(name + QStringLiteral(" - Soạn thảo."));
-  printer_->setDocName(name);
-}
-
-bool TForm3::maybeSave() {
-  if (!RichViewEdit1_->document()->isModified()) return true;
-  const auto answer = QMessageBox::question(
-      this, windowTitle(), QStringLiteral("Tài liệu đã thay đổi. Ghi lại trước khi đóng?"),
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-  if (answer == QMessageBox::Cancel) return false;
-  if (answer == QMessageBox::Save) return fileSave();
-  return true;
-}
-
-void TForm3::fileNew() {
-  if (!maybeSave()) return;
-  RichViewEdit1_->clear();
-  RichViewEdit1_->document()->setModified(false);
-  documentFileChanged(QString());
-}
-
-void TForm3::fileOpen() {
-  if (!maybeSave()) return;
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Mở tệp"), QFileInfo(fileName_).path());
-  if (path.isEmpty()) return;
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == "htm" || suffix == "html") {
-    if (loadStartPage(path)) documentFileChanged(path);
-    return;
-  }
-  if (!loadTextFile(path)) ShowNotice("Không mở được tệp tin " + path.toStdString());
-}
-
-bool TForm3::fileSave() {
-  if (fileName_.isEmpty()) return fileSaveAs();
-  return saveToFile(fileName_);
-}
-
-bool TForm3::fileSaveAs() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Ghi thành"), fileName_.isEmpty() ? QStringLiteral("Untitled.html") : fileName_,
-      QStringLiteral("Văn bản (*.txt *.*);;HTML (*.html *.htm);;OpenDocument Text (*.odt)"));
-  if (path.isEmpty()) return false;
-  return saveToFile(path);
-}
-
-void TForm3::fileExport() {
-  const QString base = fileName_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName_).completeBaseName();
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Xuất"), base + ".pdf",
-                                                    QStringLiteral("PDF (*.pdf);;HTML (*.html);;OpenDocument Text (*.odt)"));
-  if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().toLower() == "pdf") {
-    if (!printToPdf(path)) ShowNotice("Không ghi được tệp tin " + path.toStdString());
-    return;
-  }
-  // Exporting writes a copy; the document keeps its own file.
-  const QString keep = fileName_;
-  const bool modified = RichViewEdit1_->document()->isModified();
-  if (saveToFile(path)) {
-    documentFileChanged(keep);
-    RichViewEdit1_->document()->setModified(modified);
-  }
-}
-
-void TForm3::filePageSetup() {
-  QPageSetupDialog dialog(printer_.get(), this);
-  dialog.setWindowTitle(QString::fromUtf8(kPageSetupCaption));
-  dialog.exec();
-}
-
-void TForm3::filePrintPreview() {
-  QPrintPreviewDialog preview(printer_.get(), this);
-  preview.setWindowTitle(QString::fromUtf8(kPrintPreviewCaption));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [this](QPrinter* printer) { RichViewEdit1_->document()->print(printer); });
-  preview.exec();
-}
-
-void TForm3::filePrint() {
-  QPrintDialog dialog(printer_.get(), this);
-  dialog.setWindowTitle(QString::fromUtf8(kPrintDialogCaption));
-  if (dialog.exec() == QDialog::Accepted) RichViewEdit1_->document()->print(printer_.get());
-}
-
-void TForm3::fileQuickPrint() { RichViewEdit1_->document()->print(printer_.get()); }
 
 void TForm3::mitExitClick() { close(); }
 

@@ -1,0 +1,143 @@
+// The tables of the model database: joints, grid lines, frames and the
+// designed beam and column steel the drawing transfer reads.
+#include "project/access_export_detail.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/result_values.h"
+#include "core/text.h"
+
+namespace zeb::access_export_detail {
+
+bool Export::WriteJointsTable() {
+  TableRun t(db, error);
+  if (!t.Open("Joints", "Joints", "Chuẩn bị chuyển dữ liệu nút.", false)) return true;
+  const std::size_t n = model.NodeCount();
+  for (std::size_t i = 1; i <= n; ++i) {
+    const KNode& j = model.Nodes[i];
+    if (!t.Insert({static_cast<std::int64_t>(j.Number), j.X * f, j.Y * f, j.Z * f})) return false;
+    t.Item("Chuyển toạ độ nút: " + std::to_string(j.Number), ItemPercent(i, n));
+  }
+  t.End(true);
+  return true;
+}
+
+bool Export::WriteGridLines(TableRun& t, const std::vector<Kluoi>& lines, const char* axis, int from) {
+  const std::size_t n = TableCount(lines);
+  for (std::size_t i = 1; i <= n; ++i) {
+    const Kluoi& line = lines[i];
+    if (line.Label.empty()) continue;
+    const float mm = line.Coordinate * f;
+    if (!t.Insert({line.Label, mm, axis})) return false;
+    t.Item("Chuyển lưới: " + line.Label + " vị trí " + FloatToField(0, mm), ItemPercent(i, n, from, 45));
+  }
+  return true;
+}
+
+bool Export::WriteGridLinesTable() {
+  TableRun t(db, error);
+  if (!t.Open("GridLines", "GridLines", "Chuẩn bị chuyển dữ liệu nút.", false)) return true;
+  if (!WriteGridLines(t, model.GridLinesX, "X", 10) || !WriteGridLines(t, model.GridLinesY, "Y", 55))
+    return false;
+  t.End(true);
+  return true;
+}
+
+bool Export::WriteFramesTable() {
+  TableRun t(db, error);
+  if (!t.Open("Frames", "Frame", "Chuẩn bị chuyển dữ liệu thanh.", false)) return true;
+  const bool classes = model.DesignCode == kCode356 || model.DesignCode == kCode356Bs8110;
+  const std::size_t n = model.ElementCount();
+  for (std::size_t i = 1; i <= n; ++i) {
+    const Kpt& e = model.Elements[i];
+    if (!Chosen(e)) continue;
+    const KSection s = e.Sections.size() > 1 ? e.Sections[1] : KSection{};
+    const std::string concrete =
+        NameAt(classes ? tables.ClassNames356 : tables.GradeNames5574, e.ConcreteGrade);
+    if (!t.Insert({static_cast<std::int64_t>(e.Number), static_cast<std::int64_t>(JointNumber(e.JointI)),
+                   static_cast<std::int64_t>(JointNumber(e.JointJ)), static_cast<int>(e.MemberKind),
+                   static_cast<double>(e.AxisAngle), e.Length * f, static_cast<int>(s.Shape), s.Width * f,
+                   s.Depth * f, s.TopFlangeWidth * f, s.TopFlangeThickness * f, s.BottomFlangeWidth * f,
+                   s.BottomFlangeThickness * f, s.OuterDiameter * f, TextOrNull(concrete),
+                   TextOrNull(NameAt(tables.RebarGroupNames, e.MainSteelGroup)),
+                   TextOrNull(NameAt(tables.RebarGroupNames, e.StirrupSteelGroup))}))
+      return false;
+    t.Item("Chuyển sơ đồ thanh: " + std::to_string(e.Number), ItemPercent(i, n));
+  }
+  t.End(true);
+  return true;
+}
+
+bool Export::SteelTablesApply() const { return model.DesignCode != kCodeSteel && BarsCombined(); }
+
+// Whether the concrete design has left its results at every station.
+bool Export::HasRcResults(const Kpt& e) {
+  const KRcResults& r = e.RcResults;
+  return e.StationCount > 0 && r.StationResults.size() > e.StationCount &&
+         r.StirrupSpacing.size() > e.StationCount && e.Positions.size() > e.StationCount;
+}
+
+bool Export::WriteBeamSteelsTable() {
+  if (!SteelTablesApply()) return true;
+  TableRun t(db, error);
+  if (!t.Open("BeamSteels", "BeamSteels", "Chuẩn bị chuyển dữ liệu thép dầm.", false)) return true;
+  const std::size_t n = model.ElementCount();
+  for (std::size_t i = 1; i <= n; ++i) {
+    const Kpt& e = model.Elements[i];
+    if (e.MemberKind != kMemberBeam || !Chosen(e) || !HasRcResults(e)) continue;
+    const double level = e.JointI >= 1 && e.JointI < model.Nodes.size() ? model.Nodes[e.JointI].Z * f : 0.0;
+    for (std::size_t s = 1; s <= e.StationCount; ++s) {
+      const StationDesignResult& r = e.RcResults->StationResults[s];
+      if (!t.Insert({static_cast<std::int64_t>(e.Number), e.Positions[s] * f, level,
+                     RcResultValue(r, RcQuantity::BeamBottomSteel) * 100.0f,
+                     RcResultValue(r, RcQuantity::BeamTopSteel) * 100.0f, static_cast<double>(e.StirrupDiameter),
+                     e.RcResults->StirrupSpacing[s] * 10.0f}))
+        return false;
+      t.Item("Chuyển thép dầm: " + std::to_string(e.Number), ItemPercent(i, n));
+    }
+  }
+  t.End(true);
+  return true;
+}
+
+bool Export::WriteColumnSteelsTable() {
+  if (!SteelTablesApply()) return true;
+  TableRun t(db, error);
+  if (!t.Open("ColumnSteels", "ColumnSteels", "Chuẩn bị chuyển dữ liệu thép Cột.", false)) return true;
+  const bool bothAxesCode = model.DesignCode == kCode5574 || model.DesignCode == kCode356;
+  const std::size_t n = model.ElementCount();
+  for (std::size_t i = 1; i <= n; ++i) {
+    const Kpt& e = model.Elements[i];
+    if (e.MemberKind != kMemberColumn || !Chosen(e) || !HasRcResults(e)) continue;
+    const int shape = e.Sections.size() > 1 ? e.Sections[1].Shape : int{kShapeRectangle};
+    const bool bothAxes = shape == kShapeRectangle && bothAxesCode;
+    const bool total = !bothAxes && (shape == kShapeRound || !bothAxesCode);
+    const bool plane2 = e.RcResults->StationResults2.size() > e.StationCount;
+    if (bothAxes ? plane2 : total) {
+      for (std::size_t s : {std::size_t{1}, std::size_t{e.StationCount}}) {
+        const StationDesignResult& r3 = e.RcResults->StationResults[s];
+        std::vector<Param> row{static_cast<std::int64_t>(e.Number), e.Positions[s] * f};
+        if (bothAxes) {
+          const StationDesignResult& r2 = e.RcResults->StationResults2[s];
+          row.insert(row.end(), {RcResultValue(r2, RcQuantity::ColumnRightFace) * 100.0f,
+                                 RcResultValue(r2, RcQuantity::ColumnLeftFace) * 100.0f,
+                                 RcResultValue(r3, RcQuantity::ColumnRightFace) * 100.0f,
+                                 RcResultValue(r3, RcQuantity::ColumnLeftFace) * 100.0f});
+        } else {
+          row.insert(row.end(), {RcResultValue(r3, RcQuantity::ColumnTotal) * 100.0f, 0, 0, 0});
+        }
+        row.insert(row.end(), {static_cast<int>(e.BarArrangement), static_cast<double>(e.StirrupDiameter),
+                               e.RcResults->StirrupSpacing[s] * 10.0f});
+        if (!t.Insert(row)) return false;
+        if (e.StationCount == 1) break;
+      }
+    }
+    t.Item("Chuyển thép Cột: " + std::to_string(e.Number), ItemPercent(i, n));
+  }
+  t.End(true);
+  return true;
+}
+
+}  // namespace zeb::access_export_detail
