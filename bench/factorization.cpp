@@ -5,10 +5,16 @@
 // same symbolic analysis, alternating in every repetition (ZEB_BENCH_REPS,
 // default 3) with the threads the engine would give them (EngineThreads);
 // their solves must agree to 1e-9 of the largest displacement or the run is
-// reported as an error. Counters: median seconds and GFLOP/s of each, the
-// factor's terms, the flops and the load average at the start.
+// reported as an error. Beside them in every repetition, a square dgemm of
+// the BLAS the engine links (n = ZEB_BENCH_DGEMM_N, default 2500, on the same
+// thread count) gives the rate the machine reaches in the same minutes: the
+// factorization's GFLOP/s read against it say how much of the peak the
+// engine gets. Counters: median seconds and GFLOP/s of each, the dgemm's
+// median GFLOP/s and ours as a percentage of it, the factor's terms, the
+// flops and the load average at the start.
 
 #include <benchmark/benchmark.h>
+#include <cblas.h>
 #include <omp.h>
 
 #include <algorithm>
@@ -124,6 +130,32 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Square matrices of order n, multiplied with the BLAS on the given threads
+// for at least a second (one product at least); returns GFLOP/s.
+struct Dgemm {
+  int n;
+  std::vector<double> a, b, c;
+  explicit Dgemm(int order) : n(order), a(std::size_t(n) * n), b(a.size()), c(a.size()) {
+    for (std::size_t e = 0; e < a.size(); ++e) {
+      a[e] = 1.0 + static_cast<double>(e % 7) / 7;
+      b[e] = 1.0 - static_cast<double>(e % 5) / 11;
+    }
+  }
+  void Once() {
+    cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, n, n, n, 1.0, a.data(), n, b.data(), n, 0.0, c.data(), n);
+  }
+  double GFlops(int threads) {
+    const zeb::ScopedBlasThreads blas(threads);
+    const auto t0 = std::chrono::steady_clock::now();
+    int products = 0;
+    do {
+      Once();
+      ++products;
+    } while (Seconds(t0) < 1.0);
+    return 2.0 * n * n * static_cast<double>(n) * products / Seconds(t0) / 1e9;
+  }
+};
+
 void BM_Factorization(benchmark::State& state) {
   int nx = 30, ny = 30, nz = 10, reps = 3;
   if (const char* s = std::getenv("ZEB_BENCH_MESH")) std::sscanf(s, "%dx%dx%d", &nx, &ny, &nz);
@@ -150,10 +182,18 @@ void BM_Factorization(benchmark::State& state) {
   a.packed = 1;
   omp_set_max_active_levels(0);  // as the engine runs the library
   const char* only = std::getenv("ZEB_BENCH_ONLY");  // "0": the library's alone, "1": ours alone (profiling)
-  std::vector<double> oldS, newS;
+  std::vector<double> oldS, newS, dgemmRate;
   double flops = 0, lnz = 0, disagreement = 0;
+  const int dgemmN = std::getenv("ZEB_BENCH_DGEMM_N") ? std::max(1, std::atoi(std::getenv("ZEB_BENCH_DGEMM_N"))) : 2500;
+  const int cores = threads > 0 ? threads : zeb::EngineThreads().threads;
+  Dgemm dgemm(dgemmN);
+  if (!only) {
+    const zeb::ScopedBlasThreads blas(cores);
+    dgemm.Once();  // the BLAS starts its threads outside the timing
+  }
   for (auto _ : state) {
     for (int r = 0; r < reps; ++r) {
+      if (!only) dgemmRate.push_back(dgemm.GFlops(cores));
       std::vector<double> answers[2];
       for (int which = 0; which < 2; ++which) {
         if (only && *only - '0' != which) continue;
@@ -165,7 +205,6 @@ void BM_Factorization(benchmark::State& state) {
         c.postorder = 1;
         c.supernodal = CHOLMOD_SUPERNODAL;
         cholmod_factor* l = cholmod_analyze_p(&a, k.order.data(), nullptr, 0, &c);
-        const int cores = threads > 0 ? threads : zeb::EngineThreads().threads;
         const zeb::ScopedBlasThreads blas(cores);
         const auto t0 = std::chrono::steady_clock::now();
         bool ok = which == 0 ? cholmod_factorize(&a, l, &c) && c.status == CHOLMOD_OK
@@ -196,6 +235,11 @@ void BM_Factorization(benchmark::State& state) {
   state.counters["new_s"] = Median(newS);
   state.counters["old_GFLOPs"] = flops / Median(oldS) / 1e9;
   state.counters["new_GFLOPs"] = flops / Median(newS) / 1e9;
+  if (!dgemmRate.empty()) {
+    state.counters["dgemm_GFLOPs"] = Median(dgemmRate);
+    state.counters["new_pct_of_dgemm"] = 100 * flops / Median(newS) / 1e9 / Median(dgemmRate);
+    state.counters["dgemm_n"] = dgemmN;
+  }
   state.counters["GFLOP"] = flops / 1e9;
   state.counters["lnz_M"] = lnz / 1e6;
   state.counters["differs"] = disagreement;
