@@ -1,6 +1,8 @@
 // Bar callouts of the frame elevation: the label "<count>/g<diameter>", a
 // leader from the bar and the bar's mark in a circle of radius h.
 
+#include <algorithm>
+
 #include "framesheet/elevation_entities.h"
 #include "framesheet/elevation_lines.h"
 
@@ -158,6 +160,11 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
     } else {
       continue;
     }
+    // The stirrup notes of the beams over the segment hang below their
+    // undersides; a callout that would reach them moves down under them,
+    // half a text height clear.
+    const double drop = std::min(0.0, StirrupNotesFoot(p, YT) - h / 2 - (Ty + h));
+    Ty += drop, Py += drop;
     WriteDxfNoteText(out, layer, Label(*shown), Tx, Ty, h);
     WriteDxfMarkText(out, layer, std::to_string(shown->Mark), Cx, Py, h);
     WriteDxfLine(out, layer, Px, Py, Ex, Py);

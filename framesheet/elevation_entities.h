@@ -123,7 +123,8 @@ void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, co
 void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
                           const BeamElevationEnd& e);
 // The callouts of the rows of a stack that end at the top of segment j
-// (layer 3): code 1 right of the segment, code 2 left of it.
+// (layer 3): code 1 right of the segment, code 2 left of it, moved down
+// clear of the stirrup notes of the beams over the segment.
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
                             const ColumnElevationCorner& corner);
 
@@ -135,6 +136,10 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
 // data do not hold, or a spacing of 0, keeps its chain lines but gets no
 // count or spacing text.
 void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam);
+// The foot (drawing units) of the stirrup notes under a beam whose underside
+// stands at y: the chain 10 text heights below it, 2 units deep, and the
+// spacing texts under the chain.
+double StirrupNotesFoot(const FrameDrawingParameters& p, double y);
 // The same chain turned upright at the left margin for every segment of the
 // tallest stack, then its level marks. Nothing without a stack.
 void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run);

@@ -8,7 +8,8 @@
 // square. A text centred on a circle's centre is the mark in that circle and
 // does not count against it.
 //
-//   for (const std::string& o : OverlappingBoxes(DrawnBoxesOf(dxf))) ADD_FAILURE() << o;
+//   EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(dxf)), std::vector<std::string>{});
+//   EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(notes), DrawnBoxesOf(callouts)), std::vector<std::string>{});
 //
 // Header only, so that the tests of every folder can include it.
 
@@ -103,21 +104,31 @@ inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf) {
   return boxes;
 }
 
-// Every pair of boxes that overlap by more than a hair, as "A <> B at (x, y)".
-inline std::vector<std::string> OverlappingBoxes(const std::vector<DrawnBox>& boxes) {
+// "A <> B at (x, y)" when two boxes overlap by more than a hair.
+inline void AddOverlap(std::vector<std::string>& found, const DrawnBox& a, const DrawnBox& b) {
   constexpr double kHair = 0.01;
-  std::vector<std::string> found;
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const DrawnBox &a = boxes[i], &b = boxes[j];
-      if (a.circle != b.circle && std::fabs(a.cx - b.cx) < 1e-3 && std::fabs(a.cy - b.cy) < 1e-3) continue;
-      if (a.x0 + kHair < b.x1 && b.x0 + kHair < a.x1 && a.y0 + kHair < b.y1 && b.y0 + kHair < a.y1) {
-        std::ostringstream o;
-        o << a.what << " <> " << b.what << " at (" << a.cx << ", " << a.cy << ")";
-        found.push_back(o.str());
-      }
-    }
+  if (a.circle != b.circle && std::fabs(a.cx - b.cx) < 1e-3 && std::fabs(a.cy - b.cy) < 1e-3) return;
+  if (a.x0 + kHair < b.x1 && b.x0 + kHair < a.x1 && a.y0 + kHair < b.y1 && b.y0 + kHair < a.y1) {
+    std::ostringstream o;
+    o << a.what << " <> " << b.what << " at (" << a.cx << ", " << a.cy << ")";
+    found.push_back(o.str());
   }
+}
+
+// Every pair of boxes that overlap.
+inline std::vector<std::string> OverlappingBoxes(const std::vector<DrawnBox>& boxes) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) AddOverlap(found, boxes[i], boxes[j]);
+  return found;
+}
+
+// Every box of `some` that overlaps a box of `others`.
+inline std::vector<std::string> OverlappingBoxes(const std::vector<DrawnBox>& some,
+                                                 const std::vector<DrawnBox>& others) {
+  std::vector<std::string> found;
+  for (const DrawnBox& a : some)
+    for (const DrawnBox& b : others) AddOverlap(found, a, b);
   return found;
 }
 
