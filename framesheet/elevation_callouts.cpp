@@ -129,7 +129,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
 }
 
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int s,
-                            const ColumnElevationCorner& k) {
+                            const ColumnElevationCorner& k, const std::vector<FrameBeamRecord>& beams) {
   const std::string& layer = p.LayerNames[3];
   const int S = p.FrameScale;
   const double h = p.TextHeight;
@@ -160,10 +160,16 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
     } else {
       continue;
     }
-    // The stirrup notes of the beams over the segment hang below their
-    // undersides; a callout that would reach them moves down under them,
-    // half a text height clear.
-    const double drop = std::min(0.0, StirrupNotesFoot(p, YT) - h / 2 - (Ty + h));
+    // The stirrup notes of the beams hang below their undersides; a callout
+    // that would reach them (its label about 4 text heights long) moves down
+    // under them, half a text height clear.
+    const double x0 = std::min(Cx - h, Tx), x1 = std::max(Cx + h, Tx + 4 * h);
+    double drop = 0;
+    for (std::size_t b = 1; b < beams.size(); ++b) {
+      const NotesBox n = StirrupNotesBox(p, beams[b]);
+      if (n.x0 < x1 && x0 < n.x1 && n.y0 - h / 2 < Ty + h && Py - h < n.y1)
+        drop = std::min(drop, n.y0 - h / 2 - (Ty + h));
+    }
     Ty += drop, Py += drop;
     WriteDxfNoteText(out, layer, Label(*shown), Tx, Ty, h);
     WriteDxfMarkText(out, layer, std::to_string(shown->Mark), Cx, Py, h);

@@ -123,10 +123,11 @@ void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, co
 void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
                           const BeamElevationEnd& e);
 // The callouts of the rows of a stack that end at the top of segment j
-// (layer 3): code 1 right of the segment, code 2 left of it, moved down
-// clear of the stirrup notes of the beams over the segment.
+// (layer 3): code 1 right of the segment, code 2 left of it; a callout that
+// would meet the stirrup notes of one of `beams` (1-based, as the run holds
+// them) moves down under them.
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
-                            const ColumnElevationCorner& corner);
+                            const ColumnElevationCorner& corner, const std::vector<FrameBeamRecord>& beams);
 
 // ---- notes and marks (layer 3) -----------------------------------------
 
@@ -136,10 +137,14 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
 // data do not hold, or a spacing of 0, keeps its chain lines but gets no
 // count or spacing text.
 void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam);
-// The foot (drawing units) of the stirrup notes under a beam whose underside
-// stands at y: the chain 10 text heights below it, 2 units deep, and the
-// spacing texts under the chain.
-double StirrupNotesFoot(const FrameDrawingParameters& p, double y);
+// The box (drawing units) the stirrup notes of a beam take: from its first
+// support's right face to its last support's left face, from the foot of the
+// spacing texts under the chain to the top of the count texts on it; empty
+// (x1 < x0) for a beam without two supports.
+struct NotesBox {
+  double x0 = 0, x1 = -1, y0 = 0, y1 = 0;
+};
+NotesBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& beam);
 // The same chain turned upright at the left margin for every segment of the
 // tallest stack, then its level marks. Nothing without a stack.
 void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run);

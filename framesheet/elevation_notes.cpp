@@ -43,13 +43,18 @@ std::string LevelText(double level) {
 
 namespace {
 
-// The chain's upper end under a beam whose underside stands at y.
-double StirrupChainTop(const FrameDrawingParameters& p, double y) { return y - 10 * p.TextHeight; }
+// The chain's upper end: 10 text heights under the beam's underside.
+double StirrupChainTop(const FrameDrawingParameters& p, const FrameBeamRecord& b) {
+  return ToDrawing(b.Level - b.SectionDepth, p.FrameScale) - 10 * p.TextHeight;
+}
 
 }  // namespace
 
-double StirrupNotesFoot(const FrameDrawingParameters& p, double y) {
-  return StirrupChainTop(p, y) - 2 - p.TextHeight;
+NotesBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& b) {
+  if (b.SupportCount() < 2) return {};
+  const double yt = StirrupChainTop(p, b);
+  return {ToDrawing(b.Supports[1].FaceRight, p.FrameScale), ToDrawing(b.Supports[b.SupportCount()].FaceLeft, p.FrameScale),
+          yt - 2 - p.TextHeight, yt + p.TextHeight};
 }
 
 void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b) {
@@ -61,7 +66,7 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
     const int z1 = 3 * s - 2, z2 = 3 * s - 1, z3 = 3 * s;
     const double x[4] = {ToDrawing(b.Supports[s].FaceRight, S), ToDrawing(RowOrEmpty(zones, z1).End, S),
                          ToDrawing(RowOrEmpty(zones, z2).End, S), ToDrawing(b.Supports[s + 1].FaceLeft, S)};
-    const double yt = StirrupChainTop(p, ToDrawing(b.Level - b.SectionDepth, S)), yb = yt - 2;
+    const double yt = StirrupChainTop(p, b), yb = yt - 2;
     for (double xm : x) WriteDxfLine(out, layer, xm, yt, xm, yb);
     for (double xm : x) WriteDxfLine(out, layer, xm - 1, yb, xm + 1, yt);
     WriteDxfLine(out, layer, x[0], yt - 1, x[3], yt - 1);

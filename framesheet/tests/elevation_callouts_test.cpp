@@ -141,13 +141,11 @@ TEST(BarCallouts, ColumnRowsEndingAtTheSegmentTop) {
                             {Bar(5, 16, 0, 3.6, 4, 1), Bar(12, 14, 0, 3.6, 2, 2), Bar(7, 14, 0, 3.6001, 2, 2),
                              Bar(8, 14, 0, 3.6, 2, 3)});
   std::string out;
-  WriteColumnBarCallouts(out, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50));
+  WriteColumnBarCallouts(out, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50), {{}});
   EXPECT_EQ(Drawn(out),
-            (Lines{// code 1: Tx = 4.25, Ty = 34, Px = -2, Py = 33, Ex = 13, Cx = 15.5, then
-                   // down under the stirrup notes, whose foot is 60 - 10h - 2 - h = 30.5:
-                   // the text's top 36.5 to 30.5 - h / 2, by 7.25
-                   "TEXT text 4.250 26.750 2.500 4/g16", "TEXT text 15.500 25.750 2.500 5",
-                   "LINE text -2.000 25.750 13.000 25.750", "CIRCLE text 15.500 25.750 2.500",
+            (Lines{// code 1: Tx = 4.25, Ty = 34, Px = -2, Py = 33, Ex = 13, Cx = 15.5
+                   "TEXT text 4.250 34.000 2.500 4/g16", "TEXT text 15.500 33.000 2.500 5",
+                   "LINE text -2.000 33.000 13.000 33.000", "CIRCLE text 15.500 33.000 2.500",
                    // code 2, mark 12: Tx = -3 - 10, Ty = 12 + 4, Px = -3 + 4, Py = 15, Ex = Tx, Cx = Ex - h
                    "TEXT text -13.000 16.000 2.500 2/g14", "TEXT text -15.500 15.000 2.500 12",
                    "LINE text 1.000 15.000 -13.000 15.000", "CIRCLE text -15.500 15.000 2.500"}));
@@ -159,27 +157,31 @@ TEST(BarCallouts, OuterColumnRowIsLabelledByTheSegmentsOwnRow) {
   const kclt stack = Column(0, {{0.3, 3.0, 3.6}, {0.3, 6.6, 7.2}},
                             {Bar(5, 16, 0, 3.6, 4, 1), Bar(6, 18, 3.6, 7.2, 4, 3), Bar(15, 20, 3.6, 7.2, 2, 1)});
   std::string out;
-  WriteColumnBarCallouts(out, Params(), stack, 2, ColumnElevationCornerOf(stack, 2, 50));
-  // YB 72, YT 132: Ty = 102 + 4, Py = 105; Ex = 4.25 + 10 = 14.25, Cx = 16.75;
-  // moved 7.25 down under the stirrup notes like the first segment's.
+  WriteColumnBarCallouts(out, Params(), stack, 2, ColumnElevationCornerOf(stack, 2, 50), {{}});
+  // YB 72, YT 132: Ty = 102 + 4, Py = 105; Ex = 4.25 + 10 = 14.25, Cx = 16.75.
   EXPECT_EQ(Only(Drawn(out), "TEXT text"),
-            (Lines{"TEXT text 4.250 98.750 2.500 4/g18", "TEXT text 16.750 97.750 2.500 6"}));
+            (Lines{"TEXT text 4.250 106.000 2.500 4/g18", "TEXT text 16.750 105.000 2.500 6"}));
 }
 
 // The column callouts of a storey and the stirrup notes of the beams that
-// frame into its top stand clear of each other, for storeys low and high.
+// frame into its top stand clear of each other, for storeys low and high,
+// where the beams are deeper than the columns' underside says.
 TEST(BarCallouts, ColumnCalloutsClearTheBeamStirrupNotes) {
   for (const double top : {3.3, 3.6, 4.5, 6.0}) {
-    // Beams of depth 0.5 at the storey's top from the column at 0 to the next at 6 m.
-    FrameBeamRecord b = Beam(0, 6, {{-0.15, 0, 0.15}, {5.85, 6, 6.15}});
-    b.Level = b.Z1 = b.Z2 = top;
-    b.StirrupZones = {{}, {4, 6, 0.15, 1.5, 100}, {4, 6, 1.5, 4.5, 200}, {4, 8, 4.5, 5.85, 150}};
-    const kclt stack = Column(0, {{0.3, top - 0.5, top}}, {Bar(5, 16, 0, top, 4, 1), Bar(12, 14, 0, top, 2, 2)});
-    const kclt right = Column(6, {{0.3, top - 0.5, top}}, {Bar(5, 16, 0, top, 4, 1), Bar(12, 14, 0, top, 2, 2)});
+    // Beams of depth 0.5 at the storey's top over two bays, 0 - 6 - 12 m.
+    std::vector<FrameBeamRecord> beams(1);
+    for (const double x : {0.0, 6.0}) {
+      FrameBeamRecord b = Beam(x, x + 6, {{x - 0.15, x, x + 0.15}, {x + 5.85, x + 6, x + 6.15}});
+      b.Level = b.Z1 = b.Z2 = top;
+      b.StirrupZones = {{}, {4, 6, 0.15, 1.5, 100}, {4, 6, 1.5, 4.5, 200}, {4, 8, 4.5, 5.85, 150}};
+      beams.push_back(b);
+    }
     std::string notes, callouts;
-    WriteBeamStirrupNotes(notes, Params(), b);
-    WriteColumnBarCallouts(callouts, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50));
-    WriteColumnBarCallouts(callouts, Params(), right, 1, ColumnElevationCornerOf(right, 1, 50));
+    for (std::size_t b = 1; b < beams.size(); ++b) WriteBeamStirrupNotes(notes, Params(), beams[b]);
+    for (const double x : {0.0, 6.0, 12.0}) {
+      const kclt stack = Column(x, {{0.3, top - 0.3, top}}, {Bar(5, 16, 0, top, 4, 1), Bar(12, 14, 0, top, 2, 2)});
+      WriteColumnBarCallouts(callouts, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50), beams);
+    }
     EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(notes), DrawnBoxesOf(callouts)), std::vector<std::string>{}) << top;
   }
 }

@@ -34,10 +34,9 @@ TEST(ColumnElevation, OneSegmentGivesFacesBarsWithAnchorageCalloutAndTopLineOnly
                    "LINE thep -2.000 60.000 -2.000 71.000", "LINE thep 2.000 60.000 2.000 71.000",
                    "LINE thep -2.000 71.000 -1.500 70.134", "LINE thep 2.000 71.000 1.500 70.134",
                    // callout of code 1: Tx = 3 + 1.25, Ty = 30 + 4, Px = 3 - 0.25 * 20, Py = 30 + 3,
-                   // Ex = Tx + 4h - h/2 = 13, Cx = Ex + h; moved 7.25 down under the
-                   // stirrup notes of the beams at the underside (foot 60 - 11h - 2 = 30.5)
-                   "TEXT text 4.250 26.750 2.500 4/g16", "TEXT text 15.500 25.750 2.500 5",
-                   "LINE text -2.000 25.750 13.000 25.750", "CIRCLE text 15.500 25.750 2.500",
+                   // Ex = Tx + 4h - h/2 = 13, Cx = Ex + h
+                   "TEXT text 4.250 34.000 2.500 4/g16", "TEXT text 15.500 33.000 2.500 5",
+                   "LINE text -2.000 33.000 13.000 33.000", "CIRCLE text 15.500 33.000 2.500",
                    "LINE 0 -3.000 72.000 3.000 72.000"}));
   EXPECT_DOUBLE_EQ(run.TitleAnchorX, -3);
   EXPECT_DOUBLE_EQ(run.TitleAnchorY, -80);  // 4 m below the first bar's start
