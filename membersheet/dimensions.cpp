@@ -17,9 +17,6 @@ namespace zeb {
 
 namespace {
 
-// Half the length of a tick.
-constexpr double kTick = 2.0;
-
 std::string BlockName(int n) { return "*D" + std::to_string(n - 1); }
 
 // A whole number of drawing lengths as the chains print it.
@@ -47,7 +44,8 @@ void WriteDimensionBlock(std::string& out, const MemberDrawingTables& t, int n, 
   DxfLines(out).C(0).Text("BLOCK").C(8).Text("0").C(2).Text(BlockName(n)).C(70).I(65, 6).C(10).F(0.0, 3, 1)
       .C(20).F(0.0, 3, 1).C(30).F(0.0, 3, 1).C(3).Text("*D");
   const auto [theta, s, c] = DirectionOf(p1, p2);
-  const double tc = kTick * std::cos(theta + std::numbers::pi / 4), ts = kTick * std::sin(theta + std::numbers::pi / 4);
+  const double tc = kDimensionTick * std::cos(theta + std::numbers::pi / 4);
+  const double ts = kDimensionTick * std::sin(theta + std::numbers::pi / 4);
   for (const DimPoint p : {p1, p2}) {
     WriteDxfMemberLine(out, lineLayer, p.x, p.y, p.x - 3 * s, p.y + 3 * c);
     WriteDxfMemberLine(out, lineLayer, p.x, p.y, p.x + s, p.y - c);
@@ -106,10 +104,15 @@ void SectionSizeDims(DimensionChain& chain, const MemberSheetRun& run, const Bea
 
 }  // namespace
 
-int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
+double BeamStirrupDimY(const MemberSheetRun& run, int b) {
   const dam_l_t& beam = run.MemberBeams[b];
   const double k = ElevationScale(run), low = BeamLowestLevel(beam);
-  const double y = OneFile(run) ? (low - 3 * BeamMaxHeight(beam)) * k : low * k - 30;
+  return OneFile(run) ? (low - 3 * BeamMaxHeight(beam)) * k : low * k - 30;
+}
+
+int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  const double k = ElevationScale(run), y = BeamStirrupDimY(run, b);
   DimensionChain chain(out, run, pass, last);
   for (int j = 1; j <= beam.StirrupZoneCount(); ++j) {
     const MemberBarRow& zone = beam.StirrupZones[j];

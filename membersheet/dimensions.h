@@ -15,6 +15,9 @@
 
 namespace zeb {
 
+// Half the length of a dimension's tick.
+inline constexpr double kDimensionTick = 2.0;
+
 struct DimPoint {
   double x = 0;
   double y = 0;
@@ -64,9 +67,11 @@ class DimensionChain {
 // columns.
 
 // One dimension per stirrup zone, measured along its start span, with the
-// text "<length mm>-%%c<diameter>a<spacing>"; 30 units under the beam's
-// lowest level, 3 beam depths under it in the one-file drawing.
+// text "<length mm>-%%c<diameter>a<spacing>"; on the line BeamStirrupDimY.
 int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
+// The line of beam b's stirrup dimensions: 30 units under the beam's lowest
+// level, 3 beam depths under it in the one-file drawing.
+double BeamStirrupDimY(const MemberSheetRun& run, int b);
 
 // One dimension per span between the axes (from the span's start and one axis
 // offset beyond its end where it has no support at its start), 45 units under
