@@ -33,11 +33,15 @@ struct BeamCallout {
 };
 
 void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBarRow& row,
-                      const BeamCallout& v) {
+                      const BeamCallout& v, std::vector<SheetBox>* taken) {
   const std::string& layer = p.LayerNames[3];
   const double h = p.TextHeight, g = p.StyleWidths[1];
   const double Cx = v.Ax + (row.Mark <= 9 ? g : 2.5 * g), Cy = v.Ey;
   const double Ex = v.fromRight ? Cx + h : Cx - h;
+  if (taken != nullptr) {
+    taken->push_back({v.Tx, v.Tx + static_cast<double>(Label(row).size()) * h, v.Ty, v.Ty + h});
+    taken->push_back({Cx - h, Cx + h, Cy - h, Cy + h});
+  }
   WriteDxfNoteText(out, layer, Label(row), v.Tx, v.Ty, h);
   WriteDxfMarkText(out, layer, std::to_string(row.Mark), Cx, Cy, h);
   WriteDxfLine(out, layer, v.Px, v.Py, v.Px, v.Ey);
@@ -47,8 +51,12 @@ void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const F
 
 }  // namespace
 
+bool Meets(const SheetBox& a, const SheetBox& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
 void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
-                          const BeamElevationEnd& e) {
+                          const BeamElevationEnd& e, std::vector<SheetBox>* taken) {
   const int S = p.FrameScale, n = b.SupportCount();
   const double k = ToDrawing(1, S), c = ToDrawing(p.BarCover, S), h = p.TextHeight, g = p.StyleWidths[1];
   auto faceLeft = [&](int s) { return SupportOf(b, s).FaceLeft; };
@@ -66,7 +74,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + (faceLeft(s + 1) - faceRight(s)) * f * k;
           BeamCallout v{X0, e.TopStartY + 200.0 / S, X0 - 10.0 / S, e.TopStartY - c, 0, X0 + 5 * h};
           v.Ey = v.Py + 150.0 / S + h / 2;
-          WriteBeamCallout(out, p, row, v);
+          WriteBeamCallout(out, p, row, v, taken);
         }
         continue;
       }
@@ -96,7 +104,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = y - 2 * c;
         v.Ey = v.Py + ToDrawing(0.15 + p.BarCover, S) + h / 2;
       }
-      WriteBeamCallout(out, p, row, v);
+      WriteBeamCallout(out, p, row, v, taken);
     } else if (code == 3 || code == 4) {
       const double Ty = e.TopStartY - ToDrawing(0.2 + b.SectionDepth, S);
       if (code == 4 && left && right) {
@@ -109,7 +117,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + off + (faceLeft(s + 1) - faceRight(s)) * k * 3 / 4;
           BeamCallout v{X0, Ty, X0 - 10.0 / S, e.BottomStartY + c, 0, X0 + 5 * h};
           v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
-          WriteBeamCallout(out, p, row, v);
+          WriteBeamCallout(out, p, row, v, taken);
         }
         continue;
       }
@@ -123,7 +131,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = e.BottomStartY + c;
         v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
       }
-      WriteBeamCallout(out, p, row, v);
+      WriteBeamCallout(out, p, row, v, taken);
     }
   }
 }
@@ -166,8 +174,8 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
     const double x0 = std::min(Cx - h, Tx), x1 = std::max(Cx + h, Tx + 4 * h);
     double drop = 0;
     for (std::size_t b = 1; b < beams.size(); ++b) {
-      const NotesBox n = StirrupNotesBox(p, beams[b]);
-      if (n.x0 < x1 && x0 < n.x1 && n.y0 - h / 2 < Ty + h && Py - h < n.y1)
+      const SheetBox n = StirrupNotesBox(p, beams[b]);
+      if (Meets(n, {x0, x1, Py - h, Ty + 1.5 * h}))
         drop = std::min(drop, n.y0 - h / 2 - (Ty + h));
     }
     Ty += drop, Py += drop;
