@@ -33,7 +33,7 @@ struct BeamCallout {
 };
 
 void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBarRow& row,
-                      const BeamCallout& v, std::vector<SheetBox>* taken) {
+                      const BeamCallout& v, std::vector<DxfBox>* taken) {
   const std::string& layer = p.LayerNames[3];
   const double h = p.TextHeight, g = p.StyleWidths[1];
   const double Cx = v.Ax + (row.Mark <= 9 ? g : 2.5 * g), Cy = v.Ey;
@@ -51,12 +51,8 @@ void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const F
 
 }  // namespace
 
-bool Meets(const SheetBox& a, const SheetBox& b) {
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
 void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
-                          const BeamElevationEnd& e, std::vector<SheetBox>* taken) {
+                          const BeamElevationEnd& e, std::vector<DxfBox>* taken) {
   const int S = p.FrameScale, n = b.SupportCount();
   const double k = ToDrawing(1, S), c = ToDrawing(p.BarCover, S), h = p.TextHeight, g = p.StyleWidths[1];
   auto faceLeft = [&](int s) { return SupportOf(b, s).FaceLeft; };
@@ -174,7 +170,7 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
     const double x0 = std::min(Cx - h, Tx), x1 = std::max(Cx + h, Tx + 4 * h);
     double drop = 0;
     for (std::size_t b = 1; b < beams.size(); ++b) {
-      const SheetBox n = StirrupNotesBox(p, beams[b]);
+      const DxfBox n = StirrupNotesBox(p, beams[b]);
       if (Meets(n, {x0, x1, Py - h, Ty + 1.5 * h}))
         drop = std::min(drop, n.y0 - h / 2 - (Ty + h));
     }

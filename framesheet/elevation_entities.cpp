@@ -24,7 +24,7 @@ bool WriteElevationEntities(std::string& out, FrameSheetRun& run) {
   for (int i = 1; i <= beams; ++i) DrawBeamLongitudinalBars(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
   for (int i = 1; i <= beams; ++i) DrawBeamSideBarLines(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
   // The cut numbers step aside from the callouts' labels and circles.
-  std::vector<SheetBox> callouts;
+  std::vector<DxfBox> callouts;
   for (int i = 1; i <= beams; ++i) WriteBeamBarCallouts(out, p, run.FrameBeams[i], run.BeamElevationEnds[i], &callouts);
   for (int i = 1; i <= beams; ++i) DrawBeamStirrupZoneEnds(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
   WriteElevationDimensions(out, run);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "dxf/entities.h"
 #include "framesheet/frame_records.h"
 
 namespace zeb {
@@ -117,19 +118,13 @@ void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, co
 
 // ---- callouts: label "<count>/g<diameter>", leader, mark in a circle --------
 
-// A box on the sheet (drawing units) that a text or a circle takes; the
-// default one is empty and meets nothing.
-struct SheetBox {
-  double x0 = 0, x1 = -1, y0 = 0, y1 = 0;
-};
-bool Meets(const SheetBox& a, const SheetBox& b);
 
 // The callouts of every main-bar row of one beam (layer 3). A beam with one
 // support reads its right end X2 where a second support's left face is
 // needed; the record is never changed. The box of every label (a text
 // height per character wide) and circle goes to `taken` when given.
 void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
-                          const BeamElevationEnd& e, std::vector<SheetBox>* taken = nullptr);
+                          const BeamElevationEnd& e, std::vector<DxfBox>* taken = nullptr);
 // The callouts of the rows of a stack that end at the top of segment j
 // (layer 3): code 1 right of the segment, code 2 left of it; a callout that
 // would meet the stirrup notes of one of `beams` (1-based, as the run holds
@@ -149,7 +144,7 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
 // support's right face to its last support's left face, from the foot of the
 // spacing texts under the chain to the top of the count texts on it; empty
 // for a beam without two supports.
-SheetBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& beam);
+DxfBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& beam);
 // The same chain turned upright at the left margin for every segment of the
 // tallest stack, then its level marks. Nothing without a stack.
 void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run);
@@ -171,7 +166,7 @@ void WriteColumnAxisBubbles(std::string& out, const FrameSheetRun& run);
 // number whose place meets a `taken` box (a callout's label or circle) steps
 // away from the beam past it, its stroke with it.
 void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts,
-                             const std::vector<SheetBox>& taken = {});
+                             const std::vector<DxfBox>& taken = {});
 // At every column cut the type number left and right of the column (Size
 // from the cut's X), each with a level stroke 2 above the number's top, one
 // text height long (two for two digits or more).

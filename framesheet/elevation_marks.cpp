@@ -23,7 +23,7 @@ bool TwoDigits(int number) { return number >= 10; }
 }  // namespace
 
 void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts,
-                             const std::vector<SheetBox>& taken) {
+                             const std::vector<DxfBox>& taken) {
   const std::string& layer = p.LayerNames[5];
   const double t = kMarkHeight, v = kBeamMarkOffset;
   for (std::size_t n = 1; n < cuts.size(); ++n) {
@@ -38,7 +38,7 @@ void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, 
     const auto clear = [&](double y, double dir) {
       for (bool moved = true; moved;) {
         moved = false;
-        for (const SheetBox& b : taken) {
+        for (const DxfBox& b : taken) {
           if (!Meets({x0, xs, y - 1.0, y + t + 1.0}, b)) continue;
           y = dir > 0 ? b.y1 + 1.0 + kMarkGap : b.y0 - 1.0 - kMarkGap - t;
           moved = true;

@@ -50,7 +50,7 @@ double StirrupChainTop(const FrameDrawingParameters& p, const FrameBeamRecord& b
 
 }  // namespace
 
-SheetBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& b) {
+DxfBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& b) {
   if (b.SupportCount() < 2) return {};
   const double yt = StirrupChainTop(p, b);
   return {ToDrawing(b.Supports[1].FaceRight, p.FrameScale), ToDrawing(b.Supports[b.SupportCount()].FaceLeft, p.FrameScale),

@@ -177,7 +177,8 @@ void DrawStirrupZoneMarks(std::string& out, const MemberSheetRun& run, int b, st
   }
 }
 
-void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std::string_view layer) {
+void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std::string_view layer,
+                         std::vector<DxfBox>* taken) {
   const dam_l_t& beam = run.MemberBeams[b];
   const double g = run.tables.LabelTextHeight;
   const int scale = run.tables.DrawingScale;
@@ -197,7 +198,9 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
     const auto callout = [&](int i, double t, double line, double size) {
       size += (++drawn[{row.Layer, i}] - 1) * 1.25 * g;
       const BeamPoint p = PlaceOnSpan(scale, beam, i, t, line);
-      DrawTickCallout(out, layer, label, beam.SpanAngle[i], p.X, p.Y, g, size, mark, row.Layer, style);
+      const TickCalloutBoxes boxes =
+          DrawTickCallout(out, layer, label, beam.SpanAngle[i], p.X, p.Y, g, size, mark, row.Layer, style);
+      if (taken != nullptr) taken->insert(taken->end(), {boxes.label, boxes.circle});
     };
     // Each callout stands on the part of the bar drawn in its span: from t1
     // (its first span) or the span's start, to t2 (its last) or the span's end.

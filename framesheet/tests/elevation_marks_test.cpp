@@ -97,7 +97,7 @@ TEST(SectionCutMarks, ABeamNumberStepsAwayFromACalloutCircle) {
   FrameBeamRecord b = Beam();
   b.MainBars.push_back(Bar(4, 20, 2.0, 5.0, 3, 3));
   std::string callouts, marks;
-  std::vector<SheetBox> taken;
+  std::vector<DxfBox> taken;
   WriteBeamBarCallouts(callouts, Params(), b, BeamElevationEndOf(b, 50), &taken);
   ASSERT_EQ(taken.size(), 2u);
   // The cut at 3.6 m: the number from 73 to its stroke at 76.9 would stand

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dxf/tests/text_boxes.h"
+#include "membersheet/beam_elevation.h"
 #include "membersheet/beam_sections.h"
 #include "membersheet/section_callouts.h"
 #include "membersheet/tests/member_test_files.h"
@@ -254,6 +256,33 @@ TEST(BeamSectionCutNumbers, AShortSpanHasNoMiddleNumber) {
   ASSERT_EQ(grown.size(), 10u);
   EXPECT_NEAR(grown[8].y1 - grown[8].y2, 7.5, kTol);
   EXPECT_NEAR(grown[0].y1 - grown[0].y2, 3.75, kTol);
+}
+
+// A top row from 1.5 to 5 m of a 6 m span has its callout at 3 m (75), its
+// label from 75 to 85 and up to 6.25 + 5.75 = 12; the middle cut at 3.25 m
+// would put its number at 81.25 + 3 = 84.25, 11.25 high, on that label. The
+// number steps up past it: 12 + 1 + 1.875 (half its tick) = 14.875.
+TEST(BeamSectionCutNumbers, ANumberStepsAwayFromACalloutItWouldStandOn) {
+  dam_l_t beam;
+  AddSpan(beam, 0, 6, 0, 0.3, 0.3, 0.5);
+  beam.MainBars.push_back(Bar(1, 2, 1.5, 1, 5, 1));
+  MemberSheetRun run = RunWith(beam);
+  run.MemberBeams[1].MainBars[1].TopBarMark = -1;
+  SelectBeamSections(run, 1);
+  std::string callouts, numbers, before;
+  std::vector<DxfBox> taken;
+  DrawBeamBarCallouts(callouts, run, 1, "text", &taken);
+  DrawSectionCutNumbers(before, run, 1);
+  DrawSectionCutNumbers(numbers, run, 1, taken);
+  EXPECT_NE(OverlappingBoxes(DrawnBoxesOf(callouts), DrawnBoxesOf(before)), std::vector<std::string>{});
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(callouts), DrawnBoxesOf(numbers)), std::vector<std::string>{});
+  const std::vector<DrawnEntity> texts = EntitiesOf(numbers, "TEXT");
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_NEAR(texts[2].Num("10"), 84.25, kTol);
+  EXPECT_NEAR(texts[2].Num("20"), 14.875, kTol);
+  // The others stand where they always did.
+  EXPECT_NEAR(texts[0].Num("20"), 11.25, kTol);
+  EXPECT_NEAR(texts[3].Num("20"), -11.25, kTol);
 }
 
 }  // namespace
