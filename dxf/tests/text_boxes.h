@@ -30,7 +30,9 @@ struct DrawnBox {
   bool circle = false;
 };
 
-inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf) {
+// `styleWidth` is the width factor of a text without one of its own (its
+// style's, from the drawing's STYLE table).
+inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf, double styleWidth = 1.0) {
   std::vector<std::string> lines;
   std::istringstream in(dxf);
   for (std::string l; std::getline(in, l);) {
@@ -79,7 +81,7 @@ inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf) {
         ++k;
       }
     }
-    const double h = num(40, 0), w = glyphs * h * num(41, 1);
+    const double h = num(40, 0), w = glyphs * h * num(41, styleWidth);
     const int ha = static_cast<int>(num(72, 0)), va = static_cast<int>(num(73, 0));
     const bool aligned = ha != 0 || va != 0;
     const double px = aligned ? num(11, num(10, 0)) : num(10, 0), py = aligned ? num(21, num(20, 0)) : num(20, 0);
