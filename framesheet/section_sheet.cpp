@@ -488,6 +488,18 @@ void DrawRoundColumnSection(std::string& out, const FrameSheetRun& run, int k) {
 
 double RoundOuterRadius(const ColumnSectionType& t) { return t.Size1 * 1000 / 40; }
 
+namespace {
+
+// The middle of the text of a width dimension from x0 to x1.
+double WidthTextX(const FrameSheetRun& run, double x0, double x1) {
+  const FrameDrawingParameters& p = run.Drawing;
+  const double H = p.DimTextHeight[1], C = p.DimArrowSize[1];
+  const double width = static_cast<double>(DxfFixed((x1 - x0) * p.SectionScale, 1, 0).size()) * H * p.StyleWidths[4];
+  return width <= x1 - x0 ? x0 + (x1 - x0) / 2 : x1 + C + H / 2 + width / 2;
+}
+
+}  // namespace
+
 std::vector<DimensionSlot> SectionDimensionSlots(const FrameSheetRun& run) {
   const double S = run.Drawing.SectionScale;
   std::vector<DimensionSlot> slots(1);
@@ -496,7 +508,7 @@ std::vector<DimensionSlot> SectionDimensionSlots(const FrameSheetRun& run) {
     const double x0 = c.P[1].x, yT = c.P[1].y, xR = c.P[7].x, yB = c.P[7].y;
     const double m = S > 20 ? 15 : 20;
     const double xD = x0 + (run.BeamSectionTypes[i].Width * 1000 + 100) / S + 25;
-    slots.push_back({0, xR, yB - m, x0 + (xR - x0) / 2, yB - m + 2, x0, yB - m + 5, xR, yB - m + 5, xD, yT, xD - 2,
+    slots.push_back({0, xR, yB - m, WidthTextX(run, x0, xR), yB - m + 2, x0, yB - m + 5, xR, yB - m + 5, xD, yT, xD - 2,
                      yB + (yT - yB) / 2, xD + 3, yB, xD + 3, yT});
   }
   if (IsBeamOnlySheet(run)) return slots;
@@ -508,7 +520,7 @@ std::vector<DimensionSlot> SectionDimensionSlots(const FrameSheetRun& run) {
       continue;
     }
     const double xL = c.O[4].x, xR = c.O[2].x, yB = c.O[3].y, yT = c.O[2].y;
-    slots.push_back({0, xR, yB - 15, xL + (xR - xL) / 2, yB - 12, xL, yB - 12, xR, yB - 12, xR + 10, yT, xR + 8,
+    slots.push_back({0, xR, yB - 15, WidthTextX(run, xL, xR), yB - 12, xL, yB - 12, xR, yB - 12, xR + 10, yT, xR + 8,
                      yB + (yT - yB) / 2, xR + 13, yB, xR + 13, yT});
   }
   return slots;

@@ -250,6 +250,20 @@ TEST(SectionSheet, BeamCalloutsStandClearOfEachOther) {
   }
 }
 
+// At 1:25 a 0.22 m web is 8.8 units wide, its width "220" 3 × 3 × 0.75 =
+// 6.75: the text stands over the middle, 350 + 4.4. A 0.15 m web is 6 wide,
+// narrower than "150": the text stands beyond its right end, past the
+// tick: 356 + 1.5 + 3 / 2 + 6.75 / 2 = 362.375.
+TEST(SectionSheet, AWidthTextWiderThanItsDimensionStandsBeyondIt) {
+  for (const auto& [width, textX] : {std::pair{0.22, 354.4}, std::pair{0.15, 362.375}}) {
+    FrameSheetRun run = SheetRun(25);
+    BeamSectionType t = Web();
+    t.Width = width;
+    run.BeamSectionTypes.push_back(t);
+    EXPECT_NEAR(SectionDimensionSlots(run).at(1)[3], textX, 1e-9) << width;
+  }
+}
+
 TEST(SectionSheet, BeamOnlyModeWord) {
   const struct {
     const char* word;
