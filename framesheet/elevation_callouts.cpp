@@ -65,11 +65,16 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
     if (code == 1 || code == 2) {
       if (left && right) {
         if (code == 2) continue;
+        // Each earlier row over the whole beam stands at the same places:
+        // this one's label and circle stand 2.5 text heights higher for each.
+        double lift = 0;
+        for (int r = 1; r < j; ++r)
+          if (b.MainBars[r].PositionCode == 1 && b.MainBars[r].Start == b.X1 && b.MainBars[r].End == b.X2) lift += 2.5 * h;
         for (int s = 1; s == 1 || s <= n - 1; ++s) {
           const double f = n == 1 ? 0.8 : 0.4;
           const double X0 = ToDrawing(faceLeft(s), S) + (faceLeft(s + 1) - faceRight(s)) * f * k;
-          BeamCallout v{X0, e.TopStartY + 200.0 / S, X0 - 10.0 / S, e.TopStartY - c, 0, X0 + 5 * h};
-          v.Ey = v.Py + 150.0 / S + h / 2;
+          BeamCallout v{X0, e.TopStartY + 200.0 / S + lift, X0 - 10.0 / S, e.TopStartY - c, 0, X0 + 5 * h};
+          v.Ey = v.Py + 150.0 / S + h / 2 + lift;
           WriteBeamCallout(out, p, row, v, taken);
         }
         continue;

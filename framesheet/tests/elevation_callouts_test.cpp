@@ -108,6 +108,23 @@ TEST(BarCallouts, LeaderRisesFromTheBarToTheCircle) {
             (Lines{"LINE text 110.000 65.000 110.000 75.250", "LINE text 110.000 75.250 98.500 75.250"}));
 }
 
+// Two top rows over the whole beam: the second's label and circle stand
+// 2.5h = 6.25 over the first's in each span, clear of them.
+TEST(BarCallouts, TwoTopRowsOverTheWholeBeamStandOneOverTheOther) {
+  FrameBeamRecord b = Beam(-0.15, 6.15, kThree);
+  b.MainBars.push_back(Bar(1, 18, -0.15, 6.15, 2, 1));
+  b.MainBars.push_back(Bar(2, 16, -0.15, 6.15, 2, 1));
+  std::string out;
+  WriteBeamBarCallouts(out, Params(), b, BeamElevationEndOf(b, 50));
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out, Params().StyleWidths[4])), std::vector<std::string>{});
+  const Lines labels = Only(Drawn(out), "TEXT text");
+  ASSERT_EQ(labels.size(), 8u);
+  // Span 1: X0 = -3 + (2.85 - 0.15) × 20 × 0.4 = 18.6; top 66: the first
+  // row's label at 66 + 4 = 70, the second's at 76.25.
+  EXPECT_EQ(labels[0], "TEXT text 18.600 70.000 2.500 2/g18");
+  EXPECT_EQ(labels[4], "TEXT text 18.600 76.250 2.500 2/g16");
+}
+
 TEST(BarCallouts, RepeatedCode4RowsShiftByTenTextHeightsOnce) {
   FrameBeamRecord b = Beam(-0.15, 6.15, kThree);
   for (int r = 0; r < 3; ++r) b.MainBars.push_back(Bar(3, 18, -0.15, 6.15, 2, 4));
