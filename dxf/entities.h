@@ -76,9 +76,9 @@ struct TickCalloutBoxes {
 // backwards; kind 4: to the right, onwards; kind 5: no leader, the tick and
 // the line start moved back by s (callouts of closely spaced bars).
 // Another kind draws nothing (and gives empty boxes).
-TickCalloutBoxes DrawTickCallout(std::string& out, std::string_view layer, std::string_view text1, double angle, double x0,
-                     double y0, double h, double s, std::string_view text2, int kind,
-                     const DxfMarkStyle& style = {});
+TickCalloutBoxes DrawTickCallout(std::string& out, std::string_view layer, std::string_view text1, double angle,
+                                 double x0, double y0, double h, double s, std::string_view text2, int kind,
+                                 const DxfMarkStyle& style = {});
 
 // An axis label: a leader of 2r from (x, y) in the direction (sin a, -cos a)
 // (a in radians; 0 points down) and a circle of radius r beyond it on the

@@ -68,8 +68,10 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         // Each earlier row over the whole beam stands at the same places:
         // this one's label and circle stand 2.5 text heights higher for each.
         double lift = 0;
-        for (int r = 1; r < j; ++r)
-          if (b.MainBars[r].PositionCode == 1 && b.MainBars[r].Start == b.X1 && b.MainBars[r].End == b.X2) lift += 2.5 * h;
+        for (int r = 1; r < j; ++r) {
+          const FrameBarRow& before = b.MainBars[r];
+          if (before.PositionCode == 1 && before.Start == b.X1 && before.End == b.X2) lift += 2.5 * h;
+        }
         for (int s = 1; s == 1 || s <= n - 1; ++s) {
           const double f = n == 1 ? 0.8 : 0.4;
           const double X0 = ToDrawing(faceLeft(s), S) + (faceLeft(s + 1) - faceRight(s)) * f * k;

@@ -53,7 +53,8 @@ double StirrupChainTop(const FrameDrawingParameters& p, const FrameBeamRecord& b
 DxfBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& b) {
   if (b.SupportCount() < 2) return {};
   const double yt = StirrupChainTop(p, b);
-  return {ToDrawing(b.Supports[1].FaceRight, p.FrameScale), ToDrawing(b.Supports[b.SupportCount()].FaceLeft, p.FrameScale),
+  const int S = p.FrameScale;
+  return {ToDrawing(b.Supports[1].FaceRight, S), ToDrawing(b.Supports[b.SupportCount()].FaceLeft, S),
           yt - 2 - p.TextHeight, yt + p.TextHeight};
 }
 

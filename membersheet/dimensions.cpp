@@ -97,7 +97,8 @@ void DimensionChain::Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, s
   const double width = static_cast<double>(CharCount(DimensionText(m, p1, p2, text))) * h * t.StyleWidthFactors[4];
   // The upright box of the text centred at q along the line.
   const auto box = [&](DimPoint q) {
-    const double u = std::fabs(c) * width / 2 + std::fabs(s) * h / 2, v = std::fabs(s) * width / 2 + std::fabs(c) * h / 2;
+    const double u = std::fabs(c) * width / 2 + std::fabs(s) * h / 2;
+    const double v = std::fabs(s) * width / 2 + std::fabs(c) * h / 2;
     return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
   };
   DimPoint at = TextMiddle(t, p1, p2, nullptr);

@@ -175,7 +175,8 @@ TEST(BeamSectionCallouts, NoLabelUnderItsCircle) {
     for (const bool single : {false, true}) {
       BeamSectionRow s = base;
       for (const int g : {1, 3, 5, 7}) s.BarGroups[g] = {2, g, 16};
-      for (const int g : single ? std::vector<int>{2, 6} : std::vector<int>{4, 8}) s.BarGroups[g] = {single ? 1 : 2, g, 16};
+      const std::vector<int> extra = single ? std::vector<int>{2, 6} : std::vector<int>{4, 8};
+      for (const int g : extra) s.BarGroups[g] = {single ? 1 : 2, g, 16};
       s.BarGroups[9] = {2, 9, 12};
       const SectionGeometry geometry = ComputeSectionGeometry(run, s, {100, 50});
       for (int g = 1; g <= 9; ++g) {
