@@ -66,6 +66,19 @@ struct RotatedPoint {
 // origin (ox, oy), and added to it.
 RotatedPoint RotatePoint(double ox, double oy, double angle, double dx, double dz);
 
+// A box on the sheet (drawing units) that a text or a circle takes, to keep
+// other texts clear of it; the default one is empty and meets nothing.
+struct DxfBox {
+  double x0 = 0, x1 = -1, y0 = 0, y1 = 0;
+};
+bool Meets(const DxfBox& a, const DxfBox& b);
+
+// The boxes a tick callout's label (as wide as its line under it, a text
+// height over it) and circle take, upright around their turned places.
+struct TickCalloutBoxes {
+  DxfBox label, circle;
+};
+
 // A bar callout on `layer`: a stroke of length 1.5 through (x0, y0) at 45
 // degrees to the callout's direction `angle` (degrees), a leader of 2s
 // across that direction, a line under text1 as long as text1's characters
@@ -76,10 +89,10 @@ RotatedPoint RotatePoint(double ox, double oy, double angle, double dx, double d
 // kind 2: leader to the left, line backwards; kind 3: to the right,
 // backwards; kind 4: to the right, onwards; kind 5: no leader, the tick and
 // the line start moved back by s (callouts of closely spaced bars).
-// Another kind draws nothing.
-void DrawTickCallout(std::string& out, std::string_view layer, std::string_view text1, double angle, double x0,
-                     double y0, double h, double s, std::string_view text2, int kind,
-                     const DxfMarkStyle& style = {});
+// Another kind draws nothing (and gives empty boxes).
+TickCalloutBoxes DrawTickCallout(std::string& out, std::string_view layer, std::string_view text1, double angle,
+                                 double x0, double y0, double h, double s, std::string_view text2, int kind,
+                                 const DxfMarkStyle& style = {});
 
 // An axis label: a leader of 2r from (x, y) in the direction (sin a, -cos a)
 // (a in radians; 0 points down) and a circle of radius r beyond it on the

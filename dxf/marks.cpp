@@ -1,5 +1,6 @@
 // The composite marks: bar callout, axis bubble, level mark.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,9 +29,12 @@ double DxfBarLabelLength(std::string_view label) {
   return n;
 }
 
-void DrawTickCallout(std::string& out, std::string_view layer, std::string_view text1, double angle, double x0,
-                     double y0, double h, double s, std::string_view text2, int kind, const DxfMarkStyle& style) {
-  if (kind < 1 || kind > 5) return;
+bool Meets(const DxfBox& a, const DxfBox& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+TickCalloutBoxes DrawTickCallout(std::string& out, std::string_view layer, std::string_view text1, double angle,
+                                 double x0, double y0, double h, double s, std::string_view text2, int kind,
+                                 const DxfMarkStyle& style) {
+  if (kind < 1 || kind > 5) return {};
   const double a = angle * kDegree;
   const double sinA = std::sin(a);
   const double cosA = std::cos(a);
@@ -69,6 +73,12 @@ void DrawTickCallout(std::string& out, std::string_view layer, std::string_view 
   const double cy = ty + onwards * h * sinA;
   WriteDxfCircle(out, layer, cx, cy, h);
   WriteDxfTextMiddle(out, layer, text2, cx, cy, h, angle, style.widthFactor, style.name);
+  // The label's box spans its line and the line moved 1.5 text heights up,
+  // the top of the text standing on it.
+  const double ux = -1.5 * h * sinA, uy = 1.5 * h * cosA, lx = rx - back;
+  const DxfBox label{std::min({lx, tx, lx + ux, tx + ux}), std::max({lx, tx, lx + ux, tx + ux}),
+                     std::min({ry, ty, ry + uy, ty + uy}), std::max({ry, ty, ry + uy, ty + uy})};
+  return {label, {cx - h, cx + h, cy - h, cy + h}};
 }
 
 void DrawAxisBubble(std::string& out, std::string_view text, std::string_view lineLayer,

@@ -1,6 +1,8 @@
 // Bar callouts of the frame elevation: the label "<count>%%c<diameter>", a
 // leader from the bar and the bar's mark in a circle of radius h.
 
+#include <algorithm>
+
 #include "dxf/entities.h"
 #include "framesheet/elevation_entities.h"
 #include "framesheet/elevation_lines.h"
@@ -32,11 +34,15 @@ struct BeamCallout {
 };
 
 void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBarRow& row,
-                      const BeamCallout& v) {
+                      const BeamCallout& v, std::vector<DxfBox>* taken) {
   const std::string& layer = p.LayerNames[3];
   const double h = p.TextHeight, g = p.StyleWidths[1];
   const double Cx = v.Ax + (row.Mark <= 9 ? g : 2.5 * g), Cy = v.Ey;
   const double Ex = v.fromRight ? Cx + h : Cx - h;
+  if (taken != nullptr) {
+    taken->push_back({v.Tx, v.Tx + DxfBarLabelLength(Label(row)) * h, v.Ty, v.Ty + h});
+    taken->push_back({Cx - h, Cx + h, Cy - h, Cy + h});
+  }
   WriteDxfNoteText(out, layer, Label(row), v.Tx, v.Ty, h);
   WriteDxfMarkText(out, layer, std::to_string(row.Mark), Cx, Cy, h);
   WriteDxfLine(out, layer, v.Px, v.Py, v.Px, v.Ey);
@@ -47,7 +53,7 @@ void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const F
 }  // namespace
 
 void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
-                          const BeamElevationEnd& e) {
+                          const BeamElevationEnd& e, std::vector<DxfBox>* taken) {
   const int S = p.FrameScale, n = b.SupportCount();
   const double k = ToDrawing(1, S), c = ToDrawing(p.BarCover, S), h = p.TextHeight, g = p.StyleWidths[1];
   auto faceLeft = [&](int s) { return SupportOf(b, s).FaceLeft; };
@@ -60,12 +66,19 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
     if (code == 1 || code == 2) {
       if (left && right) {
         if (code == 2) continue;
+        // Each earlier row over the whole beam stands at the same places:
+        // this one's label and circle stand 2.5 text heights higher for each.
+        double lift = 0;
+        for (int r = 1; r < j; ++r) {
+          const FrameBarRow& before = b.MainBars[r];
+          if (before.PositionCode == 1 && before.Start == b.X1 && before.End == b.X2) lift += 2.5 * h;
+        }
         for (int s = 1; s == 1 || s <= n - 1; ++s) {
           const double f = n == 1 ? 0.8 : 0.4;
           const double X0 = ToDrawing(faceLeft(s), S) + (faceLeft(s + 1) - faceRight(s)) * f * k;
-          BeamCallout v{X0, e.TopStartY + 200.0 / S, X0 - 10.0 / S, e.TopStartY - c, 0, X0 + 5 * h};
-          v.Ey = v.Py + 150.0 / S + h / 2;
-          WriteBeamCallout(out, p, row, v);
+          BeamCallout v{X0, e.TopStartY + 200.0 / S + lift, X0 - 10.0 / S, e.TopStartY - c, 0, X0 + 5 * h};
+          v.Ey = v.Py + 150.0 / S + h / 2 + lift;
+          WriteBeamCallout(out, p, row, v, taken);
         }
         continue;
       }
@@ -95,7 +108,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = y - 2 * c;
         v.Ey = v.Py + ToDrawing(0.15 + p.BarCover, S) + h / 2;
       }
-      WriteBeamCallout(out, p, row, v);
+      WriteBeamCallout(out, p, row, v, taken);
     } else if (code == 3 || code == 4) {
       const double Ty = e.TopStartY - ToDrawing(0.2 + b.SectionDepth, S);
       if (code == 4 && left && right) {
@@ -108,7 +121,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + off + (faceLeft(s + 1) - faceRight(s)) * k * 3 / 4;
           BeamCallout v{X0, Ty, X0 - 10.0 / S, e.BottomStartY + c, 0, X0 + 5 * h};
           v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
-          WriteBeamCallout(out, p, row, v);
+          WriteBeamCallout(out, p, row, v, taken);
         }
         continue;
       }
@@ -122,13 +135,13 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = e.BottomStartY + c;
         v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
       }
-      WriteBeamCallout(out, p, row, v);
+      WriteBeamCallout(out, p, row, v, taken);
     }
   }
 }
 
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int s,
-                            const ColumnElevationCorner& k) {
+                            const ColumnElevationCorner& k, const std::vector<FrameBeamRecord>& beams) {
   const std::string& layer = p.LayerNames[3];
   const int S = p.FrameScale;
   const double h = p.TextHeight;
@@ -159,6 +172,17 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
     } else {
       continue;
     }
+    // The stirrup notes of the beams hang below their undersides; a callout
+    // that would reach them (its label about 4 text heights long) moves down
+    // under them, half a text height clear.
+    const double x0 = std::min(Cx - h, Tx), x1 = std::max(Cx + h, Tx + 4 * h);
+    double drop = 0;
+    for (std::size_t b = 1; b < beams.size(); ++b) {
+      const DxfBox n = StirrupNotesBox(p, beams[b]);
+      if (Meets(n, {x0, x1, Py - h, Ty + 1.5 * h}))
+        drop = std::min(drop, n.y0 - h / 2 - (Ty + h));
+    }
+    Ty += drop, Py += drop;
     WriteDxfNoteText(out, layer, Label(*shown), Tx, Ty, h);
     WriteDxfMarkText(out, layer, std::to_string(shown->Mark), Cx, Py, h);
     WriteDxfLine(out, layer, Px, Py, Ex, Py);

@@ -68,7 +68,7 @@ void DrawColumnStack(std::string& out, FrameSheetRun& run, int i) {
 
     DrawColumnSegmentBars(out, p, column, j, k, run.InnerBarCounts[i], run.BarEndSlots);
     DrawColumnSegmentTies(out, p, column, j, k);
-    WriteColumnBarCallouts(out, p, column, j, k);
+    WriteColumnBarCallouts(out, p, column, j, k, run.FrameBeams);
 
     if (j == 1 && n != 1) {
       const double d = 50.0 / S, w = ToDrawing(column.Segments[1].Size1, S), y = k.LeftBottomY;

@@ -23,7 +23,9 @@ bool WriteElevationEntities(std::string& out, FrameSheetRun& run) {
   }
   for (int i = 1; i <= beams; ++i) DrawBeamLongitudinalBars(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
   for (int i = 1; i <= beams; ++i) DrawBeamSideBarLines(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
-  for (int i = 1; i <= beams; ++i) WriteBeamBarCallouts(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
+  // The cut numbers step aside from the callouts' labels and circles.
+  std::vector<DxfBox> callouts;
+  for (int i = 1; i <= beams; ++i) WriteBeamBarCallouts(out, p, run.FrameBeams[i], run.BeamElevationEnds[i], &callouts);
   for (int i = 1; i <= beams; ++i) DrawBeamStirrupZoneEnds(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
   WriteElevationDimensions(out, run);
   DrawColumnElevations(out, run);
@@ -31,7 +33,7 @@ bool WriteElevationEntities(std::string& out, FrameSheetRun& run) {
   WriteColumnTieNotes(out, run);
   WriteColumnAxisBubbles(out, run);
   if (!run.DataFileName.empty() && !RunSectionCutAnalysis(run)) return false;
-  DrawBeamSectionCutMarks(out, p, run.BeamSectionCuts);
+  DrawBeamSectionCutMarks(out, p, run.BeamSectionCuts, callouts);
   DrawColumnSectionCutMarks(out, p, run.ColumnSectionCuts);
   DxfLines(out).C(0).Text("ENDSEC").C(0).Text("EOF");
   return true;

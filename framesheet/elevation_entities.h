@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "dxf/entities.h"
 #include "framesheet/frame_records.h"
 
 namespace zeb {
@@ -117,15 +118,19 @@ void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, co
 
 // ---- callouts: label "<count>%%c<diameter>", leader, mark in a circle -------
 
+
 // The callouts of every main-bar row of one beam (layer 3). A beam with one
 // support reads its right end X2 where a second support's left face is
-// needed; the record is never changed.
+// needed; the record is never changed. The box of every label (a text
+// height per character wide) and circle goes to `taken` when given.
 void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
-                          const BeamElevationEnd& e);
+                          const BeamElevationEnd& e, std::vector<DxfBox>* taken = nullptr);
 // The callouts of the rows of a stack that end at the top of segment j
-// (layer 3): code 1 right of the segment, code 2 left of it.
+// (layer 3): code 1 right of the segment, code 2 left of it; a callout that
+// would meet the stirrup notes of one of `beams` (1-based, as the run holds
+// them) moves down under them.
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
-                            const ColumnElevationCorner& corner);
+                            const ColumnElevationCorner& corner, const std::vector<FrameBeamRecord>& beams);
 
 // ---- notes and marks (layer 3) -----------------------------------------
 
@@ -135,6 +140,11 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
 // data do not hold, or a spacing of 0, keeps its chain lines but gets no
 // count or spacing text.
 void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam);
+// The box (drawing units) the stirrup notes of a beam take: from its first
+// support's right face to its last support's left face, from the foot of the
+// spacing texts under the chain to the top of the count texts on it; empty
+// for a beam without two supports.
+DxfBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& beam);
 // The same chain turned upright at the left margin for every segment of the
 // tallest stack, then its level marks. Nothing without a stack.
 void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run);
@@ -152,8 +162,11 @@ void WriteColumnAxisBubbles(std::string& out, const FrameSheetRun& run);
 // At every beam cut the type number above the beam (baseline 3 above the
 // cut's level) and below it (top 3 below the underside), each with an upright
 // stroke 1.3 text heights right of the number's start (2.3 for two digits or
-// more). Text 3.0 and the gaps are sheet sizes; only the places scale.
-void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts);
+// more). Text 3.0 and the gaps are sheet sizes; only the places scale. A
+// number whose place meets a `taken` box (a callout's label or circle) steps
+// away from the beam past it, its stroke with it.
+void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts,
+                             const std::vector<DxfBox>& taken = {});
 // At every column cut the type number left and right of the column (Size
 // from the cut's X), each with a level stroke 2 above the number's top, one
 // text height long (two for two digits or more).

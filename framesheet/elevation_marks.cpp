@@ -22,20 +22,35 @@ bool TwoDigits(int number) { return number >= 10; }
 
 }  // namespace
 
-void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts) {
+void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts,
+                             const std::vector<DxfBox>& taken) {
   const std::string& layer = p.LayerNames[5];
   const double t = kMarkHeight, v = kBeamMarkOffset;
   for (std::size_t n = 1; n < cuts.size(); ++n) {
     const SectionCut& c = cuts[n];
     const std::string number = std::to_string(c.TypeNumber);
-    const double x0 = ToDrawing(c.X, p.FrameScale) + kMarkGap;
+    const double x = ToDrawing(c.X, p.FrameScale), stroke = (TwoDigits(c.TypeNumber) ? 2.3 : 1.3) * t;
     const double ya = ToDrawing(c.Level, p.FrameScale);
     const double yb = ToDrawing(c.Level - c.Size, p.FrameScale);
-    const double xs = x0 + (TwoDigits(c.TypeNumber) ? 2.3 : 1.3) * t;
-    WriteDxfNoteText(out, layer, number, x0, ya + v, t);
-    WriteDxfNoteText(out, layer, number, x0, yb - v - t, t);
-    WriteDxfLine(out, layer, xs, ya + v + t + 1.0, xs, ya + v - 1.0);
-    WriteDxfLine(out, layer, xs, yb - v + 1.0, xs, yb - v - t - 1.0);
+    const double x0 = x + kMarkGap, xs = x0 + stroke;
+    // The number's baseline from y, stepped away from the beam (dir +1 up,
+    // -1 down) past any callout its place with its stroke meets.
+    const auto clear = [&](double y, double dir) {
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const DxfBox& b : taken) {
+          if (!Meets({x0, xs, y - 1.0, y + t + 1.0}, b)) continue;
+          y = dir > 0 ? b.y1 + 1.0 + kMarkGap : b.y0 - 1.0 - kMarkGap - t;
+          moved = true;
+        }
+      }
+      return y;
+    };
+    const double top = clear(ya + v, 1), bottom = clear(yb - v - t, -1);
+    WriteDxfNoteText(out, layer, number, x0, top, t);
+    WriteDxfNoteText(out, layer, number, x0, bottom, t);
+    WriteDxfLine(out, layer, xs, top + t + 1.0, xs, top - 1.0);
+    WriteDxfLine(out, layer, xs, bottom + t + 1.0, xs, bottom - 1.0);
   }
 }
 

@@ -41,6 +41,23 @@ std::string LevelText(double level) {
 
 }  // namespace
 
+namespace {
+
+// The chain's upper end: 10 text heights under the beam's underside.
+double StirrupChainTop(const FrameDrawingParameters& p, const FrameBeamRecord& b) {
+  return ToDrawing(b.Level - b.SectionDepth, p.FrameScale) - 10 * p.TextHeight;
+}
+
+}  // namespace
+
+DxfBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& b) {
+  if (b.SupportCount() < 2) return {};
+  const double yt = StirrupChainTop(p, b);
+  const int S = p.FrameScale;
+  return {ToDrawing(b.Supports[1].FaceRight, S), ToDrawing(b.Supports[b.SupportCount()].FaceLeft, S),
+          yt - 2 - p.TextHeight, yt + p.TextHeight};
+}
+
 void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b) {
   const std::string& layer = p.LayerNames[3];
   const int S = p.FrameScale;
@@ -50,7 +67,7 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
     const int z1 = 3 * s - 2, z2 = 3 * s - 1, z3 = 3 * s;
     const double x[4] = {ToDrawing(b.Supports[s].FaceRight, S), ToDrawing(RowOrEmpty(zones, z1).End, S),
                          ToDrawing(RowOrEmpty(zones, z2).End, S), ToDrawing(b.Supports[s + 1].FaceLeft, S)};
-    const double yt = ToDrawing(b.Level - b.SectionDepth, S) - 10 * h, yb = yt - 2;
+    const double yt = StirrupChainTop(p, b), yb = yt - 2;
     for (double xm : x) WriteDxfLine(out, layer, xm, yt, xm, yb);
     for (double xm : x) WriteDxfLine(out, layer, xm - 1, yb, xm + 1, yt);
     WriteDxfLine(out, layer, x[0], yt - 1, x[3], yt - 1);

@@ -40,6 +40,45 @@ struct GroupCallout {
   bool markFirst = false;
 };
 
+// The width of a callout's label: a text height per character at the width
+// of the style a text without one takes (STANDARD).
+double LabelWidth(const FrameSheetRun& run, int barCount, int diameter) {
+  return DxfBarLabelLength(DxfBarLabel(barCount, diameter)) * run.Drawing.TextHeight *
+         run.Drawing.StyleWidths[4];
+}
+
+// The boxes of a callout's label and its bubble.
+std::vector<DxfBox> BoxesOf(const FrameSheetRun& run, const GroupCallout& c, int barCount, int diameter) {
+  const double H = run.Drawing.TextHeight, R = kSectionBubbleRadius;
+  const Seg& line = c.leaders.back();
+  const double bx = line.x2 + (c.runsRight ? R : -R);
+  return {{c.label.x, c.label.x + LabelWidth(run, barCount, diameter), c.label.y, c.label.y + H},
+          {bx - R, bx + R, line.y2 - R, line.y2 + R}};
+}
+
+// A label beside the bubble that would reach over it: the line goes on to
+// the label's end and the bubble beyond.
+void ReachPastTheLabel(const FrameSheetRun& run, GroupCallout& c, int barCount, int diameter) {
+  const double H = run.Drawing.TextHeight, R = kSectionBubbleRadius;
+  Seg& line = c.leaders.back();
+  if (std::fabs(c.label.y + H / 2 - line.y2) >= R + H / 2) return;
+  if (c.runsRight) {
+    line.x2 = std::max(line.x2, c.label.x + LabelWidth(run, barCount, diameter));
+  } else {
+    line.x2 = std::min(line.x2, c.label.x);
+  }
+}
+
+// The callout moved dy up: its line, the leaders' ends on it and its label.
+void Lift(GroupCallout& c, double dy) {
+  const double y = c.leaders.back().y2;
+  for (Seg& s : c.leaders) {
+    if (s.y1 == y) s.y1 += dy;
+    if (s.y2 == y) s.y2 += dy;
+  }
+  c.label.y += dy;
+}
+
 void DrawGroup(std::string& out, const FrameSheetRun& run, std::initializer_list<DimPoint> bars, int barCount,
                const GroupCallout& c, int diameter, int mark) {
   const std::string& dots = Layer(run, kBars);
@@ -158,8 +197,27 @@ void DrawBeamBarGroups(std::string& out, const FrameSheetRun& run, const BeamSec
   const double u = c.u, w = c.w;
   const DimPoint t1{C[1].x + 20 * u, C[1].y - 20 * u}, t2{C[2].x - 20 * u, C[2].y - 20 * u};
   const DimPoint d1{C[3].x + 20 * u, C[3].y + 20 * u}, d2{C[4].x - 20 * u, C[4].y + 20 * u};
-  auto draw = [&](const SectionBarGroup& g, std::initializer_list<DimPoint> bars, const GroupCallout& call) {
-    if (g.Count > 0) DrawGroup(out, run, bars, static_cast<int>(bars.size()), call, g.Diameter, g.Mark);
+  // A callout whose label or bubble would meet one drawn before moves
+  // (dir +1 up, -1 down) until it stands half a unit clear of them.
+  std::vector<DxfBox> taken;
+  auto draw = [&](const SectionBarGroup& g, std::initializer_list<DimPoint> bars, GroupCallout call, int dir = 1) {
+    if (g.Count <= 0) return;
+    const int count = static_cast<int>(bars.size());
+    ReachPastTheLabel(run, call, count, g.Diameter);
+    for (int step = 0; step < 20; ++step) {
+      double dy = 0;
+      for (const DxfBox& mine : BoxesOf(run, call, count, g.Diameter)) {
+        for (const DxfBox& other : taken) {
+          if (!Meets(mine, other)) continue;
+          dy = dir > 0 ? std::max(dy, other.y1 + 0.5 - mine.y0) : std::min(dy, other.y0 - 0.5 - mine.y1);
+        }
+      }
+      if (dy == 0) break;
+      Lift(call, dy);
+    }
+    const std::vector<DxfBox> boxes = BoxesOf(run, call, count, g.Diameter);
+    taken.insert(taken.end(), boxes.begin(), boxes.end());
+    DrawGroup(out, run, bars, count, call, g.Diameter, g.Mark);
   };
   auto third = [](DimPoint a, DimPoint b, int n, double y) { return DimPoint{a.x + n * (b.x - a.x) / 3, y}; };
 
@@ -190,26 +248,30 @@ void DrawBeamBarGroups(std::string& out, const FrameSheetRun& run, const BeamSec
     const DimPoint b1 = d1, b2 = d2, e{b1.x + 200 * u + w, b1.y - 160 * u};
     draw(t.BottomGroups[1], {b1, b2},
          {{Up(b2, -160 * u), Up(b1, -160 * u), {b1.x, b1.y - 160 * u, e.x, e.y}}, true,
-          {b1.x + 80 * u + w - 5, b1.y - 100 * u}});
+          {b1.x + 80 * u + w - 5, b1.y - 100 * u}},
+         -1);
   }
   {  // 6: one bottom bar at mid-width
     const DimPoint b{c.P[8].x + w / 2, C[3].y + 20 * u};
     const DimPoint m{b.x - 140 * u, b.y - 140 * u}, e{b.x - 140 * u - w, b.y - 140 * u};
-    draw(t.BottomGroups[2], {b}, {{{b.x, b.y, m.x, m.y}, {m.x, m.y, e.x, e.y}}, false, {b.x - w - 5, b.y - 100 * u}});
+    draw(t.BottomGroups[2], {b}, {{{b.x, b.y, m.x, m.y}, {m.x, m.y, e.x, e.y}}, false, {b.x - w - 5, b.y - 100 * u}},
+         -1);
   }
   {  // 7: the bottom second row
     const DimPoint b1{C[3].x + 20 * u, C[3].y + 60 * u}, b2{C[4].x - 20 * u, C[3].y + 60 * u};
     const DimPoint e{b2.x - 400 * u, b2.y + 40 * u};
     draw(t.BottomGroups[3], {b1, b2},
          {{Up(b1, 40 * u), Up(b2, 40 * u), {b2.x, b2.y + 40 * u, e.x, e.y}}, false,
-          {b2.x - 300 * u - 5, b2.y + 100 * u}});
+          {b2.x - 300 * u - 5, b2.y + 100 * u}},
+         -1);
   }
   {  // 8: two bottom bars between the corners
     const DimPoint b1 = third(d1, d2, 1, C[3].y + 20 * u), b2 = third(d1, d2, 2, C[3].y + 20 * u);
     const DimPoint e{b2.x - 160 * u - w, b2.y - 120 * u};
     draw(t.BottomGroups[4], {b1, b2},
          {{Up(b1, -120 * u), Up(b2, -120 * u), {b2.x, b2.y - 120 * u, e.x, e.y}}, false,
-          {b2.x - 40 * u - w - 5, b2.y - 80 * u}});
+          {b2.x - 40 * u - w - 5, b2.y - 80 * u}},
+         -1);
   }
   {  // side bars at mid-depth, under the top corner bars
     const DimPoint b1{t1.x, t1.y - (t1.y - d1.y) / 2}, b2{t2.x, t2.y - (t2.y - d2.y) / 2};
@@ -407,6 +469,18 @@ void DrawRoundColumnSection(std::string& out, const FrameSheetRun& run, int k) {
 
 double RoundOuterRadius(const ColumnSectionType& t) { return t.Size1 * 1000 / 40; }
 
+namespace {
+
+// The middle of the text of a width dimension from x0 to x1.
+double WidthTextX(const FrameSheetRun& run, double x0, double x1) {
+  const FrameDrawingParameters& p = run.Drawing;
+  const double H = p.DimTextHeight[1], C = p.DimArrowSize[1];
+  const double width = static_cast<double>(DxfFixed((x1 - x0) * p.SectionScale, 1, 0).size()) * H * p.StyleWidths[4];
+  return width <= x1 - x0 ? x0 + (x1 - x0) / 2 : x1 + C + H / 2 + width / 2;
+}
+
+}  // namespace
+
 std::vector<DimensionSlot> SectionDimensionSlots(const FrameSheetRun& run) {
   const double S = run.Drawing.SectionScale;
   std::vector<DimensionSlot> slots(1);
@@ -415,7 +489,7 @@ std::vector<DimensionSlot> SectionDimensionSlots(const FrameSheetRun& run) {
     const double x0 = c.P[1].x, yT = c.P[1].y, xR = c.P[7].x, yB = c.P[7].y;
     const double m = S > 20 ? 15 : 20;
     const double xD = x0 + (run.BeamSectionTypes[i].Width * 1000 + 100) / S + 25;
-    slots.push_back({0, xR, yB - m, x0 + (xR - x0) / 2, yB - m + 2, x0, yB - m + 5, xR, yB - m + 5, xD, yT, xD - 2,
+    slots.push_back({0, xR, yB - m, WidthTextX(run, x0, xR), yB - m + 2, x0, yB - m + 5, xR, yB - m + 5, xD, yT, xD - 2,
                      yB + (yT - yB) / 2, xD + 3, yB, xD + 3, yT});
   }
   if (IsBeamOnlySheet(run)) return slots;
@@ -427,7 +501,7 @@ std::vector<DimensionSlot> SectionDimensionSlots(const FrameSheetRun& run) {
       continue;
     }
     const double xL = c.O[4].x, xR = c.O[2].x, yB = c.O[3].y, yT = c.O[2].y;
-    slots.push_back({0, xR, yB - 15, xL + (xR - xL) / 2, yB - 12, xL, yB - 12, xR, yB - 12, xR + 10, yT, xR + 8,
+    slots.push_back({0, xR, yB - 15, WidthTextX(run, xL, xR), yB - 12, xL, yB - 12, xR, yB - 12, xR + 10, yT, xR + 8,
                      yB + (yT - yB) / 2, xR + 13, yB, xR + 13, yT});
   }
   return slots;

@@ -91,6 +91,9 @@ using DimensionSlot = std::array<double, 17>;
 
 // One slot per section of the sheet: entry i for beam section i, entry
 // beams + j for column section j (none in a beam-only sheet); entry 0 unused.
+// A width's text stands over the middle of its dimension, or, when it is
+// wider (its digits at the dimension text height and the STANDARD style's
+// width), beyond the dimension's right end.
 std::vector<DimensionSlot> SectionDimensionSlots(const FrameSheetRun& run);
 
 // The sheet's DIMSTYLE table, from "  0", "TABLE" to "ENDTAB": the same

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <utility>
 
 #include "dxf/dxf_lines.h"
 #include "dxf/entities.h"
@@ -176,11 +178,14 @@ void DrawStirrupZoneMarks(std::string& out, const MemberSheetRun& run, int b, st
   }
 }
 
-void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std::string_view layer) {
+void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std::string_view layer,
+                         std::vector<DxfBox>* taken) {
   const dam_l_t& beam = run.MemberBeams[b];
   const double g = run.tables.LabelTextHeight;
   const int scale = run.tables.DrawingScale;
   const DxfMarkStyle style = MarkStyle(run.tables);
+  // The callouts drawn so far by bar layer and span.
+  std::map<std::pair<int, int>, int> drawn;
   for (int j = 1; j <= beam.MainBarCount(); ++j) {
     const MemberBarRow& row = beam.MainBars[j];
     const int s1 = row.StartSpan, s2 = row.EndSpan;
@@ -188,30 +193,28 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
     const double t1 = row.StartOffset, t2 = row.EndOffset, h1 = beam.SectionHeight[s1];
     const std::string label = DxfBarLabel(row.BarCount, row.Diameter);
     const std::string mark = std::to_string(row.RowNumber);
+    // Each further callout of a layer in a span gets a leader 1.25 text
+    // heights longer, which lifts (or drops) its line 2.5 heights: its circle
+    // then clears the label before it wherever along the span both stand.
     const auto callout = [&](int i, double t, double line, double size) {
+      size += (++drawn[{row.Layer, i}] - 1) * 1.25 * g;
       const BeamPoint p = PlaceOnSpan(scale, beam, i, t, line);
-      DrawTickCallout(out, layer, label, beam.SpanAngle[i], p.X, p.Y, g, size, mark, row.Layer, style);
+      const TickCalloutBoxes boxes =
+          DrawTickCallout(out, layer, label, beam.SpanAngle[i], p.X, p.Y, g, size, mark, row.Layer, style);
+      if (taken != nullptr) taken->insert(taken->end(), {boxes.label, boxes.circle});
     };
-    // A second row of the same layer from the same span gets a longer leader.
-    bool repeated = false;
-    for (int e = 1; e < j && !repeated; ++e) {
-      repeated = beam.MainBars[e].Layer == row.Layer && beam.MainBars[e].StartSpan == s1;
-    }
     // Each callout stands on the part of the bar drawn in its span: from t1
     // (its first span) or the span's start, to t2 (its last) or the span's end.
     const auto from = [&](int i) { return i == s1 ? t1 : 0.0; };
     const auto to = [&](int i) { return i == s2 ? t2 : SpanRun(beam, i); };
     const auto along = [&](int i, double share) { return from(i) + (to(i) - from(i)) * share; };
-    double size = g;
     if (row.Layer == 1) {
       const double t = s1 == s2 || row.BarCount >= 2 ? along(s1, 3.0 / 7) : std::min(t1 + h1, to(s1));
-      size = repeated ? 2 * g : g;
-      callout(s1, t, h1 - 0.1, size);
+      callout(s1, t, h1 - 0.1, g);
     } else if (row.Layer == 3) {
       callout(s1, along(s1, 0.25), -(h1 - 0.2), 1.25 * g);
     } else if (row.Layer == 4) {
-      size = repeated ? 2 * g : 1.25 * g;
-      callout(s1, along(s1, 0.5), -(h1 - 0.1), size);
+      callout(s1, along(s1, 0.5), -(h1 - 0.1), 1.25 * g);
     }
     if (s2 == s1) continue;
     for (int i = s1 + 1; i <= s2; ++i) {
@@ -221,7 +224,7 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
       } else if (row.Layer == 2) {
         callout(i, along(i, 0.25), h - 0.2, g);
       } else if (row.Layer == 4) {
-        callout(i, along(i, 0.5), -(h - 0.1), size);
+        callout(i, along(i, 0.5), -(h - 0.1), 1.25 * g);
       }
     }
   }

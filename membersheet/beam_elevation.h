@@ -53,8 +53,11 @@ void DrawStirrupZoneMarks(std::string& out, const MemberSheetRun& run, int b, st
 // number in the circle), repeated in the following spans for a continuous
 // first top row, second-layer top rows and first-layer bottom rows. Each
 // stands on the part of its bar drawn in that span (a share of the way from
-// where the bar enters the span to where it leaves it).
-void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std::string_view layer);
+// where the bar enters the span to where it leaves it); each further callout
+// of the same layer in a span stands 2.5 text heights further out. The boxes
+// of every label and circle go to `taken` when given.
+void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std::string_view layer,
+                         std::vector<DxfBox>* taken = nullptr);
 
 // An axis bubble under every axis: 45 units below the beam's level in a file
 // without columns, at y = −15 otherwise.

@@ -1,8 +1,12 @@
 #include "membersheet/column_elevation.h"
 
+#include <map>
+#include <utility>
+
 #include "dxf/entities.h"
 #include "membersheet/beam_elevation.h"
 #include "membersheet/column_geometry.h"
+#include "membersheet/dimensions.h"
 
 namespace zeb {
 
@@ -196,7 +200,9 @@ void DrawColumnMainBars(std::string& out, const MemberSheetRun& run, int c, std:
 
 void DrawColumnBarCallouts(std::string& out, const MemberSheetRun& run, int c, std::string_view layer) {
   const cot_l_t& col = run.MemberColumns[c];
-  const double k = ElevationScale(run);
+  const double k = ElevationScale(run), g = run.tables.LabelTextHeight;
+  // The callouts drawn so far by segment and share of its height.
+  std::map<std::pair<int, double>, int> drawn;
   for (int r = 1; r <= col.MainBarCount(); ++r) {
     const MemberBarRow& row = col.MainBars[r];
     const int s = row.StartSpan;
@@ -212,11 +218,21 @@ void DrawColumnBarCallouts(std::string& out, const MemberSheetRun& run, int c, s
     } else {
       continue;
     }
-    const BeamPoint p = PlaceOnColumn(run.tables.DrawingScale, col.SegZ1[s] + f * (col.SegZ2[s] - col.SegZ1[s]),
-                                      col.SegX1[s], col.SegZ1[s], col.SegAngle[s], h - 2 * kBarCover,
-                                      col.SegAxisOffset[s]);
-    DrawTickCallout(out, layer, DxfBarLabel(row.BarCount, row.Diameter), 0, p.X, p.Y,
-                    run.tables.LabelTextHeight, reach, std::to_string(row.RowNumber), 5, MarkStyle(run.tables));
+    // A callout spans from its circle, g under its line, to the top of its
+    // label, 1.5 g over it. One that would meet the stirrup dimensions of a
+    // beam across the sheet (the one-file drawing) moves down under them; a
+    // further one at the same place stands 2.5 g lower than the one before.
+    double z = col.SegZ1[s] + f * (col.SegZ2[s] - col.SegZ1[s]);
+    for (int b = 1; b <= run.MemberBeamCount; ++b) {
+      const double y = BeamStirrupDimY(run, b), top = y + 1.5 * g + g / 2, foot = y - kDimensionTick - g / 2;
+      if (z * k - g < top && foot < z * k + 1.5 * g) z = (foot - 1.5 * g) / k;
+    }
+    z -= (drawn[{s, f}]++) * 2.5 * g / k;
+    const std::string label = DxfBarLabel(row.BarCount, row.Diameter);
+    const BeamPoint p = PlaceOnColumn(run.tables.DrawingScale, z, col.SegX1[s], col.SegZ1[s], col.SegAngle[s],
+                                      h - 2 * kBarCover, col.SegAxisOffset[s]);
+    DrawTickCallout(out, layer, label, 0, p.X, p.Y, g, reach, std::to_string(row.RowNumber), 5,
+                    MarkStyle(run.tables));
   }
 }
 

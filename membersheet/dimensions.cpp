@@ -17,9 +17,6 @@ namespace zeb {
 
 namespace {
 
-// Half the length of a tick.
-constexpr double kTick = 2.0;
-
 std::string BlockName(int n) { return "*D" + std::to_string(n - 1); }
 
 // A whole number of drawing lengths as the chains print it.
@@ -42,34 +39,49 @@ std::string DimensionText(double m, DimPoint p1, DimPoint p2, std::string_view t
   return Whole(std::hypot(p2.x - p1.x, p2.y - p1.y) * m);
 }
 
+namespace {
+
+// The middle of a dimension's text: `textAt`, else one text height to the
+// left of the line's middle.
+DimPoint TextMiddle(const MemberDrawingTables& t, DimPoint p1, DimPoint p2, const DimPoint* textAt) {
+  if (textAt != nullptr) return *textAt;
+  const auto [theta, s, c] = DirectionOf(p1, p2);
+  const double h = t.LabelTextHeight;
+  return {(p1.x + p2.x) / 2 - h * s, (p1.y + p2.y) / 2 + h * c};
+}
+
+}  // namespace
+
 void WriteDimensionBlock(std::string& out, const MemberDrawingTables& t, int n, double m, DimPoint p1, DimPoint p2,
-                         std::string_view lineLayer, std::string_view textLayer, std::string_view text) {
+                         std::string_view lineLayer, std::string_view textLayer, std::string_view text,
+                         const DimPoint* textAt) {
   DxfLines(out).C(0).Text("BLOCK").C(8).Text("0").C(2).Text(BlockName(n)).C(70).I(65, 6).C(10).F(0.0, 3, 1)
       .C(20).F(0.0, 3, 1).C(30).F(0.0, 3, 1).C(3).Text("*D");
   const auto [theta, s, c] = DirectionOf(p1, p2);
-  const double tc = kTick * std::cos(theta + std::numbers::pi / 4), ts = kTick * std::sin(theta + std::numbers::pi / 4);
+  const double tc = kDimensionTick * std::cos(theta + std::numbers::pi / 4);
+  const double ts = kDimensionTick * std::sin(theta + std::numbers::pi / 4);
   for (const DimPoint p : {p1, p2}) {
     WriteDxfMemberLine(out, lineLayer, p.x, p.y, p.x - 3 * s, p.y + 3 * c);
     WriteDxfMemberLine(out, lineLayer, p.x, p.y, p.x + s, p.y - c);
   }
   for (const DimPoint p : {p1, p2}) WriteDxfMemberLine(out, lineLayer, p.x - tc, p.y - ts, p.x + tc, p.y + ts);
   WriteDxfMemberLine(out, lineLayer, p1.x, p1.y, p2.x, p2.y);
-  const double h = t.LabelTextHeight;
-  WriteDxfTextMiddle(out, textLayer, DimensionText(m, p1, p2, text), (p1.x + p2.x) / 2 - h * s,
-                     (p1.y + p2.y) / 2 + h * c, h, theta * 180 / std::numbers::pi, t.StyleWidthFactors[4],
-                     t.StyleNames[2]);
+  const DimPoint at = TextMiddle(t, p1, p2, textAt);
+  WriteDxfTextMiddle(out, textLayer, DimensionText(m, p1, p2, text), at.x, at.y, t.LabelTextHeight,
+                     theta * 180 / std::numbers::pi, t.StyleWidthFactors[4], t.StyleNames[2]);
   WriteDxfPoint(out, lineLayer, p1.x, p1.y);
   WriteDxfPoint(out, lineLayer, p2.x, p2.y);
   DxfLines(out).C(0).Text("ENDBLK").C(8).Text("0");
 }
 
 void WriteDimensionEntity(std::string& out, const MemberDrawingTables& t, int n, double m, DimPoint p1,
-                          DimPoint p2, std::string_view lineLayer, std::string_view, std::string_view text) {
+                          DimPoint p2, std::string_view lineLayer, std::string_view, std::string_view text,
+                          const DimPoint* textAt) {
   const auto [theta, s, c] = DirectionOf(p1, p2);
-  const double h = t.LabelTextHeight;
+  const DimPoint at = TextMiddle(t, p1, p2, textAt);
   DxfLines(out).C(0).Text("DIMENSION").C(8).Text(lineLayer).C(2).Text(BlockName(n))
       .C(10).F(p2.x, 5, 3).C(20).F(p2.y, 5, 3).C(30).F(0.0, 5, 1)
-      .C(11).F((p1.x + p2.x) / 2 - h * s, 5, 3).C(21).F((p1.y + p2.y) / 2 + h * c, 5, 3).C(31).F(0.0, 5, 1)
+      .C(11).F(at.x, 5, 3).C(21).F(at.y, 5, 3).C(31).F(0.0, 5, 1)
       .C(70).I(1, 8).C(1).Words(DimensionText(m, p1, p2, text))
       .C(13).F(p1.x - 3 * s, 5, 3).C(23).F(p1.y + 3 * c, 5, 3).C(33).F(0.0, 5, 1)
       .C(14).F(p2.x - 3 * s, 5, 3).C(24).F(p2.y + 3 * c, 5, 3).C(34).F(0.0, 5, 1)
@@ -79,12 +91,29 @@ void WriteDimensionEntity(std::string& out, const MemberDrawingTables& t, int n,
 void DimensionChain::Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, std::string_view textLayer,
                          std::string_view text) {
   ++last_;
-  const double m = run_.tables.DrawingScale;
-  if (pass_ == DimPass::kBlocks) {
-    WriteDimensionBlock(out_, run_.tables, last_, m, p1, p2, lineLayer, textLayer, text);
-  } else {
-    WriteDimensionEntity(out_, run_.tables, last_, m, p1, p2, lineLayer, textLayer, text);
+  const MemberDrawingTables& t = run_.tables;
+  const double m = t.DrawingScale, h = t.LabelTextHeight, length = std::hypot(p2.x - p1.x, p2.y - p1.y);
+  const auto [theta, s, c] = DirectionOf(p1, p2);
+  const double width = static_cast<double>(CharCount(DimensionText(m, p1, p2, text))) * h * t.StyleWidthFactors[4];
+  // The upright box of the text centred at q along the line.
+  const auto box = [&](DimPoint q) {
+    const double u = std::fabs(c) * width / 2 + std::fabs(s) * h / 2;
+    const double v = std::fabs(s) * width / 2 + std::fabs(c) * h / 2;
+    return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
+  };
+  DimPoint at = TextMiddle(t, p1, p2, nullptr);
+  if (width > length && Meets(box(at), previousText_)) {
+    const auto same = [](DimPoint a, DimPoint b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
+    const double side = same(p2, previous1_) || same(p2, previous2_) ? -1 : 1;
+    const double along = length / 2 + kDimensionTick + width / 2;
+    at = {at.x + side * along * c, at.y + side * along * s};
   }
+  if (pass_ == DimPass::kBlocks) {
+    WriteDimensionBlock(out_, t, last_, m, p1, p2, lineLayer, textLayer, text, &at);
+  } else {
+    WriteDimensionEntity(out_, t, last_, m, p1, p2, lineLayer, textLayer, text, &at);
+  }
+  previous1_ = p1, previous2_ = p2, previousText_ = box(at);
 }
 
 namespace {
@@ -106,10 +135,15 @@ void SectionSizeDims(DimensionChain& chain, const MemberSheetRun& run, const Bea
 
 }  // namespace
 
-int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
+double BeamStirrupDimY(const MemberSheetRun& run, int b) {
   const dam_l_t& beam = run.MemberBeams[b];
   const double k = ElevationScale(run), low = BeamLowestLevel(beam);
-  const double y = OneFile(run) ? (low - 3 * BeamMaxHeight(beam)) * k : low * k - 30;
+  return OneFile(run) ? (low - 3 * BeamMaxHeight(beam)) * k : low * k - 30;
+}
+
+int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  const double k = ElevationScale(run), y = BeamStirrupDimY(run, b);
   DimensionChain chain(out, run, pass, last);
   for (int j = 1; j <= beam.StirrupZoneCount(); ++j) {
     const MemberBarRow& zone = beam.StirrupZones[j];

@@ -11,9 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "dxf/entities.h"
 #include "membersheet/member_records.h"
 
 namespace zeb {
+
+// Half the length of a dimension's tick.
+inline constexpr double kDimensionTick = 2.0;
 
 struct DimPoint {
   double x = 0;
@@ -27,18 +31,24 @@ std::string DimensionText(double m, DimPoint p1, DimPoint p2, std::string_view t
 // The block "*D<n-1>": seven lines on the line layer (extension lines 3 units
 // to the left of P1→P2 and 1 beyond, ticks of 2 each side at 45°, the
 // dimension line), the text on the text layer turned along the line, and
-// POINTs at P1 and P2.
+// POINTs at P1 and P2. The text's middle is `textAt` when given, else one
+// text height to the left of the line's middle.
 void WriteDimensionBlock(std::string& out, const MemberDrawingTables& t, int n, double m, DimPoint p1, DimPoint p2,
-                         std::string_view lineLayer, std::string_view textLayer, std::string_view text);
+                         std::string_view lineLayer, std::string_view textLayer, std::string_view text,
+                         const DimPoint* textAt = nullptr);
 
 // The aligned DIMENSION entity naming "*D<n-1>" in style DimStyleNames[1].
 void WriteDimensionEntity(std::string& out, const MemberDrawingTables& t, int n, double m, DimPoint p1,
                           DimPoint p2, std::string_view lineLayer, std::string_view textLayer,
-                          std::string_view text);
+                          std::string_view text, const DimPoint* textAt = nullptr);
 
 enum class DimPass { kBlocks, kEntities };
 
-// Numbers the dimensions of one pass and writes each as block or entity.
+// Numbers the dimensions of one pass and writes each as block or entity. A
+// text wider than its dimension (its characters at the text height and the
+// style's width factor) that would meet the text of the dimension before
+// stands outside, a tick's length beyond the end it does not share with that
+// dimension (P2 when it shares none).
 class DimensionChain {
  public:
   // `last` is the number of the last dimension written so far in this pass.
@@ -54,6 +64,9 @@ class DimensionChain {
   const MemberSheetRun& run_;
   DimPass pass_;
   int last_;
+  // The dimension before, its text's box empty before the first.
+  DimPoint previous1_, previous2_;
+  DxfBox previousText_;
 };
 
 // The beam chains. Each takes the number of the last dimension written so far
@@ -64,9 +77,11 @@ class DimensionChain {
 // columns.
 
 // One dimension per stirrup zone, measured along its start span, with the
-// text "<length mm>-%%c<diameter>a<spacing>"; 30 units under the beam's
-// lowest level, 3 beam depths under it in the one-file drawing.
+// text "<length mm>-%%c<diameter>a<spacing>"; on the line BeamStirrupDimY.
 int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
+// The line of beam b's stirrup dimensions: 30 units under the beam's lowest
+// level, 3 beam depths under it in the one-file drawing.
+double BeamStirrupDimY(const MemberSheetRun& run, int b);
 
 // One dimension per span between the axes (from the span's start and one axis
 // offset beyond its end where it has no support at its start), 45 units under

@@ -1,5 +1,7 @@
 #include "membersheet/drawing_file.h"
 
+#include <vector>
+
 #include "core/text.h"
 #include "dxf/dxf_lines.h"
 #include "membersheet/beam_elevation.h"
@@ -126,12 +128,13 @@ void EntitiesEnd(std::string& out) { DxfLines(out).C(0).Text("ENDSEC").C(0).Text
 
 // The elevation of beam b up to its level marks with its stirrup and axis
 // dimensions, in the order both beam drawings share; returns the number of
-// the last dimension written.
-int DrawBeamElevation(std::string& out, const MemberSheetRun& run, int b, int last) {
+// the last dimension written. The boxes of its callouts go to `callouts`,
+// for the cut numbers to keep clear of.
+int DrawBeamElevation(std::string& out, const MemberSheetRun& run, int b, int last, std::vector<DxfBox>& callouts) {
   const MemberDrawingTables& t = run.tables;
   DrawBeamOutline(out, run, b, t.LayerNames[1]);
   DrawBeamMainBars(out, run, b, t.LayerNames[2]);
-  DrawBeamBarCallouts(out, run, b, t.LayerNames[3]);
+  DrawBeamBarCallouts(out, run, b, t.LayerNames[3], &callouts);
   DrawStirrupZoneMarks(out, run, b, t.LayerNames[2]);
   last = BeamStirrupDims(out, run, DimPass::kEntities, b, last);
   last = BeamAxisDims(out, run, DimPass::kEntities, b, last);
@@ -159,12 +162,13 @@ void WriteBeamEntities(std::string& out, MemberSheetRun& run) {
   EntitiesStart(out, run);
   int& n = run.DimensionBlockCount;
   for (int b = 1; b <= run.MemberBeamCount; ++b) {
-    n = DrawBeamElevation(out, run, b, n);
+    std::vector<DxfBox> callouts;
+    n = DrawBeamElevation(out, run, b, n, callouts);
     SelectBeamSections(run, b);
     DrawBeamSections(out, run, b);
     n = BeamSectionDims(out, run, DimPass::kEntities, b, n);
     n = BeamBarExtensionDims(out, run, DimPass::kEntities, b, n);
-    DrawSectionCutNumbers(out, run, b);
+    DrawSectionCutNumbers(out, run, b, callouts);
     DrawBeamTitle(out, run, b);
   }
   DrawBeamSchedule(out, run);
@@ -248,9 +252,10 @@ void WriteCombinedEntities(std::string& out, MemberSheetRun& run) {
   // The cut numbers read the cuts that the BLOCKS pass selected.
   int cut = 0;
   for (int b = 1; b <= run.MemberBeamCount; ++b) {
-    n = DrawBeamElevation(out, run, b, n);
+    std::vector<DxfBox> callouts;
+    n = DrawBeamElevation(out, run, b, n, callouts);
     n = BeamBarExtensionDims(out, run, DimPass::kEntities, b, n);
-    cut = DrawCombinedSectionCutNumbers(out, run, b, cut);
+    cut = DrawCombinedSectionCutNumbers(out, run, b, cut, callouts);
   }
   if (run.MemberColumnCount != 0) {
     SelectCombinedSections(run);

@@ -1,5 +1,6 @@
 #include "membersheet/section_callouts.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/text.h"
@@ -43,8 +44,14 @@ void Draw(std::string& out, const MemberSheetRun& run, const Callout& c, int mar
     for (const Pt& p : c.bars) WriteDxfMemberLine(out, text, p.x, p.y, p.x, p.y + c.leader);
   }
   for (const auto& [a, b] : c.extra) WriteDxfMemberLine(out, text, a.x, a.y, b.x, b.y);
-  WriteDxfMemberLine(out, text, c.freeX, c.lineY, c.otherX, c.lineY);
-  MarkAt(out, run, mark, c.freeX + (c.freeX >= c.otherX ? 2.5 : -2.5), c.lineY);
+  // A label beside the circle, as wide as its characters at height 2.5 and
+  // the style's width factor, would reach past the line's free end: the line
+  // goes on to its end and the circle beyond.
+  const double side = c.freeX >= c.otherX ? 1 : -1;
+  const double reach = c.labelAt.x + side * DxfBarLabelLength(c.label) * 2.5 * run.tables.StyleWidthFactors[4] / 2;
+  const double freeX = std::fabs(c.labelAt.y - c.lineY) < 2.5 + 1.25 && side * (reach - c.freeX) > 0 ? reach : c.freeX;
+  WriteDxfMemberLine(out, text, freeX, c.lineY, c.otherX, c.lineY);
+  MarkAt(out, run, mark, freeX + side * 2.5, c.lineY);
   TextAt(out, run, c.label, c.labelAt.x, c.labelAt.y);
 }
 

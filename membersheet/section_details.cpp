@@ -1,5 +1,6 @@
 #include "membersheet/section_details.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -135,7 +136,7 @@ namespace {
 // The numbers of the three cuts of span i; `growingTicks` lengthens the tick
 // with the number (the one-file drawing).
 void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l_t& beam, int i,
-                        const SectionCut cuts[3], bool growingTicks) {
+                        const SectionCut cuts[3], bool growingTicks, const std::vector<DxfBox>& taken) {
   const MemberDrawingTables& t = run.tables;
   const double w = t.StyleWidthFactors[4], h = beam.SectionHeight[i];
   const double rise = 5 * std::cos(beam.SpanAngle[i] * std::numbers::pi / 180);
@@ -145,7 +146,18 @@ void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l
     const double x = c < 2 ? p.X + 3 : p.X - beam.SupportWidthEnd[i] * 500 / t.DrawingScale;
     const std::string number = std::to_string(cuts[c].CutNumber);
     const double len = static_cast<double>(number.size()), half = 2.5 * w * (growingTicks ? len : 1);
-    for (const double y : {p.Y + rise, p.Y - rise - h * ElevationScale(run)}) {
+    // The number with its tick, and a step of 1 past a callout it meets.
+    const double up = std::max(1.25, half);
+    for (const double dir : {1.0, -1.0}) {
+      double y = dir > 0 ? p.Y + rise : p.Y - rise - h * ElevationScale(run);
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const DxfBox& b : taken) {
+          if (!Meets({x - 1.25 * w * len, x + 2.5 * w * len, y - up, y + up}, b)) continue;
+          y = dir > 0 ? b.y1 + 1 + up : b.y0 - 1 - up;
+          moved = true;
+        }
+      }
       WriteDxfTextMiddle(out, t.LayerNames[5], number, x, y, 2.5, 0, w, t.StyleNames[2]);
       WriteDxfMemberLine(out, t.LayerNames[5], x + 2.5 * w * len, y + half, x + 2.5 * w * len, y - half);
     }
@@ -154,18 +166,19 @@ void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l
 
 }  // namespace
 
-void DrawSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b) {
+void DrawSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, const std::vector<DxfBox>& taken) {
   const dam_l_t& beam = run.MemberBeams[b];
   for (int i = 1; i <= beam.SpanCount() && 3 * i < static_cast<int>(beam.SectionCuts.size()); ++i)
-    DrawSpanCutNumbers(out, run, beam, i, &beam.SectionCuts[3 * i - 2], false);
+    DrawSpanCutNumbers(out, run, beam, i, &beam.SectionCuts[3 * i - 2], false, taken);
 }
 
-int DrawCombinedSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, int start) {
+int DrawCombinedSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, int start,
+                                  const std::vector<DxfBox>& taken) {
   const dam_l_t& beam = run.MemberBeams[b];
   int next = start;
   for (int i = 1; i <= beam.SpanCount(); ++i, next += 3) {
     if (next + 3 < static_cast<int>(run.CombinedCuts.size()))
-      DrawSpanCutNumbers(out, run, beam, i, &run.CombinedCuts[next + 1], true);
+      DrawSpanCutNumbers(out, run, beam, i, &run.CombinedCuts[next + 1], true, taken);
   }
   return next;
 }

@@ -9,7 +9,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "dxf/entities.h"
 #include "membersheet/member_records.h"
 
 namespace zeb {
@@ -54,12 +56,16 @@ void DrawCombinedSection(std::string& out, const MemberSheetRun& run, int k);
 void DrawSectionTitle(std::string& out, const MemberSheetRun& run, const SectionGeometry& g, std::string_view t);
 
 // The section number of every cut of beam b above and below the beam (the
-// middle cut only in a span longer than 2.0 m), each with a tick beside it.
-void DrawSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b);
+// middle cut only in a span longer than 2.0 m), each with a tick beside it; a
+// number that would stand on a `taken` box (a callout's label or circle)
+// steps away from the beam past it.
+void DrawSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b,
+                           const std::vector<DxfBox>& taken = {});
 
 // The same from CombinedCuts, whose entries start + 1, start + 2, ... are the
 // cuts of beam b (three per span); returns the index after its last cut. The
 // ticks grow with the number's length.
-int DrawCombinedSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, int start);
+int DrawCombinedSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, int start,
+                                  const std::vector<DxfBox>& taken = {});
 
 }  // namespace zeb

@@ -2,6 +2,7 @@
 // height h = 2.5, width factor g = 1.0; the beam 0 -> 6 m at level 3.3 m,
 // depth 0.5 m (top 66, bottom 56).
 
+#include "dxf/tests/text_boxes.h"
 #include "framesheet/tests/elevation_test_util.h"
 
 namespace zeb {
@@ -107,6 +108,23 @@ TEST(BarCallouts, LeaderRisesFromTheBarToTheCircle) {
             (Lines{"LINE text 110.000 65.000 110.000 75.250", "LINE text 110.000 75.250 98.500 75.250"}));
 }
 
+// Two top rows over the whole beam: the second's label and circle stand
+// 2.5h = 6.25 over the first's in each span, clear of them.
+TEST(BarCallouts, TwoTopRowsOverTheWholeBeamStandOneOverTheOther) {
+  FrameBeamRecord b = Beam(-0.15, 6.15, kThree);
+  b.MainBars.push_back(Bar(1, 18, -0.15, 6.15, 2, 1));
+  b.MainBars.push_back(Bar(2, 16, -0.15, 6.15, 2, 1));
+  std::string out;
+  WriteBeamBarCallouts(out, Params(), b, BeamElevationEndOf(b, 50));
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out, Params().StyleWidths[4])), std::vector<std::string>{});
+  const Lines labels = Only(Drawn(out), "TEXT text");
+  ASSERT_EQ(labels.size(), 8u);
+  // Span 1: X0 = -3 + (2.85 - 0.15) × 20 × 0.4 = 18.6; top 66: the first
+  // row's label at 66 + 4 = 70, the second's at 76.25.
+  EXPECT_EQ(labels[0], "TEXT text 18.600 70.000 2.500 2%%c18");
+  EXPECT_EQ(labels[4], "TEXT text 18.600 76.250 2.500 2%%c16");
+}
+
 TEST(BarCallouts, RepeatedCode4RowsShiftByTenTextHeightsOnce) {
   FrameBeamRecord b = Beam(-0.15, 6.15, kThree);
   for (int r = 0; r < 3; ++r) b.MainBars.push_back(Bar(3, 18, -0.15, 6.15, 2, 4));
@@ -140,7 +158,7 @@ TEST(BarCallouts, ColumnRowsEndingAtTheSegmentTop) {
                             {Bar(5, 16, 0, 3.6, 4, 1), Bar(12, 14, 0, 3.6, 2, 2), Bar(7, 14, 0, 3.6001, 2, 2),
                              Bar(8, 14, 0, 3.6, 2, 3)});
   std::string out;
-  WriteColumnBarCallouts(out, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50));
+  WriteColumnBarCallouts(out, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50), {{}});
   EXPECT_EQ(Drawn(out),
             (Lines{// code 1: Tx = 4.25, Ty = 34, Px = -2, Py = 33, Ex = 13, Cx = 15.5
                    "TEXT text 4.250 34.000 2.500 4%%c16", "TEXT text 15.500 33.000 2.500 5",
@@ -156,10 +174,33 @@ TEST(BarCallouts, OuterColumnRowIsLabelledByTheSegmentsOwnRow) {
   const kclt stack = Column(0, {{0.3, 3.0, 3.6}, {0.3, 6.6, 7.2}},
                             {Bar(5, 16, 0, 3.6, 4, 1), Bar(6, 18, 3.6, 7.2, 4, 3), Bar(15, 20, 3.6, 7.2, 2, 1)});
   std::string out;
-  WriteColumnBarCallouts(out, Params(), stack, 2, ColumnElevationCornerOf(stack, 2, 50));
+  WriteColumnBarCallouts(out, Params(), stack, 2, ColumnElevationCornerOf(stack, 2, 50), {{}});
   // YB 72, YT 132: Ty = 102 + 4, Py = 105; Ex = 4.25 + 10 = 14.25, Cx = 16.75.
   EXPECT_EQ(Only(Drawn(out), "TEXT text"),
             (Lines{"TEXT text 4.250 106.000 2.500 4%%c18", "TEXT text 16.750 105.000 2.500 6"}));
+}
+
+// The column callouts of a storey and the stirrup notes of the beams that
+// frame into its top stand clear of each other, for storeys low and high,
+// where the beams are deeper than the columns' underside says.
+TEST(BarCallouts, ColumnCalloutsClearTheBeamStirrupNotes) {
+  for (const double top : {3.3, 3.6, 4.5, 6.0}) {
+    // Beams of depth 0.5 at the storey's top over two bays, 0 - 6 - 12 m.
+    std::vector<FrameBeamRecord> beams(1);
+    for (const double x : {0.0, 6.0}) {
+      FrameBeamRecord b = Beam(x, x + 6, {{x - 0.15, x, x + 0.15}, {x + 5.85, x + 6, x + 6.15}});
+      b.Level = b.Z1 = b.Z2 = top;
+      b.StirrupZones = {{}, {4, 6, 0.15, 1.5, 100}, {4, 6, 1.5, 4.5, 200}, {4, 8, 4.5, 5.85, 150}};
+      beams.push_back(b);
+    }
+    std::string notes, callouts;
+    for (std::size_t b = 1; b < beams.size(); ++b) WriteBeamStirrupNotes(notes, Params(), beams[b]);
+    for (const double x : {0.0, 6.0, 12.0}) {
+      const kclt stack = Column(x, {{0.3, top - 0.3, top}}, {Bar(5, 16, 0, top, 4, 1), Bar(12, 14, 0, top, 2, 2)});
+      WriteColumnBarCallouts(callouts, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50), beams);
+    }
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(notes), DrawnBoxesOf(callouts)), std::vector<std::string>{}) << top;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dxf/tests/text_boxes.h"
 #include "framesheet/tests/elevation_test_util.h"
 
 namespace zeb {
@@ -84,6 +85,31 @@ TEST(SectionCutMarks, TheElevationDrawsTheTablesOfARunBuiltInMemory) {
                    "LINE Gchan 124.900 79.000 124.900 74.000", "LINE Gchan 124.900 60.000 124.900 55.000",
                    "TEXT Gchan 110.000 24.000 3.000 2", "TEXT Gchan 125.000 24.000 3.000 2",
                    "LINE Gchan 110.000 29.000 113.000 29.000", "LINE Gchan 125.000 29.000 128.000 29.000"}));
+}
+
+// A cut under the circle of a bottom callout: the number under the beam
+// steps down past the circle, its stroke with it, and no number, label or
+// circle covers another.
+TEST(SectionCutMarks, ABeamNumberStepsAwayFromACalloutCircle) {
+  // The beam 0 -> 6 m at 3.3 m, depth 0.5 (top 66, underside 56). The second
+  // bottom layer row from 2 to 5 m: X0 = 40 + 60 / 3 = 60, circle at
+  // X0 + 5h + g = 73.5, Ey = 56 + 2 - 7 = 51, so from 48.5 to 53.5.
+  FrameBeamRecord b = Beam();
+  b.MainBars.push_back(Bar(4, 20, 2.0, 5.0, 3, 3));
+  std::string callouts, marks;
+  std::vector<DxfBox> taken;
+  WriteBeamBarCallouts(callouts, Params(), b, BeamElevationEndOf(b, 50), &taken);
+  ASSERT_EQ(taken.size(), 2u);
+  // The cut at 3.6 m: the number from 73 to its stroke at 76.9 would stand
+  // from 50 (its stroke from 49 to 54); it steps to 48.5 - 1 - 1 - 3 = 43.5.
+  DrawBeamSectionCutMarks(marks, Params(), {{}, {3.6, 3.3, 0.5, 9}}, taken);
+  EXPECT_EQ(Drawn(marks), (Lines{"TEXT Gchan 73.000 69.000 3.000 9", "TEXT Gchan 73.000 43.500 3.000 9",
+                                 "LINE Gchan 76.900 73.000 76.900 68.000", "LINE Gchan 76.900 47.500 76.900 42.500"}));
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(callouts), DrawnBoxesOf(marks)), std::vector<std::string>{});
+  // Without the callouts it stands where it always did.
+  std::string alone;
+  DrawBeamSectionCutMarks(alone, Params(), {{}, {3.6, 3.3, 0.5, 9}});
+  EXPECT_EQ(Drawn(alone)[1], "TEXT Gchan 73.000 50.000 3.000 9");
 }
 
 }  // namespace

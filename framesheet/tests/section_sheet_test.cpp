@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "dxf/tests/text_boxes.h"
 #include "framesheet/dxf_document.h"
 #include "framesheet/section_grid.h"
 #include "framesheet/tests/elevation_test_util.h"
@@ -155,14 +156,16 @@ TEST(SectionSheet, TopCornerBarsAndTheirCallout) {
 
 TEST(SectionSheet, BubbleOffsetDoesNotScaleButLeadersDo) {
   // S = 25: u = 0.04; b1 = (350.8 + 0.8, 179.2 - 0.8) = (351.6, 178.4); the
-  // bubble at b1 + (300u + 3, 120u) = (366.6, 183.2).
+  // line would end at b1.x + 300u = 363.6, but the label from b1.x + 100u =
+  // 355.6, 5 × 2.5 × 0.75 = 9.375 wide, reaches 364.975: the line goes on to
+  // there and the bubble stands 3 beyond, at (367.975, 183.2).
   FrameSheetRun run = SheetRun(25);
   BeamSectionType t = Web();
   t.TopGroups[1] = {2, 20, 4};
   run.BeamSectionTypes.push_back(t);
   const Lines drawn = Drawn(Draw(run));
-  EXPECT_TRUE(Has(drawn, "CIRCLE text 366.600 183.200     3"));
-  EXPECT_TRUE(Has(drawn, "TEXT text 366.600 183.200 2.500 4"));
+  EXPECT_TRUE(Has(drawn, "CIRCLE text 367.975 183.200     3"));
+  EXPECT_TRUE(Has(drawn, "TEXT text 367.975 183.200 2.500 4"));
 }
 
 TEST(SectionSheet, StirrupCalloutAndTitle) {
@@ -219,6 +222,47 @@ TEST(SectionSheet, InnerAndSideBarsTakeThisSectionsCorners) {
                    // side bars at mid-depth 165 under the corners 432 and 443
                    "VERTEX thep 431.8 165.0 1.0", "VERTEX thep 432.3 165.0 1.0", "VERTEX thep 442.8 165.0 1.0",
                    "VERTEX thep 443.3 165.0 1.0"}));
+}
+
+// A shallow section with every bar group and side bars: a callout that would
+// meet one drawn before moves clear of it (the side bars' over the bottom
+// second row's), so no label or bubble covers another. The texts take the
+// width factor of the style they are written in (STANDARD).
+TEST(SectionSheet, BeamCalloutsStandClearOfEachOther) {
+  for (const int scale : {20, 25}) {
+    for (const double depth : {0.5, 0.6}) {
+      FrameSheetRun run = SheetRun(scale);
+      BeamSectionType t = Web(1);
+      t.Width = 0.22;
+      t.Depth = depth;
+      for (int g = 1; g <= 4; ++g) t.TopGroups[g] = {g == 2 ? 1 : 2, 16, g};
+      for (int g = 1; g <= 4; ++g) t.BottomGroups[g] = {g == 2 ? 1 : 2, 18, 4 + g};
+      t.ConstructiveBarCount = 2;
+      t.ConstructiveDiameter = 12;
+      t.ConstructiveMark = 9;
+      t.Stirrup = {10, 6, 0, 0, 100};
+      run.BeamSectionTypes = {BeamSectionType{}, t};
+      // The callouts only: the title over the cell is not theirs.
+      std::vector<DrawnBox> callouts;
+      for (const DrawnBox& b : DrawnBoxesOf(Draw(run), run.Drawing.StyleWidths[4]))
+        if (b.what.find("%%u") == std::string::npos) callouts.push_back(b);
+      EXPECT_EQ(OverlappingBoxes(callouts), std::vector<std::string>{}) << scale << " " << depth;
+    }
+  }
+}
+
+// At 1:25 a 0.22 m web is 8.8 units wide, its width "220" 3 × 3 × 0.75 =
+// 6.75: the text stands over the middle, 350 + 4.4. A 0.15 m web is 6 wide,
+// narrower than "150": the text stands beyond its right end, past the
+// tick: 356 + 1.5 + 3 / 2 + 6.75 / 2 = 362.375.
+TEST(SectionSheet, AWidthTextWiderThanItsDimensionStandsBeyondIt) {
+  for (const auto& [width, textX] : {std::pair{0.22, 354.4}, std::pair{0.15, 362.375}}) {
+    FrameSheetRun run = SheetRun(25);
+    BeamSectionType t = Web();
+    t.Width = width;
+    run.BeamSectionTypes.push_back(t);
+    EXPECT_NEAR(SectionDimensionSlots(run).at(1)[3], textX, 1e-9) << width;
+  }
 }
 
 TEST(SectionSheet, BeamOnlyModeWord) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dxf/entities.h"
+#include "dxf/tests/text_boxes.h"
 #include "membersheet/drawing_file.h"
 #include "membersheet/member_reader.h"
 #include "membersheet/tests/member_test_files.h"
@@ -240,17 +241,31 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
     std::string expected;
   } cases[] = {
       // A one-span top row from 0 to 1.4 m: at 0.6 m (15) on the first top
-      // bar line (5); a second top row from span 1 gets 2G.
+      // bar line (5); a second top row in span 1 gets G + 1.25G.
       {"two top rows",
        {Bar(1, 2, 0, 1, 1.4, 1, 18), Bar(1, 3, 0, 1, 2.1, 1, 16)},
-       Callout("2%%c18", 15, 5, 2, "1", 1) + Callout("3%%c16", 22.5, 5, 4, "2", 1)},
-      // Two first-layer bottom rows: 1.25G then 2G, at the middle of their
-      // run, on the first bottom line (−5); second-layer bottom rows 1.25G
-      // each at the quarter point on y = −3.75.
+       Callout("2%%c18", 15, 5, 2, "1", 1) + Callout("3%%c16", 22.5, 5, 4.5, "2", 1)},
+      // Two first-layer bottom rows: 1.25G then 2.5G, at the middle of
+      // their run, on the first bottom line (−5); second-layer bottom rows
+      // the same at the quarter point on y = −3.75.
       {"bottom rows",
        {Bar(4, 2, 0, 1, 4, 1), Bar(4, 2, 0, 1, 2, 1), Bar(3, 2, 0, 1, 4, 1), Bar(3, 2, 0, 1, 2, 1)},
-       Callout("2%%c20", 50, -5, 2.5, "1", 4) + Callout("2%%c20", 25, -5, 4, "2", 4) +
-           Callout("2%%c20", 25, -3.75, 2.5, "3", 3) + Callout("2%%c20", 12.5, -3.75, 2.5, "4", 3)},
+       Callout("2%%c20", 50, -5, 2.5, "1", 4) + Callout("2%%c20", 25, -5, 5, "2", 4) +
+           Callout("2%%c20", 25, -3.75, 2.5, "3", 3) + Callout("2%%c20", 12.5, -3.75, 5, "4", 3)},
+      // Two second-layer top rows over the whole beam stand at the same
+      // quarter points of spans 2 and 3: the second gets 2.25G in each
+      // span, and a third 3.5G.
+      {"second top rows over the beam",
+       {Bar(2, 2, 0, 1, 6, 3), Bar(2, 3, 0, 1, 6, 3, 16), Bar(2, 4, 0, 1, 6, 3, 14)},
+       Callout("2%%c20", 137.5, 3.75, 2, "1", 2) + Callout("2%%c20", 287.5, 3.75, 2, "1", 2) +
+           Callout("3%%c16", 137.5, 3.75, 4.5, "2", 2) + Callout("3%%c16", 287.5, 3.75, 4.5, "2", 2) +
+           Callout("4%%c14", 137.5, 3.75, 7, "3", 2) + Callout("4%%c14", 287.5, 3.75, 7, "3", 2)},
+      // An extra top row from span 2 meets the continuous row's callout in
+      // span 2 (its own at 3/7 of span 2: 4 + 6 × 3/7 m) and gets 2.25G.
+      {"extra top row in a later span",
+       {Bar(1, 2, 0, 1, 6, 3), Bar(1, 2, 0, 2, 6, 2, 16)},
+       Callout("2%%c20", 300.0 / 7, 5, 2, "1", 1) + Callout("2%%c20", 175, 5, 2, "1", 1) +
+           Callout("2%%c20", 325, 5, 2, "1", 1) + Callout("2%%c16", 100 + 450.0 / 7, 5, 4.5, "2", 1)},
       // A continuous top row over spans 1-3: at 3/7 of span 1 (4 × 3/7 × 25)
       // and at the middles of spans 2 (x = 7) and 3 (x = 13).
       {"continuous top row",
@@ -283,6 +298,34 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
     std::string out;
     DrawBeamBarCallouts(out, run, 1, "text");
     EXPECT_EQ(out, c.expected) << c.what;
+  }
+}
+
+// However the rows of a three-span beam meet in a span, no two callouts
+// labels or circles overlap.
+TEST(BeamCallouts, NoLabelOrCircleCoversAnother) {
+  struct Case {
+    const char* what;
+    std::vector<MemberBarRow> rows;
+  } cases[] = {
+      {"two top rows over the beam", {Bar(1, 2, 0, 1, 6, 3), Bar(1, 2, 0, 1, 6, 3, 16)}},
+      {"two second-layer top rows over the beam", {Bar(2, 2, 0, 1, 6, 3), Bar(2, 2, 0, 1, 6, 3, 16)}},
+      {"an extra top row from span 2", {Bar(1, 2, 0, 1, 6, 3), Bar(1, 2, 0, 2, 6, 2, 16)}},
+      {"two bottom rows over the beam", {Bar(4, 2, 0, 1, 6, 3), Bar(4, 2, 0, 1, 6, 3, 16)}},
+      {"an extra bottom row in mid-span 2", {Bar(4, 2, 0, 1, 6, 3), Bar(4, 2, 1, 2, 5, 2, 16)}},
+  };
+  for (const Case& c : cases) {
+    dam_l_t b = ThreeSpans();
+    for (const MemberBarRow& r : c.rows) b.MainBars.push_back(r);
+    MemberSheetRun run = RunWith(b);
+    bool first = true;
+    for (int j = 1; j <= run.MemberBeams[1].MainBarCount(); ++j) {
+      MemberBarRow& r = run.MemberBeams[1].MainBars[j];
+      if (r.Layer == 1) r.TopBarMark = first ? -1 : -4, first = false;
+    }
+    std::string out;
+    DrawBeamBarCallouts(out, run, 1, "text");
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out)), std::vector<std::string>{}) << c.what;
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/notice.h"
+#include "dxf/tests/text_boxes.h"
 #include "membersheet/column_geometry.h"
+#include "membersheet/dimensions.h"
 #include "membersheet/tests/column_test_files.h"
 
 namespace zeb {
@@ -246,6 +248,32 @@ TEST(MemberColumnElevation, CalloutsReachAcrossTheirRow) {
   DrawColumnBarCallouts(out, run, 1, "text");
   const std::vector<std::string> texts = TextsOf(out);
   EXPECT_EQ(texts, (std::vector<std::string>{"8%%c20", "1", "2%%c18", "2"}));
+}
+
+// Two rows whose callouts stand at the same height of a storey, and the
+// stirrup dimensions of a beam across the one-file drawing at that height
+// (3 beam depths under the beam: 3.0 − 3 × 0.5 = 1.5 m, the storey's middle),
+// leave every label and circle clear of the others.
+TEST(MemberColumnElevation, CalloutsClearEachOtherAndTheBeamStirrupDimensions) {
+  for (const int beams : {0, 1}) {
+    cot_l_t c = StackOf({3.0});
+    c.MainBars.push_back(ColumnBar(c, 0, 0, 8, 20, 1, 1));
+    c.MainBars.push_back(ColumnBar(c, 1, 1, 4, 18, 1, 1));
+    MemberSheetRun run = ColumnRun({c});
+    if (beams != 0) {
+      dam_l_t b;
+      AddSpan(b, 0.15, 6, 3.0, 0.3, 0.3, 0.5);
+      b.StirrupZones.push_back(Zone(b, 6, 150, 0, 1, 1.2, 1));
+      b.StirrupZones.push_back(Zone(b, 6, 200, 1.2, 1, 4.6, 1));
+      run.MemberBeamCount = 1;
+      run.MemberBeams.push_back(b);
+    }
+    std::string callouts, dims;
+    DrawColumnBarCallouts(callouts, run, 1, "text");
+    if (beams != 0) BeamStirrupDims(dims, run, DimPass::kBlocks, 1, 0);
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(callouts)), std::vector<std::string>{}) << beams;
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(callouts), DrawnBoxesOf(dims)), std::vector<std::string>{}) << beams;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dxf/tests/text_boxes.h"
 #include "membersheet/beam_sections.h"
 #include "membersheet/tests/member_test_files.h"
 
@@ -108,6 +109,30 @@ std::string BothPasses(const MemberSheetRun& run, Chain chain, int last, int exp
   EXPECT_EQ(chain(entities, run, DimPass::kEntities, 1, last), expectLast);
   EXPECT_EQ(BlockNames(blocks), DimensionNames(entities));
   return entities;
+}
+
+// The halves of a 0.3 m support, 3.75 units each, are narrower than their
+// texts "150" (3 × 2 × 0.75 = 4.5): the first stands over its middle
+// (−1.875), the second, which would meet it, stands outside beyond its far
+// end: 1.875 + 3.75 / 2 + 2 + 4.5 / 2 = 8, 2 over the line at −40.
+TEST(MemberDimensions, ATextWiderThanItsDimensionStandsClearOfTheOneBefore) {
+  dam_l_t beam;
+  AddSpan(beam, 0, 6, 0, 0.3, 0.3, 0.5);
+  beam.Axes.push_back({"1", 0, 1});
+  beam.Axes.push_back({"2", 0, 1});
+  const MemberSheetRun run = RunWith(beam);
+  std::string blocks;
+  BeamAxisDims(blocks, run, DimPass::kBlocks, 1, 0);
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(blocks)), std::vector<std::string>{});
+  const std::vector<DrawnEntity> dims = EntitiesOf(BothPasses(run, BeamAxisDims, 0, 5), "DIMENSION");
+  ASSERT_EQ(dims.size(), 5u);
+  EXPECT_NEAR(dims[1].Num("11"), -1.875, kTol);
+  EXPECT_NEAR(dims[2].Num("11"), 8, kTol);
+  EXPECT_NEAR(dims[2].Num("21"), -38, kTol);
+  // The texts of the blocks stand where the entities say.
+  const std::vector<DrawnEntity> texts = EntitiesOf(blocks, "TEXT");
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_NEAR(texts[2].Num("10"), 8, kTol);
 }
 
 TEST(MemberDimensions, FourSpansWithoutSupportsGiveFourSpanDimensionsD0ToD3) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dxf/tests/text_boxes.h"
+#include "membersheet/beam_elevation.h"
 #include "membersheet/beam_sections.h"
 #include "membersheet/section_callouts.h"
 #include "membersheet/tests/member_test_files.h"
@@ -140,12 +142,16 @@ TEST(BeamSectionCallouts, PositionsTable) {
   } cases[] = {
       // "2%%c16", len 5 (the sign counts two): from TL.x + 10 to TL.x at 48 + 6; circle 12.5 right.
       {1, 112, 102, 54, 114.5},
-      // Second top layer at 49 − 3 = 46, leaders down 2: from C1x − 2 − 6.
-      {3, 93, 109, 44, 90.5},
+      // Second top layer at 49 − 3 = 46, leaders down 2: from C1x − 2 − 6,
+      // but its label beside the circle, centred at C1x − 2 − 3 = 96 and
+      // 5 × 2.5 × 0.75 = 9.375 wide, reaches 96 − 4.6875: the line goes on
+      // to there and the circle beyond.
+      {3, 91.3125, 109, 44, 88.8125},
       // Main bottom bars: from C4x + 10 to BL.x at 27 − 7.
       {5, 120, 102, 20, 122.5},
-      // Web bars "2%%c12" at (48 + 27)/2 = 37.5, down 3: from C3x − 2 − 7.5.
-      {9, 91.5, 109, 34.5, 89},
+      // Web bars "2%%c12" at (48 + 27)/2 = 37.5, down 3: from C3x − 2 − 7.5,
+      // on to the end of the label centred at C3x − 2 − 3.75: 95.25 − 4.6875.
+      {9, 90.5625, 109, 34.5, 88.0625},
   };
   for (const auto& c : cases) {
     const FirstCallout f = CalloutOf(s, c.group);
@@ -158,7 +164,32 @@ TEST(BeamSectionCallouts, PositionsTable) {
   // A left slab stub moves the second top layer 5 further left.
   BeamSectionRow stub = Section(0, 0.1);
   stub.BarGroups[3] = {2, 5, 14};
-  EXPECT_NEAR(CalloutOf(stub, 3).line.x1, 88, kTol);
+  EXPECT_NEAR(CalloutOf(stub, 3).line.x1, 86.3125, kTol);
+}
+
+// Each group's label stands clear of its circle, in sections with and
+// without slab stubs and with single or paired extra bars.
+TEST(BeamSectionCallouts, NoLabelUnderItsCircle) {
+  const MemberSheetRun run = EmptyRun();
+  for (const BeamSectionRow& base : {Section(), Section(0, 0.1, 0, 0.1)}) {
+    for (const bool single : {false, true}) {
+      BeamSectionRow s = base;
+      for (const int g : {1, 3, 5, 7}) s.BarGroups[g] = {2, g, 16};
+      const std::vector<int> extra = single ? std::vector<int>{2, 6} : std::vector<int>{4, 8};
+      for (const int g : extra) s.BarGroups[g] = {single ? 1 : 2, g, 16};
+      s.BarGroups[9] = {2, 9, 12};
+      const SectionGeometry geometry = ComputeSectionGeometry(run, s, {100, 50});
+      for (int g = 1; g <= 9; ++g) {
+        if (s.BarGroups[g].Count == 0) continue;
+        std::string out;
+        DrawBarGroupCallout(out, run, geometry, s, g);
+        std::vector<DrawnBox> labels, circles;
+        for (const DrawnBox& b : DrawnBoxesOf(out)) (b.circle ? circles : labels).push_back(b);
+        EXPECT_EQ(OverlappingBoxes(labels, circles), std::vector<std::string>{})
+            << g << " " << single << " " << base.LeftSlabThickness;
+      }
+    }
+  }
 }
 
 TEST(BeamSectionCallouts, SingleAndAdditionalBarsShareTheTop) {
@@ -166,13 +197,14 @@ TEST(BeamSectionCallouts, SingleAndAdditionalBarsShareTheTop) {
   s.BarGroups[2] = {1, 3, 16};
   s.BarGroups[4] = {2, 4, 16};
   // Both present: the single bar's callout goes right of the section (C2x +
-  // 7 + 1.2·5 = 123) and the additional bars sit at the quarter points.
-  EXPECT_NEAR(CalloutOf(s, 2).line.x1, 123, kTol);
+  // 7 + 1.2·5 = 123, on to its label's end 120 + 4.6875) and the additional
+  // bars sit at the quarter points.
+  EXPECT_NEAR(CalloutOf(s, 2).line.x1, 124.6875, kTol);
   EXPECT_NEAR(CalloutOf(s, 4).line.x2, 102 + 3 * 7.0 / 4, kTol);
-  // Alone: left (TL.x − 6 = 96) and the third points.
+  // Alone: left (TL.x − 6 = 96, on to 99 − 4.6875) and the third points.
   BeamSectionRow alone = s;
   alone.BarGroups[4] = {};
-  EXPECT_NEAR(CalloutOf(alone, 2).line.x1, 96, kTol);
+  EXPECT_NEAR(CalloutOf(alone, 2).line.x1, 94.3125, kTol);
   alone = s;
   alone.BarGroups[2] = {};
   EXPECT_NEAR(CalloutOf(alone, 4).line.x2, 102 + 2 * 7.0 / 3, kTol);
@@ -254,6 +286,33 @@ TEST(BeamSectionCutNumbers, AShortSpanHasNoMiddleNumber) {
   ASSERT_EQ(grown.size(), 10u);
   EXPECT_NEAR(grown[8].y1 - grown[8].y2, 7.5, kTol);
   EXPECT_NEAR(grown[0].y1 - grown[0].y2, 3.75, kTol);
+}
+
+// A top row from 1.5 to 5 m of a 6 m span has its callout at 3 m (75), its
+// label from 75 to 85 and up to 6.25 + 5.75 = 12; the middle cut at 3.25 m
+// would put its number at 81.25 + 3 = 84.25, 11.25 high, on that label. The
+// number steps up past it: 12 + 1 + 1.875 (half its tick) = 14.875.
+TEST(BeamSectionCutNumbers, ANumberStepsAwayFromACalloutItWouldStandOn) {
+  dam_l_t beam;
+  AddSpan(beam, 0, 6, 0, 0.3, 0.3, 0.5);
+  beam.MainBars.push_back(Bar(1, 2, 1.5, 1, 5, 1));
+  MemberSheetRun run = RunWith(beam);
+  run.MemberBeams[1].MainBars[1].TopBarMark = -1;
+  SelectBeamSections(run, 1);
+  std::string callouts, numbers, before;
+  std::vector<DxfBox> taken;
+  DrawBeamBarCallouts(callouts, run, 1, "text", &taken);
+  DrawSectionCutNumbers(before, run, 1);
+  DrawSectionCutNumbers(numbers, run, 1, taken);
+  EXPECT_NE(OverlappingBoxes(DrawnBoxesOf(callouts), DrawnBoxesOf(before)), std::vector<std::string>{});
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(callouts), DrawnBoxesOf(numbers)), std::vector<std::string>{});
+  const std::vector<DrawnEntity> texts = EntitiesOf(numbers, "TEXT");
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_NEAR(texts[2].Num("10"), 84.25, kTol);
+  EXPECT_NEAR(texts[2].Num("20"), 14.875, kTol);
+  // The others stand where they always did.
+  EXPECT_NEAR(texts[0].Num("20"), 11.25, kTol);
+  EXPECT_NEAR(texts[3].Num("20"), -11.25, kTol);
 }
 
 }  // namespace
