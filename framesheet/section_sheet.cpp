@@ -284,6 +284,7 @@ void DrawBeamBarGroups(std::string& out, const FrameSheetRun& run, const BeamSec
 
 void DrawBeamStirrupCallout(std::string& out, const FrameSheetRun& run, const BeamSectionCell& c,
                             const FrameTieZoneRow& stirrup) {
+  if (stirrup.Diameter <= 0) return;  // a beam without stirrup zones: nothing to call out
   const std::string& layer = Layer(run, kCallouts);
   const double H = run.Drawing.TextHeight;
   const double ym = c.C[4].y + (c.C[2].y - c.C[4].y) / 2, xs = c.C[2].x;
@@ -348,6 +349,7 @@ class ColumnBars {
 // it, the diameter and spacing texts at the given offsets, the mark.
 void TieCallout(std::string& out, const FrameSheetRun& run, double xt, double ym, double dyDiameter,
                 double dySpacing, double dxDiameter, double dxSpacing, const FrameTieZoneRow& tie) {
+  if (tie.Diameter <= 0) return;  // a column without tie zones: "%%c0 a0" is no detail
   const std::string& layer = Layer(run, kCallouts);
   const double H = run.Drawing.TextHeight;
   WriteDxfLine(out, layer, xt, ym, xt - 15, ym);

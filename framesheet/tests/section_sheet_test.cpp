@@ -136,6 +136,8 @@ TEST(SectionSheet, TopCornerBarsAndTheirCallout) {
   FrameSheetRun run = SheetRun();
   BeamSectionType t = Web();
   t.TopGroups[1] = {2, 20, 4};
+  t.Stirrup.Diameter = 8;  // its callout's leader is the fourth line
+  t.Stirrup.Spacing = 150;
   run.BeamSectionTypes.push_back(t);
   const Lines drawn = Drawn(Draw(run));
   // Bars 40 mm inside the faces: (352, 178) and (363, 178); leaders 120 mm
@@ -438,6 +440,22 @@ TEST(SectionSheet, TieCalloutLeftOfTheSection) {
   EXPECT_TRUE(Has(drawn, "TEXT text 736.000 163.750 2.500 a200"));
   EXPECT_TRUE(Has(drawn, "TEXT text 733.000 167.500 2.500 6"));
   EXPECT_EQ(Only(drawn, "TEXT Gchan"), Lines{"TEXT Gchan 757.500 195.000 3.750 %%u9-9%%u"});
+}
+
+// A beam or column whose member has no stirrup or tie zones gets no callout
+// of a 0 mm bar at 0 mm spacing: such a detail cannot be built.
+TEST(SectionSheet, NoStirrupOrTieCalloutWithoutAZone) {
+  FrameSheetRun run = SheetRun();
+  run.BeamSectionTypes.push_back(Web(3));
+  const Lines beam = Drawn(Draw(run));
+  EXPECT_EQ(Only(beam, "TEXT text"), Lines{});
+  EXPECT_EQ(Only(beam, "CIRCLE text"), Lines{});
+  ColumnSectionType column = Column(0.3, 0.5, {4, 20, 1});
+  column.Tie = FrameTieZoneRow{};
+  for (const std::string& line : Drawn(DrawColumn(run, column))) {
+    EXPECT_EQ(line.find("%%c0"), std::string::npos) << line;
+    EXPECT_EQ(line.find(" a0"), std::string::npos) << line;
+  }
 }
 
 TEST(SectionSheet, RoundColumnAlwaysAtOneToTwenty) {
