@@ -11,7 +11,7 @@
 
 #include <Eigen/Dense>
 
-#include "solverhost/sap_analysis.h"
+#include "solverhost/analysis_log.h"
 #include "solverhost/sap_model.h"
 
 namespace zeb {

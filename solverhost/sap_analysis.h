@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "solverhost/analysis_log.h"
 #include "solverhost/fe_elements.h"
 #include "solverhost/fe_shell.h"
 #include "solverhost/sap_model.h"
@@ -25,13 +26,6 @@ struct SapResults {
   // force and moment about the origin, for equilibrium checks.
   std::vector<Dof6> appliedTotal;
   int equations = 0;
-};
-
-// Everything the analysis tells the user: progress notes, warnings and why it
-// did not complete.
-struct SapAnalysisLog {
-  std::vector<std::string> lines;
-  void Add(const std::string& s) { lines.push_back(s); }
 };
 
 // Runs the analysis. False (with the reasons in the log) when the model cannot
