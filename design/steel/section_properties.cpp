@@ -1,5 +1,6 @@
 #include "design/steel/section_properties.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/model.h"
@@ -293,19 +294,46 @@ bool UnequalAngleProperties(KSection& s, const SteelContext& c) {
   return true;
 }
 
+namespace {
+
+// Inertia about the centroid, and the centroid's distance to the farther
+// face, of a solid of width `outer` and depth `depth` less a void of width
+// `inner` whose near face lies `near` from the solid's first face. With
+// equal plates the void is centred and this is (b h³ − bi hi³)/12 with the
+// face at h/2; with unequal ones the centroid moves towards the thicker
+// plate, and taking it at mid-depth overstated both the inertia and the
+// section modulus (the bending stress came out low).
+struct BoxAxis {
+  double I = 0, farthest = 0;
+};
+
+BoxAxis BoxAboutCentroid(double outer, double depth, double inner, double innerDepth, double near) {
+  const double A = outer * depth - inner * innerDepth;
+  if (A <= 0) return {};
+  const double c = (outer * depth * depth / 2 - inner * innerDepth * (near + innerDepth / 2)) / A;
+  const double dOuter = depth / 2 - c, dInner = near + innerDepth / 2 - c;
+  const double I = outer * depth * depth * depth / 12 + outer * depth * dOuter * dOuter -
+                   (inner * innerDepth * innerDepth * innerDepth / 12 + inner * innerDepth * dInner * dInner);
+  return {I, std::max(c, depth - c)};
+}
+
+}  // namespace
+
 void BoxProperties(KSection& s) {
   const double B = s.Width, H = s.Depth;
   const double bi = B - s.BoxWeb2 - s.BoxWeb, hi = H - s.TopFlangeThickness - s.BottomFlangeThickness;
   const double A = B * H - bi * hi;
-  const double IX = (B * H * H * H - bi * hi * hi * hi) / 12;
-  const double IY = (H * B * B * B - hi * bi * bi * bi) / 12;
+  // Bending about X across the depth (bottom flange first), about Y across
+  // the width (either web first: the mirror gives the same values).
+  const BoxAxis x = BoxAboutCentroid(B, H, bi, hi, s.BottomFlangeThickness);
+  const BoxAxis y = BoxAboutCentroid(H, B, hi, bi, s.BoxWeb2);
   s.Area = static_cast<float>(A);
-  s.InertiaMajor = static_cast<float>(IX);
-  s.InertiaMinor = static_cast<float>(IY);
-  s.RX = static_cast<float>(Radius(IX, A));
-  s.RY = static_cast<float>(Radius(IY, A));
-  s.WX = static_cast<float>(H != 0 ? IX / (H / 2) : 0);
-  s.WY = static_cast<float>(B != 0 ? IY / (B / 2) : 0);
+  s.InertiaMajor = static_cast<float>(x.I);
+  s.InertiaMinor = static_cast<float>(y.I);
+  s.RX = static_cast<float>(Radius(x.I, A));
+  s.RY = static_cast<float>(Radius(y.I, A));
+  s.WX = static_cast<float>(x.farthest != 0 ? x.I / x.farthest : 0);
+  s.WY = static_cast<float>(y.farthest != 0 ? y.I / y.farthest : 0);
   FillSlenderness(s);
 }
 

@@ -113,9 +113,15 @@ TEST(SectionProperties, ChannelWeldedIBoxAndTAgainstHandValues) {
   KSection welded = steeltest::WeldedI(0.5f, 0.2f, 0.01f, 0.008f, 3);
   WeldedIProperties(welded);
   // Box 0.3 x 0.4, webs 0.01 and 0.012, flanges 0.02 on top and 0.01 below: bi = 0.3 - 0.022 =
-  // 0.278, hi = 0.4 - 0.03 = 0.37; A = 0.12 - 0.10286 = 0.01714; IX = (0.3 x 0.064 - 0.278 x
-  // 0.050653) / 12 = 0.005118466 / 12 = 4.265388e-4; IY = (0.4 x 0.027 - 0.37 x 0.021484952) / 12
-  // = 0.002850568 / 12 = 2.375473e-4.
+  // 0.278, hi = 0.4 - 0.03 = 0.37; A = 0.12 - 0.10286 = 0.01714. About X, from the bottom face:
+  // the void's centre at 0.01 + 0.185 = 0.195; yc = (0.12 x 0.2 - 0.10286 x 0.195) / 0.01714 =
+  // 0.0039423 / 0.01714 = 0.230006; IX = 0.3 x 0.064 / 12 + 0.12 x 0.030006^2 - (0.278 x 0.050653
+  // / 12 + 0.10286 x 0.035006^2) = 0.0016 + 1.08042e-4 - 1.173461e-3 - 1.26045e-4 = 4.08535e-4
+  // (the mid-depth formula gave 4.265388e-4); WX = IX / 0.230006 (the bottom face, the farther)
+  // = 1.776196e-3, where IX / (H / 2) gave 2.13269e-3, a bending stress 17 % low. About Y, the
+  // 0.01 web first: the void's centre at 0.149; xc = (0.12 x 0.15 - 0.10286 x 0.149) / 0.01714 =
+  // 0.156001; IY = 0.4 x 0.027 / 12 + 0.12 x 0.006001^2 - (0.37 x 0.021484952 / 12 + 0.10286 x
+  // 0.007001^2) = 9e-4 + 4.3214e-6 - 6.624527e-4 - 5.0416e-6 = 2.368272e-4.
   KSection box = SteelSection(kShapeBox, 3);
   box.Width = 0.3f;
   box.Depth = 0.4f;
@@ -138,7 +144,7 @@ TEST(SectionProperties, ChannelWeldedIBoxAndTAgainstHandValues) {
   const Case cases[] = {
       {"channel", channel, 0.00268, 1.736933e-5, -1},
       {"welded I", welded, 0.00784, 3.13861e-4, 1.335381e-5},
-      {"box", box, 0.01714, 4.265388e-4, 2.375473e-4},
+      {"box", box, 0.01714, 4.085354e-4, 2.368272e-4},
       {"T", tee, 0.0068, 5.548549e-5, 1.335667e-5},
   };
   for (const Case& c : cases) {
@@ -148,6 +154,9 @@ TEST(SectionProperties, ChannelWeldedIBoxAndTAgainstHandValues) {
       EXPECT_NEAR(c.s.InertiaMinor, c.IY, c.IY * 1e-5) << c.why;
     }
   }
+  EXPECT_NEAR(box.WX, 1.776196e-3, 1.776196e-3 * 1e-5);
+  // WY = IY / max(0.156001, 0.143999) = 2.368272e-4 / 0.156001 = 1.518112e-3.
+  EXPECT_NEAR(box.WY, 1.518112e-3, 1.518112e-3 * 1e-5);
 }
 
 TEST(SectionProperties, DoubleEqualAngleOnATwelveMillimetreGussetUsesPointSixPlusZo) {
