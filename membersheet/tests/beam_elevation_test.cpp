@@ -234,6 +234,20 @@ std::string Callout(const char* label, double x, double y, double s, const char*
   return out;
 }
 
+// The three-span beam with `rows`, its first-layer top rows marked as the
+// reader marks them: a single bar -2, the first row -1, a further one -4.
+MemberSheetRun ThreeSpansWith(const std::vector<MemberBarRow>& rows) {
+  dam_l_t b = ThreeSpans();
+  for (const MemberBarRow& r : rows) b.MainBars.push_back(r);
+  MemberSheetRun run = RunWith(b);
+  bool first = true;
+  for (int j = 1; j <= run.MemberBeams[1].MainBarCount(); ++j) {
+    MemberBarRow& r = run.MemberBeams[1].MainBars[j];
+    if (r.Layer == 1) r.TopBarMark = r.BarCount == 1 ? -2 : (first ? -1 : -4), first = first && r.BarCount == 1;
+  }
+  return run;
+}
+
 TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
   struct Case {
     const char* what;
@@ -286,15 +300,7 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
       {"web bars", {Bar(5, 2, 0, 1, 6, 3)}, ""},
   };
   for (const Case& c : cases) {
-    dam_l_t b = ThreeSpans();
-    for (const MemberBarRow& r : c.rows) b.MainBars.push_back(r);
-    MemberSheetRun run = RunWith(b);
-    // Marks as the reader sets them.
-    bool first = true;
-    for (int j = 1; j <= run.MemberBeams[1].MainBarCount(); ++j) {
-      MemberBarRow& r = run.MemberBeams[1].MainBars[j];
-      if (r.Layer == 1) r.TopBarMark = r.BarCount == 1 ? -2 : (first ? -1 : -4), first = first && r.BarCount == 1;
-    }
+    MemberSheetRun run = ThreeSpansWith(c.rows);
     std::string out;
     DrawBeamBarCallouts(out, run, 1, "text");
     EXPECT_EQ(out, c.expected) << c.what;
@@ -315,14 +321,7 @@ TEST(BeamCallouts, NoLabelOrCircleCoversAnother) {
       {"an extra bottom row in mid-span 2", {Bar(4, 2, 0, 1, 6, 3), Bar(4, 2, 1, 2, 5, 2, 16)}},
   };
   for (const Case& c : cases) {
-    dam_l_t b = ThreeSpans();
-    for (const MemberBarRow& r : c.rows) b.MainBars.push_back(r);
-    MemberSheetRun run = RunWith(b);
-    bool first = true;
-    for (int j = 1; j <= run.MemberBeams[1].MainBarCount(); ++j) {
-      MemberBarRow& r = run.MemberBeams[1].MainBars[j];
-      if (r.Layer == 1) r.TopBarMark = first ? -1 : -4, first = false;
-    }
+    MemberSheetRun run = ThreeSpansWith(c.rows);
     std::string out;
     DrawBeamBarCallouts(out, run, 1, "text");
     EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out)), std::vector<std::string>{}) << c.what;
@@ -345,11 +344,7 @@ TEST(BeamCallouts, EveryCalloutStandsOnItsBar) {
       {Bar(2, 2, 1.0, 1, 1.0, 3), 1.0, 11.0},  // second top layer over three spans
   };
   for (const Case& c : cases) {
-    dam_l_t b = ThreeSpans();
-    b.MainBars.push_back(c.row);
-    MemberSheetRun run = RunWith(b);
-    MemberBarRow& r = run.MemberBeams[1].MainBars[1];
-    if (r.Layer == 1) r.TopBarMark = r.BarCount == 1 ? -2 : -1;
+    MemberSheetRun run = ThreeSpansWith({c.row});
     std::string out;
     DrawBeamBarCallouts(out, run, 1, "text");
     int ticks = 0;

@@ -237,6 +237,16 @@ TEST(SlabBarCallout, SpacingIsCappedAtTwoHundredAndRoundedToWholeMillimetres) {
   for (const auto& c : cases) EXPECT_EQ(SlabBarCallout(c.area, c.diameter), c.callout) << c.area;
 }
 
+// The two slabs and two walls of the golden files, in the model's own units.
+void SmallModel(Shells& s) {
+  const Corner none = {{0, 0, 0}};
+  const Corner one = {{0, 1.0, -0.5}};
+  Slab(s, 1, {one, none, one, one});
+  Slab(s, 2, {one, one, one});
+  Wall(s, 3, {{{-10, 0, 0.2}}, {{-10, 0, 0.2}}, {{-10, 0, 0.2}}, {{-10, 0, 0.2}}});
+  Wall(s, 4, {{{-20, 0, 0}}, {{-20, 0, 0}}, {{-10, 0, 0}}, {{-10, 0, 0}}});
+}
+
 // Two slabs (four corners and three), two walls and a shell without a kind,
 // in metres and tonnes. Checked by hand against the numbers at the top:
 // slab 1 corner 1 3.75 0.38 1.05 0.10 1.00 / 1.00 0.10 1.74 0.17 -0.50;
@@ -251,12 +261,8 @@ TEST(ShellResultFiles, GoldenSlabAndWallFilesOfASmallModel) {
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
   Shells s(kLengthM, kForceT, kCode5574, "small");
-  const Corner none = {{0, 0, 0}};
+  SmallModel(s);
   const Corner one = {{0, 1.0, -0.5}};
-  Slab(s, 1, {one, none, one, one});
-  Slab(s, 2, {one, one, one});
-  Wall(s, 3, {{{-10, 0, 0.2}}, {{-10, 0, 0.2}}, {{-10, 0, 0.2}}, {{-10, 0, 0.2}}});
-  Wall(s, 4, {{{-20, 0, 0}}, {{-20, 0, 0}}, {{-10, 0, 0}}, {{-10, 0, 0}}});
   KShell& plain = Slab(s, 5, {one, one, one, one});
   plain.ShellKind = kShellNone;
   ASSERT_TRUE(DesignConcreteShellMembers(s.model));
@@ -279,12 +285,7 @@ TEST(ShellResultFiles, ACentimetreKilogramModelPrintsTheUnitsOfItsHeadings) {
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
   Shells s(kLengthCm, kForceKg, kCode5574, "small");
-  const Corner none = {{0, 0, 0}};
-  const Corner one = {{0, 1.0, -0.5}};
-  Slab(s, 1, {one, none, one, one});
-  Slab(s, 2, {one, one, one});
-  Wall(s, 3, {{{-10, 0, 0.2}}, {{-10, 0, 0.2}}, {{-10, 0, 0.2}}, {{-10, 0, 0.2}}});
-  Wall(s, 4, {{{-20, 0, 0}}, {{-20, 0, 0}}, {{-10, 0, 0}}, {{-10, 0, 0}}});
+  SmallModel(s);
   ASSERT_TRUE(DesignConcreteShellMembers(s.model));
   EXPECT_TRUE(notices.notices.empty());
   ExpectGolden(s.File(".tsn"), "shell_results/small.tsn");

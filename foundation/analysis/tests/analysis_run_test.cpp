@@ -267,15 +267,21 @@ TEST(AnalysisRun, FourPileCapWithATieBeamIteratesAndStaysInEquilibrium) {
   EXPECT_NE(std::find(report.begin(), report.end(), "Giang mong: 1"), report.end());
 }
 
-TEST(AnalysisRun, CentredLoadOnASymmetricCapGivesSymmetricSprings) {
-  Job j;
+// The symmetric four-pile cap under a centred 100 T, analysed; the run's
+// message when it does not complete.
+::testing::AssertionResult AnalyseCentredCap(Job& j) {
   Place(j);
   KMong f = FourPileCap(25);
   Load(f, {0, 0, 100, 0, 0, 0});
   j.model.Foundations = {KMong{}, f};
   ScopedProgressRecorder progress;
-  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
-  ASSERT_TRUE(out.Completed) << progress.lines[3];
+  if (RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << progress.lines[3];
+}
+
+TEST(AnalysisRun, CentredLoadOnASymmetricCapGivesSymmetricSprings) {
+  Job j;
+  ASSERT_TRUE(AnalyseCentredCap(j));
   std::vector<double> piles;
   for (std::size_t n = 1; n <= j.f().BaseSpringCount(); ++n)
     if (j.f().BaseSprings[n].PileNo != 0) piles.push_back(j.f().BaseSprings[n].Dof[2]);
@@ -286,13 +292,7 @@ TEST(AnalysisRun, CentredLoadOnASymmetricCapGivesSymmetricSprings) {
 
 TEST(AnalysisRun, SectionMomentsOfASymmetricFourPileCapFollowItsStatics) {
   Job j;
-  Place(j);
-  KMong f = FourPileCap(25);
-  Load(f, {0, 0, 100, 0, 0, 0});
-  j.model.Foundations = {KMong{}, f};
-  ScopedProgressRecorder progress;
-  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
-  ASSERT_TRUE(out.Completed) << progress.lines[3];
+  ASSERT_TRUE(AnalyseCentredCap(j));
   const KMong& cap = j.f();
   // The cap as a beam across the pile lines: 100 T + 12 T of cap and fill
   // enter at the block's foot (x within ±0.2) and leave through four equal

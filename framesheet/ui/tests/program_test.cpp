@@ -78,17 +78,24 @@ std::string FileText(const fs::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The whole run on the two-bay frame, as zeb starts it in its working folder:
-// the drawing "<model>1.dxf" and nothing else; a broken schedule keeps it.
-TEST(FrameSheetProgram, TheWholeRunWritesTheFramesDrawingAndNothingElse) {
-  ASSERT_TRUE(fs::exists(Program())) << Program();
-  const fs::path folder = FrameTestFolder("whole_run");
+// A working folder named `name` holding the two-bay frame's hand-over files
+// as zeb leaves them, with the analysis program's model file in Windows'
+// upper case.
+fs::path TwoBayFrameFolder(const std::string& name) {
+  const fs::path folder = FrameTestFolder(name);
   WriteLines(folder / "qixin.sys", {(folder / "nha1.tsv").string()});
   WriteLines(folder / "nha1.tsv", LayerSectionLines());
   fs::copy_file(FrameFixture("frame2x2.slv"), folder / "nha1.slv");
   fs::copy_file(FrameFixture("frame2x2.tkt"), folder / "nha1.tkt");
-  // The analysis program's model file, its name in Windows' upper case.
   fs::copy_file(FrameFixture("KHUNG2.QIX"), folder / "NHA1.QIX");
+  return folder;
+}
+
+// The whole run on the two-bay frame, as zeb starts it in its working folder:
+// the drawing "<model>1.dxf" and nothing else; a broken schedule keeps it.
+TEST(FrameSheetProgram, TheWholeRunWritesTheFramesDrawingAndNothingElse) {
+  ASSERT_TRUE(fs::exists(Program())) << Program();
+  const fs::path folder = TwoBayFrameFolder("whole_run");
   const std::vector<std::string> inputs = Entries(folder);
 
   const ProgramRun run = StartWithoutDisplay(folder);
@@ -127,12 +134,7 @@ TEST(FrameSheetProgram, TheWholeRunWritesTheFramesDrawingAndNothingElse) {
 // file behind.
 TEST(FrameSheetProgram, AFileSizeLimitEndsTheRunWithItsMessageAndNoTemporaryFile) {
   ASSERT_TRUE(fs::exists(Program())) << Program();
-  const fs::path folder = FrameTestFolder("size_limit");
-  WriteLines(folder / "qixin.sys", {(folder / "nha1.tsv").string()});
-  WriteLines(folder / "nha1.tsv", LayerSectionLines());
-  fs::copy_file(FrameFixture("frame2x2.slv"), folder / "nha1.slv");
-  fs::copy_file(FrameFixture("frame2x2.tkt"), folder / "nha1.tkt");
-  fs::copy_file(FrameFixture("KHUNG2.QIX"), folder / "NHA1.QIX");
+  const fs::path folder = TwoBayFrameFolder("size_limit");
   const std::vector<std::string> inputs = Entries(folder);
   // The whole drawing is far larger than 16 blocks (8 kB at most, 512-byte
   // blocks in dash, 1 kB in bash); every input is smaller.
