@@ -35,18 +35,29 @@ EngineeringTables& GlobalEngineeringTables() {
   return tables;
 }
 
+namespace {
+
+// Each of the nine tables in `mode`: from its file or at its built-in values.
+void HandleEveryTable(EngineeringTables& tables, int mode) {
+  HandleConcrete5574Table(tables, mode);
+  HandleConcrete356Table(tables, mode);
+  HandleRebarTable(tables, mode);
+  HandlePlateSteelTable(tables, mode);
+  HandleISectionTable(tables, mode);
+  HandleEqualAngleTable(tables, mode);
+  HandleUnequalAngleTable(tables, mode);
+  HandleChannelTable(tables, mode);
+  HandlePhiETable(tables, mode);
+}
+
+}  // namespace
+
 void LoadEngineeringTables(const fs::path& workingDir, EngineeringTables& tables) {
   tables.Folder = workingDir;
-  HandleConcrete5574Table(tables, kTableLoad);
-  HandleConcrete356Table(tables, kTableLoad);
-  HandleRebarTable(tables, kTableLoad);
-  HandlePlateSteelTable(tables, kTableLoad);
-  HandleISectionTable(tables, kTableLoad);
-  HandleEqualAngleTable(tables, kTableLoad);
-  HandleUnequalAngleTable(tables, kTableLoad);
-  HandleChannelTable(tables, kTableLoad);
-  HandlePhiETable(tables, kTableLoad);
+  HandleEveryTable(tables, kTableLoad);
 }
+
+void SetEngineeringTableDefaults(EngineeringTables& tables) { HandleEveryTable(tables, kTableDefaults); }
 
 namespace table_files {
 

@@ -167,6 +167,9 @@ EngineeringTables& GlobalEngineeringTables();
 void LoadEngineeringTables(const std::filesystem::path& workingDir,
                            EngineeringTables& tables = GlobalEngineeringTables());
 
+// Sets all nine tables to their built-in values, reading and writing no file.
+void SetEngineeringTableDefaults(EngineeringTables& tables);
+
 // File names of the tables, as the program writes them when none exists.
 inline constexpr const char* kConcrete5574File = "vlbetong.dat";
 inline constexpr const char* kConcrete356File = "vlbetong356.dat";

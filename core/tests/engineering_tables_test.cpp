@@ -47,15 +47,7 @@ class TablesTest : public ::testing::Test {
   }
   static EngineeringTables Defaults() {
     EngineeringTables t;
-    HandleConcrete5574Table(t, kTableDefaults);
-    HandleConcrete356Table(t, kTableDefaults);
-    HandleRebarTable(t, kTableDefaults);
-    HandlePlateSteelTable(t, kTableDefaults);
-    HandleISectionTable(t, kTableDefaults);
-    HandleEqualAngleTable(t, kTableDefaults);
-    HandleUnequalAngleTable(t, kTableDefaults);
-    HandleChannelTable(t, kTableDefaults);
-    HandlePhiETable(t, kTableDefaults);
+    SetEngineeringTableDefaults(t);
     return t;
   }
 

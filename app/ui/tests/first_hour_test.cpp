@@ -81,15 +81,7 @@ struct FirstHour {
   FirstHour() {
     GlobalModel() = Model{};
     EngineeringTables& t = GlobalEngineeringTables();
-    HandleConcrete5574Table(t, kTableDefaults);
-    HandleConcrete356Table(t, kTableDefaults);
-    HandleRebarTable(t, kTableDefaults);
-    HandlePlateSteelTable(t, kTableDefaults);
-    HandleISectionTable(t, kTableDefaults);
-    HandleEqualAngleTable(t, kTableDefaults);
-    HandleUnequalAngleTable(t, kTableDefaults);
-    HandleChannelTable(t, kTableDefaults);
-    HandlePhiETable(t, kTableDefaults);
+    SetEngineeringTableDefaults(t);
     main.setLongLivedWindows(nullptr, &report, nullptr);
     InstallMainWindowCommands(main);
     main.resize(1000, 700);

@@ -84,12 +84,7 @@ int main(int argc, char** argv) {
   // information, so the building opens as a space frame with its slabs.
   fs::copy_file(example / "NHA3TANG.S2K", model / "NHA3TANG.$2k", fs::copy_options::overwrite_existing);
 
-  zeb::EngineeringTables& t = zeb::GlobalEngineeringTables();
-  zeb::HandleConcrete5574Table(t, zeb::kTableDefaults);
-  zeb::HandleConcrete356Table(t, zeb::kTableDefaults);
-  zeb::HandleRebarTable(t, zeb::kTableDefaults);
-  zeb::HandlePlateSteelTable(t, zeb::kTableDefaults);
-  zeb::HandleISectionTable(t, zeb::kTableDefaults);
+  zeb::SetEngineeringTableDefaults(zeb::GlobalEngineeringTables());
   zeb::TfrmMain main;
   zeb::TForm3 report;
   main.setLongLivedWindows(nullptr, &report, nullptr);
