@@ -36,9 +36,16 @@ namespace zeb {
 namespace {
 
 // Columns of a supernode are updated, factored and shared out among threads in
-// blocks of this width; the trailing rows are solved in blocks of kRowBlock.
-// Both depend on nothing but the matrix, which keeps the digits fixed.
-constexpr int kBlock = 64;
+// blocks; the trailing rows are solved in blocks of kRowBlock. Both depend on
+// nothing but the matrix, which keeps the digits fixed. A wider block makes
+// each update a product of more terms for every value it reads and writes
+// (one thread factored the 60 x 60 x 20 brick mesh at 29 GFLOP/s in blocks
+// of 64, 35 in blocks of 192) but leaves fewer blocks to share out, which
+// made the 30 x 30 x 10 mesh 18 % slower on eight threads: a supernode takes
+// the wide blocks only when it has eight of them or more.
+constexpr int kNarrowBlock = 64;
+constexpr int kWideBlock = 192;
+constexpr int kWideFrom = 8 * kWideBlock;
 constexpr int kRowBlock = 256;
 
 // c (m x n, leading dimension ldc) = alpha a b' + beta c, a m x k, b n x k.
@@ -211,10 +218,12 @@ class Factorization {
 
   bool FactorAll(Workers& workers) {
     const int threads = workers.size();
+    int widest = 0;
+    for (int s = 0; s < nsuper_; ++s) widest = std::max(widest, Width(s));
     work_.resize(threads);
     for (auto& w : work_) {
       w.map.assign(n_, -1);
-      w.c.resize(static_cast<std::size_t>(maxRows_) * kBlock);
+      w.c.resize(static_cast<std::size_t>(maxRows_) * widest);
     }
     if (threads == 1) return FactorRange(0, nsuper_ - 1, 0);
 
@@ -327,10 +336,11 @@ class Factorization {
     w.mapOf = s;
   }
 
-  int Blocks(int s) const { return (super_[s + 1] - super_[s] + kBlock - 1) / kBlock; }
+  int Width(int s) const { return super_[s + 1] - super_[s] >= kWideFrom ? kWideBlock : kNarrowBlock; }
+  int Blocks(int s) const { return (super_[s + 1] - super_[s] + Width(s) - 1) / Width(s); }
   // Row blocks below the diagonal of column block k.
   int RowBlocks(int s, int k) const {
-    const int below = pi_[s + 1] - pi_[s] - std::min(super_[s + 1] - super_[s], (k + 1) * kBlock);
+    const int below = pi_[s + 1] - pi_[s] - std::min(super_[s + 1] - super_[s], (k + 1) * Width(s));
     return (below + kRowBlock - 1) / kRowBlock;
   }
 
@@ -338,7 +348,7 @@ class Factorization {
   // supernodes below, in their rising order.
   void Gather(int s, int b, Work& w) {
     MapRows(w, s);
-    const int c0 = b * kBlock, c1 = std::min(super_[s + 1] - super_[s], c0 + kBlock);
+    const int c0 = b * Width(s), c1 = std::min(super_[s + 1] - super_[s], c0 + Width(s));
     const int k1 = super_[s], nrow = pi_[s + 1] - pi_[s];
     double* x = lx_ + px_[s];
     std::fill(x + static_cast<std::size_t>(c0) * nrow, x + static_cast<std::size_t>(c1) * nrow, 0.0);
@@ -367,14 +377,14 @@ class Factorization {
   // The right-looking steps over the column blocks of a supernode: the
   // diagonal block k, the rows below it, the blocks to its right.
   bool FactorDiagonal(int s, int k) {
-    const int nrow = pi_[s + 1] - pi_[s], k0 = k * kBlock, bw = std::min(kBlock, super_[s + 1] - super_[s] - k0);
+    const int nrow = pi_[s + 1] - pi_[s], k0 = k * Width(s), bw = std::min(Width(s), super_[s + 1] - super_[s] - k0);
     int info = 0;
     dpotrf_("L", &bw, lx_ + px_[s] + k0 + static_cast<std::size_t>(k0) * nrow, &nrow, &info, 1);
     return info == 0;
   }
 
   void SolveRows(int s, int k, int r) {
-    const int nrow = pi_[s + 1] - pi_[s], k0 = k * kBlock, bw = std::min(kBlock, super_[s + 1] - super_[s] - k0);
+    const int nrow = pi_[s + 1] - pi_[s], k0 = k * Width(s), bw = std::min(Width(s), super_[s + 1] - super_[s] - k0);
     const int r0 = k0 + bw + r * kRowBlock, rn = std::min(kRowBlock, nrow - r0);
     const double one = 1.0;
     double* panel = lx_ + px_[s] + static_cast<std::size_t>(k0) * nrow;
@@ -383,7 +393,8 @@ class Factorization {
 
   void UpdateTrailing(int s, int k, int b) {
     const int ncol = super_[s + 1] - super_[s], nrow = pi_[s + 1] - pi_[s];
-    const int k0 = k * kBlock, bw = std::min(kBlock, ncol - k0), j0 = b * kBlock, jn = std::min(kBlock, ncol - j0);
+    const int width = Width(s), k0 = k * width, bw = std::min(width, ncol - k0), j0 = b * width,
+              jn = std::min(width, ncol - j0);
     const double* lk = lx_ + px_[s] + static_cast<std::size_t>(k0) * nrow;
     double* target = lx_ + px_[s] + j0 + static_cast<std::size_t>(j0) * nrow;
     Syrk(jn, bw, -1.0, lk + j0, nrow, 1.0, target, nrow);

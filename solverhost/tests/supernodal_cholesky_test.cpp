@@ -20,18 +20,30 @@ namespace {
 // nx x ny x nz grid, every node tied to its 26 neighbours (as the corners of
 // solids are), diagonally dominant and so positive definite. Nested
 // dissection of such a grid gives a branching tree of supernodes, some wider
-// than a column block.
+// than a column block. The last `tied` nodes are also all tied to each other
+// (as a rigid floor ties its joints): a supernode as wide as they are.
 struct GridMatrix {
   int n = 0;
   std::vector<int> p, i;
   std::vector<double> x;
 
-  GridMatrix(int nx, int ny, int nz) {
+  GridMatrix(int nx, int ny, int nz, int tied = 0) {
     const int nodes = nx * ny * nz;
     n = 3 * nodes;
     auto node = [&](int a, int b, int c) { return a + nx * (b + ny * c); };
     std::vector<std::vector<std::pair<int, double>>> cols(n);
     std::vector<double> offSum(n, 0.0);
+    auto tie = [&](int u, int v) {  // v <= u
+      for (int du = 0; du < 3; ++du)
+        for (int dv = 0; dv < 3; ++dv) {
+          const int row = 3 * v + dv, col = 3 * u + du;
+          if (row >= col) continue;  // the diagonal is set below
+          const double val = -0.1 - 0.01 * ((row * 7 + col * 13) % 17);
+          cols[col].push_back({row, val});
+          offSum[row] += std::abs(val);
+          offSum[col] += std::abs(val);
+        }
+    };
     for (int c = 0; c < nz; ++c)
       for (int b = 0; b < ny; ++b)
         for (int a = 0; a < nx; ++a)
@@ -41,18 +53,16 @@ struct GridMatrix {
                 const int a2 = a + da, b2 = b + db, c2 = c + dc;
                 if (a2 < 0 || b2 < 0 || c2 < 0 || a2 >= nx || b2 >= ny || c2 >= nz) continue;
                 const int u = node(a, b, c), v = node(a2, b2, c2);
-                if (v > u) continue;
-                for (int du = 0; du < 3; ++du)
-                  for (int dv = 0; dv < 3; ++dv) {
-                    const int row = 3 * v + dv, col = 3 * u + du;
-                    if (row > col) continue;
-                    if (row == col) continue;  // set below
-                    const double val = -0.1 - 0.01 * ((row * 7 + col * 13) % 17);
-                    cols[col].push_back({row, val});
-                    offSum[row] += std::abs(val);
-                    offSum[col] += std::abs(val);
-                  }
+                if (v <= u) tie(u, v);
               }
+    // Tied nodes that are not neighbours already.
+    auto near = [&](int u, int v) {
+      return std::abs(u % nx - v % nx) <= 1 && std::abs(u / nx % ny - v / nx % ny) <= 1 &&
+             std::abs(u / (nx * ny) - v / (nx * ny)) <= 1;
+    };
+    for (int u = nodes - tied; u < nodes; ++u)
+      for (int v = nodes - tied; v < u; ++v)
+        if (!near(u, v)) tie(u, v);
     for (int col = 0; col < n; ++col) {
       cols[col].push_back({col, offSum[col] + 1.0 + 0.001 * (col % 5)});
       std::sort(cols[col].begin(), cols[col].end());
@@ -137,38 +147,50 @@ int WidestSupernode(const cholmod_factor* l) {
   return w;
 }
 
+// 13 x 12 x 7 nodes (3276 equations) factor in narrow blocks only; 700 of
+// them tied together make a supernode wide enough for the wide blocks, above
+// narrow ones.
+struct Grid {
+  int nx, ny, nz, tied;
+  int widest;  // at least this many columns in the widest supernode
+};
+constexpr Grid kGrids[] = {{13, 12, 7, 0, 130}, {13, 12, 7, 700, 1536}};
+
 TEST(SupernodalCholesky, SolvesAsTheLibrarysOwnFactorization) {
   const ScopedBlasThreads oneBlasThread(1);  // keeps the library's own factorization quick here
-  GridMatrix g(13, 12, 7);  // 3276 equations
-  cholmod_sparse a = g.View();
-  Session theirs, ours;
-  theirs.l = cholmod_analyze(&a, &theirs.c);
-  ASSERT_TRUE(theirs.l);
-  ASSERT_TRUE(cholmod_factorize(&a, theirs.l, &theirs.c));
-  ASSERT_EQ(theirs.l->minor, static_cast<size_t>(g.n));
-  ours.l = cholmod_analyze(&a, &ours.c);
-  ASSERT_TRUE(ours.l);
-  ASSERT_TRUE(FactorSupernodal(a, ours.l, ours.c, 4));
-  // The fixture is what it must be to show anything: a branching tree, and
-  // supernodes wider than one column block (64) and taller than a row block.
-  EXPECT_GT(Branchings(ours.l), 10);
-  EXPECT_GT(WidestSupernode(ours.l), 130);
-  EXPECT_EQ(ours.l->minor, static_cast<size_t>(g.n));
-  EXPECT_EQ(ours.c.status, CHOLMOD_OK);
-  EXPECT_TRUE(ours.l->is_ll);
-  // The engine's log prints the factor's terms from here: unchanged.
-  EXPECT_EQ(ours.c.lnz, theirs.c.lnz);
+  for (const Grid& grid : kGrids) {
+    SCOPED_TRACE(grid.tied);
+    GridMatrix g(grid.nx, grid.ny, grid.nz, grid.tied);
+    cholmod_sparse a = g.View();
+    Session theirs, ours;
+    theirs.l = cholmod_analyze(&a, &theirs.c);
+    ASSERT_TRUE(theirs.l);
+    ASSERT_TRUE(cholmod_factorize(&a, theirs.l, &theirs.c));
+    ASSERT_EQ(theirs.l->minor, static_cast<size_t>(g.n));
+    ours.l = cholmod_analyze(&a, &ours.c);
+    ASSERT_TRUE(ours.l);
+    ASSERT_TRUE(FactorSupernodal(a, ours.l, ours.c, 4));
+    // The fixture is what it must be to show anything: a branching tree, and
+    // supernodes wider than one column block and taller than a row block.
+    EXPECT_GT(Branchings(ours.l), 10);
+    EXPECT_GE(WidestSupernode(ours.l), grid.widest);
+    EXPECT_EQ(ours.l->minor, static_cast<size_t>(g.n));
+    EXPECT_EQ(ours.c.status, CHOLMOD_OK);
+    EXPECT_TRUE(ours.l->is_ll);
+    // The engine's log prints the factor's terms from here: unchanged.
+    EXPECT_EQ(ours.c.lnz, theirs.c.lnz);
 
-  const std::vector<double> x1 = Solve(theirs.l, theirs.c, g.n), x2 = Solve(ours.l, ours.c, g.n);
-  double scale = 0, worst = 0;
-  for (int k = 0; k < g.n; ++k) {
-    scale = std::max(scale, std::abs(x1[k]));
-    worst = std::max(worst, std::abs(x1[k] - x2[k]));
+    const std::vector<double> x1 = Solve(theirs.l, theirs.c, g.n), x2 = Solve(ours.l, ours.c, g.n);
+    double scale = 0, worst = 0;
+    for (int k = 0; k < g.n; ++k) {
+      scale = std::max(scale, std::abs(x1[k]));
+      worst = std::max(worst, std::abs(x1[k] - x2[k]));
+    }
+    EXPECT_LE(worst, 1e-12 * scale);
+    // The condition estimate reads the same diagonal.
+    EXPECT_NEAR(cholmod_rcond(ours.l, &ours.c), cholmod_rcond(theirs.l, &theirs.c),
+                1e-12 * cholmod_rcond(theirs.l, &theirs.c));
   }
-  EXPECT_LE(worst, 1e-12 * scale);
-  // The condition estimate reads the same diagonal.
-  EXPECT_NEAR(cholmod_rcond(ours.l, &ours.c), cholmod_rcond(theirs.l, &theirs.c),
-              1e-12 * cholmod_rcond(theirs.l, &theirs.c));
 }
 
 // A negative pivot in the first, a middle or the last supernode (in a subtree
@@ -201,19 +223,22 @@ TEST(SupernodalCholesky, ANotPositiveDefiniteMatrixIsRefusedAndTheLibraryReports
 
 TEST(SupernodalCholesky, TheDigitsAreTheSameForAnyThreadCountAndRun) {
   const ScopedBlasThreads oneBlasThread(1);  // keeps the library's own factorization quick here
-  GridMatrix g(13, 12, 7);
-  cholmod_sparse a = g.View();
-  std::vector<double> first;
-  for (int threads : {1, 3, 8, 8, 2}) {
-    Session s;
-    s.l = cholmod_analyze(&a, &s.c);
-    ASSERT_TRUE(FactorSupernodal(a, s.l, s.c, threads)) << threads;
-    const double* x = static_cast<const double*>(s.l->x);
-    if (first.empty()) {
-      first.assign(x, x + s.l->xsize);
-    } else {
-      ASSERT_EQ(first.size(), s.l->xsize);
-      EXPECT_EQ(std::memcmp(first.data(), x, first.size() * sizeof(double)), 0) << threads << " threads";
+  for (const Grid& grid : kGrids) {
+    SCOPED_TRACE(grid.tied);
+    GridMatrix g(grid.nx, grid.ny, grid.nz, grid.tied);
+    cholmod_sparse a = g.View();
+    std::vector<double> first;
+    for (int threads : {1, 3, 8, 8, 2}) {
+      Session s;
+      s.l = cholmod_analyze(&a, &s.c);
+      ASSERT_TRUE(FactorSupernodal(a, s.l, s.c, threads)) << threads;
+      const double* x = static_cast<const double*>(s.l->x);
+      if (first.empty()) {
+        first.assign(x, x + s.l->xsize);
+      } else {
+        ASSERT_EQ(first.size(), s.l->xsize);
+        EXPECT_EQ(std::memcmp(first.data(), x, first.size() * sizeof(double)), 0) << threads << " threads";
+      }
     }
   }
 }
