@@ -12,12 +12,12 @@
 #include "core/tests/special_files.h"
 #include "import/tests/db_fixture.h"
 #include "import/tests/reader_test_util.h"
+#include "project/tests/opening_fixture.h"
 
 namespace zeb {
 namespace {
 
 namespace fs = std::filesystem;
-using readertest::TempFolder;
 using testing::DbFixture;
 using testing::Row;
 
@@ -42,26 +42,14 @@ fs::path BuildV9Database(DbFixture& f) {
   return f.Path();
 }
 
-// Every test opens into its own model, with a working folder of its own; the
-// current folder is put back afterwards.
-class ModelOpening : public ::testing::Test {
+// Every test opens frames (not shells) into its own model.
+class ModelOpening : public OpeningFixture {
  protected:
   void SetUp() override {
-    start_ = fs::current_path();
-    model.WorkingDir = work.path().string();
+    OpeningFixture::SetUp();
     model.ReadFramesSwitch = true;
     model.ReadShellsSwitch = false;
   }
-  void TearDown() override { fs::current_path(start_); }
-
-  TempFolder work;
-  TempFolder models;
-  Model model;
-  ScopedNoticeRecorder notices;
-  ScopedProgressRecorder progress;
-
- private:
-  fs::path start_;
 };
 
 TEST_F(ModelOpening, EveryKindOpensEndToEnd) {

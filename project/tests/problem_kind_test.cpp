@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/notice.h"
-#include "core/progress.h"
-#include "import/tests/reader_test_util.h"
 #include "project/model_opening.h"
+#include "project/tests/opening_fixture.h"
 
 namespace zeb {
 namespace {
 
 namespace fs = std::filesystem;
-using readertest::TempFolder;
 
 struct Point {
   float x, y, z;
@@ -60,28 +57,13 @@ TEST(ProblemKindOfJoints, PlaneOnlyWhenEveryJointLiesInOneVerticalPlane) {
 
 // A SAP2000 text model opens without the model-information dialog; its kind
 // is the project file's, or else its joints'.
-class TextModelProblemKind : public ::testing::Test {
+class TextModelProblemKind : public OpeningFixture {
  protected:
-  void SetUp() override {
-    start_ = fs::current_path();
-    model.WorkingDir = work.path().string();
-  }
-  void TearDown() override { fs::current_path(start_); }
-
   fs::path Write(const std::string& name, const std::string& joints) {
     return models.Write(name, "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=M  FORCE=TON\n\nJOINT\n" + joints +
                                   "\nFRAME SECTION\nNAME=C MAT=CONC SH=R T=0.3,0.3\n\nFRAME\n1 J=1,2 SEC=C\n"
                                   "\nLOAD\nNAME=DEAD\nEND\n");
   }
-
-  TempFolder work;
-  TempFolder models;
-  Model model;
-  ScopedNoticeRecorder notices;
-  ScopedProgressRecorder progress;
-
- private:
-  fs::path start_;
 };
 
 const char* const kSpaceJoints = "1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=3\n3 X=4 Y=0 Z=3\n4 X=4 Y=5 Z=3\n";
