@@ -9,9 +9,17 @@
 // the BLAS the engine links (n = ZEB_BENCH_DGEMM_N, default 2500, on the same
 // thread count) gives the rate the machine reaches in the same minutes: the
 // factorization's GFLOP/s read against it say how much of the peak the
-// engine gets. Counters: median seconds and GFLOP/s of each, the dgemm's
-// median GFLOP/s and ours as a percentage of it, the factor's terms, the
-// flops and the load average at the start.
+// engine gets; ours is read against the dgemm of its own repetition, as the
+// rate of a shared machine drifts from one minute to the next. Ours then
+// factors the same matrix again into the factor it has just filled: the
+// first time, every page of the factor's values is written for the first
+// time, and a virtual machine can take from 0.1 to 0.9 s on eight threads to
+// give 2 GB (60 x 60 x 20); the second time tells the arithmetic apart from
+// that, as the dgemm's own arrays are written before it is timed. Counters:
+// median seconds and GFLOP/s of each, the dgemm's median GFLOP/s and ours as
+// a percentage of it (the median of the repetitions' ratios), the same for
+// the second factorization, the factor's terms, the flops and the load
+// average at the start.
 
 #include <benchmark/benchmark.h>
 #include <cblas.h>
@@ -182,7 +190,7 @@ void BM_Factorization(benchmark::State& state) {
   a.packed = 1;
   omp_set_max_active_levels(0);  // as the engine runs the library
   const char* only = std::getenv("ZEB_BENCH_ONLY");  // "0": the library's alone, "1": ours alone (profiling)
-  std::vector<double> oldS, newS, dgemmRate;
+  std::vector<double> oldS, newS, againS, dgemmRate, pct, againPct;
   double flops = 0, lnz = 0, disagreement = 0;
   const int dgemmN = std::getenv("ZEB_BENCH_DGEMM_N") ? std::max(1, std::atoi(std::getenv("ZEB_BENCH_DGEMM_N"))) : 2500;
   const int cores = threads > 0 ? threads : zeb::EngineThreads().threads;
@@ -213,6 +221,15 @@ void BM_Factorization(benchmark::State& state) {
         flops = c.fl;
         lnz = c.lnz;
         if (!ok) state.SkipWithError(which == 0 ? "the library's factorization failed" : "ours failed");
+        if (which == 1 && ok) {
+          const auto t1 = std::chrono::steady_clock::now();
+          if (!zeb::FactorSupernodal(a, l, c, cores)) state.SkipWithError("ours failed the second time");
+          againS.push_back(Seconds(t1));
+          if (!dgemmRate.empty()) {
+            pct.push_back(100 * flops / newS.back() / 1e9 / dgemmRate.back());
+            againPct.push_back(100 * flops / againS.back() / 1e9 / dgemmRate.back());
+          }
+        }
         cholmod_dense* b = cholmod_ones(k.n, 1, CHOLMOD_REAL, &c);
         cholmod_dense* x = cholmod_solve(CHOLMOD_A, l, b, &c);
         answers[which].assign(static_cast<double*>(x->x), static_cast<double*>(x->x) + k.n);
@@ -235,9 +252,12 @@ void BM_Factorization(benchmark::State& state) {
   state.counters["new_s"] = Median(newS);
   state.counters["old_GFLOPs"] = flops / Median(oldS) / 1e9;
   state.counters["new_GFLOPs"] = flops / Median(newS) / 1e9;
+  state.counters["again_s"] = Median(againS);
+  state.counters["again_GFLOPs"] = flops / Median(againS) / 1e9;
   if (!dgemmRate.empty()) {
     state.counters["dgemm_GFLOPs"] = Median(dgemmRate);
-    state.counters["new_pct_of_dgemm"] = 100 * flops / Median(newS) / 1e9 / Median(dgemmRate);
+    state.counters["new_pct_of_dgemm"] = Median(pct);
+    state.counters["again_pct_of_dgemm"] = Median(againPct);
     state.counters["dgemm_n"] = dgemmN;
   }
   state.counters["GFLOP"] = flops / 1e9;

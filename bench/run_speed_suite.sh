@@ -3,7 +3,8 @@
 # build of an earlier commit, the engine with every core, with
 # OMP_NUM_THREADS=8 and on one thread (OMP_NUM_THREADS=1, both builds),
 # CalculiX with one thread and with every core, the factorization's GFLOP/s
-# against a dgemm's measured beside it, the pile cap analysis per pass,
+# against a dgemm's measured beside it (also when it fills the factor it has
+# just filled, its memory given), the pile cap analysis per pass,
 # `wc -l` and a plain parse of the same numbers. Repetitions alternate between
 # the programs so that a change in the machine's load falls on all of them.
 #
@@ -185,6 +186,9 @@ if b.get("error_occurred") or "dgemm_GFLOPs" not in b:
 else:
     print(f"{figure}\tnew\t{b['new_s']:.4f}\t{b['new_GFLOPs']:.1f} GFLOP/s, dgemm {b['dgemm_GFLOPs']:.1f} GFLOP/s "
           f"(n={b['dgemm_n']:.0f}): {b['new_pct_of_dgemm']:.0f}% of dgemm")
+    if "again_s" in b:
+        print(f"{figure}\tnew, memory given\t{b['again_s']:.4f}\t{b['again_GFLOPs']:.1f} GFLOP/s: "
+              f"{b['again_pct_of_dgemm']:.0f}% of dgemm (the same factor filled a second time)")
     print(f"{figure}\tlibrary's own\t{b['old_s']:.4f}\t{b['old_GFLOPs']:.1f} GFLOP/s")
 EOF
 }
