@@ -151,7 +151,7 @@ class Workers {
 
 class Factorization {
  public:
-  Factorization(const cholmod_sparse& a, cholmod_factor* l)
+  Factorization(const cholmod_sparse& a, cholmod_factor* l, Workers& workers)
       : n_(static_cast<int>(l->n)),
         nsuper_(static_cast<int>(l->nsuper)),
         super_(static_cast<const int*>(l->super)),
@@ -159,7 +159,7 @@ class Factorization {
         px_(static_cast<const int*>(l->px)),
         ls_(static_cast<const int*>(l->s)),
         lx_(static_cast<double*>(l->x)) {
-    LowerPermuted(a, static_cast<const int*>(l->Perm));
+    LowerPermuted(a, static_cast<const int*>(l->Perm), workers);
   }
 
   // The supernodal elimination tree and the lists of the supernodes that
@@ -221,10 +221,10 @@ class Factorization {
     int widest = 0;
     for (int s = 0; s < nsuper_; ++s) widest = std::max(widest, Width(s));
     work_.resize(threads);
-    for (auto& w : work_) {
-      w.map.assign(n_, -1);
-      w.c.resize(static_cast<std::size_t>(maxRows_) * widest);
-    }
+    workers.Run(threads, [&](int t, int) {
+      work_[t].map.assign(n_, -1);
+      work_[t].c.resize(static_cast<std::size_t>(maxRows_) * widest);
+    });
     if (threads == 1) return FactorRange(0, nsuper_ - 1, 0);
 
     // Subtrees: the heaviest one is replaced by its children (its root moves
@@ -306,28 +306,52 @@ class Factorization {
   };
 
   // Lower triangle of P A P' in compressed columns, from A's upper triangle.
-  void LowerPermuted(const cholmod_sparse& a, const int* perm) {
+  // A's columns are cut into one range a thread, of about equal terms; each
+  // range counts its terms in every column, then writes them after those of
+  // the ranges before it: the layout one pass over all the columns gives.
+  void LowerPermuted(const cholmod_sparse& a, const int* perm, Workers& workers) {
     const int* ap = static_cast<const int*>(a.p);
     const int* ai = static_cast<const int*>(a.i);
     const double* ax = static_cast<const double*>(a.x);
     std::vector<int> pinv(n_);
     for (int k = 0; k < n_; ++k) pinv[perm ? perm[k] : k] = k;
+    const int parts = workers.size();
+    std::vector<int> from(parts + 1, n_);
+    for (int t = 0; t < parts; ++t)
+      from[t] = static_cast<int>(std::lower_bound(ap, ap + n_, static_cast<long>(ap[n_]) * t / parts) - ap);
+    // next[t][c]: where range t writes its next term of column c.
+    std::vector<std::vector<int>> next(parts);
+    workers.Run(parts, [&](int t, int) {
+      next[t].assign(n_, 0);
+      for (int j = from[t]; j < from[t + 1]; ++j)
+        for (int q = ap[j]; q < ap[j + 1]; ++q)
+          if (ai[q] <= j) ++next[t][std::min(pinv[ai[q]], pinv[j])];
+    });
     cp_.assign(n_ + 1, 0);
-    for (int j = 0; j < n_; ++j)
-      for (int q = ap[j]; q < ap[j + 1]; ++q)
-        if (ai[q] <= j) ++cp_[std::min(pinv[ai[q]], pinv[j]) + 1];
-    for (int j = 0; j < n_; ++j) cp_[j + 1] += cp_[j];
-    ci_.resize(cp_[n_]);
-    cx_.resize(cp_[n_]);
-    std::vector<int> next(cp_.begin(), cp_.end() - 1);
-    for (int j = 0; j < n_; ++j)
-      for (int q = ap[j]; q < ap[j + 1]; ++q) {
-        if (ai[q] > j) continue;
-        const int r = pinv[ai[q]], c = pinv[j];
-        const int at = next[std::min(r, c)]++;
-        ci_[at] = std::max(r, c);
-        cx_[at] = ax[q];
+    for (int c = 0; c < n_; ++c) {
+      int at = cp_[c];
+      for (auto& range : next) {
+        const int count = range[c];
+        range[c] = at;
+        at += count;
       }
+      cp_[c + 1] = at;
+    }
+    // Written whole below, on every thread: no zeros first.
+    ci_.reset(new int[cp_[n_]]);
+    cx_.reset(new double[cp_[n_]]);
+    AdviseLargePages(ci_.get(), sizeof(int) * cp_[n_]);
+    AdviseLargePages(cx_.get(), sizeof(double) * cp_[n_]);
+    workers.Run(parts, [&](int t, int) {
+      for (int j = from[t]; j < from[t + 1]; ++j)
+        for (int q = ap[j]; q < ap[j + 1]; ++q) {
+          if (ai[q] > j) continue;
+          const int r = pinv[ai[q]], c = pinv[j];
+          const int at = next[t][std::min(r, c)]++;
+          ci_[at] = std::max(r, c);
+          cx_[at] = ax[q];
+        }
+    });
   }
 
   void MapRows(Work& w, int s) {
@@ -516,8 +540,9 @@ class Factorization {
   const int n_, nsuper_;
   const int *super_, *pi_, *px_, *ls_;
   double* lx_;
-  std::vector<int> cp_, ci_;
-  std::vector<double> cx_;
+  std::vector<int> cp_;
+  std::unique_ptr<int[]> ci_;
+  std::unique_ptr<double[]> cx_;
   std::vector<int> parent_, updStart_;
   std::vector<Update> upd_;
   int maxRows_ = 0;
@@ -542,9 +567,9 @@ bool FactorSupernodal(const cholmod_sparse& a, cholmod_factor* l, cholmod_common
   const ScopedBlasThreads blasThreads(1);
   if (blasThreads.threads() == 0) threads = 1;
   try {
-    Factorization f(a, l);
-    if (!f.Prepare()) return false;
     Workers workers(std::max(1, threads));
+    Factorization f(a, l, workers);
+    if (!f.Prepare()) return false;
     if (!f.FactorAll(workers)) return false;
   } catch (const std::bad_alloc&) {
     return false;
