@@ -130,16 +130,104 @@ bool TieBeamAtFace(const KMong& f, int a, double at) {
   return false;
 }
 
+// What a free body of the cap can be closed with: the cap's base springs,
+// whose forces the engine reports, and the places of everything whose
+// forces it does not (the column blocks with their loads and top
+// conditions, the tie beams with their ends, the restraints in plan).
+struct CapForces {
+  struct Spring {
+    std::array<double, 3> at{};
+    const KDKbien* row = nullptr;
+  };
+  std::vector<Spring> springs;
+  bool reported = false;  // some spring carries the engine's forces
+  // Places along X and Y whose forces are unknown, by the axis they bend.
+  std::array<std::vector<double>, 2> unknown;
+};
+
+CapForces CapForcesOf(const KMong& f) {
+  CapForces forces;
+  std::unordered_map<std::int32_t, std::array<double, 3>> place;
+  for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
+    for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n) {
+      const MeshNode& node = f.NodeLayers[l].LayerNodes[n];
+      place.emplace(node.Number, std::array<double, 3>{node.X, node.Y, node.Z});
+    }
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+    const KDKbien& row = f.BaseSprings[n];
+    const auto at = place.find(row.Node);
+    if (row.Kind != 1 || at == place.end()) continue;
+    forces.springs.push_back({at->second, &row});
+    forces.reported = forces.reported || !row.SpringForces.empty();
+  }
+  auto solids = [&](const std::vector<KLuoisolid>& layers) {
+    for (std::size_t l = 1; l < layers.size(); ++l)
+      for (std::size_t n = 1; n <= layers[l].Count(); ++n)
+        for (int corner = 1; corner <= 8; ++corner) {
+          const std::array<double, 3> p = CornerAt(f, layers[l].Solids[n], corner);
+          forces.unknown[0].push_back(p[0]);
+          forces.unknown[1].push_back(p[1]);
+        }
+  };
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
+    const Kcotmong& block = f.ColumnBlocks[b];
+    solids(block.Layers);
+    // A restraint's reaction bends a section through the vertical and the
+    // direction across it.
+    for (std::size_t r = 1; r <= block.ConditionCount(); ++r) {
+      const KDKbien& row = block.Conditions[r];
+      const auto at = place.find(row.Node);
+      if (at == place.end()) continue;
+      for (int a = 0; a < 2; ++a)
+        if (row.Dof[a] != 0 || row.Dof[2] != 0) forces.unknown[a].push_back(at->second[a]);
+    }
+  }
+  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) solids(f.TieBeamModels[t].Layers);
+  return forces;
+}
+
+// The moment of the section at c across axis a (0 X, 1 Y) by the
+// equilibrium of the part of the cap beyond it on `side` (+1 or −1), about
+// the section's mid-depth, positive with the bottom in tension. Each spring
+// force F (on the cap, up positive) at t along a and level z gives
+// side·((t − c)·Fz − (z − h/2)·Fa); a spring on the section has no lever.
+double FreeBodyMoment(const CapForces& forces, int a, double c, int side, int slot, double h) {
+  double m = 0;
+  for (const CapForces::Spring& s : forces.springs) {
+    const double t = s.at[a];
+    if (side * (t - c) <= kOnSection || std::size_t(slot) >= s.row->SpringForces.size()) continue;
+    const ForceRow& force = s.row->SpringForces[slot];
+    m += side * ((t - c) * force[2] - (s.at[2] - h / 2) * force[a]);
+  }
+  return m;
+}
+
+// The side of the section at c whose free body holds only the cap's
+// springs: +1 beyond it, −1 before it, 0 when neither does.
+int ClosedSide(const CapForces& forces, int a, double c) {
+  bool before = true, beyond = true;
+  for (double t : forces.unknown[a]) {
+    if (t < c - kOnSection) before = false;
+    if (t > c + kOnSection) beyond = false;
+  }
+  return beyond ? 1 : before ? -1 : 0;
+}
+
 // Moments of the cap at `positions` along axis a (0 X with S11, 1 Y with
-// S22), about the cap's mid-depth, positive with the bottom in tension. Each
-// column of solids gives the section resultant −∫σ (z − h/2) dA, the mean
-// over its length, which stands for the section at its centre; a section
-// between two columns takes the straight line between their centres. A free
-// face carries nothing, so a section on it is 0; a face where a tie beam
-// starts takes the nearest column's moment.
+// S22), about the cap's mid-depth, positive with the bottom in tension.
+// Where the part of the cap on one side of a section carries nothing but
+// its springs (a column face, a section out towards a free edge), the
+// engine's spring forces give the moment by statics, exactly as the model
+// holds it. Elsewhere (through a column block, beside a tie beam) the
+// stresses give it: each column of solids gives the section resultant
+// −∫σ (z − h/2) dA, the mean over its length, which stands for the section
+// at its centre; a section between two columns takes the straight line
+// between their centres. A free face carries nothing, so a section on it
+// is 0; a face where a tie beam starts takes the nearest column's moment.
 SlotTable CapSectionMoments(const KMong& f, const std::vector<float>& positions, int a) {
   const StressKind kind = a == 0 ? StressKind::S11 : StressKind::S22;
   const double h = f.FootingHeight;
+  const CapForces forces = CapForcesOf(f);
   std::vector<std::pair<double, std::array<double, kSlots + 1>>> columns;  // centre, moment per slot
   for (std::size_t l = 1; l < f.CapLayers.size(); ++l)
     for (std::size_t n = 1; n <= f.CapLayers[l].Count(); ++n) {
@@ -159,10 +247,13 @@ SlotTable CapSectionMoments(const KMong& f, const std::vector<float>& positions,
   if (columns.empty()) return m;
   for (std::size_t i = 1; i <= count; ++i) {
     const double x = positions[i];
+    const int side = forces.reported ? ClosedSide(forces, a, x) : 0;
     const auto right = std::find_if(columns.begin(), columns.end(), [x](const auto& col) { return col.first > x; });
     for (int slot = 1; slot <= kSlots; ++slot) {
       double v = 0;
-      if (right != columns.begin() && right != columns.end()) {
+      if (side != 0) {
+        v = FreeBodyMoment(forces, a, x, side, slot, h);
+      } else if (right != columns.begin() && right != columns.end()) {
         const auto left = std::prev(right);
         const double t = (x - left->first) / (right->first - left->first);
         v = left->second[slot] + t * (right->second[slot] - left->second[slot]);
@@ -243,34 +334,41 @@ double SectionMoment(double s1, double s2, double w, double d) {
 void ComputeFoundationMoments(const Model& model, KMong& f) {
   f.MomentsX = CapSectionMoments(f, f.SectionsX, 0);
   f.MomentsY = CapSectionMoments(f, f.SectionsY, 1);
-  // A base level is read in the solids that it cuts: their mean vertical
-  // stresses give the extremes, and −∫σ y dA over them the moment about the
-  // X axis, (σ at −By/2 − σ at +By/2)·Lx·By²/12 for a straight distribution.
+  // The base is the cap's bottom, where the springs hold it: each base
+  // node's spring force over the node's share of the bottom is the pressure
+  // there, negative in compression as the solids' stresses are, and these
+  // pressures carry the cap's whole load; their moment about the X axis
+  // through the cap centre is Σ F·y. (The solids' own vertical stresses at
+  // a level inside the cap do neither: beside a pile they are many times
+  // the mean.)
+  std::unordered_map<std::int32_t, double> share;
+  if (f.CapLayerCount() > 0)
+    for (std::size_t n = 1; n <= f.CapLayers[1].Count(); ++n) {
+      const Ksolid& s = f.CapLayers[1].Solids[n];
+      const SolidBox box = BoxOf(f, s);
+      for (int corner = 1; corner <= 8; ++corner)
+        if (std::fabs(CornerAt(f, s, corner)[2] - box.lo[2]) <= kOnSection)
+          share[s.Corners[corner]] += box.Size(0) * box.Size(1) / 4;
+    }
   const std::size_t levels = f.BaseLevels.empty() ? 0 : f.BaseLevels.size() - 1;
   f.BaseMoments = SlotSized(levels);
   f.BaseStressMax.assign(kSlots + 1, 0.0f);
   f.BaseStressMin.assign(kSlots + 1, 0.0f);
-  for (std::size_t l = 1; l <= levels; ++l) {
-    const double z = f.BaseLevels[l];
+  for (int slot = 1; slot <= kSlots; ++slot) {
     bool first = true;
-    std::array<double, kSlots + 1> moment{};
-    for (std::size_t g = 1; g < f.CapLayers.size(); ++g)
-      for (std::size_t n = 1; n <= f.CapLayers[g].Count(); ++n) {
-        const Ksolid& s = f.CapLayers[g].Solids[n];
-        const SolidBox box = BoxOf(f, s);
-        if (!(box.Size(2) > 0) || z < box.lo[2] - kOnSection || z > box.hi[2] + kOnSection) continue;
-        for (int slot = 1; slot <= kSlots; ++slot) {
-          const auto& values = StressList(s, StressKind::S33);
-          double mean = 0;
-          for (int corner = 1; corner <= 8 && std::size_t(slot) < values.size(); ++corner)
-            mean += values[slot][corner] / 8.0;
-          if (first || mean > f.BaseStressMax[slot]) f.BaseStressMax[slot] = static_cast<float>(mean);
-          if (first || mean < f.BaseStressMin[slot]) f.BaseStressMin[slot] = static_cast<float>(mean);
-          moment[slot] -= LeverIntegral(f, s, box, StressKind::S33, slot, 1, 0) / box.Size(2);
-        }
-        first = false;
-      }
-    for (int slot = 1; slot <= kSlots; ++slot) f.BaseMoments[slot][l] = static_cast<float>(moment[slot]);
+    double moment = 0;
+    for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+      const KDKbien& row = f.BaseSprings[n];
+      const auto area = share.find(row.Node);
+      if (row.Kind != 1 || area == share.end() || !(area->second > 0)) continue;
+      const double force = std::size_t(slot) < row.SpringForces.size() ? double(row.SpringForces[slot][2]) : 0.0;
+      const double stress = -force / area->second;
+      if (first || stress > f.BaseStressMax[slot]) f.BaseStressMax[slot] = static_cast<float>(stress);
+      if (first || stress < f.BaseStressMin[slot]) f.BaseStressMin[slot] = static_cast<float>(stress);
+      first = false;
+      moment += force * GridAt(f.MeshY, row.GridY);
+    }
+    for (std::size_t l = 1; l <= levels; ++l) f.BaseMoments[slot][l] = static_cast<float>(moment);
   }
   for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) TieBeamMoments(model, f, f.TieBeamModels[t]);
   f.CombinedAnalysisDone = 1;

@@ -3,9 +3,12 @@
 // Bending moments at sections through a foundation's cap (or footing) and its
 // tie beams, from the stresses of its solids, and the analysis report
 // <model>.nlm that lists them. Stresses in T/m2, lengths in m, moments T.m.
-// A cap section's moment is the resultant -∫σ (z - h/2) dA of the normal
-// stresses inside the solids beside it (never a free face's extrapolated
-// corners), positive with the bottom in tension; a tie beam's section keeps
+// A cap section's moment is taken about the cap's mid-depth, positive with
+// the bottom in tension: by statics from the spring forces where the part
+// of the cap beyond the section carries only its springs (a column face),
+// else the resultant -∫σ (z - h/2) dA of the normal stresses inside the
+// solids beside it (never a free face's extrapolated corners). The base
+// stresses are the springs' pressures on the cap bottom. A tie beam's section keeps
 // the face law M = (s1 - s2) I / d, I = w d^3 / 12, s1 and s2 the mean
 // normal stresses at its bottom and top faces, w its width and d its depth.
 // Tables 1-based, entry 0 unused.
@@ -46,12 +49,15 @@ double LevelValueAt(const std::vector<SectionNode>& nodes, int slot, SectionAxis
 double SectionMoment(double s1, double s2, double w, double d);
 
 // Fills MomentsX, MomentsY, BaseMoments, BaseStressMax/Min of f and the
-// Moments of its tie beams from the stresses of its solids, for slots 1..12,
-// and marks f as analysed (CombinedAnalysisDone 1). A cap section between
-// two columns of solids takes the straight line between the columns'
-// moments; a section on a free face is 0. The base values come from the
-// mean stresses of the solids that a base level cuts. Tie beams take their
-// bar and section from model.
+// Moments of its tie beams, for slots 1..12, and marks f as analysed
+// (CombinedAnalysisDone 1). A cap section with a side that holds nothing
+// but base springs (no column block, tie beam or restraint in plan) takes
+// the moment of their stored forces (StoreBoundaryResults) about it; any
+// other section between two columns of solids takes the straight line
+// between the columns' stress moments; a section on a free face is 0. The
+// base stresses are each base spring's force over its node's share of the
+// cap bottom (negative in compression), the base moment Σ F·y of the
+// springs. Tie beams take their bar and section from model.
 void ComputeFoundationMoments(const Model& model, KMong& f);
 
 // Writes <model.ModelPath without extension>.nlm: per foundation its

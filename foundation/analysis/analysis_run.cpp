@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <unordered_map>
 
 #include "core/files.h"
 #include "core/progress.h"
@@ -23,6 +25,51 @@ constexpr const char* kUnfinished = "Chưa hoàn thành quá trình phân tích"
 constexpr const char* kPassFault = "Có lối khi phân tích nội lực.";
 constexpr const char* kCheckAgain = "- Có lỗi khiu phân tích nội lực.Kiểm trâ lại...";
 constexpr const char* kNothingToAnalyse = "Không có móng cọc hay móng đơn nào đủ số liệu để phân tích.";
+constexpr const char* kPilesWithoutForce =
+    "Cọc chưa có lực nên lò xo cọc bằng 0: cần tính toán thiết kế móng trước khi phân tích đồng thời.";
+
+constexpr const char* kTurnsAboutALine =
+    "Đài chỉ tựa trên các lò xo nằm trên một đường thẳng (hệ số nền bằng 0): đài xoay quanh đường đó, không phân "
+    "tích được.";
+
+// Whether a foundation alone turns freely about a line in plan: every
+// vertical support (a spring, a restraint in Z) lies on one line, and no
+// restraint in plan above the base holds the turn. (Such a model is
+// singular; the engine may solve it all the same and give nonsense.)
+bool TurnsAboutALine(const KMong& f) {
+  std::unordered_map<std::int32_t, const MeshNode*> node;
+  for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
+    for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n)
+      node.emplace(f.NodeLayers[l].LayerNodes[n].Number, &f.NodeLayers[l].LayerNodes[n]);
+  std::vector<std::pair<double, double>> held;
+  bool turnHeld = false;
+  auto look = [&](const KDKbien& row) {
+    const auto at = node.find(row.Node);
+    if (at == node.end()) return;
+    const bool vertical = row.Kind == 1 ? row.Dof[2] > 0 : row.Dof[2] != 0;
+    if (vertical) held.emplace_back(at->second->X, at->second->Y);
+    if (row.Kind == 0 && (row.Dof[0] != 0 || row.Dof[1] != 0) && std::fabs(at->second->Z) > 1e-4) turnHeld = true;
+  };
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) look(f.BaseSprings[n]);
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b)
+    for (std::size_t r = 1; r <= f.ColumnBlocks[b].ConditionCount(); ++r) look(f.ColumnBlocks[b].Conditions[r]);
+  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t)
+    for (std::size_t r = 1; r <= f.TieBeamModels[t].ConditionCount(); ++r) look(f.TieBeamModels[t].Conditions[r]);
+  if (turnHeld || held.empty()) return false;
+  // The support farthest from the first, then any support off their line.
+  const auto [ax, ay] = held.front();
+  double bx = ax, by = ay, far = 0;
+  for (const auto& [x, y] : held)
+    if (std::hypot(x - ax, y - ay) > far) {
+      far = std::hypot(x - ax, y - ay);
+      bx = x;
+      by = y;
+    }
+  if (far <= 1e-4) return true;
+  for (const auto& [x, y] : held)
+    if (std::fabs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / far > 1e-4) return false;
+  return true;
+}
 
 std::string KeptSpringsText(int kept) {
   return "Giữ độ cứng lò xo của lần lặp trước tại " + std::to_string(kept) + " nút: không tính được độ lún.";
@@ -72,6 +119,7 @@ class AnalysisRun {
 
   // The mesh lines along X, Y and Z, each followed by its text on `line`.
   void LayMeshLines(KMong& f, int line, const std::array<std::string, 3>& texts) {
+    run_.PileHeadSide = static_cast<float>(PileHeadSide(model_, f));
     run_.MeshSpacing = f.PlanSizeX / std::max<int>(1, model_.MeshDivisionsX);
     PhatSinhLuoiX(f, run_);
     Line(line, texts[0]);
@@ -110,9 +158,12 @@ class AnalysisRun {
     Line(3, "");
   }
 
+  // Sets the springs of a pass; a pass that cannot be analysed says why in
+  // fault_.
   bool SetSprings(KMong& f, int pass) {
     const CapSpringPass springs = UpdateCapSprings(model_, f, pass, tables_);
     if (springs.KeptSprings > 0) Line(3, KeptSpringsText(springs.KeptSprings));
+    if (springs.PilesWithoutStiffness) fault_ = kPilesWithoutForce;
     return springs.Converged;
   }
 
@@ -127,6 +178,7 @@ class AnalysisRun {
     const int max = MaxIterations();
     Line(2, "Lần lặp thứ " + std::to_string(pass) + "/" + std::to_string(max));
     Line(3, "Xác định điều kiện biên đài.");
+    fault_.clear();
     const bool settled = SetSprings(f, pass);
     if (pass > 1) converged = settled;
     Line(3, "Xác định điều kiện biên cột.");
@@ -134,6 +186,9 @@ class AnalysisRun {
     Line(3, "Xác định điều kiện biên giằng.");
     SetTieBeamSprings(f, run_);
     SetTieBeamEndRestraints(model_, f);
+    // A model that cannot stand is not handed to the engine.
+    if (fault_.empty() && TurnsAboutALine(f)) fault_ = kTurnsAboutALine;
+    if (!fault_.empty()) return false;
     Line(3, "Tạo tệp tin số liệu.");
     const fs::path path = FoundationModelPath(model_);
     // A model that was not written must not leave the engine the previous
@@ -149,13 +204,14 @@ class AnalysisRun {
       ClearResults();
       return false;
     }
+    // The section moments and base stresses are closed with these forces.
+    StoreBoundaryResults(model_, f);
+    ClearResults();
     if (converged || pass == max) {
       Line(3, "Đọc vàa phân tích ứng suất,nội lực móng.");
       if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f);
       WriteFoundationAnalysisReport(model_);
     }
-    StoreBoundaryResults(model_, f);
-    ClearResults();
     return true;
   }
 
@@ -183,7 +239,10 @@ class AnalysisRun {
         }
       }
       model_.FoundationIteration = pass;
-      if (failed) out_.Failed.push_back(i);
+      if (failed) {
+        out_.Failed.push_back(i);
+        if (out_.Failed.size() == 1) out_.Fault = fault_;
+      }
       progress_.SetPosition(static_cast<int>(100 / count * i));
     }
   }
@@ -206,13 +265,15 @@ class AnalysisRun {
     }
     Line(1, kUnfinished);
     Line(2, "- Móng có lỗi: " + failed);
-    Line(3, kCheckAgain);
+    // Why the first of them failed, when the run or the engine could tell.
+    Line(3, out_.Fault.empty() ? kCheckAgain : out_.Fault);
   }
 
   // One pass of every foundation with the frame; false when it failed.
   bool PassWithFrame(int pass, bool& converged) {
     const std::size_t count = model_.FoundationCount();
     bool settled = pass > 1;
+    fault_.clear();
     for (std::size_t i = 1; i <= count; ++i) {
       KMong& f = model_.Foundations[i];
       if (f.PileCount() == 0 || !FoundationQualifies(f)) continue;
@@ -223,10 +284,10 @@ class AnalysisRun {
     }
     // Every foundation's springs must have settled, not the last one's.
     converged = settled;
+    if (!fault_.empty()) return false;
     Line(2, "Tạo tệp tin số liệu.");
     Line(3, "");
     EngineUnits units;
-    fault_.clear();
     if (!WriteFrameFoundationModel(model_, units, tables_)) return false;
     const fs::path path = FrameFoundationModelPath(model_);
     if (!CallEngine(path)) return false;

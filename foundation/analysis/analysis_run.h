@@ -34,7 +34,7 @@ struct FoundationAnalysisOutcome {
   bool Completed = false;       // some foundation ran and no pass failed
   std::vector<std::size_t> Failed;  // foundations (alone) whose pass failed
   int FailedPass = 0;           // with the frame: the pass that failed
-  std::string Fault;            // with the frame: why the pass failed
+  std::string Fault;            // why the (first) failed pass failed
 };
 
 // Text of the progress window's caption.

@@ -1,6 +1,8 @@
 #include "foundation/analysis/cap_springs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -8,6 +10,7 @@
 #include "core/notice.h"
 #include "core/text.h"
 #include "foundation/analysis/cap_base_settlement.h"
+#include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/pile_group_settlement.h"
 #include "foundation/soil.h"
 
@@ -46,25 +49,60 @@ const Kmkcl& SoilOf(const Model& model, const KMong& f) {
                                                                            : none;
 }
 
+// The first-pass stiffness of pile p: its given stiffness, else the force
+// of the cap's design over the group's settlement (both in m), 100 when
+// that settlement is 0.
+double PileStiffness(const KMong& f, const PileRow& pile) {
+  if (pile.Stiffness > 0) return pile.Stiffness;
+  return f.GroupSettlement != 0 ? double(pile.Force) / f.GroupSettlement : 100.0;
+}
+
+// The pile whose head (a square of `side` on its axis) holds the plan
+// point, 0 when none does.
+std::size_t PileUnder(const KMong& f, double side, double x, double y) {
+  for (std::size_t p = 1; p <= f.PileCount(); ++p)
+    if (std::fabs(x - f.Piles[p].X) < side / 2 && std::fabs(y - f.Piles[p].Y) < side / 2) return p;
+  return 0;
+}
+
 void FirstPass(const Model& model, KMong& f) {
   f.BaseSprings.assign(1, KDKbien{});
   if (f.CapLayerCount() == 0) return;
   const Kmkcl& soil = SoilOf(model, f);
   const FoundationUnits units;  // the foundation model is in T and m
   const double lx = f.PlanSizeX, ly = f.PlanSizeY, h = f.FootingHeight, df = f.Depth;
-  const double k = f.SubgradeModulus;
+  const double k = f.SubgradeModulus > kNoModulus ? double(f.SubgradeModulus) : 0.0;
   const double w = lx * ly * df * kBlockWeight;
   std::unordered_map<std::int32_t, std::size_t> rowOf;
   const KLuoisolid& bottom = f.CapLayers[1];
+  auto cellSize = [&f](const Ksolid& s) {
+    return std::pair{f.MeshX.at(s.CornerGridX[3]) - f.MeshX.at(s.CornerGridX[1]),
+                     f.MeshY.at(s.CornerGridY[5]) - f.MeshY.at(s.CornerGridY[3])};
+  };
+  // A pile's reaction enters the cap over its head, not at a point (which
+  // would bend the cap where statics gives no moment and crush the solids
+  // around it): the cells of the bottom layer inside a head share the
+  // pile's stiffness in proportion to their area, in place of the soil.
+  const double side = f.FoundationKind == kFoundationPad ? 0.0 : PileHeadSide(model, f);
+  std::vector<std::size_t> pileOf(bottom.Solids.size(), 0);
+  std::vector<double> headArea(f.PileCount() + 1, 0.0);
+  for (std::size_t n = 1; n <= bottom.Count() && side > 0; ++n) {
+    const Ksolid& s = bottom.Solids[n];
+    const auto [dx, dy] = cellSize(s);
+    pileOf[n] = PileUnder(f, side, f.MeshX.at(s.CornerGridX[1]) + dx / 2, f.MeshY.at(s.CornerGridY[3]) + dy / 2);
+    headArea[pileOf[n]] += dx * dy;
+  }
   for (std::size_t n = 1; n <= bottom.Count(); ++n) {
     const Ksolid& s = bottom.Solids[n];
-    const double dx = f.MeshX.at(s.CornerGridX[3]) - f.MeshX.at(s.CornerGridX[1]);
-    const double dy = f.MeshY.at(s.CornerGridY[5]) - f.MeshY.at(s.CornerGridY[3]);
-    const double q = dx * dy * k / 4;
+    const auto [dx, dy] = cellSize(s);
+    const std::size_t p = pileOf[n];
+    const double q = p != 0 ? PileStiffness(f, f.Piles[p]) * dx * dy / headArea[p] / 4 : dx * dy * k / 4;
     for (int c : {1, 3, 5, 7}) {
       const auto found = rowOf.find(s.Corners[c]);
       if (found != rowOf.end()) {
-        f.BaseSprings[found->second].Dof[2] += q;
+        KDKbien& row = f.BaseSprings[found->second];
+        row.Dof[2] += q;
+        if (p != 0 && f.Piles[p].Stiffness <= 0) row.PileNo = static_cast<std::uint16_t>(p);
         continue;
       }
       KDKbien row;
@@ -73,7 +111,8 @@ void FirstPass(const Model& model, KMong& f) {
       row.GridX = s.CornerGridX[c];
       row.GridY = s.CornerGridY[c];
       row.Settlements.assign(kSlots + 1, 0.0f);
-      row.Dof[2] = k > kNoModulus ? q : 0;
+      row.Dof[2] = q;
+      if (p != 0 && f.Piles[p].Stiffness <= 0) row.PileNo = static_cast<std::uint16_t>(p);
       if (f.FoundationKind == kFoundationPad) {
         const double x = f.MeshX.at(row.GridX), y = f.MeshY.at(row.GridY);
         row.Pressures.assign(kSlots + 1, 0.0f);
@@ -87,29 +126,26 @@ void FirstPass(const Model& model, KMong& f) {
             row.GoverningSettlement = row.Settlements[slot];
           }
         }
-        row.Dof[2] = r * dx * dy + (k > kNoModulus ? q : 0);
+        row.Dof[2] = r * dx * dy + q;
         if (row.Dof[2] <= 0) row.Dof[2] = kNoStiffness;
       }
       f.BaseSprings.push_back(row);
       rowOf.emplace(row.Node, f.BaseSprings.size() - 1);
     }
   }
+  // A pile without a known head (no pile type) is a spring at its axis.
   if (f.NodeLayers.size() < 2) return;
   const std::vector<MeshNode>& base = f.NodeLayers[1].LayerNodes;
   for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+    if (headArea[p] > 0) continue;
     const PileRow& pile = f.Piles[p];
     for (std::size_t n = 1; n < base.size(); ++n) {
       if (std::fabs(base[n].X - pile.X) > kPilePoint || std::fabs(base[n].Y - pile.Y) > kPilePoint) continue;
       const auto found = rowOf.find(base[n].Number);
       if (found == rowOf.end()) continue;
       KDKbien& row = f.BaseSprings[found->second];
-      if (pile.Stiffness > 0) {
-        row.Dof[2] = pile.Stiffness;
-      } else {
-        // Both in m: the group's settlement and the engine's displacements.
-        row.Dof[2] = f.GroupSettlement != 0 ? double(pile.Force) / f.GroupSettlement : 100.0;
-        row.PileNo = static_cast<std::uint16_t>(p);
-      }
+      row.Dof[2] = PileStiffness(f, pile);
+      if (pile.Stiffness <= 0) row.PileNo = static_cast<std::uint16_t>(p);
     }
   }
 }
@@ -123,6 +159,9 @@ bool LaterPass(const Model& model, KMong& f, const EngineeringTables& tables, in
   const bool hasPileType = f.PileTypeIndex >= 1 && f.PileTypeIndex <= model.PileTypeCount();
   const double lx = f.PlanSizeX, ly = f.PlanSizeY, df = f.Depth;
   bool converged = true;
+  // A pile settles as one: each of its head's springs takes the pile's
+  // settlement at its axis, worked out once per slot.
+  std::map<std::pair<std::size_t, int>, std::optional<double>> pileSettlement;
   for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
     KDKbien& row = f.BaseSprings[n];
     if (row.Kind != 1) continue;
@@ -152,8 +191,14 @@ bool LaterPass(const Model& model, KMong& f, const EngineeringTables& tables, in
         }
       } else {
         if (model.PileSettlementMethod == 1) {
-          const std::optional<double> pile =
-              PileGroupSettlement(slot, f, soil, model.PileTypes[f.PileTypeIndex], tables, x, y);
+          const auto [at, fresh] = pileSettlement.try_emplace({row.PileNo, slot});
+          if (fresh) {
+            const bool listed = row.PileNo <= f.PileCount();
+            at->second = PileGroupSettlement(slot, f, soil, model.PileTypes[f.PileTypeIndex], tables,
+                                             listed ? double(f.Piles[row.PileNo].X) : x,
+                                             listed ? double(f.Piles[row.PileNo].Y) : y);
+          }
+          const std::optional<double>& pile = at->second;
           failed = !pile;
           if (pile) s = *pile;
         }
@@ -199,6 +244,9 @@ CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass, const Eng
     ScopedDistinctNotices once;
     if (pass <= 1) {
       FirstPass(model, f);
+      result.PilesWithoutStiffness =
+          f.FoundationKind == kFoundationPileCap && f.PileCount() > 0 &&
+          std::all_of(f.Piles.begin() + 1, f.Piles.end(), [&f](const PileRow& p) { return !(PileStiffness(f, p) > 0); });
     } else {
       result.Converged = LaterPass(model, f, tables, result.KeptSprings);
     }

@@ -27,6 +27,9 @@ struct CapSpringPass {
   int KeptSprings = 0;
   // False when the pile iteration file could not be written (reported).
   bool FileWritten = true;
+  // The first pass of a pile cap whose piles all got no stiffness: no pile
+  // carries a force from the design and none has a given stiffness.
+  bool PilesWithoutStiffness = false;
 };
 
 // The pile iteration file of a pass: <model without extension>.pl<pass>.

@@ -35,9 +35,9 @@ std::string FirstEngineLogFault(const fs::path& model) {
   for (std::string line : lines) {
     TrimBlanks(line);
     // The engine's account of a run that went well: its start, stages
-    // ("... (12 ms)."), sizes and the solve.
+    // ("... (12 ms)."), sizes, its threads and the solve.
     if (line.empty() || line.rfind("Analysis ", 0) == 0 || line.rfind("Output written", 0) == 0 ||
-        line.rfind("Joints ", 0) == 0 || line.rfind("Solved ", 0) == 0 ||
+        line.rfind("Joints ", 0) == 0 || line.rfind("Solved ", 0) == 0 || line.rfind("Factorization on ", 0) == 0 ||
         (line.size() > 5 && line.compare(line.size() - 5, 5, " ms).") == 0))
       continue;
     if (line.find("Warning:") != std::string::npos) continue;

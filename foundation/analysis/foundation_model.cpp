@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -298,9 +299,21 @@ void BuildTieBeamModels(const Model& model, KMong& f) {
   }
 }
 
+double PileHeadSide(const Model& model, const KMong& f) {
+  if (f.PileTypeIndex < 1 || f.PileTypeIndex > model.PileTypeCount()) return 0;
+  const Kcoc& pile = model.PileTypes[f.PileTypeIndex];
+  return pile.PileShape == 1 ? pile.Size * std::sqrt(std::numbers::pi) / 2 : double(pile.Size);
+}
+
 void PhatSinhLuoiX(KMong& f, const FoundationRun& run) {
   std::vector<float> lines(1, 0.0f);
-  for (std::size_t p = 1; p <= f.PileCount(); ++p) AddMeshLine(lines, f.Piles[p].X);
+  for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+    AddMeshLine(lines, f.Piles[p].X);
+    if (run.PileHeadSide > 0) {
+      AddMeshLine(lines, f.Piles[p].X - run.PileHeadSide / 2);
+      AddMeshLine(lines, f.Piles[p].X + run.PileHeadSide / 2);
+    }
+  }
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
     AddMeshLine(lines, block.BlockOffsetX - block.BlockSize2 / 2);
@@ -318,7 +331,13 @@ void PhatSinhLuoiX(KMong& f, const FoundationRun& run) {
 
 void PhatSinhLuoiY(KMong& f, const FoundationRun& run) {
   std::vector<float> lines(1, 0.0f);
-  for (std::size_t p = 1; p <= f.PileCount(); ++p) AddMeshLine(lines, f.Piles[p].Y);
+  for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+    AddMeshLine(lines, f.Piles[p].Y);
+    if (run.PileHeadSide > 0) {
+      AddMeshLine(lines, f.Piles[p].Y - run.PileHeadSide / 2);
+      AddMeshLine(lines, f.Piles[p].Y + run.PileHeadSide / 2);
+    }
+  }
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
     AddMeshLine(lines, block.BlockOffsetY - block.BlockSize1 / 2);
@@ -358,8 +377,8 @@ void PhatSinhLuoiZ(KMong& f, const FoundationRun& run) {
                            f.ColumnBlocks[1].BlockHeight / 4);
   else
     f.MeshZ = FillMeshGaps(lines, run.MeshSpacing);
-  // The base stresses are read at the middle of the bottom layer of solids.
-  f.BaseLevels = {0, f.MeshZ.size() > 2 ? f.MeshZ[2] / 2 : 0.0f};
+  // The base is the cap's bottom, where its springs hold it.
+  f.BaseLevels = {0, 0.0f};
 }
 
 void GenerateFoundationNodes(const Model& model, KMong& f, FoundationRun& run) {

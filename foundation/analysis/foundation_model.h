@@ -24,6 +24,7 @@ struct FoundationRun {
   int IterationNo = 1;                   // pass of the spring iteration
   bool WithFrame = false;                // all foundations with the frame
   float MeshSpacing = 1;                 // target element size of a pass
+  float PileHeadSide = 0;                // PileHeadSide of the foundation meshed
   std::vector<KtaiNut> NodeLoads;        // column-foot loads, 1-based
   std::size_t NodeLoadCount() const { return TableCount(NodeLoads); }
 };
@@ -32,8 +33,14 @@ struct FoundationRun {
 // out from the cap.
 void BuildTieBeamModels(const Model& model, KMong& foundation);
 
+// The side of the square over which a pile's reaction enters the cap: a
+// square pile's side, a round pile's square of equal area; 0 when the
+// foundation names no pile type.
+double PileHeadSide(const Model& model, const KMong& foundation);
+
 // Mesh lines along X, Y and Z; X and Y use run.MeshSpacing as the target
-// size, which the caller sets for each direction.
+// size, which the caller sets for each direction, and run.PileHeadSide to
+// lay the edges of every pile head.
 void PhatSinhLuoiX(KMong& foundation, const FoundationRun& run);
 void PhatSinhLuoiY(KMong& foundation, const FoundationRun& run);
 void PhatSinhLuoiZ(KMong& foundation, const FoundationRun& run);

@@ -1,6 +1,7 @@
 #include "foundation/analysis/pile_group_settlement.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "core/notice.h"
@@ -79,19 +80,32 @@ std::optional<double> PileGroupSettlement(int slot, KMong& f, const Kmkcl& soil,
   const std::optional<SinglePileSolution> single = SolvePileSettlement(*s, 1, length, d, ep);
   if (!single) return std::nullopt;
 
-  double total = 0;
+  // A pile's reaction enters over its head through several springs: the
+  // pile carries their sum at the middle of their nodes.
+  struct Pile {
+    double force = 0, x = 0, y = 0;
+    int rows = 0;
+  };
+  std::map<std::uint16_t, Pile> piles;
   for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
     const KDKbien& spring = f.BaseSprings[n];
     if (spring.PileNo == 0) continue;
-    const double dx = x - f.MeshX.at(spring.GridX), dy = y - f.MeshY.at(spring.GridY);
-    const double force = VerticalForce(spring, slot);
+    Pile& p = piles[spring.PileNo];
+    p.force += VerticalForce(spring, slot);
+    p.x += f.MeshX.at(spring.GridX);
+    p.y += f.MeshY.at(spring.GridY);
+    ++p.rows;
+  }
+  double total = 0;
+  for (const auto& [number, p] : piles) {
+    const double dx = x - p.x / p.rows, dy = y - p.y / p.rows;
     // The mesh keeps its lines in single precision, and lines within 1e-4 m
     // are one line: a point that close is the pile itself, where the
     // interaction kernel (which divides by the distance) does not hold.
     if (std::sqrt(dx * dx + dy * dy) > kSamePoint)
-      total += PileSurfaceDisplacement(*s, single->Loads, dx, dy, length, d) * force;
+      total += PileSurfaceDisplacement(*s, single->Loads, dx, dy, length, d) * p.force;
     else
-      total += single->HeadSettlement * force;
+      total += single->HeadSettlement * p.force;
   }
   return total;
 }

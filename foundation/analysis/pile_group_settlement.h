@@ -25,11 +25,11 @@ namespace zeb {
 std::optional<MindlinSoil> PileShaftSoil(KMong& f, const Kmkcl& soil, double df, double length);
 
 // The settlement (m) of the pile node at (x, y) in the mesh frame (from the
-// cap centre) under slot `slot` (1..12): the sum over the pile springs of
-// f.BaseSprings (PileNo > 0, in list order) of w0 F for the spring at the
-// point itself (within 1e-4 m) and of the surface displacement at their
-// offset times F otherwise, F the vertical force the last run gave the
-// spring. All piles share one single-pile solution, solved once per call.
+// cap centre) under slot `slot` (1..12): the sum over the piles of w0 F for
+// the pile at the point itself (within 1e-4 m) and of the surface
+// displacement at their offset times F otherwise. A pile is the springs of
+// f.BaseSprings with its PileNo (its head), F the sum of the vertical
+// forces the last run gave them, its axis the middle of their nodes. All piles share one single-pile solution, solved once per call.
 // The soil is `soil` below f.Depth, the piles are `pile`, their modulus ten
 // times Eb of f.ConcreteGrade. No settlement when the soil does not reach
 // the cap bottom or the tips (the message is shown), when f.ConcreteGrade

@@ -73,22 +73,48 @@ TEST(AnalysisReport, StraightStressesGiveTheClosedFormInsideAndNothingAtAFreeFac
   EXPECT_EQ(f.CombinedAnalysisDone, 1);
 }
 
-TEST(AnalysisReport, BaseLevelTakesTheExtremesAndTheMomentAcrossY) {
+TEST(AnalysisReport, BaseStressesAreTheSpringsPressuresOnTheCapBottom) {
   Built b = MakeCap();
   KMong& f = b.f();
-  // The stress grows along Y: 10 + 20 y. The base level is the middle of
-  // the bottom layer (0..0.4), whose solids are read at their centres: the
-  // Y lines -0.8, -0.5, -0.2, 0, 0.2, 0.5, 0.8 put the outer centres at
-  // y = ±0.65, giving 10 ± 13.
-  SetStresses(f, [](double, double y, double) { return 10 + 20 * y; });
+  // The solids' own stresses are wild beside a point of support and play no
+  // part at the base.
+  SetStresses(f, [](double, double, double) { return -5000; });
+  // A spring at every bottom node pressing 50 + 20 y T/m2 over the node's
+  // share of the 2 x 1.6 bottom. The Y lines -0.8, -0.5, -0.2, 0, 0.2,
+  // 0.5, 0.8 give the nodes 0.15, 0.3, 0.25, 0.2, 0.25, 0.3, 0.15 m; the X
+  // shares add up to 2 m.
+  auto share = [](const std::vector<float>& lines, std::size_t g) {
+    double m = 0;
+    if (g > 1) m += (lines[g] - lines[g - 1]) / 2.0;
+    if (g + 1 < lines.size()) m += (lines[g + 1] - lines[g]) / 2.0;
+    return m;
+  };
+  const std::vector<MeshNode>& base = f.NodeLayers[1].LayerNodes;
+  f.BaseSprings.assign(1, KDKbien{});
+  for (std::size_t n = 1; n < base.size(); ++n) {
+    KDKbien row;
+    row.Kind = 1;
+    row.Node = base[n].Number;
+    row.GridX = base[n].GridX;
+    row.GridY = base[n].GridY;
+    row.SpringForces.assign(13, ForceRow{});
+    const double area = share(f.MeshX, row.GridX) * share(f.MeshY, row.GridY);
+    for (int slot = 1; slot <= 12; ++slot)
+      row.SpringForces[slot][2] = static_cast<float>((50 + 20 * base[n].Y) * area);
+    f.BaseSprings.push_back(row);
+  }
   ComputeFoundationMoments(b.model, f);
   ASSERT_EQ(f.BaseMoments[1].size(), 2u);
-  EXPECT_NEAR(f.BaseLevels[1], 0.2, 1e-6);
-  EXPECT_NEAR(f.BaseStressMax[1], 23, 1e-4);
-  EXPECT_NEAR(f.BaseStressMin[1], -3, 1e-4);
-  // y = -0.8 gives -6, y = +0.8 gives 26; M = (-6 - 26) * Lx By^3 / 12 / By
-  // = -32 * 2 * 2.56 / 12 = -13.6533.
-  EXPECT_NEAR(f.BaseMoments[1][1], -32 * 2 * 2.56 / 12, 1e-4);
+  EXPECT_NEAR(f.BaseLevels[1], 0, 1e-6);  // the cap's bottom
+  // Compression negative, as the solids' stresses: -(50 - 16) at y = -0.8,
+  // -(50 + 16) at y = 0.8.
+  EXPECT_NEAR(f.BaseStressMax[1], -34, 1e-3);
+  EXPECT_NEAR(f.BaseStressMin[1], -66, 1e-3);
+  // Σ F y = 20 Σ A y^2 = 20 x 2 x 2 (0.15 x 0.64 + 0.3 x 0.25 + 0.25 x
+  // 0.04) = 14.48 T.m: the +Y side presses harder, as a base moment of
+  // (σ(-By/2) - σ(+By/2)) Lx By^2 / 12 > 0 says.
+  EXPECT_NEAR(f.BaseMoments[1][1], 14.48, 1e-3);
+  EXPECT_NEAR(f.BaseMoments[12][1], 14.48, 1e-3);
 }
 
 TEST(AnalysisReport, ANodeOnFourSolidsCountsOnceWithTheMeanOfItsCorners) {

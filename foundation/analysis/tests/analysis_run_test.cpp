@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -114,6 +115,44 @@ KMong FourPileCap(float force) {
       f.Piles.push_back(pile);
     }
   return f;
+}
+
+// A 2.4 x 0.8 x 1 cap on two piles at x = ±0.75 on the line y = 0 (the
+// 0.3 m piles of Place), its 0.4 x 0.4 column at (ex, ey), 100 T down, no
+// soil under the cap.
+KMong TwoPileCap(float ex, float ey) {
+  KMong f = Cap(2.4f, 0.8f, 1, ex, ey);
+  f.FoundationKind = kFoundationPileCap;
+  f.ConcreteGrade = 3;
+  f.BoreholeIndex = 1;
+  f.PileTypeIndex = 1;
+  f.GroupSettlement = 0.01f;
+  f.SubgradeModulus = 0;
+  f.ColumnBlocks.push_back(Block(ex, ey, 0.4f, 0.4f, 1));
+  for (float x : {-0.75f, 0.75f}) {
+    PileRow pile;
+    pile.X = x;
+    pile.Force = 50;
+    f.Piles.push_back(pile);
+  }
+  Load(f, {0, 0, 100, 0, 0, 0});
+  return f;
+}
+
+// Each pile's stiffness: the sum of the springs over its head.
+std::map<int, double> PileStiffnesses(const KMong& f) {
+  std::map<int, double> piles;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
+    if (f.BaseSprings[n].PileNo != 0) piles[f.BaseSprings[n].PileNo] += f.BaseSprings[n].Dof[2];
+  return piles;
+}
+
+// The moment of slot 1 at the section at `at` of a cap's sections.
+double MomentAt(const std::vector<float>& sections, const std::vector<std::vector<float>>& moments, double at) {
+  for (std::size_t s = 1; s < sections.size(); ++s)
+    if (std::fabs(sections[s] - at) < 1e-4) return moments[1][s];
+  ADD_FAILURE() << "no section at " << at;
+  return 0;
 }
 
 // The vertical spring forces of the cap and its tie beams in a slot, each
@@ -255,14 +294,11 @@ TEST(AnalysisRun, FourPileCapWithATieBeamIteratesAndStaysInEquilibrium) {
   EXPECT_EQ(j.f().TieBeamModelCount(), 1u);
   // 100 T + 2 x 2 x 1.5 x 2 = 12 T, on the piles, the soil and the tie beam.
   for (int s = 1; s <= kFoundationSlots; ++s) EXPECT_NEAR(SpringSum(j.f(), s), 112, 1e-3) << s;
-  // Pile springs moved off their first value 25 / 0.01 = 2500.
-  int piles = 0;
-  for (std::size_t n = 1; n <= j.f().BaseSpringCount(); ++n)
-    if (j.f().BaseSprings[n].PileNo != 0) {
-      ++piles;
-      EXPECT_NE(j.f().BaseSprings[n].Dof[2], 2500);
-    }
-  EXPECT_EQ(piles, 4);
+  // Pile springs (each pile's over its head) moved off their first value
+  // 25 / 0.01 = 2500.
+  const std::map<int, double> piles = PileStiffnesses(j.f());
+  EXPECT_EQ(piles.size(), 4u);
+  for (const auto& [pile, k] : piles) EXPECT_GT(std::fabs(k - 2500), 1) << pile;
   const std::vector<std::string> report = FileLines(j.dir.path() / "NHA.nlm");
   EXPECT_NE(std::find(report.begin(), report.end(), "Giang mong: 1"), report.end());
 }
@@ -282,11 +318,9 @@ TEST(AnalysisRun, FourPileCapWithATieBeamIteratesAndStaysInEquilibrium) {
 TEST(AnalysisRun, CentredLoadOnASymmetricCapGivesSymmetricSprings) {
   Job j;
   ASSERT_TRUE(AnalyseCentredCap(j));
-  std::vector<double> piles;
-  for (std::size_t n = 1; n <= j.f().BaseSpringCount(); ++n)
-    if (j.f().BaseSprings[n].PileNo != 0) piles.push_back(j.f().BaseSprings[n].Dof[2]);
+  const std::map<int, double> piles = PileStiffnesses(j.f());
   ASSERT_EQ(piles.size(), 4u);
-  for (double k : piles) EXPECT_NEAR(k, piles[0], 1e-4 * piles[0]);
+  for (const auto& [pile, k] : piles) EXPECT_NEAR(k, piles.begin()->second, 1e-4 * k) << pile;
   for (int s = 1; s <= kFoundationSlots; ++s) EXPECT_NEAR(SpringSum(j.f(), s), 112, 1e-3) << s;
 }
 
@@ -314,12 +348,99 @@ TEST(AnalysisRun, SectionMomentsOfASymmetricFourPileCapFollowItsStatics) {
         EXPECT_NEAR(m, 0, 0.05 * face);
       }
       if (std::fabs(std::fabs(x) - 0.2) < 1e-4) {
-        EXPECT_NEAR(m, face, 0.3 * face);
+        EXPECT_NEAR(m, face, 0.02 * face);
       }
       // Every section bends the cap one way only: no pile line hogs.
       EXPECT_GT(m, -0.05 * face);
     }
   }
+}
+
+TEST(AnalysisRun, PileReactionsSpreadOverTheHeadsBendThePileLinesByStatics) {
+  Job j;
+  ASSERT_TRUE(AnalyseCentredCap(j));
+  const KMong& cap = j.f();
+  // Each 0.3 m pile's 28 T enters over its head, x = 0.45 .. 0.75 (and
+  // likewise along Y). The section on a pile line has the outer half of
+  // two heads beyond it: 2 x 14 T at 0.075 m, M = 2.1 T.m (a point spring
+  // on the line gives none by statics, and some 6 T.m through the
+  // distorted solids beside it). At the head's inner edge x = 0.45 the
+  // whole of both piles is beyond: 2 x 28 x 0.15 = 8.4 T.m.
+  for (const auto& [sections, moments] : {std::pair{&cap.SectionsX, &cap.MomentsX}, {&cap.SectionsY, &cap.MomentsY}})
+    for (double side : {-1.0, 1.0}) {
+      EXPECT_NEAR(MomentAt(*sections, *moments, 0.6 * side), 2.1, 0.1 * 2.1);
+      EXPECT_NEAR(MomentAt(*sections, *moments, 0.45 * side), 8.4, 0.02 * 8.4);
+    }
+  // The pile's springs lie within its head and nowhere else.
+  for (std::size_t n = 1; n <= cap.BaseSpringCount(); ++n) {
+    const KDKbien& row = cap.BaseSprings[n];
+    const double x = cap.MeshX[row.GridX], y = cap.MeshY[row.GridY];
+    const bool head = std::fabs(std::fabs(x) - 0.6) <= 0.15 + 1e-4 && std::fabs(std::fabs(y) - 0.6) <= 0.15 + 1e-4;
+    EXPECT_EQ(row.PileNo != 0, head) << x << " " << y;
+  }
+}
+
+TEST(AnalysisRun, TwoPileCapWithAnOffCentreColumnMeetsItsStaticsAtTheColumnFaces) {
+  // 2.4 x 0.8 x 1 cap, piles at x = ±0.75, the column 0.15 towards +X.
+  // The load that reaches the piles: 100 T + cap and fill 2.4 x 0.8 x 1.5
+  // x 2 = 5.76 T, P = 105.76 T at x = 0.15 (the weight enters with the
+  // column's force). Two piles on one line take it by the lever rule:
+  //   R+ = P (0.75 + 0.15) / 1.5 = 63.456 T,  R- = P (0.75 - 0.15) / 1.5 = 42.304 T.
+  // Column faces x = 0.15 ± 0.2:
+  //   x = 0.35:  M = R+ (0.75 - 0.35) = 63.456 x 0.40 = 25.382 T.m
+  //   x = -0.05: M = R- (0.75 - 0.05) = 42.304 x 0.70 = 29.613 T.m
+  // The free ends x = ±1.2 carry nothing; across the cap the heads (y
+  // within ±0.15) lie inside the column faces y = ±0.2: nothing beyond
+  // them, M = 0.
+  Job j;
+  Place(j);
+  j.model.FoundationIterations = 1;
+  j.model.Foundations = {KMong{}, TwoPileCap(0.15f, 0)};
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+  const KMong& cap = j.f();
+  EXPECT_NEAR(SpringSum(cap, 1), 105.76, 1e-3);
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 0.35), 25.382, 0.02 * 25.382);
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, -0.05), 29.613, 0.02 * 29.613);
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 1.2), 0, 1e-3);
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, -1.2), 0, 1e-3);
+  for (double y : {-0.2, 0.2}) EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, y), 0, 1e-3);
+  // The base: the larger pile's 63.456 T over its 0.3 x 0.3 head is
+  // 705 T/m2 of compression where the cap is stiff over the head; the cap
+  // beyond the heads stands on nothing (0). The springs lie on y = 0's
+  // heads symmetrically: no moment about X.
+  EXPECT_NEAR(cap.BaseLevels[1], 0, 1e-6);
+  EXPECT_NEAR(cap.BaseStressMin[1], -63.456 / 0.09, 0.05 * 705);
+  EXPECT_NEAR(cap.BaseStressMax[1], 0, 1e-3);
+  EXPECT_NEAR(cap.BaseMoments[1][1], 0, 1e-2);
+}
+
+TEST(AnalysisRun, BaseStressesAndMomentCarryTheCapsLoad) {
+  // The four-pile cap of 2 x 2 x 1 with its column 0.15 towards +Y:
+  // P = 100 + 12 = 112 T at y = 0.15. About the X axis the base springs
+  // must give back P·ey = 112 x 0.15 = 16.8 T.m whatever the stiffnesses.
+  // A stiff cap shares it as P/4 ± P ey 0.6 / (4 x 0.36) = 28 ± 7 T: the
+  // +Y piles take 35 T, 35 / 0.09 = 388.9 T/m2 under their heads.
+  Job j;
+  Place(j);
+  j.model.FoundationIterations = 1;
+  KMong f = FourPileCap(28);
+  f.ColumnOffsetY = 0.15f;
+  f.ColumnBlocks[1] = Block(0, 0.15f, 0.4f, 0.4f, 1);
+  Load(f, {0, 0, 100, 0, 0, 0});
+  j.model.Foundations = {KMong{}, f};
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+  const KMong& cap = j.f();
+  EXPECT_NEAR(cap.BaseMoments[1][1], 16.8, 1e-2);
+  EXPECT_NEAR(cap.BaseStressMin[1], -35 / 0.09, 0.05 * 388.9);
+  EXPECT_NEAR(cap.BaseStressMax[1], 0, 1e-3);
+  // The report reads them at the cap's bottom.
+  const std::vector<std::string> report = FileLines(j.dir.path() / "NHA.nlm");
+  const auto base = std::find(report.begin(), report.end(), "3. Mo men day mong: z (m), M (T.m)");
+  ASSERT_NE(base, report.end());
+  ASSERT_LT(base + 2, report.end());
+  EXPECT_EQ(base[2].substr(0, 10), "     0.000");
 }
 
 TEST(AnalysisRun, FailuresEndWithTheUnfinishedTexts) {
@@ -329,11 +450,17 @@ TEST(AnalysisRun, FailuresEndWithTheUnfinishedTexts) {
     const char* library;    // nullptr: ours
     std::uint8_t grade;
     std::vector<std::string> notices;
+    const char* cause;      // the window's third line
   } cases[] = {
-      {"missing library", false, "/nonexistent/libsolverhost.so", 3, {}},
-      {"first foundation failed, the last succeeded", true, nullptr, 3, {}},
+      // What failed is named where it is known.
+      {"missing library", false, "/nonexistent/libsolverhost.so", 3, {},
+       "Không nạp được thư viện phân tích /nonexistent/libsolverhost.so"},
+      {"first foundation failed, the last succeeded", true, nullptr, 3, {},
+       "- Có lỗi khiu phân tích nội lực.Kiểm trâ lại..."},
+      // The notice has said why.
       {"broken model: no concrete", false, nullptr, 0,
-       {"Móng tại nút 7 chưa có mác bê tông: vật liệu BTDAI của đài móng không xác định được, chưa lập được sơ đồ tính."}},
+       {"Móng tại nút 7 chưa có mác bê tông: vật liệu BTDAI của đài móng không xác định được, chưa lập được sơ đồ tính."},
+       "- Có lỗi khiu phân tích nội lực.Kiểm trâ lại..."},
   };
   for (const Case& c : cases) {
     Job j;
@@ -357,7 +484,7 @@ TEST(AnalysisRun, FailuresEndWithTheUnfinishedTexts) {
     EXPECT_EQ(progress.lines[1], kNotDone) << c.what;
     EXPECT_EQ(progress.lines[2], c.library ? "- Móng có lỗi: 1 (nút 7), 2 (nút 7)" : "- Móng có lỗi: 1 (nút 7)")
         << c.what;
-    EXPECT_EQ(progress.lines[3], "- Có lỗi khiu phân tích nội lực.Kiểm trâ lại...") << c.what;
+    EXPECT_EQ(progress.lines[3], c.cause) << c.what;
     EXPECT_NE(std::find(progress.history.begin(), progress.history.end(), "Có lối khi phân tích nội lực."),
               progress.history.end())
         << c.what;
@@ -366,6 +493,73 @@ TEST(AnalysisRun, FailuresEndWithTheUnfinishedTexts) {
       EXPECT_EQ(out.EngineRunCount, 0) << c.what;
     }
   }
+}
+
+TEST(AnalysisRun, AFailedAnalysisNamesItsCause) {
+  // Before the design the piles carry no force, so every pile spring is
+  // force / settlement = 0. A two-pile cap on no soil whose piles have no
+  // head (no pile type: a point spring each) turns freely about its pile
+  // line, a singular model that the engine may still solve into nonsense.
+  // Neither reaches the engine, and the run says why. An engine that fails
+  // has its log's first fault shown.
+  struct Case {
+    const char* what;
+    KMong cap;
+    bool engineCalled;
+    const char* cause;  // empty: the engine's first fault
+  } cases[] = {
+      {"before the design", FourPileCap(0), false,
+       "Cọc chưa có lực nên lò xo cọc bằng 0: cần tính toán thiết kế móng trước khi phân tích đồng thời."},
+      {"two point piles, no soil", TwoPileCap(0, 0.1f), false,
+       "Đài chỉ tựa trên các lò xo nằm trên một đường thẳng (hệ số nền bằng 0): đài xoay quanh đường đó, không phân "
+       "tích được."},
+      {"the engine fails", FourPileCap(25), true, ""},
+  };
+  cases[0].cap.SubgradeModulus = 0;
+  Load(cases[0].cap, {0, 0, 100, 0, 0, 0});
+  cases[1].cap.PileTypeIndex = 0;
+  Load(cases[2].cap, {0, 0, 100, 0, 0, 0});
+  for (const Case& c : cases) {
+    Job j;
+    Place(j);
+    j.model.Foundations = {KMong{}, c.cap};
+    int calls = 0;
+    auto engine = [&](const fs::path& model) {
+      ++calls;
+      // A model the engine refuses: a solid of a material it does not hold.
+      if (!*c.cause) {
+        std::string text;
+        ReadFileText(model, text);
+        WriteFileReplacing(model, text.replace(text.find("MAT=BTDAI"), 9, "MAT=BTXYZ"));
+      }
+      return Engine(model);
+    };
+    ScopedProgressRecorder progress;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, engine, Tables());
+    EXPECT_FALSE(out.Completed) << c.what;
+    EXPECT_EQ(calls > 0, c.engineCalled) << c.what;
+    EXPECT_EQ(progress.lines[1], kNotDone) << c.what;
+    EXPECT_EQ(progress.lines[2], "- Móng có lỗi: 1 (nút 7)") << c.what;
+    const std::string cause = *c.cause ? std::string(c.cause) : FirstEngineLogFault(FoundationModelPath(j.model));
+    EXPECT_EQ(progress.lines[3], cause) << c.what;
+    EXPECT_EQ(out.Fault, cause) << c.what;
+    if (!*c.cause) {
+      EXPECT_NE(cause.find("BTXYZ"), std::string::npos) << cause;
+    }
+  }
+}
+
+TEST(AnalysisRun, TwoPilesOnNoSoilStandOnTheirHeads) {
+  // The same two piles with their 0.3 m heads hold the cap about its pile
+  // line: the analysis completes and the piles carry the load.
+  Job j;
+  Place(j);
+  j.model.FoundationIterations = 2;
+  j.model.Foundations = {KMong{}, TwoPileCap(0, 0)};
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+  // 100 T + 5.76 T of cap and fill.
+  EXPECT_NEAR(SpringSum(j.f(), 1), 105.76, 1e-3);
 }
 
 // The portal of two footings as the program holds it after the design:

@@ -131,9 +131,11 @@ struct PileCapModel {
   KMong& f() { return model.Foundations[1]; }
 };
 
-PileCapModel MakeCap(const std::array<float, 4>& stiffness, float force, float group) {
+// Piles of `head` m (none: no pile type) meshed with their heads' edges.
+PileCapModel MakeCap(const std::array<float, 4>& stiffness, float force, float group, float head = 0) {
   PileCapModel p;
   p.model = TieBeamModel(0, 0, {});
+  p.run.PileHeadSide = head;
   KMong f = Cap(2, 2, 1);
   f.FoundationKind = kFoundationPileCap;
   f.SubgradeModulus = 0;
@@ -149,9 +151,48 @@ PileCapModel MakeCap(const std::array<float, 4>& stiffness, float force, float g
       pile.Stiffness = stiffness[std::size_t(n++)];
       f.Piles.push_back(pile);
     }
+  if (head > 0) {
+    Kcoc pile;
+    pile.Size = head;
+    p.model.PileTypes = {Kcoc{}, pile};
+    f.PileTypeIndex = 1;
+  }
   p.model.Foundations = {KMong{}, f};
   BuildAll(p.model, p.f(), p.run, 2, 2, 2);
   return p;
+}
+
+TEST(CapSprings, APilesStiffnessIsSpreadOverItsHead) {
+  // 2500 T/m (50 T / 0.02 m) over a 0.3 m head of four 0.15 m cells: each
+  // cell gives a quarter of its share to each corner, 2500 x 0.0225 / 0.09
+  // / 4 = 156.25 T/m. The pile's axis node has four cells (625 = 1/4), the
+  // middles of the head's sides two (312.5), its corners one (156.25); the
+  // nine add up to the pile's 2500. Outside the heads the soil carries
+  // nothing (no subgrade modulus).
+  PileCapModel p = MakeCap({0, 0, 0, 0}, 50, 0.02f, 0.3f);
+  TempFolder dir;
+  p.model.ModelPath = (dir.path() / "NHA.S2K").string();
+  const CapSpringPass pass = UpdateCapSprings(p.model, p.f(), 1);
+  EXPECT_FALSE(pass.PilesWithoutStiffness);
+  const struct {
+    double dx, dy, uz;
+  } at[] = {{0, 0, 625}, {0.15, 0, 312.5}, {0, -0.15, 312.5}, {-0.15, 0.15, 156.25}, {0.15, 0.15, 156.25}};
+  for (const auto& a : at) {
+    const KDKbien* row = RowAt(p.f(), 0.6 + a.dx, -0.6 + a.dy);
+    ASSERT_NE(row, nullptr) << a.dx << " " << a.dy;
+    EXPECT_NEAR(row->Dof[2], a.uz, 1e-3) << a.dx << " " << a.dy;
+    EXPECT_EQ(row->PileNo, 3);  // the pile at (0.6, -0.6)
+  }
+  double total = 0;
+  for (std::size_t n = 1; n <= p.f().BaseSpringCount(); ++n) total += p.f().BaseSprings[n].Dof[2];
+  EXPECT_NEAR(total, 4 * 2500, 1e-2);
+  EXPECT_EQ(RowAt(p.f(), 1, -0.6f)->Dof[2], 0);  // the cap edge beyond the head
+  EXPECT_EQ(RowAt(p.f(), 1, -0.6f)->PileNo, 0);
+
+  // Before the design no pile carries a force: every pile spring is 0.
+  PileCapModel none = MakeCap({0, 0, 0, 0}, 0, 0.02f, 0.3f);
+  none.model.ModelPath = p.model.ModelPath;
+  EXPECT_TRUE(UpdateCapSprings(none.model, none.f(), 1).PilesWithoutStiffness);
 }
 
 TEST(CapSprings, PileCapFirstPassTable) {

@@ -86,6 +86,29 @@ TEST(FoundationMesh, LinesOfPilesBlocksAndColumnAxis) {
   run.MeshSpacing = 10;  // no filling
   PhatSinhLuoiX(f, run);
   ExpectLines(f.MeshX, {-1.5f, -1.0f, 0, 0.1f + 5e-5f, 0.3f, 0.5f, 1.5f});
+  // With 0.3 m pile heads their edges too: -1.15 and -0.85 around the
+  // pile at -1, -0.04995 and 0.25005 around the one at 0.10005.
+  run.PileHeadSide = 0.3f;
+  PhatSinhLuoiX(f, run);
+  ExpectLines(f.MeshX, {-1.5f, -1.15f, -1.0f, -0.85f, -0.05f + 5e-5f, 0, 0.1f + 5e-5f, 0.25f + 5e-5f, 0.3f, 0.5f, 1.5f});
+}
+
+TEST(FoundationMesh, PileHeadIsASquareOfThePilesArea) {
+  Model model;
+  KMong f;
+  EXPECT_EQ(PileHeadSide(model, f), 0);  // no pile type
+  Kcoc square, round;
+  square.Size = 0.35f;
+  round.Size = 0.4f;
+  round.PileShape = 1;
+  model.PileTypes = {Kcoc{}, square, round};
+  f.PileTypeIndex = 1;
+  EXPECT_NEAR(PileHeadSide(model, f), 0.35, 1e-6);
+  // A 0.4 m round pile: pi 0.2^2 = 0.12566 m2, a square of 0.35449 m.
+  f.PileTypeIndex = 2;
+  EXPECT_NEAR(PileHeadSide(model, f), 0.35449, 1e-5);
+  f.PileTypeIndex = 3;
+  EXPECT_EQ(PileHeadSide(model, f), 0);
 }
 
 TEST(FoundationMesh, ZLevels) {
@@ -100,15 +123,15 @@ TEST(FoundationMesh, ZLevels) {
   run.WithFrame = true;
   PhatSinhLuoiZ(f, run);
   // The cap's depth in layers of at most the spacing, no 0.05 sliver; the
-  // base level in the middle of the bottom layer.
+  // base level is the cap's bottom, where its springs act.
   ExpectLines(f.MeshZ, {0, 0.5f, 1});
-  ExpectLines(f.BaseLevels, {0.25f});
+  ExpectLines(f.BaseLevels, {0});
   // Alone: beam levels 0.3 and 0.8, block levels 2 and 3; below the cap top
   // the spacing is 0.5, above it a quarter of the block height.
   run.WithFrame = false;
   PhatSinhLuoiZ(f, run);
   ExpectLines(f.MeshZ, {0, 0.3f, 0.8f, 1, 1.5f, 2, 2.5f, 3});
-  ExpectLines(f.BaseLevels, {0.15f});
+  ExpectLines(f.BaseLevels, {0});
 }
 
 TEST(FoundationMesh, TieBeamSectionsBeyondTheCap) {

@@ -192,6 +192,25 @@ TEST(AnalysisRunWindow, RunsOnceAndEndsInTheFinishedState) {
   EXPECT_NE(&Progress(), static_cast<ProgressSink*>(&w));
 }
 
+TEST(AnalysisRunWindow, AFailedRunShowsItsCause) {
+  // The footing's place taken by a pile cap on one pile that carries no
+  // force yet (the foundation not designed): its spring would be 0.
+  readertest::TempFolder dir;
+  Model m = PadModel(dir);
+  KMong& f = m.Foundations[1];
+  f.FoundationKind = kFoundationPileCap;
+  f.SubgradeModulus = 0;
+  f.GroupSettlement = 0.01f;
+  f.Piles.resize(2);
+  TfrmtkmongPTHH w(m, false, ZEB_SOLVERHOST_LIBRARY);
+  RunShown(w);
+  EXPECT_EQ(w.lblcv1()->text(), QStringLiteral("Chưa hoàn thành quá trình phân tích"));
+  EXPECT_EQ(w.lblcv2()->text(), QStringLiteral("- Móng có lỗi: 1 (nút 7)"));
+  EXPECT_EQ(w.lblCV3()->text(),
+            QStringLiteral("Cọc chưa có lực nên lò xo cọc bằng 0: cần tính toán thiết kế móng trước khi phân tích đồng thời."));
+  EXPECT_EQ(w.outcome().EngineRunCount, 0);
+}
+
 TEST(AnalysisRunWindow, CancelDuringTheRunClosesWhenItEnds) {
   readertest::TempFolder dir;
   Model m = PadModel(dir);
