@@ -130,23 +130,25 @@ bool TieBeamAtFace(const KMong& f, int a, double at) {
   return false;
 }
 
-// What a free body of the cap can be closed with: the cap's base springs,
-// whose forces the engine reports, and the places of everything whose
-// forces it does not (the column blocks with their loads and top
-// conditions, the tie beams with their ends, the restraints in plan).
+// What a free body of the cap can be closed with: the forces the model
+// knows, each with where it acts (the base springs' forces that the engine
+// reports, the column-foot loads it was given), and the places of what it
+// does not know (the reactions of restraints, the tie beams with their
+// springs and ends).
 struct CapForces {
-  struct Spring {
+  struct Force {
     std::array<double, 3> at{};
-    const KDKbien* row = nullptr;
+    std::array<std::array<double, 3>, kSlots + 1> slot{};  // FX FY FZ on the cap, Z up
   };
-  std::vector<Spring> springs;
+  std::vector<Force> forces;
   bool reported = false;  // some spring carries the engine's forces
-  // Places along X and Y whose forces are unknown, by the axis they bend.
+  // Places along X and Y of unknown forces that bend a section across
+  // that axis.
   std::array<std::vector<double>, 2> unknown;
 };
 
-CapForces CapForcesOf(const KMong& f) {
-  CapForces forces;
+CapForces CapForcesOf(const KMong& f, const std::vector<KtaiNut>& loads) {
+  CapForces known;
   std::unordered_map<std::int32_t, std::array<double, 3>> place;
   for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
     for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n) {
@@ -157,56 +159,65 @@ CapForces CapForcesOf(const KMong& f) {
     const KDKbien& row = f.BaseSprings[n];
     const auto at = place.find(row.Node);
     if (row.Kind != 1 || at == place.end()) continue;
-    forces.springs.push_back({at->second, &row});
-    forces.reported = forces.reported || !row.SpringForces.empty();
+    CapForces::Force& force = known.forces.emplace_back();
+    force.at = at->second;
+    for (int slot = 1; slot <= kSlots && std::size_t(slot) < row.SpringForces.size(); ++slot)
+      for (int d = 0; d < 3; ++d) force.slot[slot][d] = row.SpringForces[slot][d];
+    known.reported = known.reported || !row.SpringForces.empty();
   }
-  auto solids = [&](const std::vector<KLuoisolid>& layers) {
+  // The engine takes a load's third component downwards.
+  for (std::size_t n = 1; n < loads.size(); ++n) {
+    const auto at = place.find(loads[n].Node);
+    if (at == place.end()) continue;
+    CapForces::Force& force = known.forces.emplace_back();
+    force.at = at->second;
+    for (int slot = 1; slot <= kSlots; ++slot)
+      force.slot[slot] = {loads[n].Loads[slot][0], loads[n].Loads[slot][1], -double(loads[n].Loads[slot][2])};
+  }
+  // A restraint's reaction bends a section through the vertical and the
+  // direction across it.
+  auto restraints = [&](const std::vector<KDKbien>& rows) {
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      const auto at = place.find(rows[r].Node);
+      if (rows[r].Kind != 0 || at == place.end()) continue;
+      for (int a = 0; a < 2; ++a)
+        if (rows[r].Dof[a] != 0 || rows[r].Dof[2] != 0) known.unknown[a].push_back(at->second[a]);
+    }
+  };
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) restraints(f.ColumnBlocks[b].Conditions);
+  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
+    const std::vector<KLuoisolid>& layers = f.TieBeamModels[t].Layers;
     for (std::size_t l = 1; l < layers.size(); ++l)
       for (std::size_t n = 1; n <= layers[l].Count(); ++n)
         for (int corner = 1; corner <= 8; ++corner) {
           const std::array<double, 3> p = CornerAt(f, layers[l].Solids[n], corner);
-          forces.unknown[0].push_back(p[0]);
-          forces.unknown[1].push_back(p[1]);
+          known.unknown[0].push_back(p[0]);
+          known.unknown[1].push_back(p[1]);
         }
-  };
-  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
-    const Kcotmong& block = f.ColumnBlocks[b];
-    solids(block.Layers);
-    // A restraint's reaction bends a section through the vertical and the
-    // direction across it.
-    for (std::size_t r = 1; r <= block.ConditionCount(); ++r) {
-      const KDKbien& row = block.Conditions[r];
-      const auto at = place.find(row.Node);
-      if (at == place.end()) continue;
-      for (int a = 0; a < 2; ++a)
-        if (row.Dof[a] != 0 || row.Dof[2] != 0) forces.unknown[a].push_back(at->second[a]);
-    }
   }
-  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) solids(f.TieBeamModels[t].Layers);
-  return forces;
+  return known;
 }
 
 // The moment of the section at c across axis a (0 X, 1 Y) by the
 // equilibrium of the part of the cap beyond it on `side` (+1 or −1), about
-// the section's mid-depth, positive with the bottom in tension. Each spring
-// force F (on the cap, up positive) at t along a and level z gives
-// side·((t − c)·Fz − (z − h/2)·Fa); a spring on the section has no lever.
-double FreeBodyMoment(const CapForces& forces, int a, double c, int side, int slot, double h) {
+// the section's mid-depth, positive with the bottom in tension. Each force
+// F on the cap (Z up) at t along a and level z gives
+// side·((t − c)·Fz − (z − h/2)·Fa); one on the section has no lever.
+double FreeBodyMoment(const CapForces& known, int a, double c, int side, int slot, double h) {
   double m = 0;
-  for (const CapForces::Spring& s : forces.springs) {
-    const double t = s.at[a];
-    if (side * (t - c) <= kOnSection || std::size_t(slot) >= s.row->SpringForces.size()) continue;
-    const ForceRow& force = s.row->SpringForces[slot];
-    m += side * ((t - c) * force[2] - (s.at[2] - h / 2) * force[a]);
+  for (const CapForces::Force& force : known.forces) {
+    const double t = force.at[a];
+    if (side * (t - c) <= kOnSection) continue;
+    m += side * ((t - c) * force.slot[slot][2] - (force.at[2] - h / 2) * force.slot[slot][a]);
   }
   return m;
 }
 
-// The side of the section at c whose free body holds only the cap's
-// springs: +1 beyond it, −1 before it, 0 when neither does.
-int ClosedSide(const CapForces& forces, int a, double c) {
+// The side of the section at c whose free body holds only known forces:
+// +1 beyond it, −1 before it, 0 when neither does.
+int ClosedSide(const CapForces& known, int a, double c) {
   bool before = true, beyond = true;
-  for (double t : forces.unknown[a]) {
+  for (double t : known.unknown[a]) {
     if (t < c - kOnSection) before = false;
     if (t > c + kOnSection) beyond = false;
   }
@@ -215,19 +226,19 @@ int ClosedSide(const CapForces& forces, int a, double c) {
 
 // Moments of the cap at `positions` along axis a (0 X with S11, 1 Y with
 // S22), about the cap's mid-depth, positive with the bottom in tension.
-// Where the part of the cap on one side of a section carries nothing but
-// its springs (a column face, a section out towards a free edge), the
-// engine's spring forces give the moment by statics, exactly as the model
-// holds it. Elsewhere (through a column block, beside a tie beam) the
-// stresses give it: each column of solids gives the section resultant
+// Where the part of the cap on one side of a section carries only forces
+// the model knows (its springs and the column's loads, no restraint or tie
+// beam), they give the moment by statics, exactly as the model holds it.
+// Elsewhere (beside a tie beam or a restraint) the stresses give it: each column of solids gives the section resultant
 // −∫σ (z − h/2) dA, the mean over its length, which stands for the section
 // at its centre; a section between two columns takes the straight line
 // between their centres. A free face carries nothing, so a section on it
 // is 0; a face where a tie beam starts takes the nearest column's moment.
-SlotTable CapSectionMoments(const KMong& f, const std::vector<float>& positions, int a) {
+SlotTable CapSectionMoments(const KMong& f, const std::vector<KtaiNut>& loads, const std::vector<float>& positions,
+                            int a) {
   const StressKind kind = a == 0 ? StressKind::S11 : StressKind::S22;
   const double h = f.FootingHeight;
-  const CapForces forces = CapForcesOf(f);
+  const CapForces forces = CapForcesOf(f, loads);
   std::vector<std::pair<double, std::array<double, kSlots + 1>>> columns;  // centre, moment per slot
   for (std::size_t l = 1; l < f.CapLayers.size(); ++l)
     for (std::size_t n = 1; n <= f.CapLayers[l].Count(); ++n) {
@@ -331,9 +342,9 @@ double SectionMoment(double s1, double s2, double w, double d) {
   return (s1 - s2) * (w * d * d * d / 12) / d;
 }
 
-void ComputeFoundationMoments(const Model& model, KMong& f) {
-  f.MomentsX = CapSectionMoments(f, f.SectionsX, 0);
-  f.MomentsY = CapSectionMoments(f, f.SectionsY, 1);
+void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<KtaiNut>& loads) {
+  f.MomentsX = CapSectionMoments(f, loads, f.SectionsX, 0);
+  f.MomentsY = CapSectionMoments(f, loads, f.SectionsY, 1);
   // The base is the cap's bottom, where the springs hold it: each base
   // node's spring force over the node's share of the bottom is the pressure
   // there, negative in compression as the solids' stresses are, and these

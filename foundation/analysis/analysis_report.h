@@ -4,9 +4,9 @@
 // tie beams, from the stresses of its solids, and the analysis report
 // <model>.nlm that lists them. Stresses in T/m2, lengths in m, moments T.m.
 // A cap section's moment is taken about the cap's mid-depth, positive with
-// the bottom in tension: by statics from the spring forces where the part
-// of the cap beyond the section carries only its springs (a column face),
-// else the resultant -∫σ (z - h/2) dA of the normal stresses inside the
+// the bottom in tension: by statics from the spring forces and the loads
+// where the part of the cap beyond the section holds nothing else, else
+// the resultant -∫σ (z - h/2) dA of the normal stresses inside the
 // solids beside it (never a free face's extrapolated corners). The base
 // stresses are the springs' pressures on the cap bottom. A tie beam's section keeps
 // the face law M = (s1 - s2) I / d, I = w d^3 / 12, s1 and s2 the mean
@@ -50,15 +50,17 @@ double SectionMoment(double s1, double s2, double w, double d);
 
 // Fills MomentsX, MomentsY, BaseMoments, BaseStressMax/Min of f and the
 // Moments of its tie beams, for slots 1..12, and marks f as analysed
-// (CombinedAnalysisDone 1). A cap section with a side that holds nothing
-// but base springs (no column block, tie beam or restraint in plan) takes
-// the moment of their stored forces (StoreBoundaryResults) about it; any
-// other section between two columns of solids takes the straight line
-// between the columns' stress moments; a section on a free face is 0. The
-// base stresses are each base spring's force over its node's share of the
-// cap bottom (negative in compression), the base moment Σ F·y of the
-// springs. Tie beams take their bar and section from model.
-void ComputeFoundationMoments(const Model& model, KMong& f);
+// (CombinedAnalysisDone 1). `loads` are the column-foot loads the engine
+// was given (FoundationRun::NodeLoads). Once the base springs hold the
+// engine's forces (StoreBoundaryResults), a cap section with a side free of
+// restraints and tie beams takes the moment about it of the springs' forces
+// and the loads on that side; any other section between two columns of
+// solids takes the straight line between the columns' stress moments; a
+// section on a free face is 0. The base stresses are each base spring's
+// force over its node's share of the cap bottom (negative in compression),
+// the base moment Σ F·y of the springs. Tie beams take their bar and
+// section from model.
+void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<KtaiNut>& loads);
 
 // Writes <model.ModelPath without extension>.nlm: per foundation its
 // section moments, base moments, base stress extremes and tie-beam moments

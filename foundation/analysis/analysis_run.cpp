@@ -209,7 +209,7 @@ class AnalysisRun {
     ClearResults();
     if (converged || pass == max) {
       Line(3, "Đọc vàa phân tích ứng suất,nội lực móng.");
-      if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f);
+      if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f, run_.NodeLoads);
       WriteFoundationAnalysisReport(model_);
     }
     return true;

@@ -55,7 +55,7 @@ TEST(AnalysisReport, StraightStressesGiveTheClosedFormInsideAndNothingAtAFreeFac
   // 170 T/m2 at the bottom, -10 at the top (h = 0.8), plus a bending part
   // that grows along X: s = 170 - 225 z - 100 (x + 1)(z - 0.4).
   SetStresses(f, [](double x, double, double z) { return 170 - 225 * z - 100 * (x + 1) * (z - 0.4); });
-  ComputeFoundationMoments(b.model, f);
+  ComputeFoundationMoments(b.model, f, b.run.NodeLoads);
   ASSERT_GT(f.SectionCountX(), 2u);
   // M = -∫s (z - 0.4) dA = (225 + 100 (x + 1)) By h^3 / 12, By = 1.6,
   // h^3/12 = 0.042667: 15.36 + 6.8267 (x + 1) at the X section x; the faces
@@ -103,7 +103,7 @@ TEST(AnalysisReport, BaseStressesAreTheSpringsPressuresOnTheCapBottom) {
       row.SpringForces[slot][2] = static_cast<float>((50 + 20 * base[n].Y) * area);
     f.BaseSprings.push_back(row);
   }
-  ComputeFoundationMoments(b.model, f);
+  ComputeFoundationMoments(b.model, f, b.run.NodeLoads);
   ASSERT_EQ(f.BaseMoments[1].size(), 2u);
   EXPECT_NEAR(f.BaseLevels[1], 0, 1e-6);  // the cap's bottom
   // Compression negative, as the solids' stresses: -(50 - 16) at y = -0.8,

@@ -365,12 +365,17 @@ TEST(AnalysisRun, PileReactionsSpreadOverTheHeadsBendThePileLinesByStatics) {
   // two heads beyond it: 2 x 14 T at 0.075 m, M = 2.1 T.m (a point spring
   // on the line gives none by statics, and some 6 T.m through the
   // distorted solids beside it). At the head's inner edge x = 0.45 the
-  // whole of both piles is beyond: 2 x 28 x 0.15 = 8.4 T.m.
-  for (const auto& [sections, moments] : {std::pair{&cap.SectionsX, &cap.MomentsX}, {&cap.SectionsY, &cap.MomentsY}})
+  // whole of both piles is beyond: 2 x 28 x 0.15 = 8.4 T.m. Through the
+  // column's axis the half beyond holds two piles and half of the 112 T
+  // that the column brings down over its 0.4 m foot, at 0.1 m:
+  // 56 x 0.6 - 56 x 0.1 = 28 T.m.
+  for (const auto& [sections, moments] : {std::pair{&cap.SectionsX, &cap.MomentsX}, {&cap.SectionsY, &cap.MomentsY}}) {
     for (double side : {-1.0, 1.0}) {
       EXPECT_NEAR(MomentAt(*sections, *moments, 0.6 * side), 2.1, 0.1 * 2.1);
       EXPECT_NEAR(MomentAt(*sections, *moments, 0.45 * side), 8.4, 0.02 * 8.4);
     }
+    EXPECT_NEAR(MomentAt(*sections, *moments, 0), 28, 0.02 * 28);
+  }
   // The pile's springs lie within its head and nowhere else.
   for (std::size_t n = 1; n <= cap.BaseSpringCount(); ++n) {
     const KDKbien& row = cap.BaseSprings[n];
@@ -391,7 +396,10 @@ TEST(AnalysisRun, TwoPileCapWithAnOffCentreColumnMeetsItsStaticsAtTheColumnFaces
   //   x = -0.05: M = R- (0.75 - 0.05) = 42.304 x 0.70 = 29.613 T.m
   // The free ends x = ±1.2 carry nothing; across the cap the heads (y
   // within ±0.15) lie inside the column faces y = ±0.2: nothing beyond
-  // them, M = 0.
+  // them, M = 0. On the pile line y = 0 the half y > 0 holds half of each
+  // head, P/2 up at 0.075 m, and half of the column's foot, P/2 down at
+  // 0.1 m: M = 52.88 x (0.075 - 0.1) = -1.322 T.m (a point spring on the
+  // line gave some -8 T.m through the solids beside it).
   Job j;
   Place(j);
   j.model.FoundationIterations = 1;
@@ -405,6 +413,7 @@ TEST(AnalysisRun, TwoPileCapWithAnOffCentreColumnMeetsItsStaticsAtTheColumnFaces
   EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 1.2), 0, 1e-3);
   EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, -1.2), 0, 1e-3);
   for (double y : {-0.2, 0.2}) EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, y), 0, 1e-3);
+  EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, 0), -1.322, 0.1);
   // The base: the larger pile's 63.456 T over its 0.3 x 0.3 head is
   // 705 T/m2 of compression where the cap is stiff over the head; the cap
   // beyond the heads stands on nothing (0). The springs lie on y = 0's
