@@ -49,9 +49,9 @@ const Kmkcl& SoilOf(const Model& model, const KMong& f) {
                                                                            : none;
 }
 
-// The first-pass stiffness of pile p: its given stiffness, else the force
-// of the cap's design over the group's settlement (both in m), 100 when
-// that settlement is 0.
+// The first-pass stiffness of a pile: its given stiffness, else the force
+// of the cap's design over the group's settlement (in m, as the engine's
+// displacements), 100 when that settlement is 0.
 double PileStiffness(const KMong& f, const PileRow& pile) {
   if (pile.Stiffness > 0) return pile.Stiffness;
   return f.GroupSettlement != 0 ? double(pile.Force) / f.GroupSettlement : 100.0;

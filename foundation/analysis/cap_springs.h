@@ -39,13 +39,18 @@ std::filesystem::path PileIterationFilePath(const std::string& modelPath, int pa
 // solids) is built. Pass 1 replaces BaseSprings: a row per corner node of
 // the cap's bottom layer with k dx dy / 4 of each solid on it; a pad
 // footing's row adds (smallest over the slots of pressure / settlement)
-// times dx dy of the first solid that made it; a pile node takes the pile's
-// given stiffness or Force / GroupSettlement (100 when that is 0). Later
-// passes rewrite UZ, Settlements and GoverningSettlement of the pad
-// footing's rows and of the pile rows from the spring forces and
-// displacements that StoreBoundaryResults put there: the largest over the
-// slots of F / S, with S averaged from the settlement routine and the
-// engine's displacement. A settlement that is not above 0 gives the ratio
+// times dx dy of the first solid that made it. A pile's stiffness (its
+// given one, else Force / GroupSettlement, 100 when that is 0) is spread
+// over its head (PileHeadSide): each bottom solid inside the head gives
+// stiffness x its share of the head's area / 4 to each corner in place of
+// the soil's, and the rows it reaches name the pile (PileNo) unless its
+// stiffness was given; a pile whose head meets no solid (no pile type)
+// sets the row at its axis. Later passes rewrite UZ, Settlements and
+// GoverningSettlement of the pad footing's rows and of the pile rows from
+// the spring forces and displacements that StoreBoundaryResults put there:
+// the largest over the slots of F / S, with S averaged from the settlement
+// routine (a pile's at its axis, for all of its rows) and the engine's
+// displacement. A settlement that is not above 0 gives the ratio
 // 0.0001, a ratio not above 0 gives 0.00001. Then writes the pile iteration
 // file beside model.ModelPath. The soil is model.Boreholes[f.BoreholeIndex],
 // the piles model.PileTypes[f.PileTypeIndex]; model.FootingSettlementMethod
