@@ -33,12 +33,7 @@ void CopyBarLimits(KMong& f, const KMong& c) {
   f.MaxBarDiameter = c.MaxBarDiameter;
 }
 
-// A pad footing's column lies by its block: at angle 0 the depth runs
-// along X.
-void PadColumnSizes(KMong& f) {
-  const bool turned = f.ColumnBlockCount() >= 1 && f.ColumnBlocks[1].BlockRotation != 0;
-  ColumnPlanSizes(f.ColumnSection, turned, f.ColumnSizeX, f.ColumnSizeY);
-}
+void ColumnSizes(KMong& f) { FoundationColumnSizes(f, f.ColumnSizeX, f.ColumnSizeY); }
 
 // Entry 1 of the dialog's list in a fresh two-entry list.
 std::vector<BarChoice> GivenBars(const std::vector<BarChoice>& from) {
@@ -64,8 +59,11 @@ void ForEachPicked(Model& model, Apply apply) {
 
 }  // namespace
 
-bool ColumnPlanSizes(const KSection& section, bool widthAlongX, float& sizeX, float& sizeY) {
+bool ColumnPlanSizes(const KSection& section, double axisAngle, float& sizeX, float& sizeY) {
   if (section.Shape == kShapeRectangle) {
+    if (!(section.Width > 0 && section.Depth > 0)) return false;  // no column stands there
+    const double a = std::fmod(std::fabs(axisAngle), 180.0);  // a half turn lays the sides as they were
+    const bool widthAlongX = a >= 45 && a <= 135;
     sizeX = widthAlongX ? section.Width : section.Depth;
     sizeY = widthAlongX ? section.Depth : section.Width;
     return true;
@@ -76,6 +74,12 @@ bool ColumnPlanSizes(const KSection& section, bool widthAlongX, float& sizeX, fl
     return true;
   }
   return false;
+}
+
+bool FoundationColumnSizes(const KMong& f, float& sizeX, float& sizeY) {
+  // The block keeps the angle of the column's axes.
+  const double angle = f.ColumnBlockCount() >= 1 ? f.ColumnBlocks[1].BlockRotation : 0.0;
+  return ColumnPlanSizes(f.ColumnSection, angle, sizeX, sizeY);
 }
 
 void ApplyPileCapData(Model& model) {
@@ -90,7 +94,7 @@ void ApplyPileCapData(Model& model) {
     // What the engineer typed: the dialog checked both.
     f.EdgeDistance = c.EdgeDistance;
     f.MinPileCount = c.MinPileCount;
-    ColumnPlanSizes(f.ColumnSection, f.PileRowDirection == 1, f.ColumnSizeX, f.ColumnSizeY);
+    ColumnSizes(f);
     CopyConcrete(f, c);
     CopyBarLimits(f, c);
     f.EccentricityX = c.EccentricityX;
@@ -107,7 +111,7 @@ void ApplyPadFootingDesignData(Model& model) {
     f.SizeRatio = c.SizeRatio;
     f.InitialWidth = c.InitialWidth;
     f.InitialHeight = c.InitialHeight;
-    PadColumnSizes(f);
+    ColumnSizes(f);
     CopyConcrete(f, c);
     CopyBarLimits(f, c);
     f.EccentricityKindX = c.EccentricityKindX;
@@ -125,7 +129,7 @@ void ApplyPadFootingCheckData(Model& model) {
     f.PlanSizeX = c.PlanSizeX;
     f.PlanSizeY = c.PlanSizeY;
     f.FootingHeight = c.FootingHeight;
-    PadColumnSizes(f);
+    ColumnSizes(f);
     CopyConcrete(f, c);
     f.BarsX = GivenBars(c.BarsX);
     f.BarsY = GivenBars(c.BarsY);

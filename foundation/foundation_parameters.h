@@ -21,11 +21,19 @@ namespace zeb {
 using Restraints = std::array<double, 6>;
 
 // The column's plan sizes along X and along Y that the cap or footing
-// design takes from its section: a rectangle's depth and width (width first
-// when `widthAlongX`: piles laid out along Y, or a column block turned from
-// 0), a round column's side of the square of equal area, sqrt(pi D^2 / 4),
-// for both; false for any other shape, whose sizes stay as they were.
-bool ColumnPlanSizes(const KSection& section, bool widthAlongX, float& sizeX, float& sizeY);
+// design takes from its section and the angle of its axes (degrees, as the
+// model gives it): a rectangle's depth lies along its local axis 2, which
+// runs along X at angle 0 and is turned from X by the angle, so the depth
+// lies along X while the angle is nearer to 0 or 180 than to 90 or 270
+// (within 45 of them, 45 itself counting as turned), else the width; a
+// round column's side of the square of equal area, sqrt(pi D^2 / 4), for
+// both; false for any other shape and for a rectangle without both sides,
+// whose sizes stay as they were. The direction of the pile rows has no part
+// in it.
+bool ColumnPlanSizes(const KSection& section, double axisAngle, float& sizeX, float& sizeY);
+// The same for foundation f's column: its ColumnSection at the angle of its
+// first column block (none: as at angle 0).
+bool FoundationColumnSizes(const KMong& f, float& sizeX, float& sizeY);
 
 // What the foundation data commands say when no foundation is picked (the
 // picks are released by the command that used them).
@@ -36,14 +44,14 @@ inline constexpr const char* kNoFoundationPicked = "Chưa chọn móng nào: s�
 // profile, pile type, layout direction, spacing, edge distance, minimum pile
 // count, depth, eccentricity kinds and values, subgrade coefficient,
 // concrete and steel data, moment flag and initial height, and the column
-// sizes from its own column section by the layout direction.
+// sizes from its own column section and the angle of its first column block
+// (none: as at angle 0).
 void ApplyPileCapData(Model& model);
 
 // Pad-footing design data: kind and soil profile, layout direction, depth,
 // aspect ratio, initial width and height, concrete and steel data,
 // eccentricity kinds and values and moment flag from CurrentFoundation;
-// design (DesignMode 1); column sizes by the angle of the foundation's
-// first column block (none: as at angle 0). The footing is placed under its
+// design (DesignMode 1); column sizes as for the pile-cap data. The footing is placed under its
 // column, at the joint less the column's offset, so that it is drawn where
 // it stands before any design has run (never at the model's origin).
 void ApplyPadFootingDesignData(Model& model);

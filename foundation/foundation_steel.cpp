@@ -28,13 +28,17 @@ double PadPressure(const KMong& f, int k, const FoundationUnits& units) {
   return p;
 }
 
-std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, const FoundationUnits& units) {
+// The diameters with their spacings that place `area` across `width`: the
+// bars of one direction lie side by side over the width of the other, so
+// the spacing comes from the area per metre of that width.
+std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, double width, const FoundationUnits& units) {
   std::vector<BarChoice> list(1);
-  const double area_cm2 = area / (units.Centimetre * units.Centimetre);
+  const double width_m = width / units.Metre;
+  const double per_metre_cm2 = width_m > 0 ? area / (units.Centimetre * units.Centimetre) / width_m : 0;
   for (std::size_t i = 1; i < BarDiameters.size(); ++i) {
     const double mm = std::round(double(BarDiameters[i]) * 10);
     if (mm < f.MinBarDiameter || mm > f.MaxBarDiameter) continue;
-    const double spacing = area_cm2 > 0 ? 10 * (100 * double(BarAreas[i]) / area_cm2) : 400;
+    const double spacing = per_metre_cm2 > 0 ? 10 * (100 * double(BarAreas[i]) / per_metre_cm2) : 400;
     list.push_back({static_cast<float>(mm), ChooseBarSpacing(spacing)});
   }
   return list;
@@ -103,10 +107,11 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   f.SteelAreaX = static_cast<float>(area_x);
   f.SteelAreaY = static_cast<float>(area_y);
   if (!design) return;
-  f.BarsX = BarChoicesFor(f, area_x, units);
-  f.HalfBarChoicesX = BarChoicesFor(f, area_x / 2, units);
-  f.BarsY = BarChoicesFor(f, area_y, units);
-  f.HalfBarChoicesY = BarChoicesFor(f, area_y / 2, units);
+  // Bars along X lie side by side across Ly, those along Y across Lx.
+  f.BarsX = BarChoicesFor(f, area_x, ly, units);
+  f.HalfBarChoicesX = BarChoicesFor(f, area_x / 2, ly, units);
+  f.BarsY = BarChoicesFor(f, area_y, lx, units);
+  f.HalfBarChoicesY = BarChoicesFor(f, area_y / 2, lx, units);
 }
 
 }  // namespace zeb

@@ -33,7 +33,9 @@ double EffectiveDepth(const KMong& f);
 // Fills SectionsX/Y (the cap edges and column faces), MomentsX/Y (rows
 // 1..12: 0, low face, high face, 0), SteelAreaX/Y (the largest over the
 // rows) and, in a design, BarsX, HalfBarChoicesX, BarsY, HalfBarChoicesY for
-// every diameter between MinBarDiameter and MaxBarDiameter. A pile cap
+// every diameter between MinBarDiameter and MaxBarDiameter, each spacing
+// placing the whole (or half the) area across the other side of the plan
+// (bars along X across PlanSizeY, along Y across PlanSizeX). A pile cap
 // takes its moments from the pile reactions beyond each face; a pad
 // footing from the governing pressure over the cantilever beyond each face.
 // The area carrying a moment M is M / (0.9 h0 Ra) with h0 the EffectiveDepth.

@@ -149,21 +149,13 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
     sy += double(f.Piles[i].Y) * f.Piles[i].Y;
   }
   const bool design = f.DesignMode == 1;
-  // The column stands at (ex, ey) from the cap centre in design and in check
-  // alike, so its load leans on the piles on its own side.
-  const double ex = EccentricityX(f), ey = EccentricityY(f);
   const double lever = design ? (final ? f.FootingHeight : f.Depth) : f.CheckLever;
   const double weight =
       double(f.PlanSizeX) * f.PlanSizeY * std::max<double>(f.Depth, lever) * units.BlockUnitWeight;
   bool ok = true;
   for (int k = 1; k <= kFoundationSlots; ++k) {
     const ForceRow& r = f.ReactionRows[k];
-    double mx = r[3] + double(r[1]) * lever;
-    double my = r[4] + double(r[0]) * lever;
-    if (f.EccentricMoments) {
-      mx += r[2] * ey;
-      my += r[2] * ex;
-    }
+    const auto [mx, my] = ColumnMomentsOnBase(f, r, lever);
     for (std::size_t i = 1; i <= n; ++i) {
       PileRow& p = f.Piles[i];
       double force = (r[2] + weight) / double(n);

@@ -38,9 +38,10 @@ void LayOutPiles(KMong& f, int count, double d, const FoundationUnits& units);
 
 // Fills every pile's reactions of rows 1..12 and tells whether all lie
 // within the capacities (compression up to CompressionCapacity, tension up
-// to UpliftCapacity). The lever arm of the horizontal forces is the cap
-// height when `final` (in a design), else the depth; a check uses
-// CheckLever. The weight of cap and soil is taken over the larger of the
+// to UpliftCapacity): P = (FZ + weight) / n + mx Y / Sum Y^2 + my X /
+// Sum X^2 with the moments of ColumnMomentsOnBase (soil.h). The lever arm
+// of the horizontal forces is the cap height when `final` (in a design),
+// else the depth; a check uses CheckLever. The weight of cap and soil is taken over the larger of the
 // depth and the lever.
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units);
 

@@ -1,12 +1,14 @@
 #include "foundation/pile_cap_input.h"
 
 #include "core/text.h"
+#include "foundation/foundation_report.h"
 
 namespace zeb {
 namespace {
 
 const char* const kSpacingMessage = "Sai dữ liệu về khoảng cách nhỏ nhất giữa các cọc.";
 const char* const kEdgeMessage = "Sai dữ liệu về khoảng cách cọc đến mép.";
+const char* const kCapEdgeMessage = "Sai dữ liệu về khoảng cách mép đài.";
 const char* const kDepthMessage = "Sai dữ liệu về chiều sâu mòng.";
 const char* const kHeightMessage = "Sai dữ liệu về chiều cao ban đầu mòng.";
 const char* const kPileCountMessage = "Sai dữ liệu về số cọc nhỏ nhất.";
@@ -93,6 +95,68 @@ PileCapCheck ReadPileCapForm(const PileCapForm& form, KMong& record) {
   r.EccentricMoments = form.eccentricMoment ? 1 : 0;
   ReadInto(form.subgrade, r.SubgradeModulus);
   if (r.SubgradeModulus < 0) r.SubgradeModulus = 0;
+  record = std::move(r);
+  return {};
+}
+
+std::vector<std::string> ColumnShapeItems() { return {"Chữ nhật", "Tròn"}; }
+
+PileCapCheckForm PileCapCheckFormOf(const KMong& f) {
+  PileCapCheckForm form;
+  form.borehole = f.BoreholeIndex;
+  form.pileType = f.PileTypeIndex;
+  form.direction = f.PileRowDirection == 1 ? 2 : 1;
+  form.spacing = SingleText(f.PileSpacing);
+  form.edgeDistance = SingleText(f.EdgeDistance);
+  form.depth = SingleText(f.Depth);
+  form.grade = f.ConcreteGrade;
+  form.group = f.MainSteelGroup;
+  form.factor = SingleText(f.ConcreteFactor);
+  form.coverA1 = SingleText(f.CoverA1);
+  form.coverA2 = SingleText(f.CoverA2);
+  form.minRatio = SingleText(f.MinSteelRatio);
+  form.minDiameter = SingleText(f.MinBarDiameter);
+  form.maxDiameter = SingleText(f.MaxBarDiameter);
+  if (f.ColumnSection.Shape == kShapeRound) {
+    form.columnShape = 2;
+    form.columnX = SingleText(f.ColumnSection.OuterDiameter);
+  } else {
+    float x = f.ColumnSizeX, y = f.ColumnSizeY;
+    FoundationColumnSizes(f, x, y);
+    form.columnX = SingleText(x);
+    form.columnY = SingleText(y);
+  }
+  form.offsetX = FloatToFieldSingle(3, f.ColumnOffsetX);
+  form.offsetY = FloatToFieldSingle(3, f.ColumnOffsetY);
+  form.eccentricMoment = f.EccentricMoments != 0;
+  return form;
+}
+
+PileCapCheck ReadPileCapCheckForm(const PileCapCheckForm& form, KMong& record) {
+  KMong r = record;
+  const auto positive = [](float x) { return x > 0; };
+  if (!ReadChecked(form.spacing, r.PileSpacing, positive)) return {PileCapField::Spacing, kSpacingMessage};
+  if (!ReadChecked(form.edgeDistance, r.EdgeDistance, positive))
+    return {PileCapField::EdgeDistance, kCapEdgeMessage};
+  if (!ReadChecked(form.depth, r.Depth, [](float x) { return x >= 0; }))
+    return {PileCapField::Depth, kDepthMessage};
+  r.FoundationKind = kFoundationPileCap;
+  r.BoreholeIndex = Position(form.borehole);
+  r.PileTypeIndex = Position(form.pileType);
+  r.PileRowDirection = static_cast<std::uint8_t>(form.direction == 2 ? 1 : 0);
+  r.ConcreteGrade = Position(form.grade);
+  r.MainSteelGroup = Position(form.group);
+  ReadInto(form.factor, r.ConcreteFactor);
+  if (!(r.ConcreteFactor > 0)) r.ConcreteFactor = 1;
+  ReadInto(form.coverA1, r.CoverA1);
+  ReadInto(form.coverA2, r.CoverA2);
+  ReadInto(form.minRatio, r.MinSteelRatio);
+  if (!(r.MinSteelRatio > 0)) r.MinSteelRatio = 0.05f;
+  ReadInto(form.minDiameter, r.MinBarDiameter);
+  ReadInto(form.maxDiameter, r.MaxBarDiameter);
+  ReadInto(form.offsetX, r.ColumnOffsetX);
+  ReadInto(form.offsetY, r.ColumnOffsetY);
+  r.EccentricMoments = form.eccentricMoment ? 1 : 0;
   record = std::move(r);
   return {};
 }

@@ -85,4 +85,38 @@ PileCapCheck ReadPileCapForm(const PileCapForm& form, KMong& record);
 // The copy of CurrentFoundation into the picked foundations is
 // ApplyPileCapData (foundation_parameters.h).
 
+// "Chữ nhật", "Tròn": the column's shape as the pile-cap data of a check
+// shows it.
+std::vector<std::string> ColumnShapeItems();
+
+// "Thông số móng": the pile-cap data of a check from the foundation report
+// window, loaded from the foundation it shows. The column's section is shown
+// and never stored: a rectangle with its sides along X and along Y as the
+// design takes them (from its section and the angle of its axes), a round
+// column with its diameter in the first and nothing in the second.
+struct PileCapCheckForm {
+  int borehole = 0;  // position in Boreholes, 0 for none
+  int pileType = 0;  // position in PileTypes, 0 for none
+  int direction = 1;  // position in PileLayoutItems
+  std::string spacing, edgeDistance, depth;
+  int grade = 0, group = 0;  // positions in the grade and group lists
+  std::string factor, coverA1, coverA2, minRatio, minDiameter, maxDiameter;
+  int columnShape = 1;  // position in ColumnShapeItems
+  std::string columnX, columnY;
+  std::string offsetX, offsetY;  // the column's offsets from the cap centre, 3 decimals
+  bool eccentricMoment = false;
+};
+
+// The form that shows foundation f.
+PileCapCheckForm PileCapCheckFormOf(const KMong& f);
+
+// OK of the check's pile-cap data, in its order: the spacing and the edge
+// distance numbers above 0 ("Sai dữ liệu về khoảng cách nhỏ nhất giữa các
+// cọc.", "Sai dữ liệu về khoảng cách mép đài."), the depth a number not
+// below 0 ("Sai dữ liệu về chiều sâu mòng."); a failure leaves record as it
+// was. Otherwise record takes the form's fields (a factor not above 0 becomes
+// 1, a minimum steel ratio not above 0 becomes 0.05; another number that
+// cannot be read keeps the record's value); the column's section stays.
+PileCapCheck ReadPileCapCheckForm(const PileCapCheckForm& form, KMong& record);
+
 }  // namespace zeb

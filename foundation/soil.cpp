@@ -80,22 +80,27 @@ std::uint16_t BearingLayer(const Kmkcl& soil, double depth) {
   return static_cast<std::uint16_t>(soil.LayerCount());
 }
 
+ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, double ey) {
+  const double fx = row[0], fy = row[1], fz = row[2];
+  return {row[3] - fy * lever + fz * ey, -row[4] - fx * lever + fz * ex};
+}
+
+ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever) {
+  // The column stands at (ex, ey) from the base centre in a design as in a
+  // check, so its load presses the base on its own side in both.
+  if (!f.EccentricMoments) return ColumnMomentsOnBase(row, lever, 0, 0);
+  return ColumnMomentsOnBase(row, lever, EccentricityX(f), EccentricityY(f));
+}
+
 double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lever, double extraN,
                       double x, double y, double divisor) {
   const double area = lx * ly;
-  const double ix = lx * lx * lx * ly / 12;
-  const double iy = ly * ly * ly * lx / 12;
+  // Second moments of the base about its Y and X axes.
+  const double iy = lx * lx * lx * ly / 12;
+  const double ix = ly * ly * ly * lx / 12;
   const ForceRow& r = f.ReactionRows[comb];
-  const double fx = r[0], fy = r[1], fz = r[2];
-  double mx = r[3] + fy * lever;
-  double my = r[4] + fx * lever;
-  if (f.EccentricMoments) {
-    // The column stands at (ex, ey) from the base centre in a design as in a
-    // check, so its load presses the base on its own side in both.
-    mx += fz * EccentricityY(f);
-    my += fz * EccentricityX(f);
-  }
-  return (fz + extraN) / divisor / area + x * (my / divisor) / ix + y * (mx / divisor) / iy;
+  const ColumnMoments m = ColumnMomentsOnBase(f, r, lever);
+  return (r[2] + extraN) / divisor / area + x * (m.my / divisor) / iy + y * (m.mx / divisor) / ix;
 }
 
 void FindBasePressures(KMong& f, double lx, double ly, double lever, double extraN) {

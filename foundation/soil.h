@@ -62,11 +62,26 @@ void ShowFoundationStep(const char* text);
 // without layers.
 std::uint16_t BearingLayer(const Kmkcl& soil, double depth);
 
+// The moments about the X and Y axes through a point (the centre of a base,
+// of a pile group's heads) `lever` below the column's foot, that the column
+// standing at (ex, ey) from it puts there with reaction row `row`; signed
+// so that a pressure or pile force N/n + mx y / Sum y^2 + my x / Sum x^2
+// grows on the side they press. A reaction row (FX, FY, FZ, MX, MY, MZ) is
+// the force and moment of the support on the column in global right-hand
+// axes, as the analysis writes it and the combination passes it on, so the
+// column acts on the base with their opposites, FZ pressing down:
+// mx = MX - FY lever + FZ ey, my = -MY - FX lever + FZ ex.
+struct ColumnMoments {
+  double mx = 0, my = 0;
+};
+ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, double ey);
+// The same for foundation f: the column's eccentricity of f's own sizes
+// counts when EccentricMoments is set (in a design and a check alike).
+ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever);
+
 // Pressure at (x, y) of a base lx by ly centred on the origin under
 // reaction row comb (1..12) of f: (FZ + extraN)/divisor/A plus the bending
-// terms of MX + FY lever and MY + FX lever (and FZ times the column
-// eccentricity of f's own sizes when EccentricMoments is set, on the
-// column's side in a design and in a check alike).
+// terms of ColumnMomentsOnBase at `lever`.
 double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lever, double extraN,
                       double x, double y, double divisor);
 

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "foundation/soil.h"
+
 namespace zeb {
 
 namespace {
@@ -540,15 +542,16 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
       }
       KtaiNut& entry = run.NodeLoads[it->second];
       for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+        // The block's loads are the support reactions of the column: it
+        // pushes the cap with their opposites, FZ down, and its foot moments
+        // become vertical couples pressing the side they turn the cap to.
         const ForceRow& F = block.BlockLoads[slot];
-        // The foot moments as vertical couples: the moment about Y (5th)
-        // presses the +X side, the one about X (4th) the +Y side.
-        const double couple =
-            (sxx > 0 ? F[4] * s.A * (s.X - xc) / sxx : 0.0) +
-            (syy > 0 ? F[3] * s.A * (s.Y - yc) / syy : 0.0);
+        const ColumnMoments m = ColumnMomentsOnBase(F, 0, 0, 0);
+        const double couple = (sxx > 0 ? m.my * s.A * (s.X - xc) / sxx : 0.0) +
+                              (syy > 0 ? m.mx * s.A * (s.Y - yc) / syy : 0.0);
         ForceRow& row = entry.Loads[slot];
-        row[0] += static_cast<float>(F[0] * s.A);
-        row[1] += static_cast<float>(F[1] * s.A);
+        row[0] -= static_cast<float>(F[0] * s.A);
+        row[1] -= static_cast<float>(F[1] * s.A);
         row[2] += static_cast<float>((F[2] + w) * s.A + couple);
       }
     }

@@ -58,9 +58,11 @@ void GenerateTieBeamSolids(KMong& foundation, FoundationRun& run);
 // Drops the nodes that no solid uses.
 void CompactFoundationNodes(KMong& foundation);
 
-// The column's forces of every slot, plus the weight of cap and backfill,
-// as loads on the nodes of each block's foot; the foot moments become
-// vertical couples.
+// What the column puts on the cap in every slot (the opposite of its
+// support reactions, the block's loads), plus the weight of cap and
+// backfill, as loads on the nodes of each block's foot; the foot moments
+// become vertical couples. A load row holds the forces along X and Y and
+// the force down.
 void ApplyColumnFootLoads(const KMong& foundation, FoundationRun& run);
 
 void SetColumnBlockBoundary(KMong& foundation);

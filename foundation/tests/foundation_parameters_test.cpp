@@ -156,9 +156,10 @@ TEST(FoundationParameters, PileCapTakesTheTypedEdgeDistanceAndPileCount) {
   EXPECT_EQ(f.MinPileCount, 4);
   EXPECT_EQ(f.PileTypeIndex, 1);
   EXPECT_EQ(f.SubgradeModulus, 500.0f);
-  // Piles along Y: width 0.3 along X.
-  EXPECT_EQ(f.ColumnSizeX, 0.3f);
-  EXPECT_EQ(f.ColumnSizeY, 0.5f);
+  // Its block at angle 0 lays the depth 0.5 along X, though the piles run
+  // along Y: the rows do not turn the column.
+  EXPECT_EQ(f.ColumnSizeX, 0.5f);
+  EXPECT_EQ(f.ColumnSizeY, 0.3f);
   EXPECT_EQ(f.Picked, 0);
   EXPECT_EQ(m.Foundations[2].EdgeDistance, 9.0f);
 }

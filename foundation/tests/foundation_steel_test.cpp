@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/foundation_report.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -42,15 +43,58 @@ TEST_F(FoundationSteelTest, PileCapMomentsAreaAndBarsByHand) {
   EXPECT_NEAR(f_.SteelAreaY, 1.03340e-3, 1e-8);
   // Diameters 12 to 25 mm: 12 14 16 18 20 22 25.
   ASSERT_EQ(f_.BarsX.size(), 8u);
-  // 100 x 1.131 / 10.334 = 10.94 cm -> 109.4 mm -> 100; 16 mm: 100 x 2.011 / 10.334 = 194.6 mm -> 190;
-  // half area, 12 mm: 218.9 mm -> 210.
+  // The area lies across the 1.5 m cap: 10.334 / 1.5 = 6.8893 cm2 per metre;
+  // 12 mm: 100 x 1.131 / 6.8893 = 16.42 cm -> 164.2 mm -> 160; 16 mm:
+  // 100 x 2.011 / 6.8893 = 291.9 mm -> 290; half area, 12 mm: 328.3 mm -> 300.
   EXPECT_EQ(f_.BarsX[1].Diameter, 12);
-  EXPECT_EQ(f_.BarsX[1].Spacing, 100);
+  EXPECT_EQ(f_.BarsX[1].Spacing, 160);
   EXPECT_EQ(f_.BarsX[3].Diameter, 16);
-  EXPECT_EQ(f_.BarsX[3].Spacing, 190);
-  EXPECT_EQ(f_.HalfBarChoicesX[1].Spacing, 210);
+  EXPECT_EQ(f_.BarsX[3].Spacing, 290);
+  EXPECT_EQ(f_.HalfBarChoicesX[1].Spacing, 300);
   EXPECT_EQ(f_.BarsX[7].Diameter, 25);
   EXPECT_EQ(f_.BarsY.size(), 8u);
+}
+
+// A 2-pile cap 1.5 long and 0.7 wide, 0.5 high (h0 0.46), piles 0.25 beyond
+// the faces of a 0.4 column with 16.32 T each: M = 4.08 T.m, As = 4.08 /
+// (0.9 x 0.46 x 28000) = 3.5197 cm2 to be placed across the 0.7 m width,
+// 5.0281 cm2 per metre. 12 mm: 100 x 1.131 / 5.0281 = 22.49 cm -> 224.9 mm
+// -> 220, round(0.64 / 0.22 + 1) = 4 bars, 4.52 cm2 (the whole area taken
+// as an area per metre gave 321 mm -> 300, 3 bars, 3.39 cm2); 14 mm: 30.51 cm
+// -> 300, 3 bars, 4.60 cm2; half the area, 12 mm: 449.9 mm -> 300. The other
+// direction has no moment: the minimum 0.01 % x 0.5 x 1.5 = 0.75 cm2 across
+// 1.5 m, 0.5 cm2 per metre, 12 mm at 226 cm -> 400 -> 300.
+TEST_F(FoundationSteelTest, SpacingsPlaceTheAreaAcrossTheCapsWidth) {
+  for (int along_y : {0, 1}) {
+    SCOPED_TRACE(along_y);
+    if (along_y) {
+      test::SetPiles(f_, {{0, -0.45f}, {0, 0.45f}});
+      f_.PlanSizeX = 0.7f;
+      f_.PlanSizeY = 1.5f;
+    } else {
+      test::SetPiles(f_, {{-0.45f, 0}, {0.45f, 0}});
+      f_.PlanSizeX = 1.5f;
+      f_.PlanSizeY = 0.7f;
+    }
+    for (std::size_t i = 1; i <= 2; ++i) f_.Piles[i].Reactions.fill(16.32f);
+    f_.FootingHeight = 0.5f;
+    DesignFoundationSteel(f_, tables_, units_);
+    const float area = along_y ? f_.SteelAreaY : f_.SteelAreaX;
+    const std::vector<BarChoice>& bars = along_y ? f_.BarsY : f_.BarsX;
+    const std::vector<BarChoice>& half = along_y ? f_.HalfBarChoicesY : f_.HalfBarChoicesX;
+    const std::vector<BarChoice>& other = along_y ? f_.BarsX : f_.BarsY;
+    EXPECT_NEAR(area, 3.5197e-4, 1e-8);
+    ASSERT_EQ(bars.size(), 8u);
+    EXPECT_EQ(bars[1].Diameter, 12);
+    EXPECT_EQ(bars[1].Spacing, 220);
+    EXPECT_EQ(bars[2].Spacing, 300);
+    EXPECT_EQ(half[1].Spacing, 300);
+    EXPECT_EQ(other[1].Spacing, 300);
+    // What the spacing places across the width covers the area.
+    const int count = ReportBarCount(0.7, bars[1].Spacing);
+    EXPECT_EQ(count, 4);
+    EXPECT_GE(count * 1.131e-4, area);
+  }
 }
 
 TEST_F(FoundationSteelTest, SteelIsTakenOnTheEffectiveDepthAboveTheBars) {

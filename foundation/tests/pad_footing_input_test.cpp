@@ -190,7 +190,7 @@ TEST(PadFootingApply, PlacesTheFootingUnderItsColumnAndSizesTheColumn) {
 
 TEST(PadFootingApply, ATurnedColumnTakesItsWidthAlongXAndDesignDataAreCopied) {
   Model m = ThreeFootings();
-  m.Foundations[1].ColumnBlocks[1].BlockRotation = 30;
+  m.Foundations[1].ColumnBlocks[1].BlockRotation = 120;  // nearer to 90 than to 180
   PadFootingDesignForm f;
   f.ratio = "1.2";
   f.eccentricityX = 3;

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "core/engineering_tables.h"
+#include "core/materials.h"
 #include "core/model.h"
+#include "foundation/foundation_steel.h"
+#include "foundation/pile_cap.h"
 #include "foundation/pile_cap_input.h"
 
 namespace zeb {
@@ -172,19 +176,24 @@ TEST(PileCapInput, UncheckedNumbersFallBackToTheirFloors) {
   }
 }
 
-TEST(PileCapInput, ColumnPlanSizesFollowTheLayoutDirection) {
+TEST(PileCapInput, ColumnPlanSizesFollowTheColumnsAxes) {
+  // A 0.3 wide, 0.5 deep rectangle: its depth lies along the local axis 2,
+  // along X at angle 0, along Y at 90; a half turn changes nothing, and an
+  // oblique column takes the axis it lies nearer to.
   struct Case {
     std::uint8_t shape;
-    std::uint8_t direction;
+    double angle;
     bool taken;
     float x, y;
   } const cases[] = {
-      {kShapeRectangle, 1, true, 0.3f, 0.5f},  // piles along Y: width along X
-      {kShapeRectangle, 0, true, 0.5f, 0.3f},
+      {kShapeRectangle, 0, true, 0.5f, 0.3f},    {kShapeRectangle, 90, true, 0.3f, 0.5f},
+      {kShapeRectangle, 180, true, 0.5f, 0.3f},  {kShapeRectangle, 270, true, 0.3f, 0.5f},
+      {kShapeRectangle, -90, true, 0.3f, 0.5f},  {kShapeRectangle, 30, true, 0.5f, 0.3f},
+      {kShapeRectangle, 45, true, 0.3f, 0.5f},   {kShapeRectangle, 150, true, 0.5f, 0.3f},
+      {kShapeRectangle, 360, true, 0.5f, 0.3f},
       // sqrt(pi 0.4^2 / 4) = sqrt(0.125664) = 0.35449
-      {kShapeRound, 0, true, 0.35449f, 0.35449f},
-      {kShapeRound, 1, true, 0.35449f, 0.35449f},
-      {kShapeI, 1, false, -1, -2},  // left alone
+      {kShapeRound, 0, true, 0.35449f, 0.35449f}, {kShapeRound, 90, true, 0.35449f, 0.35449f},
+      {kShapeI, 90, false, -1, -2},  // left alone
   };
   for (const Case& c : cases) {
     KSection s;
@@ -193,9 +202,66 @@ TEST(PileCapInput, ColumnPlanSizesFollowTheLayoutDirection) {
     s.Depth = 0.5f;
     s.OuterDiameter = 0.4f;
     float x = -1, y = -2;
-    EXPECT_EQ(ColumnPlanSizes(s, c.direction, x, y), c.taken);
-    EXPECT_NEAR(x, c.x, 1e-5) << int(c.shape) << " " << int(c.direction);
-    EXPECT_NEAR(y, c.y, 1e-5) << int(c.shape) << " " << int(c.direction);
+    EXPECT_EQ(ColumnPlanSizes(s, c.angle, x, y), c.taken);
+    EXPECT_NEAR(x, c.x, 1e-5) << int(c.shape) << " " << c.angle;
+    EXPECT_NEAR(y, c.y, 1e-5) << int(c.shape) << " " << c.angle;
+  }
+  // No column stands on the joint (a section without sides): left alone.
+  float x = 0.22f, y = 0.22f;
+  EXPECT_FALSE(ColumnPlanSizes(KSection{}, 0, x, y));
+  EXPECT_EQ(x, 0.22f);
+  EXPECT_EQ(y, 0.22f);
+}
+
+// A 30 x 40 column whose 40 cm side lies along X in the model (depth 0.4
+// along its local axis 2, angle 0), on a 2-pile cap of 0.3 m piles 0.9
+// apart, its rows along X or along Y, 50 T in each pile, h 1.0 (h0 0.96).
+// The column keeps its sides whatever the rows: faces at +-0.20 along X and
+// +-0.15 along Y. Rows along X: M = 50 (0.45 - 0.20) = 12.5 T.m; along Y:
+// M = 50 (0.45 - 0.15) = 15 T.m, As = 15 / (0.9 x 0.96 x 28000) = 6.2004 cm2
+// (taking the 40 along Y put the face at 0.20: 12.5 T.m, 17 % short). A
+// column turned by 90 degrees lies the other way.
+TEST(PileCapInput, TheColumnKeepsItsSidesWhateverThePileRows) {
+  struct Case {
+    int direction;
+    float angle;
+    float sizeX, sizeY, moment;
+  } const cases[] = {
+      {0, 0, 0.4f, 0.3f, 12.5f}, {1, 0, 0.4f, 0.3f, 15}, {0, 90, 0.3f, 0.4f, 15}, {1, 90, 0.3f, 0.4f, 12.5f},
+  };
+  const EngineeringTables tables = [] {
+    EngineeringTables t;
+    HandleConcrete5574Table(t, kTableDefaults);
+    HandleRebarTable(t, kTableDefaults);
+    return t;
+  }();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "rows " << c.direction << ", angle " << c.angle);
+    Model m;
+    m.Foundations.resize(2);
+    KMong& f = m.Foundations[1];
+    f.Picked = 1;
+    f.ColumnSection.Shape = kShapeRectangle;
+    f.ColumnSection.Width = 0.3f;
+    f.ColumnSection.Depth = 0.4f;
+    f.ColumnBlocks.resize(2);
+    f.ColumnBlocks[1].BlockRotation = c.angle;
+    ASSERT_TRUE(ReadPileCapForm(PileCapForm{}, m.CurrentFoundation).ok());
+    m.CurrentFoundation.PileRowDirection = static_cast<std::uint8_t>(c.direction);
+    m.CurrentFoundation.MainSteelGroup = 2;  // AII, Ra 2800 kG/cm2
+    m.CurrentFoundation.CoverA1 = 0.04f;
+    ApplyPileCapData(m);
+    EXPECT_FLOAT_EQ(f.ColumnSizeX, c.sizeX);
+    EXPECT_FLOAT_EQ(f.ColumnSizeY, c.sizeY);
+
+    LayOutPiles(f, 2, 0.3, FoundationUnits{});
+    for (std::size_t i = 1; i <= 2; ++i) f.Piles[i].Reactions.fill(50);
+    f.FootingHeight = 1.0f;
+    DesignFoundationSteel(f, tables, FoundationUnits{});
+    const std::vector<float>& moments = c.direction ? f.MomentsY[1] : f.MomentsX[1];
+    EXPECT_NEAR(moments[2], c.moment, 1e-4);
+    EXPECT_NEAR(moments[3], c.moment, 1e-4);
+    EXPECT_NEAR(c.direction ? f.SteelAreaY : f.SteelAreaX, c.moment / (0.9 * 0.96 * 28000), 1e-8);
   }
 }
 
@@ -260,10 +326,11 @@ TEST(PileCapInput, ApplyCopiesIntoThePickedFoundationsOnly) {
     EXPECT_EQ(f.MaxBarDiameter, 25.0f);
     EXPECT_EQ(f.Joint, static_cast<std::int32_t>(i));
   }
-  // Piles along Y on a 0.3 x 0.5 column: 0.3 along X, 0.5 along Y; the round
-  // column of 0.4 gives the side 0.3545 both ways.
-  EXPECT_EQ(m.Foundations[1].ColumnSizeX, 0.3f);
-  EXPECT_EQ(m.Foundations[1].ColumnSizeY, 0.5f);
+  // A 0.3 x 0.5 column without a block lies as at angle 0, its depth 0.5
+  // along X, whatever the rows (here along Y); the round column of 0.4 gives
+  // the side 0.3545 both ways.
+  EXPECT_EQ(m.Foundations[1].ColumnSizeX, 0.5f);
+  EXPECT_EQ(m.Foundations[1].ColumnSizeY, 0.3f);
   EXPECT_NEAR(m.Foundations[3].ColumnSizeX, 0.35449f, 1e-5);
   EXPECT_NEAR(m.Foundations[3].ColumnSizeY, 0.35449f, 1e-5);
   const KMong& untouched = m.Foundations[2];

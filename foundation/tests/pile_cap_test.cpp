@@ -102,20 +102,26 @@ TEST_F(PileCapTest, LayoutAlongYExchangesAxesAndSizes) {
 
 TEST_F(PileCapTest, ReactionsByHand) {
   LayOutPiles(f_, 4, 0.3, units_);  // (-+0.45, +-0.45), cap 1.5 x 1.5
+  // The support's reaction on the column: FX 2, FY 1, FZ 100, MX 10, MY 20;
+  // the column acts on the cap with their opposites.
   test::SetAllRows(f_, 2, 1, 100, 10, 20);
   // Layout step: lever = depth 1.5; W = 1.5 x 1.5 x 1.5 x 2.0 = 6.75; Sx = Sy = 0.81;
-  // Mx = 10 + 1 x 1.5 = 11.5, My = 20 + 2 x 1.5 = 23.
-  Pile().CompressionCapacity = 46;
+  // Sum Y P = MX - FY x 1.5 = 8.5, Sum X P = -MY - FX x 1.5 = -23: the pile at
+  // (-0.45, +0.45) takes 26.6875 + (8.5 + 23) x 0.45 / 0.81 = 44.1875, the one
+  // at (+0.45, -0.45) 26.6875 - 17.5 = 9.1875.
+  Pile().CompressionCapacity = 44.2f;
   EXPECT_TRUE(CheckPileReactions(f_, Pile(), false, units_));
-  EXPECT_NEAR(f_.Piles[2].Reactions[7], 26.6875 + 11.5 * 0.45 / 0.81 + 23 * 0.45 / 0.81, 1e-4);  // 45.854
-  EXPECT_NEAR(f_.Piles[3].Reactions[7], 26.6875 - 34.5 * 0.45 / 0.81, 1e-4);                     // 7.521
-  Pile().CompressionCapacity = 45.8f;
+  EXPECT_NEAR(f_.Piles[1].Reactions[7], 44.1875, 1e-4);
+  EXPECT_NEAR(f_.Piles[4].Reactions[7], 9.1875, 1e-4);
+  EXPECT_NEAR(f_.Piles[2].Reactions[7], 26.6875 + (8.5 - 23) * 0.45 / 0.81, 1e-4);  // 18.632
+  Pile().CompressionCapacity = 44.1f;
   EXPECT_FALSE(CheckPileReactions(f_, Pile(), false, units_));
-  // Final step: lever = height 1.0, weight still over the depth.
+  // Final step: lever = height 1.0, weight still over the depth: Sum Y P = 9,
+  // Sum X P = -22, 26.6875 + 31 x 0.45 / 0.81 = 43.9097.
   f_.FootingHeight = 1.0f;
-  Pile().CompressionCapacity = 46;
+  Pile().CompressionCapacity = 44.2f;
   EXPECT_TRUE(CheckPileReactions(f_, Pile(), true, units_));
-  EXPECT_NEAR(f_.Piles[2].Reactions[1], 26.6875 + 33 * 0.45 / 0.81, 1e-4);  // 45.021
+  EXPECT_NEAR(f_.Piles[1].Reactions[1], 26.6875 + 31 * 0.45 / 0.81, 1e-4);
   // Tension beyond the uplift capacity fails.
   test::SetAllRows(f_, 0, 0, 100, 0, 200);
   EXPECT_FALSE(CheckPileReactions(f_, Pile(), true, units_));
@@ -124,13 +130,15 @@ TEST_F(PileCapTest, ReactionsByHand) {
 TEST_F(PileCapTest, APilePulledBeyondItsUpliftCapacityIsRefusedThoughAllCarryTheirCompression) {
   LayOutPiles(f_, 4, 0.3, units_);  // (-+0.45, +-0.45), cap 1.5 x 1.5
   test::SetAllRows(f_, 0, 0, 20, 0, 60);
-  // Lever = depth 1.5, W = 6.75, Sx = 0.81: P = (20 + 6.75) / 4 +- 60 x 0.45 / 0.81
-  // = 6.6875 +- 33.3333: 40.0208 on the right (capacity 60 holds it), -26.6458 on the left.
+  // Lever = depth 1.5, W = 6.75, Sx = 0.81; the support's MY 60 on the column
+  // means the column turns the cap by -60 about Y, down on its -X side:
+  // P = (20 + 6.75) / 4 -+ 60 x 0.45 / 0.81 = 6.6875 -+ 33.3333: 40.0208 on
+  // the left (capacity 60 holds it), -26.6458 on the right.
   ASSERT_EQ(Pile().CompressionCapacity, 60);
   Pile().UpliftCapacity = 20;
   EXPECT_FALSE(CheckPileReactions(f_, Pile(), false, units_));
-  EXPECT_NEAR(f_.Piles[2].Reactions[1], 40.0208, 1e-4);
-  EXPECT_NEAR(f_.Piles[1].Reactions[1], -26.6458, 1e-4);
+  EXPECT_NEAR(f_.Piles[1].Reactions[1], 40.0208, 1e-4);
+  EXPECT_NEAR(f_.Piles[2].Reactions[1], -26.6458, 1e-4);
   Pile().UpliftCapacity = 26.7f;
   EXPECT_TRUE(CheckPileReactions(f_, Pile(), false, units_));
 }
@@ -159,10 +167,11 @@ TEST_F(PileCapTest, PilesOnOneAxisLeaveTheOtherMomentOut) {
   f_.PlanSizeY = 0.9f;
   test::SetAllRows(f_, 0, 0, 100, 50, 9);
   Pile().CompressionCapacity = 100;
-  // Check: lever CheckLever 0, W = 1.5 x 0.9 x 1.5 x 2 = 4.05; Sy = 0 drops MX.
+  // Check: lever CheckLever 0, W = 1.5 x 0.9 x 1.5 x 2 = 4.05; Sy = 0 drops MX;
+  // the support's MY 9 turns the cap by -9 about Y, down on the left.
   EXPECT_TRUE(CheckPileReactions(f_, Pile(), false, units_));
-  EXPECT_NEAR(f_.Piles[2].Reactions[1], 52.025 + 9 * 0.45 / 0.405, 1e-4);
-  EXPECT_NEAR(f_.Piles[1].Reactions[1], 52.025 - 10, 1e-4);
+  EXPECT_NEAR(f_.Piles[1].Reactions[1], 52.025 + 9 * 0.45 / 0.405, 1e-4);
+  EXPECT_NEAR(f_.Piles[2].Reactions[1], 52.025 - 10, 1e-4);
 }
 
 class CapPunchingTest : public PileCapTest {

@@ -82,15 +82,19 @@ TEST(BearingLayer, FirstLayerReachingTheDepth) {
 
 TEST(BasePressureAt, HandWorkedRowWithDivisorAndEccentricity) {
   KMong f;
+  // The support's reaction on the column: FX 2, FY 1, FZ 100, MX 5, MY 10;
+  // the column acts on the base with their opposites.
   f.ReactionRows[1] = {2, 1, 100, 5, 10, 0};
-  // A = 6, Ix = 2^3 x 3 / 12 = 2, Iy = 3^3 x 2 / 12 = 4.5; Mx = 5 + 1 x 1, My = 10 + 2 x 1.
-  // 112 / 6 + 1 x 12 / 2 + 1.5 x 6 / 4.5 = 18.667 + 6 + 2.
-  EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 1.5, 1), 26.6667, 1e-4);
-  EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 1.5, 1.15), 26.6667 / 1.15, 1e-4);
+  // A = 6, about Y 3 x 2^3 / 12 = 2, about X 2 x 3^3 / 12 = 4.5; lever 1:
+  // mx = MX - FY x 1 = 4, my = -MY - FX x 1 = -12 (down on the -X side).
+  // At (-1, 1.5): 112 / 6 + 1 x 12 / 2 + 1.5 x 4 / 4.5 = 18.667 + 6 + 1.333.
+  EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, -1, 1.5, 1), 26.0, 1e-4);
+  EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 1.5, 1), 14.0, 1e-4);
+  EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, -1, 1.5, 1.15), 26.0 / 1.15, 1e-4);
   // Column at the high X edge of its own 2 m base: ex = 1 - 0.2 - 0.1 = 0.7.
   // The column stands there in a design as in a check, so its load presses
-  // the base on its own side: My = 12 + 100 x 0.7 = 82 in both, and at x = 1
-  // 18.6667 + 1 x 82 / 2 = 59.6667, at x = -1 18.6667 - 41 = -22.3333.
+  // the base on its own side: my = -12 + 100 x 0.7 = 58 in both, and at x = 1
+  // 18.6667 + 1 x 58 / 2 = 47.6667, at x = -1 18.6667 - 29 = -10.3333.
   f.EccentricMoments = 1;
   f.EccentricityKindX = 3;
   f.PlanSizeX = 2;
@@ -98,18 +102,18 @@ TEST(BasePressureAt, HandWorkedRowWithDivisorAndEccentricity) {
   f.EccentricityX = -0.1f;
   for (std::uint8_t mode : {1, 0}) {
     f.DesignMode = mode;
-    EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 0, 1), 18.6667 + 41, 1e-4) << int(mode);
-    EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, -1, 0, 1), 18.6667 - 41, 1e-4) << int(mode);
+    EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 0, 1), 18.6667 + 29, 1e-4) << int(mode);
+    EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, -1, 0, 1), 18.6667 - 29, 1e-4) << int(mode);
   }
   // The Y offset the same way: a column at the high Y edge of a 3 m base,
-  // ey = 1.5 - 0.2 = 1.3, Mx = 6 + 130 = 136, at y = 1.5: 136 x 1.5 / 4.5 = 45.3333.
+  // ey = 1.5 - 0.2 = 1.3, mx = 4 + 130 = 134, at y = 1.5: 134 x 1.5 / 4.5 = 44.6667.
   f.EccentricityKindX = 1;
   f.EccentricityKindY = 3;
   f.PlanSizeY = 3;
   f.ColumnSizeY = 0.4f;
   for (std::uint8_t mode : {1, 0}) {
     f.DesignMode = mode;
-    EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 0, 1.5, 1), 18.6667 + 45.3333, 1e-4) << int(mode);
+    EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 0, 1.5, 1), 18.6667 + 44.6667, 1e-4) << int(mode);
   }
 }
 

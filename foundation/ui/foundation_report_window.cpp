@@ -335,7 +335,7 @@ void TfrmQueryMong::btThietKeClick() {
   if (askPileCapData) {
     accepted = askPileCapData();
   } else {
-    TfrmThongsoCoc dialog(model_, this);
+    TfrmThongsoCocA dialog(model_, this);
     accepted = dialog.exec() == QDialog::Accepted;
   }
   if (accepted) {

@@ -42,7 +42,7 @@ class TfrmQueryMong : public QDialog {
   // Shows a grid in the page preview.
   std::function<void(QTableWidget* grid)> previewGrid;
   // The pile-cap data of a check: true when the engineer accepted it into
-  // CurrentFoundation. Unset: the pile-cap dialog is shown.
+  // CurrentFoundation. Unset: TfrmThongsoCocA shows the foundation's own.
   std::function<bool()> askPileCapData;
 
   // True once a check ran since the window was shown.

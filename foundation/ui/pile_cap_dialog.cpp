@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "design/rc/design_data_input.h"
 #include "core/ui/form_widgets.h"
+#include "foundation/ui/data_dialog_parts.h"
 
 namespace zeb {
 namespace {
@@ -174,6 +176,117 @@ QWidget* TfrmThongsoCoc::fieldWidget(PileCapField field) const {
 
 void TfrmThongsoCoc::BtnOKClick() {
   const PileCapCheck check = ReadPileCapForm(form(), model_.CurrentFoundation);
+  if (!check.ok()) {
+    Refuse(check.message, fieldWidget(check.field));
+    return;
+  }
+  accept();
+}
+
+TfrmThongsoCocA::TfrmThongsoCocA(Model& model, QWidget* parent)
+    : QDialog(parent), model_(model), shown_(PileCapCheckFormOf(model.CurrentFoundation)) {
+  using namespace foundationform;
+  setObjectName("TfrmThongsoCocA");
+  setWindowTitle(QStringLiteral("Thông số móng"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  const PileCapCheckForm& d = shown_;
+
+  borehole_ = NameList(this, "cbmkcl", model.Boreholes, d.borehole);
+  pileType_ = NameList(this, "cbLoaicoc", model.PileTypes, d.pileType);
+  spacing_ = Edit(this, "eddc", Q(d.spacing));
+  edge_ = Edit(this, "eddmep", Q(d.edgeDistance));
+  depth_ = Edit(this, "edHs", Q(d.depth));
+  direction_ = Combo(this, "cbPhuongbtc", PileLayoutItems());
+  direction_->setCurrentIndex(d.direction - 1);
+  const ConcreteFields concrete = MakeConcreteFields(this, d);
+  grade_ = concrete.grade, group_ = concrete.group, factor_ = concrete.factor;
+  coverA1_ = concrete.coverA1, coverA2_ = concrete.coverA2;
+  const BarLimits limits = MakeBarLimits(this, d);
+  minRatio_ = limits.minRatio, minDiameter_ = limits.minDiameter, maxDiameter_ = limits.maxDiameter;
+  // The column's section is the model's: shown, never typed here.
+  columnShape_ = Combo(this, "cbTdCot", ColumnShapeItems());
+  columnShape_->setCurrentIndex(d.columnShape - 1);
+  columnShape_->setEnabled(false);
+  columnX_ = Edit(this, "edCotX", Q(d.columnX));
+  columnY_ = Edit(this, "edCotY", Q(d.columnY));
+  columnX_->setReadOnly(true);
+  columnY_->setReadOnly(true);
+  offsetX_ = Edit(this, "edex", Q(d.offsetX));
+  offsetY_ = Edit(this, "edey", Q(d.offsetY));
+  moment_ = new QCheckBox(QStringLiteral("Kể đến mô men lệch tâm"), this);
+  moment_->setObjectName("chMlt");
+  moment_->setChecked(d.eccentricMoment);
+
+  QGridLayout* grid = nullptr;
+  QGroupBox* piles = Group(QStringLiteral("Thông số bố trí cọc"), grid);
+  PairGrid layout(grid);
+  layout.add(QStringLiteral("Mũi khoan cơ lý"), borehole_);
+  layout.add(QStringLiteral("Loại cọc"), pileType_);
+  layout.add(QStringLiteral("Khoảng cách (d)"), spacing_);
+  layout.add(QStringLiteral("Kh.cách mép (d)"), edge_);
+  layout.add(QStringLiteral("Chiều sâu móng"), depth_);
+  layout.add(QStringLiteral("Phương bố trí"), direction_);
+  QGroupBox* design = PairGroup(QStringLiteral("Thông số thiết kế đài"), DesignPairs(concrete, &limits));
+  QGroupBox* geometry = Group(QStringLiteral("Thông số hình học đài"), grid);
+  PairGrid cap(grid);
+  cap.add(QStringLiteral("Tiết diện cột"), columnShape_);
+  cap.add(QString(), moment_);
+  columnXLabel_ = cap.add(QStringLiteral("Cột X"), columnX_);
+  cap.add(QStringLiteral("Cột Y"), columnY_);
+  cap.add(QStringLiteral("Độ lệch tâm X"), offsetX_);
+  cap.add(QStringLiteral("Độ lệch tâm Y"), offsetY_);
+  connect(columnShape_, &QComboBox::currentIndexChanged, this, &TfrmThongsoCocA::cbTdCotChange);
+  cbTdCotChange();
+
+  const OkCancel buttons = MakeOkCancel(this);
+  buttons.ok->setDefault(true);
+  connect(buttons.ok, &QPushButton::clicked, this, &TfrmThongsoCocA::SpeedButton1Click);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(piles);
+  column->addWidget(design);
+  column->addWidget(geometry);
+  column->addLayout(ButtonRow({}, buttons));
+}
+
+void TfrmThongsoCocA::cbTdCotChange() {
+  const bool round = columnShape_->currentIndex() == 1;
+  columnXLabel_->setText(round ? QStringLiteral("Đường kính") : QStringLiteral("Cột X"));
+  columnY_->setEnabled(!round);
+}
+
+PileCapCheckForm TfrmThongsoCocA::form() const {
+  PileCapCheckForm f = shown_;
+  f.borehole = borehole_->currentIndex() + 1;
+  f.pileType = pileType_->currentIndex() + 1;
+  f.direction = direction_->currentIndex() + 1;
+  f.spacing = Text(spacing_);
+  f.edgeDistance = Text(edge_);
+  f.depth = Text(depth_);
+  f.grade = grade_->currentIndex() + 1;
+  f.group = group_->currentIndex() + 1;
+  f.factor = Text(factor_);
+  f.coverA1 = Text(coverA1_);
+  f.coverA2 = Text(coverA2_);
+  f.minRatio = Text(minRatio_);
+  f.minDiameter = Text(minDiameter_);
+  f.maxDiameter = Text(maxDiameter_);
+  f.offsetX = Text(offsetX_);
+  f.offsetY = Text(offsetY_);
+  f.eccentricMoment = moment_->isChecked();
+  return f;
+}
+
+QWidget* TfrmThongsoCocA::fieldWidget(PileCapField field) const {
+  switch (field) {
+    case PileCapField::Spacing: return spacing_;
+    case PileCapField::EdgeDistance: return edge_;
+    case PileCapField::Depth: return depth_;
+    default: return nullptr;
+  }
+}
+
+void TfrmThongsoCocA::SpeedButton1Click() {
+  const PileCapCheck check = ReadPileCapCheckForm(form(), model_.CurrentFoundation);
   if (!check.ok()) {
     Refuse(check.message, fieldWidget(check.field));
     return;

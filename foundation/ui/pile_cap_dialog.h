@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace zeb {
@@ -77,6 +78,60 @@ class TfrmThongsoCoc : public QDialog {
   QComboBox* maxDiameter_;
   QLineEdit* bottomCentroid_;
   QLineEdit* topCentroid_;
+};
+
+// "Thông số móng": the pile-cap data of a check from the foundation report
+// window, loaded from CurrentFoundation when it is made; OK checks the
+// fields (ReadPileCapCheckForm) and, when they pass, stores them into
+// CurrentFoundation and closes. The column's section is shown only: its
+// shape, and its sides along X and Y ("Cột X", "Cột Y") or a round column's
+// diameter ("Đường kính", the second side greyed).
+//
+//   TfrmThongsoCocA dialog(model, &window);
+//   if (dialog.exec() == QDialog::Accepted) check CurrentFoundation again
+
+class TfrmThongsoCocA : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmThongsoCocA(Model& model, QWidget* parent = nullptr);
+
+  QComboBox* cbmkcl() const { return borehole_; }
+  QComboBox* cbLoaicoc() const { return pileType_; }
+  QLineEdit* eddc() const { return spacing_; }
+  QLineEdit* eddmep() const { return edge_; }
+  QLineEdit* edHs() const { return depth_; }
+  QComboBox* cbPhuongbtc() const { return direction_; }
+  QComboBox* cbmbt() const { return grade_; }
+  QComboBox* cbnct() const { return group_; }
+  QLineEdit* edmbn() const { return factor_; }
+  QLineEdit* eda1() const { return coverA1_; }
+  QLineEdit* eda2() const { return coverA2_; }
+  QLineEdit* edmnn() const { return minRatio_; }
+  QComboBox* cbdknn() const { return minDiameter_; }
+  QComboBox* cbdkln() const { return maxDiameter_; }
+  QComboBox* cbTdCot() const { return columnShape_; }
+  QLineEdit* edCotX() const { return columnX_; }
+  QLineEdit* edCotY() const { return columnY_; }
+  QLabel* lbCotX() const { return columnXLabel_; }
+  QLineEdit* edex() const { return offsetX_; }
+  QLineEdit* edey() const { return offsetY_; }
+  QCheckBox* chMlt() const { return moment_; }
+
+ public slots:
+  void SpeedButton1Click();
+  void cbTdCotChange();
+
+ private:
+  PileCapCheckForm form() const;
+  QWidget* fieldWidget(PileCapField field) const;
+
+  Model& model_;
+  PileCapCheckForm shown_;
+  QComboBox *borehole_, *pileType_, *direction_, *grade_, *group_, *minDiameter_, *maxDiameter_, *columnShape_;
+  QLineEdit *spacing_, *edge_, *depth_, *factor_, *coverA1_, *coverA2_, *minRatio_;
+  QLineEdit *columnX_, *columnY_, *offsetX_, *offsetY_;
+  QLabel* columnXLabel_;
+  QCheckBox* moment_;
 };
 
 }  // namespace zeb

@@ -210,9 +210,10 @@ TEST_F(FoundationMenu, PileCapDataGoesIntoThePickedFoundations) {
     EXPECT_EQ(f.EdgeDistance, 1.5f);
     EXPECT_EQ(f.MinPileCount, 4);
     EXPECT_EQ(f.CentreX, 0.0f);
-    // Piles along Y (the default): the column's width along X.
-    EXPECT_EQ(f.ColumnSizeX, 0.3f);
-    EXPECT_EQ(f.ColumnSizeY, 0.5f);
+    // Piles along Y (the default) do not turn the column: at angle 0 its
+    // depth 0.5 lies along X.
+    EXPECT_EQ(f.ColumnSizeX, 0.5f);
+    EXPECT_EQ(f.ColumnSizeY, 0.3f);
   }
   const KMong& other = M().Foundations[2];
   EXPECT_EQ(other.FoundationKind, kFoundationNone);

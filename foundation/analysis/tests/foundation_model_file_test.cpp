@@ -119,10 +119,12 @@ TEST(FoundationModelFile, PileCapMatchesItsGoldenFile) {
       // The support joint 7 at the foot's centre: the tie beams' lines
       // (+-0.15) cut the 0.4 foot into cells, and the joint takes four
       // 0.15 x 0.15 quarters: share = 0.15f^2 / 0.4f^2 = 0.140625007 (the
-      // lines are singles). UX = 0.1f share, UY = 0.2f share, UZ = -(11 +
-      // 12) share, each kept as a single: 0.0140625005587935,
-      // 0.0281250011175871, -3.23437523841858. No couple on the axis.
-      "ADD=7  UX=0.0140625005587935 UY=0.0281250011175871 UZ=-3.23437523841858 RX=0  RY=0 RZ=0",
+      // lines are singles). The block's loads are the support's reactions
+      // on the column, which pushes the cap with their opposites: UX =
+      // -0.1f share, UY = -0.2f share, UZ = -(11 + 12) share, each kept as a
+      // single: -0.0140625005587935, -0.0281250011175871, -3.23437523841858.
+      // No couple on the axis.
+      "ADD=7  UX=-0.0140625005587935 UY=-0.0281250011175871 UZ=-3.23437523841858 RX=0  RY=0 RZ=0",
       "NAME=LOAD1 SW=1.1  CSYS=0", "TYPE=FORCE", "NAME=LOAD12 SW=1.1  CSYS=0",
       "ELEM=JOINT  TYPE=DISP  LOAD=LOAD1", "ELEM=JOINT  TYPE=REAC  LOAD=LOAD12",
       "ELEM=SOLID  TYPE=STRESS  LOAD=LOAD7", "END"};

@@ -249,6 +249,8 @@ TEST(FoundationSolids, ColumnBlockEdgesUseOneMargin) {
 TEST(FoundationLoads, BlockFootSharesAndCouples) {
   KMong f = Cap(2, 2, 1);
   f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  // The support's reactions on the column: the column pushes the cap with
+  // their opposites, FZ down.
   f.ColumnBlocks[1].BlockLoads[1] = {1, 2, 30, 0, 0, 0};
   f.ColumnBlocks[1].BlockLoads[2] = {0, 0, 0, 0, 4, 0};  // moment about Y
   f.ColumnBlocks[1].BlockLoads[3] = {0, 0, 0, 6, 0, 0};  // moment about X
@@ -265,13 +267,15 @@ TEST(FoundationLoads, BlockFootSharesAndCouples) {
     // Centre 1/4, mid-edge 1/8, corner 1/16.
     const int edges = (std::abs(n.X) > 0.1) + (std::abs(n.Y) > 0.1);
     const double a = edges == 0 ? 0.25 : edges == 1 ? 0.125 : 0.0625;
-    EXPECT_NEAR(load.Loads[1][0], 1 * a, 1e-6);
-    EXPECT_NEAR(load.Loads[1][1], 2 * a, 1e-6);
+    EXPECT_NEAR(load.Loads[1][0], -1 * a, 1e-6);
+    EXPECT_NEAR(load.Loads[1][1], -2 * a, 1e-6);
     EXPECT_NEAR(load.Loads[1][2], (30 + w) * a, 1e-5);
-    // Sum a x^2 = 2 sides * 1/4 * 0.2^2 = 0.02: a corner at +X gets
-    // 4 * 1/16 * 0.2 / 0.02 = 2.5 of the moment 4 about Y, a mid-edge 5.
+    // Sum a x^2 = 2 sides * 1/4 * 0.2^2 = 0.02: the support's MY 4 means the
+    // column turns the cap by -4 about Y, pressing its -X side: a corner at
+    // -X gets 4 * 1/16 * 0.2 / 0.02 = 2.5 more, a mid-edge 5. Its MX 6 turns
+    // the cap by -6 about X, pressing the +Y side.
     const double sxx = 0.02;
-    EXPECT_NEAR(load.Loads[2][2], w * a + 4 * a * n.X / sxx, 1e-5);
+    EXPECT_NEAR(load.Loads[2][2], w * a - 4 * a * n.X / sxx, 1e-5);
     EXPECT_NEAR(load.Loads[3][2], w * a + 6 * a * n.Y / sxx, 1e-5);
     for (int slot = 1; slot <= 3; ++slot) {
       EXPECT_EQ(load.Loads[slot][3], 0);
@@ -495,11 +499,15 @@ TEST(FoundationInvariants, LoadsBalanceTheFootForces) {
         my += row[2] * (n.X - block.BlockOffsetX);
         mx += row[2] * (n.Y - block.BlockOffsetY);
       }
+      // The foot's loads are the support's reactions on the column: the
+      // column pushes the cap with their opposites, FZ down, and turns it by
+      // -MX about X (down on the +Y side for MX > 0) and -MY about Y (down on
+      // the -X side for MY > 0).
       const ForceRow& foot = block.BlockLoads[slot];
-      EXPECT_NEAR(sum[0], foot[0], 1e-4);
-      EXPECT_NEAR(sum[1], foot[1], 1e-4);
+      EXPECT_NEAR(sum[0], -foot[0], 1e-4);
+      EXPECT_NEAR(sum[1], -foot[1], 1e-4);
       EXPECT_NEAR(sum[2], foot[2] + w, 1e-3);
-      EXPECT_NEAR(my, foot[4], 1e-3);
+      EXPECT_NEAR(my, -foot[4], 1e-3);
       EXPECT_NEAR(mx, foot[3], 1e-3);
     }
   }

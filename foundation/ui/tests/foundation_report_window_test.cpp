@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
 
 #include "cad/draw.h"
 #include "cad/dxf.h"
@@ -157,6 +159,28 @@ TEST(FoundationReportWindow, TheCheckRunsOnTheEditedPilesAndCopiesBack) {
   EXPECT_TRUE(w2.checked());
   EXPECT_FLOAT_EQ(m2.Foundations[1].CapTopLevel, -2);
   EXPECT_EQ(m2.Foundations[1].DesignMode, 1);
+}
+
+TEST(FoundationReportWindow, TheCheckAsksThePileCapDataOfTheShownFoundation) {
+  Model m = ReportModel();
+  TfrmQueryMong w(m);
+  w.FormShow();
+  w.chThietKe()->setChecked(true);
+  m.CurrentFoundation.PileSpacing = 3.5f;
+  QString shown, spacing, columnX;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->objectName();
+    spacing = dialog->findChild<QLineEdit*>("eddc")->text();
+    columnX = dialog->findChild<QLineEdit*>("edCotX")->text();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  w.btThietKeClick();
+  EXPECT_EQ(shown, "TfrmThongsoCocA");
+  EXPECT_EQ(spacing, "3.5");  // loaded from the foundation, not the design defaults
+  EXPECT_EQ(columnX, "0.4");  // the fixture's 0.4 x 0.4 column
+  EXPECT_TRUE(w.checked());
 }
 
 CadEntity Outline(const char* layer, double x, double y, double w, double h, int color) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "core/model.h"
@@ -148,6 +149,130 @@ TEST(PileCapDialog, CancelStoresNothing) {
   EXPECT_EQ(d.result(), QDialog::Rejected);
   EXPECT_EQ(m.CurrentFoundation.PileSpacing, 0.0f);
   EXPECT_EQ(m.CurrentFoundation.FoundationKind, kFoundationNone);
+}
+
+// The foundation the report window shows: a 30 x 40 column whose 40 cm
+// side lies along X (depth 0.4 at angle 0), piles along Y.
+Model CheckedCapModel() {
+  Model m = SoilModel();
+  KMong& f = m.CurrentFoundation;
+  f.FoundationKind = kFoundationPileCap;
+  f.BoreholeIndex = 2;
+  f.PileTypeIndex = 1;
+  f.PileSpacing = 3.5f;
+  f.EdgeDistance = 1.2f;
+  f.Depth = 1.8f;
+  f.PileRowDirection = 1;
+  f.ConcreteGrade = 3;
+  f.MainSteelGroup = 2;
+  f.ConcreteFactor = 0.9f;
+  f.CoverA1 = 0.06f;
+  f.CoverA2 = 0.05f;
+  f.MinSteelRatio = 0.1f;
+  f.MinBarDiameter = 14;
+  f.MaxBarDiameter = 22;
+  f.ColumnSection.Shape = kShapeRectangle;
+  f.ColumnSection.Width = 0.3f;
+  f.ColumnSection.Depth = 0.4f;
+  f.ColumnBlocks.resize(2);
+  f.ColumnOffsetX = 0.125f;
+  f.ColumnOffsetY = -0.05f;
+  f.EccentricMoments = 1;
+  return m;
+}
+
+TEST(PileCapCheckDialog, ShowsTheFoundationWithItsColumnSection) {
+  Model m = CheckedCapModel();
+  TfrmThongsoCocA d(m);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Thông số móng"));
+  EXPECT_EQ(d.cbmkcl()->currentText(), "MK-2");
+  EXPECT_EQ(d.cbLoaicoc()->currentText(), "CV-30");
+  EXPECT_EQ(d.cbPhuongbtc()->currentText(), "Y");
+  const struct {
+    QLineEdit* edit;
+    const char* text;
+  } edits[] = {{d.eddc(), "3.5"},  {d.eddmep(), "1.2"}, {d.edHs(), "1.8"},   {d.edmbn(), "0.9"},
+               {d.eda1(), "0.06"}, {d.eda2(), "0.05"},  {d.edmnn(), "0.1"},  {d.edex(), "0.125"},
+               {d.edey(), "-0.050"}, {d.edCotX(), "0.4"}, {d.edCotY(), "0.3"}};
+  for (const auto& e : edits) EXPECT_EQ(e.edit->text(), e.text) << e.edit->objectName().toStdString();
+  EXPECT_EQ(d.cbmbt()->currentText(), "250");
+  EXPECT_EQ(d.cbnct()->currentText(), "AII");
+  EXPECT_EQ(d.cbdknn()->currentText(), "14");
+  EXPECT_EQ(d.cbdkln()->currentText(), "22");
+  EXPECT_TRUE(d.chMlt()->isChecked());
+  // The section is the model's, shown and not typed.
+  EXPECT_EQ(QStringList({d.cbTdCot()->itemText(0), d.cbTdCot()->itemText(1)}), QStringList({"Chữ nhật", "Tròn"}));
+  EXPECT_EQ(d.cbTdCot()->currentText(), "Chữ nhật");
+  EXPECT_EQ(d.lbCotX()->text(), "Cột X");
+  EXPECT_TRUE(d.edCotY()->isEnabled());
+  EXPECT_TRUE(d.edCotX()->isReadOnly());
+
+  // Turned by 90 degrees the 40 cm side lies along Y.
+  m.CurrentFoundation.ColumnBlocks[1].BlockRotation = 90;
+  TfrmThongsoCocA turned(m);
+  EXPECT_EQ(turned.edCotX()->text(), "0.3");
+  EXPECT_EQ(turned.edCotY()->text(), "0.4");
+}
+
+TEST(PileCapCheckDialog, ARoundColumnShowsItsDiameterAndGreysTheOtherSide) {
+  Model m = CheckedCapModel();
+  m.CurrentFoundation.ColumnSection.Shape = kShapeRound;
+  m.CurrentFoundation.ColumnSection.OuterDiameter = 0.5f;
+  TfrmThongsoCocA d(m);
+  EXPECT_EQ(d.cbTdCot()->currentText(), "Tròn");
+  EXPECT_EQ(d.lbCotX()->text(), "Đường kính");
+  EXPECT_EQ(d.edCotX()->text(), "0.5");
+  EXPECT_EQ(d.edCotY()->text(), "");
+  EXPECT_FALSE(d.edCotY()->isEnabled());
+  d.cbTdCot()->setCurrentIndex(0);  // "Chữ nhật" restores both
+  EXPECT_EQ(d.lbCotX()->text(), "Cột X");
+  EXPECT_TRUE(d.edCotY()->isEnabled());
+}
+
+TEST(PileCapCheckDialog, OkChecksInOrderAndStoresAllButTheColumn) {
+  const struct {
+    QLineEdit* (TfrmThongsoCocA::*edit)() const;
+    const char* text;
+    const char* message;
+  } refusals[] = {
+      {&TfrmThongsoCocA::eddc, "0", "Sai dữ liệu về khoảng cách nhỏ nhất giữa các cọc."},
+      {&TfrmThongsoCocA::eddmep, "-1", "Sai dữ liệu về khoảng cách mép đài."},
+      {&TfrmThongsoCocA::edHs, "x", "Sai dữ liệu về chiều sâu mòng."},
+  };
+  for (const auto& r : refusals) {
+    SCOPED_TRACE(r.message);
+    Model m = CheckedCapModel();
+    TfrmThongsoCocA d(m);
+    ScopedNoticeRecorder notices;
+    (d.*r.edit)()->setText(r.text);
+    Click(d, "SpeedButton1");
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], r.message);
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(m.CurrentFoundation.PileSpacing, 3.5f);
+    EXPECT_EQ(m.CurrentFoundation.EdgeDistance, 1.2f);
+  }
+
+  Model m = CheckedCapModel();
+  TfrmThongsoCocA d(m);
+  d.eddc()->setText("4");
+  d.cbPhuongbtc()->setCurrentIndex(0);
+  d.edex()->setText("0.2");
+  d.edmbn()->setText("0");
+  d.chMlt()->setChecked(false);
+  Click(d, "SpeedButton1");
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  const KMong& f = m.CurrentFoundation;
+  EXPECT_EQ(f.PileSpacing, 4.0f);
+  EXPECT_EQ(f.PileRowDirection, 0);
+  EXPECT_EQ(f.ColumnOffsetX, 0.2f);
+  EXPECT_EQ(f.ColumnOffsetY, -0.05f);
+  EXPECT_EQ(f.ConcreteFactor, 1.0f);  // not above 0 becomes 1
+  EXPECT_EQ(f.EccentricMoments, 0);
+  EXPECT_EQ(f.BoreholeIndex, 2);
+  EXPECT_EQ(f.MinBarDiameter, 14.0f);
+  EXPECT_EQ(f.ColumnSection.Depth, 0.4f);
+  EXPECT_EQ(f.ColumnSection.Width, 0.3f);
 }
 
 }  // namespace
