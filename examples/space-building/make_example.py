@@ -84,6 +84,8 @@ class Mesh:
         self.n = n
         self.xs = lines(BAYS_X, n)
         self.ys = lines(BAYS_Y, n)
+        # A joint's number keeps two digits for its line along each axis.
+        assert len(self.xs) < 100 and len(self.ys) < 100, "too fine a mesh for the joint numbers"
         self.grid_x = list(range(0, len(self.xs), n))  # mesh lines that carry columns
         self.grid_y = list(range(0, len(self.ys), n))
 
