@@ -5,6 +5,7 @@
 #include "app/detail_query.h"
 #include "app/ui/drawings_menu.h"
 #include "app/ui/file_menu.h"
+#include "app/ui/foundation_menu.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_preview.h"
 #include "cad/ui/drawing_view.h"
@@ -66,7 +67,7 @@ void ShowNodeReactions(TfrmMain& main) {
 
 void ShowFoundationReport(TfrmMain& main) {
   Model& model = GlobalModel();
-  MarkPickedFoundations(main.modelDocument(), model, main.pickEntities());
+  MarkPickedFoundations(main.modelDocument(), model, main.pickEntities(QString::fromUtf8(kFoundationPickHint)));
   TfrmQueryMong window(model, &main);
   const FileChooser choose = ProgramFileChooser(main);
   window.chooseFile = [&window, choose](const QString& filter, bool) {

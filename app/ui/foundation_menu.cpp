@@ -41,7 +41,8 @@ void ShowFoundationPlan(TfrmMain& main, std::uint8_t viewKind, std::uint8_t resu
 // The pick and unpick buttons: the user picks figures of the plan; the
 // foundations and tie beams among them are marked or released.
 void PickOnPlan(TfrmMain& main, bool pick) {
-  const std::vector<CadRef> refs = main.pickEntities();
+  const std::vector<CadRef> refs =
+      main.pickEntities(QString::fromUtf8(pick ? kFoundationPickHint : kFoundationUnpickHint));
   Model& model = GlobalModel();
   const std::function<void(int)> progress = main.viewProgressReporter();
   if (pick) PickFoundations(main.modelDocument(), model, refs, progress);

@@ -16,6 +16,12 @@ class TfrmMain;
 // Connects those commands of the main window and enables them.
 void InstallFoundationMenu(TfrmMain& main);
 
+// The hints of the pick and unpick buttons, which panel 0 of the status bar
+// keeps while the user picks on the plan: a pick goes on until Enter (or
+// the right button) ends it, and nothing else on the screen says so.
+inline constexpr const char* kFoundationPickHint = "Chọn móng, nhấn Enter để kết thúc";
+inline constexpr const char* kFoundationUnpickHint = "Huỷ chọn móng, nhấn Enter để kết thúc";
+
 // What the pad-footing design and check, tie-beam and column-block
 // commands do once their dialog was accepted (it filled CurrentFoundation,
 // CurrentTieBeam or ElementBuffer): the copy into the picked records with

@@ -138,9 +138,10 @@ void TfrmMain::buildStatusBar() {
 bool TfrmMain::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
     // The hint goes to panel 0; without one the panel says the program is
-    // ready. The status bar's own message line is not used.
+    // ready, or during a pick how to end it. The status bar's own message
+    // line is not used.
     const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-    hint_->setText(tip.isEmpty() ? kReady : tip);
+    hint_->setText(!tip.isEmpty() ? tip : !pickHint_.isEmpty() ? pickHint_ : kReady);
     return true;
   }
   return QMainWindow::event(event);

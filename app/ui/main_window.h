@@ -99,8 +99,10 @@ class TfrmMain : public QMainWindow {
   // Lets the user pick entities in the model view by point or window and
   // returns their handles in pick order (empty without a view). The view's
   // pop-up menu is off while the user picks, because the right button ends
-  // the pick, and back on however the pick ends.
-  std::vector<std::uint32_t> pickEntities();
+  // the pick, and back on however the pick ends. A hint given (what is
+  // picked and how the pick ends) stays in panel 0 while no control under
+  // the mouse has one of its own, until the pick ends.
+  std::vector<std::uint32_t> pickEntities(const QString& hint = QString());
   // Lets the user pick entities in the model view and returns the frame
   // elements picked (positions in Elements, in pick order), marked selected.
   std::vector<std::size_t> pickFrameElements();
@@ -208,6 +210,7 @@ class TfrmMain : public QMainWindow {
   QAction* recentTop_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QLabel* hint_ = nullptr;
+  QString pickHint_;
   PathPanel* modelPath_ = nullptr;
   QProgressBar* viewProgress_ = nullptr;
   std::unique_ptr<CadDocument> modelDocument_;

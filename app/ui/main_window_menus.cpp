@@ -2,6 +2,7 @@
 // hint, in the order the menu bar and the toolbars show them.
 
 #include "app/ui/main_window.h"
+#include "app/ui/foundation_menu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -427,8 +428,8 @@ void TfrmMain::buildToolbars() {
   addButton(draw, "btTamZ", "TamZ", QStringLiteral("Tấm song song  trục Z"), "MnChon_Chon_TamZ");
   addButton(draw, "btHuychonTam", "Huychon", QStringLiteral("Huỷ chọn"), "MnChon_HuyChon_TC");
   draw->addSeparator();
-  addButton(draw, "btChonmong", "ChonMong", QStringLiteral("Chọn tấm theo điểm , cửa sổ"), QString());
-  addButton(draw, "btHuyChonMong", "Huychon", QStringLiteral("Huỷ chọn"), QString());
+  addButton(draw, "btChonmong", "ChonMong", QString::fromUtf8(kFoundationPickHint), QString());
+  addButton(draw, "btHuyChonMong", "Huychon", QString::fromUtf8(kFoundationUnpickHint), QString());
 }
 
 }  // namespace zeb

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStatusTipEvent>
 
 #include "app/model_selection.h"
 #include "app/ui/main_window.h"
@@ -234,16 +235,24 @@ void TfrmMain::pickFigures(int kind, bool select) {
   viewProgress_->setValue(0);
 }
 
-std::vector<CadRef> TfrmMain::pickEntities() {
+std::vector<CadRef> TfrmMain::pickEntities(const QString& hint) {
   if (!modelView_) return {};
   struct PopupOff {
     TfrmMain& main;
-    explicit PopupOff(TfrmMain& m) : main(m) { main.modelView_->setContextMenuPolicy(Qt::NoContextMenu); }
+    PopupOff(TfrmMain& m, const QString& hint) : main(m) {
+      main.modelView_->setContextMenuPolicy(Qt::NoContextMenu);
+      main.pickHint_ = hint;
+      if (!hint.isEmpty()) main.hint_->setText(hint);
+    }
     ~PopupOff() {
       if (main.modelView_)
         main.modelView_->setContextMenuPolicy(main.commandsEnabled() ? Qt::ActionsContextMenu : Qt::NoContextMenu);
+      if (main.pickHint_.isEmpty()) return;
+      main.pickHint_.clear();
+      QStatusTipEvent ready{QString()};
+      QCoreApplication::sendEvent(&main, &ready);
     }
-  } popupOff(*this);
+  } popupOff(*this, hint);
   modelView_->execSelection(kPreviousSelectionSet);
   return modelDocument_->SelectionSet(kPreviousSelectionSet);
 }

@@ -1,17 +1,15 @@
 // The road a new user walks on the example building of
 // examples/space-building (NHA3TANG: three storeys, two bays of 6 m in X and
-// 5 m in Y, storeys of 3.6 m; concrete columns 30 x 30 and beams 22 x 50 on
-// the first two storeys with 12 cm slabs, I-section steel columns and roof
-// beams above; tonnes and metres; its output made by our engine), through
-// the commands of the main window: open, combine, design under both
-// concrete codes, the steel check, the slabs, the support reactions, the
-// pile caps, the frame and beam drawings and the result database. Each
-// step's files are checked and a few values against hand numbers.
+// 5 m in Y, storeys of 3.6 m; tonnes and metres; its output made by our
+// engine), step by step as README's "First hour" writes it: every command
+// through its menu path or toolbar button by the texts the README names,
+// every dialog through the button the README names. Each step's files are
+// checked and a few values against hand numbers.
 //
 // The example: concrete columns 30 x 30 on all three storeys, concrete
 // beams 22 x 50 on the floors (split at the slab mesh) and along X at the
 // roof, steel I 300 x 150 x 8 x 12 rafters along Y at the roof, 12 cm slabs
-// meshed 2 x 2 shells a panel.
+// meshed 12 x 12 shells a panel.
 
 #include <gtest/gtest.h>
 
@@ -20,22 +18,34 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/ui/file_dialog.h"
 #include "app/ui/file_menu.h"
+#include "app/ui/foundation_menu.h"
 #include "app/ui/main_window.h"
+#include "app/ui/model_view_dialogs.h"
 #include "app/ui/report_window.h"
 #include "app/ui/startup.h"
 #include "app_environment.h"
+#include "cad/document.h"
+#include "cad/ui/drawing_view.h"
 #include "combination/ui/options_dialog.h"
 #include "core/engineering_tables.h"
 #include "core/materials.h"
@@ -43,8 +53,10 @@
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/steel_sections.h"
+#include "db/database.h"
 #include "design/steel/ui/steel_design_data_dialog.h"
-#include "drawingdata/member_files.h"
+#include "drawingdata/ui/beam_editor_window.h"
+#include "drawingdata/ui/column_editor_window.h"
 #include "drawingdata/ui/frame_parameters_dialog.h"
 #include "foundation/analysis/analysis_report.h"
 #include "foundation/ui/analysis_parameters_dialog.h"
@@ -63,45 +75,117 @@ using testing_support::WhenModalShown;
 constexpr const char* kExample = "examples/space-building";
 
 // The example copied into a fresh folder (the program writes beside the
-// model), under `modelName` with the output, project file and soil database
-// named after it.
-fs::path CopyExample(const char* folder, const std::string& modelName) {
+// model).
+fs::path CopyExample(const char* folder) {
   const fs::path to = FreshFolder(folder).toStdString();
   const fs::path from = fs::path(ZEB_SOURCE_DIR) / kExample;
-  const std::string base = fs::path(modelName).stem().string();
-  fs::copy_file(from / "NHA3TANG.S2K", to / modelName);
-  fs::copy_file(from / "NHA3TANG.out", to / (base + ".out"));
-  fs::copy_file(from / "NHA3TANG.ths", to / (base + ".ths"));
-  fs::copy_file(from / "NHA3TANG_coly.sqlite", to / (base + "_coly.sqlite"));
-  return to / modelName;
+  for (const char* f : {"NHA3TANG.S2K", "NHA3TANG.out", "NHA3TANG.ths", "NHA3TANG_coly.sqlite"})
+    fs::copy_file(from / f, to / f);
+  return to / "NHA3TANG.S2K";
+}
+
+// A text as the program shows it: without its accelerator marks.
+QString Shown(QString text) {
+  text.remove(QRegularExpression("&(?!&)"));
+  return text;
+}
+
+// Clicks the button of a window that shows `text`.
+void Click(QWidget* window, const char* text) {
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (Shown(b->text()) == QString::fromUtf8(text)) {
+      b->click();
+      return;
+    }
+  ADD_FAILURE() << "no button \"" << text << "\" in \"" << window->windowTitle().toStdString() << "\"";
 }
 
 // The main window as zeb sets it up, over the tables the program ships.
 struct FirstHour {
   FirstHour() {
     GlobalModel() = Model{};
-    EngineeringTables& t = GlobalEngineeringTables();
-    SetEngineeringTableDefaults(t);
-    main.setLongLivedWindows(nullptr, &report, nullptr);
+    SetEngineeringTableDefaults(GlobalEngineeringTables());
+    main.setLongLivedWindows(&files, &report, nullptr);
     InstallMainWindowCommands(main);
     main.resize(1000, 700);
   }
   ~FirstHour() { GlobalModel() = Model{}; }
-  void Run(const char* command) {
-    QAction* a = main.action(command);
-    ASSERT_NE(a, nullptr) << command;
-    EXPECT_TRUE(a->isEnabled()) << command;
-    a->trigger();
+
+  // Runs the command at a menu path, from the menu bar down, named by the
+  // texts the menus show ({"Tổ hợp nội lực", "Tổ hợp NL"}).
+  void Menu(std::initializer_list<const char*> path) {
+    QList<QAction*> level = main.menuBar()->actions();
+    QAction* found = nullptr;
+    std::string walked;
+    for (const char* name : path) {
+      walked += (walked.empty() ? "" : " > ") + std::string(name);
+      found = nullptr;
+      for (QAction* a : level)
+        if (Shown(a->text()) == QString::fromUtf8(name)) found = a;
+      ASSERT_NE(found, nullptr) << walked;
+      level = found->menu() != nullptr ? found->menu()->actions() : QList<QAction*>();
+    }
+    EXPECT_TRUE(found->isEnabled()) << walked;
+    found->trigger();
   }
-  static void ConfirmCombination() {
-    WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
+  // Runs the toolbar button that shows `text`.
+  void Button(const char* text) {
+    for (QToolBar* bar : main.findChildren<QToolBar*>())
+      for (QAction* a : bar->actions())
+        if (a->text() == QString::fromUtf8(text)) {
+          EXPECT_TRUE(a->isEnabled()) << text;
+          a->trigger();
+          return;
+        }
+    ADD_FAILURE() << "no button " << text;
   }
+  // The user's next pick on the foundation plan: the symbols of the
+  // foundations that `wanted` takes, then Enter. `hint` gets what panel 0
+  // of the status bar said while the pick ran.
+  void PickFoundations(std::function<bool(std::size_t)> wanted, QString* hint) {
+    QTimer::singleShot(0, [this, wanted, hint] {
+      *hint = main.hintText();
+      CadDocument& doc = main.modelDocument();
+      std::vector<CadRef>& set = doc.SelectionSet(kPreviousSelectionSet);
+      for (int p = 0; p < doc.Count(); ++p) {
+        const CadEntity& e = doc.At(p);
+        if (!e.xprops.empty() && e.xprops.front().name == "JR" &&
+            wanted(static_cast<std::size_t>(e.xprops.front().number)))
+          set.push_back(e.handle);
+      }
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(main.modelView(), &enter);
+    });
+  }
+  void Combine() {
+    WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { Click(d, "Nhận"); });
+    Menu({"Tổ hợp nội lực", "Tổ hợp NL"});
+  }
+  void Design() { Menu({"Thiết kế kiểm tra", "Thiết kế Dầm Cột Dàn"}); }
 
   TfrmMain main;
+  TfrmHTMoGhi files;
   TForm3 report;
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
 };
+
+// Step 1, "Open": File > Mở tệp, the file type, the model's name, "Mở".
+fs::path OpenExample(FirstHour& w, const char* folder) {
+  const fs::path model = CopyExample(folder);
+  WhenModalShown<TfrmHTMoGhi>([&model](TfrmHTMoGhi* d) {
+    d->setFolder(QString::fromStdString(model.parent_path().string()));
+    auto* type = d->findChild<QComboBox*>("cbFileType");
+    const int sap2000 = type->findText("Tệp tin SL SAP2000 ver7.42", Qt::MatchContains);
+    ASSERT_GE(sap2000, 0);
+    type->setCurrentIndex(sap2000);
+    d->fileNameBox()->setText("NHA3TANG.S2K");
+    Click(d, "Mở");
+  });
+  w.Menu({"Tệp tin", "Mở tệp"});
+  EXPECT_EQ(GlobalModel().ModelPath, model.string());
+  return model;
+}
 
 std::size_t Count(const Model& m, std::uint8_t kind, std::uint8_t design) {
   std::size_t n = 0;
@@ -122,12 +206,6 @@ std::vector<std::size_t> BeamLine(const Model& m, float z, float y, float x0, fl
       out.push_back(i);
   }
   return out;
-}
-
-std::size_t NodeIndex(const Model& m, std::uint32_t number) {
-  for (std::size_t i = 1; i <= m.NodeCount(); ++i)
-    if (m.Nodes[i].Number == number) return i;
-  return 0;
 }
 
 // The largest steel area of either face over the stations of the elements
@@ -161,30 +239,31 @@ float LargestSteel(const Model& m, const std::vector<std::size_t>& beam) {
 constexpr double kDeadLoad = 224.438;
 constexpr double kLiveLoad = 48.9;
 
-// Selects the rafters (along Y at the roof), gives them the steel data of
-// the beam design-data dialog as it opens, and runs the design, which
-// under the steel code is the steel check.
+// Step 5, "Steel check", as README writes it: the steel code, the six
+// rafters selected by name (elements 322 to 327: 27 columns, 2 x 144 floor
+// beams and 6 roof ties come first), their design data through "Số liệu
+// thiết kế Dầm" as the dialog opens, and the design, which under the steel
+// code is the steel check.
 void CheckRafters(FirstHour& w) {
   Model& m = GlobalModel();
+  w.Menu({"Tiêu chuần", "Thép", "TCXDVN 338:2005"});
+  ASSERT_EQ(m.DesignCode, kCodeSteel);
+  WhenModalShown<TfrmChonTen>([](TfrmChonTen* d) {
+    d->findChild<QLineEdit*>("edTenbd")->setText("322");
+    d->findChild<QLineEdit*>("edTenkt")->setText("327");
+    Click(d, "Đồng ý");
+  });
+  w.Menu({"Chọn", "Chọn", "Thanh theo tên"});
   for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
     const KNode& a = m.Nodes[m.Elements[i].JointI];
     const KNode& b = m.Nodes[m.Elements[i].JointJ];
-    m.Elements[i].Selected = a.Z > 10 && b.Z > 10 && a.X == b.X;
+    EXPECT_EQ(m.Elements[i].Selected, a.Z > 10 && b.Z > 10 && a.X == b.X) << i;
   }
-  WhenModalShown<TfrmSLDamThep>([](TfrmSLDamThep* d) { d->BtnOKClick(); });
-  w.Run("MnThKe_SLDam");
+  WhenModalShown<TfrmSLDamThep>([](TfrmSLDamThep* d) { Click(d, "Đồng ý"); });
+  w.Menu({"Thiết kế kiểm tra", "Số liệu thiết kế Dầm"});
   EXPECT_EQ(Count(m, kMemberBeam, kDesignSteel), 6u);
   w.notices.notices.clear();
-  w.Run("MnThKe_ThkeThanh");
-}
-
-// Opens the example as the README's first step does: the .S2K model takes
-// its problem kind (space) from its project file and reads its slabs because
-// it has a SHELL block, without asking for the model information.
-fs::path OpenExample(FirstHour& w, const char* folder) {
-  const fs::path model = CopyExample(folder, "NHA3TANG.S2K");
-  EXPECT_TRUE(OpenModel(w.main, QString::fromStdString(model.string()), kSourceSap2000Text));
-  return model;
+  w.Design();
 }
 
 // The steel check of the rafters read as SH=I sections from the text model.
@@ -192,9 +271,7 @@ TEST(FirstHour, TheSteelCheckGivesTheRaftersTheirStress) {
   FirstHour w;
   OpenExample(w, "first_hour_steel");
   Model& m = GlobalModel();
-  FirstHour::ConfirmCombination();
-  w.Run("mnTHopThanh");
-  w.Run("MnTieuChuan_Thep_3022005");
+  w.Combine();
   CheckRafters(w);
   // The rafter along Y on the middle line X = 6 from Y = 0 to 5,
   // I 300 x 150 x 8 x 12:
@@ -218,212 +295,258 @@ TEST(FirstHour, TheSteelCheckGivesTheRaftersTheirStress) {
 
 TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   FirstHour w;
+  // ---- 1. open: the model, its project file and its soil database
   const fs::path model = OpenExample(w, "first_hour");
   const fs::path folder = model.parent_path();
   auto file = [&folder](const char* extension) { return folder / (std::string("NHA3TANG") + extension); };
   Model& m = GlobalModel();
   ASSERT_EQ(m.ModelPath, model.string());
-
-  // ---- open: the model, its project file and its soil database
+  EXPECT_TRUE(fs::exists(fs::path(m.WorkingDir) / "zeb.sys")) << m.WorkingDir;
   EXPECT_EQ(m.ProblemKind, kProblemSpace);
-  // Floors meshed at half bays (5 x 5 joints, 16 shells), the base and the
-  // roof on the column lines (3 x 3 joints); the floor beams split at the
-  // mesh joints (2 x 12 a floor), the roof beams whole (12).
-  EXPECT_EQ(m.NodeCount(), 68u);     // 2 x 25 + 2 x 9
-  EXPECT_EQ(m.ElementCount(), 87u);  // 27 columns, 2 x 24 + 12 beams
-  EXPECT_EQ(m.ShellCount(), 32u);    // 2 x 16
+  // Floors meshed 12 x 12 a panel (25 x 25 joints, 24 x 24 shells), the
+  // base and the roof on the column lines (3 x 3 joints); the floor beams
+  // split at the mesh joints (3 lines x 24 pieces each way a floor), the
+  // roof beams whole (12).
+  EXPECT_EQ(m.NodeCount(), 1268u);    // 2 x 625 + 2 x 9
+  EXPECT_EQ(m.ElementCount(), 327u);  // 27 columns, 2 x 144 + 12 beams
+  EXPECT_EQ(m.ShellCount(), 1152u);   // 2 x 576
   ASSERT_GE(m.LoadCases.size(), 4u);
   EXPECT_EQ(m.CombinationInputMode, kInputByLoadCaseNames);
   EXPECT_EQ(m.LoadCases[1].TypeCode, 1);  // TT
   EXPECT_EQ(m.LoadCases[2].TypeCode, 2);  // HT1
   EXPECT_EQ(m.LoadCases[3].TypeCode, 4);  // GX1
   EXPECT_EQ(Count(m, kMemberColumn, kDesignConcrete), 27u);
-  EXPECT_EQ(Count(m, kMemberBeam, kDesignConcrete), 54u);  // the rafters have none
+  EXPECT_EQ(Count(m, kMemberBeam, kDesignConcrete), 294u);  // the rafters have none
   EXPECT_EQ(m.BoreholeCount(), 2u);
   EXPECT_EQ(m.PileTypeCount(), 2u);
   EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
 
-  // ---- combine
-  w.ConfirmCombination();
-  w.Run("mnTHopThanh");
+  // ---- 2. combine: the element forces, no reactions yet
+  w.Combine();
   EXPECT_TRUE(m.ForcesCombined);
-  for (const char* x : {".th", ".tt"}) EXPECT_TRUE(fs::exists(file(x))) << x;
+  for (const char* x : {".th", ".tt", ".tht", ".ttt", ".ths"}) EXPECT_TRUE(fs::exists(file(x))) << x;
+  EXPECT_FALSE(fs::exists(file(".tp1")));
 
-  // ---- concrete design, TCVN 5574-91 (the project file's code)
+  // ---- 3. concrete design, TCVN 5574-91 (the project file's code)
   ASSERT_EQ(m.DesignCode, kCode5574);
   w.notices.notices.clear();
-  w.Run("MnThKe_ThkeThanh");
+  w.Design();
   EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
-  for (const char* x : {".thp", ".tdm", ".tct", ".ct3", ".ctt"}) EXPECT_TRUE(fs::exists(file(x))) << x;
+  for (const char* x : {".thp", ".tdm", ".tct", ".tdn", ".ct3", ".ctt"}) EXPECT_TRUE(fs::exists(file(x))) << x;
   // The first-floor beam along X on the inner line Y = 5, from the corner
-  // column line to the middle one (elements 32 and 33). The slab shares
-  // its joints and carries much of the floor to the columns itself, so the
-  // hand number starts from the engine's moments (NHA3TANG.out, element 32
-  // at 1.5 m, M3): dead 1.569, live 0.540, wind X 0.455 T.m. The second
-  // basic combination, dead with 0.9 of live and wind:
-  //   M = 1.1 x 1.569 + 0.9 x 1.2 x (0.540 + 0.455) = 2.80 T.m
+  // column line to the middle one (12 pieces). The slab shares its joints
+  // and carries part of the floor to the columns itself, so the hand number
+  // starts from the engine's moments (NHA3TANG.out; examples/space-building/
+  // make_example.py shows that they have converged with the mesh): at the
+  // middle column, M3 dead -6.235, live -2.351, wind X -0.615 T.m. The
+  // project file's factors: 1.1 for the dead load, 1.2 for live and wind in
+  // the main basic combination and 0.9 x 1.2 = 1.08 in the secondary one,
+  // which governs here:
+  //   M = 1.1 x 6.235 + 1.08 x (2.351 + 0.615) = 10.06 T.m
+  //   (the main one: 1.1 x 6.235 + 1.2 x 2.351 = 9.68 T.m)
   // grade 250 (Rn = 110 kG/cm2), AII (Ra = 2800), b = 22, h0 = 46 cm:
-  //   am = 2.80e5 / (110 x 22 x 46^2) = 0.0547
-  //   zeta = (1 + sqrt(1 - 2 x 0.0547)) / 2 = 0.972
-  //   As = 2.80e5 / (2800 x 0.972 x 46) = 2.24 cm2
+  //   am = 10.06e5 / (110 x 22 x 46^2) = 0.1965
+  //   zeta = (1 + sqrt(1 - 2 x 0.1965)) / 2 = 0.890
+  //   As = 10.06e5 / (2800 x 0.890 x 46) = 8.78 cm2 (top)
   const std::vector<std::size_t> beam = BeamLine(m, 3.6f, 5, 0, 6);
-  ASSERT_EQ(beam.size(), 2u);
+  ASSERT_EQ(beam.size(), 12u);
   ASSERT_EQ(m.Elements[beam[0]].MemberKind, kMemberBeam);
   const float top5574 = LargestSteel(m, beam);
-  EXPECT_NEAR(top5574, 2.24f, 0.25f * 2.24f);
+  EXPECT_NEAR(top5574, 8.78f, 0.02f * 8.78f);
+  // The beam report in the report window.
+  w.Menu({"Thiết kế kiểm tra", "Kết quả tính toán", "Báo cáo", "Dầm"});
+  EXPECT_TRUE(w.report.isVisible());
+  w.report.hide();
 
-  // ---- concrete design, TCXDVN 356:2005 (Standards menu)
-  w.Run("MnTieuChuan_BTCT_3562005");
+  // ---- 3. the same under TCXDVN 356:2005, and back to TCVN 5574-91
+  w.Menu({"Tiêu chuần", "Bê tông cốt thép", "TCXDVN 356:2005"});
   ASSERT_EQ(m.DesignCode, kCode356);
   w.notices.notices.clear();
-  w.Run("MnThKe_ThkeThanh");
+  w.Design();
   for (const char* x : {".thp", ".tdm", ".tct"}) EXPECT_TRUE(fs::exists(file(x))) << x;
-  // Grade 250 becomes class B15 (the nearest weaker class), AII keeps its
-  // strength: the same beam needs about the same steel.
+  // Grade 250 becomes class B20 (its equal in the concrete table: Rb =
+  // 11.5 MPa, 115 kG/cm2), AII Rs = 280 MPa (2800 kG/cm2):
+  //   am = 10.06e5 / (115 x 22 x 46^2) = 0.1879, zeta = 0.895,
+  //   As = 10.06e5 / (2800 x 0.895 x 46) = 8.73 cm2
   const float top356 = LargestSteel(m, beam);
-  EXPECT_NEAR(top356, top5574, 0.25 * top5574);
-
-  // ---- slabs (back under TCVN 5574-91)
-  w.Run("MnTieuChuan_BTCT_5574");
+  EXPECT_NEAR(top356, 8.73f, 0.02f * 8.73f);
+  w.Menu({"Tiêu chuần", "Bê tông cốt thép", "TCVN 5574:91"});
   ASSERT_EQ(m.DesignCode, kCode5574);
+  w.Design();
+  EXPECT_EQ(LargestSteel(m, beam), top5574);
+
+  // ---- 4. slabs
   w.notices.notices.clear();
-  w.Run("MnThKe_ThkeTamVo");
+  w.Menu({"Thiết kế kiểm tra", "Thiết kế Sàn Vách"});
   EXPECT_TRUE(fs::exists(file(".tsn")));
-  // A 6 x 5 m panel fixed into its beams under 1.1 x 0.45 + 1.2 x 0.2 =
-  // 0.735 T/m2: the span moment of a two-way slab, about
-  // 0.02 x 0.735 x 6 x 5 = 0.44 T.m/m, needs with h0 = 0.10 m, Ra = 2100
-  // kG/cm2 (AI) As = 0.44e5 / (2100 x 0.9 x 10) = 2.3 cm2/m. One shell a
-  // panel is a coarse mesh: within a factor of three.
+  // A 6 x 5 m panel (ratio 1.2) under 1.1 x 0.45 + 1.2 x 0.2 = 0.735 T/m2,
+  // 0.735 x 30 = 22.05 T a panel. The span moment along the short side
+  // lies between the panel fixed on all four edges (0.0208 x 22.05 = 0.46
+  // T.m/m) and the panel simply supported (0.0471 x 22.05 = 1.04 T.m/m): the
+  // beams bend under it and the corner panels turn at their outer edges.
+  // With h0 = 0.10 m and Ra = 2100 kG/cm2 (AI), As = M / (2100 x 0.9 x 10):
+  // between 2.4 and 5.5 cm2/m.
   float slab = 0;
   for (std::size_t s = 1; s <= m.ShellCount(); ++s)
     for (std::size_t c = 1; c < m.Shells[s].CornerResults.size(); ++c)
       slab = std::max({slab, m.Shells[s].CornerResults[c].AsBot1, m.Shells[s].CornerResults[c].AsBot2});
-  EXPECT_GT(slab, 2.3f / 3);
-  EXPECT_LT(slab, 2.3f * 3);
+  EXPECT_GT(slab, 2.4f);
+  EXPECT_LT(slab, 5.5f);
+  w.Menu({"Thiết kế kiểm tra", "Kết quả tính toán", "Đồ hoạ", "Cốt thép sàn M11+"});
 
-  // ---- steel check, TCVN 5575-91: the rafters get their steel data
-  // through the beam design-data dialog.
-  w.Run("MnTieuChuan_Thep_3022005");
-  ASSERT_EQ(m.DesignCode, kCodeSteel);
+  // ---- 5. steel check, then the concrete code again
   CheckRafters(w);
-  for (const char* x : {".kct", ".kdm"}) EXPECT_TRUE(fs::exists(file(x))) << x;
-  w.Run("MnTieuChuan_BTCT_5574");
+  for (const char* x : {".kct", ".kdm", ".kdn"}) EXPECT_TRUE(fs::exists(file(x))) << x;
+  w.Menu({"Tiêu chuần", "Bê tông cốt thép", "TCVN 5574:91"});
+  ASSERT_EQ(m.DesignCode, kCode5574);
 
-  // ---- support reactions: nine foundations, shown on the plan from above
+  // ---- 6. support reactions: nine foundations, shown on the plan from above
   w.notices.notices.clear();
-  w.Run("mnTHopPLNut");
-  EXPECT_TRUE(fs::exists(file(".thn")));
+  w.Menu({"Móng", "Tổ hợp phản lực"});
+  for (const char* x : {".thn", ".tp1", ".mong"}) EXPECT_TRUE(fs::exists(file(x))) << x;
   ASSERT_EQ(m.FoundationCount(), 9u);
   EXPECT_EQ(m.ViewKind, 5);
-  // The largest downward reaction of all nine together is at least the
-  // unfactored dead and live load (213.1 + 50.0 T) and at most both with
-  // the largest factor 1.2 and the wind's overturning share.
+  // The largest downward reactions of all nine together are at least the
+  // unfactored dead and live load and at most both with the largest factor
+  // 1.2 and the wind's overturning share.
   double most = 0;
   for (std::size_t i = 1; i <= m.FoundationCount(); ++i) most += m.Foundations[i].ReactionRows[5][2];
   EXPECT_GT(most, kDeadLoad + kLiveLoad - 1);
   EXPECT_LT(most, 1.2 * (kDeadLoad + kLiveLoad) + 10);
 
-  // ---- pile caps: every foundation picked, the second pile type (35 x 35,
-  // 60 T down, 15 T up) in the first borehole, designed.
-  for (std::size_t i = 1; i <= m.FoundationCount(); ++i) m.Foundations[i].Picked = 1;
+  // ---- 7. pile caps: every foundation picked with "ChonMong" (the status
+  // bar says how the pick ends) and Enter, the second pile type (C35:
+  // 35 x 35, 60 T down, 15 T up) in the first borehole, designed.
+  QString hint;
+  w.PickFoundations([](std::size_t) { return true; }, &hint);
+  w.Button("ChonMong");
+  EXPECT_EQ(hint.toStdString(), kFoundationPickHint);
+  for (std::size_t i = 1; i <= m.FoundationCount(); ++i) EXPECT_EQ(m.Foundations[i].Picked, 1) << i;
   WhenModalShown<TfrmThongsoCoc>([](TfrmThongsoCoc* d) {
-    d->cbLoaiCoc()->setCurrentIndex(1);
-    d->BtnOKClick();
+    d->cbLoaiCoc()->setCurrentIndex(d->cbLoaiCoc()->findText("C35"));
+    Click(d, "Đồng ý");
   });
-  w.Run("mnMong_NhapSL");
+  w.Menu({"Móng", "Gán thông số móng cọc"});
   w.notices.notices.clear();
-  w.Run("mnMong_TinhtoanTK");
+  w.Menu({"Móng", "Tính toán thiết kế"});
   EXPECT_EQ(m.ViewKind, 6);
-  // The middle column (joint 203) carries about 1.1 x 43.7 + 1.2 x 10 =
-  // 60 T with its cap: at least one 60 T pile, fewer than six.
-  const std::size_t centre = NodeIndex(m, 203);
+  // The middle column (X = 6, Y = 5) carries 45.51 T of dead and 14.87 T of
+  // live load (NHA3TANG.out, the reactions of joint 1213): 1.1 x 45.51 +
+  // 1.2 x 14.87 = 67.9 T with its cap on top, more than one 60 T pile
+  // carries and far less than six.
+  std::size_t centre = 0;
   for (std::size_t i = 1; i <= m.FoundationCount(); ++i) {
-    const KMong& f = m.Foundations[i];
-    if (static_cast<std::size_t>(f.Joint) != centre) continue;
-    EXPECT_GE(f.PileCount(), 1u);
-    EXPECT_LT(f.PileCount(), 6u);
-    EXPECT_GT(f.FootingHeight, 0.3f);
+    const KNode& n = m.Nodes[static_cast<std::size_t>(m.Foundations[i].Joint)];
+    if (n.X == 6 && n.Y == 5) centre = i;
   }
+  ASSERT_NE(centre, 0u);
+  EXPECT_GE(m.Foundations[centre].PileCount(), 2u);
+  EXPECT_LT(m.Foundations[centre].PileCount(), 6u);
+  EXPECT_GT(m.Foundations[centre].FootingHeight, 0.3f);
 
-  // ---- the foundation report window of the middle foundation: its cap
-  // fields as typed (no single noise) and its detail drawing as DXF.
-  for (std::size_t i = 1; i <= m.FoundationCount(); ++i)
-    m.Foundations[i].Picked = static_cast<std::size_t>(m.Foundations[i].Joint) == centre;
-  {
-    TfrmQueryMong detail(m, &w.main);
-    const fs::path dxf = folder / "MONG203.dxf";
-    detail.chooseFile = [&dxf](const QString&, bool) { return QString::fromStdString(dxf.string()); };
-    detail.show();
-    ASSERT_EQ(detail.cbTenmong()->count(), 1);
-    const std::string height = detail.edhdai()->text().toStdString();
+  // ---- 7. "ChiTiet" on the middle foundation, Enter: its report window
+  // with the cap fields as typed (no single noise) and its drawing, which
+  // the drawing's pop-up item "Xuất ra AutoCAD" writes as DXF.
+  const fs::path dxf = folder / "MONG-GIUA.dxf";
+  WhenModalShown<TfrmQueryMong>([&dxf](TfrmQueryMong* detail) {
+    EXPECT_EQ(detail->windowTitle().toStdString(), "Báo cáo chi tiết thiết kế móng.");
+    EXPECT_EQ(detail->cbTenmong()->count(), 1);
+    const std::string height = detail->edhdai()->text().toStdString();
     EXPECT_FALSE(height.empty());
     EXPECT_LE(height.size(), 8u) << height;  // "0.8", not "0.80000001"
-    EXPECT_FALSE(detail.drawing().Entities().empty());
-    detail.ExportClick();
-    EXPECT_TRUE(fs::exists(dxf));
-    detail.close();
-  }
+    EXPECT_FALSE(detail->drawing().Entities().empty());
+    WhenModalShown<TfrmHTMoGhi>([&dxf](TfrmHTMoGhi* d) {
+      d->setFolder(QString::fromStdString(dxf.parent_path().string()));
+      d->fileNameBox()->setText(QString::fromStdString(dxf.filename().string()));
+      d->findChild<QPushButton*>("bbOK")->click();
+    });
+    detail->ExportClick();
+    Click(detail, "Thoát");
+  });
+  w.PickFoundations([centre](std::size_t f) { return f == centre; }, &hint);
+  w.Button("ChiTiet");
+  EXPECT_EQ(hint.toStdString(), kFoundationPickHint);
+  EXPECT_TRUE(fs::exists(dxf));
 
-  // ---- soil-foundation analysis of the designed pile caps by the engine
+  // ---- 7. soil-foundation analysis of the designed pile caps by the engine
   WhenModalShown<TfrmThongso>([](TfrmThongso* d) {
     WhenModalShown<TfrmtkmongPTHH>([](TfrmtkmongPTHH* r) {
       auto* poll = new QTimer(r);
       QObject::connect(poll, &QTimer::timeout, [r, poll] {
         if (!r->hasRun() || r->running()) return;
         poll->stop();
-        r->BtnOK()->click();
+        Click(r, "Đồng ý");
       });
       poll->start(50);
     });
     d->edsolanchay()->setText("1");  // one run of the engine is enough here
-    d->okButton()->click();
+    Click(d, "Đồng ý");
   });
   w.notices.notices.clear();
-  w.Run("mnMong_KiemTraDongThoi");
-  EXPECT_TRUE(fs::exists(FoundationAnalysisReportPath(m.ModelPath))) << FoundationAnalysisReportPath(m.ModelPath);
+  w.Menu({"Móng", "Tính toán đồng thời móng cột dầm."});
+  EXPECT_TRUE(fs::exists(file(".nlm")));
   EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
 
-  // ---- frame drawing of the inner frame Y = 5 and the beam drawing
+  // ---- 8. frame drawing of the inner frame Y = 5
   WhenModalShown<TfrmthamsoKhung>([](TfrmthamsoKhung* d) {
     d->chXZ()->setChecked(true);
     d->chXYClick();
     for (int k = 0; k < d->cbvt1()->count(); ++k)
       if (d->cbvt1()->itemText(k).trimmed() == "5") d->cbvt1()->setCurrentIndex(k);
-    d->SpeedButton1Click();
+    Click(d, "Đồng ý");
   });
-  w.Run("mnTsKhung_Khung");
+  w.Menu({"Bản vẽ", "Thông số", "Khung"});
   ASSERT_GE(m.FrameSpecCount(), 1u);
   w.notices.notices.clear();
-  w.Run("mnDXF_Khung");
+  w.Menu({"Bản vẽ", "Tạo bản vẽ", "Khung"});
   EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
-  EXPECT_TRUE(fs::exists(file("1.dxf")));
-  // The beam editor (Bản vẽ > Chỉnh sửa > Dầm) with every beam of the frame
-  // ticked writes the member file that the beam drawing hands over.
+  for (const char* x : {"1.slv", "1.tkt", "1.tsv", "1.dxf"}) EXPECT_TRUE(fs::exists(file(x))) << x;
+  // The beams and the column stacks of that frame: each editor, ">>" to
+  // put every member in the drawing list and "Nhận", then its drawing.
   ASSERT_GE(m.ContinuousBeamCount(), 1u);
-  for (std::size_t b = 1; b <= m.ContinuousBeamCount(); ++b) m.ContinuousBeams[b].Included = true;
-  ASSERT_TRUE(WriteBeamMemberFile(m));
-  w.Run("mnDXF_Dam");
+  WhenModalShown<TfrmQueryDam_BV>([](TfrmQueryDam_BV* d) {
+    Click(d, ">>");
+    Click(d, "Nhận");
+  });
+  w.Menu({"Bản vẽ", "Chỉnh sửa", "Dầm"});
+  EXPECT_TRUE(fs::exists(file(".dam")));
+  w.Menu({"Bản vẽ", "Tạo bản vẽ", "Dầm"});
   EXPECT_TRUE(fs::exists(file("_dam.dxf")));
-  // The column editor likewise, and the column drawing.
   ASSERT_GE(m.ColumnStackCount(), 1u);
-  for (std::size_t c = 1; c <= m.ColumnStackCount(); ++c) m.ColumnStacks[c].Included = true;
-  ASSERT_TRUE(WriteColumnMemberFile(m));
-  w.Run("mnDXF_Cot");
+  WhenModalShown<TfrmQueryCot_BV>([](TfrmQueryCot_BV* d) {
+    Click(d, ">>");
+    Click(d, "Nhận");
+  });
+  w.Menu({"Bản vẽ", "Chỉnh sửa", "Cột"});
+  EXPECT_TRUE(fs::exists(file(".cot")));
+  w.Menu({"Bản vẽ", "Tạo bản vẽ", "Cột"});
   EXPECT_TRUE(fs::exists(file("_cot.dxf")));
 
-  // ---- the result database
-  QTimer::singleShot(0, [] {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      if (auto* d = qobject_cast<TfrmChuyenDLAccess_ThongSo*>(QApplication::activeModalWidget())) {
-        d->findChild<QPushButton*>("btDongy")->click();
-        return;
-      }
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+  // ---- 9. the result database: its options with the bars' combined
+  // forces, beam and column design, the slab design and the reactions
+  // ticked, "Nhận"; it holds the concrete design of the code in force.
+  WhenModalShown<TfrmChuyenDLAccess_ThongSo>([](TfrmChuyenDLAccess_ThongSo* d) {
+    const auto tick = [](QListWidget* list, const char* text) {
+      const QList<QListWidgetItem*> items = list->findItems(QString::fromUtf8(text), Qt::MatchExactly);
+      ASSERT_EQ(items.size(), 1) << text;
+      items.front()->setCheckState(Qt::Checked);
+    };
+    for (const char* item : {"Nội lực tổ hợp", "Thiết kế Dầm", "Thiết kế Cột"}) tick(d->chThanh(), item);
+    tick(d->chTam(), "Thiết kế sàn");
+    tick(d->chNut(), "Phản lực tổ hợp");
+    Click(d, "Nhận");
   });
-  w.Run("MnTep_XuatKq_MDB");
+  w.Menu({"Tệp tin", "Xuất sang", "Ms Access (*.MDB)"});
   QApplication::processEvents();
-  EXPECT_TRUE(fs::exists(folder / "NHA3TANG_kq.sqlite"));
+  const fs::path results = folder / "NHA3TANG_kq.sqlite";
+  ASSERT_TRUE(fs::exists(results));
+  const auto database = db::OpenDatabase(results);
+  ASSERT_NE(database, nullptr);
+  for (const char* table : {"Thanh NL to hop", "Dam BTCT", "San BTCT"}) {
+    const auto rows = database->OpenTable(table);
+    ASSERT_NE(rows, nullptr) << table;
+    EXPECT_GT(rows->RowCount(), 0) << table;
+  }
 }
 
 }  // namespace

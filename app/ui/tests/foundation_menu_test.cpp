@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusTipEvent>
 
 #include "app/ui/foundation_menu.h"
 #include "app/ui/main_window.h"
@@ -163,6 +164,37 @@ TEST_F(FoundationMenu, PickAndUnpickFromTheViewWithThePopupOffMeanwhile) {
   EXPECT_EQ(M().Foundations[3].Picked, 0);
   EXPECT_EQ(SymbolColour(2), 6);
   EXPECT_EQ(M().Foundations[2].Picked, 1);
+}
+
+// A pick on the plan goes on until Enter ends it: panel 0 of the status bar
+// says so while it runs, also once the mouse has left the button (the
+// button's own hint gives way to it), is whole in the panel, and gives way
+// to "Sẵn sàng" when the pick ends.
+TEST_F(FoundationMenu, ThePickSaysHowToEndItWhileItRuns) {
+  const struct {
+    const char* button;
+    const char* hint;
+  } cases[] = {{"btChonmong", "Chọn móng, nhấn Enter để kết thúc"},
+               {"btHuyChonMong", "Huỷ chọn móng, nhấn Enter để kết thúc"}};
+  auto* panel = main_.findChild<QLabel*>("StatusPanel0");
+  ASSERT_NE(panel, nullptr);
+  for (const auto& c : cases) {
+    EXPECT_EQ(main_.action(c.button)->statusTip().toStdString(), c.hint);
+    QString during, afterLeaving;
+    QTimer::singleShot(0, [&] {
+      during = main_.hintText();
+      QStatusTipEvent left{QString()};  // what a control sends when the mouse leaves it
+      QApplication::sendEvent(&main_, &left);
+      afterLeaving = main_.hintText();
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(main_.modelView(), &enter);
+    });
+    Run(c.button);
+    EXPECT_EQ(during.toStdString(), c.hint);
+    EXPECT_EQ(afterLeaving.toStdString(), c.hint);
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(afterLeaving), panel->contentsRect().width()) << c.hint;
+    EXPECT_EQ(main_.hintText().toStdString(), "Sẵn sàng");
+  }
 }
 
 TEST_F(FoundationMenu, ResultDrawingsSetTheirViewAndResult) {

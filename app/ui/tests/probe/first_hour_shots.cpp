@@ -1,7 +1,7 @@
 // The README's pictures of the first hour: first_hour_shots <folder>. Copies
 // the example building (examples/space-building) into <folder>/model and
-// walks it through the main window's commands as a user does (open with the
-// model information, combine, design, pile caps, frame and beam drawings),
+// walks it through the main window's commands as a user does (open, combine,
+// design, pile caps, frame and beam drawings),
 // writing on the way design.png (the beam and column steel drawn on the
 // model), report.png (the beam report in the report window), foundation.png
 // (the foundation plan after the pile-cap design), frame.png and beam.png
@@ -32,7 +32,6 @@
 #include "drawingdata/member_files.h"
 #include "drawingdata/ui/frame_parameters_dialog.h"
 #include "foundation/ui/pile_cap_dialog.h"
-#include "project/ui/model_info_dialog.h"
 
 namespace {
 
@@ -78,11 +77,8 @@ int main(int argc, char** argv) {
   fs::create_directories(out / "work");
   QDir::setCurrent(QString::fromStdString((out / "work").string()));
   const fs::path example = fs::path(ZEB_SOURCE_DIR) / "examples/space-building";
-  for (const char* f : {"NHA3TANG.out", "NHA3TANG.ths", "NHA3TANG_coly.sqlite"})
+  for (const char* f : {"NHA3TANG.S2K", "NHA3TANG.out", "NHA3TANG.ths", "NHA3TANG_coly.sqlite"})
     fs::copy_file(example / f, model / f, fs::copy_options::overwrite_existing);
-  // The other SAP2000 text extension: the opening asks for the model
-  // information, so the building opens as a space frame with its slabs.
-  fs::copy_file(example / "NHA3TANG.S2K", model / "NHA3TANG.$2k", fs::copy_options::overwrite_existing);
 
   zeb::SetEngineeringTableDefaults(zeb::GlobalEngineeringTables());
   zeb::TfrmMain main;
@@ -93,13 +89,9 @@ int main(int argc, char** argv) {
   main.show();
   auto run = [&main](const char* command) { main.action(command)->trigger(); };
 
-  WhenShown<zeb::TfrmDonvi>([](zeb::TfrmDonvi* d) {
-    d->cbBaitoan()->setCurrentIndex(1);
-    d->chDocShell()->setChecked(true);
-    d->Chstep()->setChecked(false);
-    d->BtnOKClick();
-  });
-  if (!zeb::OpenModel(main, QString::fromStdString((model / "NHA3TANG.$2k").string()), zeb::kSourceSap2000Text)) {
+  // The project file gives the problem kind (space) and the SHELL block the
+  // slabs: the model opens without asking.
+  if (!zeb::OpenModel(main, QString::fromStdString((model / "NHA3TANG.S2K").string()), zeb::kSourceSap2000Text)) {
     std::fprintf(stderr, "the example building did not open\n");
     return 1;
   }
