@@ -96,7 +96,9 @@ bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   const double areaA1 = second ? H * (B - A1) : B * (H - A1);
   r.ColRatioA2 = static_cast<float>(r.ColAsA2 / areaA2 / f2);
   r.ColRatioA1 = static_cast<float>(r.ColAsA1 / areaA1 / f2);
-  r.ColRatioFixed = {0.015f, 0.015f};
+  // Each face's share of the largest ratio, for the tables to hold against.
+  const float faceLimit = static_cast<float>(kColumnMaxSteelRatio / 2);
+  r.ColRatioFixed = {faceLimit, faceLimit};
   t = static_cast<float>(DesignColumnStirrups(pass.standard, c, e.StirrupLegs, e.StirrupDiameter,
                                               ColumnSection{B, H, A2, A1, e.LengthFactorX, length},
                                               q[second ? kQ33 : kQ22], M)
