@@ -12,13 +12,15 @@
 #include "core/calculator_record.h"
 #include "core/engineering_tables.h"
 #include "core/materials.h"
+#include "design/rc/rc_section.h"
 
 namespace zeb {
 
 enum class ColumnForm { kRound, kRect, kBiaxial, kTension };
 
-// The steel ratio above which the rectangular and tension viewers name the limit.
-inline constexpr float kColumnMaxRatio = 0.015f;
+// The steel ratio of one face above which the rectangular and tension
+// viewers name the limit: half the largest ratio of a column.
+inline constexpr float kColumnMaxRatio = static_cast<float>(kColumnMaxSteelRatio / 2);
 
 struct ColumnComputation {
   bool done = false;

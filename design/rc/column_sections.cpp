@@ -72,7 +72,14 @@ ColumnSteel AsBeam(ConcreteStandard standard, const RcMaterialsChoice& choice, c
   return r;
 }
 
+// Whether the faces hold more steel than a column can take.
+bool AbovePlaceable(const Eccentric& e, double tension, double compression) {
+  return tension / (e.b * (e.h - e.at)) + compression / (e.b * (e.h - e.ac)) > kColumnMaxSteelRatio;
+}
+
+// The designed faces, or a section too small when they cannot be placed.
 ColumnSteel Faces(const Eccentric& e, double tension, double compression, double eta, const DesignMaterials& m) {
+  if (AbovePlaceable(e, tension, compression)) return Steel(RcStatus::kSectionTooSmall, m);
   ColumnSteel r = Steel(RcStatus::kDone, m);
   r.face1 = e.face1InTension ? tension : compression;
   r.face2 = e.face1InTension ? compression : tension;
@@ -89,9 +96,8 @@ ColumnSteel CentricSymmetric(const Eccentric& e, const DesignMaterials& m, doubl
     fa = std::max((e.N / phi - m.Rn * (gross - 2 * fa)) / (2 * m.Ra), minArea);
     if (fa / gross < 0.015 || std::fabs(fa - previous) < 0.01 || 2 * fa > gross) break;
   }
-  // Both faces together may not hold more steel than the section has concrete;
-  // a section too small still reports the phi it was designed with.
-  ColumnSteel r = Steel(2 * fa > gross ? RcStatus::kSectionTooSmall : RcStatus::kDone, m);
+  // A section too small still reports the phi it was designed with.
+  ColumnSteel r = Steel(2 * fa > gross || AbovePlaceable(e, fa, fa) ? RcStatus::kSectionTooSmall : RcStatus::kDone, m);
   if (r.status == RcStatus::kDone) r.face1 = r.face2 = fa;
   r.eta = phi;
   return r;

@@ -63,11 +63,14 @@ struct ColumnSteel {
 
 // Equal steel on both faces, each at least minArea. M = 0 is centric
 // compression (eta := phi of l0/b); N = 0 with M != 0 is designed as a beam
-// (face 1 at the bottom) and both faces take the larger area.
+// (face 1 at the bottom) and both faces take the larger area. Under
+// compression, faces above kColumnMaxSteelRatio end as kSectionTooSmall
+// (both areas 0), as does more steel than concrete.
 ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                       const ColumnSection& s, const ColumnForces& f, double minArea);
-// Steel of each face, each at least its minimum. N = 0 with M != 0 is
-// designed as a beam.
+// Steel of each face, each at least its minimum; above
+// kColumnMaxSteelRatio kSectionTooSmall. N = 0 with M != 0 is designed as a
+// beam.
 ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                        const ColumnSection& s, const ColumnForces& f, double minFace1,
                                        double minFace2);

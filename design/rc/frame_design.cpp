@@ -78,6 +78,7 @@ void FrameDesignWorkspace::Clear() {
   Spacing.fill(0);
   Spacing2.fill(0);
   Computed.fill(false);
+  Refused.fill(false);
 }
 
 bool DesignConcreteFrameMembers(Model& model) {

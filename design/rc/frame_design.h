@@ -12,7 +12,10 @@
 // workspace, cleared before each station, so a field that a row's branch
 // does not compute is 0. The governing step takes the largest areas and the
 // smallest stirrup spacing of the rows (0, "section too small", wins), each
-// strict comparison keeping the earlier row on a tie.
+// strict comparison keeping the earlier row on a tie. A row whose section
+// routine refused it (a section too small for its forces) is no design: the
+// first such row gives the station its zero areas and its forces, whatever
+// the other rows need, and the station gets no bars.
 
 #include <array>
 #include <cstdint>
@@ -41,11 +44,13 @@ struct FrameDesignWorkspace {
   EngineeringTables* Tables = nullptr;  // null: the program's tables
 
   // [1..kMaxRows]: the row records, the rows' stirrup spacings in the two
-  // planes, and which rows a branch computed.
+  // planes, which rows a branch computed and which of them its section
+  // routine refused.
   std::array<StationDesignResult, kMaxRows + 1> Rows{};
   std::array<float, kMaxRows + 1> Spacing{};
   std::array<float, kMaxRows + 1> Spacing2{};
   std::array<bool, kMaxRows + 1> Computed{};
+  std::array<bool, kMaxRows + 1> Refused{};
 
   void Clear();
 };

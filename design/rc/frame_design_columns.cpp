@@ -45,8 +45,8 @@ void EqualFaces(StationDesignResult& r) {
 // One combined row of a rectangular station in one plane into r and t. In
 // the plane of M22 the bending routines see the section turned (b = H,
 // h = B); the minimum areas and the stirrups stay those of the section as
-// stored.
-void DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
+// stored. False when the section routine refused the row.
+bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                          const ForceRow& q, const ForceRow& longTerm, double length, bool second,
                          const FrameDesignWorkspace& w, StationDesignResult& r, float& t) {
   const double B = s.Width, H = s.Depth, A1 = e.CoverA1, A2 = e.CoverA2;
@@ -57,6 +57,7 @@ void DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   const int moment = second ? kM22 : kM33;
   const double M = q[moment], Ml = longTerm[moment], N = q[kN], Nl = longTerm[kN];
   const bool symmetric = e.BarArrangement == 1;
+  RcStatus status = RcStatus::kDone;
   if (N == 0) {
     r.AsMinA1 = minA1;
     r.AsMinA2 = minA2;
@@ -66,12 +67,14 @@ void DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
     r.AsA1 = static_cast<float>(steel.bottom);
     r.AsA2 = static_cast<float>(steel.top);
     r.AlphaM = static_cast<float>(steel.alphaM);
+    status = steel.status;
     r.ColAsA2 = r.AsA1;
     r.ColAsA1 = r.AsA2;
     if (second && symmetric) EqualFaces(r);
   } else if (N > 0) {
     const ColumnSteel steel =
         DesignTensionRectMember(pass.standard, c, ColumnSection{b, h, A2, A1, e.LengthFactorX, length}, mu, N, M);
+    status = steel.status;
     r.ColAsA2 = static_cast<float>(steel.face1);
     r.ColAsA1 = static_cast<float>(steel.face2);
     if (second && symmetric) EqualFaces(r);
@@ -84,6 +87,7 @@ void DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
             ? DesignSymmetricRectColumn(pass.standard, c, section,
                                         {std::fabs(Nl), std::fabs(Ml), std::fabs(N), std::fabs(M)}, minA1)
             : DesignAsymmetricRectColumn(pass.standard, c, section, {-Nl, Ml, -N, M}, minA2, minA1);
+    status = steel.status;
     r.ColAsA1 = static_cast<float>(steel.face2);
     r.ColAsA2 = static_cast<float>(steel.face1);
     r.Eta = static_cast<float>(steel.eta);
@@ -92,11 +96,14 @@ void DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   const double areaA1 = second ? H * (B - A1) : B * (H - A1);
   r.ColRatioA2 = static_cast<float>(r.ColAsA2 / areaA2 / f2);
   r.ColRatioA1 = static_cast<float>(r.ColAsA1 / areaA1 / f2);
-  r.ColRatioFixed = {0.015f, 0.015f};
+  // Each face's share of the largest ratio, for the tables to hold against.
+  const float faceLimit = static_cast<float>(kColumnMaxSteelRatio / 2);
+  r.ColRatioFixed = {faceLimit, faceLimit};
   t = static_cast<float>(DesignColumnStirrups(pass.standard, c, e.StirrupLegs, e.StirrupDiameter,
                                               ColumnSection{B, H, A2, A1, e.LengthFactorX, length},
                                               q[second ? kQ33 : kQ22], M)
                              .spacing);
+  return status == RcStatus::kDone;
 }
 
 // The forces a round section is designed for.
@@ -106,8 +113,9 @@ struct RoundForces {
 };
 
 // One row of a round station into r and t: the total steel inside the bar
-// circle and the stirrups of the rectangle of the same area.
-void DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
+// circle and the stirrups of the rectangle of the same area. False when the
+// section routine refused the row.
+bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                           const RoundForces& f, double length, const FrameDesignWorkspace& w,
                           StationDesignResult& r, float& t) {
   const double R = s.OuterDiameter / 2, A1 = e.CoverA1, f2 = w.LengthToCm * w.LengthToCm;
@@ -122,6 +130,7 @@ void DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c,
   t = static_cast<float>(DesignRoundColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, s.OuterDiameter,
                                                    A1, f.Q, f.forces.N)
                              .spacing);
+  return steel.status == RcStatus::kDone;
 }
 
 // The smallest spacing of the computed rows after the first (0 wins), with
@@ -134,44 +143,50 @@ void KeepSmallestSpacing(float rowSpacing, const ForceRow& q, int shearComponent
 }
 
 // Governing values of a rectangular station: each face's largest area with
-// the moment and axial force of its row, the smallest spacing, the largest
-// eta (columns only).
-void KeepFaceStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& w, bool second, bool carryEta,
+// the moment and axial force of its row (the first refused row's zeros and
+// forces instead, when a row was refused), the smallest spacing, the largest
+// eta (columns only). True when a row was refused.
+bool KeepFaceStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& w, bool second, bool carryEta,
                      const PlaneLists& lists) {
   const int first = FirstComputed(w, rows);
   if (first == 0) {
     lists.Zero(j);
-    return;
+    return false;
   }
   const auto& spacings = second ? w.Spacing2 : w.Spacing;
   const ForceRow& q1 = RowAt(e, j, first);
   StationGoverning g{w.Rows[first], spacings[first], q1[lists.shearComponent], q1[lists.moment],
                      q1[lists.moment], q1[kN], q1[kN]};
+  bool refused = w.Refused[first];
   for (int k = first + 1; k <= rows; ++k) {
     if (!w.Computed[k]) continue;
     const StationDesignResult& r = w.Rows[k];
     const ForceRow& q = RowAt(e, j, k);
-    if (g.record.ColAsA1 < r.ColAsA1) {
+    const bool refusedHere = !refused && w.Refused[k];
+    if (refusedHere || (!refused && g.record.ColAsA1 < r.ColAsA1)) {
       g.record.ColAsA1 = r.ColAsA1;
       g.record.ColRatioA1 = r.ColRatioA1;
       g.momentA1 = q[lists.moment];
       g.axialA1 = q[kN];
     }
-    if (g.record.ColAsA2 < r.ColAsA2) {
+    if (refusedHere || (!refused && g.record.ColAsA2 < r.ColAsA2)) {
       g.record.ColAsA2 = r.ColAsA2;
       g.record.ColRatioA2 = r.ColRatioA2;
       g.momentA2 = q[lists.moment];
       g.axialA2 = q[kN];
     }
+    refused = refused || refusedHere;
     KeepSmallestSpacing(spacings[k], q, lists.shearComponent, g);
     if (carryEta && g.record.Eta < r.Eta) g.record.Eta = r.Eta;
   }
   lists.Store(j, g);
+  return refused;
 }
 
 // Governing values of a station designed for its total steel (round
 // sections, BS 8110): the largest total with the moments and axial force of
-// its row, the smallest spacing, the largest eta (unless a truss member).
+// its row (the first refused row's, when a row was refused), the smallest
+// spacing, the largest eta (unless a truss member).
 // `bothMoments` (BS 8110) keeps M22 beside M33 and the first row's N as the
 // second axial force; otherwise those two stay 0.
 void KeepTotalStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& w, bool carryEta, bool bothMoments,
@@ -184,17 +199,20 @@ void KeepTotalStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace&
   const ForceRow& q1 = RowAt(e, j, first);
   StationGoverning g{w.Rows[first], w.Spacing[first], q1[kQ22], q1[kM33], bothMoments ? q1[kM22] : 0.0f,
                      q1[kN], bothMoments ? q1[kN] : 0.0f};
+  bool refused = w.Refused[first];
   for (int k = first + 1; k <= rows; ++k) {
     if (!w.Computed[k]) continue;
     const StationDesignResult& r = w.Rows[k];
     const ForceRow& q = RowAt(e, j, k);
-    if (g.record.AsTotal < r.AsTotal) {
+    const bool refusedHere = !refused && w.Refused[k];
+    if (refusedHere || (!refused && g.record.AsTotal < r.AsTotal)) {
       g.record.AsTotal = r.AsTotal;
       g.record.RatioTotal = r.RatioTotal;
       g.momentA1 = q[kM33];
       g.axialA1 = q[kN];
       if (bothMoments) g.momentA2 = q[kM22];
     }
+    refused = refused || refusedHere;
     KeepSmallestSpacing(w.Spacing[k], q, kQ22, g);
     if (carryEta && g.record.Eta < r.Eta) g.record.Eta = r.Eta;
   }
@@ -229,13 +247,13 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
   for (int k = 1; k <= rows; ++k) {
     const ForceRow& q = RowAt(e, j, k);
     if (rect) {
-      DesignRectColumnRow(pass, c, e, s, q, longTerm, length, second, w, w.Rows[k],
-                          second ? w.Spacing2[k] : w.Spacing[k]);
+      w.Refused[k] = !DesignRectColumnRow(pass, c, e, s, q, longTerm, length, second, w, w.Rows[k],
+                                          second ? w.Spacing2[k] : w.Spacing[k]);
       w.Computed[k] = true;
     } else if (round && q[kN] < 0) {
       const RoundForces f{{std::fabs(longTerm[kN]), std::fabs(longTerm[kM33]), std::fabs(q[kN]), std::fabs(q[kM33])},
                           q[kQ22]};
-      DesignRoundColumnRow(pass.standard, c, e, s, f, length, w, w.Rows[k], w.Spacing[k]);
+      w.Refused[k] = !DesignRoundColumnRow(pass.standard, c, e, s, f, length, w, w.Rows[k], w.Spacing[k]);
       w.Computed[k] = true;
     }
   }
@@ -244,12 +262,17 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
     KeepTotalStation(e, j, rows, w, !pass.truss, false, lists);
     return;
   }
-  KeepFaceStation(e, j, rows, w, second, !pass.truss, lists);
+  const bool refused = KeepFaceStation(e, j, rows, w, second, !pass.truss, lists);
   if (second || FirstComputed(w, rows) == 0) return;
   if (!pass.truss && e.BarArrangement == 1) MatchFaces(j, lists);
   StationDesignResult& kept = lists.results[j];
-  kept.Bars1 = SelectBarLayouts(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, kept.ColAsA1, s.Width, s.Depth).Result;
-  kept.Bars3 = SelectBarLayouts(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, kept.ColAsA2, s.Width, s.Depth).Result;
+  // A section too small has no bars to choose.
+  kept.Bars1 = refused ? BarLayout{}
+                       : SelectBarLayouts(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, kept.ColAsA1, s.Width, s.Depth)
+                             .Result;
+  kept.Bars3 = refused ? BarLayout{}
+                       : SelectBarLayouts(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, kept.ColAsA2, s.Width, s.Depth)
+                             .Result;
   if (pass.totals) {
     kept.AsTotal = kept.ColAsA1 + kept.ColAsA2;
     kept.RatioTotal = static_cast<float>(kept.AsTotal / (s.Width * s.Depth) / (w.LengthToCm * w.LengthToCm));
@@ -286,8 +309,9 @@ ConcreteStandard StandardOfCode(int designCode) {
   return designCode == kCode356 || designCode == kCode356Bs8110 ? ConcreteStandard::k356 : ConcreteStandard::k5574;
 }
 
-// One row of a BS 8110 station into r and t.
-void DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
+// One row of a BS 8110 station into r and t. False when the section
+// routine refused the row.
+bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                      const ForceRow& q, const ForceRow& longTerm, double L, const FrameDesignWorkspace& w,
                      StationDesignResult& r, float& t) {
   const double B = s.Width, H = s.Depth, A1 = e.CoverA1, A2 = e.CoverA2, f2 = w.LengthToCm * w.LengthToCm;
@@ -295,8 +319,7 @@ void DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
     const RoundForces f{{-longTerm[kN], std::hypot(longTerm[kM33], longTerm[kM22]), std::fabs(q[kN]),
                          std::hypot(q[kM33], q[kM22])},
                         std::hypot(q[kQ22], q[kQ33])};
-    DesignRoundColumnRow(standard, c, e, s, f, L, w, r, t);
-    return;
+    return DesignRoundColumnRow(standard, c, e, s, f, L, w, r, t);
   }
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * B * H * f2);
   const BiaxialSteel steel = DesignBiaxialColumn(standard, c, BiaxialSection{B, H, A2, A1, L},
@@ -309,6 +332,7 @@ void DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
                                               ColumnSection{B, H, cover, cover, e.LengthFactorX, L}, q[kQ22],
                                               std::fabs(q[kM33]))
                              .spacing);
+  return steel.status == RcStatus::kDone;
 }
 
 }  // namespace
@@ -343,7 +367,7 @@ FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
     const ForceRow longTerm = LongTermAt(e, j);
     if (s.Shape == kShapeRectangle || s.Shape == kShapeRound) {
       for (int k = 1; k <= rows; ++k) {
-        DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, w.Rows[k], w.Spacing[k]);
+        w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, w.Rows[k], w.Spacing[k]);
         w.Computed[k] = true;
       }
     }

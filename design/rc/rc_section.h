@@ -74,4 +74,10 @@ bool PlainBars(int group);
 
 inline constexpr double kPi = 3.14159265358979323846;
 
+// The largest steel ratio of a compressed member: 3 % in all, the two faces
+// of a rectangle each over b (h - its cover), a round section's total over
+// the area inside its bar circle. More steel than that cannot be placed and
+// compacted, so a section that needs more is too small.
+inline constexpr double kColumnMaxSteelRatio = 0.03;
+
 }  // namespace zeb

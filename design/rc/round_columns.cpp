@@ -85,17 +85,23 @@ RoundColumnSteel Failed(RcStatus status, const DesignMaterials& m) {
   return r;
 }
 
+// Whether a centric section with total area fa carries N: phi (Rn (pi R^2
+// - Fa) + Ra Fa) >= N, the concrete net of the bars.
+bool CentricCarries(const Round& r, const DesignMaterials& m, double phi, double fa) {
+  return r.N <= phi * (m.Rn * (kPi * r.R * r.R - fa) + m.Ra * fa);
+}
+
+// The area at which the centric check holds with equality, Fa = (N/phi - Rn
+// pi R^2) / (Ra - Rn), at least the minimum; raised by the last rounding
+// step should the check's own sum fall short of N.
 RoundColumnSteel Centric(const Round& r, const DesignMaterials& m, double minTotal) {
   const double phi = CentricPhiRound(r.l0 / (2 * r.R));
   const double gross = kPi * r.R * r.R;
-  double fa = 0;
-  for (int round = 0; round < kZoneSteps; ++round) {
-    const double previous = fa;
-    fa = std::max((r.N / phi - m.Rn * (gross - fa)) / m.Ra, minTotal);
-    if (fa / gross < 0.08 || std::fabs(fa - previous) < 0.01 || fa > gross) break;
-  }
+  double fa = std::max((r.N / phi - m.Rn * gross) / (m.Ra - m.Rn), minTotal);
+  for (int ulp = 0; ulp < 8 && !CentricCarries(r, m, phi, fa); ++ulp) fa = std::nextafter(fa, gross);
   // A section too small still reports the phi it was designed with.
-  RoundColumnSteel out = Failed(fa > gross ? RcStatus::kSectionTooSmall : RcStatus::kDone, m);
+  const bool placeable = fa <= gross && fa <= kColumnMaxSteelRatio * r.Ac;
+  RoundColumnSteel out = Failed(placeable ? RcStatus::kDone : RcStatus::kSectionTooSmall, m);
   if (out.status == RcStatus::kDone) out.total = fa;
   out.eta = phi;
   return out;
@@ -152,6 +158,7 @@ RoundColumnSteel DesignRoundColumn(ConcreteStandard standard, const RcMaterialsC
     const double omega = first + step * kOmegaStep;
     if (omega > kOmegaLimit + kOmegaStep / 2) break;
     const double fa = m.Rn * r.Ac * omega / m.Ra;
+    if (std::max(fa, minTotal) > kColumnMaxSteelRatio * r.Ac) break;
     const Trial t = TryArea(standard, m, r, fa);
     if (t.buckles) continue;
     out.eta = t.eta;
@@ -180,7 +187,7 @@ ColumnCheck CheckRoundColumn(ConcreteStandard standard, const RcMaterialsChoice&
   if (r.M <= kNoMoment) {
     const double phi = CentricPhiRound(r.l0 / (2 * r.R));
     out.eta = phi;
-    out.carries = r.N <= phi * (m.Rn * (kPi * r.R * r.R - total) + m.Ra * total);
+    out.carries = CentricCarries(r, m, phi, total);
     return out;
   }
   if (r.N == 0) {

@@ -48,10 +48,12 @@ struct RoundColumnSteel {
   DesignMaterials materials;
 };
 
-// The total area: the first ratio omega, in steps of 0.001 up to 2.4 from
-// the ratio of minTotal, whose section carries the forces. Signs of the
-// forces do not matter. kSectionTooSmall when none does; kAxialOutOfScope
-// for a moment without axial force.
+// The total area: the first ratio omega, in steps of 0.001 from the ratio
+// of minTotal, whose section carries the forces. Centric compression takes
+// the area at which the centric check holds, the concrete net of the bars.
+// Signs of the forces do not matter. kSectionTooSmall when no area up to
+// kColumnMaxSteelRatio of the area inside the bar circle carries them;
+// kAxialOutOfScope for a moment without axial force.
 RoundColumnSteel DesignRoundColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                    const RoundSection& s, const ColumnForces& f, double minTotal);
 

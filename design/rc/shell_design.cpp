@@ -17,7 +17,6 @@
 #include "design/rc/design_run.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/shell_result_files.h"
-#include "design/rc/tension_members.h"
 
 namespace zeb {
 namespace {
@@ -59,13 +58,18 @@ float RatioOf(double area, double section, double f2) {
   return section > 0 ? static_cast<float>(area / section / f2) : 0.0f;
 }
 
+// The row's area with what goes with it.
+void Take(float ShellCornerResult::*area, std::initializer_list<float ShellCornerResult::*> with,
+          const ShellCornerResult& row, ShellCornerResult& result) {
+  result.*area = row.*area;
+  for (float ShellCornerResult::*field : with) result.*field = row.*field;
+}
+
 // The first record keeps each area with what goes with it unless a later
 // row needs strictly more.
 void TakeLarger(float ShellCornerResult::*area, std::initializer_list<float ShellCornerResult::*> with,
                 const ShellCornerResult& row, ShellCornerResult& result) {
-  if (row.*area <= result.*area) return;
-  result.*area = row.*area;
-  for (float ShellCornerResult::*field : with) result.*field = row.*field;
+  if (row.*area > result.*area) Take(area, with, row, result);
 }
 
 const KNode& NodeAt(const Model& model, const KShell& shell, int c) {
@@ -79,15 +83,25 @@ double Distance(const KNode& a, const KNode& b) {
                    double(a.Z - b.Z) * (a.Z - b.Z));
 }
 
-// The total steel of a wall edge t x L in tension (F22 is tension
-// positive): eccentric tension in the plane of the wall (Me, end covers cl)
-// and across it (M22, face covers ct), each carrying the whole of N, the
-// larger total kept and at least minTotal (cm2).
-double TensionEdgeSteel(const RcMaterialsChoice& choice, double t, double L, double ct, double cl,
-                        const BiaxialForces& f, double minTotal) {
-  const ColumnSteel inPlane = DesignTensionRectMember5574(choice, {t, L, cl, cl, 1, 0}, 0, f.N, f.Mh);
-  const ColumnSteel across = DesignTensionRectMember5574(choice, {L, t, ct, ct, 1, 0}, 0, f.N, f.Mb);
-  return std::max({inPlane.face1 + inPlane.face2, across.face1 + across.face2, minTotal});
+// The total steel of a wall edge t x L in tension or without axial force
+// (F22 tension positive), in cm2; false when the covers leave no lever.
+// The concrete cracks, so the bars alone carry N, M22 across the wall and
+// Me in its plane. The total lies evenly on the two faces (lever zt = t -
+// 2 ct between them) and along the edge between its end bars (zl = L - 2
+// cl), as the bars of a compressed edge do; the most stressed bar reaches
+// Ra: As = (N + 2 |M22| / zt + 6 |Me| / zl) / Ra. For M22 alone this is the
+// standard's design of equal steel on two faces in eccentric tension (the
+// compressed zone of equal faces is below 2 ac, inside the layers or beyond
+// them) and in bending with the compression bars taking the compression.
+bool FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, double ct, double cl, const BiaxialForces& f,
+                   double& area) {
+  DesignMaterials m;
+  LookUpRcMaterials(ConcreteStandard::k5574, choice, m);
+  const RcUnits u = RcUnitsOf(choice);
+  const double zt = (t - 2 * ct) * u.length, zl = (L - 2 * cl) * u.length;
+  if (zt <= 0 || zl <= 0) return false;
+  area = (f.N * u.force + 2 * std::abs(f.Mb) * u.Moment() / zt + 6 * std::abs(f.Mh) * u.Moment() / zl) / m.Ra;
+  return true;
 }
 
 bool MaterialsKnown(const RcMaterialsChoice& choice) {
@@ -169,22 +183,32 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
   const double height = Distance(NodeAt(model, shell, 1), NodeAt(model, shell, 3));
   struct EdgeResult {
     float area, ratio, axial, me, m22;
+    bool refused;  // no steel lets the edge carry its forces: area 0
   };
-  // One edge between corners p and q under row k.
+  // One edge between corners p and q under row k. F22 varies linearly
+  // along the edge: N = (F22_p + F22_q) L / 2 and, about its middle, Me =
+  // (F22_p - F22_q) L^2 / 12.
   const auto edge = [&](int p, int q, int k) {
     const double L = Distance(NodeAt(model, shell, p), NodeAt(model, shell, q));
     const ShellComponents& Fp = ForcesAt(shell, p, k);
     const ShellComponents& Fq = ForcesAt(shell, q, k);
     const double P22 = (double(Fp[kF22]) + Fq[kF22]) * L / 2;
-    const double Me = P22 * L / 6;
+    const double Me = (double(Fp[kF22]) - Fq[kF22]) * L * L / 12;
     const double M22 = (double(Fp[kPlateM22]) + Fq[kPlateM22]) * L / 2;
     const double minTotal = f2 * shell.MinSteelRatio * t * L;
-    const double area = P22 > 0 ? TensionEdgeSteel(choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal)
-                                : DesignBiaxialColumn5574(choice, {t, L, shell.CoverA2, shell.CoverA1, height},
-                                                          {std::abs(P22), std::abs(M22), std::abs(Me)}, minTotal)
-                                      .total;
+    double area = 0;
+    bool designed = false;
+    if (P22 >= 0) {
+      designed = FreeEdgeSteel(choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, area);
+    } else {
+      const BiaxialSteel d = DesignBiaxialColumn5574(choice, {t, L, shell.CoverA2, shell.CoverA1, height},
+                                                     {-P22, std::abs(M22), std::abs(Me)}, minTotal);
+      designed = d.status == RcStatus::kDone;
+      area = d.total;
+    }
+    area = designed ? std::max(area, minTotal) : 0;
     return EdgeResult{static_cast<float>(area), RatioOf(area, t * L, f2), static_cast<float>(P22),
-                      static_cast<float>(Me), static_cast<float>(M22)};
+                      static_cast<float>(Me), static_cast<float>(M22), !designed};
   };
   for (int k = 1; k <= rows; ++k) {
     ShellCornerResult& r = work.Rows[static_cast<std::size_t>(k)];
@@ -200,14 +224,30 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     r.AxialTop = top.axial;
     r.MomentTop1 = top.me;
     r.MomentTop2 = top.m22;
+    work.RefusedBot[static_cast<std::size_t>(k)] = bottom.refused;
+    work.RefusedTop[static_cast<std::size_t>(k)] = top.refused;
   }
   ShellCornerResult& result = shell.CornerResults[1];
   result = work.Rows[1];
+  // An edge that some row leaves too small keeps that row's zero and forces.
+  bool bottomRefused = work.RefusedBot[1], topRefused = work.RefusedTop[1];
   for (int k = 2; k <= rows; ++k) {
     using R = ShellCornerResult;
     const ShellCornerResult& r = work.Rows[static_cast<std::size_t>(k)];
-    TakeLarger(&R::AsBot1, {&R::RatioBot1, &R::AxialBot, &R::MomentBot1, &R::MomentBot2}, r, result);
-    TakeLarger(&R::AsTop1, {&R::RatioTop1, &R::AxialTop, &R::MomentTop1, &R::MomentTop2}, r, result);
+    const std::initializer_list<float R::*> bottomWith = {&R::RatioBot1, &R::AxialBot, &R::MomentBot1, &R::MomentBot2};
+    const std::initializer_list<float R::*> topWith = {&R::RatioTop1, &R::AxialTop, &R::MomentTop1, &R::MomentTop2};
+    if (!bottomRefused && work.RefusedBot[static_cast<std::size_t>(k)]) {
+      bottomRefused = true;
+      Take(&R::AsBot1, bottomWith, r, result);
+    } else if (!bottomRefused) {
+      TakeLarger(&R::AsBot1, bottomWith, r, result);
+    }
+    if (!topRefused && work.RefusedTop[static_cast<std::size_t>(k)]) {
+      topRefused = true;
+      Take(&R::AsTop1, topWith, r, result);
+    } else if (!topRefused) {
+      TakeLarger(&R::AsTop1, topWith, r, result);
+    }
   }
   return ShellWorkerOutcome::kDesigned;
 }

@@ -6,12 +6,16 @@
 // strip one metre wide in each local direction (M11, then M22) bent with
 // face 1 (cover A1) at the bottom, steel per metre in cm2. Walls: the bottom
 // edge (joints 1-2) and the top edge (joints 3-4) as rectangles t x L under
-// P22 = (F22_1 + F22_2) L/2, Me = P22 L/6 and M22 = (M22_1 + M22_2) L/2 by
-// the biaxial method when P22 compresses; an edge in tension (F22 tension
-// positive) as eccentric tension, each plane carrying the whole of P22, the
-// larger total kept; total steel in cm2. Forces and moments stay in the
-// model's units (per unit length for slabs), ratios are fractions. Tables
-// 1-based, entry 0 unused.
+// P22 = (F22_1 + F22_2) L/2 and, F22 varying linearly along the edge, the
+// in-plane moment Me = (F22_1 - F22_2) L^2/12 about its middle, with M22 =
+// (M22_1 + M22_2) L/2 across it: by the biaxial method when P22
+// compresses; an edge in tension or without axial force (F22 tension
+// positive) by its bars alone, spread evenly on its two faces, As = (P22 +
+// 2 |M22| / (t - 2 A2) + 6 |Me| / (L - 2 A1)) / Ra; total steel in cm2, at
+// least the minimum. An edge that no steel lets carry a row's forces gets 0
+// with that row's forces. Forces and moments stay in the model's units (per
+// unit length for slabs), ratios are fractions. Tables 1-based, entry 0
+// unused.
 
 #include <array>
 
@@ -35,6 +39,9 @@ struct ShellDesignWorkspace {
   const EngineeringTables* Tables = nullptr;  // null: the program's tables
 
   std::array<ShellCornerResult, kMaxRows + 1> Rows{};  // [1..kMaxRows]
+  // [1..kMaxRows]: the wall rows that leave the bottom or top edge too small.
+  std::array<bool, kMaxRows + 1> RefusedBot{};
+  std::array<bool, kMaxRows + 1> RefusedTop{};
 };
 
 // What a worker did with a shell.
@@ -51,7 +58,8 @@ enum class ShellWorkerOutcome {
 ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesignWorkspace& work);
 
 // A wall shell: both edges over its combined rows, each edge's steel at
-// least MinSteelRatio of t L, into the first corner record.
+// least MinSteelRatio of t L (0 when the edge is too small), into the first
+// corner record.
 ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesignWorkspace& work);
 
 // Design > Slabs and walls under the concrete codes (1, 3, 4, 5). When the

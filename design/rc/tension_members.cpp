@@ -28,6 +28,20 @@ Tension SetUp(const RcMaterialsChoice& choice, const ColumnSection& s, double N,
   return t;
 }
 
+// Whether the faces carry a force beyond the bar layers: the compressed
+// zone x = (Ra Fa - Ra Fa' - N) / (Rn b); below 2 ac moments about the
+// compression bars, N e' <= Ra Fa (h0 - ac); otherwise, x at most alpha0 h0,
+// N e <= Rn b x (h0 - x/2) + Ra Fa' (h0 - ac).
+bool BeyondLayersCarries(const Tension& t, const DesignMaterials& m, double fa, double fc) {
+  const double Ra = m.Ra, Rn = m.Rn, arm = t.h0 - t.ac;
+  const double e0 = std::fabs(t.M / t.N);
+  double x = (Ra * fa - Ra * fc - t.N) / (Rn * t.b);
+  if (x < 2 * t.ac) return Ra * fa * arm >= t.N * (e0 + t.h / 2 - t.ac);
+  x = std::min(x, m.Alpha0 * t.h0);
+  const double e = e0 - t.h / 2 + t.at;
+  return t.N * e <= Rn * t.b * x * (t.h0 - x / 2) + Ra * fc * arm;
+}
+
 ColumnSteel Steel(RcStatus status, const DesignMaterials& m) {
   ColumnSteel r;
   r.status = status;
@@ -69,8 +83,24 @@ ColumnSteel DesignTensionRectMember(ConcreteStandard standard, const RcMaterials
     } else {
       const double e = e0 - t.h / 2 + t.at;
       const double A0 = a0 * (1 - 0.5 * a0);
-      fc = std::max((t.N * e - A0 * Rn * t.b * t.h0 * t.h0) / (Ra * arm), minCompression);
-      fa = std::max((t.N + a0 * Rn * t.b * t.h0 + Ra * fc) / Ra, minTension);
+      const double needed = (t.N * e - A0 * Rn * t.b * t.h0 * t.h0) / (Ra * arm);
+      if (needed >= minCompression) {
+        // The compressed zone reaches its limit alpha0 h0.
+        fc = needed;
+        fa = (t.N + a0 * Rn * t.b * t.h0 + Ra * fc) / Ra;
+      } else {
+        // The compression bars at their minimum hold more than the limit zone
+        // needs: the zone is what equilibrium about the tension bars leaves,
+        // and below 2 ac the compression resultant sits at the bars.
+        fc = minCompression;
+        const double alphaM = (t.N * e - Ra * fc * arm) / (Rn * t.b * t.h0 * t.h0);
+        const double x = (1 - std::sqrt(std::max(1 - 2 * alphaM, 0.0))) * t.h0;
+        fa = x < 2 * t.ac ? t.N * (e0 + t.h / 2 - t.ac) / (Ra * arm) : (t.N + Rn * t.b * x + Ra * fc) / Ra;
+      }
+      fa = std::max(fa, minTension);
+      // The area meets the check with equality; the last rounding step may
+      // leave it a hair short there.
+      for (int ulp = 0; ulp < 8 && !BeyondLayersCarries(t, m, fa, fc); ++ulp) fa = std::nextafter(fa, 2 * fa);
     }
   } else {
     fa = std::max(t.N / (2 * Ra), minTension);
@@ -104,7 +134,7 @@ ColumnCheck CheckTensionRectMember(ConcreteStandard standard, const RcMaterialsC
   }
   const double fa = t.face1InTension ? face1Area : face2Area;
   const double fc = t.face1InTension ? face2Area : face1Area;
-  const double Ra = m.Ra, Rn = m.Rn;
+  const double Ra = m.Ra;
   if (t.M == 0) {
     r.carries = Ra * (fa + fc) >= t.N;
     return r;
@@ -115,18 +145,13 @@ ColumnCheck CheckTensionRectMember(ConcreteStandard standard, const RcMaterialsC
   }
   const double arm = t.h0 - t.ac;
   const double e0 = std::fabs(t.M / t.N);
-  double x = (Ra * fa - Ra * fc - t.N) / (Rn * t.b);
   if (e0 <= t.h / 2 - t.at) {
     // Between the layers the far face carries its share too.
     const double near = t.h / 2 - e0 - t.at;
     const double far = t.h / 2 + e0 - t.ac;
     r.carries = Ra * fa * arm >= t.N * far && Ra * fc * arm >= t.N * near;
-  } else if (x < 2 * t.ac) {
-    r.carries = Ra * fa * arm >= t.N * (e0 + t.h / 2 - t.ac);
   } else {
-    x = std::min(x, m.Alpha0 * t.h0);
-    const double e = e0 - t.h / 2 + t.at;
-    r.carries = t.N * e <= Rn * t.b * x * (t.h0 - x / 2) + Ra * fc * arm;
+    r.carries = BeyondLayersCarries(t, m, fa, fc);
   }
   return r;
 }

@@ -4,7 +4,9 @@
 // check of given steel) and the stirrup spacing of column sections. Law:
 // with the force between the bar layers (e0 <= h/2 - at) each face carries
 // its lever share, Fa = N e' / (Ra (h0 - ac)); beyond them the compressed
-// zone takes part as in bending.
+// zone takes part as in bending, its depth x from equilibrium with the
+// compression bars (at most alpha0 h0; below 2 ac the compression resultant
+// is taken at the bars).
 // Face 1 is in tension under a positive M. N is tension positive. Lengths,
 // forces and moments in the caller's units, areas cm2, spacing cm.
 

@@ -142,9 +142,13 @@ TEST(SymmetricColumn, CentricCompressionPhiAndArea) {
   // to the steel, Fa = (300,000 - 110 (1200 - 2 Fa)) / 5600 round by round:
   // (300,000 - 110 x 1140) / 5600 = 31.178571; (300,000 - 110 x 1137.642857) / 5600 = 31.224872;
   // (300,000 - 110 x 1137.550255) / 5600 = 31.226691, within 0.01 of the round before: stop.
+  // 31.23 cm2 a face is 31.23 / (30 x 36) = 2.89 % each, 5.8 % in all, above
+  // the largest ratio of 3 %: the section is too small.
   const ColumnSteel heavy =
       DesignSymmetricRectColumn5574(Grade250AII(), {30, 40, 4, 4, 1, 240}, {0, 0, -300000, 0}, 1);
-  EXPECT_NEAR(heavy.face1, 31.226691, 1e-6);
+  EXPECT_EQ(heavy.status, RcStatus::kSectionTooSmall);
+  EXPECT_EQ(heavy.face1, 0);
+  EXPECT_EQ(heavy.eta, 1);
   // 5000 T: the faces would settle at (5e6 - 132,000) / (5600 - 220) = 904.8 cm2
   // each, 1809.7 cm2 of steel in a 1200 cm2 section: area 0, section too small.
   const ColumnSteel over =
@@ -162,6 +166,44 @@ TEST(SymmetricColumn, CentricColumnTooSmallStillGivesItsPhi) {
   EXPECT_EQ(over.status, RcStatus::kSectionTooSmall);
   EXPECT_EQ(over.face1, 0);
   EXPECT_NEAR(over.eta, 0.91, 1e-12);
+}
+
+// A column may hold at most 3 % of steel, the two faces each over b (h - its
+// cover); one that needs more is reported too small, with no areas.
+TEST(RectColumn, AboveTheLargestSteelRatioTheSectionIsTooSmall) {
+  struct Case {
+    const char* what;
+    bool symmetric;
+    ColumnForces f;
+    RcStatus status;
+  } cases[] = {
+      // 30 x 40 at l0/b = 8 (phi 1): a quarter of the section in steel,
+      // 2 Fa = 2 (972,000 - 132,000) / (5600 - 220) = 312.3 cm2 < b h, was "done".
+      {"centric, a quarter of the section", true, {0, 0, -972000, 0}, RcStatus::kSectionTooSmall},
+      // e0 = 1.9e6 / 60,000 + 2 = 33.666667, e = 49.666667, x = 18.1818:
+      // Fa = 60,000 (49.666667 - 36 + 9.0909) / 89,600 = 15.239448 a face,
+      // 2 x 15.239448 / 1080 = 2.82 %: designed.
+      {"symmetric, 2.82 %", true, {0, 0, -60000, 1.9e6}, RcStatus::kDone},
+      // e0 = 37, e = 53: Fa = 60,000 (53 - 36 + 9.0909) / 89,600 = 17.471591,
+      // 2 x 17.471591 / 1080 = 3.24 %.
+      {"symmetric, 3.24 %", true, {0, 0, -60000, 2.1e6}, RcStatus::kSectionTooSmall},
+      // Fa' = (60,000 x 49.666667 - 1,829,615) / 89,600 = 12.839118,
+      // Fa = (73,656 - 60,000) / 2800 + 12.839118 = 17.716261: 2.83 %.
+      {"asymmetric, 2.83 %", false, {0, 0, -60000, 1.9e6}, RcStatus::kDone},
+      // Fa' = (3,180,000 - 1,829,615) / 89,600 = 15.071261, Fa = 19.948404: 3.24 %.
+      {"asymmetric, 3.24 %", false, {0, 0, -60000, -2.1e6}, RcStatus::kSectionTooSmall},
+  };
+  const ColumnSection s{30, 40, 4, 4, 1, 240};
+  for (const Case& c : cases) {
+    const ColumnSteel r = c.symmetric ? DesignSymmetricRectColumn5574(Grade250AII(), s, c.f, 1)
+                                      : DesignAsymmetricRectColumn5574(Grade250AII(), s, c.f, 1, 1);
+    EXPECT_EQ(r.status, c.status) << c.what;
+    if (c.status == RcStatus::kDone) {
+      EXPECT_LE((r.face1 + r.face2) / (30 * 36), 0.03) << c.what;
+    } else {
+      EXPECT_EQ(r.face1 + r.face2, 0) << c.what;
+    }
+  }
 }
 
 TEST(SymmetricColumn, NoRatioSufficesEndsAsTooSmall) {

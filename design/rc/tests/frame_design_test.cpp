@@ -282,6 +282,49 @@ TEST(FrameDesign, RoundColumnDesignsItsCompressedRowsOnly) {
   EXPECT_EQ(e.RcResults->StationResults[2].Bars1.Kind, 0);
 }
 
+// A row whose section is too small makes the station too small, whatever
+// the other rows need: zero areas with that row's forces, no bars.
+TEST(FrameDesign, ARowTooSmallIsTheStationsResult) {
+  ScopedNoticeRecorder notices;
+  Frame frame(kLengthM, kForceT, kProblemPlane, kCode5574);
+  // 30 x 40, l0 = 300: l0/b = 10, phi = 0.98. Row 2, 300 T centric:
+  // (300,000 / 0.98 - 110 x 1200) / 5600 = 31.09 cm2 a face before the bars
+  // take the place of concrete, 31.09 / (30 x 36) + 31.09 / (30 x 37) = 5.7 %
+  // > 3 %. Row 1 (40 T at 15 cm) alone would be designed.
+  const Rows rect = {{0, 6e5, -40000, 0, 0, 0}, {0, 0, -300000, 0, 0, 0}};
+  Kpt& column = frame.Add(kMemberColumn, Frame::Rect(30, 40), 300, {rect, rect});
+  // D 40, a 4, l0 / 2R = 7.5: phi = 1 - 0.5 / 75 = 0.9933333. Row 2, 220 T
+  // centric: (221,476.5 - 138,230.1) / 2690 = 30.95 cm2, 3.85 % of the
+  // 804.25 cm2 inside the bar circle.
+  KSection circle;
+  circle.Shape = kShapeRound;
+  circle.OuterDiameter = 40;
+  circle.WallThickness = 20;
+  const Rows round = {{0, 8e5, -60000, 0, 0, 0}, {0, 0, -220000, 0, 0, 0}};
+  Kpt& pile = frame.Add(kMemberColumn, circle, 300, {round, round});
+  ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+  for (int j : {1, 2}) {
+    const StationDesignResult& r = column.RcResults->StationResults[j];
+    EXPECT_EQ(r.ColAsA1, 0.0f);
+    EXPECT_EQ(r.ColAsA2, 0.0f);
+    EXPECT_EQ(r.ColRatioA1 + r.ColRatioA2, 0.0f);
+    ExpectClose(column.RcResults->GoverningAxialA1[j], -300, "N of the row too small");
+    ExpectClose(column.RcResults->GoverningAxialA2[j], -300, "N of the row too small");
+    EXPECT_EQ(r.Bars1.Kind, 0);
+    EXPECT_EQ(r.Bars3.Kind, 0);
+    const StationDesignResult& p = pile.RcResults->StationResults[j];
+    EXPECT_EQ(p.AsTotal, 0.0f);
+    EXPECT_EQ(p.RatioTotal, 0.0f);
+    ExpectClose(pile.RcResults->GoverningAxialA1[j], -220, "N of the row too small");
+  }
+  // Row 1 alone is designed: the refusal is the other row's, not the column's.
+  Frame light(kLengthM, kForceT, kProblemPlane, kCode5574);
+  Kpt& alone = light.Add(kMemberColumn, Frame::Rect(30, 40), 300, {{rect[0]}, {rect[0]}});
+  ASSERT_TRUE(DesignConcreteFrameMembers(light.model));
+  EXPECT_GT(alone.RcResults->StationResults[1].ColAsA2, 0.0f);
+  EXPECT_GT(alone.RcResults->StationResults[1].Bars3.Kind, 0);
+}
+
 // BS 8110: the total of the biaxial method with the materials of the beams'
 // standard; class 10 (B30) exists only under TCXDVN 356:2005.
 TEST(FrameDesign, Bs8110ColumnsTakeTheMaterialsOfTheCode) {

@@ -84,11 +84,48 @@ TEST(RoundColumn, CentricPhiAndArea) {
     double slenderness, phi;
   } cases[] = {{7, 1}, {8.5, 0.98}, {12, 0.93}, {15.5, 0.85}, {28, 0.54}, {33, 0.4}, {33.1, 0.4}};
   for (const Case& c : cases) EXPECT_NEAR(CentricPhiRound(c.slenderness), c.phi, 1e-12) << c.slenderness;
-  // l0 / 2R = 280 / 40 = 7: phi 1; Fa = (150,000 - 110 x 1256.6371 = 11,769.919) / 2800 = 4.2035440,
-  // 0.33 % of the circle, under 8 %: the first estimate stands.
+  // l0 / 2R = 280 / 40 = 7: phi 1; the bars take the place of concrete, so
+  // 150,000 = 110 (1256.6371 - Fa) + 2800 Fa: Fa = 11,769.919 / (2800 - 110)
+  // = 4.3754361 (the first estimate 11,769.919 / 2800 = 4.2035 carries only
+  // 149,538).
   const RoundColumnSteel r = DesignRoundColumn5574(Grade250AII(), {20, 4, 1, 280}, {0, 0, -150000, 0}, 0);
-  EXPECT_NEAR(r.total, 4.2035440, 1e-6);
+  EXPECT_NEAR(r.total, 4.3754361, 1e-6);
   EXPECT_EQ(r.eta, 1);
+}
+
+TEST(RoundColumn, ASlenderCentricColumnPassesItsOwnCheck) {
+  // R 20, a 4, l0 / 2R = 800 / 40 = 20: phi = 0.77 - 0.09 x 1 / 3.5 = 0.7442857.
+  // N / phi = 145,000 / 0.7442857 = 194,817.66; Rn pi R^2 = 138,230.08.
+  // First estimate (194,817.66 - 138,230.08) / 2800 = 20.209851 carries
+  // 0.7442857 (110 (1256.6371 - 20.209851) + 2800 x 20.209851) = 143,345, 1.1 % short.
+  // Net of the bars: Fa = 56,587.58 / 2690 = 21.036276 (2.62 % of the 804.25 cm2
+  // inside the bar circle).
+  const RoundSection s{20, 4, 1, 800};
+  const ColumnForces f{0, 0, -145000, 0};
+  EXPECT_FALSE(CheckRoundColumn5574(Grade250AII(), s, f, 20.209851).carries);
+  const RoundColumnSteel r = DesignRoundColumn5574(Grade250AII(), s, f, 0);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_NEAR(r.total, 21.036276, 1e-6);
+  EXPECT_NEAR(r.eta, 0.7442857, 1e-7);
+  EXPECT_TRUE(CheckRoundColumn5574(Grade250AII(), s, f, r.total).carries);
+  EXPECT_FALSE(CheckRoundColumn5574(Grade250AII(), s, f, r.total - 0.01).carries);
+}
+
+// At most 3 % of the area inside the bar circle, 0.03 x 804.24772 = 24.127432 cm2.
+TEST(RoundColumn, AboveTheLargestSteelRatioTheSectionIsTooSmall) {
+  // Centric, 200 T at phi 0.7442857: Fa = (268,714.0 - 138,230.1) / 2690 = 48.507 cm2.
+  const RoundSection s{20, 4, 1, 800};
+  const RoundColumnSteel centric = DesignRoundColumn5574(Grade250AII(), s, {0, 0, -200000, 0}, 0);
+  EXPECT_EQ(centric.status, RcStatus::kSectionTooSmall);
+  EXPECT_EQ(centric.total, 0);
+  EXPECT_NEAR(centric.eta, 0.7442857, 1e-7);
+  // Eccentric: 60 T at 0.5 m in the stocky column: 3 % does not carry it, so
+  // no placeable area does.
+  const ColumnForces f{0, 0, -60000, 3e6};
+  EXPECT_FALSE(CheckRoundColumn5574(Grade250AII(), Stocky(), f, 24.127432).carries);
+  const RoundColumnSteel eccentric = DesignRoundColumn5574(Grade250AII(), Stocky(), f, 0);
+  EXPECT_EQ(eccentric.status, RcStatus::kSectionTooSmall);
+  EXPECT_EQ(eccentric.total, 0);
 }
 
 TEST(RoundColumn, CentricColumnTooSmallStillGivesItsPhi) {

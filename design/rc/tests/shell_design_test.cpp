@@ -25,6 +25,7 @@
 #include "design/rc/frame_design.h"
 #include "design/rc/shell_design.h"
 #include "design/rc/shell_result_files.h"
+#include "design/rc/tension_members.h"
 #include "design/rc/tests/shell_design_fixture.h"
 
 namespace zeb {
@@ -32,6 +33,7 @@ namespace {
 
 using combinationtest::ExpectGolden;
 using combinationtest::ReadText;
+using shell_test::PlateRow;
 using shell_test::Corner;
 using shell_test::Shells;
 
@@ -118,18 +120,19 @@ TEST(SlabShell, ShellsWithoutDesignDataThicknessForcesOrMaterialsKeepTheirResult
   }
 }
 
-TEST(WallShell, UniformF22GivesAnEccentricMomentAndTheMinimumSteel) {
+TEST(WallShell, UniformF22GivesNoInPlaneMomentAndTheMinimumSteel) {
   Shells s(kLengthM, kForceT);
   const Corner uniform = {{-10, 0, 0.2}};
   KShell& wall = Wall(s, 1, {uniform, uniform, uniform, uniform});
   ShellDesignWorkspace work(s.model);
   ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
   const ShellCornerResult& r = wall.CornerResults[1];
-  // P22 = (-10 - 10) x 3/2 = -30 T, Me = -30 x 3/6 = -15 T.m,
-  // M22 = (0.2 + 0.2) x 3/2 = 0.6 T.m; 30 T on 20 x 300 cm needs only the
-  // minimum.
+  // P22 = (-10 - 10) x 3/2 = -30 T; a uniform F22 has no moment about the
+  // edge's middle: Me = (-10 + 10) x 3^2/12 = 0 (it was taken as P22 L/6 =
+  // -15 T.m); M22 = (0.2 + 0.2) x 3/2 = 0.6 T.m; 30 T on 20 x 300 cm needs
+  // only the minimum.
   EXPECT_FLOAT_EQ(r.AxialBot, -30.0f);
-  EXPECT_FLOAT_EQ(r.MomentBot1, -15.0f);
+  EXPECT_FLOAT_EQ(r.MomentBot1, 0.0f);
   EXPECT_FLOAT_EQ(r.MomentBot2, 0.6f);
   EXPECT_NEAR(r.AsBot1, 6.00, 1e-3);
   EXPECT_NEAR(r.RatioBot1, 0.001, 1e-7);
@@ -140,10 +143,12 @@ TEST(WallShell, UniformF22GivesAnEccentricMomentAndTheMinimumSteel) {
 TEST(WallShell, AnEdgeIsTheBiaxialSectionTByLOfItsWallHeightWithTheLargerRowKept) {
   Shells s(kLengthM, kForceT);
   // Row 2 loads the bottom edge with 1000 T: more than the concrete's
-  // 110 x 20 x 300 = 660 T alone.
-  const Corner bottom = {{-10, 0, 0.2}, {-1000.0 / 3, 0, 0.5}};
+  // 110 x 20 x 300 = 660 T alone; F22 runs from -1000/3 - 100 to -1000/3 +
+  // 100 T/m: Me = -200 x 3^2/12 = -150 T.m.
+  const Corner bottom1 = {{-10, 0, 0.2}, {-1000.0 / 3 - 100, 0, 0.5}};
+  const Corner bottom2 = {{-10, 0, 0.2}, {-1000.0 / 3 + 100, 0, 0.5}};
   const Corner top = {{-10, 0, 0.2}, {0, 0, 0}};
-  KShell& wall = Wall(s, 1, {bottom, bottom, top, top});
+  KShell& wall = Wall(s, 1, {bottom1, bottom2, top, top});
   ShellDesignWorkspace work(s.model);
   DesignWallShell(s.model, wall, work);
   const ShellCornerResult& r = wall.CornerResults[1];
@@ -151,13 +156,14 @@ TEST(WallShell, AnEdgeIsTheBiaxialSectionTByLOfItsWallHeightWithTheLargerRowKept
   c.lengthUnit = kLengthM;
   c.forceUnit = kForceT;
   const BiaxialSteel expected =
-      DesignBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {1000, 1.5, 500}, 6.0);
+      DesignBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {1000, 1.5, 150}, 6.0);
   ASSERT_EQ(expected.status, RcStatus::kDone);
   ASSERT_GT(expected.total, 6.0);
   EXPECT_NEAR(r.AsBot1, expected.total, 1e-3 * expected.total);
   EXPECT_NEAR(r.RatioBot1, expected.total / 6000, 1e-6);
   EXPECT_NEAR(r.AxialBot, -1000, 1e-2);
-  EXPECT_NEAR(r.MomentBot1, -500, 1e-2);
+  EXPECT_NEAR(r.MomentBot1, -150, 1e-2);
+  EXPECT_TRUE(CheckBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {1000, 1.5, 150}, r.AsBot1).carries);
   // The top edge: row 2 carries nothing, row 1 governs.
   EXPECT_FLOAT_EQ(r.AxialTop, -30.0f);
   EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
@@ -167,13 +173,9 @@ TEST(WallShell, AnEdgeIsTheBiaxialSectionTByLOfItsWallHeightWithTheLargerRowKept
 // whatever the concrete, never the compression minimum.
 TEST(WallShell, AnEdgeInTensionCarriesItsForceInSteel) {
   Shells s(kLengthM, kForceT);
-  // Bottom F22 = +10 T/m: P22 = (10 + 10) x 3/2 = 30 T of tension,
-  // Me = 30 x 3/6 = 15 T.m, e0 = 50 cm, within the bar layers
-  // (150 - 2 = 148 cm), so the two end layers share N by their levers:
-  // h0 - a' = 298 - 2 = 296 cm,
-  // near 30000 x (150 - 2 + 50)/(2800 x 296) = 5.94e6/828800 = 7.1670 cm2,
-  // far  30000 x (150 - 2 - 50)/(2800 x 296) = 2.94e6/828800 = 3.5473 cm2,
-  // total N/Ra = 30000/2800 = 10.7143 cm2 (above the 6.00 minimum).
+  // Bottom F22 = +10 T/m: P22 = (10 + 10) x 3/2 = 30 T of tension, no
+  // moment about the edge's middle (Me = 0), so the bars carry N alone:
+  // N/Ra = 30000/2800 = 10.7143 cm2 (above the 6.00 minimum).
   // Top F22 = +2 T/m: P22 = 6 T, N/Ra = 6000/2800 = 2.1429 cm2, so the
   // wall minimum 0.001 x 20 x 300 = 6.00 cm2 governs.
   const Corner bottom = {{10, 0, 0}};
@@ -183,9 +185,90 @@ TEST(WallShell, AnEdgeInTensionCarriesItsForceInSteel) {
   ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
   const ShellCornerResult& r = wall.CornerResults[1];
   EXPECT_FLOAT_EQ(r.AxialBot, 30.0f);
-  EXPECT_FLOAT_EQ(r.MomentBot1, 15.0f);
+  EXPECT_FLOAT_EQ(r.MomentBot1, 0.0f);
   EXPECT_NEAR(r.AsBot1, 10.7143, 1e-3);
   EXPECT_NEAR(r.RatioBot1, 10.7143 / 6000, 1e-7);
+  EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
+}
+
+// An edge in tension or without axial force is carried by its bars, spread
+// evenly on its two faces: As = (N + 2 |M22| / zt + 6 |Me| / zl) / Ra, zt =
+// 20 - 2 x 1.5 = 17 cm between the faces, zl = 300 - 2 x 2 = 296 cm between
+// the end bars, Ra 2800; at least the 6.00 cm2 minimum. Each case is the
+// bottom edge (corners 1, 2: F22, M22 in T/m and T.m/m).
+TEST(WallShell, AnEdgeInTensionOrWithoutAxialForceIsCarriedByItsBars) {
+  struct Case {
+    const char* what;
+    PlateRow corner1, corner2;
+    float N, Me, M22;  // T, T.m
+    double area;
+  } cases[] = {
+      // N = 0, Me = (10 + 10) x 3^2/12 = 15 T.m: 6 x 1.5e6 / 296 / 2800 =
+      // 10.8591 (the compression routine refused N = 0 and 0 was stored).
+      {"in-plane bending", {10, 0, 0}, {-10, 0, 0}, 0, 15, 0, 10.8591},
+      // N = 0, M22 = (1 + 1) x 3/2 = 3 T.m: 2 x 3e5 / 17 / 2800 = 12.6050.
+      {"out-of-plane bending", {0, 0, 1}, {0, 0, 1}, 0, 0, 3, 12.6050},
+      {"no force at all", {0, 0, 0}, {0, 0, 0}, 0, 0, 0, 6.00},
+      // N = 30 T, M22 = 0.6 T.m: e0 = 2 cm inside the face layers (8.5 cm):
+      // (30,000 + 2 x 6e4 / 17) / 2800 = 13.2353 (N/Ra = 10.71 dropped M22).
+      {"tension, M22 inside the layers", {10, 0, 0.2}, {10, 0, 0.2}, 30, 0, 0.6f, 13.2353},
+      // M22 = 6 T.m, e0 = 20 cm beyond the layers: (30,000 + 2 x 6e5 / 17) /
+      // 2800 = 35.9244; the standard's equal faces, x < 2 a': each face
+      // 30,000 (20 + 10 - 1.5) / (2800 x 17) = 17.9622. The tension routine
+      // on the L x t section gave 146 cm2 with the full limit zone.
+      {"tension, M22 beyond the layers", {10, 0, 2}, {10, 0, 2}, 30, 0, 6, 35.9244},
+      // N = (15 + 5) x 3/2 = 30 T, Me = 10 x 9/12 = 7.5 T.m, M22 0.6 T.m:
+      // (30,000 + 7058.82 + 6 x 7.5e5 / 296) / 2800 = 18.6648.
+      {"tension, both moments", {15, 0, 0.2}, {5, 0, 0.2}, 30, 7.5, 0.6f, 18.6648},
+  };
+  for (const Case& c : cases) {
+    Shells s(kLengthM, kForceT);
+    const Corner one = {c.corner1}, two = {c.corner2}, none = {{0, 0, 0}};
+    KShell& wall = Wall(s, 1, {one, two, none, none});
+    ShellDesignWorkspace work(s.model);
+    ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned) << c.what;
+    const ShellCornerResult& r = wall.CornerResults[1];
+    EXPECT_NEAR(r.AxialBot, c.N, 1e-4) << c.what;
+    EXPECT_NEAR(r.MomentBot1, c.Me, 1e-4) << c.what;
+    EXPECT_NEAR(r.MomentBot2, c.M22, 1e-4) << c.what;
+    EXPECT_NEAR(r.AsBot1, c.area, 1e-3) << c.what;
+    EXPECT_NEAR(r.AsTop1, 6.00, 1e-3) << c.what;
+  }
+}
+
+// The equal faces of an edge in tension with M22 alone pass the check of
+// eccentric tension across the wall (b = L, h = t), and 1 % less does not.
+TEST(WallShell, TheBarsOfAnEdgeInTensionPassTheTensionCheck) {
+  RcMaterialsChoice c = rc_test::Grade250AII();
+  c.lengthUnit = kLengthM;
+  c.forceUnit = kForceT;
+  const ColumnSection across{3, 0.2, 0.015, 0.015, 1, 0};
+  for (const float m22 : {0.2f, 2.0f}) {
+    Shells s(kLengthM, kForceT);
+    const Corner edge = {{10, 0, m22}}, none = {{0, 0, 0}};
+    KShell& wall = Wall(s, 1, {edge, edge, none, none});
+    ShellDesignWorkspace work(s.model);
+    DesignWallShell(s.model, wall, work);
+    const double face = wall.CornerResults[1].AsBot1 / 2, M22 = 3.0 * m22;
+    EXPECT_TRUE(CheckTensionRectMember5574(c, across, 30, M22, face, face).carries) << m22;
+    EXPECT_FALSE(CheckTensionRectMember5574(c, across, 30, M22, 0.99 * face, 0.99 * face).carries) << m22;
+  }
+}
+
+// A row that no steel lets the edge carry leaves the edge too small: 0,
+// with that row's forces, whatever the other rows need.
+TEST(WallShell, AnEdgeTooSmallOnOneRowIsTooSmall) {
+  Shells s(kLengthM, kForceT);
+  // Row 2: 30,000 T on the 20 x 300 cm bottom edge.
+  const Corner bottom = {{-10, 0, 0}, {-10000, 0, 0}};
+  const Corner top = {{-10, 0, 0}, {-10, 0, 0}};
+  KShell& wall = Wall(s, 1, {bottom, bottom, top, top});
+  ShellDesignWorkspace work(s.model);
+  ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+  const ShellCornerResult& r = wall.CornerResults[1];
+  EXPECT_EQ(r.AsBot1, 0.0f);
+  EXPECT_EQ(r.RatioBot1, 0.0f);
+  EXPECT_FLOAT_EQ(r.AxialBot, -30000.0f);
   EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
 }
 

@@ -23,9 +23,24 @@ TEST(TensionMember, DesignByHand) {
       {"mirrored", 40000, -2e5, 4.9107143, 9.375},
       // e0 = 16 exactly: e = 0, e' = 32: Fa = 1,280,000 / 89,600 = 14.285714; Fa' the minimum.
       {"at the tension layer", 40000, 6.4e5, 14.285714, 1.08},
-      // e0 = 25: e = 9; Fa' = (360,000 - 0.4278 x 110 x 30 x 1296) / 89,600 < 0: 1.08;
-      // Fa = (40,000 + 0.62 x 110 x 30 x 36 + 2800 x 1.08) / 2800 = 41.671429.
-      {"beyond the layers", 40000, 1e6, 41.671429, 1.08},
+      // e0 = 25: e = 9; Fa' = (360,000 - 0.4278 x 110 x 30 x 1296) / 89,600 < 0: 1.08.
+      // With Fa' at its minimum the compressed zone follows from equilibrium
+      // about the tension bars: 360,000 = 3300 x (36 - x/2) + 2800 x 1.08 x 32,
+      // alpha_m = (360,000 - 96,768) / (3300 x 1296) = 0.0615488,
+      // xi = 1 - sqrt(1 - 2 alpha_m) = 0.0635694, x = 2.2885 < 2 a' = 8, so the
+      // compression resultant sits at the bars: e' = 25 + 20 - 4 = 41,
+      // Fa = 40,000 x 41 / 89,600 = 18.303571 (the full limit zone gave 41.67).
+      {"beyond the layers", 40000, 1e6, 18.303571, 1.08},
+      {"beyond the layers, mirrored", 40000, -1e6, 1.08, 18.303571},
+      // e0 = 60: e = 44, N e = 1,760,000 < A0 Rn b h0^2 = 1,829,615: Fa' = 1.08;
+      // alpha_m = (1,760,000 - 96,768) / 4,276,800 = 0.3888964, xi = 0.5286114,
+      // x = 19.030009 >= 8: Fa = (40,000 + 110 x 30 x 19.030009 + 2800 x 1.08) / 2800
+      // = 37.793939.
+      {"far beyond the layers", 40000, 2.4e6, 37.793939, 1.08},
+      // e0 = 200: e = 184, N e = 7,360,000: Fa' = (7,360,000 - 1,829,615) / 89,600
+      // = 61.723046 above its minimum; the limit zone x = 0.62 x 36 holds:
+      // Fa = (40,000 + 0.62 x 110 x 30 x 36 + 2800 x 61.723046) / 2800 = 102.314475.
+      {"beyond the limit zone", 40000, 8e6, 102.314475, 61.723046},
       // M = 0: N / (2 Ra) = 7.1428571 on each face.
       {"pure tension", 40000, 0, 7.1428571, 7.1428571},
       {"pure tension, light", 2000, 0, 1.08, 1.08},
@@ -45,9 +60,19 @@ TEST(TensionMember, PureTensionCheckAtExactlyItsCapacity) {
 }
 
 TEST(TensionMember, DesignedStepsPassTheCheck) {
-  for (double M : {2e5, -2e5, 6.4e5, 1e6, -1e6}) {
+  for (double M : {2e5, -2e5, 6.4e5, 1e6, -1e6, 2.4e6, -2.4e6, 8e6}) {
     const ColumnSteel d = DesignTensionRectMember5574(Grade250AII(), kTie, 0.001, 40000, M);
     EXPECT_TRUE(CheckTensionRectMember5574(Grade250AII(), kTie, 40000, M, d.face1, d.face2).carries) << M;
+  }
+}
+
+// Beyond the bar layers the designed tension face is what the check needs,
+// not many times it: 1 % less steel on that face no longer carries the force.
+TEST(TensionMember, BeyondTheLayersTheDesignHasLittleMargin) {
+  for (double M : {1e6, -1e6, 2.4e6, 8e6}) {
+    const ColumnSteel d = DesignTensionRectMember5574(Grade250AII(), kTie, 0.001, 40000, M);
+    const double face1 = M > 0 ? 0.99 * d.face1 : d.face1, face2 = M > 0 ? d.face2 : 0.99 * d.face2;
+    EXPECT_FALSE(CheckTensionRectMember5574(Grade250AII(), kTie, 40000, M, face1, face2).carries) << M;
   }
 }
 

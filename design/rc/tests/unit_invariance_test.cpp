@@ -81,7 +81,7 @@ const Case kCases[] = {
      }},
     {"symmetric and asymmetric columns",
      [](const RcMaterialsChoice& c, const Scale& s) {
-       const ColumnForces f{s.F(-20000), s.M(9e5), s.F(-60000), s.M(1.8e6)};
+       const ColumnForces f{s.F(-20000), s.M(6e5), s.F(-60000), s.M(1.2e6)};
        const ColumnSteel sym = DesignSymmetricRectColumn5574(c, s.Column(300), f, 1);
        const ColumnSteel asym = DesignAsymmetricRectColumn356(c, s.Column(300), f, 1, 1);
        const ColumnSteel small = DesignSymmetricRectColumn5574(c, s.Column(300), {0, 0, s.F(-150000), s.M(6e5)}, 1);

@@ -154,7 +154,13 @@ TEST_P(ColumnViewers, DefaultsOpenTheViewerWhichPrints) {
   EXPECT_TRUE(notices.notices.empty());
   EXPECT_EQ(name, c.viewer);
   EXPECT_EQ(title.toStdString(), c.caption);
-  EXPECT_TRUE(steel.endsWith("cm2")) << steel.toStdString();
+  // The round form's defaults (96 T at 0.27 m in a 50 cm circle) need 4.9 %
+  // of steel, more than a column holds: its viewer says so.
+  if (std::string(c.viewer) == "frmxemkqCotTron") {
+    EXPECT_EQ(steel.toStdString(), ": Chưa xác định");
+  } else {
+    EXPECT_TRUE(steel.endsWith("cm2")) << steel.toStdString();
+  }
   EXPECT_TRUE(previewed);
   std::string written;
   ASSERT_TRUE(ReadFileText(Dir() / "COT.TXT", written));
