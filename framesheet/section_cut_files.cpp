@@ -83,7 +83,7 @@ class ValueReader {
   }
   bool Fault() {
     ShowNotice("Tệp tin " + path_ + ", dòng " + std::to_string(file_.LineNumber()) + ": không đọc được số \"" +
-               word_ + "\".");
+               ReadableText(word_) + "\".");
     return false;
   }
 

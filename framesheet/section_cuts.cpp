@@ -63,7 +63,7 @@ class CutLines {
 
   bool Fault(std::string_view text) {
     ShowNotice("Tệp tin " + path_ + ", dòng " + std::to_string(file_.LineNumber()) + ": " +
-               (text.empty() ? std::string("thiếu số") : "không đọc được số \"" + std::string(text) + "\"") + ".");
+               (text.empty() ? std::string("thiếu số") : "không đọc được số \"" + ReadableText(text) + "\"") + ".");
     return false;
   }
 
