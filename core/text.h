@@ -182,14 +182,6 @@ bool ParseInt(std::string_view text, int& value);
 // Whether s is well-formed UTF-8 (ASCII is).
 bool IsUtf8(std::string_view s);
 
-// Whether s is text to show: well-formed UTF-8 without control characters.
-bool IsPrintableText(std::string_view s);
-
-// s as a message may quote it from a file: printable text stays as it is, else every byte outside printable ASCII becomes
-// "?"; past 40 characters it is cut and ends in "...". A file of random bytes
-// is then named in a message without being copied into it.
-std::string ReadableText(std::string_view s);
-
 // Converts text between two code pages named as iconv names them ("UTF-8",
 // "TCVN5712-1" for the 8-bit VN3 code page of older files); false when a
 // byte or character has no counterpart, out then holding what converted.

@@ -18,6 +18,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/readable_text.h"
 #include "core/text.h"
 
 namespace zeb {

@@ -4,6 +4,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/readable_text.h"
 #include "core/text.h"
 #include "dxf/entities.h"
 #include "framesheet/data_lines.h"

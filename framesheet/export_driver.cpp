@@ -12,6 +12,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/readable_text.h"
 #include "core/text.h"
 #include "drawingdata/frame_drawing_temp_files.h"
 #include "framesheet/dxf_document.h"

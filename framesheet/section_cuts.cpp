@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/number_line.h"
+#include "core/readable_text.h"
 #include "core/text.h"
 #include "drawingdata/frame_drawing_temp_files.h"
 #include "framesheet/section_cut_files.h"
