@@ -15,12 +15,12 @@ namespace zeb {
 namespace {
 
 // A line "<word> <count>" and the count's rows, each read by `row`. A count
-// of 0 reads no rows.
+// of 0 or less reads no rows.
 template <typename Row, typename ReadRow>
 bool ReadRows(SlvLines& in, std::vector<Row>& rows, ReadRow row) {
   std::string word;
   int count = 0;
-  if (!in.Next() || !in.Word(word) || !in.Int(count, 0, kMaxFrameCount, "số dòng", true)) return false;
+  if (!in.Next() || !in.Word(word) || !in.Int(count, -kMaxFrameCount, kMaxFrameCount, "số dòng", true)) return false;
   rows.assign(1, Row{});
   for (int j = 1; j <= count; ++j) {
     Row r;
@@ -116,7 +116,7 @@ bool ReadColumn(SlvLines& in, kclt& c) {
   int segments = 0;
   if (!in.Next()) return false;  // "C<n>"
   if (!in.Next() || !in.Word(word) || !ReadCoordinate(in, c.X, "tọa độ") || !in.Text(c.AxisName, "tên trục") ||
-      !in.Int(segments, 0, kMaxFrameCount, "số đoạn", true))
+      !in.Int(segments, -kMaxFrameCount, kMaxFrameCount, "số đoạn", true))
     return false;
   // The stack stands from the ground (level 0) to its highest level.
   Stretch along;
