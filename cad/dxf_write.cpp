@@ -132,25 +132,10 @@ class Writer {
   std::uint32_t Take() { return next_++; }
 
   void ComputeExtents() {
-    bool any = false;
-    for (const auto& sh : BuildScene(doc_)) {
-      for (const auto& s : sh.strokes)
-        for (const auto& p : s.pts) Extend(p, any);
-      for (const auto& l : sh.labels) Extend(l.origin, any);
-    }
-    if (!any) {
+    if (!SceneExtents(BuildScene(doc_), min_, max_)) {
       min_ = {0, 0, 0};
       max_ = {420, 297, 0};
     }
-  }
-  void Extend(const CadPoint& p, bool& any) {
-    if (!any) {
-      min_ = max_ = p;
-      any = true;
-      return;
-    }
-    min_ = {std::min(min_.x, p.x), std::min(min_.y, p.y), std::min(min_.z, p.z)};
-    max_ = {std::max(max_.x, p.x), std::max(max_.y, p.y), std::max(max_.z, p.z)};
   }
 
   void Header(DxfOut& o) {

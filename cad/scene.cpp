@@ -1,5 +1,6 @@
 #include "cad/scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zeb {
@@ -354,6 +355,34 @@ std::vector<CadShape> BuildScene(const CadDocument& doc) {
     ExplodeEntity(doc, doc.Entities()[i], scene[i]);
   }
   return scene;
+}
+
+bool SceneExtents(const std::vector<CadShape>& scene, CadPoint& min, CadPoint& max) {
+  bool any = false;
+  auto take = [&](const CadPoint& p) {
+    if (!any) {
+      min = max = p;
+      any = true;
+      return;
+    }
+    min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+  };
+  auto at = [](const CadPoint& o, const CadPoint& d, double k) {
+    return CadPoint{o.x + d.x * k, o.y + d.y * k, o.z + d.z * k};
+  };
+  for (const auto& sh : scene) {
+    for (const auto& s : sh.strokes)
+      for (const auto& p : s.pts) take(p);
+    for (const auto& l : sh.labels) {
+      const CadPoint end = at(l.origin, l.xdir, l.width);
+      take(l.origin);
+      take(end);
+      take(at(l.origin, l.ydir, l.height));
+      take(at(end, l.ydir, l.height));
+    }
+  }
+  return any;
 }
 
 std::array<unsigned char, 3> AciRgb(int i) {

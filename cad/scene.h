@@ -50,6 +50,11 @@ void ExplodeEntity(const CadDocument& doc, const CadEntity& e, CadShape& out, in
 // The look of every entity of the document, in document order.
 std::vector<CadShape> BuildScene(const CadDocument& doc);
 
+// The box that holds what the scene draws: every stroke point and the four
+// corners of every label (its estimated width by its height). False, with
+// the box untouched, when nothing is drawn.
+bool SceneExtents(const std::vector<CadShape>& scene, CadPoint& min, CadPoint& max);
+
 // Plane axes of an entity with the given normal (the arbitrary-axis rule of
 // DXF): x and y unit vectors of the plane.
 void PlaneAxes(const CadPoint& normal, CadPoint& ax, CadPoint& ay);

@@ -17,12 +17,15 @@ float Diameter(int index) { return index >= 1 && index < static_cast<int>(BarDia
 
 double U(const KNode& n) { return n.PlaneU; }
 
-// A count of stirrups or ties: nearest whole number, halves to even. The
-// quotient is first cut to four decimals so that a true half (7.5 ties in a
-// 75 cm zone) is not pushed off it by single-precision positions.
+// A quotient rounded to the nearest whole number, halves to even, once cut
+// to four decimals: a true half (7.5 ties in a 75 cm zone, a quarter span of
+// 57.5 cm) that single-precision positions or the model's length unit moved
+// a hair off still goes to the even neighbour, the same in m, cm and mm.
+double RoundedQuotient(double quotient) { return std::nearbyint(std::round(quotient * 1e4) / 1e4); }
+
+// A count of stirrups or ties.
 std::uint16_t ZoneCount(double quotient) {
-  const double cut = std::round(quotient * 1e4) / 1e4;
-  return static_cast<std::uint16_t>(std::clamp(std::nearbyint(cut), 0.0, 65535.0));
+  return static_cast<std::uint16_t>(std::clamp(RoundedQuotient(quotient), 0.0, 65535.0));
 }
 
 // ------------------------------------------------------------ beams
@@ -117,7 +120,7 @@ class BeamLayout {
       if ((k == 1 && beam_.LeftExtension == 0) || (k == n_ && beam_.RightExtension == 0)) continue;
       const BeamSpan& s = Span(k);
       const double clear = U(s.RightJoint) - U(s.LeftJoint) - s.LeftHalfSupport - s.RightHalfSupport;
-      const double q = std::nearbyint(clear / 4 * toCm_) / toCm_;
+      const double q = RoundedQuotient(clear / 4 * toCm_) / toCm_;
       const double from = U(s.LeftJoint) + s.LeftHalfSupport - x0_;
       const double to = U(s.RightJoint) - s.RightHalfSupport - x0_;
       StirrupZone z;

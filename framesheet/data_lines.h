@@ -10,15 +10,35 @@
 //   it ends early               "Tệp tin <file> kết thúc ở dòng <n>: thiếu số liệu."
 //   a number is missing         "Tệp tin <file>, dòng <n>: thiếu số."
 //   or cannot be read           "Tệp tin <file>, dòng <n>: không đọc được số "<text>"."
+//   or cannot be drawn          "Tệp tin <file>, dòng <n>: <name> <x> nằm ngoài khoảng <lo> .. <hi>."
+// where <text> is the token as ReadableText shows it.
 
 #include <string>
 #include <string_view>
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/readable_text.h"
 #include "core/text.h"
 
 namespace zeb {
+
+// What a drawing can hold, for the numbers of the input files: counts of
+// members, rows, bars and marks; bar and tie diameters and spacings (mm);
+// lengths (m): coordinates of the frame from its origin, section sizes and
+// offsets.
+inline constexpr int kMaxFrameCount = 1000000;
+inline constexpr int kMaxBarDiameter = 100;
+inline constexpr int kMaxTieSpacing = 1000;
+inline constexpr double kMaxFrameCoordinate = 1000;
+inline constexpr double kMinSectionSize = 0.001;
+inline constexpr double kMaxSectionSize = 10;
+
+// "<name> <x> nằm ngoài khoảng <lo> .. <hi>", the numbers as GeneralNumberText writes them.
+inline std::string OutOfRangeText(std::string_view name, double x, double lo, double hi) {
+  return std::string(name) + " " + GeneralNumberText(x) + " nằm ngoài khoảng " + GeneralNumberText(lo) + " .. " +
+         GeneralNumberText(hi);
+}
 
 inline std::string_view TrimmedLine(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
@@ -62,6 +82,25 @@ class SlvLines {
     return ParseDouble(t, value) || Fault(t);
   }
 
+  // The next number, which must lie in lo .. hi.
+  bool Int(int& value, int lo, int hi, std::string_view name, bool last = false) {
+    return Int(value, last) && InRange(value, lo, hi, name);
+  }
+  bool Real(double& value, double lo, double hi, std::string_view name, bool last = false) {
+    return Real(value, last) && InRange(value, lo, hi, name);
+  }
+
+  // x, read on the current line, lies in lo .. hi; else refused with its name.
+  bool InRange(double x, double lo, double hi, std::string_view name) {
+    return (x >= lo && x <= hi) || Fail(OutOfRangeText(name, x, lo, hi));
+  }
+
+  // The next word, refused unless it is printable text.
+  bool Text(std::string& word, std::string_view name) {
+    Word(word);
+    return IsPrintableText(word) || Fail(std::string(name) + " \"" + ReadableText(word) + "\" không đọc được");
+  }
+
   bool Fail(const std::string& what) {
     ShowNotice("Tệp tin " + path_ + ", dòng " + std::to_string(file_.LineNumber()) + ": " + what + ".");
     return false;
@@ -81,7 +120,7 @@ class SlvLines {
   }
 
   bool Fault(std::string_view token) {
-    return Fail(token.empty() ? std::string("thiếu số") : "không đọc được số \"" + std::string(token) + "\"");
+    return Fail(token.empty() ? std::string("thiếu số") : "không đọc được số \"" + ReadableText(token) + "\"");
   }
 
   std::string path_;

@@ -1,9 +1,13 @@
 #include "framesheet/drawing_parameters.h"
 
+#include <type_traits>
+
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/readable_text.h"
 #include "core/text.h"
 #include "dxf/entities.h"
+#include "framesheet/data_lines.h"
 
 namespace zeb {
 
@@ -27,6 +31,11 @@ void SetDxfTableDefaults(FrameDrawingParameters& p) {
 }
 
 namespace {
+
+// Scales and text heights (mm of the sheet) that a drawing can use.
+constexpr double kMaxScale = 1000;
+constexpr double kMinTextHeight = 0.5;
+constexpr double kMaxTextHeight = 50;
 
 // The text up to the first blank of `line`, which loses it and the blank
 // and is trimmed again.
@@ -71,9 +80,26 @@ bool ReadLayerSection(FrameDrawingParameters& p, const std::filesystem::path& fi
     TrimBlanks(line);
     return true;
   };
-  auto fault = [&](const std::string& text) {
-    ShowNotice("Tệp tin " + name + ", dòng " + std::to_string(i + 1) + ": không đọc được số \"" + text + "\".");
+  auto fail = [&](const std::string& what) {
+    ShowNotice("Tệp tin " + name + ", dòng " + std::to_string(i + 1) + ": " + what + ".");
     return false;
+  };
+  auto fault = [&](const std::string& text) { return fail("không đọc được số \"" + ReadableText(text) + "\""); };
+  // A number that is read and lies in lo .. hi.
+  auto number = [&](const std::string& text, auto& value, double lo, double hi, std::string_view what) {
+    double x = 0;
+    if (!ParseDouble(text, x)) return fault(text);
+    if (!(x >= lo && x <= hi)) return fail(OutOfRangeText(what, x, lo, hi));
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(value)>, int>) {
+      if (!ParseInt(text, value)) return fault(text);
+    } else {
+      value = x;
+    }
+    return true;
+  };
+  auto word = [&](std::string& line, std::string& out, std::string_view what) {
+    out = TakeWord(line);
+    return IsPrintableText(out) || fail(std::string(what) + " \"" + ReadableText(out) + "\" không đọc được");
   };
   auto ended = [&]() {
     ShowNotice("Tệp tin " + name + " kết thúc ở dòng " + std::to_string(lines.size()) + ": thiếu số liệu.");
@@ -81,18 +107,16 @@ bool ReadLayerSection(FrameDrawingParameters& p, const std::filesystem::path& fi
   };
   std::string line;
   if (!next(line)) return ended();
-  const std::string frame = AfterEquals(TakeWord(line));
-  if (!ParseInt(frame, read.FrameScale) || read.FrameScale <= 0) return fault(frame);
-  const std::string section = AfterEquals(TakeWord(line));
-  if (!ParseInt(section, read.SectionScale) || read.SectionScale <= 0) return fault(section);
+  if (!number(AfterEquals(TakeWord(line)), read.FrameScale, 1, kMaxScale, "tỷ lệ") ||
+      !number(AfterEquals(TakeWord(line)), read.SectionScale, 1, kMaxScale, "tỷ lệ") ||
+      !number(AfterEquals(line), read.TextHeight, kMinTextHeight, kMaxTextHeight, "chiều cao chữ"))
+    return false;
   read.SectionScaleCopy = read.SectionScale;
-  const std::string height = AfterEquals(line);
-  if (!ParseDouble(height, read.TextHeight)) return fault(height);
   for (int k = 1; k <= 5; ++k) {
     if (!next(line)) return ended();
-    read.LayerNames[k] = TakeWord(line);
-    read.LayerLinetypes[k] = TakeWord(line);
-    if (!ParseInt(line, read.LayerColours[k])) return fault(line);
+    if (!word(line, read.LayerNames[k], "tên lớp") || !word(line, read.LayerLinetypes[k], "tên kiểu đường") ||
+        !number(line, read.LayerColours[k], 1, 255, "màu"))
+      return false;
   }
   p = read;
   return true;

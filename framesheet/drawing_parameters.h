@@ -68,8 +68,13 @@ void SetDxfTableDefaults(FrameDrawingParameters& p);
 //   the file cannot be opened          "Không mở được tệp tin <file>"
 //   no header, or it is the last line  "Không thấy phần số liệu lớp vẽ ."
 //   the section ends early              "Tệp tin <file> kết thúc ở dòng <n>: thiếu số liệu."
-//   a number that cannot be read, or a  "Tệp tin <file>, dòng <n>: không đọc được số "<text>"."
-//   scale of 0 or less
+//   a number that cannot be read        "Tệp tin <file>, dòng <n>: không đọc được số "<text>"."
+//   a scale outside 1 .. 1000, a text   "Tệp tin <file>, dòng <n>: <name> <x> nằm ngoài khoảng <lo> .. <hi>."
+//   height outside 0.5 .. 50, a colour
+//   outside 1 .. 255
+//   a layer or line type name that is   "Tệp tin <file>, dòng <n>: tên lớp "<text>" không đọc được."
+//   not text
+// (<text> as ReadableText shows it).
 bool ReadLayerSection(FrameDrawingParameters& p, const std::filesystem::path& file);
 
 }  // namespace zeb

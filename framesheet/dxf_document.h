@@ -34,8 +34,16 @@ struct SectionSheetWriters {
 // the folder of the run's BaseName.
 std::filesystem::path ParameterFilePath(const FrameSheetRun& run);
 
-// The HEADER section, the same for every drawing: the extents of an A3 sheet.
-void WriteDxfHeader(std::string& out);
+// The HEADER section with the extents (min, max) in drawing units, each
+// written with one decimal; by default those of an A3 sheet, which a drawing
+// keeps while it is made.
+void WriteDxfHeader(std::string& out, DimPoint min = {0, 0}, DimPoint max = {420, 297});
+
+// A drawing made whole gets the extents of what it draws, as the drawing
+// document reads it back (every stroke and the box of every text), rounded
+// outwards to a tenth, in place of the A3 sheet's of its header; a drawing
+// that draws nothing or does not open with that header is left as it is.
+void SetDrawnExtents(std::string& drawing);
 
 // The TABLES section: sets run.Drawing to its defaults, reads the "LOP VE"
 // section of the parameter file over them and writes the LTYPE, LAYER, STYLE

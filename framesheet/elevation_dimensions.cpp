@@ -13,16 +13,22 @@ std::string LengthText(double drawingUnits, const FrameSheetRun& run) {
   return DxfFixed(drawingUnits * run.Drawing.FrameScale, 1, 0);
 }
 
+// A text that would cross the extension lines (as wide as its characters
+// times the dimension text height, a gap of 1 either side) stands beyond
+// them: left of the first for `outwardsLeft`, right of the second otherwise.
 ElevationDimension Horizontal(const FrameSheetRun& run, int number, DimPoint ext1, DimPoint ext2, DimPoint def,
-                              DimPoint text) {
-  return {number, false, def, text, ext1, ext2, LengthText(ext2.x - ext1.x, run)};
+                              DimPoint text, bool outwardsLeft = false) {
+  ElevationDimension dim{number, false, def, text, ext1, ext2, LengthText(ext2.x - ext1.x, run)};
+  const double width = static_cast<double>(dim.Text.size()) * run.Drawing.DimTextHeight[1];
+  if (width + 2 > ext2.x - ext1.x) dim.TextAt.x = outwardsLeft ? ext1.x - 1 - width / 2 : ext2.x + 1 + width / 2;
+  return dim;
 }
 
 ElevationDimension LeftOverhang(const FrameSheetRun& run, int number, double leftX, double overhang) {
-  // The main program measures x from the leftmost beam end, so the dimension
-  // from x = 0 to the first support's axis is the overhang.
-  const double a = (leftX + overhang) * Scale(run);
-  return Horizontal(run, number, {0, -25}, {a, -25}, {a, -35}, {a / 2, -30});
+  // From the leftmost beam end to the first support's axis (the main program
+  // measures x from that end, so it starts at 0 in its files).
+  const double s = Scale(run), x = leftX * s, a = (leftX + overhang) * s;
+  return Horizontal(run, number, {x, -25}, {a, -25}, {a, -35}, {(x + a) / 2, -30}, true);
 }
 
 ElevationDimension RightOverhang(const FrameSheetRun& run, int number, double rightX, double overhang) {

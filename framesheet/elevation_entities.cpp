@@ -33,7 +33,14 @@ bool WriteElevationEntities(std::string& out, FrameSheetRun& run) {
   WriteColumnTieNotes(out, run);
   WriteColumnAxisBubbles(out, run);
   if (!run.DataFileName.empty() && !RunSectionCutAnalysis(run)) return false;
-  DrawBeamSectionCutMarks(out, p, run.BeamSectionCuts, callouts);
+  // The beam cut numbers stay off the columns the beams rest on.
+  std::vector<DxfBox> columns;
+  for (int i = 1; i <= beams; ++i)
+    for (int j = 1; j <= run.FrameBeams[i].SupportCount(); ++j) {
+      const FrameSupport& s = run.FrameBeams[i].Supports[j];
+      columns.push_back({ToDrawing(s.FaceLeft, p.FrameScale), ToDrawing(s.FaceRight, p.FrameScale), 0, 0});
+    }
+  DrawBeamSectionCutMarks(out, p, run.BeamSectionCuts, callouts, columns);
   DrawColumnSectionCutMarks(out, p, run.ColumnSectionCuts);
   DxfLines(out).C(0).Text("ENDSEC").C(0).Text("EOF");
   return true;

@@ -164,9 +164,12 @@ void WriteColumnAxisBubbles(std::string& out, const FrameSheetRun& run);
 // stroke 1.3 text heights right of the number's start (2.3 for two digits or
 // more). Text 3.0 and the gaps are sheet sizes; only the places scale. A
 // number whose place meets a `taken` box (a callout's label or circle) steps
-// away from the beam past it, its stroke with it.
+// away from the beam past it, its stroke with it. A number whose place from
+// the cut meets one of the `columns` (their spans along the frame, drawing
+// units: the supports of the beams) is mirrored to the cut's other side, the
+// number ending 1 before the cut and its stroke 0.3 text heights left of it.
 void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts,
-                             const std::vector<DxfBox>& taken = {});
+                             const std::vector<DxfBox>& taken = {}, const std::vector<DxfBox>& columns = {});
 // At every column cut the type number left and right of the column (Size
 // from the cut's X), each with a level stroke 2 above the number's top, one
 // text height long (two for two digits or more).

@@ -2,6 +2,7 @@
 // written on both sides of the member with a short stroke beside it. Sizes
 // are fixed on the sheet (text 3.0, gap 1.0); only the places scale.
 
+#include <algorithm>
 #include <string>
 
 #include "framesheet/dxf_document.h"
@@ -23,7 +24,7 @@ bool TwoDigits(int number) { return number >= 10; }
 }  // namespace
 
 void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts,
-                             const std::vector<DxfBox>& taken) {
+                             const std::vector<DxfBox>& taken, const std::vector<DxfBox>& columns) {
   const std::string& layer = p.LayerNames[5];
   const double t = kMarkHeight, v = kBeamMarkOffset;
   for (std::size_t n = 1; n < cuts.size(); ++n) {
@@ -32,14 +33,22 @@ void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, 
     const double x = ToDrawing(c.X, p.FrameScale), stroke = (TwoDigits(c.TypeNumber) ? 2.3 : 1.3) * t;
     const double ya = ToDrawing(c.Level, p.FrameScale);
     const double yb = ToDrawing(c.Level - c.Size, p.FrameScale);
-    const double x0 = x + kMarkGap, xs = x0 + stroke;
+    double x0 = x + kMarkGap, xs = x0 + stroke;
+    // A cut at a column's face writes its number on the span's side, not
+    // over the column: the number and its stroke mirrored about the cut.
+    for (const DxfBox& column : columns)
+      if (x0 < column.x1 && column.x0 < xs) {
+        xs = x - kMarkGap - stroke;
+        x0 = x - kMarkGap - (TwoDigits(c.TypeNumber) ? 2 : 1) * t;
+        break;
+      }
     // The number's baseline from y, stepped away from the beam (dir +1 up,
     // -1 down) past any callout its place with its stroke meets.
     const auto clear = [&](double y, double dir) {
       for (bool moved = true; moved;) {
         moved = false;
         for (const DxfBox& b : taken) {
-          if (!Meets({x0, xs, y - 1.0, y + t + 1.0}, b)) continue;
+          if (!Meets({std::min(x0, xs), std::max(x0, xs), y - 1.0, y + t + 1.0}, b)) continue;
           y = dir > 0 ? b.y1 + 1.0 + kMarkGap : b.y0 - 1.0 - kMarkGap - t;
           moved = true;
         }

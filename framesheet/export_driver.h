@@ -31,6 +31,8 @@ std::vector<FrameExportPass> FrameExportPasses();
 // (MakePrivateWorkFolder) and removed, with WorkFolder emptied again, when it
 // ends. The messages, through ShowNotice, with nothing written:
 //   no "qixin.sys"                 "Không thấy file hệ thống QIXIN.SYS"
+//   its first line is not text     "Tệp tin <folder>/qixin.sys, dòng 1: tên tệp tin "<text>" không đọc được."
+//                                  (<text> as ReadableText shows it)
 //   the file it names is missing   "Không thấy file số liệu " + that name
 //   "<base>.slv" is missing         "Không thấy file số liệu " + "<base>.slv"
 // where <base> is the named file's path without its file name's extension

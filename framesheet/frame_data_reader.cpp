@@ -1,5 +1,6 @@
 #include "framesheet/frame_data_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -19,7 +20,7 @@ template <typename Row, typename ReadRow>
 bool ReadRows(SlvLines& in, std::vector<Row>& rows, ReadRow row) {
   std::string word;
   int count = 0;
-  if (!in.Next() || !in.Word(word) || !in.Int(count, true)) return false;
+  if (!in.Next() || !in.Word(word) || !in.Int(count, -kMaxFrameCount, kMaxFrameCount, "số dòng", true)) return false;
   rows.assign(1, Row{});
   for (int j = 1; j <= count; ++j) {
     Row r;
@@ -29,31 +30,70 @@ bool ReadRows(SlvLines& in, std::vector<Row>& rows, ReadRow row) {
   return true;
 }
 
-bool ReadBarRow(SlvLines& in, FrameBarRow& r) {
-  return in.Int(r.Mark) && in.Int(r.Diameter) && in.Real(r.Start) && in.Real(r.End) && in.Int(r.Count) &&
-         in.Int(r.PositionCode, true);
+// The stretch of a member that its bars, zones and supports may take: its
+// own from `lo` to `hi` and as much again either side (a bar lapped into
+// the storey above, a hand-edited end), not a place far outside the frame
+// that would spread the drawing over the sheet.
+struct Stretch {
+  double lo = 0, hi = 0;
+  bool Holds(SlvLines& in, double x, std::string_view name) const {
+    return in.InRange(x, lo - (hi - lo), hi + (hi - lo), name);
+  }
+};
+
+bool ReadMark(SlvLines& in, int& mark) { return in.Int(mark, 0, kMaxFrameCount, "số hiệu"); }
+
+bool ReadDiameter(SlvLines& in, int& diameter, bool last = false) {
+  return in.Int(diameter, 1, kMaxBarDiameter, "đường kính", last);
 }
 
-bool ReadTieZoneRow(SlvLines& in, FrameTieZoneRow& r) {
-  return in.Int(r.Mark) && in.Int(r.Diameter) && in.Real(r.Start) && in.Real(r.End) && in.Int(r.Spacing, true);
+bool ReadEnds(SlvLines& in, const Stretch& along, double& start, double& end) {
+  return in.Real(start) && along.Holds(in, start, "điểm đầu") && in.Real(end) && along.Holds(in, end, "điểm cuối");
+}
+
+// Position codes 1..4 on a beam, 1..2 on a column.
+bool ReadBarRow(SlvLines& in, const Stretch& along, int codes, FrameBarRow& r) {
+  return ReadMark(in, r.Mark) && ReadDiameter(in, r.Diameter) && ReadEnds(in, along, r.Start, r.End) &&
+         in.Int(r.Count, 0, kMaxFrameCount, "số thanh") && in.Int(r.PositionCode, 1, codes, "vị trí", true);
+}
+
+bool ReadTieZoneRow(SlvLines& in, const Stretch& along, FrameTieZoneRow& r) {
+  return ReadMark(in, r.Mark) && ReadDiameter(in, r.Diameter) && ReadEnds(in, along, r.Start, r.End) &&
+         in.Int(r.Spacing, 1, kMaxTieSpacing, "bước đai", true);
+}
+
+bool ReadCoordinate(SlvLines& in, double& x, std::string_view name, bool last = false) {
+  return in.Real(x, -kMaxFrameCoordinate, kMaxFrameCoordinate, name, last);
+}
+
+bool ReadSize(SlvLines& in, double& size, std::string_view name, bool last = false) {
+  return in.Real(size, kMinSectionSize, kMaxSectionSize, name, last);
 }
 
 bool ReadBeam(SlvLines& in, FrameBeamRecord& b, std::string& modeWord) {
   std::string word;
   if (!in.Next() || !in.Word(word)) return false;
+  // The heading numbers tell section types apart and are not drawn.
   for (int k = 1; k <= 4; ++k)
     if (!in.Real(b.HeadValues[k], k == 4)) return false;
-  if (!in.Next() || !in.Word(modeWord) || !in.Real(b.Level, true)) return false;
-  if (!in.Next() || !in.Real(b.X1) || !in.Real(b.Z1) || !in.Real(b.X2) || !in.Real(b.Z2, true)) return false;
+  if (!in.Next() || !in.Word(modeWord) || !ReadCoordinate(in, b.Level, "cao độ", true)) return false;
+  if (!in.Next() || !ReadCoordinate(in, b.X1, "tọa độ") || !ReadCoordinate(in, b.Z1, "cao độ") ||
+      !ReadCoordinate(in, b.X2, "tọa độ") || !ReadCoordinate(in, b.Z2, "cao độ", true))
+    return false;
   if (!in.Next() || !in.Int(b.SectionKind)) return false;
-  if (b.SectionKind == 1 && (!in.Real(b.SectionDepth) || !in.Real(b.SectionWidth, true))) return false;
-  return ReadRows(in, b.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, r); }) &&
+  if (b.SectionKind == 1 &&
+      (!ReadSize(in, b.SectionDepth, "chiều cao dầm") || !ReadSize(in, b.SectionWidth, "bề rộng dầm", true)))
+    return false;
+  const Stretch along{std::min(b.X1, b.X2), std::max(b.X1, b.X2)};
+  return ReadRows(in, b.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, along, 4, r); }) &&
          ReadRows(in, b.ExtraBars,
-                  [&](FrameExtraBarRow& r) { return in.Int(r.Value) && in.Int(r.Diameter, true); }) &&
-         ReadRows(in, b.StirrupZones, [&](FrameTieZoneRow& r) { return ReadTieZoneRow(in, r); }) &&
+                  [&](FrameExtraBarRow& r) { return ReadMark(in, r.Value) && ReadDiameter(in, r.Diameter, true); }) &&
+         ReadRows(in, b.StirrupZones, [&](FrameTieZoneRow& r) { return ReadTieZoneRow(in, along, r); }) &&
          ReadRows(in, b.Supports,
                   [&](FrameSupport& r) {
-                    return in.Real(r.FaceLeft) && in.Real(r.AxisX) && in.Real(r.FaceRight, true);
+                    return in.Real(r.FaceLeft) && along.Holds(in, r.FaceLeft, "mép cột") && in.Real(r.AxisX) &&
+                           along.Holds(in, r.AxisX, "trục cột") && in.Real(r.FaceRight, true) &&
+                           along.Holds(in, r.FaceRight, "mép cột");
                   }) &&
          in.Next();  // "ktd<n>"
 }
@@ -62,23 +102,33 @@ bool ReadSegment(SlvLines& in, FrameColumnSegment& s) {
   if (!in.Int(s.Kind)) return false;
   if (s.Kind != 1 && s.Kind != 2)
     return in.Fail("loại tiết diện cột " + std::to_string(s.Kind) + " (chỉ có 1 hoặc 2)");
-  return in.Real(s.Size1) && in.Real(s.Size2) && in.Real(s.UndersideLevel) && in.Real(s.TopLevel) &&
-         in.Real(s.Offset, true);
+  // A round segment's second size is written 0.
+  const bool round = s.Kind == 2;
+  return ReadSize(in, s.Size1, "kích thước cột") && in.Real(s.Size2) &&
+         (round ? in.InRange(s.Size2, 0, kMaxSectionSize, "kích thước cột")
+                : in.InRange(s.Size2, kMinSectionSize, kMaxSectionSize, "kích thước cột")) &&
+         ReadCoordinate(in, s.UndersideLevel, "cao độ") && ReadCoordinate(in, s.TopLevel, "cao độ") &&
+         in.Real(s.Offset, -kMaxSectionSize, kMaxSectionSize, "độ lệch tâm", true);
 }
 
 bool ReadColumn(SlvLines& in, kclt& c) {
   std::string word;
   int segments = 0;
   if (!in.Next()) return false;  // "C<n>"
-  if (!in.Next() || !in.Word(word) || !in.Real(c.X) || !in.Word(c.AxisName) || !in.Int(segments, true))
+  if (!in.Next() || !in.Word(word) || !ReadCoordinate(in, c.X, "tọa độ") || !in.Text(c.AxisName, "tên trục") ||
+      !in.Int(segments, -kMaxFrameCount, kMaxFrameCount, "số đoạn", true))
     return false;
+  // The stack stands from the ground (level 0) to its highest level.
+  Stretch along;
   for (int i = 1; i <= segments; ++i) {
     FrameColumnSegment s;
     if (!in.Next() || !ReadSegment(in, s)) return false;
+    along.lo = std::min({along.lo, s.UndersideLevel, s.TopLevel});
+    along.hi = std::max({along.hi, s.UndersideLevel, s.TopLevel});
     c.Segments.push_back(s);
   }
-  return ReadRows(in, c.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, r); }) &&
-         ReadRows(in, c.TieZones, [&](FrameTieZoneRow& r) { return ReadTieZoneRow(in, r); }) &&
+  return ReadRows(in, c.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, along, 2, r); }) &&
+         ReadRows(in, c.TieZones, [&](FrameTieZoneRow& r) { return ReadTieZoneRow(in, along, r); }) &&
          in.Next();  // "ktc<n>"
 }
 
@@ -99,6 +149,8 @@ bool ReadFrameDrawingData(FrameSheetRun& run) {
   int columns = 0;
   if (!in.Open() || !in.Next() || !in.Next() || !in.Int(beams) || !in.Int(columns, true)) return false;
   if (beams < 0 || columns < 0) return in.Fail("số dầm và số cột không được âm");
+  if (!in.InRange(beams, 0, kMaxFrameCount, "số dầm") || !in.InRange(columns, 0, kMaxFrameCount, "số cột"))
+    return false;
 
   for (int n = 1; n <= beams; ++n) {
     Progress().SetLine(1, "Đọc số liệu dầm ");

@@ -30,12 +30,17 @@ int ScheduleHookAllowance(int diameter) { return diameter == 6 ? 50 : 60; }
 
 namespace {
 
+// Bar lengths in mm, up to a kilometre.
+bool ReadLength(SlvLines& in, int& length) { return in.Int(length, 0, kMaxFrameCount, "chiều dài"); }
+
 bool ReadScheduleRow(SlvLines& in, FrameScheduleRow& r) {
-  if (!in.Int(r.Mark) || !in.Int(r.ShapeCode) || !in.Int(r.Length1)) return false;
+  if (!in.Int(r.Mark, 0, kMaxFrameCount, "số hiệu") || !in.Int(r.ShapeCode) || !ReadLength(in, r.Length1))
+    return false;
   const int legs = r.ShapeCode == 2 || r.ShapeCode == 4 ? 1 : r.ShapeCode == 3 ? 2 : 0;
-  if (legs >= 1 && !in.Int(r.Length2)) return false;
-  if (legs == 2 && !in.Int(r.Length3)) return false;
-  if (!in.Int(r.Diameter) || !in.Int(r.Count, true)) return false;
+  if (legs >= 1 && !ReadLength(in, r.Length2)) return false;
+  if (legs == 2 && !ReadLength(in, r.Length3)) return false;
+  if (!in.Int(r.Diameter, 1, kMaxBarDiameter, "đường kính") || !in.Int(r.Count, 0, kMaxFrameCount, "số thanh", true))
+    return false;
   r.CutLength = ScheduleCutLength(r);
   return true;
 }
@@ -47,6 +52,8 @@ bool ReadFrameScheduleFile(const std::string& file, std::vector<FrameScheduleRow
   SlvLines in(file);
   int count = 0;
   if (!in.Open() || !in.Next() || !in.Next() || !in.Int(count, true)) return false;
+  // A count of 0 or less: no rows.
+  if (!in.InRange(count, -kMaxFrameCount, kMaxFrameCount, "số dòng")) return false;
   std::vector<FrameScheduleRow> read(1);
   for (int i = 1; i <= count; ++i) {
     FrameScheduleRow r;
@@ -225,11 +232,26 @@ std::optional<FrameLabel> ReadFrameLabel(const std::filesystem::path& modelFile)
 }
 
 FrameLabel FrameLabelOf(const FrameSheetRun& run) {
-  const std::string name = std::filesystem::path(run.BaseName).filename().string();
+  const std::filesystem::path base(run.BaseName);
+  const std::string name = base.filename().string();
   std::size_t digits = name.size();
   while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
   FrameLabel label;
-  if (digits < name.size()) label.Name = "K" + name.substr(digits);
+  if (digits == name.size()) return label;
+  // The model's name may end in digits too ("K4" gives the files of its
+  // frame 1 the name "K41"): the model file beside them tells where its name
+  // ends, the longest name before the digits that a file other than a
+  // frame's own files bears.
+  std::size_t model = digits;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(base.parent_path(), ec)) {
+    const std::string stem = e.path().stem().string();
+    const std::string kind = TrimmedUpper(e.path().extension().string());
+    if (kind == ".SLV" || kind == ".TKT" || kind == ".TSV" || kind == ".DXF") continue;
+    if (stem.size() > model && stem.size() < name.size() && name.starts_with(stem) && e.is_regular_file(ec))
+      model = stem.size();
+  }
+  label.Name = "K" + name.substr(model);
   return label;
 }
 

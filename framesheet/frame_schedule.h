@@ -32,7 +32,9 @@ int ScheduleHookAllowance(int diameter);
 // fills every CutLength. Returns false after the message of the line reader
 // (data_lines.h) naming the file and the line: the file cannot be opened,
 // ends before its last row, or a row lacks a value or holds one that is not
-// an integer; `rows` is then left empty (entry 0 only).
+// an integer, or one the schedule cannot hold (a count, mark or length in mm
+// past kMaxFrameCount or below 0, a diameter outside 1 .. 100 mm); `rows` is
+// then left empty (entry 0 only).
 bool ReadFrameScheduleFile(const std::string& file, std::vector<FrameScheduleRow>& rows);
 
 // The weight of a row in kg: cut length x count (formed in 64 bits) in m,
@@ -76,8 +78,11 @@ std::filesystem::path FrameModelFile(const FrameSheetRun& run);
 std::optional<FrameLabel> ReadFrameLabel(const std::filesystem::path& modelFile);
 
 // The label of frame N of a model without a frame model file: "K<N>" where
-// the files' base name ends in the frame's number N (the main program names
-// them <model>N), one such frame; "K1" without a number.
+// the files' base name is <model>N, as the main program names them, one such
+// frame; "K1" without a number. A model named with digits ("K4", frame 1:
+// "K41") is told by its model file in the same folder (any file "K4.<ext>"
+// but a frame's own .slv, .tkt, .tsv and .dxf); without one N is all the
+// digits the name ends in.
 FrameLabel FrameLabelOf(const FrameSheetRun& run);
 
 // The frame label upright in column 1, the concrete volume under the

@@ -8,6 +8,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/readable_text.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -83,7 +84,7 @@ class ValueReader {
   }
   bool Fault() {
     ShowNotice("Tệp tin " + path_ + ", dòng " + std::to_string(file_.LineNumber()) + ": không đọc được số \"" +
-               word_ + "\".");
+               ReadableText(word_) + "\".");
     return false;
   }
 

@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/number_line.h"
+#include "core/readable_text.h"
 #include "core/text.h"
 #include "drawingdata/frame_drawing_temp_files.h"
 #include "framesheet/section_cut_files.h"
@@ -63,7 +64,7 @@ class CutLines {
 
   bool Fault(std::string_view text) {
     ShowNotice("Tệp tin " + path_ + ", dòng " + std::to_string(file_.LineNumber()) + ": " +
-               (text.empty() ? std::string("thiếu số") : "không đọc được số \"" + std::string(text) + "\"") + ".");
+               (text.empty() ? std::string("thiếu số") : "không đọc được số \"" + ReadableText(text) + "\"") + ".");
     return false;
   }
 

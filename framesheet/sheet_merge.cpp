@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "core/text.h"
 #include "dxf/dxf_lines.h"
+#include "framesheet/dxf_document.h"
 
 namespace zeb {
 
@@ -127,6 +128,7 @@ bool WriteFrameDrawing(FrameSheetRun& run) {
     drawing = Joined(*merged);
     ShowProgress(90);
   }
+  SetDrawnExtents(drawing);
   if (!WriteFileReplacing(run.ElevationFileName, drawing)) {
     ShowNotice("Không ghi được tệp tin " + run.ElevationFileName);
     return false;

@@ -184,5 +184,35 @@ TEST(ElevationDimensions, OverhangWritersPlaceTheDimensionFromTheBeamEndToTheSup
   EXPECT_NE(block.find(" 10\r\n 15.0\r\n 20\r\n-33.5\r\n"), std::string::npos);  // its text, above the line
 }
 
+// The leftmost beam end at -0.15 m with the first axis at 0 (x measured
+// from the axis, as the two-bay fixture has it): the overhang runs from
+// -3 to 0 and reads 150, not 0 from 0 to 0 with its text on its own
+// extension line. "150" is 3 x 3 = 9 wide and does not fit the 3 between
+// the extension lines: it stands left of them, centred on -3 - 1 - 4.5 =
+// -8.5. A right overhang too short for its text stands right of its own:
+// 0.25 m = 5 wide holds no "250" (9 + 2), which goes to 5 + 1 + 4.5 = 10.5
+// past the end; the 1.5 m overhang (30 wide) keeps its text in its middle.
+TEST(ElevationDimensions, AShortDimensionsTextStandsBeyondItsExtensionLines) {
+  struct Case {
+    double x1, x2;  // the beam's ends, its supports on 0 and 6
+    std::string text;
+    double textX;
+  } const cases[] = {
+      {-0.15, 6, "150", -8.5},
+      {-1.5, 6, "1500", -15},
+      {0, 6.25, "250", 120 + 5 + 1 + 4.5},
+      {0, 7.5, "1500", 135},
+  };
+  for (const Case& c : cases) {
+    FrameSheetRun run = Frame({0, 6});
+    AddBeam(run, c.x1, c.x2, {0, 6});
+    const std::vector<ElevationDimension> dims = ElevationDimensionList(run);
+    ASSERT_EQ(dims.size(), 2u) << c.x1;
+    EXPECT_EQ(dims[1].Text, c.text);
+    EXPECT_DOUBLE_EQ(dims[1].TextAt.x, c.textX) << c.text;
+    EXPECT_DOUBLE_EQ(dims[1].TextAt.y, -30);
+  }
+}
+
 }  // namespace
 }  // namespace zeb

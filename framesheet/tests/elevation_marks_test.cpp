@@ -112,5 +112,23 @@ TEST(SectionCutMarks, ABeamNumberStepsAwayFromACalloutCircle) {
   EXPECT_EQ(Drawn(alone)[1], "TEXT Gchan 73.000 50.000 3.000 9");
 }
 
+// The cut at the left face of a column (a beam's last support, 6.0 m from
+// 5.85 to 6.15 at 1:50: 117 .. 123) wrote its number from 118 into the
+// column. It stands on the span's side: the number from 117 - 1 - 3 = 113,
+// its stroke at 117 - 1 - 3.9 = 112.1; two digits from 117 - 1 - 6 = 110 with
+// the stroke at 117 - 1 - 6.9 = 109.1. A cut at a right face keeps its place.
+TEST(SectionCutMarks, ANumberAtAColumnFaceStandsOnTheSpansSide) {
+  const std::vector<DxfBox> columns = {{117, 123, 0, 0}, {-3, 3, 0, 0}};
+  std::string out;
+  DrawBeamSectionCutMarks(out, Params(), {{}, {5.85, 3.6, 0.5, 4}, {5.85, 3.6, 0.5, 12}, {0.15, 3.6, 0.5, 1}}, {},
+                          columns);
+  EXPECT_EQ(Drawn(out), (Lines{"TEXT Gchan 113.000 75.000 3.000 4", "TEXT Gchan 113.000 56.000 3.000 4",
+                               "LINE Gchan 112.100 79.000 112.100 74.000", "LINE Gchan 112.100 60.000 112.100 55.000",
+                               "TEXT Gchan 110.000 75.000 3.000 12", "TEXT Gchan 110.000 56.000 3.000 12",
+                               "LINE Gchan 109.100 79.000 109.100 74.000", "LINE Gchan 109.100 60.000 109.100 55.000",
+                               "TEXT Gchan 4.000 75.000 3.000 1", "TEXT Gchan 4.000 56.000 3.000 1",
+                               "LINE Gchan 7.900 79.000 7.900 74.000", "LINE Gchan 7.900 60.000 7.900 55.000"}));
+}
+
 }  // namespace
 }  // namespace zeb

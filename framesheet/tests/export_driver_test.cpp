@@ -1,9 +1,15 @@
 #include "framesheet/export_driver.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "cad/dxf.h"
+#include "cad/scene.h"
 #include "cad/tests/dxf_audit.h"
 #include "core/files.h"
 #include "core/notice.h"
@@ -62,6 +68,9 @@ TEST(FrameExportDriver, MissingHandOverOrDataFilesStopWithTheirMessageAndWriteNo
       {"no parameter file", true, "khung1.tsv", {"khung1.slv"}, "Không thấy file số liệu khung1.tsv"},
       {"no data file", true, "khung1.tsv", {"khung1.tsv"}, "Không thấy file số liệu khung1.slv"},
       {"names a folder", true, "du an", {"du an/khung1.tsv"}, "Không thấy file số liệu du an"},
+      // Random bytes are named by the file and the line, not copied.
+      {"bytes", true, "\x89PNG\x01\x1a\xff\xfe", {},
+       "Tệp tin <folder>/qixin.sys, dòng 1: tên tệp tin \"?PNG????\" không đọc được."},
   };
   for (const Case& c : cases) {
     ScopedNoticeRecorder notices;
@@ -71,7 +80,9 @@ TEST(FrameExportDriver, MissingHandOverOrDataFilesStopWithTheirMessageAndWriteNo
     const std::vector<std::string> before = FolderEntries(folder);
     FrameSheetRun run;
     EXPECT_EQ(D1Click(run, folder), 1) << c.what;
-    EXPECT_EQ(notices.notices, std::vector<std::string>{c.notice}) << c.what;
+    std::string notice = c.notice;
+    if (const std::size_t at = notice.find("<folder>"); at != std::string::npos) notice.replace(at, 8, folder.string());
+    EXPECT_EQ(notices.notices, std::vector<std::string>{notice}) << c.what;
     EXPECT_EQ(FolderEntries(folder), before) << c.what;
     EXPECT_EQ(progress.begun, 0) << c.what;  // no window shown for a run that never starts
   }
@@ -150,6 +161,20 @@ TEST(FrameExportDriver, AFailingStepEndsTheRunWithStatusOneAndHidesTheProgress) 
   WriteLines(folder / "khung1.slv", {"title", "1 0", "D1 x"});
   EXPECT_EQ(D1Click(run, folder, {}), 1);
   EXPECT_EQ(progress.finished, 2);
+
+  // So does one holding a number the drawing cannot hold (a stirrup
+  // spacing of 0 on line 12), the program's passes drawing nothing.
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadAllLines(PortalFixture(), lines));
+  ASSERT_EQ(lines[13], "4 6 1.500 4.500 200");
+  lines[13] = "4 6 1.500 4.500 0";
+  WriteLines(folder / "khung1.slv", lines);
+  WriteLines(folder / "khung1.tkt", PortalScheduleLines());
+  notices.notices.clear();
+  EXPECT_EQ(D1Click(run, folder), 1);
+  EXPECT_EQ(notices.notices, Lines{"Tệp tin " + (folder / "khung1").string() +
+                                   ".slv, dòng 14: bước đai 0 nằm ngoài khoảng 1 .. 1000."});
+  EXPECT_FALSE(fs::exists(folder / "khung1.dxf"));
 }
 
 // Two frame drawings at the same time: the second runs whole while the
@@ -199,6 +224,86 @@ TEST(FrameExportDriver, TwoRunsAtOnceEachDrawTheirOwnFrame) {
   EXPECT_TRUE(notices.notices.empty()) << ::testing::PrintToString(notices.notices);
 }
 
+// The written drawing's header holds what it draws, not an A3 sheet of
+// 0 .. 420 x 0 .. 297 (the two-bay frame with its sections and schedule
+// reaches past it). Every line end, circle and text insertion point read back lies within the
+// header's extents, and each extent is reached, to the tenth it is written
+// with, by a stroke or a text's box.
+TEST(FrameExportDriver, TheDrawingsHeaderHoldsTheExtentsOfWhatItDraws) {
+  ScopedNoticeRecorder notices;
+  ProgressLog progress;
+  const fs::path folder = FrameTestFolder("extents");
+  WriteLines(folder / "qixin.sys", {"khung1.tsv"});
+  WriteLines(folder / "khung1.tsv", LayerSectionLines());
+  fs::copy_file(FrameFixture("frame2x2.slv"), folder / "khung1.slv");
+  fs::copy_file(FrameFixture("frame2x2.tkt"), folder / "khung1.tkt");
+  FrameSheetRun run;
+  ASSERT_EQ(D1Click(run, folder), 0) << ::testing::PrintToString(notices.notices);
+  std::string text;
+  ASSERT_TRUE(ReadFileText(folder / "khung1.dxf", text));
+  const Lines lines = SplitLines(text);
+  ASSERT_GE(lines.size(), 18u);
+  ASSERT_EQ(lines[5], "$EXTMIN");
+  ASSERT_EQ(lines[13], "$EXTMAX");
+  const double x0 = std::stod(lines[7]), y0 = std::stod(lines[9]), x1 = std::stod(lines[15]),
+               y1 = std::stod(lines[17]);
+  EXPECT_FALSE(x0 == 0 && y0 == 0 && x1 == 420 && y1 == 297);
+
+  CadDocument doc;
+  ASSERT_TRUE(ParseDxf(text, doc));
+  auto inside = [&](const CadPoint& p) {
+    return p.x >= x0 - 1e-9 && p.x <= x1 + 1e-9 && p.y >= y0 - 1e-9 && p.y <= y1 + 1e-9;
+  };
+  int checked = 0;
+  for (const CadEntity& e : doc.Entities()) {
+    if (e.kind == CadKind::Line) {
+      EXPECT_TRUE(inside(e.p1) && inside(e.p2)) << e.p1.x << " " << e.p1.y << " " << e.p2.x << " " << e.p2.y;
+    } else if (e.kind == CadKind::Circle) {
+      EXPECT_TRUE(inside({e.p1.x - e.radius, e.p1.y - e.radius, 0}) &&
+                  inside({e.p1.x + e.radius, e.p1.y + e.radius, 0}));
+    } else if (e.kind == CadKind::Text) {
+      EXPECT_TRUE(inside(e.p1)) << e.text;
+    } else {
+      continue;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 500);
+  CadPoint lo, hi;
+  ASSERT_TRUE(SceneExtents(BuildScene(doc), lo, hi));
+  EXPECT_NEAR(lo.x, x0, 0.1);
+  EXPECT_NEAR(lo.y, y0, 0.1);
+  EXPECT_NEAR(hi.x, x1, 0.1);
+  EXPECT_NEAR(hi.y, y1, 0.1);
+}
+
+// A run ended by SIGTERM between its section sheet and the merge (its work
+// folder then holds the section cut files and the sheet) ends as SIGTERM
+// ends a program, and leaves no work folder behind.
+TEST(FrameExportDriver, ARunEndedBySigtermLeavesNoWorkFolder) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path folder = WorkFolder("sigterm", "khung1.tsv", {"khung1.tsv", "khung1.slv", "khung1.tkt"});
+  const fs::path temp = FrameTestFolder("sigterm_temp");
+  std::vector<FrameExportPass> passes = FrameExportPasses();
+  passes.insert(passes.end() - 1, FrameExportPass{"", 70, [](FrameSheetRun& r) {
+                                                    // Not empty: the handler has files to remove.
+                                                    if (fs::is_empty(r.WorkFolder)) return false;
+                                                    ::kill(::getpid(), SIGTERM);
+                                                    return true;
+                                                  }});
+  EXPECT_EXIT(
+      {
+        ::setenv("TMPDIR", temp.c_str(), 1);
+        ScopedNoticeRecorder notices;
+        FrameSheetRun run;
+        D1Click(run, folder, passes);
+        std::exit(0);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EQ(FolderEntries(temp), Lines{});
+  EXPECT_FALSE(fs::exists(folder / "khung1.dxf"));
+}
+
 TEST(FrameExportDriver, TheProgramsPassesWriteTheDrawingOrNothingAtAll) {
   ScopedNoticeRecorder notices;
   ProgressLog progress;
@@ -207,11 +312,15 @@ TEST(FrameExportDriver, TheProgramsPassesWriteTheDrawingOrNothingAtAll) {
   ASSERT_EQ(D1Click(run, folder), 0) << (notices.notices.empty() ? "" : notices.notices[0]);
   std::string drawing;
   ASSERT_TRUE(ReadFileText(folder / "khung1.dxf", drawing));
-  // The elevation up to the end of its blocks, then the section sheet's.
+  // The elevation up to the end of its blocks, then the section sheet's;
+  // the header (its first section) alone takes the extents of the whole.
+  const std::size_t headerEnd = run.ElevationDrawing.find("ENDSEC\r\n") + 8;
   const std::size_t blocksEnd = run.ElevationDrawing.find("  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES");
   ASSERT_NE(blocksEnd, std::string::npos);
-  EXPECT_EQ(drawing.substr(0, blocksEnd), run.ElevationDrawing.substr(0, blocksEnd));
-  EXPECT_EQ(drawing.substr(blocksEnd, 17), "  0\r\nBLOCK\r\n  8\r\n");
+  const std::size_t shift = drawing.find("ENDSEC\r\n") + 8 - headerEnd;
+  EXPECT_EQ(drawing.substr(shift + headerEnd, blocksEnd - headerEnd),
+            run.ElevationDrawing.substr(headerEnd, blocksEnd - headerEnd));
+  EXPECT_EQ(drawing.substr(shift + blocksEnd, 17), "  0\r\nBLOCK\r\n  8\r\n");
   // The portal: a 6 m span, storeys of 3.6 m in its taller column.
   EXPECT_EQ(run.ElevationBlockCount, 3);
   EXPECT_GT(run.SectionBlockCount, 0);

@@ -186,7 +186,8 @@ TEST(FrameDataReader, DamagedFilesStopWithTheFileAndTheLine) {
       {"count without a blank", FrameFile("3", {}), ", dòng 2: thiếu số."},
       {"negative count", FrameFile("-1 0", {}), ", dòng 2: số dầm và số cột không được âm."},
       {"decimal comma", badNumber, ", dòng 4: không đọc được số \"3,600\"."},
-      {"tab", tab, ", dòng 5: không đọc được số \"0.000\t3.600\"."},
+      // The TAB is shown, not copied into the message.
+      {"tab", tab, ", dòng 5: không đọc được số \"0.000?3.600\"."},
       {"extra value", extra, ", dòng 8: không đọc được số \"1 7\"."},
       {"ends early", early, " kết thúc ở dòng " + std::to_string(early.size()) + ": thiếu số liệu."},
       {"segment kind", FrameFile("0 1", {ColumnLines(1, 1, "3")}),
@@ -199,6 +200,93 @@ TEST(FrameDataReader, DamagedFilesStopWithTheFileAndTheLine) {
     EXPECT_FALSE(ReadLinesAsFrame("damaged", c.lines, run)) << c.what;
     EXPECT_EQ(notices.notices, std::vector<std::string>{"Tệp tin " + run.DataFileName + c.notice}) << c.what;
   }
+}
+
+// One beam (lines 3..17) and one column stack (lines 18..24), each line
+// replaceable: a number the drawing cannot hold stops the reading at its
+// line, with the number's name and the range it must lie in.
+TEST(FrameDataReader, NumbersTheDrawingCannotHoldStopWithTheFileTheLineAndTheRange) {
+  struct Case {
+    std::size_t line;  // 1-based
+    std::string text;
+    std::string notice;  // after "Tệp tin <file>, dòng <line>: "
+  } const cases[] = {
+      {2, "123456789 1", "số dầm 123456789 nằm ngoài khoảng 0 .. 1000000."},
+      {2, "1 123456789", "số cột 123456789 nằm ngoài khoảng 0 .. 1000000."},
+      {4, "dam 1e31", "cao độ 1E31 nằm ngoài khoảng -1000 .. 1000."},
+      {5, "0.000 3.600 1e31 3.600", "tọa độ 1E31 nằm ngoài khoảng -1000 .. 1000."},
+      {6, "1 0.000 0.600", "chiều cao dầm 0 nằm ngoài khoảng 0.001 .. 10."},
+      {6, "1 0.300 -0.600", "bề rộng dầm -0.6 nằm ngoài khoảng 0.001 .. 10."},
+      {7, "tcl 123456789", "số dòng 123456789 nằm ngoài khoảng -1000000 .. 1000000."},
+      {8, "-1 16 0.000 6.000 2 1", "số hiệu -1 nằm ngoài khoảng 0 .. 1000000."},
+      {8, "1 -16 0.000 6.000 2 1", "đường kính -16 nằm ngoài khoảng 1 .. 100."},
+      {8, "1 0 0.000 6.000 2 1", "đường kính 0 nằm ngoài khoảng 1 .. 100."},
+      // The beam runs 0 .. 6: a bar may stray as far again past either end.
+      {8, "1 16 -6.5 6.000 2 1", "điểm đầu -6.5 nằm ngoài khoảng -6 .. 12."},
+      {8, "1 16 0.000 1e31 2 1", "điểm cuối 1E31 nằm ngoài khoảng -6 .. 12."},
+      {8, "1 16 0.000 6.000 123456789 1", "số thanh 123456789 nằm ngoài khoảng 0 .. 1000000."},
+      {8, "1 16 0.000 6.000 -2 1", "số thanh -2 nằm ngoài khoảng 0 .. 1000000."},
+      {8, "1 16 0.000 6.000 2 5", "vị trí 5 nằm ngoài khoảng 1 .. 4."},
+      {8, "1 16 0.000 6.000 2 0", "vị trí 0 nằm ngoài khoảng 1 .. 4."},
+      {11, "4 6 -8.000 1.500 100", "điểm đầu -8 nằm ngoài khoảng -6 .. 12."},
+      {12, "4 6 1.500 4.500 0", "bước đai 0 nằm ngoài khoảng 1 .. 1000."},
+      {12, "4 6 1.500 4.500 1001", "bước đai 1001 nằm ngoài khoảng 1 .. 1000."},
+      {13, "4 101 4.500 6.000 100", "đường kính 101 nằm ngoài khoảng 1 .. 100."},
+      {15, "-0.110 -50.000 0.110", "trục cột -50 nằm ngoài khoảng -6 .. 12."},
+      {16, "5.890 6.000 16.110", "mép cột 16.11 nằm ngoài khoảng -6 .. 12."},
+      {19, "Cot1 1e31 A 1", "tọa độ 1E31 nằm ngoài khoảng -1000 .. 1000."},
+      {19, "Cot1 0.000 A 123456789", "số đoạn 123456789 nằm ngoài khoảng -1000000 .. 1000000."},
+      {20, "1 -0.220 0.300 3.000 3.600 0", "kích thước cột -0.22 nằm ngoài khoảng 0.001 .. 10."},
+      {20, "1 0.220 0 3.000 3.600 0", "kích thước cột 0 nằm ngoài khoảng 0.001 .. 10."},
+      {20, "2 0.300 -1 3.000 3.600 0", "kích thước cột -1 nằm ngoài khoảng 0 .. 10."},
+      {20, "1 0.220 0.300 3.000 3600 0", "cao độ 3600 nằm ngoài khoảng -1000 .. 1000."},
+      {20, "1 0.220 0.300 3.000 3.600 25", "độ lệch tâm 25 nằm ngoài khoảng -10 .. 10."},
+      // The stack stands from the ground to 3.6.
+      {22, "5 16 0.000 360.000 4 1", "điểm cuối 360 nằm ngoài khoảng -3.6 .. 7.2."},
+      {22, "5 16 0.000 3.600 4 3", "vị trí 3 nằm ngoài khoảng 1 .. 2."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
+    std::vector<std::string> lines = FrameFile("1 1", {BeamLines(1), ColumnLines(1)});
+    ASSERT_EQ(lines[19], "1 0.220 0.300 3.000000 3.600000 0");
+    lines[c.line - 1] = c.text;
+    ScopedNoticeRecorder notices;
+    FrameSheetRun run;
+    EXPECT_FALSE(ReadLinesAsFrame("range", lines, run));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Tệp tin " + run.DataFileName + ", dòng " +
+                                                        std::to_string(c.line) + ": " + c.notice});
+  }
+}
+
+// A data file of random bytes is named in the message, not copied into it:
+// printable ASCII stays, every other byte is shown as "?", and a long token
+// is cut after 40 characters.
+TEST(FrameDataReader, BytesThatAreNoTextAreShownReadably) {
+  struct Case {
+    std::size_t line;
+    std::string text;
+    std::string notice;
+  } const cases[] = {
+      {2, "\xff\x01\xfe\x80 1", "không đọc được số \"????\"."},
+      {2, std::string(50, '\xc3') + " 1", "không đọc được số \"" + std::string(40, '?') + "...\"."},
+      {19, "Cot1 0.000 A\x1b[2J 1", "tên trục \"A?[2J\" không đọc được."},
+      {19, "Cot1 0.000 \xff\xfe 1", "tên trục \"??\" không đọc được."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = FrameFile("1 1", {BeamLines(1), ColumnLines(1)});
+    lines[c.line - 1] = c.text;
+    ScopedNoticeRecorder notices;
+    FrameSheetRun run;
+    EXPECT_FALSE(ReadLinesAsFrame("bytes", lines, run)) << c.line;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Tệp tin " + run.DataFileName + ", dòng " +
+                                                        std::to_string(c.line) + ": " + c.notice});
+  }
+  // An axis named in Vietnamese is text.
+  std::vector<std::string> lines = FrameFile("1 1", {BeamLines(1), ColumnLines(1)});
+  lines[18] = "Cot1 0.000 Trục-Á 1";
+  FrameSheetRun run;
+  ASSERT_TRUE(ReadLinesAsFrame("vietnamese_axis", lines, run));
+  EXPECT_EQ(run.FrameColumns[1].AxisName, "Trục-Á");
 }
 
 TEST(FrameDataReader, AMissingFileIsReported) {

@@ -188,6 +188,11 @@ TEST(FrameFilesRoundTrip, CoordinatesInMillimetresReadBackInMetres) {
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
   Model m = testing::FrameInMillimetres();
+  // Stack 3 stands one storey, to 5.1 m: its bars end there, not at the
+  // fixture's 10.9 m, more than twice its height, which the reader refuses
+  // as a place far outside the column.
+  ASSERT_EQ(m.ColumnStacks[3].MainBarCount(), 1u);
+  m.ColumnStacks[3].MainBars[1].EndU = 5100;
   FrameSheetRun run;
   ASSERT_TRUE(WriteAndRead(m, "round_trip_mm", run)) << ::testing::PrintToString(notices.notices);
   ExpectSameFrame(m, run);
@@ -216,6 +221,65 @@ TEST(FrameFilesRoundTrip, TheSameFrameInEveryLengthUnitGivesTheSameDrawing) {
     }
     if (unit == kLengthM) inMetres = drawing;
     EXPECT_EQ(drawing, inMetres) << int(unit);
+  }
+}
+
+// A one-bay portal as the builders lay it out from the model, every length of
+// the model given in `unit`: columns 0.3 x 0.4 (0.4 along the frame) on
+// x = 0.3 and 3.0, 3.6 high, a 0.3 x 0.6 beam between their tops. The clear
+// span is 2.7 - 0.4 = 2.3 m, a quarter of it 57.5 cm: a tie. In metres the
+// singles make it 3.0 - 0.3000000119 - 0.4000000060 = 2.2999999821, a
+// quarter 57.4999996 cm; in cm and mm it is 57.5 exactly.
+Model PortalIn(std::uint8_t unit) {
+  const float k = unit == kLengthCm ? 100.0f : unit == kLengthMm ? 1000.0f : 1.0f;
+  testing::FrameFixture f;
+  f.Column(0.3f, 0, 3.6f);
+  f.Column(3.0f, 0, 3.6f);
+  f.Beam(0.3f, 3.0f, 3.6f);
+  f.SetFrame(0);
+  f.model.FrameSpecs[1].FrameScaleIndex = 5;
+  f.model.FrameSpecs[1].SectionScaleIndex = f.model.FrameSpecs[1].TextHeightIndex = 1;
+  Model& m = f.model;
+  m.LengthUnit = unit;
+  for (KNode& n : m.Nodes) n.X *= k, n.Y *= k, n.Z *= k;
+  for (std::size_t e = 1; e < m.Elements.size(); ++e) {
+    Kpt& el = m.Elements[e];
+    el.CoverA1 *= k, el.CoverA2 *= k;
+    for (std::size_t s = 1; s < el.Sections.size(); ++s) el.Sections[s].Width *= k, el.Sections[s].Depth *= k;
+    for (std::size_t s = 0; s < el.Positions.size(); ++s) el.Positions[s] *= k;
+    for (int s = 1; s <= 3; ++s) el.RcResults->StationResults[s].AsA1 = 4, el.RcResults->StationResults[s].ColAsA1 = 6;
+  }
+  PrepareFrameDrawingData(m);
+  return m;
+}
+
+// The portal in m, cm and mm is one frame: the same stirrup zones (a
+// quarter of 230 cm, 57.5, to the even 58 cm: 580 / 1140 / 580 mm) and the
+// same drawing, entity for entity.
+TEST(FrameFilesRoundTrip, AQuarterSpanOnATieIsTheSameZoneAndDrawingInEveryUnit) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  std::string inMetres;
+  for (std::uint8_t unit : {kLengthM, kLengthCm, kLengthMm}) {
+    SCOPED_TRACE(int(unit));
+    Model m = PortalIn(unit);
+    ASSERT_EQ(m.ContinuousBeamCount(), 1u);
+    FrameSheetRun run;
+    ASSERT_TRUE(WriteAndRead(m, "tie_" + std::to_string(unit), run)) << ::testing::PrintToString(notices.notices);
+    // The beam runs from the left column's outer face, x = 0.1 from the
+    // origin at 0.1 .. : its zones from the faces 0.4 and 2.7 m.
+    const std::vector<FrameTieZoneRow>& zones = run.FrameBeams[1].StirrupZones;
+    ASSERT_EQ(zones.size(), 4u);
+    EXPECT_NEAR(zones[1].End - zones[1].Start, 0.58, 1e-9);
+    EXPECT_NEAR(zones[2].End - zones[2].Start, 1.14, 1e-9);
+    EXPECT_NEAR(zones[3].End - zones[3].Start, 0.58, 1e-9);
+    ASSERT_EQ(DrawFrame(m), 0) << ::testing::PrintToString(notices.notices);
+    std::string drawing;
+    ASSERT_TRUE(ReadFileText(StripExtension(m.FrameDataPaths[0]) + ".dxf", drawing));
+    if (unit == kLengthM) inMetres = drawing;
+    const std::vector<std::string> a = SplitLines(inMetres), b = SplitLines(drawing);
+    ASSERT_EQ(b.size(), a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(b[i], a[i]) << "line " << i + 1;
   }
 }
 

@@ -96,6 +96,19 @@ TEST(FrameSchedule, ABrokenFileStopsWithItsFileAndLine) {
       {"not a number", {"title", "       1", "        1       1    63a0      18       4"},
        "Tệp tin " + file + ", dòng 3: không đọc được số \"63a0\"."},
       {"no count", {"title"}, "Tệp tin " + file + " kết thúc ở dòng 1: thiếu số liệu."},
+      // Numbers the schedule cannot hold are named with their range.
+      {"nine-digit count", {"title", "       1", "        1       1    6300      18 123456789"},
+       "Tệp tin " + file + ", dòng 3: số thanh 123456789 nằm ngoài khoảng 0 .. 1000000."},
+      {"diameter 0", {"title", "       1", TktRow(1, 1, {6300}, 0, 4)},
+       "Tệp tin " + file + ", dòng 3: đường kính 0 nằm ngoài khoảng 1 .. 100."},
+      {"negative leg", {"title", "       1", TktRow(3, 3, {6000, -300, 300}, 18, 2)},
+       "Tệp tin " + file + ", dòng 3: chiều dài -300 nằm ngoài khoảng 0 .. 1000000."},
+      {"negative mark", {"title", "       1", TktRow(-3, 1, {6000}, 18, 2)},
+       "Tệp tin " + file + ", dòng 3: số hiệu -3 nằm ngoài khoảng 0 .. 1000000."},
+      {"nine-digit row count", {"title", "123456789"},
+       "Tệp tin " + file + ", dòng 2: số dòng 123456789 nằm ngoài khoảng -1000000 .. 1000000."},
+      {"bytes", {"title", "       1", "\xff\x01\x02 1 6300 18 4"},
+       "Tệp tin " + file + ", dòng 3: không đọc được số \"???\"."},
   };
   for (const auto& c : cases) {
     WriteLines(file, c.lines);
@@ -333,6 +346,37 @@ TEST(FrameSchedule, TitleBlockWithoutAModelFileNamesTheFramePickedAndItsVolume) 
   // 0.01776 / 7.85 = 0.00226 m3 out of 7.4565: 7.45424 -> "7.454".
   EXPECT_NE(volume[0].find(" : 7.454 M3."), std::string::npos) << volume[0];
   EXPECT_EQ(Only(d, "TEXT Gchan 117.000 -70.000 5.000").size(), 1u);
+}
+
+// A model named with digits: the files of frame 1 of "K4" are "K41.*" and
+// the frame is K1, not K41; the model file beside them tells where the
+// model's name ends, even where frame 1's files also begin the name of
+// frame 12's ("K41" of "K412").
+TEST(FrameSchedule, AModelNamedWithDigitsGivesTheFrameItsOwnNumber) {
+  struct Case {
+    std::vector<std::string> files;  // beside the frame's files
+    std::string base;
+    std::string label;
+  } const cases[] = {
+      {{"K4.S2K"}, "K41", "K1"},
+      {{"K4.S2K", "K41.slv", "K41.tkt", "K41.tsv", "K41.dxf"}, "K412", "K12"},
+      {{"nha3tang.mdb"}, "nha3tang1", "K1"},
+      {{"NHA3TANG.S2K", "NHA3TANG_kq.sqlite"}, "NHA3TANG1", "K1"},
+      {{"2024.QIX"}, "20247", "K7"},
+      // Without a model file every digit the name ends in is the frame's.
+      {{}, "K41", "K41"},
+      {{"K4"}, "K41", "K1"},
+      {{"other.S2K"}, "NHA", "K1"},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = FrameTestFolder("label_digits");
+    for (const std::string& f : c.files) WriteLines(folder / f, {"x"});
+    for (const char* kind : {".slv", ".tkt", ".tsv"}) WriteLines(folder / (c.base + kind), {"x"});
+    FrameSheetRun run;
+    run.BaseName = (folder / c.base).string();
+    EXPECT_EQ(FrameLabelOf(run).Name, c.label) << c.base;
+    EXPECT_EQ(FrameLabelOf(run).Count, "1") << c.base;
+  }
 }
 
 }  // namespace
