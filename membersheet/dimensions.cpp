@@ -150,7 +150,7 @@ int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
     if (!HasSpan(beam, zone.StartSpan)) continue;
     const double x0 = PlaceOnSpan(run.tables.DrawingScale, beam, zone.StartSpan, zone.StartOffset,
                                   beam.SectionHeight[zone.StartSpan]).X;
-    const double length = zone.EndOffset - zone.StartOffset;
+    const double length = RunAlongBeam(beam, zone);
     chain.Add({x0, y}, {x0 + length * k, y}, run.tables.LayerNames[1], run.tables.LayerNames[3],
               GeneralNumberText(length * 1000) + "-%%c" + GeneralNumberText(zone.Diameter) + "a" +
                   GeneralNumberText(zone.Spacing));
@@ -213,7 +213,7 @@ int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
 
 int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
   const dam_l_t& beam = run.MemberBeams[b];
-  const double k = ElevationScale(run), y = BeamLowestLevel(beam) * k + 20;
+  const double k = ElevationScale(run), y = BeamLowestLevel(beam) * k + kExtensionDimRise;
   const std::string& layer = run.tables.LayerNames[3];
   DimensionChain chain(out, run, pass, last);
   for (int j = 1; j <= beam.MainBarCount(); ++j) {
@@ -277,8 +277,11 @@ int ColumnTieDims(std::string& out, const MemberSheetRun& run, DimPass pass, int
     const double xd = ColumnDimensionX(run, col, s) - 20;
     const int top = j / 3;
     const double reach = j % 3 == 0 && HasSegment(col, top) ? col.SegLengthCopy[top] - a : e - a;
-    // A zone without spacing has stopped the run at its schedule row.
-    const int ties = tie.Spacing != 0 ? static_cast<int>(std::nearbyint((e - a) * 1000 / tie.Spacing)) : 0;
+    // The ties are counted over the zone as drawn: a zone up to the storey's
+    // top may give its end on the storey above ("2 at 0.000"), whose offset
+    // is no length in this storey. A zone without spacing has stopped the
+    // run at its schedule row.
+    const int ties = tie.Spacing != 0 ? static_cast<int>(std::nearbyint(reach * 1000 / tie.Spacing)) : 0;
     chain.Add({xd, y}, {xd, y + reach * k}, run.tables.LayerNames[1], run.tables.LayerNames[3],
               std::to_string(ties) + "%%c" + GeneralNumberText(tie.Diameter) + "a" + GeneralNumberText(tie.Spacing));
   }

@@ -94,9 +94,13 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
 // the beam's SectionRows.
 int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
+// How far above a beam's lowest level its bars' extension dimensions stand
+// (drawing units).
+inline constexpr double kExtensionDimRise = 20;
+
 // For a main-bar row from one span into the next that starts inside its span:
-// the two lengths on either side of the support, 20 units above the lowest
-// level.
+// the two lengths on either side of the support, kExtensionDimRise above the
+// lowest level.
 int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
 // The height and width of entry k of CombinedSections in the grid of five per

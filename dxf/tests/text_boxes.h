@@ -4,9 +4,9 @@
 // that overlap, for the tests that check a sheet's labels stand clear of each
 // other. A text's box is its height high and glyphs × height × width factor
 // wide (a fair estimate of a drawing font), placed by its alignment and turned
-// by its rotation; "%%c" is one glyph, "%%u" none. A circle's box is its
-// square. A text centred on a circle's centre is the mark in that circle and
-// does not count against it.
+// by its rotation; "%%c" and "\U+XXXX" are one glyph, "%%u" none. A circle's
+// box is its square. A text centred on a circle's centre is the mark in that
+// circle and does not count against it.
 //
 //   EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(dxf)), std::vector<std::string>{});
 //   EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(notes), DrawnBoxesOf(callouts)), std::vector<std::string>{});
@@ -75,6 +75,8 @@ inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf, double styleWi
         ++glyphs, k += 3;
       } else if (text.compare(k, 3, "%%u") == 0 || text.compare(k, 3, "%%U") == 0) {
         k += 3;
+      } else if (text.compare(k, 3, "\\U+") == 0 && k + 7 <= text.size()) {
+        ++glyphs, k += 7;  // "\U+1ECD", one character written for the file's code page
       } else {
         // One glyph per UTF-8 character.
         if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) ++glyphs;

@@ -207,14 +207,14 @@ TEST(MemberDimensions, SupportsBeyondTheFilesAxesCountWithoutOffset) {
   EXPECT_EQ(dims[4].Str("1"), "50");
 }
 
-TEST(MemberDimensions, StirrupZonesAreMeasuredAlongTheirStartSpan) {
+TEST(MemberDimensions, StirrupZonesAreMeasuredFromTheirStartAlongTheBeam) {
   dam_l_t beam;
   AddSpan(beam, 0, 6, 0, 0.3, 0.3, 0.5);
   AddSpan(beam, 6, 10, 0, 0.3, 0.3, 0.5);
   beam.StirrupZones.push_back(Zone(beam, 6, 150, 0.35, 1, 1.55, 1));
-  // A zone from 4.0 in span 1 to 5.5 in span 2 is drawn 5.5 − 4.0 = 1.5 m
-  // long from its start, along span 1.
-  beam.StirrupZones.push_back(Zone(beam, 8, 100, 4.0, 1, 5.5, 2));
+  // A zone from 4.0 in span 1 to 1.5 in span 2 is 6 − 4.0 + 1.5 = 3.5 m long
+  // from its start (its offsets on two spans gave 1.5 − 4.0 = −2.5 m).
+  beam.StirrupZones.push_back(Zone(beam, 8, 100, 4.0, 1, 1.5, 2));
   const MemberSheetRun run = RunWith(beam);
   const std::vector<DrawnEntity> dims = EntitiesOf(BothPasses(run, BeamStirrupDims, 0, 2), "DIMENSION");
   ASSERT_EQ(dims.size(), 2u);
@@ -223,9 +223,9 @@ TEST(MemberDimensions, StirrupZonesAreMeasuredAlongTheirStartSpan) {
   EXPECT_NEAR(dims[0].Num("10"), 38.75, kTol);
   EXPECT_NEAR(dims[0].Num("13"), 8.75, kTol);
   EXPECT_NEAR(dims[0].Num("20"), -30, kTol);
-  EXPECT_EQ(dims[1].Str("1"), "1500-%%c8a100");
+  EXPECT_EQ(dims[1].Str("1"), "3500-%%c8a100");
   EXPECT_NEAR(dims[1].Num("13"), 100, kTol);
-  EXPECT_NEAR(dims[1].Num("10"), 137.5, kTol);  // (4.0 + 1.5)·25, not in span 2
+  EXPECT_NEAR(dims[1].Num("10"), 187.5, kTol);  // (4.0 + 3.5)·25
 }
 
 TEST(MemberDimensions, InTheOneFileDrawingTheChainsStandLower) {
