@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dxf/tests/text_boxes.h"
 #include "membersheet/dimensions.h"
 #include "membersheet/tests/column_test_files.h"
 
@@ -125,6 +126,33 @@ TEST(MemberColumnSections, RectangularSectionFrameDotsAndCallouts) {
   // The bar diagonals start at the bar rectangle's corner (2, −2).
   EXPECT_NEAR(l[8].x1, 2, 1e-9);
   EXPECT_NEAR(l[8].y1, -2, 1e-9);
+}
+
+// The tie's label and mark stand left of the section's left face, clear of
+// it: the leader runs from the tie out past the face. Rectangle 0.4 × 0.3 at
+// (0, 0): face x = 0; circle of 0.4 about (100, 50): face x = 100 − 10 = 90.
+// Before, the label's right end stood on the tie, 1 inside the face, and the
+// face ran through it.
+TEST(MemberColumnSections, TheTiesLabelStandsClearOfTheFace) {
+  MemberSheetRun run = ColumnRun({});
+  for (const double width : {0.3, 0.0}) {
+    ColumnSection s;
+    s.Width = width;
+    s.Depth = 0.4;
+    s.RoundBars = {width == 0 ? 6 : 8, 1, 18};
+    s.Tie = {2, 8, 150};
+    std::string out;
+    const BeamPoint o = width == 0 ? BeamPoint{100, 50} : BeamPoint{0, 0};
+    DrawColumnSection(out, run, s, o, 1);
+    const double face = width == 0 ? 90 : 0;
+    int labels = 0;
+    for (const DrawnBox& b : DrawnBoxesOf(out)) {
+      if (b.what.find("a150") == std::string::npos && b.what != "TEXT %%c8" && b.what != "TEXT 2") continue;
+      ++labels;
+      EXPECT_LE(b.x1, face - 0.5) << b.what << " " << width;
+    }
+    EXPECT_EQ(labels, width == 0 ? 3 : 2) << width;
+  }
 }
 
 TEST(MemberColumnSections, InnerAndCentreBarsLeadFromTheirSecondDot) {
