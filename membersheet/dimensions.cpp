@@ -102,11 +102,19 @@ void DimensionChain::Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, s
     return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
   };
   DimPoint at = TextMiddle(t, p1, p2, nullptr);
-  if (width > length && Meets(box(at), previousText_)) {
+  // A text wider than the room between the two ticks (each reaching
+  // kDimensionTick · cos 45° along the line) would stand on them: it goes
+  // outside, beyond the end away from the dimension before it when the two
+  // meet, else beyond its start (a chain runs on from its end), or beyond
+  // the other end when there it would meet the text before.
+  if (width > length - std::numbers::sqrt2 * kDimensionTick) {
     const auto same = [](DimPoint a, DimPoint b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
-    const double side = same(p2, previous1_) || same(p2, previous2_) ? -1 : 1;
+    const double first = same(p1, previous1_) || same(p1, previous2_) ? 1 : -1;
     const double along = length / 2 + kDimensionTick + width / 2;
-    at = {at.x + side * along * c, at.y + side * along * s};
+    const DimPoint middle = at;
+    const auto beyond = [&](double side) { return DimPoint{middle.x + side * along * c, middle.y + side * along * s}; };
+    at = beyond(first);
+    if (Meets(box(at), previousText_) && !Meets(box(beyond(-first)), previousText_)) at = beyond(-first);
   }
   if (pass_ == DimPass::kBlocks) {
     WriteDimensionBlock(out_, t, last_, m, p1, p2, lineLayer, textLayer, text, &at);
@@ -312,8 +320,9 @@ int ColumnSegmentDims(std::string& out, const MemberSheetRun& run, DimPass pass,
     chain.Add({xa * k, y}, {xb * k, y}, line, text, Whole(std::fabs(xb - xa) * 1000));
   };
   if (std::fabs(ao) != d1 / 2) {
-    width(x0 + ao, x0 + d1 / 2);
+    // From left to right, so that short ones put their texts outside.
     width(x0 - d1 / 2, x0 + ao);
+    width(x0 + ao, x0 + d1 / 2);
   } else {
     width(x0 - d1 / 2, x0 + d1 / 2);
   }

@@ -120,7 +120,8 @@ int ColumnTieDims(std::string& out, const MemberSheetRun& run, DimPass pass, int
 // Per segment its height (30 left of the axis line, measured along
 // SegLengthCopy, the text from SegLength) and the lap of 30 diameters at its
 // foot (10 left of its left face); then the width at the foot, 10 under the
-// column, in two parts about the axis unless the axis is on a face.
+// column, in two parts about the axis (the left one first) unless the axis
+// is on a face.
 int ColumnSegmentDims(std::string& out, const MemberSheetRun& run, DimPass pass, int c, int last);
 
 // The sizes of every section of column c (its Sections): b 15 right of the

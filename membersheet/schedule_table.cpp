@@ -54,7 +54,7 @@ class ScheduleTable {
       : out_(out), t_(run.tables), x0_(x0), y0_(y0) {}
 
   void Header() {
-    Text(t_.LayerNames[2], "BẢNG THỐNG KÊ CỐT THÉP ", 100, y0_ + 15, 7.5, 0, t_.StyleNames[2]);
+    Text(t_.LayerNames[2], "BẢNG THỐNG KÊ CỐT THÉP", 100, y0_ + 15, 7.5, 0, t_.StyleNames[2]);
     const std::string& grid = t_.LayerNames[3];
     const double hb = y0_ - 20;
     Line(grid, 0, y0_, 200, y0_);

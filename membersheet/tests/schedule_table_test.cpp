@@ -84,9 +84,9 @@ TEST(MemberScheduleTable, BeamBlocksStackUnderOneHeader) {
   DrawBeamSchedule(out, run);
   const std::map<std::string, Placed> t = TextsByContent(out);
   // Title and header once, at X0 = 410, Y0 = 90.
-  EXPECT_EQ(t.at("BẢNG THỐNG KÊ CỐT THÉP ").n, 1);
-  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP ").x, 510, kTol);
-  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP ").y, 105, kTol);
+  EXPECT_EQ(t.at("BẢNG THỐNG KÊ CỐT THÉP").n, 1);
+  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP").x, 510, kTol);
+  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP").y, 105, kTol);
   EXPECT_NEAR(t.at("HÌNH DẠNG KÍCH THƯỚC").y, 80, kTol);
   EXPECT_EQ(t.at("(MM)").n, 2);
   // Beam 1: rows at y 65, 55, 45; its label rotated at (420, 55).
@@ -214,7 +214,7 @@ TEST(MemberScheduleTable, OneFileTableOverTheMergedList) {
   DrawCombinedSchedule(out, run);
   const std::map<std::string, Placed> t = TextsByContent(out);
   // X0 = 6·25 + 480 = 630, Y0 = 7.2·25 = 180: the first row at 155.
-  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP ").x, 730, kTol);
+  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP").x, 730, kTol);
   EXPECT_NEAR(t.at("1340").x, 765, kTol);  // fixed, no decimals
   EXPECT_NEAR(t.at("1340").y, 155, kTol);
   EXPECT_NEAR(t.at("6.70").x, 800, kTol);  // fixed, two decimals
