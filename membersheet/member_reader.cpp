@@ -442,6 +442,7 @@ bool ReadMemberBeamsAndColumns(MemberSheetRun& run) {
     run.CombinedTitle = std::string(t.substr(0, blank));
     const std::string_view rest = blank == std::string_view::npos ? std::string_view{} : Trimmed(t.substr(blank));
     if (!ParseInt(rest, run.CombinedValue)) return in.Fault(rest);
+    if (!in.Integer(run.CombinedValue, 0, kMaxCount, "số lượng", run.CombinedValue)) return false;
   }
   return ReadBeams(in, run, false) && ReadColumns(in, run, !oneFile, !oneFile);
 }

@@ -175,6 +175,18 @@ TEST(MemberExportDriver, FailuresEndWithStatusOneAndLeaveNoDrawing) {
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"k.dam", "zeb.sys"}));
   }
 
+  // A bar without a diameter ("2Ø0"): status 1, the file and its line, no
+  // drawing.
+  std::vector<std::string> noDiameter = {"t", "1     0     0"};
+  noDiameter.insert(noDiameter.end(), kBeam.begin(), kBeam.end());
+  noDiameter[6] = "         0         1         2     0.000         1     6.000         1";
+  WriteCrLfLines(folder / "k.dam", noDiameter);
+  MemberSheetRun zero;
+  EXPECT_EQ(Chay(zero, folder), 1);
+  EXPECT_EQ(notices.notices.back(),
+            "Tệp tin " + (folder / "k.dam").string() + ", dòng 7: đường kính 0 nằm ngoài khoảng 1 .. 100.");
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"k.dam", "zeb.sys"}));
+
   // A mode other than 0 and 1 for beams and columns.
   WriteMemberFile(folder / "k.dam", "1 1 2", 1, 1);
   MemberSheetRun mode;

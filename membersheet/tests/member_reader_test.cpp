@@ -370,8 +370,16 @@ TEST(MemberReader, NumbersThatCannotBeDrawnStopWithTheFileAndTheLine) {
         << c.message;
     EXPECT_EQ(notices.notices, std::vector<std::string>{c.message});
   }
+  {
+    // The one-file drawing's count, which multiplies its weights.
+    WriteCrLfLines(folder / "k.dam", {"t", "1 1 1", "TANG -2"});
+    ScopedNoticeRecorder notices;
+    MemberSheetRun run = RunOn(folder / "k.dam");
+    EXPECT_FALSE(ReadMemberBeamsAndColumns(run));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{at(3, "số lượng -2 nằm ngoài khoảng 0 .. 1000000")});
+  }
   // In range: a zone from the support's face at -0.15, a round column (width
-  // 0), a tie from 0.5 below the foot, a zone ending on the storey above.
+  // 0), a tie from 0.5 below the foot.
   ScopedNoticeRecorder notices;
   WriteCrLfLines(folder / "k.dam", beam(span, bar, zone));
   MemberSheetRun beams = RunOn(folder / "k.dam");
