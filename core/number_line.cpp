@@ -1,6 +1,5 @@
 #include "core/number_line.h"
 
-#include "core/notice.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -25,11 +24,10 @@ bool HasDigit(std::string_view s) {
 // refused as the programs refuse them.
 bool ConvertReal(std::string_view text, double& value) { return HasDigit(text) && ParseDouble(text, value); }
 
-DecodedNumberLine Rejected(const DecodedNumberLine& base, const char* message, std::string_view line,
-                           const NumberLineRules& rules) {
+DecodedNumberLine Rejected(const DecodedNumberLine& base, const char* why) {
   DecodedNumberLine r = base;
   r.DecodeError = true;
-  if (rules.reportRejected) ShowNotice(message + std::string(line));
+  r.rejection = why;
   return r;
 }
 
@@ -62,13 +60,13 @@ DecodedNumberLine DecodeNumberLine(std::string_view lineIn, const NumberLineRule
   // The last character is left out of the check: a stray character there
   // only spoils the last item, which is then passed over.
   for (std::size_t i = 0; i + 1 < line.size(); ++i)
-    if (!IsLineChar(line[i])) return Rejected(empty, "Có ký tự lạ ở dòng : ", line, rules);
+    if (!IsLineChar(line[i])) return Rejected(empty, "Có ký tự lạ ở dòng : ");
 
   std::string_view rest = TrimControls(line);
   const std::size_t open = rest.find('(');
   const bool hasOpen = open != std::string_view::npos;
   const bool hasClose = rest.find(')') != std::string_view::npos;
-  if (hasOpen != hasClose) return Rejected(empty, "Thiếu ( hoặc ) tại vị trí dòng : ", rest, rules);
+  if (hasOpen != hasClose) return Rejected(empty, "Thiếu ( hoặc ) tại vị trí dòng : ");
 
   DecodedNumberLine result = empty;
   if (hasOpen) {

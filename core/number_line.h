@@ -21,16 +21,12 @@ struct NumberLineRules {
   int firstIndex = 0;
   // A line that opens with "(" is read as if "1" stood in front of it.
   bool implicitGroupCount = false;
-  // A rejected line is reported through ShowNotice with the line; otherwise
-  // it is rejected silently.
-  bool reportRejected = false;
 };
 
-// The frame drawing program's rules: values from 1, silent.
-inline constexpr NumberLineRules kFrameNumberLine{1, false, false};
-// The member drawing program's rules: values from 0, "(" alone means "1(",
-// rejected lines reported.
-inline constexpr NumberLineRules kMemberNumberLine{0, true, true};
+// The frame drawing program's rules: values from 1.
+inline constexpr NumberLineRules kFrameNumberLine{1, false};
+// The member drawing program's rules: values from 0, "(" alone means "1(".
+inline constexpr NumberLineRules kMemberNumberLine{0, true};
 
 // More values than any drawing input line can sensibly hold.
 inline constexpr std::size_t kMaxNumberLineValues = 100000;
@@ -42,8 +38,11 @@ struct DecodedNumberLine {
   // The count written before "(", 1 when the line has none.
   int DecodedRepeat = 1;
   // The line was rejected (a stray character, an unbalanced parenthesis): it
-  // gives no values.
+  // gives no values, and `rejection` says why, to be followed by the line.
+  // The decoder shows nothing: the caller, which knows the file and the line
+  // number, tells it.
   bool DecodeError = false;
+  std::string rejection;
   // False when a count or a number that passed the character tests could
   // not be converted ("-", ".", "1-2", "2.5*3", the empty count of "(1 2)");
   // `unconvertible` then holds that text and the line gives no values. The
@@ -60,10 +59,10 @@ struct DecodedNumberLine {
 // Decodes one line (callers pass it trimmed):
 // - characters other than TAB, blank, "(", ")", "*", "+", "-", "." and the
 //   digits reject the line, the last character excepted (it is not checked,
-//   and an item it spoils is passed over); reported as
-//   "Có ký tự lạ ở dòng : " followed by the line;
-// - a "(" without a ")" or a ")" without a "(" rejects the line; reported as
-//   "Thiếu ( hoặc ) tại vị trí dòng : " followed by the line;
+//   and an item it spoils is passed over); `rejection` is
+//   "Có ký tự lạ ở dòng : ";
+// - a "(" without a ")" or a ")" without a "(" rejects the line; `rejection`
+//   is "Thiếu ( hoặc ) tại vị trí dòng : ";
 // - with a "(", the text before the first "(" is the count, and the text
 //   after it without the line's last character holds the items;
 // - an item of number characters alone is one value; an item with a "*"

@@ -26,17 +26,34 @@ struct Located {
   MemberPosition start, end;
 };
 
-Located LocateBeamRow(const std::vector<double>& lengths, double s, double e, bool bar) {
-  Located at{LocateStart(lengths, s), LocateEnd(lengths, e)};
+// Positions are located in whole millimetres, the file's precision, so that
+// a bar or zone ending on a support axis or a storey's top falls in the same
+// span whatever the model's unit and its single-precision noise: an end on
+// the joint between two spans belongs to the span it ends, a start there to
+// the span it starts.
+double Millimetres(double v, double metresPerUnit) { return std::nearbyint(v * metresPerUnit * 1000); }
+
+std::vector<double> InMillimetres(std::vector<double> lengths, double metresPerUnit) {
+  for (double& l : lengths) l = Millimetres(l, metresPerUnit);
+  return lengths;
+}
+
+// `lengths` in millimetres, s and e in the model unit.
+Located Locate(const std::vector<double>& lengths, double s, double e, double metresPerUnit) {
+  return {LocateStart(lengths, Millimetres(s, metresPerUnit)), LocateEnd(lengths, Millimetres(e, metresPerUnit), true)};
+}
+
+Located LocateBeamRow(const std::vector<double>& lengths, double s, double e, double m, bool bar) {
+  Located at = Locate(lengths, s, e, m);
   if (bar && at.start.span && at.start.distance < 0) at.start.distance = 0;
   if (bar && at.end.span && at.end.distance > lengths[at.end.span]) at.end.distance = lengths[at.end.span];
   return at;
 }
 
-// Nothing is defined beside span 0: it is written with 0.000. Distances in
-// metres (`m` converts from the model unit).
-FieldLine& Place(FieldLine& line, const MemberPosition& p, double m) {
-  return N(R3(line, p.span ? p.distance * m : 0.0), p.span);
+// Nothing is defined beside span 0: it is written with 0.000. Distances are
+// whole millimetres, written in metres.
+FieldLine& Place(FieldLine& line, const MemberPosition& p) {
+  return N(R3(line, p.span ? p.distance / 1000 : 0.0), p.span);
 }
 
 // Width of the column under the joint of that number; 0 at a free end.
@@ -47,7 +64,7 @@ float SupportWidthAt(const KDamlt& beam, std::uint32_t jointNumber) {
 }
 
 void WriteBeam(std::string& out, const KDamlt& beam, float frameOriginX, double m) {
-  const std::vector<double> lengths = BeamSpanLengths(beam);
+  const std::vector<double> lengths = InMillimetres(BeamSpanLengths(beam), m);
   const double offset = BeamPositionOffset(beam, frameOriginX) - beam.LeftExtension;
   out += beam.Name + kEol;
   FieldLine header(std::to_string(beam.SpanCount()));
@@ -67,22 +84,22 @@ void WriteBeam(std::string& out, const KDamlt& beam, float frameOriginX, double 
   out += "TCL " + std::to_string(beam.MainBarCount()) + kEol;
   for (std::size_t k = 1; k < beam.MainBars.size(); ++k) {
     const BarRow& bar = beam.MainBars[k];
-    const Located at = LocateBeamRow(lengths, bar.StartU + offset, bar.EndU + offset, true);
+    const Located at = LocateBeamRow(lengths, bar.StartU + offset, bar.EndU + offset, m, true);
     FieldLine line;
-    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start, m), at.end, m).EndInto(out);
+    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start), at.end).EndInto(out);
   }
   out += "TD     " + std::to_string(beam.StirrupZoneCount()) + kEol;
   for (std::size_t k = 1; k < beam.StirrupZones.size(); ++k) {
     const StirrupZone& zone = beam.StirrupZones[k];
-    const Located at = LocateBeamRow(lengths, zone.StartU + offset, zone.EndU + offset, false);
+    const Located at = LocateBeamRow(lengths, zone.StartU + offset, zone.EndU + offset, m, false);
     FieldLine line;
-    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start, m), at.end, m).EndInto(out);
+    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start), at.end).EndInto(out);
   }
   out += std::string("TRUCKT 0") + kEol;
 }
 
-Located LocateStackRow(const std::vector<double>& lengths, double s, double e, bool bar) {
-  Located at{LocateStart(lengths, s), LocateEnd(lengths, e)};
+Located LocateStackRow(const std::vector<double>& lengths, double s, double e, double m, bool bar) {
+  Located at = Locate(lengths, s, e, m);
   // A main bar lapped into the storey above is drawn to the end of its own
   // storey.
   if (bar && at.start.span && at.end.span > at.start.span) at.end = {at.start.span, lengths[at.start.span]};
@@ -97,7 +114,7 @@ std::pair<float, float> SegmentSize(const KSection& s) {
 }
 
 void WriteStack(std::string& out, const KCot& stack, float frameOriginZ, double m) {
-  const std::vector<double> lengths = StackStoreyLengths(stack);
+  const std::vector<double> lengths = InMillimetres(StackStoreyLengths(stack), m);
   const double offset = StackPositionOffset(stack, frameOriginZ);
   out += stack.Name + kEol;
   FieldLine header(std::to_string(stack.SegmentCount()));
@@ -112,16 +129,16 @@ void WriteStack(std::string& out, const KCot& stack, float frameOriginZ, double 
   out += "TCL " + std::to_string(stack.MainBarCount()) + kEol;
   for (std::size_t k = 1; k < stack.MainBars.size(); ++k) {
     const BarRow& bar = stack.MainBars[k];
-    const Located at = LocateStackRow(lengths, bar.StartU + offset, bar.EndU + offset, true);
+    const Located at = LocateStackRow(lengths, bar.StartU + offset, bar.EndU + offset, m, true);
     FieldLine line("1");
-    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start, m), at.end, m).EndInto(out);
+    Place(Place(N(N(R0(line, bar.Diameter * 10.0f), bar.Layer), bar.BarCount), at.start), at.end).EndInto(out);
   }
   out += "TD     " + std::to_string(stack.TieZoneCount()) + kEol;
   for (std::size_t k = 1; k < stack.TieZones.size(); ++k) {
     const StirrupZone& zone = stack.TieZones[k];
-    const Located at = LocateStackRow(lengths, zone.StartU + offset, zone.EndU + offset, false);
+    const Located at = LocateStackRow(lengths, zone.StartU + offset, zone.EndU + offset, m, false);
     FieldLine line;
-    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start, m), at.end, m).EndInto(out);
+    Place(Place(R0(R0(line, zone.Diameter), zone.Spacing * 10.0f), at.start), at.end).EndInto(out);
   }
   out += std::string("TRUCKT 0") + kEol + "0 0" + kEol;
 }

@@ -37,8 +37,12 @@ std::vector<double> StackStoreyLengths(const KCot& stack);
 // The text of the beam member file for the beams with `Included`, in table
 // order. A bar's start before the first span is written at span 1, 0.000
 // and its end past the last span at the last span and its length; a zone
-// keeps its distances. Line B3 gives the widths of the supports at the
-// span's own two joints (0 at a free end).
+// keeps its distances. Positions are located in whole millimetres, so that
+// every unit of the model gives the same file: an end on the joint of two
+// spans is written at the end of the first ("1 at 6.000"), a start there at
+// the start of the second ("2 at 0.000"), in stacks as in beams. Line B3
+// gives the widths of the supports at the span's own two joints (0 at a free
+// end).
 // `metresPerUnit` converts the records' lengths to metres.
 std::string FormatBeamMemberFile(const std::vector<KDamlt>& beams, float frameOriginX, double metresPerUnit = 1);
 

@@ -9,6 +9,7 @@
 #include "dxf/dxf_lines.h"
 #include "dxf/entities.h"
 #include "membersheet/beam_geometry.h"
+#include "membersheet/dimensions.h"
 
 namespace zeb {
 
@@ -171,7 +172,7 @@ void DrawStirrupZoneMarks(std::string& out, const MemberSheetRun& run, int b, st
     const int s = zone.StartSpan;
     if (!HasSpan(beam, s)) continue;
     const double h = beam.SectionHeight[s];
-    for (const double t : {zone.StartOffset, zone.EndOffset}) {
+    for (const double t : {zone.StartOffset, zone.StartOffset + RunAlongBeam(beam, zone)}) {
       const BeamPoint p = PlaceOnSpan(run.tables.DrawingScale, beam, s, t, h);
       Line(out, barLayer, p.X, p.Y - kBarCover * k, p.X, p.Y - (h - kBarCover) * k);
     }
@@ -265,9 +266,12 @@ void DrawBeamTitle(std::string& out, const MemberSheetRun& run, int b) {
   const dam_l_t& beam = run.MemberBeams[b];
   const MemberDrawingTables& t = run.tables;
   const double k = ElevationScale(run);
-  WriteDxfTextMiddle(out, t.LayerNames[5], "%%u" + beam.Name, BeamRightX(beam) * k / 2,
-                     (BeamHighestLevel(beam) + 2 * BeamMaxHeight(beam)) * k, 5, 0, t.StyleWidthFactors[4],
-                     t.StyleNames[2]);
+  // Above the bars' extension dimensions too, whose line stands 20 above
+  // the lowest level and whose texts reach a little over it.
+  const double y = std::max((BeamHighestLevel(beam) + 2 * BeamMaxHeight(beam)) * k,
+                            BeamLowestLevel(beam) * k + kExtensionDimRise + 10);
+  WriteDxfTextMiddle(out, t.LayerNames[5], "%%u" + beam.Name, BeamRightX(beam) * k / 2, y, 5, 0,
+                     t.StyleWidthFactors[4], t.StyleNames[2]);
 }
 
 }  // namespace zeb

@@ -11,6 +11,14 @@ BeamPoint PlaceOnBeam(int drawingScale, double t, double x0, double z0, double a
   return {(x0 + t) * k, (t * std::tan(angle * std::numbers::pi / 180) + z0 + h / 2 + raise) * k};
 }
 
+double RunAlongBeam(const dam_l_t& beam, const MemberBarRow& row) {
+  const int s = row.StartSpan, e = row.EndSpan;
+  double run = row.EndOffset - row.StartOffset;
+  if (!HasSpan(beam, s) || !HasSpan(beam, e)) return run;
+  for (int i = s; i < e; ++i) run += std::fabs(SpanRun(beam, i));
+  return run;
+}
+
 BeamPoint PlaceOnSpan(int drawingScale, const dam_l_t& beam, int i, double t, double h) {
   return PlaceOnBeam(drawingScale, t, beam.SpanX1[i], beam.SpanZ1[i], beam.SpanAngle[i], h, beam.BeamAxisRaise[i]);
 }

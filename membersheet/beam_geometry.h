@@ -20,6 +20,12 @@ inline bool HasSpan(const dam_l_t& beam, int i) { return i >= 1 && i <= beam.Spa
 // The horizontal run SpanX2 − SpanX1 of span i (m).
 inline double SpanRun(const dam_l_t& beam, int i) { return beam.SpanX2[i] - beam.SpanX1[i]; }
 
+// The horizontal length (m) of a bar row or zone from its start to its end,
+// over the spans between: the rest of its start span, the runs of the spans
+// between and its end offset. Its offsets' difference when it ends in its
+// start span or a span is not one of the beam's.
+double RunAlongBeam(const dam_l_t& beam, const MemberBarRow& row);
+
 // Drawing units per metre of the elevations: k = 1000 / DrawingScale.
 inline double ElevationScale(const MemberSheetRun& run) { return 1000.0 / run.tables.DrawingScale; }
 

@@ -105,6 +105,8 @@ BeamPoint CombinedColumnSectionOrigin(const MemberSheetRun& run, int i) {
 namespace {
 
 constexpr double kTextHeight = 2.5;
+// The gap between a section's face and the label of a callout beside it.
+constexpr double kLabelClearance = 1;
 
 // Draws one section; the frame of its corners and insets.
 class SectionPainter {
@@ -141,14 +143,16 @@ class SectionPainter {
       xn = x0 + (r - barIn_) * std::cos(a), yn = y0 + (r - barIn_) * std::sin(a);
       WriteDxfDisc(out_, bars, xn, yn, 0.5, 0);
     }
-    const double xt = x0 - r + tieIn_;
+    // The leader runs from the hoop out past the outline, and its texts
+    // stand outside, clear of the outline.
+    const double xt = x0 - r + tieIn_, xo = x0 - r - kLabelClearance;
     const std::string spacing = "a" + std::to_string(s_.Tie.Spacing);
     const double lw = Lw(spacing);
-    WriteDxfMemberLine(out_, text, xt, y0, xt - lw, y0);
-    WriteDxfCircle(out_, outline, xt - lw - kTextHeight, y0, kTextHeight);
-    Text(text, std::to_string(s_.Tie.RowNumber), xt - lw - kTextHeight, y0);
-    Text(text, "%%c" + std::to_string(s_.Tie.Diameter), xt - lw / 2, y0 + kTextHeight);
-    Text(text, spacing, xt - lw / 2, y0 - kTextHeight);
+    WriteDxfMemberLine(out_, text, xt, y0, xo - lw, y0);
+    WriteDxfCircle(out_, outline, xo - lw - kTextHeight, y0, kTextHeight);
+    Text(text, std::to_string(s_.Tie.RowNumber), xo - lw - kTextHeight, y0);
+    Text(text, "%%c" + std::to_string(s_.Tie.Diameter), xo - lw / 2, y0 + kTextHeight);
+    Text(text, spacing, xo - lw / 2, y0 - kTextHeight);
     if (n > 0) {
       const std::string label = BarLabel(s_.RoundBars);
       const double xl = xn + 10 * std::cos(std::numbers::pi / 3), yl = yn + 10 * std::sin(std::numbers::pi / 3);
@@ -210,14 +214,16 @@ class SectionPainter {
     Text(text, label, xl + lw / 2, yl + kTextHeight);
     WriteDxfCircle(out_, text, xl + lw + kTextHeight, yl, kTextHeight);
     Text(text, std::to_string(slot.RowNumber), xl + lw + kTextHeight, yl);
-    TieCallout(Xl(tieIn_), (Yt(tieIn_) + Yb(tieIn_)) / 2);
+    TieCallout((Yt(tieIn_) + Yb(tieIn_)) / 2);
   }
 
-  void TieCallout(double x, double y) {
+  // From the tie's left side at level y out past the section's left face:
+  // the label stands clear of the face.
+  void TieCallout(double y) {
     const std::string& text = t_.LayerNames[3];
     const std::string label = "%%c" + std::to_string(s_.Tie.Diameter) + "a" + std::to_string(s_.Tie.Spacing);
-    const double lw = Lw(label);
-    Line(text, x, y, x - lw, y);
+    const double lw = Lw(label), x = Xl(0) - kLabelClearance;
+    Line(text, Xl(tieIn_), y, x - lw, y);
     Text(text, label, x - lw / 2, y + kTextHeight);
     WriteDxfCircle(out_, text, x - lw - kTextHeight, y, kTextHeight);
     Text(text, std::to_string(s_.Tie.RowNumber), x - lw - kTextHeight, y);

@@ -102,11 +102,19 @@ void DimensionChain::Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, s
     return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
   };
   DimPoint at = TextMiddle(t, p1, p2, nullptr);
-  if (width > length && Meets(box(at), previousText_)) {
+  // A text wider than the room between the two ticks (each reaching
+  // kDimensionTick · cos 45° along the line) would stand on them: it goes
+  // outside, beyond the end away from the dimension before it when the two
+  // meet, else beyond its start (a chain runs on from its end), or beyond
+  // the other end when there it would meet the text before.
+  if (width > length - std::numbers::sqrt2 * kDimensionTick) {
     const auto same = [](DimPoint a, DimPoint b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
-    const double side = same(p2, previous1_) || same(p2, previous2_) ? -1 : 1;
+    const double first = same(p1, previous1_) || same(p1, previous2_) ? 1 : -1;
     const double along = length / 2 + kDimensionTick + width / 2;
-    at = {at.x + side * along * c, at.y + side * along * s};
+    const DimPoint middle = at;
+    const auto beyond = [&](double side) { return DimPoint{middle.x + side * along * c, middle.y + side * along * s}; };
+    at = beyond(first);
+    if (Meets(box(at), previousText_) && !Meets(box(beyond(-first)), previousText_)) at = beyond(-first);
   }
   if (pass_ == DimPass::kBlocks) {
     WriteDimensionBlock(out_, t, last_, m, p1, p2, lineLayer, textLayer, text, &at);
@@ -150,7 +158,7 @@ int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
     if (!HasSpan(beam, zone.StartSpan)) continue;
     const double x0 = PlaceOnSpan(run.tables.DrawingScale, beam, zone.StartSpan, zone.StartOffset,
                                   beam.SectionHeight[zone.StartSpan]).X;
-    const double length = zone.EndOffset - zone.StartOffset;
+    const double length = RunAlongBeam(beam, zone);
     chain.Add({x0, y}, {x0 + length * k, y}, run.tables.LayerNames[1], run.tables.LayerNames[3],
               GeneralNumberText(length * 1000) + "-%%c" + GeneralNumberText(zone.Diameter) + "a" +
                   GeneralNumberText(zone.Spacing));
@@ -213,7 +221,7 @@ int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
 
 int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
   const dam_l_t& beam = run.MemberBeams[b];
-  const double k = ElevationScale(run), y = BeamLowestLevel(beam) * k + 20;
+  const double k = ElevationScale(run), y = BeamLowestLevel(beam) * k + kExtensionDimRise;
   const std::string& layer = run.tables.LayerNames[3];
   DimensionChain chain(out, run, pass, last);
   for (int j = 1; j <= beam.MainBarCount(); ++j) {
@@ -277,8 +285,11 @@ int ColumnTieDims(std::string& out, const MemberSheetRun& run, DimPass pass, int
     const double xd = ColumnDimensionX(run, col, s) - 20;
     const int top = j / 3;
     const double reach = j % 3 == 0 && HasSegment(col, top) ? col.SegLengthCopy[top] - a : e - a;
-    // A zone without spacing has stopped the run at its schedule row.
-    const int ties = tie.Spacing != 0 ? static_cast<int>(std::nearbyint((e - a) * 1000 / tie.Spacing)) : 0;
+    // The ties are counted over the zone as drawn: a zone up to the storey's
+    // top may give its end on the storey above ("2 at 0.000"), whose offset
+    // is no length in this storey. A zone without spacing has stopped the
+    // run at its schedule row.
+    const int ties = tie.Spacing != 0 ? static_cast<int>(std::nearbyint(reach * 1000 / tie.Spacing)) : 0;
     chain.Add({xd, y}, {xd, y + reach * k}, run.tables.LayerNames[1], run.tables.LayerNames[3],
               std::to_string(ties) + "%%c" + GeneralNumberText(tie.Diameter) + "a" + GeneralNumberText(tie.Spacing));
   }
@@ -309,8 +320,9 @@ int ColumnSegmentDims(std::string& out, const MemberSheetRun& run, DimPass pass,
     chain.Add({xa * k, y}, {xb * k, y}, line, text, Whole(std::fabs(xb - xa) * 1000));
   };
   if (std::fabs(ao) != d1 / 2) {
-    width(x0 + ao, x0 + d1 / 2);
+    // From left to right, so that short ones put their texts outside.
     width(x0 - d1 / 2, x0 + ao);
+    width(x0 + ao, x0 + d1 / 2);
   } else {
     width(x0 - d1 / 2, x0 + d1 / 2);
   }

@@ -94,9 +94,13 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
 // the beam's SectionRows.
 int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
+// How far above a beam's lowest level its bars' extension dimensions stand
+// (drawing units).
+inline constexpr double kExtensionDimRise = 20;
+
 // For a main-bar row from one span into the next that starts inside its span:
-// the two lengths on either side of the support, 20 units above the lowest
-// level.
+// the two lengths on either side of the support, kExtensionDimRise above the
+// lowest level.
 int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
 // The height and width of entry k of CombinedSections in the grid of five per
@@ -116,7 +120,8 @@ int ColumnTieDims(std::string& out, const MemberSheetRun& run, DimPass pass, int
 // Per segment its height (30 left of the axis line, measured along
 // SegLengthCopy, the text from SegLength) and the lap of 30 diameters at its
 // foot (10 left of its left face); then the width at the foot, 10 under the
-// column, in two parts about the axis unless the axis is on a face.
+// column, in two parts about the axis (the left one first) unless the axis
+// is on a face.
 int ColumnSegmentDims(std::string& out, const MemberSheetRun& run, DimPass pass, int c, int last);
 
 // The sizes of every section of column c (its Sections): b 15 right of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "core/notice.h"
 #include "core/number_line.h"
 #include "core/text.h"
+#include "membersheet/beam_geometry.h"
 
 namespace zeb {
 
@@ -26,10 +28,22 @@ std::string_view Trimmed(std::string_view s) {
 constexpr int kMaxCount = 1000000;
 constexpr int kAnyInt = std::numeric_limits<int>::max();
 
-// Bar and stirrup diameters (mm) and stirrup spacings (mm) that can be drawn
-// (a bar added in the editor without a diameter is written with 0).
+// Bar and stirrup diameters (mm) and stirrup spacings (mm) that can be drawn.
+// A bar without a diameter (the editor writes 0 for one added without it)
+// cannot be drawn, nor scheduled.
+constexpr int kMinDiameter = 1;
 constexpr int kMaxDiameter = 100;
 constexpr int kMaxSpacing = 1000;
+
+// Coordinates and levels of the drawing plane (m): far beyond any building,
+// and far inside what a drawing can hold.
+constexpr double kMaxCoordinate = 100000;
+// Section sizes and support widths (m): the smallest a drawing can show (1
+// mm) and the largest of any member.
+constexpr double kMinSize = 0.001;
+constexpr double kMaxSize = 100;
+// A bar end that lies on the end of its range within this (m) lies on it.
+constexpr double kOnTheEnd = 1e-4;
 
 // A token of the file as printable text: other bytes become "?".
 std::string Readable(std::string_view token) {
@@ -71,11 +85,20 @@ class MemberLines {
                 std::to_string(hi));
   }
 
+  // A length or coordinate of the file, refused with its name and range
+  // unless it lies in lo .. hi.
+  bool Real(double x, double lo, double hi, std::string_view what) {
+    if (x >= lo && x <= hi) return true;
+    return Fail(std::string(what) + " " + GeneralNumberText(x) + " nằm ngoài khoảng " + GeneralNumberText(lo) +
+                " .. " + GeneralNumberText(hi));
+  }
+
   // The next line decoded as a number line.
   bool Numbers(DecodedNumberLine& values) {
     std::string line;
     if (!Next(line)) return false;
     values = DecodeNumberLine(Trimmed(line), kMemberNumberLine);
+    if (values.DecodeError) return Fail(values.rejection + Readable(Trimmed(line)));
     if (!values.converted) return Fault(values.unconvertible);
     return true;
   }
@@ -126,17 +149,59 @@ bool ReadCounts(MemberLines& in, MemberSheetRun& run) {
          in.Integer(V(d, 2), 0, kMaxCount, "số cột", run.MemberColumnCount);
 }
 
-// The start and end of a bar row or zone: the offsets as they stand, the
-// span numbers 0 .. spans (0: before the first).
-bool ReadEnds(MemberLines& in, const DecodedNumberLine& d, int first, int spans, const char* span, MemberBarRow& r) {
+// Where the bars and zones of a member may lie: span (segment) i reaches
+// from Low(i) to High(i) m of its start, and Station(i, t) is the place t m
+// from the start of span i along the member (the spans laid end to end).
+struct MemberReach {
+  std::function<double(int)> Low, High;
+  std::function<double(int, double)> Station;
+};
+
+// A beam's bars and zones stay on the beam: within its spans and the
+// supports' halves beyond a span's ends (a bar is anchored to the support's
+// axis, a zone starts at the support's face, or at a free end).
+MemberReach BeamReach(const dam_l_t& beam) {
+  return {[&beam](int i) { return -beam.SupportWidthStart[i] / 2; },
+          [&beam](int i) { return std::fabs(SpanRun(beam, i)) + beam.SupportWidthEnd[i] / 2; },
+          [&beam](int i, double t) {
+            for (int k = 1; k < i; ++k) t += std::fabs(SpanRun(beam, k));
+            return t;
+          }};
+}
+
+// A column's bars and ties stay within a storey's height below its foot
+// (ties run down into the footing) and up to its top.
+MemberReach ColumnReach(const cot_l_t& col) {
+  return {[&col](int i) { return -col.SegLength[i]; }, [&col](int i) { return col.SegLength[i]; },
+          [&col](int i, double t) {
+            for (int k = 1; k < i; ++k) t += col.SegLength[k];
+            return t;
+          }};
+}
+
+// The start and end of a bar row or zone: the span numbers 0 .. spans (0:
+// none, which nothing draws), the offsets within their spans' reach and the
+// end not before the start.
+bool ReadEnds(MemberLines& in, const DecodedNumberLine& d, int first, int spans, const char* span,
+              const MemberReach& reach, MemberBarRow& r) {
   r.StartOffset = V(d, first);
   r.EndOffset = V(d, first + 2);
-  return in.Integer(V(d, first + 1), 0, spans, span, r.StartSpan) &&
-         in.Integer(V(d, first + 3), 0, spans, span, r.EndSpan);
+  if (!in.Integer(V(d, first + 1), 0, spans, span, r.StartSpan) ||
+      !in.Integer(V(d, first + 3), 0, spans, span, r.EndSpan))
+    return false;
+  const auto within = [&](int i, double t, const char* what) {
+    return i == 0 || in.Real(t, reach.Low(i) - kOnTheEnd, reach.High(i) + kOnTheEnd, what);
+  };
+  if (!within(r.StartSpan, r.StartOffset, "điểm đầu") || !within(r.EndSpan, r.EndOffset, "điểm cuối")) return false;
+  if (r.StartSpan != 0 && r.EndSpan != 0 &&
+      reach.Station(r.EndSpan, r.EndOffset) < reach.Station(r.StartSpan, r.StartOffset) - kOnTheEnd)
+    return in.Fail("điểm cuối nằm trước điểm đầu");
+  return true;
 }
 
 // A zone line: diameter, spacing, start offset, start span, end offset, end span.
-bool ReadZones(MemberLines& in, std::vector<MemberBarRow>& rows, int firstRowNumber, int spans, const char* span) {
+bool ReadZones(MemberLines& in, std::vector<MemberBarRow>& rows, int firstRowNumber, int spans, const char* span,
+               const MemberReach& reach) {
   int n = 0;
   if (!in.Count(n)) return false;
   rows.assign(1, MemberBarRow{});
@@ -145,8 +210,8 @@ bool ReadZones(MemberLines& in, std::vector<MemberBarRow>& rows, int firstRowNum
     if (!in.Numbers(d)) return false;
     MemberBarRow r;
     r.RowNumber = firstRowNumber + j;
-    if (!in.Integer(V(d, 1), 0, kMaxDiameter, "đường kính", r.Diameter) ||
-        !in.Integer(V(d, 2), 0, kMaxSpacing, "bước đai", r.Spacing) || !ReadEnds(in, d, 3, spans, span, r))
+    if (!in.Integer(V(d, 1), kMinDiameter, kMaxDiameter, "đường kính", r.Diameter) ||
+        !in.Integer(V(d, 2), 0, kMaxSpacing, "bước đai", r.Spacing) || !ReadEnds(in, d, 3, spans, span, reach, r))
       return false;
     rows.push_back(r);
   }
@@ -175,10 +240,19 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
   int spans = 0;
   beam.Level = V(d, 2);
   if (!in.Integer(V(d, 1), 0, kMaxCount, "số nhịp", spans) ||
+      !in.Real(beam.Level, -kMaxCoordinate, kMaxCoordinate, "cao độ") ||
       !in.Integer(V(d, 3), 0, kMaxCount, "số lượng", beam.Quantity))
     return false;
   for (int i = 1; i <= spans; ++i) {
     if (!in.Numbers(d)) return false;
+    for (int k = 1; k <= 4; ++k)
+      if (!in.Real(V(d, k), -kMaxCoordinate, kMaxCoordinate, "tọa độ")) return false;
+    if (!in.Real(V(d, 5), 0, kMaxSize, "bề rộng gối") || !in.Real(V(d, 6), 0, kMaxSize, "bề rộng gối") ||
+        !in.Real(V(d, 7), -kMaxCoordinate, kMaxCoordinate, "độ nâng trục dầm") ||
+        !in.Real(V(d, 8), kMinSize, kMaxSize, "bề rộng dầm") || !in.Real(V(d, 9), kMinSize, kMaxSize, "chiều cao dầm"))
+      return false;
+    for (int k = 10; k <= 13; ++k)
+      if (!in.Real(V(d, k), -kMaxSize, kMaxSize, "số liệu sàn")) return false;
     const double x1 = V(d, 1), x2 = V(d, 3);
     const double z1 = lane >= 0 ? lane : V(d, 2), z2 = lane >= 0 ? lane : V(d, 4);
     beam.SpanX1.push_back(x1);
@@ -205,9 +279,10 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
     if (!in.Numbers(d)) return false;
     MemberBarRow r;
     r.RowNumber = j;
-    if (!in.Integer(V(d, 1), 0, kMaxDiameter, "đường kính", r.Diameter) ||
+    if (!in.Integer(V(d, 1), kMinDiameter, kMaxDiameter, "đường kính", r.Diameter) ||
         !in.Integer(V(d, 2), -kAnyInt, kAnyInt, "lớp", r.Layer) ||
-        !in.Integer(V(d, 3), 0, kMaxCount, "số thanh", r.BarCount) || !ReadEnds(in, d, 4, spans, "nhịp", r))
+        !in.Integer(V(d, 3), 0, kMaxCount, "số thanh", r.BarCount) ||
+        !ReadEnds(in, d, 4, spans, "nhịp", BeamReach(beam), r))
       return false;
     // The first top row of several bars runs through; later ones are extra
     // bars, a single bar is a hanger.
@@ -221,7 +296,7 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
     }
     beam.MainBars.push_back(r);
   }
-  if (!ReadZones(in, beam.StirrupZones, beam.MainBarCount(), spans, "nhịp")) return false;
+  if (!ReadZones(in, beam.StirrupZones, beam.MainBarCount(), spans, "nhịp", BeamReach(beam))) return false;
 
   int axes = 0;
   if (!in.Count(axes)) return false;
@@ -235,6 +310,9 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
       a.AxisName = std::string(w[0]);
       if (!ParseDouble(w[1], a.AxisOffset)) return in.Fault(w[1]);
       if (!ParseInt(w[2], a.AxisSpan)) return in.Fault(w[2]);
+      if (!in.Real(a.AxisOffset, -kMaxCoordinate, kMaxCoordinate, "độ lệch trục") ||
+          !in.Integer(a.AxisSpan, 0, spans, "nhịp", a.AxisSpan))
+        return false;
       beam.Axes.push_back(a);
     }
   } else {
@@ -257,6 +335,14 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
     return false;
   for (int i = 1; i <= segments; ++i) {
     if (!in.Numbers(d)) return false;
+    for (int k = 1; k <= 4; ++k)
+      if (!in.Real(V(d, k), -kMaxCoordinate, kMaxCoordinate, "tọa độ")) return false;
+    // Width 0 marks a round column, whose depth is its diameter.
+    if (!in.Real(V(d, 5), 0, kMaxSize, "chiều cao dầm") || !in.Real(V(d, 6), 0, kMaxSize, "chiều cao dầm") ||
+        !in.Real(V(d, 7), -kMaxSize, kMaxSize, "độ lệch trục cột") ||
+        (V(d, 8) != 0 && !in.Real(V(d, 8), kMinSize, kMaxSize, "bề rộng cột")) ||
+        !in.Real(V(d, 9), kMinSize, kMaxSize, "chiều cao cột"))
+      return false;
     const double z1 = V(d, 2), z2 = V(d, 4);
     const double x1 = lane >= 0 ? lane : V(d, 1), x2 = lane >= 0 ? lane : V(d, 3);
     col.SegX1.push_back(x1);
@@ -284,15 +370,15 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
     const int shift = r.BarKind == 1 ? 1 : 0;
     if (r.BarKind == 0 || r.BarKind == 1) {
       r.RowNumber = j;
-      if (!in.Integer(V(d, 2), 0, kMaxDiameter, "đường kính", r.Diameter) ||
+      if (!in.Integer(V(d, 2), kMinDiameter, kMaxDiameter, "đường kính", r.Diameter) ||
           (shift && !in.Integer(V(d, 3), -kAnyInt, kAnyInt, "lớp", r.Layer)) ||
           !in.Integer(V(d, 3 + shift), 0, kMaxCount, "số thanh", r.BarCount) ||
-          !ReadEnds(in, d, 4 + shift, segments, "đoạn", r))
+          !ReadEnds(in, d, 4 + shift, segments, "đoạn", ColumnReach(col), r))
         return false;
     }
     col.MainBars.push_back(r);
   }
-  if (!ReadZones(in, col.Ties, col.MainBarCount(), segments, "đoạn")) return false;
+  if (!ReadZones(in, col.Ties, col.MainBarCount(), segments, "đoạn", ColumnReach(col))) return false;
 
   std::string line;
   if (!in.Next(line) || !in.Next(line)) return false;
@@ -302,6 +388,7 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
   a.AxisName = std::string(t.substr(0, blank));
   const std::string_view rest = blank == std::string_view::npos ? std::string_view{} : Trimmed(t.substr(blank));
   if (!ParseDouble(rest, a.AxisOffset)) return in.Fault(rest);
+  if (!in.Real(a.AxisOffset, -kMaxSize, kMaxSize, "độ lệch trục")) return false;
   col.Axes.push_back(a);
   return true;
 }
@@ -355,6 +442,7 @@ bool ReadMemberBeamsAndColumns(MemberSheetRun& run) {
     run.CombinedTitle = std::string(t.substr(0, blank));
     const std::string_view rest = blank == std::string_view::npos ? std::string_view{} : Trimmed(t.substr(blank));
     if (!ParseInt(rest, run.CombinedValue)) return in.Fault(rest);
+    if (!in.Integer(run.CombinedValue, 0, kMaxCount, "số lượng", run.CombinedValue)) return false;
   }
   return ReadBeams(in, run, false) && ReadColumns(in, run, !oneFile, !oneFile);
 }

@@ -56,7 +56,7 @@ bool StirrupScheduleRow(const dam_l_t& beam, int z, MemberScheduleRow& row) {
   row.Mark = zone.RowNumber;
   row.Diameter = zone.Diameter;
   row.Shape = 6;
-  row.Count = static_cast<int>(std::nearbyint((zone.EndOffset - zone.StartOffset) * 1000 / zone.Spacing));
+  row.Count = static_cast<int>(std::nearbyint(RunAlongBeam(beam, zone) * 1000 / zone.Spacing));
   row.HookStart = HookAllowance(zone.Diameter);
   row.SideLength = beam.SectionWidth[zone.StartSpan] - kBarCover;
   row.StraightLength = beam.SectionHeight[zone.StartSpan] - kBarCover;

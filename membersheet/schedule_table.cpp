@@ -14,6 +14,8 @@ namespace zeb {
 namespace {
 
 constexpr double kSteelDensity = 7.85;  // t/m³
+constexpr double kRowTextHeight = 2.5;
+constexpr double kLabelHeight = 7.5;  // the largest a member's label stands
 constexpr double kColumnX[] = {20, 35, 110, 125, 145, 160, 180};
 
 // The fifteen header texts: x of the centre, y below the top, text.
@@ -52,7 +54,7 @@ class ScheduleTable {
       : out_(out), t_(run.tables), x0_(x0), y0_(y0) {}
 
   void Header() {
-    Text(t_.LayerNames[2], "BẢNG THỐNG KÊ CỐT THÉP ", 100, y0_ + 15, 7.5, 0, t_.StyleNames[2]);
+    Text(t_.LayerNames[2], "BẢNG THỐNG KÊ CỐT THÉP", 100, y0_ + 15, 7.5, 0, t_.StyleNames[2]);
     const std::string& grid = t_.LayerNames[3];
     const double hb = y0_ - 20;
     Line(grid, 0, y0_, 200, y0_);
@@ -89,18 +91,11 @@ class ScheduleTable {
       sums.Add(r.Diameter, r.Weight);
       Sketch(r, yt, yb, ym);
     }
-    const double bottom = y0_ - 20 - 10.0 * n, middle = y0_ - 20 - 5.0 * n;
+    const double bottom = y0_ - 20 - 10.0 * n;
     Line(grid, 0, y0_ - 20, 0, bottom);
     Line(grid, 0, bottom, 20, bottom);
     UpperText(name);
-    const std::string& labels = t_.LayerNames[2];
-    if (style == RowStyle::kColumn && n <= 3) {
-      // Too few rows for the label along the block: two short lines across.
-      Text(labels, name, 10, middle + 5, 5, 0, t_.StyleNames[2]);
-      Text(labels, "<SL:" + std::to_string(quantity) + ">", 10, middle - 5, 5, 0, t_.StyleNames[2]);
-    } else {
-      Text(labels, "<" + name + ":" + std::to_string(quantity) + ">", 10, middle, 7.5, 90, t_.StyleNames[2]);
-    }
+    Label(name, quantity, n, style == RowStyle::kColumn && n <= 3);
     y0_ -= 10.0 * n;
     return sums;
   }
@@ -126,7 +121,36 @@ class ScheduleTable {
     WriteDxfTextMiddle(out_, layer, text, x0_ + x, y, h, rotation, t_.StyleWidthFactors[4], style);
   }
   void RowText(std::string_view text, double x, double y) {
-    Text(t_.LayerNames[3], text, x, y, 2.5, 0, t_.StyleNames[2]);
+    Text(t_.LayerNames[3], text, x, y, kRowTextHeight, 0, t_.StyleNames[2]);
+  }
+
+  // The member's label in the first cell of its block of n rows (20 wide,
+  // 10n high), at most 7.5 high and as large as fits the cell with a margin
+  // of 1 all round: "<NAME:quantity>" along the block; across it, in two
+  // lines "NAME" and "<SL:quantity>", for a short block of the column file,
+  // and in one line when along the block it would stand lower than the rows'
+  // texts (2.5) and across it larger. A member without rows has no cell and
+  // no label.
+  void Label(const std::string& name, int quantity, int n, bool twoLines) {
+    if (n < 1) return;  // no rows, no cell to label
+    const std::string& layer = t_.LayerNames[2];
+    const std::string& style = t_.StyleNames[2];
+    const double wf = t_.StyleWidthFactors[4], length = 10.0 * n - 2, middle = y0_ - 20 - 5.0 * n;
+    const auto fit = [wf](const std::string& text, double room) {
+      return room / (static_cast<double>(CharCount(text)) * wf);
+    };
+    const std::string one = "<" + name + ":" + std::to_string(quantity) + ">";
+    if (!twoLines) {
+      const double along = std::min({kLabelHeight, fit(one, length), 18.0});
+      const double across = std::min({kLabelHeight, fit(one, 18), length});
+      const bool turned = along >= kRowTextHeight || along >= across;
+      Text(layer, one, 10, middle, turned ? along : across, turned ? 90 : 0, style);
+      return;
+    }
+    const std::string second = "<SL:" + std::to_string(quantity) + ">";
+    const double h = std::min({5.0, fit(name, 18), fit(second, 18), length / 2 - 0.5});
+    Text(layer, name, 10, middle + h / 2 + 0.5, h, 0, style);
+    Text(layer, second, 10, middle - h / 2 - 0.5, h, 0, style);
   }
 
   // The bar's sketch in column 3 (which starts at x = 35).

@@ -15,7 +15,7 @@ struct Case {
   std::vector<double> values;  // from the rules' first index
   int repeat;
   bool rejected;
-  std::string notice;  // member rules only; the frame rules never speak
+  std::string rejection;  // why; the decoder itself shows nothing
 };
 
 std::vector<double> ValuesFrom(const DecodedNumberLine& d, int first) {
@@ -32,20 +32,19 @@ void Check(const Case& c, const NumberLineRules& rules) {
   EXPECT_EQ(ValuesFrom(d, rules.firstIndex), c.values);
   EXPECT_EQ(d.DecodedRepeat, c.repeat);
   EXPECT_EQ(d.DecodeError, c.rejected);
-  if (c.notice.empty())
-    EXPECT_TRUE(rec.notices.empty());
-  else
-    EXPECT_EQ(rec.notices, std::vector<std::string>{c.notice});
+  EXPECT_EQ(d.rejection, c.rejection);
+  // The caller tells it, naming its file and line.
+  EXPECT_TRUE(rec.notices.empty());
 }
 
-TEST(NumberLine, FrameProgramLinesGiveTheirValuesFromOneAndRejectSilently) {
+TEST(NumberLine, FrameProgramLinesGiveTheirValuesFromOneAndSayWhyALineIsRejected) {
   const Case cases[] = {
       {"3( 0.2 0.4 2*0.6 )", {0.2, 0.4, 0.6, 0.6}, 3, false, ""},
       {"0.2 0.4", {0.2, 0.4}, 1, false, ""},
       {"2*1.5", {1.5, 1.5}, 1, false, ""},
-      {"3( 1 2", {}, 1, true, ""},      // "(" without ")"
-      {"1 2)", {}, 1, true, ""},        // ")" without "("
-      {"1,5 2", {}, 1, true, ""},       // the comma is not a line character
+      {"3( 1 2", {}, 1, true, kParen},  // "(" without ")"
+      {"1 2)", {}, 1, true, kParen},    // ")" without "("
+      {"1,5 2", {}, 1, true, kStray},   // the comma is not a line character
       {"1 2a", {1}, 1, false, ""},      // the last character is not checked; "2a" gives nothing
       {"0*7 4", {4}, 1, false, ""},
       {"  1   2  ", {1, 2}, 1, false, ""},  // runs of blanks are one separator
@@ -54,7 +53,7 @@ TEST(NumberLine, FrameProgramLinesGiveTheirValuesFromOneAndRejectSilently) {
   for (const Case& c : cases) Check(c, kFrameNumberLine);
 }
 
-TEST(NumberLine, MemberProgramLinesGiveTheirValuesFromZeroAndReportRejectedLines) {
+TEST(NumberLine, MemberProgramLinesGiveTheirValuesFromZeroAndSayWhyALineIsRejected) {
   const Case cases[] = {
       {"3 2.5 -1", {3, 2.5, -1}, 1, false, ""},
       {"2*0.5 1", {0.5, 0.5, 1}, 1, false, ""},
@@ -63,9 +62,9 @@ TEST(NumberLine, MemberProgramLinesGiveTheirValuesFromZeroAndReportRejectedLines
       {"(1 2 3)", {1, 2, 3}, 1, false, ""},
       {"5(1 2 3)", {1, 2, 3}, 5, false, ""},
       {"1 2 x", {1, 2}, 1, false, ""},  // stray last character: the item is passed over
-      {"1 x 2", {}, 1, true, kStray + "1 x 2"},
-      {"1,5", {}, 1, true, kStray + "1,5"},
-      {"(1 2", {}, 1, true, kParen + "1(1 2"},  // the line as it stands after "1" is put in front
+      {"1 x 2", {}, 1, true, kStray},
+      {"1,5", {}, 1, true, kStray},
+      {"(1 2", {}, 1, true, kParen},
       {"2(1 2) 3", {1}, 2, false, ""},  // the last character is taken as ")", so "2)" is passed over
       {"1\t2", {}, 1, false, ""},       // a TAB joins two numbers into one item that is neither
       {"+4 .5 6.", {4, 0.5, 6}, 1, false, ""},

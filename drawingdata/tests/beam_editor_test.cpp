@@ -424,7 +424,8 @@ TEST(BeamMemberFile, ACantileverSpanIsWrittenWithTheSupportsAtItsOwnEnds) {
   EXPECT_EQ(m.SupportWidthStart[2], 0.4);
   EXPECT_EQ(m.SupportWidthEnd[2], 0.4);
   EXPECT_EQ(BeamBarValues(m.MainBars[1]), (std::vector<double>{20, 1, 3, 0, 1, 6, 2}));  // 7.8 - 1.5 = 6.3 cut to the 6 m span
-  EXPECT_EQ(ZoneValues(m.StirrupZones[1]), (std::vector<double>{8, 150, 0, 1, 0, 2}));
+  // The zone ends on joint 2: at the end of span 1, the span it ends.
+  EXPECT_EQ(ZoneValues(m.StirrupZones[1]), (std::vector<double>{8, 150, 0, 1, 1.5, 1}));
 }
 
 // A beam 6 m right of the frame's origin: records relative to the origin,
@@ -595,6 +596,8 @@ TEST(BeamEditor, TheBuildersBeamsAreEditedAndWrittenWhereTheFrameHasThem) {
   ASSERT_TRUE(editor.Choose(upper));
   editor.Fields = MemberFieldTexts{};
   editor.Fields.Mark = "1";
+  // A diameter: a bar without one is refused by the drawing program.
+  editor.Fields.Diameter = "16";
   editor.Fields.StartSpan = editor.Fields.EndSpan = "1";
   editor.Fields.EndDistance = "6000";
   ASSERT_TRUE(editor.Add());
@@ -621,7 +624,7 @@ TEST(BeamEditor, TheBuildersBeamsAreEditedAndWrittenWhereTheFrameHasThem) {
   EXPECT_GT(m.SupportWidthStart[1], 0);  // columns at both ends
   EXPECT_GT(m.SupportWidthEnd[1], 0);
   ASSERT_GE(m.MainBarCount(), 1);
-  EXPECT_EQ(BeamBarValues(m.MainBars.back()), (std::vector<double>{0, 0, 0, 0, 1, 6, 1}));
+  EXPECT_EQ(BeamBarValues(m.MainBars.back()), (std::vector<double>{16, 0, 0, 0, 1, 6, 1}));
 }
 
 }  // namespace

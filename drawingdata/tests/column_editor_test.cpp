@@ -202,7 +202,8 @@ TEST(ColumnMemberFile, StoreysLapsZonesBelowTheBaseAndARoundSegmentAreWrittenAsT
   EXPECT_EQ(ColumnBarValues(c1.MainBars[4]), (std::vector<double>{1, 12, 4, 2, 0, 1, 1.0, 1}));
   // A tie zone keeps its start 0.5 below the base and is never cut back.
   EXPECT_EQ(ZoneValues(c1.Ties[1]), (std::vector<double>{6, 100, -0.5, 1, 1.0, 1}));
-  EXPECT_EQ(ZoneValues(c1.Ties[2]), (std::vector<double>{8, 150, 0, 2, 0, 3}));
+  // Zone 2 ends on the top of storey 2: at the end of storey 2 (3.3 m).
+  EXPECT_EQ(ZoneValues(c1.Ties[2]), (std::vector<double>{8, 150, 0, 2, 3.3, 2}));
   // "TRUCKT 0" and "0 0": the axis named "0".
   for (int c = 1; c <= 2; ++c) {
     ASSERT_EQ(file.run.MemberColumns[c].Axes.size(), 2u);

@@ -4,9 +4,10 @@
 // that overlap, for the tests that check a sheet's labels stand clear of each
 // other. A text's box is its height high and glyphs × height × width factor
 // wide (a fair estimate of a drawing font), placed by its alignment and turned
-// by its rotation; "%%c" is one glyph, "%%u" none. A circle's box is its
-// square. A text centred on a circle's centre is the mark in that circle and
-// does not count against it.
+// by its rotation; "%%c" and "\U+XXXX" are one glyph, "%%u" none. A circle's
+// box is its square. A text centred on a circle's centre is the mark in that
+// circle and does not count against it, nor does a circle about the same
+// centre (a round section and its hoop).
 //
 //   EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(dxf)), std::vector<std::string>{});
 //   EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(notes), DrawnBoxesOf(callouts)), std::vector<std::string>{});
@@ -75,6 +76,8 @@ inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf, double styleWi
         ++glyphs, k += 3;
       } else if (text.compare(k, 3, "%%u") == 0 || text.compare(k, 3, "%%U") == 0) {
         k += 3;
+      } else if (text.compare(k, 3, "\\U+") == 0 && k + 7 <= text.size()) {
+        ++glyphs, k += 7;  // "\U+1ECD", one character written for the file's code page
       } else {
         // One glyph per UTF-8 character.
         if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) ++glyphs;
@@ -109,7 +112,7 @@ inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf, double styleWi
 // "A <> B at (x, y)" when two boxes overlap by more than a hair.
 inline void AddOverlap(std::vector<std::string>& found, const DrawnBox& a, const DrawnBox& b) {
   constexpr double kHair = 0.01;
-  if (a.circle != b.circle && std::fabs(a.cx - b.cx) < 1e-3 && std::fabs(a.cy - b.cy) < 1e-3) return;
+  if ((a.circle || b.circle) && std::fabs(a.cx - b.cx) < 1e-3 && std::fabs(a.cy - b.cy) < 1e-3) return;
   if (a.x0 + kHair < b.x1 && b.x0 + kHair < a.x1 && a.y0 + kHair < b.y1 && b.y0 + kHair < a.y1) {
     std::ostringstream o;
     o << a.what << " <> " << b.what << " at (" << a.cx << ", " << a.cy << ")";

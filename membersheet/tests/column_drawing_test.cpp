@@ -119,7 +119,7 @@ TEST(MemberColumnDrawing, TextsReadBackAsVietnameseAndDiameterSignsInOurReaderAn
   ASSERT_EQ(Chay(run, folder), 0);
   const fs::path written = folder / "two_columns_cot.dxf";
   const std::string raw = ReadWhole(written);
-  EXPECT_NE(raw.find("\r\nB\\U+1EA2NG TH\\U+1ED0NG K\\U+00CA C\\U+1ED0T TH\\U+00C9P \r\n"), std::string::npos);
+  EXPECT_NE(raw.find("\r\nB\\U+1EA2NG TH\\U+1ED0NG K\\U+00CA C\\U+1ED0T TH\\U+00C9P\r\n"), std::string::npos);
   for (unsigned char c : raw) ASSERT_LT(c, 0x80) << "an 8-bit file holds ASCII only";
 
   CadDocument doc;
@@ -127,7 +127,7 @@ TEST(MemberColumnDrawing, TextsReadBackAsVietnameseAndDiameterSignsInOurReaderAn
   std::vector<std::string> texts;
   for (const CadEntity& e : doc.Entities())
     if (e.kind == CadKind::Text) texts.push_back(e.text);
-  for (const char* t : {"BẢNG THỐNG KÊ CỐT THÉP ", "TÊN", "SỐ", "HIỆU", "HÌNH DẠNG KÍCH THƯỚC", "ĐK", "C.DÀI",
+  for (const char* t : {"BẢNG THỐNG KÊ CỐT THÉP", "TÊN", "SỐ", "HIỆU", "HÌNH DẠNG KÍCH THƯỚC", "ĐK", "C.DÀI",
                         "CHIẾC", "TỔNG", "T.LƯỢNG", "Trọng lượng thép có đường kính <=10 :0.027 Tấn.",
                         "Trọng lượng thép có đường kính > 18 :0.041 Tấn.", "4%%c20", "6%%c18"})
     EXPECT_TRUE(Holds(texts, t)) << t;
@@ -148,7 +148,7 @@ TEST(MemberColumnDrawing, TextsReadBackAsVietnameseAndDiameterSignsInOurReaderAn
 
   const std::vector<std::string> shown = EzdxfTextsAndStyles(written);
   if (shown.empty()) GTEST_SKIP() << kNoEzdxf;
-  for (const char* t : {"T BẢNG THỐNG KÊ CỐT THÉP ", "T HÌNH DẠNG KÍCH THƯỚC",
+  for (const char* t : {"T BẢNG THỐNG KÊ CỐT THÉP", "T HÌNH DẠNG KÍCH THƯỚC",
                         "T Trọng lượng thép có đường kính <=18 :0.154 Tấn.", "T 4Ø20", "T 6Ø18",
                         "S STANDARD|arial.ttf||0", "S ROMANC|arial.ttf||0", "S ROMAND|arial.ttf||0",
                         "S ROMANS|arial.ttf||64"})

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dxf/tests/text_boxes.h"
 #include "membersheet/dimensions.h"
 #include "membersheet/tests/column_test_files.h"
 
@@ -127,6 +128,33 @@ TEST(MemberColumnSections, RectangularSectionFrameDotsAndCallouts) {
   EXPECT_NEAR(l[8].y1, -2, 1e-9);
 }
 
+// The tie's label and mark stand left of the section's left face, clear of
+// it: the leader runs from the tie out past the face. Rectangle 0.4 × 0.3 at
+// (0, 0): face x = 0; circle of 0.4 about (100, 50): face x = 100 − 10 = 90.
+// Before, the label's right end stood on the tie, 1 inside the face, and the
+// face ran through it.
+TEST(MemberColumnSections, TheTiesLabelStandsClearOfTheFace) {
+  MemberSheetRun run = ColumnRun({});
+  for (const double width : {0.3, 0.0}) {
+    ColumnSection s;
+    s.Width = width;
+    s.Depth = 0.4;
+    s.RoundBars = {width == 0 ? 6 : 8, 1, 18};
+    s.Tie = {2, 8, 150};
+    std::string out;
+    const BeamPoint o = width == 0 ? BeamPoint{100, 50} : BeamPoint{0, 0};
+    DrawColumnSection(out, run, s, o, 1);
+    const double face = width == 0 ? 90 : 0;
+    int labels = 0;
+    for (const DrawnBox& b : DrawnBoxesOf(out)) {
+      if (b.what.find("a150") == std::string::npos && b.what != "TEXT %%c8" && b.what != "TEXT 2") continue;
+      ++labels;
+      EXPECT_LE(b.x1, face - 0.5) << b.what << " " << width;
+    }
+    EXPECT_EQ(labels, width == 0 ? 3 : 2) << width;
+  }
+}
+
 TEST(MemberColumnSections, InnerAndCentreBarsLeadFromTheirSecondDot) {
   MemberSheetRun run = ColumnRun({});
   ColumnSection s;
@@ -190,7 +218,8 @@ TEST(MemberColumnDimensions, TieZonesEveryThirdToTheSegmentTop) {
   ASSERT_EQ(d.size(), 6u);
   EXPECT_EQ(d[0].text, "9%%c6a100");
   EXPECT_EQ(d[1].text, "12%%c6a150");
-  EXPECT_EQ(d[2].text, "7%%c6a100");
+  // Counted over the 0.9 m drawn, 2.7 up to the storey top 3.6: 9 ties.
+  EXPECT_EQ(d[2].text, "9%%c6a100");
   // 20 left of the axis x = 0.
   EXPECT_NEAR(d[0].x1, -20, 1e-3);
   EXPECT_NEAR(d[0].y2, 22.5, 1e-3);
@@ -198,6 +227,27 @@ TEST(MemberColumnDimensions, TieZonesEveryThirdToTheSegmentTop) {
   EXPECT_NEAR(d[2].y2, 90, 1e-3);
   EXPECT_NEAR(d[5].y1, 3.6 * 25 + 2.7 * 25, 1e-3);
   EXPECT_NEAR(d[5].y2, 180, 1e-3);
+}
+
+// The member file gives a zone up to a storey's top as ending on the storey
+// above: "2.700 1 0.000 2". It is drawn up to the top, 0.9 m, and its ties
+// are counted over that length, (3.6 − 2.7) / 0.1 = 9 ties, not from the
+// offset on the storey above, (0.0 − 2.7) / 0.1 = −27.
+TEST(MemberColumnDimensions, AZoneEndingOnTheStoreyAboveIsCountedOverItsDrawnLength) {
+  cot_l_t c = StackOf({3.6, 7.2});
+  for (int s = 1; s <= 2; ++s) {
+    c.Ties.push_back(TieZone(c, 6, 100, 0, s, 0.9, s));
+    c.Ties.push_back(TieZone(c, 6, 200, 0.9, s, 2.7, s));
+    c.Ties.push_back(s == 1 ? TieZone(c, 6, 100, 2.7, 1, 0, 2) : TieZone(c, 6, 100, 2.7, 2, 3.6, 2));
+  }
+  MemberSheetRun run = ColumnRun({c});
+  std::string out;
+  ColumnTieDims(out, run, DimPass::kEntities, 1, 0);
+  const std::vector<DrawnDimension> d = DimensionsOf(out);
+  ASSERT_EQ(d.size(), 6u);
+  EXPECT_EQ(d[2].text, "9%%c6a100");
+  EXPECT_NEAR(d[2].y2 - d[2].y1, 0.9 * 25, 1e-3);
+  EXPECT_EQ(d[5].text, "9%%c6a100");
 }
 
 TEST(MemberColumnDimensions, StoreysLapsAndFootWidths) {

@@ -112,10 +112,11 @@ std::string BothPasses(const MemberSheetRun& run, Chain chain, int last, int exp
 }
 
 // The halves of a 0.3 m support, 3.75 units each, are narrower than their
-// texts "150" (3 × 2 × 0.75 = 4.5): the first stands over its middle
-// (−1.875), the second, which would meet it, stands outside beyond its far
-// end: 1.875 + 3.75 / 2 + 2 + 4.5 / 2 = 8, 2 over the line at −40.
-TEST(MemberDimensions, ATextWiderThanItsDimensionStandsClearOfTheOneBefore) {
+// texts "150" (3 × 2 × 0.75 = 4.5): both stand outside, the first beyond its
+// start, −1.875 − (3.75 / 2 + 2 + 4.5 / 2) = −8 (over its middle it stood on
+// its ticks), the second beyond its far end, 1.875 + 6.125 = 8, 2 over the
+// line at −40.
+TEST(MemberDimensions, TextsWiderThanTheirDimensionsStandOutsideClearOfEachOther) {
   dam_l_t beam;
   AddSpan(beam, 0, 6, 0, 0.3, 0.3, 0.5);
   beam.Axes.push_back({"1", 0, 1});
@@ -126,13 +127,44 @@ TEST(MemberDimensions, ATextWiderThanItsDimensionStandsClearOfTheOneBefore) {
   EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(blocks)), std::vector<std::string>{});
   const std::vector<DrawnEntity> dims = EntitiesOf(BothPasses(run, BeamAxisDims, 0, 5), "DIMENSION");
   ASSERT_EQ(dims.size(), 5u);
-  EXPECT_NEAR(dims[1].Num("11"), -1.875, kTol);
+  EXPECT_NEAR(dims[1].Num("11"), -8, kTol);
   EXPECT_NEAR(dims[2].Num("11"), 8, kTol);
   EXPECT_NEAR(dims[2].Num("21"), -38, kTol);
   // The texts of the blocks stand where the entities say.
   const std::vector<DrawnEntity> texts = EntitiesOf(blocks, "TEXT");
   ASSERT_EQ(texts.size(), 5u);
   EXPECT_NEAR(texts[2].Num("10"), 8, kTol);
+}
+
+// A text wider than the room between its ticks stands outside, clear of
+// them. "150" is 3 × 2 × 0.75 = 4.5 wide over a dimension 3.75 long whose
+// ticks reach 2 cos 45° = 1.414 either way of its ends: centred it covered
+// both ticks (x −0.375 .. 4.125, y 1 .. 3 against ticks up to 1.414); now
+// beyond the far end, 1.875 + 3.75 / 2 + 2 + 4.5 / 2 = 8, x 5.75 .. 10.25,
+// clear of the tick's 2.336 .. 5.164. "6000" over 150 units keeps the middle,
+// and so does "150" over 8 (1.75 .. 6.25 between ticks ending at 1.414 and
+// 6.586), but not over 7 (1.25 .. 5.75 against 5.586): 3.5 + 3.5 + 2 + 2.25.
+TEST(MemberDimensions, ATextStandsClearOfItsOwnTicks) {
+  const struct {
+    double length;
+    const char* text;
+    double x;
+  } cases[] = {{3.75, "150", 8}, {150, "6000", 75}, {8, "150", 4}, {7, "150", 3.5 + 3.5 + 2 + 2.25}};
+  for (const auto& c : cases) {
+    const MemberSheetRun run = RunWith(dam_l_t{});
+    std::string out;
+    DimensionChain chain(out, run, DimPass::kBlocks, 0);
+    chain.Add({0, 0}, {c.length, 0}, "a", "b", c.text);
+    const std::vector<DrawnBox> boxes = DrawnBoxesOf(out);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NEAR(boxes[0].cx, c.x, kTol) << c.length;
+    for (const DrawnLine& l : LinesOf(out)) {
+      if (l.x1 == l.x2 || l.y1 == l.y2) continue;  // the ticks are the oblique lines
+      const bool meets = std::min(l.x1, l.x2) < boxes[0].x1 && boxes[0].x0 < std::max(l.x1, l.x2) &&
+                         std::min(l.y1, l.y2) < boxes[0].y1 && boxes[0].y0 < std::max(l.y1, l.y2);
+      EXPECT_FALSE(meets) << c.length << " tick at " << l.x1;
+    }
+  }
 }
 
 TEST(MemberDimensions, FourSpansWithoutSupportsGiveFourSpanDimensionsD0ToD3) {
@@ -207,14 +239,14 @@ TEST(MemberDimensions, SupportsBeyondTheFilesAxesCountWithoutOffset) {
   EXPECT_EQ(dims[4].Str("1"), "50");
 }
 
-TEST(MemberDimensions, StirrupZonesAreMeasuredAlongTheirStartSpan) {
+TEST(MemberDimensions, StirrupZonesAreMeasuredFromTheirStartAlongTheBeam) {
   dam_l_t beam;
   AddSpan(beam, 0, 6, 0, 0.3, 0.3, 0.5);
   AddSpan(beam, 6, 10, 0, 0.3, 0.3, 0.5);
   beam.StirrupZones.push_back(Zone(beam, 6, 150, 0.35, 1, 1.55, 1));
-  // A zone from 4.0 in span 1 to 5.5 in span 2 is drawn 5.5 − 4.0 = 1.5 m
-  // long from its start, along span 1.
-  beam.StirrupZones.push_back(Zone(beam, 8, 100, 4.0, 1, 5.5, 2));
+  // A zone from 4.0 in span 1 to 1.5 in span 2 is 6 − 4.0 + 1.5 = 3.5 m long
+  // from its start (its offsets on two spans gave 1.5 − 4.0 = −2.5 m).
+  beam.StirrupZones.push_back(Zone(beam, 8, 100, 4.0, 1, 1.5, 2));
   const MemberSheetRun run = RunWith(beam);
   const std::vector<DrawnEntity> dims = EntitiesOf(BothPasses(run, BeamStirrupDims, 0, 2), "DIMENSION");
   ASSERT_EQ(dims.size(), 2u);
@@ -223,9 +255,9 @@ TEST(MemberDimensions, StirrupZonesAreMeasuredAlongTheirStartSpan) {
   EXPECT_NEAR(dims[0].Num("10"), 38.75, kTol);
   EXPECT_NEAR(dims[0].Num("13"), 8.75, kTol);
   EXPECT_NEAR(dims[0].Num("20"), -30, kTol);
-  EXPECT_EQ(dims[1].Str("1"), "1500-%%c8a100");
+  EXPECT_EQ(dims[1].Str("1"), "3500-%%c8a100");
   EXPECT_NEAR(dims[1].Num("13"), 100, kTol);
-  EXPECT_NEAR(dims[1].Num("10"), 137.5, kTol);  // (4.0 + 1.5)·25, not in span 2
+  EXPECT_NEAR(dims[1].Num("10"), 187.5, kTol);  // (4.0 + 3.5)·25
 }
 
 TEST(MemberDimensions, InTheOneFileDrawingTheChainsStandLower) {

@@ -8,6 +8,7 @@
 #include "cad/tests/dxf_audit.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "dxf/tests/text_boxes.h"
 #include "membersheet/tests/member_test_files.h"
 
 namespace zeb {
@@ -174,6 +175,18 @@ TEST(MemberExportDriver, FailuresEndWithStatusOneAndLeaveNoDrawing) {
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"k.dam", "zeb.sys"}));
   }
 
+  // A bar without a diameter ("2Ø0"): status 1, the file and its line, no
+  // drawing.
+  std::vector<std::string> noDiameter = {"t", "1     0     0"};
+  noDiameter.insert(noDiameter.end(), kBeam.begin(), kBeam.end());
+  noDiameter[6] = "         0         1         2     0.000         1     6.000         1";
+  WriteCrLfLines(folder / "k.dam", noDiameter);
+  MemberSheetRun zero;
+  EXPECT_EQ(Chay(zero, folder), 1);
+  EXPECT_EQ(notices.notices.back(),
+            "Tệp tin " + (folder / "k.dam").string() + ", dòng 7: đường kính 0 nằm ngoài khoảng 1 .. 100.");
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"k.dam", "zeb.sys"}));
+
   // A mode other than 0 and 1 for beams and columns.
   WriteMemberFile(folder / "k.dam", "1 1 2", 1, 1);
   MemberSheetRun mode;
@@ -259,6 +272,22 @@ TEST(MemberExportDriver, ThreeBeamDrawingMatchesItsGoldenFileAndPassesTheAudit) 
   EXPECT_GT(a.Kind("LINE"), 100);
   EXPECT_EQ(a.Kind("CIRCLE"), a.CadKindCount("VDCIRCLE"));
   EXPECT_EQ(a.Kind("DIMENSION"), static_cast<int>(dims));
+}
+
+// The texts and mark circles of the two fixtures' sheets, as a drafter would
+// read them: none stands on another.
+TEST(MemberExportDriver, NoTextOrMarkOfTheFixturesSheetsStandsOnAnother) {
+  for (const auto& [file, drawing] : {std::pair<fs::path, std::string>{ThreeBeamFixture(), "three_beams_dam.dxf"},
+                                      {fs::path(ZEB_TESTDATA_DIR) / "two_columns.cot", "two_columns_cot.dxf"}}) {
+    const fs::path folder = MemberTestFolder("overlaps");
+    fs::copy_file(file, folder / file.filename());
+    WriteCrLfLines(folder / "zeb.sys", {file.filename().string()});
+    MemberSheetRun run;
+    ASSERT_EQ(Chay(run, folder), 0);
+    // Texts without a width factor of their own take the STYLE's 0.75.
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(ReadWhole(folder / drawing), 0.75)), std::vector<std::string>{})
+        << drawing;
+  }
 }
 
 // Every mark the drawing prints (the elevation's and the sections' callout

@@ -288,9 +288,9 @@ TEST(MemberReader, UnreadableCountsAndValuesOutOfRangeStopWithTheFileAndTheLine)
       {beam("1 3.6 1", bar, "6 100000000000000000000 0 1 1.5 1"),
        "Tệp tin " + f + ", dòng 9: bước đai 1E20 nằm ngoài khoảng 0 .. 1000."},
       {beam("1 3.6 1", bar, "6 -100 0 1 1.5 1"), "Tệp tin " + f + ", dòng 9: bước đai -100 nằm ngoài khoảng 0 .. 1000."},
-      {beam("1 3.6 1", bar, "-6 150 0 1 1.5 1"), "Tệp tin " + f + ", dòng 9: đường kính -6 nằm ngoài khoảng 0 .. 100."},
+      {beam("1 3.6 1", bar, "-6 150 0 1 1.5 1"), "Tệp tin " + f + ", dòng 9: đường kính -6 nằm ngoài khoảng 1 .. 100."},
       {beam("1 3.6 1", bar, "6 150 0 1 1.5 2"), "Tệp tin " + f + ", dòng 9: nhịp 2 nằm ngoài khoảng 0 .. 1."},
-      {beam("1 3.6 1", "1000 1 2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: đường kính 1000 nằm ngoài khoảng 0 .. 100."},
+      {beam("1 3.6 1", "1000 1 2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: đường kính 1000 nằm ngoài khoảng 1 .. 100."},
       {beam("1 3.6 1", "16 1 2 0 3 6 1", zone), "Tệp tin " + f + ", dòng 7: nhịp 3 nằm ngoài khoảng 0 .. 1."},
       {beam("1 3.6 1", "16 1 -2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: số thanh -2 nằm ngoài khoảng 0 .. 1000000."},
       {beam("100000000000 3.6 1", bar, zone),
@@ -308,6 +308,86 @@ TEST(MemberReader, UnreadableCountsAndValuesOutOfRangeStopWithTheFileAndTheLine)
   MemberSheetRun run = RunOn(folder / "k.dam");
   EXPECT_TRUE(ReadMemberBeams(run));
   EXPECT_EQ(run.MemberBeams[1].StirrupZones[1].Spacing, 150);
+}
+
+// Every number read must be drawable, or the run ends naming the file and
+// the line. The beam: one span 0 .. 6 on supports 0.3 wide (a bar may reach
+// from -0.15 to 6.15 of the span's start), 0.22 × 0.5; its span line is line
+// 5, the bar line 7, the zone line 9. The column: one storey 0 .. 3.6, 0.3 ×
+// 0.3, its segment line 5, the bar line 7, the zone line 9 (a tie may start
+// down to 3.6 below the foot).
+TEST(MemberReader, NumbersThatCannotBeDrawnStopWithTheFileAndTheLine) {
+  const auto folder = MemberTestFolder("undrawable");
+  const std::string f = (folder / "k.dam").string();
+  auto beam = [](const std::string& span, const std::string& bar, const std::string& zone) {
+    return std::vector<std::string>{"t", "1 0 0", "D-1", "1 3.6 1", span, "TCL 1", bar, "TD 1", zone, "TRUCKT 0"};
+  };
+  auto column = [](const std::string& segment, const std::string& bar, const std::string& tie) {
+    return std::vector<std::string>{"t", "0 1 0", "C-1", "1 1", segment, "TCL 1", bar, "TD 1", tie, "TRUCKT 0",
+                                    "A 0"};
+  };
+  const std::string span = Span("0 0 6 0"), bar = "16 1 2 0 1 6 1", zone = "6 150 -0.15 1 1.5 1";
+  const std::string segment = "0 0 0 3.6 0.22 0.22 0 0.3 0.3", cbar = "1 20 1 4 0 1 3.6 1",
+                    tie = "6 100 -0.5 1 0.9 1";
+  const auto at = [&f](int line, const std::string& what) {
+    return "Tệp tin " + f + ", dòng " + std::to_string(line) + ": " + what + ".";
+  };
+  struct Case {
+    std::vector<std::string> lines;
+    std::string message;
+  } cases[] = {
+      // "2Ø0": a bar or a zone without a diameter.
+      {beam(span, "0 1 2 0 1 6 1", zone), at(7, "đường kính 0 nằm ngoài khoảng 1 .. 100")},
+      {beam(span, bar, "0 150 0 1 1.5 1"), at(9, "đường kính 0 nằm ngoài khoảng 1 .. 100")},
+      // A bar starting 3 m before its beam, or ending 54 m past its span.
+      {beam(span, "16 1 2 -3 1 6 1", zone), at(7, "điểm đầu -3 nằm ngoài khoảng -0.1501 .. 6.1501")},
+      {beam(span, "16 1 2 0 1 60 1", zone), at(7, "điểm cuối 60 nằm ngoài khoảng -0.1501 .. 6.1501")},
+      {beam(span, bar, "6 150 0 1 7 1"), at(9, "điểm cuối 7 nằm ngoài khoảng -0.1501 .. 6.1501")},
+      // A bar or zone ending before it starts: a negative length or count.
+      {beam(span, "16 1 2 4 1 1 1", zone), at(7, "điểm cuối nằm trước điểm đầu")},
+      {beam(span, bar, "6 150 2.7 1 0.9 1"), at(9, "điểm cuối nằm trước điểm đầu")},
+      // A beam of no width or a negative depth, a negative support width.
+      {beam("0 0 6 0 0.3 0.3 0 0 0.5", bar, zone), at(5, "bề rộng dầm 0 nằm ngoài khoảng 0.001 .. 100")},
+      {beam("0 0 6 0 0.3 0.3 0 0.22 -0.5", bar, zone), at(5, "chiều cao dầm -0.5 nằm ngoài khoảng 0.001 .. 100")},
+      {beam("0 0 6 0 -0.3 0.3 0 0.22 0.5", bar, zone), at(5, "bề rộng gối -0.3 nằm ngoài khoảng 0 .. 100")},
+      {beam("0 0 6000000 0 0.3 0.3 0 0.22 0.5", bar, zone),
+       at(5, "tọa độ 6000000 nằm ngoài khoảng -100000 .. 100000")},
+      // A line with a character no number holds: the file and the line.
+      {beam(span, "16 1 2 0 1 6,0 1", zone), at(7, "Có ký tự lạ ở dòng : 16 1 2 0 1 6,0 1")},
+      {beam(span, bar, "6 150 (0 1 1.5 1"), at(9, "Thiếu ( hoặc ) tại vị trí dòng : 6 150 (0 1 1.5 1")},
+      // Columns: no depth, a tie 5 m below a 3.6 m storey, a bar of no
+      // diameter, a tie ending before it starts.
+      {column("0 0 0 3.6 0.22 0.22 0 0.3 0", cbar, tie), at(5, "chiều cao cột 0 nằm ngoài khoảng 0.001 .. 100")},
+      {column(segment, cbar, "6 100 -5 1 0.9 1"), at(9, "điểm đầu -5 nằm ngoài khoảng -3.6001 .. 3.6001")},
+      {column(segment, "1 0 1 4 0 1 3.6 1", tie), at(7, "đường kính 0 nằm ngoài khoảng 1 .. 100")},
+      {column(segment, cbar, "6 100 0.9 1 0.5 1"), at(9, "điểm cuối nằm trước điểm đầu")},
+  };
+  for (const Case& c : cases) {
+    WriteCrLfLines(folder / "k.dam", c.lines);
+    ScopedNoticeRecorder notices;
+    MemberSheetRun run = RunOn(folder / "k.dam");
+    EXPECT_FALSE(ReadMemberFileHeader(run) && (run.MemberColumnCount > 0 ? ReadMemberColumns(run) : ReadMemberBeams(run)))
+        << c.message;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{c.message});
+  }
+  {
+    // The one-file drawing's count, which multiplies its weights.
+    WriteCrLfLines(folder / "k.dam", {"t", "1 1 1", "TANG -2"});
+    ScopedNoticeRecorder notices;
+    MemberSheetRun run = RunOn(folder / "k.dam");
+    EXPECT_FALSE(ReadMemberBeamsAndColumns(run));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{at(3, "số lượng -2 nằm ngoài khoảng 0 .. 1000000")});
+  }
+  // In range: a zone from the support's face at -0.15, a round column (width
+  // 0), a tie from 0.5 below the foot.
+  ScopedNoticeRecorder notices;
+  WriteCrLfLines(folder / "k.dam", beam(span, bar, zone));
+  MemberSheetRun beams = RunOn(folder / "k.dam");
+  EXPECT_TRUE(ReadMemberBeams(beams));
+  WriteCrLfLines(folder / "k.dam", column("0 0 0 3.6 0.22 0.22 0 0 0.4", cbar, tie));
+  MemberSheetRun round = RunOn(folder / "k.dam");
+  EXPECT_TRUE(ReadMemberColumns(round));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -93,6 +93,26 @@ TEST(MemberScheduleRows, StirrupCountsHooksAndSides) {
   }
 }
 
+// A zone whose end the file gives on the next span ("4.5 1 1.5 2", or "0.000
+// 2" for one ending on the support's axis) is counted over its length along
+// the beam, not from its two offsets on different spans: from 4.5 on span 1
+// (x 0 .. 6) to 1.5 on span 2 (x 6 ..) is 6 + 1.5 − 4.5 = 3 m, 3000 / 150 =
+// 20 stirrups (the offsets gave (1.5 − 4.5) / 0.15 = −20); from 4.5 to the
+// axis at 6, 1500 / 150 = 10 (the offsets gave −30).
+TEST(MemberScheduleRows, AZoneEndingOnTheNextSpanIsCountedAlongTheBeam) {
+  const struct {
+    double t2;
+    int count;
+  } cases[] = {{1.5, 20}, {0, 10}};
+  for (const auto& c : cases) {
+    dam_l_t b = TwoSpans();
+    b.StirrupZones.push_back(Zone(b, 6, 150, 4.5, 1, c.t2, 2));
+    MemberScheduleRow r;
+    ASSERT_TRUE(StirrupScheduleRow(b, 1, r));
+    EXPECT_EQ(r.Count, c.count) << c.t2;
+  }
+}
+
 TEST(MemberScheduleRows, BeamFileMergesCloseLengthsAndMarksEveryBar) {
   // Bars 1 and 2: 7.0 and 6.99995 m of d18 merge; bar 3 stays; the stirrup
   // rows follow the two kept main rows.

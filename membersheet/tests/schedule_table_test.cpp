@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dxf/tests/text_boxes.h"
 #include "membersheet/tests/member_test_files.h"
 
 namespace zeb {
@@ -83,9 +84,9 @@ TEST(MemberScheduleTable, BeamBlocksStackUnderOneHeader) {
   DrawBeamSchedule(out, run);
   const std::map<std::string, Placed> t = TextsByContent(out);
   // Title and header once, at X0 = 410, Y0 = 90.
-  EXPECT_EQ(t.at("BẢNG THỐNG KÊ CỐT THÉP ").n, 1);
-  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP ").x, 510, kTol);
-  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP ").y, 105, kTol);
+  EXPECT_EQ(t.at("BẢNG THỐNG KÊ CỐT THÉP").n, 1);
+  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP").x, 510, kTol);
+  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP").y, 105, kTol);
   EXPECT_NEAR(t.at("HÌNH DẠNG KÍCH THƯỚC").y, 80, kTol);
   EXPECT_EQ(t.at("(MM)").n, 2);
   // Beam 1: rows at y 65, 55, 45; its label rotated at (420, 55).
@@ -106,9 +107,10 @@ TEST(MemberScheduleTable, BeamBlocksStackUnderOneHeader) {
   // Beam 2 starts right under beam 1's last row: its row at 35.
   EXPECT_NEAR(t.at("27.60").y, 35, kTol);
   EXPECT_NEAR(t.at("<D-2:1>").y, 35, kTol);
-  // Beam 3 has no row: its label at the header bottom of its block, and the
-  // top stays at 50, so the totals stand at 20, 10 and 0.
-  EXPECT_NEAR(t.at("<D-3:1>").y, 30, kTol);
+  // Beam 3 has no row: no cell, so no label (one 7.5 high would stand over
+  // beam 2's row and the totals), and the top stays at 30, so the totals
+  // stand at 20, 10 and 0.
+  EXPECT_EQ(t.count("<D-3:1>"), 0u);
   EXPECT_TRUE(HasLine(out, 410, 30, 410, 30));
   // ≤ 10: (0.61654 + 1.48709) × 2 = 4.207 kg; ≤ 18: 27.966 × 2; > 18: 27.599.
   EXPECT_NEAR(t.at("Trọng lượng thép có đường kính <=10 :0.004 Tấn.").y, 20, kTol);
@@ -118,6 +120,54 @@ TEST(MemberScheduleTable, BeamBlocksStackUnderOneHeader) {
   EXPECT_NEAR(run.MemberBeams[1].WeightUpTo10, 0.616538 + 1.487089, 1e-5);
   EXPECT_NEAR(run.MemberBeams[2].WeightOver18, 27.598687, 1e-5);
   EXPECT_NEAR(run.MemberBeams[1].BeamScheduleRows[1].Weight, 27.966144, 1e-5);
+}
+
+// The label of a block stands in its cell, 20 wide and 10 high a row, and
+// clear of every other text. "<D-32:1>" is 8 glyphs of width factor 0.75:
+// along a block of three rows it was 8 × 7.5 × 0.75 = 45 long in a cell 30
+// high; now it stands (30 − 2) / (8 × 0.75) = 4.67 high, 28 long. Along one
+// row it would be (10 − 2) / 6 = 1.33 high, below the rows' 2.5, so it goes
+// across: 18 / 6 = 3 high. A long name on many rows keeps 7.5; one of 17
+// glyphs along three rows stands 28 / 12.75 = 2.2 high (across only 1.4).
+TEST(MemberScheduleTable, AMembersLabelFitsItsCellAndReads) {
+  const struct {
+    const char* name;
+    int rows;
+    double height, rotation;
+  } cases[] = {
+      {"D-32", 3, 28.0 / 6, 90}, {"D-32", 2, 18.0 / 6, 90}, {"D-32", 1, 3, 0}, {"D-32", 8, 7.5, 90},
+      {"DAM-TRUC-A-12", 3, 28.0 / (17 * 0.75), 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " × " + std::to_string(c.rows));
+    MemberSheetRun run = ThreeBeams();
+    run.MemberBeamCount = 2;
+    run.MemberBeams[1].Name = c.name;
+    run.MemberBeams[1].Quantity = 1;
+    run.MemberBeams[1].BeamScheduleRows = {MemberScheduleRow{}};
+    for (int k = 1; k <= c.rows; ++k) run.MemberBeams[1].BeamScheduleRows.push_back(Row(k, 4, 10, 1, 1, 1));
+    std::string out;
+    DrawBeamSchedule(out, run);
+    const std::vector<DrawnBox> boxes = DrawnBoxesOf(out);
+    EXPECT_EQ(OverlappingBoxes(boxes), std::vector<std::string>{});
+    const std::string label = "<" + std::string(c.name) + ":1>";
+    bool found = false;
+    for (const DrawnEntity& e : EntitiesOf(out, "TEXT")) {
+      if (e.Text() != label) continue;
+      found = true;
+      EXPECT_NEAR(e.Num("40"), c.height, kTol);
+      EXPECT_NEAR(e.Num("50"), c.rotation, kTol);
+    }
+    EXPECT_TRUE(found);
+    // The cell: x 410 .. 430, y from the header's bottom 70 down 10 a row.
+    for (const DrawnBox& b : boxes) {
+      if (b.what != "TEXT " + label) continue;
+      EXPECT_GE(b.x0, 410 - kTol);
+      EXPECT_LE(b.x1, 430 + kTol);
+      EXPECT_LE(b.y1, 70 + kTol);
+      EXPECT_GE(b.y0, 70 - 10.0 * c.rows - kTol);
+    }
+  }
 }
 
 TEST(MemberScheduleTable, SketchesByShape) {
@@ -164,7 +214,7 @@ TEST(MemberScheduleTable, OneFileTableOverTheMergedList) {
   DrawCombinedSchedule(out, run);
   const std::map<std::string, Placed> t = TextsByContent(out);
   // X0 = 6·25 + 480 = 630, Y0 = 7.2·25 = 180: the first row at 155.
-  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP ").x, 730, kTol);
+  EXPECT_NEAR(t.at("BẢNG THỐNG KÊ CỐT THÉP").x, 730, kTol);
   EXPECT_NEAR(t.at("1340").x, 765, kTol);  // fixed, no decimals
   EXPECT_NEAR(t.at("1340").y, 155, kTol);
   EXPECT_NEAR(t.at("6.70").x, 800, kTol);  // fixed, two decimals
