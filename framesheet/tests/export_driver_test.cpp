@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/tests/golden.h"
 #include "framesheet/tests/frame_test_files.h"
 
 namespace zeb {
@@ -210,7 +211,7 @@ TEST(FrameExportDriver, TheProgramsPassesWriteTheDrawingOrNothingAtAll) {
   // The elevation up to the end of its blocks, then the section sheet's.
   const std::size_t blocksEnd = run.ElevationDrawing.find("  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES");
   ASSERT_NE(blocksEnd, std::string::npos);
-  EXPECT_EQ(drawing.substr(0, blocksEnd), run.ElevationDrawing.substr(0, blocksEnd));
+  EXPECT_TRUE(SameLines(drawing.substr(0, blocksEnd), run.ElevationDrawing.substr(0, blocksEnd)));
   EXPECT_EQ(drawing.substr(blocksEnd, 17), "  0\r\nBLOCK\r\n  8\r\n");
   // The portal: a 6 m span, storeys of 3.6 m in its taller column.
   EXPECT_EQ(run.ElevationBlockCount, 3);
