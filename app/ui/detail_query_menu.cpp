@@ -69,8 +69,8 @@ void ShowFoundationReport(TfrmMain& main) {
   MarkPickedFoundations(main.modelDocument(), model, main.pickEntities());
   TfrmQueryMong window(model, &main);
   const FileChooser choose = ProgramFileChooser(main);
-  window.chooseFile = [&window, choose](const QString& filter, bool) {
-    FileRequest request;
+  window.chooseFile = [&window, choose](const QString& filter, bool save) {
+    FileRequest request = save ? SaveFileRequest(filter) : FileRequest{};  // else the dialog's own, of opening
     request.filter = filter;
     return choose(&window, request);
   };
