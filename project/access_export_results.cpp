@@ -35,10 +35,15 @@ std::vector<std::size_t> Export::ReportStations(const Kpt& e) {
   return stations;
 }
 
+// The components Q22, M33, N, Q33, M22, M11 in T and T.m, the units of the
+// design tables, so that the tables of one database agree whatever the
+// model's units.
 void Export::PutComponents(std::vector<Param>& row, const ForceRow& values) const {
+  const double ff = ForceFactor(), mf = MomentFactor();
   for (int c = 0; c < 6; ++c) {
+    const bool moment = c == 1 || c == 4 || c == 5;
     if (c < 3 || SpaceComponents())
-      row.emplace_back(static_cast<double>(values[c]));
+      row.emplace_back(values[c] * (moment ? mf : ff));
     else
       row.emplace_back(0);
   }
@@ -116,8 +121,9 @@ bool Export::WriteCombinedReactionsTable() {
       std::vector<Param> row{maxRow ? Param(static_cast<std::int64_t>(node.Number)) : Param(),
                              static_cast<double>(node.X), static_cast<double>(node.Y),
                              static_cast<double>(node.Z)};
+      // FX, FY, FZ in T and MX, MY, MZ in T.m, as the bar tables give theirs.
       for (int c = 0; c < 6; ++c)
-        row.emplace_back(static_cast<double>(m.ReactionRows[2 * c + (maxRow ? 1 : 2)][c]));
+        row.emplace_back(m.ReactionRows[2 * c + (maxRow ? 1 : 2)][c] * (c < 3 ? ForceFactor() : MomentFactor()));
       row.emplace_back(maxRow ? "MAX" : "MIN");
       if (!t.Insert(row)) return false;
     }
@@ -128,7 +134,7 @@ bool Export::WriteCombinedReactionsTable() {
 
 // ---- design result tables ----
 
-// Factors of the design tables: the model's units to T.m, T and mm.
+// Factors of the result tables: the model's units to T.m, T and mm.
 double Export::MomentFactor() const { return LengthUnitFactor(model.LengthUnit, kLengthM) * ForceFactor(); }
 
 double Export::ForceFactor() const { return ForceUnitFactor(model.ForceUnit, kForceT); }

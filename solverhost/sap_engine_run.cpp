@@ -65,7 +65,9 @@ bool Run(const std::string& argument, SapAnalysisLog& log, fs::path& logPath) {
   const std::string base = path.substr(0, path.size() - 3);
   logPath = fs::path(base + "log");
   const fs::path outPath = fs::path(base + "out");
-  log.Add("Analysis of " + base + "s2k started " + Now() + ".");
+  // The log names the file analysed as the folder spells it (MONG.S2K, not MONG.s2k).
+  const fs::path model = FindModel(path, base);
+  log.Add("Analysis of " + (model.empty() ? base + "s2k" : model.string()) + " started " + Now() + ".");
   // An output left by an earlier run must never pass for this run's.
   std::error_code ec;
   fs::remove(outPath, ec);
@@ -73,7 +75,6 @@ bool Run(const std::string& argument, SapAnalysisLog& log, fs::path& logPath) {
     log.Add("The earlier output " + outPath.string() + " cannot be removed: " + ec.message());
     return false;
   }
-  fs::path model = FindModel(path, base);
   if (model.empty()) {
     log.Add("The model file " + base + "s2k was not found.");
     return false;

@@ -1,6 +1,7 @@
 -- The result database: combined and long-term internal forces of the bars
--- and combined support reactions. Positions, coordinates, forces and moments
--- in the model's own units. Columns are filled by position: keep their order.
+-- and combined support reactions. Forces in T and moments in T.m, as in the
+-- design tables below, whatever the model's units; positions and coordinates
+-- in the model's length unit. Columns are filled by position: keep their order.
 
 CREATE TABLE "Thanh NL to hop" (
   Frame TEXT,    -- element number on the element's first row, otherwise null

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "app/ui/file_menu.h"
+#include "app/ui/foundation_menu.h"
 #include "app/ui/main_window.h"
 #include "combination/combination_input.h"
 #include "combination/combine.h"
@@ -136,12 +137,8 @@ void mnXemKQTH_banghsthClick(TfrmMain& main) {
 // Combines the support reactions and shows them on the foundation plan,
 // seen from above so that the labels of neighbouring supports lie flat.
 void mnTHopPLNutClick(TfrmMain& main) {
-  Model& model = GlobalModel();
-  CombineSupportReactions(model);
-  model.ViewKind = 5;
-  main.Ve();
-  main.MnXem_XYClick();
-  main.MnXem_extendClick();
+  CombineSupportReactions(GlobalModel());
+  ShowFoundationPlan(main, 5, 0);
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ void ShowFoundationReport(TfrmMain& main) {
   MarkPickedFoundations(main.modelDocument(), model, main.pickEntities(QString::fromUtf8(kFoundationPickHint)));
   TfrmQueryMong window(model, &main);
   const FileChooser choose = ProgramFileChooser(main);
-  window.chooseFile = [&window, choose](const QString& filter, bool) {
-    FileRequest request;
+  window.chooseFile = [&window, choose](const QString& filter, bool save) {
+    FileRequest request = save ? SaveFileRequest(filter) : FileRequest{};  // else the dialog's own, of opening
     request.filter = filter;
     return choose(&window, request);
   };

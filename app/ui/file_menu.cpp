@@ -139,7 +139,7 @@ void MnTep_SoanthaoClick(TfrmMain& main) {
 }
 
 void MnTep_XuatKq_AutoCADClick(TfrmMain& main) {
-  const QString path = ChooseFile(main, QString::fromUtf8(kExportFileFilter), 0);
+  const QString path = ProgramFileChooser(main)(&main, SaveFileRequest(QString::fromUtf8(kExportFileFilter)));
   if (path.isEmpty()) return;
   ExportModelDrawing(main, path);
 }
@@ -176,6 +176,14 @@ FileChooser ProgramFileChooser(TfrmMain& main) {
     if (cancel != nullptr) dialog->setCancelCaption(cancelText);
     return chosen ? dialog->SelectedPath : QString();
   };
+}
+
+FileRequest SaveFileRequest(const QString& filter) {
+  FileRequest request;
+  request.caption = QStringLiteral("Ghi tệp tin");
+  request.okCaption = QStringLiteral("&Ghi");
+  request.filter = filter;
+  return request;
 }
 
 void SetModelRedraw(std::function<void()> redraw) { Redraw() = std::move(redraw); }

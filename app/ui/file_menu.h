@@ -43,6 +43,11 @@ void SetModelRedraw(std::function<void()> redraw);
 // captions a request sets are put back afterwards.
 FileChooser ProgramFileChooser(TfrmMain& main);
 
+// What a browse for a file to write asks of the program's file dialog: the
+// caption "Ghi tệp tin" and the button "&Ghi" (the dialog's own are those of
+// opening).
+FileRequest SaveFileRequest(const QString& filter);
+
 // Writes the drawing of the model view to a DXF file; a failure is reported.
 bool ExportModelDrawing(TfrmMain& main, const QString& chosenPath);
 

@@ -28,16 +28,6 @@ namespace {
 constexpr std::uint8_t kReactionView = 5;
 constexpr std::uint8_t kFoundationDesignView = 6;
 
-// The foundation plan of the view kind and result (0 keeps the result),
-// redrawn and zoomed to its extents.
-void ShowFoundationPlan(TfrmMain& main, std::uint8_t viewKind, std::uint8_t result) {
-  Model& model = GlobalModel();
-  model.ViewKind = viewKind;
-  if (result != 0) model.ResultSelector = result;
-  main.Ve();
-  main.MnXem_extendClick();
-}
-
 // The pick and unpick buttons: the user picks figures of the plan; the
 // foundations and tie beams among them are marked or released.
 void PickOnPlan(TfrmMain& main, bool pick) {
@@ -130,6 +120,15 @@ void mnMong_Ketqua_baocao_TKDTClick(TfrmMain& main) {
 }
 
 }  // namespace
+
+void ShowFoundationPlan(TfrmMain& main, std::uint8_t viewKind, std::uint8_t result) {
+  Model& model = GlobalModel();
+  model.ViewKind = viewKind;
+  if (result != 0) model.ResultSelector = result;
+  main.Ve();
+  main.MnXem_XYClick();
+  main.MnXem_extendClick();
+}
 
 void ApplyPadFootingDesignCommand(TfrmMain& main) {
   CopyToSelected(main, [](const std::function<void(int)>&) { ApplyPadFootingDesignData(GlobalModel()); });

@@ -7,6 +7,8 @@
 // two commands of the simultaneous analysis with the soil and the report of
 // that analysis.
 
+#include <cstdint>
+
 #include "foundation/foundation_parameters.h"
 
 namespace zeb {
@@ -21,6 +23,11 @@ void InstallFoundationMenu(TfrmMain& main);
 // the right button) ends it, and nothing else on the screen says so.
 inline constexpr const char* kFoundationPickHint = "Chọn móng, nhấn Enter để kết thúc";
 inline constexpr const char* kFoundationUnpickHint = "Huỷ chọn móng, nhấn Enter để kết thúc";
+
+// The foundation plan of the view kind and result (0 keeps the result),
+// redrawn, seen from above through the XY plane view (whose caption names
+// that plane) and zoomed to its extents.
+void ShowFoundationPlan(TfrmMain& main, std::uint8_t viewKind, std::uint8_t result);
 
 // What the pad-footing design and check, tie-beam and column-block
 // commands do once their dialog was accepted (it filled CurrentFoundation,

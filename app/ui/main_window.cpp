@@ -151,6 +151,8 @@ QString TfrmMain::hintText() const { return hint_->text(); }
 
 void TfrmMain::showHint(const QString& text) { hint_->setText(text); }
 
+void TfrmMain::showReady() { hint_->setText(kReady); }
+
 void TfrmMain::setModelPath(const QString& path) { modelPath_->setPath(path); }
 
 QString TfrmMain::shownModelPath() const { return modelPath_->shown(); }

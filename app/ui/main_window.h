@@ -76,6 +76,8 @@ class TfrmMain : public QMainWindow {
   QString hintText() const;
   // Puts a text in panel 0 until the next hint replaces it.
   void showHint(const QString& text);
+  // Panel 0 back to "Sẵn sàng" once a wait is over.
+  void showReady();
   void setModelPath(const QString& path);
   // The model path as panel 1 shows it now: whole, or elided in the middle
   // when the panel is narrower than the path.

@@ -228,8 +228,10 @@ void TfrmMain::buildMenus() {
   foundationGraphics->addSeparator();
   addItem(foundationGraphics, "mnXemKQTH_DoHoa_NLcoc", QStringLiteral("Phản lực, ứng suất, lún móng"));
 
-  // Loads: a menu without commands.
-  addMenu(nullptr, "mnTaiTrong", QStringLiteral("Tải trọng"))->menuAction()->setEnabled(false);
+  // Loads: a menu without commands. The menu itself is disabled, not only its entry in the bar: when a long
+  // operation disables the menu bar and enables it again, each menu and its entry follow the bar unless the
+  // menu was disabled itself.
+  addMenu(nullptr, "mnTaiTrong", QStringLiteral("Tải trọng"))->setEnabled(false);
 
   // Design library.
   QMenu* library = addMenu(nullptr, "mnThuvien", QStringLiteral("Thư &viện thiết kế"));
@@ -308,8 +310,9 @@ void TfrmMain::buildMenus() {
       ->setCheckable(true);
   standards->addSeparator();
   QMenu* steel = addMenu(standards, "MnTieuChuan_Thep", QStringLiteral("Thép"));
+  // The hint names the standard the item names (302 was a slip for 338).
   addItem(steel, "MnTieuChuan_Thep_3022005", QStringLiteral("TCXDVN 338:2005"),
-          QStringLiteral("Chọn tiêu chuẩn thiết kế kiểm tra cấu kiện thép TCXDVN 302:2005"))
+          QStringLiteral("Chọn tiêu chuẩn thiết kế kiểm tra cấu kiện thép TCXDVN 338:2005"))
       ->setCheckable(true);
 
   // Help.

@@ -113,6 +113,8 @@ void TfrmMain::MnXem_3DClick() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (modelView_) modelView_->setView(QStringLiteral("VISE"));
   viewProgress_->setValue(0);
+  // The wait is over: the text must not stay after the design or redraw that ended in this view.
+  showReady();
 }
 
 void TfrmMain::planeView(int plane, const char* viewName) {

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/files.h"
+#include "core/tests/golden.h"
 #include "import/tests/reader_test_util.h"
 
 namespace zeb::combinationtest {
@@ -32,13 +31,7 @@ inline std::string ReadText(const fs::path& path) {
 // Compares a written report with its golden file; ZEB_WRITE_GOLDEN=1 writes
 // the golden file instead (to be checked by hand before it is committed).
 inline void ExpectGolden(const fs::path& written, const std::string& golden) {
-  ASSERT_TRUE(fs::exists(written)) << written;
-  const std::string text = ReadText(written);
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
-    fs::create_directories(Golden(golden).parent_path());
-    std::ofstream(Golden(golden), std::ios::binary) << text;
-  }
-  EXPECT_EQ(text, ReadText(Golden(golden))) << golden;
+  ExpectGoldenFile(written, Golden(golden));
 }
 
 }  // namespace zeb::combinationtest

@@ -9,6 +9,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/tests/golden.h"
 #include "core/text.h"
 #include "drawingdata/field_line.h"
 #include "drawingdata/tests/frame_records_fixture.h"
@@ -71,15 +72,15 @@ TEST(FrameDrawingFiles, TheTwoBayFrameGivesTheHandWorkedFilesByteForByte) {
   EXPECT_TRUE(notices.notices.empty());
   const std::string base = (folder / "KHUNG1").string();
   EXPECT_EQ(m.FrameDataPaths, (std::array<std::string, 3>{base + ".slv", base + ".tkt", base + ".tsv"}));
-  EXPECT_EQ(Text(base + ".slv"), Expected("frame2x2.slv"));
-  EXPECT_EQ(Text(base + ".tkt"), Expected("frame2x2.tkt"));
-  EXPECT_EQ(Text(base + ".tsv"), Expected("frame2x2.tsv"));
+  EXPECT_TRUE(SameLines(Text(base + ".slv"), Expected("frame2x2.slv")));
+  EXPECT_TRUE(SameLines(Text(base + ".tkt"), Expected("frame2x2.tkt")));
+  EXPECT_TRUE(SameLines(Text(base + ".tsv"), Expected("frame2x2.tsv")));
   EXPECT_TRUE(AllPendingClear(m));
 
   // A second writing starts from the same state and gives the same bytes.
   ASSERT_TRUE(WriteFrameDrawingFiles(m, 1).written);
-  EXPECT_EQ(Text(base + ".tkt"), Expected("frame2x2.tkt"));
-  EXPECT_EQ(Text(base + ".slv"), Expected("frame2x2.slv"));
+  EXPECT_TRUE(SameLines(Text(base + ".tkt"), Expected("frame2x2.tkt")));
+  EXPECT_TRUE(SameLines(Text(base + ".slv"), Expected("frame2x2.slv")));
 }
 
 TEST(FrameDrawingFiles, AnEmptyFrameWritesTitlesCountsAndSettingsOnly) {
@@ -87,10 +88,10 @@ TEST(FrameDrawingFiles, AnEmptyFrameWritesTitlesCountsAndSettingsOnly) {
   FrameDrawingSpec spec;
   spec.ColumnSteelFactor = spec.BeamSteelFactor = 1;
   spec.FrameScaleIndex = 5, spec.SectionScaleIndex = 2, spec.TextHeightIndex = 2;
-  EXPECT_EQ(FrameDrawingDataText(m), Expected("empty.slv"));
+  EXPECT_TRUE(SameLines(FrameDrawingDataText(m), Expected("empty.slv")));
   EXPECT_EQ(Lines(FrameDrawingDataText(m))[1].size(), 16u);
-  EXPECT_EQ(FrameScheduleText(m), Expected("empty.tkt"));
-  EXPECT_EQ(FrameCommandText(m, spec), Expected("empty.tsv"));
+  EXPECT_TRUE(SameLines(FrameScheduleText(m), Expected("empty.tkt")));
+  EXPECT_TRUE(SameLines(FrameCommandText(m, spec), Expected("empty.tsv")));
   // The titles are UTF-8 right-aligned in 50 characters.
   EXPECT_EQ(CharCount(Lines(FrameDrawingDataText(m))[0]), 50u);
   EXPECT_EQ(Lines(FrameScheduleText(m))[0].find_first_not_of(' '), 18u);
@@ -137,9 +138,9 @@ TEST(FrameDrawingFiles, TheSameFrameInEveryLengthUnitGivesTheSameFiles) {
   for (std::uint8_t unit : {kLengthCm, kLengthMm}) {
     Model m = Frame2x2();
     testing::ExpressLengthsIn(m, unit);
-    EXPECT_EQ(FrameDrawingDataText(m), Expected("frame2x2.slv")) << int(unit);
-    EXPECT_EQ(FrameScheduleText(m), Expected("frame2x2.tkt")) << int(unit);
-    EXPECT_EQ(FrameCommandText(m, m.FrameSpecs[1]), Expected("frame2x2.tsv")) << int(unit);
+    EXPECT_TRUE(SameLines(FrameDrawingDataText(m), Expected("frame2x2.slv"))) << int(unit);
+    EXPECT_TRUE(SameLines(FrameScheduleText(m), Expected("frame2x2.tkt"))) << int(unit);
+    EXPECT_TRUE(SameLines(FrameCommandText(m, m.FrameSpecs[1]), Expected("frame2x2.tsv"))) << int(unit);
   }
 }
 

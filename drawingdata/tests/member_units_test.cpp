@@ -7,6 +7,7 @@
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/tests/golden.h"
 #include "drawingdata/member_files.h"
 #include "drawingdata/tests/frame_records_fixture.h"
 #include "drawingdata/tests/member_fixture.h"
@@ -55,14 +56,14 @@ TEST(MemberFiles, TheSameMembersInEveryLengthUnitGiveTheSameFilesAndDrawings) {
     TempFolder folder;
     const Model m = MembersIn(folder.path(), unit);
     ASSERT_TRUE(WriteBeamMemberFile(m) && WriteColumnMemberFile(m));
-    EXPECT_EQ(ReadText(folder.path() / "house.dam"), ReadText(Golden("two_beams.dam"))) << int(unit);
-    EXPECT_EQ(ReadText(folder.path() / "house.cot"), ReadText(Golden("three_storeys.cot"))) << int(unit);
+    EXPECT_TRUE(SameLines(ReadText(folder.path() / "house.dam"), ReadText(Golden("two_beams.dam")))) << int(unit);
+    EXPECT_TRUE(SameLines(ReadText(folder.path() / "house.cot"), ReadText(Golden("three_storeys.cot")))) << int(unit);
     const std::string beams = DrawingOf(folder.path() / "house.dam", "_dam.dxf");
     const std::string columns = DrawingOf(folder.path() / "house.cot", "_cot.dxf");
     if (unit == kLengthM) beamDrawing = beams, columnDrawing = columns;
     EXPECT_FALSE(beams.empty() || columns.empty());
-    EXPECT_EQ(beams, beamDrawing) << int(unit);
-    EXPECT_EQ(columns, columnDrawing) << int(unit);
+    EXPECT_TRUE(SameLines(beams, beamDrawing)) << int(unit);
+    EXPECT_TRUE(SameLines(columns, columnDrawing)) << int(unit);
   }
   EXPECT_TRUE(notices.notices.empty()) << ::testing::PrintToString(notices.notices);
 }

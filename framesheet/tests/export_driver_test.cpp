@@ -14,6 +14,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/tests/golden.h"
 #include "framesheet/tests/frame_test_files.h"
 
 namespace zeb {
@@ -210,8 +211,8 @@ TEST(FrameExportDriver, TwoRunsAtOnceEachDrawTheirOwnFrame) {
                                                   }});
   FrameSheetRun run;
   EXPECT_EQ(D1Click(run, a, passes), 0) << ::testing::PrintToString(notices.notices);
-  EXPECT_EQ(drawing(a), drawingA);
-  EXPECT_EQ(drawing(b), drawingB);
+  EXPECT_TRUE(SameLines(drawing(a), drawingA));
+  EXPECT_TRUE(SameLines(drawing(b), drawingB));
   for (const fs::path& folder : {a, b}) {
     const DxfAudit audit = AuditDxfFile(folder / "khung1.dxf");
     if (audit.ezdxfRan) {
@@ -318,8 +319,8 @@ TEST(FrameExportDriver, TheProgramsPassesWriteTheDrawingOrNothingAtAll) {
   const std::size_t blocksEnd = run.ElevationDrawing.find("  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES");
   ASSERT_NE(blocksEnd, std::string::npos);
   const std::size_t shift = drawing.find("ENDSEC\r\n") + 8 - headerEnd;
-  EXPECT_EQ(drawing.substr(shift + headerEnd, blocksEnd - headerEnd),
-            run.ElevationDrawing.substr(headerEnd, blocksEnd - headerEnd));
+  EXPECT_TRUE(SameLines(drawing.substr(shift + headerEnd, blocksEnd - headerEnd),
+                        run.ElevationDrawing.substr(headerEnd, blocksEnd - headerEnd)));
   EXPECT_EQ(drawing.substr(shift + blocksEnd, 17), "  0\r\nBLOCK\r\n  8\r\n");
   // The portal: a 6 m span, storeys of 3.6 m in its taller column.
   EXPECT_EQ(run.ElevationBlockCount, 3);
@@ -355,7 +356,7 @@ TEST(FrameExportDriver, TheProgramsPassesWriteTheDrawingOrNothingAtAll) {
   EXPECT_EQ(FolderEntries(folder), before);
   std::string after;
   ASSERT_TRUE(ReadFileText(folder / "khung1.dxf", after));
-  EXPECT_EQ(after, drawing);
+  EXPECT_TRUE(SameLines(after, drawing));
   fs::remove(folder / "khung1.dxf");
   EXPECT_EQ(D1Click(again, folder), 1);
   EXPECT_FALSE(fs::exists(folder / "khung1.dxf"));

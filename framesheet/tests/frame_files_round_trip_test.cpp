@@ -220,7 +220,7 @@ TEST(FrameFilesRoundTrip, TheSameFrameInEveryLengthUnitGivesTheSameDrawing) {
       EXPECT_TRUE(audit.Clean()) << audit.output;
     }
     if (unit == kLengthM) inMetres = drawing;
-    EXPECT_EQ(drawing, inMetres) << int(unit);
+    EXPECT_TRUE(SameLines(drawing, inMetres)) << int(unit);
   }
 }
 

@@ -4,13 +4,13 @@
 // small files put together line by line, in a private folder per test
 // program.
 
-#include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+#include "core/tests/golden.h"
 
 namespace zeb {
 
@@ -45,15 +45,7 @@ inline std::filesystem::path FrameFixture(const std::string& name) {
 // folder; ZEB_WRITE_GOLDEN=1 writes the golden file instead, to be checked by
 // hand before it is committed.
 inline void ExpectFrameGolden(const std::string& text, const std::string& name) {
-  const std::filesystem::path golden = FrameFixture("golden") / name;
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
-    std::filesystem::create_directories(golden.parent_path());
-    std::ofstream(golden, std::ios::binary) << text;
-  }
-  std::ifstream in(golden, std::ios::binary);
-  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_TRUE(in.good() || in.eof()) << golden;
-  EXPECT_EQ(text, expected) << name;
+  ExpectGoldenText(text, FrameFixture("golden") / name);
 }
 
 inline std::filesystem::path PortalFixture() { return FrameFixture("portal1.slv"); }

@@ -7,6 +7,7 @@
 
 #include "cad/tests/dxf_audit.h"
 #include "core/notice.h"
+#include "core/tests/golden.h"
 #include "membersheet/export_driver.h"
 #include "membersheet/tests/column_test_files.h"
 
@@ -70,9 +71,7 @@ TEST(MemberColumnDrawing, TwoColumnFileMatchesItsGoldenFileAndPassesTheAudit) {
   const fs::path written = folder / "two_columns_cot.dxf";
   const std::string text = ReadWhole(written);
   const fs::path golden = fs::path(ZEB_TESTDATA_DIR) / "two_columns_cot.dxf";
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1")
-    std::ofstream(golden, std::ios::binary) << text;
-  EXPECT_EQ(text, ReadWhole(golden));
+  ExpectGoldenText(text, golden);
   EXPECT_EQ(DimensionsOf(text).size(), 18u);
   ExpectCleanDrawing(written);
 }

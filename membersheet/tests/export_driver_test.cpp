@@ -8,6 +8,7 @@
 #include "cad/tests/dxf_audit.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/tests/golden.h"
 #include "dxf/tests/text_boxes.h"
 #include "membersheet/tests/member_test_files.h"
 
@@ -254,9 +255,7 @@ TEST(MemberExportDriver, ThreeBeamDrawingMatchesItsGoldenFileAndPassesTheAudit) 
   const fs::path written = folder / "three_beams_dam.dxf";
   const std::string text = ReadWhole(written);
   const fs::path golden = fs::path(ZEB_TESTDATA_DIR) / "three_beams_dam.dxf";
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1")
-    std::ofstream(golden, std::ios::binary) << text;
-  EXPECT_EQ(text, ReadWhole(golden));
+  ExpectGoldenText(text, golden);
 
   const DxfAudit a = AuditDxfFile(written);
   EXPECT_TRUE(a.readBack);

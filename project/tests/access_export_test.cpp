@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <vector>
 
 #include "core/notice.h"
 #include "core/progress.h"
@@ -326,6 +330,89 @@ TEST_F(ExportTest, ASpaceModelWritesAllSixComponentsAndEveryFoundation) {
   EXPECT_EQ(bars.substr(0, bars.find('\n')), "'10'|0|11|12|13|14|15|16|'MAX'");
   EXPECT_EQ(Dump(o.TargetPath, "Nut PL to hop"),
             "2|3.25|0|0|100|101|102|103|104|105|'MAX'\n-|3.25|0|0|-100|-101|-102|-103|-104|-105|'MIN'\n");
+}
+
+// The real values of a table, row by row.
+std::vector<std::vector<double>> Reals(const fs::path& file, const std::string& table) {
+  std::vector<std::vector<double>> rows;
+  auto db = db::OpenDatabase(file);
+  auto t = db ? db->OpenTable(table) : nullptr;
+  if (!t) return rows;
+  for (bool more = t->First(); more; more = t->Next()) {
+    rows.emplace_back();
+    for (int c = 0; c < t->ColumnCount(); ++c)
+      if (const db::Cell v = t->Value(c); v.kind == db::Cell::Kind::Real) rows.back().push_back(v.real);
+  }
+  return rows;
+}
+
+// One database, one set of units: the combination tables give forces in T
+// and moments in T.m, as the design tables do, whatever the model's units;
+// positions and coordinates stay in the model's length unit. The space
+// column and its foundation in kN and cm hold Q22 = 11 T as 11 x 9.80665 =
+// 107.87315 kN and M33 = 12 T.m as 12 x 9.80665 x 100 = 11767.98 kN.cm; they
+// come out as 11 and 12 again, beside the same model in T and m, with the
+// station at 1.5 m written 150 and the joint at X 3.25 m written 325.
+TEST_F(ExportTest, CombinationTablesGiveTonnesAndTonneMetresInEveryModelUnit) {
+  const auto space = [](std::uint8_t length, std::uint8_t force, float toLength, float toForce) {
+    Model m = PlaneModel();
+    m.ProblemKind = kProblemSpace;
+    m.LengthUnit = length;
+    m.ForceUnit = force;
+    m.Elements.resize(2);  // the column only
+    KMong f;
+    f.Joint = 2;
+    for (int c = 0; c < 6; ++c) {
+      f.ReactionRows[2 * c + 1][c] = 100.0f + c;
+      f.ReactionRows[2 * c + 2][c] = -(100.0f + c);
+    }
+    m.Foundations = {KMong{}, f};
+    // The moments among the components: M33, M22, M11 of a bar (Q22 M33 N
+    // Q33 M22 M11); MX, MY, MZ of a reaction (FX FY FZ MX MY MZ).
+    const auto scale = [&](ForceRow& r, std::initializer_list<int> moments) {
+      for (int c = 0; c < 6; ++c)
+        r[c] *= std::find(moments.begin(), moments.end(), c) != moments.end() ? toForce * toLength : toForce;
+    };
+    for (KNode& n : m.Nodes) n.X *= toLength, n.Y *= toLength, n.Z *= toLength;
+    Kpt& e = m.Elements[1];
+    for (float& p : e.Positions) p *= toLength;
+    for (auto& rows : e.CombinedForces)
+      for (ForceRow& r : rows) scale(r, {1, 4, 5});
+    for (ForceRow& r : e.LongTermForces) scale(r, {1, 4, 5});
+    for (ForceRow& r : m.Foundations[1].ReactionRows) scale(r, {3, 4, 5});
+    return m;
+  };
+  AccessExportOptions o;
+  o.BarItems[0] = true;
+  o.ReactionItem = true;
+  o.TargetPath = TempDir("units_tm") / "x.sqlite";
+  ASSERT_TRUE(ExportToAccess(space(kLengthM, kForceT, 1, 1), kExportResults, o, kTemplates));
+  const fs::path metres = o.TargetPath;
+  o.TargetPath = TempDir("units_kncm") / "x.sqlite";
+  ASSERT_TRUE(ExportToAccess(space(kLengthCm, kForceKn, 100, 9.80665f), kExportResults, o, kTemplates));
+  EXPECT_EQ(Dump(metres, "Thanh NL to hop").substr(0, 31), "'10'|0|11|12|13|14|15|16|'MAX'\n");
+  // Per table: the columns given in the model's length unit, the rest in T and T.m.
+  const struct {
+    const char* table;
+    std::vector<int> lengths;
+  } tables[] = {{"Thanh NL to hop", {0}}, {"Thanh NL dai han", {0}}, {"Nut PL to hop", {0, 1, 2}}};
+  for (const auto& t : tables) {
+    const auto want = Reals(metres, t.table), got = Reals(o.TargetPath, t.table);
+    ASSERT_EQ(got.size(), want.size()) << t.table;
+    ASSERT_FALSE(got.empty()) << t.table;
+    for (std::size_t r = 0; r < got.size(); ++r) {
+      ASSERT_EQ(got[r].size(), want[r].size()) << t.table;
+      for (std::size_t c = 0; c < got[r].size(); ++c) {
+        const bool length = std::find(t.lengths.begin(), t.lengths.end(), int(c)) != t.lengths.end();
+        EXPECT_NEAR(got[r][c], want[r][c] * (length ? 100 : 1), 1e-5 * (1 + std::fabs(want[r][c]) * 100))
+            << t.table << " row " << r << " column " << c;
+      }
+    }
+  }
+  // The anchors of the comment: M33 12 T.m, Q22 11 T, the joint at X 325 cm.
+  EXPECT_NEAR(Reals(o.TargetPath, "Thanh NL to hop")[0][2], 12, 1e-5);
+  EXPECT_NEAR(Reals(o.TargetPath, "Thanh NL to hop")[0][1], 11, 1e-5);
+  EXPECT_NEAR(Reals(o.TargetPath, "Nut PL to hop")[0][0], 325, 1e-4);
 }
 
 TEST_F(ExportTest, ResultsWithNothingTickedGiveTheEmptyTemplateAndBarsNeedACombination) {

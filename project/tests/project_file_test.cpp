@@ -9,6 +9,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/tests/golden.h"
 #include "core/tests/special_files.h"
 
 namespace zeb {
@@ -352,7 +353,7 @@ TEST_F(ProjectFileTest, SavingThroughALinkWritesTheProjectFileItPointsTo) {
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path_)));
   std::string text;
   ASSERT_TRUE(ReadFileText(target, text));
-  EXPECT_EQ(text, DesignDataFileText(m));
+  EXPECT_TRUE(SameLines(text, DesignDataFileText(m)));
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 

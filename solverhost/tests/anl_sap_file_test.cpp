@@ -146,6 +146,23 @@ TEST(AnlSapFile, AnalysesTheModelFileItIsGiven) {
   EXPECT_EQ(log.find("NLPROP"), std::string::npos) << log;
 }
 
+// The log names the model file it analysed as the folder spells it, whether
+// the path gave that name or the model was found beside it in another case.
+TEST(AnlSapFile, TheLogNamesTheModelFileAsItIsSpelt) {
+  AnlSapFileFn anl = LoadExport();
+  ASSERT_NE(anl, nullptr) << dlerror();
+  for (const char* argument : {"M.S2K", "M.$2K"}) {
+    TempDir dir;
+    std::ofstream(dir.path / "M.S2K") << kFrameModel
+                                      << "LOAD\nNAME=TT  SW=1  CSYS=0\nTYPE=DISTRIBUTED SPAN\nADD=1 RD=0,1  UZ=-2.5,-2.5\n"
+                                         "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TT\nEND\n";
+    EXPECT_TRUE(anl((dir.path / argument).string().c_str())) << argument;
+    const std::string log = Slurp(dir.path / "M.log");
+    EXPECT_NE(log.find("Analysis of " + (dir.path / "M.S2K").string() + " started "), std::string::npos) << log;
+    EXPECT_EQ(log.find("M.s2k"), std::string::npos) << log;
+  }
+}
+
 TEST(AnlSapFile, TwoCallsAtOnceOnDifferentModels) {
   AnlSapFileFn anl = LoadExport();
   ASSERT_NE(anl, nullptr) << dlerror();

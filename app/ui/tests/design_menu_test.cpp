@@ -226,6 +226,7 @@ TEST_F(DesignMenu, ResultDrawingsSetTheirViewAndResult) {
     Run(c.item);
     EXPECT_EQ(M().ViewKind, c.viewKind) << c.item;
     EXPECT_EQ(M().ResultSelector, c.result) << c.item;
+    EXPECT_EQ(main_.hintText(), "Sẵn sàng") << c.item;  // not the wait text of the 3D view
   }
 }
 

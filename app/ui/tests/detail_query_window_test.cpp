@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "app/ui/detail_query_menu.h"
+#include "app/ui/file_dialog.h"
 #include "app/ui/main_window.h"
 #include "app_environment.h"
 #include "cad/ui/drawing_view.h"
@@ -94,6 +96,31 @@ TEST_F(DetailQueryWindow, TheFoundationReportStartsFromItsOwnPickWithThePrograms
   EXPECT_TRUE(hooked);
   EXPECT_EQ(Picked(), (std::vector<int>{0, 1}));
   EXPECT_EQ(m.ViewKind, 6);
+}
+
+// The detail drawing is exported through a dialog for writing a file; the
+// pile layout of a drawing is read through one for opening.
+TEST_F(DetailQueryWindow, TheFoundationDrawingIsExportedThroughASaveDialog) {
+  TfrmHTMoGhi files;
+  main.setLongLivedWindows(&files, nullptr, nullptr);
+  Model& m = GlobalModel();
+  m.ViewKind = 6;
+  m.Foundations[1].Picked = 1;
+  NextPick({markers[1]});
+  std::vector<std::string> shown;
+  WhenModalShown<TfrmQueryMong>([&shown](TfrmQueryMong* w) {
+    for (bool save : {true, false}) {
+      WhenModalShown<TfrmHTMoGhi>([&shown](TfrmHTMoGhi* d) {
+        shown.push_back(d->windowTitle().toStdString() + " " + d->findChild<QPushButton*>("bbOK")->text().toStdString());
+        d->reject();
+      });
+      if (save) w->ExportClick();
+      else w->chooseFile(QStringLiteral("Tệp tin SL AUTOCAD (*.DXF)|*.DXF"), false);
+    }
+    w->reject();
+  });
+  main.action("btChiTiet")->trigger();
+  EXPECT_EQ(shown, (std::vector<std::string>{"Ghi tệp tin &Ghi", "Mở tệp tin. &Mở"}));
 }
 
 TEST_F(DetailQueryWindow, WithThePlateResultsShownNothingIsPickedOrOpened) {

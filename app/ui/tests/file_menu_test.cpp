@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -495,12 +496,19 @@ TEST(FileMenu, ExportWritesTheModelViewAsADxfThatAnIndependentReaderAuditsClean)
   view->setDocument(&doc);
   w.main.setModelView(view);
   const QString folder = FreshFolder("opening_export");
-  WhenFileDialogShown([&folder](TfrmHTMoGhi* d) {
+  QString caption, button;
+  WhenFileDialogShown([&folder, &caption, &button](TfrmHTMoGhi* d) {
+    caption = d->windowTitle();
+    button = d->findChild<QPushButton*>("bbOK")->text();
     d->setFolder(folder);
     d->fileNameBox()->setText("Khung.DWG");
     d->bbOKClick();
   });
   w.main.action("MnTep_XuatKq_AutoCAD")->trigger();
+  // A dialog for writing a file, which then goes back to opening.
+  EXPECT_EQ(caption, "Ghi tệp tin");
+  EXPECT_EQ(button, "&Ghi");
+  EXPECT_EQ(w.main.fileDialog()->windowTitle(), "Mở tệp tin.");
   const fs::path written = fs::path(folder.toStdString()) / "Khung.dxf";
   ASSERT_TRUE(fs::exists(written));
   EXPECT_FALSE(fs::exists(fs::path(folder.toStdString()) / "Khung.DWG"));

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusTipEvent>
 
+#include "app/model_view.h"
 #include "app/ui/foundation_menu.h"
 #include "app/ui/main_window.h"
 #include "app_environment.h"
@@ -204,11 +205,20 @@ TEST_F(FoundationMenu, ResultDrawingsSetTheirViewAndResult) {
   } cases[] = {{"mnXemKQTH_DoHoa_SoDoMong", 6, 1},
                {"mnXemKQTH_DoHoa_NLcoc", 6, 2},
                {"mnXemKQTH_DoHoa_PhanLucLN", 5, 2}};  // keeps the result
+  // A plan of one figure stands for the drawings of the two kinds, so that
+  // the plane view has something to show.
+  for (int kind : {5, 6})
+    SetResultDrawing(kind, [](CadDocument& doc, Model&, const ViewProgress&) { doc.Add(CadEntity{}); });
   for (const auto& c : cases) {
+    main_.MnXem_YZClick();
     Run(c.item);
     EXPECT_EQ(M().ViewKind, c.viewKind) << c.item;
     EXPECT_EQ(M().ResultSelector, c.result) << c.item;
+    // The plan is seen from above, and the caption says so, whatever the view before.
+    EXPECT_EQ(M().ViewPlane, kViewXY) << c.item;
+    EXPECT_TRUE(main_.windowTitle().contains(QStringLiteral("- Xem XY  "))) << main_.windowTitle().toStdString();
   }
+  for (int kind : {5, 6}) SetResultDrawing(kind, nullptr);
   M().Foundations.clear();
   Run("mnMong_TinhtoanTK");
   EXPECT_EQ(M().ViewKind, 6);

@@ -73,7 +73,7 @@ TEST_F(ModelViewWindow, RedrawAndViewsOnTheMainWindow) {
   EXPECT_EQ(view->scene().size(), 6u);
   const QString head = QString::fromStdString(MainWindowCaption());
   EXPECT_EQ(main_.windowTitle(), head + "- 3D");
-  EXPECT_EQ(main_.hintText(), "Xin vui lòng chờ");
+  EXPECT_EQ(main_.hintText(), "Sẵn sàng");  // the wait text goes when the view is shown
   EXPECT_EQ(main_.viewProgress()->value(), 0);
   GlobalModel().ViewRangeFrom = GlobalModel().ViewRangeTo = 0;
   main_.action("BtZoomXZ")->trigger();

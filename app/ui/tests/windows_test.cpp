@@ -105,6 +105,18 @@ TEST(MainWindow, MenuBarInOrder) {
   EXPECT_FALSE(main.action("mnTaiTrong")->isEnabled());  // a menu without commands
 }
 
+// A long operation disables the commands and enables them again afterwards:
+// the menus come back, the menu without commands stays disabled.
+TEST(MainWindow, TheMenuWithoutCommandsStaysDisabledAfterALongOperation) {
+  TfrmMain main;
+  for (int round = 1; round <= 2; ++round) {
+    main.setCommandsEnabled(false);
+    main.setCommandsEnabled(true);
+    for (QAction* a : main.menuBar()->actions())
+      EXPECT_EQ(a->isEnabled(), a != main.action("mnTaiTrong")) << a->text().toStdString() << " round " << round;
+  }
+}
+
 TEST(MainWindow, CommandsCarryTheirTextsAndOnlyBuiltOnesAreEnabled) {
   TfrmMain main;
   struct Case {
@@ -135,7 +147,7 @@ TEST(MainWindow, CommandsCarryTheirTextsAndOnlyBuiltOnesAreEnabled) {
       {"MnTieuChuan_BTCT_3562005bs", "TCXDVN 356:2005 (Dầm)+BS8110 (Cột).", "Chọn TCXDVN 356:2005 (Dầm)+BS8110 (Cột).",
        false},
       {"MnTieuChuan_Thep_3022005", "TCXDVN 338:2005",
-       "Chọn tiêu chuẩn thiết kế kiểm tra cấu kiện thép TCXDVN 302:2005", false},
+       "Chọn tiêu chuẩn thiết kế kiểm tra cấu kiện thép TCXDVN 338:2005", false},
       {"mntgNoidung", "&Nội dung", "", true},
       {"mntgTructuyen", "&Trực tuyến", "", false},
       {"mntgTacgia", "&Về tác giả và chương trình", "", true},

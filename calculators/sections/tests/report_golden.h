@@ -12,17 +12,17 @@
 
 #include "calculators/sections/beam_calculator.h"
 #include "core/files.h"
+#include "core/tests/golden.h"
 
 namespace zeb {
 
 inline void ExpectReportEqualsGolden(const std::vector<std::string>& lines, const std::string& golden) {
   const std::filesystem::path out = std::filesystem::temp_directory_path() / ("zeb_golden_" + golden);
   ASSERT_TRUE(WriteCalcReport(out.string(), lines));
-  std::string written, expected;
+  std::string written;
   ASSERT_TRUE(ReadFileText(out, written));
   std::filesystem::remove(out);
-  ASSERT_TRUE(ReadFileText(std::filesystem::path(ZEB_TESTDATA_DIR) / golden, expected)) << golden;
-  EXPECT_EQ(written, expected) << golden;
+  ExpectGoldenText(written, std::filesystem::path(ZEB_TESTDATA_DIR) / golden);
 }
 
 }  // namespace zeb

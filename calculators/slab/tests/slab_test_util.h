@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "calculators/slab/slab_run.h"
 #include "core/files.h"
+#include "core/tests/golden.h"
 #include "import/tests/reader_test_util.h"
 #include "solverhost/sap_engine_run.h"
 
@@ -34,12 +33,7 @@ inline std::string ReadText(const fs::path& path) {
 // ZEB_WRITE_GOLDEN=1 writes the golden file instead (to be checked by hand
 // before it is committed).
 inline void ExpectGolden(const std::string& text, const std::string& golden) {
-  const fs::path path = fs::path(ZEB_TESTDATA_DIR) / "golden" / golden;
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  EXPECT_EQ(text, ReadText(path)) << golden;
+  ExpectGoldenText(text, fs::path(ZEB_TESTDATA_DIR) / "golden" / golden);
 }
 
 }  // namespace zeb::slabtest

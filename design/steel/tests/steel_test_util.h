@@ -7,14 +7,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
 
 #include <filesystem>
 #include <string>
 
 #include "core/engineering_tables.h"
 #include "core/files.h"
+#include "core/tests/golden.h"
 #include "design/steel/section_properties.h"
 
 namespace zeb::steeltest {
@@ -75,14 +74,6 @@ inline fs::path Golden(const std::string& name) { return fs::path(ZEB_TESTDATA_D
 
 // Compares a report with its golden file; ZEB_WRITE_GOLDEN=1 writes the
 // golden file instead (checked by hand before it is committed).
-inline void ExpectGolden(const std::string& text, const std::string& golden) {
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w && std::string(w) == "1") {
-    fs::create_directories(Golden(golden).parent_path());
-    std::ofstream(Golden(golden), std::ios::binary) << text;
-  }
-  std::string want;
-  ASSERT_TRUE(ReadFileText(Golden(golden), want)) << golden;
-  EXPECT_EQ(text, want) << golden;
-}
+inline void ExpectGolden(const std::string& text, const std::string& golden) { ExpectGoldenText(text, Golden(golden)); }
 
 }  // namespace zeb::steeltest

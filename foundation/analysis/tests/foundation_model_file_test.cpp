@@ -10,6 +10,7 @@
 #include <map>
 
 #include "core/notice.h"
+#include "core/tests/golden.h"
 #include "foundation/analysis/engine_output.h"
 #include "foundation/analysis/foundation_model_files.h"
 #include "foundation/analysis/tests/engine_test_util.h"
@@ -153,13 +154,7 @@ TEST(FoundationModelFile, PileCapMatchesItsGoldenFile) {
 
   // The rest, line by line, from the golden file (ZEB_WRITE_GOLDEN=1 writes it).
   const std::string text = Written(lines, 1);
-  if (const char* w = std::getenv("ZEB_WRITE_GOLDEN"); w != nullptr && std::string(w) == "1") {
-    fs::create_directories(Golden("MONG.S2K").parent_path());
-    std::ofstream(Golden("MONG.S2K"), std::ios::binary) << text;
-  }
-  std::string golden;
-  ASSERT_TRUE(ReadFileText(Golden("MONG.S2K"), golden));
-  EXPECT_EQ(text, golden);
+  ExpectGoldenText(text, Golden("MONG.S2K"));
 }
 
 // Reads the model back into the engine's own results, for the comparisons.

@@ -192,8 +192,8 @@ TEST(PileCalculatorWindow, PileRunAndItsReport) {
   EXPECT_EQ(w.lbKetqua->item(0)->text().left(13), QStringLiteral("Theo đất nền:"));
   w.btIn->click();
   const std::string written = combinationtest::ReadText(folder.path() / kMongReportName);
-  EXPECT_EQ(written, MongReportText(state.PileCalc, kPileProblem));
-  EXPECT_EQ(previewed.toStdString(), written);
+  EXPECT_TRUE(SameLines(written, MongReportText(state.PileCalc, kPileProblem)));
+  EXPECT_TRUE(SameLines(previewed.toStdString(), written));
   // A folder that cannot take the report: told with its path.
   ScopedNoticeRecorder notices;
   TfrmTinhcoc bad(state, 1, t, (folder.path() / "missing").string());

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "cad/tests/dxf_audit.h"
+#include "core/tests/golden.h"
 #include "framesheet/tests/frame_test_files.h"
 
 namespace zeb {
@@ -125,7 +126,7 @@ TEST(FrameSheetProgram, TheWholeRunWritesTheFramesDrawingAndNothingElse) {
   EXPECT_EQ(broken.status, 1);
   EXPECT_EQ(broken.errors, "Tệp tin " + (folder / "nha1.tkt").string() + ", dòng 3: thiếu số.\n");
   EXPECT_EQ(Entries(folder), written);
-  EXPECT_EQ(FileText(folder / "nha1.dxf"), drawing);
+  EXPECT_TRUE(SameLines(FileText(folder / "nha1.dxf"), drawing));
 }
 
 // A disk that takes no more than a few kilobytes (a quota, `ulimit -f`): the
