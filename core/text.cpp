@@ -758,42 +758,23 @@ bool ConvertCodePage(const char* to, const char* from, std::string_view in, std:
   return ok;
 }
 
-std::string TextFromVn3OrUtf8(std::string_view bytes, std::vector<std::size_t>* vn3Lines) {
-  if (vn3Lines != nullptr) vn3Lines->clear();
+// Line by line: a line that is UTF-8 stays as it is and only the others are
+// read as VN3, so one name typed in another program never garbles the lines
+// around it.
+std::string TextFromVn3OrUtf8(std::string_view bytes) {
   if (IsUtf8(bytes)) return std::string(bytes);
   std::string text;
   text.reserve(bytes.size() + bytes.size() / 2);
-  std::size_t number = 0;
   for (std::size_t start = 0; start < bytes.size();) {
     const std::size_t end = bytes.find('\n', start);
     const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
     const std::string_view line = bytes.substr(start, next - start);
-    ++number;
     std::string converted;
-    if (IsUtf8(line)) {
-      text += line;
-    } else if (ConvertCodePage("UTF-8", "TCVN5712-1", line, converted)) {
-      text += converted;
-      if (vn3Lines != nullptr) vn3Lines->push_back(number);
-    } else {
-      // Bytes the code page has no character for leave the line as it was.
-      text += line;
-    }
+    // Bytes the code page has no character for leave the line as it was.
+    text += IsUtf8(line) || !ConvertCodePage("UTF-8", "TCVN5712-1", line, converted) ? std::string(line) : converted;
     start = next;
   }
   return text;
-}
-
-bool HasUtf8Letters(std::string_view bytes) {
-  for (std::size_t start = 0; start < bytes.size();) {
-    const std::size_t end = bytes.find('\n', start);
-    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    const std::string_view line = bytes.substr(start, next - start);
-    const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
-    if (!ascii && IsUtf8(line)) return true;
-    start = next;
-  }
-  return false;
 }
 
 }  // namespace zeb

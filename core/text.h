@@ -187,15 +187,8 @@ bool IsUtf8(std::string_view s);
 // byte or character has no counterpart, out then holding what converted.
 bool ConvertCodePage(const char* to, const char* from, std::string_view in, std::string& out);
 
-// Text of a file written before the program used UTF-8, line by line: a
-// line that is UTF-8 is kept as it is, any other is read as VN3 (TCVN 5712),
-// so one name typed in another program never garbles the lines around it.
-// vn3Lines, when given, receives the numbers (from 1) of the lines read as
-// VN3.
-std::string TextFromVn3OrUtf8(std::string_view bytes, std::vector<std::size_t>* vn3Lines = nullptr);
-
-// Whether some line of the text holds a letter beyond ASCII in UTF-8: a file
-// with such a line and lines in VN3 mixed the two code pages.
-bool HasUtf8Letters(std::string_view bytes);
+// Text of a file written before the program used UTF-8: kept as it is when
+// it is UTF-8 already, else read as VN3 (TCVN 5712).
+std::string TextFromVn3OrUtf8(std::string_view bytes);
 
 }  // namespace zeb

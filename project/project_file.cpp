@@ -1,5 +1,6 @@
 #include "project/project_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -25,6 +26,30 @@ std::string FirstWord(const std::string& line) {
   const std::size_t blank = t.find(' ');
   if (blank != std::string::npos) t.resize(blank);
   return t;
+}
+
+// The numbers (from 1) of the lines that are not UTF-8, when other lines are
+// UTF-8 with letters beyond ASCII: a file that mixed the two code pages.
+// Empty for a file in one code page throughout.
+std::vector<std::size_t> Vn3LinesBesideUtf8(std::string_view bytes) {
+  std::vector<std::size_t> vn3;
+  bool utf8Letters = false;
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find('\n', start);
+    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    const std::string_view line = bytes.substr(start, next - start);
+    ++number;
+    const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!IsUtf8(line)) {
+      vn3.push_back(number);
+    } else if (!ascii) {
+      utf8Letters = true;
+    }
+    start = next;
+  }
+  if (!utf8Letters) vn3.clear();
+  return vn3;
 }
 
 }  // namespace
@@ -130,8 +155,8 @@ bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& line
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   if (text.ends_with('\x1A')) text.remove_suffix(1);
   FileEnd found;
-  const std::string utf8 = TextFromVn3OrUtf8(text, &found.mixedVn3Lines);
-  if (!found.mixedVn3Lines.empty() && !HasUtf8Letters(text)) found.mixedVn3Lines.clear();  // VN3 throughout
+  const std::string utf8 = TextFromVn3OrUtf8(text);
+  found.mixedVn3Lines = Vn3LinesBesideUtf8(text);
   lines = SplitLines(utf8);
   found.lastLine = lines.size();
   for (const std::string& line : lines) {

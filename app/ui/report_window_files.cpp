@@ -38,7 +38,8 @@ QString DecodeText(const QByteArray& bytes) {
   }
   // Without a byte-order mark: UTF-8, or the VN3 of older reports and
   // project files, line by line as the project file is read.
-  return QString::fromStdString(TextFromVn3OrUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return QString::fromStdString(TextFromVn3OrUtf8(text));
 }
 
 }  // namespace report_window_detail

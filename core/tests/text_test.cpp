@@ -525,15 +525,9 @@ namespace {
 // One line of VN3 in a UTF-8 text (a name typed in another program) is
 // read as VN3 alone; the UTF-8 lines around it stay as they are.
 TEST(CodePages, EachLineIsReadInItsOwnCodePage) {
-  std::vector<std::size_t> vn3;
-  EXPECT_EQ(TextFromVn3OrUtf8("Nhà làm việc\r\nK\xFC s\xAD\r\nĐà Nẵng", &vn3), "Nhà làm việc\r\nKỹ sư\r\nĐà Nẵng");
-  EXPECT_EQ(vn3, std::vector<std::size_t>{2});
-  EXPECT_TRUE(HasUtf8Letters("Nhà làm việc\r\nK\xFC s\xAD\r\n"));
-  EXPECT_EQ(TextFromVn3OrUtf8("Nh\xB5\nA\nK\xFC", &vn3), "Nhà\nA\nKỹ");
-  EXPECT_EQ(vn3, (std::vector<std::size_t>{1, 3}));
-  EXPECT_FALSE(HasUtf8Letters("Nh\xB5\nA\nK\xFC"));
-  EXPECT_EQ(TextFromVn3OrUtf8("Nhà", &vn3), "Nhà");
-  EXPECT_TRUE(vn3.empty());
+  EXPECT_EQ(TextFromVn3OrUtf8("Nhà làm việc\r\nK\xFC s\xAD\r\nĐà Nẵng"), "Nhà làm việc\r\nKỹ sư\r\nĐà Nẵng");
+  EXPECT_EQ(TextFromVn3OrUtf8("Nh\xB5\nA\nK\xFC"), "Nhà\nA\nKỹ");
+  EXPECT_EQ(TextFromVn3OrUtf8("Nhà"), "Nhà");
 }
 
 }  // namespace
