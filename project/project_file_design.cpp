@@ -323,12 +323,14 @@ class LineNumbers {
     double v = 0;
     return Read(text, key, part, parts, v) ? static_cast<float>(v) : 0.0f;
   }
-  // A whole number from low to high; the fallback when missing, and when
-  // not such a number (which is noted).
+  // A whole number from low to high; the fallback when missing or outside
+  // (0 is what the program writes for a member never given the value), and
+  // a text that is no whole number a byte holds is noted too.
   int Whole(const std::string& text, const char* key, int part, int parts, int low, int high, int fallback) {
     double v = 0;
     if (!Read(text, key, part, parts, v)) return fallback;
     if (v >= low && v <= high && v == std::floor(v)) return static_cast<int>(v);
+    if (v >= 0 && v <= 255 && v == std::floor(v)) return fallback;
     faults_.Note(text, FieldName(key, part, parts));
     return fallback;
   }

@@ -236,7 +236,7 @@ TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksAndTheSoil
   EXPECT_EQ(m.Boreholes[1].LayerCount(), 1u);
   ASSERT_EQ(m.PileTypeCount(), 1u);
   EXPECT_EQ(m.PileTypes[1].Name, "CV-30");
-  EXPECT_TRUE(w.notices.notices.empty());
+  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
 }
 
 TEST(FileMenu, EditSavesAndShowsTheProjectFileOrSaysItCannotBeOpened) {
