@@ -265,10 +265,10 @@ RunOutcome RunCombination(Model& model) {
     ShowNotice("Tệp tin kết quả " + model.AnalysisDataPath + " không có nội lực của phần tử nào được tổ hợp.");
     return RunOutcome::NothingRead;
   }
-  bool written = run.bar.Replace(kCannotOpen);
-  written = run.longTerm.Replace(kCannotOpen) && written;
-  written = run.plate.Replace(kCannotOpen) && written;
-  written = run.plateLongTerm.Replace(kCannotOpen) && written;
+  bool written = run.bar.Replace();
+  written = run.longTerm.Replace() && written;
+  written = run.plate.Replace() && written;
+  written = run.plateLongTerm.Replace() && written;
   return written ? RunOutcome::Combined : RunOutcome::Failed;
 }
 

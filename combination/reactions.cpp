@@ -26,7 +26,6 @@ namespace zeb {
 namespace {
 
 constexpr const char* kEnd = "\r\n";
-constexpr const char* kCannotWrite = "Không ghi được tệp tin: ";
 constexpr float kNoColumnSize = 0.22f;
 constexpr float kNoColumnHeight = 3.0f;
 
@@ -224,15 +223,15 @@ bool Run(Model& model) {
     return false;
   }
 
-  bool ok = run.thn.Replace(kCannotWrite);
-  ok = run.tp1.Replace(kCannotWrite) && ok;
+  bool ok = run.thn.Replace();
+  ok = run.tp1.Replace() && ok;
   model.Foundations = std::move(run.foundations);
   BuildFoundationColumns(model);
   BuildTieBeams(model);
   if (model.FoundationCount() != 0) {
     ReportFile mong(base + ".mong");
     mong.Write(FoundationLoadText(model));
-    ok = mong.Replace(kCannotWrite) && ok;
+    ok = mong.Replace() && ok;
   }
   return ok;
 }

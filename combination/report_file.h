@@ -37,12 +37,12 @@ class ReportFile {
   }
 
   // Replaces the file with the text written (nothing when no path is set);
-  // false after telling the user failure + path.
-  bool Replace(std::string_view failure) {
+  // false after telling the user that the file could not be written.
+  bool Replace() {
     if (path_.empty()) return true;
     Flush();
     if (file_.Commit(written_)) return true;
-    ShowNotice(std::string(failure) + path_);
+    ShowNotice("Không ghi được tệp tin: " + path_);
     return false;
   }
 

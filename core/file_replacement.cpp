@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace zeb {
 
@@ -30,6 +32,48 @@ fs::path ReplacedFile(const fs::path& path) {
     file = target.is_absolute() ? target : file.parent_path() / target;
   }
   return file;
+}
+
+// Whether name is one of the temporary files a replacement of `file` makes
+// (".<file>.<digits>.tmp"), or a journal the database engine keeps beside
+// one ("-journal", "-wal", "-shm" after it). base receives the temporary
+// file's own name.
+bool IsOwnTemporary(const std::string& name, const std::string& file, std::string& base) {
+  const std::string head = "." + file + ".";
+  if (!name.starts_with(head)) return false;
+  std::size_t at = head.size();
+  const std::size_t digits = at;
+  while (at < name.size() && name[at] >= '0' && name[at] <= '9') ++at;
+  if (at == digits || name.compare(at, 4, ".tmp") != 0) return false;
+  base = name.substr(0, at + 4);
+  const std::string rest = name.substr(at + 4);
+  return rest.empty() || rest == "-journal" || rest == "-wal" || rest == "-shm";
+}
+
+// Removes the temporary files that replacements of `file` left behind when
+// their program was killed, and their journals. A replacement under way
+// holds a lock on its temporary file, so only those nobody holds go.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& file) {
+  std::error_code ec;
+  std::vector<std::string> journals;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::string base;
+    if (!IsOwnTemporary(name, file, base)) continue;
+    if (name != base) {
+      journals.push_back(name);
+      continue;
+    }
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
+    ::close(fd);
+  }
+  for (const std::string& name : journals) {
+    std::string base;
+    IsOwnTemporary(name, file, base);
+    if (!fs::exists(folder / base, ec)) ::unlink((folder / name).c_str());
+  }
 }
 
 }  // namespace
@@ -63,6 +107,7 @@ bool FileReplacement::Open(const fs::path& path) {
   file_ = ReplacedFile(path);
   folder_ = file_.parent_path();
   if (folder_.empty()) folder_ = ".";
+  RemoveStaleTemporaries(folder_, file_.filename().string());
   std::random_device rd;
   std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
   for (int attempt = 0; attempt < 20 && fd_ < 0; ++attempt) {
@@ -72,6 +117,9 @@ bool FileReplacement::Open(const fs::path& path) {
     fd_ = ::open(temp_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd_ < 0 && errno != EEXIST) return false;
   }
+  // The lock tells a later replacement of the same file that this one is
+  // under way; it goes with the descriptor, also when the program is killed.
+  if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
   return fd_ >= 0;
 }
 

@@ -20,7 +20,9 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  // Creates the temporary file for path; false when it cannot.
+  // Creates the temporary file for path; false when it cannot. Temporary
+  // files of earlier replacements of the same file whose program was killed
+  // (and their database journals) are removed first.
   bool Open(const std::filesystem::path& path);
   bool IsOpen() const { return fd_ >= 0; }
   int Descriptor() const { return fd_; }

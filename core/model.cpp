@@ -102,6 +102,11 @@ void ClearNodesAndGridLines(Model& model) {
 
 int ComponentCountOf(int problemKind) { return problemKind == kProblemSpace ? 6 : 3; }
 
+int ConcreteCodeInForce(const Model& model) {
+  if (model.DesignCode != kCodeSteel && model.DesignCode != 0) return model.DesignCode;
+  return model.GradeCodeUnderSteel != 0 ? model.GradeCodeUnderSteel : static_cast<int>(kCode5574);
+}
+
 void SetComponentCount(Model& model) { model.ComponentCount = ComponentCountOf(model.ProblemKind); }
 
 void SizeLoadCases(Model& model) {

@@ -225,14 +225,26 @@ enum DesignReportSlot : std::size_t {
   kSteelTrussReport = 5,
 };
 
-// The project file as the program last read or wrote it: what a save
-// compares with the file on disk before it replaces it.
-struct ProjectFileSeen {
+// A file as the program last read or wrote it: what a save compares with
+// the file on disk before it replaces it.
+struct FileSeen {
   std::string Path;             // "" before the first read
   bool Existed = false;         // the file was there
   std::size_t Size = 0;         // its length and a hash of its bytes
   std::size_t Hash = 0;
+};
+
+// The project file, and beside it the soil and pile database, as seen.
+struct ProjectFileSeen : FileSeen {
   bool CutShort = false;        // the opening found it cut short
+  // The opening found numbers it could not read (each block's reader keeps
+  // its own mark).
+  bool CombinationNumbersBad = false;
+  bool DesignNumbersBad = false;
+  FileSeen SoilPile;            // <model>_coly.sqlite, the database a save writes
+  // The opening could not read the soil and pile database it found: a save
+  // writes none in its place unless the user agrees.
+  bool SoilPileUnreadable = false;
 };
 
 struct Model {
@@ -483,6 +495,12 @@ void ClearNodesAndGridLines(Model& model);
 // The force components a joint or bar end carries in a problem of this kind:
 // 6 for a space problem, 3 otherwise.
 int ComponentCountOf(int problemKind);
+
+// The concrete code the members' concrete data are held under: the design
+// code when it is a concrete one; under the steel code the concrete code
+// chosen before it (TCVN 5574-91 when none was). Concrete data and results
+// stay the model's whichever code is in force.
+int ConcreteCodeInForce(const Model& model);
 // ComponentCount from ProblemKind.
 void SetComponentCount(Model& model);
 // Sizes LoadCases and LoadCasesEdit to LoadCaseCount + CombinationCount + 1

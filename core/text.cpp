@@ -758,11 +758,22 @@ bool ConvertCodePage(const char* to, const char* from, std::string_view in, std:
   return ok;
 }
 
+// Line by line: a line that is UTF-8 stays as it is and only the others are
+// read as VN3, so one name typed in another program never garbles the lines
+// around it.
 std::string TextFromVn3OrUtf8(std::string_view bytes) {
   if (IsUtf8(bytes)) return std::string(bytes);
   std::string text;
-  // Bytes the code page has no character for leave the text as it was.
-  if (!ConvertCodePage("UTF-8", "TCVN5712-1", bytes, text)) return std::string(bytes);
+  text.reserve(bytes.size() + bytes.size() / 2);
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find('\n', start);
+    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    const std::string_view line = bytes.substr(start, next - start);
+    std::string converted;
+    // Bytes the code page has no character for leave the line as it was.
+    text += IsUtf8(line) || !ConvertCodePage("UTF-8", "TCVN5712-1", line, converted) ? std::string(line) : converted;
+    start = next;
+  }
   return text;
 }
 

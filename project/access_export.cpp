@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "db/database.h"
 #include "project/access_export_detail.h"
+#include "project/project_file_detail.h"
 #include "project/soil_pile_database.h"
 
 namespace zeb {
@@ -180,14 +181,26 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
   return written;
 }
 
-bool SaveSoilPileDatabase(const Model& model, const fs::path& templateFolder, const EngineeringTables& tables) {
+bool SaveSoilPileDatabase(Model& model, const fs::path& templateFolder, const EngineeringTables& tables) {
   std::error_code ec;
   // The database read at the opening may be an older project's Access one:
   // emptied lists are saved over it too, or it would give them back.
   if (model.BoreholeCount() == 0 && model.PileTypeCount() == 0 &&
       !fs::exists(SoilPileDatabaseToRead(model.ModelPath), ec))
     return true;
-  return ExportToAccess(model, kExportSoilPile, {}, templateFolder, tables);
+  ProjectFileSeen& seen = model.ProjectFileAsRead;
+  const fs::path target = SoilPileDatabasePathFor(model.ModelPath);
+  if (seen.SoilPileUnreadable && seen.SoilPile.Path == target.string() &&
+      !AskQuestion("Cơ sở dữ liệu " + SoilPileDatabaseToRead(model.ModelPath).string() +
+                   " không đọc được khi mở mô hình; ghi " + target.string() + " sẽ thay nó bằng " +
+                   std::to_string(model.BoreholeCount()) + " mũi khoan và " + std::to_string(model.PileTypeCount()) +
+                   " loại cọc đang có trong chương trình. Ghi đè lên cơ sở dữ liệu này?"))
+    return false;
+  if (!project_file_detail::MayReplaceChanged(seen.SoilPile, target)) return false;
+  if (!ExportToAccess(model, kExportSoilPile, {}, templateFolder, tables)) return false;
+  project_file_detail::NoteFileOnDisk(seen.SoilPile, target);
+  seen.SoilPileUnreadable = false;
+  return true;
 }
 
 }  // namespace zeb

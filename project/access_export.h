@@ -62,8 +62,11 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
 // What every save of the project writes after the project file: the soil
 // and pile database, when the model has boreholes or pile types or the
 // database is already there (so removing the last borehole is saved too).
-// True when nothing needed writing or the database was written.
-bool SaveSoilPileDatabase(const Model& model, const std::filesystem::path& templateFolder,
+// As the project file, it asks first when the database changed on disk
+// since the opening read it or this program wrote it (a second window), and
+// when the opening could not read the database there; a no keeps it and
+// gives false. True when nothing needed writing or the database was written.
+bool SaveSoilPileDatabase(Model& model, const std::filesystem::path& templateFolder,
                           const EngineeringTables& tables = GlobalEngineeringTables());
 
 }  // namespace zeb

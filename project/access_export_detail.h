@@ -106,7 +106,7 @@ struct Export {
   std::string BeamSectionText(const KSection& c) const;
   std::string ColumnSectionText(const KSection& c) const;
   bool ConcreteTablesApply() const;
-  bool ChosenOfKind(const Kpt& e, std::uint8_t kind) const;
+  bool ChosenOfKind(const Kpt& e, std::uint8_t kind, std::uint8_t material) const;
   bool WriteRcBeamTable();
   static std::vector<std::size_t> EndStations(const Kpt& e);
   double ColumnSlenderness(const Kpt& e) const;

@@ -166,14 +166,12 @@ std::string Export::RowLabel(const Kpt& e, std::size_t s, bool failing) const {
   return (failing ? "*" : "") + (s == 1 ? ElementLabel(e) : std::string());
 }
 
-// The name of a grade or class index under the model's code; none under
-// the steel code.
+// The name of a grade or class index under the concrete code the members'
+// data are held under (also while the steel code is in force).
 std::string Export::ConcreteName(std::uint8_t grade) const {
-  if (model.DesignCode == kCode356 || model.DesignCode == kCode356Bs8110)
-    return NameAt(tables.ClassNames356, grade);
-  if (model.DesignCode == kCode5574 || model.DesignCode == kCode5574Bs8110)
-    return NameAt(tables.GradeNames5574, grade);
-  return "";
+  const int code = ConcreteCodeInForce(model);
+  if (code == kCode356 || code == kCode356Bs8110) return NameAt(tables.ClassNames356, grade);
+  return NameAt(tables.GradeNames5574, grade);
 }
 
 const KSection& Export::SectionAt(const Kpt& e, std::size_t s) {
@@ -205,9 +203,16 @@ std::string Export::ColumnSectionText(const KSection& c) const {
   return "";
 }
 
-bool Export::ConcreteTablesApply() const { return model.DesignCode != kCodeSteel && BarsCombined(); }
+// The concrete results stay in the members while the steel code is in
+// force, and the steel results while a concrete one is: each table gives
+// the results of its material that exist.
+bool Export::ConcreteTablesApply() const { return BarsCombined(); }
 
-bool Export::ChosenOfKind(const Kpt& e, std::uint8_t kind) const { return e.MemberKind == kind && Chosen(e); }
+// A member of the kind whose data are of the material: steel members hold
+// steel data, the others concrete data.
+bool Export::ChosenOfKind(const Kpt& e, std::uint8_t kind, std::uint8_t material) const {
+  return e.MemberKind == kind && (e.DesignKind == kDesignSteel) == (material == kDesignSteel) && Chosen(e);
+}
 
 bool Export::WriteRcBeamTable() {
   if (!ConcreteTablesApply()) return true;
@@ -217,7 +222,7 @@ bool Export::WriteRcBeamTable() {
   const std::size_t n = model.ElementCount();
   for (std::size_t i = 1; i <= n; ++i) {
     const Kpt& e = model.Elements[i];
-    if (!ChosenOfKind(e, kMemberBeam)) continue;
+    if (!ChosenOfKind(e, kMemberBeam, kDesignConcrete)) continue;
     if (HasRcDesign(e)) {
       const std::string grade = ConcreteName(e.ConcreteGrade);
       const KRcResults& rc = e.RcResults;
@@ -270,10 +275,8 @@ double Export::ColumnSlenderness(const Kpt& e) const {
 // direction 2 or 3: the table of the steel laid along that local axis.
 bool Export::WriteRcColumnTable(int direction) {
   const bool dir2 = direction == 2;
-  if (dir2 ? model.DesignCode == kCodeSteel
-           : model.DesignCode == kCode5574Bs8110 || model.DesignCode == kCode356Bs8110 ||
-                 model.ProblemKind == kProblemPlane)
-    return true;
+  const int code = ConcreteCodeInForce(model);
+  if (!dir2 && (code == kCode5574Bs8110 || code == kCode356Bs8110 || model.ProblemKind == kProblemPlane)) return true;
   TableRun t(db, error);
   const std::string table = dir2 ? "Cot BTCT phuong 2" : "Cot BTCT phuong 3";
   if (!t.Open(table, table,
@@ -281,11 +284,11 @@ bool Export::WriteRcColumnTable(int direction) {
               true))
     return true;
   const double mf = MomentFactor(), ff = ForceFactor();
-  const bool faceCode = model.DesignCode == kCode5574 || model.DesignCode == kCode356;
+  const bool faceCode = code == kCode5574 || code == kCode356;
   const std::size_t n = model.ElementCount();
   for (std::size_t i = 1; i <= n; ++i) {
     const Kpt& e = model.Elements[i];
-    if (!ChosenOfKind(e, kMemberColumn)) continue;
+    if (!ChosenOfKind(e, kMemberColumn, kDesignConcrete)) continue;
     if (HasRcDesign(e, direction)) {
       const std::string grade = ConcreteName(e.ConcreteGrade);
       const double slenderness = ColumnSlenderness(e);
@@ -305,7 +308,7 @@ bool Export::WriteRcColumnTable(int direction) {
         } else {
           row = {static_cast<double>(r.ColAsA1), static_cast<double>(r.ColRatioA1),
                  static_cast<double>(r.ColAsA2), static_cast<double>(r.ColRatioA2)};
-          if (model.DesignCode != kCodeSteel && round) {
+          if (round) {
             // The design run sizes a round section once, for its total
             // steel, in the direction-2 record.
             failing = RcStationResults(e, 2)[s].RatioTotal > 0.06;
@@ -392,7 +395,12 @@ std::string Export::TrussSectionText(const KSection& c) const {
 // "Cot Thep" (columns) and "Dan Thep" (truss members), both at their end
 // stations. Every exported station the check has reached gives its row.
 bool Export::WriteSteelTable(std::uint8_t kind) {
-  if (model.DesignCode != kCodeSteel) return true;
+  // Under a concrete code the tables are written when a member holds steel
+  // data, so a concrete model's database stays as it was.
+  if (model.DesignCode != kCodeSteel &&
+      std::none_of(model.Elements.begin(), model.Elements.end(),
+                   [](const Kpt& e) { return e.DesignKind == kDesignSteel; }))
+    return true;
   const char* table = kind == kMemberBeam ? "Dam Thep" : kind == kMemberColumn ? "Cot Thep" : "Dan Thep";
   const char* prepare = kind == kMemberBeam     ? "Chuẩn bị chuyển dữ liệu kiểm tra Dầm thép."
                         : kind == kMemberColumn ? "Chuẩn bị chuyển dữ liệu kiểm tra Cột thép."
@@ -408,7 +416,7 @@ bool Export::WriteSteelTable(std::uint8_t kind) {
   const std::size_t n = model.ElementCount();
   for (std::size_t i = 1; i <= n; ++i) {
     const Kpt& e = model.Elements[i];
-    if (!ChosenOfKind(e, kind) || e.DesignKind == kDesignNone) continue;
+    if (!ChosenOfKind(e, kind, kDesignSteel)) continue;
     const KSteelResults& r = e.SteelResults;
     for (std::size_t s : kind == kMemberBeam ? ReportStations(e) : EndStations(e)) {
       if (!HasSteelCheck(e, s)) continue;

@@ -46,6 +46,23 @@ void WriteHandOverFile(const std::filesystem::path& folder, const std::string& m
   }
 }
 
+// What a project file gives a model starts from the defaults, so that a
+// model without one (or with a file silent on it) never takes the names,
+// the combination input or the design code of the model open before.
+void StartFromDefaultProjectData(Model& model) {
+  const Model defaults;
+  model.ProjectName = defaults.ProjectName;
+  model.OrganisationName = defaults.OrganisationName;
+  model.EngineerName = defaults.EngineerName;
+  model.CombinationCode = defaults.CombinationCode;
+  model.ReverseWindSwitch = defaults.ReverseWindSwitch;
+  model.LoadTypeLists = defaults.LoadTypeLists;
+  model.LoadGroups = defaults.LoadGroups;
+  model.LongTermLoadCase = defaults.LongTermLoadCase;
+  model.DesignCode = defaults.DesignCode;
+  model.GradeCodeUnderSteel = defaults.GradeCodeUnderSteel;
+}
+
 }  // namespace
 
 int ModelFilterIndex(int sourceProgram) {
@@ -92,6 +109,7 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
   model.CombinationInputMode = 0;  // until the project file or the user gives one
   ClearModelTables(model);
   model.ProjectFilePath = StripExtension(modelPath) + ".ths";
+  StartFromDefaultProjectData(model);
   // Kind 0 (the recent-files list) lets the project file name the source;
   // without one the file's name tells it as the Open dialog's file types do,
   // and only a name that tells nothing keeps the previous model's kind.

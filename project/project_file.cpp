@@ -1,5 +1,6 @@
 #include "project/project_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -27,15 +28,28 @@ std::string FirstWord(const std::string& line) {
   return t;
 }
 
-// Remembers the bytes of the file as read (or as written), so that a save can
-// tell when the file changed on disk since.
-void NoteFileBytes(Model& m, const std::filesystem::path& path, bool existed, std::string_view bytes) {
-  ProjectFileSeen& seen = m.ProjectFileAsRead;
-  if (seen.Path != path.string()) seen.CutShort = false;  // another file
-  seen.Path = path.string();
-  seen.Existed = existed;
-  seen.Size = bytes.size();
-  seen.Hash = std::hash<std::string_view>{}(bytes);
+// The numbers (from 1) of the lines that are not UTF-8, when other lines are
+// UTF-8 with letters beyond ASCII: a file that mixed the two code pages.
+// Empty for a file in one code page throughout.
+std::vector<std::size_t> Vn3LinesBesideUtf8(std::string_view bytes) {
+  std::vector<std::size_t> vn3;
+  bool utf8Letters = false;
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find('\n', start);
+    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    const std::string_view line = bytes.substr(start, next - start);
+    ++number;
+    const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!IsUtf8(line)) {
+      vn3.push_back(number);
+    } else if (!ascii) {
+      utf8Letters = true;
+    }
+    start = next;
+  }
+  if (!utf8Letters) vn3.clear();
+  return vn3;
 }
 
 }  // namespace
@@ -79,12 +93,6 @@ bool IsComment(const std::string& trimmedUpper) {
   return !trimmedUpper.empty() && trimmedUpper[0] == 'C';
 }
 
-float Single(double v) {
-  return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())
-             ? static_cast<float>(v)
-             : 0.0f;
-}
-
 std::vector<std::string> CommaPieces(std::string_view text, int count) {
   std::vector<std::string> pieces(static_cast<std::size_t>(count) + 1);
   int k = 1;
@@ -104,53 +112,28 @@ std::vector<std::string> CommaPieces(std::string_view text, int count) {
 
 std::string Num(float v) { return DesignNumberText(static_cast<double>(v)); }
 
-bool ReadLines(Model& m, const std::filesystem::path& path, std::vector<std::string>& lines,
-               FileEnd* end) {
-  lines.clear();
-  std::string bytes;
-  if (!ReadFileText(path, bytes)) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error) NoteFileBytes(m, path, false, {});
-    return false;
-  }
-  NoteFileBytes(m, path, true, bytes);
-  std::string_view text(bytes);
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  if (text.ends_with('\x1A')) text.remove_suffix(1);
-  const std::string utf8 = TextFromVn3OrUtf8(text);
-  lines = SplitLines(utf8);
-  FileEnd found;
-  found.lastLine = lines.size();
-  for (const std::string& line : lines) {
-    if (FirstWord(line) == "KETTHUC") found.closed = true;
-  }
-  if (!found.closed && !utf8.empty() && utf8.back() != '\n' && utf8.back() != '\r') {
-    found.cutLine = true;
-    lines.pop_back();
-  }
-  if (end != nullptr) *end = found;
-  return true;
+void NoteFile(FileSeen& seen, const std::filesystem::path& path, bool existed, std::string_view bytes) {
+  seen.Path = path.string();
+  seen.Existed = existed;
+  seen.Size = bytes.size();
+  seen.Hash = std::hash<std::string_view>{}(bytes);
 }
 
-}  // namespace project_file_detail
+void NoteFileOnDisk(FileSeen& seen, const std::filesystem::path& path) {
+  std::string bytes;
+  std::error_code error;
+  const bool existed = std::filesystem::exists(path, error) && ReadFileText(path, bytes);
+  NoteFile(seen, path, existed, existed ? std::string_view(bytes) : std::string_view());
+}
 
-using namespace project_file_detail;
+void NoteFileBytes(Model& m, const std::filesystem::path& path, bool existed, std::string_view bytes) {
+  ProjectFileSeen& seen = m.ProjectFileAsRead;
+  if (seen.Path != path.string()) seen.CutShort = false;  // another file
+  NoteFile(seen, path, existed, bytes);
+}
 
-namespace {
-
-// Whether the save may replace the project file: it asks when the opening
-// found the file cut short (the save would make the loss final) and when the
-// file changed on disk since the program read or wrote it (another program,
-// or a second window on the same model, saved it meanwhile).
-bool MayReplace(const Model& m, const std::filesystem::path& path) {
-  const ProjectFileSeen& seen = m.ProjectFileAsRead;
+bool MayReplaceChanged(const FileSeen& seen, const std::filesystem::path& path) {
   if (seen.Path != path.string()) return true;  // never read: nothing to compare with
-  if (seen.CutShort &&
-      !AskQuestion("Tệp tin " + path.string() +
-                   " bị cắt cụt khi mở mô hình; ghi lại sẽ thay nó bằng số liệu đang có trong chương trình. "
-                   "Ghi đè lên tệp tin này?")) {
-    return false;
-  }
   std::error_code error;
   std::string bytes;
   // A file removed since, or one that cannot be read, has nothing to compare.
@@ -161,6 +144,83 @@ bool MayReplace(const Model& m, const std::filesystem::path& path) {
          AskQuestion("Tệp tin " + path.string() +
                      " đã bị thay đổi từ lúc chương trình đọc nó (có thể bởi một chương trình khác hoặc một "
                      "cửa sổ khác của chương trình). Ghi đè lên tệp tin này?");
+}
+
+bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines, FileEnd* end,
+               std::string* bytesOut) {
+  lines.clear();
+  std::string bytes;
+  if (!ReadFileText(path, bytes)) return false;
+  std::string_view text(bytes);
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (text.ends_with('\x1A')) text.remove_suffix(1);
+  FileEnd found;
+  const std::string utf8 = TextFromVn3OrUtf8(text);
+  found.mixedVn3Lines = Vn3LinesBesideUtf8(text);
+  lines = SplitLines(utf8);
+  found.lastLine = lines.size();
+  for (const std::string& line : lines) {
+    if (FirstWord(line) == "KETTHUC") found.closed = true;
+  }
+  if (!found.closed && !utf8.empty() && utf8.back() != '\n' && utf8.back() != '\r') {
+    found.cutLine = true;
+    lines.pop_back();
+  }
+  if (end != nullptr) *end = std::move(found);
+  if (bytesOut != nullptr) *bytesOut = std::move(bytes);
+  return true;
+}
+
+bool NumberFaults::Read(const std::string& text, const std::string& field, double& value) {
+  if (text.empty()) return false;
+  if (ParseSingle(text, value)) return true;
+  Note(text, field);
+  return false;
+}
+
+void NumberFaults::Note(const std::string& text, const std::string& field) {
+  faults_.push_back("dòng " + std::to_string(line_) + ", " + field + ": \"" + text + "\"");
+}
+
+std::string NumberFaults::Text() const {
+  std::string text;
+  for (const std::string& fault : faults_) text += (text.empty() ? "" : "; ") + fault;
+  return text;
+}
+
+void TellNumberFaults(const NumberFaults& faults, const std::filesystem::path& path) {
+  if (!faults.Any()) return;
+  ShowNotice("Tệp tin " + path.string() + " có số không đọc được hoặc vượt quá giới hạn: " + faults.Text() +
+             ". Các giá trị này được thay bằng giá trị mặc định; hãy kiểm tra số liệu trước khi ghi.");
+}
+
+}  // namespace project_file_detail
+
+using namespace project_file_detail;
+
+namespace {
+
+// Whether the save may replace the project file: it asks when the opening
+// found the file cut short or found numbers it could not read (the save
+// would make the loss final) and when the file changed on disk since the
+// program read or wrote it (another program, or a second window on the same
+// model, saved it meanwhile).
+bool MayReplace(const Model& m, const std::filesystem::path& path) {
+  const ProjectFileSeen& seen = m.ProjectFileAsRead;
+  if (seen.Path != path.string()) return true;  // never read: nothing to compare with
+  if (seen.CutShort &&
+      !AskQuestion("Tệp tin " + path.string() +
+                   " bị cắt cụt khi mở mô hình; ghi lại sẽ thay nó bằng số liệu đang có trong chương trình. "
+                   "Ghi đè lên tệp tin này?")) {
+    return false;
+  }
+  if ((seen.CombinationNumbersBad || seen.DesignNumbersBad) &&
+      !AskQuestion("Tệp tin " + path.string() +
+                   " có số không đọc được khi mở mô hình; ghi lại sẽ thay chúng bằng giá trị mặc định. "
+                   "Ghi đè lên tệp tin này?")) {
+    return false;
+  }
+  return MayReplaceChanged(seen, path);
 }
 
 }  // namespace
@@ -208,6 +268,8 @@ bool WriteDesignDataFile(Model& m, const std::filesystem::path& path) {
   }
   NoteFileBytes(m, path, true, text);
   m.ProjectFileAsRead.CutShort = false;
+  m.ProjectFileAsRead.CombinationNumbersBad = false;
+  m.ProjectFileAsRead.DesignNumbersBad = false;
   return true;
 }
 

@@ -9,7 +9,9 @@
 // code page are read too, and written back in UTF-8):
 //   THONGTIN            model information, then the three names
 //   TOHOP <code>        combination input of the current input mode
-//   THIETKE <code>      design code, then the design blocks of that code
+//   THIETKE <code>      design code, then the design blocks of that code,
+//                       then those of the other code when members hold
+//                       such data (concrete members beside steel rafters)
 //   KETTHUC
 // A block is found by the first line whose first word, upper-cased, is its
 // keyword, so a keyword inside a name never stands for a block.
@@ -48,9 +50,10 @@ std::string DesignDataFileText(const Model& model);
 
 // Saves the project file; see above. True when written. Before it replaces
 // the file the model's project file was read from, it asks when the opening
-// found that file cut short and when the file changed on disk since it was
-// read or written (another program, a second window on the same model); a
-// no leaves the file as it is and gives false.
+// found that file cut short or holding numbers it could not read, and when
+// the file changed on disk since its design blocks were read or it was
+// written (another program, a second window on the same model); a no leaves
+// the file as it is and gives false.
 bool WriteDesignDataFile(Model& model, const std::filesystem::path& path);
 
 // The single blocks, each as text with its CR LF line ends.
@@ -58,9 +61,10 @@ std::string ProjectInfoText(const Model& model);      // THONGTIN
 std::string CombinationBlockText(const Model& model); // TOHOP ("" when none)
 std::string DesignBlocksText(const Model& model);     // THIETKE and its blocks
 
-// The design blocks one by one (header line and data lines). The concrete
-// blocks are empty unless DesignCode is 1, 3, 4 or 5; the steel blocks
-// always carry their header.
+// The design blocks one by one (header line and data lines): the concrete
+// blocks hold the members with concrete data under the concrete code in
+// force (ConcreteCodeInForce), the steel blocks those with steel data. A
+// member without a material of its own goes with the code in force.
 std::string RcBeamBlockText(const Model& model);
 std::string RcColumnBlockText(const Model& model);
 std::string RcSlabBlockText(const Model& model);
@@ -93,10 +97,15 @@ bool ReadProjectInfo(Model& model, const std::filesystem::path& path, int modelK
 void ReadCombinationBlock(Model& model, const std::filesystem::path& path);
 
 // Reads the THIETKE line into DesignCode (a missing line or a code outside
-// 1..5 gives 1) and runs the design-block readers of that code. False only
-// when the file cannot be read. A file without its closing KETTHUC line was
-// cut short: a message names the file and the line where it stops (a last
-// line without its line end is left out), and the next save asks first.
+// 1..5 gives 1) and the design blocks of both codes (under the steel code
+// the concrete blocks' header names the concrete code of their grades, kept
+// in GradeCodeUnderSteel). False only when the file cannot be read. This is
+// the reading a later save compares the file on disk with. A file without
+// its closing KETTHUC line was cut short: a message names the file and the
+// line where it stops (a last line without its line end is left out), and
+// the next save asks first; so it does after a message naming the numbers
+// that could not be read (the line and the key), which take the block's
+// defaults. A file mixing UTF-8 lines and VN3 lines is told too.
 bool ReadDesignBlocks(Model& model, const std::filesystem::path& path);
 
 // The design-block readers one by one. Each finds its block, gives every

@@ -36,15 +36,17 @@ std::string FactorsText(float f1, float f2, float f3, float f4) {
          FactorText(f4);
 }
 
-// The four factors of the word after "HSTH="; an empty or bad field is 0.
-std::array<float, 4> ReadFactors(const std::string& line) {
+// The four factors of the word after "HSTH="; an empty field is 0, and so
+// is a bad one, which faults notes.
+std::array<float, 4> ReadFactors(const std::string& line, NumberFaults& faults) {
   std::array<float, 4> f{};
   const std::string word = TakeWordAfterKey("HSTH=", line);
   if (word.empty()) return f;
   const std::vector<std::string> pieces = CommaPieces(word, 4);
   for (int k = 0; k < 4; ++k) {
     double v = 0;
-    if (ParseDouble(pieces[static_cast<std::size_t>(k + 1)], v)) f[static_cast<std::size_t>(k)] = Single(v);
+    if (faults.Read(pieces[static_cast<std::size_t>(k + 1)], "HSTH= (số thứ " + std::to_string(k + 1) + ")", v))
+      f[static_cast<std::size_t>(k)] = static_cast<float>(v);
   }
   return f;
 }
@@ -141,7 +143,7 @@ std::string CombinationBlockText(const Model& m) {
 
 namespace {
 
-void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::size_t kth) {
+void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::size_t kth, NumberFaults& faults) {
   m.ReverseWindSwitch = TakeWordAfterKey("TAOGION=", TrimmedUpper(lines[kth])) == "1";
   const int n = m.LoadCaseCount + m.CombinationCount;
   if (m.LoadCases.size() < static_cast<std::size_t>(n) + 1) {
@@ -160,10 +162,11 @@ void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::s
     const std::size_t eq = head.find('=');
     int number = 0;
     if (!ParseInt(head.substr(0, eq), number) || number < 1 || number > n) break;
+    faults.AtLine(i + 1);
     KLoadCase c;
     const int type = eq == std::string::npos ? -1 : LoadCaseTypeFromKeyword(head.substr(eq + 1));
     c.TypeCode = static_cast<std::uint8_t>(type < 0 ? 0 : type);
-    const std::array<float, 4> f = ReadFactors(rest);
+    const std::array<float, 4> f = ReadFactors(rest, faults);
     c.BasicMainFactor = f[0];
     c.BasicSecondaryFactor = f[1];
     c.SpecialMainFactor = f[2];
@@ -174,7 +177,7 @@ void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::s
 }
 
 void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::size_t tohop,
-                         std::size_t kth) {
+                         std::size_t kth, NumberFaults& faults) {
   KLoaitai& l = m.LoadTypeLists;
   const std::string special = TakeWordAfterKey("DACBIET=", TrimmedUpper(lines[kth]));
   int flag = 0;
@@ -216,7 +219,8 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
       }
       KLoadTypeTerm term;
       term.LoadCase = static_cast<std::uint8_t>(number);
-      const std::array<float, 4> f = ReadFactors(upper);
+      faults.AtLine(tohop + 1 + i + 1);
+      const std::array<float, 4> f = ReadFactors(upper, faults);
       term.BasicMainFactor = f[0];
       term.BasicSecondaryFactor = f[1];
       term.SpecialMainFactor = f[2];
@@ -243,7 +247,7 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
   }
 }
 
-void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size_t kth) {
+void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size_t kth, NumberFaults& faults) {
   std::size_t i = kth + 1;
   while (i < lines.size() && IsComment(TrimmedUpper(lines[i]))) ++i;
   if (i >= lines.size()) return;
@@ -264,6 +268,7 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
     const std::string upper = TrimmedUpper(line);
     if (upper.empty() || EndsRows(upper)) break;
     if (IsComment(upper)) continue;
+    faults.AtLine(i + 1);
     Knhomtai group;
     // The name runs to the end of the line; the words before it are the
     // group's number, its terms and its root-sum factor.
@@ -284,7 +289,7 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
       std::string word = parts[w];
       if (word.starts_with("SRSS=")) {
         double v = 0;
-        if (ParseDouble(word.substr(5), v)) group.GroupFactor = Single(v);
+        if (faults.Read(word.substr(5), "SRSS=", v)) group.GroupFactor = static_cast<float>(v);
         continue;
       }
       if (group.TermCount >= kMaxGroupTerms) continue;
@@ -297,11 +302,13 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
       int loadCase = 0;
       double factor = 0;
       if (!ParseInt(word.substr(0, comma), loadCase) || loadCase < 0 || loadCase > 255) continue;
-      if (comma != std::string::npos && !ParseDouble(word.substr(comma + 1), factor)) factor = 0;
+      if (comma != std::string::npos &&
+          !faults.Read(word.substr(comma + 1), "hệ số của trường hợp tải " + std::to_string(loadCase), factor))
+        factor = 0;
       ++group.TermCount;
       KGroupTerm& term = group.Terms[group.TermCount];
       term.LoadCase = static_cast<std::uint8_t>(loadCase);
-      term.Factor = Single(factor);
+      term.Factor = static_cast<float>(factor);
       term.Linear = linear;
     }
     m.LoadGroups.push_back(group);
@@ -311,8 +318,9 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
 }  // namespace
 
 void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
+  m.ProjectFileAsRead.CombinationNumbersBad = false;
   std::vector<std::string> lines;
-  if (!ReadLines(m, path, lines)) return;
+  if (!ReadLines(path, lines)) return;
   const std::size_t at = FindBlock(lines, "TOHOP");
   if (at >= lines.size()) return;
   const std::string head = TrimmedUpper(lines[at]);
@@ -329,12 +337,15 @@ void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
   int mode = 0;
   if (!ParseInt(TakeWordAfterKey("KTH=", lines[kth]), mode) || mode < 0 || mode > 255) return;
   m.CombinationInputMode = static_cast<std::uint8_t>(mode);
+  NumberFaults faults;
   switch (mode) {
-    case kInputByLoadCaseNames: ReadByLoadCaseNames(m, lines, kth); break;
-    case kInputByLoadTypeLists: ReadByLoadTypeLists(m, lines, at, kth); break;
-    case kInputDirectGroups: ReadDirectGroups(m, lines, kth); break;
+    case kInputByLoadCaseNames: ReadByLoadCaseNames(m, lines, kth, faults); break;
+    case kInputByLoadTypeLists: ReadByLoadTypeLists(m, lines, at, kth, faults); break;
+    case kInputDirectGroups: ReadDirectGroups(m, lines, kth, faults); break;
     default: break;
   }
+  m.ProjectFileAsRead.CombinationNumbersBad = faults.Any();
+  TellNumberFaults(faults, path);
 }
 
 }  // namespace zeb

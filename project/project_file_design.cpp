@@ -37,21 +37,6 @@ std::string KeyValue(std::string_view line, std::string_view key) {
   return {};
 }
 
-// The number at the start of text (optional sign, digits, fraction,
-// exponent); 0 when the text does not begin with one.
-double LeadingNumber(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.')) return 0;
-  double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc() || !std::isfinite(value)) return 0;
-  return negative ? -value : value;
-}
-
 // The integer of the leading digits of a list piece; false when it has none
 // or the number is beyond 32 bits (it then names no member).
 bool LeadingWhole(std::string_view text, std::int64_t& value) {
@@ -163,16 +148,22 @@ void SteelKeys(const Kpt& e, std::vector<double>& s, std::string& k) {
       Num(e.SteelStrength) + " RC=" + Num(e.SteelShearStrength);
 }
 
+// The material a member's design data belong to: its own when it has one,
+// else the material of the code in force.
+bool HoldsSteelData(const Model& m, std::uint8_t designKind) {
+  return designKind == kDesignNone ? m.DesignCode == kCodeSteel : designKind == kDesignSteel;
+}
+
 std::string RcFrameBlock(const Model& m, const char* keyword, std::uint8_t kind, bool column) {
-  if (!IsConcreteCode(m.DesignCode)) return {};
-  std::string out = HeaderLine(keyword, m.DesignCode);
+  const int code = ConcreteCodeInForce(m);
+  std::string out = HeaderLine(keyword, code);
   BlockWriter writer(out);
   for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
     const Kpt& e = m.Elements[i];
-    if (e.MemberKind != kind) continue;
+    if (e.MemberKind != kind || HoldsSteelData(m, e.DesignKind)) continue;
     std::vector<double> s;
     std::string k;
-    RcFrameKeys(m.DesignCode, e, column, s, k);
+    RcFrameKeys(code, e, column, s, k);
     writer.Add(e.Number, std::move(s), std::move(k));
   }
   writer.Flush();
@@ -180,15 +171,15 @@ std::string RcFrameBlock(const Model& m, const char* keyword, std::uint8_t kind,
 }
 
 std::string RcShellBlock(const Model& m, const char* keyword, std::uint8_t kind) {
-  if (!IsConcreteCode(m.DesignCode)) return {};
-  std::string out = HeaderLine(keyword, m.DesignCode);
+  const int code = ConcreteCodeInForce(m);
+  std::string out = HeaderLine(keyword, code);
   BlockWriter writer(out);
   for (std::size_t i = 1; i <= m.ShellCount(); ++i) {
     const KShell& sh = m.Shells[i];
     if (sh.ShellKind != kind) continue;
     std::vector<double> s;
     std::string k;
-    RcShellKeys(m.DesignCode, sh, s, k);
+    RcShellKeys(code, sh, s, k);
     writer.Add(sh.Number, std::move(s), std::move(k));
   }
   writer.Flush();
@@ -197,11 +188,10 @@ std::string RcShellBlock(const Model& m, const char* keyword, std::uint8_t kind)
 
 std::string SteelBlock(const Model& m, const char* keyword, std::uint8_t kind) {
   std::string out = HeaderLine(keyword, kCodeSteel);
-  if (m.DesignCode != kCodeSteel) return out;
   BlockWriter writer(out);
   for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
     const Kpt& e = m.Elements[i];
-    if (e.MemberKind != kind) continue;
+    if (e.MemberKind != kind || !HoldsSteelData(m, e.DesignKind)) continue;
     std::vector<double> s;
     std::string k;
     SteelKeys(e, s, k);
@@ -209,6 +199,35 @@ std::string SteelBlock(const Model& m, const char* keyword, std::uint8_t kind) {
   }
   writer.Flush();
   return out;
+}
+
+// The concrete blocks of the frames and of the shells, by the switches.
+std::string RcBlocks(const Model& m) {
+  std::string out;
+  if (m.ReadFramesSwitch) out += RcBeamBlockText(m) + RcColumnBlockText(m);
+  if (m.ReadShellsSwitch) out += RcSlabBlockText(m) + RcWallBlockText(m);
+  return out;
+}
+
+std::string SteelBlocks(const Model& m) {
+  return SteelBeamBlockText(m) + SteelColumnBlockText(m) + SteelTrussBlockText(m);
+}
+
+// Whether a member holds data that the blocks of the other code than the
+// one in force keep: steel members under a concrete code, concrete members
+// or designed shells under the steel code.
+bool HasDataOfOtherCode(const Model& m) {
+  const bool steel = m.DesignCode == kCodeSteel;
+  for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+    const Kpt& e = m.Elements[i];
+    if (e.MemberKind != kMemberNone && e.DesignKind != kDesignNone && (e.DesignKind == kDesignSteel) != steel)
+      return true;
+  }
+  if (!steel) return false;
+  for (std::size_t i = 1; i <= m.ShellCount(); ++i) {
+    if (m.Shells[i].ShellKind != kShellNone) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -221,15 +240,19 @@ std::string SteelBeamBlockText(const Model& m) { return SteelBlock(m, "KTDAMTHEP
 std::string SteelColumnBlockText(const Model& m) { return SteelBlock(m, "KTCOTTHEP", kMemberColumn); }
 std::string SteelTrussBlockText(const Model& m) { return SteelBlock(m, "KTDANTHEP", kMemberTruss); }
 
+// The blocks of the code in force, then those of the other code when any
+// member holds such data: a steel check never drops the concrete design
+// data of the same model, nor a concrete design the steel data.
 std::string DesignBlocksText(const Model& m) {
-  std::string out;
-  if (IsConcreteCode(m.DesignCode)) {
-    out = "THIETKE " + std::to_string(m.DesignCode) + kEol;
-    if (m.ReadFramesSwitch) out += RcBeamBlockText(m) + RcColumnBlockText(m);
-    if (m.ReadShellsSwitch) out += RcSlabBlockText(m) + RcWallBlockText(m);
-  } else if (m.DesignCode == kCodeSteel) {
-    out = std::string("THIETKE 2") + kEol;
-    out += SteelBeamBlockText(m) + SteelColumnBlockText(m) + SteelTrussBlockText(m);
+  if (!IsConcreteCode(m.DesignCode) && m.DesignCode != kCodeSteel) return {};
+  std::string out = "THIETKE " + std::to_string(m.DesignCode) + kEol;
+  const bool other = HasDataOfOtherCode(m);
+  if (m.DesignCode == kCodeSteel) {
+    out += SteelBlocks(m);
+    if (other) out += RcBlocks(m);
+  } else {
+    out += RcBlocks(m);
+    if (other) out += SteelBlocks(m);
   }
   return out;
 }
@@ -239,14 +262,16 @@ namespace {
 // --------------------------------------------------------- block reading
 
 // Runs each data line of the block `keyword` (trimmed and upper-cased)
-// through take, with its element list and the whole line.
-void ForEachBlockLine(const std::vector<std::string>& lines, std::string_view keyword,
+// through take, with its element list and the whole line; faults learns
+// the line's number in the file.
+void ForEachBlockLine(const std::vector<std::string>& lines, std::string_view keyword, NumberFaults& faults,
                       const std::function<void(const std::string&, const std::string&)>& take) {
   const std::size_t at = FindBlock(lines, keyword);
   for (std::size_t i = at + 1; i < lines.size(); ++i) {
     const std::string line = TrimmedUpper(lines[i]);
     if (line.empty() || IsComment(line)) continue;
     if (EndsRows(line)) break;
+    faults.AtLine(i + 1);
     take(line.substr(0, line.find(' ')), line);
   }
 }
@@ -271,12 +296,48 @@ int GroupIndex(const std::string& name, int fallback) {
   return fallback;
 }
 
-float Positive(const std::string& text, float fallback) {
-  const double v = LeadingNumber(text);
-  return Single(v) > 0 ? Single(v) : fallback;
+// The field's name in a notice: the key, and which of its numbers.
+std::string FieldName(const char* key, int part, int parts) {
+  return parts > 1 ? std::string(key) + " (số thứ " + std::to_string(part) + ")" : std::string(key);
 }
 
-float Plain(const std::string& text) { return Single(LeadingNumber(text)); }
+// Reads the numbers of one block line; one that cannot be read, or that no
+// single can hold, is noted and takes the value the line would have had
+// without it.
+class LineNumbers {
+ public:
+  explicit LineNumbers(NumberFaults& faults) : faults_(faults) {}
+  // A number of the key's value (part of parts), or missing when absent or
+  // unreadable.
+  bool Read(const std::string& text, const char* key, int part, int parts, double& value) {
+    return faults_.Read(text, FieldName(key, part, parts), value);
+  }
+  // A setting above 0; the fallback for a missing, unreadable or not
+  // positive value.
+  float Positive(const std::string& text, const char* key, int part, int parts, float fallback) {
+    double v = 0;
+    return Read(text, key, part, parts, v) && static_cast<float>(v) > 0 ? static_cast<float>(v) : fallback;
+  }
+  // Any setting; 0 when missing or unreadable.
+  float Plain(const std::string& text, const char* key, int part, int parts) {
+    double v = 0;
+    return Read(text, key, part, parts, v) ? static_cast<float>(v) : 0.0f;
+  }
+  // A whole number from low to high; the fallback when missing or outside
+  // (0 is what the program writes for a member never given the value), and
+  // a text that is no whole number a byte holds is noted too.
+  int Whole(const std::string& text, const char* key, int part, int parts, int low, int high, int fallback) {
+    double v = 0;
+    if (!Read(text, key, part, parts, v)) return fallback;
+    if (v >= low && v <= high && v == std::floor(v)) return static_cast<int>(v);
+    if (v >= 0 && v <= 255 && v == std::floor(v)) return fallback;
+    faults_.Note(text, FieldName(key, part, parts));
+    return fallback;
+  }
+
+ private:
+  NumberFaults& faults_;
+};
 
 std::uint8_t BarIndex(float mm) {
   const int index = FindBarDiameterIndex(mm);
@@ -286,31 +347,31 @@ std::uint8_t BarIndex(float mm) {
 // The settings shared by every concrete line: grade, factor, stirrups,
 // covers, minimum steel ratio.
 template <class Member>
-void ReadRcCommon(int code, const std::string& line, Member& s) {
+void ReadRcCommon(int code, const std::string& line, LineNumbers& n, Member& s) {
   const std::vector<std::string> bt = CommaPieces(KeyValue(line, "BT="), 2);
   // Without a comma the whole value is the name, and the factor is missing.
   s.ConcreteGrade = static_cast<std::uint8_t>(GradeIndex(code, bt[1]));
-  s.ConcreteFactor = Positive(bt[2], 1.0f);
+  s.ConcreteFactor = n.Positive(bt[2], "BT=", 2, 2, 1.0f);
   s.ConcreteFactor2 = s.ConcreteFactor;
   // A group name alone (as older files wrote for slabs and walls) still
   // gives its group; the legs and the diameter then take their defaults.
   const std::vector<std::string> tie = CommaPieces(KeyValue(line, "CTDAI="), 3);
   s.StirrupSteelGroup = static_cast<std::uint8_t>(GroupIndex(tie[1], 1));
-  const double legs = LeadingNumber(tie[2]);
-  s.StirrupLegs = legs >= 1 && legs <= 255 ? static_cast<std::uint8_t>(legs) : 2;
-  s.StirrupDiameter = Positive(tie[3], 6.0f);
+  s.StirrupLegs = static_cast<std::uint8_t>(n.Whole(tie[2], "CTDAI=", 2, 3, 1, 255, 2));
+  s.StirrupDiameter = n.Positive(tie[3], "CTDAI=", 3, 3, 6.0f);
   const std::vector<std::string> cover = CommaPieces(KeyValue(line, "A="), 2);
-  s.CoverA1 = Plain(cover[1]);
-  s.CoverA2 = Plain(cover[2]);
-  s.MinSteelRatio = Single(LeadingNumber(KeyValue(line, "MUY=")) / 100.0);
+  s.CoverA1 = n.Plain(cover[1], "A=", 1, 2);
+  s.CoverA2 = n.Plain(cover[2], "A=", 2, 2);
+  double ratio = 0;
+  s.MinSteelRatio = n.Read(KeyValue(line, "MUY="), "MUY=", 1, 1, ratio) ? static_cast<float>(ratio / 100.0) : 0.0f;
 }
 
-void ReadRcFrameSettings(int code, const std::string& line, bool column, Kpt& s) {
-  ReadRcCommon(code, line, s);
+void ReadRcFrameSettings(int code, const std::string& line, bool column, LineNumbers& n, Kpt& s) {
+  ReadRcCommon(code, line, n, s);
   const std::vector<std::string> main = CommaPieces(KeyValue(line, "CTDOC="), 3);
   s.MainSteelGroup = static_cast<std::uint8_t>(GroupIndex(main[1], 2));
-  s.MinBarDiameter = Plain(main[2]);
-  s.MaxBarDiameter = Plain(main[3]);
+  s.MinBarDiameter = n.Plain(main[2], "CTDOC=", 2, 3);
+  s.MaxBarDiameter = n.Plain(main[3], "CTDOC=", 3, 3);
   s.MinBarIndex = BarIndex(s.MinBarDiameter);
   s.MaxBarIndex = BarIndex(s.MaxBarDiameter);
   if (!column) return;
@@ -325,36 +386,41 @@ void ReadRcFrameSettings(int code, const std::string& line, bool column, Kpt& s)
   } else if (lk == "N-TD") {
     s.LengthFactorX = 2.0f;
   } else {
-    s.LengthFactorX = Positive(lk, 1.0f);
+    s.LengthFactorX = n.Positive(lk, "LK=", 1, 1, 1.0f);
   }
-  const std::vector<std::string> limits = CommaPieces(KeyValue(line, "LDGH="), 2);
+  const std::string ldgh = KeyValue(line, "LDGH=");
+  const std::vector<std::string> limits = CommaPieces(ldgh, 2);
   // Both parts or none: one number without a comma gives both defaults.
-  const bool pair = limits[2].size() > 0 || KeyValue(line, "LDGH=").find(',') != std::string::npos;
-  const double tension = pair ? LeadingNumber(limits[1]) : 0;
-  const double compression = pair ? LeadingNumber(limits[2]) : 0;
-  s.TensionSlenderness = tension > 0.0001 && Single(tension) > 0 ? Single(tension) : 400.0f;
-  s.CompressionSlenderness = compression > 0.0001 && Single(compression) > 0 ? Single(compression) : 120.0f;
+  const bool pair = ldgh.find(',') != std::string::npos;
+  double tension = 0, compression = 0;
+  if (!pair || !n.Read(limits[1], "LDGH=", 1, 2, tension)) tension = 0;
+  if (!pair || !n.Read(limits[2], "LDGH=", 2, 2, compression)) compression = 0;
+  s.TensionSlenderness = tension > 0.0001 ? static_cast<float>(tension) : 400.0f;
+  s.CompressionSlenderness = compression > 0.0001 ? static_cast<float>(compression) : 120.0f;
 }
 
-void ReadRcShellSettings(int code, const std::string& line, KShell& s) {
-  ReadRcCommon(code, line, s);
+void ReadRcShellSettings(int code, const std::string& line, LineNumbers& n, KShell& s) {
+  ReadRcCommon(code, line, n, s);
   const std::vector<std::string> main = CommaPieces(KeyValue(line, "CTDOC="), 5);
   s.MainSteelGroup = static_cast<std::uint8_t>(GroupIndex(main[1], 2));
-  s.BarDiameter1 = Plain(main[2]);
-  s.BarValue1 = Plain(main[3]);
-  s.BarDiameter2 = Plain(main[4]);
-  s.BarValue2 = Plain(main[5]);
+  s.BarDiameter1 = n.Plain(main[2], "CTDOC=", 2, 5);
+  s.BarValue1 = n.Plain(main[3], "CTDOC=", 3, 5);
+  s.BarDiameter2 = n.Plain(main[4], "CTDOC=", 4, 5);
+  s.BarValue2 = n.Plain(main[5], "CTDOC=", 5, 5);
 }
 
-void ReadSteelSettings(const std::string& line, Kpt& s) {
-  s.SteelFactor = Positive(KeyValue(line, "GM="), 1.0f);
-  s.LengthFactorX = Positive(KeyValue(line, "MUYX="), 1.0f);
-  s.LengthFactorY = Positive(KeyValue(line, "MUYY="), 1.0f);
-  s.TensionSlenderness = Positive(KeyValue(line, "LDK="), 400.0f);
-  s.CompressionSlenderness = Positive(KeyValue(line, "LDN="), 120.0f);
-  s.SteelModulus = Positive(KeyValue(line, "E="), 21000000.0f);
-  s.SteelStrength = Positive(KeyValue(line, "R="), 22000.0f);
-  s.SteelShearStrength = Positive(KeyValue(line, "RC="), 18000.0f);
+void ReadSteelSettings(const std::string& line, LineNumbers& n, Kpt& s) {
+  const auto positive = [&](const char* key, float fallback) {
+    return n.Positive(KeyValue(line, key), key, 1, 1, fallback);
+  };
+  s.SteelFactor = positive("GM=", 1.0f);
+  s.LengthFactorX = positive("MUYX=", 1.0f);
+  s.LengthFactorY = positive("MUYY=", 1.0f);
+  s.TensionSlenderness = positive("LDK=", 400.0f);
+  s.CompressionSlenderness = positive("LDN=", 120.0f);
+  s.SteelModulus = positive("E=", 21000000.0f);
+  s.SteelStrength = positive("R=", 22000.0f);
+  s.SteelShearStrength = positive("RC=", 18000.0f);
 }
 
 // The numbers of a list: pieces between commas (empty ones dropped), each
@@ -401,12 +467,22 @@ std::vector<std::size_t> SelectElements(const Model& m, const std::string& list,
   return out;
 }
 
-void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, const char* keyword,
+// The concrete code of a concrete block: the design code when it is a
+// concrete one; under the steel code the code its header line names.
+int BlockConcreteCode(const Model& m, const std::vector<std::string>& lines, std::string_view keyword) {
+  if (IsConcreteCode(m.DesignCode)) return m.DesignCode;
+  const std::size_t at = FindBlock(lines, keyword);
+  if (at < lines.size() && TrimmedUpper(lines[at]).find("356") != std::string::npos) return kCode356;
+  return kCode5574;
+}
+
+void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
                        const char* fifthWord, std::uint8_t kind, bool column) {
-  if (!IsConcreteCode(m.DesignCode)) return;
-  ForEachBlockLine(lines, keyword, [&](const std::string& list, const std::string& line) {
+  const int code = BlockConcreteCode(m, lines, keyword);
+  LineNumbers numbers(faults);
+  ForEachBlockLine(lines, keyword, faults, [&](const std::string& list, const std::string& line) {
     Kpt settings;
-    ReadRcFrameSettings(m.DesignCode, line, column, settings);
+    ReadRcFrameSettings(code, line, column, numbers, settings);
     for (std::size_t i : SelectElements(m, list, fifthWord)) {
       Kpt& e = m.Elements[i];
       e.MemberKind = kind;
@@ -435,12 +511,13 @@ void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, const ch
   });
 }
 
-void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, const char* keyword,
+void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
                        std::uint8_t kind) {
-  if (!IsConcreteCode(m.DesignCode)) return;
-  ForEachBlockLine(lines, keyword, [&](const std::string& list, const std::string& line) {
+  const int code = BlockConcreteCode(m, lines, keyword);
+  LineNumbers numbers(faults);
+  ForEachBlockLine(lines, keyword, faults, [&](const std::string& list, const std::string& line) {
     KShell settings;
-    ReadRcShellSettings(m.DesignCode, line, settings);
+    ReadRcShellSettings(code, line, numbers, settings);
     for (std::int64_t n : ListNumbers(list)) {
       const std::size_t at = FindShellIndex(m, n);
       if (at == 0) continue;
@@ -452,12 +529,12 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, const ch
   });
 }
 
-void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, const char* keyword,
+void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
                      std::uint8_t kind) {
-  if (m.DesignCode != kCodeSteel) return;
-  ForEachBlockLine(lines, keyword, [&](const std::string& list, const std::string& line) {
+  LineNumbers numbers(faults);
+  ForEachBlockLine(lines, keyword, faults, [&](const std::string& list, const std::string& line) {
     Kpt settings;
-    ReadSteelSettings(line, settings);
+    ReadSteelSettings(line, numbers, settings);
     for (std::size_t i : SelectElements(m, list, "ND")) {
       Kpt& e = m.Elements[i];
       e.MemberKind = kind;
@@ -475,47 +552,63 @@ void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, const char
 }
 
 template <class Apply>
-bool ReadBlockFile(Model& m, const std::filesystem::path& path, Apply&& apply) {
+bool ReadBlockFile(const std::filesystem::path& path, Apply&& apply) {
   std::vector<std::string> lines;
-  if (!ReadLines(m, path, lines)) return false;
-  apply(lines);
+  if (!ReadLines(path, lines)) return false;
+  NumberFaults faults;
+  apply(lines, faults);
   return true;
 }
 
 }  // namespace
 
 bool ReadRcBeamBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(m, path, [&](const auto& l) { ApplyRcFrameBlock(m, l, "TKDAMBTCT", "NC", kMemberBeam, false); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplyRcFrameBlock(m, l, f, "TKDAMBTCT", "NC", kMemberBeam, false); });
 }
 bool ReadRcColumnBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(m, path, [&](const auto& l) { ApplyRcFrameBlock(m, l, "TKCOTBTCT", "ND", kMemberColumn, true); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplyRcFrameBlock(m, l, f, "TKCOTBTCT", "ND", kMemberColumn, true); });
 }
 bool ReadRcSlabBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(m, path, [&](const auto& l) { ApplyRcShellBlock(m, l, "TKSANBTCT", kShellSlab); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplyRcShellBlock(m, l, f, "TKSANBTCT", kShellSlab); });
 }
 bool ReadRcWallBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(m, path, [&](const auto& l) { ApplyRcShellBlock(m, l, "TKVACHBTCT", kShellWall); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplyRcShellBlock(m, l, f, "TKVACHBTCT", kShellWall); });
 }
 bool ReadSteelBeamBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(m, path, [&](const auto& l) { ApplySteelBlock(m, l, "KTDAMTHEP", kMemberBeam); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplySteelBlock(m, l, f, "KTDAMTHEP", kMemberBeam); });
 }
 bool ReadSteelColumnBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(m, path, [&](const auto& l) { ApplySteelBlock(m, l, "KTCOTTHEP", kMemberColumn); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplySteelBlock(m, l, f, "KTCOTTHEP", kMemberColumn); });
 }
 bool ReadSteelTrussBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(m, path, [&](const auto& l) { ApplySteelBlock(m, l, "KTDANTHEP", kMemberTruss); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplySteelBlock(m, l, f, "KTDANTHEP", kMemberTruss); });
 }
 
 bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   std::vector<std::string> lines;
   FileEnd end;
-  if (!ReadLines(m, path, lines, &end)) return false;
+  std::string bytes;
+  if (!ReadLines(path, lines, &end, &bytes)) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) NoteFileBytes(m, path, false, {});
+    return false;
+  }
+  // The design blocks are what a save writes back: this reading is what a
+  // later save compares the file on disk with.
+  NoteFileBytes(m, path, true, bytes);
   m.ProjectFileAsRead.CutShort = !end.closed;
   if (!end.closed) {
     const std::string where = end.cutLine ? "dòng " + std::to_string(end.lastLine) + " bị cắt dở và không được đọc"
                                           : "tệp tin dừng ở dòng " + std::to_string(end.lastLine);
     ShowNotice("Tệp tin " + path.string() + " bị cắt cụt (không có dòng KETTHUC): " + where +
                ". Số liệu sau đó không còn; hãy kiểm tra số liệu thiết kế trước khi ghi.");
+  }
+  if (!end.mixedVn3Lines.empty()) {
+    std::string numbers;
+    for (std::size_t line : end.mixedVn3Lines) numbers += (numbers.empty() ? "" : ", ") + std::to_string(line);
+    ShowNotice("Tệp tin " + path.string() + " lẫn hai bảng mã: dòng " + numbers +
+               " không phải UTF-8 và được đọc theo bảng mã VN3, các dòng khác theo UTF-8; hãy kiểm tra các tên "
+               "trước khi ghi.");
   }
   m.LengthFactor = LengthUnitFactorSingle(1, m.LengthUnit);
   m.ForceFactor = ForceUnitFactorSingle(1, m.ForceUnit);
@@ -530,16 +623,26 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
     }
   }
   m.DesignCode = static_cast<std::uint8_t>(code);
-  if (IsConcreteCode(code)) {
-    ApplyRcFrameBlock(m, lines, "TKDAMBTCT", "NC", kMemberBeam, false);
-    ApplyRcFrameBlock(m, lines, "TKCOTBTCT", "ND", kMemberColumn, true);
-    ApplyRcShellBlock(m, lines, "TKSANBTCT", kShellSlab);
-    ApplyRcShellBlock(m, lines, "TKVACHBTCT", kShellWall);
-  } else {
-    ApplySteelBlock(m, lines, "KTDAMTHEP", kMemberBeam);
-    ApplySteelBlock(m, lines, "KTCOTTHEP", kMemberColumn);
-    ApplySteelBlock(m, lines, "KTDANTHEP", kMemberTruss);
+  // Both codes' blocks are read whichever is in force: a model keeps its
+  // concrete members beside its steel ones. Under the steel code the
+  // concrete blocks' header names the code their grades belong to.
+  NumberFaults faults;
+  if (code == kCodeSteel) {
+    for (const char* keyword : {"TKDAMBTCT", "TKCOTBTCT", "TKSANBTCT", "TKVACHBTCT"}) {
+      if (FindBlock(lines, keyword) == lines.size()) continue;
+      m.GradeCodeUnderSteel = static_cast<std::uint8_t>(BlockConcreteCode(m, lines, keyword));
+      break;
+    }
   }
+  ApplyRcFrameBlock(m, lines, faults, "TKDAMBTCT", "NC", kMemberBeam, false);
+  ApplyRcFrameBlock(m, lines, faults, "TKCOTBTCT", "ND", kMemberColumn, true);
+  ApplyRcShellBlock(m, lines, faults, "TKSANBTCT", kShellSlab);
+  ApplyRcShellBlock(m, lines, faults, "TKVACHBTCT", kShellWall);
+  ApplySteelBlock(m, lines, faults, "KTDAMTHEP", kMemberBeam);
+  ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn);
+  ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss);
+  m.ProjectFileAsRead.DesignNumbersBad = faults.Any();
+  TellNumberFaults(faults, path);
   return true;
 }
 

@@ -42,31 +42,71 @@ bool EndsRows(const std::string& trimmedUpper);
 
 bool IsComment(const std::string& trimmedUpper);
 
-// A number read from the file as a single; 0 for one beyond the single
-// range, which no setting can hold.
-float Single(double v);
-
 // Splits text at commas into `count` pieces (missing pieces are empty).
 std::vector<std::string> CommaPieces(std::string_view text, int count);
 
 // A setting as the file writes it.
 std::string Num(float v);
 
-// How a project file read ends. A file the program wrote closes with
-// KETTHUC and a line end; one cut short (a crash, a full disk, a copy broken
-// off) has no KETTHUC, and its last line, when it has no line end, is only
-// a part of a line: it is left out, so a half line never gives a member half
-// its settings (a cover of 0, say).
+// What the reading of a project file found beside its lines. A file the
+// program wrote closes with KETTHUC and a line end; one cut short (a crash,
+// a full disk, a copy broken off) has no KETTHUC, and its last line, when it
+// has no line end, is only a part of a line: it is left out, so a half line
+// never gives a member half its settings (a cover of 0, say).
 struct FileEnd {
   bool closed = false;   // a KETTHUC line is there
   bool cutLine = false;  // the last line was cut and left out
   std::size_t lastLine = 0;  // the number of the file's last line, whole or cut
+  // The lines read as VN3 in a file whose other lines are UTF-8 with letters
+  // beyond ASCII (a name typed in another program); empty otherwise.
+  std::vector<std::size_t> mixedVn3Lines;
 };
 
 // Reads the project file into lines: UTF-8, or the 8-bit VN3 of older files
-// turned into UTF-8; any line ends; a UTF-8 byte-order mark and a closing
-// Ctrl-Z ignored. The bytes are remembered for the save.
-bool ReadLines(Model& m, const std::filesystem::path& path, std::vector<std::string>& lines,
-               FileEnd* end = nullptr);
+// turned into UTF-8 line by line; any line ends; a UTF-8 byte-order mark and
+// a closing Ctrl-Z ignored. bytes, when given, receives the file as it is on
+// disk.
+bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines, FileEnd* end = nullptr,
+               std::string* bytes = nullptr);
+
+// Remembers a file as read (or as written) for the save, which asks before
+// it replaces a file changed on disk since.
+void NoteFile(FileSeen& seen, const std::filesystem::path& path, bool existed, std::string_view bytes);
+// The same for the file as it is on disk now (missing, or its bytes).
+void NoteFileOnDisk(FileSeen& seen, const std::filesystem::path& path);
+
+// The project file as read: only a reading of the design blocks counts,
+// as they are what a save writes back.
+void NoteFileBytes(Model& m, const std::filesystem::path& path, bool existed, std::string_view bytes);
+
+// Whether a save may replace the file at path: true when the program never
+// read it, or it is as seen; else the user is asked (another program, or a
+// second window on the same model, saved it meanwhile).
+bool MayReplaceChanged(const FileSeen& seen, const std::filesystem::path& path);
+
+// Numbers of a block that cannot be read, or lie outside what their field
+// can hold, are gathered here with their line and field, and told at once.
+class NumberFaults {
+ public:
+  // The line (from 1) the next faults are found on.
+  void AtLine(std::size_t line) { line_ = line; }
+  // Reads text as a number a single can hold; a text that is not one, or
+  // one beyond the single range, is noted under field and gives false.
+  // An empty text is no fault (the key is missing) and gives false too.
+  bool Read(const std::string& text, const std::string& field, double& value);
+  // Notes a text that reads as a number but lies outside its field.
+  void Note(const std::string& text, const std::string& field);
+  bool Any() const { return !faults_.empty(); }
+  // "dòng 6, A= (số thứ 1): "0.o4"; ..."
+  std::string Text() const;
+
+ private:
+  std::size_t line_ = 0;
+  std::vector<std::string> faults_;
+};
+
+// Tells the numbers that could not be read in a file, names what they
+// became, and marks the file so that the next save asks first.
+void TellNumberFaults(const NumberFaults& faults, const std::filesystem::path& path);
 
 }  // namespace zeb::project_file_detail

@@ -65,7 +65,7 @@ std::string ProjectInfoText(const Model& m) {
 
 bool ReadProjectInfo(Model& m, const std::filesystem::path& path, int modelKind) {
   std::vector<std::string> lines;
-  if (!ReadLines(m, path, lines)) return false;
+  if (!ReadLines(path, lines)) return false;
   std::size_t at = FindBlock(lines, "THONGTIN");
   if (at >= lines.size() || at + 1 >= lines.size()) return true;
   const std::string& info = lines[at + 1];

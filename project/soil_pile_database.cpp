@@ -10,6 +10,7 @@
 #include "core/notice.h"
 #include "core/text.h"
 #include "db/database.h"
+#include "project/project_file_detail.h"
 
 namespace zeb {
 
@@ -75,9 +76,20 @@ std::filesystem::path SoilPileDatabaseToRead(const std::filesystem::path& modelP
 }
 
 bool ReadSoilLayers(Model& model, const std::filesystem::path& database) {
+  // What the next save compares the database it writes with: a second
+  // window may save its own meanwhile.
+  ProjectFileSeen& seen = model.ProjectFileAsRead;
+  project_file_detail::NoteFileOnDisk(seen.SoilPile, SoilPileDatabasePathFor(model.ModelPath));
+  seen.SoilPileUnreadable = false;
   const std::unique_ptr<db::Database> opened = OpenSoilPileDatabase(database);
   if (!opened) {
     model.Boreholes.clear();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(database, error)) {
+      seen.SoilPileUnreadable = true;
+      ShowNotice("Không đọc được cơ sở dữ liệu " + database.string() +
+                 ": các mũi khoan và loại cọc trong đó không được nạp. Lần ghi tới sẽ hỏi trước khi ghi đè lên nó.");
+    }
     return false;
   }
   return ReadSoilLayers(model, *opened, database);

@@ -18,6 +18,7 @@
 #include "app/ui/report_window_detail.h"
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/text.h"
 
 namespace zeb {
 
@@ -35,10 +36,10 @@ QString DecodeText(const QByteArray& bytes) {
     QStringDecoder decoder(*bom);
     return decoder.decode(bytes);
   }
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
-  return QString::fromLatin1(bytes);
+  // Without a byte-order mark: UTF-8, or the VN3 of older reports and
+  // project files, line by line as the project file is read.
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return QString::fromStdString(TextFromVn3OrUtf8(text));
 }
 
 }  // namespace report_window_detail

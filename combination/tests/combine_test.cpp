@@ -482,7 +482,7 @@ TEST(CombineElementForces, FailuresAreToldAndLeaveForcesNotCombined) {
        "Nhóm tải dài hạn 5 không có trong các nhóm tải.", false},
       {"report folder missing",
        [](Model& m, const TempFolder& d) { m.ModelPath = (d.path() / "no" / "plane.SAP").string(); },
-       "Không mở được tệp tin: @", false},
+       "Không ghi được tệp tin: @", false},
       {"output cut short", nullptr, "", false},
   };
   for (const Case& c : cases) {

@@ -471,3 +471,36 @@ TEST(FileReplacement, TheOldFileStaysUntilTheCommitAndAnUnfinishedOneLeavesNothi
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Saves killed part way (SIGKILL gives no chance to clean up) leave their
+// temporary files and the database engine's journals of them. The next
+// replacement of the same file removes them; a replacement of the same file
+// under way (it holds its temporary file locked), other files' temporaries
+// and names of other forms stay.
+TEST(FileReplacement, TemporariesOfKilledSavesOfTheFileAreRemovedBeforeTheNextWrite) {
+  TempDir dir;
+  const fs::path file = dir.Write("nha_coly.sqlite", "old");
+  for (const char* name : {".nha_coly.sqlite.123.tmp", ".nha_coly.sqlite.123.tmp-journal",
+                           ".nha_coly.sqlite.77.tmp-wal", ".nha_coly.sqlite.4.tmp", ".nha.ths.5.tmp",
+                           ".nha_coly.sqlite.x.tmp", "nha_coly.sqlite.6.tmp"})
+    dir.Write(name, "stale");
+  FileReplacement busy;  // another window's save, under way
+  ASSERT_TRUE(busy.Open(file));
+  const std::string busyName = busy.TemporaryPath().filename().string();
+  ASSERT_TRUE(WriteFileReplacing(file, "new"));
+  std::vector<std::string> expected = {".nha.ths.5.tmp", ".nha_coly.sqlite.x.tmp", busyName, "nha_coly.sqlite",
+                                       "nha_coly.sqlite.6.tmp"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(dir.path()), expected);
+  ASSERT_TRUE(busy.Write("busy", 4));
+  EXPECT_TRUE(busy.Commit());
+  std::string got;
+  ASSERT_TRUE(ReadFileText(file, got));
+  EXPECT_EQ(got, "busy");
+}
+
+}  // namespace
+}  // namespace zeb

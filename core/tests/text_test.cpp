@@ -518,3 +518,17 @@ TEST(CodePages, Vn3TextIsToldFromUtf8AndTurnedIntoIt) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// One line of VN3 in a UTF-8 text (a name typed in another program) is
+// read as VN3 alone; the UTF-8 lines around it stay as they are.
+TEST(CodePages, EachLineIsReadInItsOwnCodePage) {
+  EXPECT_EQ(TextFromVn3OrUtf8("Nhà làm việc\r\nK\xFC s\xAD\r\nĐà Nẵng"), "Nhà làm việc\r\nKỹ sư\r\nĐà Nẵng");
+  EXPECT_EQ(TextFromVn3OrUtf8("Nh\xB5\nA\nK\xFC"), "Nhà\nA\nKỹ");
+  EXPECT_EQ(TextFromVn3OrUtf8("Nhà"), "Nhà");
+}
+
+}  // namespace
+}  // namespace zeb

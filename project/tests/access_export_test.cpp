@@ -652,5 +652,73 @@ TEST_F(SoilPileExport, EmptyingTheListsOfAnOlderProjectIsSavedOverItsAccessDatab
   EXPECT_EQ(opened.PileTypeCount(), 0u);
 }
 
+// Two windows on one model: each read the soil and pile database at its
+// opening. The second's save asks before it puts its lists over the
+// database the first saved meanwhile; a no keeps the first's pile types.
+TEST_F(SoilPileExport, ADatabaseChangedOnDiskSinceItWasReadIsReplacedOnlyWhenTheUserAgrees) {
+  const fs::path d = TempDir("coly4");
+  const fs::path file = d / "frame1_coly.sqlite";
+  Model first, second;
+  for (Model* window : {&first, &second}) {
+    window->ModelPath = (d / "frame1.s2k").string();
+    window->PileTypes = {Kcoc{}, Pile("C30")};
+  }
+  ASSERT_TRUE(SaveSoilPileDatabase(first, kTemplates, Names()));
+  for (Model* window : {&first, &second}) {
+    ASSERT_TRUE(ReadSoilLayers(*window, SoilPileDatabaseToRead(window->ModelPath)));
+    ASSERT_TRUE(ReadPiles(*window, SoilPileDatabaseToRead(window->ModelPath), Names()));
+  }
+  first.PileTypes.push_back(Pile("C35"));
+  ASSERT_TRUE(SaveSoilPileDatabase(first, kTemplates, Names()));
+  ASSERT_TRUE(SaveSoilPileDatabase(first, kTemplates, Names()));  // its own database: nothing to ask
+  EXPECT_TRUE(notices.questions.empty());
+  second.Boreholes = {Kmkcl{}, Borehole("HK1", 10, {Layer(false, 2, 1)})};
+  notices.answer = false;
+  EXPECT_FALSE(SaveSoilPileDatabase(second, kTemplates, Names()));
+  ASSERT_EQ(notices.questions.size(), 1u);
+  EXPECT_EQ(notices.questions[0], "Tệp tin " + file.string() +
+                                      " đã bị thay đổi từ lúc chương trình đọc nó (có thể bởi một chương trình khác "
+                                      "hoặc một cửa sổ khác của chương trình). Ghi đè lên tệp tin này?");
+  Model back;
+  ASSERT_TRUE(ReadPiles(back, file, Names()));
+  EXPECT_EQ(back.PileTypeCount(), 2u);
+  notices.answer = true;
+  EXPECT_TRUE(SaveSoilPileDatabase(second, kTemplates, Names()));
+  ASSERT_TRUE(ReadPiles(back, file, Names()));
+  EXPECT_EQ(back.PileTypeCount(), 1u);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+// An older project's Access database that cannot be read is told at the
+// opening; the save does not hide it behind an empty .sqlite (which the
+// next opening would read in its place) unless the user agrees.
+TEST_F(SoilPileExport, AnUnreadableAccessDatabaseIsToldAndNotHiddenByTheSave) {
+  const fs::path d = TempDir("coly5");
+  const fs::path mdb = d / "frame1_coly.mdb";
+  std::ofstream(mdb, std::ios::binary) << std::string(4096, '\x5A');
+  Model m;
+  m.ModelPath = (d / "frame1.s2k").string();
+  ASSERT_EQ(SoilPileDatabaseToRead(m.ModelPath), mdb);
+  EXPECT_FALSE(ReadSoilLayers(m, mdb));
+  ReadPiles(m, mdb, Names());
+  EXPECT_EQ(notices.notices,
+            std::vector<std::string>{"Không đọc được cơ sở dữ liệu " + mdb.string() +
+                                     ": các mũi khoan và loại cọc trong đó không được nạp. Lần ghi tới sẽ hỏi trước "
+                                     "khi ghi đè lên nó."});
+  notices.answer = false;
+  EXPECT_FALSE(SaveSoilPileDatabase(m, kTemplates, Names()));
+  ASSERT_EQ(notices.questions.size(), 1u);
+  EXPECT_EQ(notices.questions[0], "Cơ sở dữ liệu " + mdb.string() + " không đọc được khi mở mô hình; ghi " +
+                                      (d / "frame1_coly.sqlite").string() +
+                                      " sẽ thay nó bằng 0 mũi khoan và 0 loại cọc đang có trong chương trình. Ghi đè "
+                                      "lên cơ sở dữ liệu này?");
+  EXPECT_FALSE(fs::exists(d / "frame1_coly.sqlite"));
+  notices.answer = true;
+  EXPECT_TRUE(SaveSoilPileDatabase(m, kTemplates, Names()));
+  EXPECT_TRUE(fs::exists(d / "frame1_coly.sqlite"));
+  EXPECT_TRUE(SaveSoilPileDatabase(m, kTemplates, Names()));  // only the first save asks
+  EXPECT_EQ(notices.questions.size(), 2u);
+}
+
 }  // namespace
 }  // namespace zeb

@@ -482,14 +482,35 @@ TEST_F(DesignTables, SteelTrussRowsAndAngleNames) {
   EXPECT_EQ(progress.lines[1], "Chuẩn bị chuyển dữ liệu kiểm tra Dàn thép.");
 }
 
-TEST_F(DesignTables, SteelTablesStayEmptyUnderConcreteCodes) {
-  for (std::uint8_t code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
-    const fs::path file = Target("steelconcrete.sqlite");
-    ASSERT_TRUE(ExportToAccess(Frame(kProblemSpace, code,
-                                     {SteelMember(1, kMemberBeam, {0, 3}), SteelMember(2, kMemberColumn, {0, 3}),
-                                      SteelMember(3, kMemberTruss, {0, 3})}),
-                               kExportResults, DesignItems(file), kTemplates, SteelNames()));
-    EXPECT_EQ(Dump(file, "Dam Thep") + Dump(file, "Cot Thep") + Dump(file, "Dan Thep"), "") << int(code);
+// The steel rafters of a concrete building: each code's results stay in the
+// members while the other code is in force, so the database holds both,
+// whichever code is chosen when it is written. The rafter, whose concrete
+// lists the design run sized too, is no row of zeros among the concrete
+// beams. Under the steel code the grades are named under the concrete code
+// chosen before it (grade 2 is 200# under TCVN 5574-91, B5 under 356).
+TEST_F(DesignTables, ConcreteAndSteelResultsAreBothWrittenWhicheverCodeIsInForce) {
+  const struct {
+    std::uint8_t code;
+    std::uint8_t gradeCode;
+    const char* grade;
+  } cases[] = {{kCode5574, 0, "'200#'"},      {kCode356, 0, "'B5'"},
+               {kCodeSteel, 0, "'200#'"},     {kCodeSteel, kCode356, "'B5'"},
+               {kCode5574Bs8110, 0, "'200#'"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.code) * 10 + c.gradeCode);
+    Kpt rafter = Member(3, kMemberBeam, {0, 1, 2, 3, 4});  // concrete lists sized, all 0
+    const Kpt steel = SteelMember(3, kMemberBeam, {0, 1, 2, 3, 4});
+    rafter.DesignKind = kDesignSteel;
+    rafter.SteelResults = steel.SteelResults;
+    rafter.Sections = steel.Sections;
+    Model m = Frame(kProblemSpace, c.code, {TestBeam(), rafter});
+    m.GradeCodeUnderSteel = c.gradeCode;
+    const fs::path file = Target("both.sqlite");
+    ASSERT_TRUE(ExportToAccess(m, kExportResults, DesignItems(file), kTemplates, SteelNames()));
+    const std::string concrete = Dump(file, "Dam BTCT");
+    EXPECT_EQ(FirstColumns(concrete, 3), "'7'|0|2.5\n''|2|7.5\n'*'|3|10\n");
+    EXPECT_NE(concrete.find(c.grade), std::string::npos);
+    EXPECT_EQ(FirstColumns(Dump(file, "Dam Thep"), 3), "'3'|0|210\n''|2|210\n''|4|210\n");
   }
 }
 
@@ -558,18 +579,21 @@ TEST_F(DesignTables, SlabRowsPerCornerAndDirection) {
   EXPECT_EQ(progress.lines[2], "Chuyển thép sàn: 1");
 }
 
-TEST_F(DesignTables, WallFootAndTopRowsAndNoGradeUnderTheSteelCode) {
+// Under the steel code the concrete results keep the grade names of the
+// concrete code chosen before it (TCVN 5574-91 when none was): grade 2 is
+// 200#.
+TEST_F(DesignTables, WallFootAndTopRowsKeepTheirGradeUnderTheSteelCode) {
   const fs::path file = Target("wall.sqlite");
   ASSERT_TRUE(ExportToAccess(ShellModel(kCodeSteel, {Shell(4, kShellWall, 4), Shell(5, kShellSlab, 3)}),
                              kExportResults, DesignItems(file), kTemplates, Names()));
   EXPECT_EQ(Dump(file, "Vach BTCT"),
-            "'4'|'Chan'|3.93|0.003|10|199.847|-30|1.25|-0.5|200|-|'AII'\n"
-            "'4'|'Đinh'|0|0|10|200|-20|0|0|200|-|'AII'\n");
+            "'4'|'Chan'|3.93|0.003|10|199.847|-30|1.25|-0.5|200|'200#'|'AII'\n"
+            "'4'|'Đinh'|0|0|10|200|-20|0|0|200|'200#'|'AII'\n");
   EXPECT_EQ(progress.lines[2], "Tổng số bản ghi: 2");
-  // The triangular slab: six rows, none with a grade.
+  // The triangular slab: six rows, each with its grade.
   const std::string slab = Dump(file, "San BTCT");
   EXPECT_EQ(std::count(slab.begin(), slab.end(), '\n'), 6);
-  EXPECT_EQ(slab.find("'200#'"), std::string::npos);
+  EXPECT_EQ(std::count(slab.begin(), slab.end(), '#'), 6);
 }
 
 TEST(BarSpacing, AreaDiameterAndTheCap) {

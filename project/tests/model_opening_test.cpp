@@ -12,6 +12,7 @@
 #include "core/tests/special_files.h"
 #include "import/tests/db_fixture.h"
 #include "import/tests/reader_test_util.h"
+#include "project/project_file.h"
 #include "project/tests/opening_fixture.h"
 
 namespace zeb {
@@ -379,6 +380,42 @@ TEST_F(ModelOpening, ProjectBlocksAreReadAfterTheModelAndBeforeTheProgressWindow
   EXPECT_TRUE(sawModel);
   EXPECT_TRUE(progressOpen);
   EXPECT_FALSE(progress.running);
+}
+
+// The example opened first names its project, reverses the wind and designs
+// under TCXDVN 356:2005; a model without a project file opened after it
+// starts from the defaults: no name to head its reports, no reversal, the
+// first concrete code. Before, it kept the example's.
+TEST_F(ModelOpening, AModelWithoutAProjectFileTakesNothingOfTheModelOpenedBefore) {
+  const std::string frame = "SYSTEM\nDOF=UX,UZ,RY  LENGTH=M  FORCE=TON\n\nJOINT\n1 X=0 Y=0 Z=0\n"
+                            "2 X=0 Y=0 Z=3\n\nFRAME\n1 J=1,2\n";
+  const fs::path example = models.Write("example.S2K", frame);
+  models.Write("example.ths", "THONGTIN\r\nBAITOAN=PHANG DONVI=T,M\r\nTENCT=Nhà làm việc\r\nTENCQ=Công ty A\r\n"
+                              "TENCB=Kỹ sư B\r\n\r\nTOHOP 2\r\nKTH=3\r\n   1=TT\r\n   1       1,1.1\r\n\r\n"
+                              "THIETKE 4\r\nKETTHUC\r\n");
+  const fs::path other = models.Write("other.S2K", frame);
+  ModelOpeningSteps steps;
+  steps.readProjectInfo = [](Model& m, int kind) { ReadProjectInfo(m, m.ProjectFilePath, kind); };
+  steps.readProjectBlocks = [](Model& m) {
+    ReadCombinationBlock(m, m.ProjectFilePath);
+    ReadDesignBlocks(m, m.ProjectFilePath);
+  };
+  ASSERT_TRUE(Moteptin(model, example.string(), 0, steps).opened());
+  ASSERT_EQ(model.ProjectName, "Nhà làm việc");
+  ASSERT_EQ(model.LoadGroupCount(), 1u);
+  ASSERT_EQ(model.DesignCode, kCode356);
+  model.ReverseWindSwitch = true;  // ticked in the load-case dialog
+  model.GradeCodeUnderSteel = kCode356;
+  ASSERT_TRUE(Moteptin(model, other.string(), 0, steps).opened());
+  EXPECT_EQ(model.ProjectName, "");
+  EXPECT_EQ(model.OrganisationName, "");
+  EXPECT_EQ(model.EngineerName, "");
+  EXPECT_FALSE(model.ReverseWindSwitch);
+  EXPECT_EQ(model.CombinationCode, kCombination2737);
+  EXPECT_EQ(model.LoadGroupCount(), 0u);
+  EXPECT_EQ(model.DesignCode, kCode5574);
+  EXPECT_EQ(model.GradeCodeUnderSteel, 0);
+  EXPECT_EQ(ProjectInfoText(model).find("TENCT=\r\n") != std::string::npos, true);
 }
 
 TEST_F(ModelOpening, AHandOverFileThatCannotBeWrittenIsReportedAndTheOpeningGoesOn) {

@@ -1062,3 +1062,201 @@ TEST_F(ProjectFileTest, AnOlderFileInTheVn3CodePageIsReadAndWrittenBackInUtf8) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The model of the first hour in small: a concrete beam 7 and column 8, a
+// slab 20 and a steel rafter 9. Whichever code is in force, the file keeps
+// the data of both: a steel check saved over a concrete design (and the
+// other way round) loses nothing.
+TEST_F(ProjectFileTest, TheDesignDataOfBothCodesAreKeptWhicheverCodeIsInForce) {
+  Model m = FrameModel({7, 8, 9}, {false, true, false});
+  KShell slab;
+  slab.Number = 20;
+  m.AppendShell(slab, 0);
+  m.ReadShellsSwitch = true;
+  SetDesign(m.Elements[1], Beam(3, 1, 0.04f, 0.001f));  // 250#
+  Kpt column = Beam(4, 0.9f, 0.05f, 0.002f);             // 300#
+  column.MemberKind = kMemberColumn;
+  column.BarArrangement = 1;
+  column.LengthFactorX = 0.7f;
+  column.TensionSlenderness = 400;
+  column.CompressionSlenderness = 120;
+  SetDesign(m.Elements[2], column);
+  Kpt rafter;
+  rafter.MemberKind = kMemberBeam;
+  rafter.DesignKind = kDesignSteel;
+  rafter.SteelFactor = 0.95f;
+  rafter.LengthFactorX = 1;
+  rafter.LengthFactorY = 2;
+  rafter.TensionSlenderness = 400;
+  rafter.CompressionSlenderness = 150;
+  rafter.SteelModulus = 2.1e7f;
+  rafter.SteelStrength = 21000;
+  rafter.SteelShearStrength = 13000;
+  SetDesign(m.Elements[3], rafter);
+  KShell& s = m.Shells[1];
+  s.ShellKind = kShellSlab;
+  s.HasDesignData = 1;
+  s.ConcreteGrade = 3;
+  s.ConcreteFactor = s.ConcreteFactor2 = 1;
+  s.MainSteelGroup = 1;
+  s.StirrupSteelGroup = 1;
+  s.StirrupLegs = 2;
+  s.StirrupDiameter = 6;
+  s.BarDiameter1 = s.BarDiameter2 = 8;
+  s.CoverA1 = s.CoverA2 = 0.015f;
+  const struct {
+    int code;
+    int gradeCode;          // the concrete code chosen before the steel one
+    const char* beamLine;   // the concrete beam's grade 3: 250# or class B7.5
+  } cases[] = {
+      {kCodeSteel, kCode5574, "7 BT=250,1 "},
+      {kCodeSteel, kCode356, "7 BT=B7.5,1 "},
+      {kCode5574, 0, "7 BT=250,1 "},
+      {kCode356, 0, "7 BT=B7.5,1 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code * 10 + c.gradeCode);
+    m.DesignCode = static_cast<std::uint8_t>(c.code);
+    m.GradeCodeUnderSteel = static_cast<std::uint8_t>(c.gradeCode);
+    ASSERT_TRUE(WriteDesignDataFile(m, path_));
+    const std::string text = FileText();
+    EXPECT_NE(text.find("\r\nTHIETKE " + std::to_string(c.code) + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find(std::string("\r\n") + c.beamLine), std::string::npos);
+    EXPECT_NE(text.find("\r\n9 GM=0.949999988079071 MUYX=1 MUYY=2 LDK=400 LDN=150 E=21000000 R=21000 RC=13000\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\r\nTKSANBTCT "), std::string::npos);
+    Model r = BareCopy(m);
+    r.GradeCodeUnderSteel = 0;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadDesignBlocks(r, path_));
+    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_EQ(r.DesignCode, c.code);
+    if (c.code == kCodeSteel) EXPECT_EQ(r.GradeCodeUnderSteel, c.gradeCode);
+    for (std::size_t i = 1; i <= 3; ++i) {
+      SCOPED_TRACE(i);
+      ExpectFrameDesignEqual(r.Elements[i], m.Elements[i]);
+    }
+    ExpectShellDesignEqual(r.Shells[1], m.Shells[1]);
+  }
+}
+
+// A UTF-8 file with one line typed in another program in VN3: the UTF-8
+// lines stay as they are, only that line is read as VN3, and the opening
+// says so. Before, the whole file was taken for VN3 and "Nhà làm việc"
+// became "NhẪ  lẪ m viỏằÈc".
+TEST_F(ProjectFileTest, AFileMixingUtf8AndVn3LinesKeepsEachLineAndSaysSo) {
+  // "Kỹ sư Hà" in VN3: ỹ FC, ư AD, à B5.
+  WriteText("THONGTIN\r\nBAITOAN=PHANG DONVI=T,M\r\nTENCT=Nhà làm việc\r\nTENCQ=Công ty Đà Nẵng\r\n"
+            "TENCB=K\xFC s\xAD H\xB5\r\n\r\nTHIETKE 1\r\nKETTHUC\r\n");
+  Model m;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(ReadProjectInfo(m, path_, 0));
+  EXPECT_EQ(m.ProjectName, "Nhà làm việc");
+  EXPECT_EQ(m.OrganisationName, "Công ty Đà Nẵng");
+  EXPECT_EQ(m.EngineerName, "Kỹ sư Hà");
+  ASSERT_TRUE(ReadDesignBlocks(m, path_));
+  EXPECT_EQ(notices.notices,
+            std::vector<std::string>{"Tệp tin " + path_.string() +
+                                     " lẫn hai bảng mã: dòng 5 không phải UTF-8 và được đọc theo bảng mã VN3, các "
+                                     "dòng khác theo UTF-8; hãy kiểm tra các tên trước khi ghi."});
+  // A file in VN3 throughout is an older file, read without a word.
+  WriteText("THONGTIN\r\nBAITOAN=PHANG DONVI=T,M\r\nTENCT=Nh\xB5\r\nTENCQ=\r\nTENCB=K\xFC s\xAD\r\n\r\nKETTHUC\r\n");
+  notices.notices.clear();
+  ASSERT_TRUE(ReadProjectInfo(m, path_, 0));
+  ASSERT_TRUE(ReadDesignBlocks(m, path_));
+  EXPECT_EQ(m.ProjectName, "Nhà");
+  EXPECT_EQ(m.EngineerName, "Kỹ sư");
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+// Numbers that cannot be read, or that no single holds, are told at the
+// opening with the file, the line and the field, take the value the line
+// has without them (a cover 0, a factor 1, a load factor 0), and the first
+// save asks before it writes those values over the file.
+TEST_F(ProjectFileTest, ADamagedNumberIsToldWithItsLineAndFieldAndTheSaveAsks) {
+  const std::string head = "THONGTIN\r\nBAITOAN=PHANG DONVI=T,M\r\nTENCT=\r\nTENCQ=\r\nTENCB=\r\n\r\n";
+  const struct {
+    std::string body;     // from line 7 on
+    std::string fault;    // as the notice names it
+  } cases[] = {
+      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 BT=200,1 A=0.o4,0.04\r\n", "dòng 9, A= (số thứ 1): \"0.O4\""},
+      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 BT=200,nan A=0.04,0.04\r\n", "dòng 9, BT= (số thứ 2): \"NAN\""},
+      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 BT=200,1 A=1e999,0.04\r\n", "dòng 9, A= (số thứ 1): \"1E999\""},
+      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 CTDAI=AI,256,6\r\n", "dòng 9, CTDAI= (số thứ 2): \"256\""},
+      {"THIETKE 2\r\nKTDAMTHEP TCVN5575-91\r\n7 R=1e39\r\n", "dòng 9, R=: \"1E39\""},
+      {"TOHOP 1\r\nKTH=1  TAOGION=0\r\n     1=TT       HSTH=1.00,1.x0,0.90,0.90\r\n\r\nTHIETKE 1\r\n",
+       "dòng 9, HSTH= (số thứ 2): \"1.x0\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    WriteText(head + c.body + "KETTHUC\r\n");
+    Model m = FrameModel({7});
+    m.LoadCaseCount = 1;
+    SizeLoadCases(m);
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadProjectInfo(m, path_, 0));
+    ReadCombinationBlock(m, path_);
+    ASSERT_TRUE(ReadDesignBlocks(m, path_));
+    EXPECT_EQ(notices.notices,
+              std::vector<std::string>{"Tệp tin " + path_.string() + " có số không đọc được hoặc vượt quá giới hạn: " +
+                                       c.fault +
+                                       ". Các giá trị này được thay bằng giá trị mặc định; hãy kiểm tra số liệu "
+                                       "trước khi ghi."});
+    const Kpt& e = m.Elements[1];
+    if (c.body.find("0.o4") != std::string::npos) {
+      EXPECT_EQ(e.CoverA1, 0.0f);
+      EXPECT_EQ(e.CoverA2, 0.04f);
+    }
+    if (c.body.find("1.x0") != std::string::npos) {
+      EXPECT_EQ(m.LoadCases[1].BasicMainFactor, 1.0f);
+      EXPECT_EQ(m.LoadCases[1].BasicSecondaryFactor, 0.0f);
+      EXPECT_EQ(m.LoadCases[1].SpecialMainFactor, 0.9f);
+    }
+    if (c.body.find("BT=200,nan") != std::string::npos) EXPECT_EQ(e.ConcreteFactor, 1.0f);
+    if (c.body.find("CTDAI") != std::string::npos) EXPECT_EQ(e.StirrupLegs, 2);
+    if (c.body.find("R=1e39") != std::string::npos) EXPECT_EQ(e.SteelStrength, 22000.0f);
+    notices.answer = false;
+    EXPECT_FALSE(WriteDesignDataFile(m, path_));
+    ASSERT_EQ(notices.questions.size(), 1u);
+    EXPECT_EQ(notices.questions[0], "Tệp tin " + path_.string() +
+                                        " có số không đọc được khi mở mô hình; ghi lại sẽ thay chúng bằng giá trị "
+                                        "mặc định. Ghi đè lên tệp tin này?");
+    EXPECT_EQ(FileText(), head + c.body + "KETTHUC\r\n");
+    notices.answer = true;
+    EXPECT_TRUE(WriteDesignDataFile(m, path_));
+    EXPECT_TRUE(WriteDesignDataFile(m, path_));  // only the first save asks
+    EXPECT_EQ(notices.questions.size(), 2u);
+  }
+}
+
+// File > Edit saves, and reads the model information and the combination
+// back. When the save was refused (another window saved meanwhile), that
+// reading must not count as a reading of the file's design blocks: the next
+// save asks again, or it would put this window's blocks over the other's.
+TEST_F(ProjectFileTest, AReadingAfterARefusedSaveDoesNotCountAsSeeingTheOtherWindowsFile) {
+  ScopedNoticeRecorder notices;
+  Model first = FrameModel({7});
+  Model second = FrameModel({7});
+  ASSERT_TRUE(WriteDesignDataFile(first, path_));
+  for (Model* window : {&first, &second}) {
+    ASSERT_TRUE(ReadProjectInfo(*window, path_, 0));
+    ReadCombinationBlock(*window, path_);
+    ASSERT_TRUE(ReadDesignBlocks(*window, path_));
+  }
+  SetDesign(first.Elements[1], Beam(3, 1, 0.04f, 0.001f));
+  ASSERT_TRUE(WriteDesignDataFile(first, path_));
+  const std::string firstText = FileText();
+  notices.answer = false;
+  EXPECT_FALSE(WriteDesignDataFile(second, path_));  // File > Edit's save, refused
+  ASSERT_TRUE(ReadProjectInfo(second, path_, 0));
+  ReadCombinationBlock(second, path_);
+  EXPECT_FALSE(WriteDesignDataFile(second, path_));  // File > Save asks again
+  EXPECT_EQ(notices.questions.size(), 2u);
+  EXPECT_EQ(FileText(), firstText);
+}
+
+}  // namespace
+}  // namespace zeb

@@ -30,6 +30,7 @@
 #include "cad/draw.h"
 #include "cad/tests/dxf_audit.h"
 #include "cad/ui/drawing_view.h"
+#include "core/files.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -236,7 +237,7 @@ TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksAndTheSoil
   EXPECT_EQ(m.Boreholes[1].LayerCount(), 1u);
   ASSERT_EQ(m.PileTypeCount(), 1u);
   EXPECT_EQ(m.PileTypes[1].Name, "CV-30");
-  EXPECT_TRUE(w.notices.notices.empty());
+  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
 }
 
 TEST(FileMenu, EditSavesAndShowsTheProjectFileOrSaysItCannotBeOpened) {
@@ -262,6 +263,31 @@ TEST(FileMenu, EditSavesAndShowsTheProjectFileOrSaysItCannotBeOpened) {
   ASSERT_FALSE(w.notices.notices.empty());
   EXPECT_EQ(w.notices.notices.back(), "Không mở được tệp tin " + m.ProjectFilePath);
   EXPECT_FALSE(w.report.isVisible());
+}
+
+// A second window on the model saved its project file; this window's
+// File > Soạn thảo is answered "No" and shows the file as the other left it.
+// Its next File > Ghi tệp asks again: this window's design blocks were never
+// read from that file, and writing them would replace the other's work.
+TEST(FileMenu, EditAnsweredNoStillAsksBeforeTheNextSaveReplacesTheOtherWindowsFile) {
+  MainWindowFixture w;
+  ASSERT_TRUE(w.Open(ExampleCopy("opening_edit_no"), kSourceSap2000Text));
+  Model& m = GlobalModel();
+  Model other = m;  // the second window, opened on the same model
+  other.ProjectName = "Cửa sổ khác";
+  ASSERT_TRUE(WriteDesignDataFile(other, other.ProjectFilePath));
+  std::string saved;
+  ASSERT_TRUE(ReadFileText(m.ProjectFilePath, saved));
+  w.notices.answer = false;
+  w.main.action("MnTep_Soanthao")->trigger();
+  ASSERT_EQ(w.notices.questions.size(), 1u);
+  EXPECT_EQ(m.ProjectName, "Cửa sổ khác");  // read back from the other's file
+  w.report.hide();
+  w.main.action("MnTep_Ghi")->trigger();
+  EXPECT_EQ(w.notices.questions.size(), 2u);
+  std::string now;
+  ASSERT_TRUE(ReadFileText(m.ProjectFilePath, now));
+  EXPECT_EQ(now, saved);
 }
 
 TEST(FileMenu, OtherFilesKeepTheOutputChosenThroughTheProgramsFileDialog) {

@@ -537,12 +537,14 @@ TEST(ReportWindow, ReadsOtherEncodingsAndTheStartPage) {
   ASSERT_TRUE(report.loadTextFile(folder + "/utf16.txt"));
   EXPECT_EQ(report.editor()->toPlainText(), "Cột C1");
   {
-    QFile file(folder + "/latin1.txt");
+    // A report of an older version in VN3 (á B8, ư AD, ơ AC), read as the
+    // project file reads it, not as Latin-1 ("M¸c").
+    QFile file(folder + "/vn3.txt");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("M\xE1\x63 300#");  // not UTF-8
+    file.write("M\xB8\x63 300# c\xAD\xACng");
   }
-  ASSERT_TRUE(report.loadTextFile(folder + "/latin1.txt"));
-  EXPECT_EQ(report.editor()->toPlainText(), QString::fromLatin1("M\xE1\x63 300#"));
+  ASSERT_TRUE(report.loadTextFile(folder + "/vn3.txt"));
+  EXPECT_EQ(report.editor()->toPlainText(), "Mác 300# cương");
   EXPECT_FALSE(report.loadTextFile(folder + "/none.txt"));
   const QString start = QString::fromStdString((ProgramFolder() / "readme.html").string());
   ASSERT_TRUE(QFile::exists(start)) << start.toStdString();
