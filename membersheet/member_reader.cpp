@@ -10,6 +10,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/number_line.h"
+#include "core/readable_text.h"
 #include "core/text.h"
 #include "membersheet/beam_geometry.h"
 
@@ -44,13 +45,6 @@ constexpr double kMinSize = 0.001;
 constexpr double kMaxSize = 100;
 // A bar end that lies on the end of its range within this (m) lies on it.
 constexpr double kOnTheEnd = 1e-4;
-
-// A token of the file as printable text: other bytes become "?".
-std::string Readable(std::string_view token) {
-  std::string out;
-  for (const char c : token) out += (c >= ' ' && c <= '~') ? c : '?';
-  return out;
-}
 
 // The member file line by line; every failure is told once, naming the file
 // and the line.
@@ -98,7 +92,7 @@ class MemberLines {
     std::string line;
     if (!Next(line)) return false;
     values = DecodeNumberLine(Trimmed(line), kMemberNumberLine);
-    if (values.DecodeError) return Fail(values.rejection + Readable(Trimmed(line)));
+    if (values.DecodeError) return Fail(values.rejection + ReadableText(Trimmed(line)));
     if (!values.converted) return Fault(values.unconvertible);
     return true;
   }
@@ -114,7 +108,7 @@ class MemberLines {
   }
 
   bool Fault(std::string_view token) {
-    return Fail(token.empty() ? std::string("thiếu số") : "không đọc được số \"" + Readable(token) + "\"");
+    return Fail(token.empty() ? std::string("thiếu số") : "không đọc được số \"" + ReadableText(token) + "\"");
   }
 
   bool Fail(const std::string& what) {

@@ -524,7 +524,8 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
 
   // ---- 9. the result database: its options with the bars' combined
   // forces, beam and column design, the slab design and the reactions
-  // ticked, "Nhận"; it holds the concrete design of the code in force.
+  // ticked, "Nhận"; it holds the concrete design and the rafters' steel
+  // check of step 5, though the concrete code is in force again.
   WhenModalShown<TfrmChuyenDLAccess_ThongSo>([](TfrmChuyenDLAccess_ThongSo* d) {
     const auto tick = [](QListWidget* list, const char* text) {
       const QList<QListWidgetItem*> items = list->findItems(QString::fromUtf8(text), Qt::MatchExactly);
@@ -542,7 +543,7 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   ASSERT_TRUE(fs::exists(results));
   const auto database = db::OpenDatabase(results);
   ASSERT_NE(database, nullptr);
-  for (const char* table : {"Thanh NL to hop", "Dam BTCT", "San BTCT"}) {
+  for (const char* table : {"Thanh NL to hop", "Dam BTCT", "San BTCT", "Dam Thep"}) {
     const auto rows = database->OpenTable(table);
     ASSERT_NE(rows, nullptr) << table;
     EXPECT_GT(rows->RowCount(), 0) << table;
