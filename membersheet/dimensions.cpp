@@ -93,11 +93,12 @@ void DimensionChain::Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, s
   ++last_;
   const MemberDrawingTables& t = run_.tables;
   const double m = t.DrawingScale, h = t.LabelTextHeight, length = std::hypot(p2.x - p1.x, p2.y - p1.y);
-  const auto [theta, s, c] = DirectionOf(p1, p2);
+  // Plain names, not a structured binding: the lambdas below capture them, which clang 14 refuses for a binding.
+  const Direction d = DirectionOf(p1, p2);
+  const double s = d.s, c = d.c;
   const double width = static_cast<double>(CharCount(DimensionText(m, p1, p2, text))) * h * t.StyleWidthFactors[4];
-  // The upright box of the text centred at q along the line. It takes copies of s and c: clang 14 lets no lambda
-  // capture a structured binding.
-  const auto box = [&, s = s, c = c](DimPoint q) {
+  // The upright box of the text centred at q along the line.
+  const auto box = [&](DimPoint q) {
     const double u = std::fabs(c) * width / 2 + std::fabs(s) * h / 2;
     const double v = std::fabs(s) * width / 2 + std::fabs(c) * h / 2;
     return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
