@@ -33,6 +33,24 @@ std::uint8_t Position(int position) {
   return static_cast<std::uint8_t>(position > 0 && position <= 255 ? position : 0);
 }
 
+// The cap's concrete and steel, as both pile-cap dialogs type them: a text
+// that is not a number keeps the record's value, a working-condition factor
+// or a minimum ratio not above 0 takes its default.
+void ReadCapConcrete(int grade, int group, const std::string& factor, const std::string& coverA1,
+                     const std::string& coverA2, const std::string& minRatio, const std::string& minDiameter,
+                     const std::string& maxDiameter, KMong& r) {
+  r.ConcreteGrade = Position(grade);
+  r.MainSteelGroup = Position(group);
+  ReadInto(factor, r.ConcreteFactor);
+  if (!(r.ConcreteFactor > 0)) r.ConcreteFactor = 1;
+  ReadInto(coverA1, r.CoverA1);
+  ReadInto(coverA2, r.CoverA2);
+  ReadInto(minRatio, r.MinSteelRatio);
+  if (!(r.MinSteelRatio > 0)) r.MinSteelRatio = 0.05f;
+  ReadInto(minDiameter, r.MinBarDiameter);
+  ReadInto(maxDiameter, r.MaxBarDiameter);
+}
+
 // The minimum pile count: a whole number that fits the record's byte; false
 // for one that does not. A text that is no whole number keeps the record's
 // count.
@@ -78,16 +96,8 @@ PileCapCheck ReadPileCapForm(const PileCapForm& form, KMong& record) {
   if (r.MinPileCount == 0) r.MinPileCount = 1;
 
   r.PileRowDirection = static_cast<std::uint8_t>(form.direction == 1 ? 0 : 1);
-  r.ConcreteGrade = Position(form.grade);
-  r.MainSteelGroup = Position(form.group);
-  ReadInto(form.factor, r.ConcreteFactor);
-  if (!(r.ConcreteFactor > 0)) r.ConcreteFactor = 1;
-  ReadInto(form.bottomCentroid, r.CoverA1);
-  ReadInto(form.topCentroid, r.CoverA2);
-  ReadInto(form.minRatio, r.MinSteelRatio);
-  if (!(r.MinSteelRatio > 0)) r.MinSteelRatio = 0.05f;
-  ReadInto(form.minDiameter, r.MinBarDiameter);
-  ReadInto(form.maxDiameter, r.MaxBarDiameter);
+  ReadCapConcrete(form.grade, form.group, form.factor, form.bottomCentroid, form.topCentroid, form.minRatio,
+                  form.minDiameter, form.maxDiameter, r);
   r.EccentricityKindX = Position(form.eccentricityX);
   r.EccentricityKindY = Position(form.eccentricityY);
   ReadInto(form.offsetX, r.EccentricityX);
@@ -144,16 +154,8 @@ PileCapCheck ReadPileCapCheckForm(const PileCapCheckForm& form, KMong& record) {
   r.BoreholeIndex = Position(form.borehole);
   r.PileTypeIndex = Position(form.pileType);
   r.PileRowDirection = static_cast<std::uint8_t>(form.direction == 2 ? 1 : 0);
-  r.ConcreteGrade = Position(form.grade);
-  r.MainSteelGroup = Position(form.group);
-  ReadInto(form.factor, r.ConcreteFactor);
-  if (!(r.ConcreteFactor > 0)) r.ConcreteFactor = 1;
-  ReadInto(form.coverA1, r.CoverA1);
-  ReadInto(form.coverA2, r.CoverA2);
-  ReadInto(form.minRatio, r.MinSteelRatio);
-  if (!(r.MinSteelRatio > 0)) r.MinSteelRatio = 0.05f;
-  ReadInto(form.minDiameter, r.MinBarDiameter);
-  ReadInto(form.maxDiameter, r.MaxBarDiameter);
+  ReadCapConcrete(form.grade, form.group, form.factor, form.coverA1, form.coverA2, form.minRatio, form.minDiameter,
+                  form.maxDiameter, r);
   ReadInto(form.offsetX, r.ColumnOffsetX);
   ReadInto(form.offsetY, r.ColumnOffsetY);
   r.EccentricMoments = form.eccentricMoment ? 1 : 0;
