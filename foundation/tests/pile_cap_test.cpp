@@ -379,10 +379,34 @@ TEST_F(GroupSettlementTest, PilesEndingAtALayerBoundaryCountItWhole) {
   const Kmkcl soil =
       Profile({Layer(1.5f, 1.8f, 10, 0, 500), Layer(10, 1.8f, 20, 0, 800), Layer(40, 1.8f, 40, 0, 3000)});
   CapGroupSettlement(f_, soil, Pile(), units_);
-  // phi_m = (1.5 x 10 + 10 x 20) / 11.5 = 18.696; Bq = 1.2 + 2 x 10 tan(4.674) = 2.8351;
-  // W = 6.75 + Bq^2 x 10 x 1.8 + 2.52 = 153.954; (100 + W) / Bq^2.
-  EXPECT_NEAR(f_.MaxCentrePressure, 31.5942, 1e-3);
+  // The piles run from the cap base at 1.5 to 11.5, the whole of layer 2 and
+  // nothing of layer 1 above their heads: phi_m = 20; Bq = 1.2 + 2 x 10
+  // tan(5) = 2.94977; W = 6.75 + Bq^2 x 10 x 1.8 + 2.52 = 165.891;
+  // (100 + W) / Bq^2 = 30.5581.
+  EXPECT_NEAR(f_.MaxCentrePressure, 30.5581, 1e-3);
   EXPECT_EQ(f_.BearingLayer, 2);
+}
+
+// The friction angle is the mean along the piles, from their heads at the
+// cap base down to their tips, not from the top of the layer that holds the
+// cap base. Cap base at 2.0, tips at 12.0; layer 1 (phi 10) down to 4.0,
+// layer 2 (phi 30) below. Along the piles: 2 m of layer 1 and 8 m of layer
+// 2, phi_m = (2 x 10 + 8 x 30) / 10 = 26 (taking layer 1 whole from 0 gave
+// (4 x 10 + 8 x 30) / 12 = 23.33 and a block 3.243 wide: 5 % more
+// pressure). Bq = 1.2 + 2 x 10 tan(6.5) = 3.47871; W = 1.5 x 1.5 x 2 x 2 +
+// Bq^2 x 10 x 1.8 + 4 x 0.09 x 10 x 0.7 = 9 + 217.826 + 2.52 = 229.346;
+// (100 + W) / Bq^2 = 27.2154. The same when layer 2 ends at 10.0, above the
+// tips: the last layer goes on downwards, for the friction as for the weight
+// (taking both layers whole gave (4 x 10 + 6 x 30) / 10 = 22).
+TEST_F(GroupSettlementTest, FrictionIsAveragedFromThePileHeads) {
+  for (float second : {40.0f, 6.0f}) {
+    SCOPED_TRACE(second);
+    f_.Depth = 2;
+    const Kmkcl soil = Profile({Layer(4, 1.8f, 10, 0, 500), Layer(second, 1.8f, 30, 0, 3000)});
+    CapGroupSettlement(f_, soil, Pile(), units_);
+    EXPECT_NEAR(f_.MaxCentrePressure, 27.2154, 1e-3);
+    EXPECT_EQ(f_.BearingLayer, 2);
+  }
 }
 
 }  // namespace
