@@ -144,14 +144,17 @@ TEST_F(PileCapTest, APilePulledBeyondItsUpliftCapacityIsRefusedThoughAllCarryThe
 }
 
 TEST_F(PileCapTest, AColumnOffTheCentreLoadsThePilesOnItsOwnSideInDesignAndInCheck) {
-  // Column 0.4 wide against the right edge of the 1.5 cap: ex = 1.5/2 - 0.4/2 = 0.55.
+  // Column 0.4 wide against the right edge of the 1.5 cap: ex = 1.5/2 - 0.4/2 = 0.55,
+  // in a design by its alignment, in a check where the check placed it
+  // (ColumnOffsetX), whatever alignment a design left.
   // FZ 100 alone: My = 100 x 0.55 = 55; P = 26.6875 +- 55 x 0.45 / 0.81 = 26.6875 +- 30.5556,
   // the piles at X = +0.45 (2 and 4), under the column, taking 57.2431, those at -0.45 -3.8681.
   for (int mode : {1, 0}) {
     SCOPED_TRACE(mode);
     f_.DesignMode = static_cast<std::uint8_t>(mode);
     LayOutPiles(f_, 4, 0.3, units_);
-    f_.EccentricityKindX = 3;
+    f_.EccentricityKindX = mode == 1 ? 3 : 1;
+    f_.ColumnOffsetX = mode == 1 ? 0 : 0.55f;
     f_.EccentricMoments = 1;
     test::SetAllRows(f_, 0, 0, 100, 0, 0);
     EXPECT_TRUE(CheckPileReactions(f_, Pile(), false, units_));  // lever 1.5 (design) or 0 (check): no FX
@@ -341,6 +344,28 @@ TEST_F(PileCapTest, CheckKeepsPilesAndHeight) {
   DesignPileCap(model_, f_, tables_);
   EXPECT_FLOAT_EQ(f_.FootingHeight, 0.1f);
   EXPECT_EQ(f_.PileCapOk, 0);
+}
+
+// The report window's check keeps the column where its pile-cap dialog put
+// it (ColumnOffsetX): 0.1 m right of the centre of a 1.5 x 0.6 cap on piles
+// at -+0.45, whatever alignment the design left (here centred). FZ 60 with
+// the moment of its eccentricity, my = 60 x 0.1 = 6, Sum X^2 = 2 x 0.45^2 =
+// 0.405: the right pile carries 6 x 0.45 / 0.405 = 6.667 more than the mean
+// and the left as much less, 13.333 apart; the cap's centre 0.1 left of
+// joint 1. The check took the column back to the centre: both piles equal.
+TEST_F(PileCapTest, CheckKeepsTheColumnWhereItWasGiven) {
+  f_.DesignMode = 0;
+  test::SetPiles(f_, {{-0.45f, 0}, {0.45f, 0}});
+  f_.PlanSizeX = 1.5f;
+  f_.PlanSizeY = 0.6f;
+  f_.FootingHeight = 0.8f;
+  f_.EccentricMoments = 1;
+  f_.ColumnOffsetX = 0.1f;
+  test::SetAllRows(f_, 0, 0, 60, 0, 0);
+  ASSERT_TRUE(DesignPileCap(model_, f_, tables_));
+  EXPECT_FLOAT_EQ(f_.ColumnOffsetX, 0.1f);
+  EXPECT_NEAR(f_.CentreX, -0.1, 1e-6);
+  EXPECT_NEAR(f_.Piles[2].Reactions[1] - f_.Piles[1].Reactions[1], 13.3333, 1e-3);
 }
 
 TEST_F(PileCapTest, MissingSoilOrPileTypeDesignsNothing) {
