@@ -8,6 +8,7 @@
 
 #include "app/result_views.h"
 #include "cad/draw.h"
+#include "core/column_axes.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -34,10 +35,10 @@ BlockPlan BlockPlanOf(const KMong& fd, double f) {
   b.round = k.BlockShape == kShapeRound;
   if (b.round) {
     b.ex = b.ey = k.BlockSize2 * f;  // a round block's diameter
-  } else if (k.BlockRotation == 0) {
-    b.ex = k.BlockSize2 * f, b.ey = k.BlockSize1 * f;
-  } else {
+  } else if (ColumnWidthAlongX(k.BlockRotation)) {
     b.ex = k.BlockSize1 * f, b.ey = k.BlockSize2 * f;
+  } else {
+    b.ex = k.BlockSize2 * f, b.ey = k.BlockSize1 * f;
   }
   b.ox = k.BlockOffsetX * f, b.oy = k.BlockOffsetY * f;
   return b;

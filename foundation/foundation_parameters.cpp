@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/column_axes.h"
 #include "core/notice.h"
 #include "foundation/soil.h"
 
@@ -62,8 +63,7 @@ void ForEachPicked(Model& model, Apply apply) {
 bool ColumnPlanSizes(const KSection& section, double axisAngle, float& sizeX, float& sizeY) {
   if (section.Shape == kShapeRectangle) {
     if (!(section.Width > 0 && section.Depth > 0)) return false;  // no column stands there
-    const double a = std::fmod(std::fabs(axisAngle), 180.0);  // a half turn lays the sides as they were
-    const bool widthAlongX = a >= 45 && a <= 135;
+    const bool widthAlongX = ColumnWidthAlongX(axisAngle);
     sizeX = widthAlongX ? section.Width : section.Depth;
     sizeY = widthAlongX ? section.Depth : section.Width;
     return true;
@@ -80,6 +80,15 @@ bool FoundationColumnSizes(const KMong& f, float& sizeX, float& sizeY) {
   // The block keeps the angle of the column's axes.
   const double angle = f.ColumnBlockCount() >= 1 ? f.ColumnBlocks[1].BlockRotation : 0.0;
   return ColumnPlanSizes(f.ColumnSection, angle, sizeX, sizeY);
+}
+
+bool ColumnBlockPlanSizes(const Kcotmong& block, float& sizeX, float& sizeY) {
+  KSection section;
+  section.Shape = block.BlockShape;
+  section.Width = block.BlockSize1;
+  section.Depth = block.BlockSize2;
+  section.OuterDiameter = block.BlockSize2;
+  return ColumnPlanSizes(section, block.BlockRotation, sizeX, sizeY);
 }
 
 void ApplyPileCapData(Model& model) {

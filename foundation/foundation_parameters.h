@@ -22,18 +22,20 @@ using Restraints = std::array<double, 6>;
 
 // The column's plan sizes along X and along Y that the cap or footing
 // design takes from its section and the angle of its axes (degrees, as the
-// model gives it): a rectangle's depth lies along its local axis 2, which
-// runs along X at angle 0 and is turned from X by the angle, so the depth
-// lies along X while the angle is nearer to 0 or 180 than to 90 or 270
-// (within 45 of them, 45 itself counting as turned), else the width; a
-// round column's side of the square of equal area, sqrt(pi D^2 / 4), for
-// both; false for any other shape and for a rectangle without both sides,
-// whose sizes stay as they were. The direction of the pile rows has no part
-// in it.
+// model gives it): a rectangle's depth along X, its width along Y, the
+// other way round when ColumnWidthAlongX (core/column_axes.h) of the
+// angle; a round column's side of the square of equal area, sqrt(pi D^2 /
+// 4), for both; false for any other shape and for a rectangle without both
+// sides, whose sizes stay as they were. The direction of the pile rows has
+// no part in it.
 bool ColumnPlanSizes(const KSection& section, double axisAngle, float& sizeX, float& sizeY);
 // The same for foundation f's column: its ColumnSection at the angle of its
 // first column block (none: as at angle 0).
 bool FoundationColumnSizes(const KMong& f, float& sizeX, float& sizeY);
+// The same for a column block: a rectangle of BlockSize1 (width) and
+// BlockSize2 (depth), a round one of diameter BlockSize2, at its
+// BlockRotation. The soil-foundation analysis meshes the block so.
+bool ColumnBlockPlanSizes(const Kcotmong& block, float& sizeX, float& sizeY);
 
 // What the foundation data commands say when no foundation is picked (the
 // picks are released by the command that used them).

@@ -245,17 +245,18 @@ bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tab
 void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const FoundationUnits& units) {
   const double depth = f.Depth, lp = pile.Length, d = pile.Size;
   const double tip = depth + lp;
-  // Mean friction angle along the piles.
+  // Mean friction angle along the piles, from their heads at the cap base
+  // to their tips: soil above the cap base holds no pile (the last layer
+  // going on downwards).
   double sum_phi = 0, sum_length = 0, bottom = 0;
-  for (std::size_t i = 1; i <= soil.LayerCount(); ++i) {
+  for (std::size_t i = 1; i <= soil.LayerCount() && bottom < tip; ++i) {
     const KSoilLayer& layer = soil.Layers[i];
     const double top = bottom;
-    bottom += layer.Thickness;
-    if (bottom < depth) continue;
-    const double counted = bottom > tip ? tip - top : layer.Thickness;
+    bottom = i == soil.LayerCount() ? std::numeric_limits<double>::infinity() : bottom + layer.Thickness;
+    const double counted = std::min(bottom, tip) - std::max(top, depth);
+    if (counted <= 0) continue;
     sum_phi += layer.FrictionAngle * counted;
     sum_length += counted;
-    if (bottom > tip) break;
   }
   const double phi = sum_length > 0 ? sum_phi / sum_length : 0;
   const double spread = 2 * lp * std::tan(phi / 4 * std::numbers::pi / 180);

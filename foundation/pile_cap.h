@@ -54,7 +54,9 @@ bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tab
 
 // The piles, cap and soil between them as one block on the pile tips:
 // BearingLayer, the two soil resistances, the base pressures and the
-// Settlement at the block centre. The block weight is the cap with its soil
+// Settlement at the block centre. The block spreads from the pile heads by
+// a quarter of the friction angle averaged along the piles, from the cap
+// base (Depth) to the tips. The block weight is the cap with its soil
 // (2.0 T/m3 over the depth) and, for every layer from the cap base to the
 // tips, the soil of the block and the piles' concrete in place of soil.
 void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const FoundationUnits& units);

@@ -55,8 +55,11 @@ double EccentricityY(const KMong& f) {
 }
 
 void PlaceFoundation(const Model& model, KMong& f) {
-  f.ColumnOffsetX = static_cast<float>(EccentricityX(f));
-  f.ColumnOffsetY = static_cast<float>(EccentricityY(f));
+  // A check keeps the column where the engineer put it on the given base.
+  if (f.DesignMode == 1) {
+    f.ColumnOffsetX = static_cast<float>(EccentricityX(f));
+    f.ColumnOffsetY = static_cast<float>(EccentricityY(f));
+  }
   CentreOnJoint(model, f);
 }
 
@@ -86,9 +89,11 @@ ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, 
 }
 
 ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever) {
-  // The column stands at (ex, ey) from the base centre in a design as in a
-  // check, so its load presses the base on its own side in both.
+  // The column's load presses the base on its own side, in a design where
+  // its alignment puts it on the size being tried, in a check where it was
+  // given.
   if (!f.EccentricMoments) return ColumnMomentsOnBase(row, lever, 0, 0);
+  if (f.DesignMode != 1) return ColumnMomentsOnBase(row, lever, f.ColumnOffsetX, f.ColumnOffsetY);
   return ColumnMomentsOnBase(row, lever, EccentricityX(f), EccentricityY(f));
 }
 

@@ -45,8 +45,10 @@ double EccentricityX(const KMong& f);
 double EccentricityY(const KMong& f);
 
 // ColumnOffsetX/Y (the column centre from the foundation centre) from the
-// alignment, and CentreX/Y (the foundation centre in plan) from the
-// foundation's joint; a joint outside Nodes leaves the centre alone.
+// alignment in a design (DesignMode 1); a check keeps them as its dialog or
+// a drawn layout gave them. Then CentreX/Y (the foundation centre in plan)
+// from the foundation's joint; a joint outside Nodes leaves the centre
+// alone.
 void PlaceFoundation(const Model& model, KMong& f);
 // CentreX/Y only: the foundation's joint less ColumnOffsetX/Y; a joint
 // outside Nodes leaves the centre alone.
@@ -75,8 +77,9 @@ struct ColumnMoments {
   double mx = 0, my = 0;
 };
 ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, double ey);
-// The same for foundation f: the column's eccentricity of f's own sizes
-// counts when EccentricMoments is set (in a design and a check alike).
+// The same for foundation f: the column's eccentricity counts when
+// EccentricMoments is set, in a design from the alignment on f's own sizes,
+// in a check where the column was given (ColumnOffsetX/Y).
 ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever);
 
 // Pressure at (x, y) of a base lx by ly centred on the origin under

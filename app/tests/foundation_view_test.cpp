@@ -71,6 +71,30 @@ TEST(FoundationView, RectangularBlockAroundItsJoint) {
   EXPECT_EQ(p.b.model.ElementEntityCount, 1);
 }
 
+// A 300 x 500 block (width 0.3, depth 0.5 along the column's local axis 2)
+// lies as the column stands: the depth along X at angle 0 and after a half
+// turn (180: 500 x 300, not turned), along Y at 90 and 270 (300 x 500). The
+// plan is orthogonal: 30 degrees is drawn as 0, 120 as 90.
+TEST(FoundationView, BlockLiesByTheColumnsAxes) {
+  const struct {
+    float angle;
+    double w, h;
+  } cases[] = {{0, 500, 300}, {90, 300, 500}, {180, 500, 300}, {270, 300, 500},
+               {-90, 300, 500}, {30, 500, 300}, {120, 300, 500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angle);
+    Plan p;
+    Plan::Block(p.Foundation(3, 4), kShapeRectangle, 0.3f, 0.5f).BlockRotation = c.angle;
+    p.Draw(1);
+    ASSERT_GE(p.doc.Count(), 1);
+    const CadEntity& r = p.doc.At(0);
+    EXPECT_MM(r.width, c.w);
+    EXPECT_MM(r.height, c.h);
+    EXPECT_MM(r.p1.x, 3000 - c.w / 2);
+    EXPECT_MM(r.p1.y, 4000 - c.h / 2);
+  }
+}
+
 TEST(FoundationView, EveryFoundationGetsOneSymbolWhateverItsBlock) {
   Plan p;
   Plan::Block(p.Foundation(0, 0), kShapeRectangle, 0.4f, 0.6f).BlockRotation = 90;  // turned: 400 x 600

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "foundation/foundation_parameters.h"
 #include "foundation/soil.h"
 
 namespace zeb {
@@ -42,6 +43,18 @@ double SolidDx(const KMong& f, const Ksolid& s) {
 }
 double SolidDy(const KMong& f, const Ksolid& s) {
   return CornerAt(f, s, 5).Y - CornerAt(f, s, 3).Y;
+}
+
+// A column block's plan sizes along X and along Y, as the column stands in
+// the model (0 for a block without sides: no solids, no loads).
+struct BlockPlan {
+  float x = 0, y = 0;
+};
+
+BlockPlan PlanOf(const Kcotmong& block) {
+  BlockPlan p;
+  ColumnBlockPlanSizes(block, p.x, p.y);
+  return p;
 }
 
 void AddTieBeamLines(std::vector<float>& lines, Kgiang& beam, float start,
@@ -318,9 +331,10 @@ void PhatSinhLuoiX(KMong& f, const FoundationRun& run) {
   }
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
-    AddMeshLine(lines, block.BlockOffsetX - block.BlockSize2 / 2);
+    const float size = PlanOf(block).x;
+    AddMeshLine(lines, block.BlockOffsetX - size / 2);
     AddMeshLine(lines, block.BlockOffsetX);
-    AddMeshLine(lines, block.BlockOffsetX + block.BlockSize2 / 2);
+    AddMeshLine(lines, block.BlockOffsetX + size / 2);
   }
   if (!run.WithFrame)
     for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
@@ -342,9 +356,10 @@ void PhatSinhLuoiY(KMong& f, const FoundationRun& run) {
   }
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
-    AddMeshLine(lines, block.BlockOffsetY - block.BlockSize1 / 2);
+    const float size = PlanOf(block).y;
+    AddMeshLine(lines, block.BlockOffsetY - size / 2);
     AddMeshLine(lines, block.BlockOffsetY);
-    AddMeshLine(lines, block.BlockOffsetY + block.BlockSize1 / 2);
+    AddMeshLine(lines, block.BlockOffsetY + size / 2);
   }
   if (!run.WithFrame)
     for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
@@ -430,10 +445,11 @@ void GenerateColumnBlockSolids(KMong& f, FoundationRun& run) {
   const double h = f.FootingHeight;
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     Kcotmong& block = f.ColumnBlocks[b];
-    const double x_lo = double(block.BlockOffsetX) - block.BlockSize2 / 2.0;
-    const double x_hi = double(block.BlockOffsetX) + block.BlockSize2 / 2.0;
-    const double y_lo = double(block.BlockOffsetY) - block.BlockSize1 / 2.0;
-    const double y_hi = double(block.BlockOffsetY) + block.BlockSize1 / 2.0;
+    const BlockPlan plan = PlanOf(block);
+    const double x_lo = double(block.BlockOffsetX) - plan.x / 2.0;
+    const double x_hi = double(block.BlockOffsetX) + plan.x / 2.0;
+    const double y_lo = double(block.BlockOffsetY) - plan.y / 2.0;
+    const double y_hi = double(block.BlockOffsetY) + plan.y / 2.0;
     FillSolidGroups(
         f, run, block.Layers, [&](double z) { return z > h; },
         [&](std::uint32_t k, std::uint32_t j) {
@@ -498,7 +514,8 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
     if (block.LayerCount() < 1) continue;
-    const double foot = double(block.BlockSize1) * block.BlockSize2;
+    const BlockPlan plan = PlanOf(block);
+    const double foot = double(plan.x) * plan.y;
     if (!(foot > 0)) continue;
     // Each foot node's share of the foot area, in order of first meeting.
     struct Share {

@@ -12,6 +12,7 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "foundation/foundation_parameters.h"
 
 namespace zeb {
 
@@ -219,15 +220,21 @@ bool IsSap2000TextModel(const std::vector<std::string>& lines) {
   return joints;
 }
 
+// The plan sizes along X and Y of the column block that the links stand
+// for, as the column stands in the model (the column's sizes when the
+// foundation has no block).
+void LinkPlan(const KMong& f, float& sx, float& sy) {
+  sx = f.ColumnSizeX;
+  sy = f.ColumnSizeY;
+  if (f.ColumnBlockCount() > 0) ColumnBlockPlanSizes(f.ColumnBlocks[1], sx, sy);
+}
+
 // The cap-top nodes that the links reach: for each face of the column block
-// (or of the column when the foundation has no block) the top node nearest
-// to the face's middle, the support joint itself excepted, each once.
+// the top node nearest to the face's middle, the support joint itself
+// excepted, each once.
 std::vector<std::int32_t> CapLinkNodes(const KMong& f, std::int64_t support) {
-  float sx = f.ColumnSizeX, sy = f.ColumnSizeY;
-  if (f.ColumnBlockCount() > 0) {
-    sx = f.ColumnBlocks[1].BlockSize2;
-    sy = f.ColumnBlocks[1].BlockSize1;
-  }
+  float sx = 0, sy = 0;
+  LinkPlan(f, sx, sy);
   const double cx = f.ColumnOffsetX, cy = f.ColumnOffsetY, h = f.FootingHeight;
   const double faces[4][2] = {{cx - sx / 2.0, cy}, {cx + sx / 2.0, cy}, {cx, cy - sy / 2.0}, {cx, cy + sy / 2.0}};
   std::vector<std::int32_t> links;
@@ -489,11 +496,8 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     if (support == 0 || ecap[i] == 0) continue;
     const std::vector<std::int32_t> nodes = CapLinkNodes(f, support);
     if (nodes.empty()) continue;
-    float sx = f.ColumnSizeX, sy = f.ColumnSizeY;
-    if (f.ColumnBlockCount() > 0) {
-      sx = f.ColumnBlocks[1].BlockSize2;
-      sy = f.ColumnBlocks[1].BlockSize1;
-    }
+    float sx = 0, sy = 0;
+    LinkPlan(f, sx, sy);
     out.Add("NAME=LKMONG" + std::to_string(i) + "  MAT=BTDAI" + std::to_string(i) + "  SH=R  T=" +
             Num(sx * lf) + "," + Num(sy * lf));
     for (std::int32_t n : nodes) links.push_back({i, support, n});

@@ -115,6 +115,30 @@ TEST_F(PadFootingTest, CentreFromTheJointLessTheColumnEccentricity) {
   EXPECT_FLOAT_EQ(f_.CentreY, 5);
 }
 
+// A check keeps the column where its dialog put it (ColumnOffsetX), 0.4 m
+// right of the centre of a 2 x 2 footing at Df 1.5, whatever alignment a
+// design left (here centred). FZ 80 with the moments of its eccentricity:
+// W = 2 x 2 x 1.5 x 2 = 12, my = 80 x 0.4 = 32, Iy = 2 x 2^3 / 12 = 1.3333;
+// edges (80 + 12) / 4 +- 32 x 1 / 1.3333 = 23 +- 24: 47 and -1 T/m2; the
+// footing's centre 0.4 left of joint 2 at (10, 5). The check took the column
+// back to the centre: 23 at both edges, the footing centred on the joint.
+TEST_F(PadFootingTest, CheckKeepsTheColumnWhereItWasGiven) {
+  test::SetAllRows(f_, 0, 0, 80, 0, 0);
+  f_.Joint = 2;
+  f_.DesignMode = 0;
+  f_.PlanSizeX = f_.PlanSizeY = 2;
+  f_.FootingHeight = 0.6f;
+  f_.EccentricMoments = 1;
+  f_.ColumnOffsetX = 0.4f;
+  DesignPadFooting(model_, f_, tables_);
+  EXPECT_FLOAT_EQ(f_.ColumnOffsetX, 0.4f);
+  EXPECT_FLOAT_EQ(f_.ColumnOffsetY, 0);
+  EXPECT_NEAR(f_.CentreX, 9.6, 1e-5);
+  EXPECT_FLOAT_EQ(f_.CentreY, 5);
+  EXPECT_NEAR(f_.MaxEdgePressure, 47, 1e-4);
+  EXPECT_NEAR(f_.MinEdgePressure, -1, 1e-4);
+}
+
 TEST_F(PadFootingTest, NoSoilDesignsNothing) {
   f_.BoreholeIndex = 0;
   EXPECT_FALSE(DesignPadFooting(model_, f_, tables_));

@@ -144,14 +144,17 @@ TEST_F(PileCapTest, APilePulledBeyondItsUpliftCapacityIsRefusedThoughAllCarryThe
 }
 
 TEST_F(PileCapTest, AColumnOffTheCentreLoadsThePilesOnItsOwnSideInDesignAndInCheck) {
-  // Column 0.4 wide against the right edge of the 1.5 cap: ex = 1.5/2 - 0.4/2 = 0.55.
+  // Column 0.4 wide against the right edge of the 1.5 cap: ex = 1.5/2 - 0.4/2 = 0.55,
+  // in a design by its alignment, in a check where the check placed it
+  // (ColumnOffsetX), whatever alignment a design left.
   // FZ 100 alone: My = 100 x 0.55 = 55; P = 26.6875 +- 55 x 0.45 / 0.81 = 26.6875 +- 30.5556,
   // the piles at X = +0.45 (2 and 4), under the column, taking 57.2431, those at -0.45 -3.8681.
   for (int mode : {1, 0}) {
     SCOPED_TRACE(mode);
     f_.DesignMode = static_cast<std::uint8_t>(mode);
     LayOutPiles(f_, 4, 0.3, units_);
-    f_.EccentricityKindX = 3;
+    f_.EccentricityKindX = mode == 1 ? 3 : 1;
+    f_.ColumnOffsetX = mode == 1 ? 0 : 0.55f;
     f_.EccentricMoments = 1;
     test::SetAllRows(f_, 0, 0, 100, 0, 0);
     EXPECT_TRUE(CheckPileReactions(f_, Pile(), false, units_));  // lever 1.5 (design) or 0 (check): no FX
@@ -343,6 +346,28 @@ TEST_F(PileCapTest, CheckKeepsPilesAndHeight) {
   EXPECT_EQ(f_.PileCapOk, 0);
 }
 
+// The report window's check keeps the column where its pile-cap dialog put
+// it (ColumnOffsetX): 0.1 m right of the centre of a 1.5 x 0.6 cap on piles
+// at -+0.45, whatever alignment the design left (here centred). FZ 60 with
+// the moment of its eccentricity, my = 60 x 0.1 = 6, Sum X^2 = 2 x 0.45^2 =
+// 0.405: the right pile carries 6 x 0.45 / 0.405 = 6.667 more than the mean
+// and the left as much less, 13.333 apart; the cap's centre 0.1 left of
+// joint 1. The check took the column back to the centre: both piles equal.
+TEST_F(PileCapTest, CheckKeepsTheColumnWhereItWasGiven) {
+  f_.DesignMode = 0;
+  test::SetPiles(f_, {{-0.45f, 0}, {0.45f, 0}});
+  f_.PlanSizeX = 1.5f;
+  f_.PlanSizeY = 0.6f;
+  f_.FootingHeight = 0.8f;
+  f_.EccentricMoments = 1;
+  f_.ColumnOffsetX = 0.1f;
+  test::SetAllRows(f_, 0, 0, 60, 0, 0);
+  ASSERT_TRUE(DesignPileCap(model_, f_, tables_));
+  EXPECT_FLOAT_EQ(f_.ColumnOffsetX, 0.1f);
+  EXPECT_NEAR(f_.CentreX, -0.1, 1e-6);
+  EXPECT_NEAR(f_.Piles[2].Reactions[1] - f_.Piles[1].Reactions[1], 13.3333, 1e-3);
+}
+
 TEST_F(PileCapTest, MissingSoilOrPileTypeDesignsNothing) {
   f_.BoreholeIndex = 2;
   EXPECT_FALSE(DesignPileCap(model_, f_, tables_));
@@ -379,10 +404,34 @@ TEST_F(GroupSettlementTest, PilesEndingAtALayerBoundaryCountItWhole) {
   const Kmkcl soil =
       Profile({Layer(1.5f, 1.8f, 10, 0, 500), Layer(10, 1.8f, 20, 0, 800), Layer(40, 1.8f, 40, 0, 3000)});
   CapGroupSettlement(f_, soil, Pile(), units_);
-  // phi_m = (1.5 x 10 + 10 x 20) / 11.5 = 18.696; Bq = 1.2 + 2 x 10 tan(4.674) = 2.8351;
-  // W = 6.75 + Bq^2 x 10 x 1.8 + 2.52 = 153.954; (100 + W) / Bq^2.
-  EXPECT_NEAR(f_.MaxCentrePressure, 31.5942, 1e-3);
+  // The piles run from the cap base at 1.5 to 11.5, the whole of layer 2 and
+  // nothing of layer 1 above their heads: phi_m = 20; Bq = 1.2 + 2 x 10
+  // tan(5) = 2.94977; W = 6.75 + Bq^2 x 10 x 1.8 + 2.52 = 165.891;
+  // (100 + W) / Bq^2 = 30.5581.
+  EXPECT_NEAR(f_.MaxCentrePressure, 30.5581, 1e-3);
   EXPECT_EQ(f_.BearingLayer, 2);
+}
+
+// The friction angle is the mean along the piles, from their heads at the
+// cap base down to their tips, not from the top of the layer that holds the
+// cap base. Cap base at 2.0, tips at 12.0; layer 1 (phi 10) down to 4.0,
+// layer 2 (phi 30) below. Along the piles: 2 m of layer 1 and 8 m of layer
+// 2, phi_m = (2 x 10 + 8 x 30) / 10 = 26 (taking layer 1 whole from 0 gave
+// (4 x 10 + 8 x 30) / 12 = 23.33 and a block 3.243 wide: 5 % more
+// pressure). Bq = 1.2 + 2 x 10 tan(6.5) = 3.47871; W = 1.5 x 1.5 x 2 x 2 +
+// Bq^2 x 10 x 1.8 + 4 x 0.09 x 10 x 0.7 = 9 + 217.826 + 2.52 = 229.346;
+// (100 + W) / Bq^2 = 27.2154. The same when layer 2 ends at 10.0, above the
+// tips: the last layer goes on downwards, for the friction as for the weight
+// (taking both layers whole gave (4 x 10 + 6 x 30) / 10 = 22).
+TEST_F(GroupSettlementTest, FrictionIsAveragedFromThePileHeads) {
+  for (float second : {40.0f, 6.0f}) {
+    SCOPED_TRACE(second);
+    f_.Depth = 2;
+    const Kmkcl soil = Profile({Layer(4, 1.8f, 10, 0, 500), Layer(second, 1.8f, 30, 0, 3000)});
+    CapGroupSettlement(f_, soil, Pile(), units_);
+    EXPECT_NEAR(f_.MaxCentrePressure, 27.2154, 1e-3);
+    EXPECT_EQ(f_.BearingLayer, 2);
+  }
 }
 
 }  // namespace

@@ -91,28 +91,32 @@ TEST(BasePressureAt, HandWorkedRowWithDivisorAndEccentricity) {
   EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, -1, 1.5, 1), 26.0, 1e-4);
   EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 1.5, 1), 14.0, 1e-4);
   EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, -1, 1.5, 1.15), 26.0 / 1.15, 1e-4);
-  // Column at the high X edge of its own 2 m base: ex = 1 - 0.2 - 0.1 = 0.7.
-  // The column stands there in a design as in a check, so its load presses
-  // the base on its own side: my = -12 + 100 x 0.7 = 58 in both, and at x = 1
+  // Column at the high X edge of its own 2 m base: ex = 1 - 0.2 - 0.1 = 0.7,
+  // in a design by its alignment, in a check where the check placed it
+  // (ColumnOffsetX), whatever alignment a design left. Its load presses the
+  // base on its own side: my = -12 + 100 x 0.7 = 58 in both, and at x = 1
   // 18.6667 + 1 x 58 / 2 = 47.6667, at x = -1 18.6667 - 29 = -10.3333.
   f.EccentricMoments = 1;
-  f.EccentricityKindX = 3;
   f.PlanSizeX = 2;
   f.ColumnSizeX = 0.4f;
   f.EccentricityX = -0.1f;
   for (std::uint8_t mode : {1, 0}) {
     f.DesignMode = mode;
+    f.EccentricityKindX = mode == 1 ? 3 : 1;
+    f.ColumnOffsetX = mode == 1 ? 0 : 0.7f;
     EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 1, 0, 1), 18.6667 + 29, 1e-4) << int(mode);
     EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, -1, 0, 1), 18.6667 - 29, 1e-4) << int(mode);
   }
   // The Y offset the same way: a column at the high Y edge of a 3 m base,
   // ey = 1.5 - 0.2 = 1.3, mx = 4 + 130 = 134, at y = 1.5: 134 x 1.5 / 4.5 = 44.6667.
   f.EccentricityKindX = 1;
-  f.EccentricityKindY = 3;
+  f.ColumnOffsetX = 0;
   f.PlanSizeY = 3;
   f.ColumnSizeY = 0.4f;
   for (std::uint8_t mode : {1, 0}) {
     f.DesignMode = mode;
+    f.EccentricityKindY = mode == 1 ? 3 : 1;
+    f.ColumnOffsetY = mode == 1 ? 0 : 1.3f;
     EXPECT_NEAR(BasePressureAt(f, 1, 2, 3, 1, 12, 0, 1.5, 1), 18.6667 + 44.6667, 1e-4) << int(mode);
   }
 }

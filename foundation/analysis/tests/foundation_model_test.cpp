@@ -285,6 +285,67 @@ TEST(FoundationLoads, BlockFootSharesAndCouples) {
   }
 }
 
+// A 30 x 40 column (width 0.30, depth 0.40) on a 2 x 2 x 1 m cap, its block
+// as the reaction combination makes it: BlockSize1 the section's width,
+// BlockSize2 its depth, BlockRotation the column's axis angle. The depth lies
+// along the local axis 2, which runs along X at angle 0: the block spans
+// -0.20..0.20 along X and -0.15..0.15 along Y. Turned by 90 (or 270) the axis
+// 2 runs along Y, so the 0.30 lies along X, faces at x = +-0.15, and the 0.40
+// along Y (the mesh took 0.40 along X whatever the angle: faces at +-0.20);
+// a half turn lays it as at 0. The mesh is orthogonal: 30 degrees lies as 0,
+// 120 as 90. A round column of 0.40 stands as the square of its area, as the
+// cap design takes it: sqrt(pi 0.4^2 / 4) = 0.35449 a side (its block had
+// no side along Y: no solids, and its loads were lost). Whichever way, the
+// foot carries the whole column: FZ 30 + W (2 x 2 x Df 1.5 x 2 = 12) = 42 T.
+TEST(FoundationSolids, ColumnBlockLiesByTheColumnsAxes) {
+  struct Case {
+    std::uint8_t shape;
+    float angle;
+    double sizeX, sizeY;
+  } const cases[] = {
+      {kShapeRectangle, 0, 0.40, 0.30},    {kShapeRectangle, 90, 0.30, 0.40},  {kShapeRectangle, 180, 0.40, 0.30},
+      {kShapeRectangle, 270, 0.30, 0.40},  {kShapeRectangle, -90, 0.30, 0.40}, {kShapeRectangle, 30, 0.40, 0.30},
+      {kShapeRectangle, 120, 0.30, 0.40},  {kShapeRound, 0, 0.35449, 0.35449}, {kShapeRound, 90, 0.35449, 0.35449},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shape " << int(c.shape) << ", angle " << c.angle);
+    KMong f = Cap(2, 2, 1);
+    Kcotmong block = Block(0, 0, 0.40f, c.shape == kShapeRound ? 0 : 0.30f, 1);
+    block.BlockShape = c.shape;
+    block.BlockRotation = c.angle;
+    block.BlockLoads[1] = {0, 0, 30, 0, 0, 0};
+    f.ColumnBlocks.push_back(block);
+    Model model = TieBeamModel(0, 0, {});
+    FoundationRun run;
+    BuildAll(model, f, run, 4, 4, 2);
+    double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+    const KLuoisolid& foot = f.ColumnBlocks[1].Layers[1];
+    ASSERT_GT(foot.Count(), 0u);
+    for (std::size_t s = 1; s <= foot.Count(); ++s)
+      for (int corner = 1; corner <= 8; ++corner) {
+        const double at[2] = {f.MeshX[foot.Solids[s].CornerGridX[corner]],
+                              f.MeshY[foot.Solids[s].CornerGridY[corner]]};
+        for (int a = 0; a < 2; ++a) {
+          lo[a] = std::min(lo[a], at[a]);
+          hi[a] = std::max(hi[a], at[a]);
+        }
+      }
+    EXPECT_NEAR(lo[0], -c.sizeX / 2, 1e-5);
+    EXPECT_NEAR(hi[0], c.sizeX / 2, 1e-5);
+    EXPECT_NEAR(lo[1], -c.sizeY / 2, 1e-5);
+    EXPECT_NEAR(hi[1], c.sizeY / 2, 1e-5);
+    // The faces are sections of the cap's report.
+    auto has = [](const std::vector<float>& lines, double v) {
+      return std::any_of(lines.begin() + 1, lines.end(), [v](float l) { return std::abs(l - v) < 1e-5; });
+    };
+    EXPECT_TRUE(has(f.SectionsX, c.sizeX / 2) && has(f.SectionsX, -c.sizeX / 2));
+    EXPECT_TRUE(has(f.SectionsY, c.sizeY / 2) && has(f.SectionsY, -c.sizeY / 2));
+    double fz = 0;
+    for (std::size_t e = 1; e <= run.NodeLoadCount(); ++e) fz += run.NodeLoads[e].Loads[1][2];
+    EXPECT_NEAR(fz, 42, 1e-4);
+  }
+}
+
 TEST(FoundationLoads, NoColumnBlockNoLoads) {
   KMong f = Cap(2, 2, 1);
   Model model = TieBeamModel(0, 0, {});

@@ -25,8 +25,9 @@ namespace {
 using namespace foundationtest;
 
 // Footings 1.6 x 1.6 x 0.6 (250#) under joints 1 and 3, built for the run
-// with the frame: nodes and cap solids, 2000 T/m under every base node.
-void AddFootings(Model& model, FoundationRun& run) {
+// with the frame: nodes and cap solids, 2000 T/m under every base node;
+// each with a column block, 0.3 x 0.3 unless given.
+void AddFootings(Model& model, FoundationRun& run, const Kcotmong& block) {
   run.WithFrame = true;
   run.NextNodeNumber = 4;  // the model's largest joint
   model.Foundations.assign(1, KMong{});
@@ -36,7 +37,7 @@ void AddFootings(Model& model, FoundationRun& run) {
     f.ConcreteGrade = 3;
     f.FoundationKind = kFoundationPad;
     f.Piles.clear();
-    f.ColumnBlocks.push_back(Block(0, 0, 0.3f, 0.3f, 0));
+    f.ColumnBlocks.push_back(block);
     run.MeshSpacing = f.PlanSizeX / 4;
     PhatSinhLuoiX(f, run);
     run.MeshSpacing = f.PlanSizeY / 4;
@@ -65,14 +66,15 @@ struct Portal {
 };
 
 // The portal opened as the program opens it, with its footings.
-void OpenPortal(Portal& p, const char* length, const char* force, double lf, double ff) {
+void OpenPortal(Portal& p, const char* length, const char* force, double lf, double ff,
+                const Kcotmong& block = Block(0, 0, 0.3f, 0.3f, 0)) {
   const fs::path path = p.dir.Write("FRAMES.S2K", PortalText(length, force, lf, ff));
   p.model.ModelPath = path.string();
   p.model.WorkingDir = p.dir.path().string();
   ReadSap2000TextChain(p.model, p.model.ModelPath);
   ASSERT_TRUE(p.model.ReaderOk);
   ASSERT_EQ(p.model.NodeCount(), 4u);
-  AddFootings(p.model, p.run);
+  AddFootings(p.model, p.run, block);
 }
 
 EngineeringTables Tables() {
@@ -196,6 +198,37 @@ Stored RunPortal(const char* length, const char* force, double lf, double ff) {
   EXPECT_TRUE(ReadSpringForces(p.model, out, cases, combos, false, units));
   EXPECT_TRUE(ReadJointDisplacements(p.model, out, cases, combos, false, units));
   return {p.model.ReactionLists[0], p.model.ReactionLists[1]};
+}
+
+// A 30 x 40 column turned by 90 degrees: its depth 0.40 lies along its local
+// axis 2, now along Y, so its block is 0.30 along X and 0.40 along Y. The
+// link section is that plan (X first, as at angle 0), and the links reach the
+// cap-top nodes in the middle of its faces, (+-0.15, 0) and (0, +-0.20); they
+// reached (+-0.20, 0) and (0, +-0.15), the block laid as at angle 0.
+TEST(FrameFoundationModel, LinksReachTheFacesOfATurnedColumn) {
+  Portal p;
+  Kcotmong block = Block(0, 0, 0.40f, 0.30f, 0);
+  block.BlockRotation = 90;
+  OpenPortal(p, "M", "TON", 1, 1, block);
+  EngineUnits units;
+  ASSERT_TRUE(WriteFrameFoundationModel(p.model, units, Tables()));
+  const std::vector<std::string> lines = FileLines(FrameFoundationModelPath(p.model));
+  const std::vector<std::string> sections = BlockLines(lines, "FRAME SECTION");
+  EXPECT_EQ(sections[0], "NAME=LKMONG1  MAT=BTDAI1  SH=R  T=0.300000011920929,0.400000005960464");
+  const KMong& f = p.model.Foundations[1];
+  std::vector<std::pair<double, double>> ends;
+  for (const std::string& link : BlockLines(lines, "FRAME")) {
+    if (!link.ends_with("SEC=LKMONG1")) continue;
+    const std::size_t comma = link.find(',');
+    const std::int32_t node = std::stoi(link.substr(comma + 1));
+    for (std::size_t n = 1; n < f.NodeLayers.back().LayerNodes.size(); ++n)
+      if (f.NodeLayers.back().LayerNodes[n].Number == node)
+        ends.push_back({std::round(f.NodeLayers.back().LayerNodes[n].X * 1000) / 1000,
+                        std::round(f.NodeLayers.back().LayerNodes[n].Y * 1000) / 1000});
+  }
+  std::sort(ends.begin(), ends.end());
+  const std::vector<std::pair<double, double>> want = {{-0.15, 0}, {0, -0.2}, {0, 0.2}, {0.15, 0}};
+  EXPECT_EQ(ends, want);
 }
 
 TEST(FrameFoundationModel, TonMetreAndKilonewtonMillimetreStoreTheSame) {

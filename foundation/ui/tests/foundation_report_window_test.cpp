@@ -183,6 +183,39 @@ TEST(FoundationReportWindow, TheCheckAsksThePileCapDataOfTheShownFoundation) {
   EXPECT_TRUE(w.checked());
 }
 
+// The column offset typed in the pile-cap data ("Độ lệch tâm X" 0.1) is
+// where the check stands the column: the check keeps it, the cap's centre
+// lies 0.1 left of its joint at (0, 0), and the dialog shows it again. The
+// design had placed the column by its alignment (centred), and the check
+// put it back there.
+TEST(FoundationReportWindow, TheCheckKeepsTheTypedColumnOffset) {
+  Model m = ReportModel();
+  TfrmQueryMong w(m);
+  w.FormShow();
+  w.chThietKe()->setChecked(true);
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("edex")->setText("0.1");
+    dialog->findChild<QPushButton*>("SpeedButton1")->click();
+  });
+  w.btThietKeClick();
+  const KMong& f = m.Foundations[1];
+  EXPECT_EQ(f.DesignMode, 0);
+  EXPECT_FLOAT_EQ(f.ColumnOffsetX, 0.1f);
+  EXPECT_FLOAT_EQ(f.ColumnOffsetY, 0);
+  EXPECT_NEAR(f.CentreX, -0.1, 1e-6);
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->findChild<QLineEdit*>("edex")->text();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  w.btThietKeClick();
+  EXPECT_EQ(shown, "0.100");
+}
+
 CadEntity Outline(const char* layer, double x, double y, double w, double h, int color) {
   CadEntity e = CadPolyline({{x, y, 0}, {x + w, y, 0}, {x + w, y + h, 0}, {x, y + h, 0}}, true);
   e.layer = layer;
