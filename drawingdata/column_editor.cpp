@@ -12,6 +12,10 @@ namespace zeb {
 namespace {
 
 constexpr int kMillimetres = 3;
+// The layers of a column's bars the drawing has: 1 on the faces, 2 an
+// inner pair of lines, 3 the centre line (the list offers a fourth, which
+// would be drawn nowhere).
+constexpr int kColumnBarLayers = 3;
 
 // Height of a bar band: layer 1 alternates 750 and 800 by the row's parity
 // so that overlapping bars (a lap) stay apart; layers 2 and 3 at 1500 and
@@ -145,7 +149,7 @@ void ColumnEditor::RightClick() {
 bool ColumnEditor::Edit() {
   if (picked_ == PickKind::Bar) {
     BarInput input;
-    if (!ReadBarInput(Fields, mm_, "Đầu thép-Tầng", "Cuối thép-Tầng", input)) return false;
+    if (!ReadBarInput(Fields, mm_, "Đầu thép-Tầng", "Cuối thép-Tầng", kColumnBarLayers, input)) return false;
     auto bar = std::find_if(EditedStack.MainBars.begin() + 1, EditedStack.MainBars.end(),
                             [](const BarRow& b) { return b.Selected != 0; });
     if (bar != EditedStack.MainBars.end()) {
@@ -172,7 +176,7 @@ bool ColumnEditor::Edit() {
 bool ColumnEditor::Add() {
   if (picked_ == PickKind::Bar) {
     BarInput input;
-    if (!ReadBarInput(Fields, mm_, "Đầu thép-Tầng", "Cuối thép-Tầng", input)) return false;
+    if (!ReadBarInput(Fields, mm_, "Đầu thép-Tầng", "Cuối thép-Tầng", kColumnBarLayers, input)) return false;
     BarRow bar;  // straight, no hooks, nothing picked
     bar.Shape = 1;
     bar.Face = 2;

@@ -226,9 +226,10 @@ struct BarInput {
 };
 // Reads the bar fields (lengths in mm, diameter in mm) leniently; false,
 // with a message naming the field, when the mark or a span (storey) number
-// is not a whole number.
+// is not a whole number, or when the bar could not be drawn: a diameter
+// outside 1 .. 100 mm, no layer 1 .. `layers` chosen, fewer than one bar.
 bool ReadBarInput(const MemberFieldTexts& fields, double mm, const char* startSpanCaption,
-                  const char* endSpanCaption, BarInput& input);
+                  const char* endSpanCaption, int layers, BarInput& input);
 // Sets a bar's start and end from the span numbers and distances: the sum
 // of the spans before the span plus the distance plus `lead` (the distance
 // of span 1 from where the editor measures), less `offset` (record to editor
