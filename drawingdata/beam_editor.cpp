@@ -226,9 +226,11 @@ bool BeamEditor::Edit() {
                                [](const StirrupZone& z) { return z.Picked != 0; });
       if (zone == EditedBeam.StirrupZones.end()) break;
       int mark = 0;
-      if (!ReadIntegerField(Fields.Mark, "Số hiệu thép", mark, 0)) return false;
+      double diameter = 0;
+      if (!ReadIntegerField(Fields.Mark, "Số hiệu thép", mark, 0) || !ReadDiameterField(Fields.Diameter, diameter))
+        return false;
       zone->Mark = static_cast<std::uint32_t>(mark);
-      zone->Diameter = static_cast<float>(LenientNumber(Fields.Diameter));
+      zone->Diameter = static_cast<float>(diameter);
       const double spacing = LenientNumber(Fields.Hook1) / 10;
       zone->Spacing = spacing > 0 ? static_cast<float>(spacing) : 20.0f;
       zone->Picked = 0;

@@ -184,6 +184,13 @@ bool ReadIntegerField(const std::string& text, const std::string& caption, int& 
   return true;
 }
 
+bool ReadDiameterField(const std::string& text, double& mm) {
+  const double read = LenientNumber(text);
+  if (!FieldWithin(std::nearbyint(read), "Đường kính thép", kMinDiameter, kMaxDiameter)) return false;
+  mm = read;
+  return true;
+}
+
 bool ReadNumberField(const std::string& text, const std::string& caption, double& value) {
   std::string trimmed = text;
   TrimBlanks(trimmed);
@@ -202,10 +209,9 @@ bool ReadBarInput(const MemberFieldTexts& fields, double mm, const char* startSp
   // A bar the member drawing cannot draw is refused where it is typed: one
   // without a diameter, without a layer chosen in the list (or one the
   // member has not), or of no bars.
-  const double diameter = LenientNumber(fields.Diameter);
+  double diameter = 0;
   const double count = std::nearbyint(LenientNumber(fields.BarCount));
-  if (!FieldWithin(std::nearbyint(diameter), "Đường kính thép", kMinDiameter, kMaxDiameter) ||
-      !FieldWithin(fields.LayerItem + 1, "Lớp thép", 1, layers) ||
+  if (!ReadDiameterField(fields.Diameter, diameter) || !FieldWithin(fields.LayerItem + 1, "Lớp thép", 1, layers) ||
       !FieldWithin(count, "Số thanh thép", 1, kMaxBars))
     return false;
   in.diameter = static_cast<float>(diameter / 10);

@@ -249,6 +249,10 @@ void FillBarFields(MemberFieldTexts& fields, const BarRow& bar, const MemberPosi
 // outside those bounds.
 bool ReadIntegerField(const std::string& text, const std::string& caption, int& value, int low = INT_MIN,
                       int high = INT_MAX);
+// The diameter (mm) typed in "Đường kính thép", read leniently; false, with
+// the message "Đường kính thép: phải là một số nguyên từ 1 đến 100.", for one
+// the member drawing cannot draw (none, or beyond 100 mm).
+bool ReadDiameterField(const std::string& text, double& mm);
 // A number typed in a field with "." as the decimal point. False, with the
 // message "<caption>: phải là một số.", when the text is not one.
 bool ReadNumberField(const std::string& text, const std::string& caption, double& value);

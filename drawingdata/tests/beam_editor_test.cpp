@@ -357,6 +357,28 @@ TEST(BeamEditor, AZoneEditedWithSpacingZeroStoresTwentyCentimetres) {
   }
 }
 
+// A stirrup zone's diameter was read as 0 from an empty or unreadable field
+// and written as a zone the member drawing refuses ("đường kính 0"); the
+// Edit is now refused with the field's name, and the zone keeps its mark and
+// diameter.
+TEST(BeamEditor, AZoneWithoutADiameterIsNotStored) {
+  for (const char* diameter : {"", "abc", "0", "0.4", "101"}) {
+    TwoBeams f;
+    BeamEditor editor(f.model);
+    editor.Open();
+    editor.LeftClick(800, -1200);
+    ASSERT_EQ(editor.Picked(), PickKind::Zone);
+    const StirrupZone before = editor.EditedBeam.StirrupZones[1];
+    editor.Fields.Mark = "77";
+    editor.Fields.Diameter = diameter;
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(editor.Edit()) << diameter;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Đường kính thép: phải là một số nguyên từ 1 đến 100."});
+    EXPECT_EQ(editor.EditedBeam.StirrupZones[1].Mark, before.Mark);
+    EXPECT_FLOAT_EQ(editor.EditedBeam.StirrupZones[1].Diameter, before.Diameter);
+  }
+}
+
 TEST(BeamEditor, ASupportEditMovesItsFacesAndKeepsTheName) {
   TwoBeams f;
   BeamEditor editor(f.model);

@@ -160,6 +160,27 @@ TEST(ColumnEditor, ATieZoneEditedWithSpacingZeroStoresTwentyCentimetres) {
   }
 }
 
+// A tie zone without a diameter (an empty or unreadable field read as 0)
+// would be written as a zone the member drawing refuses: the Edit is refused
+// with the field's name, and the zone keeps its mark and diameter.
+TEST(ColumnEditor, ATieZoneWithoutADiameterIsNotStored) {
+  for (const char* diameter : {"", "abc", "0", "101"}) {
+    Stacks f;
+    ColumnEditor editor(f.model);
+    editor.Open();
+    editor.LeftClick(200, -1250);
+    ASSERT_EQ(editor.Picked(), PickKind::Zone);
+    const StirrupZone before = editor.EditedStack.TieZones[1];
+    editor.Fields.Mark = "77";
+    editor.Fields.Diameter = diameter;
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(editor.Edit()) << diameter;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Đường kính thép: phải là một số nguyên từ 1 đến 100."});
+    EXPECT_EQ(editor.EditedStack.TieZones[1].Mark, before.Mark);
+    EXPECT_FLOAT_EQ(editor.EditedStack.TieZones[1].Diameter, before.Diameter);
+  }
+}
+
 TEST(ColumnEditor, AStoreyThatIsNotAWholeNumberIsNamedAndChangesNothing) {
   Stacks f;
   ColumnEditor editor(f.model);
