@@ -12,6 +12,9 @@ namespace zeb {
 namespace {
 
 constexpr int kMillimetres = 3;
+// The layers of a beam's bars the list offers: 1 top, 2 second top, 3
+// second bottom, 4 bottom.
+constexpr int kBeamBarLayers = 4;
 
 // Height of a bar band by layer (1, 2 above the beam line, 3, 4 below) and
 // face (1 to 3 away from the line); values outside take the nearest band.
@@ -201,7 +204,7 @@ bool BeamEditor::Edit() {
   switch (picked_) {
     case PickKind::Bar: {
       BarInput input;
-      if (!ReadBarInput(Fields, mm_, "Đầu thép-Nhịp", "Cuối thép-Nhịp", input)) return false;
+      if (!ReadBarInput(Fields, mm_, "Đầu thép-Nhịp", "Cuối thép-Nhịp", kBeamBarLayers, input)) return false;
       for (BarRow& bar : EditedBeam.MainBars) {
         if (!bar.Selected) continue;
         SetHooks(bar, input);
@@ -223,9 +226,11 @@ bool BeamEditor::Edit() {
                                [](const StirrupZone& z) { return z.Picked != 0; });
       if (zone == EditedBeam.StirrupZones.end()) break;
       int mark = 0;
-      if (!ReadIntegerField(Fields.Mark, "Số hiệu thép", mark, 0)) return false;
+      double diameter = 0;
+      if (!ReadIntegerField(Fields.Mark, "Số hiệu thép", mark, 0) || !ReadDiameterField(Fields.Diameter, diameter))
+        return false;
       zone->Mark = static_cast<std::uint32_t>(mark);
-      zone->Diameter = static_cast<float>(LenientNumber(Fields.Diameter));
+      zone->Diameter = static_cast<float>(diameter);
       const double spacing = LenientNumber(Fields.Hook1) / 10;
       zone->Spacing = spacing > 0 ? static_cast<float>(spacing) : 20.0f;
       zone->Picked = 0;
@@ -240,7 +245,7 @@ bool BeamEditor::Edit() {
 
 bool BeamEditor::Add() {
   BarInput input;
-  if (!ReadBarInput(Fields, mm_, "Đầu thép-Nhịp", "Cuối thép-Nhịp", input)) return false;
+  if (!ReadBarInput(Fields, mm_, "Đầu thép-Nhịp", "Cuối thép-Nhịp", kBeamBarLayers, input)) return false;
   BarRow bar;
   bar.Face = 2;
   SetHooks(bar, input);

@@ -12,6 +12,10 @@ namespace zeb {
 namespace {
 
 constexpr int kMillimetres = 3;
+// The layers of a column's bars the drawing has: 1 on the faces, 2 an
+// inner pair of lines, 3 the centre line (the list offers a fourth, which
+// would be drawn nowhere).
+constexpr int kColumnBarLayers = 3;
 
 // Height of a bar band: layer 1 alternates 750 and 800 by the row's parity
 // so that overlapping bars (a lap) stay apart; layers 2 and 3 at 1500 and
@@ -145,7 +149,7 @@ void ColumnEditor::RightClick() {
 bool ColumnEditor::Edit() {
   if (picked_ == PickKind::Bar) {
     BarInput input;
-    if (!ReadBarInput(Fields, mm_, "Đầu thép-Tầng", "Cuối thép-Tầng", input)) return false;
+    if (!ReadBarInput(Fields, mm_, "Đầu thép-Tầng", "Cuối thép-Tầng", kColumnBarLayers, input)) return false;
     auto bar = std::find_if(EditedStack.MainBars.begin() + 1, EditedStack.MainBars.end(),
                             [](const BarRow& b) { return b.Selected != 0; });
     if (bar != EditedStack.MainBars.end()) {
@@ -158,9 +162,11 @@ bool ColumnEditor::Edit() {
                              [](const StirrupZone& z) { return z.Picked != 0; });
     if (zone != EditedStack.TieZones.end()) {
       int mark = 0;
-      if (!ReadIntegerField(Fields.Mark, "Số hiệu thép", mark, 0)) return false;
+      double diameter = 0;
+      if (!ReadIntegerField(Fields.Mark, "Số hiệu thép", mark, 0) || !ReadDiameterField(Fields.Diameter, diameter))
+        return false;
       zone->Mark = static_cast<std::uint32_t>(mark);
-      zone->Diameter = static_cast<float>(LenientNumber(Fields.Diameter));
+      zone->Diameter = static_cast<float>(diameter);
       const double spacing = LenientNumber(Fields.Length) / 10;
       zone->Spacing = spacing > 0 ? static_cast<float>(spacing) : 20.0f;
     }
@@ -172,7 +178,7 @@ bool ColumnEditor::Edit() {
 bool ColumnEditor::Add() {
   if (picked_ == PickKind::Bar) {
     BarInput input;
-    if (!ReadBarInput(Fields, mm_, "Đầu thép-Tầng", "Cuối thép-Tầng", input)) return false;
+    if (!ReadBarInput(Fields, mm_, "Đầu thép-Tầng", "Cuối thép-Tầng", kColumnBarLayers, input)) return false;
     BarRow bar;  // straight, no hooks, nothing picked
     bar.Shape = 1;
     bar.Face = 2;

@@ -154,6 +154,23 @@ void DrawMemberZone(CadDocument& doc, std::size_t k, const StirrupZone& zone, do
   TagEntity(doc, ref, kTagZone, k);
 }
 
+namespace {
+
+// A whole number of a field within low .. high; otherwise the message that
+// names the field and the bounds.
+bool FieldWithin(double value, const std::string& caption, int low, int high) {
+  if (value >= low && value <= high) return true;
+  ShowNotice(caption + ": phải là một số nguyên từ " + std::to_string(low) + " đến " + std::to_string(high) + ".");
+  return false;
+}
+
+// The diameters (mm) and the bar counts of a row the member drawing program
+// draws.
+constexpr int kMinDiameter = 1, kMaxDiameter = 100;
+constexpr int kMaxBars = 1000000;
+
+}  // namespace
+
 bool ReadIntegerField(const std::string& text, const std::string& caption, int& value, int low, int high) {
   std::string trimmed = text;
   TrimBlanks(trimmed);
@@ -162,11 +179,15 @@ bool ReadIntegerField(const std::string& text, const std::string& caption, int& 
     ShowNotice(caption + ": phải là một số nguyên.");
     return false;
   }
-  if (read < low || read > high) {
-    ShowNotice(caption + ": phải là một số nguyên từ " + std::to_string(low) + " đến " + std::to_string(high) + ".");
-    return false;
-  }
+  if (!FieldWithin(read, caption, low, high)) return false;
   value = read;
+  return true;
+}
+
+bool ReadDiameterField(const std::string& text, double& mm) {
+  const double read = LenientNumber(text);
+  if (!FieldWithin(std::nearbyint(read), "Đường kính thép", kMinDiameter, kMaxDiameter)) return false;
+  mm = read;
   return true;
 }
 
@@ -179,15 +200,23 @@ bool ReadNumberField(const std::string& text, const std::string& caption, double
 }
 
 bool ReadBarInput(const MemberFieldTexts& fields, double mm, const char* startSpanCaption,
-                  const char* endSpanCaption, BarInput& input) {
+                  const char* endSpanCaption, int layers, BarInput& input) {
   BarInput in;
   if (!ReadIntegerField(fields.Mark, "Số hiệu thép", in.mark, 0) ||
       !ReadIntegerField(fields.StartSpan, startSpanCaption, in.startSpan) ||
       !ReadIntegerField(fields.EndSpan, endSpanCaption, in.endSpan))
     return false;
-  in.diameter = static_cast<float>(LenientNumber(fields.Diameter) / 10);
-  in.layer = static_cast<std::uint8_t>(std::clamp(fields.LayerItem + 1, 0, 255));
-  in.count = static_cast<std::uint32_t>(std::max(0.0, std::nearbyint(LenientNumber(fields.BarCount))));
+  // A bar the member drawing cannot draw is refused where it is typed: one
+  // without a diameter, without a layer chosen in the list (or one the
+  // member has not), or of no bars.
+  double diameter = 0;
+  const double count = std::nearbyint(LenientNumber(fields.BarCount));
+  if (!ReadDiameterField(fields.Diameter, diameter) || !FieldWithin(fields.LayerItem + 1, "Lớp thép", 1, layers) ||
+      !FieldWithin(count, "Số thanh thép", 1, kMaxBars))
+    return false;
+  in.diameter = static_cast<float>(diameter / 10);
+  in.layer = static_cast<std::uint8_t>(fields.LayerItem + 1);
+  in.count = static_cast<std::uint32_t>(count);
   in.startHook = static_cast<float>(LenientNumber(fields.Hook1) / mm);
   in.endHook = static_cast<float>(LenientNumber(fields.Hook2) / mm);
   in.startDistance = LenientNumber(fields.StartDistance) / mm;

@@ -226,9 +226,10 @@ struct BarInput {
 };
 // Reads the bar fields (lengths in mm, diameter in mm) leniently; false,
 // with a message naming the field, when the mark or a span (storey) number
-// is not a whole number.
+// is not a whole number, or when the bar could not be drawn: a diameter
+// outside 1 .. 100 mm, no layer 1 .. `layers` chosen, fewer than one bar.
 bool ReadBarInput(const MemberFieldTexts& fields, double mm, const char* startSpanCaption,
-                  const char* endSpanCaption, BarInput& input);
+                  const char* endSpanCaption, int layers, BarInput& input);
 // Sets a bar's start and end from the span numbers and distances: the sum
 // of the spans before the span plus the distance plus `lead` (the distance
 // of span 1 from where the editor measures), less `offset` (record to editor
@@ -248,6 +249,10 @@ void FillBarFields(MemberFieldTexts& fields, const BarRow& bar, const MemberPosi
 // outside those bounds.
 bool ReadIntegerField(const std::string& text, const std::string& caption, int& value, int low = INT_MIN,
                       int high = INT_MAX);
+// The diameter (mm) typed in "Đường kính thép", read leniently; false, with
+// the message "Đường kính thép: phải là một số nguyên từ 1 đến 100.", for one
+// the member drawing cannot draw (none, or beyond 100 mm).
+bool ReadDiameterField(const std::string& text, double& mm);
 // A number typed in a field with "." as the decimal point. False, with the
 // message "<caption>: phải là một số.", when the text is not one.
 bool ReadNumberField(const std::string& text, const std::string& caption, double& value);

@@ -1,10 +1,6 @@
 #include "framesheet/dxf_document.h"
 
-#include <cmath>
 #include <utility>
-
-#include "cad/dxf.h"
-#include "cad/scene.h"
 
 #include "core/text.h"
 #include "dxf/dxf_lines.h"
@@ -15,27 +11,6 @@ namespace zeb {
 
 std::filesystem::path ParameterFilePath(const FrameSheetRun& run) {
   return std::filesystem::path(run.BaseName).parent_path() / std::filesystem::path(run.ParameterFileName).filename();
-}
-
-void WriteDxfHeader(std::string& out, DimPoint min, DimPoint max) {
-  DxfLines(out).P(0).Text("SECTION").P(2).Text("HEADER")
-      .P(9).Text("$EXTMIN").P(10).F(min.x, 1, 1).P(20).F(min.y, 1, 1).P(30).Text("0")
-      .P(9).Text("$EXTMAX").P(10).F(max.x, 1, 1).P(20).F(max.y, 1, 1).P(30).Text("0")
-      .P(0).Text("ENDSEC");
-}
-
-void SetDrawnExtents(std::string& drawing) {
-  std::string sheet;
-  WriteDxfHeader(sheet);
-  CadDocument doc;
-  CadPoint min, max;
-  if (!drawing.starts_with(sheet) || !ParseDxf(drawing, doc) || !SceneExtents(BuildScene(doc), min, max)) return;
-  // Outwards to a tenth, so that the one decimal written still holds all.
-  auto down = [](double v) { return std::floor(v * 10) / 10; };
-  auto up = [](double v) { return std::ceil(v * 10) / 10; };
-  std::string header;
-  WriteDxfHeader(header, {down(min.x), down(min.y)}, {up(max.x), up(max.y)});
-  drawing.replace(0, sheet.size(), header);
 }
 
 namespace {

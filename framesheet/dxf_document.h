@@ -1,7 +1,8 @@
 #pragma once
 
-// The frame drawing program's DXF document: the HEADER section, the TABLES
-// section from the drawing parameters, the frame of the BLOCKS section, and
+// The frame drawing program's DXF document: the HEADER section (shared with
+// the member drawing program, dxf/header.h), the TABLES section from the
+// drawing parameters, the frame of the BLOCKS section, and
 // the program's own LINE and left-aligned TEXT writers. Every writer appends
 // R12 text lines (CR LF) to a text the caller owns, so a drawing is made
 // whole in memory and reaches the disk only when it is complete.
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "dxf/header.h"
 #include "framesheet/frame_records.h"
 
 namespace zeb {
@@ -33,17 +35,6 @@ struct SectionSheetWriters {
 // The frame's parameter file as a path: the line of "qixin.sys" taken from
 // the folder of the run's BaseName.
 std::filesystem::path ParameterFilePath(const FrameSheetRun& run);
-
-// The HEADER section with the extents (min, max) in drawing units, each
-// written with one decimal; by default those of an A3 sheet, which a drawing
-// keeps while it is made.
-void WriteDxfHeader(std::string& out, DimPoint min = {0, 0}, DimPoint max = {420, 297});
-
-// A drawing made whole gets the extents of what it draws, as the drawing
-// document reads it back (every stroke and the box of every text), rounded
-// outwards to a tenth, in place of the A3 sheet's of its header; a drawing
-// that draws nothing or does not open with that header is left as it is.
-void SetDrawnExtents(std::string& drawing);
 
 // The TABLES section: sets run.Drawing to its defaults, reads the "LOP VE"
 // section of the parameter file over them and writes the LTYPE, LAYER, STYLE

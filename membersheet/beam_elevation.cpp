@@ -169,10 +169,17 @@ void DrawStirrupZoneMarks(std::string& out, const MemberSheetRun& run, int b, st
   const double k = ElevationScale(run);
   for (int z = 1; z <= beam.StirrupZoneCount(); ++z) {
     const MemberBarRow& zone = beam.StirrupZones[z];
-    const int s = zone.StartSpan;
-    if (!HasSpan(beam, s)) continue;
-    const double h = beam.SectionHeight[s];
-    for (const double t : {zone.StartOffset, zone.StartOffset + RunAlongBeam(beam, zone)}) {
+    if (!HasSpan(beam, zone.StartSpan)) continue;
+    // Each end stands on the span it names, across that span's depth: a zone
+    // may run into a span of another depth, raise or level. An end in no
+    // span is measured along the start span.
+    const bool endInItsSpan = HasSpan(beam, zone.EndSpan);
+    const std::pair<int, double> ends[] = {
+        {zone.StartSpan, zone.StartOffset},
+        endInItsSpan ? std::pair{zone.EndSpan, zone.EndOffset}
+                     : std::pair{zone.StartSpan, zone.StartOffset + RunAlongBeam(beam, zone)}};
+    for (const auto& [s, t] : ends) {
+      const double h = beam.SectionHeight[s];
       const BeamPoint p = PlaceOnSpan(run.tables.DrawingScale, beam, s, t, h);
       Line(out, barLayer, p.X, p.Y - kBarCover * k, p.X, p.Y - (h - kBarCover) * k);
     }

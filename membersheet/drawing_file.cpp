@@ -34,13 +34,6 @@ void SetDefaultDrawingTables(MemberDrawingTables& t) {
   t.SectionScale = 20;
 }
 
-void WriteDxfHeader(std::string& out) {
-  DxfLines(out).P(0).Text("SECTION").P(2).Text("HEADER")
-      .P(9).Text("$EXTMIN").P(10).F(0.0, 1, 1).P(20).F(0.0, 1, 1).P(30).Text("0")
-      .P(9).Text("$EXTMAX").P(10).F(420.0, 1, 1).P(20).F(297.0, 1, 1).P(30).Text("0")
-      .P(0).Text("ENDSEC");
-}
-
 namespace {
 
 void TableStart(std::string& out, const char* name, int count) {

@@ -1,14 +1,17 @@
 #pragma once
 
-// The frame of every drawing file of the member drawing program: HEADER (an
-// A3 sheet's extents), TABLES (linetypes, layers, text styles, one dimension
-// style), BLOCKS and ENTITIES, then EOF, as R12 text DXF with CR LF line ends.
+// The frame of every drawing file of the member drawing program: HEADER
+// (dxf/header.h: an A3 sheet's extents while the drawing is made, those of
+// what it draws once it is whole), TABLES (linetypes, layers, text styles,
+// one dimension style), BLOCKS and ENTITIES, then EOF, as R12 text DXF with
+// CR LF line ends.
 // The writers append to a text the caller owns; the export driver writes it
 // to disk whole, so a failure never leaves half a drawing.
 
 #include <string>
 
 #include "core/progress.h"
+#include "dxf/header.h"
 #include "membersheet/member_records.h"
 
 namespace zeb {
@@ -19,9 +22,6 @@ namespace zeb {
 // all in kDxfTextFont (flag 64 on ROMANS, the entry the table has always
 // flagged); dimension style "CTVASK"; label text 2.0; scales 1:40 and 1:20.
 void SetDefaultDrawingTables(MemberDrawingTables& tables);
-
-// The HEADER section.
-void WriteDxfHeader(std::string& out);
 
 // The TABLES section; sets the defaults first.
 void WriteDxfTables(std::string& out, MemberDrawingTables& tables);

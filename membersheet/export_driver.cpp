@@ -59,6 +59,7 @@ bool WriteDrawing(MemberSheetRun& run, const std::string& file, DrawingKind kind
       WriteCombinedEntities(out, run);
       break;
   }
+  SetDrawnExtents(out);
   if (!WriteFileReplacing(file, out)) {
     ShowNotice("Không ghi được tệp tin " + file);
     return false;

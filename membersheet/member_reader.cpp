@@ -35,6 +35,13 @@ constexpr int kAnyInt = std::numeric_limits<int>::max();
 constexpr int kMinDiameter = 1;
 constexpr int kMaxDiameter = 100;
 constexpr int kMaxSpacing = 1000;
+// The position codes of a beam's main bars (1 top .. 4 bottom, 5 web) and of
+// a column's bars of layout kind 1 (1 faces, 2 inner pair, 3 centre line):
+// a bar of another code has no line to be drawn on. A bar row holds at
+// least one bar.
+constexpr int kBeamLayers = 5;
+constexpr int kColumnLayers = 3;
+constexpr int kMinBars = 1;
 
 // Coordinates and levels of the drawing plane (m): far beyond any building,
 // and far inside what a drawing can hold.
@@ -274,8 +281,8 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
     MemberBarRow r;
     r.RowNumber = j;
     if (!in.Integer(V(d, 1), kMinDiameter, kMaxDiameter, "đường kính", r.Diameter) ||
-        !in.Integer(V(d, 2), -kAnyInt, kAnyInt, "lớp", r.Layer) ||
-        !in.Integer(V(d, 3), 0, kMaxCount, "số thanh", r.BarCount) ||
+        !in.Integer(V(d, 2), 1, kBeamLayers, "lớp", r.Layer) ||
+        !in.Integer(V(d, 3), kMinBars, kMaxCount, "số thanh", r.BarCount) ||
         !ReadEnds(in, d, 4, spans, "nhịp", BeamReach(beam), r))
       return false;
     // The first top row of several bars runs through; later ones are extra
@@ -359,17 +366,17 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
   for (int j = 1; j <= n; ++j) {
     if (!in.Numbers(d)) return false;
     MemberBarRow r;
-    if (!in.Integer(V(d, 1), -kAnyInt, kAnyInt, "loại thanh", r.BarKind)) return false;
-    // Kind 1 carries the layout type after the diameter; kind 0 has none.
-    const int shift = r.BarKind == 1 ? 1 : 0;
-    if (r.BarKind == 0 || r.BarKind == 1) {
-      r.RowNumber = j;
-      if (!in.Integer(V(d, 2), kMinDiameter, kMaxDiameter, "đường kính", r.Diameter) ||
-          (shift && !in.Integer(V(d, 3), -kAnyInt, kAnyInt, "lớp", r.Layer)) ||
-          !in.Integer(V(d, 3 + shift), 0, kMaxCount, "số thanh", r.BarCount) ||
-          !ReadEnds(in, d, 4 + shift, segments, "đoạn", ColumnReach(col), r))
-        return false;
-    }
+    // Kind 0 lays its bars over the four faces, kind 1 by the layer code
+    // after the diameter; a row of another kind would be scheduled without
+    // a diameter or a count, and drawn nowhere.
+    if (!in.Integer(V(d, 1), 0, 1, "loại thanh", r.BarKind)) return false;
+    const int shift = r.BarKind;
+    r.RowNumber = j;
+    if (!in.Integer(V(d, 2), kMinDiameter, kMaxDiameter, "đường kính", r.Diameter) ||
+        (shift && !in.Integer(V(d, 3), 1, kColumnLayers, "lớp", r.Layer)) ||
+        !in.Integer(V(d, 3 + shift), kMinBars, kMaxCount, "số thanh", r.BarCount) ||
+        !ReadEnds(in, d, 4 + shift, segments, "đoạn", ColumnReach(col), r))
+      return false;
     col.MainBars.push_back(r);
   }
   if (!ReadZones(in, col.Ties, col.MainBarCount(), segments, "đoạn", ColumnReach(col))) return false;

@@ -4,9 +4,11 @@
 
 #include "cad/dxf.h"
 #include "combination/tests/report_golden.h"
+#include "core/files.h"
 #include "core/notice.h"
 #include "drawingdata/member_files.h"
 #include "drawingdata/tests/member_fixture.h"
+#include "membersheet/export_driver.h"
 
 namespace zeb {
 namespace {
@@ -243,9 +245,79 @@ TEST(BeamEditor, AddIsNeverRefusedForACount) {
   BeamEditor editor(f.model);
   editor.Open();
   editor.Fields = MemberFieldTexts{};
-  editor.Fields.Mark = editor.Fields.StartSpan = editor.Fields.EndSpan = "1";
+  editor.Fields.Mark = editor.Fields.StartSpan = editor.Fields.EndSpan = editor.Fields.BarCount = "1";
+  editor.Fields.Diameter = "12";
+  editor.Fields.LayerItem = 0;
   for (int i = 0; i < 120; ++i) ASSERT_TRUE(editor.Add());
   EXPECT_EQ(editor.EditedBeam.MainBarCount(), 122u);
+}
+
+// A bar added in the editor is built from the fields: its layer is the item
+// chosen in "Lớp thép" plus one. With no item chosen (the list is empty
+// until a bar is picked) it was written as layer 0, with an empty count as
+// 0 bars and an empty diameter as 0 mm, which the member drawing refuses;
+// now the Add is refused, naming the field, and the bar is not added.
+TEST(BeamEditor, ABarTheMemberDrawingCannotDrawIsNotAdded) {
+  struct Case {
+    const char* what;
+    int layerItem;
+    const char* count;
+    const char* diameter;
+    const char* message;
+  } cases[] = {
+      {"no layer chosen", -1, "2", "25", "Lớp thép: phải là một số nguyên từ 1 đến 4."},
+      {"no bars", 2, "0", "25", "Số thanh thép: phải là một số nguyên từ 1 đến 1000000."},
+      {"no count", 2, "", "25", "Số thanh thép: phải là một số nguyên từ 1 đến 1000000."},
+      {"no diameter", 2, "2", "", "Đường kính thép: phải là một số nguyên từ 1 đến 100."},
+      {"a diameter of a metre", 2, "2", "1000", "Đường kính thép: phải là một số nguyên từ 1 đến 100."},
+  };
+  for (const Case& c : cases) {
+    TwoBeams f;
+    BeamEditor editor(f.model);
+    editor.Open();
+    editor.Fields = MemberFieldTexts{};
+    editor.Fields.Mark = "9";
+    editor.Fields.StartSpan = editor.Fields.EndSpan = "1";
+    editor.Fields.EndDistance = "3000";
+    editor.Fields.LayerItem = c.layerItem;
+    editor.Fields.BarCount = c.count;
+    editor.Fields.Diameter = c.diameter;
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(editor.Add()) << c.what;
+    EXPECT_EQ(editor.EditedBeam.MainBarCount(), 2u) << c.what;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{c.message}) << c.what;
+  }
+}
+
+// A bar added with every field filled, saved with "&Nhận", is drawn by the
+// member drawing: 2 bars of 25 mm in layer 3 (second bottom, item 2), from
+// 0 to 3 m of span 1 of D-1, written as "25 3 2 0.000 1 3.000 1" and drawn
+// with the callout 2%%c25 and no message.
+TEST(BeamEditor, ABarAddedAndSavedIsDrawnByTheMemberDrawing) {
+  TwoBeams f;
+  BeamEditor editor(f.model);
+  editor.Open();
+  editor.Fields = MemberFieldTexts{};
+  editor.Fields.Mark = "9";
+  editor.Fields.Diameter = "25";
+  editor.Fields.BarCount = "2";
+  editor.Fields.LayerItem = 2;
+  editor.Fields.StartSpan = editor.Fields.EndSpan = "1";
+  editor.Fields.StartDistance = "0";
+  editor.Fields.EndDistance = "3000";
+  ASSERT_TRUE(editor.Add());
+  ASSERT_TRUE(editor.Accept());
+  const testing::MemberFileBack file = f.ReadBack();
+  ASSERT_TRUE(file.ok);
+  EXPECT_EQ(BeamBarValues(file.run.MemberBeams[1].MainBars.back()), (std::vector<double>{25, 3, 2, 0, 1, 3, 1}));
+
+  ASSERT_TRUE(WriteFileReplacing(f.folder.path() / "zeb.sys", "house.dam\r\n"));
+  ScopedNoticeRecorder notices;
+  MemberSheetRun run;
+  EXPECT_EQ(Chay(run, f.folder.path()), 0);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{});
+  const std::string drawing = ReadText(f.folder.path() / "house_dam.dxf");
+  EXPECT_NE(drawing.find("2%%c25"), std::string::npos);
 }
 
 TEST(BeamEditor, AnEndBeforeTheStartGivesAPositiveLength) {
@@ -282,6 +354,28 @@ TEST(BeamEditor, AZoneEditedWithSpacingZeroStoresTwentyCentimetres) {
     EXPECT_FLOAT_EQ(zone.Spacing, c.stored) << c.spacing;
     EXPECT_FLOAT_EQ(zone.Diameter, 8);
     EXPECT_EQ(zone.Picked, 0);
+  }
+}
+
+// A stirrup zone's diameter was read as 0 from an empty or unreadable field
+// and written as a zone the member drawing refuses ("đường kính 0"); the
+// Edit is now refused with the field's name, and the zone keeps its mark and
+// diameter.
+TEST(BeamEditor, AZoneWithoutADiameterIsNotStored) {
+  for (const char* diameter : {"", "abc", "0", "0.4", "101"}) {
+    TwoBeams f;
+    BeamEditor editor(f.model);
+    editor.Open();
+    editor.LeftClick(800, -1200);
+    ASSERT_EQ(editor.Picked(), PickKind::Zone);
+    const StirrupZone before = editor.EditedBeam.StirrupZones[1];
+    editor.Fields.Mark = "77";
+    editor.Fields.Diameter = diameter;
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(editor.Edit()) << diameter;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Đường kính thép: phải là một số nguyên từ 1 đến 100."});
+    EXPECT_EQ(editor.EditedBeam.StirrupZones[1].Mark, before.Mark);
+    EXPECT_FLOAT_EQ(editor.EditedBeam.StirrupZones[1].Diameter, before.Diameter);
   }
 }
 
@@ -596,8 +690,10 @@ TEST(BeamEditor, TheBuildersBeamsAreEditedAndWrittenWhereTheFrameHasThem) {
   ASSERT_TRUE(editor.Choose(upper));
   editor.Fields = MemberFieldTexts{};
   editor.Fields.Mark = "1";
-  // A diameter: a bar without one is refused by the drawing program.
+  // A diameter, a layer and a count: a bar without one is refused.
   editor.Fields.Diameter = "16";
+  editor.Fields.LayerItem = 3;
+  editor.Fields.BarCount = "2";
   editor.Fields.StartSpan = editor.Fields.EndSpan = "1";
   editor.Fields.EndDistance = "6000";
   ASSERT_TRUE(editor.Add());
@@ -624,7 +720,7 @@ TEST(BeamEditor, TheBuildersBeamsAreEditedAndWrittenWhereTheFrameHasThem) {
   EXPECT_GT(m.SupportWidthStart[1], 0);  // columns at both ends
   EXPECT_GT(m.SupportWidthEnd[1], 0);
   ASSERT_GE(m.MainBarCount(), 1);
-  EXPECT_EQ(BeamBarValues(m.MainBars.back()), (std::vector<double>{16, 0, 0, 0, 1, 6, 1}));
+  EXPECT_EQ(BeamBarValues(m.MainBars.back()), (std::vector<double>{16, 4, 2, 0, 1, 6, 1}));
 }
 
 }  // namespace

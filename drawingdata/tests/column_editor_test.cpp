@@ -40,8 +40,17 @@ TEST(ColumnEditor, BarsLieInBandsByLayerAndOverlappingLayerOneBarsStayApart) {
   editor.Open();
   EXPECT_EQ(editor.PositionText, "0.000");
   EXPECT_EQ(editor.WidthText, "0.300");
-  const double heights[] = {0, 750, 800, 1500, 3000};
+  const double heights[] = {0, 750, 800, 1500, 2250};
   for (std::size_t row = 1; row <= 4; ++row) EXPECT_EQ(BarHeight(editor.View, row), heights[row]) << row;
+  {
+    // A row of layer 4, which a model may hold though no column drawing
+    // has that layer, is still shown.
+    Stacks g;
+    g.model.ColumnStacks[1].MainBars[4].Layer = 4;
+    ColumnEditor shown(g.model);
+    shown.Open();
+    EXPECT_EQ(BarHeight(shown.View, 4), 3000);
+  }
   // The floor lines are tagged but cannot be picked.
   editor.LeftClick(-500, 0);
   EXPECT_EQ(editor.Picked(), PickKind::None);
@@ -151,6 +160,27 @@ TEST(ColumnEditor, ATieZoneEditedWithSpacingZeroStoresTwentyCentimetres) {
   }
 }
 
+// A tie zone without a diameter (an empty or unreadable field read as 0)
+// would be written as a zone the member drawing refuses: the Edit is refused
+// with the field's name, and the zone keeps its mark and diameter.
+TEST(ColumnEditor, ATieZoneWithoutADiameterIsNotStored) {
+  for (const char* diameter : {"", "abc", "0", "101"}) {
+    Stacks f;
+    ColumnEditor editor(f.model);
+    editor.Open();
+    editor.LeftClick(200, -1250);
+    ASSERT_EQ(editor.Picked(), PickKind::Zone);
+    const StirrupZone before = editor.EditedStack.TieZones[1];
+    editor.Fields.Mark = "77";
+    editor.Fields.Diameter = diameter;
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(editor.Edit()) << diameter;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Đường kính thép: phải là một số nguyên từ 1 đến 100."});
+    EXPECT_EQ(editor.EditedStack.TieZones[1].Mark, before.Mark);
+    EXPECT_FLOAT_EQ(editor.EditedStack.TieZones[1].Diameter, before.Diameter);
+  }
+}
+
 TEST(ColumnEditor, AStoreyThatIsNotAWholeNumberIsNamedAndChangesNothing) {
   Stacks f;
   ColumnEditor editor(f.model);
@@ -164,6 +194,29 @@ TEST(ColumnEditor, AStoreyThatIsNotAWholeNumberIsNamedAndChangesNothing) {
   EXPECT_EQ(notices.notices.front(), "Cuối thép-Tầng: phải là một số nguyên.");
   EXPECT_FLOAT_EQ(editor.EditedStack.MainBars[1].Diameter, 2.0f);
   EXPECT_EQ(editor.EditedStack.MainBarCount(), 4u);
+}
+
+// A column's bars lie on its faces (layer 1), on an inner pair of lines (2)
+// or on the centre line (3); the list's fourth item has no line in the
+// member drawing, and a bar without a layer chosen would be written as layer
+// 0: both are refused, for Add and Edit alike, and nothing changes.
+TEST(ColumnEditor, ALayerTheMemberDrawingHasNotIsRefused) {
+  for (const int item : {3, -1}) {
+    Stacks f;
+    ColumnEditor editor(f.model);
+    editor.Open();
+    editor.LeftClick(1000, 750);
+    ASSERT_EQ(editor.Picked(), PickKind::Bar);
+    std::vector<int> layers;
+    for (const BarRow& bar : editor.EditedStack.MainBars) layers.push_back(bar.Layer);
+    editor.Fields.LayerItem = item;
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(editor.Edit()) << item;
+    EXPECT_FALSE(editor.Add()) << item;
+    EXPECT_EQ(notices.notices, std::vector<std::string>(2, "Lớp thép: phải là một số nguyên từ 1 đến 3.")) << item;
+    ASSERT_EQ(editor.EditedStack.MainBars.size(), layers.size());
+    for (std::size_t r = 0; r < layers.size(); ++r) EXPECT_EQ(editor.EditedStack.MainBars[r].Layer, layers[r]);
+  }
 }
 
 TEST(ColumnMemberFile, AnEmptyDrawingListWritesTheTitleAndTheCounts) {
@@ -199,7 +252,7 @@ TEST(ColumnMemberFile, StoreysLapsZonesBelowTheBaseAndARoundSegmentAreWrittenAsT
   EXPECT_EQ(ColumnBarValues(c1.MainBars[1]), (std::vector<double>{1, 20, 1, 4, 0, 1, 3.5, 1}));
   EXPECT_EQ(ColumnBarValues(c1.MainBars[2]), (std::vector<double>{1, 18, 1, 4, 0, 2, 3.3, 2}));
   EXPECT_EQ(ColumnBarValues(c1.MainBars[3]), (std::vector<double>{1, 16, 2, 4, 0, 3, 2.7, 3}));
-  EXPECT_EQ(ColumnBarValues(c1.MainBars[4]), (std::vector<double>{1, 12, 4, 2, 0, 1, 1.0, 1}));
+  EXPECT_EQ(ColumnBarValues(c1.MainBars[4]), (std::vector<double>{1, 12, 3, 2, 0, 1, 1.0, 1}));
   // A tie zone keeps its start 0.5 below the base and is never cut back.
   EXPECT_EQ(ZoneValues(c1.Ties[1]), (std::vector<double>{6, 100, -0.5, 1, 1.0, 1}));
   // Zone 2 ends on the top of storey 2: at the end of storey 2 (3.3 m).

@@ -172,7 +172,7 @@ inline Model StackModel(const std::filesystem::path& folder) {
   bent.SchedulePending = 1;
   c1.MainBars.push_back(bent);
   c1.MainBars.push_back(MakeBar(6.8f, 9.5f, 2, 1, 1.6f, 4, 3));
-  c1.MainBars.push_back(MakeBar(0, 1.0f, 4, 1, 1.2f, 2, 4));
+  c1.MainBars.push_back(MakeBar(0, 1.0f, 3, 1, 1.2f, 2, 4));  // on the centre line
   c1.TieZones.push_back(MakeZone(-0.5f, 1.0f, 6, 10, 5));
   c1.TieZones.push_back(MakeZone(3.5f, 6.8f, 8, 15, 6));
   KCot c9 = MakeStack("C-9", 6, {-0.5f, 3.0f});

@@ -226,6 +226,45 @@ TEST(BeamZones, TwoLinesAcrossTheBeamBetweenTheBarLines) {
   EXPECT_TRUE(HasLine(lines, 130, 5, 130, -5));
 }
 
+// A zone from 4.0 m into span 1 (0 → 6) to 1.0 m into span 2 (6 → 12): its
+// start line stands on span 1 at x = 4 × 25 = 100, its end line on span 2 at
+// x = (6 + 1) × 25 = 175, each across its own span between the bar lines:
+// from the top face Y less c·k = 1.25 to Y less (h − c)·k. The top face
+// Y = (z + h/2 + raise) × 25.
+TEST(BeamZones, AZoneIntoTheNextSpanEndsOnThatSpansLine) {
+  struct Case {
+    const char* what;
+    double h1, h2, z2, raise2;
+    double start[2], end[2];  // the lines' upper and lower Y
+  } cases[] = {
+      // Span 1 Y = 0.25 × 25 = 6.25: 5 .. −5. Span 2 Y = 0.35 × 25 = 8.75:
+      // 7.5 .. 8.75 − 0.65 × 25 = −7.5 (not span 1's 5 .. −5).
+      {"deeper end span", 0.5, 0.7, 0, 0, {5, -5}, {7.5, -7.5}},
+      // Span 1 Y = 8.75: 7.5 .. −7.5; span 2 Y = 6.25: 5 .. −5.
+      {"shallower end span", 0.7, 0.5, 0, 0, {7.5, -7.5}, {5, -5}},
+      // Span 2 raised 0.1: Y = 0.35 × 25 = 8.75: 7.5 .. 8.75 − 11.25 = −2.5.
+      {"raised end span", 0.5, 0.5, 0, 0.1, {5, -5}, {7.5, -2.5}},
+      // Span 2 at z = 0.3 (a stepped beam keeps its levels in the one-file
+      // drawing): Y = 0.55 × 25 = 13.75: 12.5 .. 2.5.
+      {"higher end span", 0.5, 0.5, 0.3, 0, {5, -5}, {12.5, 2.5}},
+  };
+  for (const Case& c : cases) {
+    dam_l_t b;
+    b.Name = "D-1";
+    AddSpan(b, 0, 6, 0, 0.3, 0.3, c.h1);
+    AddSpan(b, 6, 12, c.z2, 0.3, 0.3, c.h2);
+    b.BeamAxisRaise[2] = c.raise2;
+    b.StirrupZones.push_back(Zone(b, 6, 150, 4.0, 1, 1.0, 2));
+    std::string out;
+    DrawStirrupZoneMarks(out, RunWith(b), 1, "thep");
+    const auto lines = LinesOf(out);
+    ASSERT_EQ(lines.size(), 2u) << c.what;
+    EXPECT_TRUE(HasLine(lines, 100, c.start[0], 100, c.start[1])) << c.what;
+    EXPECT_TRUE(HasLine(lines, 175, c.end[0], 175, c.end[1]))
+        << c.what << ": " << lines[1].x1 << " " << lines[1].y1 << " " << lines[1].x2 << " " << lines[1].y2;
+  }
+}
+
 // The callouts a beam should get, written through the same mark writer with
 // hand-worked stations: the mark writer's own layout is tested with dxf/.
 std::string Callout(const char* label, double x, double y, double s, const char* mark, int kind) {

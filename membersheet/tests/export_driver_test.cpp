@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/dxf.h"
+#include "cad/scene.h"
 #include "cad/tests/dxf_audit.h"
+#include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/tests/golden.h"
@@ -239,6 +242,53 @@ std::size_t ExpectDimensionsResolve(const std::string& text) {
     EXPECT_EQ(dims[i].Str("1"), blockTexts[i]) << i;
   }
   return dims.size();
+}
+
+// The header's extents are those of what each kind of drawing draws (its
+// strokes and the boxes of its texts, as the drawing document reads them
+// back), rounded outwards to a tenth; not the A3 sheet's 0, 0 .. 420, 297,
+// which a beam sheet leaves at once: its level mark stands 20 units left of
+// the beam's start, at x < 0.
+TEST(MemberExportDriver, TheHeaderHoldsTheExtentsOfWhatIsDrawn) {
+  struct Case {
+    const char* line2;
+    const char* line3;
+    int beams, columns;
+    const char* drawing;
+  } cases[] = {
+      {"1     0     0", "", 1, 0, "k_dam.dxf"},
+      {"0         1         0", "", 0, 1, "k_cot.dxf"},
+      {"1 1 0", "", 1, 1, "k_dam.dxf"},
+      {"1 1 0", "", 1, 1, "k_cot.dxf"},
+      {"2 1 1", "KHUNG 3", 2, 1, "k_damcot.dxf"},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = MemberTestFolder("extents");
+    WriteMemberFile(folder / "k.dam", c.line2, c.beams, c.columns, c.line3);
+    WriteCrLfLines(folder / "zeb.sys", {"k.dam"});
+    MemberSheetRun run;
+    ASSERT_EQ(Chay(run, folder), 0) << c.drawing;
+    const std::string text = ReadWhole(folder / c.drawing);
+    const std::vector<std::string> lines = SplitLines(text);
+    ASSERT_GT(lines.size(), 17u);
+    ASSERT_EQ(lines[5], "$EXTMIN");
+    ASSERT_EQ(lines[13], "$EXTMAX");
+    const double header[4] = {std::stod(lines[7]), std::stod(lines[9]), std::stod(lines[15]), std::stod(lines[17])};
+    CadDocument doc;
+    ASSERT_TRUE(ParseDxf(text, doc));
+    CadPoint lo, hi;
+    ASSERT_TRUE(SceneExtents(BuildScene(doc), lo, hi));
+    const double drawn[4] = {lo.x, lo.y, hi.x, hi.y};
+    for (int k = 0; k < 4; ++k) {
+      // Outwards by less than a tenth: min at or below, max at or above.
+      const double out = k < 2 ? drawn[k] - header[k] : header[k] - drawn[k];
+      EXPECT_GE(out, -1e-9) << c.drawing << " " << c.line2 << " value " << k;
+      EXPECT_LT(out, 0.1) << c.drawing << " " << c.line2 << " value " << k;
+    }
+    if (c.columns == 0) {
+      EXPECT_LT(header[0], 0) << c.drawing;
+    }
+  }
 }
 
 // The drawing of the three-beam fixture, compared with its golden file;

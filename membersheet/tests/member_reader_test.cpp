@@ -292,7 +292,7 @@ TEST(MemberReader, UnreadableCountsAndValuesOutOfRangeStopWithTheFileAndTheLine)
       {beam("1 3.6 1", bar, "6 150 0 1 1.5 2"), "Tệp tin " + f + ", dòng 9: nhịp 2 nằm ngoài khoảng 0 .. 1."},
       {beam("1 3.6 1", "1000 1 2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: đường kính 1000 nằm ngoài khoảng 1 .. 100."},
       {beam("1 3.6 1", "16 1 2 0 3 6 1", zone), "Tệp tin " + f + ", dòng 7: nhịp 3 nằm ngoài khoảng 0 .. 1."},
-      {beam("1 3.6 1", "16 1 -2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: số thanh -2 nằm ngoài khoảng 0 .. 1000000."},
+      {beam("1 3.6 1", "16 1 -2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: số thanh -2 nằm ngoài khoảng 1 .. 1000000."},
       {beam("100000000000 3.6 1", bar, zone),
        "Tệp tin " + f + ", dòng 4: số nhịp 100000000000 nằm ngoài khoảng 0 .. 1000000."},
   };
@@ -361,6 +361,23 @@ TEST(MemberReader, NumbersThatCannotBeDrawnStopWithTheFileAndTheLine) {
       {column(segment, cbar, "6 100 -5 1 0.9 1"), at(9, "điểm đầu -5 nằm ngoài khoảng -3.6001 .. 3.6001")},
       {column(segment, "1 0 1 4 0 1 3.6 1", tie), at(7, "đường kính 0 nằm ngoài khoảng 1 .. 100")},
       {column(segment, cbar, "6 100 0.9 1 0.5 1"), at(9, "điểm cuối nằm trước điểm đầu")},
+      // A beam bar has a line only in layers 1 (top) .. 4 (bottom) and 5
+      // (web): layer 0, what an editor wrote for a bar added without one,
+      // would be scheduled and drawn nowhere; no bars ("0Ø16") cannot be
+      // drawn either.
+      {beam(span, "16 0 2 0 1 6 1", zone), at(7, "lớp 0 nằm ngoài khoảng 1 .. 5")},
+      {beam(span, "16 6 2 0 1 6 1", zone), at(7, "lớp 6 nằm ngoài khoảng 1 .. 5")},
+      {beam(span, "16 -1 2 0 1 6 1", zone), at(7, "lớp -1 nằm ngoài khoảng 1 .. 5")},
+      {beam(span, "16 1 0 0 1 6 1", zone), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 1000000")},
+      {beam(span, "16 5 0.4 0 1 6 1", zone), at(7, "số thanh 0.4 nằm ngoài khoảng 1 .. 1000000")},
+      // A column's bars: kinds 0 (four faces) and 1 (by layer 1 faces, 2
+      // inner pair, 3 centre line) only, at least one bar.
+      {column(segment, "2 20 1 4 0 1 3.6 1", tie), at(7, "loại thanh 2 nằm ngoài khoảng 0 .. 1")},
+      {column(segment, "-1 20 1 4 0 1 3.6 1", tie), at(7, "loại thanh -1 nằm ngoài khoảng 0 .. 1")},
+      {column(segment, "1 20 4 4 0 1 3.6 1", tie), at(7, "lớp 4 nằm ngoài khoảng 1 .. 3")},
+      {column(segment, "1 20 0 4 0 1 3.6 1", tie), at(7, "lớp 0 nằm ngoài khoảng 1 .. 3")},
+      {column(segment, "1 20 1 0 0 1 3.6 1", tie), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 1000000")},
+      {column(segment, "0 20 0 0 1 3.6 1", tie), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 1000000")},
   };
   for (const Case& c : cases) {
     WriteCrLfLines(folder / "k.dam", c.lines);
@@ -387,6 +404,16 @@ TEST(MemberReader, NumbersThatCannotBeDrawnStopWithTheFileAndTheLine) {
   WriteCrLfLines(folder / "k.dam", column("0 0 0 3.6 0.22 0.22 0 0 0.4", cbar, tie));
   MemberSheetRun round = RunOn(folder / "k.dam");
   EXPECT_TRUE(ReadMemberColumns(round));
+  // The last codes of each list: two web bars, a column's four-face bars and
+  // its centre-line bars.
+  WriteCrLfLines(folder / "k.dam", beam(span, "16 5 2 0 1 6 1", zone));
+  MemberSheetRun web = RunOn(folder / "k.dam");
+  EXPECT_TRUE(ReadMemberBeams(web));
+  for (const char* row : {"0 20 4 0 1 3.6 1", "1 20 3 1 0 1 3.6 1"}) {
+    WriteCrLfLines(folder / "k.dam", column(segment, row, tie));
+    MemberSheetRun kinds = RunOn(folder / "k.dam");
+    EXPECT_TRUE(ReadMemberColumns(kinds)) << row;
+  }
   EXPECT_EQ(notices.notices, std::vector<std::string>{});
 }
 
