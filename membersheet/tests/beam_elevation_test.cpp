@@ -52,7 +52,7 @@ TEST(BeamOutline, StubsClosingLinesAndFreeStartTable) {
   for (const Case& c : cases) {
     std::string out;
     DrawBeamOutline(out, RunWith(OneSpan(c.wl), c.columns), 1, "0");
-    const auto lines = LinesOf(out);
+    const auto lines = DrawnLinesOf(out);
     EXPECT_EQ(lines.size(), c.lineCount) << c.what;
     const double left = c.wl / 2 * 25;
     // Top and bottom faces between the support faces: y = ±0.25 × 25.
@@ -70,7 +70,7 @@ TEST(BeamOutline, StubsClosingLinesAndFreeStartTable) {
 TEST(BeamOutline, StubBreakSymbolAndAZeroWidthInteriorSupport) {
   std::string out;
   DrawBeamOutline(out, RunWith(OneSpan()), 1, "0");
-  const auto lines = LinesOf(out);
+  const auto lines = DrawnLinesOf(out);
   // Right support: qL = 5.85 × 25 = 146.25, Δ = 7.5, T = 6.25 + 7.5 = 13.75;
   // the tick at 0.4Δ = 3 rises Δ/4 = 1.875, the tip at 0.6Δ = 4.5 drops to T − 1.875.
   EXPECT_TRUE(HasLine(lines, 145.25, 13.75, 149.25, 13.75));
@@ -87,7 +87,7 @@ TEST(BeamOutline, StubBreakSymbolAndAZeroWidthInteriorSupport) {
   DrawBeamOutline(zero, RunWith(two), 1, "0");
   // A support of width 0 at x = 6 (150): the break symbol leaves a line 2
   // units long at the top and the bottom of the beam.
-  const auto z = LinesOf(zero);
+  const auto z = DrawnLinesOf(zero);
   EXPECT_TRUE(HasLine(z, 149, 6.25, 150, 6.25));
   EXPECT_TRUE(HasLine(z, 150, 6.25, 151, 6.25));
   EXPECT_TRUE(HasLine(z, 149, -6.25, 150, -6.25));
@@ -98,7 +98,7 @@ TEST(BeamBars, FirstLayerTopBarAnchoredAtBothEnds) {
   b.MainBars.push_back(Bar(1, 2, 0, 1, 6, 1));
   std::string out;
   DrawBeamMainBars(out, RunWith(b), 1, "thep");
-  const auto lines = LinesOf(out);
+  const auto lines = DrawnLinesOf(out);
   ASSERT_EQ(lines.size(), 7u);
   // The bar line 0.05 m below the top face: 6.25 − 1.25 = 5.
   EXPECT_TRUE(HasLine(lines, 0, 5, 150, 5));
@@ -145,7 +145,7 @@ TEST(BeamBars, RowsByLayerTable) {
     b.MainBars.push_back(c.row);
     std::string out;
     DrawBeamMainBars(out, RunWith(b), 1, "thep");
-    const auto lines = LinesOf(out);
+    const auto lines = DrawnLinesOf(out);
     EXPECT_EQ(lines.size(), c.lineCount) << c.what;
     for (const auto& l : c.lines) EXPECT_TRUE(HasLine(lines, l[0], l[1], l[2], l[3])) << c.what << " " << l[0];
   }
@@ -175,7 +175,7 @@ TEST(BeamBars, ARowOverSeveralSpansEndsItsHookOnlyAtTheSpanEnd) {
     b.MainBars.push_back(Bar(4, 2, 0.5, 1, c.t2, 3));
     std::string out;
     DrawBeamMainBars(out, RunWith(b), 1, "thep");
-    const auto lines = LinesOf(out);
+    const auto lines = DrawnLinesOf(out);
     // Runs: span 1 from 0.5 to 4, span 2 whole, span 3 from 0 to t2 (y = −5).
     EXPECT_TRUE(HasLine(lines, 12.5, -5, 100, -5)) << c.t2;
     EXPECT_TRUE(HasLine(lines, 100, -5, 250, -5)) << c.t2;
@@ -190,7 +190,7 @@ TEST(BeamBars, ARowOverSeveralSpansEndsItsHookOnlyAtTheSpanEnd) {
   one.MainBars.push_back(Bar(4, 2, 1, 1, 5.6, 1));
   std::string out;
   DrawBeamMainBars(out, RunWith(one), 1, "thep");
-  EXPECT_EQ(LinesOf(out).size(), 1u);
+  EXPECT_EQ(DrawnLinesOf(out).size(), 1u);
 }
 
 TEST(BeamBars, ARowOverSeveralSpansStopsAtTheCoverOfFreeEnds) {
@@ -200,7 +200,7 @@ TEST(BeamBars, ARowOverSeveralSpansStopsAtTheCoverOfFreeEnds) {
   b.MainBars.push_back(Bar(1, 2, 0, 1, 6, 2));
   std::string out;
   DrawBeamMainBars(out, RunWith(b), 1, "thep");
-  const auto lines = LinesOf(out);
+  const auto lines = DrawnLinesOf(out);
   // From 0.05 m after the free start, to 0.05 m before the free end: 7.95 × 25.
   EXPECT_TRUE(HasLine(lines, 1.25, 5, 50, 5));
   EXPECT_TRUE(HasLine(lines, 50, 5, 198.75, 5));
@@ -218,7 +218,7 @@ TEST(BeamZones, TwoLinesAcrossTheBeamBetweenTheBarLines) {
   b.StirrupZones.push_back(z);
   std::string out;
   DrawStirrupZoneMarks(out, RunWith(b), 1, "thep");
-  const auto lines = LinesOf(out);
+  const auto lines = DrawnLinesOf(out);
   ASSERT_EQ(lines.size(), 2u);
   // Span 2 starts at x = 4 (100); 1.2 m further is 130; each line 0.1 m
   // shorter than the beam is deep: from 6.25 − 1.25 to 6.25 − 11.25.
@@ -348,7 +348,7 @@ TEST(BeamCallouts, EveryCalloutStandsOnItsBar) {
     std::string out;
     DrawBeamBarCallouts(out, run, 1, "text");
     int ticks = 0;
-    for (const DrawnLine& l : LinesOf(out)) {
+    for (const DrawnLine& l : DrawnLinesOf(out)) {
       // The tick: 1.5 long at 45 degrees, its middle on the bar line.
       if (std::fabs(std::fabs(l.x2 - l.x1) - 0.75 * std::cos(std::numbers::pi / 4) * 2) > kTol) continue;
       ++ticks;
