@@ -185,26 +185,34 @@ inline std::vector<std::string> OverlappingBoxes(const std::vector<DrawnBox>& so
   return found;
 }
 
-// Every text of `boxes` that a line passes through more than a hair inside
-// its box: "TEXT 2%%c20 / (x1, y1)-(x2, y2)". Circles are left out (a leader
-// ends on its circle).
+// Every text or circle of `boxes` that a line passes through more than a hair
+// inside it: "TEXT 2%%c20 / (x1, y1)-(x2, y2)". A line that ends on a circle
+// (a leader) does not count.
 inline std::vector<std::string> TextsCrossed(const std::vector<DrawnBox>& boxes, const std::vector<DrawnLine>& lines) {
   std::vector<std::string> found;
   for (const DrawnBox& b : boxes) {
-    if (b.circle) continue;
     for (const DrawnLine& l : lines) {
-      // The line's part inside the box shrunk by a hair (Liang-Barsky).
       const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-      double t0 = 0, t1 = 1;
-      const auto keep = [&](double p, double q) {
-        if (p == 0) return q > 0;
-        const double t = q / p;
-        if (p < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        return t0 < t1;
-      };
-      if (keep(-dx, l.x1 - (b.x0 + kHair)) && keep(dx, (b.x1 - kHair) - l.x1) && keep(-dy, l.y1 - (b.y0 + kHair)) &&
-          keep(dy, (b.y1 - kHair) - l.y1)) {
+      bool crosses = false;
+      if (b.circle) {
+        // The line's nearest point to the centre.
+        const double n = dx * dx + dy * dy;
+        const double t = n == 0 ? 0 : std::clamp(((b.cx - l.x1) * dx + (b.cy - l.y1) * dy) / n, 0.0, 1.0);
+        crosses = std::hypot(l.x1 + t * dx - b.cx, l.y1 + t * dy - b.cy) < (b.x1 - b.x0) / 2 - kHair;
+      } else {
+        // The line's part inside the box shrunk by a hair (Liang-Barsky).
+        double t0 = 0, t1 = 1;
+        const auto keep = [&](double p, double q) {
+          if (p == 0) return q > 0;
+          const double t = q / p;
+          if (p < 0) t0 = std::max(t0, t);
+          else t1 = std::min(t1, t);
+          return t0 < t1;
+        };
+        crosses = keep(-dx, l.x1 - (b.x0 + kHair)) && keep(dx, (b.x1 - kHair) - l.x1) &&
+                  keep(-dy, l.y1 - (b.y0 + kHair)) && keep(dy, (b.y1 - kHair) - l.y1);
+      }
+      if (crosses) {
         std::ostringstream o;
         o << b.what << " / (" << l.x1 << ", " << l.y1 << ")-(" << l.x2 << ", " << l.y2 << ")";
         found.push_back(o.str());

@@ -51,5 +51,24 @@ TEST(TextBoxes, ReadsTheLinesOfOneLayerAndTheSegmentsOfAPolyline) {
             std::vector<std::string>{"TEXT 2%%c20 / (3, -1)-(3, 3)"});
 }
 
+TEST(TextBoxes, ALineCrossesACircleWhereItPassesInsideIt) {
+  // A circle of radius 2 about (20, 0).
+  const std::string circle = "  0\nCIRCLE\n  8\nTHEP\n 10\n20.0\n 20\n0.0\n 40\n2.0\n";
+  struct Case {
+    const char* what;
+    double x1, y1, x2, y2;
+    bool crosses;
+  } const cases[] = {
+      {"a leader ending on it", 10, 0, 18, 0, false},
+      {"through its middle", 20, -3, 20, 3, true},
+      {"1.5 from the centre", 10, 1.5, 30, 1.5, true},
+      {"across its box's corner, 2.26 from the centre", 21, 2.2, 22.2, 1.0, false},
+  };
+  for (const Case& c : cases) {
+    const std::string dxf = circle + Line("COT", c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(TextsCrossed(DrawnBoxesOf(dxf), DrawnLinesOf(dxf)).size(), c.crosses ? 1u : 0u) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zeb

@@ -261,11 +261,14 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
        Callout("2%%c18", 15, 5, 2, "1", 1) + Callout("3%%c16", 22.5, 5, 4.5, "2", 1)},
       // Two first-layer bottom rows: 1.25G then 2.5G, at the middle of
       // their run, on the first bottom line (−5); second-layer bottom rows
-      // the same at the quarter point on y = −3.75.
+      // the same at the quarter point on y = −3.75, but the one from 0 to
+      // 2 m would reach back from 0.5 m over the support's face at 0.15 m:
+      // its label and circle reach (5 + 2) × 2 / 25 = 0.56 m, so it stands
+      // at 0.15 + 0.56 = 0.71 m (17.75).
       {"bottom rows",
        {Bar(4, 2, 0, 1, 4, 1), Bar(4, 2, 0, 1, 2, 1), Bar(3, 2, 0, 1, 4, 1), Bar(3, 2, 0, 1, 2, 1)},
        Callout("2%%c20", 50, -5, 2.5, "1", 4) + Callout("2%%c20", 25, -5, 5, "2", 4) +
-           Callout("2%%c20", 25, -3.75, 2.5, "3", 3) + Callout("2%%c20", 12.5, -3.75, 5, "4", 3)},
+           Callout("2%%c20", 25, -3.75, 2.5, "3", 3) + Callout("2%%c20", 17.75, -3.75, 5, "4", 3)},
       // Two second-layer top rows over the whole beam stand at the same
       // quarter points of spans 2 and 3: the second gets 2.25G in each
       // span, and a third 3.5G.
@@ -319,12 +322,65 @@ TEST(BeamCallouts, NoLabelOrCircleCoversAnother) {
       {"an extra top row from span 2", {Bar(1, 2, 0, 1, 6, 3), Bar(1, 2, 0, 2, 6, 2, 16)}},
       {"two bottom rows over the beam", {Bar(4, 2, 0, 1, 6, 3), Bar(4, 2, 0, 1, 6, 3, 16)}},
       {"an extra bottom row in mid-span 2", {Bar(4, 2, 0, 1, 6, 3), Bar(4, 2, 1, 2, 5, 2, 16)}},
+      // Rows of different layers in one span: the second-layer row's callout
+      // at 0.75 m into span 2 (x = 118.75, its label over x 110.75 .. 118.75,
+      // y 8.75 .. 10.75) and the extra top row's at 3/7 of 1 m (x = 110.7,
+      // label y 10 .. 12, circle x 118.7 .. 122.7, y 7 .. 11).
+      {"a second-layer row and a short extra top row in span 2",
+       {Bar(2, 2, 3.0, 1, 3.0, 2), Bar(1, 2, 0, 2, 1.0, 2, 16)}},
+      {"a second-layer row and an extra top row in span 2",
+       {Bar(2, 2, 3.0, 1, 3.0, 2), Bar(1, 2, 0, 2, 2.0, 2, 16)}},
+      {"a first- and a second-layer bottom row in span 2",
+       {Bar(4, 2, 0, 2, 2.0, 2), Bar(3, 2, 0, 2, 4.0, 2, 16)}},
+      {"a second-layer bottom row beside the continuous one",
+       {Bar(4, 2, 0, 1, 6, 3), Bar(3, 2, 2.0, 2, 6.0, 2, 16)}},
   };
   for (const Case& c : cases) {
     MemberSheetRun run = ThreeSpansWith(c.rows);
     std::string out;
     DrawBeamBarCallouts(out, run, 1, "text");
     EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out)), std::vector<std::string>{}) << c.what;
+  }
+}
+
+// A callout stands in the clear span, not over the stub of a support (its
+// faces and break symbol), which stands 0.15 m (3.75) either side of the
+// supports at 4 m (x = 100) and 10 m (250), from the beam's faces (y = ±6.25)
+// to 0.3 m beyond them (±13.75). Text 2, k = 25.
+TEST(BeamCallouts, NoCalloutStandsOverASupport) {
+  struct Case {
+    const char* what;
+    MemberBarRow row;
+  } cases[] = {
+      // At a quarter of 1.5 m into span 2: x = 109.4, its label to the left
+      // over x 101.4 .. 109.4 and y 8.75 .. 10.75, across the face x = 103.75.
+      {"a second-layer top row over the support", Bar(2, 2, 3.0, 1, 1.5, 2)},
+      // At t1 + h = 4.3 m, held at the span's end: on the support's axis,
+      // its label to the right over x 100 .. 108.
+      {"a single top bar ending over the support", Bar(1, 1, 3.8, 1, 1.0, 2)},
+      // A quarter of 1 m into span 2: x = 106.25, its label to the left
+      // over x 98.25 .. 106.25 and y -7.75 .. -5.75.
+      {"a short second-layer bottom row", Bar(3, 2, 0, 2, 1.0, 2)},
+      // Half of 1 m before the support: x = 87.5, its label to the right to
+      // 95.5 and its circle about x = 97.5 across the face x = 96.25.
+      {"a short bottom row", Bar(4, 2, 3.0, 1, 4.0, 1)},
+      {"a short bottom row after the support", Bar(4, 2, 0, 2, 0.6, 2)},
+      {"a short top row after the support", Bar(1, 2, 0, 2, 0.6, 2)},
+      {"a short second-layer top row after the support", Bar(2, 2, 3.9, 1, 0.4, 2)},
+  };
+  for (const Case& c : cases) {
+    MemberSheetRun run = ThreeSpansWith({c.row});
+    std::string outline, callouts;
+    DrawBeamOutline(outline, run, 1, "0");
+    DrawBeamBarCallouts(callouts, run, 1, "text");
+    // The stubs: the outline's lines within 5 of a support's axis.
+    std::vector<DrawnLine> stubs;
+    for (const DrawnLine& l : DrawnLinesOf(outline)) {
+      for (const double axis : {0.0, 100.0, 250.0, 400.0})
+        if (std::fabs(l.x1 - axis) <= 5 && std::fabs(l.x2 - axis) <= 5) stubs.push_back(l);
+    }
+    ASSERT_GE(stubs.size(), 4u * 2 * 7) << "seven lines above and below each of the four supports";
+    EXPECT_EQ(TextsCrossed(DrawnBoxesOf(callouts), stubs), std::vector<std::string>{}) << c.what;
   }
 }
 
@@ -342,6 +398,13 @@ TEST(BeamCallouts, EveryCalloutStandsOnItsBar) {
       {Bar(1, 2, 3.0, 2, 2.0, 3), 7.0, 12.0},  // top row starting in span 2
       {Bar(1, 1, 5.8, 2, 0.3, 3), 9.8, 10.3},  // a single top bar near a support
       {Bar(2, 2, 1.0, 1, 1.0, 3), 1.0, 11.0},  // second top layer over three spans
+      // Moved or turned off a support, each stays on its bar.
+      {Bar(2, 2, 3.0, 1, 1.5, 2), 3.0, 5.5},
+      {Bar(1, 1, 3.8, 1, 1.0, 2), 3.8, 5.0},
+      {Bar(3, 2, 0, 2, 1.0, 2), 4.0, 5.0},
+      {Bar(4, 2, 3.0, 1, 4.0, 1), 3.0, 4.0},
+      {Bar(4, 2, 0, 2, 0.6, 2), 4.0, 4.6},
+      {Bar(2, 2, 3.9, 1, 0.4, 2), 3.9, 4.4},
   };
   for (const Case& c : cases) {
     MemberSheetRun run = ThreeSpansWith({c.row});
