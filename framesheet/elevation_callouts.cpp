@@ -2,6 +2,8 @@
 // leader from the bar and the bar's mark in a circle of radius h.
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "dxf/entities.h"
 #include "framesheet/elevation_entities.h"
@@ -33,8 +35,42 @@ struct BeamCallout {
   bool fromRight = false;
 };
 
-void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBarRow& row,
-                      const BeamCallout& v, std::vector<DxfBox>* taken) {
+// A callout keeps its label and circle half a text height clear of the
+// faces of the supports either side of them: it moves along the beam into
+// the clear span its middle stands in (or, where that is a support, its
+// leader), its leader staying on its bar. One wider than its clear span stays.
+void KeepInClearSpan(const FrameDrawingParameters& p, const FrameBeamRecord& b, const FrameBarRow& row,
+                     BeamCallout& v) {
+  const int S = p.FrameScale;
+  const double h = p.TextHeight, g = p.StyleWidths[1];
+  const double Cx = v.Ax + (row.Mark <= 9 ? g : 2.5 * g);
+  const double x0 = std::min(v.Tx, Cx - h), x1 = std::max(v.Tx + DxfBarLabelLength(Label(row)) * h, Cx + h);
+  // The clear span about x, shrunk by h / 2 at each face; empty in a support.
+  const auto clearSpan = [&](double x) {
+    double lo = ToDrawing(b.X1, S) + h / 2, hi = ToDrawing(b.X2, S) - h / 2;
+    for (int s = 1; s <= b.SupportCount(); ++s) {
+      const double left = ToDrawing(b.Supports[s].FaceLeft, S), right = ToDrawing(b.Supports[s].FaceRight, S);
+      if (right <= x) {
+        lo = std::max(lo, right + h / 2);
+      } else if (left >= x) {
+        hi = std::min(hi, left - h / 2);
+      } else {
+        return std::pair{0.0, -1.0};
+      }
+    }
+    return std::pair{lo, hi};
+  };
+  auto [lo, hi] = clearSpan((x0 + x1) / 2);
+  if (hi < lo) std::tie(lo, hi) = clearSpan(v.Px);
+  if (x1 - x0 > hi - lo) return;
+  const double dx = x1 > hi ? hi - x1 : x0 < lo ? lo - x0 : 0;
+  const double px = std::clamp(v.Px + dx, ToDrawing(row.Start, S), ToDrawing(row.End, S));
+  v.Tx += px - v.Px, v.Ax += px - v.Px, v.Px = px;
+}
+
+void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
+                      const FrameBarRow& row, BeamCallout v, std::vector<DxfBox>* taken) {
+  KeepInClearSpan(p, b, row, v);
   const std::string& layer = p.LayerNames[3];
   const double h = p.TextHeight, g = p.StyleWidths[1];
   const double Cx = v.Ax + (row.Mark <= 9 ? g : 2.5 * g), Cy = v.Ey;
@@ -78,7 +114,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + (faceLeft(s + 1) - faceRight(s)) * f * k;
           BeamCallout v{X0, e.TopStartY + 200.0 / S + lift, X0 - 10.0 / S, e.TopStartY - c, 0, X0 + 5 * h};
           v.Ey = v.Py + 150.0 / S + h / 2 + lift;
-          WriteBeamCallout(out, p, row, v, taken);
+          WriteBeamCallout(out, p, b, row, v, taken);
         }
         continue;
       }
@@ -108,7 +144,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = y - 2 * c;
         v.Ey = v.Py + ToDrawing(0.15 + p.BarCover, S) + h / 2;
       }
-      WriteBeamCallout(out, p, row, v, taken);
+      WriteBeamCallout(out, p, b, row, v, taken);
     } else if (code == 3 || code == 4) {
       const double Ty = e.TopStartY - ToDrawing(0.2 + b.SectionDepth, S);
       if (code == 4 && left && right) {
@@ -121,7 +157,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + off + (faceLeft(s + 1) - faceRight(s)) * k * 3 / 4;
           BeamCallout v{X0, Ty, X0 - 10.0 / S, e.BottomStartY + c, 0, X0 + 5 * h};
           v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
-          WriteBeamCallout(out, p, row, v, taken);
+          WriteBeamCallout(out, p, b, row, v, taken);
         }
         continue;
       }
@@ -135,7 +171,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = e.BottomStartY + c;
         v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
       }
-      WriteBeamCallout(out, p, row, v, taken);
+      WriteBeamCallout(out, p, b, row, v, taken);
     }
   }
 }
