@@ -230,22 +230,17 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
         t = at, kind = turned;
       }
       const BeamPoint p = PlaceOnSpan(scale, beam, i, t, line);
-      for (;;) {
-        std::string one;
-        const TickCalloutBoxes boxes =
-            DrawTickCallout(one, layer, label, beam.SpanAngle[i], p.X, p.Y, g, size, mark, kind, style);
-        const bool meets = std::any_of(boxesSoFar.begin(), boxesSoFar.end(), [&](const DxfBox& b) {
-          return Meets(b, boxes.label) || Meets(b, boxes.circle);
-        });
-        if (meets && size < 20 * g) {
-          size += 1.25 * g;
-          continue;
-        }
-        out += one;
-        boxesSoFar.insert(boxesSoFar.end(), {boxes.label, boxes.circle});
-        if (taken != nullptr) taken->insert(taken->end(), {boxes.label, boxes.circle});
-        break;
+      std::string one;
+      TickCalloutBoxes boxes;
+      for (;; size += 1.25 * g) {
+        one.clear();
+        boxes = DrawTickCallout(one, layer, label, beam.SpanAngle[i], p.X, p.Y, g, size, mark, kind, style);
+        const auto meets = [&](const DxfBox& b) { return Meets(b, boxes.label) || Meets(b, boxes.circle); };
+        if (size >= 20 * g || std::none_of(boxesSoFar.begin(), boxesSoFar.end(), meets)) break;
       }
+      out += one;
+      boxesSoFar.insert(boxesSoFar.end(), {boxes.label, boxes.circle});
+      if (taken != nullptr) taken->insert(taken->end(), {boxes.label, boxes.circle});
     };
     const auto along = [&](int i, double share) { return from(i) + (to(i) - from(i)) * share; };
     if (row.Layer == 1) {
