@@ -207,6 +207,12 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
     // One that would still meet a label or circle drawn before (of another
     // layer) gets longer again until it clears them.
     const auto callout = [&](int i, double t, double line, double size) {
+      // The leader reaches far enough from a bar d inside the beam's face
+      // for the callout to stand a quarter text height clear of that face:
+      // over the top its circle (g under its line), under the underside its
+      // label (1.5 g over its line).
+      const double d = (beam.SectionHeight[i] - std::fabs(line)) / 2 * k;
+      size = std::max(size, (d + (row.Layer <= 2 ? 1.25 : 1.75) * g) / 2);
       size += (++drawn[{row.Layer, i}] - 1) * 1.25 * g;
       int kind = row.Layer;
       // The label and its circle reach (label + 2 text heights) along the

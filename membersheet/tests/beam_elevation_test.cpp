@@ -261,22 +261,26 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
        Callout("2%%c18", 15, 5, 2, "1", 1) + Callout("3%%c16", 22.5, 5, 4.5, "2", 1)},
       // Two first-layer bottom rows: 1.25G then 2.5G, at the middle of
       // their run, on the first bottom line (−5); second-layer bottom rows
-      // the same at the quarter point on y = −3.75, but the one from 0 to
+      // at the quarter point on y = −3.75 with 1.5G and 2.75G (their bar 2.5
+      // over the underside, their labels' tops 1.5G over their lines, a
+      // quarter G clear of it: (2.5 + 1.75 × 2) / 2 = 3), but the one from 0 to
       // 2 m would reach back from 0.5 m over the support's face at 0.15 m:
       // its label and circle reach (5 + 2) × 2 / 25 = 0.56 m, so it stands
       // at 0.15 + 0.56 = 0.71 m (17.75).
       {"bottom rows",
        {Bar(4, 2, 0, 1, 4, 1), Bar(4, 2, 0, 1, 2, 1), Bar(3, 2, 0, 1, 4, 1), Bar(3, 2, 0, 1, 2, 1)},
        Callout("2%%c20", 50, -5, 2.5, "1", 4) + Callout("2%%c20", 25, -5, 5, "2", 4) +
-           Callout("2%%c20", 25, -3.75, 2.5, "3", 3) + Callout("2%%c20", 17.75, -3.75, 5, "4", 3)},
+           Callout("2%%c20", 25, -3.75, 3, "3", 3) + Callout("2%%c20", 17.75, -3.75, 5.5, "4", 3)},
       // Two second-layer top rows over the whole beam stand at the same
-      // quarter points of spans 2 and 3: the second gets 2.25G in each
-      // span, and a third 3.5G.
+      // quarter points of spans 2 and 3: the first gets 1.25G (its bar 2.5
+      // under the top face, its circle G under its line, a quarter G clear
+      // of the face: (2.5 + 1.25 × 2) / 2),
+      // the second 2.5G in each span, and a third 3.75G.
       {"second top rows over the beam",
        {Bar(2, 2, 0, 1, 6, 3), Bar(2, 3, 0, 1, 6, 3, 16), Bar(2, 4, 0, 1, 6, 3, 14)},
-       Callout("2%%c20", 137.5, 3.75, 2, "1", 2) + Callout("2%%c20", 287.5, 3.75, 2, "1", 2) +
-           Callout("3%%c16", 137.5, 3.75, 4.5, "2", 2) + Callout("3%%c16", 287.5, 3.75, 4.5, "2", 2) +
-           Callout("4%%c14", 137.5, 3.75, 7, "3", 2) + Callout("4%%c14", 287.5, 3.75, 7, "3", 2)},
+       Callout("2%%c20", 137.5, 3.75, 2.5, "1", 2) + Callout("2%%c20", 287.5, 3.75, 2.5, "1", 2) +
+           Callout("3%%c16", 137.5, 3.75, 5, "2", 2) + Callout("3%%c16", 287.5, 3.75, 5, "2", 2) +
+           Callout("4%%c14", 137.5, 3.75, 7.5, "3", 2) + Callout("4%%c14", 287.5, 3.75, 7.5, "3", 2)},
       // An extra top row from span 2 meets the continuous row's callout in
       // span 2 (its own at 3/7 of span 2: 4 + 6 × 3/7 m) and gets 2.25G.
       {"extra top row in a later span",
@@ -290,9 +294,9 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
        Callout("2%%c20", 300.0 / 7, 5, 2, "1", 1) + Callout("2%%c20", 175, 5, 2, "1", 1) +
            Callout("2%%c20", 325, 5, 2, "1", 1)},
       // A second-layer top row over spans 1-3: only at the quarter points of
-      // spans 2 (x = 5.5) and 3 (x = 11.5), on y = 3.75.
+      // spans 2 (x = 5.5) and 3 (x = 11.5), on y = 3.75, with 1.25G.
       {"second top row", {Bar(2, 2, 0, 1, 6, 3)},
-       Callout("2%%c20", 137.5, 3.75, 2, "1", 2) + Callout("2%%c20", 287.5, 3.75, 2, "1", 2)},
+       Callout("2%%c20", 137.5, 3.75, 2.5, "1", 2) + Callout("2%%c20", 287.5, 3.75, 2.5, "1", 2)},
       // A bottom row from 0 in span 2 to 4 m in span 3: at the middle of its
       // part in span 2 (4 + 6 / 2 = 7 m, 175) and of its part in span 3
       // (10 + 4 / 2 = 12 m, 300).
@@ -347,6 +351,28 @@ TEST(BeamCallouts, NoLabelOrCircleCoversAnother) {
 // faces and break symbol), which stands 0.15 m (3.75) either side of the
 // supports at 4 m (x = 100) and 10 m (250), from the beam's faces (y = ±6.25)
 // to 0.3 m beyond them (±13.75). Text 2, k = 25.
+// A callout stands clear of the beam's faces (y = ±6.25): a second-layer top
+// row's circle dipped to 3.75 + 2 × 2 - 2 = 5.75, a second-layer bottom row's
+// label reached up to -3.75 - 2 × 2.5 + 1.5 × 2 = -5.75. At 1:50 (k = 20)
+// both touched their faces.
+TEST(BeamCallouts, NoCalloutStandsOnTheBeamsFaces) {
+  for (const int scale : {40, 50, 25}) {
+    for (const MemberBarRow& row : {Bar(1, 2, 0, 1, 6, 3), Bar(2, 2, 0, 1, 6, 3), Bar(3, 2, 0, 2, 6, 2),
+                                    Bar(4, 2, 0, 2, 6, 2)}) {
+      MemberSheetRun run = ThreeSpansWith({row});
+      run.tables.DrawingScale = scale;
+      std::string outline, callouts;
+      DrawBeamOutline(outline, run, 1, "0");
+      DrawBeamBarCallouts(callouts, run, 1, "text");
+      std::vector<DrawnBox> near;  // the faces a quarter text height thicker
+      for (const DrawnLine& l : DrawnLinesOf(outline))
+        if (l.y1 == l.y2 && std::fabs(l.x2 - l.x1) > 50) near.push_back({"FACE", l.x1, l.y1 - 0.5, l.x2, l.y2 + 0.5});
+      EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(callouts), near), std::vector<std::string>{})
+          << scale << " layer " << row.Layer;
+    }
+  }
+}
+
 TEST(BeamCallouts, NoCalloutStandsOverASupport) {
   struct Case {
     const char* what;
