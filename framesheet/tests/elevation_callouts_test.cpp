@@ -141,6 +141,36 @@ TEST(BarCallouts, NoCalloutStandsOnAColumn) {
   }
 }
 
+// Rows of one beam whose callouts fall on one another: a later one stands
+// 2.5 h further from the beam. At 1:50 the code-2 row from the left end has
+// its circle at (19.5, 69.25), from 17 to 22 and 66.75 to 71.75, on the
+// label of the code-1 row over the whole beam (18.6 .. 28.6, 70 .. 72.5); a
+// code-3 and a code-4 row over the same bars stand at the same place.
+TEST(BarCallouts, NoLabelOrCircleStandsOnAnother) {
+  struct Case {
+    const char* what;
+    int scale;
+    std::vector<FrameBarRow> rows;
+  } cases[] = {
+      {"code 1 over the beam, code 2 from the left end", 50,
+       {Bar(1, 16, -0.15, 6.15, 2, 1), Bar(2, 14, -0.15, 1.5, 2, 2)}},
+      {"code 1 over the beam, code 1 inside span 1", 50, {Bar(1, 16, -0.15, 6.15, 2, 1), Bar(2, 14, 0.5, 1.8, 2, 1)}},
+      {"a code-3 and a code-4 row under the same part of span 1", 50,
+       {Bar(3, 18, 0.5, 2.5, 2, 3), Bar(4, 18, 0.6, 2.6, 2, 4)}},
+      {"code 1 and code 2 from the left end at 1:100", 100,
+       {Bar(1, 16, -0.15, 2, 2, 1), Bar(2, 14, -0.15, 1.5, 2, 2)}},
+      {"code 1 and code 2 to the right end at 1:100", 100,
+       {Bar(1, 16, 4, 6.15, 2, 1), Bar(2, 14, 4.5, 6.15, 2, 2)}},
+  };
+  for (const Case& c : cases) {
+    FrameBeamRecord b = Beam(-0.15, 6.15, kThree);
+    b.MainBars.insert(b.MainBars.end(), c.rows.begin(), c.rows.end());
+    std::string out;
+    WriteBeamBarCallouts(out, Params(c.scale), b, BeamElevationEndOf(b, c.scale));
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out, Params().StyleWidths[4])), std::vector<std::string>{}) << c.what;
+  }
+}
+
 TEST(BarCallouts, LeaderRisesFromTheBarToTheCircle) {
   // Code 1 to the right end (case above): Px = X0 + 5g = 110, Py = 65, Ey = 75.25, Ex = Cx + h.
   FrameBeamRecord b = Beam(-0.15, 6.15, kThree);
@@ -174,11 +204,13 @@ TEST(BarCallouts, RepeatedCode4RowsShiftByTenTextHeightsOnce) {
   // The second and the third row both lie 10h = 25 right of the first. In
   // span 1 that is 62.5, its label over the face of the column at 63: the
   // callout (62.5 .. 78.5, to its circle's edge) stands mostly in span 2 and
-  // moves to start h / 2 clear of that face, at 64.25.
+  // moves to start h / 2 clear of that face, at 64.25. The third row's
+  // callouts would stand exactly on the second's: they stand 2.5h lower,
+  // their labels at 52 - 6.25 = 45.75.
   EXPECT_EQ(labels[0], "TEXT text 37.500 52.000 2.500 2%%c18");
   EXPECT_EQ(labels[4], "TEXT text 64.250 52.000 2.500 2%%c18");
-  EXPECT_EQ(labels[8], "TEXT text 64.250 52.000 2.500 2%%c18");
-  EXPECT_EQ(labels[10], "TEXT text 122.500 52.000 2.500 2%%c18");
+  EXPECT_EQ(labels[8], "TEXT text 64.250 45.750 2.500 2%%c18");
+  EXPECT_EQ(labels[10], "TEXT text 122.500 45.750 2.500 2%%c18");
 }
 
 TEST(BarCallouts, OneSupportBeamReadsItsRightEndForTheSecondSupportAndKeepsItsRecord) {
