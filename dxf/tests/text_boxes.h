@@ -2,7 +2,8 @@
 
 // The texts and circles of a drawing text as boxes, and the pairs of them
 // that overlap, for the tests that check a sheet's labels stand clear of each
-// other; and the lines of a drawing, to find the texts they cross. A text's box is its height high and glyphs × height × width factor
+// other; and the lines of a drawing, to find the texts and circles they cross.
+// A text's box is its height high and glyphs × height × width factor
 // wide (a fair estimate of a drawing font), placed by its alignment and turned
 // by its rotation; "%%c" and "\U+XXXX" are one glyph, "%%u" none. A circle's
 // box is its square. A text centred on a circle's centre is the mark in that
