@@ -2,6 +2,9 @@
 // leader from the bar and the bar's mark in a circle of radius h.
 
 #include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
 
 #include "dxf/entities.h"
 #include "framesheet/elevation_entities.h"
@@ -33,16 +36,67 @@ struct BeamCallout {
   bool fromRight = false;
 };
 
-void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBarRow& row,
-                      const BeamCallout& v, std::vector<DxfBox>* taken) {
+// A callout keeps its label and circle half a text height clear of the
+// faces of the supports either side of them: it moves along the beam into
+// the clear span its middle stands in (or, where that is a support, its
+// leader), its leader staying on its bar. One wider than its clear span stays.
+void KeepInClearSpan(const FrameDrawingParameters& p, const FrameBeamRecord& b, const FrameBarRow& row,
+                     BeamCallout& v) {
+  const int S = p.FrameScale;
+  const double h = p.TextHeight, g = p.StyleWidths[1];
+  const double Cx = v.Ax + (row.Mark <= 9 ? g : 2.5 * g);
+  const double x0 = std::min(v.Tx, Cx - h), x1 = std::max(v.Tx + DxfBarLabelLength(Label(row)) * h, Cx + h);
+  // The clear span about x, shrunk by h / 2 at each face; empty in a support.
+  const auto clearSpan = [&](double x) {
+    double lo = ToDrawing(b.X1, S) + h / 2, hi = ToDrawing(b.X2, S) - h / 2;
+    for (int s = 1; s <= b.SupportCount(); ++s) {
+      const double left = ToDrawing(b.Supports[s].FaceLeft, S), right = ToDrawing(b.Supports[s].FaceRight, S);
+      if (right <= x) {
+        lo = std::max(lo, right + h / 2);
+      } else if (left >= x) {
+        hi = std::min(hi, left - h / 2);
+      } else {
+        return std::pair{0.0, -1.0};
+      }
+    }
+    return std::pair{lo, hi};
+  };
+  auto [lo, hi] = clearSpan((x0 + x1) / 2);
+  if (hi < lo) std::tie(lo, hi) = clearSpan(v.Px);
+  if (x1 - x0 > hi - lo) return;
+  const double dx = x1 > hi ? hi - x1 : x0 < lo ? lo - x0 : 0;
+  const double px = std::clamp(v.Px + dx, ToDrawing(row.Start, S), ToDrawing(row.End, S));
+  v.Tx += px - v.Px, v.Ax += px - v.Px, v.Px = px;
+}
+
+// The boxes of a callout's label and circle.
+std::array<DxfBox, 2> BoxesOf(const FrameDrawingParameters& p, const FrameBarRow& row, const BeamCallout& v) {
+  const double h = p.TextHeight, Cx = v.Ax + (row.Mark <= 9 ? 1 : 2.5) * p.StyleWidths[1];
+  return {DxfBox{v.Tx, v.Tx + DxfBarLabelLength(Label(row)) * h, v.Ty, v.Ty + h},
+          DxfBox{Cx - h, Cx + h, v.Ey - h, v.Ey + h}};
+}
+
+// `drawn`: the labels and circles of the beam's callouts drawn before. One
+// this callout's label or circle would meet stands 2.5 text heights further
+// from the beam (its leader longer) until it clears them.
+void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
+                      const FrameBarRow& row, BeamCallout v, std::vector<DxfBox>& drawn,
+                      std::vector<DxfBox>* taken) {
+  KeepInClearSpan(p, b, row, v);
   const std::string& layer = p.LayerNames[3];
   const double h = p.TextHeight, g = p.StyleWidths[1];
+  const double away = v.Ey >= v.Py ? 2.5 * h : -2.5 * h;
+  for (int step = 0; step < 8; ++step) {
+    const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
+    const auto meets = [&](const DxfBox& d) { return Meets(d, mine[0]) || Meets(d, mine[1]); };
+    if (std::none_of(drawn.begin(), drawn.end(), meets)) break;
+    v.Ty += away, v.Ey += away;
+  }
+  const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
+  drawn.insert(drawn.end(), mine.begin(), mine.end());
+  if (taken != nullptr) taken->insert(taken->end(), mine.begin(), mine.end());
   const double Cx = v.Ax + (row.Mark <= 9 ? g : 2.5 * g), Cy = v.Ey;
   const double Ex = v.fromRight ? Cx + h : Cx - h;
-  if (taken != nullptr) {
-    taken->push_back({v.Tx, v.Tx + DxfBarLabelLength(Label(row)) * h, v.Ty, v.Ty + h});
-    taken->push_back({Cx - h, Cx + h, Cy - h, Cy + h});
-  }
   WriteDxfNoteText(out, layer, Label(row), v.Tx, v.Ty, h);
   WriteDxfMarkText(out, layer, std::to_string(row.Mark), Cx, Cy, h);
   WriteDxfLine(out, layer, v.Px, v.Py, v.Px, v.Ey);
@@ -58,6 +112,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
   const double k = ToDrawing(1, S), c = ToDrawing(p.BarCover, S), h = p.TextHeight, g = p.StyleWidths[1];
   auto faceLeft = [&](int s) { return SupportOf(b, s).FaceLeft; };
   auto faceRight = [&](int s) { return SupportOf(b, s).FaceRight; };
+  std::vector<DxfBox> drawn;
 
   for (int j = 1; j <= b.MainBarCount(); ++j) {
     const FrameBarRow& row = b.MainBars[j];
@@ -78,7 +133,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + (faceLeft(s + 1) - faceRight(s)) * f * k;
           BeamCallout v{X0, e.TopStartY + 200.0 / S + lift, X0 - 10.0 / S, e.TopStartY - c, 0, X0 + 5 * h};
           v.Ey = v.Py + 150.0 / S + h / 2 + lift;
-          WriteBeamCallout(out, p, row, v, taken);
+          WriteBeamCallout(out, p, b, row, v, drawn, taken);
         }
         continue;
       }
@@ -108,7 +163,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = y - 2 * c;
         v.Ey = v.Py + ToDrawing(0.15 + p.BarCover, S) + h / 2;
       }
-      WriteBeamCallout(out, p, row, v, taken);
+      WriteBeamCallout(out, p, b, row, v, drawn, taken);
     } else if (code == 3 || code == 4) {
       const double Ty = e.TopStartY - ToDrawing(0.2 + b.SectionDepth, S);
       if (code == 4 && left && right) {
@@ -121,7 +176,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + off + (faceLeft(s + 1) - faceRight(s)) * k * 3 / 4;
           BeamCallout v{X0, Ty, X0 - 10.0 / S, e.BottomStartY + c, 0, X0 + 5 * h};
           v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
-          WriteBeamCallout(out, p, row, v, taken);
+          WriteBeamCallout(out, p, b, row, v, drawn, taken);
         }
         continue;
       }
@@ -135,7 +190,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = e.BottomStartY + c;
         v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
       }
-      WriteBeamCallout(out, p, row, v, taken);
+      WriteBeamCallout(out, p, b, row, v, drawn, taken);
     }
   }
 }

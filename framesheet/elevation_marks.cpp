@@ -35,13 +35,18 @@ void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, 
     const double yb = ToDrawing(c.Level - c.Size, p.FrameScale);
     double x0 = x + kMarkGap, xs = x0 + stroke;
     // A cut at a column's face writes its number on the span's side, not
-    // over the column: the number and its stroke mirrored about the cut.
+    // over the column: beside the faces of the columns its place meets (a
+    // column above wider than the one below), on the side of the nearer.
+    double left = x, right = x;
     for (const DxfBox& column : columns)
-      if (x0 < column.x1 && column.x0 < xs) {
-        xs = x - kMarkGap - stroke;
-        x0 = x - kMarkGap - (TwoDigits(c.TypeNumber) ? 2 : 1) * t;
-        break;
-      }
+      if (x0 < column.x1 && column.x0 < xs) left = std::min(left, column.x0), right = std::max(right, column.x1);
+    const bool meets = left < x || right > x;
+    if (meets && x - left <= right - x) {
+      xs = left - kMarkGap - stroke;
+      x0 = left - kMarkGap - (TwoDigits(c.TypeNumber) ? 2 : 1) * t;
+    } else if (meets) {
+      x0 = right + kMarkGap, xs = x0 + stroke;
+    }
     // The number's baseline from y, stepped away from the beam (dir +1 up,
     // -1 down) past any callout its place with its stroke meets.
     const auto clear = [&](double y, double dir) {

@@ -192,8 +192,11 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
   const double g = run.tables.LabelTextHeight;
   const int scale = run.tables.DrawingScale;
   const DxfMarkStyle style = MarkStyle(run.tables);
-  // The callouts drawn so far by bar layer and span.
+  const double k = ElevationScale(run);
+  // The callouts drawn so far by bar layer and span, and their labels and
+  // circles.
   std::map<std::pair<int, int>, int> drawn;
+  std::vector<DxfBox> boxesSoFar;
   for (int j = 1; j <= beam.MainBarCount(); ++j) {
     const MemberBarRow& row = beam.MainBars[j];
     const int s1 = row.StartSpan, s2 = row.EndSpan;
@@ -201,20 +204,57 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
     const double t1 = row.StartOffset, t2 = row.EndOffset, h1 = beam.SectionHeight[s1];
     const std::string label = DxfBarLabel(row.BarCount, row.Diameter);
     const std::string mark = std::to_string(row.RowNumber);
-    // Each further callout of a layer in a span gets a leader 1.25 text
-    // heights longer, which lifts (or drops) its line 2.5 heights: its circle
-    // then clears the label before it wherever along the span both stand.
-    const auto callout = [&](int i, double t, double line, double size) {
-      size += (++drawn[{row.Layer, i}] - 1) * 1.25 * g;
-      const BeamPoint p = PlaceOnSpan(scale, beam, i, t, line);
-      const TickCalloutBoxes boxes =
-          DrawTickCallout(out, layer, label, beam.SpanAngle[i], p.X, p.Y, g, size, mark, row.Layer, style);
-      if (taken != nullptr) taken->insert(taken->end(), {boxes.label, boxes.circle});
-    };
     // Each callout stands on the part of the bar drawn in its span: from t1
     // (its first span) or the span's start, to t2 (its last) or the span's end.
     const auto from = [&](int i) { return i == s1 ? t1 : 0.0; };
     const auto to = [&](int i) { return i == s2 ? t2 : SpanRun(beam, i); };
+    // Each further callout of a layer in a span gets a leader 1.25 text
+    // heights longer, which lifts (or drops) its line 2.5 heights: its circle
+    // then clears the label before it wherever along the span both stand.
+    // One that would still meet a label or circle drawn before (of another
+    // layer) gets longer again until it clears them.
+    const auto callout = [&](int i, double t, double line, double size) {
+      // The leader reaches far enough from a bar d inside the beam's face
+      // for the callout to stand a quarter text height clear of that face:
+      // over the top its circle (g under its line), under the underside its
+      // label (1.5 g over its line).
+      const double d = (beam.SectionHeight[i] - std::fabs(line)) / 2 * k;
+      size = std::max(size, (d + (row.Layer <= 2 ? 1.25 : 1.75) * g) / 2);
+      size += (++drawn[{row.Layer, i}] - 1) * 1.25 * g;
+      int kind = row.Layer;
+      // The label and its circle reach (label + 2 text heights) along the
+      // span from the tick, onwards for kinds 1 and 4, back for 2 and 3. One
+      // that would reach over a support's face moves along its bar into the
+      // clear span; where the bar is too short for that, it turns round.
+      const double reach = (DxfBarLabelLength(label) + 2) * g / k * std::cos(Rad(beam.SpanAngle[i]));
+      const double lo = beam.SupportWidthStart[i] / 2, hi = SpanRun(beam, i) - beam.SupportWidthEnd[i] / 2;
+      const auto fits = [&](int kd, double& at) {
+        const bool onwards = kd == 1 || kd == 4;
+        const double first = std::max(from(i), onwards ? lo : lo + reach);
+        const double last = std::min(to(i), onwards ? hi - reach : hi);
+        if (first > last) return false;
+        at = std::clamp(t, first, last);
+        return true;
+      };
+      const int turned = kind == 1 ? 2 : kind == 2 ? 1 : kind == 3 ? 4 : 3;
+      if (double at = t; fits(kind, at)) {
+        t = at;
+      } else if (fits(turned, at)) {
+        t = at, kind = turned;
+      }
+      const BeamPoint p = PlaceOnSpan(scale, beam, i, t, line);
+      std::string one;
+      TickCalloutBoxes boxes;
+      for (;; size += 1.25 * g) {
+        one.clear();
+        boxes = DrawTickCallout(one, layer, label, beam.SpanAngle[i], p.X, p.Y, g, size, mark, kind, style);
+        const auto meets = [&](const DxfBox& b) { return Meets(b, boxes.label) || Meets(b, boxes.circle); };
+        if (size >= 20 * g || std::none_of(boxesSoFar.begin(), boxesSoFar.end(), meets)) break;
+      }
+      out += one;
+      boxesSoFar.insert(boxesSoFar.end(), {boxes.label, boxes.circle});
+      if (taken != nullptr) taken->insert(taken->end(), {boxes.label, boxes.circle});
+    };
     const auto along = [&](int i, double share) { return from(i) + (to(i) - from(i)) * share; };
     if (row.Layer == 1) {
       const double t = s1 == s2 || row.BarCount >= 2 ? along(s1, 3.0 / 7) : std::min(t1 + h1, to(s1));

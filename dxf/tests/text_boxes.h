@@ -2,7 +2,8 @@
 
 // The texts and circles of a drawing text as boxes, and the pairs of them
 // that overlap, for the tests that check a sheet's labels stand clear of each
-// other. A text's box is its height high and glyphs × height × width factor
+// other; and the lines of a drawing, to find the texts and circles they cross.
+// A text's box is its height high and glyphs × height × width factor
 // wide (a fair estimate of a drawing font), placed by its alignment and turned
 // by its rotation; "%%c" and "\U+XXXX" are one glyph, "%%u" none. A circle's
 // box is its square. A text centred on a circle's centre is the mark in that
@@ -11,6 +12,7 @@
 //
 //   EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(dxf)), std::vector<std::string>{});
 //   EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(notes), DrawnBoxesOf(callouts)), std::vector<std::string>{});
+//   EXPECT_EQ(TextsCrossed(DrawnBoxesOf(labels), DrawnLinesOf(dxf, "COT")), std::vector<std::string>{});
 //
 // Header only, so that the tests of every folder can include it.
 
@@ -19,6 +21,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,33 +34,52 @@ struct DrawnBox {
   bool circle = false;
 };
 
-// `styleWidth` is the width factor of a text without one of its own (its
-// style's, from the drawing's STYLE table).
-inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf, double styleWidth = 1.0) {
+struct DrawnLine {
+  std::string layer;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+using DxfGroups = std::vector<std::pair<int, std::string>>;
+
+inline std::string DxfTrimmed(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// Calls visit(type, groups) for every entity of a drawing text, its groups
+// (code, value as written) in file order.
+template <class Visit>
+void ForEachDxfEntity(const std::string& dxf, Visit visit) {
   std::vector<std::string> lines;
   std::istringstream in(dxf);
   for (std::string l; std::getline(in, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     lines.push_back(l);
   }
-  const auto trimmed = [](std::string s) {
-    s.erase(0, s.find_first_not_of(' '));
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-  };
-  std::vector<DrawnBox> boxes;
   for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
-    if (trimmed(lines[i]) != "0") continue;
-    const std::string type = trimmed(lines[i + 1]);
-    if (type != "TEXT" && type != "CIRCLE") continue;
-    std::vector<std::pair<int, std::string>> v;
-    for (std::size_t j = i + 2; j + 1 < lines.size() && trimmed(lines[j]) != "0"; j += 2)
-      v.emplace_back(std::stoi(trimmed(lines[j])), lines[j + 1]);
-    const auto num = [&](int code, double otherwise) {
-      for (const auto& [c, s] : v)
-        if (c == code) return std::stod(trimmed(s));
-      return otherwise;
-    };
+    if (DxfTrimmed(lines[i]) != "0") continue;
+    DxfGroups v;
+    for (std::size_t j = i + 2; j + 1 < lines.size() && DxfTrimmed(lines[j]) != "0"; j += 2)
+      v.emplace_back(std::stoi(DxfTrimmed(lines[j])), lines[j + 1]);
+    visit(DxfTrimmed(lines[i + 1]), v);
+  }
+}
+
+// The first value of group `code`, or `otherwise`.
+inline double DxfNumber(const DxfGroups& v, int code, double otherwise) {
+  for (const auto& [c, s] : v)
+    if (c == code) return std::stod(s);
+  return otherwise;
+}
+
+// `styleWidth` is the width factor of a text without one of its own (its
+// style's, from the drawing's STYLE table).
+inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf, double styleWidth = 1.0) {
+  std::vector<DrawnBox> boxes;
+  ForEachDxfEntity(dxf, [&](const std::string& type, const DxfGroups& v) {
+    if (type != "TEXT" && type != "CIRCLE") return;
+    const auto num = [&](int code, double otherwise) { return DxfNumber(v, code, otherwise); };
     DrawnBox b;
     if (type == "CIRCLE") {
       const double r = num(40, 0);
@@ -65,7 +87,7 @@ inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf, double styleWi
       b.cx = num(10, 0), b.cy = num(20, 0), b.circle = true;
       b.x0 = b.cx - r, b.x1 = b.cx + r, b.y0 = b.cy - r, b.y1 = b.cy + r;
       boxes.push_back(b);
-      continue;
+      return;
     }
     std::string text;
     for (const auto& [c, s] : v)
@@ -105,13 +127,40 @@ inline std::vector<DrawnBox> DrawnBoxesOf(const std::string& dxf, double styleWi
     }
     b.cx = (b.x0 + b.x1) / 2, b.cy = (b.y0 + b.y1) / 2;
     boxes.push_back(b);
-  }
+  });
   return boxes;
 }
 
+// The LINE entities and the LWPOLYLINE segments of a drawing text in file
+// order, of one layer or, with none named, of all.
+inline std::vector<DrawnLine> DrawnLinesOf(const std::string& dxf, std::string_view layer = {}) {
+  std::vector<DrawnLine> found;
+  ForEachDxfEntity(dxf, [&](const std::string& type, const DxfGroups& v) {
+    if (type != "LINE" && type != "LWPOLYLINE") return;
+    std::string on;
+    for (const auto& [c, s] : v)
+      if (c == 8) on = DxfTrimmed(s);
+    if (!layer.empty() && on != layer) return;
+    if (type == "LINE") {
+      found.push_back({on, DxfNumber(v, 10, 0), DxfNumber(v, 20, 0), DxfNumber(v, 11, 0), DxfNumber(v, 21, 0)});
+      return;
+    }
+    std::vector<std::pair<double, double>> p;
+    for (const auto& [c, s] : v) {
+      if (c == 10) p.emplace_back(std::stod(s), 0);
+      if (c == 20 && !p.empty()) p.back().second = std::stod(s);
+    }
+    if ((static_cast<int>(DxfNumber(v, 70, 0)) & 1) != 0 && p.size() > 2) p.push_back(p.front());
+    for (std::size_t k = 1; k < p.size(); ++k)
+      found.push_back({on, p[k - 1].first, p[k - 1].second, p[k].first, p[k].second});
+  });
+  return found;
+}
+
+constexpr double kHair = 0.01;
+
 // "A <> B at (x, y)" when two boxes overlap by more than a hair.
 inline void AddOverlap(std::vector<std::string>& found, const DrawnBox& a, const DrawnBox& b) {
-  constexpr double kHair = 0.01;
   if ((a.circle || b.circle) && std::fabs(a.cx - b.cx) < 1e-3 && std::fabs(a.cy - b.cy) < 1e-3) return;
   if (a.x0 + kHair < b.x1 && b.x0 + kHair < a.x1 && a.y0 + kHair < b.y1 && b.y0 + kHair < a.y1) {
     std::ostringstream o;
@@ -134,6 +183,43 @@ inline std::vector<std::string> OverlappingBoxes(const std::vector<DrawnBox>& so
   std::vector<std::string> found;
   for (const DrawnBox& a : some)
     for (const DrawnBox& b : others) AddOverlap(found, a, b);
+  return found;
+}
+
+// Every text or circle of `boxes` that a line passes through more than a hair
+// inside it: "TEXT 2%%c20 / (x1, y1)-(x2, y2)". A line that ends on a circle
+// (a leader) does not count.
+inline std::vector<std::string> TextsCrossed(const std::vector<DrawnBox>& boxes, const std::vector<DrawnLine>& lines) {
+  std::vector<std::string> found;
+  for (const DrawnBox& b : boxes) {
+    for (const DrawnLine& l : lines) {
+      const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+      bool crosses = false;
+      if (b.circle) {
+        // The line's nearest point to the centre.
+        const double n = dx * dx + dy * dy;
+        const double t = n == 0 ? 0 : std::clamp(((b.cx - l.x1) * dx + (b.cy - l.y1) * dy) / n, 0.0, 1.0);
+        crosses = std::hypot(l.x1 + t * dx - b.cx, l.y1 + t * dy - b.cy) < (b.x1 - b.x0) / 2 - kHair;
+      } else {
+        // The line's part inside the box shrunk by a hair (Liang-Barsky).
+        double t0 = 0, t1 = 1;
+        const auto keep = [&](double p, double q) {
+          if (p == 0) return q > 0;
+          const double t = q / p;
+          if (p < 0) t0 = std::max(t0, t);
+          else t1 = std::min(t1, t);
+          return t0 < t1;
+        };
+        crosses = keep(-dx, l.x1 - (b.x0 + kHair)) && keep(dx, (b.x1 - kHair) - l.x1) &&
+                  keep(-dy, l.y1 - (b.y0 + kHair)) && keep(dy, (b.y1 - kHair) - l.y1);
+      }
+      if (crosses) {
+        std::ostringstream o;
+        o << b.what << " / (" << l.x1 << ", " << l.y1 << ")-(" << l.x2 << ", " << l.y2 << ")";
+        found.push_back(o.str());
+      }
+    }
+  }
   return found;
 }
 

@@ -3,6 +3,7 @@
 // depth 0.5 m (top 66, bottom 56).
 
 #include "dxf/tests/text_boxes.h"
+#include "framesheet/dxf_document.h"
 #include "framesheet/tests/elevation_test_util.h"
 
 namespace zeb {
@@ -81,9 +82,13 @@ TEST(BarCallouts, BeamRowsByCodeAndEnds) {
       {"code 2 from the left end", Beam(-0.15, 6.15, kThree), Bar(2, 14, -0.15, 2, 2, 2),
        {"TEXT text 6.000 70.000 2.500 2%%c14", "TEXT text 19.500 69.250 2.500 2"}},
       {"code 2 over both ends: none", Beam(-0.15, 6.15, kThree), Bar(2, 14, -0.15, 6.15, 2, 2), {}},
-      // X0 = 2 * 20 + 40 / 4 = 50; Ty = 66 - 14; Ey = 57 - 6.
+      // X0 = 2 * 20 + 40 / 4 = 50; Ty = 66 - 14; Ey = 57 - 6. Its circle
+      // (Cx = 63.5, to 66) would stand on the column under the support at 3 m
+      // (57 .. 63): the callout moves back until its leader (Px = X0 - 0.2)
+      // stands on the bar's start, 40: X0 = 40.2, Cx = 53.7, the circle to
+      // 56.2, short of the face at 57.
       {"code 4 not over both ends", Beam(-0.15, 6.15, kThree), Bar(3, 18, 2, 4, 2, 4),
-       {"TEXT text 50.000 52.000 2.500 2%%c18", "TEXT text 63.500 51.000 2.500 3"}},
+       {"TEXT text 40.200 52.000 2.500 2%%c18", "TEXT text 53.700 51.000 2.500 3"}},
       // X0 = -3 + 54 * 3 / 4 = 37.5 and 57 + 40.5 = 97.5.
       {"code 4 over both ends: one per span at 3/4", Beam(-0.15, 6.15, kThree), Bar(3, 18, -0.15, 6.15, 2, 4),
        {"TEXT text 37.500 52.000 2.500 2%%c18", "TEXT text 51.000 51.000 2.500 3",
@@ -97,6 +102,72 @@ TEST(BarCallouts, BeamRowsByCodeAndEnds) {
     FrameBeamRecord b = c.beam;
     b.MainBars.push_back(c.row);
     EXPECT_EQ(Only(BeamCallouts(b), "TEXT text"), c.labels) << c.what;
+  }
+}
+
+// No callout's label or circle stands on a column: none is crossed by the
+// columns' faces, drawn from y = 0 to 140 at each support's faces. Supports
+// at 0, 1.5, 3 and 4.5 m (0.3 wide), spans clear 1.2 m (24 units); a callout
+// is about 16 units wide (label 4 × 2.5, circle of 2.5 beyond 5h).
+TEST(BarCallouts, NoCalloutStandsOnAColumn) {
+  const std::vector<FrameSupport> kShort = {
+      {-0.15, 0, 0.15}, {1.35, 1.5, 1.65}, {2.85, 3, 3.15}, {4.35, 4.5, 4.65}};
+  struct Case {
+    const char* what;
+    FrameBarRow row;
+  } cases[] = {
+      // X0 = 93 - 24 * 2 / 6 = 85, its label from Tx = 80 to 88 over the
+      // face at 87.
+      {"code 1 to the right end", Bar(1, 16, 3.5, 4.65, 2, 1)},
+      {"code 2 to the right end", Bar(2, 16, 3.5, 4.65, 2, 2)},
+      // Cx = 2.8 * 20 + 1 = 57, the circle over the face at 57.
+      {"code 1 inside the beam, ending before a support", Bar(1, 16, 0.5, 2.8, 2, 1)},
+      // X0 = 0.5 * 20 + 40 / 3 = 23.3, the circle at 37.8 to 40.3 over the face at 27.
+      {"code 3 under a support", Bar(3, 18, 0.5, 2.5, 2, 3)},
+      {"code 4 under a support", Bar(3, 18, 0.5, 2.5, 2, 4)},
+      {"code 1 from the left end", Bar(1, 16, -0.15, 1.2, 2, 1)},
+  };
+  std::string faces;
+  for (const FrameSupport& s : kShort)
+    for (const double x : {s.FaceLeft, s.FaceRight}) WriteDxfLine(faces, "0", x * 20, 0, x * 20, 140);
+  for (const Case& c : cases) {
+    FrameBeamRecord b = Beam(-0.15, 4.65, kShort);
+    b.MainBars.push_back(c.row);
+    std::string out;
+    WriteBeamBarCallouts(out, Params(), b, BeamElevationEndOf(b, 50));
+    EXPECT_EQ(TextsCrossed(DrawnBoxesOf(out, Params().StyleWidths[4]), DrawnLinesOf(faces)),
+              std::vector<std::string>{})
+        << c.what;
+  }
+}
+
+// Rows of one beam whose callouts fall on one another: a later one stands
+// 2.5 h further from the beam. At 1:50 the code-2 row from the left end has
+// its circle at (19.5, 69.25), from 17 to 22 and 66.75 to 71.75, on the
+// label of the code-1 row over the whole beam (18.6 .. 28.6, 70 .. 72.5); a
+// code-3 and a code-4 row over the same bars stand at the same place.
+TEST(BarCallouts, NoLabelOrCircleStandsOnAnother) {
+  struct Case {
+    const char* what;
+    int scale;
+    std::vector<FrameBarRow> rows;
+  } cases[] = {
+      {"code 1 over the beam, code 2 from the left end", 50,
+       {Bar(1, 16, -0.15, 6.15, 2, 1), Bar(2, 14, -0.15, 1.5, 2, 2)}},
+      {"code 1 over the beam, code 1 inside span 1", 50, {Bar(1, 16, -0.15, 6.15, 2, 1), Bar(2, 14, 0.5, 1.8, 2, 1)}},
+      {"a code-3 and a code-4 row under the same part of span 1", 50,
+       {Bar(3, 18, 0.5, 2.5, 2, 3), Bar(4, 18, 0.6, 2.6, 2, 4)}},
+      {"code 1 and code 2 from the left end at 1:100", 100,
+       {Bar(1, 16, -0.15, 2, 2, 1), Bar(2, 14, -0.15, 1.5, 2, 2)}},
+      {"code 1 and code 2 to the right end at 1:100", 100,
+       {Bar(1, 16, 4, 6.15, 2, 1), Bar(2, 14, 4.5, 6.15, 2, 2)}},
+  };
+  for (const Case& c : cases) {
+    FrameBeamRecord b = Beam(-0.15, 6.15, kThree);
+    b.MainBars.insert(b.MainBars.end(), c.rows.begin(), c.rows.end());
+    std::string out;
+    WriteBeamBarCallouts(out, Params(c.scale), b, BeamElevationEndOf(b, c.scale));
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out, Params().StyleWidths[4])), std::vector<std::string>{}) << c.what;
   }
 }
 
@@ -130,11 +201,16 @@ TEST(BarCallouts, RepeatedCode4RowsShiftByTenTextHeightsOnce) {
   for (int r = 0; r < 3; ++r) b.MainBars.push_back(Bar(3, 18, -0.15, 6.15, 2, 4));
   const Lines labels = Only(BeamCallouts(b), "TEXT text");
   ASSERT_EQ(labels.size(), 12u);
-  // The second and the third row both lie 10h = 25 right of the first.
+  // The second and the third row both lie 10h = 25 right of the first. In
+  // span 1 that is 62.5, its label over the face of the column at 63: the
+  // callout (62.5 .. 78.5, to its circle's edge) stands mostly in span 2 and
+  // moves to start h / 2 clear of that face, at 64.25. The third row's
+  // callouts would stand exactly on the second's: they stand 2.5h lower,
+  // their labels at 52 - 6.25 = 45.75.
   EXPECT_EQ(labels[0], "TEXT text 37.500 52.000 2.500 2%%c18");
-  EXPECT_EQ(labels[4], "TEXT text 62.500 52.000 2.500 2%%c18");
-  EXPECT_EQ(labels[8], "TEXT text 62.500 52.000 2.500 2%%c18");
-  EXPECT_EQ(labels[10], "TEXT text 122.500 52.000 2.500 2%%c18");
+  EXPECT_EQ(labels[4], "TEXT text 64.250 52.000 2.500 2%%c18");
+  EXPECT_EQ(labels[8], "TEXT text 64.250 45.750 2.500 2%%c18");
+  EXPECT_EQ(labels[10], "TEXT text 122.500 45.750 2.500 2%%c18");
 }
 
 TEST(BarCallouts, OneSupportBeamReadsItsRightEndForTheSecondSupportAndKeepsItsRecord) {

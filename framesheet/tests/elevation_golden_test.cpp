@@ -77,9 +77,10 @@ TEST(ElevationGolden, TwoBayTwoStoreyFrame) {
   // 4 (row 5 in top group 4). Beam 2 (h 0.4): 5 with its count-1 row 8 in top group 3, then 6.
   // Marks at x0 = 20 x + 1, 3 above 72 and 3 + 3 below 62 (beam 2: 144 and 136); the cut at
   // column C's left face (beam 1: 11.85 m = 237, beam 2: 11.75 m = 235) has its number left of
-  // it, from 237 - 1 - 3 = 233 and 235 - 1 - 3 = 231, not over the column.
+  // it, not over the column: both from 235 - 1 - 3 = 231, beam 1's left of the wider column
+  // over it (from 235), whose face its number from 233 reached over.
   const Lines expectedBeamMarks = {"4.000 75.000 3.000 1",   "60.750 75.000 3.000 2",  "124.500 75.000 3.000 3",
-                                   "181.250 75.000 3.000 1", "233.000 75.000 3.000 4", "4.000 147.000 3.000 5",
+                                   "181.250 75.000 3.000 1", "231.000 75.000 3.000 4", "4.000 147.000 3.000 5",
                                    "60.750 147.000 3.000 6", "124.500 147.000 3.000 6", "180.250 147.000 3.000 6",
                                    "231.000 147.000 3.000 6"};
   for (std::size_t n = 0; n < expectedBeamMarks.size(); ++n)

@@ -130,5 +130,34 @@ TEST(SectionCutMarks, ANumberAtAColumnFaceStandsOnTheSpansSide) {
                                "LINE Gchan 7.900 79.000 7.900 74.000", "LINE Gchan 7.900 60.000 7.900 55.000"}));
 }
 
+// A column 0.3 wide under the beam (237 .. 243) and 0.4 wide over it: the
+// number of a cut at the lower column's left face (11.85 m, 237) stood from
+// 233, over the upper column's face at 235; it stands left of that face,
+// from 235 - 1 - 3 = 231, its stroke at 235 - 1 - 3.9 = 230.1. At the right
+// face (12.15 m, 243) of a lower column under one from 235 to 245, the number
+// was mirrored into the columns (239); it stands right of the upper face,
+// from 245 + 1 = 246, its stroke at 246 + 3.9 = 249.9.
+TEST(SectionCutMarks, ANumberBesideAWiderColumnAboveStandsOffItsFace) {
+  struct Case {
+    double cut;
+    std::vector<DxfBox> columns;
+    Lines expected;
+  } const cases[] = {
+      {11.85,
+       {{235, 243, 0, 0}, {237, 243, 0, 0}},
+       {"TEXT Gchan 231.000 75.000 3.000 4", "TEXT Gchan 231.000 56.000 3.000 4",
+        "LINE Gchan 230.100 79.000 230.100 74.000", "LINE Gchan 230.100 60.000 230.100 55.000"}},
+      {12.15,
+       {{237, 243, 0, 0}, {235, 245, 0, 0}},
+       {"TEXT Gchan 246.000 75.000 3.000 4", "TEXT Gchan 246.000 56.000 3.000 4",
+        "LINE Gchan 249.900 79.000 249.900 74.000", "LINE Gchan 249.900 60.000 249.900 55.000"}},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    DrawBeamSectionCutMarks(out, Params(), {{}, {c.cut, 3.6, 0.5, 4}}, {}, c.columns);
+    EXPECT_EQ(Drawn(out), c.expected) << c.cut;
+  }
+}
+
 }  // namespace
 }  // namespace zeb

@@ -52,7 +52,7 @@ TEST(BeamOutline, StubsClosingLinesAndFreeStartTable) {
   for (const Case& c : cases) {
     std::string out;
     DrawBeamOutline(out, RunWith(OneSpan(c.wl), c.columns), 1, "0");
-    const auto lines = LinesOf(out);
+    const auto lines = DrawnLinesOf(out);
     EXPECT_EQ(lines.size(), c.lineCount) << c.what;
     const double left = c.wl / 2 * 25;
     // Top and bottom faces between the support faces: y = ±0.25 × 25.
@@ -70,7 +70,7 @@ TEST(BeamOutline, StubsClosingLinesAndFreeStartTable) {
 TEST(BeamOutline, StubBreakSymbolAndAZeroWidthInteriorSupport) {
   std::string out;
   DrawBeamOutline(out, RunWith(OneSpan()), 1, "0");
-  const auto lines = LinesOf(out);
+  const auto lines = DrawnLinesOf(out);
   // Right support: qL = 5.85 × 25 = 146.25, Δ = 7.5, T = 6.25 + 7.5 = 13.75;
   // the tick at 0.4Δ = 3 rises Δ/4 = 1.875, the tip at 0.6Δ = 4.5 drops to T − 1.875.
   EXPECT_TRUE(HasLine(lines, 145.25, 13.75, 149.25, 13.75));
@@ -87,7 +87,7 @@ TEST(BeamOutline, StubBreakSymbolAndAZeroWidthInteriorSupport) {
   DrawBeamOutline(zero, RunWith(two), 1, "0");
   // A support of width 0 at x = 6 (150): the break symbol leaves a line 2
   // units long at the top and the bottom of the beam.
-  const auto z = LinesOf(zero);
+  const auto z = DrawnLinesOf(zero);
   EXPECT_TRUE(HasLine(z, 149, 6.25, 150, 6.25));
   EXPECT_TRUE(HasLine(z, 150, 6.25, 151, 6.25));
   EXPECT_TRUE(HasLine(z, 149, -6.25, 150, -6.25));
@@ -98,7 +98,7 @@ TEST(BeamBars, FirstLayerTopBarAnchoredAtBothEnds) {
   b.MainBars.push_back(Bar(1, 2, 0, 1, 6, 1));
   std::string out;
   DrawBeamMainBars(out, RunWith(b), 1, "thep");
-  const auto lines = LinesOf(out);
+  const auto lines = DrawnLinesOf(out);
   ASSERT_EQ(lines.size(), 7u);
   // The bar line 0.05 m below the top face: 6.25 − 1.25 = 5.
   EXPECT_TRUE(HasLine(lines, 0, 5, 150, 5));
@@ -145,7 +145,7 @@ TEST(BeamBars, RowsByLayerTable) {
     b.MainBars.push_back(c.row);
     std::string out;
     DrawBeamMainBars(out, RunWith(b), 1, "thep");
-    const auto lines = LinesOf(out);
+    const auto lines = DrawnLinesOf(out);
     EXPECT_EQ(lines.size(), c.lineCount) << c.what;
     for (const auto& l : c.lines) EXPECT_TRUE(HasLine(lines, l[0], l[1], l[2], l[3])) << c.what << " " << l[0];
   }
@@ -175,7 +175,7 @@ TEST(BeamBars, ARowOverSeveralSpansEndsItsHookOnlyAtTheSpanEnd) {
     b.MainBars.push_back(Bar(4, 2, 0.5, 1, c.t2, 3));
     std::string out;
     DrawBeamMainBars(out, RunWith(b), 1, "thep");
-    const auto lines = LinesOf(out);
+    const auto lines = DrawnLinesOf(out);
     // Runs: span 1 from 0.5 to 4, span 2 whole, span 3 from 0 to t2 (y = −5).
     EXPECT_TRUE(HasLine(lines, 12.5, -5, 100, -5)) << c.t2;
     EXPECT_TRUE(HasLine(lines, 100, -5, 250, -5)) << c.t2;
@@ -190,7 +190,7 @@ TEST(BeamBars, ARowOverSeveralSpansEndsItsHookOnlyAtTheSpanEnd) {
   one.MainBars.push_back(Bar(4, 2, 1, 1, 5.6, 1));
   std::string out;
   DrawBeamMainBars(out, RunWith(one), 1, "thep");
-  EXPECT_EQ(LinesOf(out).size(), 1u);
+  EXPECT_EQ(DrawnLinesOf(out).size(), 1u);
 }
 
 TEST(BeamBars, ARowOverSeveralSpansStopsAtTheCoverOfFreeEnds) {
@@ -200,7 +200,7 @@ TEST(BeamBars, ARowOverSeveralSpansStopsAtTheCoverOfFreeEnds) {
   b.MainBars.push_back(Bar(1, 2, 0, 1, 6, 2));
   std::string out;
   DrawBeamMainBars(out, RunWith(b), 1, "thep");
-  const auto lines = LinesOf(out);
+  const auto lines = DrawnLinesOf(out);
   // From 0.05 m after the free start, to 0.05 m before the free end: 7.95 × 25.
   EXPECT_TRUE(HasLine(lines, 1.25, 5, 50, 5));
   EXPECT_TRUE(HasLine(lines, 50, 5, 198.75, 5));
@@ -218,7 +218,7 @@ TEST(BeamZones, TwoLinesAcrossTheBeamBetweenTheBarLines) {
   b.StirrupZones.push_back(z);
   std::string out;
   DrawStirrupZoneMarks(out, RunWith(b), 1, "thep");
-  const auto lines = LinesOf(out);
+  const auto lines = DrawnLinesOf(out);
   ASSERT_EQ(lines.size(), 2u);
   // Span 2 starts at x = 4 (100); 1.2 m further is 130; each line 0.1 m
   // shorter than the beam is deep: from 6.25 − 1.25 to 6.25 − 11.25.
@@ -300,19 +300,26 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
        Callout("2%%c18", 15, 5, 2, "1", 1) + Callout("3%%c16", 22.5, 5, 4.5, "2", 1)},
       // Two first-layer bottom rows: 1.25G then 2.5G, at the middle of
       // their run, on the first bottom line (−5); second-layer bottom rows
-      // the same at the quarter point on y = −3.75.
+      // at the quarter point on y = −3.75 with 1.5G and 2.75G (their bar 2.5
+      // over the underside, their labels' tops 1.5G over their lines, a
+      // quarter G clear of it: (2.5 + 1.75 × 2) / 2 = 3), but the one from 0 to
+      // 2 m would reach back from 0.5 m over the support's face at 0.15 m:
+      // its label and circle reach (5 + 2) × 2 / 25 = 0.56 m, so it stands
+      // at 0.15 + 0.56 = 0.71 m (17.75).
       {"bottom rows",
        {Bar(4, 2, 0, 1, 4, 1), Bar(4, 2, 0, 1, 2, 1), Bar(3, 2, 0, 1, 4, 1), Bar(3, 2, 0, 1, 2, 1)},
        Callout("2%%c20", 50, -5, 2.5, "1", 4) + Callout("2%%c20", 25, -5, 5, "2", 4) +
-           Callout("2%%c20", 25, -3.75, 2.5, "3", 3) + Callout("2%%c20", 12.5, -3.75, 5, "4", 3)},
+           Callout("2%%c20", 25, -3.75, 3, "3", 3) + Callout("2%%c20", 17.75, -3.75, 5.5, "4", 3)},
       // Two second-layer top rows over the whole beam stand at the same
-      // quarter points of spans 2 and 3: the second gets 2.25G in each
-      // span, and a third 3.5G.
+      // quarter points of spans 2 and 3: the first gets 1.25G (its bar 2.5
+      // under the top face, its circle G under its line, a quarter G clear
+      // of the face: (2.5 + 1.25 × 2) / 2),
+      // the second 2.5G in each span, and a third 3.75G.
       {"second top rows over the beam",
        {Bar(2, 2, 0, 1, 6, 3), Bar(2, 3, 0, 1, 6, 3, 16), Bar(2, 4, 0, 1, 6, 3, 14)},
-       Callout("2%%c20", 137.5, 3.75, 2, "1", 2) + Callout("2%%c20", 287.5, 3.75, 2, "1", 2) +
-           Callout("3%%c16", 137.5, 3.75, 4.5, "2", 2) + Callout("3%%c16", 287.5, 3.75, 4.5, "2", 2) +
-           Callout("4%%c14", 137.5, 3.75, 7, "3", 2) + Callout("4%%c14", 287.5, 3.75, 7, "3", 2)},
+       Callout("2%%c20", 137.5, 3.75, 2.5, "1", 2) + Callout("2%%c20", 287.5, 3.75, 2.5, "1", 2) +
+           Callout("3%%c16", 137.5, 3.75, 5, "2", 2) + Callout("3%%c16", 287.5, 3.75, 5, "2", 2) +
+           Callout("4%%c14", 137.5, 3.75, 7.5, "3", 2) + Callout("4%%c14", 287.5, 3.75, 7.5, "3", 2)},
       // An extra top row from span 2 meets the continuous row's callout in
       // span 2 (its own at 3/7 of span 2: 4 + 6 × 3/7 m) and gets 2.25G.
       {"extra top row in a later span",
@@ -326,9 +333,9 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
        Callout("2%%c20", 300.0 / 7, 5, 2, "1", 1) + Callout("2%%c20", 175, 5, 2, "1", 1) +
            Callout("2%%c20", 325, 5, 2, "1", 1)},
       // A second-layer top row over spans 1-3: only at the quarter points of
-      // spans 2 (x = 5.5) and 3 (x = 11.5), on y = 3.75.
+      // spans 2 (x = 5.5) and 3 (x = 11.5), on y = 3.75, with 1.25G.
       {"second top row", {Bar(2, 2, 0, 1, 6, 3)},
-       Callout("2%%c20", 137.5, 3.75, 2, "1", 2) + Callout("2%%c20", 287.5, 3.75, 2, "1", 2)},
+       Callout("2%%c20", 137.5, 3.75, 2.5, "1", 2) + Callout("2%%c20", 287.5, 3.75, 2.5, "1", 2)},
       // A bottom row from 0 in span 2 to 4 m in span 3: at the middle of its
       // part in span 2 (4 + 6 / 2 = 7 m, 175) and of its part in span 3
       // (10 + 4 / 2 = 12 m, 300).
@@ -358,12 +365,87 @@ TEST(BeamCallouts, NoLabelOrCircleCoversAnother) {
       {"an extra top row from span 2", {Bar(1, 2, 0, 1, 6, 3), Bar(1, 2, 0, 2, 6, 2, 16)}},
       {"two bottom rows over the beam", {Bar(4, 2, 0, 1, 6, 3), Bar(4, 2, 0, 1, 6, 3, 16)}},
       {"an extra bottom row in mid-span 2", {Bar(4, 2, 0, 1, 6, 3), Bar(4, 2, 1, 2, 5, 2, 16)}},
+      // Rows of different layers in one span: the second-layer row's callout
+      // at 0.75 m into span 2 (x = 118.75, its label over x 110.75 .. 118.75,
+      // y 8.75 .. 10.75) and the extra top row's at 3/7 of 1 m (x = 110.7,
+      // label y 10 .. 12, circle x 118.7 .. 122.7, y 7 .. 11).
+      {"a second-layer row and a short extra top row in span 2",
+       {Bar(2, 2, 3.0, 1, 3.0, 2), Bar(1, 2, 0, 2, 1.0, 2, 16)}},
+      {"a second-layer row and an extra top row in span 2",
+       {Bar(2, 2, 3.0, 1, 3.0, 2), Bar(1, 2, 0, 2, 2.0, 2, 16)}},
+      {"a first- and a second-layer bottom row in span 2",
+       {Bar(4, 2, 0, 2, 2.0, 2), Bar(3, 2, 0, 2, 4.0, 2, 16)}},
+      {"a second-layer bottom row beside the continuous one",
+       {Bar(4, 2, 0, 1, 6, 3), Bar(3, 2, 2.0, 2, 6.0, 2, 16)}},
   };
   for (const Case& c : cases) {
     MemberSheetRun run = ThreeSpansWith(c.rows);
     std::string out;
     DrawBeamBarCallouts(out, run, 1, "text");
     EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out)), std::vector<std::string>{}) << c.what;
+  }
+}
+
+// A callout stands in the clear span, not over the stub of a support (its
+// faces and break symbol), which stands 0.15 m (3.75) either side of the
+// supports at 4 m (x = 100) and 10 m (250), from the beam's faces (y = ±6.25)
+// to 0.3 m beyond them (±13.75). Text 2, k = 25.
+// A callout stands clear of the beam's faces (y = ±6.25): a second-layer top
+// row's circle dipped to 3.75 + 2 × 2 - 2 = 5.75, a second-layer bottom row's
+// label reached up to -3.75 - 2 × 2.5 + 1.5 × 2 = -5.75. At 1:50 (k = 20)
+// both touched their faces.
+TEST(BeamCallouts, NoCalloutStandsOnTheBeamsFaces) {
+  for (const int scale : {40, 50, 25}) {
+    for (const MemberBarRow& row : {Bar(1, 2, 0, 1, 6, 3), Bar(2, 2, 0, 1, 6, 3), Bar(3, 2, 0, 2, 6, 2),
+                                    Bar(4, 2, 0, 2, 6, 2)}) {
+      MemberSheetRun run = ThreeSpansWith({row});
+      run.tables.DrawingScale = scale;
+      std::string outline, callouts;
+      DrawBeamOutline(outline, run, 1, "0");
+      DrawBeamBarCallouts(callouts, run, 1, "text");
+      std::vector<DrawnBox> near;  // the faces a quarter text height thicker
+      for (const DrawnLine& l : DrawnLinesOf(outline))
+        if (l.y1 == l.y2 && std::fabs(l.x2 - l.x1) > 50) near.push_back({"FACE", l.x1, l.y1 - 0.5, l.x2, l.y2 + 0.5});
+      EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(callouts), near), std::vector<std::string>{})
+          << scale << " layer " << row.Layer;
+    }
+  }
+}
+
+TEST(BeamCallouts, NoCalloutStandsOverASupport) {
+  struct Case {
+    const char* what;
+    MemberBarRow row;
+  } cases[] = {
+      // At a quarter of 1.5 m into span 2: x = 109.4, its label to the left
+      // over x 101.4 .. 109.4 and y 8.75 .. 10.75, across the face x = 103.75.
+      {"a second-layer top row over the support", Bar(2, 2, 3.0, 1, 1.5, 2)},
+      // At t1 + h = 4.3 m, held at the span's end: on the support's axis,
+      // its label to the right over x 100 .. 108.
+      {"a single top bar ending over the support", Bar(1, 1, 3.8, 1, 1.0, 2)},
+      // A quarter of 1 m into span 2: x = 106.25, its label to the left
+      // over x 98.25 .. 106.25 and y -7.75 .. -5.75.
+      {"a short second-layer bottom row", Bar(3, 2, 0, 2, 1.0, 2)},
+      // Half of 1 m before the support: x = 87.5, its label to the right to
+      // 95.5 and its circle about x = 97.5 across the face x = 96.25.
+      {"a short bottom row", Bar(4, 2, 3.0, 1, 4.0, 1)},
+      {"a short bottom row after the support", Bar(4, 2, 0, 2, 0.6, 2)},
+      {"a short top row after the support", Bar(1, 2, 0, 2, 0.6, 2)},
+      {"a short second-layer top row after the support", Bar(2, 2, 3.9, 1, 0.4, 2)},
+  };
+  for (const Case& c : cases) {
+    MemberSheetRun run = ThreeSpansWith({c.row});
+    std::string outline, callouts;
+    DrawBeamOutline(outline, run, 1, "0");
+    DrawBeamBarCallouts(callouts, run, 1, "text");
+    // The stubs: the outline's lines within 5 of a support's axis.
+    std::vector<DrawnLine> stubs;
+    for (const DrawnLine& l : DrawnLinesOf(outline)) {
+      for (const double axis : {0.0, 100.0, 250.0, 400.0})
+        if (std::fabs(l.x1 - axis) <= 5 && std::fabs(l.x2 - axis) <= 5) stubs.push_back(l);
+    }
+    ASSERT_GE(stubs.size(), 4u * 2 * 7) << "seven lines above and below each of the four supports";
+    EXPECT_EQ(TextsCrossed(DrawnBoxesOf(callouts), stubs), std::vector<std::string>{}) << c.what;
   }
 }
 
@@ -381,13 +463,20 @@ TEST(BeamCallouts, EveryCalloutStandsOnItsBar) {
       {Bar(1, 2, 3.0, 2, 2.0, 3), 7.0, 12.0},  // top row starting in span 2
       {Bar(1, 1, 5.8, 2, 0.3, 3), 9.8, 10.3},  // a single top bar near a support
       {Bar(2, 2, 1.0, 1, 1.0, 3), 1.0, 11.0},  // second top layer over three spans
+      // Moved or turned off a support, each stays on its bar.
+      {Bar(2, 2, 3.0, 1, 1.5, 2), 3.0, 5.5},
+      {Bar(1, 1, 3.8, 1, 1.0, 2), 3.8, 5.0},
+      {Bar(3, 2, 0, 2, 1.0, 2), 4.0, 5.0},
+      {Bar(4, 2, 3.0, 1, 4.0, 1), 3.0, 4.0},
+      {Bar(4, 2, 0, 2, 0.6, 2), 4.0, 4.6},
+      {Bar(2, 2, 3.9, 1, 0.4, 2), 3.9, 4.4},
   };
   for (const Case& c : cases) {
     MemberSheetRun run = ThreeSpansWith({c.row});
     std::string out;
     DrawBeamBarCallouts(out, run, 1, "text");
     int ticks = 0;
-    for (const DrawnLine& l : LinesOf(out)) {
+    for (const DrawnLine& l : DrawnLinesOf(out)) {
       // The tick: 1.5 long at 45 degrees, its middle on the bar line.
       if (std::fabs(std::fabs(l.x2 - l.x1) - 0.75 * std::cos(std::numbers::pi / 4) * 2) > kTol) continue;
       ++ticks;

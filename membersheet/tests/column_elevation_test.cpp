@@ -35,7 +35,7 @@ TEST(MemberColumnElevation, OneStoreyOutlineWithStubsAndBreak) {
   MemberSheetRun run = ColumnRun({StackOf({3.6})});
   std::string out;
   DrawColumnOutline(out, run, 1, "0");
-  const std::vector<DrawnLine> l = LinesOf(out);
+  const std::vector<DrawnLine> l = DrawnLinesOf(out);
   // Two faces, two stubs of seven lines and a top edge each, the head line
   // and the five lines of the foot break.
   ASSERT_EQ(l.size(), 2u + 2 * 8 + 1 + 5);
@@ -66,7 +66,7 @@ TEST(MemberColumnElevation, OneStoreyOutlineWithStubsAndBreak) {
   run.MemberBeamCount = 1;
   out.clear();
   DrawColumnOutline(out, run, 1, "0");
-  EXPECT_EQ(LinesOf(out).size(), 8u);
+  EXPECT_EQ(DrawnLinesOf(out).size(), 8u);
 }
 
 TEST(MemberColumnElevation, TieLinesFromTheSecondZoneOn) {
@@ -76,7 +76,7 @@ TEST(MemberColumnElevation, TieLinesFromTheSecondZoneOn) {
     MemberSheetRun run = ColumnRun({c});
     std::string out;
     DrawTieZoneLines(out, run, 1, "thep");
-    const std::vector<DrawnLine> l = LinesOf(out);
+    const std::vector<DrawnLine> l = DrawnLinesOf(out);
     ASSERT_EQ(l.size(), static_cast<std::size_t>(zones - 1));
     if (zones == 3) {
       // Between the bar lines 0.05 inside the faces: 3.75 − 1.25 and −3.75 + 1.25, at 1.2·25.
@@ -138,7 +138,7 @@ TEST(MemberColumnElevation, KindZeroBarsWithCranksLapTicksAndContinuation) {
   MemberSheetRun run = ColumnRun({c});
   std::string out;
   DrawColumnMainBars(out, run, 1, "thep");
-  const std::vector<DrawnLine> l = LinesOf(out);
+  const std::vector<DrawnLine> l = DrawnLinesOf(out);
   // Three bar lines, each: bar, lap tick, crank, continuation and its tick.
   ASSERT_EQ(l.size(), 15u);
   const double xs[] = {2.5, 0, -2.5};
@@ -171,7 +171,7 @@ TEST(MemberColumnElevation, KindOneRunsWithStartersAndNoLapAtTheirEnd) {
   MemberSheetRun run = ColumnRun({c});
   std::string out;
   DrawColumnMainBars(out, run, 1, "thep");
-  const std::vector<DrawnLine> l = LinesOf(out);
+  const std::vector<DrawnLine> l = DrawnLinesOf(out);
   // Row 1: two faces of bar, tick, crank, continuation, tick = 10 lines.
   // Row 2: two faces of starter, bar, crank = 6 lines.
   ASSERT_EQ(l.size(), 16u);

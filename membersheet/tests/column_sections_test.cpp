@@ -88,7 +88,7 @@ TEST(MemberColumnSections, MarkersBesideBothFacesWithBarsByTheirLength) {
     std::string out;
     DrawSectionMarkers(out, run, 1, 0);
     const std::vector<DrawnEntity> texts = EntitiesOf(out, "TEXT");
-    const std::vector<DrawnLine> bars = LinesOf(out);
+    const std::vector<DrawnLine> bars = DrawnLinesOf(out);
     ASSERT_EQ(texts.size(), 2u);
     ASSERT_EQ(bars.size(), 2u);
     // At a fifth of the storey (0.6·25 = 15) + 5; right face 3.75 + 7.5/2,
@@ -112,7 +112,7 @@ TEST(MemberColumnSections, RectangularSectionFrameDotsAndCallouts) {
   s.Tie = {5, 8, 300};
   std::string out;
   DrawColumnSection(out, run, s, {0, 0}, 2);
-  const std::vector<DrawnLine> l = LinesOf(out);
+  const std::vector<DrawnLine> l = DrawnLinesOf(out);
   // Outline 0.4·50 = 20 along x and 0.3·50 = 15 down; tie 1 inside, bars 2.
   EXPECT_NEAR(l[0].x2, 20, 1e-9);
   EXPECT_NEAR(l[1].y1, -15, 1e-9);
@@ -164,7 +164,7 @@ TEST(MemberColumnSections, InnerAndCentreBarsLeadFromTheirSecondDot) {
   std::string out;
   DrawColumnSection(out, run, s, {0, 0}, 1);
   EXPECT_EQ(EntitiesOf(out, "POLYLINE").size(), 6u);
-  const std::vector<DrawnLine> l = LinesOf(out);
+  const std::vector<DrawnLine> l = DrawnLinesOf(out);
   // After the two rectangles: the two leaders from the second dots (spacing
   // (15 − 4)/2 = 5.5 below y −2) up to 15/3 above the first, 2.5 in from the
   // bar rectangle (x 2 + 2.5 and 18 − 2.5).

@@ -48,7 +48,7 @@ TEST(MemberDimensions, TheFirstDimensionIsBlockD0AndTheEntityNamingIt) {
     double x1, y1, x2, y2;
   } lines[] = {{0, 0, 0, 3},  {0, 0, 0, -1},        {7.5, 0, 7.5, 3},        {7.5, 0, 7.5, -1},
                {-r, -r, r, r}, {7.5 - r, -r, 7.5 + r, r}, {0, 0, 7.5, 0}};
-  const std::vector<DrawnLine> drawn = LinesOf(block);
+  const std::vector<DrawnLine> drawn = DrawnLinesOf(block);
   ASSERT_EQ(drawn.size(), 7u);
   for (std::size_t i = 0; i < 7; ++i) {
     EXPECT_NEAR(drawn[i].x1, lines[i].x1, kTol) << i;
@@ -69,7 +69,7 @@ TEST(MemberDimensions, AnUpwardDimensionHasItsExtensionLinesOnTheLeft) {
   std::string block;
   WriteDimensionBlock(block, Tables(), 12, 40, {10, 0}, {10, 20}, "0", "text", "500");
   EXPECT_NE(block.find("*D11"), std::string::npos);
-  const std::vector<DrawnLine> drawn = LinesOf(block);
+  const std::vector<DrawnLine> drawn = DrawnLinesOf(block);
   EXPECT_NEAR(drawn[0].x2, 7, kTol);   // 3 to the left of P1→P2
   EXPECT_NEAR(drawn[1].x2, 11, kTol);  // 1 beyond the line
   const DrawnEntity text = EntitiesOf(block, "TEXT").at(0);
@@ -158,7 +158,7 @@ TEST(MemberDimensions, ATextStandsClearOfItsOwnTicks) {
     const std::vector<DrawnBox> boxes = DrawnBoxesOf(out);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NEAR(boxes[0].cx, c.x, kTol) << c.length;
-    for (const DrawnLine& l : LinesOf(out)) {
+    for (const DrawnLine& l : DrawnLinesOf(out)) {
       if (l.x1 == l.x2 || l.y1 == l.y2) continue;  // the ticks are the oblique lines
       const bool meets = std::min(l.x1, l.x2) < boxes[0].x1 && boxes[0].x0 < std::max(l.x1, l.x2) &&
                          std::min(l.y1, l.y2) < boxes[0].y1 && boxes[0].y0 < std::max(l.y1, l.y2);

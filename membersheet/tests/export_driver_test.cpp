@@ -106,7 +106,7 @@ TEST(MemberExportDriver, TheTwoFilesOfModeZeroEachHoldTheirOwnMembers) {
   MemberSheetRun beamsOnly;
   ASSERT_EQ(Chay(beamsOnly, alone), 0);
   const std::string aloneText = ReadWhole(alone / "k_dam.dxf");
-  EXPECT_EQ(LinesOf(aloneText).size(), LinesOf(beams).size());
+  EXPECT_EQ(DrawnLinesOf(aloneText).size(), DrawnLinesOf(beams).size());
   EXPECT_NE(beams.find("\r\n20\r\n96.25000\r\n"), std::string::npos);
   EXPECT_NE(aloneText.find("\r\n20\r\n 6.25000\r\n"), std::string::npos);
   EXPECT_NE(beams.find("\r\n20\r\n45.00000\r\n"), std::string::npos);

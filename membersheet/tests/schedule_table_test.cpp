@@ -37,7 +37,7 @@ std::map<std::string, Placed> TextsByContent(const std::string& dxf) {
 }
 
 bool HasLine(const std::string& dxf, double x1, double y1, double x2, double y2) {
-  for (const DrawnLine& l : LinesOf(dxf)) {
+  for (const DrawnLine& l : DrawnLinesOf(dxf)) {
     if (std::fabs(l.x1 - x1) < kTol && std::fabs(l.y1 - y1) < kTol && std::fabs(l.x2 - x2) < kTol &&
         std::fabs(l.y2 - y2) < kTol)
       return true;
@@ -191,7 +191,7 @@ TEST(MemberScheduleTable, SketchesByShape) {
     std::string out;
     DrawBeamSchedule(out, run);
     std::size_t sketch = 0;
-    for (const DrawnLine& l : LinesOf(out)) sketch += l.layer == "thep";
+    for (const DrawnLine& l : DrawnLinesOf(out)) sketch += l.layer == "thep";
     EXPECT_EQ(sketch, c.sketchLines) << c.what;
     EXPECT_EQ(EntitiesOf(out, "CIRCLE").size(), c.row.Shape == 7 ? 1u : 0u) << c.what;
     if (c.extra != nullptr) {

@@ -46,13 +46,13 @@ TEST(BeamSectionDetails, OutlineByTheSlabStubs) {
     std::string out;
     DrawSection(out, run, c.s, {100, 50}, 1);
     std::size_t outline = 0;
-    for (const DrawnLine& l : LinesOf(out)) outline += l.layer == "0";
+    for (const DrawnLine& l : DrawnLinesOf(out)) outline += l.layer == "0";
     EXPECT_EQ(outline, c.outline) << c.what;
   }
   // The plain rectangle 11 × 25 and the stirrup 1 (20 mm) inside it.
   std::string out;
   DrawSection(out, run, Section(), {100, 50}, 2);
-  const std::vector<DrawnLine> lines = LinesOf(out);
+  const std::vector<DrawnLine> lines = DrawnLinesOf(out);
   EXPECT_NEAR(lines[1].x1, 111, kTol);
   EXPECT_NEAR(lines[2].y1, 25, kTol);
   EXPECT_EQ(lines[4].layer, "thep");
@@ -119,7 +119,7 @@ FirstCallout CalloutOf(const BeamSectionRow& s, int group) {
   std::string out;
   DrawBarGroupCallout(out, run, g, s, group);
   FirstCallout f;
-  const std::vector<DrawnLine> lines = LinesOf(out);
+  const std::vector<DrawnLine> lines = DrawnLinesOf(out);
   if (lines.empty()) return f;
   f.line = lines.back();
   const DrawnEntity c = EntitiesOf(out, "CIRCLE").at(0);
@@ -222,7 +222,7 @@ TEST(BeamSectionCallouts, WebBarsOfThreeGiveNothingOfFourACross) {
     s.BarGroups[9] = {c.count, 7, 12};
     std::string out;
     DrawBarGroupCallout(out, run, g, s, 9);
-    EXPECT_EQ(LinesOf(out).size(), c.lines) << c.count;
+    EXPECT_EQ(DrawnLinesOf(out).size(), c.lines) << c.count;
     EXPECT_EQ(EntitiesOf(out, "POLYLINE").size(), c.discs) << c.count;
   }
 }
@@ -239,7 +239,7 @@ TEST(BeamSectionCallouts, TheStirrupCalloutStepsAwayFromAShallowWeb) {
     const SectionGeometry g = ComputeSectionGeometry(run, s, {100, 50});
     std::string out;
     DrawStirrupCallout(out, run, g, s);
-    const DrawnLine l = LinesOf(out).at(0);
+    const DrawnLine l = DrawnLinesOf(out).at(0);
     EXPECT_NEAR(l.x1, 110, kTol);
     EXPECT_NEAR(l.x2, 110 + c.e + 8, kTol);
     EXPECT_NEAR(l.y1, 37.5, kTol);
@@ -271,7 +271,7 @@ TEST(BeamSectionCutNumbers, AShortSpanHasNoMiddleNumber) {
   // tick 2.5·0.75·2 = 3.75 right of it and 1.875 each way.
   EXPECT_EQ(texts[8].Str("1"), "12");
   EXPECT_NEAR(texts[8].Num("10"), 188.75, kTol);
-  const std::vector<DrawnLine> ticks = LinesOf(out);
+  const std::vector<DrawnLine> ticks = DrawnLinesOf(out);
   EXPECT_NEAR(ticks[8].x1, 192.5, kTol);
   EXPECT_NEAR(ticks[8].y1 - ticks[8].y2, 3.75, kTol);
 
@@ -282,7 +282,7 @@ TEST(BeamSectionCutNumbers, AShortSpanHasNoMiddleNumber) {
   one.CombinedCuts[6].CutNumber = 12;
   std::string combined;
   EXPECT_EQ(DrawCombinedSectionCutNumbers(combined, one, 1, 0), 6);
-  const std::vector<DrawnLine> grown = LinesOf(combined);
+  const std::vector<DrawnLine> grown = DrawnLinesOf(combined);
   ASSERT_EQ(grown.size(), 10u);
   EXPECT_NEAR(grown[8].y1 - grown[8].y2, 7.5, kTol);
   EXPECT_NEAR(grown[0].y1 - grown[0].y2, 3.75, kTol);

@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +58,7 @@
 #include "db/database.h"
 #include "design/steel/ui/steel_design_data_dialog.h"
 #include "drawingdata/ui/beam_editor_window.h"
+#include "dxf/tests/text_boxes.h"
 #include "drawingdata/ui/column_editor_window.h"
 #include "drawingdata/ui/frame_parameters_dialog.h"
 #include "foundation/analysis/analysis_report.h"
@@ -521,6 +524,16 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   EXPECT_TRUE(fs::exists(file(".cot")));
   w.Menu({"Bản vẽ", "Tạo bản vẽ", "Cột"});
   EXPECT_TRUE(fs::exists(file("_cot.dxf")));
+  // The three sheets read: no label or circle stands on another, and no
+  // outline line (columns, beams, break symbols) runs through one.
+  for (const char* x : {"1.dxf", "_dam.dxf", "_cot.dxf"}) {
+    std::ifstream in(file(x), std::ios::binary);
+    const std::string dxf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<DrawnBox> boxes = DrawnBoxesOf(dxf, 0.8);
+    EXPECT_GT(boxes.size(), 100u) << x;
+    EXPECT_EQ(OverlappingBoxes(boxes), std::vector<std::string>{}) << x;
+    EXPECT_EQ(TextsCrossed(boxes, DrawnLinesOf(dxf, "0")), std::vector<std::string>{}) << x;
+  }
 
   // ---- 9. the result database: its options with the bars' combined
   // forces, beam and column design, the slab design and the reactions
