@@ -257,7 +257,7 @@ TEST(BeamZones, AZoneIntoTheNextSpanEndsOnThatSpansLine) {
     b.StirrupZones.push_back(Zone(b, 6, 150, 4.0, 1, 1.0, 2));
     std::string out;
     DrawStirrupZoneMarks(out, RunWith(b), 1, "thep");
-    const auto lines = LinesOf(out);
+    const auto lines = DrawnLinesOf(out);
     ASSERT_EQ(lines.size(), 2u) << c.what;
     EXPECT_TRUE(HasLine(lines, 100, c.start[0], 100, c.start[1])) << c.what;
     EXPECT_TRUE(HasLine(lines, 175, c.end[0], 175, c.end[1]))
