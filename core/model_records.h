@@ -375,6 +375,13 @@ struct Kpt {
   float AxisAngle = 0;  // rotation of the local axes, degrees
 };
 
+// Whether the element's design data are of `material` (kDesignConcrete or
+// kDesignSteel). A member belongs to the design of its own material only:
+// the concrete design takes concrete members, the steel check steel ones,
+// and the result files and tables of each name only its members. A member
+// without design data belongs to neither.
+inline bool HoldsDesignDataOf(const Kpt& e, std::uint8_t material) { return e.DesignKind == material; }
+
 // The design result of one shell corner (slabs: each corner; walls: the
 // first record). Areas in cm2 per strip of one length unit, ratios as
 // fractions, forces in the model's units. As numbered values 1..20 they are

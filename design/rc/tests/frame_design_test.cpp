@@ -369,22 +369,26 @@ TEST(FrameDesign, ColumnWithoutLengthFactorGetsNoResults) {
   EXPECT_EQ(e.RcResults->StirrupSpacing[1], 0.0f);
 }
 
-// A truss member under the 356 codes takes a 356 class; a member with steel
-// data only has no concrete and is named, not designed.
+// A truss member under the 356 codes takes a 356 class; a concrete member
+// without a grade or bar groups is named, not designed; a steel member is
+// no concrete member: neither designed nor named.
 TEST(FrameDesign, TrussMembersWithoutConcreteAreNamedNotDesigned) {
   ScopedNoticeRecorder notices;
   Frame frame(kLengthM, kForceT, kProblemPlane, kCode356);
   const Rows rows = {{0, 0, -30000, 0, 0, 0}};
   Kpt& b30 = frame.Add(kMemberTruss, Frame::Rect(20, 20), 300, {rows, rows});
   b30.ConcreteGrade = 10;
-  Kpt& steel = frame.Add(kMemberTruss, Frame::Rect(20, 20), 300, {rows, rows});
-  steel.DesignKind = kDesignSteel;
-  steel.ConcreteGrade = 0;
-  steel.MainSteelGroup = steel.StirrupSteelGroup = 0;
+  for (const std::uint8_t kind : {kDesignConcrete, kDesignSteel}) {
+    Kpt& bare = frame.Add(kMemberTruss, Frame::Rect(20, 20), 300, {rows, rows});
+    bare.DesignKind = kind;
+    bare.ConcreteGrade = 0;
+    bare.MainSteelGroup = bare.StirrupSteelGroup = 0;
+  }
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
   EXPECT_GT(frame.model.Elements[1].RcResults->StationResults[1].ColAsA1, 0.0f);
-  EXPECT_EQ(frame.model.Elements[2].RcResults->StationResults.size(), 3u);
+  ASSERT_EQ(frame.model.Elements[2].RcResults->StationResults.size(), 3u);
   EXPECT_EQ(frame.model.Elements[2].RcResults->StationResults[1].ColAsA1, 0.0f);
+  EXPECT_TRUE(frame.model.Elements[3].RcResults->StationResults.empty());
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(notices.notices[0], std::string(kMissingMaterialsText) + "2.");
 }
