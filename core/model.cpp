@@ -201,8 +201,8 @@ std::uint8_t BarIndexOrFirst(float diameterMm) {
 void ApplyDesignSettingRules(Kpt& e) {
   if (!(e.ConcreteFactor > 0)) e.ConcreteFactor = 1.0f;
   e.ConcreteFactor2 = e.ConcreteFactor;
-  if (e.StirrupLegs == 0 || e.StirrupLegs > 6) e.StirrupLegs = 2;
-  if (!(e.StirrupDiameter > 0)) e.StirrupDiameter = 6;
+  if (e.StirrupLegs == 0 || e.StirrupLegs > kMaxStirrupLegs) e.StirrupLegs = kDefaultStirrupLegs;
+  if (!(e.StirrupDiameter > 0)) e.StirrupDiameter = kDefaultStirrupDiameter;
   if (!(e.TensionSlenderness > 0.0001f)) e.TensionSlenderness = 400;
   if (!(e.CompressionSlenderness > 0.0001f)) e.CompressionSlenderness = 120;
   e.MinBarIndex = BarIndexOrFirst(e.MinBarDiameter);
@@ -213,8 +213,8 @@ void ApplyDesignSettingRules(Kpt& e) {
 void ApplyDesignSettingRules(KShell& s) {
   if (!(s.ConcreteFactor > 0)) s.ConcreteFactor = 1.0f;
   s.ConcreteFactor2 = s.ConcreteFactor;
-  if (s.StirrupLegs == 0 || s.StirrupLegs > 6) s.StirrupLegs = 2;
-  if (!(s.StirrupDiameter > 0)) s.StirrupDiameter = 6;
+  if (s.StirrupLegs == 0 || s.StirrupLegs > kMaxStirrupLegs) s.StirrupLegs = kDefaultStirrupLegs;
+  if (!(s.StirrupDiameter > 0)) s.StirrupDiameter = kDefaultStirrupDiameter;
 }
 
 namespace {

@@ -302,6 +302,12 @@ enum MemberKindCode : std::uint8_t {
   kMemberTieBeam = 4,
 };
 
+// The stirrups of a member never given any (as the project file reads a
+// line that names none), and the most legs a member's data hold.
+inline constexpr std::uint8_t kDefaultStirrupLegs = 2;
+inline constexpr float kDefaultStirrupDiameter = 6;  // mm
+inline constexpr int kMaxStirrupLegs = 6;
+
 // Design kinds.
 enum DesignKindCode : std::uint8_t {
   kDesignNone = 0,
@@ -336,7 +342,7 @@ struct Kpt {
   // Design settings (copied as a whole by CopyElementDesignSettings).
   float CoverA1 = 0;
   float CoverA2 = 0;
-  float StirrupDiameter = 0;    // mm
+  float StirrupDiameter = kDefaultStirrupDiameter;  // mm
   float ConcreteFactor = 0;     // working-condition factor mb
   float ConcreteFactor2 = 0;    // always equal to ConcreteFactor
   std::uint8_t MainSteelGroup = 0;     // 1..8 "AI".."CIV"
@@ -345,7 +351,7 @@ struct Kpt {
   float MinSteelRatio = 0;             // a fraction
   float MinBarDiameter = 0;            // mm
   float MaxBarDiameter = 0;            // mm
-  std::uint8_t StirrupLegs = 0;
+  std::uint8_t StirrupLegs = kDefaultStirrupLegs;
   std::uint8_t BarArrangement = 0;     // columns: 1 symmetric, 2 asymmetric
   std::uint8_t MinBarIndex = 0;        // positions in BarDiameters
   std::uint8_t MaxBarIndex = 0;
@@ -374,6 +380,13 @@ struct Kpt {
   std::uint32_t PartIndex = 0;
   float AxisAngle = 0;  // rotation of the local axes, degrees
 };
+
+// Whether the element's design data are of `material` (kDesignConcrete or
+// kDesignSteel). A member belongs to the design of its own material only:
+// the concrete design takes concrete members, the steel check steel ones,
+// and the result files and tables of each name only its members. A member
+// without design data belongs to neither.
+inline bool HoldsDesignDataOf(const Kpt& e, std::uint8_t material) { return e.DesignKind == material; }
 
 // The design result of one shell corner (slabs: each corner; walls: the
 // first record). Areas in cm2 per strip of one length unit, ratios as
@@ -433,7 +446,7 @@ struct KShell {
   // Design settings (copied as a whole by CopyShellDesignSettings).
   float CoverA1 = 0;
   float CoverA2 = 0;
-  float StirrupDiameter = 0;  // mm
+  float StirrupDiameter = kDefaultStirrupDiameter;  // mm
   float ConcreteFactor = 0;
   float ConcreteFactor2 = 0;
   std::uint8_t MainSteelGroup = 0;
@@ -444,7 +457,7 @@ struct KShell {
   float BarValue1 = 0;     // carried by the project file only
   float BarDiameter2 = 0;  // mm, direction 2
   float BarValue2 = 0;
-  std::uint8_t StirrupLegs = 0;
+  std::uint8_t StirrupLegs = kDefaultStirrupLegs;
 
   // Design results per corner 1..4 (entry 0 unused); a wall uses corner 1.
   std::array<ShellCornerResult, 5> CornerResults{};

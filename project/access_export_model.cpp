@@ -72,10 +72,12 @@ bool Export::WriteFramesTable() {
 
 bool Export::SteelTablesApply() const { return model.DesignCode != kCodeSteel && BarsCombined(); }
 
-// Whether the concrete design has left its results at every station.
+// Whether the element is a concrete member and the concrete design has left
+// its results at every station (a member given steel data afterwards keeps
+// them, and is no concrete member of the drawings).
 bool Export::HasRcResults(const Kpt& e) {
   const KRcResults& r = e.RcResults;
-  return e.StationCount > 0 && r.StationResults.size() > e.StationCount &&
+  return HoldsDesignDataOf(e, kDesignConcrete) && e.StationCount > 0 && r.StationResults.size() > e.StationCount &&
          r.StirrupSpacing.size() > e.StationCount && e.Positions.size() > e.StationCount;
 }
 

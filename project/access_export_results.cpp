@@ -208,10 +208,9 @@ std::string Export::ColumnSectionText(const KSection& c) const {
 // the results of its material that exist.
 bool Export::ConcreteTablesApply() const { return BarsCombined(); }
 
-// A member of the kind whose data are of the material: steel members hold
-// steel data, the others concrete data.
+// A chosen member of the kind whose design data are of the material.
 bool Export::ChosenOfKind(const Kpt& e, std::uint8_t kind, std::uint8_t material) const {
-  return e.MemberKind == kind && (e.DesignKind == kDesignSteel) == (material == kDesignSteel) && Chosen(e);
+  return e.MemberKind == kind && HoldsDesignDataOf(e, material) && Chosen(e);
 }
 
 bool Export::WriteRcBeamTable() {
@@ -399,7 +398,7 @@ bool Export::WriteSteelTable(std::uint8_t kind) {
   // data, so a concrete model's database stays as it was.
   if (model.DesignCode != kCodeSteel &&
       std::none_of(model.Elements.begin(), model.Elements.end(),
-                   [](const Kpt& e) { return e.DesignKind == kDesignSteel; }))
+                   [](const Kpt& e) { return HoldsDesignDataOf(e, kDesignSteel); }))
     return true;
   const char* table = kind == kMemberBeam ? "Dam Thep" : kind == kMemberColumn ? "Cot Thep" : "Dan Thep";
   const char* prepare = kind == kMemberBeam     ? "Chuẩn bị chuyển dữ liệu kiểm tra Dầm thép."

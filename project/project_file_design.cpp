@@ -357,8 +357,8 @@ void ReadRcCommon(int code, const std::string& line, LineNumbers& n, Member& s) 
   // gives its group; the legs and the diameter then take their defaults.
   const std::vector<std::string> tie = CommaPieces(KeyValue(line, "CTDAI="), 3);
   s.StirrupSteelGroup = static_cast<std::uint8_t>(GroupIndex(tie[1], 1));
-  s.StirrupLegs = static_cast<std::uint8_t>(n.Whole(tie[2], "CTDAI=", 2, 3, 1, 255, 2));
-  s.StirrupDiameter = n.Positive(tie[3], "CTDAI=", 3, 3, 6.0f);
+  s.StirrupLegs = static_cast<std::uint8_t>(n.Whole(tie[2], "CTDAI=", 2, 3, 1, 255, kDefaultStirrupLegs));
+  s.StirrupDiameter = n.Positive(tie[3], "CTDAI=", 3, 3, kDefaultStirrupDiameter);
   const std::vector<std::string> cover = CommaPieces(KeyValue(line, "A="), 2);
   s.CoverA1 = n.Plain(cover[1], "A=", 1, 2);
   s.CoverA2 = n.Plain(cover[2], "A=", 2, 2);

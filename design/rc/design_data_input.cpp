@@ -1,5 +1,6 @@
 #include "design/rc/design_data_input.h"
 
+#include <cmath>
 
 #include "core/text.h"
 
@@ -7,6 +8,8 @@ namespace zeb {
 namespace {
 
 const char* const kFactorMessage = "Hệ số điều kiện làm việc phải lớn hơn 0.";
+const char* const kLegsMessage = "Số nhánh thép đai phải là số nguyên từ 1 đến 6.";
+const char* const kStirrupDiameterMessage = "Đường kính thép đai phải lớn hơn 0.";
 
 // Reads a typed number into a setting; a text that is not a number leaves
 // the setting as it was.
@@ -37,6 +40,18 @@ void ReadRatio(const std::string& text, float& ratio) {
 DesignDataCheck CheckFactor(const std::string& text, float& factor) {
   if (!ReadEditFloat(text, factor)) return {DesignDataField::Factor, ""};
   if (!(factor > 0)) return {DesignDataField::Factor, kFactorMessage};
+  return {};
+}
+
+// The stirrups of every dialog: a whole number of legs the member's data
+// hold and a diameter above 0. Nothing else may stand for them: a 0 would
+// design a spacing of 0, which reads as a section too small.
+DesignDataCheck CheckStirrups(const std::string& legs, const std::string& diameter) {
+  float count = 0;
+  if (!ReadEditFloat(legs, count) || !(count >= 1 && count <= kMaxStirrupLegs) || count != std::floor(count))
+    return {DesignDataField::StirrupLegs, kLegsMessage};
+  float mm = 0;
+  if (!ReadEditFloat(diameter, mm) || !(mm > 0)) return {DesignDataField::StirrupDiameter, kStirrupDiameterMessage};
   return {};
 }
 
@@ -110,6 +125,7 @@ std::string ColumnDialogCaption(int designCode) {
 DesignDataCheck ReadBeamForm(const RcFrameForm& form, Kpt& buffer) {
   float factor = 0;
   if (DesignDataCheck c = CheckFactor(form.factor, factor); !c.ok()) return c;
+  if (DesignDataCheck c = CheckStirrups(form.legs, form.stirrupDiameter); !c.ok()) return c;
   FillFrameSettings(form, factor, buffer);
   ApplyDesignSettingRules(buffer);
   return {};
@@ -137,6 +153,7 @@ DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer) {
     if (!number || (checks[k].field == DesignDataField::LengthFactor && value[k] == 0))
       return {checks[k].field, checks[k].message};
   }
+  if (DesignDataCheck c = CheckStirrups(form.legs, form.stirrupDiameter); !c.ok()) return c;
   FillFrameSettings(form, value[0], buffer);
   buffer.TensionSlenderness = value[4];
   buffer.CompressionSlenderness = value[5];
@@ -149,6 +166,7 @@ DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer) {
 DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& buffer) {
   float factor = 0;
   if (DesignDataCheck c = CheckFactor(form.factor, factor); !c.ok()) return c;
+  if (DesignDataCheck c = CheckStirrups(form.legs, form.stirrupDiameter); !c.ok()) return c;
   KShell& s = buffer;
   s.ConcreteGrade = Position(form.grade);
   s.ConcreteFactor = s.ConcreteFactor2 = factor;

@@ -40,6 +40,8 @@ enum class DesignDataField {
   TensionSlenderness,
   CompressionSlenderness,
   LengthFactor,
+  StirrupLegs,
+  StirrupDiameter,
 };
 
 // The outcome of reading a form: ok, or the field to focus and the message
@@ -89,7 +91,10 @@ std::string ColumnDialogCaption(int designCode);
 
 // Beam dialog OK: a factor that is not a number keeps the dialog open
 // without a message; one not above 0 gives "Hệ số điều kiện làm việc phải
-// lớn hơn 0.". Otherwise fills the buffer's settings (a cover, ratio or
+// lớn hơn 0."; then the stirrups: legs that are not a whole number 1 to 6
+// give "Số nhánh thép đai phải là số nguyên từ 1 đến 6.", a diameter that is
+// not a number above 0 "Đường kính thép đai phải lớn hơn 0.", and nothing is
+// stored. Otherwise fills the buffer's settings (a cover, ratio or
 // diameter that is not a number leaves that setting as it was) and design
 // material 1 (reinforced concrete), then puts
 // the settings in range as the project file does (ApplyDesignSettingRules).
@@ -97,8 +102,8 @@ DesignDataCheck ReadBeamForm(const RcFrameForm& form, Kpt& buffer);
 
 // Column dialog OK: each of the factor, covers, ratio, slenderness limits
 // and effective-length factor must be a number (the length factor also not
-// 0); the first that is not gives its message and nothing is stored in the
-// buffer. Otherwise fills the buffer's settings as ReadBeamForm does, with
+// 0), then the stirrups as in the beam dialog; the first that is not gives
+// its message and nothing is stored in the buffer. Otherwise fills the buffer's settings as ReadBeamForm does, with
 // the column's arrangement, length factor and slenderness limits.
 DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer);
 
@@ -117,7 +122,8 @@ struct RcShellForm {
   std::string stirrupDiameter = "6";
 };
 
-// Slab and wall dialog OK: the factor checked as in the beam dialog; fills
+// Slab and wall dialog OK: the factor and the stirrups checked as in the
+// beam dialog; fills
 // the shell buffer (kind 2 slab, 1 wall) and puts it in range.
 DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& buffer);
 

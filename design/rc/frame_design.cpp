@@ -88,7 +88,7 @@ bool DesignConcreteFrameMembers(Model& model) {
   }
   // Tables of headers only would read as a design that found nothing to do.
   const auto toDesign = [&model](const Kpt& e) {
-    return e.DesignKind != kDesignNone && WorkerOf(model.DesignCode, e.MemberKind) != nullptr;
+    return HoldsDesignDataOf(e, kDesignConcrete) && WorkerOf(model.DesignCode, e.MemberKind) != nullptr;
   };
   if (std::none_of(model.Elements.begin() + std::min<std::size_t>(1, model.Elements.size()), model.Elements.end(),
                    toDesign)) {
@@ -105,8 +105,10 @@ bool DesignConcreteFrameMembers(Model& model) {
   const std::size_t count = model.ElementCount();
   for (std::size_t i = 1; i <= count; ++i) {
     Kpt& e = model.Elements[i];
+    // A steel member keeps no concrete results at all, not even empty ones.
+    if (HoldsDesignDataOf(e, kDesignSteel)) continue;
     ResizeResults(e);
-    if (!e.CombinedForces.empty()) {
+    if (!e.CombinedForces.empty() && HoldsDesignDataOf(e, kDesignConcrete)) {
       if (FrameWorker worker = WorkerOf(model.DesignCode, e.MemberKind);
           worker != nullptr && worker(e, work) == FrameWorkerOutcome::kNoMaterials)
         missing += (missing.empty() ? "" : ", ") + std::to_string(e.Number);

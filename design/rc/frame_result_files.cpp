@@ -206,10 +206,10 @@ class ResultWriter {
 
   static const KSection& FirstSection(const Kpt& el) { return el.Sections[1]; }
 
-  // Elements with design data whose first section the table can show; one
-  // without a first section has nothing to show.
+  // Concrete members whose first section the table can show; one without a
+  // first section has nothing to show.
   static bool Fits(const Kpt& el, Table table) {
-    if (el.DesignKind == kDesignNone || el.Sections.size() < 2) return false;
+    if (!HoldsDesignDataOf(el, kDesignConcrete) || el.Sections.size() < 2) return false;
     const int shape = FirstSection(el).Shape;
     switch (table) {
       case Table::kBeam: return el.MemberKind == kMemberBeam && shape <= kShapeBox;

@@ -190,7 +190,7 @@ void CheckCommonRolledSection(Kpt& e, const Pass& pass, const std::vector<int>& 
 void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
   for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
     Kpt& e = model.Elements[i];
-    if (e.MemberKind != pass.memberKind || e.DesignKind != kDesignSteel || e.CombinedForces.empty()) continue;
+    if (e.MemberKind != pass.memberKind || !HoldsDesignDataOf(e, kDesignSteel) || e.CombinedForces.empty()) continue;
     SizeSteelResults(e);
     const std::vector<int> stations = PassStations(e, pass);
     if (stations.empty()) continue;
@@ -288,7 +288,7 @@ class SteelResultWriter {
         kind == kSteelColumnResults ? kMemberColumn : kind == kSteelBeamResults ? kMemberBeam : kMemberTruss;
     for (std::size_t i = 1; i <= model_.ElementCount(); ++i) {
       const Kpt& e = model_.Elements[i];
-      if (e.MemberKind != memberKind || e.DesignKind == kDesignNone) continue;
+      if (e.MemberKind != memberKind || !HoldsDesignDataOf(e, kDesignSteel)) continue;
       const int n = std::min<int>(e.StationCount, static_cast<int>(TableCount(e.Sections)));
       if (kind == kSteelTrussResults) {
         if (n >= 1) TrussRow(e, 1);
@@ -314,8 +314,7 @@ class SteelResultWriter {
 
   std::string Marker(const Kpt& e, int s) const {
     const KSection& k = e.Sections[s];
-    const bool failed = e.DesignKind == kDesignConcrete ? k.FOUND == 0 : k.PASS == 0;
-    std::string marker = (failed ? "*" : "") + FloatToField(2, At(e.Positions, s) * m_);
+    std::string marker = (k.PASS == 0 ? "*" : "") + FloatToField(2, At(e.Positions, s) * m_);
     if (s == 1) return PadLeft(std::to_string(e.Number), 4) + " " + PadLeft(marker, 6);
     return PadLeft(marker, 11);
   }
@@ -456,7 +455,7 @@ bool CheckSteelMembers(Model& model, EngineeringTables& tables) {
   }
   // Tables of headers only would read as a check that found nothing wrong.
   const auto toCheck = [](const Kpt& e) {
-    return e.DesignKind == kDesignSteel &&
+    return HoldsDesignDataOf(e, kDesignSteel) &&
            (e.MemberKind == kMemberColumn || e.MemberKind == kMemberBeam || e.MemberKind == kMemberTruss);
   };
   if (std::none_of(model.Elements.begin() + std::min<std::size_t>(1, model.Elements.size()), model.Elements.end(),

@@ -119,6 +119,7 @@ Kpt Element(std::uint32_t number, std::uint32_t i, std::uint32_t j, std::uint8_t
 }
 
 void GiveRcResults(Kpt& e) {
+  e.DesignKind = kDesignConcrete;
   e.ConcreteGrade = 3;
   e.MainSteelGroup = 2;
   e.StirrupSteelGroup = 1;
@@ -234,16 +235,22 @@ TEST_F(ExportTest, SteelTablesNeedConcreteCodeAndCombinedForcesAndMembersWithRes
     bool combined;
     bool results;
     bool rows;
+    std::uint8_t material = kDesignConcrete;
   } cases[] = {
       {"concrete, combined", kCode5574, true, true, true},
       {"steel code", kCodeSteel, true, true, false},
       {"not combined", kCode5574, false, true, false},
       {"members without concrete results", kCode5574, true, false, false},
+      // Members given steel data after a concrete design keep its results;
+      // a steel member is no concrete member of the drawings.
+      {"steel members with earlier concrete results", kCode5574, true, true, false, kDesignSteel},
+      {"members whose design data were taken away", kCode5574, true, true, false, kDesignNone},
   };
   for (const Case& c : cases) {
     Model m = PlaneModel();
     m.DesignCode = c.code;
     m.ForcesCombined = c.combined;
+    for (auto& e : m.Elements) e.DesignKind = c.material;
     if (!c.results)
       for (auto& e : m.Elements) e.RcResults = {};
     ASSERT_TRUE(ExportToAccess(m, kExportModel, o, kTemplates)) << c.what;

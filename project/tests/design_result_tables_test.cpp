@@ -84,6 +84,7 @@ Kpt Member(std::uint32_t number, std::uint8_t kind, std::vector<float> positions
   Kpt e;
   e.Number = number;
   e.MemberKind = kind;
+  e.DesignKind = kDesignConcrete;
   e.StationCount = static_cast<std::uint8_t>(positions.size());
   e.Length = positions.back();
   e.Positions = {0};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/model.h"
 #include "design/rc/design_data_input.h"
 
@@ -151,7 +153,7 @@ TEST(DesignDataInput, RestraintsAndCaptions) {
 TEST(DesignDataInput, ShellFormFillsTheShellBuffer) {
   RcShellForm f;
   f.diameter1 = "10";
-  f.legs = "9";       // out of range: the model's 2
+  f.legs = "6";
   f.coverA2 = "abc";  // not a number: left as it was
   KShell s;
   s.CoverA2 = 0.03f;
@@ -164,8 +166,65 @@ TEST(DesignDataInput, ShellFormFillsTheShellBuffer) {
   EXPECT_EQ(s.CoverA2, 0.03f);
   EXPECT_EQ(s.BarDiameter1, 10.0f);
   EXPECT_EQ(s.BarDiameter2, 8.0f);
-  EXPECT_EQ(s.StirrupLegs, 2);
+  EXPECT_EQ(s.StirrupLegs, 6);
   EXPECT_EQ(s.StirrupDiameter, 6.0f);
+}
+
+// The stirrups typed in any of the dialogs: legs a whole number 1 to 6, a
+// diameter above 0. Anything else is told, the field is focused and nothing
+// is stored (a 0 or 9 legs used to become 2 and a 0 mm stirrup 6 mm without a
+// word).
+TEST(DesignDataInput, StirrupLegsAndDiameterOutsideTheirRangeAreTold) {
+  const char* const legs = "Số nhánh thép đai phải là số nguyên từ 1 đến 6.";
+  const char* const diameter = "Đường kính thép đai phải lớn hơn 0.";
+  struct Case {
+    const char* legs;
+    const char* diameter;
+    DesignDataField field;
+    const char* message;
+  } const cases[] = {
+      {"1", "6", DesignDataField::None, ""},
+      {"6", "10", DesignDataField::None, ""},
+      {"0", "8", DesignDataField::StirrupLegs, legs},
+      {"-2", "8", DesignDataField::StirrupLegs, legs},
+      {"7", "8", DesignDataField::StirrupLegs, legs},
+      {"2.5", "8", DesignDataField::StirrupLegs, legs},
+      {"", "8", DesignDataField::StirrupLegs, legs},
+      {"hai", "8", DesignDataField::StirrupLegs, legs},
+      {"2", "0", DesignDataField::StirrupDiameter, diameter},
+      {"2", "-6", DesignDataField::StirrupDiameter, diameter},
+      {"2", "x", DesignDataField::StirrupDiameter, diameter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.legs) + " / " + c.diameter);
+    const bool ok = c.field == DesignDataField::None;
+    RcFrameForm beamForm = BeamFormDefaults(kCode5574);
+    beamForm.legs = c.legs;
+    beamForm.stirrupDiameter = c.diameter;
+    RcFrameForm columnForm = ColumnFormDefaults(kCode356);
+    columnForm.legs = c.legs;
+    columnForm.stirrupDiameter = c.diameter;
+    RcShellForm shellForm;
+    shellForm.legs = c.legs;
+    shellForm.stirrupDiameter = c.diameter;
+    Kpt beam, column;
+    KShell shell;
+    const DesignDataCheck checks[] = {ReadBeamForm(beamForm, beam), ReadColumnForm(columnForm, column),
+                                      ReadShellForm(shellForm, kShellSlab, shell)};
+    for (const DesignDataCheck& r : checks) {
+      EXPECT_EQ(r.field, c.field);
+      EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_EQ(beam.DesignKind, ok ? kDesignConcrete : kDesignNone);  // nothing stored
+    EXPECT_EQ(column.ConcreteGrade, ok ? 6 : 0);
+    EXPECT_EQ(shell.HasDesignData, ok ? 1 : 0);
+    if (ok) {
+      EXPECT_EQ(beam.StirrupLegs, std::stoi(c.legs));
+      EXPECT_EQ(column.StirrupLegs, std::stoi(c.legs));
+      EXPECT_EQ(shell.StirrupLegs, std::stoi(c.legs));
+      EXPECT_EQ(beam.StirrupDiameter, std::stof(c.diameter));
+    }
+  }
 }
 
 }  // namespace

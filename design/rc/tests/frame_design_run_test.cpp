@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/files.h"
 #include "core/model_file.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -25,6 +26,12 @@ const Rows kRows = {
     {5000, 4e5, -20000, 0, 0, 0}, {-8000, -3e5, -30000, 0, 0, 0}, {3000, 1e6, -10000, 0, 0, 0},
     {-2000, -8e5, -40000, 0, 0, 0}, {1000, 1e5, 5000, 0, 0, 0},    {1000, 2e5, -90000, 0, 0, 0},
 };
+
+std::string FileText(const std::filesystem::path& path) {
+  std::string text;
+  EXPECT_TRUE(ReadFileText(path, text)) << path;
+  return text;
+}
 
 TEST(FrameDesignRun, AMissingModelFileStopsTheRun) {
   ScopedNoticeRecorder notices;
@@ -178,6 +185,53 @@ TEST(FrameDesignRun, ElementsNotDesignedKeepTheirEarlierResults) {
   EXPECT_EQ(uncombined.RcResults->StirrupSpacing.size(), 4u);
   EXPECT_EQ(uncombined.RcResults->StirrupSpacing[3], 0.0f);
   EXPECT_EQ(uncombined.RcResults->GoverningShear2.size(), 4u);
+}
+
+// The steel rafters of a concrete building: a member whose design data are
+// of steel is no concrete member, whatever its member kind and section. The
+// run leaves it as it is (no concrete results, no bars) and no result file
+// of the concrete design names it: the files feed the drawings, where a
+// steel rafter would be drawn as a concrete beam. Element 1 is the one
+// concrete beam; 2, 3 and 4 are a steel I rafter, a steel pipe column and a
+// steel pipe truss member, each with concrete fields a designer could have
+// left in it.
+TEST(FrameDesignRun, SteelMembersAreNeitherDesignedNorWrittenAsConcrete) {
+  for (const int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+    SCOPED_TRACE(code);
+    ScopedNoticeRecorder notices;
+    Frame frame(kLengthM, kForceT, kProblemSpace, code);
+    Rows rows(12, ForceRow{1000, 2e5, -20000, 500, 1e5, 0});
+    frame.Add(kMemberBeam, Frame::Rect(20, 50), 400, {rows, rows, rows});
+    KSection i = Frame::Rect(10, 40);
+    i.Shape = kShapeI;
+    i.TopFlangeWidth = i.BottomFlangeWidth = 20;
+    i.TopFlangeThickness = i.BottomFlangeThickness = 1;
+    KSection pipe;
+    pipe.Shape = kShapeRound;
+    pipe.OuterDiameter = 20;
+    pipe.WallThickness = 0.8f;
+    const struct {
+      int kind;
+      KSection section;
+    } steel[] = {{kMemberBeam, i}, {kMemberColumn, pipe}, {kMemberTruss, pipe}};
+    for (const auto& s : steel) frame.Add(s.kind, s.section, 600, {rows, rows, rows}).DesignKind = kDesignSteel;
+
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_GT(frame.model.Elements[1].RcResults->StationResults[1].AsA1, 0.0f);
+    for (std::size_t e = 2; e <= 4; ++e) {
+      const KRcResults& r = frame.model.Elements[e].RcResults;
+      EXPECT_TRUE(r.StationResults.empty()) << e;
+      EXPECT_TRUE(r.StirrupSpacing.empty()) << e;
+    }
+    for (const char* x : {".thp", ".tdm", ".tct", ".tdn", ".ct3", ".ctt"}) {
+      if (!std::filesystem::exists(frame.File(x))) continue;
+      const std::string text = FileText(frame.File(x));
+      for (const char* number : {"2", "3", "4"})
+        EXPECT_EQ(text.find(std::string(number) + " ----- "), std::string::npos) << x << " names " << number;
+    }
+    EXPECT_NE(FileText(frame.File(".tdm")).find("1 ----- TD=CN;KT=200,500"), std::string::npos);
+  }
 }
 
 // The same frame (beam, columns, truss) in m/T, cm/kG and mm/kN gives the

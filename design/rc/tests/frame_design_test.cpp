@@ -369,22 +369,50 @@ TEST(FrameDesign, ColumnWithoutLengthFactorGetsNoResults) {
   EXPECT_EQ(e.RcResults->StirrupSpacing[1], 0.0f);
 }
 
-// A truss member under the 356 codes takes a 356 class; a member with steel
-// data only has no concrete and is named, not designed.
+// A member never given stirrups takes the model's default, two legs of
+// 6 mm, as the project file gives a member whose file names none; before,
+// it designed with no legs at all and got a spacing of 0, which the files
+// print as a section too small. 250#: Rk 8.8, k0 0.35; AI stirrups: Rad
+// 1800 kG/cm2. Beam 20 x 50 cm, a1 4 cm, Q 20 T, M > 0: h0 = 46 cm;
+// Q > 0.6 Rk b h0 = 4858 kG, Q < k0 Rn b h0 = 35420 kG.
+// qd = Q^2 / (8 Rk b h0^2) = 4e8 / 2979328 = 134.2585 kG/cm;
+// fd = 2 pi 0.6^2 / 4 = 0.5654867 cm2; u = Rad fd / qd = 7.5815 cm, below
+// the constructive 50 / 3 = 16.67 cm and 1.5 Rk b h0^2 / Q = 27.93 cm.
+TEST(FrameDesign, StirrupsNeverGivenAreTwoLegsOfSixMillimetres) {
+  ScopedNoticeRecorder notices;
+  Frame frame(kLengthM, kForceT, kProblemPlane, kCode5574);
+  const Rows rows = {{20000, 1e5, 0, 0, 0, 0}};
+  Kpt& e = frame.Add(kMemberBeam, Frame::Rect(20, 50), 400, {rows, rows});
+  const Kpt never;
+  e.StirrupLegs = never.StirrupLegs;
+  e.StirrupDiameter = never.StirrupDiameter;
+  ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+  EXPECT_TRUE(notices.notices.empty());
+  for (int j : {1, 2}) EXPECT_NEAR(e.RcResults->StirrupSpacing[j], 7.5815, 0.001) << j;
+  EXPECT_EQ(e.StirrupLegs, 2);
+  EXPECT_EQ(e.StirrupDiameter, 6.0f);
+}
+
+// A truss member under the 356 codes takes a 356 class; a concrete member
+// without a grade or bar groups is named, not designed; a steel member is
+// no concrete member: neither designed nor named.
 TEST(FrameDesign, TrussMembersWithoutConcreteAreNamedNotDesigned) {
   ScopedNoticeRecorder notices;
   Frame frame(kLengthM, kForceT, kProblemPlane, kCode356);
   const Rows rows = {{0, 0, -30000, 0, 0, 0}};
   Kpt& b30 = frame.Add(kMemberTruss, Frame::Rect(20, 20), 300, {rows, rows});
   b30.ConcreteGrade = 10;
-  Kpt& steel = frame.Add(kMemberTruss, Frame::Rect(20, 20), 300, {rows, rows});
-  steel.DesignKind = kDesignSteel;
-  steel.ConcreteGrade = 0;
-  steel.MainSteelGroup = steel.StirrupSteelGroup = 0;
+  for (const std::uint8_t kind : {kDesignConcrete, kDesignSteel}) {
+    Kpt& bare = frame.Add(kMemberTruss, Frame::Rect(20, 20), 300, {rows, rows});
+    bare.DesignKind = kind;
+    bare.ConcreteGrade = 0;
+    bare.MainSteelGroup = bare.StirrupSteelGroup = 0;
+  }
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
   EXPECT_GT(frame.model.Elements[1].RcResults->StationResults[1].ColAsA1, 0.0f);
-  EXPECT_EQ(frame.model.Elements[2].RcResults->StationResults.size(), 3u);
+  ASSERT_EQ(frame.model.Elements[2].RcResults->StationResults.size(), 3u);
   EXPECT_EQ(frame.model.Elements[2].RcResults->StationResults[1].ColAsA1, 0.0f);
+  EXPECT_TRUE(frame.model.Elements[3].RcResults->StationResults.empty());
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(notices.notices[0], std::string(kMissingMaterialsText) + "2.");
 }

@@ -117,6 +117,8 @@ QWidget* RcFrameDataDialog::fieldWidget(DesignDataField field) const {
     case DesignDataField::TensionSlenderness: return tensionSlenderness_;
     case DesignDataField::CompressionSlenderness: return compressionSlenderness_;
     case DesignDataField::LengthFactor: return lengthFactor_;
+    case DesignDataField::StirrupLegs: return legs_;
+    case DesignDataField::StirrupDiameter: return stirrupDiameter_;
     case DesignDataField::None: break;
   }
   return nullptr;
@@ -229,7 +231,9 @@ void TfrmSLSanBTCT::BtnOKClick() {
   f.stirrupDiameter = Text(stirrupDiameter_);
   const DesignDataCheck check = ReadShellForm(f, shellKind_, model_.ShellBuffer);
   if (!check.ok()) {
-    Refuse(check.message, factor_);
+    Refuse(check.message, check.field == DesignDataField::StirrupLegs      ? legs_
+                          : check.field == DesignDataField::StirrupDiameter ? stirrupDiameter_
+                                                                            : static_cast<QWidget*>(factor_));
     return;
   }
   accept();

@@ -427,6 +427,41 @@ TEST_F(SteelRun, FilesAreTheSameInEveryUnitSystem) {
   }
 }
 
+// The other way round from the concrete design: the concrete beams,
+// columns and truss members of a building with steel rafters are no steel
+// members, so the steel files name only the steel ones (the golden model's
+// steel beam 12, column 5 and truss member 9 stay).
+TEST_F(SteelRun, ConcreteMembersAreNoRowsOfTheSteelFiles) {
+  const Units u;
+  Model m = GoldenModel(u);
+  m.ModelPath = (t.folder() / "frame.s2k").string();
+  std::ofstream(m.ModelPath) << "model";
+  KSection rect;
+  rect.Width = 0.3f;
+  rect.Depth = 0.5f;
+  const struct {
+    std::uint32_t number;
+    std::uint8_t kind;
+    const char* extension;
+  } concrete[] = {{21, kMemberBeam, "frame.kdm"}, {22, kMemberColumn, "frame.kct"}, {23, kMemberTruss, "frame.kdn"}};
+  for (const auto& c : concrete) {
+    Kpt e = SteelMember(c.number, c.kind, rect, 3, 3, 12, u);
+    e.DesignKind = kDesignConcrete;
+    m.Elements.push_back(e);
+  }
+  ASSERT_TRUE(CheckSteelMembers(m, t.tables));
+  for (const auto& c : concrete) {
+    std::string text;
+    ASSERT_TRUE(ReadFileText(t.folder() / c.extension, text));
+    const std::vector<std::string> lines = LinesOf(text);
+    EXPECT_EQ(LineStarting(lines, "  " + std::to_string(c.number) + " "), nullptr) << c.extension;
+    EXPECT_TRUE(m.Elements[m.ElementCount() - 3 + (c.number - 20)].SteelResults->SteelMaxSigma.empty()) << c.number;
+  }
+  std::string beams;
+  ASSERT_TRUE(ReadFileText(t.folder() / "frame.kdm", beams));
+  EXPECT_NE(LineStarting(LinesOf(beams), "  12  *0.00"), nullptr);
+}
+
 TEST_F(SteelRun, CommandNeedsTheModelFileAndReportsAFileItCannotWrite) {
   const Units u;
   Model m = GoldenModel(u);

@@ -344,6 +344,41 @@ TEST(DesignDataDialogs, BeamFactorNotAboveZeroIsRefused) {
   EXPECT_EQ(d.focusWidget(), d.edmbn());
 }
 
+// Typed stirrups that no member can hold are told and focused in every
+// dialog, and nothing reaches the buffer.
+TEST(DesignDataDialogs, StirrupsOutsideTheirRangeAreToldAndFocused) {
+  ScopedNoticeRecorder notices;
+  Model m;
+  TfrmSLDamBTCT beam(m);
+  TfrmSLCotBTCT column(m);
+  TfrmSLVachBTCT wall(m);
+  const struct {
+    QDialog* dialog;
+    QComboBox* legs;
+    QComboBox* diameter;
+  } dialogs[] = {{&beam, beam.cbnd(), beam.cbdkd()},
+                 {&column, column.cbnd(), column.cbdkd()},
+                 {&wall, wall.cbnd(), wall.cbdkd()}};
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.dialog->objectName().toStdString());
+    notices.notices.clear();
+    d.legs->setEditText("0");
+    Click(*d.dialog, "BtnOK");
+    EXPECT_NE(d.dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"Số nhánh thép đai phải là số nguyên từ 1 đến 6."});
+    EXPECT_EQ(d.dialog->focusWidget(), d.legs);
+    d.legs->setEditText("4");
+    d.diameter->setEditText("0");
+    Click(*d.dialog, "BtnOK");
+    EXPECT_NE(d.dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(notices.notices.size(), 2u);
+    EXPECT_EQ(notices.notices[1], "Đường kính thép đai phải lớn hơn 0.");
+    EXPECT_EQ(d.dialog->focusWidget(), d.diameter);
+  }
+  EXPECT_EQ(m.ElementBuffer.DesignKind, kDesignNone);
+  EXPECT_EQ(m.ShellBuffer.HasDesignData, 0);
+}
+
 TEST(DesignDataDialogs, ColumnRestraintsAndTheZeroFactor) {
   ScopedNoticeRecorder notices;
   Model m;
