@@ -443,7 +443,8 @@ TEST(SectionSheet, ColumnCalloutsStandOutsideTheSection) {
     int n, extra;
   } cases[] = {{0.3, 0.22, 4, 2}, {0.3, 0.22, 4, 4}, {0.3, 0.22, 2, 2}, {0.3, 0.22, 2, 4}, {0.3, 0.22, 4, 0},
                {0.3, 0.5, 6, 2},  {0.3, 0.5, 6, 4},  {0.3, 0.5, 8, 2},  {0.3, 0.5, 8, 4},  {0.3, 0.5, 8, 6},
-               {0.3, 0.5, 8, 0},  {0.3, 0.5, 2, 0}};
+               {0.3, 0.5, 8, 0},  {0.3, 0.5, 2, 0},  {0.6, 0.22, 4, 2}, {0.6, 0.22, 8, 4}, {0.6, 0.22, 4, 0},
+               {0.22, 0.6, 8, 4}, {0.22, 0.6, 6, 0}};
   for (const auto& c : cases) {
     FrameSheetRun run = SheetRun();
     const std::string out = DrawColumn(run, Column(c.width, c.depth, {c.n, 20, 1}, {c.extra, 16, 2}));
