@@ -401,18 +401,21 @@ void DrawColumnSection(std::string& out, const FrameSheetRun& run, int k) {
   const DimPoint C = c.centre;
   const double base = C.x + (t.Size2 * 1000 + 100) / (2 * S);
   if (extra.Count != 0) {
-    const int m = n + extra.Count - 4;
-    const int hx = SectionRounded(m / 2.0);
-    for (int i = 1; i <= hx - 1; ++i) bars.Place(i + 1, {b1.x, b1.y - Vs * i / (hx - 1)});
+    // The four extra bars are numbered after the side bars, whatever their
+    // count, and the bracket spans the side bars as drawn: up from the left
+    // face's last bar h and the right face's last bar n, across the top to
+    // beyond the right face's first bar. Counting them from the main and
+    // extra counts less four would, with other than four extra bars, name
+    // bars of one face only and draw the bracket across the section.
     const DimPoint extras[] = {{b1.x + 60 / S, b1.y}, {b1.x + 60 / S, b1.y - Vs}, {b1.x + Hs - 60 / S, b1.y},
                                {b1.x + Hs - 60 / S, b1.y - Vs}};
     for (int i = 0; i < 4; ++i) {
-      bars.Place(2 * hx + 1 + i, extras[i]);
+      bars.Place(n + 1 + i, extras[i]);
       WriteSectionBarDots(out, dots, extras[i].x, extras[i].y);
     }
     // The bracket over the side bars, when the bars it names were placed.
-    if (n > 0 && bars.Has(hx) && bars.Has(m) && bars.Has(hx + 1)) {
-      const DimPoint bh = bars.At(hx), bm = bars.At(m), top = bars.At(hx + 1);
+    if (n > 0 && bars.Has(h) && bars.Has(h + 1)) {
+      const DimPoint bh = bars.At(h), bm = bars.At(n), top = bars.At(h + 1);
       WriteDxfLine(out, text, bh.x, bh.y, b1.x, b1.y + 5);
       WriteDxfLine(out, text, bm.x, bm.y, top.x, top.y + 5);
       WriteDxfLine(out, text, b1.x, b1.y + 5, top.x + 5, top.y + 5);
@@ -420,8 +423,8 @@ void DrawColumnSection(std::string& out, const FrameSheetRun& run, int k) {
       WriteDxfMarkText(out, text, BarLabel(main), bh.x + (bm.x - bh.x) / 2, top.y + 8, H);
       WriteDxfMarkText(out, text, Digits(main.Mark), top.x + 8, top.y + 5, H);
     }
-    bars.Join(out, text, m + 1, m + 4);
-    bars.Join(out, text, m + 2, m + 3);
+    bars.Join(out, text, n + 1, n + 4);
+    bars.Join(out, text, n + 2, n + 3);
     const DimPoint q{base - 100 / S, C.y - (t.Size2 * 1000 + 300) / (2 * S)};
     WriteDxfLine(out, text, C.x, C.y, q.x, q.y);
     WriteDxfLine(out, text, q.x, q.y, base + 150 / S, q.y);

@@ -1,5 +1,6 @@
 #include "membersheet/section_callouts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -56,6 +57,27 @@ void Draw(std::string& out, const MemberSheetRun& run, const Callout& c, int mar
 }
 
 bool Has(const BeamSectionRow& s, int group) { return s.BarGroups[group].Count > 0; }
+
+// A label beside the section moves away from it until its box stands a
+// quarter text height clear of the faces at its height: the web's side, or
+// the end of a slab stub (its break mark included) where the label is level
+// with the stub. Labels wholly above or below the section stay.
+void KeepClearOfTheFaces(const MemberSheetRun& run, const SectionGeometry& g, const BeamSectionRow& s, Callout& c) {
+  const double H = 2.5, q = H / 4;
+  const double w = DxfBarLabelLength(c.label) * H * run.tables.StyleWidthFactors[4];
+  const double lo = c.labelAt.y - H / 2 - q, hi = c.labelAt.y + H / 2 + q;
+  const auto level = [&](double bottom, double top) { return lo < top && bottom < hi; };
+  if (!level(g.y[8], g.y[1])) return;
+  if (c.labelAt.x < (g.x[1] + g.x[2]) / 2) {
+    double face = g.x[1];
+    if (s.LeftSlabThickness != 0 && level(g.y[10], g.y[12])) face = g.x[19];
+    c.labelAt.x = std::min(c.labelAt.x, face - q - w / 2);
+  } else {
+    double face = g.x[2];
+    if (s.RightSlabThickness != 0 && level(g.y[6], g.y[4])) face = g.x[14];
+    c.labelAt.x = std::max(c.labelAt.x, face + q + w / 2);
+  }
+}
 
 }  // namespace
 
@@ -164,6 +186,7 @@ void DrawBarGroupCallout(std::string& out, const MemberSheetRun& run, const Sect
     }
     default: return;
   }
+  KeepClearOfTheFaces(run, g, s, c);
   Draw(out, run, c, bars.Mark);
 }
 

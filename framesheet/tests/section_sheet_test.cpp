@@ -430,6 +430,41 @@ TEST(SectionSheet, ColumnWithExtraBars) {
   EXPECT_TRUE(Has(drawn, "CIRCLE text 771.000 183.000     3"));
 }
 
+// The main-bar bracket spans the side bars as drawn, whatever the extra-bar
+// count: a 0.3 x 0.22 section at S = 20 (outline 750..765 x 169..180, bar 1 at
+// (752, 178), Vs = 7, Hs = 11) with 4 main and 2 extra bars runs up from bar 2
+// (752, 171) and bar 4 (763, 171) to y 178 + 5 = 183, across to 763 + 5 = 768,
+// bubble at (771, 183), label centred over the bracket at (757.5, 186). Taking
+// the bars from the count of main and extra bars less four (m = 2, h = 1)
+// put the bubble at (760, 176), inside, and the label on the top-left corner.
+TEST(SectionSheet, ColumnCalloutsStandOutsideTheSection) {
+  const struct {
+    double width, depth;
+    int n, extra;
+  } cases[] = {{0.3, 0.22, 4, 2}, {0.3, 0.22, 4, 4}, {0.3, 0.22, 2, 2}, {0.3, 0.22, 2, 4}, {0.3, 0.22, 4, 0},
+               {0.3, 0.5, 6, 2},  {0.3, 0.5, 6, 4},  {0.3, 0.5, 8, 2},  {0.3, 0.5, 8, 4},  {0.3, 0.5, 8, 6},
+               {0.3, 0.5, 8, 0},  {0.3, 0.5, 2, 0},  {0.6, 0.22, 4, 2}, {0.6, 0.22, 8, 4}, {0.6, 0.22, 4, 0},
+               {0.22, 0.6, 8, 4}, {0.22, 0.6, 6, 0}};
+  for (const auto& c : cases) {
+    FrameSheetRun run = SheetRun();
+    const std::string out = DrawColumn(run, Column(c.width, c.depth, {c.n, 20, 1}, {c.extra, 16, 2}));
+    const std::vector<DrawnLine> outline = DrawnLinesOf(out, "0");
+    ASSERT_EQ(outline.size(), 4u);
+    DrawnBox section{"SECTION", 750, 180 - c.depth * 50, 750 + c.width * 50, 180};
+    const std::vector<DrawnBox> boxes = DrawnBoxesOf(out, run.Drawing.StyleWidths[4]);
+    EXPECT_EQ(TextsCrossed(boxes, outline), std::vector<std::string>{}) << c.n << " " << c.extra;
+    EXPECT_EQ(OverlappingBoxes(boxes, {section}), std::vector<std::string>{}) << c.n << " " << c.extra;
+  }
+  FrameSheetRun run = SheetRun();
+  const Lines drawn = Drawn(DrawColumn(run, Column(0.3, 0.22, {4, 20, 1}, {2, 16, 2})));
+  const Lines lines = Only(drawn, "LINE text");
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
+            (Lines{"LINE text 752.000 171.000 752.000 183.000", "LINE text 763.000 171.000 763.000 183.000",
+                   "LINE text 752.000 183.000 768.000 183.000"}));
+  EXPECT_TRUE(Has(drawn, "CIRCLE text 771.000 183.000     3"));
+  EXPECT_TRUE(Has(drawn, "TEXT text 757.500 186.000 2.500 4%%c20"));
+}
+
 TEST(SectionSheet, TieCalloutLeftOfTheSection) {
   // xt = 750 + 1, ym = 180 - 12.5; texts at (xt - 11, ym + H), (xt - 15, ym - 1.5H).
   FrameSheetRun run = SheetRun();

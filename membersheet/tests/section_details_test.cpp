@@ -143,15 +143,15 @@ TEST(BeamSectionCallouts, PositionsTable) {
       // "2%%c16", len 5 (the sign counts two): from TL.x + 10 to TL.x at 48 + 6; circle 12.5 right.
       {1, 112, 102, 54, 114.5},
       // Second top layer at 49 − 3 = 46, leaders down 2: from C1x − 2 − 6,
-      // but its label beside the circle, centred at C1x − 2 − 3 = 96 and
-      // 5 × 2.5 × 0.75 = 9.375 wide, reaches 96 − 4.6875: the line goes on
-      // to there and the circle beyond.
-      {3, 91.3125, 109, 44, 88.8125},
+      // but its label beside the circle, 5 × 2.5 × 0.75 = 9.375 wide, ends a
+      // quarter text height left of the face, at 100 − 0.625, and so reaches
+      // 99.375 − 9.375 = 90: the line goes on to there and the circle beyond.
+      {3, 90, 109, 44, 87.5},
       // Main bottom bars: from C4x + 10 to BL.x at 27 − 7.
       {5, 120, 102, 20, 122.5},
       // Web bars "2%%c12" at (48 + 27)/2 = 37.5, down 3: from C3x − 2 − 7.5,
-      // on to the end of the label centred at C3x − 2 − 3.75: 95.25 − 4.6875.
-      {9, 90.5625, 109, 34.5, 88.0625},
+      // on to the end of the label that ends 0.625 left of the face: 90.
+      {9, 90, 109, 34.5, 87.5},
   };
   for (const auto& c : cases) {
     const FirstCallout f = CalloutOf(s, c.group);
@@ -161,10 +161,12 @@ TEST(BeamSectionCallouts, PositionsTable) {
     EXPECT_NEAR(f.cx, c.circleX, kTol) << c.group;
     EXPECT_NEAR(f.cy, c.lineY, kTol) << c.group;
   }
-  // A left slab stub moves the second top layer 5 further left.
+  // A left slab stub (45 to 50 high, its break mark out to 100 − 5 − 1 = 94)
+  // moves the second top layer's label, level with it, to end at 94 − 0.625:
+  // the line reaches 93.375 − 9.375 = 84.
   BeamSectionRow stub = Section(0, 0.1);
   stub.BarGroups[3] = {2, 5, 14};
-  EXPECT_NEAR(CalloutOf(stub, 3).line.x1, 86.3125, kTol);
+  EXPECT_NEAR(CalloutOf(stub, 3).line.x1, 84, kTol);
 }
 
 // Each group's label stands clear of its circle, in sections with and
@@ -187,6 +189,46 @@ TEST(BeamSectionCallouts, NoLabelUnderItsCircle) {
         for (const DrawnBox& b : DrawnBoxesOf(out)) (b.circle ? circles : labels).push_back(b);
         EXPECT_EQ(OverlappingBoxes(labels, circles), std::vector<std::string>{})
             << g << " " << single << " " << base.LeftSlabThickness;
+      }
+    }
+  }
+}
+
+// Every label stands a quarter text height (0.625) clear of the section's
+// faces, with and without slab stubs, at 1:20 and 1:25. The web bars' "4%%c12"
+// (5 characters, 5 × 2.5 × 0.75 = 9.375 wide) was centred 0.75 × 5 = 3.75
+// left of C1x = 101 at 1:20: its box ran to 97.25 + 4.6875 = 101.94, across
+// the web's left face at 100; it must end at 100 − 0.625 = 99.375 or before.
+TEST(BeamSectionCallouts, LabelsStandClearOfTheFaces) {
+  for (const int scale : {20, 25}) {
+    MemberSheetRun run = EmptyRun();
+    run.tables.SectionScale = scale;
+    for (const BeamSectionRow& base : {Section(), Section(0, 0.1, 0, 0.1), Section(0, 0.1), Section(0, 0, 0, 0.1)}) {
+      for (const bool single : {false, true}) {
+        for (const int web : {2, 4}) {
+          BeamSectionRow s = base;
+          for (const int g : {1, 3, 5, 7}) s.BarGroups[g] = {2, g, 16};
+          for (const int g : single ? std::vector<int>{2, 6} : std::vector<int>{4, 8})
+            s.BarGroups[g] = {single ? 1 : 2, g, 16};
+          s.BarGroups[9] = {web, 9, 12};
+          std::string section;
+          DrawSection(section, run, s, {100, 50}, 1);
+          const SectionGeometry geometry = ComputeSectionGeometry(run, s, {100, 50});
+          std::vector<DrawnBox> labels;
+          for (int g = 1; g <= 9; ++g) {
+            if (s.BarGroups[g].Count == 0) continue;
+            std::string out;
+            DrawBarGroupCallout(out, run, geometry, s, g);
+            for (DrawnBox b : DrawnBoxesOf(out)) {
+              if (b.circle) continue;
+              b.x0 -= 0.625, b.x1 += 0.625, b.y0 -= 0.625, b.y1 += 0.625;
+              labels.push_back(b);
+            }
+          }
+          EXPECT_EQ(TextsCrossed(labels, DrawnLinesOf(section, run.tables.LayerNames[1])), std::vector<std::string>{})
+              << scale << " " << base.LeftSlabThickness << " " << base.RightSlabThickness << " " << single << " "
+              << web;
+        }
       }
     }
   }
