@@ -387,6 +387,50 @@ TEST(SectionSheet, ColumnBarsDownBothFaces) {
   }
 }
 
+// Every main bar lies inside the tie, and each face's bars run evenly from
+// its top corner bar to its bottom one; an odd count puts its one extra bar
+// on the right face. Worked by hand for n = 5 on the shallow 0.3 x 0.22
+// section at S = 20: outline 750..765 x 169..180, tie 1 unit inside it
+// (751..764 x 170..179), bar 1 at (752, 178), Vs = 11 - 2 - 2 = 7, Hs = 11.
+// Left face bars 1, 2 at (752, 178), (752, 171); right face bars 3..5 at
+// (763, 178), (763, 174.5), (763, 171). Spacing the right face like the
+// left (7) put bar 5 at y 164, 5 units below the section; for n = 7 the left
+// took four bars and the right three bars stopped 7/3 above the bottom row.
+TEST(SectionSheet, ColumnMainBarsStayInsideTheSectionForEveryCount) {
+  const double depths[] = {0.22, 0.5};
+  for (double depth : depths) {
+    for (int n : {3, 4, 5, 6, 7, 8, 9}) {
+      FrameSheetRun run = SheetRun();
+      const ColumnSectionType t = Column(0.3, depth, {n, 20, 1});
+      const Lines centres = BarCentres(Drawn(DrawColumn(run, t)));
+      ASSERT_EQ(centres.size(), 2u * n) << depth << " " << n;
+      const ColumnSectionCell c = LayOutColumnSectionCell(run, 1);
+      const double top = c.CornerBars[1].y, bottom = c.O[4].y + 2;
+      std::vector<double> left, right;
+      for (size_t i = 0; i < centres.size(); i += 2) {
+        double x, y;
+        std::sscanf(centres[i].c_str(), "%lf %lf", &x, &y);
+        EXPECT_TRUE(x > c.T[1].x && x < c.T[2].x && y < c.T[1].y && y > c.T[4].y)
+            << depth << " " << n << ": " << centres[i];
+        (x < c.centre.x ? left : right).push_back(y);
+      }
+      EXPECT_EQ(left.size(), static_cast<size_t>(n / 2)) << depth << " " << n;
+      EXPECT_EQ(right.size(), static_cast<size_t>(n - n / 2)) << depth << " " << n;
+      for (const auto* face : {&left, &right}) {
+        const size_t m = face->size();
+        for (size_t j = 0; j < m; ++j) {
+          const double expected = m > 1 ? top - (top - bottom) * j / (m - 1) : top;
+          EXPECT_NEAR((*face)[j], expected, 0.051) << depth << " " << n << " bar " << j;
+        }
+      }
+    }
+  }
+  FrameSheetRun run = SheetRun();
+  EXPECT_EQ(BarCentres(Drawn(DrawColumn(run, Column(0.3, 0.22, {5, 20, 1})))),
+            (Lines{"752.0 178.0", "752.0 178.0", "752.0 171.0", "752.0 171.0", "763.0 178.0", "763.0 178.0",
+                   "763.0 174.5", "763.0 174.5", "763.0 171.0", "763.0 171.0"}));
+}
+
 TEST(SectionSheet, ColumnDiagonalsJoinOnlyPlacedBars) {
   const struct {
     int n;
