@@ -385,16 +385,20 @@ void DrawColumnSection(std::string& out, const FrameSheetRun& run, int k) {
   const int n = main.Count;
   const DimPoint b1 = c.CornerBars[1];
   const double Vs = c.D - 40 / S - 2, Hs = c.W - 40 / S - 2;
-  // The spacing of a face's bars; one bar a face (n = 2, 3) has none, so the
-  // right face's bar stands at the top like the left's.
-  auto faceY = [&](int steps, int h) { return h > 1 ? b1.y - Vs * steps / (h - 1) : b1.y; };
+  // Bar j (from 0) of a face of m bars: the face's bars run evenly from its
+  // top corner bar to its bottom one, each face on its own spacing; a lone
+  // bar (n = 2, 3) stands at the top.
+  auto faceY = [&](int j, int m) { return m > 1 ? b1.y - Vs * j / (m - 1) : b1.y; };
 
+  // Bars 1..h down the left face, h + 1..n down the right; an odd count's
+  // one bar more goes to the right face. Spacing the right face like the
+  // left put its last bar below the section.
   ColumnBars bars;
-  const int h = SectionRounded(n / 2.0);
+  const int h = n / 2;
   for (int i = 1; i <= h; ++i) bars.Place(i, {b1.x, faceY(i - 1, h)});
   for (int i = 1; i <= h; ++i) WriteSectionBarDots(out, dots, bars.At(i).x, bars.At(i).y);
   for (int i = h + 1; i <= n; ++i) {
-    bars.Place(i, {b1.x + Hs, faceY(i - h - 1, h)});
+    bars.Place(i, {b1.x + Hs, faceY(i - h - 1, n - h)});
     WriteSectionBarDots(out, dots, bars.At(i).x, bars.At(i).y);
   }
 
