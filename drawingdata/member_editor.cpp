@@ -6,6 +6,7 @@
 
 #include "cad/draw.h"
 #include "cad/dxf.h"
+#include "core/drawing_limits.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/text.h"
@@ -164,11 +165,6 @@ bool FieldWithin(double value, const std::string& caption, int low, int high) {
   return false;
 }
 
-// The diameters (mm) and the bar counts of a row the member drawing program
-// draws.
-constexpr int kMinDiameter = 1, kMaxDiameter = 100;
-constexpr int kMaxBars = 1000000;
-
 }  // namespace
 
 bool ReadIntegerField(const std::string& text, const std::string& caption, int& value, int low, int high) {
@@ -186,7 +182,7 @@ bool ReadIntegerField(const std::string& text, const std::string& caption, int& 
 
 bool ReadDiameterField(const std::string& text, double& mm) {
   const double read = LenientNumber(text);
-  if (!FieldWithin(std::nearbyint(read), "Đường kính thép", kMinDiameter, kMaxDiameter)) return false;
+  if (!FieldWithin(std::nearbyint(read), "Đường kính thép", kMinDrawnDiameter, kMaxDrawnDiameter)) return false;
   mm = read;
   return true;
 }
@@ -212,7 +208,7 @@ bool ReadBarInput(const MemberFieldTexts& fields, double mm, const char* startSp
   double diameter = 0;
   const double count = std::nearbyint(LenientNumber(fields.BarCount));
   if (!ReadDiameterField(fields.Diameter, diameter) || !FieldWithin(fields.LayerItem + 1, "Lớp thép", 1, layers) ||
-      !FieldWithin(count, "Số thanh thép", 1, kMaxBars))
+      !FieldWithin(count, "Số thanh thép", 1, kMaxDrawnCount))
     return false;
   in.diameter = static_cast<float>(diameter / 10);
   in.layer = static_cast<std::uint8_t>(fields.LayerItem + 1);

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/drawing_limits.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/readable_text.h"
@@ -23,13 +24,8 @@
 
 namespace zeb {
 
-// What a drawing can hold, for the numbers of the input files: counts of
-// members, rows, bars and marks; bar and tie diameters and spacings (mm);
-// lengths (m): coordinates of the frame from its origin, section sizes and
-// offsets.
-inline constexpr int kMaxFrameCount = 1000000;
-inline constexpr int kMaxBarDiameter = 100;
-inline constexpr int kMaxTieSpacing = 1000;
+// What a drawing can hold of the lengths of the input files (m): coordinates
+// of the frame from its origin, section sizes and offsets.
 inline constexpr double kMaxFrameCoordinate = 1000;
 inline constexpr double kMinSectionSize = 0.001;
 inline constexpr double kMaxSectionSize = 10;

@@ -20,7 +20,7 @@ template <typename Row, typename ReadRow>
 bool ReadRows(SlvLines& in, std::vector<Row>& rows, ReadRow row) {
   std::string word;
   int count = 0;
-  if (!in.Next() || !in.Word(word) || !in.Int(count, -kMaxFrameCount, kMaxFrameCount, "số dòng", true)) return false;
+  if (!in.Next() || !in.Word(word) || !in.Int(count, -kMaxDrawnCount, kMaxDrawnCount, "số dòng", true)) return false;
   rows.assign(1, Row{});
   for (int j = 1; j <= count; ++j) {
     Row r;
@@ -41,10 +41,10 @@ struct Stretch {
   }
 };
 
-bool ReadMark(SlvLines& in, int& mark) { return in.Int(mark, 0, kMaxFrameCount, "số hiệu"); }
+bool ReadMark(SlvLines& in, int& mark) { return in.Int(mark, 0, kMaxDrawnCount, "số hiệu"); }
 
 bool ReadDiameter(SlvLines& in, int& diameter, bool last = false) {
-  return in.Int(diameter, 1, kMaxBarDiameter, "đường kính", last);
+  return in.Int(diameter, 1, kMaxDrawnDiameter, "đường kính", last);
 }
 
 bool ReadEnds(SlvLines& in, const Stretch& along, double& start, double& end) {
@@ -54,12 +54,12 @@ bool ReadEnds(SlvLines& in, const Stretch& along, double& start, double& end) {
 // Position codes 1..4 on a beam, 1..2 on a column.
 bool ReadBarRow(SlvLines& in, const Stretch& along, int codes, FrameBarRow& r) {
   return ReadMark(in, r.Mark) && ReadDiameter(in, r.Diameter) && ReadEnds(in, along, r.Start, r.End) &&
-         in.Int(r.Count, 0, kMaxFrameCount, "số thanh") && in.Int(r.PositionCode, 1, codes, "vị trí", true);
+         in.Int(r.Count, 0, kMaxDrawnCount, "số thanh") && in.Int(r.PositionCode, 1, codes, "vị trí", true);
 }
 
 bool ReadTieZoneRow(SlvLines& in, const Stretch& along, FrameTieZoneRow& r) {
   return ReadMark(in, r.Mark) && ReadDiameter(in, r.Diameter) && ReadEnds(in, along, r.Start, r.End) &&
-         in.Int(r.Spacing, 1, kMaxTieSpacing, "bước đai", true);
+         in.Int(r.Spacing, 1, kMaxDrawnSpacing, "bước đai", true);
 }
 
 bool ReadCoordinate(SlvLines& in, double& x, std::string_view name, bool last = false) {
@@ -116,7 +116,7 @@ bool ReadColumn(SlvLines& in, kclt& c) {
   int segments = 0;
   if (!in.Next()) return false;  // "C<n>"
   if (!in.Next() || !in.Word(word) || !ReadCoordinate(in, c.X, "tọa độ") || !in.Text(c.AxisName, "tên trục") ||
-      !in.Int(segments, -kMaxFrameCount, kMaxFrameCount, "số đoạn", true))
+      !in.Int(segments, -kMaxDrawnCount, kMaxDrawnCount, "số đoạn", true))
     return false;
   // The stack stands from the ground (level 0) to its highest level.
   Stretch along;
@@ -149,7 +149,7 @@ bool ReadFrameDrawingData(FrameSheetRun& run) {
   int columns = 0;
   if (!in.Open() || !in.Next() || !in.Next() || !in.Int(beams) || !in.Int(columns, true)) return false;
   if (beams < 0 || columns < 0) return in.Fail("số dầm và số cột không được âm");
-  if (!in.InRange(beams, 0, kMaxFrameCount, "số dầm") || !in.InRange(columns, 0, kMaxFrameCount, "số cột"))
+  if (!in.InRange(beams, 0, kMaxDrawnCount, "số dầm") || !in.InRange(columns, 0, kMaxDrawnCount, "số cột"))
     return false;
 
   for (int n = 1; n <= beams; ++n) {

@@ -23,7 +23,7 @@ namespace zeb {
 // that cannot be read (an empty text included), a negative beam or column
 // count, a segment kind other than 1 or 2, an axis name that is not text, or
 // a number the drawing cannot hold (data_lines.h): a count past
-// kMaxFrameCount either way (a row or segment count of 0 or less reads
+// kMaxDrawnCount either way (a row or segment count of 0 or less reads
 // none), a diameter outside 1 .. 100 mm, a spacing outside 1 .. 1000 mm, a
 // position code other than 1..4 on a beam and 1..2 on a column, a
 // coordinate or level past 1000 m, a section size outside 0.001 .. 10 m, or

@@ -31,15 +31,15 @@ int ScheduleHookAllowance(int diameter) { return diameter == 6 ? 50 : 60; }
 namespace {
 
 // Bar lengths in mm, up to a kilometre.
-bool ReadLength(SlvLines& in, int& length) { return in.Int(length, 0, kMaxFrameCount, "chiều dài"); }
+bool ReadLength(SlvLines& in, int& length) { return in.Int(length, 0, kMaxDrawnCount, "chiều dài"); }
 
 bool ReadScheduleRow(SlvLines& in, FrameScheduleRow& r) {
-  if (!in.Int(r.Mark, 0, kMaxFrameCount, "số hiệu") || !in.Int(r.ShapeCode) || !ReadLength(in, r.Length1))
+  if (!in.Int(r.Mark, 0, kMaxDrawnCount, "số hiệu") || !in.Int(r.ShapeCode) || !ReadLength(in, r.Length1))
     return false;
   const int legs = r.ShapeCode == 2 || r.ShapeCode == 4 ? 1 : r.ShapeCode == 3 ? 2 : 0;
   if (legs >= 1 && !ReadLength(in, r.Length2)) return false;
   if (legs == 2 && !ReadLength(in, r.Length3)) return false;
-  if (!in.Int(r.Diameter, 1, kMaxBarDiameter, "đường kính") || !in.Int(r.Count, 0, kMaxFrameCount, "số thanh", true))
+  if (!in.Int(r.Diameter, kMinDrawnDiameter, kMaxDrawnDiameter, "đường kính") || !in.Int(r.Count, 0, kMaxDrawnCount, "số thanh", true))
     return false;
   r.CutLength = ScheduleCutLength(r);
   return true;
@@ -53,7 +53,7 @@ bool ReadFrameScheduleFile(const std::string& file, std::vector<FrameScheduleRow
   int count = 0;
   if (!in.Open() || !in.Next() || !in.Next() || !in.Int(count, true)) return false;
   // A count of 0 or less: no rows.
-  if (!in.InRange(count, -kMaxFrameCount, kMaxFrameCount, "số dòng")) return false;
+  if (!in.InRange(count, -kMaxDrawnCount, kMaxDrawnCount, "số dòng")) return false;
   std::vector<FrameScheduleRow> read(1);
   for (int i = 1; i <= count; ++i) {
     FrameScheduleRow r;

@@ -33,7 +33,7 @@ int ScheduleHookAllowance(int diameter);
 // (data_lines.h) naming the file and the line: the file cannot be opened,
 // ends before its last row, or a row lacks a value or holds one that is not
 // an integer, or one the schedule cannot hold (a count, mark or length in mm
-// past kMaxFrameCount or below 0, a diameter outside 1 .. 100 mm); `rows` is
+// past kMaxDrawnCount or below 0, a diameter outside 1 .. 100 mm); `rows` is
 // then left empty (entry 0 only).
 bool ReadFrameScheduleFile(const std::string& file, std::vector<FrameScheduleRow>& rows);
 

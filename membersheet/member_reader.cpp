@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "core/drawing_limits.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/number_line.h"
@@ -24,17 +25,8 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-// The largest count of anything in a member file (spans, bars, members):
-// far beyond any drawing, and safe from overflow when counts are added.
-constexpr int kMaxCount = 1000000;
 constexpr int kAnyInt = std::numeric_limits<int>::max();
 
-// Bar and stirrup diameters (mm) and stirrup spacings (mm) that can be drawn.
-// A bar without a diameter (the editor writes 0 for one added without it)
-// cannot be drawn, nor scheduled.
-constexpr int kMinDiameter = 1;
-constexpr int kMaxDiameter = 100;
-constexpr int kMaxSpacing = 1000;
 // The position codes of a beam's main bars (1 top .. 4 bottom, 5 web) and of
 // a column's bars of layout kind 1 (1 faces, 2 inner pair, 3 centre line):
 // a bar of another code has no line to be drawn on. A bar row holds at
@@ -146,8 +138,8 @@ bool ReadCounts(MemberLines& in, MemberSheetRun& run) {
       !in.Integer(V(d, 3), -kAnyInt, kAnyInt, "chế độ vẽ", run.MemberDrawMode))
     return false;
   if (run.MemberBeamCount < 0 || run.MemberColumnCount < 0) return in.Fail("số dầm và số cột không được âm");
-  return in.Integer(V(d, 1), 0, kMaxCount, "số dầm", run.MemberBeamCount) &&
-         in.Integer(V(d, 2), 0, kMaxCount, "số cột", run.MemberColumnCount);
+  return in.Integer(V(d, 1), 0, kMaxDrawnCount, "số dầm", run.MemberBeamCount) &&
+         in.Integer(V(d, 2), 0, kMaxDrawnCount, "số cột", run.MemberColumnCount);
 }
 
 // Where the bars and zones of a member may lie: span (segment) i reaches
@@ -211,8 +203,8 @@ bool ReadZones(MemberLines& in, std::vector<MemberBarRow>& rows, int firstRowNum
     if (!in.Numbers(d)) return false;
     MemberBarRow r;
     r.RowNumber = firstRowNumber + j;
-    if (!in.Integer(V(d, 1), kMinDiameter, kMaxDiameter, "đường kính", r.Diameter) ||
-        !in.Integer(V(d, 2), 0, kMaxSpacing, "bước đai", r.Spacing) || !ReadEnds(in, d, 3, spans, span, reach, r))
+    if (!in.Integer(V(d, 1), kMinDrawnDiameter, kMaxDrawnDiameter, "đường kính", r.Diameter) ||
+        !in.Integer(V(d, 2), 0, kMaxDrawnSpacing, "bước đai", r.Spacing) || !ReadEnds(in, d, 3, spans, span, reach, r))
       return false;
     rows.push_back(r);
   }
@@ -240,9 +232,9 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
   beam.Name = std::string(Trimmed(name));
   int spans = 0;
   beam.Level = V(d, 2);
-  if (!in.Integer(V(d, 1), 0, kMaxCount, "số nhịp", spans) ||
+  if (!in.Integer(V(d, 1), 0, kMaxDrawnCount, "số nhịp", spans) ||
       !in.Real(beam.Level, -kMaxCoordinate, kMaxCoordinate, "cao độ") ||
-      !in.Integer(V(d, 3), 0, kMaxCount, "số lượng", beam.Quantity))
+      !in.Integer(V(d, 3), 0, kMaxDrawnCount, "số lượng", beam.Quantity))
     return false;
   for (int i = 1; i <= spans; ++i) {
     if (!in.Numbers(d)) return false;
@@ -280,9 +272,9 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
     if (!in.Numbers(d)) return false;
     MemberBarRow r;
     r.RowNumber = j;
-    if (!in.Integer(V(d, 1), kMinDiameter, kMaxDiameter, "đường kính", r.Diameter) ||
+    if (!in.Integer(V(d, 1), kMinDrawnDiameter, kMaxDrawnDiameter, "đường kính", r.Diameter) ||
         !in.Integer(V(d, 2), 1, kBeamLayers, "lớp", r.Layer) ||
-        !in.Integer(V(d, 3), kMinBars, kMaxCount, "số thanh", r.BarCount) ||
+        !in.Integer(V(d, 3), kMinBars, kMaxDrawnCount, "số thanh", r.BarCount) ||
         !ReadEnds(in, d, 4, spans, "nhịp", BeamReach(beam), r))
       return false;
     // The first top row of several bars runs through; later ones are extra
@@ -331,8 +323,8 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
   if (!in.Next(name) || !in.Numbers(d)) return false;
   col.Name = std::string(Trimmed(name));
   int segments = 0;
-  if (!in.Integer(V(d, 1), 0, kMaxCount, "số đoạn", segments) ||
-      !in.Integer(V(d, 2), 0, kMaxCount, "số lượng", col.Quantity))
+  if (!in.Integer(V(d, 1), 0, kMaxDrawnCount, "số đoạn", segments) ||
+      !in.Integer(V(d, 2), 0, kMaxDrawnCount, "số lượng", col.Quantity))
     return false;
   for (int i = 1; i <= segments; ++i) {
     if (!in.Numbers(d)) return false;
@@ -372,9 +364,9 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
     if (!in.Integer(V(d, 1), 0, 1, "loại thanh", r.BarKind)) return false;
     const int shift = r.BarKind;
     r.RowNumber = j;
-    if (!in.Integer(V(d, 2), kMinDiameter, kMaxDiameter, "đường kính", r.Diameter) ||
+    if (!in.Integer(V(d, 2), kMinDrawnDiameter, kMaxDrawnDiameter, "đường kính", r.Diameter) ||
         (shift && !in.Integer(V(d, 3), 1, kColumnLayers, "lớp", r.Layer)) ||
-        !in.Integer(V(d, 3 + shift), kMinBars, kMaxCount, "số thanh", r.BarCount) ||
+        !in.Integer(V(d, 3 + shift), kMinBars, kMaxDrawnCount, "số thanh", r.BarCount) ||
         !ReadEnds(in, d, 4 + shift, segments, "đoạn", ColumnReach(col), r))
       return false;
     col.MainBars.push_back(r);
@@ -443,7 +435,7 @@ bool ReadMemberBeamsAndColumns(MemberSheetRun& run) {
     run.CombinedTitle = std::string(t.substr(0, blank));
     const std::string_view rest = blank == std::string_view::npos ? std::string_view{} : Trimmed(t.substr(blank));
     if (!ParseInt(rest, run.CombinedValue)) return in.Fault(rest);
-    if (!in.Integer(run.CombinedValue, 0, kMaxCount, "số lượng", run.CombinedValue)) return false;
+    if (!in.Integer(run.CombinedValue, 0, kMaxDrawnCount, "số lượng", run.CombinedValue)) return false;
   }
   return ReadBeams(in, run, false) && ReadColumns(in, run, !oneFile, !oneFile);
 }
