@@ -57,7 +57,13 @@ void LoadEngineeringTables(const fs::path& workingDir, EngineeringTables& tables
   HandleEveryTable(tables, kTableLoad);
 }
 
-void SetEngineeringTableDefaults(EngineeringTables& tables) { HandleEveryTable(tables, kTableDefaults); }
+void SetEngineeringTableDefaults(EngineeringTables& tables) {
+  // A load without files gives the built-in tables and, whatever the files
+  // held, the built-in service tables: the same here, or every routine that
+  // reads a characteristic strength would see zeros.
+  HandleEveryTable(tables, kTableDefaults);
+  SetBuiltInServiceTables(tables);
+}
 
 namespace table_files {
 

@@ -167,7 +167,8 @@ EngineeringTables& GlobalEngineeringTables();
 void LoadEngineeringTables(const std::filesystem::path& workingDir,
                            EngineeringTables& tables = GlobalEngineeringTables());
 
-// Sets all nine tables to their built-in values, reading and writing no file.
+// Sets all nine tables to their built-in values, reading and writing no file:
+// the tables a load from a folder without table files gives.
 void SetEngineeringTableDefaults(EngineeringTables& tables);
 
 // File names of the tables, as the program writes them when none exists.

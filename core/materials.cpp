@@ -263,6 +263,12 @@ bool HandleRebarTable(EngineeringTables& t, int mode) {
   return HandleMaterialTable(t, mode, kRebarFile, ReadRebar, SetRebarDefaults, SetRebarService, RebarText);
 }
 
+void SetBuiltInServiceTables(EngineeringTables& t) {
+  SetConcrete5574Service(t);
+  SetConcrete356Service(t);
+  SetRebarService(t);
+}
+
 // ---------------------------------------------------------------- lookups
 
 namespace {

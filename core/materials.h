@@ -21,6 +21,10 @@ bool HandleConcrete5574Table(EngineeringTables& t, int mode);
 bool HandleConcrete356Table(EngineeringTables& t, int mode);
 bool HandleRebarTable(EngineeringTables& t, int mode);
 
+// The three service tables (concrete 5574, concrete 356, reinforcement) at
+// their built-in values, as every load leaves them.
+void SetBuiltInServiceTables(EngineeringTables& t);
+
 // The material constants of one member section, kG/cm2.
 struct DesignMaterials {
   float Ra = 0;      // design strength of the main bars (Rs), their compressive value

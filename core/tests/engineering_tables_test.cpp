@@ -116,6 +116,35 @@ TEST_F(TablesTest, EmptyFolderGetsAllNineFilesInTheirLayouts) {
   EXPECT_TRUE(phi[21].ends_with("   0.026  14.000")) << phi[21];
 }
 
+// The built-in tables are one thing however they are reached: setting the
+// defaults gives what a load from a folder without table files gives,
+// service tables included (the characteristic strengths that the BS 8110
+// routine and the serviceability checks read: AII 3000, 250# 140 / 13,
+// B20 150 / 14 kG/cm2).
+TEST_F(TablesTest, DefaultsAreWhatALoadWithoutFilesGives) {
+  const EngineeringTables loaded = Loaded(), d = Defaults();
+  EXPECT_EQ(d.RebarServiceTable[2].Compressive, 3000);
+  EXPECT_EQ(d.ConcreteServiceTable5574[3].Compressive, 140);
+  EXPECT_EQ(d.ConcreteServiceTable5574[3].Tensile, 13);
+  EXPECT_EQ(d.ConcreteServiceTable356[7].Compressive, 150);
+  EXPECT_EQ(d.ConcreteServiceTable356[7].Tensile, 14);
+  const auto same = [](const KServiceStrength& a, const KServiceStrength& b) {
+    return a.Compressive == b.Compressive && a.Tensile == b.Tensile;
+  };
+  for (int i = 1; i <= kGradeCount5574; ++i) {
+    EXPECT_TRUE(same(d.ConcreteServiceTable5574[i], loaded.ConcreteServiceTable5574[i])) << i;
+    EXPECT_EQ(d.ConcreteTable5574[i].Rn, loaded.ConcreteTable5574[i].Rn) << i;
+  }
+  for (int i = 1; i <= kClassCount356; ++i) {
+    EXPECT_TRUE(same(d.ConcreteServiceTable356[i], loaded.ConcreteServiceTable356[i])) << i;
+    EXPECT_EQ(d.ConcreteTable356[i].Rn, loaded.ConcreteTable356[i].Rn) << i;
+  }
+  for (int i = 1; i <= kRebarGroupCount; ++i) {
+    EXPECT_TRUE(same(d.RebarServiceTable[i], loaded.RebarServiceTable[i])) << i;
+    EXPECT_EQ(d.RebarTable[i].Compressive, loaded.RebarTable[i].Compressive) << i;
+  }
+}
+
 // Every value of a table loaded back from the files it wrote equals the
 // built-in value, to the decimals the file carries.
 TEST_F(TablesTest, FilesReadBackToTheBuiltInValues) {
