@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+
+#include "design/rc/tension_members.h"
 
 namespace zeb {
 
@@ -107,19 +110,17 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
   }
   const RcUnits u = RcUnitsOf(choice);
   const double net = (x.b - s.cb * u.length) * (x.h - s.ch * u.length);
-  const double gross = x.b * x.h;
-  const double first = minTotal / gross;
+  const double first = minTotal / (x.b * x.h);
   for (int step = 0;; ++step) {
     const double mu = first + step * kRatioStep;
-    const double As = net * mu;
-    // More steel than section: no ratio carries the forces.
-    if (As > gross) {
+    const double As = std::max(net * mu, minTotal);
+    if (AboveLargestSteelRatio(As / net)) {
       r.status = RcStatus::kSectionTooSmall;
       return r;
     }
     const Evaluation e = Evaluate(x, As);
     if (!e.suffices) continue;
-    r.total = std::max(As, minTotal);
+    r.total = As;
     r.n = e.n;
     if (standard == ConcreteStandard::k356) {
       r.eta = e.n;
@@ -153,6 +154,48 @@ BiaxialCheck CheckBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoi
   const Evaluation e = Evaluate(x, total);
   r.carries = e.suffices;
   r.n = e.n;
+  return r;
+}
+
+BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                        const BiaxialSection& s, const BiaxialForces& f, double minTotal) {
+  BiaxialSteel r;
+  if (!LookUpRcMaterials(standard, choice, r.materials)) {
+    r.status = RcStatus::kUnknownMaterials;
+    return r;
+  }
+  const RcUnits u = RcUnitsOf(choice);
+  const double net = (s.b - s.cb) * (s.h - s.ch) * u.length * u.length;
+  if (s.b - 2 * s.cb <= 0 || s.h - 2 * s.ch <= 0) {
+    r.status = RcStatus::kNoEffectiveDepth;
+    return r;
+  }
+  if (f.N < 0) {
+    r.status = RcStatus::kAxialOutOfScope;
+    return r;
+  }
+  // Each plane's tension design, both faces; under two moments each plane
+  // takes half of N and the two sets of bars add up.
+  const ColumnSection planeH{s.b, s.h, s.ch, s.ch, 1, 0}, planeB{s.h, s.b, s.cb, s.cb, 1, 0};
+  const bool both = f.Mb != 0 && f.Mh != 0;
+  const double share = both ? f.N / 2 : f.N;
+  double total = 0;
+  for (const auto& [section, M, used] : {std::tuple{planeH, f.Mh, f.Mh != 0 || f.Mb == 0},
+                                         std::tuple{planeB, f.Mb, f.Mb != 0}}) {
+    if (!used) continue;
+    const ColumnSteel plane = DesignTensionRectMember(standard, choice, section, 0, share, M);
+    if (plane.status != RcStatus::kDone) {
+      r.status = plane.status;
+      return r;
+    }
+    total += plane.face1 + plane.face2;
+  }
+  total = std::max(total, minTotal);
+  if (AboveLargestSteelRatio(total / net)) {
+    r.status = RcStatus::kSectionTooSmall;
+    return r;
+  }
+  r.total = total;
   return r;
 }
 

@@ -38,8 +38,21 @@ struct BiaxialSteel {
   DesignMaterials materials;
 };
 
+// The total steel, at least minTotal; kSectionTooSmall when no total up to
+// kColumnMaxSteelRatio of the area inside the bar layers, (b - cb) (h - ch),
+// carries the forces.
 BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                  const BiaxialSection& s, const BiaxialForces& f, double minTotal);
+
+// A member with bars on all four faces in tension N (positive; a
+// compression is out of scope) under the moments Mb and Mh: the tension
+// design of the plane of the one moment, both its faces; under two moments
+// the sum of the tension designs of the two planes, each under N/2 (each set
+// of bars carries its share, so together they carry the whole). Bars at the
+// covers cb and ch of the section, the total at least minTotal;
+// kSectionTooSmall above kColumnMaxSteelRatio of (b - cb) (h - ch).
+BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                        const BiaxialSection& s, const BiaxialForces& f, double minTotal);
 
 struct BiaxialCheck {
   RcStatus status = RcStatus::kDone;

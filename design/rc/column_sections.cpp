@@ -13,6 +13,10 @@ namespace {
 // ratio; they converge in a handful.
 constexpr int kMaxRounds = 200;
 constexpr double kRatioTolerance = 0.0005;
+// The steps by which designed faces grow to meet the check.
+constexpr double kRaise = 1.001;
+constexpr double kLeastRaise = 0.01;  // cm2
+constexpr int kMaxRaises = 1000;
 
 // One eccentric computation in cm and kG: the faces by the sign of M, the
 // eccentricity with its accidental part and the effective depth.
@@ -74,32 +78,99 @@ ColumnSteel AsBeam(ConcreteStandard standard, const RcMaterialsChoice& choice, c
 
 // Whether the faces hold more steel than a column can take.
 bool AbovePlaceable(const Eccentric& e, double tension, double compression) {
-  return tension / (e.b * (e.h - e.at)) + compression / (e.b * (e.h - e.ac)) > kColumnMaxSteelRatio;
+  return AboveLargestSteelRatio(RectFacesSteelRatio(e.b, e.h, e.at, tension, e.ac, compression));
 }
 
-// The designed faces, or a section too small when they cannot be placed.
-ColumnSteel Faces(const Eccentric& e, double tension, double compression, double eta, const DesignMaterials& m) {
+// Centric compression: N <= phi (Rn b h + Ra (Fa + Fa')), phi by l0/b. The
+// concrete counts whole: within the largest steel ratio the bars take
+// nothing worth deducting from it.
+double CentricPhi(const Eccentric& e) { return CentricPhiRect(e.l0 / e.b); }
+
+bool CentricCarries(const Eccentric& e, const DesignMaterials& m, double total) {
+  return e.N <= CentricPhi(e) * (m.Rn * e.b * e.h + m.Ra * total);
+}
+
+// The area of each face at which the centric check holds, 0 when the
+// concrete alone carries N; raised by the last rounding step should the
+// check's own sum fall short.
+double CentricFace(const Eccentric& e, const DesignMaterials& m) {
+  double fa = std::max((e.N / CentricPhi(e) - m.Rn * e.b * e.h) / (2 * m.Ra), 0.0);
+  for (int ulp = 0; ulp < 8 && !CentricCarries(e, m, 2 * fa); ++ulp) fa = std::nextafter(fa, 2 * fa + 1);
+  return fa;
+}
+
+// Whether faces fa (in tension) and fc carry the eccentric forces e: the
+// centric rule, and the eccentric one with eta of the total steel ratio.
+struct Capacity {
+  bool carries = false;
+  double eta = 1;
+};
+
+Capacity Carries(ConcreteStandard standard, const DesignMaterials& m, const Eccentric& e, double fa, double fc) {
+  Capacity r;
+  if (!CentricCarries(e, m, fa + fc)) return r;
+  const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
+  const ColumnEta eta = ComputeColumnEta(standard, m, EtaOf(e, (fa + fc) / (e.b * e.h)));
+  if (eta.buckles) return r;
+  r.eta = eta.eta;
+  const double etaE0 = eta.eta * e.e0;
+  const double arm = e.h0 - e.ac;
+  double x = (e.N + Ra * fa - Ra * fc) / (Rn * e.b);
+  const auto compressedZoneHolds = [&](double zone) {
+    const double ecc = etaE0 + e.h / 2 - e.at;
+    return Rn * e.b * zone * (e.h0 - zone / 2) + Ra * fc * arm >= e.N * ecc;
+  };
+  if (x >= 2 * e.ac && x <= a0 * e.h0) {
+    r.carries = compressedZoneHolds(x);
+  } else if (x < 2 * e.ac) {
+    r.carries = Ra * fa * arm >= e.N * (e.ac + etaE0 - e.h / 2);
+  } else {
+    x = SmallEccentricityX(e, a0, etaE0);
+    r.carries = compressedZoneHolds(x);
+    if (x > 0.9 * e.h0) {
+      const double eccFar = etaE0 - e.h / 2 + e.ac;
+      r.carries = r.carries && Rn * e.b * x * (x / 2 - e.at) + Ra * (1 - etaE0 / e.h0) * fa * arm >= e.N * eccFar;
+    }
+  }
+  return r;
+}
+
+// The designed faces, or a section too small when they cannot be placed. A
+// moment never leaves the faces below what centric compression by the same
+// N gives them together (the eccentric rule counts slenderness by eta in the
+// plane of bending, the centric one by phi of l0/b); what they lack goes to
+// both alike. The ratio iteration settles within its tolerance, with eta of
+// the ratio before: where that leaves the faces a little short of the
+// check, both grow by 0.1 % steps (at least 0.01 cm2) until it holds, so
+// that a designed section passes the check by construction.
+ColumnSteel Faces(ConcreteStandard standard, const Eccentric& e, double tension, double compression,
+                  const DesignMaterials& m) {
+  const double shortOfCentric = CentricFace(e, m) - (tension + compression) / 2;
+  if (shortOfCentric > 0) tension += shortOfCentric, compression += shortOfCentric;
+  Capacity c = Carries(standard, m, e, tension, compression);
+  for (int step = 0; !c.carries; ++step) {
+    if (AbovePlaceable(e, tension, compression)) return Steel(RcStatus::kSectionTooSmall, m);
+    if (step == kMaxRaises) return Steel(RcStatus::kNotConverged, m);
+    tension += std::max(tension * (kRaise - 1), kLeastRaise);
+    compression += std::max(compression * (kRaise - 1), kLeastRaise);
+    c = Carries(standard, m, e, tension, compression);
+  }
   if (AbovePlaceable(e, tension, compression)) return Steel(RcStatus::kSectionTooSmall, m);
   ColumnSteel r = Steel(RcStatus::kDone, m);
   r.face1 = e.face1InTension ? tension : compression;
   r.face2 = e.face1InTension ? compression : tension;
-  r.eta = eta;
+  r.eta = c.eta;
   return r;
 }
 
-ColumnSteel CentricSymmetric(const Eccentric& e, const DesignMaterials& m, double minArea) {
-  const double phi = CentricPhiRect(e.l0 / e.b);
-  const double gross = e.b * e.h;
-  double fa = 0;
-  for (int round = 0; round < kMaxRounds; ++round) {
-    const double previous = fa;
-    fa = std::max((e.N / phi - m.Rn * (gross - 2 * fa)) / (2 * m.Ra), minArea);
-    if (fa / gross < 0.015 || std::fabs(fa - previous) < 0.01 || 2 * fa > gross) break;
-  }
+// Centric compression: each face the centric area, at least its minimum.
+ColumnSteel Centric(const Eccentric& e, const DesignMaterials& m, double min1, double min2) {
+  const double fa = CentricFace(e, m);
+  const double face1 = std::max(fa, min1), face2 = std::max(fa, min2);
   // A section too small still reports the phi it was designed with.
-  ColumnSteel r = Steel(2 * fa > gross || AbovePlaceable(e, fa, fa) ? RcStatus::kSectionTooSmall : RcStatus::kDone, m);
-  if (r.status == RcStatus::kDone) r.face1 = r.face2 = fa;
-  r.eta = phi;
+  ColumnSteel r = Steel(AbovePlaceable(e, face1, face2) ? RcStatus::kSectionTooSmall : RcStatus::kDone, m);
+  if (r.status == RcStatus::kDone) r.face1 = face1, r.face2 = face2;
+  r.eta = CentricPhi(e);
   return r;
 }
 
@@ -180,7 +251,7 @@ ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMateria
     return r;
   }
   if (e.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
-  if (e.M == 0) return CentricSymmetric(e, m, minArea);
+  if (e.M == 0) return Centric(e, m, minArea, minArea);
   const double arm = e.h0 - e.ac;
   if (arm <= 0) return Steel(RcStatus::kSectionTooSmall, m);
   const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
@@ -205,7 +276,12 @@ ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMateria
     // More steel than concrete: no ratio carries the forces.
     if (2 * fa > e.b * e.h) return Steel(RcStatus::kSectionTooSmall, m);
     const double next = fa / (e.b * e.h);
-    if (std::fabs(next - mu) <= kRatioTolerance) return Faces(e, fa, fa, eta.eta, m);
+    if (std::fabs(next - mu) <= kRatioTolerance) return Faces(standard, e, fa, fa, m);
+    // A ratio that swings between two values takes the larger.
+    if (round == kMaxRounds - 1) {
+      const double larger = std::max(fa, mu * e.b * e.h);
+      return Faces(standard, e, larger, larger, m);
+    }
     mu = next;
   }
   return Steel(RcStatus::kNotConverged, m);
@@ -219,6 +295,7 @@ ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMateri
   const Eccentric e = SetUp(choice, s, f);
   if (e.N == 0 && e.M != 0) return AsBeam(standard, choice, s, f.M, minFace1, minFace2);
   if (e.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
+  if (e.M == 0) return Centric(e, m, minFace1, minFace2);
   const double arm = e.h0 - e.ac;
   if (arm <= 0) return Steel(RcStatus::kSectionTooSmall, m);
   const double minTension = e.face1InTension ? minFace1 : minFace2;
@@ -227,6 +304,7 @@ ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMateri
   const double gross = e.b * e.h;
   const double xb = 0.4 * (1.25 * e.h - a0 * e.h0);
   double mu = (minFace1 + minFace2) / gross;
+  double before[2] = {0, 0};  // the faces of the round before
   for (int round = 0; round < kMaxRounds; ++round) {
     const ColumnEta eta = ComputeColumnEta(standard, m, EtaOf(e, mu));
     if (eta.buckles) return Steel(RcStatus::kSectionTooSmall, m);
@@ -250,7 +328,10 @@ ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMateri
     }
     if (fa + fc > gross) return Steel(RcStatus::kSectionTooSmall, m);
     const double next = (fa + fc) / gross;
-    if (std::fabs(next - mu) <= kRatioTolerance) return Faces(e, fa, fc, eta.eta, m);
+    if (std::fabs(next - mu) <= kRatioTolerance) return Faces(standard, e, fa, fc, m);
+    // A ratio that swings between two values takes the larger faces of both.
+    if (round == kMaxRounds - 1) return Faces(standard, e, std::max(fa, before[0]), std::max(fc, before[1]), m);
+    before[0] = fa, before[1] = fc;
     mu = next;
   }
   return Steel(RcStatus::kNotConverged, m);
@@ -278,29 +359,16 @@ ColumnCheck CheckRectColumn(ConcreteStandard standard, const RcMaterialsChoice& 
   }
   const double fa = e.face1InTension ? face1Area : face2Area;
   const double fc = e.face1InTension ? face2Area : face1Area;
-  const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
-  const ColumnEta eta = ComputeColumnEta(standard, m, EtaOf(e, (fa + fc) / (e.b * e.h)));
-  if (eta.buckles) return r;  // carries stays false
-  r.eta = eta.eta;
-  const double etaE0 = eta.eta * e.e0;
-  const double arm = e.h0 - e.ac;
-  double x = (e.N + Ra * fa - Ra * fc) / (Rn * e.b);
-  const auto compressedZoneHolds = [&](double zone) {
-    const double ecc = etaE0 + e.h / 2 - e.at;
-    return Rn * e.b * zone * (e.h0 - zone / 2) + Ra * fc * arm >= e.N * ecc;
-  };
-  if (x >= 2 * e.ac && x <= a0 * e.h0) {
-    r.carries = compressedZoneHolds(x);
-  } else if (x < 2 * e.ac) {
-    r.carries = Ra * fa * arm >= e.N * (e.ac + etaE0 - e.h / 2);
-  } else {
-    x = SmallEccentricityX(e, a0, etaE0);
-    r.carries = compressedZoneHolds(x);
-    if (x > 0.9 * e.h0) {
-      const double eccFar = etaE0 - e.h / 2 + e.ac;
-      r.carries = r.carries && Rn * e.b * x * (x / 2 - e.at) + Ra * (1 - etaE0 / e.h0) * fa * arm >= e.N * eccFar;
-    }
+  // Centric compression by phi, as designed; a moment adds the eccentric
+  // rule to it.
+  if (e.M == 0) {
+    r.eta = CentricPhi(e);
+    r.carries = CentricCarries(e, m, fa + fc);
+    return r;
   }
+  const Capacity c = Carries(standard, m, e, fa, fc);
+  r.carries = c.carries;
+  r.eta = c.eta;
   return r;
 }
 

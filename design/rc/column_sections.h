@@ -62,13 +62,15 @@ struct ColumnSteel {
 };
 
 // Equal steel on both faces, each at least minArea. M = 0 is centric
-// compression (eta := phi of l0/b); N = 0 with M != 0 is designed as a beam
-// (face 1 at the bottom) and both faces take the larger area. Under
-// compression, faces above kColumnMaxSteelRatio end as kSectionTooSmall
-// (both areas 0), as does more steel than concrete.
+// compression, N <= phi (Rn b h + Ra (Fa + Fa')) with phi of l0/b (eta :=
+// phi); under a moment no face falls below that centric area, and the faces
+// pass CheckRectColumn. N = 0 with M != 0 is designed as a beam (face 1 at
+// the bottom) and both faces take the larger area. Under compression, faces
+// above kColumnMaxSteelRatio end as kSectionTooSmall (both areas 0).
 ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                       const ColumnSection& s, const ColumnForces& f, double minArea);
-// Steel of each face, each at least its minimum; above
+// Steel of each face, each at least its minimum, as the symmetric routine
+// for M = 0 and for the centric floor and the check; above
 // kColumnMaxSteelRatio kSectionTooSmall. N = 0 with M != 0 is designed as a
 // beam.
 ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
@@ -82,7 +84,8 @@ struct ColumnCheck {
   DesignMaterials materials;
 };
 
-// Whether the given face areas carry N and M. N = 0 checks the beam capacity.
+// Whether the given face areas carry N and M: M = 0 by the centric rule,
+// otherwise by it and the eccentric one. N = 0 checks the beam capacity.
 ColumnCheck CheckRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice, const ColumnSection& s,
                             const ColumnForces& f, double face1Area, double face2Area);
 

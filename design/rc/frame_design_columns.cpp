@@ -96,6 +96,11 @@ bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   const double areaA1 = second ? H * (B - A1) : B * (H - A1);
   r.ColRatioA2 = static_cast<float>(r.ColAsA2 / areaA2 / f2);
   r.ColRatioA1 = static_cast<float>(r.ColAsA1 / areaA1 / f2);
+  // Faces raised to each other (or a beam's) may hold more than can be placed.
+  if (status == RcStatus::kDone && AboveLargestSteelRatio(double(r.ColRatioA1) + r.ColRatioA2)) {
+    status = RcStatus::kSectionTooSmall;
+    r.ColAsA1 = r.ColAsA2 = r.ColRatioA1 = r.ColRatioA2 = 0;
+  }
   // Each face's share of the largest ratio, for the tables to hold against.
   const float faceLimit = static_cast<float>(kColumnMaxSteelRatio / 2);
   r.ColRatioFixed = {faceLimit, faceLimit};
@@ -106,25 +111,30 @@ bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   return status == RcStatus::kDone;
 }
 
-// The forces a round section is designed for.
+// The forces a round section is designed for: N as the frame gives it
+// (tension positive), the others by magnitude.
 struct RoundForces {
   ColumnForces forces;
   double Q = 0;
 };
 
 // One row of a round station into r and t: the total steel inside the bar
-// circle and the stirrups of the rectangle of the same area. False when the
-// section routine refused the row.
+// circle (of a member in tension by the tension routine) and the stirrups
+// of the rectangle of the same area. False when the section routine refused
+// the row.
 bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                           const RoundForces& f, double length, const FrameDesignWorkspace& w,
                           StationDesignResult& r, float& t) {
   const double R = s.OuterDiameter / 2, A1 = e.CoverA1, f2 = w.LengthToCm * w.LengthToCm;
   const double core = kPi * (R - A1) * (R - A1);
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * core * f2);
+  const RoundSection section{R, A1, e.LengthFactorX, length};
+  const bool tension = f.forces.N > 0;
   const RoundColumnSteel steel =
-      DesignRoundColumn(standard, c, RoundSection{R, A1, e.LengthFactorX, length}, f.forces, r.AsTotalMin);
+      tension ? DesignRoundTensionMember(standard, c, section, f.forces.N, f.forces.M, r.AsTotalMin)
+              : DesignRoundColumn(standard, c, section, f.forces, r.AsTotalMin);
   r.AsTotal = static_cast<float>(steel.total);
-  r.Eta = static_cast<float>(steel.eta);
+  if (!tension) r.Eta = static_cast<float>(steel.eta);
   r.RatioTotal = static_cast<float>(r.AsTotal / core / f2);
   // Both covers being equal, the sign of the moment (here N) has no effect.
   t = static_cast<float>(DesignRoundColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, s.OuterDiameter,
@@ -250,9 +260,8 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
       w.Refused[k] = !DesignRectColumnRow(pass, c, e, s, q, longTerm, length, second, w, w.Rows[k],
                                           second ? w.Spacing2[k] : w.Spacing[k]);
       w.Computed[k] = true;
-    } else if (round && q[kN] < 0) {
-      const RoundForces f{{std::fabs(longTerm[kN]), std::fabs(longTerm[kM33]), std::fabs(q[kN]), std::fabs(q[kM33])},
-                          q[kQ22]};
+    } else if (round && q[kN] != 0) {
+      const RoundForces f{{std::fabs(longTerm[kN]), std::fabs(longTerm[kM33]), q[kN], std::fabs(q[kM33])}, q[kQ22]};
       w.Refused[k] = !DesignRoundColumnRow(pass.standard, c, e, s, f, length, w, w.Rows[k], w.Spacing[k]);
       w.Computed[k] = true;
     }
@@ -262,10 +271,17 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
     KeepTotalStation(e, j, rows, w, !pass.truss, false, lists);
     return;
   }
-  const bool refused = KeepFaceStation(e, j, rows, w, second, !pass.truss, lists);
+  bool refused = KeepFaceStation(e, j, rows, w, second, !pass.truss, lists);
   if (second || FirstComputed(w, rows) == 0) return;
-  if (!pass.truss && e.BarArrangement == 1) MatchFaces(j, lists);
   StationDesignResult& kept = lists.results[j];
+  if (!pass.truss && e.BarArrangement == 1) {
+    MatchFaces(j, lists);
+    // The larger face on both sides may be more than the section holds.
+    if (!refused && AboveLargestSteelRatio(double(kept.ColRatioA1) + kept.ColRatioA2)) {
+      refused = true;
+      kept.ColAsA1 = kept.ColAsA2 = kept.ColRatioA1 = kept.ColRatioA2 = 0;
+    }
+  }
   // A section too small has no bars to choose.
   kept.Bars1 = refused ? BarLayout{}
                        : SelectBarLayouts(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, kept.ColAsA1, s.Width, s.Depth)
@@ -315,17 +331,23 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
                      const ForceRow& q, const ForceRow& longTerm, double L, const FrameDesignWorkspace& w,
                      StationDesignResult& r, float& t) {
   const double B = s.Width, H = s.Depth, A1 = e.CoverA1, A2 = e.CoverA2, f2 = w.LengthToCm * w.LengthToCm;
+  // A member in tension goes through the tension routines, as under the
+  // other codes: the biaxial method is one of compression.
+  const bool tension = q[kN] > 0;
   if (s.Shape == kShapeRound) {
-    const RoundForces f{{-longTerm[kN], std::hypot(longTerm[kM33], longTerm[kM22]), std::fabs(q[kN]),
+    const RoundForces f{{-longTerm[kN], std::hypot(longTerm[kM33], longTerm[kM22]), q[kN],
                          std::hypot(q[kM33], q[kM22])},
                         std::hypot(q[kQ22], q[kQ33])};
     return DesignRoundColumnRow(standard, c, e, s, f, L, w, r, t);
   }
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * B * H * f2);
-  const BiaxialSteel steel = DesignBiaxialColumn(standard, c, BiaxialSection{B, H, A2, A1, L},
-                                                 BiaxialForces{std::fabs(q[kN]), q[kM22], q[kM33]}, r.AsTotalMin);
+  const BiaxialSection section{B, H, A2, A1, L};
+  const BiaxialSteel steel =
+      tension ? DesignBiaxialTensionMember(standard, c, section, BiaxialForces{q[kN], q[kM22], q[kM33]}, r.AsTotalMin)
+              : DesignBiaxialColumn(standard, c, section, BiaxialForces{std::fabs(q[kN]), q[kM22], q[kM33]},
+                                    r.AsTotalMin);
   r.AsTotal = static_cast<float>(steel.total);
-  r.Eta = static_cast<float>(steel.eta);
+  if (!tension) r.Eta = static_cast<float>(steel.eta);
   r.RatioTotal = static_cast<float>(r.AsTotal / (B * H) / f2);
   const double cover = std::hypot(A1, A2);
   t = static_cast<float>(DesignColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter,

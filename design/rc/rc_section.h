@@ -74,10 +74,22 @@ bool PlainBars(int group);
 
 inline constexpr double kPi = 3.14159265358979323846;
 
-// The largest steel ratio of a compressed member: 3 % in all, the two faces
-// of a rectangle each over b (h - its cover), a round section's total over
-// the area inside its bar circle. More steel than that cannot be placed and
-// compacted, so a section that needs more is too small.
+// The largest steel ratio of a concrete section designed for an axial force
+// (column, member in tension, wall edge): 3 % in all. A rectangle's two
+// faces each count over b (h - its cover), a round section's total over the
+// area inside its bar circle, a section with bars on all four faces (and a
+// wall edge) its total over the area inside its bar layers, (b - cb) (h -
+// ch). More steel than that cannot be placed and compacted, so a section
+// that needs more is too small.
 inline constexpr double kColumnMaxSteelRatio = 0.03;
+
+// The one test of that rule, on a ratio so measured. Every section routine
+// and every caller asks this, never a limit of its own.
+inline bool AboveLargestSteelRatio(double ratio) { return ratio > kColumnMaxSteelRatio; }
+
+// The ratio of a rectangle's two faces, each over b (h - its cover).
+inline double RectFacesSteelRatio(double b, double h, double cover1, double face1, double cover2, double face2) {
+  return face1 / (b * (h - cover1)) + face2 / (b * (h - cover2));
+}
 
 }  // namespace zeb

@@ -100,12 +100,17 @@ RoundColumnSteel Centric(const Round& r, const DesignMaterials& m, double minTot
   double fa = std::max((r.N / phi - m.Rn * gross) / (m.Ra - m.Rn), minTotal);
   for (int ulp = 0; ulp < 8 && !CentricCarries(r, m, phi, fa); ++ulp) fa = std::nextafter(fa, gross);
   // A section too small still reports the phi it was designed with.
-  const bool placeable = fa <= gross && fa <= kColumnMaxSteelRatio * r.Ac;
+  const bool placeable = !AboveLargestSteelRatio(fa / r.Ac);
   RoundColumnSteel out = Failed(placeable ? RcStatus::kDone : RcStatus::kSectionTooSmall, m);
   if (out.status == RcStatus::kDone) out.total = fa;
   out.eta = phi;
   return out;
 }
+
+// The bars of a round member in tension, cracked through: a ring of area
+// As on the radius r (kG, kG·cm, cm) has the modulus As r / 2, so its most
+// stressed bar reaches Ra at As = (N + 2 M / r) / Ra.
+double RoundTensionArea(double N, double M, double r, double Ra) { return (N + 2 * M / r) / Ra; }
 
 }  // namespace
 
@@ -147,8 +152,13 @@ RoundColumnSteel DesignRoundColumn(ConcreteStandard standard, const RcMaterialsC
   if (!LookUpRcMaterials(standard, choice, m)) return Failed(RcStatus::kUnknownMaterials, m);
   const Round r = SetUp(choice, s, f);
   if (r.R - r.a <= 0 || r.h0 <= 0) return Failed(RcStatus::kNoEffectiveDepth, m);
-  if (r.M <= kNoMoment) return Centric(r, m, minTotal);
+  // A moment never lowers the steel below the centric design of the same
+  // N: the eccentric rule counts slenderness only through eta e0, which
+  // tends to nothing with the moment, the centric one through phi.
+  const RoundColumnSteel centric = Centric(r, m, minTotal);
+  if (r.M <= kNoMoment) return centric;
   if (r.N == 0) return Failed(RcStatus::kAxialOutOfScope, m);
+  if (centric.status != RcStatus::kDone) return Failed(centric.status, m);
   // TCXDVN 356:2005 starts at 0.001 at least; both start at the minimum.
   double first = m.Ra * minTotal / (m.Rn * r.Ac);
   if (standard == ConcreteStandard::k356) first = std::max(first, kOmegaStep);
@@ -157,14 +167,14 @@ RoundColumnSteel DesignRoundColumn(ConcreteStandard standard, const RcMaterialsC
   for (int step = 0;; ++step) {
     const double omega = first + step * kOmegaStep;
     if (omega > kOmegaLimit + kOmegaStep / 2) break;
-    const double fa = m.Rn * r.Ac * omega / m.Ra;
-    if (std::max(fa, minTotal) > kColumnMaxSteelRatio * r.Ac) break;
+    const double fa = std::max(m.Rn * r.Ac * omega / m.Ra, centric.total);
+    if (AboveLargestSteelRatio(fa / r.Ac)) break;
     const Trial t = TryArea(standard, m, r, fa);
     if (t.buckles) continue;
     out.eta = t.eta;
     if (t.carries) {
       out.status = RcStatus::kDone;
-      out.total = std::max(fa, minTotal);
+      out.total = fa;
       return out;
     }
   }
@@ -196,7 +206,43 @@ ColumnCheck CheckRoundColumn(ConcreteStandard standard, const RcMaterialsChoice&
   }
   const Trial t = TryArea(standard, m, r, total);
   out.eta = t.eta;
-  out.carries = !t.buckles && t.carries;
+  out.carries = !t.buckles && t.carries && CentricCarries(r, m, CentricPhiRound(r.l0 / (2 * r.R)), total);
+  return out;
+}
+
+RoundColumnSteel DesignRoundTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                          const RoundSection& s, double N, double M, double minTotal) {
+  DesignMaterials m;
+  if (!LookUpRcMaterials(standard, choice, m)) return Failed(RcStatus::kUnknownMaterials, m);
+  const RcUnits u = RcUnitsOf(choice);
+  const double r = (s.R - s.a) * u.length;
+  if (r <= 0) return Failed(RcStatus::kNoEffectiveDepth, m);
+  if (N * u.force < 0) return Failed(RcStatus::kAxialOutOfScope, m);
+  const double total = std::max(RoundTensionArea(N * u.force, std::fabs(M) * u.Moment(), r, m.Ra), minTotal);
+  if (AboveLargestSteelRatio(total / (kPi * r * r))) return Failed(RcStatus::kSectionTooSmall, m);
+  RoundColumnSteel out = Failed(RcStatus::kDone, m);
+  out.total = total;
+  return out;
+}
+
+ColumnCheck CheckRoundTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice, const RoundSection& s,
+                                    double N, double M, double total) {
+  ColumnCheck out;
+  if (!LookUpRcMaterials(standard, choice, out.materials)) {
+    out.status = RcStatus::kUnknownMaterials;
+    return out;
+  }
+  const RcUnits u = RcUnitsOf(choice);
+  const double r = (s.R - s.a) * u.length;
+  if (r <= 0) {
+    out.status = RcStatus::kNoEffectiveDepth;
+    return out;
+  }
+  if (N * u.force < 0) {
+    out.status = RcStatus::kAxialOutOfScope;
+    return out;
+  }
+  out.carries = total >= RoundTensionArea(N * u.force, std::fabs(M) * u.Moment(), r, out.materials.Ra);
   return out;
 }
 

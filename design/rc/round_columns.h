@@ -49,8 +49,9 @@ struct RoundColumnSteel {
 };
 
 // The total area: the first ratio omega, in steps of 0.001 from the ratio
-// of minTotal, whose section carries the forces. Centric compression takes
-// the area at which the centric check holds, the concrete net of the bars.
+// of minTotal, whose section carries the forces, never below the area of
+// centric compression by the same N. Centric compression takes the area at
+// which the centric check holds, the concrete net of the bars.
 // Signs of the forces do not matter. kSectionTooSmall when no area up to
 // kColumnMaxSteelRatio of the area inside the bar circle carries them;
 // kAxialOutOfScope for a moment without axial force.
@@ -58,9 +59,20 @@ RoundColumnSteel DesignRoundColumn(ConcreteStandard standard, const RcMaterialsC
                                    const RoundSection& s, const ColumnForces& f, double minTotal);
 
 // Whether the total area carries the forces, with the materials of the
-// member's own standard.
+// member's own standard: under a moment both the eccentric and the centric
+// rule.
 ColumnCheck CheckRoundColumn(ConcreteStandard standard, const RcMaterialsChoice& choice, const RoundSection& s,
                              const ColumnForces& f, double total);
+
+// A round member in tension N (positive; a compression is out of scope)
+// under the moment M: the bars alone carry the forces, evenly round their
+// circle, As = (N + 2 |M| / (R - a)) / Ra, at least minTotal;
+// kSectionTooSmall above kColumnMaxSteelRatio of the area inside the bar
+// circle.
+RoundColumnSteel DesignRoundTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                          const RoundSection& s, double N, double M, double minTotal);
+ColumnCheck CheckRoundTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice, const RoundSection& s,
+                                    double N, double M, double total);
 
 // Stirrups of a round section of diameter D: the rectangle of the same area
 // and depth D, width sqrt(pi D^2/4), both covers a.

@@ -84,24 +84,29 @@ double Distance(const KNode& a, const KNode& b) {
 }
 
 // The total steel of a wall edge t x L in tension or without axial force
-// (F22 tension positive), in cm2; false when the covers leave no lever.
-// The concrete cracks, so the bars alone carry N, M22 across the wall and
-// Me in its plane. The total lies evenly on the two faces (lever zt = t -
-// 2 ct between them) and along the edge between its end bars (zl = L - 2
-// cl), as the bars of a compressed edge do; the most stressed bar reaches
-// Ra: As = (N + 2 |M22| / zt + 6 |Me| / zl) / Ra. For M22 alone this is the
-// standard's design of equal steel on two faces in eccentric tension (the
-// compressed zone of equal faces is below 2 ac, inside the layers or beyond
-// them) and in bending with the compression bars taking the compression.
-bool FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, double ct, double cl, const BiaxialForces& f,
-                   double& area) {
+// (F22 tension positive), in cm2. The concrete cracks, so the bars alone
+// carry N, M22 across the wall and Me in its plane. The total lies evenly on
+// the two faces (lever zt = t - 2 ct between them) and along the edge
+// between its end bars (zl = L - 2 cl), as the bars of a compressed edge do;
+// the most stressed bar reaches Ra: As = (N + 2 |M22| / zt + 6 |Me| / zl) /
+// Ra. For M22 alone this is the standard's design of equal steel on two
+// faces in eccentric tension (the compressed zone of equal faces is below 2
+// ac, inside the layers or beyond them) and in bending with the compression
+// bars taking the compression. kNoEffectiveDepth when the covers leave no
+// lever; kSectionTooSmall above the largest steel ratio of the area inside
+// the bar layers, as for a compressed edge.
+RcStatus FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, double ct, double cl,
+                       const BiaxialForces& f, double minTotal, double& area) {
   DesignMaterials m;
   LookUpRcMaterials(ConcreteStandard::k5574, choice, m);
   const RcUnits u = RcUnitsOf(choice);
   const double zt = (t - 2 * ct) * u.length, zl = (L - 2 * cl) * u.length;
-  if (zt <= 0 || zl <= 0) return false;
-  area = (f.N * u.force + 2 * std::abs(f.Mb) * u.Moment() / zt + 6 * std::abs(f.Mh) * u.Moment() / zl) / m.Ra;
-  return true;
+  if (zt <= 0 || zl <= 0) return RcStatus::kNoEffectiveDepth;
+  const double needed =
+      (f.N * u.force + 2 * std::abs(f.Mb) * u.Moment() / zt + 6 * std::abs(f.Mh) * u.Moment() / zl) / m.Ra;
+  area = std::max(needed, minTotal);
+  const double net = (t - ct) * (L - cl) * u.length * u.length;
+  return AboveLargestSteelRatio(area / net) ? RcStatus::kSectionTooSmall : RcStatus::kDone;
 }
 
 bool MaterialsKnown(const RcMaterialsChoice& choice) {
@@ -185,28 +190,33 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     float area, ratio, axial, me, m22;
     bool refused;  // no steel lets the edge carry its forces: area 0
   };
-  // One edge between corners p and q under row k. F22 varies linearly
-  // along the edge: N = (F22_p + F22_q) L / 2 and, about its middle, Me =
-  // (F22_p - F22_q) L^2 / 12.
+  // One edge between corners p and q under row k: N = (F22_p + F22_q) L /
+  // 2, and the in-plane moment the larger of the edge's eccentricity
+  // allowance N L / 6 and the moment of F22 varying linearly along it,
+  // (F22_p - F22_q) L^2 / 12 about its middle (pure in-plane bending has no
+  // N to take L / 6 of).
   const auto edge = [&](int p, int q, int k) {
     const double L = Distance(NodeAt(model, shell, p), NodeAt(model, shell, q));
     const ShellComponents& Fp = ForcesAt(shell, p, k);
     const ShellComponents& Fq = ForcesAt(shell, q, k);
     const double P22 = (double(Fp[kF22]) + Fq[kF22]) * L / 2;
-    const double Me = (double(Fp[kF22]) - Fq[kF22]) * L * L / 12;
+    const double allowance = P22 * L / 6;
+    const double varying = (double(Fp[kF22]) - Fq[kF22]) * L * L / 12;
+    const double Me = std::abs(varying) > std::abs(allowance) ? varying : allowance;
     const double M22 = (double(Fp[kPlateM22]) + Fq[kPlateM22]) * L / 2;
     const double minTotal = f2 * shell.MinSteelRatio * t * L;
     double area = 0;
-    bool designed = false;
+    RcStatus status = RcStatus::kDone;
     if (P22 >= 0) {
-      designed = FreeEdgeSteel(choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, area);
+      status = FreeEdgeSteel(choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal, area);
     } else {
       const BiaxialSteel d = DesignBiaxialColumn5574(choice, {t, L, shell.CoverA2, shell.CoverA1, height},
                                                      {-P22, std::abs(M22), std::abs(Me)}, minTotal);
-      designed = d.status == RcStatus::kDone;
+      status = d.status;
       area = d.total;
     }
-    area = designed ? std::max(area, minTotal) : 0;
+    const bool designed = status == RcStatus::kDone;
+    if (!designed) area = 0;
     return EdgeResult{static_cast<float>(area), RatioOf(area, t * L, f2), static_cast<float>(P22),
                       static_cast<float>(Me), static_cast<float>(M22), !designed};
   };

@@ -28,13 +28,16 @@ Tension SetUp(const RcMaterialsChoice& choice, const ColumnSection& s, double N,
   return t;
 }
 
+// |M/N|, 0 without axial force.
+double Eccentricity(const Tension& t) { return t.N > 0 ? std::fabs(t.M / t.N) : 0; }
+
 // Whether the faces carry a force beyond the bar layers: the compressed
 // zone x = (Ra Fa - Ra Fa' - N) / (Rn b); below 2 ac moments about the
 // compression bars, N e' <= Ra Fa (h0 - ac); otherwise, x at most alpha0 h0,
 // N e <= Rn b x (h0 - x/2) + Ra Fa' (h0 - ac).
 bool BeyondLayersCarries(const Tension& t, const DesignMaterials& m, double fa, double fc) {
   const double Ra = m.Ra, Rn = m.Rn, arm = t.h0 - t.ac;
-  const double e0 = std::fabs(t.M / t.N);
+  const double e0 = Eccentricity(t);
   double x = (Ra * fa - Ra * fc - t.N) / (Rn * t.b);
   if (x < 2 * t.ac) return Ra * fa * arm >= t.N * (e0 + t.h / 2 - t.ac);
   x = std::min(x, m.Alpha0 * t.h0);
@@ -70,42 +73,48 @@ ColumnSteel DesignTensionRectMember(ConcreteStandard standard, const RcMaterials
   }
   const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
   double fa = 0, fc = 0;
-  if (t.M != 0) {
-    if (t.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
-    const double arm = t.h0 - t.ac;
-    if (arm <= 0) return Steel(RcStatus::kSectionTooSmall, m);
-    const double e0 = std::fabs(t.M / t.N);
-    if (e0 <= t.h / 2 - t.at) {
-      const double near = t.h / 2 - e0 - t.at;
-      const double far = t.h / 2 + e0 - t.ac;
-      fa = std::max(t.N * far / (Ra * arm), minTension);
-      fc = std::max(t.N * near / (Ra * arm), minCompression);
-    } else {
-      const double e = e0 - t.h / 2 + t.at;
-      const double A0 = a0 * (1 - 0.5 * a0);
-      const double needed = (t.N * e - A0 * Rn * t.b * t.h0 * t.h0) / (Ra * arm);
-      if (needed >= minCompression) {
-        // The compressed zone reaches its limit alpha0 h0.
-        fc = needed;
-        fa = (t.N + a0 * Rn * t.b * t.h0 + Ra * fc) / Ra;
-      } else {
-        // The compression bars at their minimum hold more than the limit zone
-        // needs: the zone is what equilibrium about the tension bars leaves,
-        // and below 2 ac the compression resultant sits at the bars.
-        fc = minCompression;
-        const double alphaM = (t.N * e - Ra * fc * arm) / (Rn * t.b * t.h0 * t.h0);
-        const double x = (1 - std::sqrt(std::max(1 - 2 * alphaM, 0.0))) * t.h0;
-        fa = x < 2 * t.ac ? t.N * (e0 + t.h / 2 - t.ac) / (Ra * arm) : (t.N + Rn * t.b * x + Ra * fc) / Ra;
-      }
-      fa = std::max(fa, minTension);
-      // The area meets the check with equality; the last rounding step may
-      // leave it a hair short there.
-      for (int ulp = 0; ulp < 8 && !BeyondLayersCarries(t, m, fa, fc); ++ulp) fa = std::nextafter(fa, 2 * fa);
-    }
+  if (t.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
+  const double arm = t.h0 - t.ac;
+  if (arm <= 0) return Steel(RcStatus::kSectionTooSmall, m);
+  // Pure tension is e0 = 0: each face carries its lever share, which for
+  // unequal covers is not half of N.
+  const double e0 = Eccentricity(t);
+  if (e0 <= t.h / 2 - t.at) {
+    const double near = t.h / 2 - e0 - t.at;
+    const double far = t.h / 2 + e0 - t.ac;
+    fa = std::max(t.N * far / (Ra * arm), minTension);
+    fc = std::max(t.N * near / (Ra * arm), minCompression);
   } else {
-    fa = std::max(t.N / (2 * Ra), minTension);
-    fc = std::max(t.N / (2 * Ra), minCompression);
+    const double e = e0 - t.h / 2 + t.at;
+    const double A0 = a0 * (1 - 0.5 * a0);
+    const double needed = (t.N * e - A0 * Rn * t.b * t.h0 * t.h0) / (Ra * arm);
+    if (needed >= minCompression) {
+      // The compressed zone reaches its limit alpha0 h0: the compression
+      // bars carry what it cannot, and the check holds them to it with
+      // equality; the last rounding step may leave them a hair short.
+      const auto limitZone = [&](double compression) { return (t.N + a0 * Rn * t.b * t.h0 + Ra * compression) / Ra; };
+      fc = needed;
+      fa = limitZone(fc);
+      for (int ulp = 0; ulp < 8 && !BeyondLayersCarries(t, m, fa, fc); ++ulp) {
+        fc = std::nextafter(fc, 2 * fc);
+        fa = limitZone(fc);
+      }
+    } else {
+      // The compression bars at their minimum hold more than the limit zone
+      // needs: the zone is what equilibrium about the tension bars leaves,
+      // and below 2 ac the compression resultant sits at the bars.
+      fc = minCompression;
+      const double alphaM = (t.N * e - Ra * fc * arm) / (Rn * t.b * t.h0 * t.h0);
+      const double x = (1 - std::sqrt(std::max(1 - 2 * alphaM, 0.0))) * t.h0;
+      fa = x < 2 * t.ac ? t.N * (e0 + t.h / 2 - t.ac) / (Ra * arm) : (t.N + Rn * t.b * x + Ra * fc) / Ra;
+    }
+    fa = std::max(fa, minTension);
+    // The area meets the check with equality; the last rounding step may
+    // leave it a hair short there.
+    for (int ulp = 0; ulp < 8 && !BeyondLayersCarries(t, m, fa, fc); ++ulp) fa = std::nextafter(fa, 2 * fa);
   }
+  if (AboveLargestSteelRatio(RectFacesSteelRatio(t.b, t.h, t.at, fa, t.ac, fc)))
+    return Steel(RcStatus::kSectionTooSmall, m);
   ColumnSteel r = Steel(RcStatus::kDone, m);
   r.face1 = t.face1InTension ? fa : fc;
   r.face2 = t.face1InTension ? fc : fa;
@@ -135,21 +144,19 @@ ColumnCheck CheckTensionRectMember(ConcreteStandard standard, const RcMaterialsC
   const double fa = t.face1InTension ? face1Area : face2Area;
   const double fc = t.face1InTension ? face2Area : face1Area;
   const double Ra = m.Ra;
-  if (t.M == 0) {
-    r.carries = Ra * (fa + fc) >= t.N;
-    return r;
-  }
   if (t.h0 <= 0) {
     r.status = RcStatus::kNoEffectiveDepth;
     return r;
   }
   const double arm = t.h0 - t.ac;
-  const double e0 = std::fabs(t.M / t.N);
+  const double e0 = Eccentricity(t);
   if (e0 <= t.h / 2 - t.at) {
     // Between the layers the far face carries its share too.
+    // Areas against the shares the design gives them, so that a designed
+    // section passes by the same arithmetic.
     const double near = t.h / 2 - e0 - t.at;
     const double far = t.h / 2 + e0 - t.ac;
-    r.carries = Ra * fa * arm >= t.N * far && Ra * fc * arm >= t.N * near;
+    r.carries = fa >= t.N * far / (Ra * arm) && fc >= t.N * near / (Ra * arm);
   } else {
     r.carries = BeyondLayersCarries(t, m, fa, fc);
   }

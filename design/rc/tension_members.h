@@ -2,8 +2,10 @@
 
 // Rectangular members in eccentric tension (steel of both faces, and the
 // check of given steel) and the stirrup spacing of column sections. Law:
-// with the force between the bar layers (e0 <= h/2 - at) each face carries
-// its lever share, Fa = N e' / (Ra (h0 - ac)); beyond them the compressed
+// with the force between the bar layers (e0 <= h/2 - at, pure tension being
+// e0 = 0 at mid-depth) each face carries its lever share, Fa = N e' / (Ra
+// (h0 - ac)), which under unequal covers is not half of N; beyond them the
+// compressed
 // zone takes part as in bending, its depth x from equilibrium with the
 // compression bars (at most alpha0 h0; below 2 ac the compression resultant
 // is taken at the bars).
@@ -14,14 +16,14 @@
 
 namespace zeb {
 
-// Both face areas, each at least muMin b (h - its cover). N = 0 with
-// M != 0 is designed as a beam (face 1 at the bottom); a compressive N is
-// out of scope.
+// Both face areas, each at least muMin b (h - its cover); kSectionTooSmall
+// (areas 0) above kColumnMaxSteelRatio. N = 0 with M != 0 is designed as a
+// beam (face 1 at the bottom); a compressive N is out of scope.
 ColumnSteel DesignTensionRectMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                     const ColumnSection& s, double muMin, double N, double M);
 
 // Whether the face areas carry the tension N and M. With the force between
-// the layers, each face must carry its share.
+// the layers (pure tension too), each face must carry its share.
 ColumnCheck CheckTensionRectMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                    const ColumnSection& s, double N, double M, double face1Area, double face2Area);
 

@@ -138,23 +138,44 @@ TEST(SymmetricColumn, CentricCompressionPhiAndArea) {
   const ColumnSteel r = DesignSymmetricRectColumn5574(Grade250AII(), {30, 40, 4, 4, 1, 240}, {0, 0, -150000, 0}, 1);
   EXPECT_NEAR(r.face1, 3.2142857, 1e-6);
   EXPECT_EQ(r.eta, 1);
-  // 300 T: (300,000 - 132,000) / 5600 = 30.0, 2.5 % > 1.5 %: the compressed concrete gives way
-  // to the steel, Fa = (300,000 - 110 (1200 - 2 Fa)) / 5600 round by round:
-  // (300,000 - 110 x 1140) / 5600 = 31.178571; (300,000 - 110 x 1137.642857) / 5600 = 31.224872;
-  // (300,000 - 110 x 1137.550255) / 5600 = 31.226691, within 0.01 of the round before: stop.
-  // 31.23 cm2 a face is 31.23 / (30 x 36) = 2.89 % each, 5.8 % in all, above
-  // the largest ratio of 3 %: the section is too small.
+  // 300 T: (300,000 - 132,000) / 5600 = 30.0 cm2 a face, 30.0 / (30 x 36) =
+  // 2.78 % each, 5.6 % in all, above the largest ratio of 3 %: the section is
+  // too small (within 3 % the concrete counts whole, so no round of
+  // concrete net of the bars is ever needed).
   const ColumnSteel heavy =
       DesignSymmetricRectColumn5574(Grade250AII(), {30, 40, 4, 4, 1, 240}, {0, 0, -300000, 0}, 1);
   EXPECT_EQ(heavy.status, RcStatus::kSectionTooSmall);
   EXPECT_EQ(heavy.face1, 0);
   EXPECT_EQ(heavy.eta, 1);
-  // 5000 T: the faces would settle at (5e6 - 132,000) / (5600 - 220) = 904.8 cm2
-  // each, 1809.7 cm2 of steel in a 1200 cm2 section: area 0, section too small.
+  // 5000 T: (5e6 - 132,000) / 5600 = 869.3 cm2 a face: area 0, section too small.
   const ColumnSteel over =
       DesignSymmetricRectColumn5574(Grade250AII(), {30, 40, 4, 4, 1, 240}, {0, 0, -5e6, 0}, 1);
   EXPECT_EQ(over.status, RcStatus::kSectionTooSmall);
   EXPECT_EQ(over.face1, 0);
+}
+
+// A centric column passes the check of its own family: the check of a
+// column without moment is the centric rule it was designed by, N <= phi
+// (Rn b h + Ra (Fa + Fa')), not the eccentric one with the accidental
+// eccentricity (which asked 7.26 cm2 a face of a design giving 3.75). 30 x
+// 40, covers 4, l0 450: l0/b = 15, phi = 0.91; 150 T: Fa = (150,000 / 0.91
+// - 110 x 1200) / 5600 = (164,835.16 - 132,000) / 5600 = 5.8634 a face.
+// Under a moment the centric rule holds as well: the faces together never
+// fall below it, and the check asks it.
+TEST(RectColumnCheck, ACentricDesignPassesItsOwnCheck) {
+  const ColumnSection s{30, 40, 4, 4, 1, 450};
+  const ColumnSteel d = DesignSymmetricRectColumn5574(Grade250AII(), s, {0, 0, -150000, 0}, 1);
+  ASSERT_EQ(d.status, RcStatus::kDone);
+  EXPECT_NEAR(d.face1, 5.8634, 1e-4);
+  EXPECT_NEAR(d.eta, 0.91, 1e-12);
+  EXPECT_TRUE(CheckRectColumn5574(Grade250AII(), s, {0, 0, -150000, 0}, d.face1, d.face2).carries);
+  EXPECT_FALSE(CheckRectColumn5574(Grade250AII(), s, {0, 0, -150000, 0}, 5.8, 5.8).carries);
+  for (double M : {1e-6, 1.0, 1e3}) {
+    const ColumnSteel m = DesignAsymmetricRectColumn5574(Grade250AII(), s, {0, 0, -150000, M}, 1, 1);
+    ASSERT_EQ(m.status, RcStatus::kDone) << M;
+    EXPECT_GE(m.face1 + m.face2, 2 * 5.8634 - 1e-4) << M;
+    EXPECT_TRUE(CheckRectColumn5574(Grade250AII(), s, {0, 0, -150000, M}, m.face1, m.face2).carries) << M;
+  }
 }
 
 TEST(SymmetricColumn, CentricColumnTooSmallStillGivesItsPhi) {
@@ -178,7 +199,7 @@ TEST(RectColumn, AboveTheLargestSteelRatioTheSectionIsTooSmall) {
     RcStatus status;
   } cases[] = {
       // 30 x 40 at l0/b = 8 (phi 1): a quarter of the section in steel,
-      // 2 Fa = 2 (972,000 - 132,000) / (5600 - 220) = 312.3 cm2 < b h, was "done".
+      // 2 Fa = 2 (972,000 - 132,000) / 5600 = 300 cm2 < b h, was "done".
       {"centric, a quarter of the section", true, {0, 0, -972000, 0}, RcStatus::kSectionTooSmall},
       // e0 = 1.9e6 / 60,000 + 2 = 33.666667, e = 49.666667, x = 18.1818:
       // Fa = 60,000 (49.666667 - 36 + 9.0909) / 89,600 = 15.239448 a face,

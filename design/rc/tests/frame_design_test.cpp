@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/notice.h"
 #include "design/rc/beam_sections.h"
@@ -13,6 +15,7 @@
 #include "design/rc/column_sections.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/round_columns.h"
+#include "design/rc/tension_members.h"
 #include "design/rc/tests/frame_design_fixture.h"
 
 namespace zeb {
@@ -257,7 +260,9 @@ TEST(FrameDesign, SymmetricColumnOfASpaceModelHasEqualFacesInBothPlanes) {
 }
 
 // A round column, D 40 cm: the total steel of its compressed rows; a row in
-// tension is not designed, and a station in tension everywhere keeps zeros.
+// tension is designed for tension (the bars alone), and a station in tension
+// everywhere gets that steel (it kept zeros): 5 T at 2 T.m on the bar circle
+// of radius 16, (5000 + 2 x 2e5 / 16) / 2800 = 10.714286 cm2.
 TEST(FrameDesign, RoundColumnDesignsItsCompressedRowsOnly) {
   ScopedNoticeRecorder notices;
   Frame frame(kLengthM, kForceT, kProblemPlane, kCode5574);
@@ -278,7 +283,8 @@ TEST(FrameDesign, RoundColumnDesignsItsCompressedRowsOnly) {
   ExpectClose(s.RatioTotal, expected.total / (kPi * 256), "ratio");
   ExpectClose(e.RcResults->GoverningAxialA1[1], -60, "N of the designed row");
   EXPECT_GT(e.RcResults->StirrupSpacing[1], 0.0f) << "the row in tension does not give its 0";
-  EXPECT_EQ(e.RcResults->StationResults[2].AsTotal, 0.0f);
+  ExpectClose(e.RcResults->StationResults[2].AsTotal, 10.714286, "tension, bars alone");
+  ExpectClose(e.RcResults->GoverningAxialA1[2], 5, "N of the row in tension");
   EXPECT_EQ(e.RcResults->StationResults[2].Bars1.Kind, 0);
 }
 
@@ -325,6 +331,138 @@ TEST(FrameDesign, ARowTooSmallIsTheStationsResult) {
   EXPECT_GT(alone.RcResults->StationResults[1].Bars3.Kind, 0);
 }
 
+// A column in tension goes through the tension routines under every code.
+// Rectangle 30 x 40, both covers 4, N +50 T, M33 1 T.m: e0 = 1e5 / 5e4 = 2
+// cm lies between the bar layers (20 - 4 = 16): Fa = 50,000 (20 + 2 - 4) /
+// (2800 x 32) = 10.044643, Fa' = 50,000 (20 - 2 - 4) / 89,600 = 7.8125,
+// 17.857143 in all; the BS 8110 codes keep that total (they designed the
+// row as compressed and gave its minimum, 1.20). Round D 40, a 4, N +5 T,
+// M33 2 T.m: the bars alone on their circle of radius 16, (5000 + 2 x 2e5 /
+// 16) / 2800 = 10.714286 (no code designed the row at all).
+TEST(FrameDesign, AColumnInTensionIsDesignedForTensionUnderEveryCode) {
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+    ScopedNoticeRecorder notices;
+    Frame frame(kLengthM, kForceT, kProblemPlane, code);
+    const Rows rectRows = {{0, 1e5, 50000, 0, 0, 0}};
+    Kpt& rect = frame.Add(kMemberColumn, Frame::Rect(30, 40), 300, {rectRows, rectRows});
+    rect.CoverA2 = rect.CoverA1;
+    KSection circle;
+    circle.Shape = kShapeRound;
+    circle.OuterDiameter = 40;
+    circle.WallThickness = 20;
+    const Rows roundRows = {{0, 2e5, 5000, 0, 0, 0}};
+    Kpt& pile = frame.Add(kMemberColumn, circle, 300, {roundRows, roundRows});
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    const bool bs8110 = code == kCode5574Bs8110 || code == kCode356Bs8110;
+    for (int j : {1, 2}) {
+      const StationDesignResult& r = rect.RcResults->StationResults[j];
+      if (bs8110) {
+        ExpectClose(r.AsTotal, 17.857143, "total of the two tension faces");
+        ExpectClose(r.RatioTotal, 17.857143 / 1200, "over B H");
+      } else {
+        ExpectClose(r.ColAsA2, 10.044643, "face A2, in tension");
+        ExpectClose(r.ColAsA1, 7.8125, "face A1");
+      }
+      ExpectClose(pile.RcResults->StationResults[j].AsTotal, 10.714286, "round, bars alone");
+      ExpectClose(pile.RcResults->GoverningAxialA1[j], 5, "N of the row");
+    }
+  }
+}
+
+// Every code, rectangle (both cover orders) and round, compression and
+// tension, M33 from 0 upward: a station never needs less steel under a
+// larger moment, never holds more than the largest ratio, a too-small
+// station stays too small as the moment grows, and a row in tension is the
+// tension routine's.
+TEST(FrameDesign, SweepOfCodesShapesAndMoments) {
+  const float moments[] = {0, 1e3, 1e5, 3e5, 6e5, 1.2e6, 2.4e6, 4.8e6, 9.6e6};
+  const float axials[] = {-1.5e5, -4e4, 5e3, 4e4};
+  struct Shape {
+    bool round;
+    double a1, a2;  // covers, cm
+  };
+  const Shape shapes[] = {{false, 4, 3}, {false, 3, 6}, {true, 4, 4}, {true, 6, 6}};
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+    const bool bs8110 = code == kCode5574Bs8110 || code == kCode356Bs8110;
+    const ConcreteStandard standard =
+        code == kCode356 || code == kCode356Bs8110 ? ConcreteStandard::k356 : ConcreteStandard::k5574;
+    ScopedNoticeRecorder notices;
+    Frame frame(kLengthM, kForceT, kProblemPlane, code);
+    KSection circle;
+    circle.Shape = kShapeRound;
+    circle.OuterDiameter = 40;
+    circle.WallThickness = 20;
+    std::vector<Kpt*> elements;
+    for (const Shape& shape : shapes) {
+      for (float N : axials) {
+        for (float M : moments) {
+          const Rows rows = {{0, M, N, 0, 0, 0}};
+          Kpt& e = frame.Add(kMemberColumn, shape.round ? circle : Frame::Rect(30, 40), 300, {rows, rows});
+          e.CoverA1 = static_cast<float>(shape.a1 / 100);
+          e.CoverA2 = static_cast<float>(shape.a2 / 100);
+          e.BarArrangement = 1;  // symmetric: the station's total grows with M
+          elements.push_back(&e);
+        }
+      }
+    }
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    RcMaterialsChoice c = rc_test::Grade250AII();
+    std::size_t k = 0;
+    for (const Shape& shape : shapes) {
+      for (double N : axials) {
+        double last = 0;
+        bool tooSmall = false;
+        for (double M : moments) {
+          const Kpt& e = *elements[k++];
+          const StationDesignResult& r = e.RcResults->StationResults[1];
+          const std::string what = "code " + std::to_string(code) + (shape.round ? " round " : " rect ") +
+                                   std::to_string(shape.a1) + "/" + std::to_string(shape.a2) + " N " +
+                                   std::to_string(N) + " M " + std::to_string(M);
+          const bool faces = !shape.round && !bs8110;
+          const double total = faces ? r.ColAsA1 + r.ColAsA2 : r.AsTotal;
+          if (total == 0) {
+            tooSmall = true;
+            EXPECT_EQ(r.Bars1.Kind + r.Bars3.Kind, 0) << what;
+            continue;
+          }
+          EXPECT_FALSE(tooSmall) << "designed after a smaller moment was too small: " << what;
+          // Equal faces in tension under unequal covers: the face nearer the
+          // middle takes the larger share of N, until the moment moves it off
+          // the middle; the tension routine's own sweep follows the face in
+          // tension there.
+          if (!(faces && N > 0)) {
+            EXPECT_GE(total, last * (1 - 1e-6)) << what;
+          }
+          // The BS 8110 method takes the direction of the larger bending
+          // stress as the main one: without any moment the weaker direction,
+          // with its slenderness moment, which a small moment in the stiffer
+          // direction then drops. Its growth is compared from the first
+          // moment on.
+          last = bs8110 && !shape.round && M == 0 ? 0 : total;
+          const double ratio = shape.round ? r.RatioTotal
+                               : faces     ? r.ColRatioA1 + r.ColRatioA2
+                                           : r.AsTotal / ((30 - shape.a2) * (40 - shape.a1));
+          EXPECT_LE(ratio, kColumnMaxSteelRatio * (1 + 1e-6)) << what;
+          if (N <= 0) continue;
+          // In tension: the tension routine of the shape and code.
+          double expected = 0;
+          if (shape.round) {
+            const double R = 20 - shape.a1;
+            expected = DesignRoundTensionMember(standard, c, {20, shape.a1, 1, 300}, N, M, 0.001 * kPi * R * R).total;
+          } else if (bs8110) {
+            expected = DesignBiaxialTensionMember(standard, c, {30, 40, shape.a2, shape.a1, 300}, {N, 0, M}, 1.2).total;
+          } else {
+            const ColumnSteel t =
+                DesignTensionRectMember(standard, c, {30, 40, shape.a2, shape.a1, 1, 300}, 0.001, N, M);
+            expected = 2 * std::max(t.face1, t.face2);  // symmetric: the larger face on both
+          }
+          EXPECT_NEAR(total, expected, 1e-4 * expected) << what;
+        }
+      }
+    }
+  }
+}
+
 // BS 8110: the total of the biaxial method with the materials of the beams'
 // standard; class 10 (B30) exists only under TCXDVN 356:2005.
 TEST(FrameDesign, Bs8110ColumnsTakeTheMaterialsOfTheCode) {
@@ -332,7 +470,7 @@ TEST(FrameDesign, Bs8110ColumnsTakeTheMaterialsOfTheCode) {
     ScopedNoticeRecorder notices;
     Frame frame(kLengthM, kForceT, kProblemSpace, code);
     Rows rows(12, ForceRow{0, 0, -10000, 0, 0, 0});
-    rows[2] = {1000, 1.2e6, -150000, 800, 6e5, 0};
+    rows[2] = {1000, 6e5, -100000, 800, 3e5, 0};
     Kpt& e = frame.Add(kMemberColumn, Frame::Rect(30, 40), 300, {rows, rows});
     e.ConcreteGrade = 10;
     ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
@@ -346,14 +484,14 @@ TEST(FrameDesign, Bs8110ColumnsTakeTheMaterialsOfTheCode) {
     RcMaterialsChoice c = rc_test::Grade250AII();
     c.concrete = 10;
     const BiaxialSteel expected =
-        DesignBiaxialColumn356(c, BiaxialSection{30, 40, 3, 4, 300}, {150000, 6e5, 1.2e6}, 0.001 * 30 * 40);
+        DesignBiaxialColumn356(c, BiaxialSection{30, 40, 3, 4, 300}, {100000, 3e5, 6e5}, 0.001 * 30 * 40);
     ASSERT_GT(expected.total, 2.0) << "more than the minimum";
     const StationDesignResult& s = e.RcResults->StationResults[1];
     ExpectClose(s.AsTotalMin, 1.2, "0.1 % of the gross 30 x 40");
     ExpectClose(s.AsTotal, expected.total, "total");
     ExpectClose(s.RatioTotal, expected.total / 1200, "ratio over B H");
-    ExpectClose(e.RcResults->GoverningMomentA2[1], 6, "M22 of the governing row");
-    ExpectClose(e.RcResults->GoverningMomentA1[1], 12, "M33 of the governing row");
+    ExpectClose(e.RcResults->GoverningMomentA2[1], 3, "M22 of the governing row");
+    ExpectClose(e.RcResults->GoverningMomentA1[1], 6, "M33 of the governing row");
     EXPECT_EQ(s.ColAsA1, 0.0f);
   }
 }

@@ -147,6 +147,47 @@ TEST(RoundColumn, NoStepCarriesGivesAreaZero) {
   EXPECT_EQ(slender.status, RcStatus::kSectionTooSmall);
 }
 
+// A moment never lowers the steel below the centric design of the same N.
+// R 0.20, a 0.03, l0 8 m, 145 T, 250# and AII, in m and T: l0/2R = 20, phi
+// = 0.77 - 0.09 x 1/3.5 = 0.7442857; centric Fa = (145,000 / 0.7442857 -
+// 110 x pi 20^2) / (2800 - 110) = (194,817.66 - 138,230.08) / 2690 =
+// 21.036276 cm2. A moment of 1e-6 T.m gave 16.12 and 0.1 T.m 18.83: the eccentric
+// rule took eta e0 with e0 next to nothing and lost the slenderness.
+TEST(RoundColumn, AMomentNeverLowersTheSteelBelowTheCentricDesign) {
+  RcMaterialsChoice c = Grade250AII();
+  c.lengthUnit = 1;  // m
+  c.forceUnit = 1;   // T
+  const RoundSection s{0.20, 0.03, 1, 8};
+  const RoundColumnSteel centric = DesignRoundColumn5574(c, s, {0, 0, -145, 0}, 0);
+  ASSERT_EQ(centric.status, RcStatus::kDone);
+  EXPECT_NEAR(centric.total, 21.036276, 1e-6);
+  for (double M : {1e-6, 1e-3, 0.1}) {
+    const RoundColumnSteel r = DesignRoundColumn5574(c, s, {0, 0, -145, M}, 0);
+    ASSERT_EQ(r.status, RcStatus::kDone) << M;
+    EXPECT_GE(r.total, centric.total) << M;
+    EXPECT_TRUE(CheckRoundColumn5574(c, s, {0, 0, -145, M}, r.total).carries) << M;
+    // The check under a moment holds the centric rule as well.
+    EXPECT_FALSE(CheckRoundColumn5574(c, s, {0, 0, -145, M}, 0.99 * centric.total).carries) << M;
+  }
+}
+
+// A round member in tension: the bars alone on their circle. R 20, a 4: r =
+// 16; 40 T and 4 T.m: (40,000 + 2 x 4e5 / 16) / 2800 = 32.142857 cm2, 4.0 %
+// of pi 16^2 = 804.25: too small; 20 T and 1 T.m: (20,000 + 12,500) / 2800
+// = 11.607143, which the check holds and 1 % less does not.
+TEST(RoundColumn, TensionIsCarriedByTheBarsAlone) {
+  EXPECT_EQ(DesignRoundTensionMember(ConcreteStandard::k5574, Grade250AII(), Stocky(), 40000, 4e5, 0).status,
+            RcStatus::kSectionTooSmall);
+  const RoundColumnSteel r = DesignRoundTensionMember(ConcreteStandard::k5574, Grade250AII(), Stocky(), 20000, -1e5, 0);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_NEAR(r.total, 11.607143, 1e-6);
+  EXPECT_TRUE(CheckRoundTensionMember(ConcreteStandard::k5574, Grade250AII(), Stocky(), 20000, 1e5, r.total).carries);
+  EXPECT_FALSE(
+      CheckRoundTensionMember(ConcreteStandard::k5574, Grade250AII(), Stocky(), 20000, 1e5, 0.99 * r.total).carries);
+  EXPECT_EQ(DesignRoundTensionMember(ConcreteStandard::k5574, Grade250AII(), Stocky(), -20000, 1e5, 0).status,
+            RcStatus::kAxialOutOfScope);
+}
+
 TEST(RoundColumn, StirrupsUseTheRectangleOfEqualArea) {
   // D 40: width sqrt(pi 40^2 / 4) = 35.449077.
   const StirrupSpacing round = DesignRoundColumnStirrups(ConcreteStandard::k5574, Grade250AII(), 2, 8, 40, 4, 25000, 0);

@@ -120,7 +120,7 @@ TEST(SlabShell, ShellsWithoutDesignDataThicknessForcesOrMaterialsKeepTheirResult
   }
 }
 
-TEST(WallShell, UniformF22GivesNoInPlaneMomentAndTheMinimumSteel) {
+TEST(WallShell, UniformF22GivesTheEdgeItsEccentricityAllowanceAndTheMinimumSteel) {
   Shells s(kLengthM, kForceT);
   const Corner uniform = {{-10, 0, 0.2}};
   KShell& wall = Wall(s, 1, {uniform, uniform, uniform, uniform});
@@ -128,11 +128,11 @@ TEST(WallShell, UniformF22GivesNoInPlaneMomentAndTheMinimumSteel) {
   ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
   const ShellCornerResult& r = wall.CornerResults[1];
   // P22 = (-10 - 10) x 3/2 = -30 T; a uniform F22 has no moment about the
-  // edge's middle: Me = (-10 + 10) x 3^2/12 = 0 (it was taken as P22 L/6 =
-  // -15 T.m); M22 = (0.2 + 0.2) x 3/2 = 0.6 T.m; 30 T on 20 x 300 cm needs
-  // only the minimum.
+  // edge's middle, (-10 + 10) x 3^2/12 = 0, so the allowance P22 L/6 = -15
+  // T.m is the edge's Me; M22 = (0.2 + 0.2) x 3/2 = 0.6 T.m; 30 T at e = 50
+  // cm on 20 x 300 cm needs only the minimum.
   EXPECT_FLOAT_EQ(r.AxialBot, -30.0f);
-  EXPECT_FLOAT_EQ(r.MomentBot1, 0.0f);
+  EXPECT_FLOAT_EQ(r.MomentBot1, -15.0f);
   EXPECT_FLOAT_EQ(r.MomentBot2, 0.6f);
   EXPECT_NEAR(r.AsBot1, 6.00, 1e-3);
   EXPECT_NEAR(r.RatioBot1, 0.001, 1e-7);
@@ -142,11 +142,12 @@ TEST(WallShell, UniformF22GivesNoInPlaneMomentAndTheMinimumSteel) {
 
 TEST(WallShell, AnEdgeIsTheBiaxialSectionTByLOfItsWallHeightWithTheLargerRowKept) {
   Shells s(kLengthM, kForceT);
-  // Row 2 loads the bottom edge with 1000 T: more than the concrete's
-  // 110 x 20 x 300 = 660 T alone; F22 runs from -1000/3 - 100 to -1000/3 +
-  // 100 T/m: Me = -200 x 3^2/12 = -150 T.m.
-  const Corner bottom1 = {{-10, 0, 0.2}, {-1000.0 / 3 - 100, 0, 0.5}};
-  const Corner bottom2 = {{-10, 0, 0.2}, {-1000.0 / 3 + 100, 0, 0.5}};
+  // Row 2 loads the bottom edge with 300 T, F22 running from -250 to +50
+  // T/m: P22 = (-250 + 50) x 3/2 = -300 T, and -300 x 3^2/12 = -225 T.m
+  // about the middle, more than the allowance P22 L/6 = -150 T.m: Me = -225
+  // T.m; M22 = (0.5 + 0.5) x 3/2 = 1.5 T.m.
+  const Corner bottom1 = {{-10, 0, 0.2}, {-250, 0, 0.5}};
+  const Corner bottom2 = {{-10, 0, 0.2}, {50, 0, 0.5}};
   const Corner top = {{-10, 0, 0.2}, {0, 0, 0}};
   KShell& wall = Wall(s, 1, {bottom1, bottom2, top, top});
   ShellDesignWorkspace work(s.model);
@@ -156,14 +157,14 @@ TEST(WallShell, AnEdgeIsTheBiaxialSectionTByLOfItsWallHeightWithTheLargerRowKept
   c.lengthUnit = kLengthM;
   c.forceUnit = kForceT;
   const BiaxialSteel expected =
-      DesignBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {1000, 1.5, 150}, 6.0);
+      DesignBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {300, 1.5, 225}, 6.0);
   ASSERT_EQ(expected.status, RcStatus::kDone);
   ASSERT_GT(expected.total, 6.0);
   EXPECT_NEAR(r.AsBot1, expected.total, 1e-3 * expected.total);
   EXPECT_NEAR(r.RatioBot1, expected.total / 6000, 1e-6);
-  EXPECT_NEAR(r.AxialBot, -1000, 1e-2);
-  EXPECT_NEAR(r.MomentBot1, -150, 1e-2);
-  EXPECT_TRUE(CheckBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {1000, 1.5, 150}, r.AsBot1).carries);
+  EXPECT_NEAR(r.AxialBot, -300, 1e-2);
+  EXPECT_NEAR(r.MomentBot1, -225, 1e-2);
+  EXPECT_TRUE(CheckBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {300, 1.5, 225}, r.AsBot1).carries);
   // The top edge: row 2 carries nothing, row 1 governs.
   EXPECT_FLOAT_EQ(r.AxialTop, -30.0f);
   EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
@@ -174,10 +175,12 @@ TEST(WallShell, AnEdgeIsTheBiaxialSectionTByLOfItsWallHeightWithTheLargerRowKept
 TEST(WallShell, AnEdgeInTensionCarriesItsForceInSteel) {
   Shells s(kLengthM, kForceT);
   // Bottom F22 = +10 T/m: P22 = (10 + 10) x 3/2 = 30 T of tension, no
-  // moment about the edge's middle (Me = 0), so the bars carry N alone:
-  // N/Ra = 30000/2800 = 10.7143 cm2 (above the 6.00 minimum).
-  // Top F22 = +2 T/m: P22 = 6 T, N/Ra = 6000/2800 = 2.1429 cm2, so the
-  // wall minimum 0.001 x 20 x 300 = 6.00 cm2 governs.
+  // moment about the edge's middle, so Me is the allowance P22 L/6 = 15
+  // T.m: the bars between the end bars (zl = 300 - 2 x 2 = 296 cm) carry
+  // (30,000 + 6 x 1.5e6 / 296) / 2800 = 21.5734 cm2 (above the 6.00
+  // minimum). Top F22 = +2 T/m: P22 = 6 T, Me = 3 T.m: (6000 + 6 x 3e5 /
+  // 296) / 2800 = 4.3147 cm2, so the wall minimum 0.001 x 20 x 300 = 6.00
+  // cm2 governs.
   const Corner bottom = {{10, 0, 0}};
   const Corner top = {{2, 0, 0}};
   KShell& wall = Wall(s, 1, {bottom, bottom, top, top});
@@ -185,9 +188,9 @@ TEST(WallShell, AnEdgeInTensionCarriesItsForceInSteel) {
   ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
   const ShellCornerResult& r = wall.CornerResults[1];
   EXPECT_FLOAT_EQ(r.AxialBot, 30.0f);
-  EXPECT_FLOAT_EQ(r.MomentBot1, 0.0f);
-  EXPECT_NEAR(r.AsBot1, 10.7143, 1e-3);
-  EXPECT_NEAR(r.RatioBot1, 10.7143 / 6000, 1e-7);
+  EXPECT_FLOAT_EQ(r.MomentBot1, 15.0f);
+  EXPECT_NEAR(r.AsBot1, 21.5734, 1e-3);
+  EXPECT_NEAR(r.RatioBot1, 21.5734 / 6000, 1e-7);
   EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
 }
 
@@ -209,17 +212,20 @@ TEST(WallShell, AnEdgeInTensionOrWithoutAxialForceIsCarriedByItsBars) {
       // N = 0, M22 = (1 + 1) x 3/2 = 3 T.m: 2 x 3e5 / 17 / 2800 = 12.6050.
       {"out-of-plane bending", {0, 0, 1}, {0, 0, 1}, 0, 0, 3, 12.6050},
       {"no force at all", {0, 0, 0}, {0, 0, 0}, 0, 0, 0, 6.00},
-      // N = 30 T, M22 = 0.6 T.m: e0 = 2 cm inside the face layers (8.5 cm):
-      // (30,000 + 2 x 6e4 / 17) / 2800 = 13.2353 (N/Ra = 10.71 dropped M22).
-      {"tension, M22 inside the layers", {10, 0, 0.2}, {10, 0, 0.2}, 30, 0, 0.6f, 13.2353},
-      // M22 = 6 T.m, e0 = 20 cm beyond the layers: (30,000 + 2 x 6e5 / 17) /
-      // 2800 = 35.9244; the standard's equal faces, x < 2 a': each face
-      // 30,000 (20 + 10 - 1.5) / (2800 x 17) = 17.9622. The tension routine
-      // on the L x t section gave 146 cm2 with the full limit zone.
-      {"tension, M22 beyond the layers", {10, 0, 2}, {10, 0, 2}, 30, 0, 6, 35.9244},
-      // N = (15 + 5) x 3/2 = 30 T, Me = 10 x 9/12 = 7.5 T.m, M22 0.6 T.m:
-      // (30,000 + 7058.82 + 6 x 7.5e5 / 296) / 2800 = 18.6648.
-      {"tension, both moments", {15, 0, 0.2}, {5, 0, 0.2}, 30, 7.5, 0.6f, 18.6648},
+      // N = 30 T, Me the allowance 30 x 3/6 = 15 T.m, M22 = 0.6 T.m (e0 = 2
+      // cm inside the face layers, 8.5 cm): (30,000 + 2 x 6e4 / 17 + 6 x
+      // 1.5e6 / 296) / 2800 = (30,000 + 7058.8235 + 30,405.4054) / 2800 =
+      // 24.0944.
+      {"tension, M22 inside the layers", {10, 0, 0.2}, {10, 0, 0.2}, 30, 15, 0.6f, 24.0944},
+      // M22 = 6 T.m, e0 = 20 cm beyond the layers: (30,000 + 2 x 6e5 / 17 +
+      // 30,405.4054) / 2800 = 46.7834. Of it the M22 part is the standard's
+      // equal faces, x < 2 a': each face 30,000 (20 + 10 - 1.5) / (2800 x 17)
+      // = 17.9622 without Me. The tension routine on the L x t section gave
+      // 146 cm2 with the full limit zone.
+      {"tension, M22 beyond the layers", {10, 0, 2}, {10, 0, 2}, 30, 15, 6, 46.7834},
+      // N = (15 + 5) x 3/2 = 30 T; 10 x 9/12 = 7.5 T.m about the middle is
+      // less than the allowance 15 T.m, M22 0.6 T.m: 24.0944 as above.
+      {"tension, both moments", {15, 0, 0.2}, {5, 0, 0.2}, 30, 15, 0.6f, 24.0944},
   };
   for (const Case& c : cases) {
     Shells s(kLengthM, kForceT);
@@ -236,8 +242,10 @@ TEST(WallShell, AnEdgeInTensionOrWithoutAxialForceIsCarriedByItsBars) {
   }
 }
 
-// The equal faces of an edge in tension with M22 alone pass the check of
-// eccentric tension across the wall (b = L, h = t), and 1 % less does not.
+// The equal faces of an edge in tension, less the bars of its in-plane
+// allowance Me = 30 x 3/6 = 15 T.m (6 x 1.5e6 / 296 / 2800 = 10.859073
+// cm2), pass the check of eccentric tension across the wall (b = L, h = t)
+// under N and M22, and 1 % less does not.
 TEST(WallShell, TheBarsOfAnEdgeInTensionPassTheTensionCheck) {
   RcMaterialsChoice c = rc_test::Grade250AII();
   c.lengthUnit = kLengthM;
@@ -249,7 +257,7 @@ TEST(WallShell, TheBarsOfAnEdgeInTensionPassTheTensionCheck) {
     KShell& wall = Wall(s, 1, {edge, edge, none, none});
     ShellDesignWorkspace work(s.model);
     DesignWallShell(s.model, wall, work);
-    const double face = wall.CornerResults[1].AsBot1 / 2, M22 = 3.0 * m22;
+    const double face = (wall.CornerResults[1].AsBot1 - 10.859073) / 2, M22 = 3.0 * m22;
     EXPECT_TRUE(CheckTensionRectMember5574(c, across, 30, M22, face, face).carries) << m22;
     EXPECT_FALSE(CheckTensionRectMember5574(c, across, 30, M22, 0.99 * face, 0.99 * face).carries) << m22;
   }
@@ -272,6 +280,114 @@ TEST(WallShell, AnEdgeTooSmallOnOneRowIsTooSmall) {
   EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
 }
 
+// A wall of length L and height H (m), thickness t, on its own joints.
+KShell& WallOf(Shells& s, std::uint32_t number, double L, double H, double t, const std::vector<Corner>& corners) {
+  const std::uint32_t j1 = s.Joint(100 * number + 1, 0, 0, 0), j2 = s.Joint(100 * number + 2, L, 0, 0),
+                      j3 = s.Joint(100 * number + 3, 0, 0, H), j4 = s.Joint(100 * number + 4, L, 0, H);
+  return s.Add(number, kShellWall, {j1, j2, j3, j4}, t, corners);
+}
+
+// The edge's in-plane moment is the larger of the allowance P22 L/6 and the
+// moment of F22 varying along it. Edge 0.2 x 2.0 m, 3 m high, F22 -100 T/m
+// at both corners: P22 = -200 T, Me = 200 x 2/6 = 66.667 T.m (the varying
+// F22 gives 0, and the edge got its minimum 4.00 cm2). BS 8110 method on b
+// 20, h 200, cb 1.5, ch 2, le 300 (250#: fcu 162.5; AII: fy 3000): n =
+// 200,000 / (200 x 20 x 162.5) = 0.3077; the steps run over (20 - 1.5)(200 -
+// 2) = 3663 cm2 from the minimum 4.00: As 4.00, 7.326, 10.989. At 7.326: K =
+// (292,500 + 2610 x 7.326 - 200,000) / (292,500 + 2610 x 7.326 - 159,250) =
+// 0.7326, Mt = 6.6667e6 + 200,000 (300/196)^2 / 2000 x K x 200 = 6.7010e6,
+// e = 33.505, t = e/D = 0.16753, required (200,000 / ((0.5 - t)(2 + t)) -
+// 0.4 x 162.5 x 4000) / 2250 = 7.79 > 7.326; at 10.989 it needs 7.80 <=
+// 10.989: 10.989 cm2.
+TEST(WallShell, AnEdgeTakesTheLargerOfItsAllowanceAndItsVaryingMoment) {
+  Shells s(kLengthM, kForceT);
+  const Corner edge = {{-100, 0, 0}}, none = {{0, 0, 0}};
+  KShell& wall = WallOf(s, 1, 2, 3, 0.2, {edge, edge, none, none});
+  ShellDesignWorkspace work(s.model);
+  ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+  const ShellCornerResult& r = wall.CornerResults[1];
+  EXPECT_NEAR(r.AxialBot, -200, 1e-3);
+  EXPECT_NEAR(r.MomentBot1, -66.6667, 1e-3);
+  EXPECT_NEAR(r.AsBot1, 10.989, 1e-3);
+  // F22 -100 / +100 T/m: P22 = 0, no allowance; 200 x 2^2/12 = 66.667 T.m
+  // in the plane, carried by the bars between the end bars (zl = 196): 6 x
+  // 6.6667e6 / 196 / 2800 = 72.886 cm2, 3663 x 3 % = 109.9 above it.
+  Shells s2(kLengthM, kForceT);
+  const Corner minus = {{-100, 0, 0}}, plus = {{100, 0, 0}};
+  KShell& bent = WallOf(s2, 1, 2, 3, 0.2, {minus, plus, none, none});
+  ShellDesignWorkspace work2(s2.model);
+  ASSERT_EQ(DesignWallShell(s2.model, bent, work2), ShellWorkerOutcome::kDesigned);
+  EXPECT_NEAR(bent.CornerResults[1].MomentBot1, -66.6667, 1e-3);
+  EXPECT_NEAR(bent.CornerResults[1].AsBot1, 72.886, 1e-3);
+}
+
+// No edge holds more than the largest steel ratio: 3 % of the area inside
+// its bar layers, here (10 - 1.5)(200 - 2) = 1683 cm2, at most 50.49 cm2.
+// The edge 0.10 x 2.0 m at F22 -500 / -300 / -100 T/m was designed with 95.6
+// / 56.5 / 17.4 % of its section; at -100 T/m, P22 = 200 T already exceeds
+// what the concrete and 3 % of AII take (0.45 x 162.5 x 2000 + 0.87 x 3000 x
+// 50.49 = 278 T at no eccentricity, far less at Me = 66.7 T.m). In tension
+// +60 T/m: (120,000 + 6 x 4e6 / 196) / 2800 = 86.6 cm2, too small as well.
+TEST(WallShell, AnEdgeAboveTheLargestRatioIsTooSmall) {
+  for (double F22 : {-500.0, -300.0, -100.0, 60.0}) {
+    Shells s(kLengthM, kForceT);
+    const Corner edge = {{F22, 0, 0}}, light = {{-1, 0, 0}};
+    KShell& wall = WallOf(s, 1, 2, 3, 0.1, {edge, edge, light, light});
+    ShellDesignWorkspace work(s.model);
+    ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+    const ShellCornerResult& r = wall.CornerResults[1];
+    EXPECT_EQ(r.AsBot1, 0.0f) << F22;
+    EXPECT_EQ(r.RatioBot1, 0.0f) << F22;
+    EXPECT_NEAR(r.AxialBot, 2 * F22, 1e-3) << F22;
+    // The light top edge, 2 T: its minimum 0.001 x 10 x 200 = 2.00.
+    EXPECT_NEAR(r.AsTop1, 2.00, 1e-4) << F22;
+  }
+}
+
+// Walls 0.1 and 0.2 m thick, F22 uniform and varying, compression and
+// tension, growing: more force never less steel, no edge above the largest
+// ratio, once too small always too small, and a compressed edge passes the
+// check of the biaxial routine under its own forces.
+TEST(WallShell, SweepOfThicknessesAndForces) {
+  RcMaterialsChoice c = rc_test::Grade250AII();
+  c.lengthUnit = kLengthM;
+  c.forceUnit = kForceT;
+  const double levels[] = {0, 1, 5, 10, 20, 40, 80, 160, 320};
+  for (double t : {0.1, 0.2}) {
+    for (double sign : {-1.0, 1.0}) {
+      for (double spread : {0.0, 0.5, 2.0}) {  // F22 at corner 2 is level x (1 - spread)
+        double last = 0;
+        bool tooSmall = false;
+        for (double level : levels) {
+          const double F1 = sign * level, F2 = sign * level * (1 - spread);
+          Shells s(kLengthM, kForceT);
+          const Corner one = {{F1, 0, 0.1 * level}}, two = {{F2, 0, 0.1 * level}}, none = {{0, 0, 0}};
+          KShell& wall = WallOf(s, 1, 2, 3, t, {one, two, none, none});
+          ShellDesignWorkspace work(s.model);
+          ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+          const ShellCornerResult& r = wall.CornerResults[1];
+          const std::string what = "t " + std::to_string(t) + " F22 " + std::to_string(F1) + " / " +
+                                   std::to_string(F2);
+          if (r.AsBot1 == 0) {
+            tooSmall = true;
+            continue;
+          }
+          EXPECT_FALSE(tooSmall) << "designed after a smaller force was too small: " << what;
+          EXPECT_GE(r.AsBot1, last * (1 - 1e-6)) << what;
+          last = r.AsBot1;
+          const double net = (t - 0.015) * (2 - 0.02) * 1e4;
+          EXPECT_LE(r.AsBot1 / net, kColumnMaxSteelRatio * (1 + 1e-6)) << what;
+          if (r.AxialBot < 0) {
+            const BiaxialForces f{-r.AxialBot, std::abs(r.MomentBot2), std::abs(r.MomentBot1)};
+            EXPECT_TRUE(CheckBiaxialColumn5574(c, {t, 2, 0.015, 0.02, 3}, f, r.AsBot1 * (1 + 1e-6)).carries) << what;
+          }
+        }
+        EXPECT_TRUE(tooSmall || last > 0);
+      }
+    }
+  }
+}
+
 // The same shells in m/T, cm/kG and mm/kN, under every concrete code.
 TEST(ShellRun, AreasDoNotDependOnUnitsOrDesignCode) {
   const struct {
@@ -284,8 +400,7 @@ TEST(ShellRun, AreasDoNotDependOnUnitsOrDesignCode) {
     ScopedProgressRecorder progress;
     Shells s(c.length, c.force, c.code);
     Slab(s, 1, {kSagging, kSagging, kSagging, kSagging});
-    Wall(s, 2, {{{-10, 0, 0.2}, {-1000.0 / 3, 0, 0.5}}, {{-10, 0, 0.2}, {-1000.0 / 3, 0, 0.5}}, {{-5, 0, 0}},
-                {{-5, 0, 0}}});
+    Wall(s, 2, {{{-10, 0, 0.2}, {-100, 0, 0.5}}, {{-10, 0, 0.2}, {-100, 0, 0.5}}, {{-5, 0, 0}}, {{-5, 0, 0}}});
     ASSERT_TRUE(DesignConcreteShellMembers(s.model));
     EXPECT_TRUE(notices.notices.empty());
     const ShellCornerResult& slab = s.model.Shells[1].CornerResults[1];
@@ -300,7 +415,7 @@ TEST(ShellRun, AreasDoNotDependOnUnitsOrDesignCode) {
     static float metreWall = 0;
     if (c.length == kLengthM && c.code == kCode5574) metreWall = wall.AsBot1;
     EXPECT_NEAR(wall.AsBot1, metreWall, 1e-3 * metreWall) << where;
-    EXPECT_NEAR(wall.AxialBot, s.F(-1000), 1e-4 * s.F(1000)) << where;
+    EXPECT_NEAR(wall.AxialBot, s.F(-300), 1e-4 * s.F(300)) << where;
     EXPECT_NEAR(s.model.LengthFactor, LengthUnitFactor(c.length, kLengthCm), 1e-6) << where;
   }
 }

@@ -93,7 +93,8 @@ const Case kCases[] = {
        const RoundColumnSteel r =
            DesignRoundColumn5574(c, {s.L(20), s.L(4), 1, s.L(400)}, {0, 0, s.F(-60000), s.M(6e5)}, 2);
        const BiaxialSteel b =
-           DesignBiaxialColumn5574(c, {s.L(30), s.L(40), s.L(4), s.L(4), s.L(300)}, {s.F(-80000), s.M(3e5), s.M(1.2e6)}, 0);
+           DesignBiaxialColumn5574(c, {s.L(30), s.L(40), s.L(4), s.L(4), s.L(300)},
+                                   {s.F(-40000), s.M(1.5e5), s.M(6e5)}, 0);
        return std::vector<double>{r.total, r.eta, b.total, b.eta};
      }},
     {"tension members",

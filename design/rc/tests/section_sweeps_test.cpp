@@ -1,0 +1,247 @@
+// What must hold for every section routine whatever the case: more moment
+// never less steel, a designed section passes the check of its own family,
+// no design above the largest steel ratio, and a refusal has no areas. One
+// table-driven sweep per family over both concrete standards, both cover
+// orders, compression and tension, and moments from 0 upward.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/rc/biaxial_columns.h"
+#include "design/rc/round_columns.h"
+#include "design/rc/tension_members.h"
+#include "design/rc/tests/rc_test_support.h"
+
+namespace zeb {
+namespace {
+
+using rc_test::ClassB20AII;
+using rc_test::Grade250AII;
+
+struct Standard {
+  ConcreteStandard standard;
+  RcMaterialsChoice choice;
+};
+
+std::vector<Standard> Standards() {
+  return {{ConcreteStandard::k5574, Grade250AII()}, {ConcreteStandard::k356, ClassB20AII()}};
+}
+
+// Moments from none upward (kG·cm), a hair and then doubling.
+const std::vector<double> kMoments = {0, 1e-6, 1, 1e3, 1e4, 3e4, 1e5, 2e5, 4e5, 8e5, 1.6e6, 3.2e6, 6.4e6, 1.28e7};
+
+// One sweep line: the case in words, for the failure messages.
+template <class... T>
+std::string Case(const T&... parts) {
+  std::ostringstream s;
+  ((s << parts << ' '), ...);
+  return s.str();
+}
+
+// The rectangle in compression, symmetric and asymmetric: faces over b (h -
+// their cover) at most 3 % together; the designed faces pass the check;
+// once the section is too small it stays so. As the moment grows the
+// symmetric faces never fall; the asymmetric ones move steel between the
+// faces as the case passes from small to large eccentricity, but together
+// never fall below the centric design of the same N (M = 0).
+TEST(SectionSweep, RectangularColumns) {
+  struct Section {
+    double b, h, c1, c2, l0;
+  };
+  const Section sections[] = {{30, 40, 3, 5, 0}, {30, 40, 5, 3, 300}, {25, 60, 4, 6, 600}, {40, 40, 6, 4, 800}};
+  int designed = 0, refused = 0;
+  for (const Standard& st : Standards()) {
+    for (const Section& sec : sections) {
+      const ColumnSection s{sec.b, sec.h, sec.c1, sec.c2, 1, sec.l0};
+      for (double N : {5e3, 6e4, 1.5e5, 2.5e5}) {
+        for (bool symmetric : {true, false}) {
+          for (double sign : {1.0, -1.0}) {
+            double last = 0, centric = 0;
+            bool tooSmall = false;
+            for (double M : kMoments) {
+              const std::string what = Case(int(st.standard), sec.b, sec.h, sec.c1, sec.c2, sec.l0, N,
+                                            symmetric ? "sym" : "asym", sign * M);
+              const ColumnForces f{0, 0, -N, sign * M};
+              const double min1 = 0.001 * sec.b * (sec.h - sec.c1), min2 = 0.001 * sec.b * (sec.h - sec.c2);
+              const ColumnSteel d = symmetric ? DesignSymmetricRectColumn(st.standard, st.choice, s, f, min1)
+                                              : DesignAsymmetricRectColumn(st.standard, st.choice, s, f, min1, min2);
+              if (d.status != RcStatus::kDone) {
+                EXPECT_EQ(d.status, RcStatus::kSectionTooSmall) << what;
+                EXPECT_EQ(d.face1 + d.face2, 0) << what;
+                tooSmall = true;
+                ++refused;
+                continue;
+              }
+              ++designed;
+              EXPECT_FALSE(tooSmall) << "designed after a smaller moment was too small: " << what;
+              const double ratio = RectFacesSteelRatio(sec.b, sec.h, sec.c1, d.face1, sec.c2, d.face2);
+              EXPECT_LE(ratio, kColumnMaxSteelRatio) << what;
+              EXPECT_TRUE(CheckRectColumn(st.standard, st.choice, s, f, d.face1, d.face2).carries) << what;
+              if (symmetric) {
+                EXPECT_GE(d.face1, last * (1 - 1e-12)) << what;
+                last = d.face1;
+              } else {
+                if (M == 0) centric = d.face1 + d.face2;
+                EXPECT_GE(d.face1 + d.face2, centric * (1 - 1e-12)) << what;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  // The grid reaches both ends.
+  EXPECT_GT(designed, 100);
+  EXPECT_GT(refused, 20);
+}
+
+// Round sections in compression and in tension.
+TEST(SectionSweep, RoundColumns) {
+  struct Section {
+    double R, a, l0;
+  };
+  const Section sections[] = {{20, 3, 0}, {20, 3, 800}, {30, 5, 400}, {15, 4, 600}};
+  int designed = 0, refused = 0;
+  for (const Standard& st : Standards()) {
+    for (const Section& sec : sections) {
+      const RoundSection s{sec.R, sec.a, 1, sec.l0};
+      const double inside = kPi * (sec.R - sec.a) * (sec.R - sec.a);
+      for (double N : {-2e5, -1.45e5, -6e4, -1e4, 1e4, 6e4}) {
+        double last = 0;
+        bool tooSmall = false;
+        for (double M : kMoments) {
+          const std::string what = Case(int(st.standard), sec.R, sec.a, sec.l0, N, M);
+          const double minTotal = 0.001 * inside;
+          const bool tension = N > 0;
+          const RoundColumnSteel d = tension
+                                         ? DesignRoundTensionMember(st.standard, st.choice, s, N, M, minTotal)
+                                         : DesignRoundColumn(st.standard, st.choice, s, {0, 0, N, M}, minTotal);
+          if (d.status != RcStatus::kDone) {
+            EXPECT_EQ(d.status, RcStatus::kSectionTooSmall) << what;
+            EXPECT_EQ(d.total, 0) << what;
+            tooSmall = true;
+            ++refused;
+            continue;
+          }
+          ++designed;
+          EXPECT_FALSE(tooSmall) << "designed after a smaller moment was too small: " << what;
+          EXPECT_LE(d.total / inside, kColumnMaxSteelRatio) << what;
+          const ColumnCheck k = tension ? CheckRoundTensionMember(st.standard, st.choice, s, N, M, d.total)
+                                        : CheckRoundColumn(st.standard, st.choice, s, {0, 0, N, M}, d.total);
+          EXPECT_TRUE(k.carries) << what;
+          EXPECT_GE(d.total, last * (1 - 1e-12)) << what;
+          last = d.total;
+        }
+      }
+    }
+  }
+  EXPECT_GT(designed, 100);
+  EXPECT_GT(refused, 20);
+}
+
+// Rectangles in eccentric tension: both cover orders and equal covers, both
+// signs of the moment; the face in tension, and the total, never fall as the
+// moment grows.
+TEST(SectionSweep, RectangularMembersInTension) {
+  struct Section {
+    double b, h, c1, c2;
+  };
+  const Section sections[] = {{30, 40, 4, 4}, {30, 40, 3, 6}, {30, 40, 6, 3}, {20, 60, 3, 5}};
+  int designed = 0, refused = 0;
+  for (const Standard& st : Standards()) {
+    for (const Section& sec : sections) {
+      const ColumnSection s{sec.b, sec.h, sec.c1, sec.c2, 1, 0};
+      for (double N : {2e3, 2e4, 5e4, 1e5}) {
+        for (double sign : {1.0, -1.0}) {
+          double last = 0, lastTension = 0;
+          bool tooSmall = false;
+          for (double M : kMoments) {
+            const std::string what = Case(int(st.standard), sec.b, sec.h, sec.c1, sec.c2, N, sign * M);
+            const ColumnSteel d = DesignTensionRectMember(st.standard, st.choice, s, 0.001, N, sign * M);
+            if (d.status != RcStatus::kDone) {
+              EXPECT_EQ(d.status, RcStatus::kSectionTooSmall) << what;
+              EXPECT_EQ(d.face1 + d.face2, 0) << what;
+              tooSmall = true;
+              ++refused;
+              continue;
+            }
+            ++designed;
+            EXPECT_FALSE(tooSmall) << "designed after a smaller moment was too small: " << what;
+            EXPECT_LE(RectFacesSteelRatio(sec.b, sec.h, sec.c1, d.face1, sec.c2, d.face2), kColumnMaxSteelRatio)
+                << what;
+            EXPECT_TRUE(CheckTensionRectMember(st.standard, st.choice, s, N, sign * M, d.face1, d.face2).carries)
+                << what;
+            const double tensionFace = sign > 0 ? d.face1 : d.face2;
+            EXPECT_GE(d.face1 + d.face2, last * (1 - 1e-12)) << what;
+            EXPECT_GE(tensionFace, lastTension * (1 - 1e-12)) << what;
+            last = d.face1 + d.face2;
+            lastTension = tensionFace;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(designed, 100);
+  EXPECT_GT(refused, 10);
+}
+
+// Bars on four faces: the BS 8110 method in compression, the tension design
+// in tension, the second moment 0 or a fixed part of the first.
+TEST(SectionSweep, BiaxialColumns) {
+  struct Section {
+    double b, h, cb, ch, le;
+  };
+  const Section sections[] = {{30, 30, 4, 4, 300}, {30, 40, 3, 5, 300}, {40, 30, 5, 3, 500}};
+  int designed = 0, refused = 0;
+  for (const Standard& st : Standards()) {
+    for (const Section& sec : sections) {
+      const BiaxialSection s{sec.b, sec.h, sec.cb, sec.ch, sec.le};
+      const double net = (sec.b - sec.cb) * (sec.h - sec.ch);
+      for (double N : {-4e5, -1.5e5, -3e4, 5e3, 5e4}) {
+        for (double share : {0.0, 0.5}) {
+          double last = 0;
+          bool tooSmall = false;
+          for (double M : kMoments) {
+            if (N < 0 && M == 0) continue;  // the BS 8110 method needs a moment to step
+            const std::string what = Case(int(st.standard), sec.b, sec.h, sec.cb, sec.ch, N, M, share);
+            const double minTotal = 0.001 * sec.b * sec.h;
+            const bool tension = N > 0;
+            const BiaxialSteel d =
+                tension ? DesignBiaxialTensionMember(st.standard, st.choice, s, {N, share * M, M}, minTotal)
+                        : DesignBiaxialColumn(st.standard, st.choice, s, {-N, share * M, M}, minTotal);
+            if (d.status != RcStatus::kDone) {
+              EXPECT_EQ(d.status, RcStatus::kSectionTooSmall) << what;
+              EXPECT_EQ(d.total, 0) << what;
+              tooSmall = true;
+              ++refused;
+              continue;
+            }
+            ++designed;
+            EXPECT_FALSE(tooSmall) << "designed after a smaller moment was too small: " << what;
+            EXPECT_LE(d.total / net, kColumnMaxSteelRatio) << what;
+            if (!tension) {
+              EXPECT_TRUE(CheckBiaxialColumn(st.standard, st.choice, s, {-N, share * M, M}, d.total).carries)
+                  << what;
+            } else if (share == 0) {
+              // One moment: the tension design of its plane, both faces.
+              const ColumnSteel plane = DesignTensionRectMember(st.standard, st.choice,
+                                                                {sec.b, sec.h, sec.ch, sec.ch, 1, 0}, 0, N, M);
+              EXPECT_NEAR(d.total, std::max(plane.face1 + plane.face2, minTotal), 1e-9) << what;
+            }
+            EXPECT_GE(d.total, last * (1 - 1e-12)) << what;
+            last = d.total;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(designed, 60);
+  EXPECT_GT(refused, 10);
+}
+
+}  // namespace
+}  // namespace zeb
