@@ -49,6 +49,25 @@ std::string FaceRatioLine(const char* side, float ratio, float limit) {
 
 void SetStirrups(CalculatorRecord& s, const StirrupSpacing& st) { s.StirrupSpacing = Single(st.spacing); }
 
+// A routine's status other than done is no design: the computation says why.
+void Refuse(ColumnComputation& out, RcStatus status) {
+  if (status == RcStatus::kDone) return;
+  out.done = false;
+  switch (status) {
+    case RcStatus::kSectionTooSmall: out.refusal = kColumnTooSmall; break;
+    case RcStatus::kNoEffectiveDepth: out.refusal = kColumnNoEffectiveDepth; break;
+    case RcStatus::kAxialOutOfScope: out.refusal = kColumnAxialOutOfScope; break;
+    case RcStatus::kNotConverged: out.refusal = kColumnNotConverged; break;
+    default: out.refusal = kColumnUnknownMaterials; break;
+  }
+}
+
+// Whether the rectangular and tension viewers show a refusal in place of
+// the two faces.
+bool FacesRefused(const CalculatorRecord& s, const ColumnComputation& r) {
+  return !s.CheckMode && !r.refusal.empty();
+}
+
 }  // namespace
 
 ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int designCode,
@@ -101,6 +120,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
         const RoundColumnSteel r = DesignRoundColumn(standard, c, round, ForcesOf(s), s.ColumnMinSteel);
         s.RoundColumnSteel = Single(r.total);
         out.routineRan = true, out.eta = r.eta, out.materials = r.materials;
+        Refuse(out, r.status);
         SetStirrups(s, DesignRoundColumnStirrups(standard, c, s.StirrupLegs, s.StirrupDiameter, s.Diameter,
                                                  s.CoverRound, s.ShearForce, s.Moment));
       }
@@ -120,6 +140,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
                                              s.ColumnMinSteelRight);
         s.ColumnSteelLeft = Single(r.face1), s.ColumnSteelRight = Single(r.face2);
         out.routineRan = true, out.eta = r.eta, out.materials = r.materials;
+        Refuse(out, r.status);
       }
       SetFaceRatios(s, lf2);
       const ColumnSection stirrupRect{b, h, s.CoverRight, s.CoverLeft, s.EffectiveLengthFactor, s.MemberLength};
@@ -133,6 +154,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
       const BiaxialSteel r = DesignBiaxialColumn(standard, c, biaxial, biaxialForces, s.ColumnMinSteel);
       s.BiaxialColumnSteel = Single(r.total);
       out.routineRan = true, out.eta = r.eta, out.materials = r.materials;
+      Refuse(out, r.status);
       s.BiaxialColumnRatio = Single(s.BiaxialColumnSteel / (lf2 * biaxialCore));
       // Both covers of the stirrup section are the one across h, so the moment makes no difference.
       const ColumnSection stirrupRect{b, h, s.BiaxialCoverLeft, s.BiaxialCoverLeft, s.EffectiveLengthFactor,
@@ -146,6 +168,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
       const ColumnSteel r = DesignTensionRectMember(standard, c, rect, s.MinRatio, s.AxialForce, s.Moment);
       s.ColumnSteelLeft = Single(r.face1), s.ColumnSteelRight = Single(r.face2);
       out.routineRan = true, out.eta = r.eta, out.materials = r.materials;
+      Refuse(out, r.status);
       SetFaceRatios(s, lf2);
       SetStirrups(s, DesignColumnStirrups(standard, c, s.StirrupLegs, s.StirrupDiameter, rect, s.ShearForce,
                                           s.Moment));
@@ -223,10 +246,17 @@ std::vector<std::string> ColumnReportLines(const CalculatorRecord& s, ColumnForm
                                           : std::string("Cấu kiện có thể bị phá hoại do lực cắt.")));
     return lines;
   }
-  lines.push_back(" Diện tích cốt thép phía trái: " + F(2, s.ColumnSteelLeft) + " cm2");
-  lines.push_back(FaceRatioLine("trái", s.ColumnRatioLeft, s.ColumnMaxRatioLeft));
-  lines.push_back(" Diện tích cốt thép phía phải: " + F(2, s.ColumnSteelRight) + " cm2");
-  lines.push_back(FaceRatioLine("phải", s.ColumnRatioRight, s.ColumnMaxRatioRight));
+  if (FacesRefused(s, r)) {
+    for (const char* side : {"trái", "phải"}) {
+      lines.push_back(std::string(" Diện tích cốt thép phía ") + side + ": Chưa xác định.");
+      lines.push_back(std::string(" Hàm lượng cốt thép phía ") + side + ": " + r.refusal);
+    }
+  } else {
+    lines.push_back(" Diện tích cốt thép phía trái: " + F(2, s.ColumnSteelLeft) + " cm2");
+    lines.push_back(FaceRatioLine("trái", s.ColumnRatioLeft, s.ColumnMaxRatioLeft));
+    lines.push_back(" Diện tích cốt thép phía phải: " + F(2, s.ColumnSteelRight) + " cm2");
+    lines.push_back(FaceRatioLine("phải", s.ColumnRatioRight, s.ColumnMaxRatioRight));
+  }
   lines.push_back(" Khoảng cách cốt thép đai    : " +
                   (s.StirrupSpacing > 0 ? F(2, s.StirrupSpacing) + (tension ? "" : " cm")
                                         : std::string("Cấu kiện có thể bị phá hoại do lực cắt.")));
@@ -304,10 +334,15 @@ std::vector<ColumnViewerRow> ColumnViewerRows(const CalculatorRecord& s, ColumnF
       if (ratio > limit) text += ">" + F(3, 100.0 * limit) + "%";
       return text;
     };
-    add("Diện tích cốt thép", "lbfct", ": " + F(2, s.ColumnSteelLeft) + "cm2", true, 1);
-    add("Hàm lượng cốt thép", "lbmct", ratioText(s.ColumnRatioLeft, s.ColumnMaxRatioLeft), true, 1);
-    add("Diện tích cốt thép", "lbfcp", ": " + F(2, s.ColumnSteelRight) + "cm2", true, 2);
-    add("Hàm lượng cốt thép", "lbmcp", ratioText(s.ColumnRatioRight, s.ColumnMaxRatioRight), true, 2);
+    const bool refused = FacesRefused(s, r);
+    const auto area = [&](float steel) {
+      return refused ? std::string(": Chưa xác định") : ": " + F(2, steel) + "cm2";
+    };
+    const auto ratio = [&](float value, float limit) { return refused ? ": " + r.refusal : ratioText(value, limit); };
+    add("Diện tích cốt thép", "lbfct", area(s.ColumnSteelLeft), true, 1);
+    add("Hàm lượng cốt thép", "lbmct", ratio(s.ColumnRatioLeft, s.ColumnMaxRatioLeft), true, 1);
+    add("Diện tích cốt thép", "lbfcp", area(s.ColumnSteelRight), true, 2);
+    add("Hàm lượng cốt thép", "lbmcp", ratio(s.ColumnRatioRight, s.ColumnMaxRatioRight), true, 2);
   }
   add("Khoảng cách cốt thép đai", "lbutd",
       s.StirrupSpacing != 0 ? ": " + F(2, s.StirrupSpacing) + (tension ? "" : " cm")

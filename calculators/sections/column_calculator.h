@@ -24,7 +24,7 @@ inline constexpr float kColumnMaxRatio = static_cast<float>(kColumnMaxSteelRatio
 
 struct ColumnComputation {
   bool done = false;
-  std::string refusal;        // the message when not done
+  std::string refusal;        // the message when not done (the design routine's refusal)
   bool routineRan = false;    // false under a code with no concrete standard
   double eta = 1;             // the routine's slenderness factor
   bool capacityOk = false;    // check problem: the given steel carries the forces
@@ -33,7 +33,10 @@ struct ColumnComputation {
 
 // Designs or checks (by CheckMode) the record's column. Under a design code
 // with no concrete standard no routine runs (the rectangular form still
-// derives its ratios); the record keeps what it holds.
+// derives its ratios); the record keeps what it holds. A design that the
+// routine refuses (a section too small above all) is not done: its areas
+// are 0 and `refusal` says why; the viewers and the report show that in
+// place of areas and ratios.
 ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int designCode,
                                        const EngineeringTables& tables);
 
@@ -57,5 +60,13 @@ std::vector<ColumnViewerRow> ColumnViewerRows(const CalculatorRecord& s, ColumnF
                                               const EngineeringTables& tables, const ColumnComputation& r);
 
 inline constexpr char kColumnReportFile[] = "COT.TXT";
+
+// Why a column design was refused, by the routine's status.
+inline constexpr char kColumnTooSmall[] = "Tiết diện quá nhỏ: cần hàm lượng cốt thép lớn hơn 3 %.";
+inline constexpr char kColumnNoEffectiveDepth[] =
+    "Tiết diện không còn chiều cao làm việc: khoảng cách đến trọng tâm cốt thép quá lớn.";
+inline constexpr char kColumnAxialOutOfScope[] = "Lực dọc không thuộc phạm vi của bài toán này.";
+inline constexpr char kColumnNotConverged[] = "Không tìm được hàm lượng cốt thép ổn định.";
+inline constexpr char kColumnUnknownMaterials[] = "Mác bê tông hoặc nhóm thép không có trong bảng vật liệu.";
 
 }  // namespace zeb

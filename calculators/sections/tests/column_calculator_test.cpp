@@ -78,6 +78,24 @@ TEST(ColumnCompute, DesignedSteelPassesItsOwnCheckAndHalfOfItFails) {
   }
 }
 
+// A centric column passes the check of the form it was designed in (the
+// check asked 7.26 cm2 a face where the design gave 3.75). Rectangular
+// defaults without moment, 400 T: 200# (Rn 90), AII, l0/b = 1.8 / 0.4 = 4.5
+// (phi 1): (400,000 - 90 x 2400) / 5600 = 32.857143 cm2 a face, 2.93 % in
+// all; 32.8 a face falls short.
+TEST(ColumnCompute, ACentricDesignPassesItsOwnCheck) {
+  CalculatorRecord s = Column(ColumnForm::kRect);
+  s.Moment = 0, s.LongTermMoment = 0, s.AxialForce = 400;
+  ASSERT_TRUE(ComputeColumnSection(s, ColumnForm::kRect, 1, Tables()).done);
+  EXPECT_NEAR(s.ColumnSteelLeft, 32.857143, 1e-4);
+  EXPECT_NEAR(s.ColumnSteelRight, 32.857143, 1e-4);
+  s.CheckMode = true;
+  s.ColumnSteelLeft = s.ColumnSteelRight = 32.8572f;
+  EXPECT_TRUE(ComputeColumnSection(s, ColumnForm::kRect, 1, Tables()).capacityOk);
+  s.ColumnSteelLeft = s.ColumnSteelRight = 32.8f;
+  EXPECT_FALSE(ComputeColumnSection(s, ColumnForm::kRect, 1, Tables()).capacityOk);
+}
+
 TEST(ColumnCompute, RectangularRatiosByHandAndLayoutRule) {
   CalculatorRecord s = Column(ColumnForm::kRect);
   ComputeColumnSection(s, ColumnForm::kRect, 1, Tables());
@@ -392,6 +410,34 @@ TEST(ColumnViewer, FixedTextsAndTheRatioLimit) {
     if (const ColumnViewerRow* right = Row(rows, "lbmcp")) {
       EXPECT_EQ(right->text, c.ratioText) << what;
     }
+  }
+}
+
+// A section too small is said, never shown as "0.00 cm2 / 0.000 %". The
+// rectangular defaults with 600 T: 0.4 x 0.6 m, 200# (Rn 90), l0 = 0.5 x 3.6
+// = 1.8 m (phi 1): no face falls below the centric (600,000 - 90 x 2400) /
+// 5600 = 68.57 cm2, 2 x 68.57 / (40 x 56) = 6.1 % > 3 %. The tension form
+// with 200 T at 30 T.m: e0 = 15 cm between the bar layers (26 cm), the two
+// faces 200,000 / 2800 = 71.43 cm2 together, 3.19 % of 40 x 56 > 3 %.
+TEST(ColumnViewer, ASectionTooSmallIsSaidAsSuch) {
+  for (ColumnForm form : {ColumnForm::kRect, ColumnForm::kTension}) {
+    CalculatorRecord s = Column(form);
+    s.AxialForce = form == ColumnForm::kRect ? 600 : 200;
+    s.Moment = form == ColumnForm::kRect ? 26 : 30;
+    const ColumnComputation r = ComputeColumnSection(s, form, 1, Tables());
+    EXPECT_FALSE(r.done) << int(form);
+    EXPECT_EQ(r.refusal, kColumnTooSmall) << int(form);
+    EXPECT_EQ(s.ColumnSteelLeft + s.ColumnSteelRight, 0) << int(form);
+    const std::vector<ColumnViewerRow> rows = ColumnViewerRows(s, form, 1, Tables(), r);
+    for (const char* name : {"lbfct", "lbfcp"}) EXPECT_EQ(Row(rows, name)->text, ": Chưa xác định") << name;
+    for (const char* name : {"lbmct", "lbmcp"})
+      EXPECT_EQ(Row(rows, name)->text, std::string(": ") + kColumnTooSmall) << name;
+    const std::vector<std::string> lines = ColumnReportLines(s, form, 1, Tables(), r);
+    const std::vector<std::string> faces(lines.end() - 5, lines.end() - 1);
+    const std::vector<std::string> expected{
+        " Diện tích cốt thép phía trái: Chưa xác định.", std::string(" Hàm lượng cốt thép phía trái: ") + kColumnTooSmall,
+        " Diện tích cốt thép phía phải: Chưa xác định.", std::string(" Hàm lượng cốt thép phía phải: ") + kColumnTooSmall};
+    EXPECT_EQ(faces, expected) << int(form);
   }
 }
 
