@@ -96,8 +96,10 @@ bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   const double areaA1 = second ? H * (B - A1) : B * (H - A1);
   r.ColRatioA2 = static_cast<float>(r.ColAsA2 / areaA2 / f2);
   r.ColRatioA1 = static_cast<float>(r.ColAsA1 / areaA1 / f2);
-  // Faces raised to each other (or a beam's) may hold more than can be placed.
-  if (status == RcStatus::kDone && AboveLargestSteelRatio(double(r.ColRatioA1) + r.ColRatioA2)) {
+  // A beam's faces, or faces raised to each other, may hold more than can be
+  // placed (the column routines hold to it themselves).
+  const bool unchecked = N == 0 || (N > 0 && second && symmetric);
+  if (status == RcStatus::kDone && unchecked && AboveLargestSteelRatio(double(r.ColRatioA1) + r.ColRatioA2)) {
     status = RcStatus::kSectionTooSmall;
     r.ColAsA1 = r.ColAsA2 = r.ColRatioA1 = r.ColRatioA2 = 0;
   }
@@ -275,9 +277,10 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
   if (second || FirstComputed(w, rows) == 0) return;
   StationDesignResult& kept = lists.results[j];
   if (!pass.truss && e.BarArrangement == 1) {
-    MatchFaces(j, lists);
     // The larger face on both sides may be more than the section holds.
-    if (!refused && AboveLargestSteelRatio(double(kept.ColRatioA1) + kept.ColRatioA2)) {
+    const bool raised = kept.ColAsA1 != kept.ColAsA2;
+    MatchFaces(j, lists);
+    if (!refused && raised && AboveLargestSteelRatio(double(kept.ColRatioA1) + kept.ColRatioA2)) {
       refused = true;
       kept.ColAsA1 = kept.ColAsA2 = kept.ColRatioA1 = kept.ColRatioA2 = 0;
     }
