@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -546,7 +547,16 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   ASSERT_EQ(beam.MemberKind, kMemberBeam);
   ASSERT_GE(beam.RcResults->StationResults.size(), 2u);
   EXPECT_GT(beam.RcResults->StationResults[1].AsA1 + beam.RcResults->StationResults[1].AsA2, 0.0f);
-  EXPECT_GT(m.Elements[1].RcResults->StationResults[1].ColAsA1, 0.0f);
+  // The column, 0.2 x 0.3 m with covers 0.03, carries the example's made-up
+  // forces, an axial force above 111 T: as a tie that is at least 111,000 /
+  // 2800 = 39.6 cm2 of steel before any moment, 39.6 / (20 x 27) = 7.3 % of
+  // a face's section; as a strut more than the 110 x 600 = 66 T of its
+  // concrete. Above the largest steel ratio (3 %) the station is too small:
+  // zero areas with the forces of its row, no bars (it was given areas).
+  const KRcResults& column = m.Elements[1].RcResults;
+  EXPECT_EQ(column.StationResults[1].ColAsA1 + column.StationResults[1].ColAsA2, 0.0f);
+  EXPECT_EQ(column.StationResults[1].Bars1.Kind + column.StationResults[1].Bars3.Kind, 0);
+  EXPECT_GT(std::fabs(column.GoverningAxialA1[1]), 100.0f);
 
   // The beam report.
   if (QAction* report = w.main.action("MnThKe_KQ_Dam"); report != nullptr && report->isEnabled()) {

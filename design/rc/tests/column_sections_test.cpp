@@ -178,6 +178,22 @@ TEST(RectColumnCheck, ACentricDesignPassesItsOwnCheck) {
   }
 }
 
+// Centric compression needs no rounds with the concrete net of the bars:
+// those began above 1.5 % a face over b h, and within the largest ratio
+// (3 % of the faces over b (h - a)) no face gets there. 30 x 40, covers 4,
+// l0/b = 8 (phi 1): 222 T gives (222,000 - 132,000) / 5600 = 16.071429 a
+// face, 1.34 % of b h and 2 x 16.07 / 1080 = 2.98 % in all: designed; 223
+// T gives 16.25 a face, 3.009 %: too small.
+TEST(SymmetricColumn, CentricDesignsStandWithinTheLargestRatio) {
+  const ColumnSection s{30, 40, 4, 4, 1, 240};
+  const ColumnSteel within = DesignSymmetricRectColumn5574(Grade250AII(), s, {0, 0, -222000, 0}, 1);
+  ASSERT_EQ(within.status, RcStatus::kDone);
+  EXPECT_NEAR(within.face1, 16.071429, 1e-6);
+  EXPECT_LT(within.face1 / (30 * 40), 0.015);
+  EXPECT_EQ(DesignSymmetricRectColumn5574(Grade250AII(), s, {0, 0, -223000, 0}, 1).status,
+            RcStatus::kSectionTooSmall);
+}
+
 TEST(SymmetricColumn, CentricColumnTooSmallStillGivesItsPhi) {
   // l0/b = 450/30 = 15: phi = 0.93 - 0.02 x (15 - 14) = 0.91. 5000 T is far
   // more than the 30 x 40 section carries fully reinforced: no steel, but
