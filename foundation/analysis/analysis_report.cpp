@@ -377,8 +377,7 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
     std::size_t pile;
   };
   std::vector<BaseNode> base;
-  std::vector<double> headArea(f.PileCount() + 1, side * side);
-  if (!(side > 0)) std::fill(headArea.begin(), headArea.end(), 0.0);
+  std::vector<double> headArea(f.PileCount() + 1, side > 0 ? side * side : 0.0);
   for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
     const KDKbien& row = f.BaseSprings[n];
     const auto area = share.find(row.Node);
