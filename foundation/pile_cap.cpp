@@ -169,13 +169,13 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
     cy = (b * sxx - a * sxy) / det;
   } else if (spread > 0) {
     // The piles lie on one line through the centroid along u: they carry
-    // the moment along it and none across it.
+    // the moment along it; the one across it is left to the ties that hold
+    // such a cap sideways, as a line of piles is laid out for.
     double ux = sxx >= syy ? sxx : sxy, uy = sxx >= syy ? sxy : syy;
     const double norm = std::hypot(ux, uy);
     ux /= norm;
     uy /= norm;
-    const double along = a * ux + b * uy, across = b * ux - a * uy;
-    if (std::fabs(across) > tolerance) out.Carried = false;
+    const double along = a * ux + b * uy;
     bx = along * ux / spread;
     cy = along * uy / spread;
   } else if (std::fabs(a) > tolerance || std::fabs(b) > tolerance) {

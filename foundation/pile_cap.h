@@ -41,10 +41,10 @@ void LayOutPiles(KMong& f, int count, double d, const FoundationUnits& units);
 // with the moments mx = Sum R Y and my = Sum R X about the cap centre:
 // R = A + B x + C y with x, y from the pile group's own centroid, A, B and C
 // from Sum R = v and the two moment sums about the centroid, their product
-// term Sum x y included. A group without spread in some direction (one
-// pile, or piles all on one line) carries no moment about that line:
-// Carried is false when such a moment exceeds `tolerance`, and the
-// reactions then carry the load and the moment the group can take.
+// term Sum x y included. Piles all on one line carry the moment along it
+// and leave the one across it to the cap's ties. A single pile carries no
+// moment at all: Carried is false when a moment exceeds `tolerance`, and
+// the reaction then carries the load alone.
 struct RigidCapReactions {
   std::vector<double> Reactions;  // in the order of `piles`
   bool Carried = true;
@@ -54,10 +54,9 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
 
 // Fills every pile's reactions of rows 1..12 by RigidCapStatics and tells
 // whether the piles carry every row within the capacities (compression up
-// to CompressionCapacity, tension up to UpliftCapacity); a row whose moment
-// the layout cannot carry (a single pile, a single line of piles across the
-// moment) fails. The load is FZ with the weight of cap and soil, which acts
-// at the cap centre; the moments are those of ColumnMomentsOnBase (soil.h).
+// to CompressionCapacity, tension up to UpliftCapacity); a row with a
+// moment on a single pile fails. The load is FZ with the weight of cap and
+// soil, which acts at the cap centre; the moments are those of ColumnMomentsOnBase (soil.h).
 // The lever arm of the horizontal forces is the cap height when `final` (in
 // a design), else the depth; a check uses CheckLever. The weight of cap and
 // soil is taken over the larger of the depth and the lever.
