@@ -276,7 +276,10 @@ struct KMong {
   std::vector<float> SectionsX, SectionsY;  // from the centre, 1-based
   std::vector<std::vector<float>> MomentsX, MomentsY;  // [row][station]
   std::vector<std::vector<float>> BaseMoments;          // [row][base level]
-  std::vector<float> BaseStressMax, BaseStressMin;      // [row], T/m2
+  // [row], T/m2, negative in compression: the soil under the cap, outside
+  // the pile heads, and the pile heads (each pile's force over its head).
+  std::vector<float> BaseStressMax, BaseStressMin;
+  std::vector<float> PileHeadStressMax, PileHeadStressMin;
   // 1 once the moments above hold the stresses of an analysis.
   std::uint8_t CombinedAnalysisDone = 0;
 

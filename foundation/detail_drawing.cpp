@@ -162,6 +162,25 @@ bool DrawCapMomentDiagrams(FoundationDetailFrame& fr, int row) {
   return true;
 }
 
+int GoverningMomentRow(const KMong& f) {
+  int governing = 1;
+  double largest = 0;
+  for (int row = 1; row <= kFoundationSlots; ++row) {
+    for (const auto* table : {&f.MomentsX, &f.MomentsY}) {
+      const std::size_t count = table == &f.MomentsX ? f.SectionCountX() : f.SectionCountY();
+      if (static_cast<std::size_t>(row) >= table->size()) continue;
+      const std::vector<float>& m = (*table)[row];
+      for (std::size_t j = 1; j <= count && j < m.size(); ++j) {
+        if (std::fabs(m[j]) > largest) {
+          largest = std::fabs(m[j]);
+          governing = row;
+        }
+      }
+    }
+  }
+  return governing;
+}
+
 namespace {
 
 ScheduleBarRow Row(int shape, int mark, int count, int diameter, double L1, double L2 = 0, double L3 = 0) {
@@ -236,7 +255,12 @@ bool DrawFoundationDetail(CadDocument& doc, const Model& model, const KMong& fou
   }
   DrawFoundationPlanOutline(fr);
   if (fr.HasPiles()) DrawPilePlan(fr, mode - 1);
-  return DrawCapMomentDiagrams(fr, 1);
+  // The row that bends the cap most, named, not merely the first.
+  const int row = GoverningMomentRow(fr.f);
+  if (!DrawCapMomentDiagrams(fr, row)) return false;
+  Text(doc, "Biểu đồ mô men: tổ hợp " + std::to_string(row), fr.x0,
+       fr.y0 - fr.Mm(fr.f.FootingHeight) / 2 - 1000 - 200 - 2 * kTextHeight, kTextHeight, 2, "VnArialH");
+  return true;
 }
 
 }  // namespace zeb

@@ -128,12 +128,18 @@ void FillFoundationSchedule(FoundationDetailFrame& fr);
 // moment.
 bool DrawCapMomentDiagrams(FoundationDetailFrame& fr, int row);
 
+// The combination row (1..12) whose moment diagrams the diagram views draw:
+// the first row holding the largest moment in magnitude over the stations
+// of both directions; 1 when no row has moments.
+int GoverningMomentRow(const KMong& f);
+
 // Draws one foundation in `mode` with the plan's lower-left corner at (x0, y0)
 // into a document prepared by SetupDetailDrawingStyles; the caller's record
 // is not changed. Mode 1 draws the construction drawing and, when
 // `drawSchedule`, the schedule (FoundationSchedule's state unless another is
 // given); modes 2 and 3 the outline, the piles of a pile cap and the moment
-// diagrams; other modes nothing. Returns false when it stopped early (a pile
+// diagrams of the governing row (GoverningMomentRow), named under the X
+// diagram "Biểu đồ mô men: tổ hợp <row>"; other modes nothing. Returns false when it stopped early (a pile
 // cap whose pile type does not exist draws nothing; a grade outside the
 // tables stops before the notes; moments missing leave the diagrams out);
 // what was drawn stays.

@@ -140,14 +140,56 @@ void LayOutPiles(KMong& f, int count, double d, const FoundationUnits& units) {
   f.PlanSizeY = static_cast<float>(2 * e + (max_y - min_y));
 }
 
+RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& piles, double v, double mx,
+                                  double my, double tolerance) {
+  RigidCapReactions out;
+  const std::size_t n = piles.size();
+  if (n == 0) {
+    out.Carried = false;
+    return out;
+  }
+  double xc = 0, yc = 0;
+  for (auto [x, y] : piles) {
+    xc += x / double(n);
+    yc += y / double(n);
+  }
+  double sxx = 0, syy = 0, sxy = 0;
+  for (auto [x, y] : piles) {
+    sxx += (x - xc) * (x - xc);
+    syy += (y - yc) * (y - yc);
+    sxy += (x - xc) * (y - yc);
+  }
+  // The moments about the centroid: Sum R x' and Sum R y'.
+  const double a = my - v * xc, b = mx - v * yc;
+  const double spread = sxx + syy;
+  double bx = 0, cy = 0;
+  if (sxx * syy - sxy * sxy > 1e-9 * spread * spread) {
+    const double det = sxx * syy - sxy * sxy;
+    bx = (a * syy - b * sxy) / det;
+    cy = (b * sxx - a * sxy) / det;
+  } else if (spread > 0) {
+    // The piles lie on one line through the centroid along u: they carry
+    // the moment along it; the one across it is left to the ties that hold
+    // such a cap sideways, as a line of piles is laid out for.
+    double ux = sxx >= syy ? sxx : sxy, uy = sxx >= syy ? sxy : syy;
+    const double norm = std::hypot(ux, uy);
+    ux /= norm;
+    uy /= norm;
+    const double along = a * ux + b * uy;
+    bx = along * ux / spread;
+    cy = along * uy / spread;
+  } else if (std::fabs(a) > tolerance || std::fabs(b) > tolerance) {
+    out.Carried = false;
+  }
+  for (auto [x, y] : piles) out.Reactions.push_back(v / double(n) + bx * (x - xc) + cy * (y - yc));
+  return out;
+}
+
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units) {
   const std::size_t n = f.PileCount();
   if (n == 0) return false;
-  double sx = 0, sy = 0;
-  for (std::size_t i = 1; i <= n; ++i) {
-    sx += double(f.Piles[i].X) * f.Piles[i].X;
-    sy += double(f.Piles[i].Y) * f.Piles[i].Y;
-  }
+  std::vector<std::pair<double, double>> at;
+  for (std::size_t i = 1; i <= n; ++i) at.emplace_back(f.Piles[i].X, f.Piles[i].Y);
   const bool design = f.DesignMode == 1;
   const double lever = design ? (final ? f.FootingHeight : f.Depth) : f.CheckLever;
   const double weight =
@@ -156,12 +198,13 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
   for (int k = 1; k <= kFoundationSlots; ++k) {
     const ForceRow& r = f.ReactionRows[k];
     const auto [mx, my] = ColumnMomentsOnBase(f, r, lever);
+    const double v = r[2] + weight;
+    // A moment below a millionth of the load on a metre is none.
+    const RigidCapReactions cap = RigidCapStatics(at, v, mx, my, 1e-6 * std::fabs(v) * units.Metre);
+    ok = ok && cap.Carried;
     for (std::size_t i = 1; i <= n; ++i) {
-      PileRow& p = f.Piles[i];
-      double force = (r[2] + weight) / double(n);
-      if (sy != 0) force += mx * p.Y / sy;
-      if (sx != 0) force += my * p.X / sx;
-      p.Reactions[k] = static_cast<float>(force);
+      const double force = cap.Reactions[i - 1];
+      f.Piles[i].Reactions[k] = static_cast<float>(force);
       if (force >= 0 ? force > pile.CompressionCapacity : -force > pile.UpliftCapacity) ok = false;
     }
   }

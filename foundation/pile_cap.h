@@ -36,13 +36,30 @@ double DiagonalStep(double s, const FoundationUnits& units);
 // numbers start at 0.
 void LayOutPiles(KMong& f, int count, double d, const FoundationUnits& units);
 
-// Fills every pile's reactions of rows 1..12 and tells whether all lie
-// within the capacities (compression up to CompressionCapacity, tension up
-// to UpliftCapacity): P = (FZ + weight) / n + mx Y / Sum Y^2 + my X /
-// Sum X^2 with the moments of ColumnMomentsOnBase (soil.h). The lever arm
-// of the horizontal forces is the cap height when `final` (in a design),
-// else the depth; a check uses CheckLever. The weight of cap and soil is taken over the larger of the
-// depth and the lever.
+// The reactions of piles at `piles` (X, Y from the cap centre) under a
+// rigid cap, positive in compression, that carry the vertical load v (down)
+// with the moments mx = Sum R Y and my = Sum R X about the cap centre:
+// R = A + B x + C y with x, y from the pile group's own centroid, A, B and C
+// from Sum R = v and the two moment sums about the centroid, their product
+// term Sum x y included. Piles all on one line carry the moment along it
+// and leave the one across it to the cap's ties. A single pile carries no
+// moment at all: Carried is false when a moment exceeds `tolerance`, and
+// the reaction then carries the load alone.
+struct RigidCapReactions {
+  std::vector<double> Reactions;  // in the order of `piles`
+  bool Carried = true;
+};
+RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& piles, double v, double mx,
+                                  double my, double tolerance);
+
+// Fills every pile's reactions of rows 1..12 by RigidCapStatics and tells
+// whether the piles carry every row within the capacities (compression up
+// to CompressionCapacity, tension up to UpliftCapacity); a row with a
+// moment on a single pile fails. The load is FZ with the weight of cap and
+// soil, which acts at the cap centre; the moments are those of ColumnMomentsOnBase (soil.h).
+// The lever arm of the horizontal forces is the cap height when `final` (in
+// a design), else the depth; a check uses CheckLever. The weight of cap and
+// soil is taken over the larger of the depth and the lever.
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units);
 
 // Whether a cap of FootingHeight resists, for row comb (1..12), the

@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "foundation/analysis/foundation_model.h"
 
 namespace zeb {
 
@@ -351,7 +352,9 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
   // pressures carry the cap's whole load; their moment about the X axis
   // through the cap centre is Σ F·y. (The solids' own vertical stresses at
   // a level inside the cap do neither: beside a pile they are many times
-  // the mean.)
+  // the mean.) The soil and the piles are told apart: a node on a pile's
+  // head (its edge included) is the pile's, and a pile's pressure is its
+  // force over its head, the area of its nodes for a pile without one.
   std::unordered_map<std::int32_t, double> share;
   if (f.CapLayerCount() > 0)
     for (std::size_t n = 1; n <= f.CapLayers[1].Count(); ++n) {
@@ -361,24 +364,54 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
         if (std::fabs(CornerAt(f, s, corner)[2] - box.lo[2]) <= kOnSection)
           share[s.Corners[corner]] += box.Size(0) * box.Size(1) / 4;
     }
+  const double side = f.FoundationKind == kFoundationPad ? 0.0 : PileHeadSide(model, f);
+  auto pileAt = [&](double x, double y) -> std::size_t {
+    for (std::size_t p = 1; p <= f.PileCount(); ++p)
+      if (std::fabs(x - f.Piles[p].X) <= side / 2 + kOnSection && std::fabs(y - f.Piles[p].Y) <= side / 2 + kOnSection)
+        return p;
+    return 0;
+  };
+  struct BaseNode {
+    const KDKbien* row;
+    double area;
+    std::size_t pile;
+  };
+  std::vector<BaseNode> base;
+  std::vector<double> headArea(f.PileCount() + 1, side > 0 ? side * side : 0.0);
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+    const KDKbien& row = f.BaseSprings[n];
+    const auto area = share.find(row.Node);
+    if (row.Kind != 1 || area == share.end() || !(area->second > 0)) continue;
+    const std::size_t pile = pileAt(GridAt(f.MeshX, row.GridX), GridAt(f.MeshY, row.GridY));
+    base.push_back({&row, area->second, pile});
+    if (pile != 0 && !(side > 0)) headArea[pile] += area->second;
+  }
   const std::size_t levels = f.BaseLevels.empty() ? 0 : f.BaseLevels.size() - 1;
   f.BaseMoments = SlotSized(levels);
-  f.BaseStressMax.assign(kSlots + 1, 0.0f);
-  f.BaseStressMin.assign(kSlots + 1, 0.0f);
+  for (auto* list : {&f.BaseStressMax, &f.BaseStressMin, &f.PileHeadStressMax, &f.PileHeadStressMin})
+    list->assign(kSlots + 1, 0.0f);
   for (int slot = 1; slot <= kSlots; ++slot) {
-    bool first = true;
-    double moment = 0;
-    for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
-      const KDKbien& row = f.BaseSprings[n];
-      const auto area = share.find(row.Node);
-      if (row.Kind != 1 || area == share.end() || !(area->second > 0)) continue;
-      const double force = std::size_t(slot) < row.SpringForces.size() ? double(row.SpringForces[slot][2]) : 0.0;
-      const double stress = -force / area->second;
-      if (first || stress > f.BaseStressMax[slot]) f.BaseStressMax[slot] = static_cast<float>(stress);
-      if (first || stress < f.BaseStressMin[slot]) f.BaseStressMin[slot] = static_cast<float>(stress);
+    auto extremes = [slot](double stress, bool& first, std::vector<float>& max, std::vector<float>& min) {
+      if (first || stress > max[slot]) max[slot] = static_cast<float>(stress);
+      if (first || stress < min[slot]) min[slot] = static_cast<float>(stress);
       first = false;
+    };
+    bool first_soil = true;
+    double moment = 0;
+    std::vector<double> pileForce(f.PileCount() + 1, 0.0);
+    for (const BaseNode& node : base) {
+      const KDKbien& row = *node.row;
+      const double force = std::size_t(slot) < row.SpringForces.size() ? double(row.SpringForces[slot][2]) : 0.0;
       moment += force * GridAt(f.MeshY, row.GridY);
+      if (node.pile != 0) {
+        pileForce[node.pile] += force;
+        continue;
+      }
+      extremes(-force / node.area, first_soil, f.BaseStressMax, f.BaseStressMin);
     }
+    bool first_pile = true;
+    for (std::size_t p = 1; p <= f.PileCount(); ++p)
+      if (headArea[p] > 0) extremes(-pileForce[p] / headArea[p], first_pile, f.PileHeadStressMax, f.PileHeadStressMin);
     for (std::size_t l = 1; l <= levels; ++l) f.BaseMoments[slot][l] = static_cast<float>(moment);
   }
   for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) TieBeamMoments(model, f, f.TieBeamModels[t]);
@@ -412,9 +445,14 @@ bool WriteFoundationAnalysisReport(const Model& model) {
     line("3. Mo men day mong: z (m), M (T.m)");
     line("Truong hop tai: 1");
     pairs(analysed, f.BaseLevels, f.BaseMoments);
-    line("4. Ung suat day mong lon nhat va nho nhat (T/m2)");
+    // The soil under the cap and the pile heads apart: a pile's head
+    // presses many times what the soil beside it does.
+    line("4. Ung suat dat nen duoi day dai lon nhat va nho nhat (T/m2)");
     if (analysed && f.BaseStressMax.size() > 1 && f.BaseStressMin.size() > 1)
       line(Field(f.BaseStressMax[1]) + Field(f.BaseStressMin[1]));
+    line("   Ung suat dau coc lon nhat va nho nhat (T/m2)");
+    if (analysed && f.PileCount() > 0 && f.PileHeadStressMax.size() > 1 && f.PileHeadStressMin.size() > 1)
+      line(Field(f.PileHeadStressMax[1]) + Field(f.PileHeadStressMin[1]));
     line("5. He giang: vi tri (m), M (T.m)");
     for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
       const Kgiang& beam = f.TieBeamModels[t];

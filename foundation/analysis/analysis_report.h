@@ -8,7 +8,8 @@
 // where the part of the cap beyond the section holds nothing else, else
 // the resultant -∫σ (z - h/2) dA of the normal stresses inside the
 // solids beside it (never a free face's extrapolated corners). The base
-// stresses are the springs' pressures on the cap bottom. A tie beam's section keeps
+// stresses are the springs' pressures on the cap bottom, the soil's and the
+// pile heads' apart. A tie beam's section keeps
 // the face law M = (s1 - s2) I / d, I = w d^3 / 12, s1 and s2 the mean
 // normal stresses at its bottom and top faces, w its width and d its depth.
 // Tables 1-based, entry 0 unused.
@@ -48,7 +49,8 @@ double LevelValueAt(const std::vector<SectionNode>& nodes, int slot, SectionAxis
 // (s1 - s2) (w d^3 / 12) / d; 0 when d is 0.
 double SectionMoment(double s1, double s2, double w, double d);
 
-// Fills MomentsX, MomentsY, BaseMoments, BaseStressMax/Min of f and the
+// Fills MomentsX, MomentsY, BaseMoments, BaseStressMax/Min,
+// PileHeadStressMax/Min of f and the
 // Moments of its tie beams, for slots 1..12, and marks f as analysed
 // (CombinedAnalysisDone 1). `loads` are the column-foot loads the engine
 // was given (FoundationRun::NodeLoads). Once the base springs hold the
@@ -56,14 +58,18 @@ double SectionMoment(double s1, double s2, double w, double d);
 // restraints and tie beams takes the moment about it of the springs' forces
 // and the loads on that side; any other section between two columns of
 // solids takes the straight line between the columns' stress moments; a
-// section on a free face is 0. The base stresses are each base spring's
-// force over its node's share of the cap bottom (negative in compression),
-// the base moment Σ F·y of the springs. Tie beams take their bar and
-// section from model.
+// section on a free face is 0. The soil's base stresses are the extremes
+// of each base spring's force over its node's share of the cap bottom
+// (negative in compression) outside the pile heads; a pile head's is the
+// pile's force (its head's springs, the head's edge included) over the
+// head's area (PileHeadSide squared; a pile without a head: its nodes'
+// shares). The base moment is Σ F·y of all the springs. Tie beams take
+// their bar and section from model.
 void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<KtaiNut>& loads);
 
 // Writes <model.ModelPath without extension>.nlm: per foundation its
-// section moments, base moments, base stress extremes and tie-beam moments
+// section moments, base moments, the extremes of the soil's and the pile
+// heads' base stresses (the latter for a foundation with piles) and tie-beam moments
 // of slot 1, in 10-character fields with 3 decimals; a foundation that was
 // never analysed gets its headings only. CR LF. Returns false with "Không
 // ghi được tệp tin: <path>" when it cannot be written.

@@ -511,6 +511,16 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
   ResetTable(run.NodeLoads);
   const double w = double(f.PlanSizeX) * f.PlanSizeY * f.Depth * 2;
   std::unordered_map<std::int32_t, std::size_t> entry_of;
+  auto entry = [&](std::int32_t node) -> KtaiNut& {
+    const auto [it, fresh] = entry_of.emplace(node, run.NodeLoads.size());
+    if (fresh) {
+      KtaiNut added;
+      added.Node = node;
+      run.NodeLoads.push_back(added);
+    }
+    return run.NodeLoads[it->second];
+  };
+  bool loaded = false;  // some block's foot takes the column
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
     const Kcotmong& block = f.ColumnBlocks[b];
     if (block.LayerCount() < 1) continue;
@@ -544,6 +554,7 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
       sy += s.A * s.Y;
     }
     if (!(sa > 0)) continue;
+    loaded = true;
     const double xc = sx / sa, yc = sy / sa;
     double sxx = 0, syy = 0;
     for (const Share& s : shares) {
@@ -551,13 +562,7 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
       syy += s.A * (s.Y - yc) * (s.Y - yc);
     }
     for (const Share& s : shares) {
-      const auto [it, fresh] = entry_of.emplace(s.Node, run.NodeLoads.size());
-      if (fresh) {
-        KtaiNut entry;
-        entry.Node = s.Node;
-        run.NodeLoads.push_back(entry);
-      }
-      KtaiNut& entry = run.NodeLoads[it->second];
+      KtaiNut& load = entry(s.Node);
       for (int slot = 1; slot <= kFoundationSlots; ++slot) {
         // The block's loads are the support reactions of the column: it
         // pushes the cap with their opposites, FZ down, and its foot moments
@@ -566,11 +571,30 @@ void ApplyColumnFootLoads(const KMong& f, FoundationRun& run) {
         const ColumnMoments m = ColumnMomentsOnBase(F, 0, 0, 0);
         const double couple = (sxx > 0 ? m.my * s.A * (s.X - xc) / sxx : 0.0) +
                               (syy > 0 ? m.mx * s.A * (s.Y - yc) / syy : 0.0);
-        ForceRow& row = entry.Loads[slot];
+        ForceRow& row = load.Loads[slot];
         row[0] -= static_cast<float>(F[0] * s.A);
         row[1] -= static_cast<float>(F[1] * s.A);
-        row[2] += static_cast<float>((F[2] + w) * s.A + couple);
+        row[2] += static_cast<float>(F[2] * s.A + couple);
       }
+    }
+  }
+  // The weight of the cap and its backfill lies over the whole cap, not on
+  // the column: a uniform pressure on the cap's top, each top cell giving a
+  // quarter of its share to each corner, so that it acts at the cap's
+  // centre wherever the column stands. A cap without a column is not
+  // loaded at all.
+  if (!loaded || f.CapLayerCount() == 0) return;
+  const KLuoisolid& top = f.CapLayers[f.CapLayerCount()];
+  double area = 0;
+  for (std::size_t n = 1; n <= top.Count(); ++n) area += SolidDx(f, top.Solids[n]) * SolidDy(f, top.Solids[n]);
+  if (!(area > 0)) return;
+  for (std::size_t n = 1; n <= top.Count(); ++n) {
+    const Ksolid& s = top.Solids[n];
+    const double share = w * SolidDx(f, s) * SolidDy(f, s) / area / 4;
+    for (int c : kTopCorners) {
+      if (s.Corners[c] == 0) continue;
+      KtaiNut& load = entry(s.Corners[c]);
+      for (int slot = 1; slot <= kFoundationSlots; ++slot) load.Loads[slot][2] += static_cast<float>(share);
     }
   }
 }

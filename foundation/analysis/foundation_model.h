@@ -59,10 +59,11 @@ void GenerateTieBeamSolids(KMong& foundation, FoundationRun& run);
 void CompactFoundationNodes(KMong& foundation);
 
 // What the column puts on the cap in every slot (the opposite of its
-// support reactions, the block's loads), plus the weight of cap and
-// backfill, as loads on the nodes of each block's foot; the foot moments
-// become vertical couples. A load row holds the forces along X and Y and
-// the force down.
+// support reactions, the block's loads) as loads on the nodes of each
+// block's foot, the foot moments as vertical couples; and the weight of cap
+// and backfill as a uniform pressure on the cap's top, acting at the cap's
+// centre; a cap without a loaded block gets no loads. A load row holds
+// the forces along X and Y and the force down.
 void ApplyColumnFootLoads(const KMong& foundation, FoundationRun& run);
 
 void SetColumnBlockBoundary(KMong& foundation);

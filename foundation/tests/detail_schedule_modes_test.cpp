@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -190,7 +191,8 @@ TEST(FoundationDetail, MomentModeOnAPadFootingDrawsOutlineColumnAndDiagrams) {
                                                           {"10.00", 1000, -1500, 63},
                                                           {"0.00", 1600, -1200, 63},
                                                           {"-4.00", 2520, 450, 63},
-                                                          {"8.00", 2760, 750, 63}}));
+                                                          {"8.00", 2760, 750, 63},
+                                                          {"Biểu đồ mô men: tổ hợp 1", 0, -1576, 63}}));
   for (const CadEntity& e : doc.Entities())
     if (e.kind == CadKind::Text) {
       EXPECT_EQ(e.style, "VnArialH");
@@ -201,6 +203,33 @@ TEST(FoundationDetail, MomentModeOnAPadFootingDrawsOutlineColumnAndDiagrams) {
   EXPECT_TRUE(test::HasLine(doc, 0, doc.Count(), 0, -1250, 1600, -1250, 1));    // base X
 }
 
+// The diagrams show the row that bends the cap most, and say which: row 1
+// holds 10.10 T.m at most, row 4 13.4 (Y, -13.4 in X is as large but
+// comes later in that row's stations: the first largest wins), row 9 13.4
+// again but later. Row 4's X diagram: A = 13.4, k = 200 / 13.4; its 9.0
+// at x = -0.2 hangs 134.33 below y = -1250.
+TEST(FoundationDetail, MomentDiagramsShowTheGoverningRowAndNameIt) {
+  CadDocument doc;
+  ScheduleState state;
+  const EngineeringTables tables = BuiltInTables();
+  KMong f = WithMoments(test::PadFooting(), {0, 0, 10.1f, 10.1f, 0}, {0, 0, -4, 8, 0});
+  f.MomentsX[4] = {0, 0, 9.0f, -13.4f, 0};
+  f.MomentsY[4] = {0, 0, 13.4f, 2, 0};
+  f.MomentsX[9] = {0, 0, 13.4f, 0, 0};
+  EXPECT_EQ(GoverningMomentRow(f), 4);
+  ASSERT_TRUE(DrawFoundationDetail(doc, test::DrawingModel(), f, true, 0, 0, kDetailMoments, tables, state));
+  std::vector<std::string> texts;
+  for (const CadEntity& e : doc.Entities())
+    if (e.kind == CadKind::Text) texts.push_back(e.text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Biểu đồ mô men: tổ hợp 4"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "13.40"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "10.10"), texts.end());
+  EXPECT_TRUE(test::HasLine(doc, 0, doc.Count(), 600, -1250, 600, -1250 - 9.0 * 200 / 13.4, 2));
+  // No moments anywhere: row 1.
+  EXPECT_EQ(GoverningMomentRow(WithMoments(test::PadFooting(), {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0})), 1);
+  EXPECT_EQ(GoverningMomentRow(test::PadFooting()), 1);
+}
+
 TEST(FoundationDetail, AllZeroMomentsCollapseOntoTheBaseLines) {
   CadDocument doc;
   ScheduleState state;
@@ -209,7 +238,7 @@ TEST(FoundationDetail, AllZeroMomentsCollapseOntoTheBaseLines) {
   ASSERT_TRUE(DrawFoundationDetail(doc, test::DrawingModel(), f, true, 0, 0, kDetailMoments, tables, state));
   int labels = 0;
   for (const CadEntity& e : doc.Entities()) {
-    if (e.kind == CadKind::Text) {
+    if (e.kind == CadKind::Text && e.text.rfind("Biểu đồ", 0) != 0) {
       EXPECT_EQ(e.text, "0.00");
       ++labels;
     }

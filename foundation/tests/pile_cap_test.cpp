@@ -163,6 +163,8 @@ TEST_F(PileCapTest, AColumnOffTheCentreLoadsThePilesOnItsOwnSideInDesignAndInChe
   }
 }
 
+// Two piles on the line Y = 0 carry the moment about Y by their lever; the
+// one across the line is left to the cap's ties, as for any line of piles.
 TEST_F(PileCapTest, PilesOnOneAxisLeaveTheOtherMomentOut) {
   f_.DesignMode = 0;
   test::SetPiles(f_, {{-0.45f, 0}, {0.45f, 0}});
@@ -170,8 +172,9 @@ TEST_F(PileCapTest, PilesOnOneAxisLeaveTheOtherMomentOut) {
   f_.PlanSizeY = 0.9f;
   test::SetAllRows(f_, 0, 0, 100, 50, 9);
   Pile().CompressionCapacity = 100;
-  // Check: lever CheckLever 0, W = 1.5 x 0.9 x 1.5 x 2 = 4.05; Sy = 0 drops MX;
-  // the support's MY 9 turns the cap by -9 about Y, down on the left.
+  // Check: lever CheckLever 0, W = 1.5 x 0.9 x 1.5 x 2 = 4.05, V = 104.05;
+  // the support's MY 9 turns the cap by -9 about Y, down on the left:
+  // R = 52.025 -+ 9 x 0.45 / 0.405 = 52.025 -+ 10.
   EXPECT_TRUE(CheckPileReactions(f_, Pile(), false, units_));
   EXPECT_NEAR(f_.Piles[1].Reactions[1], 52.025 + 9 * 0.45 / 0.405, 1e-4);
   EXPECT_NEAR(f_.Piles[2].Reactions[1], 52.025 - 10, 1e-4);

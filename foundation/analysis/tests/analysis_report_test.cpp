@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -117,6 +119,77 @@ TEST(AnalysisReport, BaseStressesAreTheSpringsPressuresOnTheCapBottom) {
   EXPECT_NEAR(f.BaseMoments[12][1], 14.48, 1e-3);
 }
 
+// The 2 x 1.6 x 0.8 cap on two 0.3 m piles at (-+0.6, 0), meshed with
+// their heads: the soil under the cap presses 10 T/m2 everywhere (each
+// node's spring 10 x its share of the bottom), the pile at -0.6 carries
+// 40 T and the one at +0.6 20 T over the nine nodes of its head (its edge
+// included). The soil's stress is -10 at every node outside the heads;
+// the heads press 40 / 0.09 = 444.444 and 20 / 0.09 = 222.222 T/m2. Taken
+// together (a head node's spring over its node's share) the heads gave
+// stresses of thousands as "base stress", where the soil under the cap
+// felt 10.
+TEST(AnalysisReport, TheSoilUnderTheCapAndThePileHeadsAreToldApart) {
+  Built b;
+  b.model = TieBeamModel(0, 0, {});
+  Kcoc pile;
+  pile.Size = 0.3f;
+  b.model.PileTypes = {Kcoc{}, pile};
+  KMong f = Cap(2, 1.6f, 0.8f);
+  f.FoundationKind = kFoundationPileCap;
+  f.PileTypeIndex = 1;
+  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
+  for (float x : {-0.6f, 0.6f}) {
+    PileRow p;
+    p.X = x;
+    f.Piles.push_back(p);
+  }
+  b.model.Foundations = {KMong{}, f};
+  b.run.PileHeadSide = 0.3f;
+  BuildAll(b.model, b.f(), b.run, 4, 4, 2);
+  KMong& cap = b.f();
+  std::unordered_map<std::int32_t, double> share;
+  for (std::size_t n = 1; n <= cap.CapLayers[1].Count(); ++n) {
+    const Ksolid& s = cap.CapLayers[1].Solids[n];
+    const double dx = cap.MeshX[s.CornerGridX[3]] - cap.MeshX[s.CornerGridX[1]];
+    const double dy = cap.MeshY[s.CornerGridY[5]] - cap.MeshY[s.CornerGridY[3]];
+    for (int c : {1, 3, 5, 7}) share[s.Corners[c]] += dx * dy / 4;
+  }
+  const std::vector<MeshNode>& base = cap.NodeLayers[1].LayerNodes;
+  cap.BaseSprings.assign(1, KDKbien{});
+  int head_nodes = 0;
+  for (std::size_t n = 1; n < base.size(); ++n) {
+    KDKbien row;
+    row.Kind = 1;
+    row.Node = base[n].Number;
+    row.GridX = base[n].GridX;
+    row.GridY = base[n].GridY;
+    row.SpringForces.assign(13, ForceRow{});
+    const bool head = std::fabs(std::fabs(base[n].X) - 0.6) <= 0.15 + 1e-4 && std::fabs(base[n].Y) <= 0.15 + 1e-4;
+    head_nodes += head;
+    const double force = head ? (base[n].X < 0 ? 40.0 : 20.0) / 9 : 10 * share.at(row.Node);
+    for (int slot = 1; slot <= 12; ++slot) row.SpringForces[slot][2] = static_cast<float>(force);
+    cap.BaseSprings.push_back(row);
+  }
+  ASSERT_EQ(head_nodes, 18);
+  ComputeFoundationMoments(b.model, cap, b.run.NodeLoads);
+  for (int slot : {1, 12}) {
+    EXPECT_NEAR(cap.BaseStressMax[slot], -10, 1e-4);
+    EXPECT_NEAR(cap.BaseStressMin[slot], -10, 1e-4);
+    EXPECT_NEAR(cap.PileHeadStressMax[slot], -222.222, 1e-3);
+    EXPECT_NEAR(cap.PileHeadStressMin[slot], -444.444, 1e-3);
+  }
+  TempFolder dir;
+  b.model.ModelPath = (dir.path() / "NHA.S2K").string();
+  ASSERT_TRUE(WriteFoundationAnalysisReport(b.model));
+  const std::vector<std::string> lines = FileLines(dir.path() / "NHA.nlm");
+  const auto soil = std::find(lines.begin(), lines.end(), "4. Ung suat dat nen duoi day dai lon nhat va nho nhat (T/m2)");
+  ASSERT_NE(soil, lines.end());
+  ASSERT_LT(soil + 3, lines.end());
+  EXPECT_EQ(soil[1], "   -10.000   -10.000");
+  EXPECT_EQ(soil[2], "   Ung suat dau coc lon nhat va nho nhat (T/m2)");
+  EXPECT_EQ(soil[3], "  -222.222  -444.444");
+}
+
 TEST(AnalysisReport, ANodeOnFourSolidsCountsOnceWithTheMeanOfItsCorners) {
   // Four 1 x 1 x 1 solids around the node 5 at (0, 0, 0).
   KMong f;
@@ -189,6 +262,9 @@ TEST(AnalysisReport, FileBlocksByHand) {
   analysed.BaseMoments.assign(13, {0, -3.25f});
   analysed.BaseStressMax.assign(13, 40);
   analysed.BaseStressMin.assign(13, -0.0004f);
+  analysed.PileHeadStressMax.assign(13, -90);
+  analysed.PileHeadStressMin.assign(13, -120.5f);
+  analysed.Piles.resize(2);  // one pile: its head's line is written
   analysed.TieBeamModels.resize(2);
   analysed.TieBeamModels[1].SectionPositions = {0, 1, 2, 3};
   analysed.TieBeamModels[1].Moments.assign(13, {0, 4, 5, 6});
@@ -211,8 +287,10 @@ TEST(AnalysisReport, FileBlocksByHand) {
             "3. Mo men day mong: z (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
             "     0.050    -3.250\r\n"
-            "4. Ung suat day mong lon nhat va nho nhat (T/m2)\r\n"
+            "4. Ung suat dat nen duoi day dai lon nhat va nho nhat (T/m2)\r\n"
             "    40.000    -0.000\r\n"
+            "   Ung suat dau coc lon nhat va nho nhat (T/m2)\r\n"
+            "   -90.000  -120.500\r\n"
             "5. He giang: vi tri (m), M (T.m)\r\n"
             "Giang mong: 1\r\n"
             "Truong hop tai: 1\r\n"
@@ -226,7 +304,8 @@ TEST(AnalysisReport, FileBlocksByHand) {
             "Truong hop tai: 1\r\n"
             "3. Mo men day mong: z (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
-            "4. Ung suat day mong lon nhat va nho nhat (T/m2)\r\n"
+            "4. Ung suat dat nen duoi day dai lon nhat va nho nhat (T/m2)\r\n"
+            "   Ung suat dau coc lon nhat va nho nhat (T/m2)\r\n"
             "5. He giang: vi tri (m), M (T.m)\r\n");
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/analysis/tests/engine_test_util.h"
 #include "foundation/analysis/tests/foundation_fixture.h"
 #include "foundation/analysis/tests/portal_fixture.h"
+#include "foundation/pile_cap.h"
 #include "foundation/soil.h"
 #include "import/sap2000_text_model.h"
 
@@ -328,12 +329,14 @@ TEST(AnalysisRun, SectionMomentsOfASymmetricFourPileCapFollowItsStatics) {
   Job j;
   ASSERT_TRUE(AnalyseCentredCap(j));
   const KMong& cap = j.f();
-  // The cap as a beam across the pile lines: 100 T + 12 T of cap and fill
-  // enter at the block's foot (x within ±0.2) and leave through four equal
-  // piles, 112/4 = 28 T each, at x = ±0.6. At the block face x = 0.2 the
-  // two piles beyond it give M = 2·28·(0.6 − 0.2) = 22.4 T·m, bottom in
-  // tension; nothing lies beyond a free edge x = ±1, so M = 0 there.
-  const double face = 22.4;
+  // The cap as a beam across the pile lines: 100 T enters at the block's
+  // foot (x within ±0.2), 12 T of cap and fill press its top uniformly
+  // (3 T/m2), and all leave through four equal piles, 112/4 = 28 T each, at
+  // x = ±0.6. At the block face x = 0.2 the two piles beyond it give
+  // 2·28·(0.6 − 0.2) = 22.4 T·m less the weight beyond, 3 x 2 x 0.8 = 4.8 T
+  // at 0.4: M = 22.4 − 1.92 = 20.48 T·m, bottom in tension; nothing lies
+  // beyond a free edge x = ±1, so M = 0 there.
+  const double face = 20.48;
   for (const auto& [sections, moments] : {std::pair{&cap.SectionsX, &cap.MomentsX}, {&cap.SectionsY, &cap.MomentsY}}) {
     const std::size_t n = sections->size() - 1;
     ASSERT_GE(n, 5u);
@@ -361,20 +364,22 @@ TEST(AnalysisRun, PileReactionsSpreadOverTheHeadsBendThePileLinesByStatics) {
   ASSERT_TRUE(AnalyseCentredCap(j));
   const KMong& cap = j.f();
   // Each 0.3 m pile's 28 T enters over its head, x = 0.45 .. 0.75 (and
-  // likewise along Y). The section on a pile line has the outer half of
-  // two heads beyond it: 2 x 14 T at 0.075 m, M = 2.1 T.m (a point spring
-  // on the line gives none by statics, and some 6 T.m through the
-  // distorted solids beside it). At the head's inner edge x = 0.45 the
-  // whole of both piles is beyond: 2 x 28 x 0.15 = 8.4 T.m. Through the
-  // column's axis the half beyond holds two piles and half of the 112 T
-  // that the column brings down over its 0.4 m foot, at 0.1 m:
-  // 56 x 0.6 - 56 x 0.1 = 28 T.m.
+  // likewise along Y); the cap's 12 T press its top, 3 T/m2 over 2 m, 6 T/m
+  // along X. The section on a pile line has the outer half of two heads
+  // beyond it: 2 x 14 T at 0.075 m, 2.1 T.m (a point spring on the line
+  // gives none by statics, and some 6 T.m through the distorted solids
+  // beside it), less 6 x 0.4^2 / 2 = 0.48 of weight: M = 1.62 T.m. At the
+  // head's inner edge x = 0.45 the whole of both piles is beyond: 2 x 28 x
+  // 0.15 = 8.4, less 6 x 0.55^2 / 2 = 0.9075: 7.4925 T.m. Through the
+  // column's axis the half beyond holds two piles, half of the 100 T that
+  // the column brings down over its 0.4 m foot, at 0.1 m, and 6 T of
+  // weight at 0.5 m: 56 x 0.6 - 50 x 0.1 - 6 x 0.5 = 25.6 T.m.
   for (const auto& [sections, moments] : {std::pair{&cap.SectionsX, &cap.MomentsX}, {&cap.SectionsY, &cap.MomentsY}}) {
     for (double side : {-1.0, 1.0}) {
-      EXPECT_NEAR(MomentAt(*sections, *moments, 0.6 * side), 2.1, 0.1 * 2.1);
-      EXPECT_NEAR(MomentAt(*sections, *moments, 0.45 * side), 8.4, 0.02 * 8.4);
+      EXPECT_NEAR(MomentAt(*sections, *moments, 0.6 * side), 1.62, 0.1 * 1.62);
+      EXPECT_NEAR(MomentAt(*sections, *moments, 0.45 * side), 7.4925, 0.02 * 7.4925);
     }
-    EXPECT_NEAR(MomentAt(*sections, *moments, 0), 28, 0.02 * 28);
+    EXPECT_NEAR(MomentAt(*sections, *moments, 0), 25.6, 0.02 * 25.6);
   }
   // The pile's springs lie within its head and nowhere else.
   for (std::size_t n = 1; n <= cap.BaseSpringCount(); ++n) {
@@ -387,19 +392,21 @@ TEST(AnalysisRun, PileReactionsSpreadOverTheHeadsBendThePileLinesByStatics) {
 
 TEST(AnalysisRun, TwoPileCapWithAnOffCentreColumnMeetsItsStaticsAtTheColumnFaces) {
   // 2.4 x 0.8 x 1 cap, piles at x = ±0.75, the column 0.15 towards +X.
-  // The load that reaches the piles: 100 T + cap and fill 2.4 x 0.8 x 1.5
-  // x 2 = 5.76 T, P = 105.76 T at x = 0.15 (the weight enters with the
-  // column's force). Two piles on one line take it by the lever rule:
-  //   R+ = P (0.75 + 0.15) / 1.5 = 63.456 T,  R- = P (0.75 - 0.15) / 1.5 = 42.304 T.
-  // Column faces x = 0.15 ± 0.2:
-  //   x = 0.35:  M = R+ (0.75 - 0.35) = 63.456 x 0.40 = 25.382 T.m
-  //   x = -0.05: M = R- (0.75 - 0.05) = 42.304 x 0.70 = 29.613 T.m
+  // The load that reaches the piles: 100 T at x = 0.15 and the cap and
+  // fill, 2.4 x 0.8 x 1.5 x 2 = 5.76 T, at the cap's centre (3 T/m2 on its
+  // top). Two piles on one line take them by the lever rule:
+  //   R+ = (100 x 0.9 + 5.76 x 0.75) / 1.5 = 62.88 T,  R- = 105.76 - 62.88 = 42.88 T.
+  // Column faces x = 0.15 ± 0.2, with the weight beyond them (3 x 0.8 =
+  // 2.4 T/m over the length l beyond, 2.4 l^2 / 2):
+  //   x = 0.35:  M = 62.88 x 0.40 - 2.4 x 0.85^2 / 2 = 25.152 - 0.867 = 24.285 T.m
+  //   x = -0.05: M = 42.88 x 0.70 - 2.4 x 1.15^2 / 2 = 30.016 - 1.587 = 28.429 T.m
   // The free ends x = ±1.2 carry nothing; across the cap the heads (y
-  // within ±0.15) lie inside the column faces y = ±0.2: nothing beyond
-  // them, M = 0. On the pile line y = 0 the half y > 0 holds half of each
-  // head, P/2 up at 0.075 m, and half of the column's foot, P/2 down at
-  // 0.1 m: M = 52.88 x (0.075 - 0.1) = -1.322 T.m (a point spring on the
-  // line gave some -8 T.m through the solids beside it).
+  // within ±0.15) lie inside the column faces y = ±0.2, so beyond them is
+  // only the weight, 3 x 2.4 x 0.2^2 / 2 = 0.144 hogging: M = -0.144. On
+  // the pile line y = 0 the half y > 0 holds half of each head, 52.88 up at
+  // 0.075 m, half of the column's foot, 50 down at 0.1 m, and half the
+  // weight, 2.88 at 0.2: M = 3.966 - 5 - 0.576 = -1.61 T.m (a point spring
+  // on the line gave some -8 T.m through the solids beside it).
   Job j;
   Place(j);
   j.model.FoundationIterations = 1;
@@ -408,28 +415,32 @@ TEST(AnalysisRun, TwoPileCapWithAnOffCentreColumnMeetsItsStaticsAtTheColumnFaces
   ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
   const KMong& cap = j.f();
   EXPECT_NEAR(SpringSum(cap, 1), 105.76, 1e-3);
-  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 0.35), 25.382, 0.02 * 25.382);
-  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, -0.05), 29.613, 0.02 * 29.613);
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 0.35), 24.285, 0.02 * 24.285);
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, -0.05), 28.429, 0.02 * 28.429);
   EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 1.2), 0, 1e-3);
   EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, -1.2), 0, 1e-3);
-  for (double y : {-0.2, 0.2}) EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, y), 0, 1e-3);
-  EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, 0), -1.322, 0.1);
-  // The base: the larger pile's 63.456 T over its 0.3 x 0.3 head is
-  // 705 T/m2 of compression where the cap is stiff over the head; the cap
-  // beyond the heads stands on nothing (0). The springs lie on y = 0's
-  // heads symmetrically: no moment about X.
+  for (double y : {-0.2, 0.2}) EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, y), -0.144, 1e-3);
+  EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, 0), -1.61, 0.1);
+  // The base: the larger pile's 62.88 T over its 0.3 x 0.3 head is 698.7
+  // T/m2 of compression, the other's 42.88 T 476.4; the cap beyond the
+  // heads stands on no soil (0). The springs lie on y = 0's heads
+  // symmetrically: no moment about X.
   EXPECT_NEAR(cap.BaseLevels[1], 0, 1e-6);
-  EXPECT_NEAR(cap.BaseStressMin[1], -63.456 / 0.09, 0.05 * 705);
+  EXPECT_NEAR(cap.PileHeadStressMin[1], -62.88 / 0.09, 0.02 * 698.7);
+  EXPECT_NEAR(cap.PileHeadStressMax[1], -42.88 / 0.09, 0.02 * 476.4);
+  EXPECT_NEAR(cap.BaseStressMin[1], 0, 1e-3);
   EXPECT_NEAR(cap.BaseStressMax[1], 0, 1e-3);
   EXPECT_NEAR(cap.BaseMoments[1][1], 0, 1e-2);
 }
 
 TEST(AnalysisRun, BaseStressesAndMomentCarryTheCapsLoad) {
-  // The four-pile cap of 2 x 2 x 1 with its column 0.15 towards +Y:
-  // P = 100 + 12 = 112 T at y = 0.15. About the X axis the base springs
-  // must give back P·ey = 112 x 0.15 = 16.8 T.m whatever the stiffnesses.
-  // A stiff cap shares it as P/4 ± P ey 0.6 / (4 x 0.36) = 28 ± 7 T: the
-  // +Y piles take 35 T, 35 / 0.09 = 388.9 T/m2 under their heads.
+  // The four-pile cap of 2 x 2 x 1 with its column 0.15 towards +Y: 100 T
+  // at y = 0.15 and the 12 T of cap and fill at its centre. About the X
+  // axis the base springs must give back 100 x 0.15 = 15 T.m whatever the
+  // stiffnesses (the weight taken at the column gave 112 x 0.15 = 16.8).
+  // A stiff cap shares it as 112/4 ± 15 x 0.6 / (4 x 0.36) = 28 ± 6.25 T:
+  // the +Y piles take 34.25 T, 34.25 / 0.09 = 380.6 T/m2 under their
+  // heads, the -Y piles 21.75 T, 241.7 T/m2; no soil under the cap.
   Job j;
   Place(j);
   j.model.FoundationIterations = 1;
@@ -441,8 +452,10 @@ TEST(AnalysisRun, BaseStressesAndMomentCarryTheCapsLoad) {
   ScopedProgressRecorder progress;
   ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
   const KMong& cap = j.f();
-  EXPECT_NEAR(cap.BaseMoments[1][1], 16.8, 1e-2);
-  EXPECT_NEAR(cap.BaseStressMin[1], -35 / 0.09, 0.05 * 388.9);
+  EXPECT_NEAR(cap.BaseMoments[1][1], 15, 1e-2);
+  EXPECT_NEAR(cap.PileHeadStressMin[1], -34.25 / 0.09, 0.02 * 380.6);
+  EXPECT_NEAR(cap.PileHeadStressMax[1], -21.75 / 0.09, 0.02 * 241.7);
+  EXPECT_NEAR(cap.BaseStressMin[1], 0, 1e-3);
   EXPECT_NEAR(cap.BaseStressMax[1], 0, 1e-3);
   // The report reads them at the cap's bottom.
   const std::vector<std::string> report = FileLines(j.dir.path() / "NHA.nlm");
@@ -569,6 +582,121 @@ TEST(AnalysisRun, TwoPilesOnNoSoilStandOnTheirHeads) {
   ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
   // 100 T + 5.76 T of cap and fill.
   EXPECT_NEAR(SpringSum(j.f(), 1), 105.76, 1e-3);
+}
+
+// Each pile's force in slot 1: the spring forces over its 0.3 m head.
+std::vector<double> PileForces(const KMong& f) {
+  std::vector<double> forces(f.PileCount() + 1, 0.0);
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+    const KDKbien& row = f.BaseSprings[n];
+    if (row.SpringForces.size() < 2) continue;
+    const double x = f.MeshX[row.GridX], y = f.MeshY[row.GridY];
+    for (std::size_t p = 1; p <= f.PileCount(); ++p)
+      if (std::fabs(x - f.Piles[p].X) <= 0.15 + 1e-4 && std::fabs(y - f.Piles[p].Y) <= 0.15 + 1e-4)
+        forces[p] += row.SpringForces[1][2];
+  }
+  return forces;
+}
+
+// The four-pile cap of 2 x 2 x 1 pushed sideways: the support holds the
+// column with FX = 20 T, so the column pushes the cap's top 20 T towards
+// -X, and the restraint under the column holds it at the cap's bottom:
+// the couple 20 x 1 m presses the -X piles. Piles equal, cap stiff:
+//   R = 112 / 4 -+ 20 x 0.6 / (4 x 0.36) = 28 -+ 8.3333: 36.3333 at x = -0.6,
+//   19.6667 at x = +0.6.
+// The 12 T of cap and fill press its top uniformly, 3 T/m2. Beyond the
+// column's face x = +0.2 lie the two +X piles, 0.4 beyond it, and 0.8 x 2
+// of the cap's weight, 4.8 T at 0.4: M = 2 x 19.6667 x 0.4 - 4.8 x 0.4 =
+// 15.7333 - 1.92 = 13.8133 T.m (the weight taken at the column gave
+// 15.73); at the face x = -0.2, 2 x 36.3333 x 0.4 - 1.92 = 27.1467. Along
+// the axis x = 0, with the foot's lines at -0.2, 0, 0.2: the half x > 0
+// holds the +X piles, 2 x 19.6667 x 0.6 = 23.6, the column's foot line at
+// 0.2 with a quarter of its 100 T (-25 x 0.2 = -5) and of its push (5 T
+// towards -X at the top, 0.5 above mid-depth: +2.5), and 6 T of weight at
+// 0.5 (-3): 18.1 T.m (20.5 with the weight at the column). Free edges 0.
+TEST(AnalysisRun, AFourPileCapPushedSidewaysMeetsItsStatics) {
+  Job j;
+  Place(j);
+  j.model.FoundationIterations = 1;
+  KMong f = FourPileCap(28);
+  Load(f, {20, 0, 100, 0, 0, 0});
+  j.model.Foundations = {KMong{}, f};
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+  const KMong& cap = j.f();
+  for (float line : cap.MeshX) EXPECT_FALSE(line > 0.0001f && line < 0.1999f) << line;  // the foot's lines
+  const std::vector<double> piles = PileForces(cap);
+  for (std::size_t p = 1; p <= 4; ++p)
+    EXPECT_NEAR(piles[p], cap.Piles[p].X < 0 ? 36.3333 : 19.6667, 0.02 * 28) << p;
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 0.2), 13.8133, 0.02 * 13.8133);
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, -0.2), 27.1467, 0.02 * 27.1467);
+  EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 0), 18.1, 0.02 * 18.1);
+  for (double edge : {-1.0, 1.0}) {
+    EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, edge), 0, 1e-3);
+    EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, edge), 0, 1e-3);
+  }
+}
+
+// Caps on four piles (+-0.6, +-0.6) and on two (+-0.75 on y = 0) pushed
+// sideways both ways along both axes, their columns centred and off the
+// centre: the piles take the reactions of a rigid cap (equal springs, a
+// cap 1 m deep), and each column face's moment is that of the part of the
+// cap beyond it, which holds piles and the cap's weight (3 T/m2 on the
+// top) only: M = Sum R |t - c| - q w l^2 / 2 over the piles and the length
+// l of the cap beyond the face; a free edge carries nothing. (The two-pile
+// cap stands on one line and takes no push across it.)
+TEST(AnalysisRun, CapsPushedSidewaysMeetTheirStaticsAtEveryColumnFace) {
+  struct Case {
+    int piles;
+    float fx, fy, ex, ey;
+  } const cases[] = {
+      {4, 20, 0, 0, 0},  {4, -20, 0, 0, 0}, {4, 0, 20, 0, 0},     {4, 0, -20, 0, 0},
+      {4, 20, 0, 0, 0.15f}, {4, 0, -20, 0.15f, 0}, {2, 20, 0, 0, 0}, {2, -20, 0, 0.15f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.piles << " piles, FX " << c.fx << ", FY " << c.fy << ", column at ("
+                                    << c.ex << ", " << c.ey << ")");
+    Job j;
+    Place(j);
+    j.model.FoundationIterations = 1;
+    KMong f = c.piles == 4 ? FourPileCap(28) : TwoPileCap(c.ex, 0);
+    if (c.piles == 4) {
+      f.ColumnOffsetX = c.ex;
+      f.ColumnOffsetY = c.ey;
+      f.ColumnBlocks[1] = Block(c.ex, c.ey, 0.4f, 0.4f, 1);
+    }
+    Load(f, {c.fx, c.fy, 100, 0, 0, 0});
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    const KMong& cap = j.f();
+    const double lx = cap.PlanSizeX, ly = cap.PlanSizeY, h = cap.FootingHeight;
+    const double w = lx * ly * 1.5 * 2, q = w / (lx * ly);
+    // The column pushes the cap with -FX, -FY at its top, held at its
+    // bottom: my = -FX h + FZ ex, mx = -FY h + FZ ey about the cap centre.
+    std::vector<std::pair<double, double>> at;
+    for (std::size_t p = 1; p <= cap.PileCount(); ++p) at.emplace_back(cap.Piles[p].X, cap.Piles[p].Y);
+    const RigidCapReactions rigid = RigidCapStatics(at, 100 + w, -c.fy * h + 100 * c.ey, -c.fx * h + 100 * c.ex, 1e-6);
+    ASSERT_TRUE(rigid.Carried);
+    const std::vector<double> piles = PileForces(cap);
+    for (std::size_t p = 1; p <= cap.PileCount(); ++p)
+      EXPECT_NEAR(piles[p], rigid.Reactions[p - 1], 0.02 * (100 + w) / cap.PileCount()) << "pile " << p;
+    for (int a = 0; a < (c.piles == 4 ? 2 : 1); ++a) {
+      const double centre = a == 0 ? c.ex : c.ey, length = a == 0 ? lx : ly, width = a == 0 ? ly : lx;
+      const auto& sections = a == 0 ? cap.SectionsX : cap.SectionsY;
+      const auto& moments = a == 0 ? cap.MomentsX : cap.MomentsY;
+      for (int side : {-1, 1}) {
+        const double face = centre + side * 0.2, beyond = length / 2 - side * face;
+        double m = -q * width * beyond * beyond / 2;
+        for (std::size_t p = 1; p <= cap.PileCount(); ++p) {
+          const double t = a == 0 ? cap.Piles[p].X : cap.Piles[p].Y;
+          if (side * (t - face) > 0) m += rigid.Reactions[p - 1] * side * (t - face);
+        }
+        EXPECT_NEAR(MomentAt(sections, moments, face), m, 0.02 * std::fabs(m) + 0.05) << "face " << face;
+        EXPECT_NEAR(MomentAt(sections, moments, side * length / 2), 0, 1e-3) << "edge " << side * length / 2;
+      }
+    }
+  }
 }
 
 // The portal of two footings as the program holds it after the design:

@@ -122,10 +122,12 @@ TEST(FoundationModelFile, PileCapMatchesItsGoldenFile) {
       // 0.15 x 0.15 quarters: share = 0.15f^2 / 0.4f^2 = 0.140625007 (the
       // lines are singles). The block's loads are the support's reactions
       // on the column, which pushes the cap with their opposites: UX =
-      // -0.1f share, UY = -0.2f share, UZ = -(11 + 12) share, each kept as a
-      // single: -0.0140625005587935, -0.0281250011175871, -3.23437523841858.
-      // No couple on the axis.
-      "ADD=7  UX=-0.0140625005587935 UY=-0.0281250011175871 UZ=-3.23437523841858 RX=0  RY=0 RZ=0",
+      // -0.1f share, UY = -0.2f share, UZ = -11 share, with the weight of cap
+      // and fill, 12 T over the 2 x 2 top (3 T/m2), on the joint's 0.15 x
+      // 0.15 of the top: -(1.546875 + 0.0675), each kept as a single:
+      // -0.0140625005587935, -0.0281250011175871, -1.61437523365021. No
+      // couple on the axis.
+      "ADD=7  UX=-0.0140625005587935 UY=-0.0281250011175871 UZ=-1.61437523365021 RX=0  RY=0 RZ=0",
       "NAME=LOAD1 SW=1.1  CSYS=0", "TYPE=FORCE", "NAME=LOAD12 SW=1.1  CSYS=0",
       "ELEM=JOINT  TYPE=DISP  LOAD=LOAD1", "ELEM=JOINT  TYPE=REAC  LOAD=LOAD12",
       "ELEM=SOLID  TYPE=STRESS  LOAD=LOAD7", "END"};

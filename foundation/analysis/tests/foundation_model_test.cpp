@@ -246,6 +246,14 @@ TEST(FoundationSolids, ColumnBlockEdgesUseOneMargin) {
   EXPECT_EQ(left, (std::vector<std::uint32_t>{2, 3, 4, 5}));
 }
 
+// The tributary length of mesh line g (1-based) of `lines`.
+double Tributary(const std::vector<float>& lines, std::uint32_t g) {
+  double m = 0;
+  if (g > 1) m += (lines[g] - lines[g - 1]) / 2.0;
+  if (g + 1 < lines.size()) m += (lines[g + 1] - lines[g]) / 2.0;
+  return m;
+}
+
 TEST(FoundationLoads, BlockFootSharesAndCouples) {
   KMong f = Cap(2, 2, 1);
   f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
@@ -257,32 +265,67 @@ TEST(FoundationLoads, BlockFootSharesAndCouples) {
   Model model = TieBeamModel(0, 0, {});
   FoundationRun run;
   BuildAll(model, f, run, 10, 10, 2);  // lines at -0.2, 0, 0.2 under the block
-  ASSERT_EQ(run.NodeLoadCount(), 9u);
   const auto nodes = NodeIndex(f);
-  const double w = 2 * 2 * 1.5 * 2;  // Lx Ly Df 2 = 12
-  for (std::size_t e = 1; e <= 9; ++e) {
+  // The weight of cap and fill, Lx Ly Df 2 = 2 x 2 x 1.5 x 2 = 12 T, is a
+  // uniform 3 T/m2 on the cap's top: each top node takes 3 x its
+  // tributary area, and the whole acts at the cap's centre.
+  const double q = 12.0 / 4;
+  double weight = 0, weight_x = 0, weight_y = 0;
+  std::size_t foot = 0;
+  for (std::size_t e = 1; e <= run.NodeLoadCount(); ++e) {
     const KtaiNut& load = run.NodeLoads[e];
     const MeshNode& n = *nodes.at(load.Node);
     EXPECT_NEAR(n.Z, 1.0, 1e-6);
-    // Centre 1/4, mid-edge 1/8, corner 1/16.
+    const double w = q * Tributary(f.MeshX, n.GridX) * Tributary(f.MeshY, n.GridY);
+    weight += w;
+    weight_x += w * n.X;
+    weight_y += w * n.Y;
+    const bool under = std::abs(n.X) < 0.2 + 1e-4 && std::abs(n.Y) < 0.2 + 1e-4;
+    foot += under;
+    // Centre 1/4, mid-edge 1/8, corner 1/16 of the column's loads.
     const int edges = (std::abs(n.X) > 0.1) + (std::abs(n.Y) > 0.1);
-    const double a = edges == 0 ? 0.25 : edges == 1 ? 0.125 : 0.0625;
+    const double a = !under ? 0 : edges == 0 ? 0.25 : edges == 1 ? 0.125 : 0.0625;
     EXPECT_NEAR(load.Loads[1][0], -1 * a, 1e-6);
     EXPECT_NEAR(load.Loads[1][1], -2 * a, 1e-6);
-    EXPECT_NEAR(load.Loads[1][2], (30 + w) * a, 1e-5);
+    EXPECT_NEAR(load.Loads[1][2], 30 * a + w, 1e-5);
     // Sum a x^2 = 2 sides * 1/4 * 0.2^2 = 0.02: the support's MY 4 means the
     // column turns the cap by -4 about Y, pressing its -X side: a corner at
     // -X gets 4 * 1/16 * 0.2 / 0.02 = 2.5 more, a mid-edge 5. Its MX 6 turns
     // the cap by -6 about X, pressing the +Y side.
     const double sxx = 0.02;
-    EXPECT_NEAR(load.Loads[2][2], w * a - 4 * a * n.X / sxx, 1e-5);
-    EXPECT_NEAR(load.Loads[3][2], w * a + 6 * a * n.Y / sxx, 1e-5);
+    EXPECT_NEAR(load.Loads[2][2], w - 4 * a * n.X / sxx, 1e-5);
+    EXPECT_NEAR(load.Loads[3][2], w + 6 * a * n.Y / sxx, 1e-5);
     for (int slot = 1; slot <= 3; ++slot) {
       EXPECT_EQ(load.Loads[slot][3], 0);
       EXPECT_EQ(load.Loads[slot][4], 0);
       EXPECT_EQ(load.Loads[slot][5], 0);
     }
   }
+  EXPECT_EQ(foot, 9u);
+  EXPECT_NEAR(weight, 12, 1e-9);
+  EXPECT_NEAR(weight_x, 0, 1e-9);
+  EXPECT_NEAR(weight_y, 0, 1e-9);
+}
+
+// The weight of cap and fill acts at the cap's centre wherever the column
+// stands: a column 0.6 right of the centre of the 2 x 2 x 1 cap, 30 T down;
+// the loads' moment about the cap's centre is 30 x 0.6 = 18 T.m (taken at
+// the column, the 12 T of weight added 12 x 0.6 = 7.2 more).
+TEST(FoundationLoads, TheCapsWeightActsAtItsCentre) {
+  KMong f = Cap(2, 2, 1, 0.6f, 0);
+  f.ColumnBlocks.push_back(Block(0.6f, 0, 0.4f, 0.4f, 1));
+  f.ColumnBlocks[1].BlockLoads[1] = {0, 0, 30, 0, 0, 0};
+  Model model = TieBeamModel(0, 0, {});
+  FoundationRun run;
+  BuildAll(model, f, run, 10, 10, 2);
+  const auto nodes = NodeIndex(f);
+  double down = 0, turn = 0;
+  for (std::size_t e = 1; e <= run.NodeLoadCount(); ++e) {
+    down += run.NodeLoads[e].Loads[1][2];
+    turn += run.NodeLoads[e].Loads[1][2] * nodes.at(run.NodeLoads[e].Node)->X;
+  }
+  EXPECT_NEAR(down, 42, 1e-4);
+  EXPECT_NEAR(turn, 18, 1e-4);
 }
 
 // A 30 x 40 column (width 0.30, depth 0.40) on a 2 x 2 x 1 m cap, its block
@@ -365,13 +408,14 @@ TEST(FoundationLoads, NodeNumbersPast16Bits) {
   FoundationRun run;
   run.NextNodeNumber = 65500;
   BuildAll(model, f, run, 10, 10, 2);
-  ASSERT_EQ(run.NodeLoadCount(), 9u);
+  // The column's foot and the weight on the cap's top: every top node.
+  ASSERT_GT(run.NodeLoadCount(), 9u);
   std::set<std::int32_t> distinct;
-  for (std::size_t e = 1; e <= 9; ++e) {
+  for (std::size_t e = 1; e <= run.NodeLoadCount(); ++e) {
     EXPECT_GT(run.NodeLoads[e].Node, 65535);
     distinct.insert(run.NodeLoads[e].Node);
   }
-  EXPECT_EQ(distinct.size(), 9u);
+  EXPECT_EQ(distinct.size(), run.NodeLoadCount());
 }
 
 TEST(FoundationTieBeams, LayoutFromTheCapFace) {
@@ -563,13 +607,14 @@ TEST(FoundationInvariants, LoadsBalanceTheFootForces) {
       // The foot's loads are the support's reactions on the column: the
       // column pushes the cap with their opposites, FZ down, and turns it by
       // -MX about X (down on the +Y side for MX > 0) and -MY about Y (down on
-      // the -X side for MY > 0).
+      // the -X side for MY > 0). The weight w acts at the cap's centre, -ox
+      // and -oy from the block: it adds -w ox and -w oy about the block.
       const ForceRow& foot = block.BlockLoads[slot];
       EXPECT_NEAR(sum[0], -foot[0], 1e-4);
       EXPECT_NEAR(sum[1], -foot[1], 1e-4);
       EXPECT_NEAR(sum[2], foot[2] + w, 1e-3);
-      EXPECT_NEAR(my, -foot[4], 1e-3);
-      EXPECT_NEAR(mx, foot[3], 1e-3);
+      EXPECT_NEAR(my, -foot[4] - w * block.BlockOffsetX, 1e-3);
+      EXPECT_NEAR(mx, foot[3] - w * block.BlockOffsetY, 1e-3);
     }
   }
 }
@@ -629,27 +674,23 @@ TEST(FoundationInvariants, MirroredInputsGiveMirroredModels) {
     };
     auto collect = [&](const KMong& f, const FoundationRun& run, double m) {
       const auto nodes = NodeIndex(f);
-      std::map<Point, std::vector<long>> by_point;
+      std::map<Point, std::vector<double>> by_point;
       for (std::size_t e = 1; e <= run.NodeLoadCount(); ++e) {
         const ForceRow& row = run.NodeLoads[e].Loads[1];
-        by_point[key(*nodes.at(run.NodeLoads[e].Node), m)].push_back(
-            std::lround(row[2] * 1e3));
-        by_point[key(*nodes.at(run.NodeLoads[e].Node), m)].push_back(
-            std::lround(m * row[0] * 1e3));
+        by_point[key(*nodes.at(run.NodeLoads[e].Node), m)].push_back(row[2]);
+        by_point[key(*nodes.at(run.NodeLoads[e].Node), m)].push_back(m * row[0]);
       }
       for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t)
         for (std::size_t r = 1; r <= f.TieBeamModels[t].ConditionCount(); ++r) {
           const KDKbien& row = f.TieBeamModels[t].Conditions[r];
-          by_point[key(*nodes.at(row.Node), m)].push_back(
-              row.Kind * 1000000 + std::lround(row.Dof[2] * 1e2));
+          by_point[key(*nodes.at(row.Node), m)].push_back(row.Kind * 1000000 + row.Dof[2]);
         }
       // The base support picks one of two equally far nodes on a tie, so
       // only the block's own rows are compared.
       for (std::size_t r = 1; r <= f.ColumnBlocks[1].ConditionCount(); ++r) {
         const KDKbien& row = f.ColumnBlocks[1].Conditions[r];
         if (nodes.at(row.Node)->Z == 0) continue;
-        by_point[key(*nodes.at(row.Node), m)].push_back(
-            std::lround(row.Dof[0] * 10 + row.Dof[1] * 100));
+        by_point[key(*nodes.at(row.Node), m)].push_back(row.Dof[0] * 10 + row.Dof[1] * 100);
       }
       for (auto& [p, v] : by_point) std::sort(v.begin(), v.end());
       return by_point;
@@ -660,7 +701,11 @@ TEST(FoundationInvariants, MirroredInputsGiveMirroredModels) {
     for (const auto& [p, v] : want) {
       const auto it = got.find(p);
       ASSERT_NE(it, got.end()) << std::get<0>(p) << " " << std::get<1>(p) << " " << std::get<2>(p);
-      EXPECT_EQ(it->second, v) << std::get<0>(p) << " " << std::get<1>(p) << " " << std::get<2>(p);
+      // Within single precision: the weight's shares of mirrored cells
+      // are summed in another order.
+      ASSERT_EQ(it->second.size(), v.size()) << std::get<0>(p) << " " << std::get<1>(p) << " " << std::get<2>(p);
+      for (std::size_t k = 0; k < v.size(); ++k)
+        EXPECT_NEAR(it->second[k], v[k], 1e-4) << std::get<0>(p) << " " << std::get<1>(p) << " " << std::get<2>(p);
     }
   }
 }
