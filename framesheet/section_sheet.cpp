@@ -556,8 +556,10 @@ bool MakeSectionSheet(FrameSheetRun& run) {
   run.CurrentSheet = FrameSheetKind::Elevation;
   if (!tables) return false;
   const std::filesystem::path file = run.WorkFolder / kSectionSheetFile;
+  // The sheet is a part of the drawing, in a work folder gone when the run
+  // ends: a failure names the drawing.
   if (!WriteFileReplacing(file, out)) {
-    ShowNotice("Không ghi được tệp tin " + file.string());
+    ShowNotice("Không ghi được tệp tin " + run.ElevationFileName);
     return false;
   }
   run.SectionSheetFile = file.string();
