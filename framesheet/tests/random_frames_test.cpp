@@ -51,10 +51,10 @@ TEST(RandomFrames, EveryGeneratedFrameIsDrawnWithNoNumberOutOfRange) {
   }
 }
 
-// Open: on these frames the section sheet sets a column's bar callout on
-// its section title ("2%%c18" on "%%u14-14 %%u") and runs the stirrup
-// outline through its diameter ("%%c6"); the elevation and the schedule
-// hold. Run with --gtest_also_run_disabled_tests to list them.
+// Open: on these frames the elevation's column tie note ("a200") meets a
+// bar mark at the left of the frame, and a few section callouts meet a
+// bubble or the outline (some 20 cases over the 30 frames). Run with
+// --gtest_also_run_disabled_tests to list them.
 TEST(RandomFrames, DISABLED_EveryGeneratedFrameIsDrawnWithoutOverlaps) {
   ScopedProgressRecorder progress;
   for (unsigned seed = 1; seed <= kFrames; ++seed) {

@@ -60,11 +60,13 @@ TEST(RandomFrames, EveryGeneratedFramesMembersAreDrawnWithNoNumberOutOfRange) {
   }
 }
 
-// Open: on these members the beam sheet sets the texts of short stirrup
-// zones on each other ("710-%%c6a100" on "1425-%%c6a200") and a dimension
-// text twice in one place, a section's callout on its circle, and the
-// column sheet a bar callout on its section title ("4%%c14" on "%%u1-1").
-// Run with --gtest_also_run_disabled_tests to list them.
+// Open: on these members the beam sheet runs the extension lines and ticks
+// of a stirrup zone through the texts of the short zones beside it
+// ("500-%%c6a100"), sets dimension texts of the span chain on the bar
+// callouts above them ("4185" on "2%%c18"), the steel schedule's header on
+// the last section's callouts ("HI\U+1EC6U"), and the column sheet a bar
+// callout on its section title ("4%%c14" on "%%u1-1"). Run with
+// --gtest_also_run_disabled_tests to list them.
 TEST(RandomFrames, DISABLED_EveryGeneratedFramesMembersAreDrawnWithoutOverlaps) {
   ScopedProgressRecorder progress;
   for (unsigned seed = 1; seed <= kFrames; ++seed) {
