@@ -64,6 +64,12 @@ BarRow Row(std::int32_t count, int index, double start, double end, std::uint8_t
   return r;
 }
 
+// A layout group of no bars (none fitted, e.g. a cantilever without bottom
+// steel) is no row: the drawing programs refuse a row of 0 bars.
+void Lay(std::vector<BarRow>& rows, const BarRow& r) {
+  if (r.BarCount > 0) rows.push_back(r);
+}
+
 // The rows of one beam, laid in the order the schedule lists them.
 class BeamLayout {
  public:
@@ -90,8 +96,8 @@ class BeamLayout {
       // the one bend is held in StartHook whichever end it is at
       top.Shape = 2, top.StartHook = Hook(leftHeld ? first : last);
     }
-    beam_.MainBars.push_back(top);
-    beam_.MainBars.push_back(Row(first.BottomBars.Count1, first.BottomBars.Index1, Start(), End(), 4, 1));
+    Lay(beam_.MainBars, top);
+    Lay(beam_.MainBars, Row(first.BottomBars.Count1, first.BottomBars.Index1, Start(), End(), 4, 1));
 
     std::size_t firstSupport = 2, lastSupport = n_;
     if (!leftHeld) {
@@ -165,7 +171,7 @@ class BeamLayout {
     for (const ExtraGroup& g : ExtraGroups(bars, top)) {
       BarRow r = Row(g.count, g.index, start, end, g.layer, g.face);
       r.Shape = shape, r.StartHook = startHook, r.EndHook = endHook;
-      beam_.MainBars.push_back(r);
+      Lay(beam_.MainBars, r);
     }
   }
 
@@ -200,7 +206,7 @@ void SegmentMainBars(KCot& stack, std::size_t index, const ColumnSegment& seg, d
   for (const auto& [count, layer] : rows) {
     BarRow r = Row(count, b.Index1, seg.BottomLevel - z0, seg.TopLevel - z0, layer, layer);
     if (lapped) r.Length += static_cast<float>(30 * r.Diameter * fromCm);
-    stack.MainBars.push_back(r);
+    Lay(stack.MainBars, r);
   }
 }
 

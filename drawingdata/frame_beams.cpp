@@ -247,7 +247,7 @@ void FindBeamSupports(FrameWork& w) {
       BeamSupport sup;
       sup.Joint = joint;
       sup.ColumnNumber = m.Elements[below->second].Number;
-      const KSection s = w.StationOne(below->second);
+      const KSection s = w.ColumnInPlane(below->second);
       sup.ColumnWidth = s.Shape == kShapeRectangle ? s.Depth : s.Shape == kShapeRound ? s.OuterDiameter : 0.0f;
       beam.Supports.push_back(sup);
     };

@@ -175,7 +175,7 @@ void BuildColumnSegments(FrameWork& w) {
       seg.BeamB = b == w.beamFromRight.end() ? 0 : b->second;
       const std::uint32_t ef = stack.Elements[f];
       const FrameElement& first = w.elements[ef];
-      seg.Section = w.StationOne(ef);
+      seg.Section = w.ColumnInPlane(ef);
       if (first.Stations()) {
         seg.RequiredArea = ColumnArea(seg.Section, first.Designs[1]);
         seg.Bars = first.Designs[1].Bars1;

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/column_axes.h"
 #include "core/progress.h"
 #include "drawingdata/frame_bars.h"
 #include "drawingdata/frame_drawing_files.h"
@@ -64,6 +65,17 @@ void MarkPlaneJoints(std::vector<KNode>& nodes, const FrameDrawingSpec& spec) {
       default: n.PlaneU = n.X, n.PlaneV = n.Z; break;
     }
   }
+}
+
+KSection FrameWork::ColumnInPlane(std::uint32_t e) const {
+  KSection s = StationOne(e);
+  float alongX = 0, alongY = 0;
+  if (s.Shape != kShapeRectangle || !ColumnPlanSizes(s, model.Elements[e].AxisAngle, alongX, alongY)) return s;
+  // Plane 2 (YZ) runs along the plan's second axis; planes 1 and 3 along X.
+  const bool planeAlongY = model.CurrentFrameSpec.PlaneKind == 2;
+  s.Depth = planeAlongY ? alongY : alongX;
+  s.Width = planeAlongY ? alongX : alongY;
+  return s;
 }
 
 FrameWork::FrameWork(Model& m) : model(m), elements(m.Elements.size()) {

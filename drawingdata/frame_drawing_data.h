@@ -66,6 +66,11 @@ struct FrameWork {
   KSection StationOne(std::uint32_t e) const {
     return elements[e].Sections.size() > 1 ? elements[e].Sections[1] : KSection{};
   }
+  // A column's station-1 section as the frame's plane cuts it: a rectangle's
+  // Depth the side along the plane, its Width the side across, taken from
+  // its sides and the angle of its axes by ColumnPlanSizes (a column turned
+  // a quarter shows its width in the plane); other shapes as they are.
+  KSection ColumnInPlane(std::uint32_t e) const;
   // A beam (kind 2) or column (kind 1) with both ends in the plane.
   bool InPlane(std::uint32_t e, int kind) const;
 };

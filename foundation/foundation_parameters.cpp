@@ -60,22 +60,6 @@ void ForEachPicked(Model& model, Apply apply) {
 
 }  // namespace
 
-bool ColumnPlanSizes(const KSection& section, double axisAngle, float& sizeX, float& sizeY) {
-  if (section.Shape == kShapeRectangle) {
-    if (!(section.Width > 0 && section.Depth > 0)) return false;  // no column stands there
-    const bool widthAlongX = ColumnWidthAlongX(axisAngle);
-    sizeX = widthAlongX ? section.Width : section.Depth;
-    sizeY = widthAlongX ? section.Depth : section.Width;
-    return true;
-  }
-  if (section.Shape == kShapeRound) {
-    const double d = section.OuterDiameter;
-    sizeX = sizeY = static_cast<float>(std::sqrt(std::numbers::pi * d * d / 4));
-    return true;
-  }
-  return false;
-}
-
 bool FoundationColumnSizes(const KMong& f, float& sizeX, float& sizeY) {
   // The block keeps the angle of the column's axes.
   const double angle = f.ColumnBlockCount() >= 1 ? f.ColumnBlocks[1].BlockRotation : 0.0;

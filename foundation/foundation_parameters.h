@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/column_axes.h"
 #include "core/model.h"
 
 namespace zeb {
@@ -20,17 +21,8 @@ namespace zeb {
 // 1.0 restrained or 0.0 free.
 using Restraints = std::array<double, 6>;
 
-// The column's plan sizes along X and along Y that the cap or footing
-// design takes from its section and the angle of its axes (degrees, as the
-// model gives it): a rectangle's depth along X, its width along Y, the
-// other way round when ColumnWidthAlongX (core/column_axes.h) of the
-// angle; a round column's side of the square of equal area, sqrt(pi D^2 /
-// 4), for both; false for any other shape and for a rectangle without both
-// sides, whose sizes stay as they were. The direction of the pile rows has
-// no part in it.
-bool ColumnPlanSizes(const KSection& section, double axisAngle, float& sizeX, float& sizeY);
-// The same for foundation f's column: its ColumnSection at the angle of its
-// first column block (none: as at angle 0).
+// ColumnPlanSizes (core/column_axes.h) for foundation f's column: its
+// ColumnSection at the angle of its first column block (none: as at angle 0).
 bool FoundationColumnSizes(const KMong& f, float& sizeX, float& sizeY);
 // The same for a column block: a rectangle of BlockSize1 (width) and
 // BlockSize2 (depth), a round one of diameter BlockSize2, at its

@@ -24,12 +24,6 @@
 
 namespace zeb {
 
-// What a drawing can hold of the lengths of the input files (m): coordinates
-// of the frame from its origin, section sizes and offsets.
-inline constexpr double kMaxFrameCoordinate = 1000;
-inline constexpr double kMinSectionSize = 0.001;
-inline constexpr double kMaxSectionSize = 10;
-
 // "<name> <x> nằm ngoài khoảng <lo> .. <hi>", the numbers as GeneralNumberText writes them.
 inline std::string OutOfRangeText(std::string_view name, double x, double lo, double hi) {
   return std::string(name) + " " + GeneralNumberText(x) + " nằm ngoài khoảng " + GeneralNumberText(lo) + " .. " +

@@ -23,7 +23,7 @@ void SetDxfTableDefaults(FrameDrawingParameters& p) {
   p.StyleFonts = {"", kDxfTextFont, kDxfTextFont, kDxfTextFont, kDxfTextFont};
   p.StyleBigFonts = {"", "", "", "", ""};
   p.StyleFlags = {0, 64, 0, 0, 64};
-  p.StyleWidths = {0, 1.0, 0.8, 0.75, 0.75};
+  p.StyleWidths = {0, 1.0, 0.8, 0.75, kPlainTextWidth};
   p.DimStyleNames = {"", "CTVASK"};
   p.DimScale = {0, 1.0};
   p.DimArrowSize = {0, 1.5};

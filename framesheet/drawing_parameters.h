@@ -14,6 +14,10 @@
 
 namespace zeb {
 
+// The width factor of the STANDARD style, which the plain texts write as
+// their own.
+inline constexpr double kPlainTextWidth = 0.75;
+
 struct FrameDrawingParameters {
   int FrameScale = 0;        // the elevation is drawn at 1:FrameScale (L m -> L * 1000 / FrameScale)
   int SectionScale = 0;      // the section sheet at 1:SectionScale

@@ -135,7 +135,7 @@ void WriteDxfNoteText(std::string& out, std::string_view layer, std::string_view
                       double height) {
   DxfLines(out).C(0).Text("TEXT").C(8).Text(layer)
       .P(10).F(x, 5, 3).P(20).F(y, 5, 3).P(30).Text("0.000")
-      .P(40).F(height, 5, 3).C(1).Words(text);
+      .P(40).F(height, 5, 3).C(1).Words(text).P(41).F(kPlainTextWidth, 5, 3);
 }
 
 void WriteDxfNoteTextTurned(std::string& out, std::string_view layer, std::string_view text, double x, double y,

@@ -66,8 +66,10 @@ void WriteDxfTextLeft(std::string& out, std::string_view layer, std::string_view
                       double height, double rotation, double widthFactor, std::string_view style);
 
 // The plain TEXT of callout labels, notes and level marks: left-aligned on
-// its base line, no style, width or alignment groups; the turned form adds
-// the rotation (degrees) after the text.
+// its base line, no style or alignment groups, the width factor of the
+// STANDARD style its own (a TEXT without one is drawn at width 1 by programs
+// that follow the format to the letter); the turned form adds the rotation
+// (degrees) after the text.
 void WriteDxfNoteText(std::string& out, std::string_view layer, std::string_view text, double x, double y,
                       double height);
 void WriteDxfNoteTextTurned(std::string& out, std::string_view layer, std::string_view text, double x, double y,

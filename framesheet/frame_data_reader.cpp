@@ -47,27 +47,37 @@ bool ReadDiameter(SlvLines& in, int& diameter, bool last = false) {
   return in.Int(diameter, 1, kMaxDrawnDiameter, "đường kính", last);
 }
 
+// A start and an end on the member, the end not before the start.
 bool ReadEnds(SlvLines& in, const Stretch& along, double& start, double& end) {
-  return in.Real(start) && along.Holds(in, start, "điểm đầu") && in.Real(end) && along.Holds(in, end, "điểm cuối");
+  return in.Real(start) && along.Holds(in, start, "điểm đầu") && in.Real(end) && along.Holds(in, end, "điểm cuối") &&
+         (end >= start || in.Fail("điểm cuối " + GeneralNumberText(end) + " nằm trước điểm đầu " +
+                                  GeneralNumberText(start)));
 }
 
-// Position codes 1..4 on a beam, 1..2 on a column.
-bool ReadBarRow(SlvLines& in, const Stretch& along, int codes, FrameBarRow& r) {
+// The largest section of a member (m), which bounds the bars of a row.
+struct MemberSection {
+  double width = 0, depth = 0;
+};
+
+// Position codes 1..4 on a beam, 1..2 on a column; at least one bar, and no
+// more than the section holds.
+bool ReadBarRow(SlvLines& in, const Stretch& along, int codes, const MemberSection& section, FrameBarRow& r) {
   return ReadMark(in, r.Mark) && ReadDiameter(in, r.Diameter) && ReadEnds(in, along, r.Start, r.End) &&
-         in.Int(r.Count, 0, kMaxDrawnCount, "số thanh") && in.Int(r.PositionCode, 1, codes, "vị trí", true);
+         in.Int(r.Count, 1, MaxBarsInSection(section.width, section.depth, r.Diameter), "số thanh") &&
+         in.Int(r.PositionCode, 1, codes, "vị trí", true);
 }
 
 bool ReadTieZoneRow(SlvLines& in, const Stretch& along, FrameTieZoneRow& r) {
   return ReadMark(in, r.Mark) && ReadDiameter(in, r.Diameter) && ReadEnds(in, along, r.Start, r.End) &&
-         in.Int(r.Spacing, 1, kMaxDrawnSpacing, "bước đai", true);
+         in.Int(r.Spacing, kMinDrawnSpacing, kMaxDrawnSpacing, "bước đai", true);
 }
 
 bool ReadCoordinate(SlvLines& in, double& x, std::string_view name, bool last = false) {
-  return in.Real(x, -kMaxFrameCoordinate, kMaxFrameCoordinate, name, last);
+  return in.Real(x, -kMaxDrawnCoordinate, kMaxDrawnCoordinate, name, last);
 }
 
 bool ReadSize(SlvLines& in, double& size, std::string_view name, bool last = false) {
-  return in.Real(size, kMinSectionSize, kMaxSectionSize, name, last);
+  return in.Real(size, kMinDrawnSize, kMaxDrawnSize, name, last);
 }
 
 bool ReadBeam(SlvLines& in, FrameBeamRecord& b, std::string& modeWord) {
@@ -80,12 +90,15 @@ bool ReadBeam(SlvLines& in, FrameBeamRecord& b, std::string& modeWord) {
   if (!in.Next() || !ReadCoordinate(in, b.X1, "tọa độ") || !ReadCoordinate(in, b.Z1, "cao độ") ||
       !ReadCoordinate(in, b.X2, "tọa độ") || !ReadCoordinate(in, b.Z2, "cao độ", true))
     return false;
+  // Kind 1, a rectangle of its depth and width, is the one kind with sizes
+  // to draw.
   if (!in.Next() || !in.Int(b.SectionKind)) return false;
-  if (b.SectionKind == 1 &&
-      (!ReadSize(in, b.SectionDepth, "chiều cao dầm") || !ReadSize(in, b.SectionWidth, "bề rộng dầm", true)))
+  if (b.SectionKind != 1) return in.Fail("loại tiết diện dầm " + std::to_string(b.SectionKind) + " (chỉ có 1)");
+  if (!ReadSize(in, b.SectionDepth, "chiều cao dầm") || !ReadSize(in, b.SectionWidth, "bề rộng dầm", true))
     return false;
   const Stretch along{std::min(b.X1, b.X2), std::max(b.X1, b.X2)};
-  return ReadRows(in, b.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, along, 4, r); }) &&
+  const MemberSection section{b.SectionWidth, b.SectionDepth};
+  return ReadRows(in, b.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, along, 4, section, r); }) &&
          ReadRows(in, b.ExtraBars,
                   [&](FrameExtraBarRow& r) { return ReadMark(in, r.Value) && ReadDiameter(in, r.Diameter, true); }) &&
          ReadRows(in, b.StirrupZones, [&](FrameTieZoneRow& r) { return ReadTieZoneRow(in, along, r); }) &&
@@ -105,10 +118,10 @@ bool ReadSegment(SlvLines& in, FrameColumnSegment& s) {
   // A round segment's second size is written 0.
   const bool round = s.Kind == 2;
   return ReadSize(in, s.Size1, "kích thước cột") && in.Real(s.Size2) &&
-         (round ? in.InRange(s.Size2, 0, kMaxSectionSize, "kích thước cột")
-                : in.InRange(s.Size2, kMinSectionSize, kMaxSectionSize, "kích thước cột")) &&
+         (round ? in.InRange(s.Size2, 0, kMaxDrawnSize, "kích thước cột")
+                : in.InRange(s.Size2, kMinDrawnSize, kMaxDrawnSize, "kích thước cột")) &&
          ReadCoordinate(in, s.UndersideLevel, "cao độ") && ReadCoordinate(in, s.TopLevel, "cao độ") &&
-         in.Real(s.Offset, -kMaxSectionSize, kMaxSectionSize, "độ lệch tâm", true);
+         in.Real(s.Offset, -kMaxDrawnSize, kMaxDrawnSize, "độ lệch tâm", true);
 }
 
 bool ReadColumn(SlvLines& in, kclt& c) {
@@ -120,14 +133,18 @@ bool ReadColumn(SlvLines& in, kclt& c) {
     return false;
   // The stack stands from the ground (level 0) to its highest level.
   Stretch along;
+  MemberSection section;
   for (int i = 1; i <= segments; ++i) {
     FrameColumnSegment s;
     if (!in.Next() || !ReadSegment(in, s)) return false;
     along.lo = std::min({along.lo, s.UndersideLevel, s.TopLevel});
     along.hi = std::max({along.hi, s.UndersideLevel, s.TopLevel});
+    // A round segment: the square about it.
+    const double across = s.Kind == 2 ? s.Size1 : s.Size2;
+    if (s.Size1 * across > section.width * section.depth) section = {across, s.Size1};
     c.Segments.push_back(s);
   }
-  return ReadRows(in, c.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, along, 2, r); }) &&
+  return ReadRows(in, c.MainBars, [&](FrameBarRow& r) { return ReadBarRow(in, along, 2, section, r); }) &&
          ReadRows(in, c.TieZones, [&](FrameTieZoneRow& r) { return ReadTieZoneRow(in, along, r); }) &&
          in.Next();  // "ktc<n>"
 }

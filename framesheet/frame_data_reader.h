@@ -21,10 +21,13 @@ namespace zeb {
 // Returns false after a message naming the file and the line when the file
 // cannot be opened, ends before all the announced items, or holds a number
 // that cannot be read (an empty text included), a negative beam or column
-// count, a segment kind other than 1 or 2, an axis name that is not text, or
-// a number the drawing cannot hold (data_lines.h): a count past
+// count, a beam section kind other than 1 or a segment kind other than 1 or
+// 2, an axis name that is not text, a bar or zone ending before it starts,
+// or a number the drawing cannot hold (core/drawing_limits.h): a count past
 // kMaxDrawnCount either way (a row or segment count of 0 or less reads
-// none), a diameter outside 1 .. 100 mm, a spacing outside 1 .. 1000 mm, a
+// none), a row of no bars or of more than the member's largest section
+// holds (MaxBarsInSection), a diameter outside 1 .. 100 mm, a spacing
+// outside 1 .. 1000 mm, a
 // position code other than 1..4 on a beam and 1..2 on a column, a
 // coordinate or level past 1000 m, a section size outside 0.001 .. 10 m, or
 // a bar, zone or support further past its member's ends than the member is

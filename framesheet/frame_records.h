@@ -58,7 +58,7 @@ struct FrameBeamRecord {
   double X1 = 0, Z1 = 0;  // left end of the axis
   double X2 = 0, Z2 = 0;  // right end
   double HeadValues[5] = {};  // 1..4: the numbers of the heading line "D<n> ..."
-  int SectionKind = 0;        // 1 rectangular; any other kind leaves the sizes 0
+  int SectionKind = 0;        // 1 rectangular, the one kind the reader takes
   double SectionDepth = 0;    // h, the first size
   double SectionWidth = 0;    // b, the second size
   std::vector<FrameBarRow> MainBars{1};

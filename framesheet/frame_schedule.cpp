@@ -30,16 +30,26 @@ int ScheduleHookAllowance(int diameter) { return diameter == 6 ? 50 : 60; }
 
 namespace {
 
-// Bar lengths in mm, up to a kilometre.
-bool ReadLength(SlvLines& in, int& length) { return in.Int(length, 0, kMaxDrawnCount, "chiều dài"); }
+// Bar lengths in mm, up to a kilometre; the first of a bar (its run, a
+// stirrup's height, a tie's diameter) at least 1 mm.
+bool ReadLength(SlvLines& in, int& length, int least = 0) {
+  return in.Int(length, least, kMaxDrawnCount, "chiều dài");
+}
+
+// Schedule shapes: 1 straight, 2 hooked at one end, 3 at both, 4 closed
+// stirrup, 5 round tie.
+constexpr int kScheduleShapes = 5;
 
 bool ReadScheduleRow(SlvLines& in, FrameScheduleRow& r) {
-  if (!in.Int(r.Mark, 0, kMaxDrawnCount, "số hiệu") || !in.Int(r.ShapeCode) || !ReadLength(in, r.Length1))
+  if (!in.Int(r.Mark, 0, kMaxDrawnCount, "số hiệu") || !in.Int(r.ShapeCode, 1, kScheduleShapes, "hình dạng") ||
+      !ReadLength(in, r.Length1, 1))
     return false;
   const int legs = r.ShapeCode == 2 || r.ShapeCode == 4 ? 1 : r.ShapeCode == 3 ? 2 : 0;
   if (legs >= 1 && !ReadLength(in, r.Length2)) return false;
   if (legs == 2 && !ReadLength(in, r.Length3)) return false;
-  if (!in.Int(r.Diameter, kMinDrawnDiameter, kMaxDrawnDiameter, "đường kính") || !in.Int(r.Count, 0, kMaxDrawnCount, "số thanh", true))
+  // The count of a mark over the whole frame, in the writer's 16-bit field.
+  if (!in.Int(r.Diameter, kMinDrawnDiameter, kMaxDrawnDiameter, "đường kính") ||
+      !in.Int(r.Count, 1, kMaxScheduleCount, "số thanh", true))
     return false;
   r.CutLength = ScheduleCutLength(r);
   return true;

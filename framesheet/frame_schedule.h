@@ -32,9 +32,10 @@ int ScheduleHookAllowance(int diameter);
 // fills every CutLength. Returns false after the message of the line reader
 // (data_lines.h) naming the file and the line: the file cannot be opened,
 // ends before its last row, or a row lacks a value or holds one that is not
-// an integer, or one the schedule cannot hold (a count, mark or length in mm
-// past kMaxDrawnCount or below 0, a diameter outside 1 .. 100 mm); `rows` is
-// then left empty (entry 0 only).
+// an integer, or one the schedule cannot hold (a shape code outside 1 .. 5,
+// a mark or length in mm past kMaxDrawnCount or below 0, a first length
+// below 1 mm, a diameter outside 1 .. 100 mm, a count outside 1 ..
+// kMaxScheduleCount); `rows` is then left empty (entry 0 only).
 bool ReadFrameScheduleFile(const std::string& file, std::vector<FrameScheduleRow>& rows);
 
 // The weight of a row in kg: cut length x count (formed in 64 bits) in m,

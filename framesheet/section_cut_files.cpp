@@ -45,9 +45,10 @@ class ValueLines {
     Int(g.Diameter);
     Int(g.Mark);
   }
-  bool WriteTo(const fs::path& file) const {
+  // A work file is part of the drawing: a failure names the drawing.
+  bool WriteTo(const fs::path& file, const std::string& drawing) const {
     if (WriteFileReplacing(file, text_)) return true;
-    ShowNotice("Không ghi được tệp tin " + file.string());
+    ShowNotice("Không ghi được tệp tin " + drawing);
     return false;
   }
 
@@ -131,7 +132,7 @@ bool LoadTable(const fs::path& file, int count, std::vector<Record>& table, Read
 
 }  // namespace
 
-bool WriteBeamSectionTypes(const fs::path& file, const std::vector<BeamSectionType>& types) {
+bool WriteBeamSectionTypes(const fs::path& file, const std::vector<BeamSectionType>& types, const std::string& drawing) {
   ValueLines out;
   for (std::size_t k = 1; k < types.size(); ++k) {
     const BeamSectionType& t = types[k];
@@ -146,10 +147,10 @@ bool WriteBeamSectionTypes(const fs::path& file, const std::vector<BeamSectionTy
     out.Int(t.ConstructiveDiameter);
     out.Int(t.ConstructiveMark);
   }
-  return out.WriteTo(file);
+  return out.WriteTo(file, drawing);
 }
 
-bool WriteColumnSectionTypes(const fs::path& file, const std::vector<ColumnSectionType>& types) {
+bool WriteColumnSectionTypes(const fs::path& file, const std::vector<ColumnSectionType>& types, const std::string& drawing) {
   ValueLines out;
   for (std::size_t k = 1; k < types.size(); ++k) {
     const ColumnSectionType& t = types[k];
@@ -162,10 +163,10 @@ bool WriteColumnSectionTypes(const fs::path& file, const std::vector<ColumnSecti
     out.Int(t.Tie.Mark);
     out.Int(t.Tie.Spacing);
   }
-  return out.WriteTo(file);
+  return out.WriteTo(file, drawing);
 }
 
-bool WriteSectionCuts(const fs::path& file, const std::vector<SectionCut>& cuts) {
+bool WriteSectionCuts(const fs::path& file, const std::vector<SectionCut>& cuts, const std::string& drawing) {
   ValueLines out;
   for (std::size_t k = 1; k < cuts.size(); ++k) {
     out.Int(cuts[k].TypeNumber);
@@ -173,7 +174,7 @@ bool WriteSectionCuts(const fs::path& file, const std::vector<SectionCut>& cuts)
     out.Plain(cuts[k].Level);
     out.Plain(cuts[k].Size);
   }
-  return out.WriteTo(file);
+  return out.WriteTo(file, drawing);
 }
 
 bool LoadSectionCutTables(FrameSheetRun& run, const fs::path& folder, const SectionCutCounts& counts) {

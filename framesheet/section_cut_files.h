@@ -30,11 +30,16 @@ struct SectionCutCounts {
   double ConcreteVolume = 0;  // m3: beams of section kind 1 over their length, columns per storey
 };
 
-// The writers, for the analysis: each file is replaced whole. False after a
-// message naming the file when it cannot be written.
-bool WriteBeamSectionTypes(const std::filesystem::path& file, const std::vector<BeamSectionType>& types);
-bool WriteColumnSectionTypes(const std::filesystem::path& file, const std::vector<ColumnSectionType>& types);
-bool WriteSectionCuts(const std::filesystem::path& file, const std::vector<SectionCut>& cuts);
+// The writers, for the analysis: each file is replaced whole. False after
+// "Không ghi được tệp tin <drawing>" when it cannot be written: the work
+// files are parts of that drawing, and their folder is gone when the run
+// ends.
+bool WriteBeamSectionTypes(const std::filesystem::path& file, const std::vector<BeamSectionType>& types,
+                           const std::string& drawing);
+bool WriteColumnSectionTypes(const std::filesystem::path& file, const std::vector<ColumnSectionType>& types,
+                             const std::string& drawing);
+bool WriteSectionCuts(const std::filesystem::path& file, const std::vector<SectionCut>& cuts,
+                      const std::string& drawing);
 
 // Reads the four files of `folder` into the run's tables, exactly as many
 // records as `counts` say, in the order beam types, column types, beam cuts,

@@ -329,7 +329,7 @@ void MergeTypes(std::vector<Type>& types, std::vector<SectionCut>& cuts, int fir
 }  // namespace
 
 bool AnalyseSectionCuts(const std::filesystem::path& dataFile, const std::filesystem::path& folder,
-                        SectionCutCounts& counts) {
+                        const std::string& drawing, SectionCutCounts& counts) {
   counts = {};
   CutLines in(dataFile);
   DecodedNumberLine v;
@@ -348,8 +348,8 @@ bool AnalyseSectionCuts(const std::filesystem::path& dataFile, const std::filesy
   MergeTypes(beamTypes, beamCuts, 0, SameBeamSection);
   counts.BeamSectionTypeCount = static_cast<int>(beamTypes.size()) - 1;
   counts.BeamSectionCutCount = static_cast<int>(beamCuts.size()) - 1;
-  if (!WriteBeamSectionTypes(folder / kBeamSectionTypeFile, beamTypes) ||
-      !WriteSectionCuts(folder / kBeamSectionCutFile, beamCuts))
+  if (!WriteBeamSectionTypes(folder / kBeamSectionTypeFile, beamTypes, drawing) ||
+      !WriteSectionCuts(folder / kBeamSectionCutFile, beamCuts, drawing))
     return false;
 
   std::vector<ColumnSectionType> columnTypes(1);
@@ -362,14 +362,14 @@ bool AnalyseSectionCuts(const std::filesystem::path& dataFile, const std::filesy
   MergeTypes(columnTypes, columnCuts, counts.BeamSectionTypeCount, SameColumnSection);
   counts.ColumnSectionTypeCount = static_cast<int>(columnTypes.size()) - 1;
   counts.ColumnSectionCutCount = static_cast<int>(columnCuts.size()) - 1;
-  return WriteColumnSectionTypes(folder / kColumnSectionTypeFile, columnTypes) &&
-         WriteSectionCuts(folder / kColumnSectionCutFile, columnCuts);
+  return WriteColumnSectionTypes(folder / kColumnSectionTypeFile, columnTypes, drawing) &&
+         WriteSectionCuts(folder / kColumnSectionCutFile, columnCuts, drawing);
 }
 
 bool RunSectionCutAnalysis(FrameSheetRun& run) {
   const std::filesystem::path& folder = run.WorkFolder;
   SectionCutCounts counts;
-  if (!PrepareFrameDrawingTempFolder(folder) || !AnalyseSectionCuts(run.DataFileName, folder, counts) ||
+  if (!PrepareFrameDrawingTempFolder(folder) || !AnalyseSectionCuts(run.DataFileName, folder, run.ElevationFileName, counts) ||
       !LoadSectionCutTables(run, folder, counts))
     return false;
   run.ConcreteVolume = counts.ConcreteVolume;

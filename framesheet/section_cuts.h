@@ -37,10 +37,10 @@ namespace zeb {
 //
 // Returns false after a message naming the file and the line when the data
 // file cannot be opened, ends early, or holds a count, an x, a level or a
-// number that cannot be converted, and after a message naming the file when
-// one cannot be written.
+// number that cannot be converted, and after a message naming `drawing`, of
+// which the files are parts, when one cannot be written.
 bool AnalyseSectionCuts(const std::filesystem::path& dataFile, const std::filesystem::path& folder,
-                        SectionCutCounts& counts);
+                        const std::string& drawing, SectionCutCounts& counts);
 
 // The analysis of run.DataFileName into run.WorkFolder (made or checked
 // first), then the tables and run.ConcreteVolume loaded. False after the

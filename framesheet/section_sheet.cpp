@@ -1,12 +1,15 @@
 #include "framesheet/section_sheet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/text.h"
 #include "dxf/dxf_lines.h"
 #include "dxf/entities.h"
 #include "framesheet/dxf_document.h"
@@ -190,9 +193,10 @@ void DrawBeamOutline(std::string& out, const FrameSheetRun& run, const BeamSecti
 
 // The nine bar groups. Groups 4 and 8 and the side bars take their places
 // from the top and bottom corner bars of this same section, whether or not
-// those groups have bars: the places depend only on the stirrup.
-void DrawBeamBarGroups(std::string& out, const FrameSheetRun& run, const BeamSectionType& t,
-                       const BeamSectionCell& c) {
+// those groups have bars: the places depend only on the stirrup. Returns the
+// top of the highest label or bubble drawn (-infinity when none).
+double DrawBeamBarGroups(std::string& out, const FrameSheetRun& run, const BeamSectionType& t,
+                         const BeamSectionCell& c) {
   const auto& C = c.C;
   const double u = c.u, w = c.w;
   const DimPoint t1{C[1].x + 20 * u, C[1].y - 20 * u}, t2{C[2].x - 20 * u, C[2].y - 20 * u};
@@ -280,19 +284,33 @@ void DrawBeamBarGroups(std::string& out, const FrameSheetRun& run, const BeamSec
     draw(side, {b1, b2},
          {{Up(b1, -60 * u), Up(b2, -60 * u), {b2.x, b2.y - 60 * u, e.x, e.y}}, false, {t1.x - w, t1.y - 15}});
   }
+  double top = -std::numeric_limits<double>::infinity();
+  for (const DxfBox& b : taken) top = std::max(top, b.y1);
+  return top;
 }
 
 void DrawBeamStirrupCallout(std::string& out, const FrameSheetRun& run, const BeamSectionCell& c,
                             const FrameTieZoneRow& stirrup) {
   if (stirrup.Diameter <= 0) return;  // a beam without stirrup zones: nothing to call out
   const std::string& layer = Layer(run, kCallouts);
-  const double H = run.Drawing.TextHeight;
+  const double H = run.Drawing.TextHeight, R = kSectionBubbleRadius, g = H * run.Drawing.StyleWidths[4];
   const double ym = c.C[4].y + (c.C[2].y - c.C[4].y) / 2, xs = c.C[2].x;
-  const double bx = xs + 12 + kSectionBubbleRadius;
-  WriteDxfLine(out, layer, xs, ym, xs + 12, ym);
+  const std::string diameter = "%%c" + Digits(stirrup.Diameter), spacing = "a" + Digits(stirrup.Spacing);
+  // A text whose height meets the slab stub at the right (from P[3] down
+  // to P[6], its end at P[4] running 20 mm past both) stands beyond the
+  // stub's end; the bubble beyond the texts.
+  const bool stub = c.P[3].y != c.P[6].y;
+  const double past = 20 * c.u;
+  const auto clear = [&](double x, double y) {
+    return stub && y < c.P[3].y + past && y + H > c.P[6].y - past ? std::max(x, c.P[4].x + 1) : x;
+  };
+  const double xd = clear(xs + 5, ym + 2), xa = clear(xs + 2, ym - 4);
+  const double reach = std::max(xd + (DxfBarLabelLength(diameter) * g), xa + CharCount(spacing) * g);
+  const double bx = std::max(xs + 12 + R, reach + 0.5 + R);
+  WriteDxfLine(out, layer, xs, ym, bx - R, ym);
   WriteSectionBubble(out, layer, bx, ym);
-  WriteDxfNoteText(out, layer, "%%c" + Digits(stirrup.Diameter), xs + 5, ym + 2, H);
-  WriteDxfNoteText(out, layer, "a" + Digits(stirrup.Spacing), xs + 2, ym - 4, H);
+  WriteDxfNoteText(out, layer, diameter, xd, ym + 2, H);
+  WriteDxfNoteText(out, layer, spacing, xa, ym - 4, H);
   WriteDxfMarkText(out, layer, Digits(stirrup.Mark), bx, ym, H);
 }
 
@@ -302,11 +320,14 @@ void DrawBeamCrossSection(std::string& out, const FrameSheetRun& run, int k) {
   const BeamSectionType& t = run.BeamSectionTypes.at(k);
   const BeamSectionCell c = LayOutBeamSectionCell(run, k);
   DrawBeamOutline(out, run, t, c);
-  DrawBeamBarGroups(out, run, t, c);
+  const double callouts = DrawBeamBarGroups(out, run, t, c);
   DrawBeamStirrupCallout(out, run, c, t.Stirrup);
+  // The title 15 above the section, or above the top bars' callouts where
+  // they were lifted higher (the title 1.5 text heights high, centred).
+  const double H = run.Drawing.TextHeight;
   const std::string title = Digits(t.Number) + "-" + Digits(t.Number) + " ";
   WriteDxfMarkText(out, Layer(run, kTitles), "%%u" + title + "%%u", c.P[1].x + (c.P[2].x - c.P[1].x) / 2,
-                   c.P[1].y + 15, 1.5 * run.Drawing.TextHeight);
+                   std::max(c.P[1].y + 15, callouts + 0.75 * H), 1.5 * H);
 }
 
 ColumnSectionCell LayOutColumnSectionCell(const FrameSheetRun& run, int k) {
@@ -556,8 +577,10 @@ bool MakeSectionSheet(FrameSheetRun& run) {
   run.CurrentSheet = FrameSheetKind::Elevation;
   if (!tables) return false;
   const std::filesystem::path file = run.WorkFolder / kSectionSheetFile;
+  // The sheet is a part of the drawing, in a work folder gone when the run
+  // ends: a failure names the drawing.
   if (!WriteFileReplacing(file, out)) {
-    ShowNotice("Không ghi được tệp tin " + file.string());
+    ShowNotice("Không ghi được tệp tin " + run.ElevationFileName);
     return false;
   }
   run.SectionSheetFile = file.string();

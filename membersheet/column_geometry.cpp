@@ -84,31 +84,11 @@ bool Stop(const std::string& message) {
   return false;
 }
 
-std::string CountMessage(int s, const char* gap) {
-  return "Số lượng thanh thép trong đoạn " + std::to_string(s) + gap + "không hợp lý !";
-}
-
 bool CheckColumn(const cot_l_t& col) {
   for (int s = 1; s <= col.SegmentCount(); ++s) {
     // The face points divide by tan(angle): a horizontal segment has no face.
     if (std::fabs(std::sin(Radians(col.SegAngle[s]))) < 1e-9)
       return Stop("Cột " + col.Name + ", đoạn " + std::to_string(s) + ": đoạn cột nằm ngang, không vẽ được.");
-  }
-  for (int r = 1; r <= col.MainBarCount(); ++r) {
-    const MemberBarRow& row = col.MainBars[r];
-    const int s = row.StartSpan;
-    if (!HasSegment(col, s)) continue;
-    if (row.BarKind == 0) {
-      if (row.BarCount % 4 != 0 && col.SegSectionWidth[s] != 0) return Stop(CountMessage(s, ""));
-    } else if (row.BarKind == 1 && (row.Layer == 1 || row.Layer == 2)) {
-      const int m = row.BarCount / 2;
-      // The least centre spacing is the row's own bar diameter.
-      if (m != 1 && (col.SegSectionWidth[s] - 2 * kBarCover) / (m - 1) < row.Diameter / 1000.0)
-        return Stop("Không đảm bảo khoảng cách giữa các thanh thép theo bề rộng!");
-      if (row.BarCount % 2 != 0) return Stop(CountMessage(s, " "));
-    } else if (row.BarKind == 1 && row.Layer == 3) {
-      if (row.BarCount > 2) return Stop(CountMessage(s, " "));
-    }
   }
   return true;
 }

@@ -50,16 +50,10 @@ void MarkColumnBarRuns(cot_l_t& column);
 // stay as read.
 void JoinColumnSegments(std::vector<cot_l_t>& columns, int count);
 
-// The checks that stop a column drawing because what it would show cannot be
-// built, column by column and row by row in drawing order:
+// The check that stops a column drawing because what it would show cannot be
+// built (the bar counts and spacings of each row are checked where the member
+// file is read, naming its line):
 //   a horizontal segment   "Cột <name>, đoạn <s>: đoạn cột nằm ngang, không vẽ được."
-//   kind 0, a count not a multiple of 4 on a rectangle,
-//   kind 1 Layer 1 or 2 with an odd count, kind 1 Layer 3 with more than 2
-//                          "Số lượng thanh thép trong đoạn <s>không hợp lý !"
-//                          (" không" with a blank for the kind-1 rows)
-//   kind 1 Layer 1 or 2 whose bars across the width stand closer than their
-//   own diameter (more than one bar per face)
-//                          "Không đảm bảo khoảng cách giữa các thanh thép theo bề rộng!"
 // Shows the first failure and returns false; true when every column passes.
 bool CheckColumnDrawing(const MemberSheetRun& run);
 

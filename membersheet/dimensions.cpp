@@ -104,6 +104,11 @@ void DimensionChain::Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, s
     return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
   };
   DimPoint at = TextMiddle(t, p1, p2, nullptr);
+  const auto meetsAny = [&](DimPoint q) {
+    for (const DxfBox& other : texts_)
+      if (Meets(box(q), other)) return true;
+    return false;
+  };
   // A text wider than the room between the two ticks (each reaching
   // kDimensionTick · cos 45° along the line) would stand on them: it goes
   // outside, beyond the end away from the dimension before it when the two
@@ -116,14 +121,17 @@ void DimensionChain::Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, s
     const DimPoint middle = at;
     const auto beyond = [&](double side) { return DimPoint{middle.x + side * along * c, middle.y + side * along * s}; };
     at = beyond(first);
-    if (Meets(box(at), previousText_) && !Meets(box(beyond(-first)), previousText_)) at = beyond(-first);
+    if (meetsAny(at) && !meetsAny(beyond(-first))) at = beyond(-first);
   }
+  // Away from the line: to its left, as the text stands.
+  for (int step = 0; step < 20 && meetsAny(at); ++step) at = {at.x - s * 1.25 * h, at.y + c * 1.25 * h};
   if (pass_ == DimPass::kBlocks) {
     WriteDimensionBlock(out_, t, last_, m, p1, p2, lineLayer, textLayer, text, &at);
   } else {
     WriteDimensionEntity(out_, t, last_, m, p1, p2, lineLayer, textLayer, text, &at);
   }
-  previous1_ = p1, previous2_ = p2, previousText_ = box(at);
+  previous1_ = p1, previous2_ = p2;
+  texts_.push_back(box(at));
 }
 
 namespace {

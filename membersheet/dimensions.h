@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dxf/entities.h"
 #include "membersheet/member_records.h"
@@ -46,9 +47,11 @@ enum class DimPass { kBlocks, kEntities };
 
 // Numbers the dimensions of one pass and writes each as block or entity. A
 // text wider than its dimension (its characters at the text height and the
-// style's width factor) that would meet the text of the dimension before
-// stands outside, a tick's length beyond the end it does not share with that
-// dimension (P2 when it shares none).
+// style's width factor) stands outside, a tick's length beyond the end it
+// does not share with the dimension before (P2 when it shares none), or
+// beyond the other end when there it would meet a text of the chain. A text
+// that would still meet one (short dimensions side by side) steps away from
+// the line, 1.25 text heights at a time, until it stands clear.
 class DimensionChain {
  public:
   // `last` is the number of the last dimension written so far in this pass.
@@ -64,9 +67,9 @@ class DimensionChain {
   const MemberSheetRun& run_;
   DimPass pass_;
   int last_;
-  // The dimension before, its text's box empty before the first.
+  // The dimension before, and the boxes of the chain's texts so far.
   DimPoint previous1_, previous2_;
-  DxfBox previousText_;
+  std::vector<DxfBox> texts_;
 };
 
 // The beam chains. Each takes the number of the last dimension written so far

@@ -35,15 +35,28 @@ constexpr int kBeamLayers = 5;
 constexpr int kColumnLayers = 3;
 constexpr int kMinBars = 1;
 
-// Coordinates and levels of the drawing plane (m): far beyond any building,
-// and far inside what a drawing can hold.
-constexpr double kMaxCoordinate = 100000;
-// Section sizes and support widths (m): the smallest a drawing can show (1
-// mm) and the largest of any member.
-constexpr double kMinSize = 0.001;
-constexpr double kMaxSize = 100;
+// Coordinates and levels (m) as the frame program takes them; section
+// sizes, support widths and offsets (m) from the smallest a drawing can show
+// (1 mm) to the largest of any member.
+constexpr double kMaxCoordinate = kMaxDrawnCoordinate;
+constexpr double kMinSize = kMinDrawnSize;
+constexpr double kMaxSize = kMaxDrawnSize;
 // A bar end that lies on the end of its range within this (m) lies on it.
 constexpr double kOnTheEnd = 1e-4;
+
+// The number-line decoder's reason without its "at the line" words, the file
+// and the line being named already: "Có ký tự lạ ở dòng : " becomes "có ký
+// tự lạ: ", "Thiếu ( hoặc ) tại vị trí dòng : " becomes "thiếu ( hoặc ): ".
+std::string RejectionWithoutLine(std::string rejection) {
+  for (const char* where : {" ở dòng : ", " tại vị trí dòng : "}) {
+    const std::size_t at = rejection.find(where);
+    if (at == std::string::npos) continue;
+    rejection = rejection.substr(0, at) + ": ";
+    if (!rejection.empty() && rejection[0] >= 'A' && rejection[0] <= 'Z') rejection[0] += 'a' - 'A';
+    break;
+  }
+  return rejection;
+}
 
 // The member file line by line; every failure is told once, naming the file
 // and the line.
@@ -91,7 +104,9 @@ class MemberLines {
     std::string line;
     if (!Next(line)) return false;
     values = DecodeNumberLine(Trimmed(line), kMemberNumberLine);
-    if (values.DecodeError) return Fail(values.rejection + ReadableText(Trimmed(line)));
+    // The decoder's own words name a line; here the file and the line are
+    // named already.
+    if (values.DecodeError) return Fail(RejectionWithoutLine(values.rejection) + ReadableText(Trimmed(line)));
     if (!values.converted) return Fault(values.unconvertible);
     return true;
   }
@@ -204,7 +219,8 @@ bool ReadZones(MemberLines& in, std::vector<MemberBarRow>& rows, int firstRowNum
     MemberBarRow r;
     r.RowNumber = firstRowNumber + j;
     if (!in.Integer(V(d, 1), kMinDrawnDiameter, kMaxDrawnDiameter, "đường kính", r.Diameter) ||
-        !in.Integer(V(d, 2), 0, kMaxDrawnSpacing, "bước đai", r.Spacing) || !ReadEnds(in, d, 3, spans, span, reach, r))
+        !in.Integer(V(d, 2), kMinDrawnSpacing, kMaxDrawnSpacing, "bước đai", r.Spacing) ||
+        !ReadEnds(in, d, 3, spans, span, reach, r))
       return false;
     rows.push_back(r);
   }
@@ -241,12 +257,15 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
     for (int k = 1; k <= 4; ++k)
       if (!in.Real(V(d, k), -kMaxCoordinate, kMaxCoordinate, "tọa độ")) return false;
     if (!in.Real(V(d, 5), 0, kMaxSize, "bề rộng gối") || !in.Real(V(d, 6), 0, kMaxSize, "bề rộng gối") ||
-        !in.Real(V(d, 7), -kMaxCoordinate, kMaxCoordinate, "độ nâng trục dầm") ||
+        !in.Real(V(d, 7), -kMaxSize, kMaxSize, "độ nâng trục dầm") ||
         !in.Real(V(d, 8), kMinSize, kMaxSize, "bề rộng dầm") || !in.Real(V(d, 9), kMinSize, kMaxSize, "chiều cao dầm"))
       return false;
     for (int k = 10; k <= 13; ++k)
       if (!in.Real(V(d, k), -kMaxSize, kMaxSize, "số liệu sàn")) return false;
     const double x1 = V(d, 1), x2 = V(d, 3);
+    // A span runs left to right, and its supports stand within it.
+    if (x2 - x1 < kMinSize) return in.Fail("điểm cuối nhịp " + GeneralNumberText(x2) + " không nằm sau điểm đầu");
+    if ((V(d, 5) + V(d, 6)) / 2 > x2 - x1) return in.Fail("bề rộng gối lớn hơn nhịp");
     const double z1 = lane >= 0 ? lane : V(d, 2), z2 = lane >= 0 ? lane : V(d, 4);
     beam.SpanX1.push_back(x1);
     beam.SpanX2.push_back(x2);
@@ -265,6 +284,11 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
     beam.SpanAngle.push_back(DirectionAngle(x2 - x1, z2 - z1));
   }
 
+  // The largest section of the beam bounds the bars of a row.
+  std::pair<double, double> widest{0, 0};
+  for (int i = 1; i <= beam.SpanCount(); ++i)
+    if (beam.SectionWidth[i] * beam.SectionHeight[i] > widest.first * widest.second)
+      widest = {beam.SectionWidth[i], beam.SectionHeight[i]};
   int n = 0;
   if (!in.Count(n)) return false;
   bool firstTopRow = true;
@@ -274,7 +298,8 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
     r.RowNumber = j;
     if (!in.Integer(V(d, 1), kMinDrawnDiameter, kMaxDrawnDiameter, "đường kính", r.Diameter) ||
         !in.Integer(V(d, 2), 1, kBeamLayers, "lớp", r.Layer) ||
-        !in.Integer(V(d, 3), kMinBars, kMaxDrawnCount, "số thanh", r.BarCount) ||
+        !in.Integer(V(d, 3), kMinBars, MaxBarsInSection(widest.first, widest.second, r.Diameter), "số thanh",
+                    r.BarCount) ||
         !ReadEnds(in, d, 4, spans, "nhịp", BeamReach(beam), r))
       return false;
     // The first top row of several bars runs through; later ones are extra
@@ -315,6 +340,30 @@ bool ReadBeam(MemberLines& in, dam_l_t& beam, double lane) {
   return true;
 }
 
+// Whether the bars of a column row can stand in the section of the segment
+// they start in: four faces of a rectangle share kind 0 bars alike (a
+// multiple of 4; a round section takes any count); the two faces or the
+// inner pair of kind 1 share theirs alike (an even count), bars on a face no
+// closer than their own diameter; the centre line holds at most 2.
+bool ColumnRowBuildable(MemberLines& in, const cot_l_t& col, const MemberBarRow& r) {
+  const int s = r.StartSpan;
+  if (s < 1 || s > col.SegmentCount()) return true;
+  const double width = col.SegSectionWidth[s];
+  const std::string where = "cột " + col.Name + ": ";
+  const auto countFault = [&] {
+    return in.Fail(where + "số lượng thanh thép trong đoạn " + std::to_string(s) + " không hợp lý (" +
+                   std::to_string(r.BarCount) + " thanh)");
+  };
+  if (r.BarKind == 0) return r.BarCount % 4 == 0 || width == 0 || countFault();
+  if (r.Layer == 3) return r.BarCount <= 2 || countFault();
+  if (r.BarCount % 2 != 0) return countFault();
+  const int m = r.BarCount / 2;
+  if (m != 1 && (width - 2 * kBarCover) / (m - 1) < r.Diameter / 1000.0)
+    return in.Fail(where + "không đảm bảo khoảng cách giữa các thanh thép theo bề rộng trong đoạn " +
+                   std::to_string(s));
+  return true;
+}
+
 // A column block; `lane` >= 0 stands every segment on x = lane.
 bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy) {
   col = cot_l_t{};
@@ -337,6 +386,8 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
         !in.Real(V(d, 9), kMinSize, kMaxSize, "chiều cao cột"))
       return false;
     const double z1 = V(d, 2), z2 = V(d, 4);
+    // A segment stands from its foot up to its top.
+    if (z2 - z1 < kMinSize) return in.Fail("đỉnh đoạn cột " + GeneralNumberText(z2) + " không nằm trên chân cột");
     const double x1 = lane >= 0 ? lane : V(d, 1), x2 = lane >= 0 ? lane : V(d, 3);
     col.SegX1.push_back(x1);
     col.SegX2.push_back(x2);
@@ -353,6 +404,12 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
     col.SegAngle.push_back(DirectionAngle(x2 - x1, z2 - z1));
   }
 
+  // The largest section of the stack bounds the bars of a row (a round one:
+  // the square about it).
+  double largest = 0;
+  for (int i = 1; i <= col.SegmentCount(); ++i)
+    largest = std::max(largest, (col.SegSectionWidth[i] > 0 ? col.SegSectionWidth[i] : col.SegSectionDepth[i]) *
+                                    col.SegSectionDepth[i]);
   int n = 0;
   if (!in.Count(n)) return false;
   for (int j = 1; j <= n; ++j) {
@@ -366,8 +423,8 @@ bool ReadColumn(MemberLines& in, cot_l_t& col, double lane, bool keepLengthCopy)
     r.RowNumber = j;
     if (!in.Integer(V(d, 2), kMinDrawnDiameter, kMaxDrawnDiameter, "đường kính", r.Diameter) ||
         (shift && !in.Integer(V(d, 3), 1, kColumnLayers, "lớp", r.Layer)) ||
-        !in.Integer(V(d, 3 + shift), kMinBars, kMaxDrawnCount, "số thanh", r.BarCount) ||
-        !ReadEnds(in, d, 4 + shift, segments, "đoạn", ColumnReach(col), r))
+        !in.Integer(V(d, 3 + shift), kMinBars, MaxBarsInSection(largest, 1, r.Diameter), "số thanh", r.BarCount) ||
+        !ReadEnds(in, d, 4 + shift, segments, "đoạn", ColumnReach(col), r) || !ColumnRowBuildable(in, col, r))
       return false;
     col.MainBars.push_back(r);
   }

@@ -730,21 +730,34 @@ namespace zeb {
 namespace {
 
 // A value as wide as its column (a level of -12345.678 m in ten columns)
-// stays apart from the field before it, so it reads back.
+// stays apart from the field before it, so the reader takes it as one
+// number: it names that number whole when it refuses it as a level no
+// drawing holds (beyond ±1000 m), and the widest level it draws,
+// -999.999, reads back.
 TEST(BeamMemberFile, AValueFillingItsColumnStaysApart) {
-  TempFolder folder;
-  Model model;
-  model.LengthUnit = 1;
-  model.ModelPath = (folder.path() / "sau.s2k").string();
-  KDamlt d = MakeBeam("D-1", {0, 5}, -12345.678f, {0, 1});
-  d.Included = 1;
-  model.ContinuousBeams = {KDamlt{}, d};
-  ASSERT_TRUE(WriteBeamMemberFile(model));
-  const testing::MemberFileBack file = ReadMemberFileBack(folder.path() / "sau.dam", false);
-  ASSERT_TRUE(file.ok);
-  EXPECT_EQ(file.run.MemberBeams[1].SpanCount(), 1);
-  EXPECT_NEAR(file.run.MemberBeams[1].Level, -12345.678, 0.001);
-  EXPECT_EQ(file.run.MemberBeams[1].Quantity, 1);
+  for (const float level : {-12345.678f, -999.999f}) {
+    TempFolder folder;
+    Model model;
+    model.LengthUnit = 1;
+    model.ModelPath = (folder.path() / "sau.s2k").string();
+    KDamlt d = MakeBeam("D-1", {0, 5}, level, {0, 1});
+    d.Included = 1;
+    model.ContinuousBeams = {KDamlt{}, d};
+    ASSERT_TRUE(WriteBeamMemberFile(model));
+    ScopedNoticeRecorder notices;
+    const testing::MemberFileBack file = ReadMemberFileBack(folder.path() / "sau.dam", false);
+    if (level < -1000) {
+      EXPECT_FALSE(file.ok);
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_NE(notices.notices[0].find("cao độ -12345.678 nằm ngoài khoảng -1000 .. 1000"), std::string::npos)
+          << notices.notices[0];
+      continue;
+    }
+    ASSERT_TRUE(file.ok);
+    EXPECT_EQ(file.run.MemberBeams[1].SpanCount(), 1);
+    EXPECT_NEAR(file.run.MemberBeams[1].Level, level, 0.001);
+    EXPECT_EQ(file.run.MemberBeams[1].Quantity, 1);
+  }
 }
 
 }  // namespace

@@ -252,6 +252,24 @@ TEST(LayOutBeamMainBars, AFreeLeftEndHasNoStirrupsAndItsTopBarsRunStraightFromTh
   ExpectZones(beams[1].StirrupZones, {{1.7, 3.1, 10, 14}, {3.1, 5.9, 20, 14}, {5.9, 7.3, 10, 14}});
 }
 
+// A cantilever whose design fitted no bottom bars (count 0) and a span with
+// no second top group: only rows that hold bars are laid, the drawing
+// programs refusing a row of 0 bars.
+TEST(LayOutBeamMainBars, GroupsOfNoBarsLayNoRow) {
+  Model m;
+  m.LengthUnit = 1;
+  BeamSpan cantilever = Span(0, 1.5f, 0, 0.2f, Rect(0.3f, 0.5f));
+  cantilever.BottomBars = Bars(1, 0, 0);
+  cantilever.LeftTopBars = Bars(2, 2, 6, 0, 0);
+  std::vector<KDamlt> beams = {KDamlt{}, Beam({cantilever}, 0, 0.2f)};
+  LayOutBeamMainBars(m, beams);
+  ASSERT_GE(beams[1].MainBars.size(), 2u);
+  for (std::size_t i = 1; i < beams[1].MainBars.size(); ++i) {
+    EXPECT_GT(beams[1].MainBars[i].BarCount, 0u) << "row " << i;
+    EXPECT_NE(beams[1].MainBars[i].Layer, 4) << "no bottom row";
+  }
+}
+
 TEST(LayOutBeamMainBars, AFreeRightEndEndsTheSupportsBeforeItAndTakesTheLastSupportsBarsToTheTip) {
   Model m;
   m.LengthUnit = 1;

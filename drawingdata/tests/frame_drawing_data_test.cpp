@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design/rc/bar_selection.h"
+#include "drawingdata/frame_drawing_files.h"
 #include "drawingdata/tests/frame_fixture.h"
 
 namespace zeb {
@@ -422,6 +423,51 @@ TEST(ColumnSegments, RequiredAreaIsTheLargestOfTheEndStationsAfterTheFactorAndRo
   EXPECT_NE(s.Segments[2].Bars.Kind, 0);
   EXPECT_EQ(s.Segments[1].BottomTieSpacing, 15);
   EXPECT_EQ(s.Segments[1].MidTieSpacing, 15);
+}
+
+// A column's side in the frame follows the angle of its axes, as the
+// foundation design takes it: at angle 0 the depth (local axis 2) runs along
+// X, a quarter turn lays the width along X, 45° counts as nearer to 90°. A
+// 0.35 × 0.5 column under a 6 m beam: in a frame along X (plane XZ) its side
+// in the frame is 0.5 at 0°, 30°, 180°, and 0.35 at 45°, 90°, 270°; in a
+// frame along Y (plane YZ) the other side. The beam's supports stand on
+// that side (faces at ±half of it), and the data file's segment line gives
+// it first.
+TEST(ColumnSegments, ATurnedColumnIsDrawnWithTheSideThatLiesInTheFrame) {
+  const struct {
+    std::uint8_t plane;
+    float angle;
+    float inPlane, across;
+  } cases[] = {{3, 0, 0.5f, 0.35f},  {3, 30, 0.5f, 0.35f},   {3, 45, 0.35f, 0.5f},  {3, 90, 0.35f, 0.5f},
+               {3, 180, 0.5f, 0.35f}, {3, 270, 0.35f, 0.5f},  {3, -90, 0.35f, 0.5f}, {2, 0, 0.35f, 0.5f},
+               {2, 90, 0.5f, 0.35f},  {2, 135, 0.5f, 0.35f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.plane) + " " + std::to_string(c.angle));
+    FrameFixture f;
+    const bool alongY = c.plane == 2;
+    auto joint = [&](float u, float z) { return alongY ? f.Joint(0, u, z) : f.Joint(u, 0, z); };
+    const std::uint32_t col = f.Element(kMemberColumn, joint(0, 0), joint(0, 3), FrameFixture::Rect(0.35f, 0.5f));
+    f.Element(kMemberColumn, joint(6, 0), joint(6, 3), FrameFixture::Rect(0.35f, 0.5f));
+    f.Element(kMemberBeam, joint(0, 3), joint(6, 3), FrameFixture::Rect(0.3f, 0.6f));
+    f.model.Elements[col].AxisAngle = c.angle;
+    f.SetFrame(0);
+    f.model.FrameSpecs[1].PlaneKind = c.plane;
+    Built b(f);
+    const KDamlt& beam = b.beam(1);
+    ASSERT_EQ(beam.SupportCount(), 2u);
+    EXPECT_FLOAT_EQ(beam.Supports[1].ColumnWidth, c.inPlane);
+    EXPECT_FLOAT_EQ(beam.Supports[1].LeftFace, -c.inPlane / 2);
+    EXPECT_FLOAT_EQ(beam.Supports[1].RightFace, c.inPlane / 2);
+    EXPECT_FLOAT_EQ(beam.Supports[2].ColumnWidth, alongY ? 0.35f : 0.5f);  // the column at angle 0
+    const KCot& stack = b.stack(1);
+    ASSERT_EQ(stack.SegmentCount(), 1u);
+    EXPECT_FLOAT_EQ(stack.Segments[1].Section.Depth, c.inPlane);
+    EXPECT_FLOAT_EQ(stack.Segments[1].Section.Width, c.across);
+    const std::string data = FrameDrawingDataText(f.model);
+    char line[40];
+    std::snprintf(line, sizeof line, "1    %.3f   %.3f", c.inPlane, c.across);
+    EXPECT_NE(data.find(line), std::string::npos) << line << "\n" << data;
+  }
 }
 
 TEST(BeamSupports, AColumnOfAnotherShapeHasNoWidth) {

@@ -24,10 +24,12 @@ TEST(BarCallouts, Code3CalloutIsFiveEntitiesByteForByte) {
   WriteBeamBarCallouts(out, Params(), b, BeamElevationEndOf(b, 50));
   // X0 = 40 + 60 / 3 = 60; Ty = 66 - 0.7 * 20 = 52; Ax = 60 + 5h = 72.5, Cx = Ax + g = 73.5;
   // Px = 60 - 10 / 50; Py = 56 + 2c = 58; Ey = 58 - 0.35 * 20 = 51; Ex = Cx - h = 71.
+  // Each text carries the STANDARD style's width 0.75 as its own.
   const std::string want =
       "  0\r\nTEXT\r\n  8\r\ntext\r\n10\r\n60.000\r\n20\r\n52.000\r\n30\r\n0.000\r\n40\r\n2.500\r\n  1\r\n3%%c20\r\n"
+      "41\r\n0.750\r\n"
       "  0\r\nTEXT\r\n  8\r\ntext\r\n10\r\n73.500\r\n20\r\n51.000\r\n30\r\n0.000\r\n40\r\n2.500\r\n  1\r\n4\r\n"
-      "72\r\n 4\r\n73\r\n 0\r\n11\r\n73.500\r\n21\r\n51.000\r\n31\r\n0.000\r\n"
+      "41\r\n0.750\r\n72\r\n 4\r\n73\r\n 0\r\n11\r\n73.500\r\n21\r\n51.000\r\n31\r\n0.000\r\n"
       "  0\r\nLINE\r\n  8\r\ntext\r\n10\r\n59.800\r\n20\r\n58.000\r\n30\r\n0.000\r\n"
       "11\r\n59.800\r\n21\r\n51.000\r\n31\r\n0.000\r\n"
       "  0\r\nLINE\r\n  8\r\ntext\r\n10\r\n59.800\r\n20\r\n51.000\r\n30\r\n0.000\r\n"

@@ -64,9 +64,10 @@ TEST(SectionCutMarks, EmptyListsWriteNothingAndTheLayoutIsMinimal) {
   DrawColumnSectionCutMarks(out, Params(), {{}});
   EXPECT_EQ(out, "");
   DrawBeamSectionCutMarks(out, Params(), {{}, {0.5, 0, 0.5, 3}});
-  // group codes 0, 8 and 1 right-aligned, no style, rotation or alignment
+  // group codes 0, 8 and 1 right-aligned, no style, rotation or alignment;
+  // the STANDARD style's width factor its own
   EXPECT_TRUE(out.starts_with("  0\r\nTEXT\r\n  8\r\nGchan\r\n10\r\n11.000\r\n20\r\n3.000\r\n30\r\n0.000\r\n"
-                              "40\r\n3.000\r\n  1\r\n3\r\n  0\r\nTEXT\r\n"))
+                              "40\r\n3.000\r\n  1\r\n3\r\n41\r\n0.750\r\n  0\r\nTEXT\r\n"))
       << out;
 }
 

@@ -145,7 +145,7 @@ TEST(AxisBubbles, LineCircleAndNameBelowEachAxis) {
             "11\r\n120.000\r\n21\r\n-45.000\r\n31\r\n0.000\r\n"
             "  0\r\nCIRCLE\r\n  8\r\ntext\r\n10\r\n120.000\r\n20\r\n-50.000\r\n30\r\n0.000\r\n40\r\n5.000\r\n"
             "  0\r\nTEXT\r\n  8\r\nGchan\r\n10\r\n120.000\r\n20\r\n-50.000\r\n30\r\n0.000\r\n40\r\n5.000\r\n"
-            "  1\r\n1\r\n72\r\n 4\r\n73\r\n 0\r\n11\r\n120.000\r\n21\r\n-50.000\r\n31\r\n0.000\r\n");
+            "  1\r\n1\r\n41\r\n0.750\r\n72\r\n 4\r\n73\r\n 0\r\n11\r\n120.000\r\n21\r\n-50.000\r\n31\r\n0.000\r\n");
   FrameSheetRun none;
   none.Drawing = Params();
   std::string empty;

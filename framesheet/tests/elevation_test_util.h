@@ -64,7 +64,10 @@ inline kclt Column(double x, const std::vector<Seg>& segs, const std::vector<Fra
 // Each entity as one line: its type, its layer and its values in the order
 // written, without the z values, a text (group 1) as the drawing's reader
 // reads it ("\U+1EA2" as "Ả"); a TEXT without its alignment groups (72, 73
-// and the alignment point), which the layout tests check byte for byte.
+// and the alignment point), which the layout tests check byte for byte, and
+// a plain text (WriteDxfNoteText) without the width factor that follows its
+// text, the STANDARD style's that it carries for every CAD (checked over
+// whole drawings in random_frames_test).
 inline Lines Drawn(const std::string& out) {
   Lines lines;
   std::size_t at = 0;
@@ -87,6 +90,7 @@ inline Lines Drawn(const std::string& out) {
     }
     if (drawn.empty() || (code >= 30 && code <= 33)) continue;
     if (type == "TEXT" && (code == 72 || code == 73 || code == 11 || code == 21)) continue;
+    if (type == "TEXT" && code == 41 && std::atoi(lines[i - 2].c_str()) == 1) continue;
     drawn.back() += " " + (code == 1 ? DxfDecodeText(v) : v);
   }
   return drawn;

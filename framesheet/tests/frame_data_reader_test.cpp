@@ -136,16 +136,6 @@ TEST(FrameDataReader, ListsLongerThanTheOldTablesAreReadWhole) {
   EXPECT_DOUBLE_EQ(run.FrameColumns[1].Segments[25].TopLevel, 90);  // 25 * 3.6
 }
 
-TEST(FrameDataReader, ASectionOfAnotherKindKeepsItsSizesZero) {
-  FrameSheetRun run;
-  ASSERT_TRUE(ReadLinesAsFrame("kind", FrameFile("2 0", {BeamLines(1, "2 0.300 0.600"), BeamLines(2)}), run));
-  EXPECT_EQ(run.FrameBeams[1].SectionKind, 2);
-  EXPECT_EQ(run.FrameBeams[1].SectionDepth, 0);
-  EXPECT_EQ(run.FrameBeams[1].SectionWidth, 0);
-  EXPECT_EQ(run.FrameBeams[1].MainBarCount(), 1);  // the next lines are read as usual
-  EXPECT_EQ(run.FrameBeams[2].SectionKind, 1);
-}
-
 // Every position the reader reports, in order.
 struct PositionLog : ScopedProgressRecorder {
   void SetPosition(int percent) override {
@@ -224,8 +214,19 @@ TEST(FrameDataReader, NumbersTheDrawingCannotHoldStopWithTheFileTheLineAndTheRan
       // The beam runs 0 .. 6: a bar may stray as far again past either end.
       {8, "1 16 -6.5 6.000 2 1", "điểm đầu -6.5 nằm ngoài khoảng -6 .. 12."},
       {8, "1 16 0.000 1e31 2 1", "điểm cuối 1E31 nằm ngoài khoảng -6 .. 12."},
-      {8, "1 16 0.000 6.000 123456789 1", "số thanh 123456789 nằm ngoài khoảng 0 .. 1000000."},
-      {8, "1 16 0.000 6.000 -2 1", "số thanh -2 nằm ngoài khoảng 0 .. 1000000."},
+      {8, "1 16 0.000 6.000 123456789 1", "số thanh 123456789 nằm ngoài khoảng 1 .. 703."},
+      {8, "1 16 0.000 6.000 -2 1", "số thanh -2 nằm ngoài khoảng 1 .. 703."},
+      // "0Ø16", and more bars than the 0.3 × 0.6 beam holds: each bar takes
+      // at least the square of its diameter, 0.18 / 0.016² = 703.1.
+      {8, "1 16 0.000 6.000 0 1", "số thanh 0 nằm ngoài khoảng 1 .. 703."},
+      {8, "1 16 0.000 6.000 704 1", "số thanh 704 nằm ngoài khoảng 1 .. 703."},
+      {8, "1 16 0.000 6.000 999999 1", "số thanh 999999 nằm ngoài khoảng 1 .. 703."},
+      // A bar or a zone ending before it starts would be drawn backwards.
+      {8, "1 16 4.000 3.000 2 1", "điểm cuối 3 nằm trước điểm đầu 4."},
+      {11, "4 6 1.500 0.000 100", "điểm cuối 0 nằm trước điểm đầu 1.5."},
+      // A beam section of a kind without sizes would be drawn 0 deep.
+      {6, "2 0.300 0.600", "loại tiết diện dầm 2 (chỉ có 1)."},
+      {6, "0", "loại tiết diện dầm 0 (chỉ có 1)."},
       {8, "1 16 0.000 6.000 2 5", "vị trí 5 nằm ngoài khoảng 1 .. 4."},
       {8, "1 16 0.000 6.000 2 0", "vị trí 0 nằm ngoài khoảng 1 .. 4."},
       {11, "4 6 -8.000 1.500 100", "điểm đầu -8 nằm ngoài khoảng -6 .. 12."},
@@ -244,6 +245,10 @@ TEST(FrameDataReader, NumbersTheDrawingCannotHoldStopWithTheFileTheLineAndTheRan
       // The stack stands from the ground to 3.6.
       {22, "5 16 0.000 360.000 4 1", "điểm cuối 360 nằm ngoài khoảng -3.6 .. 7.2."},
       {22, "5 16 0.000 3.600 4 3", "vị trí 3 nằm ngoài khoảng 1 .. 2."},
+      // The 0.22 × 0.3 column holds 0.066 / 0.016² = 257.8 bars of 16 mm.
+      {22, "5 16 0.000 3.600 999999 1", "số thanh 999999 nằm ngoài khoảng 1 .. 257."},
+      {22, "5 16 0.000 3.600 0 1", "số thanh 0 nằm ngoài khoảng 1 .. 257."},
+      {22, "5 16 3.600 0.000 4 1", "điểm cuối 0 nằm trước điểm đầu 3.6."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);

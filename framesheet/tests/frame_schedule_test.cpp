@@ -53,9 +53,8 @@ TEST(FrameSchedule, RowsAreReadByBlanksAndCutToLength) {
       {TktRow(5, 4, {200, 400}, 10, 90), {5, 4, 200, 400, 0, 10, 90, 1320}},
       // rings: round(300 pi) = round(942.48)
       {TktRow(9, 5, {300}, 8, 40), {9, 5, 300, 0, 0, 8, 40, 942}},
-      {TktRow(9, 5, {0}, 8, 40), {9, 5, 0, 0, 0, 8, 40, 0}},
-      // another code takes one length
-      {TktRow(7, 9, {1000}, 20, 4), {7, 9, 1000, 0, 0, 20, 4, 1000}},
+      // the shortest bar, the most of one mark the 16-bit count holds
+      {TktRow(7, 1, {1}, 20, 65535), {7, 1, 1, 0, 0, 20, 65535, 1}},
   };
   for (const auto& c : cases) {
     const Read r = ReadTkt("rows", TktLines({c.line}));
@@ -98,7 +97,20 @@ TEST(FrameSchedule, ABrokenFileStopsWithItsFileAndLine) {
       {"no count", {"title"}, "Tệp tin " + file + " kết thúc ở dòng 1: thiếu số liệu."},
       // Numbers the schedule cannot hold are named with their range.
       {"nine-digit count", {"title", "       1", "        1       1    6300      18 123456789"},
-       "Tệp tin " + file + ", dòng 3: số thanh 123456789 nằm ngoài khoảng 0 .. 1000000."},
+       "Tệp tin " + file + ", dòng 3: số thanh 123456789 nằm ngoài khoảng 1 .. 65535."},
+      // A shape code the schedule has no sketch for is named itself, not
+      // the field its lengths would shift into; a bar of no length, a mark
+      // of no bars, and more of one mark than the count field holds.
+      {"shape 9", {"title", "       1", TktRow(7, 9, {1000}, 20, 4)},
+       "Tệp tin " + file + ", dòng 3: hình dạng 9 nằm ngoài khoảng 1 .. 5."},
+      {"shape 0", {"title", "       1", "        1       0    6300     400      18       4"},
+       "Tệp tin " + file + ", dòng 3: hình dạng 0 nằm ngoài khoảng 1 .. 5."},
+      {"ring of no length", {"title", "       1", TktRow(9, 5, {0}, 8, 40)},
+       "Tệp tin " + file + ", dòng 3: chiều dài 0 nằm ngoài khoảng 1 .. 1000000."},
+      {"no bars", {"title", "       1", TktRow(1, 1, {6300}, 18, 0)},
+       "Tệp tin " + file + ", dòng 3: số thanh 0 nằm ngoài khoảng 1 .. 65535."},
+      {"999999 bars", {"title", "       1", TktRow(1, 1, {6300}, 18, 999999)},
+       "Tệp tin " + file + ", dòng 3: số thanh 999999 nằm ngoài khoảng 1 .. 65535."},
       {"diameter 0", {"title", "       1", TktRow(1, 1, {6300}, 0, 4)},
        "Tệp tin " + file + ", dòng 3: đường kính 0 nằm ngoài khoảng 1 .. 100."},
       {"negative leg", {"title", "       1", TktRow(3, 3, {6000, -300, 300}, 18, 2)},

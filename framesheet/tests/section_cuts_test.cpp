@@ -96,7 +96,7 @@ Analysed Analyse(const std::string& test, const std::vector<BeamSpec>& beams,
   WriteLines(a.folder / "khung1.slv", file);
   a.run.DataFileName = (a.folder / "khung1.slv").string();
   a.run.WorkFolder = a.folder;
-  a.ok = AnalyseSectionCuts(a.run.DataFileName, a.folder, a.counts) &&
+  a.ok = AnalyseSectionCuts(a.run.DataFileName, a.folder, "khung1.dxf", a.counts) &&
          LoadSectionCutTables(a.run, a.folder, a.counts);
   return a;
 }
@@ -509,7 +509,7 @@ TEST(SectionCutAnalysis, UnreadableOrShortDataStopsWithTheFileAndLine) {
     WriteLines(folder / "khung1.slv", file);
     ScopedNoticeRecorder notices;
     SectionCutCounts counts;
-    EXPECT_FALSE(AnalyseSectionCuts(folder / "khung1.slv", folder, counts)) << c.what;
+    EXPECT_FALSE(AnalyseSectionCuts(folder / "khung1.slv", folder, "khung1.dxf", counts)) << c.what;
     EXPECT_EQ(notices.notices, Lines{"Tệp tin " + (folder / "khung1.slv").string() + c.message}) << c.what;
   }
   // a file that ends early, inside the column's rows
@@ -520,7 +520,7 @@ TEST(SectionCutAnalysis, UnreadableOrShortDataStopsWithTheFileAndLine) {
   WriteLines(folder / "khung1.slv", file);
   ScopedNoticeRecorder notices;
   SectionCutCounts counts;
-  EXPECT_FALSE(AnalyseSectionCuts(folder / "khung1.slv", folder, counts));
+  EXPECT_FALSE(AnalyseSectionCuts(folder / "khung1.slv", folder, "khung1.dxf", counts));
   EXPECT_EQ(notices.notices,
             Lines{"Tệp tin " + (folder / "khung1.slv").string() + " kết thúc ở dòng 20: thiếu số liệu."});
 }
@@ -546,6 +546,26 @@ TEST(SectionCutAnalysis, AFailedAnalysisStopsTheElevationAndAnOpenWorkFolderIsRe
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_TRUE(notices.notices[0].starts_with("Không dùng được thư mục tạm " + folder.string())) << notices.notices[0];
   EXPECT_FALSE(fs::exists(folder / kBeamSectionTypeFile));
+}
+
+// A work file that cannot be written (here a folder stands in its place, as
+// a full disk would refuse it) names the drawing the run was making: the
+// work folder is removed when the run ends, and its file means nothing to
+// the user.
+TEST(SectionCuts, AWorkFileThatCannotBeWrittenNamesTheDrawing) {
+  Analysed a = Analyse("unwritable", {BeamSpec{}});
+  ASSERT_TRUE(a.ok);
+  for (const char* work : {kBeamSectionTypeFile, kBeamSectionCutFile, kColumnSectionTypeFile, kColumnSectionCutFile}) {
+    const fs::path folder = FrameTestFolder(std::string("cuts_full_") + work);
+    fs::create_directories(folder / work);
+    fs::create_directories(folder / work / "inside");
+    FrameSheetRun run = a.run;
+    run.WorkFolder = folder;
+    run.ElevationFileName = (folder / "khung1.dxf").string();
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(RunSectionCutAnalysis(run)) << work;
+    EXPECT_EQ(notices.notices, Lines{"Không ghi được tệp tin " + run.ElevationFileName}) << work;
+  }
 }
 
 }  // namespace

@@ -187,6 +187,51 @@ TEST(SectionSheet, StirrupCalloutAndTitle) {
   EXPECT_EQ(Only(drawn, "TEXT Gchan"), Lines{"TEXT Gchan 357.500 195.000 3.750 %%u3-3 %%u"});
 }
 
+// The stirrup callout's texts stand 2 above and 4 below the beam's
+// mid-depth, from 5 and 2 right of the stirrup's leg (x 364; the face at
+// 365, a right slab stub 5 units out to 370). On a shallow beam mid-depth
+// lies within the stub's height: a 0.3 deep beam (15 units, mid-depth 172.5)
+// under a 0.1 thick slab (5 units, 180 down to 175) set "%%c8" (174.5 ..
+// 177) on the stub's end line at x 370. Such a text stands beyond the stub's
+// end, from 371, and the bubble beyond the texts; on every depth and slab no
+// outline runs through the callout.
+TEST(SectionSheet, TheStirrupCalloutStandsClearOfTheSlabStub) {
+  for (const double depth : {0.3, 0.35, 0.4, 0.5, 0.6, 0.8}) {
+    for (const double slab : {0.0, 0.08, 0.1, 0.15}) {
+      for (const double below : {0.0, 0.05}) {
+        FrameSheetRun run = SheetRun();
+        BeamSectionType t = Web();
+        t.Depth = depth;
+        t.Heading2 = below, t.Heading4 = slab;
+        t.Stirrup.Diameter = 8, t.Stirrup.Spacing = 150, t.Stirrup.Mark = 5;
+        run.BeamSectionTypes.push_back(t);
+        const std::string out = Draw(run);
+        std::vector<DrawnBox> callout;
+        for (const DrawnBox& b : DrawnBoxesOf(out, run.Drawing.StyleWidths[4]))
+          if (b.what == "TEXT %%c8" || b.what == "TEXT a150" || b.circle) callout.push_back(b);
+        ASSERT_EQ(callout.size(), 3u);
+        EXPECT_EQ(TextsCrossed(callout, DrawnLinesOf(out, "0")), std::vector<std::string>{})
+            << depth << " " << slab << " " << below;
+        EXPECT_EQ(OverlappingBoxes(callout), std::vector<std::string>{}) << depth << " " << slab << " " << below;
+      }
+    }
+  }
+  // The shallow beam under the 0.1 slab: "%%c8" from 371 (the diameter
+  // sign counted one and a half glyphs wide as in every bar label: 3 × 2.5
+  // × 0.75 = 5.625, to 376.625); "a150" (168.5 .. 171) stays below the stub
+  // at 366; the bubble half a unit and its radius beyond, at 380.125, its
+  // line from 364 to 377.125.
+  FrameSheetRun run = SheetRun();
+  BeamSectionType t = Web();
+  t.Depth = 0.3, t.Heading4 = 0.1;
+  t.Stirrup.Diameter = 8, t.Stirrup.Spacing = 150, t.Stirrup.Mark = 5;
+  run.BeamSectionTypes.push_back(t);
+  const Lines drawn = Drawn(Draw(run));
+  EXPECT_EQ(Only(drawn, "TEXT text"), (Lines{"TEXT text 371.000 174.500 2.500 %%c8",
+                                             "TEXT text 366.000 168.500 2.500 a150", "TEXT text 380.125 172.500 2.500 5"}));
+  EXPECT_TRUE(Has(drawn, "LINE text 364.000 172.500 377.125 172.500"));
+}
+
 TEST(SectionSheet, SingleBarsAreTwoIdenticalDotsAtMidWidth) {
   FrameSheetRun run = SheetRun();
   BeamSectionType t = Web();

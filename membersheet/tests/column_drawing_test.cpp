@@ -164,14 +164,16 @@ TEST(MemberColumnDrawing, AFailedCheckEndsTheRunWithoutADrawing) {
     std::string message;
   } cases[] = {
       {"0        20        10     0.000         1     3.600         1",
-       "Số lượng thanh thép trong đoạn 1không hợp lý !"},
+       "cột C-1: số lượng thanh thép trong đoạn 1 không hợp lý (10 thanh)"},
       {"1        20         1         5     0.000         1     3.600         1",
-       "Số lượng thanh thép trong đoạn 1 không hợp lý !"},
+       "cột C-1: số lượng thanh thép trong đoạn 1 không hợp lý (5 thanh)"},
       {"1        20         3         3     0.000         1     3.600         1",
-       "Số lượng thanh thép trong đoạn 1 không hợp lý !"},
+       "cột C-1: số lượng thanh thép trong đoạn 1 không hợp lý (3 thanh)"},
   };
-  for (const Case& k : cases) {
+  for (Case& k : cases) {
     const fs::path folder = MemberTestFolder("check");
+    // The column, the file and the bar's line.
+    k.message = "Tệp tin " + (folder / "k.cot").string() + ", dòng 7: " + k.message + ".";
     std::vector<std::string> lines = head;
     lines.insert(lines.end(), {k.row, "TD     0", "TRUCKT 0", "A 0"});
     ScopedNoticeRecorder notices;
@@ -187,8 +189,8 @@ TEST(MemberColumnDrawing, AFailedCheckEndsTheRunWithoutADrawing) {
                              "A 0"});
   ScopedNoticeRecorder notices;
   EXPECT_EQ(RunOn(folder, "k.cot", lines), 1);
-  EXPECT_EQ(notices.notices,
-            std::vector<std::string>{"Cột C-1, vùng đai 1: bước đai bằng 0, không tính được số đai."});
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Tệp tin " + (folder / "k.cot").string() +
+                                                      ", dòng 8: bước đai 0 nằm ngoài khoảng 1 .. 1000."});
   EXPECT_FALSE(fs::exists(folder / "k_cot.dxf"));
 }
 

@@ -202,34 +202,10 @@ TEST(MemberColumnElevation, MarkColumnBarRunsTable) {
   }
 }
 
+// The bar counts and spacings of a row are checked where the member file is
+// read (member_reader_test); the drawing stops only on what a record built
+// otherwise can hold.
 TEST(MemberColumnElevation, ChecksThatStopTheDrawing) {
-  const std::string count1 = "Số lượng thanh thép trong đoạn 1không hợp lý !";
-  const std::string count2 = "Số lượng thanh thép trong đoạn 2 không hợp lý !";
-  const std::string width = "Không đảm bảo khoảng cách giữa các thanh thép theo bề rộng!";
-  struct Case {
-    int kind, layer, count, diameter, segment;
-    double b;  // section width of both storeys
-    std::string message;  // empty: passes
-  } cases[] = {
-      {0, 0, 8, 20, 1, 0.3, ""},
-      {0, 0, 10, 20, 1, 0.3, count1},
-      {0, 0, 10, 20, 1, 0, ""},  // a round section takes any count
-      {1, 1, 6, 20, 1, 0.3, ""},  // 3 per face every 0.1 ≥ 0.02
-      {1, 1, 6, 20, 1, 0.12, width},  // every 0.01 < 0.02
-      {1, 1, 2, 20, 1, 0.12, ""},  // one per face: no spacing
-      {1, 1, 5, 20, 2, 0.3, count2},
-      {1, 2, 7, 20, 2, 0.3, count2},
-      {1, 3, 3, 20, 2, 0.3, count2},
-      {1, 3, 2, 20, 2, 0.3, ""},
-  };
-  for (const Case& k : cases) {
-    cot_l_t c = StackOf({3.6, 7.2}, k.b);
-    c.MainBars.push_back(ColumnBar(c, k.kind, k.layer, k.count, k.diameter, k.segment, k.segment));
-    MemberSheetRun run = ColumnRun({c});
-    ScopedNoticeRecorder notices;
-    EXPECT_EQ(CheckColumnDrawing(run), k.message.empty()) << k.kind << k.layer << k.count;
-    EXPECT_EQ(notices.notices, k.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{k.message});
-  }
   // A horizontal segment has no face to draw.
   cot_l_t flat = StackOf({3.6, 7.2});
   flat.SegAngle[2] = 180;

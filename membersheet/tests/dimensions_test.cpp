@@ -239,6 +239,26 @@ TEST(MemberDimensions, SupportsBeyondTheFilesAxesCountWithoutOffset) {
   EXPECT_EQ(dims[4].Str("1"), "50");
 }
 
+// Short zones side by side, as a frame's ends give them: texts such as
+// "710-%%c6a100", 10 glyphs × 2.5 × 0.75 = 18.75 units wide, over zones of
+// 0.5 to 0.71 m (12.5 to 17.75 units at 25 units a metre) go outside, and a
+// text that would meet any text of the chain, not only the one before,
+// steps on until it stands clear.
+TEST(MemberDimensions, TextsOfShortZonesSideBySideStandClearOfEachOther) {
+  const std::vector<std::vector<double>> layouts = {
+      {0.2, 0.91, 2.335, 3.665, 5.09, 5.8}, {0.2, 0.7, 1.2, 4.8, 5.3, 5.8}, {0.2, 0.71, 1.22, 1.73, 5.8}};
+  for (const std::vector<double>& ends : layouts) {
+    dam_l_t beam;
+    AddSpan(beam, 0, 6, 0, 0.3, 0.3, 0.5);
+    for (std::size_t z = 1; z < ends.size(); ++z)
+      beam.StirrupZones.push_back(Zone(beam, 6, z % 2 ? 100 : 200, ends[z - 1], 1, ends[z], 1));
+    const MemberSheetRun run = RunWith(beam);
+    std::string blocks;
+    BeamStirrupDims(blocks, run, DimPass::kBlocks, 1, 0);
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(blocks)), std::vector<std::string>{}) << ends.size();
+  }
+}
+
 TEST(MemberDimensions, StirrupZonesAreMeasuredFromTheirStartAlongTheBeam) {
   dam_l_t beam;
   AddSpan(beam, 0, 6, 0, 0.3, 0.3, 0.5);

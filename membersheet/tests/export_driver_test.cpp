@@ -219,8 +219,10 @@ TEST(MemberExportDriver, AStirrupZoneWithoutSpacingStopsTheRunWithoutADrawing) {
   ScopedNoticeRecorder notices;
   MemberSheetRun run;
   EXPECT_EQ(Chay(run, folder), 1);
-  EXPECT_EQ(notices.notices,
-            std::vector<std::string>{"Dầm D-1, vùng đai 2: bước đai bằng 0, không tính được số đai."});
+  // The file and the line of the zone (line 10: title, counts, name,
+  // heading, span, "TCL 1", its bar, "TD 2", zone 1).
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Tệp tin " + (folder / "k.dam").string() +
+                                                      ", dòng 10: bước đai 0 nằm ngoài khoảng 1 .. 1000."});
   EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"k.dam", "zeb.sys"}));
 }
 

@@ -38,9 +38,11 @@ TEST(MemberReader, BeamsLieInLanesWithLengthAndDirection) {
     const auto b = Beam(n, 1);
     l.insert(l.end(), b.begin(), b.end());
   }
-  // Beam 3: one plain span, one running back towards x = 0.
+  // Beam 3: two spans, the second sloping up 0.5 over 4 m (a span running
+  // back towards x = 0, of negative length, is refused: see
+  // NumbersThatCannotBeDrawnStopWithTheFileAndTheLine).
   l.insert(l.end(), {"D-3", "2     3.600         1", Span("     0.000     3.600     6.000     3.600"),
-                     Span("     6.000     3.600     0.000     3.600"), "TCL 0", "TD     0", "TRUCKT 0"});
+                     Span("     6.000     3.600    10.000     4.100"), "TCL 0", "TD     0", "TRUCKT 0"});
   WriteCrLfLines(folder / "k.dam", l);
   MemberSheetRun run = RunOn(folder / "k.dam");
   ASSERT_TRUE(ReadMemberBeams(run));
@@ -54,7 +56,9 @@ TEST(MemberReader, BeamsLieInLanesWithLengthAndDirection) {
   EXPECT_DOUBLE_EQ(b3.SpanZ2[1], 10);
   EXPECT_DOUBLE_EQ(b3.SpanLength[1], 6);
   EXPECT_DOUBLE_EQ(b3.SpanAngle[1], 0);
-  EXPECT_DOUBLE_EQ(b3.SpanAngle[2], 180);
+  // In its lane the second span lies flat too: 4 m at 0°.
+  EXPECT_DOUBLE_EQ(b3.SpanLength[2], 4);
+  EXPECT_DOUBLE_EQ(b3.SpanAngle[2], 0);
   EXPECT_DOUBLE_EQ(run.MemberBeams[1].SpanZ1[1], 0);
   EXPECT_DOUBLE_EQ(b3.SupportWidthStart[1], 0.3);
   EXPECT_DOUBLE_EQ(b3.SectionHeight[1], 0.5);
@@ -286,13 +290,13 @@ TEST(MemberReader, UnreadableCountsAndValuesOutOfRangeStopWithTheFileAndTheLine)
       {{"t", "\x8f\xff\x01\xc3"}, "Tệp tin " + f + ", dòng 2: không đọc được số dầm và số cột."},
       {{"t", ""}, "Tệp tin " + f + ", dòng 2: không đọc được số dầm và số cột."},
       {beam("1 3.6 1", bar, "6 100000000000000000000 0 1 1.5 1"),
-       "Tệp tin " + f + ", dòng 9: bước đai 1E20 nằm ngoài khoảng 0 .. 1000."},
-      {beam("1 3.6 1", bar, "6 -100 0 1 1.5 1"), "Tệp tin " + f + ", dòng 9: bước đai -100 nằm ngoài khoảng 0 .. 1000."},
+       "Tệp tin " + f + ", dòng 9: bước đai 1E20 nằm ngoài khoảng 1 .. 1000."},
+      {beam("1 3.6 1", bar, "6 -100 0 1 1.5 1"), "Tệp tin " + f + ", dòng 9: bước đai -100 nằm ngoài khoảng 1 .. 1000."},
       {beam("1 3.6 1", bar, "-6 150 0 1 1.5 1"), "Tệp tin " + f + ", dòng 9: đường kính -6 nằm ngoài khoảng 1 .. 100."},
       {beam("1 3.6 1", bar, "6 150 0 1 1.5 2"), "Tệp tin " + f + ", dòng 9: nhịp 2 nằm ngoài khoảng 0 .. 1."},
       {beam("1 3.6 1", "1000 1 2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: đường kính 1000 nằm ngoài khoảng 1 .. 100."},
       {beam("1 3.6 1", "16 1 2 0 3 6 1", zone), "Tệp tin " + f + ", dòng 7: nhịp 3 nằm ngoài khoảng 0 .. 1."},
-      {beam("1 3.6 1", "16 1 -2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: số thanh -2 nằm ngoài khoảng 1 .. 1000000."},
+      {beam("1 3.6 1", "16 1 -2 0 1 6 1", zone), "Tệp tin " + f + ", dòng 7: số thanh -2 nằm ngoài khoảng 1 .. 429."},
       {beam("100000000000 3.6 1", bar, zone),
        "Tệp tin " + f + ", dòng 4: số nhịp 100000000000 nằm ngoài khoảng 0 .. 1000000."},
   };
@@ -347,17 +351,17 @@ TEST(MemberReader, NumbersThatCannotBeDrawnStopWithTheFileAndTheLine) {
       {beam(span, "16 1 2 4 1 1 1", zone), at(7, "điểm cuối nằm trước điểm đầu")},
       {beam(span, bar, "6 150 2.7 1 0.9 1"), at(9, "điểm cuối nằm trước điểm đầu")},
       // A beam of no width or a negative depth, a negative support width.
-      {beam("0 0 6 0 0.3 0.3 0 0 0.5", bar, zone), at(5, "bề rộng dầm 0 nằm ngoài khoảng 0.001 .. 100")},
-      {beam("0 0 6 0 0.3 0.3 0 0.22 -0.5", bar, zone), at(5, "chiều cao dầm -0.5 nằm ngoài khoảng 0.001 .. 100")},
-      {beam("0 0 6 0 -0.3 0.3 0 0.22 0.5", bar, zone), at(5, "bề rộng gối -0.3 nằm ngoài khoảng 0 .. 100")},
+      {beam("0 0 6 0 0.3 0.3 0 0 0.5", bar, zone), at(5, "bề rộng dầm 0 nằm ngoài khoảng 0.001 .. 10")},
+      {beam("0 0 6 0 0.3 0.3 0 0.22 -0.5", bar, zone), at(5, "chiều cao dầm -0.5 nằm ngoài khoảng 0.001 .. 10")},
+      {beam("0 0 6 0 -0.3 0.3 0 0.22 0.5", bar, zone), at(5, "bề rộng gối -0.3 nằm ngoài khoảng 0 .. 10")},
       {beam("0 0 6000000 0 0.3 0.3 0 0.22 0.5", bar, zone),
-       at(5, "tọa độ 6000000 nằm ngoài khoảng -100000 .. 100000")},
+       at(5, "tọa độ 6000000 nằm ngoài khoảng -1000 .. 1000")},
       // A line with a character no number holds: the file and the line.
-      {beam(span, "16 1 2 0 1 6,0 1", zone), at(7, "Có ký tự lạ ở dòng : 16 1 2 0 1 6,0 1")},
-      {beam(span, bar, "6 150 (0 1 1.5 1"), at(9, "Thiếu ( hoặc ) tại vị trí dòng : 6 150 (0 1 1.5 1")},
+      {beam(span, "16 1 2 0 1 6,0 1", zone), at(7, "có ký tự lạ: 16 1 2 0 1 6,0 1")},
+      {beam(span, bar, "6 150 (0 1 1.5 1"), at(9, "thiếu ( hoặc ): 6 150 (0 1 1.5 1")},
       // Columns: no depth, a tie 5 m below a 3.6 m storey, a bar of no
       // diameter, a tie ending before it starts.
-      {column("0 0 0 3.6 0.22 0.22 0 0.3 0", cbar, tie), at(5, "chiều cao cột 0 nằm ngoài khoảng 0.001 .. 100")},
+      {column("0 0 0 3.6 0.22 0.22 0 0.3 0", cbar, tie), at(5, "chiều cao cột 0 nằm ngoài khoảng 0.001 .. 10")},
       {column(segment, cbar, "6 100 -5 1 0.9 1"), at(9, "điểm đầu -5 nằm ngoài khoảng -3.6001 .. 3.6001")},
       {column(segment, "1 0 1 4 0 1 3.6 1", tie), at(7, "đường kính 0 nằm ngoài khoảng 1 .. 100")},
       {column(segment, cbar, "6 100 0.9 1 0.5 1"), at(9, "điểm cuối nằm trước điểm đầu")},
@@ -368,16 +372,52 @@ TEST(MemberReader, NumbersThatCannotBeDrawnStopWithTheFileAndTheLine) {
       {beam(span, "16 0 2 0 1 6 1", zone), at(7, "lớp 0 nằm ngoài khoảng 1 .. 5")},
       {beam(span, "16 6 2 0 1 6 1", zone), at(7, "lớp 6 nằm ngoài khoảng 1 .. 5")},
       {beam(span, "16 -1 2 0 1 6 1", zone), at(7, "lớp -1 nằm ngoài khoảng 1 .. 5")},
-      {beam(span, "16 1 0 0 1 6 1", zone), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 1000000")},
-      {beam(span, "16 5 0.4 0 1 6 1", zone), at(7, "số thanh 0.4 nằm ngoài khoảng 1 .. 1000000")},
+      {beam(span, "16 1 0 0 1 6 1", zone), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 429")},
+      {beam(span, "16 5 0.4 0 1 6 1", zone), at(7, "số thanh 0.4 nằm ngoài khoảng 1 .. 429")},
       // A column's bars: kinds 0 (four faces) and 1 (by layer 1 faces, 2
       // inner pair, 3 centre line) only, at least one bar.
       {column(segment, "2 20 1 4 0 1 3.6 1", tie), at(7, "loại thanh 2 nằm ngoài khoảng 0 .. 1")},
       {column(segment, "-1 20 1 4 0 1 3.6 1", tie), at(7, "loại thanh -1 nằm ngoài khoảng 0 .. 1")},
       {column(segment, "1 20 4 4 0 1 3.6 1", tie), at(7, "lớp 4 nằm ngoài khoảng 1 .. 3")},
       {column(segment, "1 20 0 4 0 1 3.6 1", tie), at(7, "lớp 0 nằm ngoài khoảng 1 .. 3")},
-      {column(segment, "1 20 1 0 0 1 3.6 1", tie), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 1000000")},
-      {column(segment, "0 20 0 0 1 3.6 1", tie), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 1000000")},
+      {column(segment, "1 20 1 0 0 1 3.6 1", tie), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 225")},
+      {column(segment, "0 20 0 0 1 3.6 1", tie), at(7, "số thanh 0 nằm ngoài khoảng 1 .. 225")},
+      // Geometry no member has: a span end 99999 m out, a span ending
+      // before it starts, a support 50 m wide, supports wider than their
+      // 6 m span ((6 + 6.5) / 2 = 6.25), a beam 99 m deep, an axis raised
+      // 500 m; a column segment whose top is below its foot. The limits are
+      // the frame program's: coordinates ±1000 m, sizes up to 10 m.
+      {beam("0 0 99999 0 0.3 0.3 0 0.22 0.5", bar, zone), at(5, "tọa độ 99999 nằm ngoài khoảng -1000 .. 1000")},
+      {beam("6 0 0 0 0.3 0.3 0 0.22 0.5", bar, zone), at(5, "điểm cuối nhịp 0 không nằm sau điểm đầu")},
+      {beam("0 0 6 0 50 0.3 0 0.22 0.5", bar, zone), at(5, "bề rộng gối 50 nằm ngoài khoảng 0 .. 10")},
+      {beam("0 0 6 0 6 6.5 0 0.22 0.5", bar, zone), at(5, "bề rộng gối lớn hơn nhịp")},
+      {beam("0 0 6 0 0.3 0.3 0 0.22 99", bar, zone), at(5, "chiều cao dầm 99 nằm ngoài khoảng 0.001 .. 10")},
+      {beam("0 0 6 0 0.3 0.3 500 0.22 0.5", bar, zone), at(5, "độ nâng trục dầm 500 nằm ngoài khoảng -10 .. 10")},
+      {column("0 3.6 0 0 0.22 0.22 0 0.3 0.3", cbar, tie), at(5, "đỉnh đoạn cột 0 không nằm trên chân cột")},
+      // Counts past what the member holds: each bar takes at least the
+      // square of its diameter, 0.22 × 0.5 / 0.016² = 429.7 bars of 16 mm in
+      // the beam, 0.3 × 0.3 / 0.02² = 225 of 20 mm in the column. A zone
+      // spacing 0 ends here, naming the line.
+      {beam(span, "16 1 999999 0 1 6 1", zone), at(7, "số thanh 999999 nằm ngoài khoảng 1 .. 429")},
+      {beam(span, "16 1 430 0 1 6 1", zone), at(7, "số thanh 430 nằm ngoài khoảng 1 .. 429")},
+      {column(segment, "0 20 999999 0 1 3.6 1", tie), at(7, "số thanh 999999 nằm ngoài khoảng 1 .. 225")},
+      {beam(span, bar, "6 0 0 1 1.5 1"), at(9, "bước đai 0 nằm ngoài khoảng 1 .. 1000")},
+      {column(segment, cbar, "6 0 -0.5 1 0.9 1"), at(9, "bước đai 0 nằm ngoài khoảng 1 .. 1000")},
+      // Bars that cannot stand in the section, with the column, the file
+      // and the line: kind 0 on a rectangle shares its bars over four faces
+      // (10 is no multiple of 4); kind 1 over two faces (5 is odd); the
+      // centre line holds 2; 3 bars of 20 mm a face of 0.12 m stand
+      // (0.12 - 2 × 0.05) / 2 = 0.01 m apart, less than 0.02.
+      {column(segment, "0 20 10 0 1 3.6 1", tie),
+       at(7, "cột C-1: số lượng thanh thép trong đoạn 1 không hợp lý (10 thanh)")},
+      {column(segment, "1 20 1 5 0 1 3.6 1", tie),
+       at(7, "cột C-1: số lượng thanh thép trong đoạn 1 không hợp lý (5 thanh)")},
+      {column(segment, "1 20 2 7 0 1 3.6 1", tie),
+       at(7, "cột C-1: số lượng thanh thép trong đoạn 1 không hợp lý (7 thanh)")},
+      {column(segment, "1 20 3 3 0 1 3.6 1", tie),
+       at(7, "cột C-1: số lượng thanh thép trong đoạn 1 không hợp lý (3 thanh)")},
+      {column("0 0 0 3.6 0.22 0.22 0 0.12 0.3", "1 20 1 6 0 1 3.6 1", tie),
+       at(7, "cột C-1: không đảm bảo khoảng cách giữa các thanh thép theo bề rộng trong đoạn 1")},
   };
   for (const Case& c : cases) {
     WriteCrLfLines(folder / "k.dam", c.lines);
@@ -401,7 +441,7 @@ TEST(MemberReader, NumbersThatCannotBeDrawnStopWithTheFileAndTheLine) {
   WriteCrLfLines(folder / "k.dam", beam(span, bar, zone));
   MemberSheetRun beams = RunOn(folder / "k.dam");
   EXPECT_TRUE(ReadMemberBeams(beams));
-  WriteCrLfLines(folder / "k.dam", column("0 0 0 3.6 0.22 0.22 0 0 0.4", cbar, tie));
+  WriteCrLfLines(folder / "k.dam", column("0 0 0 3.6 0.22 0.22 0 0 0.4", "0 20 8 0 1 3.6 1", tie));
   MemberSheetRun round = RunOn(folder / "k.dam");
   EXPECT_TRUE(ReadMemberColumns(round));
   // The last codes of each list: two web bars, a column's four-face bars and
@@ -409,7 +449,18 @@ TEST(MemberReader, NumbersThatCannotBeDrawnStopWithTheFileAndTheLine) {
   WriteCrLfLines(folder / "k.dam", beam(span, "16 5 2 0 1 6 1", zone));
   MemberSheetRun web = RunOn(folder / "k.dam");
   EXPECT_TRUE(ReadMemberBeams(web));
-  for (const char* row : {"0 20 4 0 1 3.6 1", "1 20 3 1 0 1 3.6 1"}) {
+  // The last count each holds, and counts the rules let stand: 10 bars
+  // round a round column, one per face of a narrow one.
+  WriteCrLfLines(folder / "k.dam", beam(span, "16 1 429 0 1 6 1", zone));
+  MemberSheetRun most = RunOn(folder / "k.dam");
+  EXPECT_TRUE(ReadMemberBeams(most));
+  WriteCrLfLines(folder / "k.dam", column("0 0 0 3.6 0.22 0.22 0 0 0.4", "0 20 10 0 1 3.6 1", tie));
+  MemberSheetRun roundTen = RunOn(folder / "k.dam");
+  EXPECT_TRUE(ReadMemberColumns(roundTen));
+  WriteCrLfLines(folder / "k.dam", column("0 0 0 3.6 0.22 0.22 0 0.12 0.3", "1 20 1 2 0 1 3.6 1", tie));
+  MemberSheetRun narrow = RunOn(folder / "k.dam");
+  EXPECT_TRUE(ReadMemberColumns(narrow));
+  for (const char* row : {"0 20 4 0 1 3.6 1", "1 20 3 1 0 1 3.6 1", "0 20 224 0 1 3.6 1"}) {
     WriteCrLfLines(folder / "k.dam", column(segment, row, tie));
     MemberSheetRun kinds = RunOn(folder / "k.dam");
     EXPECT_TRUE(ReadMemberColumns(kinds)) << row;

@@ -1,0 +1,101 @@
+#pragma once
+
+// Plane frames nobody drew by hand, for the sweeps that check the drawings of
+// both drawing programs on any frame: storeys, bays, spans, cantilevers,
+// sections narrowing upwards, turned columns and the design areas that give
+// the bar counts and extra bars, all drawn at random from a fixed seed, so a
+// failure names a frame that can be drawn again.
+//
+//   Model m = RandomFrame(seed);
+//   PrepareFrameDrawingData(m);  // then WriteFrameDrawingFiles(m, 1)
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "drawingdata/tests/frame_fixture.h"
+
+namespace zeb::testing {
+
+struct RandomFrameShape {
+  int storeys = 0, bays = 0;
+  std::vector<float> spans;   // m, bay by bay
+  float leftCantilever = 0;   // m, 0 for none
+  float rightCantilever = 0;
+  std::string Describe() const {
+    std::string s = std::to_string(storeys) + " storeys, spans";
+    for (float x : spans) s += " " + std::to_string(x);
+    return s + ", cantilevers " + std::to_string(leftCantilever) + " " + std::to_string(rightCantilever);
+  }
+};
+
+// Frame `seed` in plane XZ at Y = 0: 1 to 6 storeys of 3.0 to 4.2 m, 1 to 4
+// bays of 2.4 to 9 m, a cantilever of 1 to 2.5 m at either end one time in
+// three, columns 0.22 .. 0.5 m narrowing by 0.05 every two storeys (never
+// below 0.22), one in five turned a quarter; beams 0.22 .. 0.3 wide and
+// 0.3 .. 0.7 deep; design areas of 1.5 to 12 cm² a face, uneven along each
+// member, so that counts, extra bars and zones vary.
+inline Model RandomFrame(unsigned seed, RandomFrameShape* shape = nullptr) {
+  std::mt19937 rng(seed);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  // Lengths to the centimetre, as a model gives them.
+  auto cm = [](float x) { return std::round(x * 100) / 100; };
+  FrameFixture f;
+  RandomFrameShape s;
+  s.storeys = pick(1, 6);
+  s.bays = pick(1, 4);
+  for (int b = 0; b < s.bays; ++b) s.spans.push_back(cm(uniform(2.4f, 9)));
+  if (pick(0, 2) == 0) s.leftCantilever = cm(uniform(1, 2.5f));
+  if (pick(0, 2) == 0) s.rightCantilever = cm(uniform(1, 2.5f));
+  std::vector<float> xs = {0};
+  for (float span : s.spans) xs.push_back(xs.back() + span);
+  std::vector<float> zs = {0};
+  for (int k = 0; k < s.storeys; ++k) zs.push_back(zs.back() + cm(uniform(3, 4.2f)));
+
+  // Areas a design that passes gives: at least its minimum (1.5 cm²) and
+  // no more than bars of up to 20 mm place in the section.
+  auto design = [&](std::uint32_t e, bool beam) {
+    f.model.Elements[e].MaxBarIndex = 8;
+    auto& d = f.model.Elements[e].RcResults->StationResults;
+    const float top = uniform(1.5f, 12), bottom = uniform(1.5f, 9);
+    for (int st = 1; st <= 3; ++st) {
+      const bool end = st != 2;
+      d[st].AsA2 = beam ? (end ? top : std::max(1.5f, top * uniform(0, 0.5f))) : 0;
+      d[st].AsA1 = beam ? (end ? std::max(1.5f, bottom * uniform(0, 0.6f)) : bottom) : 0;
+      d[st].ColAsA1 = beam ? 0 : uniform(1.5f, 8);
+      d[st].AsTotal = beam ? 0 : uniform(3, 16);
+    }
+    f.model.Elements[e].RcResults->StirrupSpacing = {0, static_cast<float>(pick(8, 15)),
+                                                      static_cast<float>(pick(15, 30)),
+                                                      static_cast<float>(pick(8, 15))};
+  };
+  for (std::size_t c = 0; c < xs.size(); ++c) {
+    float side = cm(uniform(0.3f, 0.5f));
+    const bool turned = pick(0, 4) == 0;
+    for (int k = 0; k < s.storeys; ++k) {
+      if (k > 0 && k % 2 == 0) side = std::max(0.22f, side - 0.05f);
+      const std::uint32_t e = f.Column(xs[c], zs[k], zs[k + 1]);
+      f.model.Elements[e].Sections = {KSection{}, FrameFixture::Rect(0.22f, side), FrameFixture::Rect(0.22f, side),
+                                      FrameFixture::Rect(0.22f, side)};
+      f.model.Elements[e].AxisAngle = turned ? 90.0f : 0.0f;
+      design(e, false);
+    }
+  }
+  for (int k = 1; k <= s.storeys; ++k) {
+    const KSection section = FrameFixture::Rect(cm(uniform(0.22f, 0.3f)), cm(uniform(0.3f, 0.7f)));
+    if (s.leftCantilever > 0) design(f.Beam(-s.leftCantilever, 0, zs[k], section), true);
+    for (std::size_t b = 0; b + 1 < xs.size(); ++b) design(f.Beam(xs[b], xs[b + 1], zs[k], section), true);
+    if (s.rightCantilever > 0) design(f.Beam(xs.back(), xs.back() + s.rightCantilever, zs[k], section), true);
+  }
+  f.SetFrame(0, 1.0f, 1.0f);
+  f.model.FrameSpecs[1].FrameScaleIndex = 1, f.model.FrameSpecs[1].SectionScaleIndex = 1;
+  f.model.FrameSpecs[1].TextHeightIndex = 1;
+  if (shape) *shape = s;
+  return f.model;
+}
+
+}  // namespace zeb::testing

@@ -1,0 +1,69 @@
+// The frame drawing of frames nobody drew by hand: random frames (fixed
+// seeds) through the frame drawing data and the whole program, each drawing
+// checked for what must hold on any frame (dxf/tests/drawing_checks.h): it is
+// written, every text carries its width, every entity lies inside the
+// extents the header gives, with no number that is not one; and its layout.
+
+#include <gtest/gtest.h>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "drawingdata/frame_drawing_data.h"
+#include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/tests/random_frame.h"
+#include "dxf/tests/drawing_checks.h"
+#include "framesheet/export_driver.h"
+#include "framesheet/tests/frame_test_files.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned kFrames = 30;
+
+// Frame `seed` drawn through the frame drawing data and the whole program:
+// its drawing, or empty after a failure the test has reported.
+std::string DrawnFrame(unsigned seed, testing::RandomFrameShape& shape) {
+  Model m = testing::RandomFrame(seed, &shape);
+  const fs::path folder = FrameTestFolder("random_" + std::to_string(seed));
+  m.ModelPath = (folder / "khung.S2K").string();
+  ScopedNoticeRecorder notices;
+  PrepareFrameDrawingData(m);
+  EXPECT_TRUE(WriteFrameDrawingFiles(m, 1).written);
+  WriteLines(folder / "qixin.sys", {"khung1.tsv"});
+  FrameSheetRun run;
+  EXPECT_EQ(D1Click(run, folder), 0) << ::testing::PrintToString(notices.notices);
+  std::string dxf;
+  ReadFileText(folder / "khung1.dxf", dxf);
+  return dxf;
+}
+
+TEST(RandomFrames, EveryGeneratedFrameIsDrawnWithNoNumberOutOfRange) {
+  ScopedProgressRecorder progress;
+  for (unsigned seed = 1; seed <= kFrames; ++seed) {
+    testing::RandomFrameShape shape;
+    const std::string dxf = DrawnFrame(seed, shape);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
+    ASSERT_FALSE(dxf.empty());
+    EXPECT_EQ(DrawingFaults(dxf), std::vector<std::string>{});
+  }
+}
+
+// Open: on these frames the elevation's column tie note ("a200") meets a
+// bar mark at the left of the frame, and a few section callouts meet a
+// bubble or the outline (some 20 cases over the 30 frames). Run with
+// --gtest_also_run_disabled_tests to list them.
+TEST(RandomFrames, DISABLED_EveryGeneratedFrameIsDrawnWithoutOverlaps) {
+  ScopedProgressRecorder progress;
+  for (unsigned seed = 1; seed <= kFrames; ++seed) {
+    testing::RandomFrameShape shape;
+    const std::string dxf = DrawnFrame(seed, shape);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
+    EXPECT_EQ(LayoutFaults(dxf, 0.8), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace zeb
