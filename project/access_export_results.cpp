@@ -457,7 +457,8 @@ bool Export::ChosenShell(const KShell& shell, std::uint8_t kind) const {
 bool Export::WriteSlabTable() {
   TableRun t(db, error);
   if (!t.Open("San BTCT", "Thep san", "Chuẩn bị chuyển dữ liệu thép sàn.", true)) return true;
-  const double mm = MmFactor();
+  // A moment per unit width is a force: T.m/m takes the force factor only.
+  const double mm = MmFactor(), perWidth = ForceFactor();
   const std::size_t n = model.ShellCount();
   for (std::size_t i = 1; i <= n; ++i) {
     const KShell& shell = model.Shells[i];
@@ -481,8 +482,8 @@ bool Export::WriteSlabTable() {
                          static_cast<double>(one ? r.RatioBot1 : r.RatioBot2), static_cast<double>(d),
                          Spacing(bottom, d), static_cast<double>(top),
                          static_cast<double>(one ? r.RatioTop1 : r.RatioTop2), static_cast<double>(d),
-                         Spacing(top, d), static_cast<double>(one ? r.MomentBot1 : r.MomentBot2),
-                         static_cast<double>(one ? r.MomentTop1 : r.MomentTop2), thickness, one ? "1" : "2",
+                         Spacing(top, d), (one ? r.MomentBot1 : r.MomentBot2) * perWidth,
+                         (one ? r.MomentTop1 : r.MomentTop2) * perWidth, thickness, one ? "1" : "2",
                          TextOrNull(grade), TextOrNull(group), static_cast<double>(r.AsLimShell),
                          static_cast<double>(r.AlphaMShell)}))
             return false;
@@ -495,11 +496,12 @@ bool Export::WriteSlabTable() {
   return true;
 }
 
-// Two rows per wall: its foot and its top, from the first corner's record.
+// Two rows per wall: its foot and its top, from the first corner's record;
+// P22 in T, Me and M22 in T.m.
 bool Export::WriteWallTable() {
   TableRun t(db, error);
   if (!t.Open("Vach BTCT", "Vach BTCT", "Chuẩn bị chuyển dữ liệu thép vách.", true)) return true;
-  const double mm = MmFactor();
+  const double mm = MmFactor(), ff = ForceFactor(), mf = MomentFactor();
   const std::size_t n = model.ShellCount();
   for (std::size_t i = 1; i <= n; ++i) {
     const KShell& shell = model.Shells[i];
@@ -514,9 +516,9 @@ bool Export::WriteWallTable() {
         const float as = foot ? r.AsBot1 : r.AsTop1;
         if (!t.Insert({number, foot ? "Chan" : "Đinh", static_cast<double>(as),
                        static_cast<double>(foot ? r.RatioBot1 : r.RatioTop1), d,
-                       Spacing(as, shell.BarDiameter1), static_cast<double>(foot ? r.AxialBot : r.AxialTop),
-                       static_cast<double>(foot ? r.MomentBot1 : r.MomentTop1),
-                       static_cast<double>(foot ? r.MomentBot2 : r.MomentTop2), thickness, TextOrNull(grade),
+                       Spacing(as, shell.BarDiameter1), (foot ? r.AxialBot : r.AxialTop) * ff,
+                       (foot ? r.MomentBot1 : r.MomentTop1) * mf, (foot ? r.MomentBot2 : r.MomentTop2) * mf,
+                       thickness, TextOrNull(grade),
                        TextOrNull(group)}))
           return false;
       }
