@@ -225,6 +225,7 @@ TEST_F(DesignTables, GradeOrClassNameByCode) {
   }
 }
 
+// No error, but not silence either: a database of empty tables is told.
 TEST_F(DesignTables, MembersWithoutDesignResultsGiveNoRowsAndNoError) {
   Kpt b = Member(1, kMemberBeam, {0, 3});
   Kpt c = Member(2, kMemberColumn, {0, 3});
@@ -233,7 +234,7 @@ TEST_F(DesignTables, MembersWithoutDesignResultsGiveNoRowsAndNoError) {
   const fs::path file = Target("none.sqlite");
   ASSERT_TRUE(ExportToAccess(Frame(kProblemSpace, kCode5574, {b, c}), kExportResults, DesignItems(file),
                              kTemplates, Names()));
-  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(notices.notices, std::vector<std::string>{NoResultRowsMessage(file)});
   EXPECT_EQ(Dump(file, "Dam BTCT"), "");
   EXPECT_EQ(Dump(file, "Cot BTCT phuong 2"), "");
   EXPECT_EQ(Dump(file, "Cot BTCT phuong 3"), "");
