@@ -28,7 +28,15 @@ FramePlaneView BuildFramePlaneView(const Model& model, int planeKind) {
       planeKind == 1 ? model.GridLinesZ : planeKind == 2 ? model.GridLinesX : model.GridLinesY;
   for (std::size_t i = 1; i < grid.size(); ++i) view.positions.push_back(FloatToFieldSingle(4, grid[i].Coordinate));
 
+  // The frames stand on the bars: a joint no bar reaches (inside a meshed
+  // slab or wall) is no frame position. A model without bars shows every
+  // joint.
+  std::vector<bool> onBar(model.Nodes.size(), model.ElementCount() == 0);
+  for (std::size_t e = 1; e <= model.ElementCount(); ++e)
+    for (std::uint32_t j : {model.Elements[e].JointI, model.Elements[e].JointJ})
+      if (j < onBar.size()) onBar[j] = true;
   for (std::size_t i = 1; i < model.Nodes.size(); ++i) {
+    if (!onBar[i]) continue;
     const KNode& n = model.Nodes[i];
     const std::pair<double, double> p{n.X, planeKind == 1 ? n.Z : n.Y};
     const bool known = std::any_of(view.PlanePoints.begin() + 1, view.PlanePoints.end(), [&](const auto& q) {

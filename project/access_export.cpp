@@ -59,6 +59,7 @@ bool TableRun::Open(const std::string& table, const std::string& messageName, co
 bool TableRun::Insert(const std::vector<Param>& values) {
   if (!db_.Insert(table_, values, &error_)) return false;
   ++count_;
+  if (total_) ++*total_;
   return true;
 }
 
@@ -118,6 +119,12 @@ fs::path ExportPathFromChosenFile(const fs::path& chosen) {
   return path;
 }
 
+std::string NoResultRowsMessage(const fs::path& target) {
+  return "Không có bản ghi nào được xuất: " + target.string() +
+         " chỉ có các bảng trống (không mục nào được đánh dấu, hoặc các mục được đánh dấu chưa có kết quả tổ hợp, "
+         "thiết kế).";
+}
+
 std::size_t MiddleStation(const std::vector<float>& positions, std::size_t n) {
   if (n == 0 || positions.size() <= n) return 0;
   const double half = positions[n] / 2.0;
@@ -162,6 +169,7 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
   ProgressSink& progress = Progress();
   progress.Begin("");
   std::string error;
+  std::uint32_t resultRows = 0;
   const bool written = db::BuildDatabase(
       target, templateFolder / templateName,
       [&](db::WritableDatabase& db, std::string& err) {
@@ -169,8 +177,11 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
         switch (mode) {
           case kExportModel:
             return run.WriteModelTables();
-          case kExportResults:
-            return run.WriteResultTables();
+          case kExportResults: {
+            const bool ok = run.WriteResultTables();
+            resultRows = run.rowsWritten;
+            return ok;
+          }
           default:
             return run.WriteSoilLayersTable() && run.WritePileTypesTable();
         }
@@ -178,6 +189,9 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
       &error);
   progress.Finish();
   if (!written) ShowNotice("Có lỗi khi mơ tệp tin " + target.string() + (error.empty() ? "" : ": " + error));
+  // A result database of empty tables is written as the user asked, but
+  // never without a word: nothing ticked, or nothing combined or designed.
+  if (written && mode == kExportResults && resultRows == 0) ShowNotice(NoResultRowsMessage(target));
   return written;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/engineering_tables.h"
@@ -43,6 +44,9 @@ std::filesystem::path DefaultExportPath(const std::filesystem::path& modelPath, 
 // The database file name the "..." button makes of a chosen file: its
 // extension replaced by ".sqlite".
 std::filesystem::path ExportPathFromChosenFile(const std::filesystem::path& chosen);
+
+// What the result export says when it wrote no row into any table.
+std::string NoResultRowsMessage(const std::filesystem::path& target);
 
 // The station of an element that stands for its middle: the one nearest to
 // half the last station's position, the later of two equally near.

@@ -35,7 +35,9 @@ std::string NameAt(const std::vector<std::string>& names, std::size_t index);
 // export (the old file stays), so the counter counts rows written.
 class TableRun {
  public:
-  TableRun(db::WritableDatabase& db, std::string& error) : db_(db), error_(error) {}
+  // `total`, when given, counts the rows of every table of the run.
+  TableRun(db::WritableDatabase& db, std::string& error, std::uint32_t* total = nullptr)
+      : db_(db), error_(error), total_(total) {}
 
   // Shows the preparing text and checks the table; false (with the message
   // shown) when the template lacks it, and the export goes on.
@@ -48,6 +50,7 @@ class TableRun {
  private:
   db::WritableDatabase& db_;
   std::string& error_;
+  std::uint32_t* total_;
   std::string table_;
   std::uint32_t count_ = 0;
 };
@@ -62,6 +65,7 @@ struct Export {
   db::WritableDatabase& db;
   std::string& error;
   float f = 1;  // model length unit to mm, in single precision as the model holds lengths
+  std::uint32_t rowsWritten = 0;  // rows of the result tables, so an empty database is told
 
   bool Chosen(const Kpt& e) const { return options.AllElements || e.Selected != 0; }
   std::uint32_t JointNumber(std::uint32_t position) const {

@@ -51,7 +51,7 @@ void Export::PutComponents(std::vector<Param>& row, const ForceRow& values) cons
 
 bool Export::WriteCombinedBarForcesTable() {
   if (!BarsCombined()) return true;
-  TableRun t(db, error);
+  TableRun t(db, error, &rowsWritten);
   if (!t.Open("Thanh NL to hop", "Thanh NL to hop", "Chuẩn bị xuất kết quả tổ hợp ra MDB.", true)) return true;
   if (BarRowsApply()) {
     const std::size_t n = model.ElementCount();
@@ -85,7 +85,7 @@ bool Export::WriteCombinedBarForcesTable() {
 
 bool Export::WriteLongTermBarForcesTable() {
   if (!BarsCombined()) return true;
-  TableRun t(db, error);
+  TableRun t(db, error, &rowsWritten);
   if (!t.Open("Thanh NL dai han", "Noi luc dai han", "Chuẩn bị xuất kết quả tổ hợp ra MDB.", true)) return true;
   if (BarRowsApply()) {
     const std::size_t n = model.ElementCount();
@@ -109,7 +109,7 @@ bool Export::WriteLongTermBarForcesTable() {
 // Every foundation, whichever elements are chosen: a foundation has no
 // selection of its own.
 bool Export::WriteCombinedReactionsTable() {
-  TableRun t(db, error);
+  TableRun t(db, error, &rowsWritten);
   if (!t.Open("Nut PL to hop", "Nut PL to hop", "Chuẩn bị xuất kết quả tổ hợp ra MDB.", true)) return true;
   const std::size_t n = model.FoundationCount();
   for (std::size_t i = 1; i <= n; ++i) {
@@ -215,7 +215,7 @@ bool Export::ChosenOfKind(const Kpt& e, std::uint8_t kind, std::uint8_t material
 
 bool Export::WriteRcBeamTable() {
   if (!ConcreteTablesApply()) return true;
-  TableRun t(db, error);
+  TableRun t(db, error, &rowsWritten);
   if (!t.Open("Dam BTCT", "Thep dam", "Chuẩn bị chuyển dữ liệu thép dầm.", true)) return true;
   const double mf = MomentFactor(), ff = ForceFactor();
   const std::size_t n = model.ElementCount();
@@ -276,7 +276,7 @@ bool Export::WriteRcColumnTable(int direction) {
   const bool dir2 = direction == 2;
   const int code = ConcreteCodeInForce(model);
   if (!dir2 && (code == kCode5574Bs8110 || code == kCode356Bs8110 || model.ProblemKind == kProblemPlane)) return true;
-  TableRun t(db, error);
+  TableRun t(db, error, &rowsWritten);
   const std::string table = dir2 ? "Cot BTCT phuong 2" : "Cot BTCT phuong 3";
   if (!t.Open(table, table,
               dir2 ? "Chuẩn bị chuyển dữ liệu thép Cột phương 2." : "Chuẩn bị chuyển dữ liệu thép Cột phương 3.",
@@ -407,7 +407,7 @@ bool Export::WriteSteelTable(std::uint8_t kind) {
   const char* item = kind == kMemberBeam     ? "Chuyển thép dầm: "
                      : kind == kMemberColumn ? "Chuyển thép cột: "
                                              : "Chuyển thép dàn: ";
-  TableRun t(db, error);
+  TableRun t(db, error, &rowsWritten);
   if (!t.Open(table, table, prepare, true)) return true;
   const double ff = ForceFactor(), mf = MomentFactor();
   const double cm = LengthUnitFactor(model.LengthUnit, kLengthCm);
@@ -455,9 +455,10 @@ bool Export::ChosenShell(const KShell& shell, std::uint8_t kind) const {
 // Two rows per corner, direction 1 then 2; a shell that shell design has
 // not reached gives none.
 bool Export::WriteSlabTable() {
-  TableRun t(db, error);
+  TableRun t(db, error, &rowsWritten);
   if (!t.Open("San BTCT", "Thep san", "Chuẩn bị chuyển dữ liệu thép sàn.", true)) return true;
-  const double mm = MmFactor();
+  // A moment per unit width is a force: T.m/m takes the force factor only.
+  const double mm = MmFactor(), perWidth = ForceFactor();
   const std::size_t n = model.ShellCount();
   for (std::size_t i = 1; i <= n; ++i) {
     const KShell& shell = model.Shells[i];
@@ -481,8 +482,8 @@ bool Export::WriteSlabTable() {
                          static_cast<double>(one ? r.RatioBot1 : r.RatioBot2), static_cast<double>(d),
                          Spacing(bottom, d), static_cast<double>(top),
                          static_cast<double>(one ? r.RatioTop1 : r.RatioTop2), static_cast<double>(d),
-                         Spacing(top, d), static_cast<double>(one ? r.MomentBot1 : r.MomentBot2),
-                         static_cast<double>(one ? r.MomentTop1 : r.MomentTop2), thickness, one ? "1" : "2",
+                         Spacing(top, d), (one ? r.MomentBot1 : r.MomentBot2) * perWidth,
+                         (one ? r.MomentTop1 : r.MomentTop2) * perWidth, thickness, one ? "1" : "2",
                          TextOrNull(grade), TextOrNull(group), static_cast<double>(r.AsLimShell),
                          static_cast<double>(r.AlphaMShell)}))
             return false;
@@ -495,11 +496,12 @@ bool Export::WriteSlabTable() {
   return true;
 }
 
-// Two rows per wall: its foot and its top, from the first corner's record.
+// Two rows per wall: its foot and its top, from the first corner's record;
+// P22 in T, Me and M22 in T.m.
 bool Export::WriteWallTable() {
-  TableRun t(db, error);
+  TableRun t(db, error, &rowsWritten);
   if (!t.Open("Vach BTCT", "Vach BTCT", "Chuẩn bị chuyển dữ liệu thép vách.", true)) return true;
-  const double mm = MmFactor();
+  const double mm = MmFactor(), ff = ForceFactor(), mf = MomentFactor();
   const std::size_t n = model.ShellCount();
   for (std::size_t i = 1; i <= n; ++i) {
     const KShell& shell = model.Shells[i];
@@ -514,9 +516,9 @@ bool Export::WriteWallTable() {
         const float as = foot ? r.AsBot1 : r.AsTop1;
         if (!t.Insert({number, foot ? "Chan" : "Đinh", static_cast<double>(as),
                        static_cast<double>(foot ? r.RatioBot1 : r.RatioTop1), d,
-                       Spacing(as, shell.BarDiameter1), static_cast<double>(foot ? r.AxialBot : r.AxialTop),
-                       static_cast<double>(foot ? r.MomentBot1 : r.MomentTop1),
-                       static_cast<double>(foot ? r.MomentBot2 : r.MomentTop2), thickness, TextOrNull(grade),
+                       Spacing(as, shell.BarDiameter1), (foot ? r.AxialBot : r.AxialTop) * ff,
+                       (foot ? r.MomentBot1 : r.MomentTop1) * mf, (foot ? r.MomentBot2 : r.MomentTop2) * mf,
+                       thickness, TextOrNull(grade),
                        TextOrNull(group)}))
           return false;
       }

@@ -25,6 +25,7 @@
 #include "app/ui/report_window.h"
 #include "app/ui/unit_dialog.h"
 #include "app/version_text.h"
+#include "app/working_folder.h"
 #include "cad/ui/drawing_view.h"
 #include "core/engineering_tables.h"
 #include "core/model.h"
@@ -231,8 +232,10 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::FormShow() {
+  // The working folder first: the engineering tables are read from it and,
+  // where missing, written into it.
+  workingDir_ = QString::fromStdString(EnterWorkingFolder(std::getenv("ZEB_WORK_DIR")).string());
   loadEngineeringTables();
-  workingDir_ = QDir::currentPath();
   Model& model = GlobalModel();
   model.WorkingDir = workingDir_.toStdString();
   // Names and design marks off, bars and plates shown; the plate fill keeps
@@ -247,9 +250,9 @@ void TfrmMain::FormShow() {
 }
 
 void TfrmMain::loadEngineeringTables() {
-  // Each table is read from its file in the current folder or, when that
+  // Each table is read from its file in the working folder or, when that
   // cannot be read, takes its built-in values and is written anew.
-  LoadEngineeringTables(std::filesystem::path(QDir::currentPath().toStdString()));
+  LoadEngineeringTables(std::filesystem::path(workingDir_.toStdString()));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

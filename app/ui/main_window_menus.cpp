@@ -287,7 +287,7 @@ void TfrmMain::buildMenus() {
   addItem(materials, "mnTSThepU", QStringLiteral("Thép &C định hình"));
 
   // Standards.
-  QMenu* standards = addMenu(nullptr, "MnTieuChuan", QStringLiteral("Tiêu chuầ&n"), QStringLiteral("Chọn các tiêu chuẩn thiết kế."));
+  QMenu* standards = addMenu(nullptr, "MnTieuChuan", QStringLiteral("Tiêu chuẩ&n"), QStringLiteral("Chọn các tiêu chuẩn thiết kế."));
   QMenu* loadCode = addMenu(standards, "MnTieuChuan_ToHop", QStringLiteral("Tổ hợp tải trọng và nội lực"),
                             QStringLiteral("Tiêu chuẩn tải trọng tác động"));
   addItem(loadCode, "MnTieuChuan_ToHop_TCVN273795", QStringLiteral("TCVN 2737:95"),

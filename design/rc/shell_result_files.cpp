@@ -69,12 +69,22 @@ class ShellWriter {
     return p >= 1 && p < model_.Nodes.size() ? std::to_string(model_.Nodes[p].Number) : "";
   }
 
+  // The shell and joint numbers of a corner line, each right-aligned in 5
+  // characters; a joint number that fills its 5 takes a blank from the
+  // shell's, so the two never run together ("110001" would be neither shell
+  // 1 on joint 10001 nor shell 11 on joint 1) and the line keeps the
+  // headings' 10 characters while both fit.
+  static std::string Label(const std::string& shell, const std::string& joint) {
+    if (joint.size() < 5) return Col(shell, 5) + Col(joint, 5);
+    return Col(shell.empty() ? joint : shell + " " + joint, 10);
+  }
+
   void Slab(const KShell& shell) {
     const int corners = std::min<int>(shell.CornerCount, 4);
     double b1 = 0, t1 = 0, b2 = 0, t2 = 0;
     for (int c = 1; c <= corners; ++c) {
       const ShellCornerResult& r = shell.CornerResults[static_cast<std::size_t>(c)];
-      Line(Col(c == 1 ? std::to_string(shell.Number) : "", 5) + Col(JointNumber(shell, c), 5) +
+      Line(Label(c == 1 ? std::to_string(shell.Number) : "", JointNumber(shell, c)) +
            Faces(r.AsBot1, r.RatioBot1, r.AsTop1, r.RatioTop1, r.MomentBot1 * force_, r.MomentTop1 * force_, "1-1"));
       Line(Col("", 10) + Faces(r.AsBot2, r.RatioBot2, r.AsTop2, r.RatioTop2, r.MomentBot2 * force_,
                                r.MomentTop2 * force_, "2-2"));

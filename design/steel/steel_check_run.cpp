@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -329,6 +330,25 @@ class SteelResultWriter {
            "x" + Millimetres(k.FlangeThicknessC) + ")";
   }
 
+  // The sections of plates by their sizes in mm, as the legend orders them
+  // (h x b x dtb x dtc): an I or a T by its top flange, a box by one web, a
+  // pipe by its diameter and wall, a rectangle by h x b.
+  std::string PlateSectionText(const KSection& k) const {
+    const auto sizes = [&](std::initializer_list<float> values) {
+      std::string text;
+      for (float v : values) text += (text.empty() ? "" : "x") + Millimetres(v);
+      return "(" + text + ")";
+    };
+    switch (k.Shape) {
+      case kShapeI: return "I" + sizes({k.Depth, k.TopFlangeWidth, k.Width, k.TopFlangeThickness});
+      case kShapeT: return "T" + sizes({k.Depth, k.TopFlangeWidth, k.Width, k.TopFlangeThickness});
+      case kShapeBox: return "Hộp" + sizes({k.Depth, k.Width, k.BoxWeb, k.TopFlangeThickness});
+      case kShapeRound: return "ống" + sizes({k.OuterDiameter, k.WallThickness});
+      case kShapeRectangle: return "CN" + sizes({k.Depth, k.Width});
+      default: return std::to_string(k.Shape) + std::string(8, ' ');
+    }
+  }
+
   static std::string Word(std::uint8_t flag) { return flag != 0 ? "Dat" : "KoD"; }
   static std::string TrussWord(std::uint8_t flag) { return flag != 0 ? "Đạt" : "KoĐ"; }
 
@@ -341,7 +361,7 @@ class SteelResultWriter {
     else if (k.Shape == kShapeRolledI)
       section = "I" + RolledName(k.TableRow) + std::string(7, ' ');
     else
-      section = std::to_string(k.Shape) + std::string(8, ' ');
+      section = PlateSectionText(k);
     const float sigma = At(r.SteelMaxSigma, s);
     const float tau = At(r.SteelMaxTau, s);
     const ForceRow sigmaRow = At(r.SteelSigmaRow, s);

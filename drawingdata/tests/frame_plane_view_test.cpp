@@ -43,6 +43,38 @@ TEST(FramePlaneView, JointsCloserThanAHundredthAreOneDotAndLinesSpanTheExtents) 
   EXPECT_EQ(yz.lines[0].y2, 6000);
 }
 
+// A building whose floors are meshed into shells: the frames stand on the
+// joints of the bars; the mesh joints inside a slab panel are no frame and
+// would bury the frame lines under one line per mesh row. Beams along X at
+// Y 0 and 5 (split at the mesh, as the first hour's), columns at their ends,
+// a 5 x 5 panel meshed every 1 m: the plan for plane XZ shows two lines (Y 0
+// and 5) and the bars' joints only, whatever the mesh; without any bar (a
+// model of joints alone) every joint stays.
+TEST(FramePlaneView, TheFramesOfAMeshedFloorAreTheBarsJointsNotTheMesh) {
+  for (int mesh : {1, 2, 5, 10}) {
+    SCOPED_TRACE(mesh);
+    FrameFixture f;
+    const float step = 5.0f / static_cast<float>(mesh);
+    for (float y : {0.0f, 5.0f}) {
+      f.Column(0, 0, 3.6f, y);
+      f.Column(5, 0, 3.6f, y);
+      for (int k = 0; k < mesh; ++k) f.Beam(k * step, (k + 1) * step, 3.6f, FrameFixture::Rect(0.22f, 0.5f), y);
+    }
+    for (int i = 1; i < mesh; ++i)
+      for (int j = 0; j <= mesh; ++j) f.Joint(j * step, i * step, 3.6f);  // inside the panel: shells only
+    f.model.GridLinesY = {Kluoi{}, {"1", 0}, {"2", 5}};
+    const FramePlaneView v = BuildFramePlaneView(f.model, 3);
+    ASSERT_EQ(v.lines.size(), 2u);
+    EXPECT_EQ(v.lines[0].y1, 0);
+    EXPECT_EQ(v.lines[1].y1, 5000);
+    for (const auto& [x, y] : v.dots) EXPECT_TRUE(y == 0 || y == 5000) << x << "," << y;
+    EXPECT_EQ(v.dots.size(), static_cast<std::size_t>(2 * (mesh + 1)));
+  }
+  FrameFixture joints;
+  for (float y : {0.0f, 1.0f, 5.0f}) joints.Joint(0, y, 0);
+  EXPECT_EQ(BuildFramePlaneView(joints.model, 3).lines.size(), 3u);
+}
+
 TEST(FramePlaneView, AClickWithin500PicksTheJointsPositionAndFartherOnEitherAxisNothing) {
   FrameFixture f = Grid();
   struct Case {

@@ -243,13 +243,14 @@ class AnalysisRun {
         out_.Failed.push_back(i);
         if (out_.Failed.size() == 1) out_.Fault = fault_;
       }
-      progress_.SetPosition(static_cast<int>(100 / count * i));
+      progress_.SetPosition(static_cast<int>(std::lround(100.0 * static_cast<double>(i) / static_cast<double>(count))));
     }
   }
 
   void CloseAlone() {
     out_.Completed = out_.Failed.empty();
     if (out_.Completed) {
+      progress_.SetPosition(100);  // the last foundations may have been skipped
       Line(1, kFinished);
       Line(2, "- Tổng số móng phân tích: " + std::to_string(model_.FoundationCount()));
       Line(3, "- Tổng số lần lặp : " + std::to_string(out_.EngineRunCount) + " Sai số:" + Tolerance(model_));
@@ -310,7 +311,7 @@ class AnalysisRun {
     bool converged = false;
     int pass = 1;
     for (; pass <= max && !converged; ++pass) {
-      progress_.SetPosition(100 / max * pass);
+      progress_.SetPosition(static_cast<int>(std::lround(100.0 * pass / max)));
       Line(1, "Lần lặp thứ " + std::to_string(pass) + "/" + std::to_string(max));
       Line(2, "Tính toán điều kiện biêm.");
       Line(3, "");
@@ -323,6 +324,8 @@ class AnalysisRun {
     model_.FoundationIteration = pass;
     out_.Completed = out_.FailedPass == 0;
     if (out_.Completed) {
+      // Settled before the last pass allowed: the run is done all the same.
+      progress_.SetPosition(100);
       Line(1, kFinished);
       Line(2, "- Tổng số lần lặp : " + std::to_string(out_.EngineRunCount));
       Line(3, "- Sai số:" + Tolerance(model_));

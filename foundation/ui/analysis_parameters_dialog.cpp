@@ -44,7 +44,7 @@ TfrmThongso::TfrmThongso(Model& model, QWidget* parent) : QDialog(parent), model
   methodForm->addRow(QStringLiteral("Lún móng đơn"), footingMethod_);
   methodForm->addRow(QStringLiteral("Lún cọc đơn"), pileMethod_);
 
-  auto* iteration = new QGroupBox(QStringLiteral("Thông số rời rạc móng"), this);
+  auto* iteration = new QGroupBox(QStringLiteral("Thông số lặp"), this);
   auto* iterationForm = new QFormLayout(iteration);
   iterations_ = edit("edsolanchay");
   up_ = new QToolButton(iteration);

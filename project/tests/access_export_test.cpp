@@ -428,12 +428,59 @@ TEST_F(ExportTest, ResultsWithNothingTickedGiveTheEmptyTemplateAndBarsNeedACombi
   o.TargetPath = d / "x.sqlite";
   ASSERT_TRUE(ExportToAccess(PlaneModel(), kExportResults, o, kTemplates));
   EXPECT_EQ(Dump(o.TargetPath, "Thanh NL to hop"), "");
+  // A database of empty tables is told, not left to be found later.
+  EXPECT_EQ(notices.notices, std::vector<std::string>{NoResultRowsMessage(o.TargetPath)});
   Model m = PlaneModel();
   m.ForcesCombined = false;
   o.BarItems[0] = true;
   ASSERT_TRUE(ExportToAccess(m, kExportResults, o, kTemplates));
   EXPECT_EQ(Dump(o.TargetPath, "Thanh NL to hop"), "");
   EXPECT_EQ(Dump(o.TargetPath, "Thanh NL dai han"), "");
+  EXPECT_EQ(notices.notices.size(), 2u);
+}
+
+// Every single item, none and all, on a combined model and on one not
+// combined: the export says it wrote nothing exactly when every table of the
+// database is empty. The plane frame has combined forces for its three
+// members and no shells or foundations: "Nội lực tổ hợp" (alone or with the
+// rest) gives rows when combined, and nothing gives a row uncombined.
+TEST_F(ExportTest, AnExportThatWritesNoRowSaysSo) {
+  const fs::path d = TempDir("norows");
+  const char* tables[] = {"Thanh NL to hop", "Thanh NL dai han", "Nut PL to hop", "Dam BTCT", "Cot BTCT phuong 2",
+                          "Cot BTCT phuong 3", "Dam Thep", "Cot Thep", "Dan Thep", "San BTCT", "Vach BTCT"};
+  for (int item = -1; item <= 7; ++item)
+    for (bool combined : {true, false}) {
+      SCOPED_TRACE(std::to_string(item) + (combined ? " combined" : " not combined"));
+      AccessExportOptions o;
+      o.TargetPath = d / "kq.sqlite";
+      if (item == 7) {
+        o.BarItems = {true, true, true, true};
+        o.ShellItems = {true, true};
+        o.ReactionItem = true;
+      } else if (item >= 0 && item < 4) {
+        o.BarItems[static_cast<std::size_t>(item)] = true;
+      } else if (item >= 4 && item < 6) {
+        o.ShellItems[static_cast<std::size_t>(item - 4)] = true;
+      } else if (item == 6) {
+        o.ReactionItem = true;
+      }
+      Model m = PlaneModel();
+      m.ForcesCombined = combined;
+      notices.notices.clear();
+      ASSERT_TRUE(ExportToAccess(m, kExportResults, o, kTemplates));
+      std::size_t rows = 0;
+      for (const char* t : tables) {
+        const std::string dump = Dump(o.TargetPath, t);
+        rows += static_cast<std::size_t>(std::count(dump.begin(), dump.end(), '\n'));
+      }
+      if (!combined) {
+        EXPECT_EQ(rows, 0u);
+      } else if (item == 0 || item == 7) {
+        EXPECT_GT(rows, 0u);
+      }
+      EXPECT_EQ(notices.notices, rows == 0 ? std::vector<std::string>{NoResultRowsMessage(o.TargetPath)}
+                                           : std::vector<std::string>{});
+    }
 }
 
 TEST_F(ExportTest, AMissingTemplateTableIsToldAndTheOthersAreWritten) {

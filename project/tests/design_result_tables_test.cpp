@@ -10,6 +10,7 @@
 
 #include "core/result_values.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "core/progress.h"
 #include "core/text.h"
 #include "db/database.h"
@@ -224,6 +225,7 @@ TEST_F(DesignTables, GradeOrClassNameByCode) {
   }
 }
 
+// No error, but not silence either: a database of empty tables is told.
 TEST_F(DesignTables, MembersWithoutDesignResultsGiveNoRowsAndNoError) {
   Kpt b = Member(1, kMemberBeam, {0, 3});
   Kpt c = Member(2, kMemberColumn, {0, 3});
@@ -232,7 +234,7 @@ TEST_F(DesignTables, MembersWithoutDesignResultsGiveNoRowsAndNoError) {
   const fs::path file = Target("none.sqlite");
   ASSERT_TRUE(ExportToAccess(Frame(kProblemSpace, kCode5574, {b, c}), kExportResults, DesignItems(file),
                              kTemplates, Names()));
-  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(notices.notices, std::vector<std::string>{NoResultRowsMessage(file)});
   EXPECT_EQ(Dump(file, "Dam BTCT"), "");
   EXPECT_EQ(Dump(file, "Cot BTCT phuong 2"), "");
   EXPECT_EQ(Dump(file, "Cot BTCT phuong 3"), "");
@@ -595,6 +597,48 @@ TEST_F(DesignTables, WallFootAndTopRowsKeepTheirGradeUnderTheSteelCode) {
   const std::string slab = Dump(file, "San BTCT");
   EXPECT_EQ(std::count(slab.begin(), slab.end(), '\n'), 6);
   EXPECT_EQ(std::count(slab.begin(), slab.end(), '#'), 6);
+}
+
+// The same slab and wall in T and m and in kN and cm give the same rows:
+// the tables hold forces in T and moments in T.m whatever the model's
+// units. In kN.cm the slab's 1.25 T.m/m is 1.25 x 9.80665 = 12.2583 kN.cm/cm
+// (a moment per width is a force), the wall's -30 T is -294.2 kN and its
+// 1.25 T.m is 1.25 x 9.80665 x 100 = 1225.83 kN.cm; read back they are
+// 1.25 T.m/m, -30 T and 1.25 T.m again, and 20 cm of thickness is 200 mm.
+KShell ShellIn(std::uint32_t number, std::uint8_t kind, double toModelLength, double toModelForce) {
+  KShell s = Shell(number, kind, 4);
+  s.Thickness = static_cast<float>(s.Thickness * toModelLength);
+  for (ShellCornerResult& r : s.CornerResults) {
+    const double perWidth = toModelForce, moment = kind == kShellWall ? toModelForce * toModelLength : perWidth;
+    for (float* m : {&r.MomentBot1, &r.MomentBot2, &r.MomentTop1, &r.MomentTop2})
+      *m = static_cast<float>(*m * moment);
+    for (float* f : {&r.AxialBot, &r.AxialTop}) *f = static_cast<float>(*f * toModelForce);
+  }
+  return s;
+}
+
+TEST_F(DesignTables, SlabAndWallRowsInTonnesAndMetresWhateverTheModelUnits) {
+  const fs::path reference = Target("shells_tm.sqlite");
+  ASSERT_TRUE(ExportToAccess(ShellModel(kCode5574, {Shell(1, kShellSlab, 4), Shell(2, kShellWall, 4)}),
+                             kExportResults, DesignItems(reference), kTemplates, Names()));
+  const std::string slab = Dump(reference, "San BTCT"), wall = Dump(reference, "Vach BTCT");
+  ASSERT_NE(slab.find("|1.25|"), std::string::npos);
+  ASSERT_EQ(wall.substr(0, wall.find('\n')), "'2'|'Chan'|3.93|0.003|10|199.847|-30|1.25|-0.5|200|'200#'|'AII'");
+  // Every length unit with every force unit: the model's values are the
+  // T.m ones times the unit's size, and the rows stay those of T and m.
+  for (std::uint8_t length = kLengthM; length <= kLengthInch; ++length)
+    for (std::uint8_t force = kForceT; force <= kForceKip; ++force) {
+      SCOPED_TRACE(std::to_string(length) + "/" + std::to_string(force));
+      const double toLength = LengthUnitFactor(kLengthM, length), toForce = ForceUnitFactor(kForceT, force);
+      Model m = ShellModel(kCode5574, {ShellIn(1, kShellSlab, toLength, toForce),
+                                       ShellIn(2, kShellWall, toLength, toForce)});
+      m.LengthUnit = length;
+      m.ForceUnit = force;
+      const fs::path file = Target("shells_units.sqlite");
+      ASSERT_TRUE(ExportToAccess(m, kExportResults, DesignItems(file), kTemplates, Names()));
+      EXPECT_EQ(Dump(file, "San BTCT"), slab);
+      EXPECT_EQ(Dump(file, "Vach BTCT"), wall);
+    }
 }
 
 TEST(BarSpacing, AreaDiameterAndTheCap) {

@@ -141,6 +141,39 @@ TEST(FileMenu, OpenThroughTheMenuReadsTheModelAndListsItFirst) {
   EXPECT_EQ(GlobalModel().NodeCount(), 4u);
 }
 
+// With ZEB_WORK_DIR set, zeb works there whatever folder it was started
+// from: the engineering tables are written into it when missing (a fresh
+// folder holds none, so all nine are), and the opening's zeb.sys goes there;
+// the model's folder, where it was started, gets neither.
+TEST(FileMenu, TheFolderZebWorkDirNamesIsTheWorkingFolder) {
+  for (bool made : {false, true}) {
+    SCOPED_TRACE(made ? "the folder is there" : "the folder is made");
+    const fs::path model = ExampleCopy("work_dir_model");
+    const fs::path work = fs::path(FreshFolder("work_dir_work").toStdString()) / "zeb-work";
+    if (made) fs::create_directories(work);
+    const QString start = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(model.parent_path().string()));
+    ::setenv("ZEB_WORK_DIR", work.c_str(), 1);
+    {
+      MainWindowFixture w;
+      w.main.show();
+      QApplication::processEvents();
+      EXPECT_EQ(GlobalModel().WorkingDir, work.string());
+      EXPECT_EQ(w.main.WorkingDir().toStdString(), work.string());
+      EXPECT_EQ(fs::current_path(), work);
+      ASSERT_TRUE(w.Open(model, kSourceSap2000Text));
+      w.main.hide();
+    }
+    ::unsetenv("ZEB_WORK_DIR");
+    QDir::setCurrent(start);
+    for (const char* table : {"vlthep.dat", "vlbetong.dat", "vlbetong356.dat", "thepL.dat", "thepLKD.dat",
+                              "thepC.dat", "theptam.dat", "thepI.dat", "zeb.sys"}) {
+      EXPECT_TRUE(fs::exists(FindFileIgnoringCase(work, table))) << table;
+      EXPECT_FALSE(fs::exists(FindFileIgnoringCase(model.parent_path(), table))) << table;
+    }
+  }
+}
+
 TEST(FileMenu, ABrokenModelLeavesTheOpenModelTheListAndNoProgressWindow) {
   MainWindowFixture w;
   ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((kExample / "FRAMES.S2K").string()), kSourceSap2000Text));

@@ -190,6 +190,18 @@ fs::path OpenExample(FirstHour& w, const char* folder) {
   return model;
 }
 
+// The first line of the project file that starts with `key`, without its
+// line end.
+std::string ProjectFileLine(const fs::path& file, const std::string& key) {
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(key, 0) == 0) {
+      while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+      return line;
+    }
+  return "";
+}
+
 std::size_t Count(const Model& m, std::uint8_t kind, std::uint8_t design) {
   std::size_t n = 0;
   for (std::size_t i = 1; i <= m.ElementCount(); ++i)
@@ -249,7 +261,7 @@ constexpr double kLiveLoad = 48.9;
 // code is the steel check.
 void CheckRafters(FirstHour& w) {
   Model& m = GlobalModel();
-  w.Menu({"Tiêu chuần", "Thép", "TCXDVN 338:2005"});
+  w.Menu({"Tiêu chuẩn", "Thép", "TCXDVN 338:2005"});
   ASSERT_EQ(m.DesignCode, kCodeSteel);
   WhenModalShown<TfrmChonTen>([](TfrmChonTen* d) {
     d->findChild<QLineEdit*>("edTenbd")->setText("322");
@@ -362,8 +374,13 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   w.report.hide();
 
   // ---- 3. the same under TCXDVN 356:2005, and back to TCVN 5574-91
-  w.Menu({"Tiêu chuần", "Bê tông cốt thép", "TCXDVN 356:2005"});
+  // Each change of the concrete code converts the members' concrete and
+  // says so, as README's step 3 tells.
+  w.notices.notices.clear();
+  w.Menu({"Tiêu chuẩn", "Bê tông cốt thép", "TCXDVN 356:2005"});
   ASSERT_EQ(m.DesignCode, kCode356);
+  ASSERT_EQ(w.notices.notices.size(), 1u);
+  EXPECT_EQ(w.notices.notices[0].substr(0, std::string(kConcreteConvertedText).size()), kConcreteConvertedText);
   w.notices.notices.clear();
   w.Design();
   for (const char* x : {".thp", ".tdm", ".tct"}) EXPECT_TRUE(fs::exists(file(x))) << x;
@@ -373,8 +390,11 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   //   As = 10.06e5 / (2800 x 0.895 x 46) = 8.73 cm2
   const float top356 = LargestSteel(m, beam);
   EXPECT_NEAR(top356, 8.73f, 0.02f * 8.73f);
-  w.Menu({"Tiêu chuần", "Bê tông cốt thép", "TCVN 5574:91"});
+  w.notices.notices.clear();
+  w.Menu({"Tiêu chuẩn", "Bê tông cốt thép", "TCVN 5574:91"});
   ASSERT_EQ(m.DesignCode, kCode5574);
+  ASSERT_EQ(w.notices.notices.size(), 1u);
+  EXPECT_EQ(w.notices.notices[0].substr(0, std::string(kConcreteConvertedText).size()), kConcreteConvertedText);
   w.Design();
   EXPECT_EQ(LargestSteel(m, beam), top5574);
 
@@ -400,8 +420,15 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   // ---- 5. steel check, then the concrete code again
   CheckRafters(w);
   for (const char* x : {".kct", ".kdm", ".kdn"}) EXPECT_TRUE(fs::exists(file(x))) << x;
-  w.Menu({"Tiêu chuần", "Bê tông cốt thép", "TCVN 5574:91"});
+  // The check saved the project file under the steel code: the concrete
+  // code again and File > Ghi tệp, so the model reopens under it.
+  EXPECT_EQ(ProjectFileLine(file(".ths"), "THIETKE"), "THIETKE 2");
+  w.notices.notices.clear();
+  w.Menu({"Tiêu chuẩn", "Bê tông cốt thép", "TCVN 5574:91"});
   ASSERT_EQ(m.DesignCode, kCode5574);
+  EXPECT_EQ(w.notices.notices, std::vector<std::string>{kConcreteConvertedText});
+  w.Menu({"Tệp tin", "Ghi tệp"});
+  EXPECT_EQ(ProjectFileLine(file(".ths"), "THIETKE"), "THIETKE 1");
 
   // ---- 6. support reactions: nine foundations, shown on the plan from above
   w.notices.notices.clear();
@@ -490,16 +517,19 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   EXPECT_TRUE(fs::exists(file(".nlm")));
   EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
 
-  // ---- 8. frame drawing of the inner frame Y = 5
+  // ---- 8. frame drawing of the inner frame Y = 5: plane XZ, "Vị trí"
+  // 5.0000 of the list of the Y grid lines (0.0000, 5.0000, 10.0000)
   WhenModalShown<TfrmthamsoKhung>([](TfrmthamsoKhung* d) {
-    d->chXZ()->setChecked(true);
-    d->chXYClick();
-    for (int k = 0; k < d->cbvt1()->count(); ++k)
-      if (d->cbvt1()->itemText(k).trimmed() == "5") d->cbvt1()->setCurrentIndex(k);
+    d->chXZ()->click();
+    const int at = d->cbvt1()->findText("5.0000");
+    ASSERT_GE(at, 0);
+    d->cbvt1()->setCurrentIndex(at);
     Click(d, "Đồng ý");
   });
   w.Menu({"Bản vẽ", "Thông số", "Khung"});
   ASSERT_GE(m.FrameSpecCount(), 1u);
+  EXPECT_EQ(m.FrameSpecs[1].PlaneKind, 3);
+  EXPECT_EQ(m.FrameSpecs[1].Position, 5.0f);
   w.notices.notices.clear();
   w.Menu({"Bản vẽ", "Tạo bản vẽ", "Khung"});
   EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
@@ -535,32 +565,52 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
     EXPECT_EQ(TextsCrossed(boxes, DrawnLinesOf(dxf, "0")), std::vector<std::string>{}) << x;
   }
 
-  // ---- 9. the result database: its options with the bars' combined
-  // forces, beam and column design, the slab design and the reactions
-  // ticked, "Nhận"; it holds the concrete design and the rafters' steel
-  // check of step 5, though the concrete code is in force again.
+  // ---- 9. the result database: its options as they open, every item of
+  // the three pages ticked (README names them), left so; "Nhận". It holds
+  // the concrete design and the rafters' steel check of step 5, though the
+  // concrete code is in force again.
   WhenModalShown<TfrmChuyenDLAccess_ThongSo>([](TfrmChuyenDLAccess_ThongSo* d) {
-    const auto tick = [](QListWidget* list, const char* text) {
-      const QList<QListWidgetItem*> items = list->findItems(QString::fromUtf8(text), Qt::MatchExactly);
-      ASSERT_EQ(items.size(), 1) << text;
-      items.front()->setCheckState(Qt::Checked);
-    };
-    for (const char* item : {"Nội lực tổ hợp", "Thiết kế Dầm", "Thiết kế Cột"}) tick(d->chThanh(), item);
-    tick(d->chTam(), "Thiết kế sàn");
-    tick(d->chNut(), "Phản lực tổ hợp");
+    const struct {
+      QListWidget* list;
+      std::vector<const char*> items;
+    } pages[] = {{d->chThanh(), {"Nội lực tổ hợp", "Thiết kế Dầm", "Thiết kế Cột", "Thiết kế Dàn"}},
+                 {d->chTam(), {"Thiết kế sàn", "Thiết kế vách"}},
+                 {d->chNut(), {"Phản lực tổ hợp"}}};
+    for (const auto& page : pages) {
+      ASSERT_EQ(page.list->count(), static_cast<int>(page.items.size()));
+      for (int k = 0; k < page.list->count(); ++k) {
+        EXPECT_EQ(page.list->item(k)->text().toStdString(), page.items[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(page.list->item(k)->checkState(), Qt::Checked) << page.items[static_cast<std::size_t>(k)];
+      }
+    }
     Click(d, "Nhận");
   });
+  w.notices.notices.clear();
   w.Menu({"Tệp tin", "Xuất sang", "Ms Access (*.MDB)"});
   QApplication::processEvents();
+  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
   const fs::path results = folder / "NHA3TANG_kq.sqlite";
   ASSERT_TRUE(fs::exists(results));
   const auto database = db::OpenDatabase(results);
   ASSERT_NE(database, nullptr);
-  for (const char* table : {"Thanh NL to hop", "Dam BTCT", "San BTCT", "Dam Thep"}) {
+  // What README says the database holds: the combined and long-term bar
+  // forces, the concrete design of beams, columns (both planes of the space
+  // model) and slabs, the combined reactions and the rafters' steel check;
+  // the building has no steel column, truss member or wall.
+  for (const char* table : {"Thanh NL to hop", "Thanh NL dai han", "Dam BTCT", "Cot BTCT phuong 2",
+                            "Cot BTCT phuong 3", "San BTCT", "Nut PL to hop", "Dam Thep"}) {
     const auto rows = database->OpenTable(table);
     ASSERT_NE(rows, nullptr) << table;
     EXPECT_GT(rows->RowCount(), 0) << table;
   }
+  // Forces in T and moments in T.m: the nine foundations carry at least the
+  // unfactored dead and live load in the largest FZ rows.
+  const auto reactions = database->OpenTable("Nut PL to hop");
+  ASSERT_NE(reactions, nullptr);
+  double fz = 0;
+  for (bool row = reactions->First(); row; row = reactions->Next())
+    if (reactions->Text("Kind").value_or("") == "MAX") fz += reactions->Real("FZ").value_or(0);
+  EXPECT_GT(fz, kDeadLoad + kLiveLoad - 1);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(MainWindow, MenuBarInOrder) {
   QStringList titles;
   for (QAction* a : main.menuBar()->actions()) titles << a->text();
   EXPECT_EQ(titles, (QStringList{"&Tệp tin", "&Xem", "&Chọn", "Tổ &hợp nội lực", "Thiết &kế kiểm tra", "&Bản vẽ",
-                                 "&Móng", "Tải trọng", "Thư &viện thiết kế", "Vật liệ&u", "Tiêu chuầ&n",
+                                 "&Móng", "Tải trọng", "Thư &viện thiết kế", "Vật liệ&u", "Tiêu chuẩ&n",
                                  "Trợ &giúp"}));
   EXPECT_FALSE(main.action("mnTaiTrong")->isEnabled());  // a menu without commands
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -488,6 +489,37 @@ TEST(ShellResultFiles, ACentimetreKilogramModelPrintsTheUnitsOfItsHeadings) {
   EXPECT_TRUE(notices.notices.empty());
   ExpectGolden(s.File(".tsn"), "shell_results/small.tsn");
   ExpectGolden(s.File(".tvc"), "shell_results/small.tvc");
+}
+
+// The shell and joint numbers of a corner line stay two numbers whatever
+// their size: shell 1 on joint 10001 printed "    110001" (one number) in
+// two 5-wide fields. Every shell number with every joint number: the line
+// starts with the shell number, then the joint number, apart; numbers of up
+// to 4 and 5 digits keep the 10 characters of the headings.
+TEST(ShellResultFiles, ShellAndJointNumbersNeverRunTogether) {
+  ScopedProgressRecorder progress;
+  for (std::uint32_t shell : {1u, 12u, 9999u, 10000u, 123456u})
+    for (std::uint32_t joint : {1u, 101u, 10001u, 99999u, 1234567u}) {
+      SCOPED_TRACE(std::to_string(shell) + " on " + std::to_string(joint));
+      Shells s(kLengthM, kForceT);
+      const std::vector<std::uint32_t> joints = {s.Joint(joint, 0, 0, 0), s.Joint(joint + 1, 4, 0, 0),
+                                                 s.Joint(joint + 2, 4, 4, 0)};
+      const Corner one = {{0, 1.0, -0.5}};
+      s.Add(shell, kShellSlab, joints, 0.12, {one, one, one});
+      ASSERT_TRUE(WriteSlabDesignResults(s.model, s.File(".tsn")));
+      const std::string text = ReadText(s.File(".tsn"));
+      const std::size_t at = text.find("\r\n\r\n") + 4;
+      const std::string line = text.substr(at, text.find("\r\n", at) - at);
+      std::istringstream words(line);
+      std::string first, second;
+      words >> first >> second;
+      EXPECT_EQ(first, std::to_string(shell)) << line;
+      EXPECT_EQ(second, std::to_string(joint)) << line;
+      // Not designed: the areas are 0, the first one in its place after 10.
+      if (shell <= 9999 && joint <= 99999) {
+        EXPECT_EQ(line.substr(10, 10), "      0.00") << line;
+      }
+    }
 }
 
 TEST(ShellResultFiles, AModelWithoutShellsGetsTheHeadingLinesOnly) {

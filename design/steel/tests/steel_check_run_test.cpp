@@ -417,6 +417,48 @@ TEST_F(SteelRun, ResultLinesCarryTheMarkersWordsAndColumns) {
   EXPECT_EQ(CharSlice(*general, 45, 6), "     -");
 }
 
+// The section column of the I tables gives the sizes the legend promises,
+// "h x b x dtb x dtc" in mm, for every shape a steel beam or column may
+// have, never the bare shape code ("2" for the first hour's rafter I 300 x
+// 150 x 8 x 12); in m and in cm alike.
+TEST_F(SteelRun, TheSectionColumnGivesTheSizesOfEveryShape) {
+  struct Case {
+    std::uint8_t shape;
+    double width, depth, flangeWidth, flangeThickness, webs, outer, wall;
+    const char* text;
+  } cases[] = {
+      {kShapeI, 0.008, 0.3, 0.15, 0.012, 0, 0, 0, "I(300x150x8x12)"},
+      {kShapeT, 0.01, 0.4, 0.2, 0.014, 0, 0, 0, "T(400x200x10x14)"},
+      {kShapeBox, 0.2, 0.3, 0.2, 0.012, 0.01, 0, 0, "Hộp(300x200x10x12)"},
+      {kShapeRound, 0, 0, 0, 0, 0, 0.2, 0.008, "ống(200x8)"},
+      {kShapeRectangle, 0.2, 0.3, 0, 0, 0, 0, 0, "CN(300x200)"},
+  };
+  for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " " + std::to_string(u.lengthUnit));
+      KSection k;
+      k.Shape = c.shape;
+      k.Width = float(c.width * u.len());
+      k.Depth = float(c.depth * u.len());
+      k.TopFlangeWidth = k.BottomFlangeWidth = float(c.flangeWidth * u.len());
+      k.TopFlangeThickness = k.BottomFlangeThickness = float(c.flangeThickness * u.len());
+      k.BoxWeb = k.BoxWeb2 = float(c.webs * u.len());
+      k.OuterDiameter = float(c.outer * u.len());
+      k.WallThickness = float(c.wall * u.len());
+      for (int kind : {kSteelBeamResults, kSteelColumnResults}) {
+        Model m = SteelModel(u);
+        m.Elements.push_back(SteelMember(4, kind == kSteelBeamResults ? kMemberBeam : kMemberColumn, k, 3, 2, 1, u));
+        const std::vector<std::string> lines = LinesOf(SteelResultText(m, t.tables, kind));
+        const std::string* row = LineStarting(lines, "   4");
+        ASSERT_NE(row, nullptr);
+        // The marker in 11 characters, the section right-aligned in 20.
+        const std::string field = CharSlice(*row, 11, 20);
+        EXPECT_EQ(field.substr(field.find_first_not_of(' ')), c.text) << *row;
+        EXPECT_EQ(field.front(), ' ') << *row;
+      }
+    }
+}
+
 TEST_F(SteelRun, FilesAreTheSameInEveryUnitSystem) {
   const std::array<std::string, 4> metres = RunGolden(Units{}, t.tables);
   const std::array<std::string, 4> centimetres = RunGolden(Units{kLengthCm, kForceKg}, t.tables);

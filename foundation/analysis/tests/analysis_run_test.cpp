@@ -755,6 +755,40 @@ TEST(AnalysisRun, PortalOnFootingsWithTheFrame) {
     EXPECT_NEAR(SpringSum(j.f(1), s) + SpringSum(j.f(2), s), 40.55, 1e-3) << s;
 }
 
+// The bar ends full whenever the run completes: three footings alone went
+// 33, 66, 99 (100 / 3 in whole numbers, times i), and the run with the frame
+// stood at 100 / 3 x 3 = 99 after three passes, or at 33 when the springs
+// settled in the first. Both runs, at iteration limits that left the bar
+// short (each engine run costs time: the smallest that show it).
+TEST(AnalysisRun, ACompletedRunEndsWithTheBarFull) {
+  const struct {
+    bool frame;
+    int iterations;
+  } cases[] = {{false, 1}, {true, 3}};
+  for (const auto& [frame, iterations] : cases) {
+    SCOPED_TRACE(std::string(frame ? "with the frame, " : "alone, ") + std::to_string(iterations));
+    Job j;
+    if (frame) {
+      OpenPortalWithFootings(j);
+    } else {
+      Place(j);
+      j.model.Foundations = {KMong{}};
+      for (int k = 0; k < 3; ++k) {
+        KMong f = Pad(2, 2, 0.6f);
+        f.SubgradeModulus = 100;
+        Load(f, {0.5f, 0.3f, 80, 1, 2, 0});
+        j.model.Foundations.push_back(f);
+      }
+    }
+    j.model.FoundationIterations = iterations;
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, frame, Engine, Tables()).Completed) << progress.lines[3];
+    EXPECT_EQ(progress.lines[1], kDone);
+    EXPECT_EQ(progress.position, 100);
+  }
+}
+
 TEST(AnalysisRun, FrameRunThatFailsSaysWhyFromTheEngineLog) {
   Job j;
   OpenPortalWithFootings(j);

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +65,21 @@ TEST(AnalysisParametersDialog, ShowsTheSettingsAndOkCommitsThem) {
   EXPECT_EQ(again.edsolanchay()->text(), "5");
   EXPECT_EQ(again.edSaiso()->text(), "0.00010");
   EXPECT_EQ(again.edsly()->text(), "8");
+}
+
+// Each group names what it holds: the mesh divisions, the settlement
+// methods, the iteration limit and tolerance; no two groups share a title
+// (the iteration group was titled as the mesh group).
+TEST(AnalysisParametersDialog, EveryGroupHasATitleOfItsOwn) {
+  Model m;
+  TfrmThongso d(m);
+  std::map<QString, QStringList> fieldsOf;
+  for (QGroupBox* g : d.findChildren<QGroupBox*>())
+    for (QLineEdit* e : g->findChildren<QLineEdit*>()) fieldsOf[g->title()] << e->objectName();
+  EXPECT_EQ(d.findChildren<QGroupBox*>().size(), 3);
+  EXPECT_EQ(fieldsOf.size(), 2u);  // the methods group holds no edit
+  EXPECT_EQ(fieldsOf[QString::fromUtf8("Thông số rời rạc móng")], (QStringList{"edslx", "edsly", "edslz"}));
+  EXPECT_EQ(fieldsOf[QString::fromUtf8("Thông số lặp")], (QStringList{"edsolanchay", "edSaiso"}));
 }
 
 TEST(AnalysisParametersDialog, CancelAndEscapeKeepEnterAccepts) {

@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
   }
   WhenShown<zeb::TfrmToHopNL_ThongSo>([](zeb::TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
   run("mnTHopThanh");
+  // What the design draws on the model by itself, as README's step 3 says.
   run("MnThKe_ThkeThanh");
-  run("MnThKe_KQ_DH_KhungCT");
   Save(main, out / "design.png");
 
   run("MnThKe_KQ_Dam");
@@ -119,10 +119,9 @@ int main(int argc, char** argv) {
   Save(main, out / "foundation.png");
 
   WhenShown<zeb::TfrmthamsoKhung>([](zeb::TfrmthamsoKhung* d) {
-    d->chXZ()->setChecked(true);
-    d->chXYClick();
-    for (int k = 0; k < d->cbvt1()->count(); ++k)
-      if (d->cbvt1()->itemText(k).trimmed() == "5") d->cbvt1()->setCurrentIndex(k);
+    // README's frame: plane XZ at "Vị trí" 5.0000 (the inner frame Y = 5).
+    d->chXZ()->click();
+    d->cbvt1()->setCurrentIndex(d->cbvt1()->findText("5.0000"));
     d->SpeedButton1Click();
   });
   run("mnTsKhung_Khung");
