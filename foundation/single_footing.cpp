@@ -10,8 +10,6 @@ namespace zeb {
 namespace {
 
 constexpr double kStep = 0.2;  // settlement sub-layer, m
-// How far below its bottom the last layer is taken to go on.
-constexpr double kLastLayerReach = 1000;  // m
 
 // The calculator's layers as a soil profile of the foundation design, so
 // that the footing shares its routines.
@@ -106,60 +104,25 @@ void PunchingResistance(KMongCoc& calc) {
 double FootingCentreStressFactor(double bx, double by, double z) { return CentreStressFactor(1, bx, by, z); }
 
 void FootingSettlement(KMongCoc& calc) {
-  const int count = calc.LayerCount();
   calc.Cases.resize(calc.DesignLoads.size());
   calc.SettlementPoints.assign(calc.Layers.size(), {});
   calc.LastSettlementLayer = 0;
-  const int base = calc.HeadLayer;
+  const Kmkcl soil = ProfileOf(calc);
   for (int i = 1; i <= calc.LoadCount(); ++i) {
     FootingCaseResult& r = calc.Cases[i];
-    r.Settlement = 0;
+    const SettlementSum sum =
+        SumSettlement(soil, calc.Df, r.Pavg - calc.SigmaBt, calc.Bx, calc.By, calc.SigmaBt0, kStep);
+    r.Settlement = static_cast<float>(sum.Settlement);
     r.ActiveDepth = calc.Df;
-    const double pgl = r.Pavg - calc.SigmaBt;
-    if (base < 1 || !(pgl > 0)) continue;
+    if (sum.SubLayers.empty()) continue;
+    // The points shown are those of the last case that settles.
     calc.SettlementPoints.assign(calc.Layers.size(), {});
-    // Depths from the surface: the points start at the base, in the base
-    // layer, and each layer ends at its own bottom.
-    double sigma = calc.SigmaBt0, z = calc.Df, bottom = 0;
-    for (int j = 1; j < base; ++j) bottom += calc.Layers[j].Thickness;
-    bool stop = false;
-    int j = base;
-    for (; j <= count && !stop; ++j) {
-      const CalcSoilLayer& l = calc.Layers[j];
-      bottom += l.Thickness;
-      // The last layer goes on downwards until the stress has spread.
-      const double end = j == count ? std::max(bottom, z) + kLastLayerReach : bottom;
-      std::vector<SettlementPoint>& points = calc.SettlementPoints[j];
-      while (!stop && z < end) {
-        double dz = kStep;
-        z += dz;
-        // Within a micrometre the sum of steps has reached the bound: no
-        // sliver of a sub-layer is added by rounding.
-        if (z > end - 1e-6) {
-          dz -= z - end;
-          z = end;
-        }
-        sigma += l.UnitWeight * dz;
-        const double below = z - calc.Df;
-        const double sz = FootingCentreStressFactor(calc.Bx, calc.By, below) * pgl;
-        points.push_back({static_cast<float>(sigma), static_cast<float>(sz), static_cast<float>(below)});
-        stop = 0.2 * sigma >= sz;
-      }
-      if (stop) break;
+    for (const SettlementSubLayer& s : sum.SubLayers) {
+      calc.SettlementPoints[s.Layer].push_back(
+          {static_cast<float>(s.Overburden), static_cast<float>(s.Added), static_cast<float>(s.Depth)});
     }
-    const int last = std::min(j, count);
-    calc.LastSettlementLayer = last;
-    r.ActiveDepth = static_cast<float>(z);
-    double s = 0, prev = pgl, zPrev = 0;
-    for (int k = base; k <= last; ++k) {
-      const double e = calc.Layers[k].Modulus;
-      for (const SettlementPoint& p : calc.SettlementPoints[k]) {
-        if (e > 0) s += 0.8 * (prev + p.Added) / 2 * (p.Depth - zPrev) / e;
-        prev = p.Added;
-        zPrev = p.Depth;
-      }
-    }
-    r.Settlement = static_cast<float>(s);
+    calc.LastSettlementLayer = static_cast<int>(sum.SubLayers.back().Layer);
+    r.ActiveDepth = static_cast<float>(calc.Df + sum.SubLayers.back().Depth);
   }
   calc.MaxSettlement = calc.MinSettlement = calc.LoadCount() > 0 ? calc.Cases[1].Settlement : 0;
   for (int i = 1; i <= calc.LoadCount(); ++i) {

@@ -5,8 +5,9 @@
 // p = N/A +- (Qx h + My)/Wx +- (Qy h + Mx)/Wy, the standard resistance R and
 // the allowable pressure Rgh of the base layer, punching, bottom steel
 // F = R B (L - b)^2 / 8 / (0.9 h Ra) and the settlement by summation of
-// 0.2 m sub-layers under the centre. Tonnes and metres (stresses T/m2);
-// depths from the ground surface. Layers and load cases 1-based.
+// 0.2 m sub-layers under the centre (SumSettlement). Tonnes and metres
+// (stresses T/m2); depths from the ground surface. Layers and load cases
+// 1-based.
 
 #include "foundation/pile_calculator.h"
 #include "foundation/soil.h"
@@ -44,8 +45,9 @@ double FootingCentreStressFactor(double bx, double by, double z);
 
 // Settlement and active zone of every load case, and the largest and
 // smallest settlement. The net pressure pavg - sigma bt spreads under the
-// centre; the sub-layers start at the base in the base layer and stop where
-// the stress falls to a fifth of the overburden (starting at 2 Df). A net
+// centre (SumSettlement): the sub-layers start at the base in the base
+// layer, each layer at its true depth below the base, and stop where the
+// stress falls to a fifth of the overburden (starting at 2 Df). A net
 // pressure that is not positive settles nothing.
 void FootingSettlement(KMongCoc& calc);
 
