@@ -151,30 +151,46 @@ void RunFooting(KMongCoc& calc) {
     FootingSoilResistance(calc);
   };
   if (calc.DesignFlag == 1) {
+    // The height is the lever of the shears: a height raised after the
+    // sizing sizes the footing again with it as the lever, until the size
+    // and the height pass together (the height never falls, so this ends).
+    const float given = calc.h;
     calc.Bx = 0.25f;
-    for (;;) {
-      calc.By = calc.Ratio * calc.Bx;
+    for (bool done = false; !done;) {
+      for (;;) {
+        calc.By = calc.Ratio * calc.Bx;
+        check();
+        if (SizePasses(calc)) break;
+        if (calc.Bx + 0.05 > kMaxFootingWidth) {
+          calc.SizeFailed = true;
+          break;
+        }
+        calc.Bx += 0.05f;
+      }
+      const float lever = calc.h;
+      calc.h = std::max(lever, given == 0 ? 0.3f * calc.Bx : given);
+      for (;;) {
+        PunchingResistance(calc);
+        if (PunchingPasses(calc)) break;
+        if (calc.h + 0.01 > kMaxFootingHeight) {
+          calc.SizeFailed = true;
+          break;
+        }
+        calc.h += 0.01f;
+      }
+      if (calc.SizeFailed || calc.h == lever) break;
       check();
-      if (SizePasses(calc)) break;
-      if (calc.Bx + 0.05 > kMaxFootingWidth) {
-        calc.SizeFailed = true;
-        break;
-      }
-      calc.Bx += 0.05f;
+      done = SizePasses(calc);
     }
-    if (calc.h == 0) calc.h = 0.3f * calc.Bx;
-    for (;;) {
-      PunchingResistance(calc);
-      if (PunchingPasses(calc)) break;
-      if (calc.h + 0.01 > kMaxFootingHeight) {
-        calc.SizeFailed = true;
-        break;
-      }
-      calc.h += 0.01f;
-    }
-    const double ra = 0.9 * calc.h * calc.Ra;
-    calc.Fx = static_cast<float>(calc.R * calc.By * (calc.Bx - calc.bc) * (calc.Bx - calc.bc) * 0.125 / ra);
-    calc.Fy = static_cast<float>(calc.R * calc.Bx * (calc.By - calc.hc) * (calc.By - calc.hc) * 0.125 / ra);
+    // The bars lie where a footing of the model has them by default, CoverA1
+    // above the bottom face: their lever is 0.9 h0.
+    const double h0 = double(calc.h) - KMong{}.CoverA1;
+    const double ra = 0.9 * h0 * calc.Ra;
+    auto steel = [&](double across, double cantilever) {
+      return h0 > 0 && ra > 0 ? static_cast<float>(calc.R * across * cantilever * cantilever * 0.125 / ra) : 0.0f;
+    };
+    calc.Fx = steel(calc.By, calc.Bx - calc.bc);
+    calc.Fy = steel(calc.Bx, calc.By - calc.hc);
   } else {
     check();
   }
