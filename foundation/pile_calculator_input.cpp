@@ -319,7 +319,8 @@ std::vector<std::string> PileResultLabels(const KMongCoc& c) {
           "3.Sức chịu tải theo CPT     : Nén " + F(2, c.CptCapacity) + " Tấn",
           "4.Sức chịu tải theo SPT     : Nén " + F(2, c.SptCapacity) + " Tấn",
           "5.Sức chịu tải chọn         : Nén " + FloatToField(2, chosen.Compression) + " - Kéo " +
-              FloatToField(2, chosen.Tension) + " Tấn"};
+              FloatToField(2, chosen.Tension) + " Tấn" +
+              (chosen.SoilCannotHold ? " (" + std::string(kSoilCannotHoldPile) + ")" : std::string())};
 }
 
 std::vector<std::string> PileResultList(const KMongCoc& c) {

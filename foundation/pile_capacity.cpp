@@ -323,6 +323,7 @@ void CapacityByCode(KMongCoc& calc) {
   Kieu_coc& p = calc.Pile;
   p.CodeCompression = 0;
   p.CodeUplift = 0;
+  p.CodeComputed = false;
   calc.CodeSide.fill(0);
   calc.CodeTip.fill(0);
   const auto d = DivideLayersAlongPile(calc);
@@ -394,6 +395,7 @@ void CapacityByCode(KMongCoc& calc) {
   qp /= kCodeSafety;
   p.CodeCompression = static_cast<float>(ByWorkingType(p.WorkingType, qs, qp));
   p.CodeUplift = static_cast<float>(gamma * qs);
+  p.CodeComputed = true;
 }
 
 void CapacityByCpt(KMongCoc& calc) {
@@ -415,10 +417,11 @@ ChosenCapacity ChooseCapacity(const KMongCoc& calc) {
   const Kieu_coc& p = calc.Pile;
   ChosenCapacity c;
   c.Compression = p.MaterialCompression;
-  if (p.CodeCompression > 0) c.Compression = std::min<double>(c.Compression, p.CodeCompression);
+  if (p.CodeComputed) c.Compression = std::min<double>(c.Compression, p.CodeCompression);
   if (calc.CptCapacity > 0) c.Compression = std::min<double>(c.Compression, calc.CptCapacity);
   c.Tension = p.MaterialTension;
-  if (p.CodeUplift > 0) c.Tension = std::min<double>(c.Tension, p.CodeUplift);
+  if (p.CodeComputed) c.Tension = std::min<double>(c.Tension, p.CodeUplift);
+  c.SoilCannotHold = p.CodeComputed && !(p.CodeCompression > 0 && p.CodeUplift > 0);
   return c;
 }
 
@@ -427,6 +430,7 @@ void RunPileCapacity(KMongCoc& calc) {
   if (calc.LayerCount() < 1) {
     // Results of an earlier profile must not stand for this one.
     calc.Pile.CodeCompression = calc.Pile.CodeUplift = 0;
+    calc.Pile.CodeComputed = false;
     calc.CptCapacity = calc.SptCapacity = 0;
     for (auto* shares : {&calc.CodeSide, &calc.CodeTip, &calc.CptSide, &calc.CptTip, &calc.SptSide, &calc.SptTip})
       shares->fill(0);

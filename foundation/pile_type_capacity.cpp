@@ -116,10 +116,21 @@ PileTypeCapacity CapacityOfPileType(const Kcoc& pile, const Kmkcl& soil, double 
     case kCpt: r.Compression = c.CptCapacity; break;
     default: r.Compression = c.SptCapacity; break;
   }
+  // A code capacity of 0 or less is the soil's answer: it cannot hold the
+  // pile, in compression or in tension.
+  const Kieu_coc& p = c.Pile;
+  const bool by_code = method == kCode || method == kSmallest;
+  if (by_code && p.CodeComputed && !(p.CodeCompression > 0)) {
+    r.Missing = "đất nền không giữ được cọc: sức chịu tải nén theo " + MethodName(kCode) + " trên mũi khoan này là " +
+                FloatToField(2, p.CodeCompression) + " T, không lớn hơn 0.";
+  } else if (p.CodeComputed && !(p.CodeUplift > 0)) {
+    r.Missing = "đất nền không giữ được cọc: sức chịu tải nhổ theo " + MethodName(kCode) + " trên mũi khoan này là " +
+                FloatToField(2, p.CodeUplift) + " T, không lớn hơn 0.";
+  } else if (!(chosen.Compression > 0 && chosen.Tension > 0) || !(r.Compression > 0)) {
+    r.Missing = "sức chịu tải theo " + MethodName(method) + " trên mũi khoan này không lớn hơn 0.";
+  }
   r.Compression *= units.Tonne;
   r.Uplift = chosen.Tension * units.Tonne;
-  if (!(r.Compression > 0) || !(r.Uplift > 0))
-    r.Missing = "sức chịu tải theo " + MethodName(method) + " trên mũi khoan này không lớn hơn 0.";
   return r;
 }
 

@@ -244,5 +244,29 @@ TEST(PileCalculatorInput, WithoutSoilTheLabelsSayWhatIsMissingAndShowTheMaterial
   EXPECT_EQ(FootingResultLabels(f)[3], "4.Diện tích cốt thép: chưa có lớp đất");
 }
 
+// The choice says when the soil cannot hold the pile: fill 3 m (IL 2) over
+// 6 m of peat (IL 2), a driven 0.3 x 0.3 pile 8 m long from the surface:
+// code -0.15 in compression and -1.71 in uplift (see the pile capacity
+// tests), chosen in place of the material's 91.37 and 22.52.
+TEST(PileCalculatorInput, TheChoiceSaysWhenTheSoilCannotHoldThePile) {
+  KMongCoc c;
+  CalcSoilLayer fill = Fill(), peat = Fill();
+  fill.Thickness = 3;
+  fill.IL = 2;
+  peat.Kind = kPeat;
+  peat.Thickness = 6;
+  peat.IL = 2;
+  c.Layers.insert(c.Layers.end(), {fill, peat, Sand()});
+  c.Pile.X = c.Pile.Y = 0.3f;
+  c.Pile.L = 8;
+  c.Pile.Rn = 900;
+  c.Pile.Rs = c.Pile.Rsc = 28000;
+  c.Pile.BarCount = 4;
+  c.Pile.BarDiameter = 0.016f;
+  RunPileCapacity(c);
+  EXPECT_EQ(PileResultLabels(c)[4], "5.Sức chịu tải chọn         : Nén -0.15 - Kéo -1.71 Tấn (" +
+                                        std::string(kSoilCannotHoldPile) + ")");
+}
+
 }  // namespace
 }  // namespace zeb

@@ -157,5 +157,57 @@ TEST(PileTypeCapacity, AMethodWithoutItsSoilValuesSaysWhatIsMissing) {
             "mũi khoan nào có lớp đất.");
 }
 
+KSoilLayer Cohesive(float thickness, std::uint8_t name, float il) {
+  KSoilLayer l = test::Layer(thickness, 1.8f, 10, 1, 500);
+  l.Granular = 0;
+  l.SoilName = name;
+  l.LiquidityIndex = il;
+  return l;
+}
+
+KSoilLayer MediumSand(float thickness) {
+  KSoilLayer l = test::Layer(thickness, 1.95f, 28, 0.2f, 2500);
+  l.Granular = 1;
+  l.SoilName = 5;  // "Cát vừa"
+  l.Density = 1;   // "Chặt vừa"
+  return l;
+}
+
+// The calculator's cases as pile types (head at 0): fill 3 m (IL 2) over
+// peat 6 m, pile 8 m: code -0.153061 in compression and -1.714286 in uplift;
+// fill 3 m over peat 3 m over sand, pile 6.2 m: 22.726286 and -0.2304 (see
+// the pile capacity tests). The soil cannot hold the pile: the type gives no
+// capacity and says so, "Nhỏ nhất" no less than "Quy phạm", where the
+// material's 91.37 T and 22.52 T stood in.
+TEST(PileTypeCapacity, ACodeCapacityNotAboveZeroIsTheSoilsAnswer) {
+  const EngineeringTables tables = test::BuiltInTables();
+  const FoundationUnits metres;
+  const Kmkcl down = test::Profile({Cohesive(3, 3, 2), Cohesive(6, 4, 2), MediumSand(10)});
+  const Kmkcl up = test::Profile({Cohesive(3, 3, 2), Cohesive(3, 4, 2), MediumSand(10)});
+  for (std::uint8_t method : {1, 2}) {
+    SCOPED_TRACE(int(method));
+    Kcoc pile = ShortPile(method);
+    pile.Length = 8;
+    EXPECT_EQ(CapacityOfPileType(pile, down, 0, metres, tables).Missing,
+              "đất nền không giữ được cọc: sức chịu tải nén theo TCXD 205-1998 trên mũi khoan này là -0.15 T, "
+              "không lớn hơn 0.");
+    pile.Length = 6.2f;
+    EXPECT_EQ(CapacityOfPileType(pile, up, 0, metres, tables).Missing,
+              "đất nền không giữ được cọc: sức chịu tải nhổ theo TCXD 205-1998 trên mũi khoan này là -0.23 T, "
+              "không lớn hơn 0.");
+  }
+  // The design run skips the cap and says why.
+  GlobalEngineeringTables() = tables;
+  Model m = CapOnClayOverSand(1);
+  m.Boreholes[1] = down;
+  m.PileTypes[1].Length = 8;
+  m.Foundations[1].Depth = 0;
+  ScopedNoticeRecorder notices;
+  DesignFoundations(m, 1);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("Móng 1 (nút 1): đất nền không giữ được cọc"), std::string::npos);
+  EXPECT_EQ(m.Foundations[1].PileCapOk, 0);
+}
+
 }  // namespace
 }  // namespace zeb
