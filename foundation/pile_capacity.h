@@ -16,6 +16,12 @@
 namespace zeb {
 
 inline constexpr double kSubLayerStep = 0.2;  // m
+// The deepest depth the code tables serve (their last row), m: a pile whose
+// tip lies deeper has no code capacity.
+inline constexpr double kDeepestTableDepth = 60;
+
+// The pile's tip below the ground surface, m.
+double PileTipDepth(const Kieu_coc& pile);
 
 // The four tables (T/m2) with their axes; rows by depth (m), columns by kind
 // (granular: kinds 1-4, "Cát thô", "Cát vừa", "Cát nhỏ", "Cát bụi") or by IL
@@ -78,7 +84,8 @@ double SptTipResistance(int method, double n30);
 
 // Each method sets its capacity and per-layer shares in calc; a division
 // that fails or a depth beyond the tables (told once) gives 0 and no shares
-// (and the code method leaves CodeComputed false).
+// (and the code method leaves CodeComputed false). The code method looks the
+// tip up at PileTipDepth, so a tip at kDeepestTableDepth is served.
 // The compression capacity follows the working type: side + tip, tip alone
 // ("Cọc chống") or side alone ("Cọc ma sát").
 void CapacityByMaterial(KMongCoc& calc);

@@ -11,9 +11,6 @@ namespace {
 
 enum Method : int { kSmallest = 1, kCode = 2, kCpt = 3, kSpt = 4 };
 
-// The deepest tip the code tables serve, m.
-constexpr double kDeepestTableTip = 60;
-
 bool Computed(int method) { return method >= kSmallest && method <= kSpt; }
 
 // The method's name as the pile-type window offers it.
@@ -91,14 +88,15 @@ PileTypeCapacity CapacityOfPileType(const Kcoc& pile, const Kmkcl& soil, double 
   const std::string by = "sức chịu tải theo " + MethodName(method) + " cần ";
   double bottom = 0;
   for (int i = 1; i <= c.LayerCount(); ++i) bottom += c.Layers[i].Thickness;
-  const double tip = double(c.Pile.HeadDepth) + c.Pile.L;
+  const double tip = PileTipDepth(c.Pile);
   if (c.LayerCount() < 1) {
     r.Missing = by + "các lớp đất, mũi khoan không có lớp đất nào.";
   } else if (!(bottom > tip)) {
     r.Missing = by + "các lớp đất đến dưới mũi cọc, mũi khoan chỉ sâu " + FloatToField(2, bottom) + " m, mũi cọc ở " +
                 FloatToField(2, tip) + " m.";
-  } else if (tip > kDeepestTableTip) {
-    r.Missing = by + "mũi cọc không sâu quá 60 m, mũi cọc ở " + FloatToField(2, tip) + " m.";
+  } else if (tip > kDeepestTableDepth) {
+    r.Missing = by + "mũi cọc không sâu quá " + FloatToField(0, kDeepestTableDepth) + " m, mũi cọc ở " +
+                FloatToField(2, tip) + " m.";
   } else if (method == kCpt && !AlongThePile(c, &CalcSoilLayer::Qc)) {
     r.Missing = by + "sức kháng mũi qc của các lớp đất dọc cọc, mũi khoan không có.";
   } else if (method == kSpt && !AlongThePile(c, &CalcSoilLayer::N30)) {
@@ -126,7 +124,7 @@ PileTypeCapacity CapacityOfPileType(const Kcoc& pile, const Kmkcl& soil, double 
   } else if (p.CodeComputed && !(p.CodeUplift > 0)) {
     r.Missing = "đất nền không giữ được cọc: sức chịu tải nhổ theo " + MethodName(kCode) + " trên mũi khoan này là " +
                 FloatToField(2, p.CodeUplift) + " T, không lớn hơn 0.";
-  } else if (!(chosen.Compression > 0 && chosen.Tension > 0) || !(r.Compression > 0)) {
+  } else if (!(r.Compression > 0) || !(chosen.Tension > 0)) {
     r.Missing = "sức chịu tải theo " + MethodName(method) + " trên mũi khoan này không lớn hơn 0.";
   }
   r.Compression *= units.Tonne;

@@ -352,6 +352,23 @@ TEST(PileCapacity, ChosenNeverAboveTheComputedCode) {
   EXPECT_GT(negative, 0);
 }
 
+// A tip at exactly the tables' last row (60 m) is served: the tip is looked
+// up at the tip, not at the sum of the half steps that may pass it. Medium
+// sand at 60 m: qp 600, tip share 600 x 0.09 / 1.4 = 38.571429.
+TEST(PileCapacity, ATipAtTheTablesLastRowIsServed) {
+  for (float head : {0.0f, 0.5f, 1.25f, 2.0f, 3.0f}) {
+    SCOPED_TRACE(head);
+    ScopedNoticeRecorder notices;
+    KMongCoc calc = Calc({Sand(5), Sand(80)}, head, kDeepestTableDepth - head);
+    ASSERT_EQ(PileTipDepth(calc.Pile), 60);
+    CapacityByCode(calc);
+    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_TRUE(calc.Pile.CodeComputed);
+    EXPECT_NEAR(calc.CodeTip[2], 38.571429, 1e-4);
+    EXPECT_GT(calc.Pile.CodeCompression, 38.57);
+  }
+}
+
 TEST(PileCapacity, DepthBeyondTheTablesGivesNothingAndIsToldOnce) {
   ScopedNoticeRecorder notices;
   KMongCoc calc = Calc({Sand(80)}, 0, 62);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/notice.h"
 #include "core/progress.h"
 #include "foundation/foundation_design.h"
@@ -207,6 +209,31 @@ TEST(PileTypeCapacity, ACodeCapacityNotAboveZeroIsTheSoilsAnswer) {
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_NE(notices.notices[0].find("Móng 1 (nút 1): đất nền không giữ được cọc"), std::string::npos);
   EXPECT_EQ(m.Foundations[1].PileCapOk, 0);
+}
+
+// One 60 m limit: a tip at 60 m passes the pre-check and the code method
+// serves it, by "Quy phạm" and within "Nhỏ nhất"; a tip below 60 m is
+// refused by the pre-check. Head 1 m, sand in two layers to 85 m (the sum
+// of the sub-layers' half steps passes 60 m by 6e-13 here).
+TEST(PileTypeCapacity, ATipAtSixtyMetresIsServedAndOneBelowIsRefused) {
+  const EngineeringTables tables = test::BuiltInTables();
+  const FoundationUnits metres;
+  const Kmkcl soil = test::Profile({MediumSand(5), MediumSand(80)});
+  Kcoc code = ShortPile(2), smallest = ShortPile(1);
+  for (Kcoc* p : {&code, &smallest}) p->Length = 59;
+  ScopedNoticeRecorder notices;
+  const PileTypeCapacity by_code = CapacityOfPileType(code, soil, 1, metres, tables);
+  ASSERT_TRUE(by_code.ok()) << by_code.Missing;
+  EXPECT_TRUE(notices.notices.empty());
+  // The tip share alone: 600 x 0.09 / 1.4 = 38.57.
+  EXPECT_GT(by_code.Compression, 38.57);
+  const PileTypeCapacity by_smallest = CapacityOfPileType(smallest, soil, 1, metres, tables);
+  ASSERT_TRUE(by_smallest.ok()) << by_smallest.Missing;
+  // The smaller of the material's 91.37 and the code's.
+  EXPECT_NEAR(by_smallest.Compression, std::min(91.3689, by_code.Compression), 1e-3);
+  code.Length = 59.5f;
+  EXPECT_EQ(CapacityOfPileType(code, soil, 1, metres, tables).Missing,
+            "sức chịu tải theo TCXD 205-1998 cần mũi cọc không sâu quá 60 m, mũi cọc ở 60.50 m.");
 }
 
 }  // namespace
