@@ -13,6 +13,9 @@ enum Method : int { kSmallest = 1, kCode = 2, kCpt = 3, kSpt = 4 };
 
 bool Computed(int method) { return method >= kSmallest && method <= kSpt; }
 
+// The uplift of every computed method is at most the tension of the bars.
+bool HasBars(const Kcoc& pile) { return pile.BarCount > 0 && pile.BarDiameter > 0; }
+
 // The method's name as the pile-type window offers it.
 std::string MethodName(int method) {
   switch (method) {
@@ -101,6 +104,8 @@ PileTypeCapacity CapacityOfPileType(const Kcoc& pile, const Kmkcl& soil, double 
     r.Missing = by + "sức kháng mũi qc của các lớp đất dọc cọc, mũi khoan không có.";
   } else if (method == kSpt && !AlongThePile(c, &CalcSoilLayer::N30)) {
     r.Missing = by + "số nhát búa N30 của các lớp đất dọc cọc, mũi khoan không có.";
+  } else if (!HasBars(pile)) {
+    r.Missing = by + "cốt thép dọc của cọc cho sức chịu tải nhổ, loại cọc không có thanh thép nào.";
   }
   if (!r.ok()) return r;
   CapacityByMaterial(c);

@@ -211,6 +211,47 @@ TEST(PileTypeCapacity, ACodeCapacityNotAboveZeroIsTheSoilsAnswer) {
   EXPECT_EQ(m.Foundations[1].PileCapOk, 0);
 }
 
+// A pile type without bars has no uplift by any method: the type says that
+// the bars are missing, where it said the capacity was not above 0.
+TEST(PileTypeCapacity, APileWithoutBarsSaysTheBarsAreMissing) {
+  const EngineeringTables tables = test::BuiltInTables();
+  const FoundationUnits metres;
+  Kmkcl soil = ClayOverSand();
+  soil.Layers[2].ConeResistance = 50;
+  soil.Layers[2].SptBlows = 20;
+  for (std::uint8_t method : {1, 2, 3, 4}) {
+    for (bool no_count : {true, false}) {
+      Kcoc pile = ShortPile(method);
+      if (no_count) pile.BarCount = 0;
+      else pile.BarDiameter = 0;
+      const PileTypeCapacity c = CapacityOfPileType(pile, soil, 1, metres, tables);
+      EXPECT_NE(c.Missing.find("cần cốt thép dọc của cọc cho sức chịu tải nhổ, loại cọc không có thanh thép nào."),
+                std::string::npos)
+          << c.Missing;
+    }
+  }
+  Kcoc pile = ShortPile(2);
+  pile.BarCount = 0;
+  EXPECT_EQ(CapacityOfPileType(pile, soil, 1, metres, tables).Missing,
+            "sức chịu tải theo TCXD 205-1998 cần cốt thép dọc của cọc cho sức chịu tải nhổ, loại cọc không có thanh "
+            "thép nào.");
+  // Typed capacities need no bars.
+  Kcoc typed = ShortPile(5);
+  typed.BarCount = 0;
+  typed.CompressionCapacity = 15;
+  typed.UpliftCapacity = 7;
+  EXPECT_TRUE(CapacityOfPileType(typed, soil, 1, metres, tables).ok());
+  // The design run names the foundation and the missing bars.
+  GlobalEngineeringTables() = tables;
+  Model m = CapOnClayOverSand(2);
+  m.PileTypes[1].BarCount = 0;
+  ScopedNoticeRecorder notices;
+  DesignFoundations(m, 1);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Các móng sau không được tính toán:\nMóng 1 (nút 1): sức chịu "
+                                                      "tải theo TCXD 205-1998 cần cốt thép dọc của cọc cho sức chịu "
+                                                      "tải nhổ, loại cọc không có thanh thép nào."});
+}
+
 // One 60 m limit: a tip at 60 m passes the pre-check and the code method
 // serves it, by "Quy phạm" and within "Nhỏ nhất"; a tip below 60 m is
 // refused by the pre-check. Head 1 m, sand in two layers to 85 m (the sum
