@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -261,6 +262,42 @@ TEST(SettlementSweep, SplittingALayerChangesNoSettlement) {
     }
   }
   EXPECT_GT(cases, 1000);
+}
+
+// A pile group settles as a block on the pile tips: cap 2 x 2 m at 1.5 m,
+// 5 piles 0.3 x 12 m (tips at 13.5 m), 400 T, sand from 3 to 18 m (E 2000)
+// over clay (E 150). Splitting the sand at 10 m into two identical layers
+// moved the block base's layer top from 3 to 10 m, and with it every layer
+// below, by the 7 m: the clay's 4.5 m below the tips counted as 11.5 m.
+// The split changes nothing now, and the clay below counts: with it as stiff
+// as the sand the group settles far less.
+TEST(SettlementSweep, APileGroupSettlesTheSameOnASplitLayer) {
+  KMong f;
+  f.Depth = 1.5f;
+  f.PlanSizeX = f.PlanSizeY = 2;
+  f.FootingHeight = 0.8f;
+  test::SetPiles(f, {{-0.7f, -0.7f}, {0.7f, -0.7f}, {0, 0}, {-0.7f, 0.7f}, {0.7f, 0.7f}});
+  test::SetAllRows(f, 0, 0, 400, 0, 0);
+  Kcoc pile;
+  pile.Size = 0.3f;
+  pile.Length = 12;
+  const FoundationUnits units;
+  const KSoilLayer top = Layer(3, 1.8f, 10, 1, 500), clay = Layer(30, 1.8f, 8, 2, 150);
+  const KSoilLayer sand = Layer(15, 1.9f, 30, 0, 2000);
+  KSoilLayer upper = sand, lower = sand;
+  upper.Thickness = 7;
+  lower.Thickness = 8;
+  KSoilLayer stiff = clay;
+  stiff.Modulus = 2000;
+  const Kmkcl profiles[] = {Profile({top, sand, clay}), Profile({top, upper, lower, clay}), Profile({top, sand, stiff})};
+  double s[3];
+  for (int i = 0; i < 3; ++i) {
+    CapGroupSettlement(f, profiles[i], pile, units);
+    s[i] = f.Settlement;
+  }
+  EXPECT_GT(s[0], 0);
+  EXPECT_NEAR(s[1], s[0], 1e-6 * s[0]);
+  EXPECT_GT(s[0], 1.5 * s[2]);
 }
 
 TEST(FoundationUnits, FixedConstantsFollowTheModelUnits) {
