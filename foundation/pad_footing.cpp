@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "foundation/foundation_steel.h"
 
@@ -28,6 +29,16 @@ bool PunchingPasses(const KMong& f, double h, const EngineeringTables& tables, c
   return true;
 }
 
+// The first trial height, from InitialHeight up by 0.05 m, that passes
+// punching at f's size; nothing when none of the trials does.
+std::optional<float> PunchingHeight(const KMong& f, const EngineeringTables& tables, const FoundationUnits& units) {
+  for (int k = 1; k <= kMaxPadTrials; ++k) {
+    const double h = f.InitialHeight + 0.05 * units.Metre * (k - 1);
+    if (PunchingPasses(f, h, tables, units)) return static_cast<float>(h);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 double PadPunchingCapacity(const KMong& f, double h, const EngineeringTables& tables,
@@ -49,28 +60,33 @@ bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tab
   ShowFoundationStep("Xác định kích thước móng của móng đơn.");
   f.BearingLayer = BearingLayer(soil, f.Depth);
   if (f.DesignMode == 1) {
-    bool sized = false;
-    for (int k = 1; k <= kMaxPadTrials && !sized; ++k) {
-      const double b = f.InitialWidth + 0.1 * units.Metre * (k - 1);
-      // The column eccentricity follows the trial size.
-      f.PlanSizeX = static_cast<float>(b);
-      f.PlanSizeY = static_cast<float>(f.SizeRatio * b);
-      f.FootingHeight = f.InitialHeight;
-      sized = BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, f.FootingHeight, units);
+    // The height is the lever of the sideways forces: a height raised for
+    // punching sizes the base again with it as the lever, until the size and
+    // the height pass together (the height never falls, so this ends).
+    int width_trial = 1;
+    bool sized = false, high_enough = false;
+    f.FootingHeight = f.InitialHeight;
+    for (;;) {
+      for (sized = false; width_trial <= kMaxPadTrials && !sized; ++width_trial) {
+        const double b = f.InitialWidth + 0.1 * units.Metre * (width_trial - 1);
+        // The column eccentricity follows the trial size.
+        f.PlanSizeX = static_cast<float>(b);
+        f.PlanSizeY = static_cast<float>(f.SizeRatio * b);
+        sized = BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, f.FootingHeight, units);
+      }
+      --width_trial;  // the passing width is the first tried again
+      if (!sized) break;
+      ShowFoundationStep("Xác định chiều cao của móng đơn.");
+      const std::optional<float> h = PunchingHeight(f, tables, units);
+      high_enough = h.has_value();
+      if (!high_enough || *h <= f.FootingHeight) break;
+      f.FootingHeight = *h;
+      if (BasePasses(f, soil, f.PlanSizeX, f.PlanSizeY, f.FootingHeight, units)) break;
+      ShowFoundationStep("Xác định kích thước móng của móng đơn.");
     }
-    f.PadFootingOk = sized;
+    f.PadFootingOk = sized && high_enough;
     PlaceFoundation(model, f);
     if (sized) {
-      ShowFoundationStep("Xác định chiều cao của móng đơn.");
-      bool high_enough = false;
-      for (int k = 1; k <= kMaxPadTrials && !high_enough; ++k) {
-        const double h = f.InitialHeight + 0.05 * units.Metre * (k - 1);
-        if (PunchingPasses(f, h, tables, units)) {
-          f.FootingHeight = static_cast<float>(h);
-          high_enough = true;
-        }
-      }
-      f.PadFootingOk = high_enough;
       ShowFoundationStep("Tính toán lún tại tâm của móng đơn.");
       f.Settlement = static_cast<float>(
           SettlementAt(f, soil, units, f.MaxCentreComb, f.PlanSizeX, f.PlanSizeY, f.Depth, 0, 0, 0));

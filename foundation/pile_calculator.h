@@ -59,6 +59,10 @@ struct Kieu_coc {
   int SubMethod = 1;
   float MaterialCompression = 0, MaterialTension = 0;
   float CodeCompression = 0, CodeUplift = 0;
+  // The code capacities hold a result: not a failed division, nor a tip
+  // beyond the tables. A computed result of 0 or less is a result (the soil
+  // cannot hold the pile), never a missing one.
+  bool CodeComputed = false;
 };
 
 // One load row of the footing: design values and the overload factor nc.

@@ -277,6 +277,7 @@ std::string LoadRowText(int number, const FootingLoad& r) {
 bool ReadFooting(const FootingFields& in, const EngineeringTables& tables, int designCode, KMongCoc& c) {
   c.Name = in.Name;
   if (!Num(in.Df, c.Df)) return false;
+  if (!(c.Df >= 0)) return Refuse("Độ sâu đặt móng không thể nhỏ hơn 0");
   c.Grade = in.GradeIndex + 1;
   c.BarGroup = in.GroupIndex + 1;
   const Strengths concrete = ConcreteStrengths(tables, designCode, c.Grade);
@@ -286,9 +287,21 @@ bool ReadFooting(const FootingFields& in, const EngineeringTables& tables, int d
   c.DesignFlag = in.Check ? 0 : 1;
   c.h = 0;
   if (!in.h.empty() && !Num(in.h, c.h)) return false;
-  if (!Num(in.bc, c.bc) || !Num(in.hc, c.hc)) return false;
-  if (in.Check) return Num(in.Bx, c.Bx) && Num(in.By, c.By);
-  return Num(in.Ratio, c.Ratio);
+  if (!(c.h >= 0)) return Refuse("Chiều cao móng không thể nhỏ hơn 0");
+  if (!Num(in.bc, c.bc)) return false;
+  if (!(c.bc > 0)) return Refuse("Kích thước cột phương X phải lớn hơn 0");
+  if (!Num(in.hc, c.hc)) return false;
+  if (!(c.hc > 0)) return Refuse("Kích thước cột phương Y phải lớn hơn 0");
+  if (in.Check) {
+    if (!Num(in.Bx, c.Bx)) return false;
+    if (!(c.Bx > 0)) return Refuse("Kích thước móng phương X phải lớn hơn 0");
+    if (!Num(in.By, c.By)) return false;
+    if (!(c.By > 0)) return Refuse("Kích thước móng phương Y phải lớn hơn 0");
+    return true;
+  }
+  if (!Num(in.Ratio, c.Ratio)) return false;
+  if (!(c.Ratio > 0)) return Refuse("Tỉ lệ B/L phải lớn hơn 0");
+  return true;
 }
 
 ResultCaptions ProblemCaptions(int problem) {
@@ -319,7 +332,8 @@ std::vector<std::string> PileResultLabels(const KMongCoc& c) {
           "3.Sức chịu tải theo CPT     : Nén " + F(2, c.CptCapacity) + " Tấn",
           "4.Sức chịu tải theo SPT     : Nén " + F(2, c.SptCapacity) + " Tấn",
           "5.Sức chịu tải chọn         : Nén " + FloatToField(2, chosen.Compression) + " - Kéo " +
-              FloatToField(2, chosen.Tension) + " Tấn"};
+              FloatToField(2, chosen.Tension) + " Tấn" +
+              (chosen.SoilCannotHold ? " (" + std::string(kSoilCannotHoldPile) + ")" : std::string())};
 }
 
 std::vector<std::string> PileResultList(const KMongCoc& c) {

@@ -112,7 +112,9 @@ struct FootingFields {
 };
 // Reads the footing: name, Df, grade and group with their strengths, the
 // design flag, h (empty: 0), bc, hc, and Bx, By (check) or the ratio
-// (design). False at the first field that is not a number.
+// (design). False at the first field that is not a number (silently) or
+// out of range, told with the field's name: Df and h below 0, a column or
+// footing size or the ratio not above 0.
 bool ReadFooting(const FootingFields& fields, const EngineeringTables& tables, int designCode, KMongCoc& calc);
 
 // ---- Results of the calculation tab.

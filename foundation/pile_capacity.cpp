@@ -19,8 +19,8 @@ const char* const kDepthBeyond = "Độ sâu tính toán đã vượt qua độ 
 
 PileTables BuildTables() {
   PileTables t;
-  t.SideDepth = {1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30, 60};
-  t.TipDepth = {3, 4, 5, 7, 10, 15, 20, 25, 30, 60};
+  t.SideDepth = {1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30, kDeepestTableDepth};
+  t.TipDepth = {3, 4, 5, 7, 10, 15, 20, 25, 30, kDeepestTableDepth};
   t.SideIL = {0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1, 2};
   t.TipIL = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 2};
   t.SideGranular = {{3.5, 3.5, 3.5, 2.3, 1.5}, {4.2, 4.2, 4.2, 3, 2.1},   {4.8, 4.8, 4.8, 3.5, 2.5},
@@ -129,9 +129,11 @@ const PileTables& InitPileTables() {
 bool IsFill(const CalcSoilLayer& l) { return l.Group == kCohesive && l.Kind == kFill; }
 bool IsPeat(const CalcSoilLayer& l) { return l.Group == kCohesive && l.Kind == kPeat; }
 
+double PileTipDepth(const Kieu_coc& pile) { return double(pile.HeadDepth) + pile.L; }
+
 std::optional<PileDivision> DivideLayersAlongPile(KMongCoc& calc) {
   const Kieu_coc& p = calc.Pile;
-  const double head = p.HeadDepth, tip = double(p.HeadDepth) + p.L;
+  const double head = p.HeadDepth, tip = PileTipDepth(p);
   PileDivision d;
   d.Part.assign(calc.Layers.size(), 0);
   double bottom = 0, tipBottom = 0;
@@ -323,6 +325,7 @@ void CapacityByCode(KMongCoc& calc) {
   Kieu_coc& p = calc.Pile;
   p.CodeCompression = 0;
   p.CodeUplift = 0;
+  p.CodeComputed = false;
   calc.CodeSide.fill(0);
   calc.CodeTip.fill(0);
   const auto d = DivideLayersAlongPile(calc);
@@ -332,7 +335,8 @@ void CapacityByCode(KMongCoc& calc) {
     calc.CodeTip.fill(0);
   };
   const double a = PileArea(p), u = PilePerimeter(p);
-  const double gamma = double(p.HeadDepth) + p.L >= 4 ? 0.8 : 0.6;
+  const double tip = PileTipDepth(p);
+  const double gamma = tip >= 4 ? 0.8 : 0.6;
 
   // Negative friction: fill on top settling onto a peat layer.
   int kNeg = 0;
@@ -376,12 +380,14 @@ void CapacityByCode(KMongCoc& calc) {
       side += mf * *fi * u * h / kCodeSafety;
       z += h / 2;
       if (f == d->TipLayer && s == d->SubLayerCount) {
+        // At the tip itself, not at the sum of the half steps, which may
+        // pass a tip at the tables' last row by a rounding.
         std::optional<double> q;
         if (l.Group == kGranular) {
-          q = TipResistanceGranular(l.Kind, z);
+          q = TipResistanceGranular(l.Kind, tip);
           if (q && l.Density == kDense) q = std::min(1.6 * *q, 2000.0);
         } else {
-          q = TipResistanceCohesive(z, l.IL);
+          q = TipResistanceCohesive(tip, l.IL);
         }
         if (!q) return fail();
         qp = mR * *q * a;
@@ -394,6 +400,7 @@ void CapacityByCode(KMongCoc& calc) {
   qp /= kCodeSafety;
   p.CodeCompression = static_cast<float>(ByWorkingType(p.WorkingType, qs, qp));
   p.CodeUplift = static_cast<float>(gamma * qs);
+  p.CodeComputed = true;
 }
 
 void CapacityByCpt(KMongCoc& calc) {
@@ -415,10 +422,11 @@ ChosenCapacity ChooseCapacity(const KMongCoc& calc) {
   const Kieu_coc& p = calc.Pile;
   ChosenCapacity c;
   c.Compression = p.MaterialCompression;
-  if (p.CodeCompression > 0) c.Compression = std::min<double>(c.Compression, p.CodeCompression);
+  if (p.CodeComputed) c.Compression = std::min<double>(c.Compression, p.CodeCompression);
   if (calc.CptCapacity > 0) c.Compression = std::min<double>(c.Compression, calc.CptCapacity);
   c.Tension = p.MaterialTension;
-  if (p.CodeUplift > 0) c.Tension = std::min<double>(c.Tension, p.CodeUplift);
+  if (p.CodeComputed) c.Tension = std::min<double>(c.Tension, p.CodeUplift);
+  c.SoilCannotHold = p.CodeComputed && !(p.CodeCompression > 0 && p.CodeUplift > 0);
   return c;
 }
 
@@ -427,6 +435,7 @@ void RunPileCapacity(KMongCoc& calc) {
   if (calc.LayerCount() < 1) {
     // Results of an earlier profile must not stand for this one.
     calc.Pile.CodeCompression = calc.Pile.CodeUplift = 0;
+    calc.Pile.CodeComputed = false;
     calc.CptCapacity = calc.SptCapacity = 0;
     for (auto* shares : {&calc.CodeSide, &calc.CodeTip, &calc.CptSide, &calc.CptTip, &calc.SptSide, &calc.SptTip})
       shares->fill(0);

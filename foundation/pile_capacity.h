@@ -16,6 +16,12 @@
 namespace zeb {
 
 inline constexpr double kSubLayerStep = 0.2;  // m
+// The deepest depth the code tables serve (their last row), m: a pile whose
+// tip lies deeper has no code capacity.
+inline constexpr double kDeepestTableDepth = 60;
+
+// The pile's tip below the ground surface, m.
+double PileTipDepth(const Kieu_coc& pile);
 
 // The four tables (T/m2) with their axes; rows by depth (m), columns by kind
 // (granular: kinds 1-4, "Cát thô", "Cát vừa", "Cát nhỏ", "Cát bụi") or by IL
@@ -77,7 +83,9 @@ double SptSideFriction(int method, double n30);
 double SptTipResistance(int method, double n30);
 
 // Each method sets its capacity and per-layer shares in calc; a division
-// that fails or a depth beyond the tables (told once) gives 0 and no shares.
+// that fails or a depth beyond the tables (told once) gives 0 and no shares
+// (and the code method leaves CodeComputed false). The code method looks the
+// tip up at PileTipDepth, so a tip at kDeepestTableDepth is served.
 // The compression capacity follows the working type: side + tip, tip alone
 // ("Cọc chống") or side alone ("Cọc ma sát").
 void CapacityByMaterial(KMongCoc& calc);
@@ -85,13 +93,19 @@ void CapacityByCode(KMongCoc& calc);
 void CapacityByCpt(KMongCoc& calc);
 void CapacityBySpt(KMongCoc& calc);
 
-// The chosen capacity: compression the smallest of the material capacity
-// and the code and CPT capacities that are above 0 (SPT is not
-// considered); tension the smaller of the material tension and the code
-// uplift when above 0.
+// The chosen capacity: compression the smallest of the material capacity,
+// the code capacity when computed and the CPT capacity when above 0 (SPT is
+// not considered); tension the smaller of the material tension and the code
+// uplift when computed. A computed code capacity of 0 or less means the
+// soil cannot hold the pile: it is taken, never the material's, and
+// SoilCannotHold says so.
 struct ChosenCapacity {
   double Compression = 0, Tension = 0;
+  bool SoilCannotHold = false;
 };
+// What the calculator says beside a chosen capacity the soil cannot give.
+inline constexpr const char* kSoilCannotHoldPile =
+    "đất nền không giữ được cọc: sức chịu tải theo quy phạm không lớn hơn 0";
 ChosenCapacity ChooseCapacity(const KMongCoc& calc);
 
 // What the calculator says when a pile is computed on no soil layer.

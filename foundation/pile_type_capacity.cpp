@@ -11,10 +11,10 @@ namespace {
 
 enum Method : int { kSmallest = 1, kCode = 2, kCpt = 3, kSpt = 4 };
 
-// The deepest tip the code tables serve, m.
-constexpr double kDeepestTableTip = 60;
-
 bool Computed(int method) { return method >= kSmallest && method <= kSpt; }
+
+// The uplift of every computed method is at most the tension of the bars.
+bool HasBars(const Kcoc& pile) { return pile.BarCount > 0 && pile.BarDiameter > 0; }
 
 // The method's name as the pile-type window offers it.
 std::string MethodName(int method) {
@@ -91,18 +91,21 @@ PileTypeCapacity CapacityOfPileType(const Kcoc& pile, const Kmkcl& soil, double 
   const std::string by = "sức chịu tải theo " + MethodName(method) + " cần ";
   double bottom = 0;
   for (int i = 1; i <= c.LayerCount(); ++i) bottom += c.Layers[i].Thickness;
-  const double tip = double(c.Pile.HeadDepth) + c.Pile.L;
+  const double tip = PileTipDepth(c.Pile);
   if (c.LayerCount() < 1) {
     r.Missing = by + "các lớp đất, mũi khoan không có lớp đất nào.";
   } else if (!(bottom > tip)) {
     r.Missing = by + "các lớp đất đến dưới mũi cọc, mũi khoan chỉ sâu " + FloatToField(2, bottom) + " m, mũi cọc ở " +
                 FloatToField(2, tip) + " m.";
-  } else if (tip > kDeepestTableTip) {
-    r.Missing = by + "mũi cọc không sâu quá 60 m, mũi cọc ở " + FloatToField(2, tip) + " m.";
+  } else if (tip > kDeepestTableDepth) {
+    r.Missing = by + "mũi cọc không sâu quá " + FloatToField(0, kDeepestTableDepth) + " m, mũi cọc ở " +
+                FloatToField(2, tip) + " m.";
   } else if (method == kCpt && !AlongThePile(c, &CalcSoilLayer::Qc)) {
     r.Missing = by + "sức kháng mũi qc của các lớp đất dọc cọc, mũi khoan không có.";
   } else if (method == kSpt && !AlongThePile(c, &CalcSoilLayer::N30)) {
     r.Missing = by + "số nhát búa N30 của các lớp đất dọc cọc, mũi khoan không có.";
+  } else if (!HasBars(pile)) {
+    r.Missing = by + "cốt thép dọc của cọc cho sức chịu tải nhổ, loại cọc không có thanh thép nào.";
   }
   if (!r.ok()) return r;
   CapacityByMaterial(c);
@@ -116,10 +119,21 @@ PileTypeCapacity CapacityOfPileType(const Kcoc& pile, const Kmkcl& soil, double 
     case kCpt: r.Compression = c.CptCapacity; break;
     default: r.Compression = c.SptCapacity; break;
   }
+  // A code capacity of 0 or less is the soil's answer: it cannot hold the
+  // pile, in compression or in tension.
+  const Kieu_coc& p = c.Pile;
+  const bool by_code = method == kCode || method == kSmallest;
+  if (by_code && p.CodeComputed && !(p.CodeCompression > 0)) {
+    r.Missing = "đất nền không giữ được cọc: sức chịu tải nén theo " + MethodName(kCode) + " trên mũi khoan này là " +
+                FloatToField(2, p.CodeCompression) + " T, không lớn hơn 0.";
+  } else if (p.CodeComputed && !(p.CodeUplift > 0)) {
+    r.Missing = "đất nền không giữ được cọc: sức chịu tải nhổ theo " + MethodName(kCode) + " trên mũi khoan này là " +
+                FloatToField(2, p.CodeUplift) + " T, không lớn hơn 0.";
+  } else if (!(r.Compression > 0) || !(chosen.Tension > 0)) {
+    r.Missing = "sức chịu tải theo " + MethodName(method) + " trên mũi khoan này không lớn hơn 0.";
+  }
   r.Compression *= units.Tonne;
   r.Uplift = chosen.Tension * units.Tonne;
-  if (!(r.Compression > 0) || !(r.Uplift > 0))
-    r.Missing = "sức chịu tải theo " + MethodName(method) + " trên mũi khoan này không lớn hơn 0.";
   return r;
 }
 

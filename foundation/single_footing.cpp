@@ -10,8 +10,6 @@ namespace zeb {
 namespace {
 
 constexpr double kStep = 0.2;  // settlement sub-layer, m
-// How far below its bottom the last layer is taken to go on.
-constexpr double kLastLayerReach = 1000;  // m
 
 // The calculator's layers as a soil profile of the foundation design, so
 // that the footing shares its routines.
@@ -106,60 +104,25 @@ void PunchingResistance(KMongCoc& calc) {
 double FootingCentreStressFactor(double bx, double by, double z) { return CentreStressFactor(1, bx, by, z); }
 
 void FootingSettlement(KMongCoc& calc) {
-  const int count = calc.LayerCount();
   calc.Cases.resize(calc.DesignLoads.size());
   calc.SettlementPoints.assign(calc.Layers.size(), {});
   calc.LastSettlementLayer = 0;
-  const int base = calc.HeadLayer;
+  const Kmkcl soil = ProfileOf(calc);
   for (int i = 1; i <= calc.LoadCount(); ++i) {
     FootingCaseResult& r = calc.Cases[i];
-    r.Settlement = 0;
+    const SettlementSum sum =
+        SumSettlement(soil, calc.Df, r.Pavg - calc.SigmaBt, calc.Bx, calc.By, calc.SigmaBt0, kStep);
+    r.Settlement = static_cast<float>(sum.Settlement);
     r.ActiveDepth = calc.Df;
-    const double pgl = r.Pavg - calc.SigmaBt;
-    if (base < 1 || !(pgl > 0)) continue;
+    if (sum.SubLayers.empty()) continue;
+    // The points shown are those of the last case that settles.
     calc.SettlementPoints.assign(calc.Layers.size(), {});
-    // Depths from the surface: the points start at the base, in the base
-    // layer, and each layer ends at its own bottom.
-    double sigma = calc.SigmaBt0, z = calc.Df, bottom = 0;
-    for (int j = 1; j < base; ++j) bottom += calc.Layers[j].Thickness;
-    bool stop = false;
-    int j = base;
-    for (; j <= count && !stop; ++j) {
-      const CalcSoilLayer& l = calc.Layers[j];
-      bottom += l.Thickness;
-      // The last layer goes on downwards until the stress has spread.
-      const double end = j == count ? std::max(bottom, z) + kLastLayerReach : bottom;
-      std::vector<SettlementPoint>& points = calc.SettlementPoints[j];
-      while (!stop && z < end) {
-        double dz = kStep;
-        z += dz;
-        // Within a micrometre the sum of steps has reached the bound: no
-        // sliver of a sub-layer is added by rounding.
-        if (z > end - 1e-6) {
-          dz -= z - end;
-          z = end;
-        }
-        sigma += l.UnitWeight * dz;
-        const double below = z - calc.Df;
-        const double sz = FootingCentreStressFactor(calc.Bx, calc.By, below) * pgl;
-        points.push_back({static_cast<float>(sigma), static_cast<float>(sz), static_cast<float>(below)});
-        stop = 0.2 * sigma >= sz;
-      }
-      if (stop) break;
+    for (const SettlementSubLayer& s : sum.SubLayers) {
+      calc.SettlementPoints[s.Layer].push_back(
+          {static_cast<float>(s.Overburden), static_cast<float>(s.Added), static_cast<float>(s.Depth)});
     }
-    const int last = std::min(j, count);
-    calc.LastSettlementLayer = last;
-    r.ActiveDepth = static_cast<float>(z);
-    double s = 0, prev = pgl, zPrev = 0;
-    for (int k = base; k <= last; ++k) {
-      const double e = calc.Layers[k].Modulus;
-      for (const SettlementPoint& p : calc.SettlementPoints[k]) {
-        if (e > 0) s += 0.8 * (prev + p.Added) / 2 * (p.Depth - zPrev) / e;
-        prev = p.Added;
-        zPrev = p.Depth;
-      }
-    }
-    r.Settlement = static_cast<float>(s);
+    calc.LastSettlementLayer = static_cast<int>(sum.SubLayers.back().Layer);
+    r.ActiveDepth = static_cast<float>(calc.Df + sum.SubLayers.back().Depth);
   }
   calc.MaxSettlement = calc.MinSettlement = calc.LoadCount() > 0 ? calc.Cases[1].Settlement : 0;
   for (int i = 1; i <= calc.LoadCount(); ++i) {
@@ -188,30 +151,46 @@ void RunFooting(KMongCoc& calc) {
     FootingSoilResistance(calc);
   };
   if (calc.DesignFlag == 1) {
+    // The height is the lever of the shears: a height raised after the
+    // sizing sizes the footing again with it as the lever, until the size
+    // and the height pass together (the height never falls, so this ends).
+    const float given = calc.h;
     calc.Bx = 0.25f;
-    for (;;) {
-      calc.By = calc.Ratio * calc.Bx;
+    for (bool done = false; !done;) {
+      for (;;) {
+        calc.By = calc.Ratio * calc.Bx;
+        check();
+        if (SizePasses(calc)) break;
+        if (calc.Bx + 0.05 > kMaxFootingWidth) {
+          calc.SizeFailed = true;
+          break;
+        }
+        calc.Bx += 0.05f;
+      }
+      const float lever = calc.h;
+      calc.h = std::max(lever, given == 0 ? 0.3f * calc.Bx : given);
+      for (;;) {
+        PunchingResistance(calc);
+        if (PunchingPasses(calc)) break;
+        if (calc.h + 0.01 > kMaxFootingHeight) {
+          calc.SizeFailed = true;
+          break;
+        }
+        calc.h += 0.01f;
+      }
+      if (calc.SizeFailed || calc.h == lever) break;
       check();
-      if (SizePasses(calc)) break;
-      if (calc.Bx + 0.05 > kMaxFootingWidth) {
-        calc.SizeFailed = true;
-        break;
-      }
-      calc.Bx += 0.05f;
+      done = SizePasses(calc);
     }
-    if (calc.h == 0) calc.h = 0.3f * calc.Bx;
-    for (;;) {
-      PunchingResistance(calc);
-      if (PunchingPasses(calc)) break;
-      if (calc.h + 0.01 > kMaxFootingHeight) {
-        calc.SizeFailed = true;
-        break;
-      }
-      calc.h += 0.01f;
-    }
-    const double ra = 0.9 * calc.h * calc.Ra;
-    calc.Fx = static_cast<float>(calc.R * calc.By * (calc.Bx - calc.bc) * (calc.Bx - calc.bc) * 0.125 / ra);
-    calc.Fy = static_cast<float>(calc.R * calc.Bx * (calc.By - calc.hc) * (calc.By - calc.hc) * 0.125 / ra);
+    // The bars lie where a footing of the model has them by default, CoverA1
+    // above the bottom face: their lever is 0.9 h0.
+    const double h0 = double(calc.h) - KMong{}.CoverA1;
+    const double ra = 0.9 * h0 * calc.Ra;
+    auto steel = [&](double across, double cantilever) {
+      return h0 > 0 && ra > 0 ? static_cast<float>(calc.R * across * cantilever * cantilever * 0.125 / ra) : 0.0f;
+    };
+    calc.Fx = steel(calc.By, calc.Bx - calc.bc);
+    calc.Fy = steel(calc.Bx, calc.By - calc.hc);
   } else {
     check();
   }

@@ -4,8 +4,9 @@
 // a given size or sized in design mode: edge pressures of each load case
 // p = N/A +- (Qx h + My)/Wx +- (Qy h + Mx)/Wy, the standard resistance R and
 // the allowable pressure Rgh of the base layer, punching, bottom steel
-// F = R B (L - b)^2 / 8 / (0.9 h Ra) and the settlement by summation of
-// 0.2 m sub-layers under the centre. Tonnes and metres (stresses T/m2);
+// F = R B (L - b)^2 / 8 / (0.9 h0 Ra), h0 = h less the default CoverA1 of a
+// footing of the model, and the settlement by summation of 0.2 m sub-layers
+// under the centre (SumSettlement). Tonnes and metres (stresses T/m2);
 // depths from the ground surface. Layers and load cases 1-based.
 
 #include "foundation/pile_calculator.h"
@@ -44,19 +45,23 @@ double FootingCentreStressFactor(double bx, double by, double z);
 
 // Settlement and active zone of every load case, and the largest and
 // smallest settlement. The net pressure pavg - sigma bt spreads under the
-// centre; the sub-layers start at the base in the base layer and stop where
-// the stress falls to a fifth of the overburden (starting at 2 Df). A net
+// centre (SumSettlement): the sub-layers start at the base in the base
+// layer, each layer at its true depth below the base, and stop where the
+// stress falls to a fifth of the overburden (starting at 2 Df). A net
 // pressure that is not positive settles nothing.
 void FootingSettlement(KMongCoc& calc);
 
 // The whole run: in design mode the size search (Bx from 0.25 m in steps of
-// 0.05 m, By = ratio Bx, until 1.2 R >= pmax and pavg <= Rgh for every case),
-// the height (0.3 Bx when not given, raised by 0.01 m until punching passes)
-// and the steel; in check mode the pressures and resistances at the given
-// size (the steel stays as it was). Then the settlement. Sets SizeFailed when
-// a bound was reached. Without soil layers only what needs no soil is
-// computed, the base pressures of a check, and kFootingWithoutSoil is
-// shown: a design has nothing to size the footing against.
+// 0.05 m, By = ratio Bx, until 1.2 R >= pmax and pavg <= Rgh for every case,
+// the height as the lever of the shears), the height (0.3 Bx when not given,
+// raised by 0.01 m until punching passes; a raised height sizes the footing
+// again with it as the lever until size and height pass together) and the
+// steel (none when h0 is not positive); in check mode the pressures and
+// resistances at the given size (the steel stays as it was). Then the
+// settlement. Sets SizeFailed when a bound was reached. Without soil layers
+// only what needs no soil is computed, the base pressures of a check, and
+// kFootingWithoutSoil is shown: a design has nothing to size the footing
+// against.
 inline constexpr const char* kFootingWithoutSoil =
     "Chưa có lớp đất nào: chỉ tính được áp lực đáy móng khi kiểm tra; áp lực tiêu chuẩn, áp lực cho phép, kích "
     "thước thiết kế và độ lún cần các lớp đất.";

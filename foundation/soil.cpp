@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/numbers.h"
@@ -212,6 +213,49 @@ void SoilResistances(KMong& f, const Kmkcl& soil, double b, double l, double d) 
   StandardSoilResistance(f, soil, b, l, d);
 }
 
+SettlementSum SumSettlement(const Kmkcl& soil, double d, double p, double b, double l, double overburden,
+                            double step) {
+  SettlementSum sum;
+  const std::size_t first = BearingLayer(soil, d), count = soil.LayerCount();
+  if (first == 0 || !(p > 0) || !(step > 0)) return sum;
+  // Within this of a grid point a layer's bottom lies on it.
+  const double tolerance = 1e-6 * step;
+  double top = 0;  // of the layer, below the top of layer 1
+  for (std::size_t i = 1; i < first; ++i) top += soil.Layers[i].Thickness;
+  // The sub-layers end on a grid of steps from the base; a layer's bottom
+  // between two grid points cuts that sub-layer in two, each part with its
+  // own layer, the stress at the cut on the straight line between the grid
+  // points, so that a layer split into identical layers changes nothing.
+  // The stress is compared with the overburden on the grid only.
+  std::size_t k = 1;                // the next grid point, k steps below the base
+  double z = 0, sigma = overburden, s_prev = p;
+  double s_grid = p;                // the stress at the last grid point
+  for (std::size_t i = first; i <= count; ++i) {
+    const KSoilLayer& layer = soil.Layers[i];
+    top += layer.Thickness;
+    // The layer's bottom below the base; the last layer goes on downwards
+    // until the stress has spread (or its sub-layers run out).
+    const double bottom = i == count ? std::numeric_limits<double>::infinity() : top - d;
+    for (int n = 0; n < kMaxSubLayers && z < bottom - tolerance; ++n) {
+      const double grid = double(k) * step;
+      const bool on_grid = grid <= bottom + tolerance;
+      const double next = std::fabs(grid - bottom) <= tolerance ? bottom : std::min(grid, bottom);
+      const double s_next = CentreStressFactor(p, b, l, grid);
+      const double sz = on_grid ? s_next : s_grid + (s_next - s_grid) * (next - (grid - step)) / step;
+      sigma += layer.UnitWeight * (next - z);
+      if (layer.Modulus > 0) sum.Settlement += 0.8 * (s_prev + sz) / 2 * (next - z) / layer.Modulus;
+      sum.SubLayers.push_back({i, sigma, sz, next});
+      s_prev = sz;
+      z = next;
+      if (!on_grid) continue;
+      s_grid = s_next;
+      ++k;
+      if (0.2 * sigma >= sz) return sum;
+    }
+  }
+  return sum;
+}
+
 double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
                     double l, double d, double x, double y, double pGiven) {
   f.BearingLayer = BearingLayer(soil, d);
@@ -230,31 +274,7 @@ double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, i
     p = BasePressureAt(f, comb, lx, ly, f.FootingHeight, lx * ly * d * units.BlockUnitWeight, x, y, 1.15) -
         sigma0;
   }
-  if (!(p > 0)) return 0;
-
-  const double dz = units.SubLayer;
-  double z = 0, sigma = units.BlockUnitWeight * d, zb = 0;
-  double settlement = 0, z_prev = 0, s_prev = p;
-  for (std::size_t i = f.BearingLayer; i <= soil.LayerCount(); ++i) {
-    const KSoilLayer& layer = soil.Layers[i];
-    // Layer bottoms count whole layers from the top of the bearing layer.
-    zb += layer.Thickness;
-    for (int n = 0; n < kMaxSubLayers && z < zb; ++n) {
-      double thickness = dz;
-      z += dz;
-      if (z > zb) {
-        thickness -= z - zb;
-        z = zb;
-      }
-      sigma += layer.UnitWeight * thickness;
-      const double sz = CentreStressFactor(p, b, l, z);
-      if (layer.Modulus > 0) settlement += 0.8 * (s_prev + sz) / 2 * (z - z_prev) / layer.Modulus;
-      s_prev = sz;
-      z_prev = z;
-      if (0.2 * sigma >= sz) return settlement;
-    }
-  }
-  return settlement;
+  return SumSettlement(soil, d, p, b, l, units.BlockUnitWeight * d, units.SubLayer).Settlement;
 }
 
 }  // namespace zeb

@@ -11,7 +11,9 @@
 // in mm and kN sizes what a model in m and T sizes. Friction angles are in
 // degrees. Layers are 1-based, entry 0 unused, top layer first.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/foundation_records.h"
 #include "core/model.h"
@@ -133,14 +135,43 @@ void StandardSoilResistance(KMong& f, const Kmkcl& soil, double b, double l, dou
 // outside the profile sets both resistances to 0.
 void SoilResistances(KMong& f, const Kmkcl& soil, double b, double l, double d);
 
+// One sub-layer of a settlement summation: the layer it lies in, the
+// overburden and the stress of the load at its bottom, and that depth below
+// the base.
+struct SettlementSubLayer {
+  std::size_t Layer = 0;
+  double Overburden = 0, Added = 0, Depth = 0;
+};
+struct SettlementSum {
+  double Settlement = 0;
+  std::vector<SettlementSubLayer> SubLayers;  // top down
+};
+
+// The settlement under the centre of a b by l base at depth d below the
+// top of layer 1 that presses the soil with the net pressure p. Sub-layers
+// of `step` from the base down, each layer at its true depth below the
+// base: the bearing layer (BearingLayer) from the base to its bottom, every
+// further layer from its top to its bottom, the last one taken to go on
+// downwards. The sub-layers keep to one grid of steps from the base: a
+// layer's bottom between two grid points cuts the sub-layer there in two
+// (the stress at the cut on the straight line between them), so that
+// splitting a layer into identical layers changes nothing. At most 500
+// sub-layers per layer, the walk going on in the next layer. The
+// overburden starts at `overburden` and grows by each sub-layer's weight;
+// the walk stops at the first grid point where the stress of the load
+// (CentreStressFactor) is at most a fifth of it. Each sub-layer adds
+// 0.8 (mean stress) thickness / E of its layer; a layer without a positive
+// modulus adds nothing. Nothing when p is not positive or the profile has
+// no layers.
+SettlementSum SumSettlement(const Kmkcl& soil, double d, double p, double b, double l, double overburden,
+                            double step);
+
 // Settlement at (x, y) of a base b by l at depth d under row comb. Sets
 // f.BearingLayer. The net pressure is pGiven, or, when |pGiven| is not above
 // 0.0001 T/m2, the service pressure (BasePressureAt over f's own sizes,
 // lever FootingHeight, block weight over d, divisor 1.15) less the
-// overburden at the base. Sub-layers of 0.2 m, at most 500 per layer, down
-// to where the stress of the load falls to a fifth of the overburden; 0
-// when the net pressure is not positive. A layer without a positive
-// modulus adds nothing.
+// overburden at the base. SumSettlement with sub-layers of 0.2 m, the
+// overburden starting at the block weight over d.
 double SettlementAt(KMong& f, const Kmkcl& soil, const FoundationUnits& units, int comb, double b,
                     double l, double d, double x, double y, double pGiven);
 

@@ -139,6 +139,78 @@ TEST_F(PadFootingTest, CheckKeepsTheColumnWhereItWasGiven) {
   EXPECT_NEAR(f_.MinEdgePressure, -1, 1e-4);
 }
 
+// A sideways force acts on the final height. Clay phi 0, c 6, gamma 1.8,
+// Df 1.5; grade 200# (Rk 75 T/m2), column 0.3 x 0.3, square footing from
+// 1.0 m and h from 0.1 m; FX 60, FZ 100 in every row.
+// Resistances (independent of the width at phi 0): Terzaghi 1.3 x 6 x 5.7 /
+// 2.5 + 1.8 x 1.5 = 20.484, R = 2.7 + pi 6 = 21.5496; edges within 1.2 x
+// 20.484 = 24.581, the centre within 20.484; centre 100 / B^2 + 2 x 1.5.
+// Sizing with the lever 0.1: B 2.3 centre 21.90, no; B 2.4 centre 20.361,
+// edge 20.361 + 60 x 0.1 x 1.2 / (2.4^4 / 12) = 22.965, yes.
+// Punching 2 (0.6 + h) h 75 + (0.3 + 2h)^2 21.5496 >= 100: h 0.40 gives 86.08,
+// h 0.45 gives 101.91. With the lever 0.45 the 2.4 m base has
+// 20.361 + 27 x 1.2 / 2.7648 = 32.08 at its edge: the check refuses it. Again:
+// B 2.7 gives 16.717 + 27 x 1.35 / 4.42868 = 24.948 (no), B 2.8 gives
+// 15.755 + 27 x 1.4 / 5.12213 = 23.135 (yes); h stays 0.45.
+TEST_F(PadFootingTest, SidewaysForceIsCheckedWithTheFinalHeight) {
+  model_.Boreholes[1] = Profile({Layer(20, 1.8f, 0, 6, 1000)});
+  f_.ColumnSizeX = f_.ColumnSizeY = 0.3f;
+  f_.ConcreteGrade = 2;
+  f_.SizeRatio = 1;
+  f_.InitialHeight = 0.1f;
+  test::SetAllRows(f_, 60, 0, 100, 0, 0);
+  ASSERT_TRUE(DesignPadFooting(model_, f_, tables_));
+  EXPECT_EQ(f_.PadFootingOk, 1);
+  EXPECT_NEAR(f_.PlanSizeX, 2.8, 1e-5);
+  EXPECT_NEAR(f_.PlanSizeY, 2.8, 1e-5);
+  EXPECT_NEAR(f_.FootingHeight, 0.45, 1e-5);
+  EXPECT_NEAR(f_.MaxEdgePressure, 23.135, 1e-3);
+  EXPECT_NEAR(f_.MaxCentrePressure, 15.755, 1e-3);
+  EXPECT_TRUE(Passes(f_.PlanSizeX, f_.PlanSizeY, f_.FootingHeight));
+  EXPECT_FALSE(Passes(2.7f, 2.7f, 0.45f));
+}
+
+// Over a grid of sideways forces, moments, loads, first heights, ratios and
+// column places, every footing the design calls passing passes its own
+// check, and its steel and settlement are computed.
+TEST_F(PadFootingTest, DesignedFootingPassesItsOwnCheckUnderEverySidewaysForce) {
+  model_.Boreholes[1] = Profile({Layer(2, 1.8f, 12, 1.5f, 800), Layer(30, 1.9f, 24, 1.0f, 1500)});
+  int designed = 0, cases = 0;
+  for (float fz : {30.0f, 100.0f, 250.0f}) {
+    for (float fx : {0.0f, 15.0f, -40.0f, 80.0f}) {
+      for (float fy : {0.0f, 25.0f}) {
+        for (float my : {0.0f, -12.0f}) {
+          for (float h0 : {0.1f, 0.3f}) {
+            for (float ratio : {1.0f, 1.4f}) {
+              for (int align : {1, 2}) {
+                KMong f = f_;
+                f.SizeRatio = ratio;
+                f.InitialHeight = h0;
+                f.EccentricMoments = 1;
+                f.EccentricityKindX = static_cast<std::uint8_t>(align);
+                test::SetAllRows(f, fx, fy, fz, 0, my);
+                f.ReactionRows[3] = {-fx, fy, 0.7f * fz, 0, -my, 0};
+                DesignPadFooting(model_, f, tables_);
+                ++cases;
+                if (f.PadFootingOk != 1) continue;
+                ++designed;
+                KMong c = f;
+                c.DesignMode = 0;
+                DesignPadFooting(model_, c, tables_);
+                EXPECT_EQ(c.PadFootingOk, 1) << "FZ " << fz << " FX " << fx << " FY " << fy << " MY " << my
+                                             << " h " << h0 << " ratio " << ratio << " align " << align;
+                EXPECT_GT(f.SteelAreaX, 0);
+                EXPECT_GE(f.Settlement, 0);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(designed, cases * 3 / 4);
+}
+
 TEST_F(PadFootingTest, NoSoilDesignsNothing) {
   f_.BoreholeIndex = 0;
   EXPECT_FALSE(DesignPadFooting(model_, f_, tables_));

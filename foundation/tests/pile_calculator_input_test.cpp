@@ -244,5 +244,93 @@ TEST(PileCalculatorInput, WithoutSoilTheLabelsSayWhatIsMissingAndShowTheMaterial
   EXPECT_EQ(FootingResultLabels(f)[3], "4.Diện tích cốt thép: chưa có lớp đất");
 }
 
+// The choice says when the soil cannot hold the pile: fill 3 m (IL 2) over
+// 6 m of peat (IL 2), a driven 0.3 x 0.3 pile 8 m long from the surface:
+// code -0.15 in compression and -1.71 in uplift (see the pile capacity
+// tests), chosen in place of the material's 91.37 and 22.52.
+TEST(PileCalculatorInput, TheChoiceSaysWhenTheSoilCannotHoldThePile) {
+  KMongCoc c;
+  CalcSoilLayer fill = Fill(), peat = Fill();
+  fill.Thickness = 3;
+  fill.IL = 2;
+  peat.Kind = kPeat;
+  peat.Thickness = 6;
+  peat.IL = 2;
+  c.Layers.insert(c.Layers.end(), {fill, peat, Sand()});
+  c.Pile.X = c.Pile.Y = 0.3f;
+  c.Pile.L = 8;
+  c.Pile.Rn = 900;
+  c.Pile.Rs = c.Pile.Rsc = 28000;
+  c.Pile.BarCount = 4;
+  c.Pile.BarDiameter = 0.016f;
+  RunPileCapacity(c);
+  EXPECT_EQ(PileResultLabels(c)[4], "5.Sức chịu tải chọn         : Nén -0.15 - Kéo -1.71 Tấn (" +
+                                        std::string(kSoilCannotHoldPile) + ")");
+}
+
+FootingFields GoodFooting(bool check) {
+  FootingFields f;
+  f.Name = "M1";
+  f.Df = "1.5";
+  f.h = "";
+  f.bc = "0.3";
+  f.hc = "0.4";
+  f.Bx = "2";
+  f.By = "2.4";
+  f.Ratio = "1.2";
+  f.GradeIndex = 1;
+  f.GroupIndex = 1;
+  f.Check = check;
+  return f;
+}
+
+// A footing field out of range is refused where it is typed, with its name:
+// a ratio of -1.2 designed 0.25 x -0.30 m with pmax -2040.6, a ratio of 0
+// gave NaN pressures and a search to 50 m, Bx 0 NaN pressures, Bx = By = -2
+// a 2 x 2 footing, a base 1 m above the ground was designed.
+TEST(PileCalculatorInput, FootingFieldsOutOfRangeAreRefusedByName) {
+  const EngineeringTables tables = test::BuiltInTables();
+  struct Case {
+    bool check;
+    std::string FootingFields::*field;
+    const char* text;
+    const char* message;  // nullptr: read
+  } cases[] = {
+      {false, &FootingFields::Ratio, "-1.2", "Tỉ lệ B/L phải lớn hơn 0"},
+      {false, &FootingFields::Ratio, "0", "Tỉ lệ B/L phải lớn hơn 0"},
+      {false, &FootingFields::Ratio, "0.5", nullptr},
+      {true, &FootingFields::Bx, "0", "Kích thước móng phương X phải lớn hơn 0"},
+      {true, &FootingFields::Bx, "-2", "Kích thước móng phương X phải lớn hơn 0"},
+      {true, &FootingFields::By, "-2", "Kích thước móng phương Y phải lớn hơn 0"},
+      {true, &FootingFields::Df, "-1", "Độ sâu đặt móng không thể nhỏ hơn 0"},
+      {false, &FootingFields::Df, "-1", "Độ sâu đặt móng không thể nhỏ hơn 0"},
+      {true, &FootingFields::Df, "0", nullptr},
+      {true, &FootingFields::h, "-0.5", "Chiều cao móng không thể nhỏ hơn 0"},
+      {true, &FootingFields::bc, "0", "Kích thước cột phương X phải lớn hơn 0"},
+      {false, &FootingFields::hc, "-0.3", "Kích thước cột phương Y phải lớn hơn 0"},
+      // The size of the other mode is not read.
+      {false, &FootingFields::Bx, "-2", nullptr},
+      {true, &FootingFields::Ratio, "-1", nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    FootingFields f = GoodFooting(k.check);
+    f.*k.field = k.text;
+    KMongCoc c;
+    ScopedNoticeRecorder notices;
+    const bool read = ReadFooting(f, tables, 1, c);
+    EXPECT_EQ(read, k.message == nullptr);
+    EXPECT_EQ(notices.notices, k.message ? std::vector<std::string>{k.message} : std::vector<std::string>{});
+  }
+  // A good design reads its ratio, a check its sizes.
+  KMongCoc c;
+  ASSERT_TRUE(ReadFooting(GoodFooting(false), tables, 1, c));
+  EXPECT_FLOAT_EQ(c.Ratio, 1.2f);
+  EXPECT_EQ(c.DesignFlag, 1);
+  ASSERT_TRUE(ReadFooting(GoodFooting(true), tables, 1, c));
+  EXPECT_FLOAT_EQ(c.By, 2.4f);
+  EXPECT_EQ(c.h, 0);
+}
+
 }  // namespace
 }  // namespace zeb

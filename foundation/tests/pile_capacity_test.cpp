@@ -257,6 +257,118 @@ TEST(PileCapacity, NegativeFrictionUnderFillOverPeat) {
   EXPECT_NEAR(thin.CodeSide[3], thinPlain.CodeSide[3], 1e-6);
 }
 
+// A pile with bars of 16 mm x 4 and 900 T/m2 concrete (material 91.3689 in
+// compression, 22.5189 in tension).
+KMongCoc WithBars(KMongCoc calc) {
+  calc.Pile.Rn = 900;
+  calc.Pile.Rs = calc.Pile.Rsc = 28000;
+  calc.Pile.BarCount = 4;
+  calc.Pile.BarDiameter = 0.016f;
+  return calc;
+}
+
+// Negative friction the soil cannot carry is kept in the choice. Fill 3 m
+// (IL 2: no friction of its own) over 6 m of peat (IL 2), a pile from 0 to
+// 8 m ending in the peat: the peat pulls down with -0.5 T/m2 over 5 m,
+// Qs = -0.5 x 1.2 x 5 = -3. Tip: peat IL 2 taken as 1.5, at 8 m the IL 0.6
+// column gives 85 + (90 - 85) / 3 = 86.667, towards 0 at IL 2:
+// 86.667 x 0.5 / 1.4 = 30.952; Qp = 30.952 x 0.09 = 2.7857.
+// Code compression (-3 + 2.7857) / 1.4 = -0.153061; uplift 0.8 x -3 / 1.4 =
+// -1.714286. Chosen: those two, not the material's 91.37 and 22.52.
+// Fill 3 m over 3 m of peat, sand from 6 m, the tip at 6.2 m: Qs = -1.8 +
+// 1.2 x 0.2 x 5.82 (the sand's friction at 6.1 m) = -0.4032, Qp = 358 x
+// 0.09 = 32.22 (Cát vừa at 6.2 m); compression (32.22 - 0.4032) / 1.4 =
+// 22.726286, uplift 0.8 x -0.4032 / 1.4 = -0.2304: the soil holds the pile
+// down but not up, the chosen tension is -0.2304, not the bars' 22.52.
+TEST(PileCapacity, ACodeCapacityNotAboveZeroIsChosenAndTold) {
+  KMongCoc down = WithBars(Calc({Clay(3, kFill, 2), Clay(6, kPeat, 2), Sand(10)}, 0, 8));
+  RunPileCapacity(down);
+  ASSERT_TRUE(down.Pile.CodeComputed);
+  EXPECT_NEAR(down.Pile.CodeCompression, -0.153061, 1e-5);
+  EXPECT_NEAR(down.Pile.CodeUplift, -1.714286, 1e-5);
+  ChosenCapacity chosen = ChooseCapacity(down);
+  EXPECT_NEAR(chosen.Compression, -0.153061, 1e-5);
+  EXPECT_NEAR(chosen.Tension, -1.714286, 1e-5);
+  EXPECT_TRUE(chosen.SoilCannotHold);
+
+  KMongCoc up = WithBars(Calc({Clay(3, kFill, 2), Clay(3, kPeat, 2), Sand(10)}, 0, 6.2f));
+  RunPileCapacity(up);
+  EXPECT_NEAR(up.Pile.CodeCompression, 22.726286, 1e-4);
+  EXPECT_NEAR(up.Pile.CodeUplift, -0.2304, 1e-5);
+  chosen = ChooseCapacity(up);
+  EXPECT_NEAR(chosen.Compression, 22.726286, 1e-4);
+  EXPECT_NEAR(chosen.Tension, -0.2304, 1e-5);
+  EXPECT_TRUE(chosen.SoilCannotHold);
+
+  // A code method that could not run (no soil below the tip) is left out.
+  KMongCoc shallow = WithBars(Calc({Sand(5)}, 0, 8));
+  ScopedNoticeRecorder notices;
+  RunPileCapacity(shallow);
+  EXPECT_FALSE(shallow.Pile.CodeComputed);
+  chosen = ChooseCapacity(shallow);
+  EXPECT_NEAR(chosen.Compression, 91.3689, 1e-3);
+  EXPECT_NEAR(chosen.Tension, 22.5189, 1e-3);
+  EXPECT_FALSE(chosen.SoilCannotHold);
+}
+
+// Over fills, peats, lengths, working types and installations, the chosen
+// capacity is never above the code's when the code's is computed, and the
+// soil is said not to hold the pile exactly when the code's is not above 0.
+TEST(PileCapacity, ChosenNeverAboveTheComputedCode) {
+  int computed = 0, negative = 0;
+  for (float fill : {0.0f, 1.5f, 3.0f, 6.0f}) {
+    for (float peat : {0.5f, 3.0f}) {
+      for (float length : {2.0f, 5.0f, 8.0f, 9.5f, 14.0f}) {
+        for (int working : {kWorkingAuto, kEndBearing, kFriction}) {
+          for (int installation : {kDriven, kPressed, kBored}) {
+            std::vector<CalcSoilLayer> layers;
+            if (fill > 0) layers.push_back(Clay(fill, kFill, 0.6f));
+            layers.push_back(Clay(peat, kPeat, 1.2f));
+            layers.push_back(Sand(20));
+            KMongCoc calc;
+            calc.Layers.insert(calc.Layers.end(), layers.begin(), layers.end());
+            calc.Pile = WithBars(Calc({}, 0.5f, length)).Pile;
+            calc.Pile.WorkingType = working;
+            calc.Pile.Installation = installation;
+            RunPileCapacity(calc);
+            const ChosenCapacity c = ChooseCapacity(calc);
+            SCOPED_TRACE(testing::Message() << "fill " << fill << " peat " << peat << " L " << length << " type "
+                                            << working << " installation " << installation);
+            EXPECT_LE(c.Compression, calc.Pile.MaterialCompression);
+            EXPECT_LE(c.Tension, calc.Pile.MaterialTension);
+            if (!calc.Pile.CodeComputed) continue;
+            ++computed;
+            EXPECT_LE(c.Compression, calc.Pile.CodeCompression);
+            EXPECT_LE(c.Tension, calc.Pile.CodeUplift);
+            const bool holds = calc.Pile.CodeCompression > 0 && calc.Pile.CodeUplift > 0;
+            EXPECT_EQ(c.SoilCannotHold, !holds);
+            negative += holds ? 0 : 1;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(computed, 4 * 2 * 5 * 3 * 3);
+  EXPECT_GT(negative, 0);
+}
+
+// A tip at exactly the tables' last row (60 m) is served: the tip is looked
+// up at the tip, not at the sum of the half steps that may pass it. Medium
+// sand at 60 m: qp 600, tip share 600 x 0.09 / 1.4 = 38.571429.
+TEST(PileCapacity, ATipAtTheTablesLastRowIsServed) {
+  for (float head : {0.0f, 0.5f, 1.25f, 2.0f, 3.0f}) {
+    SCOPED_TRACE(head);
+    ScopedNoticeRecorder notices;
+    KMongCoc calc = Calc({Sand(5), Sand(80)}, head, kDeepestTableDepth - head);
+    ASSERT_EQ(PileTipDepth(calc.Pile), 60);
+    CapacityByCode(calc);
+    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_TRUE(calc.Pile.CodeComputed);
+    EXPECT_NEAR(calc.CodeTip[2], 38.571429, 1e-4);
+    EXPECT_GT(calc.Pile.CodeCompression, 38.57);
+  }
+}
+
 TEST(PileCapacity, DepthBeyondTheTablesGivesNothingAndIsToldOnce) {
   ScopedNoticeRecorder notices;
   KMongCoc calc = Calc({Sand(80)}, 0, 62);

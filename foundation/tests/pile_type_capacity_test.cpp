@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/notice.h"
 #include "core/progress.h"
 #include "foundation/foundation_design.h"
@@ -155,6 +157,124 @@ TEST(PileTypeCapacity, AMethodWithoutItsSoilValuesSaysWhatIsMissing) {
   EXPECT_EQ(PileTypeMethodNeeds(m, ShortPile(2)),
             "Sức chịu tải theo TCXD 205-1998 được tính trên mũi khoan của từng móng và cần các lớp đất: chưa có "
             "mũi khoan nào có lớp đất.");
+}
+
+KSoilLayer Cohesive(float thickness, std::uint8_t name, float il) {
+  KSoilLayer l = test::Layer(thickness, 1.8f, 10, 1, 500);
+  l.Granular = 0;
+  l.SoilName = name;
+  l.LiquidityIndex = il;
+  return l;
+}
+
+KSoilLayer MediumSand(float thickness) {
+  KSoilLayer l = test::Layer(thickness, 1.95f, 28, 0.2f, 2500);
+  l.Granular = 1;
+  l.SoilName = 5;  // "Cát vừa"
+  l.Density = 1;   // "Chặt vừa"
+  return l;
+}
+
+// The calculator's cases as pile types (head at 0): fill 3 m (IL 2) over
+// peat 6 m, pile 8 m: code -0.153061 in compression and -1.714286 in uplift;
+// fill 3 m over peat 3 m over sand, pile 6.2 m: 22.726286 and -0.2304 (see
+// the pile capacity tests). The soil cannot hold the pile: the type gives no
+// capacity and says so, "Nhỏ nhất" no less than "Quy phạm", where the
+// material's 91.37 T and 22.52 T stood in.
+TEST(PileTypeCapacity, ACodeCapacityNotAboveZeroIsTheSoilsAnswer) {
+  const EngineeringTables tables = test::BuiltInTables();
+  const FoundationUnits metres;
+  const Kmkcl down = test::Profile({Cohesive(3, 3, 2), Cohesive(6, 4, 2), MediumSand(10)});
+  const Kmkcl up = test::Profile({Cohesive(3, 3, 2), Cohesive(3, 4, 2), MediumSand(10)});
+  for (std::uint8_t method : {1, 2}) {
+    SCOPED_TRACE(int(method));
+    Kcoc pile = ShortPile(method);
+    pile.Length = 8;
+    EXPECT_EQ(CapacityOfPileType(pile, down, 0, metres, tables).Missing,
+              "đất nền không giữ được cọc: sức chịu tải nén theo TCXD 205-1998 trên mũi khoan này là -0.15 T, "
+              "không lớn hơn 0.");
+    pile.Length = 6.2f;
+    EXPECT_EQ(CapacityOfPileType(pile, up, 0, metres, tables).Missing,
+              "đất nền không giữ được cọc: sức chịu tải nhổ theo TCXD 205-1998 trên mũi khoan này là -0.23 T, "
+              "không lớn hơn 0.");
+  }
+  // The design run skips the cap and says why.
+  GlobalEngineeringTables() = tables;
+  Model m = CapOnClayOverSand(1);
+  m.Boreholes[1] = down;
+  m.PileTypes[1].Length = 8;
+  m.Foundations[1].Depth = 0;
+  ScopedNoticeRecorder notices;
+  DesignFoundations(m, 1);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("Móng 1 (nút 1): đất nền không giữ được cọc"), std::string::npos);
+  EXPECT_EQ(m.Foundations[1].PileCapOk, 0);
+}
+
+// A pile type without bars has no uplift by any method: the type says that
+// the bars are missing, where it said the capacity was not above 0.
+TEST(PileTypeCapacity, APileWithoutBarsSaysTheBarsAreMissing) {
+  const EngineeringTables tables = test::BuiltInTables();
+  const FoundationUnits metres;
+  Kmkcl soil = ClayOverSand();
+  soil.Layers[2].ConeResistance = 50;
+  soil.Layers[2].SptBlows = 20;
+  for (std::uint8_t method : {1, 2, 3, 4}) {
+    for (bool no_count : {true, false}) {
+      Kcoc pile = ShortPile(method);
+      if (no_count) pile.BarCount = 0;
+      else pile.BarDiameter = 0;
+      const PileTypeCapacity c = CapacityOfPileType(pile, soil, 1, metres, tables);
+      EXPECT_NE(c.Missing.find("cần cốt thép dọc của cọc cho sức chịu tải nhổ, loại cọc không có thanh thép nào."),
+                std::string::npos)
+          << c.Missing;
+    }
+  }
+  Kcoc pile = ShortPile(2);
+  pile.BarCount = 0;
+  EXPECT_EQ(CapacityOfPileType(pile, soil, 1, metres, tables).Missing,
+            "sức chịu tải theo TCXD 205-1998 cần cốt thép dọc của cọc cho sức chịu tải nhổ, loại cọc không có thanh "
+            "thép nào.");
+  // Typed capacities need no bars.
+  Kcoc typed = ShortPile(5);
+  typed.BarCount = 0;
+  typed.CompressionCapacity = 15;
+  typed.UpliftCapacity = 7;
+  EXPECT_TRUE(CapacityOfPileType(typed, soil, 1, metres, tables).ok());
+  // The design run names the foundation and the missing bars.
+  GlobalEngineeringTables() = tables;
+  Model m = CapOnClayOverSand(2);
+  m.PileTypes[1].BarCount = 0;
+  ScopedNoticeRecorder notices;
+  DesignFoundations(m, 1);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Các móng sau không được tính toán:\nMóng 1 (nút 1): sức chịu "
+                                                      "tải theo TCXD 205-1998 cần cốt thép dọc của cọc cho sức chịu "
+                                                      "tải nhổ, loại cọc không có thanh thép nào."});
+}
+
+// One 60 m limit: a tip at 60 m passes the pre-check and the code method
+// serves it, by "Quy phạm" and within "Nhỏ nhất"; a tip below 60 m is
+// refused by the pre-check. Head 1 m, sand in two layers to 85 m (the sum
+// of the sub-layers' half steps passes 60 m by 6e-13 here).
+TEST(PileTypeCapacity, ATipAtSixtyMetresIsServedAndOneBelowIsRefused) {
+  const EngineeringTables tables = test::BuiltInTables();
+  const FoundationUnits metres;
+  const Kmkcl soil = test::Profile({MediumSand(5), MediumSand(80)});
+  Kcoc code = ShortPile(2), smallest = ShortPile(1);
+  for (Kcoc* p : {&code, &smallest}) p->Length = 59;
+  ScopedNoticeRecorder notices;
+  const PileTypeCapacity by_code = CapacityOfPileType(code, soil, 1, metres, tables);
+  ASSERT_TRUE(by_code.ok()) << by_code.Missing;
+  EXPECT_TRUE(notices.notices.empty());
+  // The tip share alone: 600 x 0.09 / 1.4 = 38.57.
+  EXPECT_GT(by_code.Compression, 38.57);
+  const PileTypeCapacity by_smallest = CapacityOfPileType(smallest, soil, 1, metres, tables);
+  ASSERT_TRUE(by_smallest.ok()) << by_smallest.Missing;
+  // The smaller of the material's 91.37 and the code's.
+  EXPECT_NEAR(by_smallest.Compression, std::min(91.3689, by_code.Compression), 1e-3);
+  code.Length = 59.5f;
+  EXPECT_EQ(CapacityOfPileType(code, soil, 1, metres, tables).Missing,
+            "sức chịu tải theo TCXD 205-1998 cần mũi cọc không sâu quá 60 m, mũi cọc ở 60.50 m.");
 }
 
 }  // namespace

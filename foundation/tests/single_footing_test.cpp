@@ -97,8 +97,81 @@ TEST(SingleFooting, GivenHeightRisesOnlyByPunchingInCentimetreSteps) {
   auto passes = [&c](double h) { return 300 - (0.3 + 2 * h) * (0.3 + 2 * h) * c.R <= 2 * (0.6 + h) * h * 75; };
   EXPECT_TRUE(passes(c.h));
   EXPECT_FALSE(passes(c.h - 0.01));
-  // The steel at the final size: R By (Bx - bc)^2 / 8 / (0.9 h Ra).
-  EXPECT_NEAR(c.Fx, c.R * c.By * (c.Bx - 0.3) * (c.Bx - 0.3) / 8 / (0.9 * c.h * 28000), 1e-7);
+  // The steel at the final size: R By (Bx - bc)^2 / 8 / (0.9 h0 Ra), the
+  // bars 0.04 m above the bottom face as in the model's footings.
+  EXPECT_NEAR(c.Fx, c.R * c.By * (c.Bx - 0.3) * (c.Bx - 0.3) / 8 / (0.9 * (c.h - 0.04) * 28000), 1e-7);
+}
+
+// The shears act on the final height. Clay phi 0, c 4, gamma 1.8, Df 1.2:
+// R = 1.8 x 1.2 + 4 pi = 14.72637 (1.2 R = 17.67164), Rgh = 1.3 x 4 x 5.7 /
+// 2.5 + 2.16 = 14.016, both whatever the width. Nz 80, My 3, Qx 18 with nc
+// 1.15: N 69.5652, M 2.6087, Q 15.6522; ratio 1.2, so A = 1.2 Bx^2 and
+// Wx = 1.2 Bx^3 / 6.
+// Sized with no height: Bx 2.00 has pavg 14.49 > Rgh; Bx 2.05 pavg 13.79,
+// pmax 13.794 + 2.6087 / 1.72302 = 15.31, passes; h = 0.3 x 2.05 = 0.615
+// passes punching (80 - 1.53^2 R = 45.53 <= 2 x 1.215 x 0.615 x 75 = 112.08).
+// At h 0.615 that footing has pmax 13.794 + (15.6522 x 0.615 + 2.6087) /
+// 1.72302 = 20.90 > 17.67: the check refuses it. Again with the lever 0.615:
+// Bx 2.20 pmax 11.977 + 5.745 = 17.72 (no), Bx 2.25 11.451 + 5.371 = 16.82
+// (yes); h = 0.3 x 2.25 = 0.675, pmax 11.451 + (15.6522 x 0.675 + 2.6087) /
+// 2.27813 = 17.234 <= 17.67. Steel with h0 = 0.675 - 0.04:
+// Fx = 14.72637 x 2.7 x 1.95^2 / 8 / (0.9 x 0.635 x 28000) = 11.810 cm2,
+// Fy = 14.72637 x 2.25 x 2.4^2 / 8 / (0.9 x 0.635 x 28000) = 14.909 cm2.
+TEST(SingleFooting, ShearsAreCheckedWithTheFinalHeight) {
+  CalcSoilLayer clay = Layer(10, 1.8f, 0, 4, 1000);
+  KMongCoc c = Footing({clay}, 1.2f, {{0, 3, 18, 0, 80, 1.15f}});
+  c.DesignFlag = 1;
+  c.Ratio = 1.2f;
+  RunFooting(c);
+  EXPECT_FALSE(c.SizeFailed);
+  EXPECT_NEAR(c.Bx, 2.25, 1e-4);
+  EXPECT_NEAR(c.By, 2.70, 1e-4);
+  EXPECT_NEAR(c.h, 0.675, 1e-4);
+  EXPECT_NEAR(c.Cases[1].Pmax, 17.234, 1e-3);
+  EXPECT_NEAR(c.Fx * 1e4, 11.810, 1e-3);
+  EXPECT_NEAR(c.Fy * 1e4, 14.909, 1e-3);
+}
+
+// Over a grid of shears, moments, loads, ratios and given heights, the
+// footing a design finds passes a check at its size and height.
+TEST(SingleFooting, DesignedFootingPassesItsOwnCheckUnderEveryShear) {
+  int cases = 0;
+  for (float nz : {20.0f, 80.0f, 300.0f}) {
+    for (float qx : {0.0f, 10.0f, -25.0f, 60.0f}) {
+      for (float qy : {0.0f, 12.0f}) {
+        for (float my : {0.0f, 6.0f}) {
+          for (float ratio : {0.8f, 1.2f, 2.0f}) {
+            for (float h : {0.0f, 0.4f}) {
+              KMongCoc c = Footing({Layer(1.5f, 1.8f, 18, 1.2f, 600), Layer(20, 1.9f, 26, 0.5f, 1500)}, 1.5f,
+                                   {{0, my, qx, qy, nz, 1.15f}, {0, -my, -qx, qy, 0.8f * nz, 1.1f}});
+              c.DesignFlag = 1;
+              c.Ratio = ratio;
+              c.h = h;
+              RunFooting(c);
+              SCOPED_TRACE(testing::Message() << "Nz " << nz << " Qx " << qx << " Qy " << qy << " My " << my
+                                              << " ratio " << ratio << " h " << h);
+              ASSERT_FALSE(c.SizeFailed);
+              const float pmax = std::max(c.Cases[1].Pmax, c.Cases[2].Pmax);
+              KMongCoc check = c;
+              check.DesignFlag = 0;
+              RunFooting(check);
+              for (int i = 1; i <= 2; ++i) {
+                EXPECT_LE(check.Cases[i].Pmax, 1.2 * check.R * (1 + 1e-6));
+                EXPECT_LE(check.Cases[i].Pavg, check.Rgh * (1 + 1e-6));
+                EXPECT_EQ(check.Cases[i].Pmax, c.Cases[i].Pmax);
+              }
+              EXPECT_LE(pmax, 1.2 * c.R * (1 + 1e-6));
+              const double punching = 2 * (0.6 + c.h) * c.h * 75;
+              EXPECT_LE(nz - (0.3 + 2 * c.h) * (0.3 + 2 * c.h) * c.R, punching * (1 + 1e-6));
+              EXPECT_GT(c.Fx, 0);
+              ++cases;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(cases, 288);
 }
 
 TEST(SingleFooting, CheckModeKeepsTheSteelOfTheLastDesign) {

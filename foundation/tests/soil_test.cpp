@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -174,13 +175,129 @@ TEST_F(SettlementAtTest, TinyGivenPressureCountsAsNone) {
 TEST_F(SettlementAtTest, AtMostFiveHundredSubLayersPerLayer) {
   // Weightless soil and a large pressure never stop the walk by stress: a
   // 200 m layer counts its first 500 sub-layers (100 m), and a stiff layer
-  // below adds nothing, as under a layer of exactly 100 m.
+  // below adds nothing, as under a layer of exactly 100 m below the base
+  // (on the ground surface, so that its bottom lies 100 m below the base).
   const Kmkcl thick = Profile({Layer(200, 0, 0, 0, 1), Layer(300, 0, 0, 0, 1e12f)});
   const Kmkcl exact = Profile({Layer(100, 0, 0, 0, 1), Layer(300, 0, 0, 0, 1e12f)});
-  const double s_thick = SettlementAt(f_, thick, units_, 1, 2, 2, 0.1, 0, 0, 1e6);
-  const double s_exact = SettlementAt(f_, exact, units_, 1, 2, 2, 0.1, 0, 0, 1e6);
+  const double s_thick = SettlementAt(f_, thick, units_, 1, 2, 2, 0, 0, 0, 1e6);
+  const double s_exact = SettlementAt(f_, exact, units_, 1, 2, 2, 0, 0, 0, 1e6);
   EXPECT_GT(s_exact, 0);
   EXPECT_NEAR(s_thick, s_exact, 1e-9 * s_exact);
+}
+
+// The layers lie at their true depth below the base: base at 1.0 m in a
+// layer whose bottom is at 1.2 m (gamma 2, E 1000), a softer layer below
+// (E 500); 2 x 2 m, net 0.5. Sub-layer 1 (0.0-0.2 m below the base, layer 1):
+// sigma 2 + 0.4 = 2.4, sigma_z 0.5 x 0.994294 = 0.497147 (a fifth of 2.4 is
+// 0.48, go on); sub-layer 2 (0.2-0.4 m, layer 2): sigma 2.8, sigma_z 0.5 x
+// 0.960398 = 0.480199 <= 0.56, stop.
+// S = 0.8 (0.5 + 0.497147) / 2 x 0.2 / 1000 + 0.8 (0.497147 + 0.480199) / 2 x
+//     0.2 / 500 = 0.0000797718 + 0.000156375 = 0.000236147 m (the calculator's
+// footing gives the same). Counting layer 1 whole from the base put both
+// sub-layers in E 1000: 0.000157960.
+TEST_F(SettlementAtTest, LayersLieAtTheirTrueDepthBelowTheBase) {
+  const Kmkcl soil = Profile({Layer(1.2f, 2, 0, 0, 1000), Layer(5, 2, 0, 0, 500)});
+  EXPECT_NEAR(SettlementAt(f_, soil, units_, 1, 2, 2, 1, 0, 0, 0.5), 0.000236147, 1e-8);
+  EXPECT_EQ(f_.BearingLayer, 1);
+  const SettlementSum sum = SumSettlement(soil, 1, 0.5, 2, 2, 2, 0.2);
+  ASSERT_EQ(sum.SubLayers.size(), 2u);
+  EXPECT_EQ(sum.SubLayers[0].Layer, 1u);
+  EXPECT_EQ(sum.SubLayers[1].Layer, 2u);
+  EXPECT_NEAR(sum.SubLayers[1].Depth, 0.4, 1e-12);
+  EXPECT_NEAR(sum.SubLayers[0].Depth, 0.2, 1e-6);  // 1.2f - 1
+}
+
+// The settlement does not change when a layer is split into identical
+// layers, over a grid of base depths, split depths (above, at and below the
+// base, on and off the sub-layer grid), layer orders and loads. Counting the
+// bearing layer whole from the base gave +56 % for a split above the base;
+// restarting the sub-layers at every layer bottom moved the stop of the
+// walk and the sum by up to 10 % for a split below it.
+TEST(SettlementSweep, SplittingALayerChangesNoSettlement) {
+  const FoundationUnits units;
+  const KSoilLayer top = Layer(4, 1.8f, 0, 0, 800), soft = Layer(6, 1.7f, 0, 0, 100);
+  const KSoilLayer deep = Layer(30, 1.9f, 0, 0, 2500);
+  struct Order {
+    KSoilLayer a, b, c;
+  } orders[] = {{top, soft, deep}, {soft, top, deep}, {deep, soft, top}};
+  int cases = 0;
+  for (const Order& o : orders) {
+    const Kmkcl whole = Profile({o.a, o.b, o.c});
+    for (double d : {0.0, 1.5, 3.9, 4.0, 4.5, 7.3, 12.0}) {
+      for (double p : {5.0, 23.15, 80.0}) {
+        for (double b : {1.0, 2.4}) {
+          KMong f;
+          const double s = SettlementAt(f, whole, units, 1, b, 1.2 * b, d, 0, 0, p);
+          // Split each layer in turn at several depths within it.
+          double layer_top = 0;
+          for (int i = 1; i <= 3; ++i) {
+            const KSoilLayer& l = whole.Layers[i];
+            for (double share : {0.1, 0.25, 0.5, 0.8}) {
+              const double cut = layer_top + share * l.Thickness;
+              Kmkcl split;
+              split.Layers.resize(1);
+              for (int j = 1; j <= 3; ++j) {
+                KSoilLayer x = whole.Layers[j];
+                if (j != i) {
+                  split.Layers.push_back(x);
+                  continue;
+                }
+                x.Thickness = static_cast<float>(share * l.Thickness);
+                split.Layers.push_back(x);
+                x.Thickness = static_cast<float>(l.Thickness - x.Thickness);
+                split.Layers.push_back(x);
+              }
+              const double s_split = SettlementAt(f, split, units, 1, b, 1.2 * b, d, 0, 0, p);
+              SCOPED_TRACE(testing::Message() << "d " << d << " p " << p << " b " << b << " layer " << i << " cut "
+                                              << cut);
+              // Only the single-precision thicknesses of the parts differ.
+              EXPECT_NEAR(s_split, s, 1e-6 * s);
+              ++cases;
+            }
+            layer_top += l.Thickness;
+          }
+          EXPECT_GT(s, 0);
+        }
+      }
+    }
+  }
+  EXPECT_GT(cases, 1000);
+}
+
+// A pile group settles as a block on the pile tips: cap 2 x 2 m at 1.5 m,
+// 5 piles 0.3 x 12 m (tips at 13.5 m), 400 T, sand from 3 to 18 m (E 2000)
+// over clay (E 150). Splitting the sand at 10 m into two identical layers
+// moved the block base's layer top from 3 to 10 m, and with it every layer
+// below, by the 7 m: the clay's 4.5 m below the tips counted as 11.5 m.
+// The split changes nothing now, and the clay below counts: with it as stiff
+// as the sand the group settles far less.
+TEST(SettlementSweep, APileGroupSettlesTheSameOnASplitLayer) {
+  KMong f;
+  f.Depth = 1.5f;
+  f.PlanSizeX = f.PlanSizeY = 2;
+  f.FootingHeight = 0.8f;
+  test::SetPiles(f, {{-0.7f, -0.7f}, {0.7f, -0.7f}, {0, 0}, {-0.7f, 0.7f}, {0.7f, 0.7f}});
+  test::SetAllRows(f, 0, 0, 400, 0, 0);
+  Kcoc pile;
+  pile.Size = 0.3f;
+  pile.Length = 12;
+  const FoundationUnits units;
+  const KSoilLayer top = Layer(3, 1.8f, 10, 1, 500), clay = Layer(30, 1.8f, 8, 2, 150);
+  const KSoilLayer sand = Layer(15, 1.9f, 30, 0, 2000);
+  KSoilLayer upper = sand, lower = sand;
+  upper.Thickness = 7;
+  lower.Thickness = 8;
+  KSoilLayer stiff = clay;
+  stiff.Modulus = 2000;
+  const Kmkcl profiles[] = {Profile({top, sand, clay}), Profile({top, upper, lower, clay}), Profile({top, sand, stiff})};
+  double s[3];
+  for (int i = 0; i < 3; ++i) {
+    CapGroupSettlement(f, profiles[i], pile, units);
+    s[i] = f.Settlement;
+  }
+  EXPECT_GT(s[0], 0);
+  EXPECT_NEAR(s[1], s[0], 1e-6 * s[0]);
+  EXPECT_GT(s[0], 1.5 * s[2]);
 }
 
 TEST(FoundationUnits, FixedConstantsFollowTheModelUnits) {

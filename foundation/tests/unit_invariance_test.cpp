@@ -1,8 +1,9 @@
-// One pile cap and one pad footing designed in m and T, in cm and kG and in
-// mm and kN give the same piles, sizes, heights and steel.
+// Pile caps and pad footings designed in m and T, in cm and kG and in mm and
+// kN give the same piles, sizes, heights, steel, settlements and messages.
 
 #include <gtest/gtest.h>
 
+#include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
 #include "foundation/foundation_design.h"
@@ -15,8 +16,23 @@ struct Scale {
   double length = 1, force = 1;
 };
 
+// The cases, each a model in m and T with a pile cap and a pad footing to
+// design: typed pile capacities on two layers; a soft layer under the pile
+// tips and a weak one under the pad's base; sideways forces on the pad; the
+// pile's capacity computed by the code tables (with fill over peat, where
+// the soil cannot hold the pile).
+enum Variant { kTyped, kSoftBelow, kSideways, kByCode, kNegativeFriction };
+
+KSoilLayer Named(KSoilLayer l, bool granular, std::uint8_t name, float il) {
+  l.Granular = granular;
+  l.SoilName = name;
+  l.Density = 1;
+  l.LiquidityIndex = il;
+  return l;
+}
+
 // The model in m and T with a pile cap and a pad footing to design.
-Model BaseModel() {
+Model BaseModel(Variant v = kTyped) {
   Model m = test::SmallModel();
   m.Foundations.resize(1);
   KMong cap = test::PileCapData();
@@ -29,14 +45,37 @@ Model BaseModel() {
     const float a = 1 + 0.05f * k;
     cap.ReactionRows[k] = {1.2f * a, 0.8f, 180 * a, 6, 9 * a, 0};
     pad.ReactionRows[k] = {0.5f, 0.3f * a, 80 * a, 4 * a, 3, 0};
+    if (v == kSideways) pad.ReactionRows[k] = {30 * a, -20, 120 * a, 4, -6 * a, 0};
+  }
+  if (v != kTyped) {
+    m.Boreholes[1] = test::Profile({Named(test::Layer(3, 1.8f, 12, 1.5f, 800), false, 2, 0.3f),
+                                    Named(test::Layer(12, 1.95f, 28, 0.2f, 2500), true, 5, 0),
+                                    Named(test::Layer(30, 1.7f, 8, 1.0f, 150), false, 1, 0.6f)});
+    pad.InitialHeight = 0.1f;
+    // Cap heights off the 5 cm grid from 10 cm: at 0.75 m a pile of the
+    // computed-capacity layout lies on the edge of the punching pyramid,
+    // where a rounding decides whether it counts.
+    cap.InitialHeight = 0.12f;
+  }
+  if (v == kByCode || v == kNegativeFriction) {
+    Kcoc& pile = m.PileTypes[1];
+    pile.CapacityMethod = 1;  // "Nhỏ nhất"
+    pile.ConcreteGrade = 3;
+    pile.SteelGroup = 2;
+    pile.BarCount = 4;
+    pile.BarDiameter = 16;
+  }
+  if (v == kNegativeFriction) {
+    m.Boreholes[1].Layers[1] = Named(test::Layer(4, 1.8f, 10, 1.0f, 300), false, 3, 2);   // fill
+    m.Boreholes[1].Layers[2] = Named(test::Layer(12, 1.5f, 4, 0.5f, 100), false, 4, 2);  // peat
   }
   m.Foundations.push_back(cap);
   m.Foundations.push_back(pad);
   return m;
 }
 
-Model InUnits(int length_unit, int force_unit) {
-  Model m = BaseModel();
+Model InUnits(Variant v, int length_unit, int force_unit) {
+  Model m = BaseModel(v);
   const double l = LengthUnitFactor(kLengthM, length_unit), f = ForceUnitFactor(kForceT, force_unit);
   auto scale = [](float& v, double by) { v = static_cast<float>(v * by); };
   m.LengthUnit = static_cast<std::uint8_t>(length_unit);
@@ -74,9 +113,9 @@ void ExpectSame(const KMong& base, const KMong& other, double l) {
     EXPECT_TRUE(near(other.Piles[i].Y / l, base.Piles[i].Y)) << i;
     EXPECT_EQ(other.Piles[i].Number, base.Piles[i].Number);
   }
-  EXPECT_TRUE(near(other.PlanSizeX / l, base.PlanSizeX)) << other.PlanSizeX;
+  EXPECT_TRUE(near(other.PlanSizeX / l, base.PlanSizeX)) << other.PlanSizeX << " " << base.PlanSizeX;
   EXPECT_TRUE(near(other.PlanSizeY / l, base.PlanSizeY)) << other.PlanSizeY;
-  EXPECT_TRUE(near(other.FootingHeight / l, base.FootingHeight)) << other.FootingHeight;
+  EXPECT_TRUE(near(other.FootingHeight / l, base.FootingHeight)) << other.FootingHeight << " " << base.FootingHeight;
   EXPECT_TRUE(near(other.SteelAreaX / (l * l) * 1e4, base.SteelAreaX * 1e4)) << other.SteelAreaX;
   EXPECT_TRUE(near(other.SteelAreaY / (l * l) * 1e4, base.SteelAreaY * 1e4)) << other.SteelAreaY;
   EXPECT_TRUE(near(other.Settlement / l * 1000, base.Settlement * 1000)) << other.Settlement;
@@ -91,27 +130,45 @@ void ExpectSame(const KMong& base, const KMong& other, double l) {
 TEST(FoundationDesignUnits, SameDesignInEveryUnit) {
   GlobalEngineeringTables() = test::BuiltInTables();
   ScopedProgressRecorder progress;
-  Model base = BaseModel();
-  DesignFoundations(base, 1);
-  const KMong& cap = base.Foundations[1];
-  const KMong& pad = base.Foundations[2];
-  // The designs are real ones: several piles, a raised cap, a widened footing.
-  ASSERT_EQ(cap.PileCapOk, 1);
-  ASSERT_GE(cap.PileCount(), 3u);
-  ASSERT_GT(cap.FootingHeight, 0.1f);
-  ASSERT_EQ(pad.PadFootingOk, 1);
-  ASSERT_GT(pad.PlanSizeX, 1.0f);
-  ASSERT_GT(pad.Settlement, 0);
-  struct Units {
-    int length, force;
-  } units[] = {{kLengthCm, kForceKg}, {kLengthMm, kForceKn}};
-  for (const Units& u : units) {
-    SCOPED_TRACE(u.length);
-    Model other = InUnits(u.length, u.force);
-    DesignFoundations(other, 1);
-    const double l = LengthUnitFactor(kLengthM, u.length);
-    ExpectSame(cap, other.Foundations[1], l);
-    ExpectSame(pad, other.Foundations[2], l);
+  for (Variant v : {kTyped, kSoftBelow, kSideways, kByCode, kNegativeFriction}) {
+    SCOPED_TRACE(int(v));
+    Model base = BaseModel(v);
+    std::vector<std::string> told;
+    {
+      ScopedNoticeRecorder notices;
+      DesignFoundations(base, 1);
+      told = notices.notices;
+    }
+    const KMong& cap = base.Foundations[1];
+    const KMong& pad = base.Foundations[2];
+    // The designs are real ones: several piles, a raised cap, a widened
+    // footing; fill over peat holds no pile and says so.
+    if (v == kNegativeFriction) {
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_NE(told[0].find("đất nền không giữ được cọc"), std::string::npos) << told[0];
+    } else {
+      EXPECT_TRUE(told.empty());
+      ASSERT_EQ(cap.PileCapOk, 1);
+      ASSERT_GE(cap.PileCount(), 3u);
+      ASSERT_GT(cap.FootingHeight, 0.1f);
+      ASSERT_GT(cap.Settlement, 0);
+    }
+    ASSERT_EQ(pad.PadFootingOk, 1);
+    ASSERT_GT(pad.PlanSizeX, 1.0f);
+    ASSERT_GT(pad.Settlement, 0);
+    struct Units {
+      int length, force;
+    } units[] = {{kLengthCm, kForceKg}, {kLengthMm, kForceKn}};
+    for (const Units& u : units) {
+      SCOPED_TRACE(u.length);
+      Model other = InUnits(v, u.length, u.force);
+      ScopedNoticeRecorder notices;
+      DesignFoundations(other, 1);
+      EXPECT_EQ(notices.notices, told);
+      const double l = LengthUnitFactor(kLengthM, u.length);
+      ExpectSame(cap, other.Foundations[1], l);
+      ExpectSame(pad, other.Foundations[2], l);
+    }
   }
 }
 
