@@ -97,6 +97,39 @@ TEST(AxialCheck, PipeInCompressionIsCheckedOnTheTube) {
   EXPECT_EQ(s.OKSLENDER, 1);
 }
 
+// Channel H 200, flange 76 x 9, web 5.2 mm, 3 m both ways, N -30 T, R 21000:
+// A = 0.2 x 0.076 - 0.182 x 0.0708 = 2.3144e-3; about x IX = (0.076 x 0.2^3 -
+// 0.0708 x 0.182^3) / 12 = 1.50981e-5, rx = 0.080769, slenderness 37.14. About
+// its own minor axis: centroid 23.524 mm from the web's back, IY = 1.36161e-6,
+// ry = 0.024255, slenderness 123.68, lambda_bar 3.9113, phi = 0.448801,
+// sigma = 30 / (2.3144e-3 x 0.448801) = 28882 > 21000 (138 %). Checked
+// about x only it passed at 14,180. A pair keeps the rule about x: phi(37.14)
+// = 0.914113, 30 / (2 x 2.3144e-3 x 0.914113) = 7090.
+TEST(AxialCheck, SingleChannelBucklesAboutItsWeakerAxis) {
+  TablesInFolder t;
+  struct Case {
+    int shape;
+    double lammax, phi, sigma;
+    int pass;
+  };
+  for (const Case& c : {Case{kShapeChannel, 123.684, 0.448801, 28882.1, 0},
+                        Case{kShapeDoubleChannel, 37.143, 0.914113, 7090.11, 1}}) {
+    KSection s = SteelSection(c.shape, 3);
+    s.SteelStrengthAt = 21000;
+    s.Depth = 0.2f;
+    s.TopFlangeWidth = 0.076f;
+    s.FlangeThicknessC = 0.009f;
+    s.WebThicknessC = 0.0052f;
+    s.N = -30;
+    ASSERT_TRUE(CheckAxialMember(0, s, t.Context()));
+    EXPECT_NEAR(s.LAMMAX, c.lammax, 0.01) << c.shape;
+    EXPECT_NEAR(s.PHI, c.phi, 2e-5) << c.shape;
+    EXPECT_NEAR(s.SIGMA, c.sigma, 2) << c.shape;
+    EXPECT_EQ(s.PASS, c.pass) << c.shape;
+    if (c.shape == kShapeChannel) EXPECT_NEAR(s.InertiaMinor, 1.36161e-6, 1e-10);
+  }
+}
+
 TEST(AxialCheck, NetAreaNotAboveZeroIsRefusedWithAMessage) {
   TablesInFolder t;
   ScopedNoticeRecorder notices;
