@@ -33,7 +33,7 @@ double BucklingCoefficient(double lambda, double R, double E) {
   const double k = 5.53 * re;
   if (lb >= 0 && lb <= 2.5) return 1 - (0.073 - k) * lb * std::sqrt(lb);
   if (lb > 2.5 && lb <= 4.5) return 1.47 - 13 * re - (0.371 - 27.3 * re) * lb + (0.0275 - k) * lb * lb;
-  if (lb > 4.5) return 332 / (lb * lb * (51 - lb));
+  if (lb > 4.5 && lb <= kBucklingLambdaBarLimit) return 332 / (lb * lb * (51 - lb));
   return 0;
 }
 
@@ -68,6 +68,10 @@ bool CheckAxialStrength(KSection& s) {
 
 bool CheckSlenderness(const KSection& s) {
   return s.N >= 0 ? s.LAMMAX <= s.TensionSlendernessAt : s.LAMMAX <= s.CompressionSlendernessAt;
+}
+
+bool WithinCompressionSlenderness(const KSection& s) {
+  return !(s.CompressionSlendernessAt > 0) || s.LAMMAX <= s.CompressionSlendernessAt;
 }
 
 bool CheckAxialMember(int count, KSection& s, const SteelContext& c) {
