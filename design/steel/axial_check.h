@@ -19,7 +19,8 @@ namespace zeb {
 // k = 5.53 R/E;
 //   0 <= lambda_bar <= 2.5:  1 - (0.073 - k) lambda_bar sqrt(lambda_bar)
 //   2.5 < lambda_bar <= 4.5: 1.47 - 13 R/E - (0.371 - 27.3 R/E) lambda_bar
-//                            + (0.0275 - k) lambda_bar^2
+//                            + (0.0275 - k) lambda_bar^2, at most the
+//                            first formula's value at 2.5
 //   4.5 < lambda_bar <= 34:  332 / (lambda_bar^2 (51 - lambda_bar))
 //   negative lambda_bar, or above 34: 0 (past 34 the last formula rises
 //   again, so a longer member would get the larger phi; 0 is refused).

@@ -346,6 +346,25 @@ TEST(SteelSweep, MoreAxialForceAcrossMFiveNeverLowersTheInPlaneStress) {
   }
 }
 
+// phi along the slenderness in steps of 0.1 % for several steels: never
+// rising, never below 0 before the formula's end at lambda_bar 34, and never
+// stepping by more than the standard's own step at 4.5 (0.3553 to 0.3526 for
+// R/E = 1/1024) and the grid's slope.
+TEST(SteelSweep, BucklingCoefficientFallsContinuouslyWithTheSlenderness) {
+  for (auto [R, E] : {std::pair{2100.0, 2.1e6}, {2048.0, 2097152.0}, {21500.0, 2.1e7}, {3400.0, 2.1e6}}) {
+    const double toBar = std::sqrt(R / E);
+    double last = 1;
+    for (double lambda = 0.5; lambda * toBar < kBucklingLambdaBarLimit; lambda *= 1.001) {
+      const double phi = BucklingCoefficient(lambda, R, E);
+      ASSERT_GT(phi, 0) << R << " lambda " << lambda;
+      ASSERT_LE(phi, last + 1e-12) << R << " lambda " << lambda;
+      ASSERT_LE(last - phi, 0.004 + 0.003 * last) << R << " lambda " << lambda;
+      last = phi;
+    }
+    EXPECT_EQ(BucklingCoefficient(1.001 * kBucklingLambdaBarLimit / toBar, R, E), 0) << R;
+  }
+}
+
 // ---------------------------------------------------------------- axial members
 
 struct AxialSection {

@@ -32,6 +32,12 @@ TEST(BucklingCoefficient, BandsOfTheStandard) {
       {80, 2048, 2097152, 0.732789, "2.5 on the first formula"},
       // lambda 144 gives 4.5, middle formula 0.355292 (the last gives 0.352582).
       {144, 2048, 2097152, 0.355292, "4.5 on the middle formula"},
+      // lambda 80.16 gives 2.505: the middle formula's 1.47 - 0.0126953 -
+      // 0.3443398 x 2.505 + 0.0220996 x 6.275025 = 0.733409 lies above the
+      // first one's 0.732789 at 2.5, which phi keeps; at 2.52 (lambda 80.64)
+      // the middle formula's 0.729910 is below it and holds.
+      {80.16, 2048, 2097152, 0.732789, "just past 2.5, held at its value there"},
+      {80.64, 2048, 2097152, 0.729910, "past the hold, the middle formula"},
       // lambda_bar 6.4: 332 / (6.4^2 x 44.6) = 0.181737.
       {204.8, 2048, 2097152, 0.181737, "last band"},
       {0, 2100, 2.1e6, 1.0, "no slenderness"},
