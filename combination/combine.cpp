@@ -84,12 +84,17 @@ struct Run {
     const bool staad = model.SourceProgram == kSourceStaad;
     for (std::size_t s = 1; s <= n; ++s) {
       // The end forces of a STAAD member are stored with the sign of the
-      // design convention: all but the last station change sign.
-      const float sign = staad && (s < n || n == 1) ? -1.0f : 1.0f;
+      // design convention: all but the last station change sign. A changed
+      // sign turns the row of a component's largest value into that of its
+      // smallest, so the two rows of each pair change places too.
+      const bool negated = staad && (s < n || n == 1);
+      const float sign = negated ? -1.0f : 1.0f;
       for (int e = 1; e <= columns; ++e) {
+        int from = e;
+        if (negated) from = e % 2 == 1 ? (e < columns ? e + 1 : e) : e - 1;
         for (int k = 0; k < components; ++k) {
           element.CombinedForces[s][static_cast<std::size_t>(e)][static_cast<std::size_t>(k)] =
-              sign * w.StationCombined[s][static_cast<std::size_t>(e)][static_cast<std::size_t>(k)];
+              sign * w.StationCombined[s][static_cast<std::size_t>(from)][static_cast<std::size_t>(k)];
         }
       }
       for (int k = 0; k < components; ++k) {

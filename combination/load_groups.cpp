@@ -272,11 +272,31 @@ class TypeArrangement {
     }
   }
 
+  // Whether a term of group g is an earthquake mode: the group is a special
+  // combination.
+  bool IsQuakeGroup(std::size_t g) {
+    Knhomtai& group = groups_[g];
+    for (int t = 1; t <= group.TermCount; ++t) {
+      const int lc = TermOf(group, t).LoadCase;
+      for (int family : {kQuakeX, kQuakeY, kQuakeZ})
+        for (int mode : modes_[static_cast<std::size_t>(family)])
+          if (mode == lc) return true;
+    }
+    return false;
+  }
+
+  // A crane load joining a special combination keeps every term's special
+  // factor (the basic factor 2 of an earthquake mode is 0, and would drop
+  // the earthquake from a group named with it) and takes its own factor 4,
+  // that of a further short-term load in a special combination.
   void CraneStep(std::size_t g, int loadCase) {
+    const bool special = IsQuakeGroup(g);
     const std::size_t n = groups_.Copy(g);
     if (n == 0) return;
     const int t = groups_.AddTerm(n, loadCase);
-    if (t != 0) RuleA(n, t);
+    if (t == 0) return;
+    if (special) TermOf(groups_[n], t).Factor = Factor(loadCase, 4);
+    else RuleA(n, t);
   }
 
   // Every group so far with each vertical pressure, then the pressure groups

@@ -309,16 +309,30 @@ TEST(CombineElementForces, StaadStoresTheReversedSignAndReportsAsRead) {
   EXPECT_TRUE(notices.notices.empty());
   ExpectGolden(dir.path() / "frame.th", "staad_plane_mode1.th");
   ExpectGolden(dir.path() / "frame.tt", "staad_plane_mode1.tt");
-  // The work record holds member 2 as reported.
+  // The work record holds member 2 as reported. A changed sign makes the
+  // row of a component's largest value that of its smallest: stations 1 to
+  // 4 store row 2k+1 (largest of component k) from the reported row 2k+2,
+  // negated, and the other way round, so each stored pair still holds the
+  // largest value of its component first.
   const ElementForceRecord& w = m.CombinationWork;
   const Kpt& e = m.Elements[2];
+  int distinct = 0;
   for (int s = 1; s <= 5; ++s) {
-    const float sign = s < 5 ? -1.0f : 1.0f;
+    const bool negated = s < 5;
+    const float sign = negated ? -1.0f : 1.0f;
     for (int c = 1; c <= 6; ++c) {
-      for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(e.CombinedForces[s][c][k], sign * w.StationCombined[s][c][k]);
+      const int from = negated ? (c % 2 == 1 ? c + 1 : c - 1) : c;
+      for (int k = 0; k < 3; ++k)
+        EXPECT_FLOAT_EQ(e.CombinedForces[s][c][k], sign * w.StationCombined[s][from][k]) << s << " " << c;
     }
-    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(e.LongTermForces[s][k], sign * w.StationLongTerm[s][k]);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_FLOAT_EQ(e.LongTermForces[s][k], sign * w.StationLongTerm[s][k]);
+      const float most = e.CombinedForces[s][2 * k + 1][k], least = e.CombinedForces[s][2 * k + 2][k];
+      EXPECT_GE(most, least) << "station " << s << " component " << k << ": the MAX row is the larger";
+      if (most > least) ++distinct;
+    }
   }
+  EXPECT_GT(distinct, 0) << "the fixture tells MAX from MIN somewhere";
 }
 
 // The SAP2000 text model of the import fixtures, with its shells: elements

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,89 @@ TEST(ArrangeByTypes, AReversedWindTermStaysReversedWhenACraneJoins) {
   ASSERT_TRUE(ArrangeLoadGroups(model));
   const std::vector<std::string> names = Names(model);
   EXPECT_EQ(names, (std::vector<std::string>{"1", "1,2", "1,-2", "1,-2,3", "1,2,3", "1,3"}));
+}
+
+TEST(ArrangeByTypes, ACraneOnAnEarthquakeGroupKeepsTheEarthquake) {
+  // 1 TT, 2 DDX1, 3 DMAX1 with the dialog's factors: dead 1.0 1.0 0.9 0.9,
+  // earthquake 0 0 1 1, and the crane with special factors 1.0 0.9 0.8 0.8.
+  // M: dead 10, earthquake 20, crane 5. Groups: 1 = 10; 1,*2 = 0.9 x 10 +
+  // sqrt(1 x 20^2) = 29; its twin 9 - 20 = -11; the crane on each: 1,*-2,3 =
+  // -11 + 0.8 x 5 = -7; 1,*2,3 = 29 + 4 = 33; 1,3 = 10 + 5 = 15 (factor 1).
+  // The largest is 33 (the crane's factor 2 on every term gave 10 + 0 + 4.5
+  // = 14.5 there, and the envelope 29).
+  Model model = ModelWithTypes({1, 14, 22});
+  const float factors[4][4] = {{}, {1.0f, 1.0f, 0.9f, 0.9f}, {0, 0, 1, 1}, {1.0f, 0.9f, 0.8f, 0.8f}};
+  for (std::size_t lc = 1; lc <= 3; ++lc) {
+    KLoadCase& row = model.LoadCases[lc];
+    row.BasicMainFactor = factors[lc][0];
+    row.BasicSecondaryFactor = factors[lc][1];
+    row.SpecialMainFactor = factors[lc][2];
+    row.SpecialSecondaryFactor = factors[lc][3];
+  }
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"1", "1,*2", "1,*-2", "1,*-2,3", "1,*2,3", "1,3"}));
+  const double moments[] = {0, 10, 20, 5};
+  auto value = [&](std::size_t g) {
+    return LoadGroupValue(model.LoadGroups[g], [&](int lc) { return moments[lc]; });
+  };
+  const double expected[] = {0, 10, 29, -11, -7, 33, 15};
+  double largest = value(1);
+  for (std::size_t g = 1; g <= 6; ++g) {
+    EXPECT_NEAR(value(g), expected[g], 1e-5) << model.LoadGroups[g].Name;
+    largest = std::max(largest, value(g));
+  }
+  EXPECT_NEAR(largest, 33, 1e-5);
+
+  // With the crane's default factors (1.0 0.9 0 0) the groups named with the
+  // earthquake still hold it: 1,*2,3 = 9 + 20 + 0 = 29.
+  model.LoadCases[3].SpecialMainFactor = model.LoadCases[3].SpecialSecondaryFactor = 0;
+  model.LoadGroups.clear();
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_NEAR(value(5), 29, 1e-5);
+  // Away from the earthquake the crane step keeps its rule: 1,3 = 10 + 5.
+  EXPECT_NEAR(value(6), 15, 1e-5);
+}
+
+// Over arrangements with earthquakes and cranes: every group that holds an
+// earthquake mode keeps the special factors (3 on the long-term load alone,
+// 4 with live loads) on every term it had, its cranes take factor 4, and no
+// earthquake term ends with the basic factor 2.
+TEST(ArrangeByTypes, EveryEarthquakeGroupKeepsItsSpecialFactorsThroughTheCraneSteps) {
+  const std::vector<std::vector<int>> arrangements = {
+      {1, 14, 22},
+      {1, 2, 14, 15, 22, 23},
+      {1, 2, 3, 17, 22, 24},
+      {1, 4, 20, 22, 23, 24, 25},
+      {1, 2, 4, 14, 18, 26, 28},
+  };
+  for (const std::vector<int>& types : arrangements) {
+    Model model = ModelWithTypes(types);
+    ASSERT_TRUE(ArrangeLoadGroups(model));
+    int quakeGroups = 0, craneQuakeGroups = 0;
+    for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
+      const Knhomtai& group = model.LoadGroups[g];
+      bool quake = false, crane = false, live = false;
+      for (int t = 1; t <= group.TermCount; ++t) {
+        const int type = types[group.Terms[static_cast<std::size_t>(t)].LoadCase - 1u];
+        quake = quake || (type >= 14 && type <= 20);
+        crane = crane || type >= 22;
+        live = live || type == 2 || type == 3;
+      }
+      if (!quake) continue;
+      ++quakeGroups;
+      if (crane) ++craneQuakeGroups;
+      const float base[] = {0, kF1, kF2, kF3, kF4};
+      for (int t = 1; t <= group.TermCount; ++t) {
+        const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+        const int type = types[term.LoadCase - 1u];
+        const int number = type >= 22 ? 4 : live ? 4 : 3;
+        EXPECT_FLOAT_EQ(std::abs(term.Factor), base[number] + static_cast<float>(term.LoadCase) / 1000.0f)
+            << group.Name << " term " << t;
+      }
+    }
+    EXPECT_GT(quakeGroups, 0);
+    EXPECT_GT(craneQuakeGroups, 0);
+  }
 }
 
 TEST(ArrangeByTypes, AFourthModeInOneFamilyIsRefused) {

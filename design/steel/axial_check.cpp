@@ -31,9 +31,14 @@ double BucklingCoefficient(double lambda, double R, double E) {
   const double re = R / E;
   const double lb = RaiseToPower(re, 0.5) * lambda;
   const double k = 5.53 * re;
-  if (lb >= 0 && lb <= 2.5) return 1 - (0.073 - k) * lb * std::sqrt(lb);
-  if (lb > 2.5 && lb <= 4.5) return 1.47 - 13 * re - (0.371 - 27.3 * re) * lb + (0.0275 - k) * lb * lb;
-  if (lb > 4.5) return 332 / (lb * lb * (51 - lb));
+  auto first = [&](double x) { return 1 - (0.073 - k) * x * std::sqrt(x); };
+  if (lb >= 0 && lb <= 2.5) return first(lb);
+  // The middle formula starts a little above the first one's value at 2.5
+  // (0.7347 against 0.7328 for R/E = 1/1024): phi keeps that value until the
+  // middle formula falls below it, so a longer member never gets the larger.
+  if (lb > 2.5 && lb <= 4.5)
+    return std::min(first(2.5), 1.47 - 13 * re - (0.371 - 27.3 * re) * lb + (0.0275 - k) * lb * lb);
+  if (lb > 4.5 && lb <= kBucklingLambdaBarLimit) return 332 / (lb * lb * (51 - lb));
   return 0;
 }
 
@@ -68,6 +73,10 @@ bool CheckAxialStrength(KSection& s) {
 
 bool CheckSlenderness(const KSection& s) {
   return s.N >= 0 ? s.LAMMAX <= s.TensionSlendernessAt : s.LAMMAX <= s.CompressionSlendernessAt;
+}
+
+bool WithinCompressionSlenderness(const KSection& s) {
+  return !(s.CompressionSlendernessAt > 0) || s.LAMMAX <= s.CompressionSlendernessAt;
 }
 
 bool CheckAxialMember(int count, KSection& s, const SteelContext& c) {

@@ -19,9 +19,12 @@ namespace zeb {
 // k = 5.53 R/E;
 //   0 <= lambda_bar <= 2.5:  1 - (0.073 - k) lambda_bar sqrt(lambda_bar)
 //   2.5 < lambda_bar <= 4.5: 1.47 - 13 R/E - (0.371 - 27.3 R/E) lambda_bar
-//                            + (0.0275 - k) lambda_bar^2
-//   lambda_bar > 4.5:        332 / (lambda_bar^2 (51 - lambda_bar))
-//   negative lambda_bar:     0.
+//                            + (0.0275 - k) lambda_bar^2, at most the
+//                            first formula's value at 2.5
+//   4.5 < lambda_bar <= 34:  332 / (lambda_bar^2 (51 - lambda_bar))
+//   negative lambda_bar, or above 34: 0 (past 34 the last formula rises
+//   again, so a longer member would get the larger phi; 0 is refused).
+inline constexpr double kBucklingLambdaBarLimit = 34;
 double BucklingCoefficient(double lambda, double R, double E);
 
 // Sets PHI (always), SIGMA and SIGMAX; true when R * GM >= sigma. A net area
@@ -31,6 +34,10 @@ bool CheckAxialStrength(KSection& s);
 
 // True when LAMMAX is within LDK (N >= 0) or LDN (N < 0).
 bool CheckSlenderness(const KSection& s);
+// The compression limit alone, for the I columns (whose N is a magnitude):
+// LAMMAX within LDN; an LDN of 0 is no limit given (the I-section
+// calculator asks for none).
+bool WithinCompressionSlenderness(const KSection& s);
 
 // The check of one station of an axial member by its shape code: reloads
 // the phi_e table (kTableLoad), computes the properties of the section's

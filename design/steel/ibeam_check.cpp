@@ -43,7 +43,16 @@ double PhiB(const KSection& s, double L0, double depth) {
 }
 
 double StabilityPsi(double alpha) {
-  return alpha < 40 ? 2.25 + 0.07 * alpha : 3.6 + 0.04 * alpha - 3.5e-5 * alpha * alpha;
+  // The standard's second formula covers alpha up to 400; past it the
+  // parabola still rises a little, then falls to 0 near 1227 and below, which
+  // would give a long beam a phi_b of 0 or less. Beyond 400 psi keeps its
+  // value there, the smaller and safe one.
+  // From 40 up to about 43 the second formula lies above the first (5.144
+  // against 5.05 at 40), so a beam just long enough to reach 40 would get
+  // the larger phi_b; there the smaller of the two holds.
+  alpha = std::min(alpha, kPsiAlphaLimit);
+  const double first = 2.25 + 0.07 * alpha;
+  return alpha < 40 ? first : std::min(first, 3.6 + 0.04 * alpha - 3.5e-5 * alpha * alpha);
 }
 
 double PhiBFromPhi1(double phi1) { return phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1); }
@@ -82,6 +91,8 @@ bool CheckIBeamStrength(KSection& s) {
 bool CheckIBeamStability(KSection& s) {
   s.L0 = s.EffectiveLengthY;
   const double phiB = PhiB(s, s.L0, s.HF);
+  // A phi_b of 0 or less would make the stress negative and pass any moment.
+  if (!(phiB > 0)) return false;
   const double sigma = s.MS / double(s.WX) / phiB;
   return 0.95 * s.SteelStrengthAt >= sigma;
 }

@@ -26,7 +26,8 @@ enum SteelProblem : int { kSteelDesign = 1, kSteelCheck = 2 };
 // BF DTC ZF.
 bool CheckIBeamStrength(KSection& s);
 
-// Overall stability: L0 := LY; alpha, psi, phi_1 and phi_b (at most 1).
+// Overall stability: L0 := LY; alpha, psi, phi_1 and phi_b (at most 1); a
+// phi_b not above 0 fails.
 bool CheckIBeamStability(KSection& s);
 
 // Flange outstand and web limits, web buckling; sets OKFLANGE, OKWEB and MU.
@@ -64,7 +65,10 @@ bool DesignCheckIBeam(int count, int mode, KSection& s, const SteelContext& c);
 // phi_1 up to 0.85, else 0.68 + 0.21 phi_1 and at most 1.
 double PhiB(const KSection& s, double L0, double depth);
 // psi by alpha: 2.25 + 0.07 alpha below 40, else 3.6 + 0.04 alpha - 3.5e-5
-// alpha^2.
+// alpha^2 where that is the smaller (from about 43 on), with alpha taken as
+// at most kPsiAlphaLimit (the end of the formula's range: psi 14 there).
+// Continuous, and psi / alpha falls, so phi_b falls with the length.
+inline constexpr double kPsiAlphaLimit = 400;
 double StabilityPsi(double alpha);
 // phi_b from phi_1: phi_1 up to 0.85, else 0.68 + 0.21 phi_1, at most 1.
 double PhiBFromPhi1(double phi1);

@@ -13,16 +13,21 @@ void ColumnEccentricityFactor(KSection& s) {
   const double ecc = double(s.M) / s.N;
   const double m = ecc * s.Area / s.WX;
   const double r = double(s.AFL) / s.AWEB;
-  const double lb = s.LAMBX;
+  // eta is read at the slenderness the phi_e table is read at: from its
+  // first row, 0.5, down the table holds phi_e, and a stockier column whose
+  // eta still grew got the larger m1 with the same row, so the smaller phi_e.
+  const double lb = std::max(double(s.LAMBX), 0.5);
+  // The standard's eta for an I: at least 1.2, 1.25 and 1.3 for the three
+  // flange-to-web ratios, and continuous in m at 5 and in lambda_bar at 5.
   double eta1, eta2, eta3;
   if (lb > 5) {
     eta1 = 1.2, eta2 = 1.25, eta3 = 1.3;
   } else if (m > 5) {
     eta1 = 1.2, eta2 = 1.25, eta3 = 1.4 - 0.02 * lb;
   } else {
-    eta1 = 0.75 + 0.05 * m + 0.01 * (5 - m) * lb;
-    eta2 = 0.5 + 0.1 * m + 0.02 * (5 - m) * lb;
-    eta3 = 0.25 + 0.15 * m + 0.03 * (5 - m) * lb;
+    eta1 = 1.45 - 0.05 * m - 0.01 * (5 - m) * lb;
+    eta2 = 1.75 - 0.1 * m - 0.02 * (5 - m) * lb;
+    eta3 = 1.90 - 0.1 * m - 0.02 * (6 - m) * lb;
   }
   double eta;
   if (r <= 0.25) eta = eta1;
@@ -65,34 +70,75 @@ bool CheckIColumnStability(KSection& s, const PhiEArray& table) {
   const double R = s.SteelStrengthAt, E = s.SteelModulusAt, GM = s.SteelFactorAt, A = s.Area, N = s.N;
   s.PHIE = static_cast<float>(LookUpPhiE(table, s.LAMBX, s.ECCRED));
   s.SIGX = static_cast<float>(N / (s.PHIE * A));
-  const bool inPlane = R * GM >= s.SIGX;
+  const bool inPlane = s.PHIE > 0 && R * GM >= s.SIGX;
 
   s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, R, E));
   const double mx = std::fabs(s.MS) / N * A / s.WX;
-  const double c = OutOfPlaneFactor(s, mx);
-  s.SIGY = static_cast<float>(N / (c * s.PHIY * A));
-  const bool outOfPlane = R * GM >= s.SIGY;
-  return inPlane && outOfPlane;
+  const double c = s.PHIY > 0 ? OutOfPlaneFactor(s, mx) : 0;
+  // A phi_y or c of 0 or less is a member too slender to buckle by the
+  // standard's formulas: it is refused, never passed on a negative stress.
+  const bool buckles = s.PHIY > 0 && c > 0;
+  s.SIGY = static_cast<float>(buckles ? N / (c * s.PHIY * A) : 0);
+  const bool outOfPlane = buckles && R * GM >= s.SIGY;
+  return inPlane && outOfPlane && WithinCompressionSlenderness(s);
 }
 
-double OutOfPlaneFactor(KSection& s, double mx) {
+namespace {
+
+// c by the standard's three bands, as they stand.
+double BandFactor(KSection& s, double mx) {
   const double R = s.SteelStrengthAt, E = s.SteelModulusAt;
   const double lc = 3.14 * std::sqrt(E / R);
   auto beta = [&] {
     s.PHI = static_cast<float>(BucklingCoefficient(lc, R, E));
     return s.LAMY <= lc ? 1.0 : std::sqrt(double(s.PHI) / s.PHIY);
   };
-  if (mx <= 5) {
-    const double alpha = mx <= 1 ? 0.7 : 0.65 + 0.05 * mx;
-    return beta() / (1 + alpha * mx);
-  }
-  if (mx >= 10) {
+  // From mx = 10 on the beam's phi_b about the out-of-plane length.
+  auto fromTen = [&](double m) {
     s.L0 = s.EffectiveLengthY;
-    return 1 / (1 + mx * s.PHIY / PhiB(s, s.L0, s.Depth));
+    const double phiB = PhiB(s, s.L0, s.Depth);
+    return phiB > 0 ? 1 / (1 + m * s.PHIY / phiB) : 0.0;
+  };
+  // alpha = 0.65 + 0.005 mx meets the 0.675 that the band above takes at 5,
+  // so c is continuous there. At 1 it starts from 0.655 below the 0.7 of
+  // mx up to 1; c keeps its value at 1 until the formula falls below it (mx
+  // about 1.07), so more moment never gives the larger c.
+  if (mx <= 1) return beta() / (1 + 0.7 * mx);
+  if (mx <= 5) {
+    const double b = beta();
+    return std::min(b / (1 + (0.65 + 0.005 * mx) * mx), b / 1.7);
   }
+  if (mx >= 10) return fromTen(mx);
+  // Between 5 and 10, linear between the two rules it joins.
   const double c5 = beta() / (1 + 5 * 0.675);
-  const double c10 = 1 / (1 + 10 * s.PHIY / PhiB(s, s.EffectiveLengthX, s.Depth - s.FlangeThicknessC));
+  const double c10 = fromTen(10);
+  if (!(c10 > 0)) return 0;
   return c5 * (2 - 0.2 * mx) + c10 * (0.2 * mx - 1);
+}
+
+}  // namespace
+
+double OutOfPlaneFactor(KSection& s, double mx) {
+  const float l0 = s.L0;
+  double c = BandFactor(s, mx);
+  if (!(c > 0)) return 0;
+  // The bands joined as they stand let a column with more axial force get
+  // the smaller stress N / (c phi_y A) wherever c at 5 is above 1.5 times c
+  // at 10 (the small-eccentricity rule knows nothing of phi_b), and more
+  // moment the larger c wherever c at 5 is below c at 10. c is held to the
+  // envelope that rules both out: never above its value at 5 past 5, and
+  // never above 10 c10 / mx below 10 (the stress of the same moment with the
+  // smaller N that reaches mx = 10).
+  // And with beta above 1 (a member slender out of the plane) c came out
+  // above 1: a small moment checked the member more leniently than its
+  // buckling under the axial force alone. c is at most 1.
+  const double c10 = BandFactor(s, 10);
+  if (mx > 5) c = std::min(c, BandFactor(s, 5));
+  if (mx > 0 && mx < 10) c = std::min(c, 10 * c10 / mx);
+  c = std::min(c, 1.0);
+  s.L0 = l0;
+  BandFactor(s, mx);  // PHI and L0 as the band of mx leaves them
+  return c;
 }
 
 bool CheckIColumnLocalStability(KSection& s) {
@@ -129,11 +175,22 @@ bool CheckIColumnLocalStability(KSection& s) {
 
 namespace {
 
+// A column is checked for at least what a beam of its moment is (the reduced
+// stress at the web edge, the beam's overall stability with phi_b on the
+// flanges' lever arm), so a vanishing axial force never checks more
+// leniently than none; then for its own rules. SIGMAX keeps the larger
+// normal stress of the two.
 IChecks EvaluateColumn(KSection& s, const SteelContext& c) {
+  const bool beamStrength = CheckIBeamStrength(s);
+  const float beamSigmaMax = s.SIGMAX;
+  const float l0 = s.L0;  // the beam's test takes LY as L0; the column's rule sets it itself
+  const bool beamStability = CheckIBeamStability(s);
+  s.L0 = l0;
   ColumnEccentricityFactor(s);
   IChecks k;
-  k.strength = CheckIColumnStrength(s);
-  k.stability = CheckIColumnStability(s, c.Tables->PhiETable);
+  k.strength = CheckIColumnStrength(s) && beamStrength;
+  s.SIGMAX = std::max(s.SIGMAX, beamSigmaMax);
+  k.stability = CheckIColumnStability(s, c.Tables->PhiETable) && beamStability;
   k.local = CheckIColumnLocalStability(s);
   return k;
 }

@@ -17,7 +17,9 @@ namespace zeb {
 
 // ECC = M/N, ECCREL m = ECC A / WX, ETA eta by r = AFL / AWEB and
 // lambda_bar_x (the table of TCVN 5575-91 for I sections, linear between
-// r = 0.25, 0.5 and 1.0), ECCRED m1 = eta m.
+// r = 0.25, 0.5 and 1.0; for lambda_bar and m up to 5 1.45 - 0.05 m -
+// 0.01 (5 - m) lambda_bar, 1.75 - 0.1 m - 0.02 (5 - m) lambda_bar and
+// 1.90 - 0.1 m - 0.02 (6 - m) lambda_bar), ECCRED m1 = eta m.
 void ColumnEccentricityFactor(KSection& s);
 
 // phi_e for reduced slenderness lambda_bar and reduced eccentricity m1,
@@ -25,14 +27,20 @@ void ColumnEccentricityFactor(KSection& s);
 double LookUpPhiE(const PhiEArray& table, double lambdaBar, double m1);
 
 bool CheckIColumnStrength(KSection& s);
-// In-plane and out-of-plane stability; sets PHIE, SIGX, PHIY, PHI, SIGY and,
-// for mx >= 10, L0 := LY.
+// In-plane and out-of-plane stability and the compression slenderness
+// limit; sets PHIE, SIGX, PHIY, PHI, SIGY and, for mx above 5, L0 := LY. A
+// phi_y or c not above 0 fails (SIGY 0).
 bool CheckIColumnStability(KSection& s, const PhiEArray& table);
 // The coefficient c of the out-of-plane check for the relative eccentricity
-// mx = |MS| / N * A / WX (PHIY set before): up to 5 beta / (1 + alpha mx);
-// from 10 on 1 / (1 + mx PHIY / phi_b) with L0 := LY; between, linear from
-// c at 5 (alpha 0.675 there) to c at 10 (with the in-plane length LX), so
-// c jumps at mx = 5 as the standard's table does. Sets PHI when beta needs it.
+// mx = |MS| / N * A / WX (PHIY set before): up to 5 beta / (1 + alpha mx)
+// with alpha 0.7 up to 1, then 0.65 + 0.005 mx but c never above its value
+// at 1; from 10 on 1 / (1 + mx
+// PHIY / phi_b) with L0 := LY; between, linear from c at 5 to c at 10 of
+// those two rules, so c is continuous at 5 and at 10. Then held to the
+// envelope in which more moment never raises c and more axial force never
+// lowers N / c: at most its value at 5 past 5, at most 10 c10 / mx below
+// 10, and at most 1. 0 when phi_b is not above 0. Sets PHI when beta needs
+// it.
 double OutOfPlaneFactor(KSection& s, double mx);
 // Sets OKFLANGE and OKWEB.
 bool CheckIColumnLocalStability(KSection& s);

@@ -87,12 +87,21 @@ Inertias Tube(double D, double t) {
   return r;
 }
 
+// A channel of web H x DTB and flanges BF x DTC; n of them. One channel's
+// IY is about its own axis parallel to the web; a pair keeps IY = IX (its
+// gap is not known, and its check is about x).
 Inertias Channel(int n, double H, double BF, double DTC, double DTB) {
   const double hi = H - 2 * DTC, bi = BF - DTB;
   Inertias r;
   r.A = n * (H * BF - hi * bi);
   r.IX = n * (BF * H * H * H / 12 - bi * hi * hi * hi / 12);
   r.IY = r.IX;
+  if (n == 1 && r.A > 0) {
+    const double web = H * DTB, flanges = 2 * DTC * bi, xFlange = DTB + bi / 2;
+    const double xc = (web * DTB / 2 + flanges * xFlange) / r.A;
+    r.IY = H * DTB * DTB * DTB / 12 + web * (xc - DTB / 2) * (xc - DTB / 2) + 2 * DTC * bi * bi * bi / 12 +
+           flanges * (xFlange - xc) * (xFlange - xc);
+  }
   return r;
 }
 
@@ -338,12 +347,20 @@ void BoxProperties(KSection& s) {
 }
 
 void ChannelProperties(KSection& s) {
-  const Inertias p = Channel(ProfileCountOf(s), s.Depth, s.TopFlangeWidth, s.FlangeThicknessC, s.WebThicknessC);
+  const int n = ProfileCountOf(s);
+  const Inertias p = Channel(n, s.Depth, s.TopFlangeWidth, s.FlangeThicknessC, s.WebThicknessC);
   s.Area = static_cast<float>(p.A);
   s.InertiaMajor = static_cast<float>(p.IX);
   s.RX = static_cast<float>(Radius(p.IX, p.A));
   s.LAMX = static_cast<float>(Slenderness(s.EffectiveLengthX, s.RX));
   s.LAMMAX = s.LAMX;
+  if (n == 1) {
+    // A single channel buckles about its weaker axis as a single angle does.
+    s.InertiaMinor = static_cast<float>(p.IY);
+    s.RY = static_cast<float>(Radius(p.IY, p.A));
+    s.LAMY = static_cast<float>(Slenderness(s.EffectiveLengthY, s.RY));
+    SetLamMax(s);
+  }
 }
 
 void GeneralSectionProperties(KSection& s) {

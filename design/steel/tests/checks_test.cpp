@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "core/notice.h"
 #include "design/steel/axial_check.h"
@@ -31,10 +32,23 @@ TEST(BucklingCoefficient, BandsOfTheStandard) {
       {80, 2048, 2097152, 0.732789, "2.5 on the first formula"},
       // lambda 144 gives 4.5, middle formula 0.355292 (the last gives 0.352582).
       {144, 2048, 2097152, 0.355292, "4.5 on the middle formula"},
+      // lambda 80.16 gives 2.505: the middle formula's 1.47 - 0.0126953 -
+      // 0.3443398 x 2.505 + 0.0220996 x 6.275025 = 0.733409 lies above the
+      // first one's 0.732789 at 2.5, which phi keeps; at 2.52 (lambda 80.64)
+      // the middle formula's 0.729910 is below it and holds.
+      {80.16, 2048, 2097152, 0.732789, "just past 2.5, held at its value there"},
+      {80.64, 2048, 2097152, 0.729910, "past the hold, the middle formula"},
       // lambda_bar 6.4: 332 / (6.4^2 x 44.6) = 0.181737.
       {204.8, 2048, 2097152, 0.181737, "last band"},
       {0, 2100, 2.1e6, 1.0, "no slenderness"},
       {-1, 2100, 2.1e6, 0.0, "negative"},
+      // lambda_bar 34 (lambda 1088): 332 / (34^2 x 17) = 0.0168940, the
+      // formula's least value; past it the formula rises again (34.5 gave
+      // 332 / (34.5^2 x 16.5) = 0.016905, and a negative phi past 51), so a
+      // longer member is refused with phi 0.
+      {1088, 2048, 2097152, 0.0168940, "lambda_bar 34, the last formula's end"},
+      {1104, 2048, 2097152, 0.0, "lambda_bar 34.5, beyond it"},
+      {1700, 2048, 2097152, 0.0, "lambda_bar 53, where the formula turns negative"},
   };
   for (const Case& c : cases) EXPECT_NEAR(BucklingCoefficient(c.lambda, c.R, c.E), c.phi, 1e-6) << c.why;
 }
@@ -95,6 +109,39 @@ TEST(AxialCheck, PipeInCompressionIsCheckedOnTheTube) {
   EXPECT_NEAR(s.SIGMA, 20446, 1);
   EXPECT_EQ(s.OKSTRENGTH, 1);
   EXPECT_EQ(s.OKSLENDER, 1);
+}
+
+// Channel H 200, flange 76 x 9, web 5.2 mm, 3 m both ways, N -30 T, R 21000:
+// A = 0.2 x 0.076 - 0.182 x 0.0708 = 2.3144e-3; about x IX = (0.076 x 0.2^3 -
+// 0.0708 x 0.182^3) / 12 = 1.50981e-5, rx = 0.080769, slenderness 37.14. About
+// its own minor axis: centroid 23.524 mm from the web's back, IY = 1.36161e-6,
+// ry = 0.024255, slenderness 123.68, lambda_bar 3.9113, phi = 0.448801,
+// sigma = 30 / (2.3144e-3 x 0.448801) = 28882 > 21000 (138 %). Checked
+// about x only it passed at 14,180. A pair keeps the rule about x: phi(37.14)
+// = 0.914113, 30 / (2 x 2.3144e-3 x 0.914113) = 7090.
+TEST(AxialCheck, SingleChannelBucklesAboutItsWeakerAxis) {
+  TablesInFolder t;
+  struct Case {
+    int shape;
+    double lammax, phi, sigma;
+    int pass;
+  };
+  for (const Case& c : {Case{kShapeChannel, 123.684, 0.448801, 28882.1, 0},
+                        Case{kShapeDoubleChannel, 37.143, 0.914113, 7090.11, 1}}) {
+    KSection s = SteelSection(c.shape, 3);
+    s.SteelStrengthAt = 21000;
+    s.Depth = 0.2f;
+    s.TopFlangeWidth = 0.076f;
+    s.FlangeThicknessC = 0.009f;
+    s.WebThicknessC = 0.0052f;
+    s.N = -30;
+    ASSERT_TRUE(CheckAxialMember(0, s, t.Context()));
+    EXPECT_NEAR(s.LAMMAX, c.lammax, 0.01) << c.shape;
+    EXPECT_NEAR(s.PHI, c.phi, 2e-5) << c.shape;
+    EXPECT_NEAR(s.SIGMA, c.sigma, 2) << c.shape;
+    EXPECT_EQ(s.PASS, c.pass) << c.shape;
+    if (c.shape == kShapeChannel) EXPECT_NEAR(s.InertiaMinor, 1.36161e-6, 1e-10);
+  }
 }
 
 TEST(AxialCheck, NetAreaNotAboveZeroIsRefusedWithAMessage) {
@@ -160,8 +207,18 @@ TEST(IBeamCheck, WebBucklingFactorSteps) {
 
 TEST(IBeamCheck, PsiAndPhiBAtTheirEdges) {
   EXPECT_NEAR(StabilityPsi(39.99), 2.25 + 0.07 * 39.99, 1e-12);
-  // alpha 40 takes the second formula: 3.6 + 1.6 - 0.056 = 5.144 (the first gave 5.05).
-  EXPECT_NEAR(StabilityPsi(40), 5.144, 1e-12);
+  // At 40 the second formula gives 3.6 + 1.6 - 0.056 = 5.144, above the
+  // first's 5.05, which made a beam just long enough to reach 40 the more
+  // stable; the smaller holds up to where they cross (about 43): 5.05 at 40,
+  // 2.25 + 3.01 = 5.26 at 43 against 3.6 + 1.72 - 0.064715 = 5.255285 there
+  // (they cross at 42.857).
+  EXPECT_NEAR(StabilityPsi(40), 5.05, 1e-12);
+  EXPECT_NEAR(StabilityPsi(43), 5.255285, 1e-12);
+  // alpha 100: 3.6 + 4 - 0.35 = 7.25. The formula covers alpha up to 400
+  // (3.6 + 16 - 5.6 = 14); beyond, psi keeps 14 where the parabola would
+  // fall to 0 near 1227 and below.
+  EXPECT_NEAR(StabilityPsi(100), 7.25, 1e-12);
+  for (double alpha : {400.0, 571.0, 1227.0, 5000.0}) EXPECT_NEAR(StabilityPsi(alpha), 14.0, 1e-12) << alpha;
   EXPECT_EQ(PhiBFromPhi1(0.85), 0.85);
   EXPECT_NEAR(PhiBFromPhi1(1.0), 0.89, 1e-12);
   EXPECT_EQ(PhiBFromPhi1(2.0), 1.0);  // 0.68 + 0.42 = 1.1, cut to 1
@@ -355,26 +412,37 @@ KSection EtaSection(double r, float lambdaBar) {
 }
 
 TEST(IColumnCheck, EtaAtTheTabulatedRatiosAndBetween) {
-  // lambda_bar 2, m 1: eta1 = 0.75 + 0.05 + 0.01 x 4 x 2 = 0.88; eta2 = 0.5 +
-  // 0.1 + 0.02 x 4 x 2 = 0.76; eta3 = 0.25 + 0.15 + 0.03 x 4 x 2 = 0.64.
-  const std::pair<double, double> cases[] = {{0.1, 0.88}, {0.25, 0.88}, {0.375, 0.82}, {0.5, 0.76},
-                                             {0.75, 0.70}, {1.0, 0.64},  {3.0, 0.64}};
+  // The standard's eta for an I, lambda_bar 2, m 1: eta1 = 1.45 - 0.05 - 0.01
+  // x 4 x 2 = 1.32; eta2 = 1.75 - 0.1 - 0.02 x 4 x 2 = 1.49; eta3 = 1.90 - 0.1
+  // - 0.02 x 5 x 2 = 1.60. (The rows used before, 0.75 + 0.05 m + 0.01 (5 - m)
+  // lambda_bar and the like, gave 0.88, 0.76 and 0.64: below 1, and 1.0 at m
+  // 5 where the next band starts at 1.2 to 1.4.)
+  const std::pair<double, double> cases[] = {{0.1, 1.32}, {0.25, 1.32}, {0.375, 1.405}, {0.5, 1.49},
+                                             {0.75, 1.545}, {1.0, 1.60},  {3.0, 1.60}};
   for (auto [r, eta] : cases) {
     KSection s = EtaSection(r, 2);
     ColumnEccentricityFactor(s);
     EXPECT_NEAR(s.ETA, eta, 1e-6) << r;
     EXPECT_NEAR(s.ECCRED, eta, 1e-6) << r;
   }
-  // lambda_bar 5 and m 5 take the third row (eta1 = 0.75 + 0.25 = 1.0); just
-  // above 5 the first row: 1.2, 1.25, 1.3.
-  KSection edge = EtaSection(0.25, 5);
-  edge.M = 5;
-  ColumnEccentricityFactor(edge);
-  EXPECT_NEAR(edge.ETA, 1.0, 1e-6);
+  // Continuous at m = 5 (1.45 - 0.25 = 1.2; 1.75 - 0.5 = 1.25; 1.9 - 0.5 -
+  // 0.02 x 1 x 2 = 1.36 = 1.4 - 0.02 x 2) and at lambda_bar 5 (1.2, 1.25, 1.3).
+  for (auto [r, lb, eta] : {std::tuple{0.25, 2.0f, 1.2}, {0.5, 2.0f, 1.25}, {1.0, 2.0f, 1.36}, {0.25, 5.0f, 1.2},
+                            {0.5, 5.0f, 1.25}, {1.0, 5.0f, 1.3}}) {
+    for (double m : {5 - 1e-6, 5.0, 5 + 1e-6}) {
+      KSection s = EtaSection(r, lb);
+      s.M = static_cast<float>(m);
+      ColumnEccentricityFactor(s);
+      EXPECT_NEAR(s.ETA, eta, 1e-5) << r << " " << lb << " " << m;
+    }
+  }
   for (auto [r, eta] : {std::pair{0.25, 1.2}, {0.5, 1.25}, {1.0, 1.3}}) {
     KSection s = EtaSection(r, 5.001f);
     ColumnEccentricityFactor(s);
     EXPECT_NEAR(s.ETA, eta, 1e-6) << r;
+    KSection below = EtaSection(r, 4.999f);
+    ColumnEccentricityFactor(below);
+    EXPECT_NEAR(below.ETA, eta, 1e-3) << r;
   }
 }
 
@@ -403,22 +471,207 @@ KSection RolledColumn(TablesInFolder& t, int row) {
   return s;
 }
 
-TEST(IColumnCheck, OutOfPlaneFactorJumpsAtFiveAndTakesTheBeamRuleFromTen) {
+TEST(IColumnCheck, OutOfPlaneFactorIsContinuousAtFiveAndTen) {
   TablesInFolder t;
   // Row 20 on 3 m: LAMY = 300 / iy is below lambda_c = 3.14 sqrt(E/R) = 98.1,
-  // so beta = 1: c(5) = 1 / (1 + 0.9 x 5) = 1/5.5, and just above 5 c starts
-  // from 1 / (1 + 5 x 0.675) = 1/4.375.
+  // so beta = 1. alpha = 0.65 + 0.005 mx: c(3) = 1 / (1 + 0.665 x 3) =
+  // 0.333890, c(5) = 1 / (1 + 0.675 x 5) = 1/4.375, where the band above 5
+  // starts (alpha 0.9 at 5 gave 1/5.5, 20 % below it).
   KSection s = RolledColumn(t, 20);
   ASSERT_LT(s.LAMY, 98.1);
-  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 1 / 5.5, 1e-9);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 3), 0.333890, 1e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 1 / 4.375, 1e-9);
   EXPECT_NEAR(OutOfPlaneFactor(s, 5 + 1e-9), 1 / 4.375, 1e-6);
   EXPECT_NEAR(OutOfPlaneFactor(s, 1), 1 / 1.7, 1e-9);
-  s.L0 = -1;
-  OutOfPlaneFactor(s, 9.999);
-  EXPECT_EQ(s.L0, -1) << "between 5 and 10 the in-plane length is used";
-  const double c10 = OutOfPlaneFactor(s, 10);
+  // Just above 1 the formula gives 1 / (1 + 0.655) = 0.604; c keeps 1/1.7.
+  EXPECT_NEAR(OutOfPlaneFactor(s, 1.01), 1 / 1.7, 1e-9);
+  // LY 6 (LX 3): phi_y = phi(6 / 0.0309 = 194.2) = 0.192036; alpha_b = 8 (6
+  // x 0.0142 / (0.45 x 0.16))^2 (1 + 0.009^3 x 0.2179 / (0.16 x 0.0142^3)) =
+  // 15.0864, psi = 3.30605, phi_1 = psi (808 / 27696) (0.45/6)^2 976.744 =
+  // 0.529916 = phi_b; c10 = 1 / (1 + 10 x 0.192036 / 0.529916) = 0.216268.
+  // The band below 10 ends there (it took phi_b from LX 3 and H - DTC).
+  s.EffectiveLengthY = 6;
+  RolledIProperties(s, t.Context());
+  s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, s.SteelStrengthAt, s.SteelModulusAt));
+  EXPECT_NEAR(s.PHIY, 0.192036, 2e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 10), 0.216268, 2e-6);
   EXPECT_EQ(s.L0, s.EffectiveLengthY) << "mx = 10 takes the rule for 10 and above";
-  EXPECT_NEAR(c10, 1 / (1 + 10 * s.PHIY / PhiB(s, s.L0, s.Depth)), 1e-12);
+  s.L0 = -1;
+  EXPECT_NEAR(OutOfPlaneFactor(s, 10 - 1e-7), 0.216268, 2e-6);
+  EXPECT_EQ(s.L0, s.EffectiveLengthY) << "the band's c10 is the rule above it";
+}
+
+// Rolled I 100 (row 1) at half its bending strength, MS = M = 0.5 x 21500 x
+// 39.7e-6 = 0.426775 T.m. alpha = 8 (L 0.0072 / (0.055 x 0.0928))^2 (1 +
+// 0.0045^3 x 0.0464 / (0.0072^3 x 0.055)) = 19.198 L^2: 691 at 6 m, 1229 at
+// 8 m, 1920 at 10 m, all past 400, so psi = 14 and phi_b = phi_1 = 14 x
+// (17.9/198) (0.1/L)^2 976.744 = 0.343395, 0.193160 and 0.123622. The
+// parabola gave psi -0.09 at 8 m (phi_b -0.0013) and -47 at 10 m: a negative
+// stress that passed 0.95 R.
+TEST(IBeamCheck, LongSpansKeepPsiAtTheEndOfItsRangeAndNeverPassOnANegativePhiB) {
+  TablesInFolder t;
+  const std::pair<float, double> cases[] = {{6, 0.343395}, {8, 0.193160}, {10, 0.123622}};
+  double previous = 1;
+  for (auto [L, phiB] : cases) {
+    KSection s = SteelSection(kShapeRolledI, L);
+    s.TableRow = 1;
+    s.M = s.MS = 0.426775f;
+    ASSERT_TRUE(DesignCheckIBeam(1, kSteelCheck, s, t.Context()));
+    EXPECT_NEAR(PhiB(s, L, s.HF), phiB, 1e-5) << L;
+    EXPECT_LT(PhiB(s, L, s.HF), previous) << "a longer beam, a smaller phi_b";
+    previous = PhiB(s, L, s.HF);
+    // 10750 / 0.193160 = 55653 at 8 m, far above 0.95 x 21500 = 20425.
+    EXPECT_EQ(s.OKSTABILITY, 0) << L;
+    EXPECT_EQ(s.PASS, 0) << L;
+  }
+  // The rolled design therefore never picks a lighter row for a longer span.
+  int rowAt6 = 0;
+  for (float L : {6.0f, 8.0f, 10.0f, 12.0f}) {
+    KSection s = SteelSection(kShapeRolledI, L);
+    s.M = s.MS = 0.426775f;
+    ASSERT_TRUE(DesignCheckIBeam(23, kSteelDesign, s, t.Context()));
+    EXPECT_EQ(s.FOUND, 1) << L;
+    if (rowAt6 == 0) rowAt6 = s.TableRow;
+    EXPECT_GE(s.TableRow, rowAt6) << L;
+    rowAt6 = s.TableRow;
+  }
+}
+
+// The column's out-of-plane rule takes the same phi_b from mx 10 on: row 1
+// on LY 10 m without a slenderness limit, N 1, MS 0.4: mx = 0.4 / 1 x 12 /
+// 39.7 = 12.091, phi_b 0.123622 (about H: alpha 1653, past 400 as well),
+// phi_y = phi(10 / 0.0122 = 819.7, lambda_bar 26.23) = 0.0194832; c = 1 / (1
+// + 12.091 x 0.0194832 / 0.123622) = 0.344172 and SIGY = 1 / (0.344172 x
+// 0.0194832 x 12e-4) = 124,275: far above R (phi_b -0.43 gave a negative
+// stress, and passed).
+TEST(IColumnCheck, LongColumnNeverPassesOnANegativePhiB) {
+  TablesInFolder t;
+  KSection s = SteelSection(kShapeRolledI, 10);
+  s.EffectiveLengthX = 3;
+  s.CompressionSlendernessAt = 0;
+  s.TableRow = 1;
+  s.N = 1;
+  s.M = 0.05f;
+  s.MS = 0.4f;
+  ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, s, t.Context()));
+  EXPECT_NEAR(s.PHIY, 0.0194832, 2e-6);
+  EXPECT_NEAR(s.SIGY, 124275, 100);
+  EXPECT_EQ(s.OKSTABILITY, 0);
+  EXPECT_EQ(s.PASS, 0);
+}
+
+// Row 2 (I 12) on 10 m both ways, no slenderness limit, M = MS = 0.19 T.m.
+// As a beam: alpha = 1024.6, psi 14, phi_b = 14 (27.9/350) (0.12/10)^2
+// 976.744 = 0.156967; 0.19 / (58.4e-6 x 0.156967) = 20727 > 0.95 x 21500 =
+// 20425: fails. With N = 1e-4 the column rule alone took mx >= 10, c = 1 /
+// (1 + mx phi_y / phi_b) with the same phi_b (alpha about H is 904, past 400
+// too): SIGY = N / (phi_y A) + M / (WX phi_b) = 3.06 + 20727 = 20730 <= R =
+// 21500, and passed. The column now holds the beam's tests as well.
+TEST(IColumnCheck, AVanishingAxialForceGetsAtLeastTheBeamsTests) {
+  TablesInFolder t;
+  auto section = [] {
+    KSection s = SteelSection(kShapeRolledI, 10);
+    s.CompressionSlendernessAt = 0;
+    s.TableRow = 2;
+    s.M = s.MS = 0.19f;
+    return s;
+  };
+  KSection beam = section();
+  ASSERT_TRUE(DesignCheckIBeam(1, kSteelCheck, beam, t.Context()));
+  EXPECT_NEAR(PhiB(beam, 10, beam.HF), 0.156967, 1e-5);
+  EXPECT_EQ(beam.OKSTABILITY, 0);
+  KSection column = section();
+  column.N = 1e-4f;
+  ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, column, t.Context()));
+  EXPECT_NEAR(column.SIGY, 20730, 2);
+  EXPECT_EQ(column.OKSTABILITY, 0);
+  EXPECT_EQ(column.PASS, 0);
+
+  // The reduced stress at the web edge (the beam limits' test below): H 0.5,
+  // flanges 0.2 x 0.01, web 0.008, M 26.25, Q 43 give 24782 > 1.15 R and fail
+  // the beam; the column with N 0.001 (N/A + M/WX = 20909 <= 21500, shear
+  // 12337 <= RC) had no such test and passed its strength.
+  KSection welded = WeldedI(0.5f, 0.2f, 0.01f, 0.008f, 3);
+  welded.M = 26.25f;
+  welded.Q = 43;
+  welded.N = 0.001f;
+  welded.MS = 0;
+  ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, welded, t.Context()));
+  EXPECT_EQ(welded.OKSTRENGTH, 0);
+  EXPECT_NEAR(welded.SIGMAX, 24782, 2) << "the reduced stress is the largest normal stress";
+}
+
+// Row 1 (I 10), N 1, LX 3: phi_y at LY 12 m (lambda 983.6, lambda_bar
+// 31.47) is 332 / (31.47^2 x 19.53) = 0.017164, the formula's last falling
+// stretch; at 14, 18 and 21 m (lambda_bar 36.7, 47.2, 55.1) it rose again to
+// 0.0172, 0.039 and then negative (NaN stresses). Past lambda_bar 34 phi is 0
+// and the column fails; with the compression limit LDN 150 every one of them
+// fails its slenderness (LAMMAX = LY / 0.0122 = 984 and more).
+TEST(IColumnCheck, SlenderColumnsFailTheirLimitAndNeverGetARisingPhi) {
+  TablesInFolder t;
+  for (float ldn : {0.0f, 150.0f}) {
+    double previous = 0;
+    for (float LY : {12.0f, 14.0f, 18.0f, 21.0f}) {
+      KSection s = SteelSection(kShapeRolledI, LY);
+      s.EffectiveLengthX = 3;
+      s.CompressionSlendernessAt = ldn;
+      s.TableRow = 1;
+      s.N = 1;
+      s.M = s.MS = 0.01f;
+      ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, s, t.Context()));
+      EXPECT_EQ(s.PASS, 0) << ldn << " " << LY;
+      EXPECT_EQ(s.OKSTABILITY, 0) << ldn << " " << LY;
+      EXPECT_FALSE(std::isnan(s.SIGY)) << LY;
+      if (LY == 12) {
+        EXPECT_NEAR(s.PHIY, 0.017164, 2e-6);
+      } else {
+        EXPECT_EQ(s.PHIY, 0) << LY;
+      }
+      if (previous > 0) {
+        EXPECT_LE(s.PHIY, previous);
+      }
+      previous = s.PHIY;
+    }
+  }
+  // Within the limit a short column still passes: LY 1.5 m, LAMMAX = 1.5 /
+  // 0.0122 = 123.0 (LX gives 3 / 0.0406 = 73.9) <= 150.
+  KSection s = SteelSection(kShapeRolledI, 1.5f);
+  s.EffectiveLengthX = 3;
+  s.TableRow = 1;
+  s.N = 1;
+  ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, s, t.Context()));
+  EXPECT_EQ(s.PASS, 1);
+}
+
+// Welded I 900 x 300 x 16 / 10 on LY 3 m: A = 0.01828, IY = 7.2072e-5, iy =
+// 0.062791, slenderness 47.78, lambda_bar 1.5288, phi_y = 1 - 0.0673383 x
+// 1.5288^1.5 = 0.87271; phi_b about LY 3 is 1 (cut). c10 = 1 / (1 + 10 x
+// 0.87271) = 0.102805, while the small-eccentricity rule gives c5 = 1/4.375 =
+// 0.228571, more than twice c10. For one moment, N at mx = 10 gives N10 /
+// (c10 phi_y A) = 0.973 K / (phi_y A) with K = M A / WX, and twice that N (mx
+// = 5) gave 0.2 K / 0.228571 = 0.875 K: 10 % less stress for twice the
+// force. c is held to 10 c10 / mx = 0.205610 at 5, the same 0.973 K.
+TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStress) {
+  TablesInFolder t;
+  KSection s = WeldedI(0.9f, 0.3f, 0.016f, 0.01f, 3);
+  s.EffectiveLengthX = 8;
+  WeldedIProperties(s);
+  s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, s.SteelStrengthAt, s.SteelModulusAt));
+  EXPECT_NEAR(s.PHIY, 0.87271, 2e-5);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 10), 0.102805, 2e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 0.205610, 2e-6);
+  const float M = 0.3f * 21500 * s.WX;
+  const double K = double(M) * s.Area / s.WX;
+  double last = 0;
+  for (double mx : {12.0, 10.0, 9.0, 7.5, 6.0, 5.0, 4.0, 2.5, 1.0}) {
+    KSection k = WeldedI(0.9f, 0.3f, 0.016f, 0.01f, 3);
+    k.EffectiveLengthX = 8;
+    k.M = k.MS = M;
+    k.N = static_cast<float>(K / mx);
+    ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, k, t.Context()));
+    EXPECT_GE(k.SIGY, last * (1 - 1e-6)) << "mx " << mx;
+    last = k.SIGY;
+  }
 }
 
 TEST(IColumnCheck, PureAxialLoadKeepsTheBaseWebLimit) {
