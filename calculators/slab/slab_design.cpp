@@ -231,6 +231,10 @@ bool SlabDesign::Service() {
       const double Nt = std::fabs(S1) * (y / 2) * (in_.L2 * 1000);
       Asm_ = Nt / (0.5 * in_.fy10 / 10);
       r.Line("    Diện tích thép tối thiểu:" + F(2, Asm_) + " mm2");
+    } else {
+      // The other fibre is over its own limit too: no steel is sized.
+      const Fibre other = CheckFibre(S2, midTension, compression);
+      r.Line(FibreText("xm2", S2, other, midTension, compression) + " =>Không thoả mãn");
     }
   }
   return true;
