@@ -122,7 +122,7 @@ bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, c
       RefuseZero("tổng trọng lượng các tầng ΣW");
       return false;
     }
-    const CantileverModes cm = UniformCantileverModel(h, EI[1], sumW / H, kEarthquakeCantilever);
+    const CantileverModes cm = UniformCantileverModel(h, EI[1], sumW / H, kUniformCantilever);
     for (int i = 1; i <= 3; ++i) {
       f[i] = static_cast<float>(cm.f[i]);
       for (int j = 1; j <= n; ++j) y[i][j] = static_cast<float>(cm.y[j][i]);

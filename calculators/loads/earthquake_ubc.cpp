@@ -36,11 +36,20 @@ bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem
     RefuseZero("hệ số Rw");
     return false;
   }
+  if (!(in.Rw > 0)) {
+    RefuseNegative("hệ số Rw");
+    return false;
+  }
+  for (int j = 1; j <= n; ++j)
+    if (w[j] < 0) {
+      RefuseNegative("trọng lượng tầng " + std::to_string(j));
+      return false;
+    }
   if (sumWH == 0) {
     RefuseZero("tổng Wi·Hi");
     return false;
   }
-  r.C = 1.25 * in.S / std::pow(r.T, 2.0 / 3.0);
+  r.C = std::max(std::min(1.25 * in.S / std::pow(r.T, 2.0 / 3.0), 2.75), 0.075 * in.Rw);
   r.V = in.Z * in.I * r.C * W / in.Rw;
   r.Ft = r.T > 0.7 ? std::min(0.07 * r.T * r.V, 0.25 * r.V) : 0.0;
   for (int x = 1; x <= n; ++x) {

@@ -3,7 +3,8 @@
 // Equivalent static earthquake forces of the Uniform Building Code 1994 and
 // the report dongdatubc.txt. Heights in m, weights and forces in t, periods
 // in s.
-//   T = Ct·(hn/0.3048)^(3/4) (or typed), C = 1.25·S/T^(2/3),
+//   T = Ct·(hn/0.3048)^(3/4) (or typed), C = 1.25·S/T^(2/3) ≤ 2.75 with
+//   C/Rw ≥ 0.075 (the code's cap and floor on the design coefficient),
 //   V = Z·I·C·W/Rw, Ft = 0.07·T·V ≤ 0.25·V when T > 0.7 s, else 0,
 //   F_x = (V − Ft)·W_x·H_x / Σ W_j·H_j, plus Ft at the top storey.
 
@@ -46,7 +47,8 @@ struct UbcResult {
 
 // Fills column 3 of rows 1..N (2 decimals, single precision) and writes the
 // report. Refuses, with a message naming the quantity and nothing written,
-// a period that is not positive, Rw = 0 or Σ W·H = 0.
+// a period that is not positive, an Rw that is not positive, a negative
+// storey weight or Σ W·H = 0.
 bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem::path& report,
                       UbcResult* result = nullptr);
 

@@ -60,6 +60,10 @@ void RefuseZero(const std::string& quantity) {
   ShowNotice("Không tính được: " + quantity + " bằng 0. Hãy sửa số liệu rồi tính lại.");
 }
 
+void RefuseNegative(const std::string& quantity) {
+  ShowNotice("Không tính được: " + quantity + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại.");
+}
+
 bool WriteReportLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";

@@ -43,6 +43,8 @@ int TextInteger(std::string_view text);
 // Tells the user that the computation cannot start because `quantity` is 0
 // (or not positive where it must be); the caller stops before writing.
 void RefuseZero(const std::string& quantity);
+// The same for a quantity that is below 0 where it cannot be.
+void RefuseNegative(const std::string& quantity);
 
 // Writes the lines with CR LF ends to path, through a temporary file renamed
 // when complete. False, with "Không ghi được tệp tin <path>", on failure.

@@ -88,7 +88,7 @@ std::string LimitFrequencyText(int zone, int kind) {
 double PressureHeightFactor(int terrain, double z) {
   const double m = terrain == 1 ? 0.07 : terrain == 3 ? 0.14 : 0.09;
   const double zg = terrain == 1 ? 250 : terrain == 3 ? 400 : 300;
-  z = std::max(z, 0.2);
+  z = std::max(z, 3.0);
   return 1.844 * std::exp(2 * m * std::log(z / zg));
 }
 
@@ -218,7 +218,7 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
       RefuseZero("tổng khối lượng các tầng ΣM");
       return false;
     }
-    const CantileverModes cm = UniformCantileverModel(h, EJ.size() > 1 ? EJ[1] : 0, sumM / H, kWindCantilever);
+    const CantileverModes cm = UniformCantileverModel(h, EJ.size() > 1 ? EJ[1] : 0, sumM / H, kUniformCantilever);
     for (int i = 1; i <= 3; ++i) {
       f[i] = cm.f[i];
       for (int j = 1; j <= n; ++j) y[j][i] = cm.y[j][i];
@@ -242,7 +242,7 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
   const bool singleTerm = s < 1 || f[1] >= in.fL;
   std::vector<std::vector<std::string>> dyn(n + 1, std::vector<std::string>(s + 1));
   if (singleTerm) {
-    for (int j = 1; j <= n && s >= 1; ++j) dyn[j][1] = F3(PulsationFactor(in.terrain, z[j]) * nu[1] * P[j]);
+    for (int j = 1; j <= n && s >= 1; ++j) dyn[j][1] = F3(PulsationFactor(in.terrain, z[j]) * nu[1] * P[j] * in.gamma);
   } else {
     for (int i = 1; i <= s; ++i) {
       if (f[i] > in.fL) continue;
@@ -282,7 +282,7 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
     l.push_back(PadLeft(modes[i][0], 5) + PadLeft(modes[i][1], 12) + PadLeft(F3(nu[i]), 12) + PadLeft(F3(xi[i]), 12));
   l.push_back("");
   if (singleTerm) {
-    l.push_back("  f1 >= fL: P.động1 = ζ(z)·ν1·P.tinh (thành phần động một số hạng)");
+    l.push_back("  f1 >= fL: P.động1 = ζ(z)·ν1·P.tinh·γ (thành phần động một số hạng)");
     l.push_back("");
   }
   l.push_back(

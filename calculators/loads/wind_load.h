@@ -33,7 +33,8 @@ double StandardWindPressure(int zone, int subZone);
 // for any other zone (the edit keeps its text then).
 std::string LimitFrequencyText(int zone, int kind);
 
-// k(z) of terrain 1 A, 2 B, 3 C; z at or below 0.2 m is taken as 0.2 m.
+// k(z) of terrain 1 A, 2 B, 3 C; below 3 m the factor keeps its 3 m value
+// (a negative foot level or a low first storey gets no smaller pressure).
 double PressureHeightFactor(int terrain, double z);
 
 // ζ(z) = a·(z/10)^(−m) of terrain 1 A, 2 B, 3 C; z ≤ 0.2 m taken as 0.2 m.
@@ -57,8 +58,9 @@ struct CantileverConstants {
   double beta[3];
   double sigma[3];
 };
-inline constexpr CantileverConstants kWindCantilever{{1.875, 4.694, 7.86}, {1.365, 0.98, 1.0}};
-inline constexpr CantileverConstants kEarthquakeCantilever{{1.875, 4.694, 7.86}, {1.635, 0.98, 1.0}};
+// One set of constants for one beam: the wind and the earthquake calculators
+// take the same modes of the same building.
+inline constexpr CantileverConstants kUniformCantilever{{1.875, 4.694, 7.86}, {1.365, 0.98, 1.0}};
 struct CantileverModes {
   std::vector<double> f;               // 1..3
   std::vector<std::vector<double>> y;  // [storey 1..N][mode 1..3]
@@ -103,8 +105,8 @@ bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesyst
 // grid's rows less one). With the uniform-mass model the three frequencies
 // and ordinates are computed first and written into the grids. When
 // f1 < fL the modes with f_i ≤ fL give their storey forces and the other
-// modes' columns are emptied; when f1 ≥ fL the single term ζ(z)·ν1·P_j is
-// written into the first dynamic column. Refuses, with a message naming
+// modes' columns are emptied; when f1 ≥ fL the single term ζ(z)·ν1·P_j·γ is
+// written into the first dynamic column (the load factor as in the modes). Refuses, with a message naming
 // the quantity and nothing written, a total height of 0, a frequency of 0,
 // a total mass of 0 under the uniform-mass model, or a mode whose Σy²·M is 0.
 bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, const std::filesystem::path& report);

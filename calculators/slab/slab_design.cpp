@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "core/numbers.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/text.h"
@@ -14,6 +15,10 @@ namespace zeb {
 namespace {
 
 namespace fs = std::filesystem;
+
+// One kilogram-force in newtons: the frame's forces (T, kG) meet the
+// tendons' (MPa times mm², N) only through it.
+const double kKgN = ForceUnitFactor(2, 5);
 
 std::string G(double x) { return GeneralNumberText(x); }
 std::string F(int decimals, double x) { return FloatToField(decimals, x); }
@@ -27,28 +32,53 @@ class Report {
   void Loads(double qEnd, double qInt, const char* unit) {
     Line("    q1=" + F(2, qEnd) + unit + "    q2=" + F(2, qInt) + unit);
   }
-  void Force(double M, double P) { Line("    M=" + F(0, M) + " kG.cm    F=" + F(0, P) + " kg"); }
+  // M in kG·cm, P in N, written in kg.
+  void Force(double M, double P) { Line("    M=" + F(0, M) + " kG.cm    F=" + F(0, P / kKgN) + " kg"); }
   const std::string& text() const { return text_; }
 
  private:
   std::string text_;
 };
 
-// The slab section of width L1 under a force P (kg) and a moment M (kG·cm).
+// The slab section of width L2 (m) and depth hs (mm) under a force P (N) and
+// a moment M (kG·cm): stresses in MPa, compression positive.
 struct SlabSection {
-  double A;  // cm²-like area of the formula
-  double W;
-  SlabSection(double L1, double hs) : A((L1 / 10) * hs / 10), W((L1 / 10) * (hs / 10) * (hs / 10)) {}
-  double Plus(double P, double M) const { return P / A + 6 * M / W; }
-  double Minus(double P, double M) const { return P / A - 6 * M / W; }
+  double A;  // mm²
+  double W;  // mm³
+  SlabSection(double L2, double hs) : A(L2 * 1000 * hs), W(L2 * 1000 * hs * hs / 6) {}
+  double Plus(double P, double M) const { return P / A + M * 10 * kKgN / W; }
+  double Minus(double P, double M) const { return P / A - M * 10 * kKgN / W; }
 };
+
+// A fibre stress (MPa, compression positive) against the limit of its sign:
+// tension against the tension limit, compression against the compression
+// limit, equality passing.
+enum class Fibre { kWithin, kTensionOver, kCompressionOver };
+struct StressLimit {
+  const char* name;  // as the report writes it, "0.6*fci"
+  double value;      // MPa
+};
+Fibre CheckFibre(double xm, const StressLimit& tension, const StressLimit& compression) {
+  if (xm >= 0) return xm <= compression.value ? Fibre::kWithin : Fibre::kCompressionOver;
+  return -xm <= tension.value ? Fibre::kWithin : Fibre::kTensionOver;
+}
+// "    xm1=2.50 MPa < 0.6*fci=10.92 MPa" for a compression,
+// "    |xm1|=2.60 MPa (kéo) > 0.25*sqrt(fci)=1.07 MPa" for a tension.
+std::string FibreText(const std::string& name, double xm, Fibre f, const StressLimit& tension,
+                      const StressLimit& compression) {
+  const StressLimit& limit = xm >= 0 ? compression : tension;
+  const std::string value = xm >= 0 ? name + "=" + F(2, xm) + " MPa" : "|" + name + "|=" + F(2, -xm) + " MPa (kéo)";
+  return "    " + value + (f == Fibre::kWithin ? " < " : " > ") + limit.name + "=" + F(2, limit.value) + " MPa";
+}
+
+constexpr double kProfileTolerance = 0.0005;  // m
 
 // The computation's state between the runs.
 class SlabDesign {
  public:
   SlabDesign(const SlabInputs& in, const fs::path& folder, const SlabEngine& engine)
-      : in_(in), q_(ComputeSlabQuantities(in)), section_(in.L1, in.hs),
-        runner_(folder, SlabFrameData{in.n, in.L1, in.hs, in.Hcd, in.Hct, in.Eb, q_.ceq}, engine) {}
+      : in_(in), q_(ComputeSlabQuantities(in)), section_(in.L2, in.hs),
+        runner_(folder, SlabFrameData{in.n, in.L1, in.L2, in.hs, in.Hcd, in.Hct, in.Eb, q_.ceq}, engine) {}
 
   bool Compute();
   const std::string& text() const { return report_.text(); }
@@ -130,18 +160,17 @@ void SlabDesign::Quantities() {
 bool SlabDesign::Transfer() {
   Report& r = report_;
   r.Line("2.1 Lúc buông cốt thép");
-  if (!Run(1, -(q_.g - q_.wbE) * in_.L1 / 1000, -(q_.g - q_.wb) * in_.L1 / 1000)) return false;
+  if (!Run(1, -(q_.g - q_.wbE) * in_.L2 / 1000, -(q_.g - q_.wb) * in_.L2 / 1000)) return false;
   const double fci = 0.8 * in_.fc10 / 10;
-  const double P = q_.N * q_.fa * in_.Ap / 10;
+  const double P = q_.N * q_.fa * in_.Ap;
+  const StressLimit tension{"0.25*sqrt(fci)", 0.25 * std::sqrt(fci)}, compression{"0.6*fci", 0.6 * fci};
   const auto check = [&](double M) {
     r.Force(M, P);
-    const double xm[2] = {section_.Plus(P, M) / 10000, section_.Minus(P, M) / 10000};
+    const double xm[2] = {section_.Plus(P, M), section_.Minus(P, M)};
     for (int k = 0; k < 2; ++k) {
-      const std::string name = "    xm" + I(k + 1) + "=" + F(2, xm[k]) + " MPa";
-      if (std::fabs(xm[k]) <= 0.6 * fci)
-        r.Line(name + " < 0.6*fci=" + F(2, 0.6 * fci) + " MPa => Thoả mãn");
-      else
-        r.Line(name + " > 0.6*fci=" + F(2, 0.6 * fci) + " MPa => Không thoả mãn");
+      const Fibre f = CheckFibre(xm[k], tension, compression);
+      r.Line(FibreText("xm" + I(k + 1), xm[k], f, tension, compression) +
+             (f == Fibre::kWithin ? " => Thoả mãn" : " => Không thoả mãn"));
     }
   };
   r.Line("   -Kiểm tra ứng suất tại mặt cắt cột");
@@ -154,25 +183,30 @@ bool SlabDesign::Transfer() {
 bool SlabDesign::Service() {
   Report& r = report_;
   r.Line("2.2 Giai đoạn sử dụng");
-  if (!Run(2, -(q_.TL - q_.wbE) * in_.L1 / 1000, -(q_.TL - q_.wb) * in_.L1 / 1000)) return false;
+  if (!Run(2, -(q_.TL - q_.wbE) * in_.L2 / 1000, -(q_.TL - q_.wb) * in_.L2 / 1000)) return false;
   const double root = std::sqrt(fc_);
+  // In service the stressed fibre's compression is held to 0.45·fc; its
+  // tension to 0.5·√fc at the column and 0.17·√fc at mid-span.
+  const StressLimit compression{"0.45*fc", 0.45 * fc_};
+  const StressLimit columnTension{"0.5*sqrt(fc)", 0.5 * root}, midTension{"0.17*sqrt(fc)", 0.17 * root};
   r.Line("   -Kiểm tra ứng suất kéo tại mặt cắt cột");
   const double M = Mcol();
-  const double Pa = q_.N * q_.fa * in_.Ap / 10;
-  double xm = section_.Plus(Pa, M) / 10000;
+  const double Pa = q_.N * q_.fa * in_.Ap;
+  double xm = section_.Plus(Pa, M);
   r.Force(M, Pa);
-  const std::string limit = F(2, 0.5 * root) + " MPa";
-  if (std::fabs(xm) <= 0.5 * root)
-    r.Line("    xm=" + F(2, xm) + " MPa < 0.5sqrt(fc) =" + limit + " =>Thoả mãn");
-  else
-    r.Line("    xm=" + F(2, xm) + " MPa > 0.5sqrt(fc) =" + limit + " =>Không thoả mãn");
-  const double Pe = q_.N * q_.fe * in_.Ap / 10;
-  xm = section_.Plus(Pe, M) / 10000;
+  Fibre f = CheckFibre(xm, columnTension, compression);
+  r.Line(FibreText("xm", xm, f, columnTension, compression) + (f == Fibre::kWithin ? " =>Thoả mãn" : " =>Không thoả mãn"));
+  const double Pe = q_.N * q_.fe * in_.Ap;
+  xm = section_.Plus(Pe, M);
   r.Force(M, Pe);
-  if (std::fabs(xm) <= 0.5 * root) {
-    r.Line("    xm=" + F(2, xm) + " MPa < 0.5sqrt(fc) =" + limit + " =>Thoả mãn,không cần bổ sung thép thường đầu cột");
+  f = CheckFibre(xm, columnTension, compression);
+  const std::string column = FibreText("xm", xm, f, columnTension, compression);
+  if (f == Fibre::kWithin) {
+    r.Line(column + " =>Thoả mãn,không cần bổ sung thép thường đầu cột");
+  } else if (f == Fibre::kCompressionOver) {
+    r.Line(column + " =>Không thoả mãn");
   } else {
-    r.Line("    xm=" + F(2, xm) + " MPa > 0.5sqrt(fc) =" + limit + " => Không thoả mãn-Bổ sung thép thường đầu cột");
+    r.Line(column + " => Không thoả mãn-Bổ sung thép thường đầu cột");
     Asc_ = (in_.Muy / 100) * in_.hs * (in_.L2 * 1000);
     r.Line("    Diện tích thép thường: " + F(0, Asc_) + " mm2");
   }
@@ -180,19 +214,27 @@ bool SlabDesign::Service() {
   const double Mm = -runner_.M(2, 1) * 100000;
   const double S1 = section_.Plus(Pe, Mm);
   const double S2 = section_.Minus(Pe, Mm);
-  xm = S1 / 10000;
+  xm = S1;
   r.Force(Mm, Pe);
-  const std::string midLimit = F(2, 0.17 * root) + " MPa";
-  if (std::fabs(xm) <= 0.17 * root) {
-    r.Line("    xm=" + F(2, xm) + " MPa < 0.17*sqrt(fc) =" + midLimit +
-           " =>Thoả mãn,không cần bổ sung thép thường giữa nhịp");
+  f = CheckFibre(xm, midTension, compression);
+  const std::string mid = FibreText("xm", xm, f, midTension, compression);
+  if (f == Fibre::kWithin) {
+    r.Line(mid + " =>Thoả mãn,không cần bổ sung thép thường giữa nhịp");
+  } else if (f == Fibre::kCompressionOver) {
+    r.Line(mid + " =>Không thoả mãn");
   } else {
-    r.Line("    xm=" + F(2, xm) + " MPa > 0.17*sqrt(fc) =" + midLimit + " =>Không thoả mãn-Bổ sung thép thường đầu cột");
-    if (std::fabs(S2) / 10000 <= 0.45 * fc_) {
+    r.Line(mid + " =>Không thoả mãn-Bổ sung thép thường giữa nhịp");
+    if (std::fabs(S2) <= compression.value) {
+      // The triangle of tension y deep (mm) over the width, carried by
+      // ordinary steel at half its strength.
       const double y = std::fabs(S1) * in_.hs / (std::fabs(S1) + std::fabs(S2));
-      const double Nt = (std::fabs(S1) / 10000 * 10) * ((y / 10) / 2) * (in_.L2 * 100);
-      Asm_ = Nt / (0.5 * in_.fy10) * 100;
+      const double Nt = std::fabs(S1) * (y / 2) * (in_.L2 * 1000);
+      Asm_ = Nt / (0.5 * in_.fy10 / 10);
       r.Line("    Diện tích thép tối thiểu:" + F(2, Asm_) + " mm2");
+    } else {
+      // The other fibre is over its own limit too: no steel is sized.
+      const Fibre other = CheckFibre(S2, midTension, compression);
+      r.Line(FibreText("xm2", S2, other, midTension, compression) + " =>Không thoả mãn");
     }
   }
   return true;
@@ -202,22 +244,39 @@ void SlabDesign::Flexure(const std::string& title, double As, double Mu, const c
   Report& r = report_;
   r.Line(title);
   const double d = in_.hs - 40;
-  const double rho = q_.N * in_.Ap / ((in_.L1 * 1000) * d);
+  const double rho = q_.N * in_.Ap / ((in_.L2 * 1000) * d);
   const double fps = q_.fe + 70 + fc_ / (300 * rho);
-  const double T = q_.N * in_.Ap * fps / 10 + (As / 100) * in_.fy10;
-  const double a = T / 0.85 / (in_.L2 * 100) / in_.fc10;
-  const double phiMn = 0.9 * T * (d - 10 * a / 2) / 1000;
+  const double fy = in_.fy10 / 10;
+  const double Tp = q_.N * in_.Ap * fps;  // N
+  // φMn (kG·m) of the tension T (N): the stress block a = T/(0.85·fc·b) deep.
+  const double b = in_.L2 * 1000, k = 1 / (2 * 0.85 * fc_ * b);
+  const auto phiMn = [&](double T) { return 0.9 * T * (d - k * T) / 1000 / kKgN; };
   r.Line("    Diện tích thép thường đặt thực tế F=n*Fmin:" + F(2, As) + " mm2");
-  if (std::fabs(Mu) <= phiMn)
-    r.Line("    M=" + F(2, Mu) + " kG.m < Mu=" + F(2, phiMn) + " kG.m => Đủ khả năng chịu lực tại B");
-  else
-    r.Line("    M=" + F(2, Mu) + " kG.m > Mu=" + F(2, phiMn) + " kG.m" + fail);
+  const double M = std::fabs(Mu);
+  if (M <= phiMn(Tp + As * fy)) {
+    r.Line("    M=" + F(2, Mu) + " kG.m < Mu=" + F(2, phiMn(Tp + As * fy)) + " kG.m => Đủ khả năng chịu lực tại B");
+    return;
+  }
+  r.Line("    M=" + F(2, Mu) + " kG.m > Mu=" + F(2, phiMn(Tp + As * fy)) + " kG.m" + fail);
+  // The ordinary steel that makes up the strength: T·d − k·T² = M/0.9 (N·mm),
+  // the smaller root, while the section can reach it at all (T = d/(2k)).
+  const double need = M * 1000 * kKgN / 0.9, root = d * d - 4 * k * need;
+  if (root < 0) {
+    r.Line("    Tiết diện không đủ khả năng chịu lực khi bổ sung thép thường: hãy tăng chiều dày sàn");
+    return;
+  }
+  const double T = (d - std::sqrt(root)) / (2 * k);
+  const double added = std::max(0.0, (T - Tp) / fy - As);
+  r.Line("    Diện tích thép thường cần bổ sung để đủ khả năng chịu lực:" + F(2, added) + " mm2");
+  const double total = As + added;
+  r.Line("    M=" + F(2, Mu) + " kG.m < Mu=" + F(2, phiMn(Tp + total * fy)) +
+         " kG.m => Đủ khả năng chịu lực tại B với F=" + F(2, total) + " mm2");
 }
 
 bool SlabDesign::Strength() {
   report_.Line("2.3 Khả năng chịu lực");
-  if (!Run(3, -q_.wbE * in_.L1 / 1000, -q_.wb * in_.L1 / 1000)) return false;
-  const double Pf = q_.N * q_.fe * in_.Ap / 10 / 1000;
+  if (!Run(3, -q_.wbE * in_.L2 / 1000, -q_.wb * in_.L2 / 1000)) return false;
+  const double Pf = q_.N * q_.fe * in_.Ap / kKgN / 1000;  // T
   // The tendon lies at the centroid over the exterior support: nothing of
   // the prestress moment comes off there.
   M1s_ = runner_.M(1, 1) * 1000;
@@ -243,6 +302,7 @@ bool SlabDesign::Shear() {
   const double bA = dv / 2 + in_.c2;
   const double bB = c1 + dv;
   const double gamma = 1 - 1 / (1 + (2.0 / 3.0) * std::sqrt(bA / bB));
+  // Forces in kg and kG·m over lengths in mm: kg/mm² times kKgN is MPa.
   const auto verdict = [&](double Vc, double Vcw, const char* arrow) {
     if (Vc <= Vcw)
       r.Line("    Vc=" + F(2, Vc) + " MPa < Vcw=" + F(2, Vcw) + " MPa" + arrow + "Đảm bảo khả năng chịu cắt");
@@ -260,34 +320,38 @@ bool SlabDesign::Shear() {
     const double Jc = 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12 +
                       2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
     const double Mv = Vu * gv / 1000;
-    const double vu = (std::fabs(Mu * 1000) - std::fabs(Mv * 1000)) * gamma * cAB / Jc + std::fabs(Vu / Ac);
-    r.Line("    xm=" + F(2, vu * 10) + " MPa");
+    const double vu = ((std::fabs(Mu * 1000) - std::fabs(Mv * 1000)) * gamma * cAB / Jc + std::fabs(Vu / Ac)) * kKgN;
+    r.Line("    xm=" + F(2, vu) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((hs / 10) * (in_.L2 * 100)) / 100;
-    verdict(vu * 10 / 0.85, 0.29 * root + 0.3 * fpc, " =>");
+    verdict(vu / 0.85, 0.29 * root + 0.3 * fpc, " =>");
   }
   {
     // First interior column: four sides, the shears of both spans.
     r.Line("   -Kiểm tra cường độ chịu cắt tại tiết diện cột giữa");
     const double Vu = std::fabs(runner_.V(3, 1) * 1000) + std::fabs(runner_.V(2, 2) * 1000);
-    const double Mu = runner_.M(2, 2) * 1000 - M2s_;
+    // The column takes the difference of the slab moments on its two sides
+    // (kG·m); the part carried across it by the slab does not punch.
+    const double Mu = (runner_.M(2, 2) - runner_.M(3, 1)) * 1000;
     const double Jc = (bB / 2) * (bB / 2) * (2 * bB * dv) + 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12;
-    const double Ac = 4 * bB * dv / 10;
-    const double S = std::fabs(Mu * 100) * gamma * (bB / 2) / Jc + std::fabs(Vu / Ac);
-    r.Line("    xm=" + F(2, S * 10) + " MPa");
+    const double Ac = 4 * bB * dv;
+    const double vu = (std::fabs(Mu * 1000) * gamma * (bB / 2) / Jc + std::fabs(Vu / Ac)) * kKgN;
+    r.Line("    xm=" + F(2, vu) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((in_.L2 * 1000) * hs);
-    verdict(S / 0.85, 0.29 * root + 0.3 * fpc, " => ");
+    verdict(vu / 0.85, 0.29 * root + 0.3 * fpc, " => ");
   }
   return true;
 }
 
 double SlabDesign::Panel(double q) {
   const double L = in_.L1 * 1000;
-  const double d0 = (q * 10 / 1000) * L * L * L * L / (384 * in_.Eb * (in_.L2 * 1000) * in_.hs * in_.hs * in_.hs / 12);
+  const double d0 = (q * kKgN / 1000) * L * L * L * L / (384 * in_.Eb * (in_.L2 * 1000) * in_.hs * in_.hs * in_.hs / 12);
   const double cx1 = 0.65 * d0 * 2, mx1 = 0.35 * d0 * 2, cy1 = 0.65 * d0 * 2, my1 = 0.35 * d0 * 2;
-  const double M21 = runner_.M(2, 1) * 10000, M22 = runner_.M(2, 2) * 10000;
-  const double cx2 = (std::fabs(M21 / (q_.Kec / 2)) + std::fabs(M22 / (q_.Kec / 2))) * 0.125 * L * 0.0001;
+  // The end moments (kG·m of runs 6 and 7, in N·mm) turn the equivalent
+  // column (Kec in N·mm per radian); the span's deflection is L/8 of each turn.
+  const double M21 = runner_.M(2, 1) * 1000 * kKgN, M22 = runner_.M(2, 2) * 1000 * kKgN;
+  const double cx2 = (std::fabs(M21 / (q_.Kec / 2)) + std::fabs(M22 / (q_.Kec / 2))) * 0.125 * L;
   // The y direction divides by 2·Kec where x divides by Kec/2.
-  const double cy2 = (std::fabs(M21 / q_.Kec / 2) + std::fabs(M22 / q_.Kec / 2)) * 0.125 * L * 0.0001;
+  const double cy2 = (std::fabs(M21 / q_.Kec / 2) + std::fabs(M22 / q_.Kec / 2)) * 0.125 * L;
   report_.Line("    dltcx1=" + F(2, cx1) + " mm    dltcx2=" + F(4, cx2) + " mm    dltmx1=" + F(2, mx1) +
                " mm    dltmx2=" + F(2, cx2) + " mm");
   report_.Line("    dltcy1=" + F(2, cy1) + " mm    dltcy2=" + F(4, cy2) + " mm    dltmy1=" + F(2, my1) +
@@ -333,13 +397,17 @@ void SlabDesign::Profile() {
   show("    -Phương trình toạ độ cáp tại nhịp đầu ", end);
   show("    -Phương trình toạ độ cáp tại nhịp giữa ", interior);
   const double top = (q_.e1 + q_.e2) / 1000;
-  const auto check = [&](const std::string& span, const Parabola& p) {
-    const ProfileRange y = p.RangeOver(in_.L1);
+  // Each parabola holds between its outer points; over the supports beyond
+  // them the tendon turns in a reverse curve up to the top level. A tendon is
+  // placed to the millimetre, so the fit may pass half of one off its points.
+  const auto check = [&](const std::string& span, const Parabola& p, double from) {
+    const ProfileRange y = p.RangeOver(from * in_.L1, 0.9 * in_.L1);
+    const bool ok = y.low >= -kProfileTolerance && y.high <= top + kProfileTolerance;
     r.Line("    -" + span + ": y từ " + F(4, y.low) + " đến " + F(4, y.high) + " m, lớp bảo vệ cho phép 0.0000.." +
-           F(4, top) + " m => " + (y.low >= 0 && y.high <= top ? "Thoả mãn" : "Không thoả mãn"));
+           F(4, top) + " m => " + (ok ? "Thoả mãn" : "Không thoả mãn"));
   };
-  check("Nhịp đầu", end);
-  check("Nhịp giữa", interior);
+  check("Nhịp đầu", end, 0);
+  check("Nhịp giữa", interior, 0.1);
 }
 
 bool SlabDesign::Compute() {
@@ -370,8 +438,8 @@ SlabQuantities ComputeSlabQuantities(const SlabInputs& in) {
   q.da = in.dlta * in.Es / (q.Lt * 1000);
   q.fa = q.fa0 - q.da;
   q.fe = q.fa - q.fa * in.tlhus_khac;
-  q.Pe = q.fe * 10 * in.Ap / 100;
-  q.N = TendonCount(q.F, in.L1, q.Pe);
+  q.Pe = q.fe * in.Ap / kKgN;  // N to kg
+  q.N = TendonCount(q.F, in.L2, q.Pe);
   q.Ic = in.c2 * in.c1 * in.c1 * in.c1 / 12;
   q.Kc = 4 * in.Eb * q.Ic / (in.Hcd * 1000 - 2 * in.hs);
   q.C = (1 - 0.63 * in.hs / in.c1) * in.hs * in.hs * in.hs * in.c1 / 3;
@@ -383,7 +451,7 @@ SlabQuantities ComputeSlabQuantities(const SlabInputs& in) {
   return q;
 }
 
-int TendonCount(double F, double L1, double Pe) { return static_cast<int>(std::trunc(F * L1 / Pe)) + 1; }
+int TendonCount(double F, double width, double Pe) { return static_cast<int>(std::trunc(F * width / Pe)) + 1; }
 
 bool SolveLinear3(Linear3& s) {
   for (int k = 1; k <= 3; ++k) {
@@ -426,11 +494,11 @@ Parabola FitParabola(double x1, double y1, double x2, double y2, double x3, doub
   return Parabola{s.x[1], s.x[2], s.x[3]};
 }
 
-ProfileRange Parabola::RangeOver(double length) const {
-  ProfileRange r{std::min(At(0), At(length)), std::max(At(0), At(length))};
+ProfileRange Parabola::RangeOver(double from, double to) const {
+  ProfileRange r{std::min(At(from), At(to)), std::max(At(from), At(to))};
   if (a != 0) {
     const double vertex = -b / (2 * a);
-    if (vertex > 0 && vertex < length) {
+    if (vertex > from && vertex < to) {
       r.low = std::min(r.low, At(vertex));
       r.high = std::max(r.high, At(vertex));
     }

@@ -7,9 +7,13 @@
 // ordinary steel, flexural strength, punching shear, deflection of the end
 // span and the tendon profile. Everything goes into the report "1.kq".
 //
-// Section stress for a force P (kg) and a moment M (kG·cm) on a strip of
-// width L1: S±(P, M) = P / A' ± 6 M / W', A' = (L1/10)(hs/10),
-// W' = (L1/10)(hs/10)², reported and compared as S / 10000 (MPa).
+// Every check of a panel takes the strip of its width L2 across the frame:
+// the tendons, the frame's slab section and loads, the stresses, the
+// strength and the punching shear. Section stress for a force P (kg) and a
+// moment M (kG·cm): S±(P, M) = P / A' ± 6 M / W', A' = (L2/10)(hs/10),
+// W' = (L2/10)(hs/10)², reported and compared as S / 10000 (MPa),
+// compression positive: a compression is held to its compression limit, a
+// tension to its tension limit.
 
 #include <filesystem>
 #include <string>
@@ -33,9 +37,9 @@ struct SlabQuantities {
 
 SlabQuantities ComputeSlabQuantities(const SlabInputs& in);
 
-// Tendons for the force F·L1 of the strip: the whole part of F·L1/Pe plus one
-// (an exact quotient still adds one).
-int TendonCount(double F, double L1, double Pe);
+// Tendons for the force F·width of the strip: the whole part of
+// F·width/Pe plus one (an exact quotient still adds one).
+int TendonCount(double F, double width, double Pe);
 
 // A 3 × 3 system for Gaussian elimination without scaling, rows and columns
 // 1..3 (entry 0 unused). A zero pivot exchanges the row with the first
@@ -57,8 +61,8 @@ struct ProfileRange {
 struct Parabola {
   double a = 0, b = 0, c = 0;
   double At(double x) const { return a * x * x + b * x + c; }
-  // Its lowest and highest y for x in 0..length (the ends and the vertex).
-  ProfileRange RangeOver(double length) const;
+  // Its lowest and highest y for x in from..to (the ends and the vertex).
+  ProfileRange RangeOver(double from, double to) const;
 };
 Parabola FitParabola(double x1, double y1, double x2, double y2, double x3, double y3);
 

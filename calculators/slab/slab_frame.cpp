@@ -96,7 +96,7 @@ std::string SlabModelText(const Model& model, const SlabFrameData& frame, double
   line("FRAME SECTION");
   const std::string side = GeneralNumberText(frame.ceq / 1000);
   line("NAME=COT MAT=CONC SH=R T=" + side + "," + side);
-  line("NAME=DAM MAT=CONC SH=R T=" + GeneralNumberText(frame.hs / 1000) + "," + GeneralNumberText(frame.L1));
+  line("NAME=DAM MAT=CONC SH=R T=" + GeneralNumberText(frame.hs / 1000) + "," + GeneralNumberText(frame.L2));
   line("");
   line("FRAME");
   for (std::size_t e = 1; e <= model.ElementCount(); ++e) {

@@ -23,7 +23,8 @@ inline constexpr const char* kSlabProjectName = "1.THS";
 // What the frame and its model file are made of.
 struct SlabFrameData {
   int n = 0;         // spans, at least 2
-  double L1 = 0;     // span along the frame (also the slab strip's width), m
+  double L1 = 0;     // span along the frame, m
+  double L2 = 0;     // width of the slab strip across the frame, m
   double hs = 0;     // slab thickness, mm
   double Hcd = 0;    // lower column height, m
   double Hct = 0;    // upper column height, m

@@ -27,7 +27,7 @@ using SlabCoefficients = std::array<double, 6>;
 
 // The coefficients of scheme 1..11, interpolated linearly between the rows
 // around r. Below the first row the first row holds, above the last row the
-// last (schemes 10 and 11 end at r = 1.5). All zero for an unknown scheme.
+// last. All zero for an unknown scheme.
 SlabCoefficients LookupSlabPanelCoefficients(int scheme, double r);
 
 // Reads the sides, edge codes and load of `panel` and writes its six moments

@@ -65,12 +65,17 @@ std::string Covers(const SlabPanelRecord& s) {
   return "Phía dưới=" + F(3, s.SlabCoverBottom) + "; phía trên=" + F(3, s.SlabCoverTop);
 }
 
-// "M= 1.234" and, with steel, "; Fa=2.51cm2;" and the bar callout.
-std::string Result(const SlabPanelRecord& s, int position, int decimals, const std::string& bar) {
+bool DesignsSteel(int designCode) { return Uses5574(designCode) || Uses356(designCode); }
+
+// "M= 1.234" and, with steel, "; Fa=2.51cm2;" and the bar callout; where the
+// code designs steel and none carries the moment, that the slab is too thin.
+std::string Result(const SlabPanelRecord& s, int designCode, int position, int decimals, const std::string& bar) {
   std::string text = "M= " + F(decimals, s.SlabMoments[position]);
   if (s.SlabSteelAreas[position] > 0)
     text += "; Fa=" + F(2, s.SlabSteelAreas[position]) + "cm2; " + bar + F(0, s.SlabBarDiameter) + "a" +
             F(0, s.SlabBarSpacings[position]);
+  else if (DesignsSteel(designCode))
+    text += "; Fa=" + std::string(kSlabNoSteel);
   return text;
 }
 
@@ -152,7 +157,7 @@ bool DesignSlabPanel(CalculatorRecord& state, int designCode, const EngineeringT
   ComputeSlabPanelMoments(s);
   s.SlabSteelAreas = {};
   s.SlabBarSpacings = {};
-  if (Uses5574(designCode) || Uses356(designCode)) {
+  if (DesignsSteel(designCode)) {
     RcMaterialsChoice choice;
     choice.mainGroup = choice.stirrupGroup = s.SlabSteelGroup;
     choice.concrete = s.SlabConcreteGrade;
@@ -191,7 +196,7 @@ SlabResultTexts SlabResultLabels(const CalculatorRecord& state, int designCode, 
   r.load = ": " + F(2, s.SlabLoad);
   r.covers = ": " + Covers(s);
   for (int i = 1; i <= 6; ++i)
-    if (s.SlabMoments[i] > 0) r.results[i - 1] = ": " + Result(s, i, 3, "d");
+    if (s.SlabMoments[i] > 0) r.results[i - 1] = ": " + Result(s, designCode, i, 3, "d");
   return r;
 }
 
@@ -219,7 +224,8 @@ std::vector<std::string> SlabReportLines(const CalculatorRecord& state, int desi
   static const char* const kPositions[] = {"Gối cạnh 1-2: ", "Gối cạnh 2-3: ", "Gối cạnh 3-4: ",
                                            "Gối cạnh 4-1: ", "Nhịp 1-2    : ", "Nhịp 2-3    : "};
   for (int i = 1; i <= 6; ++i)
-    if (s.SlabMoments[i] > 0) lines.push_back(kPositions[i - 1] + Result(s, i, 2, "Ø"));
+    if (s.SlabMoments[i] > 0) lines.push_back(kPositions[i - 1] + Result(s, designCode, i, 2, "Ø"));
+  if (DesignsSteel(designCode) && !s.SlabAllAreasSet) lines.emplace_back(kSlabTooThin);
   return lines;
 }
 

@@ -57,12 +57,18 @@ SlabPanelCheck ReadSlabPanelInputs(const SlabPanelTexts& texts, CalculatorRecord
 
 // The panel's moments, then the steel of the four edges (top cover) and the
 // two spans (bottom cover) under the design code's concrete standard, and
-// the all-areas-set flag. Under a code with no concrete standard (2) the
+// the all-areas-set flag: 0 there says that the slab is too thin for one of
+// its moments (every position it can carry gets at least the minimum steel),
+// which the viewer and the report then say. Under a code with no concrete standard (2) the
 // moments are computed and the areas and spacings cleared, so that no
 // earlier panel's steel is shown beside them. True when the scheme was found.
 bool DesignSlabPanel(CalculatorRecord& state, int designCode, const EngineeringTables& tables);
 
 inline constexpr char kSlabNoScheme[] = "Sơ đồ sàn bất biến hình hay không có trong thư viện của chương trình.";
+// In place of the steel of a moment that no steel of this thickness carries,
+// and the report's last line then.
+inline constexpr char kSlabNoSteel[] = "Chưa xác định.";
+inline constexpr char kSlabTooThin[] = "Sàn không đủ khả năng chịu lực: hãy tăng chiều dày sàn.";
 
 // ---- The result viewer ----
 

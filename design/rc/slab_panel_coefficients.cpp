@@ -241,15 +241,25 @@ constexpr SlabCoefficientRow kScheme9[] = {
 };
 
 // Schemes 10 and 11 have a free edge, which the strip method does not
-// cover: their published rows r = 1.0 and 1.5 are used as they stand and
-// interpolated between.
+// cover. Their published rows r = 1.0 and 1.5 stand as they are; the rows
+// r = 1.75 and 2.0 follow the plate: a plate of 32 shells across L1 (ν = 0)
+// clamped on three edges, its largest span moments and its edge moments
+// from the reactions at the clamped edges (within 10 %). From r = 1.5 on,
+// the moments of scheme 11 are those of the strips across L1 (qL1²/12 at the
+// long edges, qL1²/24 in the span, both held at r = 2 so that the one-way
+// strip follows without a step), while those of scheme 10 grow toward the
+// cantilever's qL1²/2 that takes over beyond r = 2.
 constexpr SlabCoefficientRow kScheme10[] = {
     {1.0, {0.0099, 0.0457, 0.0853, 0, 0, 0.0510}},
     {1.5, {0.0095, 0.0556, 0.1155, 0, 0, 0.0821}},
+    {1.75, {0.0125, 0.0500, 0.1367, 0, 0, 0.0932}},
+    {2.0, {0.0119, 0.0470, 0.1435, 0, 0, 0.1014}},
 };
 constexpr SlabCoefficientRow kScheme11[] = {
     {1.0, {0.0457, 0.0090, 0.0510, 0.0855, 0, 0}},
     {1.5, {0.0311, 0.0059, 0.0297, 0.0562, 0, 0}},
+    {1.75, {0.0238, 0.0053, 0.0324, 0.0478, 0, 0}},
+    {2.0, {0.0209, 0.0046, 0.0284, 0.0417, 0, 0}},
 };
 
 std::span<const SlabCoefficientRow> SchemeRows(int scheme) {
@@ -275,7 +285,7 @@ SlabCoefficients LookupSlabPanelCoefficients(int scheme, double r) {
   const std::span<const SlabCoefficientRow> rows = SchemeRows(scheme);
   if (rows.empty()) return {};
   // Beyond the last row the last row holds rather than whatever an earlier
-  // panel left: a ratio between 1.5 and 2 of schemes 10 and 11 comes here.
+  // panel left.
   if (r >= rows.back().r) return rows.back().c;
   const auto f = std::find_if(rows.begin(), rows.end(), [r](const SlabCoefficientRow& row) { return row.r >= r; });
   if (f == rows.begin()) return f->c;

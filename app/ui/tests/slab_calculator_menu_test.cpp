@@ -81,7 +81,7 @@ TEST(SlabCalculatorMenu, TheBuiltEngineLibraryAnalysesTheSlabFrame) {
   const SlabEngine engine = LoadSlabEngine(ZEB_SOLVERHOST_LIBRARY);
   ASSERT_TRUE(engine);
   QTemporaryDir folder;
-  const SlabFrameData frame{2, 6, 200, 3, 3, 28000, 400};
+  const SlabFrameData frame{2, 6, 6, 200, 3, 3, 28000, 400};
   Model m;
   BuildSlabFrame(m, frame);
   const std::filesystem::path model = std::filesystem::path(folder.path().toStdString()) / kSlabModelName;

@@ -101,6 +101,89 @@ TEST(UbcForces, DivisionsByZeroAreRefused) {
   }
 }
 
+TEST(UbcForces, DesignCoefficientHasItsCapAndFloor) {
+  struct Case {
+    int storeys;
+    double S, Rw, typedT;  // typedT 0: T from Ct
+    double C, V;
+  } const cases[] = {
+      // 21 storeys of 3.7 m: hn = 77.7 m = 254.92 ft, T = 0.03·254.92^0.75 = 1.914 s,
+      // C = 1.25/1.914^(2/3) = 0.811 and C/Rw = 0.0676 < 0.075: C = 0.075·12 = 0.9;
+      // W = 21·11246.3802 = 236173.98 t, V = 0.075·1·0.9·236173.98/12 = 1328.479 t.
+      {21, 1.0, 12, 0, 0.9, 1328.479},
+      // A typed period of 1e-6 s: 1.25/(1e-6)^(2/3) = 12500, held at 2.75;
+      // two storeys of 11246.3802 t: V = 0.075·2.75·22492.7604/12 = 0.0171875·22492.7604 = 386.594 t.
+      {2, 1.0, 12, 1e-6, 2.75, 386.594},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    GridCells g = UbcGrid(c.storeys, "3.7", "11246.3802");
+    UbcInput in;
+    in.S = c.S;
+    in.Rw = c.Rw;
+    in.userPeriod = c.typedT > 0;
+    if (in.userPeriod) in.Ct = c.typedT;
+    UbcResult r;
+    ASSERT_TRUE(ComputeUbcForces(in, g, t.path() / kUbcReportFile, &r));
+    EXPECT_NEAR(r.C, c.C, 1e-9) << c.storeys;
+    EXPECT_NEAR(r.V, c.V, 5e-4) << c.storeys;
+  }
+}
+
+TEST(UbcForces, NegativeRwOrWeightIsRefused) {
+  struct Case {
+    double rw;
+    const char* w2;
+    const char* notice;
+  } const cases[] = {{-12, "100", "Không tính được: hệ số Rw nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+                     {12, "-100", "Không tính được: trọng lượng tầng 2 nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."}};
+  for (const Case& c : cases) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    GridCells g = UbcGrid(2, "3.7", "300");
+    g[2][2] = c.w2;
+    UbcInput in;
+    in.Rw = c.rw;
+    EXPECT_FALSE(ComputeUbcForces(in, g, t.path() / kUbcReportFile));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], c.notice);
+    EXPECT_EQ(g[1][3], "");
+    EXPECT_FALSE(std::filesystem::exists(t.path() / kUbcReportFile));
+  }
+}
+
+// Over storeys, soils, Rw and typed periods: C never above 2.75 unless the
+// floor asks more, C/Rw never below 0.075, the storey forces add up to V and
+// none is negative.
+TEST(UbcForces, SweepKeepsTheCoefficientInItsBoundsAndTheForcesInEquilibrium) {
+  for (int storeys : {1, 2, 5, 21, 60, 120})
+    for (double S : {1.0, 1.2, 1.5, 2.0})
+      for (double Rw : {4.0, 6.0, 12.0, 40.0})
+        for (double typedT : {0.0, 1e-6, 0.05, 0.5, 3.0}) {
+          TempFolder t;
+          GridCells g = UbcGrid(storeys, "3.7", "500");
+          UbcInput in;
+          in.S = S;
+          in.Rw = Rw;
+          in.userPeriod = typedT > 0;
+          if (in.userPeriod) in.Ct = typedT;
+          UbcResult r;
+          ASSERT_TRUE(ComputeUbcForces(in, g, t.path() / kUbcReportFile, &r));
+          const std::string at = std::to_string(storeys) + " " + std::to_string(S) + " " + std::to_string(Rw);
+          EXPECT_GE(r.C / Rw, 0.075 - 1e-12) << at;
+          if (0.075 * Rw <= 2.75) {
+            EXPECT_LE(r.C, 2.75) << at;
+          }
+          EXPECT_NEAR(r.V, in.Z * in.I * r.C * 500 * storeys / Rw, 1e-9 * r.V) << at;
+          double sum = 0;
+          for (int j = 1; j <= storeys; ++j) {
+            EXPECT_GE(TextValue(g[j][3]), 0) << at;
+            sum += TextValue(g[j][3]);
+          }
+          EXPECT_NEAR(sum, r.V, storeys * 0.005 + 1e-6 * r.V) << at;
+        }
+}
+
 TEST(UbcForces, CtOfTheStructureKinds) {
   EXPECT_EQ(UbcCtText(1), "0.030");
   EXPECT_EQ(UbcCtText(2), "0.035");
@@ -185,7 +268,9 @@ TEST(TcxdForces, UniformModelWritesFrequenciesAndOrdinatesAndTheReport) {
   TcxdInput in = DefaultInput();
   in.uniformModel = true;
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
-  EXPECT_EQ(g[3][4], "3.716");  // σ'1 = 1.635 at the top
+  // The wind calculator's cantilever, σ'1 = 1.365, at the top (x = 1):
+  // 1.365·(ch 1.875 − cos 1.875) − (sh 1.875 − sin 1.875) = 1.365·3.6382 − 2.2316 = 2.734
+  EXPECT_EQ(g[3][4], "2.734");
   // m = 3000 t/9.9 m = 303.03 t/m: f1 = sqrt(1e5/303.03)·1.875²/(2π·9.9²) = 18.166·3.5156/615.82 = 0.1037
   EXPECT_EQ(m[1][1], "0.104");
   ExpectGolden(t.path() / kTcxdReportFile, "dongdattcvn.txt");

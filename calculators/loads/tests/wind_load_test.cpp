@@ -41,8 +41,28 @@ TEST(WindFactors, PressureHeightFactorOfTheThreeTerrains) {
   EXPECT_NEAR(PressureHeightFactor(1, 10), 1.17503, 5e-6);
   EXPECT_NEAR(PressureHeightFactor(3, 10), 0.65642, 5e-6);
   EXPECT_NEAR(PressureHeightFactor(2, 300), 1.844, 1e-12);  // at the gradient height
-  for (double z : {0.2, 0.1, 0.0, -5.0}) EXPECT_DOUBLE_EQ(PressureHeightFactor(2, z), PressureHeightFactor(2, 0.2));
-  EXPECT_GT(PressureHeightFactor(2, 0.21), PressureHeightFactor(2, 0.2));
+  // The standard's table starts at 3 m and holds that value below it.
+  for (double z : {3.0, 2.0, 0.2, 0.0, -5.0}) EXPECT_DOUBLE_EQ(PressureHeightFactor(2, z), PressureHeightFactor(2, 3));
+  EXPECT_GT(PressureHeightFactor(2, 3.01), PressureHeightFactor(2, 3));
+}
+
+TEST(WindFactors, PressureHeightFactorBelowThreeMetresKeepsTheThreeMetreValue) {
+  // Terrain C: 1.844·(3/400)^0.28 = 1.844·e^(0.28·(−4.89285)) = 1.844·0.25412 = 0.46860;
+  // at 1 m the formula alone would give 1.844·(1/400)^0.28 = 1.844·0.18682 = 0.34450.
+  EXPECT_NEAR(PressureHeightFactor(3, 3), 0.46860, 5e-5);
+  EXPECT_NEAR(PressureHeightFactor(3, 1), 0.46860, 5e-5);
+  // Terrain A at 0.5 m: 1.844·(3/250)^0.14 = 1.844·e^(0.14·(−4.42285)) = 1.844·0.53838 = 0.99276
+  EXPECT_NEAR(PressureHeightFactor(1, 0.5), 0.99276, 5e-5);
+  // A sweep over the three terrains: never below the 3 m value, never falling with height.
+  for (int terrain = 1; terrain <= 3; ++terrain) {
+    double last = 0;
+    for (double z = -6; z <= 60; z += 0.25) {
+      const double k = PressureHeightFactor(terrain, z);
+      EXPECT_GE(k, PressureHeightFactor(terrain, 3)) << terrain << " " << z;
+      EXPECT_GE(k, last) << terrain << " " << z;
+      last = k;
+    }
+  }
 }
 
 TEST(WindFactors, PulsationFactorAtTenMetresAndClamped) {
@@ -81,17 +101,12 @@ TEST(WindFactors, DynamicFactorCurves) {
 TEST(WindFactors, UniformCantileverOfThreeStoreys) {
   // m = 3000/9.9 = 303.03 t/m; sqrt(1e5/m) = 18.166; f1 = 18.166·1.875²/(2π·9.9²) = 0.1037
   const std::vector<double> h = {0, 3.3, 3.3, 3.3};
-  const CantileverModes m = UniformCantileverModel(h, 1e5, 3000 / 9.9, kWindCantilever);
+  const CantileverModes m = UniformCantileverModel(h, 1e5, 3000 / 9.9, kUniformCantilever);
   EXPECT_EQ(FloatToField(3, m.f[1]), "0.104");
   EXPECT_EQ(FloatToField(3, m.f[2]), "0.650");
   EXPECT_EQ(FloatToField(3, m.f[3]), "1.822");
   // x = 1: 1.365·(ch 1.875 − cos 1.875) − (sh 1.875 − sin 1.875) = 1.365·3.6382 − 2.2316
   EXPECT_NEAR(m.y[3][1], 2.734, 5e-4);
-  // the earthquake constant σ'1 = 1.635 gives 3.716 at the top
-  const CantileverModes e = UniformCantileverModel(h, 1e5, 3000 / 9.9, kEarthquakeCantilever);
-  EXPECT_NEAR(e.y[3][1], 3.716, 1e-3);
-  // both take the mass per length, so the same building has the same frequencies
-  EXPECT_NEAR(e.f[1], m.f[1], 1e-12);
 }
 
 TEST(WindFactors, EpsilonOfTheDynamicFactor) {
@@ -217,7 +232,7 @@ TEST(DynamicWind, UniformModelGivesModesBelowTheLimitOnly) {
 
   // Mode 1 by hand from the same numbers: ψ = Σ y·ζ·P·ν1 / Σ y²·M, Wp = M·ξ·ψ·y·γ
   const std::vector<double> h = {0, 3.3, 3.3, 3.3};
-  const CantileverModes cm = UniformCantileverModel(h, 1e5, 3000 / 9.9, kWindCantilever);
+  const CantileverModes cm = UniformCantileverModel(h, 1e5, 3000 / 9.9, kUniformCantilever);
   const double nu1 = CorrelationFactor(9.9, 30);
   const double xi1 = DynamicFactor(kWindConcrete, std::sqrt(1.2 * 0.95 * 1000) / (940 * cm.f[1]));
   double top = 0, bottom = 0;
@@ -254,8 +269,57 @@ TEST(DynamicWind, FirstFrequencyAtOrAboveTheLimitGivesTheSingleTerm) {
   ASSERT_TRUE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile));
   const double nu1 = CorrelationFactor(6.6, 30);
   const double P2 = 1.4 * PressureHeightFactor(2, 6.6) * 0.95 * 3.3 * 30;
-  EXPECT_EQ(d.grid[2][8], FloatToField(3, PulsationFactor(2, 6.6) * nu1 * P2));
-  EXPECT_NE(ReadText(t.path() / kWindReportFile).find("f1 >= fL: P.động1 = ζ(z)·ν1·P.tinh"), std::string::npos);
+  // The load factor multiplies the single term as it does the modes' forces:
+  // ζ(6.6) = 0.486·0.66^(−0.09) = 0.50452; ν1(χ 6.6, ρ 30) = 0.7568;
+  // P2 = 1.4·1.844·0.022^0.18·0.95·3.3·30 = 1.4·0.92766·94.05 = 122.145 kN;
+  // 0.50452·0.7568·122.145·1.2 = 55.965 kN (46.637 without γ).
+  EXPECT_EQ(d.grid[2][8], FloatToField(3, PulsationFactor(2, 6.6) * nu1 * P2 * 1.2));
+  EXPECT_NEAR(TextValue(d.grid[2][8]), 55.965, 0.005);
+  EXPECT_NE(ReadText(t.path() / kWindReportFile).find("f1 >= fL: P.động1 = ζ(z)·ν1·P.tinh·γ"), std::string::npos);
+}
+
+// The load factor scales every force it multiplies: the static forces and
+// the single term in proportion, each mode's force as γ·ξ(γ) (ξ takes γ
+// through ε). The first frequency sweeps across fL: each side of the limit
+// follows its own formula and none takes γ twice or not at all.
+TEST(DynamicWind, LoadFactorScalesEveryForceItMultiplies) {
+  for (double f1 : {0.3, 0.8, 1.2, 1.299, 1.3, 1.301, 2.0, 5.0}) {
+    std::vector<std::vector<double>> forces;  // per γ: the static then the dynamic values of every storey
+    const double gammas[] = {1.0, 1.2, 2.0};
+    std::vector<double> xi;
+    for (double gamma : gammas) {
+      TempFolder t;
+      DynamicFixture d;
+      d.in.uniformModel = false;
+      d.in.gamma = gamma;
+      RebuildWindGrid(d.grid, 3, 1, true);
+      RebuildModeGrid(d.modes, 1);
+      FillGridColumn(d.grid, 1, "3.3");
+      FillGridColumn(d.grid, 2, "100000");
+      FillGridColumn(d.grid, 3, "1000");
+      d.grid[1][6] = "0.2";
+      d.grid[2][6] = "0.6";
+      d.grid[3][6] = "1";
+      d.modes[1][1] = FloatToField(3, f1);
+      ASSERT_TRUE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile));
+      std::vector<double> row;
+      for (int j = 1; j <= 3; ++j) row.push_back(TextValue(d.grid[j][8]));
+      forces.push_back(row);
+      xi.push_back(DynamicFactor(kWindConcrete, std::sqrt(gamma * 0.95 * 1000) / (940 * f1)));
+      GridCells g = StaticGrid(3, "3.3");
+      WindInput s;
+      s.gamma = gamma;
+      ASSERT_TRUE(ComputeStaticWind(s, g, t.path() / kWindReportFile));
+      for (int j = 1; j <= 3; ++j) forces.back().push_back(TextValue(g[j][6]));
+    }
+    const bool single = f1 >= 1.3;
+    for (int k = 1; k < 3; ++k)
+      for (int j = 0; j < 3; ++j) {
+        const double scale = single ? gammas[k] : gammas[k] * xi[k] / xi[0];
+        EXPECT_NEAR(forces[k][j], forces[0][j] * scale, 0.002 + 1e-4 * forces[k][j]) << f1 << " " << gammas[k];
+        EXPECT_NEAR(forces[k][3 + j], forces[0][3 + j] * gammas[k], 0.002 + 1e-4 * forces[k][3 + j]);
+      }
+  }
 }
 
 TEST(DynamicWind, DivisionsByZeroAreRefusedBeforeAnythingIsWritten) {

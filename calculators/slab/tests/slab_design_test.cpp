@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <regex>
 #include <sstream>
 
 #include "calculators/slab/slab_design.h"
 #include "calculators/slab/tests/slab_test_util.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 
 namespace zeb {
 namespace {
@@ -61,12 +64,14 @@ TEST(SlabReport, DefaultsGiveTheCheckedReport) {
   // (a2 + 1.5d = 30 + 30 = 60 mm above the bottom) up to e1 + e2 = 100 mm.
   // The end span through (0, 0.05), (3.726, 0), (8.1, 0.083) is
   // y = 0.0039994x² − 0.0283209x + 0.05 (a = 0.05/(3.726·8.1) + 0.083/(8.1·4.374)):
-  // lowest at x = 3.54, y = 0.05 − 0.0283209²/(4·0.0039994) = −0.0001 m;
-  // highest at x = 9: 0.32395 − 0.25489 + 0.05 = 0.1191 m, above 0.1.
-  // The interior span through (0.9, 0.08), (4.5, 0), (8.1, 0.08) reaches
-  // 0.08·(4.5/3.6)² = 0.125 m at both supports.
-  EXPECT_EQ(lines[97], "    -Nhịp đầu: y từ -0.0001 đến 0.1191 m, lớp bảo vệ cho phép 0.0000..0.1000 m => Không thoả mãn");
-  EXPECT_EQ(lines[98], "    -Nhịp giữa: y từ 0.0000 đến 0.1250 m, lớp bảo vệ cho phép 0.0000..0.1000 m => Không thoả mãn");
+  // lowest at x = 3.54, y = 0.05 − 0.0283209²/(4·0.0039994) = −0.00014 m, within
+  // the half millimetre a tendon is placed to; it holds up to its last point
+  // x = 8.1, y = 0.083 (beyond it the reverse curve over the support rises to
+  // 0.1; the parabola alone would reach 0.1191 at x = 9 and used to fail there).
+  // The interior span through (0.9, 0.08), (4.5, 0), (8.1, 0.08) holds between
+  // its outer points: 0 to 0.08 m (0.125 at the supports, which it never reaches).
+  EXPECT_EQ(lines[97], "    -Nhịp đầu: y từ -0.0001 đến 0.0830 m, lớp bảo vệ cho phép 0.0000..0.1000 m => Thoả mãn");
+  EXPECT_EQ(lines[98], "    -Nhịp giữa: y từ 0.0000 đến 0.0800 m, lớp bảo vệ cho phép 0.0000..0.1000 m => Thoả mãn");
   slabtest::ExpectGolden(text, "1.kq");
 }
 
@@ -108,6 +113,202 @@ TEST(SlabReport, ColumnHeadWithinTheLimitAddsNoSteel) {
   for (const std::string& l : lines) EXPECT_EQ(l.find("Diện tích thép thường: "), std::string::npos);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "    Diện tích thép thường đặt thực tế F=n*Fmin:0.00 mm2"),
             lines.end());
+}
+
+// The lines of a report section: from the first line that holds `from` up to
+// the next line that holds `to` (or the end).
+std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& from, const std::string& to) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (in && !to.empty() && l.find(to) != std::string::npos) break;
+    if (!in && l.find(from) != std::string::npos) in = true;
+    if (in) out.push_back(l);
+  }
+  return out;
+}
+
+// The number written after `key` in the first line of `lines` that holds it.
+double NumberAfter(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& l : lines)
+    if (const auto at = l.find(key); at != std::string::npos) return std::stod(l.substr(at + key.size()));
+  ADD_FAILURE() << "no " << key;
+  return NAN;
+}
+
+// Punching at the first interior column of the defaults, in MPa throughout
+// (forces of the factored run 5, wu = (1.4·843.5 + 1.7·150)·9/1000 = 12.923 T/m):
+//   dv = 176, bA = 1088, bB = 1176 mm; γv = 1 − 1/(1 + (2/3)·√(1088/1176)) = 0.39071;
+//   Jc = 588²·(2·1176·176) + 2·176·1176³/12 + 2·176³·1176/12 = 1.91897e11 mm⁴;
+//   Ac = 4·1176·176 = 827904 mm²; the shears of both spans give Vu/Ac = 1.424 MPa;
+//   the column takes the difference of the two slab moments, about 8.0 T·m:
+//   8000·1000·9.80665·0.39071·588/1.91897e11 = 0.094 MPa; xm = 1.518 MPa,
+//   Vc = 1.518/0.85 = 1.79 MPa ≤ Vcw = 0.29·√22.75 + 0.3·2.044 = 2.00 MPa.
+// (The report used to print 14.64 "MPa", a value in kG/cm², and its moment
+// part was a hundredth of what it is.)
+TEST(SlabReport, InteriorPunchingIsInMegapascals) {
+  TempFolder folder;
+  ScopedNoticeRecorder notes;
+  const auto lines = Lines(Compute(SlabInputs{}, folder));
+  const auto interior = Section(lines, "cột giữa", "2.5");
+  ASSERT_GE(interior.size(), 3u);
+  EXPECT_NEAR(NumberAfter(interior, "xm="), 1.518, 0.01);
+  EXPECT_NEAR(NumberAfter(interior, "Vc="), 1.79, 0.01);
+  EXPECT_NEAR(NumberAfter(interior, "Vcw="), 2.00, 0.005);
+  EXPECT_NE(interior[2].find("Đảm bảo khả năng chịu cắt"), std::string::npos) << interior[2];
+}
+
+// At transfer a tension is held to 0.25·√fci = 0.25·√(0.8·22.75) = 1.07 MPa,
+// not to the compression limit 0.6·fci = 10.92 MPa: the 9 × 9 m slab 200 mm
+// thick balancing 0.3 of its weight has about 2.6 MPa of tension at the
+// column's bottom fibre, which used to pass.
+TEST(SlabReport, TensionAtTransferIsHeldToTheTensionLimit) {
+  TempFolder folder;
+  ScopedNoticeRecorder notes;
+  SlabInputs in;
+  in.hs = 200;
+  in.hswb = 0.3;
+  const auto transfer = Section(Lines(Compute(in, folder)), "2.1 Lúc buông", "2.2 ");
+  int tensions = 0;
+  for (const std::string& l : transfer) {
+    if (l.find("(kéo)") == std::string::npos) continue;
+    ++tensions;
+    EXPECT_NE(l.find("0.25*sqrt(fci)=1.07 MPa"), std::string::npos) << l;
+    if (NumberAfter({l}, "|=") > 1.07) {
+      EXPECT_NE(l.find("Không thoả mãn"), std::string::npos) << l;
+    }
+  }
+  EXPECT_GE(tensions, 1);
+  bool tooMuch = false;
+  for (const std::string& l : transfer) tooMuch = tooMuch || (l.find("(kéo) > ") != std::string::npos && NumberAfter({l}, "|=") > 2.0);
+  EXPECT_TRUE(tooMuch);
+}
+
+// Over a grid of slabs: every verdict the report writes agrees with the
+// numbers beside it (a stress over its limit is never satisfied, one within
+// it never fails), tension is always compared with a tension limit, and the
+// stresses at transfer and the interior punching stress equal those worked
+// here again in newtons and metres from the same frame's forces (the same
+// slab in two unit systems).
+TEST(SlabReport, SweepVerdictsAgreeWithTheirNumbersAndUnits) {
+  const std::regex stress(R"(^ +\|?xm\d?\|?=(-?[0-9.]+) MPa( \(kéo\))? ([<>]) ([^=]+)=(-?[0-9.]+) MPa(.*)$)");
+  const std::regex shear(R"(Vc=(-?[0-9.]+) MPa ([<>]) Vcw=(-?[0-9.]+) MPa *=> *(.*)$)");
+  const std::regex flexure(R"(M=(-?[0-9.]+) kG\.m ([<>]) Mu=(-?[0-9.]+) kG\.m(.*)$)");
+  const double g = ForceUnitFactor(2, 5);
+  for (double L1 : {6.0, 9.0})
+    for (double L2 : {4.5, 9.0, 18.0})
+      for (double hs : {180.0, 250.0})
+        for (double qht : {150.0, 1000.0})
+          for (double hswb : {0.3, 0.8}) {
+            SlabInputs in;
+            in.L1 = L1, in.L2 = L2, in.hs = hs, in.qht = qht, in.hswb = hswb;
+            const std::string at = "L1 " + std::to_string(L1) + " L2 " + std::to_string(L2) + " hs " +
+                                   std::to_string(hs) + " qht " + std::to_string(qht) + " hswb " + std::to_string(hswb);
+            TempFolder folder;
+            ScopedNoticeRecorder notes;
+            const auto lines = Lines(Compute(in, folder));
+            for (const std::string& l : lines) {
+              std::smatch m;
+              if (l.find("xm") != std::string::npos && l.find("=-") != std::string::npos)
+                ADD_FAILURE() << "a tension written as a signed value: " << l << " " << at;
+              std::string value, op, limit, tail;
+              if (std::regex_search(l, m, stress)) {
+                value = m[1], op = m[3], limit = m[5], tail = m[6];
+                if (m[2].matched) EXPECT_NE(m[4].str().find("sqrt"), std::string::npos) << l << " " << at;
+                else EXPECT_EQ(m[4].str().find("sqrt"), std::string::npos) << l << " " << at;
+              } else if (std::regex_search(l, m, shear) || std::regex_search(l, m, flexure)) {
+                value = m[1], op = m[2], limit = m[3], tail = m[4];
+              } else {
+                continue;
+              }
+              const double v = std::stod(value), lim = std::stod(limit);
+              const bool fails = tail.find("Không") != std::string::npos || tail.find("không đủ") != std::string::npos;
+              if (op == "<") {
+                EXPECT_LE(std::fabs(v), lim + 0.005) << l << " " << at;
+                EXPECT_FALSE(fails) << l << " " << at;
+              } else {
+                EXPECT_GE(std::fabs(v), lim - 0.005) << l << " " << at;
+                EXPECT_TRUE(fails) << l << " " << at;
+              }
+            }
+
+            // The same stresses in N and m from the frame's own forces.
+            const SlabQuantities q = ComputeSlabQuantities(in);
+            TempFolder again;
+            SlabFrameRunner runner(again.path(), SlabFrameData{in.n, L1, L2, hs, in.Hcd, in.Hct, in.Eb, q.ceq},
+                                   slabtest::InProcessEngine());
+            ASSERT_TRUE(runner.Run(-(q.g - q.wbE) * L2 / 1000, -(q.g - q.wb) * L2 / 1000)) << at;
+            const double P = q.N * q.fa * 1e6 * in.Ap * 1e-6;                                    // N
+            const double M = (runner.V(2, 2) * in.c1 / 1000 / 3 + runner.M(2, 2)) * 1000 * g;  // N·m
+            const double A = L2 * hs / 1000, W = L2 * (hs / 1000) * (hs / 1000) / 6;           // m², m³
+            const double top = (P / A + M / W) / 1e6, bottom = (P / A - M / W) / 1e6;         // MPa
+            const auto transfer = Section(lines, "-Kiểm tra ứng suất tại mặt cắt cột", "giữa nhịp");
+            ASSERT_GE(transfer.size(), 4u) << at;
+            const auto printed = [](const std::string& l) {
+              const bool tension = l.find("(kéo)") != std::string::npos;
+              const double v = std::stod(l.substr(l.find('=') + 1));
+              return tension ? -v : v;
+            };
+            EXPECT_NEAR(printed(transfer[2]), top, 0.006) << transfer[2] << " " << at;
+            EXPECT_NEAR(printed(transfer[3]), bottom, 0.006) << transfer[3] << " " << at;
+
+            const double wu = (1.4 * q.DL + 1.7 * qht) * L2 / 1000;
+            ASSERT_TRUE(runner.Run(-wu, -wu)) << at;
+            const double dv = 0.8 * hs / 1000, bA = dv / 2 + in.c2 / 1000, bB = in.c1 / 1000 + dv;  // m
+            const double gv = 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(bA / bB));
+            const double Jc = (bB / 2) * (bB / 2) * 2 * bB * dv + 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12;
+            const double Vu = (std::fabs(runner.V(3, 1)) + std::fabs(runner.V(2, 2))) * 1000 * g;  // N
+            const double Mu = std::fabs(runner.M(2, 2) - runner.M(3, 1)) * 1000 * g;                // N·m
+            const double vu = (Vu / (4 * bB * dv) + gv * Mu * (bB / 2) / Jc) / 1e6;                   // MPa
+            const auto interior = Section(lines, "cột giữa", "2.5");
+            ASSERT_GE(interior.size(), 3u) << at;
+            EXPECT_NEAR(NumberAfter(interior, "xm="), vu, 0.006) << at;
+          }
+}
+
+// The strength checks size the ordinary steel they need: as the live load
+// rises from 150 to 1000 kg/m² no section is left short of strength (it used
+// to go from "not enough" to "enough" as the service checks happened to add
+// steel), and the steel each section ends with never falls as the load rises.
+TEST(SlabReport, StrengthSizesItsOwnSteelAndMoreLoadNeverLessSteel) {
+  for (double hs : {160.0, 220.0})
+    for (double L2 : {4.5, 9.0}) {
+      double last[2] = {0, 0};
+      for (double qht = 150; qht <= 1000; qht += 170) {
+        SlabInputs in;
+        in.hs = hs, in.L2 = L2, in.qht = qht;
+        TempFolder folder;
+        ScopedNoticeRecorder notes;
+        const auto lines = Section(Lines(Compute(in, folder)), "2.3 Khả năng chịu lực", "2.4 ");
+        const std::string at = "hs " + std::to_string(hs) + " L2 " + std::to_string(L2) + " qht " + std::to_string(qht);
+        int section = -1;
+        double steel[2] = {0, 0};
+        for (const std::string& l : lines) {
+          if (l.find("Diện tích thép thường đặt thực tế") != std::string::npos) {
+            ++section;
+            steel[section] = NumberAfter({l}, "F=n*Fmin:");
+          }
+          if (const auto at2 = l.find("với F="); at2 != std::string::npos) steel[section] = std::stod(l.substr(at2 + 8));
+          // Too thin for any steel: more than any steel.
+          if (l.find("tăng chiều dày") != std::string::npos) steel[section] = INFINITY;
+        }
+        ASSERT_EQ(section, 1) << at;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          const bool fails = lines[i].find(" kG.m > Mu=") != std::string::npos;
+          if (!fails) continue;
+          ASSERT_LT(i + 2, lines.size()) << at;
+          // The failing line is followed by the steel that mends it, unless
+          // the slab itself is too thin for the moment.
+          if (lines[i + 1].find("tăng chiều dày") == std::string::npos) {
+            EXPECT_NE(lines[i + 2].find("=> Đủ khả năng chịu lực tại B với F="), std::string::npos) << lines[i + 2] << " " << at;
+          }
+        }
+        for (int k = 0; k < 2; ++k) {
+          EXPECT_GE(steel[k], last[k] - 0.01) << k << " " << at;
+          last[k] = steel[k];
+        }
+      }
+    }
 }
 
 }  // namespace

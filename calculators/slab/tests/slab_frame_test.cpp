@@ -16,7 +16,7 @@ using slabtest::TempFolder;
 
 // The default slab's frame: 9 m spans, 220 mm slab, 3.2 m columns, the
 // equivalent column of the defaults.
-SlabFrameData DefaultFrame(int n = 3) { return SlabFrameData{n, 9, 220, 3.2, 3.2, 28000, 448.15}; }
+SlabFrameData DefaultFrame(int n = 3) { return SlabFrameData{n, 9, 9, 220, 3.2, 3.2, 28000, 448.15}; }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -123,7 +123,7 @@ std::array<SpanMoments, 4> SlopeDeflection(const SlabFrameData& f, double wEnd, 
     far = E * I * (2 - phi) / (L * (1 + phi));
   };
   double bn, bf, cn, cf;
-  member(f.L1, f.hs / 1000, f.L1, bn, bf);
+  member(f.L2, f.hs / 1000, f.L1, bn, bf);
   member(f.ceq / 1000, f.ceq / 1000, f.Hcd, cn, cf);  // both columns 3.2 m
   const double L = f.L1;
   const double w[4] = {0, wEnd, wInt, wEnd};

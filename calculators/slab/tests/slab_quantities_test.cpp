@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "calculators/slab/slab_design.h"
 
@@ -12,8 +13,9 @@ namespace {
 //   e1 = e2 = 110 − 30 − 20 − 10 = 50; sE = 25 + 50 = 75; sI = 100
 //   F = (440·81/8)/0.1 = 44550; wbE = 8·44550·75/81/1000 = 330
 //   fpi = 1395; Lt = 27; Δf = 0.0025·27·1395 = 94.1625; fa0 = (2790 − 94.1625)/2 = 1347.91875
-//   Δa = 6·190000/27000 = 42.2222; fa = 1305.6965; fe = 0.82·fa = 1070.6712; Pe = fe·14 = 14989.40
-//   N = trunc(44550·9/14989.40 = 26.749) + 1 = 27
+//   Δa = 6·190000/27000 = 42.2222; fa = 1305.6965; fe = 0.82·fa = 1070.6712;
+//   Pe = fe·140 N = 149893.97 N = 149893.97/9.80665 = 15284.93 kg
+//   N = trunc(44550·9/15284.93 = 26.232) + 1 = 27 (the strip is L2 = 9 m wide)
 //   Ic = 1000⁴/12; Kc = 4·28000·Ic/(3200 − 440) = 3.3816e12
 //   C = (1 − 0.63·0.22)·220³·1000/3 = 3.0574e9; Kt = 18·C·28000/(9000·(8/9)³) = 2.4378e11
 //   Kc' = 4·28000·Ic/3200 = 2.9167e12; Kec = 2·Kc·Kt/(2·Kc + Kt) = 2.3530e11
@@ -36,7 +38,7 @@ TEST(SlabQuantities, DefaultsGiveTheHandWorkedValues) {
   EXPECT_NEAR(q.da, 42.2222, 1e-4);
   EXPECT_NEAR(q.fa, 1305.6965, 1e-4);
   EXPECT_NEAR(q.fe, 1070.6712, 1e-4);
-  EXPECT_NEAR(q.Pe, 14989.40, 1e-2);
+  EXPECT_NEAR(q.Pe, 15284.93, 1e-2);
   EXPECT_EQ(q.N, 27);
   EXPECT_NEAR(q.Kc / 1e12, 3.3816, 1e-4);
   EXPECT_NEAR(q.Kt / 1e11, 2.4378, 1e-4);
@@ -55,6 +57,17 @@ TEST(SlabQuantities, EccentricitiesTakeTheirOwnCover) {
   EXPECT_DOUBLE_EQ(q.sI, 80);
 }
 
+// The tendons serve the strip of width L2 that every check takes: with
+// F = 44550 kg/m and Pe = 15284.93 kg, L2 = 4.5 m gives trunc(13.116) + 1 = 14,
+// 9 m 27 and 18 m trunc(52.463) + 1 = 53, whatever L1 (9 m here).
+TEST(SlabQuantities, TendonsServeTheWidthL2) {
+  for (const auto& [L2, N] : {std::pair{4.5, 14}, std::pair{9.0, 27}, std::pair{18.0, 53}}) {
+    SlabInputs in;
+    in.L2 = L2;
+    EXPECT_EQ(ComputeSlabQuantities(in).N, N) << L2;
+  }
+}
+
 TEST(SlabQuantities, FrictionIsTakenOverThreeSpansWhateverTheirNumber) {
   SlabInputs in;
   in.n = 5;
@@ -63,14 +76,14 @@ TEST(SlabQuantities, FrictionIsTakenOverThreeSpansWhateverTheirNumber) {
 
 TEST(SlabQuantities, AnExactQuotientStillAddsATendon) {
   struct Case {
-    double F, L1, Pe;
+    double F, width, Pe;
     int N;
   };
   for (const Case& c : {Case{1000, 9, 3000, 4},     // 9000/3000 = 3 exactly
                         Case{1000, 9, 3001, 3},     // 2.999
-                        Case{44550, 9, 14989.4, 27}, // 26.749
+                        Case{44550, 9, 15284.93, 27}, // 26.232
                         Case{0, 9, 100, 1}}) {
-    EXPECT_EQ(TendonCount(c.F, c.L1, c.Pe), c.N) << c.F << " " << c.Pe;
+    EXPECT_EQ(TendonCount(c.F, c.width, c.Pe), c.N) << c.F << " " << c.Pe;
   }
 }
 

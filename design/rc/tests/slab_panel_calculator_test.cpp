@@ -129,6 +129,47 @@ TEST(SlabPanelDesign, SquareFixedPanelInTonnesAndMetres) {
   EXPECT_FALSE(DesignSlabPanel(state, 1, Tables()));
 }
 
+// Panel 4 × 5 × 0.10 m, edges fixed, hinged, fixed, hinged, 2 T/m², 200#
+// (Rn 90 kG/cm²), AII, covers 0.015 m (h0 = 8.5 cm); r = 1.25, the short
+// edges fixed: scheme 5, β1 = 0.0700, α1 = 0.0271, α2 = 0.0248, P = 2·4·5 = 40 T.
+// Fixed edges: M = 0.07·40 = 2.8 T·m/m, αm = 280000/(90·100·8.5²) = 0.431
+// above A0 = 0.428: no steel. Spans 1.084 and 0.992: αm 0.167 and 0.153, steel.
+// At 8 T/m² the smaller span gives αm = 0.61: no position gets steel.
+// The viewer and the report say that the slab is too thin where they used to
+// show the moment alone after a run reported as a success.
+TEST(SlabPanelDesign, ATooThinPanelSaysSo) {
+  SlabPanelTexts t = Defaults();
+  t.side12 = "4";
+  t.side23 = "5";
+  t.thickness = "0.10";
+  t.edgeItems = {0, 1, 0, 1};
+  t.groupItem = 1;  // AII
+  for (const char* load : {"2", "8"}) {
+    t.load = load;
+    CalculatorRecord state;
+    ASSERT_TRUE(ReadSlabPanelInputs(t, state).ok());
+    ASSERT_TRUE(DesignSlabPanel(state, 1, Tables()));
+    const std::vector<std::string> lines = SlabReportLines(state, 1, Tables());
+    const SlabResultTexts labels = SlabResultLabels(state, 1, Tables());
+    bool thin = false;
+    for (int i = 1; i <= 6; ++i) {
+      if (!(state.Slab.SlabMoments[i] > 0)) continue;
+      const bool none = state.Slab.SlabSteelAreas[i] <= 0;
+      thin = thin || none;
+      EXPECT_EQ(labels.results[i - 1].find("Chưa xác định.") != std::string::npos, none) << load << " " << i;
+    }
+    EXPECT_EQ(state.Slab.SlabAllAreasSet, thin ? 0 : 1);
+    EXPECT_EQ(lines.back() == kSlabTooThin, thin) << load;
+    if (std::string(load) == "8") {
+      EXPECT_TRUE(thin);
+      // Every position with a moment is left without steel (the hinged
+      // edges keep their minimum, 0.05 % of 100 × 8.5 = 0.425 cm²).
+      for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(state.Slab.SlabSteelAreas[i], state.Slab.SlabMoments[i] > 0 ? 0.0f : 0.425f) << i;
+    }
+  }
+}
+
 CalculatorRecord ViewedPanel() {
   CalculatorRecord state;
   state.MemberName = "OS1";
@@ -165,7 +206,7 @@ TEST(SlabResultViewer, LabelsShowPositiveMomentsWithTheirSteel) {
   EXPECT_EQ(r.results[1], "");  // moment 0: hidden
   EXPECT_EQ(r.results[2], "");  // negative: hidden
   EXPECT_EQ(r.results[3], ": M= 0.250; Fa=0.33cm2; d8a150");
-  EXPECT_EQ(r.results[5], ": M= 0.900");  // no steel carries it: the moment alone
+  EXPECT_EQ(r.results[5], ": M= 0.900; Fa=Chưa xác định.");  // no steel carries it: too thin
 
   // Class B15 under code 5, in kG and cm: Rb 85, Rbt 7.5 as they stand.
   CalculatorRecord state = ViewedPanel();
@@ -194,13 +235,17 @@ TEST(SlabResultViewer, ReportLines) {
       "Gối cạnh 1-2: M= 0.12; Fa=1.20cm2; Ø8a200",
       "Gối cạnh 4-1: M= 0.25; Fa=0.33cm2; Ø8a150",
       "Nhịp 1-2    : M= 0.06; Fa=0.50cm2; Ø8a200",
-      "Nhịp 2-3    : M= 0.90",
+      "Nhịp 2-3    : M= 0.90; Fa=Chưa xác định.",
+      "Sàn không đủ khả năng chịu lực: hãy tăng chiều dày sàn.",
   };
   EXPECT_EQ(SlabReportLines(ViewedPanel(), 4, Tables()), expected);  // class 2: B5, Rb 28, Rbt 3.7
   // Code 2: no standard line and no concrete line.
   const std::vector<std::string> code2 = SlabReportLines(ViewedPanel(), 2, Tables());
-  EXPECT_EQ(code2.size(), expected.size() - 2);
+  // Code 2: no standard line, no concrete line and no steel, so nothing is
+  // said about the thickness either.
+  EXPECT_EQ(code2.size(), expected.size() - 3);
   EXPECT_EQ(code2[1], "A. Các thông số chung");
+  EXPECT_EQ(code2.back(), "Nhịp 2-3    : M= 0.90");
 }
 
 }  // namespace

@@ -109,9 +109,15 @@ TEST(SlabPanelCoefficients, InterpolatesBetweenRowsAndHoldsTheLastRowBeyondIt) {
   EXPECT_NEAR(LookupSlabPanelCoefficients(1, 1.025)[0], (0.0365 + 0.0382) / 2, 1e-9);
   // Scheme 10 between its two rows: β1 at r = 1.2 is 0.0853 + 0.4 × 0.0302.
   EXPECT_NEAR(LookupSlabPanelCoefficients(10, 1.2)[2], 0.09738, 1e-9);
-  // Schemes 10 and 11 end at 1.5; a ratio up to 2 takes that row.
-  EXPECT_NEAR(LookupSlabPanelCoefficients(11, 1.8)[3], 0.0562, 1e-9);
-  EXPECT_NEAR(LookupSlabPanelCoefficients(10, 1.8)[5], 0.0821, 1e-9);
+  // Schemes 10 and 11 go on past their published rows to r = 2 with the
+  // plate's rows 1.75 and 2.0: at 1.8, β2 of scheme 11 is
+  // 0.0478 + 0.2 × (0.0417 − 0.0478) = 0.04658, the long edge of scheme 10
+  // 0.0932 + 0.2 × (0.1014 − 0.0932) = 0.09484 (they used to keep the r = 1.5
+  // row, 0.0562 and 0.0821, up to r = 2).
+  EXPECT_NEAR(LookupSlabPanelCoefficients(11, 1.8)[3], 0.04658, 1e-9);
+  EXPECT_NEAR(LookupSlabPanelCoefficients(10, 1.8)[5], 0.09484, 1e-9);
+  // Held beyond the last row.
+  EXPECT_NEAR(LookupSlabPanelCoefficients(10, 2.5)[5], 0.1014, 1e-9);
   const SlabCoefficients none = LookupSlabPanelCoefficients(12, 1.2);
   for (double v : none) EXPECT_EQ(v, 0);
 }

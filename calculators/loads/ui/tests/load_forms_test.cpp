@@ -226,7 +226,9 @@ TEST(TcxdForm, DefaultsComputeByTheUniformModel) {
   EXPECT_FALSE(form.btMotep->isEnabled());
   form.btTinhtoan->click();
   EXPECT_TRUE(notices.notices.empty()) << (notices.notices.empty() ? "" : notices.notices[0]);
-  EXPECT_EQ(Cell(form.stBangDongDat, 21, 4), "3.716");
+  // The top ordinate of the wind calculator's cantilever (σ'1 = 1.365):
+  // 1.365·3.6382 − 2.2316 = 2.734 (3.716 with the swapped digits 1.635).
+  EXPECT_EQ(Cell(form.stBangDongDat, 21, 4), "2.734");
   EXPECT_NE(Cell(form.stBangDongDat, 21, 7), "");
   // 21 storeys of 3.3 m (L = 69.3 m), 1000 t each (m = 303.03 t/m), EI = 6e9 kN·m2:
   // T1 = 1.787·69.3²·sqrt(303.03/6e9) = 8582.1·2.2473e-4 = 1.93 s, a tall building's first period;
