@@ -237,12 +237,10 @@ struct FileSeen {
 // The project file, and beside it the soil and pile database, as seen.
 struct ProjectFileSeen : FileSeen {
   bool CutShort = false;        // the opening found it cut short
-  // The opening found values it could not read (each block's reader keeps
-  // its own mark), or lines in two code pages.
-  bool InfoValuesBad = false;
+  // The opening found numbers it could not read (each block's reader keeps
+  // its own mark).
   bool CombinationNumbersBad = false;
   bool DesignNumbersBad = false;
-  bool CodePagesMixed = false;
   FileSeen SoilPile;            // <model>_coly.sqlite, the database a save writes
   // The opening could not read the soil and pile database it found: a save
   // writes none in its place unless the user agrees.

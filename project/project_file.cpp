@@ -38,6 +38,20 @@ std::size_t Utf8CharacterAt(std::string_view bytes, std::size_t i) {
   return n != 0 && i + n <= bytes.size() && IsUtf8(bytes.substr(i, n)) ? n : 0;
 }
 
+// The VN3 letter of a byte from 0x80 on, in UTF-8 (U+FFFD for a byte VN3
+// has no letter for); the table is made once.
+const std::string& Vn3Letter(unsigned char byte) {
+  static const std::array<std::string, 128> letters = [] {
+    std::array<std::string, 128> table;
+    for (std::size_t b = 0; b < table.size(); ++b) {
+      const char c = static_cast<char>(0x80 + b);
+      if (!ConvertCodePage("UTF-8", "TCVN5712-1", std::string_view(&c, 1), table[b])) table[b] = "\xEF\xBF\xBD";
+    }
+    return table;
+  }();
+  return letters[byte - 0x80u];
+}
+
 // One line that is not UTF-8 in UTF-8: its UTF-8 characters as they are,
 // every other byte read as the VN3 letter it stands for (a byte VN3 has no
 // letter for becomes U+FFFD). hasUtf8 tells whether there were any.
@@ -55,8 +69,7 @@ std::string StrayBytesAsVn3(std::string_view line, bool& hasUtf8) {
       i += n;
       continue;
     }
-    std::string letter;
-    out += ConvertCodePage("UTF-8", "TCVN5712-1", line.substr(i, 1), letter) ? letter : "\xEF\xBF\xBD";
+    out += Vn3Letter(static_cast<unsigned char>(line[i]));
     ++i;
   }
   return out;
@@ -271,8 +284,8 @@ using namespace project_file_detail;
 namespace {
 
 // Whether the save may replace the project file: it asks when the opening
-// found the file cut short, found values it could not read (the save would
-// make the loss final) or lines in two code pages, and when the file changed on disk since the
+// found the file cut short, or found values it could not read as written
+// (the save would make the loss final), and when the file changed on disk since the
 // program read or wrote it (another program, or a second window on the same
 // model, saved it meanwhile).
 bool MayReplace(const Model& m, const std::filesystem::path& path) {
@@ -284,16 +297,11 @@ bool MayReplace(const Model& m, const std::filesystem::path& path) {
                    "Ghi đè lên tệp tin này?")) {
     return false;
   }
-  if ((seen.InfoValuesBad || seen.CombinationNumbersBad || seen.DesignNumbersBad) &&
+  if ((seen.CombinationNumbersBad || seen.DesignNumbersBad) &&
       !AskQuestion("Tệp tin " + path.string() +
-                   " có giá trị không đọc được khi mở mô hình; ghi lại sẽ thay chúng bằng giá trị mặc định hoặc "
-                   "bỏ chúng đi. Ghi đè lên tệp tin này?")) {
-    return false;
-  }
-  if (seen.CodePagesMixed &&
-      !AskQuestion("Tệp tin " + path.string() +
-                   " lẫn bảng mã khi mở mô hình; ghi lại sẽ ghi các tên như chương trình đã đọc, theo UTF-8. "
-                   "Ghi đè lên tệp tin này?")) {
+                   " có giá trị không đọc được như đã ghi khi mở mô hình; ghi lại sẽ ghi số liệu như chương trình "
+                   "đã đọc (giá trị mặc định thay cho giá trị không đọc được, tên theo UTF-8). Ghi đè lên tệp tin "
+                   "này?")) {
     return false;
   }
   return MayReplaceChanged(seen, path);
@@ -344,10 +352,8 @@ bool WriteDesignDataFile(Model& m, const std::filesystem::path& path) {
   }
   NoteFileBytes(m, path, true, text);
   m.ProjectFileAsRead.CutShort = false;
-  m.ProjectFileAsRead.InfoValuesBad = false;
   m.ProjectFileAsRead.CombinationNumbersBad = false;
   m.ProjectFileAsRead.DesignNumbersBad = false;
-  m.ProjectFileAsRead.CodePagesMixed = false;
   return true;
 }
 

@@ -232,9 +232,14 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
     }
     return false;
   };
+  // The lines read; any other line of the block (a list under a header
+  // that names no list, a row after a list's blank line) is told.
+  std::vector<bool> read(own.size(), false);
+  read[kth - (tohop + 1)] = true;
   auto findHeader = [&](std::string_view keyword) {
     std::size_t at = 0;
     while (at < own.size() && TrimmedUpper(own[at]) != keyword) ++at;
+    if (at < own.size()) read[at] = true;
     return at;
   };
   const int lastCase = std::min(m.LoadCaseCount, 255);
@@ -243,6 +248,7 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
     for (std::size_t i = at + 1; i < own.size(); ++i) {
       const std::string upper = TrimmedUpper(own[i]);
       if (upper.empty() || isHeader(upper)) break;
+      read[i] = true;
       if (IsComment(upper)) continue;
       faults.AtLine(tohop + 1 + i + 1);
       const std::size_t blank = upper.find(' ');
@@ -262,6 +268,7 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
   for (std::size_t i = at + 1; i < own.size(); ++i) {
     const std::string upper = TrimmedUpper(own[i]);
     if (upper.empty()) break;
+    read[i] = true;
     if (IsComment(upper)) continue;
     faults.AtLine(tohop + 1 + i + 1);
     const CountedFields words = SplitCountedFields(upper, ' ');
@@ -276,6 +283,12 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
       row.Count = static_cast<std::uint8_t>(j);
     }
     l.ExclusionRows.push_back(row);
+  }
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    const std::string upper = TrimmedUpper(own[i]);
+    if (read[i] || upper.empty() || IsComment(upper)) continue;
+    faults.AtLine(tohop + 1 + i + 1);
+    faults.Note(upper.substr(0, upper.find(' ')), "tên danh sách");
   }
 }
 
@@ -369,11 +382,12 @@ void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
   if (at >= lines.size()) return;
   NumberFaults faults;
   faults.AtLine(at + 1);
+  // "TOHOP" alone (as the slab calculator's frame writes it) is the first
+  // code; any other word is told.
   const std::string head = TrimmedUpper(lines[at]);
   const std::size_t blank = head.find(' ');
   int code = 1;
-  if (!faults.ReadWhole(blank == std::string::npos ? std::string() : TrimmedUpper(head.substr(blank + 1)), "TOHOP",
-                        1, 2, code)) {
+  if (blank != std::string::npos && !faults.ReadWhole(TrimmedUpper(head.substr(blank + 1)), "TOHOP", 1, 2, code)) {
     code = 1;
   }
   m.CombinationCode = static_cast<std::uint8_t>(code);

@@ -639,7 +639,7 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
                " là UTF-8 nhưng có byte lạ; các chữ UTF-8 của dòng được giữ nguyên, mỗi byte lạ được đọc theo "
                "bảng mã VN3; hãy kiểm tra các tên trước khi ghi.");
   }
-  m.ProjectFileAsRead.CodePagesMixed = !end.mixedVn3Lines.empty() || !end.strayByteLines.empty();
+
   m.LengthFactor = LengthUnitFactorSingle(1, m.LengthUnit);
   m.ForceFactor = ForceUnitFactorSingle(1, m.ForceUnit);
   NumberFaults faults;
@@ -672,8 +672,15 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   ApplySteelBlock(m, lines, faults, "KTDAMTHEP", kMemberBeam);
   ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn);
   ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss);
-  m.ProjectFileAsRead.DesignNumbersBad = faults.Any();
   TellNumberFaults(faults, path);
+  // What the save asks about: every damage told at the opening but the
+  // combination block's, which its own reading marks. The model
+  // information was told when it was read; here it is only counted.
+  Model info;
+  NumberFaults infoFaults;
+  ApplyProjectInfo(info, lines, 0, infoFaults);
+  m.ProjectFileAsRead.DesignNumbersBad =
+      faults.Any() || infoFaults.Any() || !end.mixedVn3Lines.empty() || !end.strayByteLines.empty();
   return true;
 }
 

@@ -133,4 +133,8 @@ class NumberFaults {
 // them; the caller marks the file so that the next save asks first.
 void TellNumberFaults(const NumberFaults& faults, const std::filesystem::path& path);
 
+// Reads the THONGTIN block of the file's lines into the model (see
+// ReadProjectInfo); the values it cannot read as written go to faults.
+void ApplyProjectInfo(Model& m, const std::vector<std::string>& lines, int modelKind, NumberFaults& faults);
+
 }  // namespace zeb::project_file_detail

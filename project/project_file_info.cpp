@@ -63,14 +63,12 @@ std::string ProjectInfoText(const Model& m) {
 
 // ================================================================ reading
 
-bool ReadProjectInfo(Model& m, const std::filesystem::path& path, int modelKind) {
-  m.ProjectFileAsRead.InfoValuesBad = false;
-  std::vector<std::string> lines;
-  if (!ReadLines(path, lines)) return false;
+namespace project_file_detail {
+
+void ApplyProjectInfo(Model& m, const std::vector<std::string>& lines, int modelKind, NumberFaults& faults) {
   std::size_t at = FindBlock(lines, "THONGTIN");
-  if (at >= lines.size() || at + 1 >= lines.size()) return true;
+  if (at >= lines.size() || at + 1 >= lines.size()) return;
   const std::string info = TrimmedUpper(lines[at + 1]);
-  NumberFaults faults;
   faults.AtLine(at + 2);
   // A key that is there with a word the file never writes is told; a
   // missing key (an older file) keeps what the model holds.
@@ -121,7 +119,15 @@ bool ReadProjectInfo(Model& m, const std::filesystem::path& path, int modelKind)
     TrimBlanks(name);
     *names[k] = name;
   }
-  m.ProjectFileAsRead.InfoValuesBad = faults.Any();
+}
+
+}  // namespace project_file_detail
+
+bool ReadProjectInfo(Model& m, const std::filesystem::path& path, int modelKind) {
+  std::vector<std::string> lines;
+  if (!ReadLines(path, lines)) return false;
+  NumberFaults faults;
+  ApplyProjectInfo(m, lines, modelKind, faults);
   TellNumberFaults(faults, path);
   return true;
 }

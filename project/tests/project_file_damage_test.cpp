@@ -342,6 +342,9 @@ struct Key {
   std::string value;
   std::string field;   // as the notice names it
   AsWritten asWritten;
+  // A value that empties its line leaves the lines after it without their
+  // header: they are told at this line instead.
+  std::size_t emptyToldAt = 0;
 };
 
 bool SameNumber(float held, const std::string& text) {
@@ -412,7 +415,9 @@ std::vector<Key> EveryKey() {
       {0, 3, "TENCT=", "Nhà làm việc", "", name(&Model::ProjectName)},
       {0, 4, "TENCQ=", "Công ty", "", name(&Model::OrganisationName)},
       {0, 5, "TENCB=", "Kỹ sư", "", name(&Model::EngineerName)},
-      {0, 7, "TOHOP ", "1", "TOHOP", nullptr},
+      {0, 7, "TOHOP ", "1", "TOHOP",
+       // "TOHOP" alone is the first code, as the slab calculator writes it.
+       [](const Model& m, const std::string& d) { return d.empty() && m.CombinationCode == 1; }},
       {0, 8, "KTH=", "1", "KTH=", nullptr},
       {0, 8, "TAOGION=", "0", "TAOGION=", nullptr},
       {0, 9, "    ", "1", "số trường hợp tải", nullptr},
@@ -424,9 +429,14 @@ std::vector<Key> EveryKey() {
       {0, 11, "THIETKE ", "1", "THIETKE", nullptr},
       {1, 8, "KTH=", "2", "KTH=", nullptr},
       {1, 8, "DACBIET=", "1", "DACBIET=", nullptr},
+      {1, 9, "  ", "TT", "tên danh sách", nullptr, 10},
       {1, 10, "   ", "1", "số trường hợp tải", nullptr},
       {1, 10, "HSTH=", "1.00", "HSTH= (số thứ 1)", listFactor(0)},
+      {1, 10, "HSTH=1.00,", "1.00", "HSTH= (số thứ 2)", listFactor(1)},
+      {1, 10, "HSTH=1.00,1.00,", "0.90", "HSTH= (số thứ 3)", listFactor(2)},
       {1, 10, "HSTH=1.00,1.00,0.90,", "0.90", "HSTH= (số thứ 4)", listFactor(3)},
+      {1, 12, "  ", "HTDL", "tên danh sách", nullptr, 13},
+      {1, 15, "  ", "QHNT", "tên danh sách", nullptr, 16},
       {1, 16, "TT  ", "HTDL", "QHNT",
        // An empty word leaves a row of one list, as written.
        [](const Model& m, const std::string& d) {
@@ -495,7 +505,8 @@ TEST_F(DamagedProjectFile, EveryKeyOfEveryBlockWithADamagedValueIsToldOrReadAsWr
       ScopedNoticeRecorder notices;
       Open(m);
       ++tried;
-      const std::string where = "dòng " + std::to_string(key.line) + ", " + key.field + ": \"";
+      const std::size_t line = damage.empty() && key.emptyToldAt != 0 ? key.emptyToldAt : key.line;
+      const std::string where = "dòng " + std::to_string(line) + ", " + key.field + ": \"";
       const bool named = std::any_of(notices.notices.begin(), notices.notices.end(), [&](const std::string& n) {
         return !key.field.empty() && n.starts_with("Tệp tin " + path_.string() + " ") &&
                n.find(where) != std::string::npos;

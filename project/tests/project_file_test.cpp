@@ -1228,8 +1228,9 @@ TEST_F(ProjectFileTest, ADamagedNumberIsToldWithItsLineAndFieldAndTheSaveAsks) {
     EXPECT_FALSE(WriteDesignDataFile(m, path_));
     ASSERT_EQ(notices.questions.size(), 1u);
     EXPECT_EQ(notices.questions[0], "Tệp tin " + path_.string() +
-                                        " có giá trị không đọc được khi mở mô hình; ghi lại sẽ thay chúng bằng giá "
-                                        "trị mặc định hoặc bỏ chúng đi. Ghi đè lên tệp tin này?");
+                                        " có giá trị không đọc được như đã ghi khi mở mô hình; ghi lại sẽ ghi số "
+                                        "liệu như chương trình đã đọc (giá trị mặc định thay cho giá trị không đọc "
+                                        "được, tên theo UTF-8). Ghi đè lên tệp tin này?");
     EXPECT_EQ(FileText(), head + c.body + "KETTHUC\r\n");
     notices.answer = true;
     EXPECT_TRUE(WriteDesignDataFile(m, path_));
