@@ -322,10 +322,11 @@ class LineNumbers {
     return fallback;
   }
   // The position (from 1) of a name among names[1..]; the fallback when not
-  // given, and when it is none of them (noted).
+  // given or empty (what the program writes for a member never given a
+  // grade or a group), and when it is none of them (noted).
   template <std::size_t N>
   int Named(const KeyParts& p, int part, const std::array<const char*, N>& names, int fallback) {
-    if (!p.Given(part)) return fallback;
+    if (!p.Given(part) || p.Text(part).empty()) return fallback;
     const int k = WordIndex(names, p.Text(part));
     if (k != 0) return k;
     faults_.Note(p.Text(part), p.Field(part));
@@ -373,8 +374,11 @@ void ReadRcFrameSettings(int code, const std::string& line, bool column, LineNum
   s.MinBarIndex = BarIndex(s.MinBarDiameter);
   s.MaxBarIndex = BarIndex(s.MaxBarDiameter);
   if (!column) return;
+  // The writer always names the arrangement: an empty one is told.
   static constexpr std::array<const char*, 3> kArrangements = {"", "DX", "KDX"};
-  s.BarArrangement = static_cast<std::uint8_t>(n.Named(KeyParts(line, "KDT=", 1), 1, kArrangements, 1));
+  const KeyParts kdt(line, "KDT=", 1);
+  if (kdt.Given(1) && kdt.Text(1).empty()) n.Faults().Note("", kdt.Field(1));
+  s.BarArrangement = static_cast<std::uint8_t>(n.Named(kdt, 1, kArrangements, 1));
   const KeyParts lk(line, "LK=", 1);
   static constexpr std::array<const char*, 5> kEnds = {"", "N-N", "N-K", "K-K", "N-TD"};
   static constexpr std::array<float, 5> kEndFactors = {0, 0.5f, 0.7f, 1.0f, 2.0f};

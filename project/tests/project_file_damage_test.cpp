@@ -375,7 +375,11 @@ std::vector<Key> DesignLineKeys(std::size_t line, const std::string& text) {
     for (std::size_t k = 0; k < parts.size(); ++k) {
       const std::string field =
           parts.size() > 1 ? key + " (số thứ " + std::to_string(k + 1) + ")" : key;
-      keys.push_back({0, line, prefix, parts[k], field, nullptr});
+      // An empty grade or group name is what the program writes for a member
+      // never given one: it reads back as the default, without a word.
+      const bool name = k == 0 && (key == "BT=" || key == "CTDOC=" || key == "CTDAI=");
+      keys.push_back({0, line, prefix, parts[k], field,
+                      name ? AsWritten([](const Model&, const std::string& d) { return d.empty(); }) : nullptr});
       prefix += parts[k] + ",";
     }
     at = next;
