@@ -210,9 +210,33 @@ class SqliteDatabase final : public WritableDatabase {
 
 }  // namespace
 
+namespace {
+
+// Whether every page of the database reads. SQLite opens a file without
+// reading it: a damaged page or header shows only when read, and then as a
+// table that is missing or short, which a reader cannot tell from an empty
+// one. The structural check reads them all before any table is trusted.
+bool ReadsWhole(sqlite3* db, const std::filesystem::path& path, std::string& error) {
+  std::string prepareError;
+  Statement check = Prepare(db, "PRAGMA quick_check(1)", prepareError);
+  const int rc = check ? sqlite3_step(check.get()) : SQLITE_ERROR;
+  std::string found;
+  if (rc == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    found = text ? text : "";
+    if (found == "ok") return true;
+  } else {
+    found = sqlite3_errmsg(db);
+  }
+  error = "Cơ sở dữ liệu " + path.string() + " bị hỏng, không đọc được trọn vẹn: " + found;
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<Database> OpenSqliteReader(const std::filesystem::path& path, std::string& error) {
   Connection db = Connect(path, SQLITE_OPEN_READONLY, error);
-  if (!db) return nullptr;
+  if (!db || !ReadsWhole(db.get(), path, error)) return nullptr;
   return std::make_unique<SqliteDatabase>(path, std::move(db));
 }
 

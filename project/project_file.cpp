@@ -28,10 +28,61 @@ std::string FirstWord(const std::string& line) {
   return t;
 }
 
-// The numbers (from 1) of the lines that are not UTF-8, when other lines are
-// UTF-8 with letters beyond ASCII: a file that mixed the two code pages.
-// Empty for a file in one code page throughout.
-std::vector<std::size_t> Vn3LinesBesideUtf8(std::string_view bytes) {
+// The length of the well-formed UTF-8 character of more than one byte that
+// starts at i, or 0 when none does.
+std::size_t Utf8CharacterAt(std::string_view bytes, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(bytes[i]);
+  const std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4                                ? 4
+                                                                                      : 0;
+  return n != 0 && i + n <= bytes.size() && IsUtf8(bytes.substr(i, n)) ? n : 0;
+}
+
+// The VN3 letter of a byte from 0x80 on, in UTF-8 (U+FFFD for a byte VN3
+// has no letter for); the table is made once.
+const std::string& Vn3Letter(unsigned char byte) {
+  static const std::array<std::string, 128> letters = [] {
+    std::array<std::string, 128> table;
+    for (std::size_t b = 0; b < table.size(); ++b) {
+      const char c = static_cast<char>(0x80 + b);
+      if (!ConvertCodePage("UTF-8", "TCVN5712-1", std::string_view(&c, 1), table[b])) table[b] = "\xEF\xBF\xBD";
+    }
+    return table;
+  }();
+  return letters[byte - 0x80u];
+}
+
+// One line that is not UTF-8 in UTF-8: its UTF-8 characters as they are,
+// every other byte read as the VN3 letter it stands for (a byte VN3 has no
+// letter for becomes U+FFFD). hasUtf8 tells whether there were any.
+std::string StrayBytesAsVn3(std::string_view line, bool& hasUtf8) {
+  std::string out;
+  hasUtf8 = false;
+  for (std::size_t i = 0; i < line.size();) {
+    if ((line[i] & 0x80) == 0) {
+      out += line[i++];
+      continue;
+    }
+    if (const std::size_t n = Utf8CharacterAt(line, i)) {
+      out.append(line.substr(i, n));
+      hasUtf8 = true;
+      i += n;
+      continue;
+    }
+    out += Vn3Letter(static_cast<unsigned char>(line[i]));
+    ++i;
+  }
+  return out;
+}
+
+// The file's text in UTF-8, line by line: a UTF-8 line as it is, a line in
+// the VN3 of older files converted, and a line that is UTF-8 but for stray
+// bytes keeps its UTF-8 letters (read whole as VN3 they would be garbled).
+// found learns the lines read as VN3 beside UTF-8 letters and the lines with
+// stray bytes; a file in one code page throughout gives neither.
+std::string TextInUtf8(std::string_view bytes, project_file_detail::FileEnd& found) {
+  if (IsUtf8(bytes)) return std::string(bytes);
+  std::string text;
   std::vector<std::size_t> vn3;
   bool utf8Letters = false;
   std::size_t number = 0;
@@ -40,16 +91,27 @@ std::vector<std::size_t> Vn3LinesBesideUtf8(std::string_view bytes) {
     const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
     const std::string_view line = bytes.substr(start, next - start);
     ++number;
-    const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
-    if (!IsUtf8(line)) {
-      vn3.push_back(number);
-    } else if (!ascii) {
-      utf8Letters = true;
-    }
     start = next;
+    if (IsUtf8(line)) {
+      utf8Letters = utf8Letters || std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
+      text += line;
+      continue;
+    }
+    bool hasUtf8 = false;
+    const std::string mixed = StrayBytesAsVn3(line, hasUtf8);
+    if (hasUtf8) {
+      found.strayByteLines.push_back(number);
+      utf8Letters = true;
+      text += mixed;
+      continue;
+    }
+    vn3.push_back(number);
+    std::string converted;
+    // Bytes the code page has no character for leave the line as it was.
+    text += ConvertCodePage("UTF-8", "TCVN5712-1", line, converted) ? converted : std::string(line);
   }
-  if (!utf8Letters) vn3.clear();
-  return vn3;
+  if (utf8Letters) found.mixedVn3Lines = std::move(vn3);
+  return text;
 }
 
 }  // namespace
@@ -91,6 +153,16 @@ bool EndsRows(const std::string& trimmedUpper) {
 
 bool IsComment(const std::string& trimmedUpper) {
   return !trimmedUpper.empty() && trimmedUpper[0] == 'C';
+}
+
+std::optional<std::string> KeyValueIfGiven(std::string_view line, std::string_view key) {
+  for (std::size_t at = line.find(key); at != std::string_view::npos; at = line.find(key, at + 1)) {
+    if (at == 0 || line[at - 1] == ' ') {
+      const std::string_view rest = line.substr(at + key.size());
+      return std::string(rest.substr(0, rest.find(' ')));
+    }
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> CommaPieces(std::string_view text, int count) {
@@ -155,8 +227,7 @@ bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& line
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   if (text.ends_with('\x1A')) text.remove_suffix(1);
   FileEnd found;
-  const std::string utf8 = TextFromVn3OrUtf8(text);
-  found.mixedVn3Lines = Vn3LinesBesideUtf8(text);
+  const std::string utf8 = TextInUtf8(text, found);
   lines = SplitLines(utf8);
   found.lastLine = lines.size();
   for (const std::string& line : lines) {
@@ -178,6 +249,18 @@ bool NumberFaults::Read(const std::string& text, const std::string& field, doubl
   return false;
 }
 
+bool NumberFaults::ReadGiven(const std::string& text, const std::string& field, double& value) {
+  if (!text.empty()) return Read(text, field, value);
+  Note(text, field);
+  return false;
+}
+
+bool NumberFaults::ReadWhole(const std::string& text, const std::string& field, int low, int high, int& value) {
+  if (ParseInt(text, value) && value >= low && value <= high) return true;
+  Note(text, field);
+  return false;
+}
+
 void NumberFaults::Note(const std::string& text, const std::string& field) {
   faults_.push_back("dòng " + std::to_string(line_) + ", " + field + ": \"" + text + "\"");
 }
@@ -190,8 +273,8 @@ std::string NumberFaults::Text() const {
 
 void TellNumberFaults(const NumberFaults& faults, const std::filesystem::path& path) {
   if (!faults.Any()) return;
-  ShowNotice("Tệp tin " + path.string() + " có số không đọc được hoặc vượt quá giới hạn: " + faults.Text() +
-             ". Các giá trị này được thay bằng giá trị mặc định; hãy kiểm tra số liệu trước khi ghi.");
+  ShowNotice("Tệp tin " + path.string() + " có giá trị không đọc được hoặc vượt quá giới hạn: " + faults.Text() +
+             ". Các giá trị này được thay bằng giá trị mặc định hoặc bỏ qua; hãy kiểm tra số liệu trước khi ghi.");
 }
 
 }  // namespace project_file_detail
@@ -201,8 +284,8 @@ using namespace project_file_detail;
 namespace {
 
 // Whether the save may replace the project file: it asks when the opening
-// found the file cut short or found numbers it could not read (the save
-// would make the loss final) and when the file changed on disk since the
+// found the file cut short, or found values it could not read as written
+// (the save would make the loss final), and when the file changed on disk since the
 // program read or wrote it (another program, or a second window on the same
 // model, saved it meanwhile).
 bool MayReplace(const Model& m, const std::filesystem::path& path) {
@@ -216,8 +299,9 @@ bool MayReplace(const Model& m, const std::filesystem::path& path) {
   }
   if ((seen.CombinationNumbersBad || seen.DesignNumbersBad) &&
       !AskQuestion("Tệp tin " + path.string() +
-                   " có số không đọc được khi mở mô hình; ghi lại sẽ thay chúng bằng giá trị mặc định. "
-                   "Ghi đè lên tệp tin này?")) {
+                   " có giá trị không đọc được như đã ghi khi mở mô hình; ghi lại sẽ ghi số liệu như chương trình "
+                   "đã đọc (giá trị mặc định thay cho giá trị không đọc được, tên theo UTF-8). Ghi đè lên tệp tin "
+                   "này?")) {
     return false;
   }
   return MayReplaceChanged(seen, path);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,19 +37,41 @@ std::string FactorsText(float f1, float f2, float f3, float f4) {
          FactorText(f4);
 }
 
-// The four factors of the word after "HSTH="; an empty field is 0, and so
-// is a bad one, which faults notes.
+// The four factors of the word after "HSTH="; a missing key gives four 0,
+// and so does a factor that is empty or cannot be read, which faults notes.
 std::array<float, 4> ReadFactors(const std::string& line, NumberFaults& faults) {
   std::array<float, 4> f{};
-  const std::string word = TakeWordAfterKey("HSTH=", line);
-  if (word.empty()) return f;
-  const std::vector<std::string> pieces = CommaPieces(word, 4);
+  const std::optional<std::string> word = KeyValueIfGiven(line, "HSTH=");
+  if (!word) return f;
+  const std::vector<std::string> pieces = CommaPieces(*word, 4);
   for (int k = 0; k < 4; ++k) {
     double v = 0;
-    if (faults.Read(pieces[static_cast<std::size_t>(k + 1)], "HSTH= (số thứ " + std::to_string(k + 1) + ")", v))
+    if (faults.ReadGiven(pieces[static_cast<std::size_t>(k + 1)], "HSTH= (số thứ " + std::to_string(k + 1) + ")", v))
       f[static_cast<std::size_t>(k)] = static_cast<float>(v);
   }
   return f;
+}
+
+// The words that head the lists of the second input mode.
+constexpr std::array<const char*, 6> kListKinds = {"QHNT", "TT", "HTDL", "HTXK", "HTDT", "HTDB"};
+
+// The input mode of a block whose KTH= cannot be read, from what its lines
+// hold: the first mode writes TAOGION= beside KTH= and HSTH= in its rows,
+// the second DACBIET= and its lists under their headers, the third neither.
+int InputModeOfLines(const std::vector<std::string>& lines, std::size_t kth) {
+  const std::string head = TrimmedUpper(lines[kth]);
+  if (KeyValueIfGiven(head, "TAOGION=")) return kInputByLoadCaseNames;
+  if (KeyValueIfGiven(head, "DACBIET=")) return kInputByLoadTypeLists;
+  bool factors = false;
+  for (std::size_t i = kth + 1; i < lines.size(); ++i) {
+    const std::string upper = TrimmedUpper(lines[i]);
+    if (EndsRows(upper)) break;
+    for (const char* kind : kListKinds) {
+      if (upper == kind) return kInputByLoadTypeLists;
+    }
+    if (!IsComment(upper) && KeyValueIfGiven(upper, "HSTH=")) factors = true;
+  }
+  return factors ? kInputByLoadCaseNames : kInputDirectGroups;
 }
 
 }  // namespace
@@ -144,7 +167,12 @@ std::string CombinationBlockText(const Model& m) {
 namespace {
 
 void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::size_t kth, NumberFaults& faults) {
-  m.ReverseWindSwitch = TakeWordAfterKey("TAOGION=", TrimmedUpper(lines[kth])) == "1";
+  faults.AtLine(kth + 1);
+  int reverse = 0;
+  if (const auto word = KeyValueIfGiven(TrimmedUpper(lines[kth]), "TAOGION=")) {
+    if (!faults.ReadWhole(*word, "TAOGION=", 0, 1, reverse)) reverse = 0;
+  }
+  m.ReverseWindSwitch = reverse == 1;
   const int n = m.LoadCaseCount + m.CombinationCount;
   if (m.LoadCases.size() < static_cast<std::size_t>(n) + 1) {
     m.LoadCases.resize(static_cast<std::size_t>(n) + 1);
@@ -155,16 +183,20 @@ void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::s
     if (row.empty()) break;
     const std::string upper = TrimmedUpper(row);
     if (IsComment(upper)) continue;
-    const bool last = EndsRows(upper);
+    if (EndsRows(upper)) break;
+    faults.AtLine(i + 1);
     const std::size_t blank = row.find(' ');
     const std::string head = row.substr(0, blank);
     const std::string rest = blank == std::string::npos ? std::string() : row.substr(blank + 1);
     const std::size_t eq = head.find('=');
+    // A row that names no load case of the model is told and left out; the
+    // rows after it are still read.
     int number = 0;
-    if (!ParseInt(head.substr(0, eq), number) || number < 1 || number > n) break;
-    faults.AtLine(i + 1);
+    if (!faults.ReadWhole(head.substr(0, eq), "số trường hợp tải", 1, n, number)) continue;
     KLoadCase c;
-    const int type = eq == std::string::npos ? -1 : LoadCaseTypeFromKeyword(head.substr(eq + 1));
+    const std::string keyword = eq == std::string::npos ? std::string() : head.substr(eq + 1);
+    const int type = LoadCaseTypeFromKeyword(keyword);
+    if (type < 0) faults.Note(keyword, "loại tải của trường hợp " + std::to_string(number));
     c.TypeCode = static_cast<std::uint8_t>(type < 0 ? 0 : type);
     const std::array<float, 4> f = ReadFactors(rest, faults);
     c.BasicMainFactor = f[0];
@@ -172,19 +204,19 @@ void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::s
     c.SpecialMainFactor = f[2];
     c.SpecialSecondaryFactor = f[3];
     m.LoadCases[static_cast<std::size_t>(number)] = c;
-    if (last) break;
   }
 }
 
 void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::size_t tohop,
                          std::size_t kth, NumberFaults& faults) {
   KLoaitai& l = m.LoadTypeLists;
-  const std::string special = TakeWordAfterKey("DACBIET=", TrimmedUpper(lines[kth]));
-  int flag = 0;
-  if (ParseInt(special, flag) && flag >= 0 && flag <= 255) l.SpecialCombination = static_cast<std::uint8_t>(flag);
+  faults.AtLine(kth + 1);
+  if (const auto special = KeyValueIfGiven(TrimmedUpper(lines[kth]), "DACBIET=")) {
+    int flag = 0;
+    if (faults.ReadWhole(*special, "DACBIET=", 0, 255, flag)) l.SpecialCombination = static_cast<std::uint8_t>(flag);
+  }
   std::vector<KLoadTypeTerm>* lists[] = {&l.LongTermTerms, &l.IndependentTerms, &l.ExclusiveTerms,
                                          &l.SimultaneousTerms, &l.SpecialTerms};
-  static constexpr std::array<const char*, 6> kKinds = {"QHNT", "TT", "HTDL", "HTXK", "HTDT", "HTDB"};
   for (auto* list : lists) list->assign(1, KLoadTypeTerm{});
   l.ExclusionRows.assign(1, KExclusionRow{});
   // The sub-blocks belong to this block: they are looked for after its
@@ -195,31 +227,35 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
                                      lines.begin() + static_cast<std::ptrdiff_t>(end));
   // A sub-block header is the keyword alone on its line.
   auto isHeader = [](const std::string& upper) {
-    for (const char* k : kKinds) {
+    for (const char* k : kListKinds) {
       if (upper == k) return true;
     }
     return false;
   };
+  // The lines read; any other line of the block (a list under a header
+  // that names no list, a row after a list's blank line) is told.
+  std::vector<bool> read(own.size(), false);
+  read[kth - (tohop + 1)] = true;
   auto findHeader = [&](std::string_view keyword) {
     std::size_t at = 0;
     while (at < own.size() && TrimmedUpper(own[at]) != keyword) ++at;
+    if (at < own.size()) read[at] = true;
     return at;
   };
+  const int lastCase = std::min(m.LoadCaseCount, 255);
   for (std::size_t k = 1; k <= 5; ++k) {
-    const std::size_t at = findHeader(kKinds[k]);
+    const std::size_t at = findHeader(kListKinds[k]);
     for (std::size_t i = at + 1; i < own.size(); ++i) {
       const std::string upper = TrimmedUpper(own[i]);
       if (upper.empty() || isHeader(upper)) break;
+      read[i] = true;
       if (IsComment(upper)) continue;
+      faults.AtLine(tohop + 1 + i + 1);
       const std::size_t blank = upper.find(' ');
       int number = 0;
-      if (!ParseInt(upper.substr(0, blank), number) || number < 1 || number > m.LoadCaseCount ||
-          number > 255) {
-        continue;
-      }
+      if (!faults.ReadWhole(upper.substr(0, blank), "số trường hợp tải", 1, lastCase, number)) continue;
       KLoadTypeTerm term;
       term.LoadCase = static_cast<std::uint8_t>(number);
-      faults.AtLine(tohop + 1 + i + 1);
       const std::array<float, 4> f = ReadFactors(upper, faults);
       term.BasicMainFactor = f[0];
       term.BasicSecondaryFactor = f[1];
@@ -232,18 +268,27 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
   for (std::size_t i = at + 1; i < own.size(); ++i) {
     const std::string upper = TrimmedUpper(own[i]);
     if (upper.empty()) break;
+    read[i] = true;
     if (IsComment(upper)) continue;
+    faults.AtLine(tohop + 1 + i + 1);
     const CountedFields words = SplitCountedFields(upper, ' ');
     KExclusionRow row;
-    for (std::size_t j = 1; j < words.size() && j <= 10; ++j) {
-      std::uint8_t code = 0;
-      for (std::size_t k = 1; k <= 5; ++k) {
-        if (words[j] == kKinds[k]) code = static_cast<std::uint8_t>(k);
+    for (std::size_t j = 1; j < words.size(); ++j) {
+      const int code = WordIndex(kListKinds, words[j]);
+      if (code == 0 || j > row.Codes.size()) {
+        faults.Note(words[j], "QHNT");
+        if (j > row.Codes.size()) continue;
       }
-      row.Codes[j - 1] = code;
+      row.Codes[j - 1] = static_cast<std::uint8_t>(code);
       row.Count = static_cast<std::uint8_t>(j);
     }
     l.ExclusionRows.push_back(row);
+  }
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    const std::string upper = TrimmedUpper(own[i]);
+    if (read[i] || upper.empty() || IsComment(upper)) continue;
+    faults.AtLine(tohop + 1 + i + 1);
+    faults.Note(upper.substr(0, upper.find(' ')), "tên danh sách");
   }
 }
 
@@ -252,13 +297,13 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
   while (i < lines.size() && IsComment(TrimmedUpper(lines[i]))) ++i;
   if (i >= lines.size()) return;
   {
+    // A long-term line that cannot be read keeps what the model holds.
     std::string line = lines[i];
     TrimBlanks(line);
+    faults.AtLine(i + 1);
     int longTerm = 0;
-    if (ParseInt(line.substr(0, line.find('=')), longTerm) && longTerm >= 0) {
+    if (faults.ReadWhole(line.substr(0, line.find('=')), "=TT", 0, 255, longTerm)) {
       m.LongTermLoadCase = static_cast<std::uint32_t>(longTerm);
-    } else {
-      ShowNotice("Trường hợp tải trọng dài hạn không hợp lệ.");
     }
   }
   m.LoadGroups.assign(1, Knhomtai{});
@@ -285,26 +330,38 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
       words = line.substr(0, nameAt);
     }
     const CountedFields parts = SplitCountedFields(words, ' ');
+    // Groups are numbered in their order; another number is told, and the
+    // group is read all the same.
+    const int expected = static_cast<int>(m.LoadGroups.size());
+    int number = 0;
+    faults.ReadWhole(parts.size() > 1 ? parts[1] : std::string(), "số nhóm", expected, expected, number);
     for (std::size_t w = 2; w < parts.size(); ++w) {
       std::string word = parts[w];
       if (word.starts_with("SRSS=")) {
         double v = 0;
-        if (faults.Read(word.substr(5), "SRSS=", v)) group.GroupFactor = static_cast<float>(v);
+        if (faults.ReadGiven(word.substr(5), "SRSS=", v)) group.GroupFactor = static_cast<float>(v);
         continue;
       }
-      if (group.TermCount >= kMaxGroupTerms) continue;
       std::uint8_t linear = 1;
       if (!word.empty() && word[0] == '*') {
         linear = 0;
         word.erase(0, 1);
       }
+      // A term that names no load case is told and left out.
       const std::size_t comma = word.find(',');
       int loadCase = 0;
       double factor = 0;
-      if (!ParseInt(word.substr(0, comma), loadCase) || loadCase < 0 || loadCase > 255) continue;
-      if (comma != std::string::npos &&
-          !faults.Read(word.substr(comma + 1), "hệ số của trường hợp tải " + std::to_string(loadCase), factor))
+      if (!faults.ReadWhole(word.substr(0, comma), "trường hợp tải trong nhóm", 0, 255, loadCase)) continue;
+      const std::string factorField = "hệ số của trường hợp tải " + std::to_string(loadCase);
+      if (comma == std::string::npos) {
+        faults.Note(word, factorField);
+      } else if (!faults.ReadGiven(word.substr(comma + 1), factorField, factor)) {
         factor = 0;
+      }
+      if (group.TermCount >= kMaxGroupTerms) {
+        faults.Note(parts[w], "số hạng thứ " + std::to_string(kMaxGroupTerms + 1) + " trở đi của nhóm");
+        continue;
+      }
       ++group.TermCount;
       KGroupTerm& term = group.Terms[group.TermCount];
       term.LoadCase = static_cast<std::uint8_t>(loadCase);
@@ -323,26 +380,33 @@ void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
   if (!ReadLines(path, lines)) return;
   const std::size_t at = FindBlock(lines, "TOHOP");
   if (at >= lines.size()) return;
+  NumberFaults faults;
+  faults.AtLine(at + 1);
+  // "TOHOP" alone (as the slab calculator's frame writes it) is the first
+  // code; any other word is told.
   const std::string head = TrimmedUpper(lines[at]);
-  int code = 0;
   const std::size_t blank = head.find(' ');
-  if (blank == std::string::npos || !ParseInt(TrimmedUpper(head.substr(blank + 1)), code) ||
-      code < 1 || code > 2) {
+  int code = 1;
+  if (blank != std::string::npos && !faults.ReadWhole(TrimmedUpper(head.substr(blank + 1)), "TOHOP", 1, 2, code)) {
     code = 1;
   }
   m.CombinationCode = static_cast<std::uint8_t>(code);
   std::size_t kth = at + 1;
   while (kth < lines.size() && IsComment(TrimmedUpper(lines[kth]))) ++kth;
-  if (kth >= lines.size()) return;
-  int mode = 0;
-  if (!ParseInt(TakeWordAfterKey("KTH=", lines[kth]), mode) || mode < 0 || mode > 255) return;
-  m.CombinationInputMode = static_cast<std::uint8_t>(mode);
-  NumberFaults faults;
-  switch (mode) {
-    case kInputByLoadCaseNames: ReadByLoadCaseNames(m, lines, kth, faults); break;
-    case kInputByLoadTypeLists: ReadByLoadTypeLists(m, lines, at, kth, faults); break;
-    case kInputDirectGroups: ReadDirectGroups(m, lines, kth, faults); break;
-    default: break;
+  if (kth < lines.size()) {
+    // A mode that cannot be read is told and taken from what the lines
+    // hold, so that the input under it is read, not dropped.
+    faults.AtLine(kth + 1);
+    int mode = 0;
+    if (!faults.ReadWhole(KeyValueIfGiven(TrimmedUpper(lines[kth]), "KTH=").value_or(""), "KTH=", 1, 3, mode)) {
+      mode = InputModeOfLines(lines, kth);
+    }
+    m.CombinationInputMode = static_cast<std::uint8_t>(mode);
+    switch (mode) {
+      case kInputByLoadCaseNames: ReadByLoadCaseNames(m, lines, kth, faults); break;
+      case kInputByLoadTypeLists: ReadByLoadTypeLists(m, lines, at, kth, faults); break;
+      default: ReadDirectGroups(m, lines, kth, faults); break;
+    }
   }
   m.ProjectFileAsRead.CombinationNumbersBad = faults.Any();
   TellNumberFaults(faults, path);

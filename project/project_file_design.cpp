@@ -1,11 +1,13 @@
 #include "project/project_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,38 +22,6 @@ namespace zeb {
 using namespace project_file_detail;
 
 namespace {
-
-// The value of key in line where the key begins a word (at the start of the
-// line or after a blank): the text after it up to the next blank; "" when
-// the key is missing.
-std::string KeyValue(std::string_view line, std::string_view key) {
-  std::size_t at = 0;
-  while ((at = line.find(key, at)) != std::string_view::npos) {
-    if (at == 0 || line[at - 1] == ' ') {
-      std::string_view rest = line.substr(at + key.size());
-      const std::size_t blank = rest.find(' ');
-      return std::string(rest.substr(0, blank));
-    }
-    ++at;
-  }
-  return {};
-}
-
-// The integer of the leading digits of a list piece; false when it has none
-// or the number is beyond 32 bits (it then names no member).
-bool LeadingWhole(std::string_view text, std::int64_t& value) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  value = 0;
-  if (i == text.size() || text[i] < '0' || text[i] > '9') {
-    return true;  // no digits: the number 0
-  }
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > 0xFFFFFFFFll) return false;
-  }
-  return true;
-}
 
 // ============================================================ design blocks
 
@@ -261,12 +231,26 @@ namespace {
 
 // --------------------------------------------------------- block reading
 
+// The names a block's header line may give after its keyword: the code the
+// block's values belong to.
+constexpr std::array<const char*, 3> kConcreteHeaderNames = {"", "TCVN5574-91", "TCVN 356-05"};
+constexpr std::array<const char*, 2> kSteelHeaderNames = {"", "TCVN5575-91"};
+
 // Runs each data line of the block `keyword` (trimmed and upper-cased)
 // through take, with its element list and the whole line; faults learns
-// the line's number in the file.
-void ForEachBlockLine(const std::vector<std::string>& lines, std::string_view keyword, NumberFaults& faults,
+// the line's number in the file. A header naming a code the file never
+// writes is told.
+template <std::size_t N>
+void ForEachBlockLine(const std::vector<std::string>& lines, std::string_view keyword,
+                      const std::array<const char*, N>& headerNames, NumberFaults& faults,
                       const std::function<void(const std::string&, const std::string&)>& take) {
   const std::size_t at = FindBlock(lines, keyword);
+  if (at < lines.size()) {
+    std::string name = TrimmedUpper(lines[at]).substr(keyword.size());
+    TrimBlanks(name);
+    faults.AtLine(at + 1);
+    if (!name.empty() && WordIndex(headerNames, name) == 0) faults.Note(name, std::string(keyword));
+  }
   for (std::size_t i = at + 1; i < lines.size(); ++i) {
     const std::string line = TrimmedUpper(lines[i]);
     if (line.empty() || IsComment(line)) continue;
@@ -276,64 +260,79 @@ void ForEachBlockLine(const std::vector<std::string>& lines, std::string_view ke
   }
 }
 
-int GradeIndex(int code, const std::string& name) {
-  if (Is356Code(code)) {
-    for (std::size_t k = 1; k < kClasses356.size(); ++k) {
-      if (name == kClasses356[k]) return static_cast<int>(k);
-    }
-    return 6;
-  }
-  for (std::size_t k = 1; k < kGrades5574.size(); ++k) {
-    if (name == kGrades5574[k]) return static_cast<int>(k);
-  }
-  return 2;
-}
-
-int GroupIndex(const std::string& name, int fallback) {
-  for (std::size_t k = 1; k < kRebarGroups.size(); ++k) {
-    if (name == kRebarGroups[k]) return static_cast<int>(k);
-  }
-  return fallback;
-}
-
 // The field's name in a notice: the key, and which of its numbers.
 std::string FieldName(const char* key, int part, int parts) {
   return parts > 1 ? std::string(key) + " (số thứ " + std::to_string(part) + ")" : std::string(key);
 }
 
-// Reads the numbers of one block line; one that cannot be read, or that no
-// single can hold, is noted and takes the value the line would have had
-// without it.
+// The value of a key split at commas into its parts 1..count. A part the
+// value does not reach (a key missing, or an older line that gives fewer
+// parts) is not given and takes its default without a word; a part that is
+// there but empty ("A=,0.04") is a fault.
+class KeyParts {
+ public:
+  KeyParts(const std::string& line, const char* key, int count) : key_(key), count_(count) {
+    const std::optional<std::string> value = KeyValueIfGiven(line, key);
+    pieces_ = CommaPieces(value.value_or(""), count);
+    if (value) given_ = 1 + static_cast<int>(std::count(value->begin(), value->end(), ','));
+  }
+  bool Given(int part) const { return part <= given_; }
+  const std::string& Text(int part) const { return pieces_[static_cast<std::size_t>(part)]; }
+  std::string Field(int part) const { return FieldName(key_, part, count_); }
+
+ private:
+  const char* key_;
+  int count_;
+  std::vector<std::string> pieces_;
+  int given_ = 0;
+};
+
+// Reads the values of one block line; one that cannot be read, that its
+// field cannot hold, or that is empty, is noted and takes the value the line
+// would have had without it.
 class LineNumbers {
  public:
   explicit LineNumbers(NumberFaults& faults) : faults_(faults) {}
-  // A number of the key's value (part of parts), or missing when absent or
-  // unreadable.
-  bool Read(const std::string& text, const char* key, int part, int parts, double& value) {
-    return faults_.Read(text, FieldName(key, part, parts), value);
-  }
-  // A setting above 0; the fallback for a missing, unreadable or not
-  // positive value.
-  float Positive(const std::string& text, const char* key, int part, int parts, float fallback) {
+  // A setting above 0. The fallback when not given, or 0 (what the program
+  // writes for a member never given the value); a negative, empty or
+  // unreadable value is noted and takes the fallback too.
+  float Positive(const KeyParts& p, int part, float fallback) {
     double v = 0;
-    return Read(text, key, part, parts, v) && static_cast<float>(v) > 0 ? static_cast<float>(v) : fallback;
+    if (!p.Given(part) || !faults_.ReadGiven(p.Text(part), p.Field(part), v)) return fallback;
+    if (v < 0) faults_.Note(p.Text(part), p.Field(part));
+    return static_cast<float>(v) > 0 ? static_cast<float>(v) : fallback;
   }
-  // Any setting; 0 when missing or unreadable.
-  float Plain(const std::string& text, const char* key, int part, int parts) {
+  // A size, a cover or a ratio: 0 or more; 0 when not given, and when
+  // negative, empty or unreadable (noted).
+  double NotNegative(const KeyParts& p, int part) {
     double v = 0;
-    return Read(text, key, part, parts, v) ? static_cast<float>(v) : 0.0f;
+    if (!p.Given(part) || !faults_.ReadGiven(p.Text(part), p.Field(part), v)) return 0;
+    if (v >= 0) return v;
+    faults_.Note(p.Text(part), p.Field(part));
+    return 0;
   }
-  // A whole number from low to high; the fallback when missing or outside
-  // (0 is what the program writes for a member never given the value), and
-  // a text that is no whole number a byte holds is noted too.
-  int Whole(const std::string& text, const char* key, int part, int parts, int low, int high, int fallback) {
+  // A whole number from low to high; the fallback when not given, or 0
+  // (what the program writes for a member never given the value); any other
+  // value outside is noted and takes the fallback too.
+  int Whole(const KeyParts& p, int part, int low, int high, int fallback) {
     double v = 0;
-    if (!Read(text, key, part, parts, v)) return fallback;
+    if (!p.Given(part) || !faults_.ReadGiven(p.Text(part), p.Field(part), v)) return fallback;
     if (v >= low && v <= high && v == std::floor(v)) return static_cast<int>(v);
-    if (v >= 0 && v <= 255 && v == std::floor(v)) return fallback;
-    faults_.Note(text, FieldName(key, part, parts));
+    if (v != 0) faults_.Note(p.Text(part), p.Field(part));
     return fallback;
   }
+  // The position (from 1) of a name among names[1..]; the fallback when not
+  // given or empty (what the program writes for a member never given a
+  // grade or a group), and when it is none of them (noted).
+  template <std::size_t N>
+  int Named(const KeyParts& p, int part, const std::array<const char*, N>& names, int fallback) {
+    if (!p.Given(part) || p.Text(part).empty()) return fallback;
+    const int k = WordIndex(names, p.Text(part));
+    if (k != 0) return k;
+    faults_.Note(p.Text(part), p.Field(part));
+    return fallback;
+  }
+  NumberFaults& Faults() { return faults_; }
 
  private:
   NumberFaults& faults_;
@@ -348,70 +347,70 @@ std::uint8_t BarIndex(float mm) {
 // covers, minimum steel ratio.
 template <class Member>
 void ReadRcCommon(int code, const std::string& line, LineNumbers& n, Member& s) {
-  const std::vector<std::string> bt = CommaPieces(KeyValue(line, "BT="), 2);
   // Without a comma the whole value is the name, and the factor is missing.
-  s.ConcreteGrade = static_cast<std::uint8_t>(GradeIndex(code, bt[1]));
-  s.ConcreteFactor = n.Positive(bt[2], "BT=", 2, 2, 1.0f);
+  const KeyParts bt(line, "BT=", 2);
+  s.ConcreteGrade = static_cast<std::uint8_t>(Is356Code(code) ? n.Named(bt, 1, kClasses356, 6)
+                                                               : n.Named(bt, 1, kGrades5574, 2));
+  s.ConcreteFactor = n.Positive(bt, 2, 1.0f);
   s.ConcreteFactor2 = s.ConcreteFactor;
   // A group name alone (as older files wrote for slabs and walls) still
   // gives its group; the legs and the diameter then take their defaults.
-  const std::vector<std::string> tie = CommaPieces(KeyValue(line, "CTDAI="), 3);
-  s.StirrupSteelGroup = static_cast<std::uint8_t>(GroupIndex(tie[1], 1));
-  s.StirrupLegs = static_cast<std::uint8_t>(n.Whole(tie[2], "CTDAI=", 2, 3, 1, 255, kDefaultStirrupLegs));
-  s.StirrupDiameter = n.Positive(tie[3], "CTDAI=", 3, 3, kDefaultStirrupDiameter);
-  const std::vector<std::string> cover = CommaPieces(KeyValue(line, "A="), 2);
-  s.CoverA1 = n.Plain(cover[1], "A=", 1, 2);
-  s.CoverA2 = n.Plain(cover[2], "A=", 2, 2);
-  double ratio = 0;
-  s.MinSteelRatio = n.Read(KeyValue(line, "MUY="), "MUY=", 1, 1, ratio) ? static_cast<float>(ratio / 100.0) : 0.0f;
+  const KeyParts tie(line, "CTDAI=", 3);
+  s.StirrupSteelGroup = static_cast<std::uint8_t>(n.Named(tie, 1, kRebarGroups, 1));
+  s.StirrupLegs = static_cast<std::uint8_t>(n.Whole(tie, 2, 1, 255, kDefaultStirrupLegs));
+  s.StirrupDiameter = n.Positive(tie, 3, kDefaultStirrupDiameter);
+  const KeyParts cover(line, "A=", 2);
+  s.CoverA1 = static_cast<float>(n.NotNegative(cover, 1));
+  s.CoverA2 = static_cast<float>(n.NotNegative(cover, 2));
+  s.MinSteelRatio = static_cast<float>(n.NotNegative(KeyParts(line, "MUY=", 1), 1) / 100.0);
 }
 
 void ReadRcFrameSettings(int code, const std::string& line, bool column, LineNumbers& n, Kpt& s) {
   ReadRcCommon(code, line, n, s);
-  const std::vector<std::string> main = CommaPieces(KeyValue(line, "CTDOC="), 3);
-  s.MainSteelGroup = static_cast<std::uint8_t>(GroupIndex(main[1], 2));
-  s.MinBarDiameter = n.Plain(main[2], "CTDOC=", 2, 3);
-  s.MaxBarDiameter = n.Plain(main[3], "CTDOC=", 3, 3);
+  const KeyParts main(line, "CTDOC=", 3);
+  s.MainSteelGroup = static_cast<std::uint8_t>(n.Named(main, 1, kRebarGroups, 2));
+  s.MinBarDiameter = static_cast<float>(n.NotNegative(main, 2));
+  s.MaxBarDiameter = static_cast<float>(n.NotNegative(main, 3));
   s.MinBarIndex = BarIndex(s.MinBarDiameter);
   s.MaxBarIndex = BarIndex(s.MaxBarDiameter);
   if (!column) return;
-  s.BarArrangement = KeyValue(line, "KDT=") == "KDX" ? 2 : 1;
-  const std::string lk = KeyValue(line, "LK=");
-  if (lk == "N-N") {
-    s.LengthFactorX = 0.5f;
-  } else if (lk == "N-K") {
-    s.LengthFactorX = 0.7f;
-  } else if (lk == "K-K") {
-    s.LengthFactorX = 1.0f;
-  } else if (lk == "N-TD") {
-    s.LengthFactorX = 2.0f;
-  } else {
-    s.LengthFactorX = n.Positive(lk, "LK=", 1, 1, 1.0f);
-  }
-  const std::string ldgh = KeyValue(line, "LDGH=");
-  const std::vector<std::string> limits = CommaPieces(ldgh, 2);
-  // Both parts or none: one number without a comma gives both defaults.
-  const bool pair = ldgh.find(',') != std::string::npos;
+  // The writer always names the arrangement: an empty one is told.
+  static constexpr std::array<const char*, 3> kArrangements = {"", "DX", "KDX"};
+  const KeyParts kdt(line, "KDT=", 1);
+  if (kdt.Given(1) && kdt.Text(1).empty()) n.Faults().Note("", kdt.Field(1));
+  s.BarArrangement = static_cast<std::uint8_t>(n.Named(kdt, 1, kArrangements, 1));
+  const KeyParts lk(line, "LK=", 1);
+  static constexpr std::array<const char*, 5> kEnds = {"", "N-N", "N-K", "K-K", "N-TD"};
+  static constexpr std::array<float, 5> kEndFactors = {0, 0.5f, 0.7f, 1.0f, 2.0f};
+  const int end = lk.Given(1) ? WordIndex(kEnds, lk.Text(1)) : 0;
+  s.LengthFactorX = end != 0 ? kEndFactors[static_cast<std::size_t>(end)] : n.Positive(lk, 1, 1.0f);
+  // Both parts or none: one number without a comma is told, and both take
+  // their defaults, as do limits of 0.
+  const KeyParts ldgh(line, "LDGH=", 2);
   double tension = 0, compression = 0;
-  if (!pair || !n.Read(limits[1], "LDGH=", 1, 2, tension)) tension = 0;
-  if (!pair || !n.Read(limits[2], "LDGH=", 2, 2, compression)) compression = 0;
+  if (ldgh.Given(1) && !ldgh.Given(2)) {
+    n.Faults().Note(ldgh.Text(1), "LDGH=");
+  } else {
+    tension = n.NotNegative(ldgh, 1);
+    compression = n.NotNegative(ldgh, 2);
+  }
   s.TensionSlenderness = tension > 0.0001 ? static_cast<float>(tension) : 400.0f;
   s.CompressionSlenderness = compression > 0.0001 ? static_cast<float>(compression) : 120.0f;
 }
 
 void ReadRcShellSettings(int code, const std::string& line, LineNumbers& n, KShell& s) {
   ReadRcCommon(code, line, n, s);
-  const std::vector<std::string> main = CommaPieces(KeyValue(line, "CTDOC="), 5);
-  s.MainSteelGroup = static_cast<std::uint8_t>(GroupIndex(main[1], 2));
-  s.BarDiameter1 = n.Plain(main[2], "CTDOC=", 2, 5);
-  s.BarValue1 = n.Plain(main[3], "CTDOC=", 3, 5);
-  s.BarDiameter2 = n.Plain(main[4], "CTDOC=", 4, 5);
-  s.BarValue2 = n.Plain(main[5], "CTDOC=", 5, 5);
+  const KeyParts main(line, "CTDOC=", 5);
+  s.MainSteelGroup = static_cast<std::uint8_t>(n.Named(main, 1, kRebarGroups, 2));
+  s.BarDiameter1 = static_cast<float>(n.NotNegative(main, 2));
+  s.BarValue1 = static_cast<float>(n.NotNegative(main, 3));
+  s.BarDiameter2 = static_cast<float>(n.NotNegative(main, 4));
+  s.BarValue2 = static_cast<float>(n.NotNegative(main, 5));
 }
 
 void ReadSteelSettings(const std::string& line, LineNumbers& n, Kpt& s) {
   const auto positive = [&](const char* key, float fallback) {
-    return n.Positive(KeyValue(line, key), key, 1, 1, fallback);
+    return n.Positive(KeyParts(line, key, 1), 1, fallback);
   };
   s.SteelFactor = positive("GM=", 1.0f);
   s.LengthFactorX = positive("MUYX=", 1.0f);
@@ -423,26 +422,30 @@ void ReadSteelSettings(const std::string& line, LineNumbers& n, Kpt& s) {
   s.SteelShearStrength = positive("RC=", 18000.0f);
 }
 
-// The numbers of a list: pieces between commas (empty ones dropped), each
-// its leading digits. Numbers beyond 32 bits name nothing.
-std::vector<std::int64_t> ListNumbers(const std::string& list) {
+// The numbers of a list: the pieces between its commas. A piece that is
+// not a whole number of at most 32 bits (a letter in it, a sign, nothing
+// at all) names no member and is told.
+std::vector<std::int64_t> ListNumbers(const std::string& list, NumberFaults& faults) {
   std::vector<std::int64_t> numbers;
-  CountedFields pieces;
-  if (list.find(',') != std::string::npos) {
-    pieces = SplitCountedFields(list, ',');
-  } else {
-    pieces = {std::string(), list};
-  }
+  const std::vector<std::string> pieces =
+      CommaPieces(list, static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1);
   for (std::size_t k = 1; k < pieces.size(); ++k) {
+    const std::string& piece = pieces[k];
     std::int64_t n = 0;
-    if (LeadingWhole(pieces[k], n)) numbers.push_back(n);
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), n);
+    if (piece.empty() || piece[0] == '-' || piece[0] == '+' || error != std::errc() ||
+        end != piece.data() + piece.size() || n > 0xFFFFFFFFll) {
+      faults.Note(piece, "danh sách");
+      continue;
+    }
+    numbers.push_back(n);
   }
   return numbers;
 }
 
 // The frame elements a list names: a selection word or numbers.
 std::vector<std::size_t> SelectElements(const Model& m, const std::string& list,
-                                        const char* fifthWord) {
+                                        const char* fifthWord, NumberFaults& faults) {
   std::vector<std::size_t> out;
   const std::size_t count = m.ElementCount();
   auto all = [&](auto&& pick) {
@@ -459,7 +462,7 @@ std::vector<std::size_t> SelectElements(const Model& m, const std::string& list,
     // The elements picked in the view.
     all([](const Kpt& e) { return e.Selected != 0; });
   } else {
-    for (std::int64_t n : ListNumbers(list)) {
+    for (std::int64_t n : ListNumbers(list, faults)) {
       const std::size_t at = FindElementIndex(m, n);
       if (at != 0) out.push_back(at);
     }
@@ -480,10 +483,11 @@ void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, NumberFa
                        const char* fifthWord, std::uint8_t kind, bool column) {
   const int code = BlockConcreteCode(m, lines, keyword);
   LineNumbers numbers(faults);
-  ForEachBlockLine(lines, keyword, faults, [&](const std::string& list, const std::string& line) {
+  ForEachBlockLine(lines, keyword, kConcreteHeaderNames, faults,
+                   [&](const std::string& list, const std::string& line) {
     Kpt settings;
     ReadRcFrameSettings(code, line, column, numbers, settings);
-    for (std::size_t i : SelectElements(m, list, fifthWord)) {
+    for (std::size_t i : SelectElements(m, list, fifthWord, faults)) {
       Kpt& e = m.Elements[i];
       e.MemberKind = kind;
       e.DesignKind = kDesignConcrete;
@@ -515,10 +519,11 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFa
                        std::uint8_t kind) {
   const int code = BlockConcreteCode(m, lines, keyword);
   LineNumbers numbers(faults);
-  ForEachBlockLine(lines, keyword, faults, [&](const std::string& list, const std::string& line) {
+  ForEachBlockLine(lines, keyword, kConcreteHeaderNames, faults,
+                   [&](const std::string& list, const std::string& line) {
     KShell settings;
     ReadRcShellSettings(code, line, numbers, settings);
-    for (std::int64_t n : ListNumbers(list)) {
+    for (std::int64_t n : ListNumbers(list, faults)) {
       const std::size_t at = FindShellIndex(m, n);
       if (at == 0) continue;
       KShell& s = m.Shells[at];
@@ -532,10 +537,11 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFa
 void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
                      std::uint8_t kind) {
   LineNumbers numbers(faults);
-  ForEachBlockLine(lines, keyword, faults, [&](const std::string& list, const std::string& line) {
+  ForEachBlockLine(lines, keyword, kSteelHeaderNames, faults,
+                   [&](const std::string& list, const std::string& line) {
     Kpt settings;
     ReadSteelSettings(line, numbers, settings);
-    for (std::size_t i : SelectElements(m, list, "ND")) {
+    for (std::size_t i : SelectElements(m, list, "ND", faults)) {
       Kpt& e = m.Elements[i];
       e.MemberKind = kind;
       e.DesignKind = kDesignSteel;
@@ -549,6 +555,25 @@ void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, NumberFaul
       e.SteelShearStrength = settings.SteelShearStrength;
     }
   });
+}
+
+// The design code of a file whose THIETKE line cannot be read, from the
+// blocks after it: the blocks of the code in force come first, and a
+// concrete block's header names its code.
+int CodeOfFirstBlock(const std::vector<std::string>& lines, std::size_t thietke) {
+  std::size_t first = lines.size();
+  bool steel = false;
+  for (const char* keyword : {"TKDAMBTCT", "TKCOTBTCT", "TKSANBTCT", "TKVACHBTCT", "KTDAMTHEP", "KTCOTTHEP",
+                              "KTDANTHEP"}) {
+    const std::size_t at = FindBlock(lines, keyword, thietke + 1);
+    if (at < first) {
+      first = at;
+      steel = keyword[0] == 'K';
+    }
+  }
+  if (first == lines.size()) return kCode5574;
+  if (steel) return kCodeSteel;
+  return TrimmedUpper(lines[first]).find("356") != std::string::npos ? kCode356 : kCode5574;
 }
 
 template <class Apply>
@@ -603,30 +628,40 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
     ShowNotice("Tệp tin " + path.string() + " bị cắt cụt (không có dòng KETTHUC): " + where +
                ". Số liệu sau đó không còn; hãy kiểm tra số liệu thiết kế trước khi ghi.");
   }
+  const auto numbers = [](const std::vector<std::size_t>& lines) {
+    std::string text;
+    for (std::size_t line : lines) text += (text.empty() ? "" : ", ") + std::to_string(line);
+    return text;
+  };
   if (!end.mixedVn3Lines.empty()) {
-    std::string numbers;
-    for (std::size_t line : end.mixedVn3Lines) numbers += (numbers.empty() ? "" : ", ") + std::to_string(line);
-    ShowNotice("Tệp tin " + path.string() + " lẫn hai bảng mã: dòng " + numbers +
+    ShowNotice("Tệp tin " + path.string() + " lẫn hai bảng mã: dòng " + numbers(end.mixedVn3Lines) +
                " không phải UTF-8 và được đọc theo bảng mã VN3, các dòng khác theo UTF-8; hãy kiểm tra các tên "
                "trước khi ghi.");
   }
+  if (!end.strayByteLines.empty()) {
+    ShowNotice("Tệp tin " + path.string() + " lẫn hai bảng mã: dòng " + numbers(end.strayByteLines) +
+               " là UTF-8 nhưng có byte lạ; các chữ UTF-8 của dòng được giữ nguyên, mỗi byte lạ được đọc theo "
+               "bảng mã VN3; hãy kiểm tra các tên trước khi ghi.");
+  }
+
   m.LengthFactor = LengthUnitFactorSingle(1, m.LengthUnit);
   m.ForceFactor = ForceUnitFactorSingle(1, m.ForceUnit);
-  int code = 1;
+  NumberFaults faults;
+  int code = kCode5574;
   const std::size_t at = FindBlock(lines, "THIETKE");
   if (at < lines.size()) {
     const std::string head = TrimmedUpper(lines[at]);
     const std::size_t blank = head.find(' ');
-    if (blank == std::string::npos || !ParseInt(TrimmedUpper(head.substr(blank + 1)), code) ||
-        code < 1 || code > 5) {
-      code = 1;
+    faults.AtLine(at + 1);
+    if (!faults.ReadWhole(blank == std::string::npos ? std::string() : TrimmedUpper(head.substr(blank + 1)),
+                          "THIETKE", 1, 5, code)) {
+      code = CodeOfFirstBlock(lines, at);
     }
   }
   m.DesignCode = static_cast<std::uint8_t>(code);
   // Both codes' blocks are read whichever is in force: a model keeps its
   // concrete members beside its steel ones. Under the steel code the
   // concrete blocks' header names the code their grades belong to.
-  NumberFaults faults;
   if (code == kCodeSteel) {
     for (const char* keyword : {"TKDAMBTCT", "TKCOTBTCT", "TKSANBTCT", "TKVACHBTCT"}) {
       if (FindBlock(lines, keyword) == lines.size()) continue;
@@ -641,8 +676,15 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   ApplySteelBlock(m, lines, faults, "KTDAMTHEP", kMemberBeam);
   ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn);
   ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss);
-  m.ProjectFileAsRead.DesignNumbersBad = faults.Any();
   TellNumberFaults(faults, path);
+  // What the save asks about: every damage told at the opening but the
+  // combination block's, which its own reading marks. The model
+  // information was told when it was read; here it is only counted.
+  Model info;
+  NumberFaults infoFaults;
+  ApplyProjectInfo(info, lines, 0, infoFaults);
+  m.ProjectFileAsRead.DesignNumbersBad =
+      faults.Any() || infoFaults.Any() || !end.mixedVn3Lines.empty() || !end.strayByteLines.empty();
   return true;
 }
 

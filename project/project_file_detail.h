@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,20 @@ bool EndsRows(const std::string& trimmedUpper);
 
 bool IsComment(const std::string& trimmedUpper);
 
+// The value of key in line where the key begins a word (at the start of the
+// line or after a blank): the text after it up to the next blank; nothing
+// when the key is missing.
+std::optional<std::string> KeyValueIfGiven(std::string_view line, std::string_view key);
+
+// The position (from 1) of word among names[1..], 0 when it is none of them.
+template <std::size_t N>
+int WordIndex(const std::array<const char*, N>& names, std::string_view word) {
+  for (std::size_t k = 1; k < N; ++k) {
+    if (word == names[k]) return static_cast<int>(k);
+  }
+  return 0;
+}
+
 // Splits text at commas into `count` pieces (missing pieces are empty).
 std::vector<std::string> CommaPieces(std::string_view text, int count);
 
@@ -60,6 +75,10 @@ struct FileEnd {
   // The lines read as VN3 in a file whose other lines are UTF-8 with letters
   // beyond ASCII (a name typed in another program); empty otherwise.
   std::vector<std::size_t> mixedVn3Lines;
+  // The lines that are UTF-8 but for stray bytes (one byte of a name typed
+  // in another program): their UTF-8 letters are kept, each stray byte is
+  // read as the VN3 letter it stands for.
+  std::vector<std::size_t> strayByteLines;
 };
 
 // Reads the project file into lines: UTF-8, or the 8-bit VN3 of older files
@@ -84,7 +103,7 @@ void NoteFileBytes(Model& m, const std::filesystem::path& path, bool existed, st
 // second window on the same model, saved it meanwhile).
 bool MayReplaceChanged(const FileSeen& seen, const std::filesystem::path& path);
 
-// Numbers of a block that cannot be read, or lie outside what their field
+// Values of a block that cannot be read, or lie outside what their field
 // can hold, are gathered here with their line and field, and told at once.
 class NumberFaults {
  public:
@@ -94,7 +113,12 @@ class NumberFaults {
   // one beyond the single range, is noted under field and gives false.
   // An empty text is no fault (the key is missing) and gives false too.
   bool Read(const std::string& text, const std::string& field, double& value);
-  // Notes a text that reads as a number but lies outside its field.
+  // As Read, for a value that is there: an empty text is a fault too.
+  bool ReadGiven(const std::string& text, const std::string& field, double& value);
+  // Reads a whole number from low to high; anything else is noted.
+  bool ReadWhole(const std::string& text, const std::string& field, int low, int high, int& value);
+  // Notes a text that is not read as written (outside its field, a name
+  // the field does not know, an empty value).
   void Note(const std::string& text, const std::string& field);
   bool Any() const { return !faults_.empty(); }
   // "dòng 6, A= (số thứ 1): "0.o4"; ..."
@@ -105,8 +129,12 @@ class NumberFaults {
   std::vector<std::string> faults_;
 };
 
-// Tells the numbers that could not be read in a file, names what they
-// became, and marks the file so that the next save asks first.
+// Tells the values that could not be read in a file and what became of
+// them; the caller marks the file so that the next save asks first.
 void TellNumberFaults(const NumberFaults& faults, const std::filesystem::path& path);
+
+// Reads the THONGTIN block of the file's lines into the model (see
+// ReadProjectInfo); the values it cannot read as written go to faults.
+void ApplyProjectInfo(Model& m, const std::vector<std::string>& lines, int modelKind, NumberFaults& faults);
 
 }  // namespace zeb::project_file_detail

@@ -63,36 +63,52 @@ std::string ProjectInfoText(const Model& m) {
 
 // ================================================================ reading
 
-bool ReadProjectInfo(Model& m, const std::filesystem::path& path, int modelKind) {
-  std::vector<std::string> lines;
-  if (!ReadLines(path, lines)) return false;
+namespace project_file_detail {
+
+void ApplyProjectInfo(Model& m, const std::vector<std::string>& lines, int modelKind, NumberFaults& faults) {
   std::size_t at = FindBlock(lines, "THONGTIN");
-  if (at >= lines.size() || at + 1 >= lines.size()) return true;
-  const std::string& info = lines[at + 1];
-  const std::string problem = TrimmedUpper(TakeWordAfterKey("BAITOAN=", info));
-  m.ProblemKind = problem == "PHANG" ? 1 : problem == "DAN" ? 3 : 2;
-  if (modelKind == 0) {
+  if (at >= lines.size() || at + 1 >= lines.size()) return;
+  const std::string info = TrimmedUpper(lines[at + 1]);
+  faults.AtLine(at + 2);
+  // A key that is there with a word the file never writes is told; a
+  // missing key (an older file) keeps what the model holds.
+  const auto given = [&](const char* key) { return KeyValueIfGiven(info, key); };
+  if (const auto problem = given("BAITOAN=")) {
+    static constexpr std::array<const char*, 4> kProblems = {"", "PHANG", "KHONGGIAN", "DAN"};
+    const int kind = WordIndex(kProblems, *problem);
+    if (kind == 0) faults.Note(*problem, "BAITOAN=");
+    m.ProblemKind = static_cast<std::uint8_t>(kind == 0 ? 2 : kind);
+  } else {
+    m.ProblemKind = 2;
+  }
+  if (const auto program = given("CHUONGTRINH=")) {
     static constexpr std::array<const char*, 8> kPrograms = {
         "", "SAP90", "STAAD", "QIX", "SAP2000", "SAP2000V8", "ETABSV8", "SAP2000V9"};
-    const std::string program = TrimmedUpper(TakeWordAfterKey("CHUONGTRINH=", info));
+    const int source = WordIndex(kPrograms, *program);
+    if (source == 0) faults.Note(*program, "CHUONGTRINH=");
+    if (modelKind == 0) m.SourceProgram = static_cast<std::uint8_t>(source == 0 ? kSourceSap2000Text : source);
+  } else if (modelKind == 0) {
     m.SourceProgram = kSourceSap2000Text;
-    for (std::size_t k = 1; k < kPrograms.size(); ++k) {
-      if (program == kPrograms[k]) m.SourceProgram = static_cast<std::uint8_t>(k);
+  }
+  if (const auto units = given("DONVI=")) {
+    // Force before the first ",", length after it; a unit without a length
+    // part still gives its force.
+    const std::size_t comma = units->find(',');
+    const std::string force = units->substr(0, comma);
+    static constexpr std::array<const char*, 6> kForces = {"", "T", "KG", "G", "KN", "N"};
+    static constexpr std::array<const char*, 4> kLengths = {"", "M", "CM", "MM"};
+    if (const int k = WordIndex(kForces, force)) {
+      m.ForceUnit = static_cast<std::uint8_t>(k);
+    } else {
+      faults.Note(*units, "DONVI=");
     }
-  }
-  const std::string units = TrimmedUpper(TakeWordAfterKey("DONVI=", info));
-  // Force before the first ",", length after it; a unit without a length part
-  // still gives its force.
-  const std::size_t comma = units.find(',');
-  const std::string force = units.substr(0, comma);
-  const std::string length = comma == std::string::npos ? std::string() : units.substr(comma + 1);
-  static constexpr std::array<const char*, 6> kForces = {"", "T", "KG", "G", "KN", "N"};
-  static constexpr std::array<const char*, 4> kLengths = {"", "M", "CM", "MM"};
-  for (std::size_t k = 1; k < kForces.size(); ++k) {
-    if (force == kForces[k]) m.ForceUnit = static_cast<std::uint8_t>(k);
-  }
-  for (std::size_t k = 1; k < kLengths.size(); ++k) {
-    if (length == kLengths[k]) m.LengthUnit = static_cast<std::uint8_t>(k);
+    if (comma != std::string::npos) {
+      if (const int k = WordIndex(kLengths, units->substr(comma + 1))) {
+        m.LengthUnit = static_cast<std::uint8_t>(k);
+      } else {
+        faults.Note(*units, "DONVI=");
+      }
+    }
   }
   std::string* names[] = {&m.ProjectName, &m.OrganisationName, &m.EngineerName};
   for (std::size_t k = 0; k < 3; ++k) {
@@ -103,6 +119,16 @@ bool ReadProjectInfo(Model& m, const std::filesystem::path& path, int modelKind)
     TrimBlanks(name);
     *names[k] = name;
   }
+}
+
+}  // namespace project_file_detail
+
+bool ReadProjectInfo(Model& m, const std::filesystem::path& path, int modelKind) {
+  std::vector<std::string> lines;
+  if (!ReadLines(path, lines)) return false;
+  NumberFaults faults;
+  ApplyProjectInfo(m, lines, modelKind, faults);
+  TellNumberFaults(faults, path);
   return true;
 }
 

@@ -32,8 +32,10 @@ std::filesystem::path SoilPileDatabaseToRead(const std::filesystem::path& modelP
 
 // Empties Boreholes, then refills it from the table MuiKhoanCL. False when
 // the database or the table is missing (no message: a project without soil
-// data has neither). A value that cannot be read where one is needed ends
-// the reading with a message, keeping the boreholes read so far.
+// data has neither). A database that is there but cannot be read whole (not
+// a database, or a damaged one) is told, and the next save asks before it
+// replaces it. A value that cannot be read where one is needed ends the
+// reading with a message, keeping the boreholes read so far.
 bool ReadSoilLayers(Model& model, const std::filesystem::path& database);
 
 // Empties PileTypes, then refills it from the table Coc. False when the

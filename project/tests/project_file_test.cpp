@@ -447,8 +447,11 @@ TEST_F(ProjectFileTest, ModeOneReaderCases) {
   EXPECT_EQ(r.LoadCases[1].SpecialMainFactor, 0.9f);
   EXPECT_EQ(r.LoadCases[2].TypeCode, 2);
   EXPECT_EQ(r.LoadCases[2].BasicMainFactor, 0);
-  // Row 9 is beyond the rows: the reading stops there.
-  EXPECT_EQ(r.LoadCases[3].TypeCode, 5);
+  // Row 9 is beyond the model's 4 rows: it is told and left out, and row 3
+  // after it is read (the reading stopped there before, and the save lost
+  // every row after it).
+  EXPECT_EQ(r.LoadCases[3].TypeCode, 1);
+  EXPECT_EQ(r.LoadCases[3].SpecialSecondaryFactor, 1);
 }
 
 // ------------------------------------------------------------ TOHOP mode 2
@@ -623,7 +626,10 @@ TEST_F(ProjectFileTest, ModeThreeOlderLinesAndABadLongTermLine) {
   r.LongTermLoadCase = 5;
   ReadCombinationBlock(r, path_);
   ASSERT_EQ(notices.notices.size(), 1u);
-  EXPECT_EQ(notices.notices[0], "Trường hợp tải trọng dài hạn không hợp lệ.");
+  EXPECT_EQ(notices.notices[0], "Tệp tin " + path_.string() +
+                                    " có giá trị không đọc được hoặc vượt quá giới hạn: dòng 3, =TT: \"X\". Các giá "
+                                    "trị này được thay bằng giá trị mặc định hoặc bỏ qua; hãy kiểm tra số liệu trước "
+                                    "khi ghi.");
   EXPECT_EQ(r.LongTermLoadCase, 5u);
   ASSERT_EQ(r.LoadGroupCount(), 2u);
   EXPECT_EQ(r.LoadGroups[1].TermCount, 2);
@@ -799,9 +805,9 @@ TEST_F(ProjectFileTest, ListsSelectionWordsAndNumbers) {
     std::vector<std::uint32_t> named;
   } cases[] = {
       {"5,,7", {5, 7}},
-      {"12A", {12}},
+      {"12A", {}},  // a piece that is no number names no member (told)
       {"65537", {65537}},
-      {"1-10", {1}},
+      {"1-10", {}},
       {"1, 2, 3", {1}},
       {"tc", {1, 5, 7, 12, 65537, 0}},
       {"OZ", {5, 12}},
@@ -1201,10 +1207,10 @@ TEST_F(ProjectFileTest, ADamagedNumberIsToldWithItsLineAndFieldAndTheSaveAsks) {
     ReadCombinationBlock(m, path_);
     ASSERT_TRUE(ReadDesignBlocks(m, path_));
     EXPECT_EQ(notices.notices,
-              std::vector<std::string>{"Tệp tin " + path_.string() + " có số không đọc được hoặc vượt quá giới hạn: " +
+              std::vector<std::string>{"Tệp tin " + path_.string() + " có giá trị không đọc được hoặc vượt quá giới hạn: " +
                                        c.fault +
-                                       ". Các giá trị này được thay bằng giá trị mặc định; hãy kiểm tra số liệu "
-                                       "trước khi ghi."});
+                                       ". Các giá trị này được thay bằng giá trị mặc định hoặc bỏ qua; hãy kiểm tra "
+                                       "số liệu trước khi ghi."});
     const Kpt& e = m.Elements[1];
     if (c.body.find("0.o4") != std::string::npos) {
       EXPECT_EQ(e.CoverA1, 0.0f);
@@ -1222,8 +1228,9 @@ TEST_F(ProjectFileTest, ADamagedNumberIsToldWithItsLineAndFieldAndTheSaveAsks) {
     EXPECT_FALSE(WriteDesignDataFile(m, path_));
     ASSERT_EQ(notices.questions.size(), 1u);
     EXPECT_EQ(notices.questions[0], "Tệp tin " + path_.string() +
-                                        " có số không đọc được khi mở mô hình; ghi lại sẽ thay chúng bằng giá trị "
-                                        "mặc định. Ghi đè lên tệp tin này?");
+                                        " có giá trị không đọc được như đã ghi khi mở mô hình; ghi lại sẽ ghi số "
+                                        "liệu như chương trình đã đọc (giá trị mặc định thay cho giá trị không đọc "
+                                        "được, tên theo UTF-8). Ghi đè lên tệp tin này?");
     EXPECT_EQ(FileText(), head + c.body + "KETTHUC\r\n");
     notices.answer = true;
     EXPECT_TRUE(WriteDesignDataFile(m, path_));

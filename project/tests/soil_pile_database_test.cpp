@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 
+#include "core/files.h"
 #include "core/materials.h"
 #include "core/notice.h"
 #include "import/tests/db_fixture.h"
+#include "project/access_export.h"
 
 namespace zeb {
 namespace {
@@ -170,6 +175,54 @@ TEST(SoilPileDatabase, MissingDatabaseTableOrValues) {
   EXPECT_EQ(notices.notices,
             std::vector<std::string>{"Số liệu không đọc được ở bản ghi 2 của bảng Coc trong tệp tin " +
                                      path.string() + "."});
+}
+
+// A soil database that opens but cannot be read whole: its header zeroed
+// after the 16 bytes of the SQLite magic, or its second page (the first
+// table's rows) overwritten with random bytes. Before, SQLite opened it
+// without a word, the tables read as missing, the model opened with 0
+// boreholes and the first save replaced the file. Now it is told as an
+// unreadable Access database is, and replaced only after a yes.
+TEST(SoilPileDatabase, ADamagedDatabaseIsToldAndReplacedOnlyAfterTheUsersYes) {
+  DbFixture f("soil_damaged");
+  f.Table("MuiKhoanCL", kLayerColumns, {Granular("MK1", "Cát vừa", "Chặt vừa", 1), Cohesive("MK1", "Sét", 0.4, 2)});
+  f.Table("Coc", kPileColumns, {Row{"CV-30", "Vuông", 0.3, 12.0, 4, 16.0, "Đóng", "250#", "AII", "SPT", 60.0, 20.0}});
+  const struct {
+    const char* what;
+    std::size_t from, count;  // the bytes damaged
+  } cases[] = {{"header", 16, 84}, {"page 2", 4096, 4096}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = Place(f, "khung_hong");
+    std::string bytes;
+    ASSERT_TRUE(ReadFileText(path, bytes));
+    ASSERT_GE(bytes.size(), c.from + c.count);  // the fixture's database has at least 2 pages of 4096 bytes
+    std::mt19937 random(7);
+    for (std::size_t i = c.from; i < c.from + c.count; ++i)
+      bytes[i] = c.count == 84 ? '\0' : static_cast<char>(random() & 0xFF);
+    ASSERT_TRUE(WriteFileReplacing(path, bytes));
+    Model m;
+    m.ModelPath = (path.parent_path() / "khung_hong.s2k").string();
+    ASSERT_EQ(SoilPileDatabaseToRead(m.ModelPath), path);
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(ReadSoilLayers(m, path));
+    ReadPiles(m, path);
+    EXPECT_EQ(notices.notices,
+              std::vector<std::string>{"Không đọc được cơ sở dữ liệu " + path.string() +
+                                       ": các mũi khoan và loại cọc trong đó không được nạp. Lần ghi tới sẽ hỏi trước "
+                                       "khi ghi đè lên nó."});
+    const fs::path templates = fs::path(ZEB_SOURCE_DIR) / "template";
+    notices.answer = false;
+    EXPECT_FALSE(SaveSoilPileDatabase(m, templates));
+    EXPECT_EQ(notices.questions.size(), 1u);
+    std::string after;
+    ASSERT_TRUE(ReadFileText(path, after));
+    EXPECT_TRUE(after == bytes) << "the damaged database was replaced without a yes";
+    notices.answer = true;
+    EXPECT_TRUE(SaveSoilPileDatabase(m, templates));
+    EXPECT_EQ(notices.questions.size(), 2u);
+    EXPECT_TRUE(ReadSoilLayers(m, path));  // the new, empty database reads
+  }
 }
 
 }  // namespace
