@@ -185,9 +185,10 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
   model.ViewKind = 0;
   SortGridLines(model);
   model.ForcesCombined = false;
-  WriteHandOverFile(model.WorkingDir.empty() ? std::filesystem::current_path(error)
-                                             : std::filesystem::path(model.WorkingDir),
-                    modelPath);
+  if (steps.writeHandOver)
+    WriteHandOverFile(model.WorkingDir.empty() ? std::filesystem::current_path(error)
+                                               : std::filesystem::path(model.WorkingDir),
+                      modelPath);
   result.outcome = OpeningOutcome::Opened;
   result.recentPath = modelPath;
   return result;

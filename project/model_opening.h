@@ -29,6 +29,10 @@ struct ModelOpeningSteps {
   // After the readers: the combination and design blocks of the project
   // file, the soil layers and pile types.
   std::function<void(Model&)> readProjectBlocks;
+  // Whether the opening names the model in zeb.sys. An opening that is not
+  // the main window's (the slab calculator's frame) leaves that file to the
+  // model open there.
+  bool writeHandOver = true;
 };
 
 enum class OpeningOutcome {

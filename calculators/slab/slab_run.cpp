@@ -75,18 +75,10 @@ bool SlabFrameRunner::Run(double qEnd, double qInt) {
   };
   steps.readProjectBlocks = [projectPath](Model& model) { ReadCombinationBlock(model, projectPath); };
   model_.WorkingDir.clear();
-  // The opening names its model in the hand-over file of the current
-  // folder; that file belongs to the model open in the main window, so it
-  // is put back as it was.
-  std::error_code error;
-  const fs::path handOver = fs::current_path(error) / "zeb.sys";
-  std::string handOverText;
-  const bool hadHandOver = ReadFileText(handOver, handOverText);
+  // The hand-over file of the current folder belongs to the model open in
+  // the main window: this opening leaves it alone.
+  steps.writeHandOver = false;
   const bool opened = Moteptin(model_, modelPath.string(), kSourceSap2000Text, steps).opened();
-  if (hadHandOver)
-    WriteFileReplacing(handOver, handOverText);
-  else
-    fs::remove(handOver, error);
   if (!opened) return false;
   // The opening may set the options from the project file; the run's own
   // hold.

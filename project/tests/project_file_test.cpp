@@ -1140,7 +1140,9 @@ TEST_F(ProjectFileTest, TheDesignDataOfBothCodesAreKeptWhicheverCodeIsInForce) {
     ASSERT_TRUE(ReadDesignBlocks(r, path_));
     EXPECT_TRUE(notices.notices.empty());
     EXPECT_EQ(r.DesignCode, c.code);
-    if (c.code == kCodeSteel) EXPECT_EQ(r.GradeCodeUnderSteel, c.gradeCode);
+    if (c.code == kCodeSteel) {
+      EXPECT_EQ(r.GradeCodeUnderSteel, c.gradeCode);
+    }
     for (std::size_t i = 1; i <= 3; ++i) {
       SCOPED_TRACE(i);
       ExpectFrameDesignEqual(r.Elements[i], m.Elements[i]);
@@ -1221,9 +1223,15 @@ TEST_F(ProjectFileTest, ADamagedNumberIsToldWithItsLineAndFieldAndTheSaveAsks) {
       EXPECT_EQ(m.LoadCases[1].BasicSecondaryFactor, 0.0f);
       EXPECT_EQ(m.LoadCases[1].SpecialMainFactor, 0.9f);
     }
-    if (c.body.find("BT=200,nan") != std::string::npos) EXPECT_EQ(e.ConcreteFactor, 1.0f);
-    if (c.body.find("CTDAI") != std::string::npos) EXPECT_EQ(e.StirrupLegs, 2);
-    if (c.body.find("R=1e39") != std::string::npos) EXPECT_EQ(e.SteelStrength, 22000.0f);
+    if (c.body.find("BT=200,nan") != std::string::npos) {
+      EXPECT_EQ(e.ConcreteFactor, 1.0f);
+    }
+    if (c.body.find("CTDAI") != std::string::npos) {
+      EXPECT_EQ(e.StirrupLegs, 2);
+    }
+    if (c.body.find("R=1e39") != std::string::npos) {
+      EXPECT_EQ(e.SteelStrength, 22000.0f);
+    }
     notices.answer = false;
     EXPECT_FALSE(WriteDesignDataFile(m, path_));
     ASSERT_EQ(notices.questions.size(), 1u);

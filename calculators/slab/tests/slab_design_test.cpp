@@ -33,7 +33,7 @@ TEST(SlabReport, DefaultsGiveTheCheckedReport) {
   TempFolder folder;
   ScopedNoticeRecorder notes;
   const std::string text = Compute(SlabInputs{}, folder);
-  EXPECT_TRUE(notes.notices.empty());
+  EXPECT_TRUE(notes.notices.empty()) << (notes.notices.empty() ? "" : notes.notices[0]);
   const auto lines = Lines(text);
   ASSERT_GE(lines.size(), 99u);
   // The values worked by hand in the quantities test, as the report shows

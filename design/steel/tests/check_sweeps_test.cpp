@@ -64,7 +64,9 @@ struct Monotone {
   void Flags(std::initializer_list<int> flags, const std::string& step) {
     int i = 0;
     for (int f : flags) {
-      if (seenFail[i]) EXPECT_EQ(f, 0) << where << ", " << step << ": flag " << i << " passes after a fail";
+      if (seenFail[i]) {
+        EXPECT_EQ(f, 0) << where << ", " << step << ": flag " << i << " passes after a fail";
+      }
       if (f == 0) seenFail[i] = true;
       ++i;
     }
@@ -73,7 +75,9 @@ struct Monotone {
     int i = 0;
     for (double v : values) {
       EXPECT_FALSE(std::isnan(v)) << where << ", " << step;
-      if (last[i] >= 0) EXPECT_GE(v, last[i] * (1 - 1e-5) - 1e-3) << where << ", " << step << ": stress " << i << " fell";
+      if (last[i] >= 0) {
+        EXPECT_GE(v, last[i] * (1 - 1e-5) - 1e-3) << where << ", " << step << ": stress " << i << " fell";
+      }
       last[i] = v;
       ++i;
     }
@@ -114,7 +118,9 @@ TEST(SteelSweep, BeamsOverSectionsLengthsAndMoments) {
         m.Stresses({r.s.SIGMA, r.s.SIGMAX}, step);
         // A section that cannot carry its moment is never passed.
         EXPECT_GT(r.phiB, 0) << m.where << ", " << step;
-        if (r.s.SIGMA > kR || r.s.MS / (r.s.WX * r.phiB) > 0.95 * kR) EXPECT_EQ(r.s.PASS, 0) << m.where << ", " << step;
+        if (r.s.SIGMA > kR || r.s.MS / (r.s.WX * r.phiB) > 0.95 * kR) {
+          EXPECT_EQ(r.s.PASS, 0) << m.where << ", " << step;
+        }
       }
     }
     // The same moment on a longer span.
@@ -202,8 +208,9 @@ TEST(SteelSweep, ColumnsOverSectionsLengthsAxialForcesAndMoments) {
             m.Flags({s.OKSTRENGTH, s.OKSTABILITY}, Describe(f));
             m.Stresses({s.SIGMA, s.SIGX, OutOfPlaneStress(s)}, Describe(f));
             // A section that cannot carry its load is never passed.
-            if (s.SIGMA > kR || s.SIGX > kR || s.SIGY > kR || !(s.PHIY > 0))
+            if (s.SIGMA > kR || s.SIGX > kR || s.SIGY > kR || !(s.PHIY > 0)) {
               EXPECT_EQ(s.PASS, 0) << m.where << ", " << Describe(f);
+            }
           }
         }
         // More moment with the same axial force.
@@ -257,9 +264,15 @@ TEST(SteelSweep, AVanishingAxialForceIsNeverMoreLenientThanNone) {
         column.N = 1e-4f;
         ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, column, c));
         const std::string where = section.name + " L " + std::to_string(L) + " M " + std::to_string(mf);
-        if (!beam.OKSTRENGTH) EXPECT_EQ(column.OKSTRENGTH, 0) << where;
-        if (!beam.OKSTABILITY) EXPECT_EQ(column.OKSTABILITY, 0) << where;
-        if (!beam.OKSTRENGTH || !beam.OKSTABILITY) EXPECT_EQ(column.PASS, 0) << where;
+        if (!beam.OKSTRENGTH) {
+          EXPECT_EQ(column.OKSTRENGTH, 0) << where;
+        }
+        if (!beam.OKSTABILITY) {
+          EXPECT_EQ(column.OKSTABILITY, 0) << where;
+        }
+        if (!beam.OKSTRENGTH || !beam.OKSTABILITY) {
+          EXPECT_EQ(column.PASS, 0) << where;
+        }
         if (!beam.OKSTRENGTH || !beam.OKSTABILITY) ++beamFailures;
         EXPECT_GE(column.SIGMAX, beam.SIGMAX * (1 - 1e-6)) << where;
       }
@@ -453,8 +466,12 @@ TEST(SteelSweep, AxialMembersInTensionAndCompression) {
           // Never below the stress on the gross section; a member past it
           // or past the buckling stress about its weakest axis never passes.
           EXPECT_GE(AxialStress(s), std::fabs(N) / A * (1 - 1e-6)) << m.where << ", " << step;
-          if (std::fabs(N) / A > kR || AxialStress(s) > kR) EXPECT_EQ(s.PASS, 0) << m.where << ", " << step;
-          if (sign < 0) EXPECT_LE(s.PHI, 1.0) << m.where;
+          if (std::fabs(N) / A > kR || AxialStress(s) > kR) {
+            EXPECT_EQ(s.PASS, 0) << m.where << ", " << step;
+          }
+          if (sign < 0) {
+            EXPECT_LE(s.PHI, 1.0) << m.where;
+          }
         }
       }
       // The same force on a longer member.

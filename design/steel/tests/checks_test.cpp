@@ -140,7 +140,9 @@ TEST(AxialCheck, SingleChannelBucklesAboutItsWeakerAxis) {
     EXPECT_NEAR(s.PHI, c.phi, 2e-5) << c.shape;
     EXPECT_NEAR(s.SIGMA, c.sigma, 2) << c.shape;
     EXPECT_EQ(s.PASS, c.pass) << c.shape;
-    if (c.shape == kShapeChannel) EXPECT_NEAR(s.InertiaMinor, 1.36161e-6, 1e-10);
+    if (c.shape == kShapeChannel) {
+      EXPECT_NEAR(s.InertiaMinor, 1.36161e-6, 1e-10);
+    }
   }
 }
 
