@@ -104,7 +104,9 @@ void LabelFor(const CadDocument& doc, const CadEntity& t, CadShape& out, int col
   CadLabel lb;
   lb.text = text;
   lb.height = h;
-  lb.widthFactor = t.widthFactor * (st ? st->widthFactor : 1);
+  // The text's own width factor, as CAD programs read it: the style's is
+  // what a text is given when it is made, not a second factor on it.
+  lb.widthFactor = t.widthFactor;
   lb.xdir = Add(Mul(ax, std::cos(rot)), Mul(ay, std::sin(rot)));
   lb.ydir = Add(Mul(ax, -std::sin(rot)), Mul(ay, std::cos(rot)));
   CadEntity probe = t;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cad/draw.h"
+#include "cad/dxf.h"
 #include "cad/scene.h"
 #include "cad/view.h"
 
@@ -202,6 +203,44 @@ TEST(Scene, TextPlaneFollowsItsNormal) {
   ExplodeEntity(doc, *doc.Find(r), sh);
   EXPECT_NEAR(sh.labels[0].xdir.y, 1, 1e-12);
   EXPECT_NEAR(sh.labels[0].ydir.z, 1, 1e-12);
+}
+
+// A TEXT's width factor (group 41, 1 when the entity has none) is its own:
+// the style's width factor is what a CAD program gives a text it creates,
+// not a second factor on a text read. Read so, the view draws a text as long
+// as every CAD program does, and as long as it is picked.
+TEST(Scene, ATextIsDrawnAtItsOwnWidthFactorWhateverItsStyles) {
+  // Hand numbers: a glyph of the view's narrow font runs 0.6 of the height,
+  // so "12345" of height 2.5 is 0.6 x 2.5 x 5 = 7.5 long at width 1 and
+  // 7.5 x 0.75 = 5.625 at width 0.75, whether its style says 0.8, 1 or 2
+  // (the style's factor times the text's gave 4.5 for 0.75 under 0.8).
+  struct Case {
+    const char* styleWidth;
+    const char* textWidth;  // nullptr: the TEXT has no group 41
+    double length;
+  } cases[] = {
+      {"0.8", "0.75", 5.625}, {"0.8", nullptr, 7.5},  {"1.0", "0.75", 5.625}, {"1.0", nullptr, 7.5},
+      {"0.5", "1.0", 7.5},    {"2.0", "0.5", 3.75},   {"0.75", "2.0", 15.0},  {"2.0", nullptr, 7.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.styleWidth) + " / " + (c.textWidth ? c.textWidth : "none"));
+    std::string dxf = "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nSTYLE\n 70\n1\n  0\nSTYLE\n  2\nROMANC\n 70\n0\n"
+                      " 40\n0.0\n 41\n" + std::string(c.styleWidth) + "\n  3\narial.ttf\n  0\nENDTAB\n  0\nENDSEC\n"
+                      "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n10.0\n 20\n20.0\n 30\n0.0\n 40\n2.5\n"
+                      "  1\n12345\n  7\nROMANC\n";
+    if (c.textWidth) dxf += " 41\n" + std::string(c.textWidth) + "\n";
+    dxf += "  0\nENDSEC\n  0\nEOF\n";
+    CadDocument doc;
+    ASSERT_TRUE(ParseDxf(dxf, doc));
+    ASSERT_EQ(doc.Entities().size(), 1u);
+    const std::vector<CadShape> scene = BuildScene(doc);
+    ASSERT_EQ(scene.size(), 1u);
+    ASSERT_EQ(scene[0].labels.size(), 1u);
+    EXPECT_NEAR(scene[0].labels[0].width, c.length, 1e-9);
+    // What is drawn is what is picked.
+    const std::vector<double> box = TextExtent(doc.Entities()[0], &doc);
+    EXPECT_NEAR(scene[0].labels[0].width, box[2] - box[0], 1e-9);
+  }
 }
 
 // The measuring command's dimension in each view of two points 4 apart in
