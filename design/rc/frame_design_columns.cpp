@@ -131,7 +131,8 @@ bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c,
   const double core = kPi * (R - A1) * (R - A1);
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * core * f2);
   const RoundSection section{R, A1, e.LengthFactorX, length};
-  const bool tension = f.forces.N > 0;
+  // Without an axial force the bars alone carry the moment, as in tension.
+  const bool tension = f.forces.N >= 0;
   const RoundColumnSteel steel =
       tension ? DesignRoundTensionMember(standard, c, section, f.forces.N, f.forces.M, r.AsTotalMin)
               : DesignRoundColumn(standard, c, section, f.forces, r.AsTotalMin);
@@ -255,20 +256,26 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
   const KSection& s = e.Sections[j];
   const int rows = RowsAt(e, j, w.ColumnRows);
   const ForceRow longTerm = LongTermAt(e, j);
-  const bool rect = s.Shape == kShapeRectangle, round = s.Shape == kShapeRound && !second;
+  const bool rect = s.Shape == kShapeRectangle, round = s.Shape == kShapeRound;
+  const PlaneLists lists = ListsOf(e.RcResults, second);
+  if (round && second) {
+    // The bars of a round section lie all round it: its one design, made in
+    // the plane of M33, is its steel in the plane of M22 too.
+    lists.Store(j, ListsOf(e.RcResults, false).At(j));
+    return;
+  }
   for (int k = 1; k <= rows; ++k) {
     const ForceRow& q = RowAt(e, j, k);
     if (rect) {
       w.Refused[k] = !DesignRectColumnRow(pass, c, e, s, q, longTerm, length, second, w, w.Rows[k],
                                           second ? w.Spacing2[k] : w.Spacing[k]);
       w.Computed[k] = true;
-    } else if (round && q[kN] != 0) {
+    } else if (round) {
       const RoundForces f{{std::fabs(longTerm[kN]), std::fabs(longTerm[kM33]), q[kN], std::fabs(q[kM33])}, q[kQ22]};
       w.Refused[k] = !DesignRoundColumnRow(pass.standard, c, e, s, f, length, w, w.Rows[k], w.Spacing[k]);
       w.Computed[k] = true;
     }
   }
-  const PlaneLists lists = ListsOf(e.RcResults, second);
   if (!rect) {
     KeepTotalStation(e, j, rows, w, !pass.truss, false, lists);
     return;
@@ -335,8 +342,9 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
                      StationDesignResult& r, float& t) {
   const double B = s.Width, H = s.Depth, A1 = e.CoverA1, A2 = e.CoverA2, f2 = w.LengthToCm * w.LengthToCm;
   // A member in tension goes through the tension routines, as under the
-  // other codes: the biaxial method is one of compression.
-  const bool tension = q[kN] > 0;
+  // other codes: the biaxial method is one of compression (without an axial
+  // force the tension routines design the faces for the moment alone).
+  const bool tension = q[kN] >= 0;
   if (s.Shape == kShapeRound) {
     const RoundForces f{{-longTerm[kN], std::hypot(longTerm[kM33], longTerm[kM22]), q[kN],
                          std::hypot(q[kM33], q[kM22])},
