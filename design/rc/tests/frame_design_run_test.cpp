@@ -329,7 +329,8 @@ TEST(FrameDesignRun, ARoundColumnShowsItsOneDesignInBothPlanes) {
     KSection round;
     round.Shape = kShapeRound;
     round.OuterDiameter = 40;
-    Kpt& e = frame.Add(kMemberColumn, round, 300, {Rows(12, {0, 0, -150000, 0, 0, 0}), Rows(12, {0, 0, -150000, 0, 0, 0})});
+    const Rows rows(12, {0, 0, -150000, 0, 0, 0});
+    Kpt& e = frame.Add(kMemberColumn, round, 300, {rows, rows});
     if (code == kCode356) e.ConcreteGrade = 7;  // B20
     ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
     const auto plane2 = TableRows(FileText(frame.File(".tct")));
@@ -337,7 +338,8 @@ TEST(FrameDesignRun, ARoundColumnShowsItsOneDesignInBothPlanes) {
     ASSERT_EQ(plane2.at(1).size(), 2u);
     ASSERT_EQ(plane3.at(1).size(), 2u);
     if (code == kCode5574) {
-      EXPECT_EQ(plane2.at(1)[0], "      0.00   4.75    0.59                   150.00         0.00     -150.00        0.00");
+      EXPECT_EQ(plane2.at(1)[0],
+                "      0.00   4.75    0.59                   150.00         0.00     -150.00        0.00");
     }
     for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(plane3.at(1)[k], plane2.at(1)[k]);
   }
