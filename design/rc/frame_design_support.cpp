@@ -57,10 +57,6 @@ void PlaneLists::Store(int j, const StationGoverning& g) const {
   axialA2[j] = g.axialA2;
 }
 
-StationGoverning PlaneLists::At(int j) const {
-  return {results[j], spacing[j], shear[j], momentA1[j], momentA2[j], axialA1[j], axialA2[j]};
-}
-
 PlaneLists ListsOf(KRcResults& r, bool secondPlane) {
   if (secondPlane)
     return {r.StationResults2, r.StirrupSpacing2, r.GoverningMoment2A1, r.GoverningMoment2A2,

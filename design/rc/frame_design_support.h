@@ -53,7 +53,6 @@ struct PlaneLists {
   int shearComponent;  // kQ22 or kQ33
 
   void Store(int j, const StationGoverning& g) const;
-  StationGoverning At(int j) const;
   // A station that no row was computed for: a zero record and zero values.
   void Zero(int j) const { Store(j, StationGoverning{}); }
 };

@@ -349,8 +349,7 @@ TEST(FrameDesignRun, ARoundColumnShowsItsOneDesignInBothPlanes) {
 // and M (kG·cm, in both planes) with the largest steel ratio, 3 %: by the
 // code's own check of its shape. Rectangles 30 x 40 (covers 4 and 3) with
 // symmetric faces, 1.5 % each; in the plane of M22 turned. Round D 40
-// (cover 4) under the codes of 5574 and 356 for M33, under BS 8110 for the
-// resultant of the two moments.
+// (cover 4) for the resultant of the two moments.
 bool CarriesAtTheLargestRatio(int code, bool round, bool plane3, double N, double M) {
   const bool bs8110 = code == kCode5574Bs8110 || code == kCode356Bs8110;
   const ConcreteStandard standard =
@@ -359,7 +358,7 @@ bool CarriesAtTheLargestRatio(int code, bool round, bool plane3, double N, doubl
   if (standard == ConcreteStandard::k356) c.concrete = 7;
   if (round) {
     const RoundSection s{20, 4, 1, 300};
-    const double total = 0.03 * kPi * 16 * 16, Mr = bs8110 ? std::sqrt(2.0) * M : M;
+    const double total = 0.03 * kPi * 16 * 16, Mr = std::sqrt(2.0) * M;
     if (N >= 0) return CheckRoundTensionMember(standard, c, s, N, Mr, total).carries;
     return CheckRoundColumn(standard, c, s, {0, 0, -N, Mr}, total).carries;
   }
@@ -384,8 +383,8 @@ bool CarriesAtTheLargestRatio(int code, bool round, bool plane3, double N, doubl
 // 2800 = 62 cm2, 5.2 % of 1200; D 40: (300,000 / 0.9933 - 138,230) / 2690 =
 // 61 cm2, 7.6 % of the 804 cm2 inside the bars; B20 alike), and no tension
 // or none here needs more than 3 % (the bars of D 40 alone under the
-// resultant of BS 8110: (30,000 + 2 x 1.4142 x 200,000 / 16) / 2800 = 23.3
-// cm2 < 24.1; 30 x 40 less). "?": a shear of
+// resultant: (30,000 + 2 x 1.4142 x 200,000 / 16) / 2800 = 23.3 cm2 < 24.1;
+// 30 x 40 less). "?": a shear of
 // 200 T is above k0 Rn b h0 (30 x 40: 0.35 x 110 x 30 x 36 = 41.6 T; D 40
 // as 35.45 x 40: 49.1 T; B20: 0.3 x 117 x 30 x 36 = 37.9 T); 1 T lies below
 // 0.6 Rk b h0 (0.6 x 8.8 x 30 x 35 = 5.5 T), which asks for no stirrups but
@@ -434,8 +433,12 @@ TEST(FrameDesignRun, SweepOfRowsThatReadAsTooSmall) {
         const std::vector<std::string>& lines = rows.at(int(i) + 1);
         ASSERT_EQ(lines.size(), 2u) << what;
         const bool carried = CarriesAtTheLargestRatio(code, c.round, file == ".ct3", c.N, c.M);
-        if (c.N == -3e5) EXPECT_FALSE(carried) << what;
-        if (c.N >= 0) EXPECT_TRUE(carried) << what;
+        if (c.N == -3e5) {
+          EXPECT_FALSE(carried) << what;
+        }
+        if (c.N >= 0) {
+          EXPECT_TRUE(carried) << what;
+        }
         for (const std::string& line : lines) {
           const bool faces = !bs8110 && !c.round;
           const bool noSteel = line.substr(10, 7) == "   0.00" && (!faces || line.substr(25, 7) == "   0.00");
