@@ -74,6 +74,19 @@ int InputModeOfLines(const std::vector<std::string>& lines, std::size_t kth) {
   return factors ? kInputByLoadCaseNames : kInputDirectGroups;
 }
 
+// The rows of the first and the third mode end at an empty line. A line
+// after it, up to the next block, belongs to no block (a row typed after a
+// blank line): the save would write the file without it, so each is told.
+void TellLinesAfterTheEnd(const std::vector<std::string>& lines, std::size_t from, NumberFaults& faults) {
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    const std::string upper = TrimmedUpper(lines[i]);
+    if (EndsRows(upper)) return;
+    if (upper.empty() || IsComment(upper)) continue;
+    faults.AtLine(i + 1);
+    faults.Note(upper.substr(0, upper.find(' ')), "sau dòng trống của khối TOHOP");
+  }
+}
+
 }  // namespace
 
 std::string CombinationBlockText(const Model& m) {
@@ -180,7 +193,10 @@ void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::s
   for (std::size_t i = kth + 1; i < lines.size(); ++i) {
     std::string row = lines[i];
     TrimBlanks(row);
-    if (row.empty()) break;
+    if (row.empty()) {
+      TellLinesAfterTheEnd(lines, i + 1, faults);
+      break;
+    }
     const std::string upper = TrimmedUpper(row);
     if (IsComment(upper)) continue;
     if (EndsRows(upper)) break;
@@ -297,9 +313,14 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
   while (i < lines.size() && IsComment(TrimmedUpper(lines[i]))) ++i;
   if (i >= lines.size()) return;
   {
-    // A long-term line that cannot be read keeps what the model holds.
+    // A long-term line that cannot be read keeps what the model holds; an
+    // empty one ends the block before its groups, which keep theirs.
     std::string line = lines[i];
     TrimBlanks(line);
+    if (line.empty()) {
+      TellLinesAfterTheEnd(lines, i + 1, faults);
+      return;
+    }
     faults.AtLine(i + 1);
     int longTerm = 0;
     if (faults.ReadWhole(line.substr(0, line.find('=')), "=TT", 0, 255, longTerm)) {
@@ -311,7 +332,11 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
     std::string line = lines[i];
     TrimBlanks(line);
     const std::string upper = TrimmedUpper(line);
-    if (upper.empty() || EndsRows(upper)) break;
+    if (upper.empty()) {
+      TellLinesAfterTheEnd(lines, i + 1, faults);
+      break;
+    }
+    if (EndsRows(upper)) break;
     if (IsComment(upper)) continue;
     faults.AtLine(i + 1);
     Knhomtai group;

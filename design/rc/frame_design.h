@@ -71,7 +71,8 @@ FrameWorkerOutcome DesignBeamElement356(Kpt& element, FrameDesignWorkspace& work
 
 // Columns (member kind 1) under TCVN 5574-91 and TCXDVN 356:2005: the two
 // end stations, rectangles in the plane of M33 and, in space models, of M22;
-// round sections in compression in the plane of M33. Also sets the first
+// round sections (in space models for the resultant of both planes'
+// moments) with one steel shown in each plane. Also sets the first
 // station's effective lengths and section properties.
 FrameWorkerOutcome DesignColumnElement5574(Kpt& element, FrameDesignWorkspace& work);
 FrameWorkerOutcome DesignColumnElement356(Kpt& element, FrameDesignWorkspace& work);

@@ -120,6 +120,16 @@ struct RoundForces {
   double Q = 0;
 };
 
+// A round section has no weaker plane: it takes the resultant of the two
+// moments and of the two shears of a row (of the plane of M33 alone where
+// the other is not designed).
+RoundForces RoundForcesOf(const ForceRow& q, const ForceRow& longTerm, bool bothPlanes) {
+  const double m22 = bothPlanes ? q[kM22] : 0, ml22 = bothPlanes ? longTerm[kM22] : 0;
+  const double q33 = bothPlanes ? q[kQ33] : 0;
+  return {{std::fabs(longTerm[kN]), std::hypot(longTerm[kM33], ml22), q[kN], std::hypot(q[kM33], m22)},
+          std::hypot(q[kQ22], q33)};
+}
+
 // One row of a round station into r and t: the total steel inside the bar
 // circle (of a member in tension by the tension routine) and the stirrups
 // of the rectangle of the same area. False when the section routine refused
@@ -131,7 +141,8 @@ bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c,
   const double core = kPi * (R - A1) * (R - A1);
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * core * f2);
   const RoundSection section{R, A1, e.LengthFactorX, length};
-  const bool tension = f.forces.N > 0;
+  // Without an axial force the bars alone carry the moment, as in tension.
+  const bool tension = f.forces.N >= 0;
   const RoundColumnSteel steel =
       tension ? DesignRoundTensionMember(standard, c, section, f.forces.N, f.forces.M, r.AsTotalMin)
               : DesignRoundColumn(standard, c, section, f.forces, r.AsTotalMin);
@@ -196,9 +207,10 @@ bool KeepFaceStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& 
 }
 
 // Governing values of a station designed for its total steel (round
-// sections, BS 8110): the largest total with the moments and axial force of
-// its row (the first refused row's, when a row was refused), the smallest
-// spacing, the largest eta (unless a truss member).
+// sections, BS 8110): the largest total with the moment of the lists' plane
+// and the axial force of its row (the first refused row's, when a row was
+// refused), the smallest spacing with the shear of the lists' plane, the
+// largest eta (unless a truss member).
 // `bothMoments` (BS 8110) keeps M22 beside M33 and the first row's N as the
 // second axial force; otherwise those two stay 0.
 void KeepTotalStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& w, bool carryEta, bool bothMoments,
@@ -209,8 +221,8 @@ void KeepTotalStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace&
     return;
   }
   const ForceRow& q1 = RowAt(e, j, first);
-  StationGoverning g{w.Rows[first], w.Spacing[first], q1[kQ22], q1[kM33], bothMoments ? q1[kM22] : 0.0f,
-                     q1[kN], bothMoments ? q1[kN] : 0.0f};
+  StationGoverning g{w.Rows[first], w.Spacing[first], q1[lists.shearComponent], q1[lists.moment],
+                     bothMoments ? q1[kM22] : 0.0f, q1[kN], bothMoments ? q1[kN] : 0.0f};
   bool refused = w.Refused[first];
   for (int k = first + 1; k <= rows; ++k) {
     if (!w.Computed[k]) continue;
@@ -220,12 +232,12 @@ void KeepTotalStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace&
     if (refusedHere || (!refused && g.record.AsTotal < r.AsTotal)) {
       g.record.AsTotal = r.AsTotal;
       g.record.RatioTotal = r.RatioTotal;
-      g.momentA1 = q[kM33];
+      g.momentA1 = q[lists.moment];
       g.axialA1 = q[kN];
       if (bothMoments) g.momentA2 = q[kM22];
     }
     refused = refused || refusedHere;
-    KeepSmallestSpacing(w.Spacing[k], q, kQ22, g);
+    KeepSmallestSpacing(w.Spacing[k], q, lists.shearComponent, g);
     if (carryEta && g.record.Eta < r.Eta) g.record.Eta = r.Eta;
   }
   lists.Store(j, g);
@@ -255,16 +267,20 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
   const KSection& s = e.Sections[j];
   const int rows = RowsAt(e, j, w.ColumnRows);
   const ForceRow longTerm = LongTermAt(e, j);
-  const bool rect = s.Shape == kShapeRectangle, round = s.Shape == kShapeRound && !second;
+  const bool rect = s.Shape == kShapeRectangle, round = s.Shape == kShapeRound;
+  // The bars of a round section lie all round it: its one design, for the
+  // resultant of both planes' moments where both are designed, is its steel
+  // in each plane, shown there with that plane's moment and shear.
+  const bool bothPlanes = !pass.truss && w.ProblemKind == kProblemSpace;
   for (int k = 1; k <= rows; ++k) {
     const ForceRow& q = RowAt(e, j, k);
     if (rect) {
       w.Refused[k] = !DesignRectColumnRow(pass, c, e, s, q, longTerm, length, second, w, w.Rows[k],
                                           second ? w.Spacing2[k] : w.Spacing[k]);
       w.Computed[k] = true;
-    } else if (round && q[kN] != 0) {
-      const RoundForces f{{std::fabs(longTerm[kN]), std::fabs(longTerm[kM33]), q[kN], std::fabs(q[kM33])}, q[kQ22]};
-      w.Refused[k] = !DesignRoundColumnRow(pass.standard, c, e, s, f, length, w, w.Rows[k], w.Spacing[k]);
+    } else if (round) {
+      w.Refused[k] = !DesignRoundColumnRow(pass.standard, c, e, s, RoundForcesOf(q, longTerm, bothPlanes), length, w,
+                                           w.Rows[k], w.Spacing[k]);
       w.Computed[k] = true;
     }
   }
@@ -335,13 +351,11 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
                      StationDesignResult& r, float& t) {
   const double B = s.Width, H = s.Depth, A1 = e.CoverA1, A2 = e.CoverA2, f2 = w.LengthToCm * w.LengthToCm;
   // A member in tension goes through the tension routines, as under the
-  // other codes: the biaxial method is one of compression.
-  const bool tension = q[kN] > 0;
+  // other codes: the biaxial method is one of compression (without an axial
+  // force the tension routines design the faces for the moment alone).
+  const bool tension = q[kN] >= 0;
   if (s.Shape == kShapeRound) {
-    const RoundForces f{{-longTerm[kN], std::hypot(longTerm[kM33], longTerm[kM22]), q[kN],
-                         std::hypot(q[kM33], q[kM22])},
-                        std::hypot(q[kQ22], q[kQ33])};
-    return DesignRoundColumnRow(standard, c, e, s, f, L, w, r, t);
+    return DesignRoundColumnRow(standard, c, e, s, RoundForcesOf(q, longTerm, true), L, w, r, t);
   }
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * B * H * f2);
   const BiaxialSection section{B, H, A2, A1, L};

@@ -174,6 +174,91 @@ TEST_F(DamagedProjectFile, DamagedTypesGroupTermsAndTheLongTermLineAreToldWithTh
   }
 }
 
+// A blank line ends the rows of the combination block; the rows after it,
+// up to the next block, belonged to no block and were dropped without a
+// word, and the next save wrote the file without them. Each mode, three
+// rows (load cases 1 to 3, list entries of TT, groups 1 to 3), a blank line
+// before the first, the second or the third: the rows before it are read,
+// each row after it is told with its line and the save asks. A blank line
+// after the last row is the block's own end: read whole, without a word.
+TEST_F(DamagedProjectFile, RowsAfterABlankLineOfTheCombinationBlockAreTold) {
+  const struct Mode {
+    int mode;
+    std::string head;               // lines 7 and 8, and line 9 of mode 3
+    std::vector<std::string> rows;  // from line 9 (mode 3: 10) on
+    std::vector<std::string> told;  // each row as the notice names it
+    std::string field;
+  } modes[] = {
+      {kInputByLoadCaseNames,
+       "TOHOP 1\r\nKTH=1  TAOGION=0\r\n",
+       {"    1=TT       HSTH=1.00,1.00,0.90,0.90", "    2=HT1      HSTH=1.00,0.90,0.00,0.00",
+        "    3=GX1      HSTH=1.00,0.90,0.00,0.00"},
+       {"1=TT", "2=HT1", "3=GX1"},
+       "sau dòng trống của khối TOHOP"},
+      // The lists' stray rows were told already, as lines under no list.
+      {kInputByLoadTypeLists,
+       "TOHOP 2\r\nKTH=2  DACBIET=0\r\n  TT\r\n",
+       {"   1 HSTH=1.00,1.00,0.90,0.90", "   2 HSTH=1.00,0.90,0.00,0.00", "   3 HSTH=1.00,0.90,0.00,0.00"},
+       {"1", "2", "3"},
+       "tên danh sách"},
+      {kInputDirectGroups,
+       "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n",
+       {"   1  1,1.10", "   2  2,1.20", "   3  3,0.90"},
+       {"1", "2", "3"},
+       "sau dòng trống của khối TOHOP"},
+  };
+  for (const Mode& mode : modes) {
+    const std::size_t first = mode.mode == kInputByLoadCaseNames ? 9 : 10;  // the line of the first row
+    for (std::size_t blank = 0; blank <= 3; ++blank) {
+      SCOPED_TRACE("mode " + std::to_string(mode.mode) + ", blank line before row " + std::to_string(blank + 1));
+      std::string text = kInfo + mode.head;
+      std::string faults;
+      for (std::size_t r = 0; r < 3; ++r) {
+        if (r == blank) text += "\r\n";
+        text += mode.rows[r] + "\r\n";
+        if (r >= blank) {
+          faults += (faults.empty() ? "" : "; ") + std::string("dòng ") + std::to_string(first + r + 1) + ", " +
+                    mode.field + ": \"" + mode.told[r] + "\"";
+        }
+      }
+      text += "\r\nTHIETKE 1\r\nKETTHUC\r\n";
+      WriteText(text);
+      Model m = Members({});
+      ScopedNoticeRecorder notices;
+      Open(m);
+      EXPECT_EQ(m.CombinationInputMode, mode.mode);
+      std::size_t read = 0;
+      switch (mode.mode) {
+        case kInputByLoadCaseNames:
+          for (std::size_t c = 1; c <= 3; ++c) read += m.LoadCases[c].TypeCode != 0;
+          break;
+        case kInputByLoadTypeLists: read = m.LoadTypeLists.LongTermTerms.size() - 1; break;
+        default: read = m.LoadGroupCount(); break;
+      }
+      EXPECT_EQ(read, blank);
+      if (blank == 3) {
+        EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+        continue;
+      }
+      EXPECT_EQ(notices.notices, std::vector<std::string>{FaultNotice(faults)});
+      ExpectTheSaveAsks(m, notices, text);
+    }
+  }
+  // The third mode with the blank line before its long-term line: the block
+  // ends there, and that line and the groups are told.
+  const std::string text =
+      kInfo + "TOHOP 1\r\nKTH=3\r\n\r\n   1=TT\r\n   1  1,1.10\r\n   2  2,1.20\r\n\r\nTHIETKE 1\r\nKETTHUC\r\n";
+  WriteText(text);
+  Model m = Members({});
+  ScopedNoticeRecorder notices;
+  Open(m);
+  EXPECT_EQ(m.LoadGroupCount(), 0u);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{FaultNotice(
+                                 "dòng 10, sau dòng trống của khối TOHOP: \"1=TT\"; dòng 11, sau dòng trống của khối "
+                                 "TOHOP: \"1\"; dòng 12, sau dòng trống của khối TOHOP: \"2\"")});
+  ExpectTheSaveAsks(m, notices, text);
+}
+
 // ------------------------------------------------------------ design blocks
 
 // Beam 29 with grade 250 and cover 0.04, beam 2 with grade 300: a list

@@ -626,8 +626,11 @@ TEST_F(ProjectFileTest, ModeThreeOlderLinesAndABadLongTermLine) {
   r.LongTermLoadCase = 5;
   ReadCombinationBlock(r, path_);
   ASSERT_EQ(notices.notices.size(), 1u);
+  // Group 3, after the blank line that ends the groups, is not read: it is
+  // told with its line (it was dropped without a word).
   EXPECT_EQ(notices.notices[0], "Tệp tin " + path_.string() +
-                                    " có giá trị không đọc được hoặc vượt quá giới hạn: dòng 3, =TT: \"X\". Các giá "
+                                    " có giá trị không đọc được hoặc vượt quá giới hạn: dòng 3, =TT: \"X\"; dòng 7, "
+                                    "sau dòng trống của khối TOHOP: \"3\". Các giá "
                                     "trị này được thay bằng giá trị mặc định hoặc bỏ qua; hãy kiểm tra số liệu trước "
                                     "khi ghi.");
   EXPECT_EQ(r.LongTermLoadCase, 5u);

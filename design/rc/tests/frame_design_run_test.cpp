@@ -7,13 +7,18 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/files.h"
 #include "core/model_file.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "design/rc/biaxial_columns.h"
+#include "design/rc/column_sections.h"
 #include "design/rc/frame_design.h"
+#include "design/rc/round_columns.h"
+#include "design/rc/tension_members.h"
 #include "design/rc/tests/frame_design_fixture.h"
 
 namespace zeb {
@@ -288,4 +293,162 @@ TEST(FrameDesignRun, StoredResultsDoNotDependOnTheModelUnits) {
 }
 
 }  // namespace
+// The rows of each element of a column table: element number -> its
+// station rows, in file order.
+std::map<int, std::vector<std::string>> TableRows(const std::string& text) {
+  std::map<int, std::vector<std::string>> rows;
+  std::istringstream in(text);
+  std::string line;
+  int element = 0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t mark = line.find(" ----- ");
+    if (mark != std::string::npos) {
+      element = std::stoi(line.substr(0, mark));
+    } else if (element != 0 && line.size() > 40 && line.find("Thép") == std::string::npos) {
+      rows[element].push_back(line);
+    }
+  }
+  return rows;
+}
+
+// A round column of a space frame, D 40 cm, cover 4, 300 cm long, grade
+// 250# (Rn 110), AII bars (Ra 2800), N 150 T centric at every row. Its
+// bars lie round the section, so its one design is its steel in both
+// planes. By hand: l0 / 2R = 300 / 40 = 7.5, phi = 1 - 0.5 / 75 =
+// 0.993333; the bars take their place from the concrete: As = (150,000 /
+// 0.993333 - 110 x pi 20^2) / (2800 - 110) = (151,006.7 - 138,230.1) / 2690
+// = 4.7497 cm2, 4.7497 / (pi 16^2 = 804.25) = 0.59 %; no shear: the constructive spacing of the 35.45 x 40 rectangle
+// of the same area, min(40 / 2, 15) = 15 cm = 150 mm. The plane-3 table
+// printed 0.00 and "?" (no steel, section too small) for it.
+TEST(FrameDesignRun, ARoundColumnShowsItsOneDesignInBothPlanes) {
+  for (int code : {kCode5574, kCode356}) {
+    SCOPED_TRACE(code);
+    ScopedNoticeRecorder notices;
+    Frame frame(kLengthM, kForceT, kProblemSpace, code);
+    KSection round;
+    round.Shape = kShapeRound;
+    round.OuterDiameter = 40;
+    const Rows rows(12, {0, 0, -150000, 0, 0, 0});
+    Kpt& e = frame.Add(kMemberColumn, round, 300, {rows, rows});
+    if (code == kCode356) e.ConcreteGrade = 7;  // B20
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    const auto plane2 = TableRows(FileText(frame.File(".tct")));
+    const auto plane3 = TableRows(FileText(frame.File(".ct3")));
+    ASSERT_EQ(plane2.at(1).size(), 2u);
+    ASSERT_EQ(plane3.at(1).size(), 2u);
+    if (code == kCode5574) {
+      EXPECT_EQ(plane2.at(1)[0],
+                "      0.00   4.75    0.59                   150.00         0.00     -150.00        0.00");
+    }
+    for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(plane3.at(1)[k], plane2.at(1)[k]);
+  }
+}
+
+// Whether a section of the sweep below carries N (tension positive, kG)
+// and M (kG·cm, in both planes) with the largest steel ratio, 3 %: by the
+// code's own check of its shape. Rectangles 30 x 40 (covers 4 and 3) with
+// symmetric faces, 1.5 % each; in the plane of M22 turned. Round D 40
+// (cover 4) for the resultant of the two moments.
+bool CarriesAtTheLargestRatio(int code, bool round, bool plane3, double N, double M) {
+  const bool bs8110 = code == kCode5574Bs8110 || code == kCode356Bs8110;
+  const ConcreteStandard standard =
+      code == kCode356 || code == kCode356Bs8110 ? ConcreteStandard::k356 : ConcreteStandard::k5574;
+  RcMaterialsChoice c = rc_test::Grade250AII();
+  if (standard == ConcreteStandard::k356) c.concrete = 7;
+  if (round) {
+    const RoundSection s{20, 4, 1, 300};
+    const double total = 0.03 * kPi * 16 * 16, Mr = std::sqrt(2.0) * M;
+    if (N >= 0) return CheckRoundTensionMember(standard, c, s, N, Mr, total).carries;
+    return CheckRoundColumn(standard, c, s, {0, 0, -N, Mr}, total).carries;
+  }
+  if (bs8110) {
+    const BiaxialSection s{30, 40, 3, 4, 300};
+    const double total = 0.03 * 27 * 36;
+    if (N >= 0) return true;  // checked by hand in the sweep
+    return CheckBiaxialColumn(standard, c, s, {-N, M, M}, total).carries;
+  }
+  const double b = plane3 ? 40 : 30, h = plane3 ? 30 : 40;
+  const ColumnSection s{b, h, 3, 4, 1, 300};
+  const double face1 = 0.015 * b * (h - 3), face2 = 0.015 * b * (h - 4);
+  if (N > 0) return CheckTensionRectMember(standard, c, s, N, M, face1, face2).carries;
+  return CheckRectColumn(standard, c, s, {0, 0, -N, M}, face1, face2).carries;
+}
+
+// Every code, rectangle and round, compression, none and tension, moments
+// and shears from 0 up, in a space frame: a row reads as too small (no
+// steel, or "?" for the stirrups) only where it is. No steel: the code's
+// own check finds that even the largest ratio does not carry the row; by
+// hand 300 T never is carried (30 x 40: (300,000 / 0.98 - 110 x 1200) /
+// 2800 = 62 cm2, 5.2 % of 1200; D 40: (300,000 / 0.9933 - 138,230) / 2690 =
+// 61 cm2, 7.6 % of the 804 cm2 inside the bars; B20 alike), and no tension
+// or none here needs more than 3 % (the bars of D 40 alone under the
+// resultant: (30,000 + 2 x 1.4142 x 200,000 / 16) / 2800 = 23.3 cm2 < 24.1;
+// 30 x 40 less). "?": a shear of
+// 200 T is above k0 Rn b h0 (30 x 40: 0.35 x 110 x 30 x 36 = 41.6 T; D 40
+// as 35.45 x 40: 49.1 T; B20: 0.3 x 117 x 30 x 36 = 37.9 T); 1 T lies below
+// 0.6 Rk b h0 (0.6 x 8.8 x 30 x 35 = 5.5 T), which asks for no stirrups but
+// the constructive ones.
+TEST(FrameDesignRun, SweepOfRowsThatReadAsTooSmall) {
+  const double axials[] = {-3e5, -1.5e5, -4e4, 0, 5e3, 3e4};
+  const double moments[] = {0, 1e5, 2e5};
+  const double shears[] = {0, 1e3, 2e5};
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+    const bool bs8110 = code == kCode5574Bs8110 || code == kCode356Bs8110;
+    ScopedNoticeRecorder notices;
+    Frame frame(kLengthM, kForceT, kProblemSpace, code);
+    KSection circle;
+    circle.Shape = kShapeRound;
+    circle.OuterDiameter = 40;
+    struct Case {
+      bool round;
+      double N, M, Q;
+    };
+    std::vector<Case> cases;
+    for (bool round : {false, true}) {
+      for (double N : axials) {
+        for (double M : moments) {
+          for (double Q : shears) {
+            const ForceRow row{float(Q), float(M), float(N), float(Q), float(M), 0};
+            Kpt& e = frame.Add(kMemberColumn, round ? circle : Frame::Rect(30, 40), 300,
+                               {Rows(12, row), Rows(12, row)});
+            e.BarArrangement = 1;
+            if (code == kCode356 || code == kCode356Bs8110) e.ConcreteGrade = 7;  // B20
+            cases.push_back({round, N, M, Q});
+          }
+        }
+      }
+    }
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    std::vector<std::string> files = {".tct"};
+    if (!bs8110) files.push_back(".ct3");
+    for (const std::string& file : files) {
+      const auto rows = TableRows(FileText(frame.File(file.c_str())));
+      for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const std::string what = "code " + std::to_string(code) + " " + file + (c.round ? " round" : " rect") +
+                                 " N " + std::to_string(c.N) + " M " + std::to_string(c.M) + " Q " +
+                                 std::to_string(c.Q);
+        ASSERT_EQ(rows.count(int(i) + 1), 1u) << what;
+        const std::vector<std::string>& lines = rows.at(int(i) + 1);
+        ASSERT_EQ(lines.size(), 2u) << what;
+        const bool carried = CarriesAtTheLargestRatio(code, c.round, file == ".ct3", c.N, c.M);
+        if (c.N == -3e5) {
+          EXPECT_FALSE(carried) << what;
+        }
+        if (c.N >= 0) {
+          EXPECT_TRUE(carried) << what;
+        }
+        for (const std::string& line : lines) {
+          const bool faces = !bs8110 && !c.round;
+          const bool noSteel = line.substr(10, 7) == "   0.00" && (!faces || line.substr(25, 7) == "   0.00");
+          const std::string spacing = line.substr(bs8110 ? 25 : 40, 10);
+          EXPECT_EQ(noSteel, !carried) << what << "\n" << line;
+          EXPECT_EQ(spacing == "         ?", c.Q == 2e5) << what << "\n" << line;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace zeb

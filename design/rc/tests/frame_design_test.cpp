@@ -288,6 +288,43 @@ TEST(FrameDesign, RoundColumnDesignsItsCompressedRowsOnly) {
   EXPECT_EQ(e.RcResults->StationResults[2].Bars1.Kind, 0);
 }
 
+// A round column of a space frame carries its moments in whatever plane
+// they act: 60 T with 8 T.m about axis 3, about axis 2, and 4.8 and 6.4
+// T.m about both (sqrt(4.8^2 + 6.4^2) = 8.0 T.m), need the one steel of 60
+// T at 8 T.m, e0 = 13.3 cm. Before, the moment about axis 2 was not seen: the
+// second column got the steel of centric compression. Each plane's table
+// shows that steel with the moment of its own plane.
+TEST(FrameDesign, ARoundColumnOfASpaceFrameTakesTheResultantOfItsMoments) {
+  ScopedNoticeRecorder notices;
+  Frame frame(kLengthM, kForceT, kProblemSpace, kCode5574);
+  KSection circle;
+  circle.Shape = kShapeRound;
+  circle.OuterDiameter = 40;
+  const ForceRow rows[] = {{0, 8e5, -60000, 0, 0, 0}, {0, 0, -60000, 0, 8e5, 0}, {0, 4.8e5, -60000, 0, 6.4e5, 0}};
+  std::vector<Kpt*> columns;
+  for (const ForceRow& row : rows) {
+    columns.push_back(&frame.Add(kMemberColumn, circle, 300, {Rows(12, row), Rows(12, row)}));
+  }
+  ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+  const RoundColumnSteel expected = DesignRoundColumn5574(rc_test::Grade250AII(), RoundSection{20, 4, 1, 300},
+                                                          {0, 0, 60000, 8e5}, 0.001 * kPi * 16 * 16);
+  const RoundColumnSteel centric = DesignRoundColumn5574(rc_test::Grade250AII(), RoundSection{20, 4, 1, 300},
+                                                         {0, 0, 60000, 0}, 0.001 * kPi * 16 * 16);
+  ASSERT_GT(expected.total, centric.total * 1.2);
+  const double m33[] = {8, 0, 4.8}, m22[] = {0, 8, 6.4};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const KRcResults& r = columns[i]->RcResults;
+    for (int j : {1, 2}) {
+      ExpectClose(r.StationResults[j].AsTotal, expected.total, "the steel of the resultant");
+      ExpectClose(r.StationResults2[j].AsTotal, expected.total, "the same steel in the plane of M22");
+      ExpectClose(r.StirrupSpacing2[j], r.StirrupSpacing[j], "the same stirrups");
+      ExpectClose(r.GoverningMomentA1[j], m33[i], "M33 of the governing row");
+      ExpectClose(r.GoverningMoment2A1[j], m22[i], "M22 of the governing row");
+      ExpectClose(r.GoverningAxial2A1[j], -60, "N of the governing row");
+    }
+  }
+}
+
 // A row whose section is too small makes the station too small, whatever
 // the other rows need: zero areas with that row's forces, no bars.
 TEST(FrameDesign, ARowTooSmallIsTheStationsResult) {
