@@ -90,48 +90,93 @@ void WriteDimensionEntity(std::string& out, const MemberDrawingTables& t, int n,
 
 void DimensionChain::Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, std::string_view textLayer,
                          std::string_view text) {
-  ++last_;
+  dims_.push_back({p1, p2, std::string(lineLayer), std::string(textLayer), std::string(text)});
+}
+
+namespace {
+
+// Whether the segment a→b passes through the inside of box `x` (Liang-Barsky).
+bool SegmentMeets(DimPoint a, DimPoint b, const DxfBox& x) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  double t0 = 0, t1 = 1;
+  const auto keep = [&](double p, double q) {
+    if (p == 0) return q > 0;
+    const double t = q / p;
+    if (p < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    return t0 < t1;
+  };
+  return keep(-dx, a.x - x.x0) && keep(dx, x.x1 - a.x) && keep(-dy, a.y - x.y0) && keep(dy, x.y1 - a.y);
+}
+
+}  // namespace
+
+int DimensionChain::Finish() {
   const MemberDrawingTables& t = run_.tables;
-  const double m = t.DrawingScale, h = t.LabelTextHeight, length = std::hypot(p2.x - p1.x, p2.y - p1.y);
-  // Plain names, not a structured binding: the lambdas below capture them, which clang 14 refuses for a binding.
-  const Direction d = DirectionOf(p1, p2);
-  const double s = d.s, c = d.c;
-  const double width = static_cast<double>(CharCount(DimensionText(m, p1, p2, text))) * h * t.StyleWidthFactors[4];
-  // The upright box of the text centred at q along the line.
-  const auto box = [&](DimPoint q) {
-    const double u = std::fabs(c) * width / 2 + std::fabs(s) * h / 2;
-    const double v = std::fabs(s) * width / 2 + std::fabs(c) * h / 2;
-    return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
-  };
-  DimPoint at = TextMiddle(t, p1, p2, nullptr);
-  const auto meetsAny = [&](DimPoint q) {
-    for (const DxfBox& other : texts_)
-      if (Meets(box(q), other)) return true;
-    return false;
-  };
-  // A text wider than the room between the two ticks (each reaching
-  // kDimensionTick · cos 45° along the line) would stand on them: it goes
-  // outside, beyond the end away from the dimension before it when the two
-  // meet, else beyond its start (a chain runs on from its end), or beyond
-  // the other end when there it would meet the text before.
-  if (width > length - std::numbers::sqrt2 * kDimensionTick) {
-    const auto same = [](DimPoint a, DimPoint b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
-    const double first = same(p1, previous1_) || same(p1, previous2_) ? 1 : -1;
-    const double along = length / 2 + kDimensionTick + width / 2;
-    const DimPoint middle = at;
-    const auto beyond = [&](double side) { return DimPoint{middle.x + side * along * c, middle.y + side * along * s}; };
-    at = beyond(first);
-    if (meetsAny(at) && !meetsAny(beyond(-first))) at = beyond(-first);
+  const double m = t.DrawingScale, h = t.LabelTextHeight;
+  // The extension lines and ticks of the whole chain, as WriteDimensionBlock
+  // draws them.
+  std::vector<std::pair<DimPoint, DimPoint>> strokes;
+  for (const Dimension& dim : dims_) {
+    const Direction d = DirectionOf(dim.p1, dim.p2);
+    const double tc = kDimensionTick * std::cos(d.theta + std::numbers::pi / 4);
+    const double ts = kDimensionTick * std::sin(d.theta + std::numbers::pi / 4);
+    for (const DimPoint p : {dim.p1, dim.p2}) {
+      strokes.push_back({{p.x + d.s, p.y - d.c}, {p.x - 3 * d.s, p.y + 3 * d.c}});
+      strokes.push_back({{p.x - tc, p.y - ts}, {p.x + tc, p.y + ts}});
+    }
   }
-  // Away from the line: to its left, as the text stands.
-  for (int step = 0; step < 20 && meetsAny(at); ++step) at = {at.x - s * 1.25 * h, at.y + c * 1.25 * h};
-  if (pass_ == DimPass::kBlocks) {
-    WriteDimensionBlock(out_, t, last_, m, p1, p2, lineLayer, textLayer, text, &at);
-  } else {
-    WriteDimensionEntity(out_, t, last_, m, p1, p2, lineLayer, textLayer, text, &at);
+  std::vector<DxfBox> texts;
+  DimPoint previous1, previous2;
+  for (const Dimension& dim : dims_) {
+    ++last_;
+    const DimPoint p1 = dim.p1, p2 = dim.p2;
+    const double length = std::hypot(p2.x - p1.x, p2.y - p1.y);
+    // Plain names, not a structured binding: the lambdas below capture them, which clang 14 refuses for a binding.
+    const Direction d = DirectionOf(p1, p2);
+    const double s = d.s, c = d.c;
+    const double width = static_cast<double>(CharCount(DimensionText(m, p1, p2, dim.text))) * h * t.StyleWidthFactors[4];
+    // The upright box of the text centred at q along the line.
+    const auto box = [&](DimPoint q) {
+      const double u = std::fabs(c) * width / 2 + std::fabs(s) * h / 2;
+      const double v = std::fabs(s) * width / 2 + std::fabs(c) * h / 2;
+      return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
+    };
+    DimPoint at = TextMiddle(t, p1, p2, nullptr);
+    const auto meetsAny = [&](DimPoint q) {
+      const DxfBox b = box(q);
+      for (const DxfBox& other : texts)
+        if (Meets(b, other)) return true;
+      for (const auto& [a, e] : strokes)
+        if (SegmentMeets(a, e, b)) return true;
+      return false;
+    };
+    // A text wider than the room between the two ticks (each reaching
+    // kDimensionTick · cos 45° along the line) would stand on them: it goes
+    // outside, beyond the end away from the dimension before it when the two
+    // meet, else beyond its start (a chain runs on from its end), or beyond
+    // the other end when there it would meet the text before.
+    if (width > length - std::numbers::sqrt2 * kDimensionTick) {
+      const auto same = [](DimPoint a, DimPoint b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
+      const double first = same(p1, previous1) || same(p1, previous2) ? 1 : -1;
+      const double along = length / 2 + kDimensionTick + width / 2;
+      const DimPoint middle = at;
+      const auto beyond = [&](double side) { return DimPoint{middle.x + side * along * c, middle.y + side * along * s}; };
+      at = beyond(first);
+      if (meetsAny(at) && !meetsAny(beyond(-first))) at = beyond(-first);
+    }
+    // Away from the line: to its left, as the text stands.
+    for (int step = 0; step < 20 && meetsAny(at); ++step) at = {at.x - s * 1.25 * h, at.y + c * 1.25 * h};
+    if (pass_ == DimPass::kBlocks) {
+      WriteDimensionBlock(out_, t, last_, m, p1, p2, dim.lineLayer, dim.textLayer, dim.text, &at);
+    } else {
+      WriteDimensionEntity(out_, t, last_, m, p1, p2, dim.lineLayer, dim.textLayer, dim.text, &at);
+    }
+    previous1 = p1, previous2 = p2;
+    texts.push_back(box(at));
   }
-  previous1_ = p1, previous2_ = p2;
-  texts_.push_back(box(at));
+  dims_.clear();
+  return last_;
 }
 
 namespace {
@@ -173,7 +218,7 @@ int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
               GeneralNumberText(length * 1000) + "-%%c" + GeneralNumberText(zone.Diameter) + "a" +
                   GeneralNumberText(zone.Spacing));
   }
-  return chain.Last();
+  return chain.Finish();
 }
 
 int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
@@ -195,7 +240,7 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
     }
     chain.Add({xa, y1}, {xb, y1}, line, text, Whole(std::fabs(xb - xa) * 1000 / k));
   }
-  if (OneFile(run)) return chain.Last();
+  if (OneFile(run)) return chain.Finish();
   const double y2 = low * k - 40;
   const int n = beam.SpanCount();
   for (int j = 1; j <= beam.AxisCount() && n >= 1; ++j) {
@@ -218,7 +263,7 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
       chain.Add({axis, y2}, {right, y2}, line, text, Whole(std::fabs(right - axis) * 1000 / k));
     }
   }
-  return chain.Last();
+  return chain.Finish();
 }
 
 int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
@@ -226,7 +271,7 @@ int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
   DimensionChain chain(out, run, pass, last);
   for (int t = 1; t <= beam.SectionCount(); ++t)
     SectionSizeDims(chain, run, beam.SectionRows[t], BeamSectionOrigin(run, b, t));
-  return chain.Last();
+  return chain.Finish();
 }
 
 int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
@@ -246,13 +291,13 @@ int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pa
     chain.Add({xs, y}, {xm, y}, layer, layer, Whole(std::fabs(xm - xs) * 1000 / k));
     chain.Add({xm, y}, {xe, y}, layer, layer, Whole(std::fabs(xe - xm) * 1000 / k));
   }
-  return chain.Last();
+  return chain.Finish();
 }
 
 int CombinedBeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int k, int last) {
   DimensionChain chain(out, run, pass, last);
   SectionSizeDims(chain, run, run.CombinedSections[k], CombinedSectionOrigin(run, k));
-  return chain.Last();
+  return chain.Finish();
 }
 
 namespace {
@@ -303,7 +348,7 @@ int ColumnTieDims(std::string& out, const MemberSheetRun& run, DimPass pass, int
     chain.Add({xd, y}, {xd, y + reach * k}, run.tables.LayerNames[1], run.tables.LayerNames[3],
               std::to_string(ties) + "%%c" + GeneralNumberText(tie.Diameter) + "a" + GeneralNumberText(tie.Spacing));
   }
-  return chain.Last();
+  return chain.Finish();
 }
 
 int ColumnSegmentDims(std::string& out, const MemberSheetRun& run, DimPass pass, int c, int last) {
@@ -323,7 +368,7 @@ int ColumnSegmentDims(std::string& out, const MemberSheetRun& run, DimPass pass,
     const double x = p.X - (col.SegSectionDepth[s] / 2 + col.SegAxisOffset[s]) * k - 10, lap = 30.0 * d / scale;
     chain.Add({x, p.Y}, {x, p.Y + lap}, line, text, Whole(lap * 1000 / k));
   }
-  if (col.SegmentCount() < 1) return chain.Last();
+  if (col.SegmentCount() < 1) return chain.Finish();
   const double y = ColumnBottom(col) * k - 10, x0 = col.SegX1[1], d1 = col.SegSectionDepth[1];
   const double ao = col.Axes.size() > 1 ? col.Axes[1].AxisOffset : 0;
   const auto width = [&](double xa, double xb) {
@@ -336,7 +381,7 @@ int ColumnSegmentDims(std::string& out, const MemberSheetRun& run, DimPass pass,
   } else {
     width(x0 - d1 / 2, x0 + d1 / 2);
   }
-  return chain.Last();
+  return chain.Finish();
 }
 
 int ColumnSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int c, int last) {
@@ -344,13 +389,13 @@ int ColumnSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass,
   DimensionChain chain(out, run, pass, last);
   for (int u = 1; u <= col.ColumnSectionCount(); ++u)
     ColumnSectionSizeDims(chain, run, col.Sections[u], ColumnSectionOrigin(run, c, u));
-  return chain.Last();
+  return chain.Finish();
 }
 
 int CombinedColumnSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int i, int last) {
   DimensionChain chain(out, run, pass, last);
   ColumnSectionSizeDims(chain, run, run.CombinedColumnSections[i], CombinedColumnSectionOrigin(run, i));
-  return chain.Last();
+  return chain.Finish();
 }
 
 }  // namespace zeb

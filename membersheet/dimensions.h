@@ -49,9 +49,12 @@ enum class DimPass { kBlocks, kEntities };
 // text wider than its dimension (its characters at the text height and the
 // style's width factor) stands outside, a tick's length beyond the end it
 // does not share with the dimension before (P2 when it shares none), or
-// beyond the other end when there it would meet a text of the chain. A text
-// that would still meet one (short dimensions side by side) steps away from
-// the line, 1.25 text heights at a time, until it stands clear.
+// beyond the other end when there it would meet a text of the chain or an
+// extension line or tick of it. A text that would still meet one (short
+// dimensions side by side) steps away from the line, 1.25 text heights at a
+// time, until it stands clear. The texts are placed, and the dimensions
+// written, when the chain is finished, for the extension lines of the
+// dimensions after a text to be known.
 class DimensionChain {
  public:
   // `last` is the number of the last dimension written so far in this pass.
@@ -60,16 +63,20 @@ class DimensionChain {
 
   void Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, std::string_view textLayer,
            std::string_view text = {});
-  int Last() const { return last_; }
+  // Writes the chain; the number of its last dimension (the one it was given
+  // when it holds none).
+  int Finish();
 
  private:
+  struct Dimension {
+    DimPoint p1, p2;
+    std::string lineLayer, textLayer, text;
+  };
   std::string& out_;
   const MemberSheetRun& run_;
   DimPass pass_;
   int last_;
-  // The dimension before, and the boxes of the chain's texts so far.
-  DimPoint previous1_, previous2_;
-  std::vector<DxfBox> texts_;
+  std::vector<Dimension> dims_;
 };
 
 // The beam chains. Each takes the number of the last dimension written so far
