@@ -313,10 +313,10 @@ void DrawBeamTitle(std::string& out, const MemberSheetRun& run, int b) {
   const dam_l_t& beam = run.MemberBeams[b];
   const MemberDrawingTables& t = run.tables;
   const double k = ElevationScale(run);
-  // Above the bars' extension dimensions too, whose line stands 20 above
-  // the lowest level and whose texts reach a little over it.
-  const double y = std::max((BeamHighestLevel(beam) + 2 * BeamMaxHeight(beam)) * k,
-                            BeamLowestLevel(beam) * k + kExtensionDimRise + 10);
+  // Above the bars' extension dimensions too, whose texts reach a little
+  // over their line, and so above the callouts and cut numbers under it.
+  const double y =
+      std::max((BeamHighestLevel(beam) + 2 * BeamMaxHeight(beam)) * k, BeamBarExtensionDimY(run, b) + 10);
   WriteDxfTextMiddle(out, t.LayerNames[5], "%%u" + beam.Name, BeamRightX(beam) * k / 2, y, 5, 0,
                      t.StyleWidthFactors[4], t.StyleNames[2]);
 }

@@ -70,7 +70,8 @@ void DrawBeamLevelMarks(std::string& out, const MemberSheetRun& run, int b, std:
                         std::string_view textLayer);
 
 // The beam's name underlined ("%%u" + Name), height 5, centred at half the
-// beam's right end and two beam depths above its highest level, on layer 5.
+// beam's right end and two beam depths above its highest level, or 10 above
+// the line of its bars' extension dimensions when that is higher, on layer 5.
 void DrawBeamTitle(std::string& out, const MemberSheetRun& run, int b);
 
 }  // namespace zeb

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "dxf/dxf_lines.h"
 #include "dxf/entities.h"
+#include "membersheet/beam_elevation.h"
 #include "membersheet/beam_geometry.h"
 #include "membersheet/column_geometry.h"
 #include "membersheet/column_sections.h"
@@ -274,9 +275,23 @@ int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
   return chain.Finish();
 }
 
+double BeamBarExtensionDimY(const MemberSheetRun& run, int b) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  // The callouts and cut numbers as the elevation draws them, into a scratch
+  // drawing, for their boxes.
+  std::string scratch;
+  std::vector<DxfBox> marks, numbers;
+  DrawBeamBarCallouts(scratch, run, b, run.tables.LayerNames[3], &marks);
+  if (!OneFile(run)) DrawSectionCutNumbers(scratch, run, b, marks, &numbers);
+  marks.insert(marks.end(), numbers.begin(), numbers.end());
+  double y = BeamLowestLevel(beam) * ElevationScale(run) + kExtensionDimRise;
+  for (const DxfBox& m : marks) y = std::max(y, m.y1 + kDimensionTick);
+  return y;
+}
+
 int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
   const dam_l_t& beam = run.MemberBeams[b];
-  const double k = ElevationScale(run), y = BeamLowestLevel(beam) * k + kExtensionDimRise;
+  const double k = ElevationScale(run), y = BeamBarExtensionDimY(run, b);
   const std::string& layer = run.tables.LayerNames[3];
   DimensionChain chain(out, run, pass, last);
   for (int j = 1; j <= beam.MainBarCount(); ++j) {

@@ -105,12 +105,18 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
 int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
 // How far above a beam's lowest level its bars' extension dimensions stand
-// (drawing units).
+// at least (drawing units).
 inline constexpr double kExtensionDimRise = 20;
 
+// The line of beam b's bar extension dimensions: kExtensionDimRise above the
+// lowest level, or higher, a tick's length clear of the bar callouts over the
+// beam and (in the beam file) of the section cut numbers above it, which
+// would otherwise stand on its texts.
+double BeamBarExtensionDimY(const MemberSheetRun& run, int b);
+
 // For a main-bar row from one span into the next that starts inside its span:
-// the two lengths on either side of the support, kExtensionDimRise above the
-// lowest level.
+// the two lengths on either side of the support, on the line
+// BeamBarExtensionDimY.
 int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
 // The height and width of entry k of CombinedSections in the grid of five per

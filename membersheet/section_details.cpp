@@ -136,7 +136,8 @@ namespace {
 // The numbers of the three cuts of span i; `growingTicks` lengthens the tick
 // with the number (the one-file drawing).
 void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l_t& beam, int i,
-                        const SectionCut cuts[3], bool growingTicks, const std::vector<DxfBox>& taken) {
+                        const SectionCut cuts[3], bool growingTicks, const std::vector<DxfBox>& taken,
+                        std::vector<DxfBox>* drawn = nullptr) {
   const MemberDrawingTables& t = run.tables;
   const double w = t.StyleWidthFactors[4], h = beam.SectionHeight[i];
   const double rise = 5 * std::cos(beam.SpanAngle[i] * std::numbers::pi / 180);
@@ -160,16 +161,18 @@ void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l
       }
       WriteDxfTextMiddle(out, t.LayerNames[5], number, x, y, 2.5, 0, w, t.StyleNames[2]);
       WriteDxfMemberLine(out, t.LayerNames[5], x + 2.5 * w * len, y + half, x + 2.5 * w * len, y - half);
+      if (drawn != nullptr) drawn->push_back({x - 1.25 * w * len, x + 2.5 * w * len, y - up, y + up});
     }
   }
 }
 
 }  // namespace
 
-void DrawSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, const std::vector<DxfBox>& taken) {
+void DrawSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, const std::vector<DxfBox>& taken,
+                           std::vector<DxfBox>* drawn) {
   const dam_l_t& beam = run.MemberBeams[b];
   for (int i = 1; i <= beam.SpanCount() && 3 * i < static_cast<int>(beam.SectionCuts.size()); ++i)
-    DrawSpanCutNumbers(out, run, beam, i, &beam.SectionCuts[3 * i - 2], false, taken);
+    DrawSpanCutNumbers(out, run, beam, i, &beam.SectionCuts[3 * i - 2], false, taken, drawn);
 }
 
 int DrawCombinedSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, int start,

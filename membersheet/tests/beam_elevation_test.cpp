@@ -7,6 +7,7 @@
 
 #include "dxf/entities.h"
 #include "dxf/tests/text_boxes.h"
+#include "membersheet/dimensions.h"
 #include "membersheet/drawing_file.h"
 #include "membersheet/member_reader.h"
 #include "membersheet/tests/member_test_files.h"
@@ -486,6 +487,44 @@ TEST(BeamCallouts, EveryCalloutStandsOnItsBar) {
     }
     EXPECT_GT(ticks, 0) << c.startX;
   }
+}
+
+// The bar extension dimensions of a beam whose top callouts stack up in
+// span 2: row 1 runs from 2.0 m in span 1 to 1.5 m into span 2 (the
+// dimensions 2000 and 1500), `stacked` more top rows run over its first
+// 1.5 m, their callouts under the text "1500".
+std::vector<std::string> ExtensionDimFaults(int stacked, double* y = nullptr) {
+  std::vector<MemberBarRow> rows = {Bar(1, 2, 2.0, 1, 1.5, 2)};
+  for (int r = 0; r < stacked; ++r) rows.push_back(Bar(1, 2, 0, 2, 1.5, 2));
+  MemberSheetRun run = ThreeSpansWith(rows);
+  std::string callouts, dims;
+  DrawBeamBarCallouts(callouts, run, 1, "text");
+  BeamBarExtensionDims(dims, run, DimPass::kBlocks, 1, 0);
+  if (y != nullptr) *y = BeamBarExtensionDimY(run, 1);
+  std::vector<std::string> faults = OverlappingBoxes(DrawnBoxesOf(dims), DrawnBoxesOf(callouts));
+  for (const std::string& c : TextsCrossed(DrawnBoxesOf(callouts), DrawnLinesOf(dims))) faults.push_back(c);
+  return faults;
+}
+
+TEST(BeamExtensionDims, TheirLineStandsATickClearOverTheCalloutsUnderIt) {
+  // The top bar line is 0.05 under the top face: y = 0.2 × 25 = 5. In span 2
+  // row 1's callout has the leader of size 2 (2G; (1.25 + 2.5)/2 is less),
+  // rows 2, 3, 4 each 1.25G longer: 4.5, 7, 9.5; the last one's line stands
+  // 2 × 9.5 = 19 over the bar (y = 24) and its label's top 1.5G over that,
+  // at 27. The line of the dimensions rises from 20 to 27 + 2 = 29.
+  double y = 0;
+  EXPECT_EQ(ExtensionDimFaults(3, &y), std::vector<std::string>{});
+  EXPECT_NEAR(y, 29, kTol);
+  // Without stacked callouts it stays 20 over the lowest level (0).
+  ExtensionDimFaults(0, &y);
+  EXPECT_NEAR(y, 20, kTol);
+}
+
+// Sweep: from none to six callouts stacked under them, the dimensions' texts
+// stand on no callout and their lines run through none.
+TEST(BeamExtensionDims, StandClearOfAnyStackOfCallouts) {
+  for (int stacked = 0; stacked <= 6; ++stacked)
+    EXPECT_EQ(ExtensionDimFaults(stacked), std::vector<std::string>{}) << stacked;
 }
 
 TEST(BeamMarks, AxisBubblesStandUnderTheAxes) {
