@@ -17,6 +17,9 @@ namespace {
 
 double Rad(double degrees) { return degrees * std::numbers::pi / 180; }
 
+// How far the line across a stub's end reaches past its faces (drawing units).
+constexpr double kStubEndOverhang = 1;
+
 void Line(std::string& out, std::string_view layer, double x1, double y1, double x2, double y2) {
   WriteDxfMemberLine(out, layer, x1, y1, x2, y2);
 }
@@ -57,11 +60,11 @@ void DrawSupportStubs(std::string& out, const MemberSheetRun& run, std::string_v
     const double e = yL + sign * d;
     Line(out, layer, qL, yL, qL, e);
     Line(out, layer, qR, yR, qR, e);
-    Line(out, layer, qL - 1, e, qL + 0.4 * d, e);
+    Line(out, layer, qL - kStubEndOverhang, e, qL + 0.4 * d, e);
     Line(out, layer, qL + 0.4 * d, e, qL + 0.4 * d, e + d / 4);
     Line(out, layer, qL + 0.4 * d, e + d / 4, qL + 0.6 * d, e - d / 4);
     Line(out, layer, qL + 0.6 * d, e - d / 4, qL + 0.6 * d, e);
-    Line(out, layer, qL + 0.6 * d, e, qR + 1, e);
+    Line(out, layer, qL + 0.6 * d, e, qR + kStubEndOverhang, e);
   }
 }
 
@@ -224,10 +227,13 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
       int kind = row.Layer;
       // The label and its circle reach (label + 2 text heights) along the
       // span from the tick, onwards for kinds 1 and 4, back for 2 and 3. One
-      // that would reach over a support's face moves along its bar into the
+      // that would reach over a support's face, or over the line across the
+      // end of its stub where stubs are drawn, moves along its bar into the
       // clear span; where the bar is too short for that, it turns round.
       const double reach = (DxfBarLabelLength(label) + 2) * g / k * std::cos(Rad(beam.SpanAngle[i]));
-      const double lo = beam.SupportWidthStart[i] / 2, hi = SpanRun(beam, i) - beam.SupportWidthEnd[i] / 2;
+      const double overhang = run.MemberColumnCount == 0 ? kStubEndOverhang / k : 0;
+      const double lo = beam.SupportWidthStart[i] / 2 + (beam.SupportWidthStart[i] != 0 ? overhang : 0);
+      const double hi = SpanRun(beam, i) - beam.SupportWidthEnd[i] / 2 - (beam.SupportWidthEnd[i] != 0 ? overhang : 0);
       const auto fits = [&](int kd, double& at) {
         const bool onwards = kd == 1 || kd == 4;
         const double first = std::max(from(i), onwards ? lo : lo + reach);

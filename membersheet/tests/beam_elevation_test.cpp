@@ -304,13 +304,15 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
       // at the quarter point on y = −3.75 with 1.5G and 2.75G (their bar 2.5
       // over the underside, their labels' tops 1.5G over their lines, a
       // quarter G clear of it: (2.5 + 1.75 × 2) / 2 = 3), but the one from 0 to
-      // 2 m would reach back from 0.5 m over the support's face at 0.15 m:
-      // its label and circle reach (5 + 2) × 2 / 25 = 0.56 m, so it stands
-      // at 0.15 + 0.56 = 0.71 m (17.75).
+      // 2 m would reach back from 0.5 m over the support's face at 0.15 m
+      // and the line across its stub's end, 1 unit (0.04 m) past the face,
+      // which its circle (y −16.75 .. −12.75) would cross at y = −6.25 −
+      // 7.5 = −13.75: its label and circle reach (5 + 2) × 2 / 25 = 0.56 m,
+      // so it stands at 0.15 + 0.04 + 0.56 = 0.75 m (18.75).
       {"bottom rows",
        {Bar(4, 2, 0, 1, 4, 1), Bar(4, 2, 0, 1, 2, 1), Bar(3, 2, 0, 1, 4, 1), Bar(3, 2, 0, 1, 2, 1)},
        Callout("2%%c20", 50, -5, 2.5, "1", 4) + Callout("2%%c20", 25, -5, 5, "2", 4) +
-           Callout("2%%c20", 25, -3.75, 3, "3", 3) + Callout("2%%c20", 17.75, -3.75, 5.5, "4", 3)},
+           Callout("2%%c20", 25, -3.75, 3, "3", 3) + Callout("2%%c20", 18.75, -3.75, 5.5, "4", 3)},
       // Two second-layer top rows over the whole beam stand at the same
       // quarter points of spans 2 and 3: the first gets 1.25G (its bar 2.5
       // under the top face, its circle G under its line, a quarter G clear
