@@ -1,5 +1,6 @@
 #include "membersheet/column_sections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -128,7 +129,10 @@ class SectionPainter {
     if (s_.FaceBars.BarCount != 0) FaceBars();
     if (s_.InnerBars.BarCount != 0) InnerBars();
     if (s_.CentreBars.BarCount != 0) CentreBars();
-    Text(t_.LayerNames[5], "%%u" + std::to_string(title) + "-" + std::to_string(title), x0 + w_ / 2, y0 + 7.5);
+    // 7.5 over the section, or a quarter text height clear over the labels
+    // of the callouts that rise over it.
+    const double y = std::max(y0 + 7.5, labelsTop_ + kTextHeight / 4 + kTextHeight / 2);
+    Text(t_.LayerNames[5], "%%u" + std::to_string(title) + "-" + std::to_string(title), x0 + w_ / 2, y);
   }
 
   void Circle(int title) {
@@ -271,6 +275,7 @@ class SectionPainter {
     const std::string& text = t_.LayerNames[3];
     const std::string label = BarLabel(s_.InnerBars);
     const double lw = BarLw(label), top = Yt(barIn_) + hgt_ / 3;
+    labelsTop_ = std::max(labelsTop_, top + 1.5 * kTextHeight);
     Leaders({xl, xr}, sb, m, top);
     Line(text, xl - lw, top, xr, top);
     Text(text, label, xl - lw / 2, top + kTextHeight);
@@ -285,6 +290,7 @@ class SectionPainter {
     const std::string& text = t_.LayerNames[3];
     const std::string label = BarLabel(s_.CentreBars);
     const double lw = BarLw(label), top = Yt(barIn_) + hgt_ / 3;
+    labelsTop_ = std::max(labelsTop_, top + 1.5 * kTextHeight);
     Leaders({x}, sb, n, top);
     Line(text, x, top, x + lw, top);
     Text(text, label, x + lw / 2, top + kTextHeight);
@@ -297,6 +303,9 @@ class SectionPainter {
   const ColumnSection& s_;
   BeamPoint o_;
   double w_ = 0, hgt_ = 0, tieIn_ = 0, barIn_ = 0;
+  // The top of the highest callout label drawn so far (its text standing a
+  // text height over its line).
+  double labelsTop_ = -1e300;
 };
 
 }  // namespace
