@@ -165,6 +165,7 @@ struct cot_l_t {
   std::vector<ColumnSection> Sections{ColumnSection{}};  // the distinct sections
   std::vector<MemberScheduleRow> ColumnScheduleRows{MemberScheduleRow{}};
   double SectionAreaRight = 0;  // drawing units
+  double SectionsDrawnRight = 0;  // drawing units: right edge of its sections and their dimensions as drawn
   double WeightUpTo10 = 0, WeightUpTo18 = 0, WeightOver18 = 0;  // kg of the schedule rows by diameter class
 
   int SegmentCount() const { return static_cast<int>(SegX1.size()) - 1; }
