@@ -252,6 +252,49 @@ TEST(BeamSectionCallouts, SingleAndAdditionalBarsShareTheTop) {
   EXPECT_NEAR(CalloutOf(alone, 4).line.x2, 102 + 2 * 7.0 / 3, kTol);
 }
 
+// With the main top bars "2%%c18" (group 1) too, on the 0.22 beam (stirrup
+// corners x 101 and 110): their line runs from TL.x = 102 to 102 + 5 + 5 =
+// 112 (the label's end, 107 + 4.6875, is short of it) and their circle to
+// 112 + 5 = 117, at the height of the single bar's label, whose left end
+// stood at 120 − 4.6875 = 115.3125. It moves 117 + 0.625 − 115.3125 =
+// 2.3125 right: its line then ends at 124.6875 + 2.3125 = 127.
+TEST(BeamSectionCallouts, TheSingleTopBarStandsClearOfTheMainTopBarsCircle) {
+  BeamSectionRow s = Section();
+  s.BarGroups[1] = {2, 1, 18};
+  s.BarGroups[2] = {1, 3, 16};
+  s.BarGroups[4] = {2, 4, 16};
+  EXPECT_NEAR(CalloutOf(s, 2).line.x1, 127, kTol);
+}
+
+// Sweep: beams 0.22 to 0.4 wide, with and without slab stubs, bars of 12 to
+// 25 mm in every top group: the callouts over the section stand on none of
+// each other.
+TEST(BeamSectionCallouts, TheTopCalloutsStandOnNoneOfEachOther) {
+  const MemberSheetRun run = EmptyRun();
+  for (const double width : {0.22, 0.25, 0.3, 0.4}) {
+    for (const BeamSectionRow& base : {Section(), Section(0, 0.1, 0, 0.1)}) {
+      for (const int d : {12, 16, 20, 25}) {
+        BeamSectionRow s = base;
+        s.Width = width;
+        s.BarGroups[1] = {2, 1, d};
+        s.BarGroups[2] = {1, 12, d};
+        s.BarGroups[4] = {2, 4, d};
+        const SectionGeometry geometry = ComputeSectionGeometry(run, s, {100, 50});
+        std::vector<std::vector<DrawnBox>> groups;
+        for (const int g : {1, 2, 4}) {
+          std::string out;
+          DrawBarGroupCallout(out, run, geometry, s, g);
+          groups.push_back(DrawnBoxesOf(out));
+        }
+        for (std::size_t a = 0; a < groups.size(); ++a)
+          for (std::size_t b = a + 1; b < groups.size(); ++b)
+            EXPECT_EQ(OverlappingBoxes(groups[a], groups[b]), std::vector<std::string>{})
+                << width << " " << base.LeftSlabThickness << " " << d << " " << a << " " << b;
+      }
+    }
+  }
+}
+
 TEST(BeamSectionCallouts, WebBarsOfThreeGiveNothingOfFourACross) {
   const MemberSheetRun run = EmptyRun();
   BeamSectionRow s = Section();
