@@ -288,7 +288,7 @@ void DrawBeamAxisMarks(std::string& out, const MemberSheetRun& run, int b, std::
                        std::string_view textLayer) {
   const dam_l_t& beam = run.MemberBeams[b];
   const double k = ElevationScale(run);
-  const double y = run.MemberColumnCount == 0 ? BeamLowestLevel(beam) * k - 45 : -15;
+  const double y = run.MemberColumnCount == 0 ? BeamLowestLevel(beam) * k - 45 - BeamUnderDrop(run, b) : -15;
   for (int j = 1; j <= beam.AxisCount(); ++j) {
     const truc_kt& axis = beam.Axes[j];
     const int s = axis.AxisSpan;

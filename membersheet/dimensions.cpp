@@ -177,6 +177,7 @@ int DimensionChain::Finish() {
     texts.push_back(box(at));
   }
   dims_.clear();
+  texts_ = std::move(texts);
   return last_;
 }
 
@@ -199,15 +200,24 @@ void SectionSizeDims(DimensionChain& chain, const MemberSheetRun& run, const Bea
 
 }  // namespace
 
-double BeamStirrupDimY(const MemberSheetRun& run, int b) {
-  const dam_l_t& beam = run.MemberBeams[b];
-  const double k = ElevationScale(run), low = BeamLowestLevel(beam);
-  return OneFile(run) ? (low - 3 * BeamMaxHeight(beam)) * k : low * k - 30;
+namespace {
+
+// The boxes of beam b's bar callouts and, in the beam file, of its section
+// cut numbers, as the elevation draws them (into a scratch drawing).
+std::vector<DxfBox> BeamMarkBoxes(const MemberSheetRun& run, int b) {
+  std::string scratch;
+  std::vector<DxfBox> marks, numbers;
+  DrawBeamBarCallouts(scratch, run, b, run.tables.LayerNames[3], &marks);
+  if (!OneFile(run)) DrawSectionCutNumbers(scratch, run, b, marks, &numbers);
+  marks.insert(marks.end(), numbers.begin(), numbers.end());
+  return marks;
 }
 
-int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
+// The stirrup chain of beam b on the line y; returns the top of its texts
+// (y itself when it has none).
+double StirrupChain(std::string& out, const MemberSheetRun& run, DimPass pass, int b, double y, int& last) {
   const dam_l_t& beam = run.MemberBeams[b];
-  const double k = ElevationScale(run), y = BeamStirrupDimY(run, b);
+  const double k = ElevationScale(run);
   DimensionChain chain(out, run, pass, last);
   for (int j = 1; j <= beam.StirrupZoneCount(); ++j) {
     const MemberBarRow& zone = beam.StirrupZones[j];
@@ -219,7 +229,36 @@ int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
               GeneralNumberText(length * 1000) + "-%%c" + GeneralNumberText(zone.Diameter) + "a" +
                   GeneralNumberText(zone.Spacing));
   }
-  return chain.Finish();
+  last = chain.Finish();
+  double top = y;
+  for (const DxfBox& t : chain.Texts()) top = std::max(top, t.y1);
+  return top;
+}
+
+}  // namespace
+
+double BeamUnderDrop(const MemberSheetRun& run, int b) {
+  if (OneFile(run)) return 0;
+  const double y = BeamLowestLevel(run.MemberBeams[b]) * ElevationScale(run) - 30;
+  std::string scratch;
+  int last = 0;
+  // The chain's top: its texts, or its extension lines, 3 over its line.
+  const double top = std::max(StirrupChain(scratch, run, DimPass::kBlocks, b, y, last), y + 3);
+  double drop = 0;
+  // Half a unit clear under the lowest mark; marks over the chain leave it.
+  for (const DxfBox& m : BeamMarkBoxes(run, b)) drop = std::max(drop, top + 0.5 - m.y0);
+  return drop;
+}
+
+double BeamStirrupDimY(const MemberSheetRun& run, int b) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  const double k = ElevationScale(run), low = BeamLowestLevel(beam);
+  return OneFile(run) ? (low - 3 * BeamMaxHeight(beam)) * k : low * k - 30 - BeamUnderDrop(run, b);
+}
+
+int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
+  StirrupChain(out, run, pass, b, BeamStirrupDimY(run, b), last);
+  return last;
 }
 
 int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
@@ -227,7 +266,7 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
   const double k = ElevationScale(run), low = BeamLowestLevel(beam);
   const std::string &line = run.tables.LayerNames[1], &text = run.tables.LayerNames[3];
   DimensionChain chain(out, run, pass, last);
-  const double y1 = OneFile(run) ? -15 : low * k - 45;
+  const double drop = BeamUnderDrop(run, b), y1 = OneFile(run) ? -15 : low * k - 45 - drop;
   int q = 0;
   for (int i = 1; i <= beam.SpanCount(); ++i) {
     double xa = 0, xb = 0;
@@ -242,7 +281,7 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
     chain.Add({xa, y1}, {xb, y1}, line, text, Whole(std::fabs(xb - xa) * 1000 / k));
   }
   if (OneFile(run)) return chain.Finish();
-  const double y2 = low * k - 40;
+  const double y2 = low * k - 40 - drop;
   const int n = beam.SpanCount();
   for (int j = 1; j <= beam.AxisCount() && n >= 1; ++j) {
     double w = 0, x = 0;
@@ -276,16 +315,8 @@ int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
 }
 
 double BeamBarExtensionDimY(const MemberSheetRun& run, int b) {
-  const dam_l_t& beam = run.MemberBeams[b];
-  // The callouts and cut numbers as the elevation draws them, into a scratch
-  // drawing, for their boxes.
-  std::string scratch;
-  std::vector<DxfBox> marks, numbers;
-  DrawBeamBarCallouts(scratch, run, b, run.tables.LayerNames[3], &marks);
-  if (!OneFile(run)) DrawSectionCutNumbers(scratch, run, b, marks, &numbers);
-  marks.insert(marks.end(), numbers.begin(), numbers.end());
-  double y = BeamLowestLevel(beam) * ElevationScale(run) + kExtensionDimRise;
-  for (const DxfBox& m : marks) y = std::max(y, m.y1 + kDimensionTick);
+  double y = BeamLowestLevel(run.MemberBeams[b]) * ElevationScale(run) + kExtensionDimRise;
+  for (const DxfBox& m : BeamMarkBoxes(run, b)) y = std::max(y, m.y1 + kDimensionTick);
   return y;
 }
 

@@ -66,6 +66,8 @@ class DimensionChain {
   // Writes the chain; the number of its last dimension (the one it was given
   // when it holds none).
   int Finish();
+  // The boxes of the texts the last Finish placed.
+  const std::vector<DxfBox>& Texts() const { return texts_; }
 
  private:
   struct Dimension {
@@ -77,6 +79,7 @@ class DimensionChain {
   DimPass pass_;
   int last_;
   std::vector<Dimension> dims_;
+  std::vector<DxfBox> texts_;
 };
 
 // The beam chains. Each takes the number of the last dimension written so far
@@ -89,14 +92,21 @@ class DimensionChain {
 // One dimension per stirrup zone, measured along its start span, with the
 // text "<length mm>-%%c<diameter>a<spacing>"; on the line BeamStirrupDimY.
 int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
+// How far the chains and axis bubbles under beam b in the beam file move
+// down so that the stirrup chain (its texts and extension lines) stands half
+// a unit clear under the bar callouts and section cut numbers under the
+// beam; 0 when they stand clear already, and in the one-file drawing.
+double BeamUnderDrop(const MemberSheetRun& run, int b);
 // The line of beam b's stirrup dimensions: 30 units under the beam's lowest
-// level, 3 beam depths under it in the one-file drawing.
+// level and BeamUnderDrop more, 3 beam depths under it in the one-file
+// drawing.
 double BeamStirrupDimY(const MemberSheetRun& run, int b);
 
 // One dimension per span between the axes (from the span's start and one axis
 // offset beyond its end where it has no support at its start), 45 units under
 // the lowest level (at y = −15 in the one-file drawing); in the beam file
-// also the support halves on either side of each axis, 40 units under it.
+// also the support halves on either side of each axis, 40 units under it;
+// both BeamUnderDrop lower in the beam file.
 int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
 // The height (25 units right of the section) and width (15 units under it) of

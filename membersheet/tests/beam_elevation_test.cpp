@@ -529,6 +529,51 @@ TEST(BeamExtensionDims, StandClearOfAnyStackOfCallouts) {
     EXPECT_EQ(ExtensionDimFaults(stacked), std::vector<std::string>{}) << stacked;
 }
 
+// The beam with `stacked` first-layer bottom rows over span 2 and a stirrup
+// zone over it: what under the beam stands on or crosses another (callouts
+// against the stirrup and axis chains and the axis bubbles).
+std::vector<std::string> UnderBeamFaults(int stacked, double* drop = nullptr) {
+  std::vector<MemberBarRow> rows;
+  for (int r = 0; r < stacked; ++r) rows.push_back(Bar(4, 2, 0, 2, 6, 2));
+  MemberSheetRun run = ThreeSpansWith(rows);
+  dam_l_t& beam = run.MemberBeams[1];
+  beam.StirrupZones.push_back(Zone(beam, 6, 150, 0, 2, 6, 2));
+  for (int j = 1; j <= 4; ++j) beam.Axes.push_back({std::to_string(j), 0, j < 4 ? j : 3});
+  std::string callouts, under;
+  DrawBeamBarCallouts(callouts, run, 1, "text");
+  const int n = BeamStirrupDims(under, run, DimPass::kBlocks, 1, 0);
+  BeamAxisDims(under, run, DimPass::kBlocks, 1, n);
+  DrawBeamAxisMarks(under, run, 1, "0", "text");
+  if (drop != nullptr) *drop = BeamUnderDrop(run, 1);
+  std::vector<std::string> faults = OverlappingBoxes(DrawnBoxesOf(under), DrawnBoxesOf(callouts));
+  for (const std::string& c : TextsCrossed(DrawnBoxesOf(callouts), DrawnLinesOf(under))) faults.push_back(c);
+  for (const std::string& c : TextsCrossed(DrawnBoxesOf(under), DrawnLinesOf(callouts))) faults.push_back(c);
+  return faults;
+}
+
+TEST(BeamUnderChains, TheStirrupChainStandsClearUnderTheCalloutsOverIt) {
+  // The first bottom bar line is 0.05 over the underside: y = −0.2 × 25 =
+  // −5. Five bottom rows in span 2 take leaders of 2.5 (1.25G), 5, 7.5, 10
+  // and 12.5: the last one's line 25 under the bar (y = −30) and its circle
+  // G under that, to −32. The stirrup chain on y = −30 reaches 3 over its
+  // line (its text, G over it and G high, and its extension lines), to −27:
+  // it moves −27 + 0.5 − (−32) = 5.5 down, to −35.5, and the axis chains
+  // and bubbles with it.
+  double drop = 0;
+  EXPECT_EQ(UnderBeamFaults(5, &drop), std::vector<std::string>{});
+  EXPECT_NEAR(drop, 5.5, kTol);
+  // Two rows reach −17 only: nothing moves.
+  UnderBeamFaults(2, &drop);
+  EXPECT_NEAR(drop, 0, kTol);
+}
+
+// Sweep: from none to eight callouts stacked over them, the chains and
+// bubbles under the beam stand on no callout and no line crosses one.
+TEST(BeamUnderChains, StandClearOfAnyStackOfCallouts) {
+  for (int stacked = 0; stacked <= 8; ++stacked)
+    EXPECT_EQ(UnderBeamFaults(stacked), std::vector<std::string>{}) << stacked;
+}
+
 TEST(BeamMarks, AxisBubblesStandUnderTheAxes) {
   dam_l_t b = ThreeSpans();
   for (int j = 1; j <= 4; ++j) b.Axes.push_back({std::to_string(j), 0, j < 4 ? j : 3});
