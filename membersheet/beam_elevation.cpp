@@ -17,9 +17,6 @@ namespace {
 
 double Rad(double degrees) { return degrees * std::numbers::pi / 180; }
 
-// How far the line across a stub's end reaches past its faces (drawing units).
-constexpr double kStubEndOverhang = 1;
-
 void Line(std::string& out, std::string_view layer, double x1, double y1, double x2, double y2) {
   WriteDxfMemberLine(out, layer, x1, y1, x2, y2);
 }
@@ -216,14 +213,9 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
     // then clears the label before it wherever along the span both stand.
     // One that would still meet a label or circle drawn before (of another
     // layer) gets longer again until it clears them.
+    // Whether the row has a callout already, in an earlier span.
+    bool called = false;
     const auto callout = [&](int i, double t, double line, double size) {
-      // The leader reaches far enough from a bar d inside the beam's face
-      // for the callout to stand a quarter text height clear of that face:
-      // over the top its circle (g under its line), under the underside its
-      // label (1.5 g over its line).
-      const double d = (beam.SectionHeight[i] - std::fabs(line)) / 2 * k;
-      size = std::max(size, (d + (row.Layer <= 2 ? 1.25 : 1.75) * g) / 2);
-      size += (++drawn[{row.Layer, i}] - 1) * 1.25 * g;
       int kind = row.Layer;
       // The label and its circle reach (label + 2 text heights) along the
       // span from the tick, onwards for kinds 1 and 4, back for 2 and 3. One
@@ -247,7 +239,19 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
         t = at;
       } else if (fits(turned, at)) {
         t = at, kind = turned;
+      } else if (called) {
+        // Its part in this span lies over the support: the callout in the
+        // span before names the row.
+        return;
       }
+      called = true;
+      // The leader reaches far enough from a bar d inside the beam's face
+      // for the callout to stand a quarter text height clear of that face:
+      // over the top its circle (g under its line), under the underside its
+      // label (1.5 g over its line).
+      const double d = (beam.SectionHeight[i] - std::fabs(line)) / 2 * k;
+      size = std::max(size, (d + (row.Layer <= 2 ? 1.25 : 1.75) * g) / 2);
+      size += (++drawn[{row.Layer, i}] - 1) * 1.25 * g;
       const BeamPoint p = PlaceOnSpan(scale, beam, i, t, line);
       std::string one;
       TickCalloutBoxes boxes;

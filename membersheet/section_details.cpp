@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "dxf/entities.h"
+#include "membersheet/beam_elevation.h"
 #include "membersheet/beam_geometry.h"
 #include "membersheet/column_geometry.h"
 #include "membersheet/section_callouts.h"
@@ -144,9 +145,15 @@ void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l
   for (int c = 0; c < 3; ++c) {
     if (c == 1 && !(beam.SpanLength[i] > 2.0)) continue;
     const BeamPoint p = PlaceOnSpan(t.DrawingScale, beam, i, cuts[c].CutStation - beam.SpanX1[i], h);
-    const double x = c < 2 ? p.X + 3 : p.X - beam.SupportWidthEnd[i] * 500 / t.DrawingScale;
     const std::string number = std::to_string(cuts[c].CutNumber);
     const double len = static_cast<double>(number.size()), half = 2.5 * w * (growingTicks ? len : 1);
+    double x = c < 2 ? p.X + 3 : p.X - beam.SupportWidthEnd[i] * 500 / t.DrawingScale;
+    // The first cut, half a depth from the axis, lies inside a support wider
+    // than the beam is deep: its number stands clear of the support's stubs.
+    if (c == 0 && beam.SupportWidthStart[i] != 0 && !growingTicks) {
+      const double face = (beam.SpanX1[i] + beam.SupportWidthStart[i] / 2) * ElevationScale(run);
+      x = std::max(x, face + kStubEndOverhang + 1.25 * w * len + 0.5);
+    }
     // The number with its tick, and a step of 1 past a callout it meets.
     const double up = std::max(1.25, half);
     for (const double dir : {1.0, -1.0}) {

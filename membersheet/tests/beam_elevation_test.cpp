@@ -435,6 +435,10 @@ TEST(BeamCallouts, NoCalloutStandsOverASupport) {
       {"a short bottom row after the support", Bar(4, 2, 0, 2, 0.6, 2)},
       {"a short top row after the support", Bar(1, 2, 0, 2, 0.6, 2)},
       {"a short second-layer top row after the support", Bar(2, 2, 3.9, 1, 0.4, 2)},
+      // Into span 3 by 0.1 m only, inside the support's half width 0.15:
+      // its repeat there is left out, span 2's names it.
+      {"a second-layer top row ending inside a support", Bar(2, 2, 3.0, 1, 0.1, 3)},
+      {"a bottom row ending inside a support", Bar(4, 2, 1.0, 1, 0.12, 3)},
   };
   for (const Case& c : cases) {
     MemberSheetRun run = ThreeSpansWith({c.row});
@@ -450,6 +454,18 @@ TEST(BeamCallouts, NoCalloutStandsOverASupport) {
     ASSERT_GE(stubs.size(), 4u * 2 * 7) << "seven lines above and below each of the four supports";
     EXPECT_EQ(TextsCrossed(DrawnBoxesOf(callouts), stubs), std::vector<std::string>{}) << c.what;
   }
+}
+
+// A second-layer top row from 3.0 m in span 1 to 0.1 m into span 3 has its
+// callouts in spans 2 and 3 only; in span 3 its part (0 .. 0.1 m) lies
+// within the support's half width (0.15 m, and 0.04 more to the line across
+// the stub's end), with no room for a callout clear of it: span 2's callout
+// (at a quarter of 6 m, 5.5 m, x 137.5) is the only one.
+TEST(BeamCallouts, ARepeatOverASupportIsLeftOutWhenTheRowIsNamedBefore) {
+  MemberSheetRun run = ThreeSpansWith({Bar(2, 2, 3.0, 1, 0.1, 3)});
+  std::string out;
+  DrawBeamBarCallouts(out, run, 1, "text");
+  EXPECT_EQ(out, Callout("2%%c20", 137.5, 3.75, 2.5, "1", 2));
 }
 
 // Every callout of a three-span beam (spans 0-4, 4-10, 10-16 m) stands on

@@ -400,5 +400,46 @@ TEST(BeamSectionCutNumbers, ANumberStepsAwayFromACalloutItWouldStandOn) {
   EXPECT_NEAR(texts[3].Num("20"), -11.25, kTol);
 }
 
+// Span 2 (6 .. 12 m, 0.3 deep) starts on a support 0.5 wide: its first cut,
+// 0.15 m past the axis (x 153.75), lies inside the support, whose stubs'
+// right face stands at 6.25 m (156.25). Its number, one digit, stood at
+// 153.75 + 3 = 156.75, its box from 156.75 − 1.25 × 0.75 = 155.81 (across
+// the face); it stands clear of the face and of the line across the stub's
+// end, 1 past it: 156.25 + 1 + 0.9375 + 0.5 = 158.6875.
+TEST(BeamSectionCutNumbers, AFirstCutInsideAWideSupportHasItsNumberClearOfTheStubs) {
+  dam_l_t beam;
+  AddSpan(beam, 0, 6, 0, 0.5, 0.5, 0.3);
+  AddSpan(beam, 6, 12, 0, 0.5, 0.5, 0.3);
+  MemberSheetRun run = RunWith(beam);
+  SelectBeamSections(run, 1);
+  std::string numbers, outline;
+  DrawSectionCutNumbers(numbers, run, 1);
+  DrawBeamOutline(outline, run, 1, "0");
+  const std::vector<DrawnEntity> texts = EntitiesOf(numbers, "TEXT");
+  ASSERT_EQ(texts.size(), 12u);
+  EXPECT_NEAR(texts[6].Num("10"), 158.6875, kTol);
+  EXPECT_EQ(TextsCrossed(DrawnBoxesOf(numbers), DrawnLinesOf(outline)), std::vector<std::string>{});
+}
+
+// Sweep: supports from none to 0.8 m wide under beams 0.3 to 0.7 deep: no
+// cut number stands across the beam's outline or its stubs.
+TEST(BeamSectionCutNumbers, NoNumberCrossesTheOutlineOrTheStubs) {
+  for (const double w : {0.0, 0.22, 0.4, 0.6, 0.8}) {
+    for (const double h : {0.3, 0.5, 0.7}) {
+      dam_l_t beam;
+      AddSpan(beam, 0, 5, 0, w, w, h);
+      AddSpan(beam, 5, 7.5, 0, w, w, h);
+      AddSpan(beam, 7.5, 9, 0, w, 0, h);
+      MemberSheetRun run = RunWith(beam);
+      SelectBeamSections(run, 1);
+      std::string numbers, outline;
+      DrawSectionCutNumbers(numbers, run, 1);
+      DrawBeamOutline(outline, run, 1, "0");
+      EXPECT_EQ(TextsCrossed(DrawnBoxesOf(numbers), DrawnLinesOf(outline)), std::vector<std::string>{})
+          << w << " " << h;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
