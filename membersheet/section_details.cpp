@@ -137,7 +137,7 @@ namespace {
 // The numbers of the three cuts of span i; `growingTicks` lengthens the tick
 // with the number (the one-file drawing).
 void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l_t& beam, int i,
-                        const SectionCut cuts[3], bool growingTicks, const std::vector<DxfBox>& taken,
+                        const SectionCut cuts[3], bool growingTicks, std::vector<DxfBox>& taken,
                         std::vector<DxfBox>* drawn = nullptr) {
   const MemberDrawingTables& t = run.tables;
   const double w = t.StyleWidthFactors[4], h = beam.SectionHeight[i];
@@ -168,7 +168,10 @@ void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l
       }
       WriteDxfTextMiddle(out, t.LayerNames[5], number, x, y, 2.5, 0, w, t.StyleNames[2]);
       WriteDxfMemberLine(out, t.LayerNames[5], x + 2.5 * w * len, y + half, x + 2.5 * w * len, y - half);
-      if (drawn != nullptr) drawn->push_back({x - 1.25 * w * len, x + 2.5 * w * len, y - up, y + up});
+      // The numbers after it step past it too: a short span's cuts share
+      // their places.
+      taken.push_back({x - 1.25 * w * len, x + 2.5 * w * len, y - up, y + up});
+      if (drawn != nullptr) drawn->push_back(taken.back());
     }
   }
 }
@@ -178,17 +181,19 @@ void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l
 void DrawSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, const std::vector<DxfBox>& taken,
                            std::vector<DxfBox>* drawn) {
   const dam_l_t& beam = run.MemberBeams[b];
+  std::vector<DxfBox> avoid = taken;
   for (int i = 1; i <= beam.SpanCount() && 3 * i < static_cast<int>(beam.SectionCuts.size()); ++i)
-    DrawSpanCutNumbers(out, run, beam, i, &beam.SectionCuts[3 * i - 2], false, taken, drawn);
+    DrawSpanCutNumbers(out, run, beam, i, &beam.SectionCuts[3 * i - 2], false, avoid, drawn);
 }
 
 int DrawCombinedSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, int start,
                                   const std::vector<DxfBox>& taken) {
   const dam_l_t& beam = run.MemberBeams[b];
   int next = start;
+  std::vector<DxfBox> avoid = taken;
   for (int i = 1; i <= beam.SpanCount(); ++i, next += 3) {
     if (next + 3 < static_cast<int>(run.CombinedCuts.size()))
-      DrawSpanCutNumbers(out, run, beam, i, &run.CombinedCuts[next + 1], true, taken);
+      DrawSpanCutNumbers(out, run, beam, i, &run.CombinedCuts[next + 1], true, avoid);
   }
   return next;
 }

@@ -421,8 +421,33 @@ TEST(BeamSectionCutNumbers, AFirstCutInsideAWideSupportHasItsNumberClearOfTheStu
   EXPECT_EQ(TextsCrossed(DrawnBoxesOf(numbers), DrawnLinesOf(outline)), std::vector<std::string>{});
 }
 
-// Sweep: supports from none to 0.8 m wide under beams 0.3 to 0.7 deep: no
-// cut number stands across the beam's outline or its stubs.
+// A cantilever of 1.11 m, 0.69 deep, ending on a support 0.46 wide: no
+// middle cut; the first cut 0.345 m past its free end at −0.765 m puts its
+// number at −19.125 + 3 = −16.125, its box −17.06 .. −14.25; the last cut
+// 0.345 m before the axis puts its number at −8.625 − 0.46 × 12.5 =
+// −14.375, box −15.31 .. −12.5, on the first. Over the beam (top 8.625)
+// both stood at 8.625 + 5 = 13.625 (± 1.875 with the tick): the second
+// steps past the first, to 15.5 + 1 + 1.875 = 18.375.
+TEST(BeamSectionCutNumbers, TheNumbersOfAShortSpanStepPastEachOther) {
+  dam_l_t beam;
+  AddSpan(beam, -1.11, 0, 0, 0, 0.46, 0.69);
+  AddSpan(beam, 0, 5.02, 0, 0.46, 0.32, 0.69);
+  MemberSheetRun run = RunWith(beam);
+  SelectBeamSections(run, 1);
+  std::string numbers;
+  DrawSectionCutNumbers(numbers, run, 1);
+  const std::vector<DrawnEntity> texts = EntitiesOf(numbers, "TEXT");
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_NEAR(texts[0].Num("10"), -16.125, kTol);
+  EXPECT_NEAR(texts[0].Num("20"), 13.625, kTol);
+  EXPECT_NEAR(texts[2].Num("10"), -14.375, kTol);
+  EXPECT_NEAR(texts[2].Num("20"), 18.375, kTol);
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(numbers)), std::vector<std::string>{});
+}
+
+// Sweep: supports from none to 0.8 m wide under beams 0.3 to 0.7 deep, spans
+// of 5, 2.5 and 1.5 m: no cut number stands across the beam's outline or its
+// stubs, nor on another number.
 TEST(BeamSectionCutNumbers, NoNumberCrossesTheOutlineOrTheStubs) {
   for (const double w : {0.0, 0.22, 0.4, 0.6, 0.8}) {
     for (const double h : {0.3, 0.5, 0.7}) {
@@ -437,6 +462,7 @@ TEST(BeamSectionCutNumbers, NoNumberCrossesTheOutlineOrTheStubs) {
       DrawBeamOutline(outline, run, 1, "0");
       EXPECT_EQ(TextsCrossed(DrawnBoxesOf(numbers), DrawnLinesOf(outline)), std::vector<std::string>{})
           << w << " " << h;
+      EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(numbers)), std::vector<std::string>{}) << w << " " << h;
     }
   }
 }
