@@ -20,7 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned kFrames = 30;
+// Eighty frames: among them five- and six-storey frames with cantilevers at
+// one or both ends, and short cantilevers whose cuts share their places.
+constexpr unsigned kFrames = 80;
 
 // The beam and the column drawing of frame `seed`'s members, as the member
 // editors write them, through the whole program ({k_dam.dxf, k_cot.dxf});
@@ -60,14 +62,7 @@ TEST(RandomFrames, EveryGeneratedFramesMembersAreDrawnWithNoNumberOutOfRange) {
   }
 }
 
-// Open: on these members the beam sheet runs the extension lines and ticks
-// of a stirrup zone through the texts of the short zones beside it
-// ("500-%%c6a100"), sets dimension texts of the span chain on the bar
-// callouts above them ("4185" on "2%%c18"), the steel schedule's header on
-// the last section's callouts ("HI\U+1EC6U"), and the column sheet a bar
-// callout on its section title ("4%%c14" on "%%u1-1"). Run with
-// --gtest_also_run_disabled_tests to list them.
-TEST(RandomFrames, DISABLED_EveryGeneratedFramesMembersAreDrawnWithoutOverlaps) {
+TEST(RandomFrames, EveryGeneratedFramesMembersAreDrawnWithoutOverlaps) {
   ScopedProgressRecorder progress;
   for (unsigned seed = 1; seed <= kFrames; ++seed) {
     testing::RandomFrameShape shape;
