@@ -292,7 +292,7 @@ void DrawBeamAxisMarks(std::string& out, const MemberSheetRun& run, int b, std::
                        std::string_view textLayer) {
   const dam_l_t& beam = run.MemberBeams[b];
   const double k = ElevationScale(run);
-  const double y = run.MemberColumnCount == 0 ? BeamLowestLevel(beam) * k - 45 - BeamUnderDrop(run, b) : -15;
+  const double y = run.MemberColumnCount == 0 ? BeamLowestLevel(beam) * k - 45 - beam.UnderDrop : -15;
   for (int j = 1; j <= beam.AxisCount(); ++j) {
     const truc_kt& axis = beam.Axes[j];
     const int s = axis.AxisSpan;
@@ -326,7 +326,8 @@ void DrawBeamTitle(std::string& out, const MemberSheetRun& run, int b) {
   // Above the bars' extension dimensions too, whose texts reach a little
   // over their line, and so above the callouts and cut numbers under it.
   const double y =
-      std::max((BeamHighestLevel(beam) + 2 * BeamMaxHeight(beam)) * k, BeamBarExtensionDimY(run, b) + 10);
+      std::max((BeamHighestLevel(beam) + 2 * BeamMaxHeight(beam)) * k,
+               BeamLowestLevel(beam) * k + kExtensionDimRise + beam.ExtensionDimLift + 10);
   WriteDxfTextMiddle(out, t.LayerNames[5], "%%u" + beam.Name, BeamRightX(beam) * k / 2, y, 5, 0,
                      t.StyleWidthFactors[4], t.StyleNames[2]);
 }

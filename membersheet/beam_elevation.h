@@ -66,7 +66,7 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
                          std::vector<DxfBox>* taken = nullptr);
 
 // An axis bubble under every axis: 45 units below the beam's level in a file
-// without columns (and BeamUnderDrop lower), at y = −15 otherwise.
+// without columns (and the beam's UnderDrop lower), at y = −15 otherwise.
 void DrawBeamAxisMarks(std::string& out, const MemberSheetRun& run, int b, std::string_view symbolLayer,
                        std::string_view textLayer);
 

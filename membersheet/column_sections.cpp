@@ -6,7 +6,6 @@
 
 #include "dxf/entities.h"
 #include "membersheet/column_geometry.h"
-#include "membersheet/dimensions.h"
 
 namespace zeb {
 
@@ -329,11 +328,11 @@ double DrawColumnSection(std::string& out, const MemberSheetRun& run, const Colu
   } else {
     p.Rectangle(title);
   }
-  // The size dimensions: b's line 15 right of a rectangle, its extension
-  // lines 1 beyond it and its ticks kDimensionTick · cos 45° beyond that.
+  // The size dimensions: b's line 15 right of a rectangle, the diameter's
+  // under a circle; their extension lines reach 1 beyond their points and
+  // their ticks 2 · cos 45°, less than 2.
   const double ks = 1000.0 / run.tables.SectionScale;
-  const double dims = section.Width == 0 ? o.X + section.Depth * ks / 2 + 1 + kDimensionTick
-                                         : o.X + section.Depth * ks + 15 + kDimensionTick;
+  const double dims = section.Width == 0 ? o.X + section.Depth * ks / 2 + 2 : o.X + section.Depth * ks + 15 + 2;
   return std::max(p.Right(), dims);
 }
 

@@ -7,7 +7,6 @@
 #include "core/text.h"
 #include "dxf/dxf_lines.h"
 #include "dxf/entities.h"
-#include "membersheet/beam_elevation.h"
 #include "membersheet/beam_geometry.h"
 #include "membersheet/column_geometry.h"
 #include "membersheet/column_sections.h"
@@ -202,17 +201,6 @@ void SectionSizeDims(DimensionChain& chain, const MemberSheetRun& run, const Bea
 
 namespace {
 
-// The boxes of beam b's bar callouts and, in the beam file, of its section
-// cut numbers, as the elevation draws them (into a scratch drawing).
-std::vector<DxfBox> BeamMarkBoxes(const MemberSheetRun& run, int b) {
-  std::string scratch;
-  std::vector<DxfBox> marks, numbers;
-  DrawBeamBarCallouts(scratch, run, b, run.tables.LayerNames[3], &marks);
-  if (!OneFile(run)) DrawSectionCutNumbers(scratch, run, b, marks, &numbers);
-  marks.insert(marks.end(), numbers.begin(), numbers.end());
-  return marks;
-}
-
 // The stirrup chain of beam b on the line y; returns the top of its texts
 // (y itself when it has none).
 double StirrupChain(std::string& out, const MemberSheetRun& run, DimPass pass, int b, double y, int& last) {
@@ -237,23 +225,18 @@ double StirrupChain(std::string& out, const MemberSheetRun& run, DimPass pass, i
 
 }  // namespace
 
-double BeamUnderDrop(const MemberSheetRun& run, int b) {
-  if (OneFile(run)) return 0;
-  const double y = BeamLowestLevel(run.MemberBeams[b]) * ElevationScale(run) - 30;
+double BeamStirrupTop(const MemberSheetRun& run, int b) {
+  const double y = BeamStirrupDimY(run, b);
   std::string scratch;
   int last = 0;
-  // The chain's top: its texts, or its extension lines, 3 over its line.
-  const double top = std::max(StirrupChain(scratch, run, DimPass::kBlocks, b, y, last), y + 3);
-  double drop = 0;
-  // Half a unit clear under the lowest mark; marks over the chain leave it.
-  for (const DxfBox& m : BeamMarkBoxes(run, b)) drop = std::max(drop, top + 0.5 - m.y0);
-  return drop;
+  // Its texts, or its extension lines, 3 over its line.
+  return std::max(StirrupChain(scratch, run, DimPass::kBlocks, b, y, last), y + 3);
 }
 
 double BeamStirrupDimY(const MemberSheetRun& run, int b) {
   const dam_l_t& beam = run.MemberBeams[b];
   const double k = ElevationScale(run), low = BeamLowestLevel(beam);
-  return OneFile(run) ? (low - 3 * BeamMaxHeight(beam)) * k : low * k - 30 - BeamUnderDrop(run, b);
+  return OneFile(run) ? (low - 3 * BeamMaxHeight(beam)) * k : low * k - 30 - beam.UnderDrop;
 }
 
 int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
@@ -266,7 +249,7 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
   const double k = ElevationScale(run), low = BeamLowestLevel(beam);
   const std::string &line = run.tables.LayerNames[1], &text = run.tables.LayerNames[3];
   DimensionChain chain(out, run, pass, last);
-  const double drop = BeamUnderDrop(run, b), y1 = OneFile(run) ? -15 : low * k - 45 - drop;
+  const double drop = OneFile(run) ? 0 : beam.UnderDrop, y1 = OneFile(run) ? -15 : low * k - 45 - drop;
   int q = 0;
   for (int i = 1; i <= beam.SpanCount(); ++i) {
     double xa = 0, xb = 0;
@@ -315,9 +298,8 @@ int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
 }
 
 double BeamBarExtensionDimY(const MemberSheetRun& run, int b) {
-  double y = BeamLowestLevel(run.MemberBeams[b]) * ElevationScale(run) + kExtensionDimRise;
-  for (const DxfBox& m : BeamMarkBoxes(run, b)) y = std::max(y, m.y1 + kDimensionTick);
-  return y;
+  const dam_l_t& beam = run.MemberBeams[b];
+  return BeamLowestLevel(beam) * ElevationScale(run) + kExtensionDimRise + beam.ExtensionDimLift;
 }
 
 int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {

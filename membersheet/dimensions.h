@@ -92,21 +92,19 @@ class DimensionChain {
 // One dimension per stirrup zone, measured along its start span, with the
 // text "<length mm>-%%c<diameter>a<spacing>"; on the line BeamStirrupDimY.
 int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
-// How far the chains and axis bubbles under beam b in the beam file move
-// down so that the stirrup chain (its texts and extension lines) stands half
-// a unit clear under the bar callouts and section cut numbers under the
-// beam; 0 when they stand clear already, and in the one-file drawing.
-double BeamUnderDrop(const MemberSheetRun& run, int b);
 // The line of beam b's stirrup dimensions: 30 units under the beam's lowest
-// level and BeamUnderDrop more, 3 beam depths under it in the one-file
+// level and its UnderDrop more, 3 beam depths under it in the one-file
 // drawing.
 double BeamStirrupDimY(const MemberSheetRun& run, int b);
+// The top of beam b's stirrup chain on that line: of its texts, stepped off
+// the line where short zones crowd them, and of its extension lines.
+double BeamStirrupTop(const MemberSheetRun& run, int b);
 
 // One dimension per span between the axes (from the span's start and one axis
 // offset beyond its end where it has no support at its start), 45 units under
 // the lowest level (at y = −15 in the one-file drawing); in the beam file
 // also the support halves on either side of each axis, 40 units under it;
-// both BeamUnderDrop lower in the beam file.
+// both the beam's UnderDrop lower in the beam file.
 int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
 // The height (25 units right of the section) and width (15 units under it) of
@@ -119,9 +117,7 @@ int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
 inline constexpr double kExtensionDimRise = 20;
 
 // The line of beam b's bar extension dimensions: kExtensionDimRise above the
-// lowest level, or higher, a tick's length clear of the bar callouts over the
-// beam and (in the beam file) of the section cut numbers above it, which
-// would otherwise stand on its texts.
+// lowest level and the beam's ExtensionDimLift more.
 double BeamBarExtensionDimY(const MemberSheetRun& run, int b);
 
 // For a main-bar row from one span into the next that starts inside its span:

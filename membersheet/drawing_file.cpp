@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "dxf/dxf_lines.h"
 #include "membersheet/beam_elevation.h"
+#include "membersheet/beam_layout.h"
 #include "membersheet/beam_sections.h"
 #include "membersheet/column_elevation.h"
 #include "membersheet/column_sections.h"
@@ -145,6 +146,7 @@ void WriteBeamBlocks(std::string& out, MemberSheetRun& run) {
     // The cuts first: the chains under and over the beam keep clear of their
     // numbers.
     SelectBeamSections(run, b);
+    PlaceBeamChains(run, b);
     n = BeamStirrupDims(out, run, DimPass::kBlocks, b, n);
     n = BeamAxisDims(out, run, DimPass::kBlocks, b, n);
     n = BeamSectionDims(out, run, DimPass::kBlocks, b, n);
@@ -159,6 +161,7 @@ void WriteBeamEntities(std::string& out, MemberSheetRun& run) {
   for (int b = 1; b <= run.MemberBeamCount; ++b) {
     std::vector<DxfBox> callouts;
     SelectBeamSections(run, b);
+    PlaceBeamChains(run, b);
     n = DrawBeamElevation(out, run, b, n, callouts);
     DrawBeamSections(out, run, b);
     n = BeamSectionDims(out, run, DimPass::kEntities, b, n);

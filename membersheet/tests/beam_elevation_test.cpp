@@ -7,6 +7,7 @@
 
 #include "dxf/entities.h"
 #include "dxf/tests/text_boxes.h"
+#include "membersheet/beam_layout.h"
 #include "membersheet/dimensions.h"
 #include "membersheet/drawing_file.h"
 #include "membersheet/member_reader.h"
@@ -515,6 +516,7 @@ std::vector<std::string> ExtensionDimFaults(int stacked, double* y = nullptr) {
   std::vector<MemberBarRow> rows = {Bar(1, 2, 2.0, 1, 1.5, 2)};
   for (int r = 0; r < stacked; ++r) rows.push_back(Bar(1, 2, 0, 2, 1.5, 2));
   MemberSheetRun run = ThreeSpansWith(rows);
+  PlaceBeamChains(run, 1);
   std::string callouts, dims;
   DrawBeamBarCallouts(callouts, run, 1, "text");
   BeamBarExtensionDims(dims, run, DimPass::kBlocks, 1, 0);
@@ -555,12 +557,13 @@ std::vector<std::string> UnderBeamFaults(int stacked, double* drop = nullptr) {
   dam_l_t& beam = run.MemberBeams[1];
   beam.StirrupZones.push_back(Zone(beam, 6, 150, 0, 2, 6, 2));
   for (int j = 1; j <= 4; ++j) beam.Axes.push_back({std::to_string(j), 0, j < 4 ? j : 3});
+  PlaceBeamChains(run, 1);
   std::string callouts, under;
   DrawBeamBarCallouts(callouts, run, 1, "text");
   const int n = BeamStirrupDims(under, run, DimPass::kBlocks, 1, 0);
   BeamAxisDims(under, run, DimPass::kBlocks, 1, n);
   DrawBeamAxisMarks(under, run, 1, "0", "text");
-  if (drop != nullptr) *drop = BeamUnderDrop(run, 1);
+  if (drop != nullptr) *drop = run.MemberBeams[1].UnderDrop;
   std::vector<std::string> faults = OverlappingBoxes(DrawnBoxesOf(under), DrawnBoxesOf(callouts));
   for (const std::string& c : TextsCrossed(DrawnBoxesOf(callouts), DrawnLinesOf(under))) faults.push_back(c);
   for (const std::string& c : TextsCrossed(DrawnBoxesOf(under), DrawnLinesOf(callouts))) faults.push_back(c);
