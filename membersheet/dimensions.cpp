@@ -126,54 +126,70 @@ int DimensionChain::Finish() {
       strokes.push_back({{p.x - tc, p.y - ts}, {p.x + tc, p.y + ts}});
     }
   }
+  // The texts that fit between their ticks first, then those that go
+  // outside, so that an outside text never drives a neighbour's from its
+  // own dimension.
+  const std::size_t n = dims_.size();
+  std::vector<DimPoint> places(n);
   std::vector<DxfBox> texts;
-  DimPoint previous1, previous2;
-  for (const Dimension& dim : dims_) {
+  for (const bool outside : {false, true}) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const DimPoint p1 = dims_[i].p1, p2 = dims_[i].p2;
+      const double length = std::hypot(p2.x - p1.x, p2.y - p1.y);
+      // Plain names, not a structured binding: the lambdas below capture them, which clang 14 refuses for a binding.
+      const Direction d = DirectionOf(p1, p2);
+      const double s = d.s, c = d.c;
+      const double width =
+          static_cast<double>(CharCount(DimensionText(m, p1, p2, dims_[i].text))) * h * t.StyleWidthFactors[4];
+      // A text wider than the room between the two ticks (each reaching
+      // kDimensionTick · cos 45° along the line) would stand on them.
+      if ((width > length - std::numbers::sqrt2 * kDimensionTick) != outside) continue;
+      // The upright box of the text centred at q along the line.
+      const auto box = [&](DimPoint q) {
+        const double u = std::fabs(c) * width / 2 + std::fabs(s) * h / 2;
+        const double v = std::fabs(s) * width / 2 + std::fabs(c) * h / 2;
+        return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
+      };
+      DimPoint at = TextMiddle(t, p1, p2, nullptr);
+      const auto meetsAny = [&](DimPoint q) {
+        const DxfBox b = box(q);
+        for (const DxfBox& other : texts)
+          if (Meets(b, other)) return true;
+        for (const auto& [a, e] : strokes)
+          if (SegmentMeets(a, e, b)) return true;
+        return false;
+      };
+      // Outside: beyond the end away from the dimension before it when the
+      // two meet, else beyond its start (a chain runs on from its end), or
+      // beyond the other end when there it would meet a text or stroke.
+      if (outside) {
+        const auto same = [](DimPoint a, DimPoint b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
+        // (Before the first dimension, the one before stands at the origin.)
+        const DimPoint q1 = i > 0 ? dims_[i - 1].p1 : DimPoint{}, q2 = i > 0 ? dims_[i - 1].p2 : DimPoint{};
+        const bool follows = same(p1, q1) || same(p1, q2);
+        const double first = follows ? 1 : -1;
+        const double along = length / 2 + kDimensionTick + width / 2;
+        const DimPoint middle = at;
+        const auto beyond = [&](double side) {
+          return DimPoint{middle.x + side * along * c, middle.y + side * along * s};
+        };
+        at = beyond(first);
+        if (meetsAny(at) && !meetsAny(beyond(-first))) at = beyond(-first);
+      }
+      // Away from the line: to its left, as the text stands.
+      for (int step = 0; step < 20 && meetsAny(at); ++step) at = {at.x - s * 1.25 * h, at.y + c * 1.25 * h};
+      places[i] = at;
+      texts.push_back(box(at));
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
     ++last_;
-    const DimPoint p1 = dim.p1, p2 = dim.p2;
-    const double length = std::hypot(p2.x - p1.x, p2.y - p1.y);
-    // Plain names, not a structured binding: the lambdas below capture them, which clang 14 refuses for a binding.
-    const Direction d = DirectionOf(p1, p2);
-    const double s = d.s, c = d.c;
-    const double width = static_cast<double>(CharCount(DimensionText(m, p1, p2, dim.text))) * h * t.StyleWidthFactors[4];
-    // The upright box of the text centred at q along the line.
-    const auto box = [&](DimPoint q) {
-      const double u = std::fabs(c) * width / 2 + std::fabs(s) * h / 2;
-      const double v = std::fabs(s) * width / 2 + std::fabs(c) * h / 2;
-      return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
-    };
-    DimPoint at = TextMiddle(t, p1, p2, nullptr);
-    const auto meetsAny = [&](DimPoint q) {
-      const DxfBox b = box(q);
-      for (const DxfBox& other : texts)
-        if (Meets(b, other)) return true;
-      for (const auto& [a, e] : strokes)
-        if (SegmentMeets(a, e, b)) return true;
-      return false;
-    };
-    // A text wider than the room between the two ticks (each reaching
-    // kDimensionTick · cos 45° along the line) would stand on them: it goes
-    // outside, beyond the end away from the dimension before it when the two
-    // meet, else beyond its start (a chain runs on from its end), or beyond
-    // the other end when there it would meet the text before.
-    if (width > length - std::numbers::sqrt2 * kDimensionTick) {
-      const auto same = [](DimPoint a, DimPoint b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
-      const double first = same(p1, previous1) || same(p1, previous2) ? 1 : -1;
-      const double along = length / 2 + kDimensionTick + width / 2;
-      const DimPoint middle = at;
-      const auto beyond = [&](double side) { return DimPoint{middle.x + side * along * c, middle.y + side * along * s}; };
-      at = beyond(first);
-      if (meetsAny(at) && !meetsAny(beyond(-first))) at = beyond(-first);
-    }
-    // Away from the line: to its left, as the text stands.
-    for (int step = 0; step < 20 && meetsAny(at); ++step) at = {at.x - s * 1.25 * h, at.y + c * 1.25 * h};
+    const Dimension& dim = dims_[i];
     if (pass_ == DimPass::kBlocks) {
-      WriteDimensionBlock(out_, t, last_, m, p1, p2, dim.lineLayer, dim.textLayer, dim.text, &at);
+      WriteDimensionBlock(out_, t, last_, m, dim.p1, dim.p2, dim.lineLayer, dim.textLayer, dim.text, &places[i]);
     } else {
-      WriteDimensionEntity(out_, t, last_, m, p1, p2, dim.lineLayer, dim.textLayer, dim.text, &at);
+      WriteDimensionEntity(out_, t, last_, m, dim.p1, dim.p2, dim.lineLayer, dim.textLayer, dim.text, &places[i]);
     }
-    previous1 = p1, previous2 = p2;
-    texts.push_back(box(at));
   }
   dims_.clear();
   texts_ = std::move(texts);

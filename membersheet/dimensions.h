@@ -52,9 +52,10 @@ enum class DimPass { kBlocks, kEntities };
 // beyond the other end when there it would meet a text of the chain or an
 // extension line or tick of it. A text that would still meet one (short
 // dimensions side by side) steps away from the line, 1.25 text heights at a
-// time, until it stands clear. The texts are placed, and the dimensions
-// written, when the chain is finished, for the extension lines of the
-// dimensions after a text to be known.
+// time, until it stands clear. The texts that fit are placed first, so that
+// a text set outside never drives a neighbour's text off its own dimension.
+// The texts are placed, and the dimensions written, when the chain is
+// finished, for the dimensions after a text to be known.
 class DimensionChain {
  public:
   // `last` is the number of the last dimension written so far in this pass.
