@@ -207,6 +207,30 @@ TEST(MemberDimensions, AShortZonesTextStepsClearOfTheNextZonesExtensionLine) {
   EXPECT_EQ(ChainFaults({12.5, 12.5, 12.5}, "500-%%c6a100"), std::vector<std::string>{});
 }
 
+// Zones of 1000, 500 and 1000 mm at 1:40 from x = 10: 40, 12.5 and 40 units,
+// the texts "1000-%%c6a200" 13 × 1.5 = 19.5 wide (they fit) and
+// "500-%%c6a100" 18 wide (it does not). The short one goes beyond its end,
+// centre 56.25 + 6.25 + 2 + 9 = 73.5, box 64.5 .. 82.5, where the third
+// zone's own text stands (centre 82.5, box 72.75 .. 92.25); beyond its start
+// (box 30 .. 48) it would stand on the first zone's text (20.25 .. 39.75).
+// The third zone's text keeps its own middle, 2 over the line, and the
+// short one steps off the line to 4.5.
+TEST(MemberDimensions, ATextSetOutsideLeavesTheNextZonesTextInItsMiddle) {
+  const MemberSheetRun run = RunWith(dam_l_t{});
+  std::string out;
+  DimensionChain chain(out, run, DimPass::kBlocks, 0);
+  chain.Add({10, 0}, {50, 0}, "0", "text", "1000-%%c6a200");
+  chain.Add({50, 0}, {62.5, 0}, "0", "text", "500-%%c6a100");
+  chain.Add({62.5, 0}, {102.5, 0}, "0", "text", "1000-%%c6a200");
+  chain.Finish();
+  const std::vector<DrawnEntity> texts = EntitiesOf(out, "TEXT");
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NEAR(texts[1].Num("11"), 73.5, kTol);
+  EXPECT_NEAR(texts[1].Num("21"), 4.5, kTol);
+  EXPECT_NEAR(texts[2].Num("11"), 82.5, kTol);
+  EXPECT_NEAR(texts[2].Num("21"), 2, kTol);
+}
+
 // Sweep: chains of three zones of every mix of lengths, from one too short
 // for any text to one that holds it, with short and long texts: no text
 // crosses an extension line or tick of its chain or stands on another text.
