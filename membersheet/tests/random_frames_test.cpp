@@ -25,9 +25,11 @@ namespace fs = std::filesystem;
 constexpr unsigned kFrames = 80;
 
 // The beam and the column drawing of frame `seed`'s members, as the member
-// editors write them, through the whole program ({k_dam.dxf, k_cot.dxf});
-// empty after a failure the test has reported.
-std::vector<std::pair<std::string, std::string>> DrawnMembers(unsigned seed, testing::RandomFrameShape& shape) {
+// editors write them, through the whole program ({k_dam.dxf, k_cot.dxf}),
+// in folders of their own for each `test` (tests may run at once); empty
+// after a failure the test has reported.
+std::vector<std::pair<std::string, std::string>> DrawnMembers(const std::string& test, unsigned seed,
+                                                              testing::RandomFrameShape& shape) {
   Model m = testing::RandomFrame(seed, &shape);
   PrepareFrameDrawingData(m);
   for (KDamlt& b : m.ContinuousBeams) b.Included = 1;
@@ -37,7 +39,7 @@ std::vector<std::pair<std::string, std::string>> DrawnMembers(unsigned seed, tes
       {"cot", FormatColumnMemberFile(m.ColumnStacks, m.FrameOriginZ)}};
   std::vector<std::pair<std::string, std::string>> drawings;
   for (const auto& [kind, text] : files) {
-    const fs::path folder = MemberTestFolder("random_" + std::to_string(seed) + "_" + kind);
+    const fs::path folder = MemberTestFolder("random_" + test + "_" + std::to_string(seed) + "_" + kind);
     EXPECT_TRUE(WriteFileReplacing(folder / ("k." + kind), text));
     WriteCrLfLines(folder / "zeb.sys", {"k." + kind});
     ScopedNoticeRecorder notices;
@@ -54,7 +56,7 @@ TEST(RandomFrames, EveryGeneratedFramesMembersAreDrawnWithNoNumberOutOfRange) {
   ScopedProgressRecorder progress;
   for (unsigned seed = 1; seed <= kFrames; ++seed) {
     testing::RandomFrameShape shape;
-    for (const auto& [name, dxf] : DrawnMembers(seed, shape)) {
+    for (const auto& [name, dxf] : DrawnMembers("range", seed, shape)) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe() + ", " + name);
       ASSERT_FALSE(dxf.empty());
       EXPECT_EQ(DrawingFaults(dxf), std::vector<std::string>{});
@@ -66,7 +68,7 @@ TEST(RandomFrames, EveryGeneratedFramesMembersAreDrawnWithoutOverlaps) {
   ScopedProgressRecorder progress;
   for (unsigned seed = 1; seed <= kFrames; ++seed) {
     testing::RandomFrameShape shape;
-    for (const auto& [name, dxf] : DrawnMembers(seed, shape)) {
+    for (const auto& [name, dxf] : DrawnMembers("layout", seed, shape)) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe() + ", " + name);
       // Texts without a width factor of their own take the STYLE's 0.75.
       EXPECT_EQ(LayoutFaults(dxf, 0.75), std::vector<std::string>{});
