@@ -57,11 +57,11 @@ void DrawSupportStubs(std::string& out, const MemberSheetRun& run, std::string_v
     const double e = yL + sign * d;
     Line(out, layer, qL, yL, qL, e);
     Line(out, layer, qR, yR, qR, e);
-    Line(out, layer, qL - 1, e, qL + 0.4 * d, e);
+    Line(out, layer, qL - kStubEndOverhang, e, qL + 0.4 * d, e);
     Line(out, layer, qL + 0.4 * d, e, qL + 0.4 * d, e + d / 4);
     Line(out, layer, qL + 0.4 * d, e + d / 4, qL + 0.6 * d, e - d / 4);
     Line(out, layer, qL + 0.6 * d, e - d / 4, qL + 0.6 * d, e);
-    Line(out, layer, qL + 0.6 * d, e, qR + 1, e);
+    Line(out, layer, qL + 0.6 * d, e, qR + kStubEndOverhang, e);
   }
 }
 
@@ -213,21 +213,19 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
     // then clears the label before it wherever along the span both stand.
     // One that would still meet a label or circle drawn before (of another
     // layer) gets longer again until it clears them.
+    // Whether the row has a callout already, in an earlier span.
+    bool called = false;
     const auto callout = [&](int i, double t, double line, double size) {
-      // The leader reaches far enough from a bar d inside the beam's face
-      // for the callout to stand a quarter text height clear of that face:
-      // over the top its circle (g under its line), under the underside its
-      // label (1.5 g over its line).
-      const double d = (beam.SectionHeight[i] - std::fabs(line)) / 2 * k;
-      size = std::max(size, (d + (row.Layer <= 2 ? 1.25 : 1.75) * g) / 2);
-      size += (++drawn[{row.Layer, i}] - 1) * 1.25 * g;
       int kind = row.Layer;
       // The label and its circle reach (label + 2 text heights) along the
       // span from the tick, onwards for kinds 1 and 4, back for 2 and 3. One
-      // that would reach over a support's face moves along its bar into the
+      // that would reach over a support's face, or over the line across the
+      // end of its stub where stubs are drawn, moves along its bar into the
       // clear span; where the bar is too short for that, it turns round.
       const double reach = (DxfBarLabelLength(label) + 2) * g / k * std::cos(Rad(beam.SpanAngle[i]));
-      const double lo = beam.SupportWidthStart[i] / 2, hi = SpanRun(beam, i) - beam.SupportWidthEnd[i] / 2;
+      const double overhang = run.MemberColumnCount == 0 ? kStubEndOverhang / k : 0;
+      const double lo = beam.SupportWidthStart[i] / 2 + (beam.SupportWidthStart[i] != 0 ? overhang : 0);
+      const double hi = SpanRun(beam, i) - beam.SupportWidthEnd[i] / 2 - (beam.SupportWidthEnd[i] != 0 ? overhang : 0);
       const auto fits = [&](int kd, double& at) {
         const bool onwards = kd == 1 || kd == 4;
         const double first = std::max(from(i), onwards ? lo : lo + reach);
@@ -241,7 +239,19 @@ void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std
         t = at;
       } else if (fits(turned, at)) {
         t = at, kind = turned;
+      } else if (called) {
+        // Its part in this span lies over the support: the callout in the
+        // span before names the row.
+        return;
       }
+      called = true;
+      // The leader reaches far enough from a bar d inside the beam's face
+      // for the callout to stand a quarter text height clear of that face:
+      // over the top its circle (g under its line), under the underside its
+      // label (1.5 g over its line).
+      const double d = (beam.SectionHeight[i] - std::fabs(line)) / 2 * k;
+      size = std::max(size, (d + (row.Layer <= 2 ? 1.25 : 1.75) * g) / 2);
+      size += (++drawn[{row.Layer, i}] - 1) * 1.25 * g;
       const BeamPoint p = PlaceOnSpan(scale, beam, i, t, line);
       std::string one;
       TickCalloutBoxes boxes;
@@ -282,7 +292,7 @@ void DrawBeamAxisMarks(std::string& out, const MemberSheetRun& run, int b, std::
                        std::string_view textLayer) {
   const dam_l_t& beam = run.MemberBeams[b];
   const double k = ElevationScale(run);
-  const double y = run.MemberColumnCount == 0 ? BeamLowestLevel(beam) * k - 45 : -15;
+  const double y = run.MemberColumnCount == 0 ? BeamLowestLevel(beam) * k - 45 - beam.UnderDrop : -15;
   for (int j = 1; j <= beam.AxisCount(); ++j) {
     const truc_kt& axis = beam.Axes[j];
     const int s = axis.AxisSpan;
@@ -313,10 +323,11 @@ void DrawBeamTitle(std::string& out, const MemberSheetRun& run, int b) {
   const dam_l_t& beam = run.MemberBeams[b];
   const MemberDrawingTables& t = run.tables;
   const double k = ElevationScale(run);
-  // Above the bars' extension dimensions too, whose line stands 20 above
-  // the lowest level and whose texts reach a little over it.
-  const double y = std::max((BeamHighestLevel(beam) + 2 * BeamMaxHeight(beam)) * k,
-                            BeamLowestLevel(beam) * k + kExtensionDimRise + 10);
+  // Above the bars' extension dimensions too, whose texts reach a little
+  // over their line, and so above the callouts and cut numbers under it.
+  const double y =
+      std::max((BeamHighestLevel(beam) + 2 * BeamMaxHeight(beam)) * k,
+               BeamLowestLevel(beam) * k + kExtensionDimRise + beam.ExtensionDimLift + 10);
   WriteDxfTextMiddle(out, t.LayerNames[5], "%%u" + beam.Name, BeamRightX(beam) * k / 2, y, 5, 0,
                      t.StyleWidthFactors[4], t.StyleNames[2]);
 }

@@ -35,6 +35,10 @@ DxfMarkStyle MarkStyle(const MemberDrawingTables& tables);
 // (the first support's stub faces meet at the beam axis).
 void DrawBeamOutline(std::string& out, const MemberSheetRun& run, int b, std::string_view layer);
 
+// How far the line across a column stub's end reaches past its faces
+// (drawing units).
+inline constexpr double kStubEndOverhang = 1;
+
 // The stubs above and below a support of width W (m) centred at (X, Z),
 // between the beam on its left (hL, rL, θL) and the one on its right.
 void DrawSupportStubs(std::string& out, const MemberSheetRun& run, std::string_view layer, double X, double Z,
@@ -54,13 +58,15 @@ void DrawStirrupZoneMarks(std::string& out, const MemberSheetRun& run, int b, st
 // first top row, second-layer top rows and first-layer bottom rows. Each
 // stands on the part of its bar drawn in that span (a share of the way from
 // where the bar enters the span to where it leaves it); each further callout
-// of the same layer in a span stands 2.5 text heights further out. The boxes
-// of every label and circle go to `taken` when given.
+// of the same layer in a span stands 2.5 text heights further out. A repeat
+// whose bar's part in its span lies over the support, with no room clear of
+// it, is left out once the row has a callout. The boxes of every label and
+// circle go to `taken` when given.
 void DrawBeamBarCallouts(std::string& out, const MemberSheetRun& run, int b, std::string_view layer,
                          std::vector<DxfBox>* taken = nullptr);
 
 // An axis bubble under every axis: 45 units below the beam's level in a file
-// without columns, at y = −15 otherwise.
+// without columns (and the beam's UnderDrop lower), at y = −15 otherwise.
 void DrawBeamAxisMarks(std::string& out, const MemberSheetRun& run, int b, std::string_view symbolLayer,
                        std::string_view textLayer);
 
@@ -70,7 +76,8 @@ void DrawBeamLevelMarks(std::string& out, const MemberSheetRun& run, int b, std:
                         std::string_view textLayer);
 
 // The beam's name underlined ("%%u" + Name), height 5, centred at half the
-// beam's right end and two beam depths above its highest level, on layer 5.
+// beam's right end and two beam depths above its highest level, or 10 above
+// the line of its bars' extension dimensions when that is higher, on layer 5.
 void DrawBeamTitle(std::string& out, const MemberSheetRun& run, int b);
 
 }  // namespace zeb

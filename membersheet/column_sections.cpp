@@ -1,5 +1,6 @@
 #include "membersheet/column_sections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -128,14 +129,19 @@ class SectionPainter {
     if (s_.FaceBars.BarCount != 0) FaceBars();
     if (s_.InnerBars.BarCount != 0) InnerBars();
     if (s_.CentreBars.BarCount != 0) CentreBars();
-    Text(t_.LayerNames[5], "%%u" + std::to_string(title) + "-" + std::to_string(title), x0 + w_ / 2, y0 + 7.5);
+    // 7.5 over the section, or a quarter text height clear over the labels
+    // of the callouts that rise over it.
+    const double y = std::max(y0 + 7.5, labelsTop_ + kTextHeight / 4 + kTextHeight / 2);
+    Text(t_.LayerNames[5], "%%u" + std::to_string(title) + "-" + std::to_string(title), x0 + w_ / 2, y);
   }
+
+  double Right() const { return right_; }
 
   void Circle(int title) {
     const double x0 = o_.X, y0 = o_.Y, r = w_ / 2;
     const std::string &outline = t_.LayerNames[1], &bars = t_.LayerNames[2], &text = t_.LayerNames[3];
-    WriteDxfCircle(out_, outline, x0, y0, r);
-    WriteDxfCircle(out_, bars, x0, y0, r - tieIn_);
+    Ring(outline, x0, y0, r);
+    Ring(bars, x0, y0, r - tieIn_);
     const int n = s_.RoundBars.BarCount;
     double xn = 0, yn = 0;
     for (int j = 1; j <= n; ++j) {
@@ -148,8 +154,8 @@ class SectionPainter {
     const double xt = x0 - r + tieIn_, xo = x0 - r - kLabelClearance;
     const std::string spacing = "a" + std::to_string(s_.Tie.Spacing);
     const double lw = Lw(spacing);
-    WriteDxfMemberLine(out_, text, xt, y0, xo - lw, y0);
-    WriteDxfCircle(out_, outline, xo - lw - kTextHeight, y0, kTextHeight);
+    Line(text, xt, y0, xo - lw, y0);
+    Ring(outline, xo - lw - kTextHeight, y0, kTextHeight);
     Text(text, std::to_string(s_.Tie.RowNumber), xo - lw - kTextHeight, y0);
     Text(text, "%%c" + std::to_string(s_.Tie.Diameter), xo - lw / 2, y0 + kTextHeight);
     Text(text, spacing, xo - lw / 2, y0 - kTextHeight);
@@ -157,9 +163,9 @@ class SectionPainter {
       const std::string label = BarLabel(s_.RoundBars);
       const double xl = xn + 10 * std::cos(std::numbers::pi / 3), yl = yn + 10 * std::sin(std::numbers::pi / 3);
       const double lwb = BarLw(label);
-      WriteDxfMemberLine(out_, text, xn, yn, xl, yl);
-      WriteDxfMemberLine(out_, text, xl, yl, xl + lwb, yl);
-      WriteDxfCircle(out_, outline, xl + lwb + kTextHeight, yl, kTextHeight);
+      Line(text, xn, yn, xl, yl);
+      Line(text, xl, yl, xl + lwb, yl);
+      Ring(outline, xl + lwb + kTextHeight, yl, kTextHeight);
       Text(text, std::to_string(s_.RoundBars.RowNumber), xl + lwb + kTextHeight, yl);
       Text(text, label, xl + lwb / 2, yl + kTextHeight);
     }
@@ -177,9 +183,15 @@ class SectionPainter {
     return DxfBarLabel(slot.BarCount, slot.Diameter);
   }
   void Text(std::string_view layer, std::string_view text, double x, double y) {
+    right_ = std::max(right_, x + DxfBarLabelLength(text) * kTextHeight * t_.StyleWidthFactors[4] / 2);
     WriteDxfTextMiddle(out_, layer, text, x, y, kTextHeight, 0, t_.StyleWidthFactors[4], t_.StyleNames[2]);
   }
+  void Ring(std::string_view layer, double x, double y, double r) {
+    right_ = std::max(right_, x + r);
+    WriteDxfCircle(out_, layer, x, y, r);
+  }
   void Line(std::string_view layer, double x1, double y1, double x2, double y2) {
+    right_ = std::max({right_, x1, x2});
     WriteDxfMemberLine(out_, layer, x1, y1, x2, y2);
   }
   void Dot(double x, double y) { WriteDxfDisc(out_, t_.LayerNames[2], x, y, 0.5, 0); }
@@ -212,7 +224,7 @@ class SectionPainter {
     Line(text, mx, my, xl, yl);
     Line(text, xl, yl, xl + lw, yl);
     Text(text, label, xl + lw / 2, yl + kTextHeight);
-    WriteDxfCircle(out_, text, xl + lw + kTextHeight, yl, kTextHeight);
+    Ring(text, xl + lw + kTextHeight, yl, kTextHeight);
     Text(text, std::to_string(slot.RowNumber), xl + lw + kTextHeight, yl);
     TieCallout((Yt(tieIn_) + Yb(tieIn_)) / 2);
   }
@@ -225,7 +237,7 @@ class SectionPainter {
     const double lw = Lw(label), x = Xl(0) - kLabelClearance;
     Line(text, Xl(tieIn_), y, x - lw, y);
     Text(text, label, x - lw / 2, y + kTextHeight);
-    WriteDxfCircle(out_, text, x - lw - kTextHeight, y, kTextHeight);
+    Ring(text, x - lw - kTextHeight, y, kTextHeight);
     Text(text, std::to_string(s_.Tie.RowNumber), x - lw - kTextHeight, y);
   }
 
@@ -271,10 +283,11 @@ class SectionPainter {
     const std::string& text = t_.LayerNames[3];
     const std::string label = BarLabel(s_.InnerBars);
     const double lw = BarLw(label), top = Yt(barIn_) + hgt_ / 3;
+    labelsTop_ = std::max(labelsTop_, top + 1.5 * kTextHeight);
     Leaders({xl, xr}, sb, m, top);
     Line(text, xl - lw, top, xr, top);
     Text(text, label, xl - lw / 2, top + kTextHeight);
-    WriteDxfCircle(out_, text, xl - lw - kTextHeight, top, kTextHeight);
+    Ring(text, xl - lw - kTextHeight, top, kTextHeight);
     Text(text, std::to_string(s_.InnerBars.RowNumber), xl - lw - kTextHeight, top);
   }
 
@@ -285,10 +298,11 @@ class SectionPainter {
     const std::string& text = t_.LayerNames[3];
     const std::string label = BarLabel(s_.CentreBars);
     const double lw = BarLw(label), top = Yt(barIn_) + hgt_ / 3;
+    labelsTop_ = std::max(labelsTop_, top + 1.5 * kTextHeight);
     Leaders({x}, sb, n, top);
     Line(text, x, top, x + lw, top);
     Text(text, label, x + lw / 2, top + kTextHeight);
-    WriteDxfCircle(out_, text, x + lw + kTextHeight, top, kTextHeight);
+    Ring(text, x + lw + kTextHeight, top, kTextHeight);
     Text(text, std::to_string(s_.CentreBars.RowNumber), x + lw + kTextHeight, top);
   }
 
@@ -297,24 +311,39 @@ class SectionPainter {
   const ColumnSection& s_;
   BeamPoint o_;
   double w_ = 0, hgt_ = 0, tieIn_ = 0, barIn_ = 0;
+  // The right edge of what is drawn so far.
+  double right_ = -1e300;
+  // The top of the highest callout label drawn so far (its text standing a
+  // text height over its line).
+  double labelsTop_ = -1e300;
 };
 
 }  // namespace
 
-void DrawColumnSection(std::string& out, const MemberSheetRun& run, const ColumnSection& section, BeamPoint o,
-                       int title) {
+double DrawColumnSection(std::string& out, const MemberSheetRun& run, const ColumnSection& section, BeamPoint o,
+                         int title) {
   SectionPainter p(out, run, section, o);
   if (section.Width == 0) {
     p.Circle(title);
   } else {
     p.Rectangle(title);
   }
+  // The size dimensions: b's line 15 right of a rectangle, the diameter's
+  // under a circle; their extension lines reach 1 beyond their points and
+  // their ticks 2 · cos 45°, less than 2.
+  const double ks = 1000.0 / run.tables.SectionScale;
+  const double dims = section.Width == 0 ? o.X + section.Depth * ks / 2 + 2 : o.X + section.Depth * ks + 15 + 2;
+  return std::max(p.Right(), dims);
 }
 
 void DrawColumnSections(std::string& out, MemberSheetRun& run, int c) {
   cot_l_t& col = run.MemberColumns[c];
-  for (int u = 1; u <= col.ColumnSectionCount(); ++u)
-    DrawColumnSection(out, run, col.Sections[u], ColumnSectionOrigin(run, c, u), col.Sections[u].Number);
+  col.SectionsDrawnRight = 0;
+  for (int u = 1; u <= col.ColumnSectionCount(); ++u) {
+    const double right =
+        DrawColumnSection(out, run, col.Sections[u], ColumnSectionOrigin(run, c, u), col.Sections[u].Number);
+    col.SectionsDrawnRight = u == 1 ? right : std::max(col.SectionsDrawnRight, right);
+  }
   col.SectionAreaRight = ColumnRightX(col) * ElevationScale(run) + 40.0 * col.ColumnSectionCount();
 }
 

@@ -42,12 +42,13 @@ BeamPoint ColumnSectionOrigin(const MemberSheetRun& run, int c, int u);
 BeamPoint CombinedColumnSectionOrigin(const MemberSheetRun& run, int i);
 
 // One section at `o` titled "<title>-<title>": outline, tie, bar dots, bar
-// and tie callouts.
-void DrawColumnSection(std::string& out, const MemberSheetRun& run, const ColumnSection& section, BeamPoint o,
-                       int title);
+// and tie callouts; returns the right edge of what it and its size
+// dimensions take.
+double DrawColumnSection(std::string& out, const MemberSheetRun& run, const ColumnSection& section, BeamPoint o,
+                         int title);
 
 // The sections of column c; sets its SectionAreaRight (ColumnRightX·k + 40 ×
-// section count).
+// section count) and SectionsDrawnRight.
 void DrawColumnSections(std::string& out, MemberSheetRun& run, int c);
 
 // Entry i of the one-file table, titled after the beam sections.

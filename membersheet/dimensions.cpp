@@ -90,48 +90,110 @@ void WriteDimensionEntity(std::string& out, const MemberDrawingTables& t, int n,
 
 void DimensionChain::Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, std::string_view textLayer,
                          std::string_view text) {
-  ++last_;
+  dims_.push_back({p1, p2, std::string(lineLayer), std::string(textLayer), std::string(text)});
+}
+
+namespace {
+
+// Whether the segment a→b passes through the inside of box `x` (Liang-Barsky).
+bool SegmentMeets(DimPoint a, DimPoint b, const DxfBox& x) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  double t0 = 0, t1 = 1;
+  const auto keep = [&](double p, double q) {
+    if (p == 0) return q > 0;
+    const double t = q / p;
+    if (p < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    return t0 < t1;
+  };
+  return keep(-dx, a.x - x.x0) && keep(dx, x.x1 - a.x) && keep(-dy, a.y - x.y0) && keep(dy, x.y1 - a.y);
+}
+
+}  // namespace
+
+int DimensionChain::Finish() {
   const MemberDrawingTables& t = run_.tables;
-  const double m = t.DrawingScale, h = t.LabelTextHeight, length = std::hypot(p2.x - p1.x, p2.y - p1.y);
-  // Plain names, not a structured binding: the lambdas below capture them, which clang 14 refuses for a binding.
-  const Direction d = DirectionOf(p1, p2);
-  const double s = d.s, c = d.c;
-  const double width = static_cast<double>(CharCount(DimensionText(m, p1, p2, text))) * h * t.StyleWidthFactors[4];
-  // The upright box of the text centred at q along the line.
-  const auto box = [&](DimPoint q) {
-    const double u = std::fabs(c) * width / 2 + std::fabs(s) * h / 2;
-    const double v = std::fabs(s) * width / 2 + std::fabs(c) * h / 2;
-    return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
-  };
-  DimPoint at = TextMiddle(t, p1, p2, nullptr);
-  const auto meetsAny = [&](DimPoint q) {
-    for (const DxfBox& other : texts_)
-      if (Meets(box(q), other)) return true;
-    return false;
-  };
-  // A text wider than the room between the two ticks (each reaching
-  // kDimensionTick · cos 45° along the line) would stand on them: it goes
-  // outside, beyond the end away from the dimension before it when the two
-  // meet, else beyond its start (a chain runs on from its end), or beyond
-  // the other end when there it would meet the text before.
-  if (width > length - std::numbers::sqrt2 * kDimensionTick) {
-    const auto same = [](DimPoint a, DimPoint b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
-    const double first = same(p1, previous1_) || same(p1, previous2_) ? 1 : -1;
-    const double along = length / 2 + kDimensionTick + width / 2;
-    const DimPoint middle = at;
-    const auto beyond = [&](double side) { return DimPoint{middle.x + side * along * c, middle.y + side * along * s}; };
-    at = beyond(first);
-    if (meetsAny(at) && !meetsAny(beyond(-first))) at = beyond(-first);
+  const double m = t.DrawingScale, h = t.LabelTextHeight;
+  // The extension lines and ticks of the whole chain, as WriteDimensionBlock
+  // draws them.
+  std::vector<std::pair<DimPoint, DimPoint>> strokes;
+  for (const Dimension& dim : dims_) {
+    const Direction d = DirectionOf(dim.p1, dim.p2);
+    const double tc = kDimensionTick * std::cos(d.theta + std::numbers::pi / 4);
+    const double ts = kDimensionTick * std::sin(d.theta + std::numbers::pi / 4);
+    for (const DimPoint p : {dim.p1, dim.p2}) {
+      strokes.push_back({{p.x + d.s, p.y - d.c}, {p.x - 3 * d.s, p.y + 3 * d.c}});
+      strokes.push_back({{p.x - tc, p.y - ts}, {p.x + tc, p.y + ts}});
+    }
   }
-  // Away from the line: to its left, as the text stands.
-  for (int step = 0; step < 20 && meetsAny(at); ++step) at = {at.x - s * 1.25 * h, at.y + c * 1.25 * h};
-  if (pass_ == DimPass::kBlocks) {
-    WriteDimensionBlock(out_, t, last_, m, p1, p2, lineLayer, textLayer, text, &at);
-  } else {
-    WriteDimensionEntity(out_, t, last_, m, p1, p2, lineLayer, textLayer, text, &at);
+  // The texts that fit between their ticks first, then those that go
+  // outside, so that an outside text never drives a neighbour's from its
+  // own dimension.
+  const std::size_t n = dims_.size();
+  std::vector<DimPoint> places(n);
+  std::vector<DxfBox> texts;
+  for (const bool outside : {false, true}) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const DimPoint p1 = dims_[i].p1, p2 = dims_[i].p2;
+      const double length = std::hypot(p2.x - p1.x, p2.y - p1.y);
+      // Plain names, not a structured binding: the lambdas below capture them, which clang 14 refuses for a binding.
+      const Direction d = DirectionOf(p1, p2);
+      const double s = d.s, c = d.c;
+      const double width =
+          static_cast<double>(CharCount(DimensionText(m, p1, p2, dims_[i].text))) * h * t.StyleWidthFactors[4];
+      // A text wider than the room between the two ticks (each reaching
+      // kDimensionTick · cos 45° along the line) would stand on them.
+      if ((width > length - std::numbers::sqrt2 * kDimensionTick) != outside) continue;
+      // The upright box of the text centred at q along the line.
+      const auto box = [&](DimPoint q) {
+        const double u = std::fabs(c) * width / 2 + std::fabs(s) * h / 2;
+        const double v = std::fabs(s) * width / 2 + std::fabs(c) * h / 2;
+        return DxfBox{q.x - u, q.x + u, q.y - v, q.y + v};
+      };
+      DimPoint at = TextMiddle(t, p1, p2, nullptr);
+      const auto meetsAny = [&](DimPoint q) {
+        const DxfBox b = box(q);
+        for (const DxfBox& other : texts)
+          if (Meets(b, other)) return true;
+        for (const auto& [a, e] : strokes)
+          if (SegmentMeets(a, e, b)) return true;
+        return false;
+      };
+      // Outside: beyond the end away from the dimension before it when the
+      // two meet, else beyond its start (a chain runs on from its end), or
+      // beyond the other end when there it would meet a text or stroke.
+      if (outside) {
+        const auto same = [](DimPoint a, DimPoint b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
+        // (Before the first dimension, the one before stands at the origin.)
+        const DimPoint q1 = i > 0 ? dims_[i - 1].p1 : DimPoint{}, q2 = i > 0 ? dims_[i - 1].p2 : DimPoint{};
+        const bool follows = same(p1, q1) || same(p1, q2);
+        const double first = follows ? 1 : -1;
+        const double along = length / 2 + kDimensionTick + width / 2;
+        const DimPoint middle = at;
+        const auto beyond = [&](double side) {
+          return DimPoint{middle.x + side * along * c, middle.y + side * along * s};
+        };
+        at = beyond(first);
+        if (meetsAny(at) && !meetsAny(beyond(-first))) at = beyond(-first);
+      }
+      // Away from the line: to its left, as the text stands.
+      for (int step = 0; step < 20 && meetsAny(at); ++step) at = {at.x - s * 1.25 * h, at.y + c * 1.25 * h};
+      places[i] = at;
+      texts.push_back(box(at));
+    }
   }
-  previous1_ = p1, previous2_ = p2;
-  texts_.push_back(box(at));
+  for (std::size_t i = 0; i < n; ++i) {
+    ++last_;
+    const Dimension& dim = dims_[i];
+    if (pass_ == DimPass::kBlocks) {
+      WriteDimensionBlock(out_, t, last_, m, dim.p1, dim.p2, dim.lineLayer, dim.textLayer, dim.text, &places[i]);
+    } else {
+      WriteDimensionEntity(out_, t, last_, m, dim.p1, dim.p2, dim.lineLayer, dim.textLayer, dim.text, &places[i]);
+    }
+  }
+  dims_.clear();
+  texts_ = std::move(texts);
+  return last_;
 }
 
 namespace {
@@ -153,15 +215,13 @@ void SectionSizeDims(DimensionChain& chain, const MemberSheetRun& run, const Bea
 
 }  // namespace
 
-double BeamStirrupDimY(const MemberSheetRun& run, int b) {
-  const dam_l_t& beam = run.MemberBeams[b];
-  const double k = ElevationScale(run), low = BeamLowestLevel(beam);
-  return OneFile(run) ? (low - 3 * BeamMaxHeight(beam)) * k : low * k - 30;
-}
+namespace {
 
-int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
+// The stirrup chain of beam b on the line y; returns the top of its texts
+// (y itself when it has none).
+double StirrupChain(std::string& out, const MemberSheetRun& run, DimPass pass, int b, double y, int& last) {
   const dam_l_t& beam = run.MemberBeams[b];
-  const double k = ElevationScale(run), y = BeamStirrupDimY(run, b);
+  const double k = ElevationScale(run);
   DimensionChain chain(out, run, pass, last);
   for (int j = 1; j <= beam.StirrupZoneCount(); ++j) {
     const MemberBarRow& zone = beam.StirrupZones[j];
@@ -173,7 +233,31 @@ int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
               GeneralNumberText(length * 1000) + "-%%c" + GeneralNumberText(zone.Diameter) + "a" +
                   GeneralNumberText(zone.Spacing));
   }
-  return chain.Last();
+  last = chain.Finish();
+  double top = y;
+  for (const DxfBox& t : chain.Texts()) top = std::max(top, t.y1);
+  return top;
+}
+
+}  // namespace
+
+double BeamStirrupTop(const MemberSheetRun& run, int b) {
+  const double y = BeamStirrupDimY(run, b);
+  std::string scratch;
+  int last = 0;
+  // Its texts, or its extension lines, 3 over its line.
+  return std::max(StirrupChain(scratch, run, DimPass::kBlocks, b, y, last), y + 3);
+}
+
+double BeamStirrupDimY(const MemberSheetRun& run, int b) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  const double k = ElevationScale(run), low = BeamLowestLevel(beam);
+  return OneFile(run) ? (low - 3 * BeamMaxHeight(beam)) * k : low * k - 30 - beam.UnderDrop;
+}
+
+int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
+  StirrupChain(out, run, pass, b, BeamStirrupDimY(run, b), last);
+  return last;
 }
 
 int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
@@ -181,7 +265,7 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
   const double k = ElevationScale(run), low = BeamLowestLevel(beam);
   const std::string &line = run.tables.LayerNames[1], &text = run.tables.LayerNames[3];
   DimensionChain chain(out, run, pass, last);
-  const double y1 = OneFile(run) ? -15 : low * k - 45;
+  const double drop = OneFile(run) ? 0 : beam.UnderDrop, y1 = OneFile(run) ? -15 : low * k - 45 - drop;
   int q = 0;
   for (int i = 1; i <= beam.SpanCount(); ++i) {
     double xa = 0, xb = 0;
@@ -195,8 +279,8 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
     }
     chain.Add({xa, y1}, {xb, y1}, line, text, Whole(std::fabs(xb - xa) * 1000 / k));
   }
-  if (OneFile(run)) return chain.Last();
-  const double y2 = low * k - 40;
+  if (OneFile(run)) return chain.Finish();
+  const double y2 = low * k - 40 - drop;
   const int n = beam.SpanCount();
   for (int j = 1; j <= beam.AxisCount() && n >= 1; ++j) {
     double w = 0, x = 0;
@@ -218,7 +302,7 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
       chain.Add({axis, y2}, {right, y2}, line, text, Whole(std::fabs(right - axis) * 1000 / k));
     }
   }
-  return chain.Last();
+  return chain.Finish();
 }
 
 int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
@@ -226,12 +310,17 @@ int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, i
   DimensionChain chain(out, run, pass, last);
   for (int t = 1; t <= beam.SectionCount(); ++t)
     SectionSizeDims(chain, run, beam.SectionRows[t], BeamSectionOrigin(run, b, t));
-  return chain.Last();
+  return chain.Finish();
+}
+
+double BeamBarExtensionDimY(const MemberSheetRun& run, int b) {
+  const dam_l_t& beam = run.MemberBeams[b];
+  return BeamLowestLevel(beam) * ElevationScale(run) + kExtensionDimRise + beam.ExtensionDimLift;
 }
 
 int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last) {
   const dam_l_t& beam = run.MemberBeams[b];
-  const double k = ElevationScale(run), y = BeamLowestLevel(beam) * k + kExtensionDimRise;
+  const double k = ElevationScale(run), y = BeamBarExtensionDimY(run, b);
   const std::string& layer = run.tables.LayerNames[3];
   DimensionChain chain(out, run, pass, last);
   for (int j = 1; j <= beam.MainBarCount(); ++j) {
@@ -246,13 +335,13 @@ int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pa
     chain.Add({xs, y}, {xm, y}, layer, layer, Whole(std::fabs(xm - xs) * 1000 / k));
     chain.Add({xm, y}, {xe, y}, layer, layer, Whole(std::fabs(xe - xm) * 1000 / k));
   }
-  return chain.Last();
+  return chain.Finish();
 }
 
 int CombinedBeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int k, int last) {
   DimensionChain chain(out, run, pass, last);
   SectionSizeDims(chain, run, run.CombinedSections[k], CombinedSectionOrigin(run, k));
-  return chain.Last();
+  return chain.Finish();
 }
 
 namespace {
@@ -303,7 +392,7 @@ int ColumnTieDims(std::string& out, const MemberSheetRun& run, DimPass pass, int
     chain.Add({xd, y}, {xd, y + reach * k}, run.tables.LayerNames[1], run.tables.LayerNames[3],
               std::to_string(ties) + "%%c" + GeneralNumberText(tie.Diameter) + "a" + GeneralNumberText(tie.Spacing));
   }
-  return chain.Last();
+  return chain.Finish();
 }
 
 int ColumnSegmentDims(std::string& out, const MemberSheetRun& run, DimPass pass, int c, int last) {
@@ -323,7 +412,7 @@ int ColumnSegmentDims(std::string& out, const MemberSheetRun& run, DimPass pass,
     const double x = p.X - (col.SegSectionDepth[s] / 2 + col.SegAxisOffset[s]) * k - 10, lap = 30.0 * d / scale;
     chain.Add({x, p.Y}, {x, p.Y + lap}, line, text, Whole(lap * 1000 / k));
   }
-  if (col.SegmentCount() < 1) return chain.Last();
+  if (col.SegmentCount() < 1) return chain.Finish();
   const double y = ColumnBottom(col) * k - 10, x0 = col.SegX1[1], d1 = col.SegSectionDepth[1];
   const double ao = col.Axes.size() > 1 ? col.Axes[1].AxisOffset : 0;
   const auto width = [&](double xa, double xb) {
@@ -336,7 +425,7 @@ int ColumnSegmentDims(std::string& out, const MemberSheetRun& run, DimPass pass,
   } else {
     width(x0 - d1 / 2, x0 + d1 / 2);
   }
-  return chain.Last();
+  return chain.Finish();
 }
 
 int ColumnSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int c, int last) {
@@ -344,13 +433,13 @@ int ColumnSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass,
   DimensionChain chain(out, run, pass, last);
   for (int u = 1; u <= col.ColumnSectionCount(); ++u)
     ColumnSectionSizeDims(chain, run, col.Sections[u], ColumnSectionOrigin(run, c, u));
-  return chain.Last();
+  return chain.Finish();
 }
 
 int CombinedColumnSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int i, int last) {
   DimensionChain chain(out, run, pass, last);
   ColumnSectionSizeDims(chain, run, run.CombinedColumnSections[i], CombinedColumnSectionOrigin(run, i));
-  return chain.Last();
+  return chain.Finish();
 }
 
 }  // namespace zeb

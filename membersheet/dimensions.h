@@ -49,9 +49,13 @@ enum class DimPass { kBlocks, kEntities };
 // text wider than its dimension (its characters at the text height and the
 // style's width factor) stands outside, a tick's length beyond the end it
 // does not share with the dimension before (P2 when it shares none), or
-// beyond the other end when there it would meet a text of the chain. A text
-// that would still meet one (short dimensions side by side) steps away from
-// the line, 1.25 text heights at a time, until it stands clear.
+// beyond the other end when there it would meet a text of the chain or an
+// extension line or tick of it. A text that would still meet one (short
+// dimensions side by side) steps away from the line, 1.25 text heights at a
+// time, until it stands clear. The texts that fit are placed first, so that
+// a text set outside never drives a neighbour's text off its own dimension.
+// The texts are placed, and the dimensions written, when the chain is
+// finished, for the dimensions after a text to be known.
 class DimensionChain {
  public:
   // `last` is the number of the last dimension written so far in this pass.
@@ -60,15 +64,22 @@ class DimensionChain {
 
   void Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, std::string_view textLayer,
            std::string_view text = {});
-  int Last() const { return last_; }
+  // Writes the chain; the number of its last dimension (the one it was given
+  // when it holds none).
+  int Finish();
+  // The boxes of the texts the last Finish placed.
+  const std::vector<DxfBox>& Texts() const { return texts_; }
 
  private:
+  struct Dimension {
+    DimPoint p1, p2;
+    std::string lineLayer, textLayer, text;
+  };
   std::string& out_;
   const MemberSheetRun& run_;
   DimPass pass_;
   int last_;
-  // The dimension before, and the boxes of the chain's texts so far.
-  DimPoint previous1_, previous2_;
+  std::vector<Dimension> dims_;
   std::vector<DxfBox> texts_;
 };
 
@@ -83,13 +94,18 @@ class DimensionChain {
 // text "<length mm>-%%c<diameter>a<spacing>"; on the line BeamStirrupDimY.
 int BeamStirrupDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 // The line of beam b's stirrup dimensions: 30 units under the beam's lowest
-// level, 3 beam depths under it in the one-file drawing.
+// level and its UnderDrop more, 3 beam depths under it in the one-file
+// drawing.
 double BeamStirrupDimY(const MemberSheetRun& run, int b);
+// The top of beam b's stirrup chain on that line: of its texts, stepped off
+// the line where short zones crowd them, and of its extension lines.
+double BeamStirrupTop(const MemberSheetRun& run, int b);
 
 // One dimension per span between the axes (from the span's start and one axis
 // offset beyond its end where it has no support at its start), 45 units under
 // the lowest level (at y = −15 in the one-file drawing); in the beam file
-// also the support halves on either side of each axis, 40 units under it.
+// also the support halves on either side of each axis, 40 units under it;
+// both the beam's UnderDrop lower in the beam file.
 int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
 // The height (25 units right of the section) and width (15 units under it) of
@@ -98,12 +114,16 @@ int BeamAxisDims(std::string& out, const MemberSheetRun& run, DimPass pass, int 
 int BeamSectionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
 // How far above a beam's lowest level its bars' extension dimensions stand
-// (drawing units).
+// at least (drawing units).
 inline constexpr double kExtensionDimRise = 20;
 
+// The line of beam b's bar extension dimensions: kExtensionDimRise above the
+// lowest level and the beam's ExtensionDimLift more.
+double BeamBarExtensionDimY(const MemberSheetRun& run, int b);
+
 // For a main-bar row from one span into the next that starts inside its span:
-// the two lengths on either side of the support, kExtensionDimRise above the
-// lowest level.
+// the two lengths on either side of the support, on the line
+// BeamBarExtensionDimY.
 int BeamBarExtensionDims(std::string& out, const MemberSheetRun& run, DimPass pass, int b, int last);
 
 // The height and width of entry k of CombinedSections in the grid of five per

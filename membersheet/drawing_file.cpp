@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "dxf/dxf_lines.h"
 #include "membersheet/beam_elevation.h"
+#include "membersheet/beam_layout.h"
 #include "membersheet/beam_sections.h"
 #include "membersheet/column_elevation.h"
 #include "membersheet/column_sections.h"
@@ -142,9 +143,12 @@ void WriteBeamBlocks(std::string& out, MemberSheetRun& run) {
   BlocksStart(out);
   int& n = run.DimensionBlockCount;
   for (int b = 1; b <= run.MemberBeamCount; ++b) {
+    // The cuts first: the chains under and over the beam keep clear of their
+    // numbers.
+    SelectBeamSections(run, b);
+    PlaceBeamChains(run, b);
     n = BeamStirrupDims(out, run, DimPass::kBlocks, b, n);
     n = BeamAxisDims(out, run, DimPass::kBlocks, b, n);
-    SelectBeamSections(run, b);
     n = BeamSectionDims(out, run, DimPass::kBlocks, b, n);
     n = BeamBarExtensionDims(out, run, DimPass::kBlocks, b, n);
   }
@@ -156,8 +160,9 @@ void WriteBeamEntities(std::string& out, MemberSheetRun& run) {
   int& n = run.DimensionBlockCount;
   for (int b = 1; b <= run.MemberBeamCount; ++b) {
     std::vector<DxfBox> callouts;
-    n = DrawBeamElevation(out, run, b, n, callouts);
     SelectBeamSections(run, b);
+    PlaceBeamChains(run, b);
+    n = DrawBeamElevation(out, run, b, n, callouts);
     DrawBeamSections(out, run, b);
     n = BeamSectionDims(out, run, DimPass::kEntities, b, n);
     n = BeamBarExtensionDims(out, run, DimPass::kEntities, b, n);

@@ -136,6 +136,10 @@ struct dam_l_t {
   std::vector<BeamSectionRow> SectionRows{BeamSectionRow{}};     // the distinct sections
   std::vector<MemberScheduleRow> BeamScheduleRows{MemberScheduleRow{}};
   double SectionAreaRight = 0;  // drawing units: right edge of the drawn sections; 0 when none drawn
+  // Drawing units, set in the beam file by PlaceBeamChains: how far the chains
+  // and bubbles under the beam stand lower, and the line of its bars'
+  // extension dimensions higher, to keep clear of its callouts and cut numbers.
+  double UnderDrop = 0, ExtensionDimLift = 0;
   double SectionAreaWidth = 0;  // drawing units
   double WeightUpTo10 = 0, WeightUpTo18 = 0, WeightOver18 = 0;  // kg of the schedule rows by diameter class
 
@@ -165,6 +169,7 @@ struct cot_l_t {
   std::vector<ColumnSection> Sections{ColumnSection{}};  // the distinct sections
   std::vector<MemberScheduleRow> ColumnScheduleRows{MemberScheduleRow{}};
   double SectionAreaRight = 0;  // drawing units
+  double SectionsDrawnRight = 0;  // drawing units: right edge of its sections and their dimensions as drawn
   double WeightUpTo10 = 0, WeightUpTo18 = 0, WeightOver18 = 0;  // kg of the schedule rows by diameter class
 
   int SegmentCount() const { return static_cast<int>(SegX1.size()) - 1; }

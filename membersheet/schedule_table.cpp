@@ -241,9 +241,11 @@ void DrawColumnSchedule(std::string& out, MemberSheetRun& run) {
   const int n = run.MemberColumnCount;
   if (n < 1) return;
   // The columns stand 8 m apart: the first column's section area moved to the
-  // last column.
+  // last column; further right when the sections drawn reach further (deep
+  // sections, spans wider than the lanes), 10 clear of them.
   const double right = run.MemberColumns[1].SectionAreaRight;
-  const double x0 = n == 1 ? right + 50 : right + (n - 1) * 8000.0 / run.tables.DrawingScale;
+  double x0 = n == 1 ? right + 50 : right + (n - 1) * 8000.0 / run.tables.DrawingScale;
+  for (int c = 1; c <= n; ++c) x0 = std::max(x0, run.MemberColumns[c].SectionsDrawnRight + 10);
   ScheduleTable table(out, run, x0, HighestColumnTop(run.MemberColumns, n) * 1000 / run.tables.DrawingScale);
   table.Header();
   double tonnes[3] = {0, 0, 0};

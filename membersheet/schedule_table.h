@@ -34,7 +34,8 @@ void DrawCombinedSchedule(std::string& out, MemberSheetRun& run);
 
 // The schedule of the column file: anchored 50 right of the only column's
 // section area, or at the first column's section area moved to the last
-// column, at the highest column top; one block per column (labelled in two
+// column, or 10 right of the right edge of every column's sections as drawn
+// when that is further, at the highest column top; one block per column (labelled in two
 // lines "NAME" and "<SL:Quantity>" when it has at most three rows), lengths of
 // one bar without decimals, a circular tie's diameter as "D=<mm>"; totals of
 // the class weights × Quantity.

@@ -38,6 +38,15 @@ void MarkAt(std::string& out, const MemberSheetRun& run, int mark, double x, dou
   TextAt(out, run, std::to_string(mark), x, y);
 }
 
+// The end of the callout's line: its free end, or, where a label beside
+// the circle, as wide as its characters at height 2.5 and the style's width
+// factor, would reach past it, the label's end: the circle stands beyond.
+double LineEnd(const MemberSheetRun& run, const Callout& c) {
+  const double side = c.freeX >= c.otherX ? 1 : -1;
+  const double reach = c.labelAt.x + side * DxfBarLabelLength(c.label) * 2.5 * run.tables.StyleWidthFactors[4] / 2;
+  return std::fabs(c.labelAt.y - c.lineY) < 2.5 + 1.25 && side * (reach - c.freeX) > 0 ? reach : c.freeX;
+}
+
 void Draw(std::string& out, const MemberSheetRun& run, const Callout& c, int mark) {
   const std::string& text = run.tables.LayerNames[3];
   for (const Pt& p : c.bars) WriteDxfDisc(out, run.tables.LayerNames[2], p.x, p.y, 0.5, 0);
@@ -45,12 +54,8 @@ void Draw(std::string& out, const MemberSheetRun& run, const Callout& c, int mar
     for (const Pt& p : c.bars) WriteDxfMemberLine(out, text, p.x, p.y, p.x, p.y + c.leader);
   }
   for (const auto& [a, b] : c.extra) WriteDxfMemberLine(out, text, a.x, a.y, b.x, b.y);
-  // A label beside the circle, as wide as its characters at height 2.5 and
-  // the style's width factor, would reach past the line's free end: the line
-  // goes on to its end and the circle beyond.
   const double side = c.freeX >= c.otherX ? 1 : -1;
-  const double reach = c.labelAt.x + side * DxfBarLabelLength(c.label) * 2.5 * run.tables.StyleWidthFactors[4] / 2;
-  const double freeX = std::fabs(c.labelAt.y - c.lineY) < 2.5 + 1.25 && side * (reach - c.freeX) > 0 ? reach : c.freeX;
+  const double freeX = LineEnd(run, c);
   WriteDxfMemberLine(out, text, freeX, c.lineY, c.otherX, c.lineY);
   MarkAt(out, run, mark, freeX + side * 2.5, c.lineY);
   TextAt(out, run, c.label, c.labelAt.x, c.labelAt.y);
@@ -81,15 +86,18 @@ void KeepClearOfTheFaces(const MemberSheetRun& run, const SectionGeometry& g, co
 
 }  // namespace
 
-void DrawBarGroupCallout(std::string& out, const MemberSheetRun& run, const SectionGeometry& g,
-                         const BeamSectionRow& s, int group) {
+namespace {
+
+// The callout of bar group `group` where DrawBarGroupCallout puts it; false
+// for a group it does not draw.
+bool GroupCallout(const MemberSheetRun& run, const SectionGeometry& g, const BeamSectionRow& s, int group,
+                  Callout& c) {
   const SectionBarGroup& bars = s.BarGroups[group];
   const double u = 1.0 / run.tables.SectionScale;
   const double c1x = g.cx[1], c1y = g.cy[1], c2x = g.cx[2], c2y = g.cy[2], c3x = g.cx[3], c3y = g.cy[3];
   const double c4x = g.cx[4], c4y = g.cy[4];
   const Pt tl{c1x + 20 * u, c1y - 20 * u}, tr{c2x - 20 * u, c2y - 20 * u};
   const Pt bl{c3x + 20 * u, c3y + 20 * u}, br{c4x - 20 * u, c4y + 20 * u};
-  Callout c;
   c.label = DxfBarLabel(group == 2 || group == 6 ? 1 : 2, bars.Diameter);
   const double len = DxfBarLabelLength(c.label);
   switch (group) {
@@ -180,14 +188,33 @@ void DrawBarGroupCallout(std::string& out, const MemberSheetRun& run, const Sect
         c.freeX = c1x - 1.5 * n, c.otherX = (tl.x + tr.x) / 2, c.lineY = (c1y + c3y) / 2;
         c.labelAt = {c1x - 0.75 * n, (c1y + c3y) / 2 + 40 * u};
       } else {
-        return;
+        return false;
       }
       break;
     }
-    default: return;
+    default: return false;
   }
   KeepClearOfTheFaces(run, g, s, c);
-  Draw(out, run, c, bars.Mark);
+  return true;
+}
+
+}  // namespace
+
+void DrawBarGroupCallout(std::string& out, const MemberSheetRun& run, const SectionGeometry& g,
+                         const BeamSectionRow& s, int group) {
+  Callout c;
+  if (!GroupCallout(run, g, s, group, c)) return;
+  // The single top bar's callout beside the main top bars' (when the extra
+  // top bars take the left side) stands a quarter text height clear of their
+  // circle, which on a narrow beam reaches past the section's right side.
+  Callout main;
+  if (group == 2 && Has(s, 4) && Has(s, 1) && GroupCallout(run, g, s, 1, main)) {
+    const double circleRight = LineEnd(run, main) + 2 * 2.5;
+    const double labelLeft = c.labelAt.x - DxfBarLabelLength(c.label) * 2.5 * run.tables.StyleWidthFactors[4] / 2;
+    const double shift = circleRight + 2.5 / 4 - labelLeft;
+    if (shift > 0) c.labelAt.x += shift, c.freeX += shift;
+  }
+  Draw(out, run, c, s.BarGroups[group].Mark);
 }
 
 void DrawStirrupCallout(std::string& out, const MemberSheetRun& run, const SectionGeometry& g,

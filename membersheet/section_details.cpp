@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "dxf/entities.h"
+#include "membersheet/beam_elevation.h"
 #include "membersheet/beam_geometry.h"
 #include "membersheet/column_geometry.h"
 #include "membersheet/section_callouts.h"
@@ -136,16 +137,23 @@ namespace {
 // The numbers of the three cuts of span i; `growingTicks` lengthens the tick
 // with the number (the one-file drawing).
 void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l_t& beam, int i,
-                        const SectionCut cuts[3], bool growingTicks, const std::vector<DxfBox>& taken) {
+                        const SectionCut cuts[3], bool growingTicks, std::vector<DxfBox>& taken,
+                        std::vector<DxfBox>* drawn = nullptr) {
   const MemberDrawingTables& t = run.tables;
   const double w = t.StyleWidthFactors[4], h = beam.SectionHeight[i];
   const double rise = 5 * std::cos(beam.SpanAngle[i] * std::numbers::pi / 180);
   for (int c = 0; c < 3; ++c) {
     if (c == 1 && !(beam.SpanLength[i] > 2.0)) continue;
     const BeamPoint p = PlaceOnSpan(t.DrawingScale, beam, i, cuts[c].CutStation - beam.SpanX1[i], h);
-    const double x = c < 2 ? p.X + 3 : p.X - beam.SupportWidthEnd[i] * 500 / t.DrawingScale;
     const std::string number = std::to_string(cuts[c].CutNumber);
     const double len = static_cast<double>(number.size()), half = 2.5 * w * (growingTicks ? len : 1);
+    double x = c < 2 ? p.X + 3 : p.X - beam.SupportWidthEnd[i] * 500 / t.DrawingScale;
+    // The first cut, half a depth from the axis, lies inside a support wider
+    // than the beam is deep: its number stands clear of the support's stubs.
+    if (c == 0 && beam.SupportWidthStart[i] != 0 && !growingTicks) {
+      const double face = (beam.SpanX1[i] + beam.SupportWidthStart[i] / 2) * ElevationScale(run);
+      x = std::max(x, face + kStubEndOverhang + 1.25 * w * len + 0.5);
+    }
     // The number with its tick, and a step of 1 past a callout it meets.
     const double up = std::max(1.25, half);
     for (const double dir : {1.0, -1.0}) {
@@ -160,25 +168,32 @@ void DrawSpanCutNumbers(std::string& out, const MemberSheetRun& run, const dam_l
       }
       WriteDxfTextMiddle(out, t.LayerNames[5], number, x, y, 2.5, 0, w, t.StyleNames[2]);
       WriteDxfMemberLine(out, t.LayerNames[5], x + 2.5 * w * len, y + half, x + 2.5 * w * len, y - half);
+      // The numbers after it step past it too: a short span's cuts share
+      // their places.
+      taken.push_back({x - 1.25 * w * len, x + 2.5 * w * len, y - up, y + up});
+      if (drawn != nullptr) drawn->push_back(taken.back());
     }
   }
 }
 
 }  // namespace
 
-void DrawSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, const std::vector<DxfBox>& taken) {
+void DrawSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, const std::vector<DxfBox>& taken,
+                           std::vector<DxfBox>* drawn) {
   const dam_l_t& beam = run.MemberBeams[b];
+  std::vector<DxfBox> avoid = taken;
   for (int i = 1; i <= beam.SpanCount() && 3 * i < static_cast<int>(beam.SectionCuts.size()); ++i)
-    DrawSpanCutNumbers(out, run, beam, i, &beam.SectionCuts[3 * i - 2], false, taken);
+    DrawSpanCutNumbers(out, run, beam, i, &beam.SectionCuts[3 * i - 2], false, avoid, drawn);
 }
 
 int DrawCombinedSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b, int start,
                                   const std::vector<DxfBox>& taken) {
   const dam_l_t& beam = run.MemberBeams[b];
   int next = start;
+  std::vector<DxfBox> avoid = taken;
   for (int i = 1; i <= beam.SpanCount(); ++i, next += 3) {
     if (next + 3 < static_cast<int>(run.CombinedCuts.size()))
-      DrawSpanCutNumbers(out, run, beam, i, &run.CombinedCuts[next + 1], true, taken);
+      DrawSpanCutNumbers(out, run, beam, i, &run.CombinedCuts[next + 1], true, avoid);
   }
   return next;
 }

@@ -57,10 +57,11 @@ void DrawSectionTitle(std::string& out, const MemberSheetRun& run, const Section
 
 // The section number of every cut of beam b above and below the beam (the
 // middle cut only in a span longer than 2.0 m), each with a tick beside it; a
-// number that would stand on a `taken` box (a callout's label or circle)
-// steps away from the beam past it.
+// number that would stand on a `taken` box (a callout's label or circle) or
+// on a number drawn before it steps away from the beam past it. The boxes of
+// the numbers and their ticks go to `drawn` when given.
 void DrawSectionCutNumbers(std::string& out, const MemberSheetRun& run, int b,
-                           const std::vector<DxfBox>& taken = {});
+                           const std::vector<DxfBox>& taken = {}, std::vector<DxfBox>* drawn = nullptr);
 
 // The same from CombinedCuts, whose entries start + 1, start + 2, ... are the
 // cuts of beam b (three per span); returns the index after its last cut. The

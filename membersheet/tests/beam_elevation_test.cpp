@@ -7,6 +7,8 @@
 
 #include "dxf/entities.h"
 #include "dxf/tests/text_boxes.h"
+#include "membersheet/beam_layout.h"
+#include "membersheet/dimensions.h"
 #include "membersheet/drawing_file.h"
 #include "membersheet/member_reader.h"
 #include "membersheet/tests/member_test_files.h"
@@ -303,13 +305,15 @@ TEST(BeamCallouts, StationsLinesAndLeaderSizes) {
       // at the quarter point on y = −3.75 with 1.5G and 2.75G (their bar 2.5
       // over the underside, their labels' tops 1.5G over their lines, a
       // quarter G clear of it: (2.5 + 1.75 × 2) / 2 = 3), but the one from 0 to
-      // 2 m would reach back from 0.5 m over the support's face at 0.15 m:
-      // its label and circle reach (5 + 2) × 2 / 25 = 0.56 m, so it stands
-      // at 0.15 + 0.56 = 0.71 m (17.75).
+      // 2 m would reach back from 0.5 m over the support's face at 0.15 m
+      // and the line across its stub's end, 1 unit (0.04 m) past the face,
+      // which its circle (y −16.75 .. −12.75) would cross at y = −6.25 −
+      // 7.5 = −13.75: its label and circle reach (5 + 2) × 2 / 25 = 0.56 m,
+      // so it stands at 0.15 + 0.04 + 0.56 = 0.75 m (18.75).
       {"bottom rows",
        {Bar(4, 2, 0, 1, 4, 1), Bar(4, 2, 0, 1, 2, 1), Bar(3, 2, 0, 1, 4, 1), Bar(3, 2, 0, 1, 2, 1)},
        Callout("2%%c20", 50, -5, 2.5, "1", 4) + Callout("2%%c20", 25, -5, 5, "2", 4) +
-           Callout("2%%c20", 25, -3.75, 3, "3", 3) + Callout("2%%c20", 17.75, -3.75, 5.5, "4", 3)},
+           Callout("2%%c20", 25, -3.75, 3, "3", 3) + Callout("2%%c20", 18.75, -3.75, 5.5, "4", 3)},
       // Two second-layer top rows over the whole beam stand at the same
       // quarter points of spans 2 and 3: the first gets 1.25G (its bar 2.5
       // under the top face, its circle G under its line, a quarter G clear
@@ -432,6 +436,10 @@ TEST(BeamCallouts, NoCalloutStandsOverASupport) {
       {"a short bottom row after the support", Bar(4, 2, 0, 2, 0.6, 2)},
       {"a short top row after the support", Bar(1, 2, 0, 2, 0.6, 2)},
       {"a short second-layer top row after the support", Bar(2, 2, 3.9, 1, 0.4, 2)},
+      // Into span 3 by 0.1 m only, inside the support's half width 0.15:
+      // its repeat there is left out, span 2's names it.
+      {"a second-layer top row ending inside a support", Bar(2, 2, 3.0, 1, 0.1, 3)},
+      {"a bottom row ending inside a support", Bar(4, 2, 1.0, 1, 0.12, 3)},
   };
   for (const Case& c : cases) {
     MemberSheetRun run = ThreeSpansWith({c.row});
@@ -447,6 +455,18 @@ TEST(BeamCallouts, NoCalloutStandsOverASupport) {
     ASSERT_GE(stubs.size(), 4u * 2 * 7) << "seven lines above and below each of the four supports";
     EXPECT_EQ(TextsCrossed(DrawnBoxesOf(callouts), stubs), std::vector<std::string>{}) << c.what;
   }
+}
+
+// A second-layer top row from 3.0 m in span 1 to 0.1 m into span 3 has its
+// callouts in spans 2 and 3 only; in span 3 its part (0 .. 0.1 m) lies
+// within the support's half width (0.15 m, and 0.04 more to the line across
+// the stub's end), with no room for a callout clear of it: span 2's callout
+// (at a quarter of 6 m, 5.5 m, x 137.5) is the only one.
+TEST(BeamCallouts, ARepeatOverASupportIsLeftOutWhenTheRowIsNamedBefore) {
+  MemberSheetRun run = ThreeSpansWith({Bar(2, 2, 3.0, 1, 0.1, 3)});
+  std::string out;
+  DrawBeamBarCallouts(out, run, 1, "text");
+  EXPECT_EQ(out, Callout("2%%c20", 137.5, 3.75, 2.5, "1", 2));
 }
 
 // Every callout of a three-span beam (spans 0-4, 4-10, 10-16 m) stands on
@@ -486,6 +506,91 @@ TEST(BeamCallouts, EveryCalloutStandsOnItsBar) {
     }
     EXPECT_GT(ticks, 0) << c.startX;
   }
+}
+
+// The bar extension dimensions of a beam whose top callouts stack up in
+// span 2: row 1 runs from 2.0 m in span 1 to 1.5 m into span 2 (the
+// dimensions 2000 and 1500), `stacked` more top rows run over its first
+// 1.5 m, their callouts under the text "1500".
+std::vector<std::string> ExtensionDimFaults(int stacked, double* y = nullptr) {
+  std::vector<MemberBarRow> rows = {Bar(1, 2, 2.0, 1, 1.5, 2)};
+  for (int r = 0; r < stacked; ++r) rows.push_back(Bar(1, 2, 0, 2, 1.5, 2));
+  MemberSheetRun run = ThreeSpansWith(rows);
+  PlaceBeamChains(run, 1);
+  std::string callouts, dims;
+  DrawBeamBarCallouts(callouts, run, 1, "text");
+  BeamBarExtensionDims(dims, run, DimPass::kBlocks, 1, 0);
+  if (y != nullptr) *y = BeamBarExtensionDimY(run, 1);
+  std::vector<std::string> faults = OverlappingBoxes(DrawnBoxesOf(dims), DrawnBoxesOf(callouts));
+  for (const std::string& c : TextsCrossed(DrawnBoxesOf(callouts), DrawnLinesOf(dims))) faults.push_back(c);
+  return faults;
+}
+
+TEST(BeamExtensionDims, TheirLineStandsATickClearOverTheCalloutsUnderIt) {
+  // The top bar line is 0.05 under the top face: y = 0.2 × 25 = 5. In span 2
+  // row 1's callout has the leader of size 2 (2G; (1.25 + 2.5)/2 is less),
+  // rows 2, 3, 4 each 1.25G longer: 4.5, 7, 9.5; the last one's line stands
+  // 2 × 9.5 = 19 over the bar (y = 24) and its label's top 1.5G over that,
+  // at 27. The line of the dimensions rises from 20 to 27 + 2 = 29.
+  double y = 0;
+  EXPECT_EQ(ExtensionDimFaults(3, &y), std::vector<std::string>{});
+  EXPECT_NEAR(y, 29, kTol);
+  // Without stacked callouts it stays 20 over the lowest level (0).
+  ExtensionDimFaults(0, &y);
+  EXPECT_NEAR(y, 20, kTol);
+}
+
+// Sweep: from none to six callouts stacked under them, the dimensions' texts
+// stand on no callout and their lines run through none.
+TEST(BeamExtensionDims, StandClearOfAnyStackOfCallouts) {
+  for (int stacked = 0; stacked <= 6; ++stacked)
+    EXPECT_EQ(ExtensionDimFaults(stacked), std::vector<std::string>{}) << stacked;
+}
+
+// The beam with `stacked` first-layer bottom rows over span 2 and a stirrup
+// zone over it: what under the beam stands on or crosses another (callouts
+// against the stirrup and axis chains and the axis bubbles).
+std::vector<std::string> UnderBeamFaults(int stacked, double* drop = nullptr) {
+  std::vector<MemberBarRow> rows;
+  for (int r = 0; r < stacked; ++r) rows.push_back(Bar(4, 2, 0, 2, 6, 2));
+  MemberSheetRun run = ThreeSpansWith(rows);
+  dam_l_t& beam = run.MemberBeams[1];
+  beam.StirrupZones.push_back(Zone(beam, 6, 150, 0, 2, 6, 2));
+  for (int j = 1; j <= 4; ++j) beam.Axes.push_back({std::to_string(j), 0, j < 4 ? j : 3});
+  PlaceBeamChains(run, 1);
+  std::string callouts, under;
+  DrawBeamBarCallouts(callouts, run, 1, "text");
+  const int n = BeamStirrupDims(under, run, DimPass::kBlocks, 1, 0);
+  BeamAxisDims(under, run, DimPass::kBlocks, 1, n);
+  DrawBeamAxisMarks(under, run, 1, "0", "text");
+  if (drop != nullptr) *drop = run.MemberBeams[1].UnderDrop;
+  std::vector<std::string> faults = OverlappingBoxes(DrawnBoxesOf(under), DrawnBoxesOf(callouts));
+  for (const std::string& c : TextsCrossed(DrawnBoxesOf(callouts), DrawnLinesOf(under))) faults.push_back(c);
+  for (const std::string& c : TextsCrossed(DrawnBoxesOf(under), DrawnLinesOf(callouts))) faults.push_back(c);
+  return faults;
+}
+
+TEST(BeamUnderChains, TheStirrupChainStandsClearUnderTheCalloutsOverIt) {
+  // The first bottom bar line is 0.05 over the underside: y = −0.2 × 25 =
+  // −5. Five bottom rows in span 2 take leaders of 2.5 (1.25G), 5, 7.5, 10
+  // and 12.5: the last one's line 25 under the bar (y = −30) and its circle
+  // G under that, to −32. The stirrup chain on y = −30 reaches 3 over its
+  // line (its text, G over it and G high, and its extension lines), to −27:
+  // it moves −27 + 0.5 − (−32) = 5.5 down, to −35.5, and the axis chains
+  // and bubbles with it.
+  double drop = 0;
+  EXPECT_EQ(UnderBeamFaults(5, &drop), std::vector<std::string>{});
+  EXPECT_NEAR(drop, 5.5, kTol);
+  // Two rows reach −17 only: nothing moves.
+  UnderBeamFaults(2, &drop);
+  EXPECT_NEAR(drop, 0, kTol);
+}
+
+// Sweep: from none to eight callouts stacked over them, the chains and
+// bubbles under the beam stand on no callout and no line crosses one.
+TEST(BeamUnderChains, StandClearOfAnyStackOfCallouts) {
+  for (int stacked = 0; stacked <= 8; ++stacked)
+    EXPECT_EQ(UnderBeamFaults(stacked), std::vector<std::string>{}) << stacked;
 }
 
 TEST(BeamMarks, AxisBubblesStandUnderTheAxes) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/notice.h"
+#include "dxf/tests/text_boxes.h"
 #include "membersheet/column_geometry.h"
+#include "membersheet/column_sections.h"
+#include "membersheet/dimensions.h"
 #include "membersheet/schedule_rows.h"
 #include "membersheet/schedule_table.h"
 #include "membersheet/tests/column_test_files.h"
@@ -157,6 +160,39 @@ TEST(MemberColumnScheduleTable, LabelsAndAnchor) {
       EXPECT_EQ(labels, std::vector<std::string>{"<C-1:1>"});
     }
   }
+}
+
+// Two one-storey columns in their lanes 8 m (200) apart, C-1 0.3 × 0.3, C-2
+// 0.3 wide and 0.6 deep. The table's anchor, C-1's section area (its axis
+// x 0 + 40 × 1 section) moved to C-2, is 40 + 200 = 240: C-2's section
+// starts there (0 + 200 + 40) and runs 0.6 × 50 = 30 along x, its size
+// dimension 15 beyond with a tick 2 past that, to 287. So the table stands
+// 10 clear of that, its left edge at 297 and its title 100 right of it, at
+// 397.
+TEST(MemberColumnScheduleTable, StandsClearOfTheSectionsOfEveryColumn) {
+  cot_l_t c1 = StackOf({3});
+  c1.MainBars.push_back(ColumnBar(c1, 0, 0, 4, 16, 1, 1));
+  c1.Ties.push_back(TieZone(c1, 6, 150, 0, 1, 3, 1));
+  cot_l_t c2 = StackOf({3}, 0.3, 0.6, 8);
+  c2.Name = "C-2";
+  c2.MainBars.push_back(ColumnBar(c2, 0, 0, 8, 20, 1, 1));
+  c2.Ties.push_back(TieZone(c2, 6, 150, 0, 1, 3, 1));
+  MemberSheetRun run = ColumnRun({c1, c2});
+  std::string sections, table;
+  for (int c = 1; c <= 2; ++c) {
+    MarkColumnBarRuns(run.MemberColumns[c]);
+    ASSERT_TRUE(BuildColumnScheduleRows(run, c));
+    BuildColumnSections(run, c);
+    DrawColumnSections(sections, run, c);
+    ColumnSectionDims(sections, run, DimPass::kBlocks, c, 0);
+  }
+  EXPECT_NEAR(run.MemberColumns[2].SectionsDrawnRight, 287, 1e-9);
+  DrawColumnSchedule(table, run);
+  const std::vector<DrawnEntity> texts = EntitiesOf(table, "TEXT");
+  ASSERT_FALSE(texts.empty());
+  EXPECT_NEAR(texts[0].Num("10"), 397, 1e-9);
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(table), DrawnBoxesOf(sections)), std::vector<std::string>{});
+  for (const DrawnLine& l : DrawnLinesOf(table)) EXPECT_GE(std::min(l.x1, l.x2), 287) << l.x1;
 }
 
 TEST(MemberColumnScheduleTable, CircularTiesShowTheirDiameter) {

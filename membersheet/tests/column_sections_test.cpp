@@ -175,6 +175,49 @@ TEST(MemberColumnSections, InnerAndCentreBarsLeadFromTheirSecondDot) {
   EXPECT_NEAR(l[9].x1, 15.5, 1e-9);
 }
 
+// A section 0.4 deep and 0.5 wide (20 along x, 25 down) with inner bars: the
+// callout's line stands 25/3 over the bar rectangle's top (y −2), at 6.333,
+// its label's top 1.5 × 2.5 over it at 10.083; the title, 7.5 over the
+// section before (its box 6.25 .. 8.75, on the label), stands a quarter
+// height clear over the label: 10.083 + 0.625 + 1.25 = 11.958.
+TEST(MemberColumnSections, TheTitleStandsOverTheCalloutsThatRiseOverTheSection) {
+  MemberSheetRun run = ColumnRun({});
+  ColumnSection s;
+  s.Width = 0.5;
+  s.Depth = 0.4;
+  s.InnerBars = {4, 2, 14};
+  s.Tie = {3, 6, 150};
+  std::string out;
+  DrawColumnSection(out, run, s, {0, 0}, 2);
+  const std::vector<DrawnEntity> texts = EntitiesOf(out, "TEXT");
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().Str("1"), "%%u2-2");
+  EXPECT_NEAR(texts.back().Num("21"), 10.0 + 1.0 / 12 + 0.625 + 1.25, 1e-3);  // written to 3 decimals
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out)), std::vector<std::string>{});
+}
+
+// Sweep: sections from 0.22 to 0.6 wide and deep, with inner or centre bars:
+// no text or circle of a section stands on another, its title included.
+TEST(MemberColumnSections, NoTextOfASectionStandsOnAnother) {
+  MemberSheetRun run = ColumnRun({});
+  for (const double width : {0.22, 0.3, 0.4, 0.5, 0.6}) {
+    for (const double depth : {0.22, 0.3, 0.4, 0.5, 0.6}) {
+      for (const bool inner : {true, false}) {
+        ColumnSection s;
+        s.Width = width;
+        s.Depth = depth;
+        (inner ? s.InnerBars : s.CentreBars) = {inner ? 4 : 3, 2, 16};
+        s.RoundBars = {4, 1, 20};
+        s.Tie = {3, 6, 150};
+        std::string out;
+        DrawColumnSection(out, run, s, {0, 0}, 12);
+        EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out)), std::vector<std::string>{})
+            << width << " x " << depth << (inner ? " inner" : " centre");
+      }
+    }
+  }
+}
+
 TEST(MemberColumnSections, CircularSectionBarsEverySixtyDegrees) {
   MemberSheetRun run = ColumnRun({});
   ColumnSection s;

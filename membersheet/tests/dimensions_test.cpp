@@ -155,6 +155,7 @@ TEST(MemberDimensions, ATextStandsClearOfItsOwnTicks) {
     std::string out;
     DimensionChain chain(out, run, DimPass::kBlocks, 0);
     chain.Add({0, 0}, {c.length, 0}, "a", "b", c.text);
+    chain.Finish();
     const std::vector<DrawnBox> boxes = DrawnBoxesOf(out);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NEAR(boxes[0].cx, c.x, kTol) << c.length;
@@ -163,6 +164,85 @@ TEST(MemberDimensions, ATextStandsClearOfItsOwnTicks) {
       const bool meets = std::min(l.x1, l.x2) < boxes[0].x1 && boxes[0].x0 < std::max(l.x1, l.x2) &&
                          std::min(l.y1, l.y2) < boxes[0].y1 && boxes[0].y0 < std::max(l.y1, l.y2);
       EXPECT_FALSE(meets) << c.length << " tick at " << l.x1;
+    }
+  }
+}
+
+// The texts of a chain as drawn by its blocks, and the extension lines and
+// ticks they cross or the texts they stand on.
+std::vector<std::string> ChainFaults(const std::vector<double>& lengths, const std::string& text) {
+  const MemberSheetRun run = RunWith(dam_l_t{});
+  std::string out;
+  DimensionChain chain(out, run, DimPass::kBlocks, 0);
+  double x = 0;
+  for (const double l : lengths) chain.Add({x, 0}, {x + l, 0}, "0", "text", text), x += l;
+  chain.Finish();
+  const std::vector<DrawnBox> boxes = DrawnBoxesOf(out);
+  std::vector<std::string> faults = OverlappingBoxes(boxes);
+  for (const std::string& c : TextsCrossed(boxes, DrawnLinesOf(out))) faults.push_back(c);
+  return faults;
+}
+
+TEST(MemberDimensions, AShortZonesTextStepsClearOfTheNextZonesExtensionLine) {
+  // Three stirrup zones of 500 mm at 1:40 (12.5 units each) from x = 0; the
+  // chain takes "500-%%c6a100" as 12 characters × 2 × 0.75 = 18 wide, wider
+  // than 12.5 − 2.83, so each text stands outside. The first goes beyond its
+  // start (centre 6.25 − (6.25 + 2 + 9) = −11); the second, sharing its
+  // start with the first, beyond its end: centre 18.75 + 17.25 = 36, box
+  // 27 .. 45, through the third zone's extension line at x = 37.5; beyond
+  // its start (centre 1.5, box −7.5 .. 10.5) it would stand on the first
+  // text and the line at x = 0. So it steps 1.25 heights off the line, from
+  // 2 to 4.5 above it, over the extension lines (3 high).
+  const MemberSheetRun run = RunWith(dam_l_t{});
+  std::string out;
+  DimensionChain chain(out, run, DimPass::kBlocks, 0);
+  for (int z = 0; z < 3; ++z) chain.Add({12.5 * z, 0}, {12.5 * (z + 1), 0}, "0", "text", "500-%%c6a100");
+  EXPECT_EQ(chain.Finish(), 3);
+  const std::vector<DrawnEntity> texts = EntitiesOf(out, "TEXT");
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NEAR(texts[0].Num("11"), -11, kTol);
+  EXPECT_NEAR(texts[0].Num("21"), 2, kTol);
+  EXPECT_NEAR(texts[1].Num("11"), 36, kTol);
+  EXPECT_NEAR(texts[1].Num("21"), 4.5, kTol);
+  EXPECT_EQ(ChainFaults({12.5, 12.5, 12.5}, "500-%%c6a100"), std::vector<std::string>{});
+}
+
+// Zones of 1000, 500 and 1000 mm at 1:40 from x = 10: 40, 12.5 and 40 units,
+// the texts "1000-%%c6a200" 13 × 1.5 = 19.5 wide (they fit) and
+// "500-%%c6a100" 18 wide (it does not). The short one goes beyond its end,
+// centre 56.25 + 6.25 + 2 + 9 = 73.5, box 64.5 .. 82.5, where the third
+// zone's own text stands (centre 82.5, box 72.75 .. 92.25); beyond its start
+// (box 30 .. 48) it would stand on the first zone's text (20.25 .. 39.75).
+// The third zone's text keeps its own middle, 2 over the line, and the
+// short one steps off the line to 4.5.
+TEST(MemberDimensions, ATextSetOutsideLeavesTheNextZonesTextInItsMiddle) {
+  const MemberSheetRun run = RunWith(dam_l_t{});
+  std::string out;
+  DimensionChain chain(out, run, DimPass::kBlocks, 0);
+  chain.Add({10, 0}, {50, 0}, "0", "text", "1000-%%c6a200");
+  chain.Add({50, 0}, {62.5, 0}, "0", "text", "500-%%c6a100");
+  chain.Add({62.5, 0}, {102.5, 0}, "0", "text", "1000-%%c6a200");
+  chain.Finish();
+  const std::vector<DrawnEntity> texts = EntitiesOf(out, "TEXT");
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NEAR(texts[1].Num("11"), 73.5, kTol);
+  EXPECT_NEAR(texts[1].Num("21"), 4.5, kTol);
+  EXPECT_NEAR(texts[2].Num("11"), 82.5, kTol);
+  EXPECT_NEAR(texts[2].Num("21"), 2, kTol);
+}
+
+// Sweep: chains of three zones of every mix of lengths, from one too short
+// for any text to one that holds it, with short and long texts: no text
+// crosses an extension line or tick of its chain or stands on another text.
+TEST(MemberDimensions, NoTextOfAChainCrossesItsExtensionLinesOrTicksOrAnotherText) {
+  const double lengths[] = {2, 5, 8.5, 12.5, 16, 25, 40};
+  for (const char* text : {"150", "500-%%c6a100", "12500-%%c10a150"}) {
+    for (const double a : lengths) {
+      for (const double b : lengths) {
+        for (const double c : lengths) {
+          EXPECT_EQ(ChainFaults({a, b, c}, text), std::vector<std::string>{}) << text << " " << a << " " << b << " " << c;
+        }
+      }
     }
   }
 }

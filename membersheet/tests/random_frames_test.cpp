@@ -20,12 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned kFrames = 30;
+// Eighty frames: among them five- and six-storey frames with cantilevers at
+// one or both ends, and short cantilevers whose cuts share their places.
+constexpr unsigned kFrames = 80;
 
 // The beam and the column drawing of frame `seed`'s members, as the member
-// editors write them, through the whole program ({k_dam.dxf, k_cot.dxf});
-// empty after a failure the test has reported.
-std::vector<std::pair<std::string, std::string>> DrawnMembers(unsigned seed, testing::RandomFrameShape& shape) {
+// editors write them, through the whole program ({k_dam.dxf, k_cot.dxf}),
+// in folders of their own for each `test` (tests may run at once); empty
+// after a failure the test has reported.
+std::vector<std::pair<std::string, std::string>> DrawnMembers(const std::string& test, unsigned seed,
+                                                              testing::RandomFrameShape& shape) {
   Model m = testing::RandomFrame(seed, &shape);
   PrepareFrameDrawingData(m);
   for (KDamlt& b : m.ContinuousBeams) b.Included = 1;
@@ -35,7 +39,7 @@ std::vector<std::pair<std::string, std::string>> DrawnMembers(unsigned seed, tes
       {"cot", FormatColumnMemberFile(m.ColumnStacks, m.FrameOriginZ)}};
   std::vector<std::pair<std::string, std::string>> drawings;
   for (const auto& [kind, text] : files) {
-    const fs::path folder = MemberTestFolder("random_" + std::to_string(seed) + "_" + kind);
+    const fs::path folder = MemberTestFolder("random_" + test + "_" + std::to_string(seed) + "_" + kind);
     EXPECT_TRUE(WriteFileReplacing(folder / ("k." + kind), text));
     WriteCrLfLines(folder / "zeb.sys", {"k." + kind});
     ScopedNoticeRecorder notices;
@@ -52,7 +56,7 @@ TEST(RandomFrames, EveryGeneratedFramesMembersAreDrawnWithNoNumberOutOfRange) {
   ScopedProgressRecorder progress;
   for (unsigned seed = 1; seed <= kFrames; ++seed) {
     testing::RandomFrameShape shape;
-    for (const auto& [name, dxf] : DrawnMembers(seed, shape)) {
+    for (const auto& [name, dxf] : DrawnMembers("range", seed, shape)) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe() + ", " + name);
       ASSERT_FALSE(dxf.empty());
       EXPECT_EQ(DrawingFaults(dxf), std::vector<std::string>{});
@@ -60,18 +64,11 @@ TEST(RandomFrames, EveryGeneratedFramesMembersAreDrawnWithNoNumberOutOfRange) {
   }
 }
 
-// Open: on these members the beam sheet runs the extension lines and ticks
-// of a stirrup zone through the texts of the short zones beside it
-// ("500-%%c6a100"), sets dimension texts of the span chain on the bar
-// callouts above them ("4185" on "2%%c18"), the steel schedule's header on
-// the last section's callouts ("HI\U+1EC6U"), and the column sheet a bar
-// callout on its section title ("4%%c14" on "%%u1-1"). Run with
-// --gtest_also_run_disabled_tests to list them.
-TEST(RandomFrames, DISABLED_EveryGeneratedFramesMembersAreDrawnWithoutOverlaps) {
+TEST(RandomFrames, EveryGeneratedFramesMembersAreDrawnWithoutOverlaps) {
   ScopedProgressRecorder progress;
   for (unsigned seed = 1; seed <= kFrames; ++seed) {
     testing::RandomFrameShape shape;
-    for (const auto& [name, dxf] : DrawnMembers(seed, shape)) {
+    for (const auto& [name, dxf] : DrawnMembers("layout", seed, shape)) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe() + ", " + name);
       // Texts without a width factor of their own take the STYLE's 0.75.
       EXPECT_EQ(LayoutFaults(dxf, 0.75), std::vector<std::string>{});

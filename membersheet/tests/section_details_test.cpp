@@ -252,6 +252,49 @@ TEST(BeamSectionCallouts, SingleAndAdditionalBarsShareTheTop) {
   EXPECT_NEAR(CalloutOf(alone, 4).line.x2, 102 + 2 * 7.0 / 3, kTol);
 }
 
+// With the main top bars "2%%c18" (group 1) too, on the 0.22 beam (stirrup
+// corners x 101 and 110): their line runs from TL.x = 102 to 102 + 5 + 5 =
+// 112 (the label's end, 107 + 4.6875, is short of it) and their circle to
+// 112 + 5 = 117, at the height of the single bar's label, whose left end
+// stood at 120 − 4.6875 = 115.3125. It moves 117 + 0.625 − 115.3125 =
+// 2.3125 right: its line then ends at 124.6875 + 2.3125 = 127.
+TEST(BeamSectionCallouts, TheSingleTopBarStandsClearOfTheMainTopBarsCircle) {
+  BeamSectionRow s = Section();
+  s.BarGroups[1] = {2, 1, 18};
+  s.BarGroups[2] = {1, 3, 16};
+  s.BarGroups[4] = {2, 4, 16};
+  EXPECT_NEAR(CalloutOf(s, 2).line.x1, 127, kTol);
+}
+
+// Sweep: beams 0.22 to 0.4 wide, with and without slab stubs, bars of 12 to
+// 25 mm in every top group: the callouts over the section stand on none of
+// each other.
+TEST(BeamSectionCallouts, TheTopCalloutsStandOnNoneOfEachOther) {
+  const MemberSheetRun run = EmptyRun();
+  for (const double width : {0.22, 0.25, 0.3, 0.4}) {
+    for (const BeamSectionRow& base : {Section(), Section(0, 0.1, 0, 0.1)}) {
+      for (const int d : {12, 16, 20, 25}) {
+        BeamSectionRow s = base;
+        s.Width = width;
+        s.BarGroups[1] = {2, 1, d};
+        s.BarGroups[2] = {1, 12, d};
+        s.BarGroups[4] = {2, 4, d};
+        const SectionGeometry geometry = ComputeSectionGeometry(run, s, {100, 50});
+        std::vector<std::vector<DrawnBox>> groups;
+        for (const int g : {1, 2, 4}) {
+          std::string out;
+          DrawBarGroupCallout(out, run, geometry, s, g);
+          groups.push_back(DrawnBoxesOf(out));
+        }
+        for (std::size_t a = 0; a < groups.size(); ++a)
+          for (std::size_t b = a + 1; b < groups.size(); ++b)
+            EXPECT_EQ(OverlappingBoxes(groups[a], groups[b]), std::vector<std::string>{})
+                << width << " " << base.LeftSlabThickness << " " << d << " " << a << " " << b;
+      }
+    }
+  }
+}
+
 TEST(BeamSectionCallouts, WebBarsOfThreeGiveNothingOfFourACross) {
   const MemberSheetRun run = EmptyRun();
   BeamSectionRow s = Section();
@@ -355,6 +398,73 @@ TEST(BeamSectionCutNumbers, ANumberStepsAwayFromACalloutItWouldStandOn) {
   // The others stand where they always did.
   EXPECT_NEAR(texts[0].Num("20"), 11.25, kTol);
   EXPECT_NEAR(texts[3].Num("20"), -11.25, kTol);
+}
+
+// Span 2 (6 .. 12 m, 0.3 deep) starts on a support 0.5 wide: its first cut,
+// 0.15 m past the axis (x 153.75), lies inside the support, whose stubs'
+// right face stands at 6.25 m (156.25). Its number, one digit, stood at
+// 153.75 + 3 = 156.75, its box from 156.75 − 1.25 × 0.75 = 155.81 (across
+// the face); it stands clear of the face and of the line across the stub's
+// end, 1 past it: 156.25 + 1 + 0.9375 + 0.5 = 158.6875.
+TEST(BeamSectionCutNumbers, AFirstCutInsideAWideSupportHasItsNumberClearOfTheStubs) {
+  dam_l_t beam;
+  AddSpan(beam, 0, 6, 0, 0.5, 0.5, 0.3);
+  AddSpan(beam, 6, 12, 0, 0.5, 0.5, 0.3);
+  MemberSheetRun run = RunWith(beam);
+  SelectBeamSections(run, 1);
+  std::string numbers, outline;
+  DrawSectionCutNumbers(numbers, run, 1);
+  DrawBeamOutline(outline, run, 1, "0");
+  const std::vector<DrawnEntity> texts = EntitiesOf(numbers, "TEXT");
+  ASSERT_EQ(texts.size(), 12u);
+  EXPECT_NEAR(texts[6].Num("10"), 158.6875, kTol);
+  EXPECT_EQ(TextsCrossed(DrawnBoxesOf(numbers), DrawnLinesOf(outline)), std::vector<std::string>{});
+}
+
+// A cantilever of 1.11 m, 0.69 deep, ending on a support 0.46 wide: no
+// middle cut; the first cut 0.345 m past its free end at −0.765 m puts its
+// number at −19.125 + 3 = −16.125, its box −17.06 .. −14.25; the last cut
+// 0.345 m before the axis puts its number at −8.625 − 0.46 × 12.5 =
+// −14.375, box −15.31 .. −12.5, on the first. Over the beam (top 8.625)
+// both stood at 8.625 + 5 = 13.625 (± 1.875 with the tick): the second
+// steps past the first, to 15.5 + 1 + 1.875 = 18.375.
+TEST(BeamSectionCutNumbers, TheNumbersOfAShortSpanStepPastEachOther) {
+  dam_l_t beam;
+  AddSpan(beam, -1.11, 0, 0, 0, 0.46, 0.69);
+  AddSpan(beam, 0, 5.02, 0, 0.46, 0.32, 0.69);
+  MemberSheetRun run = RunWith(beam);
+  SelectBeamSections(run, 1);
+  std::string numbers;
+  DrawSectionCutNumbers(numbers, run, 1);
+  const std::vector<DrawnEntity> texts = EntitiesOf(numbers, "TEXT");
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_NEAR(texts[0].Num("10"), -16.125, kTol);
+  EXPECT_NEAR(texts[0].Num("20"), 13.625, kTol);
+  EXPECT_NEAR(texts[2].Num("10"), -14.375, kTol);
+  EXPECT_NEAR(texts[2].Num("20"), 18.375, kTol);
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(numbers)), std::vector<std::string>{});
+}
+
+// Sweep: supports from none to 0.8 m wide under beams 0.3 to 0.7 deep, spans
+// of 5, 2.5 and 1.5 m: no cut number stands across the beam's outline or its
+// stubs, nor on another number.
+TEST(BeamSectionCutNumbers, NoNumberCrossesTheOutlineOrTheStubs) {
+  for (const double w : {0.0, 0.22, 0.4, 0.6, 0.8}) {
+    for (const double h : {0.3, 0.5, 0.7}) {
+      dam_l_t beam;
+      AddSpan(beam, 0, 5, 0, w, w, h);
+      AddSpan(beam, 5, 7.5, 0, w, w, h);
+      AddSpan(beam, 7.5, 9, 0, w, 0, h);
+      MemberSheetRun run = RunWith(beam);
+      SelectBeamSections(run, 1);
+      std::string numbers, outline;
+      DrawSectionCutNumbers(numbers, run, 1);
+      DrawBeamOutline(outline, run, 1, "0");
+      EXPECT_EQ(TextsCrossed(DrawnBoxesOf(numbers), DrawnLinesOf(outline)), std::vector<std::string>{})
+          << w << " " << h;
+      EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(numbers)), std::vector<std::string>{}) << w << " " << h;
+    }
+  }
 }
 
 }  // namespace
