@@ -35,10 +35,16 @@ constexpr int kArcSteps = 64;
 
 void ArcPoints(std::vector<CadPoint>& out, CadPoint c, double r, double a0, double a1,
                CadPoint ax, CadPoint ay, bool full) {
+  // Anticlockwise from a0 to a1, at most once round: a drawing may hold any
+  // angle. More than a turn is the whole circle; an end at or before the
+  // start goes round to it, through the remainder of a turn, which fmod
+  // takes exactly however large the angles are. An angle that is no finite
+  // number draws nothing.
+  if (!std::isfinite(a0) || !std::isfinite(a1)) return;
   double sweep = full ? 2 * M_PI : a1 - a0;
-  if (!full)
-    while (sweep <= 0) sweep += 2 * M_PI;
-  int n = std::max(4, static_cast<int>(std::ceil(kArcSteps * sweep / (2 * M_PI))));
+  if (sweep > 2 * M_PI) sweep = 2 * M_PI;
+  if (sweep <= 0) sweep = std::fmod(sweep, 2 * M_PI) + 2 * M_PI;
+  const int n = std::max(4, static_cast<int>(std::ceil(kArcSteps * sweep / (2 * M_PI))));
   for (int i = 0; i <= n; ++i) {
     const double a = a0 + sweep * i / n;
     out.push_back(Add(c, Add(Mul(ax, r * std::cos(a)), Mul(ay, r * std::sin(a)))));
@@ -47,7 +53,8 @@ void ArcPoints(std::vector<CadPoint>& out, CadPoint c, double r, double a0, doub
 
 // Points of a polyline segment a->b with a bulge, in the polyline's plane.
 void BulgePoints(std::vector<CadPoint>& out, CadPoint a, CadPoint b, double bulge) {
-  if (std::fabs(bulge) < 1e-12) {
+  // No bulge, or one that is no finite number: a straight segment.
+  if (!std::isfinite(bulge) || std::fabs(bulge) < 1e-12) {
     out.push_back(b);
     return;
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/drawing_limits.h"
 #include "core/text.h"
 #include "foundation/pile_cap.h"
 #include "foundation/soil.h"
@@ -77,6 +78,9 @@ struct NumberField {
   const std::string& text;
   ReportField field;
   const char* label;
+  // What the detail drawing can draw (mm), for a bar's diameter or spacing;
+  // both 0 for a field of any value.
+  int low, high;
 };
 
 ReportCheck Refused(ReportField field, const char* label, int row = 0) {
@@ -109,22 +113,29 @@ ReportForm ReportFormOf(const KMong& f) {
 }
 
 ReportCheck ApplyReportDrawing(const ReportForm& form, KMong& f) {
+  constexpr int d0 = kMinDrawnDiameter, d1 = kMaxDrawnDiameter, s0 = kMinDrawnSpacing, s1 = kMaxDrawnSpacing;
   std::vector<NumberField> fields = {
-      {form.capTopLevel, ReportField::CapTopLevel, "cốt mặt đài"},
-      {form.bottomDiameterX, ReportField::BottomDiameterX, "đường kính thép dưới phương X"},
-      {form.bottomSpacingX, ReportField::BottomSpacingX, "khoảng cách thép dưới phương X"},
-      {form.bottomDiameterY, ReportField::BottomDiameterY, "đường kính thép dưới phương Y"},
-      {form.bottomSpacingY, ReportField::BottomSpacingY, "khoảng cách thép dưới phương Y"}};
+      {form.capTopLevel, ReportField::CapTopLevel, "cốt mặt đài", 0, 0},
+      {form.bottomDiameterX, ReportField::BottomDiameterX, "đường kính thép dưới phương X", d0, d1},
+      {form.bottomSpacingX, ReportField::BottomSpacingX, "khoảng cách thép dưới phương X", s0, s1},
+      {form.bottomDiameterY, ReportField::BottomDiameterY, "đường kính thép dưới phương Y", d0, d1},
+      {form.bottomSpacingY, ReportField::BottomSpacingY, "khoảng cách thép dưới phương Y", s0, s1}};
   if (form.topBars) {
-    fields.push_back({form.topDiameterX, ReportField::TopDiameterX, "đường kính thép trên phương X"});
-    fields.push_back({form.topSpacingX, ReportField::TopSpacingX, "khoảng cách thép trên phương X"});
-    fields.push_back({form.topDiameterY, ReportField::TopDiameterY, "đường kính thép trên phương Y"});
-    fields.push_back({form.topSpacingY, ReportField::TopSpacingY, "khoảng cách thép trên phương Y"});
+    fields.push_back({form.topDiameterX, ReportField::TopDiameterX, "đường kính thép trên phương X", d0, d1});
+    fields.push_back({form.topSpacingX, ReportField::TopSpacingX, "khoảng cách thép trên phương X", s0, s1});
+    fields.push_back({form.topDiameterY, ReportField::TopDiameterY, "đường kính thép trên phương Y", d0, d1});
+    fields.push_back({form.topSpacingY, ReportField::TopSpacingY, "khoảng cách thép trên phương Y", s0, s1});
   }
   std::vector<float> v;
   for (const NumberField& n : fields) {
     float x = 0;
     if (!ReadEditFloat(n.text, x)) return Refused(n.field, n.label);
+    // A bar too thin, too thick or too close to draw, or one whose count
+    // across the cap would not fit the schedule, is refused as typed.
+    if (n.high > 0 && !(x >= static_cast<float>(n.low) && x <= static_cast<float>(n.high)))
+      return {n.field, 0,
+              std::string("Sai dữ liệu về ") + n.label + ": phải từ " + std::to_string(n.low) + " đến " +
+                  std::to_string(n.high) + " mm."};
     v.push_back(x);
   }
   f.FoundationName = "DC-01";

@@ -74,7 +74,8 @@ struct ReportCheck {
 // 0.1), the cap top level and the bottom bars (marks 3, 4), with the top
 // bars (marks 5, 6) only when the form has them on, else none. A text that
 // is not a number is refused with "Sai kiểu dữ liệu " and the field's label,
-// leaving f as it was.
+// a bar diameter outside 1 .. 100 mm or a spacing outside 1 .. 1000 mm with
+// "Sai dữ liệu về " and the label and bounds, leaving f as it was.
 ReportCheck ApplyReportDrawing(const ReportForm& form, KMong& f);
 
 // The check of an edited pile cap: the cap is checked with the given piles

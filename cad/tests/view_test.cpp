@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,48 @@ TEST(Scene, FillSwitchGivesSolidOrHatchedAreasInTheFillColour) {
   EXPECT_EQ(scene[1].strokes[0].color, 3);
   ASSERT_EQ(scene[2].strokes.size(), 1u);
   EXPECT_FALSE(scene[2].strokes[0].filled);
+}
+
+// An arc or a bulge read from someone's drawing may hold any angle: the
+// look goes round at most once, in at most 65 points (64 steps a turn),
+// and an angle that is no number draws nothing rather than something
+// undefined. A quarter arc takes ceil(64 / 4) = 16 steps, 17 points; a
+// sweep of 1e300 radians is the whole circle, 64 steps; one of −1e300 goes
+// round to its end through less than a turn.
+TEST(Scene, AnArcOfAnyAnglesGoesRoundAtMostOnce) {
+  const double inf = HUGE_VAL, nan = std::nan("");
+  struct Case {
+    double a0, a1;
+    std::size_t most;  // points at most
+  };
+  for (const Case& c : {Case{0, M_PI / 2, 17}, Case{0, 1e300, 65}, Case{1e300, 0, 65}, Case{0, -1e300, 65},
+                        Case{-1e300, 1e300, 65}, Case{0, inf, 0}, Case{-inf, 0, 0}, Case{0, nan, 0},
+                        Case{nan, 0, 0}}) {
+    CadDocument doc;
+    doc.AddAsIs(CadArc({0, 0, 0}, 1, c.a0, c.a1));
+    const auto scene = BuildScene(doc);
+    ASSERT_EQ(scene.size(), 1u);
+    std::size_t points = 0;
+    for (const CadStroke& s : scene[0].strokes) points += s.pts.size();
+    EXPECT_LE(points, c.most) << c.a0 << " " << c.a1;
+    for (const CadStroke& s : scene[0].strokes) {
+      for (const CadPoint& p : s.pts) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.a0 << " " << c.a1;
+    }
+  }
+  // A bulge of no number is a straight segment, as a bulge of 0 is; a
+  // bulge of 1 is a half circle in ceil(64 / 2) = 32 steps.
+  for (const auto& [bulge, points] : {std::pair{0.0, 2u}, std::pair{nan, 2u}, std::pair{inf, 2u},
+                                      std::pair{1.0, 33u}}) {
+    CadDocument doc;
+    CadEntity pl;
+    pl.kind = CadKind::Polyline;
+    pl.vertices = {{{0, 0, 0}, bulge}, {{1, 0, 0}, 0}};
+    doc.AddAsIs(pl);
+    const auto scene = BuildScene(doc);
+    ASSERT_EQ(scene.size(), 1u);
+    ASSERT_EQ(scene[0].strokes.size(), 1u) << bulge;
+    EXPECT_EQ(scene[0].strokes[0].pts.size(), points) << bulge;
+  }
 }
 
 TEST(Scene, TextPlaneFollowsItsNormal) {

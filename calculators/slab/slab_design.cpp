@@ -451,7 +451,13 @@ SlabQuantities ComputeSlabQuantities(const SlabInputs& in) {
   return q;
 }
 
-int TendonCount(double F, double width, double Pe) { return static_cast<int>(std::trunc(F * width / Pe)) + 1; }
+int TendonCount(double F, double width, double Pe) {
+  // Held as a double until it is known to fit: a quotient past the limit, or
+  // no number at all, is told as one more than the limit.
+  const double whole = std::trunc(F * width / Pe);
+  if (!(whole < kMaxTendonCount)) return kMaxTendonCount + 1;
+  return static_cast<int>(std::max(whole, 0.0)) + 1;
+}
 
 bool SolveLinear3(Linear3& s) {
   for (int k = 1; k <= 3; ++k) {

@@ -37,8 +37,13 @@ struct SlabQuantities {
 
 SlabQuantities ComputeSlabQuantities(const SlabInputs& in);
 
+// The most tendons one strip is laid with: far beyond any slab, and well
+// inside the count's int.
+inline constexpr int kMaxTendonCount = 100000;
+
 // Tendons for the force F·width of the strip: the whole part of
-// F·width/Pe plus one (an exact quotient still adds one).
+// F·width/Pe plus one (an exact quotient still adds one); kMaxTendonCount + 1
+// when that is more than kMaxTendonCount, which the form refuses.
 int TendonCount(double F, double width, double Pe);
 
 // A 3 × 3 system for Gaussian elimination without scaling, rows and columns

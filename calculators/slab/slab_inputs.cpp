@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculators/slab/slab_design.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -65,6 +66,11 @@ SlabInputCheck CheckTogether(const SlabInputs& in) {
   if (fa <= 0)
     return Refuse(SlabField::edtlhus, "Hao ứng suất vượt quá ứng suất ban đầu của cáp: ứng suất hiệu quả phải "
                                       "lớn hơn 0.");
+  // The tendons are counted for the strip L2 wide that they serve; the count
+  // grows with the span squared and the balanced share of the weight.
+  if (ComputeSlabQuantities(in).N > kMaxTendonCount)
+    return Refuse(SlabField::edL2, "Số lượng cáp trên dải rộng L2 vượt quá " + std::to_string(kMaxTendonCount) +
+                                       ": nhịp, tải cân bằng hoặc hao ứng suất quá lớn.");
   return {};
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "cad/dxf.h"
 #include "foundation/tests/foundation_fixture.h"
@@ -78,6 +80,71 @@ TEST(ReportDrawing, SetsMarksAndBarCountsOrRefusesAText) {
   EXPECT_EQ(bad.field, ReportField::BottomSpacingY);
   EXPECT_EQ(bad.message, "Sai kiểu dữ liệu khoảng cách thép dưới phương Y.");
   EXPECT_FLOAT_EQ(f.CapTopLevel, before.CapTopLevel);  // nothing half applied
+}
+
+// Every bar the redraw lets through can be drawn and scheduled: a diameter
+// of 1 .. 100 mm and a spacing of 1 .. 1000 mm, whatever is typed, with a
+// count across the cap of at least one and within the schedule's 16 bits.
+// Across Y = 1.6 m: 1 mm gives 1.54 / 0.001 + 1 = 1541 bars, 1000 mm
+// 1.54 + 1 = 2.54, so 3; 1e-30 mm would give 1.5e33, which no count holds.
+TEST(ReportDrawing, EveryBarLetThroughCanBeDrawn) {
+  const char* diameters[] = {"-16", "0", "0.5", "1", "16", "100", "101", "1e30"};
+  const char* spacings[] = {"-200", "0", "1e-30", "0.5", "1", "200", "1000", "1001", "1e30"};
+  for (const bool top : {false, true}) {
+    for (const char* d : diameters) {
+      for (const char* s : spacings) {
+        KMong f = test::PileCapData();
+        f.PlanSizeX = 2.06f;
+        f.PlanSizeY = 1.6f;
+        ReportForm form;
+        form.capTopLevel = "-1.5";
+        form.bottomDiameterX = form.bottomDiameterY = "16";
+        form.bottomSpacingX = form.bottomSpacingY = "200";
+        form.topBars = top;
+        form.topDiameterX = form.topDiameterY = "12";
+        form.topSpacingX = form.topSpacingY = "200";
+        (top ? form.topDiameterY : form.bottomDiameterX) = d;
+        (top ? form.topSpacingY : form.bottomSpacingX) = s;
+        const KMong before = f;
+        const ReportCheck check = ApplyReportDrawing(form, f);
+        const double dv = std::stod(d), sv = std::stod(s);
+        const bool drawable = dv >= 1 && dv <= 100 && sv >= 1 && sv <= 1000;
+        EXPECT_EQ(check.ok(), drawable) << top << " " << d << " " << s;
+        if (check.ok()) {
+          for (const auto& [diameter, count] : {std::pair{f.BottomDiameterX, f.BottomCountX},
+                                                std::pair{f.BottomDiameterY, f.BottomCountY},
+                                                std::pair{f.TopDiameterX, f.TopCountX},
+                                                std::pair{f.TopDiameterY, f.TopCountY}}) {
+            if (diameter == 0 && !top) continue;  // no top bars
+            EXPECT_GE(diameter, 1) << d << " " << s;
+            EXPECT_LE(diameter, 100) << d << " " << s;
+            EXPECT_GE(count, 1) << d << " " << s;
+          }
+        } else {
+          const bool diameterWrong = !(dv >= 1 && dv <= 100);
+          EXPECT_EQ(check.field, diameterWrong ? (top ? ReportField::TopDiameterY : ReportField::BottomDiameterX)
+                                               : (top ? ReportField::TopSpacingY : ReportField::BottomSpacingX))
+              << d << " " << s;
+          EXPECT_FLOAT_EQ(f.CapTopLevel, before.CapTopLevel);
+        }
+      }
+    }
+  }
+  // The messages name the field and its bounds.
+  KMong f = test::PileCapData();
+  ReportForm form;
+  form.capTopLevel = "0";
+  form.bottomDiameterX = "16";
+  form.bottomSpacingX = "0.5";
+  form.bottomDiameterY = "120";
+  form.bottomSpacingY = "200";
+  EXPECT_EQ(ApplyReportDrawing(form, f).message,
+            "Sai dữ liệu về khoảng cách thép dưới phương X: phải từ 1 đến 1000 mm.");
+  form.bottomSpacingX = "1";
+  EXPECT_EQ(ApplyReportDrawing(form, f).message,
+            "Sai dữ liệu về đường kính thép dưới phương Y: phải từ 1 đến 100 mm.");
+  form.bottomDiameterY = "100";
+  ASSERT_TRUE(ApplyReportDrawing(form, f).ok());
 }
 
 TEST(ReportCheckTest, RunsTheCapCheckOnTheEditedPiles) {

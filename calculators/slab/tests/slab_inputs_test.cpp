@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "calculators/slab/slab_design.h"
 #include "calculators/slab/slab_inputs.h"
 
 namespace zeb {
@@ -26,6 +30,9 @@ TEST(SlabInputs, TheDefaultTextsReadAsTheDefaults) {
   EXPECT_DOUBLE_EQ(in.Ap, 140);
   EXPECT_DOUBLE_EQ(in.qtuong, 223.5);
 }
+
+constexpr const char* kTooManyTendons =
+    "Số lượng cáp trên dải rộng L2 vượt quá 100000: nhịp, tải cân bằng hoặc hao ứng suất quá lớn.";
 
 struct Refusal {
   SlabField field;
@@ -67,7 +74,55 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{SlabField::edc2, "9000", "Cạnh c2 của cột phải nhỏ hơn nhịp L2."},
         // 1.0/10 · 27 m = 2.7: friction alone takes more than the initial stress.
         Refusal{SlabField::edtlhus, "1", "Hao ứng suất vượt quá ứng suất ban đầu của cáp: ứng suất hiệu quả "
-                                         "phải lớn hơn 0."}));
+                                         "phải lớn hơn 0."},
+        // F = 44550 kg/m and Pe = 15284.93 kg as the defaults give them:
+        // 44550 · 1e9 / 15284.93 = 2.91e9 tendons across L2 = 1e9 m, more than
+        // an int counts; 35 km takes trunc(44550 · 35000 / 15284.93 =
+        // 102,012.2) + 1 = 102,013, past 100,000.
+        Refusal{SlabField::edL2, "1e9", kTooManyTendons},
+        Refusal{SlabField::edL2, "1e30", kTooManyTendons},
+        Refusal{SlabField::edL2, "35000", kTooManyTendons}));
+
+// Whatever the spans, the balanced share and the losses, a slab the form
+// lets through is laid with 1 to 100,000 tendons: beyond that it is refused
+// naming the width L2 that the tendons serve (wb = 1e6 · 550 kg/m² makes
+// F = 44550 · 1.25e6 = 5.569e10 kg/m and 3.28e7 tendons across 9 m).
+TEST(SlabInputs, EveryAcceptedSlabHasACountableNumberOfTendons) {
+  const std::pair<SlabField, std::vector<const char*>> grid[] = {
+      {SlabField::edL1, {"0.5", "9", "100", "1000", "1e5", "1e9", "1e300"}},
+      {SlabField::edL2, {"1.1", "9", "1e3", "1e5", "1e9", "1e300"}},
+      {SlabField::edhswb, {"0", "0.8", "10", "1000", "1e6", "1e300"}},
+      {SlabField::edtlhus, {"0", "0.025"}},
+      {SlabField::cbAss, {"23.22", "140"}},
+  };
+  std::size_t index[std::size(grid)] = {};
+  int accepted = 0, tooMany = 0;
+  for (;;) {
+    auto texts = DefaultTexts();
+    std::string label;
+    for (std::size_t k = 0; k < std::size(grid); ++k) {
+      texts[static_cast<std::size_t>(grid[k].first)] = grid[k].second[index[k]];
+      label += std::string(grid[k].second[index[k]]) + " ";
+    }
+    SlabInputs in;
+    const SlabInputCheck check = ReadSlabInputs(texts, in);
+    if (check.ok) {
+      ++accepted;
+      const int n = ComputeSlabQuantities(in).N;
+      EXPECT_GE(n, 1) << label;
+      EXPECT_LE(n, kMaxTendonCount) << label;
+    } else if (check.message == kTooManyTendons) {
+      ++tooMany;
+      EXPECT_EQ(check.field, SlabField::edL2) << label;
+    }
+    std::size_t k = 0;
+    while (k < std::size(grid) && ++index[k] == grid[k].second.size()) index[k++] = 0;
+    if (k == std::size(grid)) break;
+  }
+  // The grid holds slabs on both sides of the limit.
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(tooMany, 0);
+}
 
 TEST(SlabConcreteList, FollowsTheDesignCode) {
   struct Case {

@@ -82,7 +82,13 @@ TEST(SlabQuantities, AnExactQuotientStillAddsATendon) {
   for (const Case& c : {Case{1000, 9, 3000, 4},     // 9000/3000 = 3 exactly
                         Case{1000, 9, 3001, 3},     // 2.999
                         Case{44550, 9, 15284.93, 27}, // 26.232
-                        Case{0, 9, 100, 1}}) {
+                        Case{0, 9, 100, 1},
+                        // 44550 · 1e9 / 15284.93 = 2.91e9, more than an int counts:
+                        // told as more than the most tendons, never wrapped.
+                        Case{44550, 1e9, 15284.93, kMaxTendonCount + 1},
+                        Case{44550, 1e300, 15284.93, kMaxTendonCount + 1},
+                        // 44550 · 9 / 4.0101 = 99,985.0: the last count below the limit.
+                        Case{44550, 9, 4.0101, 99986}}) {
     EXPECT_EQ(TendonCount(c.F, c.width, c.Pe), c.N) << c.F << " " << c.Pe;
   }
 }
