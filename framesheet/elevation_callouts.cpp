@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "dxf/entities.h"
 #include "framesheet/elevation_entities.h"
@@ -39,7 +41,8 @@ struct BeamCallout {
 // A callout keeps its label and circle half a text height clear of the
 // faces of the supports either side of them: it moves along the beam into
 // the clear span its middle stands in (or, where that is a support, its
-// leader), its leader staying on its bar. One wider than its clear span stays.
+// leader; where that is one too, the nearest clear span its bar reaches),
+// its leader staying on its bar. One wider than its clear span stays.
 void KeepInClearSpan(const FrameDrawingParameters& p, const FrameBeamRecord& b, const FrameBarRow& row,
                      BeamCallout& v) {
   const int S = p.FrameScale;
@@ -61,11 +64,29 @@ void KeepInClearSpan(const FrameDrawingParameters& p, const FrameBeamRecord& b, 
     }
     return std::pair{lo, hi};
   };
+  const double start = ToDrawing(row.Start, S), end = ToDrawing(row.End, S);
+  const auto move = [&](double lo, double hi) { return x1 > hi ? hi - x1 : x0 < lo ? lo - x0 : 0; };
   auto [lo, hi] = clearSpan((x0 + x1) / 2);
   if (hi < lo) std::tie(lo, hi) = clearSpan(v.Px);
+  if (hi < lo) {
+    // Callout and leader both over a support: into the nearest clear span
+    // that holds the callout with its leader still on the bar.
+    double best = 0;
+    bool found = false;
+    std::vector<double> faces = {ToDrawing(b.X1, S)};
+    for (int s = 1; s <= b.SupportCount(); ++s)
+      faces.insert(faces.end(), {ToDrawing(b.Supports[s].FaceLeft, S), ToDrawing(b.Supports[s].FaceRight, S)});
+    faces.push_back(ToDrawing(b.X2, S));
+    for (std::size_t f = 0; f + 1 < faces.size(); f += 2) {
+      const double l = faces[f] + h / 2, r = faces[f + 1] - h / 2, dx = move(l, r);
+      if (x1 - x0 > r - l || v.Px + dx < start || v.Px + dx > end) continue;
+      if (!found || std::fabs(dx) < std::fabs(best)) best = dx, found = true;
+    }
+    if (found) v.Tx += best, v.Ax += best, v.Px += best;
+    return;
+  }
   if (x1 - x0 > hi - lo) return;
-  const double dx = x1 > hi ? hi - x1 : x0 < lo ? lo - x0 : 0;
-  const double px = std::clamp(v.Px + dx, ToDrawing(row.Start, S), ToDrawing(row.End, S));
+  const double px = std::clamp(v.Px + move(lo, hi), start, end);
   v.Tx += px - v.Px, v.Ax += px - v.Px, v.Px = px;
 }
 
@@ -112,7 +133,10 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
   const double k = ToDrawing(1, S), c = ToDrawing(p.BarCover, S), h = p.TextHeight, g = p.StyleWidths[1];
   auto faceLeft = [&](int s) { return SupportOf(b, s).FaceLeft; };
   auto faceRight = [&](int s) { return SupportOf(b, s).FaceRight; };
+  // The stirrup notes hang under the beam: a bottom bar's callout stepping
+  // down clears them too.
   std::vector<DxfBox> drawn;
+  if (n >= 2) drawn.push_back(StirrupNotesBox(p, b));
 
   for (int j = 1; j <= b.MainBarCount(); ++j) {
     const FrameBarRow& row = b.MainBars[j];
@@ -196,7 +220,8 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
 }
 
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int s,
-                            const ColumnElevationCorner& k, const std::vector<FrameBeamRecord>& beams) {
+                            const ColumnElevationCorner& k, const std::vector<FrameBeamRecord>& beams,
+                            std::vector<DxfBox>* taken) {
   const std::string& layer = p.LayerNames[3];
   const int S = p.FrameScale;
   const double h = p.TextHeight;
@@ -238,6 +263,29 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
         drop = std::min(drop, n.y0 - h / 2 - (Ty + h));
     }
     Ty += drop, Py += drop;
+    // One whose label or circle would meet a callout placed before stands
+    // 2.5 text heights higher (its leader still level on its bar) until it
+    // clears them and the stirrup notes; where no place up to 8 steps does,
+    // it stays.
+    if (taken != nullptr) {
+      const double w = DxfBarLabelLength(Label(*shown)) * h;
+      const auto meets = [&](double dy) {
+        const DxfBox label{Tx, Tx + w, Ty + dy, Ty + dy + h}, circle{Cx - h, Cx + h, Py + dy - h, Py + dy + h};
+        const auto hit = [&](const DxfBox& d) { return Meets(d, label) || Meets(d, circle); };
+        if (std::any_of(taken->begin(), taken->end(), hit)) return true;
+        for (std::size_t b = 1; b < beams.size(); ++b)
+          if (hit(StirrupNotesBox(p, beams[b]))) return true;
+        return false;
+      };
+      for (int step = 1; step <= 8 && meets(0); ++step) {
+        if (!meets(step * 2.5 * h)) {
+          Ty += step * 2.5 * h, Py += step * 2.5 * h;
+          break;
+        }
+      }
+      taken->push_back({Tx, Tx + w, Ty, Ty + h});
+      taken->push_back({Cx - h, Cx + h, Py - h, Py + h});
+    }
     WriteDxfNoteText(out, layer, Label(*shown), Tx, Ty, h);
     WriteDxfMarkText(out, layer, std::to_string(shown->Mark), Cx, Py, h);
     WriteDxfLine(out, layer, Px, Py, Ex, Py);

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned kFrames = 30;
+constexpr unsigned kFrames = 100;
 
 // Frame `seed` drawn through the frame drawing data and the whole program:
 // its drawing, or empty after a failure the test has reported.
@@ -51,11 +51,7 @@ TEST(RandomFrames, EveryGeneratedFrameIsDrawnWithNoNumberOutOfRange) {
   }
 }
 
-// Open: on these frames the elevation's column tie note ("a200") meets a
-// bar mark at the left of the frame, and a few section callouts meet a
-// bubble or the outline (some 20 cases over the 30 frames). Run with
-// --gtest_also_run_disabled_tests to list them.
-TEST(RandomFrames, DISABLED_EveryGeneratedFrameIsDrawnWithoutOverlaps) {
+TEST(RandomFrames, EveryGeneratedFrameIsDrawnWithoutOverlaps) {
   ScopedProgressRecorder progress;
   for (unsigned seed = 1; seed <= kFrames; ++seed) {
     testing::RandomFrameShape shape;
