@@ -115,9 +115,14 @@ void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const F
   }
   const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
   drawn.insert(drawn.end(), mine.begin(), mine.end());
-  if (taken != nullptr) taken->insert(taken->end(), mine.begin(), mine.end());
   const double Cx = v.Ax + (row.Mark <= 9 ? g : 2.5 * g), Cy = v.Ey;
   const double Ex = v.fromRight ? Cx + h : Cx - h;
+  if (taken != nullptr) {
+    // The leader too, as boxes of no width: a cut number keeps off it.
+    taken->insert(taken->end(), mine.begin(), mine.end());
+    taken->push_back({v.Px, v.Px, std::min(v.Py, v.Ey), std::max(v.Py, v.Ey)});
+    taken->push_back({std::min(v.Px, Ex), std::max(v.Px, Ex), v.Ey, v.Ey});
+  }
   WriteDxfNoteText(out, layer, Label(row), v.Tx, v.Ty, h);
   WriteDxfMarkText(out, layer, std::to_string(row.Mark), Cx, Cy, h);
   WriteDxfLine(out, layer, v.Px, v.Py, v.Px, v.Ey);
@@ -271,7 +276,8 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
       const double w = DxfBarLabelLength(Label(*shown)) * h;
       const auto meets = [&](double dy) {
         const DxfBox label{Tx, Tx + w, Ty + dy, Ty + dy + h}, circle{Cx - h, Cx + h, Py + dy - h, Py + dy + h};
-        const auto hit = [&](const DxfBox& d) { return Meets(d, label) || Meets(d, circle); };
+        const DxfBox leader{std::min(Px, Ex), std::max(Px, Ex), Py + dy, Py + dy};
+        const auto hit = [&](const DxfBox& d) { return Meets(d, label) || Meets(d, circle) || Meets(d, leader); };
         if (std::any_of(taken->begin(), taken->end(), hit)) return true;
         for (std::size_t b = 1; b < beams.size(); ++b)
           if (hit(StirrupNotesBox(p, beams[b]))) return true;
@@ -285,6 +291,7 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
       }
       taken->push_back({Tx, Tx + w, Ty, Ty + h});
       taken->push_back({Cx - h, Cx + h, Py - h, Py + h});
+      taken->push_back({std::min(Px, Ex), std::max(Px, Ex), Py, Py});
     }
     WriteDxfNoteText(out, layer, Label(*shown), Tx, Ty, h);
     WriteDxfMarkText(out, layer, std::to_string(shown->Mark), Cx, Py, h);

@@ -124,16 +124,17 @@ void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, co
 // The callouts of every main-bar row of one beam (layer 3). A beam with one
 // support reads its right end X2 where a second support's left face is
 // needed; the record is never changed. The box of every label (a text
-// height per character wide) and circle goes to `taken` when given.
+// height per character wide) and circle, and of each leader segment (no
+// width or no height), goes to `taken` when given.
 void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
                           const BeamElevationEnd& e, std::vector<DxfBox>* taken = nullptr);
 // The callouts of the rows of a stack that end at the top of segment j
 // (layer 3): code 1 right of the segment, code 2 left of it; a callout that
 // would meet the stirrup notes of one of `beams` (1-based, as the run holds
 // them) moves down under them. With `taken` (the callouts placed before), one
-// that would still meet one of them steps up, 2.5 text heights at a time, to
-// the first place clear of them and of the stirrup notes; the boxes of its
-// label and circle go to `taken`.
+// whose label, circle or leader would still meet one of them steps up, 2.5
+// text heights at a time, to the first place clear of them and of the
+// stirrup notes; the boxes of its label, circle and leader go to `taken`.
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
                             const ColumnElevationCorner& corner, const std::vector<FrameBeamRecord>& beams,
                             std::vector<DxfBox>* taken = nullptr);

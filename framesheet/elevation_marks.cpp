@@ -21,6 +21,11 @@ constexpr double kColumnStrokeRise = 2.0;  // v': the strokes above the numbers
 // digits two (2.3 t).
 bool TwoDigits(int number) { return number >= 10; }
 
+// A number's width as written, at the plain texts' width factor.
+double NumberWidth(const std::string& number) {
+  return static_cast<double>(number.size()) * kMarkHeight * kPlainTextWidth;
+}
+
 }  // namespace
 
 void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts,
@@ -48,9 +53,9 @@ void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, 
       x0 = right + kMarkGap, xs = x0 + stroke;
     }
     // The number's baseline from y, stepped away from the beam (dir +1 up,
-    // -1 down) past any callout its place with its stroke meets (a digit
-    // a text height wide at most; the stroke left of a mirrored number).
-    const double x1 = std::max(xs, x0 + static_cast<double>(number.size()) * t);
+    // -1 down) past any callout its place with its stroke meets (the stroke
+    // left of a mirrored number).
+    const double x1 = std::max(xs, x0 + NumberWidth(number));
     const auto clear = [&](double y, double dir) {
       for (bool moved = true; moved;) {
         moved = false;
@@ -90,8 +95,7 @@ std::vector<DxfBox> ColumnSectionCutMarkBoxes(const FrameDrawingParameters& p, c
   std::vector<DxfBox> boxes;
   for (std::size_t n = 1; n < cuts.size(); ++n) {
     const ColumnCutMark m = ColumnCutMarkOf(p, cuts[n]);
-    // A digit a text height wide at most.
-    const double w = std::max(m.length, static_cast<double>(std::to_string(cuts[n].TypeNumber).size()) * kMarkHeight);
+    const double w = std::max(m.length, NumberWidth(std::to_string(cuts[n].TypeNumber)));
     for (const double x : {m.xl, m.xr}) boxes.push_back({x, x + w, m.y, m.ys});
   }
   return boxes;

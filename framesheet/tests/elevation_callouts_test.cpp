@@ -289,7 +289,7 @@ TEST(BarCallouts, ColumnCalloutsClearTheBeamStirrupNotes) {
 // A column callout that would meet a callout placed before (the top bar
 // callouts rising from the beam at the storey's foot) stands 2.5h = 6.25
 // higher, its leader still level from its bar; the boxes of both its
-// callouts go to the list. The stack of ColumnRowsEndingAtTheSegmentTop: the
+// callouts (label, circle, leader) go to the list. The stack of ColumnRowsEndingAtTheSegmentTop: the
 // code 2 label from -13 (5 characters: -13 .. -0.5) at 16 .. 18.5, its
 // circle about (-15.5, 15), 12.5 .. 17.5; a label placed from -16 to -10
 // at 14 .. 17 meets both. At 22.25 (circle 18.75 .. 23.75) they clear it.
@@ -304,7 +304,7 @@ TEST(BarCallouts, AColumnCalloutStepsUpPastACalloutPlacedBefore) {
   EXPECT_EQ(Lines(d.begin() + 4, d.end()),
             (Lines{"TEXT text -13.000 22.250 2.500 2%%c14", "TEXT text -15.500 21.250 2.500 12",
                    "LINE text 1.000 21.250 -13.000 21.250", "CIRCLE text -15.500 21.250 2.500"}));
-  EXPECT_EQ(taken.size(), 5u);
+  EXPECT_EQ(taken.size(), 7u);  // and the label, circle and leader of both callouts
 }
 
 // Bottom bar callouts stepping down from each other (rows of one place, 2.5h

@@ -102,7 +102,7 @@ TEST(SectionCutMarks, ABeamNumberStepsAwayFromACalloutCircle) {
   std::string callouts, marks;
   std::vector<DxfBox> taken;
   WriteBeamBarCallouts(callouts, Params(), b, BeamElevationEndOf(b, 50), &taken);
-  ASSERT_EQ(taken.size(), 2u);
+  ASSERT_EQ(taken.size(), 4u);  // label, circle, the leader's two segments
   // The cut at 3.6 m: the number from 73 to its stroke at 76.9 would stand
   // from 50 (its stroke from 49 to 54); it steps to 48.5 - 1 - 1 - 3 = 43.5.
   DrawBeamSectionCutMarks(marks, Params(), {{}, {3.6, 3.3, 0.5, 9}}, taken);
@@ -164,7 +164,8 @@ TEST(SectionCutMarks, ANumberBesideAWiderColumnAboveStandsOffItsFace) {
 
 // A mirrored number stands right of its stroke: its place with the callouts
 // runs from the stroke over the number's digits. At the column's left face
-// (117) the two-digit number stands from 110, its stroke at 109.1; a callout
+// (117) the two-digit number stands from 110 (to 110 + 2 × 3 × 0.75 =
+// 114.5), its stroke at 109.1; a callout
 // circle from 111 to 116 over 75 .. 78 (the number's place 74 .. 79 with its
 // margin) meets the digits only, not the stroke: the number steps up to the
 // circle's top 78 + 1 + 1 = 80.

@@ -2,9 +2,15 @@
 // seeds) through the frame drawing data and the whole program, each drawing
 // checked for what must hold on any frame (dxf/tests/drawing_checks.h): it is
 // written, every text carries its width, every entity lies inside the
-// extents the header gives, with no number that is not one; and its layout.
+// extents the header gives, with no number that is not one; and its layout:
+// no label or circle on another, none crossed by an outline, no number
+// crossed by a leader.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -58,6 +64,14 @@ TEST(RandomFrames, EveryGeneratedFrameIsDrawnWithoutOverlaps) {
     const std::string dxf = DrawnFrame(seed, shape);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
     EXPECT_EQ(LayoutFaults(dxf, 0.8), std::vector<std::string>{});
+    // Nor does a callout's leader (layer "Text" of these frames) run through
+    // a number: a section cut's, a zone's length, a bar's mark.
+    std::vector<DrawnBox> numbers = DrawnBoxesOf(dxf, 0.8);
+    std::erase_if(numbers, [](const DrawnBox& b) {
+      const std::string text = b.what.substr(std::min<std::size_t>(5, b.what.size()));
+      return b.circle || text.empty() || text.find_first_not_of("0123456789") != std::string::npos;
+    });
+    EXPECT_EQ(TextsCrossed(numbers, DrawnLinesOf(dxf, "Text")), std::vector<std::string>{});
   }
 }
 
