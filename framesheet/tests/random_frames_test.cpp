@@ -57,12 +57,17 @@ TEST(RandomFrames, EveryGeneratedFrameIsDrawnWithNoNumberOutOfRange) {
   }
 }
 
+// The frames hold the shapes that crowded the sheet before: five storeys
+// or more with a cantilever, and callouts of odd bar counts.
 TEST(RandomFrames, EveryGeneratedFrameIsDrawnWithoutOverlaps) {
   ScopedProgressRecorder progress;
+  int tallWithCantilever = 0, oddCounts = 0;
   for (unsigned seed = 1; seed <= kFrames; ++seed) {
     testing::RandomFrameShape shape;
     const std::string dxf = DrawnFrame(seed, shape);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
+    if (shape.storeys >= 5 && (shape.leftCantilever > 0 || shape.rightCantilever > 0)) ++tallWithCantilever;
+    for (const char* odd : {"\n3%%c", "\n5%%c", "\n7%%c"}) oddCounts += dxf.find(odd) != std::string::npos;
     EXPECT_EQ(LayoutFaults(dxf, 0.8), std::vector<std::string>{});
     // Nor does a callout's leader (layer "Text" of these frames) run through
     // a number: a section cut's, a zone's length, a bar's mark.
@@ -73,6 +78,8 @@ TEST(RandomFrames, EveryGeneratedFrameIsDrawnWithoutOverlaps) {
     });
     EXPECT_EQ(TextsCrossed(numbers, DrawnLinesOf(dxf, "Text")), std::vector<std::string>{});
   }
+  EXPECT_GE(tallWithCantilever, 10);  // 15 of the 100
+  EXPECT_GE(oddCounts, 50);            // 97 (frame, odd count) pairs
 }
 
 }  // namespace
