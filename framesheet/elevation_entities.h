@@ -47,9 +47,9 @@ const Row& RowOrEmpty(const std::vector<Row>& rows, int r) {
 // even), "Chuyển phần vẽ dầm ra file DXF ". Before the columns it runs the
 // section cut analysis of run.DataFileName and loads its tables
 // (RunSectionCutAnalysis), whose cut marks, drawn last, the columns'
-// callouts and the tie notes keep clear of. A run put
-// together in memory, without a data file, draws the marks of the tables it
-// holds. False after the analysis's message; `out` is then incomplete.
+// callouts and the tie notes keep clear of. A run put together in memory,
+// without a data file, draws the marks of the tables it holds. False after
+// the analysis's message; `out` is then incomplete.
 bool WriteElevationEntities(std::string& out, FrameSheetRun& run);
 
 // ---- beams -------------------------------------------------------------
@@ -98,8 +98,7 @@ void DrawColumnElevations(std::string& out, FrameSheetRun& run, std::vector<DxfB
 // differs from segment 1's, the title anchor, the bars, ties and callouts,
 // the foot break (segment 1 of a stack of several) and the top line (last
 // segment). Resets run.InnerBarCounts[i]; a stack without segments draws
-// nothing.
-// `taken` as WriteColumnBarCallouts takes it.
+// nothing. `taken` as WriteColumnBarCallouts takes it.
 void DrawColumnStack(std::string& out, FrameSheetRun& run, int i, std::vector<DxfBox>* taken = nullptr);
 
 // The main-bar rows of the stack that end exactly at the TopLevel of segment
@@ -173,8 +172,9 @@ void WriteColumnAxisBubbles(std::string& out, const FrameSheetRun& run);
 // cut's level) and below it (top 3 below the underside), each with an upright
 // stroke 1.3 text heights right of the number's start (2.3 for two digits or
 // more). Text 3.0 and the gaps are sheet sizes; only the places scale. A
-// number whose place meets a `taken` box (a callout's label or circle) steps
-// away from the beam past it, its stroke with it. A number whose place from
+// number whose place meets a `taken` box (a callout's label, circle or
+// leader, a tie note, a column cut mark) steps away from the beam past it,
+// its stroke with it. A number whose place from
 // the cut meets one of the `columns` (their spans along the frame, drawing
 // units: the supports of the beams) is mirrored to the cut's other side, the
 // number ending 1 before the cut and its stroke 0.3 text heights left of it.
