@@ -97,15 +97,11 @@ std::array<DxfBox, 2> BoxesOf(const FrameDrawingParameters& p, const FrameBarRow
           DxfBox{Cx - h, Cx + h, v.Ey - h, v.Ey + h}};
 }
 
-// `drawn`: the labels and circles of the beam's callouts drawn before. One
-// this callout's label or circle would meet stands 2.5 text heights further
-// from the beam (its leader longer) until it clears them.
-void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
-                      const FrameBarRow& row, BeamCallout v, std::vector<DxfBox>& drawn,
-                      std::vector<DxfBox>* taken) {
-  KeepInClearSpan(p, b, row, v);
-  const std::string& layer = p.LayerNames[3];
-  const double h = p.TextHeight, g = p.StyleWidths[1];
+// The callout stepped 2.5 text heights further from the beam (its leader
+// longer) until its label and circle clear `drawn`, up to 8 steps.
+BeamCallout SteppedClear(const FrameDrawingParameters& p, const FrameBarRow& row, BeamCallout v,
+                         const std::vector<DxfBox>& drawn) {
+  const double h = p.TextHeight;
   const double away = v.Ey >= v.Py ? 2.5 * h : -2.5 * h;
   for (int step = 0; step < 8; ++step) {
     const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
@@ -113,15 +109,85 @@ void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const F
     if (std::none_of(drawn.begin(), drawn.end(), meets)) break;
     v.Ty += away, v.Ey += away;
   }
+  return v;
+}
+
+// A callout's leader, its run from the bar and its line to the circle, as
+// boxes of no width and no height, with its label and its whole extent
+// along the beam.
+struct CalloutLeader {
+  DxfBox run, line, label;
+  double x0 = 0, x1 = 0;
+};
+
+CalloutLeader LeaderOf(const FrameDrawingParameters& p, const FrameBarRow& row, const BeamCallout& v) {
+  const double h = p.TextHeight, Cx = v.Ax + (row.Mark <= 9 ? 1 : 2.5) * p.StyleWidths[1];
+  const double Ex = v.fromRight ? Cx + h : Cx - h;
+  const std::array<DxfBox, 2> boxes = BoxesOf(p, row, v);
+  return {{v.Px, v.Px, std::min(v.Py, v.Ey), std::max(v.Py, v.Ey)},
+          {std::min(v.Px, Ex), std::max(v.Px, Ex), v.Ey, v.Ey},
+          boxes[0],
+          std::min({v.Px, boxes[0].x0, boxes[1].x0}),
+          std::max({v.Px, boxes[0].x1, boxes[1].x1})};
+}
+
+// Whether one leader runs across the other's line or label.
+bool Crosses(const CalloutLeader& a, const CalloutLeader& b) {
+  return Meets(a.run, b.line) || Meets(a.run, b.label) || Meets(b.run, a.line) || Meets(b.run, a.label);
+}
+
+// `drawn`: the labels and circles of the beam's callouts drawn before, and
+// `leaders` their leaders. One this callout's label or circle would meet
+// stands further from the beam (SteppedClear). One whose leader would then
+// cross a leader drawn before moves along the beam, its leader just before
+// that one's or just past its far end, the nearer place where, stepped
+// clear again, it crosses none, its leader on its bar and itself in its
+// clear span; where there is none it stays.
+void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
+                      const FrameBarRow& row, BeamCallout v, std::vector<DxfBox>& drawn,
+                      std::vector<CalloutLeader>& leaders, std::vector<DxfBox>* taken) {
+  KeepInClearSpan(p, b, row, v);
+  const std::string& layer = p.LayerNames[3];
+  const double h = p.TextHeight, g = p.StyleWidths[1];
+  const auto crossesAny = [&](const BeamCallout& w) {
+    const CalloutLeader mine = LeaderOf(p, row, w);
+    return std::any_of(leaders.begin(), leaders.end(), [&](const CalloutLeader& e) { return Crosses(mine, e); });
+  };
+  BeamCallout placed = SteppedClear(p, row, v, drawn);
+  if (crossesAny(placed)) {
+    const CalloutLeader mine = LeaderOf(p, row, placed);
+    std::vector<double> shifts;
+    for (const CalloutLeader& e : leaders) {
+      if (!Crosses(mine, e)) continue;
+      shifts.push_back(e.run.x0 - h / 2 - v.Px);
+      shifts.push_back(e.x1 + h / 2 - (mine.x0 - placed.Px + v.Px));
+    }
+    std::sort(shifts.begin(), shifts.end(), [](double a, double c) { return std::fabs(a) < std::fabs(c); });
+    const double start = ToDrawing(row.Start, p.FrameScale), end = ToDrawing(row.End, p.FrameScale);
+    for (const double dx : shifts) {
+      BeamCallout w = v;
+      w.Tx += dx, w.Ax += dx, w.Px += dx;
+      BeamCallout kept = w;
+      KeepInClearSpan(p, b, row, kept);
+      if (w.Px < start || w.Px > end || kept.Tx != w.Tx) continue;
+      w = SteppedClear(p, row, w, drawn);
+      if (!crossesAny(w)) {
+        placed = w;
+        break;
+      }
+    }
+  }
+  v = placed;
   const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
   drawn.insert(drawn.end(), mine.begin(), mine.end());
+  leaders.push_back(LeaderOf(p, row, v));
   const double Cx = v.Ax + (row.Mark <= 9 ? g : 2.5 * g), Cy = v.Ey;
   const double Ex = v.fromRight ? Cx + h : Cx - h;
   if (taken != nullptr) {
     // The leader too, as boxes of no width: a cut number keeps off it.
     taken->insert(taken->end(), mine.begin(), mine.end());
-    taken->push_back({v.Px, v.Px, std::min(v.Py, v.Ey), std::max(v.Py, v.Ey)});
-    taken->push_back({std::min(v.Px, Ex), std::max(v.Px, Ex), v.Ey, v.Ey});
+    taken->push_back(leaders.back().run);
+    taken->push_back(leaders.back().line);
   }
   WriteDxfNoteText(out, layer, Label(row), v.Tx, v.Ty, h);
   WriteDxfMarkText(out, layer, std::to_string(row.Mark), Cx, Cy, h);
@@ -142,6 +208,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
   // down clears them too.
   std::vector<DxfBox> drawn;
   if (n >= 2) drawn.push_back(StirrupNotesBox(p, b));
+  std::vector<CalloutLeader> leaders;
 
   for (int j = 1; j <= b.MainBarCount(); ++j) {
     const FrameBarRow& row = b.MainBars[j];
@@ -162,7 +229,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + (faceLeft(s + 1) - faceRight(s)) * f * k;
           BeamCallout v{X0, e.TopStartY + 200.0 / S + lift, X0 - 10.0 / S, e.TopStartY - c, 0, X0 + 5 * h};
           v.Ey = v.Py + 150.0 / S + h / 2 + lift;
-          WriteBeamCallout(out, p, b, row, v, drawn, taken);
+          WriteBeamCallout(out, p, b, row, v, drawn, leaders, taken);
         }
         continue;
       }
@@ -192,7 +259,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = y - 2 * c;
         v.Ey = v.Py + ToDrawing(0.15 + p.BarCover, S) + h / 2;
       }
-      WriteBeamCallout(out, p, b, row, v, drawn, taken);
+      WriteBeamCallout(out, p, b, row, v, drawn, leaders, taken);
     } else if (code == 3 || code == 4) {
       const double Ty = e.TopStartY - ToDrawing(0.2 + b.SectionDepth, S);
       if (code == 4 && left && right) {
@@ -205,7 +272,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + off + (faceLeft(s + 1) - faceRight(s)) * k * 3 / 4;
           BeamCallout v{X0, Ty, X0 - 10.0 / S, e.BottomStartY + c, 0, X0 + 5 * h};
           v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
-          WriteBeamCallout(out, p, b, row, v, drawn, taken);
+          WriteBeamCallout(out, p, b, row, v, drawn, leaders, taken);
         }
         continue;
       }
@@ -219,7 +286,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = e.BottomStartY + c;
         v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
       }
-      WriteBeamCallout(out, p, b, row, v, drawn, taken);
+      WriteBeamCallout(out, p, b, row, v, drawn, leaders, taken);
     }
   }
 }

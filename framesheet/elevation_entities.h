@@ -120,9 +120,10 @@ void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, co
 // ---- callouts: label "<count>%%c<diameter>", leader, mark in a circle -------
 
 
-// The callouts of every main-bar row of one beam (layer 3). A beam with one
-// support reads its right end X2 where a second support's left face is
-// needed; the record is never changed. The box of every label (a text
+// The callouts of every main-bar row of one beam (layer 3), each clear of
+// the beam's stirrup notes and of the callouts before it, its leader across
+// none of theirs. A beam with one support reads its right end X2 where a
+// second support's left face is needed; the record is never changed. The box of every label (a text
 // height per character wide) and circle, and of each leader segment (no
 // width or no height), goes to `taken` when given.
 void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,

@@ -212,12 +212,16 @@ TEST(BarCallouts, RepeatedCode4RowsShiftByTenTextHeightsOnce) {
   // 57 + 25 + 54 * 3 / 4 = 122.5, callout 122.5 .. 138.5 past the beam's end
   // (123) with its leader (122.3) in the last column: it moves into the
   // nearest clear span its bar reaches, span 2 (64.25 .. 115.75), ending at
-  // 115.75 (label at 122.5 - 22.75 = 99.75); there it meets the second row's
-  // callouts and stands two steps lower, at 52 - 12.5 = 39.5.
+  // 115.75 (label at 122.5 - 22.75 = 99.75, leader at 99.55); there it
+  // meets the callouts of the rows before and stands two steps lower, its
+  // line at 51 - 12.5 = 38.5, and its leader down from 57 would cross the
+  // first row's line (97.3 .. 108.5 at 51): it moves to run h / 2 before
+  // that row's leader, 97.3 - 1.25 = 96.05 (by -3.5, the label at 96.25),
+  // and, stepped clear again, stands at 39.5.
   EXPECT_EQ(labels[0], "TEXT text 37.500 52.000 2.500 2%%c18");
   EXPECT_EQ(labels[4], "TEXT text 64.250 52.000 2.500 2%%c18");
   EXPECT_EQ(labels[8], "TEXT text 64.250 45.750 2.500 2%%c18");
-  EXPECT_EQ(labels[10], "TEXT text 99.750 39.500 2.500 2%%c18");
+  EXPECT_EQ(labels[10], "TEXT text 96.250 39.500 2.500 2%%c18");
 }
 
 TEST(BarCallouts, OneSupportBeamReadsItsRightEndForTheSecondSupportAndKeepsItsRecord) {
@@ -347,6 +351,25 @@ TEST(BarCallouts, ACalloutOverASupportMovesIntoTheNearestSpanItsBarReaches) {
   EXPECT_EQ(d[2], "LINE text 110.250 65.000 110.250 75.250");
   const std::vector<DrawnBox> boxes = DrawnBoxesOf(out, Params().StyleWidths[4]);
   EXPECT_EQ(TextsCrossed(boxes, {{"0", 114, 0, 114, 200}, {"0", 126, 0, 126, 200}}), std::vector<std::string>{});
+}
+
+// Two second-layer bottom rows a little apart (2 .. 5 m and 2.1 .. 5.1 m):
+// the first's leader runs down from the bar at 59.8 (58) to its line at 51,
+// over to 71; the second, from X0 = 42 + 60 / 3 = 62, meets its label and
+// steps down to 45.75, its leader down from 61.8 to 44.75 across the first's
+// line. It moves to run h / 2 before the first's leader, at 59.8 - 1.25 =
+// 58.55 (label 58.75), and steps down as before: its line at 44.75 passes
+// under the first's leader's end (51), its label clear of it.
+TEST(BarCallouts, ALeaderDoesNotCrossOneDrawnBefore) {
+  FrameBeamRecord b = Beam();
+  b.MainBars.push_back(Bar(4, 20, 2.0, 5.0, 3, 3));
+  b.MainBars.push_back(Bar(5, 20, 2.1, 5.1, 3, 3));
+  const Lines d = BeamCallouts(b);
+  ASSERT_EQ(d.size(), 10u);
+  EXPECT_EQ(d[2], "LINE text 59.800 58.000 59.800 51.000");
+  EXPECT_EQ(d[3], "LINE text 59.800 51.000 71.000 51.000");
+  EXPECT_EQ(d[5], "TEXT text 58.750 45.750 2.500 3%%c20");
+  EXPECT_EQ(d[7], "LINE text 58.550 58.000 58.550 44.750");
 }
 
 }  // namespace
