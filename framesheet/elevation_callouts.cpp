@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "dxf/entities.h"
 #include "framesheet/elevation_entities.h"
@@ -39,7 +41,8 @@ struct BeamCallout {
 // A callout keeps its label and circle half a text height clear of the
 // faces of the supports either side of them: it moves along the beam into
 // the clear span its middle stands in (or, where that is a support, its
-// leader), its leader staying on its bar. One wider than its clear span stays.
+// leader; where that is one too, the nearest clear span its bar reaches),
+// its leader staying on its bar. One wider than its clear span stays.
 void KeepInClearSpan(const FrameDrawingParameters& p, const FrameBeamRecord& b, const FrameBarRow& row,
                      BeamCallout& v) {
   const int S = p.FrameScale;
@@ -61,11 +64,29 @@ void KeepInClearSpan(const FrameDrawingParameters& p, const FrameBeamRecord& b, 
     }
     return std::pair{lo, hi};
   };
+  const double start = ToDrawing(row.Start, S), end = ToDrawing(row.End, S);
+  const auto move = [&](double lo, double hi) { return x1 > hi ? hi - x1 : x0 < lo ? lo - x0 : 0; };
   auto [lo, hi] = clearSpan((x0 + x1) / 2);
   if (hi < lo) std::tie(lo, hi) = clearSpan(v.Px);
+  if (hi < lo) {
+    // Callout and leader both over a support: into the nearest clear span
+    // that holds the callout with its leader still on the bar.
+    double best = 0;
+    bool found = false;
+    std::vector<double> faces = {ToDrawing(b.X1, S)};
+    for (int s = 1; s <= b.SupportCount(); ++s)
+      faces.insert(faces.end(), {ToDrawing(b.Supports[s].FaceLeft, S), ToDrawing(b.Supports[s].FaceRight, S)});
+    faces.push_back(ToDrawing(b.X2, S));
+    for (std::size_t f = 0; f + 1 < faces.size(); f += 2) {
+      const double l = faces[f] + h / 2, r = faces[f + 1] - h / 2, dx = move(l, r);
+      if (x1 - x0 > r - l || v.Px + dx < start || v.Px + dx > end) continue;
+      if (!found || std::fabs(dx) < std::fabs(best)) best = dx, found = true;
+    }
+    if (found) v.Tx += best, v.Ax += best, v.Px += best;
+    return;
+  }
   if (x1 - x0 > hi - lo) return;
-  const double dx = x1 > hi ? hi - x1 : x0 < lo ? lo - x0 : 0;
-  const double px = std::clamp(v.Px + dx, ToDrawing(row.Start, S), ToDrawing(row.End, S));
+  const double px = std::clamp(v.Px + move(lo, hi), start, end);
   v.Tx += px - v.Px, v.Ax += px - v.Px, v.Px = px;
 }
 
@@ -76,15 +97,11 @@ std::array<DxfBox, 2> BoxesOf(const FrameDrawingParameters& p, const FrameBarRow
           DxfBox{Cx - h, Cx + h, v.Ey - h, v.Ey + h}};
 }
 
-// `drawn`: the labels and circles of the beam's callouts drawn before. One
-// this callout's label or circle would meet stands 2.5 text heights further
-// from the beam (its leader longer) until it clears them.
-void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
-                      const FrameBarRow& row, BeamCallout v, std::vector<DxfBox>& drawn,
-                      std::vector<DxfBox>* taken) {
-  KeepInClearSpan(p, b, row, v);
-  const std::string& layer = p.LayerNames[3];
-  const double h = p.TextHeight, g = p.StyleWidths[1];
+// The callout stepped 2.5 text heights further from the beam (its leader
+// longer) until its label and circle clear `drawn`, up to 8 steps.
+BeamCallout SteppedClear(const FrameDrawingParameters& p, const FrameBarRow& row, BeamCallout v,
+                         const std::vector<DxfBox>& drawn) {
+  const double h = p.TextHeight;
   const double away = v.Ey >= v.Py ? 2.5 * h : -2.5 * h;
   for (int step = 0; step < 8; ++step) {
     const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
@@ -92,11 +109,86 @@ void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const F
     if (std::none_of(drawn.begin(), drawn.end(), meets)) break;
     v.Ty += away, v.Ey += away;
   }
+  return v;
+}
+
+// A callout's leader, its run from the bar and its line to the circle, as
+// boxes of no width and no height, with its label and its whole extent
+// along the beam.
+struct CalloutLeader {
+  DxfBox run, line, label;
+  double x0 = 0, x1 = 0;
+};
+
+CalloutLeader LeaderOf(const FrameDrawingParameters& p, const FrameBarRow& row, const BeamCallout& v) {
+  const double h = p.TextHeight, Cx = v.Ax + (row.Mark <= 9 ? 1 : 2.5) * p.StyleWidths[1];
+  const double Ex = v.fromRight ? Cx + h : Cx - h;
+  const std::array<DxfBox, 2> boxes = BoxesOf(p, row, v);
+  return {{v.Px, v.Px, std::min(v.Py, v.Ey), std::max(v.Py, v.Ey)},
+          {std::min(v.Px, Ex), std::max(v.Px, Ex), v.Ey, v.Ey},
+          boxes[0],
+          std::min({v.Px, boxes[0].x0, boxes[1].x0}),
+          std::max({v.Px, boxes[0].x1, boxes[1].x1})};
+}
+
+// Whether one leader runs across the other's line or label.
+bool Crosses(const CalloutLeader& a, const CalloutLeader& b) {
+  return Meets(a.run, b.line) || Meets(a.run, b.label) || Meets(b.run, a.line) || Meets(b.run, a.label);
+}
+
+// `drawn`: the labels and circles of the beam's callouts drawn before, and
+// `leaders` their leaders. One this callout's label or circle would meet
+// stands further from the beam (SteppedClear). One whose leader would then
+// cross a leader drawn before moves along the beam, its leader just before
+// that one's or just past its far end, the nearer place where, stepped
+// clear again, it crosses none, its leader on its bar and itself in its
+// clear span; where there is none it stays.
+void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
+                      const FrameBarRow& row, BeamCallout v, std::vector<DxfBox>& drawn,
+                      std::vector<CalloutLeader>& leaders, std::vector<DxfBox>* taken) {
+  KeepInClearSpan(p, b, row, v);
+  const std::string& layer = p.LayerNames[3];
+  const double h = p.TextHeight, g = p.StyleWidths[1];
+  const auto crossesAny = [&](const BeamCallout& w) {
+    const CalloutLeader mine = LeaderOf(p, row, w);
+    return std::any_of(leaders.begin(), leaders.end(), [&](const CalloutLeader& e) { return Crosses(mine, e); });
+  };
+  BeamCallout placed = SteppedClear(p, row, v, drawn);
+  if (crossesAny(placed)) {
+    const CalloutLeader mine = LeaderOf(p, row, placed);
+    std::vector<double> shifts;
+    for (const CalloutLeader& e : leaders) {
+      if (!Crosses(mine, e)) continue;
+      shifts.push_back(e.run.x0 - h / 2 - v.Px);
+      shifts.push_back(e.x1 + h / 2 - (mine.x0 - placed.Px + v.Px));
+    }
+    std::sort(shifts.begin(), shifts.end(), [](double a, double c) { return std::fabs(a) < std::fabs(c); });
+    const double start = ToDrawing(row.Start, p.FrameScale), end = ToDrawing(row.End, p.FrameScale);
+    for (const double dx : shifts) {
+      BeamCallout w = v;
+      w.Tx += dx, w.Ax += dx, w.Px += dx;
+      BeamCallout kept = w;
+      KeepInClearSpan(p, b, row, kept);
+      if (w.Px < start || w.Px > end || kept.Tx != w.Tx) continue;
+      w = SteppedClear(p, row, w, drawn);
+      if (!crossesAny(w)) {
+        placed = w;
+        break;
+      }
+    }
+  }
+  v = placed;
   const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
   drawn.insert(drawn.end(), mine.begin(), mine.end());
-  if (taken != nullptr) taken->insert(taken->end(), mine.begin(), mine.end());
+  leaders.push_back(LeaderOf(p, row, v));
   const double Cx = v.Ax + (row.Mark <= 9 ? g : 2.5 * g), Cy = v.Ey;
   const double Ex = v.fromRight ? Cx + h : Cx - h;
+  if (taken != nullptr) {
+    // The leader too, as boxes of no width: a cut number keeps off it.
+    taken->insert(taken->end(), mine.begin(), mine.end());
+    taken->push_back(leaders.back().run);
+    taken->push_back(leaders.back().line);
+  }
   WriteDxfNoteText(out, layer, Label(row), v.Tx, v.Ty, h);
   WriteDxfMarkText(out, layer, std::to_string(row.Mark), Cx, Cy, h);
   WriteDxfLine(out, layer, v.Px, v.Py, v.Px, v.Ey);
@@ -112,7 +204,11 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
   const double k = ToDrawing(1, S), c = ToDrawing(p.BarCover, S), h = p.TextHeight, g = p.StyleWidths[1];
   auto faceLeft = [&](int s) { return SupportOf(b, s).FaceLeft; };
   auto faceRight = [&](int s) { return SupportOf(b, s).FaceRight; };
+  // The stirrup notes hang under the beam: a bottom bar's callout stepping
+  // down clears them too.
   std::vector<DxfBox> drawn;
+  if (n >= 2) drawn.push_back(StirrupNotesBox(p, b));
+  std::vector<CalloutLeader> leaders;
 
   for (int j = 1; j <= b.MainBarCount(); ++j) {
     const FrameBarRow& row = b.MainBars[j];
@@ -133,7 +229,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + (faceLeft(s + 1) - faceRight(s)) * f * k;
           BeamCallout v{X0, e.TopStartY + 200.0 / S + lift, X0 - 10.0 / S, e.TopStartY - c, 0, X0 + 5 * h};
           v.Ey = v.Py + 150.0 / S + h / 2 + lift;
-          WriteBeamCallout(out, p, b, row, v, drawn, taken);
+          WriteBeamCallout(out, p, b, row, v, drawn, leaders, taken);
         }
         continue;
       }
@@ -163,7 +259,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = y - 2 * c;
         v.Ey = v.Py + ToDrawing(0.15 + p.BarCover, S) + h / 2;
       }
-      WriteBeamCallout(out, p, b, row, v, drawn, taken);
+      WriteBeamCallout(out, p, b, row, v, drawn, leaders, taken);
     } else if (code == 3 || code == 4) {
       const double Ty = e.TopStartY - ToDrawing(0.2 + b.SectionDepth, S);
       if (code == 4 && left && right) {
@@ -176,7 +272,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
           const double X0 = ToDrawing(faceLeft(s), S) + off + (faceLeft(s + 1) - faceRight(s)) * k * 3 / 4;
           BeamCallout v{X0, Ty, X0 - 10.0 / S, e.BottomStartY + c, 0, X0 + 5 * h};
           v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
-          WriteBeamCallout(out, p, b, row, v, drawn, taken);
+          WriteBeamCallout(out, p, b, row, v, drawn, leaders, taken);
         }
         continue;
       }
@@ -190,13 +286,14 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
         v.Py = e.BottomStartY + c;
         v.Ey = v.Py - ToDrawing(p.BarCover + 0.25, S);
       }
-      WriteBeamCallout(out, p, b, row, v, drawn, taken);
+      WriteBeamCallout(out, p, b, row, v, drawn, leaders, taken);
     }
   }
 }
 
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int s,
-                            const ColumnElevationCorner& k, const std::vector<FrameBeamRecord>& beams) {
+                            const ColumnElevationCorner& k, const std::vector<FrameBeamRecord>& beams,
+                            std::vector<DxfBox>* taken) {
   const std::string& layer = p.LayerNames[3];
   const int S = p.FrameScale;
   const double h = p.TextHeight;
@@ -238,6 +335,31 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
         drop = std::min(drop, n.y0 - h / 2 - (Ty + h));
     }
     Ty += drop, Py += drop;
+    // One whose label or circle would meet a callout placed before stands
+    // 2.5 text heights higher (its leader still level on its bar) until it
+    // clears them and the stirrup notes; where no place up to 8 steps does,
+    // it stays.
+    if (taken != nullptr) {
+      const double w = DxfBarLabelLength(Label(*shown)) * h;
+      const auto meets = [&](double dy) {
+        const DxfBox label{Tx, Tx + w, Ty + dy, Ty + dy + h}, circle{Cx - h, Cx + h, Py + dy - h, Py + dy + h};
+        const DxfBox leader{std::min(Px, Ex), std::max(Px, Ex), Py + dy, Py + dy};
+        const auto hit = [&](const DxfBox& d) { return Meets(d, label) || Meets(d, circle) || Meets(d, leader); };
+        if (std::any_of(taken->begin(), taken->end(), hit)) return true;
+        for (std::size_t b = 1; b < beams.size(); ++b)
+          if (hit(StirrupNotesBox(p, beams[b]))) return true;
+        return false;
+      };
+      for (int step = 1; step <= 8 && meets(0); ++step) {
+        if (!meets(step * 2.5 * h)) {
+          Ty += step * 2.5 * h, Py += step * 2.5 * h;
+          break;
+        }
+      }
+      taken->push_back({Tx, Tx + w, Ty, Ty + h});
+      taken->push_back({Cx - h, Cx + h, Py - h, Py + h});
+      taken->push_back({std::min(Px, Ex), std::max(Px, Ex), Py, Py});
+    }
     WriteDxfNoteText(out, layer, Label(*shown), Tx, Ty, h);
     WriteDxfMarkText(out, layer, std::to_string(shown->Mark), Cx, Py, h);
     WriteDxfLine(out, layer, Px, Py, Ex, Py);

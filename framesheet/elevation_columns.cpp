@@ -25,13 +25,13 @@ ColumnElevationCorner ColumnElevationCornerOf(const kclt& column, int j, int sca
   return c;
 }
 
-void DrawColumnElevations(std::string& out, FrameSheetRun& run) {
+void DrawColumnElevations(std::string& out, FrameSheetRun& run, std::vector<DxfBox>* taken) {
   run.InnerBarCounts.assign(run.FrameColumnCount() + 1, 0);
   run.BarEndSlots.assign(1, {});
-  for (int i = 1; i <= run.FrameColumnCount(); ++i) DrawColumnStack(out, run, i);
+  for (int i = 1; i <= run.FrameColumnCount(); ++i) DrawColumnStack(out, run, i, taken);
 }
 
-void DrawColumnStack(std::string& out, FrameSheetRun& run, int i) {
+void DrawColumnStack(std::string& out, FrameSheetRun& run, int i, std::vector<DxfBox>* taken) {
   const FrameDrawingParameters& p = run.Drawing;
   const int S = p.FrameScale;
   const std::string& layer = p.LayerNames[1];
@@ -68,7 +68,7 @@ void DrawColumnStack(std::string& out, FrameSheetRun& run, int i) {
 
     DrawColumnSegmentBars(out, p, column, j, k, run.InnerBarCounts[i], run.BarEndSlots);
     DrawColumnSegmentTies(out, p, column, j, k);
-    WriteColumnBarCallouts(out, p, column, j, k, run.FrameBeams);
+    WriteColumnBarCallouts(out, p, column, j, k, run.FrameBeams, taken);
 
     if (j == 1 && n != 1) {
       const double d = 50.0 / S, w = ToDrawing(column.Segments[1].Size1, S), y = k.LeftBottomY;

@@ -23,16 +23,21 @@ bool WriteElevationEntities(std::string& out, FrameSheetRun& run) {
   }
   for (int i = 1; i <= beams; ++i) DrawBeamLongitudinalBars(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
   for (int i = 1; i <= beams; ++i) DrawBeamSideBarLines(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
-  // The cut numbers step aside from the callouts' labels and circles.
-  std::vector<DxfBox> callouts;
-  for (int i = 1; i <= beams; ++i) WriteBeamBarCallouts(out, p, run.FrameBeams[i], run.BeamElevationEnds[i], &callouts);
+  // What is placed later keeps clear of the labels and circles placed
+  // before: the columns' callouts of the beams' and of the column cut marks
+  // (whose places the section cut analysis gives), the tie notes of all of
+  // them, the beam cut numbers of all of those.
+  std::vector<DxfBox> taken;
+  for (int i = 1; i <= beams; ++i) WriteBeamBarCallouts(out, p, run.FrameBeams[i], run.BeamElevationEnds[i], &taken);
   for (int i = 1; i <= beams; ++i) DrawBeamStirrupZoneEnds(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
   WriteElevationDimensions(out, run);
-  DrawColumnElevations(out, run);
-  for (int i = 1; i <= beams; ++i) WriteBeamStirrupNotes(out, p, run.FrameBeams[i]);
-  WriteColumnTieNotes(out, run);
-  WriteColumnAxisBubbles(out, run);
   if (!run.DataFileName.empty() && !RunSectionCutAnalysis(run)) return false;
+  const std::vector<DxfBox> columnMarks = ColumnSectionCutMarkBoxes(p, run.ColumnSectionCuts);
+  taken.insert(taken.end(), columnMarks.begin(), columnMarks.end());
+  DrawColumnElevations(out, run, &taken);
+  for (int i = 1; i <= beams; ++i) WriteBeamStirrupNotes(out, p, run.FrameBeams[i]);
+  WriteColumnTieNotes(out, run, &taken);
+  WriteColumnAxisBubbles(out, run);
   // The beam cut numbers stay off the columns the beams rest on.
   std::vector<DxfBox> columns;
   for (int i = 1; i <= beams; ++i)
@@ -40,7 +45,7 @@ bool WriteElevationEntities(std::string& out, FrameSheetRun& run) {
       const FrameSupport& s = run.FrameBeams[i].Supports[j];
       columns.push_back({ToDrawing(s.FaceLeft, p.FrameScale), ToDrawing(s.FaceRight, p.FrameScale), 0, 0});
     }
-  DrawBeamSectionCutMarks(out, p, run.BeamSectionCuts, callouts, columns);
+  DrawBeamSectionCutMarks(out, p, run.BeamSectionCuts, taken, columns);
   DrawColumnSectionCutMarks(out, p, run.ColumnSectionCuts);
   DxfLines(out).C(0).Text("ENDSEC").C(0).Text("EOF");
   return true;

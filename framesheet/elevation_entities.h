@@ -44,11 +44,12 @@ const Row& RowOrEmpty(const std::vector<Row>& rows, int r) {
 // "  0 ENDSEC  0 EOF". Fills run.BeamElevationEnds, the column corners, the
 // inner bar counts, the bar end slots and the title anchor. While the beams
 // are outlined the progress moves to 25 + round(20 / beams * i) (halves to
-// even), "Chuyển phần vẽ dầm ra file DXF ". After the axis bubbles it runs
-// the section cut analysis of run.DataFileName and loads its tables
-// (RunSectionCutAnalysis), then draws the section cut marks. A run put
-// together in memory, without a data file, draws the marks of the tables it
-// holds. False after the analysis's message; `out` is then incomplete.
+// even), "Chuyển phần vẽ dầm ra file DXF ". Before the columns it runs the
+// section cut analysis of run.DataFileName and loads its tables
+// (RunSectionCutAnalysis), whose cut marks, drawn last, the columns'
+// callouts and the tie notes keep clear of. A run put together in memory,
+// without a data file, draws the marks of the tables it holds. False after
+// the analysis's message; `out` is then incomplete.
 bool WriteElevationEntities(std::string& out, FrameSheetRun& run);
 
 // ---- beams -------------------------------------------------------------
@@ -92,13 +93,13 @@ ColumnElevationCorner ColumnElevationCornerOf(const kclt& column, int j, int sca
 
 // Every stack in order (DrawColumnStack); a frame without stacks leaves the
 // title anchor at 0.
-void DrawColumnElevations(std::string& out, FrameSheetRun& run);
+void DrawColumnElevations(std::string& out, FrameSheetRun& run, std::vector<DxfBox>* taken = nullptr);
 // Stack i: per segment its faces (layer 1), the width step where Size1
 // differs from segment 1's, the title anchor, the bars, ties and callouts,
 // the foot break (segment 1 of a stack of several) and the top line (last
 // segment). Resets run.InnerBarCounts[i]; a stack without segments draws
-// nothing.
-void DrawColumnStack(std::string& out, FrameSheetRun& run, int i);
+// nothing. `taken` as WriteColumnBarCallouts takes it.
+void DrawColumnStack(std::string& out, FrameSheetRun& run, int i, std::vector<DxfBox>* taken = nullptr);
 
 // The main-bar rows of the stack that end exactly at the TopLevel of segment
 // j (layer 2): PositionCode 1 one cover inside the faces, 2 two covers (and
@@ -119,18 +120,24 @@ void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, co
 // ---- callouts: label "<count>%%c<diameter>", leader, mark in a circle -------
 
 
-// The callouts of every main-bar row of one beam (layer 3). A beam with one
-// support reads its right end X2 where a second support's left face is
-// needed; the record is never changed. The box of every label (a text
-// height per character wide) and circle goes to `taken` when given.
+// The callouts of every main-bar row of one beam (layer 3), each clear of
+// the beam's stirrup notes and of the callouts before it, its leader across
+// none of theirs. A beam with one support reads its right end X2 where a
+// second support's left face is needed; the record is never changed. The box of every label (a text
+// height per character wide) and circle, and of each leader segment (no
+// width or no height), goes to `taken` when given.
 void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
                           const BeamElevationEnd& e, std::vector<DxfBox>* taken = nullptr);
 // The callouts of the rows of a stack that end at the top of segment j
 // (layer 3): code 1 right of the segment, code 2 left of it; a callout that
 // would meet the stirrup notes of one of `beams` (1-based, as the run holds
-// them) moves down under them.
+// them) moves down under them. With `taken` (the callouts placed before), one
+// whose label, circle or leader would still meet one of them steps up, 2.5
+// text heights at a time, to the first place clear of them and of the
+// stirrup notes; the boxes of its label, circle and leader go to `taken`.
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
-                            const ColumnElevationCorner& corner, const std::vector<FrameBeamRecord>& beams);
+                            const ColumnElevationCorner& corner, const std::vector<FrameBeamRecord>& beams,
+                            std::vector<DxfBox>* taken = nullptr);
 
 // ---- notes and marks (layer 3) -----------------------------------------
 
@@ -146,8 +153,11 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
 // for a beam without two supports.
 DxfBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& beam);
 // The same chain turned upright at the left margin for every segment of the
-// tallest stack, then its level marks. Nothing without a stack.
-void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run);
+// tallest stack, then its level marks. Nothing without a stack. A zone's
+// texts that would meet one of `taken` (what stands at the margin: callouts,
+// column cut marks) slide along their zone to the nearest place half a text
+// height clear of them; the boxes of the texts written go to `taken`.
+void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run, std::vector<DxfBox>* taken = nullptr);
 // A level mark at the base and at the top of every segment of the tallest
 // stack: "+0.00", then "+" and the level in its shortest form ("+3.6",
 // "+7"). Nothing without a stack.
@@ -163,8 +173,9 @@ void WriteColumnAxisBubbles(std::string& out, const FrameSheetRun& run);
 // cut's level) and below it (top 3 below the underside), each with an upright
 // stroke 1.3 text heights right of the number's start (2.3 for two digits or
 // more). Text 3.0 and the gaps are sheet sizes; only the places scale. A
-// number whose place meets a `taken` box (a callout's label or circle) steps
-// away from the beam past it, its stroke with it. A number whose place from
+// number whose place meets a `taken` box (a callout's label, circle or
+// leader, a tie note, a column cut mark) steps away from the beam past it,
+// its stroke with it. A number whose place from
 // the cut meets one of the `columns` (their spans along the frame, drawing
 // units: the supports of the beams) is mirrored to the cut's other side, the
 // number ending 1 before the cut and its stroke 0.3 text heights left of it.
@@ -175,5 +186,8 @@ void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, 
 // text height long (two for two digits or more).
 void DrawColumnSectionCutMarks(std::string& out, const FrameDrawingParameters& p,
                                const std::vector<SectionCut>& cuts);
+// The boxes the column cut marks take, each number with its stroke, left
+// then right of the column, cut by cut.
+std::vector<DxfBox> ColumnSectionCutMarkBoxes(const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts);
 
 }  // namespace zeb

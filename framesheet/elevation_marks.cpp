@@ -21,6 +21,11 @@ constexpr double kColumnStrokeRise = 2.0;  // v': the strokes above the numbers
 // digits two (2.3 t).
 bool TwoDigits(int number) { return number >= 10; }
 
+// A number's width as written, at the plain texts' width factor.
+double NumberWidth(const std::string& number) {
+  return static_cast<double>(number.size()) * kMarkHeight * kPlainTextWidth;
+}
+
 }  // namespace
 
 void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts,
@@ -48,12 +53,14 @@ void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, 
       x0 = right + kMarkGap, xs = x0 + stroke;
     }
     // The number's baseline from y, stepped away from the beam (dir +1 up,
-    // -1 down) past any callout its place with its stroke meets.
+    // -1 down) past any callout its place with its stroke meets (the stroke
+    // left of a mirrored number).
+    const double x1 = std::max(xs, x0 + NumberWidth(number));
     const auto clear = [&](double y, double dir) {
       for (bool moved = true; moved;) {
         moved = false;
         for (const DxfBox& b : taken) {
-          if (!Meets({std::min(x0, xs), std::max(x0, xs), y - 1.0, y + t + 1.0}, b)) continue;
+          if (!Meets({std::min(x0, xs), x1, y - 1.0, y + t + 1.0}, b)) continue;
           y = dir > 0 ? b.y1 + 1.0 + kMarkGap : b.y0 - 1.0 - kMarkGap - t;
           moved = true;
         }
@@ -68,22 +75,42 @@ void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, 
   }
 }
 
+namespace {
+
+// The places of a column cut's two numbers (left, right of the column) and
+// of their strokes.
+struct ColumnCutMark {
+  double xl = 0, xr = 0, y = 0, ys = 0, length = 0;
+};
+
+ColumnCutMark ColumnCutMarkOf(const FrameDrawingParameters& p, const SectionCut& c) {
+  const double t = kMarkHeight, g = kMarkGap, y = ToDrawing(c.Level, p.FrameScale);
+  return {ToDrawing(c.X - c.Size, p.FrameScale) - t - g, ToDrawing(c.X + c.Size, p.FrameScale) - g, y,
+          y + t + kColumnStrokeRise, TwoDigits(c.TypeNumber) ? 2 * t : t};
+}
+
+}  // namespace
+
+std::vector<DxfBox> ColumnSectionCutMarkBoxes(const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts) {
+  std::vector<DxfBox> boxes;
+  for (std::size_t n = 1; n < cuts.size(); ++n) {
+    const ColumnCutMark m = ColumnCutMarkOf(p, cuts[n]);
+    const double w = std::max(m.length, NumberWidth(std::to_string(cuts[n].TypeNumber)));
+    for (const double x : {m.xl, m.xr}) boxes.push_back({x, x + w, m.y, m.ys});
+  }
+  return boxes;
+}
+
 void DrawColumnSectionCutMarks(std::string& out, const FrameDrawingParameters& p,
                                const std::vector<SectionCut>& cuts) {
   const std::string& layer = p.LayerNames[5];
-  const double t = kMarkHeight, g = kMarkGap;
   for (std::size_t n = 1; n < cuts.size(); ++n) {
-    const SectionCut& c = cuts[n];
-    const std::string number = std::to_string(c.TypeNumber);
-    const double xl = ToDrawing(c.X - c.Size, p.FrameScale);
-    const double xr = ToDrawing(c.X + c.Size, p.FrameScale);
-    const double y = ToDrawing(c.Level, p.FrameScale);
-    const double ys = y + t + kColumnStrokeRise;
-    const double length = TwoDigits(c.TypeNumber) ? 2 * t : t;
-    WriteDxfNoteText(out, layer, number, xl - t - g, y, t);
-    WriteDxfNoteText(out, layer, number, xr - g, y, t);
-    WriteDxfLine(out, layer, xl - t - g, ys, xl - t - g + length, ys);
-    WriteDxfLine(out, layer, xr - g, ys, xr - g + length, ys);
+    const std::string number = std::to_string(cuts[n].TypeNumber);
+    const ColumnCutMark m = ColumnCutMarkOf(p, cuts[n]);
+    WriteDxfNoteText(out, layer, number, m.xl, m.y, kMarkHeight);
+    WriteDxfNoteText(out, layer, number, m.xr, m.y, kMarkHeight);
+    WriteDxfLine(out, layer, m.xl, m.ys, m.xl + m.length, m.ys);
+    WriteDxfLine(out, layer, m.xr, m.ys, m.xr + m.length, m.ys);
   }
 }
 

@@ -2,8 +2,11 @@
 // with their counts and spacings, the level marks and the axis bubbles. All
 // on layer 3 but the axis names (layer 5).
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "dxf/entities.h"
 #include "framesheet/elevation_dimensions.h"
@@ -91,7 +94,43 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
   }
 }
 
-void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run) {
+namespace {
+
+// The box of a note text turned upright at (x, y): its glyphs run up from y,
+// its height to the left of x.
+DxfBox UprightNoteBox(const std::string& text, double x, double y, double h) {
+  return {x - h, x, y, y + DxfBarLabelLength(text) * h * kPlainTextWidth};
+}
+
+// The baseline start of a zone's pair of upright texts: `y` when they meet
+// none of `taken`, otherwise the place nearest to it, in steps of half a text
+// height along the zone (starting from `lo` up to where the longer text ends
+// at `hi`, or up to `y` when it is longer than the zone), where both stand
+// half a text height clear of them; `y` when there is none.
+double ClearAlongZone(const std::vector<std::pair<std::string, double>>& texts, double y, double lo, double hi,
+                      double h, const std::vector<DxfBox>& taken) {
+  double top = hi;
+  for (const auto& [t, x] : texts) top = std::min(top, hi - UprightNoteBox(t, x, 0, h).y1);
+  top = std::max(top, y);
+  const auto meets = [&](double yy, double pad) {
+    for (const auto& [t, x] : texts) {
+      DxfBox b = UprightNoteBox(t, x, yy, h);
+      b.x0 -= pad, b.x1 += pad, b.y0 -= pad, b.y1 += pad;
+      for (const DxfBox& d : taken)
+        if (Meets(b, d)) return true;
+    }
+    return false;
+  };
+  if (!meets(y, 0)) return y;
+  for (int k = 1; k <= 200; ++k)
+    for (const double yy : {y + k * h / 2, y - k * h / 2})
+      if (yy >= lo && yy <= top && !meets(yy, h / 2)) return yy;
+  return y;
+}
+
+}  // namespace
+
+void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run, std::vector<DxfBox>* taken) {
   if (run.FrameColumnCount() < 1) return;
   const FrameDrawingParameters& p = run.Drawing;
   const std::string& layer = p.LayerNames[3];
@@ -100,6 +139,8 @@ void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run) {
   const kclt& column = TallestColumn(run);
   const std::vector<FrameTieZoneRow>& zones = column.TieZones;
   const double x0 = -20, x1 = -18;
+  std::vector<DxfBox> none;
+  std::vector<DxfBox>& placed = taken != nullptr ? *taken : none;
   for (int s = 1; s <= column.SegmentCount(); ++s) {
     const int z1 = 3 * s - 2, z2 = 3 * s - 1, z3 = 3 * s;
     // The end zones are always one lap of 30 main-bar diameters.
@@ -111,23 +152,26 @@ void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run) {
     for (double ym : {y0, y1, y2, y3}) WriteDxfLine(out, layer, x1, ym - 1, x0, ym + 1);
     WriteDxfLine(out, layer, -19, y0, -19, y3);
 
-    auto text = [&](const std::string& t, double x, double yy) { WriteDxfNoteTextTurned(out, layer, t, x, yy, h, 90); };
-    if (Countable(zones, z1)) {
-      const double ty = y0 + (y1 - y0) / 5;
-      text(CountText(zones[z1], y1 - y0, S), x0, ty);
-      text(SpacingText(zones[z1]), x1 + 3, ty);
-    }
+    // The count (or length) left of the chain and the spacing right of it,
+    // side by side, slid along their zone clear of what stands there.
+    const auto pair = [&](const std::string& left, const std::string& right, double ty, double lo, double hi) {
+      std::vector<std::pair<std::string, double>> texts = {{left, x0}};
+      if (!right.empty()) texts.emplace_back(right, x1 + 3);
+      ty = ClearAlongZone(texts, ty, lo, hi, h, placed);
+      for (const auto& [t, x] : texts) {
+        WriteDxfNoteTextTurned(out, layer, t, x, ty, h, 90);
+        placed.push_back(UprightNoteBox(t, x, ty, h));
+      }
+    };
+    if (Countable(zones, z1))
+      pair(CountText(zones[z1], y1 - y0, S), SpacingText(zones[z1]), y0 + (y1 - y0) / 5, y0, y1);
     if (z2 < static_cast<int>(zones.size())) {
-      const double ty = y1 + (y2 - y1) / 4;
       // Rounded after scaling, unlike the beams' middle text.
-      text(std::to_string(RoundEven((y2 - y1) * S)), x0, ty);
-      if (zones[z2].Spacing != 0) text(SpacingText(zones[z2]), x1 + 3, ty);
+      pair(std::to_string(RoundEven((y2 - y1) * S)), zones[z2].Spacing != 0 ? SpacingText(zones[z2]) : "",
+           y1 + (y2 - y1) / 4, y1, y2);
     }
-    if (Countable(zones, z3)) {
-      const double ty = y2 + (y3 - y2) / 4;
-      text(CountText(zones[z3], y3 - y2, S), x0, ty);
-      text(SpacingText(zones[z3]), x1 + 3, ty);
-    }
+    if (Countable(zones, z3))
+      pair(CountText(zones[z3], y3 - y2, S), SpacingText(zones[z3]), y2 + (y3 - y2) / 4, y2, y3);
   }
   WriteLevelMarks(out, run);
 }

@@ -208,11 +208,20 @@ TEST(BarCallouts, RepeatedCode4RowsShiftByTenTextHeightsOnce) {
   // callout (62.5 .. 78.5, to its circle's edge) stands mostly in span 2 and
   // moves to start h / 2 clear of that face, at 64.25. The third row's
   // callouts would stand exactly on the second's: they stand 2.5h lower,
-  // their labels at 52 - 6.25 = 45.75.
+  // their labels at 52 - 6.25 = 45.75. In span 2 the third row lies at
+  // 57 + 25 + 54 * 3 / 4 = 122.5, callout 122.5 .. 138.5 past the beam's end
+  // (123) with its leader (122.3) in the last column: it moves into the
+  // nearest clear span its bar reaches, span 2 (64.25 .. 115.75), ending at
+  // 115.75 (label at 122.5 - 22.75 = 99.75, leader at 99.55); there it
+  // meets the callouts of the rows before and stands two steps lower, its
+  // line at 51 - 12.5 = 38.5, and its leader down from 57 would cross the
+  // first row's line (97.3 .. 108.5 at 51): it moves to run h / 2 before
+  // that row's leader, 97.3 - 1.25 = 96.05 (by -3.5, the label at 96.25),
+  // and, stepped clear again, stands at 39.5.
   EXPECT_EQ(labels[0], "TEXT text 37.500 52.000 2.500 2%%c18");
   EXPECT_EQ(labels[4], "TEXT text 64.250 52.000 2.500 2%%c18");
   EXPECT_EQ(labels[8], "TEXT text 64.250 45.750 2.500 2%%c18");
-  EXPECT_EQ(labels[10], "TEXT text 122.500 45.750 2.500 2%%c18");
+  EXPECT_EQ(labels[10], "TEXT text 96.250 39.500 2.500 2%%c18");
 }
 
 TEST(BarCallouts, OneSupportBeamReadsItsRightEndForTheSecondSupportAndKeepsItsRecord) {
@@ -279,6 +288,88 @@ TEST(BarCallouts, ColumnCalloutsClearTheBeamStirrupNotes) {
     }
     EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(notes), DrawnBoxesOf(callouts)), std::vector<std::string>{}) << top;
   }
+}
+
+// A column callout that would meet a callout placed before (the top bar
+// callouts rising from the beam at the storey's foot) stands 2.5h = 6.25
+// higher, its leader still level from its bar; the boxes of both its
+// callouts (label, circle, leader) go to the list. The stack of ColumnRowsEndingAtTheSegmentTop: the
+// code 2 label from -13 (5 characters: -13 .. -0.5) at 16 .. 18.5, its
+// circle about (-15.5, 15), 12.5 .. 17.5; a label placed from -16 to -10
+// at 14 .. 17 meets both. At 22.25 (circle 18.75 .. 23.75) they clear it.
+TEST(BarCallouts, AColumnCalloutStepsUpPastACalloutPlacedBefore) {
+  const kclt stack = Column(0, {{0.3, 3.0, 3.6}}, {Bar(5, 16, 0, 3.6, 4, 1), Bar(12, 14, 0, 3.6, 2, 2)});
+  std::vector<DxfBox> taken = {{-16, -10, 14, 17}};
+  std::string out;
+  WriteColumnBarCallouts(out, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50), {{}}, &taken);
+  const Lines d = Drawn(out);
+  ASSERT_EQ(d.size(), 8u);
+  EXPECT_EQ(d[0], "TEXT text 4.250 34.000 2.500 4%%c16");  // the code 1 callout, clear, stays
+  EXPECT_EQ(Lines(d.begin() + 4, d.end()),
+            (Lines{"TEXT text -13.000 22.250 2.500 2%%c14", "TEXT text -15.500 21.250 2.500 12",
+                   "LINE text 1.000 21.250 -13.000 21.250", "CIRCLE text -15.500 21.250 2.500"}));
+  EXPECT_EQ(taken.size(), 7u);  // and the label, circle and leader of both callouts
+}
+
+// Bottom bar callouts stepping down from each other (rows of one place, 2.5h
+// = 6.25 apart from Ty 52) stand clear of the span's stirrup notes (the
+// chain at yt = 56 - 10h = 31, its texts from 26.5 to 33.5): the fourth
+// would stand at 52 - 3 * 6.25 = 33.25 on the middle zone's "3000" (60 ..
+// 67.5, 31 .. 33.5); it steps on, past the notes, to 20.75.
+TEST(BarCallouts, BottomCalloutsStepPastTheStirrupNotes) {
+  FrameBeamRecord b = Beam(0, 6, {{0, 0.15, 0.3}, {5.7, 5.85, 6}});
+  b.StirrupZones = {{}, {4, 6, 0.3, 1.5, 100}, {4, 6, 1.5, 4.5, 200}, {4, 6, 4.5, 5.7, 100}};
+  for (int r = 0; r < 4; ++r) b.MainBars.push_back(Bar(4 + r, 20, 2.0, 5.0, 3, 3));
+  std::string notes, callouts;
+  WriteBeamStirrupNotes(notes, Params(), b);
+  WriteBeamBarCallouts(callouts, Params(), b, BeamElevationEndOf(b, 50));
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(notes), DrawnBoxesOf(callouts)), std::vector<std::string>{});
+  const Lines labels = Only(Drawn(callouts), "TEXT text");
+  ASSERT_EQ(labels.size(), 8u);
+  EXPECT_EQ(labels[4], "TEXT text 60.000 39.500 2.500 3%%c20");
+  EXPECT_EQ(labels[6], "TEXT text 60.000 20.750 2.500 3%%c20");
+}
+
+// A cantilever's top bar (5 m to the tip at 6.8 m, over the last support,
+// a column 0.6 wide: 114 .. 126): X0 = 136 - (5.7 - 3.15) * 20 * 2 / 6 =
+// 119, its label from Tx = X0 - 2h = 114 to 126.5, its circle about
+// X0 - 4h + g = 110 (107.5 ..), its leader at X0 + 5g = 124: the callout's
+// middle (117) and its leader both stand over the column, and the clear span
+// of the cantilever (127.25 .. 134.75) is too short for it. It moves into
+// the nearest clear span its bar reaches, the last one (64.25 .. 112.75):
+// by 112.75 - 126.5 = -13.75, the label at 100.25, the leader at 110.25 on
+// the bar (from 100), rising from the bar one cover under the top (66 - 1)
+// by 450 / 50 + h / 2 to 75.25.
+TEST(BarCallouts, ACalloutOverASupportMovesIntoTheNearestSpanItsBarReaches) {
+  FrameBeamRecord b = Beam(-0.15, 6.8, {{-0.15, 0, 0.15}, {2.85, 3, 3.15}, {5.7, 6, 6.3}});
+  b.MainBars.push_back(Bar(7, 16, 5.0, 6.8, 2, 1));
+  std::string out;
+  WriteBeamBarCallouts(out, Params(), b, BeamElevationEndOf(b, 50));
+  const Lines d = Drawn(out);
+  ASSERT_EQ(d.size(), 5u);
+  EXPECT_EQ(d[0], "TEXT text 100.250 76.000 2.500 2%%c16");
+  EXPECT_EQ(d[2], "LINE text 110.250 65.000 110.250 75.250");
+  const std::vector<DrawnBox> boxes = DrawnBoxesOf(out, Params().StyleWidths[4]);
+  EXPECT_EQ(TextsCrossed(boxes, {{"0", 114, 0, 114, 200}, {"0", 126, 0, 126, 200}}), std::vector<std::string>{});
+}
+
+// Two second-layer bottom rows a little apart (2 .. 5 m and 2.1 .. 5.1 m):
+// the first's leader runs down from the bar at 59.8 (58) to its line at 51,
+// over to 71; the second, from X0 = 42 + 60 / 3 = 62, meets its label and
+// steps down to 45.75, its leader down from 61.8 to 44.75 across the first's
+// line. It moves to run h / 2 before the first's leader, at 59.8 - 1.25 =
+// 58.55 (label 58.75), and steps down as before: its line at 44.75 passes
+// under the first's leader's end (51), its label clear of it.
+TEST(BarCallouts, ALeaderDoesNotCrossOneDrawnBefore) {
+  FrameBeamRecord b = Beam();
+  b.MainBars.push_back(Bar(4, 20, 2.0, 5.0, 3, 3));
+  b.MainBars.push_back(Bar(5, 20, 2.1, 5.1, 3, 3));
+  const Lines d = BeamCallouts(b);
+  ASSERT_EQ(d.size(), 10u);
+  EXPECT_EQ(d[2], "LINE text 59.800 58.000 59.800 51.000");
+  EXPECT_EQ(d[3], "LINE text 59.800 51.000 71.000 51.000");
+  EXPECT_EQ(d[5], "TEXT text 58.750 45.750 2.500 3%%c20");
+  EXPECT_EQ(d[7], "LINE text 58.550 58.000 58.550 44.750");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dxf/tests/text_boxes.h"
 #include "framesheet/tests/elevation_test_util.h"
 
@@ -100,7 +102,7 @@ TEST(SectionCutMarks, ABeamNumberStepsAwayFromACalloutCircle) {
   std::string callouts, marks;
   std::vector<DxfBox> taken;
   WriteBeamBarCallouts(callouts, Params(), b, BeamElevationEndOf(b, 50), &taken);
-  ASSERT_EQ(taken.size(), 2u);
+  ASSERT_EQ(taken.size(), 4u);  // label, circle, the leader's two segments
   // The cut at 3.6 m: the number from 73 to its stroke at 76.9 would stand
   // from 50 (its stroke from 49 to 54); it steps to 48.5 - 1 - 1 - 3 = 43.5.
   DrawBeamSectionCutMarks(marks, Params(), {{}, {3.6, 3.3, 0.5, 9}}, taken);
@@ -158,6 +160,44 @@ TEST(SectionCutMarks, ANumberBesideAWiderColumnAboveStandsOffItsFace) {
     DrawBeamSectionCutMarks(out, Params(), {{}, {c.cut, 3.6, 0.5, 4}}, {}, c.columns);
     EXPECT_EQ(Drawn(out), c.expected) << c.cut;
   }
+}
+
+// A mirrored number stands right of its stroke: its place with the callouts
+// runs from the stroke over the number's digits. At the column's left face
+// (117) the two-digit number stands from 110 (to 110 + 2 × 3 × 0.75 =
+// 114.5), its stroke at 109.1; a callout
+// circle from 111 to 116 over 75 .. 78 (the number's place 74 .. 79 with its
+// margin) meets the digits only, not the stroke: the number steps up to the
+// circle's top 78 + 1 + 1 = 80.
+TEST(SectionCutMarks, AMirroredNumberStepsAwayFromACalloutOverItsDigits) {
+  const std::vector<DxfBox> columns = {{117, 123, 0, 0}};
+  std::string out;
+  DrawBeamSectionCutMarks(out, Params(), {{}, {5.85, 3.6, 0.5, 12}}, {{111, 116, 75, 78}}, columns);
+  EXPECT_EQ(Drawn(out)[0], "TEXT Gchan 110.000 80.000 3.000 12");
+  EXPECT_EQ(Drawn(out)[2], "LINE Gchan 109.100 84.000 109.100 79.000");
+}
+
+// The boxes the tie notes keep clear of hold every number and stroke the
+// column cut marks draw, one and two digits, at 1:50 and 1:20.
+TEST(SectionCutMarks, ColumnMarkBoxesHoldWhatIsDrawn) {
+  for (const int scale : {20, 50})
+    for (const int number : {7, 10, 123}) {
+      const std::vector<SectionCut> cuts = {{}, {6.0, 1.2, 0.3, number}, {0.0, 4.8, 0.45, number}};
+      std::string out;
+      DrawColumnSectionCutMarks(out, Params(scale), cuts);
+      const std::vector<DxfBox> boxes = ColumnSectionCutMarkBoxes(Params(scale), cuts);
+      ASSERT_EQ(boxes.size(), 4u);
+      // Each drawn text and line inside one of the boxes.
+      for (const DrawnBox& d : DrawnBoxesOf(out))
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const DxfBox& b) {
+          return d.x0 >= b.x0 - 1e-9 && d.x1 <= b.x1 + 1e-9 && d.y0 >= b.y0 - 1e-9 && d.y1 <= b.y1 + 1e-9;
+        })) << d.what << " " << scale;
+      for (const DrawnLine& l : DrawnLinesOf(out))
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const DxfBox& b) {
+          return std::min(l.x1, l.x2) >= b.x0 - 1e-9 && std::max(l.x1, l.x2) <= b.x1 + 1e-9 &&
+                 std::min(l.y1, l.y2) >= b.y0 - 1e-9 && std::max(l.y1, l.y2) <= b.y1 + 1e-9;
+        })) << scale;
+    }
 }
 
 }  // namespace

@@ -72,6 +72,30 @@ TEST(StirrupNotes, MiddleTextsRoundBeforeOrAfterScaling) {
   EXPECT_EQ(d[15], "LINE text -20.000 0.000 -35.000 0.000");
 }
 
+// The column of MiddleTextsRoundBeforeOrAfterScaling with a column cut
+// number placed at the margin (-19 .. -16.6, 24 .. 29) on its middle zone's
+// texts ("2280" and "a200" from 23.4 up, 4 × 2.5 × 0.75 = 7.5 long): both
+// slide along the zone, half a text height at a time, to the nearest place
+// h / 2 = 1.25 clear of it: up by 6 steps to 30.9 (from 29.65 with the
+// margin, clear of 29); down would take 7 (to 14.65). The end zones' texts
+// stay; every text's box goes to the list.
+TEST(StirrupNotes, ColumnTieTextsSlideAlongTheirZoneClearOfWhatStandsThere) {
+  FrameSheetRun run;
+  run.Drawing = Params();
+  kclt c = Column(0, {{0.3, 3.48, 3.6}}, {Bar(5, 20, 0, 3.6, 4, 1)});
+  c.TieZones = {{}, {6, 8, 0, 2.0, 100}, {6, 8, 2.0, 2.9, 200}, {6, 8, 2.9, 3.48, 100}};
+  run.FrameColumns.push_back(c);
+  std::vector<DxfBox> taken = {{-19, -16.6, 24, 29}};
+  std::string out;
+  WriteColumnTieNotes(out, run, &taken);
+  EXPECT_EQ(Only(Drawn(out), "TEXT text"),
+            (Lines{"TEXT text -20.000 2.400 2.500 7%%c8 90.000", "TEXT text -15.000 2.400 2.500 a100 90.000",
+                   "TEXT text -20.000 30.900 2.500 2280 90.000", "TEXT text -15.000 30.900 2.500 a200 90.000",
+                   "TEXT text -20.000 61.200 2.500 8%%c8 90.000", "TEXT text -15.000 61.200 2.500 a100 90.000",
+                   "TEXT text -35.000 8.000 2.500 +0.00", "TEXT text -35.000 80.000 2.500 +3.6"}));
+  EXPECT_EQ(taken.size(), 7u);
+}
+
 TEST(StirrupNotes, MissingZonesAndZeroSpacingKeepTheChainWithoutTexts) {
   // Two spans, three zone rows: the second span has no zone rows; the first
   // span's right zone has no spacing.
