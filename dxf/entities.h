@@ -72,6 +72,8 @@ struct DxfBox {
   double x0 = 0, x1 = -1, y0 = 0, y1 = 0;
 };
 bool Meets(const DxfBox& a, const DxfBox& b);
+// Whether the segment (ax, ay)-(bx, by) passes through the inside of `box`.
+bool SegmentMeets(double ax, double ay, double bx, double by, const DxfBox& box);
 
 // The boxes a tick callout's label (as wide as its line under it, a text
 // height over it) and circle take, upright around their turned places.

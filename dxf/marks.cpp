@@ -31,6 +31,21 @@ double DxfBarLabelLength(std::string_view label) {
 
 bool Meets(const DxfBox& a, const DxfBox& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
+// The part of the segment left inside each of the box's four half-planes in
+// turn (Liang-Barsky); it meets the box when some part is left.
+bool SegmentMeets(double ax, double ay, double bx, double by, const DxfBox& box) {
+  const double dx = bx - ax, dy = by - ay;
+  double t0 = 0, t1 = 1;
+  const auto keep = [&](double p, double q) {
+    if (p == 0) return q > 0;
+    const double t = q / p;
+    if (p < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    return t0 < t1;
+  };
+  return keep(-dx, ax - box.x0) && keep(dx, box.x1 - ax) && keep(-dy, ay - box.y0) && keep(dy, box.y1 - ay);
+}
+
 TickCalloutBoxes DrawTickCallout(std::string& out, std::string_view layer, std::string_view text1, double angle,
                                  double x0, double y0, double h, double s, std::string_view text2, int kind,
                                  const DxfMarkStyle& style) {

@@ -93,24 +93,6 @@ void DimensionChain::Add(DimPoint p1, DimPoint p2, std::string_view lineLayer, s
   dims_.push_back({p1, p2, std::string(lineLayer), std::string(textLayer), std::string(text)});
 }
 
-namespace {
-
-// Whether the segment a→b passes through the inside of box `x` (Liang-Barsky).
-bool SegmentMeets(DimPoint a, DimPoint b, const DxfBox& x) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  double t0 = 0, t1 = 1;
-  const auto keep = [&](double p, double q) {
-    if (p == 0) return q > 0;
-    const double t = q / p;
-    if (p < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    return t0 < t1;
-  };
-  return keep(-dx, a.x - x.x0) && keep(dx, x.x1 - a.x) && keep(-dy, a.y - x.y0) && keep(dy, x.y1 - a.y);
-}
-
-}  // namespace
-
 int DimensionChain::Finish() {
   const MemberDrawingTables& t = run_.tables;
   const double m = t.DrawingScale, h = t.LabelTextHeight;
@@ -156,7 +138,7 @@ int DimensionChain::Finish() {
         for (const DxfBox& other : texts)
           if (Meets(b, other)) return true;
         for (const auto& [a, e] : strokes)
-          if (SegmentMeets(a, e, b)) return true;
+          if (SegmentMeets(a.x, a.y, e.x, e.y, b)) return true;
         return false;
       };
       // Outside: beyond the end away from the dimension before it when the

@@ -227,5 +227,33 @@ TEST(DxfMarks, MarksTakeTheCallersTextStyle) {
   EXPECT_EQ(got[2].Str(41), "1.000");
 }
 
+// Box 0..4 × 0..2. A segment meets it when some part of it lies inside;
+// running along an edge or ending on one is not inside.
+TEST(SegmentMeets, OnlyAPartInsideTheBoxCounts) {
+  const DxfBox box{0, 4, 0, 2};
+  struct Case {
+    double ax, ay, bx, by;
+    bool meets;
+  } const cases[] = {
+      {-1, 1, 5, 1, true},     // straight through
+      {1, 1, 2, 1.5, true},    // wholly inside
+      {2, 3, 2, 1.9, true},    // from above, its end inside
+      {-1, -1, 5, 3, true},    // diagonal through
+      {-1, 2, 5, 2, false},    // along the top edge
+      {4, -1, 4, 3, false},    // along the right edge
+      {2, 3, 2, 2, false},     // ends on the top edge
+      {-2, 1, -0.5, 1, false}, // short of the box
+      {-1, 2.5, 5, 4, false},  // above it, slanting
+      {3.9, 3, 5, 1.5, false}, // past the corner
+      {1, 1, 1, 1, true},      // a point inside
+      {5, 1, 5, 1, false},     // a point outside
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SegmentMeets(c.ax, c.ay, c.bx, c.by, box), c.meets) << c.ax << "," << c.ay << " " << c.bx << "," << c.by;
+    EXPECT_EQ(SegmentMeets(c.bx, c.by, c.ax, c.ay, box), c.meets) << "reversed";
+  }
+  EXPECT_FALSE(SegmentMeets(-1, 1, 5, 1, DxfBox{})) << "the empty box meets nothing";
+}
+
 }  // namespace
 }  // namespace zeb

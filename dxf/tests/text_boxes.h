@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "dxf/entities.h"
+
 namespace zeb {
 
 struct DrawnBox {
@@ -201,17 +203,8 @@ inline std::vector<std::string> TextsCrossed(const std::vector<DrawnBox>& boxes,
         const double t = n == 0 ? 0 : std::clamp(((b.cx - l.x1) * dx + (b.cy - l.y1) * dy) / n, 0.0, 1.0);
         crosses = std::hypot(l.x1 + t * dx - b.cx, l.y1 + t * dy - b.cy) < (b.x1 - b.x0) / 2 - kHair;
       } else {
-        // The line's part inside the box shrunk by a hair (Liang-Barsky).
-        double t0 = 0, t1 = 1;
-        const auto keep = [&](double p, double q) {
-          if (p == 0) return q > 0;
-          const double t = q / p;
-          if (p < 0) t0 = std::max(t0, t);
-          else t1 = std::min(t1, t);
-          return t0 < t1;
-        };
-        crosses = keep(-dx, l.x1 - (b.x0 + kHair)) && keep(dx, (b.x1 - kHair) - l.x1) &&
-                  keep(-dy, l.y1 - (b.y0 + kHair)) && keep(dy, (b.y1 - kHair) - l.y1);
+        // The line's part inside the box shrunk by a hair.
+        crosses = SegmentMeets(l.x1, l.y1, l.x2, l.y2, DxfBox{b.x0 + kHair, b.x1 - kHair, b.y0 + kHair, b.y1 - kHair});
       }
       if (crosses) {
         std::ostringstream o;
