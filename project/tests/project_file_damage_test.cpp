@@ -3,10 +3,8 @@
 // the first save asks before it writes the program's reading over the file.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -17,29 +15,15 @@
 #include "core/notice.h"
 #include "core/text.h"
 #include "project/project_file.h"
+#include "project/tests/project_file_fixture.h"
 
 namespace zeb {
 namespace {
 
 namespace fs = std::filesystem;
 
-class DamagedProjectFile : public ::testing::Test {
+class DamagedProjectFile : public ProjectFileFolder {
  protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    dir_ = fs::temp_directory_path() /
-           ("zeb_damaged_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::create_directories(dir_);
-    path_ = dir_ / "nha.ths";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void WriteText(const std::string& text) { ASSERT_TRUE(WriteFileReplacing(path_, text)); }
-  std::string FileText() {
-    std::string text;
-    EXPECT_TRUE(ReadFileText(path_, text));
-    return text;
-  }
   // The opening's three readings, in its order.
   void Open(Model& m) {
     ASSERT_TRUE(ReadProjectInfo(m, path_, 0));
@@ -60,8 +44,6 @@ class DamagedProjectFile : public ::testing::Test {
     EXPECT_EQ(FileText(), text);
   }
 
-  fs::path dir_;
-  fs::path path_;
 };
 
 // Frame elements and shells with these numbers, two load cases.

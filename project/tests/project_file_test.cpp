@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,34 +10,14 @@
 #include "core/notice.h"
 #include "core/tests/golden.h"
 #include "core/tests/special_files.h"
+#include "project/tests/project_file_fixture.h"
 
 namespace zeb {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A private folder per test, removed afterwards.
-class ProjectFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    dir_ = fs::temp_directory_path() /
-           ("zeb_project_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::create_directories(dir_);
-    path_ = dir_ / "nha.ths";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void WriteText(const std::string& text) { ASSERT_TRUE(WriteFileReplacing(path_, text)); }
-  std::string FileText() {
-    std::string text;
-    EXPECT_TRUE(ReadFileText(path_, text));
-    return text;
-  }
-
-  fs::path dir_;
-  fs::path path_;
-};
+class ProjectFileTest : public ProjectFileFolder {};
 
 // Joints on a grid and elements between them: element k runs from joint
 // 2k-1 to 2k; `vertical` elements stand along Z, the others along X.
