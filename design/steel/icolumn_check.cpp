@@ -99,18 +99,14 @@ double BandFactor(KSection& s, double mx) {
     const double phiB = PhiB(s, s.L0, s.Depth);
     return phiB > 0 ? 1 / (1 + m * s.PHIY / phiB) : 0.0;
   };
-  // alpha = 0.65 + 0.005 mx meets the 0.675 that the band above takes at 5,
-  // so c is continuous there. At 1 it starts from 0.655 below the 0.7 of
-  // mx up to 1; c keeps its value at 1 until the formula falls below it (mx
-  // about 1.07), so more moment never gives the larger c.
+  // alpha is 0.7 up to mx = 1 and 0.65 + 0.05 mx from there to 5 (0.7 at 1,
+  // 0.9 at 5), so c falls continuously with mx.
   if (mx <= 1) return beta() / (1 + 0.7 * mx);
-  if (mx <= 5) {
-    const double b = beta();
-    return std::min(b / (1 + (0.65 + 0.005 * mx) * mx), b / 1.7);
-  }
+  if (mx <= 5) return beta() / (1 + (0.65 + 0.05 * mx) * mx);
   if (mx >= 10) return fromTen(mx);
-  // Between 5 and 10, linear between the two rules it joins.
-  const double c5 = beta() / (1 + 5 * 0.675);
+  // Between 5 and 10, linear between the two rules it joins: c at 5 is the
+  // rule below it at 5 (alpha 0.9), so c is continuous there.
+  const double c5 = beta() / (1 + 5 * 0.9);
   const double c10 = fromTen(10);
   if (!(c10 > 0)) return 0;
   return c5 * (2 - 0.2 * mx) + c10 * (0.2 * mx - 1);

@@ -473,20 +473,28 @@ KSection RolledColumn(TablesInFolder& t, int row) {
   return s;
 }
 
+// phi of TCVN 5575-91 by the reduced slenderness, as the standard prints it
+// (the hand working of the tests below).
+double StandardPhi(double lb, double re) {
+  if (lb <= 2.5) return 1 - (0.073 - 5.53 * re) * lb * std::sqrt(lb);
+  if (lb <= 4.5) return 1.47 - 13 * re - (0.371 - 27.3 * re) * lb + (0.0275 - 5.53 * re) * lb * lb;
+  return 332 / (lb * lb * (51 - lb));
+}
+
 TEST(IColumnCheck, OutOfPlaneFactorIsContinuousAtFiveAndTen) {
   TablesInFolder t;
   // Row 20 on 3 m: LAMY = 300 / iy is below lambda_c = 3.14 sqrt(E/R) = 98.1,
-  // so beta = 1. alpha = 0.65 + 0.005 mx: c(3) = 1 / (1 + 0.665 x 3) =
-  // 0.333890, c(5) = 1 / (1 + 0.675 x 5) = 1/4.375, where the band above 5
-  // starts (alpha 0.9 at 5 gave 1/5.5, 20 % below it).
+  // so beta = 1. alpha = 0.7 up to mx 1, then 0.65 + 0.05 mx: c(3) = 1 / (1 +
+  // 0.8 x 3) = 1/3.4, c(5) = 1 / (1 + 0.9 x 5) = 1/5.5, where the band above
+  // 5 starts; c(1.01) = 1 / (1 + 0.7005 x 1.01) = 0.585651.
   KSection s = RolledColumn(t, 20);
   ASSERT_LT(s.LAMY, 98.1);
-  EXPECT_NEAR(OutOfPlaneFactor(s, 3), 0.333890, 1e-6);
-  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 1 / 4.375, 1e-9);
-  EXPECT_NEAR(OutOfPlaneFactor(s, 5 + 1e-9), 1 / 4.375, 1e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 3), 1 / 3.4, 1e-9);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 1 / 5.5, 1e-9);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 5 + 1e-9), 1 / 5.5, 1e-6);
   EXPECT_NEAR(OutOfPlaneFactor(s, 1), 1 / 1.7, 1e-9);
-  // Just above 1 the formula gives 1 / (1 + 0.655) = 0.604; c keeps 1/1.7.
-  EXPECT_NEAR(OutOfPlaneFactor(s, 1.01), 1 / 1.7, 1e-9);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 1 + 1e-9), 1 / 1.7, 1e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 1.01), 1 / (1 + 0.7005 * 1.01), 1e-9);
   // LY 6 (LX 3): phi_y = phi(6 / 0.0309 = 194.2) = 0.192036; alpha_b = 8 (6
   // x 0.0142 / (0.45 x 0.16))^2 (1 + 0.009^3 x 0.2179 / (0.16 x 0.0142^3)) =
   // 15.0864, psi = 3.30605, phi_1 = psi (808 / 27696) (0.45/6)^2 976.744 =
@@ -501,6 +509,44 @@ TEST(IColumnCheck, OutOfPlaneFactorIsContinuousAtFiveAndTen) {
   s.L0 = -1;
   EXPECT_NEAR(OutOfPlaneFactor(s, 10 - 1e-7), 0.216268, 2e-6);
   EXPECT_EQ(s.L0, s.EffectiveLengthY) << "the band's c10 is the rule above it";
+}
+
+// Rolled I 30 (row 15: A 46.5 cm2, Jx 7080, Jy 337, iy 2.69 cm, h 300, b
+// 135, d 6.5, t 10.2 mm), LX 6, LY 3 m, R 21500, E 2.1e7 T/m2. Out of the
+// plane lambda_y = 3 / 0.0269 = 111.52, lambda_bar 3.568 above pi: beta =
+// sqrt(phi(3.14) / phi_y) > 1. c = beta / (1 + alpha mx), alpha 0.7 to mx 1
+// and 0.65 + 0.05 mx to 5; from 5 to 10 linear from beta / 5.5 to c10 = 1 /
+// (1 + 10 phi_y / phi_b), phi_b of the beam about LY 3 and H.
+TEST(IColumnCheck, OutOfPlaneFactorFollowsTheStandardsAlpha) {
+  TablesInFolder t;
+  KSection s = RolledColumn(t, 15);
+  s.EffectiveLengthX = 6;
+  RolledIProperties(s, t.Context());
+  const ktdtIdh& row = t.tables.ISectionTable[15];
+  const double re = 21500 / 2.1e7, lb = 3 / (row.iy / 100) * std::sqrt(re);
+  const double phiY = StandardPhi(lb, re);
+  s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, s.SteelStrengthAt, s.SteelModulusAt));
+  ASSERT_NEAR(s.PHIY, phiY, 1e-5);
+  const double beta = std::sqrt(StandardPhi(3.14, re) / phiY);
+  ASSERT_GT(beta, 1.05);
+  // phi_b: alpha_b = 8 (3 t / (h b))^2 (1 + d^3 (h - t)/2 / (b t^3)), psi =
+  // 2.25 + 0.07 alpha_b, phi_1 = psi (Jy / Jx) (h / 3)^2 / re, phi_b = 0.68 +
+  // 0.21 phi_1 (phi_1 above 0.85).
+  const double h = row.h / 1000, b = row.b / 1000, d = row.d / 1000, tf = row.t / 1000;
+  const double ab = 8 * std::pow(3 * tf / (h * b), 2) * (1 + d * d * d * (h - tf) / 2 / (b * tf * tf * tf));
+  const double phi1 = (2.25 + 0.07 * ab) * (row.Jy / row.Jx) * std::pow(h / 3, 2) / re;
+  ASSERT_GT(phi1, 0.85);
+  const double phiB = std::min(1.0, 0.68 + 0.21 * phi1);
+  const double c10 = 1 / (1 + 10 * phiY / phiB);
+  const double c5 = beta / 5.5;
+  const std::pair<double, double> cases[] = {
+      {0.5, beta / 1.35},   {1, beta / 1.7},      {2, beta / 2.5},
+      {3, beta / 3.4},      {4, beta / 4.4},      {5, c5},
+      {6, c5 * 0.8 + c10 * 0.2}, {7.5, (c5 + c10) / 2}, {10, c10},
+  };
+  for (auto [mx, c] : cases) {
+    EXPECT_NEAR(OutOfPlaneFactor(s, mx), std::min(c, 1.0), 2e-5 * c) << mx;
+  }
 }
 
 // Rolled I 100 (row 1) at half its bending strength, MS = M = 0.5 x 21500 x
@@ -648,11 +694,12 @@ TEST(IColumnCheck, SlenderColumnsFailTheirLimitAndNeverGetARisingPhi) {
 // Welded I 900 x 300 x 16 / 10 on LY 3 m: A = 0.01828, IY = 7.2072e-5, iy =
 // 0.062791, slenderness 47.78, lambda_bar 1.5288, phi_y = 1 - 0.0673383 x
 // 1.5288^1.5 = 0.87271; phi_b about LY 3 is 1 (cut). c10 = 1 / (1 + 10 x
-// 0.87271) = 0.102805, while the small-eccentricity rule gives c5 = 1/4.375 =
-// 0.228571, more than twice c10. For one moment, N at mx = 10 gives N10 /
-// (c10 phi_y A) = 0.973 K / (phi_y A) with K = M A / WX, and twice that N (mx
-// = 5) gave 0.2 K / 0.228571 = 0.875 K: 10 % less stress for twice the
-// force. c is held to 10 c10 / mx = 0.205610 at 5, the same 0.973 K.
+// 0.87271) = 0.102805, while the small-eccentricity rule gives c5 = 1/5.5 =
+// 0.181818, 1.77 times c10. For one moment, N at mx = 10 gives N10 / (c10
+// phi_y A) = 0.973 K / (phi_y A) with K = M A / WX; the band from 5 to 10
+// gives at 7.5 (0.181818 + 0.102805) / 2 = 0.142312, and N10 x 10 / 7.5 /
+// (0.142312 phi_y A) = 0.937 K: 4 % less stress for a third more force. c is
+// held to 10 c10 / mx = 0.137073 there, the same 0.973 K.
 TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStress) {
   TablesInFolder t;
   KSection s = WeldedI(0.9f, 0.3f, 0.016f, 0.01f, 3);
@@ -661,7 +708,8 @@ TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStress) {
   s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, s.SteelStrengthAt, s.SteelModulusAt));
   EXPECT_NEAR(s.PHIY, 0.87271, 2e-5);
   EXPECT_NEAR(OutOfPlaneFactor(s, 10), 0.102805, 2e-6);
-  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 0.205610, 2e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 1 / 5.5, 1e-9);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 7.5), 10 * 0.102805 / 7.5, 2e-6);
   const float M = 0.3f * 21500 * s.WX;
   const double K = double(M) * s.Area / s.WX;
   double last = 0;
