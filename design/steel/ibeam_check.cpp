@@ -20,6 +20,14 @@ std::string IMemberRefusal(const KSection& s, bool column) {
   return {};
 }
 
+bool RefuseIMember(KSection& s, bool column) {
+  const std::string why = IMemberRefusal(s, column);
+  if (why.empty()) return false;
+  ShowNotice(why);
+  s.FOUND = s.PASS = s.OKSTRENGTH = s.OKSTABILITY = s.OKLOCAL = s.OKWEB = s.OKFLANGE = 0;
+  return true;
+}
+
 void TakeForceMagnitudes(KSection& s) {
   s.M = std::fabs(s.M);
   s.Q = std::fabs(s.Q);
@@ -128,22 +136,12 @@ IChecks EvaluateBeam(KSection& s) {
   return k;
 }
 
-// Shows why the section cannot be checked; true when it was refused.
-bool Refused(KSection& s, bool column) {
-  const std::string why = IMemberRefusal(s, column);
-  if (why.empty()) return false;
-  ShowNotice(why);
-  s.FOUND = 0;
-  s.PASS = 0;
-  return true;
-}
-
 }  // namespace
 
 bool DesignCheckWeldedIBeam(int count, int mode, KSection& s, const SteelContext& c) {
   TakeForceMagnitudes(s);
   if (mode == kSteelDesign) {
-    if (count < 1 || Refused(s, false)) return false;
+    if (count < 1 || RefuseIMember(s, false)) return false;
     const IChecks k = GrowWeldedI(count, s, c, [&] {
       WeldedIProperties(s);
       return EvaluateBeam(s);
@@ -155,7 +153,7 @@ bool DesignCheckWeldedIBeam(int count, int mode, KSection& s, const SteelContext
     s.PASS = 0;
     return false;
   }
-  if (Refused(s, false)) return false;
+  if (RefuseIMember(s, false)) return false;
   WeldedIProperties(s);
   const IChecks k = EvaluateBeam(s);
   ClearFailedFlags(s, k);
@@ -175,7 +173,7 @@ bool DesignCheckRolledIBeam(int count, int mode, KSection& s, const SteelContext
     if (last < 1) return false;
     s.TableRow = 1;
     RolledIProperties(s, c);
-    if (Refused(s, false)) return false;
+    if (RefuseIMember(s, false)) return false;
     IChecks k;
     for (int row = 1; row <= last; ++row) {
       s.TableRow = static_cast<std::uint8_t>(row);
@@ -191,7 +189,7 @@ bool DesignCheckRolledIBeam(int count, int mode, KSection& s, const SteelContext
     return false;
   }
   RolledIProperties(s, c);
-  if (Refused(s, false)) return false;
+  if (RefuseIMember(s, false)) return false;
   const IChecks k = evaluate();
   ClearFailedFlags(s, k);
   if (!k.All()) s.PASS = 0;

@@ -38,6 +38,9 @@ bool CheckIBeamLocalStability(KSection& s);
 // a flange width, flange or web thickness of 0, and for a column (column
 // true) an in-plane length LX or an axial force N of 0.
 std::string IMemberRefusal(const KSection& s, bool column);
+// Shows IMemberRefusal's notice and clears every flag of the section (no
+// check judged it); true when the section was refused.
+bool RefuseIMember(KSection& s, bool column);
 
 // Built-up and rolled beams. M, Q, N and MS are first taken as their
 // magnitudes. Design (kSteelDesign): welded, from the current sizes, each
@@ -48,7 +51,7 @@ std::string IMemberRefusal(const KSection& s, bool column);
 // check fails; H = 0 (welded) or ROW outside 1..23 (rolled) fails without
 // computing. After a computation OKSTRENGTH, OKSTABILITY and OKLOCAL are
 // cleared by the checks that failed. A section IMemberRefusal refuses gets
-// that notice and fails (FOUND, PASS := 0) without computing. False when
+// that notice and fails (every flag cleared) without computing. False when
 // nothing was computed.
 bool DesignCheckWeldedIBeam(int count, int mode, KSection& s, const SteelContext& c);
 bool DesignCheckRolledIBeam(int count, int mode, KSection& s, const SteelContext& c);

@@ -191,15 +191,6 @@ IChecks EvaluateColumn(KSection& s, const SteelContext& c) {
   return k;
 }
 
-bool Refused(KSection& s) {
-  const std::string why = IMemberRefusal(s, true);
-  if (why.empty()) return false;
-  ShowNotice(why);
-  s.FOUND = 0;
-  s.PASS = 0;
-  return true;
-}
-
 }  // namespace
 
 bool DesignCheckWeldedIColumn(int count, int mode, KSection& s, const SteelContext& c) {
@@ -208,7 +199,7 @@ bool DesignCheckWeldedIColumn(int count, int mode, KSection& s, const SteelConte
   s.Q = std::fabs(s.Q);
   if (!c.Tables) return false;
   if (mode == kSteelDesign) {
-    if (count < 1 || Refused(s)) return false;
+    if (count < 1 || RefuseIMember(s, true)) return false;
     const IChecks k = GrowWeldedI(count, s, c, [&] {
       WeldedIProperties(s);
       return EvaluateColumn(s, c);
@@ -216,7 +207,7 @@ bool DesignCheckWeldedIColumn(int count, int mode, KSection& s, const SteelConte
     ClearFailedFlags(s, k);
     return true;
   }
-  if (Refused(s)) return false;
+  if (RefuseIMember(s, true)) return false;
   WeldedIProperties(s);
   const IChecks k = EvaluateColumn(s, c);
   ClearFailedFlags(s, k);
@@ -238,7 +229,7 @@ bool DesignCheckRolledIColumn(int count, int mode, KSection& s, const SteelConte
     if (first > last) return false;
     s.TableRow = static_cast<std::uint8_t>(first);
     RolledIProperties(s, c);
-    if (Refused(s)) return false;
+    if (RefuseIMember(s, true)) return false;
     IChecks k;
     for (int row = first; row <= last; ++row) {
       s.TableRow = static_cast<std::uint8_t>(row);
@@ -254,7 +245,7 @@ bool DesignCheckRolledIColumn(int count, int mode, KSection& s, const SteelConte
     return false;
   }
   RolledIProperties(s, c);
-  if (Refused(s)) return false;
+  if (RefuseIMember(s, true)) return false;
   const IChecks k = evaluate();
   ClearFailedFlags(s, k);
   if (!k.All()) s.PASS = 0;

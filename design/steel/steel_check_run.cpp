@@ -37,7 +37,6 @@ struct Pass {
   bool endsOnly;       // columns and truss members: the first and last station
   bool iMember;        // I members fill the shear lists and the local flags
   int rowLimit;        // 0: every combined row
-  bool (*takes)(const KSection& s);
   StationCheck check;
 };
 
@@ -70,12 +69,9 @@ bool CheckTrussRow(KSection& s, const ForceRow& row, float ms, int, const SteelC
   return CheckAxialMember(0, s, c);
 }
 
-bool IsISection(const KSection& s) { return IsWeldedISection(s) || s.Shape == kShapeRolledI; }
-bool AnySection(const KSection&) { return true; }
-
-constexpr Pass kColumnPass{kMemberColumn, true, true, kIRows, IsISection, CheckColumnRow};
-constexpr Pass kBeamPass{kMemberBeam, false, true, kIRows, AnySection, CheckBeamRow};
-constexpr Pass kTrussPass{kMemberTruss, true, false, 0, AnySection, CheckTrussRow};
+constexpr Pass kColumnPass{kMemberColumn, true, true, kIRows, CheckColumnRow};
+constexpr Pass kBeamPass{kMemberBeam, false, true, kIRows, CheckBeamRow};
+constexpr Pass kTrussPass{kMemberTruss, true, false, 0, CheckTrussRow};
 
 std::vector<int> PassStations(const Kpt& e, const Pass& pass) {
   const int n = std::min<int>(e.StationCount, static_cast<int>(TableCount(e.Sections)));
@@ -119,7 +115,9 @@ void SizeSteelResults(Kpt& e) {
   r.SteelTauRow.assign(size, ForceRow{});
 }
 
-void CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::vector<float>& ms,
+// Returns false when a row found no check that could judge the station:
+// then no flag of the station passes.
+bool CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::vector<float>& ms,
                   const SteelContext& c) {
   KSection& s = e.Sections[station];
   s.PASS = s.FOUND = s.OKSTRENGTH = 1;
@@ -157,16 +155,41 @@ void CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::ve
   } else if (rows > 0) {
     s.PHI = phi;
   }
-  // A station whose section no check computed never carries a pass flag.
-  if (!computed) s.PASS = 0;
+  // A station that no check judged carries no flag of a check that ran.
+  if (!computed)
+    s.PASS = s.FOUND = s.OKSTRENGTH = s.OKSTABILITY = s.OKLOCAL = s.OKWEB = s.OKFLANGE = s.OKSLENDER = 0;
+  return computed;
 }
 
-void CheckStations(Kpt& e, const Pass& pass, const std::vector<int>& stations, int combinedColumns,
+// False when a station could not be judged.
+bool CheckStations(Kpt& e, const Pass& pass, const std::vector<int>& stations, int combinedColumns,
                    const std::vector<float>& ms, const SteelContext& c) {
+  bool all = true;
   for (int station : stations) {
-    if (!pass.takes(e.Sections[station])) continue;
     const int rows = RowsAt(e, station, pass, combinedColumns);
-    if (rows > 0) CheckStation(e, station, pass, rows, ms, c);
+    if (rows > 0) all = CheckStation(e, station, pass, rows, ms, c) && all;
+  }
+  return all;
+}
+
+// The section kind as the notice of unchecked members names it.
+std::string SectionKindText(int shape) {
+  switch (shape) {
+    case kShapeRectangle: return "tiết diện chữ nhật";
+    case kShapeT: return "tiết diện chữ T";
+    case kShapeI: return "tiết diện chữ I ghép từ bản";
+    case kShapeBox: return "tiết diện hộp";
+    case kShapeRound: return "tiết diện ống";
+    case kShapeNonPrismatic: return "tiết diện chữ I tổ hợp";
+    case kShapeRolledI: return "tiết diện chữ I cán";
+    case kShapeEqualAngle: return "thép góc đều cạnh";
+    case kShapeDoubleEqualAngle: return "2 thép góc đều cạnh";
+    case kShapeUnequalAngle: return "thép góc không đều cạnh";
+    case kShapeDoubleUnequalAngle: return "2 thép góc không đều cạnh";
+    case kShapeChannel: return "thép chữ C";
+    case kShapeDoubleChannel: return "2 thép chữ C";
+    case kShapeGeneral: return "tiết diện chung";
+    default: return "tiết diện mã " + std::to_string(shape);
   }
 }
 
@@ -189,6 +212,7 @@ void CheckCommonRolledSection(Kpt& e, const Pass& pass, const std::vector<int>& 
 }
 
 void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
+  std::string unchecked;
   for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
     Kpt& e = model.Elements[i];
     if (e.MemberKind != pass.memberKind || !HoldsDesignDataOf(e, kDesignSteel) || e.CombinedForces.empty()) continue;
@@ -196,9 +220,12 @@ void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
     const std::vector<int> stations = PassStations(e, pass);
     if (stations.empty()) continue;
     const std::vector<float> ms = StabilityMoments(e);
-    CheckStations(e, pass, stations, model.CombinedColumnCount, ms, c);
+    if (!CheckStations(e, pass, stations, model.CombinedColumnCount, ms, c))
+      unchecked += (unchecked.empty() ? "" : "; ") + ("phần tử " + std::to_string(e.Number)) + " (" +
+                   SectionKindText(e.Sections[stations.front()].Shape) + ")";
     CheckCommonRolledSection(e, pass, stations, model.CombinedColumnCount, ms, c);
   }
+  if (!unchecked.empty()) ShowNotice(kUncheckedMembersText + unchecked + ".");
 }
 
 // ---------------------------------------------------------- result files

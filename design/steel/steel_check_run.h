@@ -67,6 +67,11 @@ bool WriteSteelTrussResults(const Model& model, const EngineeringTables& tables,
 // The text of one file of that kind, as its writer writes it.
 std::string SteelResultText(const Model& model, const EngineeringTables& tables, int kind);
 
+// Members that no check could judge (a section kind the check of their
+// member kind does not take, or data it refuses): their flags are all
+// cleared, and one notice per pass names them with their section kinds.
+inline constexpr const char* kUncheckedMembersText =
+    "Không kiểm tra được các cấu kiện sau, kết quả ghi là không đạt: ";
 inline constexpr const char* kSteelModelMissingText = "Không mở được tệp tin số liệu.";
 
 }  // namespace zeb

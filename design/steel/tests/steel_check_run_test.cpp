@@ -157,23 +157,94 @@ TEST_F(SteelRun, AnIFromItsPlatesIsCheckedAsAWeldedI) {
   EXPECT_EQ(m.Elements[1].Sections[2].PASS, 1);
 }
 
-// A rafter whose section no I check computes (a rectangle, an I of unequal
-// flanges) is not passed with zero stresses.
-TEST_F(SteelRun, ASectionNoCheckComputesNeverCarriesAPassFlag) {
+// Members that no check can judge: sections the I checks do not take as
+// beams or columns (box, pipe, T, rectangle, channel, angle, general, an I
+// of unequal flanges), a welded beam without an out-of-plane length, a
+// welded column without an in-plane length, T and plate-I truss members. No
+// flag of theirs passes, their file rows say "KoD"/"KoĐ" and never
+// "Dat"/"Đạt", and the run names each with its section kind.
+TEST_F(SteelRun, AMemberNoCheckJudgesIsPrintedAsNotPassingAndTold) {
   const Units u;
+  KSection box;
+  box.Shape = kShapeBox;
+  box.Width = 0.2f, box.Depth = 0.3f;
+  box.BoxWeb = box.BoxWeb2 = box.TopFlangeThickness = box.BottomFlangeThickness = 0.008f;
+  KSection pipe;
+  pipe.Shape = kShapeRound;
+  pipe.OuterDiameter = 0.2f, pipe.WallThickness = 0.008f;
+  KSection tee = PlateI(0.4, 0.2, 0.01, 0.008, u);
+  tee.Shape = kShapeT;
   KSection rectangle;
   rectangle.Shape = kShapeRectangle;
-  rectangle.Depth = 0.4f;
-  rectangle.Width = 0.2f;
+  rectangle.Depth = 0.4f, rectangle.Width = 0.2f;
+  KSection channel;
+  channel.Shape = kShapeChannel;
+  channel.Depth = 0.2f, channel.TopFlangeWidth = 0.076f, channel.FlangeThicknessC = 0.009f;
+  channel.WebThicknessC = 0.0052f;
+  KSection general;
+  general.Shape = kShapeGeneral;
+  general.Area = 0.01f, general.InertiaMajor = 1e-4f, general.InertiaMinor = 2e-5f;
   KSection unequal = PlateI(0.4, 0.2, 0.01, 0.008, u);
   unequal.BottomFlangeWidth = 0.3f;
-  for (const KSection& section : {rectangle, unequal}) {
+  KSection plateI = unequal;
+  struct Case {
+    std::uint8_t kind;
+    KSection section;
+    double muX, muY;
+    const char* kindText;
+  };
+  const Case cases[] = {
+      {kMemberBeam, box, 1, 1, "hộp"},
+      {kMemberBeam, pipe, 1, 1, "ống"},
+      {kMemberBeam, tee, 1, 1, "chữ T"},
+      {kMemberBeam, rectangle, 1, 1, "chữ nhật"},
+      {kMemberBeam, channel, 1, 1, "chữ C"},
+      {kMemberBeam, TableSection(kShapeEqualAngle, 20), 1, 1, "thép góc"},
+      {kMemberBeam, general, 1, 1, "tiết diện chung"},
+      {kMemberBeam, unequal, 1, 1, "chữ I"},
+      {kMemberBeam, WeldedI(0.4, 0.2, 0.01, 0.008, u), 1, 0, "chữ I"},
+      {kMemberColumn, WeldedI(0.4, 0.2, 0.01, 0.008, u), 0, 1, "chữ I"},
+      {kMemberColumn, box, 1, 1, "hộp"},
+      {kMemberTruss, tee, 1, 1, "chữ T"},
+      {kMemberTruss, plateI, 1, 1, "chữ I"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " shape " + std::to_string(c.section.Shape));
     Model m = SteelModel(u);
-    m.Elements.push_back(SteelMember(1, kMemberBeam, section, 6, 3, 1, u));
-    for (int j = 1; j <= 3; ++j) SetRow(m.Elements[1], j, 1, 0, 10, 0, u);
+    m.CombinedColumnCount = 1;
+    Kpt e = SteelMember(21, c.kind, c.section, 3, 3, 1, u);
+    e.LengthFactorX = static_cast<float>(c.muX);
+    e.LengthFactorY = static_cast<float>(c.muY);
+    for (int j = 1; j <= 3; ++j) SetRow(e, j, 1, 10, c.kind == kMemberTruss ? 0 : 200, -500, u);
+    m.Elements.push_back(e);
+    notices.notices.clear();
     CopySectionToStations(m);
+    CheckSteelIColumns(m, Context(m));
     CheckSteelIBeams(m, Context(m));
-    for (int j = 1; j <= 3; ++j) EXPECT_EQ(m.Elements[1].Sections[j].PASS, 0) << int(section.Shape) << " " << j;
+    CheckSteelTrussMembers(m, Context(m));
+    const Kpt& r = m.Elements[1];
+    for (int j : {1, 3}) {
+      const KSection& k = r.Sections[j];
+      EXPECT_EQ(k.PASS, 0) << j;
+      EXPECT_EQ(k.OKSTRENGTH, 0) << j;
+      if (c.kind == kMemberTruss) {
+        EXPECT_EQ(k.OKSLENDER, 0) << j;
+      } else {
+        EXPECT_EQ(k.OKSTABILITY, 0) << j;
+        EXPECT_EQ(k.OKWEB, 0) << j;
+        EXPECT_EQ(k.OKFLANGE, 0) << j;
+      }
+    }
+    const int file = c.kind == kMemberColumn ? kSteelColumnResults
+                     : c.kind == kMemberBeam ? kSteelBeamResults
+                                             : kSteelTrussResults;
+    const std::string text = SteelResultText(m, t.tables, file);
+    EXPECT_EQ(text.find("Dat"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Đạt"), std::string::npos) << text;
+    bool told = false;
+    for (const std::string& n : notices.notices)
+      if (n.find("phần tử 21") != std::string::npos && n.find(c.kindText) != std::string::npos) told = true;
+    EXPECT_TRUE(told) << (notices.notices.empty() ? std::string("no notice") : notices.notices.back());
   }
 }
 
