@@ -111,6 +111,8 @@ void ApplySection(Kpt& e, const KSection& s) {
       case kShapeGeneral:
         t.Shape = s.Shape;
         t.Area = s.Area;
+        t.InertiaMajor = s.InertiaMajor;
+        t.InertiaMinor = s.InertiaMinor;
         break;
       default:
         break;
@@ -221,6 +223,21 @@ void ReadUptable(Model& model, const std::string& text, KSection& s, const Staad
   ParseStaadMemberList(model, s, list);
 }
 
+// One angle of legs a (along y) and b (along x), thickness t, as two
+// rectangles: the smaller of its centroidal inertias about x and y; 0 for
+// legs that are no angle.
+double AngleLeastLegInertia(double a, double b, double t) {
+  if (!(t > 0) || !(a > t) || !(b > t)) return 0;
+  const double aLeg = a * t, bLeg = (b - t) * t, area = aLeg + bLeg;
+  const double xc = (aLeg * t / 2 + bLeg * (t + (b - t) / 2)) / area;
+  const double yc = (aLeg * a / 2 + bLeg * t / 2) / area;
+  const double ix = t * a * a * a / 12 + aLeg * (a / 2 - yc) * (a / 2 - yc) + (b - t) * t * t * t / 12 +
+                    bLeg * (t / 2 - yc) * (t / 2 - yc);
+  const double iy = a * t * t * t / 12 + aLeg * (t / 2 - xc) * (t / 2 - xc) + t * (b - t) * (b - t) * (b - t) / 12 +
+                    bLeg * (t + (b - t) / 2 - xc) * (t + (b - t) / 2 - xc);
+  return std::min(ix, iy);
+}
+
 void ReadDoubleAngle(Model& model, const std::string& text, KSection& s, EngineeringTables& tables) {
   const std::size_t at = text.find("TABLE");
   const std::string list = Trimmed(text.substr(0, at));
@@ -238,11 +255,17 @@ void ReadDoubleAngle(Model& model, const std::string& text, KSection& s, Enginee
     s.Shape = kShapeDoubleUnequalAngle;
     s.TableRow = row;
   } else {
-    // No table holds it: a general section with the area of the two angles.
+    // No table holds it: a general section of the two angles' plates (legs
+    // a and b, thickness t, without fillets). Which legs meet back to back
+    // is not told, and the gap is not known: both inertias are taken as the
+    // least the pair can have, twice the smaller centroidal inertia of one
+    // angle about its legs' directions (a pair adds only parallel-axis terms
+    // to it), so the member buckles no later than the real pair.
     const double a = NumberOrZero(legs[1]), b = NumberOrZero(legs[2]), t = NumberOrZero(legs[3]);
     const double f = LengthUnitFactor(kLengthMm, model.LengthUnit);
     s.Shape = kShapeGeneral;
     s.Area = static_cast<float>(2 * (a * t + t * (b - t)) * f * f);
+    s.InertiaMajor = s.InertiaMinor = static_cast<float>(2 * AngleLeastLegInertia(a, b, t) * f * f * f * f);
   }
   ParseStaadMemberList(model, s, list);
 }

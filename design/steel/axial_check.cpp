@@ -115,6 +115,14 @@ bool CheckAxialMember(int count, KSection& s, const SteelContext& c) {
     case kShapeGeneral:
       ReloadPhiE(c);
       GeneralSectionProperties(s);
+      // Without both inertias a compressed member cannot be checked for
+      // buckling; on its area alone it would pass at phi 1.
+      if (s.N < 0 && !(s.InertiaMajor > 0 && s.InertiaMinor > 0)) {
+        ShowNotice(kGeneralWithoutInertiaText);
+        s.SIGMA = s.SIGMAX = 0;
+        s.PASS = s.FOUND = s.OKSTRENGTH = s.OKSLENDER = 0;
+        return false;
+      }
       break;
     default:
       return false;

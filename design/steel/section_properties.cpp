@@ -364,11 +364,13 @@ void ChannelProperties(KSection& s) {
 }
 
 void GeneralSectionProperties(KSection& s) {
-  if (s.Area == 0 || s.InertiaMajor == 0) return;
+  if (s.Area == 0) return;
+  // A given section buckles about its weaker axis as any other: both radii
+  // (0 for an inertia not given, which the axial check refuses in
+  // compression).
   s.RX = static_cast<float>(Radius(s.InertiaMajor, s.Area));
-  s.LAMX = static_cast<float>(Slenderness(s.EffectiveLengthX, s.RX));
-  s.LAMMAX = s.LAMX;
-  s.LAMBMAX = static_cast<float>(ReducedSlenderness(s.LAMMAX, s.SteelStrengthAt, s.SteelModulusAt));
+  s.RY = static_cast<float>(Radius(s.InertiaMinor, s.Area));
+  FillSlenderness(s);
 }
 
 bool IsWeldedISection(const KSection& s) {

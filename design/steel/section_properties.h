@@ -57,7 +57,7 @@ bool EqualAngleProperties(KSection& s, const SteelContext& c);  // codes 7, 8; f
 bool UnequalAngleProperties(KSection& s, const SteelContext& c);  // codes 9, 10
 void BoxProperties(KSection& s);                                // code 3; the section's sizes stay as given
 void ChannelProperties(KSection& s);                            // codes 11, 12; a pair about x only
-void GeneralSectionProperties(KSection& s);                     // code 20; nothing when A or IX is 0
+void GeneralSectionProperties(KSection& s);                     // code 20; both axes; nothing when A is 0
 
 // lambda * sqrt(R / E), the square root taken with RaiseToPower.
 double ReducedSlenderness(double lambda, double R, double E);

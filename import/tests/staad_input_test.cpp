@@ -267,6 +267,15 @@ TEST(StaadMembers, PropertyLinesOfEverySort) {
   // 9: 75x50x6 is in no table: general, with the area of two angles in m2.
   EXPECT_EQ(at(9, 1).Shape, kShapeGeneral);
   EXPECT_NEAR(at(9, 1).Area, 0.001428, 1e-9);
+  // Its inertias, so that it buckles: one angle of legs 75 x 6 (450 mm2)
+  // and 44 x 6 (264 mm2) has its centroid 12.244 mm from the back of the 75
+  // leg and 24.744 mm from the back of the 50 leg; about the 50 leg's
+  // direction 6 x 75^3 / 12 + 450 x 12.756^2 + 44 x 6^3 / 12 + 264 x
+  // 21.744^2 = 409,771 mm4, about the 75 leg's 75 x 6^3 / 12 + 450 x 9.244^2
+  // + 6 x 44^3 / 12 + 264 x 15.756^2 = 147,934 mm4. The pair is given twice
+  // the smaller about both axes: 295,867 mm4 = 2.95867e-7 m4.
+  EXPECT_NEAR(at(9, 1).InertiaMajor, 2.95867e-7, 1e-11);
+  EXPECT_NEAR(at(9, 5).InertiaMinor, 2.95867e-7, 1e-11);
   // 10: equal legs are looked up as leg x thickness.
   EXPECT_EQ(at(10, 1).Shape, kShapeDoubleEqualAngle);
   EXPECT_EQ(at(10, 1).TableRow, EqualRow("90x8"));

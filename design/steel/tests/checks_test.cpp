@@ -53,10 +53,11 @@ TEST(BucklingCoefficient, BandsOfTheStandard) {
   for (const Case& c : cases) EXPECT_NEAR(BucklingCoefficient(c.lambda, c.R, c.E), c.phi, 1e-6) << c.why;
 }
 
-KSection General(float A, float IX, float N, float L) {
+// A given section of the same inertia about both axes.
+KSection General(float A, float I, float N, float L) {
   KSection s = SteelSection(kShapeGeneral, L);
   s.Area = A;
-  s.InertiaMajor = IX;
+  s.InertiaMajor = s.InertiaMinor = I;
   s.N = N;
   return s;
 }
@@ -92,6 +93,50 @@ TEST(AxialCheck, TensionAndZeroForceUseTheNetAreaAndTheTensionLimit) {
     EXPECT_EQ(s.OKSTRENGTH, c.strength ? 1 : 0) << c.N;
     EXPECT_EQ(s.OKSLENDER, c.slender ? 1 : 0) << c.N;
     EXPECT_EQ(s.PASS, c.strength && c.slender ? 1 : 0) << c.N;
+  }
+}
+
+// A general section A 50 cm2, IX 5000, IY 200 cm4 on 3 m under N -50 T (R
+// 21500, E 2.1e7 T/m2): about the weak axis ry = sqrt(200 / 50) = 2 cm,
+// lambda = 300 / 2 = 150, lambda_bar = 150 sqrt(21500 / 2.1e7) = 4.7995,
+// phi = 332 / (4.7995^2 (51 - 4.7995)) = 0.31196, sigma = 50 / (0.005 x
+// 0.31196) = 32,055 > 21,500: fails. About IX alone (rx 10 cm, lambda 30)
+// it passed at 10,665. Without an inertia a compressed one is refused; in
+// tension it is still checked on its area.
+TEST(AxialCheck, GeneralSectionBucklesAboutItsWeakerAxis) {
+  TablesInFolder t;
+  ScopedNoticeRecorder notices;
+  KSection s = SteelSection(kShapeGeneral, 3);
+  s.Area = 50e-4f;
+  s.InertiaMajor = 5000e-8f;
+  s.InertiaMinor = 200e-8f;
+  s.N = -50;
+  ASSERT_TRUE(CheckAxialMember(0, s, t.Context()));
+  const double lb = 150 * std::sqrt(21500 / 2.1e7);
+  const double phi = 332 / (lb * lb * (51 - lb));
+  EXPECT_NEAR(s.LAMMAX, 150, 1e-3);
+  EXPECT_NEAR(s.PHI, phi, 1e-5);
+  EXPECT_NEAR(s.SIGMA, 50 / (50e-4 * phi), 2);
+  EXPECT_EQ(s.OKSTRENGTH, 0);
+  EXPECT_EQ(s.PASS, 0);
+  for (float minor : {0.0f, -1.0f}) {
+    KSection bare = SteelSection(kShapeGeneral, 3);
+    bare.Area = 50e-4f;
+    bare.InertiaMajor = minor < 0 ? 0.0f : 5000e-8f;
+    bare.N = -5;
+    notices.notices.clear();
+    EXPECT_FALSE(CheckAxialMember(0, bare, t.Context()));
+    EXPECT_EQ(bare.PASS, 0);
+    EXPECT_EQ(bare.OKSTRENGTH, 0);
+    EXPECT_EQ(bare.OKSLENDER, 0);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], kGeneralWithoutInertiaText);
+    bare = SteelSection(kShapeGeneral, 3);
+    bare.Area = 50e-4f;
+    bare.N = 5;  // tension: 5 / 0.005 = 1000
+    EXPECT_TRUE(CheckAxialMember(0, bare, t.Context()));
+    EXPECT_NEAR(bare.SIGMA, 1000, 1e-3);
+    EXPECT_EQ(bare.PASS, 1);
   }
 }
 
