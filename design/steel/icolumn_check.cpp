@@ -142,7 +142,9 @@ bool CheckIColumnLocalStability(KSection& s) {
   const double lc = std::clamp(double(s.LAMBX), 0.8, 4.0);
   s.OKFLANGE = s.B0 / double(s.FlangeThicknessC) <= (0.36 + 0.1 * lc) * root ? 1 : 0;
 
-  const double lam = s.LAMMAX, m = s.ECCREL;
+  // The web's base limit is written in the reduced slenderness, as the
+  // flange's is: its bends at 0.8 and its caps only mean anything there.
+  const double lam = s.LAMBMAX, m = s.ECCREL;
   double wA, wB;
   if (lam <= 0.8) {
     wA = root, wB = 1.3 * root;

@@ -769,18 +769,61 @@ TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStress) {
   }
 }
 
-TEST(IColumnCheck, PureAxialLoadKeepsTheBaseWebLimit) {
+// The web limit of a column without moment (alpha = 0, so the limit is the
+// base w0 at m = 0) is read in the reduced slenderness lambda_bar = lambda
+// sqrt(R/E) of the larger slenderness: s = sqrt(E/R) = 31.2529 for R 21500,
+// E 2.1e7; w0 = s for lambda_bar up to 0.8, else (0.36 + 0.8 lambda_bar) s,
+// at most 2.9 s. Welded I, flanges 300 x 20, web hw / tw around the limit:
+// - H 400 on 2 m: IY = 2 x 0.02 x 0.3^3 / 12 + hw tw^3 / 12, iy about 0.08,
+//   lambda_y about 27, lambda_bar 0.85 where the web meets its limit
+//   (0.36 + 0.8 x 0.85) s = 1.04 s = 32.6, where the plain slenderness (27,
+//   far above 0.8) gave 2.9 s = 90.6 and passed webs of 80 to 90;
+// - H 500 on 6 m: lambda_bar about 2.3, limit (0.36 + 0.8 lambda_bar) s;
+// - H 500 on 15 m: lambda_bar about 5.9, the limit is 2.9 s = 90.6.
+// The slenderness is worked out from the plates here, apart from the check.
+TEST(IColumnCheck, WebLimitReadsTheReducedSlenderness) {
   TablesInFolder t;
-  // M = 0: alpha = 0, the web limit is w0; with LAMMAX far above 0.8 and m = 0,
-  // w0 = 2.9 sqrt(E/R) = 90.6: a web of 90 passes, 91 fails.
-  for (auto [ratio, ok] : {std::pair{90.0f, 1}, {91.0f, 0}}) {
-    KSection s = WeldedI(0.5f, 0.3f, 0.02f, 0.46f / ratio, 6);
-    s.N = 10;
-    WeldedIProperties(s);
-    ColumnEccentricityFactor(s);
-    CheckIColumnLocalStability(s);
-    EXPECT_EQ(s.OKWEB, ok) << ratio;
+  const double s = std::sqrt(2.1e7 / 21500);
+  for (auto [H, L] : {std::pair{0.4, 2.0}, {0.5, 6.0}, {0.5, 15.0}}) {
+    const double hw = H - 0.04;
+    // lambda_bar with the web at the ratio w: the larger of the two axes.
+    const auto lambdaBar = [&](double w) {
+      const double tw = hw / w, A = 2 * 0.3 * 0.02 + hw * tw;
+      const double IY = 2 * 0.02 * 0.3 * 0.3 * 0.3 / 12 + hw * tw * tw * tw / 12;
+      const double IX = tw * hw * hw * hw / 12 + 2 * (0.3 * 0.02 * 0.02 * 0.02 / 12 + 0.3 * 0.02 * std::pow((H - 0.02) / 2, 2));
+      const double lam = std::max(L / std::sqrt(IX / A), L / std::sqrt(IY / A));
+      return lam / s;
+    };
+    const auto limit = [&](double w) {
+      const double lb = lambdaBar(w);
+      return lb <= 0.8 ? s : std::min((0.36 + 0.8 * lb) * s, 2.9 * s);
+    };
+    // The limit moves a little with the web itself: find the ratio where the
+    // web meets it.
+    double w = 20;
+    for (int k = 0; k < 60; ++k) w = limit(w);
+    SCOPED_TRACE("H " + std::to_string(H) + " L " + std::to_string(L) + " limit " + std::to_string(w));
+    if (H == 0.4) {
+      EXPECT_LT(w, 1.1 * s) << "about a third of 2.9 s";
+    }
+    for (auto [ratio, ok] : {std::pair{w * 0.995, 1}, {w * 1.005, 0}}) {
+      KSection k = WeldedI(static_cast<float>(H), 0.3f, 0.02f, static_cast<float>(hw / ratio), static_cast<float>(L));
+      k.N = 10;
+      WeldedIProperties(k);
+      ColumnEccentricityFactor(k);
+      CheckIColumnLocalStability(k);
+      EXPECT_EQ(k.OKWEB, ok) << ratio;
+    }
   }
+  // The column of 400 on 2 m under N = 0.3 R A with a web of 85: the check
+  // fails it on its web alone.
+  KSection k = WeldedI(0.4f, 0.3f, 0.02f, 0.36f / 85, 2);
+  WeldedIProperties(k);
+  k.N = static_cast<float>(0.3 * 21500 * k.Area);
+  ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, k, t.Context()));
+  EXPECT_EQ(k.OKWEB, 0);
+  EXPECT_EQ(k.OKLOCAL, 0);
+  EXPECT_EQ(k.PASS, 0);
 }
 
 TEST(IColumnCheck, RolledDesignFromRowSevenNeverTriesTheRowsBefore) {
