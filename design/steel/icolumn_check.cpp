@@ -68,7 +68,11 @@ bool CheckIColumnStrength(KSection& s) {
 
 bool CheckIColumnStability(KSection& s, const PhiEArray& table) {
   const double R = s.SteelStrengthAt, E = s.SteelModulusAt, GM = s.SteelFactorAt, A = s.Area, N = s.N;
-  s.PHIE = static_cast<float>(LookUpPhiE(table, s.LAMBX, s.ECCRED));
+  // The table's values hold no higher than phi of plain buckling about the
+  // same axis (at small m1 and from lambda_bar 2 on it lies above it): a
+  // moment never checks the member more leniently than none.
+  s.PHIE = static_cast<float>(
+      std::min(LookUpPhiE(table, s.LAMBX, s.ECCRED), BucklingCoefficient(s.LAMX, R, E)));
   s.SIGX = static_cast<float>(N / (s.PHIE * A));
   const bool inPlane = s.PHIE > 0 && R * GM >= s.SIGX;
 

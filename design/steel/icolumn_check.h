@@ -5,7 +5,8 @@
 // by phi_e, out of the plane by the coefficient c, and the local stability
 // of flange and web. Built-up I (shape 5) and rolled I (shape 6).
 //   N / A + M / WX <= R GM;  Q SX / (DTB IX) <= RC;
-//   in plane:  N / (phi_e A) <= R GM, phi_e from lambda_bar_x and m1 = eta m;
+//   in plane:  N / (phi_e A) <= R GM, phi_e from lambda_bar_x and m1 = eta m,
+//              at most phi of lambda_x;
 //   out of plane: N / (c phi_y A) <= R GM.
 // Units: the section's own consistent units (T and m in the calculators).
 // The phi_e table: core's PhiETable layout (row 1 the m values, column 1 the

@@ -826,6 +826,32 @@ TEST(IColumnCheck, WebLimitReadsTheReducedSlenderness) {
   EXPECT_EQ(k.PASS, 0);
 }
 
+// Rolled I 20 (row 7: A 26.8 cm2, ix 8.28 cm) on LX 12, LY 1 m under N
+// 22.51 T with little moment: in the plane lambda = 12 / 0.0828 = 144.93,
+// lambda_bar = 4.6374, phi = 332 / (4.6374^2 (51 - 4.6374)) = 0.33299, and
+// as an axial member sigma = 22.51 / (26.8e-4 x 0.33299) = 25,224 > 21,500.
+// The phi_e table at m1 0.1 lies above phi there; phi_e is taken no higher
+// than phi, so the column fails as the axial member does.
+TEST(IColumnCheck, PhiENeverAbovePhiOfTheSameAxis) {
+  TablesInFolder t;
+  const ktdtIdh& row = t.tables.ISectionTable[7];
+  const double lb = 12 / (row.ix / 100) * std::sqrt(21500 / 2.1e7);
+  const double phi = StandardPhi(lb, 21500 / 2.1e7);
+  for (float M : {0.0f, 0.01f, 0.05f}) {
+    KSection s = SteelSection(kShapeRolledI, 1);
+    s.EffectiveLengthX = 12;
+    s.CompressionSlendernessAt = 0;
+    s.TableRow = 7;
+    s.N = 22.51f;
+    s.M = s.MS = M;
+    ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, s, t.Context()));
+    EXPECT_LE(s.PHIE, phi + 1e-5) << M;
+    EXPECT_GE(s.SIGX, 22.51 / (row.A * 1e-4 * phi) * (1 - 1e-5)) << M;
+    EXPECT_EQ(s.OKSTABILITY, 0) << M;
+    EXPECT_EQ(s.PASS, 0) << M;
+  }
+}
+
 TEST(IColumnCheck, RolledDesignFromRowSevenNeverTriesTheRowsBefore) {
   TablesInFolder t;
   KSection s = SteelSection(kShapeRolledI, 2);
