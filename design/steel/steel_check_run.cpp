@@ -34,7 +34,7 @@ using StationCheck = bool (*)(KSection& s, const ForceRow& row, float ms, int st
 
 struct Pass {
   std::uint8_t memberKind;
-  bool endsOnly;       // columns and truss members: the first and last station
+  bool endsOnly;       // truss members: the first and last station
   bool iMember;        // I members fill the shear lists and the local flags
   int rowLimit;        // 0: every combined row
   StationCheck check;
@@ -69,7 +69,7 @@ bool CheckTrussRow(KSection& s, const ForceRow& row, float ms, int, const SteelC
   return CheckAxialMember(0, s, c);
 }
 
-constexpr Pass kColumnPass{kMemberColumn, true, true, kIRows, CheckColumnRow};
+constexpr Pass kColumnPass{kMemberColumn, false, true, kIRows, CheckColumnRow};
 constexpr Pass kBeamPass{kMemberBeam, false, true, kIRows, CheckBeamRow};
 constexpr Pass kTrussPass{kMemberTruss, true, false, 0, CheckTrussRow};
 

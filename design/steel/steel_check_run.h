@@ -31,8 +31,9 @@ std::string SteelResultPath(const Model& model, int kind);
 
 // The three passes. Each checks the elements of its member kind with steel
 // design data (DesignKind 2) and combined forces:
-// - columns (kind 1): the end stations, built-up and rolled I; a row with an
-//   axial force is checked as a column, a row without as a beam;
+// - columns (kind 1): every station (a moment may peak between the ends),
+//   built-up and rolled I; a row with an axial force is checked as a
+//   column, a row without as a beam;
 // - beams (kind 2): every station, built-up and rolled I, without the
 //   axial force of the rows;
 // - truss members (kind 3): the end stations, every shape the axial check

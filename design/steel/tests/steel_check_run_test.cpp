@@ -248,7 +248,10 @@ TEST_F(SteelRun, AMemberNoCheckJudgesIsPrintedAsNotPassingAndTold) {
   }
 }
 
-TEST_F(SteelRun, ColumnEndsOnlyAndARowWithoutAxialForceIsCheckedAsABeam) {
+std::vector<std::string> LinesOf(const std::string& text);
+const std::string* LineStarting(const std::vector<std::string>& lines, const std::string& start);
+
+TEST_F(SteelRun, EveryColumnStationIsCheckedAndARowWithoutAxialForceAsABeam) {
   const Units u;
   Model m = SteelModel(u);
   m.Elements.push_back(SteelMember(5, kMemberColumn, WeldedI(0.4, 0.2, 0.01, 0.008, u), 3, 3, 2, u));
@@ -262,13 +265,45 @@ TEST_F(SteelRun, ColumnEndsOnlyAndARowWithoutAxialForceIsCheckedAsABeam) {
   // Row 1 as a beam: 8 / WX = 8478; the column check would refuse N = 0
   // with a notice.
   EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
-  for (int j : {1, 3}) {
+  for (int j : {1, 2, 3}) {
     EXPECT_NEAR(e.SteelResults->SteelMaxSigma[j], 8 / kWX, 2) << j;
     EXPECT_EQ(e.Sections[j].PASS, 1) << j;
   }
-  // The interior station is not checked: no stress, its flags as they were.
-  EXPECT_EQ(e.SteelResults->SteelMaxSigma[2], 0.0f);
-  EXPECT_EQ(e.Sections[2].PASS, 0);
+}
+
+// Rolled I 27 (row 13: A 40.2 cm2, Wx 371.9 cm3, iy 2.54 cm) on 5 m, muY
+// 0.1, N 50 T at every station, no moment at the ends and 3.6 T.m in the
+// middle: there N / A + M / WX = 50 / 40.2e-4 + 3.6 / 371.9e-6 = 12,438 +
+// 9,680 = 22,118 = 1.053 R (R 21,000). At the ends (the member's moment
+// taken out of the plane) mx = 9,680 / 12,438 = 0.778, c = 1 / (1 + 0.7 x
+// 0.778) = 0.6474, phi_y at 0.5 / 0.0254 = 19.69 (lambda_bar 0.6226) = 1 -
+// 0.06747 x 0.6226^1.5 = 0.96685: 12,438 / (0.6474 x 0.96685) = 19,871,
+// and the ends pass. The middle station fails the column.
+TEST_F(SteelRun, AColumnIsCheckedWhereItsMomentPeaksBetweenTheEnds) {
+  for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
+    SCOPED_TRACE(std::to_string(u.lengthUnit));
+    Model m = SteelModel(u);
+    Kpt column = SteelMember(6, kMemberColumn, TableSection(kShapeRolledI, 13), 5, 3, 1, u);
+    column.LengthFactorY = 0.1f;
+    SetRow(column, 1, 1, 0.9, 0, -50, u);
+    SetRow(column, 2, 1, 0, 3.6, -50, u);
+    SetRow(column, 3, 1, -0.9, 0, -50, u);
+    m.Elements.push_back(column);
+    CopySectionToStations(m);
+    CheckSteelIColumns(m, Context(m));
+    const Kpt& e = m.Elements[1];
+    const double stress = u.force() / (u.len() * u.len());
+    const double middle = (50 / 40.2e-4 + 3.6 / 371.9e-6) * stress;
+    EXPECT_NEAR(e.SteelResults->SteelMaxSigma[2], middle, 1e-4 * middle);
+    EXPECT_GT(middle, 1.05 * 21000 * stress);
+    EXPECT_EQ(e.Sections[2].PASS, 0);
+    EXPECT_EQ(e.Sections[2].OKSTRENGTH, 0);
+    EXPECT_EQ(e.Sections[1].PASS, 1);
+    EXPECT_EQ(e.Sections[3].PASS, 1);
+    EXPECT_NEAR(e.Sections[1].SIGY, 19871 * stress, 20 * stress);
+    const std::vector<std::string> lines = LinesOf(SteelResultText(m, t.tables, kSteelColumnResults));
+    EXPECT_NE(LineStarting(lines, "      *2.50"), nullptr) << "the middle row is marked failing";
+  }
 }
 
 TEST_F(SteelRun, OneFailingRowFailsTheStationAndKeepsItsForces) {
@@ -401,7 +436,7 @@ Model GoldenModel(const Units& u) {
   }
   m.Elements.push_back(column);
   Kpt rolledColumn = SteelMember(7, kMemberColumn, TableSection(kShapeRolledI, 16), 3.6, 11, 12, u);
-  rows(rolledColumn, 3, -40, 1);
+  rows(rolledColumn, 3.1, -40, 1);  // no moment of the stations on a rounding half
   m.Elements.push_back(rolledColumn);
   Kpt angles = SteelMember(9, kMemberTruss, TableSection(kShapeDoubleEqualAngle, 30, 2), 2.5, 11, 12, u);
   rows(angles, 0, -15, 0);  // compression
@@ -472,10 +507,11 @@ TEST_F(SteelRun, ResultLinesCarryTheMarkersWordsAndColumns) {
   EXPECT_NE(LineStarting(beams, "      *0.60   Ith(400x200x8x10)"), nullptr);
 
   const std::vector<std::string> columns = LinesOf(text[1]);
-  // Column 5: the interior stations are not checked (stresses 0).
-  const std::string* interior = LineStarting(columns, "      *1.80");
+  // Column 5: its interior stations are checked as its ends are; the
+  // middle one carries the largest moment and its stress (1055 kG/cm2).
+  const std::string* interior = LineStarting(columns, "       1.80  Ith(400x300x10x14)");
   ASSERT_NE(interior, nullptr);
-  EXPECT_EQ(interior->substr(31, 7), "      0");
+  EXPECT_EQ(interior->substr(31, 7), "   1055");
 
   const std::vector<std::string> truss = LinesOf(text[3]);
   EXPECT_NE(text[3].find("Đạt"), std::string::npos);
