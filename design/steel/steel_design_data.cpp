@@ -8,7 +8,20 @@ namespace zeb {
 SteelGradeTexts SteelGradeFields(const KThep& grade, int lengthUnit, int forceUnit) {
   const double l = LengthUnitFactor(2, lengthUnit);
   const double f = ForceUnitFactor(2, forceUnit);
-  auto field = [&](double value) { return FloatToField(2, value * f / (l * l)); };
+  // Two decimals as the table's own figures show, and more wherever two
+  // would change the single the model keeps (a strength in kN/mm2 or T/mm2
+  // is a fraction of 1).
+  auto field = [&](double value) {
+    const double inUnits = value * f / (l * l);
+    const float kept = static_cast<float>(inUnits);
+    std::string text;
+    for (int decimals = 2; decimals <= 12; ++decimals) {
+      text = FloatToField(decimals, inUnits);
+      float shown = 0;
+      if (ReadEditFloat(text, shown) && shown == kept) break;
+    }
+    return text;
+  };
   return {field(grade.Rkn), field(grade.Rc), field(grade.E)};
 }
 

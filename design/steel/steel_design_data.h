@@ -28,7 +28,8 @@ struct SteelForm {
 // The three strength fields of a plate-steel grade in the model's units:
 // value x ForceUnitFactor(kG, forceUnit) / LengthUnitFactor(cm, lengthUnit)^2
 // with 2 decimals (a kG and cm model shows the table's figures, a T and m
-// model ten times them).
+// model ten times them), or with as many more as the value needs to read
+// back as the single it is (0.21574630 kN/mm2, never 0.22).
 struct SteelGradeTexts {
   std::string strength, shearStrength, modulus;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "core/text.h"
 #include "design/steel/steel_design_data.h"
 
 namespace zeb {
@@ -26,7 +30,9 @@ TEST(SteelDesignData, GradeFieldsInTheModelsUnits) {
   } const cases[] = {
       {2, 2, "2150.00", "1250.00", "2100000.00"},      // kG, cm: the table's figures
       {1, 1, "21500.00", "12500.00", "21000000.00"},   // T, m: 0.001 / 0.01^2 = 10
-      {3, 5, "210.84", "122.58", "205939.65"},         // N, mm: 9.80665 / 10^2
+      // N, mm: 9.80665 / 10^2; 210.842975 and 122.583125 need more than two
+      // decimals to keep their single-precision values.
+      {3, 5, "210.84297", "122.58312", "205939.65"},
   };
   for (const Case& c : cases) {
     const SteelGradeTexts t = SteelGradeFields(g, c.length, c.force);
@@ -34,6 +40,37 @@ TEST(SteelDesignData, GradeFieldsInTheModelsUnits) {
     EXPECT_EQ(t.shearStrength, c.rc);
     EXPECT_EQ(t.modulus, c.e);
   }
+}
+
+// Every strength shows the value it stands for: read back from its field,
+// it is the grade's kG/cm2 figure in the model's units to single precision
+// (the model keeps singles). In kN and mm a grade of Rkn 2200 is 2200 x
+// 0.00980665 / 10^2 = 0.215746 kN/mm2, which two decimals showed as 0.22
+// (2 % high); in T and mm 2200 x 0.001 / 100 = 0.022 showed as 0.02.
+TEST(SteelDesignData, GradeFieldsKeepTheirValueInEveryUnit) {
+  // Force per kG and length per cm of each unit: T, kG, kN, N, kip (4.448
+  // kN); m, cm, mm, inch (2.54 cm).
+  const double perKg[] = {0, 0.001, 1, 1e3, 0.00980665, 9.80665, 0.00980665 / 4.448};
+  const double perCm[] = {0, 0.01, 1, 10, 1 / 2.54};
+  const std::pair<int, int> units[] = {{1, 1}, {2, 2}, {3, 4}, {3, 6}, {3, 1}, {1, 4}, {3, 5}, {4, 6}, {2, 1}};
+  for (double figure : {2100.0, 2150.0, 2200.0, 1250.0, 1300.0, 2100000.0, 2060000.0, 1850.0, 3400.0, 2900.0}) {
+    KThep g;
+    g.Rkn = g.Rc = g.E = figure;
+    for (auto [length, force] : units) {
+      SCOPED_TRACE(std::to_string(figure) + " length " + std::to_string(length) + " force " + std::to_string(force));
+      const float expected = static_cast<float>(figure * perKg[force] / (perCm[length] * perCm[length]));
+      const SteelGradeTexts t = SteelGradeFields(g, length, force);
+      for (const std::string& text : {t.strength, t.shearStrength, t.modulus}) {
+        float shown = 0;
+        ASSERT_TRUE(ReadEditFloat(text, shown)) << text;
+        EXPECT_NEAR(shown, expected, 1.2e-7 * expected) << text;
+        EXPECT_NE(text.find('.'), std::string::npos) << "at least the two decimals of the table's figures";
+      }
+    }
+  }
+  KThep g;
+  g.Rkn = 2200;
+  EXPECT_EQ(SteelGradeFields(g, 3, 4).strength.substr(0, 6), "0.2157");
 }
 
 TEST(SteelDesignData, ChecksInOrderWithTheirMessages) {

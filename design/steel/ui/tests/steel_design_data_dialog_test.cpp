@@ -48,6 +48,28 @@ TEST(SteelDesignDataDialog, GradesAndStrengthsInTheModelsUnits) {
   }
 }
 
+// In kN and mm the second grade's Rkn 2200 kG/cm2 is 2200 x 0.00980665 /
+// 10^2 = 0.2157463 kN/mm2 and its Rc 1250 is 0.1225831; in T and mm 2200 x
+// 0.001 / 100 = 0.022 and 0.0125. OK stores what the fields show, to
+// single precision: never 0.22 (2 % high) nor 0.02 (9 % low).
+TEST(SteelDesignDataDialog, SmallStrengthsKeepTheirValueThroughTheDialog) {
+  const EngineeringTables tables = PlateTables();
+  struct Case {
+    int length, force;
+    double r, rc;
+  } const cases[] = {{3, 4, 2200 * 0.00980665 / 100, 1250 * 0.00980665 / 100}, {3, 1, 0.022, 0.0125}};
+  for (const Case& c : cases) {
+    Model m;
+    m.LengthUnit = static_cast<std::uint8_t>(c.length);
+    m.ForceUnit = static_cast<std::uint8_t>(c.force);
+    TfrmSLDamThep d(m, tables, kMemberBeam);
+    Click(d, "BtnOK");
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_NEAR(m.ElementBuffer.SteelStrength, c.r, 1.2e-7 * c.r) << d.EdRkn()->text().toStdString();
+    EXPECT_NEAR(m.ElementBuffer.SteelShearStrength, c.rc, 1.2e-7 * c.rc) << d.EdRc()->text().toStdString();
+  }
+}
+
 TEST(SteelDesignDataDialog, ChoosingAGradeOverwritesTypedStrengths) {
   const EngineeringTables tables = PlateTables();
   Model m;
