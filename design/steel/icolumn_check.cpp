@@ -89,14 +89,17 @@ bool CheckIColumnStability(KSection& s, const PhiEArray& table) {
 
 namespace {
 
-// c by the standard's three bands, as they stand.
-double BandFactor(KSection& s, double mx) {
+// beta of the small-eccentricity rule: 1 up to lambda_c = 3.14 sqrt(E/R),
+// else sqrt(phi_c / phi_y); sets PHI to phi_c.
+double Beta(KSection& s) {
   const double R = s.SteelStrengthAt, E = s.SteelModulusAt;
   const double lc = 3.14 * std::sqrt(E / R);
-  auto beta = [&] {
-    s.PHI = static_cast<float>(BucklingCoefficient(lc, R, E));
-    return s.LAMY <= lc ? 1.0 : std::sqrt(double(s.PHI) / s.PHIY);
-  };
+  s.PHI = static_cast<float>(BucklingCoefficient(lc, R, E));
+  return s.LAMY <= lc ? 1.0 : std::sqrt(double(s.PHI) / s.PHIY);
+}
+
+// c by the standard's three bands.
+double BandFactor(KSection& s, double mx) {
   // From mx = 10 on the beam's phi_b about the out-of-plane length.
   auto fromTen = [&](double m) {
     s.L0 = s.EffectiveLengthY;
@@ -105,14 +108,25 @@ double BandFactor(KSection& s, double mx) {
   };
   // alpha is 0.7 up to mx = 1 and 0.65 + 0.05 mx from there to 5 (0.7 at 1,
   // 0.9 at 5), so c falls continuously with mx.
-  if (mx <= 1) return beta() / (1 + 0.7 * mx);
-  if (mx <= 5) return beta() / (1 + (0.65 + 0.05 * mx) * mx);
+  if (mx <= 1) return Beta(s) / (1 + 0.7 * mx);
+  if (mx <= 5) return Beta(s) / (1 + (0.65 + 0.05 * mx) * mx);
   if (mx >= 10) return fromTen(mx);
   // Between 5 and 10, linear between the two rules it joins: c at 5 is the
   // rule below it at 5 (alpha 0.9), so c is continuous there.
-  const double c5 = beta() / (1 + 5 * 0.9);
+  const double c5 = Beta(s) / (1 + 5 * 0.9);
   const double c10 = fromTen(10);
   if (!(c10 > 0)) return 0;
+  return c5 * (2 - 0.2 * mx) + c10 * (0.2 * mx - 1);
+}
+
+// The band from 5 to 10 in the form the check has always had: from beta /
+// (1 + 5 x 0.675) at 5 to a c10 whose phi_b is taken about the in-plane
+// length LX and the depth H - DTC. Where that gives the smaller c (a column
+// longer in the plane than out of it) it holds.
+double WrittenBandFactor(KSection& s, double mx) {
+  const double c5 = Beta(s) / (1 + 5 * 0.675);
+  const double phiB = PhiB(s, s.EffectiveLengthX, s.Depth - s.FlangeThicknessC);
+  const double c10 = phiB > 0 ? 1 / (1 + 10 * s.PHIY / phiB) : 0.0;
   return c5 * (2 - 0.2 * mx) + c10 * (0.2 * mx - 1);
 }
 
@@ -121,19 +135,27 @@ double BandFactor(KSection& s, double mx) {
 double OutOfPlaneFactor(KSection& s, double mx) {
   const float l0 = s.L0;
   double c = BandFactor(s, mx);
-  if (!(c > 0)) return 0;
+  // c at 10: the smaller of the rule from 10 on and the written band's end.
+  const double c10 = std::min(BandFactor(s, 10), WrittenBandFactor(s, 10));
+  if (!(c > 0) || !(c10 > 0)) {
+    s.L0 = l0;
+    BandFactor(s, mx);
+    return 0;
+  }
+  if (mx > 5 && mx < 10) c = std::min(c, WrittenBandFactor(s, mx));
   // The bands joined as they stand let a column with more axial force get
   // the smaller stress N / (c phi_y A) wherever c at 5 is above 1.5 times c
   // at 10 (the small-eccentricity rule knows nothing of phi_b), and more
-  // moment the larger c wherever c at 5 is below c at 10. c is held to the
-  // envelope that rules both out: never above its value at 5 past 5, and
-  // never above 10 c10 / mx below 10 (the stress of the same moment with the
-  // smaller N that reaches mx = 10).
+  // moment the larger c wherever c at 5 is below c at 10 or the band ends
+  // below the rule from 10 on. c is held to the envelope that rules these
+  // out: never above its value at 5 past 5, never above c at 10 from 10 on,
+  // and never above 10 c10 / mx below 10 (the stress of the same moment
+  // with the smaller N that reaches mx = 10).
   // And with beta above 1 (a member slender out of the plane) c came out
   // above 1: a small moment checked the member more leniently than its
   // buckling under the axial force alone. c is at most 1.
-  const double c10 = BandFactor(s, 10);
   if (mx > 5) c = std::min(c, BandFactor(s, 5));
+  if (mx >= 10) c = std::min(c, c10);
   if (mx > 0 && mx < 10) c = std::min(c, 10 * c10 / mx);
   c = std::min(c, 1.0);
   s.L0 = l0;

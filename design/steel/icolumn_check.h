@@ -36,11 +36,12 @@ bool CheckIColumnStability(KSection& s, const PhiEArray& table);
 // mx = |MS| / N * A / WX (PHIY set before): up to 5 beta / (1 + alpha mx)
 // with alpha 0.7 up to 1, then 0.65 + 0.05 mx; from 10 on 1 / (1 + mx
 // PHIY / phi_b) with L0 := LY; between, linear from c at 5 (alpha 0.9) to c
-// at 10 of those two rules, so c is continuous at 5 and at 10. Then held to
-// the envelope in which more moment never raises c and more axial force
-// never lowers N / c: at most its value at 5 past 5, at most 10 c10 / mx
-// below 10, and at most 1. 0 when phi_b is not above 0. Sets PHI when beta
-// needs it.
+// at 10 of those two rules, and never above the band written from beta /
+// 4.375 at 5 to a c10 with phi_b about LX and H - DTC. Then held to the
+// envelope in which more moment never raises c and more axial force never
+// lowers N / c: at most its value at 5 past 5, at most c at 10 (the smaller
+// of the two band ends) from 10 on, at most 10 c10 / mx below 10, and at
+// most 1. 0 when phi_b is not above 0. Sets PHI when beta needs it.
 double OutOfPlaneFactor(KSection& s, double mx);
 // Sets OKFLANGE and OKWEB.
 bool CheckIColumnLocalStability(KSection& s);

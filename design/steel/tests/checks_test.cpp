@@ -557,15 +557,18 @@ TEST(IColumnCheck, OutOfPlaneFactorIsContinuousAtFiveAndTen) {
 }
 
 // Rolled I 30 (row 15: A 46.5 cm2, Jx 7080, Jy 337, iy 2.69 cm, h 300, b
-// 135, d 6.5, t 10.2 mm), LX 6, LY 3 m, R 21500, E 2.1e7 T/m2. Out of the
-// plane lambda_y = 3 / 0.0269 = 111.52, lambda_bar 3.568 above pi: beta =
+// 135, d 6.5, t 10.2 mm), LY 3 m, R 21500, E 2.1e7 T/m2. Out of the plane
+// lambda_y = 3 / 0.0269 = 111.52, lambda_bar 3.568 above pi: beta =
 // sqrt(phi(3.14) / phi_y) > 1. c = beta / (1 + alpha mx), alpha 0.7 to mx 1
 // and 0.65 + 0.05 mx to 5; from 5 to 10 linear from beta / 5.5 to c10 = 1 /
-// (1 + 10 phi_y / phi_b), phi_b of the beam about LY 3 and H.
+// (1 + 10 phi_y / phi_b), phi_b of the beam about LY 3 and H (LX 3).
+// With LX 6 the band from 5 to 10 written with phi_b about LX and H - t ends
+// far lower, c10' = 1 / (1 + 10 phi_y / phi_b'); c holds to it from 10 on
+// and to 10 c10' / mx below, so that more axial force never lowers the
+// stress N / (c phi_y A) = M A / (WX mx c phi_y A).
 TEST(IColumnCheck, OutOfPlaneFactorFollowsTheStandardsAlpha) {
   TablesInFolder t;
   KSection s = RolledColumn(t, 15);
-  s.EffectiveLengthX = 6;
   RolledIProperties(s, t.Context());
   const ktdtIdh& row = t.tables.ISectionTable[15];
   const double re = 21500 / 2.1e7, lb = 3 / (row.iy / 100) * std::sqrt(re);
@@ -574,15 +577,16 @@ TEST(IColumnCheck, OutOfPlaneFactorFollowsTheStandardsAlpha) {
   ASSERT_NEAR(s.PHIY, phiY, 1e-5);
   const double beta = std::sqrt(StandardPhi(3.14, re) / phiY);
   ASSERT_GT(beta, 1.05);
-  // phi_b: alpha_b = 8 (3 t / (h b))^2 (1 + d^3 (h - t)/2 / (b t^3)), psi =
-  // 2.25 + 0.07 alpha_b, phi_1 = psi (Jy / Jx) (h / 3)^2 / re, phi_b = 0.68 +
-  // 0.21 phi_1 (phi_1 above 0.85).
+  // phi_b about L and the depth z: alpha_b = 8 (L t / (z b))^2 (1 + d^3 (h -
+  // t)/2 / (b t^3)), psi = 2.25 + 0.07 alpha_b, phi_1 = psi (Jy / Jx) (h /
+  // L)^2 / re, phi_b = phi_1 up to 0.85, else 0.68 + 0.21 phi_1.
   const double h = row.h / 1000, b = row.b / 1000, d = row.d / 1000, tf = row.t / 1000;
-  const double ab = 8 * std::pow(3 * tf / (h * b), 2) * (1 + d * d * d * (h - tf) / 2 / (b * tf * tf * tf));
-  const double phi1 = (2.25 + 0.07 * ab) * (row.Jy / row.Jx) * std::pow(h / 3, 2) / re;
-  ASSERT_GT(phi1, 0.85);
-  const double phiB = std::min(1.0, 0.68 + 0.21 * phi1);
-  const double c10 = 1 / (1 + 10 * phiY / phiB);
+  const auto phiB = [&](double L, double z) {
+    const double ab = 8 * std::pow(L * tf / (z * b), 2) * (1 + d * d * d * (h - tf) / 2 / (b * tf * tf * tf));
+    const double phi1 = (2.25 + 0.07 * ab) * (row.Jy / row.Jx) * std::pow(h / L, 2) / re;
+    return phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+  };
+  const double c10 = 1 / (1 + 10 * phiY / phiB(3, h));
   const double c5 = beta / 5.5;
   const std::pair<double, double> cases[] = {
       {0.5, beta / 1.35},   {1, beta / 1.7},      {2, beta / 2.5},
@@ -591,6 +595,22 @@ TEST(IColumnCheck, OutOfPlaneFactorFollowsTheStandardsAlpha) {
   };
   for (auto [mx, c] : cases) {
     EXPECT_NEAR(OutOfPlaneFactor(s, mx), std::min(c, 1.0), 2e-5 * c) << mx;
+  }
+  s.EffectiveLengthX = 6;
+  RolledIProperties(s, t.Context());
+  const double c10w = 1 / (1 + 10 * phiY / phiB(6, h - tf));
+  ASSERT_LT(c10w, 0.6 * c10);
+  const std::pair<double, double> longer[] = {
+      {1, std::min(beta / 1.7, 10 * c10w)}, {3, 10 * c10w / 3}, {5, 2 * c10w}, {7.5, 10 * c10w / 7.5},
+      {10, c10w},  {15, std::min(1 / (1 + 15 * phiY / phiB(3, h)), c10w)},
+      {40, 1 / (1 + 40 * phiY / phiB(3, h))},
+  };
+  for (auto [mx, c] : longer) {
+    EXPECT_NEAR(OutOfPlaneFactor(s, mx), std::min(c, 1.0), 2e-5 * c) << "LX 6, mx " << mx;
+    // Never above the band as written: from beta / 4.375 at 5 to c10'.
+    if (mx > 5 && mx < 10) {
+      EXPECT_LE(OutOfPlaneFactor(s, mx), beta / 4.375 * (2 - 0.2 * mx) + c10w * (0.2 * mx - 1));
+    }
   }
 }
 
@@ -736,15 +756,18 @@ TEST(IColumnCheck, SlenderColumnsFailTheirLimitAndNeverGetARisingPhi) {
   EXPECT_EQ(s.PASS, 1);
 }
 
-// Welded I 900 x 300 x 16 / 10 on LY 3 m: A = 0.01828, IY = 7.2072e-5, iy =
-// 0.062791, slenderness 47.78, lambda_bar 1.5288, phi_y = 1 - 0.0673383 x
-// 1.5288^1.5 = 0.87271; phi_b about LY 3 is 1 (cut). c10 = 1 / (1 + 10 x
-// 0.87271) = 0.102805, while the small-eccentricity rule gives c5 = 1/5.5 =
-// 0.181818, 1.77 times c10. For one moment, N at mx = 10 gives N10 / (c10
-// phi_y A) = 0.973 K / (phi_y A) with K = M A / WX; the band from 5 to 10
-// gives at 7.5 (0.181818 + 0.102805) / 2 = 0.142312, and N10 x 10 / 7.5 /
-// (0.142312 phi_y A) = 0.937 K: 4 % less stress for a third more force. c is
-// held to 10 c10 / mx = 0.137073 there, the same 0.973 K.
+// Welded I 900 x 300 x 16 / 10 on LY 3 m, LX 8 m: A = 0.01828, IY =
+// 7.2072e-5, iy = 0.062791, slenderness 47.78, lambda_bar 1.5288, phi_y = 1
+// - 0.0673383 x 1.5288^1.5 = 0.87271; phi_b about LY 3 is 1 (cut), so the
+// rule from 10 on gives c10 = 1 / (1 + 10 x 0.87271) = 0.102805. The band
+// from 5 to 10 as written ends on phi_b about LX 8 and H - DTC: alpha_b' = 8
+// (8 x 0.016 / (0.884 x 0.3))^2 (1 + 0.01^3 x 0.442 / (0.3 x 0.016^3)) =
+// 2.5340, psi' = 2.4274, phi_1' = 2.4274 (7.2072e-5 / 2.42068e-3) (0.9 /
+// 8)^2 976.744 = 0.89342, phi_b' = 0.68 + 0.21 x 0.89342 = 0.86762, c10' = 1
+// / (1 + 10 x 0.87271 / 0.86762) = 0.090427: c at 10 is the smaller. For one
+// moment, N at mx = 10 gives N10 / (c10' phi_y A), and a larger N never
+// less: c is held to 10 c10' / mx below 10 (0.180853 at 5, under the
+// small-eccentricity rule's 1/5.5 = 0.181818; 0.120569 at 7.5).
 TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStress) {
   TablesInFolder t;
   KSection s = WeldedI(0.9f, 0.3f, 0.016f, 0.01f, 3);
@@ -752,9 +775,9 @@ TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStress) {
   WeldedIProperties(s);
   s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, s.SteelStrengthAt, s.SteelModulusAt));
   EXPECT_NEAR(s.PHIY, 0.87271, 2e-5);
-  EXPECT_NEAR(OutOfPlaneFactor(s, 10), 0.102805, 2e-6);
-  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 1 / 5.5, 1e-9);
-  EXPECT_NEAR(OutOfPlaneFactor(s, 7.5), 10 * 0.102805 / 7.5, 2e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 10), 0.090427, 2e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 0.180853, 2e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 7.5), 0.120569, 2e-6);
   const float M = 0.3f * 21500 * s.WX;
   const double K = double(M) * s.Area / s.WX;
   double last = 0;
