@@ -337,6 +337,58 @@ TEST(SteelSweep, ColumnFactorsAreContinuousAcrossTheirBandLimits) {
   }
 }
 
+// c of the out-of-plane rule never above the rule as the standard's bands
+// write it, worked here from the section's plates: beta / (1 + alpha mx)
+// with alpha 0.7 up to mx 1 and 0.65 + 0.05 mx up to 5; between 5 and 10
+// linear from beta / (1 + 5 x 0.675) to 1 / (1 + 10 phi_y / phi_b') with
+// phi_b' about LX and H - DTC; from 10 on 1 / (1 + mx phi_y / phi_b) with
+// phi_b about LY and H. Compared where that phi_b's alpha lies within the
+// standard's range (up to 400; past it the written psi turns down to 0).
+TEST(SteelSweep, OutOfPlaneFactorNeverAboveTheWrittenRule) {
+  TablesInFolder t;
+  const SteelContext c = t.Context();
+  int compared = 0;
+  for (const ISection& section : ISections()) {
+    for (float LX : {1.5f, 3.0f, 6.0f, 9.0f, 12.0f}) {
+      for (float LY : {1.5f, 3.0f, 4.0f, 6.0f, 9.0f}) {
+        KSection s = section.make(LY);
+        s.EffectiveLengthX = LX;
+        s = WithProperties(s, c);
+        const double R = s.SteelStrengthAt, E = s.SteelModulusAt;
+        s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, R, E));
+        const double phiY = s.PHIY;
+        if (!(phiY > 0)) continue;
+        const double H = s.Depth, BF = s.TopFlangeWidth, tf = s.FlangeThicknessC, tw = s.WebThicknessC;
+        const double zf = (H - tf) / 2;
+        const auto alphaB = [&](double L, double depth) {
+          return 8 * std::pow(L * tf / (depth * BF), 2) * (1 + tw * tw * tw * zf / (BF * tf * tf * tf));
+        };
+        const auto phiB = [&](double L, double depth) {
+          const double a = alphaB(L, depth);
+          const double psi = a < 40 ? 2.25 + 0.07 * a : 3.6 + 0.04 * a - 3.5e-5 * a * a;
+          const double phi1 = psi * (double(s.InertiaMinor) / s.InertiaMajor) * (H / L) * (H / L) * (E / R);
+          return phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+        };
+        if (alphaB(LY, H) > 400 || alphaB(LX, H - tf) > 400) continue;
+        const double lc = 3.14 * std::sqrt(E / R);
+        const double beta = s.LAMY <= lc ? 1 : std::sqrt(BucklingCoefficient(lc, R, E) / phiY);
+        const auto written = [&](double mx) {
+          if (mx <= 5) return beta / (1 + (mx <= 1 ? 0.7 : 0.65 + 0.05 * mx) * mx);
+          if (mx >= 10) return 1 / (1 + mx * phiY / phiB(LY, H));
+          const double c5 = beta / (1 + 5 * 0.675), c10 = 1 / (1 + 10 * phiY / phiB(LX, H - tf));
+          return c5 * (2 - 0.2 * mx) + c10 * (0.2 * mx - 1);
+        };
+        for (double mx = 0; mx <= 20; mx += 0.05) {
+          ASSERT_LE(OutOfPlaneFactor(s, mx), written(mx) * (1 + 1e-6))
+              << section.name << " LX " << LX << " LY " << LY << " mx " << mx;
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 50000);
+}
+
 // The row-13 column of 10 m in the plane with M 3 T.m: N 6.479 and 6.492
 // straddle m = 5 (m = M A / (N WX) = 3 x 40.2 / (6.479 x 371.9) = 5.005).
 // eta was 1.2 above and 1.0 below, and the in-plane stress fell 19 % with

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -656,6 +660,252 @@ TEST_F(SteelRun, ARunWithNoMemberToCheckSaysSoAndWritesNothing) {
   EXPECT_EQ(progress.begun, 0);
   for (const char* extension : {"frame.kdm", "frame.kct", "frame.kdn"})
     EXPECT_FALSE(fs::exists(t.folder() / extension)) << extension;
+}
+
+// ------------------------------------------------------------ sweep
+
+// phi of TCVN 5575-91 by the reduced slenderness, as the standard prints it.
+double StandardPhi(double lb, double re) {
+  if (lb <= 2.5) return 1 - (0.073 - 5.53 * re) * lb * std::sqrt(lb);
+  if (lb <= 4.5) return 1.47 - 13 * re - (0.371 - 27.3 * re) * lb + (0.0275 - 5.53 * re) * lb * lb;
+  if (lb <= 34) return 332 / (lb * lb * (51 - lb));
+  return 0;
+}
+
+// One section of the sweep: built in the model's units from its sizes in
+// metres; which passes can judge it; and, where its area and radii follow
+// from its plates or its table row by hand, those (m2, m), for the axial
+// check worked apart from the program.
+struct SweepSection {
+  std::string name;
+  std::function<KSection(const Units&, const EngineeringTables&)> make;
+  bool iMember;  // the I checks of beams and columns judge it
+  bool truss;    // the axial check judges it in compression
+  double A = 0, rx = 0, ry = 0;
+};
+
+std::vector<SweepSection> SweepSections(const EngineeringTables& tables) {
+  std::vector<SweepSection> list;
+  const auto I = [](double H, double BF, double tf, double tw) {
+    const double hw = H - 2 * tf, A = 2 * BF * tf + hw * tw;
+    const double IX = (BF * H * H * H - (BF - tw) * hw * hw * hw) / 12;
+    const double IY = 2 * tf * BF * BF * BF / 12 + hw * tw * tw * tw / 12;
+    return std::array<double, 3>{A, std::sqrt(IX / A), std::sqrt(IY / A)};
+  };
+  const auto welded = I(0.4, 0.2, 0.01, 0.008);
+  list.push_back({"welded I 400", [](const Units& u, const EngineeringTables&) { return WeldedI(0.4, 0.2, 0.01, 0.008, u); },
+                  true, true, welded[0], welded[1], welded[2]});
+  list.push_back({"plate I 400", [](const Units& u, const EngineeringTables&) { return PlateI(0.4, 0.2, 0.01, 0.008, u); },
+                  true, false, 0, 0, 0});
+  list.push_back({"plate I of unequal flanges", [](const Units& u, const EngineeringTables&) {
+                    KSection k = PlateI(0.4, 0.2, 0.01, 0.008, u);
+                    k.BottomFlangeWidth = float(0.3 * u.len());
+                    return k;
+                  },
+                  false, false, 0, 0, 0});
+  for (int row : {3, 13, 20}) {
+    const ktdtIdh& r = tables.ISectionTable[row];
+    list.push_back({"rolled row " + std::to_string(row),
+                    [row](const Units&, const EngineeringTables&) { return TableSection(kShapeRolledI, std::uint8_t(row)); },
+                    true, true, r.A * 1e-4, r.ix / 100, r.iy / 100});
+  }
+  list.push_back({"T", [](const Units& u, const EngineeringTables&) {
+                    KSection k = PlateI(0.4, 0.2, 0.01, 0.008, u);
+                    k.Shape = kShapeT;
+                    return k;
+                  },
+                  false, false, 0, 0, 0});
+  {
+    const double B = 0.2, H = 0.3, w = 0.008, bi = B - 2 * w, hi = H - 2 * w, A = B * H - bi * hi;
+    list.push_back({"box 300 x 200", [=](const Units& u, const EngineeringTables&) {
+                      KSection k;
+                      k.Shape = kShapeBox;
+                      k.Width = float(B * u.len()), k.Depth = float(H * u.len());
+                      k.BoxWeb = k.BoxWeb2 = k.TopFlangeThickness = k.BottomFlangeThickness = float(w * u.len());
+                      return k;
+                    },
+                    false, true, A, std::sqrt((B * H * H * H - bi * hi * hi * hi) / 12 / A),
+                    std::sqrt((H * B * B * B - hi * bi * bi * bi) / 12 / A)});
+  }
+  {
+    const double D = 0.2, w = 0.008, d = D - 2 * w, A = M_PI * (D * D - d * d) / 4;
+    const double r = std::sqrt(M_PI * (D * D * D * D - d * d * d * d) / 64 / A);
+    list.push_back({"pipe 200 x 8", [=](const Units& u, const EngineeringTables&) {
+                      KSection k;
+                      k.Shape = kShapeRound;
+                      k.OuterDiameter = float(D * u.len()), k.WallThickness = float(w * u.len());
+                      return k;
+                    },
+                    false, true, A, r, r});
+  }
+  list.push_back({"rectangle 300 x 200", [](const Units& u, const EngineeringTables&) {
+                    KSection k;
+                    k.Shape = kShapeRectangle;
+                    k.Depth = float(0.3 * u.len()), k.Width = float(0.2 * u.len());
+                    return k;
+                  },
+                  false, true, 0.06, 0.3 / std::sqrt(12.0), 0.2 / std::sqrt(12.0)});
+  for (int shape : {kShapeChannel, kShapeDoubleChannel}) {
+    list.push_back({shape == kShapeChannel ? "channel" : "two channels", [shape](const Units& u, const EngineeringTables&) {
+                      KSection k;
+                      k.Shape = std::uint8_t(shape);
+                      k.ProfileCount = shape == kShapeChannel ? 1 : 2;
+                      k.Depth = float(0.2 * u.len()), k.TopFlangeWidth = float(0.076 * u.len());
+                      k.FlangeThicknessC = float(0.009 * u.len()), k.WebThicknessC = float(0.0052 * u.len());
+                      return k;
+                    },
+                    false, true, 0, 0, 0});
+  }
+  {
+    const ktdtL& r = tables.EqualAngleTable[30];
+    list.push_back({"equal angle row 30", [](const Units&, const EngineeringTables&) { return TableSection(kShapeEqualAngle, 30); },
+                    false, true, r.A * 1e-4, r.ryo / 100, r.ryo / 100});
+  }
+  for (int shape : {kShapeDoubleEqualAngle, kShapeUnequalAngle, kShapeDoubleUnequalAngle}) {
+    list.push_back({"angle shape " + std::to_string(shape), [shape](const Units&, const EngineeringTables&) {
+                      return TableSection(std::uint8_t(shape), 20, shape == kShapeUnequalAngle ? 1 : 2);
+                    },
+                    false, true, 0, 0, 0});
+  }
+  list.push_back({"general", [](const Units& u, const EngineeringTables&) {
+                    KSection k;
+                    k.Shape = kShapeGeneral;
+                    const double l2 = u.len() * u.len();
+                    k.Area = float(50e-4 * l2), k.InertiaMajor = float(5000e-8 * l2 * l2);
+                    k.InertiaMinor = float(200e-8 * l2 * l2);
+                    return k;
+                  },
+                  false, true, 50e-4, std::sqrt(5000e-8 / 50e-4), std::sqrt(200e-8 / 50e-4)});
+  list.push_back({"general of area only", [](const Units& u, const EngineeringTables&) {
+                    KSection k;
+                    k.Shape = kShapeGeneral;
+                    k.Area = float(50e-4 * u.len() * u.len());
+                    return k;
+                  },
+                  false, false, 0, 0, 0});
+  return list;
+}
+
+// Every section kind as a beam, a column and a truss member, through the
+// check run, over lengths, axial forces of both signs and moments, in three
+// unit systems. Against the evaluation worked here:
+// - a member that no check can judge never carries a passing flag, its file
+//   rows say no "Dat"/"Đạt", and the run names it;
+// - a compressed column or truss member whose axial stress N / (phi A),
+//   phi of its larger slenderness about either axis, is above R never
+//   passes (truss members with hand properties pass exactly when that
+//   stress and the slenderness hold);
+// - more axial force, more moment or more length never holds strength and
+//   overall stability where less fails them.
+TEST_F(SteelRun, SweepOverEverySectionKindAsBeamColumnAndTrussMember) {
+  const double R = 21000, re = 21000 / 2.1e7;
+  const std::vector<double> lengths = {1, 3, 6, 10};
+  const std::vector<double> axial = {-200, -80, -30, -10, 10, 80};  // T, compression negative
+  const std::vector<double> moments = {0, 1, 5, 20};               // T.m
+  const Units units[] = {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}};
+  int judged = 0, failedAxially = 0;
+  for (const SweepSection& section : SweepSections(t.tables)) {
+    for (std::uint8_t kind : {kMemberBeam, kMemberColumn, kMemberTruss}) {
+      // pass flag by [length][force][moment], for the monotony checks
+      std::map<std::tuple<int, int, int>, int> passed;
+      for (std::size_t li = 0; li < lengths.size(); ++li)
+        for (std::size_t ni = 0; ni < axial.size(); ++ni)
+          for (std::size_t mi = 0; mi < moments.size(); ++mi) {
+            const double L = lengths[li], N = axial[ni], M = kind == kMemberTruss ? 0 : moments[mi];
+            if (kind == kMemberTruss && mi > 0) continue;
+            // Every unit system for the middle length, metres for the rest.
+            for (const Units& u : units) {
+              if (u.lengthUnit != kLengthM && L != 3) continue;
+              const std::string where = section.name + ", kind " + std::to_string(kind) + ", L " + std::to_string(L) +
+                                        ", N " + std::to_string(N) + ", M " + std::to_string(M) + ", unit " +
+                                        std::to_string(u.lengthUnit);
+              SCOPED_TRACE(where);
+              Model m = SteelModel(u);
+              m.CombinedColumnCount = 1;
+              Kpt e = SteelMember(31, kind, section.make(u, t.tables), L, 3, 1, u);
+              e.CompressionSlenderness = kind == kMemberTruss ? 150 : 0;
+              for (int j = 1; j <= 3; ++j) SetRow(e, j, 1, M / L, j == 2 ? M : M / 2, N, u);
+              m.Elements.push_back(e);
+              notices.notices.clear();
+              CopySectionToStations(m);
+              CheckSteelIColumns(m, Context(m));
+              CheckSteelIBeams(m, Context(m));
+              CheckSteelTrussMembers(m, Context(m));
+              const Kpt& r = m.Elements[1];
+              const int file = kind == kMemberColumn ? kSteelColumnResults
+                               : kind == kMemberBeam ? kSteelBeamResults
+                                                     : kSteelTrussResults;
+              const std::string text = SteelResultText(m, t.tables, file);
+              const std::vector<int> stations = kind == kMemberTruss ? std::vector<int>{1, 3} : std::vector<int>{1, 2, 3};
+              bool pass = true;
+              for (int j : stations) pass = pass && r.Sections[j].PASS != 0;
+              const bool judges = kind == kMemberTruss ? section.truss || (N > 0 && section.name == "general of area only")
+                                                       : section.iMember;
+              if (!judges) {
+                for (int j : stations) {
+                  const KSection& k = r.Sections[j];
+                  ASSERT_EQ(k.PASS + k.OKSTRENGTH + k.OKSTABILITY + k.OKLOCAL + k.OKWEB + k.OKFLANGE + k.OKSLENDER, 0)
+                      << j;
+                }
+                ASSERT_EQ(text.find("Dat"), std::string::npos);
+                ASSERT_EQ(text.find("Đạt"), std::string::npos);
+                bool told = false;
+                for (const std::string& n : notices.notices) told = told || n.find("phần tử 31") != std::string::npos;
+                ASSERT_TRUE(told);
+              } else {
+                ++judged;
+                // A beam is checked without the rows' axial force.
+                if (kind != kMemberBeam || M > 0) {
+                  for (int j : stations) ASSERT_GT(r.SteelResults->SteelMaxSigma[j], 0.0f) << j;
+                }
+              }
+              // The axial check worked apart: compression about the weaker axis.
+              if (section.A > 0 && N < 0 && (kind == kMemberTruss || (kind == kMemberColumn && section.iMember))) {
+                const double lambda = std::max(L / section.rx, L / section.ry);
+                const double phi = StandardPhi(lambda * std::sqrt(re), re);
+                const double sigma = phi > 0 ? -N / (section.A * phi) : 1e30;
+                if (sigma > R) {
+                  ++failedAxially;
+                  ASSERT_FALSE(pass) << "sigma " << sigma << " = " << sigma / R << " R";
+                }
+                if (kind == kMemberTruss && std::fabs(sigma / R - 1) > 0.005 && std::fabs(lambda / 150 - 1) > 0.005) {
+                  ASSERT_EQ(pass, sigma <= R && lambda <= 150) << "sigma " << sigma << ", lambda " << lambda;
+                }
+              }
+              // The monotony is asked of strength and overall stability: the
+              // standard's web and flange limits of a column relax with its
+              // slenderness and its eccentricity (a slender column never
+              // reaches the stress of a stocky one), so a longer column may
+              // hold a web that a shorter one may not.
+              bool holds = true;
+              for (int j : stations)
+                holds = holds && (kind == kMemberTruss ? r.Sections[j].PASS != 0
+                                                       : r.Sections[j].OKSTRENGTH != 0 && r.Sections[j].OKSTABILITY != 0);
+              if (u.lengthUnit == kLengthM) passed[{int(li), int(ni), int(mi)}] = holds ? 1 : 0;
+            }
+          }
+      // More load or length never passes where less fails: lengths grow
+      // with li, |N| of one sign with the distance from the middle of the
+      // list, moments with mi.
+      for (const auto& [key, ok] : passed) {
+        if (ok) continue;
+        const auto [li, ni, mi] = key;
+        const auto expectFail = [&](int l, int n, int mo, const char* what) {
+          const auto found = passed.find({l, n, mo});
+          if (found != passed.end()) {
+            EXPECT_EQ(found->second, 0) << section.name << ", kind " << int(kind) << ": " << what << " from L "
+                                        << lengths[li] << " N " << axial[ni] << " M " << moments[mi];
+          }
+        };
+        expectFail(li + 1, ni, mi, "longer");
+        if (kind != kMemberTruss) expectFail(li, ni, mi + 1, "more moment");
+        if (axial[ni] < 0 && ni > 0) expectFail(li, ni - 1, mi, "more compression");
+        if (axial[ni] > 0 && ni + 1 < static_cast<int>(axial.size())) expectFail(li, ni + 1, mi, "more tension");
+      }
+    }
+  }
+  EXPECT_GT(judged, 300);
+  EXPECT_GT(failedAxially, 20);
 }
 
 }  // namespace
