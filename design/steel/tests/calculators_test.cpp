@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -149,6 +150,37 @@ TEST(ISectionCalculator, RolledColumnReportGoesToTheWorkingFolder) {
   std::string text;
   ASSERT_TRUE(ReadFileText(path, text));
   ExpectGolden(text, "COTTHEP.KQ");
+}
+
+// The calculator's rolled column I30 (row 15: A 46.5 cm2, Wx 472 cm3, iy
+// 2.69 cm) on 6 m with both length factors 0.5, N 50 T and an overall
+// moment Mo = 3 N Wx / A = 15.2258 T.m (mx = 3), steel of the second grade
+// (R 22000, E 2.1e7 T/m2): lambda_y = 3 / 0.0269 = 111.52, lambda_bar =
+// 3.6108, phi_y by the standard's middle formula; beta = sqrt(phi(3.14) /
+// phi_y); c = beta / (1 + (0.65 + 0.05 x 3) x 3) = beta / 3.4 and sigma_y =
+// N / (c phi_y A).
+TEST(ISectionCalculator, RolledColumnTakesTheStandardsAlphaOutOfThePlane) {
+  TablesInFolder t;
+  ISectionCalculatorInput in = IInput(t.tables, kSteelColumn, kSteelCheck, kShapeRolledI);
+  in.Length = "6.0";
+  in.FactorX = "0.5";
+  in.FactorY = "0.5";
+  in.N = "50";
+  in.Mx = "1";
+  in.Mo = "15.2258";
+  in.ISectionRow = 15;
+  KSection s;
+  SteelContext c = t.Context();
+  std::string path;
+  ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path));
+  const double re = 22000 / 2.1e7;
+  const auto phi = [&](double lb) {
+    return 1.47 - 13 * re - (0.371 - 27.3 * re) * lb + (0.0275 - 5.53 * re) * lb * lb;
+  };
+  const double phiY = phi(3 / 0.0269 * std::sqrt(re));
+  const double beta = std::sqrt(phi(3.14) / phiY);
+  EXPECT_NEAR(s.PHIY, phiY, 1e-5);
+  EXPECT_NEAR(s.SIGY, 50 / (beta / 3.4 * phiY * 46.5e-4), 5);
 }
 
 TEST(ISectionCalculator, RolledDesignWithNoRowHoldingNamesTheLastRow) {
