@@ -268,8 +268,10 @@ TrussField ReadTrussInputs(const TrussCalculatorInput& in, KSection& s, const En
       s.BoxWeb = s.BoxWeb2 = s.TopFlangeThickness = s.BottomFlangeThickness = second / 1000;
       break;
     case kShapeGeneral:
+      // One inertia is asked for: the member buckles with it in either
+      // plane, over the length of that plane.
       s.Area = first / 1e4f;
-      s.InertiaMajor = second / 1e8f;
+      s.InertiaMajor = s.InertiaMinor = second / 1e8f;
       break;
     default:  // angles: the row is read for a check, searched in a design
       if (in.Mode == kSteelCheck) s.TableRow = static_cast<std::uint8_t>(row);

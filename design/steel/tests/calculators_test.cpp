@@ -259,6 +259,28 @@ TEST(TrussCalculator, PipeReportShowsTheTubesValues) {
   ExpectGolden(text, "DANTHEP_pipe.KQ");
 }
 
+// A general ("Bất kỳ") member of A 50 cm2 and I 200 cm4, 3 m with the
+// out-of-plane factor 1 and the in-plane factor 0.5, N -20 T, first grade
+// (R 21500, E 2.1e7 T/m2): the one inertia holds in both planes, r = 2 cm,
+// lambda = 300 / 2 = 150 out of the plane, lambda_bar = 150 sqrt(21500 /
+// 2.1e7) = 4.7995, phi = 332 / (4.7995^2 (51 - 4.7995)) = 0.31196, sigma =
+// 20 / (0.005 x 0.31196) = 12,822 T/m2.
+TEST(TrussCalculator, GeneralSectionBucklesWithItsInertiaInEitherPlane) {
+  TablesInFolder t;
+  TrussCalculatorInput in = TrussInput(t.tables, 9, kSteelCheck);
+  in.SectionText = "50";
+  in.SecondText = "200";
+  in.Length = "3";
+  in.FactorX = "0.5";
+  in.N = "-20";
+  KSection s;
+  std::string path;
+  ASSERT_TRUE(RunTrussCalculator(in, s, t.Context(), t.folder().string(), path));
+  const double lb = 150 * std::sqrt(21500 / 2.1e7);
+  EXPECT_NEAR(s.LAMMAX, 150, 1e-3);
+  EXPECT_NEAR(s.SIGMA, 20 / (0.005 * 332 / (lb * lb * (51 - lb))), 2);
+}
+
 TEST(TrussCalculator, SingleAngleReportShowsItsMinorAxisSlenderness) {
   TablesInFolder t;
   // 1L90x8 (row 40) on 2 m in compression: 200 / 1.77 = 113 (72 with rx);
