@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -181,6 +182,70 @@ TEST(ISectionCalculator, RolledColumnTakesTheStandardsAlphaOutOfThePlane) {
   const double beta = std::sqrt(phi(3.14) / phiY);
   EXPECT_NEAR(s.PHIY, phiY, 1e-5);
   EXPECT_NEAR(s.SIGY, 50 / (beta / 3.4 * phiY * 46.5e-4), 5);
+}
+
+// Through the calculator window's rules, over rolled rows, lengths and
+// length factors, axial forces and overall moments: the out-of-plane stress
+// is never below N / (c phi_y A) with c by the bands as the standard writes
+// them (worked here: beta / (1 + alpha mx), alpha 0.7 to mx 1 and 0.65 +
+// 0.05 mx to 5; from 5 to 10 linear from beta / 4.375 to c10 with phi_b
+// about LX and H - t; from 10 on 1 / (1 + mx phi_y / phi_b), phi_b about LY
+// and H), and a larger moment never passes where a smaller one fails.
+TEST(ISectionCalculator, RolledColumnsNeverCheckMoreLenientlyThanTheWrittenRule) {
+  TablesInFolder t;
+  const double R = 22000, E = 2.1e7;
+  int compared = 0;
+  for (int row : {2, 7, 13, 20}) {
+    const ktdtIdh& r = t.tables.ISectionTable[row];
+    const double A = r.A * 1e-4, Wx = r.Wx * 1e-6, h = r.h / 1000, b = r.b / 1000, d = r.d / 1000,
+                 tf = r.t / 1000;
+    const auto phiB = [&](double L, double depth) {
+      const double ab = 8 * std::pow(L * tf / (depth * b), 2) * (1 + d * d * d * (h - tf) / 2 / (b * tf * tf * tf));
+      const double psi = ab < 40 ? 2.25 + 0.07 * ab : 3.6 + 0.04 * ab - 3.5e-5 * ab * ab;
+      const double phi1 = psi * (r.Jy / r.Jx) * (h / L) * (h / L) * (E / R);
+      return phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+    };
+    for (auto [length, fx, fy] : {std::tuple{4.0, 1.0, 0.5}, {6.0, 1.0, 0.5}, {6.0, 0.5, 0.5}, {3.0, 1.0, 1.0}}) {
+      const double LX = length * fx, LY = length * fy;
+      for (double N : {10.0, 40.0, 80.0}) {
+        bool failedBefore = false;
+        for (double Mo : {0.5, 2.0, 5.0, 10.0, 20.0}) {
+          ISectionCalculatorInput in = IInput(t.tables, kSteelColumn, kSteelCheck, kShapeRolledI);
+          in.Length = std::to_string(length);
+          in.FactorX = std::to_string(fx);
+          in.FactorY = std::to_string(fy);
+          in.N = std::to_string(N);
+          in.Mx = in.Mo = std::to_string(Mo);
+          in.ISectionRow = row;
+          KSection s;
+          SteelContext c = t.Context();
+          std::string path;
+          ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path));
+          const std::string where = "row " + std::to_string(row) + " L " + std::to_string(length) + " N " +
+                                    std::to_string(N) + " Mo " + std::to_string(Mo);
+          const double phiY = s.PHIY;
+          if (!(phiY > 0) || LY / (r.iy / 100) > 200) continue;
+          if (8 * std::pow(LY * tf / (h * b), 2) > 400 || 8 * std::pow(LX * tf / ((h - tf) * b), 2) > 400) continue;
+          const double mx = Mo / N * A / Wx;
+          const double lc = 3.14 * std::sqrt(E / R), re = R / E;
+          // phi at lambda_bar 3.14, the standard's middle formula.
+          const double phiC = 1.47 - 13 * re - (0.371 - 27.3 * re) * 3.14 + (0.0275 - 5.53 * re) * 3.14 * 3.14;
+          const double beta = LY / (r.iy / 100) <= lc ? 1 : std::sqrt(phiC / phiY);
+          double cw;
+          if (mx <= 5) cw = beta / (1 + (mx <= 1 ? 0.7 : 0.65 + 0.05 * mx) * mx);
+          else if (mx >= 10) cw = 1 / (1 + mx * phiY / phiB(LY, h));
+          else cw = beta / 4.375 * (2 - 0.2 * mx) + (0.2 * mx - 1) / (1 + 10 * phiY / phiB(LX, h - tf));
+          EXPECT_GE(s.SIGY, N / (cw * phiY * A) * (1 - 1e-4)) << where << " mx " << mx;
+          ++compared;
+          if (failedBefore) {
+            EXPECT_EQ(s.OKSTABILITY, 0) << where;
+          }
+          failedBefore = failedBefore || s.OKSTABILITY == 0;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 150);
 }
 
 TEST(ISectionCalculator, RolledDesignWithNoRowHoldingNamesTheLastRow) {
