@@ -211,8 +211,12 @@ void CheckCommonRolledSection(Kpt& e, const Pass& pass, const std::vector<int>& 
   CheckStations(e, pass, stations, combinedColumns, ms, c);
 }
 
+// Members the notice names at most; the rest are counted.
+constexpr int kUncheckedNamed = 20;
+
 void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
   std::string unchecked;
+  int uncheckedCount = 0;
   for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
     Kpt& e = model.Elements[i];
     if (e.MemberKind != pass.memberKind || !HoldsDesignDataOf(e, kDesignSteel) || e.CombinedForces.empty()) continue;
@@ -220,12 +224,14 @@ void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
     const std::vector<int> stations = PassStations(e, pass);
     if (stations.empty()) continue;
     const std::vector<float> ms = StabilityMoments(e);
-    if (!CheckStations(e, pass, stations, model.CombinedColumnCount, ms, c))
+    if (!CheckStations(e, pass, stations, model.CombinedColumnCount, ms, c) && ++uncheckedCount <= kUncheckedNamed)
       unchecked += (unchecked.empty() ? "" : "; ") + ("phần tử " + std::to_string(e.Number)) + " (" +
                    SectionKindText(e.Sections[stations.front()].Shape) + ")";
     CheckCommonRolledSection(e, pass, stations, model.CombinedColumnCount, ms, c);
   }
-  if (!unchecked.empty()) ShowNotice(kUncheckedMembersText + unchecked + ".");
+  if (uncheckedCount > kUncheckedNamed)
+    unchecked += "; và " + std::to_string(uncheckedCount - kUncheckedNamed) + " cấu kiện khác";
+  if (uncheckedCount > 0) ShowNotice(kUncheckedMembersText + unchecked + ".");
 }
 
 // ---------------------------------------------------------- result files

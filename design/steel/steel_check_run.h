@@ -70,7 +70,8 @@ std::string SteelResultText(const Model& model, const EngineeringTables& tables,
 
 // Members that no check could judge (a section kind the check of their
 // member kind does not take, or data it refuses): their flags are all
-// cleared, and one notice per pass names them with their section kinds.
+// cleared, and one notice per pass names them with their section kinds
+// (the first twenty by name, the others counted).
 inline constexpr const char* kUncheckedMembersText =
     "Không kiểm tra được các cấu kiện sau, kết quả ghi là không đạt: ";
 inline constexpr const char* kSteelModelMissingText = "Không mở được tệp tin số liệu.";

@@ -252,6 +252,30 @@ TEST_F(SteelRun, AMemberNoCheckJudgesIsPrintedAsNotPassingAndTold) {
   }
 }
 
+// Twenty-five box beams: one notice names the first twenty and counts the
+// other five.
+TEST_F(SteelRun, TheNoticeOfUncheckedMembersNamesTwentyAndCountsTheRest) {
+  const Units u;
+  Model m = SteelModel(u);
+  KSection box;
+  box.Shape = kShapeBox;
+  box.Width = 0.2f, box.Depth = 0.3f;
+  box.BoxWeb = box.BoxWeb2 = box.TopFlangeThickness = box.BottomFlangeThickness = 0.008f;
+  for (std::uint32_t n = 1; n <= 25; ++n) {
+    Kpt e = SteelMember(100 + n, kMemberBeam, box, 3, 2, 1, u);
+    for (int j = 1; j <= 2; ++j) SetRow(e, j, 1, 1, 1, 0, u);
+    m.Elements.push_back(e);
+  }
+  CopySectionToStations(m);
+  CheckSteelIBeams(m, Context(m));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  const std::string& n = notices.notices[0];
+  EXPECT_EQ(n.rfind(kUncheckedMembersText, 0), 0u) << n;
+  EXPECT_NE(n.find("phần tử 101 (tiết diện hộp); phần tử 102 (tiết diện hộp)"), std::string::npos) << n;
+  EXPECT_NE(n.find("phần tử 120 (tiết diện hộp); và 5 cấu kiện khác."), std::string::npos) << n;
+  EXPECT_EQ(n.find("phần tử 121"), std::string::npos) << n;
+}
+
 std::vector<std::string> LinesOf(const std::string& text);
 const std::string* LineStarting(const std::vector<std::string>& lines, const std::string& start);
 
