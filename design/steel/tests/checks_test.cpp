@@ -589,9 +589,8 @@ TEST(IColumnCheck, OutOfPlaneFactorFollowsTheStandardsAlpha) {
   const double c10 = 1 / (1 + 10 * phiY / phiB(3, h));
   const double c5 = beta / 5.5;
   const std::pair<double, double> cases[] = {
-      {0.5, beta / 1.35},   {1, beta / 1.7},      {2, beta / 2.5},
-      {3, beta / 3.4},      {4, beta / 4.4},      {5, c5},
-      {6, c5 * 0.8 + c10 * 0.2}, {7.5, (c5 + c10) / 2}, {10, c10},
+      {0.5, beta / 1.35}, {1, beta / 1.7}, {2, beta / 2.5}, {3, beta / 3.4}, {4, beta / 4.4},
+      {5, c5}, {6, c5 * 0.8 + c10 * 0.2}, {7.5, (c5 + c10) / 2}, {10, c10},
   };
   for (auto [mx, c] : cases) {
     EXPECT_NEAR(OutOfPlaneFactor(s, mx), std::min(c, 1.0), 2e-5 * c) << mx;
@@ -601,8 +600,12 @@ TEST(IColumnCheck, OutOfPlaneFactorFollowsTheStandardsAlpha) {
   const double c10w = 1 / (1 + 10 * phiY / phiB(6, h - tf));
   ASSERT_LT(c10w, 0.6 * c10);
   const std::pair<double, double> longer[] = {
-      {1, std::min(beta / 1.7, 10 * c10w)}, {3, 10 * c10w / 3}, {5, 2 * c10w}, {7.5, 10 * c10w / 7.5},
-      {10, c10w},  {15, std::min(1 / (1 + 15 * phiY / phiB(3, h)), c10w)},
+      {1, std::min(beta / 1.7, 10 * c10w)},
+      {3, 10 * c10w / 3},
+      {5, 2 * c10w},
+      {7.5, 10 * c10w / 7.5},
+      {10, c10w},
+      {15, std::min(1 / (1 + 15 * phiY / phiB(3, h)), c10w)},
       {40, 1 / (1 + 40 * phiY / phiB(3, h))},
   };
   for (auto [mx, c] : longer) {
