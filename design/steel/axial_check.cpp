@@ -110,7 +110,7 @@ bool CheckAxialMember(int count, KSection& s, const SteelContext& c) {
     case kShapeChannel:
     case kShapeDoubleChannel:
       ReloadPhiE(c);
-      ChannelProperties(s);
+      ChannelProperties(s, c);
       break;
     case kShapeGeneral:
       ReloadPhiE(c);

@@ -88,21 +88,31 @@ Inertias Tube(double D, double t) {
 }
 
 // A channel of web H x DTB and flanges BF x DTC; n of them. One channel's
-// IY is about its own axis parallel to the web; a pair keeps IY = IX (its
-// gap is not known, and its check is about x).
-Inertias Channel(int n, double H, double BF, double DTC, double DTB) {
+// IY is about its own axis parallel to the web; a pair's is about the
+// gusset between the webs set back to back `gap` apart (model units), each
+// channel's own IY moved by gap / 2 plus its centroid's distance from the
+// web's back (toes turned to the gusset would only lie farther from it).
+Inertias Channel(int n, double H, double BF, double DTC, double DTB, double gap) {
   const double hi = H - 2 * DTC, bi = BF - DTB;
   Inertias r;
   r.A = n * (H * BF - hi * bi);
   r.IX = n * (BF * H * H * H / 12 - bi * hi * hi * hi / 12);
   r.IY = r.IX;
-  if (n == 1 && r.A > 0) {
+  if (r.A > 0) {
+    const double a = r.A / n;
     const double web = H * DTB, flanges = 2 * DTC * bi, xFlange = DTB + bi / 2;
-    const double xc = (web * DTB / 2 + flanges * xFlange) / r.A;
-    r.IY = H * DTB * DTB * DTB / 12 + web * (xc - DTB / 2) * (xc - DTB / 2) + 2 * DTC * bi * bi * bi / 12 +
-           flanges * (xFlange - xc) * (xFlange - xc);
+    const double xc = (web * DTB / 2 + flanges * xFlange) / a;
+    const double own = H * DTB * DTB * DTB / 12 + web * (xc - DTB / 2) * (xc - DTB / 2) + 2 * DTC * bi * bi * bi / 12 +
+                       flanges * (xFlange - xc) * (xFlange - xc);
+    const double e = n == 1 ? 0 : gap / 2 + xc;
+    r.IY = n * (own + a * e * e);
   }
   return r;
+}
+
+// The gap of a pair of profiles in model units (ProfileGap is in mm).
+double ProfileGapOf(const KSection& s, int lengthUnit) {
+  return s.ProfileGap * LengthUnitFactor(kLengthMm, lengthUnit);
 }
 
 bool InTable(int row, std::size_t size) { return row >= 1 && static_cast<std::size_t>(row) + 1 <= size; }
@@ -168,7 +178,7 @@ void SectionProperties(KSection& s, const SteelContext& c) {
     }
     case kShapeChannel:
     case kShapeDoubleChannel:
-      p = Channel(n, s.Depth, s.TopFlangeWidth, s.FlangeThicknessC, s.WebThicknessC);
+      p = Channel(n, s.Depth, s.TopFlangeWidth, s.FlangeThicknessC, s.WebThicknessC, ProfileGapOf(s, c.LengthUnit));
       break;
     default:  // general section: A and the inertias as given
       p = {s.Area, s.InertiaMajor, s.InertiaMinor};
@@ -346,21 +356,18 @@ void BoxProperties(KSection& s) {
   FillSlenderness(s);
 }
 
-void ChannelProperties(KSection& s) {
+void ChannelProperties(KSection& s, const SteelContext& c) {
   const int n = ProfileCountOf(s);
-  const Inertias p = Channel(n, s.Depth, s.TopFlangeWidth, s.FlangeThicknessC, s.WebThicknessC);
+  const Inertias p =
+      Channel(n, s.Depth, s.TopFlangeWidth, s.FlangeThicknessC, s.WebThicknessC, ProfileGapOf(s, c.LengthUnit));
   s.Area = static_cast<float>(p.A);
   s.InertiaMajor = static_cast<float>(p.IX);
+  s.InertiaMinor = static_cast<float>(p.IY);
+  // One channel or a pair buckles about its weaker axis as angles do; a
+  // pair about the gusset's axis at its gap.
   s.RX = static_cast<float>(Radius(p.IX, p.A));
-  s.LAMX = static_cast<float>(Slenderness(s.EffectiveLengthX, s.RX));
-  s.LAMMAX = s.LAMX;
-  if (n == 1) {
-    // A single channel buckles about its weaker axis as a single angle does.
-    s.InertiaMinor = static_cast<float>(p.IY);
-    s.RY = static_cast<float>(Radius(p.IY, p.A));
-    s.LAMY = static_cast<float>(Slenderness(s.EffectiveLengthY, s.RY));
-    SetLamMax(s);
-  }
+  s.RY = static_cast<float>(Radius(p.IY, p.A));
+  FillSlenderness(s);
 }
 
 void GeneralSectionProperties(KSection& s) {

@@ -56,7 +56,7 @@ bool RolledIProperties(KSection& s, const SteelContext& c);     // code 6; false
 bool EqualAngleProperties(KSection& s, const SteelContext& c);  // codes 7, 8; false: ROW out of range
 bool UnequalAngleProperties(KSection& s, const SteelContext& c);  // codes 9, 10
 void BoxProperties(KSection& s);                                // code 3; the section's sizes stay as given
-void ChannelProperties(KSection& s);                            // codes 11, 12; a pair about x only
+void ChannelProperties(KSection& s, const SteelContext& c);     // codes 11, 12; a pair's IY about its gusset
 void GeneralSectionProperties(KSection& s);                     // code 20; both axes; nothing when A is 0
 
 // lambda * sqrt(R / E), the square root taken with RaiseToPower.

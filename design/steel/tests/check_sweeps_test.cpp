@@ -547,7 +547,9 @@ TEST(SteelSweep, AxialMembersInTensionAndCompression) {
 // takes is at least the length over the table's iy of the rolled channel of
 // the same plates (the plates without fillets and flange taper give an iy
 // within 15 % of it),
-// and a pair keeps its slenderness about x.
+// and a pair (webs back to back, no gap) takes at least the length over
+// the table's radius about the pair's axis, sqrt(iy^2 + (x0)^2), x0 the
+// table's centroid distance from the web's back (the plates within 15 %).
 TEST(SteelSweep, SingleChannelsTakeTheirMinorAxisSlenderness) {
   TablesInFolder t;
   const SteelContext c = t.Context();
@@ -565,7 +567,10 @@ TEST(SteelSweep, SingleChannelsTakeTheirMinorAxisSlenderness) {
       EXPECT_GE(s.LAMMAX, 3 / (1.15 * iy)) << section.name;
       EXPECT_GT(s.LAMMAX, s.LAMX) << section.name;
     } else {
-      EXPECT_EQ(s.LAMMAX, s.LAMX) << section.name;
+      const double pair = std::hypot(iy, row->zo / 100);
+      EXPECT_NEAR(s.RY, pair, 0.15 * pair) << section.name;
+      EXPECT_GE(s.LAMMAX, 3 / (1.15 * pair)) << section.name;
+      EXPECT_GE(s.LAMMAX, s.LAMX) << section.name;
     }
   }
 }

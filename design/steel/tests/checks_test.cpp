@@ -3,7 +3,9 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/model.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "design/steel/axial_check.h"
 #include "design/steel/icolumn_check.h"
 #include "design/steel/tests/steel_test_util.h"
@@ -162,8 +164,11 @@ TEST(AxialCheck, PipeInCompressionIsCheckedOnTheTube) {
 // its own minor axis: centroid 23.524 mm from the web's back, IY = 1.36161e-6,
 // ry = 0.024255, slenderness 123.68, lambda_bar 3.9113, phi = 0.448801,
 // sigma = 30 / (2.3144e-3 x 0.448801) = 28882 > 21000 (138 %). Checked
-// about x only it passed at 14,180. A pair keeps the rule about x: phi(37.14)
-// = 0.914113, 30 / (2 x 2.3144e-3 x 0.914113) = 7090.
+// about x only it passed at 14,180. A pair with no gap between its webs
+// buckles about the axis between them: IY = 2 (1.36161e-6 + 2.3144e-3 x
+// 0.023524^2) = 5.2847e-6, ry = 0.033789, slenderness 88.786, lambda_bar
+// 2.80766, phi = 1.457 - 0.3437 x 2.80766 + 0.02197 x 7.88295 = 0.665195,
+// 30 / (2 x 2.3144e-3 x 0.665195) = 9743 (about x it was phi 0.914113, 7090).
 TEST(AxialCheck, SingleChannelBucklesAboutItsWeakerAxis) {
   TablesInFolder t;
   struct Case {
@@ -172,7 +177,7 @@ TEST(AxialCheck, SingleChannelBucklesAboutItsWeakerAxis) {
     int pass;
   };
   for (const Case& c : {Case{kShapeChannel, 123.684, 0.448801, 28882.1, 0},
-                        Case{kShapeDoubleChannel, 37.143, 0.914113, 7090.11, 1}}) {
+                        Case{kShapeDoubleChannel, 88.786, 0.665195, 9743.3, 1}}) {
     KSection s = SteelSection(c.shape, 3);
     s.SteelStrengthAt = 21000;
     s.Depth = 0.2f;
@@ -188,6 +193,55 @@ TEST(AxialCheck, SingleChannelBucklesAboutItsWeakerAxis) {
     if (c.shape == kShapeChannel) {
       EXPECT_NEAR(s.InertiaMinor, 1.36161e-6, 1e-10);
     }
+  }
+}
+
+// Two channels H 200, flanges 76 x 9, web 5.2 mm, webs back to back on a
+// 10 mm gusset, 3 m both ways, N -75 T, R 21000, E 2.1e7 (T, m). Worked from
+// the plates: one channel A1 = 0.2 x 0.076 - 0.182 x 0.0708 = 2.3144e-3;
+// about x the pair has rx = 0.080769 (slenderness 37.14, phi 0.914,
+// 75 / (2 A1 phi) = 17,725: passes). About the gusset's axis each channel's
+// own IY (about its centroid, 23.5 mm from the web's back) moves by
+// 5 mm + 23.5 mm: IY = 2 (1.3616e-6 + A1 x 0.0285^2) = 6.489e-6, ry = 0.03744,
+// slenderness 80.1, lambda_bar 2.534, phi 0.7272: 75 / (2 A1 x 0.7272) =
+// 22,281 = 1.06 R, which fails. The pair was checked about x only.
+TEST(AxialCheck, APairOfChannelsBucklesAboutTheGussetAxisAtItsGap) {
+  TablesInFolder t;
+  const double H = 0.2, BF = 0.076, tf = 0.009, tw = 0.0052, gap = 0.010, L = 3, N = 75, R = 21000, E = 2.1e7;
+  const double hi = H - 2 * tf, bi = BF - tw;
+  const double A1 = H * BF - hi * bi;
+  const double IX1 = (BF * H * H * H - bi * hi * hi * hi) / 12;
+  // one channel about its own axis parallel to the web: web H x tw, two
+  // flange outstands bi x tf
+  const double web = H * tw, flanges = 2 * tf * bi, xf = tw + bi / 2;
+  const double xc = (web * tw / 2 + flanges * xf) / A1;
+  const double IY1 = H * tw * tw * tw / 12 + web * (xc - tw / 2) * (xc - tw / 2) + 2 * tf * bi * bi * bi / 12 +
+                     flanges * (xf - xc) * (xf - xc);
+  const double e = gap / 2 + xc;
+  const double A = 2 * A1, IY = 2 * (IY1 + A1 * e * e), IX = 2 * IX1;
+  const double lamX = L / std::sqrt(IX / A), lamY = L / std::sqrt(IY / A);
+  const double re = R / E, lbY = lamY * std::sqrt(re), lbX = lamX * std::sqrt(re);
+  ASSERT_GT(lbY, 2.5);
+  ASSERT_LT(lbY, 4.5);
+  const double phiY = 1.47 - 13 * re - (0.371 - 27.3 * re) * lbY + (0.0275 - 5.53 * re) * lbY * lbY;
+  const double phiX = 1 - (0.073 - 5.53 * re) * lbX * std::sqrt(lbX);
+  EXPECT_LT(N / (A * phiX), R);  // about x it holds
+  const double sigma = N / (A * phiY);
+  EXPECT_NEAR(sigma, 22281, 10);
+  for (int unit : {kLengthM, kLengthCm, kLengthMm}) {
+    const double l = LengthUnitFactor(kLengthM, unit);
+    KSection s = SteelSection(kShapeDoubleChannel, float(L * l));
+    s.ProfileCount = 2;
+    s.ProfileGap = 10;
+    s.SteelStrengthAt = float(R / (l * l));
+    s.SteelModulusAt = float(E / (l * l));
+    s.Depth = float(H * l), s.TopFlangeWidth = float(BF * l);
+    s.FlangeThicknessC = float(tf * l), s.WebThicknessC = float(tw * l);
+    s.N = float(-N);
+    ASSERT_TRUE(CheckAxialMember(0, s, t.Context(unit))) << unit;
+    EXPECT_NEAR(s.LAMMAX, lamY, 1e-3 * lamY) << unit;
+    EXPECT_NEAR(s.SIGMA * l * l, sigma, 1e-4 * sigma) << unit;
+    EXPECT_EQ(s.PASS, 0) << unit;
   }
 }
 

@@ -107,7 +107,7 @@ TEST(SectionProperties, ChannelWeldedIBoxAndTAgainstHandValues) {
   channel.TopFlangeWidth = 0.08f;
   channel.FlangeThicknessC = 0.01f;
   channel.WebThicknessC = 0.006f;
-  ChannelProperties(channel);
+  ChannelProperties(channel, SteelContext{});
   // Welded I 0.5 deep, flanges 0.2 x 0.01, web 0.008: IY = 0.008^3 x 0.48 / 12 + 2 x 0.2^3 x
   // 0.01 / 12 = 2.048e-8 + 1.333333e-5 = 1.335381e-5.
   KSection welded = steeltest::WeldedI(0.5f, 0.2f, 0.01f, 0.008f, 3);

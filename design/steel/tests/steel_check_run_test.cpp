@@ -769,7 +769,20 @@ std::vector<SweepSection> SweepSections(const EngineeringTables& tables) {
                     return k;
                   },
                   false, true, 0.06, 0.3 / std::sqrt(12.0), 0.2 / std::sqrt(12.0)});
+  // Channel 200 x 76, flanges 9, web 5.2 from its plates: about x, and about
+  // its own axis parallel to the web (one channel) or the axis between the
+  // webs set back to back (a pair, no gap).
+  const auto channel = [](int n) {
+    const double H = 0.2, BF = 0.076, tf = 0.009, tw = 0.0052, hi = H - 2 * tf, bi = BF - tw;
+    const double a = H * BF - hi * bi, web = H * tw, flanges = 2 * tf * bi, xf = tw + bi / 2;
+    const double xc = (web * tw / 2 + flanges * xf) / a;
+    const double own = H * tw * tw * tw / 12 + web * (xc - tw / 2) * (xc - tw / 2) + 2 * tf * bi * bi * bi / 12 +
+                       flanges * (xf - xc) * (xf - xc);
+    const double IX = (BF * H * H * H - bi * hi * hi * hi) / 12, IY = own + (n == 2 ? a * xc * xc : 0);
+    return std::array<double, 3>{n * a, std::sqrt(IX / a), std::sqrt(IY / a)};
+  };
   for (int shape : {kShapeChannel, kShapeDoubleChannel}) {
+    const auto hand = channel(shape == kShapeChannel ? 1 : 2);
     list.push_back({shape == kShapeChannel ? "channel" : "two channels", [shape](const Units& u, const EngineeringTables&) {
                       KSection k;
                       k.Shape = std::uint8_t(shape);
@@ -778,7 +791,7 @@ std::vector<SweepSection> SweepSections(const EngineeringTables& tables) {
                       k.FlangeThicknessC = float(0.009 * u.len()), k.WebThicknessC = float(0.0052 * u.len());
                       return k;
                     },
-                    false, true, 0, 0, 0});
+                    false, true, hand[0], hand[1], hand[2]});
   }
   {
     const ktdtL& r = tables.EqualAngleTable[30];
