@@ -116,12 +116,19 @@ bool CheckAxialMember(int count, KSection& s, const SteelContext& c) {
       ReloadPhiE(c);
       GeneralSectionProperties(s);
       // Without both inertias a compressed member cannot be checked for
-      // buckling; on its area alone it would pass at phi 1.
-      if (s.N < 0 && !(s.InertiaMajor > 0 && s.InertiaMinor > 0)) {
+      // buckling (on its area alone it would pass at phi 1), and a
+      // stretched one has no slenderness to hold to its limit: the net
+      // section is checked, the slenderness does not pass.
+      if (!(s.InertiaMajor > 0 && s.InertiaMinor > 0)) {
         ShowNotice(kGeneralWithoutInertiaText);
-        s.SIGMA = s.SIGMAX = 0;
-        s.PASS = s.FOUND = s.OKSTRENGTH = s.OKSLENDER = 0;
-        return false;
+        if (s.N < 0) {
+          s.SIGMA = s.SIGMAX = 0;
+          s.PASS = s.FOUND = s.OKSTRENGTH = s.OKSLENDER = 0;
+          return false;
+        }
+        if (!CheckAxialStrength(s)) s.OKSTRENGTH = 0;
+        s.OKSLENDER = s.PASS = 0;
+        return true;
       }
       break;
     default:

@@ -45,12 +45,13 @@ bool WithinCompressionSlenderness(const KSection& s);
 // PASS on failure. Angles go to DesignOrCheckAngleMember with `count`
 // (0 check, above 0 search at most that many rows); a box is one profile.
 // Codes without a check (1, 2, 13 to 19) change nothing. A general section
-// (code 20) buckles about the smaller of its two radii; in compression
-// without both inertias it is refused (kGeneralWithoutInertiaText, every
-// flag cleared). False when nothing was computed.
+// (code 20) buckles about the smaller of its two radii; without both
+// inertias it is told (kGeneralWithoutInertiaText): in compression refused
+// (every flag cleared), in tension checked on its net section with the
+// slenderness not passing. False when nothing was computed.
 bool CheckAxialMember(int count, KSection& s, const SteelContext& c);
 inline constexpr const char* kGeneralWithoutInertiaText =
-    "Không kiểm tra được ổn định: tiết diện chung chịu nén không có đủ mô men quán tính Ix, Iy.";
+    "Không kiểm tra được ổn định và độ mảnh: tiết diện chung không có đủ mô men quán tính Ix, Iy.";
 
 // Angles (codes 7 to 10). count 0: checks row ROW (nothing at all when ROW
 // lies outside the table). count > 0: ROW := 1 and the rows are tried in

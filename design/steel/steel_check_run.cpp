@@ -523,12 +523,18 @@ bool CheckSteelMembers(Model& model, EngineeringTables& tables) {
 
   progress.SetLine(2, "Thiết kế kiểm tra cấu kiện.");
   SteelContext context{&tables, model.LengthUnit};
-  CheckSteelIColumns(model, context);
-  progress.SetPosition(20);
-  CheckSteelIBeams(model, context);
-  progress.SetPosition(40);
-  CheckSteelTrussMembers(model, context);
-  progress.SetPosition(60);
+  {
+    // A check that cannot judge a section tells why at every row of every
+    // station: the user reads each reason once (the passes name the
+    // members).
+    ScopedDistinctNotices once;
+    CheckSteelIColumns(model, context);
+    progress.SetPosition(20);
+    CheckSteelIBeams(model, context);
+    progress.SetPosition(40);
+    CheckSteelTrussMembers(model, context);
+    progress.SetPosition(60);
+  }
 
   progress.SetLine(3, "Ghi kết quả thiết kế kiểm tra cấu kiện.");
   bool ok = true;

@@ -104,7 +104,7 @@ TEST(AxialCheck, TensionAndZeroForceUseTheNetAreaAndTheTensionLimit) {
 // phi = 332 / (4.7995^2 (51 - 4.7995)) = 0.31196, sigma = 50 / (0.005 x
 // 0.31196) = 32,055 > 21,500: fails. About IX alone (rx 10 cm, lambda 30)
 // it passed at 10,665. Without an inertia a compressed one is refused; in
-// tension it is still checked on its area.
+// tension it is checked on its area, and its slenderness does not pass.
 TEST(AxialCheck, GeneralSectionBucklesAboutItsWeakerAxis) {
   TablesInFolder t;
   ScopedNoticeRecorder notices;
@@ -133,12 +133,21 @@ TEST(AxialCheck, GeneralSectionBucklesAboutItsWeakerAxis) {
     EXPECT_EQ(bare.OKSLENDER, 0);
     ASSERT_EQ(notices.notices.size(), 1u);
     EXPECT_EQ(notices.notices[0], kGeneralWithoutInertiaText);
+    // In tension the net section is checked, 5 / 0.005 = 1000, but its
+    // slenderness (limit 400) cannot be worked without the inertias: that
+    // test does not pass, and the member is told.
     bare = SteelSection(kShapeGeneral, 3);
     bare.Area = 50e-4f;
-    bare.N = 5;  // tension: 5 / 0.005 = 1000
+    bare.InertiaMajor = minor < 0 ? 0.0f : 5000e-8f;
+    bare.N = 5;
+    notices.notices.clear();
     EXPECT_TRUE(CheckAxialMember(0, bare, t.Context()));
     EXPECT_NEAR(bare.SIGMA, 1000, 1e-3);
-    EXPECT_EQ(bare.PASS, 1);
+    EXPECT_EQ(bare.OKSTRENGTH, 1);
+    EXPECT_EQ(bare.OKSLENDER, 0);
+    EXPECT_EQ(bare.PASS, 0);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], kGeneralWithoutInertiaText);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "core/numbers.h"
 #include "core/progress.h"
 #include "core/text.h"
+#include "design/steel/axial_check.h"
 #include "design/steel/steel_check_run.h"
 #include "design/steel/tests/steel_test_util.h"
 
@@ -474,7 +475,7 @@ Model GoldenModel(const Units& u) {
   m.Elements.push_back(rolledTruss);
   KSection g;
   g.Shape = kShapeGeneral;
-  g.Area = float(0.0015 * u.len() * u.len());  // no inertia: no slenderness, "-"
+  g.Area = float(0.0015 * u.len() * u.len());  // no inertia: no slenderness, "-", which does not pass
   Kpt general = SteelMember(11, kMemberTruss, g, 2, 11, 12, u);
   rows(general, 0, 10, 0);  // tension
   m.Elements.push_back(general);
@@ -653,8 +654,11 @@ TEST_F(SteelRun, CommandNeedsTheModelFileAndReportsAFileItCannotWrite) {
   fs::create_directory(t.folder() / "frame.kdm");  // the beam file cannot replace a folder
   notices.notices.clear();
   EXPECT_FALSE(CheckSteelMembers(m, t.tables));
-  ASSERT_EQ(notices.notices.size(), 1u);
-  EXPECT_EQ(notices.notices[0],
+  // The general truss member of area only is told once (its slenderness
+  // cannot be worked), then the file.
+  ASSERT_EQ(notices.notices.size(), 2u);
+  EXPECT_EQ(notices.notices[0], kGeneralWithoutInertiaText);
+  EXPECT_EQ(notices.notices[1],
             "Không thể tạo ra tệp tin kết quả kiểm tra " + (t.folder() / "frame.kdm").string());
   EXPECT_TRUE(fs::is_regular_file(t.folder() / "frame.kct"));
   EXPECT_TRUE(fs::is_regular_file(t.folder() / "frame.kdn")) << "the run goes on after a failed file";
@@ -876,6 +880,10 @@ TEST_F(SteelRun, SweepOverEverySectionKindAsBeamColumnAndTrussMember) {
               const std::vector<int> stations = kind == kMemberTruss ? std::vector<int>{1, 3} : std::vector<int>{1, 2, 3};
               bool pass = true;
               for (int j : stations) pass = pass && r.Sections[j].PASS != 0;
+              // Without inertias no slenderness can be held to its limit.
+              if (section.name == "general of area only") {
+                ASSERT_FALSE(pass);
+              }
               const bool judges = kind == kMemberTruss ? section.truss || (N > 0 && section.name == "general of area only")
                                                        : section.iMember;
               if (!judges) {
