@@ -157,6 +157,10 @@ double OutOfPlaneFactor(KSection& s, double mx) {
   if (mx > 5) c = std::min(c, BandFactor(s, 5));
   if (mx >= 10) c = std::min(c, c10);
   if (mx > 0 && mx < 10) c = std::min(c, 10 * c10 / mx);
+  // Below 5 the rule's stress (1 + 0.65 mx + 0.05 mx^2) / mx of one moment
+  // falls as N grows wherever mx is above sqrt(20): c is also held to 5 c5 /
+  // mx, the stress of that moment with the smaller N that reaches mx = 5.
+  if (mx > 1 && mx < 5) c = std::min(c, 5 * std::min(BandFactor(s, 5), 2 * c10) / mx);
   c = std::min(c, 1.0);
   s.L0 = l0;
   BandFactor(s, mx);  // PHI and L0 as the band of mx leaves them

@@ -40,8 +40,8 @@ bool CheckIColumnStability(KSection& s, const PhiEArray& table);
 // 4.375 at 5 to a c10 with phi_b about LX and H - DTC. Then held to the
 // envelope in which more moment never raises c and more axial force never
 // lowers N / c: at most its value at 5 past 5, at most c at 10 (the smaller
-// of the two band ends) from 10 on, at most 10 c10 / mx below 10, and at
-// most 1. 0 when phi_b is not above 0. Sets PHI when beta needs it.
+// of the two band ends) from 10 on, at most 10 c10 / mx below 10, at most
+// 5 c5 / mx between 1 and 5, and at most 1. 0 when phi_b is not above 0. Sets PHI when beta needs it.
 double OutOfPlaneFactor(KSection& s, double mx);
 // Sets OKFLANGE and OKWEB.
 bool CheckIColumnLocalStability(KSection& s);

@@ -858,6 +858,37 @@ TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStress) {
   }
 }
 
+// With alpha = 0.65 + 0.05 mx the out-of-plane stress of one moment, N /
+// (c phi_y A) = (K / mx) (1 + 0.65 mx + 0.05 mx^2) / (beta phi_y A) with K =
+// MS A / WX, falls as N grows wherever 1 - 0.05 mx^2 < 0, above mx = sqrt(20)
+// = 4.472: at mx 4.5 it is K x 4.9375 / 4.5 = 1.09722 K against K x 5.5 / 5
+// = 1.1 K at mx 5, so a column with 11 % more axial force got a 0.25 % lower
+// stress and could pass where the lighter one failed. c is held to 5 c(5) /
+// mx below 5: at 4.5 at most 5 / (5.5 x 4.5) = 0.202020 (the rule gives 1 /
+// 4.9375 = 0.202532); at 4 the rule's 1 / 4.4 = 0.227273 is already the
+// bound's 5 / 22 and holds; at 3 the rule's 1 / 3.4 holds.
+TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStressBelowFive) {
+  TablesInFolder t;
+  KSection s = RolledColumn(t, 20);
+  ASSERT_LT(s.LAMY, 98.1);  // beta = 1
+  ASSERT_NEAR(OutOfPlaneFactor(s, 5), 1 / 5.5, 1e-9);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 4.5), 5 / (5.5 * 4.5), 1e-9);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 4), 1 / 4.4, 1e-9);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 3), 1 / 3.4, 1e-9);
+  // Through the check: one moment, N rising as mx falls from 5.2 to 3.8.
+  const float M = 0.2f * 21500 * s.WX;
+  const double K = double(M) * s.Area / s.WX;
+  double last = 0;
+  for (double mx = 5.2; mx >= 3.8; mx -= 0.05) {
+    KSection k = RolledColumn(t, 20);
+    k.M = k.MS = M;
+    k.N = static_cast<float>(K / mx);
+    ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, k, t.Context()));
+    EXPECT_GE(k.SIGY, last * (1 - 1e-6)) << "mx " << mx;
+    last = k.SIGY;
+  }
+}
+
 // The web limit of a column without moment (alpha = 0, so the limit is the
 // base w0 at m = 0) is read in the reduced slenderness lambda_bar = lambda
 // sqrt(R/E) of the larger slenderness: s = sqrt(E/R) = 31.2529 for R 21500,
