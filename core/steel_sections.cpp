@@ -1,5 +1,6 @@
 #include "core/steel_sections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -716,6 +717,17 @@ AngleProperties ComputeAngleProperties(double H, double B, double d, double R, d
   p.Jmax = mean + radius;
   p.Jmin = mean - radius;
   return p;
+}
+
+double AngleMinorInertia(double H, double B, double d) {
+  if (!(d > 0) || !(H > d) || !(B > d)) return 0;
+  // The outline works in any unit; its results come back divided by 1e4.
+  return ComputeAngleProperties(H, B, d, 0, 0).Jmin * 1e4;
+}
+
+void TakeLoneAngleInertia(KSection& s, double minor) {
+  const double least = minor > 0 ? std::min({minor, double(s.InertiaMajor), double(s.InertiaMinor)}) : 0.0;
+  s.InertiaMajor = s.InertiaMinor = static_cast<float>(least);
 }
 
 // -------------------------------------------------------------- dispatchers

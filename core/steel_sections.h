@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/engineering_tables.h"
+#include "core/model_records.h"
 
 namespace zeb {
 
@@ -52,5 +53,17 @@ struct AngleProperties {
   double Jmax = 0, Jmin = 0;  // principal
 };
 AngleProperties ComputeAngleProperties(double H, double B, double d, double R, double r);
+
+// The least inertia of one angle of plates without fillets, legs H and B of
+// thickness d in any one length unit, in that unit to the fourth power: the
+// inertia about its minor principal axis, where a lone angle buckles. 0 for
+// sizes that make no angle.
+double AngleMinorInertia(double H, double B, double d);
+// A lone angle that no table holds, read as a general section with its
+// inertias about axes parallel to its legs, buckles about its minor
+// principal axis: both inertias become the least of those given and
+// `minor`, that of its plates; both 0 when `minor` is 0 (its sizes unknown),
+// so the steel check refuses it rather than buckle it about its legs.
+void TakeLoneAngleInertia(KSection& s, double minor);
 
 }  // namespace zeb

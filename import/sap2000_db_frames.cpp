@@ -268,7 +268,13 @@ class FrameReader {
       AngleSection(s, name, twin ? 2 : 1, twin ? kShapeDoubleEqualAngle : kShapeEqualAngle,
                    twin ? kShapeDoubleUnequalAngle : kShapeUnequalAngle);
       s.ProfileCount = twin ? 2 : 1;
-      if (s.Shape == kShapeGeneral) return GeneralProperties(table, s);
+      if (s.Shape != kShapeGeneral) return true;
+      if (!GeneralProperties(table, s)) return false;
+      if (!twin) {
+        float H = 0, B = 0, tf = 0, tw = 0;
+        const bool sized = Real(table, "t3", H) && Real(table, "t2", B) && Real(table, "tf", tf) && Real(table, "tw", tw);
+        TakeLoneAngleInertia(s, sized ? AngleMinorInertia(H, B, std::min(tf, tw)) : 0);
+      }
       return true;
     }
     if (shape == "Channel") {

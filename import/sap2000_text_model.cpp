@@ -165,6 +165,12 @@ void ReadAngle(EngineeringTables& angles, const std::string& line, const std::st
     s.TableRow = static_cast<std::uint8_t>(u.row);
   } else {
     ReadGeneralProperties(line, s);
+    if (!twin) {
+      const Dimensions t(line);
+      float H = 0, B = 0, tf = 0, tw = 0;
+      const bool sized = t.Positive(1, H) && t.Positive(2, B) && t.Positive(3, tf) && t.Positive(4, tw);
+      TakeLoneAngleInertia(s, sized ? AngleMinorInertia(H, B, std::min(tf, tw)) : 0);
+    }
   }
 }
 

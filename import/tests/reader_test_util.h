@@ -13,6 +13,32 @@ namespace zeb::readertest {
 
 namespace fs = std::filesystem;
 
+// The inertia of an equal angle of plates (legs a, thickness t, heel at the
+// origin) about its minor principal axis, summed over square cells of side
+// a / n: that axis runs through the centroid across the axis of symmetry,
+// at distance |(x - xc) + (y - yc)| / sqrt(2) from a point.
+inline double EqualAngleMinorInertiaByCells(double a, double t, int n = 2000) {
+  const double h = a / n;
+  double area = 0, sx = 0, sy = 0;
+  const auto inAngle = [&](double x, double y) { return x < t || y < t; };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const double x = (i + 0.5) * h, y = (j + 0.5) * h;
+      if (!inAngle(x, y)) continue;
+      area += h * h, sx += x * h * h, sy += y * h * h;
+    }
+  const double xc = sx / area, yc = sy / area;
+  double iv = 0;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const double x = (i + 0.5) * h, y = (j + 0.5) * h;
+      if (!inAngle(x, y)) continue;
+      const double d = ((x - xc) + (y - yc));
+      iv += d * d / 2 * h * h + h * h * h * h / 12;  // each cell's own inertia about any axis: h^4 / 12
+    }
+  return iv;
+}
+
 class TempFolder {
  public:
   TempFolder() {

@@ -7,6 +7,7 @@
 #include "core/steel_sections.h"
 #include "import/sap2000_db.h"
 #include "import/tests/db_fixture.h"
+#include "import/tests/reader_test_util.h"
 
 namespace zeb {
 namespace {
@@ -63,6 +64,36 @@ DbFixture SectionModel(const std::string& name, const std::vector<Row>& sections
   return f;
 }
 
+// A lone angle that no table holds, 100 x 100 x 10 mm, comes as a general
+// section with its inertias about axes parallel to its legs: A = 1900 mm2,
+// centroid 28.684 mm from each back, I33 = I22 = 833,333 + 1000 x 21.316^2 +
+// 7,500 + 900 x 23.684^2 = 1,800,048 mm4 (180.0 cm4). Alone it buckles about
+// its minor principal axis: I33 less the product 1000 x 23.684 x 21.316 +
+// 900 x 26.316 x 23.684 = 1,065,787, Iv = 734,261 mm4 = 73.43 cm4 (41 % of
+// I33, a radius 36 % smaller), here summed over small cells of its plates. Both inertias are taken as that one;
+// a pair keeps the pair's inertias as given.
+TEST(ReadSap2000Frames, ALoneAngleOfNoTableBucklesAboutItsMinorPrincipalAxis) {
+  const double iv = readertest::EqualAngleMinorInertiaByCells(0.1, 0.01);
+  EXPECT_NEAR(iv, 73.43e-8, 0.01e-8);
+  std::vector<Row> sections = {
+      Section("L999", "Angle", 0.1, 0.1, 0.01, 0.01, 0, 0, Param(), 19.0e-4, 180.0e-8, 180.0e-8),
+      Section("2L999", "Double Angle", 0.1, 0.2, 0.01, 0.01, 0, 0, Param(), 38.0e-4, 360.0e-8, 700e-8),
+  };
+  DbFixture f = SectionModel("lone angle", sections);
+  Model model;
+  model.LengthUnit = kLengthM;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(ReadFrames(true, f, model));
+  const KSection& lone = model.Elements[1].Sections[1];
+  EXPECT_EQ(lone.Shape, kShapeGeneral);
+  EXPECT_NEAR(lone.InertiaMajor, iv, 1e-3 * iv);
+  EXPECT_NEAR(lone.InertiaMinor, iv, 1e-3 * iv);
+  const KSection& pair = model.Elements[2].Sections[1];
+  EXPECT_EQ(pair.Shape, kShapeGeneral);
+  EXPECT_FLOAT_EQ(pair.InertiaMajor, 360.0e-8f);
+  EXPECT_FLOAT_EQ(pair.InertiaMinor, 700e-8f);
+}
+
 TEST(ReadSap2000Frames, SectionShapesGiveTheirCodesAndDimensions) {
   EngineeringTables angles;
   HandleEqualAngleTable(angles, kTableDefaults);
@@ -82,7 +113,8 @@ TEST(ReadSap2000Frames, SectionShapesGiveTheirCodesAndDimensions) {
       Section("L50X5", "Angle", 0.05, 0.05, 0.005, 0.005),
       Section("2L50X5", "Double Angle", 0.05, 0.1, 0.005, 0.005),
       Section("L63X40X5", "Angle", 0.063, 0.04, 0.005, 0.005),
-      Section("L999", "Angle", 0.1, 0.1, 0.01, 0.01, 0, 0, Param(), 19.2, 177, 177),
+      // The given inertias below the plates' least one are kept.
+      Section("L999", "Angle", 0.1, 0.1, 0.01, 0.01, 0, 0, Param(), 19.2, 1e-7, 1e-7),
       Section("C20", "Channel", 0.2, 0.076, 0.009, 0.0052),
       Section("2C20", "Double Channel", 0.2, 0.172, 0.009, 0.0052, 0, 0, 0.02),
       Section("G1", "General", 1, 1, 0, 0, 0, 0, Param(), 3, 2, 1),
@@ -111,7 +143,7 @@ TEST(ReadSap2000Frames, SectionShapesGiveTheirCodesAndDimensions) {
       k(7, [&](KSection& s) { s.TableRow = equalRow; s.ProfileCount = 1; }),
       k(8, [&](KSection& s) { s.TableRow = equalRow; s.ProfileCount = 2; }),
       k(9, [&](KSection& s) { s.TableRow = unequalRow; s.ProfileCount = 1; }),
-      k(20, [](KSection& s) { s.ProfileCount = 1; s.Area = 19.2f; s.InertiaMajor = 177; s.InertiaMinor = 177; }),
+      k(20, [](KSection& s) { s.ProfileCount = 1; s.Area = 19.2f; s.InertiaMajor = 1e-7f; s.InertiaMinor = 1e-7f; }),
       k(11, [](KSection& s) {
         s.Depth = 0.2f; s.TopFlangeWidth = 0.076f; s.BottomFlangeWidth = 0.076f; s.FlangeThicknessC = 0.009f;
         s.WebThicknessC = 0.0052f; s.ProfileCount = 1;

@@ -123,9 +123,11 @@ TEST_F(PortalModel, EverySectionShape) {
        2, 10},
       {11, kShapeEqualAngle, {}, 1, 0, FindEqualAngleRow(Angles(), "50X5").row},
       {12, kShapeDoubleUnequalAngle, {}, 2, 0, FindUnequalAngleRow(Angles(), "63x40x5").row},
-      // An angle that neither table holds is general.
-      {13, kShapeGeneral, {{&KSection::Area, 0.002f}, {&KSection::InertiaMajor, 3e-6f},
-                           {&KSection::InertiaMinor, 1e-6f}}, 1},
+      // An angle that neither table holds is general; without its sizes its
+      // minor principal axis is not known, and no inertia is kept (the
+      // given ones are about its legs).
+      {13, kShapeGeneral, {{&KSection::Area, 0.002f}, {&KSection::InertiaMajor, 0.0f},
+                           {&KSection::InertiaMinor, 0.0f}}, 1},
       {14, kShapeGeneral, {{&KSection::Area, 0.01f}, {&KSection::InertiaMajor, 0.0002f},
                            {&KSection::InertiaMinor, 0.0001f}}},
       {2, kShapeNonPrismatic, {{&KSection::Depth, 0.6f}, {&KSection::Width, 0.3f},
@@ -387,6 +389,30 @@ TEST(Sap2000TextJoints, TableGrowsOncePast500Joints) {
     EXPECT_EQ(r.model.GridCountX(), 7u);
     EXPECT_EQ(r.model.Nodes.capacity(), r.model.Nodes.size());  // cut to its count
   }
+}
+
+// A lone angle that no table holds, 100 x 100 x 10 mm, with its inertias
+// about axes parallel to its legs (180.0 cm4): alone it buckles about its
+// minor principal axis, Iv = 73.43 cm4 summed over its plates, which both
+// inertias take. Without its sizes that axis is not known: no inertia is
+// kept, and the steel check refuses it in compression.
+TEST(Sap2000TextFrames, ALoneAngleOfNoTableBucklesAboutItsMinorPrincipalAxis) {
+  const double iv = readertest::EqualAngleMinorInertiaByCells(0.1, 0.01);
+  EXPECT_NEAR(iv, 73.43e-8, 0.01e-8);
+  const std::string joints = "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n\n";
+  const Read r = ReadText(kFrames, joints +
+                                       "FRAME SECTION\nNAME=L999 SH=L T=0.1,0.1,0.01,0.01 A=0.0019 I=1.800E-6,1.800E-6\n"
+                                       "NAME=L998 SH=L A=0.0019 I=1.800E-6,1.800E-6\n"
+                                       "FRAME\n1 J=1,2 SEC=L999\n2 J=1,2 SEC=L998\n");
+  ASSERT_EQ(r.model.ElementCount(), 2u);
+  const KSection& s = r.model.Elements[1].Sections[1];
+  EXPECT_EQ(s.Shape, kShapeGeneral);
+  EXPECT_NEAR(s.InertiaMajor, iv, 1e-3 * iv);
+  EXPECT_NEAR(s.InertiaMinor, iv, 1e-3 * iv);
+  const KSection& bare = r.model.Elements[2].Sections[1];
+  EXPECT_EQ(bare.Shape, kShapeGeneral);
+  EXPECT_EQ(bare.InertiaMajor, 0.0f);
+  EXPECT_EQ(bare.InertiaMinor, 0.0f);
 }
 
 TEST(Sap2000TextFrames, SectionAndElementFailures) {
