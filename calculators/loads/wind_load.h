@@ -59,8 +59,13 @@ struct CantileverConstants {
   double sigma[3];
 };
 // One set of constants for one beam: the wind and the earthquake calculators
-// take the same modes of the same building.
-inline constexpr CantileverConstants kUniformCantilever{{1.875, 4.694, 7.86}, {1.365, 0.98, 1.0}};
+// take the same modes of the same building. β_i are the first three roots of
+// cos β·ch β = −1 and σ'_i = (sh β_i + sin β_i)/(ch β_i + cos β_i), both to
+// full double precision: ch β_3 is about 1,300 at the top, so σ'_3 rounded
+// to 1.0 would halve the third mode's top ordinate.
+inline constexpr CantileverConstants kUniformCantilever{
+    {1.8751040687119612, 4.6940911329741746, 7.8547574382376126},
+    {1.3622205574851313, 0.98186753917472992, 1.0007761053549773}};
 struct CantileverModes {
   std::vector<double> f;               // 1..3
   std::vector<std::vector<double>> y;  // [storey 1..N][mode 1..3]

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "calculators/loads/earthquake_tcxd.h"
 #include "calculators/loads/earthquake_ubc.h"
+#include "calculators/loads/tests/exact_cantilever.h"
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/text.h"
@@ -14,6 +17,7 @@ namespace {
 using combinationtest::ExpectGolden;
 using combinationtest::ReadText;
 using combinationtest::TempFolder;
+using loadstest::ExactCantilever;
 
 GridCells UbcGrid(int storeys, const char* h, const char* w) {
   GridCells g;
@@ -268,20 +272,63 @@ TEST(TcxdForces, UniformModelWritesFrequenciesAndOrdinatesAndTheReport) {
   TcxdInput in = DefaultInput();
   in.uniformModel = true;
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
-  // The wind calculator's cantilever, σ'1 = 1.365, at the top (x = 1):
-  // 1.365·(ch 1.875 − cos 1.875) − (sh 1.875 − sin 1.875) = 1.365·3.6382 − 2.2316 = 2.734
-  EXPECT_EQ(g[3][4], "2.734");
-  // m = 3000 t/9.9 m = 303.03 t/m: f1 = sqrt(1e5/303.03)·1.875²/(2π·9.9²) = 18.166·3.5156/615.82 = 0.1037
+  // The cantilever's first mode at the top (x = 1), β1 = 1.87510, σ'1 = 1.36222:
+  // 1.36222·(ch 1.87510 − cos 1.87510) − (sh 1.87510 − sin 1.87510) = 1.36222·3.63705 − 2.23002 = 2.724
+  EXPECT_EQ(g[3][4], "2.724");
+  // m = 3000 t/9.9 m = 303.03 t/m: f1 = sqrt(1e5/303.03)·1.87510²/(2π·9.9²) = 18.166·3.5160/615.82 = 0.1037
   EXPECT_EQ(m[1][1], "0.104");
   ExpectGolden(t.path() / kTcxdReportFile, "dongdattcvn.txt");
   EXPECT_EQ(SplitLines(ReadText(t.path() / kTcxdReportFile)).size(), 23u + 3u);
 }
 
+// The form's default building, 21 storeys of 3.3 m and 1000 t with EI 6e9
+// kN·m2, by the uniform-mass model against the same computation worked here
+// from the exact modes: f_i = sqrt(EI/m)·β_i²/(2π·H²) with m = 21000/69.3 t/m
+// gives 0.518, 3.246 and 9.09 Hz; on soil 1 the spectrum k/T = f is held
+// within 0.8..3.0, so β = 0.8, 3.0, 3.0; η_ji = y_ji·ΣW·y_i/ΣW·y_i² and
+// F_j = K0·K1·K2·Kxi·sqrt(Σ_i (β_i·η_ji·W_j)²) with all three modes (limit
+// period 0.1 s). The rounded constants made the three-mode sum up to 20 %
+// low and the top storey 24 % low.
+TEST(TcxdForces, UniformModelForcesAreThoseOfTheExactModes) {
+  const ExactCantilever exact;
+  const int n = 21;
+  TempFolder t;
+  GridCells g, m;
+  RebuildTcxdGrids(g, m, n, 3);
+  for (int j = 1; j <= n; ++j) g[j] = {std::to_string(j), "3.3", "6e9", "1000", "", "", "", ""};
+  TcxdInput in = DefaultInput();
+  in.uniformModel = true;
+  in.limitPeriod = 0.1;
+  int used = 0;
+  ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
+  ASSERT_EQ(used, 3);
+  const double H = 3.3 * n, mass = 1000.0 * n / H;
+  const double K = 0.1 * 0.12 * 0.5 * 1.0;
+  std::vector<double> sum2(n + 1, 0.0);
+  for (int i = 1; i <= 3; ++i) {
+    const double b = exact.beta[i - 1];
+    const double f = std::sqrt(6e9 / mass) * b * b / (2 * std::numbers::pi * H * H);
+    const double spectrum = std::clamp(1.0 * f, 0.8, 3.0);
+    double top = 0, bottom = 0;
+    for (int j = 1; j <= n; ++j) {
+      const double y = exact.Y(i, 3.3 * j / H);
+      top += 1000 * y;
+      bottom += 1000 * y * y;
+    }
+    for (int j = 1; j <= n; ++j) {
+      const double F = K * spectrum * exact.Y(i, 3.3 * j / H) * top / bottom * 1000;
+      sum2[j] += F * F;
+    }
+  }
+  for (int j = 1; j <= n; ++j)
+    EXPECT_NEAR(TextValue(g[j][7]), std::sqrt(sum2[j]), 0.005 * std::sqrt(sum2[j]) + 0.006) << j;
+}
+
 TEST(TcxdForces, FirstPeriodIsTheUniformCantilevers) {
   // Ten storeys of 3 m (L = 30 m), 300 t each (m = 100 t/m), EI = 1e8 kN·m2 throughout.
   // kN·m2 over t/m is m4/s2, so with no other factor T1 = 1.787·L²·sqrt(m/EI)
-  // = 1.787·900·sqrt(100/1e8) = 1.6083 s; exactly f1 = 1.875²·sqrt(1e8/100)/(2π·900)
-  // = 3.515625·1000/5654.87 = 0.6217 Hz.
+  // = 1.787·900·sqrt(100/1e8) = 1.6083 s; exactly f1 = 1.875104²·sqrt(1e8/100)/(2π·900)
+  // = 3.516015·1000/5654.87 = 0.6218 Hz.
   TempFolder t;
   GridCells g, m;
   RebuildTcxdGrids(g, m, 10, 3);
@@ -291,9 +338,10 @@ TEST(TcxdForces, FirstPeriodIsTheUniformCantilevers) {
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
   EXPECT_EQ(m[1][1], "0.622");
   EXPECT_NEAR(1 / TextValue(m[1][1]), 1.787 * 900 * std::sqrt(100 / 1e8), 0.01);
-  // f_i scale with β_i²: 0.6217·(4.694/1.875)² = 3.896, 0.6217·(7.86/1.875)² = 10.925
-  EXPECT_EQ(m[2][1], "3.896");
-  EXPECT_EQ(m[3][1], "10.925");
+  // f_i scale with β_i²: 0.621768·(4.694091/1.875104)² = 0.621768·6.266936 = 3.8966,
+  // 0.621768·(7.854757/1.875104)² = 0.621768·17.547482 = 10.9105
+  EXPECT_EQ(m[2][1], "3.897");
+  EXPECT_EQ(m[3][1], "10.910");
 }
 
 TEST(TcxdForces, InputTextsAreCheckedBeforeComputing) {

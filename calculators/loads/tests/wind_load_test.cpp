@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
+#include "calculators/loads/tests/exact_cantilever.h"
 #include "calculators/loads/wind_load.h"
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
@@ -13,6 +15,7 @@ namespace {
 using combinationtest::ExpectGolden;
 using combinationtest::ReadText;
 using combinationtest::TempFolder;
+using loadstest::ExactCantilever;
 
 TEST(WindZones, StandardPressureByZoneAndSubZone) {
   struct Case {
@@ -99,14 +102,60 @@ TEST(WindFactors, DynamicFactorCurves) {
 }
 
 TEST(WindFactors, UniformCantileverOfThreeStoreys) {
-  // m = 3000/9.9 = 303.03 t/m; sqrt(1e5/m) = 18.166; f1 = 18.166·1.875²/(2π·9.9²) = 0.1037
+  // m = 3000/9.9 = 303.03 t/m; sqrt(1e5/m) = 18.166; f1 = 18.166·1.87510²/(2π·9.9²) = 0.10372;
+  // f_i scale with β_i²: f2 = 0.10372·(4.69409/1.87510)² = 0.650, f3 = 0.10372·(7.85476/1.87510)² = 1.820
   const std::vector<double> h = {0, 3.3, 3.3, 3.3};
   const CantileverModes m = UniformCantileverModel(h, 1e5, 3000 / 9.9, kUniformCantilever);
   EXPECT_EQ(FloatToField(3, m.f[1]), "0.104");
   EXPECT_EQ(FloatToField(3, m.f[2]), "0.650");
-  EXPECT_EQ(FloatToField(3, m.f[3]), "1.822");
-  // x = 1: 1.365·(ch 1.875 − cos 1.875) − (sh 1.875 − sin 1.875) = 1.365·3.6382 − 2.2316
-  EXPECT_NEAR(m.y[3][1], 2.734, 5e-4);
+  EXPECT_EQ(FloatToField(3, m.f[3]), "1.820");
+  // At the free end every mode reaches twice its σ' in size, sign alternating:
+  // 2·1.36222 = 2.72444, −2·0.98187 = −1.96374, 2·1.00078 = 2.00155.
+  EXPECT_NEAR(m.y[3][1], 2.72444, 5e-5);
+  EXPECT_NEAR(m.y[3][2], -1.96374, 5e-5);
+  EXPECT_NEAR(m.y[3][3], 2.00155, 5e-5);
+}
+
+// The constants are the cantilever's own: β 1.87510, 4.69409, 7.85476 and
+// σ' 1.36222, 0.98187, 1.00078. Rounded to 7.86 and 1.0, the third mode's top
+// ordinate came out 1.006 where 2.002 is due (ch 7.86 is about 1,300, so the
+// last digits of σ' decide the ordinate), and the second's −2.066 for −1.964.
+TEST(WindFactors, UniformCantileverConstantsSolveTheFrequencyEquation) {
+  const ExactCantilever exact;
+  const double beta[] = {1.87510407, 4.69409113, 7.85475744};
+  const double sigma[] = {1.36222056, 0.98186754, 1.00077611};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(exact.beta[i], beta[i], 1e-8) << i;
+    EXPECT_NEAR(exact.sigma[i], sigma[i], 1e-8) << i;
+    EXPECT_NEAR(kUniformCantilever.beta[i], exact.beta[i], 1e-12) << i;
+    EXPECT_NEAR(kUniformCantilever.sigma[i], exact.sigma[i], 1e-12) << i;
+  }
+}
+
+// Every storey of every mode within 0.5 % of the exact ordinate, over
+// buildings of 1 to 60 storeys of equal and of mixed heights, and the
+// frequencies in the ratio of the β_i².
+TEST(WindFactors, SweepUniformCantileverModesAreTheExactOnes) {
+  const ExactCantilever exact;
+  for (int n : {1, 2, 3, 5, 10, 21, 40, 60})
+    for (bool mixed : {false, true}) {
+      std::vector<double> h(n + 1, 3.3);
+      h[0] = 0;
+      if (mixed)
+        for (int j = 1; j <= n; ++j) h[j] = j == 1 ? 4.5 : 2.8 + 0.1 * (j % 5);
+      double H = 0;
+      for (int j = 1; j <= n; ++j) H += h[j];
+      const CantileverModes m = UniformCantileverModel(h, 6e9, 1000 * n / H, kUniformCantilever);
+      for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(m.f[i] / m.f[1], std::pow(exact.beta[i - 1] / exact.beta[0], 2), 1e-9) << n << " " << i;
+        double level = 0;
+        for (int j = 1; j <= n; ++j) {
+          level += h[j];
+          const double want = exact.Y(i, level / H);
+          EXPECT_NEAR(m.y[j][i], want, 0.005 * std::fabs(want) + 1e-9) << n << " " << mixed << " " << i << " " << j;
+        }
+      }
+    }
 }
 
 TEST(WindFactors, EpsilonOfTheDynamicFactor) {
@@ -196,7 +245,7 @@ TEST(WindGrid, DynamicRebuildEmptiesAllButHeightsAndRestoresCoefficients) {
 }
 
 // Three storeys of 3.3 m, 1000 t, EJ 1e5 with the uniform-mass model: f =
-// 0.104, 0.650, 1.822 Hz against fL 1.3, so modes 1 and 2 give forces and
+// 0.104, 0.650, 1.820 Hz against fL 1.3, so modes 1 and 2 give forces and
 // mode 3 none.
 struct DynamicFixture {
   GridCells grid, modes;
@@ -220,8 +269,8 @@ TEST(DynamicWind, UniformModelGivesModesBelowTheLimitOnly) {
   ASSERT_TRUE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile));
   EXPECT_EQ(d.modes[1][1], "0.104");
   EXPECT_EQ(d.modes[2][1], "0.650");
-  EXPECT_EQ(d.modes[3][1], "1.822");
-  EXPECT_EQ(d.grid[3][6], "2.734");
+  EXPECT_EQ(d.modes[3][1], "1.820");
+  EXPECT_EQ(d.grid[3][6], "2.724");  // 2·σ'1 = 2·1.36222
   for (int j = 1; j <= 3; ++j) {
     EXPECT_NE(d.grid[j][10], "") << j;
     EXPECT_NE(d.grid[j][11], "") << j;
@@ -244,6 +293,33 @@ TEST(DynamicWind, UniformModelGivesModesBelowTheLimitOnly) {
   }
   EXPECT_EQ(d.grid[3][10], FloatToField(3, 1000 * xi1 * top / bottom * cm.y[3][1] * 1.2));
   EXPECT_TRUE(notices.notices.empty());
+}
+
+// The three storeys of the fixture by the uniform-mass model against the same
+// computation with the exact modes typed in (frequencies f_i = f1·(β_i/β1)²
+// and ordinates worked from the frequency equation): every storey force of
+// modes 1 and 2 (f2 = 0.650 Hz ≤ fL) agrees. The rounded constants left the
+// second mode's column 13 to 16 % low.
+TEST(DynamicWind, UniformModelForcesAreThoseOfTheExactModesTypedIn) {
+  const ExactCantilever exact;
+  TempFolder t;
+  DynamicFixture model;
+  ASSERT_TRUE(ComputeDynamicWind(model.in, model.grid, model.modes, t.path() / kWindReportFile));
+  DynamicFixture typed;
+  typed.in.uniformModel = false;
+  // m = 3000/9.9 t/m: f_i = sqrt(1e5·9.9/3000)·β_i²/(2π·9.9²)
+  for (int i = 1; i <= 3; ++i) {
+    const double b = exact.beta[i - 1];
+    typed.modes[i][1] = ShortestText(std::sqrt(1e5 * 9.9 / 3000) * b * b / (2 * std::numbers::pi * 9.9 * 9.9));
+    for (int j = 1; j <= 3; ++j) typed.grid[j][5 + i] = ShortestText(exact.Y(i, j / 3.0));
+  }
+  ASSERT_TRUE(ComputeDynamicWind(typed.in, typed.grid, typed.modes, t.path() / kWindReportFile));
+  for (int j = 1; j <= 3; ++j)
+    for (int c : {10, 11}) {
+      const double want = TextValue(typed.grid[j][c]);
+      EXPECT_NE(want, 0) << j << " " << c;
+      EXPECT_NEAR(TextValue(model.grid[j][c]), want, 0.005 * std::fabs(want) + 0.002) << j << " " << c;
+    }
 }
 
 TEST(DynamicWind, ReportIsLineExact) {

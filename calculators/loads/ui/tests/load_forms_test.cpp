@@ -158,8 +158,10 @@ TEST(WindForm, UniformModelComputesTheFrequencies) {
   form.btTinhtoan->click();
   EXPECT_TRUE(notices.notices.empty()) << (notices.notices.empty() ? "" : notices.notices[0]);
   EXPECT_EQ(Cell(form.StTanSo, 1, 1), "0.104");
-  EXPECT_EQ(Cell(form.StTanSo, 3, 1), "1.822");
-  EXPECT_EQ(Cell(form.stBanggio, 3, 6), "2.734");
+  // f3 = f1·(β3/β1)² = 0.103719·(7.854757/1.875104)² = 1.820; the top
+  // ordinate of mode 1 is 2·σ'1 = 2·1.36222 = 2.724.
+  EXPECT_EQ(Cell(form.StTanSo, 3, 1), "1.820");
+  EXPECT_EQ(Cell(form.stBanggio, 3, 6), "2.724");
   EXPECT_EQ(Cell(form.stBanggio, 3, 12), "");
 }
 
@@ -226,13 +228,13 @@ TEST(TcxdForm, DefaultsComputeByTheUniformModel) {
   EXPECT_FALSE(form.btMotep->isEnabled());
   form.btTinhtoan->click();
   EXPECT_TRUE(notices.notices.empty()) << (notices.notices.empty() ? "" : notices.notices[0]);
-  // The top ordinate of the wind calculator's cantilever (σ'1 = 1.365):
-  // 1.365·3.6382 − 2.2316 = 2.734 (3.716 with the swapped digits 1.635).
-  EXPECT_EQ(Cell(form.stBangDongDat, 21, 4), "2.734");
+  // The top ordinate of the cantilever's first mode, 2·σ'1 = 2·1.36222:
+  // 1.36222·3.63705 − 2.23002 = 2.724 (3.716 with the swapped digits 1.635).
+  EXPECT_EQ(Cell(form.stBangDongDat, 21, 4), "2.724");
   EXPECT_NE(Cell(form.stBangDongDat, 21, 7), "");
   // 21 storeys of 3.3 m (L = 69.3 m), 1000 t each (m = 303.03 t/m), EI = 6e9 kN·m2:
   // T1 = 1.787·69.3²·sqrt(303.03/6e9) = 8582.1·2.2473e-4 = 1.93 s, a tall building's first period;
-  // f1 = 1.875²·sqrt(6e9/303.03)/(2π·69.3²) = 3.5156·4449.7/30175 = 0.518 Hz
+  // f1 = 1.87510²·sqrt(6e9/303.03)/(2π·69.3²) = 3.5160·4449.7/30175 = 0.518 Hz
   EXPECT_EQ(Cell(form.StTanSo, 1, 1), "0.518");
   EXPECT_TRUE(fs::exists(here.path() / "dongdattcvn.txt"));
   form.cbCapdd->setCurrentText("8");
