@@ -111,8 +111,15 @@ bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, c
     sumW += W[j];
     for (int i = 1; i <= s; ++i) y[i][j] = CellValue(grid, j, 3 + i);
   }
+  // Heights, stiffnesses, weights and typed frequencies cannot be below 0.
+  for (int j = 1; j <= n; ++j)
+    for (int col : {1, 2, 3})
+      if (!NotNegative(CellValue(grid, j, col), GridField(grid, j, col))) return false;
   std::vector<double> f(s + 1);
   for (int i = 1; i <= s; ++i) f[i] = CellValue(modes, i, 1);
+  if (!in.uniformModel)
+    for (int i = 1; i <= s; ++i)
+      if (!NotNegative(f[i], GridField(modes, i, 1, "dạng"))) return false;
   if (in.uniformModel) {
     if (n < 1 || H == 0) {
       RefuseZero("tổng chiều cao các tầng H");
@@ -152,6 +159,19 @@ bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, c
       const double Fji = K * beta * eta[j] * W[j];
       F2[j] += Fji * Fji;
     }
+  }
+  // Every value written is a single: one beyond its range is refused.
+  const auto fits = [](double x) { return std::isfinite(static_cast<float>(x)); };
+  bool finite = true;
+  for (int j = 1; j <= n; ++j) finite = finite && fits(std::sqrt(F2[j]));
+  if (in.uniformModel)
+    for (int i = 1; i <= 3; ++i) {
+      finite = finite && fits(f[i]);
+      for (int j = 1; j <= n; ++j) finite = finite && fits(y[i][j]);
+    }
+  if (!finite) {
+    RefuseOverflow();
+    return false;
   }
   if (modesUsed) *modesUsed = used;
 

@@ -65,10 +65,11 @@ std::string TcxdK0ForIntensity(int intensity);
 // ordinates are computed (m = ΣW/H) and written into the grids (3 decimals);
 // otherwise they are read from the grids. Modes 1..s are combined while
 // each period is at least the limit period (mode 1 always). F_j goes into
-// the last column (2 decimals). Refuses, with a message naming the
-// quantity and nothing written, a total height or weight of 0 under the
-// model, a frequency of 0 or a mode whose Σ W·y² is 0. `modesUsed` receives
-// the number of modes combined.
+// the last column (2 decimals). Refuses, with a message naming the field or
+// quantity and nothing written, a storey height, stiffness or weight or a
+// typed frequency below 0, a total height or weight of 0 under the model, a
+// frequency of 0, a mode whose Σ W·y² is 0, or data so large that a result
+// would not be a number. `modesUsed` receives the number of modes combined.
 bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, const std::filesystem::path& report,
                        int* modesUsed = nullptr);
 

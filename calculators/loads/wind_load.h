@@ -84,6 +84,13 @@ void RebuildWindGrid(GridCells& grid, int storeys, int modes, bool dynamic);
 
 // --------------------------------------------------------- the computation
 
+// The captions of the form's fields a computation reads besides the grids:
+// a value it refuses is named by them.
+inline constexpr const char* kWindPressureCaption = "Áp lực Wo (daN/m2)";
+inline constexpr const char* kWindLoadFactorCaption = "Hệ số vượt tải";
+inline constexpr const char* kWindWidthCaption = "Bề rộng đón gió (m)";
+inline constexpr const char* kWindLimitFrequencyCaption = "Tần số giới hạn fL (Hz)";
+
 // What a computation reads besides the grids; the texts are the report's.
 struct WindInput {
   int terrain = 2;
@@ -103,7 +110,10 @@ struct WindInput {
 
 // The static component: fills columns 4, 5, 6 of rows 1..N (3 decimals) and
 // writes the report. False, with a message, when the report cannot be
-// written (the grid then holds the results all the same).
+// written (the grid then holds the results all the same). Refuses, with a
+// message naming the field and nothing written, a pressure, load factor,
+// width or storey height below 0, or data so large that a result would not
+// be a number.
 bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesystem::path& report);
 
 // The static and dynamic components over the dynamic layout (s = the mode
@@ -111,9 +121,12 @@ bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesyst
 // and ordinates are computed first and written into the grids. When
 // f1 < fL the modes with f_i ≤ fL give their storey forces and the other
 // modes' columns are emptied; when f1 ≥ fL the single term ζ(z)·ν1·P_j·γ is
-// written into the first dynamic column (the load factor as in the modes). Refuses, with a message naming
-// the quantity and nothing written, a total height of 0, a frequency of 0,
-// a total mass of 0 under the uniform-mass model, or a mode whose Σy²·M is 0.
+// written into the first dynamic column (the load factor as in the modes).
+// Refuses, with a message naming the field or quantity and nothing written,
+// what the static component refuses, a storey stiffness or mass, a
+// frequency or the limit frequency below 0, a total height of 0, a
+// frequency of 0, a total mass of 0 under the uniform-mass model, a mode
+// whose Σy²·M is 0, or data so large that a result would not be a number.
 bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, const std::filesystem::path& report);
 
 }  // namespace zeb

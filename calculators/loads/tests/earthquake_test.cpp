@@ -390,6 +390,69 @@ TEST(TcxdForces, DivisionsByZeroAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(t.path() / kTcxdReportFile));
 }
 
+// The earthquake calculator's storey grid follows the same rule: a negative
+// height, stiffness or weight, or a typed frequency below 0, is refused
+// naming the field and nothing is written; every other number typed into
+// any cell gives forces that are numbers (a negative stiffness used to give
+// the root of a negative number and "NAN" forces; a negative frequency a
+// negative period and the spectrum's floor).
+TEST(TcxdForces, SweepNegativeInputsAreRefusedAndNoTypedValueGivesNaN) {
+  const char* values[] = {"-1e300", "-1000", "-1", "-0.5", "0", "0.5", "1", "3.3", "1000", "1e300", "abc"};
+  const auto isNumber = [](const std::string& text) {
+    double v = 0;
+    return !text.empty() && ParseDouble(text, v) && std::isfinite(v);
+  };
+  for (bool model : {true, false})
+    for (int col = 1; col <= 6; ++col)  // h, EI, W, y1..y3 (typed modes) or the frequency of mode col - 3
+      for (int row : {1, 3})
+        for (const char* value : values) {
+          const std::string at = std::string(model ? "model" : "typed") + " col " + std::to_string(col) + " row " +
+                                 std::to_string(row) + " value " + value;
+          TempFolder t;
+          ScopedNoticeRecorder notices;
+          GridCells g, m;
+          RebuildTcxdGrids(g, m, 3, 3);
+          for (int j = 1; j <= 3; ++j) g[j] = {std::to_string(j), "3.3", "6e9", "1000", "0.5", "1", "-1", ""};
+          g[2][5] = "0.3";
+          g[3][6] = "1.2";
+          m[1][1] = "0.5";
+          m[2][1] = "3";
+          m[3][1] = "9";
+          std::string field;
+          if (col <= 3 || !model) {
+            if (col <= 3) {
+              g[row][col] = value;
+              field = std::string(col == 1 ? "Chiều cao (m)" : col == 2 ? "Độ cứng KNm2" : "T.lượng Wi (T)") +
+                      " của tầng " + std::to_string(row);
+            } else if (row == 1) {
+              m[col - 3][1] = value;
+              field = "Tần số 1/s của dạng " + std::to_string(col - 3);
+            } else {
+              g[row][col] = value;
+            }
+          }
+          TcxdInput in = DefaultInput();
+          in.uniformModel = model;
+          in.limitPeriod = 0.05;
+          const bool done = ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile);
+          if (TextValue(value) < 0 && !field.empty()) {
+            EXPECT_FALSE(done) << at;
+            EXPECT_EQ(notices.notices,
+                      std::vector<std::string>{"Không tính được: " + field + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."})
+                << at;
+          }
+          if (!done) {
+            EXPECT_EQ(notices.notices.size(), 1u) << at;
+            EXPECT_FALSE(std::filesystem::exists(t.path() / kTcxdReportFile)) << at;
+            continue;
+          }
+          const std::string text = ReadText(t.path() / kTcxdReportFile);
+          EXPECT_EQ(text.find("NAN"), std::string::npos) << at;
+          EXPECT_EQ(text.find("INF"), std::string::npos) << at;
+          for (int j = 1; j <= 3; ++j) EXPECT_TRUE(isNumber(g[j][7])) << at << " " << j;
+        }
+}
+
 TEST(TcxdForces, K0FollowsTheHigherIntensities) {
   EXPECT_EQ(TcxdK0ForIntensity(7), "0.10");
   EXPECT_EQ(TcxdK0ForIntensity(8), "0.20");

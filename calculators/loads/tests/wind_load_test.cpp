@@ -16,6 +16,7 @@ using combinationtest::ExpectGolden;
 using combinationtest::ReadText;
 using combinationtest::TempFolder;
 using loadstest::ExactCantilever;
+namespace fs = std::filesystem;
 
 TEST(WindZones, StandardPressureByZoneAndSubZone) {
   struct Case {
@@ -397,6 +398,172 @@ TEST(DynamicWind, LoadFactorScalesEveryForceItMultiplies) {
       }
   }
 }
+
+// A value below 0 where none can be is refused where it is typed, the message
+// naming the field (the form's caption, or the grid's column with its storey
+// or mode), and nothing is written. A negative stiffness or mass used to give
+// the root of a negative number, "NAN" forces in the grid and the report and
+// a dynamic factor read before the start of its curve; a frequency of −0.5 Hz
+// gave ε < 0 and the curve's first point, a top force of 93.7 kN where 0.5 Hz
+// gives 145.1.
+TEST(DynamicWind, NegativeInputsAreRefusedNamingTheField) {
+  struct Case {
+    const char* what;
+    void (*spoil)(DynamicFixture&);
+    const char* field;
+  } const cases[] = {
+      {"stiffness", [](DynamicFixture& d) { d.grid[1][2] = "-100000"; }, "Độ cứng KNm2 của tầng 1"},
+      {"stiffness above", [](DynamicFixture& d) { d.grid[3][2] = "-1"; }, "Độ cứng KNm2 của tầng 3"},
+      {"mass", [](DynamicFixture& d) { d.grid[2][3] = "-1000"; }, "Khối lượng Tấn của tầng 2"},
+      {"height", [](DynamicFixture& d) { d.grid[2][1] = "-3.3"; }, "Chiều cao m của tầng 2"},
+      {"frequency",
+       [](DynamicFixture& d) {
+         d.in.uniformModel = false;
+         FillGridColumn(d.grid, 6, "1");
+         d.modes[1][1] = "-0.5";
+         d.modes[2][1] = "0.9";
+         d.modes[3][1] = "2";
+       },
+       "Tần số 1/s của dạng 1"},
+      {"load factor", [](DynamicFixture& d) { d.in.gamma = -1.2; }, "Hệ số vượt tải"},
+      {"pressure", [](DynamicFixture& d) { d.in.Wo = -95; }, "Áp lực Wo (daN/m2)"},
+      {"width", [](DynamicFixture& d) { d.in.D = -30; }, "Bề rộng đón gió (m)"},
+      {"limit frequency", [](DynamicFixture& d) { d.in.fL = -1.3; }, "Tần số giới hạn fL (Hz)"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    DynamicFixture d;
+    c.spoil(d);
+    const GridCells before = d.grid, modesBefore = d.modes;
+    EXPECT_FALSE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile)) << c.what;
+    ASSERT_EQ(notices.notices.size(), 1u) << c.what;
+    EXPECT_EQ(notices.notices[0],
+              std::string("Không tính được: ") + c.field + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại.");
+    EXPECT_EQ(d.grid, before) << c.what;
+    EXPECT_EQ(d.modes, modesBefore) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(t.path() / kWindReportFile)) << c.what;
+  }
+}
+
+// The fields the static component reads are held to the same rule.
+TEST(StaticWind, NegativeInputsAreRefusedNamingTheField) {
+  struct Case {
+    const char* what;
+    void (*spoil)(WindInput&, GridCells&);
+    const char* field;
+  } const cases[] = {
+      {"height", [](WindInput&, GridCells& g) { g[2][1] = "-3.3"; }, "Chiều cao của tầng 2"},
+      {"load factor", [](WindInput& in, GridCells&) { in.gamma = -1.2; }, "Hệ số vượt tải"},
+      {"pressure", [](WindInput& in, GridCells&) { in.Wo = -95; }, "Áp lực Wo (daN/m2)"},
+      {"width", [](WindInput& in, GridCells&) { in.D = -30; }, "Bề rộng đón gió (m)"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    GridCells g = StaticGrid(3, "3.3");
+    WindInput in;
+    c.spoil(in, g);
+    const GridCells before = g;
+    EXPECT_FALSE(ComputeStaticWind(in, g, t.path() / kWindReportFile)) << c.what;
+    ASSERT_EQ(notices.notices.size(), 1u) << c.what;
+    EXPECT_EQ(notices.notices[0],
+              std::string("Không tính được: ") + c.field + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại.");
+    EXPECT_EQ(g, before) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(t.path() / kWindReportFile)) << c.what;
+  }
+}
+
+// No number typed into any field of either component gives a result that is
+// not a number or out of range, nor reads a table outside its entries: each
+// field in turn takes every sign, zero and the extremes a field accepts, on
+// the uniform-mass model and on typed modes; the computation either refuses
+// it with one message and writes nothing, or fills every result with a
+// number, and every dynamic factor it reports lies on its curve.
+TEST(DynamicWind, SweepNoTypedValueGivesNaNOrReadsOutsideATable) {
+  const char* values[] = {"-1e300", "-100000", "-1", "-0.5", "0", "0.5", "1", "3.3", "1000", "1e300", "abc", ""};
+  enum Field { kHeight, kStiffness, kMass, kPush, kSuck, kOrdinate, kFrequency, kGamma, kWo, kD, kL, kZo, kFL, kCount };
+  const auto isNumber = [](const std::string& text) {
+    double v = 0;
+    return !text.empty() && ParseDouble(text, v) && std::isfinite(v);
+  };
+  for (bool dynamic : {true, false})
+    for (bool model : {true, false})
+      for (int field = 0; field < kCount; ++field)
+        for (int storey : {1, 3})
+          for (const char* value : values) {
+            if (!dynamic && model) continue;
+            const std::string at = std::string(dynamic ? "dynamic " : "static ") + (model ? "model " : "typed ") +
+                                   std::to_string(field) + " storey " + std::to_string(storey) + " value " + value;
+            TempFolder t;
+            ScopedNoticeRecorder notices;
+            DynamicFixture d;
+            d.in.uniformModel = model;
+            if (!dynamic) d.grid = StaticGrid(3, "3.3");
+            if (dynamic && !model) {
+              d.modes[1][1] = "0.5";
+              d.modes[2][1] = "0.9";
+              d.modes[3][1] = "2";
+              for (int j = 1; j <= 3; ++j)
+                for (int i = 1; i <= 3; ++i) d.grid[j][5 + i] = FloatToField(3, 0.3 * j * (i == 2 ? -1 : 1) + 0.1 * i);
+            }
+            const double v = TextValue(value);
+            const int cp = dynamic ? 4 : 2;
+            switch (field) {
+              case kHeight: d.grid[storey][1] = value; break;
+              case kStiffness: if (dynamic) d.grid[storey][2] = value; break;
+              case kMass: if (dynamic) d.grid[storey][3] = value; break;
+              case kPush: d.grid[storey][cp] = value; break;
+              case kSuck: d.grid[storey][cp + 1] = value; break;
+              case kOrdinate: if (dynamic) d.grid[storey][5 + storey] = value; break;
+              case kFrequency: if (dynamic) d.modes[storey][1] = value; break;
+              case kGamma: d.in.gamma = v; break;
+              case kWo: d.in.Wo = v; break;
+              case kD: d.in.D = v; break;
+              case kL: d.in.L = v; break;
+              case kZo: d.in.Zo = v; break;
+              case kFL: d.in.fL = v; break;
+            }
+            const fs::path report = t.path() / kWindReportFile;
+            const bool done = dynamic ? ComputeDynamicWind(d.in, d.grid, d.modes, report)
+                                      : ComputeStaticWind(d.in, d.grid, report);
+            if (!done) {
+              EXPECT_EQ(notices.notices.size(), 1u) << at;
+              EXPECT_FALSE(fs::exists(report)) << at;
+              continue;
+            }
+            EXPECT_TRUE(notices.notices.empty()) << at;
+            const std::string text = ReadText(report);
+            EXPECT_EQ(text.find("NAN"), std::string::npos) << at;
+            EXPECT_EQ(text.find("INF"), std::string::npos) << at;
+            if (!dynamic) {
+              for (int j = 1; j <= 3; ++j)
+                for (int c = 4; c <= 6; ++c) EXPECT_TRUE(isNumber(d.grid[j][c])) << at << " " << j << " " << c;
+              continue;
+            }
+            for (int j = 1; j <= 3; ++j) {
+              EXPECT_TRUE(isNumber(d.grid[j][9])) << at << " " << j;
+              // The first dynamic column always holds a force: the single
+              // term or mode 1 (f1 is at most fL whenever it is not the single term).
+              EXPECT_TRUE(isNumber(d.grid[j][10])) << at << " " << j;
+              for (int c = 11; c <= 12; ++c)
+                EXPECT_TRUE(d.grid[j][c].empty() || isNumber(d.grid[j][c])) << at << " " << j << " " << c;
+            }
+            // The mode lines of the report: ν and ξ, each within its table.
+            const std::vector<std::string> lines = SplitLines(text);
+            std::size_t k = 0;
+            while (k < lines.size() && lines[k].find("tương quan") == std::string::npos) ++k;
+            ASSERT_LT(k + 3, lines.size()) << at;
+            for (std::size_t i = k + 1; i <= k + 3; ++i) {
+              const std::string& line = lines[i];
+              ASSERT_GE(line.size(), 24u) << at;
+              const double nu = TextValue(line.substr(line.size() - 24, 12)), xi = TextValue(line.substr(line.size() - 12));
+              EXPECT_TRUE(nu >= 0.38 && nu <= 1.0) << at << ": " << line;
+              EXPECT_TRUE(xi >= 1.123 && xi <= 2.188) << at << ": " << line;
+            }
+          }
+}
+
 
 TEST(DynamicWind, DivisionsByZeroAreRefusedBeforeAnythingIsWritten) {
   struct Case {

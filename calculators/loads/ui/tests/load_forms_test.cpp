@@ -165,6 +165,46 @@ TEST(WindForm, UniformModelComputesTheFrequencies) {
   EXPECT_EQ(Cell(form.stBanggio, 3, 12), "");
 }
 
+// Typed into the form, a negative stiffness, mass, frequency or load factor
+// is refused naming the field, the grid keeps its texts and no Gio.txt is
+// written; the same computation with the values corrected goes through.
+TEST(WindForm, NegativeValuesTypedAreRefusedNamingTheField) {
+  struct Case {
+    const char* what;
+    void (*type)(TfrmDNGio&);
+    const char* field;
+  } const cases[] = {
+      {"stiffness", [](TfrmDNGio& f) { f.edEJdh->setText("-1e5"); }, "Độ cứng KNm2 của tầng 1"},
+      {"mass", [](TfrmDNGio& f) { f.edMdh->setText("-1000"); }, "Khối lượng Tấn của tầng 1"},
+      {"frequency",
+       [](TfrmDNGio& f) {
+         f.chtanso->setChecked(false);
+         f.StTanSo->item(0, 1)->setText("-0.5");
+       },
+       "Tần số 1/s của dạng 1"},
+      {"load factor", [](TfrmDNGio& f) { f.edhsvt->setText("-1.2"); }, "Hệ số vượt tải"},
+  };
+  for (const Case& c : cases) {
+    InFolder here;
+    ScopedNoticeRecorder notices;
+    TfrmDNGio form(4);
+    form.chgiodong->setChecked(true);
+    form.chtanso->setChecked(true);
+    form.edEJdh->setText("1e5");
+    form.edMdh->setText("1000");
+    for (int i = 0; i < 3; ++i) form.StTanSo->setItem(i, 1, new QTableWidgetItem(i == 0 ? "0.5" : "2"));
+    c.type(form);
+    const QString before = Cell(form.stBanggio, 3, 10);
+    form.btTinhtoan->click();
+    ASSERT_EQ(notices.notices.size(), 1u) << c.what;
+    EXPECT_EQ(notices.notices[0],
+              std::string("Không tính được: ") + c.field + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại.")
+        << c.what;
+    EXPECT_EQ(Cell(form.stBanggio, 3, 10), before) << c.what;
+    EXPECT_FALSE(fs::exists(here.path() / "Gio.txt")) << c.what;
+  }
+}
+
 TEST(WindForm, PrintOpensTheReportOrSaysItIsMissing) {
   InFolder here;
   ScopedNoticeRecorder notices;
