@@ -142,7 +142,12 @@ bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, c
       RefuseZero("tần số dạng " + std::to_string(i));
       return false;
     }
-    if (i > 1 && 1 / f[i] < in.limitPeriod) break;
+    // A first period above the limit (0.4 s in the standard) asks for at
+    // least three modes: every mode given is combined then, the short ones
+    // too, whose spectrum stands highest. Otherwise modes are added while
+    // their own period reaches the limit, which is the first mode alone
+    // when the periods fall.
+    if (i > 1 && !(1 / f[1] > in.limitPeriod) && 1 / f[i] < in.limitPeriod) break;
     used = i;
   }
   const double K = in.K0 * in.K1 * in.K2 * in.Kxi;

@@ -63,8 +63,9 @@ std::string TcxdK0ForIntensity(int intensity);
 
 // The computation. With the uniform-mass model the three frequencies and
 // ordinates are computed (m = ΣW/H) and written into the grids (3 decimals);
-// otherwise they are read from the grids. Modes 1..s are combined while
-// each period is at least the limit period (mode 1 always). F_j goes into
+// otherwise they are read from the grids. Every mode 1..s is combined when
+// the first period exceeds the limit period; otherwise modes are combined
+// while each period is at least the limit (mode 1 always). F_j goes into
 // the last column (2 decimals). Refuses, with a message naming the field or
 // quantity and nothing written, a storey height, stiffness or weight or a
 // typed frequency below 0, a total height or weight of 0 under the model, a

@@ -235,8 +235,10 @@ TEST(TcxdForces, OneStoreyOneMode) {
 }
 
 // Two storeys, three modes with periods 1.0, 0.5 and 0.25 s: with the limit
-// 0.40 s modes 1 and 2 are combined, the third is not.
-TEST(TcxdForces, ModesAreAddedWhileTheirPeriodReachesTheLimit) {
+// 0.40 s the first period exceeds it, so all three modes are combined (the
+// third too, though its own period is below the limit); with a limit at or
+// above T1 = 1 s the first mode alone.
+TEST(TcxdForces, ModesCombinedFollowTheFirstPeriodAgainstTheLimit) {
   TempFolder t;
   GridCells g, m;
   RebuildTcxdGrids(g, m, 2, 3);
@@ -251,17 +253,22 @@ TEST(TcxdForces, ModesAreAddedWhileTheirPeriodReachesTheLimit) {
   TcxdInput in = DefaultInput();
   int used = 0;
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
-  EXPECT_EQ(used, 2);
-  // mode 1: β = 1/1 = 1, η = 0.6, 1.2; mode 2: β = 2, η = y·0/200 = 0
+  EXPECT_EQ(used, 3);
+  // mode 1: β = 1/1 = 1, η = 0.6, 1.2; mode 2: β = 2, η = y·0/200 = 0;
+  // mode 3: β = 1/0.25 = 4 held to 3.0, η = 1·200/200 = 1 at both storeys
   const double K = 0.1 * 0.12 * 0.5 * 1.0;
-  EXPECT_EQ(g[1][7], FloatToFieldSingle(2, static_cast<float>(K * 1 * 0.6 * 100)));
-  EXPECT_EQ(g[2][7], FloatToFieldSingle(2, static_cast<float>(K * 1 * 1.2 * 100)));
+  EXPECT_EQ(g[1][7], FloatToFieldSingle(2, static_cast<float>(K * std::hypot(1 * 0.6 * 100, 3.0 * 1 * 100))));
+  EXPECT_EQ(g[2][7], FloatToFieldSingle(2, static_cast<float>(K * std::hypot(1 * 1.2 * 100, 3.0 * 1 * 100))));
   in.limitPeriod = 0.2;
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
   EXPECT_EQ(used, 3);
-  in.limitPeriod = 2.0;  // mode 1 always
-  ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
-  EXPECT_EQ(used, 1);
+  for (double limit : {1.0, 2.0}) {  // T1 at or below the limit: mode 1 alone
+    in.limitPeriod = limit;
+    ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
+    EXPECT_EQ(used, 1) << limit;
+    EXPECT_EQ(g[1][7], FloatToFieldSingle(2, static_cast<float>(K * 1 * 0.6 * 100))) << limit;
+    EXPECT_EQ(g[2][7], FloatToFieldSingle(2, static_cast<float>(K * 1 * 1.2 * 100))) << limit;
+  }
 }
 
 TEST(TcxdForces, UniformModelWritesFrequenciesAndOrdinatesAndTheReport) {
@@ -322,6 +329,57 @@ TEST(TcxdForces, UniformModelForcesAreThoseOfTheExactModes) {
   }
   for (int j = 1; j <= n; ++j)
     EXPECT_NEAR(TextValue(g[j][7]), std::sqrt(sum2[j]), 0.005 * std::sqrt(sum2[j]) + 0.006) << j;
+}
+
+// TCXD 198:1997 combines at least the first three modes when the first
+// period T1 exceeds 0.4 s (the limit typed in the form) and the first mode
+// alone only when T1 is at most that. The form's building, 21 storeys of
+// 3.3 m and 1000 t, with the stiffness that gives T1 = 1.5 s by the
+// uniform-mass model: EI = m·(2π·H²·f1/β1²)² with m = 21000/69.3 t/m and
+// f1 = 1/1.5 Hz; f2 = f1·(β2/β1)² = 4.178 Hz (T2 = 0.24 s), f3 = 11.70 Hz.
+// On soil 1 the spectrum k/T = f is held within 0.8..3.0: β = 0.8, 3.0,
+// 3.0, so the second and third modes, below the limit period themselves,
+// carry most of the force: F_j = K·sqrt(Σ_i (β_i·η_ji·W_j)²) over all three
+// (the top storey 17.6 t where the first mode alone gave 7.3, the sum of
+// the storey forces 180 t where it gave 63). A building with T1 = 0.3 s
+// takes its first mode alone.
+TEST(TcxdForces, EveryModeIsCombinedWhenTheFirstPeriodExceedsTheLimit) {
+  const ExactCantilever exact;
+  const int n = 21;
+  const double H = 3.3 * n, mass = 1000.0 * n / H;
+  const double K = 0.1 * 0.12 * 0.5 * 1.0;
+  for (double T1 : {1.5, 0.3}) {
+    const double f1 = 1 / T1;
+    const double EI = mass * std::pow(2 * std::numbers::pi * H * H * f1 / (exact.beta[0] * exact.beta[0]), 2);
+    TempFolder t;
+    GridCells g, m;
+    RebuildTcxdGrids(g, m, n, 3);
+    for (int j = 1; j <= n; ++j) g[j] = {std::to_string(j), "3.3", ShortestText(EI), "1000", "", "", "", ""};
+    TcxdInput in = DefaultInput();
+    ASSERT_EQ(in.limitPeriod, 0.4);
+    in.uniformModel = true;
+    int used = 0;
+    ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used)) << T1;
+    const int modes = T1 > 0.4 ? 3 : 1;
+    EXPECT_EQ(used, modes) << T1;
+    std::vector<double> sum2(n + 1, 0.0);
+    for (int i = 1; i <= modes; ++i) {
+      const double b = exact.beta[i - 1] / exact.beta[0];
+      const double spectrum = std::clamp(1.0 * f1 * b * b, 0.8, 3.0);
+      double top = 0, bottom = 0;
+      for (int j = 1; j <= n; ++j) {
+        const double y = exact.Y(i, 3.3 * j / H);
+        top += 1000 * y;
+        bottom += 1000 * y * y;
+      }
+      for (int j = 1; j <= n; ++j) {
+        const double F = K * spectrum * exact.Y(i, 3.3 * j / H) * top / bottom * 1000;
+        sum2[j] += F * F;
+      }
+    }
+    for (int j = 1; j <= n; ++j)
+      EXPECT_NEAR(TextValue(g[j][7]), std::sqrt(sum2[j]), 0.005 * std::sqrt(sum2[j]) + 0.006) << T1 << " " << j;
+  }
 }
 
 TEST(TcxdForces, FirstPeriodIsTheUniformCantilevers) {
