@@ -156,6 +156,44 @@ TEST(UbcForces, NegativeRwOrWeightIsRefused) {
   }
 }
 
+// The other fields a UBC computation reads cannot be below 0 either: a
+// negative storey height put a storey below the ground and gave it a
+// negative share, a negative zone, soil or importance factor gave every
+// storey force the wrong sign, a negative Ct or typed period was called a
+// period of 0; each is refused naming it, and so is a weight so large that
+// a storey force would not be a number, with nothing written.
+TEST(UbcForces, NegativeHeightsAndFactorsAndOverflowAreRefusedNamingTheField) {
+  struct Case {
+    void (*spoil)(UbcInput&, GridCells&);
+    const char* notice;
+  } const cases[] = {
+      {[](UbcInput&, GridCells& g) { g[2][1] = "-1"; },
+       "Không tính được: chiều cao tầng 2 nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.Z = -0.3; },
+       "Không tính được: hệ số vùng Z nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.S = -1; },
+       "Không tính được: hệ số loại đất S nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.I = -1; },
+       "Không tính được: hệ số tầm quan trọng I nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.Ct = -0.03; }, "Không tính được: hệ số Ct nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.userPeriod = true, in.Ct = -1; },
+       "Không tính được: chu kỳ dao động T nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput&, GridCells& g) { g[1][2] = "1e300"; },
+       "Không tính được: số liệu quá lớn, kết quả không phải là số. Hãy sửa số liệu rồi tính lại."},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    GridCells g = UbcGrid(3, "3.7", "300");
+    UbcInput in;
+    c.spoil(in, g);
+    EXPECT_FALSE(ComputeUbcForces(in, g, t.path() / kUbcReportFile)) << c.notice;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{c.notice});
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(g[j][3], "") << c.notice;
+    EXPECT_FALSE(std::filesystem::exists(t.path() / kUbcReportFile)) << c.notice;
+  }
+}
+
 // Over storeys, soils, Rw and typed periods: C never above 2.75 unless the
 // floor asks more, C/Rw never below 0.075, the storey forces add up to V and
 // none is negative.
