@@ -462,6 +462,31 @@ TEST(TcxdForces, InputTextsAreCheckedBeforeComputing) {
   }
 }
 
+// The factors and the limit period cannot be below 0: a negative K0..Kxi
+// used to be taken (its sign lost in the sum of squares), a negative limit
+// period too. Each is refused naming its box before anything is computed.
+TEST(TcxdForces, NegativeFactorsAndLimitPeriodAreRefusedNamingTheBox) {
+  struct Case {
+    void (*spoil)(TcxdTexts&);
+    const char* box;
+  } const cases[] = {
+      {[](TcxdTexts& t) { t.K0 = "-0.10"; }, "K0"},
+      {[](TcxdTexts& t) { t.K1 = "-0.120"; }, "K1"},
+      {[](TcxdTexts& t) { t.K2 = "-0.5"; }, "K2"},
+      {[](TcxdTexts& t) { t.Kxi = "-1"; }, "Kxi"},
+      {[](TcxdTexts& t) { t.limitPeriod = "-0.4"; }, "chu kỳ giới hạn"},
+  };
+  for (const Case& c : cases) {
+    ScopedNoticeRecorder notices;
+    TcxdTexts texts;
+    c.spoil(texts);
+    TcxdInput in;
+    EXPECT_FALSE(ReadTcxdInput(texts, false, in)) << c.box;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{std::string("Không tính được: ") + c.box +
+                                                        " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."});
+  }
+}
+
 TEST(TcxdForces, DivisionsByZeroAreRefused) {
   TempFolder t;
   ScopedNoticeRecorder notices;
