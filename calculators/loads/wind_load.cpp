@@ -300,6 +300,11 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
         RefuseZero("tổng y²·M của dạng " + std::to_string(i));
         return false;
       }
+      // A sum beyond range would make ψ, and every force of the mode, 0.
+      if (!std::isfinite(bottom)) {
+        RefuseOverflow();
+        return false;
+      }
       const double psi = top / bottom;
       for (int j = 1; j <= n; ++j) put(j, i, M[j] * xi[i] * psi * y[j][i] * in.gamma);
     }

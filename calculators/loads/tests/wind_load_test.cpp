@@ -592,6 +592,20 @@ TEST(DynamicWind, DivisionsByZeroAreRefusedBeforeAnythingIsWritten) {
          FillGridColumn(d.grid, 6, "1");
        },
        "Không tính được: tổng y²·M của dạng 2 bằng 0. Hãy sửa số liệu rồi tính lại."},
+      // Σ y²·M beyond every number: 1e300 t at an ordinate of 1e5 makes it
+      // 1e310, ψ = Σ y·ζ·P·ν / ∞ came out 0 and every force of every mode
+      // was written as 0.000 with success.
+      {"modal mass beyond range",
+       [](DynamicFixture& d) {
+         d.in.uniformModel = false;
+         d.modes[1][1] = "0.5";
+         d.modes[2][1] = "0.9";
+         d.modes[3][1] = "2";
+         for (int i = 1; i <= 3; ++i) FillGridColumn(d.grid, 5 + i, "0.5");
+         d.grid[3][3] = "1e300";
+         d.grid[3][6] = "1e5";
+       },
+       "Không tính được: số liệu quá lớn, kết quả không phải là số. Hãy sửa số liệu rồi tính lại."},
   };
   for (const Case& c : cases) {
     TempFolder t;
