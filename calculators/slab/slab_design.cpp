@@ -327,10 +327,13 @@ bool SlabDesign::Shear() {
     const double Jc = 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12 +
                       2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
     const double Mv = Vu * gv / 1000;
-    // What the shear's own eccentricity does not balance; where it balances
-    // all of the moment the stress is the shear's alone, never less.
-    const double moment = std::max(0.0, std::fabs(Mu * 1000) - std::fabs(Mv * 1000));
-    const double vu = (moment * gamma * cAB / Jc + std::fabs(Vu / Ac)) * kKgN;
+    // The moment about the critical section's centroid: the slab's less the
+    // shear's own eccentric one. Where the shear's is the larger the net
+    // moment turns the other way and its stress adds at the far face CD, so
+    // the stress never falls below the shear's own.
+    const double net = std::fabs(Mu * 1000) - std::fabs(Mv * 1000);
+    const double face = net >= 0 ? cAB : bB - cAB;
+    const double vu = (std::fabs(net) * gamma * face / Jc + std::fabs(Vu / Ac)) * kKgN;
     r.Line("    xm=" + F(2, vu) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((hs / 10) * (in_.L2 * 100)) / 100;
     verdict(vu / 0.85, strength(fpc), " =>");

@@ -299,8 +299,14 @@ TEST(SlabReport, SweepVerdictsAgreeWithTheirNumbersAndUnits) {
             // counted up to 3.5 MPa.
             const double fpc = q.fe * in.Ap * q.N / (L2 * 1000 * hs);  // MPa
             const double Vcw = 0.29 * std::sqrt(in.fc10 / 10) + 0.3 * std::min(fpc, 3.5);
-            // Exterior column, three sides: the moment the shear's
-            // eccentricity does not already balance, never below none.
+            // Exterior column, three sides: the moment about the critical
+            // section's centroid is the slab's less the shear's own
+            // eccentric one. Where the shear's is the larger, the net moment
+            // turns the other way and adds its stress at the far face CD,
+            // cCD = bB − cAB from the centroid: the stress is then above the
+            // shear's own, never below it (a long wide end span with a thick
+            // slab, L1 6 m, L2 18 m, hs 250 mm, 1000 kg/m² live, has about
+            // 0.25 MPa there on 1.98 MPa of shear alone).
             {
               const double Ac = (2 * bA + bB) * dv;
               const double cAB = (bA * dv * 2 * (bA / 2)) / (2 * bB * dv + bA * dv);
@@ -309,8 +315,9 @@ TEST(SlabReport, SweepVerdictsAgreeWithTheirNumbersAndUnits) {
               const double Vu = runner.V(1, 1) * 1000 * g;                         // N
               const double Mu = (runner.M(1, 1) - M1s) * 1000 * g;                // N·m
               const double Mv = Vu * ((bB - cAB) - in.c1 / 1000 / 2);              // N·m
-              const double moment = std::max(0.0, std::fabs(Mu) - std::fabs(Mv));  // N·m
-              const double vu = (moment * gv * cAB / Jc + std::fabs(Vu / Ac)) / 1e6;
+              const double net = std::fabs(Mu) - std::fabs(Mv);  // N·m
+              const double face = net >= 0 ? cAB : bB - cAB;     // m
+              const double vu = (std::fabs(net) * gv * face / Jc + std::fabs(Vu / Ac)) / 1e6;
               const auto exterior = Section(lines, "cột đầu", "cột giữa");
               ASSERT_GE(exterior.size(), 3u) << at;
               EXPECT_NEAR(NumberAfter(exterior, "xm="), vu, 0.006) << at;
