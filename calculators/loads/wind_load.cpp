@@ -71,13 +71,16 @@ std::vector<std::string> ReportHead(bool dynamic, const WindInput& in, int store
 }
 
 // The fields both components read: none of them can be below 0 (the foot
-// level Zo can).
-bool CheckCommonInputs(const WindInput& in, const GridCells& grid) {
+// level Zo can). The push and suction coefficients (columns cp and cp + 1)
+// are sizes that are added: a suction typed with its sign would take the
+// one from the other.
+bool CheckCommonInputs(const WindInput& in, const GridCells& grid, int cp) {
   if (!NotNegative(in.Wo, kWindPressureCaption) || !NotNegative(in.gamma, kWindLoadFactorCaption) ||
       !NotNegative(in.D, kWindWidthCaption))
     return false;
   for (int j = 1; j <= GridRows(grid); ++j)
-    if (!NotNegative(CellValue(grid, j, 1), GridField(grid, j, 1))) return false;
+    for (int col : {1, cp, cp + 1})
+      if (!NotNegative(CellValue(grid, j, col), GridField(grid, j, col))) return false;
   return true;
 }
 
@@ -184,7 +187,7 @@ void RebuildWindGrid(GridCells& grid, int storeys, int modes, bool dynamic) {
 
 bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesystem::path& report) {
   const int n = GridRows(grid);
-  if (!CheckCommonInputs(in, grid)) return false;
+  if (!CheckCommonInputs(in, grid, 2)) return false;
   // Every storey's loads in memory before anything is written.
   std::vector<double> push(n + 1), suck(n + 1), total(n + 1);
   double z = in.Zo;
@@ -225,7 +228,7 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
     return false;
   }
   ResizeGrid(grid, n + 1, 2 * s + 7);
-  if (!CheckCommonInputs(in, grid)) return false;
+  if (!CheckCommonInputs(in, grid, 4)) return false;
   for (int j = 1; j <= n; ++j)
     for (int col : {2, 3})
       if (!NotNegative(CellValue(grid, j, col), GridField(grid, j, col))) return false;

@@ -112,8 +112,8 @@ struct WindInput {
 // writes the report. False, with a message, when the report cannot be
 // written (the grid then holds the results all the same). Refuses, with a
 // message naming the field and nothing written, a pressure, load factor,
-// width or storey height below 0, or data so large that a result would not
-// be a number.
+// width, storey height or push or suction coefficient below 0 (both are
+// sizes, added), or data so large that a result would not be a number.
 bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesystem::path& report);
 
 // The static and dynamic components over the dynamic layout (s = the mode

@@ -429,6 +429,8 @@ TEST(DynamicWind, NegativeInputsAreRefusedNamingTheField) {
       {"pressure", [](DynamicFixture& d) { d.in.Wo = -95; }, "Áp lực Wo (daN/m2)"},
       {"width", [](DynamicFixture& d) { d.in.D = -30; }, "Bề rộng đón gió (m)"},
       {"limit frequency", [](DynamicFixture& d) { d.in.fL = -1.3; }, "Tần số giới hạn fL (Hz)"},
+      {"push coefficient", [](DynamicFixture& d) { d.grid[3][4] = "-0.8"; }, "c đẩy của tầng 3"},
+      {"suction coefficient", [](DynamicFixture& d) { d.grid[2][5] = "-0.6"; }, "c hút của tầng 2"},
   };
   for (const Case& c : cases) {
     TempFolder t;
@@ -446,7 +448,10 @@ TEST(DynamicWind, NegativeInputsAreRefusedNamingTheField) {
   }
 }
 
-// The fields the static component reads are held to the same rule.
+// The fields the static component reads are held to the same rule. The two
+// coefficients are sizes, added: the standard's tables give the leeward one
+// as −0.6, and typed so it cut the storey's total from (0.8 + 0.6)·q·h·D to
+// (0.8 − 0.6)·q·h·D, a seventh, with success.
 TEST(StaticWind, NegativeInputsAreRefusedNamingTheField) {
   struct Case {
     const char* what;
@@ -457,6 +462,8 @@ TEST(StaticWind, NegativeInputsAreRefusedNamingTheField) {
       {"load factor", [](WindInput& in, GridCells&) { in.gamma = -1.2; }, "Hệ số vượt tải"},
       {"pressure", [](WindInput& in, GridCells&) { in.Wo = -95; }, "Áp lực Wo (daN/m2)"},
       {"width", [](WindInput& in, GridCells&) { in.D = -30; }, "Bề rộng đón gió (m)"},
+      {"push coefficient", [](WindInput&, GridCells& g) { g[1][2] = "-0.8"; }, "c đẩy của tầng 1"},
+      {"suction coefficient", [](WindInput&, GridCells& g) { g[2][3] = "-0.6"; }, "c hút của tầng 2"},
   };
   for (const Case& c : cases) {
     TempFolder t;
