@@ -54,7 +54,7 @@ struct TcxdInput {
 // Reads the texts: D and L as numbers (0 when not), the intensity and the
 // soil as integers, K0..Kxi and the limit period as decimals. False, with a
 // message naming the box, for a text that is not such a number, a soil
-// category outside 1..3, or a factor or limit period below 0.
+// category outside 1..3, or a width, depth, factor or limit period below 0.
 bool ReadTcxdInput(const TcxdTexts& texts, bool uniformModel, TcxdInput& in);
 
 // K0 of an intensity: 7 "0.10", 8 "0.20", 9 "0.40"; empty for the others

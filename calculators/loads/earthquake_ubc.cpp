@@ -31,7 +31,8 @@ bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem
     if (!NotNegative(CellValue(grid, j, 1), "chiều cao tầng " + std::to_string(j))) return false;
   if (!NotNegative(in.Ct, in.userPeriod ? "chu kỳ dao động T" : "hệ số Ct") ||
       !NotNegative(in.Z, "hệ số vùng Z") || !NotNegative(in.S, "hệ số loại đất S") ||
-      !NotNegative(in.I, "hệ số tầm quan trọng I"))
+      !NotNegative(in.I, "hệ số tầm quan trọng I") || !NotNegative(in.D, "chiều rộng") ||
+      !NotNegative(in.L, "chiều sâu"))
     return false;
   UbcResult r;
   r.T = in.userPeriod ? in.Ct : in.Ct * std::pow(hn / 0.3048, 0.75);

@@ -235,7 +235,7 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
   if (!in.uniformModel)
     for (int i = 1; i <= s; ++i)
       if (!NotNegative(CellValue(modes, i, 1), GridField(modes, i, 1, "dạng"))) return false;
-  if (!NotNegative(in.fL, kWindLimitFrequencyCaption)) return false;
+  if (!NotNegative(in.fL, kWindLimitFrequencyCaption) || !NotNegative(in.L, kWindDepthCaption)) return false;
   const double W0 = in.Wo / 100;
   std::vector<double> h(n + 1), EJ(n + 1), M(n + 1), z(n + 1), P(n + 1);
   std::vector<std::vector<double>> y(n + 1, std::vector<double>(s + 1));

@@ -90,6 +90,7 @@ inline constexpr const char* kWindPressureCaption = "Áp lực Wo (daN/m2)";
 inline constexpr const char* kWindLoadFactorCaption = "Hệ số vượt tải";
 inline constexpr const char* kWindWidthCaption = "Bề rộng đón gió (m)";
 inline constexpr const char* kWindLimitFrequencyCaption = "Tần số giới hạn fL (Hz)";
+inline constexpr const char* kWindDepthCaption = "Chiều sâu CT (m)";
 
 // What a computation reads besides the grids; the texts are the report's.
 struct WindInput {
@@ -124,7 +125,7 @@ bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesyst
 // written into the first dynamic column (the load factor as in the modes).
 // Refuses, with a message naming the field or quantity and nothing written,
 // what the static component refuses, a storey stiffness or mass, a
-// frequency or the limit frequency below 0, a total height of 0, a
+// frequency, the limit frequency or the depth below 0, a total height of 0, a
 // frequency of 0, a total mass of 0 under the uniform-mass model, a mode
 // whose Σy²·M is 0, or data so large that a result would not be a number.
 bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, const std::filesystem::path& report);

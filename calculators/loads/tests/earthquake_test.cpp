@@ -160,7 +160,8 @@ TEST(UbcForces, NegativeRwOrWeightIsRefused) {
 // negative storey height put a storey below the ground and gave it a
 // negative share, a negative zone, soil or importance factor gave every
 // storey force the wrong sign, a negative Ct or typed period was called a
-// period of 0; each is refused naming it, and so is a weight so large that
+// period of 0, a negative width or depth went into the report; each is
+// refused naming it, and so is a weight so large that
 // a storey force would not be a number, with nothing written.
 TEST(UbcForces, NegativeHeightsAndFactorsAndOverflowAreRefusedNamingTheField) {
   struct Case {
@@ -178,6 +179,8 @@ TEST(UbcForces, NegativeHeightsAndFactorsAndOverflowAreRefusedNamingTheField) {
       {[](UbcInput& in, GridCells&) { in.Ct = -0.03; }, "Không tính được: hệ số Ct nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
       {[](UbcInput& in, GridCells&) { in.userPeriod = true, in.Ct = -1; },
        "Không tính được: chu kỳ dao động T nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.D = -20; }, "Không tính được: chiều rộng nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.L = -5; }, "Không tính được: chiều sâu nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
       {[](UbcInput&, GridCells& g) { g[1][2] = "1e300"; },
        "Không tính được: số liệu quá lớn, kết quả không phải là số. Hãy sửa số liệu rồi tính lại."},
   };
@@ -462,9 +465,9 @@ TEST(TcxdForces, InputTextsAreCheckedBeforeComputing) {
   }
 }
 
-// The factors and the limit period cannot be below 0: a negative K0..Kxi
-// used to be taken (its sign lost in the sum of squares), a negative limit
-// period too. Each is refused naming its box before anything is computed.
+// The factors, the limit period and the plan's sizes cannot be below 0: a
+// negative K0..Kxi used to be taken (its sign lost in the sum of squares), a
+// negative limit period or width too. Each is refused naming its box before anything is computed.
 TEST(TcxdForces, NegativeFactorsAndLimitPeriodAreRefusedNamingTheBox) {
   struct Case {
     void (*spoil)(TcxdTexts&);
@@ -475,6 +478,8 @@ TEST(TcxdForces, NegativeFactorsAndLimitPeriodAreRefusedNamingTheBox) {
       {[](TcxdTexts& t) { t.K2 = "-0.5"; }, "K2"},
       {[](TcxdTexts& t) { t.Kxi = "-1"; }, "Kxi"},
       {[](TcxdTexts& t) { t.limitPeriod = "-0.4"; }, "chu kỳ giới hạn"},
+      {[](TcxdTexts& t) { t.D = "-40"; }, "chiều rộng"},
+      {[](TcxdTexts& t) { t.L = "-20"; }, "chiều sâu"},
   };
   for (const Case& c : cases) {
     ScopedNoticeRecorder notices;

@@ -429,6 +429,7 @@ TEST(DynamicWind, NegativeInputsAreRefusedNamingTheField) {
       {"pressure", [](DynamicFixture& d) { d.in.Wo = -95; }, "Áp lực Wo (daN/m2)"},
       {"width", [](DynamicFixture& d) { d.in.D = -30; }, "Bề rộng đón gió (m)"},
       {"limit frequency", [](DynamicFixture& d) { d.in.fL = -1.3; }, "Tần số giới hạn fL (Hz)"},
+      {"depth", [](DynamicFixture& d) { d.in.L = -5; }, "Chiều sâu CT (m)"},
       {"push coefficient", [](DynamicFixture& d) { d.grid[3][4] = "-0.8"; }, "c đẩy của tầng 3"},
       {"suction coefficient", [](DynamicFixture& d) { d.grid[2][5] = "-0.6"; }, "c hút của tầng 2"},
   };

@@ -102,7 +102,7 @@ void TfrmDNGio::buildWidgets() {
   AddField(g, 3, 0, QStringLiteral("Số tầng"), edSotang);
   AddField(g, 3, 1, QStringLiteral("Cao độ chân CT (m)"), edZo);
   AddField(g, 4, 0, QString::fromUtf8(kWindWidthCaption), edBn);
-  AddField(g, 4, 1, QStringLiteral("Chiều sâu CT (m)"), edLn);
+  AddField(g, 4, 1, QString::fromUtf8(kWindDepthCaption), edLn);
   AddField(g, 5, 0, QStringLiteral("Chiều cao tầng (m)"), edhdh);
   row->addWidget(data);
 
