@@ -80,8 +80,9 @@ bool ReadTcxdInput(const TcxdTexts& t, bool uniformModel, TcxdInput& in) {
     ShowNotice("Loại đất phải là 1, 2 hoặc 3: chưa tính.");
     return false;
   }
-  return NotNegative(in.D, "chiều rộng") && NotNegative(in.L, "chiều sâu") && NotNegative(in.K0, "K0") && NotNegative(in.K1, "K1") && NotNegative(in.K2, "K2") &&
-         NotNegative(in.Kxi, "Kxi") && NotNegative(in.limitPeriod, "chu kỳ giới hạn");
+  return NotNegative(in.D, "chiều rộng") && NotNegative(in.L, "chiều sâu") && NotNegative(in.K0, "K0") &&
+         NotNegative(in.K1, "K1") && NotNegative(in.K2, "K2") && NotNegative(in.Kxi, "Kxi") &&
+         NotNegative(in.limitPeriod, "chu kỳ giới hạn");
 }
 
 std::string TcxdK0ForIntensity(int intensity) {

@@ -125,8 +125,8 @@ bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesyst
 // written into the first dynamic column (the load factor as in the modes).
 // Refuses, with a message naming the field or quantity and nothing written,
 // what the static component refuses, a storey stiffness or mass, a
-// frequency, the limit frequency or the depth below 0, a total height of 0, a
-// frequency of 0, a total mass of 0 under the uniform-mass model, a mode
+// frequency, the limit frequency or the depth below 0, a total height of
+// 0, a frequency of 0, a total mass of 0 under the uniform-mass model, a mode
 // whose Σy²·M is 0, or data so large that a result would not be a number.
 bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, const std::filesystem::path& report);
 
