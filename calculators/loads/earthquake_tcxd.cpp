@@ -80,7 +80,9 @@ bool ReadTcxdInput(const TcxdTexts& t, bool uniformModel, TcxdInput& in) {
     ShowNotice("Loại đất phải là 1, 2 hoặc 3: chưa tính.");
     return false;
   }
-  return true;
+  return NotNegative(in.D, "chiều rộng") && NotNegative(in.L, "chiều sâu") && NotNegative(in.K0, "K0") &&
+         NotNegative(in.K1, "K1") && NotNegative(in.K2, "K2") && NotNegative(in.Kxi, "Kxi") &&
+         NotNegative(in.limitPeriod, "chu kỳ giới hạn");
 }
 
 std::string TcxdK0ForIntensity(int intensity) {
@@ -111,8 +113,15 @@ bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, c
     sumW += W[j];
     for (int i = 1; i <= s; ++i) y[i][j] = CellValue(grid, j, 3 + i);
   }
+  // Heights, stiffnesses, weights and typed frequencies cannot be below 0.
+  for (int j = 1; j <= n; ++j)
+    for (int col : {1, 2, 3})
+      if (!NotNegative(CellValue(grid, j, col), GridField(grid, j, col))) return false;
   std::vector<double> f(s + 1);
   for (int i = 1; i <= s; ++i) f[i] = CellValue(modes, i, 1);
+  if (!in.uniformModel)
+    for (int i = 1; i <= s; ++i)
+      if (!NotNegative(f[i], GridField(modes, i, 1, "dạng"))) return false;
   if (in.uniformModel) {
     if (n < 1 || H == 0) {
       RefuseZero("tổng chiều cao các tầng H");
@@ -135,7 +144,12 @@ bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, c
       RefuseZero("tần số dạng " + std::to_string(i));
       return false;
     }
-    if (i > 1 && 1 / f[i] < in.limitPeriod) break;
+    // A first period above the limit (0.4 s in the standard) asks for at
+    // least three modes: every mode given is combined then, the short ones
+    // too, whose spectrum stands highest. Otherwise modes are added while
+    // their own period reaches the limit, which is the first mode alone
+    // when the periods fall.
+    if (i > 1 && !(1 / f[1] > in.limitPeriod) && 1 / f[i] < in.limitPeriod) break;
     used = i;
   }
   const double K = in.K0 * in.K1 * in.K2 * in.Kxi;
@@ -152,6 +166,19 @@ bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, c
       const double Fji = K * beta * eta[j] * W[j];
       F2[j] += Fji * Fji;
     }
+  }
+  // Every value written is a single: one beyond its range is refused.
+  const auto fits = [](double x) { return std::isfinite(static_cast<float>(x)); };
+  bool finite = true;
+  for (int j = 1; j <= n; ++j) finite = finite && fits(std::sqrt(F2[j]));
+  if (in.uniformModel)
+    for (int i = 1; i <= 3; ++i) {
+      finite = finite && fits(f[i]);
+      for (int j = 1; j <= n; ++j) finite = finite && fits(y[i][j]);
+    }
+  if (!finite) {
+    RefuseOverflow();
+    return false;
   }
   if (modesUsed) *modesUsed = used;
 

@@ -53,8 +53,8 @@ struct TcxdInput {
 
 // Reads the texts: D and L as numbers (0 when not), the intensity and the
 // soil as integers, K0..Kxi and the limit period as decimals. False, with a
-// message naming the box, for a text that is not such a number or a soil
-// category outside 1..3.
+// message naming the box, for a text that is not such a number, a soil
+// category outside 1..3, or a width, depth, factor or limit period below 0.
 bool ReadTcxdInput(const TcxdTexts& texts, bool uniformModel, TcxdInput& in);
 
 // K0 of an intensity: 7 "0.10", 8 "0.20", 9 "0.40"; empty for the others
@@ -63,12 +63,14 @@ std::string TcxdK0ForIntensity(int intensity);
 
 // The computation. With the uniform-mass model the three frequencies and
 // ordinates are computed (m = ΣW/H) and written into the grids (3 decimals);
-// otherwise they are read from the grids. Modes 1..s are combined while
-// each period is at least the limit period (mode 1 always). F_j goes into
-// the last column (2 decimals). Refuses, with a message naming the
-// quantity and nothing written, a total height or weight of 0 under the
-// model, a frequency of 0 or a mode whose Σ W·y² is 0. `modesUsed` receives
-// the number of modes combined.
+// otherwise they are read from the grids. Every mode 1..s is combined when
+// the first period exceeds the limit period; otherwise modes are combined
+// while each period is at least the limit (mode 1 always). F_j goes into
+// the last column (2 decimals). Refuses, with a message naming the field or
+// quantity and nothing written, a storey height, stiffness or weight or a
+// typed frequency below 0, a total height or weight of 0 under the model, a
+// frequency of 0, a mode whose Σ W·y² is 0, or data so large that a result
+// would not be a number. `modesUsed` receives the number of modes combined.
 bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, const std::filesystem::path& report,
                        int* modesUsed = nullptr);
 

@@ -26,6 +26,14 @@ bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem
     W += w[j];
     sumWH += w[j] * H[j];
   }
+  // No height, factor or period typed can be below 0.
+  for (int j = 1; j <= n; ++j)
+    if (!NotNegative(CellValue(grid, j, 1), "chiều cao tầng " + std::to_string(j))) return false;
+  if (!NotNegative(in.Ct, in.userPeriod ? "chu kỳ dao động T" : "hệ số Ct") ||
+      !NotNegative(in.Z, "hệ số vùng Z") || !NotNegative(in.S, "hệ số loại đất S") ||
+      !NotNegative(in.I, "hệ số tầm quan trọng I") || !NotNegative(in.D, "chiều rộng") ||
+      !NotNegative(in.L, "chiều sâu"))
+    return false;
   UbcResult r;
   r.T = in.userPeriod ? in.Ct : in.Ct * std::pow(hn / 0.3048, 0.75);
   if (!(r.T > 0)) {
@@ -52,10 +60,17 @@ bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem
   r.C = std::max(std::min(1.25 * in.S / std::pow(r.T, 2.0 / 3.0), 2.75), 0.075 * in.Rw);
   r.V = in.Z * in.I * r.C * W / in.Rw;
   r.Ft = r.T > 0.7 ? std::min(0.07 * r.T * r.V, 0.25 * r.V) : 0.0;
+  // Every storey force before any is written: each is a single, and one
+  // beyond its range is refused.
+  std::vector<float> F(n + 1);
   for (int x = 1; x <= n; ++x) {
-    const double F = (r.V - r.Ft) * w[x] * H[x] / sumWH + (x == n ? r.Ft : 0.0);
-    grid[x][3] = FloatToFieldSingle(2, static_cast<float>(F));
+    F[x] = static_cast<float>((r.V - r.Ft) * w[x] * H[x] / sumWH + (x == n ? r.Ft : 0.0));
+    if (!std::isfinite(F[x])) {
+      RefuseOverflow();
+      return false;
+    }
   }
+  for (int x = 1; x <= n; ++x) grid[x][3] = FloatToFieldSingle(2, F[x]);
   if (result) *result = r;
 
   auto f3 = [](double v) { return FloatToField(3, v); };

@@ -47,8 +47,10 @@ struct UbcResult {
 
 // Fills column 3 of rows 1..N (2 decimals, single precision) and writes the
 // report. Refuses, with a message naming the quantity and nothing written,
-// a period that is not positive, an Rw that is not positive, a negative
-// storey weight or Σ W·H = 0.
+// a storey height, Ct (or typed period), Z, S, I, width or depth below 0, a
+// period that is not positive, an Rw that is not positive, a negative storey
+// weight, Σ W·H = 0, or data so large that a storey force would not be a
+// number.
 bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem::path& report,
                       UbcResult* result = nullptr);
 

@@ -64,6 +64,21 @@ void RefuseNegative(const std::string& quantity) {
   ShowNotice("Không tính được: " + quantity + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại.");
 }
 
+void RefuseOverflow() {
+  ShowNotice("Không tính được: số liệu quá lớn, kết quả không phải là số. Hãy sửa số liệu rồi tính lại.");
+}
+
+bool NotNegative(double value, const std::string& field) {
+  if (value >= 0) return true;
+  RefuseNegative(field);
+  return false;
+}
+
+std::string GridField(const GridCells& grid, int row, int col, const char* rowName) {
+  const bool named = !grid.empty() && col >= 0 && static_cast<std::size_t>(col) < grid[0].size();
+  return (named ? grid[0][col] : "cột " + std::to_string(col)) + " của " + rowName + " " + std::to_string(row);
+}
+
 bool WriteReportLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";

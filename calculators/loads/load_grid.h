@@ -46,6 +46,16 @@ void RefuseZero(const std::string& quantity);
 // The same for a quantity that is below 0 where it cannot be.
 void RefuseNegative(const std::string& quantity);
 
+// The same for data so large that a result would not be a number.
+void RefuseOverflow();
+
+// True when value is not below 0; otherwise refuses naming the field.
+bool NotNegative(double value, const std::string& field);
+
+// A grid cell's field as the form shows it: its column's header and the
+// storey (or mode) of its row, "Độ cứng KNm2 của tầng 2".
+std::string GridField(const GridCells& grid, int row, int col, const char* rowName = "tầng");
+
 // Writes the lines with CR LF ends to path, through a temporary file renamed
 // when complete. False, with "Không ghi được tệp tin <path>", on failure.
 bool WriteReportLines(const std::filesystem::path& path, const std::vector<std::string>& lines);

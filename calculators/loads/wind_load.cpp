@@ -35,7 +35,8 @@ struct Bracket {
   double t;
 };
 Bracket Find(const double* xs, int n, double x) {
-  if (x <= xs[0]) return {0, 0, 0};
+  // Written so that a value that is no number takes the first entry too.
+  if (!(x > xs[0])) return {0, 0, 0};
   if (x >= xs[n - 1]) return {n - 1, n - 1, 0};
   int k = 0;
   while (xs[k] < x) ++k;
@@ -67,6 +68,31 @@ std::vector<std::string> ReportHead(bool dynamic, const WindInput& in, int store
   l.push_back("  - áp lực tiêu chuẩn     : " + F3(in.Wo) + " daN/m2");
   l.push_back("");
   return l;
+}
+
+// The fields both components read: none of them can be below 0 (the foot
+// level Zo can). The push and suction coefficients (columns cp and cp + 1)
+// are sizes that are added: a suction typed with its sign would take the
+// one from the other.
+bool CheckCommonInputs(const WindInput& in, const GridCells& grid, int cp) {
+  if (!NotNegative(in.Wo, kWindPressureCaption) || !NotNegative(in.gamma, kWindLoadFactorCaption) ||
+      !NotNegative(in.D, kWindWidthCaption))
+    return false;
+  for (int j = 1; j <= GridRows(grid); ++j)
+    for (int col : {1, cp, cp + 1})
+      if (!NotNegative(CellValue(grid, j, col), GridField(grid, j, col))) return false;
+  return true;
+}
+
+// Data so large that a result overflows: refused rather than written.
+bool AllFinite(std::initializer_list<const std::vector<double>*> values) {
+  for (const std::vector<double>* v : values)
+    for (double x : *v)
+      if (!std::isfinite(x)) {
+        RefuseOverflow();
+        return false;
+      }
+  return true;
 }
 
 }  // namespace
@@ -161,12 +187,9 @@ void RebuildWindGrid(GridCells& grid, int storeys, int modes, bool dynamic) {
 
 bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesystem::path& report) {
   const int n = GridRows(grid);
-  std::vector<std::string> l = ReportHead(false, in, n);
-  l.push_back("2.Kết quả tính toán tải trọng gió");
-  l.push_back("");
-  l.push_back("  Tầng     Ch.cao    c-đẩy     c-hút   q-đẩy     q-hút  Tổng gió");
-  l.push_back("             (m)                       (KN/m)    (KN/m)   (KN)   ");
-  l.push_back("");
+  if (!CheckCommonInputs(in, grid, 2)) return false;
+  // Every storey's loads in memory before anything is written.
+  std::vector<double> push(n + 1), suck(n + 1), total(n + 1);
   double z = in.Zo;
   for (int j = 1; j <= n; ++j) {
     const double h = CellValue(grid, j, 1);
@@ -175,9 +198,21 @@ bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesyst
     const double cp = CellValue(grid, j, 2);
     const double cs = CellValue(grid, j, 3);
     const double e = q * h;
-    grid[j][4] = F3(e * cp / 100);
-    grid[j][5] = F3(e * cs / 100);
-    grid[j][6] = F3((cp + cs) / 100 * e * in.D);
+    push[j] = e * cp / 100;
+    suck[j] = e * cs / 100;
+    total[j] = (cp + cs) / 100 * e * in.D;
+  }
+  if (!AllFinite({&push, &suck, &total})) return false;
+  std::vector<std::string> l = ReportHead(false, in, n);
+  l.push_back("2.Kết quả tính toán tải trọng gió");
+  l.push_back("");
+  l.push_back("  Tầng     Ch.cao    c-đẩy     c-hút   q-đẩy     q-hút  Tổng gió");
+  l.push_back("             (m)                       (KN/m)    (KN/m)   (KN)   ");
+  l.push_back("");
+  for (int j = 1; j <= n; ++j) {
+    grid[j][4] = F3(push[j]);
+    grid[j][5] = F3(suck[j]);
+    grid[j][6] = F3(total[j]);
     std::string line = PadLeft(grid[j][0], 5);
     for (int c = 1; c <= 6; ++c) line += PadLeft(grid[j][c], 10);
     l.push_back(line);
@@ -193,6 +228,14 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
     return false;
   }
   ResizeGrid(grid, n + 1, 2 * s + 7);
+  if (!CheckCommonInputs(in, grid, 4)) return false;
+  for (int j = 1; j <= n; ++j)
+    for (int col : {2, 3})
+      if (!NotNegative(CellValue(grid, j, col), GridField(grid, j, col))) return false;
+  if (!in.uniformModel)
+    for (int i = 1; i <= s; ++i)
+      if (!NotNegative(CellValue(modes, i, 1), GridField(modes, i, 1, "dạng"))) return false;
+  if (!NotNegative(in.fL, kWindLimitFrequencyCaption) || !NotNegative(in.L, kWindDepthCaption)) return false;
   const double W0 = in.Wo / 100;
   std::vector<double> h(n + 1), EJ(n + 1), M(n + 1), z(n + 1), P(n + 1);
   std::vector<std::vector<double>> y(n + 1, std::vector<double>(s + 1));
@@ -241,8 +284,13 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
   // refused mode leaves neither a half grid nor a half report.
   const bool singleTerm = s < 1 || f[1] >= in.fL;
   std::vector<std::vector<std::string>> dyn(n + 1, std::vector<std::string>(s + 1));
+  std::vector<double> forces;  // every force written, checked before any is
+  const auto put = [&](int j, int i, double force) {
+    forces.push_back(force);
+    dyn[j][i] = F3(force);
+  };
   if (singleTerm) {
-    for (int j = 1; j <= n && s >= 1; ++j) dyn[j][1] = F3(PulsationFactor(in.terrain, z[j]) * nu[1] * P[j] * in.gamma);
+    for (int j = 1; j <= n && s >= 1; ++j) put(j, 1, PulsationFactor(in.terrain, z[j]) * nu[1] * P[j] * in.gamma);
   } else {
     for (int i = 1; i <= s; ++i) {
       if (f[i] > in.fL) continue;
@@ -255,10 +303,19 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
         RefuseZero("tổng y²·M của dạng " + std::to_string(i));
         return false;
       }
+      // A sum beyond range would make ψ, and every force of the mode, 0.
+      if (!std::isfinite(bottom)) {
+        RefuseOverflow();
+        return false;
+      }
       const double psi = top / bottom;
-      for (int j = 1; j <= n; ++j) dyn[j][i] = F3(M[j] * xi[i] * psi * y[j][i] * in.gamma);
+      for (int j = 1; j <= n; ++j) put(j, i, M[j] * xi[i] * psi * y[j][i] * in.gamma);
     }
   }
+  std::vector<double> ordinates;
+  if (in.uniformModel)
+    for (int j = 1; j <= n; ++j) ordinates.insert(ordinates.end(), y[j].begin() + 1, y[j].end());
+  if (!AllFinite({&f, &nu, &xi, &P, &forces, &ordinates})) return false;
 
   if (in.uniformModel)
     for (int i = 1; i <= 3; ++i) {

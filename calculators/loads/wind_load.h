@@ -59,8 +59,13 @@ struct CantileverConstants {
   double sigma[3];
 };
 // One set of constants for one beam: the wind and the earthquake calculators
-// take the same modes of the same building.
-inline constexpr CantileverConstants kUniformCantilever{{1.875, 4.694, 7.86}, {1.365, 0.98, 1.0}};
+// take the same modes of the same building. β_i are the first three roots of
+// cos β·ch β = −1 and σ'_i = (sh β_i + sin β_i)/(ch β_i + cos β_i), both to
+// full double precision: ch β_3 is about 1,300 at the top, so σ'_3 rounded
+// to 1.0 would halve the third mode's top ordinate.
+inline constexpr CantileverConstants kUniformCantilever{
+    {1.8751040687119612, 4.6940911329741746, 7.8547574382376126},
+    {1.3622205574851313, 0.98186753917472992, 1.0007761053549773}};
 struct CantileverModes {
   std::vector<double> f;               // 1..3
   std::vector<std::vector<double>> y;  // [storey 1..N][mode 1..3]
@@ -78,6 +83,14 @@ CantileverModes UniformCantileverModel(const std::vector<double>& heights, doubl
 void RebuildWindGrid(GridCells& grid, int storeys, int modes, bool dynamic);
 
 // --------------------------------------------------------- the computation
+
+// The captions of the form's fields a computation reads besides the grids:
+// a value it refuses is named by them.
+inline constexpr const char* kWindPressureCaption = "Áp lực Wo (daN/m2)";
+inline constexpr const char* kWindLoadFactorCaption = "Hệ số vượt tải";
+inline constexpr const char* kWindWidthCaption = "Bề rộng đón gió (m)";
+inline constexpr const char* kWindLimitFrequencyCaption = "Tần số giới hạn fL (Hz)";
+inline constexpr const char* kWindDepthCaption = "Chiều sâu CT (m)";
 
 // What a computation reads besides the grids; the texts are the report's.
 struct WindInput {
@@ -98,7 +111,10 @@ struct WindInput {
 
 // The static component: fills columns 4, 5, 6 of rows 1..N (3 decimals) and
 // writes the report. False, with a message, when the report cannot be
-// written (the grid then holds the results all the same).
+// written (the grid then holds the results all the same). Refuses, with a
+// message naming the field and nothing written, a pressure, load factor,
+// width, storey height or push or suction coefficient below 0 (both are
+// sizes, added), or data so large that a result would not be a number.
 bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesystem::path& report);
 
 // The static and dynamic components over the dynamic layout (s = the mode
@@ -106,9 +122,12 @@ bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesyst
 // and ordinates are computed first and written into the grids. When
 // f1 < fL the modes with f_i ≤ fL give their storey forces and the other
 // modes' columns are emptied; when f1 ≥ fL the single term ζ(z)·ν1·P_j·γ is
-// written into the first dynamic column (the load factor as in the modes). Refuses, with a message naming
-// the quantity and nothing written, a total height of 0, a frequency of 0,
-// a total mass of 0 under the uniform-mass model, or a mode whose Σy²·M is 0.
+// written into the first dynamic column (the load factor as in the modes).
+// Refuses, with a message naming the field or quantity and nothing written,
+// what the static component refuses, a storey stiffness or mass, a
+// frequency, the limit frequency or the depth below 0, a total height of
+// 0, a frequency of 0, a total mass of 0 under the uniform-mass model, a mode
+// whose Σy²·M is 0, or data so large that a result would not be a number.
 bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, const std::filesystem::path& report);
 
 }  // namespace zeb

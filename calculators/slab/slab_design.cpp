@@ -73,6 +73,9 @@ std::string FibreText(const std::string& name, double xm, Fibre f, const StressL
 
 constexpr double kProfileTolerance = 0.0005;  // m
 
+// The most precompression (MPa) the punching strength counts.
+constexpr double kMaxPunchingPrecompression = 3.5;
+
 // The computation's state between the runs.
 class SlabDesign {
  public:
@@ -303,6 +306,10 @@ bool SlabDesign::Shear() {
   const double bB = c1 + dv;
   const double gamma = 1 - 1 / (1 + (2.0 / 3.0) * std::sqrt(bA / bB));
   // Forces in kg and kG·m over lengths in mm: kg/mm² times kKgN is MPa.
+  // The strength of the concrete at the critical section: the precompression
+  // fpc (MPa) over the strip's section counts up to 3.5 MPa only, however
+  // many tendons a thin slab carries.
+  const auto strength = [&](double fpc) { return 0.29 * root + 0.3 * std::min(fpc, kMaxPunchingPrecompression); };
   const auto verdict = [&](double Vc, double Vcw, const char* arrow) {
     if (Vc <= Vcw)
       r.Line("    Vc=" + F(2, Vc) + " MPa < Vcw=" + F(2, Vcw) + " MPa" + arrow + "Đảm bảo khả năng chịu cắt");
@@ -320,10 +327,16 @@ bool SlabDesign::Shear() {
     const double Jc = 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12 +
                       2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
     const double Mv = Vu * gv / 1000;
-    const double vu = ((std::fabs(Mu * 1000) - std::fabs(Mv * 1000)) * gamma * cAB / Jc + std::fabs(Vu / Ac)) * kKgN;
+    // The moment about the critical section's centroid: the slab's less the
+    // shear's own eccentric one. Where the shear's is the larger the net
+    // moment turns the other way and its stress adds at the far face CD, so
+    // the stress never falls below the shear's own.
+    const double net = std::fabs(Mu * 1000) - std::fabs(Mv * 1000);
+    const double face = net >= 0 ? cAB : bB - cAB;
+    const double vu = (std::fabs(net) * gamma * face / Jc + std::fabs(Vu / Ac)) * kKgN;
     r.Line("    xm=" + F(2, vu) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((hs / 10) * (in_.L2 * 100)) / 100;
-    verdict(vu / 0.85, 0.29 * root + 0.3 * fpc, " =>");
+    verdict(vu / 0.85, strength(fpc), " =>");
   }
   {
     // First interior column: four sides, the shears of both spans.
@@ -337,7 +350,7 @@ bool SlabDesign::Shear() {
     const double vu = (std::fabs(Mu * 1000) * gamma * (bB / 2) / Jc + std::fabs(Vu / Ac)) * kKgN;
     r.Line("    xm=" + F(2, vu) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((in_.L2 * 1000) * hs);
-    verdict(vu / 0.85, 0.29 * root + 0.3 * fpc, " => ");
+    verdict(vu / 0.85, strength(fpc), " => ");
   }
   return true;
 }

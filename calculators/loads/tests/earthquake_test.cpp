@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "calculators/loads/earthquake_tcxd.h"
 #include "calculators/loads/earthquake_ubc.h"
+#include "calculators/loads/tests/exact_cantilever.h"
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/text.h"
@@ -14,6 +17,7 @@ namespace {
 using combinationtest::ExpectGolden;
 using combinationtest::ReadText;
 using combinationtest::TempFolder;
+using loadstest::ExactCantilever;
 
 GridCells UbcGrid(int storeys, const char* h, const char* w) {
   GridCells g;
@@ -152,6 +156,47 @@ TEST(UbcForces, NegativeRwOrWeightIsRefused) {
   }
 }
 
+// The other fields a UBC computation reads cannot be below 0 either: a
+// negative storey height put a storey below the ground and gave it a
+// negative share, a negative zone, soil or importance factor gave every
+// storey force the wrong sign, a negative Ct or typed period was called a
+// period of 0, a negative width or depth went into the report; each is
+// refused naming it, and so is a weight so large that
+// a storey force would not be a number, with nothing written.
+TEST(UbcForces, NegativeHeightsAndFactorsAndOverflowAreRefusedNamingTheField) {
+  struct Case {
+    void (*spoil)(UbcInput&, GridCells&);
+    const char* notice;
+  } const cases[] = {
+      {[](UbcInput&, GridCells& g) { g[2][1] = "-1"; },
+       "Không tính được: chiều cao tầng 2 nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.Z = -0.3; },
+       "Không tính được: hệ số vùng Z nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.S = -1; },
+       "Không tính được: hệ số loại đất S nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.I = -1; },
+       "Không tính được: hệ số tầm quan trọng I nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.Ct = -0.03; }, "Không tính được: hệ số Ct nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.userPeriod = true, in.Ct = -1; },
+       "Không tính được: chu kỳ dao động T nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.D = -20; }, "Không tính được: chiều rộng nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput& in, GridCells&) { in.L = -5; }, "Không tính được: chiều sâu nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."},
+      {[](UbcInput&, GridCells& g) { g[1][2] = "1e300"; },
+       "Không tính được: số liệu quá lớn, kết quả không phải là số. Hãy sửa số liệu rồi tính lại."},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    GridCells g = UbcGrid(3, "3.7", "300");
+    UbcInput in;
+    c.spoil(in, g);
+    EXPECT_FALSE(ComputeUbcForces(in, g, t.path() / kUbcReportFile)) << c.notice;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{c.notice});
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(g[j][3], "") << c.notice;
+    EXPECT_FALSE(std::filesystem::exists(t.path() / kUbcReportFile)) << c.notice;
+  }
+}
+
 // Over storeys, soils, Rw and typed periods: C never above 2.75 unless the
 // floor asks more, C/Rw never below 0.075, the storey forces add up to V and
 // none is negative.
@@ -231,8 +276,10 @@ TEST(TcxdForces, OneStoreyOneMode) {
 }
 
 // Two storeys, three modes with periods 1.0, 0.5 and 0.25 s: with the limit
-// 0.40 s modes 1 and 2 are combined, the third is not.
-TEST(TcxdForces, ModesAreAddedWhileTheirPeriodReachesTheLimit) {
+// 0.40 s the first period exceeds it, so all three modes are combined (the
+// third too, though its own period is below the limit); with a limit at or
+// above T1 = 1 s the first mode alone.
+TEST(TcxdForces, ModesCombinedFollowTheFirstPeriodAgainstTheLimit) {
   TempFolder t;
   GridCells g, m;
   RebuildTcxdGrids(g, m, 2, 3);
@@ -247,17 +294,22 @@ TEST(TcxdForces, ModesAreAddedWhileTheirPeriodReachesTheLimit) {
   TcxdInput in = DefaultInput();
   int used = 0;
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
-  EXPECT_EQ(used, 2);
-  // mode 1: β = 1/1 = 1, η = 0.6, 1.2; mode 2: β = 2, η = y·0/200 = 0
+  EXPECT_EQ(used, 3);
+  // mode 1: β = 1/1 = 1, η = 0.6, 1.2; mode 2: β = 2, η = y·0/200 = 0;
+  // mode 3: β = 1/0.25 = 4 held to 3.0, η = 1·200/200 = 1 at both storeys
   const double K = 0.1 * 0.12 * 0.5 * 1.0;
-  EXPECT_EQ(g[1][7], FloatToFieldSingle(2, static_cast<float>(K * 1 * 0.6 * 100)));
-  EXPECT_EQ(g[2][7], FloatToFieldSingle(2, static_cast<float>(K * 1 * 1.2 * 100)));
+  EXPECT_EQ(g[1][7], FloatToFieldSingle(2, static_cast<float>(K * std::hypot(1 * 0.6 * 100, 3.0 * 1 * 100))));
+  EXPECT_EQ(g[2][7], FloatToFieldSingle(2, static_cast<float>(K * std::hypot(1 * 1.2 * 100, 3.0 * 1 * 100))));
   in.limitPeriod = 0.2;
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
   EXPECT_EQ(used, 3);
-  in.limitPeriod = 2.0;  // mode 1 always
-  ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
-  EXPECT_EQ(used, 1);
+  for (double limit : {1.0, 2.0}) {  // T1 at or below the limit: mode 1 alone
+    in.limitPeriod = limit;
+    ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
+    EXPECT_EQ(used, 1) << limit;
+    EXPECT_EQ(g[1][7], FloatToFieldSingle(2, static_cast<float>(K * 1 * 0.6 * 100))) << limit;
+    EXPECT_EQ(g[2][7], FloatToFieldSingle(2, static_cast<float>(K * 1 * 1.2 * 100))) << limit;
+  }
 }
 
 TEST(TcxdForces, UniformModelWritesFrequenciesAndOrdinatesAndTheReport) {
@@ -268,20 +320,114 @@ TEST(TcxdForces, UniformModelWritesFrequenciesAndOrdinatesAndTheReport) {
   TcxdInput in = DefaultInput();
   in.uniformModel = true;
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
-  // The wind calculator's cantilever, σ'1 = 1.365, at the top (x = 1):
-  // 1.365·(ch 1.875 − cos 1.875) − (sh 1.875 − sin 1.875) = 1.365·3.6382 − 2.2316 = 2.734
-  EXPECT_EQ(g[3][4], "2.734");
-  // m = 3000 t/9.9 m = 303.03 t/m: f1 = sqrt(1e5/303.03)·1.875²/(2π·9.9²) = 18.166·3.5156/615.82 = 0.1037
+  // The cantilever's first mode at the top (x = 1), β1 = 1.87510, σ'1 = 1.36222:
+  // 1.36222·(ch 1.87510 − cos 1.87510) − (sh 1.87510 − sin 1.87510) = 1.36222·3.63705 − 2.23002 = 2.724
+  EXPECT_EQ(g[3][4], "2.724");
+  // m = 3000 t/9.9 m = 303.03 t/m: f1 = sqrt(1e5/303.03)·1.87510²/(2π·9.9²) = 18.166·3.5160/615.82 = 0.1037
   EXPECT_EQ(m[1][1], "0.104");
   ExpectGolden(t.path() / kTcxdReportFile, "dongdattcvn.txt");
   EXPECT_EQ(SplitLines(ReadText(t.path() / kTcxdReportFile)).size(), 23u + 3u);
 }
 
+// The form's default building, 21 storeys of 3.3 m and 1000 t with EI 6e9
+// kN·m2, by the uniform-mass model against the same computation worked here
+// from the exact modes: f_i = sqrt(EI/m)·β_i²/(2π·H²) with m = 21000/69.3 t/m
+// gives 0.518, 3.246 and 9.09 Hz; on soil 1 the spectrum k/T = f is held
+// within 0.8..3.0, so β = 0.8, 3.0, 3.0; η_ji = y_ji·ΣW·y_i/ΣW·y_i² and
+// F_j = K0·K1·K2·Kxi·sqrt(Σ_i (β_i·η_ji·W_j)²) with all three modes (limit
+// period 0.1 s). The rounded constants made the three-mode sum up to 20 %
+// low and the top storey 24 % low.
+TEST(TcxdForces, UniformModelForcesAreThoseOfTheExactModes) {
+  const ExactCantilever exact;
+  const int n = 21;
+  TempFolder t;
+  GridCells g, m;
+  RebuildTcxdGrids(g, m, n, 3);
+  for (int j = 1; j <= n; ++j) g[j] = {std::to_string(j), "3.3", "6e9", "1000", "", "", "", ""};
+  TcxdInput in = DefaultInput();
+  in.uniformModel = true;
+  in.limitPeriod = 0.1;
+  int used = 0;
+  ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used));
+  ASSERT_EQ(used, 3);
+  const double H = 3.3 * n, mass = 1000.0 * n / H;
+  const double K = 0.1 * 0.12 * 0.5 * 1.0;
+  std::vector<double> sum2(n + 1, 0.0);
+  for (int i = 1; i <= 3; ++i) {
+    const double b = exact.beta[i - 1];
+    const double f = std::sqrt(6e9 / mass) * b * b / (2 * std::numbers::pi * H * H);
+    const double spectrum = std::clamp(1.0 * f, 0.8, 3.0);
+    double top = 0, bottom = 0;
+    for (int j = 1; j <= n; ++j) {
+      const double y = exact.Y(i, 3.3 * j / H);
+      top += 1000 * y;
+      bottom += 1000 * y * y;
+    }
+    for (int j = 1; j <= n; ++j) {
+      const double F = K * spectrum * exact.Y(i, 3.3 * j / H) * top / bottom * 1000;
+      sum2[j] += F * F;
+    }
+  }
+  for (int j = 1; j <= n; ++j)
+    EXPECT_NEAR(TextValue(g[j][7]), std::sqrt(sum2[j]), 0.005 * std::sqrt(sum2[j]) + 0.006) << j;
+}
+
+// TCXD 198:1997 combines at least the first three modes when the first
+// period T1 exceeds 0.4 s (the limit typed in the form) and the first mode
+// alone only when T1 is at most that. The form's building, 21 storeys of
+// 3.3 m and 1000 t, with the stiffness that gives T1 = 1.5 s by the
+// uniform-mass model: EI = m·(2π·H²·f1/β1²)² with m = 21000/69.3 t/m and
+// f1 = 1/1.5 Hz; f2 = f1·(β2/β1)² = 4.178 Hz (T2 = 0.24 s), f3 = 11.70 Hz.
+// On soil 1 the spectrum k/T = f is held within 0.8..3.0: β = 0.8, 3.0,
+// 3.0, so the second and third modes, below the limit period themselves,
+// carry most of the force: F_j = K·sqrt(Σ_i (β_i·η_ji·W_j)²) over all three
+// (the top storey 17.6 t where the first mode alone gave 7.3, the sum of
+// the storey forces 180 t where it gave 63). A building with T1 = 0.3 s
+// takes its first mode alone.
+TEST(TcxdForces, EveryModeIsCombinedWhenTheFirstPeriodExceedsTheLimit) {
+  const ExactCantilever exact;
+  const int n = 21;
+  const double H = 3.3 * n, mass = 1000.0 * n / H;
+  const double K = 0.1 * 0.12 * 0.5 * 1.0;
+  for (double T1 : {1.5, 0.3}) {
+    const double f1 = 1 / T1;
+    const double EI = mass * std::pow(2 * std::numbers::pi * H * H * f1 / (exact.beta[0] * exact.beta[0]), 2);
+    TempFolder t;
+    GridCells g, m;
+    RebuildTcxdGrids(g, m, n, 3);
+    for (int j = 1; j <= n; ++j) g[j] = {std::to_string(j), "3.3", ShortestText(EI), "1000", "", "", "", ""};
+    TcxdInput in = DefaultInput();
+    ASSERT_EQ(in.limitPeriod, 0.4);
+    in.uniformModel = true;
+    int used = 0;
+    ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile, &used)) << T1;
+    const int modes = T1 > 0.4 ? 3 : 1;
+    EXPECT_EQ(used, modes) << T1;
+    std::vector<double> sum2(n + 1, 0.0);
+    for (int i = 1; i <= modes; ++i) {
+      const double b = exact.beta[i - 1] / exact.beta[0];
+      const double spectrum = std::clamp(1.0 * f1 * b * b, 0.8, 3.0);
+      double top = 0, bottom = 0;
+      for (int j = 1; j <= n; ++j) {
+        const double y = exact.Y(i, 3.3 * j / H);
+        top += 1000 * y;
+        bottom += 1000 * y * y;
+      }
+      for (int j = 1; j <= n; ++j) {
+        const double F = K * spectrum * exact.Y(i, 3.3 * j / H) * top / bottom * 1000;
+        sum2[j] += F * F;
+      }
+    }
+    for (int j = 1; j <= n; ++j)
+      EXPECT_NEAR(TextValue(g[j][7]), std::sqrt(sum2[j]), 0.005 * std::sqrt(sum2[j]) + 0.006) << T1 << " " << j;
+  }
+}
+
 TEST(TcxdForces, FirstPeriodIsTheUniformCantilevers) {
   // Ten storeys of 3 m (L = 30 m), 300 t each (m = 100 t/m), EI = 1e8 kN·m2 throughout.
   // kN·m2 over t/m is m4/s2, so with no other factor T1 = 1.787·L²·sqrt(m/EI)
-  // = 1.787·900·sqrt(100/1e8) = 1.6083 s; exactly f1 = 1.875²·sqrt(1e8/100)/(2π·900)
-  // = 3.515625·1000/5654.87 = 0.6217 Hz.
+  // = 1.787·900·sqrt(100/1e8) = 1.6083 s; exactly f1 = 1.875104²·sqrt(1e8/100)/(2π·900)
+  // = 3.516015·1000/5654.87 = 0.6218 Hz.
   TempFolder t;
   GridCells g, m;
   RebuildTcxdGrids(g, m, 10, 3);
@@ -291,9 +437,10 @@ TEST(TcxdForces, FirstPeriodIsTheUniformCantilevers) {
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
   EXPECT_EQ(m[1][1], "0.622");
   EXPECT_NEAR(1 / TextValue(m[1][1]), 1.787 * 900 * std::sqrt(100 / 1e8), 0.01);
-  // f_i scale with β_i²: 0.6217·(4.694/1.875)² = 3.896, 0.6217·(7.86/1.875)² = 10.925
-  EXPECT_EQ(m[2][1], "3.896");
-  EXPECT_EQ(m[3][1], "10.925");
+  // f_i scale with β_i²: 0.621768·(4.694091/1.875104)² = 0.621768·6.266936 = 3.8966,
+  // 0.621768·(7.854757/1.875104)² = 0.621768·17.547482 = 10.9105
+  EXPECT_EQ(m[2][1], "3.897");
+  EXPECT_EQ(m[3][1], "10.910");
 }
 
 TEST(TcxdForces, InputTextsAreCheckedBeforeComputing) {
@@ -315,6 +462,33 @@ TEST(TcxdForces, InputTextsAreCheckedBeforeComputing) {
     EXPECT_FALSE(ReadTcxdInput(texts, false, in));
     ASSERT_EQ(notices.notices.size(), 1u);
     EXPECT_EQ(notices.notices[0], c.notice);
+  }
+}
+
+// The factors, the limit period and the plan's sizes cannot be below 0: a
+// negative K0..Kxi used to be taken (its sign lost in the sum of squares), a
+// negative limit period or width too. Each is refused naming its box before anything is computed.
+TEST(TcxdForces, NegativeFactorsAndLimitPeriodAreRefusedNamingTheBox) {
+  struct Case {
+    void (*spoil)(TcxdTexts&);
+    const char* box;
+  } const cases[] = {
+      {[](TcxdTexts& t) { t.K0 = "-0.10"; }, "K0"},
+      {[](TcxdTexts& t) { t.K1 = "-0.120"; }, "K1"},
+      {[](TcxdTexts& t) { t.K2 = "-0.5"; }, "K2"},
+      {[](TcxdTexts& t) { t.Kxi = "-1"; }, "Kxi"},
+      {[](TcxdTexts& t) { t.limitPeriod = "-0.4"; }, "chu kỳ giới hạn"},
+      {[](TcxdTexts& t) { t.D = "-40"; }, "chiều rộng"},
+      {[](TcxdTexts& t) { t.L = "-20"; }, "chiều sâu"},
+  };
+  for (const Case& c : cases) {
+    ScopedNoticeRecorder notices;
+    TcxdTexts texts;
+    c.spoil(texts);
+    TcxdInput in;
+    EXPECT_FALSE(ReadTcxdInput(texts, false, in)) << c.box;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{std::string("Không tính được: ") + c.box +
+                                                        " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."});
   }
 }
 
@@ -340,6 +514,69 @@ TEST(TcxdForces, DivisionsByZeroAreRefused) {
                                       "Không tính được: tổng chiều cao các tầng H bằng 0. Hãy sửa số liệu rồi tính lại."}));
   EXPECT_EQ(g[1][5], "");
   EXPECT_FALSE(std::filesystem::exists(t.path() / kTcxdReportFile));
+}
+
+// The earthquake calculator's storey grid follows the same rule: a negative
+// height, stiffness or weight, or a typed frequency below 0, is refused
+// naming the field and nothing is written; every other number typed into
+// any cell gives forces that are numbers (a negative stiffness used to give
+// the root of a negative number and "NAN" forces; a negative frequency a
+// negative period and the spectrum's floor).
+TEST(TcxdForces, SweepNegativeInputsAreRefusedAndNoTypedValueGivesNaN) {
+  const char* values[] = {"-1e300", "-1000", "-1", "-0.5", "0", "0.5", "1", "3.3", "1000", "1e300", "abc"};
+  const auto isNumber = [](const std::string& text) {
+    double v = 0;
+    return !text.empty() && ParseDouble(text, v) && std::isfinite(v);
+  };
+  for (bool model : {true, false})
+    for (int col = 1; col <= 6; ++col)  // h, EI, W, y1..y3 (typed modes) or the frequency of mode col - 3
+      for (int row : {1, 3})
+        for (const char* value : values) {
+          const std::string at = std::string(model ? "model" : "typed") + " col " + std::to_string(col) + " row " +
+                                 std::to_string(row) + " value " + value;
+          TempFolder t;
+          ScopedNoticeRecorder notices;
+          GridCells g, m;
+          RebuildTcxdGrids(g, m, 3, 3);
+          for (int j = 1; j <= 3; ++j) g[j] = {std::to_string(j), "3.3", "6e9", "1000", "0.5", "1", "-1", ""};
+          g[2][5] = "0.3";
+          g[3][6] = "1.2";
+          m[1][1] = "0.5";
+          m[2][1] = "3";
+          m[3][1] = "9";
+          std::string field;
+          if (col <= 3 || !model) {
+            if (col <= 3) {
+              g[row][col] = value;
+              field = std::string(col == 1 ? "Chiều cao (m)" : col == 2 ? "Độ cứng KNm2" : "T.lượng Wi (T)") +
+                      " của tầng " + std::to_string(row);
+            } else if (row == 1) {
+              m[col - 3][1] = value;
+              field = "Tần số 1/s của dạng " + std::to_string(col - 3);
+            } else {
+              g[row][col] = value;
+            }
+          }
+          TcxdInput in = DefaultInput();
+          in.uniformModel = model;
+          in.limitPeriod = 0.05;
+          const bool done = ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile);
+          if (TextValue(value) < 0 && !field.empty()) {
+            EXPECT_FALSE(done) << at;
+            EXPECT_EQ(notices.notices,
+                      std::vector<std::string>{"Không tính được: " + field + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."})
+                << at;
+          }
+          if (!done) {
+            EXPECT_EQ(notices.notices.size(), 1u) << at;
+            EXPECT_FALSE(std::filesystem::exists(t.path() / kTcxdReportFile)) << at;
+            continue;
+          }
+          const std::string text = ReadText(t.path() / kTcxdReportFile);
+          EXPECT_EQ(text.find("NAN"), std::string::npos) << at;
+          EXPECT_EQ(text.find("INF"), std::string::npos) << at;
+          for (int j = 1; j <= 3; ++j) EXPECT_TRUE(isNumber(g[j][7])) << at << " " << j;
+        }
 }
 
 TEST(TcxdForces, K0FollowsTheHigherIntensities) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
+#include "calculators/loads/tests/exact_cantilever.h"
 #include "calculators/loads/wind_load.h"
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
@@ -13,6 +15,8 @@ namespace {
 using combinationtest::ExpectGolden;
 using combinationtest::ReadText;
 using combinationtest::TempFolder;
+using loadstest::ExactCantilever;
+namespace fs = std::filesystem;
 
 TEST(WindZones, StandardPressureByZoneAndSubZone) {
   struct Case {
@@ -99,14 +103,60 @@ TEST(WindFactors, DynamicFactorCurves) {
 }
 
 TEST(WindFactors, UniformCantileverOfThreeStoreys) {
-  // m = 3000/9.9 = 303.03 t/m; sqrt(1e5/m) = 18.166; f1 = 18.166·1.875²/(2π·9.9²) = 0.1037
+  // m = 3000/9.9 = 303.03 t/m; sqrt(1e5/m) = 18.166; f1 = 18.166·1.87510²/(2π·9.9²) = 0.10372;
+  // f_i scale with β_i²: f2 = 0.10372·(4.69409/1.87510)² = 0.650, f3 = 0.10372·(7.85476/1.87510)² = 1.820
   const std::vector<double> h = {0, 3.3, 3.3, 3.3};
   const CantileverModes m = UniformCantileverModel(h, 1e5, 3000 / 9.9, kUniformCantilever);
   EXPECT_EQ(FloatToField(3, m.f[1]), "0.104");
   EXPECT_EQ(FloatToField(3, m.f[2]), "0.650");
-  EXPECT_EQ(FloatToField(3, m.f[3]), "1.822");
-  // x = 1: 1.365·(ch 1.875 − cos 1.875) − (sh 1.875 − sin 1.875) = 1.365·3.6382 − 2.2316
-  EXPECT_NEAR(m.y[3][1], 2.734, 5e-4);
+  EXPECT_EQ(FloatToField(3, m.f[3]), "1.820");
+  // At the free end every mode reaches twice its σ' in size, sign alternating:
+  // 2·1.36222 = 2.72444, −2·0.98187 = −1.96374, 2·1.00078 = 2.00155.
+  EXPECT_NEAR(m.y[3][1], 2.72444, 5e-5);
+  EXPECT_NEAR(m.y[3][2], -1.96374, 5e-5);
+  EXPECT_NEAR(m.y[3][3], 2.00155, 5e-5);
+}
+
+// The constants are the cantilever's own: β 1.87510, 4.69409, 7.85476 and
+// σ' 1.36222, 0.98187, 1.00078. Rounded to 7.86 and 1.0, the third mode's top
+// ordinate came out 1.006 where 2.002 is due (ch 7.86 is about 1,300, so the
+// last digits of σ' decide the ordinate), and the second's −2.066 for −1.964.
+TEST(WindFactors, UniformCantileverConstantsSolveTheFrequencyEquation) {
+  const ExactCantilever exact;
+  const double beta[] = {1.87510407, 4.69409113, 7.85475744};
+  const double sigma[] = {1.36222056, 0.98186754, 1.00077611};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(exact.beta[i], beta[i], 1e-8) << i;
+    EXPECT_NEAR(exact.sigma[i], sigma[i], 1e-8) << i;
+    EXPECT_NEAR(kUniformCantilever.beta[i], exact.beta[i], 1e-12) << i;
+    EXPECT_NEAR(kUniformCantilever.sigma[i], exact.sigma[i], 1e-12) << i;
+  }
+}
+
+// Every storey of every mode within 0.5 % of the exact ordinate, over
+// buildings of 1 to 60 storeys of equal and of mixed heights, and the
+// frequencies in the ratio of the β_i².
+TEST(WindFactors, SweepUniformCantileverModesAreTheExactOnes) {
+  const ExactCantilever exact;
+  for (int n : {1, 2, 3, 5, 10, 21, 40, 60})
+    for (bool mixed : {false, true}) {
+      std::vector<double> h(n + 1, 3.3);
+      h[0] = 0;
+      if (mixed)
+        for (int j = 1; j <= n; ++j) h[j] = j == 1 ? 4.5 : 2.8 + 0.1 * (j % 5);
+      double H = 0;
+      for (int j = 1; j <= n; ++j) H += h[j];
+      const CantileverModes m = UniformCantileverModel(h, 6e9, 1000 * n / H, kUniformCantilever);
+      for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(m.f[i] / m.f[1], std::pow(exact.beta[i - 1] / exact.beta[0], 2), 1e-9) << n << " " << i;
+        double level = 0;
+        for (int j = 1; j <= n; ++j) {
+          level += h[j];
+          const double want = exact.Y(i, level / H);
+          EXPECT_NEAR(m.y[j][i], want, 0.005 * std::fabs(want) + 1e-9) << n << " " << mixed << " " << i << " " << j;
+        }
+      }
+    }
 }
 
 TEST(WindFactors, EpsilonOfTheDynamicFactor) {
@@ -196,7 +246,7 @@ TEST(WindGrid, DynamicRebuildEmptiesAllButHeightsAndRestoresCoefficients) {
 }
 
 // Three storeys of 3.3 m, 1000 t, EJ 1e5 with the uniform-mass model: f =
-// 0.104, 0.650, 1.822 Hz against fL 1.3, so modes 1 and 2 give forces and
+// 0.104, 0.650, 1.820 Hz against fL 1.3, so modes 1 and 2 give forces and
 // mode 3 none.
 struct DynamicFixture {
   GridCells grid, modes;
@@ -220,8 +270,8 @@ TEST(DynamicWind, UniformModelGivesModesBelowTheLimitOnly) {
   ASSERT_TRUE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile));
   EXPECT_EQ(d.modes[1][1], "0.104");
   EXPECT_EQ(d.modes[2][1], "0.650");
-  EXPECT_EQ(d.modes[3][1], "1.822");
-  EXPECT_EQ(d.grid[3][6], "2.734");
+  EXPECT_EQ(d.modes[3][1], "1.820");
+  EXPECT_EQ(d.grid[3][6], "2.724");  // 2·σ'1 = 2·1.36222
   for (int j = 1; j <= 3; ++j) {
     EXPECT_NE(d.grid[j][10], "") << j;
     EXPECT_NE(d.grid[j][11], "") << j;
@@ -244,6 +294,33 @@ TEST(DynamicWind, UniformModelGivesModesBelowTheLimitOnly) {
   }
   EXPECT_EQ(d.grid[3][10], FloatToField(3, 1000 * xi1 * top / bottom * cm.y[3][1] * 1.2));
   EXPECT_TRUE(notices.notices.empty());
+}
+
+// The three storeys of the fixture by the uniform-mass model against the same
+// computation with the exact modes typed in (frequencies f_i = f1·(β_i/β1)²
+// and ordinates worked from the frequency equation): every storey force of
+// modes 1 and 2 (f2 = 0.650 Hz ≤ fL) agrees. The rounded constants left the
+// second mode's column 13 to 16 % low.
+TEST(DynamicWind, UniformModelForcesAreThoseOfTheExactModesTypedIn) {
+  const ExactCantilever exact;
+  TempFolder t;
+  DynamicFixture model;
+  ASSERT_TRUE(ComputeDynamicWind(model.in, model.grid, model.modes, t.path() / kWindReportFile));
+  DynamicFixture typed;
+  typed.in.uniformModel = false;
+  // m = 3000/9.9 t/m: f_i = sqrt(1e5·9.9/3000)·β_i²/(2π·9.9²)
+  for (int i = 1; i <= 3; ++i) {
+    const double b = exact.beta[i - 1];
+    typed.modes[i][1] = ShortestText(std::sqrt(1e5 * 9.9 / 3000) * b * b / (2 * std::numbers::pi * 9.9 * 9.9));
+    for (int j = 1; j <= 3; ++j) typed.grid[j][5 + i] = ShortestText(exact.Y(i, j / 3.0));
+  }
+  ASSERT_TRUE(ComputeDynamicWind(typed.in, typed.grid, typed.modes, t.path() / kWindReportFile));
+  for (int j = 1; j <= 3; ++j)
+    for (int c : {10, 11}) {
+      const double want = TextValue(typed.grid[j][c]);
+      EXPECT_NE(want, 0) << j << " " << c;
+      EXPECT_NEAR(TextValue(model.grid[j][c]), want, 0.005 * std::fabs(want) + 0.002) << j << " " << c;
+    }
 }
 
 TEST(DynamicWind, ReportIsLineExact) {
@@ -322,6 +399,180 @@ TEST(DynamicWind, LoadFactorScalesEveryForceItMultiplies) {
   }
 }
 
+// A value below 0 where none can be is refused where it is typed, the message
+// naming the field (the form's caption, or the grid's column with its storey
+// or mode), and nothing is written. A negative stiffness or mass used to give
+// the root of a negative number, "NAN" forces in the grid and the report and
+// a dynamic factor read before the start of its curve; a frequency of −0.5 Hz
+// gave ε < 0 and the curve's first point, a top force of 93.7 kN where 0.5 Hz
+// gives 145.1.
+TEST(DynamicWind, NegativeInputsAreRefusedNamingTheField) {
+  struct Case {
+    const char* what;
+    void (*spoil)(DynamicFixture&);
+    const char* field;
+  } const cases[] = {
+      {"stiffness", [](DynamicFixture& d) { d.grid[1][2] = "-100000"; }, "Độ cứng KNm2 của tầng 1"},
+      {"stiffness above", [](DynamicFixture& d) { d.grid[3][2] = "-1"; }, "Độ cứng KNm2 của tầng 3"},
+      {"mass", [](DynamicFixture& d) { d.grid[2][3] = "-1000"; }, "Khối lượng Tấn của tầng 2"},
+      {"height", [](DynamicFixture& d) { d.grid[2][1] = "-3.3"; }, "Chiều cao m của tầng 2"},
+      {"frequency",
+       [](DynamicFixture& d) {
+         d.in.uniformModel = false;
+         FillGridColumn(d.grid, 6, "1");
+         d.modes[1][1] = "-0.5";
+         d.modes[2][1] = "0.9";
+         d.modes[3][1] = "2";
+       },
+       "Tần số 1/s của dạng 1"},
+      {"load factor", [](DynamicFixture& d) { d.in.gamma = -1.2; }, "Hệ số vượt tải"},
+      {"pressure", [](DynamicFixture& d) { d.in.Wo = -95; }, "Áp lực Wo (daN/m2)"},
+      {"width", [](DynamicFixture& d) { d.in.D = -30; }, "Bề rộng đón gió (m)"},
+      {"limit frequency", [](DynamicFixture& d) { d.in.fL = -1.3; }, "Tần số giới hạn fL (Hz)"},
+      {"depth", [](DynamicFixture& d) { d.in.L = -5; }, "Chiều sâu CT (m)"},
+      {"push coefficient", [](DynamicFixture& d) { d.grid[3][4] = "-0.8"; }, "c đẩy của tầng 3"},
+      {"suction coefficient", [](DynamicFixture& d) { d.grid[2][5] = "-0.6"; }, "c hút của tầng 2"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    DynamicFixture d;
+    c.spoil(d);
+    const GridCells before = d.grid, modesBefore = d.modes;
+    EXPECT_FALSE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile)) << c.what;
+    ASSERT_EQ(notices.notices.size(), 1u) << c.what;
+    EXPECT_EQ(notices.notices[0],
+              std::string("Không tính được: ") + c.field + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại.");
+    EXPECT_EQ(d.grid, before) << c.what;
+    EXPECT_EQ(d.modes, modesBefore) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(t.path() / kWindReportFile)) << c.what;
+  }
+}
+
+// The fields the static component reads are held to the same rule. The two
+// coefficients are sizes, added: the standard's tables give the leeward one
+// as −0.6, and typed so it cut the storey's total from (0.8 + 0.6)·q·h·D to
+// (0.8 − 0.6)·q·h·D, a seventh, with success.
+TEST(StaticWind, NegativeInputsAreRefusedNamingTheField) {
+  struct Case {
+    const char* what;
+    void (*spoil)(WindInput&, GridCells&);
+    const char* field;
+  } const cases[] = {
+      {"height", [](WindInput&, GridCells& g) { g[2][1] = "-3.3"; }, "Chiều cao của tầng 2"},
+      {"load factor", [](WindInput& in, GridCells&) { in.gamma = -1.2; }, "Hệ số vượt tải"},
+      {"pressure", [](WindInput& in, GridCells&) { in.Wo = -95; }, "Áp lực Wo (daN/m2)"},
+      {"width", [](WindInput& in, GridCells&) { in.D = -30; }, "Bề rộng đón gió (m)"},
+      {"push coefficient", [](WindInput&, GridCells& g) { g[1][2] = "-0.8"; }, "c đẩy của tầng 1"},
+      {"suction coefficient", [](WindInput&, GridCells& g) { g[2][3] = "-0.6"; }, "c hút của tầng 2"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    GridCells g = StaticGrid(3, "3.3");
+    WindInput in;
+    c.spoil(in, g);
+    const GridCells before = g;
+    EXPECT_FALSE(ComputeStaticWind(in, g, t.path() / kWindReportFile)) << c.what;
+    ASSERT_EQ(notices.notices.size(), 1u) << c.what;
+    EXPECT_EQ(notices.notices[0],
+              std::string("Không tính được: ") + c.field + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại.");
+    EXPECT_EQ(g, before) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(t.path() / kWindReportFile)) << c.what;
+  }
+}
+
+// No number typed into any field of either component gives a result that is
+// not a number or out of range, nor reads a table outside its entries: each
+// field in turn takes every sign, zero and the extremes a field accepts, on
+// the uniform-mass model and on typed modes; the computation either refuses
+// it with one message and writes nothing, or fills every result with a
+// number, and every dynamic factor it reports lies on its curve.
+TEST(DynamicWind, SweepNoTypedValueGivesNaNOrReadsOutsideATable) {
+  const char* values[] = {"-1e300", "-100000", "-1", "-0.5", "0", "0.5", "1", "3.3", "1000", "1e300", "abc", ""};
+  enum Field { kHeight, kStiffness, kMass, kPush, kSuck, kOrdinate, kFrequency, kGamma, kWo, kD, kL, kZo, kFL, kCount };
+  const auto isNumber = [](const std::string& text) {
+    double v = 0;
+    return !text.empty() && ParseDouble(text, v) && std::isfinite(v);
+  };
+  for (bool dynamic : {true, false})
+    for (bool model : {true, false})
+      for (int field = 0; field < kCount; ++field)
+        for (int storey : {1, 3})
+          for (const char* value : values) {
+            if (!dynamic && model) continue;
+            const std::string at = std::string(dynamic ? "dynamic " : "static ") + (model ? "model " : "typed ") +
+                                   std::to_string(field) + " storey " + std::to_string(storey) + " value " + value;
+            TempFolder t;
+            ScopedNoticeRecorder notices;
+            DynamicFixture d;
+            d.in.uniformModel = model;
+            if (!dynamic) d.grid = StaticGrid(3, "3.3");
+            if (dynamic && !model) {
+              d.modes[1][1] = "0.5";
+              d.modes[2][1] = "0.9";
+              d.modes[3][1] = "2";
+              for (int j = 1; j <= 3; ++j)
+                for (int i = 1; i <= 3; ++i) d.grid[j][5 + i] = FloatToField(3, 0.3 * j * (i == 2 ? -1 : 1) + 0.1 * i);
+            }
+            const double v = TextValue(value);
+            const int cp = dynamic ? 4 : 2;
+            switch (field) {
+              case kHeight: d.grid[storey][1] = value; break;
+              case kStiffness: if (dynamic) d.grid[storey][2] = value; break;
+              case kMass: if (dynamic) d.grid[storey][3] = value; break;
+              case kPush: d.grid[storey][cp] = value; break;
+              case kSuck: d.grid[storey][cp + 1] = value; break;
+              case kOrdinate: if (dynamic) d.grid[storey][5 + storey] = value; break;
+              case kFrequency: if (dynamic) d.modes[storey][1] = value; break;
+              case kGamma: d.in.gamma = v; break;
+              case kWo: d.in.Wo = v; break;
+              case kD: d.in.D = v; break;
+              case kL: d.in.L = v; break;
+              case kZo: d.in.Zo = v; break;
+              case kFL: d.in.fL = v; break;
+            }
+            const fs::path report = t.path() / kWindReportFile;
+            const bool done = dynamic ? ComputeDynamicWind(d.in, d.grid, d.modes, report)
+                                      : ComputeStaticWind(d.in, d.grid, report);
+            if (!done) {
+              EXPECT_EQ(notices.notices.size(), 1u) << at;
+              EXPECT_FALSE(fs::exists(report)) << at;
+              continue;
+            }
+            EXPECT_TRUE(notices.notices.empty()) << at;
+            const std::string text = ReadText(report);
+            EXPECT_EQ(text.find("NAN"), std::string::npos) << at;
+            EXPECT_EQ(text.find("INF"), std::string::npos) << at;
+            if (!dynamic) {
+              for (int j = 1; j <= 3; ++j)
+                for (int c = 4; c <= 6; ++c) EXPECT_TRUE(isNumber(d.grid[j][c])) << at << " " << j << " " << c;
+              continue;
+            }
+            for (int j = 1; j <= 3; ++j) {
+              EXPECT_TRUE(isNumber(d.grid[j][9])) << at << " " << j;
+              // The first dynamic column always holds a force: the single
+              // term or mode 1 (f1 is at most fL whenever it is not the single term).
+              EXPECT_TRUE(isNumber(d.grid[j][10])) << at << " " << j;
+              for (int c = 11; c <= 12; ++c)
+                EXPECT_TRUE(d.grid[j][c].empty() || isNumber(d.grid[j][c])) << at << " " << j << " " << c;
+            }
+            // The mode lines of the report: ν and ξ, each within its table.
+            const std::vector<std::string> lines = SplitLines(text);
+            std::size_t k = 0;
+            while (k < lines.size() && lines[k].find("tương quan") == std::string::npos) ++k;
+            ASSERT_LT(k + 3, lines.size()) << at;
+            for (std::size_t i = k + 1; i <= k + 3; ++i) {
+              const std::string& line = lines[i];
+              ASSERT_GE(line.size(), 24u) << at;
+              const double nu = TextValue(line.substr(line.size() - 24, 12)), xi = TextValue(line.substr(line.size() - 12));
+              EXPECT_TRUE(nu >= 0.38 && nu <= 1.0) << at << ": " << line;
+              EXPECT_TRUE(xi >= 1.123 && xi <= 2.188) << at << ": " << line;
+            }
+          }
+}
+
+
 TEST(DynamicWind, DivisionsByZeroAreRefusedBeforeAnythingIsWritten) {
   struct Case {
     const char* what;
@@ -349,6 +600,20 @@ TEST(DynamicWind, DivisionsByZeroAreRefusedBeforeAnythingIsWritten) {
          FillGridColumn(d.grid, 6, "1");
        },
        "Không tính được: tổng y²·M của dạng 2 bằng 0. Hãy sửa số liệu rồi tính lại."},
+      // Σ y²·M beyond every number: 1e300 t at an ordinate of 1e5 makes it
+      // 1e310, ψ = Σ y·ζ·P·ν / ∞ came out 0 and every force of every mode
+      // was written as 0.000 with success.
+      {"modal mass beyond range",
+       [](DynamicFixture& d) {
+         d.in.uniformModel = false;
+         d.modes[1][1] = "0.5";
+         d.modes[2][1] = "0.9";
+         d.modes[3][1] = "2";
+         for (int i = 1; i <= 3; ++i) FillGridColumn(d.grid, 5 + i, "0.5");
+         d.grid[3][3] = "1e300";
+         d.grid[3][6] = "1e5";
+       },
+       "Không tính được: số liệu quá lớn, kết quả không phải là số. Hãy sửa số liệu rồi tính lại."},
   };
   for (const Case& c : cases) {
     TempFolder t;

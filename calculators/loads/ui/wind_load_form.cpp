@@ -97,12 +97,12 @@ void TfrmDNGio::buildWidgets() {
   AddField(g, 0, 1, QStringLiteral("Quận, huyện"), cbHuyen);
   AddField(g, 1, 0, QStringLiteral("Vùng gió"), zoneBox);
   AddField(g, 1, 1, QStringLiteral("Dạng địa hình"), cbddh);
-  AddField(g, 2, 0, QStringLiteral("Áp lực Wo (daN/m2)"), edWo);
-  AddField(g, 2, 1, QStringLiteral("Hệ số vượt tải"), edhsvt);
+  AddField(g, 2, 0, QString::fromUtf8(kWindPressureCaption), edWo);
+  AddField(g, 2, 1, QString::fromUtf8(kWindLoadFactorCaption), edhsvt);
   AddField(g, 3, 0, QStringLiteral("Số tầng"), edSotang);
   AddField(g, 3, 1, QStringLiteral("Cao độ chân CT (m)"), edZo);
-  AddField(g, 4, 0, QStringLiteral("Bề rộng đón gió (m)"), edBn);
-  AddField(g, 4, 1, QStringLiteral("Chiều sâu CT (m)"), edLn);
+  AddField(g, 4, 0, QString::fromUtf8(kWindWidthCaption), edBn);
+  AddField(g, 4, 1, QString::fromUtf8(kWindDepthCaption), edLn);
   AddField(g, 5, 0, QStringLiteral("Chiều cao tầng (m)"), edhdh);
   row->addWidget(data);
 
@@ -121,7 +121,7 @@ void TfrmDNGio::buildWidgets() {
   chtanso = new QCheckBox(QStringLiteral("Tính t.số và b.độ theo mô hình KL pbố đều"), pnThongsogd);
   chtanso->setObjectName("chtanso");
   AddField(d, 0, 0, QStringLiteral("Loại kết cấu"), cbLoaiKC);
-  AddField(d, 0, 1, QStringLiteral("Tần số giới hạn fL (Hz)"), edfl);
+  AddField(d, 0, 1, QString::fromUtf8(kWindLimitFrequencyCaption), edfl);
   AddField(d, 1, 0, QStringLiteral("Khối lượng tầng (T)"), edMdh);
   AddField(d, 1, 1, QStringLiteral("Số dạng dao động"), ednf);
   AddField(d, 2, 0, QStringLiteral("Độ cứng tầng (KNm2)"), edEJdh);

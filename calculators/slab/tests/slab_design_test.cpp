@@ -158,6 +158,42 @@ TEST(SlabReport, InteriorPunchingIsInMegapascals) {
   EXPECT_NE(interior[2].find("Đảm bảo khả năng chịu cắt"), std::string::npos) << interior[2];
 }
 
+// A 12 × 12 m panel 180 mm thick without walls is held by many tendons for
+// its thin section: the precompression counted in the punching strength is
+// bounded at 3.5 MPa, as in the standard the formula comes from. By hand,
+// with the form's other defaults:
+//   fpi = 0.75·1860 = 1395; Δf = 0.0025·36·1395 = 125.55; fa0 = 1395 − 62.775 = 1332.225;
+//   Δa = 6·1.9e5/36000 = 31.667; fa = 1300.558; fe = 0.82·fa = 1066.458 MPa;
+//   g = 450, wb = 360 kg/m²; e1 = e2 = 90 − 30 − 30 = 30 mm, sI = 60 mm;
+//   F = 360·144/8/0.06 = 108000 kg/m; Pe = 1066.458·140/9.80665 = 15224.7 kg;
+//   N = trunc(108000·12/15224.7) + 1 = 86;
+//   fpc = 1066.458·140·86/(12000·180) = 5.944 MPa, above the bound;
+//   Vcw = 0.29·√22.75 + 0.3·3.5 = 1.383 + 1.05 = 2.43 MPa (3.17 with the whole 5.944),
+// so the interior column's Vc of about 2.84 MPa fails where it used to pass.
+TEST(SlabReport, PrecompressionInPunchingIsBounded) {
+  const double fe = 0.82 * ((1395 + 1395 - 0.0025 * 36 * 1395) / 2 - 6 * 1.9e5 / 36000);
+  const int N = static_cast<int>(108000 * 12 / (fe * 140 / 9.80665)) + 1;
+  ASSERT_EQ(N, 86);
+  const double fpc = fe * 140 * N / (12000 * 180);
+  ASSERT_NEAR(fpc, 5.944, 0.001);
+  const double Vcw = 0.29 * std::sqrt(22.75) + 0.3 * 3.5;
+  TempFolder folder;
+  ScopedNoticeRecorder notes;
+  SlabInputs in;
+  in.L1 = in.L2 = 12;
+  in.hs = 180;
+  in.qtuong = 0;
+  const auto lines = Lines(Compute(in, folder));
+  const auto interior = Section(lines, "cột giữa", "2.5");
+  const auto exterior = Section(lines, "cột đầu", "cột giữa");
+  ASSERT_GE(interior.size(), 3u);
+  ASSERT_GE(exterior.size(), 3u);
+  EXPECT_NEAR(NumberAfter(interior, "Vcw="), Vcw, 0.005);
+  EXPECT_NEAR(NumberAfter(exterior, "Vcw="), Vcw, 0.005);
+  EXPECT_NEAR(NumberAfter(interior, "Vc="), 2.84, 0.01);
+  EXPECT_NE(interior[2].find("Không đủ khả năng chịu cắt"), std::string::npos) << interior[2];
+}
+
 // At transfer a tension is held to 0.25·√fci = 0.25·√(0.8·22.75) = 1.07 MPa,
 // not to the compression limit 0.6·fci = 10.92 MPa: the 9 × 9 m slab 200 mm
 // thick balancing 0.3 of its weight has about 2.6 MPa of tension at the
@@ -195,7 +231,7 @@ TEST(SlabReport, SweepVerdictsAgreeWithTheirNumbersAndUnits) {
   const std::regex shear(R"(Vc=(-?[0-9.]+) MPa ([<>]) Vcw=(-?[0-9.]+) MPa *=> *(.*)$)");
   const std::regex flexure(R"(M=(-?[0-9.]+) kG\.m ([<>]) Mu=(-?[0-9.]+) kG\.m(.*)$)");
   const double g = ForceUnitFactor(2, 5);
-  for (double L1 : {6.0, 9.0})
+  for (double L1 : {6.0, 9.0, 12.0})
     for (double L2 : {4.5, 9.0, 18.0})
       for (double hs : {180.0, 250.0})
         for (double qht : {150.0, 1000.0})
@@ -252,10 +288,42 @@ TEST(SlabReport, SweepVerdictsAgreeWithTheirNumbersAndUnits) {
             EXPECT_NEAR(printed(transfer[2]), top, 0.006) << transfer[2] << " " << at;
             EXPECT_NEAR(printed(transfer[3]), bottom, 0.006) << transfer[3] << " " << at;
 
+            // The balanced loads' moment at the exterior support (run 3).
+            ASSERT_TRUE(runner.Run(-q.wbE * L2 / 1000, -q.wb * L2 / 1000)) << at;
+            const double M1s = runner.M(1, 1);
             const double wu = (1.4 * q.DL + 1.7 * qht) * L2 / 1000;
             ASSERT_TRUE(runner.Run(-wu, -wu)) << at;
             const double dv = 0.8 * hs / 1000, bA = dv / 2 + in.c2 / 1000, bB = in.c1 / 1000 + dv;  // m
             const double gv = 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(bA / bB));
+            // Punching strength: the precompression over the strip's section,
+            // counted up to 3.5 MPa.
+            const double fpc = q.fe * in.Ap * q.N / (L2 * 1000 * hs);  // MPa
+            const double Vcw = 0.29 * std::sqrt(in.fc10 / 10) + 0.3 * std::min(fpc, 3.5);
+            // Exterior column, three sides: the moment about the critical
+            // section's centroid is the slab's less the shear's own
+            // eccentric one. Where the shear's is the larger, the net moment
+            // turns the other way and adds its stress at the far face CD,
+            // cCD = bB − cAB from the centroid: the stress is then above the
+            // shear's own, never below it (a long wide end span with a thick
+            // slab, L1 6 m, L2 18 m, hs 250 mm, 1000 kg/m² live, has about
+            // 0.25 MPa there on 1.98 MPa of shear alone).
+            {
+              const double Ac = (2 * bA + bB) * dv;
+              const double cAB = (bA * dv * 2 * (bA / 2)) / (2 * bB * dv + bA * dv);
+              const double Jc = 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12 +
+                                2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
+              const double Vu = runner.V(1, 1) * 1000 * g;                         // N
+              const double Mu = (runner.M(1, 1) - M1s) * 1000 * g;                // N·m
+              const double Mv = Vu * ((bB - cAB) - in.c1 / 1000 / 2);              // N·m
+              const double net = std::fabs(Mu) - std::fabs(Mv);  // N·m
+              const double face = net >= 0 ? cAB : bB - cAB;     // m
+              const double vu = (std::fabs(net) * gv * face / Jc + std::fabs(Vu / Ac)) / 1e6;
+              const auto exterior = Section(lines, "cột đầu", "cột giữa");
+              ASSERT_GE(exterior.size(), 3u) << at;
+              EXPECT_NEAR(NumberAfter(exterior, "xm="), vu, 0.006) << at;
+              EXPECT_GE(NumberAfter(exterior, "xm="), std::fabs(Vu / Ac) / 1e6 - 0.006) << at;
+              EXPECT_NEAR(NumberAfter(exterior, "Vcw="), Vcw, 0.006) << at;
+            }
             const double Jc = (bB / 2) * (bB / 2) * 2 * bB * dv + 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12;
             const double Vu = (std::fabs(runner.V(3, 1)) + std::fabs(runner.V(2, 2))) * 1000 * g;  // N
             const double Mu = std::fabs(runner.M(2, 2) - runner.M(3, 1)) * 1000 * g;                // N·m
@@ -263,7 +331,57 @@ TEST(SlabReport, SweepVerdictsAgreeWithTheirNumbersAndUnits) {
             const auto interior = Section(lines, "cột giữa", "2.5");
             ASSERT_GE(interior.size(), 3u) << at;
             EXPECT_NEAR(NumberAfter(interior, "xm="), vu, 0.006) << at;
+            EXPECT_NEAR(NumberAfter(interior, "Vcw="), Vcw, 0.006) << at;
           }
+}
+
+// Over spans, loads, walls and balanced fractions, slabs from 160 to 300 mm
+// at both columns: the punching stress Vc never rises as the slab thickens,
+// the strength Vcw never counts more than 3.5 MPa of precompression
+// (Vcw ≤ 0.29·√22.75 + 0.3·3.5 = 2.433 MPa), and so a thicker slab never
+// fails where a thinner one passes unless the thinner one carries more
+// precompression, within that bound, than the thicker (the tendons balance
+// the same fraction of each slab's weight over a drape that shrinks with the
+// slab, so a thin slab gets more of them). A thin slab's unbounded 5.9 MPa
+// used to let it pass where a thicker one failed.
+TEST(SlabReport, SweepAThickerSlabNeverFailsPunchingWhereAThinnerPasses) {
+  const double most = 0.29 * std::sqrt(22.75) + 0.3 * 3.5;
+  for (double L : {6.0, 9.0, 12.0})
+    for (double qht : {150.0, 1000.0})
+      for (double qtuong : {0.0, 223.5})
+        for (double hswb : {0.5, 0.8}) {
+          struct Verdict {
+            bool passes;
+            double Vc, Vcw;
+          };
+          std::vector<Verdict> seen[2];
+          for (double hs : {160.0, 180.0, 220.0, 300.0}) {
+            SlabInputs in;
+            in.L1 = in.L2 = L, in.hs = hs, in.qht = qht, in.qtuong = qtuong, in.hswb = hswb;
+            const std::string at = "L " + std::to_string(L) + " qht " + std::to_string(qht) + " qtuong " +
+                                   std::to_string(qtuong) + " hswb " + std::to_string(hswb) + " hs " + std::to_string(hs);
+            TempFolder folder;
+            ScopedNoticeRecorder notes;
+            const auto lines = Lines(Compute(in, folder));
+            const std::vector<std::string> columns[2] = {
+                Section(lines, "tiết diện cột đầu", "tiết diện cột giữa"),
+                Section(lines, "chịu cắt tại tiết diện cột giữa", "2.5 Kiểm tra võng")};
+            for (int k = 0; k < 2; ++k) {
+              const char* column = k == 0 ? "exterior " : "interior ";
+              ASSERT_EQ(columns[k].size(), 3u) << column << at;
+              const Verdict v{columns[k][2].find("Đảm bảo khả năng chịu cắt") != std::string::npos,
+                              NumberAfter({columns[k][2]}, "Vc="), NumberAfter({columns[k][2]}, "Vcw=")};
+              EXPECT_LE(v.Vcw, most + 0.005) << column << at;
+              for (const Verdict& thinner : seen[k]) {
+                EXPECT_LE(v.Vc, thinner.Vc + 0.005) << column << at;
+                if (thinner.passes && !v.passes) {
+                  EXPECT_LT(v.Vcw, thinner.Vcw) << column << at << ": " << columns[k][2];
+                }
+              }
+              seen[k].push_back(v);
+            }
+          }
+        }
 }
 
 // The strength checks size the ordinary steel they need: as the live load

@@ -158,9 +158,51 @@ TEST(WindForm, UniformModelComputesTheFrequencies) {
   form.btTinhtoan->click();
   EXPECT_TRUE(notices.notices.empty()) << (notices.notices.empty() ? "" : notices.notices[0]);
   EXPECT_EQ(Cell(form.StTanSo, 1, 1), "0.104");
-  EXPECT_EQ(Cell(form.StTanSo, 3, 1), "1.822");
-  EXPECT_EQ(Cell(form.stBanggio, 3, 6), "2.734");
+  // f3 = f1·(β3/β1)² = 0.103719·(7.854757/1.875104)² = 1.820; the top
+  // ordinate of mode 1 is 2·σ'1 = 2·1.36222 = 2.724.
+  EXPECT_EQ(Cell(form.StTanSo, 3, 1), "1.820");
+  EXPECT_EQ(Cell(form.stBanggio, 3, 6), "2.724");
   EXPECT_EQ(Cell(form.stBanggio, 3, 12), "");
+}
+
+// Typed into the form, a negative stiffness, mass, frequency or load factor
+// is refused naming the field, the grid keeps its texts and no Gio.txt is
+// written; the same computation with the values corrected goes through.
+TEST(WindForm, NegativeValuesTypedAreRefusedNamingTheField) {
+  struct Case {
+    const char* what;
+    void (*type)(TfrmDNGio&);
+    const char* field;
+  } const cases[] = {
+      {"stiffness", [](TfrmDNGio& f) { f.edEJdh->setText("-1e5"); }, "Độ cứng KNm2 của tầng 1"},
+      {"mass", [](TfrmDNGio& f) { f.edMdh->setText("-1000"); }, "Khối lượng Tấn của tầng 1"},
+      {"frequency",
+       [](TfrmDNGio& f) {
+         f.chtanso->setChecked(false);
+         f.StTanSo->item(0, 1)->setText("-0.5");
+       },
+       "Tần số 1/s của dạng 1"},
+      {"load factor", [](TfrmDNGio& f) { f.edhsvt->setText("-1.2"); }, "Hệ số vượt tải"},
+  };
+  for (const Case& c : cases) {
+    InFolder here;
+    ScopedNoticeRecorder notices;
+    TfrmDNGio form(4);
+    form.chgiodong->setChecked(true);
+    form.chtanso->setChecked(true);
+    form.edEJdh->setText("1e5");
+    form.edMdh->setText("1000");
+    for (int i = 0; i < 3; ++i) form.StTanSo->setItem(i, 1, new QTableWidgetItem(i == 0 ? "0.5" : "2"));
+    c.type(form);
+    const QString before = Cell(form.stBanggio, 3, 10);
+    form.btTinhtoan->click();
+    ASSERT_EQ(notices.notices.size(), 1u) << c.what;
+    EXPECT_EQ(notices.notices[0],
+              std::string("Không tính được: ") + c.field + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại.")
+        << c.what;
+    EXPECT_EQ(Cell(form.stBanggio, 3, 10), before) << c.what;
+    EXPECT_FALSE(fs::exists(here.path() / "Gio.txt")) << c.what;
+  }
 }
 
 TEST(WindForm, PrintOpensTheReportOrSaysItIsMissing) {
@@ -226,13 +268,13 @@ TEST(TcxdForm, DefaultsComputeByTheUniformModel) {
   EXPECT_FALSE(form.btMotep->isEnabled());
   form.btTinhtoan->click();
   EXPECT_TRUE(notices.notices.empty()) << (notices.notices.empty() ? "" : notices.notices[0]);
-  // The top ordinate of the wind calculator's cantilever (σ'1 = 1.365):
-  // 1.365·3.6382 − 2.2316 = 2.734 (3.716 with the swapped digits 1.635).
-  EXPECT_EQ(Cell(form.stBangDongDat, 21, 4), "2.734");
+  // The top ordinate of the cantilever's first mode, 2·σ'1 = 2·1.36222:
+  // 1.36222·3.63705 − 2.23002 = 2.724 (3.716 with the swapped digits 1.635).
+  EXPECT_EQ(Cell(form.stBangDongDat, 21, 4), "2.724");
   EXPECT_NE(Cell(form.stBangDongDat, 21, 7), "");
   // 21 storeys of 3.3 m (L = 69.3 m), 1000 t each (m = 303.03 t/m), EI = 6e9 kN·m2:
   // T1 = 1.787·69.3²·sqrt(303.03/6e9) = 8582.1·2.2473e-4 = 1.93 s, a tall building's first period;
-  // f1 = 1.875²·sqrt(6e9/303.03)/(2π·69.3²) = 3.5156·4449.7/30175 = 0.518 Hz
+  // f1 = 1.87510²·sqrt(6e9/303.03)/(2π·69.3²) = 3.5160·4449.7/30175 = 0.518 Hz
   EXPECT_EQ(Cell(form.StTanSo, 1, 1), "0.518");
   EXPECT_TRUE(fs::exists(here.path() / "dongdattcvn.txt"));
   form.cbCapdd->setCurrentText("8");
