@@ -139,6 +139,7 @@ class TypeArrangement {
     for (int family : {kQuakeX, kQuakeY, kQuakeZ}) Quake(base, family);
     Crane(kDMAX1, kDMIN1, kTHAMD1, kTHAMA1);
     Crane(kDMAX2, kDMIN2, kTHAMD2, kTHAMA2);
+    if (model_.CombinationCode == kCombinationBs8110) FavourableDeadLoad();
 
     // The analysis program's own combinations, each a group of its own.
     for (int k = 1; k <= model_.CombinationCount && !groups_.Failed(); ++k) {
@@ -315,6 +316,51 @@ class TypeArrangement {
       for (std::size_t g = c + 1; g <= e && !groups_.Failed(); ++g) CraneStep(g, lc);
     }
   }
+
+  // BS 8110 takes the dead load with wind at 1.4 or, where it works against
+  // the wind (uplift, a column pulled), at 1.0. Every group of dead load and
+  // wind without imposed load (live or crane) therefore comes once more
+  // with the dead load at 1.0; the envelope can only widen.
+  void FavourableDeadLoad() {
+    const int dead = first_[kTT];
+    if (dead == 0) return;
+    const auto isWind = [this](int lc) {
+      for (int code : {kGX1, kGX2, kGY1, kGY2})
+        if (lc == first_[static_cast<std::size_t>(code)]) return true;
+      for (int family : {kWindX, kWindY})
+        for (int mode : modes_[static_cast<std::size_t>(family)])
+          if (mode == lc) return true;
+      return false;
+    };
+    const auto isOther = [this](int lc) {
+      for (int code = kHT1; code <= kHT2; ++code)
+        if (lc == first_[static_cast<std::size_t>(code)]) return true;
+      for (int code = kDMAX1; code <= kTHAMA2; ++code)
+        if (lc == first_[static_cast<std::size_t>(code)]) return true;
+      for (int family : {kQuakeX, kQuakeY, kQuakeZ})
+        for (int mode : modes_[static_cast<std::size_t>(family)])
+          if (mode == lc) return true;
+      return false;
+    };
+    const std::size_t count = groups_.Count();
+    for (std::size_t g = 1; g <= count && !groups_.Failed(); ++g) {
+      const Knhomtai& group = groups_[g];
+      bool wind = false, other = false;
+      int deadTerm = 0;
+      for (int t = 1; t <= group.TermCount; ++t) {
+        const int lc = group.Terms[static_cast<std::size_t>(t)].LoadCase;
+        wind = wind || isWind(lc);
+        other = other || isOther(lc);
+        if (lc == dead && deadTerm == 0) deadTerm = t;
+      }
+      if (!wind || other || deadTerm == 0 || TermOf(groups_[g], deadTerm).Factor == kFavourableDeadFactor) continue;
+      const std::size_t n = groups_.Copy(g);
+      if (n == 0) return;
+      TermOf(groups_[n], deadTerm).Factor = kFavourableDeadFactor;
+    }
+  }
+
+  static constexpr float kFavourableDeadFactor = 1.0f;
 
   const Model& model_;
   GroupBuilder& groups_;
@@ -494,6 +540,46 @@ void NameLoadGroup(Knhomtai& group) {
     }
     group.Name = t == 1 ? piece : group.Name + "," + piece;
   }
+}
+
+bool LoadGroupActs(const Knhomtai& group) {
+  for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+    const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    if (term.Factor != 0 && (term.Linear != 0 || group.GroupFactor != 0)) return true;
+  }
+  return false;
+}
+
+std::vector<std::uint8_t> GroupsInTheExtremes(const Model& model) {
+  const std::size_t groups = model.LoadGroupCount();
+  std::vector<std::uint8_t> acts(groups + 1, 0);
+  bool any = false;
+  for (std::size_t g = 1; g <= groups; ++g) {
+    acts[g] = LoadGroupActs(model.LoadGroups[g]) ? 1 : 0;
+    any = any || acts[g] != 0;
+  }
+  if (!any) std::fill(acts.begin() + (groups > 0 ? 1 : 0), acts.end(), std::uint8_t{1});
+  return acts;
+}
+
+bool TellIdleLoadGroups(const Model& model) {
+  std::string idle;
+  std::size_t count = 0;
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    if (LoadGroupActs(group)) continue;
+    ++count;
+    idle += (idle.empty() ? "" : ", ") + std::to_string(g) + " (" + group.Name + ")";
+  }
+  if (count == 0) return true;
+  if (count == model.LoadGroupCount()) {
+    ShowNotice("Mọi nhóm tải đều có hệ số bằng 0: không có gì để tổ hợp. Hãy nhập hệ số cho các trường hợp tải." +
+               std::string(kCannotCombine));
+    return false;
+  }
+  ShowNotice("Nhóm tải " + idle + " có mọi hệ số bằng 0 nên không tham gia tìm nội lực lớn nhất và nhỏ nhất. "
+             "Hãy nhập hệ số cho các trường hợp tải này nếu chúng cần được tổ hợp.");
+  return true;
 }
 
 bool LoadGroupsFitCases(const Model& model, int lastCase) {

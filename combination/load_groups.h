@@ -9,7 +9,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "core/model.h"
 
@@ -34,6 +36,22 @@ void NameLoadGroup(Knhomtai& group);
 // Whether every term of every group names a load case 1..lastCase and the
 // long-term group exists; otherwise says which does not and returns false.
 bool LoadGroupsFitCases(const Model& model, int lastCase);
+
+// Whether the group can give a force: some term has a factor other than 0
+// (a term of the root-sum part also needs the part's own factor). A group
+// of factors 0 only, such as an analysis program's combination row left
+// without type or factors, evaluates to 0 everywhere and would push the
+// real governing rows out of the extremes.
+bool LoadGroupActs(const Knhomtai& group);
+
+// The groups that take part in the extremes: entry g (1..LoadGroupCount)
+// is 1 when group g acts. When none acts, all of them take part (they all
+// give 0).
+std::vector<std::uint8_t> GroupsInTheExtremes(const Model& model);
+
+// Says which groups have no factor other than 0 and so are left out of the
+// extremes; false, after saying so, when no group is left.
+bool TellIdleLoadGroups(const Model& model);
 
 // The group's values for the first `count` (at most N) force components of
 // a row at once: for each, the sum of factor x force over its linear terms
