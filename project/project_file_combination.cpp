@@ -209,6 +209,9 @@ void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::s
     // rows after it are still read.
     int number = 0;
     if (!faults.ReadWhole(head.substr(0, eq), "số trường hợp tải", 1, n, number)) continue;
+    // A row without its factors would drop its load case from every group.
+    NoteStrangeKeys(row, blank == std::string::npos ? row.size() : blank, {{"HSTH=", 4, 0, true}}, "TOHOP",
+                    faults);
     KLoadCase c;
     const std::string keyword = eq == std::string::npos ? std::string() : head.substr(eq + 1);
     const int type = LoadCaseTypeFromKeyword(keyword);
@@ -270,6 +273,8 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
       const std::size_t blank = upper.find(' ');
       int number = 0;
       if (!faults.ReadWhole(upper.substr(0, blank), "số trường hợp tải", 1, lastCase, number)) continue;
+      NoteStrangeKeys(upper, blank == std::string::npos ? upper.size() : blank, {{"HSTH=", 4, 0, true}}, "TOHOP",
+                      faults);
       KLoadTypeTerm term;
       term.LoadCase = static_cast<std::uint8_t>(number);
       const std::array<float, 4> f = ReadFactors(upper, faults);
@@ -427,6 +432,8 @@ void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
       mode = InputModeOfLines(lines, kth);
     }
     m.CombinationInputMode = static_cast<std::uint8_t>(mode);
+    // A switch whose key is mistyped would read as off.
+    NoteStrangeKeys(TrimmedUpper(lines[kth]), 0, {{"KTH="}, {"TAOGION="}, {"DACBIET="}}, "TOHOP", faults);
     switch (mode) {
       case kInputByLoadCaseNames: ReadByLoadCaseNames(m, lines, kth, faults); break;
       case kInputByLoadTypeLists: ReadByLoadTypeLists(m, lines, at, kth, faults); break;
