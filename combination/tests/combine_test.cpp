@@ -269,9 +269,16 @@ TEST(CombineStationForces, EveryGroupWithAFactorReachesTheExtremesWhenItGoverns)
     w.ForceStationCount = 1;
     w.ElementForceBuffer.assign(2, cases);
     JointReactionRecord& r = m.JointReactionBuffer;
-    for (int c = 1; c <= 4; ++c) r.JointReactions[static_cast<std::size_t>(c)] = cases[static_cast<std::size_t>(c)];
+    ShellForceRecord& b = m.ShellForceBuffer;
+    b.ShellCornerCount = 1;
+    for (int c = 1; c <= 4; ++c) {
+      r.JointReactions[static_cast<std::size_t>(c)] = cases[static_cast<std::size_t>(c)];
+      b.ShellForces[1][static_cast<std::size_t>(c)] = ShellComponents{};
+      for (std::size_t k = 0; k < 6; ++k) b.ShellForces[1][static_cast<std::size_t>(c)][k] = cases[static_cast<std::size_t>(c)][k];
+    }
     CombineStationForces(m);
     CombineNodeReactions(m);
+    CombineShellForces(m);
     const Envelope e = IndependentEnvelope(terms, cases, 6);
     for (int k = 0; k < 6; ++k) {
       if (e.high[k] == 0) continue;  // no group acts: all give 0
@@ -281,6 +288,8 @@ TEST(CombineStationForces, EveryGroupWithAFactorReachesTheExtremesWhenItGoverns)
       EXPECT_EQ(w.StationMinGroups[1][kk], e.low[kk]);
       EXPECT_EQ(r.ReactionMaxGroups[kk], e.high[kk]);
       EXPECT_EQ(r.ReactionMinGroups[kk], e.low[kk]);
+      EXPECT_EQ(b.ShellMaxGroups[1][kk], e.high[kk]);
+      EXPECT_EQ(b.ShellMinGroups[1][kk], e.low[kk]);
     }
   }
   EXPECT_GT(idleSeen, 100);
