@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -627,6 +628,34 @@ bool ReadSteelTrussBlock(Model& m, const std::filesystem::path& path) {
   return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplySteelBlock(m, l, f, "KTDANTHEP", kMemberTruss); });
 }
 
+namespace {
+
+// A line that begins with a word no reader knows hides what follows it: a
+// block keyword mistyped (THONGTIN as THONGTIX, a design block's) leaves
+// its values at the defaults, and the save would write the file without
+// them. The information lines after THONGTIN are taken by their places,
+// comment lines (first letter C) are skipped, keys and numbers begin the
+// blocks' own rows, and a member list may be a word of its own.
+void NoteWordsOfNoBlock(const std::vector<std::string>& lines, NumberFaults& faults) {
+  static constexpr std::array<std::string_view, 23> kWords = {
+      "THONGTIN", "TOHOP",     "THIETKE",   "KETTHUC",   "TKDAMBTCT", "TKCOTBTCT", "TKSANBTCT", "TKVACHBTCT",
+      "KTDAMTHEP", "KTCOTTHEP", "KTDANTHEP", "TT",        "HTDL",      "HTXK",      "HTDT",      "HTDB",
+      "QHNT",      "TC",        "OX",        "OY",        "OZ",        "NC",        "ND"};
+  const std::size_t info = FindBlock(lines, "THONGTIN");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (info < lines.size() && i > info && i <= info + 5) continue;
+    const std::string line = TrimmedUpper(lines[i]);
+    if (line.empty() || IsComment(line)) continue;
+    const std::string word = line.substr(0, line.find(' '));
+    if (word.find('=') != std::string::npos || !std::isalpha(static_cast<unsigned char>(word[0]))) continue;
+    if (std::find(kWords.begin(), kWords.end(), word) != kWords.end()) continue;
+    faults.AtLine(i + 1);
+    faults.Note(word, "từ không phải khóa của tệp");
+  }
+}
+
+}  // namespace
+
 bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   std::vector<std::string> lines;
   FileEnd end;
@@ -694,6 +723,7 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   ApplySteelBlock(m, lines, faults, "KTDAMTHEP", kMemberBeam);
   ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn);
   ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss);
+  NoteWordsOfNoBlock(lines, faults);
   TellNumberFaults(faults, path);
   // What the save asks about: every damage told at the opening but the
   // combination block's, which its own reading marks. The model

@@ -711,5 +711,45 @@ TEST_F(DamagedProjectFile, EveryKeyRenamedCutShortOrEmptiedIsTold) {
   EXPECT_GT(tried, 100u);
 }
 
+// Every block and list keyword of the three whole files renamed (its last
+// letter changed): a renamed keyword hides its block, whose values then
+// took the program's defaults without a word (a steel block's members
+// lost their data, a file without its information line read as tonnes and
+// metres) and the first save wrote the file without them. Each is told
+// with the file and its line, and the first save asks.
+TEST_F(DamagedProjectFile, EveryBlockKeywordRenamedIsToldWithItsLine) {
+  std::size_t tried = 0;
+  for (std::size_t b = 0; b < kBases.size(); ++b) {
+    const std::vector<std::string> lines = SplitLines(kBases[b]);
+    for (std::size_t l = 1; l <= lines.size(); ++l) {
+      std::string line = lines[l - 1];
+      const std::size_t first = line.find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      const std::size_t end = std::min(line.find(' ', first), line.size());
+      const std::string word = line.substr(first, end - first);
+      // Keywords only: not a key ("KTH=1"), a number, a name of its line.
+      if (word.find('=') != std::string::npos || !std::isalpha(static_cast<unsigned char>(word[0]))) continue;
+      if (l >= 2 && l <= 6) continue;
+      char& last = line[end - 1];
+      last = last == 'X' ? 'Y' : 'X';
+      SCOPED_TRACE("file " + std::to_string(b) + " line " + std::to_string(l) + ": " + line);
+      std::string text;
+      for (std::size_t k = 1; k <= lines.size(); ++k) text += (k == l ? line : lines[k - 1]) + "\r\n";
+      WriteText(text);
+      Model m = Members({7, 8, 9, 10, 11}, {20, 21});
+      ScopedNoticeRecorder notices;
+      Open(m);
+      ++tried;
+      const std::string where = "dòng " + std::to_string(l);
+      const bool told = std::any_of(notices.notices.begin(), notices.notices.end(), [&](const std::string& n) {
+        return n.starts_with("Tệp tin " + path_.string() + " ") && n.find(where) != std::string::npos;
+      });
+      EXPECT_TRUE(told) << (notices.notices.empty() ? "no notice" : notices.notices.front());
+      if (told) ExpectTheSaveAsks(m, notices, text);
+    }
+  }
+  EXPECT_GT(tried, 20u);
+}
+
 }  // namespace
 }  // namespace zeb
