@@ -83,9 +83,12 @@ class TableFaults {
 
 constexpr const char* kFromRowBefore = "lấy giá trị của bản ghi trước";
 
-void TellTooMany(const char* what, const std::filesystem::path& path) {
+// The rows past the limit are left out: the next save asks before it
+// writes the shorter database over the one on disk.
+void TellTooMany(Model& model, const char* what, const std::filesystem::path& path) {
+  model.ProjectFileAsRead.SoilPileUnreadable = true;
   ShowNotice("Tệp tin " + path.string() + " có quá " + std::to_string(kMaxEntries) + " " + what +
-             "; chỉ " + std::to_string(kMaxEntries) + " mục đầu được đọc.");
+             "; chỉ " + std::to_string(kMaxEntries) + " mục đầu được đọc. Lần ghi tới sẽ hỏi trước khi ghi đè lên cơ sở dữ liệu.");
 }
 
 }  // namespace
@@ -182,13 +185,13 @@ bool ReadSoilLayers(Model& model, db::Database& source, const std::filesystem::p
     if (model.BoreholeCount() > 0 && model.Boreholes.back().Name == *name) {
       Kmkcl& borehole = model.Boreholes.back();
       if (borehole.LayerCount() >= kMaxEntries) {
-        TellTooMany("lớp đất trong một mũi khoan", database);
+        TellTooMany(model, "lớp đất trong một mũi khoan", database);
         break;
       }
       borehole.Layers.push_back(layer);
     } else {
       if (model.BoreholeCount() >= kMaxEntries) {
-        TellTooMany("mũi khoan", database);
+        TellTooMany(model, "mũi khoan", database);
         break;
       }
       if (model.Boreholes.empty()) model.Boreholes.emplace_back();
@@ -225,7 +228,7 @@ bool ReadPiles(Model& model, db::Database& source, const std::filesystem::path& 
   TableFaults faults(model, t, "Coc");
   for (bool more = t.First(); more; more = t.Next()) {
     if (model.PileTypeCount() >= kMaxEntries) {
-      TellTooMany("loại cọc", database);
+      TellTooMany(model, "loại cọc", database);
       break;
     }
     Kcoc pile;

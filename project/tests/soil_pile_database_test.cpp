@@ -333,6 +333,40 @@ TEST(SoilPileDatabase, EveryFieldOfEveryTableDamagedIsToldAndTheSaveAsks) {
   EXPECT_EQ(tried, 2 * (15 + 12) - 2);
 }
 
+// A table holding more boreholes, layers of one borehole or pile types
+// than the model keeps (255): the rows past them are told and left out, so
+// the database in memory is shorter than the one on disk. Before, the first
+// save wrote the shortened database without asking; now it asks.
+TEST(SoilPileDatabase, RowsPastWhatTheModelKeepsAreToldAndTheSaveAsks) {
+  for (int which = 0; which < 3; ++which) {
+    SCOPED_TRACE(which == 0 ? "boreholes" : which == 1 ? "layers" : "piles");
+    std::vector<Row> layers, piles;
+    std::vector<std::string> names;  // kept alive for the rows' texts
+    names.reserve(256);
+    for (int k = 1; k <= 256; ++k) names.push_back("HK" + std::to_string(k));
+    for (int k = 0; k < 256; ++k) {
+      if (which == 0) layers.push_back(Granular(names[static_cast<std::size_t>(k)].c_str(), "Cát vừa", "Chặt", 1));
+      if (which == 1) layers.push_back(Granular("HK1", "Cát vừa", "Chặt", 1));
+      if (which == 2)
+        piles.push_back(Row{names[static_cast<std::size_t>(k)].c_str(), "Vuông", 0.3, 12.0, 4, 16.0, "Đóng", "250#",
+                            "AII", "SPT", 60.0, 20.0});
+    }
+    if (which == 2) layers.push_back(Granular("HK1", "Cát vừa", "Chặt", 1));
+    DbFixture f("soil_many");
+    f.Table("MuiKhoanCL", kLayerColumns, layers);
+    f.Table("Coc", kPileColumns, piles);
+    ScopedNoticeRecorder notices;
+    OpenedSoil o = OpenSoil(f, "khung_many");
+    // 256 rows, 255 kept: one left out, and told.
+    const std::size_t kept = which == 0 ? o.m.BoreholeCount()
+                             : which == 1 ? o.m.Boreholes[1].LayerCount()
+                                          : o.m.PileTypeCount();
+    EXPECT_EQ(kept, 255u);
+    EXPECT_EQ(notices.notices.size(), 1u);
+    ExpectTheSaveAsks(o, notices);
+  }
+}
+
 // A soil database that opens but cannot be read whole: its header zeroed
 // after the 16 bytes of the SQLite magic, or its second page (the first
 // table's rows) overwritten with random bytes. Before, SQLite opened it
