@@ -88,7 +88,8 @@ constexpr const char* kFromRowBefore = "lấy giá trị của bản ghi trướ
 void TellTooMany(Model& model, const char* what, const std::filesystem::path& path) {
   model.ProjectFileAsRead.SoilPileUnreadable = true;
   ShowNotice("Tệp tin " + path.string() + " có quá " + std::to_string(kMaxEntries) + " " + what +
-             "; chỉ " + std::to_string(kMaxEntries) + " mục đầu được đọc. Lần ghi tới sẽ hỏi trước khi ghi đè lên cơ sở dữ liệu.");
+             "; chỉ " + std::to_string(kMaxEntries) +
+             " mục đầu được đọc. Lần ghi tới sẽ hỏi trước khi ghi đè lên cơ sở dữ liệu.");
 }
 
 }  // namespace
