@@ -317,10 +317,12 @@ class TypeArrangement {
     }
   }
 
-  // BS 8110 takes the dead load with wind at 1.4 or, where it works against
-  // the wind (uplift, a column pulled), at 1.0. Every group of dead load and
-  // wind without imposed load (live or crane) therefore comes once more
-  // with the dead load at 1.0; the envelope can only widen.
+  // BS 8110 takes the dead load with imposed load, and with wind, at 1.4
+  // or, where it works against them (a cantilever's back span loaded, a
+  // column pulled by the wind), at 1.0; with imposed load and wind together
+  // at 1.2 only. Every group of dead load with imposed load (live or crane)
+  // or with wind, not both, therefore comes once more with the dead load at
+  // 1.0; the envelope can only widen.
   void FavourableDeadLoad() {
     const int dead = first_[kTT];
     if (dead == 0) return;
@@ -332,11 +334,14 @@ class TypeArrangement {
           if (mode == lc) return true;
       return false;
     };
-    const auto isOther = [this](int lc) {
+    const auto isImposed = [this](int lc) {
       for (int code = kHT1; code <= kHT2; ++code)
         if (lc == first_[static_cast<std::size_t>(code)]) return true;
       for (int code = kDMAX1; code <= kTHAMA2; ++code)
         if (lc == first_[static_cast<std::size_t>(code)]) return true;
+      return false;
+    };
+    const auto isQuake = [this](int lc) {
       for (int family : {kQuakeX, kQuakeY, kQuakeZ})
         for (int mode : modes_[static_cast<std::size_t>(family)])
           if (mode == lc) return true;
@@ -345,15 +350,18 @@ class TypeArrangement {
     const std::size_t count = groups_.Count();
     for (std::size_t g = 1; g <= count && !groups_.Failed(); ++g) {
       const Knhomtai& group = groups_[g];
-      bool wind = false, other = false;
+      bool wind = false, imposed = false, quake = false;
       int deadTerm = 0;
       for (int t = 1; t <= group.TermCount; ++t) {
         const int lc = group.Terms[static_cast<std::size_t>(t)].LoadCase;
         wind = wind || isWind(lc);
-        other = other || isOther(lc);
+        imposed = imposed || isImposed(lc);
+        quake = quake || isQuake(lc);
         if (lc == dead && deadTerm == 0) deadTerm = t;
       }
-      if (!wind || other || deadTerm == 0 || TermOf(groups_[g], deadTerm).Factor == kFavourableDeadFactor) continue;
+      if (wind == imposed || quake || deadTerm == 0 ||
+          TermOf(groups_[g], deadTerm).Factor == kFavourableDeadFactor)
+        continue;
       const std::size_t n = groups_.Copy(g);
       if (n == 0) return;
       TermOf(groups_[n], deadTerm).Factor = kFavourableDeadFactor;

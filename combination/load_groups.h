@@ -22,8 +22,9 @@ inline constexpr std::size_t kMaxModesPerFamily = 3;
 
 // Builds model.LoadGroups from the input of model.CombinationInputMode and
 // names every group. By load-case types under BS 8110, every group of dead
-// load and wind without imposed load comes once more, before the analysis
-// program's own combinations, with the dead load at its favourable 1.0. When the input would give more than 255 groups, more
+// load with imposed load or with wind, not both, comes once more, before
+// the analysis program's own combinations, with the dead load at its
+// favourable 1.0. When the input would give more than 255 groups, more
 // than 50 terms in a group or a fourth mode in one family, it says what does
 // not fit, leaves the groups as they were and returns false: nothing may be
 // combined then.
