@@ -585,7 +585,14 @@ bool TellIdleLoadGroups(const Model& model) {
                std::string(kCannotCombine));
     return false;
   }
-  ShowNotice("Nhóm tải " + idle + " có mọi hệ số bằng 0 nên không tham gia tìm nội lực lớn nhất và nhỏ nhất. "
+  // The long-term forces are the long-term group's whatever its factors:
+  // of such a group they are all 0.
+  const std::size_t longTerm = model.LongTermLoadCase == 0 ? 1 : model.LongTermLoadCase;
+  const bool longTermIdle = longTerm <= model.LoadGroupCount() && !LoadGroupActs(model.LoadGroups[longTerm]);
+  ShowNotice("Nhóm tải " + idle + " có mọi hệ số bằng 0 nên không tham gia tìm nội lực lớn nhất và nhỏ nhất. " +
+             (longTermIdle ? "Nhóm tải dài hạn " + std::to_string(longTerm) +
+                                 " là một trong số đó: mọi nội lực dài hạn bằng 0. "
+                           : std::string()) +
              "Hãy nhập hệ số cho các trường hợp tải này nếu chúng cần được tổ hợp.");
   return true;
 }

@@ -310,6 +310,29 @@ TEST(CombineElementForces, TheRunTellsTheGroupsItLeavesOut) {
   EXPECT_EQ(notices.notices.size(), 2u);
 }
 
+// The long-term forces are those of group LongTermLoadCase: when that
+// group has factors 0 only, every long-term force is 0 (a column's
+// long-term share of its moment, and the growth of its eccentricity with
+// it, lost). Before, the run named the group as left out of the extremes
+// and said nothing of the long-term forces; now it says they are 0.
+TEST(CombineElementForces, TheRunTellsWhenTheLongTermGroupHasFactorsZeroOnly) {
+  Model m;
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LoadCaseCount = 2;
+  m.LoadGroups.assign(3, Knhomtai{});
+  m.LoadGroups[1].Terms[++m.LoadGroups[1].TermCount] = {1, {}, 0.0f, 1};
+  m.LoadGroups[2].Terms[++m.LoadGroups[2].TermCount] = {1, {}, 1.1f, 1};
+  m.LoadGroups[2].Terms[++m.LoadGroups[2].TermCount] = {2, {}, 1.2f, 1};
+  for (std::uint16_t longTerm : {1, 2}) {
+    m.LongTermLoadCase = longTerm;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ArrangeLoadGroups(m));
+    EXPECT_TRUE(TellIdleLoadGroups(m));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0].find("dài hạn") != std::string::npos, longTerm == 1) << notices.notices[0];
+  }
+}
+
 // ------------------------------------------------------------- full runs
 
 // The SAP90 plane output of the import fixtures: elements 1 and 2 with 3
