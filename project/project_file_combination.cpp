@@ -1,5 +1,6 @@
 #include "project/project_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -190,6 +191,7 @@ void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::s
   if (m.LoadCases.size() < static_cast<std::size_t>(n) + 1) {
     m.LoadCases.resize(static_cast<std::size_t>(n) + 1);
   }
+  int previous = 0;
   for (std::size_t i = kth + 1; i < lines.size(); ++i) {
     std::string row = lines[i];
     TrimBlanks(row);
@@ -209,6 +211,11 @@ void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::s
     // rows after it are still read.
     int number = 0;
     if (!faults.ReadWhole(head.substr(0, eq), "số trường hợp tải", 1, n, number)) continue;
+    // The rows are written once each, in rising order: a number given again
+    // or out of order is most likely another row's damaged, and replaces a
+    // row whose load case would then be lost from every group.
+    if (number <= previous) faults.Note(head.substr(0, eq), "số trường hợp tải (lặp lại hoặc sai thứ tự)");
+    previous = std::max(previous, number);
     // A row without its factors would drop its load case from every group.
     NoteStrangeKeys(row, blank == std::string::npos ? row.size() : blank, {{"HSTH=", 4, 0, true}}, "TOHOP",
                     faults);

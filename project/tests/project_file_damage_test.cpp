@@ -156,6 +156,32 @@ TEST_F(DamagedProjectFile, DamagedTypesGroupTermsAndTheLongTermLineAreToldWithTh
   }
 }
 
+// The rows are written once each, in rising order. A row number damaged
+// into another row's ("2=HT1" typed "1=HT1") replaced that row without a
+// word: the dead load's row became a live load, every group lost the dead
+// load, and the first save wrote the file without it. A number given again
+// or out of its order is told with its line, and the first save asks.
+TEST_F(DamagedProjectFile, ARowNumberGivenTwiceOrOutOfOrderIsTold) {
+  const struct {
+    std::string rows;  // lines 9 and 10
+    std::string fault;
+  } cases[] = {
+      {"    1=TT       HSTH=1.00,1.00,0.90,0.90\r\n    1=HT1      HSTH=1.00,0.90,0.00,0.00\r\n", "dòng 10"},
+      {"    3=TT       HSTH=1.00,1.00,0.90,0.90\r\n    2=HT1      HSTH=1.00,0.90,0.00,0.00\r\n", "dòng 10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    const std::string text = kInfo + "TOHOP 1\r\nKTH=1  TAOGION=0\r\n" + c.rows + "THIETKE 1\r\nKETTHUC\r\n";
+    WriteText(text);
+    Model m = Members({});
+    ScopedNoticeRecorder notices;
+    Open(m);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find(c.fault + ", số trường hợp tải"), std::string::npos) << notices.notices[0];
+    ExpectTheSaveAsks(m, notices, text);
+  }
+}
+
 // A blank line ends the rows of the combination block; the rows after it,
 // up to the next block, belonged to no block and were dropped without a
 // word, and the next save wrote the file without them. Each mode, three
