@@ -419,12 +419,16 @@ void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
   if (at >= lines.size()) return;
   NumberFaults faults;
   faults.AtLine(at + 1);
-  // "TOHOP" alone (as the slab calculator's frame writes it) is the first
-  // code; any other word is told.
+  // "TOHOP" alone (as the slab calculator's frame writes it, in a file
+  // without a design line) is the first code; in a file the program saved,
+  // which always names its code, it is a code lost and told, as is any
+  // other word.
   const std::string head = TrimmedUpper(lines[at]);
   const std::size_t blank = head.find(' ');
   int code = 1;
-  if (blank != std::string::npos && !faults.ReadWhole(TrimmedUpper(head.substr(blank + 1)), "TOHOP", 1, 2, code)) {
+  if (blank == std::string::npos) {
+    if (FindBlock(lines, "THIETKE") < lines.size()) faults.Note("", "TOHOP");
+  } else if (!faults.ReadWhole(TrimmedUpper(head.substr(blank + 1)), "TOHOP", 1, 2, code)) {
     code = 1;
   }
   m.CombinationCode = static_cast<std::uint8_t>(code);

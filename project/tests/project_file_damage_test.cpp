@@ -182,6 +182,35 @@ TEST_F(DamagedProjectFile, ARowNumberGivenTwiceOrOutOfOrderIsTold) {
   }
 }
 
+// "TOHOP 2" with its code dropped read as the first code without a word:
+// a BS 8110 model was combined under TCVN 2737-95, without the groups of
+// dead load at 1.0 that catch a column pulled by the wind. A file the
+// program saved always names its code: the line alone is told there. The
+// slab calculator's frame, whose file has no design line, writes it alone
+// for the first code, read as ever without a word.
+TEST_F(DamagedProjectFile, ACombinationLineWithoutItsCodeIsToldInAFileTheProgramSaved) {
+  const std::string rows = "KTH=1  TAOGION=0\r\n    1=TT       HSTH=1.40,1.20,1.40,1.20\r\n";
+  {
+    const std::string text = kInfo + "TOHOP\r\n" + rows + "THIETKE 1\r\nKETTHUC\r\n";
+    WriteText(text);
+    Model m = Members({});
+    m.CombinationCode = 2;
+    ScopedNoticeRecorder notices;
+    Open(m);
+    EXPECT_EQ(notices.notices, std::vector<std::string>{FaultNotice("dòng 7, TOHOP: \"\"")});
+    ExpectTheSaveAsks(m, notices, text);
+  }
+  {
+    WriteText(kInfo + "TOHOP\r\n" + rows + "KETTHUC\r\n");
+    Model m = Members({});
+    m.CombinationCode = 2;
+    ScopedNoticeRecorder notices;
+    Open(m);
+    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    EXPECT_EQ(m.CombinationCode, 1);
+  }
+}
+
 // A blank line ends the rows of the combination block; the rows after it,
 // up to the next block, belonged to no block and were dropped without a
 // word, and the next save wrote the file without them. Each mode, three
