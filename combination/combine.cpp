@@ -244,6 +244,7 @@ RunOutcome RunCombination(Model& model) {
     return RunOutcome::Failed;
   }
   if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
+  if (!TellIdleLoadGroups(model)) return RunOutcome::Failed;
   const bool shells = model.ReadShellsSwitch && model.SourceProgram != kSourceEtabs;
   if (!GroupsFitTheForces(model, shells)) return RunOutcome::Failed;
   progress.SetPosition(20);
@@ -316,6 +317,7 @@ void CombineStationForces(Model& model) {
   values.assign(groups + 1, ForceRow{});
   constexpr std::size_t kRow = std::tuple_size_v<ForceRow>;
   const auto count = static_cast<std::size_t>(components);  // 3 or 6
+  const std::vector<std::uint8_t> acts = GroupsInTheExtremes(model);
   for (std::size_t s = 1; s <= n; ++s) {
     const std::vector<ForceRow>& cases = w.ElementForceBuffer[s];
     const auto rowOf = [&cases](int c) -> const float* {
@@ -323,22 +325,26 @@ void CombineStationForces(Model& model) {
     };
     // The groups of the largest and the smallest value of each component,
     // found as the values come. Strict: of equal values the lower group stays.
+    // Groups of factors 0 only take no part.
     std::array<std::size_t, kRow> high{}, low{};
     ForceRow most{}, least{};
+    bool first = true;
     for (std::size_t g = 1; g <= groups; ++g) {
       const auto v = LoadGroupValues<kRow>(model.LoadGroups[g], count, rowOf);
       ForceRow& row = values[g];
+      for (std::size_t k = 0; k < count; ++k) row[k] = static_cast<float>(v[k]);
+      if (acts[g] == 0) continue;
       for (std::size_t k = 0; k < count; ++k) {
-        row[k] = static_cast<float>(v[k]);
-        if (g == 1 || row[k] > most[k]) {
+        if (first || row[k] > most[k]) {
           most[k] = row[k];
           high[k] = g;
         }
-        if (g == 1 || row[k] < least[k]) {
+        if (first || row[k] < least[k]) {
           least[k] = row[k];
           low[k] = g;
         }
       }
+      first = false;
     }
     for (std::size_t kk = 0; kk < count; ++kk) {
       w.StationMax[s][kk] = values[high[kk]][kk];
@@ -361,6 +367,9 @@ void CombineShellForces(Model& model) {
   if (groups == 0) return;
   if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
   const int corners = std::min<int>(b.ShellCornerCount, 4);
+  const std::vector<std::uint8_t> acts = GroupsInTheExtremes(model);
+  std::size_t firstActing = 1;
+  while (acts[firstActing] == 0) ++firstActing;
   thread_local std::vector<ShellComponents> values;  // kept from shell to shell
   values.assign(groups + 1, ShellComponents{});
   for (int p = 1; p <= corners; ++p) {
@@ -374,8 +383,9 @@ void CombineShellForces(Model& model) {
       for (std::size_t k = 0; k < kShellComponentCount; ++k) values[g][k] = static_cast<float>(v[k]);
     }
     for (std::size_t k = 0; k < kShellComponentCount; ++k) {
-      std::size_t high = 1, low = 1;
-      for (std::size_t g = 2; g <= groups; ++g) {
+      std::size_t high = firstActing, low = firstActing;
+      for (std::size_t g = firstActing + 1; g <= groups; ++g) {
+        if (acts[g] == 0) continue;
         if (values[g][k] > values[high][k]) high = g;
         if (values[g][k] < values[low][k]) low = g;
       }

@@ -139,6 +139,7 @@ class TypeArrangement {
     for (int family : {kQuakeX, kQuakeY, kQuakeZ}) Quake(base, family);
     Crane(kDMAX1, kDMIN1, kTHAMD1, kTHAMA1);
     Crane(kDMAX2, kDMIN2, kTHAMD2, kTHAMA2);
+    if (model_.CombinationCode == kCombinationBs8110) FavourableDeadLoad();
 
     // The analysis program's own combinations, each a group of its own.
     for (int k = 1; k <= model_.CombinationCount && !groups_.Failed(); ++k) {
@@ -315,6 +316,59 @@ class TypeArrangement {
       for (std::size_t g = c + 1; g <= e && !groups_.Failed(); ++g) CraneStep(g, lc);
     }
   }
+
+  // BS 8110 takes the dead load with imposed load, and with wind, at 1.4
+  // or, where it works against them (a cantilever's back span loaded, a
+  // column pulled by the wind), at 1.0; with imposed load and wind together
+  // at 1.2 only. Every group of dead load with imposed load (live or crane)
+  // or with wind, not both, therefore comes once more with the dead load at
+  // 1.0; the envelope can only widen.
+  void FavourableDeadLoad() {
+    const int dead = first_[kTT];
+    if (dead == 0) return;
+    const auto isWind = [this](int lc) {
+      for (int code : {kGX1, kGX2, kGY1, kGY2})
+        if (lc == first_[static_cast<std::size_t>(code)]) return true;
+      for (int family : {kWindX, kWindY})
+        for (int mode : modes_[static_cast<std::size_t>(family)])
+          if (mode == lc) return true;
+      return false;
+    };
+    const auto isImposed = [this](int lc) {
+      for (int code = kHT1; code <= kHT2; ++code)
+        if (lc == first_[static_cast<std::size_t>(code)]) return true;
+      for (int code = kDMAX1; code <= kTHAMA2; ++code)
+        if (lc == first_[static_cast<std::size_t>(code)]) return true;
+      return false;
+    };
+    const auto isQuake = [this](int lc) {
+      for (int family : {kQuakeX, kQuakeY, kQuakeZ})
+        for (int mode : modes_[static_cast<std::size_t>(family)])
+          if (mode == lc) return true;
+      return false;
+    };
+    const std::size_t count = groups_.Count();
+    for (std::size_t g = 1; g <= count && !groups_.Failed(); ++g) {
+      const Knhomtai& group = groups_[g];
+      bool wind = false, imposed = false, quake = false;
+      int deadTerm = 0;
+      for (int t = 1; t <= group.TermCount; ++t) {
+        const int lc = group.Terms[static_cast<std::size_t>(t)].LoadCase;
+        wind = wind || isWind(lc);
+        imposed = imposed || isImposed(lc);
+        quake = quake || isQuake(lc);
+        if (lc == dead && deadTerm == 0) deadTerm = t;
+      }
+      if (wind == imposed || quake || deadTerm == 0 ||
+          TermOf(groups_[g], deadTerm).Factor == kFavourableDeadFactor)
+        continue;
+      const std::size_t n = groups_.Copy(g);
+      if (n == 0) return;
+      TermOf(groups_[n], deadTerm).Factor = kFavourableDeadFactor;
+    }
+  }
+
+  static constexpr float kFavourableDeadFactor = 1.0f;
 
   const Model& model_;
   GroupBuilder& groups_;
@@ -494,6 +548,53 @@ void NameLoadGroup(Knhomtai& group) {
     }
     group.Name = t == 1 ? piece : group.Name + "," + piece;
   }
+}
+
+bool LoadGroupActs(const Knhomtai& group) {
+  for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+    const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    if (term.Factor != 0 && (term.Linear != 0 || group.GroupFactor != 0)) return true;
+  }
+  return false;
+}
+
+std::vector<std::uint8_t> GroupsInTheExtremes(const Model& model) {
+  const std::size_t groups = model.LoadGroupCount();
+  std::vector<std::uint8_t> acts(groups + 1, 0);
+  bool any = false;
+  for (std::size_t g = 1; g <= groups; ++g) {
+    acts[g] = LoadGroupActs(model.LoadGroups[g]) ? 1 : 0;
+    any = any || acts[g] != 0;
+  }
+  if (!any) std::fill(acts.begin() + (groups > 0 ? 1 : 0), acts.end(), std::uint8_t{1});
+  return acts;
+}
+
+bool TellIdleLoadGroups(const Model& model) {
+  std::string idle;
+  std::size_t count = 0;
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    if (LoadGroupActs(group)) continue;
+    ++count;
+    idle += (idle.empty() ? "" : ", ") + std::to_string(g) + " (" + group.Name + ")";
+  }
+  if (count == 0) return true;
+  if (count == model.LoadGroupCount()) {
+    ShowNotice("Mọi nhóm tải đều có hệ số bằng 0: không có gì để tổ hợp. Hãy nhập hệ số cho các trường hợp tải." +
+               std::string(kCannotCombine));
+    return false;
+  }
+  // The long-term forces are the long-term group's whatever its factors:
+  // of such a group they are all 0.
+  const std::size_t longTerm = model.LongTermLoadCase == 0 ? 1 : model.LongTermLoadCase;
+  const bool longTermIdle = longTerm <= model.LoadGroupCount() && !LoadGroupActs(model.LoadGroups[longTerm]);
+  ShowNotice("Nhóm tải " + idle + " có mọi hệ số bằng 0 nên không tham gia tìm nội lực lớn nhất và nhỏ nhất. " +
+             (longTermIdle ? "Nhóm tải dài hạn " + std::to_string(longTerm) +
+                                 " là một trong số đó: mọi nội lực dài hạn bằng 0. "
+                           : std::string()) +
+             "Hãy nhập hệ số cho các trường hợp tải này nếu chúng cần được tổ hợp.");
+  return true;
 }
 
 bool LoadGroupsFitCases(const Model& model, int lastCase) {

@@ -9,7 +9,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "core/model.h"
 
@@ -19,7 +21,10 @@ inline constexpr std::size_t kMaxLoadGroups = 255;
 inline constexpr std::size_t kMaxModesPerFamily = 3;
 
 // Builds model.LoadGroups from the input of model.CombinationInputMode and
-// names every group. When the input would give more than 255 groups, more
+// names every group. By load-case types under BS 8110, every group of dead
+// load with imposed load or with wind, not both, comes once more, before
+// the analysis program's own combinations, with the dead load at its
+// favourable 1.0. When the input would give more than 255 groups, more
 // than 50 terms in a group or a fourth mode in one family, it says what does
 // not fit, leaves the groups as they were and returns false: nothing may be
 // combined then.
@@ -34,6 +39,22 @@ void NameLoadGroup(Knhomtai& group);
 // Whether every term of every group names a load case 1..lastCase and the
 // long-term group exists; otherwise says which does not and returns false.
 bool LoadGroupsFitCases(const Model& model, int lastCase);
+
+// Whether the group can give a force: some term has a factor other than 0
+// (a term of the root-sum part also needs the part's own factor). A group
+// of factors 0 only, such as an analysis program's combination row left
+// without type or factors, evaluates to 0 everywhere and would push the
+// real governing rows out of the extremes.
+bool LoadGroupActs(const Knhomtai& group);
+
+// The groups that take part in the extremes: entry g (1..LoadGroupCount)
+// is 1 when group g acts. When none acts, all of them take part (they all
+// give 0).
+std::vector<std::uint8_t> GroupsInTheExtremes(const Model& model);
+
+// Says which groups have no factor other than 0 and so are left out of the
+// extremes; false, after saying so, when no group is left.
+bool TellIdleLoadGroups(const Model& model);
 
 // The group's values for the first `count` (at most N) force components of
 // a row at once: for each, the sum of factor x force over its linear terms

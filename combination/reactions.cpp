@@ -202,6 +202,7 @@ bool Run(Model& model) {
     return false;
   }
   if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
+  if (!TellIdleLoadGroups(model)) return false;
   if (!GroupsFitTheReactions(model)) return false;
   progress.SetPosition(60);
   progress.SetLine(3, "Tổ hợp nội lực và ghi kết quả tính toán. ");
@@ -259,9 +260,14 @@ void CombineNodeReactions(Model& model) {
     });
     for (std::size_t k = 0; k < 6; ++k) group.GroupResult[k] = static_cast<float>(v[k]);
   }
+  // Groups of factors 0 only take no part.
+  const std::vector<std::uint8_t> acts = GroupsInTheExtremes(model);
+  std::size_t firstActing = 1;
+  while (acts[firstActing] == 0) ++firstActing;
   for (std::size_t k = 0; k < 6; ++k) {
-    std::size_t high = 1, low = 1;
-    for (std::size_t g = 2; g <= groups; ++g) {
+    std::size_t high = firstActing, low = firstActing;
+    for (std::size_t g = firstActing + 1; g <= groups; ++g) {
+      if (acts[g] == 0) continue;
       // Strict: of equal values the lower group stays.
       if (model.LoadGroups[g].GroupResult[k] > model.LoadGroups[high].GroupResult[k]) high = g;
       if (model.LoadGroups[g].GroupResult[k] < model.LoadGroups[low].GroupResult[k]) low = g;

@@ -242,8 +242,9 @@ struct ProjectFileSeen : FileSeen {
   bool CombinationNumbersBad = false;
   bool DesignNumbersBad = false;
   FileSeen SoilPile;            // <model>_coly.sqlite, the database a save writes
-  // The opening could not read the soil and pile database it found: a save
-  // writes none in its place unless the user agrees.
+  // The opening could not read the soil and pile database it found, or read
+  // values of it otherwise than written (told): a save writes none in its
+  // place unless the user agrees.
   bool SoilPileUnreadable = false;
 };
 

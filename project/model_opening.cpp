@@ -136,6 +136,11 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
   const bool textModel = OpensAsPlaneTextModel(path);
   if (textModel) {
     // No dialog: the kind is the project file's, or the joints' once read.
+    // Nor does one say what to read: the frames, and the shells when the
+    // file has them (its reader says so), never what the model before had.
+    const Model defaults;
+    model.ReadFramesSwitch = defaults.ReadFramesSwitch;
+    model.ReadShellsSwitch = defaults.ReadShellsSwitch;
   } else if (steps.askModelInformation && !steps.askModelInformation(model)) {
     model = std::move(previous);
     result.outcome = OpeningOutcome::Cancelled;

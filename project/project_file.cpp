@@ -271,6 +271,46 @@ std::string NumberFaults::Text() const {
   return text;
 }
 
+void NoteStrangeKeys(std::string_view line, std::size_t from, std::initializer_list<KeyShape> keys,
+                     const std::string& block, NumberFaults& faults) {
+  std::vector<std::string_view> seen;
+  for (std::size_t at = from; at < line.size();) {
+    if (line[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    const std::string_view word = line.substr(at, end - at);
+    at = end;
+    const std::size_t eq = word.find('=');
+    const KeyShape* shape = nullptr;
+    if (eq != std::string_view::npos) {
+      for (const KeyShape& k : keys) {
+        if (word.substr(0, eq + 1) == k.key) shape = &k;
+      }
+    }
+    if (shape == nullptr) {
+      faults.Note(std::string(word), "từ không phải khóa của " + block);
+      continue;
+    }
+    if (std::find(seen.begin(), seen.end(), shape->key) != seen.end()) {
+      faults.Note(std::string(word), std::string(shape->key) + " (lặp lại)");
+      continue;
+    }
+    seen.push_back(shape->key);
+    const std::string_view value = word.substr(eq + 1);
+    const int parts = 1 + static_cast<int>(std::count(value.begin(), value.end(), ','));
+    if (parts != shape->parts && parts != shape->orParts) {
+      faults.Note(std::string(value), std::string(shape->key) + " (cần " + std::to_string(shape->parts) + " phần)");
+    }
+  }
+  for (const KeyShape& k : keys) {
+    if (k.required && std::find(seen.begin(), seen.end(), k.key) == seen.end()) {
+      faults.Note(std::string(line.substr(std::min(from, line.size()))), std::string(k.key) + " (không có)");
+    }
+  }
+}
+
 void TellNumberFaults(const NumberFaults& faults, const std::filesystem::path& path) {
   if (!faults.Any()) return;
   ShowNotice("Tệp tin " + path.string() + " có giá trị không đọc được hoặc vượt quá giới hạn: " + faults.Text() +

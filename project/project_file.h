@@ -105,7 +105,8 @@ void ReadCombinationBlock(Model& model, const std::filesystem::path& path);
 // line where it stops (a last line without its line end is left out), and
 // the next save asks first; so it does after a message naming the numbers
 // that could not be read (the line and the key), which take the block's
-// defaults. A file mixing UTF-8 lines and VN3 lines is told too.
+// defaults, and the words that are no key of their block, the keys given
+// twice and the values with parts missing. A file mixing UTF-8 lines and VN3 lines is told too.
 bool ReadDesignBlocks(Model& model, const std::filesystem::path& path);
 
 // The design-block readers one by one. Each finds its block, gives every

@@ -1,5 +1,6 @@
 #include "project/project_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -190,6 +191,7 @@ void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::s
   if (m.LoadCases.size() < static_cast<std::size_t>(n) + 1) {
     m.LoadCases.resize(static_cast<std::size_t>(n) + 1);
   }
+  int previous = 0;
   for (std::size_t i = kth + 1; i < lines.size(); ++i) {
     std::string row = lines[i];
     TrimBlanks(row);
@@ -209,6 +211,14 @@ void ReadByLoadCaseNames(Model& m, const std::vector<std::string>& lines, std::s
     // rows after it are still read.
     int number = 0;
     if (!faults.ReadWhole(head.substr(0, eq), "số trường hợp tải", 1, n, number)) continue;
+    // The rows are written once each, in rising order: a number given again
+    // or out of order is most likely another row's damaged, and replaces a
+    // row whose load case would then be lost from every group.
+    if (number <= previous) faults.Note(head.substr(0, eq), "số trường hợp tải (lặp lại hoặc sai thứ tự)");
+    previous = std::max(previous, number);
+    // A row without its factors would drop its load case from every group.
+    NoteStrangeKeys(row, blank == std::string::npos ? row.size() : blank, {{"HSTH=", 4, 0, true}}, "TOHOP",
+                    faults);
     KLoadCase c;
     const std::string keyword = eq == std::string::npos ? std::string() : head.substr(eq + 1);
     const int type = LoadCaseTypeFromKeyword(keyword);
@@ -270,6 +280,8 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
       const std::size_t blank = upper.find(' ');
       int number = 0;
       if (!faults.ReadWhole(upper.substr(0, blank), "số trường hợp tải", 1, lastCase, number)) continue;
+      NoteStrangeKeys(upper, blank == std::string::npos ? upper.size() : blank, {{"HSTH=", 4, 0, true}}, "TOHOP",
+                      faults);
       KLoadTypeTerm term;
       term.LoadCase = static_cast<std::uint8_t>(number);
       const std::array<float, 4> f = ReadFactors(upper, faults);
@@ -407,12 +419,16 @@ void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
   if (at >= lines.size()) return;
   NumberFaults faults;
   faults.AtLine(at + 1);
-  // "TOHOP" alone (as the slab calculator's frame writes it) is the first
-  // code; any other word is told.
+  // "TOHOP" alone (as the slab calculator's frame writes it, in a file
+  // without a design line) is the first code; in a file the program saved,
+  // which always names its code, it is a code lost and told, as is any
+  // other word.
   const std::string head = TrimmedUpper(lines[at]);
   const std::size_t blank = head.find(' ');
   int code = 1;
-  if (blank != std::string::npos && !faults.ReadWhole(TrimmedUpper(head.substr(blank + 1)), "TOHOP", 1, 2, code)) {
+  if (blank == std::string::npos) {
+    if (FindBlock(lines, "THIETKE") < lines.size()) faults.Note("", "TOHOP");
+  } else if (!faults.ReadWhole(TrimmedUpper(head.substr(blank + 1)), "TOHOP", 1, 2, code)) {
     code = 1;
   }
   m.CombinationCode = static_cast<std::uint8_t>(code);
@@ -427,6 +443,8 @@ void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
       mode = InputModeOfLines(lines, kth);
     }
     m.CombinationInputMode = static_cast<std::uint8_t>(mode);
+    // A switch whose key is mistyped would read as off.
+    NoteStrangeKeys(TrimmedUpper(lines[kth]), 0, {{"KTH="}, {"TAOGION="}, {"DACBIET="}}, "TOHOP", faults);
     switch (mode) {
       case kInputByLoadCaseNames: ReadByLoadCaseNames(m, lines, kth, faults); break;
       case kInputByLoadTypeLists: ReadByLoadTypeLists(m, lines, at, kth, faults); break;

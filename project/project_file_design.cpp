@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -266,9 +267,9 @@ std::string FieldName(const char* key, int part, int parts) {
 }
 
 // The value of a key split at commas into its parts 1..count. A part the
-// value does not reach (a key missing, or an older line that gives fewer
-// parts) is not given and takes its default without a word; a part that is
-// there but empty ("A=,0.04") is a fault.
+// value does not reach takes its default: a key missing is the Part's line
+// without it, a value cut short has been told with the line's keys
+// (CheckLineKeys); a part that is there but empty ("A=,0.04") is a fault.
 class KeyParts {
  public:
   KeyParts(const std::string& line, const char* key, int count) : key_(key), count_(count) {
@@ -322,11 +323,11 @@ class LineNumbers {
     return fallback;
   }
   // The position (from 1) of a name among names[1..]; the fallback when not
-  // given or empty (what the program writes for a member never given a
-  // grade or a group), and when it is none of them (noted).
+  // given, and when it is empty or none of them (noted: a member whose grade
+  // or group is not read as written would be designed with the default).
   template <std::size_t N>
   int Named(const KeyParts& p, int part, const std::array<const char*, N>& names, int fallback) {
-    if (!p.Given(part) || p.Text(part).empty()) return fallback;
+    if (!p.Given(part)) return fallback;
     const int k = WordIndex(names, p.Text(part));
     if (k != 0) return k;
     faults_.Note(p.Text(part), p.Field(part));
@@ -374,23 +375,19 @@ void ReadRcFrameSettings(int code, const std::string& line, bool column, LineNum
   s.MinBarIndex = BarIndex(s.MinBarDiameter);
   s.MaxBarIndex = BarIndex(s.MaxBarDiameter);
   if (!column) return;
-  // The writer always names the arrangement: an empty one is told.
   static constexpr std::array<const char*, 3> kArrangements = {"", "DX", "KDX"};
   const KeyParts kdt(line, "KDT=", 1);
-  if (kdt.Given(1) && kdt.Text(1).empty()) n.Faults().Note("", kdt.Field(1));
   s.BarArrangement = static_cast<std::uint8_t>(n.Named(kdt, 1, kArrangements, 1));
   const KeyParts lk(line, "LK=", 1);
   static constexpr std::array<const char*, 5> kEnds = {"", "N-N", "N-K", "K-K", "N-TD"};
   static constexpr std::array<float, 5> kEndFactors = {0, 0.5f, 0.7f, 1.0f, 2.0f};
   const int end = lk.Given(1) ? WordIndex(kEnds, lk.Text(1)) : 0;
   s.LengthFactorX = end != 0 ? kEndFactors[static_cast<std::size_t>(end)] : n.Positive(lk, 1, 1.0f);
-  // Both parts or none: one number without a comma is told, and both take
-  // their defaults, as do limits of 0.
+  // Both parts or none: one number without a comma has been told with the
+  // line's keys, and both take their defaults, as do limits of 0.
   const KeyParts ldgh(line, "LDGH=", 2);
   double tension = 0, compression = 0;
-  if (ldgh.Given(1) && !ldgh.Given(2)) {
-    n.Faults().Note(ldgh.Text(1), "LDGH=");
-  } else {
+  if (!ldgh.Given(1) || ldgh.Given(2)) {
     tension = n.NotNegative(ldgh, 1);
     compression = n.NotNegative(ldgh, 2);
   }
@@ -479,12 +476,29 @@ int BlockConcreteCode(const Model& m, const std::vector<std::string>& lines, std
   return kCode5574;
 }
 
+// The keys of each kind of block line and the parts of their values, as
+// the writers write them; a word that is none of them, or a value cut
+// short, is told.
+void CheckRcFrameKeys(const std::string& line, const char* keyword, bool column, NumberFaults& faults) {
+  const std::size_t from = std::min(line.find(' '), line.size());
+  if (column) {
+    NoteStrangeKeys(line, from,
+                    {{"BT=", 2}, {"CTDOC=", 3}, {"CTDAI=", 3}, {"A=", 2}, {"MUY=", 1}, {"KDT=", 1}, {"LK=", 1},
+                     {"LDGH=", 2}},
+                    keyword, faults);
+  } else {
+    NoteStrangeKeys(line, from, {{"BT=", 2}, {"CTDOC=", 3}, {"CTDAI=", 3}, {"A=", 2}, {"MUY=", 1}}, keyword,
+                    faults);
+  }
+}
+
 void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
                        const char* fifthWord, std::uint8_t kind, bool column) {
   const int code = BlockConcreteCode(m, lines, keyword);
   LineNumbers numbers(faults);
   ForEachBlockLine(lines, keyword, kConcreteHeaderNames, faults,
                    [&](const std::string& list, const std::string& line) {
+    CheckRcFrameKeys(line, keyword, column, faults);
     Kpt settings;
     ReadRcFrameSettings(code, line, column, numbers, settings);
     for (std::size_t i : SelectElements(m, list, fifthWord, faults)) {
@@ -521,6 +535,9 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFa
   LineNumbers numbers(faults);
   ForEachBlockLine(lines, keyword, kConcreteHeaderNames, faults,
                    [&](const std::string& list, const std::string& line) {
+    // The stirrup group alone is the slab and wall writers' own form.
+    NoteStrangeKeys(line, std::min(line.find(' '), line.size()),
+                    {{"BT=", 2}, {"CTDOC=", 5}, {"CTDAI=", 3, 1}, {"A=", 2}, {"MUY=", 1}}, keyword, faults);
     KShell settings;
     ReadRcShellSettings(code, line, numbers, settings);
     for (std::int64_t n : ListNumbers(list, faults)) {
@@ -539,6 +556,8 @@ void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, NumberFaul
   LineNumbers numbers(faults);
   ForEachBlockLine(lines, keyword, kSteelHeaderNames, faults,
                    [&](const std::string& list, const std::string& line) {
+    NoteStrangeKeys(line, std::min(line.find(' '), line.size()),
+                    {{"GM="}, {"MUYX="}, {"MUYY="}, {"LDK="}, {"LDN="}, {"E="}, {"R="}, {"RC="}}, keyword, faults);
     Kpt settings;
     ReadSteelSettings(line, numbers, settings);
     for (std::size_t i : SelectElements(m, list, "ND", faults)) {
@@ -609,6 +628,34 @@ bool ReadSteelTrussBlock(Model& m, const std::filesystem::path& path) {
   return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplySteelBlock(m, l, f, "KTDANTHEP", kMemberTruss); });
 }
 
+namespace {
+
+// A line that begins with a word no reader knows hides what follows it: a
+// block keyword mistyped (THONGTIN as THONGTIX, a design block's) leaves
+// its values at the defaults, and the save would write the file without
+// them. The information lines after THONGTIN are taken by their places,
+// comment lines (first letter C) are skipped, keys and numbers begin the
+// blocks' own rows, and a member list may be a word of its own.
+void NoteWordsOfNoBlock(const std::vector<std::string>& lines, NumberFaults& faults) {
+  static constexpr std::array<std::string_view, 23> kWords = {
+      "THONGTIN", "TOHOP",     "THIETKE",   "KETTHUC",   "TKDAMBTCT", "TKCOTBTCT", "TKSANBTCT", "TKVACHBTCT",
+      "KTDAMTHEP", "KTCOTTHEP", "KTDANTHEP", "TT",        "HTDL",      "HTXK",      "HTDT",      "HTDB",
+      "QHNT",      "TC",        "OX",        "OY",        "OZ",        "NC",        "ND"};
+  const std::size_t info = FindBlock(lines, "THONGTIN");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (info < lines.size() && i > info && i <= info + 5) continue;
+    const std::string line = TrimmedUpper(lines[i]);
+    if (line.empty() || IsComment(line)) continue;
+    const std::string word = line.substr(0, line.find(' '));
+    if (word.find('=') != std::string::npos || !std::isalpha(static_cast<unsigned char>(word[0]))) continue;
+    if (std::find(kWords.begin(), kWords.end(), word) != kWords.end()) continue;
+    faults.AtLine(i + 1);
+    faults.Note(word, "từ không phải khóa của tệp");
+  }
+}
+
+}  // namespace
+
 bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   std::vector<std::string> lines;
   FileEnd end;
@@ -676,6 +723,7 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   ApplySteelBlock(m, lines, faults, "KTDAMTHEP", kMemberBeam);
   ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn);
   ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss);
+  NoteWordsOfNoBlock(lines, faults);
   TellNumberFaults(faults, path);
   // What the save asks about: every damage told at the opening but the
   // combination block's, which its own reading marks. The model

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,6 +129,23 @@ class NumberFaults {
   std::size_t line_ = 0;
   std::vector<std::string> faults_;
 };
+
+// A key of a block line and the number of parts its value holds; `orParts`
+// is a second count that is read as written too (0: none).
+struct KeyShape {
+  std::string_view key;  // with its "="
+  int parts = 1;
+  int orParts = 0;
+  bool required = false;  // a line without it is told too
+};
+
+// Notes the words of line from position `from` on that are no key of the
+// block (a key renamed or mistyped would otherwise read as not given), a key
+// given twice, a key whose value holds another number of parts than it
+// should (a part cut off would take its default) and a required key that is
+// missing. `block` names the block in the notice.
+void NoteStrangeKeys(std::string_view line, std::size_t from, std::initializer_list<KeyShape> keys,
+                     const std::string& block, NumberFaults& faults);
 
 // Tells the values that could not be read in a file and what became of
 // them; the caller marks the file so that the next save asks first.

@@ -73,6 +73,7 @@ void ApplyProjectInfo(Model& m, const std::vector<std::string>& lines, int model
   // A key that is there with a word the file never writes is told; a
   // missing key (an older file) keeps what the model holds.
   const auto given = [&](const char* key) { return KeyValueIfGiven(info, key); };
+  NoteStrangeKeys(info, 0, {{"BAITOAN="}, {"CHUONGTRINH="}, {"DONVI=", 2, 1}}, "THONGTIN", faults);
   if (const auto problem = given("BAITOAN=")) {
     static constexpr std::array<const char*, 4> kProblems = {"", "PHANG", "KHONGGIAN", "DAN"};
     const int kind = WordIndex(kProblems, *problem);

@@ -1,5 +1,6 @@
 #include "project/soil_pile_database.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -48,14 +49,47 @@ std::unique_ptr<db::Table> OpenNamedTable(db::Database& database, const char* na
   return database.OpenTable(name);
 }
 
-void TellUnreadable(const char* table, std::int64_t row, const std::filesystem::path& path) {
-  ShowNotice("Số liệu không đọc được ở bản ghi " + std::to_string(row) + " của bảng " + table + " trong tệp tin " +
-             path.string() + ".");
-}
+// The values of a table that are not read as written, each with its row
+// and field, told at once; the next save then asks before it writes the
+// program's reading over the database.
+class TableFaults {
+ public:
+  TableFaults(Model& model, const db::Table& table, const char* name) : model_(model), table_(table), name_(name) {}
+  // Notes field `column` of the current row and what became of it.
+  void Note(int column, const std::string& outcome) {
+    const std::vector<std::string>& names = table_.ColumnNames();
+    const std::string field = column >= 0 && static_cast<std::size_t>(column) < names.size()
+                                  ? names[static_cast<std::size_t>(column)]
+                                  : std::to_string(column + 1);
+    const std::optional<std::string> text = table_.Text(column);
+    faults_ += (faults_.empty() ? "" : "; ") + std::string("bản ghi ") + std::to_string(table_.RowNumber()) +
+               ", trường " + field + ": " + (text ? "\"" + *text + "\"" : std::string("trống")) + " (" + outcome +
+               ")";
+  }
+  void Tell(const std::filesystem::path& path) {
+    if (faults_.empty()) return;
+    model_.ProjectFileAsRead.SoilPileUnreadable = true;
+    ShowNotice("Bảng " + std::string(name_) + " trong tệp tin " + path.string() +
+               " có giá trị không đọc được như đã ghi: " + faults_ +
+               ". Hãy kiểm tra số liệu; lần ghi tới sẽ hỏi trước khi ghi đè lên cơ sở dữ liệu.");
+  }
 
-void TellTooMany(const char* what, const std::filesystem::path& path) {
+ private:
+  Model& model_;
+  const db::Table& table_;
+  const char* name_;
+  std::string faults_;
+};
+
+constexpr const char* kFromRowBefore = "lấy giá trị của bản ghi trước";
+
+// The rows past the limit are left out: the next save asks before it
+// writes the shorter database over the one on disk.
+void TellTooMany(Model& model, const char* what, const std::filesystem::path& path) {
+  model.ProjectFileAsRead.SoilPileUnreadable = true;
   ShowNotice("Tệp tin " + path.string() + " có quá " + std::to_string(kMaxEntries) + " " + what +
-             "; chỉ " + std::to_string(kMaxEntries) + " mục đầu được đọc.");
+             "; chỉ " + std::to_string(kMaxEntries) +
+             " mục đầu được đọc. Lần ghi tới sẽ hỏi trước khi ghi đè lên cơ sở dữ liệu.");
 }
 
 }  // namespace
@@ -103,57 +137,62 @@ bool ReadSoilLayers(Model& model, db::Database& source, const std::filesystem::p
 
   // One layer buffer kept from row to row: what a row does not carry for
   // its class (the state of a cohesive layer, the consistency of a granular
-  // one) is what the row before left.
+  // one) is what the row before left. A value that cannot be read keeps the
+  // row before's too, and is told: a layer never takes another layer's
+  // value without a word.
   KSoilLayer layer;
   layer.LateralCoefficient = 0;
   float x = 0, y = 0, water = 0;
+  TableFaults faults(model, t, "MuiKhoanCL");
   for (bool more = t.First(); more; more = t.Next()) {
     std::optional<std::string> name = t.Text(0);
-    if (!name) break;
-    TrimBlanks(*name);
-    if (const std::optional<std::string> kind = t.Text(1)) {
-      if (const auto cohesive = Position(kCohesiveSoils, *kind)) {
-        layer.Granular = 0;
-        layer.SoilName = static_cast<std::uint8_t>(*cohesive);
-      } else if (const auto granular = Position(kGranularSoils, *kind)) {
-        layer.Granular = 1;
-        layer.SoilName = static_cast<std::uint8_t>(*granular);
-      }
+    if (name) TrimBlanks(*name);
+    if (!name || name->empty()) {
+      faults.Note(0, "bản ghi không thuộc mũi khoan nào và bị bỏ qua");
+      continue;
     }
-    const std::optional<double> thickness = t.Real(2);
-    std::optional<double> consistency;
-    if (layer.Granular == 0) consistency = t.Real(4);
-    if (!thickness || (layer.Granular == 0 && !consistency)) {
-      TellUnreadable("MuiKhoanCL", t.RowNumber(), database);
-      break;
-    }
-    layer.Thickness = static_cast<float>(*thickness);
-    if (layer.Granular != 0) {
-      if (const auto state = Position(kDensityStates, t.Text(3).value_or(""))) layer.Density = *state;
+    const std::string kind = t.Text(1).value_or("");
+    if (const auto cohesive = Position(kCohesiveSoils, kind)) {
+      layer.Granular = 0;
+      layer.SoilName = static_cast<std::uint8_t>(*cohesive);
+    } else if (const auto granular = Position(kGranularSoils, kind)) {
+      layer.Granular = 1;
+      layer.SoilName = static_cast<std::uint8_t>(*granular);
     } else {
-      layer.LiquidityIndex = static_cast<float>(*consistency);
+      faults.Note(1, "lấy loại đất của bản ghi trước");
     }
-    // The soil values: a value that cannot be read keeps it and the ones
-    // after it as they were.
+    const auto real = [&](int column, float& into) {
+      if (const std::optional<double> value = t.Real(column)) {
+        into = static_cast<float>(*value);
+      } else {
+        faults.Note(column, kFromRowBefore);
+      }
+    };
+    real(2, layer.Thickness);
+    if (layer.Granular != 0) {
+      if (const auto state = Position(kDensityStates, t.Text(3).value_or(""))) {
+        layer.Density = *state;
+      } else {
+        faults.Note(3, "lấy trạng thái của bản ghi trước");
+      }
+    } else {
+      real(4, layer.LiquidityIndex);
+    }
     float* const values[] = {&layer.UnitWeight, &layer.FrictionAngle, &layer.Cohesion, &layer.Modulus,
                              &layer.SptBlows,   &layer.ConeResistance, &layer.LateralCoefficient,
                              &x,                &y,                   &water};
-    for (int i = 0; i < 10; ++i) {
-      const std::optional<double> value = t.Real(5 + i);
-      if (!value) break;
-      *values[i] = static_cast<float>(*value);
-    }
+    for (int i = 0; i < 10; ++i) real(5 + i, *values[i]);
 
     if (model.BoreholeCount() > 0 && model.Boreholes.back().Name == *name) {
       Kmkcl& borehole = model.Boreholes.back();
       if (borehole.LayerCount() >= kMaxEntries) {
-        TellTooMany("lớp đất trong một mũi khoan", database);
+        TellTooMany(model, "lớp đất trong một mũi khoan", database);
         break;
       }
       borehole.Layers.push_back(layer);
-    } else if (!name->empty()) {
+    } else {
       if (model.BoreholeCount() >= kMaxEntries) {
-        TellTooMany("mũi khoan", database);
+        TellTooMany(model, "mũi khoan", database);
         break;
       }
       if (model.Boreholes.empty()) model.Boreholes.emplace_back();
@@ -166,6 +205,7 @@ bool ReadSoilLayers(Model& model, db::Database& source, const std::filesystem::p
       model.Boreholes.push_back(std::move(borehole));
     }
   }
+  faults.Tell(database);
   return true;
 }
 
@@ -183,37 +223,63 @@ bool ReadPiles(Model& model, db::Database& source, const std::filesystem::path& 
   const std::unique_ptr<db::Table> table = OpenNamedTable(source, "Coc");
   if (!table) return false;
   db::Table& t = *table;
+  // Every row is a pile type, whatever it holds: the foundations refer to
+  // pile types by position. A value that cannot be read, or a name outside
+  // its list, is told with the default it takes.
+  TableFaults faults(model, t, "Coc");
   for (bool more = t.First(); more; more = t.Next()) {
-    const std::optional<std::string> name = t.Text(0);
-    const std::optional<double> size = t.Real(2), length = t.Real(3), diameter = t.Real(5), compression = t.Real(10),
-                                uplift = t.Real(11);
-    const std::optional<std::int64_t> bars = t.Integer(4);
-    if (!name || !size || !length || !bars || !diameter || !compression || !uplift || *bars < 0 || *bars > 65535) {
-      TellUnreadable("Coc", t.RowNumber(), database);
-      break;
-    }
     if (model.PileTypeCount() >= kMaxEntries) {
-      TellTooMany("loại cọc", database);
+      TellTooMany(model, "loại cọc", database);
       break;
     }
     Kcoc pile;
-    pile.Name = *name;
-    pile.PileShape = static_cast<std::uint8_t>(Position(kPileShapes, t.Text(1).value_or("")).value_or(0));
-    pile.Size = static_cast<float>(*size);
-    pile.Length = static_cast<float>(*length);
-    pile.BarCount = static_cast<std::uint16_t>(*bars);
-    pile.BarDiameter = static_cast<float>(*diameter);
+    if (const std::optional<std::string> name = t.Text(0)) {
+      pile.Name = *name;
+    } else {
+      faults.Note(0, "tên trống");
+    }
+    const auto real = [&](int column) {
+      const std::optional<double> value = t.Real(column);
+      if (!value) faults.Note(column, "lấy 0");
+      return static_cast<float>(value.value_or(0));
+    };
+    const auto named = [&](int column, auto position, int fallback, const char* outcome) {
+      const std::optional<int> found = position(t.Text(column).value_or(""));
+      if (!found) faults.Note(column, outcome);
+      return static_cast<std::uint8_t>(found.value_or(fallback));
+    };
+    const auto listed = [](const auto& list) {
+      return [&list](const std::string& text) { return Position(list, text); };
+    };
+    // A grade or group is judged only against tables that hold names (a
+    // program without its tables loaded has nothing to compare with).
+    const auto tabled = [](const std::vector<std::string>& names) {
+      return [&names](const std::string& text) -> std::optional<int> {
+        const int k = NamePosition(names, text, 0);
+        if (k == 0 && std::all_of(names.begin(), names.end(), [](const std::string& n) { return n.empty(); }))
+          return 2;
+        return k != 0 ? std::optional<int>(k) : std::nullopt;
+      };
+    };
+    pile.PileShape = named(1, listed(kPileShapes), 0, "lấy tiết diện vuông");
+    pile.Size = real(2);
+    pile.Length = real(3);
+    const std::optional<std::int64_t> bars = t.Integer(4);
+    if (!bars || *bars < 0 || *bars > 65535) faults.Note(4, "lấy 0");
+    pile.BarCount = static_cast<std::uint16_t>(bars && *bars >= 0 && *bars <= 65535 ? *bars : 0);
+    pile.BarDiameter = real(5);
     // An installation that is not named is taken as pressed.
-    pile.Installation = static_cast<std::uint8_t>(Position(kInstallations, t.Text(6).value_or("")).value_or(1));
-    pile.ConcreteGrade = static_cast<std::uint8_t>(NamePosition(tables.GradeNames5574, t.Text(7).value_or(""), 2));
-    pile.SteelGroup = static_cast<std::uint8_t>(NamePosition(tables.RebarGroupNames, t.Text(8).value_or(""), 2));
-    pile.CapacityMethod =
-        static_cast<std::uint8_t>(Position(kCapacityMethods, t.Text(9).value_or("")).value_or(0) + 1);
-    pile.CompressionCapacity = static_cast<float>(*compression);
-    pile.UpliftCapacity = static_cast<float>(*uplift);
+    pile.Installation = named(6, listed(kInstallations), 1, "lấy cọc ép");
+    pile.ConcreteGrade = named(7, tabled(tables.GradeNames5574), 2, "lấy mác mặc định");
+    pile.SteelGroup = named(8, tabled(tables.RebarGroupNames), 2, "lấy nhóm thép mặc định");
+    pile.CapacityMethod = static_cast<std::uint8_t>(
+        named(9, listed(kCapacityMethods), 0, "lấy sức chịu tải nhỏ nhất của các cách tính") + 1);
+    pile.CompressionCapacity = real(10);
+    pile.UpliftCapacity = real(11);
     if (model.PileTypes.empty()) model.PileTypes.emplace_back();
     model.PileTypes.push_back(std::move(pile));
   }
+  faults.Tell(database);
   return true;
 }
 

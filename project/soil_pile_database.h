@@ -34,13 +34,18 @@ std::filesystem::path SoilPileDatabaseToRead(const std::filesystem::path& modelP
 // the database or the table is missing (no message: a project without soil
 // data has neither). A database that is there but cannot be read whole (not
 // a database, or a damaged one) is told, and the next save asks before it
-// replaces it. A value that cannot be read where one is needed ends the
-// reading with a message, keeping the boreholes read so far.
+// replaces it. A value that cannot be read, or a name outside its list,
+// keeps what the row before left (a row without a borehole name is left
+// out): each is told with its row and field, every other row is read, and
+// the next save asks first.
 bool ReadSoilLayers(Model& model, const std::filesystem::path& database);
 
 // Empties PileTypes, then refills it from the table Coc. False when the
 // table is missing in a database that exists; a missing database is no
-// failure. Grades and steel groups are found among the tables' names.
+// failure. Grades and steel groups are found among the tables' names. Every
+// row is a pile type: a value that cannot be read (taken as 0) or a name
+// outside its list (taken as the default) is told with its row and field,
+// and the next save asks first.
 bool ReadPiles(Model& model, const std::filesystem::path& database,
                const EngineeringTables& tables = GlobalEngineeringTables());
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "core/files.h"
+#include "combination/load_groups.h"
+#include "combination/reactions.h"
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -144,6 +146,191 @@ TEST(CombineShellForces, TwentyEightRowsPerCornerAndTheLongTermGroup) {
     EXPECT_FLOAT_EQ(b.ShellLongTerm[p][3], float(p * 100 + 3) - 1);
   }
   EXPECT_EQ(b.ShellRows[4][1], ShellComponents{});  // corner 4 is not one of its corners
+}
+
+// A model carrying its analysis program's own combination as load case 4,
+// opened untyped with factors 0 (dead 1, live 2, wind 3), every other
+// factor 1 and the wind reversed too: groups 1; 1,2; 1,2,3; 1,2,-3; 1,3;
+// 1,-3; -4.
+Model DeadLiveWindAndAnUntypedCombination() {
+  Model m;
+  m.ProblemKind = kProblemPlane;
+  m.CombinationInputMode = kInputByLoadCaseNames;
+  m.ReverseWindSwitch = true;
+  m.LoadCaseCount = 3;
+  m.CombinationCount = 1;
+  m.LoadCases = {KLoadCase{}, {1, 1, 1, 1, 1}, {2, 1, 1, 1, 1}, {4, 1, 1, 1, 1}, {0, 0, 0, 0, 0}};
+  return m;
+}
+
+TEST(CombineStationForces, AGroupOfFactorsZeroTakesNoPartInTheExtremes) {
+  Model m = DeadLiveWindAndAnUntypedCombination();
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(ArrangeLoadGroups(m));
+  ASSERT_EQ(m.LoadGroupCount(), 7u);
+  ASSERT_EQ(m.LoadGroups[7].Name, "-4");
+  ElementForceRecord& w = m.CombinationWork;
+  w.ForceStationCount = 1;
+  w.ElementForceBuffer.assign(2, std::vector<ForceRow>(5, ForceRow{}));
+  w.ElementForceBuffer[1][1] = {0, 10, -100};  // dead
+  w.ElementForceBuffer[1][2] = {10, 30, -30};  // live
+  w.ElementForceBuffer[1][3] = {0, 5, 60};     // wind
+  w.ElementForceBuffer[1][4] = {10, 45, -70};  // the program's combination
+  CombineStationForces(m);
+  // By hand, (Q, M, N):
+  //   1      = (0, 10, -100)
+  //   1,2    = (10, 40, -130)
+  //   1,2,3  = (10, 45, -70)      1,2,-3 = (10, 35, -190)
+  //   1,3    = (0, 15, -40)       1,-3   = (0, 5, -160)
+  // N largest -40 in 1,3; M smallest 5 in 1,-3; the group -4 gives 0 and
+  // must not stand in for them.
+  EXPECT_EQ(w.StationCombinationNames[1][2 * kN + 1], "1,3");
+  EXPECT_EQ(w.StationCombined[1][2 * kN + 1], (ForceRow{0, 15, -40}));
+  EXPECT_EQ(w.StationCombinationNames[1][2 * kM33 + 2], "1,-3");
+  EXPECT_EQ(w.StationCombined[1][2 * kM33 + 2], (ForceRow{0, 5, -160}));
+  EXPECT_EQ(w.StationCombinationNames[1][2 * kQ22 + 2], "1");  // Q 0 first in group 1
+  EXPECT_EQ(w.StationCombinationNames[1][2 * kN + 2], "1,2,-3");
+}
+
+TEST(CombineShellForces, AGroupOfFactorsZeroTakesNoPartInTheExtremes) {
+  Model m = DeadLiveWindAndAnUntypedCombination();
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(ArrangeLoadGroups(m));
+  ShellForceRecord& b = m.ShellForceBuffer;
+  b.ShellCornerCount = 1;
+  // F11 of the four cases as N above: dead -100, live -30, wind 60.
+  b.ShellForces[1][1][0] = -100;
+  b.ShellForces[1][2][0] = -30;
+  b.ShellForces[1][3][0] = 60;
+  b.ShellForces[1][4][0] = 5;
+  CombineShellForces(m);
+  EXPECT_EQ(b.ShellCombinationNames[1], "1,3");  // -100 + 60 = -40, not the 0 of -4
+  EXPECT_FLOAT_EQ(b.ShellMax[1][0], -40);
+  EXPECT_EQ(b.ShellCombinationNames[2], "1,2,-3");  // -100 - 30 - 60 = -190
+}
+
+// An envelope found apart from the combination: every group's value by
+// its terms, the largest and smallest over the groups with a factor other
+// than 0, ties to the lower group.
+struct Envelope {
+  std::vector<std::size_t> high, low;
+};
+Envelope IndependentEnvelope(const std::vector<std::vector<std::pair<int, float>>>& groups,
+                             const std::vector<ForceRow>& cases, int components) {
+  Envelope e{std::vector<std::size_t>(6, 0), std::vector<std::size_t>(6, 0)};
+  for (int k = 0; k < components; ++k) {
+    double most = 0, least = 0;
+    for (std::size_t g = 1; g < groups.size(); ++g) {
+      bool acts = false;
+      double v = 0;
+      for (auto [c, f] : groups[g]) {
+        acts = acts || f != 0;
+        v += static_cast<double>(f) * static_cast<double>(cases[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)]);
+      }
+      if (!acts) continue;
+      const float value = static_cast<float>(v);
+      if (e.high[k] == 0 || value > most) most = value, e.high[k] = g;
+      if (e.low[k] == 0 || value < least) least = value, e.low[k] = g;
+    }
+  }
+  return e;
+}
+
+TEST(CombineStationForces, EveryGroupWithAFactorReachesTheExtremesWhenItGoverns) {
+  // Random direct groups over four cases, about one in three of factors 0
+  // only, on random forces: the stored extremes are the independent ones.
+  std::srand(7);
+  const auto pick = [](int n) { return std::rand() % n; };
+  int idleSeen = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    Model m;
+    m.ProblemKind = kProblemSpace;
+    m.CombinationInputMode = kInputDirectGroups;
+    const int groups = 1 + pick(8);
+    std::vector<std::vector<std::pair<int, float>>> terms(static_cast<std::size_t>(groups) + 1);
+    m.LoadGroups.assign(static_cast<std::size_t>(groups) + 1, Knhomtai{});
+    for (int g = 1; g <= groups; ++g) {
+      const bool idle = pick(3) == 0;
+      idleSeen += idle;
+      const int count = 1 + pick(3);
+      Knhomtai& group = m.LoadGroups[static_cast<std::size_t>(g)];
+      for (int t = 1; t <= count; ++t) {
+        const int c = 1 + pick(4);
+        const float f = idle ? 0.0f : static_cast<float>(pick(5) - 2) * 0.5f;
+        group.Terms[++group.TermCount] = {static_cast<std::uint8_t>(c), {}, f, 1};
+        terms[static_cast<std::size_t>(g)].push_back({c, f});
+      }
+      group.Name = "G" + std::to_string(g);
+    }
+    std::vector<ForceRow> cases(5, ForceRow{});
+    for (int c = 1; c <= 4; ++c)
+      for (float& v : cases[static_cast<std::size_t>(c)]) v = static_cast<float>(pick(41) - 20);
+    ElementForceRecord& w = m.CombinationWork;
+    w.ForceStationCount = 1;
+    w.ElementForceBuffer.assign(2, cases);
+    JointReactionRecord& r = m.JointReactionBuffer;
+    ShellForceRecord& b = m.ShellForceBuffer;
+    b.ShellCornerCount = 1;
+    for (int c = 1; c <= 4; ++c) {
+      r.JointReactions[static_cast<std::size_t>(c)] = cases[static_cast<std::size_t>(c)];
+      b.ShellForces[1][static_cast<std::size_t>(c)] = ShellComponents{};
+      for (std::size_t k = 0; k < 6; ++k) b.ShellForces[1][static_cast<std::size_t>(c)][k] = cases[static_cast<std::size_t>(c)][k];
+    }
+    CombineStationForces(m);
+    CombineNodeReactions(m);
+    CombineShellForces(m);
+    const Envelope e = IndependentEnvelope(terms, cases, 6);
+    for (int k = 0; k < 6; ++k) {
+      if (e.high[k] == 0) continue;  // no group acts: all give 0
+      SCOPED_TRACE("trial " + std::to_string(trial) + " component " + std::to_string(k));
+      const std::size_t kk = static_cast<std::size_t>(k);
+      EXPECT_EQ(w.StationMaxGroups[1][kk], e.high[kk]);
+      EXPECT_EQ(w.StationMinGroups[1][kk], e.low[kk]);
+      EXPECT_EQ(r.ReactionMaxGroups[kk], e.high[kk]);
+      EXPECT_EQ(r.ReactionMinGroups[kk], e.low[kk]);
+      EXPECT_EQ(b.ShellMaxGroups[1][kk], e.high[kk]);
+      EXPECT_EQ(b.ShellMinGroups[1][kk], e.low[kk]);
+    }
+  }
+  EXPECT_GT(idleSeen, 100);
+}
+
+TEST(CombineElementForces, TheRunTellsTheGroupsItLeavesOut) {
+  Model m = DeadLiveWindAndAnUntypedCombination();
+  m.LoadGroups.assign(2, Knhomtai{});
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(ArrangeLoadGroups(m));
+  EXPECT_TRUE(TellIdleLoadGroups(m));
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("7 (-4)"), std::string::npos) << notices.notices[0];
+  // Every factor 0: nothing to combine, and the run says so.
+  for (KLoadCase& row : m.LoadCases) row = {row.TypeCode, 0, 0, 0, 0};
+  ASSERT_TRUE(ArrangeLoadGroups(m));
+  EXPECT_FALSE(TellIdleLoadGroups(m));
+  EXPECT_EQ(notices.notices.size(), 2u);
+}
+
+// The long-term forces are those of group LongTermLoadCase: when that
+// group has factors 0 only, every long-term force is 0 (a column's
+// long-term share of its moment, and the growth of its eccentricity with
+// it, lost). Before, the run named the group as left out of the extremes
+// and said nothing of the long-term forces; now it says they are 0.
+TEST(CombineElementForces, TheRunTellsWhenTheLongTermGroupHasFactorsZeroOnly) {
+  Model m;
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LoadCaseCount = 2;
+  m.LoadGroups.assign(3, Knhomtai{});
+  m.LoadGroups[1].Terms[++m.LoadGroups[1].TermCount] = {1, {}, 0.0f, 1};
+  m.LoadGroups[2].Terms[++m.LoadGroups[2].TermCount] = {1, {}, 1.1f, 1};
+  m.LoadGroups[2].Terms[++m.LoadGroups[2].TermCount] = {2, {}, 1.2f, 1};
+  for (std::uint16_t longTerm : {1, 2}) {
+    m.LongTermLoadCase = longTerm;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ArrangeLoadGroups(m));
+    EXPECT_TRUE(TellIdleLoadGroups(m));
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0].find("dài hạn") != std::string::npos, longTerm == 1) << notices.notices[0];
+  }
 }
 
 // ------------------------------------------------------------- full runs

@@ -395,6 +395,173 @@ TEST(ArrangeDirect, ModeZeroOnlyRenames) {
   EXPECT_EQ(model.LoadGroups[1].Terms[1].Linear, 0);
 }
 
+// BS 8110-1 Table 2.1 by load type, factors 1..4 as the load-case rows
+// carry them: dead 1.4 (1.2 with imposed and wind), imposed 1.6 (1.2 with
+// wind), wind 1.4 (1.2 with imposed), dynamic wind alike; earthquake as
+// special combinations; cranes are imposed loads.
+KLoadCase Bs8110Row(int type) {
+  const std::uint8_t t = static_cast<std::uint8_t>(type);
+  if (type == 1) return {t, 1.4f, 1.2f, 1.4f, 1.2f};
+  if (type == 2 || type == 3 || type >= 22) return {t, 1.6f, 1.2f, 1.4f, 1.2f};
+  if (type <= 7) return {t, 1.4f, 1.2f, 1.4f, 1.2f};
+  if (type <= 13) return {t, 1.4f, 1.2f, 0, 0};
+  return {t, 0, 0, 1.4f, 1.2f};
+}
+
+Model Bs8110Model(const std::vector<int>& types) {
+  Model model = ModelWithTypes(types);
+  model.CombinationCode = kCombinationBs8110;
+  for (std::size_t i = 1; i <= types.size(); ++i) model.LoadCases[i] = Bs8110Row(types[i - 1]);
+  return model;
+}
+
+// The largest and the smallest value over the groups, for one force per
+// load case.
+std::pair<double, double> Extremes(const Model& model, const std::vector<float>& force) {
+  double most = -1e30, least = 1e30;
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) {
+    const double v = LoadGroupValue(model.LoadGroups[g], [&](int c) {
+      return c >= 1 && static_cast<std::size_t>(c) <= force.size() ? force[static_cast<std::size_t>(c) - 1] : 0.0f;
+    });
+    most = std::max(most, v);
+    least = std::min(least, v);
+  }
+  return {most, least};
+}
+
+TEST(ArrangeByTypes, UnderBs8110TheDeadLoadAlsoTakesItsFavourableFactorWithWind) {
+  ScopedNoticeRecorder notices;
+  Model model = Bs8110Model({1, 2, 4});  // dead, live, wind X
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  // A column: dead N -100, live -30, wind +90 (tonnes, tension positive).
+  //   1.4 x -100                     = -140
+  //   1.4 x -100 + 1.6 x -30         = -188
+  //   1.2 x (-100 - 30 + 90)         =  -48
+  //   1.4 x -100 + 1.4 x 90          =  -14
+  //   1.0 x -100 + 1.4 x 90          =  +26  the column is pulled
+  const auto [most, least] = Extremes(model, {-100, -30, 90});
+  EXPECT_NEAR(most, 1.0 * -100 + 1.4 * 90, 1e-4);
+  EXPECT_NEAR(least, 1.4 * -100 + 1.6 * -30, 1e-4);
+  // The added groups come last, named as their twins: dead and live
+  // (1.0 x -100 + 1.6 x -30 = -148, no extreme here), then dead and wind.
+  ASSERT_EQ(model.LoadGroupCount(), 6u);
+  EXPECT_EQ(model.LoadGroups[5].Name, "1,2");
+  EXPECT_FLOAT_EQ(model.LoadGroups[5].Terms[1].Factor, 1.0f);
+  EXPECT_FLOAT_EQ(model.LoadGroups[5].Terms[2].Factor, 1.6f);
+  EXPECT_EQ(model.LoadGroups[6].Name, "1,3");
+  EXPECT_FLOAT_EQ(model.LoadGroups[6].Terms[1].Factor, 1.0f);
+  EXPECT_FLOAT_EQ(model.LoadGroups[6].Terms[2].Factor, 1.4f);
+  // Under TCVN 2737-95 nothing is added.
+  Model tcvn = Bs8110Model({1, 2, 4});
+  tcvn.CombinationCode = kCombination2737;
+  ASSERT_TRUE(ArrangeLoadGroups(tcvn));
+  EXPECT_EQ(tcvn.LoadGroupCount(), 4u);
+}
+
+TEST(ArrangeByTypes, UnderBs8110EveryWindDirectionMeetsTheDeadLoadAtOnePointZero) {
+  // Every mix of dead with live, both static winds of each direction,
+  // dynamic modes, a crane and the reversal: for every wind case w used,
+  // the envelope holds 1.0 x dead + 1.4 x w (and - 1.4 x w reversed), for
+  // forces of either sign.
+  const int optional[] = {2, 3, 4, 5, 6, 7, 8, 11, 22};
+  int checked = 0;
+  for (unsigned mask = 0; mask < (1u << std::size(optional)); mask += 1 + (mask % 7)) {
+    for (bool reversal : {false, true}) {
+      std::vector<int> types = {1};
+      for (std::size_t i = 0; i < std::size(optional); ++i)
+        if (mask & (1u << i)) types.push_back(optional[i]);
+      Model model = Bs8110Model(types);
+      model.ReverseWindSwitch = reversal;
+      ScopedNoticeRecorder notices;
+      if (!ArrangeLoadGroups(model)) continue;  // beyond 255 groups: refused and told
+      for (float deadSign : {-1.0f, 1.0f}) {
+        for (float windSign : {-1.0f, 1.0f}) {
+          std::vector<float> force(types.size(), 0.0f);
+          for (std::size_t i = 0; i < types.size(); ++i) force[i] = static_cast<float>(7 + 3 * i) * windSign;
+          force[0] = 100.0f * deadSign;
+          const auto [most, least] = Extremes(model, force);
+          for (std::size_t i = 0; i < types.size(); ++i) {
+            const int type = types[i];
+            const bool used = type == 4 || type == 6 || (!reversal && (type == 5 || type == 7));
+            if (!used) continue;
+            for (double sign : reversal ? std::vector<double>{1, -1} : std::vector<double>{1}) {
+              const double due = 1.0 * force[0] + sign * 1.4 * force[i];
+              EXPECT_GE(most, due - 1e-3) << "mask " << mask << " type " << type;
+              EXPECT_LE(least, due + 1e-3) << "mask " << mask << " type " << type;
+              ++checked;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 500);
+}
+
+// BS 8110-1 Table 2.1 gives the dead load 1.0 where it is beneficial with
+// imposed load as with wind (imposed 1.6 adverse). A cantilever's root
+// under dead M +10 and a live load on the back span, M -20:
+//   1.4 x 10                 = +14
+//   1.4 x 10 + 1.6 x -20     = -18
+//   1.0 x 10 + 1.6 x -20     = -22  the moment the root must carry
+// A crane pressure is an imposed load too. A group of dead, imposed and
+// wind load together (all at 1.2) has no such twin.
+TEST(ArrangeByTypes, UnderBs8110TheDeadLoadAlsoTakesItsFavourableFactorWithImposedLoad) {
+  ScopedNoticeRecorder notices;
+  for (int imposed : {2, 3, 22, 23}) {
+    SCOPED_TRACE("type " + std::to_string(imposed));
+    Model model = Bs8110Model({1, imposed});
+    ASSERT_TRUE(ArrangeLoadGroups(model));
+    const auto [most, least] = Extremes(model, {10, -20});
+    EXPECT_NEAR(least, 1.0 * 10 + 1.6 * -20, 1e-4);
+    EXPECT_NEAR(most, 1.4 * 10, 1e-4);
+  }
+  // Dead, live and wind: 1; 1,2; 1,2,3; 1,3; and the twins of 1,2 and 1,3.
+  Model model = Bs8110Model({1, 2, 4});
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(model.LoadGroupCount(), 6u);
+  // Under TCVN 2737-95 nothing is added.
+  Model tcvn = Bs8110Model({1, 2});
+  tcvn.CombinationCode = kCombination2737;
+  ASSERT_TRUE(ArrangeLoadGroups(tcvn));
+  EXPECT_EQ(tcvn.LoadGroupCount(), 2u);
+}
+
+TEST(ArrangeByTypes, UnderBs8110EveryImposedLoadMeetsTheDeadLoadAtOnePointZero) {
+  // Every mix of dead with both live loads, the two crane pressures, wind
+  // and the reversal: for every imposed case q used alone with the dead
+  // load, the envelope holds 1.0 x dead + 1.6 x q, for forces of either sign.
+  const int optional[] = {2, 3, 4, 6, 22, 23};
+  int checked = 0;
+  for (unsigned mask = 0; mask < (1u << std::size(optional)); ++mask) {
+    for (bool reversal : {false, true}) {
+      std::vector<int> types = {1};
+      for (std::size_t i = 0; i < std::size(optional); ++i)
+        if (mask & (1u << i)) types.push_back(optional[i]);
+      Model model = Bs8110Model(types);
+      model.ReverseWindSwitch = reversal;
+      ScopedNoticeRecorder notices;
+      if (!ArrangeLoadGroups(model)) continue;  // beyond 255 groups: refused and told
+      for (float deadSign : {-1.0f, 1.0f}) {
+        for (float otherSign : {-1.0f, 1.0f}) {
+          std::vector<float> force(types.size(), 0.0f);
+          for (std::size_t i = 0; i < types.size(); ++i) force[i] = static_cast<float>(7 + 3 * i) * otherSign;
+          force[0] = 100.0f * deadSign;
+          const auto [most, least] = Extremes(model, force);
+          for (std::size_t i = 0; i < types.size(); ++i) {
+            if (types[i] != 2 && types[i] != 3 && types[i] != 22 && types[i] != 23) continue;
+            const double due = 1.0 * force[0] + 1.6 * force[i];
+            EXPECT_GE(most, due - 1e-3) << "mask " << mask << " type " << types[i];
+            EXPECT_LE(least, due + 1e-3) << "mask " << mask << " type " << types[i];
+            ++checked;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 500);
+}
+
 TEST(LoadGroupValue, RootSumPartMultipliesTheSquares) {
   Knhomtai group;
   group.TermCount = 2;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "combination/load_groups.h"
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -52,6 +53,32 @@ TEST(CombineNodeReactions, EqualLargestValuesKeepTheLowerGroup) {
   EXPECT_EQ(b.ReactionMinGroups[3], 1);
   EXPECT_EQ(b.ReactionLongTerm, (ReactionRow{1, 2, 10, 0, 0, 0}));
   EXPECT_EQ(m.LoadGroups[4].GroupResult, (ForceRow{4, 1, 5, 0, 0, -4}));
+}
+
+TEST(CombineNodeReactions, AGroupOfFactorsZeroTakesNoPart) {
+  // Dead 1, live 2, wind 3 (reversed too) and the analysis program's own
+  // combination 4 left untyped with factors 0: groups 1; 1,2; 1,2,3;
+  // 1,2,-3; 1,3; 1,-3; -4, every other factor 1.
+  Model m;
+  m.CombinationInputMode = kInputByLoadCaseNames;
+  m.ReverseWindSwitch = true;
+  m.LoadCaseCount = 3;
+  m.CombinationCount = 1;
+  m.LoadCases = {KLoadCase{}, {1, 1, 1, 1, 1}, {2, 1, 1, 1, 1}, {4, 1, 1, 1, 1}, {0, 0, 0, 0, 0}};
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(ArrangeLoadGroups(m));
+  JointReactionRecord& b = m.JointReactionBuffer;
+  b.JointReactions[1] = {0, 0, 100, 0, 10, 0};  // FZ, MY
+  b.JointReactions[2] = {0, 0, 30, 0, 30, 0};
+  b.JointReactions[3] = {0, 0, -60, 0, 5, 0};
+  b.JointReactions[4] = {0, 0, 70, 0, 45, 0};
+  CombineNodeReactions(m);
+  // FZ: 1 = 100, 1,2 = 130, 1,2,3 = 70, 1,2,-3 = 190, 1,3 = 40, 1,-3 = 160;
+  // the smallest is 40 of 1,3 with MY 10 + 5 = 15, not the 0 of -4.
+  EXPECT_EQ(b.ReactionCombinationNames[6], "1,3");
+  EXPECT_EQ(b.ReactionRows[6], (ReactionRow{0, 0, 40, 0, 15, 0}));
+  // MY smallest: 1,-3 = 10 - 5 = 5.
+  EXPECT_EQ(b.ReactionCombinationNames[10], "1,-3");
 }
 
 // Joints 1 (0,0,0), 2 (0,0,3), 3 (4,0,0), 4 (4,0,3), 5 (8,0,0), 6 (8,0.5,3),

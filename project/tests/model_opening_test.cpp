@@ -418,6 +418,32 @@ TEST_F(ModelOpening, AModelWithoutAProjectFileTakesNothingOfTheModelOpenedBefore
   EXPECT_EQ(ProjectInfoText(model).find("TENCT=\r\n") != std::string::npos, true);
 }
 
+// A text model with shells, then one of frames only, in the same program:
+// before, the second kept the first one's switch, so its project file got
+// empty slab and wall blocks and its combination looked for shell forces
+// it does not have.
+TEST_F(ModelOpening, ASecondTextModelDoesNotKeepTheFirstOnesShellSwitch) {
+  const std::string head = "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=M  FORCE=TON\n\nJOINT\n1 X=0 Y=0 Z=0\n"
+                           "2 X=0 Y=0 Z=3\n3 X=4 Y=0 Z=0\n4 X=4 Y=0 Z=3\n\nFRAME\n1 J=1,2\n2 J=2,4\n";
+  const fs::path withShells =
+      models.Write("withshells.S2K", head + "\nSHELL SECTION\n  NAME=SL  TH=0.2\n\nSHELL\n1 J=1,2,4,3 SEC=SL\n");
+  const fs::path framesOnly = models.Write("frame2.S2K", head);
+  // A model-information dialog unticked the frames before.
+  model.ReadFramesSwitch = false;
+  ASSERT_TRUE(Moteptin(model, withShells.string(), kSourceSap2000Text).opened());
+  EXPECT_TRUE(model.ReadShellsSwitch);
+  EXPECT_EQ(model.ShellCount(), 1u);
+  EXPECT_EQ(model.ElementCount(), 2u) << "a text model reads its frames";
+  ASSERT_TRUE(Moteptin(model, framesOnly.string(), kSourceSap2000Text).opened());
+  EXPECT_FALSE(model.ReadShellsSwitch);
+  EXPECT_EQ(model.ShellCount(), 0u);
+  EXPECT_EQ(model.ElementCount(), 2u);
+  model.DesignCode = kCode5574;
+  const std::string blocks = DesignBlocksText(model);
+  EXPECT_EQ(blocks.find("TKSANBTCT"), std::string::npos) << blocks;
+  EXPECT_EQ(blocks.find("TKVACHBTCT"), std::string::npos) << blocks;
+}
+
 TEST_F(ModelOpening, AHandOverFileThatCannotBeWrittenIsReportedAndTheOpeningGoesOn) {
   fs::create_directories(work.path() / "zeb.sys" / "in the way");
   ASSERT_TRUE(Moteptin(model, ImportFixture("staad_frame.std").string(), kSourceStaad).opened());

@@ -156,6 +156,61 @@ TEST_F(DamagedProjectFile, DamagedTypesGroupTermsAndTheLongTermLineAreToldWithTh
   }
 }
 
+// The rows are written once each, in rising order. A row number damaged
+// into another row's ("2=HT1" typed "1=HT1") replaced that row without a
+// word: the dead load's row became a live load, every group lost the dead
+// load, and the first save wrote the file without it. A number given again
+// or out of its order is told with its line, and the first save asks.
+TEST_F(DamagedProjectFile, ARowNumberGivenTwiceOrOutOfOrderIsTold) {
+  const struct {
+    std::string rows;  // lines 9 and 10
+    std::string fault;
+  } cases[] = {
+      {"    1=TT       HSTH=1.00,1.00,0.90,0.90\r\n    1=HT1      HSTH=1.00,0.90,0.00,0.00\r\n", "dòng 10"},
+      {"    3=TT       HSTH=1.00,1.00,0.90,0.90\r\n    2=HT1      HSTH=1.00,0.90,0.00,0.00\r\n", "dòng 10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    const std::string text = kInfo + "TOHOP 1\r\nKTH=1  TAOGION=0\r\n" + c.rows + "THIETKE 1\r\nKETTHUC\r\n";
+    WriteText(text);
+    Model m = Members({});
+    ScopedNoticeRecorder notices;
+    Open(m);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find(c.fault + ", số trường hợp tải"), std::string::npos) << notices.notices[0];
+    ExpectTheSaveAsks(m, notices, text);
+  }
+}
+
+// "TOHOP 2" with its code dropped read as the first code without a word:
+// a BS 8110 model was combined under TCVN 2737-95, without the groups of
+// dead load at 1.0 that catch a column pulled by the wind. A file the
+// program saved always names its code: the line alone is told there. The
+// slab calculator's frame, whose file has no design line, writes it alone
+// for the first code, read as ever without a word.
+TEST_F(DamagedProjectFile, ACombinationLineWithoutItsCodeIsToldInAFileTheProgramSaved) {
+  const std::string rows = "KTH=1  TAOGION=0\r\n    1=TT       HSTH=1.40,1.20,1.40,1.20\r\n";
+  {
+    const std::string text = kInfo + "TOHOP\r\n" + rows + "THIETKE 1\r\nKETTHUC\r\n";
+    WriteText(text);
+    Model m = Members({});
+    m.CombinationCode = 2;
+    ScopedNoticeRecorder notices;
+    Open(m);
+    EXPECT_EQ(notices.notices, std::vector<std::string>{FaultNotice("dòng 7, TOHOP: \"\"")});
+    ExpectTheSaveAsks(m, notices, text);
+  }
+  {
+    WriteText(kInfo + "TOHOP\r\n" + rows + "KETTHUC\r\n");
+    Model m = Members({});
+    m.CombinationCode = 2;
+    ScopedNoticeRecorder notices;
+    Open(m);
+    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    EXPECT_EQ(m.CombinationCode, 1);
+  }
+}
+
 // A blank line ends the rows of the combination block; the rows after it,
 // up to the next block, belonged to no block and were dropped without a
 // word, and the next save wrote the file without them. Each mode, three
@@ -442,11 +497,9 @@ std::vector<Key> DesignLineKeys(std::size_t line, const std::string& text) {
     for (std::size_t k = 0; k < parts.size(); ++k) {
       const std::string field =
           parts.size() > 1 ? key + " (số thứ " + std::to_string(k + 1) + ")" : key;
-      // An empty grade or group name is what the program writes for a member
-      // never given one: it reads back as the default, without a word.
-      const bool name = k == 0 && (key == "BT=" || key == "CTDOC=" || key == "CTDAI=");
-      keys.push_back({0, line, prefix, parts[k], field,
-                      name ? AsWritten([](const Model&, const std::string& d) { return d.empty(); }) : nullptr});
+      // An empty grade or group name is told too: the member would be
+      // designed with the default.
+      keys.push_back({0, line, prefix, parts[k], field, nullptr});
       prefix += parts[k] + ",";
     }
     at = next;
@@ -594,6 +647,163 @@ TEST_F(DamagedProjectFile, EveryKeyOfEveryBlockWithADamagedValueIsToldOrReadAsWr
     }
   }
   EXPECT_GT(told, tried * 3 / 4);  // the names and the signed factors are read as written
+}
+
+// The dead load's row typed with its factor key misspelt: before, the
+// factors read as not given, 0, and every group lost the dead load without
+// a word (a column's -50 T became 0). Now the word is told with its line
+// and the first save asks.
+TEST_F(DamagedProjectFile, AMisspeltKeyIsToldWithItsLineAndTheFirstSaveAsks) {
+  const std::string text = kInfo +
+                           "TOHOP 1\r\n"                          // 7
+                           "KTH=1  TAOGION=0\r\n"                 // 8
+                           "    1=TT HSTX=1.10,1.10,1.10,1.10\r\n"  // 9
+                           "    2=HT1 HSTH=1.20,1.08,1.20,1.08\r\n" // 10
+                           "THIETKE 1\r\n"                        // 11
+                           "TKDAMBTCT TCVN5574-91\r\n"            // 12
+                           "7 BT=200,1 CTDOC=AII,12,20 CTDAI=AI,2,6 AX=0.04,0.04 MUY=0.1\r\n"  // 13
+                           "KETTHUC\r\n";
+  WriteText(text);
+  Model m = Members({7});
+  ScopedNoticeRecorder notices;
+  Open(m);
+  ASSERT_EQ(notices.notices.size(), 2u);
+  EXPECT_NE(notices.notices[0].find("dòng 9, từ không phải khóa của TOHOP: \"HSTX=1.10,1.10,1.10,1.10\""),
+            std::string::npos)
+      << notices.notices[0];
+  EXPECT_NE(notices.notices[0].find("dòng 9, HSTH= (không có)"), std::string::npos) << notices.notices[0];
+  EXPECT_NE(notices.notices[1].find("dòng 13, từ không phải khóa của TKDAMBTCT: \"AX=0.04,0.04\""),
+            std::string::npos)
+      << notices.notices[1];
+  EXPECT_EQ(m.LoadCases[2].BasicMainFactor, 1.2f);  // the rows after it are read
+  ExpectTheSaveAsks(m, notices, text);
+}
+
+// A value with its last part dropped and an empty grade: before, the
+// second cover read as 0 and the grade as the default 200, silently.
+TEST_F(DamagedProjectFile, AValueCutShortAndAnEmptyGradeAreTold) {
+  const std::string text = kInfo + "THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n" +
+                           "7 BT=,1 CTDOC=AII,12,20 CTDAI=AI,2,6 A=0.04 MUY=0.1\r\n"  // 9
+                           "KETTHUC\r\n";
+  WriteText(text);
+  Model m = Members({7});
+  ScopedNoticeRecorder notices;
+  Open(m);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("dòng 9, BT= (số thứ 1): \"\""), std::string::npos) << notices.notices[0];
+  EXPECT_NE(notices.notices[0].find("dòng 9, A= (cần 2 phần): \"0.04\""), std::string::npos) << notices.notices[0];
+  ExpectTheSaveAsks(m, notices, text);
+}
+
+// Every key of every block of the three whole files renamed (its last
+// letter before "=" changed), cut short (its last part dropped) and
+// emptied: each is told with the file, its line and the key, and the first
+// save asks.
+TEST_F(DamagedProjectFile, EveryKeyRenamedCutShortOrEmptiedIsTold) {
+  struct Word {
+    int base;
+    std::size_t line;
+    std::string word;  // KEY=value as the whole file has it
+  };
+  std::vector<Word> words;
+  for (std::size_t b = 0; b < kBases.size(); ++b) {
+    const std::vector<std::string> lines = SplitLines(kBases[b]);
+    for (std::size_t l = 1; l <= lines.size(); ++l) {
+      const std::string& line = lines[l - 1];
+      // The three names' lines are taken by position, not by key.
+      if (line.starts_with("TENC")) continue;
+      for (std::size_t at = 0; at < line.size();) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        const std::string word = line.substr(at, end - at);
+        at = end + 1;
+        const std::size_t eq = word.find('=');
+        // Keys only: a row's head ("1=TT") and a long-term line ("1=TT") are numbers.
+        if (eq == std::string::npos || eq == 0 || std::isdigit(static_cast<unsigned char>(word[0]))) continue;
+        words.push_back({static_cast<int>(b), l, word});
+      }
+    }
+  }
+  std::size_t tried = 0;
+  for (const Word& w : words) {
+    const std::size_t eq = w.word.find('=');
+    const std::string key = w.word.substr(0, eq + 1);
+    const std::string value = w.word.substr(eq + 1);
+    std::string renamed = key.substr(0, eq - 1) + (key[eq - 1] == 'X' ? "Y" : "X") + "=";
+    std::vector<std::pair<std::string, std::string>> damages = {{renamed + value, renamed}};
+    const std::size_t lastComma = value.rfind(',');
+    // A force unit alone keeps the length unit (a file of a model without
+    // one writes it so).
+    if (lastComma != std::string::npos && key != "DONVI=") damages.push_back({key + value.substr(0, lastComma), key});
+    // An empty name is read as written.
+    if (key != "TEN=") damages.push_back({key, key});
+    for (const auto& [damaged, named] : damages) {
+      SCOPED_TRACE("line " + std::to_string(w.line) + " " + w.word + " -> " + damaged);
+      std::string text = kBases[static_cast<std::size_t>(w.base)];
+      std::size_t start = 0;
+      for (std::size_t l = 1; l < w.line; ++l) start = text.find('\n', start) + 1;
+      const std::size_t at = text.find(w.word, start);
+      ASSERT_LT(at, text.find('\r', start));
+      text.replace(at, w.word.size(), damaged);
+      WriteText(text);
+      Model m = Members({7, 8, 9, 10, 11}, {20, 21});
+      ScopedNoticeRecorder notices;
+      Open(m);
+      ++tried;
+      const std::string where = "dòng " + std::to_string(w.line) + ", ";
+      const bool told = std::any_of(notices.notices.begin(), notices.notices.end(), [&](const std::string& n) {
+        if (!n.starts_with("Tệp tin " + path_.string() + " ")) return false;
+        for (std::size_t p = n.find(where); p != std::string::npos; p = n.find(where, p + 1)) {
+          const std::size_t end = n.find("; dòng ", p + 1);
+          if (n.substr(p, end == std::string::npos ? std::string::npos : end - p).find(named) != std::string::npos)
+            return true;
+        }
+        return false;
+      });
+      EXPECT_TRUE(told) << (notices.notices.empty() ? "no notice" : notices.notices.front());
+      if (told) ExpectTheSaveAsks(m, notices, text);
+    }
+  }
+  EXPECT_GT(tried, 100u);
+}
+
+// Every block and list keyword of the three whole files renamed (its last
+// letter changed): a renamed keyword hides its block, whose values then
+// took the program's defaults without a word (a steel block's members
+// lost their data, a file without its information line read as tonnes and
+// metres) and the first save wrote the file without them. Each is told
+// with the file and its line, and the first save asks.
+TEST_F(DamagedProjectFile, EveryBlockKeywordRenamedIsToldWithItsLine) {
+  std::size_t tried = 0;
+  for (std::size_t b = 0; b < kBases.size(); ++b) {
+    const std::vector<std::string> lines = SplitLines(kBases[b]);
+    for (std::size_t l = 1; l <= lines.size(); ++l) {
+      std::string line = lines[l - 1];
+      const std::size_t first = line.find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      const std::size_t end = std::min(line.find(' ', first), line.size());
+      const std::string word = line.substr(first, end - first);
+      // Keywords only: not a key ("KTH=1"), a number, a name of its line.
+      if (word.find('=') != std::string::npos || !std::isalpha(static_cast<unsigned char>(word[0]))) continue;
+      if (l >= 2 && l <= 6) continue;
+      char& last = line[end - 1];
+      last = last == 'X' ? 'Y' : 'X';
+      SCOPED_TRACE("file " + std::to_string(b) + " line " + std::to_string(l) + ": " + line);
+      std::string text;
+      for (std::size_t k = 1; k <= lines.size(); ++k) text += (k == l ? line : lines[k - 1]) + "\r\n";
+      WriteText(text);
+      Model m = Members({7, 8, 9, 10, 11}, {20, 21});
+      ScopedNoticeRecorder notices;
+      Open(m);
+      ++tried;
+      const std::string where = "dòng " + std::to_string(l);
+      const bool told = std::any_of(notices.notices.begin(), notices.notices.end(), [&](const std::string& n) {
+        return n.starts_with("Tệp tin " + path_.string() + " ") && n.find(where) != std::string::npos;
+      });
+      EXPECT_TRUE(told) << (notices.notices.empty() ? "no notice" : notices.notices.front());
+      if (told) ExpectTheSaveAsks(m, notices, text);
+    }
+  }
+  EXPECT_GT(tried, 20u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,7 +86,14 @@ TEST(SoilPileDatabase, LayersGroupIntoBoreholesByAdjacentNames) {
   m.Boreholes.resize(4);  // what a model opened before had
   ScopedNoticeRecorder notices;
   ASSERT_TRUE(ReadSoilLayers(m, path));
-  EXPECT_TRUE(notices.notices.empty());
+  // The unknown soil name, the empty friction angle, the unknown state and
+  // the row without a borehole name are told, each with its row and field.
+  ASSERT_EQ(notices.notices.size(), 1u);
+  for (const char* fault : {"bản ghi 3, trường TenDat: \"Đá lạ\"", "bản ghi 3, trường Phi: trống",
+                            "bản ghi 4, trường TrangThai: \"không rõ\"", "bản ghi 5, trường MuiKhoan: \"\""}) {
+    EXPECT_NE(notices.notices[0].find(fault), std::string::npos) << fault << "\n" << notices.notices[0];
+  }
+  EXPECT_TRUE(m.ProjectFileAsRead.SoilPileUnreadable) << "the next save asks";
   ASSERT_EQ(m.BoreholeCount(), 3u);  // MK1, MK2, MK1 again
   const Kmkcl& a = m.Boreholes[1];
   EXPECT_EQ(a.Name, "MK1");
@@ -102,13 +110,15 @@ TEST(SoilPileDatabase, LayersGroupIntoBoreholesByAdjacentNames) {
   EXPECT_FLOAT_EQ(a.Layers[2].LiquidityIndex, 0.4f);
   EXPECT_FLOAT_EQ(a.Layers[2].Cohesion, 2.5f);
   EXPECT_EQ(a.Layers[2].Density, 1);  // left by the row before
-  // An unknown soil name keeps the class and name before; an empty friction
-  // angle keeps it and the values after it.
+  // An unknown soil name keeps the class and name before (told); an empty
+  // friction angle keeps the one before (told), and the values after it
+  // are read as written.
   EXPECT_EQ(a.Layers[3].SoilName, 2);
   EXPECT_FLOAT_EQ(a.Layers[3].LiquidityIndex, 0.6f);
   EXPECT_FLOAT_EQ(a.Layers[3].UnitWeight, 1.7f);
   EXPECT_FLOAT_EQ(a.Layers[3].FrictionAngle, 12);
-  EXPECT_FLOAT_EQ(a.Layers[3].Cohesion, 2.5f);
+  EXPECT_FLOAT_EQ(a.Layers[3].Cohesion, 1.0f);
+  EXPECT_FLOAT_EQ(a.Layers[3].Modulus, 1.0f);
   EXPECT_EQ(m.Boreholes[2].Layers[1].Density, 1);  // an unknown state keeps the one before
   EXPECT_EQ(m.Boreholes[2].LayerCount(), 1u);      // the row without a name adds nothing
   EXPECT_EQ(m.Boreholes[3].Layers[1].Density, 2);
@@ -125,6 +135,7 @@ TEST(SoilPileDatabase, PileTypesWithTheirNamedCodes) {
   HandleConcrete5574Table(tables, kTableDefaults);
   HandleRebarTable(tables, kTableDefaults);
   Model m;
+  ScopedNoticeRecorder notices;
   ASSERT_TRUE(ReadPiles(m, path, tables));
   ASSERT_EQ(m.PileTypeCount(), 3u);
   const Kcoc& p = m.PileTypes[1];
@@ -149,6 +160,11 @@ TEST(SoilPileDatabase, PileTypesWithTheirNamedCodes) {
   EXPECT_EQ(q.CapacityMethod, 1);
   EXPECT_EQ(m.PileTypes[3].Installation, 2);  // bored
   EXPECT_EQ(m.PileTypes[3].CapacityMethod, 5);
+  // Each name outside its list is told with the default it takes (a typed
+  // capacity would otherwise silently become a computed one).
+  ASSERT_EQ(notices.notices.size(), 1u);
+  for (const char* field : {"ThiCong: \"khoan\"", "Mac: \"M999\"", "NhomThep: \"XX\"", "PhuongPhap: \"?\""})
+    EXPECT_NE(notices.notices[0].find(std::string("bản ghi 2, trường ") + field), std::string::npos) << field;
 }
 
 TEST(SoilPileDatabase, MissingDatabaseTableOrValues) {
@@ -170,11 +186,185 @@ TEST(SoilPileDatabase, MissingDatabaseTableOrValues) {
   ScopedNoticeRecorder notices;
   EXPECT_FALSE(ReadSoilLayers(m, path));  // no MuiKhoanCL: nothing said
   EXPECT_TRUE(notices.notices.empty());
-  EXPECT_TRUE(ReadPiles(m, path));
-  EXPECT_EQ(m.PileTypeCount(), 1u);  // the reading stops at the empty length
-  EXPECT_EQ(notices.notices,
-            std::vector<std::string>{"Số liệu không đọc được ở bản ghi 2 của bảng Coc trong tệp tin " +
-                                     path.string() + "."});
+  EngineeringTables tables;
+  HandleConcrete5574Table(tables, kTableDefaults);
+  HandleRebarTable(tables, kTableDefaults);
+  EXPECT_TRUE(ReadPiles(m, path, tables));
+  // The empty length is told and taken as 0; the pile types after it are
+  // read (they are referred to by position).
+  ASSERT_EQ(m.PileTypeCount(), 3u);
+  EXPECT_EQ(m.PileTypes[2].Length, 0.0f);
+  EXPECT_EQ(m.PileTypes[3].Name, "CV-40");
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Coc trong tệp tin " + path.string() +
+                                                      " có giá trị không đọc được như đã ghi: bản ghi 2, trường "
+                                                      "ChieuDai: trống (lấy 0). Hãy kiểm tra số liệu; lần ghi tới "
+                                                      "sẽ hỏi trước khi ghi đè lên cơ sở dữ liệu."});
+}
+
+// Places the database beside a model and reads both tables as the opening
+// does.
+struct OpenedSoil {
+  Model m;
+  fs::path path;
+};
+OpenedSoil OpenSoil(DbFixture& f, const std::string& model) {
+  OpenedSoil o;
+  o.path = Place(f, model);
+  o.m.ModelPath = (o.path.parent_path() / (model + ".s2k")).string();
+  EngineeringTables tables;
+  HandleConcrete5574Table(tables, kTableDefaults);
+  HandleRebarTable(tables, kTableDefaults);
+  ReadSoilLayers(o.m, o.path);
+  ReadPiles(o.m, o.path, tables);
+  return o;
+}
+
+// The first save asks; a no leaves the database as it was.
+void ExpectTheSaveAsks(OpenedSoil& o, NoticeRecorder& notices) {
+  std::string before;
+  ASSERT_TRUE(ReadFileText(o.path, before));
+  notices.answer = false;
+  const std::size_t asked = notices.questions.size();
+  EXPECT_FALSE(SaveSoilPileDatabase(o.m, fs::path(ZEB_SOURCE_DIR) / "template"));
+  EXPECT_EQ(notices.questions.size(), asked + 1);
+  std::string after;
+  ASSERT_TRUE(ReadFileText(o.path, after));
+  EXPECT_TRUE(after == before) << "the database was replaced without a yes";
+}
+
+// A thickness typed "abc" in the second of eight layers, and a pile length
+// "2O": before, the reading stopped there, 7 layers, the second borehole
+// and both pile types were lost, and the first save wrote the shortened
+// database without asking. Now every row is read, the two values are told
+// with their table, row and field, and the save asks.
+TEST(SoilPileDatabase, AnUnreadableValueIsToldAndTheRestOfTheTableIsRead) {
+  DbFixture f("soil_abc");
+  std::vector<Row> layers;
+  for (int k = 1; k <= 5; ++k) layers.push_back(Cohesive("HK1", "Sét", 0.3, k));
+  for (int k = 6; k <= 8; ++k) layers.push_back(Granular("HK2", "Cát vừa", "Chặt", k));
+  layers[1][2] = "abc";
+  f.Table("MuiKhoanCL", kLayerColumns, layers);
+  f.Table("Coc", kPileColumns,
+          {Row{"CV-30", "Vuông", 0.3, "2O", 4, 16.0, "Đóng", "250#", "AII", "SPT", 60.0, 20.0},
+           Row{"CV-35", "Vuông", 0.35, 14.0, 4, 16.0, "Đóng", "250#", "AII", "SPT", 70.0, 20.0}});
+  ScopedNoticeRecorder notices;
+  OpenedSoil o = OpenSoil(f, "khung_abc");
+  ASSERT_EQ(o.m.BoreholeCount(), 2u);
+  EXPECT_EQ(o.m.Boreholes[1].LayerCount(), 5u);
+  EXPECT_EQ(o.m.Boreholes[2].LayerCount(), 3u);
+  EXPECT_FLOAT_EQ(o.m.Boreholes[1].Layers[3].Thickness, 3);
+  ASSERT_EQ(o.m.PileTypeCount(), 2u);
+  EXPECT_FLOAT_EQ(o.m.PileTypes[2].Length, 14);
+  ASSERT_EQ(notices.notices.size(), 2u);
+  EXPECT_EQ(notices.notices[0], "Bảng MuiKhoanCL trong tệp tin " + o.path.string() +
+                                    " có giá trị không đọc được như đã ghi: bản ghi 2, trường DayLop: \"abc\" (lấy giá "
+                                    "trị của bản ghi trước). Hãy kiểm tra số liệu; lần ghi tới sẽ hỏi trước khi ghi "
+                                    "đè lên cơ sở dữ liệu.");
+  EXPECT_NE(notices.notices[1].find("bản ghi 1, trường ChieuDai: \"2O\" (lấy 0)"), std::string::npos)
+      << notices.notices[1];
+  ExpectTheSaveAsks(o, notices);
+}
+
+// A clay layer under a stronger one with its friction angle typed "0.o4":
+// before, it took the layer above's angle, cohesion and modulus (9.5, 1.8,
+// 600 in place of its own 2.2 and 1200) without a word. Now its cohesion
+// and modulus are its own, and the angle is told.
+TEST(SoilPileDatabase, AnUnreadableSoilValueNeverTakesAnotherLayersValueSilently) {
+  DbFixture f("soil_phi");
+  f.Table("MuiKhoanCL", kLayerColumns,
+          {Row{"HK1", "Sét", 2.0, " ", 0.3, 1.9, 9.5, 1.8, 600.0, 6.0, 15.0, 0.35, 1.0, 2.0, 1.5},
+           Row{"HK1", "Sét", 3.0, " ", 0.2, 2.0, "0.o4", 2.2, 1200.0, 9.0, 25.0, 0.3, 1.0, 2.0, 1.5}});
+  ScopedNoticeRecorder notices;
+  OpenedSoil o = OpenSoil(f, "khung_phi");
+  ASSERT_EQ(o.m.BoreholeCount(), 1u);
+  const KSoilLayer& clay = o.m.Boreholes[1].Layers[2];
+  EXPECT_FLOAT_EQ(clay.Cohesion, 2.2f);
+  EXPECT_FLOAT_EQ(clay.Modulus, 1200);
+  EXPECT_FLOAT_EQ(clay.SptBlows, 9);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("bản ghi 2, trường Phi: \"0.o4\" (lấy giá trị của bản ghi trước)"),
+            std::string::npos)
+      << notices.notices[0];
+  ExpectTheSaveAsks(o, notices);
+}
+
+// Every field of both tables damaged, with a text that is no number and no
+// name of its list and with nothing at all, in a row where it is read: each
+// is told with its table, row and field, the rows after it are read, and
+// the first save asks.
+TEST(SoilPileDatabase, EveryFieldOfEveryTableDamagedIsToldAndTheSaveAsks) {
+  const std::vector<Row> layers = {Granular("HK1", "Cát vừa", "Chặt", 1), Cohesive("HK1", "Sét", 0.3, 2),
+                                   Granular("HK2", "Cát thô", "Rời", 3), Cohesive("HK2", "á sét", 0.5, 4)};
+  const std::vector<Row> piles = {Row{"CV-30", "Vuông", 0.3, 12.0, 4, 16.0, "Đóng", "250#", "AII", "SPT", 60.0, 20.0},
+                                  Row{"CT-60", "Tròn", 0.6, 30.0, 12, 20.0, "Nhồi", "300#", "AIII", "Nhập", 250.0, 80.0}};
+  int tried = 0;
+  for (int table = 0; table < 2; ++table) {
+    const std::vector<std::string>& columns = table == 0 ? kLayerColumns : kPileColumns;
+    for (std::size_t field = 0; field < columns.size(); ++field) {
+      // The state is read in granular rows, the consistency in cohesive ones.
+      const std::size_t row = table == 1 ? 0 : field == 3 ? 2 : field == 4 ? 3 : 1;
+      for (const Param& damage : {Param("x?"), Param()}) {
+        // Any text is a name of a borehole or a pile type.
+        if (field == 0 && !damage.cell.text.empty()) continue;
+        SCOPED_TRACE(columns[field] + (damage.cell.text.empty() ? " null" : " x?"));
+        std::vector<Row> l = layers, p = piles;
+        (table == 0 ? l : p)[row][field] = damage;
+        DbFixture f("soil_sweep");
+        f.Table("MuiKhoanCL", kLayerColumns, l);
+        f.Table("Coc", kPileColumns, p);
+        ScopedNoticeRecorder notices;
+        OpenedSoil o = OpenSoil(f, "khung_sweep");
+        ++tried;
+        const std::string where = "bản ghi " + std::to_string(row + 1) + ", trường " + columns[field] + ": ";
+        const std::string head = std::string("Bảng ") + (table == 0 ? "MuiKhoanCL" : "Coc") + " trong tệp tin " +
+                                 o.path.string() + " ";
+        const bool told = std::any_of(notices.notices.begin(), notices.notices.end(), [&](const std::string& n) {
+          return n.starts_with(head) && n.find(where) != std::string::npos;
+        });
+        EXPECT_TRUE(told) << (notices.notices.empty() ? "no notice" : notices.notices.front());
+        // Every row after the damaged one is read.
+        EXPECT_EQ(o.m.PileTypeCount(), 2u);
+        ASSERT_EQ(o.m.BoreholeCount(), 2u);
+        EXPECT_EQ(o.m.Boreholes[2].LayerCount(), 2u);
+        ExpectTheSaveAsks(o, notices);
+      }
+    }
+  }
+  EXPECT_EQ(tried, 2 * (15 + 12) - 2);
+}
+
+// A table holding more boreholes, layers of one borehole or pile types
+// than the model keeps (255): the rows past them are told and left out, so
+// the database in memory is shorter than the one on disk. Before, the first
+// save wrote the shortened database without asking; now it asks.
+TEST(SoilPileDatabase, RowsPastWhatTheModelKeepsAreToldAndTheSaveAsks) {
+  for (int which = 0; which < 3; ++which) {
+    SCOPED_TRACE(which == 0 ? "boreholes" : which == 1 ? "layers" : "piles");
+    std::vector<Row> layers, piles;
+    std::vector<std::string> names;  // kept alive for the rows' texts
+    names.reserve(256);
+    for (int k = 1; k <= 256; ++k) names.push_back("HK" + std::to_string(k));
+    for (int k = 0; k < 256; ++k) {
+      if (which == 0) layers.push_back(Granular(names[static_cast<std::size_t>(k)].c_str(), "Cát vừa", "Chặt", 1));
+      if (which == 1) layers.push_back(Granular("HK1", "Cát vừa", "Chặt", 1));
+      if (which == 2)
+        piles.push_back(Row{names[static_cast<std::size_t>(k)].c_str(), "Vuông", 0.3, 12.0, 4, 16.0, "Đóng", "250#",
+                            "AII", "SPT", 60.0, 20.0});
+    }
+    if (which == 2) layers.push_back(Granular("HK1", "Cát vừa", "Chặt", 1));
+    DbFixture f("soil_many");
+    f.Table("MuiKhoanCL", kLayerColumns, layers);
+    f.Table("Coc", kPileColumns, piles);
+    ScopedNoticeRecorder notices;
+    OpenedSoil o = OpenSoil(f, "khung_many");
+    // 256 rows, 255 kept: one left out, and told.
+    const std::size_t kept = which == 0 ? o.m.BoreholeCount()
+                             : which == 1 ? o.m.Boreholes[1].LayerCount()
+                                          : o.m.PileTypeCount();
+    EXPECT_EQ(kept, 255u);
+    EXPECT_EQ(notices.notices.size(), 1u);
+    ExpectTheSaveAsks(o, notices);
+  }
 }
 
 // A soil database that opens but cannot be read whole: its header zeroed

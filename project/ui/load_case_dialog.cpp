@@ -81,6 +81,9 @@ bool DefaultFactorTexts(const QString& typeText, int combinationCode, QString fa
   static const char* const kQuake[2][4] = {{"0.0", "0.0", "1.0", "1.0"}, {"0.0", "0.0", "1.4", "1.2"}};
   static const char* const kCombination[] = {"1.0", "0.0", "0.0", "0.0"};
   static const char* const kOther[] = {"1.0", "0.9", "0.0", "0.0"};
+  // A crane is an imposed load: under BS 8110 it takes the live load's
+  // factors (1.6, 1.2 with wind).
+  static const char* const kCrane[2][4] = {{"1.0", "0.9", "0.0", "0.0"}, {"1.6", "1.2", "1.4", "1.2"}};
   const int s = tcvn ? 0 : 1;
   if (!known) {
     row = kOther;
@@ -101,7 +104,7 @@ bool DefaultFactorTexts(const QString& typeText, int combinationCode, QString fa
   } else if (code == 21) {
     row = kCombination;
   } else {
-    row = kOther;
+    row = kCrane[s];
   }
   for (int k = 0; k < 4; ++k) factors[k] = QString::fromLatin1(row[k]);
   return true;

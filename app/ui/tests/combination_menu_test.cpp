@@ -266,7 +266,11 @@ TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionVie
   m.ViewKind = 5;
   WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
   w.main.action("mnTHopThanh")->trigger();
-  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  // The example's own combinations, untyped with factors 0, are told as
+  // left out of the extremes; nothing else is told.
+  for (const std::string& notice : w.notices.notices)
+    EXPECT_EQ(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0), 0u) << notice;
+  w.notices.notices.clear();
   EXPECT_EQ(m.ViewKind, 0);
   EXPECT_TRUE(m.ForcesCombined);
   EXPECT_TRUE(fs::exists(model.parent_path() / "FRAMES.ths"));
@@ -288,7 +292,11 @@ TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionVie
 
   // The reactions, combined without asking, are what the view shows next.
   w.main.action("mnTHopPLNut")->trigger();
-  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  // The example's own combinations, untyped with factors 0, are told as
+  // left out of the extremes; nothing else is told.
+  for (const std::string& notice : w.notices.notices)
+    EXPECT_EQ(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0), 0u) << notice;
+  w.notices.notices.clear();
   EXPECT_EQ(m.ViewKind, 5);
   EXPECT_EQ(m.FoundationCount(), 2u);
   EXPECT_TRUE(fs::exists(model.parent_path() / "FRAMES.thn"));

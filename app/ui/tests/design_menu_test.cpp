@@ -530,7 +530,11 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   m.ResultSelector = 4;
   w.ConfirmCombination();
   w.main.action("MnThKe_ThkeThanh")->trigger();
-  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  // The example's own combinations, untyped with factors 0, are told as
+  // left out of the extremes; nothing else is told.
+  for (const std::string& notice : w.notices.notices)
+    EXPECT_EQ(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0), 0u) << notice;
+  w.notices.notices.clear();
   EXPECT_TRUE(m.ForcesCombined);
   EXPECT_TRUE(fs::exists(folder / "FRAMES.ths")) << "the project file is saved first";
   EXPECT_EQ(m.ResultSelector, 4) << "the concrete run keeps the result shown";
@@ -564,7 +568,11 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   } else {
     w.main.OpenReport(QString::fromStdString(m.DesignReportPaths[kRcBeamReport]));
   }
-  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  // The example's own combinations, untyped with factors 0, are told as
+  // left out of the extremes; nothing else is told.
+  for (const std::string& notice : w.notices.notices)
+    EXPECT_EQ(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0), 0u) << notice;
+  w.notices.notices.clear();
   EXPECT_EQ(m.ReportFileName, (folder / "FRAMES.tdm").string());
 }
 

@@ -235,6 +235,11 @@ TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksAndTheSoil
   m.DesignCode = kCode5574;
   m.Elements[2].MemberKind = kMemberBeam;
   m.Elements[2].DesignKind = kDesignConcrete;
+  // As the design-data dialog gives them: a member without a grade or a
+  // group would be told when read back (it would get the defaults).
+  m.Elements[2].ConcreteGrade = 3;
+  m.Elements[2].MainSteelGroup = 2;
+  m.Elements[2].StirrupSteelGroup = 1;
   w.main.action("MnTep_Ghi")->trigger();
   const fs::path project = model.parent_path() / "FRAMES.ths";
   ASSERT_TRUE(fs::exists(project));

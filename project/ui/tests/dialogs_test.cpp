@@ -234,8 +234,11 @@ TEST(LoadCaseDialog, DefaultsFollowTheLoadStandardAndCancelKeepsTheModel) {
       {14, {"0.0", "0.0", "1.0", "1.0"}, {"0.0", "0.0", "1.4", "1.2"}},
       {20, {"0.0", "0.0", "1.0", "1.0"}, {"0.0", "0.0", "1.4", "1.2"}},
       {21, {"1.0", "0.0", "0.0", "0.0"}, {"1.0", "0.0", "0.0", "0.0"}},
-      {22, {"1.0", "0.9", "0.0", "0.0"}, {"1.0", "0.9", "0.0", "0.0"}},
-      {29, {"1.0", "0.9", "0.0", "0.0"}, {"1.0", "0.9", "0.0", "0.0"}},
+      // A crane is an imposed load under BS 8110 (Table 2.1: 1.6, and 1.2
+      // with wind), as the live loads above.
+      {22, {"1.0", "0.9", "0.0", "0.0"}, {"1.6", "1.2", "1.4", "1.2"}},
+      {25, {"1.0", "0.9", "0.0", "0.0"}, {"1.6", "1.2", "1.4", "1.2"}},
+      {29, {"1.0", "0.9", "0.0", "0.0"}, {"1.6", "1.2", "1.4", "1.2"}},
   };
   for (int code : {1, 2}) {
     Model m;
@@ -258,6 +261,19 @@ TEST(LoadCaseDialog, DefaultsFollowTheLoadStandardAndCancelKeepsTheModel) {
   }
   QString factors[4];
   EXPECT_FALSE(DefaultFactorTexts(QStringLiteral("Tĩnh tải"), 3, factors));
+}
+
+TEST(LoadCaseDialog, UnderBs8110ACraneTakesTheImposedLoadFactors) {
+  // Dead M 10 and crane M 20 under BS 8110: 1.4 x 10 + 1.6 x 20 = 46, not
+  // the 1.4 x 10 + 1.0 x 20 = 34 of a crane at 1.0.
+  QString dead[4], crane[4];
+  ASSERT_TRUE(DefaultFactorTexts(QStringLiteral("Tĩnh tải"), 2, dead));
+  ASSERT_TRUE(DefaultFactorTexts(QString::fromUtf8(LoadCaseTypeName(22)), 2, crane));
+  EXPECT_DOUBLE_EQ(dead[0].toDouble() * 10 + crane[0].toDouble() * 20, 1.4 * 10 + 1.6 * 20);
+  // Under TCVN 2737-95 the crane keeps 1.0 and 0.9.
+  ASSERT_TRUE(DefaultFactorTexts(QString::fromUtf8(LoadCaseTypeName(22)), 1, crane));
+  EXPECT_EQ(crane[0], "1.0");
+  EXPECT_EQ(crane[1], "0.9");
 }
 
 TEST(LoadCaseDialog, AModelWithoutLoadCasesShowsOneEmptyRow) {
