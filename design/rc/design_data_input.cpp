@@ -1,7 +1,9 @@
 #include "design/rc/design_data_input.h"
 
+#include <charconv>
 #include <cmath>
 
+#include "core/numbers.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -34,6 +36,13 @@ void ReadRatio(const std::string& text, float& ratio) {
     ParseDouble(text, exact);
     ratio = static_cast<float>(exact / 100.0);
   }
+}
+
+// A shell's thickness (a Single) in its shortest form: "0.12", "12".
+std::string ThicknessText(double thickness) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(thickness)).ptr;
+  return std::string(buffer, end);
 }
 
 // The factor of the beam, slab and wall dialogs.
@@ -93,14 +102,15 @@ std::string ConcreteGradeLabel(int designCode) {
   return UsesConcreteClasses(designCode) ? "Cấp độ bền chịu nén B" : "Bê tông mác";
 }
 
-RcFrameForm BeamFormDefaults(int designCode) {
+RcFrameForm BeamFormDefaults(int designCode, int lengthUnit) {
   RcFrameForm f;
   f.grade = UsesConcreteClasses(designCode) ? 6 : 2;  // "15.0" or "200"
+  f.coverA1 = f.coverA2 = LengthInUnitText(0.04, lengthUnit);
   return f;
 }
 
-RcFrameForm ColumnFormDefaults(int designCode) {
-  RcFrameForm f = BeamFormDefaults(designCode);
+RcFrameForm ColumnFormDefaults(int designCode, int lengthUnit) {
+  RcFrameForm f = BeamFormDefaults(designCode, lengthUnit);
   f.minDiameter = "20";
   f.maxDiameter = "25";
   return f;
@@ -163,10 +173,38 @@ DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer) {
   return {};
 }
 
-DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& buffer) {
+RcShellForm ShellFormDefaults(int lengthUnit) {
+  RcShellForm f;
+  f.coverA1 = f.coverA2 = LengthInUnitText(0.01, lengthUnit);
+  return f;
+}
+
+double ThinnestSelectedShell(const Model& model) {
+  double thinnest = 0;
+  for (std::size_t i = 1; i <= model.ShellCount(); ++i) {
+    const KShell& s = model.Shells[i];
+    if (s.Selected == 0 || !(s.BendingThickness > 0)) continue;
+    if (thinnest == 0 || s.BendingThickness < thinnest) thinnest = s.BendingThickness;
+  }
+  return thinnest;
+}
+
+DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& buffer, double thinnest) {
   float factor = 0;
   if (DesignDataCheck c = CheckFactor(form.factor, factor); !c.ok()) return c;
   if (DesignDataCheck c = CheckStirrups(form.legs, form.stirrupDiameter); !c.ok()) return c;
+  // A cover as deep as the shell leaves its strips no effective depth.
+  const struct {
+    const std::string& text;
+    DesignDataField field;
+    const char* name;
+  } covers[] = {{form.coverA1, DesignDataField::CoverA1, "a1"}, {form.coverA2, DesignDataField::CoverA2, "a2"}};
+  for (const auto& c : covers) {
+    float cover = 0;
+    if (thinnest > 0 && ReadEditFloat(c.text, cover) && cover >= thinnest)
+      return {c.field, std::string("Khoảng cách trọng tâm cốt thép ") + c.name + " phải nhỏ hơn chiều dày tấm " +
+                           ThicknessText(thinnest) + "."};
+  }
   KShell& s = buffer;
   s.ConcreteGrade = Position(form.grade);
   s.ConcreteFactor = s.ConcreteFactor2 = factor;
