@@ -9,10 +9,14 @@ namespace zeb {
 
 namespace {
 
-// Required column steel of one station: a round section's total area, else
-// the rectangular column area.
+// Required column steel of one station: a round section's total area; for
+// a rectangle, what one of its two barred faces must carry: the larger face
+// of a design by faces (an unsymmetric column is drawn with that face's
+// bars on both), or half the total of a design for the total steel (the
+// biaxial design of BS 8110 keeps no faces), whichever the station holds.
 float ColumnArea(const KSection& section, const StationDesignResult& d) {
-  return section.Shape == kShapeRound ? d.AsTotal : d.ColAsA1;
+  if (section.Shape == kShapeRound) return d.AsTotal;
+  return std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2});
 }
 
 }  // namespace
