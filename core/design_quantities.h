@@ -63,4 +63,12 @@ inline bool HasShellDesign(const ShellCornerResult& r) {
   return r.AsLimShell != 0 || r.AsBot1 != 0 || r.AsTop1 != 0 || r.AsBot2 != 0 || r.AsTop2 != 0;
 }
 
+// Whether the last shell design run refused a strip or edge of the shell
+// (no steel lets it carry its forces; its areas are 0).
+inline bool ShellRefused(const KShell& shell) {
+  for (std::uint8_t bits : shell.RefusedStrips)
+    if (bits != 0) return true;
+  return false;
+}
+
 }  // namespace zeb
