@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -25,6 +26,7 @@
 #include "core/progress.h"
 #include "core/design_quantities.h"
 #include "design/rc/biaxial_columns.h"
+#include "design/rc/design_data_input.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/shell_design.h"
 #include "design/rc/shell_result_files.h"
@@ -228,6 +230,34 @@ TEST(SlabShell, SweepEveryStripIsDesignedOrRefusedNeverZeroAsDesigned) {
             }
           }
         }
+}
+
+// The slab dialog's default covers are 1 cm in any model unit: a 12 cm slab
+// then has h0 = 11 cm under M11 = 1 T.m/m (250#, Rn 110; AII, Ra 2800):
+// alpha_m = 1e5 / (110 x 100 x 11^2), zeta = (1 + sqrt(1 - 2 alpha_m)) / 2,
+// Fa = 1e5 / (2800 zeta 11), the same in m/T, cm/kG and mm/kN.
+TEST(SlabShell, TheDialogsDefaultCoversDesignTheSameStripInEveryUnit) {
+  const double alpha = 1e5 / (110.0 * 100 * 11 * 11);
+  const double zeta = (1 + std::sqrt(1 - 2 * alpha)) / 2;
+  const double fa = 1e5 / (2800 * zeta * 11);
+  for (const rc_test::UnitSystem& u : rc_test::kUnitSystems) {
+    SCOPED_TRACE(u.name);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Shells s(u.lengthUnit, u.forceUnit);
+    const Corner sagging = {{0, 1.0, 0}};
+    KShell& slab = Slab(s, 1, {sagging, sagging, sagging, sagging});
+    slab.Selected = 1;
+    ASSERT_TRUE(ReadShellForm(ShellFormDefaults(u.lengthUnit), kShellSlab, s.model.ShellBuffer,
+                              ThinnestSelectedShell(s.model))
+                    .ok());
+    ApplyShellDesignData(s.model, kShellSlab, {});
+    // The dialog's grade and groups are 200# and AI: the fixture's again.
+    KShell& given = s.model.Shells[1];
+    given.ConcreteGrade = 3, given.MainSteelGroup = 2;
+    ASSERT_TRUE(DesignConcreteShellMembers(s.model));
+    EXPECT_NEAR(given.CornerResults[1].AsBot1, fa, 1e-3);
+  }
 }
 
 TEST(WallShell, UniformF22GivesTheEdgeItsEccentricityAllowanceAndTheMinimumSteel) {
