@@ -30,6 +30,14 @@ inline const std::vector<StationDesignResult>& RcStationResults(const Kpt& e, in
   return direction == 3 ? e.RcResults->StationResults2 : e.RcResults->StationResults;
 }
 
+// Whether a beam station is to be marked as failing: a face above its
+// limit area, or no steel on either face, which a designed station never
+// has (it holds at least its minimum) and a station whose section the
+// design refused always has.
+inline bool BeamStationFailing(const StationDesignResult& r) {
+  return r.AsA1 > r.AsLimA1 || r.AsA2 > r.AsLimA2 || (r.AsA1 == 0 && r.AsA2 == 0);
+}
+
 // Whether the design run sized the result and force lists of `direction`
 // for every station of the element.
 inline bool HasRcDesign(const Kpt& e, int direction = 2) {

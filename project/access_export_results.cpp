@@ -228,7 +228,7 @@ bool Export::WriteRcBeamTable() {
       for (std::size_t s : ReportStations(e)) {
         const StationDesignResult& r = rc.StationResults[s];
         const RcStationForces f = RcForcesAt(e, s, 2);
-        const bool failing = r.AsA1 > r.AsLimA1 || r.AsA2 > r.AsLimA2;
+        const bool failing = BeamStationFailing(r);
         Param plus, minus;
         if (f.momentMax >= 0.0001f) {
           plus = f.momentMax * mf;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/design_quantities.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/numbers.h"
@@ -301,7 +302,7 @@ class ResultWriter {
     if (end || (spacing != 0 && spacing < At(r.StirrupSpacing, 1))) stirrups = Fixed(2, spacing * 10.0);
     const float m1 = At(r.GoverningMomentA1, k);
     const float m2 = At(r.GoverningMomentA2, k);
-    Line(Col(Position(el, k, s.AsA1 > s.AsLimA1 || s.AsA2 > s.AsLimA2), 10) + Col(Fixed(2, s.AsA1), 7) +
+    Line(Col(Position(el, k, BeamStationFailing(s)), 10) + Col(Fixed(2, s.AsA1), 7) +
          Col(Fixed(2, s.RatioA1 * 100.0), 8) + Col(Fixed(2, s.AsA2), 7) + Col(Fixed(2, s.RatioA2 * 100.0), 8) +
          Col(stirrups, 10) + Col(m1 >= 0.0001 ? Fixed(2, m1 * f_.moment) : "", 13) +
          Col(m2 <= 0.0001 ? Fixed(2, m2 * f_.moment) : "", 13) +

@@ -1,10 +1,11 @@
-// A design run's refused members reach the result database: every column,
-// wall and slab strip that no steel lets carry its forces is written and
+// A design run's refused members reach the result database: every beam,
+// column, wall and slab strip that no steel lets carry its forces is written and
 // marked "*", under every concrete code and section shape.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,51 @@ TEST(RefusedMembersExport, RefusedColumnsAreMarkedUnderEveryCode) {
     const std::vector<std::string> labels = Labels(file, "Cot BTCT phuong 2");
     ASSERT_EQ(labels.size(), 4u);  // two end stations of two columns
     EXPECT_EQ(labels, (std::vector<std::string>{"*1", "*", "*2", "*"}));
+  }
+}
+
+// Beams 30 x 60 cm of a cm model. The first has covers of 70 cm, typed as
+// if the model were in mm: h0 = 60 - 70 < 0 under either sign of M, no
+// steel gives it a lever. The second has a1 = 4 cm but a2 = 65 cm: a
+// sagging row (M = +5 T.m) has h0 = 56 cm and needs about 3.3 cm2, a
+// hogging one (M = -5 T.m) has h0 = 60 - 65 < 0 and is refused; the
+// refused hogging row must not hide behind the designed sagging one. Every
+// station of both is written with no steel and marked "*", in the table
+// and in the beam result file.
+TEST(RefusedMembersExport, RefusedBeamsAreMarkedAndARefusedRowIsNotHidden) {
+  for (int code : {kCode5574, kCode356}) {
+    SCOPED_TRACE(code);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    frame_test::Frame frame(kLengthCm, kForceKg, kProblemPlane, code);
+    const frame_test::Rows both = {ForceRow{0, 5e5, 0, 0, 0, 0}, ForceRow{0, -5e5, 0, 0, 0, 0}};
+    Kpt& deep = frame.Add(kMemberBeam, frame_test::Frame::Rect(30, 60), 600, {both, both, both});
+    deep.CoverA1 = deep.CoverA2 = 70;
+    Kpt& hogging = frame.Add(kMemberBeam, frame_test::Frame::Rect(30, 60), 600, {both, both, both});
+    hogging.CoverA1 = 4;
+    hogging.CoverA2 = 65;
+    if (code == kCode356)
+      for (std::size_t i = 1; i <= frame.model.ElementCount(); ++i) frame.model.Elements[i].ConcreteGrade = 7;
+    frame.model.ReadFramesSwitch = true;  // combined forces, as a design run needs
+    frame.model.ForcesCombined = true;
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    for (std::size_t i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 3; ++j) {
+        const StationDesignResult& r = frame.model.Elements[i].RcResults->StationResults[j];
+        EXPECT_EQ(r.AsA1, 0.0f) << i << " " << j;
+        EXPECT_EQ(r.AsA2, 0.0f) << i << " " << j;
+      }
+    // The beam file: each station line starts with its position, marked.
+    std::ifstream tdm(frame.File(".tdm"));
+    std::size_t marked = 0;
+    for (std::string line; std::getline(tdm, line);)
+      if (line.find("*0.00") != std::string::npos || line.find("*300.00") != std::string::npos ||
+          line.find("*600.00") != std::string::npos)
+        ++marked;
+    EXPECT_EQ(marked, 6u);
+    const fs::path file = frame.Dir() / "beams_kq.sqlite";
+    ASSERT_TRUE(ExportToAccess(frame.model, kExportResults, Everything(file), kTemplates));
+    EXPECT_EQ(Labels(file, "Dam BTCT"), (std::vector<std::string>{"*1", "*", "*", "*2", "*", "*"}));
   }
 }
 
