@@ -310,16 +310,18 @@ class ResultWriter {
   }
 
   // The steel and spacing columns of a column or truss row (plane 2 or 3
-  // under the codes of 5574 and 356 columns).
+  // under the codes of 5574 and 356 columns). A station with no steel is
+  // one the design refused (a designed one holds at least its minimum): it
+  // is marked as a failing one is.
   std::string SteelColumns(const Kpt& el, const Plane& p, std::size_t k, bool round) const {
     const StationDesignResult s = At(*p.results, k);
     std::string out;
     if (round) {
-      out = Col(Position(el, k, s.RatioTotal > 0.04), 10) + Col(Fixed(2, s.AsTotal), 7) +
+      out = Col(Position(el, k, s.RatioTotal > 0.04 || s.AsTotal == 0), 10) + Col(Fixed(2, s.AsTotal), 7) +
             Col(Fixed(2, s.RatioTotal * 100.0), 8) + Col("", 7) + Col("", 8);
     } else {
       const double ratio = double(s.ColRatioA1) + s.ColRatioA2;
-      out = Col(Position(el, k, ratio > 0.04), 10) + Col(Fixed(2, s.ColAsA1), 7) +
+      out = Col(Position(el, k, ratio > 0.04 || (s.ColAsA1 == 0 && s.ColAsA2 == 0)), 10) + Col(Fixed(2, s.ColAsA1), 7) +
             Col(Fixed(2, s.ColRatioA1 * 100.0), 8) + Col(Fixed(2, s.ColAsA2), 7) +
             Col(Fixed(2, s.ColRatioA2 * 100.0), 8);
     }
@@ -349,7 +351,7 @@ class ResultWriter {
     const StationDesignResult s = At(*p.results, k);
     const double m1 = At(*p.momentA1, k) * f_.moment, m2 = At(*p.momentA2, k) * f_.moment;
     const double n1 = At(*p.axialA1, k) * f_.force, v = At(*p.shear, k) * f_.force;
-    std::string row = Col(Position(el, k, s.RatioTotal > 0.06), 10) + Col(Fixed(2, s.AsTotal), 7) +
+    std::string row = Col(Position(el, k, s.RatioTotal > 0.06 || s.AsTotal == 0), 10) + Col(Fixed(2, s.AsTotal), 7) +
                       Col(Fixed(2, s.RatioTotal * 100.0), 8) + Col(Spacing(At(*p.spacing, k)), 10);
     if (truss) {
       row += Col(Fixed(2, n1), 13) + Col(Fixed(2, m1), 12) + Col(Fixed(2, m2), 12);

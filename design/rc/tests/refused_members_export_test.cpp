@@ -68,6 +68,12 @@ TEST(RefusedMembersExport, RefusedColumnsAreMarkedUnderEveryCode) {
     if (code == kCode356 || code == kCode356Bs8110)
       for (std::size_t i = 1; i <= frame.model.ElementCount(); ++i) frame.model.Elements[i].ConcreteGrade = 7;
     ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    // The column file marks both end stations of both columns as well.
+    std::ifstream tct(frame.File(".tct"));
+    std::size_t marked = 0;
+    for (std::string line; std::getline(tct, line);)
+      if (line.find("*0.00") != std::string::npos || line.find("*300.00") != std::string::npos) ++marked;
+    EXPECT_EQ(marked, 4u);
     const fs::path file = frame.Dir() / "columns_kq.sqlite";
     ASSERT_TRUE(ExportToAccess(frame.model, kExportResults, Everything(file), kTemplates));
     const std::vector<std::string> labels = Labels(file, "Cot BTCT phuong 2");
