@@ -64,6 +64,22 @@ DesignDataCheck CheckStirrups(const std::string& legs, const std::string& diamet
   return {};
 }
 
+// A cover typed as a number below 0 puts the bars outside the section and
+// gives the section more lever than it has: refused, naming a1 or a2.
+DesignDataCheck CheckCoversNotNegative(const std::string& a1, const std::string& a2) {
+  const struct {
+    const std::string& text;
+    DesignDataField field;
+    const char* name;
+  } covers[] = {{a1, DesignDataField::CoverA1, "a1"}, {a2, DesignDataField::CoverA2, "a2"}};
+  for (const auto& c : covers) {
+    float cover = 0;
+    if (ReadEditFloat(c.text, cover) && cover < 0)
+      return {c.field, std::string("Khoảng cách trọng tâm cốt thép ") + c.name + " không được nhỏ hơn 0."};
+  }
+  return {};
+}
+
 // The settings the beam and column dialogs share, after their checks.
 void FillFrameSettings(const RcFrameForm& form, float factor, Kpt& e) {
   // The beam command and the tie-beam command take the material from here.
@@ -136,6 +152,7 @@ DesignDataCheck ReadBeamForm(const RcFrameForm& form, Kpt& buffer) {
   float factor = 0;
   if (DesignDataCheck c = CheckFactor(form.factor, factor); !c.ok()) return c;
   if (DesignDataCheck c = CheckStirrups(form.legs, form.stirrupDiameter); !c.ok()) return c;
+  if (DesignDataCheck c = CheckCoversNotNegative(form.coverA1, form.coverA2); !c.ok()) return c;
   FillFrameSettings(form, factor, buffer);
   ApplyDesignSettingRules(buffer);
   return {};
@@ -164,6 +181,7 @@ DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer) {
       return {checks[k].field, checks[k].message};
   }
   if (DesignDataCheck c = CheckStirrups(form.legs, form.stirrupDiameter); !c.ok()) return c;
+  if (DesignDataCheck c = CheckCoversNotNegative(form.coverA1, form.coverA2); !c.ok()) return c;
   FillFrameSettings(form, value[0], buffer);
   buffer.TensionSlenderness = value[4];
   buffer.CompressionSlenderness = value[5];
@@ -193,6 +211,7 @@ DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& bu
   float factor = 0;
   if (DesignDataCheck c = CheckFactor(form.factor, factor); !c.ok()) return c;
   if (DesignDataCheck c = CheckStirrups(form.legs, form.stirrupDiameter); !c.ok()) return c;
+  if (DesignDataCheck c = CheckCoversNotNegative(form.coverA1, form.coverA2); !c.ok()) return c;
   // A cover as deep as the shell leaves its strips no effective depth.
   const struct {
     const std::string& text;

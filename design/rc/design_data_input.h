@@ -95,8 +95,9 @@ std::string ColumnDialogCaption(int designCode);
 // without a message; one not above 0 gives "Hệ số điều kiện làm việc phải
 // lớn hơn 0."; then the stirrups: legs that are not a whole number 1 to 6
 // give "Số nhánh thép đai phải là số nguyên từ 1 đến 6.", a diameter that is
-// not a number above 0 "Đường kính thép đai phải lớn hơn 0.", and nothing is
-// stored. Otherwise fills the buffer's settings (a cover, ratio or
+// not a number above 0 "Đường kính thép đai phải lớn hơn 0.", then a cover
+// that is a number below 0 "Khoảng cách trọng tâm cốt thép a1 không được nhỏ
+// hơn 0." (a2 likewise), and nothing is stored. Otherwise fills the buffer's settings (a cover, ratio or
 // diameter that is not a number leaves that setting as it was) and design
 // material 1 (reinforced concrete), then puts
 // the settings in range as the project file does (ApplyDesignSettingRules).
@@ -104,7 +105,7 @@ DesignDataCheck ReadBeamForm(const RcFrameForm& form, Kpt& buffer);
 
 // Column dialog OK: each of the factor, covers, ratio, slenderness limits
 // and effective-length factor must be a number (the length factor also not
-// 0), then the stirrups as in the beam dialog; the first that is not gives
+// 0), then the stirrups and the covers as in the beam dialog; the first that is not gives
 // its message and nothing is stored in the buffer. Otherwise fills the buffer's settings as ReadBeamForm does, with
 // the column's arrangement, length factor and slenderness limits.
 DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer);
@@ -132,8 +133,8 @@ RcShellForm ShellFormDefaults(int lengthUnit);
 // none has a thickness): the covers typed for them must stay inside it.
 double ThinnestSelectedShell(const Model& model);
 
-// Slab and wall dialog OK: the factor and the stirrups checked as in the
-// beam dialog; then, when `thinnest` is above 0, a cover that is a number
+// Slab and wall dialog OK: the factor, the stirrups and the covers below 0
+// checked as in the beam dialog; then, when `thinnest` is above 0, a cover that is a number
 // not less than it leaves no strip to design: "Khoảng cách trọng tâm cốt
 // thép a1 phải nhỏ hơn chiều dày tấm <thinnest>." (a2 likewise) and nothing
 // is stored. Otherwise fills the shell buffer (kind 2 slab, 1 wall) and puts

@@ -298,5 +298,45 @@ TEST(DesignDataInput, ShellCoversNotLessThanTheThinnestSelectedShellAreRefused) 
   }
 }
 
+// A cover below 0 puts the bars outside the section: the strip or beam of
+// h = 0.60 m with a = -0.04 would take h0 = 0.64 m, more lever than the
+// section has. It is refused where it is typed, in every dialog, and
+// nothing is stored; 0 (bars at the face) is kept.
+TEST(DesignDataInput, CoversBelowZeroAreRefused) {
+  struct Case {
+    const char* a1;
+    const char* a2;
+    DesignDataField field;
+    const char* message;
+  } const cases[] = {
+      {"0", "0.03", DesignDataField::None, ""},
+      {"-0.04", "0.03", DesignDataField::CoverA1, "Khoảng cách trọng tâm cốt thép a1 không được nhỏ hơn 0."},
+      {"0.04", "-1e-6", DesignDataField::CoverA2, "Khoảng cách trọng tâm cốt thép a2 không được nhỏ hơn 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a1) + " / " + c.a2);
+    RcFrameForm frame = BeamFormDefaults(kCode5574, kLengthM);
+    frame.coverA1 = c.a1;
+    frame.coverA2 = c.a2;
+    for (bool column : {false, true}) {
+      Kpt buffer;
+      const DesignDataCheck check = column ? ReadColumnForm(frame, buffer) : ReadBeamForm(frame, buffer);
+      EXPECT_EQ(check.field, c.field) << column;
+      EXPECT_EQ(check.message, c.message) << column;
+      EXPECT_EQ(buffer.DesignKind, c.field == DesignDataField::None ? kDesignConcrete : 0) << column;
+    }
+    RcShellForm shell = ShellFormDefaults(kLengthM);
+    shell.coverA1 = c.a1;
+    shell.coverA2 = c.a2;
+    for (int kind : {kShellSlab, kShellWall}) {
+      KShell s;
+      const DesignDataCheck check = ReadShellForm(shell, kind, s, 0.12);
+      EXPECT_EQ(check.field, c.field);
+      EXPECT_EQ(check.message, c.message);
+      EXPECT_EQ(s.HasDesignData, c.field == DesignDataField::None ? 1 : 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
