@@ -485,6 +485,33 @@ TEST(ColumnSegments, AColumnOfASpaceModelIsDrawnWithTheLargerFacesOfItsTwoPlanes
   }
 }
 
+// A face that must carry 15 cm2 with bars of at most 16 mm: five of them,
+// the most a face takes, hold 5 x pi x 1.6^2 / 4 = 10.05 cm2. No layout
+// carries the steel designed, and a column drawn without it (or without
+// main bars at all) would pass for designed: the frame drawing is refused,
+// naming the column and its segment.
+TEST(ColumnSegments, ASegmentWhoseSteelNoBarsCarryRefusesTheFrameDrawing) {
+  FrameFixture f;
+  const std::uint32_t c = f.Column(0, 0, 3);
+  f.Beam(0, 6, 3);
+  auto& d = f.model.Elements[c].RcResults->StationResults;
+  d[1].ColAsA1 = d[1].ColAsA2 = 15.0f;
+  f.SetFrame(0);
+  PrepareFrameDrawingData(f.model);
+  ASSERT_EQ(f.model.ColumnStackCount(), 1u);
+  const ColumnSegment& seg = f.model.ColumnStacks[1].Segments[1];
+  EXPECT_FLOAT_EQ(seg.RequiredArea, 15.0f);
+  EXPECT_LT(5 * 3.14159265358979 * 1.6 * 1.6 / 4, 15.0);
+  EXPECT_EQ(FrameSectionRefusal(f.model),
+            "Cột C-1, đoạn 1: không bố trí được 15.00 cm2 thép của một cạnh bằng các đường kính đã chọn: hãy "
+            "tăng đường kính thép lớn nhất hoặc tiết diện cột.");
+  // Bars up to 25 mm carry it (3 x 4.91 = 14.73 < 15 <= 4 x 4.91 = 19.63).
+  f.model.Elements[c].MaxBarIndex = 10;
+  PrepareFrameDrawingData(f.model);
+  EXPECT_GE(f.model.ColumnStacks[1].Segments[1].Bars.Area, 15.0f);
+  EXPECT_EQ(FrameSectionRefusal(f.model), "");
+}
+
 // Every code's worker designs a column, rectangular (symmetric and not) and
 // round, under one row (N 40 T in compression, M33 6 T.m and M22 2 T.m, or
 // M33 1 T.m and M22 3 T.m, the M22 faces the larger), in a plane model and in a space one (both planes
