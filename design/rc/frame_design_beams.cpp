@@ -89,7 +89,7 @@ bool DesignBeamRow(ConcreteStandard standard, const RcMaterialsChoice& c, const 
 // carries never hides behind a designed sagging one), the smallest spacing
 // with the shear of its row, the largest alpha_m; the rest from the first
 // row.
-void KeepBeamStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& w, const PlaneLists& lists) {
+void KeepBeamStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, const PlaneLists& lists) {
   const int first = FirstComputed(w, rows);
   if (first == 0) {
     lists.Zero(j);
@@ -121,6 +121,7 @@ void KeepBeamStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& 
     if (g.record.AlphaM < r.AlphaM) g.record.AlphaM = r.AlphaM;
   }
   lists.Store(j, g);
+  w.StationRefused = w.StationRefused || refused;
 }
 
 FrameWorkerOutcome DesignBeamElement(ConcreteStandard standard, Kpt& e, FrameDesignWorkspace& w) {

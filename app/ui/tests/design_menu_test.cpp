@@ -24,6 +24,7 @@
 #include "core/notice.h"
 #include "core/steel_sections.h"
 #include "combination/ui/options_dialog.h"
+#include "design/rc/frame_design.h"
 #include "design/rc/ui/bar_tool_windows.h"
 #include "design/rc/ui/design_data_dialogs.h"
 #include "design/rc/ui/member_report_windows.h"
@@ -530,7 +531,10 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   m.ResultSelector = 4;
   w.ConfirmCombination();
   w.main.action("MnThKe_ThkeThanh")->trigger();
-  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  // Both columns (1 and 3) are too small for the example's forces (below):
+  // the run names them.
+  EXPECT_EQ(w.notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "1, 3."});
+  w.notices.notices.clear();
   EXPECT_TRUE(m.ForcesCombined);
   EXPECT_TRUE(fs::exists(folder / "FRAMES.ths")) << "the project file is saved first";
   EXPECT_EQ(m.ResultSelector, 4) << "the concrete run keeps the result shown";

@@ -262,7 +262,9 @@ TEST(FrameDesignRun, StoredResultsDoNotDependOnTheModelUnits) {
     frame.Add(kMemberColumn, round, 300, {rows, rows}, {0, 1e5, -15000, 0, 5e4, 0});
     frame.Add(kMemberTruss, Frame::Rect(20, 20), 250, {rows, rows});
     EXPECT_TRUE(DesignConcreteFrameMembers(frame.model));
-    EXPECT_TRUE(notices.notices.empty());
+    // The truss member 20 x 20 cm under the 60 T row: 60000 / 110 = 545
+    // cm2 of concrete alone for its 400: refused in every unit, and named.
+    EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "4."});
     Stored s;
     const double toTm = 1 / frame.M(1e5), toT = 1 / frame.F(1000);
     for (std::size_t i = 1; i <= frame.model.ElementCount(); ++i) {

@@ -68,6 +68,8 @@ TEST(RefusedMembersExport, RefusedColumnsAreMarkedUnderEveryCode) {
     if (code == kCode356 || code == kCode356Bs8110)
       for (std::size_t i = 1; i <= frame.model.ElementCount(); ++i) frame.model.Elements[i].ConcreteGrade = 7;
     ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    // The run names both, once.
+    EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "1, 2."});
     // The column file marks both end stations of both columns as well.
     std::ifstream tct(frame.File(".tct"));
     std::size_t marked = 0;
@@ -107,6 +109,7 @@ TEST(RefusedMembersExport, RefusedBeamsAreMarkedAndARefusedRowIsNotHidden) {
     frame.model.ReadFramesSwitch = true;  // combined forces, as a design run needs
     frame.model.ForcesCombined = true;
     ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "1, 2."});
     for (std::size_t i = 1; i <= 2; ++i)
       for (int j = 1; j <= 3; ++j) {
         const StationDesignResult& r = frame.model.Elements[i].RcResults->StationResults[j];
