@@ -302,7 +302,7 @@ bool DesignConcreteShellMembers(Model& model) {
   SetDesignFactors(model, kForceKg, kLengthCm);
 
   ShellDesignWorkspace work(model);
-  std::string missing, refused;
+  std::string missing, refused, notFour;
   std::size_t slabs = 0, walls = 0;
   const std::size_t count = model.ShellCount();
   for (std::size_t i = 1; i <= count; ++i) {
@@ -311,6 +311,8 @@ bool DesignConcreteShellMembers(Model& model) {
     if (shell.ShellKind == kShellWall) {
       outcome = DesignWallShell(model, shell, work);
       ++walls;
+      if (shell.HasDesignData != 0 && shell.BendingThickness != 0 && shell.CornerCount < 4)
+        notFour += (notFour.empty() ? "" : ", ") + std::to_string(shell.Number);
     } else if (shell.ShellKind == kShellSlab) {
       outcome = DesignSlabShell(model, shell, work);
       ++slabs;
@@ -334,6 +336,7 @@ bool DesignConcreteShellMembers(Model& model) {
   progress.Finish();
   if (!missing.empty()) ShowNotice(kMissingMaterialsText + missing + ".");
   if (!refused.empty()) ShowNotice(kShellsRefusedText + refused + ".");
+  if (!notFour.empty()) ShowNotice(kWallsWithoutFourCornersText + notFour + ".");
   return true;
 }
 

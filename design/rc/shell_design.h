@@ -72,13 +72,19 @@ inline constexpr char kShellsRefusedText[] =
     "Tiết diện không đủ khả năng chịu lực với mọi lượng thép (hãy tăng chiều dày hoặc mác bê tông), "
     "không thiết kế được các tấm: ";
 
+// Before the list of the walls with design data that the wall worker
+// cannot take, having fewer than four corners (no top edge).
+inline constexpr char kWallsWithoutFourCornersText[] =
+    "Vách phải có 4 nút (cạnh dưới 1-2, cạnh trên 3-4), không thiết kế được các tấm: ";
+
 // Design > Slabs and walls under the concrete codes (1, 3, 4, 5). When the
 // model file cannot be found it says "Không tìm thấy tệp tin <path>" and
 // returns false, designing and writing nothing. Otherwise it designs every
 // wall and slab shell, reports its progress, writes <model>.tsn and
 // <model>.tvc (a file that cannot be written is reported by its writer and
 // the run goes on), names in one notice at the end the shells whose
-// materials are not in the tables and in another those it refused, leaves the model's factors at kG and cm,
+// materials are not in the tables, in another those it refused and in a
+// third the walls with fewer than four corners, leaves the model's factors at kG and cm,
 // and returns true. The caller redraws the view.
 bool DesignConcreteShellMembers(Model& model);
 

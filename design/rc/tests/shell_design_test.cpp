@@ -715,5 +715,20 @@ TEST(ShellRun, ShellsWhoseMaterialsAreNotInTheTablesAreNamed) {
   EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kMissingMaterialsText) + "1, 2."});
 }
 
+// The wall worker takes joints 1-2 as the bottom edge and 3-4 as the top:
+// a wall of three corners given design data has no top edge and is not
+// designed. The run says so, naming it, instead of leaving it in the wall
+// file with 0.00 as if designed.
+TEST(ShellRun, AWallWithoutFourCornersIsNamed) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Shells s(kLengthM, kForceT);
+  const std::uint32_t j1 = s.Joint(1, 0, 0, 0), j2 = s.Joint(2, 3, 0, 0), j3 = s.Joint(3, 0, 0, 3);
+  const Corner axial = {{-10, 0, 0}};
+  s.Add(5, kShellWall, {j1, j2, j3}, 0.2, {axial, axial, axial});
+  ASSERT_TRUE(DesignConcreteShellMembers(s.model));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kWallsWithoutFourCornersText) + "5."});
+}
+
 }  // namespace
 }  // namespace zeb
