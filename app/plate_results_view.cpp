@@ -56,6 +56,13 @@ void DrawPlateSteelResults(CadDocument& doc, const Model& model, int colour, int
     const KShell& sh = model.Shells[i];
     if (sh.HiddenByRegion != 0 || sh.ShellKind != (walls ? kShellWall : kShellSlab)) continue;
     steps.Done(i);
+    // A strip or edge the design refused has no bars: the mean of the other
+    // corners, or the other edge, would pass for its detail.
+    const std::uint8_t refusedBit = walls || selector <= 2 ? kRefusedDirection1 : kRefusedDirection2;
+    bool refused = false;
+    for (std::uint8_t bits : sh.RefusedStrips)
+      refused = refused || (bits & (walls ? kRefusedDirection1 | kRefusedDirection2 : refusedBit)) != 0;
+    if (refused) continue;
     double area = 0, diameter = 0;
     if (walls) {
       const ShellCornerResult& r = sh.CornerResults[1];

@@ -30,6 +30,14 @@ inline const std::vector<StationDesignResult>& RcStationResults(const Kpt& e, in
   return direction == 3 ? e.RcResults->StationResults2 : e.RcResults->StationResults;
 }
 
+// Whether a beam station is to be marked as failing: a face above its
+// limit area, or no steel on either face, which a designed station never
+// has (it holds at least its minimum) and a station whose section the
+// design refused always has.
+inline bool BeamStationFailing(const StationDesignResult& r) {
+  return r.AsA1 > r.AsLimA1 || r.AsA2 > r.AsLimA2 || (r.AsA1 == 0 && r.AsA2 == 0);
+}
+
 // Whether the design run sized the result and force lists of `direction`
 // for every station of the element.
 inline bool HasRcDesign(const Kpt& e, int direction = 2) {
@@ -61,6 +69,14 @@ inline RcStationForces RcForcesAt(const Kpt& e, std::size_t s, int direction) {
 // always has a limiting area.
 inline bool HasShellDesign(const ShellCornerResult& r) {
   return r.AsLimShell != 0 || r.AsBot1 != 0 || r.AsTop1 != 0 || r.AsBot2 != 0 || r.AsTop2 != 0;
+}
+
+// Whether the last shell design run refused a strip or edge of the shell
+// (no steel lets it carry its forces; its areas are 0).
+inline bool ShellRefused(const KShell& shell) {
+  for (std::uint8_t bits : shell.RefusedStrips)
+    if (bits != 0) return true;
+  return false;
 }
 
 }  // namespace zeb

@@ -430,17 +430,31 @@ int ConcreteCodeChange::Convert(int index) {
   if (index == 0 || !Converts()) return index;
   const ConcreteConversion c = toClasses_ ? ConvertGradeTo356Class(t_, index) : ConvertClassTo5574Grade(t_, index);
   if (c.index == 0) return index;  // not an index of the table: left alone
-  if (c.match != ConcreteMatch::kEqual && std::find(noted_.begin(), noted_.end(), index) == noted_.end()) {
-    noted_.push_back(index);
-    const std::string from = toClasses_ ? t_.GradeNames5574[index] : t_.ClassNames356[index];
-    const std::string to = toClasses_ ? t_.ClassNames356[c.index] : t_.GradeNames5574[c.index];
-    const std::string kind = toClasses_ ? "cấp độ bền" : "mác";
-    if (c.match == ConcreteMatch::kWeaker) {
-      lines_.push_back(from + ": không có " + kind + " tương đương, lấy " + kind + " thấp hơn gần nhất " + to + ".");
-    } else {
-      lines_.push_back(from + ": không quy đổi được bê tông, lấy " + kind + " thấp nhất " + to + ".");
-    }
+  if (std::find(noted_.begin(), noted_.end(), index) != noted_.end()) return c.index;
+  noted_.push_back(index);
+  const std::vector<std::string>& fromNames = toClasses_ ? t_.GradeNames5574 : t_.ClassNames356;
+  const std::vector<std::string>& toNames = toClasses_ ? t_.ClassNames356 : t_.GradeNames5574;
+  const std::string& from = fromNames[static_cast<std::size_t>(index)];
+  const std::string& to = toNames[static_cast<std::size_t>(c.index)];
+  const std::string kind = toClasses_ ? "cấp độ bền" : "mác";
+  if (c.match == ConcreteMatch::kWeaker) {
+    lines_.push_back(from + ": không có " + kind + " tương đương, lấy " + kind + " thấp hơn gần nhất " + to + ".");
+  } else if (c.match == ConcreteMatch::kUnmatched) {
+    lines_.push_back(from + ": không quy đổi được bê tông, lấy " + kind + " thấp nhất " + to + ".");
   }
+  // When this change goes back to the standard the model came from, the
+  // members of every other concrete that the way there turned into this
+  // one come back as `to`, not as what they were: name them.
+  std::string others;
+  const int count = toClasses_ ? kClassCount356 : kGradeCount5574;
+  for (int k = 1; k <= count; ++k) {
+    if (k == c.index) continue;
+    const ConcreteConversion there = toClasses_ ? ConvertClassTo5574Grade(t_, k) : ConvertGradeTo356Class(t_, k);
+    if (there.index == index) others += (others.empty() ? "" : ", ") + toNames[static_cast<std::size_t>(k)];
+  }
+  if (!others.empty())
+    lines_.push_back(from + " thành " + to + ": cấu kiện " + kind + " " + others +
+                     " trước khi đổi tiêu chuẩn nay là " + kind + " " + to + ".");
   return c.index;
 }
 

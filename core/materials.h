@@ -109,7 +109,10 @@ class ConcreteCodeChange {
 
   // The notice of this change: empty when the code stays; otherwise
   // kConcreteConvertedText, followed by one line for each concrete that had
-  // no equal counterpart.
+  // no equal counterpart, and one for each concrete converted that other
+  // concretes of the new standard also become on the way there, so that a
+  // model changed back does not get them back: "B20 thành 250#: cấu kiện
+  // mác 300# trước khi đổi tiêu chuẩn nay là mác 250#."
   std::string NoticeText() const;
 
   // Shows NoticeText() when it is not empty.

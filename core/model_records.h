@@ -461,7 +461,15 @@ struct KShell {
 
   // Design results per corner 1..4 (entry 0 unused); a wall uses corner 1.
   std::array<ShellCornerResult, 5> CornerResults{};
+  // Per corner (a wall: corner 1), what the last design run refused: no
+  // steel lets the strip carry its forces, bit 1 direction 1 (a wall's
+  // bottom edge), bit 2 direction 2 (its top edge). A refused strip's areas
+  // are 0, which is no design.
+  std::array<std::uint8_t, 5> RefusedStrips{};
 };
+
+inline constexpr std::uint8_t kRefusedDirection1 = 1;
+inline constexpr std::uint8_t kRefusedDirection2 = 2;
 
 // One grid line.
 struct Kluoi {

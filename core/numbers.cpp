@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "core/text.h"
+
 namespace zeb {
 
 namespace {
@@ -74,6 +76,12 @@ double RaiseToPower(double base, double exponent) {
   if (base > 0.0) return std::pow(base, exponent);
   if (exponent != std::trunc(exponent)) return std::numeric_limits<double>::quiet_NaN();
   return std::pow(base, exponent);
+}
+
+std::string LengthInUnitText(double metres, int lengthUnit) {
+  // Fifteen significant digits drop the last bit of the product (0.04 x 100
+  // reads "4", not 4.000000000000001).
+  return GeneralNumberText(metres * LengthUnitFactor(1 /* m */, lengthUnit));
 }
 
 }  // namespace zeb

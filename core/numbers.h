@@ -3,6 +3,8 @@
 // Unit-conversion factors, linear interpolation and the power function of
 // the engineering routines.
 
+#include <string>
+
 namespace zeb {
 
 // Unit codes. Length: 1 m, 2 cm, 3 mm, 4 inch (the model uses 1..3).
@@ -21,6 +23,11 @@ float LengthUnitFactorSingle(int fromUnit, int toUnit);
 // 1 kN = 1000 N, 1 kip = 4.448 kN); codes outside 1..6 give 1.
 double ForceUnitFactor(int fromUnit, int toUnit);
 float ForceUnitFactorSingle(int fromUnit, int toUnit);
+
+// A length given in metres as GeneralNumberText writes it in a model length
+// unit (1 m, 2 cm, 3 mm): the text a dialog's length field shows by default
+// ("0.04" in a metre model, "4" in cm, "40" in mm).
+std::string LengthInUnitText(double metres, int lengthUnit);
 
 // Stress factor between the codes 1 T/m2, 2 kG/cm2, 3 MPa, worked out in
 // single precision from the force and length factors of the (T, m), (kG, cm)

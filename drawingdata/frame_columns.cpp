@@ -9,10 +9,17 @@ namespace zeb {
 
 namespace {
 
-// Required column steel of one station: a round section's total area, else
-// the rectangular column area.
-float ColumnArea(const KSection& section, const StationDesignResult& d) {
-  return section.Shape == kShapeRound ? d.AsTotal : d.ColAsA1;
+// Required column steel of one station: a round section's total area; for
+// a rectangle, what one of its two barred faces must carry: the larger face
+// of a design by faces (an unsymmetric column is drawn with that face's
+// bars on both), or half the total of a design for the total steel (the
+// biaxial design of BS 8110 keeps no faces), whichever the station holds.
+// A space model designs the faces in both planes (`d2` those of M22); the
+// faces the frame cuts are those of either plane as the column is turned,
+// so they carry the larger of the two.
+float ColumnArea(const KSection& section, const StationDesignResult& d, const StationDesignResult& d2) {
+  if (section.Shape == kShapeRound) return d.AsTotal;
+  return std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
 }
 
 }  // namespace
@@ -133,6 +140,8 @@ void BuildFrameAxes(FrameWork& w) {
         d.ColAsA1 *= columnFactor;
         d.ColAsA2 *= columnFactor;
         d.AsTotal *= columnFactor;
+        f.Designs2[st].ColAsA1 *= columnFactor;
+        f.Designs2[st].ColAsA2 *= columnFactor;
         if (n == 1) break;
       }
     }
@@ -177,7 +186,7 @@ void BuildColumnSegments(FrameWork& w) {
       const FrameElement& first = w.elements[ef];
       seg.Section = w.ColumnInPlane(ef);
       if (first.Stations()) {
-        seg.RequiredArea = ColumnArea(seg.Section, first.Designs[1]);
+        seg.RequiredArea = ColumnArea(seg.Section, first.Designs[1], first.Designs2[1]);
         seg.Bars = first.Designs[1].Bars1;
       }
       seg.TieDiameter = m.Elements[ef].StirrupDiameter;
@@ -185,8 +194,9 @@ void BuildColumnSegments(FrameWork& w) {
         const std::uint32_t e = stack.Elements[i];
         const FrameElement& fe = w.elements[e];
         if (fe.Stations())
-          seg.RequiredArea = std::max({seg.RequiredArea, ColumnArea(seg.Section, fe.Designs[1]),
-                                       ColumnArea(seg.Section, fe.Designs[fe.Stations()])});
+          seg.RequiredArea =
+              std::max({seg.RequiredArea, ColumnArea(seg.Section, fe.Designs[1], fe.Designs2[1]),
+                        ColumnArea(seg.Section, fe.Designs[fe.Stations()], fe.Designs2[fe.Stations()])});
         seg.TieDiameter = std::max(seg.TieDiameter, m.Elements[e].StirrupDiameter);
         stack.MinBarIndex = std::min(stack.MinBarIndex, m.Elements[e].MinBarIndex);
         stack.MaxBarIndex = std::max(stack.MaxBarIndex, m.Elements[e].MaxBarIndex);

@@ -97,6 +97,20 @@ std::string FrameSectionRefusal(const Model& model) {
                ": bản vẽ khung chỉ vẽ cột tiết diện chữ nhật hoặc tròn.";
     }
   }
+  // A segment whose steel no layout of the chosen diameters carries would
+  // be drawn with less than was designed, or with no main bars at all (a
+  // layout's area from the rounded bar areas of the table may fall short by
+  // their rounding, well under 1 %).
+  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
+    const KCot& s = model.ColumnStacks[c];
+    for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
+      const ColumnSegment& seg = s.Segments[k];
+      if (seg.RequiredArea > 0 && (seg.Bars.Kind == 0 || seg.Bars.Area < 0.99f * seg.RequiredArea))
+        return "Cột " + s.Name + ", đoạn " + I(k) + ": không bố trí được " + F2(seg.RequiredArea) + " cm2 thép " +
+               (seg.Section.Shape == kShapeRound ? "" : "của một cạnh ") +
+               "bằng các đường kính đã chọn: hãy tăng đường kính thép lớn nhất hoặc tiết diện cột.";
+    }
+  }
   return {};
 }
 

@@ -36,11 +36,13 @@ void CopyStations(const Kpt& k, FrameElement& f) {
   };
   f.Sections.assign(k.Sections.begin(), k.Sections.end());
   f.Designs = sized(k.RcResults->StationResults);
+  f.Designs2 = sized(k.RcResults->StationResults2);
   f.Spacings = sized(k.RcResults->StirrupSpacing);
   f.Positions = sized(k.Positions);
   if (!f.Reversed) return;
   f.Sections = Reversed(f.Sections);
   f.Designs = Reversed(f.Designs);
+  f.Designs2 = Reversed(f.Designs2);
   f.Spacings = Reversed(f.Spacings);
   const float length = f.Positions.empty() ? 0.0f : f.Positions.back();
   std::vector<float> p = Reversed(f.Positions);

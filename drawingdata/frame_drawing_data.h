@@ -43,6 +43,9 @@ struct FrameElement {
   std::vector<StationDesignResult> Designs;  // [1..n]: AsA2/Bars1 top,
                                              // AsA1/Bars2 bottom, ColAsA1
                                              // column, AsTotal round column
+  std::vector<StationDesignResult> Designs2;  // [1..n]: a column's faces in
+                                              // the plane of M22 (a space
+                                              // model's), else all 0
   std::vector<float> Spacings;               // [1..n], cm
   int Stations() const { return static_cast<int>(TableCount(Sections)); }
   float Length() const { return Positions.empty() ? 0.0f : Positions.back(); }

@@ -6,7 +6,7 @@
 // accepted data into the picked foundations.
 //
 // Depth, sizes, heights, covers and eccentricities in the model's length
-// unit (m), the minimum steel ratio in percent, diameters and bar spacings
+// unit, the minimum steel ratio in percent, diameters and bar spacings
 // in mm. Tables 1-based, entry 0 unused.
 
 #include <string>
@@ -61,7 +61,8 @@ struct PadFootingCheckForm {
 };
 
 // The forms as the dialogs show them for this model: the first soil
-// profile, or none when the model has none.
+// profile, or none when the model has none; the lengths above given in the
+// model's length unit (2 m is "200" in a cm model).
 PadFootingDesignForm PadFootingDesignDefaults(const Model& model);
 PadFootingCheckForm PadFootingCheckDefaults(const Model& model);
 

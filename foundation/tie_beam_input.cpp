@@ -1,5 +1,6 @@
 #include "foundation/tie_beam_input.h"
 
+#include "core/numbers.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -44,6 +45,12 @@ std::array<double, 6> EndConditionValues(const EndConditions& held) {
 const std::array<const char*, 4>& TieBeamEccentricityItems() {
   static const std::array<const char*, 4> items = {"Đúng tâm", "Mép trên/phải", "Mép dứơi/trái", "Bất kỳ"};
   return items;
+}
+
+TieBeamForm TieBeamFormDefaults(const Model& model) {
+  TieBeamForm form;
+  form.coverA1 = form.coverA2 = LengthInUnitText(0.04, model.LengthUnit);
+  return form;
 }
 
 TieBeamCheck ReadTieBeamForm(const TieBeamForm& form, Kpt& buffer, KDamGiang& beam) {

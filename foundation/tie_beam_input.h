@@ -5,7 +5,7 @@
 // headless: the six end conditions with their nine presets, and the
 // tie-beam data read into ElementBuffer and CurrentTieBeam.
 //
-// Covers and eccentricity in the model's length unit (m), the minimum steel
+// Covers and eccentricity in the model's length unit, the minimum steel
 // ratio typed in percent, diameters in mm, the subgrade modulus in T/m3.
 
 #include <array>
@@ -64,6 +64,10 @@ struct TieBeamCheck {
   std::string message;
   bool ok() const { return field == TieBeamField::None; }
 };
+
+// The form as the dialog shows it for this model: the covers 4 cm in the
+// model's length unit ("0.04" in m, "4" in cm, "40" in mm).
+TieBeamForm TieBeamFormDefaults(const Model& model);
 
 // Reads the form: a text that is not a number is refused with "Sai kiểu
 // dữ liệu " and its label, and nothing changes. Otherwise the concrete and

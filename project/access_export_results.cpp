@@ -228,7 +228,7 @@ bool Export::WriteRcBeamTable() {
       for (std::size_t s : ReportStations(e)) {
         const StationDesignResult& r = rc.StationResults[s];
         const RcStationForces f = RcForcesAt(e, s, 2);
-        const bool failing = r.AsA1 > r.AsLimA1 || r.AsA2 > r.AsLimA2;
+        const bool failing = BeamStationFailing(r);
         Param plus, minus;
         if (f.momentMax >= 0.0001f) {
           plus = f.momentMax * mf;
@@ -300,8 +300,11 @@ bool Export::WriteRcColumnTable(int direction) {
         std::vector<Param> row;
         std::string arrangement;
         bool failing = false;
+        // A station the section routine refused holds no steel (a designed
+        // one holds at least its minimum): it is marked as failing.
+        const bool designable = round || section.Shape == kShapeRectangle;
         if (dir2 && (!faceCode || round)) {
-          failing = r.RatioTotal > 0.06;
+          failing = r.RatioTotal > 0.06 || (designable && r.AsTotal == 0);
           arrangement = "ChVi";
           row = {static_cast<double>(r.AsTotal), static_cast<double>(r.RatioTotal), 0, 0};
         } else {
@@ -310,10 +313,11 @@ bool Export::WriteRcColumnTable(int direction) {
           if (round) {
             // The design run sizes a round section once, for its total
             // steel, in the direction-2 record.
-            failing = RcStationResults(e, 2)[s].RatioTotal > 0.06;
+            const StationDesignResult& total = RcStationResults(e, 2)[s];
+            failing = total.RatioTotal > 0.06 || total.AsTotal == 0;
             arrangement = "ChVi";
           } else if (faceCode) {
-            failing = faces > 0.04;
+            failing = faces > 0.04 || (designable && r.ColAsA1 == 0 && r.ColAsA2 == 0);
             const bool symmetric = e.BarArrangement == 1;
             arrangement = dir2 ? (symmetric ? "DX2" : "KDX2") : (symmetric ? "DX 3" : "KDX 3");
           }
@@ -466,7 +470,9 @@ bool Export::WriteSlabTable() {
     const std::size_t corners = std::min<std::size_t>(shell.CornerCount, 4);
     bool designed = corners > 0;
     for (std::size_t c = 1; c <= corners; ++c) designed = designed && HasShellDesign(shell.CornerResults[c]);
-    if (designed) {
+    // A refused shell is written too, its refused rows marked "*" and
+    // without a bar spacing (0 cm2 is no steel to space).
+    if (designed || ShellRefused(shell)) {
       const std::string grade = ConcreteName(shell.ConcreteGrade);
       const std::string group = NameAt(tables.RebarGroupNames, shell.MainSteelGroup);
       const double thickness = shell.Thickness * mm;
@@ -476,13 +482,15 @@ bool Export::WriteSlabTable() {
           const bool one = direction == 1;
           const float d = one ? shell.BarDiameter1 : shell.BarDiameter2;
           const float bottom = one ? r.AsBot1 : r.AsBot2, top = one ? r.AsTop1 : r.AsTop2;
-          const Param shellNumber = one && c == 1 ? Param(std::to_string(shell.Number)) : Param();
+          const bool refused = (shell.RefusedStrips[c] & (one ? kRefusedDirection1 : kRefusedDirection2)) != 0;
+          const std::string label = one && c == 1 ? std::to_string(shell.Number) : std::string();
+          const Param shellNumber = refused ? Param("*" + label) : label.empty() ? Param() : Param(label);
           const Param joint = one ? Param(std::to_string(JointNumber(shell.Corners[c]))) : Param();
           if (!t.Insert({shellNumber, joint, static_cast<double>(bottom),
                          static_cast<double>(one ? r.RatioBot1 : r.RatioBot2), static_cast<double>(d),
-                         Spacing(bottom, d), static_cast<double>(top),
+                         refused ? Param() : Spacing(bottom, d), static_cast<double>(top),
                          static_cast<double>(one ? r.RatioTop1 : r.RatioTop2), static_cast<double>(d),
-                         Spacing(top, d), (one ? r.MomentBot1 : r.MomentBot2) * perWidth,
+                         refused ? Param() : Spacing(top, d), (one ? r.MomentBot1 : r.MomentBot2) * perWidth,
                          (one ? r.MomentTop1 : r.MomentTop2) * perWidth, thickness, one ? "1" : "2",
                          TextOrNull(grade), TextOrNull(group), static_cast<double>(r.AsLimShell),
                          static_cast<double>(r.AlphaMShell)}))
@@ -507,16 +515,19 @@ bool Export::WriteWallTable() {
     const KShell& shell = model.Shells[i];
     if (!ChosenShell(shell, kShellWall)) continue;
     const ShellCornerResult& r = shell.CornerResults[1];
-    if (HasShellDesign(r)) {
+    // A wall whose edges were both refused holds nothing but its forces: it
+    // is written all the same, each refused edge marked "*".
+    if (HasShellDesign(r) || ShellRefused(shell)) {
       const std::string number = std::to_string(shell.Number);
       const std::string grade = ConcreteName(shell.ConcreteGrade);
       const std::string group = NameAt(tables.RebarGroupNames, shell.MainSteelGroup);
       const double d = shell.BarDiameter1, thickness = shell.Thickness * mm;
       for (int foot = 1; foot >= 0; --foot) {
         const float as = foot ? r.AsBot1 : r.AsTop1;
-        if (!t.Insert({number, foot ? "Chan" : "Đinh", static_cast<double>(as),
+        const bool refused = (shell.RefusedStrips[1] & (foot ? kRefusedDirection1 : kRefusedDirection2)) != 0;
+        if (!t.Insert({refused ? "*" + number : number, foot ? "Chan" : "Đinh", static_cast<double>(as),
                        static_cast<double>(foot ? r.RatioBot1 : r.RatioTop1), d,
-                       Spacing(as, shell.BarDiameter1), (foot ? r.AxialBot : r.AxialTop) * ff,
+                       refused ? Param() : Spacing(as, shell.BarDiameter1), (foot ? r.AxialBot : r.AxialTop) * ff,
                        (foot ? r.MomentBot1 : r.MomentTop1) * mf, (foot ? r.MomentBot2 : r.MomentTop2) * mf,
                        thickness, TextOrNull(grade),
                        TextOrNull(group)}))

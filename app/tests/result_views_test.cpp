@@ -412,6 +412,37 @@ TEST(PlateSteelResults, ACalloutFitsItsShell) {
   EXPECT_EQ(texts[0]->height, 89);
 }
 
+// A slab whose direction 1 the design refused at one corner holds 0 there
+// and 5.236 cm2/m at the other three: their mean, 3.927, would call out
+// T10a200 (0.785 / 3.927 x 1000 = 200), less than the designed corners need
+// and nothing the refused one can carry. No callout of that direction;
+// direction 2 (AsBot2 6.0 everywhere: 0.785 / 6.0 x 1000 = 131) keeps its
+// own. A wall whose bottom edge was refused (0) shows no callout either,
+// where the larger edge, its top 4.5 cm2, would pass for its steel.
+TEST(PlateSteelResults, ARefusedStripOrEdgeGetsNoCallout) {
+  Plates p;
+  KShell& slab = p.Slab(5.236f);
+  slab.BarDiameter2 = 10;
+  slab.CornerResults[2].AsBot1 = 0;
+  for (int k = 1; k <= 4; ++k) slab.CornerResults[k].AsBot2 = 6.0f;
+  slab.RefusedStrips[2] = kRefusedDirection1;
+  EXPECT_TRUE(p.Draw(1).empty());
+  Plates q;
+  KShell& again = q.Slab(5.236f);
+  again.BarDiameter2 = 10;
+  again.CornerResults[2].AsBot1 = 0;
+  for (int k = 1; k <= 4; ++k) again.CornerResults[k].AsBot2 = 6.0f;
+  again.RefusedStrips[2] = kRefusedDirection1;
+  const auto two = q.Draw(3);
+  ASSERT_EQ(two.size(), 1u);
+  EXPECT_EQ(two[0]->text, "T10a131");
+  Plates w;
+  KShell& wall = w.Wall();
+  wall.CornerResults[1].AsBot1 = 0;
+  wall.RefusedStrips[1] = kRefusedDirection1;
+  EXPECT_TRUE(w.Draw(5).empty());
+}
+
 // A plate without steel has no bar to place, so no callout.
 TEST(PlateSteelResults, NoSteelGetsNoCallout) {
   Plates p;

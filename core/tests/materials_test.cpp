@@ -195,9 +195,13 @@ TEST(ConcreteCodeChange, ConvertsAcrossStandardsAndTellsOnce) {
     const int grades[] = {4, 0, 2, 4, 8};
     const int classes[] = {7, 0, 6, 7, 12};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(change.Convert(grades[i]), classes[i]);
+    // 600# is M600 = B45; B50, B55 and B60 (M700, M700, M800) have no
+    // grade of their number and went to 600#, the strongest grade: a model
+    // that came from them gets B45 back.
     EXPECT_EQ(change.NoticeText(),
               "Bê tông được quy đổi theo mác tương đương.\n"
-              "300#: không có cấp độ bền tương đương, lấy cấp độ bền thấp hơn gần nhất B20.");
+              "300#: không có cấp độ bền tương đương, lấy cấp độ bền thấp hơn gần nhất B20.\n"
+              "600# thành B45: cấu kiện cấp độ bền B50, B55, B60 trước khi đổi tiêu chuẩn nay là cấp độ bền B45.");
     ScopedNoticeRecorder notices;
     change.ShowNotice();
     ASSERT_EQ(notices.notices.size(), 1u);
@@ -228,6 +232,47 @@ TEST(ConcreteCodeChange, ConvertsAcrossStandardsAndTellsOnce) {
     }
     EXPECT_EQ(!change.NoticeText().empty(), c.notice) << c.from << "->" << c.to;
   }
+}
+
+// A member of 300# goes to B20 (no class has M300; B20 is M250, the
+// nearest weaker) and comes back as 250#, B20's equivalent: the way back
+// names 300#. So does a B35 member: 400# (M450 has no grade; 400 the nearest
+// weaker) comes back as B30, the first class of M400.
+TEST(ConcreteCodeChange, TheWayBackNamesTheConcretesThatDoNotComeBack) {
+  const EngineeringTables t = Defaults();
+  struct Case {
+    int from, to, index, back;
+    const char* line;
+  } cases[] = {
+      {4, 1, 7, 3, "B20 thành 250#: cấu kiện mác 300# trước khi đổi tiêu chuẩn nay là mác 250#."},
+      {5, 3, 7, 3, "B20 thành 250#: cấu kiện mác 300# trước khi đổi tiêu chuẩn nay là mác 250#."},
+      {1, 5, 6, 9, "400# thành B30: cấu kiện cấp độ bền B35 trước khi đổi tiêu chuẩn nay là cấp độ bền B30."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ConcreteCodeChange change(t, c.from, c.to);
+    EXPECT_EQ(change.Convert(c.index), c.back);
+    EXPECT_EQ(change.Convert(c.index), c.back);  // told once
+    ScopedNoticeRecorder notices;
+    change.ShowNotice();
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], std::string("Bê tông được quy đổi theo mác tương đương.\n") + c.line);
+  }
+  // The whole road of a 300# and a 250# member: there, 300# is told
+  // weaker; back, both are 250# and the notice says which one was 300#.
+  ConcreteCodeChange there(t, 1, 4);
+  const int b20 = there.Convert(4), alsoB20 = there.Convert(3);
+  EXPECT_EQ(b20, 7);
+  EXPECT_EQ(alsoB20, 7);
+  ConcreteCodeChange back(t, 4, 1);
+  EXPECT_EQ(back.Convert(b20), 3);
+  EXPECT_EQ(back.Convert(alsoB20), 3);
+  EXPECT_EQ(back.NoticeText(), "Bê tông được quy đổi theo mác tương đương.\n"
+                               "B20 thành 250#: cấu kiện mác 300# trước khi đổi tiêu chuẩn nay là mác 250#.");
+  // A class that comes back as itself names nothing: B15 -> 200# -> B15.
+  ConcreteCodeChange same(t, 4, 1);
+  EXPECT_EQ(same.Convert(6), 2);
+  EXPECT_EQ(same.NoticeText(), "Bê tông được quy đổi theo mác tương đương.");
 }
 
 }  // namespace

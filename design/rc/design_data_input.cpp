@@ -1,7 +1,9 @@
 #include "design/rc/design_data_input.h"
 
+#include <charconv>
 #include <cmath>
 
+#include "core/numbers.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -36,6 +38,13 @@ void ReadRatio(const std::string& text, float& ratio) {
   }
 }
 
+// A shell's thickness (a Single) in its shortest form: "0.12", "12".
+std::string ThicknessText(double thickness) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(thickness)).ptr;
+  return std::string(buffer, end);
+}
+
 // The factor of the beam, slab and wall dialogs.
 DesignDataCheck CheckFactor(const std::string& text, float& factor) {
   if (!ReadEditFloat(text, factor)) return {DesignDataField::Factor, ""};
@@ -52,6 +61,22 @@ DesignDataCheck CheckStirrups(const std::string& legs, const std::string& diamet
     return {DesignDataField::StirrupLegs, kLegsMessage};
   float mm = 0;
   if (!ReadEditFloat(diameter, mm) || !(mm > 0)) return {DesignDataField::StirrupDiameter, kStirrupDiameterMessage};
+  return {};
+}
+
+// A cover typed as a number below 0 puts the bars outside the section and
+// gives the section more lever than it has: refused, naming a1 or a2.
+DesignDataCheck CheckCoversNotNegative(const std::string& a1, const std::string& a2) {
+  const struct {
+    const std::string& text;
+    DesignDataField field;
+    const char* name;
+  } covers[] = {{a1, DesignDataField::CoverA1, "a1"}, {a2, DesignDataField::CoverA2, "a2"}};
+  for (const auto& c : covers) {
+    float cover = 0;
+    if (ReadEditFloat(c.text, cover) && cover < 0)
+      return {c.field, std::string("Khoảng cách trọng tâm cốt thép ") + c.name + " không được nhỏ hơn 0."};
+  }
   return {};
 }
 
@@ -93,14 +118,15 @@ std::string ConcreteGradeLabel(int designCode) {
   return UsesConcreteClasses(designCode) ? "Cấp độ bền chịu nén B" : "Bê tông mác";
 }
 
-RcFrameForm BeamFormDefaults(int designCode) {
+RcFrameForm BeamFormDefaults(int designCode, int lengthUnit) {
   RcFrameForm f;
   f.grade = UsesConcreteClasses(designCode) ? 6 : 2;  // "15.0" or "200"
+  f.coverA1 = f.coverA2 = LengthInUnitText(0.04, lengthUnit);
   return f;
 }
 
-RcFrameForm ColumnFormDefaults(int designCode) {
-  RcFrameForm f = BeamFormDefaults(designCode);
+RcFrameForm ColumnFormDefaults(int designCode, int lengthUnit) {
+  RcFrameForm f = BeamFormDefaults(designCode, lengthUnit);
   f.minDiameter = "20";
   f.maxDiameter = "25";
   return f;
@@ -126,6 +152,7 @@ DesignDataCheck ReadBeamForm(const RcFrameForm& form, Kpt& buffer) {
   float factor = 0;
   if (DesignDataCheck c = CheckFactor(form.factor, factor); !c.ok()) return c;
   if (DesignDataCheck c = CheckStirrups(form.legs, form.stirrupDiameter); !c.ok()) return c;
+  if (DesignDataCheck c = CheckCoversNotNegative(form.coverA1, form.coverA2); !c.ok()) return c;
   FillFrameSettings(form, factor, buffer);
   ApplyDesignSettingRules(buffer);
   return {};
@@ -154,6 +181,7 @@ DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer) {
       return {checks[k].field, checks[k].message};
   }
   if (DesignDataCheck c = CheckStirrups(form.legs, form.stirrupDiameter); !c.ok()) return c;
+  if (DesignDataCheck c = CheckCoversNotNegative(form.coverA1, form.coverA2); !c.ok()) return c;
   FillFrameSettings(form, value[0], buffer);
   buffer.TensionSlenderness = value[4];
   buffer.CompressionSlenderness = value[5];
@@ -163,10 +191,39 @@ DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer) {
   return {};
 }
 
-DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& buffer) {
+RcShellForm ShellFormDefaults(int lengthUnit) {
+  RcShellForm f;
+  f.coverA1 = f.coverA2 = LengthInUnitText(0.01, lengthUnit);
+  return f;
+}
+
+double ThinnestSelectedShell(const Model& model) {
+  double thinnest = 0;
+  for (std::size_t i = 1; i <= model.ShellCount(); ++i) {
+    const KShell& s = model.Shells[i];
+    if (s.Selected == 0 || !(s.BendingThickness > 0)) continue;
+    if (thinnest == 0 || s.BendingThickness < thinnest) thinnest = s.BendingThickness;
+  }
+  return thinnest;
+}
+
+DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& buffer, double thinnest) {
   float factor = 0;
   if (DesignDataCheck c = CheckFactor(form.factor, factor); !c.ok()) return c;
   if (DesignDataCheck c = CheckStirrups(form.legs, form.stirrupDiameter); !c.ok()) return c;
+  if (DesignDataCheck c = CheckCoversNotNegative(form.coverA1, form.coverA2); !c.ok()) return c;
+  // A cover as deep as the shell leaves its strips no effective depth.
+  const struct {
+    const std::string& text;
+    DesignDataField field;
+    const char* name;
+  } covers[] = {{form.coverA1, DesignDataField::CoverA1, "a1"}, {form.coverA2, DesignDataField::CoverA2, "a2"}};
+  for (const auto& c : covers) {
+    float cover = 0;
+    if (thinnest > 0 && ReadEditFloat(c.text, cover) && cover >= thinnest)
+      return {c.field, std::string("Khoảng cách trọng tâm cốt thép ") + c.name + " phải nhỏ hơn chiều dày tấm " +
+                           ThicknessText(thinnest) + "."};
+  }
   KShell& s = buffer;
   s.ConcreteGrade = Position(form.grade);
   s.ConcreteFactor = s.ConcreteFactor2 = factor;

@@ -58,7 +58,7 @@ struct RcFrameForm {
   std::string factor = "1.00";   // working-condition factor of the concrete
   int mainGroup = 6;             // "CII"
   int stirrupGroup = 5;          // "CI"
-  std::string coverA1 = "0.04";
+  std::string coverA1 = "0.04";  // in the model's unit: see BeamFormDefaults
   std::string coverA2 = "0.04";
   std::string minRatio = "0.05";  // percent
   std::string minDiameter = "12";
@@ -73,9 +73,11 @@ struct RcFrameForm {
   int arrangement = 1;            // 1 "Đối xứng", 2 "Không đối xứng"
 };
 
-// The fields as the dialogs show them under a design code.
-RcFrameForm BeamFormDefaults(int designCode);
-RcFrameForm ColumnFormDefaults(int designCode);
+// The fields as the dialogs show them under a design code in a model of
+// that length unit: the covers are 0.04 m in the model's unit ("4" in cm,
+// "40" in mm), so that a model designs alike whatever its unit.
+RcFrameForm BeamFormDefaults(int designCode, int lengthUnit);
+RcFrameForm ColumnFormDefaults(int designCode, int lengthUnit);
 
 // The column ends' restraints and the effective-length factor each puts in
 // the factor field; "Khác..." (the last) has none: the user types it.
@@ -93,8 +95,9 @@ std::string ColumnDialogCaption(int designCode);
 // without a message; one not above 0 gives "Hệ số điều kiện làm việc phải
 // lớn hơn 0."; then the stirrups: legs that are not a whole number 1 to 6
 // give "Số nhánh thép đai phải là số nguyên từ 1 đến 6.", a diameter that is
-// not a number above 0 "Đường kính thép đai phải lớn hơn 0.", and nothing is
-// stored. Otherwise fills the buffer's settings (a cover, ratio or
+// not a number above 0 "Đường kính thép đai phải lớn hơn 0.", then a cover
+// that is a number below 0 "Khoảng cách trọng tâm cốt thép a1 không được nhỏ
+// hơn 0." (a2 likewise), and nothing is stored. Otherwise fills the buffer's settings (a cover, ratio or
 // diameter that is not a number leaves that setting as it was) and design
 // material 1 (reinforced concrete), then puts
 // the settings in range as the project file does (ApplyDesignSettingRules).
@@ -102,7 +105,7 @@ DesignDataCheck ReadBeamForm(const RcFrameForm& form, Kpt& buffer);
 
 // Column dialog OK: each of the factor, covers, ratio, slenderness limits
 // and effective-length factor must be a number (the length factor also not
-// 0), then the stirrups as in the beam dialog; the first that is not gives
+// 0), then the stirrups and the covers as in the beam dialog; the first that is not gives
 // its message and nothing is stored in the buffer. Otherwise fills the buffer's settings as ReadBeamForm does, with
 // the column's arrangement, length factor and slenderness limits.
 DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer);
@@ -113,7 +116,7 @@ struct RcShellForm {
   std::string factor = "1.00";
   int mainGroup = 1;     // "AI"
   int stirrupGroup = 1;  // "AI" of "AI", "AII", "AIII"
-  std::string coverA1 = "0.01";
+  std::string coverA1 = "0.01";  // in the model's unit: see ShellFormDefaults
   std::string coverA2 = "0.01";
   std::string minRatio = "0.05";
   std::string diameter1 = "8";
@@ -122,9 +125,20 @@ struct RcShellForm {
   std::string stirrupDiameter = "6";
 };
 
-// Slab and wall dialog OK: the factor and the stirrups checked as in the
-// beam dialog; fills
-// the shell buffer (kind 2 slab, 1 wall) and puts it in range.
-DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& buffer);
+// The slab and wall dialogs' fields in a model of that length unit: covers
+// 0.01 m in the model's unit.
+RcShellForm ShellFormDefaults(int lengthUnit);
+
+// The thickness of the thinnest selected shell, 0 when none is selected (or
+// none has a thickness): the covers typed for them must stay inside it.
+double ThinnestSelectedShell(const Model& model);
+
+// Slab and wall dialog OK: the factor, the stirrups and the covers below 0
+// checked as in the beam dialog; then, when `thinnest` is above 0, a cover that is a number
+// not less than it leaves no strip to design: "Khoảng cách trọng tâm cốt
+// thép a1 phải nhỏ hơn chiều dày tấm <thinnest>." (a2 likewise) and nothing
+// is stored. Otherwise fills the shell buffer (kind 2 slab, 1 wall) and puts
+// it in range.
+DesignDataCheck ReadShellForm(const RcShellForm& form, int shellKind, KShell& buffer, double thinnest = 0);
 
 }  // namespace zeb

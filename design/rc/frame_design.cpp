@@ -101,7 +101,7 @@ bool DesignConcreteFrameMembers(Model& model) {
   SetDesignFactors(model, kForceKg, kLengthCm);
 
   FrameDesignWorkspace work(model);
-  std::string missing;
+  std::string missing, refused;
   const std::size_t count = model.ElementCount();
   for (std::size_t i = 1; i <= count; ++i) {
     Kpt& e = model.Elements[i];
@@ -109,9 +109,14 @@ bool DesignConcreteFrameMembers(Model& model) {
     if (HoldsDesignDataOf(e, kDesignSteel)) continue;
     ResizeResults(e);
     if (!e.CombinedForces.empty() && HoldsDesignDataOf(e, kDesignConcrete)) {
-      if (FrameWorker worker = WorkerOf(model.DesignCode, e.MemberKind);
-          worker != nullptr && worker(e, work) == FrameWorkerOutcome::kNoMaterials)
-        missing += (missing.empty() ? "" : ", ") + std::to_string(e.Number);
+      work.StationRefused = false;
+      if (FrameWorker worker = WorkerOf(model.DesignCode, e.MemberKind); worker != nullptr) {
+        const FrameWorkerOutcome outcome = worker(e, work);
+        if (outcome == FrameWorkerOutcome::kNoMaterials)
+          missing += (missing.empty() ? "" : ", ") + std::to_string(e.Number);
+        if (outcome == FrameWorkerOutcome::kDesigned && work.StationRefused)
+          refused += (refused.empty() ? "" : ", ") + std::to_string(e.Number);
+      }
     }
     progress.SetLine(1, "Tính toán diện tích cốt thép phần tử " + std::to_string(e.Number));
     progress.SetPosition(DesignLoopPosition(i, count));
@@ -140,6 +145,7 @@ bool DesignConcreteFrameMembers(Model& model) {
   progress.SetPosition(100);
   progress.Finish();
   if (!missing.empty()) ShowNotice(kMissingMaterialsText + missing + ".");
+  if (!refused.empty()) ShowNotice(kFrameMembersRefusedText + refused + ".");
   return true;
 }
 

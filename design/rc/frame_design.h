@@ -51,6 +51,9 @@ struct FrameDesignWorkspace {
   std::array<float, kMaxRows + 1> Spacing2{};
   std::array<bool, kMaxRows + 1> Computed{};
   std::array<bool, kMaxRows + 1> Refused{};
+  // Whether a station of the element in hand kept a refused row (its areas
+  // 0): set by the workers, cleared by the run before each element.
+  bool StationRefused = false;
 
   void Clear();
 };
@@ -99,8 +102,16 @@ FrameWorkerOutcome DesignTrussElement(Kpt& element, FrameDesignWorkspace& work);
 // progress, writes <model>.thp, .tdm, .tct, (.ct3, .ctt for space models
 // under codes 1 and 4) and .tdn, and returns true. A file that cannot be
 // written is reported by its writer and the run goes on; members whose
-// materials are not in the tables are named in one notice at the end.
+// materials are not in the tables are named in one notice at the end, and
+// members with a station no steel carries in another
+// (kFrameMembersRefusedText).
 bool DesignConcreteFrameMembers(Model& model);
+
+// Before the list of the members (numbers, ", " between, "." after) with
+// a station no steel lets carry its forces.
+inline constexpr const char* kFrameMembersRefusedText =
+    "Tiết diện không đủ khả năng chịu lực với mọi lượng thép (hãy tăng tiết diện hoặc mác bê tông), "
+    "không thiết kế được các phần tử: ";
 
 // The notice that names the members left undesigned for want of materials.
 inline constexpr const char* kMissingMaterialsText =

@@ -43,7 +43,9 @@ EffectiveSections EffectiveOf(const KSection& s, double A1, double A2) {
 }
 
 // One combined row of a station into the row record r and its spacing t.
-void DesignBeamRow(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
+// False when the section routine refused the row (no effective depth, or
+// no lever for the compression steel): its areas are 0.
+bool DesignBeamRow(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                    const ForceRow& q, double f2, StationDesignResult& r, float& t) {
   const double A1 = e.CoverA1, A2 = e.CoverA2, M = q[kM33];
   const EffectiveSections eff = EffectiveOf(s, A1, A2);
@@ -78,12 +80,16 @@ void DesignBeamRow(ConcreteStandard standard, const RcMaterialsChoice& c, const 
   t = static_cast<float>(DesignBeamStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter,
                                             RectSection{s.Width, s.Depth, A1, A2}, q[kQ22], M)
                              .spacing);
+  return steel.status == RcStatus::kDone;
 }
 
 // The governing values of station j from its computed rows: the largest
-// area of each face with the moment of its row, the smallest spacing with
-// the shear of its row, the largest alpha_m; the rest from the first row.
-void KeepBeamStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& w, const PlaneLists& lists) {
+// area of each face with the moment of its row (the first refused row's
+// zeros and moment instead, when a row was refused: a hogging row no steel
+// carries never hides behind a designed sagging one), the smallest spacing
+// with the shear of its row, the largest alpha_m; the rest from the first
+// row.
+void KeepBeamStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, const PlaneLists& lists) {
   const int first = FirstComputed(w, rows);
   if (first == 0) {
     lists.Zero(j);
@@ -91,20 +97,23 @@ void KeepBeamStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& 
   }
   const ForceRow& q1 = RowAt(e, j, first);
   StationGoverning g{w.Rows[first], w.Spacing[first], q1[kQ22], q1[kM33], q1[kM33]};
+  bool refused = w.Refused[first];
   for (int k = first + 1; k <= rows; ++k) {
     if (!w.Computed[k]) continue;
     const StationDesignResult& r = w.Rows[k];
     const ForceRow& q = RowAt(e, j, k);
-    if (g.record.AsA1 < r.AsA1) {
+    const bool refusedHere = !refused && w.Refused[k];
+    if (refusedHere || (!refused && g.record.AsA1 < r.AsA1)) {
       g.record.AsA1 = r.AsA1;
       g.record.RatioA1 = r.RatioA1;
       g.momentA1 = q[kM33];
     }
-    if (g.record.AsA2 < r.AsA2) {
+    if (refusedHere || (!refused && g.record.AsA2 < r.AsA2)) {
       g.record.AsA2 = r.AsA2;
       g.record.RatioA2 = r.RatioA2;
       g.momentA2 = q[kM33];
     }
+    refused = refused || refusedHere;
     if (w.Spacing[k] < g.spacing) {
       g.spacing = w.Spacing[k];
       g.shear = q[kQ22];
@@ -112,6 +121,7 @@ void KeepBeamStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& 
     if (g.record.AlphaM < r.AlphaM) g.record.AlphaM = r.AlphaM;
   }
   lists.Store(j, g);
+  w.StationRefused = w.StationRefused || refused;
 }
 
 FrameWorkerOutcome DesignBeamElement(ConcreteStandard standard, Kpt& e, FrameDesignWorkspace& w) {
@@ -129,7 +139,7 @@ FrameWorkerOutcome DesignBeamElement(ConcreteStandard standard, Kpt& e, FrameDes
     const int rows = RowsAt(e, j, j == 1 || j == n ? w.ColumnRows : w.BeamRows);
     if (s.Shape <= kShapeBox) {
       for (int k = 1; k <= rows; ++k) {
-        DesignBeamRow(standard, c, e, s, RowAt(e, j, k), f2, w.Rows[k], w.Spacing[k]);
+        w.Refused[k] = !DesignBeamRow(standard, c, e, s, RowAt(e, j, k), f2, w.Rows[k], w.Spacing[k]);
         w.Computed[k] = true;
       }
     }

@@ -213,7 +213,7 @@ bool KeepFaceStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& 
 // largest eta (unless a truss member).
 // `bothMoments` (BS 8110) keeps M22 beside M33 and the first row's N as the
 // second axial force; otherwise those two stay 0.
-void KeepTotalStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& w, bool carryEta, bool bothMoments,
+void KeepTotalStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, bool carryEta, bool bothMoments,
                       const PlaneLists& lists) {
   const int first = FirstComputed(w, rows);
   if (first == 0) {
@@ -241,6 +241,7 @@ void KeepTotalStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace&
     if (carryEta && g.record.Eta < r.Eta) g.record.Eta = r.Eta;
   }
   lists.Store(j, g);
+  w.StationRefused = w.StationRefused || refused;
 }
 
 // After the governing step of a symmetric column: the face with the smaller
@@ -290,6 +291,7 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
     return;
   }
   bool refused = KeepFaceStation(e, j, rows, w, second, !pass.truss, lists);
+  w.StationRefused = w.StationRefused || refused;
   if (second || FirstComputed(w, rows) == 0) return;
   StationDesignResult& kept = lists.results[j];
   if (!pass.truss && e.BarArrangement == 1) {
@@ -297,7 +299,7 @@ void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt
     const bool raised = kept.ColAsA1 != kept.ColAsA2;
     MatchFaces(j, lists);
     if (!refused && raised && AboveLargestSteelRatio(double(kept.ColRatioA1) + kept.ColRatioA2)) {
-      refused = true;
+      refused = w.StationRefused = true;
       kept.ColAsA1 = kept.ColAsA2 = kept.ColRatioA1 = kept.ColRatioA2 = 0;
     }
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/design_quantities.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/numbers.h"
@@ -301,7 +302,7 @@ class ResultWriter {
     if (end || (spacing != 0 && spacing < At(r.StirrupSpacing, 1))) stirrups = Fixed(2, spacing * 10.0);
     const float m1 = At(r.GoverningMomentA1, k);
     const float m2 = At(r.GoverningMomentA2, k);
-    Line(Col(Position(el, k, s.AsA1 > s.AsLimA1 || s.AsA2 > s.AsLimA2), 10) + Col(Fixed(2, s.AsA1), 7) +
+    Line(Col(Position(el, k, BeamStationFailing(s)), 10) + Col(Fixed(2, s.AsA1), 7) +
          Col(Fixed(2, s.RatioA1 * 100.0), 8) + Col(Fixed(2, s.AsA2), 7) + Col(Fixed(2, s.RatioA2 * 100.0), 8) +
          Col(stirrups, 10) + Col(m1 >= 0.0001 ? Fixed(2, m1 * f_.moment) : "", 13) +
          Col(m2 <= 0.0001 ? Fixed(2, m2 * f_.moment) : "", 13) +
@@ -309,16 +310,18 @@ class ResultWriter {
   }
 
   // The steel and spacing columns of a column or truss row (plane 2 or 3
-  // under the codes of 5574 and 356 columns).
+  // under the codes of 5574 and 356 columns). A station with no steel is
+  // one the design refused (a designed one holds at least its minimum): it
+  // is marked as a failing one is.
   std::string SteelColumns(const Kpt& el, const Plane& p, std::size_t k, bool round) const {
     const StationDesignResult s = At(*p.results, k);
     std::string out;
     if (round) {
-      out = Col(Position(el, k, s.RatioTotal > 0.04), 10) + Col(Fixed(2, s.AsTotal), 7) +
+      out = Col(Position(el, k, s.RatioTotal > 0.04 || s.AsTotal == 0), 10) + Col(Fixed(2, s.AsTotal), 7) +
             Col(Fixed(2, s.RatioTotal * 100.0), 8) + Col("", 7) + Col("", 8);
     } else {
       const double ratio = double(s.ColRatioA1) + s.ColRatioA2;
-      out = Col(Position(el, k, ratio > 0.04), 10) + Col(Fixed(2, s.ColAsA1), 7) +
+      out = Col(Position(el, k, ratio > 0.04 || (s.ColAsA1 == 0 && s.ColAsA2 == 0)), 10) + Col(Fixed(2, s.ColAsA1), 7) +
             Col(Fixed(2, s.ColRatioA1 * 100.0), 8) + Col(Fixed(2, s.ColAsA2), 7) +
             Col(Fixed(2, s.ColRatioA2 * 100.0), 8);
     }
@@ -348,7 +351,7 @@ class ResultWriter {
     const StationDesignResult s = At(*p.results, k);
     const double m1 = At(*p.momentA1, k) * f_.moment, m2 = At(*p.momentA2, k) * f_.moment;
     const double n1 = At(*p.axialA1, k) * f_.force, v = At(*p.shear, k) * f_.force;
-    std::string row = Col(Position(el, k, s.RatioTotal > 0.06), 10) + Col(Fixed(2, s.AsTotal), 7) +
+    std::string row = Col(Position(el, k, s.RatioTotal > 0.06 || s.AsTotal == 0), 10) + Col(Fixed(2, s.AsTotal), 7) +
                       Col(Fixed(2, s.RatioTotal * 100.0), 8) + Col(Spacing(At(*p.spacing, k)), 10);
     if (truss) {
       row += Col(Fixed(2, n1), 13) + Col(Fixed(2, m1), 12) + Col(Fixed(2, m2), 12);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/design_quantities.h"
 #include "core/files.h"
 #include "core/model_file.h"
 #include "core/notice.h"
@@ -139,6 +140,7 @@ ShellWorkerOutcome DesignSlabShell(const Model& /*model*/, KShell& shell, ShellD
   const double sectionBot = b * (t - shell.CoverA1), sectionTop = b * (t - shell.CoverA2);
   const double minBot = shell.MinSteelRatio * std::max(0.0, sectionBot) * f2;
   const double minTop = shell.MinSteelRatio * std::max(0.0, sectionTop) * f2;
+  shell.RefusedStrips = {};
   for (int c = 1; c <= corners; ++c) {
     const int rows = RowsAt(shell, c, work);
     if (rows == 0) continue;
@@ -148,29 +150,54 @@ ShellWorkerOutcome DesignSlabShell(const Model& /*model*/, KShell& shell, ShellD
       r = ShellCornerResult{};
       r.MomentBot1 = r.MomentTop1 = F[kPlateM11];
       r.MomentBot2 = r.MomentTop2 = F[kPlateM22];
+      // A strip that no steel lets carry its moment (or that its covers
+      // leave no depth) is refused in that direction: both faces 0, which
+      // no designed strip ever is.
       const BeamSteel d1 = DesignRectBeamSteel5574(choice, strip, F[kPlateM11] * b, minBot, minTop);
-      r.AsBot1 = static_cast<float>(d1.bottom);
-      r.AsTop1 = static_cast<float>(d1.top);
-      r.RatioBot1 = RatioOf(d1.bottom, sectionBot, f2);
-      r.RatioTop1 = RatioOf(d1.top, sectionTop, f2);
+      const bool refused1 = d1.status != RcStatus::kDone;
+      r.AsBot1 = refused1 ? 0.0f : static_cast<float>(d1.bottom);
+      r.AsTop1 = refused1 ? 0.0f : static_cast<float>(d1.top);
+      r.RatioBot1 = RatioOf(r.AsBot1, sectionBot, f2);
+      r.RatioTop1 = RatioOf(r.AsTop1, sectionTop, f2);
       const BeamSteel d2 = DesignRectBeamSteel5574(choice, strip, F[kPlateM22] * b, minBot, minTop);
-      r.AsBot2 = static_cast<float>(d2.bottom);
-      r.AsTop2 = static_cast<float>(d2.top);
-      r.RatioBot2 = RatioOf(d2.bottom, sectionBot, f2);
-      r.RatioTop2 = RatioOf(d2.top, sectionTop, f2);
+      const bool refused2 = d2.status != RcStatus::kDone;
+      r.AsBot2 = refused2 ? 0.0f : static_cast<float>(d2.bottom);
+      r.AsTop2 = refused2 ? 0.0f : static_cast<float>(d2.top);
+      r.RatioBot2 = RatioOf(r.AsBot2, sectionBot, f2);
+      r.RatioTop2 = RatioOf(r.AsTop2, sectionTop, f2);
       r.AsLimShell = static_cast<float>(d2.limitBottom);
       r.AlphaMShell = static_cast<float>(d2.alphaM);
+      work.RefusedBot[static_cast<std::size_t>(k)] = refused1;
+      work.RefusedTop[static_cast<std::size_t>(k)] = refused2;
     }
     ShellCornerResult& result = shell.CornerResults[static_cast<std::size_t>(c)];
     result = work.Rows[1];
+    using R = ShellCornerResult;
+    // A direction that some row refuses keeps that row's zeros and moments
+    // on both faces, whatever steel the other rows need: a refused hogging
+    // row never hides behind a designed sagging one.
+    const auto keep = [&](bool& refused, bool refusedHere, const R& r, float R::*bot, float R::*ratioBot,
+                          float R::*momentBot, float R::*top, float R::*ratioTop, float R::*momentTop) {
+      if (!refused && refusedHere) {
+        refused = true;
+        Take(bot, {ratioBot, momentBot}, r, result);
+        Take(top, {ratioTop, momentTop}, r, result);
+      } else if (!refused) {
+        TakeLarger(bot, {ratioBot, momentBot}, r, result);
+        TakeLarger(top, {ratioTop, momentTop}, r, result);
+      }
+    };
+    bool refused1 = work.RefusedBot[1], refused2 = work.RefusedTop[1];
     for (int k = 2; k <= rows; ++k) {
-      const ShellCornerResult& r = work.Rows[static_cast<std::size_t>(k)];
-      using R = ShellCornerResult;
-      TakeLarger(&R::AsBot1, {&R::RatioBot1, &R::MomentBot1}, r, result);
-      TakeLarger(&R::AsTop1, {&R::RatioTop1, &R::MomentTop1}, r, result);
-      TakeLarger(&R::AsBot2, {&R::RatioBot2, &R::MomentBot2}, r, result);
-      TakeLarger(&R::AsTop2, {&R::RatioTop2, &R::MomentTop2}, r, result);
+      const R& r = work.Rows[static_cast<std::size_t>(k)];
+      const auto at = static_cast<std::size_t>(k);
+      keep(refused1, work.RefusedBot[at], r, &R::AsBot1, &R::RatioBot1, &R::MomentBot1, &R::AsTop1, &R::RatioTop1,
+           &R::MomentTop1);
+      keep(refused2, work.RefusedTop[at], r, &R::AsBot2, &R::RatioBot2, &R::MomentBot2, &R::AsTop2, &R::RatioTop2,
+           &R::MomentTop2);
     }
+    shell.RefusedStrips[static_cast<std::size_t>(c)] =
+        static_cast<std::uint8_t>((refused1 ? kRefusedDirection1 : 0) | (refused2 ? kRefusedDirection2 : 0));
   }
   return ShellWorkerOutcome::kDesigned;
 }
@@ -259,6 +286,9 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
       TakeLarger(&R::AsTop1, topWith, r, result);
     }
   }
+  shell.RefusedStrips = {};
+  shell.RefusedStrips[1] =
+      static_cast<std::uint8_t>((bottomRefused ? kRefusedDirection1 : 0) | (topRefused ? kRefusedDirection2 : 0));
   return ShellWorkerOutcome::kDesigned;
 }
 
@@ -272,7 +302,7 @@ bool DesignConcreteShellMembers(Model& model) {
   SetDesignFactors(model, kForceKg, kLengthCm);
 
   ShellDesignWorkspace work(model);
-  std::string missing;
+  std::string missing, refused, notFour;
   std::size_t slabs = 0, walls = 0;
   const std::size_t count = model.ShellCount();
   for (std::size_t i = 1; i <= count; ++i) {
@@ -281,12 +311,16 @@ bool DesignConcreteShellMembers(Model& model) {
     if (shell.ShellKind == kShellWall) {
       outcome = DesignWallShell(model, shell, work);
       ++walls;
+      if (shell.HasDesignData != 0 && shell.BendingThickness != 0 && shell.CornerCount < 4)
+        notFour += (notFour.empty() ? "" : ", ") + std::to_string(shell.Number);
     } else if (shell.ShellKind == kShellSlab) {
       outcome = DesignSlabShell(model, shell, work);
       ++slabs;
     }
     if (outcome == ShellWorkerOutcome::kNoMaterials)
       missing += (missing.empty() ? "" : ", ") + std::to_string(shell.Number);
+    if (outcome == ShellWorkerOutcome::kDesigned && ShellRefused(shell))
+      refused += (refused.empty() ? "" : ", ") + std::to_string(shell.Number);
     progress.SetPosition(DesignLoopPosition(i, count));
     progress.SetLine(1, "Thiết kế kiểm tra phần tử Tấm Vỏ " + std::to_string(shell.Number));
   }
@@ -301,6 +335,8 @@ bool DesignConcreteShellMembers(Model& model) {
   progress.SetPosition(100);
   progress.Finish();
   if (!missing.empty()) ShowNotice(kMissingMaterialsText + missing + ".");
+  if (!refused.empty()) ShowNotice(kShellsRefusedText + refused + ".");
+  if (!notFour.empty()) ShowNotice(kWallsWithoutFourCornersText + notFour + ".");
   return true;
 }
 

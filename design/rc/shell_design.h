@@ -39,7 +39,8 @@ struct ShellDesignWorkspace {
   const EngineeringTables* Tables = nullptr;  // null: the program's tables
 
   std::array<ShellCornerResult, kMaxRows + 1> Rows{};  // [1..kMaxRows]
-  // [1..kMaxRows]: the wall rows that leave the bottom or top edge too small.
+  // [1..kMaxRows]: the rows that leave a wall's bottom or top edge (a slab
+  // corner's strip of direction 1 or 2) too small for any steel.
   std::array<bool, kMaxRows + 1> RefusedBot{};
   std::array<bool, kMaxRows + 1> RefusedTop{};
 };
@@ -54,13 +55,27 @@ enum class ShellWorkerOutcome {
 // A slab shell: each of its corners (three or four; a three-corner shell's
 // fourth record is not touched) over its combined rows; each area at least
 // MinSteelRatio of its strip's effective section, and the governing row of
-// each area kept with its moment (the earlier row on a tie).
+// each area kept with its moment (the earlier row on a tie). A direction
+// whose strip a row's moment leaves too small for any steel (or whose
+// covers leave no depth) is refused: both its faces 0 with the moments of
+// the first such row, marked in RefusedStrips.
 ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesignWorkspace& work);
 
 // A wall shell: both edges over its combined rows, each edge's steel at
-// least MinSteelRatio of t L (0 when the edge is too small), into the first
-// corner record.
+// least MinSteelRatio of t L (0 when the edge is too small, marked in
+// RefusedStrips), into the first corner record.
 ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesignWorkspace& work);
+
+// Before the list of the shells (numbers, ", " between, "." after) that
+// have a strip or edge no steel lets carry its forces.
+inline constexpr char kShellsRefusedText[] =
+    "Tiết diện không đủ khả năng chịu lực với mọi lượng thép (hãy tăng chiều dày hoặc mác bê tông), "
+    "không thiết kế được các tấm: ";
+
+// Before the list of the walls with design data that the wall worker
+// cannot take, having fewer than four corners (no top edge).
+inline constexpr char kWallsWithoutFourCornersText[] =
+    "Vách phải có 4 nút (cạnh dưới 1-2, cạnh trên 3-4), không thiết kế được các tấm: ";
 
 // Design > Slabs and walls under the concrete codes (1, 3, 4, 5). When the
 // model file cannot be found it says "Không tìm thấy tệp tin <path>" and
@@ -68,7 +83,8 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
 // wall and slab shell, reports its progress, writes <model>.tsn and
 // <model>.tvc (a file that cannot be written is reported by its writer and
 // the run goes on), names in one notice at the end the shells whose
-// materials are not in the tables, leaves the model's factors at kG and cm,
+// materials are not in the tables, in another those it refused and in a
+// third the walls with fewer than four corners, leaves the model's factors at kG and cm,
 // and returns true. The caller redraws the view.
 bool DesignConcreteShellMembers(Model& model);
 

@@ -11,6 +11,7 @@
 #include "core/progress.h"
 #include "core/text.h"
 #include "design/rc/rc_section.h"
+#include "design/rc/slab_panel_calculator.h"
 
 namespace zeb {
 namespace {
@@ -82,31 +83,43 @@ class ShellWriter {
   void Slab(const KShell& shell) {
     const int corners = std::min<int>(shell.CornerCount, 4);
     double b1 = 0, t1 = 0, b2 = 0, t2 = 0;
+    std::uint8_t refused = 0;  // the directions refused at any corner
     for (int c = 1; c <= corners; ++c) {
       const ShellCornerResult& r = shell.CornerResults[static_cast<std::size_t>(c)];
+      const std::uint8_t bits = shell.RefusedStrips[static_cast<std::size_t>(c)];
+      refused |= bits;
       Line(Label(c == 1 ? std::to_string(shell.Number) : "", JointNumber(shell, c)) +
-           Faces(r.AsBot1, r.RatioBot1, r.AsTop1, r.RatioTop1, r.MomentBot1 * force_, r.MomentTop1 * force_, "1-1"));
+           Faces(r.AsBot1, r.RatioBot1, r.AsTop1, r.RatioTop1, r.MomentBot1 * force_, r.MomentTop1 * force_,
+                 Marked("1-1", bits & kRefusedDirection1)));
       Line(Col("", 10) + Faces(r.AsBot2, r.RatioBot2, r.AsTop2, r.RatioTop2, r.MomentBot2 * force_,
-                               r.MomentTop2 * force_, "2-2"));
+                               r.MomentTop2 * force_, Marked("2-2", bits & kRefusedDirection2)));
       b1 += r.AsBot1;
       t1 += r.AsTop1;
       b2 += r.AsBot2;
       t2 += r.AsTop2;
     }
     // The mean of the corners the shell has: a three-corner shell's fourth
-    // record holds nothing of it.
+    // record holds nothing of it. A direction refused at a corner has no
+    // bars to call out: the other corners' mean would pass for its detail.
     const double n = corners > 0 ? corners : 1;
-    Line(Col("TB", 10) + Col(SlabBarCallout(b1 / n, shell.BarDiameter1), 15) +
-         Col(SlabBarCallout(t1 / n, shell.BarDiameter1), 15));
-    Line(Col("", 10) + Col(SlabBarCallout(b2 / n, shell.BarDiameter2), 15) +
-         Col(SlabBarCallout(t2 / n, shell.BarDiameter2), 15));
+    const bool one = (refused & kRefusedDirection1) == 0, two = (refused & kRefusedDirection2) == 0;
+    Line(Col("TB", 10) + Col(one ? SlabBarCallout(b1 / n, shell.BarDiameter1) : "", 15) +
+         Col(one ? SlabBarCallout(t1 / n, shell.BarDiameter1) : "", 15));
+    Line(Col("", 10) + Col(two ? SlabBarCallout(b2 / n, shell.BarDiameter2) : "", 15) +
+         Col(two ? SlabBarCallout(t2 / n, shell.BarDiameter2) : "", 15));
+    if (refused != 0) Line(kSlabTooThin);
     Line("");
+  }
+
+  // A refused strip's or edge's line carries "*" before its direction.
+  static std::string Marked(const char* direction, int refused) {
+    return refused ? std::string("*") + direction : std::string(direction);
   }
 
   // Moments print on the face they put in tension: a sagging moment under
   // the bottom steel, a hogging one under the top.
   static std::string Faces(float bot, float ratioBot, float top, float ratioTop, double momentBot,
-                           double momentTop, const char* direction) {
+                           double momentTop, const std::string& direction) {
     return Col(Num(bot), 10) + Col(Percent(ratioBot), 10) + Col(Num(top), 10) + Col(Percent(ratioTop), 10) +
            Col(momentBot > 0 ? Num(momentBot) : "", 10) + Col(momentTop < 0 ? Num(momentTop) : "", 10) +
            Col(direction, 10);
@@ -114,10 +127,12 @@ class ShellWriter {
 
   void Wall(const KShell& shell) {
     const ShellCornerResult& r = shell.CornerResults[1];
-    Line(Col(std::to_string(shell.Number), 5) + Col("D", 4) +
+    const std::uint8_t bits = shell.RefusedStrips[1];
+    Line(Col(std::to_string(shell.Number), 5) + Col(Marked("D", bits & kRefusedDirection1), 4) +
          Edge(r.AsBot1, r.RatioBot1, r.AxialBot * force_, r.MomentBot1 * moment_, r.MomentBot2 * moment_));
-    Line(Col("", 5) + Col("T", 4) +
+    Line(Col("", 5) + Col(Marked("T", bits & kRefusedDirection2), 4) +
          Edge(r.AsTop1, r.RatioTop1, r.AxialTop * force_, r.MomentTop1 * moment_, r.MomentTop2 * moment_));
+    if (bits != 0) Line(kWallTooThin);
     Line("");
   }
 

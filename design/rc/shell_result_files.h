@@ -23,8 +23,14 @@ namespace zeb {
 // (no bar to place: a callout would pass for a real detail).
 std::string SlabBarCallout(double areaPerMetre, double diameterMm);
 
+// The line under a wall whose edge the design refused.
+inline constexpr char kWallTooThin[] = "Vách không đủ khả năng chịu lực: hãy tăng chiều dày vách.";
+
 // Write (or replace, never leaving half a file) the slab file with every
-// shell of kind 2, and the wall file with every shell of kind 1, moving the
+// shell of kind 2, and the wall file with every shell of kind 1 (a strip or
+// edge the design refused: "*" before its direction, no callout of that
+// direction, and under the shell "Sàn không đủ khả năng chịu lực: hãy tăng
+// chiều dày sàn." or the wall's line), moving the
 // progress bar from 80 to 90 and from 90 to 100. False, with a notice naming
 // the path, when the file cannot be written.
 bool WriteSlabDesignResults(const Model& model, const std::filesystem::path& path);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "design/rc/bar_selection.h"
+#include "design/rc/frame_design.h"
+#include "design/rc/tests/rc_test_support.h"
 #include "drawingdata/frame_drawing_files.h"
 #include "drawingdata/tests/frame_fixture.h"
 
@@ -423,6 +425,173 @@ TEST(ColumnSegments, RequiredAreaIsTheLargestOfTheEndStationsAfterTheFactorAndRo
   EXPECT_NE(s.Segments[2].Bars.Kind, 0);
   EXPECT_EQ(s.Segments[1].BottomTieSpacing, 15);
   EXPECT_EQ(s.Segments[1].MidTieSpacing, 15);
+}
+
+// A rectangular column is drawn with the bars of one face on two faces.
+// The biaxial design of BS 8110 keeps only a total (25.20 cm2, no face
+// areas): each face must carry half of it, 12.60 cm2, so that the two faces
+// drawn hold the 25.20 designed (the faces used to be read alone, and the
+// column drawn with the least bars the sizes allow). A design by faces that
+// gives 4.0 and 9.0 cm2 (unsymmetric) draws 9.0 on each face.
+TEST(ColumnSegments, AColumnDesignedForItsTotalDrawsHalfOnEachFaceAndUnequalFacesTheLarger) {
+  FrameFixture f;
+  const std::uint32_t c1 = f.Column(0, 0, 3);
+  const std::uint32_t c2 = f.Column(0, 3, 6);
+  f.Beam(0, 6, 3);
+  f.Beam(0, 6, 6);
+  for (std::uint32_t c : {c1, c2}) f.model.Elements[c].MaxBarIndex = 10;  // up to 25 mm
+  auto& total = f.model.Elements[c1].RcResults->StationResults;
+  total[1].AsTotal = 25.20f, total[3].AsTotal = 20.0f;
+  auto& faces = f.model.Elements[c2].RcResults->StationResults;
+  faces[1].ColAsA1 = 4.0f, faces[1].ColAsA2 = 9.0f;
+  f.SetFrame(0);
+  PrepareFrameDrawingData(f.model);
+  ASSERT_EQ(f.model.ColumnStackCount(), 1u);
+  const KCot& s = f.model.ColumnStacks[1];
+  ASSERT_EQ(s.SegmentCount(), 2u);
+  const double half = 25.20 / 2;
+  EXPECT_FLOAT_EQ(s.Segments[1].RequiredArea, static_cast<float>(half));
+  EXPECT_GE(2.0 * s.Segments[1].Bars.Area, 25.20 - 1e-4);
+  EXPECT_FLOAT_EQ(s.Segments[2].RequiredArea, 9.0f);
+  EXPECT_GE(s.Segments[2].Bars.Area, 9.0 - 1e-4);
+}
+
+// A space model designs a rectangular column's faces in both planes: those
+// of M33 (the faces across its depth) and those of M22 (across its width).
+// A column turned a quarter shows its width along the frame's plane, so the
+// faces the frame draws are those of M22: here 12.0 cm2 each against 2.0 of
+// M33. Whatever the angle, the faces drawn carry at least the larger.
+TEST(ColumnSegments, AColumnOfASpaceModelIsDrawnWithTheLargerFacesOfItsTwoPlanes) {
+  for (float angle : {0.0f, 30.0f, 90.0f}) {
+    SCOPED_TRACE(angle);
+    FrameFixture f;
+    f.model.ProblemKind = kProblemSpace;
+    const std::uint32_t c = f.Column(0, 0, 3);
+    f.Beam(0, 6, 3);
+    Kpt& e = f.model.Elements[c];
+    e.AxisAngle = angle;
+    e.MaxBarIndex = 10;  // up to 25 mm
+    auto& m33 = e.RcResults->StationResults;
+    auto& m22 = e.RcResults->StationResults2;
+    m22.assign(4, StationDesignResult{});
+    m33[1].ColAsA1 = m33[1].ColAsA2 = 2.0f;
+    m22[1].ColAsA1 = m22[1].ColAsA2 = 12.0f;
+    f.SetFrame(0);
+    PrepareFrameDrawingData(f.model);
+    ASSERT_EQ(f.model.ColumnStackCount(), 1u);
+    const ColumnSegment& seg = f.model.ColumnStacks[1].Segments[1];
+    EXPECT_FLOAT_EQ(seg.RequiredArea, 12.0f);
+    EXPECT_GE(seg.Bars.Area, 12.0 - 1e-4);
+  }
+}
+
+// A face that must carry 15 cm2 with bars of at most 16 mm: five of them,
+// the most a face takes, hold 5 x pi x 1.6^2 / 4 = 10.05 cm2. No layout
+// carries the steel designed, and a column drawn without it (or without
+// main bars at all) would pass for designed: the frame drawing is refused,
+// naming the column and its segment.
+TEST(ColumnSegments, ASegmentWhoseSteelNoBarsCarryRefusesTheFrameDrawing) {
+  FrameFixture f;
+  const std::uint32_t c = f.Column(0, 0, 3);
+  f.Beam(0, 6, 3);
+  auto& d = f.model.Elements[c].RcResults->StationResults;
+  d[1].ColAsA1 = d[1].ColAsA2 = 15.0f;
+  f.SetFrame(0);
+  PrepareFrameDrawingData(f.model);
+  ASSERT_EQ(f.model.ColumnStackCount(), 1u);
+  const ColumnSegment& seg = f.model.ColumnStacks[1].Segments[1];
+  EXPECT_FLOAT_EQ(seg.RequiredArea, 15.0f);
+  EXPECT_LT(5 * 3.14159265358979 * 1.6 * 1.6 / 4, 15.0);
+  EXPECT_EQ(FrameSectionRefusal(f.model),
+            "Cột C-1, đoạn 1: không bố trí được 15.00 cm2 thép của một cạnh bằng các đường kính đã chọn: hãy "
+            "tăng đường kính thép lớn nhất hoặc tiết diện cột.");
+  // Bars up to 25 mm carry it (3 x 4.91 = 14.73 < 15 <= 4 x 4.91 = 19.63).
+  f.model.Elements[c].MaxBarIndex = 10;
+  PrepareFrameDrawingData(f.model);
+  EXPECT_GE(f.model.ColumnStacks[1].Segments[1].Bars.Area, 15.0f);
+  EXPECT_EQ(FrameSectionRefusal(f.model), "");
+}
+
+// Every code's worker designs a column, rectangular (symmetric and not) and
+// round, under one row (N 40 T in compression, M33 6 T.m and M22 2 T.m, or
+// M33 1 T.m and M22 3 T.m, the M22 faces the larger), in a plane model and in a space one (both planes
+// designed), the column straight or turned a quarter; the drawing data must
+// carry at least the steel designed: on each drawn face the larger face of
+// either plane (twice a face's bars the total under BS 8110), the bars of
+// the circle for a round one.
+TEST(ColumnSegments, EveryCodesColumnIsDrawnWithAtLeastTheSteelDesigned) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (bool round : {false, true})
+      for (std::uint8_t arrangement : {1, 2})
+        for (std::uint8_t problem : {kProblemPlane, kProblemSpace})
+          for (const auto& [m33, m22] : {std::pair{6.0f, 2.0f}, {1.0f, 3.0f}})
+            for (float angle : {0.0f, 90.0f}) {
+              SCOPED_TRACE("code " + std::to_string(code) + (round ? " round" : " rectangle") + " arrangement " +
+                           std::to_string(arrangement) + " problem " + std::to_string(problem) + " M33 " +
+                           std::to_string(m33) + " angle " + std::to_string(angle));
+              FrameFixture f;
+              f.model.ForceUnit = kForceT;
+              f.model.DesignCode = static_cast<std::uint8_t>(code);
+              f.model.ProblemKind = problem;
+              f.model.CombinedColumnCount = 6;
+              const std::uint32_t c = f.Column(0, 0, 3);
+              f.Beam(0, 6, 3);
+              Kpt& e = f.model.Elements[c];
+              if (round) {
+                KSection r;
+                r.Shape = kShapeRound, r.OuterDiameter = 0.5f;
+                e.Sections = {KSection{}, r, r, r};
+              }
+              e.DesignKind = kDesignConcrete;
+              e.Length = 3;
+              e.ConcreteGrade = code == kCode356 || code == kCode356Bs8110 ? 7 : 3;  // B20 or 250#
+              e.ConcreteFactor = e.ConcreteFactor2 = 1;
+              e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
+              e.StirrupLegs = 2, e.StirrupDiameter = 8;
+              e.CoverA1 = e.CoverA2 = 0.04f;
+              e.MinSteelRatio = 0.001f;
+              e.LengthFactorX = e.LengthFactorY = 1;
+              e.BarArrangement = arrangement;
+              e.MinBarIndex = 3, e.MaxBarIndex = 10;  // 10 .. 25 mm
+              e.AxisAngle = angle;
+              const ForceRow row{2, m33, -40, 1, m22, 0};  // Q22, M33, N, Q33, M22, M11
+              e.LongTermForces.assign(4, ForceRow{});
+              e.CombinedForces.assign(4, {ForceRow{}, row});
+              // The lists sized to the stations, as the design run sizes them.
+              KRcResults& results = e.RcResults;
+              results.StationResults.resize(4);
+              results.StationResults2.resize(4);
+              for (std::vector<float>* list :
+                   {&results.StirrupSpacing, &results.StirrupSpacing2, &results.GoverningMomentA1,
+                    &results.GoverningMomentA2, &results.GoverningShear, &results.GoverningAxialA1,
+                    &results.GoverningAxialA2, &results.GoverningMoment2A1, &results.GoverningMoment2A2,
+                    &results.GoverningAxial2A1, &results.GoverningAxial2A2, &results.GoverningShear2})
+                list->resize(4);
+              FrameDesignWorkspace w(f.model);
+              const bool bs = code == kCode5574Bs8110 || code == kCode356Bs8110;
+              const FrameWorkerOutcome outcome = bs                   ? DesignColumnElementBS8110(e, w)
+                                                 : code == kCode5574 ? DesignColumnElement5574(e, w)
+                                                                     : DesignColumnElement356(e, w);
+              ASSERT_EQ(outcome, FrameWorkerOutcome::kDesigned);
+              // What one drawn face (a round column's circle) must carry.
+              double designed = 0;
+              for (int j : {1, 3}) {
+                const StationDesignResult& d = e.RcResults->StationResults[j];
+                const StationDesignResult& d2 = e.RcResults->StationResults2[j];
+                designed = std::max({designed, round ? double(d.AsTotal) : bs ? d.AsTotal / 2.0 : double(d.ColAsA1),
+                                     round || bs ? 0.0 : double(d.ColAsA2), round || bs ? 0.0 : double(d2.ColAsA1),
+                                     round || bs ? 0.0 : double(d2.ColAsA2)});
+              }
+              ASSERT_GT(designed, 0);
+              f.SetFrame(0);
+              PrepareFrameDrawingData(f.model);
+              ASSERT_EQ(f.model.ColumnStackCount(), 1u);
+              ASSERT_EQ(f.model.ColumnStacks[1].SegmentCount(), 1u);
+              const BarLayout& bars = f.model.ColumnStacks[1].Segments[1].Bars;
+              ASSERT_NE(bars.Kind, 0);
+              EXPECT_GE(bars.Area, designed - 1e-4);
+            }
 }
 
 // A column's side in the frame follows the angle of its axes, as the

@@ -67,7 +67,9 @@ inline Model RandomFrame(unsigned seed, RandomFrameShape* shape = nullptr) {
       d[st].AsA2 = beam ? (end ? top : std::max(1.5f, top * uniform(0, 0.5f))) : 0;
       d[st].AsA1 = beam ? (end ? std::max(1.5f, bottom * uniform(0, 0.6f)) : bottom) : 0;
       d[st].ColAsA1 = beam ? 0 : uniform(1.5f, 8);
-      d[st].AsTotal = beam ? 0 : uniform(3, 16);
+      // The columns are rectangles designed by faces, which keep no total;
+      // the draw stays, so that each seed keeps its frame.
+      if (!beam) uniform(3, 16);
     }
     f.model.Elements[e].RcResults->StirrupSpacing = {0, static_cast<float>(pick(8, 15)),
                                                       static_cast<float>(pick(15, 30)),

@@ -34,6 +34,42 @@ TEST(PadFootingDesign, DefaultsAreStoredWithTheirCodes) {
   EXPECT_EQ(PadFootingDesignDefaults(Model{}).borehole, 0);
 }
 
+// Both pad-footing dialogs open with the same lengths in every model unit:
+// depth 2 m, widths and heights 1 m, a 1.5 m side, covers 4 cm and
+// eccentricities 5 and 75 cm. "0.04" in a cm model would be a 0.4 mm cover.
+TEST(PadFootingDefaults, LengthsAreTheSameLengthsInEveryModelUnit) {
+  for (const auto& [unit, perMetre] : {std::pair{kLengthM, 1.0}, {kLengthCm, 100.0}, {kLengthMm, 1000.0}}) {
+    SCOPED_TRACE(unit);
+    Model m;
+    m.LengthUnit = unit;
+    KMong d;
+    ASSERT_TRUE(ReadPadFootingDesignForm(PadFootingDesignDefaults(m), d).ok());
+    EXPECT_NEAR(d.Depth / perMetre, 2.0, 1e-6);
+    EXPECT_NEAR(d.InitialWidth / perMetre, 1.0, 1e-6);
+    EXPECT_NEAR(d.InitialHeight / perMetre, 1.0, 1e-6);
+    EXPECT_NEAR(d.CoverA1 / perMetre, 0.04, 1e-7);
+    EXPECT_NEAR(d.CoverA2 / perMetre, 0.04, 1e-7);
+    EXPECT_NEAR(d.EccentricityX / perMetre, 0.05, 1e-7);
+    EXPECT_NEAR(d.EccentricityY / perMetre, 0.75, 1e-6);
+    EXPECT_EQ(d.SizeRatio, 1.5f);  // X/Y: no length
+    KMong c;
+    const PadFootingCheckForm check = PadFootingCheckDefaults(m);
+    ASSERT_TRUE(ReadPadFootingCheckForm(check, c).ok());
+    EXPECT_NEAR(c.Depth / perMetre, 2.0, 1e-6);
+    EXPECT_NEAR(c.PlanSizeX / perMetre, 1.5, 1e-6);
+    EXPECT_NEAR(c.PlanSizeY / perMetre, 1.0, 1e-6);
+    EXPECT_NEAR(c.FootingHeight / perMetre, 1.0, 1e-6);
+    EXPECT_NEAR(c.CoverA1 / perMetre, 0.04, 1e-7);
+    EXPECT_NEAR(c.CoverA2 / perMetre, 0.04, 1e-7);
+    EXPECT_EQ(check.stepHeight, check.height);
+    EXPECT_EQ(c.BarsX[1].Spacing, 100.0f);  // mm whatever the model's unit
+  }
+  Model mm;
+  mm.LengthUnit = kLengthMm;
+  EXPECT_EQ(PadFootingCheckDefaults(mm).sizeX, "1500");
+  EXPECT_EQ(PadFootingCheckDefaults(mm).coverA1, "40");
+}
+
 TEST(PadFootingDesign, ChecksInOrderAndLeavesTheRecordOnAFailure) {
   const struct {
     std::string PadFootingDesignForm::*field;

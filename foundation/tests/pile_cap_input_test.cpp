@@ -39,6 +39,34 @@ KMong Sentinel() {
   return r;
 }
 
+// The cap's lengths are 1.25 m deep, 1.55 m high to start, offsets 5 cm and
+// bar centroids 4 cm in every model unit: "0.04" in a cm model would be
+// 0.04 cm.
+TEST(PileCapInput, DefaultLengthsAreTheSameLengthsInEveryModelUnit) {
+  for (const auto& [unit, perMetre] : {std::pair{kLengthM, 1.0}, {kLengthCm, 100.0}, {kLengthMm, 1000.0}}) {
+    SCOPED_TRACE(unit);
+    Model m;
+    m.LengthUnit = unit;
+    const PileCapForm form = PileCapFormDefaults(m);
+    KMong r = Sentinel();
+    ASSERT_TRUE(ReadPileCapForm(form, r).ok());
+    EXPECT_NEAR(r.Depth / perMetre, 1.25, 1e-6);
+    EXPECT_NEAR(r.InitialHeight / perMetre, 1.55, 1e-6);
+    EXPECT_NEAR(r.EccentricityX / perMetre, 0.05, 1e-7);
+    EXPECT_NEAR(r.EccentricityY / perMetre, 0.05, 1e-7);
+    EXPECT_NEAR(r.CoverA1 / perMetre, 0.04, 1e-7);
+    EXPECT_NEAR(r.CoverA2 / perMetre, 0.04, 1e-7);
+    // Pile sizes, a percent and T/m3 are no lengths of the model.
+    EXPECT_EQ(r.PileSpacing, 3.0f);
+    EXPECT_EQ(r.EdgeDistance, 1.0f);
+    EXPECT_EQ(r.SubgradeModulus, 0.1f);
+  }
+  Model cm;
+  cm.LengthUnit = kLengthCm;
+  EXPECT_EQ(PileCapFormDefaults(cm).depth, "125");
+  EXPECT_EQ(PileCapFormDefaults(cm).bottomCentroid, "4");
+}
+
 TEST(PileCapInput, DefaultsStoreThePileCapTheDialogShows) {
   Model m;
   m.Boreholes.resize(3);

@@ -23,6 +23,21 @@ TEST(EndConditionPresetsTest, TheNineButtonsAndWhatTheyHold) {
   EXPECT_EQ(EndConditionValues({X, o, X, o, o, X}), (std::array<double, 6>{1, 0, 1, 0, 0, 1}));
 }
 
+// The dialog opens with covers of 4 cm in every model unit: "0.04" in a
+// cm model would be a 0.4 mm cover.
+TEST(TieBeamFormTest, DefaultCoversAreTheSameLengthInEveryModelUnit) {
+  for (const auto& [unit, perMetre] : {std::pair{kLengthM, 1.0}, {kLengthCm, 100.0}, {kLengthMm, 1000.0}}) {
+    SCOPED_TRACE(unit);
+    Model m;
+    m.LengthUnit = unit;
+    Kpt buffer;
+    KDamGiang beam;
+    ASSERT_TRUE(ReadTieBeamForm(TieBeamFormDefaults(m), buffer, beam).ok());
+    EXPECT_NEAR(buffer.CoverA1 / perMetre, 0.04, 1e-7);
+    EXPECT_NEAR(buffer.CoverA2 / perMetre, 0.04, 1e-7);
+  }
+}
+
 TEST(TieBeamFormTest, StoresTheDataWithItsFloors) {
   const struct {
     const char* factor;

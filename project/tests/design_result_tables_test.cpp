@@ -390,6 +390,42 @@ TEST_F(DesignTables, RoundColumnInDirection3KeepsFacesAndTestsItsTotal) {
   EXPECT_EQ(FirstColumns(Dump(file, "Cot BTCT phuong 3"), 6), "'5'|0|4|0.01|3|0.01\n'*'|3|4|0.01|3|0.01\n");
 }
 
+// A station whose section routine refused it keeps no steel (0.00, which no
+// designed station holds: each gets at least its minimum) and must not read
+// as designed: the ratio tests alone would pass it. Station 1 refused, under
+// each code and shape; station 5 stays designed (its "*" only where its
+// ratio says so, as in the cases above).
+TEST_F(DesignTables, RefusedColumnStationsAreMarked) {
+  struct Case {
+    const char* what;
+    std::uint8_t code, shape;
+    const char* first;  // label and steel of station 1 in direction 2
+  } cases[] = {
+      {"code 1 rectangle", kCode5574, kShapeRectangle, "'*5'|0|0|0|0|0"},
+      {"code 3 rectangle: total", kCode5574Bs8110, kShapeRectangle, "'*5'|0|0|0|0|0"},
+      {"code 4 round", kCode356, kShapeRound, "'*5'|0|0|0|0|0"},
+      {"code 5 round", kCode356Bs8110, kShapeRound, "'*5'|0|0|0|0|0"},
+  };
+  for (const Case& c : cases) {
+    Kpt col = TestColumn();
+    for (auto& s : col.Sections) {
+      s.Shape = c.shape;
+      s.OuterDiameter = 0.5f;
+    }
+    StationDesignResult& refused = col.RcResults->StationResults[1];
+    refused.ColAsA1 = refused.ColAsA2 = refused.ColRatioA1 = refused.ColRatioA2 = 0;
+    refused.AsTotal = refused.RatioTotal = 0;
+    const fs::path file = Target("refused.sqlite");
+    ASSERT_TRUE(ExportToAccess(Frame(kProblemPlane, c.code, {col}), kExportResults, DesignItems(file), kTemplates,
+                               Names()))
+        << c.what;
+    const std::string rows = Dump(file, "Cot BTCT phuong 2");
+    EXPECT_EQ(FirstColumns(rows.substr(0, rows.find('\n')), 6), std::string(c.first) + "\n") << c.what;
+    const std::string last = rows.substr(rows.find('\n') + 1);
+    EXPECT_EQ(last.rfind("'*'", 0) == 0, c.code == kCode5574) << c.what << last;  // 0.025 + 0.02 > 0.04
+  }
+}
+
 // A steel member in T and m whose every station passes: normal stress 2100
 // T/m2 (210 kG/cm2: x 1000 kG/T / 10000 cm2/m2), shear 1000 T/m2, R 21000
 // and Rc 13000 T/m2, a rolled I of the table row named "20".
@@ -597,6 +633,33 @@ TEST_F(DesignTables, WallFootAndTopRowsKeepTheirGradeUnderTheSteelCode) {
   const std::string slab = Dump(file, "San BTCT");
   EXPECT_EQ(std::count(slab.begin(), slab.end(), '\n'), 6);
   EXPECT_EQ(std::count(slab.begin(), slab.end(), '#'), 6);
+}
+
+// A wall whose edges the design refused holds no steel and nothing else to
+// say it was designed: it is written, each refused edge marked "*" and
+// without a spacing (no steel to space, where 200 mm would read as a
+// detail). A slab's refused direction at a corner likewise.
+TEST_F(DesignTables, RefusedWallsAndSlabStripsAreWrittenAndMarked) {
+  KShell wall = Shell(4, kShellWall, 4);
+  wall.CornerResults = {};
+  wall.CornerResults[1].AxialBot = -3000;
+  wall.CornerResults[1].AxialTop = -20;
+  wall.RefusedStrips[1] = kRefusedDirection1 | kRefusedDirection2;
+  KShell slab = Shell(5, kShellSlab, 3);
+  ShellCornerResult& corner = slab.CornerResults[1];
+  corner.AsBot1 = corner.AsTop1 = corner.RatioBot1 = corner.RatioTop1 = 0;
+  slab.RefusedStrips[1] = kRefusedDirection1;
+  const fs::path file = Target("refused_shells.sqlite");
+  ASSERT_TRUE(ExportToAccess(ShellModel(kCode5574, {wall, slab}), kExportResults, DesignItems(file), kTemplates,
+                             Names()));
+  EXPECT_EQ(Dump(file, "Vach BTCT"),
+            "'*4'|'Chan'|0|0|10|-|-3000|0|0|200|'200#'|'AII'\n"
+            "'*4'|'Đinh'|0|0|10|-|-20|0|0|200|'200#'|'AII'\n");
+  const std::string rows = Dump(file, "San BTCT");
+  EXPECT_EQ(rows.substr(0, rows.find('\n') + 1),
+            "'*5'|'101'|0|0|10|-|0|0|10|-|1.25|0|200|'1'|'200#'|'AII'|12|0.2\n");
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '*'), 1);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 6);
 }
 
 // The same slab and wall in T and m and in kN and cm give the same rows:

@@ -24,6 +24,7 @@
 #include "core/notice.h"
 #include "core/steel_sections.h"
 #include "combination/ui/options_dialog.h"
+#include "design/rc/frame_design.h"
 #include "design/rc/ui/bar_tool_windows.h"
 #include "design/rc/ui/design_data_dialogs.h"
 #include "design/rc/ui/member_report_windows.h"
@@ -531,9 +532,13 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   w.ConfirmCombination();
   w.main.action("MnThKe_ThkeThanh")->trigger();
   // The example's own combinations, untyped with factors 0, are told as
-  // left out of the extremes; nothing else is told.
-  for (const std::string& notice : w.notices.notices)
-    EXPECT_EQ(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0), 0u) << notice;
+  // left out of the extremes; both columns (1 and 3) are too small for the
+  // example's forces (below), and the run names them last.
+  ASSERT_FALSE(w.notices.notices.empty());
+  EXPECT_EQ(w.notices.notices.back(), std::string(kFrameMembersRefusedText) + "1, 3.");
+  for (std::size_t i = 0; i + 1 < w.notices.notices.size(); ++i)
+    EXPECT_EQ(w.notices.notices[i].rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0), 0u)
+        << w.notices.notices[i];
   w.notices.notices.clear();
   EXPECT_TRUE(m.ForcesCombined);
   EXPECT_TRUE(fs::exists(folder / "FRAMES.ths")) << "the project file is saved first";

@@ -29,10 +29,10 @@ TEST(DesignDataInput, GradeListsFollowTheDesignCode) {
     ASSERT_EQ(items.size(), c.count);
     EXPECT_EQ(items.front(), c.first);
     EXPECT_EQ(items.back(), c.last);
-    const RcFrameForm beam = BeamFormDefaults(c.code);
+    const RcFrameForm beam = BeamFormDefaults(c.code, kLengthM);
     EXPECT_EQ(beam.grade, c.defaultGrade);
     EXPECT_EQ(items[beam.grade - 1], c.defaultText);
-    EXPECT_EQ(ColumnFormDefaults(c.code).grade, c.defaultGrade);
+    EXPECT_EQ(ColumnFormDefaults(c.code, kLengthM).grade, c.defaultGrade);
     EXPECT_EQ(ConcreteGradeLabel(c.code), c.label);
   }
   EXPECT_EQ(BarDiameterItems().size(), 15u);
@@ -41,7 +41,7 @@ TEST(DesignDataInput, GradeListsFollowTheDesignCode) {
 
 TEST(DesignDataInput, BeamDefaultsFillTheBuffer) {
   Kpt b;
-  const RcFrameForm f = BeamFormDefaults(kCode5574);
+  const RcFrameForm f = BeamFormDefaults(kCode5574, kLengthM);
   ASSERT_TRUE(ReadBeamForm(f, b).ok());
   EXPECT_EQ(b.ConcreteGrade, 2);
   EXPECT_EQ(b.ConcreteFactor, 1.0f);
@@ -75,7 +75,7 @@ TEST(DesignDataInput, FactorChecksOfBeamSlabAndWall) {
     SCOPED_TRACE(c.factor);
     Kpt beam;
     beam.CoverA1 = 7;
-    RcFrameForm f = BeamFormDefaults(kCode5574);
+    RcFrameForm f = BeamFormDefaults(kCode5574, kLengthM);
     f.factor = c.factor;
     const DesignDataCheck r = ReadBeamForm(f, beam);
     EXPECT_EQ(r.ok(), c.ok);
@@ -113,7 +113,7 @@ TEST(DesignDataInput, ColumnChecksStopAtTheFirstBadFieldInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    RcFrameForm f = ColumnFormDefaults(kCode5574);
+    RcFrameForm f = ColumnFormDefaults(kCode5574, kLengthM);
     f.*c.field = c.text;
     f.lengthFactor = c.field == &RcFrameForm::lengthFactor ? c.text : "zz";  // a later fault is not reached
     Kpt b;
@@ -124,7 +124,7 @@ TEST(DesignDataInput, ColumnChecksStopAtTheFirstBadFieldInOrder) {
   }
   // A negative factor and zero slenderness limits are numbers: accepted (the
   // limits then take the model's 400 and 120, as the project file reads them).
-  RcFrameForm f = ColumnFormDefaults(kCode356);
+  RcFrameForm f = ColumnFormDefaults(kCode356, kLengthM);
   f.lengthFactor = "-0.8";
   f.tensionSlenderness = "0";
   f.arrangement = 2;
@@ -198,10 +198,10 @@ TEST(DesignDataInput, StirrupLegsAndDiameterOutsideTheirRangeAreTold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.legs) + " / " + c.diameter);
     const bool ok = c.field == DesignDataField::None;
-    RcFrameForm beamForm = BeamFormDefaults(kCode5574);
+    RcFrameForm beamForm = BeamFormDefaults(kCode5574, kLengthM);
     beamForm.legs = c.legs;
     beamForm.stirrupDiameter = c.diameter;
-    RcFrameForm columnForm = ColumnFormDefaults(kCode356);
+    RcFrameForm columnForm = ColumnFormDefaults(kCode356, kLengthM);
     columnForm.legs = c.legs;
     columnForm.stirrupDiameter = c.diameter;
     RcShellForm shellForm;
@@ -223,6 +223,117 @@ TEST(DesignDataInput, StirrupLegsAndDiameterOutsideTheirRangeAreTold) {
       EXPECT_EQ(column.StirrupLegs, std::stoi(c.legs));
       EXPECT_EQ(shell.StirrupLegs, std::stoi(c.legs));
       EXPECT_EQ(beam.StirrupDiameter, std::stof(c.diameter));
+    }
+  }
+}
+
+// The covers a dialog offers are 4 cm (beams, columns) and 1 cm (slabs,
+// walls) whatever unit the model is in: "0.04" typed into a cm model would
+// be 0.04 cm, leaving a 60 cm deep beam an effective depth of 59.96 cm
+// instead of 56 cm and some 7 % too little steel.
+TEST(DesignDataInput, DefaultCoversAreTheSameLengthInEveryModelUnit) {
+  struct Case {
+    int unit;
+    double perMetre;  // model units in a metre
+  } const cases[] = {{kLengthM, 1}, {kLengthCm, 100}, {kLengthMm, 1000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+      Kpt beam, column;
+      ASSERT_TRUE(ReadBeamForm(BeamFormDefaults(code, c.unit), beam).ok());
+      ASSERT_TRUE(ReadColumnForm(ColumnFormDefaults(code, c.unit), column).ok());
+      for (const Kpt* e : {&beam, &column}) {
+        EXPECT_NEAR(e->CoverA1 / c.perMetre, 0.04, 1e-7);
+        EXPECT_NEAR(e->CoverA2 / c.perMetre, 0.04, 1e-7);
+      }
+    }
+    KShell shell;
+    ASSERT_TRUE(ReadShellForm(ShellFormDefaults(c.unit), kShellSlab, shell).ok());
+    EXPECT_NEAR(shell.CoverA1 / c.perMetre, 0.01, 1e-7);
+    EXPECT_NEAR(shell.CoverA2 / c.perMetre, 0.01, 1e-7);
+  }
+  // As the field shows them.
+  EXPECT_EQ(BeamFormDefaults(kCode5574, kLengthM).coverA1, "0.04");
+  EXPECT_EQ(BeamFormDefaults(kCode5574, kLengthCm).coverA1, "4");
+  EXPECT_EQ(ColumnFormDefaults(kCode356, kLengthMm).coverA2, "40");
+  EXPECT_EQ(ShellFormDefaults(kLengthCm).coverA1, "1");
+  EXPECT_EQ(ShellFormDefaults(kLengthMm).coverA2, "10");
+}
+
+// A cover not less than the thinnest selected shell leaves its strips no
+// effective depth (t - a <= 0): told where it is typed, nothing stored.
+TEST(DesignDataInput, ShellCoversNotLessThanTheThinnestSelectedShellAreRefused) {
+  Model m;
+  m.Shells.resize(4);
+  m.Shells[1].BendingThickness = 0.12f, m.Shells[1].Selected = 1;
+  m.Shells[2].BendingThickness = 0.10f;  // not selected
+  m.Shells[3].BendingThickness = 0.20f, m.Shells[3].Selected = 1;
+  const double thinnest = ThinnestSelectedShell(m);
+  EXPECT_EQ(thinnest, 0.12f);
+  EXPECT_EQ(ThinnestSelectedShell(Model{}), 0);
+  struct Case {
+    const char* a1;
+    const char* a2;
+    DesignDataField field;
+    const char* message;
+  } const cases[] = {
+      {"0.01", "0.01", DesignDataField::None, ""},
+      {"0.119", "0.02", DesignDataField::None, ""},
+      {"2", "0.01", DesignDataField::CoverA1, "Khoảng cách trọng tâm cốt thép a1 phải nhỏ hơn chiều dày tấm 0.12."},
+      {"0.12", "0.01", DesignDataField::CoverA1, "Khoảng cách trọng tâm cốt thép a1 phải nhỏ hơn chiều dày tấm 0.12."},
+      {"0.01", "0.5", DesignDataField::CoverA2, "Khoảng cách trọng tâm cốt thép a2 phải nhỏ hơn chiều dày tấm 0.12."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a1) + " / " + c.a2);
+    RcShellForm f = ShellFormDefaults(kLengthM);
+    f.coverA1 = c.a1;
+    f.coverA2 = c.a2;
+    for (int kind : {kShellSlab, kShellWall}) {
+      KShell s;
+      const DesignDataCheck check = ReadShellForm(f, kind, s, thinnest);
+      EXPECT_EQ(check.field, c.field);
+      EXPECT_EQ(check.message, c.message);
+      EXPECT_EQ(s.HasDesignData, c.field == DesignDataField::None ? 1 : 0);
+    }
+  }
+}
+
+// A cover below 0 puts the bars outside the section: the strip or beam of
+// h = 0.60 m with a = -0.04 would take h0 = 0.64 m, more lever than the
+// section has. It is refused where it is typed, in every dialog, and
+// nothing is stored; 0 (bars at the face) is kept.
+TEST(DesignDataInput, CoversBelowZeroAreRefused) {
+  struct Case {
+    const char* a1;
+    const char* a2;
+    DesignDataField field;
+    const char* message;
+  } const cases[] = {
+      {"0", "0.03", DesignDataField::None, ""},
+      {"-0.04", "0.03", DesignDataField::CoverA1, "Khoảng cách trọng tâm cốt thép a1 không được nhỏ hơn 0."},
+      {"0.04", "-1e-6", DesignDataField::CoverA2, "Khoảng cách trọng tâm cốt thép a2 không được nhỏ hơn 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a1) + " / " + c.a2);
+    RcFrameForm frame = BeamFormDefaults(kCode5574, kLengthM);
+    frame.coverA1 = c.a1;
+    frame.coverA2 = c.a2;
+    for (bool column : {false, true}) {
+      Kpt buffer;
+      const DesignDataCheck check = column ? ReadColumnForm(frame, buffer) : ReadBeamForm(frame, buffer);
+      EXPECT_EQ(check.field, c.field) << column;
+      EXPECT_EQ(check.message, c.message) << column;
+      EXPECT_EQ(buffer.DesignKind, c.field == DesignDataField::None ? kDesignConcrete : 0) << column;
+    }
+    RcShellForm shell = ShellFormDefaults(kLengthM);
+    shell.coverA1 = c.a1;
+    shell.coverA2 = c.a2;
+    for (int kind : {kShellSlab, kShellWall}) {
+      KShell s;
+      const DesignDataCheck check = ReadShellForm(shell, kind, s, 0.12);
+      EXPECT_EQ(check.field, c.field);
+      EXPECT_EQ(check.message, c.message);
+      EXPECT_EQ(s.HasDesignData, c.field == DesignDataField::None ? 1 : 0);
     }
   }
 }

@@ -86,7 +86,9 @@ TEST_P(PlaneFrame, DesignedAndWritten) {
   Frame frame(kLengthM, kForceT, kProblemPlane, GetParam(), "plane");
   AddPlaneMembers(frame);
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  EXPECT_TRUE(notices.notices.empty());
+  // The round column (6) needs 3.54 % of steel under its 120 T row, more
+  // than a section holds: refused, named, and its rows marked in the files.
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "6."});
   ExpectFiles(frame, "plane_code" + std::to_string(GetParam()), {".thp", ".tdm", ".tct", ".tdn"});
   EXPECT_FALSE(std::filesystem::exists(frame.File(".ct3")));
 }
@@ -128,7 +130,11 @@ TEST_P(SpaceFrame, DesignedAndWritten) {
   frame.Add(kMemberColumn, Round(40), 330, {column, column}, {0, 1e5, -30000, 0, 5e4, 0}).ConcreteGrade = 7;
   frame.Add(kMemberTruss, Frame::Rect(20, 20), 300, {SpaceRows(0.4), SpaceRows(0.4)}).ConcreteGrade = 7;
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  EXPECT_TRUE(notices.notices.empty());
+  // The members whose stations the files mark with no steel: under code 4
+  // the round column and the truss member, under code 5 also both
+  // rectangular columns (BS 8110 under the 110 T row with both moments).
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) +
+                                                      (GetParam() == kCode356 ? "5, 6." : "3, 4, 5, 6.")});
   if (GetParam() == kCode356) {
     ExpectFiles(frame, "space_code4", {".thp", ".tdm", ".tct", ".ct3", ".ctt", ".tdn"});
   } else {

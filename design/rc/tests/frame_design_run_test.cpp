@@ -16,6 +16,7 @@
 #include "core/progress.h"
 #include "design/rc/biaxial_columns.h"
 #include "design/rc/column_sections.h"
+#include "design/rc/design_data_input.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/round_columns.h"
 #include "design/rc/tension_members.h"
@@ -261,7 +262,9 @@ TEST(FrameDesignRun, StoredResultsDoNotDependOnTheModelUnits) {
     frame.Add(kMemberColumn, round, 300, {rows, rows}, {0, 1e5, -15000, 0, 5e4, 0});
     frame.Add(kMemberTruss, Frame::Rect(20, 20), 250, {rows, rows});
     EXPECT_TRUE(DesignConcreteFrameMembers(frame.model));
-    EXPECT_TRUE(notices.notices.empty());
+    // The truss member 20 x 20 cm under the 60 T row: 60000 / 110 = 545
+    // cm2 of concrete alone for its 400: refused in every unit, and named.
+    EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "4."});
     Stored s;
     const double toTm = 1 / frame.M(1e5), toT = 1 / frame.F(1000);
     for (std::size_t i = 1; i <= frame.model.ElementCount(); ++i) {
@@ -289,6 +292,60 @@ TEST(FrameDesignRun, StoredResultsDoNotDependOnTheModelUnits) {
     for (std::size_t k = 0; k < base.values.size(); ++k)
       EXPECT_NEAR(other.values[k], base.values[k], 2e-4 * std::max(1.0, std::fabs(base.values[k])))
           << u.name << " value " << k;
+  }
+}
+
+// The design data given through the dialogs as they open (their default
+// covers, 4 cm, in the model's own unit) design the same steel in m, cm and
+// mm: the covers were once offered as "0.04" whatever the unit, 0.04 cm in a
+// cm model, and the columns there got some 20 % too little steel. Beams and
+// columns by every concrete code; the stored areas of the cm model (covers
+// 4 cm) are the reference.
+TEST(FrameDesignRun, DialogDefaultsDesignTheSameSteelInEveryModelUnit) {
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+    const auto run = [code](const rc_test::UnitSystem& u) {
+      ScopedNoticeRecorder notices;
+      Frame frame(u.lengthUnit, u.forceUnit, kProblemSpace, code);
+      Rows rows(12, ForceRow{0, 0, -20000, 0, 0, 0});
+      rows[2] = {3000, 6e5, -40000, 1000, 2e5, 0};
+      rows[3] = {-9000, -5e5, -60000, -500, -1e5, 0};
+      frame.Add(kMemberBeam, Frame::Rect(20, 50), 500, {rows, rows, rows});
+      frame.Add(kMemberColumn, Frame::Rect(30, 40), 300, {rows, rows}, {0, 1e5, -15000, 0, 5e4, 0});
+      KSection round;
+      round.Shape = kShapeRound;
+      round.OuterDiameter = 40;
+      frame.Add(kMemberColumn, round, 300, {rows, rows}, {0, 1e5, -15000, 0, 5e4, 0});
+      Model& m = frame.model;
+      for (const auto& [kind, column] : {std::pair{kMemberBeam, false}, {kMemberColumn, true}}) {
+        for (std::size_t i = 1; i <= m.ElementCount(); ++i) m.Elements[i].Selected = m.Elements[i].MemberKind == kind;
+        const DesignDataCheck check =
+            column ? ReadColumnForm(ColumnFormDefaults(code, u.lengthUnit), m.ElementBuffer)
+                   : ReadBeamForm(BeamFormDefaults(code, u.lengthUnit), m.ElementBuffer);
+        EXPECT_TRUE(check.ok());
+        ApplyElementDesignData(m, static_cast<std::uint8_t>(kind), kDesignConcrete,
+                               column ? kConcreteColumnFields : kConcreteBeamFields, {});
+      }
+      EXPECT_TRUE(DesignConcreteFrameMembers(m));
+      std::vector<double> values;
+      for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+        const KRcResults& r = m.Elements[i].RcResults;
+        for (std::size_t j = 1; j < r.StationResults.size(); ++j)
+          for (const StationDesignResult* d : {&r.StationResults[j], &r.StationResults2[j]})
+            for (float v : {d->AsA1, d->AsA2, d->ColAsA1, d->ColAsA2, d->AsTotal, d->Bars1.Area, d->Bars2.Area})
+              values.push_back(v);
+      }
+      return values;
+    };
+    const std::vector<double> base = run(rc_test::kUnitSystems[0]);  // cm, covers 4
+    ASSERT_GT(base.size(), 50u);
+    EXPECT_GT(*std::max_element(base.begin(), base.end()), 1.0);
+    for (const rc_test::UnitSystem& u : rc_test::kUnitSystems) {
+      const std::vector<double> other = run(u);
+      ASSERT_EQ(other.size(), base.size()) << u.name;
+      for (std::size_t k = 0; k < base.size(); ++k)
+        EXPECT_NEAR(other[k], base[k], 2e-4 * std::max(1.0, std::fabs(base[k])))
+            << "code " << code << " " << u.name << " value " << k;
+    }
   }
 }
 

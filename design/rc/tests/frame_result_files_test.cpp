@@ -403,7 +403,10 @@ TEST(FrameResultFiles, Bs8110CodesWriteTheTotalSteelOfEverySection) {
     // Class B7.5 keeps a trailing blank in the truss table.
     EXPECT_EQ(truss[8], "6 ----- TD=CN;KT=200,200;a=30,30;BT=" + grade + (code == kCode356Bs8110 ? " " : "") +
                             ";THD=AII;TĐ=AI,2,6;ĐM=60");
-    EXPECT_EQ(truss[10], "      2.50   0.00    0.00         ?        25.00        0.15        0.00       0.06");
+    // The fixture gives the truss member faces but no total: a station with
+    // no steel is one the design refused (a designed one holds at least its
+    // minimum), marked as a failing one is.
+    EXPECT_EQ(truss[10], "     *2.50   0.00    0.00         ?        25.00        0.15        0.00       0.06");
     EXPECT_EQ(truss[11], "   Thép phân bố đều theo chu vi.");
   }
 }

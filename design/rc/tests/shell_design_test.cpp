@@ -15,17 +15,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/design_quantities.h"
 #include "design/rc/biaxial_columns.h"
+#include "design/rc/design_data_input.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/shell_design.h"
 #include "design/rc/shell_result_files.h"
+#include "design/rc/slab_panel_calculator.h"
 #include "design/rc/tension_members.h"
 #include "design/rc/tests/shell_design_fixture.h"
 
@@ -118,6 +123,140 @@ TEST(SlabShell, ShellsWithoutDesignDataThicknessForcesOrMaterialsKeepTheirResult
     slab.CornerResults[1].AsBot1 = 7;
     EXPECT_EQ(DesignSlabShell(s.model, slab, work), c.outcome) << c.what;
     EXPECT_EQ(slab.CornerResults[1].AsBot1, 7.0f) << c.what;
+  }
+}
+
+// Covers typed 2 (cm) into a metre model are 2 m: on a slab 0.12 m thick
+// both strips have h0 = 0.12 - 2 < 0 under M11 = +1 and M22 = -0.5 T.m/m.
+// No steel designs them: every corner and direction is refused (both faces
+// 0 with the row's moments), the file marks them and says so, no callout
+// is given, and the run names the shell.
+TEST(SlabShell, CoversDeeperThanTheSlabRefuseEveryStripAndTheRunSaysSo) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Shells s(kLengthM, kForceT);
+  const Corner forces = {{0, 1.0, -0.5}};
+  KShell& slab = Slab(s, 7, {forces, forces, forces, forces});
+  slab.CoverA1 = slab.CoverA2 = 2;
+  ASSERT_TRUE(DesignConcreteShellMembers(s.model));
+  const KShell& done = s.model.Shells[1];
+  for (int c = 1; c <= 4; ++c) {
+    SCOPED_TRACE(c);
+    const ShellCornerResult& r = done.CornerResults[static_cast<std::size_t>(c)];
+    EXPECT_EQ(done.RefusedStrips[static_cast<std::size_t>(c)], kRefusedDirection1 | kRefusedDirection2);
+    EXPECT_EQ(r.AsBot1 + r.AsTop1 + r.AsBot2 + r.AsTop2, 0.0f);
+    EXPECT_FLOAT_EQ(r.MomentBot1, 1.0f);
+    EXPECT_FLOAT_EQ(r.MomentTop2, -0.5f);
+  }
+  EXPECT_TRUE(ShellRefused(done));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kShellsRefusedText) + "7."});
+  const std::string text = ReadText(s.File(".tsn"));
+  EXPECT_NE(text.find("*1-1"), std::string::npos);
+  EXPECT_NE(text.find("*2-2"), std::string::npos);
+  EXPECT_EQ(text.find("T8a"), std::string::npos);  // no callout of steel never designed
+  EXPECT_EQ(text.find("T10a"), std::string::npos);
+  EXPECT_NE(text.find(kSlabTooThin), std::string::npos);
+}
+
+// Top cover 0.15 m on a 0.12 m slab (A1 0.02): a sagging row (M11 = +1,
+// h0 = 0.10 m) is designed, 3.7504 cm2/m; a hogging one (M11 = -0.5,
+// h0 = 0.12 - 0.15 < 0) has no steel. Whichever comes first, the
+// direction is refused with the hogging row's moment: a larger designed
+// area never hides the refused row. Direction 2 (M22 = +0.3 in both rows,
+// h0 0.10) is designed: 1.0865 cm2/m at the bottom, the minimum
+// 0.001 x 100 x max(0, 12 - 15) = 0 on top.
+TEST(SlabShell, ARefusedHoggingRowIsNotHiddenByADesignedSaggingRow) {
+  for (bool saggingFirst : {true, false}) {
+    SCOPED_TRACE(saggingFirst);
+    Shells s(kLengthM, kForceT);
+    const PlateRow sagging{0, 1.0, 0.3}, hogging{0, -0.5, 0.3};
+    const Corner rows = saggingFirst ? Corner{sagging, hogging} : Corner{hogging, sagging};
+    KShell& slab = Slab(s, 1, {rows, rows, rows, rows});
+    slab.CoverA2 = 0.15f;
+    ShellDesignWorkspace work(s.model);
+    ASSERT_EQ(DesignSlabShell(s.model, slab, work), ShellWorkerOutcome::kDesigned);
+    const ShellCornerResult& r = slab.CornerResults[1];
+    EXPECT_EQ(slab.RefusedStrips[1], kRefusedDirection1);
+    EXPECT_EQ(r.AsBot1, 0.0f);
+    EXPECT_EQ(r.AsTop1, 0.0f);
+    EXPECT_FLOAT_EQ(r.MomentBot1, -0.5f);
+    EXPECT_FLOAT_EQ(r.MomentTop1, -0.5f);
+    EXPECT_NEAR(r.AsBot2, 1.0865, 1e-3);
+  }
+}
+
+// Every sign and size of the two moments on slabs of several thicknesses
+// and top covers: each corner's direction is either refused (both faces 0,
+// marked) or designed with steel on both faces (0.1 % minimum), never 0.00
+// passed off as designed; and a direction whose tension face has no
+// effective depth (t - a <= 0, worked here apart from the routine) is
+// always refused.
+TEST(SlabShell, SweepEveryStripIsDesignedOrRefusedNeverZeroAsDesigned) {
+  for (double t : {0.12, 0.05, 0.015})
+    for (double a2 : {0.015, 0.1, 0.2})
+      for (double m11 : {1.0, -1.0, 0.0, 30.0, -30.0})
+        for (double m22 : {-0.5, 0.5, 8.0}) {
+          SCOPED_TRACE(std::to_string(t) + " " + std::to_string(a2) + " " + std::to_string(m11) + " " +
+                       std::to_string(m22));
+          Shells s(kLengthM, kForceT);
+          const Corner rows = {{0, m11, m22}, {0, m11 / 2, -m22}};
+          KShell& slab = Slab(s, 1, {rows, rows, rows, rows});
+          slab.BendingThickness = static_cast<float>(t);
+          slab.CoverA2 = static_cast<float>(a2);
+          ShellDesignWorkspace work(s.model);
+          ASSERT_EQ(DesignSlabShell(s.model, slab, work), ShellWorkerOutcome::kDesigned);
+          const double a1 = slab.CoverA1;
+          // h0 of a row's moment: the bottom face's for M >= 0, the top's else.
+          const auto noDepth = [&](double m) { return (m >= 0 ? t - a1 : t - a2) <= 0; };
+          const ShellCornerResult& r = slab.CornerResults[1];
+          const bool refused1 = (slab.RefusedStrips[1] & kRefusedDirection1) != 0;
+          const bool refused2 = (slab.RefusedStrips[1] & kRefusedDirection2) != 0;
+          if (noDepth(m11) || noDepth(m11 / 2)) {
+            EXPECT_TRUE(refused1);
+          }
+          if (noDepth(m22) || noDepth(-m22)) {
+            EXPECT_TRUE(refused2);
+          }
+          for (const auto& [refused, bot, top] :
+               {std::tuple{refused1, r.AsBot1, r.AsTop1}, std::tuple{refused2, r.AsBot2, r.AsTop2}}) {
+            if (refused) {
+              EXPECT_EQ(bot + top, 0.0f);
+            } else {
+              EXPECT_GT(bot, 0.0f);
+              // The top face's minimum is 0 when its cover is the slab's depth.
+              if (t > a2) {
+                EXPECT_GT(top, 0.0f);
+              }
+            }
+          }
+        }
+}
+
+// The slab dialog's default covers are 1 cm in any model unit: a 12 cm slab
+// then has h0 = 11 cm under M11 = 1 T.m/m (250#, Rn 110; AII, Ra 2800):
+// alpha_m = 1e5 / (110 x 100 x 11^2), zeta = (1 + sqrt(1 - 2 alpha_m)) / 2,
+// Fa = 1e5 / (2800 zeta 11), the same in m/T, cm/kG and mm/kN.
+TEST(SlabShell, TheDialogsDefaultCoversDesignTheSameStripInEveryUnit) {
+  const double alpha = 1e5 / (110.0 * 100 * 11 * 11);
+  const double zeta = (1 + std::sqrt(1 - 2 * alpha)) / 2;
+  const double fa = 1e5 / (2800 * zeta * 11);
+  for (const rc_test::UnitSystem& u : rc_test::kUnitSystems) {
+    SCOPED_TRACE(u.name);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Shells s(u.lengthUnit, u.forceUnit);
+    const Corner sagging = {{0, 1.0, 0}};
+    KShell& slab = Slab(s, 1, {sagging, sagging, sagging, sagging});
+    slab.Selected = 1;
+    ASSERT_TRUE(ReadShellForm(ShellFormDefaults(u.lengthUnit), kShellSlab, s.model.ShellBuffer,
+                              ThinnestSelectedShell(s.model))
+                    .ok());
+    ApplyShellDesignData(s.model, kShellSlab, {});
+    // The dialog's grade and groups are 200# and AI: the fixture's again.
+    KShell& given = s.model.Shells[1];
+    given.ConcreteGrade = 3, given.MainSteelGroup = 2;
+    ASSERT_TRUE(DesignConcreteShellMembers(s.model));
+    EXPECT_NEAR(given.CornerResults[1].AsBot1, fa, 1e-3);
   }
 }
 
@@ -279,6 +418,7 @@ TEST(WallShell, AnEdgeTooSmallOnOneRowIsTooSmall) {
   EXPECT_EQ(r.RatioBot1, 0.0f);
   EXPECT_FLOAT_EQ(r.AxialBot, -30000.0f);
   EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
+  EXPECT_EQ(wall.RefusedStrips[1], kRefusedDirection1);  // the bottom edge only
 }
 
 // A wall of length L and height H (m), thickness t, on its own joints.
@@ -573,6 +713,21 @@ TEST(ShellRun, ShellsWhoseMaterialsAreNotInTheTablesAreNamed) {
   Wall(s, 2, {{{-10, 0, 0}}, {{-10, 0, 0}}, {{-10, 0, 0}}, {{-10, 0, 0}}}).MainSteelGroup = 9;
   ASSERT_TRUE(DesignConcreteShellMembers(s.model));
   EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kMissingMaterialsText) + "1, 2."});
+}
+
+// The wall worker takes joints 1-2 as the bottom edge and 3-4 as the top:
+// a wall of three corners given design data has no top edge and is not
+// designed. The run says so, naming it, instead of leaving it in the wall
+// file with 0.00 as if designed.
+TEST(ShellRun, AWallWithoutFourCornersIsNamed) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Shells s(kLengthM, kForceT);
+  const std::uint32_t j1 = s.Joint(1, 0, 0, 0), j2 = s.Joint(2, 3, 0, 0), j3 = s.Joint(3, 0, 0, 3);
+  const Corner axial = {{-10, 0, 0}};
+  s.Add(5, kShellWall, {j1, j2, j3}, 0.2, {axial, axial, axial});
+  ASSERT_TRUE(DesignConcreteShellMembers(s.model));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kWallsWithoutFourCornersText) + "5."});
 }
 
 }  // namespace

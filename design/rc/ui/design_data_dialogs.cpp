@@ -25,7 +25,7 @@ RcFrameDataDialog::RcFrameDataDialog(Model& model, bool column, QWidget* parent)
     : QDialog(parent), model_(model), column_(column) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const int code = model.DesignCode;
-  const RcFrameForm d = column ? ColumnFormDefaults(code) : BeamFormDefaults(code);
+  const RcFrameForm d = column ? ColumnFormDefaults(code, model.LengthUnit) : BeamFormDefaults(code, model.LengthUnit);
   const std::vector<std::string> diameters = BarDiameterItems();
 
   grade_ = Combo(this, "cbmbt", ConcreteGradeItems(code));
@@ -172,7 +172,7 @@ TfrmSLSanBTCT::TfrmSLSanBTCT(Model& model, int shellKind, const QString& caption
     : QDialog(parent), model_(model), shellKind_(shellKind) {
   setWindowTitle(caption);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  const RcShellForm d;
+  const RcShellForm d = ShellFormDefaults(model.LengthUnit);
   const std::vector<std::string> diameters = BarDiameterItems();
   // Slabs and walls are designed by grade whatever the code.
   grade_ = Combo(this, "cbmbt", ConcreteGradeItems(kCode5574));
@@ -229,10 +229,12 @@ void TfrmSLSanBTCT::BtnOKClick() {
   f.diameter2 = Text(diameter2_);
   f.legs = Text(legs_);
   f.stirrupDiameter = Text(stirrupDiameter_);
-  const DesignDataCheck check = ReadShellForm(f, shellKind_, model_.ShellBuffer);
+  const DesignDataCheck check = ReadShellForm(f, shellKind_, model_.ShellBuffer, ThinnestSelectedShell(model_));
   if (!check.ok()) {
     Refuse(check.message, check.field == DesignDataField::StirrupLegs      ? legs_
                           : check.field == DesignDataField::StirrupDiameter ? stirrupDiameter_
+                          : check.field == DesignDataField::CoverA1         ? coverA1_
+                          : check.field == DesignDataField::CoverA2         ? coverA2_
                                                                             : static_cast<QWidget*>(factor_));
     return;
   }

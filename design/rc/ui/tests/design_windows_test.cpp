@@ -379,6 +379,42 @@ TEST(DesignDataDialogs, StirrupsOutsideTheirRangeAreToldAndFocused) {
   EXPECT_EQ(m.ShellBuffer.HasDesignData, 0);
 }
 
+// The covers the dialogs open with are 4 cm (beams, columns) and 1 cm
+// (slabs, walls) in the model's own unit; a slab cover not inside the
+// thinnest selected shell (0.12 m) is told and focused, nothing stored.
+TEST(DesignDataDialogs, CoversOpenInTheModelsUnitAndASlabCoverMustStayInsideTheSlab) {
+  const struct {
+    std::uint8_t unit;
+    const char* frame;
+    const char* shell;
+  } cases[] = {{kLengthM, "0.04", "0.01"}, {kLengthCm, "4", "1"}, {kLengthMm, "40", "10"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frame);
+    Model m;
+    m.LengthUnit = c.unit;
+    TfrmSLDamBTCT beam(m);
+    TfrmSLCotBTCT column(m);
+    TfrmSLSanBTCT slab(m);
+    TfrmSLVachBTCT wall(m);
+    for (QLineEdit* e : {beam.eda1(), beam.eda2(), column.eda1(), column.eda2()}) EXPECT_EQ(e->text(), c.frame);
+    for (QLineEdit* e : {slab.eda1(), slab.eda2(), wall.eda1(), wall.eda2()}) EXPECT_EQ(e->text(), c.shell);
+  }
+  ScopedNoticeRecorder notices;
+  Model m;
+  m.LengthUnit = kLengthM;
+  m.Shells.resize(2);
+  m.Shells[1].BendingThickness = 0.12f;
+  m.Shells[1].Selected = 1;
+  TfrmSLSanBTCT slab(m);
+  slab.eda2()->setText("2");
+  Click(slab, "BtnOK");
+  EXPECT_NE(slab.result(), QDialog::Accepted);
+  EXPECT_EQ(notices.notices,
+            std::vector<std::string>{"Khoảng cách trọng tâm cốt thép a2 phải nhỏ hơn chiều dày tấm 0.12."});
+  EXPECT_EQ(slab.focusWidget(), slab.eda2());
+  EXPECT_EQ(m.ShellBuffer.HasDesignData, 0);
+}
+
 TEST(DesignDataDialogs, ColumnRestraintsAndTheZeroFactor) {
   ScopedNoticeRecorder notices;
   Model m;
