@@ -21,6 +21,11 @@ double YieldStrength(const EngineeringTables& t, int group) {
   return std::min(listed, static_cast<double>(t.RebarServiceTable[group].Compressive));
 }
 
+// Whether Mb bends the section harder than Mh (equal stresses count as Mb).
+bool MbIsMain(double b, double h, double Mb, double Mh) {
+  return std::fabs(Mh) / (b * h * h / 6) <= std::fabs(Mb) / (h * b * b / 6);
+}
+
 // One biaxial computation in cm and kG, forces by magnitude, with the
 // direction of the larger bending stress as the main one.
 struct Biaxial {
@@ -44,7 +49,7 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
   const double cb = s.cb * u.length, ch = s.ch * u.length;
   x.N = std::fabs(f.N) * u.force;
   const double Mb = std::fabs(f.Mb) * u.Moment(), Mh = std::fabs(f.Mh) * u.Moment();
-  if (Mh / (x.b * x.h * x.h / 6) <= Mb / (x.h * x.b * x.b / 6)) {
+  if (MbIsMain(x.b, x.h, Mb, Mh)) {
     x.main = Mb, x.other = Mh, x.D = x.b, x.B = x.h, x.d = x.b - 2 * cb, x.d2 = x.h - 2 * ch, x.cover = cb;
   } else {
     x.main = Mh, x.other = Mb, x.D = x.h, x.B = x.b, x.d = x.h - 2 * ch, x.d2 = x.b - 2 * cb, x.cover = ch;
@@ -56,6 +61,15 @@ struct Evaluation {
   bool suffices = false;
   double n = 0, e = 0;
 };
+
+// The squash load 0.45 fcu b h + 0.87 fy As.
+double SquashLoad(const Biaxial& x, double As) { return 0.45 * x.fcu * x.b * x.h + 0.87 * x.fy * As; }
+
+// The bars of the main direction lie on the far side of the section's
+// middle (a cover of a quarter of the depth or more, 2 d - D <= 0): the
+// formulas' lever 2 d - D vanishes or turns over, so no steel carries a
+// moment there.
+bool NoLever(const Biaxial& x) { return 2 * x.d - x.D <= 0; }
 
 Evaluation Evaluate(const Biaxial& x, double As) {
   Evaluation r;
@@ -76,11 +90,13 @@ Evaluation Evaluate(const Biaxial& x, double As) {
   } else {
     required = ((r.e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
   }
-  r.suffices = required <= As;
+  r.suffices = required <= As && N <= SquashLoad(x, As);
   return r;
 }
 
 }  // namespace
+
+double BiaxialRatioArea(const BiaxialSection& s) { return std::min(s.h * (s.b - s.cb), s.b * (s.h - s.ch)); }
 
 double BiaxialBeta(double n) {
   if (n < 0.1) return 1 - 1.2 * n;
@@ -110,11 +126,16 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
   }
   const RcUnits u = RcUnitsOf(choice);
   const double net = (x.b - s.cb * u.length) * (x.h - s.ch * u.length);
+  const double ratioArea = BiaxialRatioArea(s) * u.length * u.length;
+  if (NoLever(x) || x.N > SquashLoad(x, kColumnMaxSteelRatio * ratioArea)) {
+    r.status = RcStatus::kSectionTooSmall;
+    return r;
+  }
   const double first = minTotal / (x.b * x.h);
   for (int step = 0;; ++step) {
     const double mu = first + step * kRatioStep;
     const double As = std::max(net * mu, minTotal);
-    if (AboveLargestSteelRatio(As / net)) {
+    if (AboveLargestSteelRatio(As / ratioArea)) {
       r.status = RcStatus::kSectionTooSmall;
       return r;
     }
@@ -152,7 +173,7 @@ BiaxialCheck CheckBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoi
     return r;
   }
   const Evaluation e = Evaluate(x, total);
-  r.carries = e.suffices;
+  r.carries = e.suffices && !NoLever(x);
   r.n = e.n;
   return r;
 }
@@ -165,7 +186,6 @@ BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMater
     return r;
   }
   const RcUnits u = RcUnitsOf(choice);
-  const double net = (s.b - s.cb) * (s.h - s.ch) * u.length * u.length;
   if (s.b - 2 * s.cb <= 0 || s.h - 2 * s.ch <= 0) {
     r.status = RcStatus::kNoEffectiveDepth;
     return r;
@@ -191,7 +211,7 @@ BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMater
     total += plane.face1 + plane.face2;
   }
   total = std::max(total, minTotal);
-  if (AboveLargestSteelRatio(total / net)) {
+  if (AboveLargestSteelRatio(total / (BiaxialRatioArea(s) * u.length * u.length))) {
     r.status = RcStatus::kSectionTooSmall;
     return r;
   }

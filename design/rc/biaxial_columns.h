@@ -38,9 +38,18 @@ struct BiaxialSteel {
   DesignMaterials materials;
 };
 
+// The area a total of bars on four faces is measured over against the
+// largest steel ratio, in the section's units: as bars on two faces are,
+// the width times the effective depth of a plane of bending, B h0; of the
+// two planes the smaller, so that the limit does not hang on which moment
+// leads.
+double BiaxialRatioArea(const BiaxialSection& s);
+
 // The total steel, at least minTotal; kSectionTooSmall when no total up to
-// kColumnMaxSteelRatio of the area inside the bar layers, (b - cb) (h - ch),
-// carries the forces.
+// kColumnMaxSteelRatio of BiaxialRatioArea carries the forces, when N
+// exceeds the squash load at that ratio, or when the bars of the main
+// direction lie at a quarter of its depth or deeper (2 d - D <= 0: no
+// lever for the moment).
 BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                  const BiaxialSection& s, const BiaxialForces& f, double minTotal);
 
@@ -50,7 +59,7 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
 // the sum of the tension designs of the two planes, each under N/2 (each set
 // of bars carries its share, so together they carry the whole). Bars at the
 // covers cb and ch of the section, the total at least minTotal;
-// kSectionTooSmall above kColumnMaxSteelRatio of (b - cb) (h - ch).
+// kSectionTooSmall above kColumnMaxSteelRatio of BiaxialRatioArea.
 BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                         const BiaxialSection& s, const BiaxialForces& f, double minTotal);
 

@@ -17,6 +17,7 @@
 #include "design/rc/design_run.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/shell_result_files.h"
+#include "design/rc/slab_panel.h"
 
 namespace zeb {
 namespace {
@@ -93,8 +94,8 @@ double Distance(const KNode& a, const KNode& b) {
 // faces in eccentric tension (the compressed zone of equal faces is below 2
 // ac, inside the layers or beyond them) and in bending with the compression
 // bars taking the compression. kNoEffectiveDepth when the covers leave no
-// lever; kSectionTooSmall above the largest steel ratio of the area inside
-// the bar layers, as for a compressed edge.
+// lever; kSectionTooSmall above the largest steel ratio, measured as for a
+// compressed edge.
 RcStatus FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, double ct, double cl,
                        const BiaxialForces& f, double minTotal, double& area) {
   DesignMaterials m;
@@ -105,8 +106,8 @@ RcStatus FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, doub
   const double needed =
       (f.N * u.force + 2 * std::abs(f.Mb) * u.Moment() / zt + 6 * std::abs(f.Mh) * u.Moment() / zl) / m.Ra;
   area = std::max(needed, minTotal);
-  const double net = (t - ct) * (L - cl) * u.length * u.length;
-  return AboveLargestSteelRatio(area / net) ? RcStatus::kSectionTooSmall : RcStatus::kDone;
+  const double ratioArea = BiaxialRatioArea({t, L, ct, cl, 0}) * u.length * u.length;
+  return AboveLargestSteelRatio(area / ratioArea) ? RcStatus::kSectionTooSmall : RcStatus::kDone;
 }
 
 bool MaterialsKnown(const RcMaterialsChoice& choice) {
@@ -148,12 +149,12 @@ ShellWorkerOutcome DesignSlabShell(const Model& /*model*/, KShell& shell, ShellD
       r = ShellCornerResult{};
       r.MomentBot1 = r.MomentTop1 = F[kPlateM11];
       r.MomentBot2 = r.MomentTop2 = F[kPlateM22];
-      const BeamSteel d1 = DesignRectBeamSteel5574(choice, strip, F[kPlateM11] * b, minBot, minTop);
+      const BeamSteel d1 = DesignSlabStripSteel5574(choice, strip, F[kPlateM11] * b, minBot, minTop);
       r.AsBot1 = static_cast<float>(d1.bottom);
       r.AsTop1 = static_cast<float>(d1.top);
       r.RatioBot1 = RatioOf(d1.bottom, sectionBot, f2);
       r.RatioTop1 = RatioOf(d1.top, sectionTop, f2);
-      const BeamSteel d2 = DesignRectBeamSteel5574(choice, strip, F[kPlateM22] * b, minBot, minTop);
+      const BeamSteel d2 = DesignSlabStripSteel5574(choice, strip, F[kPlateM22] * b, minBot, minTop);
       r.AsBot2 = static_cast<float>(d2.bottom);
       r.AsTop2 = static_cast<float>(d2.top);
       r.RatioBot2 = RatioOf(d2.bottom, sectionBot, f2);

@@ -478,7 +478,7 @@ TEST(FrameDesign, SweepOfCodesShapesAndMoments) {
           last = bs8110 && !shape.round && M == 0 ? 0 : total;
           const double ratio = shape.round ? r.RatioTotal
                                : faces     ? r.ColRatioA1 + r.ColRatioA2
-                                           : r.AsTotal / ((30 - shape.a2) * (40 - shape.a1));
+                                           : r.AsTotal / std::min(30 * (40 - shape.a1), 40 * (30 - shape.a2));
           EXPECT_LE(ratio, kColumnMaxSteelRatio * (1 + 1e-6)) << what;
           if (N <= 0) continue;
           // In tension: the tension routine of the shape and code.

@@ -200,7 +200,7 @@ TEST(SectionSweep, BiaxialColumns) {
   for (const Standard& st : Standards()) {
     for (const Section& sec : sections) {
       const BiaxialSection s{sec.b, sec.h, sec.cb, sec.ch, sec.le};
-      const double net = (sec.b - sec.cb) * (sec.h - sec.ch);
+      const double net = std::min(sec.b * (sec.h - sec.ch), sec.h * (sec.b - sec.cb));
       for (double N : {-4e5, -1.5e5, -3e4, 5e3, 5e4}) {
         for (double share : {0.0, 0.5}) {
           double last = 0;

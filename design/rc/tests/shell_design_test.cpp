@@ -376,7 +376,7 @@ TEST(WallShell, SweepOfThicknessesAndForces) {
           EXPECT_FALSE(tooSmall) << "designed after a smaller force was too small: " << what;
           EXPECT_GE(r.AsBot1, last * (1 - 1e-6)) << what;
           last = r.AsBot1;
-          const double net = (t - 0.015) * (2 - 0.02) * 1e4;
+          const double net = std::min(t * (2 - 0.02), 2 * (t - 0.015)) * 1e4;
           EXPECT_LE(r.AsBot1 / net, kColumnMaxSteelRatio * (1 + 1e-6)) << what;
           if (r.AxialBot < 0) {
             const BiaxialForces f{-r.AxialBot, std::abs(r.MomentBot2), std::abs(r.MomentBot1)};
