@@ -14,6 +14,7 @@
 #include "core/progress.h"
 #include "design/rc/beam_sections.h"
 #include "design/rc/biaxial_columns.h"
+#include "design/rc/column_sections.h"
 #include "design/rc/design_run.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/shell_result_files.h"
@@ -108,6 +109,24 @@ RcStatus FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, doub
   area = std::max(needed, minTotal);
   const double ratioArea = BiaxialRatioArea({t, L, ct, cl, 0}) * u.length * u.length;
   return AboveLargestSteelRatio(area / ratioArea) ? RcStatus::kSectionTooSmall : RcStatus::kDone;
+}
+
+// A compressed wall edge bends out of its plane by M22 and by its
+// slenderness about the thickness, the additional moment of BS 8110, N t
+// (le / t)^2 / 2000 (K taken as 1), whatever its in-plane moment: the
+// biaxial method counts the additional moment of its main direction only,
+// which for a wall is mostly the length. The edge's bars, equal on its two
+// faces (covers c1, c2 across the thickness), must carry N with that
+// moment as a rectangle L wide and t deep (the symmetric design; its
+// accidental eccentricity comes on top). The total of both faces in cm2;
+// kSectionTooSmall when no faces within the largest ratio carry it.
+RcStatus OutOfPlaneSteel(const RcMaterialsChoice& choice, double t, double L, double le, double c1, double c2,
+                         double N, double M22, double& area) {
+  const double slenderness = std::abs(N) * t * (le / t) * (le / t) / 2000;
+  const ColumnSteel faces = DesignSymmetricRectColumn5574(choice, {L, t, c1, c2, 1, 0},
+                                                          {0, 0, -std::abs(N), std::abs(M22) + slenderness}, 0);
+  area = faces.status == RcStatus::kDone ? faces.face1 + faces.face2 : 0;
+  return faces.status;
 }
 
 bool MaterialsKnown(const RcMaterialsChoice& choice) {
@@ -215,6 +234,10 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
                                                      {-P22, std::abs(M22), std::abs(Me)}, minTotal);
       status = d.status;
       area = d.total;
+      double outOfPlane = 0;
+      if (status == RcStatus::kDone)
+        status = OutOfPlaneSteel(choice, t, L, height, shell.CoverA1, shell.CoverA2, P22, M22, outOfPlane);
+      area = std::max(area, outOfPlane);
     }
     const bool designed = status == RcStatus::kDone;
     if (!designed) area = 0;

@@ -389,6 +389,99 @@ TEST(WallShell, SweepOfThicknessesAndForces) {
   }
 }
 
+// The moment about its mid-depth that a compressed strip b x t carries
+// under N with As split equally between its faces (covers c1, c2 from
+// them), by equilibrium of the rectangular block, both faces yielding (the
+// cases below keep the block between 2 a' and alpha0 h0): x = N / (Rn b);
+// 250# Rn 110, AII Ra 2800; cm, kG.
+double StripMomentByHand(double b, double t, double c1, double c2, double N, double As) {
+  const double Rn = 110, Ra = 2800, x = N / (Rn * b);
+  return Rn * b * x * (t / 2 - x / 2) + Ra * As / 2 * (t / 2 - c1) + Ra * As / 2 * (t / 2 - c2);
+}
+
+// A slender wall never rests at steel that cannot carry its slenderness
+// moment about the thickness, N t (le / t)^2 / 2000. Wall 0.15 m thick, edge
+// 1 m, storey 4.2 m, F22 -50 T/m, M22 0: P22 = -50 T, Me = 50 / 6 = 8.33
+// T.m keeps the length the main direction, and its additional moment is
+// small; about the thickness 50 x 0.15 x (4.2 / 0.15)^2 / 2000 = 2.94 T.m,
+// which the minimum 0.001 x 15 x 100 = 1.50 cm2 does not carry (some 2.2
+// T.m by the block: 110 x 100 x 4.545 x (7.5 - 2.27) + 2800 x 0.75 x (5.5 +
+// 6)).
+TEST(WallShell, ASlenderEdgeCarriesItsSlendernessMomentAboutTheThickness) {
+  const double N = 50000, slenderness = N * 15 * (420.0 / 15) * (420.0 / 15) / 2000;
+  ASSERT_NEAR(slenderness, 2.94e5, 1);
+  ASSERT_LT(StripMomentByHand(100, 15, 2, 1.5, N, 1.5), slenderness);
+  Shells s(kLengthM, kForceT);
+  const Corner edge = {{-50, 0, 0}}, none = {{0, 0, 0}};
+  KShell& wall = WallOf(s, 1, 1, 4.2, 0.15, {edge, edge, none, none});
+  ShellDesignWorkspace work(s.model);
+  ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+  const ShellCornerResult& r = wall.CornerResults[1];
+  EXPECT_NEAR(r.AxialBot, -50, 1e-4);
+  EXPECT_GT(r.AsBot1, 1.5);
+  EXPECT_GE(StripMomentByHand(100, 15, 2, 1.5, N, r.AsBot1), slenderness);
+}
+
+// Sweep: walls 0.15 and 0.2 thick, edges 1 and 2 m, storeys 3 and 4.2 m, F22
+// -20, -30 and -50 T/m, M22 from 0 upward, in m/T: the steel never falls as
+// M22 grows; a designed edge holds at least the biaxial design of its
+// forces and carries, as a strip about its thickness, M22 with the slenderness
+// moment (by the block, where the block lies between 2 a' and alpha0 h0);
+// once too small it stays so.
+TEST(WallShell, SweepOfSlenderEdgesUnderGrowingM22) {
+  RcMaterialsChoice c = rc_test::Grade250AII();
+  c.lengthUnit = kLengthM;
+  c.forceUnit = kForceT;
+  int designed = 0, refused = 0;
+  for (double t : {0.15, 0.2}) {
+    for (double L : {1.0, 2.0}) {
+      for (double H : {3.0, 4.2}) {
+        for (double F22 : {-20.0, -30.0, -50.0}) {
+          double last = 0;
+          bool tooSmall = false;
+          // No M22 at which the two bending stresses tie (|F22| t / 6), where
+          // the rounding of the model's singles picks the main direction.
+          for (double m22 : {0.0, 0.1, 0.2, 0.3, 0.45, 0.52, 0.6, 0.8, 1.1, 1.5, 2.0, 3.0}) {
+            Shells s(kLengthM, kForceT);
+            const Corner edge = {{F22, 0, m22}}, none = {{0, 0, 0}};
+            KShell& wall = WallOf(s, 1, L, H, t, {edge, edge, none, none});
+            ShellDesignWorkspace work(s.model);
+            ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+            const ShellCornerResult& r = wall.CornerResults[1];
+            const std::string what = "t " + std::to_string(t) + " L " + std::to_string(L) + " H " +
+                                     std::to_string(H) + " F22 " + std::to_string(F22) + " M22 " +
+                                     std::to_string(m22);
+            if (r.AsBot1 == 0) {
+              tooSmall = true;
+              ++refused;
+              continue;
+            }
+            ++designed;
+            EXPECT_FALSE(tooSmall) << "designed after a smaller M22 was too small: " << what;
+            EXPECT_GE(r.AsBot1, last * (1 - 1e-6)) << what;
+            last = r.AsBot1;
+            const double N = -F22 * L;  // T
+            const BiaxialForces f{N, m22 * L, N * L / 6};
+            // At least the biaxial design of the edge's forces (its check is
+            // not monotone in the area: more steel raises K).
+            const BiaxialSteel biaxial = DesignBiaxialColumn5574(c, {t, L, 0.015, 0.02, H}, f, 0.001 * t * L * 1e4);
+            EXPECT_EQ(biaxial.status, RcStatus::kDone) << what;
+            EXPECT_LE(biaxial.total, r.AsBot1 * (1 + 1e-6)) << what;
+            const double Ncm = N * 1000, b = L * 100, tc = t * 100, le = H * 100;
+            const double demand = m22 * L * 1e5 + Ncm * tc * (le / tc) * (le / tc) / 2000;
+            const double x = Ncm / (110 * b);
+            if (x >= 2 * 2 && x <= 0.62 * (tc - 2)) {
+              EXPECT_GE(StripMomentByHand(b, tc, 2, 1.5, Ncm, r.AsBot1), demand * (1 - 1e-6)) << what;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(designed, 100);
+  EXPECT_GT(refused, 5);
+}
+
 // The same shells in m/T, cm/kG and mm/kN, under every concrete code.
 TEST(ShellRun, AreasDoNotDependOnUnitsOrDesignCode) {
   const struct {
