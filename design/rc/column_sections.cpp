@@ -163,6 +163,51 @@ ColumnSteel Faces(ConcreteStandard standard, const Eccentric& e, double tension,
   return r;
 }
 
+// The least equal faces that pass the check, at least the minimum and the
+// centric area: the first of 64 steps up to the largest placeable faces
+// that carries, then halving the step below it. A fixed point of the
+// standard's steel-ratio iteration may lie far above the least steel, or
+// not be reached at all, where the check accepts much less.
+ColumnSteel LeastEqualFaces(ConcreteStandard standard, const Eccentric& e, const DesignMaterials& m,
+                            double minArea) {
+  constexpr int kScanSteps = 64;
+  constexpr double kTolerance = 1e-9;  // relative, on the face area
+  const auto done = [&](double face, double eta) {
+    ColumnSteel r = Steel(RcStatus::kDone, m);
+    r.face1 = r.face2 = face;
+    r.eta = eta;
+    return r;
+  };
+  const double lowest = std::max(minArea, CentricFace(e, m));
+  if (AbovePlaceable(e, lowest, lowest)) return Steel(RcStatus::kSectionTooSmall, m);
+  const Capacity first = Carries(standard, m, e, lowest, lowest);
+  if (first.carries) return done(lowest, first.eta);
+  const double most =
+      kColumnMaxSteelRatio / (1 / (e.b * (e.h - e.at)) + 1 / (e.b * (e.h - e.ac))) * (1 - 1e-12);
+  double below = lowest, above = 0;
+  Capacity found;
+  for (int i = 1; i <= kScanSteps && above == 0; ++i) {
+    const double face = lowest + (most - lowest) * i / kScanSteps;
+    const Capacity c = Carries(standard, m, e, face, face);
+    if (c.carries) {
+      above = face, found = c;
+    } else {
+      below = face;
+    }
+  }
+  if (above == 0) return Steel(RcStatus::kSectionTooSmall, m);
+  while (above - below > kTolerance * above) {
+    const double mid = (below + above) / 2;
+    const Capacity c = Carries(standard, m, e, mid, mid);
+    if (c.carries) {
+      above = mid, found = c;
+    } else {
+      below = mid;
+    }
+  }
+  return done(above, found.eta);
+}
+
 // Centric compression: each face the centric area, at least its minimum.
 ColumnSteel Centric(const Eccentric& e, const DesignMaterials& m, double min1, double min2) {
   const double fa = CentricFace(e, m);
@@ -252,39 +297,8 @@ ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMateria
   }
   if (e.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
   if (e.M == 0) return Centric(e, m, minArea, minArea);
-  const double arm = e.h0 - e.ac;
-  if (arm <= 0) return Steel(RcStatus::kSectionTooSmall, m);
-  const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
-  double mu = 0.005;
-  for (int round = 0; round < kMaxRounds; ++round) {
-    const ColumnEta eta = ComputeColumnEta(standard, m, EtaOf(e, 2 * mu));
-    if (eta.buckles) return Steel(RcStatus::kSectionTooSmall, m);
-    const double etaE0 = eta.eta * e.e0;
-    const double ecc = etaE0 + e.h / 2 - e.at;
-    const double eccFar = etaE0 - e.h / 2 + e.ac;
-    double x = e.N / (Rn * e.b);
-    double fa = 0;
-    if (x <= 2 * e.ac) {
-      fa = e.N * eccFar / (Ra * arm);
-    } else if (x <= a0 * e.h0) {
-      fa = e.N * (ecc - e.h0 + x / 2) / (Ra * arm);
-    } else {
-      x = SmallEccentricityX(e, a0, etaE0);
-      fa = (e.N * ecc - Rn * e.b * x * (e.h0 - x / 2)) / (Ra * arm);
-    }
-    fa = std::max(fa, minArea);
-    // More steel than concrete: no ratio carries the forces.
-    if (2 * fa > e.b * e.h) return Steel(RcStatus::kSectionTooSmall, m);
-    const double next = fa / (e.b * e.h);
-    if (std::fabs(next - mu) <= kRatioTolerance) return Faces(standard, e, fa, fa, m);
-    // A ratio that swings between two values takes the larger.
-    if (round == kMaxRounds - 1) {
-      const double larger = std::max(fa, mu * e.b * e.h);
-      return Faces(standard, e, larger, larger, m);
-    }
-    mu = next;
-  }
-  return Steel(RcStatus::kNotConverged, m);
+  if (e.h0 - e.ac <= 0) return Steel(RcStatus::kSectionTooSmall, m);
+  return LeastEqualFaces(standard, e, m, minArea);
 }
 
 ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "design/rc/tests/rc_test_support.h"
 
 namespace zeb {
@@ -343,6 +345,49 @@ TEST(RectColumnCheck, AColumnPastItsBucklingLoadFailsAndIsNotDesigned) {
   EXPECT_EQ(d.face2, 0);
   EXPECT_EQ(DesignAsymmetricRectColumn5574(Grade250AII(), Slender(1600), f, 1, 1).status,
             RcStatus::kSectionTooSmall);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The least equal faces that pass the check, found whatever the
+// steel-ratio iteration would settle on: more moment never less steel, the
+// design passes and a thousandth less fails, and no "too small" while some
+// faces within 3 % pass. 250#: 60 x 30 (h 30 in the plane of bending),
+// covers 4, l0 8 m, 100 T with a long-term share 0.7, M 1.5 to 5 T.m; B20:
+// 30 x 30, covers 4, l0 8 m, 60 T, M 0.1 to 0.6 T.m.
+TEST(SymmetricColumn, TheLeastFacesThatPassTheCheck) {
+  struct Case {
+    ConcreteStandard standard;
+    ColumnSection s;
+    double N, share;
+    std::vector<double> moments;
+  } cases[] = {
+      {ConcreteStandard::k5574, {60, 30, 4, 4, 1, 800}, 100000, 0.7, {1.5e5, 2e5, 3e5, 4e5, 5e5}},
+      {ConcreteStandard::k356, {30, 30, 4, 4, 1, 800}, 60000, 0, {1e4, 2e4, 3e4, 4e4, 5e4, 6e4}},
+  };
+  for (const Case& c : cases) {
+    const RcMaterialsChoice m = c.standard == ConcreteStandard::k5574 ? Grade250AII() : ClassB20AII();
+    // The largest equal faces: 3 % of b (h - 4) over both.
+    const double most = 0.03 * c.s.b * (c.s.h - 4) / 2;
+    double last = 0;
+    for (double M : c.moments) {
+      const ColumnForces f{-c.share * c.N, c.share * M, -c.N, M};
+      const ColumnSteel d = DesignSymmetricRectColumn(c.standard, m, c.s, f, 0);
+      ASSERT_EQ(d.status, RcStatus::kDone) << M;
+      EXPECT_LE(d.face1, most) << M;
+      EXPECT_GE(d.face1, last) << M;
+      last = d.face1;
+      EXPECT_TRUE(CheckRectColumn(c.standard, m, c.s, f, d.face1, d.face2).carries) << M;
+      // (No steel at all is the least where the concrete carries alone.)
+      if (d.face1 > 0) {
+        EXPECT_FALSE(CheckRectColumn(c.standard, m, c.s, f, 0.999 * d.face1, 0.999 * d.face2).carries) << M;
+      }
+    }
+  }
 }
 
 }  // namespace
