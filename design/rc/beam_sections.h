@@ -8,6 +8,8 @@
 // caller's units (RcMaterialsChoice), areas cm2, spacings cm, stirrup
 // diameter mm.
 
+#include <cmath>
+
 #include "design/rc/rc_section.h"
 
 namespace zeb {
@@ -80,6 +82,13 @@ struct BeamCapacity {
   double A = 0;       // xi (1 - xi/2)
   DesignMaterials materials;
 };
+
+// Whether a capacity carries M (any sign): a designed section meets its
+// capacity with equality, so the last rounding step (a part in 1e9) does
+// not fail it.
+inline bool CapacityCarries(const BeamCapacity& c, double M) {
+  return c.status == RcStatus::kDone && c.moment >= std::fabs(M) * (1 - 1e-9);
+}
 
 // Capacity of a rectangle with the given bottom and top areas: the bottom is
 // the tension face when M > 0, the top otherwise. The capacities, here and

@@ -301,17 +301,12 @@ ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMateria
   return LeastEqualFaces(standard, e, m, minArea);
 }
 
-ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
-                                       const ColumnSection& s, const ColumnForces& f, double minFace1,
-                                       double minFace2) {
-  DesignMaterials m;
-  if (!LookUpRcMaterials(standard, choice, m)) return Steel(RcStatus::kUnknownMaterials, m);
-  const Eccentric e = SetUp(choice, s, f);
-  if (e.N == 0 && e.M != 0) return AsBeam(standard, choice, s, f.M, minFace1, minFace2);
-  if (e.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
-  if (e.M == 0) return Centric(e, m, minFace1, minFace2);
+namespace {
+
+// The standard's iteration on the ratio of the two faces (M != 0, N != 0).
+ColumnSteel AsymmetricFaces(ConcreteStandard standard, const Eccentric& e, const DesignMaterials& m,
+                            double minFace1, double minFace2) {
   const double arm = e.h0 - e.ac;
-  if (arm <= 0) return Steel(RcStatus::kSectionTooSmall, m);
   const double minTension = e.face1InTension ? minFace1 : minFace2;
   const double minCompression = e.face1InTension ? minFace2 : minFace1;
   const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
@@ -351,6 +346,26 @@ ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMateri
   return Steel(RcStatus::kNotConverged, m);
 }
 
+}  // namespace
+
+ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                       const ColumnSection& s, const ColumnForces& f, double minFace1,
+                                       double minFace2) {
+  DesignMaterials m;
+  if (!LookUpRcMaterials(standard, choice, m)) return Steel(RcStatus::kUnknownMaterials, m);
+  const Eccentric e = SetUp(choice, s, f);
+  if (e.N == 0 && e.M != 0) return AsBeam(standard, choice, s, f.M, minFace1, minFace2);
+  if (e.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
+  if (e.M == 0) return Centric(e, m, minFace1, minFace2);
+  if (e.h0 - e.ac <= 0) return Steel(RcStatus::kSectionTooSmall, m);
+  const ColumnSteel faces = AsymmetricFaces(standard, e, m, minFace1, minFace2);
+  if (faces.status == RcStatus::kDone) return faces;
+  // Where the iteration finds no faces within the largest ratio, or none
+  // at all, equal faces may still pass the check: a section is too small
+  // only when they do not either.
+  return LeastEqualFaces(standard, e, m, std::max(minFace1, minFace2));
+}
+
 ColumnCheck CheckRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice, const ColumnSection& s,
                             const ColumnForces& f, double face1Area, double face2Area) {
   ColumnCheck r;
@@ -364,7 +379,7 @@ ColumnCheck CheckRectColumn(ConcreteStandard standard, const RcMaterialsChoice& 
     const BeamCapacity c =
         CheckRectBeamMoment(standard, choice, {s.b, s.h, s.cover1, s.cover2}, f.M, face1Area, face2Area);
     r.status = c.status;
-    r.carries = c.status == RcStatus::kDone && c.moment >= std::fabs(f.M);
+    r.carries = CapacityCarries(c, f.M);
     return r;
   }
   if (e.h0 <= 0) {

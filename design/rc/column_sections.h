@@ -70,9 +70,10 @@ struct ColumnSteel {
 ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                       const ColumnSection& s, const ColumnForces& f, double minArea);
 // Steel of each face, each at least its minimum, as the symmetric routine
-// for M = 0 and for the centric floor and the check; above
-// kColumnMaxSteelRatio kSectionTooSmall. N = 0 with M != 0 is designed as a
-// beam.
+// for M = 0 and for the centric floor and the check. Where the standard's
+// iteration finds no faces within kColumnMaxSteelRatio, the least equal
+// faces that pass the check; kSectionTooSmall when none do. N = 0 with M !=
+// 0 is designed as a beam.
 ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                        const ColumnSection& s, const ColumnForces& f, double minFace1,
                                        double minFace2);

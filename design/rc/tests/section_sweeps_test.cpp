@@ -13,6 +13,7 @@
 
 #include "design/rc/biaxial_columns.h"
 #include "design/rc/round_columns.h"
+#include "design/rc/slab_panel.h"
 #include "design/rc/tension_members.h"
 #include "design/rc/tests/rc_test_support.h"
 
@@ -241,6 +242,139 @@ TEST(SectionSweep, BiaxialColumns) {
   }
   EXPECT_GT(designed, 60);
   EXPECT_GT(refused, 10);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Whatever the case, a designed section passes its own check, and "too
+// small" comes only where no steel within the largest ratio passes it:
+// beams with and without compression bars (minimum top steel none or some,
+// both signs, covers equal and not), columns symmetric and asymmetric with
+// long-term shares 0 and 0.7 and l0/h from 0 to 30, N = 0 included, and
+// members in tension. Both standards.
+TEST(SectionSweep, DesignsPassTheirOwnCheck) {
+  int beams = 0, columns = 0, tooSmall = 0;
+  for (const Standard& st : Standards()) {
+    // Beams: a passing capacity within a part in 1e9 of M.
+    for (const RectSection& s : {RectSection{20, 30, 3, 3}, RectSection{20, 30, 4, 2.5}, RectSection{100, 12, 3, 3},
+                                 RectSection{30, 60, 5, 3}}) {
+      for (double minTop : {0.0, 0.27, 2.0}) {
+        for (double M : kMoments) {
+          for (double sign : {1.0, -1.0}) {
+            const std::string what = Case(int(st.standard), s.b, s.h, s.a, s.aTop, minTop, sign * M);
+            const BeamSteel d = DesignRectBeamSteel(st.standard, st.choice, s, sign * M, minTop, minTop);
+            ASSERT_EQ(d.status, RcStatus::kDone) << what;
+            ++beams;
+            const BeamCapacity c = CheckRectBeamMoment(st.standard, st.choice, s, sign * M, d.bottom, d.top);
+            EXPECT_GE(c.moment, M * (1 - 1e-9)) << what;
+          }
+        }
+      }
+    }
+    // Columns in compression and without axial force, and in tension.
+    struct Section {
+      double b, h, c1, c2;
+    };
+    for (const Section& sec : {Section{30, 40, 4, 4}, Section{30, 40, 3, 5}, Section{60, 30, 4, 4}}) {
+      for (double slenderness : {0.0, 10.0, 20.0, 30.0}) {
+        const ColumnSection s{sec.b, sec.h, sec.c1, sec.c2, 1, slenderness * sec.h};
+        // The largest equal faces within 3 %.
+        const double most =
+            kColumnMaxSteelRatio / (1 / (sec.b * (sec.h - sec.c1)) + 1 / (sec.b * (sec.h - sec.c2))) * (1 - 1e-9);
+        const double min1 = 0.001 * sec.b * (sec.h - sec.c1), min2 = 0.001 * sec.b * (sec.h - sec.c2);
+        for (double N : {-2e5, -6e4, -1e4, 0.0, 1e4, 6e4}) {
+          for (double share : {0.0, 0.7}) {
+            for (double M : kMoments) {
+              for (double sign : {1.0, -1.0}) {
+                if (N == 0 && M == 0) continue;
+                const ColumnForces f{share * N, share * sign * M, N, sign * M};
+                const std::string what =
+                    Case(int(st.standard), sec.b, sec.h, sec.c1, sec.c2, slenderness, N, share, sign * M);
+                if (N > 0) {
+                  const ColumnSteel d = DesignTensionRectMember(st.standard, st.choice, s, 0.001, N, sign * M);
+                  if (d.status == RcStatus::kDone) {
+                    EXPECT_TRUE(
+                        CheckTensionRectMember(st.standard, st.choice, s, N, sign * M, d.face1, d.face2).carries)
+                        << what;
+                  } else {
+                    ++tooSmall;
+                    EXPECT_FALSE(CheckTensionRectMember(st.standard, st.choice, s, N, sign * M, most, most).carries)
+                        << "too small, yet the largest equal faces pass: " << what;
+                  }
+                  continue;
+                }
+                for (bool symmetric : {true, false}) {
+                  const ColumnSteel d =
+                      symmetric ? DesignSymmetricRectColumn(st.standard, st.choice, s, f, min1)
+                                : DesignAsymmetricRectColumn(st.standard, st.choice, s, f, min1, min2);
+                  if (d.status != RcStatus::kDone) {
+                    EXPECT_EQ(d.status, RcStatus::kSectionTooSmall) << what << symmetric;
+                    ++tooSmall;
+                    EXPECT_FALSE(CheckRectColumn(st.standard, st.choice, s, f, most, most).carries)
+                        << "too small, yet the largest equal faces pass: " << what << symmetric;
+                    continue;
+                  }
+                  ++columns;
+                  EXPECT_TRUE(CheckRectColumn(st.standard, st.choice, s, f, d.face1, d.face2).carries)
+                      << what << symmetric;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(beams, 500);
+  EXPECT_GT(columns, 1000);
+  EXPECT_GT(tooSmall, 50);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Slab strips 1 m wide (cm, kG·cm) in 250# with AII (Rn 110, alpha0 0.62):
+// too thin exactly where alpha_m = M / (110 x 100 h0^2) exceeds A0 = 0.62 x
+// 0.69, for the shells' strip as for the panel calculator's; otherwise the
+// strip passes its check and matches the calculator's steel.
+TEST(SectionSweep, SlabStrips) {
+  const RcMaterialsChoice choice = rc_test::Grade250AII();
+  const double A0 = 0.62 * (1 - 0.31);
+  int thin = 0, designed = 0;
+  for (double t : {8.0, 10.0, 12.0, 20.0}) {
+    for (double cover : {1.5, 3.0}) {
+      const double h0 = t - cover;
+      for (double M : kMoments) {
+        for (double sign : {1.0, -1.0}) {
+          const std::string what = Case(t, cover, sign * M);
+          const BeamSteel d = DesignSlabStripSteel5574(choice, {100, t, cover, cover}, sign * M, 0.05 * h0, 0.05 * h0);
+          const float panel = DesignSlabStrip5574(choice, t, cover, 8, 0.05, sign * M / 100).area;
+          if (M / (110 * 100 * h0 * h0) > A0) {
+            EXPECT_EQ(d.status, RcStatus::kSectionTooSmall) << what;
+            EXPECT_EQ(d.bottom + d.top, 0) << what;
+            EXPECT_EQ(panel, 0) << what;
+            ++thin;
+            continue;
+          }
+          ASSERT_EQ(d.status, RcStatus::kDone) << what;
+          ++designed;
+          EXPECT_NEAR(sign > 0 ? d.bottom : d.top, panel, 1e-5 * panel) << what;
+          EXPECT_GE(CheckRectBeamMoment5574(choice, {100, t, cover, cover}, sign * M, d.bottom, d.top).moment,
+                    M * (1 - 1e-9))
+              << what;
+        }
+      }
+    }
+  }
+  EXPECT_GT(thin, 20);
+  EXPECT_GT(designed, 100);
 }
 
 }  // namespace
