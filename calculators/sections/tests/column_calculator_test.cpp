@@ -539,3 +539,33 @@ TEST(ColumnForm, ReadsRestraintFactorAndGivenSteel) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The biaxial form refuses, under both BS 8110 codes, a section whose bars
+// lie a quarter of its depth deep: 15 x 15 cm, covers 4 (d = 7, 2 d - D =
+// -1), 76.6 T, Mx 1 T.m; and a wall strip 15 x 100 cm with covers 4 under
+// 300 T, above its squash load at 3 % (200#: 0.45 x fcu x 1500 + 0.87 x fy
+// x 0.03 x 1100, some 200 T). Checked, no area carries them.
+TEST(ColumnCompute, BiaxialSectionsWithoutLeverOrAboveTheirSquashLoadAreTooSmall) {
+  struct Case {
+    float b, h, N;
+  } cases[] = {{0.15f, 0.15f, 76.6f}, {0.15f, 1.0f, 300}};
+  for (const Case& c : cases) {
+    for (int code : {3, 5}) {
+      CalculatorRecord s = Column(ColumnForm::kBiaxial);
+      s.Width = c.b, s.Height = c.h, s.AxialForce = c.N, s.MomentX = 1, s.MomentY = 0;
+      const ColumnComputation r = ComputeColumnSection(s, ColumnForm::kBiaxial, code, Tables());
+      EXPECT_FALSE(r.done) << c.h << " code " << code;
+      EXPECT_EQ(r.refusal, kColumnTooSmall) << c.h << " code " << code;
+      EXPECT_EQ(s.BiaxialColumnSteel, 0) << c.h << " code " << code;
+      s.CheckMode = true;
+      s.BiaxialColumnSteel = 0.03f * 1e4f * c.b * c.h;
+      EXPECT_FALSE(ComputeColumnSection(s, ColumnForm::kBiaxial, code, Tables()).capacityOk) << c.h;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
