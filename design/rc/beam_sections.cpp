@@ -98,7 +98,7 @@ BeamSteel TeeSteelCm(const DesignMaterials& m, const TeeSection& s, double M, do
 // ac and whose compression face has fc at cover cc, the compression bars
 // counted.
 BeamCapacity RectCapacityWithBarsCm(const DesignMaterials& m, double b, double h, double fa, double ac, double fc,
-                            double cc) {
+                                    double cc) {
   BeamCapacity r;
   r.materials = m;
   const double h0 = h - ac;
