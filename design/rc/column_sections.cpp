@@ -171,7 +171,7 @@ ColumnSteel Faces(ConcreteStandard standard, const Eccentric& e, double tension,
 ColumnSteel LeastEqualFaces(ConcreteStandard standard, const Eccentric& e, const DesignMaterials& m,
                             double minArea) {
   constexpr int kScanSteps = 64;
-  constexpr double kTolerance = 1e-9;  // relative, on the face area
+  constexpr double kTolerance = 1e-12;  // relative, on the face area
   const auto done = [&](double face, double eta) {
     ColumnSteel r = Steel(RcStatus::kDone, m);
     r.face1 = r.face2 = face;

@@ -64,7 +64,7 @@ struct ColumnSteel {
 // Equal steel on both faces, each at least minArea. M = 0 is centric
 // compression, N <= phi (Rn b h + Ra (Fa + Fa')) with phi of l0/b (eta :=
 // phi); under a moment the faces are the least equal faces, not below that
-// centric area, that pass CheckRectColumn (to a part in 1e9). N = 0 with M != 0 is designed as a beam (face 1 at
+// centric area, that pass CheckRectColumn (to a part in 1e12). N = 0 with M != 0 is designed as a beam (face 1 at
 // the bottom) and both faces take the larger area. Under compression, faces
 // above kColumnMaxSteelRatio end as kSectionTooSmall (both areas 0).
 ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
