@@ -21,9 +21,13 @@ double YieldStrength(const EngineeringTables& t, int group) {
   return std::min(listed, static_cast<double>(t.RebarServiceTable[group].Compressive));
 }
 
-// Whether Mb bends the section harder than Mh (equal stresses count as Mb).
+// Whether Mb bends the section harder than Mh. Equal stresses count as Mb,
+// and so do stresses within a part in a million, the rounding of forces
+// and sizes held as singles in another unit system: a tie takes the same
+// direction whatever the units.
 bool MbIsMain(double b, double h, double Mb, double Mh) {
-  return std::fabs(Mh) / (b * h * h / 6) <= std::fabs(Mb) / (h * b * b / 6);
+  constexpr double kTie = 1e-6;
+  return std::fabs(Mh) / (b * h * h / 6) <= std::fabs(Mb) / (h * b * b / 6) * (1 + kTie);
 }
 
 // One biaxial computation in cm and kG, forces by magnitude, with the

@@ -20,7 +20,9 @@ struct BiaxialSection {
   double le = 0;  // effective length
 };
 
-// Mb bends in the plane of b (modulus h b^2/6), Mh in the plane of h.
+// Mb bends in the plane of b (modulus h b^2/6), Mh in the plane of h. The
+// larger bending stress gives the main direction; stresses equal to a part
+// in a million count as equal, and then Mb's is the main one.
 struct BiaxialForces {
   double N = 0, Mb = 0, Mh = 0;
 };

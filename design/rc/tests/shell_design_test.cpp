@@ -482,6 +482,27 @@ TEST(WallShell, SweepOfSlenderEdgesUnderGrowingM22) {
   EXPECT_GT(refused, 5);
 }
 
+// At the tie of the two bending stresses, M22 / P22 = t / 6 (0.15 m wall, 1
+// m edge, 3 m high, F22 -20 T/m, M22 0.5 T.m/m: 0.5 / (1 x 0.15^2 / 6) =
+// 133.3 = (20 / 6) / (0.15 x 1 / 6)), every unit system takes the same main
+// direction (M22's, as at any tie): the model's singles in other units
+// must not tip it.
+TEST(WallShell, AStressTieTakesTheSameDirectionInEveryUnitSystem) {
+  float reference = -1;
+  for (const auto& [length, force] : {std::pair{kLengthM, kForceT}, std::pair{kLengthCm, kForceKg},
+                                      std::pair{kLengthMm, kForceKn}}) {
+    Shells s(length, force);
+    const Corner edge = {{-20, 0, 0.5}}, none = {{0, 0, 0}};
+    KShell& wall = WallOf(s, 1, 1, 3, 0.15, {edge, edge, none, none});
+    ShellDesignWorkspace work(s.model);
+    ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+    const float area = wall.CornerResults[1].AsBot1;
+    if (reference < 0) reference = area;
+    EXPECT_GT(area, 0) << length;
+    EXPECT_NEAR(area, reference, 1e-4 * reference) << length;
+  }
+}
+
 // The same shells in m/T, cm/kG and mm/kN, under every concrete code.
 TEST(ShellRun, AreasDoNotDependOnUnitsOrDesignCode) {
   const struct {
