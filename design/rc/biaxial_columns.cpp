@@ -136,12 +136,19 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
     return r;
   }
   const double first = minTotal / (x.b * x.h);
+  const double most = kColumnMaxSteelRatio * ratioArea;
   for (int step = 0;; ++step) {
-    const double mu = first + step * kRatioStep;
-    const double As = std::max(net * mu, minTotal);
+    double mu = first + step * kRatioStep;
+    double As = std::max(net * mu, minTotal);
     if (AboveLargestSteelRatio(As / ratioArea)) {
-      r.status = RcStatus::kSectionTooSmall;
-      return r;
+      // The step went past the largest ratio: the largest area itself is
+      // the last one to try, unless the steps already reached it.
+      const double before = std::max(net * (mu - kRatioStep), minTotal);
+      if (step == 0 || before >= most || !Evaluate(x, most).suffices) {
+        r.status = RcStatus::kSectionTooSmall;
+        return r;
+      }
+      As = most, mu = most / net;
     }
     const Evaluation e = Evaluate(x, As);
     if (!e.suffices) continue;

@@ -217,6 +217,12 @@ TEST(SectionSweep, BiaxialColumns) {
             if (d.status != RcStatus::kDone) {
               EXPECT_EQ(d.status, RcStatus::kSectionTooSmall) << what;
               EXPECT_EQ(d.total, 0) << what;
+              if (!tension) {
+                EXPECT_FALSE(
+                    CheckBiaxialColumn(st.standard, st.choice, s, {-N, share * M, M}, kColumnMaxSteelRatio * net)
+                        .carries)
+                    << "too small, yet the largest area passes: " << what;
+              }
               tooSmall = true;
               ++refused;
               continue;
