@@ -404,9 +404,9 @@ double StripMomentByHand(double b, double t, double c1, double c2, double N, dou
 // 1 m, storey 4.2 m, F22 -50 T/m, M22 0: P22 = -50 T, Me = 50 / 6 = 8.33
 // T.m keeps the length the main direction, and its additional moment is
 // small; about the thickness 50 x 0.15 x (4.2 / 0.15)^2 / 2000 = 2.94 T.m,
-// which the minimum 0.001 x 15 x 100 = 1.50 cm2 does not carry (some 2.2
-// T.m by the block: 110 x 100 x 4.545 x (7.5 - 2.27) + 2800 x 0.75 x (5.5 +
-// 6)).
+// which the minimum 0.001 x 15 x 100 = 1.50 cm2 does not carry (2.86 T.m
+// by the block: 110 x 100 x 4.545 x (7.5 - 2.27) + 2800 x 0.75 x (5.5 + 6)
+// = 261,450 + 24,150 kG.cm).
 TEST(WallShell, ASlenderEdgeCarriesItsSlendernessMomentAboutTheThickness) {
   const double N = 50000, slenderness = N * 15 * (420.0 / 15) * (420.0 / 15) / 2000;
   ASSERT_NEAR(slenderness, 2.94e5, 1);
