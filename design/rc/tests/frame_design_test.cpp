@@ -259,6 +259,37 @@ TEST(FrameDesign, SymmetricColumnOfASpaceModelHasEqualFacesInBothPlanes) {
               "ratio over H (B - A1)");
 }
 
+// A symmetric column under a negative M33 has its A1 face in tension, and
+// its faces must carry that. 30 x 40, A1 2 cm, A2 4 cm, 3 m (l0 300), 250#
+// and AII (Rn 110, Ra 2800, Eb 265,000, Ea 2.1e6, alpha0 0.62), N 20 T, M33
+// -5 T.m: e0 = 2 + 25 = 27 cm; x = N / (Rn b) = 6.06 cm < 2 a' = 8 (a' = 4,
+// the A2 face compressed), so Ra F (h0 - a') >= N (a' + eta e0 - h/2) with
+// h0 = 38: 2800 x 34 F >= 20,000 (27 eta - 16). Bending it the other way
+// (A2 face in tension) asks 2.33 cm2 a face, some 8 % less.
+TEST(FrameDesign, ASymmetricColumnUnderANegativeMomentCarriesItWithTheA1FaceInTension) {
+  for (const auto& u : rc_test::kUnitSystems) {
+    ScopedNoticeRecorder notices;
+    Frame frame(u.lengthUnit, u.forceUnit, kProblemPlane, kCode5574);
+    const Rows rows = {{0, -5e5, -20000, 0, 0, 0}};
+    Kpt& e = frame.Add(kMemberColumn, Frame::Rect(30, 40), 300, {rows, rows});
+    e.BarArrangement = 1;
+    e.CoverA1 = static_cast<float>(2 * u.perCm);
+    e.CoverA2 = static_cast<float>(4 * u.perCm);
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    const StationDesignResult& r = e.RcResults->StationResults[1];
+    const double F = r.ColAsA1;
+    ASSERT_GT(F, 0) << u.name;
+    EXPECT_NEAR(r.ColAsA2, F, 1e-6 * F) << u.name;
+    // eta of TCVN 5574-91 with the designed steel, by hand.
+    const double e0 = 27, h = 40, h0 = 38, S = 0.11 / (0.1 + e0 / h) + 0.1;
+    const double J = 30 * h * h * h / 12, Ja = 2 * F / (30 * h) * 30 * h0 * (20 - 2) * (20 - 4);
+    const double Ncr = 6.4 * (S * 265000 * J + 2.1e6 * Ja) / (300.0 * 300.0);
+    const double eta = 1 / (1 - 20000 / Ncr);
+    ASSERT_LT(20000 / (110 * 30.0), 2 * 4.0);
+    EXPECT_GE(2800 * F * (h0 - 4), 20000 * (4 + eta * e0 - h / 2) * (1 - 1e-6)) << u.name << " F " << F;
+  }
+}
+
 // A round column, D 40 cm: the total steel of its compressed rows; a row in
 // tension is designed for tension (the bars alone), and a station in tension
 // everywhere gets that steel (it kept zeros): 5 T at 2 T.m on the bar circle
