@@ -118,15 +118,24 @@ RcStatus FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, doub
 // which for a wall is mostly the length. The edge's bars, equal on its two
 // faces (covers c1, c2 across the thickness), must carry N with that
 // moment as a rectangle L wide and t deep (the symmetric design; its
-// accidental eccentricity comes on top). The total of both faces in cm2;
-// kSectionTooSmall when no faces within the largest ratio carry it.
+// accidental eccentricity comes on top), with either face in tension: the
+// edge may bulge to either side, and under unequal covers the two ways ask
+// for different steel. The total of both faces in cm2; kSectionTooSmall
+// when no faces within the largest ratio carry it.
 RcStatus OutOfPlaneSteel(const RcMaterialsChoice& choice, double t, double L, double le, double c1, double c2,
                          double N, double M22, double& area) {
-  const double slenderness = std::abs(N) * t * (le / t) * (le / t) / 2000;
-  const ColumnSteel faces = DesignSymmetricRectColumn5574(choice, {L, t, c1, c2, 1, 0},
-                                                          {0, 0, -std::abs(N), std::abs(M22) + slenderness}, 0);
-  area = faces.status == RcStatus::kDone ? faces.face1 + faces.face2 : 0;
-  return faces.status;
+  const double M = std::abs(M22) + std::abs(N) * t * (le / t) * (le / t) / 2000;
+  area = 0;
+  for (const double moment : {M, -M}) {
+    const ColumnSteel faces =
+        DesignSymmetricRectColumn5574(choice, {L, t, c1, c2, 1, 0}, {0, 0, -std::abs(N), moment}, 0);
+    if (faces.status != RcStatus::kDone) {
+      area = 0;
+      return faces.status;
+    }
+    area = std::max(area, faces.face1 + faces.face2);
+  }
+  return RcStatus::kDone;
 }
 
 bool MaterialsKnown(const RcMaterialsChoice& choice) {

@@ -482,6 +482,46 @@ TEST(WallShell, SweepOfSlenderEdgesUnderGrowingM22) {
   EXPECT_GT(refused, 5);
 }
 
+// The moment about a compressed strip's bars that equal faces F (cm2 each)
+// carry, by the standard's two ways below 2 a' (moments about the
+// compression bars, or the block without them) and by the block with both
+// faces yielding above it: whether they carry N at eccentricity e0 (its
+// accidental part included) with the tension face at cover at and the
+// compressed one at ac. cm, kG; 250# Rn 110, AII Ra 2800, alpha0 0.62.
+bool EqualFacesCarryByHand(double b, double t, double at, double ac, double F, double N, double e0) {
+  const double Rn = 110, Ra = 2800, alpha0 = 0.62, h0 = t - at;
+  const double e = e0 + t / 2 - at, eAboutBars = e0 - t / 2 + ac, x = N / (Rn * b);
+  if (x >= 2 * ac) return x <= alpha0 * h0 && Rn * b * x * (h0 - x / 2) + Ra * F * (h0 - ac) >= N * e * (1 - 1e-6);
+  if (Ra * F * (h0 - ac) >= N * eAboutBars * (1 - 1e-6)) return true;
+  const double without = (N + Ra * F) / (Rn * b);
+  return without <= alpha0 * h0 && Rn * b * without * (h0 - without / 2) >= N * e * (1 - 1e-6);
+}
+
+// A slender edge without M22 may bulge to either face, so its bars carry the
+// slenderness moment with either face in tension. Wall 0.15 m, edge 1 m,
+// storey 4.2 m, F22 -50 T/m, covers A1 4 cm and A2 1.5 cm: N 50 T, N t
+// (le/t)^2 / 2000 = 50,000 x 15 x 28^2 / 2000 = 294,000 kG.cm, e0 = 5.88 + 2
+// = 7.88 cm. With the A2 face in tension (h0 13.5, a' 4, x = 4.545 < 8):
+// about the bars 50,000 x 4.38 / (2800 x 9.5) = 8.23 cm2 a face, without
+// them x = 6.01 (x (13.5 - x/2) = 63.09) and (11,000 x 6.01 - 50,000) /
+// 2800 = 5.76 cm2 a face; with the A1 face in tension far less.
+TEST(WallShell, ASlenderEdgeCarriesItsSlendernessMomentToEitherFace) {
+  for (const bool swapped : {false, true}) {
+    Shells s(kLengthM, kForceT);
+    const Corner edge = {{-50, 0, 0}}, none = {{0, 0, 0}};
+    KShell& wall = WallOf(s, 1, 1, 4.2, 0.15, {edge, edge, none, none});
+    wall.CoverA1 = swapped ? 0.015f : 0.04f;
+    wall.CoverA2 = swapped ? 0.04f : 0.015f;
+    ShellDesignWorkspace work(s.model);
+    ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+    const double F = wall.CornerResults[1].AsBot1 / 2, N = 50000, e0 = 294000 / N + 2;
+    ASSERT_NEAR(e0, 7.88, 1e-9);
+    EXPECT_TRUE(EqualFacesCarryByHand(100, 15, 1.5, 4, F, N, e0)) << "thin cover in tension, F " << F;
+    EXPECT_TRUE(EqualFacesCarryByHand(100, 15, 4, 1.5, F, N, e0)) << "thick cover in tension, F " << F;
+    EXPECT_FALSE(EqualFacesCarryByHand(100, 15, 1.5, 4, 5.75, N, e0));
+  }
+}
+
 // At the tie of the two bending stresses, M22 / P22 = t / 6 (0.15 m wall, 1
 // m edge, 3 m high, F22 -20 T/m, M22 0.5 T.m/m: 0.5 / (1 x 0.15^2 / 6) =
 // 133.3 = (20 / 6) / (0.15 x 1 / 6)), every unit system takes the same main
