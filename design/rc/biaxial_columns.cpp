@@ -38,6 +38,7 @@ struct Biaxial {
   double D = 0, B = 0, d = 0, d2 = 0;
   double cover = 0;  // of the main direction
   double fcu = 0, fy = 0;
+  bool otherDirectionSlender = true;
 };
 
 bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const BiaxialSection& s,
@@ -52,6 +53,7 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
   x.le = s.le * u.length;
   const double cb = s.cb * u.length, ch = s.ch * u.length;
   x.N = std::fabs(f.N) * u.force;
+  x.otherDirectionSlender = s.otherDirectionSlender;
   const double Mb = std::fabs(f.Mb) * u.Moment(), Mh = std::fabs(f.Mh) * u.Moment();
   if (MbIsMain(x.b, x.h, Mb, Mh)) {
     x.main = Mb, x.other = Mh, x.D = x.b, x.B = x.h, x.d = x.b - 2 * cb, x.d2 = x.h - 2 * ch, x.cover = cb;
@@ -75,24 +77,39 @@ double SquashLoad(const Biaxial& x, double As) { return 0.45 * x.fcu * x.b * x.h
 // moment there.
 bool NoLever(const Biaxial& x) { return 2 * x.d - x.D <= 0; }
 
+// The additional moment for slenderness of a direction of depth D, width B
+// and effective depth d: N (le/d)^2/2000 K D, K = |(Nuz - N)/(Nuz - Nbal)|
+// at most 1, Nbal = 0.25 fcu B d.
+double AdditionalMoment(const Biaxial& x, double As, double D, double B, double d) {
+  const double Nuz = SquashLoad(x, As), Nbal = 0.25 * x.fcu * B * d;
+  const double K = std::min(std::fabs((Nuz - x.N) / (Nuz - Nbal)), 1.0);
+  return x.N * (x.le / d) * (x.le / d) / 2000 * K * D;
+}
+
+// The area that carries N at eccentricity e in a direction of depth D,
+// width B and effective depth d; infinite where the formula needs the
+// lever 2 d - D and there is none.
+double RequiredArea(const Biaxial& x, double e, double D, double B, double d) {
+  const double fcu = x.fcu, fy = x.fy, N = x.N;
+  const double t = e / D;
+  const double y = N / (0.9 * B * fcu);
+  if (t <= 0.3) return (N / ((0.5 - t) * (2 + t)) - 0.4 * fcu * x.b * x.h) / (0.75 * fy);
+  if (2 * d - D <= 0) return HUGE_VAL;
+  if (y <= 0.3 * d) return 3 * N * (e + y - D / 2) / (fy * (2 * d - D));
+  return ((e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
+}
+
 Evaluation Evaluate(const Biaxial& x, double As) {
   Evaluation r;
-  const double fcu = x.fcu, fy = x.fy, N = x.N, D = x.D, B = x.B, d = x.d;
-  const double Nuz = 0.45 * fcu * x.b * x.h + 0.87 * fy * As;
-  const double Nbal = 0.25 * fcu * B * d;
-  const double K = std::min(std::fabs((Nuz - N) / (Nuz - Nbal)), 1.0);
-  r.n = N / (D * B * fcu);
-  const double Mt = x.main + BiaxialBeta(r.n) * (d / x.d2) * x.other + N * (x.le / d) * (x.le / d) / 2000 * K * D;
+  const double N = x.N, D = x.D, B = x.B, d = x.d;
+  r.n = N / (D * B * x.fcu);
+  const double Mt = x.main + BiaxialBeta(r.n) * (d / x.d2) * x.other + AdditionalMoment(x, As, D, B, d);
   r.e = Mt / N;
-  const double t = r.e / D;
-  const double y = N / (0.9 * B * fcu);
-  double required = 0;
-  if (t <= 0.3) {
-    required = (N / ((0.5 - t) * (2 + t)) - 0.4 * fcu * x.b * x.h) / (0.75 * fy);
-  } else if (y <= 0.3 * d) {
-    required = 3 * N * (r.e + y - D / 2) / (fy * (2 * d - D));
-  } else {
-    required = ((r.e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
+  double required = RequiredArea(x, r.e, D, B, d);
+  if (x.otherDirectionSlender) {
+    // The other direction alone: its moment with its own additional moment.
+    const double otherMt = x.other + AdditionalMoment(x, As, B, D, x.d2);
+    required = std::max(required, RequiredArea(x, otherMt / N, B, D, x.d2));
   }
   r.suffices = required <= As && N <= SquashLoad(x, As);
   return r;

@@ -3,7 +3,9 @@
 // Rectangular columns with bars on all four faces under N and two moments,
 // by the method of BS 8110: the two moments become one enhanced moment Mt =
 // M + beta (d/d2) M2 + N (le/d)^2/2000 K D, and the steel is found by
-// stepping the ratio until the section test holds. fcu is the cube strength
+// stepping the ratio until the section test holds. A column also carries,
+// by the same test in the other direction, M2 with that direction's own
+// additional moment. fcu is the cube strength
 // column of the member's concrete table, fy the yield strength of the
 // main-bar group (never above its characteristic strength); design and check
 // take them alike.
@@ -18,6 +20,12 @@ struct BiaxialSection {
   double cb = 0;  // cover of the bars across b
   double ch = 0;  // cover of the bars across h
   double le = 0;  // effective length
+  // Whether the section must carry, besides the enhanced moment of its main
+  // direction, the other direction's moment with that direction's own
+  // additional moment for slenderness: a column slender about its minor
+  // axis is no less slender for a moment about its major one. A wall edge
+  // counts its slenderness across its thickness by a rule of its own.
+  bool otherDirectionSlender = true;
 };
 
 // Mb bends in the plane of b (modulus h b^2/6), Mh in the plane of h. The

@@ -239,7 +239,7 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     if (P22 >= 0) {
       status = FreeEdgeSteel(choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal, area);
     } else {
-      const BiaxialSteel d = DesignBiaxialColumn5574(choice, {t, L, shell.CoverA2, shell.CoverA1, height},
+      const BiaxialSteel d = DesignBiaxialColumn5574(choice, {t, L, shell.CoverA2, shell.CoverA1, height, false},
                                                      {-P22, std::abs(M22), std::abs(Me)}, minTotal);
       status = d.status;
       area = d.total;

@@ -215,3 +215,67 @@ TEST(BiaxialColumn, FourFacesCountOverTheWidthTimesTheEffectiveDepth) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The moment about the middle of a strip B wide and D deep that carries N
+// with As split equally between its two faces at cover c, by equilibrium of
+// BS 8110's block (0.45 fcu over 0.9 x) and bars at 0.87 fy, elastic below
+// it (Es 2.0e6 kG/cm2, concrete strain 0.0035 at the compressed face). cm,
+// kG.
+double StripCapacityByHand(double B, double D, double c, double As, double N, double fcu, double fy) {
+  const auto axial = [&](double x, double& M) {
+    const double block = std::min(0.9 * x, D);
+    double F = 0.45 * fcu * B * block;
+    M = F * (D / 2 - block / 2);
+    for (double depth : {c, D - c}) {
+      const double stress = std::clamp(0.0035 * (x - depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
+      F += stress * As / 2;
+      M += stress * As / 2 * (D / 2 - depth);
+    }
+    return F;
+  };
+  double low = 1e-6, high = 1e4, M = 0;
+  for (int i = 0; i < 200; ++i) {
+    const double x = (low + high) / 2;
+    (axial(x, M) < N ? low : high) = x;
+  }
+  axial(low, M);
+  return M;
+}
+
+// A column slender about its minor axis carries that slenderness whatever
+// its major-axis moment. 20 x 60, covers 3, le 5 m, 250# (fcu 162.5) and AII
+// (fy 3000), N 45 T, Mb 0 and Mh 1 T.m: about the 20 cm depth BS 8110 asks
+// Madd = N b (le/b)^2 / 2000 K = 45,000 x 20 x 25^2 / 2000 K = 281,250 K,
+// K = (Nuz - N) / (Nuz - Nbal), Nuz = 0.45 x 162.5 x 1200 + 0.87 x 3000 As,
+// Nbal = 0.25 x 162.5 x 60 x 17; the minimum 1.2 cm2 gives K 0.928 and
+// 260,986 kG.cm against a capacity of 241,155.
+TEST(BiaxialColumn, AColumnSlenderAboutItsMinorAxisCarriesThatSlenderness) {
+  const double fcu = 162.5, fy = 3000, N = 45000;
+  const auto demand = [&](double le, double As) {
+    const double Nuz = 0.45 * fcu * 20 * 60 + 0.87 * fy * As, Nbal = 0.25 * fcu * 60 * 17;
+    return N * 20 * (le / 20) * (le / 20) / 2000 * std::min(1.0, (Nuz - N) / (Nuz - Nbal));
+  };
+  ASSERT_NEAR(demand(500, 1.2), 260986, 1);
+  ASSERT_LT(StripCapacityByHand(60, 20, 3, 1.2, N, fcu, fy), demand(500, 1.2));
+  int designed = 0;
+  for (double le : {400.0, 500.0}) {
+    for (double Mh : {0.0, 2e3, 1e5, 3e5}) {
+      const BiaxialSteel r = DesignBiaxialColumn5574(Grade250AII(), {20, 60, 3, 3, le}, {-N, 0, Mh}, 1.2);
+      if (r.status != RcStatus::kDone) {
+        EXPECT_EQ(r.status, RcStatus::kSectionTooSmall) << le << " " << Mh;
+        continue;
+      }
+      ++designed;
+      EXPECT_GE(StripCapacityByHand(60, 20, 3, r.total, N, fcu, fy), demand(le, r.total))
+          << le << " " << Mh << " As " << r.total;
+      EXPECT_TRUE(CheckBiaxialColumn5574(Grade250AII(), {20, 60, 3, 3, le}, {-N, 0, Mh}, r.total).carries);
+    }
+  }
+  EXPECT_GE(designed, 4);
+}
+
+}  // namespace
+}  // namespace zeb

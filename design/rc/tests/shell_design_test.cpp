@@ -158,14 +158,14 @@ TEST(WallShell, AnEdgeIsTheBiaxialSectionTByLOfItsWallHeightWithTheLargerRowKept
   c.lengthUnit = kLengthM;
   c.forceUnit = kForceT;
   const BiaxialSteel expected =
-      DesignBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {300, 1.5, 225}, 6.0);
+      DesignBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3, false}, {300, 1.5, 225}, 6.0);
   ASSERT_EQ(expected.status, RcStatus::kDone);
   ASSERT_GT(expected.total, 6.0);
   EXPECT_NEAR(r.AsBot1, expected.total, 1e-3 * expected.total);
   EXPECT_NEAR(r.RatioBot1, expected.total / 6000, 1e-6);
   EXPECT_NEAR(r.AxialBot, -300, 1e-2);
   EXPECT_NEAR(r.MomentBot1, -225, 1e-2);
-  EXPECT_TRUE(CheckBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {300, 1.5, 225}, r.AsBot1).carries);
+  EXPECT_TRUE(CheckBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3, false}, {300, 1.5, 225}, r.AsBot1).carries);
   // The top edge: row 2 carries nothing, row 1 governs.
   EXPECT_FLOAT_EQ(r.AxialTop, -30.0f);
   EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
@@ -380,7 +380,8 @@ TEST(WallShell, SweepOfThicknessesAndForces) {
           EXPECT_LE(r.AsBot1 / net, kColumnMaxSteelRatio * (1 + 1e-6)) << what;
           if (r.AxialBot < 0) {
             const BiaxialForces f{-r.AxialBot, std::abs(r.MomentBot2), std::abs(r.MomentBot1)};
-            EXPECT_TRUE(CheckBiaxialColumn5574(c, {t, 2, 0.015, 0.02, 3}, f, r.AsBot1 * (1 + 1e-6)).carries) << what;
+            EXPECT_TRUE(CheckBiaxialColumn5574(c, {t, 2, 0.015, 0.02, 3, false}, f, r.AsBot1 * (1 + 1e-6)).carries)
+                << what;
           }
         }
         EXPECT_TRUE(tooSmall || last > 0);
@@ -464,7 +465,8 @@ TEST(WallShell, SweepOfSlenderEdgesUnderGrowingM22) {
             const BiaxialForces f{N, m22 * L, N * L / 6};
             // At least the biaxial design of the edge's forces (its check is
             // not monotone in the area: more steel raises K).
-            const BiaxialSteel biaxial = DesignBiaxialColumn5574(c, {t, L, 0.015, 0.02, H}, f, 0.001 * t * L * 1e4);
+            const BiaxialSteel biaxial =
+                DesignBiaxialColumn5574(c, {t, L, 0.015, 0.02, H, false}, f, 0.001 * t * L * 1e4);
             EXPECT_EQ(biaxial.status, RcStatus::kDone) << what;
             EXPECT_LE(biaxial.total, r.AsBot1 * (1 + 1e-6)) << what;
             const double Ncm = N * 1000, b = L * 100, tc = t * 100, le = H * 100;
