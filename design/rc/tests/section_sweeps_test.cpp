@@ -385,3 +385,210 @@ TEST(SectionSweep, SlabStrips) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Independent checks, written from the standard's equilibrium of the
+// rectangular block (cm, kG; Rn, Ra, alpha0, Eb, Ea of the grade as the
+// tables give them), not from the program's check.
+
+// A flanged section's compressed block: bf wide to depth hf, b below.
+// Returns its force and its moment about the compressed face.
+std::pair<double, double> BlockOf(double b, double bf, double hf, double x, double Rn) {
+  const double inFlange = std::min(x, hf);
+  double area = bf * inFlange, moment = bf * inFlange * inFlange / 2;
+  if (x > hf) area += b * (x - hf), moment += b * (x - hf) * (x + hf) / 2;
+  return {Rn * area, Rn * moment};
+}
+
+// The moment a beam carries with As in tension at cover a and Asc
+// compressed at cover ac: the block from Rn Ac(x) = Ra (As - Asc), x at most
+// alpha0 h0; below 2 a' the larger of moments about the compression bars
+// and the block without them.
+double BeamCapacityByHand(const DesignMaterials& m, double b, double bf, double hf, double h, double As, double a,
+                          double Asc, double ac) {
+  const double h0 = h - a, Rn = m.Rn, Ra = m.Ra, limit = m.Alpha0 * h0;
+  const auto zone = [&](double compression) {
+    const double force = Ra * (As - compression);
+    double low = 0, high = h;
+    for (int i = 0; i < 200 && force > 0; ++i) {
+      const double x = (low + high) / 2;
+      (BlockOf(b, bf, hf, x, Rn).first < force ? low : high) = x;
+    }
+    return force > 0 ? low : 0.0;
+  };
+  const auto about = [&](double x, double compression) {
+    const auto [force, moment] = BlockOf(b, bf, hf, x, Rn);
+    return force * h0 - moment + Ra * compression * (h0 - ac);
+  };
+  const double x = zone(Asc);
+  const double with = x > limit ? about(limit, Asc) : (x < 2 * ac && Asc > 0 ? Ra * As * (h0 - ac) : about(x, Asc));
+  return std::max(with, about(std::min(zone(0), limit), 0));
+}
+
+double PhiByHand(double l) {
+  const double knots[][2] = {{8, 1}, {10, 0.98}, {14, 0.93}, {18, 0.85}, {22, 0.77}, {26, 0.68}, {32, 0.54}, {38, 0.4}};
+  if (l <= 8) return 1;
+  for (int i = 1; i < 8; ++i) {
+    if (l <= knots[i][0]) {
+      const double share = (l - knots[i - 1][0]) / (knots[i][0] - knots[i - 1][0]);
+      return knots[i - 1][1] + (knots[i][1] - knots[i - 1][1]) * share;
+    }
+  }
+  return 0.4;
+}
+
+// Whether faces f1 (tension under M > 0, cover c1) and f2 carry the
+// compression N with M: the centric rule with phi of l0/b, and the
+// eccentric one with eta = 1 / (1 - N/Ncr) of TCVN 5574-91 or TCXDVN
+// 356:2005 (Ja of the faces' total ratio), by the block between 2 a' and
+// alpha0 h0, moments about the compression bars below it, and the
+// standard's small-eccentricity zone above it.
+bool ColumnCarriesByHand(bool is356, const DesignMaterials& m, double b, double h, double l0, double c1, double c2,
+                         double Nl, double Ml, double N, double M, double f1, double f2) {
+  N = std::fabs(N);
+  const bool face1 = M > 0;
+  const double at = face1 ? c1 : c2, ac = face1 ? c2 : c1, Fa = face1 ? f1 : f2, Fc = face1 ? f2 : f1;
+  const double h0 = h - at, Rn = m.Rn, Ra = m.Ra, a0 = m.Alpha0, tol = 1 + 1e-6;
+  if (N > PhiByHand(l0 / b) * (Rn * b * h + Ra * (Fa + Fc)) * tol) return false;
+  const double e0 = std::max(h / 25, 2.0) + std::fabs(M / N);
+  double eta = 1;
+  if (l0 > 0) {
+    const double share = (std::fabs(Ml) + std::fabs(Nl) * h / 2) / (std::fabs(M) + N * h / 2);
+    const double J = b * h * h * h / 12, Ja = (Fa + Fc) / (b * h) * b * h0 * (h / 2 - at) * (h / 2 - ac);
+    double concrete = 0;
+    if (is356) {
+      const double de = std::max(e0 / h, 0.5 - 0.01 * l0 / h - 0.01 * Rn * 0.0980665);
+      concrete = (0.11 / (0.1 + de) + 0.1) / std::min(1 + share, 2.0);
+    } else {
+      concrete = (e0 < 0.05 * h ? 0.84 : e0 > 5 * h ? 0.122 : 0.11 / (0.1 + e0 / h) + 0.1) / (1 + share);
+    }
+    const double Ncr = 6.4 * (concrete * m.Eb * J + m.Ea * Ja) / (l0 * l0);
+    if (N >= Ncr) return false;
+    eta = 1 / (1 - N / Ncr);
+  }
+  const double ee = eta * e0, e = ee + h / 2 - at, eBars = ee - h / 2 + ac;
+  double x = (N + Ra * Fa - Ra * Fc) / (Rn * b);
+  if (x < 2 * ac) return Ra * Fa * (h0 - ac) * tol >= N * eBars;
+  if (x > a0 * h0) {
+    x = ee <= 0.2 * h0 ? h - (1.8 + h / (2 * h0) - 1.4 * a0) * ee
+                       : std::max(1.8 * (0.4 * (1.25 * h - a0 * h0) - ee) + a0 * h0, a0 * h0);
+    if (x > 0.9 * h0 && (Rn * b * x * (x / 2 - at) + Ra * (1 - ee / h0) * Fa * (h0 - ac)) * tol < N * eBars) {
+      return false;
+    }
+  }
+  return (Rn * b * x * (h0 - x / 2) + Ra * Fc * (h0 - ac)) * tol >= N * e;
+}
+
+// Whether faces f1 (tension under M > 0, cover c1) and f2 carry the tension
+// N with M: between the layers each face its lever share; beyond them the
+// block (or, below 2 a', moments about the compression bars, or the block
+// without them).
+bool TensionCarriesByHand(const DesignMaterials& m, double b, double h, double c1, double c2, double N, double M,
+                          double f1, double f2) {
+  const bool face1 = M > 0;
+  const double at = face1 ? c1 : c2, ac = face1 ? c2 : c1, Fa = face1 ? f1 : f2, Fc = face1 ? f2 : f1;
+  const double h0 = h - at, Ra = m.Ra, Rn = m.Rn, limit = m.Alpha0 * h0, e0 = std::fabs(M) / N, tol = 1 + 1e-6;
+  if (e0 <= h / 2 - at) {
+    return Ra * Fc * (h0 - ac) * tol >= N * (h / 2 - at - e0) && Ra * Fa * (h0 - ac) * tol >= N * (h / 2 - ac + e0);
+  }
+  const double e = e0 - h / 2 + at;
+  const double x = (Ra * Fa - Ra * Fc - N) / (Rn * b);
+  const bool withBars = x < 2 * ac ? Ra * Fa * (h0 - ac) * tol >= N * (e0 + h / 2 - ac)
+                                   : (Rn * b * std::min(x, limit) * (h0 - std::min(x, limit) / 2) +
+                                      Ra * Fc * (h0 - ac)) * tol >= N * e;
+  const double x0 = std::min((Ra * Fa - N) / (Rn * b), limit);
+  return withBars || (x0 > 0 && Rn * b * x0 * (h0 - x0 / 2) * tol >= N * e);
+}
+
+// Whatever the case and the unit system, a designed beam, column or member
+// in tension passes the independent check above, and a column refused as
+// too small fails it at the largest equal faces within 3 %.
+TEST(SectionSweep, DesignsPassAnIndependentCheckInEveryUnitSystem) {
+  int beams = 0, columns = 0, tensions = 0, refused = 0;
+  for (const Standard& st : Standards()) {
+    const bool is356 = st.standard == ConcreteStandard::k356;
+    DesignMaterials m;
+    ASSERT_TRUE(LookUpRcMaterials(st.standard, st.choice, m));
+    for (const rc_test::UnitSystem& u : rc_test::kUnitSystems) {
+      const RcMaterialsChoice c = rc_test::In(st.choice, u);
+      const double L = u.perCm, F = u.perKg, FL = u.perKg * u.perCm;
+      // Beams: rectangle, T and I, both signs, compression covers up to
+      // more than half alpha0 h0.
+      for (double h : {30.0, 50.0}) {
+        for (double aTop : {2.0, 4.0, 8.0, 12.0}) {
+          for (int kind = 0; kind < 3; ++kind) {
+            for (double M : {3e4, 1e5, 2e5, 4e5, 8e5, 1.5e6, 3e6, -3e4, -1e5, -4e5, -8e5, -1.5e6}) {
+              const double b = 20, a = 4, bf = kind == 0 ? b : 60, hf = kind == 0 ? 0 : 8;
+              BeamSteel d;
+              if (kind == 0) d = DesignRectBeamSteel(st.standard, c, {b * L, h * L, a * L, aTop * L}, M * FL, 0, 0);
+              if (kind == 1) {
+                d = DesignTeeBeamSteel(st.standard, c, {b * L, h * L, bf * L, hf * L, a * L, aTop * L}, M * FL, 0, 0);
+              }
+              if (kind == 2) {
+                d = DesignIBeamSteel(st.standard, c, {b * L, h * L, bf * L, hf * L, 40 * L, 10 * L, a * L, aTop * L},
+                                     M * FL, 0, 0);
+              }
+              const std::string what = Case(u.name, int(st.standard), kind, h, aTop, M);
+              ASSERT_EQ(d.status, RcStatus::kDone) << what;
+              ++beams;
+              const double capacity = M > 0        ? BeamCapacityByHand(m, b, bf, hf, h, d.bottom, a, d.top, aTop)
+                                      : kind == 2 ? BeamCapacityByHand(m, b, 40, 10, h, d.top, aTop, d.bottom, a)
+                                                  : BeamCapacityByHand(m, b, b, 0, h, d.top, aTop, d.bottom, a);
+              EXPECT_GE(capacity, std::fabs(M) * (1 - 1e-6)) << what;
+            }
+          }
+        }
+      }
+      // Columns, symmetric and asymmetric, l0/h 0 to 30, long-term shares
+      // 0 and 0.7; members in tension.
+      struct Section {
+        double b, h, c1, c2;
+      };
+      for (const Section& s : {Section{30, 30, 3, 3}, Section{30, 60, 4, 3}, Section{60, 30, 3, 5}}) {
+        const double most = kColumnMaxSteelRatio / (1 / (s.b * (s.h - s.c1)) + 1 / (s.b * (s.h - s.c2))) * 0.999;
+        for (double slenderness : {0.0, 10.0, 20.0, 30.0}) {
+          const double l0 = slenderness * s.h;
+          const ColumnSection sec{s.b * L, s.h * L, s.c1 * L, s.c2 * L, 1, l0 * L};
+          for (double N : {-2e5, -6e4, -2e4, -2e3, 1e4, 6e4}) {
+            for (double M : {1e4, 1e5, 4e5, 1.2e6, -1e5, -6e5}) {
+              const std::string what = Case(u.name, int(st.standard), s.b, s.h, slenderness, N, M);
+              if (N > 0) {
+                const ColumnSteel d = DesignTensionRectMember(st.standard, c, sec, 0.001, N * F, M * FL);
+                if (d.status != RcStatus::kDone) continue;
+                ++tensions;
+                EXPECT_TRUE(TensionCarriesByHand(m, s.b, s.h, s.c1, s.c2, N, M, d.face1, d.face2)) << what;
+                continue;
+              }
+              for (double share : {0.0, 0.7}) {
+                const ColumnForces f{share * N * F, share * M * FL, N * F, M * FL};
+                for (bool symmetric : {true, false}) {
+                  const ColumnSteel d = symmetric ? DesignSymmetricRectColumn(st.standard, c, sec, f, 0.5)
+                                                  : DesignAsymmetricRectColumn(st.standard, c, sec, f, 0.5, 0.5);
+                  const auto carries = [&](double f1, double f2) {
+                    return ColumnCarriesByHand(is356, m, s.b, s.h, l0, s.c1, s.c2, share * N, share * M, N, M, f1, f2);
+                  };
+                  if (d.status != RcStatus::kDone) {
+                    ++refused;
+                    EXPECT_FALSE(carries(most, most)) << "too small: " << what << share << symmetric;
+                    continue;
+                  }
+                  ++columns;
+                  EXPECT_TRUE(carries(d.face1, d.face2)) << what << share << symmetric;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(beams, 1000);
+  EXPECT_GT(columns, 1000);
+  EXPECT_GT(tensions, 100);
+  EXPECT_GT(refused, 100);
+}
+
+}  // namespace
+}  // namespace zeb
