@@ -70,9 +70,6 @@ TEST(ColumnCompute, DesignedSteelPassesItsOwnCheckAndHalfOfItFails) {
       s.CheckMode = true;
       EXPECT_TRUE(ComputeColumnSection(s, form, code, Tables()).capacityOk) << code << " " << int(form);
       s.RoundColumnSteel /= 2, s.ColumnSteelLeft /= 2, s.ColumnSteelRight /= 2;
-      // The round check reads index 6 as grade 400# under either code, which
-      // carries half of a B15 design that stays within 3 %.
-      if (form == ColumnForm::kRound && code == 4) continue;
       EXPECT_FALSE(ComputeColumnSection(s, form, code, Tables()).capacityOk) << code << " " << int(form);
     }
   }
@@ -237,12 +234,19 @@ TEST(ColumnCompute, RoundCheckUsesTheOlderStandardUnderEitherCode) {
   c.mainGroup = 2, c.stirrupGroup = 1, c.concrete = 2, c.lengthUnit = 1, c.forceUnit = 1, c.tables = &Tables();
   const ColumnCheck direct = CheckRoundColumn5574(c, RoundSection{0.25, 0.04, 0.5, 3.6},
                                                   ColumnForces{61.3, 12, 96, 26}, 12);
-  // Under 356 the grade index 2 means class B5.0; the round check still reads the 200# row.
+  // Under 356 the index names a class: B15 (index 6), whose equivalent grade
+  // M200 is the older standard's 200# (index 2, Rn 90), not its sixth grade
+  // 400# (Rn 170, twice B15's 85).
+  s.ConcreteGrade = 6;
   const ColumnComputation r = ComputeColumnSection(s, ColumnForm::kRound, 4, Tables());
   EXPECT_TRUE(r.routineRan);
   EXPECT_EQ(r.capacityOk, direct.carries);
   EXPECT_NEAR(r.eta, direct.eta, 1e-4);
-  EXPECT_NEAR(r.materials.Rn, direct.materials.Rn, 1e-9);
+  EXPECT_NEAR(r.materials.Rn, 90, 1e-9);
+  // B5 (M75) is weaker than every grade of the older standard: nothing
+  // checks it as stronger than it is, so it does not pass.
+  s.ConcreteGrade = 2, s.RoundColumnSteel = 100;
+  EXPECT_FALSE(ComputeColumnSection(s, ColumnForm::kRound, 4, Tables()).capacityOk);
 }
 
 // The biaxial check reports the strengths it ran with, as the design does
