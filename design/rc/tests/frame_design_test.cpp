@@ -501,12 +501,7 @@ TEST(FrameDesign, SweepOfCodesShapesAndMoments) {
           if (!(faces && N > 0)) {
             EXPECT_GE(total, last * (1 - 1e-6)) << what;
           }
-          // The BS 8110 method takes the direction of the larger bending
-          // stress as the main one: without any moment the weaker direction,
-          // with its slenderness moment, which a small moment in the stiffer
-          // direction then drops. Its growth is compared from the first
-          // moment on.
-          last = bs8110 && !shape.round && M == 0 ? 0 : total;
+          last = total;
           const double ratio = shape.round ? r.RatioTotal
                                : faces     ? r.ColRatioA1 + r.ColRatioA2
                                            : r.AsTotal / std::min(30 * (40 - shape.a1), 40 * (30 - shape.a2));
