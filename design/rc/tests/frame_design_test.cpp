@@ -16,6 +16,7 @@
 #include "design/rc/frame_design.h"
 #include "design/rc/round_columns.h"
 #include "design/rc/tension_members.h"
+#include "design/rc/tests/column_check_by_hand.h"
 #include "design/rc/tests/frame_design_fixture.h"
 
 namespace zeb {
@@ -288,6 +289,65 @@ TEST(FrameDesign, ASymmetricColumnUnderANegativeMomentCarriesItWithTheA1FaceInTe
     ASSERT_LT(20000 / (110 * 30.0), 2 * 4.0);
     EXPECT_GE(2800 * F * (h0 - 4), 20000 * (4 + eta * e0 - h / 2) * (1 - 1e-6)) << u.name << " F " << F;
   }
+}
+
+// Sweep: symmetric and asymmetric columns of the design run, 30 x 40, 3 m,
+// covers A1/A2 unequal both ways and equal, N 5 to 150 T, M33 of both signs,
+// with and without a long-term share, under both standards of the first
+// plane and in every unit system: the faces as stored (the A2 face in
+// tension under a positive M33) carry the row by the check written apart.
+TEST(FrameDesign, SweepOfColumnFacesAgainstAnIndependentCheck) {
+  struct Covers {
+    double a1, a2;
+  };
+  int checked = 0;
+  for (const int code : {kCode5574, kCode356}) {
+    for (const auto& u : rc_test::kUnitSystems) {
+      for (const Covers& cv : {Covers{2, 4}, Covers{4, 2}, Covers{3, 3}}) {
+        for (const int arrangement : {1, 2}) {
+          for (const double share : {0.0, 0.7}) {
+            ScopedNoticeRecorder notices;
+            Frame frame(u.lengthUnit, u.forceUnit, kProblemPlane, code);
+            struct Row {
+              float N, M;
+            };
+            std::vector<Row> cases;
+            std::vector<Kpt*> elements;
+            for (float N : {5e3f, 20e3f, 150e3f}) {
+              for (float M : {-1.5e6f, -5e5f, 5e5f, 1.5e6f}) {
+                const Rows rows = {{0, M, -N, 0, 0, 0}};
+                const float Ml = static_cast<float>(share * M), Nl = static_cast<float>(-share * N);
+                Kpt& e = frame.Add(kMemberColumn, Frame::Rect(30, 40), 300, {rows, rows}, {0, Ml, Nl});
+                e.BarArrangement = static_cast<std::uint8_t>(arrangement);
+                if (code == kCode356) e.ConcreteGrade = 7;  // B20
+                e.CoverA1 = static_cast<float>(cv.a1 * u.perCm);
+                e.CoverA2 = static_cast<float>(cv.a2 * u.perCm);
+                cases.push_back({N, M});
+                elements.push_back(&e);
+              }
+            }
+            ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+            const ConcreteStandard standard = code == kCode356 ? ConcreteStandard::k356 : ConcreteStandard::k5574;
+            DesignMaterials m;
+            const RcMaterialsChoice grade = code == kCode356 ? rc_test::ClassB20AII() : rc_test::Grade250AII();
+            ASSERT_TRUE(LookUpRcMaterials(standard, grade, m));
+            for (std::size_t k = 0; k < cases.size(); ++k) {
+              const StationDesignResult& r = elements[k]->RcResults->StationResults[1];
+              if (r.ColAsA1 + r.ColAsA2 == 0) continue;  // too small
+              ++checked;
+              EXPECT_TRUE(rc_test::ColumnCarriesByHand(standard == ConcreteStandard::k356, m, 30, 40, 300, cv.a2,
+                                                       cv.a1, share * cases[k].N, share * cases[k].M, cases[k].N,
+                                                       cases[k].M, r.ColAsA2, r.ColAsA1))
+                  << u.name << " code " << code << " A1 " << cv.a1 << " A2 " << cv.a2 << " arrangement "
+                  << arrangement << " share " << share << " N " << cases[k].N << " M " << cases[k].M << ": "
+                  << r.ColAsA2 << " / " << r.ColAsA1;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 250);
 }
 
 // A round column, D 40 cm: the total steel of its compressed rows; a row in
