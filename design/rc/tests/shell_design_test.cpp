@@ -423,6 +423,8 @@ TEST(WallShell, ASlenderEdgeCarriesItsSlendernessMomentAboutTheThickness) {
   EXPECT_GE(StripMomentByHand(100, 15, 2, 1.5, N, r.AsBot1), slenderness);
 }
 
+bool EqualFacesCarryByHand(double b, double t, double at, double ac, double F, double N, double e0);
+
 // Sweep: walls 0.15 and 0.2 thick, edges 1 and 2 m, storeys 3 and 4.2 m, F22
 // -20, -30 and -50 T/m, M22 from 0 upward, in m/T: the steel never falls as
 // M22 grows; a designed edge holds at least the biaxial design of its
@@ -474,6 +476,12 @@ TEST(WallShell, SweepOfSlenderEdgesUnderGrowingM22) {
             const double x = Ncm / (110 * b);
             if (x >= 2 * 2 && x <= 0.62 * (tc - 2)) {
               EXPECT_GE(StripMomentByHand(b, tc, 2, 1.5, Ncm, r.AsBot1), demand * (1 - 1e-6)) << what;
+            }
+            // With either face in tension, the accidental eccentricity on top.
+            const double e0 = demand / Ncm + std::max(tc / 25, 2.0);
+            if (x <= 0.62 * (tc - 2)) {
+              EXPECT_TRUE(EqualFacesCarryByHand(b, tc, 2, 1.5, r.AsBot1 / 2, Ncm, e0)) << what;
+              EXPECT_TRUE(EqualFacesCarryByHand(b, tc, 1.5, 2, r.AsBot1 / 2, Ncm, e0)) << what;
             }
           }
         }
