@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
 
@@ -208,6 +209,52 @@ ColumnSteel LeastEqualFaces(ConcreteStandard standard, const Eccentric& e, const
   return done(above, found.eta);
 }
 
+// Where no equal faces within the largest ratio carry the forces, faces
+// split unequally may (a small eccentricity asks most of the compressed
+// face). Of the splits of the largest placeable pair in 32nds, each that
+// carries is scaled down by halving to the least that still carries, each
+// face at least its minimum; the pair with the least steel is the result,
+// kSectionTooSmall when no split carries.
+ColumnSteel LeastUnequalFaces(ConcreteStandard standard, const Eccentric& e, const DesignMaterials& m,
+                              double minTension, double minCompression) {
+  constexpr int kSplits = 32;
+  constexpr int kHalvings = 60;
+  const double tensionFace = kColumnMaxSteelRatio * e.b * (e.h - e.at) * (1 - 1e-12);
+  const double compressionFace = kColumnMaxSteelRatio * e.b * (e.h - e.ac) * (1 - 1e-12);
+  ColumnSteel best = Steel(RcStatus::kSectionTooSmall, m);
+  double bestTotal = HUGE_VAL;
+  for (int k = 0; k <= kSplits; ++k) {
+    const double share = double(k) / kSplits;
+    const auto faces = [&](double scale) {
+      return std::pair{std::max(scale * share * tensionFace, minTension),
+                       std::max(scale * (1 - share) * compressionFace, minCompression)};
+    };
+    const auto [fa, fc] = faces(1);
+    if (AbovePlaceable(e, fa, fc)) continue;
+    Capacity found = Carries(standard, m, e, fa, fc);
+    if (!found.carries) continue;
+    double low = 0, high = 1;
+    for (int i = 0; i < kHalvings; ++i) {
+      const double mid = (low + high) / 2;
+      const auto [ta, tc] = faces(mid);
+      const Capacity c = Carries(standard, m, e, ta, tc);
+      if (c.carries) {
+        high = mid, found = c;
+      } else {
+        low = mid;
+      }
+    }
+    const auto [ta, tc] = faces(high);
+    if (ta + tc >= bestTotal) continue;
+    bestTotal = ta + tc;
+    best = Steel(RcStatus::kDone, m);
+    best.face1 = e.face1InTension ? ta : tc;
+    best.face2 = e.face1InTension ? tc : ta;
+    best.eta = found.eta;
+  }
+  return best;
+}
+
 // Centric compression: each face the centric area, at least its minimum.
 ColumnSteel Centric(const Eccentric& e, const DesignMaterials& m, double min1, double min2) {
   const double fa = CentricFace(e, m);
@@ -361,9 +408,12 @@ ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMateri
   const ColumnSteel faces = AsymmetricFaces(standard, e, m, minFace1, minFace2);
   if (faces.status == RcStatus::kDone) return faces;
   // Where the iteration finds no faces within the largest ratio, or none
-  // at all, equal faces may still pass the check: a section is too small
-  // only when they do not either.
-  return LeastEqualFaces(standard, e, m, std::max(minFace1, minFace2));
+  // at all, equal faces, or else faces split unequally, may still pass the
+  // check: a section is too small only when none do.
+  const ColumnSteel equal = LeastEqualFaces(standard, e, m, std::max(minFace1, minFace2));
+  if (equal.status == RcStatus::kDone) return equal;
+  return LeastUnequalFaces(standard, e, m, e.face1InTension ? minFace1 : minFace2,
+                           e.face1InTension ? minFace2 : minFace1);
 }
 
 ColumnCheck CheckRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice, const ColumnSection& s,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "design/rc/tests/column_check_by_hand.h"
 #include "design/rc/tests/rc_test_support.h"
 
 namespace zeb {
@@ -388,6 +389,39 @@ TEST(SymmetricColumn, TheLeastFacesThatPassTheCheck) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Faces of their own are refused only where no faces within 3 % carry the
+// forces, equal or not. B20 and AII (Rb 115, Rs 2800), 30 x 30, covers 3,
+// l0 6 m, N 120 T, M 1 T.m, their long-term parts 70 %: no equal faces
+// within 3 % carry it by the check written apart (eta of the standard,
+// small eccentricity), while faces with more steel on the compressed one
+// do; the design finds faces that carry it.
+TEST(AsymmetricColumn, UnequalFacesThatCarryAreNotRefused) {
+  const RcMaterialsChoice c = rc_test::ClassB20AII();
+  DesignMaterials m;
+  ASSERT_TRUE(LookUpRcMaterials(ConcreteStandard::k356, c, m));
+  const double N = 120000, M = 1e5, l0 = 600;
+  const auto byHand = [&](double tension, double compression) {
+    return rc_test::ColumnCarriesByHand(true, m, 30, 30, l0, 3, 3, 0.7 * N, 0.7 * M, N, M, tension, compression);
+  };
+  const double face = 0.03 * 30 * 27;  // all of the 3 % on one face
+  const double most = face / 2 * (1 - 1e-9);
+  EXPECT_FALSE(byHand(most, most));
+  bool someSplitCarries = false;
+  for (int k = 0; k <= 20; ++k) someSplitCarries = someSplitCarries || byHand(face * k / 20, face * (20 - k) / 20);
+  ASSERT_TRUE(someSplitCarries);
+  const ColumnSteel d =
+      DesignAsymmetricRectColumn356(c, {30, 30, 3, 3, 1, l0}, {-0.7 * N, 0.7 * M, -N, M}, 0.5, 0.5);
+  ASSERT_EQ(d.status, RcStatus::kDone);
+  EXPECT_TRUE(byHand(d.face1, d.face2)) << d.face1 << " / " << d.face2;
+  EXPECT_LE(RectFacesSteelRatio(30, 30, 3, d.face1, 3, d.face2), kColumnMaxSteelRatio * (1 + 1e-9));
 }
 
 }  // namespace

@@ -498,7 +498,7 @@ TEST(SectionSweep, DesignsPassAnIndependentCheckInEveryUnitSystem) {
         for (double slenderness : {0.0, 10.0, 20.0, 30.0}) {
           const double l0 = slenderness * s.h;
           const ColumnSection sec{s.b * L, s.h * L, s.c1 * L, s.c2 * L, 1, l0 * L};
-          for (double N : {-2e5, -6e4, -2e4, -2e3, 1e4, 6e4}) {
+          for (double N : {-2e5, -1.2e5, -6e4, -2e4, -2e3, 1e4, 6e4}) {
             for (double M : {1e4, 1e5, 4e5, 1.2e6, -1e5, -6e5}) {
               const std::string what = Case(u.name, int(st.standard), s.b, s.h, slenderness, N, M);
               if (N > 0) {
@@ -520,6 +520,13 @@ TEST(SectionSweep, DesignsPassAnIndependentCheckInEveryUnitSystem) {
                   if (d.status != RcStatus::kDone) {
                     ++refused;
                     EXPECT_FALSE(carries(most, most)) << "too small: " << what << share << symmetric;
+                    // Faces of their own: no split of the 3 % in 20ths carries either.
+                    for (int k = 0; k <= 20 && !symmetric; ++k) {
+                      const double r1 = kColumnMaxSteelRatio * 0.999 * k / 20, r2 = kColumnMaxSteelRatio * 0.999 - r1;
+                      const double f1 = r1 * s.b * (s.h - s.c1), f2 = r2 * s.b * (s.h - s.c2);
+                      if (f1 < 0.5 || f2 < 0.5) continue;
+                      EXPECT_FALSE(carries(f1, f2)) << "too small: " << what << share << " split " << k;
+                    }
                     continue;
                   }
                   ++columns;
