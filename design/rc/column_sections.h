@@ -72,8 +72,9 @@ ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMateria
 // Steel of each face, each at least its minimum, as the symmetric routine
 // for M = 0 and for the centric floor and the check. Where the standard's
 // iteration finds no faces within kColumnMaxSteelRatio, the least equal
-// faces that pass the check; kSectionTooSmall when none do. N = 0 with M !=
-// 0 is designed as a beam.
+// faces that pass the check, or else the least faces split unequally that
+// do; kSectionTooSmall when none do. N = 0 with M != 0 is designed as a
+// beam.
 ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                        const ColumnSection& s, const ColumnForces& f, double minFace1,
                                        double minFace2);
