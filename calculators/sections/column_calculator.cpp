@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "calculators/sections/beam_calculator.h"
+#include "core/materials.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "design/rc/biaxial_columns.h"
@@ -89,9 +90,17 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
   const double biaxialCore = (b - s.BiaxialCoverRight) * (h - s.BiaxialCoverLeft);
 
   if (s.CheckMode) {
-    // The round check is the one routine of both standards.
+    // The round check is the one routine of both standards. Under
+    // TCXDVN 356:2005 the index names a class: the check reads the older
+    // standard's grade that class matches, never a stronger one (a class
+    // weaker than every grade matches none and does not pass).
     if (form == ColumnForm::kRound) {
-      const ColumnCheck k = CheckRoundColumn5574(c, round, ForcesOf(s), s.RoundColumnSteel);
+      RcMaterialsChoice older = c;
+      if (has356) {
+        const ConcreteConversion grade = ConvertClassTo5574Grade(tables, c.concrete);
+        older.concrete = grade.match == ConcreteMatch::kUnmatched ? 0 : grade.index;
+      }
+      const ColumnCheck k = CheckRoundColumn5574(older, round, ForcesOf(s), s.RoundColumnSteel);
       out.routineRan = true, out.eta = k.eta, out.capacityOk = k.carries, out.materials = k.materials;
       return out;
     }

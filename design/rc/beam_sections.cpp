@@ -21,6 +21,14 @@ BeamSteel Failed(RcStatus status, const DesignMaterials& m) {
   return r;
 }
 
+// With compression steel the compressed zone is alpha0 h0; where that is
+// shallower than 2 a' (a' the compression bars' cover) the compression
+// resultant sits at the bars, and the tension bars must carry M about them
+// alone: M / (Ra (h0 - a')). 0 where the zone reaches 2 a'.
+double TensionAboutCompressionBars(const DesignMaterials& m, double h0, double compressionCover, double M) {
+  return m.Alpha0 * h0 < 2 * compressionCover ? M / (m.Ra * (h0 - compressionCover)) : 0;
+}
+
 // The rectangle in cm, kG and kG·cm.
 BeamSteel RectSteelCm(const DesignMaterials& m, const RectSection& s, double M, double minBottom, double minTop) {
   BeamSteel r;
@@ -39,12 +47,13 @@ BeamSteel RectSteelCm(const DesignMaterials& m, const RectSection& s, double M, 
     if (arm <= 0) return Failed(RcStatus::kSectionTooSmall, m);
     const double dM = std::fabs(M) - r.A0 * Rn * s.b * h0 * h0;
     const double compressed = dM / (Ra * arm);
+    const double aboutBars = TensionAboutCompressionBars(m, h0, M > 0 ? s.aTop : s.a, std::fabs(M));
     if (M > 0) {
       r.top = std::max(compressed, minTop);
-      r.bottom = std::max((a0 * Rn * s.b * h0 + Ra * r.top) / Ra, minBottom);
+      r.bottom = std::max({(a0 * Rn * s.b * h0 + Ra * r.top) / Ra, aboutBars, minBottom});
     } else {
       r.bottom = std::max(compressed, minBottom);
-      r.top = std::max((a0 * Rn * s.b * h0 + Ra * r.bottom) / Ra, minTop);
+      r.top = std::max({(a0 * Rn * s.b * h0 + Ra * r.bottom) / Ra, aboutBars, minTop});
     }
     return r;
   }
@@ -75,7 +84,8 @@ BeamSteel TeeSteelCm(const DesignMaterials& m, const TeeSection& s, double M, do
     if (h0 - s.aTop <= 0) return Failed(RcStatus::kSectionTooSmall, m);
     r.alphaM = r.A0;
     r.top = std::max((M - r.A0 * Rn * s.b * h0 * h0 - overhangs) / (Ra * (h0 - s.aTop)), minTop);
-    r.bottom = std::max((a0 * Rn * s.b * h0 + Rn * (s.bf - s.b) * s.hf + Ra * r.top) / Ra, minBottom);
+    r.bottom = std::max({(a0 * Rn * s.b * h0 + Rn * (s.bf - s.b) * s.hf + Ra * r.top) / Ra,
+                         TensionAboutCompressionBars(m, h0, s.aTop, M), minBottom});
     return r;
   }
   r.zeta = (1 + std::sqrt(1 - 2 * r.alphaM)) / 2;
@@ -85,9 +95,10 @@ BeamSteel TeeSteelCm(const DesignMaterials& m, const TeeSection& s, double M, do
 }
 
 // Capacity in kG·cm of a rectangle whose tension face has area fa at cover
-// ac and whose compression face has fc at cover cc.
-BeamCapacity RectCapacityCm(const DesignMaterials& m, double b, double h, double fa, double ac, double fc,
-                            double cc) {
+// ac and whose compression face has fc at cover cc, the compression bars
+// counted.
+BeamCapacity RectCapacityWithBarsCm(const DesignMaterials& m, double b, double h, double fa, double ac, double fc,
+                                    double cc) {
   BeamCapacity r;
   r.materials = m;
   const double h0 = h - ac;
@@ -110,8 +121,26 @@ BeamCapacity RectCapacityCm(const DesignMaterials& m, double b, double h, double
   return r;
 }
 
-// Capacity in kG·cm of a T section with its flange compressed.
-BeamCapacity TeeCapacityCm(const DesignMaterials& m, const TeeSection& s, double fa, double fc) {
+// The larger of a section's capacities with its compression bars and
+// without them: below 2 a' the rule with the bars takes moments about them
+// and may give less than the concrete zone alone would, and a section may
+// always leave bars uncounted.
+template <class Capacity>
+BeamCapacity LargerWithOrWithoutBars(double fc, Capacity capacity) {
+  const BeamCapacity with = capacity(fc);
+  if (fc <= 0 || with.status != RcStatus::kDone) return with;
+  const BeamCapacity without = capacity(0.0);
+  return without.moment > with.moment ? without : with;
+}
+
+BeamCapacity RectCapacityCm(const DesignMaterials& m, double b, double h, double fa, double ac, double fc,
+                            double cc) {
+  return LargerWithOrWithoutBars(fc, [&](double bars) { return RectCapacityWithBarsCm(m, b, h, fa, ac, bars, cc); });
+}
+
+// Capacity in kG·cm of a T section with its flange compressed, the
+// compression bars counted.
+BeamCapacity TeeCapacityWithBarsCm(const DesignMaterials& m, const TeeSection& s, double fa, double fc) {
   BeamCapacity r;
   r.materials = m;
   const double h0 = s.h - s.a;
@@ -121,12 +150,16 @@ BeamCapacity TeeCapacityCm(const DesignMaterials& m, const TeeSection& s, double
   }
   const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
   const double x = (Ra * fa - Rn * (s.bf - s.b) * s.hf - Ra * fc) / (Rn * s.b);
-  if (x < s.hf) return RectCapacityCm(m, s.bf, s.h, fa, s.a, fc, s.aTop);
+  if (x < s.hf) return RectCapacityWithBarsCm(m, s.bf, s.h, fa, s.a, fc, s.aTop);
   const double overhangs = Rn * (s.bf - s.b) * s.hf * (h0 - s.hf / 2);
   if (x > a0 * h0) {
     r.xi = a0;
     r.A = a0 * (1 - 0.5 * a0);
     r.moment = r.A * Rn * s.b * h0 * h0 + overhangs + Ra * fc * (h0 - s.aTop);
+  } else if (x < 2 * s.aTop && fc > 0) {
+    // Moments about the compression bars, as in a rectangle.
+    r.xi = x / h0;
+    r.moment = Ra * fa * (h0 - s.aTop);
   } else if (x < 2 * s.aTop) {
     r.xi = x / h0;
     r.moment = std::min(Rn * s.b * x * (h0 - x / 2) + overhangs, Ra * fa * (h0 - s.aTop));
@@ -135,6 +168,10 @@ BeamCapacity TeeCapacityCm(const DesignMaterials& m, const TeeSection& s, double
     r.moment = Rn * s.b * x * (h0 - x / 2) + overhangs + Ra * fc * (h0 - s.aTop);
   }
   return r;
+}
+
+BeamCapacity TeeCapacityCm(const DesignMaterials& m, const TeeSection& s, double fa, double fc) {
+  return LargerWithOrWithoutBars(fc, [&](double bars) { return TeeCapacityWithBarsCm(m, s, fa, bars); });
 }
 
 BeamCapacity InCallerUnits(BeamCapacity r, const RcUnits& u) {

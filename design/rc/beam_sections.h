@@ -8,6 +8,8 @@
 // caller's units (RcMaterialsChoice), areas cm2, spacings cm, stirrup
 // diameter mm.
 
+#include <cmath>
+
 #include "design/rc/rc_section.h"
 
 namespace zeb {
@@ -45,7 +47,8 @@ struct BeamSteel {
 };
 
 // Both areas of a rectangle; each at least its minimum. alphaM is reported
-// uncapped. kNoEffectiveDepth when h0 <= 0; kSectionTooSmall when the
+// uncapped. With compression steel whose zone alpha0 h0 is shallower than
+// 2 a', the tension steel carries M about the compression bars. kNoEffectiveDepth when h0 <= 0; kSectionTooSmall when the
 // compression steel has no lever arm (h0 <= the other cover).
 BeamSteel DesignRectBeamSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, const RectSection& s,
                               double M, double minBottom, double minTop);
@@ -80,8 +83,17 @@ struct BeamCapacity {
   DesignMaterials materials;
 };
 
+// Whether a capacity carries M (any sign): a designed section meets its
+// capacity with equality, so the last rounding step (a part in 1e9) does
+// not fail it.
+inline bool CapacityCarries(const BeamCapacity& c, double M) {
+  return c.status == RcStatus::kDone && c.moment >= std::fabs(M) * (1 - 1e-9);
+}
+
 // Capacity of a rectangle with the given bottom and top areas: the bottom is
-// the tension face when M > 0, the top otherwise.
+// the tension face when M > 0, the top otherwise. The capacities, here and
+// for T, I and box sections, are the larger of those with the compression
+// bars counted (below 2 a' by moments about them) and without them.
 BeamCapacity CheckRectBeamMoment(ConcreteStandard standard, const RcMaterialsChoice& choice, const RectSection& s,
                                  double M, double bottomArea, double topArea);
 // Capacity of a T section, bottom bars in tension. A negative M puts the

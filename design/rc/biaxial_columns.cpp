@@ -21,6 +21,15 @@ double YieldStrength(const EngineeringTables& t, int group) {
   return std::min(listed, static_cast<double>(t.RebarServiceTable[group].Compressive));
 }
 
+// Whether Mb bends the section harder than Mh. Equal stresses count as Mb,
+// and so do stresses within a part in a million, the rounding of forces
+// and sizes held as singles in another unit system: a tie takes the same
+// direction whatever the units.
+bool MbIsMain(double b, double h, double Mb, double Mh) {
+  constexpr double kTie = 1e-6;
+  return std::fabs(Mh) / (b * h * h / 6) <= std::fabs(Mb) / (h * b * b / 6) * (1 + kTie);
+}
+
 // One biaxial computation in cm and kG, forces by magnitude, with the
 // direction of the larger bending stress as the main one.
 struct Biaxial {
@@ -29,6 +38,7 @@ struct Biaxial {
   double D = 0, B = 0, d = 0, d2 = 0;
   double cover = 0;  // of the main direction
   double fcu = 0, fy = 0;
+  bool otherDirectionSlender = true;
 };
 
 bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const BiaxialSection& s,
@@ -43,8 +53,9 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
   x.le = s.le * u.length;
   const double cb = s.cb * u.length, ch = s.ch * u.length;
   x.N = std::fabs(f.N) * u.force;
+  x.otherDirectionSlender = s.otherDirectionSlender;
   const double Mb = std::fabs(f.Mb) * u.Moment(), Mh = std::fabs(f.Mh) * u.Moment();
-  if (Mh / (x.b * x.h * x.h / 6) <= Mb / (x.h * x.b * x.b / 6)) {
+  if (MbIsMain(x.b, x.h, Mb, Mh)) {
     x.main = Mb, x.other = Mh, x.D = x.b, x.B = x.h, x.d = x.b - 2 * cb, x.d2 = x.h - 2 * ch, x.cover = cb;
   } else {
     x.main = Mh, x.other = Mb, x.D = x.h, x.B = x.b, x.d = x.h - 2 * ch, x.d2 = x.b - 2 * cb, x.cover = ch;
@@ -57,30 +68,56 @@ struct Evaluation {
   double n = 0, e = 0;
 };
 
+// The squash load 0.45 fcu b h + 0.87 fy As.
+double SquashLoad(const Biaxial& x, double As) { return 0.45 * x.fcu * x.b * x.h + 0.87 * x.fy * As; }
+
+// The bars of the main direction lie on the far side of the section's
+// middle (a cover of a quarter of the depth or more, 2 d - D <= 0): the
+// formulas' lever 2 d - D vanishes or turns over, so no steel carries a
+// moment there.
+bool NoLever(const Biaxial& x) { return 2 * x.d - x.D <= 0; }
+
+// The additional moment for slenderness of a direction of depth D, width B
+// and effective depth d: N (le/d)^2/2000 K D, K = |(Nuz - N)/(Nuz - Nbal)|
+// at most 1, Nbal = 0.25 fcu B d.
+double AdditionalMoment(const Biaxial& x, double As, double D, double B, double d) {
+  const double Nuz = SquashLoad(x, As), Nbal = 0.25 * x.fcu * B * d;
+  const double K = std::min(std::fabs((Nuz - x.N) / (Nuz - Nbal)), 1.0);
+  return x.N * (x.le / d) * (x.le / d) / 2000 * K * D;
+}
+
+// The area that carries N at eccentricity e in a direction of depth D,
+// width B and effective depth d; infinite where the formula needs the
+// lever 2 d - D and there is none.
+double RequiredArea(const Biaxial& x, double e, double D, double B, double d) {
+  const double fcu = x.fcu, fy = x.fy, N = x.N;
+  const double t = e / D;
+  const double y = N / (0.9 * B * fcu);
+  if (t <= 0.3) return (N / ((0.5 - t) * (2 + t)) - 0.4 * fcu * x.b * x.h) / (0.75 * fy);
+  if (2 * d - D <= 0) return HUGE_VAL;
+  if (y <= 0.3 * d) return 3 * N * (e + y - D / 2) / (fy * (2 * d - D));
+  return ((e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
+}
+
 Evaluation Evaluate(const Biaxial& x, double As) {
   Evaluation r;
-  const double fcu = x.fcu, fy = x.fy, N = x.N, D = x.D, B = x.B, d = x.d;
-  const double Nuz = 0.45 * fcu * x.b * x.h + 0.87 * fy * As;
-  const double Nbal = 0.25 * fcu * B * d;
-  const double K = std::min(std::fabs((Nuz - N) / (Nuz - Nbal)), 1.0);
-  r.n = N / (D * B * fcu);
-  const double Mt = x.main + BiaxialBeta(r.n) * (d / x.d2) * x.other + N * (x.le / d) * (x.le / d) / 2000 * K * D;
+  const double N = x.N, D = x.D, B = x.B, d = x.d;
+  r.n = N / (D * B * x.fcu);
+  const double Mt = x.main + BiaxialBeta(r.n) * (d / x.d2) * x.other + AdditionalMoment(x, As, D, B, d);
   r.e = Mt / N;
-  const double t = r.e / D;
-  const double y = N / (0.9 * B * fcu);
-  double required = 0;
-  if (t <= 0.3) {
-    required = (N / ((0.5 - t) * (2 + t)) - 0.4 * fcu * x.b * x.h) / (0.75 * fy);
-  } else if (y <= 0.3 * d) {
-    required = 3 * N * (r.e + y - D / 2) / (fy * (2 * d - D));
-  } else {
-    required = ((r.e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
+  double required = RequiredArea(x, r.e, D, B, d);
+  if (x.otherDirectionSlender) {
+    // The other direction alone: its moment with its own additional moment.
+    const double otherMt = x.other + AdditionalMoment(x, As, B, D, x.d2);
+    required = std::max(required, RequiredArea(x, otherMt / N, B, D, x.d2));
   }
-  r.suffices = required <= As;
+  r.suffices = required <= As && N <= SquashLoad(x, As);
   return r;
 }
 
 }  // namespace
+
+double BiaxialRatioArea(const BiaxialSection& s) { return std::min(s.h * (s.b - s.cb), s.b * (s.h - s.ch)); }
 
 double BiaxialBeta(double n) {
   if (n < 0.1) return 1 - 1.2 * n;
@@ -110,13 +147,25 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
   }
   const RcUnits u = RcUnitsOf(choice);
   const double net = (x.b - s.cb * u.length) * (x.h - s.ch * u.length);
+  const double ratioArea = BiaxialRatioArea(s) * u.length * u.length;
+  if (NoLever(x) || x.N > SquashLoad(x, kColumnMaxSteelRatio * ratioArea)) {
+    r.status = RcStatus::kSectionTooSmall;
+    return r;
+  }
   const double first = minTotal / (x.b * x.h);
+  const double most = kColumnMaxSteelRatio * ratioArea;
   for (int step = 0;; ++step) {
-    const double mu = first + step * kRatioStep;
-    const double As = std::max(net * mu, minTotal);
-    if (AboveLargestSteelRatio(As / net)) {
-      r.status = RcStatus::kSectionTooSmall;
-      return r;
+    double mu = first + step * kRatioStep;
+    double As = std::max(net * mu, minTotal);
+    if (AboveLargestSteelRatio(As / ratioArea)) {
+      // The step went past the largest ratio: the largest area itself is
+      // the last one to try, unless the steps already reached it.
+      const double before = std::max(net * (mu - kRatioStep), minTotal);
+      if (step == 0 || before >= most || !Evaluate(x, most).suffices) {
+        r.status = RcStatus::kSectionTooSmall;
+        return r;
+      }
+      As = most, mu = most / net;
     }
     const Evaluation e = Evaluate(x, As);
     if (!e.suffices) continue;
@@ -152,7 +201,7 @@ BiaxialCheck CheckBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoi
     return r;
   }
   const Evaluation e = Evaluate(x, total);
-  r.carries = e.suffices;
+  r.carries = e.suffices && !NoLever(x);
   r.n = e.n;
   return r;
 }
@@ -165,7 +214,6 @@ BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMater
     return r;
   }
   const RcUnits u = RcUnitsOf(choice);
-  const double net = (s.b - s.cb) * (s.h - s.ch) * u.length * u.length;
   if (s.b - 2 * s.cb <= 0 || s.h - 2 * s.ch <= 0) {
     r.status = RcStatus::kNoEffectiveDepth;
     return r;
@@ -191,7 +239,7 @@ BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMater
     total += plane.face1 + plane.face2;
   }
   total = std::max(total, minTotal);
-  if (AboveLargestSteelRatio(total / net)) {
+  if (AboveLargestSteelRatio(total / (BiaxialRatioArea(s) * u.length * u.length))) {
     r.status = RcStatus::kSectionTooSmall;
     return r;
   }

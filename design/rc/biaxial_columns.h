@@ -3,7 +3,9 @@
 // Rectangular columns with bars on all four faces under N and two moments,
 // by the method of BS 8110: the two moments become one enhanced moment Mt =
 // M + beta (d/d2) M2 + N (le/d)^2/2000 K D, and the steel is found by
-// stepping the ratio until the section test holds. fcu is the cube strength
+// stepping the ratio until the section test holds. A column also carries,
+// by the same test in the other direction, M2 with that direction's own
+// additional moment. fcu is the cube strength
 // column of the member's concrete table, fy the yield strength of the
 // main-bar group (never above its characteristic strength); design and check
 // take them alike.
@@ -18,9 +20,17 @@ struct BiaxialSection {
   double cb = 0;  // cover of the bars across b
   double ch = 0;  // cover of the bars across h
   double le = 0;  // effective length
+  // Whether the section must carry, besides the enhanced moment of its main
+  // direction, the other direction's moment with that direction's own
+  // additional moment for slenderness: a column slender about its minor
+  // axis is no less slender for a moment about its major one. A wall edge
+  // counts its slenderness across its thickness by a rule of its own.
+  bool otherDirectionSlender = true;
 };
 
-// Mb bends in the plane of b (modulus h b^2/6), Mh in the plane of h.
+// Mb bends in the plane of b (modulus h b^2/6), Mh in the plane of h. The
+// larger bending stress gives the main direction; stresses equal to a part
+// in a million count as equal, and then Mb's is the main one.
 struct BiaxialForces {
   double N = 0, Mb = 0, Mh = 0;
 };
@@ -38,9 +48,18 @@ struct BiaxialSteel {
   DesignMaterials materials;
 };
 
+// The area a total of bars on four faces is measured over against the
+// largest steel ratio, in the section's units: as bars on two faces are,
+// the width times the effective depth of a plane of bending, B h0; of the
+// two planes the smaller, so that the limit does not hang on which moment
+// leads.
+double BiaxialRatioArea(const BiaxialSection& s);
+
 // The total steel, at least minTotal; kSectionTooSmall when no total up to
-// kColumnMaxSteelRatio of the area inside the bar layers, (b - cb) (h - ch),
-// carries the forces.
+// kColumnMaxSteelRatio of BiaxialRatioArea carries the forces, when N
+// exceeds the squash load at that ratio, or when the bars of the main
+// direction lie at a quarter of its depth or deeper (2 d - D <= 0: no
+// lever for the moment).
 BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                  const BiaxialSection& s, const BiaxialForces& f, double minTotal);
 
@@ -50,7 +69,7 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
 // the sum of the tension designs of the two planes, each under N/2 (each set
 // of bars carries its share, so together they carry the whole). Bars at the
 // covers cb and ch of the section, the total at least minTotal;
-// kSectionTooSmall above kColumnMaxSteelRatio of (b - cb) (h - ch).
+// kSectionTooSmall above kColumnMaxSteelRatio of BiaxialRatioArea.
 BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                         const BiaxialSection& s, const BiaxialForces& f, double minTotal);
 

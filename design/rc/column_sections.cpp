@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
 
@@ -163,6 +164,97 @@ ColumnSteel Faces(ConcreteStandard standard, const Eccentric& e, double tension,
   return r;
 }
 
+// The least equal faces that pass the check, at least the minimum and the
+// centric area: the first of 64 steps up to the largest placeable faces
+// that carries, then halving the step below it. A fixed point of the
+// standard's steel-ratio iteration may lie far above the least steel, or
+// not be reached at all, where the check accepts much less.
+ColumnSteel LeastEqualFaces(ConcreteStandard standard, const Eccentric& e, const DesignMaterials& m,
+                            double minArea) {
+  constexpr int kScanSteps = 64;
+  constexpr double kTolerance = 1e-12;  // relative, on the face area
+  const auto done = [&](double face, double eta) {
+    ColumnSteel r = Steel(RcStatus::kDone, m);
+    r.face1 = r.face2 = face;
+    r.eta = eta;
+    return r;
+  };
+  const double lowest = std::max(minArea, CentricFace(e, m));
+  if (AbovePlaceable(e, lowest, lowest)) return Steel(RcStatus::kSectionTooSmall, m);
+  const Capacity first = Carries(standard, m, e, lowest, lowest);
+  if (first.carries) return done(lowest, first.eta);
+  const double most =
+      kColumnMaxSteelRatio / (1 / (e.b * (e.h - e.at)) + 1 / (e.b * (e.h - e.ac))) * (1 - 1e-12);
+  double below = lowest, above = 0;
+  Capacity found;
+  for (int i = 1; i <= kScanSteps && above == 0; ++i) {
+    const double face = lowest + (most - lowest) * i / kScanSteps;
+    const Capacity c = Carries(standard, m, e, face, face);
+    if (c.carries) {
+      above = face, found = c;
+    } else {
+      below = face;
+    }
+  }
+  if (above == 0) return Steel(RcStatus::kSectionTooSmall, m);
+  while (above - below > kTolerance * above) {
+    const double mid = (below + above) / 2;
+    const Capacity c = Carries(standard, m, e, mid, mid);
+    if (c.carries) {
+      above = mid, found = c;
+    } else {
+      below = mid;
+    }
+  }
+  return done(above, found.eta);
+}
+
+// Where no equal faces within the largest ratio carry the forces, faces
+// split unequally may (a small eccentricity asks most of the compressed
+// face). Of the splits of the largest placeable pair in 32nds, each that
+// carries is scaled down by halving to the least that still carries, each
+// face at least its minimum; the pair with the least steel is the result,
+// kSectionTooSmall when no split carries.
+ColumnSteel LeastUnequalFaces(ConcreteStandard standard, const Eccentric& e, const DesignMaterials& m,
+                              double minTension, double minCompression) {
+  constexpr int kSplits = 32;
+  constexpr int kHalvings = 60;
+  const double tensionFace = kColumnMaxSteelRatio * e.b * (e.h - e.at) * (1 - 1e-12);
+  const double compressionFace = kColumnMaxSteelRatio * e.b * (e.h - e.ac) * (1 - 1e-12);
+  ColumnSteel best = Steel(RcStatus::kSectionTooSmall, m);
+  double bestTotal = HUGE_VAL;
+  for (int k = 0; k <= kSplits; ++k) {
+    const double share = double(k) / kSplits;
+    const auto faces = [&](double scale) {
+      return std::pair{std::max(scale * share * tensionFace, minTension),
+                       std::max(scale * (1 - share) * compressionFace, minCompression)};
+    };
+    const auto [fa, fc] = faces(1);
+    if (AbovePlaceable(e, fa, fc)) continue;
+    Capacity found = Carries(standard, m, e, fa, fc);
+    if (!found.carries) continue;
+    double low = 0, high = 1;
+    for (int i = 0; i < kHalvings; ++i) {
+      const double mid = (low + high) / 2;
+      const auto [ta, tc] = faces(mid);
+      const Capacity c = Carries(standard, m, e, ta, tc);
+      if (c.carries) {
+        high = mid, found = c;
+      } else {
+        low = mid;
+      }
+    }
+    const auto [ta, tc] = faces(high);
+    if (ta + tc >= bestTotal) continue;
+    bestTotal = ta + tc;
+    best = Steel(RcStatus::kDone, m);
+    best.face1 = e.face1InTension ? ta : tc;
+    best.face2 = e.face1InTension ? tc : ta;
+    best.eta = found.eta;
+  }
+  return best;
+}
+
 // Centric compression: each face the centric area, at least its minimum.
 ColumnSteel Centric(const Eccentric& e, const DesignMaterials& m, double min1, double min2) {
   const double fa = CentricFace(e, m);
@@ -252,52 +344,16 @@ ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMateria
   }
   if (e.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
   if (e.M == 0) return Centric(e, m, minArea, minArea);
-  const double arm = e.h0 - e.ac;
-  if (arm <= 0) return Steel(RcStatus::kSectionTooSmall, m);
-  const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
-  double mu = 0.005;
-  for (int round = 0; round < kMaxRounds; ++round) {
-    const ColumnEta eta = ComputeColumnEta(standard, m, EtaOf(e, 2 * mu));
-    if (eta.buckles) return Steel(RcStatus::kSectionTooSmall, m);
-    const double etaE0 = eta.eta * e.e0;
-    const double ecc = etaE0 + e.h / 2 - e.at;
-    const double eccFar = etaE0 - e.h / 2 + e.ac;
-    double x = e.N / (Rn * e.b);
-    double fa = 0;
-    if (x <= 2 * e.ac) {
-      fa = e.N * eccFar / (Ra * arm);
-    } else if (x <= a0 * e.h0) {
-      fa = e.N * (ecc - e.h0 + x / 2) / (Ra * arm);
-    } else {
-      x = SmallEccentricityX(e, a0, etaE0);
-      fa = (e.N * ecc - Rn * e.b * x * (e.h0 - x / 2)) / (Ra * arm);
-    }
-    fa = std::max(fa, minArea);
-    // More steel than concrete: no ratio carries the forces.
-    if (2 * fa > e.b * e.h) return Steel(RcStatus::kSectionTooSmall, m);
-    const double next = fa / (e.b * e.h);
-    if (std::fabs(next - mu) <= kRatioTolerance) return Faces(standard, e, fa, fa, m);
-    // A ratio that swings between two values takes the larger.
-    if (round == kMaxRounds - 1) {
-      const double larger = std::max(fa, mu * e.b * e.h);
-      return Faces(standard, e, larger, larger, m);
-    }
-    mu = next;
-  }
-  return Steel(RcStatus::kNotConverged, m);
+  if (e.h0 - e.ac <= 0) return Steel(RcStatus::kSectionTooSmall, m);
+  return LeastEqualFaces(standard, e, m, minArea);
 }
 
-ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
-                                       const ColumnSection& s, const ColumnForces& f, double minFace1,
-                                       double minFace2) {
-  DesignMaterials m;
-  if (!LookUpRcMaterials(standard, choice, m)) return Steel(RcStatus::kUnknownMaterials, m);
-  const Eccentric e = SetUp(choice, s, f);
-  if (e.N == 0 && e.M != 0) return AsBeam(standard, choice, s, f.M, minFace1, minFace2);
-  if (e.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
-  if (e.M == 0) return Centric(e, m, minFace1, minFace2);
+namespace {
+
+// The standard's iteration on the ratio of the two faces (M != 0, N != 0).
+ColumnSteel AsymmetricFaces(ConcreteStandard standard, const Eccentric& e, const DesignMaterials& m,
+                            double minFace1, double minFace2) {
   const double arm = e.h0 - e.ac;
-  if (arm <= 0) return Steel(RcStatus::kSectionTooSmall, m);
   const double minTension = e.face1InTension ? minFace1 : minFace2;
   const double minCompression = e.face1InTension ? minFace2 : minFace1;
   const double Ra = m.Ra, Rn = m.Rn, a0 = m.Alpha0;
@@ -337,6 +393,29 @@ ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMateri
   return Steel(RcStatus::kNotConverged, m);
 }
 
+}  // namespace
+
+ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                       const ColumnSection& s, const ColumnForces& f, double minFace1,
+                                       double minFace2) {
+  DesignMaterials m;
+  if (!LookUpRcMaterials(standard, choice, m)) return Steel(RcStatus::kUnknownMaterials, m);
+  const Eccentric e = SetUp(choice, s, f);
+  if (e.N == 0 && e.M != 0) return AsBeam(standard, choice, s, f.M, minFace1, minFace2);
+  if (e.h0 <= 0) return Steel(RcStatus::kNoEffectiveDepth, m);
+  if (e.M == 0) return Centric(e, m, minFace1, minFace2);
+  if (e.h0 - e.ac <= 0) return Steel(RcStatus::kSectionTooSmall, m);
+  const ColumnSteel faces = AsymmetricFaces(standard, e, m, minFace1, minFace2);
+  if (faces.status == RcStatus::kDone) return faces;
+  // Where the iteration finds no faces within the largest ratio, or none
+  // at all, equal faces, or else faces split unequally, may still pass the
+  // check: a section is too small only when none do.
+  const ColumnSteel equal = LeastEqualFaces(standard, e, m, std::max(minFace1, minFace2));
+  if (equal.status == RcStatus::kDone) return equal;
+  return LeastUnequalFaces(standard, e, m, e.face1InTension ? minFace1 : minFace2,
+                           e.face1InTension ? minFace2 : minFace1);
+}
+
 ColumnCheck CheckRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice, const ColumnSection& s,
                             const ColumnForces& f, double face1Area, double face2Area) {
   ColumnCheck r;
@@ -350,7 +429,7 @@ ColumnCheck CheckRectColumn(ConcreteStandard standard, const RcMaterialsChoice& 
     const BeamCapacity c =
         CheckRectBeamMoment(standard, choice, {s.b, s.h, s.cover1, s.cover2}, f.M, face1Area, face2Area);
     r.status = c.status;
-    r.carries = c.status == RcStatus::kDone && c.moment >= std::fabs(f.M);
+    r.carries = CapacityCarries(c, f.M);
     return r;
   }
   if (e.h0 <= 0) {

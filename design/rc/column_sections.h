@@ -63,15 +63,17 @@ struct ColumnSteel {
 
 // Equal steel on both faces, each at least minArea. M = 0 is centric
 // compression, N <= phi (Rn b h + Ra (Fa + Fa')) with phi of l0/b (eta :=
-// phi); under a moment no face falls below that centric area, and the faces
-// pass CheckRectColumn. N = 0 with M != 0 is designed as a beam (face 1 at
+// phi); under a moment the faces are the least equal faces, not below that
+// centric area, that pass CheckRectColumn (to a part in 1e12). N = 0 with M != 0 is designed as a beam (face 1 at
 // the bottom) and both faces take the larger area. Under compression, faces
 // above kColumnMaxSteelRatio end as kSectionTooSmall (both areas 0).
 ColumnSteel DesignSymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                       const ColumnSection& s, const ColumnForces& f, double minArea);
 // Steel of each face, each at least its minimum, as the symmetric routine
-// for M = 0 and for the centric floor and the check; above
-// kColumnMaxSteelRatio kSectionTooSmall. N = 0 with M != 0 is designed as a
+// for M = 0 and for the centric floor and the check. Where the standard's
+// iteration finds no faces within kColumnMaxSteelRatio, the least equal
+// faces that pass the check, or else the least faces split unequally that
+// do; kSectionTooSmall when none do. N = 0 with M != 0 is designed as a
 // beam.
 ColumnSteel DesignAsymmetricRectColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                        const ColumnSection& s, const ColumnForces& f, double minFace1,

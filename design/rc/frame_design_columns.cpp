@@ -82,11 +82,23 @@ bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
     r.ColAsMinA1 = minA1;
     r.ColAsMinA2 = minA2;
     const ColumnSection section{b, h, A2, A1, e.LengthFactorX, length};
-    const ColumnSteel steel =
-        symmetric || M == 0
-            ? DesignSymmetricRectColumn(pass.standard, c, section,
-                                        {std::fabs(Nl), std::fabs(Ml), std::fabs(N), std::fabs(M)}, minA1)
-            : DesignAsymmetricRectColumn(pass.standard, c, section, {-Nl, Ml, -N, M}, minA2, minA1);
+    ColumnSteel steel;
+    if (symmetric || M == 0) {
+      // Equal faces bent by |M| put the A2 face in tension; a negative M puts
+      // the A1 face there, and with unequal covers that may ask for more:
+      // the faces carry the row as it bends, and never less than by |M|.
+      const auto equalFaces = [&](double moment, double longTermMoment) {
+        return DesignSymmetricRectColumn(pass.standard, c, section,
+                                         {std::fabs(Nl), longTermMoment, std::fabs(N), moment}, minA1);
+      };
+      steel = equalFaces(std::fabs(M), std::fabs(Ml));
+      if (M < 0 && steel.status == RcStatus::kDone) {
+        const ColumnSteel asBent = equalFaces(M, -std::fabs(Ml));
+        if (asBent.status != RcStatus::kDone || asBent.face1 > steel.face1) steel = asBent;
+      }
+    } else {
+      steel = DesignAsymmetricRectColumn(pass.standard, c, section, {-Nl, Ml, -N, M}, minA2, minA1);
+    }
     status = steel.status;
     r.ColAsA1 = static_cast<float>(steel.face2);
     r.ColAsA2 = static_cast<float>(steel.face1);

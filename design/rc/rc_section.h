@@ -78,9 +78,10 @@ inline constexpr double kPi = 3.14159265358979323846;
 // (column, member in tension, wall edge): 3 % in all. A rectangle's two
 // faces each count over b (h - its cover), a round section's total over the
 // area inside its bar circle, a section with bars on all four faces (and a
-// wall edge) its total over the area inside its bar layers, (b - cb) (h -
-// ch). More steel than that cannot be placed and compacted, so a section
-// that needs more is too small.
+// wall edge) its total over a width times effective depth as two faces
+// count, of the two planes the smaller (BiaxialRatioArea). More steel than
+// that cannot be placed and compacted, so a section that needs more is too
+// small.
 inline constexpr double kColumnMaxSteelRatio = 0.03;
 
 // The one test of that rule, on a ratio so measured. Every section routine

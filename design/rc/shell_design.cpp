@@ -15,9 +15,11 @@
 #include "core/progress.h"
 #include "design/rc/beam_sections.h"
 #include "design/rc/biaxial_columns.h"
+#include "design/rc/column_sections.h"
 #include "design/rc/design_run.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/shell_result_files.h"
+#include "design/rc/slab_panel.h"
 
 namespace zeb {
 namespace {
@@ -94,8 +96,8 @@ double Distance(const KNode& a, const KNode& b) {
 // faces in eccentric tension (the compressed zone of equal faces is below 2
 // ac, inside the layers or beyond them) and in bending with the compression
 // bars taking the compression. kNoEffectiveDepth when the covers leave no
-// lever; kSectionTooSmall above the largest steel ratio of the area inside
-// the bar layers, as for a compressed edge.
+// lever; kSectionTooSmall above the largest steel ratio, measured as for a
+// compressed edge.
 RcStatus FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, double ct, double cl,
                        const BiaxialForces& f, double minTotal, double& area) {
   DesignMaterials m;
@@ -106,8 +108,35 @@ RcStatus FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, doub
   const double needed =
       (f.N * u.force + 2 * std::abs(f.Mb) * u.Moment() / zt + 6 * std::abs(f.Mh) * u.Moment() / zl) / m.Ra;
   area = std::max(needed, minTotal);
-  const double net = (t - ct) * (L - cl) * u.length * u.length;
-  return AboveLargestSteelRatio(area / net) ? RcStatus::kSectionTooSmall : RcStatus::kDone;
+  const double ratioArea = BiaxialRatioArea({t, L, ct, cl, 0}) * u.length * u.length;
+  return AboveLargestSteelRatio(area / ratioArea) ? RcStatus::kSectionTooSmall : RcStatus::kDone;
+}
+
+// A compressed wall edge bends out of its plane by M22 and by its
+// slenderness about the thickness, the additional moment of BS 8110, N t
+// (le / t)^2 / 2000 (K taken as 1), whatever its in-plane moment: the
+// biaxial method counts the additional moment of its main direction only,
+// which for a wall is mostly the length. The edge's bars, equal on its two
+// faces (covers c1, c2 across the thickness), must carry N with that
+// moment as a rectangle L wide and t deep (the symmetric design; its
+// accidental eccentricity comes on top), with either face in tension: the
+// edge may bulge to either side, and under unequal covers the two ways ask
+// for different steel. The total of both faces in cm2; kSectionTooSmall
+// when no faces within the largest ratio carry it.
+RcStatus OutOfPlaneSteel(const RcMaterialsChoice& choice, double t, double L, double le, double c1, double c2,
+                         double N, double M22, double& area) {
+  const double M = std::abs(M22) + std::abs(N) * t * (le / t) * (le / t) / 2000;
+  area = 0;
+  for (const double moment : {M, -M}) {
+    const ColumnSteel faces =
+        DesignSymmetricRectColumn5574(choice, {L, t, c1, c2, 1, 0}, {0, 0, -std::abs(N), moment}, 0);
+    if (faces.status != RcStatus::kDone) {
+      area = 0;
+      return faces.status;
+    }
+    area = std::max(area, faces.face1 + faces.face2);
+  }
+  return RcStatus::kDone;
 }
 
 bool MaterialsKnown(const RcMaterialsChoice& choice) {
@@ -153,13 +182,13 @@ ShellWorkerOutcome DesignSlabShell(const Model& /*model*/, KShell& shell, ShellD
       // A strip that no steel lets carry its moment (or that its covers
       // leave no depth) is refused in that direction: both faces 0, which
       // no designed strip ever is.
-      const BeamSteel d1 = DesignRectBeamSteel5574(choice, strip, F[kPlateM11] * b, minBot, minTop);
+      const BeamSteel d1 = DesignSlabStripSteel5574(choice, strip, F[kPlateM11] * b, minBot, minTop);
       const bool refused1 = d1.status != RcStatus::kDone;
       r.AsBot1 = refused1 ? 0.0f : static_cast<float>(d1.bottom);
       r.AsTop1 = refused1 ? 0.0f : static_cast<float>(d1.top);
       r.RatioBot1 = RatioOf(r.AsBot1, sectionBot, f2);
       r.RatioTop1 = RatioOf(r.AsTop1, sectionTop, f2);
-      const BeamSteel d2 = DesignRectBeamSteel5574(choice, strip, F[kPlateM22] * b, minBot, minTop);
+      const BeamSteel d2 = DesignSlabStripSteel5574(choice, strip, F[kPlateM22] * b, minBot, minTop);
       const bool refused2 = d2.status != RcStatus::kDone;
       r.AsBot2 = refused2 ? 0.0f : static_cast<float>(d2.bottom);
       r.AsTop2 = refused2 ? 0.0f : static_cast<float>(d2.top);
@@ -237,10 +266,14 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     if (P22 >= 0) {
       status = FreeEdgeSteel(choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal, area);
     } else {
-      const BiaxialSteel d = DesignBiaxialColumn5574(choice, {t, L, shell.CoverA2, shell.CoverA1, height},
+      const BiaxialSteel d = DesignBiaxialColumn5574(choice, {t, L, shell.CoverA2, shell.CoverA1, height, false},
                                                      {-P22, std::abs(M22), std::abs(Me)}, minTotal);
       status = d.status;
       area = d.total;
+      double outOfPlane = 0;
+      if (status == RcStatus::kDone)
+        status = OutOfPlaneSteel(choice, t, L, height, shell.CoverA1, shell.CoverA2, P22, M22, outOfPlane);
+      area = std::max(area, outOfPlane);
     }
     const bool designed = status == RcStatus::kDone;
     if (!designed) area = 0;

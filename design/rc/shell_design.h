@@ -9,8 +9,10 @@
 // P22 = (F22_1 + F22_2) L/2 and, F22 varying linearly along the edge, the
 // in-plane moment Me = (F22_1 - F22_2) L^2/12 about its middle, with M22 =
 // (M22_1 + M22_2) L/2 across it: by the biaxial method when P22
-// compresses; an edge in tension or without axial force (F22 tension
-// positive) by its bars alone, spread evenly on its two faces, As = (P22 +
+// compresses, and then at least the equal faces that carry, about the
+// thickness, M22 with the edge's slenderness moment N t (le/t)^2/2000 with
+// either face in tension; an edge in tension or without axial force (F22
+// tension positive) by its bars alone, spread evenly on its two faces, As = (P22 +
 // 2 |M22| / (t - 2 A2) + 6 |Me| / (L - 2 A1)) / Ra; total steel in cm2, at
 // least the minimum. An edge that no steel lets carry a row's forces gets 0
 // with that row's forces. Forces and moments stay in the model's units (per

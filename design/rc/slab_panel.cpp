@@ -124,7 +124,7 @@ SlabStripSteel DesignSlabStrip(ConcreteStandard standard, RcMaterialsChoice choi
   if (h0 <= 0 || m.Rn <= 0 || m.Ra <= 0) return {};
   const double A0 = m.Alpha0 * (1 - 0.5 * m.Alpha0);
   const double alphaM = Mcm / (m.Rn * b * h0 * h0);
-  if (alphaM > A0) return {};
+  if (SlabStripTooThin(alphaM, A0)) return {};
   const double zeta = (1 + std::sqrt(1 - 2 * alphaM)) / 2;
   const double area = std::max(Mcm / (m.Ra * zeta * h0), minRatioPercent / 100 * b * h0);
   SlabStripSteel steel;
@@ -138,6 +138,16 @@ SlabStripSteel DesignSlabStrip(ConcreteStandard standard, RcMaterialsChoice choi
 }
 
 }  // namespace
+
+BeamSteel DesignSlabStripSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, const RectSection& strip,
+                               double M, double minBottom, double minTop) {
+  BeamSteel r = DesignRectBeamSteel(standard, choice, strip, M, minBottom, minTop);
+  if (r.status == RcStatus::kDone && SlabStripTooThin(r.alphaM, r.A0)) {
+    r.status = RcStatus::kSectionTooSmall;
+    r.bottom = r.top = 0;
+  }
+  return r;
+}
 
 void ComputeSlabPanelMoments(SlabPanelRecord& panel) {
   panel.SlabMoments = {};

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "core/calculator_record.h"
-#include "design/rc/rc_section.h"
+#include "design/rc/beam_sections.h"
 
 namespace zeb {
 
@@ -51,6 +51,22 @@ SlabStripSteel DesignSlabStrip5574(const RcMaterialsChoice& choice, double h, do
                                    double minRatioPercent, double M);
 SlabStripSteel DesignSlabStrip356(const RcMaterialsChoice& choice, double h, double cover, int barDiameter,
                                   double minRatioPercent, double M);
+
+// A slab strip takes no compression steel: where alpha_m = M / (Rn b h0^2)
+// exceeds A0 = alpha0 (1 - alpha0/2) the slab is too thin for the moment.
+// The one rule of the panel calculator and of the slab shells.
+inline bool SlabStripTooThin(double alphaM, double A0) { return alphaM > A0; }
+
+// Both faces of a slab strip b wide bent by M, each at least its minimum,
+// as a rectangle (DesignRectBeamSteel) without compression steel: a slab
+// too thin for M (SlabStripTooThin) gives kSectionTooSmall with both areas
+// 0, its alphaM and limit areas still reported.
+BeamSteel DesignSlabStripSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, const RectSection& strip,
+                               double M, double minBottom, double minTop);
+inline BeamSteel DesignSlabStripSteel5574(const RcMaterialsChoice& c, const RectSection& strip, double M,
+                                          double minBottom, double minTop) {
+  return DesignSlabStripSteel(ConcreteStandard::k5574, c, strip, M, minBottom, minTop);
+}
 
 // The largest bar spacing a slab strip is given (mm).
 inline constexpr float kSlabMaxSpacing = 200;

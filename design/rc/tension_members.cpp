@@ -138,7 +138,7 @@ ColumnCheck CheckTensionRectMember(ConcreteStandard standard, const RcMaterialsC
     const BeamCapacity c =
         CheckRectBeamMoment(standard, choice, {s.b, s.h, s.cover1, s.cover2}, M, face1Area, face2Area);
     r.status = c.status;
-    r.carries = c.status == RcStatus::kDone && c.moment >= std::fabs(M);
+    r.carries = CapacityCarries(c, M);
     return r;
   }
   const double fa = t.face1InTension ? face1Area : face2Area;

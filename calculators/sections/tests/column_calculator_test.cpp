@@ -70,9 +70,6 @@ TEST(ColumnCompute, DesignedSteelPassesItsOwnCheckAndHalfOfItFails) {
       s.CheckMode = true;
       EXPECT_TRUE(ComputeColumnSection(s, form, code, Tables()).capacityOk) << code << " " << int(form);
       s.RoundColumnSteel /= 2, s.ColumnSteelLeft /= 2, s.ColumnSteelRight /= 2;
-      // The round check reads index 6 as grade 400# under either code, which
-      // carries half of a B15 design that stays within 3 %.
-      if (form == ColumnForm::kRound && code == 4) continue;
       EXPECT_FALSE(ComputeColumnSection(s, form, code, Tables()).capacityOk) << code << " " << int(form);
     }
   }
@@ -237,12 +234,19 @@ TEST(ColumnCompute, RoundCheckUsesTheOlderStandardUnderEitherCode) {
   c.mainGroup = 2, c.stirrupGroup = 1, c.concrete = 2, c.lengthUnit = 1, c.forceUnit = 1, c.tables = &Tables();
   const ColumnCheck direct = CheckRoundColumn5574(c, RoundSection{0.25, 0.04, 0.5, 3.6},
                                                   ColumnForces{61.3, 12, 96, 26}, 12);
-  // Under 356 the grade index 2 means class B5.0; the round check still reads the 200# row.
+  // Under 356 the index names a class: B15 (index 6), whose equivalent grade
+  // M200 is the older standard's 200# (index 2, Rn 90), not its sixth grade
+  // 400# (Rn 170, twice B15's 85).
+  s.ConcreteGrade = 6;
   const ColumnComputation r = ComputeColumnSection(s, ColumnForm::kRound, 4, Tables());
   EXPECT_TRUE(r.routineRan);
   EXPECT_EQ(r.capacityOk, direct.carries);
   EXPECT_NEAR(r.eta, direct.eta, 1e-4);
-  EXPECT_NEAR(r.materials.Rn, direct.materials.Rn, 1e-9);
+  EXPECT_NEAR(r.materials.Rn, 90, 1e-9);
+  // B5 (M75) is weaker than every grade of the older standard: nothing
+  // checks it as stronger than it is, so it does not pass.
+  s.ConcreteGrade = 2, s.RoundColumnSteel = 100;
+  EXPECT_FALSE(ComputeColumnSection(s, ColumnForm::kRound, 4, Tables()).capacityOk);
 }
 
 // The biaxial check reports the strengths it ran with, as the design does
@@ -534,6 +538,36 @@ TEST(ColumnForm, ReadsRestraintFactorAndGivenSteel) {
     }
     EXPECT_EQ(s.MemberName, "Cột 2B");
     EXPECT_EQ(s.EndRestraint, 3);  // "K - K"
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The biaxial form refuses, under both BS 8110 codes, a section whose bars
+// lie a quarter of its depth deep: 15 x 15 cm, covers 4 (d = 7, 2 d - D =
+// -1), 76.6 T, Mx 1 T.m; and a wall strip 15 x 100 cm with covers 4 under
+// 300 T, above its squash load at 3 % (200#: 0.45 x fcu x 1500 + 0.87 x fy
+// x 0.03 x 1100, some 200 T). Checked, no area carries them.
+TEST(ColumnCompute, BiaxialSectionsWithoutLeverOrAboveTheirSquashLoadAreTooSmall) {
+  struct Case {
+    float b, h, N;
+  } cases[] = {{0.15f, 0.15f, 76.6f}, {0.15f, 1.0f, 300}};
+  for (const Case& c : cases) {
+    for (int code : {3, 5}) {
+      CalculatorRecord s = Column(ColumnForm::kBiaxial);
+      s.Width = c.b, s.Height = c.h, s.AxialForce = c.N, s.MomentX = 1, s.MomentY = 0;
+      const ColumnComputation r = ComputeColumnSection(s, ColumnForm::kBiaxial, code, Tables());
+      EXPECT_FALSE(r.done) << c.h << " code " << code;
+      EXPECT_EQ(r.refusal, kColumnTooSmall) << c.h << " code " << code;
+      EXPECT_EQ(s.BiaxialColumnSteel, 0) << c.h << " code " << code;
+      s.CheckMode = true;
+      s.BiaxialColumnSteel = 0.03f * 1e4f * c.b * c.h;
+      EXPECT_FALSE(ComputeColumnSection(s, ColumnForm::kBiaxial, code, Tables()).capacityOk) << c.h;
+    }
   }
 }
 

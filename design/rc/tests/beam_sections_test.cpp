@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "design/rc/tests/rc_test_support.h"
 
 namespace zeb {
@@ -259,6 +262,75 @@ TEST(BeamCapacity, DesignedSectionCarriesItsMoment) {
     const BeamCapacity c = CheckRectBeamMoment5574(Grade250AII(), kBeam, M, d.bottom, d.top);
     EXPECT_GE(c.moment, M * (1 - 1e-9)) << M;
   }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// 20 x 30, a = a' = 3 (h0 27), 250# (Rn 110), AII (Ra 2800, alpha0 0.62),
+// M 1 T.m = 100,000 kG.cm, minimum 0.05 % of 20 x 27 = 0.27 cm2 on each face.
+// By hand: alpha_m = 100,000 / (110 x 20 x 27^2) = 0.0623534; zeta = (1 +
+// sqrt(1 - 2 alpha_m)) / 2; Fa = M / (Ra zeta h0) = 1.3668 cm2; the top takes
+// its minimum. Counting the 0.27 cm2 of top bars, xi = 2800 (1.3668 - 0.27) /
+// (110 x 20 x 27) = 0.0517 < 2 x 3 / 27, and moments about those bars give
+// only Ra Fa (h0 - a') = 2800 x 1.3668 x 24 = 91,849 kG.cm; left out, xi =
+// 2800 x 1.3668 / 59,400 and xi (1 - xi/2) Rn b h0^2 = M exactly. The check
+// takes the larger, so the design passes it.
+TEST(RectBeamCapacity, TakesTheLargerWithOrWithoutTheCompressionBars) {
+  const RectSection s{20, 30, 3, 3};
+  const double M = 100000, Rn = 110, Ra = 2800, h0 = 27;
+  const double alphaM = M / (Rn * 20 * h0 * h0);
+  const double fa = M / (Ra * (1 + std::sqrt(1 - 2 * alphaM)) / 2 * h0);
+  const BeamSteel d = DesignRectBeamSteel5574(Grade250AII(), s, M, 0.27, 0.27);
+  ASSERT_EQ(d.status, RcStatus::kDone);
+  EXPECT_NEAR(d.bottom, fa, 1e-9);
+  EXPECT_DOUBLE_EQ(d.top, 0.27);
+  const double aboutBars = Ra * fa * (h0 - 3);
+  const double xi = Ra * fa / (Rn * 20 * h0);
+  const double concrete = xi * (1 - xi / 2) * Rn * 20 * h0 * h0;
+  ASSERT_LT(aboutBars, M * 0.95);
+  const BeamCapacity c = CheckRectBeamMoment5574(Grade250AII(), s, M, d.bottom, d.top);
+  EXPECT_NEAR(c.moment, std::max(aboutBars, concrete), 1e-6 * M);
+  EXPECT_GE(c.moment, M * (1 - 1e-9));
+  // Mirrored: the top in tension.
+  EXPECT_NEAR(CheckRectBeamMoment5574(Grade250AII(), s, -M, d.top, d.bottom).moment, c.moment, 1e-6 * M);
+  // A T section whose web carries it the same way (flange in the zone's
+  // place, bf = b): the same capacity.
+  EXPECT_NEAR(CheckTeeBeamMoment5574(Grade250AII(), {20, 30, 20, 5, 3, 3}, M, d.bottom, d.top).moment, c.moment,
+              1e-6 * M);
+}
+
+// Compression steel whose zone alpha0 h0 is shallower than 2 a': 100 x 12,
+// a = a' = 3 (h0 9), M 4 T.m: alpha_m = 400,000 / (110 x 100 x 81) = 0.4489
+// > A0 = 0.62 (1 - 0.31) = 0.4278; alpha0 h0 = 5.58 < 6. The compression
+// resultant sits at the bars: the tension steel carries M about them,
+// 400,000 / (2800 x 6) = 23.81 cm2 (the zone's share alone gives 23.04).
+TEST(RectBeamSteel, TensionSteelCarriesTheMomentAboutShallowCompressionBars) {
+  const RectSection s{100, 12, 3, 3};
+  const double M = 400000, Ra = 2800, Rn = 110, a0 = 0.62;
+  const double A0 = a0 * (1 - a0 / 2);
+  const double top = (M - A0 * Rn * 100 * 81) / (Ra * 6);
+  const double zoneShare = (a0 * Rn * 100 * 9 + Ra * top) / Ra;
+  const double aboutBars = M / (Ra * 6);
+  ASSERT_NEAR(zoneShare, 23.04, 0.01);
+  ASSERT_NEAR(aboutBars, 23.81, 0.01);
+  for (double sign : {1.0, -1.0}) {
+    const BeamSteel d = DesignRectBeamSteel5574(Grade250AII(), s, sign * M, 0, 0);
+    ASSERT_EQ(d.status, RcStatus::kDone);
+    const double tension = sign > 0 ? d.bottom : d.top, compression = sign > 0 ? d.top : d.bottom;
+    EXPECT_NEAR(tension, aboutBars, 1e-9);
+    EXPECT_NEAR(compression, top, 1e-6);
+    EXPECT_GE(CheckRectBeamMoment5574(Grade250AII(), s, sign * M, d.bottom, d.top).moment, M * (1 - 1e-9));
+  }
+  // The T section the same, its flange as wide as the web.
+  const BeamSteel t = DesignTeeBeamSteel5574(Grade250AII(), {100, 12, 100, 2, 3, 3}, M, 0, 0);
+  ASSERT_EQ(t.status, RcStatus::kDone);
+  EXPECT_NEAR(t.bottom, aboutBars, 1e-9);
+  EXPECT_GE(CheckTeeBeamMoment5574(Grade250AII(), {100, 12, 100, 2, 3, 3}, M, t.bottom, t.top).moment,
+            M * (1 - 1e-9));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "design/rc/tests/rc_test_support.h"
 
 namespace zeb {
@@ -117,6 +120,161 @@ TEST(BiaxialColumn, MinimumAreaAndSignsAndTies) {
   const BiaxialSteel over = DesignBiaxialColumn5574(Grade250AII(), kColumn, {-80000, 3e7, 3e7}, 0);
   EXPECT_EQ(over.status, RcStatus::kSectionTooSmall);
   EXPECT_EQ(over.total, 0);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// 15 x 15, covers 4: d = 15 - 2 x 4 = 7 and 2 d - D = -1. The formulas of
+// large eccentricity divide by fy (2 d - D), which turns negative, so any
+// area would "suffice": the section is too small under both standards, and
+// the check refuses any area.
+TEST(BiaxialColumn, BarsBeyondTheMiddleLeaveTheSectionTooSmall) {
+  const BiaxialSection s{15, 15, 4, 4, 300};
+  const double d = 15 - 2 * 4.0;
+  ASSERT_LE(2 * d - 15, 0);
+  const BiaxialForces f{-76600, 0, 5e5};
+  for (auto standard : {ConcreteStandard::k5574, ConcreteStandard::k356}) {
+    const RcMaterialsChoice m = standard == ConcreteStandard::k5574 ? rc_test::Grade250AII() : rc_test::ClassB20AII();
+    const BiaxialSteel r = DesignBiaxialColumn(standard, m, s, f, 0.225);
+    EXPECT_EQ(r.status, RcStatus::kSectionTooSmall);
+    EXPECT_EQ(r.total, 0);
+    EXPECT_FALSE(CheckBiaxialColumn(standard, m, s, f, 0.03 * 225).carries);
+    // Light forces too: no lever, no moment carried.
+    EXPECT_EQ(DesignBiaxialColumn(standard, m, s, {-1000, 0, 1000}, 0.225).status, RcStatus::kSectionTooSmall);
+  }
+}
+
+// N above the squash load 0.45 fcu b h + 0.87 fy As is carried by no
+// area: 30 x 30, covers 4, 250# (fcu 162.5), AII (fy 3000), As 5:
+// 0.45 x 162.5 x 900 + 0.87 x 3000 x 5 = 78,862.5 kG.
+TEST(BiaxialColumn, AboveTheSquashLoadNothingCarries) {
+  const BiaxialSection s{30, 30, 4, 4, 300};
+  const double squash = 0.45 * 162.5 * 900 + 0.87 * 3000 * 5;
+  EXPECT_FALSE(CheckBiaxialColumn5574(rc_test::Grade250AII(), s, {-(squash + 1), 0, 1e5}, 5).carries);
+  // At the largest ratio over the whole section, 0.03 x 900 = 27 cm2, the
+  // squash load is 65,812.5 + 70,470 = 136,282.5 kG: more is too small.
+  const double most = 0.45 * 162.5 * 900 + 0.87 * 3000 * 0.03 * 900;
+  EXPECT_EQ(DesignBiaxialColumn5574(rc_test::Grade250AII(), s, {-(most + 1), 0, 1e3}, 0).status,
+            RcStatus::kSectionTooSmall);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The BS 8110 requirement of one area, worked from the method's formulas
+// in the test (cm, kG): 250# fcu 162.5, AII fy 3000.
+double RequiredByHand(double b, double h, double cb, double ch, double le, double N, double Mb, double Mh,
+                      double As) {
+  const double fcu = 162.5, fy = 3000;
+  const bool mbMain = Mh / (b * h * h / 6) <= Mb / (h * b * b / 6);
+  const double D = mbMain ? b : h, B = mbMain ? h : b;
+  const double d = mbMain ? b - 2 * cb : h - 2 * ch, d2 = mbMain ? h - 2 * ch : b - 2 * cb;
+  const double main = mbMain ? Mb : Mh, other = mbMain ? Mh : Mb;
+  const double Nuz = 0.45 * fcu * b * h + 0.87 * fy * As, Nbal = 0.25 * fcu * B * d;
+  const double K = std::min(std::fabs((Nuz - N) / (Nuz - Nbal)), 1.0);
+  const double n = N / (b * h * fcu);
+  const double beta = n < 0.1 ? 1 - 1.2 * n : n < 0.2 ? 0.88 - 1.1 * (n - 0.1) : n < 0.3 ? 0.77 - 1.2 * (n - 0.2)
+                      : n < 0.4 ? 0.65 - 1.2 * (n - 0.3) : n < 0.5 ? 0.53 - 1.1 * (n - 0.4)
+                      : n < 0.6 ? 0.42 - 1.1 * (n - 0.5) : 0.30;
+  const double e = (main + beta * d / d2 * other + N * (le / d) * (le / d) / 2000 * K * D) / N;
+  const double t = e / D, y = N / (0.9 * B * fcu);
+  if (t <= 0.3) return (N / ((0.5 - t) * (2 + t)) - 0.4 * fcu * b * h) / (0.75 * fy);
+  if (y <= 0.3 * d) return 3 * N * (e + y - D / 2) / (fy * (2 * d - D));
+  return ((e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
+}
+
+// Ordinary columns whose total lies under 3 % of B h0, the width times the
+// effective depth of a plane of bending (the smaller of the two), as for two
+// faces, but above 3 % of the area inside the bar layers: 30 x 40 under 70
+// T, Mb 3, Mh 6 T.m (30 x 36 = 1080 and 40 x 26 = 1040: 1040), and 40 x 40
+// under 150 T, Mb 3, Mh 6 T.m (40 x 36), both with covers 4 and le 300.
+TEST(BiaxialColumn, FourFacesCountOverTheWidthTimesTheEffectiveDepth) {
+  struct Case {
+    double b, h, N, Mb, Mh, Bh0;
+  } cases[] = {{30, 40, 70000, 3e5, 6e5, 40 * 26.0}, {40, 40, 150000, 3e5, 6e5, 40 * 36.0}};
+  for (const Case& c : cases) {
+    const BiaxialSection s{c.b, c.h, 4, 4, 300};
+    const BiaxialSteel r = DesignBiaxialColumn5574(rc_test::Grade250AII(), s, {-c.N, c.Mb, c.Mh}, 0);
+    ASSERT_EQ(r.status, RcStatus::kDone) << c.b << "x" << c.h;
+    EXPECT_DOUBLE_EQ(BiaxialRatioArea(s), c.Bh0);
+    // The first step of 0.1 % of (b - 4)(h - 4) that meets the hand requirement.
+    const double step = 0.001 * (c.b - 4) * (c.h - 4);
+    EXPECT_GE(r.total, RequiredByHand(c.b, c.h, 4, 4, 300, c.N, c.Mb, c.Mh, r.total));
+    EXPECT_GT(RequiredByHand(c.b, c.h, 4, 4, 300, c.N, c.Mb, c.Mh, r.total - step), r.total - step);
+    EXPECT_GT(r.total / ((c.b - 4) * (c.h - 4)), 0.03) << "above 3 % inside the bar layers";
+    EXPECT_LE(r.total / c.Bh0, 0.03);
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The moment about the middle of a strip B wide and D deep that carries N
+// with As split equally between its two faces at cover c, by equilibrium of
+// BS 8110's block (0.45 fcu over 0.9 x) and bars at 0.87 fy, elastic below
+// it (Es 2.0e6 kG/cm2, concrete strain 0.0035 at the compressed face). cm,
+// kG.
+double StripCapacityByHand(double B, double D, double c, double As, double N, double fcu, double fy) {
+  const auto axial = [&](double x, double& M) {
+    const double block = std::min(0.9 * x, D);
+    double F = 0.45 * fcu * B * block;
+    M = F * (D / 2 - block / 2);
+    for (double depth : {c, D - c}) {
+      const double stress = std::clamp(0.0035 * (x - depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
+      F += stress * As / 2;
+      M += stress * As / 2 * (D / 2 - depth);
+    }
+    return F;
+  };
+  double low = 1e-6, high = 1e4, M = 0;
+  for (int i = 0; i < 200; ++i) {
+    const double x = (low + high) / 2;
+    (axial(x, M) < N ? low : high) = x;
+  }
+  axial(low, M);
+  return M;
+}
+
+// A column slender about its minor axis carries that slenderness whatever
+// its major-axis moment. 20 x 60, covers 3, le 5 m, 250# (fcu 162.5) and AII
+// (fy 3000), N 45 T, Mb 0 and Mh 1 T.m: about the 20 cm depth BS 8110 asks
+// Madd = N b (le/b)^2 / 2000 K = 45,000 x 20 x 25^2 / 2000 K = 281,250 K,
+// K = (Nuz - N) / (Nuz - Nbal), Nuz = 0.45 x 162.5 x 1200 + 0.87 x 3000 As,
+// Nbal = 0.25 x 162.5 x 60 x 17; the minimum 1.2 cm2 gives K 0.928 and
+// 260,986 kG.cm against a capacity of 241,155.
+TEST(BiaxialColumn, AColumnSlenderAboutItsMinorAxisCarriesThatSlenderness) {
+  const double fcu = 162.5, fy = 3000, N = 45000;
+  const auto demand = [&](double le, double As) {
+    const double Nuz = 0.45 * fcu * 20 * 60 + 0.87 * fy * As, Nbal = 0.25 * fcu * 60 * 17;
+    return N * 20 * (le / 20) * (le / 20) / 2000 * std::min(1.0, (Nuz - N) / (Nuz - Nbal));
+  };
+  ASSERT_NEAR(demand(500, 1.2), 260986, 1);
+  ASSERT_LT(StripCapacityByHand(60, 20, 3, 1.2, N, fcu, fy), demand(500, 1.2));
+  int designed = 0;
+  for (double le : {400.0, 500.0}) {
+    for (double Mh : {0.0, 2e3, 1e5, 3e5}) {
+      const BiaxialSteel r = DesignBiaxialColumn5574(Grade250AII(), {20, 60, 3, 3, le}, {-N, 0, Mh}, 1.2);
+      if (r.status != RcStatus::kDone) {
+        EXPECT_EQ(r.status, RcStatus::kSectionTooSmall) << le << " " << Mh;
+        continue;
+      }
+      ++designed;
+      EXPECT_GE(StripCapacityByHand(60, 20, 3, r.total, N, fcu, fy), demand(le, r.total))
+          << le << " " << Mh << " As " << r.total;
+      EXPECT_TRUE(CheckBiaxialColumn5574(Grade250AII(), {20, 60, 3, 3, le}, {-N, 0, Mh}, r.total).carries);
+    }
+  }
+  EXPECT_GE(designed, 4);
 }
 
 }  // namespace

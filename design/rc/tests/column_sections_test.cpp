@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "design/rc/tests/column_check_by_hand.h"
 #include "design/rc/tests/rc_test_support.h"
 
 namespace zeb {
@@ -343,6 +346,82 @@ TEST(RectColumnCheck, AColumnPastItsBucklingLoadFailsAndIsNotDesigned) {
   EXPECT_EQ(d.face2, 0);
   EXPECT_EQ(DesignAsymmetricRectColumn5574(Grade250AII(), Slender(1600), f, 1, 1).status,
             RcStatus::kSectionTooSmall);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The least equal faces that pass the check, found whatever the
+// steel-ratio iteration would settle on: more moment never less steel, the
+// design passes and a thousandth less fails, and no "too small" while some
+// faces within 3 % pass. 250#: 60 x 30 (h 30 in the plane of bending),
+// covers 4, l0 8 m, 100 T with a long-term share 0.7, M 1.5 to 5 T.m; B20:
+// 30 x 30, covers 4, l0 8 m, 60 T, M 0.1 to 0.6 T.m.
+TEST(SymmetricColumn, TheLeastFacesThatPassTheCheck) {
+  struct Case {
+    ConcreteStandard standard;
+    ColumnSection s;
+    double N, share;
+    std::vector<double> moments;
+  } cases[] = {
+      {ConcreteStandard::k5574, {60, 30, 4, 4, 1, 800}, 100000, 0.7, {1.5e5, 2e5, 3e5, 4e5, 5e5}},
+      {ConcreteStandard::k356, {30, 30, 4, 4, 1, 800}, 60000, 0, {1e4, 2e4, 3e4, 4e4, 5e4, 6e4}},
+  };
+  for (const Case& c : cases) {
+    const RcMaterialsChoice m = c.standard == ConcreteStandard::k5574 ? Grade250AII() : ClassB20AII();
+    // The largest equal faces: 3 % of b (h - 4) over both.
+    const double most = 0.03 * c.s.b * (c.s.h - 4) / 2;
+    double last = 0;
+    for (double M : c.moments) {
+      const ColumnForces f{-c.share * c.N, c.share * M, -c.N, M};
+      const ColumnSteel d = DesignSymmetricRectColumn(c.standard, m, c.s, f, 0);
+      ASSERT_EQ(d.status, RcStatus::kDone) << M;
+      EXPECT_LE(d.face1, most) << M;
+      EXPECT_GE(d.face1, last) << M;
+      last = d.face1;
+      EXPECT_TRUE(CheckRectColumn(c.standard, m, c.s, f, d.face1, d.face2).carries) << M;
+      // (No steel at all is the least where the concrete carries alone.)
+      if (d.face1 > 0) {
+        EXPECT_FALSE(CheckRectColumn(c.standard, m, c.s, f, 0.999 * d.face1, 0.999 * d.face2).carries) << M;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Faces of their own are refused only where no faces within 3 % carry the
+// forces, equal or not. B20 and AII (Rb 115, Rs 2800), 30 x 30, covers 3,
+// l0 6 m, N 120 T, M 1 T.m, their long-term parts 70 %: no equal faces
+// within 3 % carry it by the check written apart (eta of the standard,
+// small eccentricity), while faces with more steel on the compressed one
+// do; the design finds faces that carry it.
+TEST(AsymmetricColumn, UnequalFacesThatCarryAreNotRefused) {
+  const RcMaterialsChoice c = rc_test::ClassB20AII();
+  DesignMaterials m;
+  ASSERT_TRUE(LookUpRcMaterials(ConcreteStandard::k356, c, m));
+  const double N = 120000, M = 1e5, l0 = 600;
+  const auto byHand = [&](double tension, double compression) {
+    return rc_test::ColumnCarriesByHand(true, m, 30, 30, l0, 3, 3, 0.7 * N, 0.7 * M, N, M, tension, compression);
+  };
+  const double face = 0.03 * 30 * 27;  // all of the 3 % on one face
+  const double most = face / 2 * (1 - 1e-9);
+  EXPECT_FALSE(byHand(most, most));
+  bool someSplitCarries = false;
+  for (int k = 0; k <= 20; ++k) someSplitCarries = someSplitCarries || byHand(face * k / 20, face * (20 - k) / 20);
+  ASSERT_TRUE(someSplitCarries);
+  const ColumnSteel d =
+      DesignAsymmetricRectColumn356(c, {30, 30, 3, 3, 1, l0}, {-0.7 * N, 0.7 * M, -N, M}, 0.5, 0.5);
+  ASSERT_EQ(d.status, RcStatus::kDone);
+  EXPECT_TRUE(byHand(d.face1, d.face2)) << d.face1 << " / " << d.face2;
+  EXPECT_LE(RectFacesSteelRatio(30, 30, 3, d.face1, 3, d.face2), kColumnMaxSteelRatio * (1 + 1e-9));
 }
 
 }  // namespace

@@ -130,11 +130,11 @@ TEST_P(SpaceFrame, DesignedAndWritten) {
   frame.Add(kMemberColumn, Round(40), 330, {column, column}, {0, 1e5, -30000, 0, 5e4, 0}).ConcreteGrade = 7;
   frame.Add(kMemberTruss, Frame::Rect(20, 20), 300, {SpaceRows(0.4), SpaceRows(0.4)}).ConcreteGrade = 7;
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  // The members whose stations the files mark with no steel: under code 4
-  // the round column and the truss member, under code 5 also both
-  // rectangular columns (BS 8110 under the 110 T row with both moments).
-  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) +
-                                                      (GetParam() == kCode356 ? "5, 6." : "3, 4, 5, 6.")});
+  // The members whose stations the files mark with no steel: the round
+  // column and the truss member under either code. Under code 5 both
+  // rectangular columns carry the 110 T row with both moments at 32.40 cm2,
+  // within 3 % of B h0 (30 x 36 = 1080 cm2, 32.4 cm2).
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "5, 6."});
   if (GetParam() == kCode356) {
     ExpectFiles(frame, "space_code4", {".thp", ".tdm", ".tct", ".ct3", ".ctt", ".tdn"});
   } else {

@@ -16,6 +16,7 @@
 #include "design/rc/frame_design.h"
 #include "design/rc/round_columns.h"
 #include "design/rc/tension_members.h"
+#include "design/rc/tests/column_check_by_hand.h"
 #include "design/rc/tests/frame_design_fixture.h"
 
 namespace zeb {
@@ -259,6 +260,96 @@ TEST(FrameDesign, SymmetricColumnOfASpaceModelHasEqualFacesInBothPlanes) {
               "ratio over H (B - A1)");
 }
 
+// A symmetric column under a negative M33 has its A1 face in tension, and
+// its faces must carry that. 30 x 40, A1 2 cm, A2 4 cm, 3 m (l0 300), 250#
+// and AII (Rn 110, Ra 2800, Eb 265,000, Ea 2.1e6, alpha0 0.62), N 20 T, M33
+// -5 T.m: e0 = 2 + 25 = 27 cm; x = N / (Rn b) = 6.06 cm < 2 a' = 8 (a' = 4,
+// the A2 face compressed), so Ra F (h0 - a') >= N (a' + eta e0 - h/2) with
+// h0 = 38: 2800 x 34 F >= 20,000 (27 eta - 16). Bending it the other way
+// (A2 face in tension) asks 2.33 cm2 a face, some 8 % less.
+TEST(FrameDesign, ASymmetricColumnUnderANegativeMomentCarriesItWithTheA1FaceInTension) {
+  for (const auto& u : rc_test::kUnitSystems) {
+    ScopedNoticeRecorder notices;
+    Frame frame(u.lengthUnit, u.forceUnit, kProblemPlane, kCode5574);
+    const Rows rows = {{0, -5e5, -20000, 0, 0, 0}};
+    Kpt& e = frame.Add(kMemberColumn, Frame::Rect(30, 40), 300, {rows, rows});
+    e.BarArrangement = 1;
+    e.CoverA1 = static_cast<float>(2 * u.perCm);
+    e.CoverA2 = static_cast<float>(4 * u.perCm);
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    const StationDesignResult& r = e.RcResults->StationResults[1];
+    const double F = r.ColAsA1;
+    ASSERT_GT(F, 0) << u.name;
+    EXPECT_NEAR(r.ColAsA2, F, 1e-6 * F) << u.name;
+    // eta of TCVN 5574-91 with the designed steel, by hand.
+    const double e0 = 27, h = 40, h0 = 38, S = 0.11 / (0.1 + e0 / h) + 0.1;
+    const double J = 30 * h * h * h / 12, Ja = 2 * F / (30 * h) * 30 * h0 * (20 - 2) * (20 - 4);
+    const double Ncr = 6.4 * (S * 265000 * J + 2.1e6 * Ja) / (300.0 * 300.0);
+    const double eta = 1 / (1 - 20000 / Ncr);
+    ASSERT_LT(20000 / (110 * 30.0), 2 * 4.0);
+    EXPECT_GE(2800 * F * (h0 - 4), 20000 * (4 + eta * e0 - h / 2) * (1 - 1e-6)) << u.name << " F " << F;
+  }
+}
+
+// Sweep: symmetric and asymmetric columns of the design run, 30 x 40, 3 m,
+// covers A1/A2 unequal both ways and equal, N 5 to 150 T, M33 of both signs,
+// with and without a long-term share, under both standards of the first
+// plane and in every unit system: the faces as stored (the A2 face in
+// tension under a positive M33) carry the row by the check written apart.
+TEST(FrameDesign, SweepOfColumnFacesAgainstAnIndependentCheck) {
+  struct Covers {
+    double a1, a2;
+  };
+  int checked = 0;
+  for (const int code : {kCode5574, kCode356}) {
+    for (const auto& u : rc_test::kUnitSystems) {
+      for (const Covers& cv : {Covers{2, 4}, Covers{4, 2}, Covers{3, 3}}) {
+        for (const int arrangement : {1, 2}) {
+          for (const double share : {0.0, 0.7}) {
+            ScopedNoticeRecorder notices;
+            Frame frame(u.lengthUnit, u.forceUnit, kProblemPlane, code);
+            struct Row {
+              float N, M;
+            };
+            std::vector<Row> cases;
+            std::vector<Kpt*> elements;
+            for (float N : {5e3f, 20e3f, 150e3f}) {
+              for (float M : {-1.5e6f, -5e5f, 5e5f, 1.5e6f}) {
+                const Rows rows = {{0, M, -N, 0, 0, 0}};
+                const float Ml = static_cast<float>(share * M), Nl = static_cast<float>(-share * N);
+                Kpt& e = frame.Add(kMemberColumn, Frame::Rect(30, 40), 300, {rows, rows}, {0, Ml, Nl});
+                e.BarArrangement = static_cast<std::uint8_t>(arrangement);
+                if (code == kCode356) e.ConcreteGrade = 7;  // B20
+                e.CoverA1 = static_cast<float>(cv.a1 * u.perCm);
+                e.CoverA2 = static_cast<float>(cv.a2 * u.perCm);
+                cases.push_back({N, M});
+                elements.push_back(&e);
+              }
+            }
+            ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+            const ConcreteStandard standard = code == kCode356 ? ConcreteStandard::k356 : ConcreteStandard::k5574;
+            DesignMaterials m;
+            const RcMaterialsChoice grade = code == kCode356 ? rc_test::ClassB20AII() : rc_test::Grade250AII();
+            ASSERT_TRUE(LookUpRcMaterials(standard, grade, m));
+            for (std::size_t k = 0; k < cases.size(); ++k) {
+              const StationDesignResult& r = elements[k]->RcResults->StationResults[1];
+              if (r.ColAsA1 + r.ColAsA2 == 0) continue;  // too small
+              ++checked;
+              EXPECT_TRUE(rc_test::ColumnCarriesByHand(standard == ConcreteStandard::k356, m, 30, 40, 300, cv.a2,
+                                                       cv.a1, share * cases[k].N, share * cases[k].M, cases[k].N,
+                                                       cases[k].M, r.ColAsA2, r.ColAsA1))
+                  << u.name << " code " << code << " A1 " << cv.a1 << " A2 " << cv.a2 << " arrangement "
+                  << arrangement << " share " << share << " N " << cases[k].N << " M " << cases[k].M << ": "
+                  << r.ColAsA2 << " / " << r.ColAsA1;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 250);
+}
+
 // A round column, D 40 cm: the total steel of its compressed rows; a row in
 // tension is designed for tension (the bars alone), and a station in tension
 // everywhere gets that steel (it kept zeros): 5 T at 2 T.m on the bar circle
@@ -470,15 +561,10 @@ TEST(FrameDesign, SweepOfCodesShapesAndMoments) {
           if (!(faces && N > 0)) {
             EXPECT_GE(total, last * (1 - 1e-6)) << what;
           }
-          // The BS 8110 method takes the direction of the larger bending
-          // stress as the main one: without any moment the weaker direction,
-          // with its slenderness moment, which a small moment in the stiffer
-          // direction then drops. Its growth is compared from the first
-          // moment on.
-          last = bs8110 && !shape.round && M == 0 ? 0 : total;
+          last = total;
           const double ratio = shape.round ? r.RatioTotal
                                : faces     ? r.ColRatioA1 + r.ColRatioA2
-                                           : r.AsTotal / ((30 - shape.a2) * (40 - shape.a1));
+                                           : r.AsTotal / std::min(30 * (40 - shape.a1), 40 * (30 - shape.a2));
           EXPECT_LE(ratio, kColumnMaxSteelRatio * (1 + 1e-6)) << what;
           if (N <= 0) continue;
           // In tension: the tension routine of the shape and code.

@@ -297,14 +297,14 @@ TEST(WallShell, AnEdgeIsTheBiaxialSectionTByLOfItsWallHeightWithTheLargerRowKept
   c.lengthUnit = kLengthM;
   c.forceUnit = kForceT;
   const BiaxialSteel expected =
-      DesignBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {300, 1.5, 225}, 6.0);
+      DesignBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3, false}, {300, 1.5, 225}, 6.0);
   ASSERT_EQ(expected.status, RcStatus::kDone);
   ASSERT_GT(expected.total, 6.0);
   EXPECT_NEAR(r.AsBot1, expected.total, 1e-3 * expected.total);
   EXPECT_NEAR(r.RatioBot1, expected.total / 6000, 1e-6);
   EXPECT_NEAR(r.AxialBot, -300, 1e-2);
   EXPECT_NEAR(r.MomentBot1, -225, 1e-2);
-  EXPECT_TRUE(CheckBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3}, {300, 1.5, 225}, r.AsBot1).carries);
+  EXPECT_TRUE(CheckBiaxialColumn5574(c, {0.2, 3, 0.015, 0.02, 3, false}, {300, 1.5, 225}, r.AsBot1).carries);
   // The top edge: row 2 carries nothing, row 1 governs.
   EXPECT_FLOAT_EQ(r.AxialTop, -30.0f);
   EXPECT_NEAR(r.AsTop1, 6.00, 1e-3);
@@ -516,16 +516,180 @@ TEST(WallShell, SweepOfThicknessesAndForces) {
           EXPECT_FALSE(tooSmall) << "designed after a smaller force was too small: " << what;
           EXPECT_GE(r.AsBot1, last * (1 - 1e-6)) << what;
           last = r.AsBot1;
-          const double net = (t - 0.015) * (2 - 0.02) * 1e4;
+          const double net = std::min(t * (2 - 0.02), 2 * (t - 0.015)) * 1e4;
           EXPECT_LE(r.AsBot1 / net, kColumnMaxSteelRatio * (1 + 1e-6)) << what;
           if (r.AxialBot < 0) {
             const BiaxialForces f{-r.AxialBot, std::abs(r.MomentBot2), std::abs(r.MomentBot1)};
-            EXPECT_TRUE(CheckBiaxialColumn5574(c, {t, 2, 0.015, 0.02, 3}, f, r.AsBot1 * (1 + 1e-6)).carries) << what;
+            EXPECT_TRUE(CheckBiaxialColumn5574(c, {t, 2, 0.015, 0.02, 3, false}, f, r.AsBot1 * (1 + 1e-6)).carries)
+                << what;
           }
         }
         EXPECT_TRUE(tooSmall || last > 0);
       }
     }
+  }
+}
+
+// The moment about its mid-depth that a compressed strip b x t carries
+// under N with As split equally between its faces (covers c1, c2 from
+// them), by equilibrium of the rectangular block, both faces yielding (the
+// cases below keep the block between 2 a' and alpha0 h0): x = N / (Rn b);
+// 250# Rn 110, AII Ra 2800; cm, kG.
+double StripMomentByHand(double b, double t, double c1, double c2, double N, double As) {
+  const double Rn = 110, Ra = 2800, x = N / (Rn * b);
+  return Rn * b * x * (t / 2 - x / 2) + Ra * As / 2 * (t / 2 - c1) + Ra * As / 2 * (t / 2 - c2);
+}
+
+// A slender wall never rests at steel that cannot carry its slenderness
+// moment about the thickness, N t (le / t)^2 / 2000. Wall 0.15 m thick, edge
+// 1 m, storey 4.2 m, F22 -50 T/m, M22 0: P22 = -50 T, Me = 50 / 6 = 8.33
+// T.m keeps the length the main direction, and its additional moment is
+// small; about the thickness 50 x 0.15 x (4.2 / 0.15)^2 / 2000 = 2.94 T.m,
+// which the minimum 0.001 x 15 x 100 = 1.50 cm2 does not carry (2.86 T.m
+// by the block: 110 x 100 x 4.545 x (7.5 - 2.27) + 2800 x 0.75 x (5.5 + 6)
+// = 261,450 + 24,150 kG.cm).
+TEST(WallShell, ASlenderEdgeCarriesItsSlendernessMomentAboutTheThickness) {
+  const double N = 50000, slenderness = N * 15 * (420.0 / 15) * (420.0 / 15) / 2000;
+  ASSERT_NEAR(slenderness, 2.94e5, 1);
+  ASSERT_LT(StripMomentByHand(100, 15, 2, 1.5, N, 1.5), slenderness);
+  Shells s(kLengthM, kForceT);
+  const Corner edge = {{-50, 0, 0}}, none = {{0, 0, 0}};
+  KShell& wall = WallOf(s, 1, 1, 4.2, 0.15, {edge, edge, none, none});
+  ShellDesignWorkspace work(s.model);
+  ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+  const ShellCornerResult& r = wall.CornerResults[1];
+  EXPECT_NEAR(r.AxialBot, -50, 1e-4);
+  EXPECT_GT(r.AsBot1, 1.5);
+  EXPECT_GE(StripMomentByHand(100, 15, 2, 1.5, N, r.AsBot1), slenderness);
+}
+
+bool EqualFacesCarryByHand(double b, double t, double at, double ac, double F, double N, double e0);
+
+// Sweep: walls 0.15 and 0.2 thick, edges 1 and 2 m, storeys 3 and 4.2 m, F22
+// -20, -30 and -50 T/m, M22 from 0 upward, in m/T: the steel never falls as
+// M22 grows; a designed edge holds at least the biaxial design of its
+// forces and carries, as a strip about its thickness, M22 with the slenderness
+// moment (by the block, where the block lies between 2 a' and alpha0 h0);
+// once too small it stays so.
+TEST(WallShell, SweepOfSlenderEdgesUnderGrowingM22) {
+  RcMaterialsChoice c = rc_test::Grade250AII();
+  c.lengthUnit = kLengthM;
+  c.forceUnit = kForceT;
+  int designed = 0, refused = 0;
+  for (double t : {0.15, 0.2}) {
+    for (double L : {1.0, 2.0}) {
+      for (double H : {3.0, 4.2}) {
+        for (double F22 : {-20.0, -30.0, -50.0}) {
+          double last = 0;
+          bool tooSmall = false;
+          // No M22 at which the two bending stresses tie (|F22| t / 6), where
+          // the rounding of the model's singles picks the main direction.
+          for (double m22 : {0.0, 0.1, 0.2, 0.3, 0.45, 0.52, 0.6, 0.8, 1.1, 1.5, 2.0, 3.0}) {
+            Shells s(kLengthM, kForceT);
+            const Corner edge = {{F22, 0, m22}}, none = {{0, 0, 0}};
+            KShell& wall = WallOf(s, 1, L, H, t, {edge, edge, none, none});
+            ShellDesignWorkspace work(s.model);
+            ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+            const ShellCornerResult& r = wall.CornerResults[1];
+            const std::string what = "t " + std::to_string(t) + " L " + std::to_string(L) + " H " +
+                                     std::to_string(H) + " F22 " + std::to_string(F22) + " M22 " +
+                                     std::to_string(m22);
+            if (r.AsBot1 == 0) {
+              tooSmall = true;
+              ++refused;
+              continue;
+            }
+            ++designed;
+            EXPECT_FALSE(tooSmall) << "designed after a smaller M22 was too small: " << what;
+            EXPECT_GE(r.AsBot1, last * (1 - 1e-6)) << what;
+            last = r.AsBot1;
+            const double N = -F22 * L;  // T
+            const BiaxialForces f{N, m22 * L, N * L / 6};
+            // At least the biaxial design of the edge's forces (its check is
+            // not monotone in the area: more steel raises K).
+            const BiaxialSteel biaxial =
+                DesignBiaxialColumn5574(c, {t, L, 0.015, 0.02, H, false}, f, 0.001 * t * L * 1e4);
+            EXPECT_EQ(biaxial.status, RcStatus::kDone) << what;
+            EXPECT_LE(biaxial.total, r.AsBot1 * (1 + 1e-6)) << what;
+            const double Ncm = N * 1000, b = L * 100, tc = t * 100, le = H * 100;
+            const double demand = m22 * L * 1e5 + Ncm * tc * (le / tc) * (le / tc) / 2000;
+            const double x = Ncm / (110 * b);
+            if (x >= 2 * 2 && x <= 0.62 * (tc - 2)) {
+              EXPECT_GE(StripMomentByHand(b, tc, 2, 1.5, Ncm, r.AsBot1), demand * (1 - 1e-6)) << what;
+            }
+            // With either face in tension, the accidental eccentricity on top.
+            const double e0 = demand / Ncm + std::max(tc / 25, 2.0);
+            if (x <= 0.62 * (tc - 2)) {
+              EXPECT_TRUE(EqualFacesCarryByHand(b, tc, 2, 1.5, r.AsBot1 / 2, Ncm, e0)) << what;
+              EXPECT_TRUE(EqualFacesCarryByHand(b, tc, 1.5, 2, r.AsBot1 / 2, Ncm, e0)) << what;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(designed, 100);
+  EXPECT_GT(refused, 5);
+}
+
+// The moment about a compressed strip's bars that equal faces F (cm2 each)
+// carry, by the standard's two ways below 2 a' (moments about the
+// compression bars, or the block without them) and by the block with both
+// faces yielding above it: whether they carry N at eccentricity e0 (its
+// accidental part included) with the tension face at cover at and the
+// compressed one at ac. cm, kG; 250# Rn 110, AII Ra 2800, alpha0 0.62.
+bool EqualFacesCarryByHand(double b, double t, double at, double ac, double F, double N, double e0) {
+  const double Rn = 110, Ra = 2800, alpha0 = 0.62, h0 = t - at;
+  const double e = e0 + t / 2 - at, eAboutBars = e0 - t / 2 + ac, x = N / (Rn * b);
+  if (x >= 2 * ac) return x <= alpha0 * h0 && Rn * b * x * (h0 - x / 2) + Ra * F * (h0 - ac) >= N * e * (1 - 1e-6);
+  if (Ra * F * (h0 - ac) >= N * eAboutBars * (1 - 1e-6)) return true;
+  const double without = (N + Ra * F) / (Rn * b);
+  return without <= alpha0 * h0 && Rn * b * without * (h0 - without / 2) >= N * e * (1 - 1e-6);
+}
+
+// A slender edge without M22 may bulge to either face, so its bars carry the
+// slenderness moment with either face in tension. Wall 0.15 m, edge 1 m,
+// storey 4.2 m, F22 -50 T/m, covers A1 4 cm and A2 1.5 cm: N 50 T, N t
+// (le/t)^2 / 2000 = 50,000 x 15 x 28^2 / 2000 = 294,000 kG.cm, e0 = 5.88 + 2
+// = 7.88 cm. With the A2 face in tension (h0 13.5, a' 4, x = 4.545 < 8):
+// about the bars 50,000 x 4.38 / (2800 x 9.5) = 8.23 cm2 a face, without
+// them x = 6.01 (x (13.5 - x/2) = 63.09) and (11,000 x 6.01 - 50,000) /
+// 2800 = 5.76 cm2 a face; with the A1 face in tension far less.
+TEST(WallShell, ASlenderEdgeCarriesItsSlendernessMomentToEitherFace) {
+  for (const bool swapped : {false, true}) {
+    Shells s(kLengthM, kForceT);
+    const Corner edge = {{-50, 0, 0}}, none = {{0, 0, 0}};
+    KShell& wall = WallOf(s, 1, 1, 4.2, 0.15, {edge, edge, none, none});
+    wall.CoverA1 = swapped ? 0.015f : 0.04f;
+    wall.CoverA2 = swapped ? 0.04f : 0.015f;
+    ShellDesignWorkspace work(s.model);
+    ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+    const double F = wall.CornerResults[1].AsBot1 / 2, N = 50000, e0 = 294000 / N + 2;
+    ASSERT_NEAR(e0, 7.88, 1e-9);
+    EXPECT_TRUE(EqualFacesCarryByHand(100, 15, 1.5, 4, F, N, e0)) << "thin cover in tension, F " << F;
+    EXPECT_TRUE(EqualFacesCarryByHand(100, 15, 4, 1.5, F, N, e0)) << "thick cover in tension, F " << F;
+    EXPECT_FALSE(EqualFacesCarryByHand(100, 15, 1.5, 4, 5.75, N, e0));
+  }
+}
+
+// At the tie of the two bending stresses, M22 / P22 = t / 6 (0.15 m wall, 1
+// m edge, 3 m high, F22 -20 T/m, M22 0.5 T.m/m: 0.5 / (1 x 0.15^2 / 6) =
+// 133.3 = (20 / 6) / (0.15 x 1 / 6)), every unit system takes the same main
+// direction (M22's, as at any tie): the model's singles in other units
+// must not tip it.
+TEST(WallShell, AStressTieTakesTheSameDirectionInEveryUnitSystem) {
+  float reference = -1;
+  for (const auto& [length, force] : {std::pair{kLengthM, kForceT}, std::pair{kLengthCm, kForceKg},
+                                      std::pair{kLengthMm, kForceKn}}) {
+    Shells s(length, force);
+    const Corner edge = {{-20, 0, 0.5}}, none = {{0, 0, 0}};
+    KShell& wall = WallOf(s, 1, 1, 3, 0.15, {edge, edge, none, none});
+    ShellDesignWorkspace work(s.model);
+    ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+    const float area = wall.CornerResults[1].AsBot1;
+    if (reference < 0) reference = area;
+    EXPECT_GT(area, 0) << length;
+    EXPECT_NEAR(area, reference, 1e-4 * reference) << length;
   }
 }
 

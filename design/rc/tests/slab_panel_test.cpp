@@ -272,3 +272,39 @@ TEST(SlabPanelStrip, ClassesUseTheirOwnTable) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A slab strip 1 m wide, t 0.10, covers 1.5 cm (h0 8.5 cm), 200# (Rn 90),
+// AII (alpha0 0.62): M -2.80 T.m/m gives alpha_m = 280,000 / (90 x 100 x
+// 8.5^2) = 0.4306 > A0 = 0.62 (1 - 0.31) = 0.4278: too thin, for the
+// slab shells' strip as for the panel calculator, and no compression steel.
+// Just under A0 both design the same bending steel, which passes the check.
+TEST(SlabStrip, TooThinByTheSameRuleAsThePanelCalculator) {
+  RcMaterialsChoice choice = rc_test::Grade250AII();
+  choice.concrete = 2;  // 200#
+  choice.lengthUnit = 1;
+  choice.forceUnit = 1;
+  const double Rn = 90, h0 = 8.5, A0 = 0.62 * (1 - 0.31);
+  const RectSection strip{1, 0.10, 0.015, 0.015};
+  ASSERT_GT(280000 / (Rn * 100 * h0 * h0), A0);
+  for (double M : {-2.80, 2.80}) {
+    const BeamSteel s = DesignSlabStripSteel5574(choice, strip, M, 0.425, 0.425);
+    EXPECT_EQ(s.status, RcStatus::kSectionTooSmall) << M;
+    EXPECT_EQ(s.bottom + s.top, 0) << M;
+    EXPECT_EQ(DesignSlabStrip5574(choice, 0.10, 0.015, 8, 0.05, M).area, 0) << M;
+  }
+  // The largest moment that is not too thin, A0 Rn b h0^2, less a hair.
+  const double most = A0 * Rn * 100 * h0 * h0 / 1e5 * (1 - 1e-6);
+  for (double M : {-most, most, -1.0, 0.0, 1.0}) {
+    const BeamSteel s = DesignSlabStripSteel5574(choice, strip, M, 0.425, 0.425);
+    ASSERT_EQ(s.status, RcStatus::kDone) << M;
+    const float panel = DesignSlabStrip5574(choice, 0.10, 0.015, 8, 0.05, M).area;
+    EXPECT_NEAR(M >= 0 ? s.bottom : s.top, panel, 1e-4 * panel) << M;
+    EXPECT_GE(CheckRectBeamMoment5574(choice, strip, M, s.bottom, s.top).moment, std::fabs(M) * (1 - 1e-9)) << M;
+  }
+}
+
+}  // namespace
+}  // namespace zeb

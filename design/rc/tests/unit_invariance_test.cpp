@@ -11,6 +11,7 @@
 #include "design/rc/biaxial_columns.h"
 #include "design/rc/round_columns.h"
 #include "design/rc/serviceability.h"
+#include "design/rc/slab_panel.h"
 #include "design/rc/tension_members.h"
 #include "design/rc/tests/rc_test_support.h"
 
@@ -96,6 +97,19 @@ const Case kCases[] = {
            DesignBiaxialColumn5574(c, {s.L(30), s.L(40), s.L(4), s.L(4), s.L(300)},
                                    {s.F(-40000), s.M(1.5e5), s.M(6e5)}, 0);
        return std::vector<double>{r.total, r.eta, b.total, b.eta};
+     }},
+    {"compression bars shallower than half the limit zone, and the larger capacity",
+     [](const RcMaterialsChoice& c, const Scale& s) {
+       const BeamSteel r = DesignRectBeamSteel5574(c, s.Rect(100, 12, 3, 3), s.M(4e5), 0, 0);
+       return std::vector<double>{
+           r.bottom, r.top, CheckRectBeamMoment5574(c, s.Rect(20, 30, 3, 3), s.M(1), 1.3668, 0.27).moment / s.M(1)};
+     }},
+    {"slab strips and slender columns at the largest ratio",
+     [](const RcMaterialsChoice& c, const Scale& s) {
+       const BeamSteel strip = DesignSlabStripSteel5574(c, s.Rect(100, 10, 1.5, 1.5), s.M(2e5), 0.4, 0.4);
+       const ColumnSteel slender = DesignSymmetricRectColumn5574(c, {s.L(60), s.L(30), s.L(4), s.L(4), 1, s.L(800)},
+                                                                 {s.F(-70000), s.M(3.5e5), s.F(-100000), s.M(5e5)}, 0);
+       return std::vector<double>{strip.bottom, strip.top, slender.face1};
      }},
     {"tension members",
      [](const RcMaterialsChoice& c, const Scale& s) {
