@@ -12,13 +12,14 @@ namespace {
 
 // Pressures and resistances of a base b by l at the foundation's depth, and
 // whether the base passes: edges within 1.2 times and the centre within
-// each resistance.
+// each resistance, and no corner lifting (the base cannot pull).
 bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, double h, const FoundationUnits& units) {
   const double depth = f.Depth;
   FindBasePressures(f, b, l, h, b * l * depth * units.BlockUnitWeight);
   SoilResistances(f, soil, b, l, depth);
   return 1.2 * f.BearingPressure >= f.MaxEdgePressure && 1.2 * f.SoilResistance >= f.MaxEdgePressure &&
-         f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance;
+         f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance &&
+         f.MinEdgePressure >= 0;
 }
 
 bool PunchingPasses(const KMong& f, double h, const EngineeringTables& tables, const FoundationUnits& units) {
@@ -40,6 +41,22 @@ std::optional<float> PunchingHeight(const KMong& f, const EngineeringTables& tab
 }
 
 }  // namespace
+
+std::string PadFootingLift(const Model& model, const KMong& f) {
+  const FoundationUnits units = UnitsOf(model);
+  const double b = f.PlanSizeX, l = f.PlanSizeY;
+  const double weight = b * l * f.Depth * units.BlockUnitWeight;
+  for (int k = 1; k <= kFoundationSlots; ++k) {
+    const ForceRow& r = f.ReactionRows[k];
+    const double n = r[2] + weight;
+    const std::string row = "tổ hợp " + std::to_string(k) + ": ";
+    if (!(n > 0)) return row + "móng bị nhổ (lực dọc cùng trọng lượng móng không nén đáy móng).";
+    const ColumnMoments m = ColumnMomentsOnBase(f, r, f.FootingHeight);
+    if (std::fabs(m.my) / n > b / 2 || std::fabs(m.mx) / n > l / 2)
+      return row + "hợp lực nằm ngoài đáy móng (móng bị lật).";
+  }
+  return {};
+}
 
 double PadPunchingCapacity(const KMong& f, double h, const EngineeringTables& tables,
                            const FoundationUnits& units) {

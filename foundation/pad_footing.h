@@ -7,6 +7,8 @@
 // Lengths, forces and pressures in the model's units; the trial steps are
 // 0.1 m in width and 0.05 m in height, converted. Reaction rows 1..12.
 
+#include <string>
+
 #include "core/engineering_tables.h"
 #include "core/model.h"
 #include "foundation/soil.h"
@@ -22,14 +24,22 @@ inline constexpr int kMaxPadTrials = 101;
 double PadPunchingCapacity(const KMong& f, double h, const EngineeringTables& tables,
                            const FoundationUnits& units);
 
+// The first reaction row that lifts pad footing f at its size and height,
+// told as the design run tells it ("tổ hợp k: ..."): a row whose load with
+// the block's weight pulls (FZ + W <= 0), or whose resultant falls outside
+// the base; empty when none does.
+std::string PadFootingLift(const Model& model, const KMong& f);
+
 // Designs (DesignMode 1) or checks (0) the pad footing f on the soil
 // profile its BoreholeIndex names; reports its steps on lines 2 and 3 of
 // the progress window. A design widens the base from InitialWidth (Y size
 // SizeRatio times X) until the pressures lie within the soil resistances,
-// then raises the height from InitialHeight until every row passes
+// and no corner lifts (the base cannot pull: a corner at a pressure below 0
+// means the linear pressures do not hold), then raises the height from InitialHeight until every row passes
 // punching, and computes the settlement and the steel; a footing that
 // fails the sizing keeps its last trial and gets no height, settlement or
-// steel. A check tests the given sizes and height and computes the steel.
+// steel. A check tests the given sizes and height, no corner lifting
+// either, and computes the steel.
 // Returns false, changing nothing, when the soil profile does not exist or
 // has no layers.
 bool DesignPadFooting(const Model& model, KMong& f,

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "core/notice.h"
 #include "core/progress.h"
+#include "foundation/foundation_design.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -217,6 +222,98 @@ TEST_F(PadFootingTest, NoSoilDesignsNothing) {
   f_.BoreholeIndex = 1;
   model_.Boreholes[1].Layers.resize(1);
   EXPECT_FALSE(DesignPadFooting(model_, f_, tables_));
+}
+
+
+// The corner pressures of a b by l base of height h at depth d under one
+// reaction row, by statics apart from the program: the block weight
+// b l d 2.0 with FZ over the area, and each moment at the base (MX with FY
+// on the lever h, MY with FX) in size over its section modulus.
+struct HandCorners {
+  double max, min;
+};
+HandCorners CornersOf(const ForceRow& r, double b, double l, double h, double d) {
+  const double n = r[2] + b * l * d * 2.0;
+  const double tx = std::fabs(r[4] + r[0] * h) / (b * b * l / 6);
+  const double ty = std::fabs(r[3] - r[1] * h) / (l * l * b / 6);
+  return {n / (b * l) + tx + ty, n / (b * l) - tx - ty};
+}
+
+// A base that lifts is never passed. FZ 60 T with row 3 at -40 T on 2.5 x
+// 2.5 m at 1.5 m: weight 18.75 T, so row 3 pulls with 21.25 T; FZ 10 with
+// MY 40: N 28.75, e = 40 / 28.75 = 1.39 m > 1.25 m, the resultant outside
+// the base. Each is refused in a check and told by the design run, naming
+// the row; the design widens until no corner lifts.
+TEST_F(PadFootingTest, ABaseThatLiftsOrOverturnsIsNeverPassed) {
+  struct Case {
+    float fz3, my3;
+    const char* told;
+  };
+  for (const Case& k : {Case{-40, 0, "tổ hợp 3: móng bị nhổ (lực dọc cùng trọng lượng móng không nén đáy móng)."},
+                        Case{10, 40, "tổ hợp 3: hợp lực nằm ngoài đáy móng (móng bị lật)."}}) {
+    SCOPED_TRACE(k.told);
+    KMong f = f_;
+    test::SetAllRows(f, 0, 0, 60, 0, 0);
+    f.ReactionRows[3] = {0, 0, k.fz3, 0, k.my3, 0};
+    f.DesignMode = 0;
+    f.PlanSizeX = f.PlanSizeY = 2.5f;
+    f.FootingHeight = 0.5f;
+    ASSERT_TRUE(DesignPadFooting(model_, f, tables_));
+    EXPECT_EQ(f.PadFootingOk, 0);
+    EXPECT_EQ(PadFootingLift(model_, f), k.told);
+    model_.Foundations.assign(1, KMong{});
+    model_.Foundations.push_back(f);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    DesignFoundations(model_, 1);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], std::string("Các móng sau bị nhổ hoặc lật, không đạt:\nMóng 1 (nút 1): ") + k.told);
+    // Designed, it is wide enough that no corner lifts.
+    KMong d = f_;
+    test::SetAllRows(d, 0, 0, 60, 0, 0);
+    d.ReactionRows[3] = {0, 0, k.fz3, 0, k.my3, 0};
+    DesignPadFooting(model_, d, tables_);
+    ASSERT_EQ(d.PadFootingOk, 1);
+    for (int r = 1; r <= kFoundationSlots; ++r)
+      EXPECT_GE(CornersOf(d.ReactionRows[r], d.PlanSizeX, d.PlanSizeY, d.FootingHeight, 1.5).min, -1e-4);
+    EXPECT_TRUE(PadFootingLift(model_, d).empty());
+  }
+}
+
+// Every sign of FX, FY, MX, MY with a pulling row: a footing called passing
+// has every corner of every row, by statics, between 0 and 1.2 times the
+// smaller soil resistance; the mirrored load gives the same footing.
+TEST_F(PadFootingTest, EverySignOfEveryForcePassesOnlyAFootingThatNeitherLiftsNorOverpresses) {
+  int designed = 0;
+  for (float fx : {0.0f, 12.0f})
+    for (float fy : {0.0f, 9.0f})
+      for (float mx : {0.0f, 15.0f})
+        for (float my : {0.0f, 30.0f})
+          for (float pull : {0.0f, -25.0f})
+            for (int sign = 0; sign < 4; ++sign) {
+              std::optional<std::array<float, 3>> first;
+              for (int mirror = 0; mirror < 4; ++mirror) {
+                const float sx = mirror & 1 ? -1 : 1, sy = mirror & 2 ? -1 : 1;
+                KMong f = f_;
+                test::SetAllRows(f, sx * fx, sy * fy, 100, sy * (sign & 1 ? -mx : mx), sx * (sign & 2 ? -my : my));
+                f.ReactionRows[2][2] = pull == 0 ? 100 : pull;
+                DesignPadFooting(model_, f, tables_);
+                SCOPED_TRACE(testing::Message() << fx << " " << fy << " " << mx << " " << my << " " << pull << " "
+                                                << sign << " " << mirror);
+                ASSERT_EQ(f.PadFootingOk, 1);
+                const double limit = 1.2 * std::min(f.BearingPressure, f.SoilResistance);
+                for (int r = 1; r <= kFoundationSlots; ++r) {
+                  const HandCorners c = CornersOf(f.ReactionRows[r], f.PlanSizeX, f.PlanSizeY, f.FootingHeight, 1.5);
+                  EXPECT_GE(c.min, -1e-4);
+                  EXPECT_LE(c.max, limit * (1 + 1e-5));
+                }
+                const std::array<float, 3> size{f.PlanSizeX, f.PlanSizeY, f.FootingHeight};
+                if (!first) first = size;
+                EXPECT_EQ(size, *first);
+                ++designed;
+              }
+            }
+  EXPECT_EQ(designed, 32 * 16);
 }
 
 }  // namespace
