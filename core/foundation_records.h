@@ -219,7 +219,6 @@ struct KMong {
   std::uint8_t EccentricityKindY = 0;
   float ColumnSizeX = 0, ColumnSizeY = 0;
   float FootingHeight = 0;          // height of the footing or cap (h)
-  float CheckLever = 0;
   float PlanSizeX = 0, PlanSizeY = 0;  // plan sizes of the cap or footing
   float EccentricityX = 0, EccentricityY = 0;  // design dialogs
   float ColumnOffsetX = 0, ColumnOffsetY = 0;  // column axis from the centre

@@ -190,8 +190,9 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
   if (n == 0) return false;
   std::vector<std::pair<double, double>> at;
   for (std::size_t i = 1; i <= n; ++i) at.emplace_back(f.Piles[i].X, f.Piles[i].Y);
-  const bool design = f.DesignMode == 1;
-  const double lever = design ? (final ? f.FootingHeight : f.Depth) : f.CheckLever;
+  // A check judges a cap as its design's final check does: on its height.
+  const bool layout = f.DesignMode == 1 && !final;
+  const double lever = layout ? f.Depth : f.FootingHeight;
   const double weight =
       double(f.PlanSizeX) * f.PlanSizeY * std::max<double>(f.Depth, lever) * units.BlockUnitWeight;
   bool ok = true;

@@ -57,8 +57,8 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
 // to CompressionCapacity, tension up to UpliftCapacity); a row with a
 // moment on a single pile fails. The load is FZ with the weight of cap and
 // soil, which acts at the cap centre; the moments are those of ColumnMomentsOnBase (soil.h).
-// The lever arm of the horizontal forces is the cap height when `final` (in
-// a design), else the depth; a check uses CheckLever. The weight of cap and
+// The lever arm of the horizontal forces is the cap height, except while a
+// design lays out its piles (not `final`), when it is the depth. The weight of cap and
 // soil is taken over the larger of the depth and the lever.
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units);
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cad/dxf.h"
+#include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -180,6 +181,53 @@ TEST(ReportCheckTest, RunsTheCapCheckOnTheEditedPiles) {
     EXPECT_EQ(g.PileCount(), f.PileCount());
     EXPECT_FLOAT_EQ(g.FootingHeight, f.FootingHeight);
   }
+}
+
+
+// The report window checks a cap as its design's final check does, with the
+// cap height as the lever of the sideways forces. A cap designed for FZ 200 T
+// on four 0.3 m piles (s 0.9, e 0.3: 1.5 x 1.5 m, piles at +-0.45 m) then
+// carries FX 40 T: each pile (200 + W)/4 + 40 h 0.45 / (4 x 0.45^2), W =
+// 1.5 x 1.5 x max(1.5, h) x 2 = 6.75 T; at the designed h the far piles
+// exceed 60 T, and the check says so. The unchanged cap under every sign of
+// FX, FY, MX, MY passes its own check with the forces of its design.
+TEST(ReportCheckTest, TheCheckGivesSidewaysForcesTheCapHeightAsLever) {
+  const Model model = test::SmallModel();
+  KMong f = test::PileCapData();
+  f.MinPileCount = 4;
+  test::SetAllRows(f, 0, 0, 200, 0, 0);
+  ASSERT_TRUE(DesignPileCap(model, f));
+  ASSERT_EQ(f.PileCapOk, 1);
+  ASSERT_EQ(f.PileCount(), 4u);
+  const double h = f.FootingHeight;
+  const double far = (200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * h * 0.45 / (4 * 0.45 * 0.45);
+  ASSERT_GT(far, 60);  // 51.69 + 22.2 h
+  KMong g = f;
+  test::SetAllRows(g, 40, 0, 200, 0, 0);
+  ASSERT_TRUE(CheckReportPileCap(model, ReportFormOf(g), g).ok());
+  EXPECT_EQ(g.PileCapOk, 0);
+  float largest = 0;
+  for (std::size_t i = 1; i <= 4; ++i) largest = std::max(largest, g.Piles[i].Reactions[1]);
+  EXPECT_NEAR(largest, far, 1e-3);
+
+  for (float fx : {0.0f, 12.0f})
+    for (float fy : {0.0f, 10.0f})
+      for (float mx : {0.0f, 15.0f})
+        for (float my : {0.0f, 20.0f})
+          for (int sign = 0; sign < 16; ++sign) {
+            KMong d = test::PileCapData();
+            test::SetAllRows(d, sign & 1 ? -fx : fx, sign & 2 ? -fy : fy, 150, sign & 4 ? -mx : mx,
+                             sign & 8 ? -my : my);
+            d.ReactionRows[2] = {sign & 1 ? fx : -fx, 0, 120, 0, sign & 8 ? -my : my, 0};
+            ASSERT_TRUE(DesignPileCap(model, d));
+            SCOPED_TRACE(testing::Message() << fx << " " << fy << " " << mx << " " << my << " " << sign);
+            if (d.PileCapOk != 1) continue;
+            KMong c = d;
+            ASSERT_TRUE(CheckReportPileCap(model, ReportFormOf(c), c).ok());
+            EXPECT_EQ(c.PileCapOk, 1);
+            for (std::size_t i = 1; i <= d.PileCount(); ++i)
+              for (int k = 1; k <= 2; ++k) EXPECT_NEAR(c.Piles[i].Reactions[k], d.Piles[i].Reactions[k], 1e-3);
+          }
 }
 
 // A rectangle (mm) from its lower-left corner, vertices in the order given.

@@ -172,7 +172,7 @@ TEST_F(PileCapTest, PilesOnOneAxisLeaveTheOtherMomentOut) {
   f_.PlanSizeY = 0.9f;
   test::SetAllRows(f_, 0, 0, 100, 50, 9);
   Pile().CompressionCapacity = 100;
-  // Check: lever CheckLever 0, W = 1.5 x 0.9 x 1.5 x 2 = 4.05, V = 104.05;
+  // Check: lever the cap height 0, W = 1.5 x 0.9 x 1.5 x 2 = 4.05, V = 104.05;
   // the support's MY 9 turns the cap by -9 about Y, down on the left:
   // R = 52.025 -+ 9 x 0.45 / 0.405 = 52.025 -+ 10.
   EXPECT_TRUE(CheckPileReactions(f_, Pile(), false, units_));
