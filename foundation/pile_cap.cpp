@@ -350,26 +350,38 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
   ShowFoundationStep("Xác định chiều cao làm việc của đài.");
   if (f.PileCount() == 0) return true;
   bool height_ok = true;
+  const double start = f.InitialHeight > 0 ? double(f.InitialHeight) : 10 * units.Centimetre;
+  int raises = 0;
+  // Raises the height by 5 cm; false at the bound of the search.
+  auto raise = [&] {
+    if (raises + 1 >= kMaxHeightTrials) return false;
+    ++raises;
+    f.FootingHeight = static_cast<float>(start + raises * 5 * units.Centimetre);
+    return true;
+  };
+  auto punching_passes = [&] {
+    for (int k = 1; k <= kFoundationSlots; ++k)
+      if (!CheckCapPunching(f, k, d, tables, units)) return false;
+    return true;
+  };
   if (design) {
-    const double start = f.InitialHeight > 0 ? double(f.InitialHeight) : 10 * units.Centimetre;
-    int raises = 0;
     f.FootingHeight = static_cast<float>(start);
     for (int k = 1; k <= kFoundationSlots && height_ok; ++k) {
-      while (!CheckCapPunching(f, k, d, tables, units)) {
-        if (raises + 1 >= kMaxHeightTrials) {
-          height_ok = false;
-          break;
-        }
-        ++raises;
-        f.FootingHeight = static_cast<float>(start + raises * 5 * units.Centimetre);
-      }
+      while (height_ok && !CheckCapPunching(f, k, d, tables, units)) height_ok = raise();
     }
   } else {
-    for (int k = 1; k <= kFoundationSlots && height_ok; ++k) height_ok = CheckCapPunching(f, k, d, tables, units);
+    height_ok = punching_passes();
   }
 
   ShowFoundationStep("Kiểm tra phản lực đầu cộc.");
-  f.PileCapOk = CheckPileReactions(f, pile, true, units) && height_ok;
+  bool final_ok = CheckPileReactions(f, pile, true, units);
+  // The final reactions (the cap height as lever) punch as well: a design
+  // raises the height until they pass, the reactions following the height.
+  while (design && height_ok && !punching_passes()) {
+    height_ok = raise();
+    final_ok = CheckPileReactions(f, pile, true, units);
+  }
+  f.PileCapOk = final_ok && height_ok;
   ShowFoundationStep("Xác định diện tích thép tròng đài.");
   DesignFoundationSteel(f, tables, units);
   ShowFoundationStep("Tính toán lún tổng thể của đài.");

@@ -88,7 +88,8 @@ inline constexpr int kMaxHeightTrials = 101;
 // 2 and 3 of the progress window. A design tries 1 pile more at a time from
 // MinPileCount up to 25 until the reactions pass, then raises the cap height
 // from InitialHeight (10 cm when not positive) by 5 cm until every row
-// passes punching and shear; a check keeps its piles and height and checks
+// passes punching and shear, first with the reactions of the layout, then
+// with the final ones (lever the cap height); a check keeps its piles and height and checks
 // them once. PileCapOk is 1 only when reactions and height pass. Returns
 // false, changing nothing, when the soil profile or pile type does not
 // exist.

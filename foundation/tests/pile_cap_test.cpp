@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "foundation/tests/foundation_fixture.h"
 
@@ -289,6 +290,65 @@ TEST_F(PileCapTest, HeightGrowsInStepsOfFiveCentimetres) {
   for (int k = 1; k <= kFoundationSlots; ++k) all = all && CheckCapPunching(lower, k, 0.3, tables_, units_);
   EXPECT_FALSE(all);
   EXPECT_EQ(f_.PileCapOk, 1);
+}
+
+
+// The pile forces of a rigid cap by statics, apart from the program: the
+// load V at the cap centre with the moments about the pile group's
+// centroid, R = V/n + B x' + C y' from the normal equations of the moments.
+std::vector<double> HandRigidCap(const KMong& f, const ForceRow& r, double lever, double weight) {
+  const std::size_t n = f.PileCount();
+  double xc = 0, yc = 0;
+  for (std::size_t i = 1; i <= n; ++i) xc += f.Piles[i].X / double(n), yc += f.Piles[i].Y / double(n);
+  double sxx = 0, syy = 0, sxy = 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    const double x = f.Piles[i].X - xc, y = f.Piles[i].Y - yc;
+    sxx += x * x, syy += y * y, sxy += x * y;
+  }
+  const double v = r[2] + weight;
+  // The column acts with the opposite of the support's reaction.
+  const double my = -r[4] - r[0] * lever - v * xc, mx = r[3] - r[1] * lever - v * yc;
+  const double det = sxx * syy - sxy * sxy;
+  const double b = (my * syy - mx * sxy) / det, c = (mx * sxx - my * sxy) / det;
+  std::vector<double> out;
+  for (std::size_t i = 1; i <= n; ++i) out.push_back(v / n + b * (f.Piles[i].X - xc) + c * (f.Piles[i].Y - yc));
+  return out;
+}
+
+// A designed cap passes punching and shear under the reactions of its final
+// check (lever the cap height), not only those of the layout step: under
+// every sign of FX, FY, MX, MY the rigid-cap forces by statics at the
+// designed height pass every row.
+TEST_F(PileCapTest, ADesignedCapPassesPunchingWithItsFinalReactions) {
+  Pile().CompressionCapacity = 80;
+  int designed = 0;
+  for (int n : {3, 4, 5, 6, 9})
+    for (float fz : {80.0f, 150.0f, 300.0f})
+      for (float fx : {0.0f, 25.0f, -25.0f, 60.0f})
+        for (float fy : {0.0f, -20.0f, 50.0f})
+          for (float my : {0.0f, 30.0f, -30.0f}) {
+            KMong f = f_;
+            f.MinPileCount = static_cast<std::uint8_t>(n);
+            f.ConcreteGrade = 1;
+            test::SetAllRows(f, fx, fy, fz, 0, my);
+            f.ReactionRows[4] = {-fx, fy, 0.6f * fz, 10, 0, 0};
+            ASSERT_TRUE(DesignPileCap(model_, f, tables_));
+            if (f.PileCapOk != 1) continue;
+            ++designed;
+            SCOPED_TRACE(testing::Message() << n << " " << fz << " " << fx << " " << fy << " " << my);
+            const double h = f.FootingHeight;
+            const double weight = double(f.PlanSizeX) * f.PlanSizeY * std::max(1.5, h) * 2;
+            KMong hand = f;
+            for (int k = 1; k <= kFoundationSlots; ++k) {
+              const std::vector<double> r = HandRigidCap(f, f.ReactionRows[k], h, weight);
+              for (std::size_t i = 1; i <= f.PileCount(); ++i) {
+                hand.Piles[i].Reactions[k] = static_cast<float>(r[i - 1]);
+                EXPECT_NEAR(f.Piles[i].Reactions[k], r[i - 1], 1e-3);
+              }
+            }
+            for (int k = 1; k <= kFoundationSlots; ++k) EXPECT_TRUE(CheckCapPunching(hand, k, 0.3, tables_, units_));
+          }
+  EXPECT_GT(designed, 50);
 }
 
 TEST_F(PileCapTest, InitialHeightZeroStartsAtTenCentimetres) {
