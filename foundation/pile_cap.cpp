@@ -212,16 +212,15 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
   return ok;
 }
 
-bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tables,
-                      const FoundationUnits& units) {
+namespace {
+
+// Punching and shear of one column through a cap of height h.
+bool ColumnPunchingPasses(const KMong& f, const CapColumn& column, int comb, double d, double rk) {
   const double h = f.FootingHeight;
-  if (!(h > 0)) return false;
-  const double bc = f.ColumnSizeX, hc = f.ColumnSizeY, lx = f.PlanSizeX, ly = f.PlanSizeY;
-  const double rk = RkOf(tables, f.ConcreteGrade, units);
+  const double bc = column.SizeX, hc = column.SizeY, lx = f.PlanSizeX, ly = f.PlanSizeY;
   // Sides in the order left, right, bottom, top.
   enum { L, R, B, T };
-  const double face[4] = {f.ColumnOffsetX - bc / 2, f.ColumnOffsetX + bc / 2, f.ColumnOffsetY - hc / 2,
-                          f.ColumnOffsetY + hc / 2};
+  const double face[4] = {column.X - bc / 2, column.X + bc / 2, column.Y - hc / 2, column.Y + hc / 2};
   // The nearest pile on each side of the cap centre.
   std::optional<double> near[4];
   for (std::size_t i = 1; i <= f.PileCount(); ++i) {
@@ -282,7 +281,19 @@ bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tab
     const double shear = rk * width * std::sqrt(h * h + c[side] * c[side]) / 2;
     if (PositiveReactions(f, comb, beyond(side)) > shear) return false;
   }
-  f.CapTopLevel = static_cast<float>(h - f.Depth);
+  return true;
+}
+
+}  // namespace
+
+bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tables,
+                      const FoundationUnits& units) {
+  if (!(f.FootingHeight > 0)) return false;
+  const double rk = RkOf(tables, f.ConcreteGrade, units);
+  // Every column punches on its own, each with its own size and place.
+  for (const CapColumn& column : CapColumns(f))
+    if (!ColumnPunchingPasses(f, column, comb, d, rk)) return false;
+  f.CapTopLevel = static_cast<float>(f.FootingHeight - f.Depth);
   return true;
 }
 

@@ -89,6 +89,22 @@ ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, 
   return {row[3] - fy * lever + fz * ey, -row[4] - fx * lever + fz * ex};
 }
 
+std::vector<CapColumn> CapColumns(const KMong& f) {
+  if (f.ColumnBlockCount() < 2)
+    return {{f.ColumnOffsetX, f.ColumnOffsetY, f.ColumnSizeX, f.ColumnSizeY}};
+  std::vector<CapColumn> columns;
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
+    const Kcotmong& k = f.ColumnBlocks[b];
+    CapColumn c{k.BlockOffsetX, k.BlockOffsetY, k.BlockSize2, k.BlockSize1};
+    const bool square_on = k.BlockShape == 0 && std::fmod(std::fabs(double(k.BlockRotation)), 90.0) == 0;
+    if (k.BlockShape != 0) c.SizeY = c.SizeX = k.BlockSize2 / std::sqrt(2.0);
+    else if (!square_on) c.SizeX = c.SizeY = std::min(k.BlockSize1, k.BlockSize2) / std::sqrt(2.0);
+    else if (std::fmod(std::fabs(double(k.BlockRotation)), 180.0) == 90) std::swap(c.SizeX, c.SizeY);
+    columns.push_back(c);
+  }
+  return columns;
+}
+
 ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever) {
   // The column's load presses the base on its own side, in a design where
   // its alignment puts it on the size being tried, in a check where it was

@@ -56,6 +56,18 @@ void PlaceFoundation(const Model& model, KMong& f);
 // outside Nodes leaves the centre alone.
 void CentreOnJoint(const Model& model, KMong& f);
 
+// One column standing on a foundation: its centre from the foundation
+// centre and its plan sizes along X and Y.
+struct CapColumn {
+  double X = 0, Y = 0, SizeX = 0, SizeY = 0;
+};
+// The columns of f, each with its own size and place: the column blocks
+// when there are several (a drawn layout of several columns), a round or
+// turned block counted by the square inside it (side the smaller size over
+// sqrt 2), so that no face is taken beyond the column; otherwise the one
+// column ColumnSizeX/Y at ColumnOffsetX/Y.
+std::vector<CapColumn> CapColumns(const KMong& f);
+
 // Shows a step of a foundation's design on line 2 of the progress window
 // and clears line 3.
 void ShowFoundationStep(const char* text);

@@ -287,6 +287,48 @@ TEST(CadPileLayoutTest, ColumnBeforeCapAndAnyVertexOrder) {
   EXPECT_FLOAT_EQ(g.ColumnOffsetX, 0.2f);
 }
 
+
+// A cap drawn with several columns: each takes its own size and place. A
+// 2.1 x 2.1 m cap on four piles at (+-0.75, +-0.75), FZ 180 T, h 0.6: each
+// pile (180 + 2.1 x 2.1 x 1.5 x 2)/4 = 48.3075 T; a 0.3 m column at the
+// centre has its faces at +-0.15, so the two piles beyond each face give
+// 2 x 48.3075 x 0.6 = 57.969 T.m. A 0.8 m block drawn after it around the
+// same centre (faces +-0.4, 2 x 48.3075 x 0.35 = 33.815) must not lend the
+// first column its size: the cap keeps the moment and steel of the 0.3 m
+// column, as when drawn alone.
+TEST(CadPileLayoutTest, EveryDrawnColumnKeepsItsOwnSizeAndPlace) {
+  const Model model = test::SmallModel();
+  auto drawing = [](bool second) {
+    CadDocument doc;
+    doc.AddAsIs(Outline("DAI", 0, 0, 2100, 2100, 256));
+    for (double x : {150.0, 1650.0})
+      for (double y : {150.0, 1650.0}) doc.AddAsIs(Outline("COC", x, y, 300, 300, 7));
+    doc.AddAsIs(Outline("COT", 900, 900, 300, 300, 256));
+    if (second) doc.AddAsIs(Outline("COT", 650, 650, 800, 800, 256));
+    return doc;
+  };
+  const double pile = (180 + 2.1 * 2.1 * 1.5 * 2) / 4;
+  const double moment = 2 * pile * (0.75 - 0.15);
+  float alone_steel = 0;
+  for (bool second : {false, true}) {
+    SCOPED_TRACE(second);
+    KMong f = test::PileCapData();
+    test::SetAllRows(f, 0, 0, 180, 0, 0);
+    std::string message;
+    ASSERT_TRUE(ApplyCadPileLayout(model, ReadCadPileLayout(drawing(second)), f, message));
+    EXPECT_FLOAT_EQ(f.ColumnSizeX, 0.3f);  // the first column's size at its place
+    ReportForm form = ReportFormOf(f);
+    form.capHeight = "0.6";
+    ASSERT_TRUE(CheckReportPileCap(model, form, f).ok());
+    EXPECT_NEAR(f.Piles[1].Reactions[1], pile, 1e-3);
+    EXPECT_NEAR(f.MomentsX[1][2], moment, 1e-2);
+    EXPECT_NEAR(f.MomentsX[1][3], moment, 1e-2);
+    EXPECT_NEAR(f.MomentsY[1][2], moment, 1e-2);
+    if (!second) alone_steel = f.SteelAreaX;
+    EXPECT_FLOAT_EQ(f.SteelAreaX, alone_steel);
+  }
+}
+
 TEST(CadPileLayoutTest, RefusesADrawingWithoutOneCap) {
   const Model model = test::SmallModel();
   CadDocument doc;
