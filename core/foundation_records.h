@@ -279,6 +279,9 @@ struct KMong {
   // the pile heads, and the pile heads (each pile's force over its head).
   std::vector<float> BaseStressMax, BaseStressMin;
   std::vector<float> PileHeadStressMax, PileHeadStressMin;
+  // Per pile [1..PileCount()]: the analysed head force, the largest and the
+  // smallest over the slots, + compression.
+  std::vector<float> PileForceMax, PileForceMin;
   // 1 once the moments above hold the stresses of an analysis.
   std::uint8_t CombinedAnalysisDone = 0;
 

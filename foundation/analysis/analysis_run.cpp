@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/files.h"
+#include "core/notice.h"
 #include "core/progress.h"
 #include "core/text.h"
 #include "foundation/analysis/analysis_report.h"
@@ -211,6 +212,8 @@ class AnalysisRun {
       Line(3, "Đọc vàa phân tích ứng suất,nội lực móng.");
       if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f, run_.NodeLoads);
       WriteFoundationAnalysisReport(model_);
+      const std::string beyond = PilesBeyondCapacity(model_, i);
+      if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);
     }
     return true;
   }
