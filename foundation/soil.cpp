@@ -38,6 +38,26 @@ FoundationUnits UnitsOf(const Model& model) {
   return u;
 }
 
+std::string LengthUnitSymbol(const Model& model) {
+  switch (model.LengthUnit) {
+    case kLengthCm: return "cm";
+    case kLengthMm: return "mm";
+    case kLengthInch: return "in";
+    default: return "m";
+  }
+}
+
+std::string ForceUnitSymbol(const Model& model) {
+  switch (model.ForceUnit) {
+    case kForceKg: return "kG";
+    case kForceG: return "G";
+    case kForceKn: return "kN";
+    case kForceN: return "N";
+    case kForceKip: return "kip";
+    default: return "T";
+  }
+}
+
 double ColumnEccentricity(int align, double size, double column, double offset) {
   const double edge = size / 2 - column / 2 - std::fabs(offset);
   switch (align) {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/foundation_records.h"
@@ -35,6 +36,12 @@ struct FoundationUnits {
 // The factors of the model's length and force codes; codes outside the
 // lists count as metres and tonnes.
 FoundationUnits UnitsOf(const Model& model);
+
+// The symbols of the model's length and force units ("m", "cm", "mm",
+// "in"; "T", "kG", "G", "kN", "N", "kip"), metres and tonnes for codes
+// outside the lists, as UnitsOf counts them.
+std::string LengthUnitSymbol(const Model& model);
+std::string ForceUnitSymbol(const Model& model);
 
 // The column centre from the foundation centre along one axis for an
 // alignment code: 1 centred (0), 2 at the low edge -(L/2 - b/2 - |o|), 3 at

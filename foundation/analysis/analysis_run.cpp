@@ -14,6 +14,7 @@
 #include "foundation/analysis/engine_output.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/foundation_model_files.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 
@@ -355,9 +356,32 @@ bool FoundationQualifies(const KMong& f) {
          (f.FoundationKind == kFoundationPad && f.PlanSizeX > 0);
 }
 
+std::string AnalysisUnitsRefused(const Model& model) {
+  // Codes outside the lists count as metres and tonnes, as everywhere.
+  const FoundationUnits units = UnitsOf(model);
+  if (units.Metre == 1 && units.Tonne == 1) return {};
+  return "Phân tích móng làm việc đồng thời với nền chỉ làm việc với mô hình theo đơn vị m và T (tải trọng, kích "
+         "thước, lớp đất, cọc và hệ số nền); mô hình này theo " + LengthUnitSymbol(model) + " và " +
+         ForceUnitSymbol(model) + " nên không phân tích.";
+}
+
 FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,
                                                 const EngineeringTables& tables) {
   if (model.FoundationCount() == 0) return {};
+  if (const std::string refused = AnalysisUnitsRefused(model); !refused.empty()) {
+    // Nothing runs: the window says so on its lines and the notice why.
+    ProgressSink& progress = Progress();
+    progress.Begin(kFoundationAnalysisCaption);
+    progress.SetLine(1, kUnfinished);
+    progress.SetLine(2, "");
+    progress.SetLine(3, "");
+    progress.Finish();
+    ShowNotice(refused);
+    FoundationAnalysisOutcome out;
+    out.Started = true;
+    out.Fault = refused;
+    return out;
+  }
   return AnalysisRun(model, withFrame, engine, tables).Run();
 }
 

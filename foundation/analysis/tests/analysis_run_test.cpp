@@ -227,6 +227,42 @@ TEST(AnalysisRun, PilesInTensionStayInTheModelAndMeetStatics) {
   }
 }
 
+
+// The foundation model is built in metres and tonnes: a model in other
+// units is refused, told, and never reported finished (the 12 T of cap and
+// fill would enter a kN model as 12 kN: 253 kN a pile where 279.4 is due).
+TEST(AnalysisRun, AModelInOtherUnitsIsRefusedAndTold) {
+  for (auto [length, force] : {std::pair{kLengthM, kForceKn}, std::pair{kLengthCm, kForceKg},
+                               std::pair{kLengthMm, kForceKn}, std::pair{kLengthM, kForceT}}) {
+    Job j;
+    Place(j);
+    j.model.FoundationIterations = 1;
+    j.model.LengthUnit = length;
+    j.model.ForceUnit = force;
+    KMong f = FourPileCap(28);
+    Load(f, {0, 0, 100, 0, 0, 0});
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    int calls = 0;
+    const FoundationAnalysisOutcome out =
+        RunFoundationAnalysis(j.model, false, [&](const fs::path& m) { return ++calls, Engine(m); }, Tables());
+    const bool metresTonnes = length == kLengthM && force == kForceT;
+    SCOPED_TRACE(int(length) * 10 + int(force));
+    EXPECT_EQ(out.Completed, metresTonnes);
+    EXPECT_EQ(calls > 0, metresTonnes);
+    if (metresTonnes) {
+      // Statics: (100 + 2 x 2 x 1.5 x 2) / 4 = 28 T a pile.
+      for (const auto& [pile, pileForce] : PileForces(j.f(), 1)) EXPECT_NEAR(pileForce, 28, 0.03 * 28);
+      continue;
+    }
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], AnalysisUnitsRefused(j.model));
+    EXPECT_NE(notices.notices[0].find("m và T"), std::string::npos);
+    EXPECT_EQ(progress.lines[1], kNotDone);
+  }
+}
+
 TEST(AnalysisRun, WithoutFoundationsNothingHappens) {
   Job j;
   Place(j);
