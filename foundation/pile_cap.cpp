@@ -214,8 +214,10 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
 
 namespace {
 
-// Punching and shear of one column through a cap of height h.
-bool ColumnPunchingPasses(const KMong& f, const CapColumn& column, int comb, double d, double rk) {
+// Punching and shear of one column through a cap of height h. Lengths
+// within `eps` (a tenth of a millimetre) are equal, so that the same cap in
+// metres, centimetres or millimetres meets the same rule.
+bool ColumnPunchingPasses(const KMong& f, const CapColumn& column, int comb, double d, double rk, double eps) {
   const double h = f.FootingHeight;
   const double bc = column.SizeX, hc = column.SizeY, lx = f.PlanSizeX, ly = f.PlanSizeY;
   // Sides in the order left, right, bottom, top.
@@ -225,10 +227,10 @@ bool ColumnPunchingPasses(const KMong& f, const CapColumn& column, int comb, dou
   std::optional<double> near[4];
   for (std::size_t i = 1; i <= f.PileCount(); ++i) {
     const double x = f.Piles[i].X, y = f.Piles[i].Y;
-    if (x < 0 && (!near[L] || x > *near[L])) near[L] = x;
-    if (x > 0 && (!near[R] || x < *near[R])) near[R] = x;
-    if (y < 0 && (!near[B] || y > *near[B])) near[B] = y;
-    if (y > 0 && (!near[T] || y < *near[T])) near[T] = y;
+    if (x < -eps && (!near[L] || x > *near[L])) near[L] = x;
+    if (x > eps && (!near[R] || x < *near[R])) near[R] = x;
+    if (y < -eps && (!near[B] || y > *near[B])) near[B] = y;
+    if (y > eps && (!near[T] || y < *near[T])) near[T] = y;
   }
   double a[4], c[4];
   for (int side = L; side <= T; ++side) {
@@ -236,40 +238,42 @@ bool ColumnPunchingPasses(const KMong& f, const CapColumn& column, int comb, dou
     const double inner = side == L || side == B ? d / 2 : -d / 2;
     // A side without piles: nothing lies beyond it, the pyramid reaches its limit.
     double clear = near[side] ? std::fabs(*near[side] + inner) - std::fabs(face[side]) : 0;
-    clear = std::max(clear, 0.0);
+    if (clear <= eps) clear = 0;
     const double u = std::fabs(face[side] + h);
-    a[side] = u > half ? u - half : h;
-    c[side] = (clear > 0 && clear < a[side]) ? clear : a[side];
+    a[side] = u > half + eps ? u - half : h;
+    c[side] = (clear > 0 && clear < a[side] - eps) ? clear : a[side];
     c[side] = std::max(c[side], 0.5 * h);
   }
   double area[4] = {(2 * hc + c[B] + c[T]) * c[L] / 2, (2 * hc + c[B] + c[T]) * c[R] / 2,
                     (2 * bc + c[L] + c[R]) * c[B] / 2, (2 * bc + c[L] + c[R]) * c[T] / 2};
+  auto at_limit = [&](int side) { return std::fabs(c[side] - a[side]) <= eps; };
   for (int xs : {L, R}) {
     for (int ys : {B, T}) {
-      if (c[xs] < a[xs] && c[ys] == a[ys]) {
+      if (!at_limit(xs) && c[xs] < a[xs] && at_limit(ys)) {
         const double t = 0.5 * c[ys] * c[xs] * (h - c[ys]) / h;
         area[xs] += t;
         area[ys] -= t;
-      } else if (c[xs] >= a[xs] && c[ys] < a[ys]) {
+      } else if ((at_limit(xs) || c[xs] >= a[xs]) && !at_limit(ys) && c[ys] < a[ys]) {
         const double t = 0.5 * c[xs] * c[ys] * (h - c[xs]) / h;
         area[xs] -= t;
         area[ys] += t;
       }
     }
   }
+  // A pile on the edge of the pyramid's base counts beyond it.
   auto beyond = [&](int side) {
     return [&, side](const PileRow& p) {
       switch (side) {
-        case L: return p.X < face[L] - c[L];
-        case R: return p.X > face[R] + c[R];
-        case B: return p.Y < face[B] - c[B];
-        default: return p.Y > face[T] + c[T];
+        case L: return p.X < face[L] - c[L] + eps;
+        case R: return p.X > face[R] + c[R] - eps;
+        case B: return p.Y < face[B] - c[B] + eps;
+        default: return p.Y > face[T] + c[T] - eps;
       }
     };
   };
   double capacity = 0;
   for (int side = L; side <= T; ++side) {
-    const double cosine = c[side] == a[side] ? 0.70711 : 1 / std::sqrt(1 + (h / c[side]) * (h / c[side]));
+    const double cosine = at_limit(side) ? 0.70711 : 1 / std::sqrt(1 + (h / c[side]) * (h / c[side]));
     capacity += area[side] / cosine;
   }
   const double punching = PositiveReactions(f, comb, [&](const PileRow& p) {
@@ -292,7 +296,7 @@ bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tab
   const double rk = RkOf(tables, f.ConcreteGrade, units);
   // Every column punches on its own, each with its own size and place.
   for (const CapColumn& column : CapColumns(f))
-    if (!ColumnPunchingPasses(f, column, comb, d, rk)) return false;
+    if (!ColumnPunchingPasses(f, column, comb, d, rk, 0.0001 * units.Metre)) return false;
   f.CapTopLevel = static_cast<float>(f.FootingHeight - f.Depth);
   return true;
 }
