@@ -8,6 +8,7 @@
 #include "foundation/mong_report.h"
 #include "foundation/pile_calculator_input.h"
 #include "foundation/pile_capacity.h"
+#include "foundation/single_footing.h"
 
 namespace zeb {
 namespace {
@@ -73,6 +74,41 @@ TEST(MongReport, FootingGoldenMarksFailingCases) {
   const auto path = folder.path() / kMongReportName;
   ASSERT_TRUE(WriteMongReport(path, MongReportText(c, kFootingProblem)));
   ExpectGolden(path, "mong_footing.txt");
+}
+
+
+// A check under My -20 on 1.80 x 2.16 m (N 100 T, Df 1.5, clay phi 18, c 2,
+// gamma 1.8): the worst corner carries 100 / 3.888 + 20 / (1.8^2 x 2.16 / 6)
+// = 25.72 + 17.15 = 42.87 T/m2, above 1.2 R (R = 19.4 by the formula for
+// b 1.8), whichever sign the moment has: the report marks the case and
+// prints the same Pmax for both.
+TEST(MongReport, ANegativeMomentIsMarkedAsAPositiveOneIs) {
+  std::string lines[2];
+  for (int sign : {0, 1}) {
+    KMongCoc c;
+    CalcSoilLayer clay = Layer(kCohesive, kClay, 10, 0, 0.4f);
+    clay.UnitWeight = 1.8f;
+    clay.FrictionAngle = 18;
+    clay.Cohesion = 2;
+    c.Layers.push_back(clay);
+    c.Df = 1.5f;
+    c.bc = 0.3f;
+    c.hc = 0.4f;
+    c.Bx = 1.8f;
+    c.By = 2.16f;
+    c.h = 0.5f;
+    c.Rk = 75;
+    c.Ra = 28000;
+    c.DesignLoads = {{}, {0, sign ? -20.0f : 20.0f, 0, 0, 100, 1}};
+    RunFooting(c);
+    EXPECT_NEAR(c.Cases[1].Pmax, 100 / (1.8 * 2.16) + 20 / (1.8 * 1.8 * 2.16 / 6), 1e-3);
+    EXPECT_GT(c.Cases[1].Pmax, 1.2 * c.R);
+    const std::string text = MongReportText(c, kFootingProblem);
+    const std::size_t at = text.find("*1 ");
+    ASSERT_NE(at, std::string::npos) << text;
+    lines[sign] = text.substr(at, text.find('\n', at + 1) - at);
+  }
+  EXPECT_EQ(lines[0], lines[1]);
 }
 
 TEST(MongReport, AReportThatCannotBeWrittenIsToldWithItsPath) {
