@@ -110,7 +110,8 @@ ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, 
 }
 
 std::vector<CapColumn> CapColumns(const KMong& f) {
-  if (f.ColumnBlockCount() < 2)
+  // A design lays its cap out for the one column its alignment places.
+  if (f.DesignMode == 1 || f.ColumnBlockCount() < 2)
     return {{f.ColumnOffsetX, f.ColumnOffsetY, f.ColumnSizeX, f.ColumnSizeY}};
   std::vector<CapColumn> columns;
   for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {

@@ -68,11 +68,11 @@ void CentreOnJoint(const Model& model, KMong& f);
 struct CapColumn {
   double X = 0, Y = 0, SizeX = 0, SizeY = 0;
 };
-// The columns of f, each with its own size and place: the column blocks
-// when there are several (a drawn layout of several columns), a round or
+// The columns of f, each with its own size and place: in a check, the
+// column blocks when there are several (a drawn layout of several columns), a round or
 // turned block counted by the square inside it (side the smaller size over
 // sqrt 2), so that no face is taken beyond the column; otherwise the one
-// column ColumnSizeX/Y at ColumnOffsetX/Y.
+// column ColumnSizeX/Y at ColumnOffsetX/Y (always in a design).
 std::vector<CapColumn> CapColumns(const KMong& f);
 
 // Shows a step of a foundation's design on line 2 of the progress window
