@@ -239,8 +239,10 @@ bool ColumnPunchingPasses(const KMong& f, const CapColumn& column, int comb, dou
     // A side without piles: nothing lies beyond it, the pyramid reaches its limit.
     double clear = near[side] ? std::fabs(*near[side] + inner) - std::fabs(face[side]) : 0;
     if (clear <= eps) clear = 0;
-    const double u = std::fabs(face[side] + h);
-    a[side] = u > half + eps ? u - half : h;
+    // The limit is taken for the face moved by h either way, the smaller
+    // of the two, so that a mirrored cap meets the same rule.
+    auto limit = [&](double u) { return u > half + eps ? u - half : h; };
+    a[side] = std::min(limit(std::fabs(face[side] + h)), limit(std::fabs(face[side] - h)));
     c[side] = (clear > 0 && clear < a[side] - eps) ? clear : a[side];
     c[side] = std::max(c[side], 0.5 * h);
   }

@@ -274,6 +274,73 @@ TEST_F(PileCapTest, RectangularCapsAgainstTheirPunchingAndShearLimits) {
   }
 }
 
+// The cap of the case above turned over: the column near an edge meets the
+// same limits whichever edge it is near, and so does its design.
+TEST_F(PileCapTest, AMirroredCapMeetsTheSameLimits) {
+  // The column at Y 1.0 near the top edge of a 1.5 x 2.6 cap, as above: the
+  // near (top) face carries a = c = (1.15 + 0.5) - 1.3 = 0.35 and the
+  // punching capacity is 75 x 1.272088 = 95.4066. Mirrored, the column stands
+  // at -1.0 near the bottom edge (and, turned, at X +-1.0 near a side of a
+  // 2.6 x 1.5 cap): its near face lies 0.15 from the edge all the same, and
+  // the pyramid's 0.5 reaches 0.35 past it, so the same 95.4066 holds.
+  struct Case {
+    bool alongX;
+    float sign, load;
+    bool holds;
+  };
+  const Case cases[] = {{false, 1, 35.3f, true},  {false, 1, 35.5f, false}, {false, -1, 35.3f, true},
+                        {false, -1, 35.5f, false}, {true, 1, 35.3f, true},   {true, 1, 35.5f, false},
+                        {true, -1, 35.3f, true},   {true, -1, 35.5f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.alongX ? "X " : "Y ") << c.sign << " " << c.load);
+    const float s = c.sign;
+    auto at = [&](float along, float across) {
+      return c.alongX ? std::pair{s * along, across} : std::pair{across, s * along};
+    };
+    test::SetPiles(f_, {at(1.0f, -0.45f), at(1.0f, 0.45f), at(-0.5f, 0)});
+    const float loads[] = {30, 30, c.load};
+    for (std::size_t i = 1; i <= 3; ++i) f_.Piles[i].Reactions[3] = loads[i - 1];
+    f_.PlanSizeX = c.alongX ? 2.6f : 1.5f;
+    f_.PlanSizeY = c.alongX ? 1.5f : 2.6f;
+    f_.ColumnSizeX = f_.ColumnSizeY = 0.3f;
+    f_.ColumnOffsetX = c.alongX ? s * 1.0f : 0;
+    f_.ColumnOffsetY = c.alongX ? 0 : s * 1.0f;
+    f_.FootingHeight = 0.5f;
+    f_.ConcreteGrade = 2;
+    EXPECT_EQ(CheckCapPunching(f_, 3, 0.3, tables_, units_), c.holds);
+  }
+  // Designs with the column at one edge under a load, and at the other
+  // under the load mirrored (FX and MY change sign), are one design turned
+  // over: the same piles, height and steel.
+  int designs = 0;
+  for (int n : {2, 4, 5})
+    for (float fx : {-20.0f, 0.0f, 20.0f})
+      for (float fy : {-20.0f, 20.0f})
+        for (float fz : {-30.0f, 100.0f})
+          for (float mx : {-30.0f, 30.0f})
+            for (float my : {-30.0f, 0.0f, 30.0f}) {
+              SCOPED_TRACE(testing::Message() << n << " F " << fx << " " << fy << " " << fz << " M " << mx << " " << my);
+              auto design = [&](float mirror) {
+                KMong f = f_;
+                f.MinPileCount = static_cast<std::uint8_t>(n);
+                f.EccentricityKindX = mirror > 0 ? 2 : 3;
+                f.EccentricityX = 0.05f;
+                test::SetAllRows(f, mirror * fx, fy, 180, mx, mirror * my);
+                f.ReactionRows[5] = {mirror * fx, fy, fz, mx, mirror * my, 0};
+                EXPECT_TRUE(DesignPileCap(model_, f, tables_));
+                return f;
+              };
+              const KMong a = design(1), b = design(-1);
+              EXPECT_EQ(a.PileCapOk, b.PileCapOk);
+              ASSERT_EQ(a.PileCount(), b.PileCount());
+              EXPECT_NEAR(a.FootingHeight, b.FootingHeight, 1e-5);
+              EXPECT_NEAR(a.SteelAreaX, b.SteelAreaX, 1e-8);
+              EXPECT_NEAR(a.SteelAreaY, b.SteelAreaY, 1e-8);
+              designs += a.PileCapOk;
+            }
+  EXPECT_GT(designs, 50);
+}
+
 TEST_F(PileCapTest, HeightGrowsInStepsOfFiveCentimetres) {
   f_.InitialHeight = 0.3f;
   test::SetAllRows(f_, 1, 2, 150, 3, 4);
