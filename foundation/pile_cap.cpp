@@ -232,19 +232,36 @@ bool ColumnPunchingPasses(const KMong& f, const CapColumn& column, int comb, dou
     if (y < -eps && (!near[B] || y > *near[B])) near[B] = y;
     if (y > eps && (!near[T] || y < *near[T])) near[T] = y;
   }
+  // The nearest pile beyond each face: for a column off the centre a pile
+  // between the centre and the face is nearer than the one the centre finds.
+  std::optional<double> past[4];
+  for (std::size_t i = 1; i <= f.PileCount(); ++i) {
+    const double x = f.Piles[i].X, y = f.Piles[i].Y;
+    if (x < face[L] - eps && (!past[L] || x > *past[L])) past[L] = x;
+    if (x > face[R] + eps && (!past[R] || x < *past[R])) past[R] = x;
+    if (y < face[B] - eps && (!past[B] || y > *past[B])) past[B] = y;
+    if (y > face[T] + eps && (!past[T] || y < *past[T])) past[T] = y;
+  }
   double a[4], c[4];
   for (int side = L; side <= T; ++side) {
     const double half = (side == L || side == R) ? lx / 2 : ly / 2;
     const double inner = side == L || side == B ? d / 2 : -d / 2;
-    // A side without piles: nothing lies beyond it, the pyramid reaches its limit.
-    double clear = near[side] ? std::fabs(*near[side] + inner) - std::fabs(face[side]) : 0;
-    if (clear <= eps) clear = 0;
     // The limit is taken for the face moved by h either way, the smaller
     // of the two, so that a mirrored cap meets the same rule.
     auto limit = [&](double u) { return u > half + eps ? u - half : h; };
     a[side] = std::min(limit(std::fabs(face[side] + h)), limit(std::fabs(face[side] - h)));
-    c[side] = (clear > 0 && clear < a[side] - eps) ? clear : a[side];
-    c[side] = std::max(c[side], 0.5 * h);
+    auto working = [&](double clear) {
+      if (clear <= eps) clear = 0;
+      return std::max((clear > 0 && clear < a[side] - eps) ? clear : a[side], 0.5 * h);
+    };
+    // A side without piles: nothing lies beyond it, the pyramid reaches its limit.
+    c[side] = working(near[side] ? std::fabs(*near[side] + inner) - std::fabs(face[side]) : 0);
+    // The distance from the face itself to the pile beyond it, where it is
+    // the shorter: the pyramid never reaches past a pile it would leave out.
+    if (past[side]) {
+      const double edge = *past[side] + inner;
+      c[side] = std::min(c[side], working(side == L || side == B ? face[side] - edge : edge - face[side]));
+    }
   }
   double area[4] = {(2 * hc + c[B] + c[T]) * c[L] / 2, (2 * hc + c[B] + c[T]) * c[R] / 2,
                     (2 * bc + c[L] + c[R]) * c[B] / 2, (2 * bc + c[L] + c[R]) * c[T] / 2};

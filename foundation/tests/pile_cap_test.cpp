@@ -208,6 +208,24 @@ TEST_F(CapPunchingTest, CapacityByHand) {
   EXPECT_FALSE(CheckCapPunching(f_, 3, 0.25, tables_, units_));
 }
 
+// The same column on the same four piles, all moved together away from the
+// cap's centre (the cap wide enough that no edge comes near): the faces and
+// the piles keep their clear distances 0.375, so the capacity stays the
+// 164.0625 T worked above, whichever side of the centre the piles now lie.
+TEST_F(CapPunchingTest, AColumnOffTheCentrePunchesAsAtTheCentre) {
+  for (auto [dx, dy] : {std::pair{1.0f, 0.0f}, {0.0f, -1.0f}, {1.0f, 1.0f}, {-2.0f, 0.5f}, {0.5f, 0.0f}}) {
+    SCOPED_TRACE(testing::Message() << dx << " " << dy);
+    test::SetPiles(f_, {{-0.75f + dx, 0.75f + dy}, {0.75f + dx, 0.75f + dy}, {-0.75f + dx, -0.75f + dy},
+                        {0.75f + dx, -0.75f + dy}});
+    f_.ColumnOffsetX = dx;
+    f_.ColumnOffsetY = dy;
+    Load(164.0625f / 4 - 1e-4f);
+    EXPECT_TRUE(CheckCapPunching(f_, 3, 0.25, tables_, units_));
+    Load(164.0625f / 4 + 1e-4f);
+    EXPECT_FALSE(CheckCapPunching(f_, 3, 0.25, tables_, units_));
+  }
+}
+
 TEST_F(CapPunchingTest, ForceEqualToCapacityPasses) {
   f_.ConcreteGrade = 0;  // no strength: capacity 0, against a force of 0
   Load(0);
