@@ -23,9 +23,9 @@ bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, double h, const
 }
 
 bool PunchingPasses(const KMong& f, double h, const EngineeringTables& tables, const FoundationUnits& units) {
-  const double capacity = PadPunchingCapacity(f, h, tables, units);
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    if (std::fabs(f.ReactionRows[k][2]) > capacity) return false;
+    const double fz = std::fabs(f.ReactionRows[k][2]);
+    if (fz > PadPunchingCapacity(f, h, fz, tables, units)) return false;
   }
   return true;
 }
@@ -58,14 +58,18 @@ std::string PadFootingLift(const Model& model, const KMong& f) {
   return {};
 }
 
-double PadPunchingCapacity(const KMong& f, double h, const EngineeringTables& tables,
+double PadPunchingCapacity(const KMong& f, double h, double load, const EngineeringTables& tables,
                            const FoundationUnits& units) {
   const double rk = (f.ConcreteGrade >= 1 && f.ConcreteGrade <= kGradeCount5574)
                         ? tables.ConcreteTable5574[f.ConcreteGrade].Rk * units.KgPerCm2
                         : 0;
   const double bc = f.ColumnSizeX, hc = f.ColumnSizeY;
+  // The soil inside the pyramid's base pushes back with what the column
+  // puts on the base, never more than it could bear.
+  const double area = double(f.PlanSizeX) * f.PlanSizeY;
   const double r = std::max(f.SoilResistance, f.BearingPressure);
-  return 2 * (bc + hc + h) * h * rk + (bc + 2 * h) * (hc + 2 * h) * r;
+  const double p = area > 0 ? std::min(r, load / area) : 0.0;
+  return 2 * (bc + hc + h) * h * rk + (bc + 2 * h) * (hc + 2 * h) * p;
 }
 
 bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tables) {

@@ -18,10 +18,11 @@ namespace zeb {
 // The most widths and the most heights a design tries.
 inline constexpr int kMaxPadTrials = 101;
 
-// The largest column load the footing carries in punching at height h:
-// 2 (bc + hc + h) h Rk + (bc + 2h)(hc + 2h) R, with R the larger of the
+// What the footing carries in punching at height h under a column load
+// `load`: 2 (bc + hc + h) h Rk + (bc + 2h)(hc + 2h) p, with p the pressure
+// the load puts on the base, load / (Lx Ly), bounded by the larger of the
 // two soil resistances of f.
-double PadPunchingCapacity(const KMong& f, double h, const EngineeringTables& tables,
+double PadPunchingCapacity(const KMong& f, double h, double load, const EngineeringTables& tables,
                            const FoundationUnits& units);
 
 // The first reaction row that lifts pad footing f at its size and height,

@@ -152,11 +152,14 @@ TEST_F(PadFootingTest, CheckKeepsTheColumnWhereItWasGiven) {
 // 20.484 = 24.581, the centre within 20.484; centre 100 / B^2 + 2 x 1.5.
 // Sizing with the lever 0.1: B 2.3 centre 21.90, no; B 2.4 centre 20.361,
 // edge 20.361 + 60 x 0.1 x 1.2 / (2.4^4 / 12) = 22.965, yes.
-// Punching 2 (0.6 + h) h 75 + (0.3 + 2h)^2 21.5496 >= 100: h 0.40 gives 86.08,
-// h 0.45 gives 101.91. With the lever 0.45 the 2.4 m base has
-// 20.361 + 27 x 1.2 / 2.7648 = 32.08 at its edge: the check refuses it. Again:
-// B 2.7 gives 16.717 + 27 x 1.35 / 4.42868 = 24.948 (no), B 2.8 gives
-// 15.755 + 27 x 1.4 / 5.12213 = 23.135 (yes); h stays 0.45.
+// Punching 2 (0.6 + h) h 75 + (0.3 + 2h)^2 p >= 100, p the column's own
+// pressure 100 / B^2 (below R): at B 2.4, p = 17.361, h 0.45 gives 70.875 +
+// 1.44 x 17.361 = 95.875 (no), h 0.50 gives 82.5 + 1.69 x 17.361 = 111.84.
+// With the lever 0.5 the 2.4 m base has 20.361 + 30 x 1.2 / 2.7648 = 33.38 at
+// its edge: the check refuses it. Again: B 2.7 gives 16.717 + 30 x 1.35 /
+// 4.42868 = 25.862 (no), B 2.8 gives 15.755 + 30 x 1.4 / 5.12213 = 23.955
+// (yes); there p = 12.755 and h 0.45 gives 70.875 + 18.367 = 89.24 (no), h
+// 0.50 gives 82.5 + 21.556 = 104.06 (yes): h stays 0.50.
 TEST_F(PadFootingTest, SidewaysForceIsCheckedWithTheFinalHeight) {
   model_.Boreholes[1] = Profile({Layer(20, 1.8f, 0, 6, 1000)});
   f_.ColumnSizeX = f_.ColumnSizeY = 0.3f;
@@ -168,11 +171,43 @@ TEST_F(PadFootingTest, SidewaysForceIsCheckedWithTheFinalHeight) {
   EXPECT_EQ(f_.PadFootingOk, 1);
   EXPECT_NEAR(f_.PlanSizeX, 2.8, 1e-5);
   EXPECT_NEAR(f_.PlanSizeY, 2.8, 1e-5);
-  EXPECT_NEAR(f_.FootingHeight, 0.45, 1e-5);
-  EXPECT_NEAR(f_.MaxEdgePressure, 23.135, 1e-3);
+  EXPECT_NEAR(f_.FootingHeight, 0.5, 1e-5);
+  EXPECT_NEAR(f_.MaxEdgePressure, 15.755 + 30 * 1.4 / (std::pow(2.8, 4) / 12), 1e-3);
   EXPECT_NEAR(f_.MaxCentrePressure, 15.755, 1e-3);
   EXPECT_TRUE(Passes(f_.PlanSizeX, f_.PlanSizeY, f_.FootingHeight));
-  EXPECT_FALSE(Passes(2.7f, 2.7f, 0.45f));
+  EXPECT_FALSE(Passes(2.7f, 2.7f, 0.5f));
+  EXPECT_FALSE(Passes(2.8f, 2.8f, 0.45f));
+}
+
+// The soil under the punching pyramid presses with what the column puts on
+// the base, not with what the soil could bear: clay phi 0, c 6 (R 21.5496,
+// Rgh 20.484), column 0.3 x 0.3, grade 200# (Rk 75 T/m2), FZ 100 on a 2.8 x
+// 2.8 base (centre 100 / 7.84 + 3 = 15.755, no moment). The column presses
+// p = 100 / 7.84 = 12.755 T/m2. At h 0.45 the concrete carries 2 (0.6 +
+// 0.45) 0.45 x 75 = 70.875 and the soil inside the pyramid's base (0.3 +
+// 0.9)^2 x 12.755 = 18.367: 89.24 < 100, the footing punches (counted with
+// R it would seem to carry 70.875 + 1.44 x 21.5496 = 101.91). At h 0.50:
+// 82.5 + 1.69 x 12.755 = 104.06 >= 100. Where the column presses more than
+// R, R bounds the relief as before.
+TEST_F(PadFootingTest, PunchingCountsThePressureTheColumnPutsOnTheBase) {
+  model_.Boreholes[1] = Profile({Layer(20, 1.8f, 0, 6, 1000)});
+  f_.ColumnSizeX = f_.ColumnSizeY = 0.3f;
+  f_.ConcreteGrade = 2;
+  f_.SizeRatio = 1;
+  test::SetAllRows(f_, 0, 0, 100, 0, 0);
+  const double p = 100 / (2.8 * 2.8);
+  auto carried = [&](double h) { return 2 * (0.6 + h) * h * 75 + (0.3 + 2 * h) * (0.3 + 2 * h) * p; };
+  ASSERT_LT(carried(0.45), 100);
+  ASSERT_GE(carried(0.50), 100);
+  EXPECT_FALSE(Passes(2.8f, 2.8f, 0.45f));
+  EXPECT_TRUE(Passes(2.8f, 2.8f, 0.50f));
+  // A design from 1.0 m and 0.1 m ends on a height that carries its column.
+  KMong d = f_;
+  d.InitialHeight = 0.1f;
+  ASSERT_TRUE(DesignPadFooting(model_, d, tables_));
+  ASSERT_EQ(d.PadFootingOk, 1);
+  const double h = d.FootingHeight, q = 100 / (double(d.PlanSizeX) * d.PlanSizeY);
+  EXPECT_GE(2 * (0.6 + h) * h * 75 + (0.3 + 2 * h) * (0.3 + 2 * h) * q, 100);
 }
 
 // Over a grid of sideways forces, moments, loads, first heights, ratios and
