@@ -43,9 +43,13 @@ bool SizePasses(const KMongCoc& calc) {
 
 bool PunchingPasses(const KMongCoc& calc) {
   const double h = calc.h;
+  const double area = double(calc.Bx) * calc.By;
   for (int i = 1; i <= calc.LoadCount(); ++i) {
     const double nz = calc.DesignLoads[i].Nz;
-    if (!(nz - (calc.bc + 2 * h) * (calc.hc + 2 * h) * calc.R <= calc.Pct)) return false;
+    // The soil inside the pyramid's base pushes back with what the row puts
+    // on the base, never more than R.
+    const double p = area > 0 ? std::min<double>(calc.R, nz / area) : 0.0;
+    if (!(nz - (calc.bc + 2 * h) * (calc.hc + 2 * h) * p <= calc.Pct)) return false;
   }
   return true;
 }

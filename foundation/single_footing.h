@@ -68,7 +68,8 @@ void FootingSettlement(KMongCoc& calc);
 // (pmin >= 0) for every case; a case that pulls (N <= 0) is told and no size
 // is looked for,
 // the height as the lever of the shears), the height (0.3 Bx when not given,
-// raised by 0.01 m until punching passes; a raised height sizes the footing
+// raised by 0.01 m until punching passes: Nz - (bc + 2h)(hc + 2h) p <= Pct
+// with p = Nz / (Bx By), at most R; a raised height sizes the footing
 // again with it as the lever until size and height pass together) and the
 // steel (none when h0 is not positive); in check mode the pressures and
 // resistances at the given size (the steel stays as it was). Then the

@@ -134,6 +134,27 @@ TEST(SingleFooting, GivenHeightRisesOnlyByPunchingInCentimetreSteps) {
   EXPECT_NEAR(c.Fx, c.R * c.By * (c.Bx - 0.3) * (c.Bx - 0.3) / 8 / (0.9 * (c.h - 0.04) * 28000), 1e-7);
 }
 
+// The soil under the punching pyramid pushes back with the pressure the
+// design row puts on the base, Nz / (Bx By), never more than R: where a
+// moment sizes the base that pressure lies well below R, and counting R
+// would leave the column punching through. Each height is worked here: the
+// concrete 2 (bc + hc + h) h Rk against Nz less that pressure on (bc + 2h)
+// (hc + 2h).
+TEST(SingleFooting, PunchingCountsThePressureTheLoadPutsOnTheBase) {
+  for (float my : {40.0f, -40.0f, 0.0f}) {
+    SCOPED_TRACE(my);
+    KMongCoc c = Footing({Layer(10, 1.8f, 18, 2, 800)}, 1.5f, {{0, my, 0, 0, 150, 1}});
+    c.DesignFlag = 1;
+    c.h = 0.2f;
+    RunFooting(c);
+    ASSERT_FALSE(c.SizeFailed);
+    const double area = double(c.Bx) * c.By, p = std::min(double(c.R), 150 / area);
+    auto passes = [&](double h) { return 150 - (0.3 + 2 * h) * (0.3 + 2 * h) * p <= 2 * (0.6 + h) * h * 75; };
+    EXPECT_TRUE(passes(c.h)) << c.h;
+    EXPECT_FALSE(passes(c.h - 0.01)) << c.h;
+  }
+}
+
 // The shears act on the final height. Clay phi 0, c 4, gamma 1.8, Df 1.2:
 // R = 1.8 x 1.2 + 4 pi = 14.72637 (1.2 R = 17.67164), Rgh = 1.3 x 4 x 5.7 /
 // 2.5 + 2.16 = 14.016, both whatever the width. Nz 80, My 3, Qx 18 with nc
