@@ -82,6 +82,38 @@ TEST(MongReport, FootingGoldenMarksFailingCases) {
 // = 25.72 + 17.15 = 42.87 T/m2, above 1.2 R (R = 19.4 by the formula for
 // b 1.8), whichever sign the moment has: the report marks the case and
 // prints the same Pmax for both.
+// A check whose average pressure lies above the allowable one is marked, as
+// the design would refuse that size: clay phi 0, c 4, gamma 1.8, Df 1.2 on
+// a 2 x 2 base: Rgh = 1.3 x 4 x 5.7 / 2.5 + 1.8 x 1.2 = 14.016, R = 2.16 +
+// 4 pi = 14.726 (1.2 R = 17.67). N 60 presses 60 / 4 = 15 everywhere: within
+// 1.2 R, no corner lifting, but above Rgh; N 52 presses 13, within both.
+TEST(MongReport, AnAveragePressureAboveTheAllowableIsMarked) {
+  for (auto [n, marked] : {std::pair{60.0f, true}, {52.0f, false}}) {
+    SCOPED_TRACE(n);
+    KMongCoc c;
+    CalcSoilLayer clay = Layer(kCohesive, kClay, 10, 0, 0.4f);
+    clay.UnitWeight = 1.8f;
+    clay.FrictionAngle = 0;
+    clay.Cohesion = 4;
+    clay.Modulus = 5000;  // stiff: the settlement stays far below 8 cm
+    c.Layers.push_back(clay);
+    c.Df = 1.2f;
+    c.bc = c.hc = 0.3f;
+    c.Bx = c.By = 2;
+    c.h = 0.5f;
+    c.Rk = 75;
+    c.Ra = 28000;
+    c.DesignLoads = {{}, {0, 0, 0, 0, n, 1}};
+    RunFooting(c);
+    ASSERT_NEAR(c.Rgh, 1.3 * 4 * 5.7 / 2.5 + 1.8 * 1.2, 1e-3);
+    ASSERT_NEAR(c.Cases[1].Pmax, n / 4.0, 1e-4);
+    ASSERT_LT(c.Cases[1].Pmax, 1.2 * (2.16 + 4 * 3.14159265));
+    ASSERT_LT(c.Cases[1].Settlement, 0.08);
+    const std::string text = MongReportText(c, kFootingProblem);
+    EXPECT_EQ(text.find("*1 ") != std::string::npos, marked) << text;
+  }
+}
+
 TEST(MongReport, ANegativeMomentIsMarkedAsAPositiveOneIs) {
   std::string lines[2];
   for (int sign : {0, 1}) {
