@@ -237,8 +237,13 @@ void RunFooting(KMongCoc& calc) {
     // above the bottom face: their lever is 0.9 h0.
     const double h0 = double(calc.h) - KMong{}.CoverA1;
     const double ra = 0.9 * h0 * calc.Ra;
+    // The cantilevers bend under the largest pressure a design row puts on
+    // the base (the worst corner), never less than R.
+    double p = calc.R;
+    for (int i = 1; i <= calc.LoadCount(); ++i)
+      p = std::max(p, double(calc.Cases[i].Pmax) * calc.DesignLoads[i].nc);
     auto steel = [&](double across, double cantilever) {
-      return h0 > 0 && ra > 0 ? static_cast<float>(calc.R * across * cantilever * cantilever * 0.125 / ra) : 0.0f;
+      return h0 > 0 && ra > 0 ? static_cast<float>(p * across * cantilever * cantilever * 0.125 / ra) : 0.0f;
     };
     calc.Fx = steel(calc.By, calc.Bx - calc.bc);
     calc.Fy = steel(calc.Bx, calc.By - calc.hc);

@@ -5,7 +5,8 @@
 // p = N/A +- |Qx h + My|/Wx +- |Qy h + Mx|/Wy (the worst and the least
 // corner, whatever the signs), the standard resistance R and
 // the allowable pressure Rgh of the base layer, punching, bottom steel
-// F = R B (L - b)^2 / 8 / (0.9 h0 Ra), h0 = h less the default CoverA1 of a
+// F = p B (L - b)^2 / 8 / (0.9 h0 Ra), p the largest corner pressure of the
+// design rows (pmax nc) or R when larger, h0 = h less the default CoverA1 of a
 // footing of the model, and the settlement by summation of 0.2 m sub-layers
 // under the centre (SumSettlement). Tonnes and metres (stresses T/m2);
 // depths from the ground surface. Layers and load cases 1-based.

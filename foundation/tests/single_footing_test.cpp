@@ -129,9 +129,11 @@ TEST(SingleFooting, GivenHeightRisesOnlyByPunchingInCentimetreSteps) {
   auto passes = [&c](double h) { return 300 - (0.3 + 2 * h) * (0.3 + 2 * h) * c.R <= 2 * (0.6 + h) * h * 75; };
   EXPECT_TRUE(passes(c.h));
   EXPECT_FALSE(passes(c.h - 0.01));
-  // The steel at the final size: R By (Bx - bc)^2 / 8 / (0.9 h0 Ra), the
-  // bars 0.04 m above the bottom face as in the model's footings.
-  EXPECT_NEAR(c.Fx, c.R * c.By * (c.Bx - 0.3) * (c.Bx - 0.3) / 8 / (0.9 * (c.h - 0.04) * 28000), 1e-7);
+  // The steel at the final size: p By (Bx - bc)^2 / 8 / (0.9 h0 Ra), p the
+  // larger of R and the load's pressure 300 / (Bx By), the bars 0.04 m above
+  // the bottom face as in the model's footings.
+  const double p = std::max<double>(c.R, 300 / (double(c.Bx) * c.By));
+  EXPECT_NEAR(c.Fx, p * c.By * (c.Bx - 0.3) * (c.Bx - 0.3) / 8 / (0.9 * (c.h - 0.04) * 28000), 1e-7);
 }
 
 // The soil under the punching pyramid pushes back with the pressure the
@@ -167,9 +169,12 @@ TEST(SingleFooting, PunchingCountsThePressureTheLoadPutsOnTheBase) {
 // 1.72302 = 20.90 > 17.67: the check refuses it. Again with the lever 0.615:
 // Bx 2.20 pmax 11.977 + 5.745 = 17.72 (no), Bx 2.25 11.451 + 5.371 = 16.82
 // (yes); h = 0.3 x 2.25 = 0.675, pmax 11.451 + (15.6522 x 0.675 + 2.6087) /
-// 2.27813 = 17.234 <= 17.67. Steel with h0 = 0.675 - 0.04:
-// Fx = 14.72637 x 2.7 x 1.95^2 / 8 / (0.9 x 0.635 x 28000) = 11.810 cm2,
-// Fy = 14.72637 x 2.25 x 2.4^2 / 8 / (0.9 x 0.635 x 28000) = 14.909 cm2.
+// 2.27813 = 17.234 <= 17.67. Steel with h0 = 0.675 - 0.04, under the
+// largest pressure of the design row (above R = 14.72637): 80 / 6.075 +
+// (18 x 0.675 + 3) / 2.278125 = 13.1687 + 6.6502 = 19.819 T/m2:
+// Fx = 19.819 x 2.7 x 1.95^2 / 8 / (0.9 x 0.635 x 28000) = 15.894 cm2,
+// Fy = 19.819 x 2.25 x 2.4^2 / 8 / (0.9 x 0.635 x 28000) = 20.064 cm2
+// (with R they would be 11.810 and 14.909 cm2).
 TEST(SingleFooting, ShearsAreCheckedWithTheFinalHeight) {
   CalcSoilLayer clay = Layer(10, 1.8f, 0, 4, 1000);
   KMongCoc c = Footing({clay}, 1.2f, {{0, 3, 18, 0, 80, 1.15f}});
@@ -181,8 +186,12 @@ TEST(SingleFooting, ShearsAreCheckedWithTheFinalHeight) {
   EXPECT_NEAR(c.By, 2.70, 1e-4);
   EXPECT_NEAR(c.h, 0.675, 1e-4);
   EXPECT_NEAR(c.Cases[1].Pmax, 17.234, 1e-3);
-  EXPECT_NEAR(c.Fx * 1e4, 11.810, 1e-3);
-  EXPECT_NEAR(c.Fy * 1e4, 14.909, 1e-3);
+  const double p = 80 / (2.25 * 2.7) + (18 * 0.675 + 3) / (2.25 * 2.25 * 2.7 / 6);
+  EXPECT_NEAR(p, 19.819, 1e-3);
+  EXPECT_NEAR(c.Fx * 1e4, p * 2.7 * 1.95 * 1.95 / 8 / (0.9 * 0.635 * 28000) * 1e4, 1e-3);
+  EXPECT_NEAR(c.Fy * 1e4, p * 2.25 * 2.4 * 2.4 / 8 / (0.9 * 0.635 * 28000) * 1e4, 1e-3);
+  EXPECT_NEAR(c.Fx * 1e4, 15.894, 2e-3);
+  EXPECT_NEAR(c.Fy * 1e4, 20.064, 2e-3);
 }
 
 // Over a grid of shears, moments, loads, ratios and given heights, the
