@@ -65,7 +65,12 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
 // Whether a cap of FootingHeight resists, for row comb (1..12), the
 // punching of the column and the shear on the four inclined sections, with
 // the reactions stored in the piles. A side without piles has no force
-// beyond it. Sets CapTopLevel when the cap passes.
+// beyond it. Each face's working distance is the shorter of the one the
+// nearest pile on that side of the cap centre gives and the one the nearest
+// pile beyond the face itself gives (they differ for a column off the
+// centre); its limit is the smaller for the face moved by the height either
+// way, so a cap and its mirror image meet one rule. Sets CapTopLevel when
+// the cap passes.
 bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tables,
                       const FoundationUnits& units);
 
