@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/drawing_limits.h"
+#include "core/notice.h"
 #include "core/text.h"
 #include "foundation/pile_cap.h"
 #include "foundation/soil.h"
@@ -192,6 +193,7 @@ ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong
   g.MinPileCount = static_cast<std::uint8_t>(count);
   g.FootingHeight = height;
   DesignPileCap(model, g);
+  if (g.PileCapOk != 1) ShowNotice(kReportCheckFails);
   f = std::move(g);
   return {};
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cad/dxf.h"
+#include "core/notice.h"
 #include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
 
@@ -228,6 +229,35 @@ TEST(ReportCheckTest, TheCheckGivesSidewaysForcesTheCapHeightAsLever) {
             for (std::size_t i = 1; i <= d.PileCount(); ++i)
               for (int k = 1; k <= 2; ++k) EXPECT_NEAR(c.Piles[i].Reactions[k], d.Piles[i].Reactions[k], 1e-3);
           }
+}
+
+// The check says when the cap fails, rather than only redrawing it: the
+// 4-pile cap designed for FZ 200 T takes FX 40 T with its far piles at
+// (200 + W)/4 + 40 h 0.45 / (4 x 0.45^2) > 60 T; unchanged it passes and
+// nothing is said.
+TEST(ReportCheckTest, ACheckThatFailsIsTold) {
+  const Model model = test::SmallModel();
+  KMong f = test::PileCapData();
+  f.MinPileCount = 4;
+  test::SetAllRows(f, 0, 0, 200, 0, 0);
+  ASSERT_TRUE(DesignPileCap(model, f));
+  ASSERT_EQ(f.PileCapOk, 1);
+  const double h = f.FootingHeight;
+  ASSERT_GT((200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * h * 0.45 / (4 * 0.45 * 0.45), 60);
+  for (float fx : {40.0f, 0.0f}) {
+    SCOPED_TRACE(fx);
+    KMong g = f;
+    test::SetAllRows(g, fx, 0, 200, 0, 0);
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(CheckReportPileCap(model, ReportFormOf(g), g).ok());
+    EXPECT_EQ(g.PileCapOk, fx > 0 ? 0 : 1);
+    if (fx > 0) {
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_EQ(notices.notices[0], kReportCheckFails);
+    } else {
+      EXPECT_TRUE(notices.notices.empty());
+    }
+  }
 }
 
 // A rectangle (mm) from its lower-left corner, vertices in the order given.
