@@ -59,12 +59,18 @@ void FinishCommon(KMong& r) {
 PadFootingDesignForm PadFootingDesignDefaults(const Model& model) {
   PadFootingDesignForm form;
   form.borehole = model.BoreholeCount() > 0 ? 1 : 0;
+  for (std::string* length : {&form.depth, &form.initialWidth, &form.initialHeight, &form.coverA1, &form.coverA2,
+                              &form.offsetX, &form.offsetY})
+    *length = DefaultLength(model, *length);
   return form;
 }
 
 PadFootingCheckForm PadFootingCheckDefaults(const Model& model) {
   PadFootingCheckForm form;
   form.borehole = model.BoreholeCount() > 0 ? 1 : 0;
+  for (std::string* length : {&form.depth, &form.sizeX, &form.sizeY, &form.height, &form.stepHeight, &form.coverA1,
+                              &form.coverA2, &form.offsetX, &form.offsetY})
+    *length = DefaultLength(model, *length);
   return form;
 }
 

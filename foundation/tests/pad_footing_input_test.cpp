@@ -34,6 +34,38 @@ TEST(PadFootingDesign, DefaultsAreStoredWithTheirCodes) {
   EXPECT_EQ(PadFootingDesignDefaults(Model{}).borehole, 0);
 }
 
+// The lengths a dialog offers are the same lengths in every model: in a
+// model in centimetres or millimetres the depth of 2 m shows as 200 or 2000
+// and the bars' cover of 0.04 m as 4 or 40, not as 2 mm and 0.04 mm.
+TEST(PadFootingDesign, DefaultLengthsAreTheSameLengthsInEveryUnit) {
+  for (auto [unit, per_metre] : {std::pair{kLengthM, 1.0}, {kLengthCm, 100.0}, {kLengthMm, 1000.0}}) {
+    SCOPED_TRACE(per_metre);
+    Model m;
+    m.LengthUnit = static_cast<std::uint8_t>(unit);
+    m.Boreholes.resize(2);
+    KMong d, c;
+    ASSERT_TRUE(ReadPadFootingDesignForm(PadFootingDesignDefaults(m), d).ok());
+    ASSERT_TRUE(ReadPadFootingCheckForm(PadFootingCheckDefaults(m), c).ok());
+    auto metres = [&](float v) { return v / per_metre; };
+    EXPECT_NEAR(metres(d.Depth), 2.0, 1e-6);
+    EXPECT_NEAR(metres(d.InitialWidth), 1.0, 1e-6);
+    EXPECT_NEAR(metres(d.InitialHeight), 1.0, 1e-6);
+    EXPECT_NEAR(metres(d.CoverA1), 0.04, 1e-7);
+    EXPECT_NEAR(metres(d.CoverA2), 0.04, 1e-7);
+    EXPECT_NEAR(metres(d.EccentricityX), 0.05, 1e-7);
+    EXPECT_NEAR(metres(d.EccentricityY), 0.75, 1e-7);
+    EXPECT_EQ(d.SizeRatio, 1.5f);  // a ratio has no unit
+    EXPECT_NEAR(metres(c.Depth), 2.0, 1e-6);
+    EXPECT_NEAR(metres(c.PlanSizeX), 1.5, 1e-6);
+    EXPECT_NEAR(metres(c.PlanSizeY), 1.0, 1e-6);
+    EXPECT_NEAR(metres(c.FootingHeight), 1.0, 1e-6);
+    EXPECT_NEAR(metres(c.CoverA1), 0.04, 1e-7);
+  }
+  // A model in metres shows the texts as they always were.
+  EXPECT_EQ(PadFootingDesignDefaults(Model{}).initialHeight, "1.0");
+  EXPECT_EQ(PadFootingDesignDefaults(Model{}).coverA1, "0.04");
+}
+
 TEST(PadFootingDesign, ChecksInOrderAndLeavesTheRecordOnAFailure) {
   const struct {
     std::string PadFootingDesignForm::*field;

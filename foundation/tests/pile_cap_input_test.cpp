@@ -89,6 +89,31 @@ TEST(PileCapInput, DefaultsStoreThePileCapTheDialogShows) {
   EXPECT_EQ(r.CoverA2, 0.03f);  // top
 }
 
+// The lengths the pile-cap dialog offers are the same lengths in every
+// model: depth 1.25 m, first height 1.55 m, bar centroids 0.04 m and column
+// offsets 0.05 m, whatever the unit they are shown in; spacing and edge
+// distance count pile sizes and keep their numbers.
+TEST(PileCapInput, DefaultLengthsAreTheSameLengthsInEveryUnit) {
+  for (auto [unit, per_metre] : {std::pair{kLengthM, 1.0}, {kLengthCm, 100.0}, {kLengthMm, 1000.0}}) {
+    SCOPED_TRACE(per_metre);
+    Model m;
+    m.LengthUnit = static_cast<std::uint8_t>(unit);
+    m.Boreholes.resize(2);
+    KMong r = Sentinel();
+    ASSERT_TRUE(ReadPileCapForm(PileCapFormDefaults(m), r).ok());
+    auto metres = [&](float v) { return v / per_metre; };
+    EXPECT_NEAR(metres(r.Depth), 1.25, 1e-6);
+    EXPECT_NEAR(metres(r.InitialHeight), 1.55, 1e-6);
+    EXPECT_NEAR(metres(r.CoverA1), 0.04, 1e-7);
+    EXPECT_NEAR(metres(r.CoverA2), 0.04, 1e-7);
+    EXPECT_NEAR(metres(r.EccentricityX), 0.05, 1e-7);
+    EXPECT_NEAR(metres(r.EccentricityY), 0.05, 1e-7);
+    EXPECT_EQ(r.PileSpacing, 3.0f);
+    EXPECT_EQ(r.EdgeDistance, 1.0f);
+  }
+  EXPECT_EQ(PileCapFormDefaults(Model{}).depth, "1.25");
+}
+
 TEST(PileCapInput, RefusedFieldsLeaveTheRecordAsItWas) {
   struct Case {
     std::string PileCapForm::*field;
