@@ -61,7 +61,7 @@ PadFootingDesignForm PadFootingDesignDefaults(const Model& model) {
   form.borehole = model.BoreholeCount() > 0 ? 1 : 0;
   for (std::string* length : {&form.depth, &form.initialWidth, &form.initialHeight, &form.coverA1, &form.coverA2,
                               &form.offsetX, &form.offsetY})
-    *length = DefaultLength(model, *length);
+    *length = DefaultInModelUnits(model, *length, 0, 1);
   return form;
 }
 
@@ -70,7 +70,7 @@ PadFootingCheckForm PadFootingCheckDefaults(const Model& model) {
   form.borehole = model.BoreholeCount() > 0 ? 1 : 0;
   for (std::string* length : {&form.depth, &form.sizeX, &form.sizeY, &form.height, &form.stepHeight, &form.coverA1,
                               &form.coverA2, &form.offsetX, &form.offsetY})
-    *length = DefaultLength(model, *length);
+    *length = DefaultInModelUnits(model, *length, 0, 1);
   return form;
 }
 

@@ -1,8 +1,8 @@
 #include "foundation/pile_cap_input.h"
 
-#include "core/numbers.h"
 #include "core/text.h"
 #include "foundation/foundation_report.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 namespace {
@@ -72,21 +72,13 @@ std::vector<std::string> PileLayoutItems() { return {"X", "Y"}; }
 std::vector<std::string> EccentricityItemsX() { return {"Đúng tâm", "LT trái X", "LT phải X"}; }
 std::vector<std::string> EccentricityItemsY() { return {"Đúng tâm", "LT dưới Y", "LT trên Y"}; }
 
-std::string DefaultLength(const Model& model, const std::string& metres) {
-  const double factor = LengthUnitFactor(kLengthM, model.LengthUnit);
-  if (factor == 1) return metres;
-  double value = 0;
-  if (!ParseDouble(metres, value)) return metres;
-  return GeneralNumberText(value * factor);
-}
-
 PileCapForm PileCapFormDefaults(const Model& model) {
   PileCapForm form;
   form.borehole = model.BoreholeCount() > 0 ? 1 : 0;
   form.pileType = model.PileTypeCount() > 0 ? 1 : 0;
   for (std::string* length : {&form.depth, &form.initialHeight, &form.offsetX, &form.offsetY, &form.bottomCentroid,
                               &form.topCentroid})
-    *length = DefaultLength(model, *length);
+    *length = DefaultInModelUnits(model, *length, 0, 1);
   return form;
 }
 

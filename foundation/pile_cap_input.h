@@ -59,12 +59,8 @@ struct PileCapForm {
 
 // The form as the dialog shows it for this model: the first borehole and
 // pile type, or none when the model has none; its lengths in the model's
-// length unit (DefaultLength).
+// length unit.
 PileCapForm PileCapFormDefaults(const Model& model);
-
-// A dialog's default length, written in metres, as the same length in the
-// model's length unit; the text itself in a model in metres.
-std::string DefaultLength(const Model& model, const std::string& metres);
 
 // Which edit a failed check points at, so that the dialog can focus it.
 enum class PileCapField { None, Spacing, EdgeDistance, Depth, InitialHeight, MinPileCount };

@@ -7,6 +7,7 @@
 
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "core/text.h"
 
 namespace zeb {
 
@@ -36,6 +37,14 @@ FoundationUnits UnitsOf(const Model& model) {
   u.SubLayer = 0.2 * u.Metre;
   u.NoPressure = 0.0001 * u.Tonne / (u.Metre * u.Metre);
   return u;
+}
+
+std::string DefaultInModelUnits(const Model& model, const std::string& text, int force, int length) {
+  const FoundationUnits u = UnitsOf(model);
+  const double factor = std::pow(u.Tonne, force) * std::pow(u.Metre, length);
+  double value = 0;
+  if (factor == 1 || !ParseDouble(text, value)) return text;
+  return GeneralNumberText(value * factor);
 }
 
 std::string LengthUnitSymbol(const Model& model) {

@@ -37,6 +37,11 @@ struct FoundationUnits {
 // lists count as metres and tonnes.
 FoundationUnits UnitsOf(const Model& model);
 
+// A data dialog's default value, written in tonnes and metres (times
+// tonnes^force metres^length), as the same quantity in the model's units;
+// the text itself in a model in tonnes and metres.
+std::string DefaultInModelUnits(const Model& model, const std::string& text, int force, int length);
+
 // The symbols of the model's length and force units ("m", "cm", "mm",
 // "in"; "T", "kG", "G", "kN", "N", "kip"), metres and tonnes for codes
 // outside the lists, as UnitsOf counts them.
