@@ -79,6 +79,7 @@ PileCapForm PileCapFormDefaults(const Model& model) {
   for (std::string* length : {&form.depth, &form.initialHeight, &form.offsetX, &form.offsetY, &form.bottomCentroid,
                               &form.topCentroid})
     *length = DefaultInModelUnits(model, *length, 0, 1);
+  form.subgrade = DefaultInModelUnits(model, form.subgrade, 1, -3);
   return form;
 }
 

@@ -59,7 +59,7 @@ struct PileCapForm {
 
 // The form as the dialog shows it for this model: the first borehole and
 // pile type, or none when the model has none; its lengths in the model's
-// length unit.
+// length unit and its subgrade modulus in the model's force per length cubed.
 PileCapForm PileCapFormDefaults(const Model& model);
 
 // Which edit a failed check points at, so that the dialog can focus it.

@@ -1,6 +1,7 @@
 #include "foundation/tie_beam_input.h"
 
 #include "core/text.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 namespace {
@@ -84,6 +85,14 @@ TieBeamCheck ReadTieBeamForm(const TieBeamForm& form, Kpt& buffer, KDamGiang& be
   buffer = e;
   beam = b;
   return {};
+}
+
+TieBeamForm TieBeamFormDefaults(const Model& model) {
+  TieBeamForm form;
+  form.coverA1 = DefaultInModelUnits(model, form.coverA1, 0, 1);
+  form.coverA2 = DefaultInModelUnits(model, form.coverA2, 0, 1);
+  form.subgrade = DefaultInModelUnits(model, form.subgrade, 1, -3);
+  return form;
 }
 
 }  // namespace zeb

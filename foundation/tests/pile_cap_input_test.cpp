@@ -110,6 +110,13 @@ TEST(PileCapInput, DefaultLengthsAreTheSameLengthsInEveryUnit) {
     EXPECT_NEAR(metres(r.EccentricityY), 0.05, 1e-7);
     EXPECT_EQ(r.PileSpacing, 3.0f);
     EXPECT_EQ(r.EdgeDistance, 1.0f);
+    // 0.1 T/m3, in kG/cm3 or kN/mm3 as the dialog's label says.
+    Model t = m;
+    t.ForceUnit = static_cast<std::uint8_t>(unit == kLengthMm ? kForceKn : unit == kLengthCm ? kForceKg : kForceT);
+    const double tonne = unit == kLengthMm ? 9.80665 : unit == kLengthCm ? 1000.0 : 1.0;
+    KMong s = Sentinel();
+    ASSERT_TRUE(ReadPileCapForm(PileCapFormDefaults(t), s).ok());
+    EXPECT_NEAR(s.SubgradeModulus / (tonne / (per_metre * per_metre * per_metre)), 0.1, 1e-6);
   }
   EXPECT_EQ(PileCapFormDefaults(Model{}).depth, "1.25");
 }

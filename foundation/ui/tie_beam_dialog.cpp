@@ -79,7 +79,7 @@ TfrmThongsoGiang::TfrmThongsoGiang(Model& model, QWidget* parent) : QDialog(pare
   setObjectName("TfrmThongsoGiang");
   setWindowTitle(QStringLiteral("Nhập số liệu thiết kế giằng BTCT"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  const TieBeamForm d;
+  const TieBeamForm d = TieBeamFormDefaults(model);
   const ConcreteFields concrete = MakeConcreteFields(this, d);
   grade_ = concrete.grade, group_ = concrete.group, factor_ = concrete.factor;
   coverA1_ = concrete.coverA1, coverA2_ = concrete.coverA2;
