@@ -420,6 +420,10 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
   DesignFoundationSteel(f, tables, units);
   ShowFoundationStep("Tính toán lún tổng thể của đài.");
   CapGroupSettlement(f, soil, pile, units);
+  // The cap with its piles and soil stands as one block on the soil at the
+  // tips: a block that presses it beyond its resistances is no design.
+  const double r = std::min(f.BearingPressure, f.SoilResistance);
+  if (!(f.MaxEdgePressure <= 1.2 * r && f.MaxCentrePressure <= r)) f.PileCapOk = 0;
   return true;
 }
 

@@ -95,7 +95,10 @@ inline constexpr int kMaxHeightTrials = 101;
 // from InitialHeight (10 cm when not positive) by 5 cm until every row
 // passes punching and shear, first with the reactions of the layout, then
 // with the final ones (lever the cap height); a check keeps its piles and height and checks
-// them once. PileCapOk is 1 only when reactions and height pass. Returns
+// them once. PileCapOk is 1 only when reactions and height pass and the
+// block of cap, piles and soil (CapGroupSettlement) presses the soil at the
+// tips within 1.2 times the smaller resistance at its edges and within it at
+// its centre. Returns
 // false, changing nothing, when the soil profile or pile type does not
 // exist.
 bool DesignPileCap(const Model& model, KMong& f,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -357,6 +358,37 @@ TEST_F(PileCapTest, AMirroredCapMeetsTheSameLimits) {
               designs += a.PileCapOk;
             }
   EXPECT_GT(designs, 50);
+}
+
+// The cap, its piles and the soil between them stand as one block on the
+// soil at the pile tips; a cap whose block presses that soil beyond its
+// resistance is no design, whatever each pile carries. Soft clay (gamma
+// 1.8, phi 0, c 1) to 40 m; four 0.3 m piles of 12 m typed at 60 T under
+// FZ 200 in a 1.5 x 1.5 cap 1.5 deep: tips at 13.5 m; with phi 0 the block
+// does not spread, Bq = Lq = 1.5 - 0.3 = 1.2; its weight 1.5^2 x 1.5 x 2 +
+// 1.2^2 x 12 x 1.8 + 4 x 0.3^2 x 12 x (2.5 - 1.8) = 6.75 + 31.104 + 3.024 =
+// 40.878 T; it presses (200 + 40.878) / 1.44 = 167.28 T/m2 against R = 1.8 x
+// 13.5 + pi x 1 = 27.44 and Rgh = 1.3 x 1 x 5.7 / 2.5 + 24.3 = 27.26.
+TEST_F(PileCapTest, ACapWhoseBlockOverpressesTheSoilAtThePileTipsFails) {
+  model_.Boreholes[1] = Profile({Layer(40, 1.8f, 0, 1, 1000)});
+  f_.MinPileCount = 4;
+  test::SetAllRows(f_, 0, 0, 200, 0, 0);
+  ASSERT_TRUE(DesignPileCap(model_, f_, tables_));
+  ASSERT_EQ(f_.PileCount(), 4u);
+  ASSERT_NEAR(f_.PlanSizeX, 1.5, 1e-5);
+  for (std::size_t i = 1; i <= 4; ++i) ASSERT_LE(f_.Piles[i].Reactions[1], 60);  // each pile carries its share
+  const double weight = 1.5 * 1.5 * 1.5 * 2 + 1.2 * 1.2 * 12 * 1.8 + 4 * 0.09 * 12 * (2.5 - 1.8);
+  const double centre = (200 + weight) / (1.2 * 1.2);
+  const double resistance = std::min(1.8 * 13.5 + std::numbers::pi, 1.3 * 5.7 / 2.5 + 1.8 * 13.5);
+  EXPECT_NEAR(f_.MaxCentrePressure, centre, 1e-2);
+  ASSERT_GT(centre, resistance);
+  EXPECT_EQ(f_.PileCapOk, 0);
+  // The same cap on the model's sand at the tips stands.
+  KMong sand = test::PileCapData();
+  sand.MinPileCount = 4;
+  test::SetAllRows(sand, 0, 0, 200, 0, 0);
+  ASSERT_TRUE(DesignPileCap(test::SmallModel(), sand, tables_));
+  EXPECT_EQ(sand.PileCapOk, 1);
 }
 
 TEST_F(PileCapTest, HeightGrowsInStepsOfFiveCentimetres) {
