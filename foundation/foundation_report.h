@@ -89,7 +89,8 @@ ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong
 
 // What the check says when the cap it checked fails (PileCapOk not set).
 inline constexpr const char* kReportCheckFails =
-    "Đài cọc không đạt yêu cầu (phản lực cọc vượt sức chịu tải hoặc đài không đủ chiều cao chống chọc thủng).";
+    "Đài cọc không đạt yêu cầu (phản lực cọc vượt sức chịu tải, đài không đủ chiều cao chống chọc thủng, "
+    "hoặc khối móng quy ước ép đất ở mũi cọc quá sức chịu tải).";
 
 // The polyline at `position` (0-based) among the document's entities, or
 // nullptr for a position beyond them or an entity of another kind.
