@@ -219,7 +219,6 @@ struct KMong {
   std::uint8_t EccentricityKindY = 0;
   float ColumnSizeX = 0, ColumnSizeY = 0;
   float FootingHeight = 0;          // height of the footing or cap (h)
-  float CheckLever = 0;
   float PlanSizeX = 0, PlanSizeY = 0;  // plan sizes of the cap or footing
   float EccentricityX = 0, EccentricityY = 0;  // design dialogs
   float ColumnOffsetX = 0, ColumnOffsetY = 0;  // column axis from the centre
@@ -280,6 +279,9 @@ struct KMong {
   // the pile heads, and the pile heads (each pile's force over its head).
   std::vector<float> BaseStressMax, BaseStressMin;
   std::vector<float> PileHeadStressMax, PileHeadStressMin;
+  // Per pile [1..PileCount()]: the analysed head force, the largest and the
+  // smallest over the slots, + compression.
+  std::vector<float> PileForceMax, PileForceMin;
   // 1 once the moments above hold the stresses of an analysis.
   std::uint8_t CombinedAnalysisDone = 0;
 

@@ -47,6 +47,12 @@ const KNode* JointOf(const Model& model, const KMong& f) {
   return &model.Nodes[f.Joint];
 }
 
+// "Móng i (nút n)" as the run's notices name a foundation.
+std::string FoundationName(const Model& model, std::size_t i) {
+  const KNode* joint = JointOf(model, model.Foundations[i]);
+  return "Móng " + std::to_string(i) + (joint ? " (nút " + std::to_string(joint->Number) + ")" : std::string());
+}
+
 }  // namespace
 
 void DesignFoundations(Model& model, int mode) {
@@ -55,7 +61,7 @@ void DesignFoundations(Model& model, int mode) {
   ProgressSink& progress = Progress();
   progress.Begin("");
   progress.SetPosition(5);
-  std::string skipped;
+  std::string skipped, lifted, failed;
   for (std::size_t i = 1; i <= count; ++i) {
     KMong& f = model.Foundations[i];
     progress.SetLine(1, "Đang phân tích thiết kế móng " + std::to_string(i));
@@ -68,14 +74,18 @@ void DesignFoundations(Model& model, int mode) {
       // footing has its flags cleared all the same.
       if (f.FoundationKind == kFoundationPad || !reason) f.PileCapOk = f.PadFootingOk = 0;
       if (reason) {
-        const KNode* joint = JointOf(model, f);
-        skipped += "\nMóng " + std::to_string(i) +
-                   (joint ? " (nút " + std::to_string(joint->Number) + ")" : std::string()) + ": " + *reason;
+        skipped += "\n" + FoundationName(model, i) + ": " + *reason;
       } else if (f.FoundationKind == kFoundationPileCap) {
         if (f.DesignMode == 1) f.PlanSizeX = f.PlanSizeY = 0;
         DesignPileCap(model, f);
+        if (f.PileCapOk != 1) failed += "\n" + FoundationName(model, i) + ": đài cọc.";
       } else {
         DesignPadFooting(model, f);
+        if (f.PadFootingOk != 1) {
+          const std::string lift = PadFootingLift(model, f);
+          if (!lift.empty()) lifted += "\n" + FoundationName(model, i) + ": " + lift;
+          else failed += "\n" + FoundationName(model, i) + ": móng đơn.";
+        }
       }
     }
     f.CombinedAnalysisDone = 0;
@@ -88,6 +98,10 @@ void DesignFoundations(Model& model, int mode) {
   progress.SetPosition(100);
   progress.Finish();
   if (!skipped.empty()) ShowNotice("Các móng sau không được tính toán:" + skipped);
+  if (!lifted.empty()) ShowNotice("Các móng sau bị nhổ hoặc lật, không đạt:" + lifted);
+  // A foundation the design could not make good is drawn with its last
+  // trial: say so, so that it is not taken for a designed one.
+  if (!failed.empty()) ShowNotice("Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:" + failed);
 }
 
 bool NumberPiles(Model& model, std::uint32_t first) {

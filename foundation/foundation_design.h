@@ -18,7 +18,9 @@ namespace zeb {
 // Foundations that cannot be designed (no soil profile, a pile type without
 // size or capacity, or whose method finds no capacity on the foundation's
 // profile, with what the profile lacks) keep their previous results and are
-// listed in one notice at the end.
+// listed in one notice at the end. Pad footings that lift or overturn are
+// listed in a second, and every other cap or footing that fails its design
+// or check (its OK flag not set) in a third.
 void DesignFoundations(Model& model, int mode);
 
 // Numbers the piles of every foundation from `first`, across the plan: by

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/drawing_limits.h"
+#include "core/notice.h"
 #include "core/text.h"
 #include "foundation/pile_cap.h"
 #include "foundation/soil.h"
@@ -192,6 +193,7 @@ ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong
   g.MinPileCount = static_cast<std::uint8_t>(count);
   g.FootingHeight = height;
   DesignPileCap(model, g);
+  if (g.PileCapOk != 1) ShowNotice(kReportCheckFails);
   f = std::move(g);
   return {};
 }
@@ -264,15 +266,19 @@ bool ApplyCadPileLayout(const Model& model, const CadPileLayout& layout, KMong& 
     const CadPoint c = centre(b.min, b.max);
     Kcotmong block;
     block.BlockShape = 0;
-    block.BlockSize2 = f.ColumnSizeX = static_cast<float>((b.max.x - b.min.x) / 1000);
-    block.BlockSize1 = f.ColumnSizeY = static_cast<float>((b.max.y - b.min.y) / 1000);
+    block.BlockSize2 = static_cast<float>((b.max.x - b.min.x) / 1000);
+    block.BlockSize1 = static_cast<float>((b.max.y - b.min.y) / 1000);
     block.BlockOffsetX = static_cast<float>(c.x - cap.x);
     block.BlockOffsetY = static_cast<float>(c.y - cap.y);
     f.ColumnBlocks.push_back(block);
   }
+  // The foundation's column is the first drawn, its size with its place;
+  // the others stay blocks of their own.
   if (f.ColumnBlockCount() > 0) {
     f.ColumnOffsetX = f.ColumnBlocks[1].BlockOffsetX;
     f.ColumnOffsetY = f.ColumnBlocks[1].BlockOffsetY;
+    f.ColumnSizeX = f.ColumnBlocks[1].BlockSize2;
+    f.ColumnSizeY = f.ColumnBlocks[1].BlockSize1;
   }
   CentreOnJoint(model, f);
   message.clear();

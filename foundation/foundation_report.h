@@ -82,9 +82,15 @@ ReportCheck ApplyReportDrawing(const ReportForm& form, KMong& f);
 // (DesignMode 0) at the typed height, the piles taking X, Y and stiffness
 // from the grid rows 1..pile count (missing rows give a pile at the centre).
 // A text that is not a number is refused as above and f is left as it was;
-// otherwise DesignPileCap runs. A pile count outside 1..255 is refused with
+// otherwise DesignPileCap runs, and a cap that fails is told
+// (kReportCheckFails). A pile count outside 1..255 is refused with
 // "Sai dữ liệu về số cọc.".
 ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong& f);
+
+// What the check says when the cap it checked fails (PileCapOk not set).
+inline constexpr const char* kReportCheckFails =
+    "Đài cọc không đạt yêu cầu (phản lực cọc vượt sức chịu tải, đài không đủ chiều cao chống chọc thủng, "
+    "hoặc khối móng quy ước ép đất ở mũi cọc quá sức chịu tải).";
 
 // The polyline at `position` (0-based) among the document's entities, or
 // nullptr for a position beyond them or an entity of another kind.

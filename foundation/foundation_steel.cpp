@@ -75,17 +75,25 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
   auto steel = [&](double m) { return h0 > 0 && ra > 0 ? m / (0.9 * h0 * ra) : 0.0; };
   const double min_x = f.MinSteelRatio / 100 * h * ly, min_y = f.MinSteelRatio / 100 * h * lx;
   double area_x = 0, area_y = 0;
+  const std::vector<CapColumn> columns = CapColumns(f);
   for (int k = 1; k <= kFoundationSlots; ++k) {
     double ml = 0, mr = 0, mb = 0, mt = 0;
     if (pile_cap) {
-      for (std::size_t i = 1; i <= f.PileCount(); ++i) {
-        const PileRow& p = f.Piles[i];
-        const double r = p.Reactions[k];
-        if (!(r > 0)) continue;
-        if (p.X < xl) ml += (xl - p.X) * r;
-        if (p.X > xr) mr += (p.X - xr) * r;
-        if (p.Y < yb) mb += (yb - p.Y) * r;
-        if (p.Y > yt) mt += (p.Y - yt) * r;
+      // Every column's faces, each column with its own size and place.
+      for (const CapColumn& c : columns) {
+        const double cl = c.X - c.SizeX / 2, cr = c.X + c.SizeX / 2;
+        const double cb = c.Y - c.SizeY / 2, ct = c.Y + c.SizeY / 2;
+        double l = 0, r_ = 0, b = 0, t = 0;
+        for (std::size_t i = 1; i <= f.PileCount(); ++i) {
+          const PileRow& p = f.Piles[i];
+          const double r = p.Reactions[k];
+          if (!(r > 0)) continue;
+          if (p.X < cl) l += (cl - p.X) * r;
+          if (p.X > cr) r_ += (p.X - cr) * r;
+          if (p.Y < cb) b += (cb - p.Y) * r;
+          if (p.Y > ct) t += (p.Y - ct) * r;
+        }
+        ml = std::max(ml, l), mr = std::max(mr, r_), mb = std::max(mb, b), mt = std::max(mt, t);
       }
     } else {
       const double p = PadPressure(f, k, units);

@@ -71,7 +71,9 @@ void FootingSection(std::string& out, const KMongCoc& c) {
   for (int i = 1; i <= c.LoadCount() && i < static_cast<int>(c.Cases.size()); ++i) {
     const FootingCaseResult& r = c.Cases[i];
     const double cm = r.Settlement * 100.0;
-    const bool marked = cm > 8 || 1.2 * c.R < r.Pmax || r.Pmin < 0;
+    // Marked where the design would refuse the size, the average above the
+    // allowable pressure included.
+    const bool marked = cm > 8 || 1.2 * c.R < r.Pmax || r.Pmin < 0 || r.Pavg > c.Rgh;
     Line(out, PadLeft((marked ? "*" : "") + std::to_string(i), 3) + PadLeft(Fs(2, r.Pmax), 9) +
                   PadLeft(Fs(2, r.Pmin), 9) + PadLeft(F(2, cm), 8) + PadLeft(Fs(2, r.ActiveDepth), 11));
   }

@@ -12,19 +12,20 @@ namespace {
 
 // Pressures and resistances of a base b by l at the foundation's depth, and
 // whether the base passes: edges within 1.2 times and the centre within
-// each resistance.
+// each resistance, and no corner lifting (the base cannot pull).
 bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, double h, const FoundationUnits& units) {
   const double depth = f.Depth;
   FindBasePressures(f, b, l, h, b * l * depth * units.BlockUnitWeight);
   SoilResistances(f, soil, b, l, depth);
   return 1.2 * f.BearingPressure >= f.MaxEdgePressure && 1.2 * f.SoilResistance >= f.MaxEdgePressure &&
-         f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance;
+         f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance &&
+         f.MinEdgePressure >= 0;
 }
 
 bool PunchingPasses(const KMong& f, double h, const EngineeringTables& tables, const FoundationUnits& units) {
-  const double capacity = PadPunchingCapacity(f, h, tables, units);
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    if (std::fabs(f.ReactionRows[k][2]) > capacity) return false;
+    const double fz = std::fabs(f.ReactionRows[k][2]);
+    if (fz > PadPunchingCapacity(f, h, fz, tables, units)) return false;
   }
   return true;
 }
@@ -41,14 +42,34 @@ std::optional<float> PunchingHeight(const KMong& f, const EngineeringTables& tab
 
 }  // namespace
 
-double PadPunchingCapacity(const KMong& f, double h, const EngineeringTables& tables,
+std::string PadFootingLift(const Model& model, const KMong& f) {
+  const FoundationUnits units = UnitsOf(model);
+  const double b = f.PlanSizeX, l = f.PlanSizeY;
+  const double weight = b * l * f.Depth * units.BlockUnitWeight;
+  for (int k = 1; k <= kFoundationSlots; ++k) {
+    const ForceRow& r = f.ReactionRows[k];
+    const double n = r[2] + weight;
+    const std::string row = "tổ hợp " + std::to_string(k) + ": ";
+    if (!(n > 0)) return row + "móng bị nhổ (lực dọc cùng trọng lượng móng không nén đáy móng).";
+    const ColumnMoments m = ColumnMomentsOnBase(f, r, f.FootingHeight);
+    if (std::fabs(m.my) / n > b / 2 || std::fabs(m.mx) / n > l / 2)
+      return row + "hợp lực nằm ngoài đáy móng (móng bị lật).";
+  }
+  return {};
+}
+
+double PadPunchingCapacity(const KMong& f, double h, double load, const EngineeringTables& tables,
                            const FoundationUnits& units) {
   const double rk = (f.ConcreteGrade >= 1 && f.ConcreteGrade <= kGradeCount5574)
                         ? tables.ConcreteTable5574[f.ConcreteGrade].Rk * units.KgPerCm2
                         : 0;
   const double bc = f.ColumnSizeX, hc = f.ColumnSizeY;
+  // The soil inside the pyramid's base pushes back with what the column
+  // puts on the base, never more than it could bear.
+  const double area = double(f.PlanSizeX) * f.PlanSizeY;
   const double r = std::max(f.SoilResistance, f.BearingPressure);
-  return 2 * (bc + hc + h) * h * rk + (bc + 2 * h) * (hc + 2 * h) * r;
+  const double p = area > 0 ? std::min(r, load / area) : 0.0;
+  return 2 * (bc + hc + h) * h * rk + (bc + 2 * h) * (hc + 2 * h) * p;
 }
 
 bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tables) {

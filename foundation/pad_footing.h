@@ -7,6 +7,8 @@
 // Lengths, forces and pressures in the model's units; the trial steps are
 // 0.1 m in width and 0.05 m in height, converted. Reaction rows 1..12.
 
+#include <string>
+
 #include "core/engineering_tables.h"
 #include "core/model.h"
 #include "foundation/soil.h"
@@ -16,20 +18,29 @@ namespace zeb {
 // The most widths and the most heights a design tries.
 inline constexpr int kMaxPadTrials = 101;
 
-// The largest column load the footing carries in punching at height h:
-// 2 (bc + hc + h) h Rk + (bc + 2h)(hc + 2h) R, with R the larger of the
+// What the footing carries in punching at height h under a column load
+// `load`: 2 (bc + hc + h) h Rk + (bc + 2h)(hc + 2h) p, with p the pressure
+// the load puts on the base, load / (Lx Ly), bounded by the larger of the
 // two soil resistances of f.
-double PadPunchingCapacity(const KMong& f, double h, const EngineeringTables& tables,
+double PadPunchingCapacity(const KMong& f, double h, double load, const EngineeringTables& tables,
                            const FoundationUnits& units);
+
+// The first reaction row that lifts pad footing f at its size and height,
+// told as the design run tells it ("tổ hợp k: ..."): a row whose load with
+// the block's weight pulls (FZ + W <= 0), or whose resultant falls outside
+// the base; empty when none does.
+std::string PadFootingLift(const Model& model, const KMong& f);
 
 // Designs (DesignMode 1) or checks (0) the pad footing f on the soil
 // profile its BoreholeIndex names; reports its steps on lines 2 and 3 of
 // the progress window. A design widens the base from InitialWidth (Y size
 // SizeRatio times X) until the pressures lie within the soil resistances,
-// then raises the height from InitialHeight until every row passes
+// and no corner lifts (the base cannot pull: a corner at a pressure below 0
+// means the linear pressures do not hold), then raises the height from InitialHeight until every row passes
 // punching, and computes the settlement and the steel; a footing that
 // fails the sizing keeps its last trial and gets no height, settlement or
-// steel. A check tests the given sizes and height and computes the steel.
+// steel. A check tests the given sizes and height, no corner lifting
+// either, and computes the steel.
 // Returns false, changing nothing, when the soil profile does not exist or
 // has no layers.
 bool DesignPadFooting(const Model& model, KMong& f,

@@ -1,8 +1,5 @@
 #include "foundation/pad_footing_input.h"
 
-#include <charconv>
-
-#include "core/numbers.h"
 #include "core/text.h"
 #include "foundation/pile_cap_input.h"
 #include "foundation/soil.h"
@@ -57,34 +54,23 @@ void FinishCommon(KMong& r) {
   r.FoundationKind = kFoundationPad;
 }
 
-// A default length as a metre model shows it ("1.0"), in the model's unit
-// ("100" in cm): the dialogs open with the same footing whatever the unit.
-std::string MetresInUnit(const std::string& metres, int unit) {
-  if (LengthUnitFactor(kLengthM, unit) == 1) return metres;
-  double value = 0;
-  std::from_chars(metres.data(), metres.data() + metres.size(), value);
-  return LengthInUnitText(value, unit);
-}
-
 }  // namespace
 
 PadFootingDesignForm PadFootingDesignDefaults(const Model& model) {
   PadFootingDesignForm form;
   form.borehole = model.BoreholeCount() > 0 ? 1 : 0;
-  const int unit = model.LengthUnit;
   for (std::string* length : {&form.depth, &form.initialWidth, &form.initialHeight, &form.coverA1, &form.coverA2,
                               &form.offsetX, &form.offsetY})
-    *length = MetresInUnit(*length, unit);
+    *length = DefaultInModelUnits(model, *length, 0, 1);
   return form;
 }
 
 PadFootingCheckForm PadFootingCheckDefaults(const Model& model) {
   PadFootingCheckForm form;
   form.borehole = model.BoreholeCount() > 0 ? 1 : 0;
-  const int unit = model.LengthUnit;
   for (std::string* length : {&form.depth, &form.sizeX, &form.sizeY, &form.height, &form.stepHeight, &form.coverA1,
-                              &form.coverA2})
-    *length = MetresInUnit(*length, unit);
+                              &form.coverA2, &form.offsetX, &form.offsetY})
+    *length = DefaultInModelUnits(model, *length, 0, 1);
   return form;
 }
 

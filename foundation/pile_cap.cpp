@@ -190,8 +190,9 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
   if (n == 0) return false;
   std::vector<std::pair<double, double>> at;
   for (std::size_t i = 1; i <= n; ++i) at.emplace_back(f.Piles[i].X, f.Piles[i].Y);
-  const bool design = f.DesignMode == 1;
-  const double lever = design ? (final ? f.FootingHeight : f.Depth) : f.CheckLever;
+  // A check judges a cap as its design's final check does: on its height.
+  const bool layout = f.DesignMode == 1 && !final;
+  const double lever = layout ? f.Depth : f.FootingHeight;
   const double weight =
       double(f.PlanSizeX) * f.PlanSizeY * std::max<double>(f.Depth, lever) * units.BlockUnitWeight;
   bool ok = true;
@@ -211,65 +212,87 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
   return ok;
 }
 
-bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tables,
-                      const FoundationUnits& units) {
+namespace {
+
+// Punching and shear of one column through a cap of height h. Lengths
+// within `eps` (a tenth of a millimetre) are equal, so that the same cap in
+// metres, centimetres or millimetres meets the same rule.
+bool ColumnPunchingPasses(const KMong& f, const CapColumn& column, int comb, double d, double rk, double eps) {
   const double h = f.FootingHeight;
-  if (!(h > 0)) return false;
-  const double bc = f.ColumnSizeX, hc = f.ColumnSizeY, lx = f.PlanSizeX, ly = f.PlanSizeY;
-  const double rk = RkOf(tables, f.ConcreteGrade, units);
+  const double bc = column.SizeX, hc = column.SizeY, lx = f.PlanSizeX, ly = f.PlanSizeY;
   // Sides in the order left, right, bottom, top.
   enum { L, R, B, T };
-  const double face[4] = {f.ColumnOffsetX - bc / 2, f.ColumnOffsetX + bc / 2, f.ColumnOffsetY - hc / 2,
-                          f.ColumnOffsetY + hc / 2};
+  const double face[4] = {column.X - bc / 2, column.X + bc / 2, column.Y - hc / 2, column.Y + hc / 2};
   // The nearest pile on each side of the cap centre.
   std::optional<double> near[4];
   for (std::size_t i = 1; i <= f.PileCount(); ++i) {
     const double x = f.Piles[i].X, y = f.Piles[i].Y;
-    if (x < 0 && (!near[L] || x > *near[L])) near[L] = x;
-    if (x > 0 && (!near[R] || x < *near[R])) near[R] = x;
-    if (y < 0 && (!near[B] || y > *near[B])) near[B] = y;
-    if (y > 0 && (!near[T] || y < *near[T])) near[T] = y;
+    if (x < -eps && (!near[L] || x > *near[L])) near[L] = x;
+    if (x > eps && (!near[R] || x < *near[R])) near[R] = x;
+    if (y < -eps && (!near[B] || y > *near[B])) near[B] = y;
+    if (y > eps && (!near[T] || y < *near[T])) near[T] = y;
+  }
+  // The nearest pile beyond each face: for a column off the centre a pile
+  // between the centre and the face is nearer than the one the centre finds.
+  std::optional<double> past[4];
+  for (std::size_t i = 1; i <= f.PileCount(); ++i) {
+    const double x = f.Piles[i].X, y = f.Piles[i].Y;
+    if (x < face[L] - eps && (!past[L] || x > *past[L])) past[L] = x;
+    if (x > face[R] + eps && (!past[R] || x < *past[R])) past[R] = x;
+    if (y < face[B] - eps && (!past[B] || y > *past[B])) past[B] = y;
+    if (y > face[T] + eps && (!past[T] || y < *past[T])) past[T] = y;
   }
   double a[4], c[4];
   for (int side = L; side <= T; ++side) {
     const double half = (side == L || side == R) ? lx / 2 : ly / 2;
     const double inner = side == L || side == B ? d / 2 : -d / 2;
+    // The limit is taken for the face moved by h either way, the smaller
+    // of the two, so that a mirrored cap meets the same rule.
+    auto limit = [&](double u) { return u > half + eps ? u - half : h; };
+    a[side] = std::min(limit(std::fabs(face[side] + h)), limit(std::fabs(face[side] - h)));
+    auto working = [&](double clear) {
+      if (clear <= eps) clear = 0;
+      return std::max((clear > 0 && clear < a[side] - eps) ? clear : a[side], 0.5 * h);
+    };
     // A side without piles: nothing lies beyond it, the pyramid reaches its limit.
-    double clear = near[side] ? std::fabs(*near[side] + inner) - std::fabs(face[side]) : 0;
-    clear = std::max(clear, 0.0);
-    const double u = std::fabs(face[side] + h);
-    a[side] = u > half ? u - half : h;
-    c[side] = (clear > 0 && clear < a[side]) ? clear : a[side];
-    c[side] = std::max(c[side], 0.5 * h);
+    c[side] = working(near[side] ? std::fabs(*near[side] + inner) - std::fabs(face[side]) : 0);
+    // The distance from the face itself to the pile beyond it, where it is
+    // the shorter: the pyramid never reaches past a pile it would leave out.
+    if (past[side]) {
+      const double edge = *past[side] + inner;
+      c[side] = std::min(c[side], working(side == L || side == B ? face[side] - edge : edge - face[side]));
+    }
   }
   double area[4] = {(2 * hc + c[B] + c[T]) * c[L] / 2, (2 * hc + c[B] + c[T]) * c[R] / 2,
                     (2 * bc + c[L] + c[R]) * c[B] / 2, (2 * bc + c[L] + c[R]) * c[T] / 2};
+  auto at_limit = [&](int side) { return std::fabs(c[side] - a[side]) <= eps; };
   for (int xs : {L, R}) {
     for (int ys : {B, T}) {
-      if (c[xs] < a[xs] && c[ys] == a[ys]) {
+      if (!at_limit(xs) && c[xs] < a[xs] && at_limit(ys)) {
         const double t = 0.5 * c[ys] * c[xs] * (h - c[ys]) / h;
         area[xs] += t;
         area[ys] -= t;
-      } else if (c[xs] >= a[xs] && c[ys] < a[ys]) {
+      } else if ((at_limit(xs) || c[xs] >= a[xs]) && !at_limit(ys) && c[ys] < a[ys]) {
         const double t = 0.5 * c[xs] * c[ys] * (h - c[xs]) / h;
         area[xs] -= t;
         area[ys] += t;
       }
     }
   }
+  // A pile on the edge of the pyramid's base counts beyond it.
   auto beyond = [&](int side) {
     return [&, side](const PileRow& p) {
       switch (side) {
-        case L: return p.X < face[L] - c[L];
-        case R: return p.X > face[R] + c[R];
-        case B: return p.Y < face[B] - c[B];
-        default: return p.Y > face[T] + c[T];
+        case L: return p.X < face[L] - c[L] + eps;
+        case R: return p.X > face[R] + c[R] - eps;
+        case B: return p.Y < face[B] - c[B] + eps;
+        default: return p.Y > face[T] + c[T] - eps;
       }
     };
   };
   double capacity = 0;
   for (int side = L; side <= T; ++side) {
-    const double cosine = c[side] == a[side] ? 0.70711 : 1 / std::sqrt(1 + (h / c[side]) * (h / c[side]));
+    const double cosine = at_limit(side) ? 0.70711 : 1 / std::sqrt(1 + (h / c[side]) * (h / c[side]));
     capacity += area[side] / cosine;
   }
   const double punching = PositiveReactions(f, comb, [&](const PileRow& p) {
@@ -281,7 +304,19 @@ bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tab
     const double shear = rk * width * std::sqrt(h * h + c[side] * c[side]) / 2;
     if (PositiveReactions(f, comb, beyond(side)) > shear) return false;
   }
-  f.CapTopLevel = static_cast<float>(h - f.Depth);
+  return true;
+}
+
+}  // namespace
+
+bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tables,
+                      const FoundationUnits& units) {
+  if (!(f.FootingHeight > 0)) return false;
+  const double rk = RkOf(tables, f.ConcreteGrade, units);
+  // Every column punches on its own, each with its own size and place.
+  for (const CapColumn& column : CapColumns(f))
+    if (!ColumnPunchingPasses(f, column, comb, d, rk, 0.0001 * units.Metre)) return false;
+  f.CapTopLevel = static_cast<float>(f.FootingHeight - f.Depth);
   return true;
 }
 
@@ -349,30 +384,46 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
   ShowFoundationStep("Xác định chiều cao làm việc của đài.");
   if (f.PileCount() == 0) return true;
   bool height_ok = true;
+  const double start = f.InitialHeight > 0 ? double(f.InitialHeight) : 10 * units.Centimetre;
+  int raises = 0;
+  // Raises the height by 5 cm; false at the bound of the search.
+  auto raise = [&] {
+    if (raises + 1 >= kMaxHeightTrials) return false;
+    ++raises;
+    f.FootingHeight = static_cast<float>(start + raises * 5 * units.Centimetre);
+    return true;
+  };
+  auto punching_passes = [&] {
+    for (int k = 1; k <= kFoundationSlots; ++k)
+      if (!CheckCapPunching(f, k, d, tables, units)) return false;
+    return true;
+  };
   if (design) {
-    const double start = f.InitialHeight > 0 ? double(f.InitialHeight) : 10 * units.Centimetre;
-    int raises = 0;
     f.FootingHeight = static_cast<float>(start);
     for (int k = 1; k <= kFoundationSlots && height_ok; ++k) {
-      while (!CheckCapPunching(f, k, d, tables, units)) {
-        if (raises + 1 >= kMaxHeightTrials) {
-          height_ok = false;
-          break;
-        }
-        ++raises;
-        f.FootingHeight = static_cast<float>(start + raises * 5 * units.Centimetre);
-      }
+      while (height_ok && !CheckCapPunching(f, k, d, tables, units)) height_ok = raise();
     }
   } else {
-    for (int k = 1; k <= kFoundationSlots && height_ok; ++k) height_ok = CheckCapPunching(f, k, d, tables, units);
+    height_ok = punching_passes();
   }
 
   ShowFoundationStep("Kiểm tra phản lực đầu cộc.");
-  f.PileCapOk = CheckPileReactions(f, pile, true, units) && height_ok;
+  bool final_ok = CheckPileReactions(f, pile, true, units);
+  // The final reactions (the cap height as lever) punch as well: a design
+  // raises the height until they pass, the reactions following the height.
+  while (design && height_ok && !punching_passes()) {
+    height_ok = raise();
+    final_ok = CheckPileReactions(f, pile, true, units);
+  }
+  f.PileCapOk = final_ok && height_ok;
   ShowFoundationStep("Xác định diện tích thép tròng đài.");
   DesignFoundationSteel(f, tables, units);
   ShowFoundationStep("Tính toán lún tổng thể của đài.");
   CapGroupSettlement(f, soil, pile, units);
+  // The cap with its piles and soil stands as one block on the soil at the
+  // tips: a block that presses it beyond its resistances is no design.
+  const double r = std::min(f.BearingPressure, f.SoilResistance);
+  if (!(f.MaxEdgePressure <= 1.2 * r && f.MaxCentrePressure <= r)) f.PileCapOk = 0;
   return true;
 }
 

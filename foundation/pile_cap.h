@@ -57,15 +57,20 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
 // to CompressionCapacity, tension up to UpliftCapacity); a row with a
 // moment on a single pile fails. The load is FZ with the weight of cap and
 // soil, which acts at the cap centre; the moments are those of ColumnMomentsOnBase (soil.h).
-// The lever arm of the horizontal forces is the cap height when `final` (in
-// a design), else the depth; a check uses CheckLever. The weight of cap and
+// The lever arm of the horizontal forces is the cap height, except while a
+// design lays out its piles (not `final`), when it is the depth. The weight of cap and
 // soil is taken over the larger of the depth and the lever.
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units);
 
 // Whether a cap of FootingHeight resists, for row comb (1..12), the
 // punching of the column and the shear on the four inclined sections, with
 // the reactions stored in the piles. A side without piles has no force
-// beyond it. Sets CapTopLevel when the cap passes.
+// beyond it. Each face's working distance is the shorter of the one the
+// nearest pile on that side of the cap centre gives and the one the nearest
+// pile beyond the face itself gives (they differ for a column off the
+// centre); its limit is the smaller for the face moved by the height either
+// way, so a cap and its mirror image meet one rule. Sets CapTopLevel when
+// the cap passes.
 bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tables,
                       const FoundationUnits& units);
 
@@ -88,8 +93,12 @@ inline constexpr int kMaxHeightTrials = 101;
 // 2 and 3 of the progress window. A design tries 1 pile more at a time from
 // MinPileCount up to 25 until the reactions pass, then raises the cap height
 // from InitialHeight (10 cm when not positive) by 5 cm until every row
-// passes punching and shear; a check keeps its piles and height and checks
-// them once. PileCapOk is 1 only when reactions and height pass. Returns
+// passes punching and shear, first with the reactions of the layout, then
+// with the final ones (lever the cap height); a check keeps its piles and height and checks
+// them once. PileCapOk is 1 only when reactions and height pass and the
+// block of cap, piles and soil (CapGroupSettlement) presses the soil at the
+// tips within 1.2 times the smaller resistance at its edges and within it at
+// its centre. Returns
 // false, changing nothing, when the soil profile or pile type does not
 // exist.
 bool DesignPileCap(const Model& model, KMong& f,

@@ -1,8 +1,8 @@
 #include "foundation/pile_cap_input.h"
 
-#include "core/numbers.h"
 #include "core/text.h"
 #include "foundation/foundation_report.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 namespace {
@@ -76,12 +76,10 @@ PileCapForm PileCapFormDefaults(const Model& model) {
   PileCapForm form;
   form.borehole = model.BoreholeCount() > 0 ? 1 : 0;
   form.pileType = model.PileTypeCount() > 0 ? 1 : 0;
-  // The lengths are metres of a metre model, given in the model's unit.
-  const int unit = model.LengthUnit;
-  form.depth = LengthInUnitText(1.25, unit);
-  form.initialHeight = LengthInUnitText(1.55, unit);
-  form.offsetX = form.offsetY = LengthInUnitText(0.05, unit);
-  form.bottomCentroid = form.topCentroid = LengthInUnitText(0.04, unit);
+  for (std::string* length : {&form.depth, &form.initialHeight, &form.offsetX, &form.offsetY, &form.bottomCentroid,
+                              &form.topCentroid})
+    *length = DefaultInModelUnits(model, *length, 0, 1);
+  form.subgrade = DefaultInModelUnits(model, form.subgrade, 1, -3);
   return form;
 }
 

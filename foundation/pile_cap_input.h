@@ -58,9 +58,8 @@ struct PileCapForm {
 };
 
 // The form as the dialog shows it for this model: the first borehole and
-// pile type, or none when the model has none; the depth, heights, offsets
-// and bar centroid distances above in the model's length unit (1.25 m is
-// "125" in a cm model).
+// pile type, or none when the model has none; its lengths in the model's
+// length unit and its subgrade modulus in the model's force per length cubed.
 PileCapForm PileCapFormDefaults(const Model& model);
 
 // Which edit a failed check points at, so that the dialog can focus it.

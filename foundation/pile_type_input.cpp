@@ -4,6 +4,7 @@
 
 #include "core/text.h"
 #include "foundation/foundation_report.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 namespace {
@@ -155,6 +156,15 @@ bool DeletePileType(Model& model, int row, std::string& message) {
 bool DeleteBorehole(Model& model, int row, std::string& message) {
   return DeleteReferenced(model, model.Boreholes, row, &KMong::BoreholeIndex,
                           "Mũi khoan đang dùng cho móng tại nút ", message);
+}
+
+PileTypeForm PileTypeFormDefaults(const Model& model) {
+  PileTypeForm form;
+  form.length = DefaultInModelUnits(model, form.length, 0, 1);
+  form.size = DefaultInModelUnits(model, form.size, 0, 1);
+  form.compression = DefaultInModelUnits(model, form.compression, 1, 0);
+  form.uplift = DefaultInModelUnits(model, form.uplift, 1, 0);
+  return form;
 }
 
 }  // namespace zeb

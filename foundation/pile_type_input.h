@@ -55,6 +55,10 @@ PileTypeCheck ReadPileTypeForm(const PileTypeForm& form, Kcoc& pile);
 // capacities keep the form's defaults unless the method is 5.
 PileTypeForm PileTypeFormOf(const Kcoc& pile);
 
+// The editors as the window first shows them: length and size in the
+// model's length unit, the capacities in its force unit.
+PileTypeForm PileTypeFormDefaults(const Model& model);
+
 // "CV-" (square) or "CT-" (round), the row, "-" and the size in mm.
 std::string DefaultPileTypeName(const Kcoc& pile, int row);
 

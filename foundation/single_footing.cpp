@@ -36,18 +36,30 @@ const CalcSoilLayer* BaseLayer(const KMongCoc& calc) {
 bool SizePasses(const KMongCoc& calc) {
   for (int i = 1; i <= calc.LoadCount(); ++i) {
     const FootingCaseResult& r = calc.Cases[i];
-    if (!(1.2 * calc.R >= r.Pmax && r.Pavg <= calc.Rgh)) return false;
+    if (!(1.2 * calc.R >= r.Pmax && r.Pavg <= calc.Rgh && r.Pmin >= 0)) return false;
   }
   return true;
 }
 
 bool PunchingPasses(const KMongCoc& calc) {
   const double h = calc.h;
+  const double area = double(calc.Bx) * calc.By;
   for (int i = 1; i <= calc.LoadCount(); ++i) {
     const double nz = calc.DesignLoads[i].Nz;
-    if (!(nz - (calc.bc + 2 * h) * (calc.hc + 2 * h) * calc.R <= calc.Pct)) return false;
+    // The soil inside the pyramid's base pushes back with what the row puts
+    // on the base, never more than R.
+    const double p = area > 0 ? std::min<double>(calc.R, nz / area) : 0.0;
+    if (!(nz - (calc.bc + 2 * h) * (calc.hc + 2 * h) * p <= calc.Pct)) return false;
   }
   return true;
+}
+
+// Tells every case that lifts the footing at its present size.
+void TellLifts(const KMongCoc& calc) {
+  for (int i = 1; i <= calc.LoadCount(); ++i) {
+    const FootingLift lift = FootingLiftOf(calc, i);
+    if (lift != FootingLift::None) ShowNotice(FootingLiftText(i, lift));
+  }
 }
 
 }  // namespace
@@ -74,7 +86,9 @@ void FootingPressures(KMongCoc& calc) {
     FootingLoad& n = calc.NormativeLoads[i];
     n = {d.Mx / d.nc, d.My / d.nc, d.Qx / d.nc, d.Qy / d.nc, d.Nz / d.nc, d.nc};
     const double centre = n.Nz / calc.A;
-    const double bending = (double(n.Qx) * calc.h + n.My) / calc.Wx + (double(n.Qy) * calc.h + n.Mx) / calc.Wy;
+    // The worst corner takes each bending term in size, whatever its sign.
+    const double bending = std::fabs(double(n.Qx) * calc.h + n.My) / calc.Wx +
+                           std::fabs(double(n.Qy) * calc.h + n.Mx) / calc.Wy;
     FootingCaseResult& r = calc.Cases[i];
     r.Pmax = static_cast<float>(centre + bending);
     r.Pmin = static_cast<float>(centre - bending);
@@ -95,6 +109,32 @@ void FootingBearingPressure(KMongCoc& calc) {
   const CalcSoilLayer* l = BaseLayer(calc);
   calc.Rgh = l ? static_cast<float>(TerzaghiPressure(l->FrictionAngle, l->UnitWeight, l->Cohesion, calc.Bx, calc.Df))
                : 0;
+}
+
+FootingLift FootingLiftOf(const KMongCoc& calc, int i) {
+  const FootingLoad& n = calc.NormativeLoads[i];
+  if (!(n.Nz > 0)) return FootingLift::Uplift;
+  const double ex = std::fabs(double(n.Qx) * calc.h + n.My) / n.Nz;
+  const double ey = std::fabs(double(n.Qy) * calc.h + n.Mx) / n.Nz;
+  if (ex > calc.Bx / 2.0 || ey > calc.By / 2.0) return FootingLift::Overturns;
+  if (calc.Cases[i].Pmin < 0) return FootingLift::CornerLifts;
+  return FootingLift::None;
+}
+
+std::string FootingLiftText(int i, FootingLift lift) {
+  const std::string row = "Phương án tải " + std::to_string(i) + ": ";
+  switch (lift) {
+    case FootingLift::Uplift:
+      return row + "lực dọc không nén móng (N ≤ 0), móng bị nhổ: không thiết kế được móng.";
+    case FootingLift::Overturns:
+      return row + "hợp lực nằm ngoài đáy móng, móng bị lật: móng không đạt.";
+    case FootingLift::CornerLifts:
+      return row + "góc móng bị nhấc lên (Pmin < 0): đáy móng không chịu kéo nên áp lực lớn nhất lớn hơn Pmax " +
+             "tính theo phân bố tuyến tính, móng không đạt.";
+    case FootingLift::None:
+      break;
+  }
+  return {};
 }
 
 void PunchingResistance(KMongCoc& calc) {
@@ -142,6 +182,7 @@ void RunFooting(KMongCoc& calc) {
       return;
     }
     FootingPressures(calc);
+    TellLifts(calc);
     for (FootingCaseResult& r : calc.Cases) r.Settlement = r.ActiveDepth = 0;
     return;
   }
@@ -151,6 +192,16 @@ void RunFooting(KMongCoc& calc) {
     FootingSoilResistance(calc);
   };
   if (calc.DesignFlag == 1) {
+    // A case that pulls the footing out of the ground has no size.
+    for (int i = 1; i <= calc.LoadCount(); ++i) {
+      const FootingLoad& d = calc.DesignLoads[i];
+      if (d.Nz / d.nc > 0) continue;
+      ShowNotice(FootingLiftText(i, FootingLift::Uplift));
+      calc.SizeFailed = true;
+      calc.Cases.assign(calc.DesignLoads.size(), FootingCaseResult{});
+      calc.MaxSettlement = calc.MinSettlement = 0;
+      return;
+    }
     // The height is the lever of the shears: a height raised after the
     // sizing sizes the footing again with it as the lever, until the size
     // and the height pass together (the height never falls, so this ends).
@@ -186,13 +237,19 @@ void RunFooting(KMongCoc& calc) {
     // above the bottom face: their lever is 0.9 h0.
     const double h0 = double(calc.h) - KMong{}.CoverA1;
     const double ra = 0.9 * h0 * calc.Ra;
+    // The cantilevers bend under the largest pressure a design row puts on
+    // the base (the worst corner), never less than R.
+    double p = calc.R;
+    for (int i = 1; i <= calc.LoadCount(); ++i)
+      p = std::max(p, double(calc.Cases[i].Pmax) * calc.DesignLoads[i].nc);
     auto steel = [&](double across, double cantilever) {
-      return h0 > 0 && ra > 0 ? static_cast<float>(calc.R * across * cantilever * cantilever * 0.125 / ra) : 0.0f;
+      return h0 > 0 && ra > 0 ? static_cast<float>(p * across * cantilever * cantilever * 0.125 / ra) : 0.0f;
     };
     calc.Fx = steel(calc.By, calc.Bx - calc.bc);
     calc.Fy = steel(calc.Bx, calc.By - calc.hc);
   } else {
     check();
+    TellLifts(calc);
   }
   FootingSettlement(calc);
 }

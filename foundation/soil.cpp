@@ -7,6 +7,7 @@
 
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "core/text.h"
 
 namespace zeb {
 
@@ -36,6 +37,34 @@ FoundationUnits UnitsOf(const Model& model) {
   u.SubLayer = 0.2 * u.Metre;
   u.NoPressure = 0.0001 * u.Tonne / (u.Metre * u.Metre);
   return u;
+}
+
+std::string DefaultInModelUnits(const Model& model, const std::string& text, int force, int length) {
+  const FoundationUnits u = UnitsOf(model);
+  const double factor = std::pow(u.Tonne, force) * std::pow(u.Metre, length);
+  double value = 0;
+  if (factor == 1 || !ParseDouble(text, value)) return text;
+  return GeneralNumberText(value * factor);
+}
+
+std::string LengthUnitSymbol(const Model& model) {
+  switch (model.LengthUnit) {
+    case kLengthCm: return "cm";
+    case kLengthMm: return "mm";
+    case kLengthInch: return "in";
+    default: return "m";
+  }
+}
+
+std::string ForceUnitSymbol(const Model& model) {
+  switch (model.ForceUnit) {
+    case kForceKg: return "kG";
+    case kForceG: return "G";
+    case kForceKn: return "kN";
+    case kForceN: return "N";
+    case kForceKip: return "kip";
+    default: return "T";
+  }
 }
 
 double ColumnEccentricity(int align, double size, double column, double offset) {
@@ -87,6 +116,23 @@ std::uint16_t BearingLayer(const Kmkcl& soil, double depth) {
 ColumnMoments ColumnMomentsOnBase(const ForceRow& row, double lever, double ex, double ey) {
   const double fx = row[0], fy = row[1], fz = row[2];
   return {row[3] - fy * lever + fz * ey, -row[4] - fx * lever + fz * ex};
+}
+
+std::vector<CapColumn> CapColumns(const KMong& f) {
+  // A design lays its cap out for the one column its alignment places.
+  if (f.DesignMode == 1 || f.ColumnBlockCount() < 2)
+    return {{f.ColumnOffsetX, f.ColumnOffsetY, f.ColumnSizeX, f.ColumnSizeY}};
+  std::vector<CapColumn> columns;
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
+    const Kcotmong& k = f.ColumnBlocks[b];
+    CapColumn c{k.BlockOffsetX, k.BlockOffsetY, k.BlockSize2, k.BlockSize1};
+    const bool square_on = k.BlockShape == 0 && std::fmod(std::fabs(double(k.BlockRotation)), 90.0) == 0;
+    if (k.BlockShape != 0) c.SizeY = c.SizeX = k.BlockSize2 / std::sqrt(2.0);
+    else if (!square_on) c.SizeX = c.SizeY = std::min(k.BlockSize1, k.BlockSize2) / std::sqrt(2.0);
+    else if (std::fmod(std::fabs(double(k.BlockRotation)), 180.0) == 90) std::swap(c.SizeX, c.SizeY);
+    columns.push_back(c);
+  }
+  return columns;
 }
 
 ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double lever) {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/foundation_records.h"
@@ -36,6 +37,17 @@ struct FoundationUnits {
 // lists count as metres and tonnes.
 FoundationUnits UnitsOf(const Model& model);
 
+// A data dialog's default value, written in tonnes and metres (times
+// tonnes^force metres^length), as the same quantity in the model's units;
+// the text itself in a model in tonnes and metres.
+std::string DefaultInModelUnits(const Model& model, const std::string& text, int force, int length);
+
+// The symbols of the model's length and force units ("m", "cm", "mm",
+// "in"; "T", "kG", "G", "kN", "N", "kip"), metres and tonnes for codes
+// outside the lists, as UnitsOf counts them.
+std::string LengthUnitSymbol(const Model& model);
+std::string ForceUnitSymbol(const Model& model);
+
 // The column centre from the foundation centre along one axis for an
 // alignment code: 1 centred (0), 2 at the low edge -(L/2 - b/2 - |o|), 3 at
 // the high edge L/2 - b/2 - |o|, any other code 0. L the foundation size, b
@@ -55,6 +67,18 @@ void PlaceFoundation(const Model& model, KMong& f);
 // CentreX/Y only: the foundation's joint less ColumnOffsetX/Y; a joint
 // outside Nodes leaves the centre alone.
 void CentreOnJoint(const Model& model, KMong& f);
+
+// One column standing on a foundation: its centre from the foundation
+// centre and its plan sizes along X and Y.
+struct CapColumn {
+  double X = 0, Y = 0, SizeX = 0, SizeY = 0;
+};
+// The columns of f, each with its own size and place: in a check, the
+// column blocks when there are several (a drawn layout of several columns), a round or
+// turned block counted by the square inside it (side the smaller size over
+// sqrt 2), so that no face is taken beyond the column; otherwise the one
+// column ColumnSizeX/Y at ColumnOffsetX/Y (always in a design).
+std::vector<CapColumn> CapColumns(const KMong& f);
 
 // Shows a step of a foundation's design on line 2 of the progress window
 // and clears line 3.

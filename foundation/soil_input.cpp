@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "foundation/foundation_report.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 namespace {
@@ -135,7 +136,16 @@ bool DeleteSoilLayer(Kmkcl& profile, int position) {
   return true;
 }
 
-std::optional<std::array<std::string, 4>> SoilDefaults(bool granular, int name) {
+SoilLayerForm SoilLayerFormDefaults(const Model& model) {
+  SoilLayerForm form;
+  form.thickness = DefaultInModelUnits(model, form.thickness, 0, 1);
+  form.unitWeight = DefaultInModelUnits(model, form.unitWeight, 1, -3);
+  form.cohesion = DefaultInModelUnits(model, form.cohesion, 1, -2);
+  form.modulus = DefaultInModelUnits(model, form.modulus, 1, -2);
+  return form;
+}
+
+std::optional<std::array<std::string, 4>> SoilDefaults(const Model& model, bool granular, int name) {
   struct Values { double gamma, c, phi, e0; };
   static const Values granularValues[8] = {{2.0, 0.2, 43, 460},  {1.95, 0.1, 40, 400}, {1.9, 0.1, 38, 330},
                                            {1.85, 0.1, 38, 330}, {1.85, 0.3, 40, 460}, {1.85, 0.3, 40, 460},
@@ -145,8 +155,9 @@ std::optional<std::array<std::string, 4>> SoilDefaults(bool granular, int name) 
   if (granular && name >= 0 && name < 8) v = &granularValues[name];
   if (!granular && name >= 0 && name <= 2) v = &clay;
   if (!v) return std::nullopt;
-  return std::array<std::string, 4>{FloatToField(7, v->gamma), FloatToField(7, v->c), FloatToField(2, v->phi),
-                                    FloatToField(7, v->e0)};
+  return std::array<std::string, 4>{DefaultInModelUnits(model, FloatToField(7, v->gamma), 1, -3),
+                                    DefaultInModelUnits(model, FloatToField(7, v->c), 1, -2), FloatToField(2, v->phi),
+                                    DefaultInModelUnits(model, FloatToField(7, v->e0), 1, -2)};
 }
 
 std::vector<std::array<std::string, 5>> ProfileRows(Model& model) {

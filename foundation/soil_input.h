@@ -75,9 +75,13 @@ bool ChangeSoilLayer(Kmkcl& profile, int position, const KSoilLayer& layer);
 bool DeleteSoilLayer(Kmkcl& profile, int position);
 
 // The defaults of a soil name: γ, c and E0 with 7 decimals and φ with 2, in
-// the order unit weight, cohesion, friction angle, modulus. None for fill
-// and peat, which have no defaults.
-std::optional<std::array<std::string, 4>> SoilDefaults(bool granular, int name);
+// the order unit weight, cohesion, friction angle, modulus, held in tonnes
+// and metres and given in the model's units. None for fill and peat, which
+// have no defaults.
+std::optional<std::array<std::string, 4>> SoilDefaults(const Model& model, bool granular, int name);
+
+// The layer editors as the window first shows them, in the model's units.
+SoilLayerForm SoilLayerFormDefaults(const Model& model);
 
 // The profile list's rows: position, name, layer count, "X,Y" and the
 // groundwater level (two decimals). An empty name is first set to "MK-" and

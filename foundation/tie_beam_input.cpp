@@ -1,7 +1,7 @@
 #include "foundation/tie_beam_input.h"
 
-#include "core/numbers.h"
 #include "core/text.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 namespace {
@@ -47,12 +47,6 @@ const std::array<const char*, 4>& TieBeamEccentricityItems() {
   return items;
 }
 
-TieBeamForm TieBeamFormDefaults(const Model& model) {
-  TieBeamForm form;
-  form.coverA1 = form.coverA2 = LengthInUnitText(0.04, model.LengthUnit);
-  return form;
-}
-
 TieBeamCheck ReadTieBeamForm(const TieBeamForm& form, Kpt& buffer, KDamGiang& beam) {
   Kpt e = buffer;
   KDamGiang b = beam;
@@ -91,6 +85,14 @@ TieBeamCheck ReadTieBeamForm(const TieBeamForm& form, Kpt& buffer, KDamGiang& be
   buffer = e;
   beam = b;
   return {};
+}
+
+TieBeamForm TieBeamFormDefaults(const Model& model) {
+  TieBeamForm form;
+  form.coverA1 = DefaultInModelUnits(model, form.coverA1, 0, 1);
+  form.coverA2 = DefaultInModelUnits(model, form.coverA2, 0, 1);
+  form.subgrade = DefaultInModelUnits(model, form.subgrade, 1, -3);
+  return form;
 }
 
 }  // namespace zeb

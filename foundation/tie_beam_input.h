@@ -77,4 +77,8 @@ TieBeamForm TieBeamFormDefaults(const Model& model);
 // conditions into beam.
 TieBeamCheck ReadTieBeamForm(const TieBeamForm& form, Kpt& buffer, KDamGiang& beam);
 
+// The form as the dialog first shows it: the bar centroids in the model's
+// length unit, the subgrade modulus in its force per length cubed.
+TieBeamForm TieBeamFormDefaults(const Model& model);
+
 }  // namespace zeb

@@ -128,6 +128,7 @@ void ShowFoundationPlan(TfrmMain& main, std::uint8_t viewKind, std::uint8_t resu
   main.Ve();
   main.MnXem_XYClick();
   main.MnXem_extendClick();
+  main.showReady();  // the plan's name, not the hint of a control the pointer crossed
 }
 
 void ApplyPadFootingDesignCommand(TfrmMain& main) {

@@ -37,6 +37,16 @@ namespace {
 TfrmMain* g_mainWindow = nullptr;
 const QString kReady = QStringLiteral("Sẵn sàng");
 
+// What panel 0 says when no hint is due: the name of the foundation plan on
+// show (the command that drew it), otherwise that the program is ready.
+QString IdleHint(const Model& model) {
+  if (model.ViewKind == 5) return QStringLiteral("Nội lực tổ hợp móng");
+  if (model.ViewKind == 6)
+    return model.ResultSelector == 2 ? QStringLiteral("Phản lực, ứng suất, lún móng")
+                                     : QStringLiteral("Sơ đồ kích thước móng");
+  return kReady;
+}
+
 }  // namespace
 
 // The status bar's model-path panel: it takes the width the other panels
@@ -138,11 +148,11 @@ void TfrmMain::buildStatusBar() {
 
 bool TfrmMain::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
-    // The hint goes to panel 0; without one the panel says the program is
-    // ready, or during a pick how to end it. The status bar's own message
+    // The hint goes to panel 0; without one the panel names the foundation
+    // plan on show or says the program is ready, or during a pick how to end it. The status bar's own message
     // line is not used.
     const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-    hint_->setText(!tip.isEmpty() ? tip : !pickHint_.isEmpty() ? pickHint_ : kReady);
+    hint_->setText(!tip.isEmpty() ? tip : !pickHint_.isEmpty() ? pickHint_ : IdleHint(GlobalModel()));
     return true;
   }
   return QMainWindow::event(event);
@@ -152,7 +162,7 @@ QString TfrmMain::hintText() const { return hint_->text(); }
 
 void TfrmMain::showHint(const QString& text) { hint_->setText(text); }
 
-void TfrmMain::showReady() { hint_->setText(kReady); }
+void TfrmMain::showReady() { hint_->setText(IdleHint(GlobalModel())); }
 
 void TfrmMain::setModelPath(const QString& path) { modelPath_->setPath(path); }
 

@@ -8,6 +8,7 @@
 #include "core/notice.h"
 #include "core/text.h"
 #include "foundation/analysis/foundation_model.h"
+#include "foundation/pile_type_capacity.h"
 
 namespace zeb {
 
@@ -390,6 +391,8 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
   f.BaseMoments = SlotSized(levels);
   for (auto* list : {&f.BaseStressMax, &f.BaseStressMin, &f.PileHeadStressMax, &f.PileHeadStressMin})
     list->assign(kSlots + 1, 0.0f);
+  f.PileForceMax.assign(f.PileCount() + 1, 0.0f);
+  f.PileForceMin.assign(f.PileCount() + 1, 0.0f);
   for (int slot = 1; slot <= kSlots; ++slot) {
     auto extremes = [slot](double stress, bool& first, std::vector<float>& max, std::vector<float>& min) {
       if (first || stress > max[slot]) max[slot] = static_cast<float>(stress);
@@ -410,6 +413,11 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
       extremes(-force / node.area, first_soil, f.BaseStressMax, f.BaseStressMin);
     }
     bool first_pile = true;
+    for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+      const float force = static_cast<float>(pileForce[p]);
+      f.PileForceMax[p] = slot == 1 ? force : std::max(f.PileForceMax[p], force);
+      f.PileForceMin[p] = slot == 1 ? force : std::min(f.PileForceMin[p], force);
+    }
     for (std::size_t p = 1; p <= f.PileCount(); ++p)
       if (headArea[p] > 0) extremes(-pileForce[p] / headArea[p], first_pile, f.PileHeadStressMax, f.PileHeadStressMin);
     for (std::size_t l = 1; l <= levels; ++l) f.BaseMoments[slot][l] = static_cast<float>(moment);
@@ -420,6 +428,26 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
 
 fs::path FoundationAnalysisReportPath(const std::string& modelPath) {
   return fs::path(StripExtension(modelPath) + ".nlm");
+}
+
+std::string PilesBeyondCapacity(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
+  if (f.CombinedAnalysisDone == 0 || f.PileCount() == 0 || f.PileTypeIndex < 1 ||
+      f.PileTypeIndex > model.PileTypeCount() || f.BoreholeIndex < 1 || f.BoreholeIndex > model.BoreholeCount())
+    return {};
+  const Kcoc pile = PileTypeFor(model, f);
+  std::string text;
+  for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p) {
+    const std::string name = "\nMóng " + std::to_string(i) + ", cọc " + std::to_string(p);
+    // A capacity of 0 is one the pile type does not give: nothing to weigh.
+    if (pile.CompressionCapacity > 0 && f.PileForceMax[p] > pile.CompressionCapacity)
+      text += name + ": chịu nén " + FloatToField(2, f.PileForceMax[p]) + " lớn hơn sức chịu nén " +
+              FloatToField(2, pile.CompressionCapacity) + ".";
+    if (pile.UpliftCapacity > 0 && -f.PileForceMin[p] > pile.UpliftCapacity)
+      text += name + ": chịu nhổ " + FloatToField(2, -f.PileForceMin[p]) + " lớn hơn sức chịu nhổ " +
+              FloatToField(2, pile.UpliftCapacity) + ": đất không giữ được cọc.";
+  }
+  return text;
 }
 
 bool WriteFoundationAnalysisReport(const Model& model) {
@@ -453,6 +481,17 @@ bool WriteFoundationAnalysisReport(const Model& model) {
     line("   Ung suat dau coc lon nhat va nho nhat (T/m2)");
     if (analysed && f.PileCount() > 0 && f.PileHeadStressMax.size() > 1 && f.PileHeadStressMin.size() > 1)
       line(Field(f.PileHeadStressMax[1]) + Field(f.PileHeadStressMin[1]));
+    // Every pile's head force against its capacities, the pulled ones
+    // against their uplift capacity.
+    if (f.PileCount() > 0) {
+      line("   Luc dau coc lon nhat, nho nhat; suc chiu nen, suc chiu nho (T)");
+      const bool typed = f.PileTypeIndex >= 1 && f.PileTypeIndex <= model.PileTypeCount() &&
+                         f.BoreholeIndex >= 1 && f.BoreholeIndex <= model.BoreholeCount();
+      const Kcoc pile = typed ? PileTypeFor(model, f) : Kcoc{};
+      for (std::size_t p = 1; analysed && p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p)
+        line(PadLeft(std::to_string(p), 5) + Field(f.PileForceMax[p]) + Field(f.PileForceMin[p]) +
+             Field(pile.CompressionCapacity) + Field(pile.UpliftCapacity));
+    }
     line("5. He giang: vi tri (m), M (T.m)");
     for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
       const Kgiang& beam = f.TieBeamModels[t];

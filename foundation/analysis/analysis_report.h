@@ -15,6 +15,7 @@
 // Tables 1-based, entry 0 unused.
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/model.h"
@@ -67,10 +68,17 @@ double SectionMoment(double s1, double s2, double w, double d);
 // their bar and section from model.
 void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<KtaiNut>& loads);
 
+// The analysed piles of foundation i whose head force passes the pile
+// type's compression capacity, or whose pull passes its uplift capacity
+// (the soil cannot hold them), a line each ("\nMóng i, cọc p: ..."); empty
+// when every pile holds.
+std::string PilesBeyondCapacity(const Model& model, std::size_t i);
+
 // Writes <model.ModelPath without extension>.nlm: per foundation its
 // section moments, base moments, the extremes of the soil's and the pile
-// heads' base stresses (the latter for a foundation with piles) and tie-beam moments
-// of slot 1, in 10-character fields with 3 decimals; a foundation that was
+// heads' base stresses (the latter for a foundation with piles), each pile's
+// largest and smallest head force over the slots with its compression and
+// uplift capacities, and tie-beam moments of slot 1, in 10-character fields with 3 decimals; a foundation that was
 // never analysed gets its headings only. CR LF. Returns false with "Không
 // ghi được tệp tin: <path>" when it cannot be written.
 bool WriteFoundationAnalysisReport(const Model& model);

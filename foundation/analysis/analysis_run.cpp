@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/files.h"
+#include "core/notice.h"
 #include "core/progress.h"
 #include "core/text.h"
 #include "foundation/analysis/analysis_report.h"
@@ -13,6 +14,7 @@
 #include "foundation/analysis/engine_output.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/foundation_model_files.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 
@@ -211,6 +213,8 @@ class AnalysisRun {
       Line(3, "Đọc vàa phân tích ứng suất,nội lực móng.");
       if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f, run_.NodeLoads);
       WriteFoundationAnalysisReport(model_);
+      const std::string beyond = PilesBeyondCapacity(model_, i);
+      if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);
     }
     return true;
   }
@@ -352,9 +356,32 @@ bool FoundationQualifies(const KMong& f) {
          (f.FoundationKind == kFoundationPad && f.PlanSizeX > 0);
 }
 
+std::string AnalysisUnitsRefused(const Model& model) {
+  // Codes outside the lists count as metres and tonnes, as everywhere.
+  const FoundationUnits units = UnitsOf(model);
+  if (units.Metre == 1 && units.Tonne == 1) return {};
+  return "Phân tích móng làm việc đồng thời với nền chỉ làm việc với mô hình theo đơn vị m và T (tải trọng, kích "
+         "thước, lớp đất, cọc và hệ số nền); mô hình này theo " + LengthUnitSymbol(model) + " và " +
+         ForceUnitSymbol(model) + " nên không phân tích.";
+}
+
 FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,
                                                 const EngineeringTables& tables) {
   if (model.FoundationCount() == 0) return {};
+  if (const std::string refused = AnalysisUnitsRefused(model); !refused.empty()) {
+    // Nothing runs: the window says so on its lines and the notice why.
+    ProgressSink& progress = Progress();
+    progress.Begin(kFoundationAnalysisCaption);
+    progress.SetLine(1, kUnfinished);
+    progress.SetLine(2, "");
+    progress.SetLine(3, "");
+    progress.Finish();
+    ShowNotice(refused);
+    FoundationAnalysisOutcome out;
+    out.Started = true;
+    out.Fault = refused;
+    return out;
+  }
   return AnalysisRun(model, withFrame, engine, tables).Run();
 }
 

@@ -40,7 +40,15 @@ struct FoundationAnalysisOutcome {
 // Text of the progress window's caption.
 inline constexpr const char* kFoundationAnalysisCaption = "Kiểm tra móng làm việc đồng thời.";
 
-// The whole run: nothing when the model has no foundation; otherwise
+// Why the run refuses the model, empty when it does not: the foundation
+// model, its soil and its springs are in metres and tonnes, so a model in
+// other units is refused rather than analysed with its numbers taken for
+// metres and tonnes.
+std::string AnalysisUnitsRefused(const Model& model);
+
+// The whole run: nothing when the model has no foundation; a model that
+// AnalysisUnitsRefused refuses is told so (notice and the window's first
+// line "Chưa hoàn thành quá trình phân tích") and nothing runs; otherwise
 // TinhMongDongThoi(Iterate = !withFrame) and, with the frame,
 // TinhMongThanDongThoi, then the closing texts and Progress().Finish().
 FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,

@@ -54,7 +54,8 @@ const Kmkcl& SoilOf(const Model& model, const KMong& f) {
 // displacements), 100 when that settlement is 0.
 double PileStiffness(const KMong& f, const PileRow& pile) {
   if (pile.Stiffness > 0) return pile.Stiffness;
-  return f.GroupSettlement != 0 ? double(pile.Force) / f.GroupSettlement : 100.0;
+  // A pile the design found pulled holds by the same stiffness.
+  return f.GroupSettlement != 0 ? std::fabs(double(pile.Force) / f.GroupSettlement) : 100.0;
 }
 
 // The pile whose head (a square of `side` on its axis) holds the plan
@@ -205,7 +206,10 @@ bool LaterPass(const Model& model, KMong& f, const EngineeringTables& tables, in
         s = (u3 + s) / 2;
       }
       settlements[slot] = static_cast<float>(s);
-      const double rs = Ratio(force, s);
+      // The soil under a footing cannot pull, but a pile holds in tension
+      // by its shaft: a pulled pile keeps the stiffness of its force over
+      // its movement, whichever way it moves, and stays in the model.
+      const double rs = pad ? Ratio(force, s) : Ratio(std::fabs(force), std::fabs(s));
       if (slot == 1 || rs > r) {
         r = rs;
         governing = s;

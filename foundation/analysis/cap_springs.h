@@ -51,7 +51,8 @@ std::filesystem::path PileIterationFilePath(const std::string& modelPath, int pa
 // the largest over the slots of F / S, with S averaged from the settlement
 // routine (a pile's at its axis, for all of its rows) and the engine's
 // displacement. A settlement that is not above 0 gives the ratio
-// 0.0001, a ratio not above 0 gives 0.00001. Then writes the pile iteration
+// 0.0001, a ratio not above 0 gives 0.00001 (a footing's soil that would
+// pull); a pile holds in tension too, its ratio |F| / |S|. Then writes the pile iteration
 // file beside model.ModelPath. The soil is model.Boreholes[f.BoreholeIndex],
 // the piles model.PileTypes[f.PileTypeIndex]; model.FootingSettlementMethod
 // and model.PileSettlementMethod pick the settlement routines.

@@ -94,6 +94,47 @@ TEST_F(DesignFoundationsTest, SkippedFoundationsAreListedInOneNotice) {
   EXPECT_EQ(model_.Foundations[4].PileCapOk, 1);
 }
 
+// A foundation the design could not make good is told, never left to look
+// designed: 25 piles of 60 T carry at most 25 x 60 = 1500 T < 3000 T; a pad
+// under 1e5 T finds no base within 1 + 10 m on this soil (the centre
+// pressure 1e5 / (11 x 13.2) = 689 T/m2 is far above any resistance here);
+// a pad pulled by 1e4 T, more than its block of 1.5 m weighs at any width
+// tried (11 x 13.2 x 1.5 x 2 = 435.6 T), is told as lifting, once.
+TEST_F(DesignFoundationsTest, FoundationsThatFailTheirDesignAreListedInOneNotice) {
+  KMong cap = test::PileCapData();
+  test::SetAllRows(cap, 0, 0, 3000, 0, 0);
+  Add(cap);
+  KMong pad = test::PadFootingData();
+  pad.Joint = 2;
+  test::SetAllRows(pad, 0, 0, 1e5f, 0, 0);
+  Add(pad);
+  KMong good_pad = test::PadFootingData();
+  test::SetAllRows(good_pad, 0, 0, 80, 0, 0);
+  Add(good_pad);
+  KMong good_cap = test::PileCapData();
+  test::SetAllRows(good_cap, 0, 0, 100, 0, 0);
+  Add(good_cap);
+  KMong pulled = test::PadFootingData();
+  test::SetAllRows(pulled, 0, 0, 80, 0, 0);
+  pulled.ReactionRows[4][2] = -1e4f;
+  Add(pulled);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  DesignFoundations(model_, 1);
+  EXPECT_EQ(model_.Foundations[1].PileCapOk, 0);
+  EXPECT_EQ(model_.Foundations[2].PadFootingOk, 0);
+  EXPECT_EQ(model_.Foundations[3].PadFootingOk, 1);
+  EXPECT_EQ(model_.Foundations[4].PileCapOk, 1);
+  EXPECT_EQ(model_.Foundations[5].PadFootingOk, 0);
+  ASSERT_EQ(notices.notices.size(), 2u);
+  EXPECT_EQ(notices.notices[0].find("Các móng sau bị nhổ hoặc lật, không đạt:\nMóng 5 (nút 1): tổ hợp 4:"), 0u)
+      << notices.notices[0];
+  EXPECT_EQ(notices.notices[1],
+            "Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:"
+            "\nMóng 1 (nút 1): đài cọc."
+            "\nMóng 2 (nút 2): móng đơn.");
+}
+
 TEST_F(DesignFoundationsTest, OtherModesOnlyClearTheAnalysisAndNumberThePiles) {
   KMong f = test::PileCapData();
   f.PileCapOk = 1;

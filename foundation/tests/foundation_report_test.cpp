@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "cad/dxf.h"
+#include "core/notice.h"
+#include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -182,6 +184,82 @@ TEST(ReportCheckTest, RunsTheCapCheckOnTheEditedPiles) {
   }
 }
 
+
+// The report window checks a cap as its design's final check does, with the
+// cap height as the lever of the sideways forces. A cap designed for FZ 200 T
+// on four 0.3 m piles (s 0.9, e 0.3: 1.5 x 1.5 m, piles at +-0.45 m) then
+// carries FX 40 T: each pile (200 + W)/4 + 40 h 0.45 / (4 x 0.45^2), W =
+// 1.5 x 1.5 x max(1.5, h) x 2 = 6.75 T; at the designed h the far piles
+// exceed 60 T, and the check says so. The unchanged cap under every sign of
+// FX, FY, MX, MY passes its own check with the forces of its design.
+TEST(ReportCheckTest, TheCheckGivesSidewaysForcesTheCapHeightAsLever) {
+  const Model model = test::SmallModel();
+  KMong f = test::PileCapData();
+  f.MinPileCount = 4;
+  test::SetAllRows(f, 0, 0, 200, 0, 0);
+  ASSERT_TRUE(DesignPileCap(model, f));
+  ASSERT_EQ(f.PileCapOk, 1);
+  ASSERT_EQ(f.PileCount(), 4u);
+  const double h = f.FootingHeight;
+  const double far = (200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * h * 0.45 / (4 * 0.45 * 0.45);
+  ASSERT_GT(far, 60);  // 51.69 + 22.2 h
+  KMong g = f;
+  test::SetAllRows(g, 40, 0, 200, 0, 0);
+  ASSERT_TRUE(CheckReportPileCap(model, ReportFormOf(g), g).ok());
+  EXPECT_EQ(g.PileCapOk, 0);
+  float largest = 0;
+  for (std::size_t i = 1; i <= 4; ++i) largest = std::max(largest, g.Piles[i].Reactions[1]);
+  EXPECT_NEAR(largest, far, 1e-3);
+
+  for (float fx : {0.0f, 12.0f})
+    for (float fy : {0.0f, 10.0f})
+      for (float mx : {0.0f, 15.0f})
+        for (float my : {0.0f, 20.0f})
+          for (int sign = 0; sign < 16; ++sign) {
+            KMong d = test::PileCapData();
+            test::SetAllRows(d, sign & 1 ? -fx : fx, sign & 2 ? -fy : fy, 150, sign & 4 ? -mx : mx,
+                             sign & 8 ? -my : my);
+            d.ReactionRows[2] = {sign & 1 ? fx : -fx, 0, 120, 0, sign & 8 ? -my : my, 0};
+            ASSERT_TRUE(DesignPileCap(model, d));
+            SCOPED_TRACE(testing::Message() << fx << " " << fy << " " << mx << " " << my << " " << sign);
+            if (d.PileCapOk != 1) continue;
+            KMong c = d;
+            ASSERT_TRUE(CheckReportPileCap(model, ReportFormOf(c), c).ok());
+            EXPECT_EQ(c.PileCapOk, 1);
+            for (std::size_t i = 1; i <= d.PileCount(); ++i)
+              for (int k = 1; k <= 2; ++k) EXPECT_NEAR(c.Piles[i].Reactions[k], d.Piles[i].Reactions[k], 1e-3);
+          }
+}
+
+// The check says when the cap fails, rather than only redrawing it: the
+// 4-pile cap designed for FZ 200 T takes FX 40 T with its far piles at
+// (200 + W)/4 + 40 h 0.45 / (4 x 0.45^2) > 60 T; unchanged it passes and
+// nothing is said.
+TEST(ReportCheckTest, ACheckThatFailsIsTold) {
+  const Model model = test::SmallModel();
+  KMong f = test::PileCapData();
+  f.MinPileCount = 4;
+  test::SetAllRows(f, 0, 0, 200, 0, 0);
+  ASSERT_TRUE(DesignPileCap(model, f));
+  ASSERT_EQ(f.PileCapOk, 1);
+  const double h = f.FootingHeight;
+  ASSERT_GT((200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * h * 0.45 / (4 * 0.45 * 0.45), 60);
+  for (float fx : {40.0f, 0.0f}) {
+    SCOPED_TRACE(fx);
+    KMong g = f;
+    test::SetAllRows(g, fx, 0, 200, 0, 0);
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(CheckReportPileCap(model, ReportFormOf(g), g).ok());
+    EXPECT_EQ(g.PileCapOk, fx > 0 ? 0 : 1);
+    if (fx > 0) {
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_EQ(notices.notices[0], kReportCheckFails);
+    } else {
+      EXPECT_TRUE(notices.notices.empty());
+    }
+  }
+}
+
 // A rectangle (mm) from its lower-left corner, vertices in the order given.
 CadEntity Outline(const char* layer, double x, double y, double w, double h, int color, bool reversed = false) {
   std::vector<CadPoint> pts = {{x, y, 0}, {x + w, y, 0}, {x + w, y + h, 0}, {x, y + h, 0}};
@@ -237,6 +315,48 @@ TEST(CadPileLayoutTest, ColumnBeforeCapAndAnyVertexOrder) {
   ASSERT_TRUE(ApplyCadPileLayout(model, ReadCadPileLayout(back), g, message));
   EXPECT_EQ(g.PileCount(), 3u);
   EXPECT_FLOAT_EQ(g.ColumnOffsetX, 0.2f);
+}
+
+
+// A cap drawn with several columns: each takes its own size and place. A
+// 2.1 x 2.1 m cap on four piles at (+-0.75, +-0.75), FZ 180 T, h 0.6: each
+// pile (180 + 2.1 x 2.1 x 1.5 x 2)/4 = 48.3075 T; a 0.3 m column at the
+// centre has its faces at +-0.15, so the two piles beyond each face give
+// 2 x 48.3075 x 0.6 = 57.969 T.m. A 0.8 m block drawn after it around the
+// same centre (faces +-0.4, 2 x 48.3075 x 0.35 = 33.815) must not lend the
+// first column its size: the cap keeps the moment and steel of the 0.3 m
+// column, as when drawn alone.
+TEST(CadPileLayoutTest, EveryDrawnColumnKeepsItsOwnSizeAndPlace) {
+  const Model model = test::SmallModel();
+  auto drawing = [](bool second) {
+    CadDocument doc;
+    doc.AddAsIs(Outline("DAI", 0, 0, 2100, 2100, 256));
+    for (double x : {150.0, 1650.0})
+      for (double y : {150.0, 1650.0}) doc.AddAsIs(Outline("COC", x, y, 300, 300, 7));
+    doc.AddAsIs(Outline("COT", 900, 900, 300, 300, 256));
+    if (second) doc.AddAsIs(Outline("COT", 650, 650, 800, 800, 256));
+    return doc;
+  };
+  const double pile = (180 + 2.1 * 2.1 * 1.5 * 2) / 4;
+  const double moment = 2 * pile * (0.75 - 0.15);
+  float alone_steel = 0;
+  for (bool second : {false, true}) {
+    SCOPED_TRACE(second);
+    KMong f = test::PileCapData();
+    test::SetAllRows(f, 0, 0, 180, 0, 0);
+    std::string message;
+    ASSERT_TRUE(ApplyCadPileLayout(model, ReadCadPileLayout(drawing(second)), f, message));
+    EXPECT_FLOAT_EQ(f.ColumnSizeX, 0.3f);  // the first column's size at its place
+    ReportForm form = ReportFormOf(f);
+    form.capHeight = "0.6";
+    ASSERT_TRUE(CheckReportPileCap(model, form, f).ok());
+    EXPECT_NEAR(f.Piles[1].Reactions[1], pile, 1e-3);
+    EXPECT_NEAR(f.MomentsX[1][2], moment, 1e-2);
+    EXPECT_NEAR(f.MomentsX[1][3], moment, 1e-2);
+    EXPECT_NEAR(f.MomentsY[1][2], moment, 1e-2);
+    if (!second) alone_steel = f.SteelAreaX;
+    EXPECT_FLOAT_EQ(f.SteelAreaX, alone_steel);
+  }
 }
 
 TEST(CadPileLayoutTest, RefusesADrawingWithoutOneCap) {

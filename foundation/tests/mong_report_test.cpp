@@ -8,6 +8,7 @@
 #include "foundation/mong_report.h"
 #include "foundation/pile_calculator_input.h"
 #include "foundation/pile_capacity.h"
+#include "foundation/single_footing.h"
 
 namespace zeb {
 namespace {
@@ -73,6 +74,73 @@ TEST(MongReport, FootingGoldenMarksFailingCases) {
   const auto path = folder.path() / kMongReportName;
   ASSERT_TRUE(WriteMongReport(path, MongReportText(c, kFootingProblem)));
   ExpectGolden(path, "mong_footing.txt");
+}
+
+
+// A check under My -20 on 1.80 x 2.16 m (N 100 T, Df 1.5, clay phi 18, c 2,
+// gamma 1.8): the worst corner carries 100 / 3.888 + 20 / (1.8^2 x 2.16 / 6)
+// = 25.72 + 17.15 = 42.87 T/m2, above 1.2 R (R = 19.4 by the formula for
+// b 1.8), whichever sign the moment has: the report marks the case and
+// prints the same Pmax for both.
+// A check whose average pressure lies above the allowable one is marked, as
+// the design would refuse that size: clay phi 0, c 4, gamma 1.8, Df 1.2 on
+// a 2 x 2 base: Rgh = 1.3 x 4 x 5.7 / 2.5 + 1.8 x 1.2 = 14.016, R = 2.16 +
+// 4 pi = 14.726 (1.2 R = 17.67). N 60 presses 60 / 4 = 15 everywhere: within
+// 1.2 R, no corner lifting, but above Rgh; N 52 presses 13, within both.
+TEST(MongReport, AnAveragePressureAboveTheAllowableIsMarked) {
+  for (auto [n, marked] : {std::pair{60.0f, true}, {52.0f, false}}) {
+    SCOPED_TRACE(n);
+    KMongCoc c;
+    CalcSoilLayer clay = Layer(kCohesive, kClay, 10, 0, 0.4f);
+    clay.UnitWeight = 1.8f;
+    clay.FrictionAngle = 0;
+    clay.Cohesion = 4;
+    clay.Modulus = 5000;  // stiff: the settlement stays far below 8 cm
+    c.Layers.push_back(clay);
+    c.Df = 1.2f;
+    c.bc = c.hc = 0.3f;
+    c.Bx = c.By = 2;
+    c.h = 0.5f;
+    c.Rk = 75;
+    c.Ra = 28000;
+    c.DesignLoads = {{}, {0, 0, 0, 0, n, 1}};
+    RunFooting(c);
+    ASSERT_NEAR(c.Rgh, 1.3 * 4 * 5.7 / 2.5 + 1.8 * 1.2, 1e-3);
+    ASSERT_NEAR(c.Cases[1].Pmax, n / 4.0, 1e-4);
+    ASSERT_LT(c.Cases[1].Pmax, 1.2 * (2.16 + 4 * 3.14159265));
+    ASSERT_LT(c.Cases[1].Settlement, 0.08);
+    const std::string text = MongReportText(c, kFootingProblem);
+    EXPECT_EQ(text.find("*1 ") != std::string::npos, marked) << text;
+  }
+}
+
+TEST(MongReport, ANegativeMomentIsMarkedAsAPositiveOneIs) {
+  std::string lines[2];
+  for (int sign : {0, 1}) {
+    KMongCoc c;
+    CalcSoilLayer clay = Layer(kCohesive, kClay, 10, 0, 0.4f);
+    clay.UnitWeight = 1.8f;
+    clay.FrictionAngle = 18;
+    clay.Cohesion = 2;
+    c.Layers.push_back(clay);
+    c.Df = 1.5f;
+    c.bc = 0.3f;
+    c.hc = 0.4f;
+    c.Bx = 1.8f;
+    c.By = 2.16f;
+    c.h = 0.5f;
+    c.Rk = 75;
+    c.Ra = 28000;
+    c.DesignLoads = {{}, {0, sign ? -20.0f : 20.0f, 0, 0, 100, 1}};
+    RunFooting(c);
+    EXPECT_NEAR(c.Cases[1].Pmax, 100 / (1.8 * 2.16) + 20 / (1.8 * 1.8 * 2.16 / 6), 1e-3);
+    EXPECT_GT(c.Cases[1].Pmax, 1.2 * c.R);
+    const std::string text = MongReportText(c, kFootingProblem);
+    const std::size_t at = text.find("*1 ");
+    ASSERT_NE(at, std::string::npos) << text;
+    lines[sign] = text.substr(at, text.find('\n', at + 1) - at);
+  }
+  EXPECT_EQ(lines[0], lines[1]);
 }
 
 TEST(MongReport, AReportThatCannotBeWrittenIsToldWithItsPath) {

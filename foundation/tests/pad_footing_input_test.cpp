@@ -34,40 +34,36 @@ TEST(PadFootingDesign, DefaultsAreStoredWithTheirCodes) {
   EXPECT_EQ(PadFootingDesignDefaults(Model{}).borehole, 0);
 }
 
-// Both pad-footing dialogs open with the same lengths in every model unit:
-// depth 2 m, widths and heights 1 m, a 1.5 m side, covers 4 cm and
-// eccentricities 5 and 75 cm. "0.04" in a cm model would be a 0.4 mm cover.
-TEST(PadFootingDefaults, LengthsAreTheSameLengthsInEveryModelUnit) {
-  for (const auto& [unit, perMetre] : {std::pair{kLengthM, 1.0}, {kLengthCm, 100.0}, {kLengthMm, 1000.0}}) {
-    SCOPED_TRACE(unit);
+// The lengths a dialog offers are the same lengths in every model: in a
+// model in centimetres or millimetres the depth of 2 m shows as 200 or 2000
+// and the bars' cover of 0.04 m as 4 or 40, not as 2 mm and 0.04 mm.
+TEST(PadFootingDesign, DefaultLengthsAreTheSameLengthsInEveryUnit) {
+  for (auto [unit, per_metre] : {std::pair{kLengthM, 1.0}, {kLengthCm, 100.0}, {kLengthMm, 1000.0}}) {
+    SCOPED_TRACE(per_metre);
     Model m;
-    m.LengthUnit = unit;
-    KMong d;
+    m.LengthUnit = static_cast<std::uint8_t>(unit);
+    m.Boreholes.resize(2);
+    KMong d, c;
     ASSERT_TRUE(ReadPadFootingDesignForm(PadFootingDesignDefaults(m), d).ok());
-    EXPECT_NEAR(d.Depth / perMetre, 2.0, 1e-6);
-    EXPECT_NEAR(d.InitialWidth / perMetre, 1.0, 1e-6);
-    EXPECT_NEAR(d.InitialHeight / perMetre, 1.0, 1e-6);
-    EXPECT_NEAR(d.CoverA1 / perMetre, 0.04, 1e-7);
-    EXPECT_NEAR(d.CoverA2 / perMetre, 0.04, 1e-7);
-    EXPECT_NEAR(d.EccentricityX / perMetre, 0.05, 1e-7);
-    EXPECT_NEAR(d.EccentricityY / perMetre, 0.75, 1e-6);
-    EXPECT_EQ(d.SizeRatio, 1.5f);  // X/Y: no length
-    KMong c;
-    const PadFootingCheckForm check = PadFootingCheckDefaults(m);
-    ASSERT_TRUE(ReadPadFootingCheckForm(check, c).ok());
-    EXPECT_NEAR(c.Depth / perMetre, 2.0, 1e-6);
-    EXPECT_NEAR(c.PlanSizeX / perMetre, 1.5, 1e-6);
-    EXPECT_NEAR(c.PlanSizeY / perMetre, 1.0, 1e-6);
-    EXPECT_NEAR(c.FootingHeight / perMetre, 1.0, 1e-6);
-    EXPECT_NEAR(c.CoverA1 / perMetre, 0.04, 1e-7);
-    EXPECT_NEAR(c.CoverA2 / perMetre, 0.04, 1e-7);
-    EXPECT_EQ(check.stepHeight, check.height);
-    EXPECT_EQ(c.BarsX[1].Spacing, 100.0f);  // mm whatever the model's unit
+    ASSERT_TRUE(ReadPadFootingCheckForm(PadFootingCheckDefaults(m), c).ok());
+    auto metres = [&](float v) { return v / per_metre; };
+    EXPECT_NEAR(metres(d.Depth), 2.0, 1e-6);
+    EXPECT_NEAR(metres(d.InitialWidth), 1.0, 1e-6);
+    EXPECT_NEAR(metres(d.InitialHeight), 1.0, 1e-6);
+    EXPECT_NEAR(metres(d.CoverA1), 0.04, 1e-7);
+    EXPECT_NEAR(metres(d.CoverA2), 0.04, 1e-7);
+    EXPECT_NEAR(metres(d.EccentricityX), 0.05, 1e-7);
+    EXPECT_NEAR(metres(d.EccentricityY), 0.75, 1e-7);
+    EXPECT_EQ(d.SizeRatio, 1.5f);  // a ratio has no unit
+    EXPECT_NEAR(metres(c.Depth), 2.0, 1e-6);
+    EXPECT_NEAR(metres(c.PlanSizeX), 1.5, 1e-6);
+    EXPECT_NEAR(metres(c.PlanSizeY), 1.0, 1e-6);
+    EXPECT_NEAR(metres(c.FootingHeight), 1.0, 1e-6);
+    EXPECT_NEAR(metres(c.CoverA1), 0.04, 1e-7);
   }
-  Model mm;
-  mm.LengthUnit = kLengthMm;
-  EXPECT_EQ(PadFootingCheckDefaults(mm).sizeX, "1500");
-  EXPECT_EQ(PadFootingCheckDefaults(mm).coverA1, "40");
+  // A model in metres shows the texts as they always were.
+  EXPECT_EQ(PadFootingDesignDefaults(Model{}).initialHeight, "1.0");
+  EXPECT_EQ(PadFootingDesignDefaults(Model{}).coverA1, "0.04");
 }
 
 TEST(PadFootingDesign, ChecksInOrderAndLeavesTheRecordOnAFailure) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "core/notice.h"
 #include "core/progress.h"
+#include "foundation/foundation_design.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -147,11 +152,14 @@ TEST_F(PadFootingTest, CheckKeepsTheColumnWhereItWasGiven) {
 // 20.484 = 24.581, the centre within 20.484; centre 100 / B^2 + 2 x 1.5.
 // Sizing with the lever 0.1: B 2.3 centre 21.90, no; B 2.4 centre 20.361,
 // edge 20.361 + 60 x 0.1 x 1.2 / (2.4^4 / 12) = 22.965, yes.
-// Punching 2 (0.6 + h) h 75 + (0.3 + 2h)^2 21.5496 >= 100: h 0.40 gives 86.08,
-// h 0.45 gives 101.91. With the lever 0.45 the 2.4 m base has
-// 20.361 + 27 x 1.2 / 2.7648 = 32.08 at its edge: the check refuses it. Again:
-// B 2.7 gives 16.717 + 27 x 1.35 / 4.42868 = 24.948 (no), B 2.8 gives
-// 15.755 + 27 x 1.4 / 5.12213 = 23.135 (yes); h stays 0.45.
+// Punching 2 (0.6 + h) h 75 + (0.3 + 2h)^2 p >= 100, p the column's own
+// pressure 100 / B^2 (below R): at B 2.4, p = 17.361, h 0.45 gives 70.875 +
+// 1.44 x 17.361 = 95.875 (no), h 0.50 gives 82.5 + 1.69 x 17.361 = 111.84.
+// With the lever 0.5 the 2.4 m base has 20.361 + 30 x 1.2 / 2.7648 = 33.38 at
+// its edge: the check refuses it. Again: B 2.7 gives 16.717 + 30 x 1.35 /
+// 4.42868 = 25.862 (no), B 2.8 gives 15.755 + 30 x 1.4 / 5.12213 = 23.955
+// (yes); there p = 12.755 and h 0.45 gives 70.875 + 18.367 = 89.24 (no), h
+// 0.50 gives 82.5 + 21.556 = 104.06 (yes): h stays 0.50.
 TEST_F(PadFootingTest, SidewaysForceIsCheckedWithTheFinalHeight) {
   model_.Boreholes[1] = Profile({Layer(20, 1.8f, 0, 6, 1000)});
   f_.ColumnSizeX = f_.ColumnSizeY = 0.3f;
@@ -163,11 +171,43 @@ TEST_F(PadFootingTest, SidewaysForceIsCheckedWithTheFinalHeight) {
   EXPECT_EQ(f_.PadFootingOk, 1);
   EXPECT_NEAR(f_.PlanSizeX, 2.8, 1e-5);
   EXPECT_NEAR(f_.PlanSizeY, 2.8, 1e-5);
-  EXPECT_NEAR(f_.FootingHeight, 0.45, 1e-5);
-  EXPECT_NEAR(f_.MaxEdgePressure, 23.135, 1e-3);
+  EXPECT_NEAR(f_.FootingHeight, 0.5, 1e-5);
+  EXPECT_NEAR(f_.MaxEdgePressure, 15.755 + 30 * 1.4 / (std::pow(2.8, 4) / 12), 1e-3);
   EXPECT_NEAR(f_.MaxCentrePressure, 15.755, 1e-3);
   EXPECT_TRUE(Passes(f_.PlanSizeX, f_.PlanSizeY, f_.FootingHeight));
-  EXPECT_FALSE(Passes(2.7f, 2.7f, 0.45f));
+  EXPECT_FALSE(Passes(2.7f, 2.7f, 0.5f));
+  EXPECT_FALSE(Passes(2.8f, 2.8f, 0.45f));
+}
+
+// The soil under the punching pyramid presses with what the column puts on
+// the base, not with what the soil could bear: clay phi 0, c 6 (R 21.5496,
+// Rgh 20.484), column 0.3 x 0.3, grade 200# (Rk 75 T/m2), FZ 100 on a 2.8 x
+// 2.8 base (centre 100 / 7.84 + 3 = 15.755, no moment). The column presses
+// p = 100 / 7.84 = 12.755 T/m2. At h 0.45 the concrete carries 2 (0.6 +
+// 0.45) 0.45 x 75 = 70.875 and the soil inside the pyramid's base (0.3 +
+// 0.9)^2 x 12.755 = 18.367: 89.24 < 100, the footing punches (counted with
+// R it would seem to carry 70.875 + 1.44 x 21.5496 = 101.91). At h 0.50:
+// 82.5 + 1.69 x 12.755 = 104.06 >= 100. Where the column presses more than
+// R, R bounds the relief as before.
+TEST_F(PadFootingTest, PunchingCountsThePressureTheColumnPutsOnTheBase) {
+  model_.Boreholes[1] = Profile({Layer(20, 1.8f, 0, 6, 1000)});
+  f_.ColumnSizeX = f_.ColumnSizeY = 0.3f;
+  f_.ConcreteGrade = 2;
+  f_.SizeRatio = 1;
+  test::SetAllRows(f_, 0, 0, 100, 0, 0);
+  const double p = 100 / (2.8 * 2.8);
+  auto carried = [&](double h) { return 2 * (0.6 + h) * h * 75 + (0.3 + 2 * h) * (0.3 + 2 * h) * p; };
+  ASSERT_LT(carried(0.45), 100);
+  ASSERT_GE(carried(0.50), 100);
+  EXPECT_FALSE(Passes(2.8f, 2.8f, 0.45f));
+  EXPECT_TRUE(Passes(2.8f, 2.8f, 0.50f));
+  // A design from 1.0 m and 0.1 m ends on a height that carries its column.
+  KMong d = f_;
+  d.InitialHeight = 0.1f;
+  ASSERT_TRUE(DesignPadFooting(model_, d, tables_));
+  ASSERT_EQ(d.PadFootingOk, 1);
+  const double h = d.FootingHeight, q = 100 / (double(d.PlanSizeX) * d.PlanSizeY);
+  EXPECT_GE(2 * (0.6 + h) * h * 75 + (0.3 + 2 * h) * (0.3 + 2 * h) * q, 100);
 }
 
 // Over a grid of sideways forces, moments, loads, first heights, ratios and
@@ -217,6 +257,98 @@ TEST_F(PadFootingTest, NoSoilDesignsNothing) {
   f_.BoreholeIndex = 1;
   model_.Boreholes[1].Layers.resize(1);
   EXPECT_FALSE(DesignPadFooting(model_, f_, tables_));
+}
+
+
+// The corner pressures of a b by l base of height h at depth d under one
+// reaction row, by statics apart from the program: the block weight
+// b l d 2.0 with FZ over the area, and each moment at the base (MX with FY
+// on the lever h, MY with FX) in size over its section modulus.
+struct HandCorners {
+  double max, min;
+};
+HandCorners CornersOf(const ForceRow& r, double b, double l, double h, double d) {
+  const double n = r[2] + b * l * d * 2.0;
+  const double tx = std::fabs(r[4] + r[0] * h) / (b * b * l / 6);
+  const double ty = std::fabs(r[3] - r[1] * h) / (l * l * b / 6);
+  return {n / (b * l) + tx + ty, n / (b * l) - tx - ty};
+}
+
+// A base that lifts is never passed. FZ 60 T with row 3 at -40 T on 2.5 x
+// 2.5 m at 1.5 m: weight 18.75 T, so row 3 pulls with 21.25 T; FZ 10 with
+// MY 40: N 28.75, e = 40 / 28.75 = 1.39 m > 1.25 m, the resultant outside
+// the base. Each is refused in a check and told by the design run, naming
+// the row; the design widens until no corner lifts.
+TEST_F(PadFootingTest, ABaseThatLiftsOrOverturnsIsNeverPassed) {
+  struct Case {
+    float fz3, my3;
+    const char* told;
+  };
+  for (const Case& k : {Case{-40, 0, "tổ hợp 3: móng bị nhổ (lực dọc cùng trọng lượng móng không nén đáy móng)."},
+                        Case{10, 40, "tổ hợp 3: hợp lực nằm ngoài đáy móng (móng bị lật)."}}) {
+    SCOPED_TRACE(k.told);
+    KMong f = f_;
+    test::SetAllRows(f, 0, 0, 60, 0, 0);
+    f.ReactionRows[3] = {0, 0, k.fz3, 0, k.my3, 0};
+    f.DesignMode = 0;
+    f.PlanSizeX = f.PlanSizeY = 2.5f;
+    f.FootingHeight = 0.5f;
+    ASSERT_TRUE(DesignPadFooting(model_, f, tables_));
+    EXPECT_EQ(f.PadFootingOk, 0);
+    EXPECT_EQ(PadFootingLift(model_, f), k.told);
+    model_.Foundations.assign(1, KMong{});
+    model_.Foundations.push_back(f);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    DesignFoundations(model_, 1);
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], std::string("Các móng sau bị nhổ hoặc lật, không đạt:\nMóng 1 (nút 1): ") + k.told);
+    // Designed, it is wide enough that no corner lifts.
+    KMong d = f_;
+    test::SetAllRows(d, 0, 0, 60, 0, 0);
+    d.ReactionRows[3] = {0, 0, k.fz3, 0, k.my3, 0};
+    DesignPadFooting(model_, d, tables_);
+    ASSERT_EQ(d.PadFootingOk, 1);
+    for (int r = 1; r <= kFoundationSlots; ++r)
+      EXPECT_GE(CornersOf(d.ReactionRows[r], d.PlanSizeX, d.PlanSizeY, d.FootingHeight, 1.5).min, -1e-4);
+    EXPECT_TRUE(PadFootingLift(model_, d).empty());
+  }
+}
+
+// Every sign of FX, FY, MX, MY with a pulling row: a footing called passing
+// has every corner of every row, by statics, between 0 and 1.2 times the
+// smaller soil resistance; the mirrored load gives the same footing.
+TEST_F(PadFootingTest, EverySignOfEveryForcePassesOnlyAFootingThatNeitherLiftsNorOverpresses) {
+  int designed = 0;
+  for (float fx : {0.0f, 12.0f})
+    for (float fy : {0.0f, 9.0f})
+      for (float mx : {0.0f, 15.0f})
+        for (float my : {0.0f, 30.0f})
+          for (float pull : {0.0f, -25.0f})
+            for (int sign = 0; sign < 4; ++sign) {
+              std::optional<std::array<float, 3>> first;
+              for (int mirror = 0; mirror < 4; ++mirror) {
+                const float sx = mirror & 1 ? -1 : 1, sy = mirror & 2 ? -1 : 1;
+                KMong f = f_;
+                test::SetAllRows(f, sx * fx, sy * fy, 100, sy * (sign & 1 ? -mx : mx), sx * (sign & 2 ? -my : my));
+                f.ReactionRows[2][2] = pull == 0 ? 100 : pull;
+                DesignPadFooting(model_, f, tables_);
+                SCOPED_TRACE(testing::Message() << fx << " " << fy << " " << mx << " " << my << " " << pull << " "
+                                                << sign << " " << mirror);
+                ASSERT_EQ(f.PadFootingOk, 1);
+                const double limit = 1.2 * std::min(f.BearingPressure, f.SoilResistance);
+                for (int r = 1; r <= kFoundationSlots; ++r) {
+                  const HandCorners c = CornersOf(f.ReactionRows[r], f.PlanSizeX, f.PlanSizeY, f.FootingHeight, 1.5);
+                  EXPECT_GE(c.min, -1e-4);
+                  EXPECT_LE(c.max, limit * (1 + 1e-5));
+                }
+                const std::array<float, 3> size{f.PlanSizeX, f.PlanSizeY, f.FootingHeight};
+                if (!first) first = size;
+                EXPECT_EQ(size, *first);
+                ++designed;
+              }
+            }
+  EXPECT_EQ(designed, 32 * 16);
 }
 
 }  // namespace

@@ -39,34 +39,6 @@ KMong Sentinel() {
   return r;
 }
 
-// The cap's lengths are 1.25 m deep, 1.55 m high to start, offsets 5 cm and
-// bar centroids 4 cm in every model unit: "0.04" in a cm model would be
-// 0.04 cm.
-TEST(PileCapInput, DefaultLengthsAreTheSameLengthsInEveryModelUnit) {
-  for (const auto& [unit, perMetre] : {std::pair{kLengthM, 1.0}, {kLengthCm, 100.0}, {kLengthMm, 1000.0}}) {
-    SCOPED_TRACE(unit);
-    Model m;
-    m.LengthUnit = unit;
-    const PileCapForm form = PileCapFormDefaults(m);
-    KMong r = Sentinel();
-    ASSERT_TRUE(ReadPileCapForm(form, r).ok());
-    EXPECT_NEAR(r.Depth / perMetre, 1.25, 1e-6);
-    EXPECT_NEAR(r.InitialHeight / perMetre, 1.55, 1e-6);
-    EXPECT_NEAR(r.EccentricityX / perMetre, 0.05, 1e-7);
-    EXPECT_NEAR(r.EccentricityY / perMetre, 0.05, 1e-7);
-    EXPECT_NEAR(r.CoverA1 / perMetre, 0.04, 1e-7);
-    EXPECT_NEAR(r.CoverA2 / perMetre, 0.04, 1e-7);
-    // Pile sizes, a percent and T/m3 are no lengths of the model.
-    EXPECT_EQ(r.PileSpacing, 3.0f);
-    EXPECT_EQ(r.EdgeDistance, 1.0f);
-    EXPECT_EQ(r.SubgradeModulus, 0.1f);
-  }
-  Model cm;
-  cm.LengthUnit = kLengthCm;
-  EXPECT_EQ(PileCapFormDefaults(cm).depth, "125");
-  EXPECT_EQ(PileCapFormDefaults(cm).bottomCentroid, "4");
-}
-
 TEST(PileCapInput, DefaultsStoreThePileCapTheDialogShows) {
   Model m;
   m.Boreholes.resize(3);
@@ -115,6 +87,38 @@ TEST(PileCapInput, DefaultsStoreThePileCapTheDialogShows) {
   EXPECT_EQ(r.EccentricMoments, 1);
   EXPECT_EQ(r.CoverA1, 0.07f);  // bottom
   EXPECT_EQ(r.CoverA2, 0.03f);  // top
+}
+
+// The lengths the pile-cap dialog offers are the same lengths in every
+// model: depth 1.25 m, first height 1.55 m, bar centroids 0.04 m and column
+// offsets 0.05 m, whatever the unit they are shown in; spacing and edge
+// distance count pile sizes and keep their numbers.
+TEST(PileCapInput, DefaultLengthsAreTheSameLengthsInEveryUnit) {
+  for (auto [unit, per_metre] : {std::pair{kLengthM, 1.0}, {kLengthCm, 100.0}, {kLengthMm, 1000.0}}) {
+    SCOPED_TRACE(per_metre);
+    Model m;
+    m.LengthUnit = static_cast<std::uint8_t>(unit);
+    m.Boreholes.resize(2);
+    KMong r = Sentinel();
+    ASSERT_TRUE(ReadPileCapForm(PileCapFormDefaults(m), r).ok());
+    auto metres = [&](float v) { return v / per_metre; };
+    EXPECT_NEAR(metres(r.Depth), 1.25, 1e-6);
+    EXPECT_NEAR(metres(r.InitialHeight), 1.55, 1e-6);
+    EXPECT_NEAR(metres(r.CoverA1), 0.04, 1e-7);
+    EXPECT_NEAR(metres(r.CoverA2), 0.04, 1e-7);
+    EXPECT_NEAR(metres(r.EccentricityX), 0.05, 1e-7);
+    EXPECT_NEAR(metres(r.EccentricityY), 0.05, 1e-7);
+    EXPECT_EQ(r.PileSpacing, 3.0f);
+    EXPECT_EQ(r.EdgeDistance, 1.0f);
+    // 0.1 T/m3, in kG/cm3 or kN/mm3 as the dialog's label says.
+    Model t = m;
+    t.ForceUnit = static_cast<std::uint8_t>(unit == kLengthMm ? kForceKn : unit == kLengthCm ? kForceKg : kForceT);
+    const double tonne = unit == kLengthMm ? 9.80665 : unit == kLengthCm ? 1000.0 : 1.0;
+    KMong s = Sentinel();
+    ASSERT_TRUE(ReadPileCapForm(PileCapFormDefaults(t), s).ok());
+    EXPECT_NEAR(s.SubgradeModulus / (tonne / (per_metre * per_metre * per_metre)), 0.1, 1e-6);
+  }
+  EXPECT_EQ(PileCapFormDefaults(Model{}).depth, "1.25");
 }
 
 TEST(PileCapInput, RefusedFieldsLeaveTheRecordAsItWas) {

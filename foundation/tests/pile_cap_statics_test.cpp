@@ -181,7 +181,7 @@ TEST_F(PileCapStatics, EveryPatternAndADrawnLayoutBalanceTheirLoads) {
   for (Layout& layout : layouts) {
     KMong& f = layout.f;
     f.DesignMode = 0;  // a check: the column where it was given
-    f.CheckLever = 1.2f;
+    f.FootingHeight = 1.2f;  // the lever of a check
     f.EccentricMoments = 1;
     const double drawn_ex = f.ColumnOffsetX, drawn_ey = f.ColumnOffsetY;
     for (const Load& load : loads) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
+#include <vector>
 
 #include "foundation/tests/foundation_fixture.h"
 
@@ -172,7 +174,7 @@ TEST_F(PileCapTest, PilesOnOneAxisLeaveTheOtherMomentOut) {
   f_.PlanSizeY = 0.9f;
   test::SetAllRows(f_, 0, 0, 100, 50, 9);
   Pile().CompressionCapacity = 100;
-  // Check: lever CheckLever 0, W = 1.5 x 0.9 x 1.5 x 2 = 4.05, V = 104.05;
+  // Check: lever the cap height 0, W = 1.5 x 0.9 x 1.5 x 2 = 4.05, V = 104.05;
   // the support's MY 9 turns the cap by -9 about Y, down on the left:
   // R = 52.025 -+ 9 x 0.45 / 0.405 = 52.025 -+ 10.
   EXPECT_TRUE(CheckPileReactions(f_, Pile(), false, units_));
@@ -205,6 +207,24 @@ TEST_F(CapPunchingTest, CapacityByHand) {
   EXPECT_FLOAT_EQ(f_.CapTopLevel, 0.5f - 1.5f);
   Load(164.0625f / 4 + 1e-4f);
   EXPECT_FALSE(CheckCapPunching(f_, 3, 0.25, tables_, units_));
+}
+
+// The same column on the same four piles, all moved together away from the
+// cap's centre (the cap wide enough that no edge comes near): the faces and
+// the piles keep their clear distances 0.375, so the capacity stays the
+// 164.0625 T worked above, whichever side of the centre the piles now lie.
+TEST_F(CapPunchingTest, AColumnOffTheCentrePunchesAsAtTheCentre) {
+  for (auto [dx, dy] : {std::pair{1.0f, 0.0f}, {0.0f, -1.0f}, {1.0f, 1.0f}, {-2.0f, 0.5f}, {0.5f, 0.0f}}) {
+    SCOPED_TRACE(testing::Message() << dx << " " << dy);
+    test::SetPiles(f_, {{-0.75f + dx, 0.75f + dy}, {0.75f + dx, 0.75f + dy}, {-0.75f + dx, -0.75f + dy},
+                        {0.75f + dx, -0.75f + dy}});
+    f_.ColumnOffsetX = dx;
+    f_.ColumnOffsetY = dy;
+    Load(164.0625f / 4 - 1e-4f);
+    EXPECT_TRUE(CheckCapPunching(f_, 3, 0.25, tables_, units_));
+    Load(164.0625f / 4 + 1e-4f);
+    EXPECT_FALSE(CheckCapPunching(f_, 3, 0.25, tables_, units_));
+  }
 }
 
 TEST_F(CapPunchingTest, ForceEqualToCapacityPasses) {
@@ -273,6 +293,104 @@ TEST_F(PileCapTest, RectangularCapsAgainstTheirPunchingAndShearLimits) {
   }
 }
 
+// The cap of the case above turned over: the column near an edge meets the
+// same limits whichever edge it is near, and so does its design.
+TEST_F(PileCapTest, AMirroredCapMeetsTheSameLimits) {
+  // The column at Y 1.0 near the top edge of a 1.5 x 2.6 cap, as above: the
+  // near (top) face carries a = c = (1.15 + 0.5) - 1.3 = 0.35 and the
+  // punching capacity is 75 x 1.272088 = 95.4066. Mirrored, the column stands
+  // at -1.0 near the bottom edge (and, turned, at X +-1.0 near a side of a
+  // 2.6 x 1.5 cap): its near face lies 0.15 from the edge all the same, and
+  // the pyramid's 0.5 reaches 0.35 past it, so the same 95.4066 holds.
+  struct Case {
+    bool alongX;
+    float sign, load;
+    bool holds;
+  };
+  const Case cases[] = {{false, 1, 35.3f, true},  {false, 1, 35.5f, false}, {false, -1, 35.3f, true},
+                        {false, -1, 35.5f, false}, {true, 1, 35.3f, true},   {true, 1, 35.5f, false},
+                        {true, -1, 35.3f, true},   {true, -1, 35.5f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.alongX ? "X " : "Y ") << c.sign << " " << c.load);
+    const float s = c.sign;
+    auto at = [&](float along, float across) {
+      return c.alongX ? std::pair{s * along, across} : std::pair{across, s * along};
+    };
+    test::SetPiles(f_, {at(1.0f, -0.45f), at(1.0f, 0.45f), at(-0.5f, 0)});
+    const float loads[] = {30, 30, c.load};
+    for (std::size_t i = 1; i <= 3; ++i) f_.Piles[i].Reactions[3] = loads[i - 1];
+    f_.PlanSizeX = c.alongX ? 2.6f : 1.5f;
+    f_.PlanSizeY = c.alongX ? 1.5f : 2.6f;
+    f_.ColumnSizeX = f_.ColumnSizeY = 0.3f;
+    f_.ColumnOffsetX = c.alongX ? s * 1.0f : 0;
+    f_.ColumnOffsetY = c.alongX ? 0 : s * 1.0f;
+    f_.FootingHeight = 0.5f;
+    f_.ConcreteGrade = 2;
+    EXPECT_EQ(CheckCapPunching(f_, 3, 0.3, tables_, units_), c.holds);
+  }
+  // Designs with the column at one edge under a load, and at the other
+  // under the load mirrored (FX and MY change sign), are one design turned
+  // over: the same piles, height and steel.
+  int designs = 0;
+  for (int n : {2, 4, 5})
+    for (float fx : {-20.0f, 0.0f, 20.0f})
+      for (float fy : {-20.0f, 20.0f})
+        for (float fz : {-30.0f, 100.0f})
+          for (float mx : {-30.0f, 30.0f})
+            for (float my : {-30.0f, 0.0f, 30.0f}) {
+              SCOPED_TRACE(testing::Message() << n << " F " << fx << " " << fy << " " << fz << " M " << mx << " " << my);
+              auto design = [&](float mirror) {
+                KMong f = f_;
+                f.MinPileCount = static_cast<std::uint8_t>(n);
+                f.EccentricityKindX = mirror > 0 ? 2 : 3;
+                f.EccentricityX = 0.05f;
+                test::SetAllRows(f, mirror * fx, fy, 180, mx, mirror * my);
+                f.ReactionRows[5] = {mirror * fx, fy, fz, mx, mirror * my, 0};
+                EXPECT_TRUE(DesignPileCap(model_, f, tables_));
+                return f;
+              };
+              const KMong a = design(1), b = design(-1);
+              EXPECT_EQ(a.PileCapOk, b.PileCapOk);
+              ASSERT_EQ(a.PileCount(), b.PileCount());
+              EXPECT_NEAR(a.FootingHeight, b.FootingHeight, 1e-5);
+              EXPECT_NEAR(a.SteelAreaX, b.SteelAreaX, 1e-8);
+              EXPECT_NEAR(a.SteelAreaY, b.SteelAreaY, 1e-8);
+              designs += a.PileCapOk;
+            }
+  EXPECT_GT(designs, 50);
+}
+
+// The cap, its piles and the soil between them stand as one block on the
+// soil at the pile tips; a cap whose block presses that soil beyond its
+// resistance is no design, whatever each pile carries. Soft clay (gamma
+// 1.8, phi 0, c 1) to 40 m; four 0.3 m piles of 12 m typed at 60 T under
+// FZ 200 in a 1.5 x 1.5 cap 1.5 deep: tips at 13.5 m; with phi 0 the block
+// does not spread, Bq = Lq = 1.5 - 0.3 = 1.2; its weight 1.5^2 x 1.5 x 2 +
+// 1.2^2 x 12 x 1.8 + 4 x 0.3^2 x 12 x (2.5 - 1.8) = 6.75 + 31.104 + 3.024 =
+// 40.878 T; it presses (200 + 40.878) / 1.44 = 167.28 T/m2 against R = 1.8 x
+// 13.5 + pi x 1 = 27.44 and Rgh = 1.3 x 1 x 5.7 / 2.5 + 24.3 = 27.26.
+TEST_F(PileCapTest, ACapWhoseBlockOverpressesTheSoilAtThePileTipsFails) {
+  model_.Boreholes[1] = Profile({Layer(40, 1.8f, 0, 1, 1000)});
+  f_.MinPileCount = 4;
+  test::SetAllRows(f_, 0, 0, 200, 0, 0);
+  ASSERT_TRUE(DesignPileCap(model_, f_, tables_));
+  ASSERT_EQ(f_.PileCount(), 4u);
+  ASSERT_NEAR(f_.PlanSizeX, 1.5, 1e-5);
+  for (std::size_t i = 1; i <= 4; ++i) ASSERT_LE(f_.Piles[i].Reactions[1], 60);  // each pile carries its share
+  const double weight = 1.5 * 1.5 * 1.5 * 2 + 1.2 * 1.2 * 12 * 1.8 + 4 * 0.09 * 12 * (2.5 - 1.8);
+  const double centre = (200 + weight) / (1.2 * 1.2);
+  const double resistance = std::min(1.8 * 13.5 + std::numbers::pi, 1.3 * 5.7 / 2.5 + 1.8 * 13.5);
+  EXPECT_NEAR(f_.MaxCentrePressure, centre, 1e-2);
+  ASSERT_GT(centre, resistance);
+  EXPECT_EQ(f_.PileCapOk, 0);
+  // The same cap on the model's sand at the tips stands.
+  KMong sand = test::PileCapData();
+  sand.MinPileCount = 4;
+  test::SetAllRows(sand, 0, 0, 200, 0, 0);
+  ASSERT_TRUE(DesignPileCap(test::SmallModel(), sand, tables_));
+  EXPECT_EQ(sand.PileCapOk, 1);
+}
+
 TEST_F(PileCapTest, HeightGrowsInStepsOfFiveCentimetres) {
   f_.InitialHeight = 0.3f;
   test::SetAllRows(f_, 1, 2, 150, 3, 4);
@@ -289,6 +407,65 @@ TEST_F(PileCapTest, HeightGrowsInStepsOfFiveCentimetres) {
   for (int k = 1; k <= kFoundationSlots; ++k) all = all && CheckCapPunching(lower, k, 0.3, tables_, units_);
   EXPECT_FALSE(all);
   EXPECT_EQ(f_.PileCapOk, 1);
+}
+
+
+// The pile forces of a rigid cap by statics, apart from the program: the
+// load V at the cap centre with the moments about the pile group's
+// centroid, R = V/n + B x' + C y' from the normal equations of the moments.
+std::vector<double> HandRigidCap(const KMong& f, const ForceRow& r, double lever, double weight) {
+  const std::size_t n = f.PileCount();
+  double xc = 0, yc = 0;
+  for (std::size_t i = 1; i <= n; ++i) xc += f.Piles[i].X / double(n), yc += f.Piles[i].Y / double(n);
+  double sxx = 0, syy = 0, sxy = 0;
+  for (std::size_t i = 1; i <= n; ++i) {
+    const double x = f.Piles[i].X - xc, y = f.Piles[i].Y - yc;
+    sxx += x * x, syy += y * y, sxy += x * y;
+  }
+  const double v = r[2] + weight;
+  // The column acts with the opposite of the support's reaction.
+  const double my = -r[4] - r[0] * lever - v * xc, mx = r[3] - r[1] * lever - v * yc;
+  const double det = sxx * syy - sxy * sxy;
+  const double b = (my * syy - mx * sxy) / det, c = (mx * sxx - my * sxy) / det;
+  std::vector<double> out;
+  for (std::size_t i = 1; i <= n; ++i) out.push_back(v / n + b * (f.Piles[i].X - xc) + c * (f.Piles[i].Y - yc));
+  return out;
+}
+
+// A designed cap passes punching and shear under the reactions of its final
+// check (lever the cap height), not only those of the layout step: under
+// every sign of FX, FY, MX, MY the rigid-cap forces by statics at the
+// designed height pass every row.
+TEST_F(PileCapTest, ADesignedCapPassesPunchingWithItsFinalReactions) {
+  Pile().CompressionCapacity = 80;
+  int designed = 0;
+  for (int n : {3, 4, 5, 6, 9})
+    for (float fz : {80.0f, 150.0f, 300.0f})
+      for (float fx : {0.0f, 25.0f, -25.0f, 60.0f})
+        for (float fy : {0.0f, -20.0f, 50.0f})
+          for (float my : {0.0f, 30.0f, -30.0f}) {
+            KMong f = f_;
+            f.MinPileCount = static_cast<std::uint8_t>(n);
+            f.ConcreteGrade = 1;
+            test::SetAllRows(f, fx, fy, fz, 0, my);
+            f.ReactionRows[4] = {-fx, fy, 0.6f * fz, 10, 0, 0};
+            ASSERT_TRUE(DesignPileCap(model_, f, tables_));
+            if (f.PileCapOk != 1) continue;
+            ++designed;
+            SCOPED_TRACE(testing::Message() << n << " " << fz << " " << fx << " " << fy << " " << my);
+            const double h = f.FootingHeight;
+            const double weight = double(f.PlanSizeX) * f.PlanSizeY * std::max(1.5, h) * 2;
+            KMong hand = f;
+            for (int k = 1; k <= kFoundationSlots; ++k) {
+              const std::vector<double> r = HandRigidCap(f, f.ReactionRows[k], h, weight);
+              for (std::size_t i = 1; i <= f.PileCount(); ++i) {
+                hand.Piles[i].Reactions[k] = static_cast<float>(r[i - 1]);
+                EXPECT_NEAR(f.Piles[i].Reactions[k], r[i - 1], 1e-3);
+              }
+            }
+            for (int k = 1; k <= kFoundationSlots; ++k) EXPECT_TRUE(CheckCapPunching(hand, k, 0.3, tables_, units_));
+          }
+  EXPECT_GT(designed, 50);
 }
 
 TEST_F(PileCapTest, InitialHeightZeroStartsAtTenCentimetres) {

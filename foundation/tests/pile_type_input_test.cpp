@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "foundation/pile_type_input.h"
 
 namespace zeb {
@@ -29,6 +31,26 @@ Model ThreeTypes() {
   m.Foundations[2].BoreholeIndex = 2;
   m.CurrentFoundation.PileTypeIndex = 3;
   return m;
+}
+
+// The pile the window offers first is the same pile in every model: 7 m
+// long, 0.2 m across, 15 T each way (15000 kG, 147.1 kN).
+TEST(PileTypeForm, DefaultsAreTheSamePileInEveryUnit) {
+  for (auto [length, force, metre, tonne] : {std::tuple{kLengthM, kForceT, 1.0, 1.0},
+                                             std::tuple{kLengthCm, kForceKg, 100.0, 1000.0},
+                                             std::tuple{kLengthMm, kForceKn, 1000.0, 9.80665}}) {
+    SCOPED_TRACE(metre);
+    Model m;
+    m.LengthUnit = static_cast<std::uint8_t>(length);
+    m.ForceUnit = static_cast<std::uint8_t>(force);
+    Kcoc p;
+    ASSERT_TRUE(ReadPileTypeForm(PileTypeFormDefaults(m), p).ok());
+    EXPECT_NEAR(p.Length / metre, 7, 1e-5);
+    EXPECT_NEAR(p.Size / metre, 0.2, 1e-6);
+    EXPECT_NEAR(p.CompressionCapacity / tonne, 15, 1e-4);
+    EXPECT_NEAR(p.UpliftCapacity / tonne, 15, 1e-4);
+  }
+  EXPECT_EQ(PileTypeFormDefaults(Model{}).size, "0.2");
 }
 
 TEST(PileTypeForm, ReadsTheDefaultsAndMendsTheBarCount) {

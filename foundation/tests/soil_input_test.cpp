@@ -115,11 +115,43 @@ TEST(SoilLayers, InsertChangeDeleteAndTheFillRule) {
 }
 
 TEST(SoilDefaultsTest, ByName) {
-  EXPECT_EQ(*SoilDefaults(true, 6),
+  const Model metres;
+  EXPECT_EQ(*SoilDefaults(metres, true, 6),
             (std::array<std::string, 4>{"1.8000000", "0.6000000", "38.00", "370.0000000"}));
-  EXPECT_EQ((*SoilDefaults(false, 2))[1], "2.0000000");  // "Sét"
-  EXPECT_FALSE(SoilDefaults(false, 3));  // fill
-  EXPECT_FALSE(SoilDefaults(false, 4));  // peat
+  EXPECT_EQ((*SoilDefaults(metres, false, 2))[1], "2.0000000");  // "Sét"
+  EXPECT_FALSE(SoilDefaults(metres, false, 3));  // fill
+  EXPECT_FALSE(SoilDefaults(metres, false, 4));  // peat
+}
+
+// The values a soil name stands for, and the layer editor's first values,
+// are the same soil in every model: "Cát nhỏ" of 1.8 T/m3, c 0.6 T/m2, E0
+// 370 T/m2 is 0.0018 kG/cm3, 0.06 kG/cm2 and 37 kG/cm2 in a model in cm and
+// kG (1 T = 1000 kG, 1 m = 100 cm), not 1.8 kG/cm3 (1800 T/m3); in kN and mm
+// 1.8 x 9.80665 / 1e9 kN/mm3.
+TEST(SoilDefaultsTest, TheSameSoilInEveryUnit) {
+  struct Units {
+    int length, force;
+    double metre, tonne;
+  };
+  for (const Units u : {Units{kLengthM, kForceT, 1, 1}, Units{kLengthCm, kForceKg, 100, 1000},
+                        Units{kLengthMm, kForceKn, 1000, 9.80665}, Units{kLengthM, kForceKn, 1, 9.80665}}) {
+    SCOPED_TRACE(u.metre * u.tonne);
+    Model m;
+    m.LengthUnit = static_cast<std::uint8_t>(u.length);
+    m.ForceUnit = static_cast<std::uint8_t>(u.force);
+    const double weight = u.tonne / (u.metre * u.metre * u.metre), stress = u.tonne / (u.metre * u.metre);
+    auto value = [](const std::string& text) { return std::stod(text); };
+    const auto sand = *SoilDefaults(m, true, 6);
+    EXPECT_NEAR(value(sand[0]) / weight, 1.8, 1e-6);
+    EXPECT_NEAR(value(sand[1]) / stress, 0.6, 1e-6);
+    EXPECT_NEAR(value(sand[2]), 38, 1e-9);  // an angle has no unit
+    EXPECT_NEAR(value(sand[3]) / stress, 370, 1e-4);
+    const SoilLayerForm form = SoilLayerFormDefaults(m);
+    EXPECT_NEAR(value(form.thickness) / u.metre, 5, 1e-6);
+    EXPECT_NEAR(value(form.unitWeight) / weight, 1.8, 1e-6);
+    EXPECT_NEAR(value(form.cohesion) / stress, 2, 1e-6);
+    EXPECT_NEAR(value(form.modulus) / stress, 500, 1e-4);
+  }
 }
 
 TEST(ProfileRowsTest, NamesCoordinatesAndGroundwater) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "foundation/tie_beam_input.h"
 
 namespace zeb {
@@ -23,19 +25,25 @@ TEST(EndConditionPresetsTest, TheNineButtonsAndWhatTheyHold) {
   EXPECT_EQ(EndConditionValues({X, o, X, o, o, X}), (std::array<double, 6>{1, 0, 1, 0, 0, 1}));
 }
 
-// The dialog opens with covers of 4 cm in every model unit: "0.04" in a
-// cm model would be a 0.4 mm cover.
-TEST(TieBeamFormTest, DefaultCoversAreTheSameLengthInEveryModelUnit) {
-  for (const auto& [unit, perMetre] : {std::pair{kLengthM, 1.0}, {kLengthCm, 100.0}, {kLengthMm, 1000.0}}) {
-    SCOPED_TRACE(unit);
+// The tie-beam dialog's first values are the same in every model: bar
+// centroids 0.04 m from the faces (4 cm, 40 mm, not 0.04 mm) and a subgrade
+// modulus of 0.1 T/m3 (0.1 x 1000 / 100^3 kG/cm3).
+TEST(TieBeamFormTest, DefaultsAreTheSameInEveryUnit) {
+  for (auto [length, force, metre, tonne] : {std::tuple{kLengthM, kForceT, 1.0, 1.0},
+                                             std::tuple{kLengthCm, kForceKg, 100.0, 1000.0},
+                                             std::tuple{kLengthMm, kForceKn, 1000.0, 9.80665}}) {
+    SCOPED_TRACE(metre);
     Model m;
-    m.LengthUnit = unit;
+    m.LengthUnit = static_cast<std::uint8_t>(length);
+    m.ForceUnit = static_cast<std::uint8_t>(force);
     Kpt buffer;
     KDamGiang beam;
     ASSERT_TRUE(ReadTieBeamForm(TieBeamFormDefaults(m), buffer, beam).ok());
-    EXPECT_NEAR(buffer.CoverA1 / perMetre, 0.04, 1e-7);
-    EXPECT_NEAR(buffer.CoverA2 / perMetre, 0.04, 1e-7);
+    EXPECT_NEAR(buffer.CoverA1 / metre, 0.04, 1e-7);
+    EXPECT_NEAR(buffer.CoverA2 / metre, 0.04, 1e-7);
+    EXPECT_NEAR(beam.SubgradeModulus / (tonne / (metre * metre * metre)), 0.1, 1e-6);
   }
+  EXPECT_EQ(TieBeamFormDefaults(Model{}).coverA1, "0.04");
 }
 
 TEST(TieBeamFormTest, StoresTheDataWithItsFloors) {

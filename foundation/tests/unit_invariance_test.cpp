@@ -172,5 +172,57 @@ TEST(FoundationDesignUnits, SameDesignInEveryUnit) {
   }
 }
 
+
+// Pile caps at spacing 3d, edge 1d, first height 0 (the layouts where a
+// clear distance comes out at exactly 0.30 - 0.30 or a pile lies on the
+// edge of the punching pyramid) get one design in every unit system.
+TEST(FoundationDesignUnits, CapsOnTheEdgesOfTheirRulesGetOneDesignInEveryUnit) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  int designs = 0;
+  for (int piles : {1, 2, 3, 4, 5, 6, 8, 9})
+    for (float column : {0.3f, 0.4f, 0.6f})
+      for (float fz : {60.0f, 150.0f, 300.0f, 450.0f})
+        for (float fx : {0.0f, 15.0f}) {
+          auto model = [&](int length_unit, int force_unit) {
+            Model m = test::SmallModel();
+            m.PileTypes[1].CompressionCapacity = 80;
+            KMong cap = test::PileCapData();
+            cap.MinPileCount = static_cast<std::uint8_t>(piles);
+            cap.ColumnSizeX = cap.ColumnSizeY = column;
+            cap.InitialHeight = 0;
+            test::SetAllRows(cap, fx, 0, fz, 0, 0);
+            m.Foundations = {KMong{}, cap};
+            const double l = LengthUnitFactor(kLengthM, length_unit), f = ForceUnitFactor(kForceT, force_unit);
+            auto scale = [](float& v, double by) { v = static_cast<float>(v * by); };
+            m.LengthUnit = static_cast<std::uint8_t>(length_unit);
+            m.ForceUnit = static_cast<std::uint8_t>(force_unit);
+            for (std::size_t i = 1; i <= m.NodeCount(); ++i) scale(m.Nodes[i].X, l), scale(m.Nodes[i].Y, l);
+            for (KSoilLayer& layer : m.Boreholes[1].Layers) {
+              scale(layer.Thickness, l);
+              scale(layer.UnitWeight, f / (l * l * l));
+              scale(layer.Cohesion, f / (l * l));
+              scale(layer.Modulus, f / (l * l));
+            }
+            Kcoc& pile = m.PileTypes[1];
+            scale(pile.Size, l), scale(pile.Length, l);
+            scale(pile.CompressionCapacity, f), scale(pile.UpliftCapacity, f);
+            KMong& fd = m.Foundations[1];
+            for (float* v : {&fd.Depth, &fd.ColumnSizeX, &fd.ColumnSizeY, &fd.CoverA1}) scale(*v, l);
+            for (int k = 1; k <= kFoundationSlots; ++k)
+              for (int c = 0; c < 6; ++c) scale(fd.ReactionRows[k][c], c < 3 ? f : f * l);
+            DesignFoundations(m, 1);
+            return m.Foundations[1];
+          };
+          SCOPED_TRACE(testing::Message() << piles << " piles, column " << column << ", FZ " << fz << ", FX " << fx);
+          const KMong base = model(kLengthM, kForceT);
+          ExpectSame(base, model(kLengthCm, kForceKg), 100);
+          ExpectSame(base, model(kLengthMm, kForceKn), 1000);
+          ++designs;
+        }
+  EXPECT_EQ(designs, 192);
+}
+
 }  // namespace
 }  // namespace zeb

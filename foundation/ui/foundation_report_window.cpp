@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -207,7 +208,12 @@ void TfrmQueryMong::FormShow() {
   foundations_->clear();
   for (std::size_t i : shown_) foundations_->addItem(QString::number(model_.Foundations[i].Joint));
   if (shown_.empty()) {
+    // Nothing to show: say what is missing and close, rather than an empty
+    // report of zeros.
     model_.CurrentFoundation = KMong{};
+    ShowNotice(kNoFoundationToReport);
+    QTimer::singleShot(0, this, &QDialog::reject);
+    return;
   } else {
     foundations_->setCurrentIndex(0);
     model_.CurrentFoundation = model_.Foundations[shown_.front()];

@@ -29,6 +29,10 @@ class QTableWidget;
 
 namespace zeb {
 
+// What the report window says, closing, when no foundation is picked.
+inline constexpr const char* kNoFoundationToReport =
+    "Chưa chọn móng nào: chọn móng trên mặt bằng móng rồi nhấn Enter (hoặc phím phải chuột) để kết thúc việc chọn.";
+
 class DrawingView;
 
 class TfrmQueryMong : public QDialog {

@@ -11,6 +11,7 @@
 
 #include "design/rc/design_data_input.h"
 #include "core/ui/form_widgets.h"
+#include "foundation/soil.h"
 #include "foundation/ui/data_dialog_parts.h"
 
 namespace zeb {
@@ -100,7 +101,8 @@ TfrmThongsoCoc::TfrmThongsoCoc(Model& model, QWidget* parent) : QDialog(parent),
   PairGrid cap(grid);
   cap.add(QStringLiteral("Ch.sâu móng"), depth_);
   cap.add(QStringLiteral("Ch.cao ban đầu"), height_);
-  cap.add(QStringLiteral("Hệ số nền T/m3"), subgrade_);
+  // The modulus is typed in the model's own units.
+  cap.add(Q("Hệ số nền " + ForceUnitSymbol(model_) + "/" + LengthUnitSymbol(model_) + "3"), subgrade_);
   cap.add(QString(), moment_);
   cap.add(QStringLiteral("Lệch tâm X"), eccentricityX_);
   cap.add(QStringLiteral("Độ lệch tâm X"), offsetX_);

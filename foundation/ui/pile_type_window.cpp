@@ -32,7 +32,7 @@ TfrmCoc::TfrmCoc(Model& model, QWidget* parent) : QDialog(parent), model_(model)
   setObjectName("TfrmCoc");
   setWindowTitle(QStringLiteral("Nhập số liệu cơ lý đất nền."));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  const PileTypeForm d;
+  const PileTypeForm d = PileTypeFormDefaults(model);
   length_ = Edit(this, "edL", Q(d.length));
   size_ = Edit(this, "edD", Q(d.size));
   shape_ = Combo(this, "cbTdien", Names(kPileShapes));

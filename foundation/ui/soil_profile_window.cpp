@@ -36,11 +36,14 @@ std::string Cell(const QTableWidget* grid, int row, int column) {
 
 }  // namespace
 
-TfrmCoLy::TfrmCoLy(Kmkcl& profile, bool fillGrid, QWidget* parent) : QDialog(parent), profile_(profile) {
+TfrmCoLy::TfrmCoLy(const Model& units, Kmkcl& profile, bool fillGrid, QWidget* parent)
+    : QDialog(parent), profile_(profile) {
+  units_.LengthUnit = units.LengthUnit;
+  units_.ForceUnit = units.ForceUnit;
   setObjectName("TfrmCoLy");
   setWindowTitle(QStringLiteral("Nhập số liệu cơ lý đất nền."));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  const SoilLayerForm d;
+  const SoilLayerForm d = SoilLayerFormDefaults(units_);
   position_ = Edit(this, "EdThutu", Q(d.position));
   position_->setToolTip(QStringLiteral("Thứ tự lớp đất"));
   thickness_ = Edit(this, "EdChieuday", Q(d.thickness));
@@ -232,7 +235,7 @@ void TfrmCoLy::btXoaClick() {
 void TfrmCoLy::btMacdinhClick() {
   const bool granular = granular_->isChecked();
   QComboBox* names = granular ? granularName_ : cohesiveName_;
-  const auto values = SoilDefaults(granular, std::max(0, names->currentIndex()));
+  const auto values = SoilDefaults(units_, granular, std::max(0, names->currentIndex()));
   if (!values) return;  // fill and peat have no defaults: the editors stay
   unitWeight_->setText(Q((*values)[0]));
   cohesion_->setText(Q((*values)[1]));
@@ -279,7 +282,7 @@ int TfrmDnCoLy::selectedProfile() const { return grid_->currentRow() + 1; }
 
 bool TfrmDnCoLy::showLayers(Kmkcl& profile, bool existing) {
   if (editLayers) return editLayers(profile, existing);
-  TfrmCoLy layers(profile, existing, this);
+  TfrmCoLy layers(model_, profile, existing, this);
   return layers.exec() == QDialog::Accepted;
 }
 

@@ -32,7 +32,9 @@ class TfrmCoLy : public QDialog {
  public:
   // fillGrid: an existing profile shows its layers at once; a new one
   // starts with an empty grid.
-  TfrmCoLy(Kmkcl& profile, bool fillGrid, QWidget* parent = nullptr);
+  // units: the model whose length and force units the layer's values are
+  // typed in (its defaults are given in them).
+  TfrmCoLy(const Model& units, Kmkcl& profile, bool fillGrid, QWidget* parent = nullptr);
 
   QLineEdit* EdThutu() const { return position_; }
   QLineEdit* EdChieuday() const { return thickness_; }
@@ -68,6 +70,7 @@ class TfrmCoLy : public QDialog {
   bool readForm(int& position, KSoilLayer& layer);
   void Capnhatdsld();
 
+  Model units_;  // only its unit codes
   Kmkcl& profile_;
   QLineEdit* position_;
   QLineEdit* thickness_;

@@ -225,6 +225,43 @@ TEST_F(FoundationMenu, ResultDrawingsSetTheirViewAndResult) {
   EXPECT_EQ(M().ResultSelector, 1);
 }
 
+// Panel 0 of the status bar names the plan on show, not the plane of the
+// view command that turned it nor a button the mouse last crossed: the name
+// comes back when a control's own hint goes, and after a pick on the plan.
+TEST_F(FoundationMenu, TheStatusBarNamesThePlanShown) {
+  const struct {
+    const char* item;
+    const char* name;
+  } cases[] = {{"mnXemKQTH_DoHoa_PhanLucLN", "Nội lực tổ hợp móng"},
+               {"mnXemKQTH_DoHoa_SoDoMong", "Sơ đồ kích thước móng"},
+               {"mnXemKQTH_DoHoa_NLcoc", "Phản lực, ứng suất, lún móng"},
+               {"mnMong_TinhtoanTK", "Sơ đồ kích thước móng"}};
+  for (int kind : {5, 6})
+    SetResultDrawing(kind, [](CadDocument& doc, Model&, const ViewProgress&) { doc.Add(CadEntity{}); });
+  for (const auto& c : cases) {
+    main_.MnXem_YZClick();
+    QStatusTipEvent crossed{QStringLiteral("Mặt phẳng YZ")};  // the mouse over the YZ button
+    QApplication::sendEvent(&main_, &crossed);
+    Run(c.item);
+    EXPECT_EQ(main_.hintText().toStdString(), c.name) << c.item;
+    QApplication::sendEvent(&main_, &crossed);
+    QStatusTipEvent left{QString()};
+    QApplication::sendEvent(&main_, &left);
+    EXPECT_EQ(main_.hintText().toStdString(), c.name) << c.item;
+    QTimer::singleShot(0, [&] {
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(main_.modelView(), &enter);
+    });
+    Run("btChonmong");
+    EXPECT_EQ(main_.hintText().toStdString(), c.name) << c.item;
+  }
+  for (int kind : {5, 6}) SetResultDrawing(kind, nullptr);
+  // Away from the plans the panel says the program is ready.
+  M().ViewKind = 0;
+  main_.MnXem_3DClick();
+  EXPECT_EQ(main_.hintText().toStdString(), "Sẵn sàng");
+}
+
 TEST_F(FoundationMenu, PileCapDataGoesIntoThePickedFoundations) {
   WhenModalShown<TfrmThongsoCoc>([](TfrmThongsoCoc* d) {
     d->cbMuiKhoan()->setCurrentIndex(1);

@@ -291,6 +291,7 @@ TEST(AnalysisReport, FileBlocksByHand) {
             "    40.000    -0.000\r\n"
             "   Ung suat dau coc lon nhat va nho nhat (T/m2)\r\n"
             "   -90.000  -120.500\r\n"
+            "   Luc dau coc lon nhat, nho nhat; suc chiu nen, suc chiu nho (T)\r\n"
             "5. He giang: vi tri (m), M (T.m)\r\n"
             "Giang mong: 1\r\n"
             "Truong hop tai: 1\r\n"
@@ -306,6 +307,7 @@ TEST(AnalysisReport, FileBlocksByHand) {
             "Truong hop tai: 1\r\n"
             "4. Ung suat dat nen duoi day dai lon nhat va nho nhat (T/m2)\r\n"
             "   Ung suat dau coc lon nhat va nho nhat (T/m2)\r\n"
+            "   Luc dau coc lon nhat, nho nhat; suc chiu nen, suc chiu nho (T)\r\n"
             "5. He giang: vi tri (m), M (T.m)\r\n");
 }
 

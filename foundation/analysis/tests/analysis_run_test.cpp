@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "foundation/analysis/analysis_report.h"
 #include "foundation/analysis/analysis_run.h"
 #include "foundation/analysis/cap_springs.h"
 #include "foundation/analysis/foundation_model_files.h"
@@ -168,6 +170,97 @@ double SpringSum(const KMong& f, int slot) {
   for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t)
     for (std::size_t n = 1; n <= f.TieBeamModels[t].ConditionCount(); ++n) add(f.TieBeamModels[t].Conditions[n]);
   return sum;
+}
+
+
+// Each pile's force in a slot: the sum of the springs over its head.
+std::map<int, double> PileForces(const KMong& f, int slot) {
+  std::map<int, double> piles;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+    const KDKbien& row = f.BaseSprings[n];
+    if (row.PileNo != 0 && std::size_t(slot) < row.SpringForces.size()) piles[row.PileNo] += row.SpringForces[slot][2];
+  }
+  return piles;
+}
+
+// A pile in tension keeps its stiffness pass after pass, so the stiff cap's
+// piles meet rigid statics, the pulled ones included: FZ 100 T with the
+// 12 T of cap and fill on four piles at (+-0.6, +-0.6), MY about Y: each
+// pile 112/4 +- MY x 0.6 / (4 x 0.6^2), for MY 80, 100, 120: 28 +- 33.33,
+// 41.67, 50 T; the pulled piles -5.33, -13.67, -22 T.
+TEST(AnalysisRun, PilesInTensionStayInTheModelAndMeetStatics) {
+  for (float my : {80.0f, 100.0f, 120.0f}) {
+    SCOPED_TRACE(my);
+    Job j;
+    Place(j);
+    j.model.FoundationIterations = 3;
+    j.model.PileTypes[1].CapacityMethod = 5;  // typed
+    j.model.PileTypes[1].CompressionCapacity = 100;
+    j.model.PileTypes[1].UpliftCapacity = 10;
+    KMong f = FourPileCap(28);
+    Load(f, {0, 0, 100, 0, my, 0});
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    const double arm = my * 0.6 / (4 * 0.6 * 0.6);
+    const std::map<int, double> forces = PileForces(j.f(), 1);
+    ASSERT_EQ(forces.size(), 4u);
+    double largest = -1e9, smallest = 1e9;
+    for (const auto& [pile, force] : forces) largest = std::max(largest, force), smallest = std::min(smallest, force);
+    EXPECT_NEAR(largest, 28 + arm, 0.03 * (28 + arm));
+    EXPECT_NEAR(smallest, 28 - arm, 0.03 * (28 + arm));
+    // The pulls are kept and weighed against the uplift capacity, typed at
+    // 10 T: only MY 100 and 120 (13.67 and 22 T) pull beyond it.
+    const KMong& cap = j.f();
+    ASSERT_EQ(cap.PileForceMin.size(), 5u);
+    EXPECT_NEAR(*std::min_element(cap.PileForceMin.begin() + 1, cap.PileForceMin.end()), 28 - arm, 0.03 * (28 + arm));
+    const bool beyond = arm - 28 > 10;
+    EXPECT_EQ(!PilesBeyondCapacity(j.model, 1).empty(), beyond);
+    EXPECT_EQ(notices.notices.size(), beyond ? 1u : 0u);
+    if (beyond) {
+      EXPECT_NE(notices.notices[0].find("sức chịu nhổ 10.00"), std::string::npos) << notices.notices[0];
+    }
+    std::string report;
+    ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+    EXPECT_NE(report.find("suc chiu nho (T)"), std::string::npos);
+  }
+}
+
+
+// The foundation model is built in metres and tonnes: a model in other
+// units is refused, told, and never reported finished (the 12 T of cap and
+// fill would enter a kN model as 12 kN: 253 kN a pile where 279.4 is due).
+TEST(AnalysisRun, AModelInOtherUnitsIsRefusedAndTold) {
+  for (auto [length, force] : {std::pair{kLengthM, kForceKn}, std::pair{kLengthCm, kForceKg},
+                               std::pair{kLengthMm, kForceKn}, std::pair{kLengthM, kForceT}}) {
+    Job j;
+    Place(j);
+    j.model.FoundationIterations = 1;
+    j.model.LengthUnit = length;
+    j.model.ForceUnit = force;
+    KMong f = FourPileCap(28);
+    Load(f, {0, 0, 100, 0, 0, 0});
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    int calls = 0;
+    const FoundationAnalysisOutcome out =
+        RunFoundationAnalysis(j.model, false, [&](const fs::path& m) { return ++calls, Engine(m); }, Tables());
+    const bool metresTonnes = length == kLengthM && force == kForceT;
+    SCOPED_TRACE(int(length) * 10 + int(force));
+    EXPECT_EQ(out.Completed, metresTonnes);
+    EXPECT_EQ(calls > 0, metresTonnes);
+    if (metresTonnes) {
+      // Statics: (100 + 2 x 2 x 1.5 x 2) / 4 = 28 T a pile.
+      for (const auto& [pile, pileForce] : PileForces(j.f(), 1)) EXPECT_NEAR(pileForce, 28, 0.03 * 28);
+      continue;
+    }
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_EQ(notices.notices[0], AnalysisUnitsRefused(j.model));
+    EXPECT_NE(notices.notices[0].find("m và T"), std::string::npos);
+    EXPECT_EQ(progress.lines[1], kNotDone);
+  }
 }
 
 TEST(AnalysisRun, WithoutFoundationsNothingHappens) {

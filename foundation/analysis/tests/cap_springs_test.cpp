@@ -250,8 +250,9 @@ TEST(CapSprings, SecantUpdateAndConvergenceTable) {
       {"just above the tolerance", 3950.0, 30, 40, 10, -0.01f, 4000, 0.01, false},
       // S = (0 + 0) / 2 = 0 in every slot: ratio 0.0001.
       {"nothing settled", 0.0001, 30, 40, 10, 0, 0.0001, 0, true},
-      // Every force pulls: 0.00001.
-      {"piles in tension", 0.00001, -30, -40, -10, -0.01f, 0.00001, 0.01, true},
+      // Every force pulls: a pile holds in tension by its shaft, |F| / S:
+      // slot 3's 40 / 0.01 = 4000 governs, far from the 0.00001 before.
+      {"piles in tension", 0.00001, -30, -40, -10, -0.01f, 4000, 0.01, false},
   };
   for (const Case& c : cases) {
     PileCapModel p = MakeCap({0, 0, 0, 0}, 50, 0.02f);

@@ -41,6 +41,21 @@ QString Cell(const QTableWidget* grid, int row, int column) {
   return item ? item->text() : QString("<none>");
 }
 
+
+// With no foundation picked the window says what is missing and closes,
+// instead of an empty report.
+TEST(FoundationReportWindow, NoPickedFoundationIsToldAndTheWindowCloses) {
+  Model m = ReportModel();
+  for (std::size_t i = 1; i <= m.FoundationCount(); ++i) m.Foundations[i].Picked = 0;
+  TfrmQueryMong w(m);
+  ScopedNoticeRecorder notices;
+  QTimer::singleShot(2000, &w, &QDialog::accept);  // a guard, should it stay open
+  EXPECT_EQ(w.exec(), QDialog::Rejected);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], kNoFoundationToReport);
+  EXPECT_EQ(w.cbTenmong()->count(), 0);
+}
+
 TEST(FoundationReportWindow, ListsThePickedAndOpensOnTheFirst) {
   Model m = ReportModel();
   ASSERT_GT(m.Foundations[1].PileCount(), 0u);

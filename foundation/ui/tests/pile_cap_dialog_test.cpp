@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -273,6 +275,24 @@ TEST(PileCapCheckDialog, OkChecksInOrderAndStoresAllButTheColumn) {
   EXPECT_EQ(f.MinBarDiameter, 14.0f);
   EXPECT_EQ(f.ColumnSection.Depth, 0.4f);
   EXPECT_EQ(f.ColumnSection.Width, 0.3f);
+}
+
+
+// The subgrade modulus is labelled in the unit it is typed in: the model's.
+TEST(PileCapDialog, LabelsTheSubgradeModulusInTheModelsUnits) {
+  for (auto [length, force, label] : {std::tuple{kLengthM, kForceT, "Hệ số nền T/m3"},
+                                      std::tuple{kLengthM, kForceKn, "Hệ số nền kN/m3"},
+                                      std::tuple{kLengthCm, kForceKg, "Hệ số nền kG/cm3"},
+                                      std::tuple{kLengthMm, kForceKn, "Hệ số nền kN/mm3"}}) {
+    Model m = SoilModel();
+    m.LengthUnit = length;
+    m.ForceUnit = force;
+    TfrmThongsoCoc d(m);
+    QStringList texts;
+    for (const QLabel* l : d.findChildren<QLabel*>()) texts << l->text();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(label))) << label;
+    EXPECT_EQ(texts.filter(QStringLiteral("Hệ số nền")).size(), 1);
+  }
 }
 
 }  // namespace

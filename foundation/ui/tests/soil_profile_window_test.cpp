@@ -138,7 +138,7 @@ TEST(SoilProfileWindow, AcceptStoresNamesCoordinatesAndGroundwater) {
 
 TEST(SoilLayerWindow, DefaultsAndTheGreyingOfEachKind) {
   Kmkcl profile;
-  TfrmCoLy w(profile, false);
+  TfrmCoLy w(Model{}, profile, false);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Nhập số liệu cơ lý đất nền."));
   const struct {
     QLineEdit* edit;
@@ -171,7 +171,7 @@ TEST(SoilLayerWindow, AddsInsertsRefusesAndDeletes) {
   ScopedNoticeRecorder notices;
   Kmkcl profile;
   profile.Layers = {KSoilLayer{}, Sand(2), Sand(3)};
-  TfrmCoLy w(profile, true);
+  TfrmCoLy w(Model{}, profile, true);
   EXPECT_EQ(w.LsLopdat()->rowCount(), 3);
   EXPECT_EQ(CellText(w.LsLopdat(), 1, 2), "3.00");
   w.EdThutu()->setText("4");

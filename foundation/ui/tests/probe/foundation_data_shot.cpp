@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   zeb::TfrmDnCoLy profiles(model);
   Shoot(profiles, folder + "/soil_profiles.png");
   zeb::Kmkcl copy = hole;
-  zeb::TfrmCoLy layerWindow(copy, true);
+  zeb::TfrmCoLy layerWindow(model, copy, true);
   layerWindow.selectRow(2);
   Shoot(layerWindow, folder + "/soil_layers.png");
   zeb::TfrmCoc piles(model);
