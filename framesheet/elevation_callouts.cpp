@@ -304,10 +304,7 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
     if (row.End != seg.TopLevel) continue;
     const bool small = row.Mark <= 9;
     double Tx, Ty, Px, Py, Ex, Cx;
-    const FrameBarRow* shown = &row;
     if (row.PositionCode == 1) {
-      // The outer layer is labelled by the row paired with the segment.
-      shown = &RowOrEmpty(column.MainBars, s);
       Tx = XR + h / 2;
       Ty = YB + (YT - YB) / 2 + 200.0 / S;
       Px = XR - ToDrawing(seg.Size1 - p.BarCover, S);
@@ -340,7 +337,7 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
     // clears them and the stirrup notes; where no place up to 8 steps does,
     // it stays.
     if (taken != nullptr) {
-      const double w = DxfBarLabelLength(Label(*shown)) * h;
+      const double w = DxfBarLabelLength(Label(row)) * h;
       const auto meets = [&](double dy) {
         const DxfBox label{Tx, Tx + w, Ty + dy, Ty + dy + h}, circle{Cx - h, Cx + h, Py + dy - h, Py + dy + h};
         const DxfBox leader{std::min(Px, Ex), std::max(Px, Ex), Py + dy, Py + dy};
@@ -360,8 +357,8 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
       taken->push_back({Cx - h, Cx + h, Py - h, Py + h});
       taken->push_back({std::min(Px, Ex), std::max(Px, Ex), Py, Py});
     }
-    WriteDxfNoteText(out, layer, Label(*shown), Tx, Ty, h);
-    WriteDxfMarkText(out, layer, std::to_string(shown->Mark), Cx, Py, h);
+    WriteDxfNoteText(out, layer, Label(row), Tx, Ty, h);
+    WriteDxfMarkText(out, layer, std::to_string(row.Mark), Cx, Py, h);
     WriteDxfLine(out, layer, Px, Py, Ex, Py);
     WriteDxfMarkCircle(out, layer, Cx, Py, h);
   }

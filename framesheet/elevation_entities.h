@@ -40,6 +40,12 @@ const Row& RowOrEmpty(const std::vector<Row>& rows, int r) {
   return r >= 0 && r < static_cast<int>(rows.size()) ? rows[r] : empty;
 }
 
+// The outer bar row of segment j of a stack: the first row of position code 1
+// that ends at the segment's TopLevel. The data put a storey's inner row
+// right after its outer row, so the j-th row need not be segment j's; main
+// bar row j (or an empty row) only where no outer row ends there.
+const FrameBarRow& SegmentOuterRow(const kclt& column, int j);
+
 // Writes "  0 SECTION  2 ENTITIES", the whole elevation in its order, then
 // "  0 ENDSEC  0 EOF". Fills run.BeamElevationEnds, the column corners, the
 // inner bar counts, the bar end slots and the title anchor. While the beams
@@ -87,8 +93,8 @@ void DrawBeamStirrupZoneEnds(std::string& out, const FrameDrawingParameters& p, 
 // ---- columns -----------------------------------------------------------
 
 // The corners of segment j of a stack: faces at (X - Size1 / 2 + Offset) and
-// Size1 to the right, from the Start of main-bar row j (0 without that row)
-// up to the segment's UndersideLevel.
+// Size1 to the right, from the Start of its outer row (SegmentOuterRow; 0
+// without one) up to the segment's UndersideLevel.
 ColumnElevationCorner ColumnElevationCornerOf(const kclt& column, int j, int scale);
 
 // Every stack in order (DrawColumnStack); a frame without stacks leaves the
@@ -112,7 +118,7 @@ void DrawColumnStack(std::string& out, FrameSheetRun& run, int i, std::vector<Dx
 void DrawColumnSegmentBars(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
                            const ColumnElevationCorner& corner, int& innerBarCount, std::vector<BarEndSlot>& slots);
 // The closely tied zones at the foot and the head of segment j, one lap of
-// 30 main-bar diameters each (layer 6), with their connectors (layer 3); none
+// 30 diameters of the segment's outer bars each (layer 6), with their connectors (layer 3); none
 // in a stack of one segment.
 void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
                            const ColumnElevationCorner& corner);

@@ -144,7 +144,7 @@ void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run, std::vector
   for (int s = 1; s <= column.SegmentCount(); ++s) {
     const int z1 = 3 * s - 2, z2 = 3 * s - 1, z3 = 3 * s;
     // The end zones are always one lap of 30 main-bar diameters.
-    const double d = 30.0 * RowOrEmpty(column.MainBars, s).Diameter;
+    const double d = 30.0 * SegmentOuterRow(column, s).Diameter;
     const double y0 = s == 1 ? 0 : ToDrawing(column.Segments[s - 1].TopLevel, S), y1 = y0 + d / S;
     const double y2 = ToDrawing(column.Segments[s].UndersideLevel, S) - d / S;
     const double y3 = ToDrawing(column.Segments[s].TopLevel, S);

@@ -255,16 +255,16 @@ TEST(BarCallouts, ColumnRowsEndingAtTheSegmentTop) {
                    "LINE text 1.000 15.000 -13.000 15.000", "CIRCLE text -15.500 15.000 2.500"}));
 }
 
-TEST(BarCallouts, OuterColumnRowIsLabelledByTheSegmentsOwnRow) {
-  // Segment 2's outer row 3 is labelled by row 2 (the row of segment 2),
-  // whose mark is 6; the circle's place follows row 3's two-digit mark.
+TEST(BarCallouts, OuterColumnRowIsLabelledByItself) {
+  // Segment 2's outer row 3 (mark 15, 2Ø20) names itself, not row 2 (the
+  // second row of the list, here a row of another layer).
   const kclt stack = Column(0, {{0.3, 3.0, 3.6}, {0.3, 6.6, 7.2}},
                             {Bar(5, 16, 0, 3.6, 4, 1), Bar(6, 18, 3.6, 7.2, 4, 3), Bar(15, 20, 3.6, 7.2, 2, 1)});
   std::string out;
   WriteColumnBarCallouts(out, Params(), stack, 2, ColumnElevationCornerOf(stack, 2, 50), {{}});
-  // YB 72, YT 132: Ty = 102 + 4, Py = 105; Ex = 4.25 + 10 = 14.25, Cx = 16.75.
+  // YB 72 (its own start 3.6), YT 132: Ty = 102 + 4, Py = 105; Ex = 4.25 + 10 = 14.25, Cx = 16.75.
   EXPECT_EQ(Only(Drawn(out), "TEXT text"),
-            (Lines{"TEXT text 4.250 106.000 2.500 4%%c18", "TEXT text 16.750 105.000 2.500 6"}));
+            (Lines{"TEXT text 4.250 106.000 2.500 2%%c20", "TEXT text 16.750 105.000 2.500 15"}));
 }
 
 // The column callouts of a storey and the stirrup notes of the beams that
