@@ -149,9 +149,11 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
 
 // Under every span of a beam: the chain of its three stirrup zones with
 // "<count>%%c<d>" of the end zones, the middle zone's length in mm (a
-// multiple of the scale) and "a<spacing>" of each zone. A zone row that the
-// data do not hold, or a spacing of 0, keeps its chain lines but gets no
-// count or spacing text.
+// multiple of the scale) and "a<spacing>" of each zone. A span reads the
+// three zone rows that lie between its support faces (a cantilever's zones
+// stand in the list too), rows 3s - 2 .. 3s where it holds other than three.
+// A zone row that the data do not hold, a spacing of 0 or a zone of no
+// length keeps its chain lines but gets no count or spacing text.
 void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam);
 // The box (drawing units) the stirrup notes of a beam take: from its first
 // support's right face to its last support's left face, from the foot of the

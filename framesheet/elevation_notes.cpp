@@ -3,6 +3,7 @@
 // on layer 3 but the axis names (layer 5).
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -51,6 +52,23 @@ double StirrupChainTop(const FrameDrawingParameters& p, const FrameBeamRecord& b
   return ToDrawing(b.Level - b.SectionDepth, p.FrameScale) - 10 * p.TextHeight;
 }
 
+// The zone rows of span s, left end, middle and right end: the three rows
+// that lie between the span's support faces, in their order, so that a
+// cantilever's zones, which the list holds too, are passed over; rows
+// 3s - 2 .. 3s where the span does not hold exactly three.
+std::array<int, 3> SpanZones(const FrameBeamRecord& b, int s) {
+  // The faces and the zones' ends are read to the millimetre.
+  constexpr double kSlack = 0.0015;
+  const double from = b.Supports[s].FaceRight - kSlack, to = b.Supports[s + 1].FaceLeft + kSlack;
+  std::vector<int> inside;
+  for (int z = 1; z <= b.StirrupZoneCount(); ++z) {
+    const FrameTieZoneRow& zone = b.StirrupZones[z];
+    if (zone.Start >= from && zone.End <= to && zone.End > zone.Start) inside.push_back(z);
+  }
+  if (inside.size() == 3) return {inside[0], inside[1], inside[2]};
+  return {3 * s - 2, 3 * s - 1, 3 * s};
+}
+
 }  // namespace
 
 DxfBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& b) {
@@ -67,7 +85,7 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
   const double h = p.TextHeight;
   const std::vector<FrameTieZoneRow>& zones = b.StirrupZones;
   for (int s = 1; s <= b.SupportCount() - 1; ++s) {
-    const int z1 = 3 * s - 2, z2 = 3 * s - 1, z3 = 3 * s;
+    const auto [z1, z2, z3] = SpanZones(b, s);
     const double x[4] = {ToDrawing(b.Supports[s].FaceRight, S), ToDrawing(RowOrEmpty(zones, z1).End, S),
                          ToDrawing(RowOrEmpty(zones, z2).End, S), ToDrawing(b.Supports[s + 1].FaceLeft, S)};
     const double yt = StirrupChainTop(p, b), yb = yt - 2;
@@ -80,12 +98,12 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
       double from, to;
     };
     for (const EndZone& ez : {EndZone{z1, x[0], x[1]}, EndZone{z3, x[2], x[3]}}) {
-      if (!Countable(zones, ez.z)) continue;
+      if (!Countable(zones, ez.z) || ez.to <= ez.from) continue;
       const double tx = ez.from + (ez.to - ez.from) / 4;
       WriteDxfNoteText(out, layer, CountText(zones[ez.z], ez.to - ez.from, S), tx, yt, h);
       WriteDxfNoteText(out, layer, SpacingText(zones[ez.z]), tx, yb - h, h);
     }
-    if (z2 < static_cast<int>(zones.size())) {
+    if (z2 < static_cast<int>(zones.size()) && x[2] > x[1]) {
       const double tx = x[1] + (x[2] - x[1]) / 2;
       // Rounded in drawing units, so the length is a multiple of the scale.
       WriteDxfNoteText(out, layer, std::to_string(RoundEven(x[2] - x[1]) * S), tx, yt, h);

@@ -120,6 +120,44 @@ TEST(StirrupNotes, MissingZonesAndZeroSpacingKeepTheChainWithoutTexts) {
   EXPECT_TRUE(BeamNotes(Beam(0, 6, {{0, 0.15, 0.3}})).empty());
 }
 
+// A cantilever's stirrup zones come in the list before (left) or after
+// (right) the spans' own: each span's note reads the zones that lie in it.
+// The span between the faces 0.15 m and 5.85 m (x 3 and 117), zones ending
+// at 1.5 and 4.5 m (x 30 and 90): the end zones of 27 units, 27 * 50 / 150
+// = 9 -> 10 stirrups; the middle 60 units -> 3000. A zone of no length, or
+// one whose spacing is 0, gets no count, and no count is below 1.
+TEST(StirrupNotes, EachSpanReadsTheZonesThatLieInIt) {
+  const std::vector<FrameTieZoneRow> span = {{4, 6, 0.15, 1.5, 150}, {4, 6, 1.5, 4.5, 200}, {4, 8, 4.5, 5.85, 150}};
+  const std::vector<FrameTieZoneRow> left = {{5, 6, -1.5, -1.1, 100}, {5, 6, -1.1, -0.55, 150},
+                                             {5, 6, -0.55, -0.15, 100}};
+  const std::vector<FrameTieZoneRow> right = {{5, 6, 6.15, 6.55, 100}, {5, 6, 6.55, 7.1, 150},
+                                              {5, 6, 7.1, 7.5, 100}};
+  const Lines want = {"TEXT text 9.750 31.000 2.500 10%%c6", "TEXT text 9.750 26.500 2.500 a150",
+                      "TEXT text 96.750 31.000 2.500 10%%c8", "TEXT text 96.750 26.500 2.500 a150",
+                      "TEXT text 60.000 31.000 2.500 3000", "TEXT text 60.000 26.500 2.500 a200"};
+  struct Case {
+    const char* what;
+    double x1, x2;
+    std::vector<std::vector<FrameTieZoneRow>> zones;
+  } cases[] = {
+      {"no cantilever", 0, 6, {span}},
+      {"a left cantilever", -1.5, 6, {left, span}},
+      {"a right cantilever", 0, 7.5, {span, right}},
+      {"cantilevers at both ends", -1.5, 7.5, {left, span, right}},
+  };
+  for (const Case& c : cases) {
+    FrameBeamRecord b = Beam(c.x1, c.x2, {{-0.15, 0, 0.15}, {5.85, 6, 6.15}});
+    for (const auto& z : c.zones) b.StirrupZones.insert(b.StirrupZones.end(), z.begin(), z.end());
+    const Lines d = BeamNotes(b);
+    EXPECT_EQ(Only(d, "TEXT text"), want) << c.what;
+    // The chain's ticks at the faces and the zones' ends.
+    EXPECT_EQ(Lines(d.begin(), d.begin() + 4),
+              (Lines{"LINE text 3.000 31.000 3.000 29.000", "LINE text 30.000 31.000 30.000 29.000",
+                     "LINE text 90.000 31.000 90.000 29.000", "LINE text 117.000 31.000 117.000 29.000"}))
+        << c.what;
+  }
+}
+
 TEST(LevelMarks, BaseAndEveryStoreyTopOfTheTallestStack) {
   FrameSheetRun run;
   run.Drawing = Params();
