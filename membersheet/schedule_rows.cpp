@@ -41,10 +41,8 @@ MemberScheduleRow MainBarScheduleRow(const dam_l_t& beam, int j) {
     for (int i = s + 1; i < e; ++i) between += std::hypot(SpanRun(beam, i), beam.SpanZ2[i] - beam.SpanZ1[i]);
   }
   row.StraightLength = a + c + between;
-  if (bar.Layer == 1 || bar.Layer == 2) {
-    row.HookStart = atStart ? beam.SectionHeight[s] - 0.1 : 0;
-    row.HookEnd = atEnd ? beam.SectionHeight[e] - 0.1 : 0;
-  }
+  row.HookStart = atStart ? TopBarLeg(beam, s, bar.Layer, beam.SupportWidthStart[s] == 0) : 0;
+  row.HookEnd = atEnd ? TopBarLeg(beam, e, bar.Layer, beam.SupportWidthEnd[e] == 0) : 0;
   row.TotalLength = row.HookStart + row.HookEnd + row.StraightLength;
   return row;
 }
