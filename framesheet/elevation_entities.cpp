@@ -35,7 +35,7 @@ bool WriteElevationEntities(std::string& out, FrameSheetRun& run) {
   const std::vector<DxfBox> columnMarks = ColumnSectionCutMarkBoxes(p, run.ColumnSectionCuts);
   taken.insert(taken.end(), columnMarks.begin(), columnMarks.end());
   DrawColumnElevations(out, run, &taken);
-  for (int i = 1; i <= beams; ++i) WriteBeamStirrupNotes(out, p, run.FrameBeams[i]);
+  for (int i = 1; i <= beams; ++i) WriteBeamStirrupNotes(out, p, run.FrameBeams[i], &taken);
   WriteColumnTieNotes(out, run, &taken);
   WriteColumnAxisBubbles(out, run);
   // The beam cut numbers stay off the columns the beams rest on.

@@ -154,7 +154,11 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
 // stand in the list too), rows 3s - 2 .. 3s where it holds other than three.
 // A zone row that the data do not hold, a spacing of 0 or a zone of no
 // length keeps its chain lines but gets no count or spacing text.
-void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam);
+// A zone's two texts that would meet one of `taken` (the callouts, the
+// texts placed before) step down together, clear of them, a pair's height
+// at a time (up to 8 steps); the boxes of the texts written go to `taken`.
+void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
+                           std::vector<DxfBox>* taken = nullptr);
 // The box (drawing units) the stirrup notes of a beam take: from its first
 // support's right face to its last support's left face, from the foot of the
 // spacing texts under the chain to the top of the count texts on it; empty

@@ -29,9 +29,11 @@ double NumberWidth(const std::string& number) {
 }  // namespace
 
 void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts,
-                             const std::vector<DxfBox>& taken, const std::vector<DxfBox>& columns) {
+                             const std::vector<DxfBox>& takenBefore, const std::vector<DxfBox>& columns) {
   const std::string& layer = p.LayerNames[5];
   const double t = kMarkHeight, v = kBeamMarkOffset;
+  // Each number keeps clear of the numbers placed before it too.
+  std::vector<DxfBox> taken = takenBefore;
   for (std::size_t n = 1; n < cuts.size(); ++n) {
     const SectionCut& c = cuts[n];
     const std::string number = std::to_string(c.TypeNumber);
@@ -68,6 +70,7 @@ void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, 
       return y;
     };
     const double top = clear(ya + v, 1), bottom = clear(yb - v - t, -1);
+    for (const double y : {top, bottom}) taken.push_back({std::min(x0, xs), x1, y - 1.0, y + t + 1.0});
     WriteDxfNoteText(out, layer, number, x0, top, t);
     WriteDxfNoteText(out, layer, number, x0, bottom, t);
     WriteDxfLine(out, layer, xs, top + t + 1.0, xs, top - 1.0);

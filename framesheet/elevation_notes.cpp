@@ -43,6 +43,13 @@ std::string LevelText(double level) {
   return std::string(buf, r.ptr);
 }
 
+// The text of the level mark at the top of segment s (the base for 0):
+// "+" and the level in its shortest form; only the base carries two
+// decimals.
+std::string LevelMarkText(const kclt& column, int s) {
+  return s == 0 ? "+0.00" : "+" + LevelText(column.Segments[s].TopLevel);
+}
+
 }  // namespace
 
 namespace {
@@ -79,11 +86,14 @@ DxfBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& b
           yt - 2 - p.TextHeight, yt + p.TextHeight};
 }
 
-void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b) {
+void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
+                           std::vector<DxfBox>* taken) {
   const std::string& layer = p.LayerNames[3];
   const int S = p.FrameScale;
   const double h = p.TextHeight;
   const std::vector<FrameTieZoneRow>& zones = b.StirrupZones;
+  std::vector<DxfBox> none;
+  std::vector<DxfBox>& placed = taken != nullptr ? *taken : none;
   for (int s = 1; s <= b.SupportCount() - 1; ++s) {
     const auto [z1, z2, z3] = SpanZones(b, s);
     const double x[4] = {ToDrawing(b.Supports[s].FaceRight, S), ToDrawing(RowOrEmpty(zones, z1).End, S),
@@ -93,21 +103,42 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
     for (double xm : x) WriteDxfLine(out, layer, xm - 1, yb, xm + 1, yt);
     WriteDxfLine(out, layer, x[0], yt - 1, x[3], yt - 1);
 
+    // A zone's two texts, the count (or length) on the chain and the spacing
+    // under it; where they would stand on a text or circle placed before (a
+    // callout, the texts of a short zone beside), both step down together,
+    // a pair's height at a time, up to 8 steps, to the first place clear.
+    const auto pair = [&](const std::string& upper, const std::string& lower, double tx) {
+      const auto boxes = [&](double dy) {
+        std::vector<DxfBox> two = {{tx, tx + DxfBarLabelLength(upper) * h * kPlainTextWidth, yt + dy, yt + dy + h}};
+        if (!lower.empty())
+          two.push_back({tx, tx + DxfBarLabelLength(lower) * h * kPlainTextWidth, yb - h + dy, yb + dy});
+        return two;
+      };
+      const auto meets = [&](double dy) {
+        for (const DxfBox& mine : boxes(dy))
+          for (const DxfBox& d : placed)
+            if (Meets(mine, d)) return true;
+        return false;
+      };
+      double dy = 0;
+      for (int step = 1; step <= 8 && meets(dy); ++step) dy = -step * (yt + h - (yb - h) + h / 2);
+      if (meets(dy)) dy = 0;
+      WriteDxfNoteText(out, layer, upper, tx, yt + dy, h);
+      if (!lower.empty()) WriteDxfNoteText(out, layer, lower, tx, yb - h + dy, h);
+      for (const DxfBox& mine : boxes(dy)) placed.push_back(mine);
+    };
     struct EndZone {
       int z;
       double from, to;
     };
     for (const EndZone& ez : {EndZone{z1, x[0], x[1]}, EndZone{z3, x[2], x[3]}}) {
       if (!Countable(zones, ez.z) || ez.to <= ez.from) continue;
-      const double tx = ez.from + (ez.to - ez.from) / 4;
-      WriteDxfNoteText(out, layer, CountText(zones[ez.z], ez.to - ez.from, S), tx, yt, h);
-      WriteDxfNoteText(out, layer, SpacingText(zones[ez.z]), tx, yb - h, h);
+      pair(CountText(zones[ez.z], ez.to - ez.from, S), SpacingText(zones[ez.z]), ez.from + (ez.to - ez.from) / 4);
     }
     if (z2 < static_cast<int>(zones.size()) && x[2] > x[1]) {
-      const double tx = x[1] + (x[2] - x[1]) / 2;
       // Rounded in drawing units, so the length is a multiple of the scale.
-      WriteDxfNoteText(out, layer, std::to_string(RoundEven(x[2] - x[1]) * S), tx, yt, h);
-      if (zones[z2].Spacing != 0) WriteDxfNoteText(out, layer, SpacingText(zones[z2]), tx, yb - h, h);
+      pair(std::to_string(RoundEven(x[2] - x[1]) * S), zones[z2].Spacing != 0 ? SpacingText(zones[z2]) : "",
+           x[1] + (x[2] - x[1]) / 2);
     }
   }
 }
@@ -200,12 +231,15 @@ void WriteLevelMarks(std::string& out, const FrameSheetRun& run) {
   const std::string& layer = p.LayerNames[3];
   const kclt& column = TallestColumn(run);
   for (int s = 0; s <= column.SegmentCount(); ++s) {
-    const double level = s == 0 ? 0 : column.Segments[s].TopLevel;
-    const double y = s == 0 ? 0 : ToDrawing(level, p.FrameScale);
+    const double y = s == 0 ? 0 : ToDrawing(column.Segments[s].TopLevel, p.FrameScale);
     Lines(out, layer, {{-20, y, -35, y}, {-35, y, -37, y + 2}, {-37, y + 2, -30, y + 2}, {-35, y, -35, y + 12},
                        {-37, y + 5, -25, y + 5}});
-    // Only the base carries two decimals.
-    WriteDxfNoteText(out, layer, "+" + LevelText(level) + (s == 0 ? ".00" : ""), -35, y + 8, p.TextHeight);
+    // The text ends half a text height short of the tie notes' upright
+    // texts (their height left of x -20): a long level or tall texts start
+    // further left.
+    const std::string text = LevelMarkText(column, s);
+    const double h = p.TextHeight, w = DxfBarLabelLength(text) * h * kPlainTextWidth;
+    WriteDxfNoteText(out, layer, text, std::min(-35.0, -20 - 1.5 * h - w), y + 8, h);
     WriteDxfSolid(out, layer, -35, y, -37, y + 2, -35, y + 2, -35, y + 2);
   }
 }

@@ -3,6 +3,7 @@
 // height h = 2.5.
 
 #include "core/progress.h"
+#include "dxf/tests/text_boxes.h"
 #include "framesheet/tests/elevation_test_util.h"
 
 namespace zeb {
@@ -156,6 +157,52 @@ TEST(StirrupNotes, EachSpanReadsTheZonesThatLieInIt) {
                      "LINE text 90.000 31.000 90.000 29.000", "LINE text 117.000 31.000 117.000 29.000"}))
         << c.what;
   }
+}
+
+// A short span at 1:50 with texts 3 high (3 × 0.75 = 2.25 a glyph): faces
+// at 0.15 and 2.25 m (x 3 and 45), zones ending at 0.6 and 0.9 m (x 12 and
+// 18). The chain's top yt = (3.3 - 0.5) * 20 - 30 = 26, a pair's step
+// 3 + 2 + 3 + 1.5 = 9.5. The left count: 9 units = 450 mm at 50, + 1 =
+// "10%%c8" at 3 + 9 / 4 = 5.25, 13.5 long (to 18.75), stays on the chain.
+// The middle length "300" at 12 + 6 / 2 = 15 would stand on it: its pair
+// steps down to 16.5 and 11.5. The right count: 27 units = 1350 mm at 100,
+// 13.5 -> 14, + 1 = "15%%c8" at 18 + 27 / 4 = 24.75 (to 38.25) would stand
+// on a callout's circle placed before (30 .. 36, 27 .. 33): a step down too.
+TEST(StirrupNotes, TextsOfShortZonesStepClearOfEachOtherAndOfWhatStandsThere) {
+  FrameDrawingParameters p = Params();
+  p.TextHeight = 3;
+  FrameBeamRecord b = Beam(0, 2.4, {{0, 0.075, 0.15}, {2.25, 2.325, 2.4}});
+  b.StirrupZones = {{}, {4, 8, 0.15, 0.6, 50}, {4, 8, 0.6, 0.9, 200}, {4, 8, 0.9, 2.25, 100}};
+  std::vector<DxfBox> taken = {{30, 36, 27, 33}};
+  std::string out;
+  WriteBeamStirrupNotes(out, p, b, &taken);
+  const std::vector<DrawnBox> boxes = DrawnBoxesOf(out, 0.75);
+  EXPECT_EQ(OverlappingBoxes(boxes), std::vector<std::string>{});
+  for (const DrawnBox& box : boxes) EXPECT_FALSE(Meets({box.x0, box.x1, box.y0, box.y1}, taken[0])) << box.what;
+  const Lines texts = Only(Drawn(out), "TEXT text");
+  EXPECT_EQ(texts, (Lines{"TEXT text 5.250 26.000 3.000 10%%c8", "TEXT text 5.250 21.000 3.000 a50",
+                          "TEXT text 24.750 16.500 3.000 15%%c8", "TEXT text 24.750 11.500 3.000 a100",
+                          "TEXT text 15.000 16.500 3.000 300", "TEXT text 15.000 11.500 3.000 a200"}));
+  EXPECT_EQ(taken.size(), 7u);
+}
+
+// Texts 3 high: a level mark's text ends half a text height short of the
+// tie notes' upright texts (x -23 .. -20): "+26.82", 6 glyphs of 2.25, 13.5
+// long, starts at -20 - 4.5 - 13.5 = -38; "+3.6" (9 long) keeps -35.
+TEST(LevelMarks, ALongLevelStandsClearOfTheTieNotes) {
+  FrameSheetRun run;
+  run.Drawing = Params();
+  run.Drawing.TextHeight = 3;
+  kclt c = Column(0, {{0.3, 3.0, 3.6}, {0.3, 26.22, 26.82}}, {Bar(5, 20, 0, 3.6, 4, 1), Bar(6, 20, 3.6, 26.82, 4, 1)});
+  c.TieZones = {{}, {6, 8, 0, 1, 100}, {6, 8, 1, 2, 200}, {6, 8, 2, 3.6, 100},
+                {6, 8, 3.6, 5, 100}, {6, 8, 5, 25, 200}, {6, 8, 25, 26.82, 100}};
+  run.FrameColumns.push_back(c);
+  std::string out;
+  WriteColumnTieNotes(out, run);
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out, 0.75)), std::vector<std::string>{});
+  const Lines levels = Only(Drawn(out), "TEXT text");
+  EXPECT_EQ(levels[levels.size() - 2], "TEXT text -35.000 80.000 3.000 +3.6");
+  EXPECT_EQ(levels.back(), "TEXT text -38.000 544.400 3.000 +26.82");
 }
 
 TEST(LevelMarks, BaseAndEveryStoreyTopOfTheTallestStack) {
