@@ -138,9 +138,12 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
 // (layer 3): code 1 right of the segment, code 2 left of it; a callout that
 // would meet the stirrup notes of one of `beams` (1-based, as the run holds
 // them) moves down under them. With `taken` (the callouts placed before), one
-// whose label, circle or leader would still meet one of them steps up, 2.5
-// text heights at a time, to the first place clear of them and of the
-// stirrup notes; the boxes of its label, circle and leader go to `taken`.
+// whose label, circle or leader would still meet one of them steps, 2.5 text
+// heights at a time, up first, then down, to the first place in its storey
+// clear of them and of the stirrup notes (then half a text height at a
+// time); the boxes of its label, circle and leader go to `taken`. An outer
+// row's label of five glyphs or more pushes its circle a quarter text height
+// past its end.
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
                             const ColumnElevationCorner& corner, const std::vector<FrameBeamRecord>& beams,
                             std::vector<DxfBox>* taken = nullptr);
@@ -155,8 +158,9 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
 // A zone row that the data do not hold, a spacing of 0 or a zone of no
 // length keeps its chain lines but gets no count or spacing text.
 // A zone's two texts that would meet one of `taken` (the callouts, the
-// texts placed before) step down together, clear of them, a pair's height
-// at a time (up to 8 steps); the boxes of the texts written go to `taken`.
+// texts placed before) step together, clear of them, a pair's height at a
+// time (up to 8 steps), down first, up while they stay half a text height
+// under the beam; the boxes of the texts written go to `taken`.
 void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
                            std::vector<DxfBox>* taken = nullptr);
 // The box (drawing units) the stirrup notes of a beam take: from its first
@@ -201,5 +205,11 @@ void DrawColumnSectionCutMarks(std::string& out, const FrameDrawingParameters& p
 // The boxes the column cut marks take, each number with its stroke, left
 // then right of the column, cut by cut.
 std::vector<DxfBox> ColumnSectionCutMarkBoxes(const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts);
+// The column cuts with each one's marks moved along its column (its Level,
+// a number's height with its stroke and a gap at a time, up first, up to 8
+// steps) where they would meet one of `taken` (the beams' callouts) or the
+// marks moved before; a cut whose marks find no clear place keeps its level.
+std::vector<SectionCut> ColumnSectionCutsClearOf(const FrameDrawingParameters& p, std::vector<SectionCut> cuts,
+                                                 const std::vector<DxfBox>& taken);
 
 }  // namespace zeb

@@ -3,6 +3,7 @@
 // are fixed on the sheet (text 3.0, gap 1.0); only the places scale.
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "framesheet/dxf_document.h"
@@ -93,6 +94,36 @@ ColumnCutMark ColumnCutMarkOf(const FrameDrawingParameters& p, const SectionCut&
 }
 
 }  // namespace
+
+std::vector<SectionCut> ColumnSectionCutsClearOf(const FrameDrawingParameters& p, std::vector<SectionCut> cuts,
+                                                 const std::vector<DxfBox>& taken) {
+  std::vector<DxfBox> placed = taken;
+  for (std::size_t n = 1; n < cuts.size(); ++n) {
+    SectionCut& c = cuts[n];
+    const double w = std::max(ColumnCutMarkOf(p, c).length, NumberWidth(std::to_string(c.TypeNumber)));
+    const auto boxes = [&](double level) {
+      SectionCut moved = c;
+      moved.Level = level;
+      const ColumnCutMark m = ColumnCutMarkOf(p, moved);
+      return std::array<DxfBox, 2>{DxfBox{m.xl, m.xl + w, m.y, m.ys}, DxfBox{m.xr, m.xr + w, m.y, m.ys}};
+    };
+    const auto meets = [&](double level) {
+      for (const DxfBox& mine : boxes(level))
+        for (const DxfBox& d : placed)
+          if (Meets(mine, d)) return true;
+      return false;
+    };
+    // A step of the number's height with its stroke and a gap, in metres.
+    const double step = (kMarkHeight + kColumnStrokeRise + kMarkGap) * p.FrameScale / 1000.0;
+    const double level = c.Level;
+    for (int k = 1; k <= 8 && meets(c.Level); ++k)
+      for (const double l : {level + k * step, level - k * step})
+        if (meets(c.Level) && !meets(l)) c.Level = l;
+    if (meets(c.Level)) c.Level = level;
+    for (const DxfBox& mine : boxes(c.Level)) placed.push_back(mine);
+  }
+  return cuts;
+}
 
 std::vector<DxfBox> ColumnSectionCutMarkBoxes(const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts) {
   std::vector<DxfBox> boxes;

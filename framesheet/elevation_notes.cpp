@@ -120,8 +120,14 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
             if (Meets(mine, d)) return true;
         return false;
       };
+      // Down first; up only as far as leaves the pair half a text height
+      // under the beam.
+      const double pairStep = yt + h - (yb - h) + h / 2;
+      const double underside = ToDrawing(b.Level - b.SectionDepth, S);
       double dy = 0;
-      for (int step = 1; step <= 8 && meets(dy); ++step) dy = -step * (yt + h - (yb - h) + h / 2);
+      for (int step = 1; step <= 8 && meets(dy); ++step)
+        for (const double d : {-step * pairStep, step * pairStep})
+          if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
       if (meets(dy)) dy = 0;
       WriteDxfNoteText(out, layer, upper, tx, yt + dy, h);
       if (!lower.empty()) WriteDxfNoteText(out, layer, lower, tx, yb - h + dy, h);
@@ -155,7 +161,8 @@ DxfBox UprightNoteBox(const std::string& text, double x, double y, double h) {
 // none of `taken`, otherwise the place nearest to it, in steps of half a text
 // height along the zone (starting from `lo` up to where the longer text ends
 // at `hi`, or up to `y` when it is longer than the zone), where both stand
-// half a text height clear of them; `y` when there is none.
+// half a text height clear of them; where the zone has none, the nearest
+// such place up to ten text heights beyond its ends; `y` when there is none.
 double ClearAlongZone(const std::vector<std::pair<std::string, double>>& texts, double y, double lo, double hi,
                       double h, const std::vector<DxfBox>& taken) {
   double top = hi;
@@ -174,6 +181,11 @@ double ClearAlongZone(const std::vector<std::pair<std::string, double>>& texts, 
   for (int k = 1; k <= 200; ++k)
     for (const double yy : {y + k * h / 2, y - k * h / 2})
       if (yy >= lo && yy <= top && !meets(yy, h / 2)) return yy;
+  // None in the zone: the nearest clear place beside it, within ten text
+  // heights, rather than on what stands there.
+  for (int k = 1; k <= 200; ++k)
+    for (const double yy : {y + k * h / 2, y - k * h / 2})
+      if (yy >= lo - 10 * h && yy <= top + 10 * h && !meets(yy, h / 2)) return yy;
   return y;
 }
 

@@ -267,6 +267,19 @@ TEST(BarCallouts, OuterColumnRowIsLabelledByItself) {
             (Lines{"TEXT text 4.250 106.000 2.500 2%%c20", "TEXT text 16.750 105.000 2.500 15"}));
 }
 
+// Ten bars or more make a label of five glyphs (3.75 text heights of width
+// 0.75): "10%%c20" from Tx = 3 + 1.25 = 4.25 ends at 13.625, past the
+// circle's left edge at Tx + 4h - h / 2 = 13 (mark 8); the leader runs on to
+// 13.625 + h / 4 = 14.25 and the circle stands at 16.75, clear of it.
+TEST(BarCallouts, ALongColumnLabelKeepsClearOfItsCircle) {
+  const kclt stack = Column(0, {{0.3, 3.0, 3.6}}, {Bar(8, 20, 0, 3.6, 10, 1)});
+  std::string out;
+  WriteColumnBarCallouts(out, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50), {{}});
+  EXPECT_EQ(Drawn(out), (Lines{"TEXT text 4.250 34.000 2.500 10%%c20", "TEXT text 16.750 33.000 2.500 8",
+                               "LINE text -2.000 33.000 14.250 33.000", "CIRCLE text 16.750 33.000 2.500"}));
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out, 0.75)), std::vector<std::string>{});
+}
+
 // The column callouts of a storey and the stirrup notes of the beams that
 // frame into its top stand clear of each other, for storeys low and high,
 // where the beams are deeper than the columns' underside says.
