@@ -13,6 +13,8 @@
 #include "drawingdata/tests/random_frame.h"
 #include "dxf/tests/drawing_checks.h"
 #include "membersheet/export_driver.h"
+#include "membersheet/schedule_rows.h"
+#include "membersheet/schedule_table.h"
 #include "membersheet/tests/member_test_files.h"
 
 namespace zeb {
@@ -74,6 +76,51 @@ TEST(RandomFrames, EveryGeneratedFramesMembersAreDrawnWithoutOverlaps) {
       EXPECT_EQ(LayoutFaults(dxf, 0.75), std::vector<std::string>{});
     }
   }
+}
+
+// The beams of taller, wider frames (1 to 5 spans and cantilevers at either
+// end, with the bar rows the frame drawing data lay out for them) as the beam
+// editor writes them and the reader reads them back: every main bar drawn
+// inside the concrete with its cover and as its schedule row lists it.
+TEST(RandomFrames, EveryWideFramesBeamBarsAreDrawnAsScheduledInsideTheConcrete) {
+  ScopedProgressRecorder progress;
+  int rows = 0, cantilevers = 0, secondLayer = 0;
+  for (unsigned seed = 1; seed <= kFrames; ++seed) {
+    testing::RandomFrameShape shape;
+    Model m = testing::RandomFrame(seed, &shape, testing::kWideFrames);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
+    PrepareFrameDrawingData(m);
+    for (KDamlt& b : m.ContinuousBeams) b.Included = 1;
+    const fs::path folder = MemberTestFolder("random_bars_" + std::to_string(seed));
+    ASSERT_TRUE(WriteFileReplacing(folder / "k.dam", FormatBeamMemberFile(m.ContinuousBeams, m.FrameOriginX)));
+    ScopedNoticeRecorder notices;
+    MemberSheetRun run;
+    run.MemberFilePath = (folder / "k.dam").string();
+    ASSERT_TRUE(ReadMemberFileHeader(run) && ReadMemberBeams(run)) << ::testing::PrintToString(notices.notices);
+    for (int b = 1; b <= run.MemberBeamCount; ++b) {
+      const dam_l_t& beam = run.MemberBeams[b];
+      EXPECT_EQ(BarScheduleFaults(beam), std::vector<std::string>{});
+      rows += beam.MainBarCount();
+      cantilevers += beam.SupportWidthStart[1] == 0 || beam.SupportWidthEnd[beam.SpanCount()] == 0;
+      for (const MemberBarRow& r : beam.MainBars) secondLayer += r.Layer == 2;
+    }
+    // The schedule prints no length past the millimetre: whole millimetres,
+    // metres to three decimals.
+    SetDefaultDrawingTables(run.tables);
+    for (int b = 1; b <= run.MemberBeamCount; ++b) ASSERT_TRUE(BuildBeamScheduleRows(run, b));
+    std::string schedule;
+    DrawBeamSchedule(schedule, run);
+    for (const DrawnEntity& e : EntitiesOf(schedule, "TEXT")) {
+      const std::string text = e.Text();
+      const std::size_t dot = text.find('.');
+      if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos || dot == std::string::npos)
+        continue;
+      EXPECT_LE(text.size() - dot - 1, 3u) << text;
+    }
+  }
+  EXPECT_GE(rows, 2000);
+  EXPECT_GE(cantilevers, 50);
+  EXPECT_GE(secondLayer, 50);  // 90
 }
 
 }  // namespace
