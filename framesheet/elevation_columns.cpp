@@ -114,11 +114,18 @@ void DrawColumnSegmentBars(std::string& out, const FrameDrawingParameters& p, co
     slots[r] = {A, B, C, D};
 
     Lines(out, layer, {{A.x, A.y, D.x, D.y}, {B.x, B.y, C.x, C.y}});
-    // Row 1 has no row before it to be joined to; the stack's first inner
-    // row starts the inner layer.
-    const bool crank = j != 1 && r > 1 && (outer || innerBarCount != 1);
-    if (crank) {
-      const BarEndSlot& below = slots[r - 1];
+    // Joined to the bars of its layer in the storey below, whose row (drawn
+    // with that storey) need not be the row before it: the data put a
+    // storey's inner row between two outer ones. A layer that starts here
+    // (or a row with no storey below) has none to be joined to.
+    int joined = 0;
+    if (j > 1)
+      for (int rb = 1; rb <= column.MainBarCount() && joined == 0; ++rb)
+        if (column.MainBars[rb].PositionCode == row.PositionCode &&
+            column.MainBars[rb].End == column.Segments[j - 1].TopLevel && rb < static_cast<int>(slots.size()))
+          joined = rb;
+    if (joined != 0) {
+      const BarEndSlot& below = slots[joined];
       Lines(out, layer, {{B.x, B.y, below.C.x, below.C.y}, {A.x, A.y, below.D.x, below.D.y}});
     }
     if (j == n) {

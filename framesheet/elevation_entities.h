@@ -109,9 +109,9 @@ void DrawColumnStack(std::string& out, FrameSheetRun& run, int i, std::vector<Dx
 
 // The main-bar rows of the stack that end exactly at the TopLevel of segment
 // j (layer 2): PositionCode 1 one cover inside the faces, 2 two covers (and
-// counted in innerBarCount); cranks to the upper ends of the row before in
-// `slots` above segment 1 (none for row 1, none for the stack's first inner
-// row), the top anchorage in the last segment (outer bars one cover below
+// counted in innerBarCount); cranks above segment 1 to the upper ends in
+// `slots` of the first row of the same layer that ends at the top of the
+// segment below (none where that layer has no such row), the top anchorage in the last segment (outer bars one cover below
 // the top with hooks, inner bars up to it) and the lap ticks in a stack of
 // several segments (inner rows not in segment 1). Stores each drawn row's
 // ends in `slots`, grown as needed.

@@ -2,6 +2,8 @@
 // bars, cranks, anchorages, lap ticks and tied zones. Numbers at 1:50
 // (k = 20, cover c = 1, hook h = 1, text height 2.5).
 
+#include <algorithm>
+
 #include "framesheet/tests/elevation_test_util.h"
 
 namespace zeb {
@@ -146,15 +148,14 @@ TEST(ColumnElevation, RowsBarsByLayerAndExactTopLevel) {
         "LINE thep -2.000 72.000 -1.500 72.866", "LINE thep 2.000 72.000 1.500 72.866",
         "LINE thep -2.000 84.000 -1.500 83.134", "LINE thep 2.000 84.000 1.500 83.134"},
        0},
-      {"inner rows: two covers in, up to the top itself without hooks; the stack's first inner row "
-       "has no crank, the next one has",
+      {"inner rows: two covers in, up to the top itself without hooks; with no inner row in the "
+       "storey below, neither has a crank",
        {Bar(5, 20, 0, 3.6, 4, 1), Bar(7, 20, 3.6, 7.2, 2, 2), Bar(8, 20, 3.6, 7.2, 2, 2)},
        {"LINE thep -1.000 72.000 -1.000 132.000", "LINE thep 1.000 72.000 1.000 132.000",
         "LINE thep -1.000 132.000 -1.000 144.000", "LINE thep 1.000 132.000 1.000 144.000",
         "LINE thep -1.000 72.000 -0.500 72.866", "LINE thep 1.000 72.000 0.500 72.866",
         "LINE thep -1.000 84.000 -0.500 83.134", "LINE thep 1.000 84.000 0.500 83.134",
         "LINE thep -1.000 72.000 -1.000 132.000", "LINE thep 1.000 72.000 1.000 132.000",
-        "LINE thep 1.000 72.000 1.000 132.000", "LINE thep -1.000 72.000 -1.000 132.000",
         "LINE thep -1.000 132.000 -1.000 144.000", "LINE thep 1.000 132.000 1.000 144.000",
         "LINE thep -1.000 72.000 -0.500 72.866", "LINE thep 1.000 72.000 0.500 72.866",
         "LINE thep -1.000 84.000 -0.500 83.134", "LINE thep 1.000 84.000 0.500 83.134"},
@@ -251,6 +252,17 @@ TEST(ColumnElevation, EachStoreyIsDrawnWithItsOwnRowsWhereInnerRowsComeBetween) 
                    "LINE ThepDai -3.000 120.000 3.000 120.000", "LINE ThepDai -3.000 132.000 3.000 132.000",
                    "LINE ThepDai -3.000 145.000 3.000 145.000", "LINE ThepDai -3.000 152.600 3.000 152.600",
                    "LINE ThepDai -3.000 194.400 3.000 194.400", "LINE ThepDai -3.000 204.000 3.000 204.000"}));
+  // The outer bars of storey 2 (at x -3 and 3) are cranked to the upper
+  // ends of storey 1's outer bars (at the underside, 60), not to its inner
+  // row (x -2 and 2) listed between them; storey 3's inner row, the first
+  // above storey 1, has no crank (none to its outer row's tops at 204).
+  const Lines bars = Only(Drawn(out), "LINE thep");
+  for (const char* crank : {"LINE thep 3.000 72.000 3.000 60.000", "LINE thep -3.000 72.000 -3.000 60.000",
+                            "LINE thep 3.000 144.000 3.000 132.000", "LINE thep -3.000 144.000 -3.000 132.000"})
+    EXPECT_EQ(std::count(bars.begin(), bars.end(), crank), 1) << crank;
+  for (const char* crank : {"LINE thep 3.000 72.000 2.000 60.000", "LINE thep -3.000 72.000 -2.000 60.000",
+                            "LINE thep 2.000 144.000 3.000 204.000", "LINE thep -2.000 144.000 -3.000 204.000"})
+    EXPECT_EQ(std::count(bars.begin(), bars.end(), crank), 0) << crank;
   // The tie notes at the margin.
   run.FrameColumns[1].TieZones = {{}, {9, 8, 0, 1, 100}, {9, 8, 1, 2, 200}, {9, 8, 2, 3.6, 100},
                                   {9, 8, 3.6, 4, 100}, {9, 8, 4, 6, 200}, {9, 8, 6, 7.2, 100},
