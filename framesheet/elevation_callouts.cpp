@@ -334,7 +334,8 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
       if (Meets(n, {x0, x1, Py - h, Ty + 1.5 * h}))
         drop = std::min(drop, n.y0 - h / 2 - (Ty + h));
     }
-    Ty += drop, Py += drop;
+    // Not out of its storey, though: there it would name the bars below.
+    if (Py + drop - h >= YB) Ty += drop, Py += drop;
     // One whose label or circle would meet a callout placed before stands
     // 2.5 text heights higher (its leader still level on its bar), or where
     // that leaves its storey or meets another, as much lower, until it

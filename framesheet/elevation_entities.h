@@ -137,7 +137,7 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
 // The callouts of the rows of a stack that end at the top of segment j
 // (layer 3): code 1 right of the segment, code 2 left of it; a callout that
 // would meet the stirrup notes of one of `beams` (1-based, as the run holds
-// them) moves down under them. With `taken` (the callouts placed before), one
+// them) moves down under them where that leaves it in its storey. With `taken` (the callouts placed before), one
 // whose label, circle or leader would still meet one of them steps, 2.5 text
 // heights at a time, up first, then down, to the first place in its storey
 // clear of them and of the stirrup notes (then half a text height at a

@@ -280,6 +280,25 @@ TEST(BarCallouts, ALongColumnLabelKeepsClearOfItsCircle) {
   EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out, 0.75)), std::vector<std::string>{});
 }
 
+// A short storey (segment 2 from 3.6 m, y 72, to its underside 5.1 m, y
+// 102) under a beam 0.3 deep at 5.4 m whose stirrup notes stand from
+// (5.4 - 0.3) * 20 - 25 - 2 - 2.5 = 72.5 to 79.5: the inner row's callout
+// (Ty = 72 + 30 / 5 + 4 = 82, Py = 81, mark 12) meets them. Dropped under
+// them it would stand at 68.75, in the storey below; it stays in its own
+// and steps up 2.5 h = 6.25 clear of them: Ty 88.25, Py 87.25.
+TEST(BarCallouts, AColumnCalloutStaysInItsStoreyClearOfTheStirrupNotes) {
+  const kclt stack = Column(0, {{0.3, 3.0, 3.6}, {0.3, 5.1, 5.4}},
+                            {Bar(5, 16, 0, 3.6, 4, 1), Bar(6, 16, 3.6, 5.4, 4, 3), Bar(12, 14, 3.6, 5.4, 2, 2)});
+  FrameBeamRecord beam = Beam(-6.15, 6.15, {{-6.15, -6, -5.85}, {-0.15, 0, 0.15}, {5.85, 6, 6.15}});
+  beam.Level = beam.Z1 = beam.Z2 = 5.4;
+  beam.SectionDepth = 0.3;
+  std::vector<DxfBox> taken;
+  std::string out;
+  WriteColumnBarCallouts(out, Params(), stack, 2, ColumnElevationCornerOf(stack, 2, 50), {{}, beam}, &taken);
+  EXPECT_EQ(Only(Drawn(out), "TEXT text"),
+            (Lines{"TEXT text -13.000 88.250 2.500 2%%c14", "TEXT text -15.500 87.250 2.500 12"}));
+}
+
 // The column callouts of a storey and the stirrup notes of the beams that
 // frame into its top stand clear of each other, for storeys low and high,
 // where the beams are deeper than the columns' underside says.
