@@ -105,8 +105,8 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
 
     // A zone's two texts, the count (or length) on the chain and the spacing
     // under it; where they would stand on a text or circle placed before (a
-    // callout, the texts of a short zone beside), both step down together,
-    // a pair's height at a time, up to 8 steps, to the first place clear.
+    // callout, the texts of a short zone beside), both step together, a
+    // pair's height at a time, up to 8 steps, to the first place clear.
     const auto pair = [&](const std::string& upper, const std::string& lower, double tx) {
       const auto boxes = [&](double dy) {
         std::vector<DxfBox> two = {{tx, tx + DxfBarLabelLength(upper) * h * kPlainTextWidth, yt + dy, yt + dy + h}};
