@@ -160,7 +160,9 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
 // A zone's two texts that would meet one of `taken` (the callouts, the
 // texts placed before) step together, clear of them, a pair's height at a
 // time (up to 8 steps), down first, up while they stay half a text height
-// under the beam; the boxes of the texts written go to `taken`.
+// under the beam; where no such step is clear, to the nearest clear place
+// half a text height at a time within the same reach; the boxes of the
+// texts written go to `taken`.
 void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
                            std::vector<DxfBox>* taken = nullptr);
 // The box (drawing units) the stirrup notes of a beam take: from its first

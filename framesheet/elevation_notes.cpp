@@ -106,7 +106,8 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
     // A zone's two texts, the count (or length) on the chain and the spacing
     // under it; where they would stand on a text or circle placed before (a
     // callout, the texts of a short zone beside), both step together, a
-    // pair's height at a time, up to 8 steps, to the first place clear.
+    // pair's height at a time, up to 8 steps, to the first place clear, or
+    // else half a text height at a time within that reach.
     const auto pair = [&](const std::string& upper, const std::string& lower, double tx) {
       const auto boxes = [&](double dy) {
         std::vector<DxfBox> two = {{tx, tx + DxfBarLabelLength(upper) * h * kPlainTextWidth, yt + dy, yt + dy + h}};
@@ -127,6 +128,12 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
       double dy = 0;
       for (int step = 1; step <= 8 && meets(dy); ++step)
         for (const double d : {-step * pairStep, step * pairStep})
+          if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
+      // Where no such step clears them, the nearest clear place half a text
+      // height at a time, as far as the steps reach.
+      const int fine = static_cast<int>(8 * pairStep / (h / 2));
+      for (int step = 1; step <= fine && meets(dy); ++step)
+        for (const double d : {-step * h / 2, step * h / 2})
           if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
       if (meets(dy)) dy = 0;
       WriteDxfNoteText(out, layer, upper, tx, yt + dy, h);

@@ -187,5 +187,22 @@ TEST(RandomFrames, EveryWideFrameCallsOutItsOwnBarsWithoutOverlaps) {
   EXPECT_GE(inner, 50);
 }
 
+// Wide frames whose stirrup notes found no clear place a whole pair's height
+// up or down from their chain (the callouts of the beam below and of the
+// columns crowd the short spans, the cut numbers come after them) and stood
+// on a callout: they take the nearest clear place half a text height at a
+// time within the same reach, and no text or circle stands on another.
+TEST(RandomFrames, CrowdedStirrupNotesFindTheNearestClearPlace) {
+  ScopedProgressRecorder progress;
+  for (const unsigned seed : {128u, 241u, 335u, 445u}) {
+    testing::RandomFrameShape shape;
+    FrameSheetRun run;
+    const std::string dxf = DrawnFrame(seed, shape, testing::kWideFrames, &run);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
+    ASSERT_FALSE(dxf.empty());
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(run.ElevationDrawing, 0.8)), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace zeb
