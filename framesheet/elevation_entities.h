@@ -154,7 +154,8 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
 // "<count>%%c<d>" of the end zones, the middle zone's length in mm (a
 // multiple of the scale) and "a<spacing>" of each zone. A span reads the
 // three zone rows that lie between its support faces (a cantilever's zones
-// stand in the list too), rows 3s - 2 .. 3s where it holds other than three.
+// stand in the list too); where it holds other than three, the rows that
+// reach into it, up to three (none where more do), never another span's.
 // A zone row that the data do not hold, a spacing of 0 or a zone of no
 // length keeps its chain lines but gets no count or spacing text.
 // A zone's two texts that would meet one of `taken` (the callouts, the

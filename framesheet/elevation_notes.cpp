@@ -61,19 +61,26 @@ double StirrupChainTop(const FrameDrawingParameters& p, const FrameBeamRecord& b
 
 // The zone rows of span s, left end, middle and right end: the three rows
 // that lie between the span's support faces, in their order, so that a
-// cantilever's zones, which the list holds too, are passed over; rows
-// 3s - 2 .. 3s where the span does not hold exactly three.
+// cantilever's zones, which the list holds too, are passed over. Where the
+// span does not hold exactly three, the rows that reach into it, in their
+// order, as many as there are (a slot left over is 0, no row); where more
+// than three reach into it, none: the notes of a span never read a zone of
+// another span or of a cantilever, whose bars they would name.
 std::array<int, 3> SpanZones(const FrameBeamRecord& b, int s) {
   // The faces and the zones' ends are read to the millimetre.
   constexpr double kSlack = 0.0015;
   const double from = b.Supports[s].FaceRight - kSlack, to = b.Supports[s + 1].FaceLeft + kSlack;
-  std::vector<int> inside;
+  std::vector<int> inside, reaching;
   for (int z = 1; z <= b.StirrupZoneCount(); ++z) {
     const FrameTieZoneRow& zone = b.StirrupZones[z];
-    if (zone.Start >= from && zone.End <= to && zone.End > zone.Start) inside.push_back(z);
+    if (zone.End <= zone.Start) continue;
+    if (zone.Start >= from && zone.End <= to) inside.push_back(z);
+    if (zone.End > from + 2 * kSlack && zone.Start < to - 2 * kSlack) reaching.push_back(z);
   }
   if (inside.size() == 3) return {inside[0], inside[1], inside[2]};
-  return {3 * s - 2, 3 * s - 1, 3 * s};
+  std::array<int, 3> slots = {0, 0, 0};
+  if (reaching.size() <= 3) std::copy(reaching.begin(), reaching.end(), slots.begin());
+  return slots;
 }
 
 }  // namespace
@@ -148,7 +155,7 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
       if (!Countable(zones, ez.z) || ez.to <= ez.from) continue;
       pair(CountText(zones[ez.z], ez.to - ez.from, S), SpacingText(zones[ez.z]), ez.from + (ez.to - ez.from) / 4);
     }
-    if (z2 < static_cast<int>(zones.size()) && x[2] > x[1]) {
+    if (z2 > 0 && z2 < static_cast<int>(zones.size()) && x[2] > x[1]) {
       // Rounded in drawing units, so the length is a multiple of the scale.
       pair(std::to_string(RoundEven(x[2] - x[1]) * S), zones[z2].Spacing != 0 ? SpacingText(zones[z2]) : "",
            x[1] + (x[2] - x[1]) / 2);

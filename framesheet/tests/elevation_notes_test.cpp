@@ -107,11 +107,17 @@ TEST(StirrupNotes, MissingZonesAndZeroSpacingKeepTheChainWithoutTexts) {
   EXPECT_EQ(Only(d, "TEXT text"), (Lines{"TEXT text 12.000 31.000 2.500 13%%c6", "TEXT text 12.000 26.500 2.500 a100",
                                          "TEXT text 60.000 31.000 2.500 3000", "TEXT text 60.000 26.500 2.500 a200"}));
 
-  // Many spans: the zone list grows with them, so span 20 reads rows 58 to 60.
+  // Many spans: the zone list grows with them, so span 20 reads rows 58 to 60
+  // (each zone from the end of the one before, or from its span's face).
   FrameBeamRecord wide = Beam(0, 120);
   for (int s = 0; s <= 20; ++s) wide.Supports.push_back({6.0 * s - 0.15, 6.0 * s, 6.0 * s + 0.15});
-  for (int s = 0; s < 20; ++s)
-    for (double end : {1.2, 4.8, 5.85}) wide.StirrupZones.push_back({4, 6, 0, 6.0 * s + end, 150});
+  for (int s = 0; s < 20; ++s) {
+    double start = 6.0 * s + 0.15;
+    for (double end : {1.2, 4.8, 5.85}) {
+      wide.StirrupZones.push_back({4, 6, start, 6.0 * s + end, 150});
+      start = 6.0 * s + end;
+    }
+  }
   const Lines texts = Only(BeamNotes(wide), "TEXT text");
   ASSERT_EQ(texts.size(), 120u);
   // Span 20 from 114.15 m (2283) to 119.85 m (2397): left zone to 115.2 m (2304), 21 units -> 7 + 1.
@@ -156,6 +162,44 @@ TEST(StirrupNotes, EachSpanReadsTheZonesThatLieInIt) {
               (Lines{"LINE text 3.000 31.000 3.000 29.000", "LINE text 30.000 31.000 30.000 29.000",
                      "LINE text 90.000 31.000 90.000 29.000", "LINE text 117.000 31.000 117.000 29.000"}))
         << c.what;
+  }
+}
+
+// A span whose zones are not three (a file written by hand) reads the zones
+// that reach into it by their own ends, never a cantilever's before or after
+// it in the list. Faces 0.15 and 5.85 m (x 3 and 117); the span's two zones
+// of Ø8, 0.15 .. 3.0 m at 150 mm and 3.0 .. 5.85 m at 250 mm: the left end
+// zone 57 units, 57 * 50 / 150 = 19 -> 20 stirrups at 3 + 57 / 4 = 17.25;
+// the rest the middle, 57 * 50 = 2850 mm at 60 + 57 / 2 = 88.5. The
+// cantilevers' zones (Ø6 at 100 and 150) name nothing in the span. Four
+// zones in the span cannot be told apart into three notes: none is written
+// rather than one zone's count over two.
+TEST(StirrupNotes, ASpanWithoutThreeZonesNamesOnlyItsOwn) {
+  const std::vector<FrameTieZoneRow> left = {{5, 6, -1.5, -1.1, 100}, {5, 6, -1.1, -0.55, 150},
+                                             {5, 6, -0.55, -0.15, 100}};
+  const std::vector<FrameTieZoneRow> right = {{5, 6, 6.15, 6.55, 100}, {5, 6, 6.55, 7.1, 150},
+                                              {5, 6, 7.1, 7.5, 100}};
+  const std::vector<FrameTieZoneRow> two = {{4, 8, 0.15, 3.0, 150}, {4, 8, 3.0, 5.85, 250}};
+  const std::vector<FrameTieZoneRow> four = {{4, 8, 0.15, 1.0, 100}, {4, 8, 1.0, 3.0, 200}, {4, 8, 3.0, 5.0, 250},
+                                             {4, 8, 5.0, 5.85, 100}};
+  const Lines want = {"TEXT text 17.250 31.000 2.500 20%%c8", "TEXT text 17.250 26.500 2.500 a150",
+                      "TEXT text 88.500 31.000 2.500 2850", "TEXT text 88.500 26.500 2.500 a250"};
+  struct Case {
+    const char* what;
+    double x1, x2;
+    std::vector<std::vector<FrameTieZoneRow>> zones;
+    Lines texts;
+  } cases[] = {
+      {"two zones", 0, 6, {two}, want},
+      {"two zones after a left cantilever", -1.5, 6, {left, two}, want},
+      {"two zones before a right cantilever", 0, 7.5, {two, right}, want},
+      {"two zones between cantilevers", -1.5, 7.5, {left, two, right}, want},
+      {"four zones after a left cantilever", -1.5, 6, {left, four}, {}},
+  };
+  for (const Case& c : cases) {
+    FrameBeamRecord b = Beam(c.x1, c.x2, {{-0.15, 0, 0.15}, {5.85, 6, 6.15}});
+    for (const auto& z : c.zones) b.StirrupZones.insert(b.StirrupZones.end(), z.begin(), z.end());
+    EXPECT_EQ(Only(BeamNotes(b), "TEXT text"), c.texts) << c.what;
   }
 }
 
