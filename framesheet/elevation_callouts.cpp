@@ -304,15 +304,15 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
     if (row.End != seg.TopLevel) continue;
     const bool small = row.Mark <= 9;
     double Tx, Ty, Px, Py, Ex, Cx;
-    const FrameBarRow* shown = &row;
     if (row.PositionCode == 1) {
-      // The outer layer is labelled by the row paired with the segment.
-      shown = &RowOrEmpty(column.MainBars, s);
       Tx = XR + h / 2;
       Ty = YB + (YT - YB) / 2 + 200.0 / S;
       Px = XR - ToDrawing(seg.Size1 - p.BarCover, S);
       Py = YB + (YT - YB) / 2 + 150.0 / S;
-      Ex = small ? Tx + 4 * h - h / 2 : Tx + 4 * h;
+      // A label longer than four glyphs (ten bars or more) pushes the
+      // circle right, a quarter text height clear of its end.
+      const double glyphs = std::to_string(row.Count).size() + 1 + std::to_string(row.Diameter).size();
+      Ex = std::max(small ? Tx + 4 * h - h / 2 : Tx + 4 * h, Tx + glyphs * h * kPlainTextWidth + h / 4);
       Cx = Ex + h;
     } else if (row.PositionCode == 2) {
       Tx = XL - 4 * h;
@@ -334,13 +334,16 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
       if (Meets(n, {x0, x1, Py - h, Ty + 1.5 * h}))
         drop = std::min(drop, n.y0 - h / 2 - (Ty + h));
     }
-    Ty += drop, Py += drop;
+    // Not out of its storey, though: there it would name the bars below.
+    if (Py + drop - h >= YB) Ty += drop, Py += drop;
     // One whose label or circle would meet a callout placed before stands
-    // 2.5 text heights higher (its leader still level on its bar) until it
+    // 2.5 text heights higher (its leader still level on its bar), or where
+    // that leaves its storey or meets another, as much lower, until it
     // clears them and the stirrup notes; where no place up to 8 steps does,
-    // it stays.
+    // at the nearest clear place in its storey half a text height at a time;
+    // where there is none, it stays.
     if (taken != nullptr) {
-      const double w = DxfBarLabelLength(Label(*shown)) * h;
+      const double w = DxfBarLabelLength(Label(row)) * h;
       const auto meets = [&](double dy) {
         const DxfBox label{Tx, Tx + w, Ty + dy, Ty + dy + h}, circle{Cx - h, Cx + h, Py + dy - h, Py + dy + h};
         const DxfBox leader{std::min(Px, Ex), std::max(Px, Ex), Py + dy, Py + dy};
@@ -350,18 +353,29 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
           if (hit(StirrupNotesBox(p, beams[b]))) return true;
         return false;
       };
-      for (int step = 1; step <= 8 && meets(0); ++step) {
-        if (!meets(step * 2.5 * h)) {
-          Ty += step * 2.5 * h, Py += step * 2.5 * h;
-          break;
-        }
-      }
+      // Up first, then down, as long as the circle stays in the storey.
+      const auto inStorey = [&](double dy) { return Py + dy - h >= YB && Py + dy + h <= YT; };
+      bool placed = !meets(0);
+      for (int step = 1; step <= 8 && !placed; ++step)
+        for (const double dy : {step * 2.5 * h, -step * 2.5 * h})
+          if (!placed && inStorey(dy) && !meets(dy)) {
+            Ty += dy, Py += dy;
+            placed = true;
+          }
+      // Where no such step clears them, the nearest place in the storey
+      // half a text height at a time.
+      for (int step = 1; step <= 40 && !placed; ++step)
+        for (const double dy : {step * h / 2, -step * h / 2})
+          if (!placed && inStorey(dy) && !meets(dy)) {
+            Ty += dy, Py += dy;
+            placed = true;
+          }
       taken->push_back({Tx, Tx + w, Ty, Ty + h});
       taken->push_back({Cx - h, Cx + h, Py - h, Py + h});
       taken->push_back({std::min(Px, Ex), std::max(Px, Ex), Py, Py});
     }
-    WriteDxfNoteText(out, layer, Label(*shown), Tx, Ty, h);
-    WriteDxfMarkText(out, layer, std::to_string(shown->Mark), Cx, Py, h);
+    WriteDxfNoteText(out, layer, Label(row), Tx, Ty, h);
+    WriteDxfMarkText(out, layer, std::to_string(row.Mark), Cx, Py, h);
     WriteDxfLine(out, layer, Px, Py, Ex, Py);
     WriteDxfMarkCircle(out, layer, Cx, Py, h);
   }

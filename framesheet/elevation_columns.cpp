@@ -11,6 +11,14 @@ using elevation::kCos30;
 using elevation::kSin30;
 using elevation::Lines;
 
+const FrameBarRow& SegmentOuterRow(const kclt& column, int j) {
+  if (j >= 1 && j <= column.SegmentCount())
+    for (int r = 1; r <= column.MainBarCount(); ++r)
+      if (column.MainBars[r].PositionCode == 1 && column.MainBars[r].End == column.Segments[j].TopLevel)
+        return column.MainBars[r];
+  return RowOrEmpty(column.MainBars, j);
+}
+
 ColumnElevationCorner ColumnElevationCornerOf(const kclt& column, int j, int scale) {
   const FrameColumnSegment& seg = RowOrEmpty(column.Segments, j);
   ColumnElevationCorner c;
@@ -18,7 +26,7 @@ ColumnElevationCorner ColumnElevationCornerOf(const kclt& column, int j, int sca
   c.LeftTopX = c.LeftBottomX;
   c.RightBottomX = c.LeftBottomX + ToDrawing(seg.Size1, scale);
   c.RightTopX = c.RightBottomX;
-  c.LeftBottomY = ToDrawing(RowOrEmpty(column.MainBars, j).Start, scale);
+  c.LeftBottomY = ToDrawing(SegmentOuterRow(column, j).Start, scale);
   c.RightBottomY = c.LeftBottomY;
   c.LeftTopY = ToDrawing(seg.UndersideLevel, scale);
   c.RightTopY = c.LeftTopY;
@@ -64,7 +72,7 @@ void DrawColumnStack(std::string& out, FrameSheetRun& run, int i, std::vector<Dx
     const kclt& last = run.FrameColumns[run.FrameColumnCount()];
     run.TitleAnchorX =
         (ColumnElevationCornerOf(first, 1, S).LeftBottomX + ColumnElevationCornerOf(last, 1, S).LeftBottomX) / 2;
-    run.TitleAnchorY = ToDrawing(RowOrEmpty(first.MainBars, 1).Start, S) - 4000.0 / S;
+    run.TitleAnchorY = ToDrawing(SegmentOuterRow(first, 1).Start, S) - 4000.0 / S;
 
     DrawColumnSegmentBars(out, p, column, j, k, run.InnerBarCounts[i], run.BarEndSlots);
     DrawColumnSegmentTies(out, p, column, j, k);
@@ -106,11 +114,18 @@ void DrawColumnSegmentBars(std::string& out, const FrameDrawingParameters& p, co
     slots[r] = {A, B, C, D};
 
     Lines(out, layer, {{A.x, A.y, D.x, D.y}, {B.x, B.y, C.x, C.y}});
-    // Row 1 has no row before it to be joined to; the stack's first inner
-    // row starts the inner layer.
-    const bool crank = j != 1 && r > 1 && (outer || innerBarCount != 1);
-    if (crank) {
-      const BarEndSlot& below = slots[r - 1];
+    // Joined to the bars of its layer in the storey below, whose row (drawn
+    // with that storey) need not be the row before it: the data put a
+    // storey's inner row between two outer ones. A layer that starts here
+    // (or a row with no storey below) has none to be joined to.
+    int joined = 0;
+    if (j > 1)
+      for (int rb = 1; rb <= column.MainBarCount() && joined == 0; ++rb)
+        if (column.MainBars[rb].PositionCode == row.PositionCode &&
+            column.MainBars[rb].End == column.Segments[j - 1].TopLevel && rb < static_cast<int>(slots.size()))
+          joined = rb;
+    if (joined != 0) {
+      const BarEndSlot& below = slots[joined];
       Lines(out, layer, {{B.x, B.y, below.C.x, below.C.y}, {A.x, A.y, below.D.x, below.D.y}});
     }
     if (j == n) {
@@ -139,7 +154,7 @@ void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, co
   if (column.SegmentCount() == 1) return;
   const int S = p.FrameScale;
   const double c = ToDrawing(p.BarCover, S);
-  const double l = 30.0 * RowOrEmpty(column.MainBars, j).Diameter / S;
+  const double l = 30.0 * SegmentOuterRow(column, j).Diameter / S;
   const double u = ToDrawing(RowOrEmpty(column.Segments, j).UndersideLevel, S);
   const elevation::Seg ties[4] = {{k.LeftBottomX + c, k.LeftBottomY + c, k.RightBottomX - c, k.RightBottomY + c},
                                   {k.LeftBottomX + c, k.LeftBottomY + c + l - 2 * c, k.RightBottomX - c,

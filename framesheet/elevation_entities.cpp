@@ -32,10 +32,12 @@ bool WriteElevationEntities(std::string& out, FrameSheetRun& run) {
   for (int i = 1; i <= beams; ++i) DrawBeamStirrupZoneEnds(out, p, run.FrameBeams[i], run.BeamElevationEnds[i]);
   WriteElevationDimensions(out, run);
   if (!run.DataFileName.empty() && !RunSectionCutAnalysis(run)) return false;
-  const std::vector<DxfBox> columnMarks = ColumnSectionCutMarkBoxes(p, run.ColumnSectionCuts);
+  // The column cut marks keep clear of the beams' callouts.
+  const std::vector<SectionCut> columnCuts = ColumnSectionCutsClearOf(p, run.ColumnSectionCuts, taken);
+  const std::vector<DxfBox> columnMarks = ColumnSectionCutMarkBoxes(p, columnCuts);
   taken.insert(taken.end(), columnMarks.begin(), columnMarks.end());
   DrawColumnElevations(out, run, &taken);
-  for (int i = 1; i <= beams; ++i) WriteBeamStirrupNotes(out, p, run.FrameBeams[i]);
+  for (int i = 1; i <= beams; ++i) WriteBeamStirrupNotes(out, p, run.FrameBeams[i], &taken);
   WriteColumnTieNotes(out, run, &taken);
   WriteColumnAxisBubbles(out, run);
   // The beam cut numbers stay off the columns the beams rest on.
@@ -46,7 +48,7 @@ bool WriteElevationEntities(std::string& out, FrameSheetRun& run) {
       columns.push_back({ToDrawing(s.FaceLeft, p.FrameScale), ToDrawing(s.FaceRight, p.FrameScale), 0, 0});
     }
   DrawBeamSectionCutMarks(out, p, run.BeamSectionCuts, taken, columns);
-  DrawColumnSectionCutMarks(out, p, run.ColumnSectionCuts);
+  DrawColumnSectionCutMarks(out, p, columnCuts);
   DxfLines(out).C(0).Text("ENDSEC").C(0).Text("EOF");
   return true;
 }

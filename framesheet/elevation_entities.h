@@ -40,6 +40,12 @@ const Row& RowOrEmpty(const std::vector<Row>& rows, int r) {
   return r >= 0 && r < static_cast<int>(rows.size()) ? rows[r] : empty;
 }
 
+// The outer bar row of segment j of a stack: the first row of position code 1
+// that ends at the segment's TopLevel. The data put a storey's inner row
+// right after its outer row, so the j-th row need not be segment j's; main
+// bar row j (or an empty row) only where no outer row ends there.
+const FrameBarRow& SegmentOuterRow(const kclt& column, int j);
+
 // Writes "  0 SECTION  2 ENTITIES", the whole elevation in its order, then
 // "  0 ENDSEC  0 EOF". Fills run.BeamElevationEnds, the column corners, the
 // inner bar counts, the bar end slots and the title anchor. While the beams
@@ -87,8 +93,8 @@ void DrawBeamStirrupZoneEnds(std::string& out, const FrameDrawingParameters& p, 
 // ---- columns -----------------------------------------------------------
 
 // The corners of segment j of a stack: faces at (X - Size1 / 2 + Offset) and
-// Size1 to the right, from the Start of main-bar row j (0 without that row)
-// up to the segment's UndersideLevel.
+// Size1 to the right, from the Start of its outer row (SegmentOuterRow; 0
+// without one) up to the segment's UndersideLevel.
 ColumnElevationCorner ColumnElevationCornerOf(const kclt& column, int j, int scale);
 
 // Every stack in order (DrawColumnStack); a frame without stacks leaves the
@@ -103,16 +109,16 @@ void DrawColumnStack(std::string& out, FrameSheetRun& run, int i, std::vector<Dx
 
 // The main-bar rows of the stack that end exactly at the TopLevel of segment
 // j (layer 2): PositionCode 1 one cover inside the faces, 2 two covers (and
-// counted in innerBarCount); cranks to the upper ends of the row before in
-// `slots` above segment 1 (none for row 1, none for the stack's first inner
-// row), the top anchorage in the last segment (outer bars one cover below
+// counted in innerBarCount); cranks above segment 1 to the upper ends in
+// `slots` of the first row of the same layer that ends at the top of the
+// segment below (none where that layer has no such row), the top anchorage in the last segment (outer bars one cover below
 // the top with hooks, inner bars up to it) and the lap ticks in a stack of
 // several segments (inner rows not in segment 1). Stores each drawn row's
 // ends in `slots`, grown as needed.
 void DrawColumnSegmentBars(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
                            const ColumnElevationCorner& corner, int& innerBarCount, std::vector<BarEndSlot>& slots);
 // The closely tied zones at the foot and the head of segment j, one lap of
-// 30 main-bar diameters each (layer 6), with their connectors (layer 3); none
+// 30 diameters of the segment's outer bars each (layer 6), with their connectors (layer 3); none
 // in a stack of one segment.
 void DrawColumnSegmentTies(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
                            const ColumnElevationCorner& corner);
@@ -131,10 +137,13 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
 // The callouts of the rows of a stack that end at the top of segment j
 // (layer 3): code 1 right of the segment, code 2 left of it; a callout that
 // would meet the stirrup notes of one of `beams` (1-based, as the run holds
-// them) moves down under them. With `taken` (the callouts placed before), one
-// whose label, circle or leader would still meet one of them steps up, 2.5
-// text heights at a time, to the first place clear of them and of the
-// stirrup notes; the boxes of its label, circle and leader go to `taken`.
+// them) moves down under them where that leaves it in its storey. With `taken` (the callouts placed before), one
+// whose label, circle or leader would still meet one of them steps, 2.5 text
+// heights at a time, up first, then down, to the first place in its storey
+// clear of them and of the stirrup notes (then half a text height at a
+// time); the boxes of its label, circle and leader go to `taken`. An outer
+// row's label of five glyphs or more pushes its circle a quarter text height
+// past its end.
 void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, const kclt& column, int j,
                             const ColumnElevationCorner& corner, const std::vector<FrameBeamRecord>& beams,
                             std::vector<DxfBox>* taken = nullptr);
@@ -143,10 +152,20 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
 
 // Under every span of a beam: the chain of its three stirrup zones with
 // "<count>%%c<d>" of the end zones, the middle zone's length in mm (a
-// multiple of the scale) and "a<spacing>" of each zone. A zone row that the
-// data do not hold, or a spacing of 0, keeps its chain lines but gets no
-// count or spacing text.
-void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam);
+// multiple of the scale) and "a<spacing>" of each zone. A span reads the
+// three zone rows that lie between its support faces (a cantilever's zones
+// stand in the list too); where it holds other than three, the rows that
+// reach into it, up to three (none where more do), never another span's.
+// A zone row that the data do not hold, a spacing of 0 or a zone of no
+// length keeps its chain lines but gets no count or spacing text.
+// A zone's two texts that would meet one of `taken` (the callouts, the
+// texts placed before) step together, clear of them, a pair's height at a
+// time (up to 8 steps), down first, up while they stay half a text height
+// under the beam; where no such step is clear, to the nearest clear place
+// half a text height at a time within the same reach; the boxes of the
+// texts written go to `taken`.
+void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& beam,
+                           std::vector<DxfBox>* taken = nullptr);
 // The box (drawing units) the stirrup notes of a beam take: from its first
 // support's right face to its last support's left face, from the foot of the
 // spacing texts under the chain to the top of the count texts on it; empty
@@ -189,5 +208,11 @@ void DrawColumnSectionCutMarks(std::string& out, const FrameDrawingParameters& p
 // The boxes the column cut marks take, each number with its stroke, left
 // then right of the column, cut by cut.
 std::vector<DxfBox> ColumnSectionCutMarkBoxes(const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts);
+// The column cuts with each one's marks moved along its column (its Level,
+// a number's height with its stroke and a gap at a time, up first, up to 8
+// steps) where they would meet one of `taken` (the beams' callouts) or the
+// marks moved before; a cut whose marks find no clear place keeps its level.
+std::vector<SectionCut> ColumnSectionCutsClearOf(const FrameDrawingParameters& p, std::vector<SectionCut> cuts,
+                                                 const std::vector<DxfBox>& taken);
 
 }  // namespace zeb

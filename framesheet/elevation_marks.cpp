@@ -3,6 +3,7 @@
 // are fixed on the sheet (text 3.0, gap 1.0); only the places scale.
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "framesheet/dxf_document.h"
@@ -29,9 +30,11 @@ double NumberWidth(const std::string& number) {
 }  // namespace
 
 void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts,
-                             const std::vector<DxfBox>& taken, const std::vector<DxfBox>& columns) {
+                             const std::vector<DxfBox>& takenBefore, const std::vector<DxfBox>& columns) {
   const std::string& layer = p.LayerNames[5];
   const double t = kMarkHeight, v = kBeamMarkOffset;
+  // Each number keeps clear of the numbers placed before it too.
+  std::vector<DxfBox> taken = takenBefore;
   for (std::size_t n = 1; n < cuts.size(); ++n) {
     const SectionCut& c = cuts[n];
     const std::string number = std::to_string(c.TypeNumber);
@@ -68,6 +71,7 @@ void DrawBeamSectionCutMarks(std::string& out, const FrameDrawingParameters& p, 
       return y;
     };
     const double top = clear(ya + v, 1), bottom = clear(yb - v - t, -1);
+    for (const double y : {top, bottom}) taken.push_back({std::min(x0, xs), x1, y - 1.0, y + t + 1.0});
     WriteDxfNoteText(out, layer, number, x0, top, t);
     WriteDxfNoteText(out, layer, number, x0, bottom, t);
     WriteDxfLine(out, layer, xs, top + t + 1.0, xs, top - 1.0);
@@ -90,6 +94,36 @@ ColumnCutMark ColumnCutMarkOf(const FrameDrawingParameters& p, const SectionCut&
 }
 
 }  // namespace
+
+std::vector<SectionCut> ColumnSectionCutsClearOf(const FrameDrawingParameters& p, std::vector<SectionCut> cuts,
+                                                 const std::vector<DxfBox>& taken) {
+  std::vector<DxfBox> placed = taken;
+  for (std::size_t n = 1; n < cuts.size(); ++n) {
+    SectionCut& c = cuts[n];
+    const double w = std::max(ColumnCutMarkOf(p, c).length, NumberWidth(std::to_string(c.TypeNumber)));
+    const auto boxes = [&](double level) {
+      SectionCut moved = c;
+      moved.Level = level;
+      const ColumnCutMark m = ColumnCutMarkOf(p, moved);
+      return std::array<DxfBox, 2>{DxfBox{m.xl, m.xl + w, m.y, m.ys}, DxfBox{m.xr, m.xr + w, m.y, m.ys}};
+    };
+    const auto meets = [&](double level) {
+      for (const DxfBox& mine : boxes(level))
+        for (const DxfBox& d : placed)
+          if (Meets(mine, d)) return true;
+      return false;
+    };
+    // A step of the number's height with its stroke and a gap, in metres.
+    const double step = (kMarkHeight + kColumnStrokeRise + kMarkGap) * p.FrameScale / 1000.0;
+    const double level = c.Level;
+    for (int k = 1; k <= 8 && meets(c.Level); ++k)
+      for (const double l : {level + k * step, level - k * step})
+        if (meets(c.Level) && !meets(l)) c.Level = l;
+    if (meets(c.Level)) c.Level = level;
+    for (const DxfBox& mine : boxes(c.Level)) placed.push_back(mine);
+  }
+  return cuts;
+}
 
 std::vector<DxfBox> ColumnSectionCutMarkBoxes(const FrameDrawingParameters& p, const std::vector<SectionCut>& cuts) {
   std::vector<DxfBox> boxes;

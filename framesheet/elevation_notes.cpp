@@ -3,6 +3,7 @@
 // on layer 3 but the axis names (layer 5).
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -42,6 +43,13 @@ std::string LevelText(double level) {
   return std::string(buf, r.ptr);
 }
 
+// The text of the level mark at the top of segment s (the base for 0):
+// "+" and the level in its shortest form; only the base carries two
+// decimals.
+std::string LevelMarkText(const kclt& column, int s) {
+  return s == 0 ? "+0.00" : "+" + LevelText(column.Segments[s].TopLevel);
+}
+
 }  // namespace
 
 namespace {
@@ -49,6 +57,30 @@ namespace {
 // The chain's upper end: 10 text heights under the beam's underside.
 double StirrupChainTop(const FrameDrawingParameters& p, const FrameBeamRecord& b) {
   return ToDrawing(b.Level - b.SectionDepth, p.FrameScale) - 10 * p.TextHeight;
+}
+
+// The zone rows of span s, left end, middle and right end: the three rows
+// that lie between the span's support faces, in their order, so that a
+// cantilever's zones, which the list holds too, are passed over. Where the
+// span does not hold exactly three, the rows that reach into it, in their
+// order, as many as there are (a slot left over is 0, no row); where more
+// than three reach into it, none: the notes of a span never read a zone of
+// another span or of a cantilever, whose bars they would name.
+std::array<int, 3> SpanZones(const FrameBeamRecord& b, int s) {
+  // The faces and the zones' ends are read to the millimetre.
+  constexpr double kSlack = 0.0015;
+  const double from = b.Supports[s].FaceRight - kSlack, to = b.Supports[s + 1].FaceLeft + kSlack;
+  std::vector<int> inside, reaching;
+  for (int z = 1; z <= b.StirrupZoneCount(); ++z) {
+    const FrameTieZoneRow& zone = b.StirrupZones[z];
+    if (zone.End <= zone.Start) continue;
+    if (zone.Start >= from && zone.End <= to) inside.push_back(z);
+    if (zone.End > from + 2 * kSlack && zone.Start < to - 2 * kSlack) reaching.push_back(z);
+  }
+  if (inside.size() == 3) return {inside[0], inside[1], inside[2]};
+  std::array<int, 3> slots = {0, 0, 0};
+  if (reaching.size() <= 3) std::copy(reaching.begin(), reaching.end(), slots.begin());
+  return slots;
 }
 
 }  // namespace
@@ -61,13 +93,16 @@ DxfBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& b
           yt - 2 - p.TextHeight, yt + p.TextHeight};
 }
 
-void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b) {
+void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
+                           std::vector<DxfBox>* taken) {
   const std::string& layer = p.LayerNames[3];
   const int S = p.FrameScale;
   const double h = p.TextHeight;
   const std::vector<FrameTieZoneRow>& zones = b.StirrupZones;
+  std::vector<DxfBox> none;
+  std::vector<DxfBox>& placed = taken != nullptr ? *taken : none;
   for (int s = 1; s <= b.SupportCount() - 1; ++s) {
-    const int z1 = 3 * s - 2, z2 = 3 * s - 1, z3 = 3 * s;
+    const auto [z1, z2, z3] = SpanZones(b, s);
     const double x[4] = {ToDrawing(b.Supports[s].FaceRight, S), ToDrawing(RowOrEmpty(zones, z1).End, S),
                          ToDrawing(RowOrEmpty(zones, z2).End, S), ToDrawing(b.Supports[s + 1].FaceLeft, S)};
     const double yt = StirrupChainTop(p, b), yb = yt - 2;
@@ -75,21 +110,55 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
     for (double xm : x) WriteDxfLine(out, layer, xm - 1, yb, xm + 1, yt);
     WriteDxfLine(out, layer, x[0], yt - 1, x[3], yt - 1);
 
+    // A zone's two texts, the count (or length) on the chain and the spacing
+    // under it; where they would stand on a text or circle placed before (a
+    // callout, the texts of a short zone beside), both step together, a
+    // pair's height at a time, up to 8 steps, to the first place clear, or
+    // else half a text height at a time within that reach.
+    const auto pair = [&](const std::string& upper, const std::string& lower, double tx) {
+      const auto boxes = [&](double dy) {
+        std::vector<DxfBox> two = {{tx, tx + DxfBarLabelLength(upper) * h * kPlainTextWidth, yt + dy, yt + dy + h}};
+        if (!lower.empty())
+          two.push_back({tx, tx + DxfBarLabelLength(lower) * h * kPlainTextWidth, yb - h + dy, yb + dy});
+        return two;
+      };
+      const auto meets = [&](double dy) {
+        for (const DxfBox& mine : boxes(dy))
+          for (const DxfBox& d : placed)
+            if (Meets(mine, d)) return true;
+        return false;
+      };
+      // Down first; up only as far as leaves the pair half a text height
+      // under the beam.
+      const double pairStep = yt + h - (yb - h) + h / 2;
+      const double underside = ToDrawing(b.Level - b.SectionDepth, S);
+      double dy = 0;
+      for (int step = 1; step <= 8 && meets(dy); ++step)
+        for (const double d : {-step * pairStep, step * pairStep})
+          if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
+      // Where no such step clears them, the nearest clear place half a text
+      // height at a time, as far as the steps reach.
+      const int fine = static_cast<int>(8 * pairStep / (h / 2));
+      for (int step = 1; step <= fine && meets(dy); ++step)
+        for (const double d : {-step * h / 2, step * h / 2})
+          if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
+      if (meets(dy)) dy = 0;
+      WriteDxfNoteText(out, layer, upper, tx, yt + dy, h);
+      if (!lower.empty()) WriteDxfNoteText(out, layer, lower, tx, yb - h + dy, h);
+      for (const DxfBox& mine : boxes(dy)) placed.push_back(mine);
+    };
     struct EndZone {
       int z;
       double from, to;
     };
     for (const EndZone& ez : {EndZone{z1, x[0], x[1]}, EndZone{z3, x[2], x[3]}}) {
-      if (!Countable(zones, ez.z)) continue;
-      const double tx = ez.from + (ez.to - ez.from) / 4;
-      WriteDxfNoteText(out, layer, CountText(zones[ez.z], ez.to - ez.from, S), tx, yt, h);
-      WriteDxfNoteText(out, layer, SpacingText(zones[ez.z]), tx, yb - h, h);
+      if (!Countable(zones, ez.z) || ez.to <= ez.from) continue;
+      pair(CountText(zones[ez.z], ez.to - ez.from, S), SpacingText(zones[ez.z]), ez.from + (ez.to - ez.from) / 4);
     }
-    if (z2 < static_cast<int>(zones.size())) {
-      const double tx = x[1] + (x[2] - x[1]) / 2;
+    if (z2 > 0 && z2 < static_cast<int>(zones.size()) && x[2] > x[1]) {
       // Rounded in drawing units, so the length is a multiple of the scale.
-      WriteDxfNoteText(out, layer, std::to_string(RoundEven(x[2] - x[1]) * S), tx, yt, h);
-      if (zones[z2].Spacing != 0) WriteDxfNoteText(out, layer, SpacingText(zones[z2]), tx, yb - h, h);
+      pair(std::to_string(RoundEven(x[2] - x[1]) * S), zones[z2].Spacing != 0 ? SpacingText(zones[z2]) : "",
+           x[1] + (x[2] - x[1]) / 2);
     }
   }
 }
@@ -106,7 +175,8 @@ DxfBox UprightNoteBox(const std::string& text, double x, double y, double h) {
 // none of `taken`, otherwise the place nearest to it, in steps of half a text
 // height along the zone (starting from `lo` up to where the longer text ends
 // at `hi`, or up to `y` when it is longer than the zone), where both stand
-// half a text height clear of them; `y` when there is none.
+// half a text height clear of them; where the zone has none, the nearest
+// such place up to ten text heights beyond its ends; `y` when there is none.
 double ClearAlongZone(const std::vector<std::pair<std::string, double>>& texts, double y, double lo, double hi,
                       double h, const std::vector<DxfBox>& taken) {
   double top = hi;
@@ -125,6 +195,11 @@ double ClearAlongZone(const std::vector<std::pair<std::string, double>>& texts, 
   for (int k = 1; k <= 200; ++k)
     for (const double yy : {y + k * h / 2, y - k * h / 2})
       if (yy >= lo && yy <= top && !meets(yy, h / 2)) return yy;
+  // None in the zone: the nearest clear place beside it, within ten text
+  // heights, rather than on what stands there.
+  for (int k = 1; k <= 200; ++k)
+    for (const double yy : {y + k * h / 2, y - k * h / 2})
+      if (yy >= lo - 10 * h && yy <= top + 10 * h && !meets(yy, h / 2)) return yy;
   return y;
 }
 
@@ -144,7 +219,7 @@ void WriteColumnTieNotes(std::string& out, const FrameSheetRun& run, std::vector
   for (int s = 1; s <= column.SegmentCount(); ++s) {
     const int z1 = 3 * s - 2, z2 = 3 * s - 1, z3 = 3 * s;
     // The end zones are always one lap of 30 main-bar diameters.
-    const double d = 30.0 * RowOrEmpty(column.MainBars, s).Diameter;
+    const double d = 30.0 * SegmentOuterRow(column, s).Diameter;
     const double y0 = s == 1 ? 0 : ToDrawing(column.Segments[s - 1].TopLevel, S), y1 = y0 + d / S;
     const double y2 = ToDrawing(column.Segments[s].UndersideLevel, S) - d / S;
     const double y3 = ToDrawing(column.Segments[s].TopLevel, S);
@@ -182,12 +257,15 @@ void WriteLevelMarks(std::string& out, const FrameSheetRun& run) {
   const std::string& layer = p.LayerNames[3];
   const kclt& column = TallestColumn(run);
   for (int s = 0; s <= column.SegmentCount(); ++s) {
-    const double level = s == 0 ? 0 : column.Segments[s].TopLevel;
-    const double y = s == 0 ? 0 : ToDrawing(level, p.FrameScale);
+    const double y = s == 0 ? 0 : ToDrawing(column.Segments[s].TopLevel, p.FrameScale);
     Lines(out, layer, {{-20, y, -35, y}, {-35, y, -37, y + 2}, {-37, y + 2, -30, y + 2}, {-35, y, -35, y + 12},
                        {-37, y + 5, -25, y + 5}});
-    // Only the base carries two decimals.
-    WriteDxfNoteText(out, layer, "+" + LevelText(level) + (s == 0 ? ".00" : ""), -35, y + 8, p.TextHeight);
+    // The text ends half a text height short of the tie notes' upright
+    // texts (their height left of x -20): a long level or tall texts start
+    // further left.
+    const std::string text = LevelMarkText(column, s);
+    const double h = p.TextHeight, w = DxfBarLabelLength(text) * h * kPlainTextWidth;
+    WriteDxfNoteText(out, layer, text, std::min(-35.0, -20 - 1.5 * h - w), y + 8, h);
     WriteDxfSolid(out, layer, -35, y, -37, y + 2, -35, y + 2, -35, y + 2);
   }
 }

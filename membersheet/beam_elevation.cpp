@@ -120,10 +120,9 @@ void DrawBarAnchor(std::string& out, const MemberSheetRun& run, std::string_view
   if (w != 0) Line(out, layer, ex, ey, x, y);
   const double hook = kBarCover * k, back = start ? 1.0 : -1.0;
   const double sin30 = 0.5, cos30 = std::cos(std::numbers::pi / 6);
-  // Top bars bend down to the bottom face: the first layer at both ends, the
-  // second only at the start.
-  if (row.Layer == 1 || (row.Layer == 2 && start)) {
-    const double by = ey - (h - kBarCover) * k;
+  // Top bars bend down by the legs the schedule lists, at both ends.
+  if (row.Layer == 1 || row.Layer == 2) {
+    const double by = ey - TopBarLeg(beam, i, row.Layer, w == 0) * k;
     Line(out, layer, ex, ey, ex, by);
     Line(out, layer, ex, by, ex + back * hook * sin30, by + hook * cos30);
   } else if (row.Layer == 3 || row.Layer == 4) {
@@ -148,16 +147,20 @@ void DrawBeamMainBars(std::string& out, const MemberSheetRun& run, int b, std::s
     const int s1 = row.StartSpan, s2 = row.EndSpan;
     if (!HasSpan(beam, s1) || !HasSpan(beam, s2) || s2 < s1) continue;
     const double t1 = row.StartOffset, t2 = row.EndOffset;
+    const bool atStart = t1 == 0, atEnd = std::fabs(t2 - SpanRun(beam, s2)) < kSameStation;
+    // A bar from or to a free end stops at the cover from it, as its
+    // schedule row measures it.
+    const double e1 = atStart && beam.SupportWidthStart[s1] == 0 ? kBarCover : 0;
+    const double e2 = atEnd && beam.SupportWidthEnd[s2] == 0 ? kBarCover : 0;
     for (int i = s1; i <= s2; ++i) {
       const std::vector<double> depths = BarLineDepths(row, beam.SectionHeight[i]);
-      // A bar over several spans stops at the cover from a free end.
-      const double from = i > s1 ? 0 : t1 + (s1 < s2 && beam.SupportWidthStart[s1] == 0 ? kBarCover : 0);
-      const double to = i < s2 ? SpanRun(beam, i) : t2 - (s1 < s2 && beam.SupportWidthEnd[s2] == 0 ? kBarCover : 0);
+      const double from = i > s1 ? 0 : t1 + e1;
+      const double to = i < s2 ? SpanRun(beam, i) : t2 - e2;
       for (const double d : depths) DrawBarRun(out, run, barLayer, beam, i, from, to, d);
-      if (i == s1 && t1 == 0) {
+      if (i == s1 && atStart) {
         for (const double d : depths) DrawBarAnchor(out, run, barLayer, beam, i, row, t1, d, AnchorEnd::kStart);
       }
-      if (i == s2 && std::fabs(t2 - SpanRun(beam, s2)) < kSameStation) {
+      if (i == s2 && atEnd) {
         for (const double d : depths) DrawBarAnchor(out, run, barLayer, beam, i, row, t2, d, AnchorEnd::kEnd);
       }
     }

@@ -45,7 +45,9 @@ void DrawSupportStubs(std::string& out, const MemberSheetRun& run, std::string_v
                       double hL, double rL, double hR, double rR, double W, double thetaL, double thetaR);
 
 // Every main-bar row of beam b, span by span, with the anchorage into the
-// support where the row starts at 0 or ends at the span's end (within 1e-4 m).
+// support where the row starts at 0 or ends at the span's end (within 1e-4 m):
+// top bars bent down at either end by the legs their schedule rows list
+// (TopBarLeg); a bar from or to a free end stops at the cover from it.
 void DrawBeamMainBars(std::string& out, const MemberSheetRun& run, int b, std::string_view barLayer);
 
 // The two lines across the beam at the start and the end of every stirrup

@@ -26,6 +26,18 @@ inline double SpanRun(const dam_l_t& beam, int i) { return beam.SpanX2[i] - beam
 // start span or a span is not one of the beam's.
 double RunAlongBeam(const dam_l_t& beam, const MemberBarRow& row);
 
+// The leg (m) that a top bar of `layer` 1 or 2, anchored at an end of span
+// i, bends down by: h - 0.1, so that a first-layer bar stops one cover above
+// the bottom face and a second-layer one, a cover lower, reaches it inside
+// the column below; at a free end (`freeEnd`: no support, so no column under
+// it) a second-layer leg is a cover shorter and stops one cover above the
+// bottom face too. 0 for the other layers. The schedule lists these legs and
+// the elevation draws them.
+inline double TopBarLeg(const dam_l_t& beam, int i, int layer, bool freeEnd) {
+  if (layer != 1 && layer != 2) return 0;
+  return beam.SectionHeight[i] - 2 * kBarCover - (layer == 2 && freeEnd ? kBarCover : 0);
+}
+
 // Drawing units per metre of the elevations: k = 1000 / DrawingScale.
 inline double ElevationScale(const MemberSheetRun& run) { return 1000.0 / run.tables.DrawingScale; }
 

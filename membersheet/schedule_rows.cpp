@@ -41,10 +41,8 @@ MemberScheduleRow MainBarScheduleRow(const dam_l_t& beam, int j) {
     for (int i = s + 1; i < e; ++i) between += std::hypot(SpanRun(beam, i), beam.SpanZ2[i] - beam.SpanZ1[i]);
   }
   row.StraightLength = a + c + between;
-  if (bar.Layer == 1 || bar.Layer == 2) {
-    row.HookStart = atStart ? beam.SectionHeight[s] - 0.1 : 0;
-    row.HookEnd = atEnd ? beam.SectionHeight[e] - 0.1 : 0;
-  }
+  row.HookStart = atStart ? TopBarLeg(beam, s, bar.Layer, beam.SupportWidthStart[s] == 0) : 0;
+  row.HookEnd = atEnd ? TopBarLeg(beam, e, bar.Layer, beam.SupportWidthEnd[e] == 0) : 0;
   row.TotalLength = row.HookStart + row.HookEnd + row.StraightLength;
   return row;
 }
@@ -64,6 +62,22 @@ bool StirrupScheduleRow(const dam_l_t& beam, int z, MemberScheduleRow& row) {
   return true;
 }
 
+namespace {
+
+// Whether two rows list one bar: the same diameter, and the same whole
+// length, straight part, side and legs within `tolerance`, a row with its leg
+// at the other end being the same bar turned round. Bars of one length but
+// of other shapes (a straight bar and a shorter one with a leg) are not.
+bool SameBar(const MemberScheduleRow& a, const MemberScheduleRow& b, double tolerance) {
+  const auto near = [tolerance](double x, double y) { return std::fabs(x - y) <= tolerance; };
+  const bool legs = (near(a.HookStart, b.HookStart) && near(a.HookEnd, b.HookEnd)) ||
+                    (near(a.HookStart, b.HookEnd) && near(a.HookEnd, b.HookStart));
+  return a.Diameter == b.Diameter && near(a.TotalLength, b.TotalLength) && near(a.StraightLength, b.StraightLength) &&
+         near(a.SideLength, b.SideLength) && legs;
+}
+
+}  // namespace
+
 std::vector<int> MergeScheduleRows(std::vector<MemberScheduleRow>& rows, int first, int last, double tolerance) {
   std::vector<int> into(last >= first ? last - first + 1 : 0, 0);
   std::vector<MemberScheduleRow> kept;
@@ -71,9 +85,7 @@ std::vector<int> MergeScheduleRows(std::vector<MemberScheduleRow>& rows, int fir
   for (int j = first; j <= last; ++j) {
     MemberScheduleRow& row = rows[j];
     std::size_t k = 0;
-    while (k < kept.size() && !(kept[k].Diameter == row.Diameter &&
-                                std::fabs(rows[keptFrom[k]].TotalLength - row.TotalLength) <= tolerance))
-      ++k;
+    while (k < kept.size() && !SameBar(rows[keptFrom[k]], row, tolerance)) ++k;
     if (k < kept.size()) {
       kept[k].Count += row.Count;
     } else {

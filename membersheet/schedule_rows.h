@@ -28,8 +28,9 @@ MemberScheduleRow MainBarScheduleRow(const dam_l_t& beam, int j);
 bool StirrupScheduleRow(const dam_l_t& beam, int z, MemberScheduleRow& row);
 
 // Merges rows first..last of `rows` in place: a later row of the same
-// Diameter whose TotalLength is within `tolerance` of an earlier kept row's is
-// added to that row's Count. The kept rows move up in order to first, first +
+// Diameter whose TotalLength, StraightLength, SideLength and legs (either way
+// round) are within `tolerance` of an earlier kept row's is added to that
+// row's Count; bars of one length but other shapes keep rows of their own. The kept rows move up in order to first, first +
 // 1, ... and are renumbered (Mark = position); the list is cut after them.
 // Returns, for every row first..last as it was, the position of the kept row
 // it went into (index 0 of the result is row `first`).

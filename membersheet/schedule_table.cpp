@@ -1,6 +1,7 @@
 #include "membersheet/schedule_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <string_view>
 
@@ -17,6 +18,12 @@ constexpr double kSteelDensity = 7.85;  // t/m³
 constexpr double kRowTextHeight = 2.5;
 constexpr double kLabelHeight = 7.5;  // the largest a member's label stands
 constexpr double kColumnX[] = {20, 35, 110, 125, 145, 160, 180};
+
+// A length in metres as whole millimetres, and as metres to the millimetre:
+// sums of metres carry the noise of binary fractions (0.899999999999999 m),
+// which no schedule prints.
+std::string MillimetreText(double metres) { return GeneralNumberText(std::round(metres * 1000)); }
+std::string MetreText(double metres) { return GeneralNumberText(std::round(metres * 1000) / 1000); }
 
 // The fifteen header texts: x of the centre, y below the top, text.
 struct HeaderText {
@@ -76,13 +83,13 @@ class ScheduleTable {
       MemberScheduleRow& r = rows[k];
       const double yt = y0_ - 20 - 10.0 * (k - 1), yb = yt - 10, ym = yt - 5;
       RowText(std::to_string(r.Mark), 27.5, ym);
-      const std::string straight = GeneralNumberText(r.StraightLength * 1000);
+      const std::string straight = MillimetreText(r.StraightLength);
       RowText(style == RowStyle::kColumn && r.Shape == 7 ? "D=" + straight : straight, 72.5, ym);
       RowText(std::to_string(r.Diameter), 117.5, ym);
-      RowText(fixed ? FloatToField(0, r.TotalLength * 1000) : GeneralNumberText(r.TotalLength * 1000), 135, ym);
+      RowText(fixed ? FloatToField(0, r.TotalLength * 1000) : MillimetreText(r.TotalLength), 135, ym);
       RowText(std::to_string(r.Count), 152.5, ym);
       const double total = r.Count * r.TotalLength;
-      RowText(fixed ? FloatToField(2, total) : GeneralNumberText(total), 170, ym);
+      RowText(fixed ? FloatToField(2, total) : MetreText(total), 170, ym);
       r.Weight = ScheduleRowWeight(r);
       RowText(FloatToField(2, r.Weight), 190, ym);
       for (const double x : kColumnX) Line(grid, x, y0_ - 20, x, yb);
@@ -168,11 +175,11 @@ class ScheduleTable {
         Line(bar, xs + 15, yt - 2.5, xs + 60, yt - 2.5);
         if (r.HookStart != 0) {
           Line(bar, xs + 15, yt - 2.5, xs + 15, yt - 7.5);
-          RowText(GeneralNumberText(r.HookStart * 1000), xs + 10, ym);
+          RowText(MillimetreText(r.HookStart), xs + 10, ym);
         }
         if (r.HookEnd != 0) {
           Line(bar, xs + 60, yt - 2.5, xs + 60, yt - 7.5);
-          RowText(GeneralNumberText(r.HookEnd * 1000), xs + 65, ym);
+          RowText(MillimetreText(r.HookEnd), xs + 65, ym);
         }
         break;
       case 3:
@@ -183,7 +190,7 @@ class ScheduleTable {
         Line(bar, xs + 25, yt - 2.5, xs + 51.25, yt - 2.5);
         Line(bar, xs + 25, yb + 2.5, xs + 25, yt - 2.5);
         Line(bar, xs + 50, yb + 2.5, xs + 50, yt - 1.25);
-        RowText(GeneralNumberText(r.SideLength * 1000), xs + 20, ym);
+        RowText(MillimetreText(r.SideLength), xs + 20, ym);
         // The hook allowance of one end, already in mm.
         RowText(GeneralNumberText(r.HookStart / 2), xs + 55, yt - 2.5);
         break;

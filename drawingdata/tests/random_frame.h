@@ -32,13 +32,31 @@ struct RandomFrameShape {
   }
 };
 
+// How far the frames reach: the storeys, the bays, the longest span, the
+// most steel a column face needs (cm²) and the largest bar (a position in
+// BarDiameters).
+struct RandomFrameLimits {
+  int storeys = 6, bays = 4;
+  float span = 9;
+  float columnArea = 8;
+  int largestBar = 8;  // 20 mm
+  bool anyScale = false;  // drawn at 1:20 with texts 2.5 high, or at any scale and text height offered
+};
+
+// Taller and wider frames with heavier columns: up to 8 storeys of 5 bays
+// with spans to 9.6 m side by side, column faces of up to 20 cm² (two-layer
+// column layouts with their inner rows) and bars up to 32 mm, drawn at any
+// scale from 1:20 to 1:50 with texts 2.5 or 3.0 high.
+inline constexpr RandomFrameLimits kWideFrames{8, 5, 9.6f, 20, 13, true};
+
 // Frame `seed` in plane XZ at Y = 0: 1 to 6 storeys of 3.0 to 4.2 m, 1 to 4
 // bays of 2.4 to 9 m, a cantilever of 1 to 2.5 m at either end one time in
 // three, columns 0.22 .. 0.5 m narrowing by 0.05 every two storeys (never
 // below 0.22), one in five turned a quarter; beams 0.22 .. 0.3 wide and
 // 0.3 .. 0.7 deep; design areas of 1.5 to 12 cm² a face, uneven along each
-// member, so that counts, extra bars and zones vary.
-inline Model RandomFrame(unsigned seed, RandomFrameShape* shape = nullptr) {
+// member, so that counts, extra bars and zones vary. `limits` widens the
+// storeys, bays, spans, column steel and bar sizes.
+inline Model RandomFrame(unsigned seed, RandomFrameShape* shape = nullptr, const RandomFrameLimits& limits = {}) {
   std::mt19937 rng(seed);
   auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -46,9 +64,9 @@ inline Model RandomFrame(unsigned seed, RandomFrameShape* shape = nullptr) {
   auto cm = [](float x) { return std::round(x * 100) / 100; };
   FrameFixture f;
   RandomFrameShape s;
-  s.storeys = pick(1, 6);
-  s.bays = pick(1, 4);
-  for (int b = 0; b < s.bays; ++b) s.spans.push_back(cm(uniform(2.4f, 9)));
+  s.storeys = pick(1, limits.storeys);
+  s.bays = pick(1, limits.bays);
+  for (int b = 0; b < s.bays; ++b) s.spans.push_back(cm(uniform(2.4f, limits.span)));
   if (pick(0, 2) == 0) s.leftCantilever = cm(uniform(1, 2.5f));
   if (pick(0, 2) == 0) s.rightCantilever = cm(uniform(1, 2.5f));
   std::vector<float> xs = {0};
@@ -59,14 +77,14 @@ inline Model RandomFrame(unsigned seed, RandomFrameShape* shape = nullptr) {
   // Areas a design that passes gives: at least its minimum (1.5 cm²) and
   // no more than bars of up to 20 mm place in the section.
   auto design = [&](std::uint32_t e, bool beam) {
-    f.model.Elements[e].MaxBarIndex = 8;
+    f.model.Elements[e].MaxBarIndex = static_cast<std::uint8_t>(beam ? 8 : limits.largestBar);
     auto& d = f.model.Elements[e].RcResults->StationResults;
     const float top = uniform(1.5f, 12), bottom = uniform(1.5f, 9);
     for (int st = 1; st <= 3; ++st) {
       const bool end = st != 2;
       d[st].AsA2 = beam ? (end ? top : std::max(1.5f, top * uniform(0, 0.5f))) : 0;
       d[st].AsA1 = beam ? (end ? std::max(1.5f, bottom * uniform(0, 0.6f)) : bottom) : 0;
-      d[st].ColAsA1 = beam ? 0 : uniform(1.5f, 8);
+      d[st].ColAsA1 = beam ? 0 : uniform(1.5f, limits.columnArea);
       // The columns are rectangles designed by faces, which keep no total;
       // the draw stays, so that each seed keeps its frame.
       if (!beam) uniform(3, 16);
@@ -96,6 +114,10 @@ inline Model RandomFrame(unsigned seed, RandomFrameShape* shape = nullptr) {
   f.SetFrame(0, 1.0f, 1.0f);
   f.model.FrameSpecs[1].FrameScaleIndex = 1, f.model.FrameSpecs[1].SectionScaleIndex = 1;
   f.model.FrameSpecs[1].TextHeightIndex = 1;
+  if (limits.anyScale) {
+    f.model.FrameSpecs[1].FrameScaleIndex = static_cast<std::uint8_t>(pick(1, 5));
+    f.model.FrameSpecs[1].TextHeightIndex = static_cast<std::uint8_t>(pick(1, 2));
+  }
   if (shape) *shape = s;
   return f.model;
 }

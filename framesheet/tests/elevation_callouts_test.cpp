@@ -255,16 +255,48 @@ TEST(BarCallouts, ColumnRowsEndingAtTheSegmentTop) {
                    "LINE text 1.000 15.000 -13.000 15.000", "CIRCLE text -15.500 15.000 2.500"}));
 }
 
-TEST(BarCallouts, OuterColumnRowIsLabelledByTheSegmentsOwnRow) {
-  // Segment 2's outer row 3 is labelled by row 2 (the row of segment 2),
-  // whose mark is 6; the circle's place follows row 3's two-digit mark.
+TEST(BarCallouts, OuterColumnRowIsLabelledByItself) {
+  // Segment 2's outer row 3 (mark 15, 2Ø20) names itself, not row 2 (the
+  // second row of the list, here a row of another layer).
   const kclt stack = Column(0, {{0.3, 3.0, 3.6}, {0.3, 6.6, 7.2}},
                             {Bar(5, 16, 0, 3.6, 4, 1), Bar(6, 18, 3.6, 7.2, 4, 3), Bar(15, 20, 3.6, 7.2, 2, 1)});
   std::string out;
   WriteColumnBarCallouts(out, Params(), stack, 2, ColumnElevationCornerOf(stack, 2, 50), {{}});
-  // YB 72, YT 132: Ty = 102 + 4, Py = 105; Ex = 4.25 + 10 = 14.25, Cx = 16.75.
+  // YB 72 (its own start 3.6), YT 132: Ty = 102 + 4, Py = 105; Ex = 4.25 + 10 = 14.25, Cx = 16.75.
   EXPECT_EQ(Only(Drawn(out), "TEXT text"),
-            (Lines{"TEXT text 4.250 106.000 2.500 4%%c18", "TEXT text 16.750 105.000 2.500 6"}));
+            (Lines{"TEXT text 4.250 106.000 2.500 2%%c20", "TEXT text 16.750 105.000 2.500 15"}));
+}
+
+// Ten bars or more make a label of five glyphs (3.75 text heights of width
+// 0.75): "10%%c20" from Tx = 3 + 1.25 = 4.25 ends at 13.625, past the
+// circle's left edge at Tx + 4h - h / 2 = 13 (mark 8); the leader runs on to
+// 13.625 + h / 4 = 14.25 and the circle stands at 16.75, clear of it.
+TEST(BarCallouts, ALongColumnLabelKeepsClearOfItsCircle) {
+  const kclt stack = Column(0, {{0.3, 3.0, 3.6}}, {Bar(8, 20, 0, 3.6, 10, 1)});
+  std::string out;
+  WriteColumnBarCallouts(out, Params(), stack, 1, ColumnElevationCornerOf(stack, 1, 50), {{}});
+  EXPECT_EQ(Drawn(out), (Lines{"TEXT text 4.250 34.000 2.500 10%%c20", "TEXT text 16.750 33.000 2.500 8",
+                               "LINE text -2.000 33.000 14.250 33.000", "CIRCLE text 16.750 33.000 2.500"}));
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out, 0.75)), std::vector<std::string>{});
+}
+
+// A short storey (segment 2 from 3.6 m, y 72, to its underside 5.1 m, y
+// 102) under a beam 0.3 deep at 5.4 m whose stirrup notes stand from
+// (5.4 - 0.3) * 20 - 25 - 2 - 2.5 = 72.5 to 79.5: the inner row's callout
+// (Ty = 72 + 30 / 5 + 4 = 82, Py = 81, mark 12) meets them. Dropped under
+// them it would stand at 68.75, in the storey below; it stays in its own
+// and steps up 2.5 h = 6.25 clear of them: Ty 88.25, Py 87.25.
+TEST(BarCallouts, AColumnCalloutStaysInItsStoreyClearOfTheStirrupNotes) {
+  const kclt stack = Column(0, {{0.3, 3.0, 3.6}, {0.3, 5.1, 5.4}},
+                            {Bar(5, 16, 0, 3.6, 4, 1), Bar(6, 16, 3.6, 5.4, 4, 3), Bar(12, 14, 3.6, 5.4, 2, 2)});
+  FrameBeamRecord beam = Beam(-6.15, 6.15, {{-6.15, -6, -5.85}, {-0.15, 0, 0.15}, {5.85, 6, 6.15}});
+  beam.Level = beam.Z1 = beam.Z2 = 5.4;
+  beam.SectionDepth = 0.3;
+  std::vector<DxfBox> taken;
+  std::string out;
+  WriteColumnBarCallouts(out, Params(), stack, 2, ColumnElevationCornerOf(stack, 2, 50), {{}, beam}, &taken);
+  EXPECT_EQ(Only(Drawn(out), "TEXT text"),
+            (Lines{"TEXT text -13.000 88.250 2.500 2%%c14", "TEXT text -15.500 87.250 2.500 12"}));
 }
 
 // The column callouts of a storey and the stirrup notes of the beams that

@@ -2,6 +2,8 @@
 // bars, cranks, anchorages, lap ticks and tied zones. Numbers at 1:50
 // (k = 20, cover c = 1, hook h = 1, text height 2.5).
 
+#include <algorithm>
+
 #include "framesheet/tests/elevation_test_util.h"
 
 namespace zeb {
@@ -146,15 +148,14 @@ TEST(ColumnElevation, RowsBarsByLayerAndExactTopLevel) {
         "LINE thep -2.000 72.000 -1.500 72.866", "LINE thep 2.000 72.000 1.500 72.866",
         "LINE thep -2.000 84.000 -1.500 83.134", "LINE thep 2.000 84.000 1.500 83.134"},
        0},
-      {"inner rows: two covers in, up to the top itself without hooks; the stack's first inner row "
-       "has no crank, the next one has",
+      {"inner rows: two covers in, up to the top itself without hooks; with no inner row in the "
+       "storey below, neither has a crank",
        {Bar(5, 20, 0, 3.6, 4, 1), Bar(7, 20, 3.6, 7.2, 2, 2), Bar(8, 20, 3.6, 7.2, 2, 2)},
        {"LINE thep -1.000 72.000 -1.000 132.000", "LINE thep 1.000 72.000 1.000 132.000",
         "LINE thep -1.000 132.000 -1.000 144.000", "LINE thep 1.000 132.000 1.000 144.000",
         "LINE thep -1.000 72.000 -0.500 72.866", "LINE thep 1.000 72.000 0.500 72.866",
         "LINE thep -1.000 84.000 -0.500 83.134", "LINE thep 1.000 84.000 0.500 83.134",
         "LINE thep -1.000 72.000 -1.000 132.000", "LINE thep 1.000 72.000 1.000 132.000",
-        "LINE thep 1.000 72.000 1.000 132.000", "LINE thep -1.000 72.000 -1.000 132.000",
         "LINE thep -1.000 132.000 -1.000 144.000", "LINE thep 1.000 132.000 1.000 144.000",
         "LINE thep -1.000 72.000 -0.500 72.866", "LINE thep 1.000 72.000 0.500 72.866",
         "LINE thep -1.000 84.000 -0.500 83.134", "LINE thep 1.000 84.000 0.500 83.134"},
@@ -206,6 +207,77 @@ TEST(ColumnElevation, TiedZonesAtFootAndHeadOfEachSegmentOfAStackOfSeveral) {
   EXPECT_EQ(Only(Drawn(bare), "LINE ThepDai"),
             (Lines{"LINE ThepDai -2.000 1.000 2.000 1.000", "LINE ThepDai -2.000 -1.000 2.000 -1.000",
                    "LINE ThepDai -2.000 132.000 2.000 132.000", "LINE ThepDai -2.000 132.000 2.000 132.000"}));
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+using namespace elevationtest;
+
+// The rows as the frame drawing data carry them where a storey has an inner
+// layer: its outer row, then its inner row right after it. Storeys to 3.6,
+// 7.2 and 10.8 m (undersides 0.6 m lower), 0.4 m wide (x -4 .. 4): rows 39
+// 4Ø25 and 40 2Ø18 in storey 1, 41 4Ø20 in storey 2, 42 6Ø16 and 43 2Ø18 in
+// storey 3. Each storey's callouts name its own rows and stand in it, and
+// its tied zones are one lap of its own outer bars.
+TEST(ColumnElevation, EachStoreyIsDrawnWithItsOwnRowsWhereInnerRowsComeBetween) {
+  FrameSheetRun run;
+  run.Drawing = Params();
+  run.FrameColumns.push_back(Column(0, {{0.4, 3.0, 3.6}, {0.4, 6.6, 7.2}, {0.4, 10.2, 10.8}},
+                                    {Bar(39, 25, 0, 3.6, 4, 1), Bar(40, 18, 0, 3.6, 2, 2), Bar(41, 20, 3.6, 7.2, 4, 1),
+                                     Bar(42, 16, 7.2, 10.8, 6, 1), Bar(43, 18, 7.2, 10.8, 2, 2)}));
+  std::string out;
+  DrawColumnElevations(out, run);
+  // Storey s from y0 = 0, 72, 144 to the underside y1 = 60, 132, 204.
+  // Outer: Tx = 4 + 1.25, Ty = y0 + (y1 - y0) / 2 + 4, the mark 1 below it
+  // at Ex + h = 5.25 + 10 + 2.5. Inner: Tx = -4 - 10, Ty = y0 + (y1 - y0) / 5 + 4,
+  // the mark at Tx - h = -16.5.
+  EXPECT_EQ(Only(Drawn(out), "TEXT text"),
+            (Lines{"TEXT text 5.250 34.000 2.500 4%%c25", "TEXT text 17.750 33.000 2.500 39",
+                   "TEXT text -14.000 16.000 2.500 2%%c18", "TEXT text -16.500 15.000 2.500 40",
+                   "TEXT text 5.250 106.000 2.500 4%%c20", "TEXT text 17.750 105.000 2.500 41",
+                   "TEXT text 5.250 178.000 2.500 6%%c16", "TEXT text 17.750 177.000 2.500 42",
+                   "TEXT text -14.000 160.000 2.500 2%%c18", "TEXT text -16.500 159.000 2.500 43"}));
+  // Foot zone tie one cover up, the next one lap of 30 d less two covers
+  // higher: storey 2 30 * 20 / 50 = 12 from 73 to 83, storey 3
+  // 30 * 16 / 50 = 9.6 from 145 to 152.6; the head zone as deep below the
+  // underside (132 - 12 = 120, 204 - 9.6 = 194.4).
+  const Lines ties = Only(Drawn(out), "LINE ThepDai");
+  ASSERT_EQ(ties.size(), 12u);
+  EXPECT_EQ(Lines(ties.begin() + 4, ties.end()),
+            (Lines{"LINE ThepDai -3.000 73.000 3.000 73.000", "LINE ThepDai -3.000 83.000 3.000 83.000",
+                   "LINE ThepDai -3.000 120.000 3.000 120.000", "LINE ThepDai -3.000 132.000 3.000 132.000",
+                   "LINE ThepDai -3.000 145.000 3.000 145.000", "LINE ThepDai -3.000 152.600 3.000 152.600",
+                   "LINE ThepDai -3.000 194.400 3.000 194.400", "LINE ThepDai -3.000 204.000 3.000 204.000"}));
+  // The outer bars of storey 2 (at x -3 and 3) are cranked to the upper
+  // ends of storey 1's outer bars (at the underside, 60), not to its inner
+  // row (x -2 and 2) listed between them; storey 3's inner row, the first
+  // above storey 1, has no crank (none to its outer row's tops at 204).
+  const Lines bars = Only(Drawn(out), "LINE thep");
+  for (const char* crank : {"LINE thep 3.000 72.000 3.000 60.000", "LINE thep -3.000 72.000 -3.000 60.000",
+                            "LINE thep 3.000 144.000 3.000 132.000", "LINE thep -3.000 144.000 -3.000 132.000"})
+    EXPECT_EQ(std::count(bars.begin(), bars.end(), crank), 1) << crank;
+  for (const char* crank : {"LINE thep 3.000 72.000 2.000 60.000", "LINE thep -3.000 72.000 -2.000 60.000",
+                            "LINE thep 2.000 144.000 3.000 204.000", "LINE thep -2.000 144.000 -3.000 204.000"})
+    EXPECT_EQ(std::count(bars.begin(), bars.end(), crank), 0) << crank;
+  // The tie notes at the margin.
+  run.FrameColumns[1].TieZones = {{}, {9, 8, 0, 1, 100}, {9, 8, 1, 2, 200}, {9, 8, 2, 3.6, 100},
+                                  {9, 8, 3.6, 4, 100}, {9, 8, 4, 6, 200}, {9, 8, 6, 7.2, 100},
+                                  {9, 8, 7.2, 8, 100}, {9, 8, 8, 9, 200}, {9, 8, 9, 10.8, 120}};
+  std::string notes;
+  WriteColumnTieNotes(notes, run);
+  const Lines n = Only(Drawn(notes), "TEXT text");
+  ASSERT_GE(n.size(), 17u);
+  // Storey 2 from y 72: lap 600 mm (12), 600 / 100 = 6, + 1, at 72 + 12 / 5.
+  // Storey 3 from y 144: lap 480 mm (9.6), 480 / 100 = 4.8 -> 5, + 1, at
+  // 144 + 9.6 / 5; its head zone from 204 - 9.6 = 194.4 to the top 216,
+  // 21.6 units = 1080 mm at 120 -> 9, + 1, at 194.4 + 21.6 / 4.
+  EXPECT_EQ(n[6], "TEXT text -20.000 74.400 2.500 7%%c8 90.000");
+  EXPECT_EQ(n[12], "TEXT text -20.000 145.920 2.500 6%%c8 90.000");
+  EXPECT_EQ(n[16], "TEXT text -20.000 199.800 2.500 10%%c8 90.000");
 }
 
 }  // namespace

@@ -127,8 +127,11 @@ TEST(SectionCutMarks, ANumberAtAColumnFaceStandsOnTheSpansSide) {
                           columns);
   EXPECT_EQ(Drawn(out), (Lines{"TEXT Gchan 113.000 75.000 3.000 4", "TEXT Gchan 113.000 56.000 3.000 4",
                                "LINE Gchan 112.100 79.000 112.100 74.000", "LINE Gchan 112.100 60.000 112.100 55.000",
-                               "TEXT Gchan 110.000 75.000 3.000 12", "TEXT Gchan 110.000 56.000 3.000 12",
-                               "LINE Gchan 109.100 79.000 109.100 74.000", "LINE Gchan 109.100 60.000 109.100 55.000",
+                               // The second cut at the same place: its numbers step past the first's
+                               // (74 .. 79 above, 55 .. 60 below, strokes included): from 79 + 1 + 1
+                               // up, and down to 55 - 1 - 1 - 3.
+                               "TEXT Gchan 110.000 81.000 3.000 12", "TEXT Gchan 110.000 50.000 3.000 12",
+                               "LINE Gchan 109.100 85.000 109.100 80.000", "LINE Gchan 109.100 54.000 109.100 49.000",
                                "TEXT Gchan 4.000 75.000 3.000 1", "TEXT Gchan 4.000 56.000 3.000 1",
                                "LINE Gchan 7.900 79.000 7.900 74.000", "LINE Gchan 7.900 60.000 7.900 55.000"}));
 }

@@ -3,6 +3,7 @@
 // height h = 2.5.
 
 #include "core/progress.h"
+#include "dxf/tests/text_boxes.h"
 #include "framesheet/tests/elevation_test_util.h"
 
 namespace zeb {
@@ -106,11 +107,17 @@ TEST(StirrupNotes, MissingZonesAndZeroSpacingKeepTheChainWithoutTexts) {
   EXPECT_EQ(Only(d, "TEXT text"), (Lines{"TEXT text 12.000 31.000 2.500 13%%c6", "TEXT text 12.000 26.500 2.500 a100",
                                          "TEXT text 60.000 31.000 2.500 3000", "TEXT text 60.000 26.500 2.500 a200"}));
 
-  // Many spans: the zone list grows with them, so span 20 reads rows 58 to 60.
+  // Many spans: the zone list grows with them, so span 20 reads rows 58 to 60
+  // (each zone from the end of the one before, or from its span's face).
   FrameBeamRecord wide = Beam(0, 120);
   for (int s = 0; s <= 20; ++s) wide.Supports.push_back({6.0 * s - 0.15, 6.0 * s, 6.0 * s + 0.15});
-  for (int s = 0; s < 20; ++s)
-    for (double end : {1.2, 4.8, 5.85}) wide.StirrupZones.push_back({4, 6, 0, 6.0 * s + end, 150});
+  for (int s = 0; s < 20; ++s) {
+    double start = 6.0 * s + 0.15;
+    for (double end : {1.2, 4.8, 5.85}) {
+      wide.StirrupZones.push_back({4, 6, start, 6.0 * s + end, 150});
+      start = 6.0 * s + end;
+    }
+  }
   const Lines texts = Only(BeamNotes(wide), "TEXT text");
   ASSERT_EQ(texts.size(), 120u);
   // Span 20 from 114.15 m (2283) to 119.85 m (2397): left zone to 115.2 m (2304), 21 units -> 7 + 1.
@@ -118,6 +125,128 @@ TEST(StirrupNotes, MissingZonesAndZeroSpacingKeepTheChainWithoutTexts) {
 
   // A beam with one support writes no note.
   EXPECT_TRUE(BeamNotes(Beam(0, 6, {{0, 0.15, 0.3}})).empty());
+}
+
+// A cantilever's stirrup zones come in the list before (left) or after
+// (right) the spans' own: each span's note reads the zones that lie in it.
+// The span between the faces 0.15 m and 5.85 m (x 3 and 117), zones ending
+// at 1.5 and 4.5 m (x 30 and 90): the end zones of 27 units, 27 * 50 / 150
+// = 9 -> 10 stirrups; the middle 60 units -> 3000. A zone of no length, or
+// one whose spacing is 0, gets no count, and no count is below 1.
+TEST(StirrupNotes, EachSpanReadsTheZonesThatLieInIt) {
+  const std::vector<FrameTieZoneRow> span = {{4, 6, 0.15, 1.5, 150}, {4, 6, 1.5, 4.5, 200}, {4, 8, 4.5, 5.85, 150}};
+  const std::vector<FrameTieZoneRow> left = {{5, 6, -1.5, -1.1, 100}, {5, 6, -1.1, -0.55, 150},
+                                             {5, 6, -0.55, -0.15, 100}};
+  const std::vector<FrameTieZoneRow> right = {{5, 6, 6.15, 6.55, 100}, {5, 6, 6.55, 7.1, 150},
+                                              {5, 6, 7.1, 7.5, 100}};
+  const Lines want = {"TEXT text 9.750 31.000 2.500 10%%c6", "TEXT text 9.750 26.500 2.500 a150",
+                      "TEXT text 96.750 31.000 2.500 10%%c8", "TEXT text 96.750 26.500 2.500 a150",
+                      "TEXT text 60.000 31.000 2.500 3000", "TEXT text 60.000 26.500 2.500 a200"};
+  struct Case {
+    const char* what;
+    double x1, x2;
+    std::vector<std::vector<FrameTieZoneRow>> zones;
+  } cases[] = {
+      {"no cantilever", 0, 6, {span}},
+      {"a left cantilever", -1.5, 6, {left, span}},
+      {"a right cantilever", 0, 7.5, {span, right}},
+      {"cantilevers at both ends", -1.5, 7.5, {left, span, right}},
+  };
+  for (const Case& c : cases) {
+    FrameBeamRecord b = Beam(c.x1, c.x2, {{-0.15, 0, 0.15}, {5.85, 6, 6.15}});
+    for (const auto& z : c.zones) b.StirrupZones.insert(b.StirrupZones.end(), z.begin(), z.end());
+    const Lines d = BeamNotes(b);
+    EXPECT_EQ(Only(d, "TEXT text"), want) << c.what;
+    // The chain's ticks at the faces and the zones' ends.
+    EXPECT_EQ(Lines(d.begin(), d.begin() + 4),
+              (Lines{"LINE text 3.000 31.000 3.000 29.000", "LINE text 30.000 31.000 30.000 29.000",
+                     "LINE text 90.000 31.000 90.000 29.000", "LINE text 117.000 31.000 117.000 29.000"}))
+        << c.what;
+  }
+}
+
+// A span whose zones are not three (a file written by hand) reads the zones
+// that reach into it by their own ends, never a cantilever's before or after
+// it in the list. Faces 0.15 and 5.85 m (x 3 and 117); the span's two zones
+// of Ø8, 0.15 .. 3.0 m at 150 mm and 3.0 .. 5.85 m at 250 mm: the left end
+// zone 57 units, 57 * 50 / 150 = 19 -> 20 stirrups at 3 + 57 / 4 = 17.25;
+// the rest the middle, 57 * 50 = 2850 mm at 60 + 57 / 2 = 88.5. The
+// cantilevers' zones (Ø6 at 100 and 150) name nothing in the span. Four
+// zones in the span cannot be told apart into three notes: none is written
+// rather than one zone's count over two.
+TEST(StirrupNotes, ASpanWithoutThreeZonesNamesOnlyItsOwn) {
+  const std::vector<FrameTieZoneRow> left = {{5, 6, -1.5, -1.1, 100}, {5, 6, -1.1, -0.55, 150},
+                                             {5, 6, -0.55, -0.15, 100}};
+  const std::vector<FrameTieZoneRow> right = {{5, 6, 6.15, 6.55, 100}, {5, 6, 6.55, 7.1, 150},
+                                              {5, 6, 7.1, 7.5, 100}};
+  const std::vector<FrameTieZoneRow> two = {{4, 8, 0.15, 3.0, 150}, {4, 8, 3.0, 5.85, 250}};
+  const std::vector<FrameTieZoneRow> four = {{4, 8, 0.15, 1.0, 100}, {4, 8, 1.0, 3.0, 200}, {4, 8, 3.0, 5.0, 250},
+                                             {4, 8, 5.0, 5.85, 100}};
+  const Lines want = {"TEXT text 17.250 31.000 2.500 20%%c8", "TEXT text 17.250 26.500 2.500 a150",
+                      "TEXT text 88.500 31.000 2.500 2850", "TEXT text 88.500 26.500 2.500 a250"};
+  struct Case {
+    const char* what;
+    double x1, x2;
+    std::vector<std::vector<FrameTieZoneRow>> zones;
+    Lines texts;
+  } cases[] = {
+      {"two zones", 0, 6, {two}, want},
+      {"two zones after a left cantilever", -1.5, 6, {left, two}, want},
+      {"two zones before a right cantilever", 0, 7.5, {two, right}, want},
+      {"two zones between cantilevers", -1.5, 7.5, {left, two, right}, want},
+      {"four zones after a left cantilever", -1.5, 6, {left, four}, {}},
+  };
+  for (const Case& c : cases) {
+    FrameBeamRecord b = Beam(c.x1, c.x2, {{-0.15, 0, 0.15}, {5.85, 6, 6.15}});
+    for (const auto& z : c.zones) b.StirrupZones.insert(b.StirrupZones.end(), z.begin(), z.end());
+    EXPECT_EQ(Only(BeamNotes(b), "TEXT text"), c.texts) << c.what;
+  }
+}
+
+// A short span at 1:50 with texts 3 high (3 × 0.75 = 2.25 a glyph): faces
+// at 0.15 and 2.25 m (x 3 and 45), zones ending at 0.6 and 0.9 m (x 12 and
+// 18). The chain's top yt = (3.3 - 0.5) * 20 - 30 = 26, a pair's step
+// 3 + 2 + 3 + 1.5 = 9.5. The left count: 9 units = 450 mm at 50, + 1 =
+// "10%%c8" at 3 + 9 / 4 = 5.25, 13.5 long (to 18.75), stays on the chain.
+// The middle length "300" at 12 + 6 / 2 = 15 would stand on it: its pair
+// steps down to 16.5 and 11.5. The right count: 27 units = 1350 mm at 100,
+// 13.5 -> 14, + 1 = "15%%c8" at 18 + 27 / 4 = 24.75 (to 38.25) would stand
+// on a callout's circle placed before (30 .. 36, 27 .. 33): a step down too.
+TEST(StirrupNotes, TextsOfShortZonesStepClearOfEachOtherAndOfWhatStandsThere) {
+  FrameDrawingParameters p = Params();
+  p.TextHeight = 3;
+  FrameBeamRecord b = Beam(0, 2.4, {{0, 0.075, 0.15}, {2.25, 2.325, 2.4}});
+  b.StirrupZones = {{}, {4, 8, 0.15, 0.6, 50}, {4, 8, 0.6, 0.9, 200}, {4, 8, 0.9, 2.25, 100}};
+  std::vector<DxfBox> taken = {{30, 36, 27, 33}};
+  std::string out;
+  WriteBeamStirrupNotes(out, p, b, &taken);
+  const std::vector<DrawnBox> boxes = DrawnBoxesOf(out, 0.75);
+  EXPECT_EQ(OverlappingBoxes(boxes), std::vector<std::string>{});
+  for (const DrawnBox& box : boxes) EXPECT_FALSE(Meets({box.x0, box.x1, box.y0, box.y1}, taken[0])) << box.what;
+  const Lines texts = Only(Drawn(out), "TEXT text");
+  EXPECT_EQ(texts, (Lines{"TEXT text 5.250 26.000 3.000 10%%c8", "TEXT text 5.250 21.000 3.000 a50",
+                          "TEXT text 24.750 16.500 3.000 15%%c8", "TEXT text 24.750 11.500 3.000 a100",
+                          "TEXT text 15.000 16.500 3.000 300", "TEXT text 15.000 11.500 3.000 a200"}));
+  EXPECT_EQ(taken.size(), 7u);
+}
+
+// Texts 3 high: a level mark's text ends half a text height short of the
+// tie notes' upright texts (x -23 .. -20): "+26.82", 6 glyphs of 2.25, 13.5
+// long, starts at -20 - 4.5 - 13.5 = -38; "+3.6" (9 long) keeps -35.
+TEST(LevelMarks, ALongLevelStandsClearOfTheTieNotes) {
+  FrameSheetRun run;
+  run.Drawing = Params();
+  run.Drawing.TextHeight = 3;
+  kclt c = Column(0, {{0.3, 3.0, 3.6}, {0.3, 26.22, 26.82}}, {Bar(5, 20, 0, 3.6, 4, 1), Bar(6, 20, 3.6, 26.82, 4, 1)});
+  c.TieZones = {{}, {6, 8, 0, 1, 100}, {6, 8, 1, 2, 200}, {6, 8, 2, 3.6, 100},
+                {6, 8, 3.6, 5, 100}, {6, 8, 5, 25, 200}, {6, 8, 25, 26.82, 100}};
+  run.FrameColumns.push_back(c);
+  std::string out;
+  WriteColumnTieNotes(out, run);
+  EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(out, 0.75)), std::vector<std::string>{});
+  const Lines levels = Only(Drawn(out), "TEXT text");
+  EXPECT_EQ(levels[levels.size() - 2], "TEXT text -35.000 80.000 3.000 +3.6");
+  EXPECT_EQ(levels.back(), "TEXT text -38.000 544.400 3.000 +26.82");
 }
 
 TEST(LevelMarks, BaseAndEveryStoreyTopOfTheTallestStack) {

@@ -11,6 +11,7 @@
 #include "membersheet/dimensions.h"
 #include "membersheet/drawing_file.h"
 #include "membersheet/member_reader.h"
+#include "membersheet/schedule_rows.h"
 #include "membersheet/tests/member_test_files.h"
 
 namespace zeb {
@@ -104,15 +105,16 @@ TEST(BeamBars, FirstLayerTopBarAnchoredAtBothEnds) {
   ASSERT_EQ(lines.size(), 7u);
   // The bar line 0.05 m below the top face: 6.25 − 1.25 = 5.
   EXPECT_TRUE(HasLine(lines, 0, 5, 150, 5));
-  // Start: m = (0.15 − 0.05) × 25 = 2.5; bend down (0.5 − 0.05) × 25 = 11.25;
+  // Start: m = (0.15 − 0.05) × 25 = 2.5; bend down by the scheduled leg
+  // (0.5 − 0.1) × 25 = 10, to one cover above the bottom face (−6.25 + 1.25);
   // hook 1.25 long at 30°: (0.625, 1.0825).
   EXPECT_TRUE(HasLine(lines, -2.5, 5, 0, 5));
-  EXPECT_TRUE(HasLine(lines, -2.5, 5, -2.5, -6.25));
-  EXPECT_TRUE(HasLine(lines, -2.5, -6.25, -1.875, -5.16747));
+  EXPECT_TRUE(HasLine(lines, -2.5, 5, -2.5, -5));
+  EXPECT_TRUE(HasLine(lines, -2.5, -5, -1.875, -3.91747));
   // End, mirrored: E = 150 + 2.5.
   EXPECT_TRUE(HasLine(lines, 152.5, 5, 150, 5));
-  EXPECT_TRUE(HasLine(lines, 152.5, 5, 152.5, -6.25));
-  EXPECT_TRUE(HasLine(lines, 152.5, -6.25, 151.875, -5.16747));
+  EXPECT_TRUE(HasLine(lines, 152.5, 5, 152.5, -5));
+  EXPECT_TRUE(HasLine(lines, 152.5, -5, 151.875, -3.91747));
   for (const DrawnLine& l : lines) EXPECT_EQ(l.layer, "thep");
 }
 
@@ -124,9 +126,10 @@ TEST(BeamBars, RowsByLayerTable) {
     std::size_t lineCount;
     std::vector<std::array<double, 4>> lines;
   } cases[] = {
-      // Second layer, 0.10 m down (y = 3.75): bent at the start, straight into the end support.
-      {"second top layer", Bar(2, 2, 0, 1, 6, 1), 0.3, 5,
-       {{0, 3.75, 150, 3.75}, {-2.5, 3.75, -2.5, -7.5}, {152.5, 3.75, 150, 3.75}}},
+      // Second layer, 0.10 m down (y = 3.75): bent down at both ends by the
+      // scheduled leg 0.5 − 0.1 (10), to the bottom face inside the columns.
+      {"second top layer", Bar(2, 2, 0, 1, 6, 1), 0.3, 7,
+       {{0, 3.75, 150, 3.75}, {-2.5, 3.75, -2.5, -6.25}, {152.5, 3.75, 150, 3.75}, {152.5, 3.75, 152.5, -6.25}}},
       // Bottom first layer (h − 0.05 down: y = −5): hooks only, up at 30°: (1.0825, 0.625).
       {"bottom first layer", Bar(4, 2, 0, 1, 6, 1), 0.3, 5,
        {{0, -5, 150, -5}, {-2.5, -5, -1.41747, -4.375}, {152.5, -5, 151.41747, -4.375}}},
@@ -138,8 +141,9 @@ TEST(BeamBars, RowsByLayerTable) {
       {"web 4", Bar(5, 4, 0, 1, 6, 1), 0.3, 6, {{0, 2.08333, 150, 2.08333}, {0, -2.08333, 150, -2.08333}}},
       {"web 3", Bar(5, 3, 0, 1, 6, 1), 0.3, 0, {}},
       {"unknown layer", Bar(7, 2, 0, 1, 6, 1), 0.3, 0, {}},
-      // A free start: no horizontal part, the bend 0.05 m inside the free end (1.25).
-      {"free start", Bar(1, 2, 0, 1, 3, 1), 0, 3, {{0, 5, 75, 5}, {1.25, 5, 1.25, -6.25}}},
+      // A free start: the bar from 0.05 m inside the free end (1.25), bent
+      // down there to one cover above the bottom face.
+      {"free start", Bar(1, 2, 0, 1, 3, 1), 0, 3, {{1.25, 5, 75, 5}, {1.25, 5, 1.25, -5}}},
       {"span out of range", Bar(1, 2, 0, 1, 3, 4), 0.3, 0, {}},
   };
   for (const Case& c : cases) {
@@ -206,8 +210,9 @@ TEST(BeamBars, ARowOverSeveralSpansStopsAtTheCoverOfFreeEnds) {
   // From 0.05 m after the free start, to 0.05 m before the free end: 7.95 × 25.
   EXPECT_TRUE(HasLine(lines, 1.25, 5, 50, 5));
   EXPECT_TRUE(HasLine(lines, 50, 5, 198.75, 5));
-  // The start is anchored (t1 = 0), bent 0.05 m inside the free end.
-  EXPECT_TRUE(HasLine(lines, 1.25, 5, 1.25, -6.25));
+  // The start is anchored (t1 = 0), bent 0.05 m inside the free end, to
+  // one cover above the bottom face.
+  EXPECT_TRUE(HasLine(lines, 1.25, 5, 1.25, -5));
 }
 
 TEST(BeamZones, TwoLinesAcrossTheBeamBetweenTheBarLines) {
@@ -650,6 +655,90 @@ TEST(BeamMarks, LevelMarksAndTitle) {
   // x = 16 × 25 / 2; y = (0 + 2 × 0.7) × 25 = 35.
   WriteDxfTextMiddle(expectedTitle, "Gchan", "%%uD-12", 200, 35, 5, 0, 0.75, "ROMANC");
   EXPECT_EQ(title, expectedTitle);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A second-layer top bar from the free end of a cantilever (h 0.5, the bar
+// line 0.1 m under the top, y 3.75): it starts 0.05 m inside the free end
+// (x 1.25) and bends down to one cover above the bottom face (-6.25 + 1.25 =
+// -5), a leg of 0.5 - 0.15 = 0.35 m; the hook rises back 30° from the foot.
+TEST(BeamBars, ASecondLayerTopBarAtAFreeEndStaysInsideTheConcrete) {
+  dam_l_t b = OneSpan(0);
+  b.MainBars.push_back(Bar(2, 2, 0, 1, 0.396, 1));
+  std::string out;
+  DrawBeamMainBars(out, RunWith(b), 1, "thep");
+  const auto lines = DrawnLinesOf(out);
+  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(HasLine(lines, 1.25, 3.75, 9.9, 3.75));
+  EXPECT_TRUE(HasLine(lines, 1.25, 3.75, 1.25, -5));
+  EXPECT_TRUE(HasLine(lines, 1.25, -5, 1.875, -3.91747));
+}
+
+// Every main bar as drawn against its schedule row, over beams of two spans
+// (0 → 4 → 10 m, h 0.5 and 0.6, k 25) with a support of 0.3 or a free end at
+// either end, rows of layers 1 to 4 starting at a span's start or inside it
+// and ending at a span's end or inside it: the drawn straight parts add up
+// to the row's straight length, the legs bent down at the start and the
+// end are the row's legs, and every point of the bar lies inside the concrete
+// with its cover (over a support the column goes on below).
+TEST(BeamBars, EveryBarIsDrawnAsItsScheduleRowInsideTheConcrete) {
+  const double k = 25, c = 0.05;
+  int checked = 0;
+  for (const double wl : {0.0, 0.3})
+    for (const double wr : {0.0, 0.3})
+      for (int layer = 1; layer <= 4; ++layer)
+        for (const auto& [t1, s1] : {std::pair{0.0, 1}, std::pair{1.0, 1}, std::pair{0.0, 2}})
+          for (const auto& [t2, s2] : {std::pair{4.0, 1}, std::pair{6.0, 2}, std::pair{5.0, 2}}) {
+            if (s2 < s1 || (s1 == s2 && t2 <= t1)) continue;
+            dam_l_t b;
+            b.Name = "D-1";
+            AddSpan(b, 0, 4, 0, wl, 0.3, 0.5);
+            AddSpan(b, 4, 10, 0, 0.3, wr, 0.6);
+            b.MainBars.push_back(Bar(layer, 2, t1, s1, t2, s2));
+            const MemberScheduleRow row = MainBarScheduleRow(b, 1);
+            std::string out;
+            DrawBeamMainBars(out, RunWith(b), 1, "thep");
+            const std::string what = "layer " + std::to_string(layer) + " from " + std::to_string(t1) + " in " +
+                                     std::to_string(s1) + " to " + std::to_string(t2) + " in " +
+                                     std::to_string(s2) + ", supports " + std::to_string(wl) + " " +
+                                     std::to_string(wr);
+            double straight = 0, legStart = 0, legEnd = 0;
+            // Legs nearer the bar's start than its end are its start legs.
+            const double middle = (b.SpanX1[s1] + t1 + b.SpanX1[s2] + t2) / 2 * k;
+            for (const DrawnLine& l : DrawnLinesOf(out)) {
+              if (std::fabs(l.y1 - l.y2) < kTol) {
+                straight += std::fabs(l.x2 - l.x1);
+              } else if (std::fabs(l.x1 - l.x2) < kTol) {
+                (l.x1 < middle ? legStart : legEnd) += std::fabs(l.y2 - l.y1);
+              }
+              for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+                // The concrete: the faces at x -0.15 and 10.15 m, or the free
+                // ends at 0 and 10; the top and bottom faces of the span the
+                // point stands in, the bottom open over a support (the column
+                // goes on below).
+                const bool overSupport = (wl > 0 && x < 0.15 * k) || std::fabs(x - 4 * k) < 0.15 * k ||
+                                         (wr > 0 && x > 9.85 * k);
+                // Over the middle support, the deeper span's top.
+                const double h = x < 4 * k && !(overSupport && x > 3 * k) ? 0.5 : 0.6;
+                EXPECT_GE(x, ((wl > 0 ? -0.15 : 0) + c) * k - kTol) << what;
+                EXPECT_LE(x, ((wr > 0 ? 10.15 : 10) - c) * k + kTol) << what;
+                EXPECT_LE(y, (h / 2 - c) * k + kTol) << what;
+                if (!overSupport) {
+                  EXPECT_GE(y, (-h / 2 + c) * k - kTol) << what;
+                }
+              }
+            }
+            EXPECT_NEAR(straight, row.StraightLength * k, 1e-6) << what;
+            EXPECT_NEAR(legStart, row.HookStart * k, 1e-6) << what;
+            EXPECT_NEAR(legEnd, row.HookEnd * k, 1e-6) << what;
+            ++checked;
+          }
+  EXPECT_EQ(checked, 2 * 2 * 4 * 8);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // member files written line by line with CR LF, beams built span by span,
 // and the LINE entities of a drawing text read back as numbers.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +15,12 @@
 #include "cad/dxf_text.h"
 #include "core/text.h"
 #include "dxf/tests/text_boxes.h"
+#include "membersheet/beam_elevation.h"
+#include "membersheet/beam_geometry.h"
 #include "membersheet/drawing_file.h"
 #include "membersheet/member_reader.h"
 #include "membersheet/member_records.h"
+#include "membersheet/schedule_rows.h"
 
 namespace zeb {
 
@@ -91,6 +95,74 @@ inline MemberSheetRun RunWith(const dam_l_t& beam, int columns = 0) {
   run.MemberBeams.push_back(beam);
   for (int j = 1; j <= beam.MainBarCount(); ++j) run.MemberBeams[1].MainBars[j].RowNumber = j;
   return run;
+}
+
+// Each main bar row of layers 1 to 4 of a level beam drawn alone against its
+// schedule row (MainBarScheduleRow): the faults found, each named. The drawn
+// straight parts add up to the row's straight length, the legs bent down at
+// the bar's start and end (the vertical lines nearer its start or its end)
+// are the row's legs, and every point drawn lies inside the concrete with
+// its cover: within the beam's ends (a support's outer face, or a free end)
+// less the cover, under the top face of its span (or of the deeper span over
+// a support) less the cover, and over the bottom face plus the cover except
+// over a support, where the column goes on below.
+inline std::vector<std::string> BarScheduleFaults(const dam_l_t& beam) {
+  std::vector<std::string> faults;
+  const int n = beam.SpanCount();
+  if (n < 1) return faults;
+  for (int i = 1; i <= n; ++i)
+    if (beam.SpanZ1[i] != beam.SpanZ2[i]) return faults;
+  constexpr double tol = 1e-6, c = kBarCover;
+  for (int j = 1; j <= beam.MainBarCount(); ++j) {
+    const MemberBarRow& bar = beam.MainBars[j];
+    if (bar.Layer < 1 || bar.Layer > 4 || !HasSpan(beam, bar.StartSpan) || !HasSpan(beam, bar.EndSpan)) continue;
+    dam_l_t one = beam;
+    one.MainBars = {MemberBarRow{}, bar};
+    const MemberScheduleRow row = MainBarScheduleRow(one, 1);
+    const MemberSheetRun run = RunWith(one);
+    const double k = ElevationScale(run);
+    std::string out;
+    DrawBeamMainBars(out, run, 1, "thep");
+    const std::string what = beam.Name + " row " + std::to_string(j) + " (layer " + std::to_string(bar.Layer) +
+                             ", " + std::to_string(bar.StartOffset) + " in " + std::to_string(bar.StartSpan) +
+                             " to " + std::to_string(bar.EndOffset) + " in " + std::to_string(bar.EndSpan) + ")";
+    const double middle = (beam.SpanX1[bar.StartSpan] + bar.StartOffset + beam.SpanX1[bar.EndSpan] + bar.EndOffset) / 2;
+    double straight = 0, legStart = 0, legEnd = 0;
+    const double left = beam.SpanX1[1] - beam.SupportWidthStart[1] / 2 + c;
+    const double right = beam.SpanX2[n] + beam.SupportWidthEnd[n] / 2 - c;
+    for (const DrawnLine& l : DrawnLinesOf(out)) {
+      if (std::fabs(l.y1 - l.y2) < 1e-3) {
+        straight += std::fabs(l.x2 - l.x1);
+      } else if (std::fabs(l.x1 - l.x2) < 1e-3) {
+        (l.x1 / k < middle ? legStart : legEnd) += std::fabs(l.y2 - l.y1);
+      }
+      for (const auto& [px, py] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+        const double x = px / k, y = py / k;
+        if (x < left - 1e-3 || x > right + 1e-3) faults.push_back(what + ": beyond the end at x " + std::to_string(x));
+        double top = -1e300, bottom = 1e300;
+        bool overSupport = false;
+        for (int i = 1; i <= n; ++i) {
+          const double a = beam.SpanX1[i] - beam.SupportWidthStart[i] / 2, b = beam.SpanX2[i] + beam.SupportWidthEnd[i] / 2;
+          if (x < a - 1e-3 || x > b + 1e-3) continue;
+          const double z = beam.SpanZ1[i] + beam.BeamAxisRaise[i], h = beam.SectionHeight[i];
+          top = std::max(top, z + h / 2 - c);
+          bottom = std::min(bottom, z - h / 2 + c);
+          overSupport = overSupport || (beam.SupportWidthStart[i] > 0 && x < beam.SpanX1[i] + beam.SupportWidthStart[i] / 2) ||
+                        (beam.SupportWidthEnd[i] > 0 && x > beam.SpanX2[i] - beam.SupportWidthEnd[i] / 2);
+        }
+        if (y > top + 1e-3) faults.push_back(what + ": over the top face less the cover at x " + std::to_string(x));
+        if (!overSupport && y < bottom - 1e-3)
+          faults.push_back(what + ": under the bottom face plus the cover at x " + std::to_string(x));
+      }
+    }
+    if (std::fabs(straight - row.StraightLength * k) > tol * k * 1000)
+      faults.push_back(what + ": straight drawn " + std::to_string(straight / k) + ", scheduled " +
+                       std::to_string(row.StraightLength));
+    if (std::fabs(legStart - row.HookStart * k) > tol * k * 1000 || std::fabs(legEnd - row.HookEnd * k) > tol * k * 1000)
+      faults.push_back(what + ": legs drawn " + std::to_string(legStart / k) + " and " + std::to_string(legEnd / k) +
+                       ", scheduled " + std::to_string(row.HookStart) + " and " + std::to_string(row.HookEnd));
+  }
+  return faults;
 }
 
 // The group codes (trimmed) and values of a drawing text, in order.

@@ -144,6 +144,34 @@ TEST(MemberScheduleRows, BeamFileMergesCloseLengthsAndMarksEveryBar) {
   EXPECT_EQ(b.StirrupZones[3].RowNumber, 4);
 }
 
+// Bars of one diameter and one whole length but of other shapes are other
+// bars: a top bar from the start of span 1 (support 0.3, h 0.5) to 4.0 m,
+// 0.15 - 0.05 + 4.0 = 4.1 straight and a leg of 0.5 - 0.1 = 0.4, 4.5 in all,
+// and a bottom bar from 1.0 to 5.5 m, 4.5 straight: two rows, 2 bars bent
+// and 3 straight. A top bar from 2.0 m to the end of span 1 (4.1 straight,
+// its leg at the end) is the first one turned round and joins its row.
+TEST(MemberScheduleRows, BarsOfOneLengthButOtherShapesKeepRowsOfTheirOwn) {
+  dam_l_t beam = TwoSpans();
+  beam.MainBars.push_back(Bar(1, 2, 0, 1, 4.0, 1, 16));
+  beam.MainBars.push_back(Bar(4, 3, 1.0, 1, 5.5, 1, 16));
+  beam.MainBars.push_back(Bar(1, 4, 2.0, 1, 6.0, 1, 16));
+  MemberSheetRun run = RunWith(beam);
+  ASSERT_TRUE(BuildBeamScheduleRows(run, 1));
+  const dam_l_t& b = run.MemberBeams[1];
+  ASSERT_EQ(b.BeamScheduleRowCount(), 2);
+  const std::vector<MemberScheduleRow>& rows = b.BeamScheduleRows;
+  EXPECT_EQ(rows[1].Count, 2 + 4);
+  EXPECT_NEAR(rows[1].StraightLength, 4.1, 1e-9);
+  EXPECT_NEAR(rows[1].HookStart + rows[1].HookEnd, 0.4, 1e-9);
+  EXPECT_EQ(rows[2].Count, 3);
+  EXPECT_NEAR(rows[2].StraightLength, 4.5, 1e-9);
+  EXPECT_NEAR(rows[2].HookStart + rows[2].HookEnd, 0, 1e-9);
+  EXPECT_NEAR(rows[2].TotalLength, 4.5, 1e-9);
+  EXPECT_EQ(b.MainBars[1].RowNumber, 1);
+  EXPECT_EQ(b.MainBars[2].RowNumber, 2);
+  EXPECT_EQ(b.MainBars[3].RowNumber, 1);
+}
+
 TEST(MemberScheduleRows, OneFileListMergesOnlyEqualLengthsAcrossBeams) {
   dam_l_t first = TwoSpans();
   first.MainBars.push_back(Bar(1, 2, 0, 1, 6, 1, 18));

@@ -122,6 +122,27 @@ TEST(MemberScheduleTable, BeamBlocksStackUnderOneHeader) {
   EXPECT_NEAR(run.MemberBeams[1].BeamScheduleRows[1].Weight, 27.966144, 1e-5);
 }
 
+// Lengths as sums of metres carry the noise of binary fractions; the table
+// prints them to the millimetre, and the total length in metres to three
+// decimals: 0.3 + 0.6 m straight (899.9999999999999 mm) prints 900, legs of
+// 0.1 + 0.2 m 300, a bar of 2.491 m (+ 1e-14) 2491, and 2 of them 4.982.
+TEST(MemberScheduleTable, LengthsPrintToTheMillimetre) {
+  MemberSheetRun run = ThreeBeams();
+  run.MemberBeams[2].BeamScheduleRows = {MemberScheduleRow{},
+                                         Row(1, 1, 18, 2, 0.3 + 0.6 - 1e-15, 2.491 + 1e-14, 0.1 + 0.2, 0.915 + 1e-15)};
+  std::string out;
+  DrawBeamSchedule(out, run);
+  const std::map<std::string, Placed> t = TextsByContent(out);
+  for (const char* text : {"900", "300", "915", "2491", "4.982"}) EXPECT_EQ(t.count(text), 1u) << text;
+  for (const auto& [text, placed] : t) {
+    const std::size_t dot = text.find('.');
+    // Numbers only: at most three decimals.
+    if (text.find_first_not_of("0123456789.") == std::string::npos && dot != std::string::npos) {
+      EXPECT_LE(text.size() - dot - 1, 3u) << text;
+    }
+  }
+}
+
 // The label of a block stands in its cell, 20 wide and 10 high a row, and
 // clear of every other text. "<D-32:1>" is 8 glyphs of width factor 0.75:
 // along a block of three rows it was 8 × 7.5 × 0.75 = 45 long in a cell 30
