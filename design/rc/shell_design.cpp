@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/design_quantities.h"
 #include "core/files.h"
@@ -182,18 +183,17 @@ ShellWorkerOutcome DesignSlabShell(const Model& /*model*/, KShell& shell, ShellD
       // A strip that no steel lets carry its moment (or that its covers
       // leave no depth) is refused in that direction: both faces 0, which
       // no designed strip ever is.
-      const BeamSteel d1 = DesignSlabStripSteel5574(choice, strip, F[kPlateM11] * b, minBot, minTop);
-      const bool refused1 = d1.status != RcStatus::kDone;
-      r.AsBot1 = refused1 ? 0.0f : static_cast<float>(d1.bottom);
-      r.AsTop1 = refused1 ? 0.0f : static_cast<float>(d1.top);
-      r.RatioBot1 = RatioOf(r.AsBot1, sectionBot, f2);
-      r.RatioTop1 = RatioOf(r.AsTop1, sectionTop, f2);
-      const BeamSteel d2 = DesignSlabStripSteel5574(choice, strip, F[kPlateM22] * b, minBot, minTop);
-      const bool refused2 = d2.status != RcStatus::kDone;
-      r.AsBot2 = refused2 ? 0.0f : static_cast<float>(d2.bottom);
-      r.AsTop2 = refused2 ? 0.0f : static_cast<float>(d2.top);
-      r.RatioBot2 = RatioOf(r.AsBot2, sectionBot, f2);
-      r.RatioTop2 = RatioOf(r.AsTop2, sectionTop, f2);
+      auto designStrip = [&](double moment, float& bot, float& top, float& ratioBot, float& ratioTop) {
+        const BeamSteel d = DesignSlabStripSteel5574(choice, strip, moment * b, minBot, minTop);
+        const bool refused = d.status != RcStatus::kDone;
+        bot = refused ? 0.0f : static_cast<float>(d.bottom);
+        top = refused ? 0.0f : static_cast<float>(d.top);
+        ratioBot = RatioOf(bot, sectionBot, f2);
+        ratioTop = RatioOf(top, sectionTop, f2);
+        return std::pair{d, refused};
+      };
+      const bool refused1 = designStrip(F[kPlateM11], r.AsBot1, r.AsTop1, r.RatioBot1, r.RatioTop1).second;
+      const auto [d2, refused2] = designStrip(F[kPlateM22], r.AsBot2, r.AsTop2, r.RatioBot2, r.RatioTop2);
       r.AsLimShell = static_cast<float>(d2.limitBottom);
       r.AlphaMShell = static_cast<float>(d2.alphaM);
       work.RefusedBot[static_cast<std::size_t>(k)] = refused1;
