@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/pile_type_capacity.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 
@@ -460,31 +461,35 @@ bool WriteFoundationAnalysisReport(const Model& model) {
     for (std::size_t s = 1; s < positions.size() && s < values[1].size(); ++s)
       line(Field(positions[s]) + Field(values[1][s]));
   };
+  // Each value is labelled in the model's own units, in which it is held.
+  const std::string length = LengthUnitSymbol(model), force = ForceUnitSymbol(model);
+  const std::string at = " (" + length + "), M (" + force + "." + length + ")";
+  const std::string stress = " (" + force + "/" + length + "2)";
   for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
     const KMong& f = model.Foundations[i];
     const bool analysed = f.CombinedAnalysisDone != 0;
     line("Dai coc: " + std::to_string(i));
-    line("1. Mo men song song X: x (m), M (T.m)");
+    line("1. Mo men song song X: x" + at);
     line("Truong hop tai: 1");
     pairs(analysed, f.SectionsX, f.MomentsX);
-    line("2. Mo men song song Y: y (m), M (T.m)");
+    line("2. Mo men song song Y: y" + at);
     line("Truong hop tai: 1");
     pairs(analysed, f.SectionsY, f.MomentsY);
-    line("3. Mo men day mong: z (m), M (T.m)");
+    line("3. Mo men day mong: z" + at);
     line("Truong hop tai: 1");
     pairs(analysed, f.BaseLevels, f.BaseMoments);
     // The soil under the cap and the pile heads apart: a pile's head
     // presses many times what the soil beside it does.
-    line("4. Ung suat dat nen duoi day dai lon nhat va nho nhat (T/m2)");
+    line("4. Ung suat dat nen duoi day dai lon nhat va nho nhat" + stress);
     if (analysed && f.BaseStressMax.size() > 1 && f.BaseStressMin.size() > 1)
       line(Field(f.BaseStressMax[1]) + Field(f.BaseStressMin[1]));
-    line("   Ung suat dau coc lon nhat va nho nhat (T/m2)");
+    line("   Ung suat dau coc lon nhat va nho nhat" + stress);
     if (analysed && f.PileCount() > 0 && f.PileHeadStressMax.size() > 1 && f.PileHeadStressMin.size() > 1)
       line(Field(f.PileHeadStressMax[1]) + Field(f.PileHeadStressMin[1]));
     // Every pile's head force against its capacities, the pulled ones
     // against their uplift capacity.
     if (f.PileCount() > 0) {
-      line("   Luc dau coc lon nhat, nho nhat; suc chiu nen, suc chiu nho (T)");
+      line("   Luc dau coc lon nhat, nho nhat; suc chiu nen, suc chiu nho (" + force + ")");
       const bool typed = f.PileTypeIndex >= 1 && f.PileTypeIndex <= model.PileTypeCount() &&
                          f.BoreholeIndex >= 1 && f.BoreholeIndex <= model.BoreholeCount();
       const Kcoc pile = typed ? PileTypeFor(model, f) : Kcoc{};
@@ -492,7 +497,7 @@ bool WriteFoundationAnalysisReport(const Model& model) {
         line(PadLeft(std::to_string(p), 5) + Field(f.PileForceMax[p]) + Field(f.PileForceMin[p]) +
              Field(pile.CompressionCapacity) + Field(pile.UpliftCapacity));
     }
-    line("5. He giang: vi tri (m), M (T.m)");
+    line("5. He giang: vi tri" + at);
     for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
       const Kgiang& beam = f.TieBeamModels[t];
       line("Giang mong: " + std::to_string(t));

@@ -10,11 +10,11 @@
 #include "core/progress.h"
 #include "core/text.h"
 #include "foundation/analysis/analysis_report.h"
+#include "foundation/analysis/analysis_units.h"
 #include "foundation/analysis/cap_springs.h"
 #include "foundation/analysis/engine_output.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/foundation_model_files.h"
-#include "foundation/soil.h"
 
 namespace zeb {
 
@@ -212,9 +212,8 @@ class AnalysisRun {
     if (converged || pass == max) {
       Line(3, "Đọc vàa phân tích ứng suất,nội lực móng.");
       if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f, run_.NodeLoads);
-      WriteFoundationAnalysisReport(model_);
-      const std::string beyond = PilesBeyondCapacity(model_, i);
-      if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);
+      // Reported once the results are in the model's own units.
+      out_.Reported.push_back(i);
     }
     return true;
   }
@@ -356,33 +355,25 @@ bool FoundationQualifies(const KMong& f) {
          (f.FoundationKind == kFoundationPad && f.PlanSizeX > 0);
 }
 
-std::string AnalysisUnitsRefused(const Model& model) {
-  // Codes outside the lists count as metres and tonnes, as everywhere.
-  const FoundationUnits units = UnitsOf(model);
-  if (units.Metre == 1 && units.Tonne == 1) return {};
-  return "Phân tích móng làm việc đồng thời với nền chỉ làm việc với mô hình theo đơn vị m và T (tải trọng, kích "
-         "thước, lớp đất, cọc và hệ số nền); mô hình này theo " + LengthUnitSymbol(model) + " và " +
-         ForceUnitSymbol(model) + " nên không phân tích.";
-}
-
 FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,
                                                 const EngineeringTables& tables) {
   if (model.FoundationCount() == 0) return {};
-  if (const std::string refused = AnalysisUnitsRefused(model); !refused.empty()) {
-    // Nothing runs: the window says so on its lines and the notice why.
-    ProgressSink& progress = Progress();
-    progress.Begin(kFoundationAnalysisCaption);
-    progress.SetLine(1, kUnfinished);
-    progress.SetLine(2, "");
-    progress.SetLine(3, "");
-    progress.Finish();
-    ShowNotice(refused);
-    FoundationAnalysisOutcome out;
-    out.Started = true;
-    out.Fault = refused;
-    return out;
+  FoundationAnalysisOutcome out;
+  if (AnalysisScaleOf(model).Unit()) {
+    out = AnalysisRun(model, withFrame, engine, tables).Run();
+  } else {
+    // The engine model is built in metres and tonnes: the run works on a
+    // copy in those units and its results come back in the model's.
+    Model work = ModelInMetresAndTonnes(model);
+    out = AnalysisRun(work, withFrame, engine, tables).Run();
+    TakeAnalysisResults(model, work);
   }
-  return AnalysisRun(model, withFrame, engine, tables).Run();
+  if (!out.Reported.empty()) WriteFoundationAnalysisReport(model);
+  for (std::size_t i : out.Reported) {
+    const std::string beyond = PilesBeyondCapacity(model, i);
+    if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);
+  }
+  return out;
 }
 
 }  // namespace zeb

@@ -411,6 +411,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
 
   const double lf = LengthUnitFactor(kLengthM, units.Length);
   const double ff = ForceUnitFactor(kForceT, units.Force);
+  const double jf = LengthUnitFactor(model.LengthUnit, units.Length);  // 1 when the code is 0
   Lines out;
   std::string block;  // the block of the last line copied
   auto copy = [&](std::size_t i) {
@@ -440,11 +441,11 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
         if (node.X < -hx - kInsideCap || node.X > hx + kInsideCap || node.Y < -hy - kInsideCap ||
             node.Y > hy + kInsideCap || node.Z > h + kInsideCap)
           continue;
-        // Placed from the support joint, so the cap top holds the joint
-        // whatever units the model's coordinates use.
-        out.Add(std::to_string(node.Number) + "   X=" + Num(joint.X + (node.X - f.ColumnOffsetX) * lf) +
-                "   Y=" + Num(joint.Y + (node.Y - f.ColumnOffsetY) * lf) +
-                "   Z=" + Num(joint.Z + (node.Z - h) * lf));
+        // Placed from the support joint (in the model's units), so the cap
+        // top holds the joint.
+        out.Add(std::to_string(node.Number) + "   X=" + Num(joint.X * jf + (node.X - f.ColumnOffsetX) * lf) +
+                "   Y=" + Num(joint.Y * jf + (node.Y - f.ColumnOffsetY) * lf) +
+                "   Z=" + Num(joint.Z * jf + (node.Z - h) * lf));
       }
   }
 

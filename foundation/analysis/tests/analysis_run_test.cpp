@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -228,39 +229,225 @@ TEST(AnalysisRun, PilesInTensionStayInTheModelAndMeetStatics) {
 }
 
 
-// The foundation model is built in metres and tonnes: a model in other
-// units is refused, told, and never reported finished (the 12 T of cap and
-// fill would enter a kN model as 12 kN: 253 kN a pile where 279.4 is due).
-TEST(AnalysisRun, AModelInOtherUnitsIsRefusedAndTold) {
-  for (auto [length, force] : {std::pair{kLengthM, kForceKn}, std::pair{kLengthCm, kForceKg},
-                               std::pair{kLengthMm, kForceKn}, std::pair{kLengthM, kForceT}}) {
+// A unit system of a model: its codes and the model units in one metre and
+// in one tonne (1 kG = 9.80665 N, 1 kip = 4.448 kN, 1 in = 2.54 cm).
+struct UnitSystem {
+  std::uint8_t Length, Force;
+  double Lf, Ff;
+  const char* Name;
+};
+constexpr UnitSystem kMetresTonnes{kLengthM, kForceT, 1, 1, "m T"};
+const UnitSystem kUnitSystems[] = {
+    kMetresTonnes,
+    {kLengthM, kForceKn, 1, 9.80665, "m kN"},
+    {kLengthCm, kForceKg, 100, 1000, "cm kG"},
+    {kLengthMm, kForceKn, 1000, 9.80665, "mm kN"},
+    {kLengthMm, kForceN, 1000, 9806.65, "mm N"},
+    {kLengthCm, kForceG, 100, 1e6, "cm G"},
+    {kLengthInch, kForceKip, 1 / 0.0254, 9.80665 / 4.448, "in kip"},
+};
+
+// Place in the given units: the same soil, pile type and joints as in
+// metres and tonnes, each number turned by hand.
+void PlaceIn(Job& j, const UnitSystem& u) {
+  Place(j);
+  j.model.LengthUnit = u.Length;
+  j.model.ForceUnit = u.Force;
+  for (KSoilLayer& layer : j.model.Boreholes[1].Layers) {
+    layer.Thickness = float(layer.Thickness * u.Lf);
+    layer.UnitWeight = float(layer.UnitWeight * u.Ff / (u.Lf * u.Lf * u.Lf));
+    layer.Modulus = float(layer.Modulus * u.Ff / (u.Lf * u.Lf));
+    layer.Cohesion = float(layer.Cohesion * u.Ff / (u.Lf * u.Lf));
+  }
+  j.model.PileTypes[1].Length = float(12 * u.Lf);
+  j.model.PileTypes[1].Size = float(0.3 * u.Lf);
+}
+
+// FourPileCap in the given units, `force` T a pile from its design.
+KMong FourPileCapIn(const UnitSystem& u, float force) {
+  KMong f = FourPileCap(force);
+  for (float* x : {&f.PlanSizeX, &f.PlanSizeY, &f.FootingHeight, &f.Depth, &f.GroupSettlement})
+    *x = float(*x * u.Lf);
+  for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+    f.Piles[p].X = float(f.Piles[p].X * u.Lf);
+    f.Piles[p].Y = float(f.Piles[p].Y * u.Lf);
+    f.Piles[p].Force = float(f.Piles[p].Force * u.Ff);
+  }
+  f.ColumnBlocks[1] = Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf));
+  return f;
+}
+
+// The column's forces given in T and T.m, in the given units.
+ForceRow ColumnIn(const UnitSystem& u, double n, double mx, double my) {
+  return {0, 0, float(n * u.Ff), float(mx * u.Ff * u.Lf), float(my * u.Ff * u.Lf), 0};
+}
+
+// The four piles' forces of slot 1 in T, smallest first.
+std::vector<double> SortedPileForces(const KMong& f, const UnitSystem& u) {
+  std::vector<double> forces;
+  for (const auto& [pile, force] : PileForces(f, 1)) forces.push_back(force / u.Ff);
+  std::sort(forces.begin(), forces.end());
+  return forces;
+}
+
+// Rigid-cap statics of FourPileCap, in T: the column's N with the cap and
+// fill 2 x 2 x 1.5 m at 2 T/m3 (12 T) shared by four piles, each moment
+// over the four piles at 0.6 m: M x 0.6 / (4 x 0.6^2). Every pile is at
+// one of (+-0.6, +-0.6), so the four forces are the four sums c +- a +- b
+// whatever the signs of the moments.
+std::vector<double> FourPileStatics(double n, double mx, double my) {
+  const double c = (n + 2.0 * 2.0 * 1.5 * 2.0) / 4, a = mx * 0.6 / (4 * 0.36), b = my * 0.6 / (4 * 0.36);
+  std::vector<double> forces = {c + a + b, c + a - b, c - a + b, c - a - b};
+  std::sort(forces.begin(), forces.end());
+  return forces;
+}
+
+// A rigid cap on the springs the analysis gave it, by statics: each spring n
+// at (x, y) takes k (w + a x + b y), their sum the vertical load V, their
+// moments about the axes Mx = sum F y and -My = sum F x (FZ down, the
+// moments' signs as the column forces give them). Each pile's share in T,
+// by pile. The springs and their places are read in the model's units.
+std::map<int, double> RigidCapPileForces(const KMong& f, const UnitSystem& u, double v, double mx, double my) {
+  double m[3][4] = {};
+  const double load[3] = {v * u.Ff, mx * u.Ff * u.Lf, -my * u.Ff * u.Lf};
+  struct Spring {
+    int pile;
+    double k, x, y;
+  };
+  std::vector<Spring> springs;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+    const KDKbien& row = f.BaseSprings[n];
+    if (row.Kind != 1) continue;
+    springs.push_back({row.PileNo, row.Dof[2], f.MeshX[row.GridX], f.MeshY[row.GridY]});
+  }
+  for (const Spring& sp : springs) {
+    const double w[3] = {1, sp.y, sp.x};  // the rows: sum F, sum F y, sum F x
+    const double c[3] = {1, sp.x, sp.y};  // the unknowns: w, a, b
+    for (int r = 0; r < 3; ++r)
+      for (int k = 0; k < 3; ++k) m[r][k] += sp.k * w[r] * c[k];
+  }
+  for (int r = 0; r < 3; ++r) m[r][3] = load[r];
+  for (int p = 0; p < 3; ++p) {  // Gauss-Jordan with partial pivots
+    int best = p;
+    for (int r = p + 1; r < 3; ++r)
+      if (std::fabs(m[r][p]) > std::fabs(m[best][p])) best = r;
+    for (int k = 0; k < 4; ++k) std::swap(m[p][k], m[best][k]);
+    for (int r = 0; r < 3; ++r)
+      if (r != p) {
+        const double q = m[r][p] / m[p][p];
+        for (int k = 0; k < 4; ++k) m[r][k] -= q * m[p][k];
+      }
+  }
+  const double w0 = m[0][3] / m[0][0], a = m[1][3] / m[1][1], b = m[2][3] / m[2][2];
+  std::map<int, double> piles;
+  for (const Spring& sp : springs)
+    if (sp.pile != 0) piles[sp.pile] += sp.k * (w0 + a * sp.x + b * sp.y) / u.Ff;
+  return piles;
+}
+
+// The cap of FourPileCap under a centred column, in each unit system: the
+// 12 T of cap and fill (2 x 2 x 1.5 m at 2 T/m3) enter in the model's units,
+// so 100 T gives (100 + 12) / 4 = 28 T a pile, and a 1000 kN column in m
+// and kN (1000 / 9.80665 = 101.97 T) gives (101.97 + 12) / 4 = 28.49 T =
+// 279.4 kN a pile, not the 253 kN of 12 kN of weight. The report names the
+// model's units and holds its numbers in them.
+TEST(AnalysisRun, EveryUnitSystemGivesThePileForcesOfStatics) {
+  for (const UnitSystem& u : kUnitSystems) {
+    SCOPED_TRACE(u.Name);
+    // A 1000 kN column in m and kN, 100 T in the others.
+    const double n = u.Force == kForceKn ? 1000 / 9.80665 : 100;
     Job j;
-    Place(j);
+    PlaceIn(j, u);
     j.model.FoundationIterations = 1;
-    j.model.LengthUnit = length;
-    j.model.ForceUnit = force;
-    KMong f = FourPileCap(28);
-    Load(f, {0, 0, 100, 0, 0, 0});
+    KMong f = FourPileCapIn(u, 28);
+    Load(f, ColumnIn(u, n, 0, 0));
     j.model.Foundations = {KMong{}, f};
     ScopedProgressRecorder progress;
     ScopedNoticeRecorder notices;
-    int calls = 0;
-    const FoundationAnalysisOutcome out =
-        RunFoundationAnalysis(j.model, false, [&](const fs::path& m) { return ++calls, Engine(m); }, Tables());
-    const bool metresTonnes = length == kLengthM && force == kForceT;
-    SCOPED_TRACE(int(length) * 10 + int(force));
-    EXPECT_EQ(out.Completed, metresTonnes);
-    EXPECT_EQ(calls > 0, metresTonnes);
-    if (metresTonnes) {
-      // Statics: (100 + 2 x 2 x 1.5 x 2) / 4 = 28 T a pile.
-      for (const auto& [pile, pileForce] : PileForces(j.f(), 1)) EXPECT_NEAR(pileForce, 28, 0.03 * 28);
-      continue;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    EXPECT_EQ(progress.lines[1], kDone);
+    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    const double due = (n + 2.0 * 2.0 * 1.5 * 2.0) / 4;  // T
+    if (u.Force == kForceKn) {
+      EXPECT_NEAR(due * u.Ff, 279.4, 0.05);
     }
-    ASSERT_EQ(notices.notices.size(), 1u);
-    EXPECT_EQ(notices.notices[0], AnalysisUnitsRefused(j.model));
-    EXPECT_NE(notices.notices[0].find("m và T"), std::string::npos);
-    EXPECT_EQ(progress.lines[1], kNotDone);
+    for (double force : SortedPileForces(j.f(), u)) EXPECT_NEAR(force, due, 0.03 * due);
+    // What the run leaves in the model is in the model's units: the cap's
+    // mesh spans its plan, the piles' forces and the data stay as given.
+    const KMong& cap = j.f();
+    EXPECT_NEAR(cap.MeshX[cap.MeshXCount()] - cap.MeshX[1], 2 * u.Lf, 1e-4 * u.Lf);
+    EXPECT_EQ(cap.PlanSizeX, f.PlanSizeX);
+    EXPECT_EQ(cap.ReactionRows[1][2], f.ReactionRows[1][2]);
+    EXPECT_EQ(j.model.Boreholes[1].Layers[1].Modulus, float(800 * u.Ff / (u.Lf * u.Lf)));
+    ASSERT_EQ(cap.PileForceMax.size(), 5u);
+    for (std::size_t p = 1; p <= 4; ++p) EXPECT_NEAR(cap.PileForceMax[p] / u.Ff, due, 0.03 * due);
+    std::string report;
+    ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+    const std::string length = u.Length == kLengthM ? "m" : u.Length == kLengthCm ? "cm" : u.Length == kLengthMm ? "mm" : "in";
+    const std::string force = u.Force == kForceT ? "T" : u.Force == kForceKn ? "kN" : u.Force == kForceKg ? "kG"
+                              : u.Force == kForceN ? "N" : u.Force == kForceG ? "G" : "kip";
+    EXPECT_NE(report.find("1. Mo men song song X: x (" + length + "), M (" + force + "." + length + ")"),
+              std::string::npos) << report;
+    EXPECT_NE(report.find("4. Ung suat dat nen duoi day dai lon nhat va nho nhat (" + force + "/" + length + "2)"),
+              std::string::npos);
+    // Pile 1's largest force, in its 10 characters after the pile's 5.
+    const std::string heading = "suc chiu nho (" + force + ")\r\n";
+    const std::size_t at = report.find(heading);
+    ASSERT_NE(at, std::string::npos) << report;
+    const double largest = std::stod(report.substr(at + heading.size() + 5, 10));
+    // Fields of 10 characters with 3 decimals hold up to 999999.999.
+    if (due * u.Ff < 999999) {
+      EXPECT_NEAR(largest / u.Ff, due, 0.03 * due);
+    }
   }
+}
+
+// Every unit system under loads of both signs, with piles pulled and all of
+// them pulled, in one pass and in three: the piles' forces, turned into T by
+// hand, are those of the model in metres and tonnes, and the stiff cap's meet
+// rigid-cap statics (FourPileStatics), the pulled piles included.
+TEST(AnalysisRun, EveryUnitSystemLoadAndPassGivesTheForcesOfMetresAndTonnes) {
+  const struct {
+    double n, mx, my;
+  } loads[] = {{100, 0, 0},    {100, 0, 80},  {100, 0, -80}, {100, 60, -40},
+               {100, -60, 40}, {20, 0, 50},   {20, -50, 0},  {-40, 0, 0}};
+  for (int passes : {1, 3})
+    for (const auto& load : loads) {
+      SCOPED_TRACE(testing::Message() << passes << " passes, N " << load.n << " Mx " << load.mx << " My " << load.my);
+      const std::vector<double> statics = FourPileStatics(load.n, load.mx, load.my);
+      const double scale = std::max(std::fabs(statics.front()), std::fabs(statics.back()));
+      std::vector<double> reference;
+      for (const UnitSystem& u : kUnitSystems) {
+        SCOPED_TRACE(u.Name);
+        Job j;
+        PlaceIn(j, u);
+        j.model.FoundationIterations = passes;
+        KMong f = FourPileCapIn(u, 28);
+        Load(f, ColumnIn(u, load.n, load.mx, load.my));
+        j.model.Foundations = {KMong{}, f};
+        ScopedProgressRecorder progress;
+        ScopedNoticeRecorder notices;
+        ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+        const std::vector<double> forces = SortedPileForces(j.f(), u);
+        ASSERT_EQ(forces.size(), 4u);
+        // The first pass sets the springs of every pile alike; later ones
+        // from each pile's settlement in the group, so its statics are
+        // those of the cap on the springs it was given.
+        if (passes == 1) {
+          for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(forces[k], statics[k], 0.03 * scale) << k;
+        }
+        const std::map<int, double> rigid =
+            RigidCapPileForces(j.f(), u, load.n + 2.0 * 2.0 * 1.5 * 2.0, load.mx, load.my);
+        for (const auto& [pile, force] : PileForces(j.f(), 1))
+          EXPECT_NEAR(force / u.Ff, rigid.at(pile), 0.03 * scale) << "pile " << pile;
+        if (u.Length == kLengthM && u.Force == kForceT) {
+          reference = forces;
+        } else {
+          ASSERT_EQ(reference.size(), 4u);
+          for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(forces[k], reference[k], 1e-4 * scale) << k;
+        }
+      }
+    }
 }
 
 TEST(AnalysisRun, WithoutFoundationsNothingHappens) {
@@ -794,15 +981,16 @@ TEST(AnalysisRun, CapsPushedSidewaysMeetTheirStaticsAtEveryColumnFace) {
 
 // The portal of two footings as the program holds it after the design:
 // one load group DEAD + LIVE, so that every slot holds its result.
-void OpenPortalWithFootings(Job& j) {
+void OpenPortalWithFootings(Job& j, const UnitSystem& u = kMetresTonnes, const char* length = "M",
+                            const char* force = "TON") {
   const fs::path path = j.dir.path() / "FRAMES.S2K";
-  ASSERT_TRUE(WriteFileReplacing(path, PortalText("M", "TON", 1, 1)));
+  ASSERT_TRUE(WriteFileReplacing(path, PortalText(length, force, u.Lf, u.Ff)));
   j.model.ModelPath = path.string();
   j.model.WorkingDir = j.dir.path().string();
   ReadSap2000TextChain(j.model, j.model.ModelPath);
   ASSERT_TRUE(j.model.ReaderOk);
   const std::string kept = j.model.ModelPath;
-  Place(j);
+  PlaceIn(j, u);
   j.model.ModelPath = kept;
   j.model.MaxNodeNumber = 4;
   Knhomtai group;
@@ -816,10 +1004,12 @@ void OpenPortalWithFootings(Job& j) {
   j.model.LoadGroups = {Knhomtai{}, group};
   j.model.Foundations = {KMong{}};
   for (std::int32_t joint : {1, 3}) {
-    KMong f = Pad(1.6f, 1.6f, 0.6f);
+    KMong f = Pad(float(1.6 * u.Lf), float(1.6 * u.Lf), float(0.6 * u.Lf));
+    f.Depth = float(f.Depth * u.Lf);
+    f.SubgradeModulus = float(f.SubgradeModulus * u.Ff / (u.Lf * u.Lf * u.Lf));
     f.Joint = joint;
-    f.ColumnBlocks[1] = Block(0, 0, 0.3f, 0.3f, 0);
-    Load(f, {0, 0, 20, 0, 0, 0});
+    f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
+    Load(f, ColumnIn(u, 20, 0, 0));
     j.model.Foundations.push_back(f);
   }
 }
@@ -846,6 +1036,41 @@ TEST(AnalysisRun, PortalOnFootingsWithTheFrame) {
   // links, and 10 T (see the frame model's test).
   for (int s = 1; s <= kFoundationSlots; ++s)
     EXPECT_NEAR(SpringSum(j.f(1), s) + SpringSum(j.f(2), s), 40.55, 1e-3) << s;
+}
+
+// The portal on its footings with the frame in each unit system its text
+// may give: the frame file's joints are in its units, the footings' nodes
+// placed from them, and the springs carry the 40.55 T of metres and tonnes
+// (turned by hand) in every slot, each footing its own share.
+TEST(AnalysisRun, PortalWithTheFrameGivesTheSameSpringsInEveryUnitSystem) {
+  const struct {
+    UnitSystem u;
+    const char* length;
+    const char* force;
+  } systems[] = {{kMetresTonnes, "M", "TON"},
+                 {{kLengthM, kForceKn, 1, 9.80665, "m kN"}, "M", "KN"},
+                 {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
+                 {{kLengthMm, kForceN, 1000, 9806.65, "mm N"}, "MM", "N"},
+                 {{kLengthInch, kForceKip, 1 / 0.0254, 9.80665 / 4.448, "in kip"}, "IN", "KIP"}};
+  std::array<double, 3> reference{};
+  for (const auto& s : systems) {
+    SCOPED_TRACE(s.u.Name);
+    Job j;
+    OpenPortalWithFootings(j, s.u, s.length, s.force);
+    ASSERT_EQ(j.model.LengthUnit, s.u.Length);
+    ASSERT_EQ(j.model.ForceUnit, s.u.Force);
+    j.model.FoundationIterations = 2;
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    const std::array<double, 3> sums = {SpringSum(j.f(1), 1) / s.u.Ff, SpringSum(j.f(2), 1) / s.u.Ff,
+                                        (SpringSum(j.f(1), 7) + SpringSum(j.f(2), 7)) / s.u.Ff};
+    EXPECT_NEAR(sums[0] + sums[1], 40.55, 1e-3 * 40.55);
+    EXPECT_NEAR(sums[2], 40.55, 1e-3 * 40.55);
+    if (s.u.Length == kLengthM && s.u.Force == kForceT) reference = sums;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(sums[k], reference[k], 1e-4 * 40.55) << k;
+  }
 }
 
 // The bar ends full whenever the run completes: three footings alone went
