@@ -584,6 +584,93 @@ TEST(AnalysisRun, FourPileCapWithATieBeamIteratesAndStaysInEquilibrium) {
   EXPECT_NE(std::find(report.begin(), report.end(), "Giang mong: 1"), report.end());
 }
 
+// What a run leaves, turned into metres and tonnes by hand: per slot-1
+// spring its force (T), vertical displacement and settlement (m) and
+// stiffness (T/m), the cap's section moments and the tie beams' (T.m).
+std::vector<double> ResultsInMetresAndTonnes(const KMong& f, const UnitSystem& u) {
+  std::vector<double> v;
+  auto springs = [&](const std::vector<KDKbien>& rows) {
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+      const KDKbien& row = rows[n];
+      if (row.Kind != 1) continue;
+      v.push_back(row.Dof[2] * u.Lf / u.Ff);
+      if (row.SpringForces.size() > 1) v.push_back(row.SpringForces[1][2] / u.Ff);
+      if (row.Displacements.size() > 1) v.push_back(row.Displacements[1][2] / u.Lf);
+      if (row.Settlements.size() > 1) v.push_back(row.Settlements[1] / u.Lf);
+    }
+  };
+  springs(f.BaseSprings);
+  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
+    springs(f.TieBeamModels[t].Conditions);
+    for (std::size_t k = 1; f.TieBeamModels[t].Moments.size() > 1 && k < f.TieBeamModels[t].Moments[1].size(); ++k)
+      v.push_back(f.TieBeamModels[t].Moments[1][k] / (u.Ff * u.Lf));
+  }
+  for (const auto* moments : {&f.MomentsX, &f.MomentsY})
+    for (std::size_t k = 1; moments->size() > 1 && k < (*moments)[1].size(); ++k)
+      v.push_back((*moments)[1][k] / (u.Ff * u.Lf));
+  return v;
+}
+
+// A cap with a tie beam, and a pad footing on its soil with a subgrade
+// modulus under it, in every unit system: every spring's stiffness, force,
+// displacement and settlement and every section moment, turned into metres
+// and tonnes, are those of the model in metres and tonnes, and the springs
+// carry the column with the 12 T of cap and fill (2 x 2 x 1.5 m at 2 T/m3):
+// 112 T under the tied cap's 100 T, 92 T under the footing's 80 T.
+TEST(AnalysisRun, TiedCapsAndFootingsGiveTheSameResultsInEveryUnitSystem) {
+  for (bool pad : {false, true}) {
+    SCOPED_TRACE(pad ? "pad footing" : "tied cap");
+    std::vector<double> reference;
+    for (const UnitSystem& u : kUnitSystems) {
+      SCOPED_TRACE(u.Name);
+      Job j;
+      if (!pad) {
+        Model tied = TieBeamModel(0, 0, {{float(5 * u.Lf), 0}}, float(1 * u.Lf));
+        j.model.Nodes = tied.Nodes;
+        j.model.Elements = tied.Elements;
+        j.model.Elements[1].Sections[1].Width = float(0.3 * u.Lf);
+        j.model.Elements[1].Sections[1].Depth = float(0.5 * u.Lf);
+        j.model.Elements[1].ConcreteGrade = 4;
+        j.model.TieBeams = tied.TieBeams;
+        j.model.TieBeams[1].SubgradeModulus = float(100 * u.Ff / (u.Lf * u.Lf * u.Lf));
+        j.model.TieBeams[1].EndConditions.Dof = {1, 1, 0, 0, 0, 0};
+      }
+      PlaceIn(j, u);
+      j.model.FoundationIterations = 3;
+      KMong f;
+      if (pad) {
+        f = Pad(float(2 * u.Lf), float(2 * u.Lf), float(0.6 * u.Lf));
+        f.Depth = float(1.5 * u.Lf);
+        f.SubgradeModulus = float(100 * u.Ff / (u.Lf * u.Lf * u.Lf));
+        f.ColumnBlocks[1] = Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf));
+      } else {
+        f = FourPileCapIn(u, 25);
+      }
+      const double n = pad ? 80 : 100;
+      ForceRow column = ColumnIn(u, n, pad ? 1 : 3, pad ? 2 : 4);
+      column[0] = float((pad ? 0.5 : 1) * u.Ff);
+      column[1] = float((pad ? 0.3 : 0.5) * u.Ff);
+      Load(f, column);
+      j.model.Foundations = {KMong{}, f};
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+      EXPECT_EQ(j.f().TieBeamModelCount(), pad ? 0u : 1u);
+      for (int s = 1; s <= kFoundationSlots; ++s) EXPECT_NEAR(SpringSum(j.f(), s) / u.Ff, n + 12, 1e-3) << s;
+      const std::vector<double> results = ResultsInMetresAndTonnes(j.f(), u);
+      if (u.Length == kLengthM && u.Force == kForceT) {
+        reference = results;
+        ASSERT_GT(reference.size(), 40u);
+        continue;
+      }
+      ASSERT_EQ(results.size(), reference.size());
+      for (std::size_t k = 0; k < results.size(); ++k)
+        EXPECT_NEAR(results[k], reference[k], 1e-4 * std::fabs(reference[k]) + 1e-6) << k;
+    }
+  }
+}
+
 // The symmetric four-pile cap under a centred 100 T, analysed; the run's
 // message when it does not complete.
 ::testing::AssertionResult AnalyseCentredCap(Job& j) {
