@@ -584,6 +584,38 @@ TEST(AnalysisRun, FourPileCapWithATieBeamIteratesAndStaysInEquilibrium) {
   EXPECT_NE(std::find(report.begin(), report.end(), "Giang mong: 1"), report.end());
 }
 
+// A pile pulled beyond its uplift capacity is told in the model's units:
+// FZ 100 T and MY 120 T.m on FourPileCap pull two piles by (100 + 12) / 4 -
+// 120 x 0.6 / (4 x 0.6^2) = -22 T, beyond a given uplift capacity of 10 T
+// (in kN 98.07 against 215.7, in kG 10000 against 22000).
+TEST(AnalysisRun, APileBeyondItsCapacityIsToldInTheModelsUnits) {
+  for (const UnitSystem& u : kUnitSystems) {
+    SCOPED_TRACE(u.Name);
+    Job j;
+    PlaceIn(j, u);
+    j.model.FoundationIterations = 1;
+    j.model.PileTypes[1].CapacityMethod = 5;  // given
+    j.model.PileTypes[1].CompressionCapacity = float(100 * u.Ff);
+    j.model.PileTypes[1].UpliftCapacity = float(10 * u.Ff);
+    KMong f = FourPileCapIn(u, 28);
+    Load(f, ColumnIn(u, 100, 0, 120));
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    ASSERT_EQ(notices.notices.size(), 1u);
+    const std::string& told = notices.notices[0];
+    EXPECT_NE(told.find("sức chịu nhổ " + FloatToField(2, float(10 * u.Ff)) + ":"), std::string::npos) << told;
+    // Pile 3 at (0.6, -0.6) is one of the two pulled, on the side MY lifts.
+    const std::size_t pull = told.find("cọc 3: chịu nhổ ");
+    ASSERT_NE(pull, std::string::npos) << told;
+    const double pulled = std::stod(told.substr(pull + std::string("cọc 3: chịu nhổ ").size()));
+    // Within 3 % of the largest pile's force, 28 + 50 = 78 T, as the stiff
+    // but not rigid cap gives it.
+    EXPECT_NEAR(pulled / u.Ff, 22, 0.03 * 78);
+  }
+}
+
 // What a run leaves, turned into metres and tonnes by hand: per slot-1
 // spring its force (T), vertical displacement and settlement (m) and
 // stiffness (T/m), the cap's section moments and the tie beams' (T.m).
