@@ -383,9 +383,16 @@ TEST(AnalysisRun, EveryUnitSystemGivesThePileForcesOfStatics) {
     for (std::size_t p = 1; p <= 4; ++p) EXPECT_NEAR(cap.PileForceMax[p] / u.Ff, due, 0.03 * due);
     std::string report;
     ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
-    const std::string length = u.Length == kLengthM ? "m" : u.Length == kLengthCm ? "cm" : u.Length == kLengthMm ? "mm" : "in";
-    const std::string force = u.Force == kForceT ? "T" : u.Force == kForceKn ? "kN" : u.Force == kForceKg ? "kG"
-                              : u.Force == kForceN ? "N" : u.Force == kForceG ? "G" : "kip";
+    const std::string length = u.Length == kLengthM    ? "m"
+                               : u.Length == kLengthCm ? "cm"
+                               : u.Length == kLengthMm ? "mm"
+                                                       : "in";
+    const std::string force = u.Force == kForceT    ? "T"
+                              : u.Force == kForceKn ? "kN"
+                              : u.Force == kForceKg ? "kG"
+                              : u.Force == kForceN  ? "N"
+                              : u.Force == kForceG  ? "G"
+                                                    : "kip";
     EXPECT_NE(report.find("1. Mo men song song X: x (" + length + "), M (" + force + "." + length + ")"),
               std::string::npos) << report;
     EXPECT_NE(report.find("4. Ung suat dat nen duoi day dai lon nhat va nho nhat (" + force + "/" + length + "2)"),
