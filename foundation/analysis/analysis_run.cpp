@@ -81,8 +81,11 @@ std::string Tolerance(const Model& model) { return FloatToFieldSingle(5, model.F
 
 class AnalysisRun {
  public:
-  AnalysisRun(Model& model, bool withFrame, const EngineCaller& engine, const EngineeringTables& tables)
-      : model_(model), engine_(engine), tables_(tables), progress_(Progress()) {
+  // model in metres and tonnes; fileUnits those of the model the files
+  // written on the way are for.
+  AnalysisRun(Model& model, bool withFrame, const EngineCaller& engine, const EngineeringTables& tables,
+              const AnalysisScale& fileUnits)
+      : model_(model), engine_(engine), tables_(tables), fileUnits_(fileUnits), progress_(Progress()) {
     run_.WithFrame = withFrame;
     // Generated nodes follow the model's joints; solids count from 1.
     run_.NextNodeNumber = static_cast<std::int32_t>(model.MaxNodeNumber);
@@ -163,7 +166,7 @@ class AnalysisRun {
   // Sets the springs of a pass; a pass that cannot be analysed says why in
   // fault_.
   bool SetSprings(KMong& f, int pass) {
-    const CapSpringPass springs = UpdateCapSprings(model_, f, pass, tables_);
+    const CapSpringPass springs = UpdateCapSprings(model_, f, pass, tables_, fileUnits_);
     if (springs.KeptSprings > 0) Line(3, KeptSpringsText(springs.KeptSprings));
     if (springs.PilesWithoutStiffness) fault_ = kPilesWithoutForce;
     return springs.Converged;
@@ -342,6 +345,7 @@ class AnalysisRun {
   Model& model_;
   const EngineCaller& engine_;
   const EngineeringTables& tables_;
+  AnalysisScale fileUnits_;
   ProgressSink& progress_;
   FoundationRun run_;
   FoundationAnalysisOutcome out_;
@@ -359,13 +363,14 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
                                                 const EngineeringTables& tables) {
   if (model.FoundationCount() == 0) return {};
   FoundationAnalysisOutcome out;
-  if (AnalysisScaleOf(model).Unit()) {
-    out = AnalysisRun(model, withFrame, engine, tables).Run();
+  const AnalysisScale units = AnalysisScaleOf(model);
+  if (units.Unit()) {
+    out = AnalysisRun(model, withFrame, engine, tables, units).Run();
   } else {
     // The engine model is built in metres and tonnes: the run works on a
     // copy in those units and its results come back in the model's.
     Model work = ModelInMetresAndTonnes(model);
-    out = AnalysisRun(work, withFrame, engine, tables).Run();
+    out = AnalysisRun(work, withFrame, engine, tables, units).Run();
     TakeAnalysisResults(model, work);
   }
   if (!out.Reported.empty()) WriteFoundationAnalysisReport(model);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include "core/files.h"
@@ -620,6 +621,61 @@ TEST(AnalysisRun, APileBeyondItsCapacityIsToldInTheModelsUnits) {
     // Within 3 % of the largest pile's force, 28 + 50 = 78 T, as the stiff
     // but not rigid cap gives it.
     EXPECT_NEAR(pulled / u.Ff, 22, 0.03 * 78);
+  }
+}
+
+// The pile iteration files are written in the model's units: the 2nd and
+// 3rd passes' files of FourPileCap under FZ 100 T and MY 50 T.m in m and kN
+// and in cm and T, each column turned into metres and tonnes by hand (UZ
+// force / length, settlement, displacement and area lengths, force), are
+// those of metres and tonnes to the digits written.
+TEST(AnalysisRun, PileIterationFilesAreInTheModelsUnits) {
+  const UnitSystem systems[] = {kMetresTonnes,
+                                {kLengthM, kForceKn, 1, 9.80665, "m kN"},
+                                {kLengthCm, kForceT, 100, 1, "cm T"}};
+  std::map<int, std::vector<std::vector<double>>> reference;  // by pass
+  for (const UnitSystem& u : systems) {
+    SCOPED_TRACE(u.Name);
+    Job j;
+    PlaceIn(j, u);
+    j.model.FoundationIterations = 3;
+    j.model.FoundationTolerance = 1e-6f;  // three passes whatever
+    KMong f = FourPileCapIn(u, 28);
+    Load(f, ColumnIn(u, 100, 0, 50));
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    for (int pass : {2, 3}) {
+      const std::vector<std::string> lines = FileLines(PileIterationFilePath(j.model.ModelPath, pass));
+      ASSERT_FALSE(lines.empty()) << pass;
+      std::vector<std::vector<double>> rows;
+      for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::vector<double> v;
+        for (double x; in >> x;) v.push_back(x);
+        ASSERT_EQ(v.size(), 6u) << line;
+        v[1] *= u.Lf / u.Ff;      // UZ
+        v[2] /= u.Lf;             // settlement
+        v[3] /= u.Lf;             // displacement
+        v[4] /= u.Lf * u.Lf;      // area
+        v[5] /= u.Ff;             // force
+        rows.push_back(v);
+      }
+      if (u.Length == kLengthM && u.Force == kForceT) {
+        reference[pass] = rows;
+        continue;
+      }
+      const std::vector<std::vector<double>>& want = reference[pass];
+      ASSERT_EQ(rows.size(), want.size());
+      // Half the last digit written, in metres and tonnes and in this
+      // file's units turned into them.
+      const double printed[6] = {0, 5e-4, 5e-6, 5e-6, 5e-6, 5e-6};
+      const double here[6] = {0, 5e-4 * u.Lf / u.Ff, 5e-6 / u.Lf, 5e-6 / u.Lf, 5e-6 / (u.Lf * u.Lf), 5e-6 / u.Ff};
+      for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 1; c < 6; ++c)
+          EXPECT_NEAR(rows[r][c], want[r][c], 1e-4 * std::fabs(want[r][c]) + printed[c] + here[c])
+              << "pass " << pass << " row " << r << " column " << c;
+    }
   }
 }
 
