@@ -752,6 +752,19 @@ TEST(AnalysisRun, TiedCapsAndFootingsGiveTheSameResultsInEveryUnitSystem) {
       ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
       EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
       EXPECT_EQ(j.f().TieBeamModelCount(), pad ? 0u : 1u);
+      // The model's own data are as they were given.
+      if (!pad) {
+        EXPECT_EQ(j.model.Nodes[2].X, float(5 * u.Lf));
+        EXPECT_EQ(j.model.Elements[1].Sections[1].Width, float(0.3 * u.Lf));
+        EXPECT_EQ(j.model.TieBeams[1].SubgradeModulus, float(100 * u.Ff / (u.Lf * u.Lf * u.Lf)));
+      }
+      EXPECT_EQ(j.model.PileTypes[1].Size, float(0.3 * u.Lf));
+      EXPECT_EQ(j.model.Boreholes[1].Layers[2].UnitWeight, float(1.9f * u.Ff / (u.Lf * u.Lf * u.Lf)));
+      EXPECT_EQ(j.f().Depth, float(1.5 * u.Lf));
+      EXPECT_EQ(j.f().SubgradeModulus, f.SubgradeModulus);
+      EXPECT_EQ(j.f().ColumnBlocks[1].BlockLoads[1], f.ColumnBlocks[1].BlockLoads[1]);
+      EXPECT_EQ(j.model.LengthUnit, u.Length);
+      EXPECT_EQ(j.model.ForceUnit, u.Force);
       for (int s = 1; s <= kFoundationSlots; ++s) EXPECT_NEAR(SpringSum(j.f(), s) / u.Ff, n + 12, 1e-3) << s;
       const std::vector<double> results = ResultsInMetresAndTonnes(j.f(), u);
       if (u.Length == kLengthM && u.Force == kForceT) {
