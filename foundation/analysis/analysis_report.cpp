@@ -72,7 +72,10 @@ void TieBeamMoments(const Model& model, const KMong& f, Kgiang& beam) {
                              section.Width, section.Depth);
 }
 
-std::string Field(double v) { return PadLeft(FloatToField(3, v), 10); }
+// A real in its 10 characters, 3 decimals; one wider than its field (large
+// numbers in small units, N and mm) takes the room it needs, and a blank
+// always stands before it, so that it never runs into the value before.
+std::string Field(double v) { return PadLeft(" " + FloatToField(3, v), 10); }
 
 // A solid's extent along X, Y and Z, from its corners' mesh lines.
 struct SolidBox {

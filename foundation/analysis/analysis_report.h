@@ -78,7 +78,8 @@ std::string PilesBeyondCapacity(const Model& model, std::size_t i);
 // section moments, base moments, the extremes of the soil's and the pile
 // heads' base stresses (the latter for a foundation with piles), each pile's
 // largest and smallest head force over the slots with its compression and
-// uplift capacities, and tie-beam moments of slot 1, in 10-character fields with 3 decimals; a foundation that was
+// uplift capacities, and tie-beam moments of slot 1, in 10-character fields with 3 decimals, a blank always before a value (one wider
+// than its field takes the room it needs); a foundation that was
 // never analysed gets its headings only. The headings name the model's
 // length and force units, in which the values are. CR LF. Returns false with "Không
 // ghi được tệp tin: <path>" when it cannot be written.

@@ -279,7 +279,9 @@ TEST(AnalysisReport, FileBlocksByHand) {
             "Dai coc: 1\r\n"
             "1. Mo men song song X: x (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
-            "    12.500-1234567.250\r\n"
+            // -1234567.250 is wider than its 10 characters: it takes the
+            // room it needs after a blank, so the two numbers stay apart.
+            "    12.500 -1234567.250\r\n"
             "2. Mo men song song Y: y (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
             "    -0.500     1.000\r\n"

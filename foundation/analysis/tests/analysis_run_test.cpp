@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -398,15 +399,32 @@ TEST(AnalysisRun, EveryUnitSystemGivesThePileForcesOfStatics) {
               std::string::npos) << report;
     EXPECT_NE(report.find("4. Ung suat dat nen duoi day dai lon nhat va nho nhat (" + force + "/" + length + "2)"),
               std::string::npos);
-    // Pile 1's largest force, in its 10 characters after the pile's 5.
-    const std::string heading = "suc chiu nho (" + force + ")\r\n";
-    const std::size_t at = report.find(heading);
-    ASSERT_NE(at, std::string::npos) << report;
-    const double largest = std::stod(report.substr(at + heading.size() + 5, 10));
-    // Fields of 10 characters with 3 decimals hold up to 999999.999.
-    if (due * u.Ff < 999999) {
-      EXPECT_NEAR(largest / u.Ff, due, 0.03 * due);
+    // Every number of the report stands apart from the next, however
+    // many digits the units give it (28 T a pile is 274586 N, 28000000 G):
+    // each data line splits at its blanks into its two values, a pile's
+    // line into its number and four forces; the piles' largest forces are
+    // those of statics.
+    bool piles = false;
+    int pileLines = 0;
+    for (const std::string& line : FileLines(FoundationAnalysisReportPath(j.model.ModelPath))) {
+      if (line.find("suc chiu nho (" + force + ")") != std::string::npos) piles = true;
+      if (line.rfind("5. ", 0) == 0) piles = false;
+      if (line.empty() || std::isalpha(static_cast<unsigned char>(line.front())) ||
+          line.find_first_not_of(" 0123456789.-") != std::string::npos)
+        continue;
+      std::istringstream fields(line);
+      std::vector<std::string> values;
+      for (std::string v; fields >> v;) values.push_back(v);
+      ASSERT_EQ(values.size(), piles ? 5u : 2u) << line;
+      for (const std::string& v : values)
+        EXPECT_EQ(std::count(v.begin(), v.end(), '.'), v == values[0] && piles ? 0 : 1) << line;
+      if (piles) {
+        ++pileLines;
+        EXPECT_EQ(values[0], std::to_string(pileLines)) << line;
+        EXPECT_NEAR(std::stod(values[1]) / u.Ff, due, 0.03 * due) << line;
+      }
     }
+    EXPECT_EQ(pileLines, 4);
   }
 }
 
