@@ -290,7 +290,11 @@ void StoreBoundaryResults(const Model& model, KMong& f) {
 bool WritePileIterationFile(const KMong& f, int pass, const fs::path& path, const AnalysisScale& units) {
   const double length = 1 / units.Length, force = 1 / units.Force;  // model units in a metre, a tonne
   std::string text;
-  auto field = [&text](int decimals, double v, std::size_t width) { text += PadLeft(FloatToField(decimals, v), width); };
+  // A value wider than its field (areas in mm2, forces in N) is written
+  // whole after a blank, so that it never runs into the one before.
+  auto field = [&text](int decimals, double v, std::size_t width) {
+    text += PadLeft(" " + FloatToField(decimals, v), width);
+  };
   for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
     const KDKbien& row = f.BaseSprings[n];
     text += PadLeft(std::to_string(row.Node), 5);

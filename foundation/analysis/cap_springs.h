@@ -71,7 +71,9 @@ void StoreBoundaryResults(const Model& model, KMong& f);
 // The pile iteration file of f for `pass`: a line per row of BaseSprings,
 // "%5d%15.3f%10.5f" of node, UZ and GoverningSettlement, and from pass 2 on
 // "%10.5f" thrice of the vertical displacement of slot 5, the node's
-// tributary area and the vertical spring force of slot 1. CR LF line ends.
+// tributary area and the vertical spring force of slot 1, a blank always
+// before a real (one wider than its field takes the room it needs). CR LF
+// line ends.
 // f is in metres and tonnes; the values are written in the units that
 // `units` turns into metres and tonnes (the model's). Returns false with
 // "Không ghi được tệp tin: <path>" when it cannot be written.

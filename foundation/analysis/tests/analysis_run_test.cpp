@@ -650,7 +650,11 @@ TEST(AnalysisRun, APileBeyondItsCapacityIsToldInTheModelsUnits) {
 TEST(AnalysisRun, PileIterationFilesAreInTheModelsUnits) {
   const UnitSystem systems[] = {kMetresTonnes,
                                 {kLengthM, kForceKn, 1, 9.80665, "m kN"},
-                                {kLengthCm, kForceT, 100, 1, "cm T"}};
+                                {kLengthCm, kForceT, 100, 1, "cm T"},
+                                // Areas of 100000 mm2 and forces of 70000 N
+                                // are wider than their 10 characters.
+                                {kLengthMm, kForceN, 1000, 9806.65, "mm N"},
+                                {kLengthCm, kForceG, 100, 1e6, "cm G"}};
   std::map<int, std::vector<std::vector<double>>> reference;  // by pass
   for (const UnitSystem& u : systems) {
     SCOPED_TRACE(u.Name);
