@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <unordered_map>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -210,6 +211,31 @@ bool SystemUnits(const Model& model, const std::vector<std::string>& lines, Engi
   return true;
 }
 
+// The joints as the model file places them (lines before `end`), by
+// number: X, Y and Z in the file's own units, which are those of the frame
+// the engine gets, whatever units the project file gives the model.
+std::unordered_map<std::uint32_t, std::array<double, 3>> FileJoints(const std::vector<std::string>& lines,
+                                                                    std::size_t end) {
+  std::unordered_map<std::uint32_t, std::array<double, 3>> joints;
+  std::string block;
+  for (std::size_t i = 0; i < end && i < lines.size(); ++i) {
+    const std::string b = BlockOf(lines[i]);
+    if (!b.empty()) {
+      block = b;
+      continue;
+    }
+    if (block != "JOINT") continue;
+    const std::string line = Trimmed(lines[i]);
+    int number = 0;
+    std::array<double, 3> at{};
+    if (ParseInt(line.substr(0, line.find_first_of(" ,")), number) && number > 0 &&
+        ParseSingle(WordAfterKey("X=", line), at[0]) && ParseSingle(WordAfterKey("Y=", line), at[1]) &&
+        ParseSingle(WordAfterKey("Z=", line), at[2]))
+      joints.emplace(std::uint32_t(number), at);  // the first of a number, as the reader keeps it
+  }
+  return joints;
+}
+
 bool IsSap2000TextModel(const std::vector<std::string>& lines) {
   bool joints = false;
   for (const std::string& raw : lines) {
@@ -411,7 +437,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
 
   const double lf = LengthUnitFactor(kLengthM, units.Length);
   const double ff = ForceUnitFactor(kForceT, units.Force);
-  const double jf = LengthUnitFactor(model.LengthUnit, units.Length);  // 1 when the code is 0
+  const auto fileJoints = FileJoints(lines, restraint);
   Lines out;
   std::string block;  // the block of the last line copied
   auto copy = [&](std::size_t i) {
@@ -432,7 +458,13 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     const KMong& f = model.Foundations[i];
     const std::uint32_t support = SupportNumber(model, f);
     if (support == 0) continue;
-    const KNode& joint = model.Nodes[f.Joint];
+    const auto joint = fileJoints.find(support);
+    if (joint == fileJoints.end()) {
+      ShowNotice("Tệp tin " + model.ModelPath + " không có nút " + std::to_string(support) +
+                 " của móng: chưa lập được sơ đồ tính móng cùng kết cấu.");
+      return false;
+    }
+    const auto [jx, jy, jz] = joint->second;
     const double hx = f.PlanSizeX / 2.0, hy = f.PlanSizeY / 2.0, h = f.FootingHeight;
     for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
       for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n) {
@@ -441,11 +473,10 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
         if (node.X < -hx - kInsideCap || node.X > hx + kInsideCap || node.Y < -hy - kInsideCap ||
             node.Y > hy + kInsideCap || node.Z > h + kInsideCap)
           continue;
-        // Placed from the support joint (in the model's units), so the cap
+        // Placed from the support joint where the file puts it, so the cap
         // top holds the joint.
-        out.Add(std::to_string(node.Number) + "   X=" + Num(joint.X * jf + (node.X - f.ColumnOffsetX) * lf) +
-                "   Y=" + Num(joint.Y * jf + (node.Y - f.ColumnOffsetY) * lf) +
-                "   Z=" + Num(joint.Z * jf + (node.Z - h) * lf));
+        out.Add(std::to_string(node.Number) + "   X=" + Num(jx + (node.X - f.ColumnOffsetX) * lf) +
+                "   Y=" + Num(jy + (node.Y - f.ColumnOffsetY) * lf) + "   Z=" + Num(jz + (node.Z - h) * lf));
       }
   }
 

@@ -7,9 +7,10 @@
 // which is created when missing; lines end with CR LF.
 //
 // The foundation records are in T and m (moduli T/m2, springs T/m). MONG.S2K
-// is written in T-m; MONGDT.S2K writes the foundation items, and the
-// model's joints given in the model's own units, in the units of the model
-// file's SYSTEM line, and the readers of the output convert back.
+// is written in T-m; MONGDT.S2K writes the foundation items in the units of
+// the model file's SYSTEM line, each cap hung from its joint where the file
+// itself places it (whatever units the project file gives the model), and
+// the readers of the output convert back.
 
 #include <filesystem>
 

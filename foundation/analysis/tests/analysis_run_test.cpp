@@ -1200,8 +1200,11 @@ TEST(AnalysisRun, CapsPushedSidewaysMeetTheirStaticsAtEveryColumnFace) {
 // one load group DEAD + LIVE, so that every slot holds its result.
 void OpenPortalWithFootings(Job& j, const UnitSystem& u = kMetresTonnes, const char* length = "M",
                             const char* force = "TON") {
+  // The file as the caller wrote it when no units are given.
   const fs::path path = j.dir.path() / "FRAMES.S2K";
-  ASSERT_TRUE(WriteFileReplacing(path, PortalText(length, force, u.Lf, u.Ff)));
+  if (length != nullptr) {
+    ASSERT_TRUE(WriteFileReplacing(path, PortalText(length, force, u.Lf, u.Ff)));
+  }
   j.model.ModelPath = path.string();
   j.model.WorkingDir = j.dir.path().string();
   ReadSap2000TextChain(j.model, j.model.ModelPath);
@@ -1287,6 +1290,66 @@ TEST(AnalysisRun, PortalWithTheFrameGivesTheSameSpringsInEveryUnitSystem) {
     EXPECT_NEAR(sums[2], 40.55, 1e-3 * 40.55);
     if (s.u.Length == kLengthM && s.u.Force == kForceT) reference = sums;
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(sums[k], reference[k], 1e-4 * 40.55) << k;
+  }
+}
+
+// The project file may give other units than the model file's SYSTEM line;
+// the joints are as the file writes them, in its units, and so is the frame
+// the engine gets. Each footing's nodes lie under its own joint there: the
+// portal's joints 1 and 3 at x = 0 and 4 m, each footing 1.6 x 1.6 x 0.6 m
+// hanging below its joint (in the file's units, as the file's factor gives
+// them), and the springs carry the 40.55 T of metres and tonnes, in the
+// project's units.
+TEST(AnalysisRun, WithTheFrameEachFootingLiesUnderItsJointWhateverUnitsTheProjectGives) {
+  const struct {
+    UnitSystem project;
+    const char* length;
+    const char* force;
+    double fileLf;  // the file's length units in a metre
+  } cases[] = {{kMetresTonnes, "MM", "N", 1000},
+               {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "M", "TON", 1},
+               {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "M", "KN", 1},
+               {kMetresTonnes, "CM", "KGF", 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.project.Name << " over " << c.length << " " << c.force);
+    Job j;
+    const fs::path path = j.dir.path() / "FRAMES.S2K";
+    const double fileFf = std::string(c.force) == "N" ? 9806.65 : std::string(c.force) == "KN" ? 9.80665
+                          : std::string(c.force) == "KGF" ? 1000 : 1;
+    ASSERT_TRUE(WriteFileReplacing(path, PortalText(c.length, c.force, c.fileLf, fileFf)));
+    // The project's units, read before the model file as the opening does.
+    j.model.LengthUnit = c.project.Length;
+    j.model.ForceUnit = c.project.Force;
+    OpenPortalWithFootings(j, c.project, nullptr, nullptr);
+    ASSERT_EQ(j.model.LengthUnit, c.project.Length);
+    j.model.FoundationIterations = 2;
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    // The nodes the frame model adds: each within a footing, hanging from
+    // joint 1 at x = 0 or joint 3 at x = 4 m, in the file's units.
+    const double half = 0.8 * c.fileLf, depth = 0.6 * c.fileLf, tol = 1e-6 * c.fileLf;
+    std::vector<std::string> lines = FileLines(FrameFoundationModelPath(j.model));
+    const auto joint = std::find(lines.begin(), lines.end(), "JOINT");
+    ASSERT_NE(joint, lines.end());
+    int added = 0;
+    for (auto it = joint + 1; it != lines.end() && *it != "RESTRAINT"; ++it) {
+      std::istringstream in(*it);
+      int number = 0;
+      if (!(in >> number) || number <= 4) continue;  // the frame's own
+      double x = 0, y = 0, z = 0;
+      ASSERT_TRUE(ParseSingle(WordAfterKey("X=", *it), x) && ParseSingle(WordAfterKey("Y=", *it), y) &&
+                  ParseSingle(WordAfterKey("Z=", *it), z)) << *it;
+      const double centre = x < 2 * c.fileLf ? 0 : 4 * c.fileLf;
+      EXPECT_LE(std::fabs(x - centre), half + tol) << *it;
+      EXPECT_LE(std::fabs(y), half + tol) << *it;
+      EXPECT_TRUE(z <= tol && z >= -depth - tol) << *it;
+      ++added;
+    }
+    EXPECT_GT(added, 0);
+    const double sum = (SpringSum(j.f(1), 1) + SpringSum(j.f(2), 1)) / c.project.Ff;
+    EXPECT_NEAR(sum, 40.55, 1e-3 * 40.55);
   }
 }
 
