@@ -440,14 +440,22 @@ std::string PilesBeyondCapacity(const Model& model, std::size_t i) {
       f.PileTypeIndex > model.PileTypeCount() || f.BoreholeIndex < 1 || f.BoreholeIndex > model.BoreholeCount())
     return {};
   const Kcoc pile = PileTypeFor(model, f);
+  // A pile type that gives no capacity at all has nothing to weigh; once it
+  // gives one, a capacity of 0 holds nothing, as the cap design takes it (a
+  // pile without an uplift capacity holds no pull). A force within a
+  // thousandth of the cap's largest is the engine's round-off, not a pull.
+  if (!(pile.CompressionCapacity > 0) && !(pile.UpliftCapacity > 0)) return {};
+  double largest = 0;
+  for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p)
+    largest = std::max({largest, std::fabs(double(f.PileForceMax[p])), std::fabs(double(f.PileForceMin[p]))});
+  const double noise = 1e-3 * largest;
   std::string text;
   for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p) {
     const std::string name = "\nMóng " + std::to_string(i) + ", cọc " + std::to_string(p);
-    // A capacity of 0 is one the pile type does not give: nothing to weigh.
-    if (pile.CompressionCapacity > 0 && f.PileForceMax[p] > pile.CompressionCapacity)
+    if (f.PileForceMax[p] > pile.CompressionCapacity + noise)
       text += name + ": chịu nén " + FloatToField(2, f.PileForceMax[p]) + " lớn hơn sức chịu nén " +
               FloatToField(2, pile.CompressionCapacity) + ".";
-    if (pile.UpliftCapacity > 0 && -f.PileForceMin[p] > pile.UpliftCapacity)
+    if (-f.PileForceMin[p] > pile.UpliftCapacity + noise)
       text += name + ": chịu nhổ " + FloatToField(2, -f.PileForceMin[p]) + " lớn hơn sức chịu nhổ " +
               FloatToField(2, pile.UpliftCapacity) + ": đất không giữ được cọc.";
   }

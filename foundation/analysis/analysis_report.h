@@ -71,7 +71,9 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
 // The analysed piles of foundation i whose head force passes the pile
 // type's compression capacity, or whose pull passes its uplift capacity
 // (the soil cannot hold them), a line each ("\nMóng i, cọc p: ..."); empty
-// when every pile holds.
+// when every pile holds or the pile type gives no capacity at all. A
+// capacity of 0 beside one that is given holds nothing: a pile type without
+// an uplift capacity holds no pull.
 std::string PilesBeyondCapacity(const Model& model, std::size_t i);
 
 // Writes <model.ModelPath without extension>.nlm: per foundation its

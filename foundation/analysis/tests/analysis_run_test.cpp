@@ -231,6 +231,42 @@ TEST(AnalysisRun, PilesInTensionStayInTheModelAndMeetStatics) {
 }
 
 
+// A pile type that gives no uplift capacity holds no pull, as the cap
+// design takes it: FZ 100 T with the 12 T of cap and fill, MY 80 T.m on the
+// four piles at +-0.6 m pulls two of them 28 - 80 x 0.6 / (4 x 0.36) =
+// -5.33 T, which is told against the uplift capacity of 0; MY 20 pulls none
+// (28 - 8.33 = 19.67 T) and nothing is told.
+TEST(AnalysisRun, APulledPileOfATypeWithoutUpliftCapacityIsTold) {
+  for (float my : {80.0f, 20.0f}) {
+    SCOPED_TRACE(my);
+    const double smallest = 28 - my * 0.6 / (4 * 0.36);
+    Job j;
+    Place(j);
+    j.model.FoundationIterations = 2;
+    j.model.PileTypes[1].CapacityMethod = 5;  // typed
+    j.model.PileTypes[1].CompressionCapacity = 100;
+    j.model.PileTypes[1].UpliftCapacity = 0;
+    KMong f = FourPileCap(28);
+    Load(f, {0, 0, 100, 0, my, 0});
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    const KMong& cap = j.f();
+    ASSERT_EQ(cap.PileForceMin.size(), 5u);
+    // Within 3 % of the largest pile's 28 + 33.33 T, as the pile heads,
+    // springs over their area, take a little of the moment themselves.
+    EXPECT_NEAR(*std::min_element(cap.PileForceMin.begin() + 1, cap.PileForceMin.end()), smallest,
+                0.03 * (56 - smallest));
+    if (smallest < 0) {
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_NE(notices.notices[0].find("sức chịu nhổ 0.00"), std::string::npos) << notices.notices[0];
+    } else {
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    }
+  }
+}
+
 // A unit system of a model: its codes and the model units in one metre and
 // in one tonne (1 kG = 9.80665 N, 1 kip = 4.448 kN, 1 in = 2.54 cm).
 struct UnitSystem {
