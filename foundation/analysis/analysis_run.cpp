@@ -83,9 +83,11 @@ class AnalysisRun {
  public:
   // model in metres and tonnes; fileUnits those of the model the files
   // written on the way are for.
+  // own: the open model's units, in which a frame file whose SYSTEM line
+  // names none is.
   AnalysisRun(Model& model, bool withFrame, const EngineCaller& engine, const EngineeringTables& tables,
-              const AnalysisScale& fileUnits)
-      : model_(model), engine_(engine), tables_(tables), fileUnits_(fileUnits), progress_(Progress()) {
+              const AnalysisScale& fileUnits, const EngineUnits& own)
+      : model_(model), engine_(engine), tables_(tables), fileUnits_(fileUnits), own_(own), progress_(Progress()) {
     run_.WithFrame = withFrame;
     // Generated nodes follow the model's joints; solids count from 1.
     run_.NextNodeNumber = static_cast<std::int32_t>(model.MaxNodeNumber);
@@ -295,7 +297,7 @@ class AnalysisRun {
     Line(2, "Tạo tệp tin số liệu.");
     Line(3, "");
     EngineUnits units;
-    if (!WriteFrameFoundationModel(model_, units, tables_)) return false;
+    if (!WriteFrameFoundationModel(model_, units, tables_, &own_)) return false;
     const fs::path path = FrameFoundationModelPath(model_);
     if (!CallEngine(path)) return false;
     const fs::path output = StripExtension(path).string() + ".out";
@@ -346,6 +348,7 @@ class AnalysisRun {
   const EngineCaller& engine_;
   const EngineeringTables& tables_;
   AnalysisScale fileUnits_;
+  EngineUnits own_;
   ProgressSink& progress_;
   FoundationRun run_;
   FoundationAnalysisOutcome out_;
@@ -364,13 +367,15 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
   if (model.FoundationCount() == 0) return {};
   FoundationAnalysisOutcome out;
   const AnalysisScale units = AnalysisScaleOf(model);
+  const EngineUnits own{model.LengthUnit != 0 ? int(model.LengthUnit) : int(kLengthM),
+                        model.ForceUnit != 0 ? int(model.ForceUnit) : int(kForceT)};
   if (units.Unit()) {
-    out = AnalysisRun(model, withFrame, engine, tables, units).Run();
+    out = AnalysisRun(model, withFrame, engine, tables, units, own).Run();
   } else {
     // The engine model is built in metres and tonnes: the run works on a
     // copy in those units and its results come back in the model's.
     Model work = ModelInMetresAndTonnes(model);
-    out = AnalysisRun(work, withFrame, engine, tables, units).Run();
+    out = AnalysisRun(work, withFrame, engine, tables, units, own).Run();
     TakeAnalysisResults(model, work);
   }
   if (!out.Reported.empty()) WriteFoundationAnalysisReport(model);

@@ -181,12 +181,13 @@ constexpr UnitName kForceNames[] = {{"TON", kForceT}, {"TONF", kForceT}, {"KGF",
                                     {"KG", kForceKg},  {"KN", kForceKn},  {"N", kForceN},
                                     {"KIP", kForceKip}};
 
-// The units of the SYSTEM line; a unit it does not name is the model's own
-// (T and m when the model has none). False, with the message, for a unit the
-// program does not know.
-bool SystemUnits(const Model& model, const std::vector<std::string>& lines, EngineUnits& units) {
-  units.Length = model.LengthUnit != 0 ? int(model.LengthUnit) : int(kLengthM);
-  units.Force = model.ForceUnit != 0 ? int(model.ForceUnit) : int(kForceT);
+// The units of the SYSTEM line; a unit it does not name is the open model's
+// own (`own`, else the model's; T and m when it has none). False, with the
+// message, for a unit the program does not know.
+bool SystemUnits(const Model& model, const std::vector<std::string>& lines, EngineUnits& units,
+                 const EngineUnits* own) {
+  units.Length = own != nullptr ? own->Length : model.LengthUnit != 0 ? int(model.LengthUnit) : int(kLengthM);
+  units.Force = own != nullptr ? own->Force : model.ForceUnit != 0 ? int(model.ForceUnit) : int(kForceT);
   std::size_t i = 0;
   while (i < lines.size() && BlockOf(lines[i]) != "SYSTEM") ++i;
   for (++i; i < lines.size(); ++i) {
@@ -395,7 +396,8 @@ bool WriteFoundationModel(const Model& model, const KMong& f, const FoundationRu
   return WriteModelText(path, out.Text());
 }
 
-bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const EngineeringTables& tables) {
+bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const EngineeringTables& tables,
+                               const EngineUnits* own) {
   std::vector<std::string> lines;
   if (!ReadAllLines(model.ModelPath, lines)) {
     ShowNotice("Có lỗi khi đọc tệp " + model.ModelPath);
@@ -422,7 +424,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     from = i + 1;
   }
   const std::size_t restraint = at[0], pattern = at[1], material = at[2], sections = at[3], load = at[4];
-  if (!SystemUnits(model, lines, units)) return false;
+  if (!SystemUnits(model, lines, units, own)) return false;
   // Every foundation with a concrete grade has its concrete; one whose
   // solids would name a concrete that the file does not define stops here.
   std::vector<double> ecap(model.FoundationCount() + 1, 0.0);

@@ -1341,18 +1341,20 @@ TEST(AnalysisRun, WithTheFrameEachFootingLiesUnderItsJointWhateverUnitsTheProjec
     UnitSystem project;
     const char* length;
     const char* force;
-    double fileLf;  // the file's length units in a metre
-  } cases[] = {{kMetresTonnes, "MM", "N", 1000},
-               {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "M", "TON", 1},
-               {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "M", "KN", 1},
-               {kMetresTonnes, "CM", "KGF", 100}};
+    double fileLf, fileFf;  // the file's length and force units in a metre, a tonne
+  } cases[] = {{kMetresTonnes, "MM", "N", 1000, 9806.65},
+               {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "M", "TON", 1, 1},
+               {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "M", "KN", 1, 9.80665},
+               {kMetresTonnes, "CM", "KGF", 100, 1000},
+               // A SYSTEM line that names no units: the file is in the
+               // project's.
+               {{kLengthMm, kForceN, 1000, 9806.65, "mm N"}, "", "", 1000, 9806.65},
+               {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "", "", 100, 1000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.project.Name << " over " << c.length << " " << c.force);
     Job j;
     const fs::path path = j.dir.path() / "FRAMES.S2K";
-    const double fileFf = std::string(c.force) == "N" ? 9806.65 : std::string(c.force) == "KN" ? 9.80665
-                          : std::string(c.force) == "KGF" ? 1000 : 1;
-    ASSERT_TRUE(WriteFileReplacing(path, PortalText(c.length, c.force, c.fileLf, fileFf)));
+    ASSERT_TRUE(WriteFileReplacing(path, PortalText(c.length, c.force, c.fileLf, c.fileFf)));
     // The project's units, read before the model file as the opening does.
     j.model.LengthUnit = c.project.Length;
     j.model.ForceUnit = c.project.Force;
@@ -1370,6 +1372,7 @@ TEST(AnalysisRun, WithTheFrameEachFootingLiesUnderItsJointWhateverUnitsTheProjec
     const auto joint = std::find(lines.begin(), lines.end(), "JOINT");
     ASSERT_NE(joint, lines.end());
     int added = 0;
+    double reach = 0;  // the farthest node from its joint along X: the cap's edge
     for (auto it = joint + 1; it != lines.end() && *it != "RESTRAINT"; ++it) {
       std::istringstream in(*it);
       int number = 0;
@@ -1381,9 +1384,11 @@ TEST(AnalysisRun, WithTheFrameEachFootingLiesUnderItsJointWhateverUnitsTheProjec
       EXPECT_LE(std::fabs(x - centre), half + tol) << *it;
       EXPECT_LE(std::fabs(y), half + tol) << *it;
       EXPECT_TRUE(z <= tol && z >= -depth - tol) << *it;
+      reach = std::max(reach, std::fabs(x - centre));
       ++added;
     }
     EXPECT_GT(added, 0);
+    EXPECT_NEAR(reach, half, tol);
     const double sum = (SpringSum(j.f(1), 1) + SpringSum(j.f(2), 1)) / c.project.Ff;
     EXPECT_NEAR(sum, 40.55, 1e-3 * 40.55);
   }
