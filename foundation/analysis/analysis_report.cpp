@@ -462,6 +462,31 @@ std::string PilesBeyondCapacity(const Model& model, std::size_t i) {
   return text;
 }
 
+std::string FootingPulledFromTheSoil(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
+  if (f.FoundationKind != kFoundationPad) return {};
+  // The springs of a soil that cannot pull are all but gone where it
+  // would: a pull beyond a thousandth of the largest force is one the
+  // footing hangs on, lifted or turned over.
+  double largest = 0;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
+    for (std::size_t s = 1; s < f.BaseSprings[n].SpringForces.size(); ++s)
+      largest = std::max(largest, std::fabs(double(f.BaseSprings[n].SpringForces[s][2])));
+  for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+    double pull = 0;
+    for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+      const KDKbien& row = f.BaseSprings[n];
+      if (row.Kind == 1 && std::size_t(slot) < row.SpringForces.size())
+        pull += std::min(0.0, double(row.SpringForces[slot][2]));
+    }
+    if (-pull > 1e-3 * largest)
+      return "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(slot) +
+             ": đế móng bị nhấc lên hoặc lật, nền phải chịu kéo " + FloatToField(2, -pull) +
+             " mà đất nền không chịu kéo: kết quả phân tích móng này không dùng được.";
+  }
+  return {};
+}
+
 bool WriteFoundationAnalysisReport(const Model& model) {
   std::string text;
   auto line = [&text](const std::string& s) { text += s + "\r\n"; };

@@ -76,6 +76,12 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
 // an uplift capacity holds no pull.
 std::string PilesBeyondCapacity(const Model& model, std::size_t i);
 
+// For an analysed pad footing i whose springs pull in a slot (the soil under
+// it cannot, so the footing lifts or turns over and hangs on springs that are
+// all but gone): the text that says so, naming the footing and the first
+// such slot; empty otherwise.
+std::string FootingPulledFromTheSoil(const Model& model, std::size_t i);
+
 // Writes <model.ModelPath without extension>.nlm: per foundation its
 // section moments, base moments, the extremes of the soil's and the pile
 // heads' base stresses (the latter for a foundation with piles), each pile's

@@ -382,6 +382,8 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
   for (std::size_t i : out.Reported) {
     const std::string beyond = PilesBeyondCapacity(model, i);
     if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);
+    const std::string pulled = FootingPulledFromTheSoil(model, i);
+    if (!pulled.empty()) ShowNotice(pulled);
   }
   return out;
 }

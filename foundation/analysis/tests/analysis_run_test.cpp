@@ -544,6 +544,42 @@ TEST(AnalysisRun, NoQualifyingFoundationIsSaidSoWithoutAnEngineCall) {
   }
 }
 
+// The soil under a footing cannot pull. A 2 x 2 m footing, 1.5 m deep,
+// weighs with its fill 2 x 2 x 1.5 x 2 = 12 T: pulled up by 40 T it lifts
+// (12 - 40 < 0); with 5 T down and MY 30 T.m its resultant lies
+// 30 / (5 + 12) = 1.76 m from the centre, beyond the half width 1 m, and it
+// overturns. Either is told, naming the footing; 80 T down with MY 20
+// (e = 20 / 92 = 0.22 m, inside the middle third 0.33 m) presses
+// everywhere and nothing is told.
+TEST(AnalysisRun, AFootingThatLiftsOrOverturnsIsTold) {
+  const struct {
+    float fz, my;
+    bool lifts;
+  } cases[] = {{-40, 0, true}, {5, 30, true}, {5, -30, true}, {80, 20, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "FZ " << c.fz << " MY " << c.my);
+    const double weight = 2.0 * 2.0 * 1.5 * 2.0;
+    EXPECT_EQ(c.fz + weight <= 0 || std::fabs(c.my) / (c.fz + weight) > 1.0, c.lifts);
+    Job j;
+    Place(j);
+    j.model.FoundationIterations = 3;
+    KMong f = Pad(2, 2, 0.6f);
+    f.SubgradeModulus = 100;
+    Load(f, {0, 0, c.fz, 0, c.my, 0});
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    RunFoundationAnalysis(j.model, false, Engine, Tables());
+    if (c.lifts) {
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_NE(notices.notices[0].find("Móng 1"), std::string::npos) << notices.notices[0];
+      EXPECT_NE(notices.notices[0].find("đất nền không chịu kéo"), std::string::npos) << notices.notices[0];
+    } else {
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    }
+  }
+}
+
 TEST(AnalysisRun, PadFootingAloneEndToEnd) {
   Job j;
   Place(j);
