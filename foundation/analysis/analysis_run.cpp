@@ -382,6 +382,14 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
   for (std::size_t i : out.Reported) {
     const std::string beyond = PilesBeyondCapacity(model, i);
     if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);
+  }
+  // Alone, the foundations whose last pass closed; with the frame, every
+  // foundation of a run that closed holds its springs' forces.
+  std::vector<std::size_t> held = out.Reported;
+  if (withFrame && out.Completed)
+    for (std::size_t i = 1; i <= model.FoundationCount(); ++i)
+      if (FoundationQualifies(model.Foundations[i])) held.push_back(i);
+  for (std::size_t i : held) {
     const std::string pulled = FootingPulledFromTheSoil(model, i);
     if (!pulled.empty()) ShowNotice(pulled);
   }

@@ -47,7 +47,8 @@ inline constexpr const char* kFoundationAnalysisCaption = "Kiểm tra móng làm
 // model in other units than metres and tonnes is analysed through a copy in
 // metres and tonnes (ModelInMetresAndTonnes) and its results come back in
 // its own units. The foundations analysed alone then get the report
-// <model>.nlm, and each pile beyond its capacities is told.
+// <model>.nlm, and each pile beyond its capacities is told; a footing whose
+// springs pull (it lifts or turns over) is told, alone or with the frame.
 FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,
                                                 const EngineeringTables& tables = GlobalEngineeringTables());
 

@@ -1330,6 +1330,42 @@ TEST(AnalysisRun, PortalOnFootingsWithTheFrame) {
     EXPECT_NEAR(SpringSum(j.f(1), s) + SpringSum(j.f(2), s), 40.55, 1e-3) << s;
 }
 
+// With the frame the footings' springs stay those of the first pass, and a
+// soil spring would pull as readily as it presses. The portal pushed by
+// FX 40 T at its top left joint, 3 m up: by the portal method (inflection
+// at mid-height) each column takes 20 T of shear, 20 x 1.5 = 30 T.m at its
+// foot, and the overturning 40 x 3 = 120 T.m less the two feet's 60 over
+// the 4 m bay, 15 T of pull in the left column, against its 10 + 4 T of
+// DEAD and LIVE and about 1.3 T of its weight: about 0.3 T down on a 1.6 m
+// footing of 1.6 x 1.6 x 1.5 x 2 = 7.68 T with 30 T.m at its top, whose
+// resultant lies 30 / 8 = 3.8 m out, far beyond its half width 0.8 m: it
+// turns over, and is told. With FX 1 T each foot takes 0.75 T.m over some
+// 20 T (e = 0.04 m, inside the middle third 0.27 m) and nothing is told.
+TEST(AnalysisRun, WithTheFrameAFootingThatTurnsOverIsTold) {
+  for (double fx : {1.0, 40.0}) {
+    SCOPED_TRACE(fx);
+    Job j;
+    OpenPortalWithFootings(j);
+    std::string text;
+    ASSERT_TRUE(ReadFileText(j.model.ModelPath, text));
+    const std::string from = "ADD=2  UX=1  UZ=-10";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), "ADD=2  UX=" + N(fx) + "  UZ=-10");
+    ASSERT_TRUE(WriteFileReplacing(j.model.ModelPath, text));
+    j.model.FoundationIterations = 2;
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+    if (fx > 1) {
+      ASSERT_FALSE(notices.notices.empty());
+      EXPECT_EQ(notices.notices[0].rfind("Móng 1,", 0), 0u) << notices.notices[0];
+      EXPECT_NE(notices.notices[0].find("đất nền không chịu kéo"), std::string::npos) << notices.notices[0];
+    } else {
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    }
+  }
+}
+
 // The portal on its footings with the frame in each unit system its text
 // may give: the frame file's joints are in its units, the footings' nodes
 // placed from them, and the springs carry the 40.55 T of metres and tonnes
