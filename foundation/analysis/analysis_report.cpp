@@ -452,10 +452,10 @@ std::string PilesBeyondCapacity(const Model& model, std::size_t i) {
   std::string text;
   for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p) {
     const std::string name = "\nMóng " + std::to_string(i) + ", cọc " + std::to_string(p);
-    if (f.PileForceMax[p] > pile.CompressionCapacity + noise)
+    if (f.PileForceMax[p] > pile.CompressionCapacity && f.PileForceMax[p] > noise)
       text += name + ": chịu nén " + FloatToField(2, f.PileForceMax[p]) + " lớn hơn sức chịu nén " +
               FloatToField(2, pile.CompressionCapacity) + ".";
-    if (-f.PileForceMin[p] > pile.UpliftCapacity + noise)
+    if (-f.PileForceMin[p] > pile.UpliftCapacity && -f.PileForceMin[p] > noise)
       text += name + ": chịu nhổ " + FloatToField(2, -f.PileForceMin[p]) + " lớn hơn sức chịu nhổ " +
               FloatToField(2, pile.UpliftCapacity) + ": đất không giữ được cọc.";
   }
