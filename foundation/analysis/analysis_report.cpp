@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/pile_type_capacity.h"
+#include "foundation/soil.h"
 
 namespace zeb {
 
@@ -71,7 +72,10 @@ void TieBeamMoments(const Model& model, const KMong& f, Kgiang& beam) {
                              section.Width, section.Depth);
 }
 
-std::string Field(double v) { return PadLeft(FloatToField(3, v), 10); }
+// A real in its 10 characters, 3 decimals; one wider than its field (large
+// numbers in small units, N and mm) takes the room it needs, and a blank
+// always stands before it, so that it never runs into the value before.
+std::string Field(double v) { return PadLeft(" " + FloatToField(3, v), 10); }
 
 // A solid's extent along X, Y and Z, from its corners' mesh lines.
 struct SolidBox {
@@ -436,18 +440,51 @@ std::string PilesBeyondCapacity(const Model& model, std::size_t i) {
       f.PileTypeIndex > model.PileTypeCount() || f.BoreholeIndex < 1 || f.BoreholeIndex > model.BoreholeCount())
     return {};
   const Kcoc pile = PileTypeFor(model, f);
+  // A pile type that gives no capacity at all has nothing to weigh; once it
+  // gives one, a capacity of 0 holds nothing, as the cap design takes it (a
+  // pile without an uplift capacity holds no pull). A force within a
+  // thousandth of the cap's largest is the engine's round-off, not a pull.
+  if (!(pile.CompressionCapacity > 0) && !(pile.UpliftCapacity > 0)) return {};
+  double largest = 0;
+  for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p)
+    largest = std::max({largest, std::fabs(double(f.PileForceMax[p])), std::fabs(double(f.PileForceMin[p]))});
+  const double noise = 1e-3 * largest;
   std::string text;
   for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p) {
     const std::string name = "\nMóng " + std::to_string(i) + ", cọc " + std::to_string(p);
-    // A capacity of 0 is one the pile type does not give: nothing to weigh.
-    if (pile.CompressionCapacity > 0 && f.PileForceMax[p] > pile.CompressionCapacity)
+    if (f.PileForceMax[p] > pile.CompressionCapacity && f.PileForceMax[p] > noise)
       text += name + ": chịu nén " + FloatToField(2, f.PileForceMax[p]) + " lớn hơn sức chịu nén " +
               FloatToField(2, pile.CompressionCapacity) + ".";
-    if (pile.UpliftCapacity > 0 && -f.PileForceMin[p] > pile.UpliftCapacity)
+    if (-f.PileForceMin[p] > pile.UpliftCapacity && -f.PileForceMin[p] > noise)
       text += name + ": chịu nhổ " + FloatToField(2, -f.PileForceMin[p]) + " lớn hơn sức chịu nhổ " +
               FloatToField(2, pile.UpliftCapacity) + ": đất không giữ được cọc.";
   }
   return text;
+}
+
+std::string FootingPulledFromTheSoil(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
+  if (f.FoundationKind != kFoundationPad) return {};
+  // The springs of a soil that cannot pull are all but gone where it
+  // would: a pull beyond a thousandth of the largest force is one the
+  // footing hangs on, lifted or turned over.
+  double largest = 0;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
+    for (std::size_t s = 1; s < f.BaseSprings[n].SpringForces.size(); ++s)
+      largest = std::max(largest, std::fabs(double(f.BaseSprings[n].SpringForces[s][2])));
+  for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+    double pull = 0;
+    for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+      const KDKbien& row = f.BaseSprings[n];
+      if (row.Kind == 1 && std::size_t(slot) < row.SpringForces.size())
+        pull += std::min(0.0, double(row.SpringForces[slot][2]));
+    }
+    if (-pull > 1e-3 * largest)
+      return "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(slot) +
+             ": đế móng bị nhấc lên hoặc lật, nền phải chịu kéo " + FloatToField(2, -pull) +
+             " mà đất nền không chịu kéo: kết quả phân tích móng này không dùng được.";
+  }
+  return {};
 }
 
 bool WriteFoundationAnalysisReport(const Model& model) {
@@ -460,31 +497,35 @@ bool WriteFoundationAnalysisReport(const Model& model) {
     for (std::size_t s = 1; s < positions.size() && s < values[1].size(); ++s)
       line(Field(positions[s]) + Field(values[1][s]));
   };
+  // Each value is labelled in the model's own units, in which it is held.
+  const std::string length = LengthUnitSymbol(model), force = ForceUnitSymbol(model);
+  const std::string at = " (" + length + "), M (" + force + "." + length + ")";
+  const std::string stress = " (" + force + "/" + length + "2)";
   for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
     const KMong& f = model.Foundations[i];
     const bool analysed = f.CombinedAnalysisDone != 0;
     line("Dai coc: " + std::to_string(i));
-    line("1. Mo men song song X: x (m), M (T.m)");
+    line("1. Mo men song song X: x" + at);
     line("Truong hop tai: 1");
     pairs(analysed, f.SectionsX, f.MomentsX);
-    line("2. Mo men song song Y: y (m), M (T.m)");
+    line("2. Mo men song song Y: y" + at);
     line("Truong hop tai: 1");
     pairs(analysed, f.SectionsY, f.MomentsY);
-    line("3. Mo men day mong: z (m), M (T.m)");
+    line("3. Mo men day mong: z" + at);
     line("Truong hop tai: 1");
     pairs(analysed, f.BaseLevels, f.BaseMoments);
     // The soil under the cap and the pile heads apart: a pile's head
     // presses many times what the soil beside it does.
-    line("4. Ung suat dat nen duoi day dai lon nhat va nho nhat (T/m2)");
+    line("4. Ung suat dat nen duoi day dai lon nhat va nho nhat" + stress);
     if (analysed && f.BaseStressMax.size() > 1 && f.BaseStressMin.size() > 1)
       line(Field(f.BaseStressMax[1]) + Field(f.BaseStressMin[1]));
-    line("   Ung suat dau coc lon nhat va nho nhat (T/m2)");
+    line("   Ung suat dau coc lon nhat va nho nhat" + stress);
     if (analysed && f.PileCount() > 0 && f.PileHeadStressMax.size() > 1 && f.PileHeadStressMin.size() > 1)
       line(Field(f.PileHeadStressMax[1]) + Field(f.PileHeadStressMin[1]));
     // Every pile's head force against its capacities, the pulled ones
     // against their uplift capacity.
     if (f.PileCount() > 0) {
-      line("   Luc dau coc lon nhat, nho nhat; suc chiu nen, suc chiu nho (T)");
+      line("   Luc dau coc lon nhat, nho nhat; suc chiu nen, suc chiu nho (" + force + ")");
       const bool typed = f.PileTypeIndex >= 1 && f.PileTypeIndex <= model.PileTypeCount() &&
                          f.BoreholeIndex >= 1 && f.BoreholeIndex <= model.BoreholeCount();
       const Kcoc pile = typed ? PileTypeFor(model, f) : Kcoc{};
@@ -492,7 +533,7 @@ bool WriteFoundationAnalysisReport(const Model& model) {
         line(PadLeft(std::to_string(p), 5) + Field(f.PileForceMax[p]) + Field(f.PileForceMin[p]) +
              Field(pile.CompressionCapacity) + Field(pile.UpliftCapacity));
     }
-    line("5. He giang: vi tri (m), M (T.m)");
+    line("5. He giang: vi tri" + at);
     for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
       const Kgiang& beam = f.TieBeamModels[t];
       line("Giang mong: " + std::to_string(t));

@@ -71,15 +71,25 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
 // The analysed piles of foundation i whose head force passes the pile
 // type's compression capacity, or whose pull passes its uplift capacity
 // (the soil cannot hold them), a line each ("\nMóng i, cọc p: ..."); empty
-// when every pile holds.
+// when every pile holds or the pile type gives no capacity at all. A
+// capacity of 0 beside one that is given holds nothing: a pile type without
+// an uplift capacity holds no pull.
 std::string PilesBeyondCapacity(const Model& model, std::size_t i);
+
+// For an analysed pad footing i whose springs pull in a slot (the soil under
+// it cannot, so the footing lifts or turns over and hangs on springs that are
+// all but gone): the text that says so, naming the footing and the first
+// such slot; empty otherwise.
+std::string FootingPulledFromTheSoil(const Model& model, std::size_t i);
 
 // Writes <model.ModelPath without extension>.nlm: per foundation its
 // section moments, base moments, the extremes of the soil's and the pile
 // heads' base stresses (the latter for a foundation with piles), each pile's
 // largest and smallest head force over the slots with its compression and
-// uplift capacities, and tie-beam moments of slot 1, in 10-character fields with 3 decimals; a foundation that was
-// never analysed gets its headings only. CR LF. Returns false with "Không
+// uplift capacities, and tie-beam moments of slot 1, in 10-character fields with 3 decimals, a blank always before a value (one wider
+// than its field takes the room it needs); a foundation that was
+// never analysed gets its headings only. The headings name the model's
+// length and force units, in which the values are. CR LF. Returns false with "Không
 // ghi được tệp tin: <path>" when it cannot be written.
 bool WriteFoundationAnalysisReport(const Model& model);
 

@@ -10,11 +10,11 @@
 #include "core/progress.h"
 #include "core/text.h"
 #include "foundation/analysis/analysis_report.h"
+#include "foundation/analysis/analysis_units.h"
 #include "foundation/analysis/cap_springs.h"
 #include "foundation/analysis/engine_output.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/foundation_model_files.h"
-#include "foundation/soil.h"
 
 namespace zeb {
 
@@ -81,8 +81,13 @@ std::string Tolerance(const Model& model) { return FloatToFieldSingle(5, model.F
 
 class AnalysisRun {
  public:
-  AnalysisRun(Model& model, bool withFrame, const EngineCaller& engine, const EngineeringTables& tables)
-      : model_(model), engine_(engine), tables_(tables), progress_(Progress()) {
+  // model in metres and tonnes; fileUnits those of the model the files
+  // written on the way are for.
+  // own: the open model's units, in which a frame file whose SYSTEM line
+  // names none is.
+  AnalysisRun(Model& model, bool withFrame, const EngineCaller& engine, const EngineeringTables& tables,
+              const AnalysisScale& fileUnits, const EngineUnits& own)
+      : model_(model), engine_(engine), tables_(tables), fileUnits_(fileUnits), own_(own), progress_(Progress()) {
     run_.WithFrame = withFrame;
     // Generated nodes follow the model's joints; solids count from 1.
     run_.NextNodeNumber = static_cast<std::int32_t>(model.MaxNodeNumber);
@@ -163,7 +168,7 @@ class AnalysisRun {
   // Sets the springs of a pass; a pass that cannot be analysed says why in
   // fault_.
   bool SetSprings(KMong& f, int pass) {
-    const CapSpringPass springs = UpdateCapSprings(model_, f, pass, tables_);
+    const CapSpringPass springs = UpdateCapSprings(model_, f, pass, tables_, fileUnits_);
     if (springs.KeptSprings > 0) Line(3, KeptSpringsText(springs.KeptSprings));
     if (springs.PilesWithoutStiffness) fault_ = kPilesWithoutForce;
     return springs.Converged;
@@ -212,9 +217,8 @@ class AnalysisRun {
     if (converged || pass == max) {
       Line(3, "Đọc vàa phân tích ứng suất,nội lực móng.");
       if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f, run_.NodeLoads);
-      WriteFoundationAnalysisReport(model_);
-      const std::string beyond = PilesBeyondCapacity(model_, i);
-      if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);
+      // Reported once the results are in the model's own units.
+      out_.Reported.push_back(i);
     }
     return true;
   }
@@ -293,7 +297,7 @@ class AnalysisRun {
     Line(2, "Tạo tệp tin số liệu.");
     Line(3, "");
     EngineUnits units;
-    if (!WriteFrameFoundationModel(model_, units, tables_)) return false;
+    if (!WriteFrameFoundationModel(model_, units, tables_, &own_)) return false;
     const fs::path path = FrameFoundationModelPath(model_);
     if (!CallEngine(path)) return false;
     const fs::path output = StripExtension(path).string() + ".out";
@@ -343,6 +347,8 @@ class AnalysisRun {
   Model& model_;
   const EngineCaller& engine_;
   const EngineeringTables& tables_;
+  AnalysisScale fileUnits_;
+  EngineUnits own_;
   ProgressSink& progress_;
   FoundationRun run_;
   FoundationAnalysisOutcome out_;
@@ -356,33 +362,38 @@ bool FoundationQualifies(const KMong& f) {
          (f.FoundationKind == kFoundationPad && f.PlanSizeX > 0);
 }
 
-std::string AnalysisUnitsRefused(const Model& model) {
-  // Codes outside the lists count as metres and tonnes, as everywhere.
-  const FoundationUnits units = UnitsOf(model);
-  if (units.Metre == 1 && units.Tonne == 1) return {};
-  return "Phân tích móng làm việc đồng thời với nền chỉ làm việc với mô hình theo đơn vị m và T (tải trọng, kích "
-         "thước, lớp đất, cọc và hệ số nền); mô hình này theo " + LengthUnitSymbol(model) + " và " +
-         ForceUnitSymbol(model) + " nên không phân tích.";
-}
-
 FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,
                                                 const EngineeringTables& tables) {
   if (model.FoundationCount() == 0) return {};
-  if (const std::string refused = AnalysisUnitsRefused(model); !refused.empty()) {
-    // Nothing runs: the window says so on its lines and the notice why.
-    ProgressSink& progress = Progress();
-    progress.Begin(kFoundationAnalysisCaption);
-    progress.SetLine(1, kUnfinished);
-    progress.SetLine(2, "");
-    progress.SetLine(3, "");
-    progress.Finish();
-    ShowNotice(refused);
-    FoundationAnalysisOutcome out;
-    out.Started = true;
-    out.Fault = refused;
-    return out;
+  FoundationAnalysisOutcome out;
+  const AnalysisScale units = AnalysisScaleOf(model);
+  const EngineUnits own{model.LengthUnit != 0 ? int(model.LengthUnit) : int(kLengthM),
+                        model.ForceUnit != 0 ? int(model.ForceUnit) : int(kForceT)};
+  if (units.Unit()) {
+    out = AnalysisRun(model, withFrame, engine, tables, units, own).Run();
+  } else {
+    // The engine model is built in metres and tonnes: the run works on a
+    // copy in those units and its results come back in the model's.
+    Model work = ModelInMetresAndTonnes(model);
+    out = AnalysisRun(work, withFrame, engine, tables, units, own).Run();
+    TakeAnalysisResults(model, work);
   }
-  return AnalysisRun(model, withFrame, engine, tables).Run();
+  if (!out.Reported.empty()) WriteFoundationAnalysisReport(model);
+  for (std::size_t i : out.Reported) {
+    const std::string beyond = PilesBeyondCapacity(model, i);
+    if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);
+  }
+  // Alone, the foundations whose last pass closed; with the frame, every
+  // foundation of a run that closed holds its springs' forces.
+  std::vector<std::size_t> held = out.Reported;
+  if (withFrame && out.Completed)
+    for (std::size_t i = 1; i <= model.FoundationCount(); ++i)
+      if (FoundationQualifies(model.Foundations[i])) held.push_back(i);
+  for (std::size_t i : held) {
+    const std::string pulled = FootingPulledFromTheSoil(model, i);
+    if (!pulled.empty()) ShowNotice(pulled);
+  }
+  return out;
 }
 
 }  // namespace zeb

@@ -8,7 +8,7 @@
 // section moments and the report <model>.nlm) or with the frame above (all
 // foundations in one model of the whole structure). Reports three lines and
 // a bar (0..100) through Progress(); the closing texts tell whether every
-// pass of the run finished. Units as the foundation model's: T and m.
+// pass of the run finished.
 
 #include <cstddef>
 #include <filesystem>
@@ -35,22 +35,20 @@ struct FoundationAnalysisOutcome {
   std::vector<std::size_t> Failed;  // foundations (alone) whose pass failed
   int FailedPass = 0;           // with the frame: the pass that failed
   std::string Fault;            // why the (first) failed pass failed
+  std::vector<std::size_t> Reported;  // foundations (alone) whose last pass closed
 };
 
 // Text of the progress window's caption.
 inline constexpr const char* kFoundationAnalysisCaption = "Kiểm tra móng làm việc đồng thời.";
 
-// Why the run refuses the model, empty when it does not: the foundation
-// model, its soil and its springs are in metres and tonnes, so a model in
-// other units is refused rather than analysed with its numbers taken for
-// metres and tonnes.
-std::string AnalysisUnitsRefused(const Model& model);
-
-// The whole run: nothing when the model has no foundation; a model that
-// AnalysisUnitsRefused refuses is told so (notice and the window's first
-// line "Chưa hoàn thành quá trình phân tích") and nothing runs; otherwise
+// The whole run: nothing when the model has no foundation; otherwise
 // TinhMongDongThoi(Iterate = !withFrame) and, with the frame,
-// TinhMongThanDongThoi, then the closing texts and Progress().Finish().
+// TinhMongThanDongThoi, then the closing texts and Progress().Finish(). A
+// model in other units than metres and tonnes is analysed through a copy in
+// metres and tonnes (ModelInMetresAndTonnes) and its results come back in
+// its own units. The foundations analysed alone then get the report
+// <model>.nlm, and each pile beyond its capacities is told; a footing whose
+// springs pull (it lifts or turns over) is told, alone or with the frame.
 FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,
                                                 const EngineeringTables& tables = GlobalEngineeringTables());
 

@@ -242,7 +242,8 @@ double TributaryLength(const std::vector<float>& lines, std::size_t g) {
   return m;
 }
 
-CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass, const EngineeringTables& tables) {
+CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass, const EngineeringTables& tables,
+                               const AnalysisScale& fileUnits) {
   CapSpringPass result;
   {
     ScopedDistinctNotices once;
@@ -255,7 +256,7 @@ CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass, const Eng
       result.Converged = LaterPass(model, f, tables, result.KeptSprings);
     }
   }
-  result.FileWritten = WritePileIterationFile(f, pass, PileIterationFilePath(model.ModelPath, pass));
+  result.FileWritten = WritePileIterationFile(f, pass, PileIterationFilePath(model.ModelPath, pass), fileUnits);
   return result;
 }
 
@@ -286,18 +287,23 @@ void StoreBoundaryResults(const Model& model, KMong& f) {
     for (std::size_t n = 1; n <= f.TieBeamModels[t].ConditionCount(); ++n) store(f.TieBeamModels[t].Conditions[n]);
 }
 
-bool WritePileIterationFile(const KMong& f, int pass, const fs::path& path) {
+bool WritePileIterationFile(const KMong& f, int pass, const fs::path& path, const AnalysisScale& units) {
+  const double length = 1 / units.Length, force = 1 / units.Force;  // model units in a metre, a tonne
   std::string text;
-  auto field = [&text](int decimals, double v, std::size_t width) { text += PadLeft(FloatToField(decimals, v), width); };
+  // A value wider than its field (areas in mm2, forces in N) is written
+  // whole after a blank, so that it never runs into the one before.
+  auto field = [&text](int decimals, double v, std::size_t width) {
+    text += PadLeft(" " + FloatToField(decimals, v), width);
+  };
   for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
     const KDKbien& row = f.BaseSprings[n];
     text += PadLeft(std::to_string(row.Node), 5);
-    field(3, row.Dof[2], 15);
-    field(5, row.GoverningSettlement, 10);
+    field(3, row.Dof[2] * force / length, 15);
+    field(5, row.GoverningSettlement * length, 10);
     if (pass > 1) {
-      field(5, Vertical(row.Displacements, kShownDisplacementSlot), 10);
-      field(5, TributaryLength(f.MeshX, row.GridX) * TributaryLength(f.MeshY, row.GridY), 10);
-      field(5, Vertical(row.SpringForces, kShownForceSlot), 10);
+      field(5, Vertical(row.Displacements, kShownDisplacementSlot) * length, 10);
+      field(5, TributaryLength(f.MeshX, row.GridX) * TributaryLength(f.MeshY, row.GridY) * length * length, 10);
+      field(5, Vertical(row.SpringForces, kShownForceSlot) * force, 10);
     }
     text += "\r\n";
   }

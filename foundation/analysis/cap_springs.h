@@ -14,6 +14,7 @@
 
 #include "core/engineering_tables.h"
 #include "core/model.h"
+#include "foundation/analysis/analysis_units.h"
 
 namespace zeb {
 
@@ -53,11 +54,13 @@ std::filesystem::path PileIterationFilePath(const std::string& modelPath, int pa
 // displacement. A settlement that is not above 0 gives the ratio
 // 0.0001, a ratio not above 0 gives 0.00001 (a footing's soil that would
 // pull); a pile holds in tension too, its ratio |F| / |S|. Then writes the pile iteration
-// file beside model.ModelPath. The soil is model.Boreholes[f.BoreholeIndex],
-// the piles model.PileTypes[f.PileTypeIndex]; model.FootingSettlementMethod
-// and model.PileSettlementMethod pick the settlement routines.
+// file beside model.ModelPath, in the units of fileUnits. The soil is
+// model.Boreholes[f.BoreholeIndex], the piles model.PileTypes[f.PileTypeIndex];
+// model.FootingSettlementMethod and model.PileSettlementMethod pick the
+// settlement routines.
 CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass,
-                               const EngineeringTables& tables = GlobalEngineeringTables());
+                               const EngineeringTables& tables = GlobalEngineeringTables(),
+                               const AnalysisScale& fileUnits = {});
 
 // Copies the spring forces (model.ReactionLists[0]) and displacements
 // (ReactionLists[1]) of slots 1..12 of every joint into the rows of f's
@@ -68,10 +71,14 @@ void StoreBoundaryResults(const Model& model, KMong& f);
 // The pile iteration file of f for `pass`: a line per row of BaseSprings,
 // "%5d%15.3f%10.5f" of node, UZ and GoverningSettlement, and from pass 2 on
 // "%10.5f" thrice of the vertical displacement of slot 5, the node's
-// tributary area and the vertical spring force of slot 1. CR LF line ends.
-// Returns false with "Không ghi được tệp tin: <path>" when it cannot be
-// written.
-bool WritePileIterationFile(const KMong& f, int pass, const std::filesystem::path& path);
+// tributary area and the vertical spring force of slot 1, a blank always
+// before a real (one wider than its field takes the room it needs). CR LF
+// line ends.
+// f is in metres and tonnes; the values are written in the units that
+// `units` turns into metres and tonnes (the model's). Returns false with
+// "Không ghi được tệp tin: <path>" when it cannot be written.
+bool WritePileIterationFile(const KMong& f, int pass, const std::filesystem::path& path,
+                            const AnalysisScale& units = {});
 
 // The tributary length of mesh line g (1-based) of lines: half of each
 // neighbouring gap.

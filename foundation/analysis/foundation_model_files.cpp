@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <unordered_map>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -180,12 +181,13 @@ constexpr UnitName kForceNames[] = {{"TON", kForceT}, {"TONF", kForceT}, {"KGF",
                                     {"KG", kForceKg},  {"KN", kForceKn},  {"N", kForceN},
                                     {"KIP", kForceKip}};
 
-// The units of the SYSTEM line; a unit it does not name is the model's own
-// (T and m when the model has none). False, with the message, for a unit the
-// program does not know.
-bool SystemUnits(const Model& model, const std::vector<std::string>& lines, EngineUnits& units) {
-  units.Length = model.LengthUnit != 0 ? int(model.LengthUnit) : int(kLengthM);
-  units.Force = model.ForceUnit != 0 ? int(model.ForceUnit) : int(kForceT);
+// The units of the SYSTEM line; a unit it does not name is the open model's
+// own (`own`, else the model's; T and m when it has none). False, with the
+// message, for a unit the program does not know.
+bool SystemUnits(const Model& model, const std::vector<std::string>& lines, EngineUnits& units,
+                 const EngineUnits* own) {
+  units.Length = own != nullptr ? own->Length : model.LengthUnit != 0 ? int(model.LengthUnit) : int(kLengthM);
+  units.Force = own != nullptr ? own->Force : model.ForceUnit != 0 ? int(model.ForceUnit) : int(kForceT);
   std::size_t i = 0;
   while (i < lines.size() && BlockOf(lines[i]) != "SYSTEM") ++i;
   for (++i; i < lines.size(); ++i) {
@@ -208,6 +210,31 @@ bool SystemUnits(const Model& model, const std::vector<std::string>& lines, Engi
            take("FORCE=", kForceNames, units.Force, "lực");
   }
   return true;
+}
+
+// The joints as the model file places them (lines before `end`), by
+// number: X, Y and Z in the file's own units, which are those of the frame
+// the engine gets, whatever units the project file gives the model.
+std::unordered_map<std::uint32_t, std::array<double, 3>> FileJoints(const std::vector<std::string>& lines,
+                                                                    std::size_t end) {
+  std::unordered_map<std::uint32_t, std::array<double, 3>> joints;
+  std::string block;
+  for (std::size_t i = 0; i < end && i < lines.size(); ++i) {
+    const std::string b = BlockOf(lines[i]);
+    if (!b.empty()) {
+      block = b;
+      continue;
+    }
+    if (block != "JOINT") continue;
+    const std::string line = Trimmed(lines[i]);
+    int number = 0;
+    std::array<double, 3> at{};
+    if (ParseInt(line.substr(0, line.find_first_of(" ,")), number) && number > 0 &&
+        ParseSingle(WordAfterKey("X=", line), at[0]) && ParseSingle(WordAfterKey("Y=", line), at[1]) &&
+        ParseSingle(WordAfterKey("Z=", line), at[2]))
+      joints.emplace(std::uint32_t(number), at);  // the first of a number, as the reader keeps it
+  }
+  return joints;
 }
 
 bool IsSap2000TextModel(const std::vector<std::string>& lines) {
@@ -369,7 +396,8 @@ bool WriteFoundationModel(const Model& model, const KMong& f, const FoundationRu
   return WriteModelText(path, out.Text());
 }
 
-bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const EngineeringTables& tables) {
+bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const EngineeringTables& tables,
+                               const EngineUnits* own) {
   std::vector<std::string> lines;
   if (!ReadAllLines(model.ModelPath, lines)) {
     ShowNotice("Có lỗi khi đọc tệp " + model.ModelPath);
@@ -396,7 +424,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     from = i + 1;
   }
   const std::size_t restraint = at[0], pattern = at[1], material = at[2], sections = at[3], load = at[4];
-  if (!SystemUnits(model, lines, units)) return false;
+  if (!SystemUnits(model, lines, units, own)) return false;
   // Every foundation with a concrete grade has its concrete; one whose
   // solids would name a concrete that the file does not define stops here.
   std::vector<double> ecap(model.FoundationCount() + 1, 0.0);
@@ -411,6 +439,7 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
 
   const double lf = LengthUnitFactor(kLengthM, units.Length);
   const double ff = ForceUnitFactor(kForceT, units.Force);
+  const auto fileJoints = FileJoints(lines, restraint);
   Lines out;
   std::string block;  // the block of the last line copied
   auto copy = [&](std::size_t i) {
@@ -431,7 +460,13 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
     const KMong& f = model.Foundations[i];
     const std::uint32_t support = SupportNumber(model, f);
     if (support == 0) continue;
-    const KNode& joint = model.Nodes[f.Joint];
+    const auto joint = fileJoints.find(support);
+    if (joint == fileJoints.end()) {
+      ShowNotice("Tệp tin " + model.ModelPath + " không có nút " + std::to_string(support) +
+                 " của móng: chưa lập được sơ đồ tính móng cùng kết cấu.");
+      return false;
+    }
+    const auto [jx, jy, jz] = joint->second;
     const double hx = f.PlanSizeX / 2.0, hy = f.PlanSizeY / 2.0, h = f.FootingHeight;
     for (std::size_t l = 1; l < f.NodeLayers.size(); ++l)
       for (std::size_t n = 1; n < f.NodeLayers[l].LayerNodes.size(); ++n) {
@@ -440,11 +475,10 @@ bool WriteFrameFoundationModel(const Model& model, EngineUnits& units, const Eng
         if (node.X < -hx - kInsideCap || node.X > hx + kInsideCap || node.Y < -hy - kInsideCap ||
             node.Y > hy + kInsideCap || node.Z > h + kInsideCap)
           continue;
-        // Placed from the support joint, so the cap top holds the joint
-        // whatever units the model's coordinates use.
-        out.Add(std::to_string(node.Number) + "   X=" + Num(joint.X + (node.X - f.ColumnOffsetX) * lf) +
-                "   Y=" + Num(joint.Y + (node.Y - f.ColumnOffsetY) * lf) +
-                "   Z=" + Num(joint.Z + (node.Z - h) * lf));
+        // Placed from the support joint where the file puts it, so the cap
+        // top holds the joint.
+        out.Add(std::to_string(node.Number) + "   X=" + Num(jx + (node.X - f.ColumnOffsetX) * lf) +
+                "   Y=" + Num(jy + (node.Y - f.ColumnOffsetY) * lf) + "   Z=" + Num(jz + (node.Z - h) * lf));
       }
   }
 

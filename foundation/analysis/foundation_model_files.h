@@ -8,7 +8,9 @@
 //
 // The foundation records are in T and m (moduli T/m2, springs T/m). MONG.S2K
 // is written in T-m; MONGDT.S2K writes the foundation items in the units of
-// the model's SYSTEM line, and the readers of the output convert back.
+// the model file's SYSTEM line, each cap hung from its joint where the file
+// itself places it (whatever units the project file gives the model), and
+// the readers of the output convert back.
 
 #include <filesystem>
 
@@ -48,12 +50,14 @@ bool WriteFoundationModel(const Model& model, const KMong& foundation, const Fou
 // BTDAIi, its solids and four frame links from the support joint to the cap
 // top, and the output requests ask for the displacements and the spring
 // forces of every kept case (LoadCaseNames). units receives the units the
-// file is written in. Returns false with a message, writing nothing, when
+// file is written in: those its SYSTEM line names, else the open model's own
+// (`own`, given where model is a copy in other units; else model's). Returns false with a message, writing nothing, when
 // the model file cannot be read, is not a SAP2000 7.42 text model, lacks one
 // of the five keywords (named in the message) or names units the program
 // does not know, when a foundation with a model has no concrete grade, and
 // when the file cannot be written.
 bool WriteFrameFoundationModel(const Model& model, EngineUnits& units,
-                               const EngineeringTables& tables = GlobalEngineeringTables());
+                               const EngineeringTables& tables = GlobalEngineeringTables(),
+                               const EngineUnits* own = nullptr);
 
 }  // namespace zeb

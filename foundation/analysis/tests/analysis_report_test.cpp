@@ -248,6 +248,38 @@ TEST(AnalysisReport, NodesWithinATenthOfAMillimetreFormOneLevel) {
   EXPECT_EQ(SectionMoment(1, 0, 1, 0), 0);
 }
 
+// A pile is weighed against its capacities exactly: 60.05 T on a pile of
+// 60 T is over it by 0.05 T, a pull of 10.02 T over the 10 T it holds; at
+// 60 and 10 exactly both hold. A type without uplift capacity holds no pull
+// of 0.5 T, but a force within a thousandth of the largest (0.01 of 60) is
+// round-off. A type that gives no capacity at all has nothing to weigh.
+TEST(AnalysisReport, PilesAreWeighedExactlyAgainstTheirCapacities) {
+  const struct {
+    float compression, uplift, largest, smallest;
+    bool over;
+  } cases[] = {{60, 10, 60.05f, 0, true},    {60, 10, 60, -10.02f, true}, {60, 10, 60, -10, false},
+               {60, 0, 50, -0.5f, true},     {60, 0, 60, -0.01f, false},  {0, 0, 60, -20, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.compression << " " << c.uplift << " " << c.largest << " " << c.smallest);
+    Model model;
+    model.Boreholes.resize(2);
+    Kcoc pile;
+    pile.CapacityMethod = 5;  // given
+    pile.CompressionCapacity = c.compression;
+    pile.UpliftCapacity = c.uplift;
+    model.PileTypes = {Kcoc{}, pile};
+    KMong f;
+    f.CombinedAnalysisDone = 1;
+    f.BoreholeIndex = 1;
+    f.PileTypeIndex = 1;
+    f.Piles.resize(3);
+    f.PileForceMax = {0, c.largest, 30};
+    f.PileForceMin = {0, c.smallest, 30};
+    model.Foundations = {KMong{}, f};
+    EXPECT_EQ(!PilesBeyondCapacity(model, 1).empty(), c.over) << PilesBeyondCapacity(model, 1);
+  }
+}
+
 TEST(AnalysisReport, FileBlocksByHand) {
   TempFolder dir;
   Model model;
@@ -279,7 +311,9 @@ TEST(AnalysisReport, FileBlocksByHand) {
             "Dai coc: 1\r\n"
             "1. Mo men song song X: x (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
-            "    12.500-1234567.250\r\n"
+            // -1234567.250 is wider than its 10 characters: it takes the
+            // room it needs after a blank, so the two numbers stay apart.
+            "    12.500 -1234567.250\r\n"
             "2. Mo men song song Y: y (m), M (T.m)\r\n"
             "Truong hop tai: 1\r\n"
             "    -0.500     1.000\r\n"

@@ -365,7 +365,10 @@ TEST(CapSprings, PileIterationFileColumnsByPass) {
   ReadFileText(one, text);
   EXPECT_EQ(text,
             "   12       2500.000   0.02000\r\n"
-            "12345612345678901.500   0.00000\r\n");
+            // Node 123456 and 12345678901.500 are each wider than their
+            // 5 and 15 characters: written whole, with a blank between them
+            // so that the line still reads as its two numbers.
+            "123456 12345678901.500   0.00000\r\n");
   const fs::path two = PileIterationFilePath((dir.path() / "NHA.S2K").string(), 2);
   ASSERT_TRUE(WritePileIterationFile(f, 2, two));
   ReadFileText(two, text);
