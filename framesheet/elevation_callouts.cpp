@@ -136,8 +136,9 @@ bool Crosses(const CalloutLeader& a, const CalloutLeader& b) {
   return Meets(a.run, b.line) || Meets(a.run, b.label) || Meets(b.run, a.line) || Meets(b.run, a.label);
 }
 
-// `drawn`: the labels and circles of the beam's callouts drawn before, and
-// `leaders` their leaders. One this callout's label or circle would meet
+// `drawn`: the labels and circles drawn before (this beam's callouts, its
+// stirrup notes' place and what the beams before placed), and `leaders` the
+// leaders of this beam's callouts. One this callout's label or circle would meet
 // stands further from the beam (SteppedClear). One whose leader would then
 // cross a leader drawn before moves along the beam, its leader just before
 // that one's or just past its far end, the nearer place where, stepped
@@ -205,8 +206,11 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
   auto faceLeft = [&](int s) { return SupportOf(b, s).FaceLeft; };
   auto faceRight = [&](int s) { return SupportOf(b, s).FaceRight; };
   // The stirrup notes hang under the beam: a bottom bar's callout stepping
-  // down clears them too.
+  // down clears them too. A callout stepping away from its beam clears the
+  // callouts of the beams placed before as well: a top bar's callout of the
+  // beam below may reach those under the beam above.
   std::vector<DxfBox> drawn;
+  if (taken != nullptr) drawn = *taken;
   if (n >= 2) drawn.push_back(StirrupNotesBox(p, b));
   std::vector<CalloutLeader> leaders;
 

@@ -204,5 +204,20 @@ TEST(RandomFrames, CrowdedStirrupNotesFindTheNearestClearPlace) {
   }
 }
 
+// A wide frame whose top-bar callouts of a beam stepped up from their bars
+// onto the bottom-bar callouts of the beam above, which had stepped clear
+// only of their own beam's: every callout steps clear of all placed before.
+TEST(RandomFrames, CalloutsOfNeighbouringBeamsKeepApart) {
+  ScopedProgressRecorder progress;
+  for (const unsigned seed : {378u}) {
+    testing::RandomFrameShape shape;
+    FrameSheetRun run;
+    const std::string dxf = DrawnFrame(seed, shape, testing::kWideFrames, &run);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
+    ASSERT_FALSE(dxf.empty());
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(run.ElevationDrawing, 0.8)), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace zeb
