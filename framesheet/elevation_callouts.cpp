@@ -344,36 +344,44 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
     // 2.5 text heights higher (its leader still level on its bar), or where
     // that leaves its storey or meets another, as much lower, until it
     // clears them and the stirrup notes; where no place up to 8 steps does,
-    // at the nearest clear place in its storey half a text height at a time;
-    // where there is none, it stays.
+    // at the nearest clear place in its storey half a text height at a time.
+    // Where the storey has none either (a short storey crowded with the
+    // callouts of both its beams), the nearest place in it where its label
+    // and circle stand clear of the texts and circles placed before, though
+    // they cross a leader or stand on the stirrup notes' place: those notes
+    // are placed later and step clear of them. Where there is none, it stays.
     if (taken != nullptr) {
       const double w = DxfBarLabelLength(Label(row)) * h;
+      bool strict = true;
       const auto meets = [&](double dy) {
         const DxfBox label{Tx, Tx + w, Ty + dy, Ty + dy + h}, circle{Cx - h, Cx + h, Py + dy - h, Py + dy + h};
         const DxfBox leader{std::min(Px, Ex), std::max(Px, Ex), Py + dy, Py + dy};
-        const auto hit = [&](const DxfBox& d) { return Meets(d, label) || Meets(d, circle) || Meets(d, leader); };
+        const auto hit = [&](const DxfBox& d) {
+          // Leaders are kept as boxes of no width or no height.
+          if (!strict && (d.x0 == d.x1 || d.y0 == d.y1)) return false;
+          return Meets(d, label) || Meets(d, circle) || (strict && Meets(d, leader));
+        };
         if (std::any_of(taken->begin(), taken->end(), hit)) return true;
-        for (std::size_t b = 1; b < beams.size(); ++b)
+        for (std::size_t b = 1; b < beams.size() && strict; ++b)
           if (hit(StirrupNotesBox(p, beams[b]))) return true;
         return false;
       };
       // Up first, then down, as long as the circle stays in the storey.
       const auto inStorey = [&](double dy) { return Py + dy - h >= YB && Py + dy + h <= YT; };
       bool placed = !meets(0);
-      for (int step = 1; step <= 8 && !placed; ++step)
-        for (const double dy : {step * 2.5 * h, -step * 2.5 * h})
-          if (!placed && inStorey(dy) && !meets(dy)) {
-            Ty += dy, Py += dy;
-            placed = true;
-          }
-      // Where no such step clears them, the nearest place in the storey
-      // half a text height at a time.
-      for (int step = 1; step <= 40 && !placed; ++step)
-        for (const double dy : {step * h / 2, -step * h / 2})
-          if (!placed && inStorey(dy) && !meets(dy)) {
-            Ty += dy, Py += dy;
-            placed = true;
-          }
+      const auto search = [&](int steps, double step) {
+        for (int k = 1; k <= steps && !placed; ++k)
+          for (const double dy : {k * step, -k * step})
+            if (!placed && inStorey(dy) && !meets(dy)) {
+              Ty += dy, Py += dy;
+              placed = true;
+            }
+      };
+      search(8, 2.5 * h);
+      search(40, h / 2);
+      strict = false;
+      placed = placed || !meets(0);
+      search(40, h / 2);
       taken->push_back({Tx, Tx + w, Ty, Ty + h});
       taken->push_back({Cx - h, Cx + h, Py - h, Py + h});
       taken->push_back({std::min(Px, Ex), std::max(Px, Ex), Py, Py});

@@ -219,5 +219,22 @@ TEST(RandomFrames, CalloutsOfNeighbouringBeamsKeepApart) {
   }
 }
 
+// Wide frames whose short storeys are so crowded with the callouts of both
+// their beams that a column callout found no place clear with its leader
+// too, and stood on a beam callout or cut number: it takes the nearest place
+// in its storey where its label and circle stand clear.
+TEST(RandomFrames, CrowdedColumnCalloutsFindAClearPlaceInTheirStorey) {
+  ScopedProgressRecorder progress;
+  for (const unsigned seed : {125u, 323u, 374u, 464u}) {
+    testing::RandomFrameShape shape;
+    FrameSheetRun run;
+    const std::string dxf = DrawnFrame(seed, shape, testing::kWideFrames, &run);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
+    ASSERT_FALSE(dxf.empty());
+    EXPECT_EQ(ColumnCalloutFaults(dxf, run), std::vector<std::string>{});
+    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(run.ElevationDrawing, 0.8)), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace zeb
