@@ -114,7 +114,9 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
     // under it; where they would stand on a text or circle placed before (a
     // callout, the texts of a short zone beside), both step together, a
     // pair's height at a time, up to 8 steps, to the first place clear, or
-    // else half a text height at a time within that reach.
+    // else half a text height at a time within that reach; where the
+    // callouts' leaders leave no such place, the nearest where they stand
+    // across a leader but on no text or circle.
     const auto pair = [&](const std::string& upper, const std::string& lower, double tx) {
       const auto boxes = [&](double dy) {
         std::vector<DxfBox> two = {{tx, tx + DxfBarLabelLength(upper) * h * kPlainTextWidth, yt + dy, yt + dy + h}};
@@ -122,10 +124,12 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
           two.push_back({tx, tx + DxfBarLabelLength(lower) * h * kPlainTextWidth, yb - h + dy, yb + dy});
         return two;
       };
+      bool strict = true;
       const auto meets = [&](double dy) {
         for (const DxfBox& mine : boxes(dy))
           for (const DxfBox& d : placed)
-            if (Meets(mine, d)) return true;
+            // Leaders are kept as boxes of no width or no height.
+            if ((strict || (d.x0 != d.x1 && d.y0 != d.y1)) && Meets(mine, d)) return true;
         return false;
       };
       // Down first; up only as far as leaves the pair half a text height
@@ -139,10 +143,17 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
       // Where no such step clears them, the nearest clear place half a text
       // height at a time, as far as the steps reach.
       const int fine = static_cast<int>(8 * pairStep / (h / 2));
-      for (int step = 1; step <= fine && meets(dy); ++step)
-        for (const double d : {-step * h / 2, step * h / 2})
-          if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
-      if (meets(dy)) dy = 0;
+      const auto fineSearch = [&] {
+        for (int step = 1; step <= fine && meets(dy); ++step)
+          for (const double d : {-step * h / 2, step * h / 2})
+            if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
+        if (meets(dy)) dy = 0;
+      };
+      fineSearch();
+      if (meets(dy)) {
+        strict = false;
+        fineSearch();
+      }
       WriteDxfNoteText(out, layer, upper, tx, yt + dy, h);
       if (!lower.empty()) WriteDxfNoteText(out, layer, lower, tx, yb - h + dy, h);
       for (const DxfBox& mine : boxes(dy)) placed.push_back(mine);

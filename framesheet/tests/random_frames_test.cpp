@@ -191,10 +191,13 @@ TEST(RandomFrames, EveryWideFrameCallsOutItsOwnBarsWithoutOverlaps) {
 // up or down from their chain (the callouts of the beam below and of the
 // columns crowd the short spans, the cut numbers come after them) and stood
 // on a callout: they take the nearest clear place half a text height at a
-// time within the same reach, and no text or circle stands on another.
+// time within the same reach, and no text or circle stands on another. In
+// the last (310) the leaders of the callouts stepped away from their beams
+// fence every such place: the notes stand across a leader there rather than
+// on a label.
 TEST(RandomFrames, CrowdedStirrupNotesFindTheNearestClearPlace) {
   ScopedProgressRecorder progress;
-  for (const unsigned seed : {128u, 241u, 335u, 445u}) {
+  for (const unsigned seed : {128u, 241u, 335u, 445u, 310u}) {
     testing::RandomFrameShape shape;
     FrameSheetRun run;
     const std::string dxf = DrawnFrame(seed, shape, testing::kWideFrames, &run);
