@@ -112,6 +112,13 @@ BeamCallout SteppedClear(const FrameDrawingParameters& p, const FrameBarRow& row
   return v;
 }
 
+// Whether the callout's label or circle meets one of `drawn`.
+bool MeetsAny(const FrameDrawingParameters& p, const FrameBarRow& row, const BeamCallout& v,
+              const std::vector<DxfBox>& drawn) {
+  const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
+  return std::any_of(drawn.begin(), drawn.end(), [&](const DxfBox& d) { return Meets(d, mine[0]) || Meets(d, mine[1]); });
+}
+
 // A callout's leader, its run from the bar and its line to the circle, as
 // boxes of no width and no height, with its label and its whole extent
 // along the beam.
@@ -177,6 +184,28 @@ void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const F
         break;
       }
     }
+  }
+  if (MeetsAny(p, row, placed, drawn)) {
+    // No whole step clears it: the nearest place clear, a fifth of a step
+    // further from the beam at a time within the same reach, and at each
+    // half a text height along the beam at a time, its leader on its bar and
+    // itself in its clear span; one whose leader crosses none first.
+    const double away = (v.Ey >= v.Py ? 2.5 : -2.5) * h / 5;
+    const double start = ToDrawing(row.Start, p.FrameScale), end = ToDrawing(row.End, p.FrameScale);
+    bool found = false;
+    for (const bool crossing : {false, true})
+      for (int k = 0; k <= 40 && !found; ++k)
+        for (int j = 0; j <= 40 && !found; ++j)
+          for (const double dx : {j * h / 2, -j * h / 2}) {
+            BeamCallout w = v;
+            w.Tx += dx, w.Ax += dx, w.Px += dx, w.Ty += k * away, w.Ey += k * away;
+            if (found || w.Px < start || w.Px > end) continue;
+            BeamCallout kept = w;
+            KeepInClearSpan(p, b, row, kept);
+            if (kept.Tx != w.Tx || MeetsAny(p, row, w, drawn) || (!crossing && crossesAny(w))) continue;
+            placed = w;
+            found = true;
+          }
   }
   v = placed;
   const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
