@@ -117,7 +117,7 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
     // else half a text height at a time within that reach; where the
     // callouts' leaders leave no such place, the nearest where they stand
     // across a leader but on no text or circle.
-    const auto pair = [&](const std::string& upper, const std::string& lower, double tx) {
+    const auto pair = [&](const std::string& upper, const std::string& lower, double tx, double lo, double hi) {
       const auto boxes = [&](double dy) {
         std::vector<DxfBox> two = {{tx, tx + DxfBarLabelLength(upper) * h * kPlainTextWidth, yt + dy, yt + dy + h}};
         if (!lower.empty())
@@ -154,6 +154,24 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
         strict = false;
         fineSearch();
       }
+      // Where none is clear either, the nearest such place within that
+      // reach with the pair slid along its zone half a text height at a
+      // time, its texts still within the zone.
+      if (meets(dy)) {
+        const double width = std::max(DxfBarLabelLength(upper), DxfBarLabelLength(lower)) * h * kPlainTextWidth;
+        const double tx0 = tx;
+        bool found = false;
+        for (int step = 0; step <= fine && !found; ++step)
+          for (const double d : {-step * h / 2, step * h / 2})
+            for (int k = 1; k <= 40 && !found; ++k)
+              for (const double dx : {-k * h / 2, k * h / 2}) {
+                if (found || tx0 + dx < lo || tx0 + dx + width > hi) continue;
+                if (d > 0 && yt + d + h > underside - h / 2) continue;
+                tx = tx0 + dx;
+                if (!meets(d)) dy = d, found = true;
+              }
+        if (!found) tx = tx0, dy = 0;
+      }
       WriteDxfNoteText(out, layer, upper, tx, yt + dy, h);
       if (!lower.empty()) WriteDxfNoteText(out, layer, lower, tx, yb - h + dy, h);
       for (const DxfBox& mine : boxes(dy)) placed.push_back(mine);
@@ -164,12 +182,13 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
     };
     for (const EndZone& ez : {EndZone{z1, x[0], x[1]}, EndZone{z3, x[2], x[3]}}) {
       if (!Countable(zones, ez.z) || ez.to <= ez.from) continue;
-      pair(CountText(zones[ez.z], ez.to - ez.from, S), SpacingText(zones[ez.z]), ez.from + (ez.to - ez.from) / 4);
+      pair(CountText(zones[ez.z], ez.to - ez.from, S), SpacingText(zones[ez.z]), ez.from + (ez.to - ez.from) / 4,
+           ez.from, ez.to);
     }
     if (z2 > 0 && z2 < static_cast<int>(zones.size()) && x[2] > x[1]) {
       // Rounded in drawing units, so the length is a multiple of the scale.
       pair(std::to_string(RoundEven(x[2] - x[1]) * S), zones[z2].Spacing != 0 ? SpacingText(zones[z2]) : "",
-           x[1] + (x[2] - x[1]) / 2);
+           x[1] + (x[2] - x[1]) / 2, x[1], x[2]);
     }
   }
 }

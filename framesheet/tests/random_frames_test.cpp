@@ -192,12 +192,12 @@ TEST(RandomFrames, EveryWideFrameCallsOutItsOwnBarsWithoutOverlaps) {
 // columns crowd the short spans, the cut numbers come after them) and stood
 // on a callout: they take the nearest clear place half a text height at a
 // time within the same reach, and no text or circle stands on another. In
-// the last (310) the leaders of the callouts stepped away from their beams
-// fence every such place: the notes stand across a leader there rather than
-// on a label.
+// the others (310, 224, 443) the leaders of the callouts stepped away from
+// their beams fence every such place: the notes stand across a leader
+// there, or where even that leaves none, slide along their zone.
 TEST(RandomFrames, CrowdedStirrupNotesFindTheNearestClearPlace) {
   ScopedProgressRecorder progress;
-  for (const unsigned seed : {128u, 241u, 335u, 445u, 310u}) {
+  for (const unsigned seed : {128u, 241u, 335u, 445u, 310u, 224u, 443u}) {
     testing::RandomFrameShape shape;
     FrameSheetRun run;
     const std::string dxf = DrawnFrame(seed, shape, testing::kWideFrames, &run);
