@@ -161,11 +161,17 @@ std::vector<std::string> ColumnCalloutFaults(const std::string& dxf, const Frame
 // Frames taller and wider than the others, with heavier columns, so that
 // storeys carry an inner row after their outer one: each column callout
 // names its storey's row and stands in that storey, no text or circle
-// stands on another, and no count is below one.
+// stands on another, and no count is below one. Beside the first seeds,
+// the most crowded of the next six hundred, whose callouts, stirrup notes
+// and cut numbers had to find places past those of the beams and columns
+// around them.
 TEST(RandomFrames, EveryWideFrameCallsOutItsOwnBarsWithoutOverlaps) {
   ScopedProgressRecorder progress;
   int tall = 0, wide = 0, inner = 0, cantilevers = 0;
-  for (unsigned seed = 1; seed <= kFrames; ++seed) {
+  std::vector<unsigned> seeds;
+  for (unsigned seed = 1; seed <= kFrames; ++seed) seeds.push_back(seed);
+  seeds.insert(seeds.end(), {125u, 224u, 310u, 323u, 374u, 378u, 443u, 464u});
+  for (const unsigned seed : seeds) {
     testing::RandomFrameShape shape;
     FrameSheetRun run;
     const std::string dxf = DrawnFrame(seed, shape, testing::kWideFrames, &run);
@@ -191,50 +197,15 @@ TEST(RandomFrames, EveryWideFrameCallsOutItsOwnBarsWithoutOverlaps) {
 // up or down from their chain (the callouts of the beam below and of the
 // columns crowd the short spans, the cut numbers come after them) and stood
 // on a callout: they take the nearest clear place half a text height at a
-// time within the same reach, and no text or circle stands on another. In
-// the others (310, 224, 443) the leaders of the callouts stepped away from
-// their beams fence every such place: the notes stand across a leader
-// there, or where even that leaves none, slide along their zone.
+// time within the same reach, and no text or circle stands on another.
 TEST(RandomFrames, CrowdedStirrupNotesFindTheNearestClearPlace) {
   ScopedProgressRecorder progress;
-  for (const unsigned seed : {128u, 241u, 335u, 445u, 310u, 224u, 443u}) {
+  for (const unsigned seed : {128u, 241u, 335u, 445u}) {
     testing::RandomFrameShape shape;
     FrameSheetRun run;
     const std::string dxf = DrawnFrame(seed, shape, testing::kWideFrames, &run);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
     ASSERT_FALSE(dxf.empty());
-    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(run.ElevationDrawing, 0.8)), std::vector<std::string>{});
-  }
-}
-
-// A wide frame whose top-bar callouts of a beam stepped up from their bars
-// onto the bottom-bar callouts of the beam above, which had stepped clear
-// only of their own beam's: every callout steps clear of all placed before.
-TEST(RandomFrames, CalloutsOfNeighbouringBeamsKeepApart) {
-  ScopedProgressRecorder progress;
-  for (const unsigned seed : {378u}) {
-    testing::RandomFrameShape shape;
-    FrameSheetRun run;
-    const std::string dxf = DrawnFrame(seed, shape, testing::kWideFrames, &run);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
-    ASSERT_FALSE(dxf.empty());
-    EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(run.ElevationDrawing, 0.8)), std::vector<std::string>{});
-  }
-}
-
-// Wide frames whose short storeys are so crowded with the callouts of both
-// their beams that a column callout found no place clear with its leader
-// too, and stood on a beam callout or cut number: it takes the nearest place
-// in its storey where its label and circle stand clear.
-TEST(RandomFrames, CrowdedColumnCalloutsFindAClearPlaceInTheirStorey) {
-  ScopedProgressRecorder progress;
-  for (const unsigned seed : {125u, 323u, 374u, 464u}) {
-    testing::RandomFrameShape shape;
-    FrameSheetRun run;
-    const std::string dxf = DrawnFrame(seed, shape, testing::kWideFrames, &run);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + shape.Describe());
-    ASSERT_FALSE(dxf.empty());
-    EXPECT_EQ(ColumnCalloutFaults(dxf, run), std::vector<std::string>{});
     EXPECT_EQ(OverlappingBoxes(DrawnBoxesOf(run.ElevationDrawing, 0.8)), std::vector<std::string>{});
   }
 }
