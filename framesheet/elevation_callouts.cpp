@@ -97,26 +97,22 @@ std::array<DxfBox, 2> BoxesOf(const FrameDrawingParameters& p, const FrameBarRow
           DxfBox{Cx - h, Cx + h, v.Ey - h, v.Ey + h}};
 }
 
+// Whether the callout's label or circle meets one of `drawn`.
+bool MeetsAny(const FrameDrawingParameters& p, const FrameBarRow& row, const BeamCallout& v,
+              const std::vector<DxfBox>& drawn) {
+  const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
+  const auto meets = [&](const DxfBox& d) { return Meets(d, mine[0]) || Meets(d, mine[1]); };
+  return std::any_of(drawn.begin(), drawn.end(), meets);
+}
+
 // The callout stepped 2.5 text heights further from the beam (its leader
 // longer) until its label and circle clear `drawn`, up to 8 steps.
 BeamCallout SteppedClear(const FrameDrawingParameters& p, const FrameBarRow& row, BeamCallout v,
                          const std::vector<DxfBox>& drawn) {
   const double h = p.TextHeight;
   const double away = v.Ey >= v.Py ? 2.5 * h : -2.5 * h;
-  for (int step = 0; step < 8; ++step) {
-    const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
-    const auto meets = [&](const DxfBox& d) { return Meets(d, mine[0]) || Meets(d, mine[1]); };
-    if (std::none_of(drawn.begin(), drawn.end(), meets)) break;
-    v.Ty += away, v.Ey += away;
-  }
+  for (int step = 0; step < 8 && MeetsAny(p, row, v, drawn); ++step) v.Ty += away, v.Ey += away;
   return v;
-}
-
-// Whether the callout's label or circle meets one of `drawn`.
-bool MeetsAny(const FrameDrawingParameters& p, const FrameBarRow& row, const BeamCallout& v,
-              const std::vector<DxfBox>& drawn) {
-  const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
-  return std::any_of(drawn.begin(), drawn.end(), [&](const DxfBox& d) { return Meets(d, mine[0]) || Meets(d, mine[1]); });
 }
 
 // A callout's leader, its run from the bar and its line to the circle, as
@@ -145,12 +141,13 @@ bool Crosses(const CalloutLeader& a, const CalloutLeader& b) {
 
 // `drawn`: the labels and circles drawn before (this beam's callouts, its
 // stirrup notes' place and what the beams before placed), and `leaders` the
-// leaders of this beam's callouts. One this callout's label or circle would meet
-// stands further from the beam (SteppedClear). One whose leader would then
-// cross a leader drawn before moves along the beam, its leader just before
-// that one's or just past its far end, the nearer place where, stepped
-// clear again, it crosses none, its leader on its bar and itself in its
-// clear span; where there is none it stays.
+// leaders of this beam's callouts. One this callout's label or circle would
+// meet stands further from the beam (SteppedClear). One whose leader would
+// then cross a leader drawn before moves along the beam, its leader just
+// before that one's or just past its far end, the nearer place where,
+// stepped clear again, it crosses none, its leader on its bar and itself in
+// its clear span; where there is none it stays. One that still meets a
+// label or circle takes the nearest clear place finer and along its bar.
 void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
                       const FrameBarRow& row, BeamCallout v, std::vector<DxfBox>& drawn,
                       std::vector<CalloutLeader>& leaders, std::vector<DxfBox>* taken) {
