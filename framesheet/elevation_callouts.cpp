@@ -97,18 +97,21 @@ std::array<DxfBox, 2> BoxesOf(const FrameDrawingParameters& p, const FrameBarRow
           DxfBox{Cx - h, Cx + h, v.Ey - h, v.Ey + h}};
 }
 
+// Whether the callout's label or circle meets one of `drawn`.
+bool MeetsAny(const FrameDrawingParameters& p, const FrameBarRow& row, const BeamCallout& v,
+              const std::vector<DxfBox>& drawn) {
+  const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
+  const auto meets = [&](const DxfBox& d) { return Meets(d, mine[0]) || Meets(d, mine[1]); };
+  return std::any_of(drawn.begin(), drawn.end(), meets);
+}
+
 // The callout stepped 2.5 text heights further from the beam (its leader
 // longer) until its label and circle clear `drawn`, up to 8 steps.
 BeamCallout SteppedClear(const FrameDrawingParameters& p, const FrameBarRow& row, BeamCallout v,
                          const std::vector<DxfBox>& drawn) {
   const double h = p.TextHeight;
   const double away = v.Ey >= v.Py ? 2.5 * h : -2.5 * h;
-  for (int step = 0; step < 8; ++step) {
-    const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
-    const auto meets = [&](const DxfBox& d) { return Meets(d, mine[0]) || Meets(d, mine[1]); };
-    if (std::none_of(drawn.begin(), drawn.end(), meets)) break;
-    v.Ty += away, v.Ey += away;
-  }
+  for (int step = 0; step < 8 && MeetsAny(p, row, v, drawn); ++step) v.Ty += away, v.Ey += away;
   return v;
 }
 
@@ -136,13 +139,15 @@ bool Crosses(const CalloutLeader& a, const CalloutLeader& b) {
   return Meets(a.run, b.line) || Meets(a.run, b.label) || Meets(b.run, a.line) || Meets(b.run, a.label);
 }
 
-// `drawn`: the labels and circles of the beam's callouts drawn before, and
-// `leaders` their leaders. One this callout's label or circle would meet
-// stands further from the beam (SteppedClear). One whose leader would then
-// cross a leader drawn before moves along the beam, its leader just before
-// that one's or just past its far end, the nearer place where, stepped
-// clear again, it crosses none, its leader on its bar and itself in its
-// clear span; where there is none it stays.
+// `drawn`: the labels and circles drawn before (this beam's callouts, its
+// stirrup notes' place and what the beams before placed), and `leaders` the
+// leaders of this beam's callouts. One this callout's label or circle would
+// meet stands further from the beam (SteppedClear). One whose leader would
+// then cross a leader drawn before moves along the beam, its leader just
+// before that one's or just past its far end, the nearer place where,
+// stepped clear again, it crosses none, its leader on its bar and itself in
+// its clear span; where there is none it stays. One that still meets a
+// label or circle takes the nearest clear place finer and along its bar.
 void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
                       const FrameBarRow& row, BeamCallout v, std::vector<DxfBox>& drawn,
                       std::vector<CalloutLeader>& leaders, std::vector<DxfBox>* taken) {
@@ -177,6 +182,28 @@ void WriteBeamCallout(std::string& out, const FrameDrawingParameters& p, const F
       }
     }
   }
+  if (MeetsAny(p, row, placed, drawn)) {
+    // No whole step clears it: the nearest place clear, a fifth of a step
+    // further from the beam at a time within the same reach, and at each
+    // half a text height along the beam at a time, its leader on its bar and
+    // itself in its clear span; one whose leader crosses none first.
+    const double away = (v.Ey >= v.Py ? 2.5 : -2.5) * h / 5;
+    const double start = ToDrawing(row.Start, p.FrameScale), end = ToDrawing(row.End, p.FrameScale);
+    bool found = false;
+    for (const bool crossing : {false, true})
+      for (int k = 0; k <= 40 && !found; ++k)
+        for (int j = 0; j <= 40 && !found; ++j)
+          for (const double dx : {j * h / 2, -j * h / 2}) {
+            BeamCallout w = v;
+            w.Tx += dx, w.Ax += dx, w.Px += dx, w.Ty += k * away, w.Ey += k * away;
+            if (found || w.Px < start || w.Px > end) continue;
+            BeamCallout kept = w;
+            KeepInClearSpan(p, b, row, kept);
+            if (kept.Tx != w.Tx || MeetsAny(p, row, w, drawn) || (!crossing && crossesAny(w))) continue;
+            placed = w;
+            found = true;
+          }
+  }
   v = placed;
   const std::array<DxfBox, 2> mine = BoxesOf(p, row, v);
   drawn.insert(drawn.end(), mine.begin(), mine.end());
@@ -205,8 +232,11 @@ void WriteBeamBarCallouts(std::string& out, const FrameDrawingParameters& p, con
   auto faceLeft = [&](int s) { return SupportOf(b, s).FaceLeft; };
   auto faceRight = [&](int s) { return SupportOf(b, s).FaceRight; };
   // The stirrup notes hang under the beam: a bottom bar's callout stepping
-  // down clears them too.
+  // down clears them too. A callout stepping away from its beam clears the
+  // callouts of the beams placed before as well: a top bar's callout of the
+  // beam below may reach those under the beam above.
   std::vector<DxfBox> drawn;
+  if (taken != nullptr) drawn = *taken;
   if (n >= 2) drawn.push_back(StirrupNotesBox(p, b));
   std::vector<CalloutLeader> leaders;
 
@@ -340,36 +370,44 @@ void WriteColumnBarCallouts(std::string& out, const FrameDrawingParameters& p, c
     // 2.5 text heights higher (its leader still level on its bar), or where
     // that leaves its storey or meets another, as much lower, until it
     // clears them and the stirrup notes; where no place up to 8 steps does,
-    // at the nearest clear place in its storey half a text height at a time;
-    // where there is none, it stays.
+    // at the nearest clear place in its storey half a text height at a time.
+    // Where the storey has none either (a short storey crowded with the
+    // callouts of both its beams), the nearest place in it where its label
+    // and circle stand clear of the texts and circles placed before, though
+    // they cross a leader or stand on the stirrup notes' place: those notes
+    // are placed later and step clear of them. Where there is none, it stays.
     if (taken != nullptr) {
       const double w = DxfBarLabelLength(Label(row)) * h;
+      bool strict = true;
       const auto meets = [&](double dy) {
         const DxfBox label{Tx, Tx + w, Ty + dy, Ty + dy + h}, circle{Cx - h, Cx + h, Py + dy - h, Py + dy + h};
         const DxfBox leader{std::min(Px, Ex), std::max(Px, Ex), Py + dy, Py + dy};
-        const auto hit = [&](const DxfBox& d) { return Meets(d, label) || Meets(d, circle) || Meets(d, leader); };
+        const auto hit = [&](const DxfBox& d) {
+          // Leaders are kept as boxes of no width or no height.
+          if (!strict && (d.x0 == d.x1 || d.y0 == d.y1)) return false;
+          return Meets(d, label) || Meets(d, circle) || (strict && Meets(d, leader));
+        };
         if (std::any_of(taken->begin(), taken->end(), hit)) return true;
-        for (std::size_t b = 1; b < beams.size(); ++b)
+        for (std::size_t b = 1; b < beams.size() && strict; ++b)
           if (hit(StirrupNotesBox(p, beams[b]))) return true;
         return false;
       };
       // Up first, then down, as long as the circle stays in the storey.
       const auto inStorey = [&](double dy) { return Py + dy - h >= YB && Py + dy + h <= YT; };
       bool placed = !meets(0);
-      for (int step = 1; step <= 8 && !placed; ++step)
-        for (const double dy : {step * 2.5 * h, -step * 2.5 * h})
-          if (!placed && inStorey(dy) && !meets(dy)) {
-            Ty += dy, Py += dy;
-            placed = true;
-          }
-      // Where no such step clears them, the nearest place in the storey
-      // half a text height at a time.
-      for (int step = 1; step <= 40 && !placed; ++step)
-        for (const double dy : {step * h / 2, -step * h / 2})
-          if (!placed && inStorey(dy) && !meets(dy)) {
-            Ty += dy, Py += dy;
-            placed = true;
-          }
+      const auto search = [&](int steps, double step) {
+        for (int k = 1; k <= steps && !placed; ++k)
+          for (const double dy : {k * step, -k * step})
+            if (!placed && inStorey(dy) && !meets(dy)) {
+              Ty += dy, Py += dy;
+              placed = true;
+            }
+      };
+      search(8, 2.5 * h);
+      search(40, h / 2);
+      strict = false;
+      placed = placed || !meets(0);
+      search(40, h / 2);
       taken->push_back({Tx, Tx + w, Ty, Ty + h});
       taken->push_back({Cx - h, Cx + h, Py - h, Py + h});
       taken->push_back({std::min(Px, Ex), std::max(Px, Ex), Py, Py});

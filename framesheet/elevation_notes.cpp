@@ -114,18 +114,22 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
     // under it; where they would stand on a text or circle placed before (a
     // callout, the texts of a short zone beside), both step together, a
     // pair's height at a time, up to 8 steps, to the first place clear, or
-    // else half a text height at a time within that reach.
-    const auto pair = [&](const std::string& upper, const std::string& lower, double tx) {
+    // else half a text height at a time within that reach; where the
+    // callouts' leaders leave no such place, the nearest where they stand
+    // across a leader but on no text or circle.
+    const auto pair = [&](const std::string& upper, const std::string& lower, double tx, double lo, double hi) {
       const auto boxes = [&](double dy) {
         std::vector<DxfBox> two = {{tx, tx + DxfBarLabelLength(upper) * h * kPlainTextWidth, yt + dy, yt + dy + h}};
         if (!lower.empty())
           two.push_back({tx, tx + DxfBarLabelLength(lower) * h * kPlainTextWidth, yb - h + dy, yb + dy});
         return two;
       };
+      bool strict = true;
       const auto meets = [&](double dy) {
         for (const DxfBox& mine : boxes(dy))
           for (const DxfBox& d : placed)
-            if (Meets(mine, d)) return true;
+            // Leaders are kept as boxes of no width or no height.
+            if ((strict || (d.x0 != d.x1 && d.y0 != d.y1)) && Meets(mine, d)) return true;
         return false;
       };
       // Down first; up only as far as leaves the pair half a text height
@@ -139,10 +143,35 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
       // Where no such step clears them, the nearest clear place half a text
       // height at a time, as far as the steps reach.
       const int fine = static_cast<int>(8 * pairStep / (h / 2));
-      for (int step = 1; step <= fine && meets(dy); ++step)
-        for (const double d : {-step * h / 2, step * h / 2})
-          if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
-      if (meets(dy)) dy = 0;
+      const auto fineSearch = [&] {
+        for (int step = 1; step <= fine && meets(dy); ++step)
+          for (const double d : {-step * h / 2, step * h / 2})
+            if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
+        if (meets(dy)) dy = 0;
+      };
+      fineSearch();
+      if (meets(dy)) {
+        strict = false;
+        fineSearch();
+      }
+      // Where none is clear either, the nearest such place within that
+      // reach with the pair slid along its zone half a text height at a
+      // time, its texts still within the zone.
+      if (meets(dy)) {
+        const double width = std::max(DxfBarLabelLength(upper), DxfBarLabelLength(lower)) * h * kPlainTextWidth;
+        const double tx0 = tx;
+        bool found = false;
+        for (int step = 0; step <= fine && !found; ++step)
+          for (const double d : {-step * h / 2, step * h / 2})
+            for (int k = 1; k <= 40 && !found; ++k)
+              for (const double dx : {-k * h / 2, k * h / 2}) {
+                if (found || tx0 + dx < lo || tx0 + dx + width > hi) continue;
+                if (d > 0 && yt + d + h > underside - h / 2) continue;
+                tx = tx0 + dx;
+                if (!meets(d)) dy = d, found = true;
+              }
+        if (!found) tx = tx0, dy = 0;
+      }
       WriteDxfNoteText(out, layer, upper, tx, yt + dy, h);
       if (!lower.empty()) WriteDxfNoteText(out, layer, lower, tx, yb - h + dy, h);
       for (const DxfBox& mine : boxes(dy)) placed.push_back(mine);
@@ -153,12 +182,13 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
     };
     for (const EndZone& ez : {EndZone{z1, x[0], x[1]}, EndZone{z3, x[2], x[3]}}) {
       if (!Countable(zones, ez.z) || ez.to <= ez.from) continue;
-      pair(CountText(zones[ez.z], ez.to - ez.from, S), SpacingText(zones[ez.z]), ez.from + (ez.to - ez.from) / 4);
+      pair(CountText(zones[ez.z], ez.to - ez.from, S), SpacingText(zones[ez.z]), ez.from + (ez.to - ez.from) / 4,
+           ez.from, ez.to);
     }
     if (z2 > 0 && z2 < static_cast<int>(zones.size()) && x[2] > x[1]) {
       // Rounded in drawing units, so the length is a multiple of the scale.
       pair(std::to_string(RoundEven(x[2] - x[1]) * S), zones[z2].Spacing != 0 ? SpacingText(zones[z2]) : "",
-           x[1] + (x[2] - x[1]) / 2);
+           x[1] + (x[2] - x[1]) / 2, x[1], x[2]);
     }
   }
 }

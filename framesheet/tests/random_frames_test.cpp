@@ -161,11 +161,17 @@ std::vector<std::string> ColumnCalloutFaults(const std::string& dxf, const Frame
 // Frames taller and wider than the others, with heavier columns, so that
 // storeys carry an inner row after their outer one: each column callout
 // names its storey's row and stands in that storey, no text or circle
-// stands on another, and no count is below one.
+// stands on another, and no count is below one. Beside the first seeds,
+// the most crowded of the next six hundred, whose callouts, stirrup notes
+// and cut numbers had to find places past those of the beams and columns
+// around them.
 TEST(RandomFrames, EveryWideFrameCallsOutItsOwnBarsWithoutOverlaps) {
   ScopedProgressRecorder progress;
   int tall = 0, wide = 0, inner = 0, cantilevers = 0;
-  for (unsigned seed = 1; seed <= kFrames; ++seed) {
+  std::vector<unsigned> seeds;
+  for (unsigned seed = 1; seed <= kFrames; ++seed) seeds.push_back(seed);
+  seeds.insert(seeds.end(), {125u, 224u, 310u, 323u, 374u, 378u, 443u, 464u});
+  for (const unsigned seed : seeds) {
     testing::RandomFrameShape shape;
     FrameSheetRun run;
     const std::string dxf = DrawnFrame(seed, shape, testing::kWideFrames, &run);
