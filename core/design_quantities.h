@@ -52,6 +52,18 @@ inline bool HasRcDesign(const Kpt& e, int direction = 2) {
          r.GoverningAxial2A1.size() > n;
 }
 
+// Whether the design run refused a column station in a direction: it sized
+// the station's lists and left it no steel, neither faces nor total, which a
+// designed station never has (it holds at least its minimum); its forces
+// are those of the refused row. A column the run never designed is not
+// refused. Every reader that marks or withholds a column station as
+// refused asks this.
+inline bool ColumnStationRefused(const Kpt& e, std::size_t s, int direction = 2) {
+  if (s == 0 || s > e.StationCount || !HasRcDesign(e, direction)) return false;
+  const StationDesignResult& r = RcStationResults(e, direction)[s];
+  return r.ColAsA1 == 0 && r.ColAsA2 == 0 && r.AsTotal == 0;
+}
+
 // The forces of station s (1..n) in a direction; the caller has checked
 // HasRcDesign.
 inline RcStationForces RcForcesAt(const Kpt& e, std::size_t s, int direction) {

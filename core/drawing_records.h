@@ -137,6 +137,7 @@ struct ColumnSegment {
   KSection Section;
   float RequiredArea = 0;  // cm2
   std::uint32_t ElementNumber = 0;
+  std::uint32_t RefusedElement = 0;  // number of an element whose station the design run refused
 };
 
 // One column stack of the frame being drawn.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/design_quantities.h"
 #include "design/rc/bar_selection.h"
 #include "drawingdata/frame_drawing_data.h"
 
@@ -20,6 +21,20 @@ namespace {
 float ColumnArea(const KSection& section, const StationDesignResult& d, const StationDesignResult& d2) {
   if (section.Shape == kShapeRound) return d.AsTotal;
   return std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
+}
+
+// Whether the design run refused an end station of a column element (the
+// only stations the segments read): in the plane of M33, and under the codes
+// that design a rectangle's faces in both planes of a space model, in that
+// of M22 too (round sections and totals are held in the first plane only).
+bool ColumnElementRefused(const Model& m, const Kpt& k) {
+  const bool faces2 = m.ProblemKind == kProblemSpace && (m.DesignCode == kCode5574 || m.DesignCode == kCode356);
+  for (std::size_t s : {std::size_t{1}, std::size_t{k.StationCount}}) {
+    if (ColumnStationRefused(k, s)) return true;
+    if (faces2 && s < k.Sections.size() && k.Sections[s].Shape == kShapeRectangle && ColumnStationRefused(k, s, 3))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -198,6 +213,7 @@ void BuildColumnSegments(FrameWork& w) {
               std::max({seg.RequiredArea, ColumnArea(seg.Section, fe.Designs[1], fe.Designs2[1]),
                         ColumnArea(seg.Section, fe.Designs[fe.Stations()], fe.Designs2[fe.Stations()])});
         seg.TieDiameter = std::max(seg.TieDiameter, m.Elements[e].StirrupDiameter);
+        if (!seg.RefusedElement && ColumnElementRefused(m, m.Elements[e])) seg.RefusedElement = m.Elements[e].Number;
         stack.MinBarIndex = std::min(stack.MinBarIndex, m.Elements[e].MinBarIndex);
         stack.MaxBarIndex = std::max(stack.MaxBarIndex, m.Elements[e].MaxBarIndex);
       }

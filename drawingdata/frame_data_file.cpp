@@ -97,6 +97,17 @@ std::string FrameSectionRefusal(const Model& model) {
                ": bản vẽ khung chỉ vẽ cột tiết diện chữ nhật hoặc tròn.";
     }
   }
+  // A segment with a station the design run refused (no steel lets the
+  // section carry its forces) would be drawn with the least bars, as if
+  // designed.
+  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
+    const KCot& s = model.ColumnStacks[c];
+    for (std::size_t k = 1; k <= s.SegmentCount(); ++k)
+      if (const std::uint32_t e = s.Segments[k].RefusedElement)
+        return "Cột " + s.Name + ", đoạn " + I(k) + ": tiết diện phần tử " + I(e) +
+               " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc mác "
+               "bê tông rồi tính lại thép.";
+  }
   // A segment whose steel no layout of the chosen diameters carries would
   // be drawn with less than was designed, or with no main bars at all (a
   // layout's area from the rounded bar areas of the table may fall short by

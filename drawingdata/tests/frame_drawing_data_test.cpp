@@ -512,6 +512,94 @@ TEST(ColumnSegments, ASegmentWhoseSteelNoBarsCarryRefusesTheFrameDrawing) {
   EXPECT_EQ(FrameSectionRefusal(f.model), "");
 }
 
+// A column of the fixture given the data of a concrete design under `code`
+// (250# or B20, bars 10 .. 25 mm, covers 4 cm), its lists sized as the
+// design run sizes them, and designed by its code's worker under one row of
+// axial force `n` T (compression negative) and 2 T.m about each axis.
+FrameWorkerOutcome DesignFixtureColumn(FrameFixture& f, std::uint32_t c, int code, bool round, float n) {
+  Kpt& e = f.model.Elements[c];
+  if (round) {
+    KSection r;
+    r.Shape = kShapeRound, r.OuterDiameter = 0.4f;
+    e.Sections = {KSection{}, r, r, r};
+  }
+  e.DesignKind = kDesignConcrete;
+  e.Length = 3;
+  e.ConcreteGrade = code == kCode356 || code == kCode356Bs8110 ? 7 : 3;
+  e.ConcreteFactor = e.ConcreteFactor2 = 1;
+  e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
+  e.StirrupLegs = 2, e.StirrupDiameter = 8;
+  e.CoverA1 = e.CoverA2 = 0.04f;
+  e.MinSteelRatio = 0.001f;
+  e.LengthFactorX = e.LengthFactorY = 1;
+  e.BarArrangement = 1;
+  e.MinBarIndex = 3, e.MaxBarIndex = 10;
+  const ForceRow row{1, 2, n, 1, 2, 0};  // Q22, M33, N, Q33, M22, M11
+  e.LongTermForces.assign(4, ForceRow{});
+  e.CombinedForces.assign(4, {ForceRow{}, row});
+  KRcResults& results = e.RcResults;
+  results.StationResults.assign(4, StationDesignResult{});
+  results.StationResults2.assign(4, StationDesignResult{});
+  for (std::vector<float>* list :
+       {&results.StirrupSpacing, &results.StirrupSpacing2, &results.GoverningMomentA1, &results.GoverningMomentA2,
+        &results.GoverningShear, &results.GoverningAxialA1, &results.GoverningAxialA2, &results.GoverningMoment2A1,
+        &results.GoverningMoment2A2, &results.GoverningAxial2A1, &results.GoverningAxial2A2,
+        &results.GoverningShear2})
+    list->assign(4, 0.0f);
+  FrameDesignWorkspace w(f.model);
+  if (code == kCode5574Bs8110 || code == kCode356Bs8110) return DesignColumnElementBS8110(e, w);
+  return code == kCode5574 ? DesignColumnElement5574(e, w) : DesignColumnElement356(e, w);
+}
+
+// A two-storey column, 0.3 x 0.4 m (or D 0.4 m) under every code: the lower
+// storey under N = 40 T is designed; the upper under N = 2000 T is refused
+// by its worker (no steel lets 0.3 x 0.4 = 1200 cm2 carry 2e6 kG: concrete
+// at no more than 200 kG/cm2 takes 240 T, and 6 % of steel, 72 cm2 at no
+// more than 4000 kG/cm2, 288 T more; 528 T < 2000 T; the circle of
+// 1257 cm2 even less). Its stations keep no steel, with the force of the
+// refused row. The frame drawing would draw the least bars there, as if
+// designed: it is refused, naming the column, the segment and the element.
+// The same column never designed (no design lists) is drawn as before.
+TEST(ColumnSegments, ASegmentTheDesignRunRefusedRefusesTheFrameDrawing) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  EXPECT_LT(1200 * 200.0 + 0.06 * 1200 * 4000, 2e6);
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (bool round : {false, true}) {
+      SCOPED_TRACE("code " + std::to_string(code) + (round ? " round" : " rectangle"));
+      FrameFixture f;
+      f.model.ForceUnit = kForceT;
+      f.model.DesignCode = static_cast<std::uint8_t>(code);
+      f.model.CombinedColumnCount = 6;
+      const std::uint32_t lower = f.Column(0, 0, 3);
+      const std::uint32_t upper = f.Column(0, 3, 6);
+      f.Beam(0, 6, 3);
+      f.Beam(0, 6, 6);
+      f.SetFrame(0);
+      // Never designed: drawn with bars, nothing refused.
+      PrepareFrameDrawingData(f.model);
+      ASSERT_EQ(f.model.ColumnStackCount(), 1u);
+      ASSERT_EQ(f.model.ColumnStacks[1].SegmentCount(), 2u);
+      EXPECT_NE(f.model.ColumnStacks[1].Segments[2].Bars.Kind, 0);
+      EXPECT_EQ(FrameSectionRefusal(f.model), "");
+      ASSERT_EQ(DesignFixtureColumn(f, lower, code, round, -40), FrameWorkerOutcome::kDesigned);
+      ASSERT_EQ(DesignFixtureColumn(f, upper, code, round, -2000), FrameWorkerOutcome::kDesigned);
+      for (int j : {1, 3}) {
+        const StationDesignResult& d = f.model.Elements[upper].RcResults->StationResults[j];
+        EXPECT_EQ(d.ColAsA1 + d.ColAsA2 + d.AsTotal, 0.0f) << j;
+        EXPECT_FLOAT_EQ(f.model.Elements[upper].RcResults->GoverningAxialA1[j], -2000) << j;
+      }
+      PrepareFrameDrawingData(f.model);
+      ASSERT_EQ(f.model.ColumnStacks[1].SegmentCount(), 2u);
+      EXPECT_EQ(FrameSectionRefusal(f.model),
+                "Cột C-1, đoạn 2: tiết diện phần tử 2 không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế "
+                "được: hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép.");
+      // The upper one designed under 40 T as well: drawn.
+      ASSERT_EQ(DesignFixtureColumn(f, upper, code, round, -40), FrameWorkerOutcome::kDesigned);
+      PrepareFrameDrawingData(f.model);
+      EXPECT_EQ(FrameSectionRefusal(f.model), "");
+    }
+}
+
 // Every code's worker designs a column, rectangular (symmetric and not) and
 // round, under one row (N 40 T in compression, M33 6 T.m and M22 2 T.m, or
 // M33 1 T.m and M22 3 T.m, the M22 faces the larger), in a plane model and in a space one (both planes
