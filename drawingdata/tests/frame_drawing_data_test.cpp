@@ -551,7 +551,8 @@ FrameWorkerOutcome DesignFixtureColumn(FrameFixture& f, std::uint32_t c, int cod
   return code == kCode5574 ? DesignColumnElement5574(e, w) : DesignColumnElement356(e, w);
 }
 
-// A two-storey column, 0.3 x 0.4 m (or D 0.4 m) under every code: the lower
+// A two-storey column, 0.3 x 0.4 m (or D 0.4 m) under every code, in a
+// plane model and a space one (both planes designed): the lower
 // storey under N = 40 T is designed; the upper under N = 2000 T is refused
 // by its worker (no steel lets 0.3 x 0.4 = 1200 cm2 carry 2e6 kG: concrete
 // at no more than 200 kG/cm2 takes 240 T, and 6 % of steel, 72 cm2 at no
@@ -564,40 +565,43 @@ TEST(ColumnSegments, ASegmentTheDesignRunRefusedRefusesTheFrameDrawing) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   EXPECT_LT(1200 * 200.0 + 0.06 * 1200 * 4000, 2e6);
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
-    for (bool round : {false, true}) {
-      SCOPED_TRACE("code " + std::to_string(code) + (round ? " round" : " rectangle"));
-      FrameFixture f;
-      f.model.ForceUnit = kForceT;
-      f.model.DesignCode = static_cast<std::uint8_t>(code);
-      f.model.CombinedColumnCount = 6;
-      const std::uint32_t lower = f.Column(0, 0, 3);
-      const std::uint32_t upper = f.Column(0, 3, 6);
-      f.Beam(0, 6, 3);
-      f.Beam(0, 6, 6);
-      f.SetFrame(0);
-      // Never designed: drawn with bars, nothing refused.
-      PrepareFrameDrawingData(f.model);
-      ASSERT_EQ(f.model.ColumnStackCount(), 1u);
-      ASSERT_EQ(f.model.ColumnStacks[1].SegmentCount(), 2u);
-      EXPECT_NE(f.model.ColumnStacks[1].Segments[2].Bars.Kind, 0);
-      EXPECT_EQ(FrameSectionRefusal(f.model), "");
-      ASSERT_EQ(DesignFixtureColumn(f, lower, code, round, -40), FrameWorkerOutcome::kDesigned);
-      ASSERT_EQ(DesignFixtureColumn(f, upper, code, round, -2000), FrameWorkerOutcome::kDesigned);
-      for (int j : {1, 3}) {
-        const StationDesignResult& d = f.model.Elements[upper].RcResults->StationResults[j];
-        EXPECT_EQ(d.ColAsA1 + d.ColAsA2 + d.AsTotal, 0.0f) << j;
-        EXPECT_FLOAT_EQ(f.model.Elements[upper].RcResults->GoverningAxialA1[j], -2000) << j;
+    for (bool round : {false, true})
+      for (std::uint8_t problem : {kProblemPlane, kProblemSpace}) {
+        SCOPED_TRACE("code " + std::to_string(code) + (round ? " round" : " rectangle") + " problem " +
+                     std::to_string(problem));
+        FrameFixture f;
+        f.model.ProblemKind = problem;
+        f.model.ForceUnit = kForceT;
+        f.model.DesignCode = static_cast<std::uint8_t>(code);
+        f.model.CombinedColumnCount = 6;
+        const std::uint32_t lower = f.Column(0, 0, 3);
+        const std::uint32_t upper = f.Column(0, 3, 6);
+        f.Beam(0, 6, 3);
+        f.Beam(0, 6, 6);
+        f.SetFrame(0);
+        // Never designed: drawn with bars, nothing refused.
+        PrepareFrameDrawingData(f.model);
+        ASSERT_EQ(f.model.ColumnStackCount(), 1u);
+        ASSERT_EQ(f.model.ColumnStacks[1].SegmentCount(), 2u);
+        EXPECT_NE(f.model.ColumnStacks[1].Segments[2].Bars.Kind, 0);
+        EXPECT_EQ(FrameSectionRefusal(f.model), "");
+        ASSERT_EQ(DesignFixtureColumn(f, lower, code, round, -40), FrameWorkerOutcome::kDesigned);
+        ASSERT_EQ(DesignFixtureColumn(f, upper, code, round, -2000), FrameWorkerOutcome::kDesigned);
+        for (int j : {1, 3}) {
+          const StationDesignResult& d = f.model.Elements[upper].RcResults->StationResults[j];
+          EXPECT_EQ(d.ColAsA1 + d.ColAsA2 + d.AsTotal, 0.0f) << j;
+          EXPECT_FLOAT_EQ(f.model.Elements[upper].RcResults->GoverningAxialA1[j], -2000) << j;
+        }
+        PrepareFrameDrawingData(f.model);
+        ASSERT_EQ(f.model.ColumnStacks[1].SegmentCount(), 2u);
+        EXPECT_EQ(FrameSectionRefusal(f.model),
+                  "Cột C-1, đoạn 2: tiết diện phần tử 2 không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế "
+                  "được: hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép.");
+        // The upper one designed under 40 T as well: drawn.
+        ASSERT_EQ(DesignFixtureColumn(f, upper, code, round, -40), FrameWorkerOutcome::kDesigned);
+        PrepareFrameDrawingData(f.model);
+        EXPECT_EQ(FrameSectionRefusal(f.model), "");
       }
-      PrepareFrameDrawingData(f.model);
-      ASSERT_EQ(f.model.ColumnStacks[1].SegmentCount(), 2u);
-      EXPECT_EQ(FrameSectionRefusal(f.model),
-                "Cột C-1, đoạn 2: tiết diện phần tử 2 không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế "
-                "được: hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép.");
-      // The upper one designed under 40 T as well: drawn.
-      ASSERT_EQ(DesignFixtureColumn(f, upper, code, round, -40), FrameWorkerOutcome::kDesigned);
-      PrepareFrameDrawingData(f.model);
-      EXPECT_EQ(FrameSectionRefusal(f.model), "");
-    }
 }
 
 // Every code's worker designs a column, rectangular (symmetric and not) and
