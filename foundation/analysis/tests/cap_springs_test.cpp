@@ -234,7 +234,8 @@ TEST(CapSprings, AllGivenStiffnessesConvergeAfterPassTwo) {
 }
 
 // Later passes of a pile: with the settlement routine off (method 0) the
-// settlement is (|u3| + S before) / 2 and the spring the largest F / S.
+// settlement is (|u3| + |S before|) / 2, downward when the pile went down
+// (u3 below 0), and the spring the largest |F| / |S|.
 TEST(CapSprings, SecantUpdateAndConvergenceTable) {
   struct Case {
     const char* what;
@@ -257,6 +258,9 @@ TEST(CapSprings, SecantUpdateAndConvergenceTable) {
       // Every force pulls: a pile holds in tension by its shaft, |F| / S:
       // slot 3's 40 / 0.01 = 4000 governs, far from the 0.00001 before.
       {"piles in tension", 0.00001, -30, -40, -10, -0.01f, 4000, 0.01, false},
+      // Pulled up 0.01 with 0.01 of settlement before: the same 4000 as the
+      // pile pressed as hard, its settlement -(0.01 + 0.01) / 2 = -0.01, up.
+      {"a pulled pile rises", 4000, -30, -40, -10, 0.01f, 4000, -0.01, true},
   };
   for (const Case& c : cases) {
     PileCapModel p = MakeCap({0, 0, 0, 0}, 50, 0.02f);
