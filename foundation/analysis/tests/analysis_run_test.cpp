@@ -1323,6 +1323,48 @@ TEST(AnalysisRun, CapsPushedSidewaysMeetTheirStaticsAtEveryColumnFace) {
   }
 }
 
+// A cap on two piles stands on one line (y = 0): its piles bear at their
+// axes and cannot hold a moment about that line, so a load that turns the
+// cap about it (MX, or FY pushing its top 1 m above its held bottom) is
+// told, naming the cap and the slot, and the pile forces stay those of
+// statics: the 100 T and the 5.76 T of cap and fill (2.4 x 0.8 x 1.5 x 2)
+// stand on the line, 52.88 T a pile. A load that leaves the line alone
+// (FZ; MY 30, which presses the pile at x = -0.75 by 30 / 1.5 = 20 T more
+// and the other 20 T less: 72.88 and 32.88 T) and a four-pile cap under MX
+// are not told.
+TEST(AnalysisRun, ACapWhosePilesStandOnOneLineIsToldWhenTurnedAboutIt) {
+  struct Case {
+    int piles;
+    float fy, mx, my;
+    bool told;
+  } const cases[] = {{2, 0, 20, 0, true},  {2, 0, -20, 0, true}, {2, 10, 0, 0, true}, {2, -10, 0, 0, true},
+                     {2, 0, 0, 0, false}, {2, 0, 0, 30, false}, {4, 0, 20, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.piles << " piles, FY " << c.fy << ", MX " << c.mx << ", MY " << c.my);
+    Job j;
+    Place(j);
+    j.model.FoundationIterations = 2;
+    KMong f = c.piles == 2 ? TwoPileCap(0, 0) : FourPileCap(28);
+    Load(f, {0, c.fy, 100, c.mx, c.my, 0});
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    RunFoundationAnalysis(j.model, false, Engine, Tables());
+    if (c.told) {
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_NE(notices.notices[0].find("Móng 1, trường hợp tải 1:"), std::string::npos) << notices.notices[0];
+      EXPECT_NE(notices.notices[0].find("một đường thẳng"), std::string::npos) << notices.notices[0];
+    } else {
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    }
+    if (c.piles != 2) continue;
+    const double each = (100 + 2.4 * 0.8 * 1.5 * 2) / 2, turn = c.my / 1.5;
+    const std::vector<double> piles = PileForces(j.f());
+    EXPECT_NEAR(piles[1], each + turn, 0.01 * each);
+    EXPECT_NEAR(piles[2], each - turn, 0.01 * each);
+  }
+}
+
 // The portal of two footings as the program holds it after the design:
 // one load group DEAD + LIVE, so that every slot holds its result.
 void OpenPortalWithFootings(Job& j, const UnitSystem& u = kMetresTonnes, const char* length = "M",
