@@ -1331,17 +1331,30 @@ TEST(AnalysisRun, CapsPushedSidewaysMeetTheirStaticsAtEveryColumnFace) {
 // stand on the line, 52.88 T a pile. A load that leaves the line alone
 // (FZ; MY 30, which presses the pile at x = -0.75 by 30 / 1.5 = 20 T more
 // and the other 20 T less: 72.88 and 32.88 T) and a four-pile cap under MX
-// are not told.
+// are not told; nor is the two-pile cap tied across its line by a 5 m tie
+// beam pinned at its far end, which holds MX 20 by 3 E I / L (E 2.9e6 T/m2,
+// I 0.3 x 0.5^3 / 12): 20 / 5438 = 0.0037 rad, 0.6 mm at a head's edge
+// against the piles' 9 mm or so.
 TEST(AnalysisRun, ACapWhosePilesStandOnOneLineIsToldWhenTurnedAboutIt) {
   struct Case {
     int piles;
+    bool tied;
     float fy, mx, my;
     bool told;
-  } const cases[] = {{2, 0, 20, 0, true},  {2, 0, -20, 0, true}, {2, 10, 0, 0, true}, {2, -10, 0, 0, true},
-                     {2, 0, 0, 0, false}, {2, 0, 0, 30, false}, {4, 0, 20, 0, false}};
+  } const cases[] = {{2, false, 0, 20, 0, true},  {2, false, 0, -20, 0, true}, {2, false, 10, 0, 0, true},
+                     {2, false, -10, 0, 0, true}, {2, false, 0, 0, 0, false},  {2, false, 0, 0, 30, false},
+                     {4, false, 0, 20, 0, false}, {2, true, 0, 20, 0, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.piles << " piles, FY " << c.fy << ", MX " << c.mx << ", MY " << c.my);
+    SCOPED_TRACE(testing::Message() << c.piles << " piles, tied " << c.tied << ", FY " << c.fy << ", MX " << c.mx
+                                    << ", MY " << c.my);
     Job j;
+    if (c.tied) {
+      const Model tied = TieBeamModel(0, 0, {{0, 5}});
+      j.model.Nodes = tied.Nodes;
+      j.model.Elements = tied.Elements;
+      j.model.TieBeams = tied.TieBeams;
+      j.model.Elements[1].ConcreteGrade = 4;
+    }
     Place(j);
     j.model.FoundationIterations = 2;
     KMong f = c.piles == 2 ? TwoPileCap(0, 0) : FourPileCap(28);
@@ -1357,7 +1370,8 @@ TEST(AnalysisRun, ACapWhosePilesStandOnOneLineIsToldWhenTurnedAboutIt) {
     } else {
       EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
     }
-    if (c.piles != 2) continue;
+    EXPECT_EQ(j.f().TieBeamModelCount(), c.tied ? 1u : 0u);
+    if (c.piles != 2 || c.tied) continue;
     const double each = (100 + 2.4 * 0.8 * 1.5 * 2) / 2, turn = c.my / 1.5;
     const std::vector<double> piles = PileForces(j.f());
     EXPECT_NEAR(piles[1], each + turn, 0.01 * each);
