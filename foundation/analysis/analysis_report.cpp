@@ -1,6 +1,7 @@
 #include "foundation/analysis/analysis_report.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -483,6 +484,61 @@ std::string FootingPulledFromTheSoil(const Model& model, std::size_t i) {
       return "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(slot) +
              ": đế móng bị nhấc lên hoặc lật, nền phải chịu kéo " + FloatToField(2, -pull) +
              " mà đất nền không chịu kéo: kết quả phân tích móng này không dùng được.";
+  }
+  return {};
+}
+
+std::string CapTurnsAboutItsPileLine(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
+  if (f.FoundationKind != kFoundationPileCap || f.PileCount() == 0) return {};
+  // The line of the piles: from the first to the one farthest from it; a
+  // single pile stands on every line through its axis.
+  std::size_t far = 1;
+  auto gap = [&f](std::size_t p) { return std::hypot(f.Piles[p].X - f.Piles[1].X, f.Piles[p].Y - f.Piles[1].Y); };
+  for (std::size_t p = 2; p <= f.PileCount(); ++p)
+    if (gap(p) > gap(far)) far = p;
+  const double length = gap(far), tolerance = 1e-4 * std::max(1.0, length);
+  const double ux = length > 0 ? (f.Piles[far].X - f.Piles[1].X) / length : 1;
+  const double uy = length > 0 ? (f.Piles[far].Y - f.Piles[1].Y) / length : 0;
+  for (std::size_t p = 2; p <= f.PileCount(); ++p)
+    if (std::fabs((f.Piles[p].X - f.Piles[1].X) * uy - (f.Piles[p].Y - f.Piles[1].Y) * ux) > tolerance) return {};
+  // The pile rows' movement fitted by a plane w = a + b s + c d, s along
+  // the line and d across it: the cap turns about the line by c (a single
+  // pile's cap about its axis by the slope of both). It is told where the
+  // turn moves the head's rows farthest off the line by more than the
+  // piles settle or rise along it.
+  for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+    std::array<std::array<double, 4>, 3> m{};
+    double across = 0, first = 1e300, last = -1e300;
+    for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+      const KDKbien& row = f.BaseSprings[n];
+      if (row.PileNo == 0 || std::size_t(slot) >= row.Displacements.size()) continue;
+      const double x = f.MeshX.at(row.GridX) - f.Piles[1].X, y = f.MeshY.at(row.GridY) - f.Piles[1].Y;
+      const double s = x * ux + y * uy, d = y * ux - x * uy;
+      const std::array<double, 3> v{1, s, d};
+      for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) m[r][c] += v[r] * v[c];
+        m[r][3] += v[r] * row.Displacements[slot][2];
+      }
+      across = std::max(across, std::fabs(d));
+      first = std::min(first, s);
+      last = std::max(last, s);
+    }
+    if (!(across > 0) || !(last > first)) continue;
+    for (int p = 0; p < 2; ++p)
+      for (int r = p + 1; r < 3; ++r) {
+        const double k = m[r][p] / m[p][p];
+        for (int c = p; c < 4; ++c) m[r][c] -= k * m[p][c];
+      }
+    if (!(std::fabs(m[2][2]) > 1e-12 * m[0][0] * across * across)) continue;
+    const double c = m[2][3] / m[2][2], b = (m[1][3] - m[1][2] * c) / m[1][1];
+    const double a = (m[0][3] - m[0][1] * b - m[0][2] * c) / m[0][0];
+    const double turn = length > 0 ? std::fabs(c) : std::hypot(b, c);
+    const double along = std::max(std::fabs(a + b * first), std::fabs(a + b * last));
+    if (turn * across > along)
+      return "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(slot) +
+             ": các cọc của đài nằm trên một đường thẳng, không chịu được mô men quanh đường đó, đài xoay "
+             "tự do quanh nó: kết quả phân tích móng này không dùng được.";
   }
   return {};
 }

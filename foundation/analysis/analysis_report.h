@@ -82,6 +82,14 @@ std::string PilesBeyondCapacity(const Model& model, std::size_t i);
 // such slot; empty otherwise.
 std::string FootingPulledFromTheSoil(const Model& model, std::size_t i);
 
+// For an analysed pile cap i whose piles all stand on one line (they bear
+// at their axes and hold no moment about it, so only tie beams or soil
+// can): the text that says the cap turns freely about the line, naming the
+// cap and the first slot where the turn, fitted as a plane through the
+// pile heads' movements, moves the head's rows farthest off the line by
+// more than the piles settle or rise along it; empty otherwise.
+std::string CapTurnsAboutItsPileLine(const Model& model, std::size_t i);
+
 // Writes <model.ModelPath without extension>.nlm: per foundation its
 // section moments, base moments, the extremes of the soil's and the pile
 // heads' base stresses (the latter for a foundation with piles), each pile's

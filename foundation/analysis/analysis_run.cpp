@@ -392,6 +392,8 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
   for (std::size_t i : held) {
     const std::string pulled = FootingPulledFromTheSoil(model, i);
     if (!pulled.empty()) ShowNotice(pulled);
+    const std::string turned = CapTurnsAboutItsPileLine(model, i);
+    if (!turned.empty()) ShowNotice(turned);
   }
   return out;
 }

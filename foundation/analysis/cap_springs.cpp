@@ -24,6 +24,12 @@ constexpr double kNoModulus = 0.0001;     // a subgrade modulus up to this is no
 constexpr double kNoSettlement = 0.0001;  // the ratio where nothing settled
 constexpr double kNoStiffness = 0.00001;  // the stiffness of a spring that pulls
 constexpr double kPilePoint = 0.0001;     // a node this close to a pile is its head
+// The part of a pile's stiffness spread over its head; the rest stands at
+// its axis. A pile bears on the cap as an axial spring at its head's centre
+// and carries none of the cap's moment as a couple; the small share over
+// the head only holds a cap whose piles stand on one line against turning
+// about that line.
+constexpr double kHeadShare = 0.001;
 constexpr double kFootingLoadFactor = 1.15;
 constexpr double kBlockWeight = 2.0;      // cap with its backfill, T/m3
 constexpr int kSlots = kFoundationSlots;
@@ -80,10 +86,10 @@ void FirstPass(const Model& model, KMong& f) {
     return std::pair{f.MeshX.at(s.CornerGridX[3]) - f.MeshX.at(s.CornerGridX[1]),
                      f.MeshY.at(s.CornerGridY[5]) - f.MeshY.at(s.CornerGridY[3])};
   };
-  // A pile's reaction enters the cap over its head, not at a point (which
-  // would bend the cap where statics gives no moment and crush the solids
-  // around it): the cells of the bottom layer inside a head share the
-  // pile's stiffness in proportion to their area, in place of the soil.
+  // A pile bears on the cap at its head's centre: the cells of the bottom
+  // layer inside a head hold no soil and share kHeadShare of the pile's
+  // stiffness in proportion to their area; the rest is the spring at the
+  // pile's axis, so the head carries no couple of the cap's moment.
   const double side = f.FoundationKind == kFoundationPad ? 0.0 : PileHeadSide(model, f);
   std::vector<std::size_t> pileOf(bottom.Solids.size(), 0);
   std::vector<double> headArea(f.PileCount() + 1, 0.0);
@@ -97,7 +103,7 @@ void FirstPass(const Model& model, KMong& f) {
     const Ksolid& s = bottom.Solids[n];
     const auto [dx, dy] = cellSize(s);
     const std::size_t p = pileOf[n];
-    const double q = p != 0 ? PileStiffness(f, f.Piles[p]) * dx * dy / headArea[p] / 4 : dx * dy * k / 4;
+    const double q = p != 0 ? kHeadShare * PileStiffness(f, f.Piles[p]) * dx * dy / headArea[p] / 4 : dx * dy * k / 4;
     for (int c : {1, 3, 5, 7}) {
       const auto found = rowOf.find(s.Corners[c]);
       if (found != rowOf.end()) {
@@ -134,43 +140,38 @@ void FirstPass(const Model& model, KMong& f) {
       rowOf.emplace(row.Node, f.BaseSprings.size() - 1);
     }
   }
-  // A pile without a known head (no pile type) is a spring at its axis.
+  // The spring at each pile's axis: the rest of the pile's stiffness, the
+  // whole of it for a pile without a known head (no pile type).
   if (f.NodeLayers.size() < 2) return;
   const std::vector<MeshNode>& base = f.NodeLayers[1].LayerNodes;
   for (std::size_t p = 1; p <= f.PileCount(); ++p) {
-    if (headArea[p] > 0) continue;
     const PileRow& pile = f.Piles[p];
     for (std::size_t n = 1; n < base.size(); ++n) {
       if (std::fabs(base[n].X - pile.X) > kPilePoint || std::fabs(base[n].Y - pile.Y) > kPilePoint) continue;
       const auto found = rowOf.find(base[n].Number);
       if (found == rowOf.end()) continue;
       KDKbien& row = f.BaseSprings[found->second];
-      row.Dof[2] = PileStiffness(f, pile);
+      if (headArea[p] > 0) {
+        row.Dof[2] += (1 - kHeadShare) * PileStiffness(f, pile);
+      } else {
+        row.Dof[2] = PileStiffness(f, pile);
+      }
       if (pile.Stiffness <= 0) row.PileNo = static_cast<std::uint16_t>(p);
+      break;
     }
   }
 }
 
-// Later passes: true when every iterated spring stayed within the
+// Later passes of a pad footing: true when every spring stayed within the
 // tolerance; counts the springs kept for want of a settlement.
-bool LaterPass(const Model& model, KMong& f, const EngineeringTables& tables, int& kept) {
+bool LaterPadPass(const Model& model, KMong& f, int& kept) {
   const Kmkcl& soil = SoilOf(model, f);
   const FoundationUnits units;
-  const bool pad = f.FoundationKind == kFoundationPad;
-  const bool hasPileType = f.PileTypeIndex >= 1 && f.PileTypeIndex <= model.PileTypeCount();
   const double lx = f.PlanSizeX, ly = f.PlanSizeY, df = f.Depth;
   bool converged = true;
-  // A pile settles as one: each of its head's springs takes the pile's
-  // settlement at its axis, worked out once per slot.
-  std::map<std::pair<std::size_t, int>, std::optional<double>> pileSettlement;
   for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
     KDKbien& row = f.BaseSprings[n];
     if (row.Kind != 1) continue;
-    if (!pad && row.PileNo == 0) continue;
-    if (!pad && model.PileSettlementMethod == 1 && !hasPileType) {
-      ++kept;
-      continue;
-    }
     const double x = f.MeshX.at(row.GridX), y = f.MeshY.at(row.GridY);
     const double area = TributaryLength(f.MeshX, row.GridX) * TributaryLength(f.MeshY, row.GridY);
     std::vector<float> settlements = row.Settlements;
@@ -181,35 +182,17 @@ bool LaterPass(const Model& model, KMong& f, const EngineeringTables& tables, in
       const double force = Vertical(row.SpringForces, slot);
       const double u3 = std::fabs(Vertical(row.Displacements, slot));
       double s = settlements[slot];
-      if (pad) {
-        const double p = area > 0 ? force / area : 0;
-        if (model.FootingSettlementMethod == 1) {
-          s = SettlementAt(f, soil, units, slot, lx, ly, df, x, y, p);
-        } else if (model.FootingSettlementMethod == 2) {
-          const std::optional<double> base = CapBaseSettlement(slot, f, soil, p, x, y, df, ly, lx);
-          failed = !base;
-          if (base) s = (std::fabs(*base) + u3) / 2;
-        }
-      } else {
-        if (model.PileSettlementMethod == 1) {
-          const auto [at, fresh] = pileSettlement.try_emplace({row.PileNo, slot});
-          if (fresh) {
-            const bool listed = row.PileNo <= f.PileCount();
-            at->second = PileGroupSettlement(slot, f, soil, model.PileTypes[f.PileTypeIndex], tables,
-                                             listed ? double(f.Piles[row.PileNo].X) : x,
-                                             listed ? double(f.Piles[row.PileNo].Y) : y);
-          }
-          const std::optional<double>& pile = at->second;
-          failed = !pile;
-          if (pile) s = *pile;
-        }
-        s = (u3 + s) / 2;
+      const double p = area > 0 ? force / area : 0;
+      if (model.FootingSettlementMethod == 1) {
+        s = SettlementAt(f, soil, units, slot, lx, ly, df, x, y, p);
+      } else if (model.FootingSettlementMethod == 2) {
+        const std::optional<double> base = CapBaseSettlement(slot, f, soil, p, x, y, df, ly, lx);
+        failed = !base;
+        if (base) s = (std::fabs(*base) + u3) / 2;
       }
       settlements[slot] = static_cast<float>(s);
-      // The soil under a footing cannot pull, but a pile holds in tension
-      // by its shaft: a pulled pile keeps the stiffness of its force over
-      // its movement, whichever way it moves, and stays in the model.
-      const double rs = pad ? Ratio(force, s) : Ratio(std::fabs(force), std::fabs(s));
+      // The soil under a footing cannot pull.
+      const double rs = Ratio(force, s);
       if (slot == 1 || rs > r) {
         r = rs;
         governing = s;
@@ -223,6 +206,85 @@ bool LaterPass(const Model& model, KMong& f, const EngineeringTables& tables, in
     row.GoverningSettlement = static_cast<float>(governing);
     if (std::fabs((r - row.Dof[2]) / r) > model.FoundationTolerance) converged = false;
     row.Dof[2] = r;
+  }
+  return converged;
+}
+
+// Later passes of a pile cap: each iterated pile (its springs, by PileNo)
+// takes the largest over the slots of |F| / |S|, F the sum of its springs'
+// forces, S the mean of the sizes of its own movement (the engine's at its
+// axis) and of the settlement the settlement routine gives it, signed as
+// its own movement (downward positive): a pile holds in tension by its
+// shaft, so a pulled pile rises, keeps its stiffness by the same rule as a
+// pressed one and stays in the model. Its springs keep their shares of it, most at its axis. True
+// when no pile changed by more than the tolerance; counts the springs kept
+// for want of a settlement.
+bool LaterPilePass(const Model& model, KMong& f, const EngineeringTables& tables, int& kept) {
+  const Kmkcl& soil = SoilOf(model, f);
+  const bool hasPileType = f.PileTypeIndex >= 1 && f.PileTypeIndex <= model.PileTypeCount();
+  std::map<std::size_t, std::vector<std::size_t>> rowsOf;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
+    if (f.BaseSprings[n].Kind == 1 && f.BaseSprings[n].PileNo != 0) rowsOf[f.BaseSprings[n].PileNo].push_back(n);
+  bool converged = true;
+  for (const auto& [p, rows] : rowsOf) {
+    if (model.PileSettlementMethod == 1 && !hasPileType) {
+      kept += int(rows.size());
+      continue;
+    }
+    // The pile's axis: where it stands, else the middle of its nodes; its
+    // movement that of the node nearest to it.
+    double px = 0, py = 0;
+    for (std::size_t n : rows) {
+      px += f.MeshX.at(f.BaseSprings[n].GridX) / double(rows.size());
+      py += f.MeshY.at(f.BaseSprings[n].GridY) / double(rows.size());
+    }
+    if (p <= f.PileCount()) px = f.Piles[p].X, py = f.Piles[p].Y;
+    std::size_t axis = rows.front();
+    double nearest = 1e300, total = 0;
+    for (std::size_t n : rows) {
+      const KDKbien& row = f.BaseSprings[n];
+      const double d = std::hypot(f.MeshX.at(row.GridX) - px, f.MeshY.at(row.GridY) - py);
+      if (d < nearest) nearest = d, axis = n;
+      total += row.Dof[2];
+    }
+    std::vector<float> settlements = f.BaseSprings[axis].Settlements;
+    settlements.resize(kSlots + 1, 0.0f);
+    bool failed = false;
+    double r = 0, governing = f.BaseSprings[axis].GoverningSettlement;
+    for (int slot = 1; slot <= kSlots && !failed; ++slot) {
+      double force = 0;
+      for (std::size_t n : rows) force += Vertical(f.BaseSprings[n].SpringForces, slot);
+      // The engine's Z points up: a settlement is a displacement below 0.
+      const double moved = -Vertical(f.BaseSprings[axis].Displacements, slot);
+      double s = settlements[slot];
+      if (model.PileSettlementMethod == 1) {
+        const std::optional<double> pile =
+            PileGroupSettlement(slot, f, soil, model.PileTypes[f.PileTypeIndex], tables, px, py);
+        failed = !pile;
+        if (pile) s = *pile;
+      }
+      // The mean of the two by size, in the way the pile itself moved: the
+      // group may drag the ground at a pulled pile down, but the pile rises
+      // and its shaft holds by the stiffness of the pile pressed as hard.
+      s = std::copysign((std::fabs(moved) + std::fabs(s)) / 2, moved);
+      settlements[slot] = static_cast<float>(s);
+      const double rs = Ratio(std::fabs(force), std::fabs(s));
+      if (slot == 1 || rs > r) {
+        r = rs;
+        governing = s;
+      }
+    }
+    if (failed) {
+      kept += int(rows.size());
+      continue;
+    }
+    for (std::size_t n : rows) {
+      KDKbien& row = f.BaseSprings[n];
+      row.Settlements = settlements;
+      row.GoverningSettlement = static_cast<float>(governing);
+      row.Dof[2] = total > 0 ? r * row.Dof[2] / total : r / double(rows.size());
+    }
+    if (std::fabs((r - total) / r) > model.FoundationTolerance) converged = false;
   }
   return converged;
 }
@@ -253,7 +315,8 @@ CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass, const Eng
           f.FoundationKind == kFoundationPileCap && f.PileCount() > 0 &&
           std::all_of(f.Piles.begin() + 1, f.Piles.end(), [&f](const PileRow& p) { return !(PileStiffness(f, p) > 0); });
     } else {
-      result.Converged = LaterPass(model, f, tables, result.KeptSprings);
+      result.Converged = f.FoundationKind == kFoundationPad ? LaterPadPass(model, f, result.KeptSprings)
+                                                            : LaterPilePass(model, f, tables, result.KeptSprings);
     }
   }
   result.FileWritten = WritePileIterationFile(f, pass, PileIterationFilePath(model.ModelPath, pass), fileUnits);

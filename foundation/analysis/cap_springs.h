@@ -41,19 +41,24 @@ std::filesystem::path PileIterationFilePath(const std::string& modelPath, int pa
 // the cap's bottom layer with k dx dy / 4 of each solid on it; a pad
 // footing's row adds (smallest over the slots of pressure / settlement)
 // times dx dy of the first solid that made it. A pile's stiffness (its
-// given one, else Force / GroupSettlement, 100 when that is 0) is spread
-// over its head (PileHeadSide): each bottom solid inside the head gives
-// stiffness x its share of the head's area / 4 to each corner in place of
-// the soil's, and the rows it reaches name the pile (PileNo) unless its
-// stiffness was given; a pile whose head meets no solid (no pile type)
-// sets the row at its axis. Later passes rewrite UZ, Settlements and
-// GoverningSettlement of the pad footing's rows and of the pile rows from
-// the spring forces and displacements that StoreBoundaryResults put there:
-// the largest over the slots of F / S, with S averaged from the settlement
-// routine (a pile's at its axis, for all of its rows) and the engine's
-// displacement. A settlement that is not above 0 gives the ratio
-// 0.0001, a ratio not above 0 gives 0.00001 (a footing's soil that would
-// pull); a pile holds in tension too, its ratio |F| / |S|. Then writes the pile iteration
+// given one, else Force / GroupSettlement, 100 when that is 0) bears at the
+// node on its axis, so that its head carries none of the cap's moment as a
+// couple: the bottom solids inside the head (PileHeadSide) hold no soil and
+// share a thousandth of it by area, a quarter to each corner, which only
+// holds a cap on one line of piles against turning about that line, and
+// the axis node takes the rest; the rows a pile reaches name it (PileNo)
+// unless its stiffness was given. A pile whose head meets no solid (no
+// pile type) is all at its axis. Later passes rewrite UZ, Settlements and
+// GoverningSettlement from the spring forces and displacements that
+// StoreBoundaryResults put there: each row of a pad footing takes the
+// largest over the slots of F / S, S from the settlement routine averaged
+// with the engine's displacement; a settlement that is not above 0 gives
+// the ratio 0.0001, a ratio not above 0 gives 0.00001 (a footing's soil
+// that would pull). Each iterated pile takes the largest over the slots of
+// |F| / |S|, F the sum of its rows' forces, S the mean of the sizes of its
+// movement at its axis and of its settlement in the group, signed as its
+// movement: a pulled pile rises (S below 0) and holds by the same rule as a
+// pressed one. Its rows keep their shares of it. Then writes the pile iteration
 // file beside model.ModelPath, in the units of fileUnits. The soil is
 // model.Boreholes[f.BoreholeIndex], the piles model.PileTypes[f.PileTypeIndex];
 // model.FootingSettlementMethod and model.PileSettlementMethod pick the

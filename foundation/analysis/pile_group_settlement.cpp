@@ -80,8 +80,8 @@ std::optional<double> PileGroupSettlement(int slot, KMong& f, const Kmkcl& soil,
   const std::optional<SinglePileSolution> single = SolvePileSettlement(*s, 1, length, d, ep);
   if (!single) return std::nullopt;
 
-  // A pile's reaction enters over its head through several springs: the
-  // pile carries their sum at the middle of their nodes.
+  // A pile's reaction enters through the springs of its head, nearly all
+  // at its axis: the pile carries their sum at the middle of their nodes.
   struct Pile {
     double force = 0, x = 0, y = 0;
     int rows = 0;

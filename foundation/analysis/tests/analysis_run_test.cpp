@@ -211,13 +211,13 @@ TEST(AnalysisRun, PilesInTensionStayInTheModelAndMeetStatics) {
     ASSERT_EQ(forces.size(), 4u);
     double largest = -1e9, smallest = 1e9;
     for (const auto& [pile, force] : forces) largest = std::max(largest, force), smallest = std::min(smallest, force);
-    EXPECT_NEAR(largest, 28 + arm, 0.03 * (28 + arm));
-    EXPECT_NEAR(smallest, 28 - arm, 0.03 * (28 + arm));
+    EXPECT_NEAR(largest, 28 + arm, 0.005 * (28 + arm));
+    EXPECT_NEAR(smallest, 28 - arm, 0.005 * (28 + arm));
     // The pulls are kept and weighed against the uplift capacity, typed at
     // 10 T: only MY 100 and 120 (13.67 and 22 T) pull beyond it.
     const KMong& cap = j.f();
     ASSERT_EQ(cap.PileForceMin.size(), 5u);
-    EXPECT_NEAR(*std::min_element(cap.PileForceMin.begin() + 1, cap.PileForceMin.end()), 28 - arm, 0.03 * (28 + arm));
+    EXPECT_NEAR(*std::min_element(cap.PileForceMin.begin() + 1, cap.PileForceMin.end()), 28 - arm, 0.005 * (28 + arm));
     const bool beyond = arm - 28 > 10;
     EXPECT_EQ(!PilesBeyondCapacity(j.model, 1).empty(), beyond);
     EXPECT_EQ(notices.notices.size(), beyond ? 1u : 0u);
@@ -254,10 +254,10 @@ TEST(AnalysisRun, APulledPileOfATypeWithoutUpliftCapacityIsTold) {
     ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
     const KMong& cap = j.f();
     ASSERT_EQ(cap.PileForceMin.size(), 5u);
-    // Within 3 % of the largest pile's 28 + 33.33 T, as the pile heads,
-    // springs over their area, take a little of the moment themselves.
+    // Within 0.5 % of the largest pile's 28 + 33.33 T, as the stiff but
+    // not rigid cap gives it.
     EXPECT_NEAR(*std::min_element(cap.PileForceMin.begin() + 1, cap.PileForceMin.end()), smallest,
-                0.03 * (56 - smallest));
+                0.005 * (56 - smallest));
     if (smallest < 0) {
       ASSERT_EQ(notices.notices.size(), 1u);
       EXPECT_NE(notices.notices[0].find("sức chịu nhổ 0.00"), std::string::npos) << notices.notices[0];
@@ -383,6 +383,64 @@ std::map<int, double> RigidCapPileForces(const KMong& f, const UnitSystem& u, do
   return piles;
 }
 
+// Each pile bears on the cap as one axial spring at its head's centre, so a
+// stiff cap shares its load by point-pile statics pass after pass, a pulled
+// pile included, whose settlement shows it rising. Four piles at (+-0.6,
+// +-0.6) under FZ 100 T with the 12 T of cap and fill and MY 80 T.m: 112 / 4
+// +- 80 x 0.6 / (4 x 0.36) = 61.33 / -5.33 T. Two piles at x = +-0.75 under
+// FZ 100 T with 2.4 x 0.8 x 1.5 x 2 = 5.76 T and MY 150 T.m: 105.76 / 2 +-
+// 150 / 1.5 = 152.88 / -47.12 T. On the springs the run gave, a rigid cap
+// moves w0 + tx y - ty x and each pile carries k (w0 + tx y - ty x), the
+// three unknowns from the sums of forces and moments (RigidCapPileForces).
+TEST(AnalysisRun, EachPileBearsAsAPointSpringAndTheCapMeetsStatics) {
+  const struct {
+    const char* name;
+    bool four;
+    double my, v, pressed, pulled;
+  } caps[] = {{"four piles", true, 80, 100 + 2 * 2 * 1.5 * 2, 112.0 / 4 + 80 * 0.6 / (4 * 0.36),
+               112.0 / 4 - 80 * 0.6 / (4 * 0.36)},
+              {"two piles", false, 150, 100 + 2.4 * 0.8 * 1.5 * 2, 105.76 / 2 + 150 / 1.5, 105.76 / 2 - 150 / 1.5}};
+  for (const auto& c : caps)
+    for (int passes : {1, 3, 5}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << passes << " passes");
+      EXPECT_NEAR(c.pressed + c.pulled, 2 * c.v / (c.four ? 4 : 2), 1e-9);
+      Job j;
+      Place(j);
+      j.model.FoundationIterations = passes;
+      j.model.PileTypes[1].CapacityMethod = 5;  // typed
+      j.model.PileTypes[1].CompressionCapacity = 200;
+      j.model.PileTypes[1].UpliftCapacity = 60;
+      KMong f = c.four ? FourPileCap(28) : TwoPileCap(0, 0);
+      Load(f, {0, 0, 100, 0, float(c.my), 0});
+      j.model.Foundations = {KMong{}, f};
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+      const std::map<int, double> forces = PileForces(j.f(), 1);
+      ASSERT_EQ(forces.size(), c.four ? 4u : 2u);
+      const std::map<int, double> rigid = RigidCapPileForces(j.f(), kMetresTonnes, c.v, 0, c.my);
+      for (const auto& [pile, force] : forces) {
+        SCOPED_TRACE(pile);
+        const bool pressed = rigid.at(pile) > 0;
+        EXPECT_NEAR(force, pressed ? c.pressed : c.pulled, 0.005 * c.pressed);
+        EXPECT_NEAR(force, rigid.at(pile), 0.005 * c.pressed);
+      }
+      // The pulled pile's settlement is upward (below 0), the pressed one's
+      // downward, once the soil has given them one.
+      if (passes > 1)
+        for (std::size_t n = 1; n <= j.f().BaseSpringCount(); ++n) {
+          const KDKbien& row = j.f().BaseSprings[n];
+          if (row.PileNo == 0) continue;
+          if (rigid.at(row.PileNo) > 0) {
+            EXPECT_GT(row.GoverningSettlement, 0) << row.Node;
+          } else {
+            EXPECT_LT(row.GoverningSettlement, 0) << row.Node;
+          }
+        }
+    }
+}
+
+
 // The cap of FourPileCap under a centred column, in each unit system: the
 // 12 T of cap and fill (2 x 2 x 1.5 m at 2 T/m3) enter in the model's units,
 // so 100 T gives (100 + 12) / 4 = 28 T a pile, and a 1000 kN column in m
@@ -409,7 +467,7 @@ TEST(AnalysisRun, EveryUnitSystemGivesThePileForcesOfStatics) {
     if (u.Force == kForceKn) {
       EXPECT_NEAR(due * u.Ff, 279.4, 0.05);
     }
-    for (double force : SortedPileForces(j.f(), u)) EXPECT_NEAR(force, due, 0.03 * due);
+    for (double force : SortedPileForces(j.f(), u)) EXPECT_NEAR(force, due, 0.005 * due);
     // What the run leaves in the model is in the model's units: the cap's
     // mesh spans its plan, the piles' forces and the data stay as given.
     const KMong& cap = j.f();
@@ -418,7 +476,7 @@ TEST(AnalysisRun, EveryUnitSystemGivesThePileForcesOfStatics) {
     EXPECT_EQ(cap.ReactionRows[1][2], f.ReactionRows[1][2]);
     EXPECT_EQ(j.model.Boreholes[1].Layers[1].Modulus, float(800 * u.Ff / (u.Lf * u.Lf)));
     ASSERT_EQ(cap.PileForceMax.size(), 5u);
-    for (std::size_t p = 1; p <= 4; ++p) EXPECT_NEAR(cap.PileForceMax[p] / u.Ff, due, 0.03 * due);
+    for (std::size_t p = 1; p <= 4; ++p) EXPECT_NEAR(cap.PileForceMax[p] / u.Ff, due, 0.005 * due);
     std::string report;
     ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
     const std::string length = u.Length == kLengthM    ? "m"
@@ -457,7 +515,7 @@ TEST(AnalysisRun, EveryUnitSystemGivesThePileForcesOfStatics) {
       if (piles) {
         ++pileLines;
         EXPECT_EQ(values[0], std::to_string(pileLines)) << line;
-        EXPECT_NEAR(std::stod(values[1]) / u.Ff, due, 0.03 * due) << line;
+        EXPECT_NEAR(std::stod(values[1]) / u.Ff, due, 0.005 * due) << line;
       }
     }
     EXPECT_EQ(pileLines, 4);
@@ -496,12 +554,12 @@ TEST(AnalysisRun, EveryUnitSystemLoadAndPassGivesTheForcesOfMetresAndTonnes) {
         // from each pile's settlement in the group, so its statics are
         // those of the cap on the springs it was given.
         if (passes == 1) {
-          for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(forces[k], statics[k], 0.03 * scale) << k;
+          for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(forces[k], statics[k], 0.005 * scale) << k;
         }
         const std::map<int, double> rigid =
             RigidCapPileForces(j.f(), u, load.n + 2.0 * 2.0 * 1.5 * 2.0, load.mx, load.my);
         for (const auto& [pile, force] : PileForces(j.f(), 1))
-          EXPECT_NEAR(force / u.Ff, rigid.at(pile), 0.03 * scale) << "pile " << pile;
+          EXPECT_NEAR(force / u.Ff, rigid.at(pile), 0.005 * scale) << "pile " << pile;
         if (u.Length == kLengthM && u.Force == kForceT) {
           reference = forces;
         } else {
@@ -708,9 +766,9 @@ TEST(AnalysisRun, APileBeyondItsCapacityIsToldInTheModelsUnits) {
     const std::size_t pull = told.find("cọc 3: chịu nhổ ");
     ASSERT_NE(pull, std::string::npos) << told;
     const double pulled = std::stod(told.substr(pull + std::string("cọc 3: chịu nhổ ").size()));
-    // Within 3 % of the largest pile's force, 28 + 50 = 78 T, as the stiff
-    // but not rigid cap gives it.
-    EXPECT_NEAR(pulled / u.Ff, 22, 0.03 * 78);
+    // Within 0.5 % of the largest pile's force, 28 + 50 = 78 T, as the
+    // stiff but not rigid cap gives it.
+    EXPECT_NEAR(pulled / u.Ff, 22, 0.005 * 78);
   }
 }
 
@@ -928,24 +986,22 @@ TEST(AnalysisRun, SectionMomentsOfASymmetricFourPileCapFollowItsStatics) {
   }
 }
 
-TEST(AnalysisRun, PileReactionsSpreadOverTheHeadsBendThePileLinesByStatics) {
+TEST(AnalysisRun, PileReactionsAtTheHeadCentresBendThePileLinesByStatics) {
   Job j;
   ASSERT_TRUE(AnalyseCentredCap(j));
   const KMong& cap = j.f();
-  // Each 0.3 m pile's 28 T enters over its head, x = 0.45 .. 0.75 (and
-  // likewise along Y); the cap's 12 T press its top, 3 T/m2 over 2 m, 6 T/m
-  // along X. The section on a pile line has the outer half of two heads
-  // beyond it: 2 x 14 T at 0.075 m, 2.1 T.m (a point spring on the line
-  // gives none by statics, and some 6 T.m through the distorted solids
-  // beside it), less 6 x 0.4^2 / 2 = 0.48 of weight: M = 1.62 T.m. At the
-  // head's inner edge x = 0.45 the whole of both piles is beyond: 2 x 28 x
-  // 0.15 = 8.4, less 6 x 0.55^2 / 2 = 0.9075: 7.4925 T.m. Through the
+  // Each 0.3 m pile's 28 T enters at its axis x = 0.6 (and likewise along
+  // Y); the cap's 12 T press its top, 3 T/m2 over 2 m, 6 T/m along X. The
+  // section on a pile line has the piles on it, with no lever, and 6 x
+  // 0.4^2 / 2 = 0.48 of weight beyond it: M = -0.48 T.m. At the head's
+  // inner edge x = 0.45 the whole of both piles is beyond: 2 x 28 x 0.15 =
+  // 8.4, less 6 x 0.55^2 / 2 = 0.9075: 7.4925 T.m. Through the
   // column's axis the half beyond holds two piles, half of the 100 T that
   // the column brings down over its 0.4 m foot, at 0.1 m, and 6 T of
   // weight at 0.5 m: 56 x 0.6 - 50 x 0.1 - 6 x 0.5 = 25.6 T.m.
   for (const auto& [sections, moments] : {std::pair{&cap.SectionsX, &cap.MomentsX}, {&cap.SectionsY, &cap.MomentsY}}) {
     for (double side : {-1.0, 1.0}) {
-      EXPECT_NEAR(MomentAt(*sections, *moments, 0.6 * side), 1.62, 0.1 * 1.62);
+      EXPECT_NEAR(MomentAt(*sections, *moments, 0.6 * side), -6 * 0.4 * 0.4 / 2, 0.02 * 7.4925);
       EXPECT_NEAR(MomentAt(*sections, *moments, 0.45 * side), 7.4925, 0.02 * 7.4925);
     }
     EXPECT_NEAR(MomentAt(*sections, *moments, 0), 25.6, 0.02 * 25.6);
@@ -972,10 +1028,9 @@ TEST(AnalysisRun, TwoPileCapWithAnOffCentreColumnMeetsItsStaticsAtTheColumnFaces
   // The free ends x = ±1.2 carry nothing; across the cap the heads (y
   // within ±0.15) lie inside the column faces y = ±0.2, so beyond them is
   // only the weight, 3 x 2.4 x 0.2^2 / 2 = 0.144 hogging: M = -0.144. On
-  // the pile line y = 0 the half y > 0 holds half of each head, 52.88 up at
-  // 0.075 m, half of the column's foot, 50 down at 0.1 m, and half the
-  // weight, 2.88 at 0.2: M = 3.966 - 5 - 0.576 = -1.61 T.m (a point spring
-  // on the line gave some -8 T.m through the solids beside it).
+  // the pile line y = 0 the piles bear with no lever; the half y > 0 holds
+  // half of the column's foot, 50 down at 0.1 m, and half the weight, 2.88
+  // at 0.2: M = -5 - 0.576 = -5.576 T.m.
   Job j;
   Place(j);
   j.model.FoundationIterations = 1;
@@ -989,7 +1044,7 @@ TEST(AnalysisRun, TwoPileCapWithAnOffCentreColumnMeetsItsStaticsAtTheColumnFaces
   EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, 1.2), 0, 1e-3);
   EXPECT_NEAR(MomentAt(cap.SectionsX, cap.MomentsX, -1.2), 0, 1e-3);
   for (double y : {-0.2, 0.2}) EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, y), -0.144, 1e-3);
-  EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, 0), -1.61, 0.1);
+  EXPECT_NEAR(MomentAt(cap.SectionsY, cap.MomentsY, 0), -50 * 0.1 - 2.88 * 0.2, 0.02 * 5.576);
   // The base: the larger pile's 62.88 T over its 0.3 x 0.3 head is 698.7
   // T/m2 of compression, the other's 42.88 T 476.4; the cap beyond the
   // heads stands on no soil (0). The springs lie on y = 0's heads
@@ -1265,6 +1320,62 @@ TEST(AnalysisRun, CapsPushedSidewaysMeetTheirStaticsAtEveryColumnFace) {
         EXPECT_NEAR(MomentAt(sections, moments, side * length / 2), 0, 1e-3) << "edge " << side * length / 2;
       }
     }
+  }
+}
+
+// A cap on two piles stands on one line (y = 0): its piles bear at their
+// axes and cannot hold a moment about that line, so a load that turns the
+// cap about it (MX, or FY pushing its top 1 m above its held bottom) is
+// told, naming the cap and the slot, and the pile forces stay those of
+// statics: the 100 T and the 5.76 T of cap and fill (2.4 x 0.8 x 1.5 x 2)
+// stand on the line, 52.88 T a pile. A load that leaves the line alone
+// (FZ; MY 30, which presses the pile at x = -0.75 by 30 / 1.5 = 20 T more
+// and the other 20 T less: 72.88 and 32.88 T) and a four-pile cap under MX
+// are not told; nor is the two-pile cap tied across its line by a 5 m tie
+// beam pinned at its far end, which holds MX 20 by 3 E I / L (E 2.9e6 T/m2,
+// I 0.3 x 0.5^3 / 12): 20 / 5438 = 0.0037 rad, 0.6 mm at a head's edge
+// against the piles' 9 mm or so.
+TEST(AnalysisRun, ACapWhosePilesStandOnOneLineIsToldWhenTurnedAboutIt) {
+  struct Case {
+    int piles;
+    bool tied;
+    float fy, mx, my;
+    bool told;
+  } const cases[] = {{2, false, 0, 20, 0, true},  {2, false, 0, -20, 0, true}, {2, false, 10, 0, 0, true},
+                     {2, false, -10, 0, 0, true}, {2, false, 0, 0, 0, false},  {2, false, 0, 0, 30, false},
+                     {4, false, 0, 20, 0, false}, {2, true, 0, 20, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.piles << " piles, tied " << c.tied << ", FY " << c.fy << ", MX " << c.mx
+                                    << ", MY " << c.my);
+    Job j;
+    if (c.tied) {
+      const Model tied = TieBeamModel(0, 0, {{0, 5}});
+      j.model.Nodes = tied.Nodes;
+      j.model.Elements = tied.Elements;
+      j.model.TieBeams = tied.TieBeams;
+      j.model.Elements[1].ConcreteGrade = 4;
+    }
+    Place(j);
+    j.model.FoundationIterations = 2;
+    KMong f = c.piles == 2 ? TwoPileCap(0, 0) : FourPileCap(28);
+    Load(f, {0, c.fy, 100, c.mx, c.my, 0});
+    j.model.Foundations = {KMong{}, f};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    RunFoundationAnalysis(j.model, false, Engine, Tables());
+    if (c.told) {
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_NE(notices.notices[0].find("Móng 1, trường hợp tải 1:"), std::string::npos) << notices.notices[0];
+      EXPECT_NE(notices.notices[0].find("một đường thẳng"), std::string::npos) << notices.notices[0];
+    } else {
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    }
+    EXPECT_EQ(j.f().TieBeamModelCount(), c.tied ? 1u : 0u);
+    if (c.piles != 2 || c.tied) continue;
+    const double each = (100 + 2.4 * 0.8 * 1.5 * 2) / 2, turn = c.my / 1.5;
+    const std::vector<double> piles = PileForces(j.f());
+    EXPECT_NEAR(piles[1], each + turn, 0.01 * each);
+    EXPECT_NEAR(piles[2], each - turn, 0.01 * each);
   }
 }
 

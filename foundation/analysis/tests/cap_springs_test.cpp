@@ -162,21 +162,25 @@ PileCapModel MakeCap(const std::array<float, 4>& stiffness, float force, float g
   return p;
 }
 
-TEST(CapSprings, APilesStiffnessIsSpreadOverItsHead) {
-  // 2500 T/m (50 T / 0.02 m) over a 0.3 m head of four 0.15 m cells: each
-  // cell gives a quarter of its share to each corner, 2500 x 0.0225 / 0.09
-  // / 4 = 156.25 T/m. The pile's axis node has four cells (625 = 1/4), the
-  // middles of the head's sides two (312.5), its corners one (156.25); the
-  // nine add up to the pile's 2500. Outside the heads the soil carries
-  // nothing (no subgrade modulus).
+TEST(CapSprings, APileBearsAtItsHeadCentre) {
+  // 2500 T/m (50 T / 0.02 m) on a 0.3 m head of four 0.15 m cells: the
+  // pile bears at its axis, and only a thousandth of it, 2.5 T/m, is spread
+  // over the head to hold a cap on one line of piles against turning about
+  // it: each cell gives a quarter of its share to each corner, 2.5 x 0.0225
+  // / 0.09 / 4 = 0.15625 T/m. The head's corners have one cell (0.15625),
+  // the middles of its sides two (0.3125), the axis node four (0.625) and
+  // the rest, 2500 - 2.5 = 2497.5; the nine add up to the pile's 2500.
+  // Outside the heads the soil carries nothing (no subgrade modulus).
   PileCapModel p = MakeCap({0, 0, 0, 0}, 50, 0.02f, 0.3f);
   TempFolder dir;
   p.model.ModelPath = (dir.path() / "NHA.S2K").string();
   const CapSpringPass pass = UpdateCapSprings(p.model, p.f(), 1);
   EXPECT_FALSE(pass.PilesWithoutStiffness);
+  const double corner = 2500 / 1000.0 * 0.0225 / 0.09 / 4;
   const struct {
     double dx, dy, uz;
-  } at[] = {{0, 0, 625}, {0.15, 0, 312.5}, {0, -0.15, 312.5}, {-0.15, 0.15, 156.25}, {0.15, 0.15, 156.25}};
+  } at[] = {{0, 0, 4 * corner + 2500 - 2.5}, {0.15, 0, 2 * corner}, {0, -0.15, 2 * corner},
+            {-0.15, 0.15, corner}, {0.15, 0.15, corner}};
   for (const auto& a : at) {
     const KDKbien* row = RowAt(p.f(), 0.6 + a.dx, -0.6 + a.dy);
     ASSERT_NE(row, nullptr) << a.dx << " " << a.dy;
@@ -230,7 +234,8 @@ TEST(CapSprings, AllGivenStiffnessesConvergeAfterPassTwo) {
 }
 
 // Later passes of a pile: with the settlement routine off (method 0) the
-// settlement is (|u3| + S before) / 2 and the spring the largest F / S.
+// settlement is (|u3| + |S before|) / 2, downward when the pile went down
+// (u3 below 0), and the spring the largest |F| / |S|.
 TEST(CapSprings, SecantUpdateAndConvergenceTable) {
   struct Case {
     const char* what;
@@ -253,6 +258,9 @@ TEST(CapSprings, SecantUpdateAndConvergenceTable) {
       // Every force pulls: a pile holds in tension by its shaft, |F| / S:
       // slot 3's 40 / 0.01 = 4000 governs, far from the 0.00001 before.
       {"piles in tension", 0.00001, -30, -40, -10, -0.01f, 4000, 0.01, false},
+      // Pulled up 0.01 with 0.01 of settlement before: the same 4000 as the
+      // pile pressed as hard, its settlement -(0.01 + 0.01) / 2 = -0.01, up.
+      {"a pulled pile rises", 4000, -30, -40, -10, 0.01f, 4000, -0.01, true},
   };
   for (const Case& c : cases) {
     PileCapModel p = MakeCap({0, 0, 0, 0}, 50, 0.02f);
