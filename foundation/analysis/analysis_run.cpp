@@ -389,12 +389,13 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
   if (withFrame && out.Completed)
     for (std::size_t i = 1; i <= model.FoundationCount(); ++i)
       if (FoundationQualifies(model.Foundations[i])) held.push_back(i);
-  for (std::size_t i : held) {
-    const std::string pulled = FootingPulledFromTheSoil(model, i);
-    if (!pulled.empty()) ShowNotice(pulled);
-    const std::string turned = CapTurnsAboutItsPileLine(model, i);
-    if (!turned.empty()) ShowNotice(turned);
-  }
+  // One window for every foundation whose results cannot be used, not one
+  // a foundation.
+  std::string unusable;
+  for (std::size_t i : held)
+    for (const std::string& told : {FootingPulledFromTheSoil(model, i), CapTurnsAboutItsPileLine(model, i)})
+      if (!told.empty()) unusable += (unusable.empty() ? "" : "\n") + told;
+  if (!unusable.empty()) ShowNotice(unusable);
   return out;
 }
 

@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -515,7 +516,22 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   w.notices.notices.clear();
   w.Menu({"Móng", "Tính toán đồng thời móng cột dầm."});
   EXPECT_TRUE(fs::exists(file(".nlm")));
-  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  // The corner caps stand on two piles, on one line, with no tie beam
+  // across it: the frame's moments about that line turn them further than
+  // their piles settle, which the run tells, cap by cap and slot by slot.
+  // Nothing else is told.
+  const std::string line =
+      ": các cọc của đài nằm trên một đường thẳng, không chịu được mô men quanh đường đó, đài xoay tự do "
+      "quanh nó: kết quả phân tích móng này không dùng được.";
+  ASSERT_EQ(w.notices.notices.size(), 1u);
+  std::istringstream told(w.notices.notices.front());
+  std::size_t caps = 0;
+  for (std::string text; std::getline(told, text);) {
+    ++caps;
+    EXPECT_EQ(text.rfind("Móng " + std::to_string(caps) + ", trường hợp tải ", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), line.size())), line) << text;
+  }
+  EXPECT_EQ(caps, m.FoundationCount());
 
   // ---- 8. frame drawing of the inner frame Y = 5: plane XZ, "Vị trí"
   // 5.0000 of the list of the Y grid lines (0.0000, 5.0000, 10.0000)
