@@ -265,8 +265,9 @@ bool ReadPiles(Model& model, db::Database& source, const std::filesystem::path& 
     pile.Size = real(2);
     pile.Length = real(3);
     const std::optional<std::int64_t> bars = t.Integer(4);
-    if (!bars || *bars < 0 || *bars > 65535) faults.Note(4, "lấy 0");
-    pile.BarCount = static_cast<std::uint16_t>(bars && *bars >= 0 && *bars <= 65535 ? *bars : 0);
+    const bool barsRead = bars && *bars >= 0 && *bars <= 65535;
+    if (!barsRead) faults.Note(4, "lấy 0");
+    pile.BarCount = static_cast<std::uint16_t>(barsRead ? *bars : 0);
     pile.BarDiameter = real(5);
     // An installation that is not named is taken as pressed.
     pile.Installation = named(6, listed(kInstallations), 1, "lấy cọc ép");
