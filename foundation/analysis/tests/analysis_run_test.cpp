@@ -5,186 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
 #include <map>
-#include <set>
-#include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "foundation/analysis/analysis_report.h"
 #include "foundation/analysis/analysis_run.h"
-#include "foundation/analysis/cap_springs.h"
 #include "foundation/analysis/foundation_model_files.h"
+#include "foundation/analysis/tests/analysis_run_fixture.h"
 #include "foundation/analysis/tests/engine_test_util.h"
-#include "foundation/analysis/tests/foundation_fixture.h"
-#include "foundation/analysis/tests/portal_fixture.h"
 #include "foundation/pile_cap.h"
-#include "foundation/soil.h"
-#include "import/sap2000_text_model.h"
 
 namespace zeb {
 namespace {
 
 using namespace foundationtest;
-
-const char* const kDone = "Hoàn thành quá trình phân tích";
-const char* const kNotDone = "Chưa hoàn thành quá trình phân tích";
-
-EngineeringTables Tables() {
-  EngineeringTables t;
-  t.ConcreteTable5574[3].Eb = 265000;
-  t.ConcreteTable5574[4].Eb = 290000;
-  return t;
-}
-
-EngineCall Engine(const fs::path& model) { return CallEngineLibrary(ZEB_SOLVERHOST_LIBRARY, model); }
-
-// Two layers: 3 m of clay over 30 m of sand.
-Kmkcl Soil() {
-  Kmkcl soil;
-  soil.Layers.resize(1);
-  KSoilLayer clay, sand;
-  clay.Thickness = 3;
-  clay.UnitWeight = 1.8f;
-  clay.Modulus = 800;
-  clay.FrictionAngle = 12;
-  clay.Cohesion = 2;
-  sand.Thickness = 30;
-  sand.UnitWeight = 1.9f;
-  sand.Modulus = 2500;
-  sand.FrictionAngle = 30;
-  sand.Granular = 1;
-  soil.Layers.push_back(clay);
-  soil.Layers.push_back(sand);
-  return soil;
-}
-
-struct Job {
-  TempFolder dir;
-  Model model;
-  KMong& f(std::size_t i = 1) { return model.Foundations[i]; }
-};
-
-void Place(Job& j) {
-  // The support joint 7 at (0, 0) unless the model has its own joints.
-  if (j.model.Nodes.empty()) j.model.Nodes = TieBeamModel(0, 0, {}).Nodes;
-  j.model.ModelPath = (j.dir.path() / "NHA.S2K").string();
-  j.model.WorkingDir = j.dir.path().string();
-  j.model.MaxNodeNumber = 1000;
-  j.model.Boreholes = {Kmkcl{}, Soil()};
-  Kcoc pile;
-  pile.Length = 12;
-  pile.Size = 0.3f;
-  pile.ConcreteGrade = 3;
-  j.model.PileTypes = {Kcoc{}, pile};
-}
-
-// Sets the column's forces of every slot on the foundation and its block.
-void Load(KMong& f, const ForceRow& row) {
-  for (int s = 1; s <= kFoundationSlots; ++s) {
-    f.ReactionRows[s] = row;
-    f.ColumnBlocks[1].BlockLoads[s] = row;
-  }
-}
-
-KMong Pad(float lx, float ly, float h) {
-  KMong f = Cap(lx, ly, h);
-  f.FoundationKind = kFoundationPad;
-  f.ConcreteGrade = 3;
-  f.BoreholeIndex = 1;
-  f.Piles.clear();
-  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
-  return f;
-}
-
-// A 2 x 2 x 1 cap on four piles at (+-0.6, +-0.6) carrying `force` each.
-KMong FourPileCap(float force) {
-  KMong f = Cap(2, 2, 1);
-  f.FoundationKind = kFoundationPileCap;
-  f.ConcreteGrade = 3;
-  f.BoreholeIndex = 1;
-  f.PileTypeIndex = 1;
-  f.GroupSettlement = 0.01f;
-  f.SubgradeModulus = 0;
-  f.ColumnBlocks.push_back(Block(0, 0, 0.4f, 0.4f, 1));
-  for (float x : {-0.6f, 0.6f})
-    for (float y : {-0.6f, 0.6f}) {
-      PileRow pile;
-      pile.X = x;
-      pile.Y = y;
-      pile.Force = force;
-      f.Piles.push_back(pile);
-    }
-  return f;
-}
-
-// A 2.4 x 0.8 x 1 cap on two piles at x = ±0.75 on the line y = 0 (the
-// 0.3 m piles of Place), its 0.4 x 0.4 column at (ex, ey), 100 T down, no
-// soil under the cap.
-KMong TwoPileCap(float ex, float ey) {
-  KMong f = Cap(2.4f, 0.8f, 1, ex, ey);
-  f.FoundationKind = kFoundationPileCap;
-  f.ConcreteGrade = 3;
-  f.BoreholeIndex = 1;
-  f.PileTypeIndex = 1;
-  f.GroupSettlement = 0.01f;
-  f.SubgradeModulus = 0;
-  f.ColumnBlocks.push_back(Block(ex, ey, 0.4f, 0.4f, 1));
-  for (float x : {-0.75f, 0.75f}) {
-    PileRow pile;
-    pile.X = x;
-    pile.Force = 50;
-    f.Piles.push_back(pile);
-  }
-  Load(f, {0, 0, 100, 0, 0, 0});
-  return f;
-}
-
-// Each pile's stiffness: the sum of the springs over its head.
-std::map<int, double> PileStiffnesses(const KMong& f) {
-  std::map<int, double> piles;
-  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
-    if (f.BaseSprings[n].PileNo != 0) piles[f.BaseSprings[n].PileNo] += f.BaseSprings[n].Dof[2];
-  return piles;
-}
-
-// The moment of slot 1 at the section at `at` of a cap's sections.
-double MomentAt(const std::vector<float>& sections, const std::vector<std::vector<float>>& moments, double at) {
-  for (std::size_t s = 1; s < sections.size(); ++s)
-    if (std::fabs(sections[s] - at) < 1e-4) return moments[1][s];
-  ADD_FAILURE() << "no section at " << at;
-  return 0;
-}
-
-// The vertical spring forces of the cap and its tie beams in a slot, each
-// node once (a tie beam's rows at the cap face are the cap's nodes too).
-double SpringSum(const KMong& f, int slot) {
-  double sum = 0;
-  std::set<std::int32_t> seen;
-  auto add = [&](const KDKbien& row) {
-    if (std::size_t(slot) < row.SpringForces.size() && seen.insert(row.Node).second) sum += row.SpringForces[slot][2];
-  };
-  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) add(f.BaseSprings[n]);
-  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t)
-    for (std::size_t n = 1; n <= f.TieBeamModels[t].ConditionCount(); ++n) add(f.TieBeamModels[t].Conditions[n]);
-  return sum;
-}
-
-
-// Each pile's force in a slot: the sum of the springs over its head.
-std::map<int, double> PileForces(const KMong& f, int slot) {
-  std::map<int, double> piles;
-  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
-    const KDKbien& row = f.BaseSprings[n];
-    if (row.PileNo != 0 && std::size_t(slot) < row.SpringForces.size()) piles[row.PileNo] += row.SpringForces[slot][2];
-  }
-  return piles;
-}
 
 // A pile in tension keeps its stiffness pass after pass, so the stiff cap's
 // piles meet rigid statics, the pulled ones included: FZ 100 T with the
@@ -195,14 +35,7 @@ TEST(AnalysisRun, PilesInTensionStayInTheModelAndMeetStatics) {
   for (float my : {80.0f, 100.0f, 120.0f}) {
     SCOPED_TRACE(my);
     Job j;
-    Place(j);
-    j.model.FoundationIterations = 3;
-    j.model.PileTypes[1].CapacityMethod = 5;  // typed
-    j.model.PileTypes[1].CompressionCapacity = 100;
-    j.model.PileTypes[1].UpliftCapacity = 10;
-    KMong f = FourPileCap(28);
-    Load(f, {0, 0, 100, 0, my, 0});
-    j.model.Foundations = {KMong{}, f};
+    PlaceTypedCap(j, 3, 100, 10, FourPileCap(28), {0, 0, 100, 0, my, 0});
     ScopedProgressRecorder progress;
     ScopedNoticeRecorder notices;
     ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
@@ -230,7 +63,6 @@ TEST(AnalysisRun, PilesInTensionStayInTheModelAndMeetStatics) {
   }
 }
 
-
 // A pile type that gives no uplift capacity holds no pull, as the cap
 // design takes it: FZ 100 T with the 12 T of cap and fill, MY 80 T.m on the
 // four piles at +-0.6 m pulls two of them 28 - 80 x 0.6 / (4 x 0.36) =
@@ -241,14 +73,7 @@ TEST(AnalysisRun, APulledPileOfATypeWithoutUpliftCapacityIsTold) {
     SCOPED_TRACE(my);
     const double smallest = 28 - my * 0.6 / (4 * 0.36);
     Job j;
-    Place(j);
-    j.model.FoundationIterations = 2;
-    j.model.PileTypes[1].CapacityMethod = 5;  // typed
-    j.model.PileTypes[1].CompressionCapacity = 100;
-    j.model.PileTypes[1].UpliftCapacity = 0;
-    KMong f = FourPileCap(28);
-    Load(f, {0, 0, 100, 0, my, 0});
-    j.model.Foundations = {KMong{}, f};
+    PlaceTypedCap(j, 2, 100, 0, FourPileCap(28), {0, 0, 100, 0, my, 0});
     ScopedProgressRecorder progress;
     ScopedNoticeRecorder notices;
     ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
@@ -265,122 +90,6 @@ TEST(AnalysisRun, APulledPileOfATypeWithoutUpliftCapacityIsTold) {
       EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
     }
   }
-}
-
-// A unit system of a model: its codes and the model units in one metre and
-// in one tonne (1 kG = 9.80665 N, 1 kip = 4.448 kN, 1 in = 2.54 cm).
-struct UnitSystem {
-  std::uint8_t Length, Force;
-  double Lf, Ff;
-  const char* Name;
-};
-constexpr UnitSystem kMetresTonnes{kLengthM, kForceT, 1, 1, "m T"};
-const UnitSystem kUnitSystems[] = {
-    kMetresTonnes,
-    {kLengthM, kForceKn, 1, 9.80665, "m kN"},
-    {kLengthCm, kForceKg, 100, 1000, "cm kG"},
-    {kLengthMm, kForceKn, 1000, 9.80665, "mm kN"},
-    {kLengthMm, kForceN, 1000, 9806.65, "mm N"},
-    {kLengthCm, kForceG, 100, 1e6, "cm G"},
-    {kLengthInch, kForceKip, 1 / 0.0254, 9.80665 / 4.448, "in kip"},
-};
-
-// Place in the given units: the same soil, pile type and joints as in
-// metres and tonnes, each number turned by hand.
-void PlaceIn(Job& j, const UnitSystem& u) {
-  Place(j);
-  j.model.LengthUnit = u.Length;
-  j.model.ForceUnit = u.Force;
-  for (KSoilLayer& layer : j.model.Boreholes[1].Layers) {
-    layer.Thickness = float(layer.Thickness * u.Lf);
-    layer.UnitWeight = float(layer.UnitWeight * u.Ff / (u.Lf * u.Lf * u.Lf));
-    layer.Modulus = float(layer.Modulus * u.Ff / (u.Lf * u.Lf));
-    layer.Cohesion = float(layer.Cohesion * u.Ff / (u.Lf * u.Lf));
-  }
-  j.model.PileTypes[1].Length = float(12 * u.Lf);
-  j.model.PileTypes[1].Size = float(0.3 * u.Lf);
-}
-
-// FourPileCap in the given units, `force` T a pile from its design.
-KMong FourPileCapIn(const UnitSystem& u, float force) {
-  KMong f = FourPileCap(force);
-  for (float* x : {&f.PlanSizeX, &f.PlanSizeY, &f.FootingHeight, &f.Depth, &f.GroupSettlement})
-    *x = float(*x * u.Lf);
-  for (std::size_t p = 1; p <= f.PileCount(); ++p) {
-    f.Piles[p].X = float(f.Piles[p].X * u.Lf);
-    f.Piles[p].Y = float(f.Piles[p].Y * u.Lf);
-    f.Piles[p].Force = float(f.Piles[p].Force * u.Ff);
-  }
-  f.ColumnBlocks[1] = Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf));
-  return f;
-}
-
-// The column's forces given in T and T.m, in the given units.
-ForceRow ColumnIn(const UnitSystem& u, double n, double mx, double my) {
-  return {0, 0, float(n * u.Ff), float(mx * u.Ff * u.Lf), float(my * u.Ff * u.Lf), 0};
-}
-
-// The four piles' forces of slot 1 in T, smallest first.
-std::vector<double> SortedPileForces(const KMong& f, const UnitSystem& u) {
-  std::vector<double> forces;
-  for (const auto& [pile, force] : PileForces(f, 1)) forces.push_back(force / u.Ff);
-  std::sort(forces.begin(), forces.end());
-  return forces;
-}
-
-// Rigid-cap statics of FourPileCap, in T: the column's N with the cap and
-// fill 2 x 2 x 1.5 m at 2 T/m3 (12 T) shared by four piles, each moment
-// over the four piles at 0.6 m: M x 0.6 / (4 x 0.6^2). Every pile is at
-// one of (+-0.6, +-0.6), so the four forces are the four sums c +- a +- b
-// whatever the signs of the moments.
-std::vector<double> FourPileStatics(double n, double mx, double my) {
-  const double c = (n + 2.0 * 2.0 * 1.5 * 2.0) / 4, a = mx * 0.6 / (4 * 0.36), b = my * 0.6 / (4 * 0.36);
-  std::vector<double> forces = {c + a + b, c + a - b, c - a + b, c - a - b};
-  std::sort(forces.begin(), forces.end());
-  return forces;
-}
-
-// A rigid cap on the springs the analysis gave it, by statics: each spring n
-// at (x, y) takes k (w + a x + b y), their sum the vertical load V, their
-// moments about the axes Mx = sum F y and -My = sum F x (FZ down, the
-// moments' signs as the column forces give them). Each pile's share in T,
-// by pile. The springs and their places are read in the model's units.
-std::map<int, double> RigidCapPileForces(const KMong& f, const UnitSystem& u, double v, double mx, double my) {
-  double m[3][4] = {};
-  const double load[3] = {v * u.Ff, mx * u.Ff * u.Lf, -my * u.Ff * u.Lf};
-  struct Spring {
-    int pile;
-    double k, x, y;
-  };
-  std::vector<Spring> springs;
-  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
-    const KDKbien& row = f.BaseSprings[n];
-    if (row.Kind != 1) continue;
-    springs.push_back({row.PileNo, row.Dof[2], f.MeshX[row.GridX], f.MeshY[row.GridY]});
-  }
-  for (const Spring& sp : springs) {
-    const double w[3] = {1, sp.y, sp.x};  // the rows: sum F, sum F y, sum F x
-    const double c[3] = {1, sp.x, sp.y};  // the unknowns: w, a, b
-    for (int r = 0; r < 3; ++r)
-      for (int k = 0; k < 3; ++k) m[r][k] += sp.k * w[r] * c[k];
-  }
-  for (int r = 0; r < 3; ++r) m[r][3] = load[r];
-  for (int p = 0; p < 3; ++p) {  // Gauss-Jordan with partial pivots
-    int best = p;
-    for (int r = p + 1; r < 3; ++r)
-      if (std::fabs(m[r][p]) > std::fabs(m[best][p])) best = r;
-    for (int k = 0; k < 4; ++k) std::swap(m[p][k], m[best][k]);
-    for (int r = 0; r < 3; ++r)
-      if (r != p) {
-        const double q = m[r][p] / m[p][p];
-        for (int k = 0; k < 4; ++k) m[r][k] -= q * m[p][k];
-      }
-  }
-  const double w0 = m[0][3] / m[0][0], a = m[1][3] / m[1][1], b = m[2][3] / m[2][2];
-  std::map<int, double> piles;
-  for (const Spring& sp : springs)
-    if (sp.pile != 0) piles[sp.pile] += sp.k * (w0 + a * sp.x + b * sp.y) / u.Ff;
-  return piles;
 }
 
 // Each pile bears on the cap as one axial spring at its head's centre, so a
@@ -405,14 +114,7 @@ TEST(AnalysisRun, EachPileBearsAsAPointSpringAndTheCapMeetsStatics) {
       SCOPED_TRACE(testing::Message() << c.name << ", " << passes << " passes");
       EXPECT_NEAR(c.pressed + c.pulled, 2 * c.v / (c.four ? 4 : 2), 1e-9);
       Job j;
-      Place(j);
-      j.model.FoundationIterations = passes;
-      j.model.PileTypes[1].CapacityMethod = 5;  // typed
-      j.model.PileTypes[1].CompressionCapacity = 200;
-      j.model.PileTypes[1].UpliftCapacity = 60;
-      KMong f = c.four ? FourPileCap(28) : TwoPileCap(0, 0);
-      Load(f, {0, 0, 100, 0, float(c.my), 0});
-      j.model.Foundations = {KMong{}, f};
+      PlaceTypedCap(j, passes, 200, 60, c.four ? FourPileCap(28) : TwoPileCap(0, 0), {0, 0, 100, 0, float(c.my), 0});
       ScopedProgressRecorder progress;
       ScopedNoticeRecorder notices;
       ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
@@ -437,136 +139,6 @@ TEST(AnalysisRun, EachPileBearsAsAPointSpringAndTheCapMeetsStatics) {
             EXPECT_LT(row.GoverningSettlement, 0) << row.Node;
           }
         }
-    }
-}
-
-
-// The cap of FourPileCap under a centred column, in each unit system: the
-// 12 T of cap and fill (2 x 2 x 1.5 m at 2 T/m3) enter in the model's units,
-// so 100 T gives (100 + 12) / 4 = 28 T a pile, and a 1000 kN column in m
-// and kN (1000 / 9.80665 = 101.97 T) gives (101.97 + 12) / 4 = 28.49 T =
-// 279.4 kN a pile, not the 253 kN of 12 kN of weight. The report names the
-// model's units and holds its numbers in them.
-TEST(AnalysisRun, EveryUnitSystemGivesThePileForcesOfStatics) {
-  for (const UnitSystem& u : kUnitSystems) {
-    SCOPED_TRACE(u.Name);
-    // A 1000 kN column in m and kN, 100 T in the others.
-    const double n = u.Force == kForceKn ? 1000 / 9.80665 : 100;
-    Job j;
-    PlaceIn(j, u);
-    j.model.FoundationIterations = 1;
-    KMong f = FourPileCapIn(u, 28);
-    Load(f, ColumnIn(u, n, 0, 0));
-    j.model.Foundations = {KMong{}, f};
-    ScopedProgressRecorder progress;
-    ScopedNoticeRecorder notices;
-    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
-    EXPECT_EQ(progress.lines[1], kDone);
-    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
-    const double due = (n + 2.0 * 2.0 * 1.5 * 2.0) / 4;  // T
-    if (u.Force == kForceKn) {
-      EXPECT_NEAR(due * u.Ff, 279.4, 0.05);
-    }
-    for (double force : SortedPileForces(j.f(), u)) EXPECT_NEAR(force, due, 0.005 * due);
-    // What the run leaves in the model is in the model's units: the cap's
-    // mesh spans its plan, the piles' forces and the data stay as given.
-    const KMong& cap = j.f();
-    EXPECT_NEAR(cap.MeshX[cap.MeshXCount()] - cap.MeshX[1], 2 * u.Lf, 1e-4 * u.Lf);
-    EXPECT_EQ(cap.PlanSizeX, f.PlanSizeX);
-    EXPECT_EQ(cap.ReactionRows[1][2], f.ReactionRows[1][2]);
-    EXPECT_EQ(j.model.Boreholes[1].Layers[1].Modulus, float(800 * u.Ff / (u.Lf * u.Lf)));
-    ASSERT_EQ(cap.PileForceMax.size(), 5u);
-    for (std::size_t p = 1; p <= 4; ++p) EXPECT_NEAR(cap.PileForceMax[p] / u.Ff, due, 0.005 * due);
-    std::string report;
-    ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
-    const std::string length = u.Length == kLengthM    ? "m"
-                               : u.Length == kLengthCm ? "cm"
-                               : u.Length == kLengthMm ? "mm"
-                                                       : "in";
-    const std::string force = u.Force == kForceT    ? "T"
-                              : u.Force == kForceKn ? "kN"
-                              : u.Force == kForceKg ? "kG"
-                              : u.Force == kForceN  ? "N"
-                              : u.Force == kForceG  ? "G"
-                                                    : "kip";
-    EXPECT_NE(report.find("1. Mo men song song X: x (" + length + "), M (" + force + "." + length + ")"),
-              std::string::npos) << report;
-    EXPECT_NE(report.find("4. Ung suat dat nen duoi day dai lon nhat va nho nhat (" + force + "/" + length + "2)"),
-              std::string::npos);
-    // Every number of the report stands apart from the next, however
-    // many digits the units give it (28 T a pile is 274586 N, 28000000 G):
-    // each data line splits at its blanks into its two values, a pile's
-    // line into its number and four forces; the piles' largest forces are
-    // those of statics.
-    bool piles = false;
-    int pileLines = 0;
-    for (const std::string& line : FileLines(FoundationAnalysisReportPath(j.model.ModelPath))) {
-      if (line.find("suc chiu nho (" + force + ")") != std::string::npos) piles = true;
-      if (line.rfind("5. ", 0) == 0) piles = false;
-      if (line.empty() || std::isalpha(static_cast<unsigned char>(line.front())) ||
-          line.find_first_not_of(" 0123456789.-") != std::string::npos)
-        continue;
-      std::istringstream fields(line);
-      std::vector<std::string> values;
-      for (std::string v; fields >> v;) values.push_back(v);
-      ASSERT_EQ(values.size(), piles ? 5u : 2u) << line;
-      for (const std::string& v : values)
-        EXPECT_EQ(std::count(v.begin(), v.end(), '.'), v == values[0] && piles ? 0 : 1) << line;
-      if (piles) {
-        ++pileLines;
-        EXPECT_EQ(values[0], std::to_string(pileLines)) << line;
-        EXPECT_NEAR(std::stod(values[1]) / u.Ff, due, 0.005 * due) << line;
-      }
-    }
-    EXPECT_EQ(pileLines, 4);
-  }
-}
-
-// Every unit system under loads of both signs, with piles pulled and all of
-// them pulled, in one pass and in three: the piles' forces, turned into T by
-// hand, are those of the model in metres and tonnes, and the stiff cap's meet
-// rigid-cap statics (FourPileStatics), the pulled piles included.
-TEST(AnalysisRun, EveryUnitSystemLoadAndPassGivesTheForcesOfMetresAndTonnes) {
-  const struct {
-    double n, mx, my;
-  } loads[] = {{100, 0, 0},    {100, 0, 80},  {100, 0, -80}, {100, 60, -40},
-               {100, -60, 40}, {20, 0, 50},   {20, -50, 0},  {-40, 0, 0}};
-  for (int passes : {1, 3})
-    for (const auto& load : loads) {
-      SCOPED_TRACE(testing::Message() << passes << " passes, N " << load.n << " Mx " << load.mx << " My " << load.my);
-      const std::vector<double> statics = FourPileStatics(load.n, load.mx, load.my);
-      const double scale = std::max(std::fabs(statics.front()), std::fabs(statics.back()));
-      std::vector<double> reference;
-      for (const UnitSystem& u : kUnitSystems) {
-        SCOPED_TRACE(u.Name);
-        Job j;
-        PlaceIn(j, u);
-        j.model.FoundationIterations = passes;
-        KMong f = FourPileCapIn(u, 28);
-        Load(f, ColumnIn(u, load.n, load.mx, load.my));
-        j.model.Foundations = {KMong{}, f};
-        ScopedProgressRecorder progress;
-        ScopedNoticeRecorder notices;
-        ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
-        const std::vector<double> forces = SortedPileForces(j.f(), u);
-        ASSERT_EQ(forces.size(), 4u);
-        // The first pass sets the springs of every pile alike; later ones
-        // from each pile's settlement in the group, so its statics are
-        // those of the cap on the springs it was given.
-        if (passes == 1) {
-          for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(forces[k], statics[k], 0.005 * scale) << k;
-        }
-        const std::map<int, double> rigid =
-            RigidCapPileForces(j.f(), u, load.n + 2.0 * 2.0 * 1.5 * 2.0, load.mx, load.my);
-        for (const auto& [pile, force] : PileForces(j.f(), 1))
-          EXPECT_NEAR(force / u.Ff, rigid.at(pile), 0.005 * scale) << "pile " << pile;
-        if (u.Length == kLengthM && u.Force == kForceT) {
-          reference = forces;
-        } else {
-          ASSERT_EQ(reference.size(), 4u);
-          for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(forces[k], reference[k], 1e-4 * scale) << k;
-        }
-      }
     }
 }
 
@@ -738,197 +310,6 @@ TEST(AnalysisRun, FourPileCapWithATieBeamIteratesAndStaysInEquilibrium) {
   for (const auto& [pile, k] : piles) EXPECT_GT(std::fabs(k - 2500), 1) << pile;
   const std::vector<std::string> report = FileLines(j.dir.path() / "NHA.nlm");
   EXPECT_NE(std::find(report.begin(), report.end(), "Giang mong: 1"), report.end());
-}
-
-// A pile pulled beyond its uplift capacity is told in the model's units:
-// FZ 100 T and MY 120 T.m on FourPileCap pull two piles by (100 + 12) / 4 -
-// 120 x 0.6 / (4 x 0.6^2) = -22 T, beyond a given uplift capacity of 10 T
-// (in kN 98.07 against 215.7, in kG 10000 against 22000).
-TEST(AnalysisRun, APileBeyondItsCapacityIsToldInTheModelsUnits) {
-  for (const UnitSystem& u : kUnitSystems) {
-    SCOPED_TRACE(u.Name);
-    Job j;
-    PlaceIn(j, u);
-    j.model.FoundationIterations = 1;
-    j.model.PileTypes[1].CapacityMethod = 5;  // given
-    j.model.PileTypes[1].CompressionCapacity = float(100 * u.Ff);
-    j.model.PileTypes[1].UpliftCapacity = float(10 * u.Ff);
-    KMong f = FourPileCapIn(u, 28);
-    Load(f, ColumnIn(u, 100, 0, 120));
-    j.model.Foundations = {KMong{}, f};
-    ScopedProgressRecorder progress;
-    ScopedNoticeRecorder notices;
-    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
-    ASSERT_EQ(notices.notices.size(), 1u);
-    const std::string& told = notices.notices[0];
-    EXPECT_NE(told.find("sức chịu nhổ " + FloatToField(2, float(10 * u.Ff)) + ":"), std::string::npos) << told;
-    // Pile 3 at (0.6, -0.6) is one of the two pulled, on the side MY lifts.
-    const std::size_t pull = told.find("cọc 3: chịu nhổ ");
-    ASSERT_NE(pull, std::string::npos) << told;
-    const double pulled = std::stod(told.substr(pull + std::string("cọc 3: chịu nhổ ").size()));
-    // Within 0.5 % of the largest pile's force, 28 + 50 = 78 T, as the
-    // stiff but not rigid cap gives it.
-    EXPECT_NEAR(pulled / u.Ff, 22, 0.005 * 78);
-  }
-}
-
-// The pile iteration files are written in the model's units: the 2nd and
-// 3rd passes' files of FourPileCap under FZ 100 T and MY 50 T.m in m and kN
-// and in cm and T, each column turned into metres and tonnes by hand (UZ
-// force / length, settlement, displacement and area lengths, force), are
-// those of metres and tonnes to the digits written.
-TEST(AnalysisRun, PileIterationFilesAreInTheModelsUnits) {
-  const UnitSystem systems[] = {kMetresTonnes,
-                                {kLengthM, kForceKn, 1, 9.80665, "m kN"},
-                                {kLengthCm, kForceT, 100, 1, "cm T"},
-                                // Areas of 100000 mm2 and forces of 70000 N
-                                // are wider than their 10 characters.
-                                {kLengthMm, kForceN, 1000, 9806.65, "mm N"},
-                                {kLengthCm, kForceG, 100, 1e6, "cm G"}};
-  std::map<int, std::vector<std::vector<double>>> reference;  // by pass
-  for (const UnitSystem& u : systems) {
-    SCOPED_TRACE(u.Name);
-    Job j;
-    PlaceIn(j, u);
-    j.model.FoundationIterations = 3;
-    j.model.FoundationTolerance = 1e-6f;  // three passes whatever
-    KMong f = FourPileCapIn(u, 28);
-    Load(f, ColumnIn(u, 100, 0, 50));
-    j.model.Foundations = {KMong{}, f};
-    ScopedProgressRecorder progress;
-    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
-    for (int pass : {2, 3}) {
-      const std::vector<std::string> lines = FileLines(PileIterationFilePath(j.model.ModelPath, pass));
-      ASSERT_FALSE(lines.empty()) << pass;
-      std::vector<std::vector<double>> rows;
-      for (const std::string& line : lines) {
-        std::istringstream in(line);
-        std::vector<double> v;
-        for (double x; in >> x;) v.push_back(x);
-        ASSERT_EQ(v.size(), 6u) << line;
-        v[1] *= u.Lf / u.Ff;      // UZ
-        v[2] /= u.Lf;             // settlement
-        v[3] /= u.Lf;             // displacement
-        v[4] /= u.Lf * u.Lf;      // area
-        v[5] /= u.Ff;             // force
-        rows.push_back(v);
-      }
-      if (u.Length == kLengthM && u.Force == kForceT) {
-        reference[pass] = rows;
-        continue;
-      }
-      const std::vector<std::vector<double>>& want = reference[pass];
-      ASSERT_EQ(rows.size(), want.size());
-      // Half the last digit written, in metres and tonnes and in this
-      // file's units turned into them.
-      const double printed[6] = {0, 5e-4, 5e-6, 5e-6, 5e-6, 5e-6};
-      const double here[6] = {0, 5e-4 * u.Lf / u.Ff, 5e-6 / u.Lf, 5e-6 / u.Lf, 5e-6 / (u.Lf * u.Lf), 5e-6 / u.Ff};
-      for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 1; c < 6; ++c)
-          EXPECT_NEAR(rows[r][c], want[r][c], 1e-4 * std::fabs(want[r][c]) + printed[c] + here[c])
-              << "pass " << pass << " row " << r << " column " << c;
-    }
-  }
-}
-
-// What a run leaves, turned into metres and tonnes by hand: per slot-1
-// spring its force (T), vertical displacement and settlement (m) and
-// stiffness (T/m), the cap's section moments and the tie beams' (T.m).
-std::vector<double> ResultsInMetresAndTonnes(const KMong& f, const UnitSystem& u) {
-  std::vector<double> v;
-  auto springs = [&](const std::vector<KDKbien>& rows) {
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-      const KDKbien& row = rows[n];
-      if (row.Kind != 1) continue;
-      v.push_back(row.Dof[2] * u.Lf / u.Ff);
-      if (row.SpringForces.size() > 1) v.push_back(row.SpringForces[1][2] / u.Ff);
-      if (row.Displacements.size() > 1) v.push_back(row.Displacements[1][2] / u.Lf);
-      if (row.Settlements.size() > 1) v.push_back(row.Settlements[1] / u.Lf);
-    }
-  };
-  springs(f.BaseSprings);
-  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
-    springs(f.TieBeamModels[t].Conditions);
-    for (std::size_t k = 1; f.TieBeamModels[t].Moments.size() > 1 && k < f.TieBeamModels[t].Moments[1].size(); ++k)
-      v.push_back(f.TieBeamModels[t].Moments[1][k] / (u.Ff * u.Lf));
-  }
-  for (const auto* moments : {&f.MomentsX, &f.MomentsY})
-    for (std::size_t k = 1; moments->size() > 1 && k < (*moments)[1].size(); ++k)
-      v.push_back((*moments)[1][k] / (u.Ff * u.Lf));
-  return v;
-}
-
-// A cap with a tie beam, and a pad footing on its soil with a subgrade
-// modulus under it, in every unit system: every spring's stiffness, force,
-// displacement and settlement and every section moment, turned into metres
-// and tonnes, are those of the model in metres and tonnes, and the springs
-// carry the column with the 12 T of cap and fill (2 x 2 x 1.5 m at 2 T/m3):
-// 112 T under the tied cap's 100 T, 92 T under the footing's 80 T.
-TEST(AnalysisRun, TiedCapsAndFootingsGiveTheSameResultsInEveryUnitSystem) {
-  for (bool pad : {false, true}) {
-    SCOPED_TRACE(pad ? "pad footing" : "tied cap");
-    std::vector<double> reference;
-    for (const UnitSystem& u : kUnitSystems) {
-      SCOPED_TRACE(u.Name);
-      Job j;
-      if (!pad) {
-        Model tied = TieBeamModel(0, 0, {{float(5 * u.Lf), 0}}, float(1 * u.Lf));
-        j.model.Nodes = tied.Nodes;
-        j.model.Elements = tied.Elements;
-        j.model.Elements[1].Sections[1].Width = float(0.3 * u.Lf);
-        j.model.Elements[1].Sections[1].Depth = float(0.5 * u.Lf);
-        j.model.Elements[1].ConcreteGrade = 4;
-        j.model.TieBeams = tied.TieBeams;
-        j.model.TieBeams[1].SubgradeModulus = float(100 * u.Ff / (u.Lf * u.Lf * u.Lf));
-        j.model.TieBeams[1].EndConditions.Dof = {1, 1, 0, 0, 0, 0};
-      }
-      PlaceIn(j, u);
-      j.model.FoundationIterations = 3;
-      KMong f;
-      if (pad) {
-        f = Pad(float(2 * u.Lf), float(2 * u.Lf), float(0.6 * u.Lf));
-        f.Depth = float(1.5 * u.Lf);
-        f.SubgradeModulus = float(100 * u.Ff / (u.Lf * u.Lf * u.Lf));
-        f.ColumnBlocks[1] = Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf));
-      } else {
-        f = FourPileCapIn(u, 25);
-      }
-      const double n = pad ? 80 : 100;
-      ForceRow column = ColumnIn(u, n, pad ? 1 : 3, pad ? 2 : 4);
-      column[0] = float((pad ? 0.5 : 1) * u.Ff);
-      column[1] = float((pad ? 0.3 : 0.5) * u.Ff);
-      Load(f, column);
-      j.model.Foundations = {KMong{}, f};
-      ScopedProgressRecorder progress;
-      ScopedNoticeRecorder notices;
-      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
-      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
-      EXPECT_EQ(j.f().TieBeamModelCount(), pad ? 0u : 1u);
-      // The model's own data are as they were given.
-      if (!pad) {
-        EXPECT_EQ(j.model.Nodes[2].X, float(5 * u.Lf));
-        EXPECT_EQ(j.model.Elements[1].Sections[1].Width, float(0.3 * u.Lf));
-        EXPECT_EQ(j.model.TieBeams[1].SubgradeModulus, float(100 * u.Ff / (u.Lf * u.Lf * u.Lf)));
-      }
-      EXPECT_EQ(j.model.PileTypes[1].Size, float(0.3 * u.Lf));
-      EXPECT_EQ(j.model.Boreholes[1].Layers[2].UnitWeight, float(1.9f * u.Ff / (u.Lf * u.Lf * u.Lf)));
-      EXPECT_EQ(j.f().Depth, float(1.5 * u.Lf));
-      EXPECT_EQ(j.f().SubgradeModulus, f.SubgradeModulus);
-      EXPECT_EQ(j.f().ColumnBlocks[1].BlockLoads[1], f.ColumnBlocks[1].BlockLoads[1]);
-      EXPECT_EQ(j.model.LengthUnit, u.Length);
-      EXPECT_EQ(j.model.ForceUnit, u.Force);
-      for (int s = 1; s <= kFoundationSlots; ++s) EXPECT_NEAR(SpringSum(j.f(), s) / u.Ff, n + 12, 1e-3) << s;
-      const std::vector<double> results = ResultsInMetresAndTonnes(j.f(), u);
-      if (u.Length == kLengthM && u.Force == kForceT) {
-        reference = results;
-        ASSERT_GT(reference.size(), 40u);
-        continue;
-      }
-      ASSERT_EQ(results.size(), reference.size());
-      for (std::size_t k = 0; k < results.size(); ++k)
-        EXPECT_NEAR(results[k], reference[k], 1e-4 * std::fabs(reference[k]) + 1e-6) << k;
-    }
-  }
 }
 
 // The symmetric four-pile cap under a centred 100 T, analysed; the run's
@@ -1208,20 +589,6 @@ TEST(AnalysisRun, TwoPilesOnNoSoilStandOnTheirHeads) {
   EXPECT_NEAR(SpringSum(j.f(), 1), 105.76, 1e-3);
 }
 
-// Each pile's force in slot 1: the spring forces over its 0.3 m head.
-std::vector<double> PileForces(const KMong& f) {
-  std::vector<double> forces(f.PileCount() + 1, 0.0);
-  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
-    const KDKbien& row = f.BaseSprings[n];
-    if (row.SpringForces.size() < 2) continue;
-    const double x = f.MeshX[row.GridX], y = f.MeshY[row.GridY];
-    for (std::size_t p = 1; p <= f.PileCount(); ++p)
-      if (std::fabs(x - f.Piles[p].X) <= 0.15 + 1e-4 && std::fabs(y - f.Piles[p].Y) <= 0.15 + 1e-4)
-        forces[p] += row.SpringForces[1][2];
-  }
-  return forces;
-}
-
 // The four-pile cap of 2 x 2 x 1 pushed sideways: the support holds the
 // column with FX = 20 T, so the column pushes the cap's top 20 T towards
 // -X, and the restraint under the column holds it at the cap's bottom:
@@ -1379,44 +746,6 @@ TEST(AnalysisRun, ACapWhosePilesStandOnOneLineIsToldWhenTurnedAboutIt) {
   }
 }
 
-// The portal of two footings as the program holds it after the design:
-// one load group DEAD + LIVE, so that every slot holds its result.
-void OpenPortalWithFootings(Job& j, const UnitSystem& u = kMetresTonnes, const char* length = "M",
-                            const char* force = "TON") {
-  // The file as the caller wrote it when no units are given.
-  const fs::path path = j.dir.path() / "FRAMES.S2K";
-  if (length != nullptr) {
-    ASSERT_TRUE(WriteFileReplacing(path, PortalText(length, force, u.Lf, u.Ff)));
-  }
-  j.model.ModelPath = path.string();
-  j.model.WorkingDir = j.dir.path().string();
-  ReadSap2000TextChain(j.model, j.model.ModelPath);
-  ASSERT_TRUE(j.model.ReaderOk);
-  const std::string kept = j.model.ModelPath;
-  PlaceIn(j, u);
-  j.model.ModelPath = kept;
-  j.model.MaxNodeNumber = 4;
-  Knhomtai group;
-  group.Name = "TH1";
-  group.TermCount = 2;
-  for (std::uint8_t t = 1; t <= 2; ++t) {
-    group.Terms[t].LoadCase = t;
-    group.Terms[t].Factor = 1;
-    group.Terms[t].Linear = 1;
-  }
-  j.model.LoadGroups = {Knhomtai{}, group};
-  j.model.Foundations = {KMong{}};
-  for (std::int32_t joint : {1, 3}) {
-    KMong f = Pad(float(1.6 * u.Lf), float(1.6 * u.Lf), float(0.6 * u.Lf));
-    f.Depth = float(f.Depth * u.Lf);
-    f.SubgradeModulus = float(f.SubgradeModulus * u.Ff / (u.Lf * u.Lf * u.Lf));
-    f.Joint = joint;
-    f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
-    Load(f, ColumnIn(u, 20, 0, 0));
-    j.model.Foundations.push_back(f);
-  }
-}
-
 TEST(AnalysisRun, PortalOnFootingsWithTheFrame) {
   Job j;
   OpenPortalWithFootings(j);
@@ -1474,106 +803,6 @@ TEST(AnalysisRun, WithTheFrameAFootingThatTurnsOverIsTold) {
     } else {
       EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
     }
-  }
-}
-
-// The portal on its footings with the frame in each unit system its text
-// may give: the frame file's joints are in its units, the footings' nodes
-// placed from them, and the springs carry the 40.55 T of metres and tonnes
-// (turned by hand) in every slot, each footing its own share.
-TEST(AnalysisRun, PortalWithTheFrameGivesTheSameSpringsInEveryUnitSystem) {
-  const struct {
-    UnitSystem u;
-    const char* length;
-    const char* force;
-  } systems[] = {{kMetresTonnes, "M", "TON"},
-                 {{kLengthM, kForceKn, 1, 9.80665, "m kN"}, "M", "KN"},
-                 {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
-                 {{kLengthMm, kForceN, 1000, 9806.65, "mm N"}, "MM", "N"},
-                 {{kLengthInch, kForceKip, 1 / 0.0254, 9.80665 / 4.448, "in kip"}, "IN", "KIP"}};
-  std::array<double, 3> reference{};
-  for (const auto& s : systems) {
-    SCOPED_TRACE(s.u.Name);
-    Job j;
-    OpenPortalWithFootings(j, s.u, s.length, s.force);
-    ASSERT_EQ(j.model.LengthUnit, s.u.Length);
-    ASSERT_EQ(j.model.ForceUnit, s.u.Force);
-    j.model.FoundationIterations = 2;
-    ScopedProgressRecorder progress;
-    ScopedNoticeRecorder notices;
-    ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
-    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
-    const std::array<double, 3> sums = {SpringSum(j.f(1), 1) / s.u.Ff, SpringSum(j.f(2), 1) / s.u.Ff,
-                                        (SpringSum(j.f(1), 7) + SpringSum(j.f(2), 7)) / s.u.Ff};
-    EXPECT_NEAR(sums[0] + sums[1], 40.55, 1e-3 * 40.55);
-    EXPECT_NEAR(sums[2], 40.55, 1e-3 * 40.55);
-    if (s.u.Length == kLengthM && s.u.Force == kForceT) reference = sums;
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(sums[k], reference[k], 1e-4 * 40.55) << k;
-  }
-}
-
-// The project file may give other units than the model file's SYSTEM line;
-// the joints are as the file writes them, in its units, and so is the frame
-// the engine gets. Each footing's nodes lie under its own joint there: the
-// portal's joints 1 and 3 at x = 0 and 4 m, each footing 1.6 x 1.6 x 0.6 m
-// hanging below its joint (in the file's units, as the file's factor gives
-// them), and the springs carry the 40.55 T of metres and tonnes, in the
-// project's units.
-TEST(AnalysisRun, WithTheFrameEachFootingLiesUnderItsJointWhateverUnitsTheProjectGives) {
-  const struct {
-    UnitSystem project;
-    const char* length;
-    const char* force;
-    double fileLf, fileFf;  // the file's length and force units in a metre, a tonne
-  } cases[] = {{kMetresTonnes, "MM", "N", 1000, 9806.65},
-               {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "M", "TON", 1, 1},
-               {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "M", "KN", 1, 9.80665},
-               {kMetresTonnes, "CM", "KGF", 100, 1000},
-               // A SYSTEM line that names no units: the file is in the
-               // project's.
-               {{kLengthMm, kForceN, 1000, 9806.65, "mm N"}, "", "", 1000, 9806.65},
-               {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "", "", 100, 1000}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.project.Name << " over " << c.length << " " << c.force);
-    Job j;
-    const fs::path path = j.dir.path() / "FRAMES.S2K";
-    ASSERT_TRUE(WriteFileReplacing(path, PortalText(c.length, c.force, c.fileLf, c.fileFf)));
-    // The project's units, read before the model file as the opening does.
-    j.model.LengthUnit = c.project.Length;
-    j.model.ForceUnit = c.project.Force;
-    OpenPortalWithFootings(j, c.project, nullptr, nullptr);
-    ASSERT_EQ(j.model.LengthUnit, c.project.Length);
-    j.model.FoundationIterations = 2;
-    ScopedProgressRecorder progress;
-    ScopedNoticeRecorder notices;
-    ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
-    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
-    // The nodes the frame model adds: each within a footing, hanging from
-    // joint 1 at x = 0 or joint 3 at x = 4 m, in the file's units.
-    const double half = 0.8 * c.fileLf, depth = 0.6 * c.fileLf, tol = 1e-6 * c.fileLf;
-    std::vector<std::string> lines = FileLines(FrameFoundationModelPath(j.model));
-    const auto joint = std::find(lines.begin(), lines.end(), "JOINT");
-    ASSERT_NE(joint, lines.end());
-    int added = 0;
-    double reach = 0;  // the farthest node from its joint along X: the cap's edge
-    for (auto it = joint + 1; it != lines.end() && *it != "RESTRAINT"; ++it) {
-      std::istringstream in(*it);
-      int number = 0;
-      if (!(in >> number) || number <= 4) continue;  // the frame's own
-      double x = 0, y = 0, z = 0;
-      ASSERT_TRUE(ParseSingle(WordAfterKey("X=", *it), x) && ParseSingle(WordAfterKey("Y=", *it), y) &&
-                  ParseSingle(WordAfterKey("Z=", *it), z)) << *it;
-      const double centre = x < 2 * c.fileLf ? 0 : 4 * c.fileLf;
-      EXPECT_LE(std::fabs(x - centre), half + tol) << *it;
-      EXPECT_LE(std::fabs(y), half + tol) << *it;
-      EXPECT_TRUE(z <= tol && z >= -depth - tol) << *it;
-      reach = std::max(reach, std::fabs(x - centre));
-      ++added;
-    }
-    EXPECT_GT(added, 0);
-    EXPECT_NEAR(reach, half, tol);
-    const double sum = (SpringSum(j.f(1), 1) + SpringSum(j.f(2), 1)) / c.project.Ff;
-    EXPECT_NEAR(sum, 40.55, 1e-3 * 40.55);
   }
 }
 
