@@ -97,20 +97,26 @@ bool SeekBlockCounting(LineReader& file, std::string_view keyword, std::size_t& 
 struct NamedSection {
   std::string name;
   KSection section;
+  // Why the section cannot be given to an element; empty when it can.
+  std::string unread;
+  // A tapered section's end sections, named on the line after it; they may
+  // be defined later in the block.
+  std::string taperStart, taperEnd;
 };
 
 class SectionList {
  public:
   void Add(std::string name) {
     index_.emplace(name, list_.size());
-    list_.push_back({std::move(name), KSection{}});
+    list_.push_back({std::move(name), KSection{}, {}, {}, {}});
   }
-  KSection& Last() { return list_.back().section; }
-  const KSection* Find(std::string_view name) const {
+  NamedSection& Last() { return list_.back(); }
+  const NamedSection* Find(std::string_view name) const {
     auto it = index_.find(name);
-    return it == index_.end() ? nullptr : &list_[it->second].section;
+    return it == index_.end() ? nullptr : &list_[it->second];
   }
   std::size_t Count() const { return list_.size(); }
+  std::vector<NamedSection>& All() { return list_; }
 
  private:
   // Looked up by a view into the line, without a copy of the name.
@@ -165,20 +171,34 @@ void ReadAngle(EngineeringTables& angles, const std::string& line, const std::st
     s.TableRow = static_cast<std::uint8_t>(u.row);
   } else {
     ReadGeneralProperties(line, s);
-    if (!twin) {
-      const Dimensions t(line);
-      float H = 0, B = 0, tf = 0, tw = 0;
-      const bool sized = t.Positive(1, H) && t.Positive(2, B) && t.Positive(3, tf) && t.Positive(4, tw);
+    const Dimensions t(line);
+    float H = 0, B = 0, tf = 0, tw = 0;
+    double gap = 0;
+    const bool sized = t.Positive(1, H) && t.Positive(2, B) && t.Positive(3, tf) && t.Positive(4, tw) &&
+                       (!twin || t.Number(5, gap));
+    // Without A= the area is that of the plates the dimensions give (the two
+    // angles of a pair stand the gap apart within the overall width).
+    if (sized && !(s.Area > 0)) {
+      const double leg = twin ? (B - gap) / 2 : B;
+      const double one = leg * tf + (H - tf) * tw;
+      if (leg > tw && H > tf) s.Area = static_cast<float>((twin ? 2 : 1) * one);
+    }
+    if (sized && s.InertiaMajor == 0 && s.InertiaMinor == 0) {
+      // Without I= the inertias are the least one angle of the plates has,
+      // twice that for a pair (which adds only parallel-axis terms to it).
+      const double leg = twin ? (B - gap) / 2 : B;
+      s.InertiaMajor = s.InertiaMinor =
+          static_cast<float>((twin ? 2 : 1) * AngleMinorInertia(H, leg, std::min(tf, tw)));
+    } else if (!twin) {
       TakeLoneAngleInertia(s, sized ? AngleMinorInertia(H, B, std::min(tf, tw)) : 0);
     }
   }
 }
 
-// Reads the dimensions of the section just added. False on a bad value: the
-// section keeps what was stored before it and the reading of sections ends.
+// Reads the dimensions of the section just added. False on a bad value.
 bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::string& line,
-                      LineReader& file,
-                      const SectionList& sections, const std::string& name, KSection& s) {
+                      LineReader& file, const std::string& name, KSection& s, std::string& taperStart,
+                      std::string& taperEnd) {
   const std::string shape = TakeWordAfterKey("SH=", line);
   const Dimensions t(line);
   if (shape == "R") {
@@ -258,8 +278,9 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   }
   if (TakeWordAfterKey("TYPE=", line) == "NONPR") {
     s.Shape = kShapeNonPrismatic;
-    // The next line names the start and end sections. A line that opens a
-    // block is left to the block test.
+    // The next line names the start and end sections, which are looked up
+    // when the whole block has been read. A line that opens a block is left
+    // to the block test.
     std::string next;
     if (!file.ReadLine(next)) return true;
     TrimBlanks(next);
@@ -269,23 +290,56 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
       return true;
     }
     const FixedFields ends = SplitFields(TakeWordAfterKey("SEC=", next), ',', 2);
-    const KSection* start = sections.Find(ends[1]);
-    const KSection* end = sections.Find(ends[2]);
-    if (start != nullptr && end != nullptr) {
-      s.Depth = start->Depth;
-      s.TopFlangeWidth = start->TopFlangeWidth;
-      s.TopFlangeThickness = start->TopFlangeThickness;
-      s.Width = start->Width;
-      s.BottomFlangeWidth = start->BottomFlangeWidth;
-      s.BottomFlangeThickness = start->BottomFlangeThickness;
-      s.WebThicknessC = start->WebThicknessC;
-      s.FlangeThicknessC = start->FlangeThicknessC;
-      s.EndDepth = end->Depth;
-    }
+    taperStart = ends[1];
+    taperEnd = ends[2];
     return true;
   }
   ReadGeneralProperties(line, s);
   return true;
+}
+
+// A tapered section takes its start section's dimensions and its end
+// section's depth (a pipe its diameter); its end sections must both be read
+// and be of one shape whose depth can run along the member: a rectangle, a
+// T, an I or a pipe.
+void ResolveTaper(const SectionList& sections, NamedSection& taper) {
+  const NamedSection* start = sections.Find(taper.taperStart);
+  const NamedSection* end = sections.Find(taper.taperEnd);
+  if (start == nullptr || end == nullptr) {
+    taper.unread = "tiết diện đầu hoặc cuối \"" + (start == nullptr ? taper.taperStart : taper.taperEnd) +
+                   "\" không có trong bảng tiết diện";
+    return;
+  }
+  if (!start->unread.empty() || !end->unread.empty() || start->section.Shape == kShapeNonPrismatic ||
+      end->section.Shape == kShapeNonPrismatic) {
+    taper.unread = "tiết diện đầu hoặc cuối không đọc được";
+    return;
+  }
+  const KSection& a = start->section;
+  const KSection& b = end->section;
+  const bool runs = a.Shape == kShapeRectangle || a.Shape == kShapeT || a.Shape == kShapeI || a.Shape == kShapeRound;
+  if (a.Shape != b.Shape || !runs) {
+    taper.unread = "tiết diện thay đổi giữa hai tiết diện khác loại hoặc loại không thay đổi được chiều cao";
+    return;
+  }
+  KSection& s = taper.section;
+  if (a.Shape == kShapeRound) {
+    // A tapered pipe: its diameter runs from end to end; its wall is the
+    // thinner of the two.
+    s = a;
+    s.WallThickness = std::min(a.WallThickness, b.WallThickness);
+    s.EndDepth = b.OuterDiameter;
+    return;
+  }
+  s.Depth = a.Depth;
+  s.TopFlangeWidth = a.TopFlangeWidth;
+  s.TopFlangeThickness = a.TopFlangeThickness;
+  s.Width = a.Width;
+  s.BottomFlangeWidth = a.BottomFlangeWidth;
+  s.BottomFlangeThickness = a.BottomFlangeThickness;
+  s.WebThicknessC = a.WebThicknessC;
+  s.FlangeThicknessC = a.FlangeThicknessC;
+  s.EndDepth = b.Depth;
 }
 
 SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReader& file) {
@@ -298,7 +352,19 @@ SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReade
     const std::string name = TakeWordAfterKey("NAME=", line);
     sections.Add(name);
     model.MaterialCount = static_cast<int>(sections.Count());
-    if (!ReadSectionShape(model, angles, line, file, sections, name, sections.Last())) break;
+    NamedSection& added = sections.Last();
+    const long at = file.LineNumber();
+    if (!ReadSectionShape(model, angles, line, file, name, added.section, added.taperStart, added.taperEnd)) {
+      // A bad value leaves this section unread; the sections after it are
+      // read all the same.
+      added.unread = "dòng " + std::to_string(at) + " có giá trị không đọc được";
+      added.section = KSection{};
+    } else if (added.section.Shape == kShapeGeneral && !(added.section.Area > 0)) {
+      added.unread = "dòng " + std::to_string(at) + " không cho diện tích";
+    }
+  }
+  for (NamedSection& s : sections.All()) {
+    if (s.section.Shape == kShapeNonPrismatic && s.unread.empty()) ResolveTaper(sections, s);
   }
   return sections;
 }
@@ -312,8 +378,9 @@ StationSections MakeStationSections(int n, const KSection& section) {
   sections[1] = section;
   if (n < 2) return StationSections(std::move(sections));
   sections[n] = section;
-  if (section.Shape == kShapeNonPrismatic) sections[n].Depth = section.EndDepth;
   const bool pipe = section.Shape == kShapeRound;
+  if (section.Shape == kShapeNonPrismatic) sections[n].Depth = section.EndDepth;
+  if (pipe && section.EndDepth > 0) sections[n].OuterDiameter = section.EndDepth;
   const float s1 = pipe ? sections[1].OuterDiameter : sections[1].Depth;
   const float sn = pipe ? sections[n].OuterDiameter : sections[n].Depth;
   for (int k = 2; k < n; ++k) {
@@ -480,11 +547,11 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
   std::size_t lines = 0;
   if (!SeekBlockCounting(file, "FRAME", lines)) return false;
   ReserveTable(model.Elements, std::min(lines, kMaxTableCount), 3);
-  // An element whose section is not found keeps the previous one's. The
-  // stations' sections depend only on the section and the station count, so
-  // the elements of one pair share one copy of them.
-  const KSection* section = nullptr;
+  // An element whose section is missing, unknown or unread is left without
+  // one, and told. The stations' sections depend only on the section and the
+  // station count, so the elements of one pair share one copy of them.
   const KSection none;
+  std::map<std::string, std::vector<int>> unsectioned;  // why -> elements
   std::map<std::pair<const KSection*, int>, StationSections> stationSections;
   bool refusedShown = false;
   std::string line;
@@ -513,7 +580,16 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
       }
       continue;
     }
-    if (const KSection* s = sections.Find(WordAfterKey("SEC=", line))) section = s;
+    const KSection* section = nullptr;
+    const std::string name(WordAfterKey("SEC=", line));
+    if (const NamedSection* s = sections.Find(name); s == nullptr) {
+      unsectioned[name.empty() ? "không có SEC=" : "SEC=" + name + " không có trong bảng tiết diện"].push_back(
+          number);
+    } else if (!s->unread.empty()) {
+      unsectioned["SEC=" + name + ": " + s->unread].push_back(number);
+    } else {
+      section = &s->section;
+    }
 
     Kpt e;
     e.Number = static_cast<std::uint32_t>(number);
@@ -531,6 +607,16 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     Progress().SetPosition(60);
   }
   EndElementTable(model);
+  if (!unsectioned.empty()) {
+    std::string text = "Tệp tin " + path + ": các phần tử thanh sau không có tiết diện:";
+    for (const auto& [why, numbers] : unsectioned) {
+      text += "\n" + why + ": phần tử";
+      for (std::size_t k = 0; k < numbers.size(); ++k) {
+        text += (k == 0 ? " " : ", ") + std::to_string(numbers[k]);
+      }
+    }
+    ShowNotice(text);
+  }
   return true;
 }
 

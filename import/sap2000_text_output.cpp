@@ -104,30 +104,72 @@ Next NextOutBlockLine(ForceFile& file, std::string& line, std::initializer_list<
   return Next::End;
 }
 
-Next NextOutFrameLine(ForceFile& file, std::string& line) {
-  return NextOutBlockLine(file, line, {kLoadCaption, kPageHeader, kFrameSpaced, kCombCaption, kReleaseMark});
+// The next line of a frame block; a case caption (a line beginning with
+// "LOAD " or "COMB ") is given back as a line.
+Next NextOutFrameCaptionedLine(ForceFile& file, std::string& line) {
+  for (;;) {
+    const Next next = NextOutBlockLine(file, line, {kPageHeader, kFrameSpaced, kReleaseMark});
+    if (next != Next::Line) return next;
+    if (line.rfind("LOAD ", 0) == 0 || line.rfind("COMB ", 0) == 0) return next;
+    if (Contains(line, kLoadCaption) || Contains(line, kCombCaption)) continue;
+    return next;
+  }
 }
 
-// Stores one station line of case i into the buffer; at case 1 it sets the
-// station's position, at the later cases it must repeat it.
+// Stores one station line of case i into the buffer; the first case read
+// sets the station's position, the later ones must repeat it.
 bool StoreStation(ForceFile& file, ElementForceRecord& work, std::size_t station, std::size_t i,
-                  const double (&v)[7], const std::string& label) {
-  if (i == 1) {
+                  const double (&v)[7], const std::string& label, std::vector<bool>& placed) {
+  if (!placed[station]) {
     if (station > 1 && v[0] < work.StationPositions[station - 1]) {
       file.ReportFault("vị trí mặt cắt " + std::to_string(station) + " của phần tử thanh " + label +
                        " nhỏ hơn vị trí mặt cắt trước; số mặt cắt trong tệp tin không khớp với mô hình");
       return false;
     }
     work.StationPositions[station] = static_cast<float>(v[0]);
+    placed[station] = true;
   } else if (!SamePosition(v[0], work.StationPositions[station])) {
     file.ReportFault("phần tử thanh " + label + ", trường hợp tải " + std::to_string(i) +
                      ": vị trí mặt cắt " + std::to_string(station) + " là " + FloatToField(4, v[0]) +
                      ", khác " + FloatToFieldSingle(4, work.StationPositions[station]) +
-                     " của trường hợp tải 1; số mặt cắt trong tệp tin không khớp với mô hình");
+                     " của trường hợp tải trước; số mặt cắt trong tệp tin không khớp với mô hình");
     return false;
   }
   work.ElementForceBuffer[station][i] = FrameForces(v);
   return true;
+}
+
+// The name a case caption of a frame block gives ("LOAD DEAD", "LOAD C1 MIN",
+// "LOAD CASE DEAD", "LOAD COMBINATION C1 MAX", "COMB C1 MAX"); false for a
+// line that is no caption. The line is trimmed and upper-cased.
+bool CaseCaption(const std::string& line, std::vector<std::string>& names) {
+  names.clear();
+  for (std::string_view word : {"LOAD ", "COMB "}) {
+    if (line.rfind(word, 0) != 0) continue;
+    std::string rest = line.substr(word.size());
+    TrimBlanks(rest);
+    names.push_back(rest);
+    for (std::string_view more : {"CASE ", "COMBINATION "}) {
+      if (rest.rfind(more, 0) == 0) {
+        std::string shorter = rest.substr(more.size());
+        TrimBlanks(shorter);
+        names.push_back(shorter);
+      }
+    }
+    return !rest.empty();
+  }
+  return false;
+}
+
+// The position in the kept list of the case a caption names; 0 for a case
+// whose forces the model does not keep.
+std::size_t KeptCase(const Model& model, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    for (std::size_t k = 1; k <= CaseCount(model) && k < model.LoadCaseNames.size(); ++k) {
+      if (TrimmedUpper(model.LoadCaseNames[k].Name) == name) return k;
+    }
+  }
+  return 0;
 }
 
 void SizeFrameBuffers(const Model& model, ElementForceRecord& work, const std::string& label,
@@ -173,21 +215,54 @@ ForceReadResult ReadSap2000OutFrameForces(Model& model, ForceFile& file) {
   const std::size_t n = model.Elements[result.index].StationCount;
   const std::size_t cases = CaseCount(model);
   SizeFrameBuffers(model, work, label, n);
+  // Each case's lines are paired with the case its caption names: the
+  // output may print cases the model does not keep, in between. A block
+  // without captions is read in the order of the kept list.
+  std::vector<std::size_t> read(cases + 1, 0);  // stations read per case
+  std::vector<bool> placed(n + 1, false);
+  std::size_t complete = 0;
+  bool captioned = false;
+  std::size_t current = 0;   // the case the lines belong to; 0: not kept
+  std::size_t inOrder = 1;   // the next case without captions
+  std::vector<std::string> names;
   double v[7];
-  for (std::size_t i = 1; i <= cases; ++i) {
-    for (std::size_t j = 1; j <= n; ++j) {
-      const Next next = NextOutFrameLine(file, line);
+  while (complete < cases) {
+    const Next next = NextOutFrameCaptionedLine(file, line);
+    if (next == Next::End || next == Next::Header) {
+      std::string missing;
+      for (std::size_t i = 1; i <= cases; ++i) {
+        if (read[i] != n) missing += (missing.empty() ? "" : ", ") + model.LoadCaseNames[i].Name;
+      }
       if (next == Next::End) {
-        file.ReportEndOfFile("tệp tin kết thúc giữa khối nội lực phần tử thanh " + label);
-      } else if (next == Next::Header) {
-        file.ReportFault(TooFew("phần tử thanh", label, n, cases));
-      } else if (!ReadFrameDataLine(line, v)) {
-        file.ReportFault("phần tử thanh " + label + ": dòng nội lực không đọc được " + Quoted(line));
-      } else if (StoreStation(file, work, j, i, v, label)) {
-        continue;
+        file.ReportEndOfFile("tệp tin kết thúc giữa khối nội lực phần tử thanh " + label +
+                             " (thiếu trường hợp tải " + missing + ")");
+      } else {
+        file.ReportFault(TooFew("phần tử thanh", label, n, cases) + "; thiếu trường hợp tải " + missing);
       }
       return ForceReadResult{};
     }
+    if (CaseCaption(line, names)) {
+      captioned = true;
+      current = KeptCase(model, names);
+      continue;
+    }
+    if (!ReadFrameDataLine(line, v)) {
+      file.ReportFault("phần tử thanh " + label + ": dòng nội lực không đọc được " + Quoted(line));
+      return ForceReadResult{};
+    }
+    std::size_t i = current;
+    if (!captioned) {
+      while (inOrder <= cases && read[inOrder] == n) ++inOrder;
+      i = inOrder;
+    }
+    if (i == 0) continue;  // a case the model does not keep
+    if (read[i] == n) {
+      file.ReportFault("phần tử thanh " + label + ", trường hợp tải " + model.LoadCaseNames[i].Name +
+                       ": nhiều dòng hơn " + std::to_string(n) + " mặt cắt của phần tử");
+      return ForceReadResult{};
+    }
+    if (!StoreStation(file, work, ++read[i], i, v, label, placed)) return ForceReadResult{};
+    if (read[i] == n) ++complete;
   }
   return result;
 }
@@ -269,6 +344,8 @@ ForceReadResult ReadSap2000TxtFrameForces(Model& model, ForceFile& file) {
       }
       continue;
     }
+    // The first case sets the positions, the later ones repeat them.
+    std::vector<bool> placed(n + 1, i > 1);
     for (std::size_t j = 1; j <= n; ++j) {
       if (!NextTableLine(file, line, false)) {
         file.ReportEndOfFile("tệp tin kết thúc giữa bảng nội lực phần tử thanh " + label);
@@ -278,7 +355,7 @@ ForceReadResult ReadSap2000TxtFrameForces(Model& model, ForceFile& file) {
         file.ReportFault(TooFew("phần tử thanh", label, n, cases) + ": " + Quoted(line));
         return ForceReadResult{};
       }
-      if (!StoreStation(file, work, j, i, v, label)) return ForceReadResult{};
+      if (!StoreStation(file, work, j, i, v, label, placed)) return ForceReadResult{};
     }
   }
   if (result.index != 0 && n > 0) {

@@ -9,6 +9,7 @@
 #include "core/progress.h"
 #include "core/steel_sections.h"
 #include "core/text.h"
+#include "import/staad_units.h"
 #include "import/text_reading.h"
 
 namespace zeb {
@@ -133,22 +134,26 @@ struct PropertyBuffers {
   KSection prismatic, tapered, uptable, table;
 };
 
-void ReadPrismatic(Model& model, const std::string& text, KSection& s) {
+// Lengths are read in the units of the line (factor L to the model's).
+// False, applying nothing, when the values fit no shape.
+bool ReadPrismatic(Model& model, const std::string& text, KSection& s, double L) {
   const std::size_t at = text.find("PRI");
   const std::string list = text.substr(0, at);
   std::string rest = text.substr(at);
   const std::size_t blank = rest.find(' ');
   rest = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
   const CountedFields pieces = SplitCountedFields(rest, ' ');
-  float yd = 0, zd = 0, yb = 0, zb = 0, ax = 0;
+  float yd = 0, zd = 0, yb = 0, zb = 0, ax = 0, iz = 0, iy = 0;
   for (std::size_t i = 1; i < pieces.size(); i += 2) {
-    const float v = i + 1 < pieces.size() ? NumberOrZero(pieces[i + 1]) : 0.0f;
+    const double v = i + 1 < pieces.size() ? NumberOrZero(pieces[i + 1]) : 0.0;
     const std::string& key = pieces[i];
-    if (key == "YD") yd = v;
-    else if (key == "ZD") zd = v;
-    else if (key == "YB") yb = v;
-    else if (key == "ZB") zb = v;
-    else if (key == "AX") ax = v;
+    if (key == "YD") yd = static_cast<float>(v * L);
+    else if (key == "ZD") zd = static_cast<float>(v * L);
+    else if (key == "YB") yb = static_cast<float>(v * L);
+    else if (key == "ZB") zb = static_cast<float>(v * L);
+    else if (key == "AX") ax = static_cast<float>(v * L * L);
+    else if (key == "IZ") iz = static_cast<float>(v * L * L * L * L);
+    else if (key == "IY") iy = static_cast<float>(v * L * L * L * L);
   }
   if (yd != 0 && zd != 0 && yb != 0 && zb != 0) {
     s.Shape = kShapeT;
@@ -159,6 +164,11 @@ void ReadPrismatic(Model& model, const std::string& text, KSection& s) {
     s.OuterDiameter = yd;
   } else if (zd == 0 && yb == 0 && zb == 0 && ax != 0) {
     s.Shape = kShapeGeneral;
+    s.InertiaMajor = iz;
+    s.InertiaMinor = iy;
+  } else {
+    // No shape fits: the members would take the shape of the line before.
+    return false;
   }
   s.Depth = yd;
   s.Width = zd;
@@ -166,15 +176,18 @@ void ReadPrismatic(Model& model, const std::string& text, KSection& s) {
   s.TopFlangeWidth = zb;
   s.Area = ax;
   ParseStaadMemberList(model, s, list);
+  return true;
 }
 
-void ReadTapered(Model& model, const std::string& text, KSection& s) {
+void ReadTapered(Model& model, const std::string& text, KSection& s, double L) {
   const std::size_t at = text.find("TAPERED");
   const std::string list = text.substr(0, at);
   const std::size_t from = at + 7 + 1;
   const CountedFields pieces =
       SplitCountedFields(from < text.size() ? text.substr(from) : std::string(), ' ');
-  auto value = [&](std::size_t k) { return k < pieces.size() ? NumberOrZero(pieces[k]) : 0.0f; };
+  auto value = [&](std::size_t k) {
+    return k < pieces.size() ? static_cast<float>(NumberOrZero(pieces[k]) * L) : 0.0f;
+  };
   s.Shape = kShapeNonPrismatic;
   s.Depth = value(1);
   s.Width = value(2);
@@ -201,26 +214,25 @@ bool FindTableRow(EngineeringTables& tables, int kind, const std::string& name, 
   return true;
 }
 
-void ReadUptable(Model& model, const std::string& text, KSection& s, const StaadUserTableMap& map,
-                 EngineeringTables& tables, const std::filesystem::path& path, long line) {
+// False when the section is not found in the table named.
+bool ReadUptable(Model& model, const std::string& text, KSection& s, const StaadUserTableMap& map,
+                 EngineeringTables& tables) {
   const std::size_t at = text.find("UPTABLE");
   const std::string list = Trimmed(text.substr(0, at));
   const CountedFields pieces = SplitCountedFields(text.substr(at + 7), ' ');
   int number = 0;
-  if (pieces.size() < 2 || !ParseInt(pieces[1], number) || number == 0) return;
+  if (pieces.size() < 2 || !ParseInt(pieces[1], number) || number == 0) return false;
   const int kind = number >= 1 && number <= kUserTableCount ? map[number] : 0;
   const std::string name = pieces.size() > 2 ? pieces[2] : std::string();
   // The user tables name each section by a prefix ("I", "L", "2L") and its
   // row name.
   const std::size_t prefix = kind == kShapeDoubleEqualAngle || kind == kShapeDoubleUnequalAngle ? 2 : 1;
   std::uint8_t row = 0;
-  if (kind == 0 || name.size() <= prefix || !FindTableRow(tables, kind, name.substr(prefix), row)) {
-    ReportBadLine(path, line, "không tìm thấy tiết diện " + name + " của bảng " + pieces[1]);
-    return;
-  }
+  if (kind == 0 || name.size() <= prefix || !FindTableRow(tables, kind, name.substr(prefix), row)) return false;
   s.Shape = static_cast<std::uint8_t>(kind);
   s.TableRow = row;
   ParseStaadMemberList(model, s, list);
+  return true;
 }
 
 // One angle of legs a (along y) and b (along x), thickness t, as two
@@ -297,15 +309,11 @@ bool ReadStaadControlData(int mode, const std::filesystem::path& path, Model& mo
   else if (line.starts_with("STAAD TRUSS")) model.ProblemKind = kProblemTruss;
   else model.ProblemKind = kProblemPlane;
 
-  if (SeekLineWithKeyInto("UNIT", f, line)) {
-    const FixedFields unit = SplitFields(line, ' ', 3);
-    if (unit[2] == "METER") model.LengthUnit = kLengthM;
-    else if (unit[2] == "CM") model.LengthUnit = kLengthCm;
-    else if (unit[2] == "MMS") model.LengthUnit = kLengthMm;
-    if (unit[3] == "MTON") model.ForceUnit = kForceT;
-    else if (unit[3] == "KG") model.ForceUnit = kForceKg;
-    else if (unit[3] == "KNS") model.ForceUnit = kForceKn;
-    else if (unit[3] == "NEWTON") model.ForceUnit = kForceN;
+  // The model takes the units of the first UNIT line; values under later
+  // ones are turned into them as they are read.
+  if (StaadUnits first; StaadUnitTrack(path, true).First(first)) {
+    if (first.length != 0) model.LengthUnit = static_cast<std::uint8_t>(first.length);
+    if (first.force != 0) model.ForceUnit = static_cast<std::uint8_t>(first.force);
   }
 
   if (mode == 1) {
@@ -374,6 +382,7 @@ bool ReadStaadJoints(const std::filesystem::path& path, Model& model) {
     ShowNotice("Không tìm thấy khối JOINT COORDINATES... trong " + path.string());
     return false;
   }
+  const double L = StaadLengthFactor(StaadUnitTrack(path, false).At(f.LineNumber()), model);
   BeginJointTable(model);
   bool ok = true;
   std::string line;
@@ -399,9 +408,9 @@ bool ReadStaadJoints(const std::filesystem::path& path, Model& model) {
       }
       KNode joint;
       joint.Number = static_cast<std::uint32_t>(number);
-      joint.X = static_cast<float>(x);
-      joint.Y = static_cast<float>(z);
-      joint.Z = static_cast<float>(y);
+      joint.X = static_cast<float>(x * L);
+      joint.Y = static_cast<float>(z * L);
+      joint.Z = static_cast<float>(y * L);
       if (!StoreJoint(model, joint)) {
         ReportBadLine(path, f.LineNumber(), "quá 65535 nút");
         ok = false;
@@ -512,20 +521,56 @@ StaadUserTableMap ReadStaadUserTables(TextFile& f) {
   return map;
 }
 
+namespace {
+
+// Tells, in one notice, the property lines that could not be read and the
+// members left without a section.
+void TellUnsectioned(const Model& model, const std::filesystem::path& path, const std::vector<std::string>& unread) {
+  std::string members;
+  for (std::size_t k = 1; k <= model.ElementCount(); ++k) {
+    const Kpt& e = model.Elements[k];
+    if (TableCount(e.Sections) >= 1) {
+      const KSection& s = e.Sections[1];
+      if (s.Shape != kShapeRectangle || s.Depth != 0 || s.Width != 0) continue;
+    }
+    members += (members.empty() ? "" : ", ") + std::to_string(e.Number);
+  }
+  if (unread.empty() && members.empty()) return;
+  std::string text = "Tệp tin " + path.string() + ":";
+  for (const std::string& line : unread) text += "\nkhông đọc được tiết diện ở " + line;
+  if (!members.empty()) text += "\ncác phần tử thanh không có tiết diện: " + members;
+  ShowNotice(text);
+}
+
+}  // namespace
+
 bool ReadStaadMemberProperty(TextFile& f, Model& model, EngineeringTables& tables) {
   const StaadUserTableMap map = ReadStaadUserTables(f);
+  std::vector<std::string> unread;
   if (!SeekLineWithKey("MEMBER PROPERTY", f)) return false;
+  const StaadUnitTrack units(f.Path(), false);
   PropertyBuffers buffers;
   std::string logical, line;
+  bool inBlock = true;
   while (f.ReadLine(line)) {
     line = TrimmedUpper(line);
+    if (!inBlock) {
+      // A later block, often after a UNIT line that ended the one before.
+      inBlock = line.starts_with("MEMBER PROPERTY");
+      continue;
+    }
     if (Contains(line, "MEMBER PROPERTY")) {
       if (!f.ReadLine(line)) break;
       line = TrimmedUpper(line);
     }
     // The last line of the file is not taken: a complete input ends with
     // FINISH.
-    if (EndsBlock(line) || f.AtEnd()) break;
+    if (f.AtEnd()) break;
+    if (EndsBlock(line)) {
+      inBlock = line.starts_with("MEMBER PROPERTY");
+      logical.clear();
+      continue;
+    }
     if (IsComment(line)) continue;
     if (const std::size_t dash = line.find('-'); dash != std::string::npos) {
       logical += " " + line.substr(0, dash);
@@ -534,17 +579,23 @@ bool ReadStaadMemberProperty(TextFile& f, Model& model, EngineeringTables& table
     }
     if (line.ends_with("-")) continue;  // goes on on the next line
 
+    const double L = StaadLengthFactor(units.At(f.LineNumber()), model);
+    bool read = true;
     if (Contains(logical, "PRI")) {
-      ReadPrismatic(model, logical, buffers.prismatic);
+      read = ReadPrismatic(model, logical, buffers.prismatic, L);
     } else if (Contains(logical, "TAPERED")) {
-      ReadTapered(model, logical, buffers.tapered);
+      ReadTapered(model, logical, buffers.tapered, L);
     } else if (Contains(logical, "UPTABLE")) {
-      ReadUptable(model, logical, buffers.uptable, map, tables, f.Path(), f.LineNumber());
+      read = ReadUptable(model, logical, buffers.uptable, map, tables);
     } else if (Contains(logical, "TABLE LD")) {
       ReadDoubleAngle(model, logical, buffers.table, tables);
+    } else {
+      read = false;  // a section of a table the system does not hold ("TABLE ST W14X90")
     }
+    if (!read) unread.push_back("dòng " + std::to_string(f.LineNumber()) + " \"" + Trimmed(logical) + "\"");
     logical.clear();
   }
+  TellUnsectioned(model, f.Path(), unread);
   return true;
 }
 

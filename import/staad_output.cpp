@@ -12,6 +12,32 @@ namespace zeb {
 namespace {
 
 constexpr const char* kEndMarker = "END OF LATEST ANALYSIS RESULT";
+constexpr std::string_view kUnitsLine = "ALL UNITS ARE";
+
+// Reads the units that a line of a page header states, when it states them.
+bool ReadUnitsLine(const std::string& line, StaadUnits& units) {
+  const std::string upper = TrimmedUpper(line);
+  const std::size_t at = upper.find(kUnitsLine);
+  if (at == std::string::npos) return false;
+  std::string words = upper.substr(at + kUnitsLine.size());
+  // "-- KNS  METE (UNLESS OTHERWISE NOTED)"
+  if (const std::size_t open = words.find('('); open != std::string::npos) words.resize(open);
+  for (char& c : words) {
+    if (c == '-') c = ' ';
+  }
+  StaadUnits read;
+  std::vector<std::string> unknown;
+  ReadStaadUnitWords(words, read, unknown);
+  if (read.length != 0) {
+    units.length = read.length;
+    units.lengthSize = read.lengthSize;
+  }
+  if (read.force != 0) {
+    units.force = read.force;
+    units.forceSize = read.forceSize;
+  }
+  return true;
+}
 
 bool Contains(std::string_view text, std::string_view key) {
   return text.find(key) != std::string_view::npos;
@@ -41,8 +67,10 @@ bool FindListingCommand(ForceFile& file, std::string_view command) {
 // Copies the data lines that follow the command: up to the end marker or
 // the end of the file, dropping each line holding "PAGE" with the page
 // header after it, and the blank lines.
+// Each line copied keeps the units its table states.
 void CopyListing(ForceFile& file, const StaadForceOutput& output, std::vector<StaadListingLine>& copy) {
   copy.clear();
+  StaadUnits units;
   std::string line;
   if (output.StaadVersion == kStaad2003) file.ReadLine(line);
   while (file.ReadLine(line)) {
@@ -51,13 +79,24 @@ void CopyListing(ForceFile& file, const StaadForceOutput& output, std::vector<St
       for (int k = 0; k < output.HeaderLines; ++k) {
         if (!file.ReadLine(line)) return;
         if (Contains(line, kEndMarker)) return;
+        ReadUnitsLine(line, units);
       }
       continue;
     }
+    if (ReadUnitsLine(line, units)) continue;
     std::string trimmed = line;
     TrimBlanks(trimmed);
-    if (!trimmed.empty()) copy.push_back({file.LineNumber(), line});
+    if (!trimmed.empty()) copy.push_back({file.LineNumber(), line, units});
   }
+}
+
+// The factors that turn a force and a moment of the units into the model's.
+struct ForceFactors {
+  double force = 1, moment = 1;
+};
+ForceFactors FactorsOf(const StaadUnits& units, const Model& model) {
+  const double f = StaadForceFactor(units, model);
+  return {f, f * StaadLengthFactor(units, model)};
 }
 
 // Reports a working-copy line that cannot be read, naming the output line
@@ -97,14 +136,15 @@ void SizeBuffers(Model& model, int stations, int cases) {
   work.StationPositions.resize(stations + 1);
 }
 
-// An end line's FX, FY, FZ, MX, MY, MZ into a station's row.
-void StoreEnd(ForceRow& row, const float* v) {
-  row[kN] = v[0];
-  row[kQ22] = v[1];
-  row[kQ33] = v[2];
-  row[kM11] = v[3];
-  row[kM22] = v[4];
-  row[kM33] = v[5];
+// An end line's FX, FY, FZ, MX, MY, MZ into a station's row, in the
+// model's units.
+void StoreEnd(ForceRow& row, const float* v, const ForceFactors& u) {
+  row[kN] = static_cast<float>(v[0] * u.force);
+  row[kQ22] = static_cast<float>(v[1] * u.force);
+  row[kQ33] = static_cast<float>(v[2] * u.force);
+  row[kM11] = static_cast<float>(v[3] * u.moment);
+  row[kM22] = static_cast<float>(v[4] * u.moment);
+  row[kM33] = static_cast<float>(v[5] * u.moment);
 }
 
 bool ReadStaadMemberEndForces(Model& model, StaadForceOutput& output, int n, int cases) {
@@ -143,8 +183,8 @@ bool ReadStaadMemberEndForces(Model& model, StaadForceOutput& output, int n, int
       ReportListingLine(output, second.sourceLine, "nội lực đầu thanh không đọc được \"" + second.text + "\"");
       return false;
     }
-    StoreEnd(work.ElementForceBuffer[1][i], a);
-    StoreEnd(work.ElementForceBuffer[n][i], b);
+    StoreEnd(work.ElementForceBuffer[1][i], a, FactorsOf(first.units, model));
+    StoreEnd(work.ElementForceBuffer[n][i], b, FactorsOf(second.units, model));
   }
   work.StationPositions[1] = 0.0f;
   work.StationPositions[n] = 1.0f;
@@ -186,11 +226,12 @@ bool ReadStaadMemberSectionForces(Model& model, StaadForceOutput& output, int n,
         return false;
       }
       work.StationPositions[station] = v[0];
+      const ForceFactors u = FactorsOf(line.units, model);
       ForceRow& row = work.ElementForceBuffer[station][i];
-      row[kQ22] = v[1];
-      row[kQ33] = v[2];
-      row[kM22] = v[3];
-      row[kM33] = v[4];
+      row[kQ22] = static_cast<float>(v[1] * u.force);
+      row[kQ33] = static_cast<float>(v[2] * u.force);
+      row[kM22] = static_cast<float>(v[3] * u.moment);
+      row[kM33] = static_cast<float>(v[4] * u.moment);
     }
   }
   return true;
@@ -264,7 +305,7 @@ void CloseStaadForceFiles(StaadForceOutput& output) {
   output.MemberListingFound = output.SectionListingFound = false;
 }
 
-bool ReadStaadJointReactions(Model& model, ForceFile& file, const StaadForceOutput& output) {
+bool ReadStaadJointReactions(Model& model, ForceFile& file, StaadForceOutput& output) {
   if (file.Faulted() || file.AtEnd()) return false;
   JointReactionRecord& buffer = model.JointReactionBuffer;
   const int cases = model.LoadCaseCount + model.CombinationCount;
@@ -279,10 +320,12 @@ bool ReadStaadJointReactions(Model& model, ForceFile& file, const StaadForceOutp
         // The page header; its last line is taken when it is not blank.
         line.clear();
         for (int k = 0; k < output.HeaderLines && file.ReadLine(raw); ++k) {
+          ReadUnitsLine(raw, output.ReactionUnits);
         }
         line = TrimmedUpper(raw);
         if (Contains(line, "PAGE")) line.clear();
       }
+      if (ReadUnitsLine(line, output.ReactionUnits)) line.clear();
     }
     if (IsBlockKeyword(line) || file.AtEnd()) return false;
     float v[6];
@@ -295,8 +338,11 @@ bool ReadStaadJointReactions(Model& model, ForceFile& file, const StaadForceOutp
     // At most 30 load cases are held per joint; the lines of the others
     // are read all the same, so that the next joint starts where it stands.
     if (i <= kMaxReactionLoadCases) {
+      const ForceFactors u = FactorsOf(output.ReactionUnits, model);
+      auto F = [&](float x) { return static_cast<float>(x * u.force); };
+      auto M = [&](float x) { return static_cast<float>(x * u.moment); };
       ReactionRow& row = buffer.JointReactions[i];
-      row = {v[0], v[2], v[1], v[3], v[5], v[4]};
+      row = {F(v[0]), F(v[2]), F(v[1]), M(v[3]), M(v[5]), M(v[4])};
     }
   }
   return true;

@@ -15,6 +15,7 @@
 
 #include "core/model.h"
 #include "import/force_file.h"
+#include "import/staad_units.h"
 
 namespace zeb {
 
@@ -34,6 +35,7 @@ enum StaadVersionCode : std::uint8_t {
 struct StaadListingLine {
   long sourceLine = 0;
   std::string text;
+  StaadUnits units;  // of the table it stands in ("ALL UNITS ARE")
 };
 
 // What the STAAD force reader keeps for one run of the combination.
@@ -54,6 +56,7 @@ struct StaadForceOutput {
   std::size_t NextMemberLine = 0;
   std::size_t NextSectionLine = 0;
   std::string OutputPath;  // for messages
+  StaadUnits ReactionUnits;  // of the reaction table being read
 };
 
 // Reads the version line of the output: the first line holding
@@ -89,6 +92,9 @@ void CloseStaadForceFiles(StaadForceOutput& output);
 // the joint label and, per load case (at most 30 are held), F1, F2, F3, M1,
 // M2, M3 taken from FX, FZ, FY, MX, MZ, MY. Returns found; false at the end
 // of the listing or of the file.
-bool ReadStaadJointReactions(Model& model, ForceFile& file, const StaadForceOutput& output);
+//
+// Every force table is read in the units its page header states ("ALL
+// UNITS ARE -- MTON METE") and turned into the model's units.
+bool ReadStaadJointReactions(Model& model, ForceFile& file, StaadForceOutput& output);
 
 }  // namespace zeb

@@ -57,7 +57,7 @@ TEST(ModelKinds, ChainSetsTheForceFileAndTellsWhetherTheOpeningGoesOn) {
   TempFolder folder;
   const auto model = folder.Write("a.s2k",
                                   "SYSTEM\nLENGTH=M FORCE=TON\nJOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=3\n\n"
-                                  "FRAME\n1 J=1,2 NSEG=1\n");
+                                  "FRAME SECTION\nNAME=R SH=R T=0.5,0.3\n\nFRAME\n1 J=1,2 SEC=R NSEG=1\n");
   folder.Write("a.OUT", "");
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;

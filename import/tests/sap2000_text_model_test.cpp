@@ -63,7 +63,15 @@ class PortalModel : public ::testing::Test {
 
 TEST_F(PortalModel, KeepsOnlyTheCasesWhoseFrameForcesTheOutputHolds) {
   EXPECT_TRUE(ok[0] && ok[1] && ok[2] && ok[3]);
-  EXPECT_TRUE(notices.notices.empty());
+  // Element 4 names no section of the file, element 16 a tapered section
+  // whose end section R9 is not there: both are told, in one notice.
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("SEC=NOSUCH không có trong bảng tiết diện: phần tử 4"), std::string::npos)
+      << notices.notices[0];
+  EXPECT_NE(notices.notices[0].find("SEC=NP2: tiết diện đầu hoặc cuối \"R9\" không có trong bảng tiết diện: "
+                                    "phần tử 16"),
+            std::string::npos)
+      << notices.notices[0];
   // LIVE is asked for with one blank between the keys; C10 is no C1.
   EXPECT_EQ(Names(model),
             (std::vector<std::string>{"DEAD", "WIND", "C1 Min", "C1 Max", "C2 Min", "C2 Max"}));
@@ -132,8 +140,8 @@ TEST_F(PortalModel, EverySectionShape) {
                            {&KSection::InertiaMinor, 0.0001f}}},
       {2, kShapeNonPrismatic, {{&KSection::Depth, 0.6f}, {&KSection::Width, 0.3f},
                                {&KSection::EndDepth, 0.4f}}},
-      // A non-prismatic section whose end section is unknown has no dimensions.
-      {16, kShapeNonPrismatic, {{&KSection::Depth, 0}, {&KSection::Width, 0}, {&KSection::EndDepth, 0}}},
+      // A non-prismatic section whose end section is unknown is no section.
+      {16, kShapeRectangle, {{&KSection::Depth, 0}, {&KSection::Width, 0}, {&KSection::EndDepth, 0}}},
   };
   for (const Case& c : cases) {
     const KSection& s = Element(c.element).Sections[1];
@@ -157,7 +165,7 @@ TEST_F(PortalModel, StationsPositionsAndTaperedDepths) {
       {1, {0, 1.5f, 3}, {0.5f, 0.5f, 0.5f}},
       {2, {0, 3, 6}, {0.6f, 0.5f, 0.4f}},  // non-prismatic 0.6 to 0.4
       {3, {0, 0.75f, 1.5f, 2.25f, 3}, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f}},
-      {4, {0, 1.5f, 3}, {0.3f, 0.3f, 0.3f}},  // unknown section: the pipe before it
+      {4, {0, 1.5f, 3}, {0, 0, 0}},  // unknown section: none, not the pipe before it
       {17, {0}, {0.3f}},                      // NSEG=0: one station
   };
   for (const Case& c : cases) {
@@ -174,7 +182,7 @@ TEST_F(PortalModel, StationsPositionsAndTaperedDepths) {
   }
   EXPECT_EQ(Element(5).StationCount, 11);
   EXPECT_FLOAT_EQ(Element(3).AxisAngle, 90);
-  EXPECT_FLOAT_EQ(Element(4).Sections[1].WallThickness, 0.15f);
+  EXPECT_FLOAT_EQ(Element(4).Sections[1].WallThickness, 0);
   EXPECT_FLOAT_EQ(Element(1).Length, 3);
   EXPECT_EQ(Element(7).JointI, 1u);
   EXPECT_EQ(Element(7).JointJ, 4u);
@@ -425,27 +433,27 @@ TEST(Sap2000TextFrames, SectionAndElementFailures) {
     std::size_t notices;
   };
   const Case cases[] = {
-      // A bad value ends the section reading: S3 after it is never read, so
-      // element 3 keeps the sections of element 2.
-      {"bad value ends the sections",
+      // A bad value leaves its section unread and the element that names it
+      // without a section, told; S3 after it is read.
+      {"bad value leaves its section unread",
        "FRAME SECTION\nNAME=S1 SH=T T=0.5,0.3,0.1,0.2\nNAME=S2 SH=I T=0.5,0.2\nNAME=S3 SH=B "
        "T=1,1,1,1\nFRAME\n1 J=1,2 SEC=S1\n2 J=1,2 SEC=S2\n3 J=1,2 SEC=S3\n",
-       true, {kShapeT, kShapeI, kShapeI}, 0},
+       true, {kShapeT, kShapeRectangle, kShapeBox}, 1},
       {"zero dimension is bad",
        "FRAME SECTION\nNAME=S1 SH=R T=0,0.3\nNAME=S2 SH=R T=1,1\nFRAME\n1 J=1,2 SEC=S2\n", true,
        {kShapeRectangle}, 0},
-      {"no FRAME SECTION block", "FRAME\n1 J=1,2 SEC=X\n", true, {kShapeRectangle}, 0},
+      {"no FRAME SECTION block", "FRAME\n1 J=1,2 SEC=X\n", true, {kShapeRectangle}, 1},
       {"no FRAME block", "FRAME SECTION\nNAME=S1 SH=R T=1,1\n", false, {}, 0},
       {"unknown joint or bad number",
-       "FRAME\n1 J=1,3\nX J=1,2\n2 J=1\n3 J=2,1 SEC=Q\n", true, {kShapeRectangle}, 0},
+       "FRAME\n1 J=1,3\nX J=1,2\n2 J=1\n3 J=2,1 SEC=Q\n", true, {kShapeRectangle}, 1},
       {"too many segments are refused once",
        "FRAME\n1 J=1,2 NSEG=254\n2 J=1,2 NSEG=255\n3 J=1,2 NSEG=-1\n4 J=2,1\n", true,
-       {kShapeRectangle, kShapeRectangle}, 1},
+       {kShapeRectangle, kShapeRectangle}, 2},
       {"2C gap too wide to hold",
        "FRAME SECTION\nNAME=S1 SH=2C T=0.2,0.6,0.01,0.01,0.3\nFRAME\n1 J=1,2 SEC=S1\n", true,
-       {kShapeDoubleChannel}, 1},
+       {kShapeRectangle}, 2},
       {"pipe with a zero wall",
-       "FRAME SECTION\nNAME=P SH=P T=0.3,0\nFRAME\n1 J=1,2 SEC=P\n", true, {kShapeRound}, 0},
+       "FRAME SECTION\nNAME=P SH=P T=0.3,0\nFRAME\n1 J=1,2 SEC=P\n", true, {kShapeRectangle}, 1},
   };
   for (const Case& c : cases) {
     const Read r = ReadText(kFrames, joints + c.text);
@@ -479,7 +487,7 @@ TEST(Sap2000TextFrames, ElementsOfOneSectionAndStationCountShareTheirStations) {
   const auto& e = model.Elements;
   const auto shares = [&](int a, int b) { return e[a].Sections.SharesCopyWith(e[b].Sections); };
   EXPECT_TRUE(shares(1, 3));
-  EXPECT_TRUE(shares(1, 5));  // an unknown section keeps the one before it
+  EXPECT_FALSE(shares(1, 5));  // an unknown section is no section, not the one before it
   EXPECT_TRUE(shares(2, 6));
   EXPECT_FALSE(shares(1, 4));  // another station count
   EXPECT_FALSE(shares(1, 2));
@@ -489,7 +497,8 @@ TEST(Sap2000TextFrames, ElementsOfOneSectionAndStationCountShareTheirStations) {
     EXPECT_EQ(depths, (std::vector<float>{0.6f, 0.5f, 0.4f})) << element;
   }
   model.Elements[3].Sections[2].Width = 0.45f;
-  for (int element : {1, 5}) EXPECT_FLOAT_EQ(e[element].Sections[2].Width, 0.3f) << element;
+  EXPECT_FLOAT_EQ(e[1].Sections[2].Width, 0.3f);
+  EXPECT_FLOAT_EQ(e[5].Sections[2].Width, 0.0f);
   EXPECT_FLOAT_EQ(e[3].Sections[2].Width, 0.45f);
   EXPECT_FLOAT_EQ(r.model.Elements[3].Sections[2].Width, 0.3f);  // the model copied from
 }
@@ -610,7 +619,8 @@ TEST(Sap2000TextControlData, TheSystemLineGivesTheUnits) {
 }
 
 TEST(Sap2000TextChain, ALineThatStopsAReaderStopsTheModelAndAMissingBlockDoesNot) {
-  const std::string head = "SYSTEM\nLENGTH=M FORCE=TON\n\nJOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=3\n";
+  const std::string head =
+      "SYSTEM\nLENGTH=M FORCE=TON\n\nFRAME SECTION\nNAME=R SH=R T=0.5,0.3\n\nJOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=3\n";
   struct Case {
     const char* what;
     std::string text;
@@ -618,10 +628,10 @@ TEST(Sap2000TextChain, ALineThatStopsAReaderStopsTheModelAndAMissingBlockDoesNot
     bool ok;
   };
   const Case cases[] = {
-      {"whole model", head + "\nFRAME\n1 J=1,2\n\nSHELL\n1 J=1,2,1\n", true, true},
+      {"whole model", head + "\nFRAME\n1 J=1,2 SEC=R\n\nSHELL\n1 J=1,2,1\n", true, true},
       {"no FRAME and no SHELL block", head, true, true},
-      {"bad joint after two", head + "3 X=0 Y=1E300 Z=0\n4 X=1 Y=0 Z=0\n\nFRAME\n1 J=1,2\n", false, false},
-      {"frame number over 65535", head + "\nFRAME\n1 J=1,2\n65536 J=2,1\n2 J=2,1\n", false, false},
+      {"bad joint after two", head + "3 X=0 Y=1E300 Z=0\n4 X=1 Y=0 Z=0\n\nFRAME\n1 J=1,2 SEC=R\n", false, false},
+      {"frame number over 65535", head + "\nFRAME\n1 J=1,2 SEC=R\n65536 J=2,1\n2 J=2,1\n", false, false},
       {"shell number over 65535", head + "\nSHELL\n65536 J=1,2,1\n", true, false},
       {"no JOINT block: the opening tells", "SYSTEM\nLENGTH=M FORCE=TON\n", false, true},
   };
@@ -725,7 +735,11 @@ TEST(Sap2000TextChain, ReadsTheModelTheReadersReadFromTheFile) {
       ReadSap2000TextShells(m, path);
     }
     std::string text = ModelText(m);
-    for (const std::string& n : notices.notices) text += "notice " + n + "\n";
+    for (std::string n : notices.notices) {
+      // The file is named in the notices; the copies differ only there.
+      if (const std::size_t at = n.find(path); at != std::string::npos) n.replace(at, path.size(), "@");
+      text += "notice " + n + "\n";
+    }
     for (const std::string& l : progress.history) text += "progress " + l + "\n";
     return text;
   };
@@ -767,6 +781,112 @@ TEST(Sap2000TextModel, RealTableFormatFilesAreRefusedClearly) {
     ++files;
   }
   EXPECT_GT(files, 0);
+}
+
+// ------------------------------------------- no section borrowed or zero
+
+// The sections a file gives, each worked by hand: a bad value in one section
+// leaves the next one read; a tapered section whose ends come later takes
+// them; a tapered pipe runs its diameter; an angle of no table without A=
+// has the area of its plates.
+TEST(Sap2000TextFrames, EachElementTakesItsOwnSectionOrIsTold) {
+  const std::string joints = "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n\n";
+  const Read r = ReadText(
+      kFrames, joints +
+                   "FRAME SECTION\nNAME=B50 SH=R T=0.5,0.22\nNAME=BAD SH=R T=0.4,x\nNAME=C30 SH=R T=0.3,0.3\n"
+                   "NAME=NP TYPE=NONPR\n  SEC=R6,R4 EI=1,1\nNAME=R6 SH=R T=0.6,0.3\nNAME=R4 SH=R T=0.4,0.3\n"
+                   "NAME=P6 SH=P T=0.6,0.012\nNAME=P4 SH=P T=0.4,0.01\nNAME=NPP TYPE=NONPR\n  SEC=P6,P4\n"
+                   "NAME=L999 SH=L T=0.1,0.1,0.01,0.01\nNAME=2L999 SH=2L T=0.1,0.21,0.01,0.01,0.01\n"
+                   "NAME=C1 SH=C T=0.3,0.1,0.01,0.008\nNAME=C2 SH=C T=0.2,0.1,0.01,0.008\n"
+                   "NAME=NPC TYPE=NONPR\n  SEC=C1,C2\n"
+                   "FRAME\n1 J=1,2 SEC=B50 NSEG=2\n2 J=1,2 SEC=C30 NSEG=2\n3 J=1,2 SEC=NP NSEG=2\n"
+                   "4 J=1,2 SEC=NPP NSEG=2\n5 J=1,2 SEC=L999\n6 J=1,2 SEC=2L999\n7 J=1,2 SEC=BAD\n"
+                   "8 J=1,2 SEC=NPC\n9 J=1,2 SEC=NOSUCH\n10 J=1,2\n");
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(r.model.ElementCount(), 10u);
+  const auto& e = r.model.Elements;
+  // Element 2 is 0.3 x 0.3, not element 1's 0.5 x 0.22.
+  EXPECT_EQ(e[2].Sections[1].Shape, kShapeRectangle);
+  EXPECT_FLOAT_EQ(e[2].Sections[1].Depth, 0.3f);
+  EXPECT_FLOAT_EQ(e[2].Sections[1].Width, 0.3f);
+  // Haunch 0.6 -> 0.4 over three stations: 0.6, 0.5, 0.4; width 0.3.
+  EXPECT_EQ(e[3].Sections[1].Shape, kShapeNonPrismatic);
+  EXPECT_EQ((std::vector<float>{e[3].Sections[1].Depth, e[3].Sections[2].Depth, e[3].Sections[3].Depth}),
+            (std::vector<float>{0.6f, 0.5f, 0.4f}));
+  EXPECT_FLOAT_EQ(e[3].Sections[2].Width, 0.3f);
+  // Tapered pipe: diameters 0.6, 0.5, 0.4; the thinner wall, 0.01.
+  EXPECT_EQ(e[4].Sections[2].Shape, kShapeRound);
+  EXPECT_FLOAT_EQ(e[4].Sections[1].OuterDiameter, 0.6f);
+  EXPECT_FLOAT_EQ(e[4].Sections[2].OuterDiameter, 0.5f);
+  EXPECT_FLOAT_EQ(e[4].Sections[3].OuterDiameter, 0.4f);
+  EXPECT_FLOAT_EQ(e[4].Sections[2].WallThickness, 0.01f);
+  // Angle 100 x 100 x 10: 0.1 x 0.01 + 0.09 x 0.01 = 0.0019 m2; its least
+  // inertia summed over cells. A pair 10 mm apart in 210 mm: twice both.
+  const double iv = readertest::EqualAngleMinorInertiaByCells(0.1, 0.01);
+  EXPECT_EQ(e[5].Sections[1].Shape, kShapeGeneral);
+  EXPECT_NEAR(e[5].Sections[1].Area, 0.0019, 1e-7);
+  EXPECT_NEAR(e[5].Sections[1].InertiaMinor, iv, 1e-3 * iv);
+  EXPECT_NEAR(e[6].Sections[1].Area, 0.0038, 1e-7);
+  EXPECT_NEAR(e[6].Sections[1].InertiaMajor, 2 * iv, 2e-3 * iv);
+  // Elements 7 to 10 have no section and are told, each with its reason.
+  for (int k = 7; k <= 10; ++k) {
+    EXPECT_EQ(e[k].Sections[1].Shape, kShapeRectangle) << k;
+    EXPECT_FLOAT_EQ(e[k].Sections[1].Depth, 0) << k;
+    EXPECT_FLOAT_EQ(e[k].Sections[1].Width, 0) << k;
+  }
+  ASSERT_EQ(r.notices.size(), 1u);
+  const std::string& n = r.notices[0];
+  for (const char* part : {"SEC=BAD: dòng 7 có giá trị không đọc được: phần tử 7",
+                           "SEC=NPC: tiết diện thay đổi giữa hai tiết diện khác loại hoặc loại không thay đổi "
+                           "được chiều cao: phần tử 8",
+                           "SEC=NOSUCH không có trong bảng tiết diện: phần tử 9", "không có SEC=: phần tử 10"}) {
+    EXPECT_NE(n.find(part), std::string::npos) << part << "\n" << n;
+  }
+}
+
+// Every kind of section, damaged in one value or named but never defined:
+// the element naming it has no section and is told by section and number;
+// the section after the damaged one is read.
+TEST(Sap2000TextFrames, EverySectionKindDamagedOrUnknownIsTold) {
+  struct Kind {
+    const char* shape;
+    const char* good;
+    const char* damaged;
+  };
+  const Kind kinds[] = {
+      {"R", "SH=R T=0.5,0.3", "SH=R T=0.5,x"},
+      {"T", "SH=T T=0.5,0.3,0.1,0.2", "SH=T T=0.5,0.3,,0.2"},
+      {"I", "SH=I T=0.5,0.2,0.02,0.01,0.2,0.02", "SH=I T=0.5,0.2,0.02,0.01,0.2,-1"},
+      {"B", "SH=B T=0.5,0.3,0.02,0.01", "SH=B T=0.5,0.3,0.02"},
+      {"P", "SH=P T=0.3,0.01", "SH=P T=Q,0.01"},
+      {"C", "SH=C T=0.3,0.1,0.01,0.008", "SH=C T=0.3,0.1,0.01,0"},
+      {"2C", "SH=2C T=0.3,0.21,0.01,0.008,0.01", "SH=2C T=0.3,0.21,0.01,0.008,y"},
+      {"L", "SH=L T=0.1,0.1,0.01,0.01", "SH=L T=0.1,0.1,z,0.01"},
+      {"2L", "SH=2L T=0.1,0.21,0.01,0.01,0.01", "SH=2L T=0.1,0.21,0.01,0.01"},
+      {"general", "A=0.01 I=1E-4,2E-5", "A=x I=1E-4,2E-5"},
+      {"tapered", "TYPE=NONPR\n  SEC=R1,R1", "TYPE=NONPR\n  SEC=R1,MISSING"},
+  };
+  const std::string joints = "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n\n";
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.shape);
+    const Read r = ReadText(kFrames, joints + "FRAME SECTION\nNAME=D " + k.damaged + "\nNAME=G " + k.good +
+                                         "\nNAME=R1 SH=R T=0.5,0.3\nFRAME\n1 J=1,2 SEC=D\n2 J=1,2 SEC=G\n3 J=1,2 SEC=U\n");
+    ASSERT_EQ(r.model.ElementCount(), 3u);
+    const KSection& good = r.model.Elements[2].Sections[1];
+    const bool read = good.Depth > 0 || good.OuterDiameter > 0 || good.Area > 0 || good.TableRow > 0;
+    EXPECT_TRUE(read) << "the section after the damaged one";
+    for (int element : {1, 3}) {
+      const KSection& none = r.model.Elements[element].Sections[1];
+      EXPECT_EQ(none.Shape, kShapeRectangle);
+      EXPECT_FLOAT_EQ(none.Depth, 0);
+      EXPECT_FLOAT_EQ(none.Area, 0);
+    }
+    ASSERT_FALSE(r.notices.empty());
+    const std::string& n = r.notices.back();
+    EXPECT_NE(n.find("SEC=D"), std::string::npos) << n;
+    EXPECT_NE(n.find("phần tử 1"), std::string::npos) << n;
+    EXPECT_NE(n.find("SEC=U không có trong bảng tiết diện: phần tử 3"), std::string::npos) << n;
+  }
 }
 
 }  // namespace

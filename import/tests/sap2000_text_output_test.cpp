@@ -180,8 +180,9 @@ std::string OutFile(const std::function<std::string(int, int)>& line, const std:
   std::ostringstream out;
   out << " F R A M E   E L E M E N T   F O R C E S\n\n";
   out << " ELEM     1   ==================   LENGTH =   3.000\n";
+  const char* captions[] = {"", "DEAD", "LIVE", "C1 MIN", "C1 MAX"};
   for (int i = 1; i <= 4; ++i) {
-    out << "   LOAD " << i << "\n     REL DIST   P   V2   V3   T   M2   M3\n";
+    out << "   LOAD " << captions[i] << "\n     REL DIST   P   V2   V3   T   M2   M3\n";
     for (int j = 1; j <= 3; ++j) out << line(i, j);
   }
   out << tail;
@@ -246,13 +247,13 @@ TEST(Sap2000OutFrameForces, ShortOrMisalignedBlocksGiveOneMessage) {
        OutFile([&](int i, int j) { return i == 1 && j == 1 ? "   0  1 2 3 4 5\n" : good(i, j); }),
        "dòng 6"},
       // The output has four stations where the model has three: the fourth
-      // line of case 1 is taken for station 1 of case 2 and does not match.
+      // line under the caption of case 1 is one too many.
       {"more stations than the model",
        OutFile([&](int i, int j) { return good(i, j) + (j == 3 ? Station(i, 4, 4.5) : ""); }),
-       "dòng 9: phần tử thanh 1, trường hợp tải 2: vị trí mặt cắt 1 là 4.5000, khác 0.0000"},
+       "dòng 9: phần tử thanh 1, trường hợp tải DEAD: nhiều dòng hơn 3 mặt cắt của phần tử"},
       {"fewer stations than the model",
        OutFile([&](int i, int j) { return j == 3 ? std::string() : good(i, j); }),
-       "nhỏ hơn vị trí mặt cắt trước"},
+       "thiếu trường hợp tải DEAD, LIVE, C1 Min, C1 Max"},
   };
   for (const Fault& f : faults) ExpectOneFault(f, ReadSap2000OutFrameForces);
 }
@@ -412,6 +413,118 @@ TEST(Sap2000OutShellForces, MoreThan28CasesLeaveTheBufferAtItsSize) {
   EXPECT_EQ(r.index, 1u);
   EXPECT_FLOAT_EQ(m.ShellForceBuffer.ShellForces[3][28][0], 28);
   EXPECT_TRUE(notices.notices.empty());
+}
+
+// ------------------------------------------------- cases paired by name
+
+// A beam 6 m long, both ends held, under DEAD 1 T/m and LIVE 6 T/m, and
+// C1 = 1.1 DEAD + 1.3 LIVE (8.9 T/m). At x: V = wL/2 - wx, M = -wL^2/12 +
+// wLx/2 - wx^2/2: end moments wL^2/12 (3 T·m for DEAD, 18 for LIVE), mid-span
+// wL^2/24.
+constexpr double kSpan = 6;
+double Load(const std::string& name) { return name == "DEAD" ? 1.0 : name == "LIVE" ? 6.0 : 8.9; }
+double Shear(double w, double x) { return w * kSpan / 2 - w * x; }
+double Moment(double w, double x) { return -w * kSpan * kSpan / 12 + w * kSpan * x / 2 - w * x * x / 2; }
+
+std::string BeamModel(const std::vector<std::string>& frameOutput) {
+  std::string text =
+      "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=M  FORCE=TON\n\nJOINT\n 1 X=0 Y=0 Z=3\n 2 X=6 Y=0 Z=3\n\n"
+      "FRAME SECTION\n  NAME=B  SH=R  T=0.5,0.22\n\nFRAME\n 1  J=1,2  SEC=B  NSEG=2\n\n"
+      "LOAD\n  NAME=DEAD\n  NAME=LIVE\n\nCOMBO\n  NAME=C1\n    LOAD=DEAD  SF=1.1\n    LOAD=LIVE  SF=1.3\n\n"
+      "OUTPUT\n";
+  for (const std::string& o : frameOutput) {
+    text += "  ELEM=FRAME  TYPE=FORCE  " + std::string(o == "C1" ? "COMB=" : "LOAD=") + o + "\n";
+  }
+  text += "  ELEM=JOINT  TYPE=REAC  LOAD=DEAD\n  ELEM=JOINT  TYPE=REAC  LOAD=LIVE\nEND\n";
+  return text;
+}
+
+// The output prints every case, whichever the model keeps; style 0 as the
+// analysis program captions them ("LOAD C1 MIN"), 1 as our engine does
+// ("LOAD CASE DEAD", "LOAD COMBINATION C1 MIN"); a page break may fall in
+// the middle of a case.
+std::string BeamOutput(int style, int breakAfter) {
+  std::ostringstream out;
+  out << " F R A M E   E L E M E N T   F O R C E S\n\n ELEM 1 ================== LENGTH= 6\n";
+  int printed = 0;
+  for (const std::string name : {"DEAD", "LIVE", "C1 MIN", "C1 MAX"}) {
+    const bool combo = name.rfind("C1", 0) == 0;
+    out << "  LOAD " << (style == 0 ? "" : combo ? "COMBINATION " : "CASE ") << name << "\n";
+    const double w = Load(combo ? "C1" : name);
+    for (int j = 0; j < 3; ++j) {
+      const double x = kSpan * j / 2;
+      out << "   " << x << "  0  " << Shear(w, x) << "  0  0  0  " << Moment(w, x) << "\n";
+      if (++printed == breakAfter) {
+        out << " SAP2000 v7.42  File: BEAM  Ton-m Units  PAGE 2\n December\n\n F R A M E   E L E M E N T   F O R C E S\n\n"
+            << "  LOAD " << (style == 0 ? "" : combo ? "COMBINATION " : "CASE ") << name << "\n";
+      }
+    }
+  }
+  out << "\n ** END OF BLOCK: NO FURTHER LOAD CASES **\n";
+  return out.str();
+}
+
+// A model whose OUTPUT asks for DEAD's reactions but LIVE's frame forces:
+// the output prints DEAD's frame forces first all the same, and the LIVE
+// case is designed with LIVE's 18 T·m, not DEAD's 3 T·m.
+TEST(Sap2000OutFrameForces, ACaseNamedForReactionsOnlyLendsNoForcesToTheNext) {
+  TempFolder folder;
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Model m;
+  ReadSap2000TextChain(m, folder.Write("beam.s2k", BeamModel({"LIVE"})).string());
+  ASSERT_EQ(m.LoadCaseCount, 1);
+  ASSERT_EQ(m.CombinationCount, 0);
+  ForceFile file;
+  ASSERT_TRUE(file.Open(folder.Write("beam.OUT", BeamOutput(1, 0)).string()));
+  const ForceReadResult r = ReadSap2000OutFrameForces(m, file);
+  ASSERT_TRUE(r.found);
+  ASSERT_EQ(r.index, 1u);
+  const auto& f = m.CombinationWork.ElementForceBuffer;
+  EXPECT_NEAR(f[1][1][kM33], -18.0, 1e-4);
+  EXPECT_NEAR(f[2][1][kM33], 9.0, 1e-4);
+  EXPECT_NEAR(f[1][1][kQ22], 18.0, 1e-4);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+// Every subset of the cases kept, both caption styles, a page break at
+// every line: each kept case holds its own load's forces.
+TEST(Sap2000OutFrameForces, EveryKeptSubsetTakesItsOwnCaseByName) {
+  const std::vector<std::string> all = {"DEAD", "LIVE", "C1"};
+  TempFolder folder;
+  for (int mask = 1; mask < 8; ++mask) {
+    std::vector<std::string> kept;
+    for (int k = 0; k < 3; ++k) {
+      if (mask & (1 << k)) kept.push_back(all[k]);
+    }
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Model m;
+    ReadSap2000TextChain(m, folder.Write("beam.s2k", BeamModel(kept)).string());
+    const int cases = m.LoadCaseCount + m.CombinationCount;
+    for (int style = 0; style < 2; ++style) {
+      for (int breakAfter = 0; breakAfter <= 12; ++breakAfter) {
+        SCOPED_TRACE(std::to_string(mask) + " style " + std::to_string(style) + " break " + std::to_string(breakAfter));
+        ForceFile file;
+        ASSERT_TRUE(file.Open(folder.Write("beam.OUT", BeamOutput(style, breakAfter)).string()));
+        const ForceReadResult r = ReadSap2000OutFrameForces(m, file);
+        ASSERT_TRUE(r.found);
+        ASSERT_EQ(r.index, 1u);
+        const auto& work = m.CombinationWork;
+        for (int i = 1; i <= cases; ++i) {
+          const std::string& name = m.LoadCaseNames[i].Name;
+          const double w = Load(name.rfind("C1", 0) == 0 ? "C1" : name);
+          for (int j = 1; j <= 3; ++j) {
+            const double x = kSpan * (j - 1) / 2;
+            EXPECT_FLOAT_EQ(work.StationPositions[j], static_cast<float>(x));
+            EXPECT_NEAR(work.ElementForceBuffer[j][i][kM33], Moment(w, x), 1e-4) << name << " " << j;
+            EXPECT_NEAR(work.ElementForceBuffer[j][i][kQ22], Shear(w, x), 1e-4) << name << " " << j;
+          }
+        }
+      }
+    }
+    EXPECT_TRUE(notices.notices.empty());
+  }
 }
 
 }  // namespace

@@ -79,7 +79,10 @@ TEST(StaadControlData, CommandLinesGiveKindUnitsCasesAndStations) {
       {"other STAAD word", "STAAD FLOOR\nUNIT CM KG\nFINISH\n", 1, 2, 2, 2, {}},
       {"truss has two stations", "STAAD TRUSS\nUNIT MMS NEWTON\nSECTION 0.5 MEMB ALL\nFINISH\n", 3, 3, 5, 2,
        {}},
-      {"force named first changes no unit", "STAAD PLANE\nUNIT KNS METER\nFINISH\n", 1, 9, 9, 2, {}},
+      // The words of a UNIT line are read in any order: a file read in
+      // units other than its own would be read wrong throughout.
+      {"force named first", "STAAD PLANE\nUNIT KNS METER\nFINISH\n", 1, 1, 4, 2, {}},
+      {"one word changes its unit alone", "STAAD PLANE\nUNIT CM\nFINISH\n", 1, 2, 9, 2, {}},
       {"three section points", "STAAD PLANE\nSECTION 0.25 0.5 0.75 MEMB ALL\nFINISH\n", 1, 9, 9, 5, {}},
       {"one section point", "STAAD PLANE\nSECTION 0.5 MEMB 1 TO 10\nFINISH\n", 1, 9, 9, 3, {}},
       {"points at the ends count not", "STAAD PLANE\nsection 0.0 0.5 1.0 all\nFINISH\n", 1, 9, 9, 3, {}},
@@ -279,10 +282,14 @@ TEST(StaadMembers, PropertyLinesOfEverySort) {
   // 10: equal legs are looked up as leg x thickness.
   EXPECT_EQ(at(10, 1).Shape, kShapeDoubleEqualAngle);
   EXPECT_EQ(at(10, 1).TableRow, EqualRow("90x8"));
-  // 11: "TABLE SD" is not read: the rectangle of the ALL line stays.
+  // 11: "TABLE SD" is not read: the rectangle of the ALL line stays, and
+  // the line is told.
   EXPECT_EQ(at(11, 1).Shape, kShapeRectangle);
   EXPECT_FLOAT_EQ(at(11, 1).Depth, 0.5f);
-  EXPECT_TRUE(notices.notices.empty());
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("không đọc được tiết diện ở dòng"), std::string::npos) << notices.notices[0];
+  EXPECT_NE(notices.notices[0].find("TABLE SD"), std::string::npos) << notices.notices[0];
+  EXPECT_EQ(notices.notices[0].find("không có tiết diện"), std::string::npos) << notices.notices[0];
 }
 
 TEST(StaadMembers, PrismaticAndTaperedLineRules) {
@@ -303,8 +310,10 @@ TEST(StaadMembers, PrismaticAndTaperedLineRules) {
       {"round", "1 PRI YD 0.4", kShapeRound, 0, 0, 0, 0, 0.4f, 0, 0},
       {"YD with a flange but no width is round", "1 PRI YD 0.4 YB 0.1", kShapeRound, 0, 0, 0, 0.1f, 0.4f, 0, 0},
       {"area alone is general", "1 PRI AX 0.05", kShapeGeneral, 0, 0, 0, 0, 0, 0.05f, 0},
-      {"no rule keeps the shape of the line before",
-       "1 PRI YD 0.4 ZD 0.2\n1 PRI ZD 0.3", kShapeRectangle, 0, 0.3f, 0, 0, 0, 0, 0},
+      // A line that fits no shape is told and applies nothing: the member
+      // keeps what its own line before gave it.
+      {"no rule applies nothing",
+       "1 PRI YD 0.4 ZD 0.2\n1 PRI ZD 0.3", kShapeRectangle, 0.4f, 0.2f, 0, 0, 0, 0, 0},
       {"unknown keys are passed over", "1 PRI IX 9 YD 0.5 ZD 0.3", kShapeRectangle, 0.5f, 0.3f, 0, 0, 0, 0, 0},
       {"tapered with five values", "1 TAPERED 0.6 0.01 0.3 0.2 0.015", kShapeNonPrismatic, 0.6f, 0.01f, 0.2f,
        0.015f, 0, 0, 0.3f},
@@ -366,7 +375,7 @@ TEST(StaadMembers, UserTableNamesAndTableMap) {
       {"channel table is not read", "1 2 UPTABLE 6 C10", kShapeRectangle, 0, true},
       {"table number beyond 20", "1 2 UPTABLE 25 I20", kShapeRectangle, 0, true},
       {"name in no table", "1 2 UPTABLE 1 I99", kShapeRectangle, 0, true},
-      {"table 0 is passed over silently", "1 2 UPTABLE 0 I20", kShapeRectangle, 0, false},
+      {"table 0 is told", "1 2 UPTABLE 0 I20", kShapeRectangle, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -482,23 +491,37 @@ TEST(StaadRealFiles, PlaneFrameWithSteelDesign) {
   bool ok = false;
   const Model model = ReadStaad(path, false, &ok);
   EXPECT_EQ(model.ProblemKind, kProblemPlane);
+  // "UNIT FEET KIP": the model is held in inches and kips, a foot being 12
+  // inches.
+  EXPECT_EQ(model.LengthUnit, kLengthInch);
+  EXPECT_EQ(model.ForceUnit, kForceKip);
   ASSERT_EQ(model.NodeCount(), 16u);
   ASSERT_EQ(model.ElementCount(), 23u);
-  // Joint 16 at STAAD (15, 44, 0).
+  // Joint 16 at STAAD (15, 44, 0) ft.
   const KNode& j16 = model.Nodes[FindNodeIndex(model, 16).index];
-  EXPECT_FLOAT_EQ(j16.X, 15);
+  EXPECT_FLOAT_EQ(j16.X, 15 * 12);
   EXPECT_FLOAT_EQ(j16.Y, 0);
-  EXPECT_FLOAT_EQ(j16.Z, 44);
+  EXPECT_FLOAT_EQ(j16.Z, 44 * 12);
   const Kpt& m23 = model.Elements[FindElementIndex(model, 23)];
   EXPECT_EQ(model.Nodes[m23.JointI].Number, 8u);
   EXPECT_EQ(model.Nodes[m23.JointJ].Number, 10u);
-  EXPECT_FLOAT_EQ(m23.Length, 7.5f);
+  // Joints 8 (30, 35) and 10 (22.5, 35) ft: 7.5 ft.
+  EXPECT_FLOAT_EQ(m23.Length, 7.5f * 12);
   // Two primary loads and one combination; load lists are no cases.
   EXPECT_EQ(Names(model), (std::vector<std::string>{"L:DEAD AND LIVE LOAD", "L:WIND FROM LEFT",
                                                     "C:75 PERCENT DL LL WL"}));
   EXPECT_EQ(model.StationCount, 2);
   EXPECT_TRUE(ok);
-  EXPECT_TRUE(notices.notices.empty());
+  // Its five "TABLE ST" lines name sections of a table the system does not
+  // hold: the lines and all 23 members, left without a section, are told.
+  ASSERT_EQ(notices.notices.size(), 1u);
+  const std::string& n = notices.notices[0];
+  for (const char* part : {"\"1 3 4 TABLE ST W14X90\"", "\"2 TABLE ST W10X49\"", "\"5 TO 7 TABLE ST W21X50\"",
+                           "\"8 TO 13 TABLE ST W18X35\"", "\"14 TO 23 TABLE ST L40404\"",
+                           "các phần tử thanh không có tiết diện: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, "
+                           "14, 15, 16, 17, 18, 19, 20, 21, 22, 23"}) {
+    EXPECT_NE(n.find(part), std::string::npos) << part << "\n" << n;
+  }
 }
 
 TEST(StaadRealFiles, Tutorial2ConcreteFrame) {
@@ -524,10 +547,15 @@ TEST(StaadRealFiles, Tutorial2ConcreteFrame) {
     EXPECT_EQ(model.Nodes[model.Elements[k].JointI].Number, ends[k - 1][0]);
     EXPECT_EQ(model.Nodes[model.Elements[k].JointJ].Number, ends[k - 1][1]);
   }
-  // "1 4 PRIS YD 300 ZD 275": rectangles; "3 PRIS YD 350": a round section.
+  // Under "UNIT MMS KN": "1 4 PRIS YD 300 ZD 275" are rectangles of
+  // 0.300 x 0.275 m; "3 PRIS YD 350" a round section of 0.350 m.
   EXPECT_EQ(model.Elements[4].Sections[1].Shape, kShapeRectangle);
-  EXPECT_FLOAT_EQ(model.Elements[4].Sections[1].Depth, 300);
+  EXPECT_FLOAT_EQ(model.Elements[4].Sections[1].Depth, 0.3f);
+  EXPECT_FLOAT_EQ(model.Elements[4].Sections[1].Width, 0.275f);
+  EXPECT_FLOAT_EQ(model.Elements[2].Sections[1].Depth, 0.35f);
   EXPECT_EQ(model.Elements[3].Sections[2].Shape, kShapeRound);
+  EXPECT_FLOAT_EQ(model.Elements[3].Sections[2].OuterDiameter, 0.35f);
+  EXPECT_EQ(model.ForceUnit, kForceKn);
   EXPECT_EQ(model.LoadCaseCount, 5);
   EXPECT_EQ(model.CombinationCount, 0);
   EXPECT_TRUE(notices.notices.empty());
