@@ -59,6 +59,33 @@ void ResizeResults(Kpt& e) {
     list->resize(size);
 }
 
+// Why the workers cannot design an element of its member kind, or empty:
+// beams are designed as rectangles, T, I and box, columns and truss members
+// at their end stations as rectangles and rounds.
+std::string ShapeNotDesigned(const Kpt& e) {
+  const auto n = static_cast<std::size_t>(e.StationCount);
+  if (n == 0 || e.Sections.size() <= n) return "không có tiết diện";
+  const bool beam = e.MemberKind == kMemberBeam;
+  for (std::size_t j = 1; j <= n; ++j) {
+    if (!beam && j != 1 && j != n) continue;
+    const KSection& s = e.Sections[j];
+    const bool designed = beam ? s.Shape <= kShapeBox : s.Shape == kShapeRectangle || s.Shape == kShapeRound;
+    if (s.Shape == kShapeRectangle && (s.Width == 0 || s.Depth == 0)) return "không có tiết diện";
+    if (designed) continue;
+    const std::string kind = beam ? "dầm" : e.MemberKind == kMemberColumn ? "cột" : "thanh giàn";
+    switch (s.Shape) {
+      case kShapeT: return kind + " tiết diện chữ T không được thiết kế";
+      case kShapeI: return kind + " tiết diện chữ I không được thiết kế";
+      case kShapeBox: return kind + " tiết diện hộp không được thiết kế";
+      case kShapeRound: return kind + " tiết diện tròn không được thiết kế";
+      case kShapeNonPrismatic: return kind + " tiết diện thay đổi không được thiết kế";
+      case kShapeGeneral: return kind + " tiết diện tổng quát không được thiết kế";
+      default: return kind + " tiết diện thép hình không được thiết kế";
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 FrameDesignWorkspace::FrameDesignWorkspace(const Model& model)
@@ -101,19 +128,32 @@ bool DesignConcreteFrameMembers(Model& model) {
   SetDesignFactors(model, kForceKg, kLengthCm);
 
   FrameDesignWorkspace work(model);
-  std::string missing, refused;
+  std::string missing, refused, undesigned;
+  const auto notDesigned = [&undesigned](const Kpt& e, const std::string& why) {
+    undesigned += (undesigned.empty() ? "" : "; ") + std::to_string(e.Number) + " (" + why + ")";
+  };
   const std::size_t count = model.ElementCount();
   for (std::size_t i = 1; i <= count; ++i) {
     Kpt& e = model.Elements[i];
     // A steel member keeps no concrete results at all, not even empty ones.
     if (HoldsDesignDataOf(e, kDesignSteel)) continue;
     ResizeResults(e);
-    if (!e.CombinedForces.empty() && HoldsDesignDataOf(e, kDesignConcrete)) {
+    if (HoldsDesignDataOf(e, kDesignConcrete)) {
       work.StationRefused = false;
-      if (FrameWorker worker = WorkerOf(model.DesignCode, e.MemberKind); worker != nullptr) {
+      const FrameWorker worker = WorkerOf(model.DesignCode, e.MemberKind);
+      if (worker == nullptr) {
+        notDesigned(e, "loại cấu kiện không được thiết kế");
+      } else if (e.CombinedForces.empty()) {
+        notDesigned(e, "không có nội lực tổ hợp");
+      } else {
+        const std::string shape = ShapeNotDesigned(e);
         const FrameWorkerOutcome outcome = worker(e, work);
         if (outcome == FrameWorkerOutcome::kNoMaterials)
           missing += (missing.empty() ? "" : ", ") + std::to_string(e.Number);
+        else if (!shape.empty())
+          notDesigned(e, shape);
+        else if (outcome == FrameWorkerOutcome::kSkipped)
+          notDesigned(e, "thiếu chiều dài hoặc hệ số chiều dài tính toán");
         if (outcome == FrameWorkerOutcome::kDesigned && work.StationRefused)
           refused += (refused.empty() ? "" : ", ") + std::to_string(e.Number);
       }
@@ -146,6 +186,7 @@ bool DesignConcreteFrameMembers(Model& model) {
   progress.Finish();
   if (!missing.empty()) ShowNotice(kMissingMaterialsText + missing + ".");
   if (!refused.empty()) ShowNotice(kFrameMembersRefusedText + refused + ".");
+  if (!undesigned.empty()) ShowNotice(kUndesignedMembersText + undesigned + ".");
   return true;
 }
 

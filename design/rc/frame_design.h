@@ -104,7 +104,9 @@ FrameWorkerOutcome DesignTrussElement(Kpt& element, FrameDesignWorkspace& work);
 // written is reported by its writer and the run goes on; members whose
 // materials are not in the tables are named in one notice at the end, and
 // members with a station no steel carries in another
-// (kFrameMembersRefusedText).
+// (kFrameMembersRefusedText), and the members with design data that it does
+// not design (no combined forces, no section, a shape its worker does not
+// design), each with its reason, in a third (kUndesignedMembersText).
 bool DesignConcreteFrameMembers(Model& model);
 
 // Before the list of the members (numbers, ", " between, "." after) with
@@ -112,6 +114,11 @@ bool DesignConcreteFrameMembers(Model& model);
 inline constexpr const char* kFrameMembersRefusedText =
     "Tiết diện không đủ khả năng chịu lực với mọi lượng thép (hãy tăng tiết diện hoặc mác bê tông), "
     "không thiết kế được các phần tử: ";
+
+// Before the list of the members with concrete design data that the run
+// does not design, each with its reason ("12 (dầm tiết diện tròn không được
+// thiết kế)", "; " between, "." after).
+inline constexpr const char* kUndesignedMembersText = "Không thiết kế các phần tử sau: ";
 
 // The notice that names the members left undesigned for want of materials.
 inline constexpr const char* kMissingMaterialsText =

@@ -105,9 +105,12 @@ class ResultWriter {
     out_ += kEol;
   }
 
-  void Header() {
+  // The header names the code each table of the file was designed with:
+  // under codes 3 and 5 only the columns are designed by BS 8110, the beams
+  // and truss members by the Vietnamese standard.
+  void Header(int kind) {
     Line(Col("       Kết quả thiết kế kiểm tra cốt thép", 65));
-    Line(Col(StandardText(model_.DesignCode), 80));
+    Line(Col(StandardText(model_.DesignCode, kind), 80));
     Line(Col("       -----------------         ", 65));
     Line("");
   }
@@ -190,12 +193,21 @@ class ResultWriter {
   }
 
  private:
-  static std::string StandardText(int code) {
+  static std::string StandardText(int code, int kind) {
+    const bool bs = code == kCode5574Bs8110 || code == kCode356Bs8110;
+    const char* vn = code == kCode356 || code == kCode356Bs8110 ? "TCVN 356-2005" : "TCVN 5574-91";
+    const bool columns = kind == 3 || kind == 5 || kind == 6;
+    std::string text = "Tiêu chuẩn sử dụng: ";
     switch (code) {
-      case kCode5574: return "Tiêu chuẩn sử dụng: TCVN 5574-91 Kết cấu Bê tông cốt thép";
+      case kCode5574:
+      case kCode356:
       case kCode5574Bs8110:
-      case kCode356Bs8110: return "Tiêu chuẩn sử dụng: BS8110 Kết cấu Bê tông cốt thép";
-      case kCode356: return "Tiêu chuẩn sử dụng: TCVN 356-2005 Kết cấu Bê tông cốt thép";
+      case kCode356Bs8110:
+        if (!bs) text += vn;
+        else if (columns) text += "BS8110";
+        else if (kind == 1) text += std::string(vn) + ", cột BS8110";
+        else text += vn;
+        return text + " Kết cấu Bê tông cốt thép";
       default: return "";
     }
   }
@@ -407,7 +419,7 @@ std::string ElementMaterialText(const Model& model, const Kpt& el, bool padLowCl
 
 bool WriteBarDesignResults(const Model& model, int kind, const std::filesystem::path& path) {
   ResultWriter w(model);
-  w.Header();
+  w.Header(kind);
   switch (kind) {
     case 1:
       w.BeamTable();

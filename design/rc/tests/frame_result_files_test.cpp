@@ -233,30 +233,44 @@ std::vector<std::string> Body(const std::string& text) {
 
 const Units kMT{};
 
-TEST(FrameResultFiles, HeaderNamesTheStandardOfEachConcreteCode) {
+// Each file names the code its table was designed with: under codes 3 and
+// 5 the beams and truss members by the Vietnamese standard, the columns by
+// BS 8110, and the summary, holding both, names both.
+TEST(FrameResultFiles, HeaderNamesTheStandardEachTableWasDesignedWith) {
   TempFolder folder;
+  const std::string tail = " Kết cấu Bê tông cốt thép";
   const struct {
     int code;
-    const char* standard;
+    int kind;
+    std::string standard;
+    const char* title;
   } cases[] = {
-      {kCode5574, "Tiêu chuẩn sử dụng: TCVN 5574-91 Kết cấu Bê tông cốt thép"},
-      {kCode5574Bs8110, "Tiêu chuẩn sử dụng: BS8110 Kết cấu Bê tông cốt thép"},
-      {kCode356, "Tiêu chuẩn sử dụng: TCVN 356-2005 Kết cấu Bê tông cốt thép"},
-      {kCode356Bs8110, "Tiêu chuẩn sử dụng: BS8110 Kết cấu Bê tông cốt thép"},
+      {kCode5574, 2, "Tiêu chuẩn sử dụng: TCVN 5574-91" + tail, "Cấu kiện Dầm"},
+      {kCode5574, 3, "Tiêu chuẩn sử dụng: TCVN 5574-91" + tail, nullptr},
+      {kCode356, 2, "Tiêu chuẩn sử dụng: TCVN 356-2005" + tail, "Cấu kiện Dầm"},
+      {kCode5574Bs8110, 2, "Tiêu chuẩn sử dụng: TCVN 5574-91" + tail, "Cấu kiện Dầm"},
+      {kCode5574Bs8110, 4, "Tiêu chuẩn sử dụng: TCVN 5574-91" + tail, nullptr},
+      {kCode5574Bs8110, 3, "Tiêu chuẩn sử dụng: BS8110" + tail, nullptr},
+      {kCode5574Bs8110, 1, "Tiêu chuẩn sử dụng: TCVN 5574-91, cột BS8110" + tail, "Cấu kiện Dầm"},
+      {kCode356Bs8110, 2, "Tiêu chuẩn sử dụng: TCVN 356-2005" + tail, "Cấu kiện Dầm"},
+      {kCode356Bs8110, 3, "Tiêu chuẩn sử dụng: BS8110" + tail, nullptr},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.kind));
     Model m;
     m.DesignCode = std::uint8_t(c.code);
-    const std::vector<std::string> lines = LinesOf(Written(m, 2, folder));
-    ASSERT_EQ(lines.size(), 8u);
-    // 41 characters right-aligned in 65; the standard (57 or 52 characters)
-    // in 80; the dashes (33) in 65; widths in characters, not bytes.
+    const std::vector<std::string> lines = LinesOf(Written(m, c.kind, folder));
+    ASSERT_GE(lines.size(), 5u);
+    // 41 characters right-aligned in 65; the standard in 80; the dashes
+    // (33) in 65; widths in characters, not bytes.
     EXPECT_EQ(lines[0], std::string(24, ' ') + "       Kết quả thiết kế kiểm tra cốt thép");
     EXPECT_EQ(lines[1], std::string(80 - CharCount(c.standard), ' ') + c.standard);
     EXPECT_EQ(CharCount(lines[1]), 80u);
     EXPECT_EQ(lines[2], std::string(32, ' ') + "       -----------------         ");
     EXPECT_EQ(lines[3], "");
-    EXPECT_EQ(lines[4], "Cấu kiện Dầm");
+    if (c.title != nullptr) {
+      EXPECT_EQ(lines[4], c.title);
+    }
   }
 }
 
