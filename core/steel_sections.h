@@ -54,6 +54,10 @@ struct AngleProperties {
 };
 AngleProperties ComputeAngleProperties(double H, double B, double d, double R, double r);
 
+// A rolled or built-up steel profile of the tables: rolled I, angles and
+// channels, single or double.
+inline bool IsSteelSectionShape(std::uint8_t shape) { return shape >= kShapeRolledI && shape <= kShapeDoubleChannel; }
+
 // The least inertia of one angle of plates without fillets, legs H and B of
 // thickness d in any one length unit, in that unit to the fourth power: the
 // inertia about its minor principal axis, where a lone angle buckles. 0 for

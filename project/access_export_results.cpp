@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/design_quantities.h"
+#include "core/notice.h"
 #include "core/numbers.h"
 #include "core/result_values.h"
 #include "core/text.h"
@@ -417,11 +418,18 @@ bool Export::WriteSteelTable(std::uint8_t kind) {
   const double cm = LengthUnitFactor(model.LengthUnit, kLengthCm);
   const double stress = ForceUnitFactor(model.ForceUnit, kForceKg) / (cm * cm), area = cm * cm;
   const std::size_t n = model.ElementCount();
+  // Steel members whose check results are not held (a project reopened
+  // keeps the design data, not the check): told, never a table that is
+  // silently short of them.
+  std::string unchecked;
   for (std::size_t i = 1; i <= n; ++i) {
     const Kpt& e = model.Elements[i];
     if (!ChosenOfKind(e, kind, kDesignSteel)) continue;
     const KSteelResults& r = e.SteelResults;
-    for (std::size_t s : kind == kMemberBeam ? ReportStations(e) : EndStations(e)) {
+    const std::vector<std::size_t> stations = kind == kMemberBeam ? ReportStations(e) : EndStations(e);
+    if (std::none_of(stations.begin(), stations.end(), [&e](std::size_t s) { return HasSteelCheck(e, s); }))
+      unchecked += (unchecked.empty() ? "" : ", ") + std::to_string(e.Number);
+    for (std::size_t s : stations) {
       if (!HasSteelCheck(e, s)) continue;
       const KSection& c = e.Sections[s];
       const float sigma = r.SteelMaxSigma[s], tau = r.SteelMaxTau[s];
@@ -444,6 +452,9 @@ bool Export::WriteSteelTable(std::uint8_t kind) {
     t.Item(item + std::to_string(e.Number), ItemPercent(i, n));
   }
   t.End(true);
+  if (!unchecked.empty())
+    ShowNotice(std::string("Bảng \"") + table + "\": chưa có kết quả kiểm tra thép của các phần tử " + unchecked +
+               " (hãy chạy kiểm tra thép trước khi chuyển); các phần tử này không có dòng nào.");
   return true;
 }
 

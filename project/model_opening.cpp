@@ -107,6 +107,10 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
 
   model.ModelPath = modelPath;
   model.CombinationInputMode = 0;  // until the project file or the user gives one
+  // Only this opening's model information turns the step-by-step sequence
+  // on: a model opened without it never runs the sequence an earlier
+  // model's dialog asked for.
+  model.WizardMode = false;
   ClearModelTables(model);
   model.ProjectFilePath = StripExtension(modelPath) + ".ths";
   StartFromDefaultProjectData(model);

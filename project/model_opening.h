@@ -100,4 +100,10 @@ bool OpensAsPlaneTextModel(const std::string& path);
 // closed on every path.
 OpeningResult Moteptin(Model& model, const std::string& path, int kind, const ModelOpeningSteps& steps = {});
 
+// Asked before the step-by-step sequence gives its design data to a model
+// whose members already hold design data (a saved project reopened).
+inline constexpr const char* kWizardReplacesDesignDataQuestion =
+    "Mô hình đã có số liệu thiết kế (từ tệp tin dự án). Các bước tiếp theo sẽ thay số liệu đó bằng số liệu "
+    "mặc định. Tiếp tục?";
+
 }  // namespace zeb

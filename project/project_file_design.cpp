@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -419,6 +420,8 @@ void ReadSteelSettings(const std::string& line, LineNumbers& n, Kpt& s) {
   s.SteelShearStrength = positive("RC=", 18000.0f);
 }
 
+using NamedMembers = std::map<std::size_t, std::size_t>;
+
 // The numbers of a list: the pieces between its commas. A piece that is
 // not a whole number of at most 32 bits (a letter in it, a sign, nothing
 // at all) names no member and is told.
@@ -440,9 +443,11 @@ std::vector<std::int64_t> ListNumbers(const std::string& list, NumberFaults& fau
   return numbers;
 }
 
-// The frame elements a list names: a selection word or numbers.
-std::vector<std::size_t> SelectElements(const Model& m, const std::string& list,
-                                        const char* fifthWord, NumberFaults& faults) {
+// The frame elements a list names: a selection word or numbers. A number
+// that names no member, and a member a list named before (`named`: element
+// position -> the line that named it first), are told.
+std::vector<std::size_t> SelectElements(const Model& m, const std::string& list, const char* fifthWord,
+                                        NumberFaults& faults, NamedMembers& named) {
   std::vector<std::size_t> out;
   const std::size_t count = m.ElementCount();
   auto all = [&](auto&& pick) {
@@ -462,6 +467,18 @@ std::vector<std::size_t> SelectElements(const Model& m, const std::string& list,
     for (std::int64_t n : ListNumbers(list, faults)) {
       const std::size_t at = FindElementIndex(m, n);
       if (at != 0) out.push_back(at);
+      else faults.Note(std::to_string(n), "số phần tử không có trong mô hình");
+    }
+    // A member named again (in this list, or a line or block before) takes
+    // the later line's data, as the file reads; it is told, never moved in
+    // silence.
+    for (std::size_t i : out) {
+      const auto [first, added] = named.try_emplace(i, faults.Line());
+      if (!added) {
+        faults.Note(std::to_string(m.Elements[i].Number),
+                    "phần tử đã có số liệu ở dòng " + std::to_string(first->second) + ", nhận số liệu dòng này");
+        first->second = faults.Line();
+      }
     }
   }
   return out;
@@ -482,18 +499,20 @@ int BlockConcreteCode(const Model& m, const std::vector<std::string>& lines, std
 void CheckRcFrameKeys(const std::string& line, const char* keyword, bool column, NumberFaults& faults) {
   const std::size_t from = std::min(line.find(' '), line.size());
   if (column) {
+    // A line without its covers or its minimum steel would take 0 for
+    // them in silence: both keys are told when missing.
     NoteStrangeKeys(line, from,
-                    {{"BT=", 2}, {"CTDOC=", 3}, {"CTDAI=", 3}, {"A=", 2}, {"MUY=", 1}, {"KDT=", 1}, {"LK=", 1},
-                     {"LDGH=", 2}},
+                    {{"BT=", 2}, {"CTDOC=", 3}, {"CTDAI=", 3}, {"A=", 2, 0, true}, {"MUY=", 1, 0, true}, {"KDT=", 1},
+                     {"LK=", 1}, {"LDGH=", 2}},
                     keyword, faults);
   } else {
-    NoteStrangeKeys(line, from, {{"BT=", 2}, {"CTDOC=", 3}, {"CTDAI=", 3}, {"A=", 2}, {"MUY=", 1}}, keyword,
-                    faults);
+    NoteStrangeKeys(line, from, {{"BT=", 2}, {"CTDOC=", 3}, {"CTDAI=", 3}, {"A=", 2, 0, true}, {"MUY=", 1, 0, true}},
+                    keyword, faults);
   }
 }
 
 void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
-                       const char* fifthWord, std::uint8_t kind, bool column) {
+                       const char* fifthWord, std::uint8_t kind, bool column, NamedMembers& named) {
   const int code = BlockConcreteCode(m, lines, keyword);
   LineNumbers numbers(faults);
   ForEachBlockLine(lines, keyword, kConcreteHeaderNames, faults,
@@ -501,7 +520,7 @@ void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, NumberFa
     CheckRcFrameKeys(line, keyword, column, faults);
     Kpt settings;
     ReadRcFrameSettings(code, line, column, numbers, settings);
-    for (std::size_t i : SelectElements(m, list, fifthWord, faults)) {
+    for (std::size_t i : SelectElements(m, list, fifthWord, faults, named)) {
       Kpt& e = m.Elements[i];
       e.MemberKind = kind;
       e.DesignKind = kDesignConcrete;
@@ -542,7 +561,10 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFa
     ReadRcShellSettings(code, line, numbers, settings);
     for (std::int64_t n : ListNumbers(list, faults)) {
       const std::size_t at = FindShellIndex(m, n);
-      if (at == 0) continue;
+      if (at == 0) {
+        faults.Note(std::to_string(n), "số phần tử tấm không có trong mô hình");
+        continue;
+      }
       KShell& s = m.Shells[at];
       s.ShellKind = kind;
       s.HasDesignData = 1;
@@ -552,7 +574,7 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFa
 }
 
 void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
-                     std::uint8_t kind) {
+                     std::uint8_t kind, NamedMembers& named) {
   LineNumbers numbers(faults);
   ForEachBlockLine(lines, keyword, kSteelHeaderNames, faults,
                    [&](const std::string& list, const std::string& line) {
@@ -560,7 +582,7 @@ void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, NumberFaul
                     {{"GM="}, {"MUYX="}, {"MUYY="}, {"LDK="}, {"LDN="}, {"E="}, {"R="}, {"RC="}}, keyword, faults);
     Kpt settings;
     ReadSteelSettings(line, numbers, settings);
-    for (std::size_t i : SelectElements(m, list, "ND", faults)) {
+    for (std::size_t i : SelectElements(m, list, "ND", faults, named)) {
       Kpt& e = m.Elements[i];
       e.MemberKind = kind;
       e.DesignKind = kDesignSteel;
@@ -607,10 +629,16 @@ bool ReadBlockFile(const std::filesystem::path& path, Apply&& apply) {
 }  // namespace
 
 bool ReadRcBeamBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplyRcFrameBlock(m, l, f, "TKDAMBTCT", "NC", kMemberBeam, false); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+    NamedMembers named;
+    ApplyRcFrameBlock(m, l, f, "TKDAMBTCT", "NC", kMemberBeam, false, named);
+  });
 }
 bool ReadRcColumnBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplyRcFrameBlock(m, l, f, "TKCOTBTCT", "ND", kMemberColumn, true); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+    NamedMembers named;
+    ApplyRcFrameBlock(m, l, f, "TKCOTBTCT", "ND", kMemberColumn, true, named);
+  });
 }
 bool ReadRcSlabBlock(Model& m, const std::filesystem::path& path) {
   return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplyRcShellBlock(m, l, f, "TKSANBTCT", kShellSlab); });
@@ -619,13 +647,22 @@ bool ReadRcWallBlock(Model& m, const std::filesystem::path& path) {
   return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplyRcShellBlock(m, l, f, "TKVACHBTCT", kShellWall); });
 }
 bool ReadSteelBeamBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplySteelBlock(m, l, f, "KTDAMTHEP", kMemberBeam); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+    NamedMembers named;
+    ApplySteelBlock(m, l, f, "KTDAMTHEP", kMemberBeam, named);
+  });
 }
 bool ReadSteelColumnBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplySteelBlock(m, l, f, "KTCOTTHEP", kMemberColumn); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+    NamedMembers named;
+    ApplySteelBlock(m, l, f, "KTCOTTHEP", kMemberColumn, named);
+  });
 }
 bool ReadSteelTrussBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplySteelBlock(m, l, f, "KTDANTHEP", kMemberTruss); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+    NamedMembers named;
+    ApplySteelBlock(m, l, f, "KTDANTHEP", kMemberTruss, named);
+  });
 }
 
 namespace {
@@ -716,13 +753,14 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
       break;
     }
   }
-  ApplyRcFrameBlock(m, lines, faults, "TKDAMBTCT", "NC", kMemberBeam, false);
-  ApplyRcFrameBlock(m, lines, faults, "TKCOTBTCT", "ND", kMemberColumn, true);
+  NamedMembers named;
+  ApplyRcFrameBlock(m, lines, faults, "TKDAMBTCT", "NC", kMemberBeam, false, named);
+  ApplyRcFrameBlock(m, lines, faults, "TKCOTBTCT", "ND", kMemberColumn, true, named);
   ApplyRcShellBlock(m, lines, faults, "TKSANBTCT", kShellSlab);
   ApplyRcShellBlock(m, lines, faults, "TKVACHBTCT", kShellWall);
-  ApplySteelBlock(m, lines, faults, "KTDAMTHEP", kMemberBeam);
-  ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn);
-  ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss);
+  ApplySteelBlock(m, lines, faults, "KTDAMTHEP", kMemberBeam, named);
+  ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn, named);
+  ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss, named);
   NoteWordsOfNoBlock(lines, faults);
   TellNumberFaults(faults, path);
   // What the save asks about: every damage told at the opening but the

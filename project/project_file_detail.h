@@ -110,6 +110,7 @@ class NumberFaults {
  public:
   // The line (from 1) the next faults are found on.
   void AtLine(std::size_t line) { line_ = line; }
+  std::size_t Line() const { return line_; }
   // Reads text as a number a single can hold; a text that is not one, or
   // one beyond the single range, is noted under field and gives false.
   // An empty text is no fault (the key is missing) and gives false too.

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/ui/file_dialog.h"
@@ -17,6 +18,7 @@
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/print_texts.h"
+#include "core/steel_sections.h"
 #include "project/access_export.h"
 #include "project/model_opening.h"
 #include "project/project_file.h"
@@ -119,10 +121,20 @@ void RunWizard(TfrmMain& main) {
   }
   QAction* columns = main.action("MnThKe_SLCot");
   if (columns == nullptr || !columns->isEnabled()) return;
+  // The design-data steps give every member the dialogs' data: design data
+  // that the project file brought back is replaced only when the user says so.
+  const bool saved = std::any_of(model.Elements.begin() + std::min<std::size_t>(1, model.Elements.size()),
+                                 model.Elements.end(), [](const Kpt& e) { return e.DesignKind != kDesignNone; });
+  if (saved && !AskQuestion(kWizardReplacesDesignDataQuestion)) return;
   main.MnChon_Chon_ZClick();
   RunCommand(main, "MnThKe_SLCot");
   main.MnChon_Chon_ZClick();
   main.MnChon_Chon_DaoClick();
+  // A member of a steel section is given no concrete beam data.
+  for (std::size_t i = 1; i < model.Elements.size(); ++i) {
+    Kpt& e = model.Elements[i];
+    if (e.Sections.size() > 1 && IsSteelSectionShape(e.Sections[1].Shape)) e.Selected = false;
+  }
   RunCommand(main, "MnThKe_SLDam");
   RunCommand(main, "MnThKe_ThkeThanh");
 }

@@ -480,6 +480,29 @@ TEST_F(DesignTables, SteelBeamRowsWithAFailingWebAndAZeroShearStrength) {
   EXPECT_EQ(Dump(file, "Dam BTCT"), "");
 }
 
+// A project reopened holds its steel members' design data but not their
+// check: a table left without their rows says so, naming each, while the
+// concrete rows are written.
+TEST_F(DesignTables, SteelMembersWithoutCheckResultsAreTold) {
+  Kpt checked = SteelMember(3, kMemberBeam, {0, 1, 2});
+  Kpt reopened = SteelMember(5, kMemberBeam, {0, 3});
+  reopened.SteelResults = {};
+  Kpt column = SteelMember(9, kMemberColumn, {0, 3});
+  column.SteelResults = {};
+  const fs::path file = Target("reopened.sqlite");
+  ASSERT_TRUE(ExportToAccess(Frame(kProblemSpace, kCode5574, {TestBeam(), checked, reopened, column}),
+                             kExportResults, DesignItems(file), kTemplates, SteelNames()));
+  EXPECT_EQ(FirstColumns(Dump(file, "Dam Thep"), 2), "'3'|0\n''|1\n''|2\n");
+  EXPECT_EQ(Dump(file, "Cot Thep"), "");
+  EXPECT_NE(Dump(file, "Dam BTCT"), "");
+  EXPECT_EQ(notices.notices,
+            (std::vector<std::string>{
+                "Bảng \"Dam Thep\": chưa có kết quả kiểm tra thép của các phần tử 5 (hãy chạy kiểm tra thép trước "
+                "khi chuyển); các phần tử này không có dòng nào.",
+                "Bảng \"Cot Thep\": chưa có kết quả kiểm tra thép của các phần tử 9 (hãy chạy kiểm tra thép trước "
+                "khi chuyển); các phần tử này không có dòng nào."}));
+}
+
 TEST_F(DesignTables, SteelColumnsKeepEveryStationAndSectionsByShape) {
   Kpt c = SteelMember(4, kMemberColumn, {0, 0.5f, 1, 1.5f, 2, 2.5f, 3});  // 7 stations
   Kpt pipe = SteelMember(6, kMemberBeam, {0, 3});

@@ -261,6 +261,27 @@ TEST_F(ModelOpening, TextModelRuleIsTestedOnTheUpperCasedNameWhileThePathKeepsIt
   }
 }
 
+// The step-by-step mode is the model information's choice for the model it
+// opens: a .S2K model, opened without the dialog, after a STAAD model whose
+// dialog chose the mode, opens without it.
+TEST_F(ModelOpening, TheStepByStepModeIsTheOpeningsOwn) {
+  ModelOpeningSteps steps;
+  steps.askModelInformation = [](Model& m) {
+    m.WizardMode = true;
+    return true;
+  };
+  ASSERT_TRUE(Moteptin(model, ImportFixture("staad_frame.std").string(), kSourceStaad, steps).opened());
+  EXPECT_TRUE(model.WizardMode);
+  ASSERT_TRUE(Moteptin(model, (fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K").string(),
+                       kSourceSap2000Text, steps)
+                  .opened());
+  EXPECT_FALSE(model.WizardMode);
+  // A dialog that leaves the box alone opens without it too.
+  steps.askModelInformation = [](Model&) { return true; };
+  ASSERT_TRUE(Moteptin(model, ImportFixture("staad_frame.std").string(), kSourceStaad, steps).opened());
+  EXPECT_FALSE(model.WizardMode);
+}
+
 TEST_F(ModelOpening, CancelledModelInformationChangesNothing) {
   ASSERT_TRUE(Moteptin(model, ImportFixture("sap90_frame.sap").string(), kSourceSap90).opened());
   fs::remove(work.path() / "zeb.sys");

@@ -305,9 +305,9 @@ TEST_F(DamagedProjectFile, RowsAfterABlankLineOfTheCombinationBlockAreTold) {
 TEST_F(DamagedProjectFile, ADamagedMemberNumberOrGradeIsToldAndNamesNoOtherMember) {
   const std::string text = kInfo +
                            "THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n"                              // 7, 8
-                           "2x9 BT=250,1 A=0.04,0.04\r\n"                                        // 9
-                           "2 BT=300,1 A=0.03,0.03\r\n"                                          // 10
-                           "3 BT=25O,1 A=0.03,0.03\r\n"                                          // 11
+                           "2x9 BT=250,1 A=0.04,0.04 MUY=0.1\r\n"                                        // 9
+                           "2 BT=300,1 A=0.03,0.03 MUY=0.1\r\n"                                          // 10
+                           "3 BT=25O,1 A=0.03,0.03 MUY=0.1\r\n"                                          // 11
                            "KETTHUC\r\n";
   WriteText(text);
   Model m = Members({2, 3, 29});
@@ -319,6 +319,42 @@ TEST_F(DamagedProjectFile, ADamagedMemberNumberOrGradeIsToldAndNamesNoOtherMembe
   EXPECT_EQ(Element(m, 2).CoverA1, 0.03f);
   EXPECT_EQ(Element(m, 29).MemberKind, kMemberNone);
   EXPECT_EQ(Element(m, 3).ConcreteGrade, 2);  // the default 200#, told
+  ExpectTheSaveAsks(m, notices, text);
+}
+
+// Beam 28 typed 9999 in its list: before, 28 was left in no block and the
+// save wrote the list without it; a member named twice moved to the later
+// line, a concrete beam into the steel block, in silence; a line without
+// A= took covers 0 and one without MUY= no minimum steel. Each is told with
+// its line and number or key (a member named again takes the later line, as
+// the file reads); the first save asks.
+TEST_F(DamagedProjectFile, AMemberListThatLosesOrMovesAMemberAndAMissingKeyAreTold) {
+  const std::string full = " CTDOC=AII,12,20 CTDAI=AI,2,6";
+  const std::string text = kInfo +
+                           "THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n"                                  // 7, 8
+                           "9999,29 BT=250,1" + full + " A=0.05,0.05 MUY=0.1\r\n"                 // 9
+                           "30,29 BT=300,1" + full + " A=0.03,0.03 MUY=0.1\r\n"                   // 10
+                           "31 BT=300,1" + full + " MUY=0.1\r\n"                                   // 11
+                           "32 BT=300,1" + full + " A=0.03,0.03\r\n"                               // 12
+                           "KTDAMTHEP TCVN5575-91\r\n"                                             // 13
+                           "30 GM=1 MUYX=1 MUYY=1 LDK=400 LDN=120 E=2.1E+07 R=21000 RC=13000\r\n"  // 14
+                           "KETTHUC\r\n";
+  WriteText(text);
+  Model m = Members({28, 29, 30, 31, 32});
+  ScopedNoticeRecorder notices;
+  Open(m);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  const std::string& n = notices.notices[0];
+  for (const char* part : {"dòng 9, số phần tử không có trong mô hình: \"9999\"",
+                           "dòng 10, phần tử đã có số liệu ở dòng 9, nhận số liệu dòng này: \"29\"",
+                           "dòng 11, A= (không có)", "dòng 12, MUY= (không có)",
+                           "dòng 14, phần tử đã có số liệu ở dòng 10, nhận số liệu dòng này: \"30\""}) {
+    EXPECT_NE(n.find(part), std::string::npos) << part << "\n" << n;
+  }
+  EXPECT_EQ(Element(m, 28).MemberKind, kMemberNone);
+  EXPECT_EQ(Element(m, 29).ConcreteGrade, 4);  // 300#, the later line's
+  EXPECT_FLOAT_EQ(Element(m, 29).CoverA1, 0.03f);
+  EXPECT_EQ(Element(m, 30).DesignKind, kDesignSteel);  // the steel block's, told
   ExpectTheSaveAsks(m, notices, text);
 }
 
@@ -334,8 +370,8 @@ TEST_F(DamagedProjectFile, ADamagedDesignCodeIsToldAndTakenFromTheBlocksAfterIt)
   } cases[] = {
       {"2x", "KTDAMTHEP TCVN5575-91\r\n9 GM=0.95 R=21000\r\n", kCodeSteel},
       {"", "KTDAMTHEP TCVN5575-91\r\n9 GM=0.95 R=21000\r\n", kCodeSteel},
-      {"4.5", "TKDAMBTCT TCVN 356-05\r\n9 BT=B20.0,1\r\n", kCode356},
-      {"-1", "TKDAMBTCT TCVN5574-91\r\n9 BT=250,1\r\n", kCode5574},
+      {"4.5", "TKDAMBTCT TCVN 356-05\r\n9 BT=B20.0,1 A=0.03,0.03 MUY=0.1\r\n", kCode356},
+      {"-1", "TKDAMBTCT TCVN5574-91\r\n9 BT=250,1 A=0.03,0.03 MUY=0.1\r\n", kCode5574},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -360,7 +396,7 @@ TEST_F(DamagedProjectFile, ADamagedDesignCodeIsToldAndTakenFromTheBlocksAfterIt)
 TEST_F(DamagedProjectFile, ANegativeOrEmptyValueInAPositiveFieldIsTold) {
   const std::string text = kInfo +
                            "THIETKE 1\r\nTKDAMBTCT\r\n"
-                           "7 BT=200,-1 CTDAI=AI,2, A=0.04,0.04\r\n"  // 9
+                           "7 BT=200,-1 CTDAI=AI,2, A=0.04,0.04 MUY=0.1\r\n"  // 9
                            "KETTHUC\r\n";
   WriteText(text);
   Model m = Members({7});

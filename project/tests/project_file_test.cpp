@@ -1172,10 +1172,10 @@ TEST_F(ProjectFileTest, ADamagedNumberIsToldWithItsLineAndFieldAndTheSaveAsks) {
     std::string body;     // from line 7 on
     std::string fault;    // as the notice names it
   } cases[] = {
-      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 BT=200,1 A=0.o4,0.04\r\n", "dòng 9, A= (số thứ 1): \"0.O4\""},
-      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 BT=200,nan A=0.04,0.04\r\n", "dòng 9, BT= (số thứ 2): \"NAN\""},
-      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 BT=200,1 A=1e999,0.04\r\n", "dòng 9, A= (số thứ 1): \"1E999\""},
-      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 CTDAI=AI,256,6\r\n", "dòng 9, CTDAI= (số thứ 2): \"256\""},
+      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 BT=200,1 A=0.o4,0.04 MUY=0.1\r\n", "dòng 9, A= (số thứ 1): \"0.O4\""},
+      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 BT=200,nan A=0.04,0.04 MUY=0.1\r\n", "dòng 9, BT= (số thứ 2): \"NAN\""},
+      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 BT=200,1 A=1e999,0.04 MUY=0.1\r\n", "dòng 9, A= (số thứ 1): \"1E999\""},
+      {"THIETKE 1\r\nTKDAMBTCT TCVN5574-91\r\n7 CTDAI=AI,256,6 A=0.03,0.03 MUY=0.1\r\n", "dòng 9, CTDAI= (số thứ 2): \"256\""},
       {"THIETKE 2\r\nKTDAMTHEP TCVN5575-91\r\n7 R=1e39\r\n", "dòng 9, R=: \"1E39\""},
       {"TOHOP 1\r\nKTH=1  TAOGION=0\r\n     1=TT       HSTH=1.00,1.x0,0.90,0.90\r\n\r\nTHIETKE 1\r\n",
        "dòng 9, HSTH= (số thứ 2): \"1.x0\""},

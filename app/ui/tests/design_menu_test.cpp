@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "app/model_selection.h"
@@ -20,6 +22,7 @@
 #include "app_environment.h"
 #include "cad/ui/drawing_view.h"
 #include "core/engineering_tables.h"
+#include "core/files.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/steel_sections.h"
@@ -30,6 +33,7 @@
 #include "design/rc/ui/member_report_windows.h"
 #include "design/rc/ui/steel_table_windows.h"
 #include "design/steel/ui/steel_design_data_dialog.h"
+#include "project/model_opening.h"
 #include "project/project_file.h"
 
 namespace zeb {
@@ -667,6 +671,110 @@ TEST(DesignRun, TheStepByStepOpeningRunsColumnDataBeamDataAndTheDesign) {
   EXPECT_EQ(m.DesignReportPaths[kRcBeamReport], (folder / "portal.tdm").string());
   EXPECT_TRUE(fs::exists(folder / "portal.tdm"));
   EXPECT_EQ(m.ViewKind, 1);
+}
+
+// The step-by-step mode gives no concrete beam data to a member of a steel
+// section: the portal's beam made a channel stays out of the beam data and
+// of the concrete design, as a steel member would.
+TEST(DesignRun, TheStepByStepOpeningGivesASteelMemberNoConcreteData) {
+  DesignRunFixture w;
+  const fs::path folder = fs::path(FreshFolder("design_run_wizard_steel").toStdString());
+  const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
+  std::string text;
+  ASSERT_TRUE(ReadFileText(source / "FRAMES.S2K", text));
+  const std::string section = "  NAME=R20X30  MAT=CONC  SH=R  T=0.3,0.2\n";
+  const std::string beam = " 2  J=2,4  SEC=R20X30  NSEG=1";
+  ASSERT_NE(text.find(section), std::string::npos);
+  ASSERT_NE(text.find(beam), std::string::npos);
+  text.replace(text.find(section), section.size(), section + "  NAME=CH  MAT=STEEL  SH=C  T=0.2,0.075,0.01,0.006\n");
+  text.replace(text.find(beam), beam.size(), " 2  J=2,4  SEC=CH  NSEG=1");
+  std::ofstream(folder / "portal.$2k", std::ios::binary) << text;
+  fs::copy_file(source / "FRAMES.OUT", folder / "portal.OUT");
+  WhenModalShown<TfrmDonvi>([](TfrmDonvi* d) { d->BtnOKClick(); });
+  WhenModalShown<TfrmslTentai>([](TfrmslTentai* d) { d->btDongyClick(); });
+  WhenModalShown<TfrmSLCotBTCT>([](TfrmSLCotBTCT* d) {
+    Model& m = GlobalModel();
+    m.LoadCases[1].TypeCode = 1;
+    m.LoadCases[1].BasicMainFactor = m.LoadCases[1].BasicSecondaryFactor = 1.1f;
+    m.LoadCases[1].SpecialMainFactor = m.LoadCases[1].SpecialSecondaryFactor = 1.1f;
+    d->BtnOKClick();
+  });
+  bool beamsAsked = false;
+  WhenModalShown<TfrmSLDamBTCT>([&beamsAsked](TfrmSLDamBTCT* d) {
+    beamsAsked = true;
+    d->BtnOKClick();
+  });
+  WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
+  ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((folder / "portal.$2k").string()), kSourceSap2000Text));
+  const Model& m = GlobalModel();
+  ASSERT_EQ(m.ElementCount(), 3u);
+  EXPECT_EQ(m.Elements[2].Sections[1].Shape, kShapeChannel);
+  EXPECT_EQ(m.Elements[1].MemberKind, kMemberColumn);
+  EXPECT_EQ(m.Elements[3].MemberKind, kMemberColumn);
+  EXPECT_NE(m.Elements[2].MemberKind, kMemberBeam);
+  EXPECT_NE(m.Elements[2].DesignKind, kDesignConcrete);
+  EXPECT_TRUE(beamsAsked) << "the beam step ran";
+}
+
+// The step-by-step mode on a model whose project file holds design data
+// asks before its design-data steps replace them: "no" keeps the saved data
+// and runs no step, "yes" runs the steps.
+TEST(DesignRun, TheStepByStepOpeningAsksBeforeReplacingSavedDesignData) {
+  DesignRunFixture w;
+  const fs::path folder = fs::path(FreshFolder("design_run_wizard_saved").toStdString());
+  const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
+  fs::copy_file(source / "FRAMES.S2K", folder / "portal.$2k");
+  fs::copy_file(source / "FRAMES.OUT", folder / "portal.OUT");
+  const auto wizard = [](TfrmDonvi* d) {
+    d->cbPhuongCot()->setCurrentIndex(0);
+    d->Chstep()->setChecked(true);
+    d->BtnOKClick();
+  };
+  // The first opening, without saved data, gives the dialogs' data and
+  // saves them with the design.
+  WhenModalShown<TfrmDonvi>(wizard);
+  WhenModalShown<TfrmslTentai>([](TfrmslTentai* d) { d->btDongyClick(); });
+  WhenModalShown<TfrmSLCotBTCT>([](TfrmSLCotBTCT* d) {
+    Model& m = GlobalModel();
+    m.LoadCases[1].TypeCode = 1;
+    m.LoadCases[1].BasicMainFactor = m.LoadCases[1].BasicSecondaryFactor = 1.1f;
+    m.LoadCases[1].SpecialMainFactor = m.LoadCases[1].SpecialSecondaryFactor = 1.1f;
+    d->eda1()->setText("0.05");
+    d->BtnOKClick();
+  });
+  WhenModalShown<TfrmSLDamBTCT>([](TfrmSLDamBTCT* d) { d->BtnOKClick(); });
+  WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
+  ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((folder / "portal.$2k").string()), kSourceSap2000Text));
+  EXPECT_TRUE(w.notices.questions.empty());
+  ASSERT_TRUE(fs::exists(folder / "portal.ths"));
+  ASSERT_EQ(GlobalModel().Elements[1].DesignKind, kDesignConcrete);
+  const float cover = GlobalModel().Elements[1].CoverA1;
+  EXPECT_NEAR(cover, 0.05f, 1e-6);
+
+  // Reopened with the mode ticked: the question, answered no, and no step
+  // after it (a design-data window that opens all the same is closed and
+  // counted).
+  w.notices.answer = false;
+  WhenModalShown<TfrmDonvi>(wizard);
+  WhenModalShown<TfrmslTentai>([](TfrmslTentai* d) { d->btDongyClick(); });
+  bool stepShown = false;
+  QTimer guard;
+  guard.setInterval(20);
+  QObject::connect(&guard, &QTimer::timeout, [&stepShown] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (d == nullptr || qobject_cast<TfrmDonvi*>(d) != nullptr || qobject_cast<TfrmslTentai*>(d) != nullptr) return;
+    stepShown = true;
+    d->reject();
+  });
+  guard.start();
+  const bool reopened =
+      OpenModel(w.main, QString::fromStdString((folder / "portal.$2k").string()), kSourceSap2000Text);
+  guard.stop();
+  ASSERT_TRUE(reopened);
+  EXPECT_FALSE(stepShown);
+  ASSERT_EQ(w.notices.questions, std::vector<std::string>{kWizardReplacesDesignDataQuestion});
+  EXPECT_EQ(GlobalModel().Elements[1].DesignKind, kDesignConcrete);
+  EXPECT_FLOAT_EQ(GlobalModel().Elements[1].CoverA1, cover) << "the saved cover stays";
 }
 
 TEST(DesignRun, AModelWithoutElementsIsRefused) {
