@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/notice.h"
+#include "core/steel_sections.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -200,6 +201,13 @@ void DeleteDesignData(CadDocument& doc, Model& model, const ViewProgress& progre
       e.color = PlainColour(r.kind);
     }
     steps.Done(static_cast<std::size_t>(p + 1));
+  }
+}
+
+void UnselectSteelSectionMembers(Model& model) {
+  for (std::size_t i = 1; i < model.Elements.size(); ++i) {
+    Kpt& e = model.Elements[i];
+    if (e.Sections.size() > 1 && IsSteelSectionShape(e.Sections[1].Shape)) e.Selected = 0;
   }
 }
 

@@ -93,4 +93,9 @@ void SelectPlatesByPlane(CadDocument& doc, Model& model, PlatePlane plane, bool 
 // the members stay selected. Progress: round(100 k / figures) at figure k.
 void DeleteDesignData(CadDocument& doc, Model& model, const ViewProgress& progress = {});
 
+// Unselects the frame members of a steel section (rolled I, angles,
+// channels): a selection made by default (by direction, or by the
+// step-by-step sequence) gives them no concrete design data.
+void UnselectSteelSectionMembers(Model& model);
+
 }  // namespace zeb

@@ -85,6 +85,7 @@ void FrameDesignData(TfrmMain& main, std::uint8_t memberKind) {
   if (memberKind != kMemberTruss && model.ColumnDirection == 1 && NoneSelected(model.Elements)) {
     main.MnChon_Chon_ZClick();
     if (memberKind == kMemberBeam) main.MnChon_Chon_DaoClick();
+    if (model.DesignCode != kCodeSteel) UnselectSteelSectionMembers(model);
   }
   const int code = model.DesignCode;
   const bool steel = memberKind == kMemberTruss || code == kCodeSteel;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/model_selection.h"
 #include "app/ui/file_dialog.h"
 #include "app/ui/help.h"
 #include "app/ui/launcher.h"
@@ -18,7 +19,6 @@
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/print_texts.h"
-#include "core/steel_sections.h"
 #include "project/access_export.h"
 #include "project/model_opening.h"
 #include "project/project_file.h"
@@ -131,10 +131,7 @@ void RunWizard(TfrmMain& main) {
   main.MnChon_Chon_ZClick();
   main.MnChon_Chon_DaoClick();
   // A member of a steel section is given no concrete beam data.
-  for (std::size_t i = 1; i < model.Elements.size(); ++i) {
-    Kpt& e = model.Elements[i];
-    if (e.Sections.size() > 1 && IsSteelSectionShape(e.Sections[1].Shape)) e.Selected = false;
-  }
+  UnselectSteelSectionMembers(model);
   RunCommand(main, "MnThKe_SLDam");
   RunCommand(main, "MnThKe_ThkeThanh");
 }

@@ -705,7 +705,11 @@ TEST(DesignRun, TheStepByStepOpeningGivesASteelMemberNoConcreteData) {
     d->BtnOKClick();
   });
   WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
-  ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((folder / "portal.$2k").string()), kSourceSap2000Text));
+  // The opening draws the model, as the program sets it up.
+  SetModelRedraw([&w] { w.main.Ve(); });
+  const bool opened = OpenModel(w.main, QString::fromStdString((folder / "portal.$2k").string()), kSourceSap2000Text);
+  SetModelRedraw({});
+  ASSERT_TRUE(opened);
   const Model& m = GlobalModel();
   ASSERT_EQ(m.ElementCount(), 3u);
   EXPECT_EQ(m.Elements[2].Sections[1].Shape, kShapeChannel);
@@ -744,7 +748,9 @@ TEST(DesignRun, TheStepByStepOpeningAsksBeforeReplacingSavedDesignData) {
   });
   WhenModalShown<TfrmSLDamBTCT>([](TfrmSLDamBTCT* d) { d->BtnOKClick(); });
   WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
-  ASSERT_TRUE(OpenModel(w.main, QString::fromStdString((folder / "portal.$2k").string()), kSourceSap2000Text));
+  SetModelRedraw([&w] { w.main.Ve(); });
+  const bool opened = OpenModel(w.main, QString::fromStdString((folder / "portal.$2k").string()), kSourceSap2000Text);
+  ASSERT_TRUE(opened);
   EXPECT_TRUE(w.notices.questions.empty());
   ASSERT_TRUE(fs::exists(folder / "portal.ths"));
   ASSERT_EQ(GlobalModel().Elements[1].DesignKind, kDesignConcrete);
@@ -770,6 +776,7 @@ TEST(DesignRun, TheStepByStepOpeningAsksBeforeReplacingSavedDesignData) {
   const bool reopened =
       OpenModel(w.main, QString::fromStdString((folder / "portal.$2k").string()), kSourceSap2000Text);
   guard.stop();
+  SetModelRedraw({});
   ASSERT_TRUE(reopened);
   EXPECT_FALSE(stepShown);
   ASSERT_EQ(w.notices.questions, std::vector<std::string>{kWizardReplacesDesignDataQuestion});
