@@ -104,16 +104,21 @@ Next NextOutBlockLine(ForceFile& file, std::string& line, std::initializer_list<
   return Next::End;
 }
 
-// The next line of a frame block; a case caption (a line beginning with
-// "LOAD " or "COMB ") is given back as a line.
-Next NextOutFrameCaptionedLine(ForceFile& file, std::string& line) {
+// The next line of an element block; a case caption (a line beginning with
+// "LOAD " or "COMB ") is given back as a line, other lines holding one of
+// them are passed over with the block's own captions.
+Next NextCaptionedLine(ForceFile& file, std::string& line, std::initializer_list<std::string_view> captions) {
   for (;;) {
-    const Next next = NextOutBlockLine(file, line, {kPageHeader, kFrameSpaced, kReleaseMark});
+    const Next next = NextOutBlockLine(file, line, captions);
     if (next != Next::Line) return next;
     if (line.rfind("LOAD ", 0) == 0 || line.rfind("COMB ", 0) == 0) return next;
     if (Contains(line, kLoadCaption) || Contains(line, kCombCaption)) continue;
     return next;
   }
+}
+
+Next NextOutFrameCaptionedLine(ForceFile& file, std::string& line) {
+  return NextCaptionedLine(file, line, {kPageHeader, kFrameSpaced, kReleaseMark});
 }
 
 // Stores one station line of case i into the buffer; the first case read
@@ -170,6 +175,15 @@ std::size_t KeptCase(const Model& model, const std::vector<std::string>& names) 
     }
   }
   return 0;
+}
+
+// The names of the kept cases of which fewer than `lines` lines were read.
+std::string MissingCases(const Model& model, const std::vector<std::size_t>& read, std::size_t lines) {
+  std::string missing;
+  for (std::size_t i = 1; i < read.size(); ++i) {
+    if (read[i] != lines) missing += (missing.empty() ? "" : ", ") + model.LoadCaseNames[i].Name;
+  }
+  return missing;
 }
 
 void SizeFrameBuffers(const Model& model, ElementForceRecord& work, const std::string& label,
@@ -229,10 +243,7 @@ ForceReadResult ReadSap2000OutFrameForces(Model& model, ForceFile& file) {
   while (complete < cases) {
     const Next next = NextOutFrameCaptionedLine(file, line);
     if (next == Next::End || next == Next::Header) {
-      std::string missing;
-      for (std::size_t i = 1; i <= cases; ++i) {
-        if (read[i] != n) missing += (missing.empty() ? "" : ", ") + model.LoadCaseNames[i].Name;
-      }
+      const std::string missing = MissingCases(model, read, n);
       if (next == Next::End) {
         file.ReportEndOfFile("tệp tin kết thúc giữa khối nội lực phần tử thanh " + label +
                              " (thiếu trường hợp tải " + missing + ")");
@@ -374,10 +385,6 @@ ForceReadResult ReadSap2000TxtFrameForces(Model& model, ForceFile& file) {
 
 namespace {
 
-Next NextShellLine(ForceFile& file, std::string& line) {
-  return NextOutBlockLine(file, line, {kLoadCaption, kPageHeader, kShellSpaced, kJointCaption});
-}
-
 // The components of each group: first component (0-based) and how many.
 constexpr int kGroupFirst[7] = {0, 0, 3, 6, 8, 11, 0};
 constexpr int kGroupCount[7] = {0, 3, 3, 2, 3, 3, 0};
@@ -410,38 +417,65 @@ ForceReadResult ReadSap2000OutShellForces(Model& model, ForceFile& file) {
     buffer.ShellCorners[c] = model.Nodes[shell.Corners[c]].Number;
   }
   const std::size_t cases = CaseCount(model);
-  for (std::size_t i = 1; i <= cases; ++i) {
-    for (int group = 1; group <= 6; ++group) {
-      for (int c = 1; c <= shell.CornerCount; ++c) {
-        const Next next = NextShellLine(file, line);
-        if (next == Next::End) {
-          file.ReportEndOfFile("tệp tin kết thúc giữa khối nội lực phần tử tấm " + label);
-          return ForceReadResult{};
-        }
-        if (next == Next::Header) {
-          file.ReportFault(TooFew("phần tử tấm", label, 6 * std::size_t(shell.CornerCount), cases));
-          return ForceReadResult{};
-        }
-        const FixedFields fields = SplitFields(line, ' ', group == 3 ? 5 : 7);
-        int joint = 0;
-        if (!ParseInt(fields[1], joint) || std::uint32_t(joint) != buffer.ShellCorners[c]) {
-          file.ReportFault("phần tử tấm " + label + ": dòng " + Quoted(line) + " không phải của nút " +
-                           std::to_string(buffer.ShellCorners[c]) + " (góc " + std::to_string(c) +
-                           ", nhóm " + std::to_string(group) + ", trường hợp tải " +
-                           std::to_string(i) + ")");
-          return ForceReadResult{};
-        }
-        if (group == 6) continue;  // read and not kept
-        double v[3];
-        if (!ReadNumbers(fields, 2, 1 + kGroupCount[group], v)) {
-          file.ReportFault("phần tử tấm " + label + ": dòng nội lực không đọc được " + Quoted(line));
-          return ForceReadResult{};
-        }
-        if (i > std::size_t(kMaxShellLoadCases)) continue;  // the buffer holds 28 cases
-        for (int k = 0; k < kGroupCount[group]; ++k) {
-          buffer.ShellForces[c][i][kGroupFirst[group] + k] = static_cast<float>(v[k]);
-        }
+  // As in a frame block, each case's lines are paired with the case its
+  // caption names; a block without captions is read in the order of the
+  // kept list.
+  const std::size_t perCase = 6 * std::size_t(shell.CornerCount);
+  std::vector<std::size_t> read(cases + 1, 0);  // lines read per case
+  std::size_t complete = 0;
+  bool captioned = false;
+  std::size_t current = 0;  // the case the lines belong to; 0: not kept
+  std::size_t inOrder = 1;  // the next case without captions
+  std::vector<std::string> names;
+  while (complete < cases) {
+    const Next next = NextCaptionedLine(file, line, {kPageHeader, kShellSpaced, kJointCaption});
+    if (next == Next::End || next == Next::Header) {
+      const std::string missing = MissingCases(model, read, perCase);
+      if (next == Next::End) {
+        file.ReportEndOfFile("tệp tin kết thúc giữa khối nội lực phần tử tấm " + label +
+                             " (thiếu trường hợp tải " + missing + ")");
+      } else {
+        file.ReportFault(TooFew("phần tử tấm", label, perCase, cases) + "; thiếu trường hợp tải " + missing);
       }
+      return ForceReadResult{};
+    }
+    if (CaseCaption(line, names)) {
+      captioned = true;
+      current = KeptCase(model, names);
+      continue;
+    }
+    std::size_t i = current;
+    if (!captioned) {
+      while (inOrder <= cases && read[inOrder] == perCase) ++inOrder;
+      i = inOrder;
+    }
+    if (i == 0) continue;  // a case the model does not keep
+    if (read[i] == perCase) {
+      file.ReportFault("phần tử tấm " + label + ", trường hợp tải " + model.LoadCaseNames[i].Name +
+                       ": nhiều dòng hơn " + std::to_string(perCase) + " dòng của phần tử");
+      return ForceReadResult{};
+    }
+    const int group = int(read[i] / shell.CornerCount) + 1;
+    const int c = int(read[i] % shell.CornerCount) + 1;
+    const FixedFields fields = SplitFields(line, ' ', group == 3 ? 5 : 7);
+    int joint = 0;
+    if (!ParseInt(fields[1], joint) || std::uint32_t(joint) != buffer.ShellCorners[c]) {
+      file.ReportFault("phần tử tấm " + label + ": dòng " + Quoted(line) + " không phải của nút " +
+                       std::to_string(buffer.ShellCorners[c]) + " (góc " + std::to_string(c) +
+                       ", nhóm " + std::to_string(group) + ", trường hợp tải " +
+                       model.LoadCaseNames[i].Name + ")");
+      return ForceReadResult{};
+    }
+    if (++read[i] == perCase) ++complete;
+    if (group == 6) continue;  // read and not kept
+    double v[3];
+    if (!ReadNumbers(fields, 2, 1 + kGroupCount[group], v)) {
+      file.ReportFault("phần tử tấm " + label + ": dòng nội lực không đọc được " + Quoted(line));
+      return ForceReadResult{};
+    }
+    if (i > std::size_t(kMaxShellLoadCases)) continue;  // the buffer holds 28 cases
+    for (int k = 0; k < kGroupCount[group]; ++k) {
+      buffer.ShellForces[c][i][kGroupFirst[group] + k] = static_cast<float>(v[k]);
     }
   }
   return result;

@@ -290,8 +290,9 @@ TEST(Sap2000OutShellForces, MisalignedOrShortShellBlocksGiveOneMessage) {
   auto shell = [](const std::function<std::string(int, int, int)>& line) {
     std::ostringstream out;
     out << " ELEM     2   ==================   TYPE = SHELL\n";
+    const char* captions[] = {"", "DEAD", "LIVE", "C1 MIN", "C1 MAX"};
     for (int i = 1; i <= 4; ++i) {
-      out << "  LOAD " << i << "\n";
+      out << "  LOAD " << captions[i] << "\n";
       for (int g = 1; g <= 6; ++g) {
         out << "  JOINT  F11  F22  F12\n";
         const int joints[] = {1, 2, 4};
@@ -306,7 +307,7 @@ TEST(Sap2000OutShellForces, MisalignedOrShortShellBlocksGiveOneMessage) {
   const Fault faults[] = {
       {"corner of another joint",
        shell([&](int i, int g, int j) { return i == 2 && g == 4 && j == 2 ? "  3 1 2 3 4 5 6\n" : good(i, g, j); }),
-       "không phải của nút 2 (góc 2, nhóm 4, trường hợp tải 2)"},
+       "không phải của nút 2 (góc 2, nhóm 4, trường hợp tải LIVE)"},
       {"shell truncated",
        shell([&](int i, int g, int j) { return i == 4 && g == 6 && j == 4 ? std::string() : good(i, g, j); }),
        "cuối tệp tin"},
@@ -521,6 +522,130 @@ TEST(Sap2000OutFrameForces, EveryKeptSubsetTakesItsOwnCaseByName) {
             EXPECT_NEAR(work.ElementForceBuffer[j][i][kQ22], Shear(w, x), 1e-4) << name << " " << j;
           }
         }
+      }
+    }
+    EXPECT_TRUE(notices.notices.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A square plate 2 m × 2 m, 0.2 m thick, held along its edge 1-3 and pulled
+// along X at its edge 2-4 by DEAD 1 T and LIVE 6 T; C1 = 1.1 DEAD + 1.3 LIVE.
+// Under a pull P on a 2 m edge with free sides the plate carries F11 = P / 2
+// at every corner, and S11 = F11 / 0.2 on both faces; nothing else.
+double ShellPull(const std::string& name) {
+  return name == "DEAD" ? 1.0 : name == "LIVE" ? 6.0 : 1.1 * 1.0 + 1.3 * 6.0;
+}
+double ShellF11(const std::string& name) { return ShellPull(name) / 2; }
+
+std::string PlateModel(const std::vector<std::string>& shellOutput) {
+  std::string text =
+      "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=M  FORCE=TON\n\nJOINT\n 1 X=0 Y=0 Z=0\n 2 X=2 Y=0 Z=0\n"
+      " 3 X=0 Y=0 Z=2\n 4 X=2 Y=0 Z=2\n\nSHELL SECTION\n  NAME=SL  TH=0.2\n\nSHELL\n 1  J=1,2,4,3  SEC=SL\n\n"
+      "LOAD\n  NAME=DEAD\n  NAME=LIVE\n\nCOMBO\n  NAME=C1\n    LOAD=DEAD  SF=1.1\n    LOAD=LIVE  SF=1.3\n\n"
+      "OUTPUT\n";
+  for (const std::string& o : shellOutput) {
+    text += "  ELEM=SHELL  TYPE=FORCE  " + std::string(o == "C1" ? "COMB=" : "LOAD=") + o + "\n";
+  }
+  text += "  ELEM=JOINT  TYPE=REAC  LOAD=DEAD\n  ELEM=JOINT  TYPE=REAC  LOAD=LIVE\nEND\n";
+  return text;
+}
+
+// The output prints the plate's forces for every case, in both caption
+// styles (see BeamOutput); a page break may fall after any line of values.
+std::string PlateOutput(int style, int breakAfter) {
+  std::ostringstream out;
+  out << " S H E L L   E L E M E N T   F O R C E S\n\n ELEM 1 ================== TYPE = SHELL\n";
+  int printed = 0;
+  for (const std::string name : {"DEAD", "LIVE", "C1 MIN", "C1 MAX"}) {
+    const bool combo = name.rfind("C1", 0) == 0;
+    const std::string caption =
+        std::string("  LOAD ") + (style == 0 ? "" : combo ? "COMBINATION " : "CASE ") + name + "\n";
+    out << caption;
+    const double f = ShellF11(combo ? "C1" : name);
+    for (int g = 1; g <= 6; ++g) {
+      out << "     JOINT  A  B  C  D  E  F\n";
+      for (int joint : {1, 2, 4, 3}) {
+        const double first = g == 1 ? f : g == 4 || g == 5 ? f / 0.2 : 0;
+        out << "  " << joint << "  " << first << (g == 3 || g == 6 ? "  0  0  0\n" : "  0  0  0  0  0\n");
+        if (++printed == breakAfter) {
+          out << " SAP2000 v7.42  File: PLATE  Ton-m Units  PAGE 2\n December\n\n"
+              << " S H E L L   E L E M E N T   F O R C E S\n\n" << caption;
+        }
+      }
+    }
+  }
+  out << "\n ** END OF BLOCK: NO FURTHER LOAD CASES **\n";
+  return out.str();
+}
+
+void ExpectPlateForces(const Model& m) {
+  const ShellForceRecord& b = m.ShellForceBuffer;
+  for (int i = 1; i <= m.LoadCaseCount + m.CombinationCount; ++i) {
+    const std::string& name = m.LoadCaseNames[i].Name;
+    const double f = ShellF11(name.rfind("C1", 0) == 0 ? "C1" : name);
+    for (int c = 1; c <= 4; ++c) {
+      EXPECT_NEAR(b.ShellForces[c][i][0], f, 1e-4) << name << " corner " << c;        // F11
+      EXPECT_NEAR(b.ShellForces[c][i][3], 0, 1e-4) << name << " corner " << c;        // M11
+      EXPECT_NEAR(b.ShellForces[c][i][8], f / 0.2, 1e-4) << name << " corner " << c;  // S11 top
+      EXPECT_NEAR(b.ShellForces[c][i][11], f / 0.2, 1e-4) << name << " corner " << c; // S11 bottom
+    }
+  }
+}
+
+// A model whose OUTPUT asks for DEAD's reactions but LIVE's shell forces:
+// the output prints DEAD's shell forces first all the same, and LIVE keeps
+// its own F11 = 3 T/m, not DEAD's 0.5 T/m.
+TEST(Sap2000OutShellForces, ACaseNamedForReactionsOnlyLendsNoForcesToTheNext) {
+  TempFolder folder;
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Model m;
+  m.ReadShellsSwitch = true;
+  ReadSap2000TextChain(m, folder.Write("plate.s2k", PlateModel({"LIVE"})).string());
+  ASSERT_EQ(m.LoadCaseCount, 1);
+  ASSERT_EQ(m.CombinationCount, 0);
+  ForceFile file;
+  ASSERT_TRUE(file.Open(folder.Write("plate.OUT", PlateOutput(1, 0)).string()));
+  const ForceReadResult r = ReadSap2000OutShellForces(m, file);
+  ASSERT_TRUE(r.found);
+  ASSERT_EQ(r.index, 1u);
+  EXPECT_NEAR(m.ShellForceBuffer.ShellForces[1][1][0], 3.0, 1e-4);
+  EXPECT_NEAR(m.ShellForceBuffer.ShellForces[3][1][8], 15.0, 1e-4);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+// Every subset of the cases kept, both caption styles, a page break after
+// every line of values: each kept case holds its own load's forces.
+TEST(Sap2000OutShellForces, EveryKeptSubsetTakesItsOwnCaseByName) {
+  const std::vector<std::string> all = {"DEAD", "LIVE", "C1"};
+  TempFolder folder;
+  for (int mask = 1; mask < 8; ++mask) {
+    std::vector<std::string> kept;
+    for (int k = 0; k < 3; ++k) {
+      if (mask & (1 << k)) kept.push_back(all[k]);
+    }
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Model m;
+    m.ReadShellsSwitch = true;
+    ReadSap2000TextChain(m, folder.Write("plate.s2k", PlateModel(kept)).string());
+    for (int style = 0; style < 2; ++style) {
+      for (int breakAfter = 0; breakAfter <= 96; breakAfter += 5) {
+        SCOPED_TRACE(std::to_string(mask) + " style " + std::to_string(style) + " break " + std::to_string(breakAfter));
+        m.ShellForceBuffer = ShellForceRecord{};
+        ForceFile file;
+        ASSERT_TRUE(file.Open(folder.Write("plate.OUT", PlateOutput(style, breakAfter)).string()));
+        const ForceReadResult r = ReadSap2000OutShellForces(m, file);
+        ASSERT_TRUE(r.found);
+        ASSERT_EQ(r.index, 1u);
+        ExpectPlateForces(m);
+        EXPECT_FALSE(file.Faulted());
       }
     }
     EXPECT_TRUE(notices.notices.empty());
