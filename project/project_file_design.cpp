@@ -554,9 +554,11 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFa
   LineNumbers numbers(faults);
   ForEachBlockLine(lines, keyword, kConcreteHeaderNames, faults,
                    [&](const std::string& list, const std::string& line) {
-    // The stirrup group alone is the slab and wall writers' own form.
+    // The stirrup group alone is the slab and wall writers' own form; as
+    // on a frame line, missing covers or minimum steel would read as 0.
     NoteStrangeKeys(line, std::min(line.find(' '), line.size()),
-                    {{"BT=", 2}, {"CTDOC=", 5}, {"CTDAI=", 3, 1}, {"A=", 2}, {"MUY=", 1}}, keyword, faults);
+                    {{"BT=", 2}, {"CTDOC=", 5}, {"CTDAI=", 3, 1}, {"A=", 2, 0, true}, {"MUY=", 1, 0, true}}, keyword,
+                    faults);
     KShell settings;
     ReadRcShellSettings(code, line, numbers, settings);
     for (std::int64_t n : ListNumbers(list, faults)) {

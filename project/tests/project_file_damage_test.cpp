@@ -358,6 +358,32 @@ TEST_F(DamagedProjectFile, AMemberListThatLosesOrMovesAMemberAndAMissingKeyAreTo
   ExpectTheSaveAsks(m, notices, text);
 }
 
+// A slab or wall line without A= took covers 0, one without MUY= no minimum
+// steel, in silence, as the beam lines did: each is told with its line and
+// key, and the first save asks.
+TEST_F(DamagedProjectFile, ASlabOrWallLineWithoutCoversOrMinimumSteelIsTold) {
+  const std::string main = " CTDOC=AI,8,0.2,8,0.2 CTDAI=AI,2,6";
+  const std::string text = kInfo +
+                           "THIETKE 1\r\nTKSANBTCT TCVN5574-91\r\n"                  // 7, 8
+                           "20 BT=250,1" + main + " MUY=0.1\r\n"                     // 9
+                           "21 BT=250,1" + main + " A=0.015,0.015\r\n"               // 10
+                           "TKVACHBTCT TCVN5574-91\r\n"                              // 11
+                           "22 BT=250,1" + main + " MUY=0.1\r\n"                     // 12
+                           "23 BT=250,1" + main + " A=0.02,0.02\r\n"                 // 13
+                           "KETTHUC\r\n";
+  WriteText(text);
+  Model m = Members({}, {20, 21, 22, 23});
+  ScopedNoticeRecorder notices;
+  Open(m);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  const std::string& n = notices.notices[0];
+  for (const char* part : {"dòng 9, A= (không có)", "dòng 10, MUY= (không có)", "dòng 12, A= (không có)",
+                           "dòng 13, MUY= (không có)"}) {
+    EXPECT_NE(n.find(part), std::string::npos) << part << "\n" << n;
+  }
+  ExpectTheSaveAsks(m, notices, text);
+}
+
 // "THIETKE 2x" read as code 1 before, and the save turned a steel project
 // into a concrete one. Now it is told, the code is taken from the first
 // block after it (a steel block: code 2), and after the user's yes the file
