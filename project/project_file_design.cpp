@@ -443,6 +443,17 @@ std::vector<std::int64_t> ListNumbers(const std::string& list, NumberFaults& fau
   return numbers;
 }
 
+// A member named again (in this list, or a line or block before) takes the
+// later line's data, as the file reads; it is told, never moved in silence.
+void NoteNamedAgain(std::size_t at, std::uint32_t number, NumberFaults& faults, NamedMembers& named) {
+  const auto [first, added] = named.try_emplace(at, faults.Line());
+  if (!added) {
+    faults.Note(std::to_string(number),
+                "phần tử đã có số liệu ở dòng " + std::to_string(first->second) + ", nhận số liệu dòng này");
+    first->second = faults.Line();
+  }
+}
+
 // The frame elements a list names: a selection word or numbers. A number
 // that names no member, and a member a list named before (`named`: element
 // position -> the line that named it first), are told.
@@ -469,17 +480,7 @@ std::vector<std::size_t> SelectElements(const Model& m, const std::string& list,
       if (at != 0) out.push_back(at);
       else faults.Note(std::to_string(n), "số phần tử không có trong mô hình");
     }
-    // A member named again (in this list, or a line or block before) takes
-    // the later line's data, as the file reads; it is told, never moved in
-    // silence.
-    for (std::size_t i : out) {
-      const auto [first, added] = named.try_emplace(i, faults.Line());
-      if (!added) {
-        faults.Note(std::to_string(m.Elements[i].Number),
-                    "phần tử đã có số liệu ở dòng " + std::to_string(first->second) + ", nhận số liệu dòng này");
-        first->second = faults.Line();
-      }
-    }
+    for (std::size_t i : out) NoteNamedAgain(i, m.Elements[i].Number, faults, named);
   }
   return out;
 }
@@ -549,7 +550,7 @@ void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, NumberFa
 }
 
 void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
-                       std::uint8_t kind) {
+                       std::uint8_t kind, NamedMembers& named) {
   const int code = BlockConcreteCode(m, lines, keyword);
   LineNumbers numbers(faults);
   ForEachBlockLine(lines, keyword, kConcreteHeaderNames, faults,
@@ -568,6 +569,7 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFa
         continue;
       }
       KShell& s = m.Shells[at];
+      NoteNamedAgain(at, s.Number, faults, named);
       s.ShellKind = kind;
       s.HasDesignData = 1;
       CopyShellDesignSettings(settings, s);
@@ -643,10 +645,16 @@ bool ReadRcColumnBlock(Model& m, const std::filesystem::path& path) {
   });
 }
 bool ReadRcSlabBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplyRcShellBlock(m, l, f, "TKSANBTCT", kShellSlab); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+    NamedMembers named;
+    ApplyRcShellBlock(m, l, f, "TKSANBTCT", kShellSlab, named);
+  });
 }
 bool ReadRcWallBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) { ApplyRcShellBlock(m, l, f, "TKVACHBTCT", kShellWall); });
+  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+    NamedMembers named;
+    ApplyRcShellBlock(m, l, f, "TKVACHBTCT", kShellWall, named);
+  });
 }
 bool ReadSteelBeamBlock(Model& m, const std::filesystem::path& path) {
   return ReadBlockFile(path, [&](const auto& l, auto& f) {
@@ -758,8 +766,9 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
   NamedMembers named;
   ApplyRcFrameBlock(m, lines, faults, "TKDAMBTCT", "NC", kMemberBeam, false, named);
   ApplyRcFrameBlock(m, lines, faults, "TKCOTBTCT", "ND", kMemberColumn, true, named);
-  ApplyRcShellBlock(m, lines, faults, "TKSANBTCT", kShellSlab);
-  ApplyRcShellBlock(m, lines, faults, "TKVACHBTCT", kShellWall);
+  NamedMembers namedShells;
+  ApplyRcShellBlock(m, lines, faults, "TKSANBTCT", kShellSlab, namedShells);
+  ApplyRcShellBlock(m, lines, faults, "TKVACHBTCT", kShellWall, namedShells);
   ApplySteelBlock(m, lines, faults, "KTDAMTHEP", kMemberBeam, named);
   ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn, named);
   ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss, named);

@@ -384,6 +384,33 @@ TEST_F(DamagedProjectFile, ASlabOrWallLineWithoutCoversOrMinimumSteelIsTold) {
   ExpectTheSaveAsks(m, notices, text);
 }
 
+// Slab 20 named again on a wall line moved into the wall block in silence,
+// and slab 21 named twice took its later line's covers: each is told with
+// the line that named it first, and the first save asks.
+TEST_F(DamagedProjectFile, AShellNamedTwiceOrInTwoBlocksIsTold) {
+  const std::string main = " CTDOC=AI,8,0.2,8,0.2 CTDAI=AI,2,6";
+  const std::string text = kInfo +
+                           "THIETKE 1\r\nTKSANBTCT TCVN5574-91\r\n"                  // 7, 8
+                           "20,21 BT=250,1" + main + " A=0.015,0.015 MUY=0.1\r\n"     // 9
+                           "21 BT=300,1" + main + " A=0.025,0.025 MUY=0.1\r\n"        // 10
+                           "TKVACHBTCT TCVN5574-91\r\n"                              // 11
+                           "20 BT=250,1" + main + " A=0.02,0.02 MUY=0.1\r\n"         // 12
+                           "KETTHUC\r\n";
+  WriteText(text);
+  Model m = Members({}, {20, 21});
+  ScopedNoticeRecorder notices;
+  Open(m);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  const std::string& n = notices.notices[0];
+  for (const char* part : {"dòng 10, phần tử đã có số liệu ở dòng 9, nhận số liệu dòng này: \"21\"",
+                           "dòng 12, phần tử đã có số liệu ở dòng 9, nhận số liệu dòng này: \"20\""}) {
+    EXPECT_NE(n.find(part), std::string::npos) << part << "\n" << n;
+  }
+  EXPECT_EQ(m.Shells[FindShellIndex(m, 20)].ShellKind, kShellWall);  // the later line's, told
+  EXPECT_FLOAT_EQ(m.Shells[FindShellIndex(m, 21)].CoverA1, 0.025f);
+  ExpectTheSaveAsks(m, notices, text);
+}
+
 // "THIETKE 2x" read as code 1 before, and the save turned a steel project
 // into a concrete one. Now it is told, the code is taken from the first
 // block after it (a steel block: code 2), and after the user's yes the file
