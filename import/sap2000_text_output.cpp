@@ -1,5 +1,6 @@
 #include "import/sap2000_text_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
@@ -168,13 +169,17 @@ bool CaseCaption(const std::string& line, std::vector<std::string>& names) {
 
 // The position in the kept list of the case a caption names; 0 for a case
 // whose forces the model does not keep.
-std::size_t KeptCase(const Model& model, const std::vector<std::string>& names) {
+std::size_t KeptCaseIn(const std::vector<TLCom>& kept, std::size_t cases, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    for (std::size_t k = 1; k <= CaseCount(model) && k < model.LoadCaseNames.size(); ++k) {
-      if (TrimmedUpper(model.LoadCaseNames[k].Name) == name) return k;
+    for (std::size_t k = 1; k <= cases && k < kept.size(); ++k) {
+      if (TrimmedUpper(kept[k].Name) == name) return k;
     }
   }
   return 0;
+}
+
+std::size_t KeptCase(const Model& model, const std::vector<std::string>& names) {
+  return KeptCaseIn(model.LoadCaseNames, CaseCount(model), names);
 }
 
 // The names of the kept cases of which fewer than `lines` lines were read.
@@ -508,11 +513,24 @@ bool ReadSap2000OutJointList(ForceFile& file, const JointListing& listing, std::
   const std::size_t cases = listing.Cases;
   const std::string what = listing.What;
   std::string raw, line;
+  // With the rows' names, a caption pairs the case it names with its row;
+  // the first case's caption stands among the head lines.
+  std::vector<std::string> names;
+  bool captioned = false;
+  const auto caption = [&](const std::string& upper, std::size_t& row) {
+    if (listing.Names == nullptr || !CaseCaption(upper, names)) return false;
+    captioned = true;
+    row = KeptCaseIn(*listing.Names, cases, names);
+    return true;
+  };
+  std::size_t first = 1;  // the row of the first printed case; 0: none
   for (int k = 0; k < kReactionHeadLines; ++k) {
     if (!file.ReadLine(raw)) {
       file.ReportEndOfFile("tệp tin kết thúc ngay sau tiêu đề " + what);
       return false;
     }
+    TrimmedUpperInto(raw, line);
+    caption(line, first);
   }
 
   // First case: the joints of the listing, until a caption of the next case,
@@ -551,12 +569,19 @@ bool ReadSap2000OutJointList(ForceFile& file, const JointListing& listing, std::
     }
     entry.Key = joint;
     entry.Rows.assign(cases + 1, ReactionRow{});
-    if (cases >= 1) entry.Rows[1] = row;
+    if (first >= 1 && first <= cases) entry.Rows[first] = row;
     list.push_back(std::move(entry));
   }
+  if (list.size() <= 1) return true;
+  std::vector<bool> done(cases + 1, false);
+  if (first >= 1 && first <= cases) done[first] = true;
+  const auto remaining = [&] { return std::count(done.begin() + 1, done.end(), false); };
 
-  // Later cases: the same joints in the same order.
-  for (std::size_t i = 2; i <= cases; ++i) {
+  // Later cases: the same joints in the same order, each printed case in
+  // the row its caption names (in printed order without captions), until
+  // every row is read.
+  for (std::size_t next = 2; remaining() > 0; ++next) {
+    std::size_t i = captioned ? 0 : next;
     for (std::size_t k = 1; k < list.size(); ++k) {
       bool found = false;
       while (!found && file.ReadLine(raw)) {
@@ -566,10 +591,13 @@ bool ReadSap2000OutJointList(ForceFile& file, const JointListing& listing, std::
           }
           continue;
         }
+        if (captioned && k == 1 && caption(line, i)) continue;
         found = !(line.empty() || Contains(line, kJointCaption) || Contains(line, kLoadCaption));
       }
-      const std::string expected = "nút " + std::to_string(list[k].Key) + " của trường hợp tải " +
-                                   std::to_string(i);
+      const std::string name = i == 0 ? std::string("không giữ")
+                               : listing.Names != nullptr && i < listing.Names->size() ? (*listing.Names)[i].Name
+                                                                                       : std::to_string(i);
+      const std::string expected = "nút " + std::to_string(list[k].Key) + " của trường hợp tải " + name;
       if (!found) {
         file.ReportEndOfFile("danh sách " + what + " kết thúc trước " + expected);
         return false;
@@ -581,14 +609,15 @@ bool ReadSap2000OutJointList(ForceFile& file, const JointListing& listing, std::
         file.ReportFault("cần " + what + " " + expected + ", gặp " + Quoted(line));
         return false;
       }
-      list[k].Rows[i] = row;
+      if (i >= 1 && i <= cases) list[k].Rows[i] = row;
     }
+    if (i >= 1 && i <= cases) done[i] = true;
   }
   return true;
 }
 
 bool ReadSap2000OutJointReactions(Model& model, ForceFile& file) {
-  return ReadSap2000OutJointList(file, {CaseCount(model), kMaxReactionJoint, "phản lực"},
+  return ReadSap2000OutJointList(file, {CaseCount(model), kMaxReactionJoint, "phản lực", &model.LoadCaseNames},
                                  model.ReactionLists[0]);
 }
 

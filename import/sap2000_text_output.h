@@ -57,6 +57,10 @@ struct JointListing {
   std::size_t Cases = 0;          // printed cases, rows 1..Cases of each entry
   std::int64_t MaxJoint = 0;      // a larger first field is no joint line
   const char* What = "phản lực";  // the values, in the fault messages
+  // The names of rows 1..Cases: each printed case is paired with the row its
+  // caption names, and a case of no row is passed over. Without names, or
+  // in a listing without captions, the rows follow the printed order.
+  const std::vector<TLCom>* Names = nullptr;
 };
 
 // Joints of the reactions read for the combination: the support-reaction

@@ -488,6 +488,64 @@ TEST(Sap2000OutFrameForces, ACaseNamedForReactionsOnlyLendsNoForcesToTheNext) {
   EXPECT_TRUE(notices.notices.empty());
 }
 
+// The beam's support reactions as the output prints them, for every case
+// named anywhere (style as in BeamOutput). Both ends held: each support
+// carries wL/2 upwards and the end moment wL^2/12.
+std::string BeamReactions(int style) {
+  std::ostringstream out;
+  out << " R E S T R A I N T   F O R C E S   ( R E A C T I O N S )\n";
+  bool first = true;
+  for (const std::string name : {"DEAD", "LIVE", "C1 MIN", "C1 MAX"}) {
+    const bool combo = name.rfind("C1", 0) == 0;
+    const double w = Load(combo ? "C1" : name);
+    out << "\n  LOAD " << (style == 0 ? "" : combo ? "COMBINATION " : "CASE ") << name << "\n";
+    out << (first ? "\n  JOINT  F1  F2  F3  M1  M2  M3\n\n\n" : "  JOINT  F1  F2  F3  M1  M2  M3\n");
+    first = false;
+    out << "  1  0  0  " << w * kSpan / 2 << "  0  " << w * kSpan * kSpan / 12 << "  0\n";
+    out << "  2  0  0  " << w * kSpan / 2 << "  0  " << -w * kSpan * kSpan / 12 << "  0\n";
+  }
+  out << "\n ** END OF BLOCK: NO FURTHER LOAD CASES **\n";
+  return out.str();
+}
+
+// The reactions are printed for DEAD too, though only LIVE's forces are
+// kept: LIVE's row holds its own 18 T and 18 T·m, not DEAD's 3 T and 3 T·m;
+// and so for every kept subset in both caption styles.
+TEST(Sap2000OutJointReactions, EachKeptCaseTakesItsOwnReactionsByName) {
+  const std::vector<std::string> all = {"DEAD", "LIVE", "C1"};
+  TempFolder folder;
+  for (int mask = 1; mask < 8; ++mask) {
+    std::vector<std::string> kept;
+    for (int k = 0; k < 3; ++k) {
+      if (mask & (1 << k)) kept.push_back(all[k]);
+    }
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Model m;
+    ReadSap2000TextChain(m, folder.Write("beam.s2k", BeamModel(kept)).string());
+    const int cases = m.LoadCaseCount + m.CombinationCount;
+    for (int style = 0; style < 2; ++style) {
+      SCOPED_TRACE(std::to_string(mask) + " style " + std::to_string(style));
+      ForceFile file;
+      ASSERT_TRUE(file.Open(folder.Write("beam.OUT", BeamReactions(style)).string()));
+      ASSERT_TRUE(file.SeekLineWithKey(sap_out::kReactionsBanner));
+      ASSERT_TRUE(ReadSap2000OutJointReactions(m, file));
+      const std::vector<Kpls>& list = m.ReactionLists[0];
+      ASSERT_EQ(list.size(), 3u);
+      for (int k = 1; k <= 2; ++k) {
+        ASSERT_EQ(list[k].Rows.size(), std::size_t(cases + 1));
+        for (int i = 1; i <= cases; ++i) {
+          const std::string& name = m.LoadCaseNames[i].Name;
+          const double w = Load(name.rfind("C1", 0) == 0 ? "C1" : name);
+          EXPECT_NEAR(list[k].Rows[i][2], w * kSpan / 2, 1e-4) << name << " joint " << k;
+          EXPECT_NEAR(list[k].Rows[i][4], (k == 1 ? 1 : -1) * w * kSpan * kSpan / 12, 1e-4) << name;
+        }
+      }
+    }
+    EXPECT_TRUE(notices.notices.empty());
+  }
+}
+
 // Every subset of the cases kept, both caption styles, a page break at
 // every line: each kept case holds its own load's forces.
 TEST(Sap2000OutFrameForces, EveryKeptSubsetTakesItsOwnCaseByName) {
