@@ -24,6 +24,11 @@ namespace zeb {
 // above the cap bottom or the tip.
 std::optional<MindlinSoil> PileShaftSoil(KMong& f, const Kmkcl& soil, double df, double length);
 
+// Whether piles from depth df, `length` long, reach the end of the soil
+// profile or beyond (their tips stand in no layer, or the cap bottom
+// already lies below it), where PileShaftSoil has no soil to give.
+bool PilesOutrunTheSoil(const Kmkcl& soil, double df, double length);
+
 // The settlement (m) of the pile node at (x, y) in the mesh frame (from the
 // cap centre) under slot `slot` (1..12): the sum over the piles of w0 F for
 // the pile at the point itself (within 1e-4 m) and of the surface
@@ -37,5 +42,15 @@ std::optional<MindlinSoil> PileShaftSoil(KMong& f, const Kmkcl& soil, double df,
 // when the pile system is singular (the solver's message).
 std::optional<double> PileGroupSettlement(int slot, KMong& f, const Kmkcl& soil, const Kcoc& pile,
                                           const EngineeringTables& tables, double x, double y);
+
+// The settlement (m per T) of the pile node at (x, y) when every pile of
+// the group carries one tonne: its own flexibility and that of every
+// neighbour at its offset, as PileGroupSettlement sums them. It is the
+// same whatever the piles carry and whichever way, so a pile pulled and a
+// pile pressed by the same force move by the same amount, and the piles of
+// a group that stands symmetric about its centre share one value. No
+// result where PileGroupSettlement has none.
+std::optional<double> PileGroupFlexibility(KMong& f, const Kmkcl& soil, const Kcoc& pile,
+                                           const EngineeringTables& tables, double x, double y);
 
 }  // namespace zeb
