@@ -402,11 +402,11 @@ class AnalysisRun {
   double change_ = 0;  // the largest spring change of the pass
 };
 
-// For an analysed pile cap i whose piles outrun its soil: the text naming
-// it, its joint and its pile type; empty otherwise.
+// For a pile cap i whose piles outrun its soil: the text naming it, its
+// joint and its pile type; empty otherwise.
 std::string PilesOutrunTheSoilText(const Model& model, std::size_t i) {
   const KMong& f = model.Foundations[i];
-  if (f.CombinedAnalysisDone == 0 || !PilesOutrunTheSoil(model, f)) return {};
+  if (!PilesOutrunTheSoil(model, f)) return {};
   std::string text = "Móng " + std::to_string(i);
   if (f.Joint >= 1 && std::size_t(f.Joint) <= model.NodeCount())
     text += " (nút " + std::to_string(model.Nodes[f.Joint].Number) + ")";
