@@ -12,6 +12,7 @@
 #include "foundation/analysis/cap_base_settlement.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/pile_group_settlement.h"
+#include "foundation/pile_type_capacity.h"
 #include "foundation/soil.h"
 
 namespace zeb {

@@ -31,11 +31,6 @@ double VerticalForce(const KDKbien& spring, int slot) {
 
 }  // namespace
 
-bool PilesOutrunTheSoil(const Kmkcl& soil, double df, double length) {
-  double bottom = 0;
-  return LayerBelow(soil, df, bottom) == 0 || LayerBelow(soil, df + length, bottom) == 0;
-}
-
 std::optional<MindlinSoil> PileShaftSoil(KMong& f, const Kmkcl& soil, double df, double length) {
   double top_bottom = 0, tip_bottom = 0;
   const std::size_t i = LayerBelow(soil, df, top_bottom);

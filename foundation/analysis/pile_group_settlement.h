@@ -24,11 +24,6 @@ namespace zeb {
 // above the cap bottom or the tip.
 std::optional<MindlinSoil> PileShaftSoil(KMong& f, const Kmkcl& soil, double df, double length);
 
-// Whether piles from depth df, `length` long, reach the end of the soil
-// profile or beyond (their tips stand in no layer, or the cap bottom
-// already lies below it), where PileShaftSoil has no soil to give.
-bool PilesOutrunTheSoil(const Kmkcl& soil, double df, double length);
-
 // The settlement (m) of the pile node at (x, y) in the mesh frame (from the
 // cap centre) under slot `slot` (1..12): the sum over the piles of w0 F for
 // the pile at the point itself (within 1e-4 m) and of the surface
