@@ -576,7 +576,7 @@ bool PilesOutrunTheSoil(const Model& model, const KMong& f) {
 std::vector<int> UnusableSlots(const Model& model, std::size_t i) {
   const KMong& f = model.Foundations[i];
   std::vector<int> slots;
-  const bool all = f.CombinedAnalysisDone != 0 && PilesOutrunTheSoil(model, f);
+  const bool all = PilesOutrunTheSoil(model, f);
   for (int slot = 1; slot <= kFoundationSlots; ++slot)
     if (all || FootingPullInSlot(f, slot) > 0 || CapTurnsInSlot(f, slot)) slots.push_back(slot);
   return slots;

@@ -370,6 +370,13 @@ class AnalysisRun {
     }
     model_.FoundationIteration = pass;
     out_.Completed = out_.FailedPass == 0;
+    // Each pass file ends with the rows of the last cap written into it.
+    if (out_.Completed) {
+      std::size_t last = 0;
+      for (std::size_t i = 1; i <= model_.FoundationCount(); ++i)
+        if (model_.Foundations[i].PileCount() > 0 && FoundationQualifies(model_.Foundations[i])) last = i;
+      if (last > 0) MarkPileFiles(last, pass - 1);
+    }
     if (out_.Completed && !converged && max > 1) {
       out_.Unsettled.push_back(0);
       out_.UnsettledChange = change_;

@@ -250,5 +250,50 @@ TEST(AnalysisRun, ResultsNamedUnusableAreMarkedInTheFiles) {
   }
 }
 
+// With the frame every cap's springs go into one pass file after another,
+// so each pass's pile file ends with the rows of the last cap. The portal
+// stands on two four-pile caps 1.5 m deep (joints 1 and 3) on 3 + 30 = 33 m
+// of soil: on 12 m piles their tips are at 13.5 m, in the sand, and nothing
+// is marked; on 40 m piles at 41.5 m, below the last layer, the run names
+// both caps, and the rows of the last one in each pass file are marked
+// unusable in every slot, as the run alone marks them.
+TEST(AnalysisRun, WithTheFrameThePileFilesOfAnUnusableCapAreMarked) {
+  for (float length : {12.0f, 40.0f}) {
+    SCOPED_TRACE(length);
+    Job j;
+    OpenPortalWithFootings(j);
+    j.model.FoundationIterations = 2;
+    j.model.PileTypes[1].Length = length;
+    j.model.Foundations = {KMong{}};
+    for (std::int32_t joint : {1, 3}) {
+      KMong f = FourPileCap(20);
+      f.Joint = joint;
+      f.ColumnBlocks[1] = Block(0, 0, 0.3f, 0.3f, 0);
+      Load(f, {0, 0, 20, 0, 0, 0});
+      j.model.Foundations.push_back(f);
+    }
+    const bool outrun = !(3.0 + 30.0 > 1.5 + length);
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+    ASSERT_EQ(notices.notices.size(), outrun ? 1u : 0u);
+    if (outrun) {
+      EXPECT_NE(notices.notices[0].find("Móng 2 (nút 3)"), std::string::npos) << notices.notices[0];
+    }
+    const std::string mark =
+        "Mong 2: KHONG DUNG DUOC (ket qua phan tich khong dung duoc), truong hop tai: 1 2 3 4 5 6 7 8 9 10 11 12";
+    for (int pass : {1, 2}) {
+      std::string pile;
+      ASSERT_TRUE(ReadFileText(PileIterationFilePath(j.model.ModelPath, pass), pile)) << pass;
+      // The one mark, for the cap whose rows the file holds, or none.
+      EXPECT_EQ(pile.find("KHONG DUNG DUOC"), outrun ? pile.find(mark) + 8 : std::string::npos) << pass << "\n" << pile;
+      if (outrun) {
+        EXPECT_NE(pile.find(mark), std::string::npos) << pass << "\n" << pile;
+        EXPECT_EQ(pile.find("KHONG DUNG DUOC", pile.find(mark) + 9), std::string::npos) << pass << "\n" << pile;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
