@@ -78,7 +78,17 @@ void DesignFoundations(Model& model, int mode) {
       } else if (f.FoundationKind == kFoundationPileCap) {
         if (f.DesignMode == 1) f.PlanSizeX = f.PlanSizeY = 0;
         DesignPileCap(model, f);
-        if (f.PileCapOk != 1) failed += "\n" + FoundationName(model, i) + ": đài cọc.";
+        const Kcoc& pile = model.PileTypes[f.PileTypeIndex];
+        if (PilesOutrunTheSoil(model.Boreholes[f.BoreholeIndex], f.Depth, pile.Length)) {
+          // The group's settlement and the block at the tips would stand on
+          // soil that no layer describes, whatever capacity the type was given.
+          f.PileCapOk = 0;
+          failed += "\n" + FoundationName(model, i) + ": loại cọc " + std::to_string(f.PileTypeIndex) +
+                    (pile.Name.empty() ? "" : " (" + pile.Name + ")") +
+                    " dài vượt quá các lớp đất, mũi cọc nằm dưới lớp đất cuối của mũi khoan.";
+        } else if (f.PileCapOk != 1) {
+          failed += "\n" + FoundationName(model, i) + ": đài cọc.";
+        }
       } else {
         DesignPadFooting(model, f);
         if (f.PadFootingOk != 1) {

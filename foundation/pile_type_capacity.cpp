@@ -137,6 +137,12 @@ PileTypeCapacity CapacityOfPileType(const Kcoc& pile, const Kmkcl& soil, double 
   return r;
 }
 
+bool PilesOutrunTheSoil(const Kmkcl& soil, double headDepth, double length) {
+  double bottom = 0;
+  for (std::size_t i = 1; i <= soil.LayerCount(); ++i) bottom += soil.Layers[i].Thickness;
+  return !(bottom > headDepth) || !(bottom > headDepth + length);
+}
+
 Kcoc PileTypeFor(const Model& model, const KMong& f, const EngineeringTables& tables) {
   Kcoc pile = model.PileTypes[f.PileTypeIndex];
   if (!Computed(pile.CapacityMethod)) return pile;

@@ -39,6 +39,11 @@ PileTypeCapacity CapacityOfPileType(const Kcoc& pile, const Kmkcl& soil, double 
 // (a copy). f's pile type and soil profile must exist.
 Kcoc PileTypeFor(const Model& model, const KMong& f, const EngineeringTables& tables = GlobalEngineeringTables());
 
+// Whether piles from headDepth, `length` long, reach the end of the soil
+// profile or beyond (their tips stand in no layer, or the cap bottom
+// already lies below it): no layer tells how the soil under them settles.
+bool PilesOutrunTheSoil(const Kmkcl& soil, double headDepth, double length);
+
 // What the pile-type window says when a pile type's method needs soil
 // values that none of the model's soil profiles has: no profile with layers
 // (every method but the typed one), no layer with qc (CPT) or with N30

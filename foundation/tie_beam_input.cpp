@@ -87,6 +87,13 @@ TieBeamCheck ReadTieBeamForm(const TieBeamForm& form, Kpt& buffer, KDamGiang& be
   return {};
 }
 
+std::string NoTieBeamPickedNotice(const Model& model) {
+  for (std::size_t t = 1; t <= model.TieBeamCount(); ++t)
+    if (model.TieBeams[t].Picked != 0) return {};
+  return "Chưa chọn giằng móng nào: giằng móng là một thanh của mô hình nằm ở cao độ móng, hiện trên mặt bằng "
+         "móng; chọn nó bằng \"ChonMong\" rồi Enter, sau đó gán thông số dầm móng.";
+}
+
 TieBeamForm TieBeamFormDefaults(const Model& model) {
   TieBeamForm form;
   form.coverA1 = DefaultInModelUnits(model, form.coverA1, 0, 1);

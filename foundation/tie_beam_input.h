@@ -51,7 +51,12 @@ struct TieBeamForm {
   int eccentricityKind = 0;
   std::string eccentricity = "0";
   std::string topLevel = "0";
-  std::string subgrade = "0.1";
+  // 1000 T/m3 (about 10 MN/m3): the low end of what a loose sand or a
+  // medium clay gives a strip bearing on it, so that a tie beam on such a
+  // soil takes no more of the load off the piles than the soil under it
+  // can (0.1 T/m3 is no soil at all and leaves a cap on one line of piles
+  // free to turn).
+  std::string subgrade = "1000";
   EndConditions held{};
 };
 
@@ -64,6 +69,12 @@ struct TieBeamCheck {
   std::string message;
   bool ok() const { return field == TieBeamField::None; }
 };
+
+// What "Gán thông số dầm móng" says when no tie beam of the model is
+// picked (a tie beam is a bar of the model at the foundation level, shown
+// on the foundation plan and picked there as the caps are): the command
+// would change nothing. Empty when some tie beam is picked.
+std::string NoTieBeamPickedNotice(const Model& model);
 
 // The form as the dialog shows it for this model: the covers 4 cm in the
 // model's length unit ("0.04" in m, "4" in cm, "40" in mm).

@@ -8,10 +8,12 @@
 #include "app/ui/main_window.h"
 #include "cad/ui/drawing_view.h"
 #include "core/model.h"
+#include "core/notice.h"
 #include "foundation/analysis/analysis_report.h"
 #include "foundation/analysis/engine_library.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_parameters.h"
+#include "foundation/tie_beam_input.h"
 #include "foundation/ui/analysis_parameters_dialog.h"
 #include "foundation/ui/analysis_run_window.h"
 #include "foundation/ui/pad_footing_dialog.h"
@@ -70,6 +72,11 @@ bool Confirmed(TfrmMain& main) {
 }
 
 void mnMong_NhapGiangClick(TfrmMain& main) {
+  // With no tie beam picked the data would go nowhere.
+  if (const std::string none = NoTieBeamPickedNotice(GlobalModel()); !none.empty()) {
+    ShowNotice(none);
+    return;
+  }
   Restraints ends{};
   {
     TfrmThongsoGiang dialog(GlobalModel(), &main);

@@ -4,11 +4,14 @@
 #include <array>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "foundation/analysis/analysis_units.h"
 #include "foundation/analysis/foundation_model.h"
+#include "foundation/analysis/pile_group_settlement.h"
 #include "foundation/pile_type_capacity.h"
 #include "foundation/soil.h"
 
@@ -463,34 +466,47 @@ std::string PilesBeyondCapacity(const Model& model, std::size_t i) {
   return text;
 }
 
-std::string FootingPulledFromTheSoil(const Model& model, std::size_t i) {
-  const KMong& f = model.Foundations[i];
-  if (f.FoundationKind != kFoundationPad) return {};
-  // The springs of a soil that cannot pull are all but gone where it
-  // would: a pull beyond a thousandth of the largest force is one the
-  // footing hangs on, lifted or turned over.
+namespace {
+
+// The pull a pad footing's springs carry in a slot beyond a thousandth of
+// the largest force they carry in any (the springs of a soil that cannot
+// pull are all but gone where it would, so a pull beyond that is one the
+// footing hangs on, lifted or turned over); 0 otherwise.
+double FootingPullInSlot(const KMong& f, int slot) {
+  if (f.FoundationKind != kFoundationPad) return 0;
   double largest = 0;
   for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
     for (std::size_t s = 1; s < f.BaseSprings[n].SpringForces.size(); ++s)
       largest = std::max(largest, std::fabs(double(f.BaseSprings[n].SpringForces[s][2])));
+  double pull = 0;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+    const KDKbien& row = f.BaseSprings[n];
+    if (row.Kind == 1 && std::size_t(slot) < row.SpringForces.size())
+      pull += std::min(0.0, double(row.SpringForces[slot][2]));
+  }
+  return -pull > 1e-3 * largest ? -pull : 0;
+}
+
+}  // namespace
+
+std::string FootingPulledFromTheSoil(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
   for (int slot = 1; slot <= kFoundationSlots; ++slot) {
-    double pull = 0;
-    for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
-      const KDKbien& row = f.BaseSprings[n];
-      if (row.Kind == 1 && std::size_t(slot) < row.SpringForces.size())
-        pull += std::min(0.0, double(row.SpringForces[slot][2]));
-    }
-    if (-pull > 1e-3 * largest)
+    const double pull = FootingPullInSlot(f, slot);
+    if (pull > 0)
       return "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(slot) +
-             ": đế móng bị nhấc lên hoặc lật, nền phải chịu kéo " + FloatToField(2, -pull) +
+             ": đế móng bị nhấc lên hoặc lật, nền phải chịu kéo " + FloatToField(2, pull) +
              " mà đất nền không chịu kéo: kết quả phân tích móng này không dùng được.";
   }
   return {};
 }
 
-std::string CapTurnsAboutItsPileLine(const Model& model, std::size_t i) {
-  const KMong& f = model.Foundations[i];
-  if (f.FoundationKind != kFoundationPileCap || f.PileCount() == 0) return {};
+namespace {
+
+// Whether pile cap f, its piles all on one line, turns about that line in
+// the slot (see CapTurnsAboutItsPileLine).
+bool CapTurnsInSlot(const KMong& f, int slot) {
+  if (f.FoundationKind != kFoundationPileCap || f.PileCount() == 0) return false;
   // The line of the piles: from the first to the one farthest from it; a
   // single pile stands on every line through its axis.
   std::size_t far = 1;
@@ -501,13 +517,13 @@ std::string CapTurnsAboutItsPileLine(const Model& model, std::size_t i) {
   const double ux = length > 0 ? (f.Piles[far].X - f.Piles[1].X) / length : 1;
   const double uy = length > 0 ? (f.Piles[far].Y - f.Piles[1].Y) / length : 0;
   for (std::size_t p = 2; p <= f.PileCount(); ++p)
-    if (std::fabs((f.Piles[p].X - f.Piles[1].X) * uy - (f.Piles[p].Y - f.Piles[1].Y) * ux) > tolerance) return {};
+    if (std::fabs((f.Piles[p].X - f.Piles[1].X) * uy - (f.Piles[p].Y - f.Piles[1].Y) * ux) > tolerance) return false;
   // The pile rows' movement fitted by a plane w = a + b s + c d, s along
   // the line and d across it: the cap turns about the line by c (a single
   // pile's cap about its axis by the slope of both). It is told where the
   // turn moves the head's rows farthest off the line by more than the
   // piles settle or rise along it.
-  for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+  {
     std::array<std::array<double, 4>, 3> m{};
     double across = 0, first = 1e300, last = -1e300;
     for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
@@ -524,23 +540,109 @@ std::string CapTurnsAboutItsPileLine(const Model& model, std::size_t i) {
       first = std::min(first, s);
       last = std::max(last, s);
     }
-    if (!(across > 0) || !(last > first)) continue;
+    if (!(across > 0) || !(last > first)) return false;
     for (int p = 0; p < 2; ++p)
       for (int r = p + 1; r < 3; ++r) {
         const double k = m[r][p] / m[p][p];
         for (int c = p; c < 4; ++c) m[r][c] -= k * m[p][c];
       }
-    if (!(std::fabs(m[2][2]) > 1e-12 * m[0][0] * across * across)) continue;
+    if (!(std::fabs(m[2][2]) > 1e-12 * m[0][0] * across * across)) return false;
     const double c = m[2][3] / m[2][2], b = (m[1][3] - m[1][2] * c) / m[1][1];
     const double a = (m[0][3] - m[0][1] * b - m[0][2] * c) / m[0][0];
     const double turn = length > 0 ? std::fabs(c) : std::hypot(b, c);
     const double along = std::max(std::fabs(a + b * first), std::fabs(a + b * last));
-    if (turn * across > along)
+    return turn * across > along;
+  }
+}
+
+}  // namespace
+
+std::string CapTurnsAboutItsPileLine(const Model& model, std::size_t i) {
+  for (int slot = 1; slot <= kFoundationSlots; ++slot)
+    if (CapTurnsInSlot(model.Foundations[i], slot))
       return "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(slot) +
              ": các cọc của đài nằm trên một đường thẳng, không chịu được mô men quanh đường đó, đài xoay "
              "tự do quanh nó: kết quả phân tích móng này không dùng được.";
-  }
   return {};
+}
+
+bool PilesOutrunTheSoil(const Model& model, const KMong& f) {
+  if (f.FoundationKind != kFoundationPileCap || f.PileCount() == 0 || f.PileTypeIndex < 1 ||
+      f.PileTypeIndex > model.PileTypeCount() || f.BoreholeIndex < 1 || f.BoreholeIndex > model.BoreholeCount())
+    return false;
+  return PilesOutrunTheSoil(model.Boreholes[f.BoreholeIndex], f.Depth, model.PileTypes[f.PileTypeIndex].Length);
+}
+
+std::vector<int> UnusableSlots(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
+  std::vector<int> slots;
+  const bool all = PilesOutrunTheSoil(model, f);
+  for (int slot = 1; slot <= kFoundationSlots; ++slot)
+    if (all || FootingPullInSlot(f, slot) > 0 || CapTurnsInSlot(f, slot)) slots.push_back(slot);
+  return slots;
+}
+
+std::string UnusableSlotsMark(const std::vector<int>& slots) {
+  if (slots.empty()) return {};
+  std::string text = "KHONG DUNG DUOC (ket qua phan tich khong dung duoc), truong hop tai:";
+  for (int s : slots) text += " " + std::to_string(s);
+  return text;
+}
+
+TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
+  const KMong& f = model.Foundations[i];
+  TieBeamLoadShare share;
+  // The column's loads, and the cap and fill at 2 T/m3 in the model's
+  // units, as the foundation model puts them on the cap.
+  const AnalysisScale scale = AnalysisScaleOf(model);
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b)
+    if (std::size_t(slot) < f.ColumnBlocks[b].BlockLoads.size()) share.Load += f.ColumnBlocks[b].BlockLoads[slot][2];
+  if (f.ColumnBlockCount() > 0)
+    share.Load += double(f.PlanSizeX) * f.PlanSizeY * f.Depth * 2 * std::pow(scale.Length, 3) / scale.Force;
+  std::unordered_set<std::int32_t> seen;
+  auto force = [slot](const KDKbien& row) {
+    return std::size_t(slot) < row.SpringForces.size() ? double(row.SpringForces[slot][2]) : 0.0;
+  };
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
+    if (f.BaseSprings[n].Kind == 1 && seen.insert(f.BaseSprings[n].Node).second) share.Cap += force(f.BaseSprings[n]);
+  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
+    const Kgiang& beam = f.TieBeamModels[t];
+    for (std::size_t r = 1; r <= beam.ConditionCount(); ++r) {
+      const KDKbien& row = beam.Conditions[r];
+      if (row.Kind == 1 && seen.insert(row.Node).second) share.UnderTies += force(row);
+      // A far end held in Z.
+      if (row.Kind == 0 && row.Dof[2] != 0 &&
+          std::find(share.HeldTies.begin(), share.HeldTies.end(), t) == share.HeldTies.end())
+        share.HeldTies.push_back(t);
+    }
+  }
+  share.AtHeldEnds = share.HeldTies.empty() ? 0.0 : share.Load - share.Cap - share.UnderTies;
+  return share;
+}
+
+std::string LoadTakenByTieBeams(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
+  if (f.CombinedAnalysisDone == 0 || f.TieBeamModelCount() == 0) return {};
+  // The slot where the most of the load leaves the cap's springs.
+  int worst = 0;
+  double most = 0;
+  TieBeamLoadShare at;
+  for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+    const TieBeamLoadShare share = TieBeamLoads(model, i, slot);
+    const double off = std::fabs(share.UnderTies) + std::fabs(share.AtHeldEnds);
+    if (off > most) most = off, worst = slot, at = share;
+  }
+  // A thousandth of the load is the engine's round-off.
+  if (worst == 0 || !(most > 1e-3 * std::fabs(at.Load))) return {};
+  std::string ties;
+  for (std::size_t t : at.HeldTies) ties += (ties.empty() ? " " : ", ") + std::to_string(t);
+  std::string text = "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(worst) + ": tải trọng " +
+                     FloatToField(2, at.Load) + ", cọc và nền dưới đài chịu " + FloatToField(2, at.Cap) +
+                     ", nền dưới giằng chịu " + FloatToField(2, at.UnderTies);
+  if (!at.HeldTies.empty())
+    text += ", đầu giằng giữ cố định (giằng" + ties + ") chịu " + FloatToField(2, at.AtHeldEnds);
+  const double percent = at.Load != 0 ? 100 * (at.Load - at.Cap) / at.Load : 0;
+  return text + ": " + FloatToField(1, percent) + "% tải trọng không qua cọc, sức chịu của cọc không kiểm tra phần này.";
 }
 
 bool WriteFoundationAnalysisReport(const Model& model) {
@@ -561,6 +663,11 @@ bool WriteFoundationAnalysisReport(const Model& model) {
     const KMong& f = model.Foundations[i];
     const bool analysed = f.CombinedAnalysisDone != 0;
     line("Dai coc: " + std::to_string(i));
+    // A foundation whose results the run named unusable says so before them.
+    if (analysed) {
+      const std::string mark = UnusableSlotsMark(UnusableSlots(model, i));
+      if (!mark.empty()) line(mark);
+    }
     line("1. Mo men song song X: x" + at);
     line("Truong hop tai: 1");
     pairs(analysed, f.SectionsX, f.MomentsX);
@@ -590,6 +697,13 @@ bool WriteFoundationAnalysisReport(const Model& model) {
              Field(pile.CompressionCapacity) + Field(pile.UpliftCapacity));
     }
     line("5. He giang: vi tri" + at);
+    // Where the load goes that does not reach the piles: the soil under the
+    // tie beams and their held far ends.
+    if (analysed && f.TieBeamModelCount() > 0) {
+      const TieBeamLoadShare share = TieBeamLoads(model, i, 1);
+      line("   Tai trong; coc va nen duoi dai; nen duoi giang; dau giang giu co dinh (" + force + ")");
+      line(Field(share.Load) + Field(share.Cap) + Field(share.UnderTies) + Field(share.AtHeldEnds));
+    }
     for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
       const Kgiang& beam = f.TieBeamModels[t];
       line("Giang mong: " + std::to_string(t));

@@ -90,11 +90,45 @@ std::string FootingPulledFromTheSoil(const Model& model, std::size_t i);
 // more than the piles settle or rise along it; empty otherwise.
 std::string CapTurnsAboutItsPileLine(const Model& model, std::size_t i);
 
+// Where the vertical load of an analysed foundation i goes in a slot, in
+// the model's units: Load the column's FZ with the cap and fill (2 T/m3),
+// Cap what the cap's springs (piles and the soil under the cap) carry,
+// UnderTies the soil springs of its tie beams, AtHeldEnds the rest, which
+// the far ends of the tie beams held in Z (HeldTies, by their number in
+// the foundation) take; 0 when no end is held.
+struct TieBeamLoadShare {
+  double Load = 0, Cap = 0, UnderTies = 0, AtHeldEnds = 0;
+  std::vector<std::size_t> HeldTies;
+};
+TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot);
+
+// For an analysed foundation i with tie beams where more than a thousandth
+// of the load leaves its cap's springs in some slot: the text that says how
+// much the soil under the ties and the held ends take in the slot where
+// they take the most, which the piles' capacities are not weighed against;
+// empty otherwise.
+std::string LoadTakenByTieBeams(const Model& model, std::size_t i);
+
+// Whether pile cap f's piles reach the end of its soil profile or beyond
+// (their tips stand in no layer): the settlement of its piles, and so its
+// springs, cannot be worked out.
+bool PilesOutrunTheSoil(const Model& model, const KMong& f);
+
+// The load slots (1..12) of an analysed foundation i whose results cannot
+// be used: a footing that lifts or overturns, a cap that turns about its
+// one line of piles, and every slot of a cap whose piles outrun the soil.
+std::vector<int> UnusableSlots(const Model& model, std::size_t i);
+
+// The line the files that hold such a foundation's results put before
+// them, naming the slots; empty for none.
+std::string UnusableSlotsMark(const std::vector<int>& slots);
+
 // Writes <model.ModelPath without extension>.nlm: per foundation its
 // section moments, base moments, the extremes of the soil's and the pile
 // heads' base stresses (the latter for a foundation with piles), each pile's
 // largest and smallest head force over the slots with its compression and
-// uplift capacities, and tie-beam moments of slot 1, in 10-character fields with 3 decimals, a blank always before a value (one wider
+// uplift capacities, and tie-beam moments of slot 1, a foundation whose
+// results cannot be used marked first (UnusableSlotsMark), in 10-character fields with 3 decimals, a blank always before a value (one wider
 // than its field takes the room it needs); a foundation that was
 // never analysed gets its headings only. The headings name the model's
 // length and force units, in which the values are. CR LF. Returns false with "Không

@@ -26,6 +26,7 @@ constexpr const char* kFinished = "Hoàn thành quá trình phân tích";
 constexpr const char* kUnfinished = "Chưa hoàn thành quá trình phân tích";
 constexpr const char* kPassFault = "Có lối khi phân tích nội lực.";
 constexpr const char* kCheckAgain = "- Có lỗi khiu phân tích nội lực.Kiểm trâ lại...";
+constexpr const char* kUnsettled = "Chưa hội tụ: lò xo chưa ổn định sau số lần lặp cho phép";
 constexpr const char* kNothingToAnalyse = "Không có móng cọc hay móng đơn nào đủ số liệu để phân tích.";
 constexpr const char* kPilesWithoutForce =
     "Cọc chưa có lực nên lò xo cọc bằng 0: cần tính toán thiết kế móng trước khi phân tích đồng thời.";
@@ -169,6 +170,7 @@ class AnalysisRun {
   // fault_.
   bool SetSprings(KMong& f, int pass) {
     const CapSpringPass springs = UpdateCapSprings(model_, f, pass, tables_, fileUnits_);
+    change_ = std::max(change_, springs.LargestChange);
     if (springs.KeptSprings > 0) Line(3, KeptSpringsText(springs.KeptSprings));
     if (springs.PilesWithoutStiffness) fault_ = kPilesWithoutForce;
     return springs.Converged;
@@ -186,6 +188,7 @@ class AnalysisRun {
     Line(2, "Lần lặp thứ " + std::to_string(pass) + "/" + std::to_string(max));
     Line(3, "Xác định điều kiện biên đài.");
     fault_.clear();
+    change_ = 0;
     const bool settled = SetSprings(f, pass);
     if (pass > 1) converged = settled;
     Line(3, "Xác định điều kiện biên cột.");
@@ -217,6 +220,7 @@ class AnalysisRun {
     if (converged || pass == max) {
       Line(3, "Đọc vàa phân tích ứng suất,nội lực móng.");
       if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f, run_.NodeLoads);
+      MarkPileFiles(i, pass);
       // Reported once the results are in the model's own units.
       out_.Reported.push_back(i);
     }
@@ -250,6 +254,10 @@ class AnalysisRun {
       if (failed) {
         out_.Failed.push_back(i);
         if (out_.Failed.size() == 1) out_.Fault = fault_;
+      } else if (iterate && !converged && MaxIterations() > 1) {
+        // The pass limit ended the run with the springs still moving.
+        out_.Unsettled.push_back(i);
+        out_.UnsettledChange = std::max(out_.UnsettledChange, change_);
       }
       progress_.SetPosition(static_cast<int>(std::lround(100.0 * static_cast<double>(i) / static_cast<double>(count))));
     }
@@ -257,6 +265,13 @@ class AnalysisRun {
 
   void CloseAlone() {
     out_.Completed = out_.Failed.empty();
+    if (out_.Completed && !out_.Unsettled.empty()) {
+      progress_.SetPosition(100);
+      Line(1, kUnsettled);
+      Line(2, "- Móng chưa hội tụ sau " + std::to_string(MaxIterations()) + " lần lặp: " + Named(out_.Unsettled));
+      Line(3, UnsettledChangeText());
+      return;
+    }
     if (out_.Completed) {
       progress_.SetPosition(100);  // the last foundations may have been skipped
       Line(1, kFinished);
@@ -264,18 +279,41 @@ class AnalysisRun {
       Line(3, "- Tổng số lần lặp : " + std::to_string(out_.EngineRunCount) + " Sai số:" + Tolerance(model_));
       return;
     }
-    std::string failed;
-    for (std::size_t i : out_.Failed) {
-      const KMong& f = model_.Foundations[i];
-      if (!failed.empty()) failed += ", ";
-      failed += std::to_string(i);
-      if (f.Joint >= 1 && std::size_t(f.Joint) <= model_.NodeCount())
-        failed += " (nút " + std::to_string(model_.Nodes[f.Joint].Number) + ")";
-    }
     Line(1, kUnfinished);
-    Line(2, "- Móng có lỗi: " + failed);
+    Line(2, "- Móng có lỗi: " + Named(out_.Failed));
     // Why the first of them failed, when the run or the engine could tell.
     Line(3, out_.Fault.empty() ? kCheckAgain : out_.Fault);
+  }
+
+  // The pile files of the passes of foundation i end with the mark of the
+  // slots whose results cannot be used, when it has some.
+  void MarkPileFiles(std::size_t i, int passes) {
+    const std::string mark = UnusableSlotsMark(UnusableSlots(model_, i));
+    if (mark.empty()) return;
+    for (int p = 1; p <= passes; ++p) {
+      const fs::path path = PileIterationFilePath(model_.ModelPath, p);
+      std::string text;
+      if (!ReadFileText(path, text)) continue;
+      WriteFileReplacing(path, text + "Mong " + std::to_string(i) + ": " + mark + "\r\n");
+    }
+  }
+
+  // The foundations by number, each with its joint.
+  std::string Named(const std::vector<std::size_t>& list) const {
+    std::string text;
+    for (std::size_t i : list) {
+      const KMong& f = model_.Foundations[i];
+      if (!text.empty()) text += ", ";
+      text += std::to_string(i);
+      if (f.Joint >= 1 && std::size_t(f.Joint) <= model_.NodeCount())
+        text += " (nút " + std::to_string(model_.Nodes[f.Joint].Number) + ")";
+    }
+    return text;
+  }
+
+  std::string UnsettledChangeText() const {
+    return "- Độ cứng lò xo ở lần lặp cuối còn thay đổi " + FloatToField(2, 100 * out_.UnsettledChange) +
+           "% (sai số cho phép " + FloatToField(2, 100 * model_.FoundationTolerance) + "%)";
   }
 
   // One pass of every foundation with the frame; false when it failed.
@@ -283,6 +321,7 @@ class AnalysisRun {
     const std::size_t count = model_.FoundationCount();
     bool settled = pass > 1;
     fault_.clear();
+    change_ = 0;
     for (std::size_t i = 1; i <= count; ++i) {
       KMong& f = model_.Foundations[i];
       if (f.PileCount() == 0 || !FoundationQualifies(f)) continue;
@@ -331,7 +370,21 @@ class AnalysisRun {
     }
     model_.FoundationIteration = pass;
     out_.Completed = out_.FailedPass == 0;
+    // Each pass file ends with the rows of the last cap written into it.
     if (out_.Completed) {
+      std::size_t last = 0;
+      for (std::size_t i = 1; i <= model_.FoundationCount(); ++i)
+        if (model_.Foundations[i].PileCount() > 0 && FoundationQualifies(model_.Foundations[i])) last = i;
+      if (last > 0) MarkPileFiles(last, pass - 1);
+    }
+    if (out_.Completed && !converged && max > 1) {
+      out_.Unsettled.push_back(0);
+      out_.UnsettledChange = change_;
+      progress_.SetPosition(100);
+      Line(1, kUnsettled);
+      Line(2, "- Tổng số lần lặp : " + std::to_string(out_.EngineRunCount));
+      Line(3, UnsettledChangeText());
+    } else if (out_.Completed) {
       // Settled before the last pass allowed: the run is done all the same.
       progress_.SetPosition(100);
       Line(1, kFinished);
@@ -353,7 +406,25 @@ class AnalysisRun {
   FoundationRun run_;
   FoundationAnalysisOutcome out_;
   std::string fault_;
+  double change_ = 0;  // the largest spring change of the pass
 };
+
+// For a pile cap i whose piles outrun its soil: the text naming it, its
+// joint and its pile type; empty otherwise.
+std::string PilesOutrunTheSoilText(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
+  if (!PilesOutrunTheSoil(model, f)) return {};
+  std::string text = "Móng " + std::to_string(i);
+  if (f.Joint >= 1 && std::size_t(f.Joint) <= model.NodeCount())
+    text += " (nút " + std::to_string(model.Nodes[f.Joint].Number) + ")";
+  const Kcoc& pile = model.PileTypes[f.PileTypeIndex];
+  text += ", loại cọc " + std::to_string(f.PileTypeIndex) + (pile.Name.empty() ? "" : " (" + pile.Name + ")");
+  double bottom = 0;
+  const Kmkcl& soil = model.Boreholes[f.BoreholeIndex];
+  for (std::size_t l = 1; l <= soil.LayerCount(); ++l) bottom += soil.Layers[l].Thickness;
+  return text + (bottom > f.Depth ? ": cọc dài vượt quá các lớp đất" : ": cao độ đài vượt quá các lớp đất") +
+         ", không tính được độ lún của cọc: kết quả phân tích móng này không dùng được.";
+}
 
 }  // namespace
 
@@ -393,7 +464,8 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
   // a foundation.
   std::string unusable;
   for (std::size_t i : held)
-    for (const std::string& told : {FootingPulledFromTheSoil(model, i), CapTurnsAboutItsPileLine(model, i)})
+    for (const std::string& told : {PilesOutrunTheSoilText(model, i), FootingPulledFromTheSoil(model, i),
+                                     CapTurnsAboutItsPileLine(model, i), LoadTakenByTieBeams(model, i)})
       if (!told.empty()) unusable += (unusable.empty() ? "" : "\n") + told;
   if (!unusable.empty()) ShowNotice(unusable);
   return out;

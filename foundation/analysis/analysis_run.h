@@ -36,6 +36,12 @@ struct FoundationAnalysisOutcome {
   int FailedPass = 0;           // with the frame: the pass that failed
   std::string Fault;            // why the (first) failed pass failed
   std::vector<std::size_t> Reported;  // foundations (alone) whose last pass closed
+  // Foundations (alone) whose springs still moved by more than the
+  // tolerance when the pass limit ended their run; with the frame, the
+  // whole run's foundations (0 stands for them all). Their results are
+  // those of springs that have not settled.
+  std::vector<std::size_t> Unsettled;
+  double UnsettledChange = 0;  // the largest spring change of their last pass
 };
 
 // Text of the progress window's caption.
@@ -49,6 +55,8 @@ inline constexpr const char* kFoundationAnalysisCaption = "Kiểm tra móng làm
 // its own units. The foundations analysed alone then get the report
 // <model>.nlm, and each pile beyond its capacities is told; a footing whose
 // springs pull (it lifts or turns over) is told, alone or with the frame.
+// A run whose springs have not settled within the pass limit ends as not
+// settled, naming the foundations and the largest change of the last pass.
 FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, const EngineCaller& engine,
                                                 const EngineeringTables& tables = GlobalEngineeringTables());
 

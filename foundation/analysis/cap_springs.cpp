@@ -12,6 +12,7 @@
 #include "foundation/analysis/cap_base_settlement.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/pile_group_settlement.h"
+#include "foundation/pile_type_capacity.h"
 #include "foundation/soil.h"
 
 namespace zeb {
@@ -164,7 +165,7 @@ void FirstPass(const Model& model, KMong& f) {
 
 // Later passes of a pad footing: true when every spring stayed within the
 // tolerance; counts the springs kept for want of a settlement.
-bool LaterPadPass(const Model& model, KMong& f, int& kept) {
+bool LaterPadPass(const Model& model, KMong& f, int& kept, double& change) {
   const Kmkcl& soil = SoilOf(model, f);
   const FoundationUnits units;
   const double lx = f.PlanSizeX, ly = f.PlanSizeY, df = f.Depth;
@@ -204,6 +205,7 @@ bool LaterPadPass(const Model& model, KMong& f, int& kept) {
     }
     row.Settlements = settlements;
     row.GoverningSettlement = static_cast<float>(governing);
+    change = std::max(change, std::fabs((r - row.Dof[2]) / r));
     if (std::fabs((r - row.Dof[2]) / r) > model.FoundationTolerance) converged = false;
     row.Dof[2] = r;
   }
@@ -211,20 +213,36 @@ bool LaterPadPass(const Model& model, KMong& f, int& kept) {
 }
 
 // Later passes of a pile cap: each iterated pile (its springs, by PileNo)
-// takes the largest over the slots of |F| / |S|, F the sum of its springs'
-// forces, S the mean of the sizes of its own movement (the engine's at its
-// axis) and of the settlement the settlement routine gives it, signed as
-// its own movement (downward positive): a pile holds in tension by its
-// shaft, so a pulled pile rises, keeps its stiffness by the same rule as a
-// pressed one and stays in the model. Its springs keep their shares of it, most at its axis. True
-// when no pile changed by more than the tolerance; counts the springs kept
-// for want of a settlement.
-bool LaterPilePass(const Model& model, KMong& f, const EngineeringTables& tables, int& kept) {
+// takes the largest over the slots of F / S, F the sum of its springs'
+// forces and S the mean of its own movement (the engine's at its axis) and
+// of its settlement in the group, both downward positive: a pulled pile
+// rises by both, so it keeps holding by its shaft pass after pass. The
+// settlement in the group is the pile's force times its flexibility in the
+// group (every pile carrying one tonne), not the sum of its neighbours'
+// actual forces: those of pressed neighbours would drag a pulled pile's
+// ground down and soften it until its pull is gone, and they make the
+// springs of a symmetric group under a moment differ, where equal springs
+// are what a symmetric group gives a stiff cap. A slot where the pile
+// carries next to nothing, or where its movement and its force disagree,
+// tells nothing of its stiffness and is passed over. Its springs keep their
+// shares of it, most at its axis. True when no pile changed by more than
+// the tolerance; counts the springs kept for want of a settlement; change
+// takes the largest relative change of a pile.
+bool LaterPilePass(const Model& model, KMong& f, const EngineeringTables& tables, int& kept, double& change) {
   const Kmkcl& soil = SoilOf(model, f);
   const bool hasPileType = f.PileTypeIndex >= 1 && f.PileTypeIndex <= model.PileTypeCount();
   std::map<std::size_t, std::vector<std::size_t>> rowsOf;
   for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
     if (f.BaseSprings[n].Kind == 1 && f.BaseSprings[n].PileNo != 0) rowsOf[f.BaseSprings[n].PileNo].push_back(n);
+  // The largest force a pile of the cap carries in any slot: a force a
+  // thousand times smaller is the engine's round-off.
+  double largest = 0;
+  for (const auto& [p, rows] : rowsOf)
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      double force = 0;
+      for (std::size_t n : rows) force += Vertical(f.BaseSprings[n].SpringForces, slot);
+      largest = std::max(largest, std::fabs(force));
+    }
   bool converged = true;
   for (const auto& [p, rows] : rowsOf) {
     if (model.PileSettlementMethod == 1 && !hasPileType) {
@@ -247,43 +265,47 @@ bool LaterPilePass(const Model& model, KMong& f, const EngineeringTables& tables
       if (d < nearest) nearest = d, axis = n;
       total += row.Dof[2];
     }
+    std::optional<double> flexibility;
+    if (model.PileSettlementMethod == 1) {
+      // Piles that outrun the soil have no settlement; the run names them
+      // once, with their foundation and pile type.
+      if (PilesOutrunTheSoil(soil, f.Depth, model.PileTypes[f.PileTypeIndex].Length)) {
+        kept += int(rows.size());
+        continue;
+      }
+      flexibility = PileGroupFlexibility(f, soil, model.PileTypes[f.PileTypeIndex], tables, px, py);
+      if (!flexibility) {
+        kept += int(rows.size());
+        continue;
+      }
+    }
     std::vector<float> settlements = f.BaseSprings[axis].Settlements;
     settlements.resize(kSlots + 1, 0.0f);
-    bool failed = false;
     double r = 0, governing = f.BaseSprings[axis].GoverningSettlement;
-    for (int slot = 1; slot <= kSlots && !failed; ++slot) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
       double force = 0;
       for (std::size_t n : rows) force += Vertical(f.BaseSprings[n].SpringForces, slot);
       // The engine's Z points up: a settlement is a displacement below 0.
       const double moved = -Vertical(f.BaseSprings[axis].Displacements, slot);
-      double s = settlements[slot];
-      if (model.PileSettlementMethod == 1) {
-        const std::optional<double> pile =
-            PileGroupSettlement(slot, f, soil, model.PileTypes[f.PileTypeIndex], tables, px, py);
-        failed = !pile;
-        if (pile) s = *pile;
-      }
-      // The mean of the two by size, in the way the pile itself moved: the
-      // group may drag the ground at a pulled pile down, but the pile rises
-      // and its shaft holds by the stiffness of the pile pressed as hard.
-      s = std::copysign((std::fabs(moved) + std::fabs(s)) / 2, moved);
+      const double group = flexibility ? force * *flexibility : double(settlements[slot]);
+      const double s = (moved + group) / 2;
       settlements[slot] = static_cast<float>(s);
-      const double rs = Ratio(std::fabs(force), std::fabs(s));
-      if (slot == 1 || rs > r) {
+      if (!(std::fabs(force) > 1e-3 * largest) || !(force * s > 0)) continue;
+      const double rs = force / s;
+      if (rs > r) {
         r = rs;
         governing = s;
       }
     }
-    if (failed) {
-      kept += int(rows.size());
-      continue;
-    }
+    // No slot tells the pile's stiffness: it keeps the one it has.
+    if (!(r > 0)) continue;
     for (std::size_t n : rows) {
       KDKbien& row = f.BaseSprings[n];
       row.Settlements = settlements;
       row.GoverningSettlement = static_cast<float>(governing);
       row.Dof[2] = total > 0 ? r * row.Dof[2] / total : r / double(rows.size());
     }
+    change = std::max(change, std::fabs((r - total) / r));
     if (std::fabs((r - total) / r) > model.FoundationTolerance) converged = false;
   }
   return converged;
@@ -315,8 +337,10 @@ CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass, const Eng
           f.FoundationKind == kFoundationPileCap && f.PileCount() > 0 &&
           std::all_of(f.Piles.begin() + 1, f.Piles.end(), [&f](const PileRow& p) { return !(PileStiffness(f, p) > 0); });
     } else {
-      result.Converged = f.FoundationKind == kFoundationPad ? LaterPadPass(model, f, result.KeptSprings)
-                                                            : LaterPilePass(model, f, tables, result.KeptSprings);
+      result.Converged =
+          f.FoundationKind == kFoundationPad
+              ? LaterPadPass(model, f, result.KeptSprings, result.LargestChange)
+              : LaterPilePass(model, f, tables, result.KeptSprings, result.LargestChange);
     }
   }
   result.FileWritten = WritePileIterationFile(f, pass, PileIterationFilePath(model.ModelPath, pass), fileUnits);

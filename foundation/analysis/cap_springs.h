@@ -23,6 +23,9 @@ struct CapSpringPass {
   // Later passes: no iterated spring changed by more than the tolerance
   // (relative to its new value). Always false after the first pass.
   bool Converged = false;
+  // Later passes: the largest change of an iterated spring (relative to its
+  // new value), what the tolerance is weighed against.
+  double LargestChange = 0;
   // Springs whose settlement could not be worked out (the settlement routine
   // showed why); they keep the previous pass's stiffness.
   int KeptSprings = 0;
@@ -55,10 +58,13 @@ std::filesystem::path PileIterationFilePath(const std::string& modelPath, int pa
 // with the engine's displacement; a settlement that is not above 0 gives
 // the ratio 0.0001, a ratio not above 0 gives 0.00001 (a footing's soil
 // that would pull). Each iterated pile takes the largest over the slots of
-// |F| / |S|, F the sum of its rows' forces, S the mean of the sizes of its
-// movement at its axis and of its settlement in the group, signed as its
-// movement: a pulled pile rises (S below 0) and holds by the same rule as a
-// pressed one. Its rows keep their shares of it. Then writes the pile iteration
+// F / S, F the sum of its rows' forces, S the mean of its movement at its
+// axis and of F times its flexibility in the group (PileGroupFlexibility),
+// downward positive: a pulled pile rises by both and holds by the same rule
+// as a pressed one, and a symmetric group keeps equal springs. Slots where
+// the pile carries under a thousandth of the cap's largest pile force, or
+// moves against its force, are passed over; a pile no slot tells keeps its
+// stiffness. Its rows keep their shares of it. Then writes the pile iteration
 // file beside model.ModelPath, in the units of fileUnits. The soil is
 // model.Boreholes[f.BoreholeIndex], the piles model.PileTypes[f.PileTypeIndex];
 // model.FootingSettlementMethod and model.PileSettlementMethod pick the

@@ -63,8 +63,14 @@ std::optional<MindlinSoil> PileShaftSoil(KMong& f, const Kmkcl& soil, double df,
   return s;
 }
 
-std::optional<double> PileGroupSettlement(int slot, KMong& f, const Kmkcl& soil, const Kcoc& pile,
-                                          const EngineeringTables& tables, double x, double y) {
+namespace {
+
+// The settlement at (x, y) with each pile of f carrying force(its springs'
+// summed force in the slot): the piles as in PileGroupSettlement.
+template <typename Force>
+std::optional<double> GroupSettlementUnder(KMong& f, const Kmkcl& soil, const Kcoc& pile,
+                                           const EngineeringTables& tables, double x, double y, int slot,
+                                           Force force) {
   const std::optional<MindlinSoil> s = PileShaftSoil(f, soil, f.Depth, pile.Length);
   if (!s) return std::nullopt;
   if (f.ConcreteGrade < 1 || f.ConcreteGrade >= tables.ConcreteTable5574.size()) {
@@ -103,11 +109,23 @@ std::optional<double> PileGroupSettlement(int slot, KMong& f, const Kmkcl& soil,
     // are one line: a point that close is the pile itself, where the
     // interaction kernel (which divides by the distance) does not hold.
     if (std::sqrt(dx * dx + dy * dy) > kSamePoint)
-      total += PileSurfaceDisplacement(*s, single->Loads, dx, dy, length, d) * p.force;
+      total += PileSurfaceDisplacement(*s, single->Loads, dx, dy, length, d) * force(p.force);
     else
-      total += single->HeadSettlement * p.force;
+      total += single->HeadSettlement * force(p.force);
   }
   return total;
+}
+
+}  // namespace
+
+std::optional<double> PileGroupSettlement(int slot, KMong& f, const Kmkcl& soil, const Kcoc& pile,
+                                          const EngineeringTables& tables, double x, double y) {
+  return GroupSettlementUnder(f, soil, pile, tables, x, y, slot, [](double force) { return force; });
+}
+
+std::optional<double> PileGroupFlexibility(KMong& f, const Kmkcl& soil, const Kcoc& pile,
+                                           const EngineeringTables& tables, double x, double y) {
+  return GroupSettlementUnder(f, soil, pile, tables, x, y, 0, [](double) { return 1.0; });
 }
 
 }  // namespace zeb

@@ -38,4 +38,14 @@ std::optional<MindlinSoil> PileShaftSoil(KMong& f, const Kmkcl& soil, double df,
 std::optional<double> PileGroupSettlement(int slot, KMong& f, const Kmkcl& soil, const Kcoc& pile,
                                           const EngineeringTables& tables, double x, double y);
 
+// The settlement (m per T) of the pile node at (x, y) when every pile of
+// the group carries one tonne: its own flexibility and that of every
+// neighbour at its offset, as PileGroupSettlement sums them. It is the
+// same whatever the piles carry and whichever way, so a pile pulled and a
+// pile pressed by the same force move by the same amount, and the piles of
+// a group that stands symmetric about its centre share one value. No
+// result where PileGroupSettlement has none.
+std::optional<double> PileGroupFlexibility(KMong& f, const Kmkcl& soil, const Kcoc& pile,
+                                           const EngineeringTables& tables, double x, double y);
+
 }  // namespace zeb

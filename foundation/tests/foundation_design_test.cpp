@@ -135,6 +135,56 @@ TEST_F(DesignFoundationsTest, FoundationsThatFailTheirDesignAreListedInOneNotice
             "\nMóng 2 (nút 2): móng đơn.");
 }
 
+// Piles whose tips stand below the last layer of the borehole stand on soil
+// nobody described: the design of their cap (its group settlement and the
+// block at the tips) is not to be used, whatever capacity the type was given.
+// The borehole's layers are 3 + 30 = 33 m deep; a cap 1.5 m deep on piles of
+// 12 m has its tips at 13.5 m, inside; on piles of 31.5 m at 33 m, the last
+// layer's bottom (no layer below the tip); on piles of 40 m at 41.5 m. The
+// design names each such cap with its pile type, once, in its one window of
+// designs not to be used, and marks the cap as not made good.
+TEST_F(DesignFoundationsTest, PilesLongerThanTheSoilAreNamedAndTheirCapsNotUsed) {
+  struct Case {
+    float length;
+    bool outrun;
+  };
+  for (const Case c : {Case{12, false}, Case{31.5f, true}, Case{40, true}}) {
+    SCOPED_TRACE(c.length);
+    model_.Foundations.resize(1);
+    model_.PileTypes.resize(2);
+    model_.PileTypes[1].Length = c.length;
+    model_.PileTypes[1].Name = "CV-30";
+    for (std::int32_t joint : {1, 2}) {
+      KMong cap = test::PileCapData();
+      cap.Joint = joint;
+      test::SetAllRows(cap, 0, 0, 100, 0, 0);
+      Add(cap);
+    }
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    DesignFoundations(model_, 1);
+    const double tip = 1.5 + c.length, bottom = 3 + 30;
+    ASSERT_EQ(c.outrun, !(bottom > tip));
+    for (std::size_t i : {1u, 2u}) {
+      EXPECT_GT(model_.Foundations[i].PileCount(), 0u);
+      EXPECT_EQ(model_.Foundations[i].PileCapOk, c.outrun ? 0 : 1) << i;
+    }
+    if (!c.outrun) {
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+      continue;
+    }
+    ASSERT_EQ(notices.notices.size(), 1u);
+    const std::string& told = notices.notices[0];
+    EXPECT_EQ(told.find("Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:"), 0u) << told;
+    for (const char* name : {"\nMóng 1 (nút 1): loại cọc 1 (CV-30) dài vượt quá các lớp đất",
+                             "\nMóng 2 (nút 2): loại cọc 1 (CV-30) dài vượt quá các lớp đất"}) {
+      const std::size_t at = told.find(name);
+      EXPECT_NE(at, std::string::npos) << told;
+      EXPECT_EQ(told.find(name, at + 1), std::string::npos) << told;
+    }
+  }
+}
+
 TEST_F(DesignFoundationsTest, OtherModesOnlyClearTheAnalysisAndNumberThePiles) {
   KMong f = test::PileCapData();
   f.PileCapOk = 1;

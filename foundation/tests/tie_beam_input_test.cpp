@@ -26,8 +26,9 @@ TEST(EndConditionPresetsTest, TheNineButtonsAndWhatTheyHold) {
 }
 
 // The tie-beam dialog's first values are the same in every model: bar
-// centroids 0.04 m from the faces (4 cm, 40 mm, not 0.04 mm) and a subgrade
-// modulus of 0.1 T/m3 (0.1 x 1000 / 100^3 kG/cm3).
+// centroids 0.04 m from the faces (4 cm, 40 mm, not 0.04 mm) and the
+// subgrade modulus of a soil, 1000 T/m3 (1000 x 1000 / 100^3 = 1 kG/cm3,
+// 9806.65 kN/m3 = 9.80665e-6 kN/mm3), not the 0.1 T/m3 of no soil at all.
 TEST(TieBeamFormTest, DefaultsAreTheSameInEveryUnit) {
   for (auto [length, force, metre, tonne] : {std::tuple{kLengthM, kForceT, 1.0, 1.0},
                                              std::tuple{kLengthCm, kForceKg, 100.0, 1000.0},
@@ -41,7 +42,7 @@ TEST(TieBeamFormTest, DefaultsAreTheSameInEveryUnit) {
     ASSERT_TRUE(ReadTieBeamForm(TieBeamFormDefaults(m), buffer, beam).ok());
     EXPECT_NEAR(buffer.CoverA1 / metre, 0.04, 1e-7);
     EXPECT_NEAR(buffer.CoverA2 / metre, 0.04, 1e-7);
-    EXPECT_NEAR(beam.SubgradeModulus / (tonne / (metre * metre * metre)), 0.1, 1e-6);
+    EXPECT_NEAR(beam.SubgradeModulus / (tonne / (metre * metre * metre)), 1000, 1e-3);
   }
   EXPECT_EQ(TieBeamFormDefaults(Model{}).coverA1, "0.04");
 }
@@ -112,6 +113,18 @@ TEST(TieBeamFormTest, ATextThatIsNoNumberChangesNothing) {
   EXPECT_EQ(check.message, "Sai kiểu dữ liệu hệ số nền.");
   EXPECT_EQ(buffer.ConcreteFactor, 0.7f);
   EXPECT_EQ(beam.SubgradeModulus, 0.1f);
+}
+
+// "Gán thông số dầm móng" with no tie beam picked says what a tie beam is
+// and that none is picked; one picked tie beam of two is enough.
+TEST(TieBeamFormTest, NoTieBeamPickedIsSaid) {
+  Model m;
+  m.TieBeams.resize(3);
+  const std::string none = NoTieBeamPickedNotice(m);
+  EXPECT_NE(none.find("Chưa chọn giằng móng nào"), std::string::npos);
+  EXPECT_NE(none.find("thanh của mô hình nằm ở cao độ móng"), std::string::npos);
+  m.TieBeams[2].Picked = 1;
+  EXPECT_EQ(NoTieBeamPickedNotice(m), "");
 }
 
 }  // namespace

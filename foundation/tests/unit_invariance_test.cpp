@@ -20,8 +20,9 @@ struct Scale {
 // design: typed pile capacities on two layers; a soft layer under the pile
 // tips and a weak one under the pad's base; sideways forces on the pad; the
 // pile's capacity computed by the code tables (with fill over peat, where
-// the soil cannot hold the pile).
-enum Variant { kTyped, kSoftBelow, kSideways, kByCode, kNegativeFriction };
+// the soil cannot hold the pile); typed capacities on piles of 50 m from
+// 1.5 m, their tips at 51.5 m below the 3 + 12 + 30 = 45 m of soil.
+enum Variant { kTyped, kSoftBelow, kSideways, kByCode, kNegativeFriction, kOutrun };
 
 KSoilLayer Named(KSoilLayer l, bool granular, std::uint8_t name, float il) {
   l.Granular = granular;
@@ -57,6 +58,7 @@ Model BaseModel(Variant v = kTyped) {
     // where a rounding decides whether it counts.
     cap.InitialHeight = 0.12f;
   }
+  if (v == kOutrun) m.PileTypes[1].Length = 50;
   if (v == kByCode || v == kNegativeFriction) {
     Kcoc& pile = m.PileTypes[1];
     pile.CapacityMethod = 1;  // "Nhỏ nhất"
@@ -130,7 +132,7 @@ void ExpectSame(const KMong& base, const KMong& other, double l) {
 TEST(FoundationDesignUnits, SameDesignInEveryUnit) {
   GlobalEngineeringTables() = test::BuiltInTables();
   ScopedProgressRecorder progress;
-  for (Variant v : {kTyped, kSoftBelow, kSideways, kByCode, kNegativeFriction}) {
+  for (Variant v : {kTyped, kSoftBelow, kSideways, kByCode, kNegativeFriction, kOutrun}) {
     SCOPED_TRACE(int(v));
     Model base = BaseModel(v);
     std::vector<std::string> told;
@@ -146,6 +148,14 @@ TEST(FoundationDesignUnits, SameDesignInEveryUnit) {
     if (v == kNegativeFriction) {
       ASSERT_EQ(told.size(), 1u);
       EXPECT_NE(told[0].find("đất nền không giữ được cọc"), std::string::npos) << told[0];
+    } else if (v == kOutrun) {
+      // Designed, named once with its pile type and not to be used.
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0],
+                "Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:\nMóng 1 (nút 1): loại cọc 1 dài "
+                "vượt quá các lớp đất, mũi cọc nằm dưới lớp đất cuối của mũi khoan.");
+      ASSERT_EQ(cap.PileCapOk, 0);
+      ASSERT_GE(cap.PileCount(), 3u);
     } else {
       EXPECT_TRUE(told.empty());
       ASSERT_EQ(cap.PileCapOk, 1);

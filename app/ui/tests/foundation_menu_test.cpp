@@ -144,6 +144,25 @@ TEST_F(FoundationMenu, CancelledTieBeamAndColumnBlockDialogsChangeNothing) {
   EXPECT_EQ(M().Foundations[1].ColumnBlocks[1].LoadAtTop, 7);
 }
 
+// With no tie beam picked the tie-beam command says what a tie beam is and
+// that none is picked, and opens no dialog whose "Đồng ý" would change
+// nothing.
+TEST_F(FoundationMenu, TheTieBeamCommandWithNoTieBeamPickedSaysSo) {
+  M().TieBeams.resize(3);
+  M().TieBeams[2].SubgradeModulus = 9;
+  bool shown = false;
+  WhenModalShown<TfrmThongsoGiang>([&shown](TfrmThongsoGiang* d) {
+    shown = true;
+    d->reject();
+  });
+  Run("mnMong_NhapGiang");
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(notices_.notices.size(), 1u);
+  EXPECT_NE(notices_.notices[0].find("giằng móng là một thanh của mô hình nằm ở cao độ móng"), std::string::npos)
+      << notices_.notices[0];
+  EXPECT_EQ(M().TieBeams[2].SubgradeModulus, 9.0f);
+}
+
 TEST_F(FoundationMenu, PickAndUnpickFromTheViewWithThePopupOffMeanwhile) {
   for (std::size_t i = 1; i <= 3; ++i) M().Foundations[i].Picked = 0;
   bool popupOff = false;

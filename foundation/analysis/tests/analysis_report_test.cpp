@@ -327,6 +327,10 @@ TEST(AnalysisReport, FileBlocksByHand) {
             "   -90.000  -120.500\r\n"
             "   Luc dau coc lon nhat, nho nhat; suc chiu nen, suc chiu nho (T)\r\n"
             "5. He giang: vi tri (m), M (T.m)\r\n"
+            // Where the load goes beside the piles: this cap has neither a
+            // column nor springs, so every share is 0.
+            "   Tai trong; coc va nen duoi dai; nen duoi giang; dau giang giu co dinh (T)\r\n"
+            "     0.000     0.000     0.000     0.000\r\n"
             "Giang mong: 1\r\n"
             "Truong hop tai: 1\r\n"
             "     1.000     4.000\r\n"

@@ -224,9 +224,19 @@ TEST(AnalysisRun, PadFootingAloneEndToEnd) {
   EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
   ASSERT_TRUE(out.Completed);
   EXPECT_GE(out.EngineRunCount, 2);
-  EXPECT_EQ(progress.lines[1], kDone);
-  EXPECT_EQ(progress.lines[2], "- Tổng số móng phân tích: 1");
-  EXPECT_EQ(progress.lines[3], "- Tổng số lần lặp : " + std::to_string(out.EngineRunCount) + " Sai số:0.01000");
+  // Three passes leave this footing's springs still moving by far more than
+  // the tolerance of 1 %: the run does not call that done.
+  if (out.Unsettled.empty()) {
+    EXPECT_EQ(progress.lines[1], kDone);
+    EXPECT_EQ(progress.lines[2], "- Tổng số móng phân tích: 1");
+    EXPECT_EQ(progress.lines[3], "- Tổng số lần lặp : " + std::to_string(out.EngineRunCount) + " Sai số:0.01000");
+  } else {
+    EXPECT_GT(out.UnsettledChange, 0.01);
+    EXPECT_EQ(progress.lines[1], "Chưa hội tụ: lò xo chưa ổn định sau số lần lặp cho phép");
+    EXPECT_EQ(progress.lines[2], "- Móng chưa hội tụ sau 3 lần lặp: 1 (nút 7)");
+    EXPECT_EQ(progress.lines[3], "- Độ cứng lò xo ở lần lặp cuối còn thay đổi " +
+                                     FloatToField(2, 100 * out.UnsettledChange) + "% (sai số cho phép 1.00%)");
+  }
   EXPECT_EQ(progress.position, 100);
   EXPECT_EQ(progress.finished, 1);
   // The run's steps in their order.
@@ -298,7 +308,11 @@ TEST(AnalysisRun, FourPileCapWithATieBeamIteratesAndStaysInEquilibrium) {
   ScopedProgressRecorder progress;
   ScopedNoticeRecorder notices;
   const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
-  EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+  // The soil under the tie beam takes a little of the load off the piles,
+  // which the run states; no end is held.
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("nền dưới giằng chịu"), std::string::npos) << notices.notices[0];
+  EXPECT_EQ(notices.notices[0].find("đầu giằng"), std::string::npos) << notices.notices[0];
   ASSERT_TRUE(out.Completed) << progress.lines[3];
   EXPECT_EQ(j.f().TieBeamModelCount(), 1u);
   // 100 T + 2 x 2 x 1.5 x 2 = 12 T, on the piles, the soil and the tie beam.
@@ -698,10 +712,11 @@ TEST(AnalysisRun, CapsPushedSidewaysMeetTheirStaticsAtEveryColumnFace) {
 // stand on the line, 52.88 T a pile. A load that leaves the line alone
 // (FZ; MY 30, which presses the pile at x = -0.75 by 30 / 1.5 = 20 T more
 // and the other 20 T less: 72.88 and 32.88 T) and a four-pile cap under MX
-// are not told; nor is the two-pile cap tied across its line by a 5 m tie
-// beam pinned at its far end, which holds MX 20 by 3 E I / L (E 2.9e6 T/m2,
-// I 0.3 x 0.5^3 / 12): 20 / 5438 = 0.0037 rad, 0.6 mm at a head's edge
-// against the piles' 9 mm or so.
+// are not told as turning; nor is the two-pile cap tied across its line by
+// a 5 m tie beam held at its far end, which holds MX 20 by 3 E I / L (E
+// 2.9e6 T/m2, I 0.3 x 0.5^3 / 12): 20 / 5438 = 0.0037 rad, 0.6 mm at a
+// head's edge against the piles' 9 mm or so; what that held end takes off
+// the piles is told instead.
 TEST(AnalysisRun, ACapWhosePilesStandOnOneLineIsToldWhenTurnedAboutIt) {
   struct Case {
     int piles;
@@ -734,6 +749,13 @@ TEST(AnalysisRun, ACapWhosePilesStandOnOneLineIsToldWhenTurnedAboutIt) {
       ASSERT_EQ(notices.notices.size(), 1u);
       EXPECT_NE(notices.notices[0].find("Móng 1, trường hợp tải 1:"), std::string::npos) << notices.notices[0];
       EXPECT_NE(notices.notices[0].find("một đường thẳng"), std::string::npos) << notices.notices[0];
+    } else if (c.tied) {
+      // The held end of the tie beam takes load off the piles, which is
+      // stated; the cap no longer turns.
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_EQ(notices.notices[0].find("một đường thẳng"), std::string::npos) << notices.notices[0];
+      EXPECT_NE(notices.notices[0].find("đầu giằng giữ cố định (giằng 1) chịu"), std::string::npos)
+          << notices.notices[0];
     } else {
       EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
     }

@@ -319,7 +319,19 @@ TEST(AnalysisRun, TiedCapsAndFootingsGiveTheSameResultsInEveryUnitSystem) {
       ScopedProgressRecorder progress;
       ScopedNoticeRecorder notices;
       ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
-      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+      if (pad) {
+        EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+      } else {
+        // The soil under the tie beam takes a share of the load off the
+        // piles, the same share in every unit system, and the run says so.
+        ASSERT_EQ(notices.notices.size(), 1u);
+        EXPECT_NE(notices.notices[0].find("nền dưới giằng chịu"), std::string::npos) << notices.notices[0];
+        const TieBeamLoadShare share = TieBeamLoads(j.model, 1, 1);
+        EXPECT_NEAR(share.Load / u.Ff, 112, 1e-3 * 112);
+        EXPECT_NE(notices.notices[0].find(FloatToField(1, 100 * share.UnderTies / share.Load) + "% tải trọng"),
+                  std::string::npos)
+            << notices.notices[0];
+      }
       EXPECT_EQ(j.f().TieBeamModelCount(), pad ? 0u : 1u);
       // The model's own data are as they were given.
       if (!pad) {

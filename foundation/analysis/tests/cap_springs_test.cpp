@@ -234,8 +234,11 @@ TEST(CapSprings, AllGivenStiffnessesConvergeAfterPassTwo) {
 }
 
 // Later passes of a pile: with the settlement routine off (method 0) the
-// settlement is (|u3| + |S before|) / 2, downward when the pile went down
-// (u3 below 0), and the spring the largest |F| / |S|.
+// settlement is (u + S before) / 2, u its downward movement and S before
+// the settlement the pass before gave it (downward positive, a pulled pile
+// having risen), and the spring the largest F / S of the slots where the
+// pile moved the way its force pushes it; a pile no slot tells keeps its
+// stiffness.
 TEST(CapSprings, SecantUpdateAndConvergenceTable) {
   struct Case {
     const char* what;
@@ -253,14 +256,17 @@ TEST(CapSprings, SecantUpdateAndConvergenceTable) {
       {"within the tolerance", 3990.0, 30, 40, 10, -0.01f, 4000, 0.01, true},
       // |(4000 - 3950) / 4000| = 0.0125 > 0.01.
       {"just above the tolerance", 3950.0, 30, 40, 10, -0.01f, 4000, 0.01, false},
-      // S = (0 + 0) / 2 = 0 in every slot: ratio 0.0001.
+      // S = (0 + 0) / 2 = 0 in every slot: no slot tells, the spring stays.
       {"nothing settled", 0.0001, 30, 40, 10, 0, 0.0001, 0, true},
-      // Every force pulls: a pile holds in tension by its shaft, |F| / S:
-      // slot 3's 40 / 0.01 = 4000 governs, far from the 0.00001 before.
-      {"piles in tension", 0.00001, -30, -40, -10, -0.01f, 4000, 0.01, false},
-      // Pulled up 0.01 with 0.01 of settlement before: the same 4000 as the
-      // pile pressed as hard, its settlement -(0.01 + 0.01) / 2 = -0.01, up.
+      // Every force pulls and the pile rose 0.01 after rising 0.01: a pile
+      // holds in tension by its shaft, S = -(0.01 + 0.01) / 2 = -0.01 and
+      // slot 3's -40 / -0.01 = 4000 governs, far from the 0.00001 before.
+      {"piles in tension", 0.00001, -30, -40, -10, 0.01f, 4000, -0.01, false},
+      // The same 4000 as the pile pressed as hard, from 4000 before: settled.
       {"a pulled pile rises", 4000, -30, -40, -10, 0.01f, 4000, -0.01, true},
+      // Pulled, yet gone down by as much as it rose before: S = 0, nothing
+      // tells its stiffness and it keeps the one it had.
+      {"a pulled pile that went down", 4000, -30, -40, -10, -0.01f, 4000, 0, true},
   };
   for (const Case& c : cases) {
     PileCapModel p = MakeCap({0, 0, 0, 0}, 50, 0.02f);
@@ -270,7 +276,7 @@ TEST(CapSprings, SecantUpdateAndConvergenceTable) {
     UpdateCapSprings(p.model, p.f(), 1);
     for (std::size_t n = 1; n <= p.f().BaseSpringCount(); ++n) {
       KDKbien& row = p.f().BaseSprings[n];
-      row.Settlements.assign(13, c.u3 == 0 ? 0.0f : 0.01f);
+      row.Settlements.assign(13, c.u3 == 0 ? 0.0f : c.force1 < 0 ? -0.01f : 0.01f);
       row.Dof[2] = c.before;
       row.SpringForces.assign(13, ForceRow{0, 0, c.others, 0, 0, 0});
       row.Displacements.assign(13, ForceRow{0, 0, c.u3, 0, 0, 0});
@@ -288,7 +294,7 @@ TEST(CapSprings, SecantUpdateAndConvergenceTable) {
   }
 }
 
-TEST(CapSprings, AFailedSettlementKeepsTheSpringAndIsToldOnce) {
+TEST(CapSprings, AFailedSettlementKeepsTheSpring) {
   // The pile's soil ends above the cap bottom: the group settlement cannot
   // be found, for any pile or slot.
   PileCapModel p = MakeCap({0, 0, 0, 0}, 50, 0.02f);
@@ -313,7 +319,9 @@ TEST(CapSprings, AFailedSettlementKeepsTheSpringAndIsToldOnce) {
   ScopedNoticeRecorder notices;
   const CapSpringPass pass = UpdateCapSprings(p.model, p.f(), 2);
   EXPECT_EQ(pass.KeptSprings, 4);
-  EXPECT_EQ(notices.notices, std::vector<std::string>{"Cao độ đài vượt quá các lớp đất"});
+  // Not told here, pass after pass: the run names the cap and its pile
+  // type once, with every foundation whose piles outrun their soil.
+  EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
   EXPECT_NEAR(RowAt(p.f(), 0.6f, 0.6f)->Dof[2], 2500, 1e-3);
 }
 

@@ -25,7 +25,8 @@ TEST(TieBeamDialog, DefaultsAndTheEccentricityRule) {
   EXPECT_EQ(d.cbdkln()->currentText(), "22");
   EXPECT_EQ(d.edmbn()->text(), "1.00");
   EXPECT_EQ(d.edmnn()->text(), "0.05");
-  EXPECT_EQ(d.edKn()->text(), "0.1");
+  // A soil's subgrade modulus, 1000 T/m3, not the 0.1 of no soil at all.
+  EXPECT_EQ(d.edKn()->text(), "1000");
   EXPECT_EQ(d.cbklt()->currentIndex(), -1);
   EXPECT_EQ(d.cbklt()->placeholderText(), "Đúng tâm");
   EXPECT_EQ(d.cbklt()->count(), 4);

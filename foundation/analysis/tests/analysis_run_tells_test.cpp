@@ -1,0 +1,299 @@
+// What the soil-foundation analysis tells and writes beside its forces: the
+// load that tie beams take off the piles, a run that has not settled, the
+// results it names unusable marked in its files, piles longer than the soil.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "foundation/analysis/analysis_report.h"
+#include "foundation/analysis/analysis_run.h"
+#include "foundation/analysis/cap_springs.h"
+#include "foundation/analysis/tests/analysis_run_fixture.h"
+
+namespace zeb {
+namespace {
+
+using namespace foundationtest;
+
+// The two-pile cap of TwoPileCap (piles at x = +-0.75 on the line y = 0)
+// tied across its line by a 0.3 x 0.5 tie beam from its joint at (0, 0) to
+// (0, 5), its far end held as `held`, the soil under it `modulus`; all in
+// the units u.
+void PlaceTiedLineCap(Job& j, const UnitSystem& u, const std::array<double, 6>& held, double modulus) {
+  const Model tied = TieBeamModel(0, 0, {{0, 5}});
+  j.model.Nodes = tied.Nodes;
+  j.model.Elements = tied.Elements;
+  j.model.TieBeams = tied.TieBeams;
+  for (std::size_t n = 1; n < j.model.Nodes.size(); ++n) {
+    j.model.Nodes[n].X = float(j.model.Nodes[n].X * u.Lf);
+    j.model.Nodes[n].Y = float(j.model.Nodes[n].Y * u.Lf);
+  }
+  j.model.Elements[1].ConcreteGrade = 4;
+  j.model.Elements[1].Sections[1].Width = float(0.3 * u.Lf);
+  j.model.Elements[1].Sections[1].Depth = float(0.5 * u.Lf);
+  j.model.TieBeams[1].TopLevel = float(1 * u.Lf);
+  j.model.TieBeams[1].SubgradeModulus = float(modulus * u.Ff / (u.Lf * u.Lf * u.Lf));
+  j.model.TieBeams[1].EndConditions.Dof = held;
+  PlaceIn(j, u);
+}
+
+KMong TwoPileCapIn(const UnitSystem& u, double mx) {
+  KMong f = TwoPileCap(0, 0);
+  for (float* x : {&f.PlanSizeX, &f.PlanSizeY, &f.FootingHeight, &f.Depth, &f.GroupSettlement})
+    *x = float(*x * u.Lf);
+  for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+    f.Piles[p].X = float(f.Piles[p].X * u.Lf);
+    f.Piles[p].Force = float(f.Piles[p].Force * u.Ff);
+  }
+  f.ColumnBlocks[1] = Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf));
+  Load(f, ColumnIn(u, 100, mx, 0));
+  return f;
+}
+
+// A cap whose piles stand on one line (y = 0) carries a moment MX about it
+// only through its tie beam. Held in Z alone at its far end 5 m from the
+// line (free to turn there), with no soil under it, the tie beam's end is
+// the one support off the line, so statics fixes it: R = MX / 5 (4 T for
+// MX 20, pushing up where MX presses the tie's side, +y), and the piles
+// carry the 100 T with the 5.76 T of cap and fill (2.4 x 0.8 x 1.5 x 2) less
+// R: 101.76 T. The run states R, in the window and in the .nlm, in each
+// unit system; with MX 0 nothing leaves the piles and nothing is told.
+TEST(TieBeamLoads, AHeldEndTakesTheLoadStaticsGivesItAndTheRunSaysSo) {
+  const double v = 100 + 2.4 * 0.8 * 1.5 * 2;
+  for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]})
+    for (double mx : {20.0, -20.0, 0.0}) {
+      SCOPED_TRACE(testing::Message() << u.Name << ", MX " << mx);
+      const double r = mx / 5;
+      Job j;
+      PlaceTiedLineCap(j, u, {0, 0, 1, 0, 0, 0}, 0);
+      j.model.FoundationIterations = 2;
+      j.model.Foundations = {KMong{}, TwoPileCapIn(u, mx)};
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+      const std::vector<double> piles = PileForces(j.f());
+      EXPECT_NEAR((piles[1] + piles[2]) / u.Ff, v - r, 0.005 * v);
+      const TieBeamLoadShare share = TieBeamLoads(j.model, 1, 1);
+      EXPECT_NEAR(share.Load / u.Ff, v, 1e-3 * v);
+      EXPECT_NEAR(share.AtHeldEnds / u.Ff, r, 0.005 * v);
+      EXPECT_NEAR(share.UnderTies / u.Ff, 0, 1e-3 * v);
+      std::string report;
+      ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+      EXPECT_NE(report.find("dau giang giu co dinh"), std::string::npos);
+      EXPECT_NE(report.find(FloatToField(3, share.AtHeldEnds)), std::string::npos) << report;
+      if (mx == 0) {
+        EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+        continue;
+      }
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_NE(notices.notices[0].find("đầu giằng giữ cố định (giằng 1) chịu " + FloatToField(2, share.AtHeldEnds)),
+                std::string::npos)
+          << notices.notices[0];
+      EXPECT_NE(notices.notices[0].find(FloatToField(1, 100 * r / v) + "% tải trọng không qua cọc"), std::string::npos)
+          << notices.notices[0];
+    }
+}
+
+// Every hold of the far end and a soil under the tie: whatever leaves the
+// piles is stated, so the column's load with the cap and fill (105.76 T)
+// is what the piles (the engine's spring forces), the soil under the tie
+// and the held end are said to carry, and the held end takes what the
+// piles and the soil do not.
+TEST(TieBeamLoads, SweepEveryEndHoldAndSoilAccountsForTheWholeLoad) {
+  const double v = 100 + 2.4 * 0.8 * 1.5 * 2;
+  const std::array<double, 6> holds[] = {{0, 0, 1, 0, 0, 0}, {1, 1, 1, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}};
+  for (const auto& held : holds)
+    for (double modulus : {0.0, 1000.0}) {
+      if (held[2] == 0 && modulus == 0) continue;  // nothing holds the cap about its line
+      SCOPED_TRACE(testing::Message() << "UZ held " << held[2] << ", RX held " << held[3] << ", modulus " << modulus);
+      Job j;
+      PlaceTiedLineCap(j, kMetresTonnes, held, modulus);
+      j.model.FoundationIterations = 2;
+      j.model.Foundations = {KMong{}, TwoPileCapIn(kMetresTonnes, 20)};
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+      const std::vector<double> piles = PileForces(j.f());
+      const TieBeamLoadShare share = TieBeamLoads(j.model, 1, 1);
+      EXPECT_NEAR(share.Load, v, 1e-3 * v);
+      EXPECT_NEAR(share.Cap, piles[1] + piles[2], 1e-3 * v);
+      EXPECT_NEAR(share.Cap + share.UnderTies + share.AtHeldEnds, v, 1e-3 * v);
+      if (held[2] == 0) {
+        EXPECT_EQ(share.AtHeldEnds, 0);
+      }
+      if (modulus == 0) {
+        EXPECT_NEAR(share.UnderTies, 0, 1e-3 * v);
+      }
+      ASSERT_FALSE(notices.notices.empty());
+      const std::string& told = notices.notices.back();
+      EXPECT_NE(told.find("nền dưới giằng chịu " + FloatToField(2, share.UnderTies)), std::string::npos) << told;
+      EXPECT_NE(told.find("không qua cọc"), std::string::npos) << told;
+    }
+}
+
+// A run whose springs still move when it reaches its pass limit is not
+// told as done: the four-pile cap's piles start from the design's 28 T over
+// its 0.01 m of group settlement (2800 T/m) and the soil gives them another
+// stiffness, so two passes with a tolerance of 1e-6 cannot settle. The
+// largest change it tells is that of the pile files the run wrote: each
+// pile's stiffness (the sum of its rows' UZ) in pass 2 against pass 1,
+// relative to pass 2's. Fifteen passes with a tolerance of 50 % settle and
+// are done.
+TEST(AnalysisRun, ARunThatReachesItsPassLimitUnsettledSaysSo) {
+  Job j;
+  Place(j);
+  j.model.FoundationIterations = 2;
+  j.model.FoundationTolerance = 1e-6f;
+  KMong f = FourPileCap(28);
+  Load(f, {0, 0, 100, 0, 0, 0});
+  j.model.Foundations = {KMong{}, f};
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+  EXPECT_TRUE(out.Completed);
+  EXPECT_NE(progress.lines[1], kDone);
+  EXPECT_NE(progress.lines[1].find("Chưa hội tụ"), std::string::npos) << progress.lines[1];
+  EXPECT_NE(progress.lines[2].find("1 (nút 7)"), std::string::npos) << progress.lines[2];
+  // Each pile's stiffness in the two pile files.
+  std::map<int, double> stiffness[3];
+  for (int pass : {1, 2}) {
+    std::string text;
+    ASSERT_TRUE(ReadFileText(PileIterationFilePath(j.model.ModelPath, pass), text));
+    std::size_t n = 1, at = 0;
+    while (at < text.size() && n <= j.f().BaseSpringCount()) {
+      const std::size_t end = text.find('\n', at);
+      const std::string line = text.substr(at, end - at);
+      at = end + 1;
+      const int pile = j.f().BaseSprings[n++].PileNo;
+      if (pile != 0) stiffness[pass][pile] += std::stod(line.substr(5, 15));
+    }
+  }
+  ASSERT_EQ(stiffness[2].size(), 4u);
+  double change = 0;
+  for (const auto& [pile, k] : stiffness[2]) change = std::max(change, std::fabs(k - stiffness[1][pile]) / k);
+  EXPECT_GT(change, 0.01);
+  EXPECT_NE(progress.lines[3].find(FloatToField(2, 100 * change) + "%"), std::string::npos)
+      << progress.lines[3] << " against " << 100 * change;
+
+  Job settled;
+  Place(settled);
+  settled.model.FoundationIterations = 15;
+  settled.model.FoundationTolerance = 0.5f;
+  settled.model.Foundations = {KMong{}, f};
+  ScopedProgressRecorder progress2;
+  EXPECT_TRUE(RunFoundationAnalysis(settled.model, false, Engine, Tables()).Completed);
+  EXPECT_EQ(progress2.lines[1], kDone);
+}
+
+// What the run names unusable is marked where its results are written: the
+// two-pile cap turned about its line by MX 20 is marked in the .nlm and in
+// its pile files, slot by slot; the four-pile cap beside it is not. Piles
+// 40 m long under a 1.5 m deep cap outrun the 33 m of soil: the run names
+// both such caps and their pile type once, in one window, never the bare
+// "Cọc dài vượt quá các lớp đất.", and marks every slot of theirs.
+TEST(AnalysisRun, ResultsNamedUnusableAreMarkedInTheFiles) {
+  {
+    Job j;
+    Place(j);
+    j.model.FoundationIterations = 2;
+    KMong line = TwoPileCap(0, 0);
+    Load(line, {0, 0, 100, 20, 0, 0});
+    KMong four = FourPileCap(28);
+    Load(four, {0, 0, 100, 20, 0, 0});
+    j.model.Foundations = {KMong{}, four, line};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    ASSERT_EQ(notices.notices.size(), 1u);
+    EXPECT_NE(notices.notices[0].find("Móng 2, trường hợp tải 1"), std::string::npos) << notices.notices[0];
+    std::string report;
+    ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+    const std::size_t second = report.find("Dai coc: 2");
+    ASSERT_NE(second, std::string::npos);
+    const std::string mark = "KHONG DUNG DUOC (ket qua phan tich khong dung duoc), truong hop tai: 1 2 3 4 5 6 7 8 9 10 11 12";
+    EXPECT_EQ(report.find("KHONG DUNG DUOC"), report.find(mark, second)) << report;
+    for (int pass : {1, 2}) {
+      std::string pile;
+      ASSERT_TRUE(ReadFileText(PileIterationFilePath(j.model.ModelPath, pass), pile));
+      EXPECT_NE(pile.find("Mong 2: " + mark), std::string::npos) << pass;
+    }
+  }
+  {
+    Job j;
+    Place(j);
+    j.model.FoundationIterations = 3;
+    j.model.PileTypes[1].Length = 40;
+    j.model.PileTypes[1].Name = "CV-30";
+    KMong four = FourPileCap(28);
+    Load(four, {0, 0, 100, 0, 0, 0});
+    j.model.Foundations = {KMong{}, four, four};
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    RunFoundationAnalysis(j.model, false, Engine, Tables());
+    ASSERT_EQ(notices.notices.size(), 1u) << notices.notices.back();
+    const std::string& told = notices.notices[0];
+    for (const char* name : {"Móng 1 (nút 7), loại cọc 1 (CV-30): cọc dài vượt quá các lớp đất",
+                             "Móng 2 (nút 7), loại cọc 1 (CV-30): cọc dài vượt quá các lớp đất"})
+      EXPECT_NE(told.find(name), std::string::npos) << told;
+    std::string report;
+    ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+    const std::size_t first = report.find("KHONG DUNG DUOC");
+    ASSERT_NE(first, std::string::npos) << report;
+    EXPECT_NE(report.find("KHONG DUNG DUOC", first + 1), std::string::npos) << report;
+  }
+}
+
+// With the frame every cap's springs go into one pass file after another,
+// so each pass's pile file ends with the rows of the last cap. The portal
+// stands on two four-pile caps 1.5 m deep (joints 1 and 3) on 3 + 30 = 33 m
+// of soil: on 12 m piles their tips are at 13.5 m, in the sand, and nothing
+// is marked; on 40 m piles at 41.5 m, below the last layer, the run names
+// both caps, and the rows of the last one in each pass file are marked
+// unusable in every slot, as the run alone marks them.
+TEST(AnalysisRun, WithTheFrameThePileFilesOfAnUnusableCapAreMarked) {
+  for (float length : {12.0f, 40.0f}) {
+    SCOPED_TRACE(length);
+    Job j;
+    OpenPortalWithFootings(j);
+    j.model.FoundationIterations = 2;
+    j.model.PileTypes[1].Length = length;
+    j.model.Foundations = {KMong{}};
+    for (std::int32_t joint : {1, 3}) {
+      KMong f = FourPileCap(20);
+      f.Joint = joint;
+      f.ColumnBlocks[1] = Block(0, 0, 0.3f, 0.3f, 0);
+      Load(f, {0, 0, 20, 0, 0, 0});
+      j.model.Foundations.push_back(f);
+    }
+    const bool outrun = !(3.0 + 30.0 > 1.5 + length);
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+    ASSERT_EQ(notices.notices.size(), outrun ? 1u : 0u);
+    if (outrun) {
+      EXPECT_NE(notices.notices[0].find("Móng 2 (nút 3)"), std::string::npos) << notices.notices[0];
+    }
+    const std::string mark =
+        "Mong 2: KHONG DUNG DUOC (ket qua phan tich khong dung duoc), truong hop tai: 1 2 3 4 5 6 7 8 9 10 11 12";
+    for (int pass : {1, 2}) {
+      std::string pile;
+      ASSERT_TRUE(ReadFileText(PileIterationFilePath(j.model.ModelPath, pass), pile)) << pass;
+      // The one mark, for the cap whose rows the file holds, or none.
+      EXPECT_EQ(pile.find("KHONG DUNG DUOC"), outrun ? pile.find(mark) + 8 : std::string::npos) << pass << "\n" << pile;
+      if (outrun) {
+        EXPECT_NE(pile.find(mark), std::string::npos) << pass << "\n" << pile;
+        EXPECT_EQ(pile.find("KHONG DUNG DUOC", pile.find(mark) + 9), std::string::npos) << pass << "\n" << pile;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
