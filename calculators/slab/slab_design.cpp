@@ -320,22 +320,28 @@ bool SlabDesign::Shear() {
   {
     // Exterior column: the critical section has three sides, dv/2 beyond the
     // column's faces inside the slab. Its two legs run along the frame away
-    // from the slab's edge (b1 = c1 + dv/2), its side lies across the frame
-    // at the inner face AB (b2 = c2 + dv). The centroid lies cAB from AB,
-    // cCD from the edge, where the legs end.
+    // from the slab's edge (b1 = along + dv/2), its side lies across the
+    // frame at the inner face AB (b2 = across + dv). The centroid lies cAB
+    // from AB, cCD from the edge, where the legs end.
     r.Line("   -Kiểm tra cường độ chịu cắt tại tiết diện cột đầu");
-    const PunchingSection s = EdgePunchingSection(c1, in_.c2, dv);
     const double Vu = runner_.V(1, 1) * 1000;
     const double Mu = runner_.M(1, 1) * 1000 - M1s_;
-    // The shear acts at the column's centre, c1/2 from the edge.
-    const double Mv = Vu * (s.cCD - c1 / 2) / 1000;
-    // The moment about the critical section's centroid: the slab's less the
-    // shear's own eccentric one. Where the shear's is the larger the net
-    // moment turns the other way and its stress adds at the far face CD, so
-    // the stress never falls below the shear's own.
-    const double net = std::fabs(Mu * 1000) - std::fabs(Mv * 1000);
-    const double face = net >= 0 ? s.cAB : s.cCD;
-    const double vu = (std::fabs(net) * s.gammaV * face / s.Jc + std::fabs(Vu / s.Ac)) * kKgN;
+    const auto stress = [&](double along, double across) {
+      const PunchingSection s = EdgePunchingSection(along, across, dv);
+      // The shear acts at the column's centre, along/2 from the edge.
+      const double Mv = Vu * (s.cCD - along / 2) / 1000;
+      // The moment about the critical section's centroid: the slab's less
+      // the shear's own eccentric one. Where the shear's is the larger the
+      // net moment turns the other way and its stress adds at the far face
+      // CD, so the stress never falls below the shear's own.
+      const double net = std::fabs(Mu * 1000) - std::fabs(Mv * 1000);
+      const double face = net >= 0 ? s.cAB : s.cCD;
+      return (std::fabs(net) * s.gammaV * face / s.Jc + std::fabs(Vu / s.Ac)) * kKgN;
+    };
+    // An oblong column is checked as it stands and turned a quarter (c1 and
+    // c2 exchanged), the larger stress governing: an edge column's section
+    // is never passed on the more favourable reading of its two sizes.
+    const double vu = std::max(stress(c1, in_.c2), stress(in_.c2, c1));
     r.Line("    xm=" + F(2, vu) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((hs / 10) * (in_.L2 * 100)) / 100;
     verdict(vu / 0.85, strength(fpc), " =>");
@@ -344,12 +350,19 @@ bool SlabDesign::Shear() {
     // First interior column: four sides dv/2 beyond the column's faces, the
     // shears of both spans.
     r.Line("   -Kiểm tra cường độ chịu cắt tại tiết diện cột giữa");
-    const PunchingSection s = InteriorPunchingSection(c1, in_.c2, dv);
     const double Vu = std::fabs(runner_.V(3, 1) * 1000) + std::fabs(runner_.V(2, 2) * 1000);
     // The column takes the difference of the slab moments on its two sides
     // (kG·m); the part carried across it by the slab does not punch.
     const double Mu = (runner_.M(2, 2) - runner_.M(3, 1)) * 1000;
-    const double vu = (std::fabs(Mu * 1000) * s.gammaV * s.cAB / s.Jc + std::fabs(Vu / s.Ac)) * kKgN;
+    const auto stress = [&](const PunchingSection& s) {
+      return (std::fabs(Mu * 1000) * s.gammaV * s.cAB / s.Jc + std::fabs(Vu / s.Ac)) * kKgN;
+    };
+    // The rectangle of the column's own sides, but never less than the
+    // square of its size along the frame (γv 0.40): a column wider across
+    // the frame than along it is not credited with the shear its far-off
+    // corners would spread along its wide faces.
+    const double vu =
+        std::max(stress(InteriorPunchingSection(c1, in_.c2, dv)), stress(InteriorPunchingSection(c1, c1, dv)));
     r.Line("    xm=" + F(2, vu) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((in_.L2 * 1000) * hs);
     verdict(vu / 0.85, strength(fpc), " => ");

@@ -196,29 +196,33 @@ WorkedSection Work(const std::vector<Face>& faces, double dv, double b1, double 
 // the frame from the slab's edge (exterior) or from the column's centre
 // (interior). The exterior section's legs run from the edge to dv/2 inside
 // the column's inner face, its side lies there; the shear acts at the
-// column's centre c1/2 from the edge, so the moment about the centroid is the
-// slab's less Vu·(x̄ − c1/2), and a net moment turned the other way puts its
-// stress at the edge ends of the legs.
+// column's centre, half its size along the frame from the edge, so the
+// moment about the centroid is the slab's less Vu·(x̄ − along/2), and a net
+// moment turned the other way puts its stress at the edge ends of the legs.
+// An oblong edge column is worked as it stands and turned a quarter, the
+// larger stress governing; an interior one as the rectangle of its sides and
+// as the square of its size along the frame, the larger governing.
 struct WorkedStresses {
   double exterior = 0, exteriorShear = 0, interior = 0;
 };
 WorkedStresses WorkPunching(const SlabInputs& in, const ColumnForces& f) {
   const double dv = 0.8 * in.hs / 1000, c1 = in.c1 / 1000, c2 = in.c2 / 1000;  // m
   WorkedStresses out;
-  {
-    const double leg = c1 + dv / 2, side = c2 + dv;
+  const auto exterior = [&](double along, double across, double* shear) {
+    const double leg = along + dv / 2, side = across + dv;
     const WorkedSection w = Work({{leg, leg / 2, true}, {leg, leg / 2, true}, {side, leg, false}}, dv, leg, side);
-    const double net = std::fabs(f.exteriorM) - std::fabs(f.exteriorV * (w.xbar - c1 / 2));
+    const double net = std::fabs(f.exteriorM) - std::fabs(f.exteriorV * (w.xbar - along / 2));
     const double face = net >= 0 ? w.xmax - w.xbar : w.xbar - w.xmin;
-    out.exteriorShear = std::fabs(f.exteriorV) / w.A / 1e6;
-    out.exterior = out.exteriorShear + std::fabs(net) * w.gammaV * face / w.Jc / 1e6;
-  }
-  {
-    const double b1 = c1 + dv, b2 = c2 + dv;
+    if (shear) *shear = std::fabs(f.exteriorV) / w.A / 1e6;
+    return std::fabs(f.exteriorV) / w.A / 1e6 + std::fabs(net) * w.gammaV * face / w.Jc / 1e6;
+  };
+  out.exterior = std::max(exterior(c1, c2, &out.exteriorShear), exterior(c2, c1, nullptr));
+  const auto interior = [&](double b1, double b2) {
     const WorkedSection w =
         Work({{b1, 0, true}, {b1, 0, true}, {b2, -b1 / 2, false}, {b2, b1 / 2, false}}, dv, b1, b2);
-    out.interior = f.interiorV / w.A / 1e6 + w.gammaV * f.interiorM * (w.xmax - w.xbar) / w.Jc / 1e6;
-  }
+    return f.interiorV / w.A / 1e6 + w.gammaV * f.interiorM * (w.xmax - w.xbar) / w.Jc / 1e6;
+  };
+  out.interior = std::max(interior(c1 + dv, c2 + dv), interior(c1 + dv, c1 + dv));
   return out;
 }
 
@@ -268,7 +272,8 @@ TEST(SlabReport, ExteriorPunchingTakesTheThreeSidedSectionOfItsLegsAndSide) {
 // is the rectangle of its own sides, b1 = c1 + dv along the frame and
 // b2 = c2 + dv across (800 × 400 mm under a 220 mm slab: 976 × 576 mm,
 // γv = 1 − 1/(1 + (2/3)·√(976/576)) = 0.4646; it was a square of
-// 976 mm sides with γv from √(488/976)).
+// 976 mm sides with γv from √(488/976)), never less than the square of its
+// size along the frame (400 × 800 mm: 576 mm sides, γv 0.40).
 TEST(SlabReport, InteriorPunchingTakesTheSidesOfItsOwnSection) {
   EXPECT_NEAR(1 - 1 / (1 + 2.0 / 3.0), 0.40, 1e-12);
   for (const auto& [c1, c2] : {std::pair{400.0, 400.0}, std::pair{1000.0, 1000.0}, std::pair{800.0, 400.0},
@@ -285,6 +290,75 @@ TEST(SlabReport, InteriorPunchingTakesTheSidesOfItsOwnSection) {
     ASSERT_GE(interior.size(), 3u);
     EXPECT_NEAR(NumberAfter(interior, "xm="), expected, 0.006) << c1 << " x " << c2;
   }
+}
+
+// A column wider across the frame than along it, 400 × 800 mm, in the slab
+// above (6 × 6 m, 220 mm, 500 kg/m²): the factored run gives Vu 766.9 kN and
+// an unbalanced moment of 29.69 kN·m at the interior column. The square of
+// its size along the frame, 400 + 176 = 576 mm sides: A = 4·576·176 =
+// 405504 mm², Vu/A = 1.891 MPa; Jc = 288²·(2·576·176) + 2·176·576³/12 +
+// 2·176³·576/12 = 2.2946e10 mm⁴; γv = 1 − 1/(1 + 2/3) = 0.40;
+// 0.40·29.69e6·288/2.2946e10 = 0.149 MPa: xm = 2.040 MPa. The rectangle of
+// its sides (576 × 976 mm) gives only 1.49 MPa, which it used to print.
+TEST(SlabReport, InteriorPunchingOfAWideColumnIsNeverBelowTheSquareOfItsSizeAlongTheFrame) {
+  SlabInputs in;
+  in.L1 = in.L2 = 6;
+  in.c1 = 400, in.c2 = 800;
+  in.qht = 500;
+  const ColumnForces f = PunchingForces(in);
+  ASSERT_NEAR(f.interiorV / 1000, 766.9, 0.1);
+  ASSERT_NEAR(f.interiorM / 1000, 29.69, 0.01);
+  const double A = 4 * 576.0 * 176;
+  const double Jc = 288.0 * 288 * (2 * 576 * 176) + 2 * 176 * std::pow(576.0, 3) / 12 + 2 * std::pow(176.0, 3) * 576 / 12;
+  ASSERT_NEAR(f.interiorV / A, 1.891, 0.001);
+  ASSERT_NEAR(0.40 * f.interiorM * 1000 * 288 / Jc, 0.149, 0.001);
+  const double xm = f.interiorV / A + 0.40 * f.interiorM * 1000 * 288 / Jc;
+  ASSERT_NEAR(WorkPunching(in, f).interior, xm, 1e-9);  // the face-by-face working agrees
+
+  TempFolder folder;
+  ScopedNoticeRecorder notes;
+  const auto interior = Section(Lines(Compute(in, folder)), "cột giữa", "2.5 Kiểm tra võng");
+  ASSERT_GE(interior.size(), 3u);
+  EXPECT_NEAR(NumberAfter(interior, "xm="), xm, 0.006);
+  EXPECT_NEAR(NumberAfter(interior, "Vc="), xm / 0.85, 0.006);
+}
+
+// An edge column longer along the frame than across it, 800 × 400 mm, in the
+// same slab: Vu 342.4 kN, Mu 244.4 kN·m. As it stands (legs 800 + 88 =
+// 888 mm, side 576 mm) it gives 1.628 MPa; turned a quarter, its legs are
+// 400 + 88 = 488 mm and its side 800 + 176 = 976 mm: A = (2·488 + 976)·176 =
+// 343552 mm², Vu/A = 0.997 MPa; the centroid 488²/1952 = 122 mm from the
+// side, 366 mm from the edge, 166 mm from the column's centre 200 mm in;
+// Jc = 2·(176·488³/12 + 488·176³/12 + 488·176·(244 − 122)²) + 976·176·122²
+// = 8.966e9 mm⁴; γv = 1 − 1/(1 + (2/3)·√(488/976)) = 0.3204; the net moment
+// 244.41 − 342.40·0.166 = 187.57 kN·m gives 187.57e6·0.3204·122/8.966e9 =
+// 0.818 MPa: xm = 1.814 MPa governs (it used to print 1.63).
+TEST(SlabReport, ExteriorPunchingOfAnOblongColumnTakesTheWorseOfItsTwoReadings) {
+  SlabInputs in;
+  in.L1 = in.L2 = 6;
+  in.c1 = 800, in.c2 = 400;
+  in.qht = 500;
+  const ColumnForces f = PunchingForces(in);
+  const double Vu = std::fabs(f.exteriorV), Mu = std::fabs(f.exteriorM);  // N, N·m
+  ASSERT_NEAR(Vu / 1000, 342.4, 0.1);
+  ASSERT_NEAR(Mu / 1000, 244.4, 0.1);
+  const double A = (2 * 488.0 + 976) * 176, xbar = 488.0 * 488 / 1952;
+  ASSERT_NEAR(xbar, 122, 1e-12);
+  const double Jc = 2 * (176 * std::pow(488.0, 3) / 12 + 488 * std::pow(176.0, 3) / 12 +
+                         488 * 176 * (244 - xbar) * (244 - xbar)) + 976 * 176 * xbar * xbar;
+  const double gammaV = 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(488.0 / 976));
+  const double net = Mu * 1000 - Vu * ((488 - xbar) - 200);  // N·mm
+  ASSERT_NEAR(Vu / A, 0.997, 0.001);
+  ASSERT_NEAR(net * gammaV * xbar / Jc, 0.818, 0.001);
+  const double xm = Vu / A + net * gammaV * xbar / Jc;
+  ASSERT_NEAR(WorkPunching(in, f).exterior, xm, 1e-9);  // the face-by-face working agrees
+
+  TempFolder folder;
+  ScopedNoticeRecorder notes;
+  const auto exterior = Section(Lines(Compute(in, folder)), "cột đầu", "cột giữa");
+  ASSERT_GE(exterior.size(), 3u);
+  EXPECT_NEAR(NumberAfter(exterior, "xm="), xm, 0.006);
+  EXPECT_NEAR(NumberAfter(exterior, "Vc="), xm / 0.85, 0.006);
 }
 
 // Punching at the first interior column of the defaults, in MPa throughout
