@@ -35,6 +35,28 @@ TEST(TypedNumber, DecimalCommaIsThePointAndNothingElseIsGuessed) {
   }
 }
 
+// "1,000" is 1 with a decimal comma and 1000 with English thousands
+// grouping: a thousandfold apart, so a comma after a whole number of one to
+// three digits (not starting with 0) and before exactly three more is
+// refused rather than guessed. A comma no grouping could make is read.
+TEST(TypedNumber, ACommaThatCouldGroupThousandsIsRefused) {
+  for (const char* text : {"1,000", "12,500", "-2,500", "+100,250", " 1,000 ", "9,500"}) {
+    double v = -777;
+    EXPECT_FALSE(ReadTypedNumber(text, v)) << '"' << text << '"';
+    EXPECT_EQ(v, -777) << '"' << text << '"';
+  }
+  struct Case {
+    const char* text;
+    double value;
+  } const readable[] = {{"0,125", 0.125}, {"-0,600", -0.6}, {"1000,500", 1000.5}, {"1,0005", 1.0005},
+                        {"1,00", 1.0},     {"12,5", 12.5},   {"1.000", 1.0}};
+  for (const Case& c : readable) {
+    double v = -777;
+    EXPECT_TRUE(ReadTypedNumber(c.text, v)) << '"' << c.text << '"';
+    EXPECT_DOUBLE_EQ(v, c.value) << '"' << c.text << '"';
+  }
+}
+
 TEST(TypedNumber, WholeNumbersOnlyForCounts) {
   int n = -1;
   EXPECT_TRUE(ReadTypedWhole(" 10 ", n));

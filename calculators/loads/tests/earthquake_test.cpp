@@ -476,11 +476,13 @@ TEST(TcxdForces, DecimalCommasAreReadAsThePoint) {
 // η_j = y_j·Σ W·y / Σ W·y² with Σ W·y = 1000 + 2001 = 3001 and
 // Σ W·y² = 1000 + 4002 = 5002: η = 0.59996, 1.19992; F_j = 0.1·0.12·0.5·1·2.5·η_j·W_j
 // = 0.015·η_j·W_j: 9.00 and 18.01 t. The top weight used to be 0: the top
-// storey had no force. An empty weight is refused naming it.
+// storey had no force. An empty weight is refused naming it, and so is one
+// typed "1,000": a storey of 1000 t written with its thousands grouped would
+// otherwise weigh 1 t and take a top force of 0.02 t for 18.01.
 TEST(TcxdForces, AWeightTypedWithADecimalCommaIsReadAndAnEmptyOneRefused) {
   const double sumWy = 1000 + 2 * 1000.5, sumWy2 = 1000 + 4 * 1000.5;
   const double F1 = 0.015 * (1 * sumWy / sumWy2) * 1000, F2 = 0.015 * (2 * sumWy / sumWy2) * 1000.5;
-  for (const char* text : {"1000,5", "1000.5", " 1000,5 ", "", "1000,5 t"}) {
+  for (const char* text : {"1000,5", "1000.5", " 1000,5 ", "", "1000,5 t", "1,000"}) {
     TempFolder t;
     ScopedNoticeRecorder notices;
     GridCells g, m;
@@ -489,7 +491,7 @@ TEST(TcxdForces, AWeightTypedWithADecimalCommaIsReadAndAnEmptyOneRefused) {
     g[2] = {"2", "3.3", "", text, "2", ""};
     m[1][1] = "2,5";
     const bool done = ComputeTcxdForces(DefaultInput(), g, m, t.path() / kTcxdReportFile);
-    if (std::string(text) == "" || std::string(text) == "1000,5 t") {
+    if (std::string(text) == "" || std::string(text) == "1000,5 t" || std::string(text) == "1,000") {
       EXPECT_FALSE(done) << text;
       ASSERT_EQ(notices.notices.size(), 1u) << text;
       EXPECT_NE(notices.notices[0].find("Không tính được: T.lượng Wi (T) của tầng 2"), std::string::npos)
@@ -549,7 +551,7 @@ TEST(UbcForces, SweepEveryTypedFieldIsReadOrRefusedNamingIt) {
       {&UbcTexts::I, &UbcInput::I, "Hệ số tầm quan trọng I"}, {&UbcTexts::storeys, nullptr, "Số tầng"},
   };
   for (const Field& f : fields)
-    for (const char* text : {"3,3", " 3.3 ", "3.3", "", "abc", "3 3", "1.000,5", " 9 "}) {
+    for (const char* text : {"3,3", " 3.3 ", "3.3", "", "abc", "3 3", "1.000,5", " 9 ", "1,000"}) {
       const std::string s = text, at = std::string(f.caption) + " \"" + text + "\"";
       ScopedNoticeRecorder notices;
       UbcTexts t;

@@ -711,9 +711,9 @@ TEST(StaticWind, NumbersTypedWithADecimalCommaAreReadAndEmptyCellsRefused) {
 }
 
 // Every field of the form a computation reads, in both layouts, given the
-// texts engineers type: "3,3", " 3.3 " and "3.3" are 3.3; "", "abc", "3 3"
-// and "3,3.0" are refused naming the field; the counts take whole numbers
-// from 1 only.
+// texts engineers type: "3,3", " 3.3 " and "3.3" are 3.3; "", "abc", "3 3",
+// "3,3.0" and "1,000" (1 or 1000?) are refused naming the field; the counts
+// take whole numbers from 1 only.
 TEST(WindInputTexts, SweepEveryFieldIsReadAsTypedOrRefusedNamingIt) {
   struct Field {
     std::string WindTexts::*text;
@@ -732,7 +732,7 @@ TEST(WindInputTexts, SweepEveryFieldIsReadAsTypedOrRefusedNamingIt) {
   };
   for (bool dynamic : {false, true})
     for (const Field& f : fields)
-      for (const char* text : {"3,3", " 3.3 ", "3.3", "", "abc", "3 3", "3,3.0", " 7 ", "0,5"}) {
+      for (const char* text : {"3,3", " 3.3 ", "3.3", "", "abc", "3 3", "3,3.0", " 7 ", "0,5", "1,000", "0,125"}) {
         const std::string at = std::string(dynamic ? "dynamic " : "static ") + f.caption + " \"" + text + "\"";
         ScopedNoticeRecorder notices;
         WindTexts t;
@@ -750,6 +750,7 @@ TEST(WindInputTexts, SweepEveryFieldIsReadAsTypedOrRefusedNamingIt) {
           if (s == "3,3" || s == " 3.3 " || s == "3.3") want = 3.3;
           if (s == " 7 ") want = 7;
           if (s == "0,5") want = 0.5;
+          if (s == "0,125") want = 0.125;
         } else if (s == " 7 ") {
           want = 7;
         }

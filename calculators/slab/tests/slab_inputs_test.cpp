@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{SlabField::edL1, "", "Sai kiểu dữ liệu"},
         Refusal{SlabField::edL1, "9.5.", "Sai kiểu dữ liệu"},
         Refusal{SlabField::edL1, "9 5", "Sai kiểu dữ liệu"},
+        Refusal{SlabField::edL1, "9,500", "Sai kiểu dữ liệu"},  // 9.5 or 9500?
         Refusal{SlabField::edL1, "0", "Giá trị \"L1\" phải lớn hơn 0."},
         Refusal{SlabField::edfc, "-22.75", "Giá trị \"Cường độ nén MPa\" phải lớn hơn 0."},
         Refusal{SlabField::edqht, "-1", "Giá trị \"Hoạt tải sử dụng\" không được âm."},
