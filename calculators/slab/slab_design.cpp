@@ -338,10 +338,22 @@ bool SlabDesign::Shear() {
       const double face = net >= 0 ? s.cAB : s.cCD;
       return (std::fabs(net) * s.gammaV * face / s.Jc + std::fabs(Vu / s.Ac)) * kKgN;
     };
+    // The section as this check used to read it, its sides mixed (area and
+    // moment share with legs of c2 + dv/2, inertia with legs of c1 + dv),
+    // stays a floor: for a column much wider across the frame than along it
+    // that reading asks more, and the check never passes what it failed.
+    const auto mixedSides = [&] {
+      const double bA = dv / 2 + in_.c2, bB = c1 + dv;
+      const double Ac = (2 * bA + bB) * dv, cAB = bA * bA / (2 * bB + bA);
+      const double Jc = 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12 +
+                        2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
+      const double net = std::fabs(Mu * 1000) - std::fabs(Vu * ((bB - cAB) - c1 / 2));
+      return (std::fabs(net) * MomentShare(bA, bB) * (net >= 0 ? cAB : bB - cAB) / Jc + std::fabs(Vu / Ac)) * kKgN;
+    };
     // An oblong column is checked as it stands and turned a quarter (c1 and
     // c2 exchanged), the larger stress governing: an edge column's section
     // is never passed on the more favourable reading of its two sizes.
-    const double vu = std::max(stress(c1, in_.c2), stress(in_.c2, c1));
+    const double vu = std::max({stress(c1, in_.c2), stress(in_.c2, c1), mixedSides()});
     r.Line("    xm=" + F(2, vu) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((hs / 10) * (in_.L2 * 100)) / 100;
     verdict(vu / 0.85, strength(fpc), " =>");

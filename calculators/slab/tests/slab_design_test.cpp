@@ -216,7 +216,17 @@ WorkedStresses WorkPunching(const SlabInputs& in, const ColumnForces& f) {
     if (shear) *shear = std::fabs(f.exteriorV) / w.A / 1e6;
     return std::fabs(f.exteriorV) / w.A / 1e6 + std::fabs(net) * w.gammaV * face / w.Jc / 1e6;
   };
-  out.exterior = std::max(exterior(c1, c2, &out.exteriorShear), exterior(c2, c1, nullptr));
+  // The earlier reading, sides mixed, as a floor: area and moment share
+  // with legs bA = c2 + dv/2 and side bB = c1 + dv, centroid bA²/(2bB + bA)
+  // from the inner face, the inertia of legs bB.
+  const double bA = c2 + dv / 2, bB = c1 + dv, cAB = bA * bA / (2 * bB + bA);
+  const double JcMixed = 2 * dv * std::pow(bB, 3) / 12 + 2 * std::pow(dv, 3) * bB / 12 +
+                         2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
+  const double netMixed = std::fabs(f.exteriorM) - std::fabs(f.exteriorV * (bB - cAB - c1 / 2));
+  const double mixed = std::fabs(f.exteriorV) / ((2 * bA + bB) * dv) / 1e6 +
+                       std::fabs(netMixed) * (1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(bA / bB))) *
+                           (netMixed >= 0 ? cAB : bB - cAB) / JcMixed / 1e6;
+  out.exterior = std::max({exterior(c1, c2, &out.exteriorShear), exterior(c2, c1, nullptr), mixed});
   const auto interior = [&](double b1, double b2) {
     const WorkedSection w =
         Work({{b1, 0, true}, {b1, 0, true}, {b2, -b1 / 2, false}, {b2, b1 / 2, false}}, dv, b1, b2);
