@@ -15,14 +15,6 @@ namespace {
 constexpr int kMaxStoreys = 32767;
 constexpr int kMaxModes = kWordTableSize - 3;
 
-bool ReadDecimal(const std::string& text, const char* box, double& value) {
-  std::string s = text;
-  TrimBlanks(s);
-  if (ParseDouble(s, value)) return true;
-  ShowNotice("\"" + text + "\" không phải là số (" + box + "): chưa tính.");
-  return false;
-}
-
 bool ReadWhole(const std::string& text, const char* box, int& value) {
   std::string s = text;
   TrimBlanks(s);
@@ -66,15 +58,15 @@ void RebuildTcxdGrids(GridCells& grid, GridCells& modes, int storeys, int modeCo
 
 bool ReadTcxdInput(const TcxdTexts& t, bool uniformModel, TcxdInput& in) {
   in = TcxdInput{};
-  in.D = TextValue(t.D);
-  in.L = TextValue(t.L);
   in.kindText = t.kind;
   in.intensityText = t.intensity;
   in.uniformModel = uniformModel;
-  int intensity = 0;
-  if (!ReadWhole(t.intensity, "cấp động đất", intensity) || !ReadWhole(t.soil, "loại đất", in.soil) ||
-      !ReadDecimal(t.K0, "K0", in.K0) || !ReadDecimal(t.K1, "K1", in.K1) || !ReadDecimal(t.K2, "K2", in.K2) ||
-      !ReadDecimal(t.Kxi, "Kxi", in.Kxi) || !ReadDecimal(t.limitPeriod, "chu kỳ giới hạn", in.limitPeriod))
+  int intensity = 0, count = 0;
+  if (!ReadCountField(t.storeys, "Số tầng", count) || !ReadField(t.D, "Chiều rộng (m)", in.D) ||
+      !ReadField(t.L, "Chiều sâu (m)", in.L) || !ReadWhole(t.intensity, "cấp động đất", intensity) ||
+      !ReadWhole(t.soil, "loại đất", in.soil) || !ReadField(t.K0, "K0", in.K0) || !ReadField(t.K1, "K1", in.K1) ||
+      !ReadField(t.K2, "K2", in.K2) || !ReadField(t.Kxi, "Kxi (giảm chấn)", in.Kxi) ||
+      !ReadField(t.limitPeriod, "Chu kỳ giới hạn (s)", in.limitPeriod))
     return false;
   if (in.soil < 1 || in.soil > 3) {
     ShowNotice("Loại đất phải là 1, 2 hoặc 3: chưa tính.");
@@ -105,23 +97,29 @@ bool ComputeTcxdForces(const TcxdInput& in, GridCells& grid, GridCells& modes, c
   std::vector<double> h(n + 1), EI(n + 1), W(n + 1), F2(n + 1, 0.0);
   std::vector<std::vector<double>> y(s + 1, std::vector<double>(n + 1));
   double H = 0, sumW = 0;
+  // Every cell the computation uses must hold a number: heights and weights
+  // always, the stiffness of storey 1 under the uniform-mass model (the
+  // others may be left empty, but hold no text that is no number), the typed
+  // ordinates and frequencies otherwise.
+  const auto optional = [&](int j, int col, double& value) {
+    return TrimView(grid[j][col]).empty() || ReadCell(grid, j, col, value);
+  };
   for (int j = 1; j <= n; ++j) {
-    h[j] = CellValue(grid, j, 1);
-    EI[j] = CellValue(grid, j, 2);
-    W[j] = CellValue(grid, j, 3);
+    if (!ReadCell(grid, j, 1, h[j]) || !ReadCell(grid, j, 3, W[j])) return false;
+    if (!(in.uniformModel && j == 1 ? ReadCell(grid, j, 2, EI[j]) : optional(j, 2, EI[j]))) return false;
     H += h[j];
     sumW += W[j];
-    for (int i = 1; i <= s; ++i) y[i][j] = CellValue(grid, j, 3 + i);
+    for (int i = 1; i <= s; ++i)
+      if (!(in.uniformModel ? optional(j, 3 + i, y[i][j]) : ReadCell(grid, j, 3 + i, y[i][j]))) return false;
   }
   // Heights, stiffnesses, weights and typed frequencies cannot be below 0.
   for (int j = 1; j <= n; ++j)
-    for (int col : {1, 2, 3})
-      if (!NotNegative(CellValue(grid, j, col), GridField(grid, j, col))) return false;
+    for (const auto& [col, values] : {std::pair{1, &h}, std::pair{2, &EI}, std::pair{3, &W}})
+      if (!NotNegative((*values)[j], GridField(grid, j, col))) return false;
   std::vector<double> f(s + 1);
-  for (int i = 1; i <= s; ++i) f[i] = CellValue(modes, i, 1);
   if (!in.uniformModel)
     for (int i = 1; i <= s; ++i)
-      if (!NotNegative(f[i], GridField(modes, i, 1, "dạng"))) return false;
+      if (!ReadCell(modes, i, 1, f[i], "dạng") || !NotNegative(f[i], GridField(modes, i, 1, "dạng"))) return false;
   if (in.uniformModel) {
     if (n < 1 || H == 0) {
       RefuseZero("tổng chiều cao các tầng H");

@@ -34,6 +34,7 @@ void RebuildTcxdGrids(GridCells& grid, GridCells& modes, int storeys, int modeCo
 // The plan of the form's default building: 40 x 20 m, which its storeys of
 // 1000 t (1.25 t/m2) need.
 struct TcxdTexts {
+  std::string storeys = "21";
   std::string D = "40", L = "20";
   std::string kind = "Bê tông cốt thép";
   std::string intensity = "4";
@@ -51,10 +52,11 @@ struct TcxdInput {
   bool uniformModel = false;
 };
 
-// Reads the texts: D and L as numbers (0 when not), the intensity and the
-// soil as integers, K0..Kxi and the limit period as decimals. False, with a
-// message naming the box, for a text that is not such a number, a soil
-// category outside 1..3, or a width, depth, factor or limit period below 0.
+// Reads the texts: the storey count as a whole number from 1, the intensity
+// and the soil as integers, D, L, K0..Kxi and the limit period as ReadField
+// reads them ("0,12" is 0.12). False, with a message naming the box, for a
+// text that is empty or not such a number, a soil category outside 1..3, or
+// a width, depth, factor or limit period below 0.
 bool ReadTcxdInput(const TcxdTexts& texts, bool uniformModel, TcxdInput& in);
 
 // K0 of an intensity: 7 "0.10", 8 "0.20", 9 "0.40"; empty for the others

@@ -15,20 +15,29 @@ void RebuildUbcGrid(GridCells& grid, int storeys) {
 
 std::string UbcCtText(int kind) { return kind == 2 ? "0.035" : kind == 3 ? "0.020" : "0.030"; }
 
+bool ReadUbcInput(const UbcTexts& t, UbcInput& in) {
+  int count = 0;
+  return ReadCountField(t.storeys, "Số tầng", count) && ReadField(t.D, "Chiều rộng (m)", in.D) &&
+         ReadField(t.L, "Chiều sâu (m)", in.L) &&
+         ReadField(t.Ct, in.userPeriod ? "Chu kỳ" : "Ct", in.Ct) && ReadField(t.Rw, "Rw", in.Rw) &&
+         ReadField(t.Z, "Hệ số vùng Z", in.Z) && ReadField(t.S, "Hệ số loại đất S", in.S) &&
+         ReadField(t.I, "Hệ số tầm quan trọng I", in.I);
+}
+
 bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem::path& report, UbcResult* result) {
   const int n = static_cast<int>(grid.size()) - 1;
   double hn = 0, W = 0, sumWH = 0;
-  std::vector<double> H(n + 1), w(n + 1);
+  std::vector<double> h(n + 1), H(n + 1), w(n + 1);
   for (int j = 1; j <= n; ++j) {
-    hn += CellValue(grid, j, 1);
+    if (!ReadCell(grid, j, 1, h[j]) || !ReadCell(grid, j, 2, w[j])) return false;
+    hn += h[j];
     H[j] = hn;
-    w[j] = CellValue(grid, j, 2);
     W += w[j];
     sumWH += w[j] * H[j];
   }
   // No height, factor or period typed can be below 0.
   for (int j = 1; j <= n; ++j)
-    if (!NotNegative(CellValue(grid, j, 1), "chiều cao tầng " + std::to_string(j))) return false;
+    if (!NotNegative(h[j], "chiều cao tầng " + std::to_string(j))) return false;
   if (!NotNegative(in.Ct, in.userPeriod ? "chu kỳ dao động T" : "hệ số Ct") ||
       !NotNegative(in.Z, "hệ số vùng Z") || !NotNegative(in.S, "hệ số loại đất S") ||
       !NotNegative(in.I, "hệ số tầm quan trọng I") || !NotNegative(in.D, "chiều rộng") ||

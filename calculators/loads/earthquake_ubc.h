@@ -38,6 +38,17 @@ struct UbcInput {
   double I = 1;
 };
 
+// The texts of the form's fields as typed.
+struct UbcTexts {
+  std::string storeys = "9", D = "20", L = "5", Ct = "0.03", Rw = "12", Z = "0.075", S = "1", I = "1";
+};
+
+// Reads the typed fields into `in` (its texts and the period choice kept):
+// each number as ReadField reads it ("0,3" is 0.3), the storey count as a
+// whole number from 1. False, with a message naming the first field that is
+// empty or no number; nothing is then computed.
+bool ReadUbcInput(const UbcTexts& texts, UbcInput& in);
+
 struct UbcResult {
   double T = 0;
   double C = 0;
@@ -47,7 +58,7 @@ struct UbcResult {
 
 // Fills column 3 of rows 1..N (2 decimals, single precision) and writes the
 // report. Refuses, with a message naming the quantity and nothing written,
-// a storey height, Ct (or typed period), Z, S, I, width or depth below 0, a
+// a storey height or weight that is empty or no number, a storey height, Ct (or typed period), Z, S, I, width or depth below 0, a
 // period that is not positive, an Rw that is not positive, a negative storey
 // weight, Σ W·H = 0, or data so large that a storey force would not be a
 // number.

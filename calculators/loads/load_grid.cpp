@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 
@@ -29,18 +30,32 @@ void FillGridColumn(GridCells& grid, int col, const std::string& text) {
     if (col >= 0 && static_cast<std::size_t>(col) < grid[j].size()) grid[j][col] = text;
 }
 
-double TextValue(std::string_view text) {
-  std::string s(text);
-  TrimBlanks(s);
-  double v = 0;
-  return ParseDouble(s, v) ? v : 0.0;
+bool ReadField(std::string_view text, const std::string& field, double& value) {
+  if (ReadTypedNumber(text, value)) return true;
+  if (TrimView(text).empty())
+    ShowNotice("Không tính được: " + field + " chưa có số liệu. Hãy nhập số liệu rồi tính lại.");
+  else
+    ShowNotice("Không tính được: " + field + " \"" + std::string(text) +
+               "\" không phải là số. Hãy sửa số liệu rồi tính lại.");
+  return false;
 }
 
-double CellValue(const GridCells& grid, int row, int col) {
-  if (row < 0 || col < 0 || static_cast<std::size_t>(row) >= grid.size() ||
-      static_cast<std::size_t>(col) >= grid[row].size())
-    return 0.0;
-  return TextValue(grid[row][col]);
+bool ReadCell(const GridCells& grid, int row, int col, double& value, const char* rowName) {
+  const bool inside = row >= 0 && col >= 0 && static_cast<std::size_t>(row) < grid.size() &&
+                      static_cast<std::size_t>(col) < grid[row].size();
+  return ReadField(inside ? std::string_view(grid[row][col]) : std::string_view(), GridField(grid, row, col, rowName),
+                   value);
+}
+
+bool ReadCountField(std::string_view text, const std::string& field, int& value) {
+  int v = 0;
+  if (ReadTypedWhole(text, v) && v >= 1) {
+    value = v;
+    return true;
+  }
+  ShowNotice("Không tính được: " + field + " \"" + std::string(text) +
+             "\" không phải là số nguyên từ 1 trở lên. Hãy sửa số liệu rồi tính lại.");
+  return false;
 }
 
 std::string ShortestText(double x) {

@@ -2,9 +2,10 @@
 
 // What the three load calculators share: the cells of a storey or mode grid
 // as the form shows them (row 0 the headers, rows 1..N the storeys, texts as
-// typed or written), numbers read from texts (a text that is not a number
-// counts as 0), the refusal of a computation that would divide by zero, and
-// the writing of a report (UTF-8, CR LF, replaced only when complete).
+// typed or written), numbers read from the texts typed (an empty or
+// unreadable one refused naming its field, never taken as 0), the refusal of
+// a computation that would divide by zero, and the writing of a report
+// (UTF-8, CR LF, replaced only when complete).
 
 #include <filesystem>
 #include <string>
@@ -28,11 +29,18 @@ void RebuildModeGrid(GridCells& modes, int count);
 // Puts text into column `col` of rows 1..N (a typical storey value).
 void FillGridColumn(GridCells& grid, int col, const std::string& text);
 
-// The number a text holds, blanks around it ignored; 0 when it is no number.
-double TextValue(std::string_view text);
+// Reads the number typed in a field as ReadTypedNumber reads it ("3,3" is
+// 3.3). An empty text, or one that is no number, is refused with a message
+// naming the field; the caller then computes and writes nothing.
+bool ReadField(std::string_view text, const std::string& field, double& value);
 
-// The number in a cell; 0 for a cell outside the grid or not a number.
-double CellValue(const GridCells& grid, int row, int col);
+// The same for a grid cell, named by its column's header and its row as
+// GridField names it; a cell outside the grid is an empty one.
+bool ReadCell(const GridCells& grid, int row, int col, double& value, const char* rowName = "tầng");
+
+// A count typed in a field (storeys, modes): a whole number of at least 1,
+// refused naming the field otherwise.
+bool ReadCountField(std::string_view text, const std::string& field, int& value);
 
 // A number in its shortest form: 95 gives "95", 1.3 "1.3".
 std::string ShortestText(double x);

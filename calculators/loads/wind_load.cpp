@@ -70,17 +70,36 @@ std::vector<std::string> ReportHead(bool dynamic, const WindInput& in, int store
   return l;
 }
 
+// The storey cells a computation reads: column `col` of rows 1..N into
+// values[1..N]. A cell the computation needs must hold a number; one it does
+// not need may be empty (it reads as 0 and is not used) but never hold a
+// text that is no number.
+bool ReadColumn(const GridCells& grid, int col, std::vector<double>& values, bool needed) {
+  const int n = GridRows(grid);
+  values.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
+  for (int j = 1; j <= n; ++j) {
+    const bool empty = col >= static_cast<int>(grid[j].size()) || TrimView(grid[j][col]).empty();
+    if (!needed && empty) continue;
+    if (!ReadCell(grid, j, col, values[j])) return false;
+  }
+  return true;
+}
+
 // The fields both components read: none of them can be below 0 (the foot
-// level Zo can). The push and suction coefficients (columns cp and cp + 1)
-// are sizes that are added: a suction typed with its sign would take the
-// one from the other.
-bool CheckCommonInputs(const WindInput& in, const GridCells& grid, int cp) {
+// level Zo can). The push and suction coefficients are sizes that are
+// added: a suction typed with its sign would take the one from the other.
+struct StoreyColumns {
+  std::vector<double> h, cp, cs;
+};
+bool ReadCommonInputs(const WindInput& in, const GridCells& grid, int cp, StoreyColumns& c) {
   if (!NotNegative(in.Wo, kWindPressureCaption) || !NotNegative(in.gamma, kWindLoadFactorCaption) ||
       !NotNegative(in.D, kWindWidthCaption))
     return false;
+  if (!ReadColumn(grid, 1, c.h, true) || !ReadColumn(grid, cp, c.cp, true) || !ReadColumn(grid, cp + 1, c.cs, true))
+    return false;
   for (int j = 1; j <= GridRows(grid); ++j)
-    for (int col : {1, cp, cp + 1})
-      if (!NotNegative(CellValue(grid, j, col), GridField(grid, j, col))) return false;
+    for (const auto& [col, values] : {std::pair{1, &c.h}, std::pair{cp, &c.cp}, std::pair{cp + 1, &c.cs}})
+      if (!NotNegative((*values)[j], GridField(grid, j, col))) return false;
   return true;
 }
 
@@ -171,8 +190,10 @@ void RebuildWindGrid(GridCells& grid, int storeys, int modes, bool dynamic) {
       for (int c = 2; c < cols; ++c) row[c].clear();
     headers = {"Tầng", "Chiều cao m", "Độ cứng KNm2", "Khối lượng Tấn", "c đẩy", "c hút"};
     for (int i = 1; i <= modes; ++i) headers.push_back("Biên độ " + std::to_string(i));
-    headers.push_back("P tĩnh KN");
-    for (int i = 1; i <= modes; ++i) headers.push_back("P động " + std::to_string(i) + " KN");
+    // The static force of this layout is the standard one, the dynamic
+    // forces carry the load factor: the headers say which.
+    headers.push_back(kWindStaticForceHeader);
+    for (int i = 1; i <= modes; ++i) headers.push_back("P động " + std::to_string(i) + " KN " + kWindFactoredMark);
   } else {
     headers = {"Tầng", "Chiều cao", "c đẩy", "c hút", "q đẩy KN/m", "q hút KN/m", "Tổng gió KN"};
   }
@@ -185,18 +206,30 @@ void RebuildWindGrid(GridCells& grid, int storeys, int modes, bool dynamic) {
   }
 }
 
+bool ReadWindInput(const WindTexts& t, bool dynamic, WindInput& in) {
+  int count = 0;
+  if (!ReadCountField(t.storeys, kWindStoreyCountCaption, count) || !ReadField(t.Wo, kWindPressureCaption, in.Wo) ||
+      !ReadField(t.gamma, kWindLoadFactorCaption, in.gamma) || !ReadField(t.D, kWindWidthCaption, in.D) ||
+      !ReadField(t.Zo, kWindFootCaption, in.Zo))
+    return false;
+  if (!dynamic) return true;
+  return ReadField(t.L, kWindDepthCaption, in.L) && ReadField(t.fL, kWindLimitFrequencyCaption, in.fL) &&
+         ReadCountField(t.modes, kWindModeCountCaption, count);
+}
+
 bool ComputeStaticWind(const WindInput& in, GridCells& grid, const std::filesystem::path& report) {
   const int n = GridRows(grid);
-  if (!CheckCommonInputs(in, grid, 2)) return false;
+  StoreyColumns c;
+  if (!ReadCommonInputs(in, grid, 2, c)) return false;
   // Every storey's loads in memory before anything is written.
   std::vector<double> push(n + 1), suck(n + 1), total(n + 1);
   double z = in.Zo;
   for (int j = 1; j <= n; ++j) {
-    const double h = CellValue(grid, j, 1);
+    const double h = c.h[j];
     z += h;
     const double q = PressureHeightFactor(in.terrain, z) * in.gamma * in.Wo;
-    const double cp = CellValue(grid, j, 2);
-    const double cs = CellValue(grid, j, 3);
+    const double cp = c.cp[j];
+    const double cs = c.cs[j];
     const double e = q * h;
     push[j] = e * cp / 100;
     suck[j] = e * cs / 100;
@@ -228,23 +261,27 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
     return false;
   }
   ResizeGrid(grid, n + 1, 2 * s + 7);
-  if (!CheckCommonInputs(in, grid, 4)) return false;
+  StoreyColumns c;
+  if (!ReadCommonInputs(in, grid, 4, c)) return false;
+  // The stiffness serves the uniform-mass model alone, from storey 1; the
+  // masses every mode.
+  std::vector<double> EJ, M;
+  if (!ReadColumn(grid, 2, EJ, false) || !ReadColumn(grid, 3, M, true)) return false;
+  if (in.uniformModel && n >= 1 && !ReadCell(grid, 1, 2, EJ[1])) return false;
   for (int j = 1; j <= n; ++j)
-    for (int col : {2, 3})
-      if (!NotNegative(CellValue(grid, j, col), GridField(grid, j, col))) return false;
+    for (const auto& [col, values] : {std::pair{2, &EJ}, std::pair{3, &M}})
+      if (!NotNegative((*values)[j], GridField(grid, j, col))) return false;
+  std::vector<double> f(s + 1);
   if (!in.uniformModel)
     for (int i = 1; i <= s; ++i)
-      if (!NotNegative(CellValue(modes, i, 1), GridField(modes, i, 1, "dạng"))) return false;
+      if (!ReadCell(modes, i, 1, f[i], "dạng") || !NotNegative(f[i], GridField(modes, i, 1, "dạng"))) return false;
   if (!NotNegative(in.fL, kWindLimitFrequencyCaption) || !NotNegative(in.L, kWindDepthCaption)) return false;
   const double W0 = in.Wo / 100;
-  std::vector<double> h(n + 1), EJ(n + 1), M(n + 1), z(n + 1), P(n + 1);
+  const std::vector<double>& h = c.h;
+  std::vector<double> z(n + 1), P(n + 1);
   std::vector<std::vector<double>> y(n + 1, std::vector<double>(s + 1));
   double level = in.Zo, sumM = 0;
   for (int j = 1; j <= n; ++j) {
-    h[j] = CellValue(grid, j, 1);
-    EJ[j] = CellValue(grid, j, 2);
-    M[j] = CellValue(grid, j, 3);
-    for (int i = 1; i <= s; ++i) y[j][i] = CellValue(grid, j, 5 + i);
     level += h[j];
     z[j] = level;
     sumM += M[j];
@@ -254,14 +291,12 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
     RefuseZero("tổng chiều cao các tầng H");
     return false;
   }
-  std::vector<double> f(s + 1);
-  for (int i = 1; i <= s; ++i) f[i] = CellValue(modes, i, 1);
   if (in.uniformModel) {
     if (sumM == 0) {
       RefuseZero("tổng khối lượng các tầng ΣM");
       return false;
     }
-    const CantileverModes cm = UniformCantileverModel(h, EJ.size() > 1 ? EJ[1] : 0, sumM / H, kUniformCantilever);
+    const CantileverModes cm = UniformCantileverModel(h, EJ[1], sumM / H, kUniformCantilever);
     for (int i = 1; i <= 3; ++i) {
       f[i] = cm.f[i];
       for (int j = 1; j <= n; ++j) y[j][i] = cm.y[j][i];
@@ -272,9 +307,18 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
       RefuseZero("tần số dạng " + std::to_string(i));
       return false;
     }
+  // Typed ordinates: those of the modes that give storey forces must be
+  // numbers; the others may be empty.
+  const bool singleTerm = s < 1 || f[1] >= in.fL;
+  if (!in.uniformModel)
+    for (int i = 1; i <= s; ++i) {
+      std::vector<double> column;
+      if (!ReadColumn(grid, 5 + i, column, !singleTerm && f[i] <= in.fL)) return false;
+      for (int j = 1; j <= n; ++j) y[j][i] = column[j];
+    }
   for (int j = 1; j <= n; ++j) {
     const double q = PressureHeightFactor(in.terrain, z[j]) * W0;
-    P[j] = (CellValue(grid, j, 4) + CellValue(grid, j, 5)) * q * h[j] * in.D;
+    P[j] = (c.cp[j] + c.cs[j]) * q * h[j] * in.D;
   }
   std::vector<double> nu(s + 1, 1.0), xi(s + 1);
   if (s >= 1) nu[1] = CorrelationFactor(H, in.D);
@@ -282,7 +326,6 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
 
   // Every storey force in memory before anything is written, so that a
   // refused mode leaves neither a half grid nor a half report.
-  const bool singleTerm = s < 1 || f[1] >= in.fL;
   std::vector<std::vector<std::string>> dyn(n + 1, std::vector<std::string>(s + 1));
   std::vector<double> forces;  // every force written, checked before any is
   const auto put = [&](int j, int i, double force) {
@@ -342,6 +385,7 @@ bool ComputeDynamicWind(const WindInput& in, GridCells& grid, GridCells& modes, 
     l.push_back("  f1 >= fL: P.động1 = ζ(z)·ν1·P.tinh·γ (thành phần động một số hạng)");
     l.push_back("");
   }
+  l.push_back("  P.tinh chưa nhân hệ số vượt tải; P.động đã nhân hệ số vượt tải γ = " + F3(in.gamma));
   l.push_back(
       "Tầng  H tầng   Độ cứng   Khối lượng  c.đẩy   c.hút  B.độ 1  B.độ 2  B.độ 3   P.tinh    P.động1  P.động2  "
       "P.động3");

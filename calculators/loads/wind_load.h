@@ -75,6 +75,11 @@ CantileverModes UniformCantileverModel(const std::vector<double>& heights, doubl
 
 // ------------------------------------------------------------- the grids
 
+// The dynamic layout's result headers: its static force P_j is the standard
+// one, without the load factor, its dynamic forces carry γ.
+inline constexpr const char* kWindStaticForceHeader = "P tĩnh KN chưa nhân γ";
+inline constexpr const char* kWindFactoredMark = "đã nhân γ";
+
 // Rebuilds the storey grid for N storeys and s modes: with the dynamic
 // component 2s + 7 columns, every cell from column 2 on emptied, headers,
 // storey numbers and the default coefficients "0.8"/"0.6" in columns 4/5;
@@ -91,6 +96,9 @@ inline constexpr const char* kWindLoadFactorCaption = "Hệ số vượt tải";
 inline constexpr const char* kWindWidthCaption = "Bề rộng đón gió (m)";
 inline constexpr const char* kWindLimitFrequencyCaption = "Tần số giới hạn fL (Hz)";
 inline constexpr const char* kWindDepthCaption = "Chiều sâu CT (m)";
+inline constexpr const char* kWindFootCaption = "Cao độ chân CT (m)";
+inline constexpr const char* kWindStoreyCountCaption = "Số tầng";
+inline constexpr const char* kWindModeCountCaption = "Số dạng dao động";
 
 // What a computation reads besides the grids; the texts are the report's.
 struct WindInput {
@@ -108,6 +116,19 @@ struct WindInput {
   std::string terrainText = " B";
   std::string modeCountText = "3";
 };
+
+// The texts of the form's fields as typed.
+struct WindTexts {
+  std::string Wo = "95", gamma = "1.2", D = "30", L = "5", Zo = "0.000", fL = "1.3";
+  std::string storeys = "5", modes = "1";
+};
+
+// Reads the typed fields into `in` (its other members kept): Wo, γ, D and
+// Zo, and with the dynamic component L, fL and the mode count, each as
+// ReadField reads it ("3,3" is 3.3), the storey count (and the mode count)
+// as whole numbers from 1. False, with a message naming the first field that
+// is empty or no number; nothing is then computed.
+bool ReadWindInput(const WindTexts& texts, bool dynamic, WindInput& in);
 
 // The static component: fills columns 4, 5, 6 of rows 1..N (3 decimals) and
 // writes the report. False, with a message, when the report cannot be

@@ -295,6 +295,10 @@ bool SlabDesign::Strength() {
   return true;
 }
 
+// The share of an unbalanced moment a punching section takes by eccentric
+// shear, from its sides along (b1) and across (b2) the frame.
+double MomentShare(double b1, double b2) { return 1 - 1 / (1 + (2.0 / 3.0) * std::sqrt(b1 / b2)); }
+
 bool SlabDesign::Shear() {
   Report& r = report_;
   r.Line("2.4 Khả năng chịu cắt");
@@ -302,9 +306,6 @@ bool SlabDesign::Shear() {
   if (!Run(5, wu, wu)) return false;
   const double hs = in_.hs, c1 = in_.c1, root = std::sqrt(fc_);
   const double dv = 0.8 * hs;
-  const double bA = dv / 2 + in_.c2;
-  const double bB = c1 + dv;
-  const double gamma = 1 - 1 / (1 + (2.0 / 3.0) * std::sqrt(bA / bB));
   // Forces in kg and kG·m over lengths in mm: kg/mm² times kKgN is MPa.
   // The strength of the concrete at the critical section: the precompression
   // fpc (MPa) over the strip's section counts up to 3.5 MPa only, however
@@ -317,37 +318,63 @@ bool SlabDesign::Shear() {
       r.Line("    Vc=" + F(2, Vc) + " MPa > Vcw=" + F(2, Vcw) + " MPa" + arrow + "Không đủ khả năng chịu cắt");
   };
   {
-    // Exterior column: three sides of the critical perimeter.
+    // Exterior column: the critical section has three sides, dv/2 beyond the
+    // column's faces inside the slab. Its two legs run along the frame away
+    // from the slab's edge (b1 = along + dv/2), its side lies across the
+    // frame at the inner face AB (b2 = across + dv). The centroid lies cAB
+    // from AB, cCD from the edge, where the legs end.
     r.Line("   -Kiểm tra cường độ chịu cắt tại tiết diện cột đầu");
     const double Vu = runner_.V(1, 1) * 1000;
     const double Mu = runner_.M(1, 1) * 1000 - M1s_;
-    const double Ac = (2 * bA + bB) * dv;
-    const double cAB = (bA * dv * 2 * (bA / 2)) / (2 * bB * dv + bA * dv);
-    const double gv = (bB - cAB) - c1 / 2;
-    const double Jc = 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12 +
-                      2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
-    const double Mv = Vu * gv / 1000;
-    // The moment about the critical section's centroid: the slab's less the
-    // shear's own eccentric one. Where the shear's is the larger the net
-    // moment turns the other way and its stress adds at the far face CD, so
-    // the stress never falls below the shear's own.
-    const double net = std::fabs(Mu * 1000) - std::fabs(Mv * 1000);
-    const double face = net >= 0 ? cAB : bB - cAB;
-    const double vu = (std::fabs(net) * gamma * face / Jc + std::fabs(Vu / Ac)) * kKgN;
+    const auto stress = [&](double along, double across) {
+      const PunchingSection s = EdgePunchingSection(along, across, dv);
+      // The shear acts at the column's centre, along/2 from the edge.
+      const double Mv = Vu * (s.cCD - along / 2) / 1000;
+      // The moment about the critical section's centroid: the slab's less
+      // the shear's own eccentric one. Where the shear's is the larger the
+      // net moment turns the other way and its stress adds at the far face
+      // CD, so the stress never falls below the shear's own.
+      const double net = std::fabs(Mu * 1000) - std::fabs(Mv * 1000);
+      const double face = net >= 0 ? s.cAB : s.cCD;
+      return (std::fabs(net) * s.gammaV * face / s.Jc + std::fabs(Vu / s.Ac)) * kKgN;
+    };
+    // The section as this check used to read it, its sides mixed (area and
+    // moment share with legs of c2 + dv/2, inertia with legs of c1 + dv),
+    // stays a floor: for a column much wider across the frame than along it
+    // that reading asks more, and the check never passes what it failed.
+    const auto mixedSides = [&] {
+      const double bA = dv / 2 + in_.c2, bB = c1 + dv;
+      const double Ac = (2 * bA + bB) * dv, cAB = bA * bA / (2 * bB + bA);
+      const double Jc = 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12 +
+                        2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
+      const double net = std::fabs(Mu * 1000) - std::fabs(Vu * ((bB - cAB) - c1 / 2));
+      return (std::fabs(net) * MomentShare(bA, bB) * (net >= 0 ? cAB : bB - cAB) / Jc + std::fabs(Vu / Ac)) * kKgN;
+    };
+    // An oblong column is checked as it stands and turned a quarter (c1 and
+    // c2 exchanged), the larger stress governing: an edge column's section
+    // is never passed on the more favourable reading of its two sizes.
+    const double vu = std::max({stress(c1, in_.c2), stress(in_.c2, c1), mixedSides()});
     r.Line("    xm=" + F(2, vu) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((hs / 10) * (in_.L2 * 100)) / 100;
     verdict(vu / 0.85, strength(fpc), " =>");
   }
   {
-    // First interior column: four sides, the shears of both spans.
+    // First interior column: four sides dv/2 beyond the column's faces, the
+    // shears of both spans.
     r.Line("   -Kiểm tra cường độ chịu cắt tại tiết diện cột giữa");
     const double Vu = std::fabs(runner_.V(3, 1) * 1000) + std::fabs(runner_.V(2, 2) * 1000);
     // The column takes the difference of the slab moments on its two sides
     // (kG·m); the part carried across it by the slab does not punch.
     const double Mu = (runner_.M(2, 2) - runner_.M(3, 1)) * 1000;
-    const double Jc = (bB / 2) * (bB / 2) * (2 * bB * dv) + 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12;
-    const double Ac = 4 * bB * dv;
-    const double vu = (std::fabs(Mu * 1000) * gamma * (bB / 2) / Jc + std::fabs(Vu / Ac)) * kKgN;
+    const auto stress = [&](const PunchingSection& s) {
+      return (std::fabs(Mu * 1000) * s.gammaV * s.cAB / s.Jc + std::fabs(Vu / s.Ac)) * kKgN;
+    };
+    // The rectangle of the column's own sides, but never less than the
+    // square of its size along the frame (γv 0.40): a column wider across
+    // the frame than along it is not credited with the shear its far-off
+    // corners would spread along its wide faces.
+    const double vu =
+        std::max(stress(InteriorPunchingSection(c1, in_.c2, dv)), stress(InteriorPunchingSection(c1, c1, dv)));
     r.Line("    xm=" + F(2, vu) + " MPa");
     const double fpc = q_.fe * in_.Ap * q_.N / ((in_.L2 * 1000) * hs);
     verdict(vu / 0.85, strength(fpc), " => ");
@@ -430,6 +457,32 @@ bool SlabDesign::Compute() {
 }
 
 }  // namespace
+
+PunchingSection EdgePunchingSection(double c1, double c2, double dv) {
+  PunchingSection s;
+  s.b1 = c1 + dv / 2;
+  s.b2 = c2 + dv;
+  s.Ac = (2 * s.b1 + s.b2) * dv;
+  s.cAB = s.b1 * s.b1 / (2 * s.b1 + s.b2);
+  s.cCD = s.b1 - s.cAB;
+  const double arm = s.b1 / 2 - s.cAB;
+  s.Jc = 2 * (dv * s.b1 * s.b1 * s.b1 / 12 + s.b1 * dv * dv * dv / 12 + s.b1 * dv * arm * arm) +
+         s.b2 * dv * s.cAB * s.cAB;
+  s.gammaV = MomentShare(s.b1, s.b2);
+  return s;
+}
+
+PunchingSection InteriorPunchingSection(double c1, double c2, double dv) {
+  PunchingSection s;
+  s.b1 = c1 + dv;
+  s.b2 = c2 + dv;
+  s.Ac = 2 * (s.b1 + s.b2) * dv;
+  s.cAB = s.cCD = s.b1 / 2;
+  s.Jc = 2 * (dv * s.b1 * s.b1 * s.b1 / 12 + s.b1 * dv * dv * dv / 12) + 2 * s.b2 * dv * s.cAB * s.cAB;
+  s.gammaV = MomentShare(s.b1, s.b2);
+  return s;
+}
+
 
 SlabQuantities ComputeSlabQuantities(const SlabInputs& in) {
   SlabQuantities q;

@@ -77,6 +77,23 @@ Parabola FitParabola(double x1, double y1, double x2, double y2, double x3, doub
 Parabola EndSpanProfile(double L1, double e1, double e2);
 Parabola InteriorSpanProfile(double L1, double e1, double e2);
 
+// The critical section of punching around a column, dv/2 beyond its faces
+// (lengths in mm). b1 runs along the frame, b2 across it; cAB is the
+// centroid's distance from the face that bounds the stress AB (the inner
+// side of an edge column's section, either side of an interior one), cCD
+// from the other (the slab's edge for an edge column); Jc the polar moment
+// of the section's faces about the centroidal axis across the frame; γv the
+// share of the moment the section takes by eccentric shear,
+// 1 − 1/(1 + (2/3)·√(b1/b2)).
+struct PunchingSection {
+  double b1 = 0, b2 = 0, Ac = 0, cAB = 0, cCD = 0, Jc = 0, gammaV = 0;
+};
+// An edge column flush with the slab's edge across the frame: two legs
+// b1 = c1 + dv/2 and a side b2 = c2 + dv.
+PunchingSection EdgePunchingSection(double c1, double c2, double dv);
+// An interior column: four sides, b1 = c1 + dv and b2 = c2 + dv.
+PunchingSection InteriorPunchingSection(double c1, double c2, double dv);
+
 // Whether the deflection dlt (mm) of a span L1 (m) is within L1/250 (strict).
 bool DeflectionPasses(double dlt, double L1);
 

@@ -4,6 +4,7 @@
 
 #include "calculators/slab/slab_design.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 
@@ -141,17 +142,14 @@ std::string SlabConcreteStrengthText(const EngineeringTables& tables, int design
 }
 
 SlabInputCheck ReadSlabInputs(const std::array<std::string, kSlabFieldCount>& texts, SlabInputs& inputs) {
-  const auto Trimmed = [](std::string s) {
-    TrimBlanks(s);
-    return s;
-  };
-  if (!ParseInt(Trimmed(texts[0]), inputs.n)) return Refuse(SlabField::edsonhip, kBadNumber);
+  // Every field is read as engineers type it: "9,5" is 9.5.
+  if (!ReadTypedWhole(texts[0], inputs.n)) return Refuse(SlabField::edsonhip, kBadNumber);
   if (inputs.n < 2) return Refuse(SlabField::edsonhip, "Số nhịp phải từ 2 trở lên.");
   for (std::size_t i = 1; i < kSlabFieldCount; ++i) {
     const auto field = static_cast<SlabField>(i);
     const FieldRule& rule = Rules()[i - 1];
     double value = 0;
-    if (!ParseDouble(Trimmed(texts[i]), value) || !std::isfinite(value)) return Refuse(field, kBadNumber);
+    if (!ReadTypedNumber(texts[i], value)) return Refuse(field, kBadNumber);
     if (rule.range == Range::Positive && value <= 0)
       return Refuse(field, "Giá trị " + Quoted(field) + " phải lớn hơn 0.");
     if (rule.range != Range::Positive && value < 0)

@@ -10,6 +10,7 @@
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 namespace {
@@ -18,6 +19,12 @@ using combinationtest::ExpectGolden;
 using combinationtest::ReadText;
 using combinationtest::TempFolder;
 using loadstest::ExactCantilever;
+
+// The number a result cell holds; NaN when it holds none.
+double Number(std::string_view text) {
+  double v = NAN;
+  return ReadTypedNumber(text, v) ? v : NAN;
+}
 
 GridCells UbcGrid(int storeys, const char* h, const char* w) {
   GridCells g;
@@ -56,10 +63,10 @@ TEST(UbcForces, TwentyOneStoreysWithTopForce) {
   EXPECT_EQ(FloatToField(3, r.V), "1795.407");
   EXPECT_EQ(FloatToField(3, r.Ft), "240.540");  // 0.07·T·V, below 0.25·V = 448.85
   double sum = 0;
-  for (int j = 1; j <= 21; ++j) sum += TextValue(g[j][3]);
+  for (int j = 1; j <= 21; ++j) sum += Number(g[j][3]);
   EXPECT_NEAR(sum, r.V, 21 * 0.005);
   // the top storey carries Ft on top of its share
-  EXPECT_GT(TextValue(g[21][3]) - TextValue(g[20][3]), 240.0);
+  EXPECT_GT(Number(g[21][3]) - Number(g[20][3]), 240.0);
   ExpectGolden(t.path() / kUbcReportFile, "dongdatubc.txt");
 }
 
@@ -222,8 +229,8 @@ TEST(UbcForces, SweepKeepsTheCoefficientInItsBoundsAndTheForcesInEquilibrium) {
           EXPECT_NEAR(r.V, in.Z * in.I * r.C * 500 * storeys / Rw, 1e-9 * r.V) << at;
           double sum = 0;
           for (int j = 1; j <= storeys; ++j) {
-            EXPECT_GE(TextValue(g[j][3]), 0) << at;
-            sum += TextValue(g[j][3]);
+            EXPECT_GE(Number(g[j][3]), 0) << at;
+            sum += Number(g[j][3]);
           }
           EXPECT_NEAR(sum, r.V, storeys * 0.005 + 1e-6 * r.V) << at;
         }
@@ -369,7 +376,7 @@ TEST(TcxdForces, UniformModelForcesAreThoseOfTheExactModes) {
     }
   }
   for (int j = 1; j <= n; ++j)
-    EXPECT_NEAR(TextValue(g[j][7]), std::sqrt(sum2[j]), 0.005 * std::sqrt(sum2[j]) + 0.006) << j;
+    EXPECT_NEAR(Number(g[j][7]), std::sqrt(sum2[j]), 0.005 * std::sqrt(sum2[j]) + 0.006) << j;
 }
 
 // TCXD 198:1997 combines at least the first three modes when the first
@@ -419,7 +426,7 @@ TEST(TcxdForces, EveryModeIsCombinedWhenTheFirstPeriodExceedsTheLimit) {
       }
     }
     for (int j = 1; j <= n; ++j)
-      EXPECT_NEAR(TextValue(g[j][7]), std::sqrt(sum2[j]), 0.005 * std::sqrt(sum2[j]) + 0.006) << T1 << " " << j;
+      EXPECT_NEAR(Number(g[j][7]), std::sqrt(sum2[j]), 0.005 * std::sqrt(sum2[j]) + 0.006) << T1 << " " << j;
   }
 }
 
@@ -436,11 +443,136 @@ TEST(TcxdForces, FirstPeriodIsTheUniformCantilevers) {
   in.uniformModel = true;
   ASSERT_TRUE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
   EXPECT_EQ(m[1][1], "0.622");
-  EXPECT_NEAR(1 / TextValue(m[1][1]), 1.787 * 900 * std::sqrt(100 / 1e8), 0.01);
+  EXPECT_NEAR(1 / Number(m[1][1]), 1.787 * 900 * std::sqrt(100 / 1e8), 0.01);
   // f_i scale with β_i²: 0.621768·(4.694091/1.875104)² = 0.621768·6.266936 = 3.8966,
   // 0.621768·(7.854757/1.875104)² = 0.621768·17.547482 = 10.9105
   EXPECT_EQ(m[2][1], "3.897");
   EXPECT_EQ(m[3][1], "10.910");
+}
+
+// Numbers typed with a decimal comma are the numbers engineers mean: K1
+// "0,12" is 0.12 (it used to be refused as no number), D "40,5" is 40.5
+// (it used to be 0 with no word).
+TEST(TcxdForces, DecimalCommasAreReadAsThePoint) {
+  ScopedNoticeRecorder notices;
+  TcxdTexts texts;
+  texts.K1 = "0,12";
+  texts.K2 = " 1,5 ";
+  texts.D = "40,5";
+  texts.L = "20,25";
+  texts.limitPeriod = "0,40";
+  TcxdInput in;
+  ASSERT_TRUE(ReadTcxdInput(texts, false, in));
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_DOUBLE_EQ(in.K1, 0.12);
+  EXPECT_DOUBLE_EQ(in.K2, 1.5);
+  EXPECT_DOUBLE_EQ(in.D, 40.5);
+  EXPECT_DOUBLE_EQ(in.L, 20.25);
+  EXPECT_DOUBLE_EQ(in.limitPeriod, 0.4);
+}
+
+// Two storeys with one typed mode, ordinates 1 and 2, f = 2.5 Hz on soil 1
+// (β = 2.5): the top weight typed "1000,5" is 1000.5 t. By hand
+// η_j = y_j·Σ W·y / Σ W·y² with Σ W·y = 1000 + 2001 = 3001 and
+// Σ W·y² = 1000 + 4002 = 5002: η = 0.59996, 1.19992; F_j = 0.1·0.12·0.5·1·2.5·η_j·W_j
+// = 0.015·η_j·W_j: 9.00 and 18.01 t. The top weight used to be 0: the top
+// storey had no force. An empty weight is refused naming it, and so is one
+// typed "1,000": a storey of 1000 t written with its thousands grouped would
+// otherwise weigh 1 t and take a top force of 0.02 t for 18.01.
+TEST(TcxdForces, AWeightTypedWithADecimalCommaIsReadAndAnEmptyOneRefused) {
+  const double sumWy = 1000 + 2 * 1000.5, sumWy2 = 1000 + 4 * 1000.5;
+  const double F1 = 0.015 * (1 * sumWy / sumWy2) * 1000, F2 = 0.015 * (2 * sumWy / sumWy2) * 1000.5;
+  for (const char* text : {"1000,5", "1000.5", " 1000,5 ", "", "1000,5 t", "1,000"}) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    GridCells g, m;
+    RebuildTcxdGrids(g, m, 2, 1);
+    g[1] = {"1", "3.3", "", "1000", "1", ""};
+    g[2] = {"2", "3.3", "", text, "2", ""};
+    m[1][1] = "2,5";
+    const bool done = ComputeTcxdForces(DefaultInput(), g, m, t.path() / kTcxdReportFile);
+    if (std::string(text) == "" || std::string(text) == "1000,5 t" || std::string(text) == "1,000") {
+      EXPECT_FALSE(done) << text;
+      ASSERT_EQ(notices.notices.size(), 1u) << text;
+      EXPECT_NE(notices.notices[0].find("Không tính được: T.lượng Wi (T) của tầng 2"), std::string::npos)
+          << notices.notices[0];
+      EXPECT_FALSE(std::filesystem::exists(t.path() / kTcxdReportFile)) << text;
+      continue;
+    }
+    ASSERT_TRUE(done) << text;
+    EXPECT_EQ(g[1][5], FloatToField(2, F1)) << text;
+    EXPECT_EQ(g[2][5], FloatToField(2, F2)) << text;
+    EXPECT_EQ(g[2][5], "18.01") << text;
+  }
+}
+
+// UBC, two storeys of 3.7 m with weights 100 and "100,5" t: W = 200.5 t,
+// T = 0.03·(7.4/0.3048)^0.75 = 0.328 s, C = 1.25/T^(2/3) = 2.628,
+// V = 0.075·1·2.628·200.5/12 = 3.293 t, F2 = V·100.5·7.4/(100·3.7 + 100.5·7.4)
+// = 2.20 t. The weight used to be 0: V 1.642 t and no force at the top.
+TEST(UbcForces, AWeightTypedWithADecimalCommaIsReadAndAnEmptyCellRefused) {
+  const double T = 0.03 * std::pow(7.4 / 0.3048, 0.75);
+  const double C = 1.25 / std::pow(T, 2.0 / 3.0);
+  const double V = 0.075 * C * 200.5 / 12;
+  const double F2 = V * 100.5 * 7.4 / (100 * 3.7 + 100.5 * 7.4);
+  ASSERT_NEAR(V, 3.293, 0.0005);
+  for (const char* text : {"100,5", " 100,5", "", "100;5"}) {
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    GridCells g = UbcGrid(2, "3.7", "100");
+    g[2][2] = text;
+    UbcResult r;
+    const bool done = ComputeUbcForces(UbcInput{}, g, t.path() / kUbcReportFile, &r);
+    if (std::string(text).find(',') == std::string::npos) {
+      EXPECT_FALSE(done) << text;
+      ASSERT_EQ(notices.notices.size(), 1u) << text;
+      EXPECT_NE(notices.notices[0].find("Không tính được: T.lượng Wi (T) của tầng 2"), std::string::npos)
+          << notices.notices[0];
+      EXPECT_FALSE(std::filesystem::exists(t.path() / kUbcReportFile)) << text;
+      continue;
+    }
+    ASSERT_TRUE(done) << text;
+    EXPECT_NEAR(r.V, V, 1e-9) << text;
+    EXPECT_EQ(g[2][3], FloatToFieldSingle(2, static_cast<float>(F2))) << text;
+  }
+}
+
+// Every field of the UBC form as typed: a decimal comma is the point, an
+// empty or unreadable text is refused naming the field.
+TEST(UbcForces, SweepEveryTypedFieldIsReadOrRefusedNamingIt) {
+  struct Field {
+    std::string UbcTexts::*text;
+    double UbcInput::*value;
+    const char* caption;
+  } const fields[] = {
+      {&UbcTexts::D, &UbcInput::D, "Chiều rộng (m)"},   {&UbcTexts::L, &UbcInput::L, "Chiều sâu (m)"},
+      {&UbcTexts::Ct, &UbcInput::Ct, "Ct"},             {&UbcTexts::Rw, &UbcInput::Rw, "Rw"},
+      {&UbcTexts::Z, &UbcInput::Z, "Hệ số vùng Z"},     {&UbcTexts::S, &UbcInput::S, "Hệ số loại đất S"},
+      {&UbcTexts::I, &UbcInput::I, "Hệ số tầm quan trọng I"}, {&UbcTexts::storeys, nullptr, "Số tầng"},
+  };
+  for (const Field& f : fields)
+    for (const char* text : {"3,3", " 3.3 ", "3.3", "", "abc", "3 3", "1.000,5", " 9 ", "1,000"}) {
+      const std::string s = text, at = std::string(f.caption) + " \"" + text + "\"";
+      ScopedNoticeRecorder notices;
+      UbcTexts t;
+      t.*f.text = text;
+      UbcInput in;
+      const bool read = ReadUbcInput(t, in);
+      double want = NAN;
+      if (f.value && (s == "3,3" || s == " 3.3 " || s == "3.3")) want = 3.3;
+      if (s == " 9 ") want = 9;
+      if (std::isnan(want)) {
+        EXPECT_FALSE(read) << at;
+        ASSERT_EQ(notices.notices.size(), 1u) << at;
+        EXPECT_EQ(notices.notices[0].find(std::string("Không tính được: ") + f.caption + " "), 0u)
+            << at << ": " << notices.notices[0];
+        continue;
+      }
+      ASSERT_TRUE(read) << at;
+      if (f.value) {
+        EXPECT_DOUBLE_EQ(in.*f.value, want) << at;
+      }
+    }
 }
 
 TEST(TcxdForces, InputTextsAreCheckedBeforeComputing) {
@@ -451,8 +583,12 @@ TEST(TcxdForces, InputTextsAreCheckedBeforeComputing) {
       {[](TcxdTexts& t) { t.intensity = "VII"; }, "\"VII\" không phải là số nguyên (cấp động đất): chưa tính."},
       {[](TcxdTexts& t) { t.soil = "4"; }, "Loại đất phải là 1, 2 hoặc 3: chưa tính."},
       {[](TcxdTexts& t) { t.soil = "0"; }, "Loại đất phải là 1, 2 hoặc 3: chưa tính."},
-      {[](TcxdTexts& t) { t.K1 = "0,12"; }, "\"0,12\" không phải là số (K1): chưa tính."},
-      {[](TcxdTexts& t) { t.limitPeriod = ""; }, "\"\" không phải là số (chu kỳ giới hạn): chưa tính."},
+      {[](TcxdTexts& t) { t.K1 = "0.12 0"; }, "Không tính được: K1 \"0.12 0\" không phải là số. Hãy sửa số liệu rồi tính lại."},
+      {[](TcxdTexts& t) { t.limitPeriod = ""; },
+       "Không tính được: Chu kỳ giới hạn (s) chưa có số liệu. Hãy nhập số liệu rồi tính lại."},
+      {[](TcxdTexts& t) { t.D = "abc"; }, "Không tính được: Chiều rộng (m) \"abc\" không phải là số. Hãy sửa số liệu rồi tính lại."},
+      {[](TcxdTexts& t) { t.storeys = "21,5"; },
+       "Không tính được: Số tầng \"21,5\" không phải là số nguyên từ 1 trở lên. Hãy sửa số liệu rồi tính lại."},
   };
   for (const Case& c : cases) {
     ScopedNoticeRecorder notices;
@@ -497,8 +633,10 @@ TEST(TcxdForces, DivisionsByZeroAreRefused) {
   ScopedNoticeRecorder notices;
   GridCells g, m;
   RebuildTcxdGrids(g, m, 1, 2);
+  g[1][1] = "3.3";
   g[1][3] = "1000";
   g[1][4] = "1";
+  g[1][5] = "0";
   m[1][1] = "1";
   m[2][1] = "0";
   TcxdInput in = DefaultInput();
@@ -507,6 +645,7 @@ TEST(TcxdForces, DivisionsByZeroAreRefused) {
   EXPECT_FALSE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
   in.uniformModel = true;
   RebuildTcxdGrids(g, m, 1, 3);
+  g[1] = {"1", "0", "6e9", "1000", "", "", "", ""};
   EXPECT_FALSE(ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile));
   EXPECT_EQ(notices.notices,
             (std::vector<std::string>{"Không tính được: tần số dạng 2 bằng 0. Hãy sửa số liệu rồi tính lại.",
@@ -561,7 +700,7 @@ TEST(TcxdForces, SweepNegativeInputsAreRefusedAndNoTypedValueGivesNaN) {
           in.uniformModel = model;
           in.limitPeriod = 0.05;
           const bool done = ComputeTcxdForces(in, g, m, t.path() / kTcxdReportFile);
-          if (TextValue(value) < 0 && !field.empty()) {
+          if (Number(value) < 0 && !field.empty()) {
             EXPECT_FALSE(done) << at;
             EXPECT_EQ(notices.notices,
                       std::vector<std::string>{"Không tính được: " + field + " nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."})

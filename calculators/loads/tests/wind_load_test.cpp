@@ -8,6 +8,7 @@
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 namespace {
@@ -17,6 +18,12 @@ using combinationtest::ReadText;
 using combinationtest::TempFolder;
 using loadstest::ExactCantilever;
 namespace fs = std::filesystem;
+
+// The number a result cell or report field holds; NaN when it holds none.
+double Number(std::string_view text) {
+  double v = NAN;
+  return ReadTypedNumber(text, v) ? v : NAN;
+}
 
 TEST(WindZones, StandardPressureByZoneAndSubZone) {
   struct Case {
@@ -189,7 +196,7 @@ TEST(StaticWind, EachStoreyUsesItsOwnCoefficientsAndHeightAboveTheFoot) {
   TempFolder t;
   GridCells g = StaticGrid(2, "3.3");
   g[2][2] = "1.0";
-  g[2][3] = "abc";  // not a number: 0
+  g[2][3] = "0";
   WindInput in;
   in.Zo = 3.3;  // storey 1 then reaches 6.6 m, storey 2 9.9 m
   ASSERT_TRUE(ComputeStaticWind(in, g, t.path() / kWindReportFile));
@@ -225,8 +232,8 @@ TEST(WindGrid, DynamicRebuildEmptiesAllButHeightsAndRestoresCoefficients) {
   ASSERT_EQ(g.size(), 3u);
   ASSERT_EQ(g[0].size(), 13u);  // 2·3 + 7
   EXPECT_EQ(g[0][6], "Biên độ 1");
-  EXPECT_EQ(g[0][9], "P tĩnh KN");
-  EXPECT_EQ(g[0][12], "P động 3 KN");
+  EXPECT_EQ(g[0][9], "P tĩnh KN chưa nhân γ");
+  EXPECT_EQ(g[0][12], "P động 3 KN đã nhân γ");
   FillGridColumn(g, 1, "3.3");
   FillGridColumn(g, 2, "100000");
   g[1][4] = "1.2";
@@ -317,9 +324,9 @@ TEST(DynamicWind, UniformModelForcesAreThoseOfTheExactModesTypedIn) {
   ASSERT_TRUE(ComputeDynamicWind(typed.in, typed.grid, typed.modes, t.path() / kWindReportFile));
   for (int j = 1; j <= 3; ++j)
     for (int c : {10, 11}) {
-      const double want = TextValue(typed.grid[j][c]);
+      const double want = Number(typed.grid[j][c]);
       EXPECT_NE(want, 0) << j << " " << c;
-      EXPECT_NEAR(TextValue(model.grid[j][c]), want, 0.005 * std::fabs(want) + 0.002) << j << " " << c;
+      EXPECT_NEAR(Number(model.grid[j][c]), want, 0.005 * std::fabs(want) + 0.002) << j << " " << c;
     }
 }
 
@@ -330,7 +337,9 @@ TEST(DynamicWind, ReportIsLineExact) {
   ASSERT_TRUE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile));
   ExpectGolden(t.path() / kWindReportFile, "gio_dynamic.txt");
   const std::vector<std::string> lines = SplitLines(ReadText(t.path() / kWindReportFile));
-  ASSERT_EQ(lines.size(), 25u + 3u + 3u);  // 25 head lines, s = 3 mode lines, then exactly N storey lines
+  // 26 head lines (with the line saying which forces carry γ), s = 3 mode
+  // lines, then exactly N storey lines.
+  ASSERT_EQ(lines.size(), 26u + 3u + 3u);
 }
 
 TEST(DynamicWind, FirstFrequencyAtOrAboveTheLimitGivesTheSingleTerm) {
@@ -351,7 +360,7 @@ TEST(DynamicWind, FirstFrequencyAtOrAboveTheLimitGivesTheSingleTerm) {
   // P2 = 1.4·1.844·0.022^0.18·0.95·3.3·30 = 1.4·0.92766·94.05 = 122.145 kN;
   // 0.50452·0.7568·122.145·1.2 = 55.965 kN (46.637 without γ).
   EXPECT_EQ(d.grid[2][8], FloatToField(3, PulsationFactor(2, 6.6) * nu1 * P2 * 1.2));
-  EXPECT_NEAR(TextValue(d.grid[2][8]), 55.965, 0.005);
+  EXPECT_NEAR(Number(d.grid[2][8]), 55.965, 0.005);
   EXPECT_NE(ReadText(t.path() / kWindReportFile).find("f1 >= fL: P.động1 = ζ(z)·ν1·P.tinh·γ"), std::string::npos);
 }
 
@@ -380,14 +389,14 @@ TEST(DynamicWind, LoadFactorScalesEveryForceItMultiplies) {
       d.modes[1][1] = FloatToField(3, f1);
       ASSERT_TRUE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile));
       std::vector<double> row;
-      for (int j = 1; j <= 3; ++j) row.push_back(TextValue(d.grid[j][8]));
+      for (int j = 1; j <= 3; ++j) row.push_back(Number(d.grid[j][8]));
       forces.push_back(row);
       xi.push_back(DynamicFactor(kWindConcrete, std::sqrt(gamma * 0.95 * 1000) / (940 * f1)));
       GridCells g = StaticGrid(3, "3.3");
       WindInput s;
       s.gamma = gamma;
       ASSERT_TRUE(ComputeStaticWind(s, g, t.path() / kWindReportFile));
-      for (int j = 1; j <= 3; ++j) forces.back().push_back(TextValue(g[j][6]));
+      for (int j = 1; j <= 3; ++j) forces.back().push_back(Number(g[j][6]));
     }
     const bool single = f1 >= 1.3;
     for (int k = 1; k < 3; ++k)
@@ -515,7 +524,10 @@ TEST(DynamicWind, SweepNoTypedValueGivesNaNOrReadsOutsideATable) {
               for (int j = 1; j <= 3; ++j)
                 for (int i = 1; i <= 3; ++i) d.grid[j][5 + i] = FloatToField(3, 0.3 * j * (i == 2 ? -1 : 1) + 0.1 * i);
             }
-            const double v = TextValue(value);
+            const double v = Number(value);
+            // A typed field's text that is no number never reaches the
+            // computation (ReadWindInput refuses it, tested apart).
+            if (field >= kGamma && std::isnan(v)) continue;
             const int cp = dynamic ? 4 : 2;
             switch (field) {
               case kHeight: d.grid[storey][1] = value; break;
@@ -565,7 +577,7 @@ TEST(DynamicWind, SweepNoTypedValueGivesNaNOrReadsOutsideATable) {
             for (std::size_t i = k + 1; i <= k + 3; ++i) {
               const std::string& line = lines[i];
               ASSERT_GE(line.size(), 24u) << at;
-              const double nu = TextValue(line.substr(line.size() - 24, 12)), xi = TextValue(line.substr(line.size() - 12));
+              const double nu = Number(line.substr(line.size() - 24, 12)), xi = Number(line.substr(line.size() - 12));
               EXPECT_TRUE(nu >= 0.38 && nu <= 1.0) << at << ": " << line;
               EXPECT_TRUE(xi >= 1.123 && xi <= 2.188) << at << ": " << line;
             }
@@ -581,7 +593,7 @@ TEST(DynamicWind, DivisionsByZeroAreRefusedBeforeAnythingIsWritten) {
   } const cases[] = {
       {"no height", [](DynamicFixture& d) { FillGridColumn(d.grid, 1, "0"); },
        "Không tính được: tổng chiều cao các tầng H bằng 0. Hãy sửa số liệu rồi tính lại."},
-      {"no mass", [](DynamicFixture& d) { FillGridColumn(d.grid, 3, ""); },
+      {"no mass", [](DynamicFixture& d) { FillGridColumn(d.grid, 3, "0"); },
        "Không tính được: tổng khối lượng các tầng ΣM bằng 0. Hãy sửa số liệu rồi tính lại."},
       {"zero frequency",
        [](DynamicFixture& d) {
@@ -598,6 +610,7 @@ TEST(DynamicWind, DivisionsByZeroAreRefusedBeforeAnythingIsWritten) {
          d.modes[2][1] = "0.9";
          d.modes[3][1] = "2";
          FillGridColumn(d.grid, 6, "1");
+         FillGridColumn(d.grid, 7, "0");
        },
        "Không tính được: tổng y²·M của dạng 2 bằng 0. Hãy sửa số liệu rồi tính lại."},
       // Σ y²·M beyond every number: 1e300 t at an ordinate of 1e5 makes it
@@ -627,6 +640,155 @@ TEST(DynamicWind, DivisionsByZeroAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(d.grid, before) << c.what;
     EXPECT_FALSE(std::filesystem::exists(t.path() / kWindReportFile)) << c.what;
   }
+}
+
+// Ten storeys of 3.3 m, terrain B, Wo 95 daN/m², γ 1.2, D 30 m, c 0.8 + 0.6:
+// storey j at z = 3.3·j takes 1.4/100 · 1.844·(z/300)^0.18 · 1.2·95 · 3.3·30 kN,
+// 1,710.93 kN in all (storey 5 at 16.5 m: k = 1.0940, 172.86 kN).
+// A height typed "3,3" is 3.3 and a push coefficient "0,8" is 0.8: they used
+// to be taken as 0 (the storey lost its force and those above were lowered:
+// 1,515.10 kN in all). An empty or unreadable cell, or a storey left empty by
+// a raised storey count, is refused naming its column and storey, and
+// nothing is written.
+TEST(StaticWind, NumbersTypedWithADecimalCommaAreReadAndEmptyCellsRefused) {
+  const auto hand = [](int j) {
+    return 1.4 / 100 * 1.844 * std::pow(3.3 * j / 300, 0.18) * 1.2 * 95 * 3.3 * 30;
+  };
+  double total = 0;
+  for (int j = 1; j <= 10; ++j) total += hand(j);
+  ASSERT_NEAR(total, 1710.93, 0.01);
+  struct Case {
+    int row, col;
+    const char* text;
+    const char* refusal;  // nullptr: read as the point
+  } const cases[] = {
+      {5, 1, "3,3", nullptr},
+      {5, 1, " 3,3 ", nullptr},
+      {5, 2, "0,8", nullptr},
+      {10, 3, "0,60", nullptr},
+      {5, 1, "", "Không tính được: Chiều cao của tầng 5 chưa có số liệu. Hãy nhập số liệu rồi tính lại."},
+      {5, 1, "  ", "Không tính được: Chiều cao của tầng 5 chưa có số liệu. Hãy nhập số liệu rồi tính lại."},
+      {5, 2, "abc", "Không tính được: c đẩy của tầng 5 \"abc\" không phải là số. Hãy sửa số liệu rồi tính lại."},
+      {7, 3, "0.6.", "Không tính được: c hút của tầng 7 \"0.6.\" không phải là số. Hãy sửa số liệu rồi tính lại."},
+      {2, 1, "3 3", "Không tính được: Chiều cao của tầng 2 \"3 3\" không phải là số. Hãy sửa số liệu rồi tính lại."},
+      {2, 1, "1.000,5",
+       "Không tính được: Chiều cao của tầng 2 \"1.000,5\" không phải là số. Hãy sửa số liệu rồi tính lại."},
+  };
+  for (const Case& c : cases) {
+    const std::string at = std::to_string(c.row) + "/" + std::to_string(c.col) + " \"" + c.text + "\"";
+    TempFolder t;
+    ScopedNoticeRecorder notices;
+    GridCells g = StaticGrid(10, "3.3");
+    g[c.row][c.col] = c.text;
+    const GridCells before = g;
+    const bool done = ComputeStaticWind(WindInput{}, g, t.path() / kWindReportFile);
+    if (c.refusal) {
+      EXPECT_FALSE(done) << at;
+      EXPECT_EQ(notices.notices, std::vector<std::string>{c.refusal}) << at;
+      EXPECT_EQ(g, before) << at;
+      EXPECT_FALSE(fs::exists(t.path() / kWindReportFile)) << at;
+      continue;
+    }
+    ASSERT_TRUE(done) << at;
+    EXPECT_TRUE(notices.notices.empty()) << at;
+    double sum = 0;
+    for (int j = 1; j <= 10; ++j) {
+      EXPECT_NEAR(Number(g[j][6]), hand(j), 0.0006) << at << " storey " << j;
+      sum += Number(g[j][6]);
+    }
+    EXPECT_NEAR(sum, 1710.93, 0.01) << at;
+    // The report carries the same storey, its height as typed.
+    EXPECT_NE(ReadText(t.path() / kWindReportFile).find(FloatToField(3, hand(c.row))), std::string::npos) << at;
+  }
+  // Storeys 6 to 10 of a count raised from 5 are empty until typed.
+  GridCells g = StaticGrid(5, "3.3");
+  RebuildWindGrid(g, 10, 0, false);
+  TempFolder t;
+  ScopedNoticeRecorder notices;
+  EXPECT_FALSE(ComputeStaticWind(WindInput{}, g, t.path() / kWindReportFile));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{
+                                 "Không tính được: Chiều cao của tầng 6 chưa có số liệu. Hãy nhập số liệu rồi tính lại."});
+}
+
+// Every field of the form a computation reads, in both layouts, given the
+// texts engineers type: "3,3", " 3.3 " and "3.3" are 3.3; "", "abc", "3 3",
+// "3,3.0" and "1,000" (1 or 1000?) are refused naming the field; the counts
+// take whole numbers from 1 only.
+TEST(WindInputTexts, SweepEveryFieldIsReadAsTypedOrRefusedNamingIt) {
+  struct Field {
+    std::string WindTexts::*text;
+    double WindInput::*value;  // nullptr for the counts
+    const char* caption;
+    bool dynamicOnly;
+  } const fields[] = {
+      {&WindTexts::Wo, &WindInput::Wo, kWindPressureCaption, false},
+      {&WindTexts::gamma, &WindInput::gamma, kWindLoadFactorCaption, false},
+      {&WindTexts::D, &WindInput::D, kWindWidthCaption, false},
+      {&WindTexts::Zo, &WindInput::Zo, kWindFootCaption, false},
+      {&WindTexts::L, &WindInput::L, kWindDepthCaption, true},
+      {&WindTexts::fL, &WindInput::fL, kWindLimitFrequencyCaption, true},
+      {&WindTexts::storeys, nullptr, kWindStoreyCountCaption, false},
+      {&WindTexts::modes, nullptr, kWindModeCountCaption, true},
+  };
+  for (bool dynamic : {false, true})
+    for (const Field& f : fields)
+      for (const char* text : {"3,3", " 3.3 ", "3.3", "", "abc", "3 3", "3,3.0", " 7 ", "0,5", "1,000", "0,125"}) {
+        const std::string at = std::string(dynamic ? "dynamic " : "static ") + f.caption + " \"" + text + "\"";
+        ScopedNoticeRecorder notices;
+        WindTexts t;
+        t.*f.text = text;
+        WindInput in;
+        in.Wo = in.gamma = in.D = in.Zo = in.L = in.fL = -12345;  // never left so when read
+        const bool read = ReadWindInput(t, dynamic, in);
+        if (f.dynamicOnly && !dynamic) {
+          EXPECT_TRUE(read) << at;  // a field this layout does not read
+          continue;
+        }
+        const std::string s = text;
+        double want = NAN;
+        if (f.value) {
+          if (s == "3,3" || s == " 3.3 " || s == "3.3") want = 3.3;
+          if (s == " 7 ") want = 7;
+          if (s == "0,5") want = 0.5;
+          if (s == "0,125") want = 0.125;
+        } else if (s == " 7 ") {
+          want = 7;
+        }
+        if (std::isnan(want)) {
+          EXPECT_FALSE(read) << at;
+          ASSERT_EQ(notices.notices.size(), 1u) << at;
+          EXPECT_NE(notices.notices[0].find(std::string("Không tính được: ") + f.caption), std::string::npos)
+              << at << ": " << notices.notices[0];
+          continue;
+        }
+        ASSERT_TRUE(read) << at;
+        EXPECT_TRUE(notices.notices.empty()) << at;
+        if (f.value) {
+          EXPECT_DOUBLE_EQ(in.*f.value, want) << at;
+        }
+      }
+}
+
+// The static column of the dynamic layout is the standard force (no load
+// factor), its dynamic columns carry γ; the static layout's total carries γ
+// too. Storey 3 of the fixture at 9.9 m: k = 1.844·(9.9/300)^0.18 = 0.99791,
+// P = 1.4·0.99791·0.95·3.3·30 = 131.40 kN standard, 157.67 kN with γ 1.2
+// in the static layout. The headers and Gio.txt say which is which.
+TEST(DynamicWind, HeadersAndReportSayWhichForcesCarryTheLoadFactor) {
+  const double k3 = 1.844 * std::pow(9.9 / 300, 0.18);
+  const double standard = 1.4 * k3 * 0.95 * 3.3 * 30;
+  TempFolder t;
+  DynamicFixture d;
+  ASSERT_TRUE(ComputeDynamicWind(d.in, d.grid, d.modes, t.path() / kWindReportFile));
+  EXPECT_NEAR(Number(d.grid[3][9]), standard, 0.0006);
+  EXPECT_EQ(d.grid[0][9], "P tĩnh KN chưa nhân γ");
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(d.grid[0][9 + i], "P động " + std::to_string(i) + " KN đã nhân γ");
+  EXPECT_NE(ReadText(t.path() / kWindReportFile)
+                .find("  P.tinh chưa nhân hệ số vượt tải; P.động đã nhân hệ số vượt tải γ = 1.200"),
+            std::string::npos);
+  GridCells s = StaticGrid(3, "3.3");
+  ASSERT_TRUE(ComputeStaticWind(WindInput{}, s, t.path() / kWindReportFile));
+  EXPECT_NEAR(Number(s[3][6]), 1.2 * standard, 0.0006);
 }
 
 }  // namespace

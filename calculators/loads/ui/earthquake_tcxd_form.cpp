@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 
@@ -175,8 +176,12 @@ void TfrmTaiDD_tcvn198::applyStoreyFile(const StoreyFile& file) {
   }
   storeys_ = file.storeys;
   modes_ = file.ModeCount();
-  edBn->setText(QString::number(TextValue(file.B)));
-  edLn->setText(QString::number(TextValue(file.L)));
+  // A size the file gives as a number shows in its shortest form; any other
+  // text stands as written, for the computation to refuse naming its box.
+  for (const auto& [edit, text] : {std::pair{edBn, &file.B}, std::pair{edLn, &file.L}}) {
+    double value = 0;
+    edit->setText(QString::fromStdString(ReadTypedNumber(*text, value) ? ShortestText(value) : *text));
+  }
   {
     QSignalBlocker c(cbCapdd);  // K0 stays as it is
     cbCapdd->setCurrentText(QString::fromStdString(file.CDD));
@@ -200,6 +205,7 @@ void TfrmTaiDD_tcvn198::btMotepClick() {
 
 void TfrmTaiDD_tcvn198::btTinhtoanClick() {
   TcxdTexts t;
+  t.storeys = edSotang->text().toStdString();
   t.D = edBn->text().toStdString();
   t.L = edLn->text().toStdString();
   t.kind = cbLoaiKC->currentText().toStdString();

@@ -93,16 +93,19 @@ void TfrmTaiDD_UBC::Capnhatraform() {
 
 void TfrmTaiDD_UBC::btTinhtoanClick() {
   UbcInput in;
-  in.D = TextValue(edBn->text().toStdString());
-  in.L = TextValue(edLn->text().toStdString());
   in.kindText = cbLoaiKC->currentText().toStdString();
   in.zoneText = cbCapdd->currentText().toStdString();
-  in.Ct = TextValue(edct->text().toStdString());
   in.userPeriod = cbPhuongphapCK->currentIndex() == 1;
-  in.Rw = TextValue(edRw->text().toStdString());
-  in.Z = TextValue(cbZ->currentText().toStdString());
-  in.S = TextValue(cbS->currentText().toStdString());
-  in.I = TextValue(cbI->currentText().toStdString());
+  UbcTexts t;
+  t.storeys = edSotang->text().toStdString();
+  t.D = edBn->text().toStdString();
+  t.L = edLn->text().toStdString();
+  t.Ct = edct->text().toStdString();
+  t.Rw = edRw->text().toStdString();
+  t.Z = cbZ->currentText().toStdString();
+  t.S = cbS->currentText().toStdString();
+  t.I = cbI->currentText().toStdString();
+  if (!ReadUbcInput(t, in)) return;
   GridCells grid = ReadCells(stBangDongDat);
   ComputeUbcForces(in, grid, std::filesystem::current_path() / kUbcReportFile);
   ShowCells(stBangDongDat, grid);

@@ -99,8 +99,8 @@ void TfrmDNGio::buildWidgets() {
   AddField(g, 1, 1, QStringLiteral("Dạng địa hình"), cbddh);
   AddField(g, 2, 0, QString::fromUtf8(kWindPressureCaption), edWo);
   AddField(g, 2, 1, QString::fromUtf8(kWindLoadFactorCaption), edhsvt);
-  AddField(g, 3, 0, QStringLiteral("Số tầng"), edSotang);
-  AddField(g, 3, 1, QStringLiteral("Cao độ chân CT (m)"), edZo);
+  AddField(g, 3, 0, QString::fromUtf8(kWindStoreyCountCaption), edSotang);
+  AddField(g, 3, 1, QString::fromUtf8(kWindFootCaption), edZo);
   AddField(g, 4, 0, QString::fromUtf8(kWindWidthCaption), edBn);
   AddField(g, 4, 1, QString::fromUtf8(kWindDepthCaption), edLn);
   AddField(g, 5, 0, QStringLiteral("Chiều cao tầng (m)"), edhdh);
@@ -123,7 +123,7 @@ void TfrmDNGio::buildWidgets() {
   AddField(d, 0, 0, QStringLiteral("Loại kết cấu"), cbLoaiKC);
   AddField(d, 0, 1, QString::fromUtf8(kWindLimitFrequencyCaption), edfl);
   AddField(d, 1, 0, QStringLiteral("Khối lượng tầng (T)"), edMdh);
-  AddField(d, 1, 1, QStringLiteral("Số dạng dao động"), ednf);
+  AddField(d, 1, 1, QString::fromUtf8(kWindModeCountCaption), ednf);
   AddField(d, 2, 0, QStringLiteral("Độ cứng tầng (KNm2)"), edEJdh);
   d->addWidget(chtanso, 3, 0, 1, 4);
   dyn->addWidget(pnThongsogd);
@@ -257,15 +257,19 @@ void TfrmDNGio::fillColumn(int col, const QLineEdit* edit) {
 }
 
 void TfrmDNGio::btTinhtoanClick() {
+  WindTexts t;
+  t.Wo = edWo->text().toStdString();
+  t.gamma = edhsvt->text().toStdString();
+  t.D = edBn->text().toStdString();
+  t.L = edLn->text().toStdString();
+  t.Zo = edZo->text().toStdString();
+  t.fL = edfl->text().toStdString();
+  t.storeys = edSotang->text().toStdString();
+  t.modes = ednf->text().toStdString();
   WindInput in;
-  in.Wo = TextValue(edWo->text().toStdString());
-  in.D = TextValue(edBn->text().toStdString());
-  in.L = TextValue(edLn->text().toStdString());
-  in.Zo = TextValue(edZo->text().toStdString());
+  if (!ReadWindInput(t, chgiodong->isChecked(), in)) return;
   in.terrain = cbddh->currentIndex() + 1;
-  in.gamma = TextValue(edhsvt->text().toStdString());
   in.kind = cbLoaiKC->currentIndex() + 1;
-  in.fL = TextValue(edfl->text().toStdString());
   in.uniformModel = chtanso->isChecked();
   in.zoneText = cbval->currentText().toStdString();
   in.subZoneText = cbval_ahg->currentText().toStdString();

@@ -136,23 +136,258 @@ double NumberAfter(const std::vector<std::string>& lines, const std::string& key
   return NAN;
 }
 
+// The forces at the two columns of the factored run, as the design takes
+// them, from the frame run again here: N and N·m.
+struct ColumnForces {
+  double exteriorV = 0, exteriorM = 0, interiorV = 0, interiorM = 0;
+};
+ColumnForces PunchingForces(const SlabInputs& in) {
+  const double g = ForceUnitFactor(2, 5);  // kg to N
+  const SlabQuantities q = ComputeSlabQuantities(in);
+  TempFolder folder;
+  SlabFrameRunner runner(folder.path(), SlabFrameData{in.n, in.L1, in.L2, in.hs, in.Hcd, in.Hct, in.Eb, q.ceq},
+                         slabtest::InProcessEngine());
+  ColumnForces f;
+  // The balanced loads' moment at the exterior support, then the factored load.
+  if (!runner.Run(-q.wbE * in.L2 / 1000, -q.wb * in.L2 / 1000)) return f;
+  const double M1s = runner.M(1, 1);
+  const double wu = (1.4 * q.DL + 1.7 * in.qht) * in.L2 / 1000;
+  if (!runner.Run(-wu, -wu)) return f;
+  f.exteriorV = runner.V(1, 1) * 1000 * g;
+  f.exteriorM = (runner.M(1, 1) - M1s) * 1000 * g;
+  f.interiorV = (std::fabs(runner.V(3, 1)) + std::fabs(runner.V(2, 2))) * 1000 * g;
+  f.interiorM = std::fabs(runner.M(2, 2) - runner.M(3, 1)) * 1000 * g;
+  return f;
+}
+
+// A critical section worked face by face (m): each face a strip dv thick
+// with its length, the place x of its middle along the frame, and whether
+// it runs along the frame (then it turns about its own middle too) or
+// across it. Area, centroid x̄ = Σ A·x / Σ A, and the polar moment about the
+// centroidal axis across the frame, Jc = Σ (d·l³/12 + l·d³/12 for a face
+// along the frame) + A·(x − x̄)².
+struct Face {
+  double length, x;
+  bool along;
+};
+struct WorkedSection {
+  double A = 0, xbar = 0, Jc = 0, gammaV = 0, xmin = 0, xmax = 0;
+};
+WorkedSection Work(const std::vector<Face>& faces, double dv, double b1, double b2) {
+  WorkedSection w;
+  double first = 0;
+  w.xmin = 1e9, w.xmax = -1e9;
+  for (const Face& f : faces) {
+    w.A += f.length * dv;
+    first += f.length * dv * f.x;
+    w.xmin = std::min(w.xmin, f.along ? f.x - f.length / 2 : f.x);
+    w.xmax = std::max(w.xmax, f.along ? f.x + f.length / 2 : f.x);
+  }
+  w.xbar = first / w.A;
+  for (const Face& f : faces) {
+    if (f.along) w.Jc += dv * f.length * f.length * f.length / 12 + f.length * dv * dv * dv / 12;
+    w.Jc += f.length * dv * (f.x - w.xbar) * (f.x - w.xbar);
+  }
+  w.gammaV = 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(b1 / b2));
+  return w;
+}
+
+// The punching stresses (MPa) of both columns worked apart: x measured along
+// the frame from the slab's edge (exterior) or from the column's centre
+// (interior). The exterior section's legs run from the edge to dv/2 inside
+// the column's inner face, its side lies there; the shear acts at the
+// column's centre, half its size along the frame from the edge, so the
+// moment about the centroid is the slab's less Vu·(x̄ − along/2), and a net
+// moment turned the other way puts its stress at the edge ends of the legs.
+// An oblong edge column is worked as it stands and turned a quarter, the
+// larger stress governing; an interior one as the rectangle of its sides and
+// as the square of its size along the frame, the larger governing.
+struct WorkedStresses {
+  double exterior = 0, exteriorShear = 0, interior = 0;
+};
+WorkedStresses WorkPunching(const SlabInputs& in, const ColumnForces& f) {
+  const double dv = 0.8 * in.hs / 1000, c1 = in.c1 / 1000, c2 = in.c2 / 1000;  // m
+  WorkedStresses out;
+  const auto exterior = [&](double along, double across, double* shear) {
+    const double leg = along + dv / 2, side = across + dv;
+    const WorkedSection w = Work({{leg, leg / 2, true}, {leg, leg / 2, true}, {side, leg, false}}, dv, leg, side);
+    const double net = std::fabs(f.exteriorM) - std::fabs(f.exteriorV * (w.xbar - along / 2));
+    const double face = net >= 0 ? w.xmax - w.xbar : w.xbar - w.xmin;
+    if (shear) *shear = std::fabs(f.exteriorV) / w.A / 1e6;
+    return std::fabs(f.exteriorV) / w.A / 1e6 + std::fabs(net) * w.gammaV * face / w.Jc / 1e6;
+  };
+  // The earlier reading, sides mixed, as a floor: area and moment share
+  // with legs bA = c2 + dv/2 and side bB = c1 + dv, centroid bA²/(2bB + bA)
+  // from the inner face, the inertia of legs bB.
+  const double bA = c2 + dv / 2, bB = c1 + dv, cAB = bA * bA / (2 * bB + bA);
+  const double JcMixed = 2 * dv * std::pow(bB, 3) / 12 + 2 * std::pow(dv, 3) * bB / 12 +
+                         2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
+  const double netMixed = std::fabs(f.exteriorM) - std::fabs(f.exteriorV * (bB - cAB - c1 / 2));
+  const double mixed = std::fabs(f.exteriorV) / ((2 * bA + bB) * dv) / 1e6 +
+                       std::fabs(netMixed) * (1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(bA / bB))) *
+                           (netMixed >= 0 ? cAB : bB - cAB) / JcMixed / 1e6;
+  out.exterior = std::max({exterior(c1, c2, &out.exteriorShear), exterior(c2, c1, nullptr), mixed});
+  const auto interior = [&](double b1, double b2) {
+    const WorkedSection w =
+        Work({{b1, 0, true}, {b1, 0, true}, {b2, -b1 / 2, false}, {b2, b1 / 2, false}}, dv, b1, b2);
+    return f.interiorV / w.A / 1e6 + w.gammaV * f.interiorM * (w.xmax - w.xbar) / w.Jc / 1e6;
+  };
+  out.interior = std::max(interior(c1 + dv, c2 + dv), interior(c1 + dv, c1 + dv));
+  return out;
+}
+
+// An edge column of a 6 × 6 m panel, 220 mm thick, columns 400 × 400 mm,
+// 500 kg/m² live: the factored run gives Vu 313.4 kN and Mu 126.1 kN·m at the
+// exterior column. Its critical section, dv = 176 mm: two legs of
+// 400 + 88 = 488 mm from the edge and a side of 400 + 176 = 576 mm across;
+// A = (2·488 + 576)·176 = 273152 mm², so Vu/A = 1.147 MPa; the centroid
+// 2·488·176·244/273152 = 153.44 mm from the side, 334.56 mm from the edge,
+// 134.56 mm from the column's centre; Jc = 2·(176·488³/12 + 488·176³/12 +
+// 488·176·(244 − 153.44)²) + 576·176·153.44² = 7.648e9 mm⁴;
+// γv = 1 − 1/(1 + (2/3)·√(488/576)) = 0.3803; the net moment
+// 126.1 − 313.4·0.13456 = 83.93 kN·m gives 83.93e6·0.3803·153.44/7.648e9
+// = 0.640 MPa: xm = 1.787 MPa, Vc = 2.10 MPa over Vcw = 1.65: it fails (it
+// used to print 1.39 MPa and pass).
+TEST(SlabReport, ExteriorPunchingTakesTheThreeSidedSectionOfItsLegsAndSide) {
+  SlabInputs in;
+  in.L1 = in.L2 = 6;
+  in.c1 = in.c2 = 400;
+  in.qht = 500;
+  const ColumnForces f = PunchingForces(in);
+  const double Vu = std::fabs(f.exteriorV), Mu = std::fabs(f.exteriorM);  // N, N·m
+  ASSERT_NEAR(Vu / 1000, 313.4, 0.1);
+  ASSERT_NEAR(Mu / 1000, 126.1, 0.1);
+  const double A = (2 * 488.0 + 576) * 176, xbar = 2 * 488.0 * 176 * 244 / A;
+  const double Jc = 2 * (176 * std::pow(488.0, 3) / 12 + 488 * std::pow(176.0, 3) / 12 +
+                         488 * 176 * (244 - xbar) * (244 - xbar)) + 576 * 176 * xbar * xbar;
+  const double gammaV = 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(488.0 / 576));
+  const double net = Mu * 1000 - Vu * ((488 - xbar) - 200);  // N·mm
+  const double xm = Vu / A + net * gammaV * xbar / Jc;
+  ASSERT_NEAR(Vu / A, 1.147, 0.001);
+  ASSERT_NEAR(net * gammaV * xbar / Jc, 0.640, 0.001);
+  ASSERT_NEAR(WorkPunching(in, f).exterior, xm, 1e-9);  // the face-by-face working agrees
+
+  TempFolder folder;
+  ScopedNoticeRecorder notes;
+  const auto exterior = Section(Lines(Compute(in, folder)), "cột đầu", "cột giữa");
+  ASSERT_GE(exterior.size(), 3u);
+  EXPECT_NEAR(NumberAfter(exterior, "xm="), xm, 0.006);
+  EXPECT_NEAR(NumberAfter(exterior, "Vc="), xm / 0.85, 0.006);
+  EXPECT_NE(exterior[2].find("Không đủ khả năng chịu cắt"), std::string::npos) << exterior[2];
+}
+
+// A square interior column's section is square: γv = 1 − 1/(1 + 2/3) = 0.40
+// (it was 0.39071 from √(1088/1176) for the defaults; a 400 mm column under
+// 9 × 6 m spans and 1000 kg/m² printed 4.53 MPa for 4.56), and an oblong one's
+// is the rectangle of its own sides, b1 = c1 + dv along the frame and
+// b2 = c2 + dv across (800 × 400 mm under a 220 mm slab: 976 × 576 mm,
+// γv = 1 − 1/(1 + (2/3)·√(976/576)) = 0.4646; it was a square of
+// 976 mm sides with γv from √(488/976)), never less than the square of its
+// size along the frame (400 × 800 mm: 576 mm sides, γv 0.40).
+TEST(SlabReport, InteriorPunchingTakesTheSidesOfItsOwnSection) {
+  EXPECT_NEAR(1 - 1 / (1 + 2.0 / 3.0), 0.40, 1e-12);
+  for (const auto& [c1, c2] : {std::pair{400.0, 400.0}, std::pair{1000.0, 1000.0}, std::pair{800.0, 400.0},
+                               std::pair{400.0, 800.0}}) {
+    SlabInputs in;
+    in.L1 = 9;
+    in.L2 = 6;
+    in.c1 = c1, in.c2 = c2;
+    in.qht = 1000;
+    const double expected = WorkPunching(in, PunchingForces(in)).interior;
+    TempFolder folder;
+    ScopedNoticeRecorder notes;
+    const auto interior = Section(Lines(Compute(in, folder)), "cột giữa", "2.5 Kiểm tra võng");
+    ASSERT_GE(interior.size(), 3u);
+    EXPECT_NEAR(NumberAfter(interior, "xm="), expected, 0.006) << c1 << " x " << c2;
+  }
+}
+
+// A column wider across the frame than along it, 400 × 800 mm, in the slab
+// above (6 × 6 m, 220 mm, 500 kg/m²): the factored run gives Vu 766.9 kN and
+// an unbalanced moment of 29.69 kN·m at the interior column. The square of
+// its size along the frame, 400 + 176 = 576 mm sides: A = 4·576·176 =
+// 405504 mm², Vu/A = 1.891 MPa; Jc = 288²·(2·576·176) + 2·176·576³/12 +
+// 2·176³·576/12 = 2.2946e10 mm⁴; γv = 1 − 1/(1 + 2/3) = 0.40;
+// 0.40·29.69e6·288/2.2946e10 = 0.149 MPa: xm = 2.040 MPa. The rectangle of
+// its sides (576 × 976 mm) gives only 1.49 MPa, which it used to print.
+TEST(SlabReport, InteriorPunchingOfAWideColumnIsNeverBelowTheSquareOfItsSizeAlongTheFrame) {
+  SlabInputs in;
+  in.L1 = in.L2 = 6;
+  in.c1 = 400, in.c2 = 800;
+  in.qht = 500;
+  const ColumnForces f = PunchingForces(in);
+  ASSERT_NEAR(f.interiorV / 1000, 766.9, 0.1);
+  ASSERT_NEAR(f.interiorM / 1000, 29.69, 0.01);
+  const double A = 4 * 576.0 * 176;
+  const double Jc = 288.0 * 288 * (2 * 576 * 176) + 2 * 176 * std::pow(576.0, 3) / 12 + 2 * std::pow(176.0, 3) * 576 / 12;
+  ASSERT_NEAR(f.interiorV / A, 1.891, 0.001);
+  ASSERT_NEAR(0.40 * f.interiorM * 1000 * 288 / Jc, 0.149, 0.001);
+  const double xm = f.interiorV / A + 0.40 * f.interiorM * 1000 * 288 / Jc;
+  ASSERT_NEAR(WorkPunching(in, f).interior, xm, 1e-9);  // the face-by-face working agrees
+
+  TempFolder folder;
+  ScopedNoticeRecorder notes;
+  const auto interior = Section(Lines(Compute(in, folder)), "cột giữa", "2.5 Kiểm tra võng");
+  ASSERT_GE(interior.size(), 3u);
+  EXPECT_NEAR(NumberAfter(interior, "xm="), xm, 0.006);
+  EXPECT_NEAR(NumberAfter(interior, "Vc="), xm / 0.85, 0.006);
+}
+
+// An edge column longer along the frame than across it, 800 × 400 mm, in the
+// same slab: Vu 342.4 kN, Mu 244.4 kN·m. As it stands (legs 800 + 88 =
+// 888 mm, side 576 mm) it gives 1.628 MPa; turned a quarter, its legs are
+// 400 + 88 = 488 mm and its side 800 + 176 = 976 mm: A = (2·488 + 976)·176 =
+// 343552 mm², Vu/A = 0.997 MPa; the centroid 488²/1952 = 122 mm from the
+// side, 366 mm from the edge, 166 mm from the column's centre 200 mm in;
+// Jc = 2·(176·488³/12 + 488·176³/12 + 488·176·(244 − 122)²) + 976·176·122²
+// = 8.966e9 mm⁴; γv = 1 − 1/(1 + (2/3)·√(488/976)) = 0.3204; the net moment
+// 244.41 − 342.40·0.166 = 187.57 kN·m gives 187.57e6·0.3204·122/8.966e9 =
+// 0.818 MPa: xm = 1.814 MPa governs (it used to print 1.63).
+TEST(SlabReport, ExteriorPunchingOfAnOblongColumnTakesTheWorseOfItsTwoReadings) {
+  SlabInputs in;
+  in.L1 = in.L2 = 6;
+  in.c1 = 800, in.c2 = 400;
+  in.qht = 500;
+  const ColumnForces f = PunchingForces(in);
+  const double Vu = std::fabs(f.exteriorV), Mu = std::fabs(f.exteriorM);  // N, N·m
+  ASSERT_NEAR(Vu / 1000, 342.4, 0.1);
+  ASSERT_NEAR(Mu / 1000, 244.4, 0.1);
+  const double A = (2 * 488.0 + 976) * 176, xbar = 488.0 * 488 / 1952;
+  ASSERT_NEAR(xbar, 122, 1e-12);
+  const double Jc = 2 * (176 * std::pow(488.0, 3) / 12 + 488 * std::pow(176.0, 3) / 12 +
+                         488 * 176 * (244 - xbar) * (244 - xbar)) + 976 * 176 * xbar * xbar;
+  const double gammaV = 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(488.0 / 976));
+  const double net = Mu * 1000 - Vu * ((488 - xbar) - 200);  // N·mm
+  ASSERT_NEAR(Vu / A, 0.997, 0.001);
+  ASSERT_NEAR(net * gammaV * xbar / Jc, 0.818, 0.001);
+  const double xm = Vu / A + net * gammaV * xbar / Jc;
+  ASSERT_NEAR(WorkPunching(in, f).exterior, xm, 1e-9);  // the face-by-face working agrees
+
+  TempFolder folder;
+  ScopedNoticeRecorder notes;
+  const auto exterior = Section(Lines(Compute(in, folder)), "cột đầu", "cột giữa");
+  ASSERT_GE(exterior.size(), 3u);
+  EXPECT_NEAR(NumberAfter(exterior, "xm="), xm, 0.006);
+  EXPECT_NEAR(NumberAfter(exterior, "Vc="), xm / 0.85, 0.006);
+}
+
 // Punching at the first interior column of the defaults, in MPa throughout
 // (forces of the factored run 5, wu = (1.4·843.5 + 1.7·150)·9/1000 = 12.923 T/m):
-//   dv = 176, bA = 1088, bB = 1176 mm; γv = 1 − 1/(1 + (2/3)·√(1088/1176)) = 0.39071;
+//   dv = 176 mm, a square section of sides 1176 mm; γv = 1 − 1/(1 + 2/3) = 0.40;
 //   Jc = 588²·(2·1176·176) + 2·176·1176³/12 + 2·176³·1176/12 = 1.91897e11 mm⁴;
 //   Ac = 4·1176·176 = 827904 mm²; the shears of both spans give Vu/Ac = 1.424 MPa;
 //   the column takes the difference of the two slab moments, about 8.0 T·m:
-//   8000·1000·9.80665·0.39071·588/1.91897e11 = 0.094 MPa; xm = 1.518 MPa,
-//   Vc = 1.518/0.85 = 1.79 MPa ≤ Vcw = 0.29·√22.75 + 0.3·2.044 = 2.00 MPa.
+//   8000·1000·9.80665·0.40·588/1.91897e11 = 0.096 MPa; xm = 1.520 MPa,
+//   Vc = 1.520/0.85 = 1.79 MPa ≤ Vcw = 0.29·√22.75 + 0.3·2.044 = 2.00 MPa.
 // (The report used to print 14.64 "MPa", a value in kG/cm², and its moment
 // part was a hundredth of what it is.)
 TEST(SlabReport, InteriorPunchingIsInMegapascals) {
   TempFolder folder;
   ScopedNoticeRecorder notes;
   const auto lines = Lines(Compute(SlabInputs{}, folder));
-  const auto interior = Section(lines, "cột giữa", "2.5");
+  const auto interior = Section(lines, "cột giữa", "2.5 Kiểm tra võng");
   ASSERT_GE(interior.size(), 3u);
-  EXPECT_NEAR(NumberAfter(interior, "xm="), 1.518, 0.01);
+  EXPECT_NEAR(NumberAfter(interior, "xm="), 1.520, 0.01);
   EXPECT_NEAR(NumberAfter(interior, "Vc="), 1.79, 0.01);
   EXPECT_NEAR(NumberAfter(interior, "Vcw="), 2.00, 0.005);
   EXPECT_NE(interior[2].find("Đảm bảo khả năng chịu cắt"), std::string::npos) << interior[2];
@@ -184,7 +419,7 @@ TEST(SlabReport, PrecompressionInPunchingIsBounded) {
   in.hs = 180;
   in.qtuong = 0;
   const auto lines = Lines(Compute(in, folder));
-  const auto interior = Section(lines, "cột giữa", "2.5");
+  const auto interior = Section(lines, "cột giữa", "2.5 Kiểm tra võng");
   const auto exterior = Section(lines, "cột đầu", "cột giữa");
   ASSERT_GE(interior.size(), 3u);
   ASSERT_GE(exterior.size(), 3u);
@@ -223,10 +458,14 @@ TEST(SlabReport, TensionAtTransferIsHeldToTheTensionLimit) {
 // Over a grid of slabs: every verdict the report writes agrees with the
 // numbers beside it (a stress over its limit is never satisfied, one within
 // it never fails), tension is always compared with a tension limit, and the
-// stresses at transfer and the interior punching stress equal those worked
-// here again in newtons and metres from the same frame's forces (the same
-// slab in two unit systems).
+// stresses at transfer and the punching stresses of both columns equal those
+// worked here again in newtons and metres from the same frame's forces (the
+// same slab in two unit systems), the critical sections face by face, for
+// square and oblong columns.
 TEST(SlabReport, SweepVerdictsAgreeWithTheirNumbersAndUnits) {
+  // Square and oblong columns, either way round.
+  const std::pair<double, double> kColumns[] = {{1000, 1000}, {400, 400}, {500, 800}, {800, 500}};
+  int column = 0;
   const std::regex stress(R"(^ +\|?xm\d?\|?=(-?[0-9.]+) MPa( \(kéo\))? ([<>]) ([^=]+)=(-?[0-9.]+) MPa(.*)$)");
   const std::regex shear(R"(Vc=(-?[0-9.]+) MPa ([<>]) Vcw=(-?[0-9.]+) MPa *=> *(.*)$)");
   const std::regex flexure(R"(M=(-?[0-9.]+) kG\.m ([<>]) Mu=(-?[0-9.]+) kG\.m(.*)$)");
@@ -236,10 +475,13 @@ TEST(SlabReport, SweepVerdictsAgreeWithTheirNumbersAndUnits) {
       for (double hs : {180.0, 250.0})
         for (double qht : {150.0, 1000.0})
           for (double hswb : {0.3, 0.8}) {
+            // Each slab its column, in turn.
+            const auto& [c1, c2] = kColumns[column++ % 4];
             SlabInputs in;
-            in.L1 = L1, in.L2 = L2, in.hs = hs, in.qht = qht, in.hswb = hswb;
+            in.L1 = L1, in.L2 = L2, in.hs = hs, in.qht = qht, in.hswb = hswb, in.c1 = c1, in.c2 = c2;
             const std::string at = "L1 " + std::to_string(L1) + " L2 " + std::to_string(L2) + " hs " +
-                                   std::to_string(hs) + " qht " + std::to_string(qht) + " hswb " + std::to_string(hswb);
+                                   std::to_string(hs) + " qht " + std::to_string(qht) + " hswb " + std::to_string(hswb) +
+                                   " column " + std::to_string(c1) + " x " + std::to_string(c2);
             TempFolder folder;
             ScopedNoticeRecorder notes;
             const auto lines = Lines(Compute(in, folder));
@@ -288,49 +530,20 @@ TEST(SlabReport, SweepVerdictsAgreeWithTheirNumbersAndUnits) {
             EXPECT_NEAR(printed(transfer[2]), top, 0.006) << transfer[2] << " " << at;
             EXPECT_NEAR(printed(transfer[3]), bottom, 0.006) << transfer[3] << " " << at;
 
-            // The balanced loads' moment at the exterior support (run 3).
-            ASSERT_TRUE(runner.Run(-q.wbE * L2 / 1000, -q.wb * L2 / 1000)) << at;
-            const double M1s = runner.M(1, 1);
-            const double wu = (1.4 * q.DL + 1.7 * qht) * L2 / 1000;
-            ASSERT_TRUE(runner.Run(-wu, -wu)) << at;
-            const double dv = 0.8 * hs / 1000, bA = dv / 2 + in.c2 / 1000, bB = in.c1 / 1000 + dv;  // m
-            const double gv = 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(bA / bB));
             // Punching strength: the precompression over the strip's section,
-            // counted up to 3.5 MPa.
+            // counted up to 3.5 MPa; the stresses of both columns worked face
+            // by face from the same frame's forces.
             const double fpc = q.fe * in.Ap * q.N / (L2 * 1000 * hs);  // MPa
             const double Vcw = 0.29 * std::sqrt(in.fc10 / 10) + 0.3 * std::min(fpc, 3.5);
-            // Exterior column, three sides: the moment about the critical
-            // section's centroid is the slab's less the shear's own
-            // eccentric one. Where the shear's is the larger, the net moment
-            // turns the other way and adds its stress at the far face CD,
-            // cCD = bB − cAB from the centroid: the stress is then above the
-            // shear's own, never below it (a long wide end span with a thick
-            // slab, L1 6 m, L2 18 m, hs 250 mm, 1000 kg/m² live, has about
-            // 0.25 MPa there on 1.98 MPa of shear alone).
-            {
-              const double Ac = (2 * bA + bB) * dv;
-              const double cAB = (bA * dv * 2 * (bA / 2)) / (2 * bB * dv + bA * dv);
-              const double Jc = 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12 +
-                                2 * bB * dv * (bB / 2 - cAB) * (bB / 2 - cAB) + bA * dv * cAB * cAB;
-              const double Vu = runner.V(1, 1) * 1000 * g;                         // N
-              const double Mu = (runner.M(1, 1) - M1s) * 1000 * g;                // N·m
-              const double Mv = Vu * ((bB - cAB) - in.c1 / 1000 / 2);              // N·m
-              const double net = std::fabs(Mu) - std::fabs(Mv);  // N·m
-              const double face = net >= 0 ? cAB : bB - cAB;     // m
-              const double vu = (std::fabs(net) * gv * face / Jc + std::fabs(Vu / Ac)) / 1e6;
-              const auto exterior = Section(lines, "cột đầu", "cột giữa");
-              ASSERT_GE(exterior.size(), 3u) << at;
-              EXPECT_NEAR(NumberAfter(exterior, "xm="), vu, 0.006) << at;
-              EXPECT_GE(NumberAfter(exterior, "xm="), std::fabs(Vu / Ac) / 1e6 - 0.006) << at;
-              EXPECT_NEAR(NumberAfter(exterior, "Vcw="), Vcw, 0.006) << at;
-            }
-            const double Jc = (bB / 2) * (bB / 2) * 2 * bB * dv + 2 * dv * bB * bB * bB / 12 + 2 * dv * dv * dv * bB / 12;
-            const double Vu = (std::fabs(runner.V(3, 1)) + std::fabs(runner.V(2, 2))) * 1000 * g;  // N
-            const double Mu = std::fabs(runner.M(2, 2) - runner.M(3, 1)) * 1000 * g;                // N·m
-            const double vu = (Vu / (4 * bB * dv) + gv * Mu * (bB / 2) / Jc) / 1e6;                   // MPa
-            const auto interior = Section(lines, "cột giữa", "2.5");
+            const WorkedStresses worked = WorkPunching(in, PunchingForces(in));
+            const auto exterior = Section(lines, "cột đầu", "cột giữa");
+            ASSERT_GE(exterior.size(), 3u) << at;
+            EXPECT_NEAR(NumberAfter(exterior, "xm="), worked.exterior, 0.006) << at;
+            EXPECT_GE(NumberAfter(exterior, "xm="), worked.exteriorShear - 0.006) << at;
+            EXPECT_NEAR(NumberAfter(exterior, "Vcw="), Vcw, 0.006) << at;
+            const auto interior = Section(lines, "cột giữa", "2.5 Kiểm tra võng");
             ASSERT_GE(interior.size(), 3u) << at;
-            EXPECT_NEAR(NumberAfter(interior, "xm="), vu, 0.006) << at;
+            EXPECT_NEAR(NumberAfter(interior, "xm="), worked.interior, 0.006) << at;
             EXPECT_NEAR(NumberAfter(interior, "Vcw="), Vcw, 0.006) << at;
           }
 }

@@ -31,6 +31,41 @@ TEST(SlabInputs, TheDefaultTextsReadAsTheDefaults) {
   EXPECT_DOUBLE_EQ(in.qtuong, 223.5);
 }
 
+// Every field typed as engineers here type it, its default with a decimal
+// comma ("22,75") and blanks around it, reads as the default itself; an
+// empty or unreadable field is refused and the form puts the cursor in it.
+TEST(SlabInputs, SweepEveryFieldReadsADecimalCommaAsThePoint) {
+  using S = SlabInputs;
+  constexpr double S::*kMembers[] = {&S::L1, &S::L2, &S::hs, &S::a1, &S::a2, &S::fc10, &S::Eb, &S::qpt, &S::qtuong,
+                                     &S::qht, &S::c1, &S::c2, &S::Hct, &S::Hcd, &S::Ec, &S::Ap, &S::d, &S::fpu,
+                                     &S::Es, &S::fy10, &S::hswb, &S::tlhus, &S::tlhus_khac, &S::dlta, &S::Muy,
+                                     &S::hsthep};
+  SlabInputs want;
+  ASSERT_TRUE(ReadSlabInputs(DefaultTexts(), want).ok);
+  for (int i = 0; i < kSlabFieldCount; ++i) {
+    std::string comma = DefaultTexts()[i];
+    if (const auto dot = comma.find('.'); dot != std::string::npos) comma[dot] = ',';
+    for (const std::string& text : {comma, " " + comma + " ", std::string(""), std::string("abc")}) {
+      auto texts = DefaultTexts();
+      texts[i] = text;
+      SlabInputs in;
+      in.n = 0;
+      for (double SlabInputs::*m : kMembers) in.*m = -1;
+      const SlabInputCheck check = ReadSlabInputs(texts, in);
+      const std::string at = std::string(SlabFields()[i].name) + " \"" + text + "\"";
+      if (text == "" || text == "abc") {
+        EXPECT_FALSE(check.ok) << at;
+        EXPECT_EQ(check.field, static_cast<SlabField>(i)) << at;
+        EXPECT_EQ(check.message, "Sai kiểu dữ liệu") << at;
+        continue;
+      }
+      ASSERT_TRUE(check.ok) << at << ": " << check.message;
+      EXPECT_EQ(in.n, want.n) << at;
+      for (double SlabInputs::*m : kMembers) EXPECT_DOUBLE_EQ(in.*m, want.*m) << at;
+    }
+  }
+}
+
 constexpr const char* kTooManyTendons =
     "Số lượng cáp trên dải rộng L2 vượt quá 100000: nhịp, tải cân bằng hoặc hao ứng suất quá lớn.";
 
@@ -58,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{SlabField::edsonhip, "1", "Số nhịp phải từ 2 trở lên."},
         Refusal{SlabField::edsonhip, "2.5", "Sai kiểu dữ liệu"},
         Refusal{SlabField::edL1, "", "Sai kiểu dữ liệu"},
-        Refusal{SlabField::edL1, "9,5", "Sai kiểu dữ liệu"},
+        Refusal{SlabField::edL1, "9.5.", "Sai kiểu dữ liệu"},
+        Refusal{SlabField::edL1, "9 5", "Sai kiểu dữ liệu"},
+        Refusal{SlabField::edL1, "9,500", "Sai kiểu dữ liệu"},  // 9.5 or 9500?
         Refusal{SlabField::edL1, "0", "Giá trị \"L1\" phải lớn hơn 0."},
         Refusal{SlabField::edfc, "-22.75", "Giá trị \"Cường độ nén MPa\" phải lớn hơn 0."},
         Refusal{SlabField::edqht, "-1", "Giá trị \"Hoạt tải sử dụng\" không được âm."},

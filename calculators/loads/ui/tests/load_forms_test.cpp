@@ -10,6 +10,9 @@
 #include <QTableWidget>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "calculators/loads/ui/earthquake_tcxd_form.h"
 #include "calculators/loads/ui/earthquake_ubc_form.h"
@@ -191,7 +194,7 @@ TEST(WindForm, NegativeValuesTypedAreRefusedNamingTheField) {
     form.chgiodong->setChecked(true);
     form.chtanso->setChecked(true);
     form.edEJdh->setText("1e5");
-    form.edMdh->setText("1000");
+    form.edMdh->setText("1000.0");  // a changed text fills the masses (the default's would not)
     for (int i = 0; i < 3; ++i) form.StTanSo->setItem(i, 1, new QTableWidgetItem(i == 0 ? "0.5" : "2"));
     c.type(form);
     const QString before = Cell(form.stBanggio, 3, 10);
@@ -313,6 +316,183 @@ TEST(TcxdForm, StoreyFileFillsTheGridsAndCancelChangesNothing) {
   EXPECT_EQ(Cell(form.stBangDongDat, 1, 5), "-1.2");
   form.btTinhtoan->click();
   EXPECT_NE(Cell(form.stBangDongDat, 2, 6), "");
+}
+
+// What the sweep types into: an edit, an editable box or a grid cell, with
+// the name a refusal must give it.
+struct TypedField {
+  std::string name;
+  std::function<void(const QString&)> type;
+  const QTableWidget* table = nullptr;  // the cell's table, for leaving it out of the comparison
+  int row = 0, col = 0;
+};
+
+TypedField EditField(QLineEdit* e, const char* name) {
+  return {name, [e](const QString& t) { e->setText(t); }};
+}
+TypedField BoxField(QComboBox* c, const char* name) {
+  return {name, [c](const QString& t) { c->setCurrentText(t); }};
+}
+TypedField CellField(QTableWidget* table, int row, int col) {
+  const std::string name = table->horizontalHeaderItem(col)->text().toStdString() + " của tầng " + std::to_string(row);
+  return {name, [table, row, col](const QString& t) { table->item(row - 1, col)->setText(t); }, table, row, col};
+}
+
+// Every text of the grids but the cell typed into.
+std::vector<QString> Results(std::initializer_list<const QTableWidget*> tables, const TypedField& f) {
+  std::vector<QString> out;
+  for (const QTableWidget* t : tables)
+    for (int r = 0; r < t->rowCount(); ++r)
+      for (int c = 0; c < t->columnCount(); ++c)
+        if (!(t == f.table && r == f.row - 1 && c == f.col)) out.push_back(Cell(t, r + 1, c));
+  return out;
+}
+
+// One field of a form typed as engineers type it, the form made afresh for
+// each text: "3,3" and " 3.3 " give every result "3.3" gives; "", "abc",
+// "3 3" and "1.000,5" are refused with one message naming the field and no
+// report (an empty cell the computation does not use may stay empty: it then
+// changes no result). Nothing typed is ever taken as 0.
+template <typename Form>
+void SweepField(const std::function<void(Form&)>& prepare, const std::function<TypedField(Form&)>& pick,
+                const std::function<std::vector<const QTableWidget*>(Form&)>& grids, const char* report) {
+  InFolder here;
+  std::vector<QString> want;
+  std::string name;
+  for (const char* text : {"3.3", "3,3", " 3.3 ", "", "abc", "3 3", "1.000,5"}) {
+    ScopedNoticeRecorder notices;
+    Form form;
+    prepare(form);
+    const TypedField f = pick(form);
+    name = f.name;
+    const std::string at = f.name + " \"" + text + "\"";
+    f.type(QString::fromUtf8(text));
+    fs::remove(here.path() / report);
+    form.btTinhtoan->click();
+    const std::vector<const QTableWidget*> g = grids(form);
+    const auto results = [&] {
+      std::vector<QString> out;
+      for (const QTableWidget* t : g) {
+        const std::vector<QString> part = Results({t}, f);
+        out.insert(out.end(), part.begin(), part.end());
+      }
+      return out;
+    }();
+    const std::string s = text;
+    if (s == "3.3") {
+      ASSERT_TRUE(notices.notices.empty()) << at << ": " << notices.notices[0];
+      want = results;
+      continue;
+    }
+    const bool mustRead = s == "3,3" || s == " 3.3 ";
+    const bool mustRefuse = s == "abc" || s == "3 3" || s == "1.000,5";
+    if (notices.notices.empty()) {
+      EXPECT_FALSE(mustRefuse) << at;
+      EXPECT_TRUE(fs::exists(here.path() / report)) << at;
+      EXPECT_EQ(results, want) << at;
+      continue;
+    }
+    EXPECT_FALSE(mustRead) << at << ": " << notices.notices[0];
+    ASSERT_EQ(notices.notices.size(), 1u) << at;
+    EXPECT_EQ(notices.notices[0].find("Không tính được: " + f.name + " "), 0u) << at << ": " << notices.notices[0];
+    EXPECT_FALSE(fs::exists(here.path() / report)) << at;
+  }
+}
+
+// A default form for each layout; the wind form's dynamic one by the
+// uniform-mass model with its typical storey's mass and stiffness.
+struct WindStatic : TfrmDNGio {
+  WindStatic() : TfrmDNGio(0) {}
+};
+struct WindDynamic : TfrmDNGio {
+  WindDynamic() : TfrmDNGio(0) {
+    chgiodong->setChecked(true);
+    chtanso->setChecked(true);
+    edMdh->setText("1000.0");  // a changed text fills its column
+    edEJdh->setText("1e5");
+  }
+};
+
+TEST(LoadForms, SweepEveryTypedFieldOfEveryFormIsReadAsTypedOrRefusedNamingIt) {
+  const auto none = [](auto&) {};
+  // Wind, both layouts: the edits a computation reads and every input
+  // column of the first and the last storey.
+  using WindPick = std::function<TypedField(TfrmDNGio&)>;
+  std::vector<WindPick> staticPicks = {
+      [](TfrmDNGio& f) { return EditField(f.edWo, kWindPressureCaption); },
+      [](TfrmDNGio& f) { return EditField(f.edhsvt, kWindLoadFactorCaption); },
+      [](TfrmDNGio& f) { return EditField(f.edBn, kWindWidthCaption); },
+      [](TfrmDNGio& f) { return EditField(f.edZo, kWindFootCaption); }};
+  std::vector<WindPick> dynamicPicks = staticPicks;
+  dynamicPicks.push_back([](TfrmDNGio& f) { return EditField(f.edLn, kWindDepthCaption); });
+  dynamicPicks.push_back([](TfrmDNGio& f) { return EditField(f.edfl, kWindLimitFrequencyCaption); });
+  for (int row : {1, 5}) {
+    for (int col : {1, 2, 3}) staticPicks.push_back([=](TfrmDNGio& f) { return CellField(f.stBanggio, row, col); });
+    for (int col : {1, 2, 3, 4, 5}) dynamicPicks.push_back([=](TfrmDNGio& f) { return CellField(f.stBanggio, row, col); });
+  }
+  const auto windGrids = [](TfrmDNGio& f) { return std::vector<const QTableWidget*>{f.stBanggio, f.StTanSo}; };
+  for (const WindPick& pick : staticPicks)
+    SweepField<WindStatic>(none, [&](WindStatic& f) { return pick(f); },
+                           [&](WindStatic& f) { return windGrids(f); }, "Gio.txt");
+  for (const WindPick& pick : dynamicPicks)
+    SweepField<WindDynamic>(none, [&](WindDynamic& f) { return pick(f); },
+                            [&](WindDynamic& f) { return windGrids(f); }, "Gio.txt");
+
+  using UbcPick = std::function<TypedField(TfrmTaiDD_UBC&)>;
+  std::vector<UbcPick> ubcPicks = {
+      [](TfrmTaiDD_UBC& f) { return EditField(f.edBn, "Chiều rộng (m)"); },
+      [](TfrmTaiDD_UBC& f) { return EditField(f.edLn, "Chiều sâu (m)"); },
+      [](TfrmTaiDD_UBC& f) { return EditField(f.edct, "Ct"); },
+      [](TfrmTaiDD_UBC& f) { return EditField(f.edRw, "Rw"); },
+      [](TfrmTaiDD_UBC& f) { return BoxField(f.cbZ, "Hệ số vùng Z"); },
+      [](TfrmTaiDD_UBC& f) { return BoxField(f.cbS, "Hệ số loại đất S"); },
+      [](TfrmTaiDD_UBC& f) { return BoxField(f.cbI, "Hệ số tầm quan trọng I"); }};
+  for (int row : {1, 9})
+    for (int col : {1, 2}) ubcPicks.push_back([=](TfrmTaiDD_UBC& f) { return CellField(f.stBangDongDat, row, col); });
+  for (const UbcPick& pick : ubcPicks)
+    SweepField<TfrmTaiDD_UBC>(none, pick, [](TfrmTaiDD_UBC& f) { return std::vector<const QTableWidget*>{f.stBangDongDat}; },
+                              "dongdatubc.txt");
+
+  using TcxdPick = std::function<TypedField(TfrmTaiDD_tcvn198&)>;
+  std::vector<TcxdPick> tcxdPicks = {
+      [](TfrmTaiDD_tcvn198& f) { return EditField(f.edBn, "Chiều rộng (m)"); },
+      [](TfrmTaiDD_tcvn198& f) { return EditField(f.edLn, "Chiều sâu (m)"); },
+      [](TfrmTaiDD_tcvn198& f) { return EditField(f.edfl, "Chu kỳ giới hạn (s)"); },
+      [](TfrmTaiDD_tcvn198& f) { return BoxField(f.cbKo, "K0"); },
+      [](TfrmTaiDD_tcvn198& f) { return BoxField(f.cbK1, "K1"); },
+      [](TfrmTaiDD_tcvn198& f) { return BoxField(f.cbK2, "K2"); },
+      [](TfrmTaiDD_tcvn198& f) { return BoxField(f.cbKxi, "Kxi (giảm chấn)"); }};
+  for (int row : {1, 21})
+    for (int col : {1, 2, 3})
+      tcxdPicks.push_back([=](TfrmTaiDD_tcvn198& f) { return CellField(f.stBangDongDat, row, col); });
+  for (const TcxdPick& pick : tcxdPicks)
+    SweepField<TfrmTaiDD_tcvn198>(
+        none, pick, [](TfrmTaiDD_tcvn198& f) { return std::vector<const QTableWidget*>{f.stBangDongDat, f.StTanSo}; },
+        "dongdattcvn.txt");
+}
+
+// Raising the storey count leaves the new storeys empty: the computation
+// names the first of them instead of taking 0 m.
+TEST(WindForm, StoreysAddedByRaisingTheCountAreRefusedUntilTyped) {
+  InFolder here;
+  ScopedNoticeRecorder notices;
+  TfrmDNGio form(0);
+  form.edSotang->setText("10");
+  form.btTinhtoan->click();
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], "Không tính được: Chiều cao của tầng 6 chưa có số liệu. Hãy nhập số liệu rồi tính lại.");
+  EXPECT_FALSE(fs::exists(here.path() / "Gio.txt"));
+  form.edSotang->setText("10,");
+  form.btTinhtoan->click();
+  EXPECT_EQ(notices.notices.back(),
+            "Không tính được: Số tầng \"10,\" không phải là số nguyên từ 1 trở lên. Hãy sửa số liệu rồi tính lại.");
+  form.edSotang->setText("10");
+  form.edhdh->setText("3,3");  // the typical height fills every storey
+  form.btTinhtoan->click();
+  EXPECT_EQ(notices.notices.size(), 2u);
+  EXPECT_EQ(Cell(form.stBanggio, 10, 1), "3,3");
+  EXPECT_NE(Cell(form.stBanggio, 10, 6), "");
+  EXPECT_TRUE(fs::exists(here.path() / "Gio.txt"));
 }
 
 }  // namespace

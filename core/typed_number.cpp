@@ -1,0 +1,58 @@
+#include "core/typed_number.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "core/text.h"
+
+namespace zeb {
+
+namespace {
+// The text without the blanks, tabs and line ends a pasted cell brings.
+std::string_view Trimmed(std::string_view t) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  const std::size_t first = t.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return t.substr(first, t.find_last_not_of(kSpace) - first + 1);
+}
+
+// "1,000" or "-12,500": a whole number of one to three digits, not starting
+// with 0, a comma and exactly three digits. Read with a decimal comma it is
+// 1, with English thousands grouping 1000: the readings are a thousandfold
+// apart, so the text is not read either way.
+bool CouldGroupThousands(std::string_view s, std::size_t comma) {
+  const auto digits = [](std::string_view t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  std::string_view whole = s.substr(0, comma);
+  if (!whole.empty() && (whole[0] == '-' || whole[0] == '+')) whole.remove_prefix(1);
+  const std::string_view fraction = s.substr(comma + 1);
+  return digits(whole) && whole.size() <= 3 && whole[0] != '0' && digits(fraction) && fraction.size() == 3;
+}
+}  // namespace
+
+bool ReadTypedNumber(std::string_view text, double& value) {
+  std::string s(Trimmed(text));
+  if (std::none_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return false;
+  const std::size_t comma = s.find(',');
+  if (comma != std::string::npos) {
+    if (s.find(',', comma + 1) != std::string::npos || s.find('.') != std::string::npos) return false;
+    if (CouldGroupThousands(s, comma)) return false;
+    s[comma] = '.';
+  }
+  double v = 0;
+  if (!ParseDouble(s, v) || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+bool ReadTypedWhole(std::string_view text, int& value) {
+  int v = 0;
+  if (!ParseInt(Trimmed(text), v)) return false;
+  value = v;
+  return true;
+}
+
+}  // namespace zeb

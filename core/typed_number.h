@@ -1,0 +1,24 @@
+#pragma once
+
+// Numbers as engineers type them into the fields of a form.
+
+#include <string_view>
+
+namespace zeb {
+
+// Reads a number typed in a field: blanks (and tabs or line ends a pasted
+// cell brings) around it are ignored and a
+// decimal comma is read as the decimal point ("3,3" is 3.3, as " 3.3 " is).
+// False, value unchanged, for an empty text, a text with more than one
+// decimal mark ("1.000,5" or "1,000,5": a grouped number could be read
+// either way), a comma that could group thousands ("1,000" or "12,500": 1 or
+// 1000? "0,125" and "1000,5" are read), blanks inside the number ("3 300"),
+// or anything else that is not one finite number. The caller refuses such a text naming its field;
+// nothing typed is ever taken as 0.
+bool ReadTypedNumber(std::string_view text, double& value);
+
+// A whole number typed in a field (a count): blanks around it ignored. False
+// for an empty text or anything that is not a whole decimal number.
+bool ReadTypedWhole(std::string_view text, int& value);
+
+}  // namespace zeb
