@@ -30,6 +30,7 @@ struct DesignMaterials {
   float Ra = 0;      // design strength of the main bars (Rs), their compressive value
   float Ea = 0;      // modulus of the main bars (Es)
   float Rad = 0;     // design strength of the stirrups (Rsw)
+  float Ead = 0;     // modulus of the stirrups (Esw)
   float Rn = 0;      // concrete compressive design strength times its factor (Rb)
   float Rk = 0;      // concrete tensile design strength times its factor (Rbt)
   float Eb = 0;      // concrete modulus
