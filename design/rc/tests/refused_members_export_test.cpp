@@ -189,10 +189,13 @@ TEST(RefusedMembersExport, ABeamWhoseConcreteCannotCarryItsShearIsRefused) {
 
 // Sections of every kind designed as beams (web width b: a rectangle's
 // width, a T's or an I's web, a box's two webs together), spans of 3 and
-// 6 m, shears of 0.6, 0.98, 1.02 and 1.4 times the web's limit k0 Rn b h0
+// 6 m, shears of 0.6, 0.98, 1.005, 1.02 and 1.4 times the web's limit
 // worked here from the standard's table (250#: Rn 110 kG/cm2; B20: Rb 115
-// kG/cm2; k0 0.35) and h0 = h - a of the tension face (a 4 cm bottom, 3 cm
-// top), both signs, under the four concrete codes and in cm/kG, m/T and
+// kG/cm2) and h0 = h - a of the tension face (a 4 cm bottom, 3 cm top):
+// k0 Rn b h0 with k0 0.35 under TCVN 5574-91, and under TCXDVN 356:2005
+// the web's crushing strength with the most that stirrups give it,
+// 0.3 x 1.3 x (1 - 0.01 x 11.5) Rb b h0 = 0.345 Rb b h0; both signs,
+// under the four concrete codes and in cm/kG, m/T and
 // mm/kN: every station past the limit is refused (no steel, spacing 0, its
 // shear kept), marked in .tdm, in "Dam BTCT" and in the member report, and
 // named by the run; every station below it is designed and unmarked.
@@ -239,11 +242,12 @@ TEST(RefusedMembersExport, SweepEveryBeamStationPastItsShearLimitIsRefusedEveryw
       std::vector<bool> refused;
       std::string named;
       for (const Shape& shape : shapes)
-        for (double ratio : {0.6, 0.98, 1.02, 1.4})
+        for (double ratio : {0.6, 0.98, 1.005, 1.02, 1.4})
           for (int sign : {1, -1}) {
             // Sagging with +Q, hogging with -Q: h0 from the tension face.
             const double h0 = shape.s.Depth - (sign > 0 ? 4 : 3);
-            const double limit = 0.35 * rn * shape.web * h0;
+            const double k0 = b20 ? 0.3 * 1.3 * (1 - 0.01 * 11.5) : 0.35;
+            const double limit = k0 * rn * shape.web * h0;
             const double Q = sign * ratio * limit, M = sign * 0.05 * rn * shape.web * h0 * h0;
             const frame_test::Rows rows = {ForceRow{static_cast<float>(Q), static_cast<float>(M), 0, 0, 0, 0}};
             const double span = refused.size() % 2 ? 600 : 300;
