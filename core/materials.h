@@ -30,12 +30,12 @@ struct DesignMaterials {
   float Ra = 0;      // design strength of the main bars (Rs), their compressive value
   float Ea = 0;      // modulus of the main bars (Es)
   float Rad = 0;     // design strength of the stirrups (Rsw)
-  float Ead = 0;     // modulus of the stirrups (Esw)
   float Rn = 0;      // concrete compressive design strength times its factor (Rb)
   float Rk = 0;      // concrete tensile design strength times its factor (Rbt)
   float Eb = 0;      // concrete modulus
   float Alpha0 = 0;  // limit of the relative depth of the compression zone (xiR)
   float K0 = 0;      // coefficient of the upper limit on the shear force
+  float Ead = 0;     // modulus of the stirrups (Esw)
 };
 
 // TCVN 5574-91: groups 1..8, grade 1..8. A grade outside 1..8 or a group
