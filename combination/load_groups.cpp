@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/load_case_types.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -117,19 +118,17 @@ class TypeArrangement {
     if (groups_.Failed()) return;
 
     // The long-term load alone, then with each live-load arrangement.
-    if (first_[kTT] != 0) {
+    if (Has(kTT)) {
       const std::size_t g = groups_.NewGroup();
-      const int t = groups_.AddTerm(g, first_[kTT]);
-      TermOf(groups_[g], t).Factor = Factor(first_[kTT], 1);
+      SetFactor(g, AddCases(g, kTT), 1);
       longTermGroup = 1;
     }
     for (int live : {kHT1, kHT2}) {
-      if (first_[live] == 0) continue;
+      if (!Has(live)) continue;
       for (std::size_t g = groups_.Count(); g >= 1 && !groups_.Failed(); --g) {
         const std::size_t n = groups_.Copy(g);
         if (n == 0) break;
-        const int t = groups_.AddTerm(n, first_[live]);
-        if (t != 0) TermOf(groups_[n], t).Factor = Factor(first_[live], 1);
+        SetFactor(n, AddCases(n, live), 1);
       }
     }
     const std::size_t base = groups_.Count();
@@ -164,14 +163,19 @@ class TypeArrangement {
     }
   }
 
-  // Only the first load case of a single type counts; every load case of a
-  // mode family joins its list, at most three.
+  // The load cases of a single type are one load: all of them join a group
+  // together, each with its own factor of the number the group's rule
+  // gives. Every load case of a mode family joins its list, at most three.
   void IndexTypes() {
     const int count = std::min<int>(model_.LoadCaseCount, static_cast<int>(model_.LoadCases.size()) - 1);
     for (int lc = 1; lc <= count; ++lc) {
       const int code = model_.LoadCases[static_cast<std::size_t>(lc)].TypeCode;
       if (code <= 0 || code >= kLoadCaseTypeCount) continue;
-      if (first_[static_cast<std::size_t>(code)] == 0) first_[static_cast<std::size_t>(code)] = lc;
+      if (SingleLoadType(code)) {
+        std::vector<int>& cases = cases_[static_cast<std::size_t>(code)];
+        if (!cases.empty()) follower_[static_cast<std::size_t>(lc)] = true;
+        cases.push_back(lc);
+      }
       for (std::size_t f = 0; f < kFamilies.size(); ++f) {
         if (code >= kFamilies[f].firstCode && code <= kFamilies[f].lastCode) {
           if (modes_[f].size() == kMaxModesPerFamily) {
@@ -185,13 +189,74 @@ class TypeArrangement {
     }
   }
 
-  // After a wind or crane term was appended: a group of more than two terms
-  // is a combination with several short-term loads and every term takes its
-  // factor 2; otherwise the new terms take factor 1. A reversed wind term
+  bool Has(int code) const { return !cases_[static_cast<std::size_t>(code)].empty(); }
+  bool OfType(int loadCase, int code) const {
+    for (int lc : cases_[static_cast<std::size_t>(code)])
+      if (lc == loadCase) return true;
+    return false;
+  }
+
+  // Appends every load case of the type to group g; the first new term, or
+  // 0 when nothing was appended.
+  int AddCases(std::size_t g, int code) {
+    if (g == 0) return 0;
+    int first = 0;
+    for (int lc : cases_[static_cast<std::size_t>(code)]) {
+      const int t = groups_.AddTerm(g, lc);
+      if (t == 0) return 0;
+      if (first == 0) first = t;
+    }
+    return first;
+  }
+
+  // Terms from `from` to the last of group g take factor `number` of their
+  // load cases.
+  void SetFactor(std::size_t g, int from, int number) {
+    if (g == 0 || from == 0) return;
+    for (int t = from; t <= groups_[g].TermCount; ++t) {
+      KGroupTerm& term = TermOf(groups_[g], t);
+      term.Factor = Factor(term.LoadCase, number);
+    }
+  }
+
+  // The loads of group g: its terms, the load cases of one type counted
+  // once.
+  int Loads(std::size_t g) {
+    const Knhomtai& group = groups_[g];
+    int loads = 0;
+    for (int t = 1; t <= group.TermCount; ++t)
+      if (!follower_[group.Terms[static_cast<std::size_t>(t)].LoadCase]) ++loads;
+    return loads;
+  }
+
+  bool IsWindCase(int lc) const {
+    for (int code : {kGX1, kGX2, kGY1, kGY2})
+      if (OfType(lc, code)) return true;
+    for (int family : {kWindX, kWindY})
+      for (int mode : modes_[static_cast<std::size_t>(family)])
+        if (mode == lc) return true;
+    return false;
+  }
+
+  bool HasWind(std::size_t g) {
+    const Knhomtai& group = groups_[g];
+    for (int t = 1; t <= group.TermCount; ++t)
+      if (IsWindCase(group.Terms[static_cast<std::size_t>(t)].LoadCase)) return true;
+    return false;
+  }
+
+  // After a wind or crane load was appended (its terms from firstNew on): a
+  // group of more than two loads is a combination with several short-term
+  // loads and every term takes its factor 2; otherwise the new terms take
+  // factor 1. Under BS 8110 factor 2 (1.2) belongs to imposed load with
+  // wind: a group whose short-term loads are all imposed (live loads,
+  // crane pressures and braking) keeps the dead and imposed factors 1 (1.4
+  // and 1.6) on every term, however many there are. A reversed wind term
   // stays reversed. Returns the factor number used.
   int RuleA(std::size_t g, int firstNew) {
     Knhomtai& group = groups_[g];
-    if (group.TermCount > 2) {
+    const bool several = Loads(g) > 2 && !(model_.CombinationCode == kCombinationBs8110 && !HasWind(g));
+    if (several) {
       for (int t = 1; t <= group.TermCount; ++t) {
         KGroupTerm& term = TermOf(group, t);
         term.Factor = Factor(term.LoadCase, 2) * (groups_.Reversed(g, t) ? -1.0f : 1.0f);
@@ -205,15 +270,16 @@ class TypeArrangement {
     return 1;
   }
 
-  // Copy g, extend it with the wind load case (reversed when asked) under
-  // rule A and add the family's dynamic modes as the root-sum part; then the
-  // twin whose root-sum part enters negatively.
-  void WindGroup(std::size_t g, int loadCase, bool reversed, const std::vector<int>& dynamic) {
+  // Copy g, extend it with the wind load (reversed when asked) under rule A
+  // and add the family's dynamic modes as the root-sum part; then the twin
+  // whose root-sum part enters negatively.
+  void WindGroup(std::size_t g, int code, bool reversed, const std::vector<int>& dynamic) {
     const std::size_t n = groups_.Copy(g);
     if (n == 0) return;
-    const int t = groups_.AddTerm(n, loadCase);
+    const int t = AddCases(n, code);
     if (t == 0) return;
-    if (reversed) groups_.SetReversed(n, t);
+    if (reversed)
+      for (int k = t; k <= groups_[n].TermCount; ++k) groups_.SetReversed(n, k);
     const int number = RuleA(n, t);
     for (int mode : dynamic) {
       const int m = groups_.AddTerm(n, mode);
@@ -231,16 +297,14 @@ class TypeArrangement {
 
   void Wind(std::size_t base, int positive, int negative, int family) {
     const std::vector<int>& dynamic = modes_[static_cast<std::size_t>(family)];
-    const int plus = first_[static_cast<std::size_t>(positive)];
-    if (plus != 0) {
+    if (Has(positive)) {
       for (std::size_t g = base; g >= 1 && !groups_.Failed(); --g) {
-        WindGroup(g, plus, false, dynamic);
-        if (model_.ReverseWindSwitch) WindGroup(g, plus, true, dynamic);
+        WindGroup(g, positive, false, dynamic);
+        if (model_.ReverseWindSwitch) WindGroup(g, positive, true, dynamic);
       }
     }
-    const int minus = first_[static_cast<std::size_t>(negative)];
-    if (!model_.ReverseWindSwitch && minus != 0) {
-      for (std::size_t g = base; g >= 1 && !groups_.Failed(); --g) WindGroup(g, minus, false, dynamic);
+    if (!model_.ReverseWindSwitch && Has(negative)) {
+      for (std::size_t g = base; g >= 1 && !groups_.Failed(); --g) WindGroup(g, negative, false, dynamic);
     }
   }
 
@@ -259,7 +323,7 @@ class TypeArrangement {
         if (t == 0) return;
         TermOf(groups_[n], t).Linear = 0;
         if (number == 0) {
-          number = groups_[n].TermCount > 2 ? 4 : 3;
+          number = Loads(n) > 2 ? 4 : 3;
           for (int k = 1; k < t; ++k) {
             KGroupTerm& term = TermOf(groups_[n], k);
             term.Factor = Factor(term.LoadCase, number) * (groups_.Reversed(n, k) ? -1.0f : 1.0f);
@@ -290,13 +354,13 @@ class TypeArrangement {
   // factor (the basic factor 2 of an earthquake mode is 0, and would drop
   // the earthquake from a group named with it) and takes its own factor 4,
   // that of a further short-term load in a special combination.
-  void CraneStep(std::size_t g, int loadCase) {
+  void CraneStep(std::size_t g, int code) {
     const bool special = IsQuakeGroup(g);
     const std::size_t n = groups_.Copy(g);
     if (n == 0) return;
-    const int t = groups_.AddTerm(n, loadCase);
+    const int t = AddCases(n, code);
     if (t == 0) return;
-    if (special) TermOf(groups_[n], t).Factor = Factor(loadCase, 4);
+    if (special) SetFactor(n, t, 4);
     else RuleA(n, t);
   }
 
@@ -305,15 +369,13 @@ class TypeArrangement {
   void Crane(int dmax, int dmin, int brakeOne, int brakeOther) {
     const std::size_t c = groups_.Count();
     for (int code : {dmax, dmin}) {
-      const int lc = first_[static_cast<std::size_t>(code)];
-      if (lc == 0) continue;
-      for (std::size_t g = c; g >= 1 && !groups_.Failed(); --g) CraneStep(g, lc);
+      if (!Has(code)) continue;
+      for (std::size_t g = c; g >= 1 && !groups_.Failed(); --g) CraneStep(g, code);
     }
     const std::size_t e = groups_.Count();
     for (int code : {brakeOne, brakeOther}) {
-      const int lc = first_[static_cast<std::size_t>(code)];
-      if (lc == 0) continue;
-      for (std::size_t g = c + 1; g <= e && !groups_.Failed(); ++g) CraneStep(g, lc);
+      if (!Has(code)) continue;
+      for (std::size_t g = c + 1; g <= e && !groups_.Failed(); ++g) CraneStep(g, code);
     }
   }
 
@@ -324,21 +386,12 @@ class TypeArrangement {
   // or with wind, not both, therefore comes once more with the dead load at
   // 1.0; the envelope can only widen.
   void FavourableDeadLoad() {
-    const int dead = first_[kTT];
-    if (dead == 0) return;
-    const auto isWind = [this](int lc) {
-      for (int code : {kGX1, kGX2, kGY1, kGY2})
-        if (lc == first_[static_cast<std::size_t>(code)]) return true;
-      for (int family : {kWindX, kWindY})
-        for (int mode : modes_[static_cast<std::size_t>(family)])
-          if (mode == lc) return true;
-      return false;
-    };
+    if (!Has(kTT)) return;
     const auto isImposed = [this](int lc) {
-      for (int code = kHT1; code <= kHT2; ++code)
-        if (lc == first_[static_cast<std::size_t>(code)]) return true;
+      for (int code : {kHT1, kHT2})
+        if (OfType(lc, code)) return true;
       for (int code = kDMAX1; code <= kTHAMA2; ++code)
-        if (lc == first_[static_cast<std::size_t>(code)]) return true;
+        if (OfType(lc, code)) return true;
       return false;
     };
     const auto isQuake = [this](int lc) {
@@ -351,20 +404,21 @@ class TypeArrangement {
     for (std::size_t g = 1; g <= count && !groups_.Failed(); ++g) {
       const Knhomtai& group = groups_[g];
       bool wind = false, imposed = false, quake = false;
-      int deadTerm = 0;
+      std::vector<int> deadTerms;
       for (int t = 1; t <= group.TermCount; ++t) {
         const int lc = group.Terms[static_cast<std::size_t>(t)].LoadCase;
-        wind = wind || isWind(lc);
+        wind = wind || IsWindCase(lc);
         imposed = imposed || isImposed(lc);
         quake = quake || isQuake(lc);
-        if (lc == dead && deadTerm == 0) deadTerm = t;
+        if (OfType(lc, kTT)) deadTerms.push_back(t);
       }
-      if (wind == imposed || quake || deadTerm == 0 ||
-          TermOf(groups_[g], deadTerm).Factor == kFavourableDeadFactor)
-        continue;
+      if (wind == imposed || quake || deadTerms.empty()) continue;
+      bool favourable = true;
+      for (int t : deadTerms) favourable = favourable && TermOf(groups_[g], t).Factor == kFavourableDeadFactor;
+      if (favourable) continue;
       const std::size_t n = groups_.Copy(g);
       if (n == 0) return;
-      TermOf(groups_[n], deadTerm).Factor = kFavourableDeadFactor;
+      for (int t : deadTerms) TermOf(groups_[n], t).Factor = kFavourableDeadFactor;
     }
   }
 
@@ -372,7 +426,8 @@ class TypeArrangement {
 
   const Model& model_;
   GroupBuilder& groups_;
-  std::array<int, kLoadCaseTypeCount> first_{};
+  std::array<std::vector<int>, kLoadCaseTypeCount> cases_;
+  std::array<bool, 256> follower_{};
   std::array<std::vector<int>, kFamilies.size()> modes_;
 };
 
@@ -616,6 +671,33 @@ bool LoadGroupsFitCases(const Model& model, int lastCase) {
   return true;
 }
 
+namespace {
+
+// Names, in one notice, every typed analysis load case that no group holds,
+// with the reason: nothing typed is left out of the combination unsaid.
+void TellLoadCasesLeftOut(const Model& model) {
+  const int count = std::min<int>(model.LoadCaseCount, static_cast<int>(model.LoadCases.size()) - 1);
+  std::vector<bool> held(static_cast<std::size_t>(std::max(count, 0)) + 1, false);
+  for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
+    const Knhomtai& group = model.LoadGroups[g];
+    for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+      const int lc = group.Terms[static_cast<std::size_t>(t)].LoadCase;
+      if (lc >= 1 && lc <= count) held[static_cast<std::size_t>(lc)] = true;
+    }
+  }
+  std::string told;
+  for (int lc = 1; lc <= count; ++lc) {
+    const int code = model.LoadCases[static_cast<std::size_t>(lc)].TypeCode;
+    if (held[static_cast<std::size_t>(lc)] || code <= 0 || code >= kLoadCaseTypeCount) continue;
+    std::string why = LoadCaseLeftOutReason(model, model.LoadCases, model.ReverseWindSwitch, lc);
+    if (why.empty()) why = "không nhóm tải nào theo kiểu tải chứa nó";
+    told += "\n" + LoadCaseLabel(model, lc) + " kiểu \"" + LoadCaseTypeName(code) + "\": " + why + ".";
+  }
+  if (!told.empty()) ShowNotice("Các trường hợp tải sau không tham gia tổ hợp nội lực:" + told);
+}
+
+}  // namespace
+
 bool ArrangeLoadGroups(Model& model) {
   switch (model.CombinationInputMode) {
     case kInputByLoadCaseNames:
@@ -633,6 +715,7 @@ bool ArrangeLoadGroups(Model& model) {
       }
       model.LoadGroups = groups.Take();
       model.LongTermLoadCase = longTerm;
+      if (model.CombinationInputMode == kInputByLoadCaseNames) TellLoadCasesLeftOut(model);
       break;
     }
     case kInputDirectGroups:

@@ -21,7 +21,11 @@ inline constexpr std::size_t kMaxLoadGroups = 255;
 inline constexpr std::size_t kMaxModesPerFamily = 3;
 
 // Builds model.LoadGroups from the input of model.CombinationInputMode and
-// names every group. By load-case types under BS 8110, every group of dead
+// names every group. By load-case types, the load cases of one single type
+// are added together as one load, and every typed load case that no group
+// holds is named in one notice with the reason (the run goes on). Under BS
+// 8110 a group whose short-term loads are all imposed keeps the dead and
+// imposed factors 1 however many loads it holds, and every group of dead
 // load with imposed load or with wind, not both, comes once more, before
 // the analysis program's own combinations, with the dead load at its
 // favourable 1.0. When the input would give more than 255 groups, more

@@ -64,6 +64,17 @@ inline bool ColumnStationRefused(const Kpt& e, std::size_t s, int direction = 2)
   return r.ColAsA1 == 0 && r.ColAsA2 == 0 && r.AsTotal == 0;
 }
 
+// Whether the design run refused a beam station: it sized the station's
+// lists and left it no steel on either face, which a designed station never
+// has; no steel lets its section carry the moment, or its web cannot carry
+// the shear whatever its stirrups. A beam the run never designed is not
+// refused.
+inline bool BeamStationRefused(const Kpt& e, std::size_t s) {
+  if (s == 0 || s > e.StationCount || !HasRcDesign(e)) return false;
+  const StationDesignResult& r = RcStationResults(e, 2)[s];
+  return r.AsA1 == 0 && r.AsA2 == 0;
+}
+
 // The forces of station s (1..n) in a direction; the caller has checked
 // HasRcDesign.
 inline RcStationForces RcForcesAt(const Kpt& e, std::size_t s, int direction) {

@@ -279,6 +279,7 @@ void TakeBars(const EngineeringTables& t, int mainGroup, int stirrupGroup, Desig
   out.Ra = t.RebarTable[mainGroup].Compressive;
   out.Ea = t.RebarTable[mainGroup].Ea;
   out.Rad = t.RebarTable[stirrupGroup].Stirrup;
+  out.Ead = t.RebarTable[stirrupGroup].Ea;
 }
 
 // xiR of TCXDVN 356:2005 for classes B12.5..B60 (5..15), by band of the Rb

@@ -35,6 +35,7 @@ struct DesignMaterials {
   float Eb = 0;      // concrete modulus
   float Alpha0 = 0;  // limit of the relative depth of the compression zone (xiR)
   float K0 = 0;      // coefficient of the upper limit on the shear force
+  float Ead = 0;     // modulus of the stirrups (Esw)
 };
 
 // TCVN 5574-91: groups 1..8, grade 1..8. A grade outside 1..8 or a group

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "core/design_quantities.h"
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/notice.h"
@@ -107,6 +108,20 @@ std::string FrameSectionRefusal(const Model& model) {
         return "Cột " + s.Name + ", đoạn " + I(k) + ": tiết diện phần tử " + I(e) +
                " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc mác "
                "bê tông rồi tính lại thép.";
+  }
+  // A beam with a station the design run refused would be drawn with the
+  // bars and stirrups of its designed neighbours, as if designed.
+  for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
+    const KDamlt& b = model.ContinuousBeams[i];
+    for (std::size_t k = 1; k <= b.ElementCount(); ++k) {
+      if (b.Elements[k] >= model.Elements.size()) continue;
+      const Kpt& e = model.Elements[b.Elements[k]];
+      for (std::size_t s = 1; s <= e.StationCount; ++s)
+        if (BeamStationRefused(e, s))
+          return "Dầm " + b.Name + ": tiết diện phần tử " + I(e.Number) +
+                 " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc mác "
+                 "bê tông rồi tính lại thép.";
+    }
   }
   // A segment whose steel no layout of the chosen diameters carries would
   // be drawn with less than was designed, or with no main bars at all (a

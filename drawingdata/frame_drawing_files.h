@@ -46,10 +46,11 @@ std::array<std::string, 3> MakeFrameDataPaths(const std::string& modelPath, std:
 // its first span, or the beam's own when it has no span) rectangular or T,
 // each column segment's rectangular or round. Otherwise the message naming
 // the first member that is not and its section shape: the reader has no
-// line for other shapes and would lose its place. Then, the same way, the
-// first column segment whose bars do not carry its required area (no
-// layout of its diameters does): "Cột <name>, đoạn <k>: không bố trí được
-// <area> cm2 thép ...".
+// line for other shapes and would lose its place. Then the first column
+// segment, then the first beam, with a station the design run refused.
+// Then, the same way, the first column segment whose bars do not carry its
+// required area (no layout of its diameters does): "Cột <name>, đoạn <k>:
+// không bố trí được <area> cm2 thép ...".
 std::string FrameSectionRefusal(const Model& model);
 
 // The title and the counts line.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -111,11 +112,19 @@ TEST(ArrangeByTypes, NamingOfTheRuleExample) {
   EXPECT_EQ(group.Name, "kept");
 }
 
-TEST(ArrangeByTypes, OnlyTheFirstLoadCaseOfASingleTypeCounts) {
+// Two load cases typed "TT" (self-weight and finishes, say) are one dead
+// load: both are in every group, each with its own factor; a load case typed
+// as an analysis combination takes part in nothing and is named.
+TEST(ArrangeByTypes, LoadCasesOfOneSingleTypeJoinEveryGroupTogether) {
+  ScopedNoticeRecorder notices;
   // 1 HT1, 2 TT, 3 TT, 4 THT (an analysis combination typed as a load case).
   Model model = ModelWithTypes({2, 1, 1, 21});
   ASSERT_TRUE(ArrangeLoadGroups(model));
-  EXPECT_EQ(Names(model), (std::vector<std::string>{"2", "2,1"}));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"2,3", "2,3,1"}));
+  ExpectFactorNumber(model, 1, 1);
+  ExpectFactorNumber(model, 2, 1);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find("\n4 kiểu \"Tổ hợp tải\""), std::string::npos) << notices.notices[0];
 }
 
 TEST(ArrangeByTypes, EarthquakeFactorsDependOnTheLiveLoads) {
@@ -560,6 +569,195 @@ TEST(ArrangeByTypes, UnderBs8110EveryImposedLoadMeetsTheDeadLoadAtOnePointZero) 
     }
   }
   EXPECT_GT(checked, 500);
+}
+
+// BS 8110-1 Table 2.1: dead and imposed load 1.4 and 1.6; 1.2 on every
+// load only where wind joins imposed load. A crane is imposed load.
+//   dead M 10, live M 10, crane M 20:   1.4 x 10 + 1.6 x 10 + 1.6 x 20 = 62
+//   dead 10, crane 20, braking 5:       1.4 x 10 + 1.6 x 20 + 1.6 x 5  = 54
+// (all at 1.2 they gave 48 and 42).
+TEST(ArrangeByTypes, UnderBs8110ACraneWithImposedLoadTakesTheDeadAndImposedFactors) {
+  ScopedNoticeRecorder notices;
+  Model model = Bs8110Model({1, 2, 22});
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_NEAR(Extremes(model, {10, 10, 20}).first, 1.4 * 10 + 1.6 * 10 + 1.6 * 20, 1e-4);
+  Model braking = Bs8110Model({1, 22, 24});
+  ASSERT_TRUE(ArrangeLoadGroups(braking));
+  EXPECT_NEAR(Extremes(braking, {10, 20, 5}).first, 1.4 * 10 + 1.6 * 20 + 1.6 * 5, 1e-4);
+  // With wind every load of the group is at 1.2:
+  //   1.2 x (10 + 10 + 20 + 30) = 84, above 1.4 x 10 + 1.4 x 30 = 56.
+  Model wind = Bs8110Model({1, 2, 22, 4});
+  ASSERT_TRUE(ArrangeLoadGroups(wind));
+  EXPECT_NEAR(Extremes(wind, {10, 10, 20, 30}).first, 1.2 * (10 + 10 + 20 + 30), 1e-4);
+}
+
+// Every set of load types with and without cranes, wind, dynamic wind and
+// reversal, forces of mixed signs: the envelope holds each combination of
+// BS 8110-1 Table 2.1 worked here from the loads that may act together
+// (any live loads, one pressure of the crane and with it one braking force,
+// one wind direction and sense with its dynamic part of either sign):
+//   dead + imposed          1.4 or 1.0 x dead + 1.6 x each imposed load
+//   dead + wind             1.4 or 1.0 x dead + 1.4 x wind
+//   dead + imposed + wind   1.2 x every load
+// and, with the crane joining wind at 0.9 (its former default), the value
+// of the former rule, so that the envelope is no narrower than it was.
+TEST(ArrangeByTypes, UnderBs8110TheEnvelopeHoldsEveryTableTwoPointOneCombination) {
+  const int optional[] = {2, 3, 4, 6, 8, 22, 23, 24, 25};
+  int checked = 0;
+  unsigned seed = 7;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<float>(static_cast<int>((seed >> 16) % 61) - 30);
+  };
+  for (unsigned mask = 0; mask < (1u << std::size(optional)); ++mask) {
+    for (bool reversal : {false, true}) {
+      std::vector<int> types = {1};
+      for (std::size_t i = 0; i < std::size(optional); ++i)
+        if (mask & (1u << i)) types.push_back(optional[i]);
+      Model model = Bs8110Model(types);
+      model.ReverseWindSwitch = reversal;
+      ScopedNoticeRecorder notices;
+      if (!ArrangeLoadGroups(model)) continue;  // beyond 255 groups: refused and told
+      auto at = [&](const std::vector<float>& f, int type) -> double {
+        for (std::size_t i = 0; i < types.size(); ++i)
+          if (types[i] == type) return f[i];
+        return 0;
+      };
+      auto has = [&](int type) { return std::find(types.begin(), types.end(), type) != types.end(); };
+      for (int trial = 0; trial < 3; ++trial) {
+        std::vector<float> force(types.size());
+        for (float& f : force) f = next();
+        force[0] = 40.0f * (trial == 1 ? -1.0f : 1.0f);
+        const auto [most, least] = Extremes(model, force);
+        auto expectIn = [&](double due, const char* what) {
+          EXPECT_GE(most, due - 1e-3) << what << " mask " << mask << " reversal " << reversal;
+          EXPECT_LE(least, due + 1e-3) << what << " mask " << mask << " reversal " << reversal;
+          ++checked;
+        };
+        const double dead = force[0];
+        // The imposed sets: live loads in any selection, the crane's
+        // pressure with or without one braking force.
+        std::vector<std::pair<double, double>> imposedSets;  // (live sum, crane sum)
+        for (int live = 0; live < 4; ++live) {
+          if (((live & 1) && !has(2)) || ((live & 2) && !has(3))) continue;
+          const double l = ((live & 1) ? at(force, 2) : 0) + ((live & 2) ? at(force, 3) : 0);
+          imposedSets.push_back({l, 0});
+          for (int pressure : {22, 23}) {
+            if (!has(pressure)) continue;
+            imposedSets.push_back({l, at(force, pressure)});
+            for (int brake : {24, 25})
+              if (has(brake)) imposedSets.push_back({l, at(force, pressure) + at(force, brake)});
+          }
+        }
+        // The winds: none, or one static wind with its sense and, for X,
+        // its dynamic mode (the root-sum part, factor on the square).
+        struct Wind { double w = 0, mode = 0; bool any = false; };
+        std::vector<Wind> winds = {Wind{}};
+        for (int type : {4, 6}) {
+          if (!has(type)) continue;
+          for (double sense : reversal ? std::vector<double>{1, -1} : std::vector<double>{1})
+            for (double dynamicSign : {1.0, -1.0})
+              winds.push_back({sense * at(force, type), type == 4 && has(8) ? dynamicSign * at(force, 8) : 0, true});
+        }
+        for (const Wind& w : winds) {
+          auto dynamic = [&](double factor) {
+            return (w.mode < 0 ? -1 : 1) * std::sqrt(factor * w.mode * w.mode);
+          };
+          for (const auto& [live, crane] : imposedSets) {
+            const bool imposed = (live != 0 || crane != 0);
+            if (!w.any && !imposed) {
+              expectIn(1.4 * dead, "dead alone");
+            } else if (!w.any) {
+              for (double gd : {1.4, 1.0}) expectIn(gd * dead + 1.6 * (live + crane), "dead + imposed");
+            } else if (!imposed) {
+              for (double gd : {1.4, 1.0}) expectIn(gd * dead + 1.4 * w.w + dynamic(1.4), "dead + wind");
+            } else {
+              expectIn(1.2 * (dead + live + crane + w.w) + dynamic(1.2), "dead + imposed + wind");
+              if (crane != 0) expectIn(1.2 * (dead + live + w.w) + 0.9 * crane + dynamic(1.2), "former crane");
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 20000);
+}
+
+// The arrangement counts the load cases of one type as one load: dead load
+// split into two cases, a live load and a wind, under TCVN 2737-95 (factor
+// 1 with one short-term load, factor 2 with several). Forces 50, 40
+// (dead), 30 (live), 20 (wind); factors 1.1 / 1.0 on dead, 1.2 / 0.9 on
+// live and wind:
+//   dead + wind:         1.1 x 50 + 1.1 x 40 + 1.2 x 20           = 123
+//   dead + live + wind:  1.0 x (50 + 40) + 0.9 x 30 + 0.9 x 20     = 135
+// Taking the second dead case as a third load would have put every term of
+// dead + wind at factor 2 (1.0 x 90 + 0.9 x 20 = 108).
+TEST(ArrangeByTypes, TwoDeadLoadCasesAreOneLoadInTheFactorRules) {
+  ScopedNoticeRecorder notices;
+  Model model = ModelWithTypes({1, 1, 2, 4});
+  for (int lc : {1, 2}) model.LoadCases[static_cast<std::size_t>(lc)] = {1, 1.1f, 1.0f, 0.9f, 0.9f};
+  for (int lc : {3, 4}) model.LoadCases[static_cast<std::size_t>(lc)] = {static_cast<std::uint8_t>(lc == 3 ? 2 : 4),
+                                                                       1.2f, 0.9f, 0, 0};
+  ASSERT_TRUE(ArrangeLoadGroups(model));
+  EXPECT_EQ(Names(model), (std::vector<std::string>{"1,2", "1,2,3", "1,2,3,4", "1,2,4"}));
+  auto value = [&](std::size_t g) {
+    const std::vector<float> f = {50, 40, 30, 20};
+    return LoadGroupValue(model.LoadGroups[g], [&](int c) { return f[static_cast<std::size_t>(c) - 1]; });
+  };
+  EXPECT_NEAR(value(4), 1.1 * 50 + 1.1 * 40 + 1.2 * 20, 1e-4);
+  EXPECT_NEAR(value(3), 1.0 * (50 + 40) + 0.9 * 30 + 0.9 * 20, 1e-4);
+  EXPECT_NEAR(value(2), 1.1 * 90 + 1.2 * 30, 1e-4);
+  EXPECT_TRUE(notices.notices.empty());
+}
+
+// Every type given to two load cases beside a base of dead, live, both
+// winds and a crane pressure: each typed load case is in some group or is
+// named by the run, and the two cases of a single type are in exactly the
+// same groups. Dynamic wind without static wind of its direction and
+// braking without its crane's pressure are named with their reasons.
+TEST(ArrangeByTypes, SweepEveryTypeGivenTwiceReachesTheCombinationOrIsNamed) {
+  for (int type = 1; type < kLoadCaseTypeCount; ++type) {
+    for (bool bare : {false, true}) {
+      for (bool reversal : {false, true}) {
+        SCOPED_TRACE("type " + std::to_string(type) + (bare ? " alone with dead load" : "") +
+                     (reversal ? " reversal" : ""));
+        std::vector<int> types = bare ? std::vector<int>{1} : std::vector<int>{1, 2, 4, 6, 22};
+        types.push_back(type);
+        types.push_back(type);
+        Model model = ModelWithTypes(types);
+        model.ReverseWindSwitch = reversal;
+        ScopedNoticeRecorder notices;
+        ASSERT_TRUE(ArrangeLoadGroups(model));
+        const std::string told = notices.notices.empty() ? std::string() : notices.notices.back();
+        std::vector<std::vector<std::size_t>> groupsOf(types.size() + 1);
+        for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g)
+          for (int t = 1; t <= model.LoadGroups[g].TermCount; ++t)
+            groupsOf[model.LoadGroups[g].Terms[static_cast<std::size_t>(t)].LoadCase].push_back(g);
+        for (std::size_t lc = 1; lc <= types.size(); ++lc) {
+          const bool named = told.find("\n" + std::to_string(lc) + " kiểu") != std::string::npos;
+          EXPECT_NE(groupsOf[lc].empty(), !named) << "load case " << lc << ": " << told;
+        }
+        const std::size_t a = types.size() - 1, b = types.size();
+        const bool single = (type >= 1 && type <= 7) || type >= 22;
+        if (single) {
+          EXPECT_EQ(groupsOf[a], groupsOf[b]);
+        }
+        const bool dynamicAlone = bare && type >= 8 && type <= 13;
+        const bool brakingAlone = bare && (type == 24 || type == 25 || type == 28 || type == 29);
+        const bool reversedAway = reversal && (type == 5 || type == 7);
+        if (type == 21 || dynamicAlone || brakingAlone || reversedAway) {
+          EXPECT_TRUE(groupsOf[b].empty());
+          EXPECT_NE(told.find("\n" + std::to_string(b) + " kiểu"), std::string::npos) << told;
+        }
+        if (dynamicAlone) {
+          EXPECT_NE(told.find("gió tĩnh cùng phương"), std::string::npos) << told;
+        }
+        if (brakingAlone) {
+          EXPECT_NE(told.find("áp lực đứng"), std::string::npos) << told;
+        }
+      }
+    }
+  }
 }
 
 TEST(LoadGroupValue, RootSumPartMultipliesTheSquares) {

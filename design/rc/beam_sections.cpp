@@ -233,15 +233,30 @@ StirrupSpacing DesignBeamStirrups(ConcreteStandard standard, const RcMaterialsCh
     r.status = RcStatus::kSectionTooSmall;
     return r;
   }
+  const double fd = legs * kPi * (diameterMm / 10) * (diameterMm / 10) / 4;
+  // Under TCXDVN 356:2005 the web between inclined cracks crushes at
+  // 0.3 phi_w1 phi_b1 Rb b h0: phi_b1 = 1 - 0.01 Rb (Rb in MPa, the table's
+  // kG/cm2 over 10), phi_w1 = 1 + 5 (Esw/Eb) n fd / (b s) up to 1.3. A shear
+  // above the web's strength with phi_w1 = 1 asks for stirrups close enough
+  // to raise phi_w1 to it; above 1.3 times that, none can.
+  double webSpacing = constructive;
+  if (standard == ConcreteStandard::k356) {
+    const double plainWeb = 0.3 * (1 - 0.001 * m.Rn) * m.Rn * s.b * h0;
+    const double alpha = m.Eb > 0 ? m.Ead / m.Eb : 0;
+    if (Q > 1.3 * plainWeb || (Q > plainWeb && alpha * fd <= 0)) {
+      r.status = RcStatus::kSectionTooSmall;
+      return r;
+    }
+    if (Q > plainWeb) webSpacing = 5 * alpha * fd / (s.b * (Q / plainWeb - 1));
+  }
   if (Q <= 0.6 * m.Rk * s.b * h0) {
-    r.spacing = constructive;
+    r.spacing = std::min(constructive, webSpacing);
     return r;
   }
   const double qd = Q * Q / (8 * m.Rk * s.b * h0 * h0);
-  const double fd = legs * kPi * (diameterMm / 10) * (diameterMm / 10) / 4;
   const double calculated = m.Rad * fd / qd;
   const double largest = 1.5 * m.Rk * s.b * h0 * h0 / Q;
-  r.spacing = std::min({calculated, constructive, largest});
+  r.spacing = std::min({calculated, constructive, largest, webSpacing});
   return r;
 }
 

@@ -62,7 +62,7 @@ BeamSteel DesignIBeamSteel(ConcreteStandard standard, const RcMaterialsChoice& c
 
 struct StirrupSpacing {
   RcStatus status = RcStatus::kDone;
-  double spacing = 0;  // cm; 0 with kSectionTooSmall when Q >= k0 Rn b h0
+  double spacing = 0;  // cm; 0 with kSectionTooSmall when the web cannot carry Q
   DesignMaterials materials;
 };
 

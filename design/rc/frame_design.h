@@ -13,7 +13,8 @@
 // does not compute is 0. The governing step takes the largest areas and the
 // smallest stirrup spacing of the rows (0, "section too small", wins), each
 // strict comparison keeping the earlier row on a tie. A row whose section
-// routine refused it (a section too small for its forces) is no design: the
+// routine refused it (a section too small for its forces), or whose shear a
+// beam's web cannot carry whatever its stirrups, is no design: the
 // first such row gives the station its zero areas and its forces, whatever
 // the other rows need, and the station gets no bars.
 

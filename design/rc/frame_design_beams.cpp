@@ -44,7 +44,10 @@ EffectiveSections EffectiveOf(const KSection& s, double A1, double A2) {
 
 // One combined row of a station into the row record r and its spacing t.
 // False when the section routine refused the row (no effective depth, or
-// no lever for the compression steel): its areas are 0.
+// no lever for the compression steel) or the concrete of the web cannot
+// carry the row's shear whatever its stirrups (spacing 0): its areas are 0,
+// so the row is no design and every reader marks it as one steel cannot
+// carry.
 bool DesignBeamRow(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                    const ForceRow& q, double f2, StationDesignResult& r, float& t) {
   const double A1 = e.CoverA1, A2 = e.CoverA2, M = q[kM33];
@@ -77,10 +80,13 @@ bool DesignBeamRow(ConcreteStandard standard, const RcMaterialsChoice& c, const 
   r.RatioA2 = static_cast<float>(r.AsA2 / eff.top / f2);
   r.RatioLimA1 = static_cast<float>(r.AsLimA1 / eff.bottom / f2);
   r.RatioLimA2 = static_cast<float>(r.AsLimA2 / eff.top / f2);
-  t = static_cast<float>(DesignBeamStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter,
-                                            RectSection{s.Width, s.Depth, A1, A2}, q[kQ22], M)
-                             .spacing);
-  return steel.status == RcStatus::kDone;
+  const StirrupSpacing stirrups =
+      DesignBeamStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, RectSection{s.Width, s.Depth, A1, A2},
+                         q[kQ22], M);
+  t = static_cast<float>(stirrups.spacing);
+  if (steel.status == RcStatus::kDone && stirrups.status == RcStatus::kDone) return true;
+  r.AsA1 = r.AsA2 = r.RatioA1 = r.RatioA2 = 0;
+  return false;
 }
 
 // The governing values of station j from its computed rows: the largest

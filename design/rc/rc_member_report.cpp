@@ -1,5 +1,6 @@
 #include "design/rc/rc_member_report.h"
 
+#include "core/design_quantities.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "design/rc/frame_result_files.h"
@@ -79,7 +80,9 @@ std::string ColumnRow(const Model& model, const Kpt& e, std::size_t k, int mode,
 std::string BeamRow(const Kpt& e, std::size_t k, const Units& u) {
   const KRcResults& r = e.RcResults;
   const StationDesignResult d = At(r.StationResults, k);
-  const bool over = d.AsA1 > d.AsLimA1 || d.AsA2 > d.AsLimA2;
+  // A face past its limit, or a station the design refused (no steel on
+  // either face), is marked as the result files mark it.
+  const bool over = BeamStationFailing(d);
   std::string line = Blank(5) + PadLeft((over ? "*" : "") + Fixed(2, At(e.Positions, k)), 8);
   line += Pair(d.AsA1, d.RatioA1) + Pair(d.AsA2, d.RatioA2);
   const bool end = k == 1 || k == e.StationCount;

@@ -604,6 +604,77 @@ TEST(ColumnSegments, ASegmentTheDesignRunRefusedRefusesTheFrameDrawing) {
       }
 }
 
+// The first beam of the fixture, 0.3 x 0.6 m, given the data of a concrete
+// design under `code` (250# or B20, covers 4 cm, stirrups 2 legs of 8 mm)
+// and designed by its code's beam worker under one row per station: 2 T.m
+// and shear `q` T at the inner station, 5 T at the ends.
+FrameWorkerOutcome DesignFixtureBeam(FrameFixture& f, std::uint32_t b, int code, float q) {
+  Kpt& e = f.model.Elements[b];
+  e.DesignKind = kDesignConcrete;
+  e.Length = 6;
+  e.ConcreteGrade = code == kCode356 || code == kCode356Bs8110 ? 7 : 3;
+  e.ConcreteFactor = e.ConcreteFactor2 = 1;
+  e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
+  e.StirrupLegs = 2, e.StirrupDiameter = 8;
+  e.CoverA1 = e.CoverA2 = 0.04f;
+  e.MinSteelRatio = 0.001f;
+  e.MinBarIndex = 3, e.MaxBarIndex = 10;
+  e.LongTermForces.assign(4, ForceRow{});
+  e.CombinedForces.assign(4, {ForceRow{}, ForceRow{5, 2, 0, 0, 0, 0}});
+  e.CombinedForces[2][1][kQ22] = q;
+  KRcResults& results = e.RcResults;
+  results.StationResults.assign(4, StationDesignResult{});
+  results.StationResults2.assign(4, StationDesignResult{});
+  for (std::vector<float>* list :
+       {&results.StirrupSpacing, &results.StirrupSpacing2, &results.GoverningMomentA1, &results.GoverningMomentA2,
+        &results.GoverningShear, &results.GoverningAxialA1, &results.GoverningAxialA2, &results.GoverningMoment2A1,
+        &results.GoverningMoment2A2, &results.GoverningAxial2A1, &results.GoverningAxial2A2,
+        &results.GoverningShear2})
+    list->assign(4, 0.0f);
+  FrameDesignWorkspace w(f.model);
+  return code == kCode5574 || code == kCode5574Bs8110 ? DesignBeamElement5574(e, w) : DesignBeamElement356(e, w);
+}
+
+// A beam 0.3 x 0.6 m (h0 = 56 cm) whose inner station carries 150 T of
+// shear: the web of 250# (Rn 110 kG/cm2) or B20 (Rb 115 kG/cm2) takes at
+// most 0.35 x 115 x 30 x 56 = 67.6 T whatever its stirrups, so the design
+// run refuses the station (no steel, spacing 0). Drawn, the beam would take
+// the bars of its designed end stations and the drawing's own stirrups, as
+// if designed: the frame drawing is refused, naming the beam and the
+// element. Under 5 T the same beam is drawn.
+TEST(BeamSpans, ABeamStationTheDesignRunRefusedRefusesTheFrameDrawing) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  EXPECT_GT(150e3, 0.35 * 115 * 30 * (60 - 4));
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (std::uint8_t problem : {kProblemPlane, kProblemSpace}) {
+      SCOPED_TRACE("code " + std::to_string(code) + " problem " + std::to_string(problem));
+      FrameFixture f;
+      f.model.ProblemKind = problem;
+      f.model.ForceUnit = kForceT;
+      f.model.DesignCode = static_cast<std::uint8_t>(code);
+      f.model.CombinedColumnCount = 6;
+      f.Column(0, 0, 3);
+      f.Column(6, 0, 3);
+      const std::uint32_t beam = f.Beam(0, 6, 3);
+      f.SetFrame(0);
+      ASSERT_EQ(DesignFixtureBeam(f, beam, code, 150), FrameWorkerOutcome::kDesigned);
+      const KRcResults& r = f.model.Elements[beam].RcResults;
+      EXPECT_EQ(r.StationResults[2].AsA1 + r.StationResults[2].AsA2, 0.0f);
+      EXPECT_EQ(r.StirrupSpacing[2], 0.0f);
+      EXPECT_GT(r.StationResults[1].AsA1, 0.0f);
+      PrepareFrameDrawingData(f.model);
+      ASSERT_EQ(f.model.ContinuousBeamCount(), 1u);
+      const std::string name = f.model.ContinuousBeams[1].Name;
+      EXPECT_EQ(FrameSectionRefusal(f.model),
+                "Dầm " + name + ": tiết diện phần tử " + std::to_string(f.model.Elements[beam].Number) +
+                    " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc "
+                    "mác bê tông rồi tính lại thép.");
+      ASSERT_EQ(DesignFixtureBeam(f, beam, code, 5), FrameWorkerOutcome::kDesigned);
+      PrepareFrameDrawingData(f.model);
+      EXPECT_EQ(FrameSectionRefusal(f.model), "");
+    }
+}
+
 // Every code's worker designs a column, rectangular (symmetric and not) and
 // round, under one row (N 40 T in compression, M33 6 T.m and M22 2 T.m, or
 // M33 1 T.m and M22 3 T.m, the M22 faces the larger), in a plane model and in a space one (both planes

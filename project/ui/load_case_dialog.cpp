@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -16,6 +17,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "core/load_case_types.h"
 #include "core/notice.h"
 #include "core/print_texts.h"
 #include "core/text.h"
@@ -57,6 +59,12 @@ class TypeDelegate : public QStyledItemDelegate {
     model->setData(index, static_cast<QComboBox*>(editor)->currentText());
   }
 };
+
+// Said after "Mặc định" where it filled factors of 1.0 on the loads of the
+// analysis: a user who gave characteristic loads must type their factors.
+constexpr const char* kUnitFactorsText =
+    "Hệ số 1.0 lấy tải trọng của chương trình phân tích làm tải trọng tính toán. Nếu các trường hợp tải là "
+    "tải trọng tiêu chuẩn, hãy nhập hệ số vượt tải của chúng (ví dụ 1.1 cho tĩnh tải, 1.2 cho hoạt tải).";
 
 QTableWidgetItem* Cell(const QString& text, bool editable) {
   auto* item = new QTableWidgetItem(text);
@@ -146,8 +154,12 @@ TfrmslTentai::TfrmslTentai(Model& model, QWidget* parent) : QDialog(parent), mod
   buttons->addWidget(windReversal_);
   buttons->addStretch();
   for (QPushButton* b : {ok, cancel, defaults, print, preview}) buttons->addWidget(b);
+  notes_ = new QLabel(this);
+  notes_->setObjectName("lbGhiChu");
+  notes_->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_);
+  layout->addWidget(notes_);
   layout->addLayout(buttons);
   resize(620, 420);
 
@@ -163,6 +175,23 @@ TfrmslTentai::TfrmslTentai(Model& model, QWidget* parent) : QDialog(parent), mod
   for (std::size_t i = 1; i <= n && i < model_.LoadCases.size(); ++i) model_.LoadCasesEdit[i] = model_.LoadCases[i];
   Capnhatds();
   windReversal_->setChecked(model_.ReverseWindSwitch);
+  ShowNotes();
+  connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (item->column() == kType) ShowNotes();
+  });
+  connect(windReversal_, &QCheckBox::toggled, this, [this] { ShowNotes(); });
+}
+
+void TfrmslTentai::ShowNotes() {
+  std::vector<KLoadCase> rows(static_cast<std::size_t>(RowCount()) + 1);
+  for (int i = 1; i <= RowCount(); ++i) {
+    const QTableWidgetItem* type = grid_->item(i - 1, kType);
+    rows[static_cast<std::size_t>(i)].TypeCode = static_cast<std::uint8_t>(type ? TypeCodeOf(type->text()) : 0);
+  }
+  std::string text = LoadCaseTypeNotes(model_, rows, windReversal_->isChecked());
+  if (unitFactorsFilled_) text = kUnitFactorsText + (text.empty() ? "" : "\n" + text);
+  notes_->setText(QString::fromStdString(text));
+  notes_->setVisible(!text.empty());
 }
 
 int TfrmslTentai::RowCount() const { return std::max(0, model_.LoadCaseCount + model_.CombinationCount); }
@@ -239,7 +268,10 @@ void TfrmslTentai::btMacdinhClick() {
     QString factors[4];
     if (!DefaultFactorTexts(type ? type->text() : QString(), model_.CombinationCode, factors)) return;
     for (int k = 0; k < 4; ++k) grid_->setItem(r, kFactor1 + k, Cell(factors[k], true));
+    const int code = type ? TypeCodeOf(type->text()) : 0;
+    if (code >= 1 && code <= 3 && factors[0] == QLatin1String("1.0")) unitFactorsFilled_ = true;
   }
+  ShowNotes();
 }
 
 void TfrmslTentai::PrintGrid(QPrinter* printer) const {

@@ -11,12 +11,18 @@
 // and sets model.ReverseWindSwitch. A factor that is not a number shows
 // "Sai kiểu dữ liệu" with the column and the load case, puts the focus on
 // that cell and keeps the dialog open. Cancel changes nothing.
+//
+// Below the grid, lbGhiChu says, as the rows are typed, which load cases of
+// one type the combination adds together as one load and which typed load
+// cases it will leave out and why; after "Mặc định" fills factors of 1.0 it
+// says that these take the analysis loads as the design loads.
 
 #include <QDialog>
 
 #include "core/model.h"
 
 class QCheckBox;
+class QLabel;
 class QPrinter;
 class QTableWidget;
 
@@ -33,6 +39,7 @@ class TfrmslTentai : public QDialog {
 
   QTableWidget* AdLuoiTai() const { return grid_; }
   QCheckBox* chTaogion() const { return windReversal_; }
+  QLabel* lbGhiChu() const { return notes_; }
 
  public slots:
   void btDongyClick();
@@ -47,10 +54,14 @@ class TfrmslTentai : public QDialog {
   // first factor that is not a number.
   bool NhapSLTenTai();
   void PrintGrid(QPrinter* printer) const;
+  // Rewrites lbGhiChu from the grid's types and the reversal box.
+  void ShowNotes();
 
   Model& model_;
   QTableWidget* grid_;
   QCheckBox* windReversal_;
+  QLabel* notes_;
+  bool unitFactorsFilled_ = false;
 };
 
 }  // namespace zeb

@@ -206,6 +206,80 @@ TEST(BeamStirrups, SpacingByHand) {
   }
 }
 
+// Under TCXDVN 356:2005 a web between inclined cracks carries at most
+// 0.3 phi_w1 phi_b1 Rb b h0, phi_b1 = 1 - 0.01 Rb (MPa), phi_w1 = 1 +
+// 5 (Es/Eb) mu_w up to 1.3. B20 (Rb 11.5 MPa = 115 kG/cm2, Eb 270000),
+// 30 x 60, h0 56: phi_b1 = 0.885 and even at phi_w1 = 1.3 the web takes
+// 0.3 x 1.3 x 0.885 x 115 x 30 x 56 = 66,683 kG; 67.2 T lies above it and
+// below 0.35 Rb b h0 = 67,620 kG: no stirrups let the web carry it. In
+// cm/kG, m/T and mm/kN.
+TEST(BeamStirrups, Under356AShearAboveTheWebsCrushingStrengthIsRefused) {
+  const double web = 0.3 * 1.3 * (1 - 0.01 * 11.5) * 115 * 30 * 56;
+  EXPECT_NEAR(web, 66683, 1);
+  EXPECT_GT(67200, web);
+  EXPECT_LT(67200, 0.35 * 115 * 30 * 56);
+  struct Units {
+    int length, force;
+    double cm, kG;  // one cm and one kG in the units
+  } units[] = {{2, 2, 1, 1}, {1, 1, 0.01, 0.001}, {3, 4, 10, 0.00980665}};
+  for (const Units& u : units) {
+    RcMaterialsChoice c = rc_test::ClassB20AII();
+    c.lengthUnit = u.length, c.forceUnit = u.force;
+    const RectSection section{30 * u.cm, 60 * u.cm, 4 * u.cm, 4 * u.cm};
+    for (double q : {67200.0, -67200.0}) {
+      const StirrupSpacing r = DesignBeamStirrups(k356, c, 2, 8, section, q * u.kG, 1);
+      EXPECT_EQ(r.status, RcStatus::kSectionTooSmall) << u.length << " " << q;
+      EXPECT_EQ(r.spacing, 0) << u.length << " " << q;
+    }
+  }
+}
+
+// Every class, stirrup group, diameter, leg count and section, the shear
+// from 2 % to 36 % of Rb b h0: a spacing given lets the web carry the shear
+// by the standard (phi_w1 of those stirrups at that spacing, worked here
+// from the tables' Rb, Eb and Es); a shear is refused only where the
+// standard refuses it at any spacing (phi_w1 = 1.3) or where the section's
+// former limit k0 Rb b h0 (k0 0.35, 0.2 from B45) refused it.
+TEST(BeamStirrups, Under356SweepEverySpacingLetsTheWebCarryItsShear) {
+  const EngineeringTables& t = rc_test::BuiltInTables();
+  int refused = 0, designed = 0;
+  for (int cls = 1; cls <= 15; ++cls)
+    for (int group : {1, 3, 7})
+      for (double d : {6.0, 8.0, 10.0})
+        for (int legs : {2, 4})
+          for (const RectSection& sec : {RectSection{30, 60, 4, 4}, RectSection{20, 40, 3, 3},
+                                         RectSection{100, 30, 3, 3}}) {
+            RcMaterialsChoice c = rc_test::ClassB20AII();
+            c.concrete = cls, c.stirrupGroup = group;
+            const double Rb = t.ConcreteTable356[cls].Rn, Eb = t.ConcreteTable356[cls].Eb;
+            const double Es = t.RebarTable[group].Ea;
+            const double b = sec.b, h0 = sec.h - sec.a;
+            const double phiB1 = 1 - 0.01 * (Rb / 10);
+            const double fd = legs * 3.14159265358979 * d * d / 400;
+            const double k0 = cls >= 12 ? 0.2 : 0.35;
+            for (int step = 1; step <= 36; ++step) {
+              const double Q = step / 100.0 * Rb * b * h0;
+              const StirrupSpacing r = DesignBeamStirrups(k356, c, legs, d, sec, Q, 1);
+              SCOPED_TRACE("class " + std::to_string(cls) + " group " + std::to_string(group) + " d " +
+                           std::to_string(d) + " legs " + std::to_string(legs) + " b " + std::to_string(b) +
+                           " Q " + std::to_string(Q));
+              if (r.status == RcStatus::kDone) {
+                ASSERT_GT(r.spacing, 0);
+                const double phiW1 = std::min(1.3, 1 + 5 * (Es / Eb) * fd / (b * r.spacing));
+                EXPECT_LE(Q, 0.3 * phiW1 * phiB1 * Rb * b * h0 * (1 + 1e-6));
+                EXPECT_LT(Q, k0 * Rb * b * h0 * (1 + 1e-6));
+                ++designed;
+              } else {
+                ASSERT_EQ(r.status, RcStatus::kSectionTooSmall);
+                EXPECT_TRUE(Q >= k0 * Rb * b * h0 * (1 - 1e-6) || Q > 0.3 * 1.3 * phiB1 * Rb * b * h0 * (1 - 1e-6));
+                ++refused;
+              }
+            }
+          }
+  EXPECT_GT(designed, 1000);
+  EXPECT_GT(refused, 1000);
+}
+
 TEST(BeamStirrups, ConstructiveSpacingSwitchesAbove45cm) {
   struct Case {
     double h, spacing;

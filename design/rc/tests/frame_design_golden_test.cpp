@@ -1,8 +1,9 @@
 // A small plane frame and a small space frame designed by the run and
 // written: every result file compared with its golden file. The values of
 // the goldens were checked against the hand-worked sections of
-// frame_design_test.cpp (beam 20 x 50: 10.99 and 6.68 cm2 at the ends, 8.85
-// inside, stirrups "0.00" at the ends and 90.05 mm inside; flanged beams
+// frame_design_test.cpp (beam 20 x 50: its ends refused and marked "*",
+// their 40 T row past the web's 0.35 x 110 x 20 x 46 = 35,420 kG, 8.85
+// inside, stirrups 90.05 mm inside; flanged beams
 // 8.06 cm2; the truss member in tension 4.69 and 2.46 cm2, printed as their
 // total 7.14 cm2, 0.60 % of 30 x 40, under the BS 8110 codes; a round column
 // designed by BS 8110 in a plane frame, where M22 is 0, needs the 28.45 cm2
@@ -86,9 +87,11 @@ TEST_P(PlaneFrame, DesignedAndWritten) {
   Frame frame(kLengthM, kForceT, kProblemPlane, GetParam(), "plane");
   AddPlaneMembers(frame);
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  // The round column (6) needs 3.54 % of steel under its 120 T row, more
-  // than a section holds: refused, named, and its rows marked in the files.
-  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "6."});
+  // The beam (1) sees 40 T at its ends, past its web's 0.35 x 110 x 20 x 46
+  // = 35,420 kG; the round column (6) needs 3.54 % of steel under its 120 T
+  // row, more than a section holds: both refused, named, and their rows
+  // marked in the files.
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "1, 6."});
   ExpectFiles(frame, "plane_code" + std::to_string(GetParam()), {".thp", ".tdm", ".tct", ".tdn"});
   EXPECT_FALSE(std::filesystem::exists(frame.File(".ct3")));
 }

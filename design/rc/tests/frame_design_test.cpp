@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design_quantities.h"
 #include "core/notice.h"
 #include "design/rc/beam_sections.h"
 #include "design/rc/biaxial_columns.h"
@@ -38,6 +39,13 @@ const Rows kBeamRows = {
     {-2000, -8e5, 0, 0, 0, 0}, {40000, 1.2e6, 0, 0, 0, 0}, {1000, 2e5, 0, 0, 0, 0},
 };
 
+// The same rows with row 5's shear at 30 T, within the web's limit.
+Rows WithinShear() {
+  Rows rows = kBeamRows;
+  rows[4][0] = 30000;
+  return rows;
+}
+
 class BeamInUnits : public ::testing::TestWithParam<rc_test::UnitSystem> {};
 
 // A 20 x 50 beam with three stations. Bending, b = 20, h0 = 46 (M > 0) or
@@ -47,41 +55,67 @@ class BeamInUnits : public ::testing::TestWithParam<rc_test::UnitSystem> {};
 //   M -8 T.m: top As 6.68391.
 // Stirrups (Q > 0.6 Rk b h0): qd = Q^2 / (8 Rk b h0^2), s = Rad Fd / qd,
 // Fd = 2 pi 0.8^2 / 4 = 1.00531; Q 25 T with h0 47: s = 9.00514 cm (the
-// constructive 16.67 cm is larger). Q 40 T >= k0 Rn b h0 = 35.42 T: 0.
+// constructive 16.67 cm is larger); Q 30 T with h0 46 (row 5, M 12 T.m):
+// qd = 9e8 / (8 x 8.8 x 20 x 46^2) = 302.082, s = 1800 x 1.00531 / 302.082
+// = 5.99027 cm (1.5 Rk b h0^2 / Q = 18.62 and 16.67 are larger).
+// The web carries at most k0 Rn b h0 = 0.35 x 110 x 20 x 46 = 35,420 kG:
+// row 5 at 40 T is past it, and the end stations, which see row 5, are
+// refused (no steel, spacing 0, the forces of row 5, named by the run);
+// the inner station, rows 1 to 4 only, is designed as before.
 TEST_P(BeamInUnits, StationsKeepTheLargestAreasAndTheSmallestSpacing) {
   const rc_test::UnitSystem& u = GetParam();
-  ScopedNoticeRecorder notices;
-  Frame frame(u.lengthUnit, u.forceUnit, kProblemPlane, kCode5574);
-  Kpt& e = frame.Add(kMemberBeam, Frame::Rect(20, 50), 600, {kBeamRows, kBeamRows, kBeamRows});
-  ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
-  EXPECT_TRUE(notices.notices.empty());
-  const KRcResults& r = e.RcResults;
-  ASSERT_EQ(r.StationResults.size(), 4u);
-  for (int j : {1, 3}) {  // all six rows
-    const StationDesignResult& s = r.StationResults[j];
-    ExpectClose(s.AsA1, 10.98661, "bottom steel of the 12 T.m row");
-    ExpectClose(s.AsA2, 6.68391, "top steel of the -8 T.m row");
-    ExpectClose(s.AlphaM, 0.257776, "largest alpha_m");
-    ExpectClose(s.AsMinA1, 0.92, "0.001 x 20 x 46");
-    ExpectClose(s.AsMinA2, 0.94, "0.001 x 20 x 47");
-    ExpectClose(s.RatioA1, 10.98661 / 920, "bottom ratio");
-    ExpectClose(r.GoverningMomentA1[j], frame.M(1.2e6), "moment of the bottom steel");
-    ExpectClose(r.GoverningMomentA2[j], frame.M(-8e5), "negative moment of the top steel");
-    EXPECT_EQ(r.StirrupSpacing[j], 0.0f) << "section too small on one row wins";
-    ExpectClose(r.GoverningShear[j], frame.F(40000), "shear of the row that is too small");
-    EXPECT_GE(s.Bars2.Area, s.AsA1);
-    EXPECT_GE(s.Bars1.Area, s.AsA2);
-    EXPECT_NE(s.Bars2.Kind, 0);
+  for (bool pastTheLimit : {false, true}) {
+    SCOPED_TRACE(pastTheLimit ? "row 5 at 40 T" : "row 5 at 30 T");
+    ScopedNoticeRecorder notices;
+    Frame frame(u.lengthUnit, u.forceUnit, kProblemPlane, kCode5574);
+    const Rows rows = pastTheLimit ? kBeamRows : WithinShear();
+    Kpt& e = frame.Add(kMemberBeam, Frame::Rect(20, 50), 600, {rows, rows, rows});
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    ASSERT_GT(40000, 0.35 * 110 * 20 * 46);
+    ASSERT_LT(30000, 0.35 * 110 * 20 * 46);
+    if (pastTheLimit) {
+      EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "1."});
+    } else {
+      EXPECT_TRUE(notices.notices.empty());
+    }
+    const KRcResults& r = e.RcResults;
+    ASSERT_EQ(r.StationResults.size(), 4u);
+    for (int j : {1, 3}) {  // all six rows
+      const StationDesignResult& s = r.StationResults[j];
+      ExpectClose(s.AlphaM, 0.257776, "largest alpha_m");
+      ExpectClose(s.AsMinA1, 0.92, "0.001 x 20 x 46");
+      ExpectClose(s.AsMinA2, 0.94, "0.001 x 20 x 47");
+      ExpectClose(r.GoverningMomentA1[j], frame.M(1.2e6), "moment of the bottom steel");
+      if (pastTheLimit) {
+        EXPECT_EQ(s.AsA1, 0.0f);
+        EXPECT_EQ(s.AsA2, 0.0f);
+        EXPECT_TRUE(BeamStationFailing(s));
+        ExpectClose(r.GoverningMomentA2[j], frame.M(1.2e6), "the refused row's moment on both faces");
+        EXPECT_EQ(r.StirrupSpacing[j], 0.0f) << "the web too small on one row wins";
+        ExpectClose(r.GoverningShear[j], frame.F(40000), "shear of the row that is too small");
+        continue;
+      }
+      ExpectClose(s.AsA1, 10.98661, "bottom steel of the 12 T.m row");
+      ExpectClose(s.AsA2, 6.68391, "top steel of the -8 T.m row");
+      ExpectClose(s.RatioA1, 10.98661 / 920, "bottom ratio");
+      ExpectClose(r.GoverningMomentA2[j], frame.M(-8e5), "negative moment of the top steel");
+      ExpectClose(r.StirrupSpacing[j], 5.99027, "spacing of the 30 T row");
+      ExpectClose(r.GoverningShear[j], frame.F(30000), "shear of the governing spacing");
+      EXPECT_FALSE(BeamStationFailing(s));
+      EXPECT_GE(s.Bars2.Area, s.AsA1);
+      EXPECT_GE(s.Bars1.Area, s.AsA2);
+      EXPECT_NE(s.Bars2.Kind, 0);
+    }
+    // The inner station takes rows 1 to 4 only.
+    const StationDesignResult& inner = r.StationResults[2];
+    ExpectClose(inner.AsA1, 8.84667, "bottom steel of the 10 T.m row");
+    ExpectClose(inner.AlphaM, 0.214814, "alpha_m without row 5");
+    ExpectClose(r.GoverningMomentA1[2], frame.M(1e6), "moment of row 3");
+    ExpectClose(r.StirrupSpacing[2], 9.00514, "smallest spacing, not the constructive one");
+    ExpectClose(r.GoverningShear[2], frame.F(-25000), "shear of the governing spacing");
+    // A plane beam has no second plane.
+    EXPECT_EQ(r.StationResults2[1].AsA1, 0.0f);
   }
-  // The inner station takes rows 1 to 4 only.
-  const StationDesignResult& inner = r.StationResults[2];
-  ExpectClose(inner.AsA1, 8.84667, "bottom steel of the 10 T.m row");
-  ExpectClose(inner.AlphaM, 0.214814, "alpha_m without row 5");
-  ExpectClose(r.GoverningMomentA1[2], frame.M(1e6), "moment of row 3");
-  ExpectClose(r.StirrupSpacing[2], 9.00514, "smallest spacing, not the constructive one");
-  ExpectClose(r.GoverningShear[2], frame.F(-25000), "shear of the governing spacing");
-  // A plane beam has no second plane.
-  EXPECT_EQ(r.StationResults2[1].AsA1, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, BeamInUnits, ::testing::ValuesIn(rc_test::kUnitSystems),
@@ -139,7 +173,7 @@ TEST(FrameDesign, FlangedAndBoxBeamsAndTheBoxStaysAsRead) {
 TEST(FrameDesign, ABeamStationOfAShapeNotDesignedGetsAZeroRecord) {
   ScopedNoticeRecorder notices;
   Frame frame(kLengthM, kForceT, kProblemPlane, kCode5574);
-  Kpt& e = frame.Add(kMemberBeam, Frame::Rect(20, 50), 400, {kBeamRows, kBeamRows});
+  Kpt& e = frame.Add(kMemberBeam, Frame::Rect(20, 50), 400, {WithinShear(), WithinShear()});
   e.Sections[2].Shape = kShapeChannel;
   e.RcResults->StationResults.assign(3, StationDesignResult{});
   e.RcResults->StationResults[2].AsA1 = 99;  // from an earlier run

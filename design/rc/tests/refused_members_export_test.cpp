@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/progress.h"
 #include "db/database.h"
 #include "design/rc/frame_design.h"
+#include "design/rc/rc_member_report.h"
 #include "design/rc/shell_design.h"
 #include "design/rc/tests/frame_design_fixture.h"
 #include "design/rc/tests/shell_design_fixture.h"
@@ -127,6 +129,166 @@ TEST(RefusedMembersExport, RefusedBeamsAreMarkedAndARefusedRowIsNotHidden) {
     const fs::path file = frame.Dir() / "beams_kq.sqlite";
     ASSERT_TRUE(ExportToAccess(frame.model, kExportResults, Everything(file), kTemplates));
     EXPECT_EQ(Labels(file, "Dam BTCT"), (std::vector<std::string>{"*1", "*", "*", "*2", "*", "*"}));
+  }
+}
+
+// Lines of a result file whose first word is marked "*".
+std::size_t MarkedLines(const fs::path& file) {
+  std::ifstream in(file);
+  std::size_t marked = 0;
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t at = line.find_first_not_of(' ');
+    if (at != std::string::npos && line[at] == '*') ++marked;
+  }
+  return marked;
+}
+
+// A cantilever 40 x 80 cm, 50 cm long, of 250# (Rn 110 kG/cm2), top bars
+// 4 cm from the top: hogging, h0 = 80 - 4 = 76 cm, and the web carries at
+// most 0.35 Rn b h0 = 0.35 x 110 x 40 x 76 = 117,040 kG = 117.0 T whatever
+// its stirrups. Under 126.3 T (and 63.15 T.m at the root) every station is
+// refused: no steel, "*" in .tdm and "Dam BTCT", named by the run. Beside
+// it the same beam under 110 T (below the limit) is designed and unmarked.
+TEST(RefusedMembersExport, ABeamWhoseConcreteCannotCarryItsShearIsRefused) {
+  const double limit = 0.35 * 110 * 40 * (80 - 4);
+  ASSERT_NEAR(limit, 117040, 1e-6);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  frame_test::Frame frame(kLengthCm, kForceKg, kProblemPlane, kCode5574);
+  const double Q = 126300;
+  const frame_test::Rows root = {ForceRow{static_cast<float>(Q), static_cast<float>(-Q * 50), 0, 0, 0, 0}};
+  const frame_test::Rows middle = {ForceRow{static_cast<float>(Q), static_cast<float>(-Q * 25), 0, 0, 0, 0}};
+  const frame_test::Rows tip = {ForceRow{static_cast<float>(Q), 0, 0, 0, 0, 0}};
+  ASSERT_GT(Q, limit);
+  frame.Add(kMemberBeam, frame_test::Frame::Rect(40, 80), 50, {root, middle, tip}).CoverA2 = 4;
+  const float q2 = 110000;
+  ASSERT_LT(q2, limit);
+  const frame_test::Rows below = {ForceRow{q2, -q2 * 50, 0, 0, 0, 0}};
+  frame.Add(kMemberBeam, frame_test::Frame::Rect(40, 80), 50, {below, below, below}).CoverA2 = 4;
+  frame.model.ReadFramesSwitch = true;
+  frame.model.ForcesCombined = true;
+  ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "1."});
+  for (int j = 1; j <= 3; ++j) {
+    const KRcResults& refused = *frame.model.Elements[1].RcResults;
+    EXPECT_EQ(refused.StationResults[j].AsA1, 0.0f) << j;
+    EXPECT_EQ(refused.StationResults[j].AsA2, 0.0f) << j;
+    EXPECT_EQ(refused.StirrupSpacing[j], 0.0f) << j;
+    EXPECT_NEAR(refused.GoverningShear[j], Q, 1) << j;
+    const KRcResults& designed = *frame.model.Elements[2].RcResults;
+    EXPECT_GT(designed.StationResults[j].AsA2, 0.0f) << j;
+    EXPECT_GT(designed.StirrupSpacing[j], 0.0f) << j;
+  }
+  EXPECT_EQ(MarkedLines(frame.File(".tdm")), 3u);
+  const fs::path file = frame.Dir() / "shear_kq.sqlite";
+  ASSERT_TRUE(ExportToAccess(frame.model, kExportResults, Everything(file), kTemplates));
+  const std::vector<std::string> labels = Labels(file, "Dam BTCT");
+  ASSERT_EQ(labels.size(), 6u);
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(labels[k].rfind('*', 0) == 0, k < 3) << k << " " << labels[k];
+}
+
+// Sections of every kind designed as beams (web width b: a rectangle's
+// width, a T's or an I's web, a box's two webs together), spans of 3 and
+// 6 m, shears of 0.6, 0.98, 1.005, 1.02 and 1.4 times the web's limit
+// worked here from the standard's table (250#: Rn 110 kG/cm2; B20: Rb 115
+// kG/cm2) and h0 = h - a of the tension face (a 4 cm bottom, 3 cm top):
+// k0 Rn b h0 with k0 0.35 under TCVN 5574-91, and under TCXDVN 356:2005
+// the web's crushing strength with the most that stirrups give it,
+// 0.3 x 1.3 x (1 - 0.01 x 11.5) Rb b h0 = 0.345 Rb b h0; both signs,
+// under the four concrete codes and in cm/kG, m/T and
+// mm/kN: every station past the limit is refused (no steel, spacing 0, its
+// shear kept), marked in .tdm, in "Dam BTCT" and in the member report, and
+// named by the run; every station below it is designed and unmarked.
+TEST(RefusedMembersExport, SweepEveryBeamStationPastItsShearLimitIsRefusedEverywhere) {
+  struct Shape {
+    const char* name;
+    KSection s;
+    double web;
+  };
+  std::vector<Shape> shapes;
+  for (auto [b, h] : {std::pair{20.0, 40.0}, {30.0, 60.0}, {40.0, 80.0}})
+    shapes.push_back({"rectangle", frame_test::Frame::Rect(b, h), b});
+  KSection tee = frame_test::Frame::Rect(30, 60);
+  tee.Shape = kShapeT;
+  tee.TopFlangeWidth = 80;
+  tee.TopFlangeThickness = 10;
+  shapes.push_back({"T", tee, 30});
+  KSection ibeam = frame_test::Frame::Rect(20, 70);
+  ibeam.Shape = kShapeI;
+  ibeam.TopFlangeWidth = 60;
+  ibeam.TopFlangeThickness = 12;
+  ibeam.BottomFlangeWidth = 40;
+  ibeam.BottomFlangeThickness = 12;
+  shapes.push_back({"I", ibeam, 20});
+  KSection box = frame_test::Frame::Rect(24, 60);
+  box.Shape = kShapeBox;
+  box.BoxWeb = box.BoxWeb2 = 12;
+  box.TopFlangeWidth = 80;
+  box.TopFlangeThickness = 12;
+  box.BottomFlangeThickness = 12;
+  shapes.push_back({"box", box, 24});
+  const struct {
+    int length, force;
+  } units[] = {{kLengthCm, kForceKg}, {kLengthM, kForceT}, {kLengthMm, kForceKn}};
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+    const bool b20 = code == kCode356 || code == kCode356Bs8110;
+    const double rn = b20 ? 115 : 110;
+    for (const auto& u : units) {
+      SCOPED_TRACE("code " + std::to_string(code) + " units " + std::to_string(u.length) + "/" +
+                   std::to_string(u.force));
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      frame_test::Frame frame(u.length, u.force, kProblemPlane, code);
+      std::vector<bool> refused;
+      std::string named;
+      for (const Shape& shape : shapes)
+        for (double ratio : {0.6, 0.98, 1.005, 1.02, 1.4})
+          for (int sign : {1, -1}) {
+            // Sagging with +Q, hogging with -Q: h0 from the tension face.
+            const double h0 = shape.s.Depth - (sign > 0 ? 4 : 3);
+            const double k0 = b20 ? 0.3 * 1.3 * (1 - 0.01 * 11.5) : 0.35;
+            const double limit = k0 * rn * shape.web * h0;
+            const double Q = sign * ratio * limit, M = sign * 0.05 * rn * shape.web * h0 * h0;
+            const frame_test::Rows rows = {ForceRow{static_cast<float>(Q), static_cast<float>(M), 0, 0, 0, 0}};
+            const double span = refused.size() % 2 ? 600 : 300;
+            Kpt& e = frame.Add(kMemberBeam, shape.s, span, {rows, rows, rows});
+            if (b20) e.ConcreteGrade = 7;
+            refused.push_back(ratio > 1);
+            if (ratio > 1) named += (named.empty() ? "" : ", ") + std::to_string(e.Number);
+          }
+      frame.model.ReadFramesSwitch = true;
+      frame.model.ForcesCombined = true;
+      ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+      EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + named + "."});
+      std::size_t marked = 0;
+      for (std::size_t i = 1; i <= refused.size(); ++i) {
+        Kpt& e = frame.model.Elements[i];
+        e.Selected = 1;
+        const std::vector<std::string> report = RcReportLines(frame.model, i, kMemberBeam, 1);
+        std::size_t reportMarked = 0;
+        for (const std::string& line : report)
+          if (line.find('*') != std::string::npos) ++reportMarked;
+        EXPECT_EQ(reportMarked, refused[i - 1] ? 3u : 0u) << "element " << i;
+        for (int j = 1; j <= 3; ++j) {
+          const StationDesignResult& r = e.RcResults->StationResults[static_cast<std::size_t>(j)];
+          EXPECT_EQ(BeamStationFailing(r), refused[i - 1]) << "element " << i << " station " << j;
+          EXPECT_EQ(e.RcResults->StirrupSpacing[static_cast<std::size_t>(j)] == 0, refused[i - 1])
+              << "element " << i << " station " << j;
+          EXPECT_NEAR(e.RcResults->GoverningShear[static_cast<std::size_t>(j)],
+                      e.CombinedForces[static_cast<std::size_t>(j)][1][0],
+                      1e-6 * std::fabs(e.CombinedForces[static_cast<std::size_t>(j)][1][0]))
+              << "element " << i;
+        }
+        if (refused[i - 1]) marked += 3;
+      }
+      EXPECT_EQ(MarkedLines(frame.File(".tdm")), marked);
+      const fs::path file = frame.Dir() / "sweep_kq.sqlite";
+      ASSERT_TRUE(ExportToAccess(frame.model, kExportResults, Everything(file), kTemplates));
+      const std::vector<std::string> labels = Labels(file, "Dam BTCT");
+      ASSERT_EQ(labels.size(), 3 * refused.size());
+      for (std::size_t k = 0; k < labels.size(); ++k)
+        EXPECT_EQ(labels[k].rfind('*', 0) == 0, refused[k / 3]) << "row " << k << " " << labels[k];
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QTableWidget>
 
 #include "core/notice.h"
@@ -274,6 +275,38 @@ TEST(LoadCaseDialog, UnderBs8110ACraneTakesTheImposedLoadFactors) {
   ASSERT_TRUE(DefaultFactorTexts(QString::fromUtf8(LoadCaseTypeName(22)), 1, crane));
   EXPECT_EQ(crane[0], "1.0");
   EXPECT_EQ(crane[1], "0.9");
+}
+
+// Below the grid the dialog says, as the types are chosen, which load
+// cases the combination adds together and which it leaves out, and after
+// "Mặc định" under TCVN 2737-95 (dead and live at 1.0) that factors of 1.0
+// take the analysis loads as the design loads.
+TEST(LoadCaseDialog, SaysWhatTheCombinationMakesOfTheTypesAndOfFactorsOfOne) {
+  Model m = LoadCaseModel();  // 1 DEAD "Tĩnh tải", 2 GIO "Gió phương X+"
+  TfrmslTentai d(m);
+  EXPECT_TRUE(d.lbGhiChu()->text().isEmpty());
+  d.AdLuoiTai()->item(1, 2)->setText(QStringLiteral("Tĩnh tải"));
+  EXPECT_TRUE(d.lbGhiChu()->text().contains(
+      QStringLiteral("Các trường hợp tải 1 (DEAD), 2 (GIO) cùng kiểu \"Tĩnh tải\" được cộng với nhau")))
+      << d.lbGhiChu()->text().toStdString();
+  d.AdLuoiTai()->item(1, 2)->setText(QString::fromUtf8(LoadCaseTypeName(8)));
+  EXPECT_TRUE(d.lbGhiChu()->text().contains(QStringLiteral("2 (GIO) kiểu \"Gió động phương X dạng 1\" không tham "
+                                                           "gia nhóm tải nào: không có gió tĩnh cùng phương")))
+      << d.lbGhiChu()->text().toStdString();
+  d.AdLuoiTai()->item(1, 2)->setText(QString::fromUtf8(LoadCaseTypeName(5)));
+  EXPECT_TRUE(d.lbGhiChu()->text().isEmpty());
+  d.chTaogion()->setChecked(true);  // reversed X+ stands for X-: X- is left out
+  EXPECT_TRUE(d.lbGhiChu()->text().contains(QStringLiteral("2 (GIO) kiểu \"Gió phương X-\" không tham gia")));
+  d.chTaogion()->setChecked(false);
+  for (int code : {2, 1}) {
+    m.CombinationCode = static_cast<std::uint8_t>(code);
+    Click(d, "btMacdinh");
+    EXPECT_EQ(d.lbGhiChu()->text().contains(QStringLiteral(
+                  "Hệ số 1.0 lấy tải trọng của chương trình phân tích làm tải trọng tính toán")),
+              code == 1)
+        << code;
+  }
+  d.reject();
 }
 
 TEST(LoadCaseDialog, AModelWithoutLoadCasesShowsOneEmptyRow) {

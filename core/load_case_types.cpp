@@ -1,0 +1,96 @@
+#include "core/load_case_types.h"
+
+#include <algorithm>
+
+namespace zeb {
+
+namespace {
+
+constexpr int kDead = 1, kWindXPlus = 4, kWindXMinus = 5, kWindYPlus = 6, kWindYMinus = 7;
+constexpr int kCombinationType = 21;
+
+int CaseCount(const Model& model, const std::vector<KLoadCase>& rows) {
+  return std::max(0, std::min<int>(model.LoadCaseCount, static_cast<int>(rows.size()) - 1));
+}
+
+int TypeOf(const std::vector<KLoadCase>& rows, int loadCase) {
+  const int code = rows[static_cast<std::size_t>(loadCase)].TypeCode;
+  return code > 0 && code < kLoadCaseTypeCount ? code : 0;
+}
+
+bool HasType(const Model& model, const std::vector<KLoadCase>& rows, int code) {
+  for (int lc = 1; lc <= CaseCount(model, rows); ++lc)
+    if (TypeOf(rows, lc) == code) return true;
+  return false;
+}
+
+std::string Quoted(int code) { return std::string("\"") + LoadCaseTypeName(code) + "\""; }
+
+}  // namespace
+
+bool SingleLoadType(int typeCode) { return (typeCode >= 1 && typeCode <= 7) || (typeCode >= 22 && typeCode <= 29); }
+
+std::string LoadCaseLabel(const Model& model, int loadCase) {
+  std::string label = std::to_string(loadCase);
+  const auto at = static_cast<std::size_t>(loadCase);
+  if (at < model.LoadCaseNames.size() && !model.LoadCaseNames[at].Name.empty())
+    label += " (" + model.LoadCaseNames[at].Name + ")";
+  return label;
+}
+
+std::string LoadCaseLeftOutReason(const Model& model, const std::vector<KLoadCase>& rows, bool windReversal,
+                                  int loadCase) {
+  if (loadCase < 1 || loadCase > CaseCount(model, rows)) return "";
+  const int code = TypeOf(rows, loadCase);
+  if (code == 0) return "";
+  if (code == kCombinationType)
+    return "kiểu " + Quoted(code) + " chỉ dành cho các tổ hợp của chương trình phân tích";
+  // Every group by types starts from the dead load.
+  if (!HasType(model, rows, kDead))
+    return "không có trường hợp tải kiểu " + Quoted(kDead) + ", mọi nhóm tải theo kiểu tải bắt đầu từ nó";
+  if (windReversal && (code == kWindXMinus || code == kWindYMinus))
+    return "đã chọn \"Tạo tổ hợp gió đổi chiều.\": gió ngược chiều là " + Quoted(code - 1) + " đổi dấu";
+  // Dynamic wind modes join the static wind of their direction.
+  const bool modeX = code >= 8 && code <= 10, modeY = code >= 11 && code <= 13;
+  if (modeX || modeY) {
+    const int plus = modeX ? kWindXPlus : kWindYPlus;
+    if (!HasType(model, rows, plus) && (windReversal || !HasType(model, rows, plus + 1)))
+      return "không có gió tĩnh cùng phương (" + Quoted(plus) + (windReversal ? "" : " hoặc " + Quoted(plus + 1)) +
+             ") để gió động đi cùng";
+  }
+  // Braking forces join the groups of their crane's vertical pressures.
+  if (code == 24 || code == 25 || code == 28 || code == 29) {
+    const int dmax = code <= 25 ? 22 : 26;
+    if (!HasType(model, rows, dmax) && !HasType(model, rows, dmax + 1))
+      return "lực hãm chỉ đi cùng áp lực đứng của cầu trục, mà không có " + Quoted(dmax) + " hoặc " +
+             Quoted(dmax + 1);
+  }
+  return "";
+}
+
+std::string LoadCaseTypeNotes(const Model& model, const std::vector<KLoadCase>& rows, bool windReversal) {
+  const int n = CaseCount(model, rows);
+  std::string notes;
+  for (int code = 1; code < kLoadCaseTypeCount; ++code) {
+    if (!SingleLoadType(code)) continue;
+    std::string cases;
+    int count = 0;
+    for (int lc = 1; lc <= n; ++lc) {
+      if (TypeOf(rows, lc) != code) continue;
+      cases += (count++ == 0 ? "" : ", ") + LoadCaseLabel(model, lc);
+    }
+    if (count > 1)
+      notes += "Các trường hợp tải " + cases + " cùng kiểu " + Quoted(code) +
+               " được cộng với nhau thành một tải trọng trong mọi nhóm tải.\n";
+  }
+  for (int lc = 1; lc <= n; ++lc) {
+    const std::string why = LoadCaseLeftOutReason(model, rows, windReversal, lc);
+    if (!why.empty())
+      notes += "Trường hợp tải " + LoadCaseLabel(model, lc) + " kiểu " + Quoted(TypeOf(rows, lc)) +
+               " không tham gia nhóm tải nào: " + why + ".\n";
+  }
+  if (!notes.empty()) notes.pop_back();
+  return notes;
+}
+
+}  // namespace zeb
