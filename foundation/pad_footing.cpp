@@ -93,12 +93,12 @@ double PadPunchingCapacity(const KMong& f, double h, double load, const Engineer
   const double width[4] = {hc, hc, bc, bc};
   // Each face of the pyramid carries (its column side + h/2) h Rk, the
   // whole perimeter 2 (bc + hc + h) h Rk; a face that runs out of the base
-  // before it reaches h beyond the column carries only the part of it
+  // before it reaches h beyond the column carries only the share of it
   // within the base, none for a column face on the edge.
   double faces = 0, reach[4];
   for (int side = 0; side < 4; ++side) {
-    reach[side] = std::min(edge[side], h);
-    if (h > 0) faces += (width[side] + h / 2) * h * (reach[side] / h);
+    reach[side] = std::clamp(edge[side], 0.0, std::max(h, 0.0));
+    faces += (width[side] + h / 2) * reach[side];
   }
   // The soil inside the pyramid's base, where it lies within the base,
   // pushes back with what the column puts on the base, never more than it

@@ -158,6 +158,19 @@ TEST(DrawnLayoutUnits, SweepRedrawCountsAreThoseOfTheSpanInMetres) {
           EXPECT_LE(std::fabs(count - bars), 0.5 + 1e-9);
       }
     }
+    // A 40 m cap at 1 mm would need (40 - 0.06) / 0.001 + 1 = 39941 bars,
+    // past the schedule's 32767: refused on the spacing, nothing changed.
+    KMong cap = test::PileCapData();
+    cap.PlanSizeX = cap.PlanSizeY = static_cast<float>(40 * l);
+    ReportForm form;
+    form.capTopLevel = "0";
+    form.bottomDiameterX = form.bottomDiameterY = "12";
+    form.bottomSpacingX = "200";
+    form.bottomSpacingY = "1";
+    const ReportCheck check = ApplyReportDrawing(model, form, cap);
+    EXPECT_EQ(check.field, ReportField::BottomSpacingY);
+    EXPECT_EQ(check.message, "Sai dữ liệu về khoảng cách thép dưới phương Y: quá nhiều thanh thép trên đài.");
+    EXPECT_EQ(cap.BottomCountX, 0);
   }
 }
 
