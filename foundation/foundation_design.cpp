@@ -110,11 +110,11 @@ void DesignFoundations(Model& model, int mode) {
   progress.Finish();
   if (!skipped.empty()) ShowNotice("Các móng sau không được tính toán:" + skipped);
   if (!lifted.empty()) ShowNotice("Các móng sau bị nhổ hoặc lật, không đạt:" + lifted);
-  // A foundation the design could not make good is drawn with its last
-  // trial: say so, so that it is not taken for a designed one.
   // A cap on one line of piles stands only where tie beams carry the
   // moment about that line: say which and how much.
   if (!tied.empty()) ShowNotice(std::string(kTieBeamMomentsTitle) + tied);
+  // A foundation the design could not make good is drawn with its last
+  // trial: say so, so that it is not taken for a designed one.
   if (!failed.empty()) ShowNotice("Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:" + failed);
 }
 

@@ -189,15 +189,16 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
 
 namespace {
 
-// The piles' heads, and the rigid-cap statics of row k with the lever of
-// the sideways forces and the weight of cap and soil over the larger of
-// the depth and the lever.
+// The piles' heads, from the cap centre.
 std::vector<std::pair<double, double>> PileHeads(const KMong& f) {
   std::vector<std::pair<double, double>> at;
   for (std::size_t i = 1; i <= f.PileCount(); ++i) at.emplace_back(f.Piles[i].X, f.Piles[i].Y);
   return at;
 }
 
+// The load of row k with the weight of cap and soil over the larger of the
+// depth and the lever of the sideways forces, and the rigid-cap statics of
+// the piles under it.
 struct RowStatics {
   double v = 0;
   RigidCapReactions cap;
