@@ -91,15 +91,25 @@ double PadPunchingCapacity(const KMong& f, double h, double load, const Engineer
   const double edge[4] = {std::max(0.0, lx / 2 + cx - bc / 2), std::max(0.0, lx / 2 - cx - bc / 2),
                           std::max(0.0, ly / 2 + cy - hc / 2), std::max(0.0, ly / 2 - cy - hc / 2)};
   const double width[4] = {hc, hc, bc, bc};
-  // Each face of the pyramid carries (its column side + h/2) h Rk, the
-  // whole perimeter 2 (bc + hc + h) h Rk; a face that runs out of the base
-  // before it reaches h beyond the column carries only the share of it
-  // within the base, none for a column face on the edge.
-  double faces = 0, reach[4];
+  // The faces of the 45-degree pyramid from the column faces down to h, each
+  // where it lies within the base: a face whose column face stands e from
+  // the edge goes down to r = min(e, h) before it leaves the base, and at
+  // depth z flares z beyond each column corner, no farther than the
+  // neighbouring face's reach. Their vertical projection against the whole
+  // pyramid's, 2 (bc + hc + 2h) h, is the share of the four faces'
+  // 2 (bc + hc + h) h Rk that the base keeps.
+  double reach[4];
+  for (int side = 0; side < 4; ++side) reach[side] = std::clamp(edge[side], 0.0, std::max(h, 0.0));
+  // The integral of min(z, a) over z from 0 to r.
+  auto flare = [](double r, double a) { return r <= a ? r * r / 2 : a * r - a * a / 2; };
+  const int neighbours[4][2] = {{2, 3}, {2, 3}, {0, 1}, {0, 1}};
+  double within = 0;
   for (int side = 0; side < 4; ++side) {
-    reach[side] = std::clamp(edge[side], 0.0, std::max(h, 0.0));
-    faces += (width[side] + h / 2) * reach[side];
+    const double r = reach[side];
+    within += width[side] * r + flare(r, reach[neighbours[side][0]]) + flare(r, reach[neighbours[side][1]]);
   }
+  const double whole = 2 * (bc + hc + 2 * h) * h;
+  const double faces = whole > 0 ? 2 * (bc + hc + h) * h * within / whole : 0.0;
   // The soil inside the pyramid's base, where it lies within the base,
   // pushes back with what the column puts on the base, never more than it
   // could bear.

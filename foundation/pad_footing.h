@@ -22,11 +22,14 @@ inline constexpr int kMaxPadTrials = 101;
 // `load`: 2 (bc + hc + h) h Rk + (bc + 2h)(hc + 2h) p for a column h or
 // more from every edge, with p the pressure the load puts on the base,
 // load / (Lx Ly), bounded by the larger of the two soil resistances of f.
-// Only what lies within the base counts: a face of the pyramid whose
-// column face stands e < h from the base's edge carries e/h of its
-// (side + h/2) h Rk (nothing at the edge), and the pyramid's base is cut
-// at the edge. The column stands where the design's alignment puts it on
-// f's size, or where a check gave it (ColumnOffsetX/Y).
+// Only what lies within the base counts: the faces carry that share of
+// 2 (bc + hc + h) h Rk that the vertical projection of the 45-degree
+// pyramid's faces within the base is of the whole pyramid's, 2 (bc + hc +
+// 2h) h (a face whose column face stands e < h from the edge goes down
+// only to e; a face along an edge loses its flare beyond it), and the
+// pyramid's base is cut at the edges. The column stands where the design's
+// alignment puts it on f's size, or where a check gave it
+// (ColumnOffsetX/Y).
 double PadPunchingCapacity(const KMong& f, double h, double load, const EngineeringTables& tables,
                            const FoundationUnits& units);
 

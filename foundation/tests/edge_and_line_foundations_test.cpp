@@ -279,37 +279,85 @@ TEST_F(EdgeAndLineFoundations, SweepEveryOfferedBarCarriesTheAreaOrTheCapIsTold)
 
 // ------------------------------------------------------------ pad punching
 
-// The punching capacity of a pad whose column stands on the base's edge,
-// worked from the faces of the pyramid that lie within the base: a 3.3 m
-// square pad, h 0.7, column 0.4 at the left edge, grade 200# (Rk 7.5
-// kG/cm2 = 75 T/m2), FZ 200 T with tie beams (no eccentric moment). The face
-// towards the edge lies outside the base and carries nothing; the other
-// three carry (0.4 + 0.7/2) x 0.7 = 0.525 m2 each, 3 x 0.525 x 75 = 118.125
-// T; the soil under the pyramid's base, cut at the edge, (0.4 + 0.7) x (0.4
-// + 1.4) = 1.98 m2 at 200 / 3.3^2 = 18.365 T/m2, adds 36.36 T: 154.5 T in
-// all, less than 200: a height of 0.7 does not hold (four faces gave 217).
+// The vertical projection of the faces of the 45-degree punching pyramid
+// under a column (xl..xr by yb..yt) down to depth h that lies within a base
+// lx by ly centred on the origin. At depth z the pyramid's section is the
+// column grown by z on every side; a side of it counts while it lies inside
+// the base, over its length within the base (a side beyond an edge has
+// left the base, the cut at the edge is no failure surface). Summed over
+// depth by midpoints; on an unbounded base it gives 2 (bc + hc + 2h) h.
+double PyramidFacesWithin(double xl, double xr, double yb, double yt, double h, double lx, double ly) {
+  const int steps = 4000;
+  double area = 0;
+  for (int i = 0; i < steps; ++i) {
+    const double z = (i + 0.5) * h / steps;
+    const double x0 = xl - z, x1 = xr + z, y0 = yb - z, y1 = yt + z;
+    const double along_x = std::min(x1, lx / 2) - std::max(x0, -lx / 2);
+    const double along_y = std::min(y1, ly / 2) - std::max(y0, -ly / 2);
+    double perimeter = 0;
+    if (x0 > -lx / 2) perimeter += along_y;
+    if (x1 < lx / 2) perimeter += along_y;
+    if (y0 > -ly / 2) perimeter += along_x;
+    if (y1 < ly / 2) perimeter += along_x;
+    area += perimeter * h / steps;
+  }
+  return area;
+}
+
+// The punching capacity of a pad whose column stands on an edge or at a
+// corner of its base: a 3.3 m square pad, h 0.7, column 0.4, grade 200#
+// (Rk 7.5 kG/cm2 = 75 T/m2), FZ 200 T with tie beams (no eccentric moment).
+// A column inside the base carries 2 (0.4 + 0.4 + 0.7) x 0.7 x 75 = 157.5
+// T on its four faces, whose projection is 2 (0.8 + 1.4) x 0.7 = 3.08 m2;
+// a base keeps the share of the faces that lies within it:
+// - at the left edge the face towards the edge is gone, the two faces along
+//   the edge lose their flare beyond it, 0.4 x 0.7 + 0.7^2 / 2 = 0.525 m2
+//   each, the far face keeps 0.4 x 0.7 + 0.7^2 = 0.77 m2: 1.82 m2, 93.07 T;
+//   the soil under the pyramid's base cut at the edge, (0.4 + 0.7) x (0.4 +
+//   1.4) = 1.98 m2 at 200 / 3.3^2 = 18.365 T/m2, adds 36.36 T: 129.43 T;
+// - at the corner two faces of 0.525 m2 remain, 1.05 m2, 53.69 T, and the
+//   soil under (0.4 + 0.7)^2 = 1.21 m2 adds 22.22 T: 75.91 T.
+// Keeping the full share of the faces along the edge would give 154.5 and
+// 101.0 T, a pad 19 % and 33 % thinner in its punching than its base holds.
 TEST_F(EdgeAndLineFoundations, APadPunchesOnlyThroughTheFacesWithinItsBase) {
-  KMong f = test::PadFootingData();
-  f.DesignMode = 0;
-  f.ConcreteGrade = 2;
-  f.PlanSizeX = f.PlanSizeY = 3.3f;
-  f.ColumnSizeX = f.ColumnSizeY = 0.4f;
-  f.ColumnOffsetX = -(3.3f / 2 - 0.2f);
-  f.SoilResistance = f.BearingPressure = 100;
+  struct Case {
+    const char* name;
+    float offsetX, offsetY;
+    double faces, soil, hand;
+  };
+  const float edge = -(3.3f / 2 - 0.2f);
   const double p = 200 / (3.3 * 3.3);
-  const double hand = 3 * (0.4 + 0.35) * 0.7 * 75 + (0.4 + 0.7) * (0.4 + 1.4) * p;
-  FoundationUnits metres;
-  EXPECT_NEAR(PadPunchingCapacity(f, 0.7, 200, test::BuiltInTables(), metres), hand, 0.01);
-  EXPECT_LT(hand, 200);
+  const Case cases[] = {
+      {"edge", edge, 0, 2 * 0.525 + 0.77, 1.1 * 1.8, 129.43},
+      {"corner", edge, edge, 2 * 0.525, 1.1 * 1.1, 75.91},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KMong f = test::PadFootingData();
+    f.DesignMode = 0;
+    f.ConcreteGrade = 2;
+    f.PlanSizeX = f.PlanSizeY = 3.3f;
+    f.ColumnSizeX = f.ColumnSizeY = 0.4f;
+    f.ColumnOffsetX = c.offsetX;
+    f.ColumnOffsetY = c.offsetY;
+    f.SoilResistance = f.BearingPressure = 100;
+    const double xl = c.offsetX - 0.2, yb = c.offsetY - 0.2;
+    EXPECT_NEAR(PyramidFacesWithin(xl, xl + 0.4, yb, yb + 0.4, 0.7, 3.3, 3.3), c.faces, 1e-6);
+    const double hand = 157.5 * c.faces / 3.08 + c.soil * p;
+    EXPECT_NEAR(hand, c.hand, 0.01);
+    FoundationUnits metres;
+    EXPECT_NEAR(PadPunchingCapacity(f, 0.7, 200, test::BuiltInTables(), metres), hand, 0.01);
+    EXPECT_LT(hand, 200);
+  }
 }
 
 // Pads with the column at the centre, at an edge and at a corner of the
 // base (aligned left, right, down, up, with 0 or 0.2 m from the edge line),
 // designed and checked at heights 0.3 to 1.0, in every unit system: the
-// capacity is that of the faces within the base, worked here face by face
-// (a column face e from the edge keeps min(e, h)/h of its (side + h/2) h
-// Rk) with the soil of the pyramid's base cut at the edges; a designed
-// pad's height carries every row and 5 cm less does not.
+// capacity is that of the faces within the base, the pyramid worked here
+// depth by depth (PyramidFacesWithin), with the soil of the pyramid's base
+// cut at the edges; a designed pad's height carries every row and 5 cm
+// less does not.
 TEST_F(EdgeAndLineFoundations, SweepEveryPadPunchesThroughItsBaseAlone) {
   int cases = 0;
   for (const UnitSystem& u : kUnits)
@@ -342,12 +390,13 @@ TEST_F(EdgeAndLineFoundations, SweepEveryPadPunchesThroughItsBaseAlone) {
           const double rk = 75;  // 200#: 7.5 kG/cm2
           auto hand = [&](double h) {
             const double e[4] = {bx / 2 + cx - 0.2, bx / 2 - cx - 0.2, by / 2 + cy - 0.25, by / 2 - cy - 0.25};
-            const double side[4] = {0.5, 0.5, 0.4, 0.4};
-            double faces = 0, reach[4];
-            for (int s = 0; s < 4; ++s) {
-              reach[s] = std::min(std::max(e[s], 0.0), h);
-              faces += (side[s] + h / 2) * h * reach[s] / h;
-            }
+            double reach[4];
+            for (int s = 0; s < 4; ++s) reach[s] = std::min(std::max(e[s], 0.0), h);
+            // The column inside the base: 2 (bc + hc + h) h Rk on the faces
+            // of projection 2 (bc + hc + 2h) h; the base keeps the share of
+            // the faces within it.
+            const double within = PyramidFacesWithin(cx - 0.2, cx + 0.2, cy - 0.25, cy + 0.25, h, bx, by);
+            const double faces = 2 * (0.4 + 0.5 + h) * h * within / (2 * (0.4 + 0.5 + 2 * h) * h);
             const double r = std::max(f.SoilResistance, f.BearingPressure) / (fu / (l * l));
             const double p = std::min(r, 150 / (bx * by));
             return faces * rk + (0.4 + reach[0] + reach[1]) * (0.5 + reach[2] + reach[3]) * p;
@@ -362,6 +411,14 @@ TEST_F(EdgeAndLineFoundations, SweepEveryPadPunchesThroughItsBaseAlone) {
           if (h > 0.3 + 1e-6) {
             EXPECT_LT(hand(h - 0.05), 150);
           }
+          // The design run gives the same pad.
+          Model run = model;
+          {
+            ScopedNoticeRecorder notices;
+            DesignFoundations(run, 1);
+          }
+          EXPECT_EQ(run.Foundations[1].PlanSizeX, f.PlanSizeX);
+          EXPECT_EQ(run.Foundations[1].FootingHeight, f.FootingHeight);
           // The same base checked where the design put the column holds.
           KMong check = f;
           check.DesignMode = 0;
