@@ -10,6 +10,8 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "core/text.h"
+#include "foundation/foundation_steel.h"
 #include "foundation/pad_footing.h"
 #include "foundation/pile_cap.h"
 #include "foundation/pile_type_capacity.h"
@@ -53,6 +55,13 @@ std::string FoundationName(const Model& model, std::size_t i) {
   return "Móng " + std::to_string(i) + (joint ? " (nút " + std::to_string(joint->Number) + ")" : std::string());
 }
 
+// Why a design's steel cannot be placed, or nothing.
+std::string SteelNote(const KMong& f) {
+  if (SteelIsPlaced(f)) return {};
+  return " Không đường kính thép nào từ Ø" + GeneralNumberText(f.MinBarDiameter) + " đến Ø" +
+         GeneralNumberText(f.MaxBarDiameter) + " đặt ở khoảng cách 50 mm đủ diện tích thép yêu cầu.";
+}
+
 }  // namespace
 
 void DesignFoundations(Model& model, int mode) {
@@ -61,7 +70,7 @@ void DesignFoundations(Model& model, int mode) {
   ProgressSink& progress = Progress();
   progress.Begin("");
   progress.SetPosition(5);
-  std::string skipped, lifted, failed;
+  std::string skipped, lifted, failed, tied;
   for (std::size_t i = 1; i <= count; ++i) {
     KMong& f = model.Foundations[i];
     progress.SetLine(1, "Đang phân tích thiết kế móng " + std::to_string(i));
@@ -79,6 +88,8 @@ void DesignFoundations(Model& model, int mode) {
         if (f.DesignMode == 1) f.PlanSizeX = f.PlanSizeY = 0;
         DesignPileCap(model, f);
         const Kcoc& pile = model.PileTypes[f.PileTypeIndex];
+        const std::string line = TieBeamMomentNote(model, f);
+        if (!line.empty()) tied += "\n" + FoundationName(model, i) + ": " + line;
         if (PilesOutrunTheSoil(model.Boreholes[f.BoreholeIndex], f.Depth, pile.Length)) {
           // The group's settlement and the block at the tips would stand on
           // soil that no layer describes, whatever capacity the type was given.
@@ -87,14 +98,14 @@ void DesignFoundations(Model& model, int mode) {
                     (pile.Name.empty() ? "" : " (" + pile.Name + ")") +
                     " dài vượt quá các lớp đất, mũi cọc nằm dưới lớp đất cuối của mũi khoan.";
         } else if (f.PileCapOk != 1) {
-          failed += "\n" + FoundationName(model, i) + ": đài cọc.";
+          failed += "\n" + FoundationName(model, i) + ": đài cọc." + SteelNote(f);
         }
       } else {
         DesignPadFooting(model, f);
         if (f.PadFootingOk != 1) {
           const std::string lift = PadFootingLift(model, f);
           if (!lift.empty()) lifted += "\n" + FoundationName(model, i) + ": " + lift;
-          else failed += "\n" + FoundationName(model, i) + ": móng đơn.";
+          else failed += "\n" + FoundationName(model, i) + ": móng đơn." + SteelNote(f);
         }
       }
     }
@@ -109,6 +120,9 @@ void DesignFoundations(Model& model, int mode) {
   progress.Finish();
   if (!skipped.empty()) ShowNotice("Các móng sau không được tính toán:" + skipped);
   if (!lifted.empty()) ShowNotice("Các móng sau bị nhổ hoặc lật, không đạt:" + lifted);
+  // A cap on one line of piles stands only where tie beams carry the
+  // moment about that line: say which and how much.
+  if (!tied.empty()) ShowNotice(std::string(kTieBeamMomentsTitle) + tied);
   // A foundation the design could not make good is drawn with its last
   // trial: say so, so that it is not taken for a designed one.
   if (!failed.empty()) ShowNotice("Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:" + failed);

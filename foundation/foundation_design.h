@@ -21,7 +21,15 @@ namespace zeb {
 // listed in one notice at the end. Pad footings that lift or overturn are
 // listed in a second, and every other cap or footing that fails its design
 // or check (its OK flag not set) in a third.
+// Pile caps whose piles stand on one line and leave a moment about it to
+// their tie beams are listed in a notice of their own, with the moment
+// (TieBeamMomentNote).
 void DesignFoundations(Model& model, int mode);
+
+// The first line of that notice.
+inline constexpr const char* kTieBeamMomentsTitle =
+    "Các đài cọc sau có các cọc nằm trên một đường thẳng, không chịu được mô men quanh đường đó; cần giằng móng "
+    "chịu mô men này:";
 
 // Numbers the piles of every foundation from `first`, across the plan: by
 // plan Y ascending, then by plan X ascending among piles whose Y lie within

@@ -113,7 +113,7 @@ ReportForm ReportFormOf(const KMong& f) {
   return form;
 }
 
-ReportCheck ApplyReportDrawing(const ReportForm& form, KMong& f) {
+ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong& f) {
   constexpr int d0 = kMinDrawnDiameter, d1 = kMaxDrawnDiameter, s0 = kMinDrawnSpacing, s1 = kMaxDrawnSpacing;
   std::vector<NumberField> fields = {
       {form.capTopLevel, ReportField::CapTopLevel, "cốt mặt đài", 0, 0},
@@ -139,6 +139,14 @@ ReportCheck ApplyReportDrawing(const ReportForm& form, KMong& f) {
                   std::to_string(n.high) + " mm."};
     v.push_back(x);
   }
+  // The counts run across the cap in metres, whatever the model's unit.
+  const double metre = UnitsOf(model).Metre, spanY = f.PlanSizeY / metre, spanX = f.PlanSizeX / metre;
+  const double spans[] = {spanY, spanX, spanY, spanX};
+  for (std::size_t i = 0; 2 * i + 2 < v.size(); ++i) {
+    if (ReportBarCount(spans[i], v[2 * i + 2]) > std::numeric_limits<std::int16_t>::max())
+      return {fields[2 * i + 2].field, 0,
+              std::string("Sai dữ liệu về ") + fields[2 * i + 2].label + ": quá nhiều thanh thép trên đài."};
+  }
   f.FoundationName = "DC-01";
   f.RepeatCount = 1;
   f.SectionMark1 = "1";
@@ -157,11 +165,11 @@ ReportCheck ApplyReportDrawing(const ReportForm& form, KMong& f) {
     s = spacingMm / 1000;
     n = static_cast<std::int16_t>(ReportBarCount(span, spacingMm));
   };
-  bars(3, v[1], v[2], f.PlanSizeY, f.BottomMarkX, f.BottomDiameterX, f.BottomSpacingX, f.BottomCountX);
-  bars(4, v[3], v[4], f.PlanSizeX, f.BottomMarkY, f.BottomDiameterY, f.BottomSpacingY, f.BottomCountY);
+  bars(3, v[1], v[2], spanY, f.BottomMarkX, f.BottomDiameterX, f.BottomSpacingX, f.BottomCountX);
+  bars(4, v[3], v[4], spanX, f.BottomMarkY, f.BottomDiameterY, f.BottomSpacingY, f.BottomCountY);
   if (form.topBars) {
-    bars(5, v[5], v[6], f.PlanSizeY, f.TopMarkX, f.TopDiameterX, f.TopSpacingX, f.TopCountX);
-    bars(6, v[7], v[8], f.PlanSizeX, f.TopMarkY, f.TopDiameterY, f.TopSpacingY, f.TopCountY);
+    bars(5, v[5], v[6], spanY, f.TopMarkX, f.TopDiameterX, f.TopSpacingX, f.TopCountX);
+    bars(6, v[7], v[8], spanX, f.TopMarkY, f.TopDiameterY, f.TopSpacingY, f.TopCountY);
   } else {
     // Without top bars the drawing and the schedule leave the top rows out.
     f.TopDiameterX = f.TopDiameterY = 0;
@@ -194,6 +202,8 @@ ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong
   g.FootingHeight = height;
   DesignPileCap(model, g);
   if (g.PileCapOk != 1) ShowNotice(kReportCheckFails);
+  const std::string tied = TieBeamMomentNote(model, g);
+  if (!tied.empty()) ShowNotice("Đài cọc: " + tied);
   f = std::move(g);
   return {};
 }
@@ -242,12 +252,14 @@ bool ApplyCadPileLayout(const Model& model, const CadPileLayout& layout, KMong& 
                                    : "Bản vẽ có nhiều hơn một đường bao đài trên lớp DAI.";
     return false;
   }
-  auto centre = [](const CadPoint& a, const CadPoint& b) {
-    return CadPoint{(a.x + b.x) / 2000, (a.y + b.y) / 2000, 0};
+  // The drawing is in millimetres; the foundation in the model's unit.
+  const double perMm = UnitsOf(model).Metre / 1000;
+  auto centre = [perMm](const CadPoint& a, const CadPoint& b) {
+    return CadPoint{(a.x + b.x) / 2 * perMm, (a.y + b.y) / 2 * perMm, 0};
   };
   const CadPoint cap = centre(layout.capMin, layout.capMax);
-  f.PlanSizeX = static_cast<float>((layout.capMax.x - layout.capMin.x) / 1000);
-  f.PlanSizeY = static_cast<float>((layout.capMax.y - layout.capMin.y) / 1000);
+  f.PlanSizeX = static_cast<float>((layout.capMax.x - layout.capMin.x) * perMm);
+  f.PlanSizeY = static_cast<float>((layout.capMax.y - layout.capMin.y) * perMm);
   f.Piles.assign(1, PileRow{});
   for (const CadPileLayout::Box& b : layout.piles) {
     const CadPoint c = centre(b.min, b.max);
@@ -266,8 +278,8 @@ bool ApplyCadPileLayout(const Model& model, const CadPileLayout& layout, KMong& 
     const CadPoint c = centre(b.min, b.max);
     Kcotmong block;
     block.BlockShape = 0;
-    block.BlockSize2 = static_cast<float>((b.max.x - b.min.x) / 1000);
-    block.BlockSize1 = static_cast<float>((b.max.y - b.min.y) / 1000);
+    block.BlockSize2 = static_cast<float>((b.max.x - b.min.x) * perMm);
+    block.BlockSize1 = static_cast<float>((b.max.y - b.min.y) * perMm);
     block.BlockOffsetX = static_cast<float>(c.x - cap.x);
     block.BlockOffsetY = static_cast<float>(c.y - cap.y);
     f.ColumnBlocks.push_back(block);

@@ -76,14 +76,17 @@ struct ReportCheck {
 // is not a number is refused with "Sai kiểu dữ liệu " and the field's label,
 // a bar diameter outside 1 .. 100 mm or a spacing outside 1 .. 1000 mm with
 // "Sai dữ liệu về " and the label and bounds, leaving f as it was.
-ReportCheck ApplyReportDrawing(const ReportForm& form, KMong& f);
+// The counts take the cap's sizes in the model's unit to metres; a count
+// past the schedule's 16 bits is refused on its spacing.
+ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong& f);
 
 // The check of an edited pile cap: the cap is checked with the given piles
 // (DesignMode 0) at the typed height, the piles taking X, Y and stiffness
 // from the grid rows 1..pile count (missing rows give a pile at the centre).
 // A text that is not a number is refused as above and f is left as it was;
 // otherwise DesignPileCap runs, and a cap that fails is told
-// (kReportCheckFails). A pile count outside 1..255 is refused with
+// (kReportCheckFails), as is a moment left to the tie beams of a cap on one
+// line of piles (TieBeamMomentNote). A pile count outside 1..255 is refused with
 // "Sai dữ liệu về số cọc.".
 ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong& f);
 
@@ -109,8 +112,9 @@ struct CadPileLayout {
 };
 CadPileLayout ReadCadPileLayout(const CadDocument& doc);
 
-// Puts a layout read from a drawing into f: cap sizes, piles and column
-// blocks relative to the drawn cap centre, ColumnOffsetX/Y = first column
+// Puts a layout read from a drawing into f, its millimetres in the model's
+// length unit: cap sizes, piles and column blocks relative to the drawn cap
+// centre, ColumnOffsetX/Y = first column
 // centre - cap centre, CentreX/Y = support joint - column offset. False,
 // with the message and f unchanged, for a drawing without exactly one cap
 // outline.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/base_contact.h"
+
 namespace zeb {
 
 namespace {
@@ -15,7 +17,8 @@ double CantileverMoment(double p, double length, double width) {
 }
 
 // The governing pressure of a pad footing under row k: the largest corner
-// pressure, or the soil resistances when larger.
+// pressure, with the part of the base that lifts left out, or the soil
+// resistances when larger.
 double PadPressure(const KMong& f, int k, const FoundationUnits& units) {
   const double lx = f.PlanSizeX, ly = f.PlanSizeY;
   const double extra = lx * ly * f.Depth * units.BlockUnitWeight;
@@ -25,12 +28,15 @@ double PadPressure(const KMong& f, int k, const FoundationUnits& units) {
       p = std::max(p, BasePressureAt(f, k, lx, ly, f.FootingHeight, extra, sx * lx, sy * ly, 1));
     }
   }
-  return p;
+  const BaseContact contact = RowContact(f, k, lx, ly, f.FootingHeight, extra);
+  return contact.Holds ? std::max(p, contact.MaxPressure) : p;
 }
 
 // The diameters with their spacings that place `area` across `width`: the
 // bars of one direction lie side by side over the width of the other, so
-// the spacing comes from the area per metre of that width.
+// the spacing comes from the area per metre of that width. A diameter that
+// would need its bars closer than the least spacing cannot carry the area
+// and is not offered.
 std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, double width, const FoundationUnits& units) {
   std::vector<BarChoice> list(1);
   const double width_m = width / units.Metre;
@@ -39,12 +45,18 @@ std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, double width, 
     const double mm = std::round(double(BarDiameters[i]) * 10);
     if (mm < f.MinBarDiameter || mm > f.MaxBarDiameter) continue;
     const double spacing = per_metre_cm2 > 0 ? 10 * (100 * double(BarAreas[i]) / per_metre_cm2) : 400;
+    if (spacing < kBarSpacings[0]) continue;
     list.push_back({static_cast<float>(mm), ChooseBarSpacing(spacing)});
   }
   return list;
 }
 
 }  // namespace
+
+bool SteelIsPlaced(const KMong& f) {
+  if (f.DesignMode != 1) return true;
+  return (f.SteelAreaX <= 0 || f.BarsX.size() > 1) && (f.SteelAreaY <= 0 || f.BarsY.size() > 1);
+}
 
 double EffectiveDepth(const KMong& f) { return double(f.FootingHeight) - f.CoverA1; }
 

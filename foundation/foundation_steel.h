@@ -42,6 +42,12 @@ double EffectiveDepth(const KMong& f);
 // A design raises each area to MinSteelRatio of the section; a check takes
 // no minimum, fills no bar list, and gives no area when h0 is not
 // positive.
+// A diameter whose bars at the least spacing (50 mm) carry less than the
+// area is left out of the lists.
 void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const FoundationUnits& units);
+
+// Whether a design's bar lists offer at least one diameter for each
+// direction that needs steel (a check offers none and is always placed).
+bool SteelIsPlaced(const KMong& f);
 
 }  // namespace zeb

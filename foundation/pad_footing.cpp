@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "foundation/base_contact.h"
 #include "foundation/foundation_steel.h"
 
 namespace zeb {
@@ -11,15 +12,23 @@ namespace zeb {
 namespace {
 
 // Pressures and resistances of a base b by l at the foundation's depth, and
-// whether the base passes: edges within 1.2 times and the centre within
-// each resistance, and no corner lifting (the base cannot pull).
+// whether the base passes: the mean pressure within each resistance and,
+// under every row, the base in contact over at least kLeastContactShare of
+// it with its largest pressure within 1.2 times each resistance. The base
+// cannot pull: where a corner would, that part lifts and the rest carries
+// the load (ContactPressure); a base in full contact takes the linear
+// pressures.
 bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, double h, const FoundationUnits& units) {
-  const double depth = f.Depth;
-  FindBasePressures(f, b, l, h, b * l * depth * units.BlockUnitWeight);
+  const double depth = f.Depth, weight = b * l * depth * units.BlockUnitWeight;
+  FindBasePressures(f, b, l, h, weight);
   SoilResistances(f, soil, b, l, depth);
-  return 1.2 * f.BearingPressure >= f.MaxEdgePressure && 1.2 * f.SoilResistance >= f.MaxEdgePressure &&
-         f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance &&
-         f.MinEdgePressure >= 0;
+  if (!(f.MaxCentrePressure <= f.BearingPressure && f.MaxCentrePressure <= f.SoilResistance)) return false;
+  const double limit = 1.2 * std::min(f.BearingPressure, f.SoilResistance);
+  for (int k = 1; k <= kFoundationSlots; ++k) {
+    const BaseContact c = RowContact(f, k, b, l, h, weight);
+    if (!c.Holds || c.Share < kLeastContactShare - 1e-9 || c.MaxPressure > limit) return false;
+  }
+  return true;
 }
 
 bool PunchingPasses(const KMong& f, double h, const EngineeringTables& tables, const FoundationUnits& units) {
@@ -40,6 +49,13 @@ std::optional<float> PunchingHeight(const KMong& f, const EngineeringTables& tab
   return std::nullopt;
 }
 
+// What a footing that cannot stand on its own base needs: tie beams that
+// carry its column's eccentric moment, where it has one.
+std::string TieBeamNeeded(const KMong& f) {
+  const bool eccentric = f.EccentricMoments && (EccentricityX(f) != 0 || EccentricityY(f) != 0);
+  return eccentric ? " Móng cần giằng móng chịu mô men lệch tâm." : "";
+}
+
 }  // namespace
 
 std::string PadFootingLift(const Model& model, const KMong& f) {
@@ -53,7 +69,10 @@ std::string PadFootingLift(const Model& model, const KMong& f) {
     if (!(n > 0)) return row + "móng bị nhổ (lực dọc cùng trọng lượng móng không nén đáy móng).";
     const ColumnMoments m = ColumnMomentsOnBase(f, r, f.FootingHeight);
     if (std::fabs(m.my) / n > b / 2 || std::fabs(m.mx) / n > l / 2)
-      return row + "hợp lực nằm ngoài đáy móng (móng bị lật).";
+      return row + "hợp lực nằm ngoài đáy móng (móng bị lật)." + TieBeamNeeded(f);
+    const BaseContact c = RowContact(f, k, b, l, f.FootingHeight, weight);
+    if (!c.Holds || c.Share < kLeastContactShare - 1e-9)
+      return row + "hơn một nửa đáy móng bị tách khỏi nền." + TieBeamNeeded(f);
   }
   return {};
 }
@@ -63,13 +82,41 @@ double PadPunchingCapacity(const KMong& f, double h, double load, const Engineer
   const double rk = (f.ConcreteGrade >= 1 && f.ConcreteGrade <= kGradeCount5574)
                         ? tables.ConcreteTable5574[f.ConcreteGrade].Rk * units.KgPerCm2
                         : 0;
-  const double bc = f.ColumnSizeX, hc = f.ColumnSizeY;
-  // The soil inside the pyramid's base pushes back with what the column
-  // puts on the base, never more than it could bear.
-  const double area = double(f.PlanSizeX) * f.PlanSizeY;
+  const double bc = f.ColumnSizeX, hc = f.ColumnSizeY, lx = f.PlanSizeX, ly = f.PlanSizeY;
+  // The column where the design's alignment puts it on this size, or where
+  // a check was given it.
+  const double cx = f.DesignMode == 1 ? EccentricityX(f) : f.ColumnOffsetX;
+  const double cy = f.DesignMode == 1 ? EccentricityY(f) : f.ColumnOffsetY;
+  // From each column face (left, right, bottom, top) to the base's edge.
+  const double edge[4] = {std::max(0.0, lx / 2 + cx - bc / 2), std::max(0.0, lx / 2 - cx - bc / 2),
+                          std::max(0.0, ly / 2 + cy - hc / 2), std::max(0.0, ly / 2 - cy - hc / 2)};
+  const double width[4] = {hc, hc, bc, bc};
+  // The faces of the 45-degree pyramid from the column faces down to h, each
+  // where it lies within the base: a face whose column face stands e from
+  // the edge goes down to r = min(e, h) before it leaves the base, and at
+  // depth z flares z beyond each column corner, no farther than the
+  // neighbouring face's reach. Their vertical projection against the whole
+  // pyramid's, 2 (bc + hc + 2h) h, is the share of the four faces'
+  // 2 (bc + hc + h) h Rk that the base keeps.
+  double reach[4];
+  for (int side = 0; side < 4; ++side) reach[side] = std::clamp(edge[side], 0.0, std::max(h, 0.0));
+  // The integral of min(z, a) over z from 0 to r.
+  auto flare = [](double r, double a) { return r <= a ? r * r / 2 : a * r - a * a / 2; };
+  const int neighbours[4][2] = {{2, 3}, {2, 3}, {0, 1}, {0, 1}};
+  double within = 0;
+  for (int side = 0; side < 4; ++side) {
+    const double r = reach[side];
+    within += width[side] * r + flare(r, reach[neighbours[side][0]]) + flare(r, reach[neighbours[side][1]]);
+  }
+  const double whole = 2 * (bc + hc + 2 * h) * h;
+  const double faces = whole > 0 ? 2 * (bc + hc + h) * h * within / whole : 0.0;
+  // The soil inside the pyramid's base, where it lies within the base,
+  // pushes back with what the column puts on the base, never more than it
+  // could bear.
+  const double area = lx * ly;
   const double r = std::max(f.SoilResistance, f.BearingPressure);
   const double p = area > 0 ? std::min(r, load / area) : 0.0;
-  return 2 * (bc + hc + h) * h * rk + (bc + 2 * h) * (hc + 2 * h) * p;
+  return faces * rk + (bc + reach[0] + reach[1]) * (hc + reach[2] + reach[3]) * p;
 }
 
 bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tables) {
@@ -113,6 +160,7 @@ bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tab
           SettlementAt(f, soil, units, f.MaxCentreComb, f.PlanSizeX, f.PlanSizeY, f.Depth, 0, 0, 0));
       ShowFoundationStep("Tính toán diện tích thép của móng đơn.");
       DesignFoundationSteel(f, tables, units);
+      if (!SteelIsPlaced(f)) f.PadFootingOk = 0;
     }
   } else {
     PlaceFoundation(model, f);

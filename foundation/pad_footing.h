@@ -19,28 +19,39 @@ namespace zeb {
 inline constexpr int kMaxPadTrials = 101;
 
 // What the footing carries in punching at height h under a column load
-// `load`: 2 (bc + hc + h) h Rk + (bc + 2h)(hc + 2h) p, with p the pressure
-// the load puts on the base, load / (Lx Ly), bounded by the larger of the
-// two soil resistances of f.
+// `load`: 2 (bc + hc + h) h Rk + (bc + 2h)(hc + 2h) p for a column h or
+// more from every edge, with p the pressure the load puts on the base,
+// load / (Lx Ly), bounded by the larger of the two soil resistances of f.
+// Only what lies within the base counts: the faces carry that share of
+// 2 (bc + hc + h) h Rk that the vertical projection of the 45-degree
+// pyramid's faces within the base is of the whole pyramid's, 2 (bc + hc +
+// 2h) h (a face whose column face stands e < h from the edge goes down
+// only to e; a face along an edge loses its flare beyond it), and the
+// pyramid's base is cut at the edges. The column stands where the design's
+// alignment puts it on f's size, or where a check gave it
+// (ColumnOffsetX/Y).
 double PadPunchingCapacity(const KMong& f, double h, double load, const EngineeringTables& tables,
                            const FoundationUnits& units);
 
 // The first reaction row that lifts pad footing f at its size and height,
 // told as the design run tells it ("tổ hợp k: ..."): a row whose load with
-// the block's weight pulls (FZ + W <= 0), or whose resultant falls outside
-// the base; empty when none does.
+// the block's weight pulls (FZ + W <= 0), whose resultant falls outside
+// the base, or that lifts more than half of the base (kLeastContactShare);
+// for a column with an eccentric moment it adds that the footing needs tie
+// beams to carry it. Empty when none does.
 std::string PadFootingLift(const Model& model, const KMong& f);
 
 // Designs (DesignMode 1) or checks (0) the pad footing f on the soil
 // profile its BoreholeIndex names; reports its steps on lines 2 and 3 of
 // the progress window. A design widens the base from InitialWidth (Y size
-// SizeRatio times X) until the pressures lie within the soil resistances,
-// and no corner lifts (the base cannot pull: a corner at a pressure below 0
-// means the linear pressures do not hold), then raises the height from InitialHeight until every row passes
-// punching, and computes the settlement and the steel; a footing that
-// fails the sizing keeps its last trial and gets no height, settlement or
-// steel. A check tests the given sizes and height, no corner lifting
-// either, and computes the steel.
+// SizeRatio times X) until the pressures lie within the soil resistances:
+// the mean within each, and the largest within 1.2 times each with the
+// part of the base that lifts left out (the base cannot pull), at least
+// half of the base staying in contact under every row; then raises the
+// height from InitialHeight until every row passes punching, and computes
+// the settlement and the steel; a footing that fails the sizing keeps its
+// last trial and gets no height, settlement or steel. A check tests the
+// given sizes and height by the same rules and computes the steel.
 // Returns false, changing nothing, when the soil profile does not exist or
 // has no layers.
 bool DesignPadFooting(const Model& model, KMong& f,

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 
+#include "core/text.h"
 #include "foundation/foundation_steel.h"
 #include "foundation/pile_type_capacity.h"
 
@@ -178,6 +179,7 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
     const double along = a * ux + b * uy;
     bx = along * ux / spread;
     cy = along * uy / spread;
+    out.LeftToTies = std::fabs(b * ux - a * uy);
   } else if (std::fabs(a) > tolerance || std::fabs(b) > tolerance) {
     out.Carried = false;
   }
@@ -185,23 +187,66 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
   return out;
 }
 
+namespace {
+
+// The piles' heads, from the cap centre.
+std::vector<std::pair<double, double>> PileHeads(const KMong& f) {
+  std::vector<std::pair<double, double>> at;
+  for (std::size_t i = 1; i <= f.PileCount(); ++i) at.emplace_back(f.Piles[i].X, f.Piles[i].Y);
+  return at;
+}
+
+// The load of row k with the weight of cap and soil over the larger of the
+// depth and the lever of the sideways forces, and the rigid-cap statics of
+// the piles under it.
+struct RowStatics {
+  double v = 0;
+  RigidCapReactions cap;
+};
+RowStatics CapRowStatics(const KMong& f, const std::vector<std::pair<double, double>>& at, int k, double lever,
+                         const FoundationUnits& units) {
+  const double weight =
+      double(f.PlanSizeX) * f.PlanSizeY * std::max<double>(f.Depth, lever) * units.BlockUnitWeight;
+  const ForceRow& r = f.ReactionRows[k];
+  const auto [mx, my] = ColumnMomentsOnBase(f, r, lever);
+  const double v = r[2] + weight;
+  // A moment below a millionth of the load on a metre is none.
+  return {v, RigidCapStatics(at, v, mx, my, 1e-6 * std::fabs(v) * units.Metre)};
+}
+
+}  // namespace
+
+LineMoment MomentLeftToTieBeams(const KMong& f, const FoundationUnits& units) {
+  LineMoment worst;
+  if (f.PileCount() < 2) return worst;
+  const auto at = PileHeads(f);
+  for (int k = 1; k <= kFoundationSlots; ++k) {
+    const RowStatics row = CapRowStatics(f, at, k, f.FootingHeight, units);
+    if (row.cap.LeftToTies > 0.001 * units.Metre * std::fabs(row.v) && row.cap.LeftToTies > worst.Moment)
+      worst = {k, row.cap.LeftToTies};
+  }
+  return worst;
+}
+
+std::string TieBeamMomentNote(const Model& model, const KMong& f) {
+  const LineMoment left = MomentLeftToTieBeams(f, UnitsOf(model));
+  if (left.Row == 0) return {};
+  return "tổ hợp " + std::to_string(left.Row) +
+         ": các cọc nằm trên một đường thẳng, mô men quanh đường đó M = " +
+         FloatToFieldSingle(2, static_cast<float>(left.Moment)) + " " + ForceUnitSymbol(model) + "." +
+         LengthUnitSymbol(model) + " do giằng móng chịu.";
+}
+
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units) {
   const std::size_t n = f.PileCount();
   if (n == 0) return false;
-  std::vector<std::pair<double, double>> at;
-  for (std::size_t i = 1; i <= n; ++i) at.emplace_back(f.Piles[i].X, f.Piles[i].Y);
+  const auto at = PileHeads(f);
   // A check judges a cap as its design's final check does: on its height.
   const bool layout = f.DesignMode == 1 && !final;
   const double lever = layout ? f.Depth : f.FootingHeight;
-  const double weight =
-      double(f.PlanSizeX) * f.PlanSizeY * std::max<double>(f.Depth, lever) * units.BlockUnitWeight;
   bool ok = true;
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    const ForceRow& r = f.ReactionRows[k];
-    const auto [mx, my] = ColumnMomentsOnBase(f, r, lever);
-    const double v = r[2] + weight;
-    // A moment below a millionth of the load on a metre is none.
-    const RigidCapReactions cap = RigidCapStatics(at, v, mx, my, 1e-6 * std::fabs(v) * units.Metre);
+    const RigidCapReactions cap = CapRowStatics(f, at, k, lever, units).cap;
     ok = ok && cap.Carried;
     for (std::size_t i = 1; i <= n; ++i) {
       const double force = cap.Reactions[i - 1];
@@ -357,6 +402,13 @@ void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const Fou
   f.Settlement = static_cast<float>(SettlementAt(f, soil, units, f.MaxCentreComb, bq, lq, tip, 0, 0, 0));
 }
 
+double LeastCapHeight(const KMong& f, const Kcoc& pile, const FoundationUnits& units) {
+  const double bar_mm = pile.BarDiameter > 0 ? double(pile.BarDiameter) : 12.0;
+  const bool plain = pile.SteelGroup == 1 || pile.SteelGroup == 5;
+  const double anchorage = (plain ? 40 : 20) * bar_mm / 1000 * units.Metre;
+  return 10 * units.Centimetre + anchorage + std::max<double>(f.CoverA2, 0);
+}
+
 bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables) {
   if (f.BoreholeIndex < 1 || f.BoreholeIndex > model.BoreholeCount()) return false;
   if (f.PileTypeIndex < 1 || f.PileTypeIndex > model.PileTypeCount()) return false;
@@ -398,13 +450,17 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
       if (!CheckCapPunching(f, k, d, tables, units)) return false;
     return true;
   };
+  const double least = LeastCapHeight(f, pile, units);
+  // Lengths within a tenth of a millimetre are equal, as in punching.
+  const double eps = 0.0001 * units.Metre;
   if (design) {
     f.FootingHeight = static_cast<float>(start);
+    while (height_ok && f.FootingHeight < least - eps) height_ok = raise();
     for (int k = 1; k <= kFoundationSlots && height_ok; ++k) {
       while (height_ok && !CheckCapPunching(f, k, d, tables, units)) height_ok = raise();
     }
   } else {
-    height_ok = punching_passes();
+    height_ok = f.FootingHeight >= least - eps && punching_passes();
   }
 
   ShowFoundationStep("Kiểm tra phản lực đầu cộc.");
@@ -418,6 +474,7 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
   f.PileCapOk = final_ok && height_ok;
   ShowFoundationStep("Xác định diện tích thép tròng đài.");
   DesignFoundationSteel(f, tables, units);
+  if (!SteelIsPlaced(f)) f.PileCapOk = 0;
   ShowFoundationStep("Tính toán lún tổng thể của đài.");
   CapGroupSettlement(f, soil, pile, units);
   // The cap with its piles and soil stands as one block on the soil at the

@@ -10,6 +10,7 @@
 // are 1-based, entry 0 unused; reaction rows 1..12, positive in
 // compression.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,9 @@ void LayOutPiles(KMong& f, int count, double d, const FoundationUnits& units);
 struct RigidCapReactions {
   std::vector<double> Reactions;  // in the order of `piles`
   bool Carried = true;
+  // Piles on one line: the moment about the line, Sum R d with d across
+  // it, that the piles leave to the cap's ties (its size; 0 otherwise).
+  double LeftToTies = 0;
 };
 RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& piles, double v, double mx,
                                   double my, double tolerance);
@@ -61,6 +65,20 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
 // design lays out its piles (not `final`), when it is the depth. The weight of cap and
 // soil is taken over the larger of the depth and the lever.
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units);
+
+// The largest moment about the line of its piles that cap f leaves to its
+// tie beams over the reaction rows, with the loads of its final check (the
+// cap height as lever), and the first row that gives it; Moment 0 for piles
+// not on one line or a moment within a millimetre's lean of the load.
+struct LineMoment {
+  int Row = 0;
+  double Moment = 0;
+};
+LineMoment MomentLeftToTieBeams(const KMong& f, const FoundationUnits& units);
+
+// What the design run and the report window say of such a cap ("tổ hợp k:
+// ... M = 15.50 T.m ..." in the model's units); empty when it leaves none.
+std::string TieBeamMomentNote(const Model& model, const KMong& f);
 
 // Whether a cap of FootingHeight resists, for row comb (1..12), the
 // punching of the column and the shear on the four inclined sections, with
@@ -83,6 +101,12 @@ bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tab
 // tips, the soil of the block and the piles' concrete in place of soil.
 void CapGroupSettlement(KMong& f, const Kmkcl& soil, const Kcoc& pile, const FoundationUnits& units);
 
+// The least height of a cap on piles of type `pile`: the pile heads set
+// 10 cm into the cap, their bars anchored above them over 20 diameters (40
+// for plain bars, groups AI and CI; 12 mm where the type names no bar), and
+// the cap's own top cover CoverA2 over them.
+double LeastCapHeight(const KMong& f, const Kcoc& pile, const FoundationUnits& units);
+
 // The most heights a cap height search tries (from the start, in steps of
 // 5 cm), as the pad footing's.
 inline constexpr int kMaxHeightTrials = 101;
@@ -94,8 +118,9 @@ inline constexpr int kMaxHeightTrials = 101;
 // MinPileCount up to 25 until the reactions pass, then raises the cap height
 // from InitialHeight (10 cm when not positive) by 5 cm until every row
 // passes punching and shear, first with the reactions of the layout, then
-// with the final ones (lever the cap height); a check keeps its piles and height and checks
-// them once. PileCapOk is 1 only when reactions and height pass and the
+// with the final ones (lever the cap height), never below LeastCapHeight; a
+// check keeps its piles and height and checks them once, a height below the
+// least failing. PileCapOk is 1 only when reactions and height pass and the
 // block of cap, piles and soil (CapGroupSettlement) presses the soil at the
 // tips within 1.2 times the smaller resistance at its edges and within it at
 // its centre. Returns

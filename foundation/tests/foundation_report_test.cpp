@@ -56,6 +56,7 @@ TEST(ReportGrids, PickedFoundationsAndPileCells) {
 }
 
 TEST(ReportDrawing, SetsMarksAndBarCountsOrRefusesAText) {
+  const Model model = test::SmallModel();
   KMong f = test::PileCapData();
   f.PlanSizeX = 2.06f;
   f.PlanSizeY = 1.6f;
@@ -65,7 +66,7 @@ TEST(ReportDrawing, SetsMarksAndBarCountsOrRefusesAText) {
   form.bottomSpacingX = "200";
   form.bottomDiameterY = "14";
   form.bottomSpacingY = "250";
-  ASSERT_TRUE(ApplyReportDrawing(form, f).ok());
+  ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
   EXPECT_EQ(f.FoundationName, "DC-01");
   EXPECT_EQ(f.BottomCountX, 9);   // across Y = 1.6 m at 200 mm
   EXPECT_EQ(f.BottomCountY, 9);   // across X = 2.06 m at 250 mm
@@ -78,7 +79,7 @@ TEST(ReportDrawing, SetsMarksAndBarCountsOrRefusesAText) {
   const KMong before = f;
   form.capTopLevel = "0";
   form.bottomSpacingY = "2a0";
-  const ReportCheck bad = ApplyReportDrawing(form, f);
+  const ReportCheck bad = ApplyReportDrawing(model, form, f);
   EXPECT_EQ(bad.field, ReportField::BottomSpacingY);
   EXPECT_EQ(bad.message, "Sai kiểu dữ liệu khoảng cách thép dưới phương Y.");
   EXPECT_FLOAT_EQ(f.CapTopLevel, before.CapTopLevel);  // nothing half applied
@@ -90,6 +91,7 @@ TEST(ReportDrawing, SetsMarksAndBarCountsOrRefusesAText) {
 // Across Y = 1.6 m: 1 mm gives 1.54 / 0.001 + 1 = 1541 bars, 1000 mm
 // 1.54 + 1 = 2.54, so 3; 1e-30 mm would give 1.5e33, which no count holds.
 TEST(ReportDrawing, EveryBarLetThroughCanBeDrawn) {
+  const Model model = test::SmallModel();
   const char* diameters[] = {"-16", "0", "0.5", "1", "16", "100", "101", "1e30"};
   const char* spacings[] = {"-200", "0", "1e-30", "0.5", "1", "200", "1000", "1001", "1e30"};
   for (const bool top : {false, true}) {
@@ -108,7 +110,7 @@ TEST(ReportDrawing, EveryBarLetThroughCanBeDrawn) {
         (top ? form.topDiameterY : form.bottomDiameterX) = d;
         (top ? form.topSpacingY : form.bottomSpacingX) = s;
         const KMong before = f;
-        const ReportCheck check = ApplyReportDrawing(form, f);
+        const ReportCheck check = ApplyReportDrawing(model, form, f);
         const double dv = std::stod(d), sv = std::stod(s);
         const bool drawable = dv >= 1 && dv <= 100 && sv >= 1 && sv <= 1000;
         EXPECT_EQ(check.ok(), drawable) << top << " " << d << " " << s;
@@ -140,13 +142,13 @@ TEST(ReportDrawing, EveryBarLetThroughCanBeDrawn) {
   form.bottomSpacingX = "0.5";
   form.bottomDiameterY = "120";
   form.bottomSpacingY = "200";
-  EXPECT_EQ(ApplyReportDrawing(form, f).message,
+  EXPECT_EQ(ApplyReportDrawing(model, form, f).message,
             "Sai dữ liệu về khoảng cách thép dưới phương X: phải từ 1 đến 1000 mm.");
   form.bottomSpacingX = "1";
-  EXPECT_EQ(ApplyReportDrawing(form, f).message,
+  EXPECT_EQ(ApplyReportDrawing(model, form, f).message,
             "Sai dữ liệu về đường kính thép dưới phương Y: phải từ 1 đến 100 mm.");
   form.bottomDiameterY = "100";
-  ASSERT_TRUE(ApplyReportDrawing(form, f).ok());
+  ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
 }
 
 TEST(ReportCheckTest, RunsTheCapCheckOnTheEditedPiles) {

@@ -174,3 +174,40 @@ TEST_F(FoundationSteelTest, PadFootingCantileverUnderTheGoverningPressure) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The area one bar of `mm` holds, cm2, and what bars of it at `spacing` mm
+// place across `width` m, from the circle.
+double BarCm2(double mm) { return 3.14159265358979 * mm * mm / 400; }
+double PlacedCm2(const BarChoice& b, double width) { return BarCm2(b.Diameter) * width * 1000 / b.Spacing; }
+
+// A heavy cap: four piles at (+-0.9, +-0.9) of 170 T under a 0.4 column,
+// cap 2.4 x 2.4 x 1.0. Two piles 0.7 beyond each face: M = 2 x 170 x 0.7 =
+// 238 T.m; As = 238 / (0.9 x 0.96 x 28000) = 98.38 cm2 across 2.4 m, 40.99
+// cm2 a metre. A 12 mm bar (1.131 cm2) needs 100 x 1.131 / 40.99 = 2.76 cm,
+// 27.6 mm apart: at the least spacing of 50 mm it places 1.131 x 2400 / 50
+// = 54.3 cm2, not 98.38, so it is not offered; 16 mm needs 49.1 mm (48.3
+// cm2 at 50 mm): not offered either; 18 mm needs 62.1 mm -> 60 (101.8 cm2).
+// With bars up to 16 mm none carries the area: the cap is refused.
+TEST_F(FoundationSteelTest, NoDiameterIsOfferedWhoseBarsCannotCarryTheArea) {
+  test::SetPiles(f_, {{-0.9f, 0.9f}, {0.9f, 0.9f}, {-0.9f, -0.9f}, {0.9f, -0.9f}});
+  for (std::size_t i = 1; i <= 4; ++i) f_.Piles[i].Reactions.fill(170);
+  f_.PlanSizeX = f_.PlanSizeY = 2.4f;
+  const double need_cm2 = 2 * 170 * 0.7 / (0.9 * 0.96 * 28000) * 1e4;
+  DesignFoundationSteel(f_, tables_, units_);
+  EXPECT_NEAR(f_.SteelAreaX * 1e4, need_cm2, 0.01);
+  ASSERT_GE(f_.BarsX.size(), 2u);
+  EXPECT_EQ(f_.BarsX[1].Diameter, 18);
+  EXPECT_EQ(f_.BarsX[1].Spacing, 60);
+  for (std::size_t i = 1; i < f_.BarsX.size(); ++i) EXPECT_GE(PlacedCm2(f_.BarsX[i], 2.4), need_cm2) << i;
+  EXPECT_TRUE(SteelIsPlaced(f_));
+  f_.MaxBarDiameter = 16;
+  DesignFoundationSteel(f_, tables_, units_);
+  EXPECT_EQ(f_.BarsX.size(), 1u);
+  EXPECT_FALSE(SteelIsPlaced(f_));
+}
+
+}  // namespace
+}  // namespace zeb

@@ -9,6 +9,7 @@
 
 #include "core/notice.h"
 #include "core/progress.h"
+#include "foundation/base_contact.h"
 #include "foundation/foundation_design.h"
 #include "foundation/tests/foundation_fixture.h"
 
@@ -212,7 +213,9 @@ TEST_F(PadFootingTest, PunchingCountsThePressureTheColumnPutsOnTheBase) {
 
 // Over a grid of sideways forces, moments, loads, first heights, ratios and
 // column places, every footing the design calls passing passes its own
-// check, and its steel and settlement are computed.
+// check, and its steel and settlement are computed. A footing is refused
+// only where its steel cannot be placed (columns at the edge of wide,
+// thin bases, whose cantilevers need more than any bar places at 50 mm).
 TEST_F(PadFootingTest, DesignedFootingPassesItsOwnCheckUnderEverySidewaysForce) {
   model_.Boreholes[1] = Profile({Layer(2, 1.8f, 12, 1.5f, 800), Layer(30, 1.9f, 24, 1.0f, 1500)});
   int designed = 0, cases = 0;
@@ -232,7 +235,13 @@ TEST_F(PadFootingTest, DesignedFootingPassesItsOwnCheckUnderEverySidewaysForce) 
                 f.ReactionRows[3] = {-fx, fy, 0.7f * fz, 0, -my, 0};
                 DesignPadFooting(model_, f, tables_);
                 ++cases;
-                if (f.PadFootingOk != 1) continue;
+                if (f.PadFootingOk != 1) {
+                  // Refused only where no bar up to 25 mm, 4.909 cm2 every
+                  // 50 mm (98.17 cm2 a metre), places the steel it needs.
+                  const double need = std::max(f.SteelAreaX / f.PlanSizeY, f.SteelAreaY / f.PlanSizeX) * 1e4;
+                  EXPECT_GT(need, 4.909 * 1000 / 50) << "FZ " << fz << " FX " << fx << " align " << align;
+                  continue;
+                }
                 ++designed;
                 KMong c = f;
                 c.DesignMode = 0;
@@ -248,7 +257,7 @@ TEST_F(PadFootingTest, DesignedFootingPassesItsOwnCheckUnderEverySidewaysForce) 
       }
     }
   }
-  EXPECT_GT(designed, cases * 3 / 4);
+  EXPECT_GT(designed, cases / 2);
 }
 
 TEST_F(PadFootingTest, NoSoilDesignsNothing) {
@@ -274,11 +283,47 @@ HandCorners CornersOf(const ForceRow& r, double b, double l, double h, double d)
   return {n / (b * l) + tx + ty, n / (b * l) - tx - ty};
 }
 
+// The largest pressure of such a base that cannot pull and the share of it
+// in contact. In full contact, the corners above. A load leaning one way
+// (resultant e from the centre, e > b/6) presses a triangle 3 (b/2 - e)
+// long, its peak 2 N / (3 l (b/2 - e)). Leaning both ways, the plane the
+// routine finds is taken only once it meets statics: integrated where
+// positive over a grid of the base, it gives back N and both moments.
+struct HandContact {
+  double peak, share;
+};
+HandContact ContactOf(const ForceRow& r, double b, double l, double h, double d) {
+  const HandCorners c = CornersOf(r, b, l, h, d);
+  if (c.min >= -1e-9) return {c.max, 1};
+  const double n = r[2] + b * l * d * 2.0;
+  const double my = std::fabs(r[4] + r[0] * h), mx = std::fabs(r[3] - r[1] * h);
+  if (mx < 1e-9 || my < 1e-9) {
+    const double e = (mx < 1e-9 ? my : mx) / n, w = mx < 1e-9 ? b : l, across = mx < 1e-9 ? l : b;
+    return {2 * n / (3 * across * (w / 2 - e)), 3 * (w / 2 - e) / w};
+  }
+  const BaseContact k = ContactPressure(n, mx, my, b, l);
+  EXPECT_TRUE(k.Holds);
+  const int cells = 120;
+  double sn = 0, sx = 0, sy = 0, area = 0;
+  for (int i = 0; i < cells; ++i)
+    for (int j = 0; j < cells; ++j) {
+      const double x = -b / 2 + (i + 0.5) * b / cells, y = -l / 2 + (j + 0.5) * l / cells;
+      const double p = k.P0 + k.Gx * x + k.Gy * y, da = b * l / (cells * cells);
+      if (p <= 0) continue;
+      sn += p * da, sx += p * x * da, sy += p * y * da, area += da;
+    }
+  EXPECT_NEAR(sn, n, 1e-2 * n);
+  EXPECT_NEAR(sx, my, 1e-2 * n * b);
+  EXPECT_NEAR(sy, mx, 1e-2 * n * l);
+  return {k.MaxPressure, area / (b * l)};
+}
+
 // A base that lifts is never passed. FZ 60 T with row 3 at -40 T on 2.5 x
 // 2.5 m at 1.5 m: weight 18.75 T, so row 3 pulls with 21.25 T; FZ 10 with
 // MY 40: N 28.75, e = 40 / 28.75 = 1.39 m > 1.25 m, the resultant outside
 // the base. Each is refused in a check and told by the design run, naming
-// the row; the design widens until no corner lifts.
+// the row; the design widens until the base stands: at least half of it in
+// contact, its peak (the lifted part left out) within 1.2 R.
 TEST_F(PadFootingTest, ABaseThatLiftsOrOverturnsIsNeverPassed) {
   struct Case {
     float fz3, my3;
@@ -303,20 +348,25 @@ TEST_F(PadFootingTest, ABaseThatLiftsOrOverturnsIsNeverPassed) {
     DesignFoundations(model_, 1);
     ASSERT_EQ(notices.notices.size(), 1u);
     EXPECT_EQ(notices.notices[0], std::string("Các móng sau bị nhổ hoặc lật, không đạt:\nMóng 1 (nút 1): ") + k.told);
-    // Designed, it is wide enough that no corner lifts.
+    // Designed, it is wide enough to stand.
     KMong d = f_;
     test::SetAllRows(d, 0, 0, 60, 0, 0);
     d.ReactionRows[3] = {0, 0, k.fz3, 0, k.my3, 0};
     DesignPadFooting(model_, d, tables_);
     ASSERT_EQ(d.PadFootingOk, 1);
-    for (int r = 1; r <= kFoundationSlots; ++r)
-      EXPECT_GE(CornersOf(d.ReactionRows[r], d.PlanSizeX, d.PlanSizeY, d.FootingHeight, 1.5).min, -1e-4);
+    const double limit = 1.2 * std::min(d.BearingPressure, d.SoilResistance);
+    for (int r = 1; r <= kFoundationSlots; ++r) {
+      const HandContact c = ContactOf(d.ReactionRows[r], d.PlanSizeX, d.PlanSizeY, d.FootingHeight, 1.5);
+      EXPECT_GE(c.share, 0.5 - 1e-6);
+      EXPECT_LE(c.peak, limit * (1 + 1e-5));
+    }
     EXPECT_TRUE(PadFootingLift(model_, d).empty());
   }
 }
 
 // Every sign of FX, FY, MX, MY with a pulling row: a footing called passing
-// has every corner of every row, by statics, between 0 and 1.2 times the
+// stands on at least half of its base under every row, its largest
+// pressure by statics (the lifted part left out) within 1.2 times the
 // smaller soil resistance; the mirrored load gives the same footing.
 TEST_F(PadFootingTest, EverySignOfEveryForcePassesOnlyAFootingThatNeitherLiftsNorOverpresses) {
   int designed = 0;
@@ -338,9 +388,9 @@ TEST_F(PadFootingTest, EverySignOfEveryForcePassesOnlyAFootingThatNeitherLiftsNo
                 ASSERT_EQ(f.PadFootingOk, 1);
                 const double limit = 1.2 * std::min(f.BearingPressure, f.SoilResistance);
                 for (int r = 1; r <= kFoundationSlots; ++r) {
-                  const HandCorners c = CornersOf(f.ReactionRows[r], f.PlanSizeX, f.PlanSizeY, f.FootingHeight, 1.5);
-                  EXPECT_GE(c.min, -1e-4);
-                  EXPECT_LE(c.max, limit * (1 + 1e-5));
+                  const HandContact c = ContactOf(f.ReactionRows[r], f.PlanSizeX, f.PlanSizeY, f.FootingHeight, 1.5);
+                  EXPECT_GE(c.share, 0.5 - 1e-6);
+                  EXPECT_LE(c.peak, limit * (1 + 1e-5));
                 }
                 const std::array<float, 3> size{f.PlanSizeX, f.PlanSizeY, f.FootingHeight};
                 if (!first) first = size;

@@ -468,10 +468,14 @@ TEST_F(PileCapTest, ADesignedCapPassesPunchingWithItsFinalReactions) {
   EXPECT_GT(designed, 50);
 }
 
-TEST_F(PileCapTest, InitialHeightZeroStartsAtTenCentimetres) {
+// The search starts at 10 cm and steps by 5 cm, never below the least
+// height of the piles' heads (10 cm in the cap), the anchorage of their
+// bars (none named: 20 x 12 mm = 0.24 m) and the top cover 0.04: 0.38 m,
+// so 0.10 + 6 x 0.05 = 0.40 m even where nothing punches.
+TEST_F(PileCapTest, InitialHeightZeroStartsAtTenCentimetresBelowTheLeastHeight) {
   test::SetAllRows(f_, 0, 0, -30, 0, 0);  // piles in tension only: nothing punches
   ASSERT_TRUE(DesignPileCap(model_, f_, tables_));
-  EXPECT_FLOAT_EQ(f_.FootingHeight, 0.1f);
+  EXPECT_NEAR(f_.FootingHeight, 0.40, 1e-6);
 }
 
 TEST_F(PileCapTest, HeightSearchStopsAtItsBoundAndFails) {

@@ -95,7 +95,7 @@ Model InUnits(Variant v, int length_unit, int force_unit) {
   for (std::size_t i = 1; i <= m.FoundationCount(); ++i) {
     KMong& fd = m.Foundations[i];
     for (float* v : {&fd.Depth, &fd.InitialHeight, &fd.InitialWidth, &fd.ColumnSizeX, &fd.ColumnSizeY,
-                     &fd.EccentricityX, &fd.EccentricityY, &fd.CoverA1}) {
+                     &fd.EccentricityX, &fd.EccentricityY, &fd.CoverA1, &fd.CoverA2}) {
       scale(*v, l);
     }
     for (int k = 1; k <= kFoundationSlots; ++k) {
@@ -219,7 +219,7 @@ TEST(FoundationDesignUnits, CapsOnTheEdgesOfTheirRulesGetOneDesignInEveryUnit) {
             scale(pile.Size, l), scale(pile.Length, l);
             scale(pile.CompressionCapacity, f), scale(pile.UpliftCapacity, f);
             KMong& fd = m.Foundations[1];
-            for (float* v : {&fd.Depth, &fd.ColumnSizeX, &fd.ColumnSizeY, &fd.CoverA1}) scale(*v, l);
+            for (float* v : {&fd.Depth, &fd.ColumnSizeX, &fd.ColumnSizeY, &fd.CoverA1, &fd.CoverA2}) scale(*v, l);
             for (int k = 1; k <= kFoundationSlots; ++k)
               for (int c = 0; c < 6; ++c) scale(fd.ReactionRows[k][c], c < 3 ? f : f * l);
             DesignFoundations(m, 1);

@@ -319,7 +319,7 @@ void TfrmQueryMong::draw(int kind) {
 }
 
 void TfrmQueryMong::btVeLaiClick() {
-  const ReportCheck check = ApplyReportDrawing(form(), model_.CurrentFoundation);
+  const ReportCheck check = ApplyReportDrawing(model_, form(), model_.CurrentFoundation);
   if (!check.ok()) {
     Refuse(check.message, fieldWidget(check.field));
     return;

@@ -1,0 +1,594 @@
+// Foundations where an engineer goes beyond the plain case: caps whose
+// piles stand on one line, caps whose column covers its piles, heavy caps
+// whose steel crowds the bars, and pad footings whose column stands at an
+// edge or a corner of the base. Hand values are worked here from statics
+// and the geometry of the base, in m/T, cm/kG and mm/kN.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "core/progress.h"
+#include "foundation/base_contact.h"
+#include "foundation/foundation_design.h"
+#include "foundation/foundation_report.h"
+#include "foundation/pad_footing.h"
+#include "foundation/pile_cap.h"
+#include "foundation/tests/foundation_fixture.h"
+
+namespace zeb {
+namespace {
+
+struct UnitSystem {
+  const char* name;
+  int length, force;
+  double l() const { return LengthUnitFactor(kLengthM, length); }
+  double f() const { return ForceUnitFactor(kForceT, force); }
+};
+const UnitSystem kUnits[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
+
+// SmallModel in the given units, with its foundations (each given in m and
+// T) converted: every length, force, moment and soil value.
+Model ModelIn(const UnitSystem& u, std::vector<KMong> foundations) {
+  Model m = test::SmallModel();
+  const double l = u.l(), f = u.f();
+  auto scale = [](float& v, double by) { v = static_cast<float>(v * by); };
+  m.LengthUnit = static_cast<std::uint8_t>(u.length);
+  m.ForceUnit = static_cast<std::uint8_t>(u.force);
+  for (std::size_t i = 1; i <= m.NodeCount(); ++i) scale(m.Nodes[i].X, l), scale(m.Nodes[i].Y, l);
+  for (KSoilLayer& layer : m.Boreholes[1].Layers) {
+    scale(layer.Thickness, l);
+    scale(layer.UnitWeight, f / (l * l * l));
+    scale(layer.Cohesion, f / (l * l));
+    scale(layer.Modulus, f / (l * l));
+  }
+  Kcoc& pile = m.PileTypes[1];
+  scale(pile.Size, l), scale(pile.Length, l);
+  scale(pile.CompressionCapacity, f), scale(pile.UpliftCapacity, f);
+  m.Foundations.resize(1);
+  for (KMong fd : foundations) {
+    for (float* v : {&fd.Depth, &fd.InitialHeight, &fd.InitialWidth, &fd.ColumnSizeX, &fd.ColumnSizeY,
+                     &fd.EccentricityX, &fd.EccentricityY, &fd.CoverA1, &fd.CoverA2, &fd.PlanSizeX, &fd.PlanSizeY,
+                     &fd.FootingHeight, &fd.ColumnOffsetX, &fd.ColumnOffsetY})
+      scale(*v, l);
+    for (int k = 1; k <= kFoundationSlots; ++k)
+      for (int c = 0; c < 6; ++c) scale(fd.ReactionRows[k][c], c < 3 ? f : f * l);
+    m.Foundations.push_back(fd);
+  }
+  return m;
+}
+
+// The notice that starts with `title`, or empty.
+std::string NoticeStarting(const ScopedNoticeRecorder& notices, const std::string& title) {
+  for (const std::string& n : notices.notices)
+    if (n.rfind(title, 0) == 0) return n;
+  return {};
+}
+
+const std::string kTiedTitle =
+    "Các đài cọc sau có các cọc nằm trên một đường thẳng, không chịu được mô men quanh đường đó; cần giằng móng "
+    "chịu mô men này:";
+
+class EdgeAndLineFoundations : public ::testing::Test {
+ protected:
+  void SetUp() override { GlobalEngineeringTables() = test::BuiltInTables(); }
+  ScopedProgressRecorder progress_;
+};
+
+// ---------------------------------------------------------------- one line
+
+// Two piles along Y (0.9 m apart) under FZ 80, FX -10 at a cap 1.55 high:
+// the column's sideways force acts 1.55 above the pile heads, a moment
+// 10 x 1.55 = 15.5 T.m about the Y axis, the line of the piles, which no
+// pile force can balance (every pile stands at x = 0). The run names the
+// cap with that moment, left to its tie beams.
+TEST_F(EdgeAndLineFoundations, TheRunNamesACapOnOneLineWithTheMomentItLeavesToTieBeams) {
+  KMong cap = test::PileCapData();
+  cap.MinPileCount = 2;
+  cap.PileRowDirection = 1;
+  cap.InitialHeight = 1.55f;
+  test::SetAllRows(cap, -10, 0, 80, 0, 0);
+  Model model = ModelIn(kUnits[0], {cap});
+  ScopedNoticeRecorder notices;
+  DesignFoundations(model, 1);
+  const KMong& f = model.Foundations[1];
+  ASSERT_EQ(f.PileCount(), 2u);
+  EXPECT_FLOAT_EQ(f.Piles[1].X, 0);
+  ASSERT_FLOAT_EQ(f.FootingHeight, 1.55f);
+  EXPECT_EQ(NoticeStarting(notices, kTiedTitle),
+            kTiedTitle + "\nMóng 1 (nút 1): tổ hợp 1: các cọc nằm trên một đường thẳng, mô men quanh đường đó M = "
+                         "15.50 T.m do giằng móng chịu.");
+}
+
+// Caps on one line of piles, laid out along X and along Y, under sideways
+// forces and moments of every sign, in every unit system: the run names a
+// cap exactly when the moment about its line, worked here from the column's
+// loads at the cap's height (about a line along X: MX - FY h; along Y:
+// -MY - FX h), is more than a millimetre's lean of the load, and names that
+// moment; the report window's check of the same cap says it too.
+TEST_F(EdgeAndLineFoundations, SweepEveryCapOnOneLineIsNamedWithTheMomentAcrossIt) {
+  int named = 0, silent = 0;
+  for (const UnitSystem& u : kUnits)
+    for (int direction : {0, 1})
+      for (float fx : {-10.0f, 0.0f, 12.0f})
+        for (float fy : {-8.0f, 0.0f, 6.0f})
+          for (float mx : {0.0f, 5.0f})
+            for (float my : {0.0f, -7.0f}) {
+              SCOPED_TRACE(testing::Message() << u.name << " " << direction << " " << fx << " " << fy << " "
+                                              << mx << " " << my);
+              KMong cap = test::PileCapData();
+              cap.MinPileCount = 2;
+              cap.PileRowDirection = static_cast<std::uint8_t>(direction);
+              cap.InitialHeight = 0.8f;
+              test::SetAllRows(cap, fx, fy, 70, mx, my);
+              Model model = ModelIn(u, {cap});
+              model.PileTypes[1].CompressionCapacity = static_cast<float>(100 * u.f());
+              ScopedNoticeRecorder notices;
+              DesignFoundations(model, 1);
+              const KMong& f = model.Foundations[1];
+              ASSERT_EQ(f.PileCount(), 2u);
+              const double h = f.FootingHeight / u.l();
+              const double across = direction == 0 ? mx - fy * h : -my - fx * h;
+              const double load = 70 + f.PlanSizeX / u.l() * f.PlanSizeY / u.l() * std::max(1.5, h) * 2;
+              const std::string notice = NoticeStarting(notices, kTiedTitle);
+              if (std::fabs(across) <= 0.001 * load) {
+                EXPECT_EQ(notice, "");
+                ++silent;
+                continue;
+              }
+              ++named;
+              const std::string at = "M = ";
+              const std::size_t pos = notice.find(at);
+              ASSERT_NE(pos, std::string::npos) << notice;
+              double told = 0;
+              ASSERT_TRUE(ParseDouble(notice.substr(pos + at.size(), notice.find(' ', pos + at.size()) - pos - at.size()),
+                                      told));
+              EXPECT_NEAR(told / (u.f() * u.l()), std::fabs(across), 0.006 / (u.f() * u.l()) + 1e-3);
+              // The report window's check of the designed cap says the same.
+              KMong shown = f;
+              ScopedNoticeRecorder window;
+              ASSERT_TRUE(CheckReportPileCap(model, ReportFormOf(shown), shown).ok());
+              bool said = false;
+              for (const std::string& n : window.notices) said = said || n.find("do giằng móng chịu") != std::string::npos;
+              EXPECT_TRUE(said);
+            }
+  EXPECT_GT(named, 100);
+  EXPECT_GT(silent, 5);
+}
+
+// ------------------------------------------------------------ least height
+
+// Four piles under FZ 200 with no initial height: a cap never starts below
+// its piles' heads set 10 cm into it, their 16 mm bars anchored 20 x 16 =
+// 320 mm above them and the top cover of 4 cm: 0.10 + 0.32 + 0.04 = 0.46 m,
+// so the first height of the search (0.10 + k 0.05) at or above it, 0.50,
+// whatever the column covers. A single pile likewise.
+TEST_F(EdgeAndLineFoundations, ACapIsNeverThinnerThanItsPilesEmbedmentAnchorageAndCover) {
+  for (int piles : {4, 1})
+    for (float column : {0.5f, 0.6f, 0.7f}) {
+      SCOPED_TRACE(testing::Message() << piles << " " << column);
+      Model model = test::SmallModel();
+      model.PileTypes[1].BarDiameter = 16;
+      model.PileTypes[1].SteelGroup = 2;
+      model.PileTypes[1].CompressionCapacity = piles == 1 ? 250 : 60;
+      KMong f = test::PileCapData();
+      f.MinPileCount = static_cast<std::uint8_t>(piles);
+      f.ColumnSizeX = f.ColumnSizeY = column;
+      test::SetAllRows(f, 0, 0, 200, 0, 0);
+      ASSERT_TRUE(DesignPileCap(model, f, test::BuiltInTables()));
+      ASSERT_EQ(f.PileCount(), std::size_t(piles));
+      EXPECT_GE(f.FootingHeight, 0.46f - 1e-5f);
+      if (piles == 1 || column >= 0.6f) {
+        EXPECT_NEAR(f.FootingHeight, 0.50, 1e-5);
+      }
+    }
+}
+
+// Caps of 1 to 9 piles, columns 0.3 to 0.9, piles with no bar named (taken
+// as 12 mm), ribbed 20 mm bars and plain 14 mm bars (40 diameters), in every
+// unit system: the height lies on the 5 cm grid from 10 cm and at or above
+// 0.10 + anchorage + 0.04 worked here; a check below that height fails.
+TEST_F(EdgeAndLineFoundations, SweepEveryCapHeightHoldsItsPilesBars) {
+  struct Bars { float diameter; std::uint8_t group; double anchorage; };
+  const Bars bars[] = {{0, 2, 20 * 0.012}, {20, 3, 20 * 0.020}, {14, 1, 40 * 0.014}};
+  for (const UnitSystem& u : kUnits)
+    for (const Bars& b : bars)
+      for (int piles = 1; piles <= 9; ++piles)
+        for (float column : {0.3f, 0.6f, 0.9f}) {
+          SCOPED_TRACE(testing::Message() << u.name << " " << b.diameter << " " << piles << " " << column);
+          KMong cap = test::PileCapData();
+          cap.MinPileCount = static_cast<std::uint8_t>(piles);
+          cap.ColumnSizeX = cap.ColumnSizeY = column;
+          test::SetAllRows(cap, 0, 0, 40.0f * piles, 0, 0);
+          Model model = ModelIn(u, {cap});
+          model.PileTypes[1].BarDiameter = b.diameter;
+          model.PileTypes[1].SteelGroup = b.group;
+          model.PileTypes[1].CompressionCapacity = static_cast<float>(60 * u.f());
+          KMong& f = model.Foundations[1];
+          ASSERT_TRUE(DesignPileCap(model, f, test::BuiltInTables()));
+          const double h = f.FootingHeight / u.l(), least = 0.10 + b.anchorage + 0.04;
+          EXPECT_GE(h, least - 1e-6);
+          const double steps = (h - 0.10) / 0.05;
+          EXPECT_NEAR(steps, std::round(steps), 1e-4);
+          KMong thin = f;
+          thin.DesignMode = 0;
+          thin.FootingHeight = static_cast<float>((least - 0.01) * u.l());
+          ASSERT_TRUE(DesignPileCap(model, thin, test::BuiltInTables()));
+          EXPECT_EQ(thin.PileCapOk, 0);
+        }
+}
+
+// ------------------------------------------------------------ heavy caps
+
+// Heavy caps of many patterns in every unit system: every diameter offered
+// places, at its spacing across the other side of the cap, at least the
+// area the cap needs (bars of pi d2/4 every s over the width, worked here),
+// the report window shows such a bar first, and a cap for which no diameter
+// up to its largest can is refused and named in the run's notice.
+TEST_F(EdgeAndLineFoundations, SweepEveryOfferedBarCarriesTheAreaOrTheCapIsTold) {
+  int offered = 0, told = 0;
+  for (const UnitSystem& u : kUnits)
+    for (float fz : {600.0f, 1200.0f, 2000.0f})
+      for (int piles : {4, 6, 9})
+        for (float largest : {16.0f, 25.0f}) {
+          SCOPED_TRACE(testing::Message() << u.name << " " << fz << " " << piles << " " << largest);
+          KMong cap = test::PileCapData();
+          cap.MinPileCount = static_cast<std::uint8_t>(piles);
+          cap.MaxBarDiameter = largest;
+          cap.ConcreteGrade = 8;
+          cap.InitialHeight = 0.6f;
+          test::SetAllRows(cap, 0, 0, fz, 0, 0);
+          Model model = ModelIn(u, {cap});
+          model.PileTypes[1].CompressionCapacity = static_cast<float>(300 * u.f());
+          ScopedNoticeRecorder notices;
+          DesignFoundations(model, 1);
+          const KMong& f = model.Foundations[1];
+          const double l = u.l();
+          auto carries = [&](const std::vector<BarChoice>& list, double area_cm2, double width_m) {
+            for (std::size_t i = 1; i < list.size(); ++i) {
+              const double bar = 3.14159265358979 * list[i].Diameter * list[i].Diameter / 400;
+              EXPECT_GE(bar * width_m * 1000 / list[i].Spacing, area_cm2 * (1 - 1e-6)) << list[i].Diameter;
+              ++offered;
+            }
+          };
+          const double ax = f.SteelAreaX / (l * l) * 1e4, ay = f.SteelAreaY / (l * l) * 1e4;
+          carries(f.BarsX, ax, f.PlanSizeY / l);
+          carries(f.BarsY, ay, f.PlanSizeX / l);
+          carries(f.HalfBarChoicesX, ax / 2, f.PlanSizeY / l);
+          carries(f.HalfBarChoicesY, ay / 2, f.PlanSizeX / l);
+          if (f.BarsX.size() < 2 || f.BarsY.size() < 2) {
+            ++told;
+            EXPECT_EQ(f.PileCapOk, 0);
+            bool named = false;
+            for (const std::string& n : notices.notices)
+              named = named || n.find("Móng 1 (nút 1): đài cọc. Không đường kính thép nào") != std::string::npos;
+            EXPECT_TRUE(named);
+          } else {
+            const ReportForm form = ReportFormOf(f);
+            EXPECT_EQ(form.bottomDiameterX, GeneralNumberText(f.BarsX[1].Diameter));
+          }
+        }
+  EXPECT_GT(offered, 100);
+  EXPECT_GT(told, 0);
+}
+
+// ------------------------------------------------------------ pad punching
+
+// The vertical projection of the faces of the 45-degree punching pyramid
+// under a column (xl..xr by yb..yt) down to depth h that lies within a base
+// lx by ly centred on the origin. At depth z the pyramid's section is the
+// column grown by z on every side; a side of it counts while it lies inside
+// the base, over its length within the base (a side beyond an edge has
+// left the base, the cut at the edge is no failure surface). Summed over
+// depth by midpoints; on an unbounded base it gives 2 (bc + hc + 2h) h.
+double PyramidFacesWithin(double xl, double xr, double yb, double yt, double h, double lx, double ly) {
+  const int steps = 4000;
+  double area = 0;
+  for (int i = 0; i < steps; ++i) {
+    const double z = (i + 0.5) * h / steps;
+    const double x0 = xl - z, x1 = xr + z, y0 = yb - z, y1 = yt + z;
+    const double along_x = std::min(x1, lx / 2) - std::max(x0, -lx / 2);
+    const double along_y = std::min(y1, ly / 2) - std::max(y0, -ly / 2);
+    double perimeter = 0;
+    if (x0 > -lx / 2) perimeter += along_y;
+    if (x1 < lx / 2) perimeter += along_y;
+    if (y0 > -ly / 2) perimeter += along_x;
+    if (y1 < ly / 2) perimeter += along_x;
+    area += perimeter * h / steps;
+  }
+  return area;
+}
+
+// The punching capacity of a pad whose column stands on an edge or at a
+// corner of its base: a 3.3 m square pad, h 0.7, column 0.4, grade 200#
+// (Rk 7.5 kG/cm2 = 75 T/m2), FZ 200 T with tie beams (no eccentric moment).
+// A column inside the base carries 2 (0.4 + 0.4 + 0.7) x 0.7 x 75 = 157.5
+// T on its four faces, whose projection is 2 (0.8 + 1.4) x 0.7 = 3.08 m2;
+// a base keeps the share of the faces that lies within it:
+// - at the left edge the face towards the edge is gone, the two faces along
+//   the edge lose their flare beyond it, 0.4 x 0.7 + 0.7^2 / 2 = 0.525 m2
+//   each, the far face keeps 0.4 x 0.7 + 0.7^2 = 0.77 m2: 1.82 m2, 93.07 T;
+//   the soil under the pyramid's base cut at the edge, (0.4 + 0.7) x (0.4 +
+//   1.4) = 1.98 m2 at 200 / 3.3^2 = 18.365 T/m2, adds 36.36 T: 129.43 T;
+// - at the corner two faces of 0.525 m2 remain, 1.05 m2, 53.69 T, and the
+//   soil under (0.4 + 0.7)^2 = 1.21 m2 adds 22.22 T: 75.91 T.
+// Keeping the full share of the faces along the edge would give 154.5 and
+// 101.0 T, a pad 19 % and 33 % thinner in its punching than its base holds.
+TEST_F(EdgeAndLineFoundations, APadPunchesOnlyThroughTheFacesWithinItsBase) {
+  struct Case {
+    const char* name;
+    float offsetX, offsetY;
+    double faces, soil, hand;
+  };
+  const float edge = -(3.3f / 2 - 0.2f);
+  const double p = 200 / (3.3 * 3.3);
+  const Case cases[] = {
+      {"edge", edge, 0, 2 * 0.525 + 0.77, 1.1 * 1.8, 129.43},
+      {"corner", edge, edge, 2 * 0.525, 1.1 * 1.1, 75.91},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KMong f = test::PadFootingData();
+    f.DesignMode = 0;
+    f.ConcreteGrade = 2;
+    f.PlanSizeX = f.PlanSizeY = 3.3f;
+    f.ColumnSizeX = f.ColumnSizeY = 0.4f;
+    f.ColumnOffsetX = c.offsetX;
+    f.ColumnOffsetY = c.offsetY;
+    f.SoilResistance = f.BearingPressure = 100;
+    const double xl = c.offsetX - 0.2, yb = c.offsetY - 0.2;
+    EXPECT_NEAR(PyramidFacesWithin(xl, xl + 0.4, yb, yb + 0.4, 0.7, 3.3, 3.3), c.faces, 1e-6);
+    const double hand = 157.5 * c.faces / 3.08 + c.soil * p;
+    EXPECT_NEAR(hand, c.hand, 0.01);
+    FoundationUnits metres;
+    EXPECT_NEAR(PadPunchingCapacity(f, 0.7, 200, test::BuiltInTables(), metres), hand, 0.01);
+    EXPECT_LT(hand, 200);
+  }
+}
+
+// Pads with the column at the centre, at an edge and at a corner of the
+// base (aligned left, right, down, up, with 0 or 0.2 m from the edge line),
+// designed and checked at heights 0.3 to 1.0, in every unit system: the
+// capacity is that of the faces within the base, the pyramid worked here
+// depth by depth (PyramidFacesWithin), with the soil of the pyramid's base
+// cut at the edges; a designed pad's height carries every row and 5 cm
+// less does not.
+TEST_F(EdgeAndLineFoundations, SweepEveryPadPunchesThroughItsBaseAlone) {
+  int cases = 0;
+  for (const UnitSystem& u : kUnits)
+    for (int ax : {1, 2, 3})
+      for (int ay : {1, 2, 3})
+        for (float offset : {0.0f, 0.2f}) {
+          SCOPED_TRACE(testing::Message() << u.name << " " << ax << " " << ay << " " << offset);
+          KMong pad = test::PadFootingData();
+          pad.ConcreteGrade = 2;
+          pad.ColumnSizeX = 0.4f;
+          pad.ColumnSizeY = 0.5f;
+          pad.EccentricityKindX = static_cast<std::uint8_t>(ax);
+          pad.EccentricityKindY = static_cast<std::uint8_t>(ay);
+          pad.EccentricityX = pad.EccentricityY = offset;
+          pad.EccentricMoments = 0;  // tie beams carry the eccentric moment
+          pad.InitialHeight = 0.3f;
+          test::SetAllRows(pad, 0, 0, 150, 0, 0);
+          Model model = ModelIn(u, {pad});
+          KMong& f = model.Foundations[1];
+          const EngineeringTables tables = test::BuiltInTables();
+          ASSERT_TRUE(DesignPadFooting(model, f, tables));
+          if (f.PadFootingOk != 1) continue;
+          const double l = u.l(), fu = u.f();
+          const double bx = f.PlanSizeX / l, by = f.PlanSizeY / l;
+          // The column's centre from the alignment, by hand.
+          auto centre = [](int align, double size, double column, double o) {
+            return align == 2 ? -(size / 2 - column / 2 - o) : align == 3 ? size / 2 - column / 2 - o : 0.0;
+          };
+          const double cx = centre(ax, bx, 0.4, offset), cy = centre(ay, by, 0.5, offset);
+          const double rk = 75;  // 200#: 7.5 kG/cm2
+          auto hand = [&](double h) {
+            const double e[4] = {bx / 2 + cx - 0.2, bx / 2 - cx - 0.2, by / 2 + cy - 0.25, by / 2 - cy - 0.25};
+            double reach[4];
+            for (int s = 0; s < 4; ++s) reach[s] = std::min(std::max(e[s], 0.0), h);
+            // The column inside the base: 2 (bc + hc + h) h Rk on the faces
+            // of projection 2 (bc + hc + 2h) h; the base keeps the share of
+            // the faces within it.
+            const double within = PyramidFacesWithin(cx - 0.2, cx + 0.2, cy - 0.25, cy + 0.25, h, bx, by);
+            const double faces = 2 * (0.4 + 0.5 + h) * h * within / (2 * (0.4 + 0.5 + 2 * h) * h);
+            const double r = std::max(f.SoilResistance, f.BearingPressure) / (fu / (l * l));
+            const double p = std::min(r, 150 / (bx * by));
+            return faces * rk + (0.4 + reach[0] + reach[1]) * (0.5 + reach[2] + reach[3]) * p;
+          };
+          for (double h : {0.3, 0.5, 0.7, 1.0}) {
+            EXPECT_NEAR(PadPunchingCapacity(f, h * l, 150 * fu, tables, UnitsOf(model)) / fu, hand(h), 1e-3 * hand(h))
+                << h;
+            ++cases;
+          }
+          const double h = f.FootingHeight / l;
+          EXPECT_GE(hand(h), 150 * (1 - 1e-6));
+          if (h > 0.3 + 1e-6) {
+            EXPECT_LT(hand(h - 0.05), 150);
+          }
+          // The design run gives the same pad.
+          Model run = model;
+          {
+            ScopedNoticeRecorder notices;
+            DesignFoundations(run, 1);
+          }
+          EXPECT_EQ(run.Foundations[1].PlanSizeX, f.PlanSizeX);
+          EXPECT_EQ(run.Foundations[1].FootingHeight, f.FootingHeight);
+          // The same base checked where the design put the column holds.
+          KMong check = f;
+          check.DesignMode = 0;
+          ASSERT_TRUE(DesignPadFooting(model, check, tables));
+          EXPECT_EQ(check.PadFootingOk, 1);
+        }
+  EXPECT_GT(cases, 100);
+}
+
+// ------------------------------------------------------- lifted base sizing
+
+// The pressure of a base that lifts, against the closed form of a load
+// leaning one way (resultant e from the centre, e > B/6): contact over
+// 3 (B/2 - e), peak 2 N / (3 L (B/2 - e)); and for a load leaning both ways,
+// the plane found meets statics: integrated over a fine grid of the base
+// where positive, it gives back N and both moments.
+TEST(BaseContactTest, ALiftedBaseCarriesTheLoadOnWhatStaysInContact) {
+  const double b = 3.0, l = 2.0, n = 120;
+  for (double e : {0.0, 0.4, 0.5, 0.8, 1.2, 1.45}) {
+    SCOPED_TRACE(e);
+    const BaseContact c = ContactPressure(n, 0, n * e, b, l);
+    ASSERT_TRUE(c.Holds);
+    if (e <= b / 6) {
+      EXPECT_NEAR(c.MaxPressure, n / (b * l) * (1 + 6 * e / b), 1e-9);
+      EXPECT_NEAR(c.Share, 1, 1e-12);
+    } else {
+      EXPECT_NEAR(c.MaxPressure, 2 * n / (3 * l * (b / 2 - e)), 1e-6);
+      EXPECT_NEAR(c.Share, 3 * (b / 2 - e) / b, 1e-9);
+    }
+  }
+  EXPECT_FALSE(ContactPressure(n, 0, n * 1.5, b, l).Holds);
+  EXPECT_FALSE(ContactPressure(-1, 0, 0, b, l).Holds);
+  for (auto [ex, ey] : {std::pair{0.6, 0.5}, {0.9, 0.2}, {1.1, 0.6}, {0.3, 0.75}}) {
+    SCOPED_TRACE(testing::Message() << ex << " " << ey);
+    const BaseContact c = ContactPressure(n, n * ey, n * ex, b, l);
+    ASSERT_TRUE(c.Holds);
+    const int cells = 600;
+    double sn = 0, sx = 0, sy = 0, area = 0;
+    for (int i = 0; i < cells; ++i)
+      for (int j = 0; j < cells; ++j) {
+        const double x = -b / 2 + (i + 0.5) * b / cells, y = -l / 2 + (j + 0.5) * l / cells;
+        const double p = c.P0 + c.Gx * x + c.Gy * y, da = b * l / (cells * cells);
+        if (p <= 0) continue;
+        sn += p * da, sx += p * x * da, sy += p * y * da, area += da;
+      }
+    EXPECT_NEAR(sn, n, 2e-3 * n);
+    EXPECT_NEAR(sx, n * ex, 2e-3 * n * b);
+    EXPECT_NEAR(sy, n * ey, 2e-3 * n * l);
+    EXPECT_NEAR(c.Share, area / (b * l), 3e-3);
+  }
+}
+
+// The smaller soil resistance of the fixture's bearing layer (12 degrees,
+// 1.8 T/m3, c 1.5 T/m2) under a base b (along X) by l at depth 1.5, by the
+// two formulas the sizing uses.
+double Resistance(double b, double l) {
+  return std::min(TerzaghiPressure(12, 1.8, 1.5, b, 1.5), StandardResistance(12, 1.8, 1.5, std::min(b, l), 1.5));
+}
+
+// A column at the left edge of its pad (offset 0), its eccentric moment
+// counted, FZ 60, 100 and 200 T: sized by the pressure with the lifted
+// part left out. Worked here for B by 1.2 B at depth 1.5 (block 2.0 T/m3):
+// N = FZ + 3.6 B^2, e = FZ (B/2 - 0.2) / N from the centre; with e > B/6
+// the contact is 3 (B/2 - e) long, at least half of B, and its peak
+// 2 N / (3 x 1.2 B (B/2 - e)) within 1.2 R. The design takes the first
+// width (from 1 m by 0.1 m) that meets it, of ordinary size.
+TEST_F(EdgeAndLineFoundations, AnEdgeColumnsPadIsSizedWithItsLiftedPartLeftOut) {
+  auto holds = [](double fz, double b) {
+    const double l = 1.2 * b, n = fz + b * l * 1.5 * 2, e = fz * (b / 2 - 0.2) / n;
+    const double r = Resistance(b, l);
+    if (n / (b * l) > r) return false;
+    if (e <= b / 6) return n / (b * l) * (1 + 6 * e / b) <= 1.2 * r;
+    return 3 * (b / 2 - e) >= 0.5 * b - 1e-9 && 2 * n / (3 * l * (b / 2 - e)) <= 1.2 * r;
+  };
+  for (float fz : {60.0f, 100.0f, 200.0f}) {
+    SCOPED_TRACE(fz);
+    KMong pad = test::PadFootingData();
+    pad.EccentricityKindX = 2;
+    pad.EccentricityX = 0;
+    pad.EccentricMoments = 1;
+    // High enough, with bars to 32 mm, to carry the long cantilever's steel.
+    pad.InitialHeight = 1.0f;
+    pad.MaxBarDiameter = 32;
+    test::SetAllRows(pad, 0, 0, fz, 0, 0);
+    Model model = ModelIn(kUnits[0], {pad});
+    KMong& f = model.Foundations[1];
+    ASSERT_TRUE(DesignPadFooting(model, f, test::BuiltInTables()));
+    ASSERT_EQ(f.PadFootingOk, 1) << f.PlanSizeX << " " << f.FootingHeight << " " << PadFootingLift(model, f) << " R "
+                                 << f.SoilResistance << " " << f.BearingPressure << " centre " << f.MaxCentrePressure;
+    const double b = f.PlanSizeX;
+    EXPECT_TRUE(holds(fz, b)) << b;
+    EXPECT_FALSE(holds(fz, b - 0.1)) << b;
+    EXPECT_LT(b, 7);
+  }
+}
+
+// Pads at an edge (left, right, down, up) and at a corner, the column's
+// eccentric moment counted, FZ 30 to 300 T, in every unit system: each is
+// either designed, its base meeting the rule worked here (the contact plane
+// checked by statics on a grid, at least half the base in contact, the peak
+// within 1.2 R, the mean within R) at an ordinary size, or its failure is
+// told, naming the tie beams it needs.
+TEST_F(EdgeAndLineFoundations, SweepEveryEdgeAlignedPadIsOfOrdinarySizeOrTold) {
+  int designed = 0, told = 0;
+  struct Align { int x, y; };
+  for (const UnitSystem& u : kUnits)
+    for (Align a : {Align{2, 1}, Align{3, 1}, Align{1, 2}, Align{1, 3}, Align{2, 2}, Align{3, 3}})
+      for (float fz = 30; fz <= 300; fz += 45) {
+        SCOPED_TRACE(testing::Message() << u.name << " " << a.x << " " << a.y << " " << fz);
+        KMong pad = test::PadFootingData();
+        pad.EccentricityKindX = static_cast<std::uint8_t>(a.x);
+        pad.EccentricityKindY = static_cast<std::uint8_t>(a.y);
+        pad.EccentricityX = pad.EccentricityY = 0;
+        pad.EccentricMoments = 1;
+        pad.InitialHeight = 0.8f;
+        pad.MaxBarDiameter = 32;
+        test::SetAllRows(pad, 0, 0, fz, 0, 0);
+        Model model = ModelIn(u, {pad});
+        ScopedNoticeRecorder notices;
+        DesignFoundations(model, 1);
+        const KMong& f = model.Foundations[1];
+        const double l = u.l();
+        if (f.PadFootingOk != 1) {
+          // Told: named in the run's notices, and where its base cannot
+          // stand, told that it needs tie beams.
+          const bool lifts = !PadFootingLift(model, f).empty();
+          bool named = false, tie = false;
+          for (const std::string& n : notices.notices) {
+            named = named || n.find("Móng 1 (nút 1)") != std::string::npos;
+            tie = tie || n.find("Móng cần giằng móng chịu mô men lệch tâm.") != std::string::npos;
+          }
+          EXPECT_TRUE(named);
+          EXPECT_EQ(tie, lifts);
+          ++told;
+          continue;
+        }
+        ++designed;
+        const double b = f.PlanSizeX / l, w = f.PlanSizeY / l;
+        EXPECT_LT(b, 8);
+        const double n = fz + b * w * 1.5 * 2;
+        auto centre = [](int align, double size, double column) {
+          return align == 2 ? -(size / 2 - column / 2) : align == 3 ? size / 2 - column / 2 : 0.0;
+        };
+        const double ex = centre(a.x, b, 0.4), ey = centre(a.y, w, 0.4);
+        const BaseContact c = ContactPressure(n, fz * ey, fz * ex, b, w);
+        ASSERT_TRUE(c.Holds);
+        const int cells = 200;
+        double sn = 0, sx = 0, sy = 0, area = 0;
+        for (int i = 0; i < cells; ++i)
+          for (int j = 0; j < cells; ++j) {
+            const double x = -b / 2 + (i + 0.5) * b / cells, y = -w / 2 + (j + 0.5) * w / cells;
+            const double p = c.P0 + c.Gx * x + c.Gy * y, da = b * w / (cells * cells);
+            if (p <= 0) continue;
+            sn += p * da, sx += p * x * da, sy += p * y * da, area += da;
+          }
+        EXPECT_NEAR(sn, n, 5e-3 * n);
+        EXPECT_NEAR(sx, fz * ex, 5e-3 * n * b);
+        EXPECT_NEAR(sy, fz * ey, 5e-3 * n * w);
+        const double r = Resistance(b, w);
+        EXPECT_GE(area / (b * w), 0.5 - 0.01);
+        EXPECT_LE(c.MaxPressure, 1.2 * r * (1 + 1e-4));
+        EXPECT_LE(n / (b * w), r * (1 + 1e-4));
+        // The steel takes the peak of the contact, not the linear corner.
+        const double cantilever = (a.x == 1 ? b / 2 - 0.2 : b - 0.4);
+        EXPECT_GE(f.MomentsX[1][2] / (u.f() * l) + f.MomentsX[1][3] / (u.f() * l),
+                  c.MaxPressure * w * cantilever * cantilever / 2 * (1 - 1e-3));
+      }
+  EXPECT_GT(designed, 30);
+  EXPECT_GT(told + designed, 100);
+}
+
+}  // namespace
+}  // namespace zeb
