@@ -283,10 +283,16 @@ TEST(DesignCodeTest, ConcreteConversionWithItsMessage) {
     model.Elements.resize(3);
     model.Elements[1].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
     model.Elements[2].ConcreteGrade = 0;
+    // A slab and a wall of the same concrete, and a shell with no data.
+    model.Shells.resize(4);
+    model.Shells[1].ConcreteGrade = model.Shells[2].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
     ChooseDesignCode(model, c.to, tables);
     EXPECT_EQ(model.DesignCode, c.to);
     EXPECT_EQ(model.Elements[1].ConcreteGrade, c.expected) << c.from << "->" << c.to;
     EXPECT_EQ(model.Elements[2].ConcreteGrade, 0);
+    EXPECT_EQ(model.Shells[1].ConcreteGrade, c.expected) << "slab " << c.from << "->" << c.to;
+    EXPECT_EQ(model.Shells[2].ConcreteGrade, c.expected) << "wall " << c.from << "->" << c.to;
+    EXPECT_EQ(model.Shells[3].ConcreteGrade, 0);
     EXPECT_EQ(!notices.notices.empty(), c.message) << c.from << "->" << c.to;
     if (c.message) {
       EXPECT_EQ(notices.notices[0].rfind(kConcreteConvertedText, 0), 0u);
@@ -313,6 +319,8 @@ TEST(DesignCodeTest, ARoadThroughTheSteelCodeEndsWhereTheDirectChangeEnds) {
       {{kCode356, kCodeSteel, kCode5574}, 7, 3},
       // 200# -> steel -> 356: B15 (6), as directly; index 2 read as a class is B5.
       {{kCode5574, kCodeSteel, kCode356}, 2, 6},
+      // 300# under code 1 to code 5 (B20) and back: 250#, the frames' and the shells' alike.
+      {{kCode5574, kCode356Bs8110, kCode5574}, 4, 3},
       // back and forth through steel under one standard: nothing converts.
       {{kCode356, kCodeSteel, kCode356Bs8110}, 7, 7},
       {{kCode5574, kCodeSteel, kCodeSteel, kCode5574}, 4, 4},
@@ -322,9 +330,12 @@ TEST(DesignCodeTest, ARoadThroughTheSteelCodeEndsWhereTheDirectChangeEnds) {
     model.DesignCode = static_cast<std::uint8_t>(c.road[0]);
     model.Elements.resize(2);
     model.Elements[1].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
+    model.Shells.resize(2);
+    model.Shells[1].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
     ScopedNoticeRecorder notices;
     for (std::size_t k = 1; k < c.road.size(); ++k) ChooseDesignCode(model, c.road[k], tables);
     EXPECT_EQ(model.Elements[1].ConcreteGrade, c.expected) << c.road.size() << " codes from grade " << c.grade;
+    EXPECT_EQ(model.Shells[1].ConcreteGrade, c.expected) << "shell, " << c.road.size() << " codes";
     // The last step leaves the steel code for a concrete one: its message.
     ASSERT_FALSE(notices.notices.empty());
     EXPECT_EQ(notices.notices.back().rfind(kConcreteConvertedText, 0), 0u);

@@ -77,13 +77,27 @@ double SquashLoad(const Biaxial& x, double As) { return 0.45 * x.fcu * x.b * x.h
 // moment there.
 bool NoLever(const Biaxial& x) { return 2 * x.d - x.D <= 0; }
 
+// The dimension b' whose slenderness le/b' sets the deflection of a
+// direction of depth D and width B. Bent about its minor axis a column
+// deflects over its own depth. Bent about its major axis it may take that
+// depth only while it is less than three times the width and le/D is at
+// most 20; past either, the column deflects as slender about its minor
+// axis, and b' is the width. A wall edge is held across its length by the
+// wall itself: its depth is always its own.
+double DeflectingDimension(const Biaxial& x, double D, double B) {
+  if (!x.otherDirectionSlender || D <= B) return D;
+  return D < 3 * B && x.le <= 20 * D ? D : B;
+}
+
 // The additional moment for slenderness of a direction of depth D, width B
-// and effective depth d: N (le/d)^2/2000 K D, K = |(Nuz - N)/(Nuz - Nbal)|
-// at most 1, Nbal = 0.25 fcu B d.
+// and effective depth d: N au, au = (le/b')^2/2000 K D, with the effective
+// length the engineer's factor times the member's length,
+// K = |(Nuz - N)/(Nuz - Nbal)| at most 1 and Nbal = 0.25 fcu B d.
 double AdditionalMoment(const Biaxial& x, double As, double D, double B, double d) {
   const double Nuz = SquashLoad(x, As), Nbal = 0.25 * x.fcu * B * d;
   const double K = std::min(std::fabs((Nuz - x.N) / (Nuz - Nbal)), 1.0);
-  return x.N * (x.le / d) * (x.le / d) / 2000 * K * D;
+  const double slenderness = x.le / DeflectingDimension(x, D, B);
+  return x.N * slenderness * slenderness / 2000 * K * D;
 }
 
 // The area that carries N at eccentricity e in a direction of depth D,

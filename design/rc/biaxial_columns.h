@@ -2,7 +2,9 @@
 
 // Rectangular columns with bars on all four faces under N and two moments,
 // by the method of BS 8110: the two moments become one enhanced moment Mt =
-// M + beta (d/d2) M2 + N (le/d)^2/2000 K D, and the steel is found by
+// M + beta (d/d2) M2 + N (le/b')^2/2000 K D, b' the depth D of the direction
+// (the width where a column bent about its major axis is too deep or too
+// slender for it), and the steel is found by
 // stepping the ratio until the section test holds. A column also carries,
 // by the same test in the other direction, M2 with that direction's own
 // additional moment. fcu is the cube strength
@@ -19,7 +21,7 @@ struct BiaxialSection {
   double b = 0, h = 0;
   double cb = 0;  // cover of the bars across b
   double ch = 0;  // cover of the bars across h
-  double le = 0;  // effective length
+  double le = 0;  // effective length: the engineer's factor times the member's length
   // Whether the section must carry, besides the enhanced moment of its main
   // direction, the other direction's moment with that direction's own
   // additional moment for slenderness: a column slender about its minor

@@ -132,8 +132,10 @@ TEST_P(SpaceFrame, DesignedAndWritten) {
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
   // The members whose stations the files mark with no steel: the round
   // column and the truss member under either code. Under code 5 both
-  // rectangular columns carry the 110 T row with both moments at 32.40 cm2,
-  // within 3 % of B h0 (30 x 36 = 1080 cm2, 32.4 cm2).
+  // rectangular columns are governed by the 60 T row (M33 9, M22 2 T.m) at
+  // 31.10 cm2, within 3 % of B h0 (30 x 36 = 1080 cm2, 32.4 cm2): worked by
+  // hand with B20's fcu 166.985, le 3.3 m and b' = h = 40, the first step of
+  // 0.1 % of 27 x 36 whose required area the section design meets.
   EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "5, 6."});
   if (GetParam() == kCode356) {
     ExpectFiles(frame, "space_code4", {".thp", ".tdm", ".tct", ".ct3", ".ctt", ".tdn"});
