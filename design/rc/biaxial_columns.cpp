@@ -117,12 +117,25 @@ Evaluation Evaluate(const Biaxial& x, double As) {
   Evaluation r;
   const double N = x.N, D = x.D, B = x.B, d = x.d;
   r.n = N / (D * B * x.fcu);
-  const double Mt = x.main + BiaxialBeta(r.n) * (d / x.d2) * x.other + AdditionalMoment(x, As, D, B, d);
-  r.e = Mt / N;
+  const double beta = BiaxialBeta(r.n);
+  // Bent about both axes, each direction carries its own moment with its
+  // own additional moment; the direction the larger of them bends harder,
+  // over its effective depth, takes the enhanced share of the other whole.
+  // Bent about one axis the column deflects in that plane only (the other
+  // direction is still checked alone below). A wall edge has no additional
+  // moment across the wall.
+  const double otherAdditional = AdditionalMoment(x, As, B, D, x.d2);
+  const double mainTotal = x.main + AdditionalMoment(x, As, D, B, d);
+  const double otherTotal = x.other + (x.otherDirectionSlender && x.other != 0 ? otherAdditional : 0);
+  r.e = (mainTotal + beta * (d / x.d2) * otherTotal) / N;
   double required = RequiredArea(x, r.e, D, B, d);
   if (x.otherDirectionSlender) {
-    // The other direction alone: its moment with its own additional moment.
-    const double otherMt = x.other + AdditionalMoment(x, As, B, D, x.d2);
+    // Within a part in a million the main direction stays main, so that a
+    // tie takes the same direction whatever the units.
+    const bool otherGoverns = otherTotal / x.d2 > mainTotal / d * (1 + 1e-6);
+    // The direction not enhanced carries its own whole moment alone.
+    if (otherGoverns) required = RequiredArea(x, mainTotal / N, D, B, d);
+    const double otherMt = otherGoverns ? otherTotal + beta * (x.d2 / d) * mainTotal : x.other + otherAdditional;
     required = std::max(required, RequiredArea(x, otherMt / N, B, D, x.d2));
   }
   r.suffices = required <= As && N <= SquashLoad(x, As);

@@ -33,15 +33,20 @@ TEST(BiaxialBeta, Bands) {
 
 TEST(BiaxialColumn, EvaluationByHand) {
   // n = 80,000 / (40 x 30 x 162.5) = 0.4102564: beta = 0.5187179;
-  // As 52: Nuz = 0.45 x 162.5 x 1200 + 0.87 x 3000 x 52 = 223,470; Nbal = 0.25 x 162.5 x 30 x 32 = 39,000;
-  // K = 143,470 / 184,470 = 0.7777416; the additional moment over the depth in
-  // the plane, b' = h = 40 (40 < 3 x 30, le/h = 7.5): 80,000 (300/40)^2 / 2000 x K x 40
-  // = 69,996.7; Mt = 1.2e6 + 0.5187179 (32/22) 3e5 + 69,996.7 = 1,496,346.4;
-  // e = 18.704330, t = 0.47 > 0.3; y = 80,000 / (0.9 x 30 x 162.5) = 18.2336 > 0.3 d = 9.6:
-  // Areq = ((e + 32 - 20) 80,000 - 0.19 x 162.5 x 30 x 32^2) / (0.4 x 3000 x 24) = 52.356472 > 52.
-  EXPECT_FALSE(CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 52).carries);
-  // As 53: K = 0.7808424, Madd 70,275.8, e = 18.707818, Areq = 52.366162 <= 53.
-  const BiaxialCheck ok = CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 53);
+  // As 54: Nuz = 0.45 x 162.5 x 1200 + 0.87 x 3000 x 54 = 228,690. Each axis
+  // its own additional moment, b' its own depth (40 < 3 x 30, le/h = 7.5):
+  // about h, Nbal = 0.25 x 162.5 x 30 x 32 = 39,000, K = 148,690 / 189,690 =
+  // 0.7838579, 80,000 (300/40)^2 / 2000 x K x 40 = 70,547.2; about b, Nbal =
+  // 0.25 x 162.5 x 40 x 22 = 35,750, K = 148,690 / 192,940 = 0.7706541,
+  // 80,000 (300/30)^2 / 2000 x K x 30 = 92,478.5. 1,270,547.2 / 32 governs
+  // 392,478.5 / 22: Mt = 1,270,547.2 + 0.5187179 (32/22) 392,478.5 =
+  // 1,566,671.8; e = 19.583397, t = 0.49 > 0.3; y = 80,000 / (0.9 x 30 x
+  // 162.5) = 18.2336 > 0.3 d = 9.6: Areq = ((e + 32 - 20) 80,000 - 0.19 x
+  // 162.5 x 30 x 32^2) / (0.4 x 3000 x 24) = 54.798325 > 54.
+  EXPECT_FALSE(CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 54).carries);
+  // As 55: K 0.7867915 and 0.7737152, Mt 1,567,212.9, e = 19.590162,
+  // Areq = 54.817116 <= 55.
+  const BiaxialCheck ok = CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 55);
   EXPECT_TRUE(ok.carries);
   EXPECT_NEAR(ok.n, 0.4102564, 1e-7);
 }
@@ -52,15 +57,17 @@ TEST(BiaxialColumn, DesignStepsTheRatio) {
   EXPECT_EQ(DesignBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 0).status, RcStatus::kSectionTooSmall);
   // kForces: n = 40,000 / (40 x 30 x 162.5) = 0.2051282, beta = 0.7638462;
   // y = 40,000 / (0.9 x 30 x 162.5) = 9.1168 <= 0.3 d = 9.6, so Areq = 3 N
-  // (e + y - D/2) / (fy (2d - D)). Step 16, As = 936 x 0.016 = 14.976: Nuz =
-  // 87,750 + 0.87 x 3000 x 14.976 = 126,837.4, Nbal = 0.25 x 162.5 x 30 x 32
-  // = 39,000, K = 86,837.4 / 87,837.4 = 0.9886153, Mt = 6e5 + 0.7638462 (32/22) 1.5e5 + 40,000 (300/40)^2 / 2000
-  // x K x 40 = 811,145.0, e = 20.278626, Areq = 120,000 x 9.395453 / 72,000
-  // = 15.6591 > 14.976. Step 17, 15.912: K = 0.9889234, e = 20.278972,
-  // Areq = 15.6596 <= 15.912: the result, 1.7 % of 936.
+  // (e + y - D/2) / (fy (2d - D)). Step 19, As = 936 x 0.019 = 17.784: Nuz =
+  // 87,750 + 0.87 x 3000 x 17.784 = 134,166.2; about h K = 94,166.2 /
+  // 95,166.2 = 0.9894921, 40,000 (300/40)^2 / 2000 x K x 40 = 44,527.1; about
+  // b K = 94,166.2 / 98,416.2 = 0.9568161, 40,000 (300/30)^2 / 2000 x K x 30
+  // = 57,409.0; Mt = 644,527.1 + 0.7638462 (32/22) 207,409.0 = 874,968.7,
+  // e = 21.874216, Areq = 120,000 x 10.991025 / 72,000 = 18.3184 > 17.784.
+  // Step 20, 18.72: e = 21.876255, Areq = 18.3218 <= 18.72: the result, 2 %
+  // of 936.
   const BiaxialSteel r = DesignBiaxialColumn5574(Grade250AII(), kColumn, kForces, 0);
   ASSERT_EQ(r.status, RcStatus::kDone);
-  EXPECT_NEAR(r.total, 15.912, 1e-9);
+  EXPECT_NEAR(r.total, 18.72, 1e-9);
   EXPECT_GT(r.eta, 1);
   // The class routine reports N / (b h fcu) in that place: B20 fcu 166.985.
   const BiaxialSteel c = DesignBiaxialColumn356(ClassB20AII(), kColumn, kForces, 0);
@@ -94,14 +101,14 @@ TEST(BiaxialColumn, DesignedAreaPassesItsOwnCheckAndHalfFails) {
 
 TEST(BiaxialColumn, PlainBarsCountWithTheirOwnStrength) {
   // CI (group 5): fy 2200, its characteristic strength, not the 3000 of AII.
-  // As 16.848: Nuz = 87,750 + 0.87 x 2200 x 16.848 = 119,997.1,
-  // K = 0.9876539, e = 20.277544, Areq = 120,000 x 9.394371 / (2200 x 24) =
-  // 21.3508 > 16.848.
+  // As 20.592: Nuz = 87,750 + 0.87 x 2200 x 20.592 = 127,163.1, K about h
+  // 0.9886574 and about b 0.9535078, e = 21.867764, Areq = 120,000 x
+  // 10.984573 / (2200 x 24) = 24.9649 > 20.592.
   RcMaterialsChoice ci = Grade250AII();
   ci.mainGroup = 5;
-  EXPECT_FALSE(CheckBiaxialColumn5574(ci, kColumn, kForces, 16.848).carries);
-  // Step 22 (20.592) needs 21.3534; step 23 (21.528) needs 21.3540 and carries.
-  EXPECT_NEAR(DesignBiaxialColumn5574(ci, kColumn, kForces, 0).total, 21.528, 1e-9);
+  EXPECT_FALSE(CheckBiaxialColumn5574(ci, kColumn, kForces, 20.592).carries);
+  // Step 26 (24.336) needs 24.9799; step 27 (25.272) needs 24.9833 and carries.
+  EXPECT_NEAR(DesignBiaxialColumn5574(ci, kColumn, kForces, 0).total, 25.272, 1e-9);
 }
 
 TEST(BiaxialColumn, MinimumAreaAndSignsAndTies) {

@@ -53,9 +53,10 @@ inline double StripCapacity(double B, double D, double c, double As, double N, d
 
 // The section design's required area (cm2) for one area As tried, with the
 // standard's additional moments: the main direction by the larger bending
-// stress carries its moment, the enhanced share of the other and its own
-// additional moment; the other direction alone carries its moment and its
-// own additional moment.
+// stress, or by its whole moment over its effective depth where the
+// additional moments turn it, carries its moment and its additional
+// moment with the enhanced share of the other's moment and additional
+// moment; the other direction alone carries its own two.
 inline double RequiredWithStandardMoment(double b, double h, double c, double le, double N, double Mb, double Mh, double As,
                                   double fcu, double fy) {
   const bool mbMain = Mh / (b * h * h / 6) <= Mb / (h * b * b / 6) * (1 + 1e-6);
@@ -73,11 +74,18 @@ inline double RequiredWithStandardMoment(double b, double h, double c, double le
     if (y <= 0.3 * dp) return 3 * N * (e + y - Dp / 2) / (fy * (2 * dp - Dp));
     return ((e + dp - Dp / 2) * N - 0.19 * fcu * Bp * dp * dp) / (0.4 * fy * (2 * dp - Dp));
   };
-  const double Mt = main + beta * (d / d2) * other + StandardAdditionalMoment(D, B, c, le, N, As, fcu, fy, b * h);
-  const double otherMt = other + StandardAdditionalMoment(B, D, c, le, N, As, fcu, fy, b * h);
+  // Bent about both axes, each axis its moment and its own additional
+  // moment; the one larger by M/h' takes beta (h'/b') times the other's
+  // whole, and the other axis carries its own alone. Bent about one axis,
+  // only that plane's additional moment enters the enhanced moment.
+  const double mainTotal = main + StandardAdditionalMoment(D, B, c, le, N, As, fcu, fy, b * h);
+  const double otherAdditional = StandardAdditionalMoment(B, D, c, le, N, As, fcu, fy, b * h);
+  const double otherTotal = other + (other != 0 ? otherAdditional : 0);
   const double squash = 0.45 * fcu * b * h + 0.87 * fy * As;
   if (N > squash) return HUGE_VAL;
-  return std::max(area(Mt, D, B, d), area(otherMt, B, D, d2));
+  if (otherTotal / d2 > mainTotal / d * (1 + 1e-6))
+    return std::max(area(otherTotal + beta * (d2 / d) * mainTotal, B, D, d2), area(mainTotal, D, B, d));
+  return std::max(area(mainTotal + beta * (d / d2) * otherTotal, D, B, d), area(other + otherAdditional, B, D, d2));
 }
 
 }  // namespace zeb::rc_test

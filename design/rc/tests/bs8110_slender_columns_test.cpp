@@ -79,8 +79,40 @@ TEST(Bs8110SlenderColumns, AColumnTooDeepForItsOwnDepthDeflectsOverItsWidth) {
       << "the width's slenderness, not the depth's";
 }
 
+// A slender column bent about both axes carries both additional moments:
+// each axis takes its own moment and its own additional moment, and the
+// larger, by M/h', is enhanced by beta (h'/b') times the other whole.
+// 40 x 40, covers 4, le 2 x 4 m = 8 m, N 60 T, 3 T.m about each axis:
+// le/b' = 20, beta_a = 0.2, au = 0.2 K 40 = 8 K cm on each axis;
+// n = 60000 / (1600 x 162.5) = 0.231, beta = 0.77 - 1.2 x 0.031 = 0.733.
+// Mx' = (4e5 + 60000 x 8 K) (1 + 0.733). Leaving the other axis's additional
+// moment out of the enhancement drops 0.733 x 4.8e5 K, about 3.4 T.m.
+TEST(Bs8110SlenderColumns, ABiaxiallyBentColumnEnhancesByBothAdditionalMoments) {
+  const double fcu = 162.5, fy = 3000, N = 60000, M = 4e5, le = 800;
+  ASSERT_NEAR(N / (40 * 40 * fcu), 0.2308, 1e-4);
+  const double beta = 0.77 - 1.2 * (N / (40 * 40 * fcu) - 0.2);
+  ASSERT_NEAR(beta, 0.733, 1e-3);
+  for (const rc_test::UnitSystem& u : rc_test::kUnitSystems) {
+    const BiaxialSection s{40 * u.perCm, 40 * u.perCm, 4 * u.perCm, 4 * u.perCm, le * u.perCm};
+    const BiaxialSteel r = DesignBiaxialColumn5574(rc_test::In(rc_test::Grade250AII(), u), s,
+                                                   {-N * u.perKg, M * u.perKg * u.perCm, M * u.perKg * u.perCm},
+                                                   16);
+    ASSERT_EQ(r.status, RcStatus::kDone) << u.name;
+    const double As = r.total;  // cm2 whatever the units of the call
+    const double Nuz = 0.45 * fcu * 1600 + 0.87 * fy * As, Nbal = 0.25 * fcu * 40 * 32;
+    const double K = std::min((Nuz - N) / (Nuz - Nbal), 1.0);
+    const double Madd = N * (le / 40) * (le / 40) / 2000 * K * 40;
+    ASSERT_NEAR(Madd, N * 8 * K, 1e-6);
+    const double enhanced = (M + Madd) + beta * (32.0 / 32.0) * (M + Madd);
+    // All the bars on the two faces of the plane: more than the section
+    // has there, so a strip short of the moment means the column is.
+    EXPECT_GE(StripCapacity(40, 40, 4, As, N, fcu, fy), enhanced) << u.name << " As " << As;
+    EXPECT_LE(RequiredWithStandardMoment(40, 40, 4, le, N, M, M, As, fcu, fy), As * (1 + 1e-5)) << u.name;
+  }
+}
+
 // Columns 30 x 30 to 50 x 80, 3-5 m, factors 0.75-2.0, N 50-400 T, a moment
-// about either axis, codes 3 and 5, in m/T and mm/kN, through the whole
+// about either axis or about both, codes 3 and 5, in m/T and mm/kN, through the whole
 // design run. A designed station carries the standard's moment by the
 // section design and by a strain analysis in the plane of the moment, and
 // carries the other plane's additional moment alone; its area is the first
@@ -112,7 +144,7 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
       struct Case {
         Size size;
         double L, factor, N, M;
-        bool major;
+        int axes;  // 0 the minor axis, 1 the major, 2 both (half the moment about the minor)
         Kpt* e;
       };
       std::vector<Case> cases;
@@ -121,24 +153,25 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
           for (double factor : factors)
             for (double N : axials)
               for (double M : moments)
-                for (bool major : {false, true}) {
-                  const ForceRow row{0, major ? M : 0, -N, 0, major ? 0 : M, 0};
+                for (int axes : {0, 1, 2}) {
+                  const float Mh = axes == 0 ? 0.0f : float(M), Mb = axes == 1 ? 0.0f : float(axes == 2 ? M / 2 : M);
+                  const ForceRow row{0, Mh, float(-N), 0, Mb, 0};
                   const Rows rows(12, row);
                   Kpt& e = frame.Add(kMemberColumn, Frame::Rect(size.b, size.h), L, {rows, rows});
                   e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(4));
                   e.LengthFactorX = static_cast<float>(factor);
                   e.ConcreteGrade = static_cast<std::uint8_t>(grade);
-                  cases.push_back({size, L, factor, N, M, major, nullptr});
+                  cases.push_back({size, L, factor, N, M, axes, nullptr});
                 }
       for (std::size_t i = 0; i < cases.size(); ++i) cases[i].e = &frame.model.Elements[i + 1];
       ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
       for (const Case& c : cases) {
         const double b = c.size.b, h = c.size.h, le = c.factor * c.L;
-        const double Mb = c.major ? 0 : c.M, Mh = c.major ? c.M : 0;
+        const double Mb = c.axes == 1 ? 0 : c.axes == 2 ? c.M / 2 : c.M, Mh = c.axes == 0 ? 0 : c.M;
         const std::string where = std::to_string(int(b)) + "x" + std::to_string(int(h)) + " L " +
                                   std::to_string(int(c.L)) + " factor " + std::to_string(c.factor) + " N " +
                                   std::to_string(int(c.N)) + " M " + std::to_string(int(c.M)) +
-                                  (c.major ? " major" : " minor") + " code " + std::to_string(code) + " unit " +
+                                  (c.axes == 0 ? " minor" : c.axes == 1 ? " major" : " both") + " code " + std::to_string(code) + " unit " +
                                   std::to_string(u.length);
         const double As = c.e->RcResults->StationResults[1].AsTotal;
         const double most = 0.03 * std::min(h * (b - 4), b * (h - 4));
@@ -154,11 +187,11 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
         const double step = 0.001 * (b - 4) * (h - 4), least = 0.001 * b * h;
         if (As - step > least)
           EXPECT_GT(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As - step, fcu, fy), As - step) << where;
-        // Strain analysis: the plane of the moment with its additional
-        // moment, and the other plane with its own alone.
-        const double D = c.major ? h : b, B = c.major ? b : h;
-        const double inPlane = c.M + StandardAdditionalMoment(D, B, 4, le, c.N, As, fcu, fy, b * h);
-        const double across = StandardAdditionalMoment(B, D, 4, le, c.N, As, fcu, fy, b * h);
+        // Strain analysis: each plane carries its own moment with its own
+        // additional moment (bent about both axes, each at least that).
+        const double D = c.axes == 0 ? b : h, B = c.axes == 0 ? h : b;
+        const double inPlane = (c.axes == 0 ? Mb : Mh) + StandardAdditionalMoment(D, B, 4, le, c.N, As, fcu, fy, b * h);
+        const double across = (c.axes == 0 ? Mh : Mb) + StandardAdditionalMoment(B, D, 4, le, c.N, As, fcu, fy, b * h);
         EXPECT_GE(StripCapacity(B, D, 4, As, c.N, fcu, fy), inPlane * (1 - 1e-3)) << where;
         EXPECT_GE(StripCapacity(D, B, 4, As, c.N, fcu, fy), across * (1 - 1e-3)) << where;
       }
