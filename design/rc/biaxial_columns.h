@@ -6,7 +6,10 @@
 // width where a column bent about its major axis is too deep or too slender
 // for it), and the two become one enhanced moment Mt = (M + Madd) + beta
 // (d/d2) (M2 + Madd2) in the direction whose whole moment over d is the
-// larger; bent about one axis only, M2 takes no Madd2 there. The steel is
+// larger; bent about one axis only, M2 takes no Madd2 there. A column too
+// deep or too slender about its major axis is held besides to bending
+// about both axes with b' its own depth about the major axis and the
+// minor axis's Madd2 even without M2. The steel is
 // found by stepping the ratio until the section test holds. A column also
 // carries, by the same test in the other direction, M2 with that
 // direction's own additional moment. fcu is the cube strength

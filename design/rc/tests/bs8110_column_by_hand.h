@@ -78,14 +78,26 @@ inline double RequiredWithStandardMoment(double b, double h, double c, double le
   // moment; the one larger by M/h' takes beta (h'/b') times the other's
   // whole, and the other axis carries its own alone. Bent about one axis,
   // only that plane's additional moment enters the enhanced moment.
-  const double mainTotal = main + StandardAdditionalMoment(D, B, c, le, N, As, fcu, fy, b * h);
+  // A column too deep or too slender about its major axis for b' = h is
+  // held besides to bending about both axes, the major axis's additional
+  // moment over its own depth, the minor's over the width even with no
+  // moment of its own.
   const double otherAdditional = StandardAdditionalMoment(B, D, c, le, N, As, fcu, fy, b * h);
-  const double otherTotal = other + (other != 0 ? otherAdditional : 0);
   const double squash = 0.45 * fcu * b * h + 0.87 * fy * As;
   if (N > squash) return HUGE_VAL;
-  if (otherTotal / d2 > mainTotal / d * (1 + 1e-6))
-    return std::max(area(otherTotal + beta * (d2 / d) * mainTotal, B, D, d2), area(mainTotal, D, B, d));
-  return std::max(area(mainTotal + beta * (d / d2) * otherTotal, D, B, d), area(other + otherAdditional, B, D, d2));
+  const auto combined = [&](double mainTotal, double otherTotal) {
+    if (otherTotal / d2 > mainTotal / d * (1 + 1e-6))
+      return std::max(area(otherTotal + beta * (d2 / d) * mainTotal, B, D, d2), area(mainTotal, D, B, d));
+    return std::max(area(mainTotal + beta * (d / d2) * otherTotal, D, B, d), area(other + otherAdditional, B, D, d2));
+  };
+  double required = combined(main + StandardAdditionalMoment(D, B, c, le, N, As, fcu, fy, b * h),
+                             other + (other != 0 ? otherAdditional : 0));
+  if (D > B && (D >= 3 * B || le / D > 20)) {
+    const double Nuz = 0.45 * fcu * b * h + 0.87 * fy * As;
+    const double K = std::min(std::fabs((Nuz - N) / (Nuz - 0.25 * fcu * B * d)), 1.0);
+    required = std::max(required, combined(main + N * (le / D) * (le / D) / 2000 * K * D, other + otherAdditional));
+  }
+  return required;
 }
 
 }  // namespace zeb::rc_test

@@ -79,6 +79,42 @@ TEST(Bs8110SlenderColumns, AColumnTooDeepForItsOwnDepthDeflectsOverItsWidth) {
       << "the width's slenderness, not the depth's";
 }
 
+// A column too deep or too slender about its major axis for b' = h is
+// designed as bent about both axes with no first-order moment about its
+// minor axis: the major axis takes its moment and its own additional moment
+// (b' = h), the minor axis its additional moment (b' = b), and the major,
+// governing by M/h', is enhanced by beta (h'/b') times the minor's. 20 x 70,
+// covers 3, le 4 m, N 10 T, Mh 4 T.m: n = 10,000 / (1400 x 162.5) = 0.044,
+// beta = 0.947; h'/b' = 64/14 = 4.571; the minor axis's (400/20)^2/2000 =
+// 0.2 of K 20 enhanced by beta 4.571 is 17.3 K cm against 14 K cm of the
+// width's slenderness over the depth 70. The design must hold both ways.
+TEST(Bs8110SlenderColumns, AColumnTooDeepCarriesItsMinorAxisAdditionalMomentEnhanced) {
+  const double fcu = 162.5, fy = 3000, N = 10000, Mh = 4e5, le = 400, b = 20, h = 70, c = 3;
+  const double n = N / (b * h * fcu), beta = 1 - 1.2 * n;
+  ASSERT_NEAR(beta, 0.947, 1e-3);
+  for (const rc_test::UnitSystem& u : rc_test::kUnitSystems) {
+    const BiaxialSection s{b * u.perCm, h * u.perCm, c * u.perCm, c * u.perCm, le * u.perCm};
+    const BiaxialSteel r = DesignBiaxialColumn5574(rc_test::In(rc_test::Grade250AII(), u), s,
+                                                   {-N * u.perKg, 0, Mh * u.perKg * u.perCm}, 1.4);
+    ASSERT_EQ(r.status, RcStatus::kDone) << u.name;
+    const double As = r.total;
+    const double Nuz = 0.45 * fcu * b * h + 0.87 * fy * As;
+    const double Kx = std::min((Nuz - N) / (Nuz - 0.25 * fcu * b * (h - 2 * c)), 1.0);
+    const double Ky = std::min((Nuz - N) / (Nuz - 0.25 * fcu * h * (b - 2 * c)), 1.0);
+    const double Mx = Mh + N * (le / h) * (le / h) / 2000 * Kx * h, My = N * (le / b) * (le / b) / 2000 * Ky * b;
+    ASSERT_GE(Mx / (h - 2 * c), My / (b - 2 * c)) << "the major axis governs";
+    const double enhanced = Mx + beta * (h - 2 * c) / (b - 2 * c) * My;
+    // The section design in the plane of h under that moment: the bars'
+    // lever 2 h' - h, the block y = N / (0.9 b fcu) = 3.42 <= 0.3 h' = 19.2.
+    const double e = enhanced / N, y = N / (0.9 * b * fcu);
+    ASSERT_GT(e / h, 0.3);
+    ASSERT_LE(y, 0.3 * (h - 2 * c));
+    const double needed = 3 * N * (e + y - h / 2) / (fy * (2 * (h - 2 * c) - h));
+    EXPECT_LE(needed, As * (1 + 1e-5)) << u.name;
+    EXPECT_GE(StripCapacity(b, h, c, As, N, fcu, fy), enhanced) << u.name;
+  }
+}
+
 // A slender column bent about both axes carries both additional moments:
 // each axis takes its own moment and its own additional moment, and the
 // larger, by M/h', is enhanced by beta (h'/b') times the other whole.
@@ -111,7 +147,7 @@ TEST(Bs8110SlenderColumns, ABiaxiallyBentColumnEnhancesByBothAdditionalMoments) 
   }
 }
 
-// Columns 30 x 30 to 50 x 80, 3-5 m, factors 0.75-2.0, N 50-400 T, a moment
+// Columns 30 x 30 to 50 x 80 and 20 x 70 (deeper than three widths), 3-5 m, factors 0.75-2.0, N 50-400 T, a moment
 // about either axis or about both, codes 3 and 5, in m/T and mm/kN, through the whole
 // design run. A designed station carries the standard's moment by the
 // section design and by a strain analysis in the plane of the moment, and
@@ -122,7 +158,7 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
   struct Size {
     double b, h;
   };
-  const Size sizes[] = {{30, 30}, {35, 55}, {40, 60}, {50, 80}};
+  const Size sizes[] = {{30, 30}, {35, 55}, {40, 60}, {50, 80}, {20, 70}};
   const double lengths[] = {300, 390, 500};
   const double factors[] = {0.75, 0.85, 1.0, 1.5, 2.0};
   const double axials[] = {50000, 120000, 250000, 400000};
