@@ -147,13 +147,14 @@ TEST(Bs8110SlenderColumns, ABiaxiallyBentColumnEnhancesByBothAdditionalMoments) 
   }
 }
 
-// Columns 30 x 30 to 50 x 80 and 20 x 70 (deeper than three widths), 3-5 m, factors 0.75-2.0, N 50-400 T, a moment
-// about either axis or about both, codes 3 and 5, in m/T and mm/kN, through the whole
-// design run. A designed station carries the standard's moment by the
-// section design and by a strain analysis in the plane of the moment, and
-// carries the other plane's additional moment alone; its area is the first
-// step that does. A refused station is one whose section design under the
-// standard's moment needs more than the largest ratio.
+// Columns 30 x 30 to 50 x 80 and 20 x 70 (deeper than three widths), 3-5 m,
+// factors 0.75-2.0, N 50-400 T, a moment about either axis or about both,
+// codes 3 and 5, in m/T, mm/kN and cm/kG, through the whole design run. A
+// designed station carries the standard's moment by the section design and
+// each plane carries its own moment and additional moment by a strain
+// analysis; its area is the first step that does. A refused station is one
+// whose section design under the standard's moment needs more than the
+// largest ratio.
 TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) {
   struct Size {
     double b, h;
@@ -174,7 +175,8 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
     const ConcreteStandard standard = code == kCode356Bs8110 ? ConcreteStandard::k356 : ConcreteStandard::k5574;
     const double fcu = ConcreteFcu(standard, choice), fy = 3000;
     ASSERT_GT(fcu, 100);
-    for (const UnitCase& u : {UnitCase{kLengthM, kForceT}, UnitCase{kLengthMm, kForceKn}}) {
+    for (const UnitCase& u :
+         {UnitCase{kLengthM, kForceT}, UnitCase{kLengthMm, kForceKn}, UnitCase{kLengthCm, kForceKg}}) {
       ScopedNoticeRecorder notices;
       Frame frame(u.length, u.force, kProblemSpace, code);
       struct Case {
@@ -207,7 +209,8 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
         const std::string where = std::to_string(int(b)) + "x" + std::to_string(int(h)) + " L " +
                                   std::to_string(int(c.L)) + " factor " + std::to_string(c.factor) + " N " +
                                   std::to_string(int(c.N)) + " M " + std::to_string(int(c.M)) +
-                                  (c.axes == 0 ? " minor" : c.axes == 1 ? " major" : " both") + " code " + std::to_string(code) + " unit " +
+                                  (c.axes == 0 ? " minor" : c.axes == 1 ? " major" : " both") + " code " +
+                                  std::to_string(code) + " unit " +
                                   std::to_string(u.length);
         const double As = c.e->RcResults->StationResults[1].AsTotal;
         const double most = 0.03 * std::min(h * (b - 4), b * (h - 4));
