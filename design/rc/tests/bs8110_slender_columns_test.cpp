@@ -149,12 +149,12 @@ TEST(Bs8110SlenderColumns, ABiaxiallyBentColumnEnhancesByBothAdditionalMoments) 
 
 // Columns 30 x 30 to 50 x 80 and 20 x 70 (deeper than three widths), 3-5 m,
 // factors 0.75-2.0, N 50-400 T, a moment about either axis or about both,
-// codes 3 and 5, in m/T, mm/kN and cm/kG, through the whole design run. A
-// designed station carries the standard's moment by the section design and
-// each plane carries its own moment and additional moment by a strain
-// analysis; its area is the first step that does. A refused station is one
-// whose section design under the standard's moment needs more than the
-// largest ratio.
+// codes 3 and 5, in m/T, mm/kN and cm/kG and a plane frame, through the
+// whole design run. A designed station carries the standard's moment by the
+// section design and each plane carries its own moment and additional
+// moment by a strain analysis; its area is the first step that does. A
+// refused station is one whose section design under the standard's moment
+// needs more than the largest ratio.
 TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) {
   struct Size {
     double b, h;
@@ -166,6 +166,7 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
   const double moments[] = {2e5, 1e6};
   struct UnitCase {
     int length, force;
+    int problem = kProblemSpace;  // a plane frame bends its columns about the major axis only
   };
   int designed = 0, refused = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
@@ -176,9 +177,10 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
     const double fcu = ConcreteFcu(standard, choice), fy = 3000;
     ASSERT_GT(fcu, 100);
     for (const UnitCase& u :
-         {UnitCase{kLengthM, kForceT}, UnitCase{kLengthMm, kForceKn}, UnitCase{kLengthCm, kForceKg}}) {
+         {UnitCase{kLengthM, kForceT}, UnitCase{kLengthMm, kForceKn}, UnitCase{kLengthCm, kForceKg},
+          UnitCase{kLengthM, kForceT, kProblemPlane}}) {
       ScopedNoticeRecorder notices;
-      Frame frame(u.length, u.force, kProblemSpace, code);
+      Frame frame(u.length, u.force, u.problem, code);
       struct Case {
         Size size;
         double L, factor, N, M;
@@ -192,6 +194,7 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
             for (double N : axials)
               for (double M : moments)
                 for (int axes : {0, 1, 2}) {
+                  if (u.problem == kProblemPlane && axes != 1) continue;
                   const float Mh = axes == 0 ? 0.0f : float(M), Mb = axes == 1 ? 0.0f : float(axes == 2 ? M / 2 : M);
                   const ForceRow row{0, Mh, float(-N), 0, Mb, 0};
                   const Rows rows(12, row);
@@ -211,7 +214,7 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
                                   std::to_string(int(c.N)) + " M " + std::to_string(int(c.M)) +
                                   (c.axes == 0 ? " minor" : c.axes == 1 ? " major" : " both") + " code " +
                                   std::to_string(code) + " unit " +
-                                  std::to_string(u.length);
+                                  std::to_string(u.length) + " problem " + std::to_string(u.problem);
         const double As = c.e->RcResults->StationResults[1].AsTotal;
         const double most = 0.03 * std::min(h * (b - 4), b * (h - 4));
         if (ColumnStationRefused(*c.e, 1)) {
