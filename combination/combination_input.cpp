@@ -363,13 +363,17 @@ void ChooseDesignCode(Model& model, int code, const EngineeringTables& tables,
   const auto report = [&progress](int percent) {
     if (progress) progress(percent);
   };
-  const std::size_t count = model.ElementCount();
+  // Slabs and walls carry their grade by index as frame members do: under
+  // the new standard the same index names another concrete, so both are
+  // converted alike and told by the one notice.
+  const std::size_t elements = model.ElementCount(), count = elements + model.ShellCount();
+  const auto convert = [&change](std::uint8_t& grade) {
+    if (grade != 0) grade = static_cast<std::uint8_t>(change.Convert(grade));
+  };
   report(0);
   for (std::size_t i = 1; i <= count; ++i) {
     report(static_cast<int>(100.0 * static_cast<double>(i) / static_cast<double>(count) + 0.5));
-    Kpt& element = model.Elements[i];
-    if (element.ConcreteGrade != 0)
-      element.ConcreteGrade = static_cast<std::uint8_t>(change.Convert(element.ConcreteGrade));
+    convert(i <= elements ? model.Elements[i].ConcreteGrade : model.Shells[i - elements].ConcreteGrade);
   }
   report(0);
   // After the conversion, so that the notice names every concrete that had no

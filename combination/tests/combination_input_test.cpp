@@ -1,10 +1,17 @@
 #include "combination/combination_input.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "core/materials.h"
 #include "core/notice.h"
+#include "project/project_file.h"
 
 namespace zeb {
 namespace {
@@ -283,10 +290,16 @@ TEST(DesignCodeTest, ConcreteConversionWithItsMessage) {
     model.Elements.resize(3);
     model.Elements[1].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
     model.Elements[2].ConcreteGrade = 0;
+    // A slab and a wall of the same concrete, and a shell with no data.
+    model.Shells.resize(4);
+    model.Shells[1].ConcreteGrade = model.Shells[2].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
     ChooseDesignCode(model, c.to, tables);
     EXPECT_EQ(model.DesignCode, c.to);
     EXPECT_EQ(model.Elements[1].ConcreteGrade, c.expected) << c.from << "->" << c.to;
     EXPECT_EQ(model.Elements[2].ConcreteGrade, 0);
+    EXPECT_EQ(model.Shells[1].ConcreteGrade, c.expected) << "slab " << c.from << "->" << c.to;
+    EXPECT_EQ(model.Shells[2].ConcreteGrade, c.expected) << "wall " << c.from << "->" << c.to;
+    EXPECT_EQ(model.Shells[3].ConcreteGrade, 0);
     EXPECT_EQ(!notices.notices.empty(), c.message) << c.from << "->" << c.to;
     if (c.message) {
       EXPECT_EQ(notices.notices[0].rfind(kConcreteConvertedText, 0), 0u);
@@ -313,6 +326,8 @@ TEST(DesignCodeTest, ARoadThroughTheSteelCodeEndsWhereTheDirectChangeEnds) {
       {{kCode356, kCodeSteel, kCode5574}, 7, 3},
       // 200# -> steel -> 356: B15 (6), as directly; index 2 read as a class is B5.
       {{kCode5574, kCodeSteel, kCode356}, 2, 6},
+      // 300# under code 1 to code 5 (B20) and back: 250#, the frames' and the shells' alike.
+      {{kCode5574, kCode356Bs8110, kCode5574}, 4, 3},
       // back and forth through steel under one standard: nothing converts.
       {{kCode356, kCodeSteel, kCode356Bs8110}, 7, 7},
       {{kCode5574, kCodeSteel, kCodeSteel, kCode5574}, 4, 4},
@@ -322,13 +337,88 @@ TEST(DesignCodeTest, ARoadThroughTheSteelCodeEndsWhereTheDirectChangeEnds) {
     model.DesignCode = static_cast<std::uint8_t>(c.road[0]);
     model.Elements.resize(2);
     model.Elements[1].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
+    model.Shells.resize(2);
+    model.Shells[1].ConcreteGrade = static_cast<std::uint8_t>(c.grade);
     ScopedNoticeRecorder notices;
     for (std::size_t k = 1; k < c.road.size(); ++k) ChooseDesignCode(model, c.road[k], tables);
     EXPECT_EQ(model.Elements[1].ConcreteGrade, c.expected) << c.road.size() << " codes from grade " << c.grade;
+    EXPECT_EQ(model.Shells[1].ConcreteGrade, c.expected) << "shell, " << c.road.size() << " codes";
     // The last step leaves the steel code for a concrete one: its message.
     ASSERT_FALSE(notices.notices.empty());
     EXPECT_EQ(notices.notices.back().rfind(kConcreteConvertedText, 0), 0u);
   }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A 300# model under code 1 changed to code 5 and back, saved and read at
+// each step: the slab and the wall are written and read with the frame
+// member's grade (B20 under code 5, where 300# has no equal class; then
+// 250#, the grade B20 matches), never the class that their old index names
+// under the new code (index 4 is B10).
+TEST(DesignCodeTest, ShellGradesAreSavedAndReadAsTheFramesThroughAChangeOfCode) {
+  EngineeringTables tables;
+  HandleConcrete5574Table(tables, kTableDefaults);
+  HandleConcrete356Table(tables, kTableDefaults);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zeb_code_change_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  Model m;
+  m.ModelPath = (dir / "grades.s2k").string();
+  m.ReadShellsSwitch = true;
+  m.DesignCode = kCode5574;
+  Kpt beam;
+  beam.Number = 1, beam.JointI = 1, beam.JointJ = 2;
+  beam.MemberKind = kMemberBeam, beam.DesignKind = kDesignConcrete;
+  beam.ConcreteGrade = 4, beam.ConcreteFactor = beam.ConcreteFactor2 = 1;
+  beam.MainSteelGroup = 2, beam.StirrupSteelGroup = 1, beam.StirrupLegs = 2, beam.StirrupDiameter = 6;
+  beam.CoverA1 = beam.CoverA2 = 0.04f, beam.MinSteelRatio = 0.0005f;
+  m.AppendElement(beam, 0);
+  for (std::uint8_t kind : {kShellSlab, kShellWall}) {
+    KShell s;
+    s.Number = static_cast<std::uint32_t>(m.ShellCount() + 10);
+    s.ShellKind = kind, s.HasDesignData = 1, s.ConcreteGrade = 4;
+    s.ConcreteFactor = s.ConcreteFactor2 = 1, s.MainSteelGroup = s.StirrupSteelGroup = 1;
+    s.StirrupLegs = 2, s.StirrupDiameter = 6, s.BarDiameter1 = s.BarDiameter2 = 8, s.CoverA1 = s.CoverA2 = 0.015f;
+    m.AppendShell(s, 0);
+  }
+  const std::filesystem::path file = dir / "grades.ctp";
+  struct Step {
+    int code, grade;
+    const char* text;
+  } steps[] = {{kCode356Bs8110, 7, " BT=B20.0,"}, {kCode5574, 3, " BT=250,"}};
+  for (const Step& step : steps) {
+    ScopedNoticeRecorder notices;
+    ChooseDesignCode(m, step.code, tables);
+    ASSERT_TRUE(WriteDesignDataFile(m, file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t lines = 0;
+    for (std::size_t at = text.find(" BT="); at != std::string::npos; at = text.find(" BT=", at + 1)) {
+      ++lines;
+      EXPECT_EQ(text.compare(at, std::strlen(step.text), step.text), 0) << text.substr(at, 12);
+    }
+    EXPECT_EQ(lines, 3u) << text;
+    Model r;
+    r.ReadShellsSwitch = true;
+    Kpt bare;
+    bare.Number = 1, bare.JointI = 1, bare.JointJ = 2;
+    r.AppendElement(bare, 0);
+    for (std::size_t i = 1; i <= m.ShellCount(); ++i) {
+      KShell shell;
+      shell.Number = m.Shells[i].Number;
+      r.AppendShell(shell, 0);
+    }
+    ASSERT_TRUE(ReadDesignBlocks(r, file));
+    EXPECT_EQ(r.Elements[1].ConcreteGrade, step.grade);
+    for (std::size_t i = 1; i <= 2; ++i) EXPECT_EQ(r.Shells[i].ConcreteGrade, step.grade) << "shell " << i;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

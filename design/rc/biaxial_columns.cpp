@@ -77,13 +77,28 @@ double SquashLoad(const Biaxial& x, double As) { return 0.45 * x.fcu * x.b * x.h
 // moment there.
 bool NoLever(const Biaxial& x) { return 2 * x.d - x.D <= 0; }
 
+// The dimension b' whose slenderness le/b' sets the deflection of a
+// direction of depth D and width B. Bent about its minor axis a column
+// deflects over its own depth. Bent about its major axis it may take that
+// depth only while it is less than three times the width and le/D is at
+// most 20; past either, the column deflects as slender about its minor
+// axis, and b' is the width. A wall edge is held across its length by the
+// wall itself: its depth is always its own.
+double DeflectingDimension(const Biaxial& x, double D, double B) {
+  if (!x.otherDirectionSlender || D <= B) return D;
+  return D < 3 * B && x.le <= 20 * D ? D : B;
+}
+
 // The additional moment for slenderness of a direction of depth D, width B
-// and effective depth d: N (le/d)^2/2000 K D, K = |(Nuz - N)/(Nuz - Nbal)|
-// at most 1, Nbal = 0.25 fcu B d.
-double AdditionalMoment(const Biaxial& x, double As, double D, double B, double d) {
+// and effective depth d: N au, au = (le/b')^2/2000 K D, with the effective
+// length the engineer's factor times the member's length,
+// K = |(Nuz - N)/(Nuz - Nbal)| at most 1 and Nbal = 0.25 fcu B d.
+// With ownDepth, b' is the direction's own depth D whatever its shape.
+double AdditionalMoment(const Biaxial& x, double As, double D, double B, double d, bool ownDepth = false) {
   const double Nuz = SquashLoad(x, As), Nbal = 0.25 * x.fcu * B * d;
   const double K = std::min(std::fabs((Nuz - x.N) / (Nuz - Nbal)), 1.0);
-  return x.N * (x.le / d) * (x.le / d) / 2000 * K * D;
+  const double slenderness = x.le / (ownDepth ? D : DeflectingDimension(x, D, B));
+  return x.N * slenderness * slenderness / 2000 * K * D;
 }
 
 // The area that carries N at eccentricity e in a direction of depth D,
@@ -99,17 +114,48 @@ double RequiredArea(const Biaxial& x, double e, double D, double B, double d) {
   return ((e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
 }
 
+// The area the section needs for the main direction's whole moment
+// mainTotal and the other's otherTotal (each with the additional moment it
+// takes), enhanced in the direction the larger bends harder over its
+// effective depth, the other direction carrying otherAlone by itself.
+double CombinedArea(const Biaxial& x, double beta, double mainTotal, double otherTotal, double otherAlone,
+                    double& e) {
+  const double N = x.N, D = x.D, B = x.B, d = x.d;
+  e = (mainTotal + beta * (d / x.d2) * otherTotal) / N;
+  double required = RequiredArea(x, e, D, B, d);
+  if (!x.otherDirectionSlender) return required;
+  // Within a part in a million the main direction stays main, so that a
+  // tie takes the same direction whatever the units.
+  const bool otherGoverns = otherTotal / x.d2 > mainTotal / d * (1 + 1e-6);
+  // The direction not enhanced carries its own whole moment alone.
+  if (otherGoverns) required = RequiredArea(x, mainTotal / N, D, B, d);
+  const double otherMt = otherGoverns ? otherTotal + beta * (x.d2 / d) * mainTotal : otherAlone;
+  return std::max(required, RequiredArea(x, otherMt / N, B, D, x.d2));
+}
+
 Evaluation Evaluate(const Biaxial& x, double As) {
   Evaluation r;
   const double N = x.N, D = x.D, B = x.B, d = x.d;
   r.n = N / (D * B * x.fcu);
-  const double Mt = x.main + BiaxialBeta(r.n) * (d / x.d2) * x.other + AdditionalMoment(x, As, D, B, d);
-  r.e = Mt / N;
-  double required = RequiredArea(x, r.e, D, B, d);
-  if (x.otherDirectionSlender) {
-    // The other direction alone: its moment with its own additional moment.
-    const double otherMt = x.other + AdditionalMoment(x, As, B, D, x.d2);
-    required = std::max(required, RequiredArea(x, otherMt / N, B, D, x.d2));
+  const double beta = BiaxialBeta(r.n);
+  // Bent about both axes, each direction carries its own moment with its
+  // own additional moment, and the direction the larger of them bends
+  // harder takes the enhanced share of the other whole. Bent about one axis
+  // the column deflects in that plane only (the other direction is still
+  // checked alone). A wall edge has no additional moment across the wall.
+  const double otherAdditional = AdditionalMoment(x, As, B, D, x.d2);
+  const double otherAlone = x.other + otherAdditional;
+  const bool slenderAcross = x.otherDirectionSlender;
+  const double otherTotal = x.other + (slenderAcross && x.other != 0 ? otherAdditional : 0);
+  double required = CombinedArea(x, beta, x.main + AdditionalMoment(x, As, D, B, d), otherTotal, otherAlone, r.e);
+  if (slenderAcross && DeflectingDimension(x, D, B) != D) {
+    // Too deep or too slender about its major axis to deflect in that plane
+    // alone: the column is also held to bending about both axes, the major
+    // with its own depth's additional moment, the minor with its own even
+    // without a moment of its own.
+    double e = 0;
+    required = std::max(required, CombinedArea(x, beta, x.main + AdditionalMoment(x, As, D, B, d, true),
+                                               otherAlone, otherAlone, e));
   }
   r.suffices = required <= As && N <= SquashLoad(x, As);
   return r;

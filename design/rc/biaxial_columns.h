@@ -1,11 +1,18 @@
 #pragma once
 
 // Rectangular columns with bars on all four faces under N and two moments,
-// by the method of BS 8110: the two moments become one enhanced moment Mt =
-// M + beta (d/d2) M2 + N (le/d)^2/2000 K D, and the steel is found by
-// stepping the ratio until the section test holds. A column also carries,
-// by the same test in the other direction, M2 with that direction's own
-// additional moment. fcu is the cube strength
+// by the method of BS 8110: each direction's moment takes its additional
+// moment Madd = N (le/b')^2/2000 K D, b' the depth D of the direction (the
+// width where a column bent about its major axis is too deep or too slender
+// for it), and the two become one enhanced moment Mt = (M + Madd) + beta
+// (d/d2) (M2 + Madd2) in the direction whose whole moment over d is the
+// larger; bent about one axis only, M2 takes no Madd2 there. A column too
+// deep or too slender about its major axis is held besides to bending
+// about both axes with b' its own depth about the major axis and the
+// minor axis's Madd2 even without M2. The steel is
+// found by stepping the ratio until the section test holds. A column also
+// carries, by the same test in the other direction, M2 with that
+// direction's own additional moment. fcu is the cube strength
 // column of the member's concrete table, fy the yield strength of the
 // main-bar group (never above its characteristic strength); design and check
 // take them alike.
@@ -19,7 +26,7 @@ struct BiaxialSection {
   double b = 0, h = 0;
   double cb = 0;  // cover of the bars across b
   double ch = 0;  // cover of the bars across h
-  double le = 0;  // effective length
+  double le = 0;  // effective length: the engineer's factor times the member's length
   // Whether the section must carry, besides the enhanced moment of its main
   // direction, the other direction's moment with that direction's own
   // additional moment for slenderness: a column slender about its minor

@@ -372,7 +372,8 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
     return DesignRoundColumnRow(standard, c, e, s, RoundForcesOf(q, longTerm, true), L, w, r, t);
   }
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * B * H * f2);
-  const BiaxialSection section{B, H, A2, A1, L};
+  // The same effective length in both planes: one factor is given for the column.
+  const BiaxialSection section{B, H, A2, A1, e.LengthFactorX * L};
   const BiaxialSteel steel =
       tension ? DesignBiaxialTensionMember(standard, c, section, BiaxialForces{q[kN], q[kM22], q[kM33]}, r.AsTotalMin)
               : DesignBiaxialColumn(standard, c, section, BiaxialForces{std::fabs(q[kN]), q[kM22], q[kM33]},

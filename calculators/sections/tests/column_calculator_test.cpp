@@ -8,7 +8,9 @@
 #include "calculators/sections/beam_calculator.h"
 #include "calculators/sections/section_checks.h"
 #include "calculators/sections/tests/report_golden.h"
+#include "design/rc/rc_section.h"
 #include "design/rc/round_columns.h"
+#include "design/rc/tests/bs8110_column_by_hand.h"
 #include "design/rc/tests/rc_test_support.h"
 
 namespace zeb {
@@ -569,6 +571,43 @@ TEST(ColumnCompute, BiaxialSectionsWithoutLeverOrAboveTheirSquashLoadAreTooSmall
       EXPECT_FALSE(ComputeColumnSection(s, ColumnForm::kBiaxial, code, Tables()).capacityOk) << c.h;
     }
   }
+}
+
+// The biaxial form under the BS 8110 codes designs as the design run: for
+// the factor the engineer chooses ("N - K" 0.7, "N -TD" 2.00, or typed) the
+// additional moment of a 35 x 55 column 3.9 m long, covers 4 cm, is
+// N (le/b')^2/2000 K h with le the factor times the length and b' = h = 35
+// in the plane of the moment typed about the minor axis: its steel is the
+// first step of 0.1 % of (35 - 4)(55 - 4) whose required area, worked here
+// with that moment, it meets. 200# (B20 under code 5), AII; N 80 T, M 6 T.m;
+// and bent about both axes (4 T.m about the minor, 3 about the major), each
+// axis with its own additional moment in the enhanced moment.
+TEST(ColumnCompute, BiaxialColumnsCarryTheAdditionalMomentOfTheirEffectiveLength) {
+  struct Moments {
+    float minor, major;
+  };
+  for (int code : {3, 5})
+    for (float factor : {0.7f, 0.85f, 1.5f, 2.0f})
+      for (const Moments m : {Moments{6, 0}, Moments{4, 3}}) {
+        CalculatorRecord s = Column(ColumnForm::kBiaxial);
+        s.Width = 0.35f, s.Height = 0.55f, s.MemberLength = 3.9f, s.EffectiveLengthFactor = factor;
+        s.BiaxialCoverLeft = s.BiaxialCoverRight = 0.04f;
+        s.AxialForce = 80, s.MomentY = m.minor, s.MomentX = m.major;
+        if (code == 5) s.ConcreteGrade = 7;  // B20
+        const ColumnComputation out = ComputeColumnSection(s, ColumnForm::kBiaxial, code, Tables());
+        ASSERT_TRUE(out.routineRan);
+        ASSERT_TRUE(out.refusal.empty()) << code << " " << factor << ": " << out.refusal;
+        RcMaterialsChoice c = rc_test::Grade250AII();
+        c.concrete = s.ConcreteGrade;
+        const double fcu = ConcreteFcu(code == 5 ? ConcreteStandard::k356 : ConcreteStandard::k5574, c), fy = 3000;
+        const double le = double(factor) * 390, As = s.BiaxialColumnSteel;
+        const auto needs = [&](double area) {
+          return rc_test::RequiredWithStandardMoment(35, 55, 4, le, 80000, m.minor * 1e5, m.major * 1e5, area, fcu, fy);
+        };
+        EXPECT_LE(needs(As), As * (1 + 1e-5)) << code << " factor " << factor << " major " << m.major;
+        const double step = 0.001 * 31 * 51;
+        if (As - step > s.ColumnMinSteel) EXPECT_GT(needs(As - step), As - step) << code << " factor " << factor;
+      }
 }
 
 }  // namespace

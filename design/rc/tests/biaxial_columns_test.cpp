@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/rc/tests/bs8110_column_by_hand.h"
 #include "design/rc/tests/rc_test_support.h"
 
 namespace zeb {
@@ -32,33 +33,41 @@ TEST(BiaxialBeta, Bands) {
 
 TEST(BiaxialColumn, EvaluationByHand) {
   // n = 80,000 / (40 x 30 x 162.5) = 0.4102564: beta = 0.5187179;
-  // As 53: Nuz = 0.45 x 162.5 x 1200 + 0.87 x 3000 x 53 = 226,080; Nbal = 0.25 x 162.5 x 30 x 32 = 39,000;
-  // K = 146,080 / 187,080 = 0.7808424;
-  // Mt = 1.2e6 + 0.5187179 (32/22) 3e5 + 80,000 (300/32)^2 / 2000 x K x 40 = 1,536,155.6;
-  // e = 19.201945, t = 0.48 > 0.3; y = 80,000 / (0.9 x 30 x 162.5) = 18.2336 > 0.3 d = 9.6:
-  // Areq = ((e + 32 - 20) 80,000 - 0.19 x 162.5 x 30 x 32^2) / (0.4 x 3000 x 24) = 53.738737 > 53.
-  EXPECT_FALSE(CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 53).carries);
-  // As 54: Areq = 53.75 or so, below 54.
-  const BiaxialCheck ok = CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 54);
+  // As 54: Nuz = 0.45 x 162.5 x 1200 + 0.87 x 3000 x 54 = 228,690. Each axis
+  // its own additional moment, b' its own depth (40 < 3 x 30, le/h = 7.5):
+  // about h, Nbal = 0.25 x 162.5 x 30 x 32 = 39,000, K = 148,690 / 189,690 =
+  // 0.7838579, 80,000 (300/40)^2 / 2000 x K x 40 = 70,547.2; about b, Nbal =
+  // 0.25 x 162.5 x 40 x 22 = 35,750, K = 148,690 / 192,940 = 0.7706541,
+  // 80,000 (300/30)^2 / 2000 x K x 30 = 92,478.5. 1,270,547.2 / 32 governs
+  // 392,478.5 / 22: Mt = 1,270,547.2 + 0.5187179 (32/22) 392,478.5 =
+  // 1,566,671.8; e = 19.583397, t = 0.49 > 0.3; y = 80,000 / (0.9 x 30 x
+  // 162.5) = 18.2336 > 0.3 d = 9.6: Areq = ((e + 32 - 20) 80,000 - 0.19 x
+  // 162.5 x 30 x 32^2) / (0.4 x 3000 x 24) = 54.798325 > 54.
+  EXPECT_FALSE(CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 54).carries);
+  // As 55: K 0.7867915 and 0.7737152, Mt 1,567,212.9, e = 19.590162,
+  // Areq = 54.817116 <= 55.
+  const BiaxialCheck ok = CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 55);
   EXPECT_TRUE(ok.carries);
   EXPECT_NEAR(ok.n, 0.4102564, 1e-7);
 }
 
 TEST(BiaxialColumn, DesignStepsTheRatio) {
-  // kHeavy: step 57 (53.352) needs 53.744, step 58 (54.288) needs 53.758, but
-  // 54.288 / 936 = 5.8 % is above the largest ratio: too small.
+  // kHeavy: step 55 (51.48) needs 52.346, step 56 (52.416) needs 52.361, but
+  // 52.416 / 936 = 5.6 % is above the largest ratio: too small.
   EXPECT_EQ(DesignBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 0).status, RcStatus::kSectionTooSmall);
   // kForces: n = 40,000 / (40 x 30 x 162.5) = 0.2051282, beta = 0.7638462;
   // y = 40,000 / (0.9 x 30 x 162.5) = 9.1168 <= 0.3 d = 9.6, so Areq = 3 N
-  // (e + y - D/2) / (fy (2d - D)). Step 16, As = 936 x 0.017 = 15.912: Nuz =
-  // 87,750 + 0.87 x 3000 x 15.912 = 129,280.3, Nbal = 0.25 x 162.5 x 30 x 32
-  // = 39,000, K = 89,280.3 / 90,280.3 = 0.9889234, Mt = 6e5 + 0.7638462 (32/22) 1.5e5 + 40,000 (300/32)^2 / 2000
-  // x K x 40 = 836,191.0, e = 20.904775, Areq = 120,000 x 10.021585 / 72,000
-  // = 16.7026 > 15.912. Step 17, 16.848: K = 0.9892152, e = 20.905288,
-  // Areq = 16.7035 <= 16.848: the result, 1.8 % of 936.
+  // (e + y - D/2) / (fy (2d - D)). Step 19, As = 936 x 0.019 = 17.784: Nuz =
+  // 87,750 + 0.87 x 3000 x 17.784 = 134,166.2; about h K = 94,166.2 /
+  // 95,166.2 = 0.9894921, 40,000 (300/40)^2 / 2000 x K x 40 = 44,527.1; about
+  // b K = 94,166.2 / 98,416.2 = 0.9568161, 40,000 (300/30)^2 / 2000 x K x 30
+  // = 57,409.0; Mt = 644,527.1 + 0.7638462 (32/22) 207,409.0 = 874,968.7,
+  // e = 21.874216, Areq = 120,000 x 10.991025 / 72,000 = 18.3184 > 17.784.
+  // Step 20, 18.72: e = 21.876255, Areq = 18.3218 <= 18.72: the result, 2 %
+  // of 936.
   const BiaxialSteel r = DesignBiaxialColumn5574(Grade250AII(), kColumn, kForces, 0);
   ASSERT_EQ(r.status, RcStatus::kDone);
-  EXPECT_NEAR(r.total, 16.848, 1e-9);
+  EXPECT_NEAR(r.total, 18.72, 1e-9);
   EXPECT_GT(r.eta, 1);
   // The class routine reports N / (b h fcu) in that place: B20 fcu 166.985.
   const BiaxialSteel c = DesignBiaxialColumn356(ClassB20AII(), kColumn, kForces, 0);
@@ -92,14 +101,14 @@ TEST(BiaxialColumn, DesignedAreaPassesItsOwnCheckAndHalfFails) {
 
 TEST(BiaxialColumn, PlainBarsCountWithTheirOwnStrength) {
   // CI (group 5): fy 2200, its characteristic strength, not the 3000 of AII.
-  // As 16.848 (AII's design): Nuz = 87,750 + 0.87 x 2200 x 16.848 = 119,997.1,
-  // K = 0.9876539, e = 20.902544, Areq = 120,000 x 10.019353 / (2200 x 24) =
-  // 22.7713 > 16.848.
+  // As 20.592: Nuz = 87,750 + 0.87 x 2200 x 20.592 = 127,163.1, K about h
+  // 0.9886574 and about b 0.9535078, e = 21.867764, Areq = 120,000 x
+  // 10.984573 / (2200 x 24) = 24.9649 > 20.592.
   RcMaterialsChoice ci = Grade250AII();
   ci.mainGroup = 5;
-  EXPECT_FALSE(CheckBiaxialColumn5574(ci, kColumn, kForces, 16.848).carries);
-  // Step 24 (22.464) needs 22.7770; step 25 (23.4) needs 22.7779 and carries.
-  EXPECT_NEAR(DesignBiaxialColumn5574(ci, kColumn, kForces, 0).total, 23.4, 1e-9);
+  EXPECT_FALSE(CheckBiaxialColumn5574(ci, kColumn, kForces, 20.592).carries);
+  // Step 26 (24.336) needs 24.9799; step 27 (25.272) needs 24.9833 and carries.
+  EXPECT_NEAR(DesignBiaxialColumn5574(ci, kColumn, kForces, 0).total, 25.272, 1e-9);
 }
 
 TEST(BiaxialColumn, MinimumAreaAndSignsAndTies) {
@@ -168,37 +177,15 @@ TEST(BiaxialColumn, AboveTheSquashLoadNothingCarries) {
 namespace zeb {
 namespace {
 
-// The BS 8110 requirement of one area, worked from the method's formulas
-// in the test (cm, kG): 250# fcu 162.5, AII fy 3000.
-double RequiredByHand(double b, double h, double cb, double ch, double le, double N, double Mb, double Mh,
-                      double As) {
-  const double fcu = 162.5, fy = 3000;
-  const bool mbMain = Mh / (b * h * h / 6) <= Mb / (h * b * b / 6);
-  const double D = mbMain ? b : h, B = mbMain ? h : b;
-  const double d = mbMain ? b - 2 * cb : h - 2 * ch, d2 = mbMain ? h - 2 * ch : b - 2 * cb;
-  const double main = mbMain ? Mb : Mh, other = mbMain ? Mh : Mb;
-  const double Nuz = 0.45 * fcu * b * h + 0.87 * fy * As, Nbal = 0.25 * fcu * B * d;
-  const double K = std::min(std::fabs((Nuz - N) / (Nuz - Nbal)), 1.0);
-  const double n = N / (b * h * fcu);
-  const double beta = n < 0.1 ? 1 - 1.2 * n : n < 0.2 ? 0.88 - 1.1 * (n - 0.1) : n < 0.3 ? 0.77 - 1.2 * (n - 0.2)
-                      : n < 0.4 ? 0.65 - 1.2 * (n - 0.3) : n < 0.5 ? 0.53 - 1.1 * (n - 0.4)
-                      : n < 0.6 ? 0.42 - 1.1 * (n - 0.5) : 0.30;
-  const double e = (main + beta * d / d2 * other + N * (le / d) * (le / d) / 2000 * K * D) / N;
-  const double t = e / D, y = N / (0.9 * B * fcu);
-  if (t <= 0.3) return (N / ((0.5 - t) * (2 + t)) - 0.4 * fcu * b * h) / (0.75 * fy);
-  if (y <= 0.3 * d) return 3 * N * (e + y - D / 2) / (fy * (2 * d - D));
-  return ((e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
-}
-
 // Ordinary columns whose total lies under 3 % of B h0, the width times the
 // effective depth of a plane of bending (the smaller of the two), as for two
-// faces, but above 3 % of the area inside the bar layers: 30 x 40 under 70
+// faces, but above 3 % of the area inside the bar layers: 30 x 40 under 72
 // T, Mb 3, Mh 6 T.m (30 x 36 = 1080 and 40 x 26 = 1040: 1040), and 40 x 40
-// under 150 T, Mb 3, Mh 6 T.m (40 x 36), both with covers 4 and le 300.
+// under 156 T, Mb 3, Mh 6 T.m (40 x 36), both with covers 4 and le 300.
 TEST(BiaxialColumn, FourFacesCountOverTheWidthTimesTheEffectiveDepth) {
   struct Case {
     double b, h, N, Mb, Mh, Bh0;
-  } cases[] = {{30, 40, 70000, 3e5, 6e5, 40 * 26.0}, {40, 40, 150000, 3e5, 6e5, 40 * 36.0}};
+  } cases[] = {{30, 40, 72000, 3e5, 6e5, 40 * 26.0}, {40, 40, 156000, 3e5, 6e5, 40 * 36.0}};
   for (const Case& c : cases) {
     const BiaxialSection s{c.b, c.h, 4, 4, 300};
     const BiaxialSteel r = DesignBiaxialColumn5574(rc_test::Grade250AII(), s, {-c.N, c.Mb, c.Mh}, 0);
@@ -206,8 +193,8 @@ TEST(BiaxialColumn, FourFacesCountOverTheWidthTimesTheEffectiveDepth) {
     EXPECT_DOUBLE_EQ(BiaxialRatioArea(s), c.Bh0);
     // The first step of 0.1 % of (b - 4)(h - 4) that meets the hand requirement.
     const double step = 0.001 * (c.b - 4) * (c.h - 4);
-    EXPECT_GE(r.total, RequiredByHand(c.b, c.h, 4, 4, 300, c.N, c.Mb, c.Mh, r.total));
-    EXPECT_GT(RequiredByHand(c.b, c.h, 4, 4, 300, c.N, c.Mb, c.Mh, r.total - step), r.total - step);
+    EXPECT_GE(r.total, rc_test::RequiredWithStandardMoment(c.b, c.h, 4, 300, c.N, c.Mb, c.Mh, r.total, 162.5, 3000));
+    EXPECT_GT(rc_test::RequiredWithStandardMoment(c.b, c.h, 4, 300, c.N, c.Mb, c.Mh, r.total - step, 162.5, 3000), r.total - step);
     EXPECT_GT(r.total / ((c.b - 4) * (c.h - 4)), 0.03) << "above 3 % inside the bar layers";
     EXPECT_LE(r.total / c.Bh0, 0.03);
   }
@@ -218,32 +205,6 @@ TEST(BiaxialColumn, FourFacesCountOverTheWidthTimesTheEffectiveDepth) {
 
 namespace zeb {
 namespace {
-
-// The moment about the middle of a strip B wide and D deep that carries N
-// with As split equally between its two faces at cover c, by equilibrium of
-// BS 8110's block (0.45 fcu over 0.9 x) and bars at 0.87 fy, elastic below
-// it (Es 2.0e6 kG/cm2, concrete strain 0.0035 at the compressed face). cm,
-// kG.
-double StripCapacityByHand(double B, double D, double c, double As, double N, double fcu, double fy) {
-  const auto axial = [&](double x, double& M) {
-    const double block = std::min(0.9 * x, D);
-    double F = 0.45 * fcu * B * block;
-    M = F * (D / 2 - block / 2);
-    for (double depth : {c, D - c}) {
-      const double stress = std::clamp(0.0035 * (x - depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
-      F += stress * As / 2;
-      M += stress * As / 2 * (D / 2 - depth);
-    }
-    return F;
-  };
-  double low = 1e-6, high = 1e4, M = 0;
-  for (int i = 0; i < 200; ++i) {
-    const double x = (low + high) / 2;
-    (axial(x, M) < N ? low : high) = x;
-  }
-  axial(low, M);
-  return M;
-}
 
 // A column slender about its minor axis carries that slenderness whatever
 // its major-axis moment. 20 x 60, covers 3, le 5 m, 250# (fcu 162.5) and AII
@@ -259,7 +220,7 @@ TEST(BiaxialColumn, AColumnSlenderAboutItsMinorAxisCarriesThatSlenderness) {
     return N * 20 * (le / 20) * (le / 20) / 2000 * std::min(1.0, (Nuz - N) / (Nuz - Nbal));
   };
   ASSERT_NEAR(demand(500, 1.2), 260986, 1);
-  ASSERT_LT(StripCapacityByHand(60, 20, 3, 1.2, N, fcu, fy), demand(500, 1.2));
+  ASSERT_LT(rc_test::StripCapacity(60, 20, 3, 1.2, N, fcu, fy), demand(500, 1.2));
   int designed = 0;
   for (double le : {400.0, 500.0}) {
     for (double Mh : {0.0, 2e3, 1e5, 3e5}) {
@@ -269,7 +230,7 @@ TEST(BiaxialColumn, AColumnSlenderAboutItsMinorAxisCarriesThatSlenderness) {
         continue;
       }
       ++designed;
-      EXPECT_GE(StripCapacityByHand(60, 20, 3, r.total, N, fcu, fy), demand(le, r.total))
+      EXPECT_GE(rc_test::StripCapacity(60, 20, 3, r.total, N, fcu, fy), demand(le, r.total))
           << le << " " << Mh << " As " << r.total;
       EXPECT_TRUE(CheckBiaxialColumn5574(Grade250AII(), {20, 60, 3, 3, le}, {-N, 0, Mh}, r.total).carries);
     }

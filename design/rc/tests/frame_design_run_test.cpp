@@ -420,8 +420,10 @@ bool CarriesAtTheLargestRatio(int code, bool round, bool plane3, double N, doubl
     return CheckRoundColumn(standard, c, s, {0, 0, -N, Mr}, total).carries;
   }
   if (bs8110) {
+    // Four faces count over the width times the effective depth of the
+    // plane that gives less: min(40 x 27, 30 x 36) = 1080 cm2.
     const BiaxialSection s{30, 40, 3, 4, 300};
-    const double total = 0.03 * 27 * 36;
+    const double total = 0.03 * 1080;
     if (N >= 0) return true;  // checked by hand in the sweep
     return CheckBiaxialColumn(standard, c, s, {-N, M, M}, total).carries;
   }

@@ -1,0 +1,103 @@
+#pragma once
+
+// BS 8110 columns worked by hand for the tests to hold designs to: the
+// standard's additional moment of slenderness, a strain analysis of a
+// section with its bars on two faces, and the section design's required
+// area under the standard's moments. cm, kG.
+
+#include <algorithm>
+#include <cmath>
+
+namespace zeb::rc_test {
+
+// The standard's additional moment of one plane (cm, kG): depth h in the
+// plane, width b across it, bars at cover c (effective depth h - 2 c as the
+// section design takes it, for Nbal), le the effective length.
+inline double StandardAdditionalMoment(double h, double b, double c, double le, double N, double As, double fcu,
+                                double fy, double grossArea) {
+  const double bPrime = h <= b || (h < 3 * b && le / h <= 20) ? h : b;
+  const double betaA = (le / bPrime) * (le / bPrime) / 2000;
+  const double Nuz = 0.45 * fcu * grossArea + 0.87 * fy * As;
+  const double Nbal = 0.25 * fcu * b * (h - 2 * c);
+  const double K = std::min(std::fabs((Nuz - N) / (Nuz - Nbal)), 1.0);
+  return N * betaA * K * h;
+}
+
+// The moment about the middle of a strip B wide and D deep that carries N
+// with As split equally between its two faces at cover c, by equilibrium of
+// BS 8110's block (0.45 fcu over 0.9 x) and bars at 0.87 fy, elastic below
+// it (Es 2.0e6 kG/cm2, concrete strain 0.0035 at the compressed face); -1
+// where the strip cannot carry N at all. cm, kG.
+inline double StripCapacity(double B, double D, double c, double As, double N, double fcu, double fy) {
+  const auto axial = [&](double x, double& M) {
+    const double block = std::min(0.9 * x, D);
+    double F = 0.45 * fcu * B * block;
+    M = F * (D / 2 - block / 2);
+    for (double depth : {c, D - c}) {
+      const double stress = std::clamp(0.0035 * (x - depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
+      F += stress * As / 2;
+      M += stress * As / 2 * (D / 2 - depth);
+    }
+    return F;
+  };
+  double M = 0;
+  if (axial(1e7, M) < N) return -1;
+  double low = 1e-6, high = 1e7;
+  for (int i = 0; i < 200; ++i) {
+    const double x = (low + high) / 2;
+    (axial(x, M) < N ? low : high) = x;
+  }
+  axial(high, M);
+  return M;
+}
+
+// The section design's required area (cm2) for one area As tried, with the
+// standard's additional moments: the main direction by the larger bending
+// stress, or by its whole moment over its effective depth where the
+// additional moments turn it, carries its moment and its additional
+// moment with the enhanced share of the other's moment and additional
+// moment; the other direction alone carries its own two.
+inline double RequiredWithStandardMoment(double b, double h, double c, double le, double N, double Mb, double Mh, double As,
+                                  double fcu, double fy) {
+  const bool mbMain = Mh / (b * h * h / 6) <= Mb / (h * b * b / 6) * (1 + 1e-6);
+  const double D = mbMain ? b : h, B = mbMain ? h : b;
+  const double d = D - 2 * c, d2 = B - 2 * c;
+  const double main = mbMain ? Mb : Mh, other = mbMain ? Mh : Mb;
+  const double n = N / (b * h * fcu);
+  const double beta = n < 0.1 ? 1 - 1.2 * n : n < 0.2 ? 0.88 - 1.1 * (n - 0.1) : n < 0.3 ? 0.77 - 1.2 * (n - 0.2)
+                      : n < 0.4 ? 0.65 - 1.2 * (n - 0.3) : n < 0.5 ? 0.53 - 1.1 * (n - 0.4)
+                      : n < 0.6 ? 0.42 - 1.1 * (n - 0.5) : 0.30;
+  const auto area = [&](double M, double Dp, double Bp, double dp) {
+    const double e = M / N, t = e / Dp, y = N / (0.9 * Bp * fcu);
+    if (t <= 0.3) return (N / ((0.5 - t) * (2 + t)) - 0.4 * fcu * b * h) / (0.75 * fy);
+    if (2 * dp - Dp <= 0) return HUGE_VAL;
+    if (y <= 0.3 * dp) return 3 * N * (e + y - Dp / 2) / (fy * (2 * dp - Dp));
+    return ((e + dp - Dp / 2) * N - 0.19 * fcu * Bp * dp * dp) / (0.4 * fy * (2 * dp - Dp));
+  };
+  // Bent about both axes, each axis its moment and its own additional
+  // moment; the one larger by M/h' takes beta (h'/b') times the other's
+  // whole, and the other axis carries its own alone. Bent about one axis,
+  // only that plane's additional moment enters the enhanced moment.
+  // A column too deep or too slender about its major axis for b' = h is
+  // held besides to bending about both axes, the major axis's additional
+  // moment over its own depth, the minor's over the width even with no
+  // moment of its own.
+  const double otherAdditional = StandardAdditionalMoment(B, D, c, le, N, As, fcu, fy, b * h);
+  const double squash = 0.45 * fcu * b * h + 0.87 * fy * As;
+  if (N > squash) return HUGE_VAL;
+  const auto combined = [&](double mainTotal, double otherTotal) {
+    if (otherTotal / d2 > mainTotal / d * (1 + 1e-6))
+      return std::max(area(otherTotal + beta * (d2 / d) * mainTotal, B, D, d2), area(mainTotal, D, B, d));
+    return std::max(area(mainTotal + beta * (d / d2) * otherTotal, D, B, d), area(other + otherAdditional, B, D, d2));
+  };
+  double required = combined(main + StandardAdditionalMoment(D, B, c, le, N, As, fcu, fy, b * h),
+                             other + (other != 0 ? otherAdditional : 0));
+  if (D > B && (D >= 3 * B || le / D > 20)) {
+    const double Nuz = 0.45 * fcu * b * h + 0.87 * fy * As;
+    const double K = std::min(std::fabs((Nuz - N) / (Nuz - 0.25 * fcu * B * d)), 1.0);
+    required = std::max(required, combined(main + N * (le / D) * (le / D) / 2000 * K * D, other + otherAdditional));
+  }
+  return required;
+}
+
+}  // namespace zeb::rc_test

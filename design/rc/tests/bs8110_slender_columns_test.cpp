@@ -1,0 +1,247 @@
+// BS 8110 columns carry the additional moment of their slenderness as the
+// standard writes it: le the engineer's effective-length factor times the
+// member's length, au = beta_a K h with beta_a = (le/b')^2 / 2000, b' the
+// column's dimension in the plane of bending (bent about the major axis only
+// while h < 3 b and le/h <= 20; the smaller dimension otherwise). Every value
+// below is worked in the test from those rules and from a strain analysis
+// of the section, then compared with the whole design run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/design_quantities.h"
+#include "design/rc/biaxial_columns.h"
+#include "design/rc/frame_design.h"
+#include "design/rc/rc_section.h"
+#include "design/rc/tests/bs8110_column_by_hand.h"
+#include "design/rc/tests/frame_design_fixture.h"
+
+namespace zeb {
+namespace {
+
+using frame_test::Frame;
+using frame_test::Rows;
+using rc_test::RequiredWithStandardMoment;
+using rc_test::StandardAdditionalMoment;
+using rc_test::StripCapacity;
+
+// A column 35 x 55, covers 4 cm, 3.9 m long. Braced (factor 0.85)
+// the standard asks (0.85 x 390 / 35)^2 / 2000 = 0.0448 of K h; the member
+// length over the effective depth gave (390 / 27)^2 / 2000 = 0.104, 2.3
+// times as much. Unbraced (1.5) it asks (1.5 x 390 / 35)^2 / 2000 = 0.140,
+// a third more than that. The design run gives, at N 80 T and a moment of
+// 6 T.m about the minor axis, the first ratio step whose area carries the
+// standard's moment: its own area carries it and the step below does not.
+TEST(Bs8110SlenderColumns, TheDesignRunTakesTheEngineersFactorAndTheSectionsDepth) {
+  ASSERT_NEAR((0.85 * 390 / 35) * (0.85 * 390 / 35) / 2000, 0.0448, 1e-4);
+  ASSERT_NEAR((390.0 / 27) * (390.0 / 27) / 2000, 0.1043, 1e-4);
+  ASSERT_NEAR((1.5 * 390 / 35) * (1.5 * 390 / 35) / 2000, 0.1397, 1e-4);
+  const double fcu = 162.5, fy = 3000;  // 250#, AII
+  for (double factor : {0.85, 1.5, 2.0}) {
+    ScopedNoticeRecorder notices;
+    Frame frame(kLengthM, kForceT, kProblemSpace, kCode5574Bs8110);
+    const Rows rows(12, ForceRow{0, 0, -80000, 0, 6e5, 0});
+    Kpt& e = frame.Add(kMemberColumn, Frame::Rect(35, 55), 390, {rows, rows});
+    e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(4));
+    e.LengthFactorX = static_cast<float>(factor);
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    const double As = e.RcResults->StationResults[1].AsTotal;
+    ASSERT_GT(As, 0) << factor;
+    const double le = factor * 390;
+    EXPECT_LE(RequiredWithStandardMoment(35, 55, 4, le, 80000, 6e5, 0, As, fcu, fy), As * (1 + 1e-5)) << factor;
+    const double step = 0.001 * (35 - 4) * (55 - 4);
+    EXPECT_GT(RequiredWithStandardMoment(35, 55, 4, le, 80000, 6e5, 0, As - step, fcu, fy), As - step) << factor;
+    // A strain analysis of the minor-axis plane, half the total on each face.
+    EXPECT_GE(StripCapacity(55, 35, 4, As, 80000, fcu, fy),
+              6e5 + StandardAdditionalMoment(35, 55, 4, le, 80000, As, fcu, fy, 35 * 55))
+        << factor;
+  }
+}
+
+// A column bent about its major axis deeper than three times its width
+// deflects as slender about its minor axis: b' is its width. 20 x 70,
+// covers 3, le 4 m, N 40 T, Mh 4 T.m: (400/20)^2/2000 = 0.2 of K h = 70,
+// an eccentricity up to 14 cm where b' = h would give 1.1 cm.
+TEST(Bs8110SlenderColumns, AColumnTooDeepForItsOwnDepthDeflectsOverItsWidth) {
+  const double fcu = 162.5, fy = 3000, N = 40000, Mh = 4e5;
+  const BiaxialSection s{20, 70, 3, 3, 400};
+  const BiaxialSteel r = DesignBiaxialColumn5574(rc_test::Grade250AII(), s, {-N, 0, Mh}, 1.4);
+  ASSERT_EQ(r.status, RcStatus::kDone);
+  EXPECT_LE(RequiredWithStandardMoment(20, 70, 3, 400, N, 0, Mh, r.total, fcu, fy), r.total * (1 + 1e-5));
+  EXPECT_GE(StripCapacity(20, 70, 3, r.total, N, fcu, fy),
+            Mh + StandardAdditionalMoment(70, 20, 3, 400, N, r.total, fcu, fy, 20 * 70));
+  EXPECT_GT(StandardAdditionalMoment(70, 20, 3, 400, N, r.total, fcu, fy, 1400),
+            10 * N * (400.0 / 70) * (400.0 / 70) / 2000 * 70)
+      << "the width's slenderness, not the depth's";
+}
+
+// A column too deep or too slender about its major axis for b' = h is
+// designed as bent about both axes with no first-order moment about its
+// minor axis: the major axis takes its moment and its own additional moment
+// (b' = h), the minor axis its additional moment (b' = b), and the major,
+// governing by M/h', is enhanced by beta (h'/b') times the minor's. 20 x 70,
+// covers 3, le 4 m, N 10 T, Mh 4 T.m: n = 10,000 / (1400 x 162.5) = 0.044,
+// beta = 0.947; h'/b' = 64/14 = 4.571; the minor axis's (400/20)^2/2000 =
+// 0.2 of K 20 enhanced by beta 4.571 is 17.3 K cm against 14 K cm of the
+// width's slenderness over the depth 70. The design must hold both ways.
+TEST(Bs8110SlenderColumns, AColumnTooDeepCarriesItsMinorAxisAdditionalMomentEnhanced) {
+  const double fcu = 162.5, fy = 3000, N = 10000, Mh = 4e5, le = 400, b = 20, h = 70, c = 3;
+  const double n = N / (b * h * fcu), beta = 1 - 1.2 * n;
+  ASSERT_NEAR(beta, 0.947, 1e-3);
+  for (const rc_test::UnitSystem& u : rc_test::kUnitSystems) {
+    const BiaxialSection s{b * u.perCm, h * u.perCm, c * u.perCm, c * u.perCm, le * u.perCm};
+    const BiaxialSteel r = DesignBiaxialColumn5574(rc_test::In(rc_test::Grade250AII(), u), s,
+                                                   {-N * u.perKg, 0, Mh * u.perKg * u.perCm}, 1.4);
+    ASSERT_EQ(r.status, RcStatus::kDone) << u.name;
+    const double As = r.total;
+    const double Nuz = 0.45 * fcu * b * h + 0.87 * fy * As;
+    const double Kx = std::min((Nuz - N) / (Nuz - 0.25 * fcu * b * (h - 2 * c)), 1.0);
+    const double Ky = std::min((Nuz - N) / (Nuz - 0.25 * fcu * h * (b - 2 * c)), 1.0);
+    const double Mx = Mh + N * (le / h) * (le / h) / 2000 * Kx * h, My = N * (le / b) * (le / b) / 2000 * Ky * b;
+    ASSERT_GE(Mx / (h - 2 * c), My / (b - 2 * c)) << "the major axis governs";
+    const double enhanced = Mx + beta * (h - 2 * c) / (b - 2 * c) * My;
+    // The section design in the plane of h under that moment: the bars'
+    // lever 2 h' - h, the block y = N / (0.9 b fcu) = 3.42 <= 0.3 h' = 19.2.
+    const double e = enhanced / N, y = N / (0.9 * b * fcu);
+    ASSERT_GT(e / h, 0.3);
+    ASSERT_LE(y, 0.3 * (h - 2 * c));
+    const double needed = 3 * N * (e + y - h / 2) / (fy * (2 * (h - 2 * c) - h));
+    EXPECT_LE(needed, As * (1 + 1e-5)) << u.name;
+    EXPECT_GE(StripCapacity(b, h, c, As, N, fcu, fy), enhanced) << u.name;
+  }
+}
+
+// A slender column bent about both axes carries both additional moments:
+// each axis takes its own moment and its own additional moment, and the
+// larger, by M/h', is enhanced by beta (h'/b') times the other whole.
+// 40 x 40, covers 4, le 2 x 4 m = 8 m, N 60 T, 3 T.m about each axis:
+// le/b' = 20, beta_a = 0.2, au = 0.2 K 40 = 8 K cm on each axis;
+// n = 60000 / (1600 x 162.5) = 0.231, beta = 0.77 - 1.2 x 0.031 = 0.733.
+// Mx' = (4e5 + 60000 x 8 K) (1 + 0.733). Leaving the other axis's additional
+// moment out of the enhancement drops 0.733 x 4.8e5 K, about 3.4 T.m.
+TEST(Bs8110SlenderColumns, ABiaxiallyBentColumnEnhancesByBothAdditionalMoments) {
+  const double fcu = 162.5, fy = 3000, N = 60000, M = 4e5, le = 800;
+  ASSERT_NEAR(N / (40 * 40 * fcu), 0.2308, 1e-4);
+  const double beta = 0.77 - 1.2 * (N / (40 * 40 * fcu) - 0.2);
+  ASSERT_NEAR(beta, 0.733, 1e-3);
+  for (const rc_test::UnitSystem& u : rc_test::kUnitSystems) {
+    const BiaxialSection s{40 * u.perCm, 40 * u.perCm, 4 * u.perCm, 4 * u.perCm, le * u.perCm};
+    const BiaxialSteel r = DesignBiaxialColumn5574(rc_test::In(rc_test::Grade250AII(), u), s,
+                                                   {-N * u.perKg, M * u.perKg * u.perCm, M * u.perKg * u.perCm},
+                                                   16);
+    ASSERT_EQ(r.status, RcStatus::kDone) << u.name;
+    const double As = r.total;  // cm2 whatever the units of the call
+    const double Nuz = 0.45 * fcu * 1600 + 0.87 * fy * As, Nbal = 0.25 * fcu * 40 * 32;
+    const double K = std::min((Nuz - N) / (Nuz - Nbal), 1.0);
+    const double Madd = N * (le / 40) * (le / 40) / 2000 * K * 40;
+    ASSERT_NEAR(Madd, N * 8 * K, 1e-6);
+    const double enhanced = (M + Madd) + beta * (32.0 / 32.0) * (M + Madd);
+    // All the bars on the two faces of the plane: more than the section
+    // has there, so a strip short of the moment means the column is.
+    EXPECT_GE(StripCapacity(40, 40, 4, As, N, fcu, fy), enhanced) << u.name << " As " << As;
+    EXPECT_LE(RequiredWithStandardMoment(40, 40, 4, le, N, M, M, As, fcu, fy), As * (1 + 1e-5)) << u.name;
+  }
+}
+
+// Columns 30 x 30 to 50 x 80 and 20 x 70 (deeper than three widths), 3-5 m,
+// factors 0.75-2.0, N 50-400 T, a moment about either axis or about both,
+// codes 3 and 5, in m/T, mm/kN and cm/kG and a plane frame, through the
+// whole design run. A designed station carries the standard's moment by the
+// section design and each plane carries its own moment and additional
+// moment by a strain analysis; its area is the first step that does. A
+// refused station is one whose section design under the standard's moment
+// needs more than the largest ratio.
+TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) {
+  struct Size {
+    double b, h;
+  };
+  const Size sizes[] = {{30, 30}, {35, 55}, {40, 60}, {50, 80}, {20, 70}};
+  const double lengths[] = {300, 390, 500};
+  const double factors[] = {0.75, 0.85, 1.0, 1.5, 2.0};
+  const double axials[] = {50000, 120000, 250000, 400000};
+  const double moments[] = {2e5, 1e6};
+  struct UnitCase {
+    int length, force;
+    int problem = kProblemSpace;  // a plane frame bends its columns about the major axis only
+  };
+  int designed = 0, refused = 0;
+  for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
+    RcMaterialsChoice choice = rc_test::Grade250AII();
+    const int grade = code == kCode356Bs8110 ? 7 : 3;  // B20, 250#
+    choice.concrete = grade;
+    const ConcreteStandard standard = code == kCode356Bs8110 ? ConcreteStandard::k356 : ConcreteStandard::k5574;
+    const double fcu = ConcreteFcu(standard, choice), fy = 3000;
+    ASSERT_GT(fcu, 100);
+    for (const UnitCase& u :
+         {UnitCase{kLengthM, kForceT}, UnitCase{kLengthMm, kForceKn}, UnitCase{kLengthCm, kForceKg},
+          UnitCase{kLengthM, kForceT, kProblemPlane}}) {
+      ScopedNoticeRecorder notices;
+      Frame frame(u.length, u.force, u.problem, code);
+      struct Case {
+        Size size;
+        double L, factor, N, M;
+        int axes;  // 0 the minor axis, 1 the major, 2 both (half the moment about the minor)
+        Kpt* e;
+      };
+      std::vector<Case> cases;
+      for (const Size& size : sizes)
+        for (double L : lengths)
+          for (double factor : factors)
+            for (double N : axials)
+              for (double M : moments)
+                for (int axes : {0, 1, 2}) {
+                  if (u.problem == kProblemPlane && axes != 1) continue;
+                  const float Mh = axes == 0 ? 0.0f : float(M), Mb = axes == 1 ? 0.0f : float(axes == 2 ? M / 2 : M);
+                  const ForceRow row{0, Mh, float(-N), 0, Mb, 0};
+                  const Rows rows(12, row);
+                  Kpt& e = frame.Add(kMemberColumn, Frame::Rect(size.b, size.h), L, {rows, rows});
+                  e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(4));
+                  e.LengthFactorX = static_cast<float>(factor);
+                  e.ConcreteGrade = static_cast<std::uint8_t>(grade);
+                  cases.push_back({size, L, factor, N, M, axes, nullptr});
+                }
+      for (std::size_t i = 0; i < cases.size(); ++i) cases[i].e = &frame.model.Elements[i + 1];
+      ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+      for (const Case& c : cases) {
+        const double b = c.size.b, h = c.size.h, le = c.factor * c.L;
+        const double Mb = c.axes == 1 ? 0 : c.axes == 2 ? c.M / 2 : c.M, Mh = c.axes == 0 ? 0 : c.M;
+        const std::string where = std::to_string(int(b)) + "x" + std::to_string(int(h)) + " L " +
+                                  std::to_string(int(c.L)) + " factor " + std::to_string(c.factor) + " N " +
+                                  std::to_string(int(c.N)) + " M " + std::to_string(int(c.M)) +
+                                  (c.axes == 0 ? " minor" : c.axes == 1 ? " major" : " both") + " code " +
+                                  std::to_string(code) + " unit " +
+                                  std::to_string(u.length) + " problem " + std::to_string(u.problem);
+        const double As = c.e->RcResults->StationResults[1].AsTotal;
+        const double most = 0.03 * std::min(h * (b - 4), b * (h - 4));
+        if (ColumnStationRefused(*c.e, 1)) {
+          ++refused;
+          EXPECT_GT(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, most, fcu, fy), most * (1 - 1e-4))
+              << "refused though the largest ratio carries: " << where;
+          continue;
+        }
+        ++designed;
+        ASSERT_GT(As, 0) << where;
+        EXPECT_LE(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
+        const double step = 0.001 * (b - 4) * (h - 4), least = 0.001 * b * h;
+        if (As - step > least)
+          EXPECT_GT(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As - step, fcu, fy), As - step) << where;
+        // Strain analysis: each plane carries its own moment with its own
+        // additional moment (bent about both axes, each at least that).
+        const double D = c.axes == 0 ? b : h, B = c.axes == 0 ? h : b;
+        const double inPlane = (c.axes == 0 ? Mb : Mh) + StandardAdditionalMoment(D, B, 4, le, c.N, As, fcu, fy, b * h);
+        const double across = (c.axes == 0 ? Mh : Mb) + StandardAdditionalMoment(B, D, 4, le, c.N, As, fcu, fy, b * h);
+        EXPECT_GE(StripCapacity(B, D, 4, As, c.N, fcu, fy), inPlane * (1 - 1e-3)) << where;
+        EXPECT_GE(StripCapacity(D, B, 4, As, c.N, fcu, fy), across * (1 - 1e-3)) << where;
+      }
+    }
+  }
+  EXPECT_GT(designed, 500);
+  EXPECT_GT(refused, 50);
+}
+
+}  // namespace
+}  // namespace zeb
