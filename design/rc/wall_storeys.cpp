@@ -1,0 +1,106 @@
+#include "design/rc/wall_storeys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "core/shell_geometry.h"
+
+namespace zeb {
+namespace {
+
+// An edge by its two joints' positions, in either order.
+std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) {
+  return (std::uint64_t{std::min(a, b)} << 32) | std::max(a, b);
+}
+
+double Dot3(const ShellVector& a, const ShellVector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+struct UprightShell {
+  bool wall = false;
+  ShellVector normal;
+  WallEdges edges;
+  std::uint32_t foot[2] = {0, 0}, top[2] = {0, 0};  // joints' positions
+};
+
+}  // namespace
+
+std::vector<double> WallStoreyHeights(const Model& model) {
+  const std::size_t count = model.ShellCount();
+  std::vector<double> storeys(count + 1, 0.0);
+  std::vector<UprightShell> shells(count + 1);
+  std::vector<std::uint8_t> held(model.Nodes.size(), 0);
+  const auto hold = [&](std::uint32_t p) {
+    if (p >= 1 && p < held.size()) held[p] = 1;
+  };
+  std::unordered_multimap<std::uint64_t, std::size_t> byFoot, byTop;
+  for (std::size_t i = 1; i <= count; ++i) {
+    const KShell& s = model.Shells[i];
+    const std::optional<ShellVector> n = ShellNormal(model, s);
+    if (!n) continue;
+    if (std::abs(n->z) > std::sqrt(0.5)) {
+      for (int c = 1; c <= std::min<int>(s.CornerCount, 4); ++c) hold(s.Corners[static_cast<std::size_t>(c)]);
+      continue;
+    }
+    if (std::abs(n->z) > kUprightNormalZ || s.CornerCount != 4) continue;
+    UprightShell& u = shells[i];
+    u.edges = WallEdgesOf(model, s);
+    if (!u.edges.fromCoordinates) continue;
+    u.wall = true;
+    u.normal = *n;
+    for (int k = 0; k < 2; ++k) {
+      u.foot[k] = s.Corners[static_cast<std::size_t>(u.edges.bottom[static_cast<std::size_t>(k)])];
+      u.top[k] = s.Corners[static_cast<std::size_t>(u.edges.top[static_cast<std::size_t>(k)])];
+    }
+    byFoot.emplace(EdgeKey(u.foot[0], u.foot[1]), i);
+    byTop.emplace(EdgeKey(u.top[0], u.top[1]), i);
+  }
+  for (std::size_t e = 1; e <= model.ElementCount(); ++e) {
+    const Kpt& el = model.Elements[e];
+    if (el.JointI < 1 || el.JointI >= model.Nodes.size() || el.JointJ < 1 || el.JointJ >= model.Nodes.size())
+      continue;
+    const KNode &a = model.Nodes[el.JointI], &b = model.Nodes[el.JointJ];
+    const double dz = std::abs(double(b.Z) - a.Z), across = std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
+    if (dz < across) {
+      hold(el.JointI);
+      hold(el.JointJ);
+    }
+  }
+  const auto isHeld = [&](const std::uint32_t (&edge)[2]) { return held[edge[0]] != 0 || held[edge[1]] != 0; };
+  // The next shell of the wall past an edge: upright, in the same plane,
+  // sharing both joints of the edge.
+  const auto next = [&](const std::unordered_multimap<std::uint64_t, std::size_t>& map, const std::uint32_t (&edge)[2],
+                        std::size_t from) -> std::size_t {
+    const auto [first, last] = map.equal_range(EdgeKey(edge[0], edge[1]));
+    for (auto it = first; it != last; ++it) {
+      const UprightShell& u = shells[it->second];
+      if (it->second != from && std::abs(Dot3(u.normal, shells[from].normal)) > 1 - 1e-6) return it->second;
+    }
+    return 0;
+  };
+  for (std::size_t i = 1; i <= count; ++i) {
+    if (!shells[i].wall) continue;
+    double storey = shells[i].edges.height;
+    // A step count bounds the walk should the mesh loop back on itself.
+    std::size_t at = i;
+    for (std::size_t steps = 0; steps < count && !isHeld(shells[at].foot); ++steps) {
+      const std::size_t below = next(byTop, shells[at].foot, at);
+      if (below == 0 || below == i) break;
+      storey += shells[below].edges.height;
+      at = below;
+    }
+    at = i;
+    for (std::size_t steps = 0; steps < count && !isHeld(shells[at].top); ++steps) {
+      const std::size_t above = next(byFoot, shells[at].top, at);
+      if (above == 0 || above == i) break;
+      storey += shells[above].edges.height;
+      at = above;
+    }
+    storeys[i] = storey;
+  }
+  return storeys;
+}
+
+}  // namespace zeb
