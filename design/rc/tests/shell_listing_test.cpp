@@ -398,6 +398,29 @@ TEST(WallListing, AWallMeshedFourShellsHighBucklesOverItsStorey) {
   }
 }
 
+// The foot and top of a wall from its coordinates: listed around its edge
+// clockwise from the top, its foot is still the lower edge, run from its
+// end of lesser X, with the height 3 (the listing's 1-3 would be the 5 m
+// diagonal). A shell lying flat has no foot: the listing's edges stay.
+TEST(WallListing, TheFootIsTheLowerEdgeAndAFlatShellKeepsTheListingsEdges) {
+  Shells s(kLengthM, kForceT);
+  const std::uint32_t a = s.Joint(1, 0, 0, 0), b = s.Joint(2, 4, 0, 0), c = s.Joint(3, 4, 0, 3),
+                      d = s.Joint(4, 0, 0, 3);
+  KShell& around = s.Add(1, kShellWall, {d, c, b, a}, 0.2, {});
+  const WallEdges edges = WallEdgesOf(s.model, around);
+  EXPECT_TRUE(edges.fromCoordinates);
+  EXPECT_EQ(edges.bottom, (std::array<int, 2>{4, 3}));
+  EXPECT_EQ(edges.top, (std::array<int, 2>{1, 2}));
+  EXPECT_NEAR(edges.bottomLength, 4, 1e-12);
+  EXPECT_NEAR(edges.height, 3, 1e-12);
+  const std::uint32_t e = s.Joint(5, 0, 3, 0), f = s.Joint(6, 4, 3, 0);
+  KShell& flat = s.Add(2, kShellWall, {a, b, e, f}, 0.2, {});
+  const WallEdges listed = WallEdgesOf(s.model, flat);
+  EXPECT_FALSE(listed.fromCoordinates);
+  EXPECT_EQ(listed.bottom, (std::array<int, 2>{1, 2}));
+  EXPECT_NEAR(listed.height, 3, 1e-12);
+}
+
 // Sweep: a wall 1 m long and 0.15 thick over two storeys, 4.5 and 3.3 m,
 // floors at 4.5 and 7.8 m (slabs on the wall's joints, or beams along its
 // edge), meshed 1 to 4 shells a storey, its shells in the sixteen
