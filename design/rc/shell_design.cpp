@@ -261,9 +261,12 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
 
   const double t = shell.BendingThickness, f2 = work.LengthToCm * work.LengthToCm;
   // The foot and the top by height, whatever the listing; the edges buckle
-  // over the wall's storey.
+  // over the wall's storey, and never over less than the distance of the
+  // listing's corners 1 and 3 (the diagonal of a wall listed around its
+  // edge), so that no listing gets a shorter length than its own joints give.
   const WallEdges edges = WallEdgesOf(model, shell);
-  const double height = StoreyOf(model, shell, work, edges.height);
+  const double height =
+      std::max(StoreyOf(model, shell, work, edges.height), Distance(NodeAt(model, shell, 1), NodeAt(model, shell, 3)));
   struct EdgeResult {
     float area, ratio, axial, me, m22;
     bool refused;  // no steel lets the edge carry its forces: area 0

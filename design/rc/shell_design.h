@@ -18,7 +18,8 @@
 // compresses, and then at least the equal faces that carry, about the
 // thickness, M22 with the edge's slenderness moment N t (le/t)^2/2000 with
 // either face in tension, le the wall's storey between the floors that
-// hold it (however the wall is meshed); an edge in tension or without
+// hold it (however the wall is meshed), at least the distance of the
+// shell's corners 1 and 3; an edge in tension or without
 // axial force (F22 tension positive) by its bars alone, spread evenly on its two faces, As = (P22 +
 // 2 |M22| / (t - 2 A2) + 6 |Me| / (L - 2 A1)) / Ra; total steel in cm2, at
 // least the minimum. An edge that no steel lets carry a row's forces gets 0

@@ -18,6 +18,10 @@ std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) {
 
 double Dot3(const ShellVector& a, const ShellVector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
+// A beam whose direction leans out of a wall's plane by more than this (the
+// sine of the angle) holds the wall there; less, and it lies in the plane.
+constexpr double kBeamOutOfPlane = 1e-3;
+
 struct UprightShell {
   bool wall = false;
   ShellVector normal;
@@ -57,18 +61,34 @@ std::vector<double> WallStoreyHeights(const Model& model) {
     byFoot.emplace(EdgeKey(u.foot[0], u.foot[1]), i);
     byTop.emplace(EdgeKey(u.top[0], u.top[1]), i);
   }
+  // The directions (unit) of the frame elements running more horizontally
+  // than vertically, by the joints they meet.
+  std::unordered_multimap<std::uint32_t, ShellVector> beamsAt;
   for (std::size_t e = 1; e <= model.ElementCount(); ++e) {
     const Kpt& el = model.Elements[e];
     if (el.JointI < 1 || el.JointI >= model.Nodes.size() || el.JointJ < 1 || el.JointJ >= model.Nodes.size())
       continue;
     const KNode &a = model.Nodes[el.JointI], &b = model.Nodes[el.JointJ];
-    const double dz = std::abs(double(b.Z) - a.Z), across = std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
-    if (dz < across) {
-      hold(el.JointI);
-      hold(el.JointJ);
-    }
+    const ShellVector v{double(b.X) - a.X, double(b.Y) - a.Y, double(b.Z) - a.Z};
+    const double length = std::sqrt(Dot3(v, v));
+    if (!(length > 0) || !(std::abs(v.z) < std::hypot(v.x, v.y))) continue;
+    const ShellVector unit{v.x / length, v.y / length, v.z / length};
+    beamsAt.emplace(el.JointI, unit);
+    beamsAt.emplace(el.JointJ, unit);
   }
-  const auto isHeld = [&](const std::uint32_t (&edge)[2]) { return held[edge[0]] != 0 || held[edge[1]] != 0; };
+  // A slab holds a wall's edge at its joints; a beam only when it leaves the
+  // wall's plane: one lying in it (a lintel, a beam along the wall's line)
+  // moves with the wall out of its plane and holds nothing.
+  const auto heldAt = [&](std::uint32_t p, const ShellVector& normal) {
+    if (held[p] != 0) return true;
+    const auto [first, last] = beamsAt.equal_range(p);
+    for (auto it = first; it != last; ++it)
+      if (std::abs(Dot3(it->second, normal)) > kBeamOutOfPlane) return true;
+    return false;
+  };
+  const auto isHeld = [&](const UprightShell& u, const std::uint32_t (&edge)[2]) {
+    return heldAt(edge[0], u.normal) || heldAt(edge[1], u.normal);
+  };
   // The next shell of the wall past an edge: upright, in the same plane,
   // sharing both joints of the edge.
   const auto next = [&](const std::unordered_multimap<std::uint64_t, std::size_t>& map, const std::uint32_t (&edge)[2],
@@ -85,14 +105,14 @@ std::vector<double> WallStoreyHeights(const Model& model) {
     double storey = shells[i].edges.height;
     // A step count bounds the walk should the mesh loop back on itself.
     std::size_t at = i;
-    for (std::size_t steps = 0; steps < count && !isHeld(shells[at].foot); ++steps) {
+    for (std::size_t steps = 0; steps < count && !isHeld(shells[at], shells[at].foot); ++steps) {
       const std::size_t below = next(byTop, shells[at].foot, at);
       if (below == 0 || below == i) break;
       storey += shells[below].edges.height;
       at = below;
     }
     at = i;
-    for (std::size_t steps = 0; steps < count && !isHeld(shells[at].top); ++steps) {
+    for (std::size_t steps = 0; steps < count && !isHeld(shells[at], shells[at].top); ++steps) {
       const std::size_t above = next(byFoot, shells[at].top, at);
       if (above == 0 || above == i) break;
       storey += shells[above].edges.height;

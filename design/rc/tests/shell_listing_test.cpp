@@ -29,6 +29,7 @@
 #include "design/rc/shell_design.h"
 #include "design/rc/shell_result_files.h"
 #include "design/rc/tests/shell_design_fixture.h"
+#include "design/rc/wall_storeys.h"
 #include "project/access_export.h"
 #include "solverhost/fe_shell.h"
 
@@ -421,17 +422,92 @@ TEST(WallListing, TheFootIsTheLowerEdgeAndAFlatShellKeepsTheListingsEdges) {
   EXPECT_NEAR(listed.height, 3, 1e-12);
 }
 
+// A wall 4 m long, 0.15 thick and 3 m high, one shell, listed around its
+// edge from the top (J4 J3 J2 J1): its corners 1 and 3 are the 5 m diagonal
+// (3-4-5), and its edges never buckle over less than that, the length the
+// listing's own joints give. F22 -50 T/m: N = 50 x 4 = 200 T = 200,000 kG
+// on an edge 400 cm wide; over 500 cm, e0 = 15 x (500/15)^2 / 2000 + 2 =
+// 10.33 cm. The minimum 0.001 x 15 x 400 = 6 cm2 carries the 3 m storey's
+// e0 = 15 x 20^2 / 2000 + 2 = 5 cm (the block alone: x = 200,000 / (110 x
+// 400) = 4.545, 110 x 400 x 4.545 x (13 - 2.27) = 2.146e6 above 200,000 x
+// 10.5 = 2.1e6 kG.cm) but not the diagonal's.
+TEST(WallListing, AWallListedAroundItsEdgeBucklesOverNoLessThanItsListedDiagonal) {
+  const double N = 200000, e0Diagonal = 15 * (500.0 / 15) * (500.0 / 15) / 2000 + 2;
+  ASSERT_NEAR(e0Diagonal, 10.3333, 1e-4);
+  ASSERT_TRUE(EqualFacesCarryByHand(400, 15, 2, 1.5, 3, N, 15 * 20.0 * 20.0 / 2000 + 2));
+  ASSERT_FALSE(EqualFacesCarryByHand(400, 15, 2, 1.5, 3, N, e0Diagonal));
+  Shells s(kLengthM, kForceT);
+  const std::uint32_t a = s.Joint(1, 0, 0, 0), b = s.Joint(2, 4, 0, 0), c = s.Joint(3, 4, 0, 3),
+                      d = s.Joint(4, 0, 0, 3);
+  const Corner corner = {{-50, 0, 0}};
+  KShell& wall = s.Add(1, kShellWall, {d, c, b, a}, 0.15, {corner, corner, corner, corner});
+  ShellDesignWorkspace work(s.model);
+  ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+  const ShellCornerResult& r = wall.CornerResults[1];
+  EXPECT_NEAR(r.AxialBot, -200, 1e-3);
+  for (const float area : {r.AsBot1, r.AsTop1}) {
+    EXPECT_TRUE(EqualFacesCarryByHand(400, 15, 2, 1.5, area / 2, N, e0Diagonal)) << area;
+    EXPECT_TRUE(EqualFacesCarryByHand(400, 15, 1.5, 2, area / 2, N, e0Diagonal)) << area;
+  }
+}
+
+// A beam lying in a wall's own plane does not hold the wall out of it: a
+// wall 1 m long, 0.15 thick, 4.5 m from its foot to its top, meshed two
+// shells high, with a lintel running on from its mid-height joint along its
+// plane, still buckles over 4.5 m (F22 -50 T/m: as in the four-shell wall
+// above, the minimum does not carry e0 = 8.75 cm). A beam framing into the
+// same joint square to the wall does hold it there: 2.25 m a storey.
+TEST(WallListing, ABeamInTheWallsOwnPlaneIsNoFloor) {
+  const double N = 50000, e0 = N * 15 * 30.0 * 30.0 / 2000 / N + 2;
+  for (const bool square : {false, true}) {
+    SCOPED_TRACE(square ? "beam square to the wall" : "lintel in the wall's plane");
+    Shells s(kLengthM, kForceT);
+    const Corner corner = {{-50, 0, 0}};
+    std::vector<std::uint32_t> left, right;
+    for (int j = 0; j <= 2; ++j) {
+      left.push_back(s.Joint(static_cast<std::uint32_t>(10 + j), 0, 0, 2.25 * j));
+      right.push_back(s.Joint(static_cast<std::uint32_t>(20 + j), 1, 0, 2.25 * j));
+    }
+    for (std::size_t j = 0; j < 2; ++j)
+      s.Add(static_cast<std::uint32_t>(j + 1), kShellWall, {left[j], right[j], left[j + 1], right[j + 1]}, 0.15,
+            {corner, corner, corner, corner});
+    const std::uint32_t far = square ? s.Joint(30, 1, 3, 2.25) : s.Joint(30, 3, 0, 2.25);
+    Kpt beam;
+    beam.Number = 1;
+    beam.JointI = right[1];
+    beam.JointJ = far;
+    s.model.AppendElement(beam, 0);
+    const std::vector<double> storeys = WallStoreyHeights(s.model);
+    ASSERT_EQ(storeys.size(), 3u);
+    for (std::size_t i = 1; i <= 2; ++i) EXPECT_NEAR(storeys[i], square ? 2.25 : 4.5, 1e-6) << i;
+    if (square) continue;
+    ShellDesignWorkspace work(s.model);
+    for (std::size_t i = 1; i <= 2; ++i) {
+      KShell& wall = s.model.Shells[i];
+      ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+      const float area = wall.CornerResults[1].AsBot1;
+      EXPECT_TRUE(EqualFacesCarryByHand(100, 15, 2, 1.5, area / 2, N, e0)) << i << " " << area;
+      EXPECT_TRUE(EqualFacesCarryByHand(100, 15, 1.5, 2, area / 2, N, e0)) << i << " " << area;
+    }
+  }
+}
+
 // Sweep: a wall 1 m long and 0.15 thick over two storeys, 4.5 and 3.3 m,
-// floors at 4.5 and 7.8 m (slabs on the wall's joints, or beams along its
-// edge), meshed 1 to 4 shells a storey, its shells in the sixteen
-// listings, the wall along X or along Y, in m/T and mm/kN. Storey 1 has a
+// floors at 4.5 and 7.8 m (slabs on the wall's joints, or beams framing
+// into its start square to it), meshed 1 to 4 shells a storey, its shells in
+// the sixteen listings, the wall along X or along Y, in m/T and mm/kN; a
+// lintel runs on from the wall's end in its plane at mid-storey (meshed
+// 2 or 4 high) and holds nothing. Storey 1 has a
 // row of F22 -50 T/m and M22 0.1 T.m/m and a row of F22 running from -90
 // at the wall's start to +10 at its end (its in-plane moment 100 x 1 / 12 =
 // 8.33 T.m beats the allowance 40 x 1 / 6); storey 2 F22 -30 and M22 0.05.
 // Each shell's foot carries the own equilibrium of each row (P22 = the mean
-// F22 x 1 m) and, as two equal faces, N with M22 and the storey's
-// slenderness moment to either face; every listing and mesh gives the
-// one-shell storey's steel, and two passes the wall file's lines and (one
+// F22 x 1 m) and, as two equal faces, N with M22 and the slenderness moment
+// over the storey, or over the distance of the shell's listed corners 1 and
+// 3 where that is longer (the diagonal of a one-shell storey listed around
+// its edge: sqrt(1 + 4.5^2) = 4.61 m, sqrt(1 + 3.3^2) = 3.45 m), to either
+// face; every listing and mesh with the same length gives the same steel,
+// and two passes the wall file's lines and (one
 // and four shells a storey) the result table's rows, the spacing of each
 // face's bars by hand, of the first.
 TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
@@ -440,7 +516,8 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
   for (const auto& [length, force] : {std::pair{kLengthM, kForceT}, std::pair{kLengthMm, kForceKn}}) {
     for (const bool alongY : {false, true}) {
       for (const bool beams : {false, true}) {
-        std::vector<float> oneShell;  // foot steel of storeys 1 and 2 meshed one high
+        // Foot steel by storey and buckling length (mm).
+        std::map<std::pair<bool, long>, float> byLength;
         for (int n = 1; n <= 4; ++n) {
           std::vector<std::string> firstWallFile, firstTable;
           // Shell j of pass q takes listing 2q + j (of sixteen): over the
@@ -492,17 +569,24 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
                 for (PlateRow& row : c) row.M22 *= sense;
               s.Add(static_cast<std::uint32_t>(j + 1), kShellWall, listed, 0.15, corners);
             }
+            const auto addBeam = [&](std::uint32_t number, std::uint32_t from, const Point& to) {
+              Kpt beam;
+              beam.Number = number;
+              beam.JointI = from;
+              beam.JointJ = s.Joint(number, to.x, to.y, to.z);
+              s.model.AppendElement(beam, 0);
+            };
+            if (n % 2 == 0)
+              for (const int mid : {n / 2, n + n / 2})
+                addBeam(static_cast<std::uint32_t>(600 + mid), joints[static_cast<std::size_t>(mid)][1],
+                        place(2.5, levels[static_cast<std::size_t>(mid)]));
             for (const int floor : {n, 2 * n}) {
               const std::array<std::uint32_t, 2>& edge = joints[static_cast<std::size_t>(floor)];
+              const double z = levels[static_cast<std::size_t>(floor)];
+              const Point p = alongY ? Point{4, 2, z} : Point{2, 4, z}, q = alongY ? Point{4, 3, z} : Point{3, 4, z};
               if (beams) {
-                Kpt beam;
-                beam.Number = static_cast<std::uint32_t>(floor);
-                beam.JointI = edge[0];
-                beam.JointJ = edge[1];
-                s.model.AppendElement(beam, 0);
+                addBeam(static_cast<std::uint32_t>(300 + floor), edge[0], p);
               } else {
-                const double z = levels[static_cast<std::size_t>(floor)];
-                const Point p = alongY ? Point{4, 2, z} : Point{2, 4, z}, q = alongY ? Point{4, 3, z} : Point{3, 4, z};
                 const std::uint32_t a = s.Joint(static_cast<std::uint32_t>(300 + floor), p.x, p.y, p.z),
                                     b = s.Joint(static_cast<std::uint32_t>(400 + floor), q.x, q.y, q.z);
                 KShell& slab = s.Add(static_cast<std::uint32_t>(500 + floor), kShellSlab, {edge[0], edge[1], b, a},
@@ -516,7 +600,13 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
               ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned) << j;
               const ShellCornerResult& r = wall.CornerResults[1];
               const bool first = j < n;
-              const double storey = kStoreys[first ? 0 : 1], t = 15, le = storey * 100;
+              const double storey = kStoreys[first ? 0 : 1], t = 15;
+              const KNode &c1 = s.model.Nodes[wall.Corners[1]], &c3 = s.model.Nodes[wall.Corners[3]];
+              const double toM = LengthUnitFactor(length, kLengthM);
+              const double diagonal =
+                  std::sqrt(double(c1.X - c3.X) * (c1.X - c3.X) + double(c1.Y - c3.Y) * (c1.Y - c3.Y) +
+                            double(c1.Z - c3.Z) * (c1.Z - c3.Z)) * toM;
+              const double le = std::max(storey, diagonal) * 100;
               const double area = r.AsBot1;
               ASSERT_GT(area, 0) << j;
               // Own equilibrium of the foot under each row, kG and cm.
@@ -535,8 +625,8 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
               if (first && std::abs(P22 + 40) < 1e-3) {
                 EXPECT_NEAR(std::abs(r.MomentBot1) / s.M(1), 100.0 / 12, 1e-3);
               }
-              if (n == 1 && q == 0) oneShell.push_back(r.AsBot1);
-              EXPECT_NEAR(area, oneShell[first ? 0 : 1], 1e-4 * area) << j;
+              const auto same = byLength.try_emplace({first, std::lround(le * 10)}, r.AsBot1).first;
+              EXPECT_NEAR(area, same->second, 1e-4 * area) << j << " le " << le;
               EXPECT_NEAR(r.AsTop1, area, 1e-4 * area) << j;
               ++checked;
             }
