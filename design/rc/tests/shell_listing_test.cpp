@@ -321,6 +321,51 @@ TEST(SlabListing, SweepEveryListingGetsTheSameSteelOnTheSameFaces) {
   EXPECT_EQ(checked, 2 * 16 * 4);
 }
 
+// Sweep: a three-corner slab shell, (2, 1), (3, 1), (2, 2) at level 3, in
+// its six listings (three rotations of each sense), in m/T and mm/kN, under
+// 2.40 T.m/m sagging for bars along X and 1.50 hogging for bars along Y:
+// each corner gets 7.085 cm2/m at the bottom along X and, by hand for the
+// top (h0 13.5), 1.5e5 / (2800 zeta 13.5) along Y, whichever way its local
+// 3 points; its fourth record untouched.
+TEST(SlabListing, SweepATriangleInEveryListingGetsTheSameFaces) {
+  const std::vector<Point> at = {{2, 1, 3}, {3, 1, 3}, {2, 2, 3}};
+  const Faces x = FacesByHand(2.4), y = FacesByHand(-1.5);
+  ASSERT_NEAR(x.bottom, 7.085, 2e-3);
+  int checked = 0;
+  for (const auto& [length, force] : {std::pair{kLengthM, kForceT}, std::pair{kLengthMm, kForceKn}})
+    for (const int sense : {1, -1})
+      for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(std::to_string(length) + " sense " + std::to_string(sense) + " rotation " + std::to_string(r));
+        Shells s(length, force);
+        std::vector<Point> listed;
+        std::vector<std::uint32_t> joints;
+        for (int k = 0; k < 3; ++k) {
+          const int c = ((r + sense * k) % 3 + 3) % 3;
+          const Point& p = at[static_cast<std::size_t>(c)];
+          listed.push_back(p);
+          joints.push_back(s.Joint(static_cast<std::uint32_t>(c + 1), p.x, p.y, p.z));
+        }
+        const ShellAxes axes = EngineAxes(listed);
+        EXPECT_NEAR(axes.r(2, 2), sense, 1e-12);
+        const PlateRow row = SlabForcesInEngineAxes(axes, 2.4, -1.5);
+        KShell& slab = s.Add(1, kShellSlab, joints, 0.15, {{row}, {row}, {row}});
+        ShellDesignWorkspace work(s.model);
+        ASSERT_EQ(DesignSlabShell(s.model, slab, work), ShellWorkerOutcome::kDesigned);
+        for (int c = 1; c <= 3; ++c) {
+          const ShellCornerResult& rr = slab.CornerResults[static_cast<std::size_t>(c)];
+          EXPECT_NEAR(rr.AsBot1, x.bottom, 2e-3 * x.bottom) << c;
+          EXPECT_NEAR(rr.AsTop1, x.top, 2e-3 * x.top) << c;
+          EXPECT_NEAR(rr.AsBot2, y.bottom, 2e-3 * y.bottom) << c;
+          EXPECT_NEAR(rr.AsTop2, y.top, 2e-3 * y.top) << c;
+          EXPECT_NEAR(rr.MomentBot1, s.F(2.4), 1e-4 * s.F(1)) << c;
+          EXPECT_NEAR(rr.MomentTop2, s.F(-1.5), 1e-4 * s.F(1)) << c;
+          ++checked;
+        }
+        EXPECT_EQ(slab.CornerResults[4].AsBot1, 0);
+      }
+  EXPECT_EQ(checked, 2 * 6 * 3);
+}
+
 // ------------------------------------------------------------------ walls
 
 // A wall 0.15 thick, 2 m long and 4.5 m high, F22 -60 T/m and M22 0.2
