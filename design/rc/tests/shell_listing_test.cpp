@@ -540,10 +540,10 @@ TEST(WallListing, ABeamInTheWallsOwnPlaneIsNoFloor) {
 // Sweep: a wall 1 m long and 0.15 thick over two storeys, 4.5 and 3.3 m,
 // floors at 4.5 and 7.8 m (slabs on the wall's joints, or beams framing
 // into its start square to it), meshed 1 to 4 shells a storey, its shells in
-// the sixteen listings, the wall along X or along Y, in m/T and mm/kN; a
-// lintel runs on from the wall's end in its plane at mid-storey (meshed
-// 2 or 4 high) and holds nothing. Storey 1 has a
-// row of F22 -50 T/m and M22 0.1 T.m/m and a row of F22 running from -90
+// the sixteen listings, the wall along X, along Y or skew at 30 degrees, in
+// m/T and mm/kN; a lintel runs on from the wall's end in its plane at
+// mid-storey (meshed 2 or 4 high) and holds nothing. Storey 1 has a row of
+// F22 -50 T/m and M22 0.1 T.m/m and a row of F22 running from -90
 // at the wall's start to +10 at its end (its in-plane moment 100 x 1 / 12 =
 // 8.33 T.m beats the allowance 40 x 1 / 6); storey 2 F22 -30 and M22 0.05.
 // Each shell's foot carries the own equilibrium of each row (P22 = the mean
@@ -559,7 +559,10 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
   const double kStoreys[2] = {4.5, 3.3};
   int checked = 0;
   for (const auto& [length, force] : {std::pair{kLengthM, kForceT}, std::pair{kLengthMm, kForceKn}}) {
-    for (const bool alongY : {false, true}) {
+    for (const int way : {0, 1, 2}) {
+      // Along X, along Y or skew at 30 degrees; M22 tensions the face opposite `side`.
+      const double dx = way == 0 ? 1 : way == 1 ? 0 : std::sqrt(3.0) / 2, dy = way == 0 ? 0 : way == 1 ? 1 : 0.5;
+      const Point side = way == 1 ? Point{1, 0, 0} : Point{-dy, dx, 0};
       for (const bool beams : {false, true}) {
         // Foot steel by storey and buckling length (mm).
         std::map<std::pair<bool, long>, float> byLength;
@@ -568,13 +571,13 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
           // Shell j of pass q takes listing 2q + j (of sixteen): over the
           // eight passes every shell takes every listing at least once.
           for (int q = 0; q < 8; ++q) {
-            const std::string what = std::to_string(length) + (alongY ? " along Y" : " along X") +
+            const std::string what = std::to_string(length) + (way == 0 ? " along X" : way == 1 ? " along Y" : " skew") +
                                      (beams ? " beams" : " slabs") + " n " + std::to_string(n) + " pass " +
                                      std::to_string(q);
             SCOPED_TRACE(what);
             Shells s(length, force);
             const auto place = [&](double u, double z) {
-              return alongY ? Point{5, 2 + u, z} : Point{2 + u, 5, z};
+              return Point{2 + u * dx, 5 + u * dy, z};
             };
             std::vector<double> levels;
             for (int j = 0; j <= n; ++j) levels.push_back(kStoreys[0] * j / n);
@@ -609,7 +612,7 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
               // M22 turns with local 3; F22 runs up the wall in every listing.
               const ShellAxes axes = EngineAxes(points);
               ASSERT_NEAR(axes.r(1, 2), 1, 1e-9);
-              const double sense = alongY ? axes.r(2, 0) : axes.r(2, 1);
+              const double sense = axes.r(2, 0) * side.x + axes.r(2, 1) * side.y;
               for (Corner& c : corners)
                 for (PlateRow& row : c) row.M22 *= sense;
               s.Add(static_cast<std::uint32_t>(j + 1), kShellWall, listed, 0.15, corners);
@@ -628,7 +631,8 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
             for (const int floor : {n, 2 * n}) {
               const std::array<std::uint32_t, 2>& edge = joints[static_cast<std::size_t>(floor)];
               const double z = levels[static_cast<std::size_t>(floor)];
-              const Point p = alongY ? Point{4, 2, z} : Point{2, 4, z}, q = alongY ? Point{4, 3, z} : Point{3, 4, z};
+              const Point foot = place(0, z), end = place(1, z);
+              const Point p{foot.x - side.x, foot.y - side.y, z}, q{end.x - side.x, end.y - side.y, z};
               if (beams) {
                 addBeam(static_cast<std::uint32_t>(300 + floor), edge[0], p);
               } else {
@@ -669,6 +673,13 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
               EXPECT_TRUE(std::abs(P22 + (first ? 50 : 30)) < 1e-3 || (first && std::abs(P22 + 40) < 1e-3)) << P22;
               if (first && std::abs(P22 + 40) < 1e-3) {
                 EXPECT_NEAR(std::abs(r.MomentBot1) / s.M(1), 100.0 / 12, 1e-3);
+              } else {
+                // M22 x 1 m: the engine's moment, given as +M22 times local
+                // 3 along `side`, tensions the face opposite `side` (the
+                // -3 face): the right looking along the foot from its
+                // start, but for the wall along Y the left; printed
+                // positive when the left is in tension, whatever the listing.
+                EXPECT_NEAR(r.MomentBot2 / s.M(1), (way == 1 ? 1 : -1) * (first ? 0.1 : 0.05), 1e-5);
               }
               const auto same = byLength.try_emplace({first, std::lround(le * 10)}, r.AsBot1).first;
               EXPECT_NEAR(area, same->second, 1e-4 * area) << j << " le " << le;
@@ -702,7 +713,7 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
       }
     }
   }
-  EXPECT_EQ(checked, 2 * 2 * 2 * 8 * (2 + 4 + 6 + 8));
+  EXPECT_EQ(checked, 2 * 3 * 2 * 8 * (2 + 4 + 6 + 8));
 }
 
 }  // namespace
