@@ -672,7 +672,9 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
               const double P22 = r.AxialBot / s.F(1);
               EXPECT_TRUE(std::abs(P22 + (first ? 50 : 30)) < 1e-3 || (first && std::abs(P22 + 40) < 1e-3)) << P22;
               if (first && std::abs(P22 + 40) < 1e-3) {
-                EXPECT_NEAR(std::abs(r.MomentBot1) / s.M(1), 100.0 / 12, 1e-3);
+                // (F22 at the start - F22 at the end) x 1^2 / 12, the start
+                // the foot's end of lesser X (of lesser Y along Y).
+                EXPECT_NEAR(r.MomentBot1 / s.M(1), (-90.0 - 10) / 12, 1e-3);
               } else {
                 // M22 x 1 m: the engine's moment, given as +M22 times local
                 // 3 along `side`, tensions the face opposite `side` (the
