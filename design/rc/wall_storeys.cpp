@@ -48,7 +48,9 @@ std::vector<double> WallStoreyHeights(const Model& model) {
       for (int c = 1; c <= std::min<int>(s.CornerCount, 4); ++c) hold(s.Corners[static_cast<std::size_t>(c)]);
       continue;
     }
-    if (std::abs(n->z) > kUprightNormalZ || s.CornerCount != 4) continue;
+    // A wall a little out of plumb, as built walls and typed coordinates
+    // are, is still a wall: whatever stands more upright than flat.
+    if (s.CornerCount != 4) continue;
     UprightShell& u = shells[i];
     u.edges = WallEdgesOf(model, s);
     if (!u.edges.fromCoordinates) continue;

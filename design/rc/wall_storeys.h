@@ -10,13 +10,14 @@
 
 namespace zeb {
 
-// For every upright four-corner shell, its height (WallEdgesOf) with those
-// of the upright shells in its plane stacked on it edge to edge, down to a
-// floor and up to a floor: a floor holds an edge where a shell that is more
-// horizontal than upright, or a frame element that runs more horizontally
-// than vertically and leaves the wall's plane, meets one of its joints (a
-// beam lying in the wall's plane, such as a lintel, holds nothing out of
-// it); where the wall stops, so does its storey. Never less than the shell's own height. 0 for other shells.
+// For every four-corner shell standing more upright than flat, its height
+// (WallEdgesOf) with those of the upright shells in its plane stacked on it
+// edge to edge, down to a floor and up to a floor: a floor holds an edge
+// where a shell that is more horizontal than upright, or a frame element
+// that runs more horizontally than vertically and leaves the wall's plane,
+// meets one of its joints (a beam lying in the wall's plane, such as a
+// lintel, holds nothing out of it); where the wall stops, so does its
+// storey. Never less than the shell's own height. 0 for other shells.
 std::vector<double> WallStoreyHeights(const Model& model);
 
 }  // namespace zeb

@@ -420,27 +420,33 @@ TEST(WallListing, AWallListedWithJoints1And2OnAVerticalSideIsDesignedOnItsFootAn
 // minimum 0.001 x 15 x 100 = 1.50 cm2 does not carry it (as two faces of
 // 0.75 cm2: x = 4.545 cm, 110 x 100 x 4.545 x (13 - 2.27) + 2800 x 0.75 x
 // 11.5 = 560,700 below 50,000 x 14.25 = 712,500 kG.cm); the design does.
+// Plumb, or leaning 5 mm out of its plane over its height as built walls
+// and typed coordinates do (local 3 then 0.0011 out of the horizontal), it
+// is the same wall.
 TEST(WallListing, AWallMeshedFourShellsHighBucklesOverItsStorey) {
   const double N = 50000, e0 = N * 15 * 30.0 * 30.0 / 2000 / N + 2;
   ASSERT_NEAR(e0, 8.75, 1e-12);
   ASSERT_FALSE(EqualFacesCarryByHand(100, 15, 2, 1.5, 0.75, N, e0));
-  Shells s(kLengthM, kForceT);
-  const Corner corner = {{-50, 0, 0}};
-  std::vector<std::uint32_t> left, right;
-  for (int j = 0; j <= 4; ++j) {
-    left.push_back(s.Joint(static_cast<std::uint32_t>(10 + j), 0, 0, 4.5 * j / 4));
-    right.push_back(s.Joint(static_cast<std::uint32_t>(20 + j), 1, 0, 4.5 * j / 4));
-  }
-  for (std::size_t j = 0; j < 4; ++j)
-    s.Add(static_cast<std::uint32_t>(j + 1), kShellWall, {left[j], right[j], left[j + 1], right[j + 1]}, 0.15,
-          {corner, corner, corner, corner});
-  ShellDesignWorkspace work(s.model);
-  for (std::size_t i = 1; i <= 4; ++i) {
-    KShell& wall = s.model.Shells[i];
-    ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
-    const float area = wall.CornerResults[1].AsBot1;
-    EXPECT_TRUE(EqualFacesCarryByHand(100, 15, 2, 1.5, area / 2, N, e0)) << i << " " << area;
-    EXPECT_TRUE(EqualFacesCarryByHand(100, 15, 1.5, 2, area / 2, N, e0)) << i << " " << area;
+  for (const double lean : {0.0, 0.005}) {
+    SCOPED_TRACE(lean);
+    Shells s(kLengthM, kForceT);
+    const Corner corner = {{-50, 0, 0}};
+    std::vector<std::uint32_t> left, right;
+    for (int j = 0; j <= 4; ++j) {
+      left.push_back(s.Joint(static_cast<std::uint32_t>(10 + j), 0, lean * j / 4, 4.5 * j / 4));
+      right.push_back(s.Joint(static_cast<std::uint32_t>(20 + j), 1, lean * j / 4, 4.5 * j / 4));
+    }
+    for (std::size_t j = 0; j < 4; ++j)
+      s.Add(static_cast<std::uint32_t>(j + 1), kShellWall, {left[j], right[j], left[j + 1], right[j + 1]}, 0.15,
+            {corner, corner, corner, corner});
+    ShellDesignWorkspace work(s.model);
+    for (std::size_t i = 1; i <= 4; ++i) {
+      KShell& wall = s.model.Shells[i];
+      ASSERT_EQ(DesignWallShell(s.model, wall, work), ShellWorkerOutcome::kDesigned);
+      const float area = wall.CornerResults[1].AsBot1;
+      EXPECT_TRUE(EqualFacesCarryByHand(100, 15, 2, 1.5, area / 2, N, e0)) << i << " " << area;
+      EXPECT_TRUE(EqualFacesCarryByHand(100, 15, 1.5, 2, area / 2, N, e0)) << i << " " << area;
+    }
   }
 }
 
@@ -540,7 +546,8 @@ TEST(WallListing, ABeamInTheWallsOwnPlaneIsNoFloor) {
 // Sweep: a wall 1 m long and 0.15 thick over two storeys, 4.5 and 3.3 m,
 // floors at 4.5 and 7.8 m (slabs on the wall's joints, or beams framing
 // into its start square to it), meshed 1 to 4 shells a storey, its shells in
-// the sixteen listings, the wall along X, along Y or skew at 30 degrees, in
+// the sixteen listings, the wall along X, along Y or skew at 30 degrees (and leaning 1 mm a
+// metre out of its plane), in
 // m/T and mm/kN; a lintel runs on from the wall's end in its plane at
 // mid-storey (meshed 2 or 4 high) and holds nothing. Storey 1 has a row of
 // F22 -50 T/m and M22 0.1 T.m/m and a row of F22 running from -90
@@ -563,6 +570,8 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
       // Along X, along Y or skew at 30 degrees; M22 tensions the face opposite `side`.
       const double dx = way == 0 ? 1 : way == 1 ? 0 : std::sqrt(3.0) / 2, dy = way == 0 ? 0 : way == 1 ? 1 : 0.5;
       const Point side = way == 1 ? Point{1, 0, 0} : Point{-dy, dx, 0};
+      // The skew wall leans out of plumb 1 mm a metre.
+      const double lean = way == 2 ? 0.001 : 0;
       for (const bool beams : {false, true}) {
         // Foot steel by storey and buckling length (mm).
         std::map<std::pair<bool, long>, float> byLength;
@@ -577,7 +586,7 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
             SCOPED_TRACE(what);
             Shells s(length, force);
             const auto place = [&](double u, double z) {
-              return Point{2 + u * dx, 5 + u * dy, z};
+              return Point{2 + u * dx + lean * z * side.x, 5 + u * dy + lean * z * side.y, z};
             };
             std::vector<double> levels;
             for (int j = 0; j <= n; ++j) levels.push_back(kStoreys[0] * j / n);
@@ -611,7 +620,7 @@ TEST(WallListing, SweepEveryListingAndMeshCarriesTheStoreysSlenderness) {
               }
               // M22 turns with local 3; F22 runs up the wall in every listing.
               const ShellAxes axes = EngineAxes(points);
-              ASSERT_NEAR(axes.r(1, 2), 1, 1e-9);
+              ASSERT_NEAR(axes.r(1, 2), 1, 1e-6);
               const double sense = axes.r(2, 0) * side.x + axes.r(2, 1) * side.y;
               for (Corner& c : corners)
                 for (PlateRow& row : c) row.M22 *= sense;
