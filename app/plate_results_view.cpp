@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "app/model_view.h"
 #include "app/result_views.h"
 #include "cad/draw.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "core/result_values.h"
+#include "core/shell_geometry.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -64,19 +67,30 @@ void DrawPlateSteelResults(CadDocument& doc, const Model& model, int colour, int
       refused = refused || (bits & (walls ? kRefusedDirection1 | kRefusedDirection2 : refusedBit)) != 0;
     if (refused) continue;
     double area = 0, diameter = 0;
+    std::optional<double> spacing;
     if (walls) {
+      // The spacing of the bars on each face of an edge, its steel lying
+      // half on either face along its length: the closer of the two edges'.
       const ShellCornerResult& r = sh.CornerResults[1];
       area = std::max(ShellResultValue(r, 1), ShellResultValue(r, 2));
       diameter = sh.BarDiameter2;
+      const WallEdges edges = WallEdgesOf(model, sh);
+      const double mm = LengthUnitFactor(model.LengthUnit, kLengthMm);
+      for (const auto& [edgeArea, length] :
+           {std::pair{ShellResultValue(r, 1), edges.bottomLength}, std::pair{ShellResultValue(r, 2), edges.topLength}}) {
+        if (!(edgeArea > 0)) continue;
+        const std::optional<double> face = WallFaceBarSpacing(edgeArea, diameter, length * mm);
+        if (face && (!spacing || *face < *spacing)) spacing = face;
+      }
     } else {
       const int corners = sh.CornerCount == 3 ? 3 : 4;
       for (int k = 1; k <= corners; ++k) area += ShellResultValue(sh.CornerResults[k], kSlabValue[selector]);
       area /= corners;
       diameter = selector <= 2 ? sh.BarDiameter1 : sh.BarDiameter2;
+      spacing = PlateBarSpacing(area, diameter);
     }
     // No steel has no bar to place: a callout would pass for a real detail.
     if (!(area > 0)) continue;
-    const std::optional<double> spacing = PlateBarSpacing(area, diameter);
     const std::optional<PlateLabelPlace> place = PlateLabelPlaceOf(model, sh);
     if (!spacing || !place || place->plane == LabelPlane::Other) continue;
     // The notation of the slab result file, so that view and file agree.

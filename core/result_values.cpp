@@ -14,13 +14,25 @@ float ShellResultValue(const ShellCornerResult& r, int value) {
   return fields[static_cast<std::size_t>(value - 1)];
 }
 
-std::optional<double> PlateBarSpacing(double area, double diameter) {
-  if (!(diameter > 0)) return std::nullopt;
+namespace {
+
+// Bars of diameter d (mm) that carry `area` cm2 over `widthMm`, spaced at
+// most 200 mm.
+std::optional<double> BarSpacingOver(double area, double diameter, double widthMm) {
+  if (!(diameter > 0) || !(widthMm > 0)) return std::nullopt;
   constexpr double kWidest = 200;
   if (!(area > 0)) return kWidest;
   const double bar = std::numbers::pi * diameter * diameter / 400;
-  const double spacing = 1000 / (area / bar);
+  const double spacing = widthMm / (area / bar);
   return spacing > kWidest ? kWidest : spacing;
+}
+
+}  // namespace
+
+std::optional<double> PlateBarSpacing(double area, double diameter) { return BarSpacingOver(area, diameter, 1000); }
+
+std::optional<double> WallFaceBarSpacing(double area, double diameter, double lengthMm) {
+  return BarSpacingOver(area / 2, diameter, lengthMm);
 }
 
 }  // namespace zeb

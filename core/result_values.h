@@ -75,4 +75,10 @@ float ShellResultValue(const ShellCornerResult& r, int value);
 // spacing without a bar diameter.
 std::optional<double> PlateBarSpacing(double area, double diameter);
 
+// The spacing, mm, of the bars on each face of a wall edge `lengthMm` long
+// whose total steel of both faces is `area` cm2: half the area on each face,
+// lengthMm / (area / 2 / (pi d^2 / 400)), shown as at most 200 (an area of
+// 0 or less gives 200). No spacing without a bar diameter or an edge.
+std::optional<double> WallFaceBarSpacing(double area, double diameter, double lengthMm);
+
 }  // namespace zeb

@@ -13,6 +13,7 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/result_values.h"
+#include "core/shell_geometry.h"
 #include "core/text.h"
 
 namespace zeb::access_export_detail {
@@ -516,7 +517,10 @@ bool Export::WriteSlabTable() {
 }
 
 // Two rows per wall: its foot and its top, from the first corner's record;
-// P22 in T, Me and M22 in T.m.
+// P22 in T, Me and M22 in T.m. The spacing is that of the bars on each face
+// of the edge (its area lies half on either face along the edge's length):
+// the spacing of the whole area a metre would read twice too wide on an
+// edge of a quarter metre.
 bool Export::WriteWallTable() {
   TableRun t(db, error, &rowsWritten);
   if (!t.Open("Vach BTCT", "Vach BTCT", "Chuẩn bị chuyển dữ liệu thép vách.", true)) return true;
@@ -533,12 +537,15 @@ bool Export::WriteWallTable() {
       const std::string grade = ConcreteName(shell.ConcreteGrade);
       const std::string group = NameAt(tables.RebarGroupNames, shell.MainSteelGroup);
       const double d = shell.BarDiameter1, thickness = shell.Thickness * mm;
+      const WallEdges edges = WallEdgesOf(model, shell);
       for (int foot = 1; foot >= 0; --foot) {
         const float as = foot ? r.AsBot1 : r.AsTop1;
+        const std::optional<double> spacing =
+            WallFaceBarSpacing(as, shell.BarDiameter1, (foot ? edges.bottomLength : edges.topLength) * mm);
         const bool refused = (shell.RefusedStrips[1] & (foot ? kRefusedDirection1 : kRefusedDirection2)) != 0;
         if (!t.Insert({refused ? "*" + number : number, foot ? "Chan" : "Đinh", static_cast<double>(as),
                        static_cast<double>(foot ? r.RatioBot1 : r.RatioTop1), d,
-                       refused ? Param() : Spacing(as, shell.BarDiameter1), (foot ? r.AxialBot : r.AxialTop) * ff,
+                       refused || !spacing ? Param() : Param(*spacing), (foot ? r.AxialBot : r.AxialTop) * ff,
                        (foot ? r.MomentBot1 : r.MomentTop1) * mf, (foot ? r.MomentBot2 : r.MomentTop2) * mf,
                        thickness, TextOrNull(grade),
                        TextOrNull(group)}))

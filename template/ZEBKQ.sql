@@ -193,7 +193,7 @@ CREATE TABLE "Vach BTCT" (
   Area REAL,         -- cm2
   Ratio REAL,
   Diameter REAL,
-  Spacing REAL,
+  Spacing REAL,      -- mm, of the bars on each face (half the area a face)
   P22 REAL,          -- T
   Me REAL,           -- T.m
   M22 REAL,          -- T.m

@@ -515,6 +515,45 @@ TEST(PlateSteelResults, WallShowsTheLargerEndInItsPlane) {
   }
 }
 
+// A wall's callout is the spacing of the bars on each face of its edge: the
+// edge's steel (both faces) lies half on either face along its length. A
+// pier 0.25 m wide and 3 m high with 4.5 cm2 at its top, bars of 12 mm
+// (1.131 cm2): 2.25 / 1.131 = 1.989 bars a face over 250 mm, s = 125.7,
+// "T12a126" (200 a metre would give 1.41 cm2 a face for 2.25). Over every
+// width, listing (around the edge from the foot or the top, or as two pairs
+// of opposite sides) and unit, the face's bars at the callout's spacing
+// carry its half of the larger edge's steel (4.5 or 12 cm2 at the top).
+TEST(PlateSteelResults, AWallCalloutGivesTheSpacingOfEachFacesBars) {
+  const double bar = kPi * 144 / 400;
+  for (const auto& [unit, perM] : {std::pair{kLengthM, 1.0}, std::pair{kLengthMm, 1000.0}, std::pair{kLengthCm, 100.0}})
+    for (const double width : {0.25, 0.4, 0.5, 1.0, 4.0})
+      for (const int listing : {0, 1, 2})
+        for (const double top : {4.5, 12.0}) {
+          SCOPED_TRACE(std::to_string(unit) + " width " + std::to_string(width) + " listing " +
+                       std::to_string(listing) + " top " + std::to_string(top));
+          ModelBuilder b(unit);
+          const auto m = [&](double v) { return static_cast<float>(v * perM); };
+          const std::array<float, 3> foot0{0, 0, 0}, foot1{0, m(width), 0}, top1{0, m(width), m(3)},
+              top0{0, 0, m(3)};
+          const std::size_t i = listing == 0   ? b.Shell(9, {foot0, foot1, top1, top0})
+                                : listing == 1 ? b.Shell(9, {top1, top0, foot0, foot1})
+                                               : b.Shell(9, {foot0, foot1, top0, top1});
+          KShell& sh = b.model.Shells[i];
+          sh.ShellKind = kShellWall;
+          sh.BarDiameter2 = 12;
+          sh.CornerResults[1].AsBot1 = 3.0f;
+          sh.CornerResults[1].AsTop1 = static_cast<float>(top);
+          CadDocument doc;
+          DrawPlateSteelResults(doc, b.model, 1, 5, 250);
+          const auto texts = Texts(doc);
+          ASSERT_EQ(texts.size(), 1u);
+          const double byHand = std::min(200.0, width * 1000 / (top / 2 / bar));
+          EXPECT_EQ(texts[0]->text, "T12a" + std::to_string(std::lround(byHand)));
+          const double shown = std::stod(texts[0]->text.substr(4));
+          EXPECT_GE(width * 1000 / shown * bar, top / 2 * (1 - 5e-3)) << texts[0]->text;
+        }
+}
+
 TEST(PlateSteelResults, PlatesWithoutALabel) {
   Plates p;
   p.Slab(5.236f).BarDiameter1 = 0;                        // no bar diameter

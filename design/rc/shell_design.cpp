@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "core/shell_geometry.h"
 #include "design/rc/beam_sections.h"
 #include "design/rc/biaxial_columns.h"
 #include "design/rc/column_sections.h"
@@ -21,6 +23,7 @@
 #include "design/rc/frame_design.h"
 #include "design/rc/shell_result_files.h"
 #include "design/rc/slab_panel.h"
+#include "design/rc/wall_storeys.h"
 
 namespace zeb {
 namespace {
@@ -87,6 +90,16 @@ double Distance(const KNode& a, const KNode& b) {
                    double(a.Z - b.Z) * (a.Z - b.Z));
 }
 
+// The length a wall shell's edges buckle over: its storey, never less than
+// its own height.
+double StoreyOf(const Model& model, const KShell& shell, const ShellDesignWorkspace& work, double own) {
+  const std::less<const KShell*> before;
+  const KShell* first = model.Shells.data();
+  if (model.Shells.empty() || before(&shell, first) || !before(&shell, first + model.Shells.size())) return own;
+  const auto i = static_cast<std::size_t>(&shell - first);
+  return i < work.StoreyHeights.size() ? std::max(own, work.StoreyHeights[i]) : own;
+}
+
 // The total steel of a wall edge t x L in tension or without axial force
 // (F22 tension positive), in cm2. The concrete cracks, so the bars alone
 // carry N, M22 across the wall and Me in its plane. The total lies evenly on
@@ -151,14 +164,19 @@ ShellDesignWorkspace::ShellDesignWorkspace(const Model& model)
     : LengthUnit(model.LengthUnit),
       ForceUnit(model.ForceUnit),
       RowCount(model.CombinedShellColumnCount),
-      LengthToCm(LengthUnitFactor(model.LengthUnit, kLengthCm)) {}
+      LengthToCm(LengthUnitFactor(model.LengthUnit, kLengthCm)),
+      StoreyHeights(WallStoreyHeights(model)) {}
 
-ShellWorkerOutcome DesignSlabShell(const Model& /*model*/, KShell& shell, ShellDesignWorkspace& work) {
+ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesignWorkspace& work) {
   if (shell.HasDesignData == 0 || shell.BendingThickness == 0) return ShellWorkerOutcome::kSkipped;
   const int corners = std::min<int>(shell.CornerCount, 4);
   bool any = false;
   for (int c = 1; c <= corners; ++c) any = any || RowsAt(shell, c, work) > 0;
   if (!any) return ShellWorkerOutcome::kSkipped;
+  // A positive plate moment puts the -3 face in tension: the bottom where
+  // local 3 points up, the top where it points down.
+  const int sense = SlabFaceSense(model, shell);
+  if (sense == 0) return ShellWorkerOutcome::kUpright;
   const RcMaterialsChoice choice = ChoiceOf(shell, work);
   if (!MaterialsKnown(choice)) return ShellWorkerOutcome::kNoMaterials;
 
@@ -178,8 +196,9 @@ ShellWorkerOutcome DesignSlabShell(const Model& /*model*/, KShell& shell, ShellD
       const ShellComponents& F = ForcesAt(shell, c, k);
       ShellCornerResult& r = work.Rows[static_cast<std::size_t>(k)];
       r = ShellCornerResult{};
-      r.MomentBot1 = r.MomentTop1 = F[kPlateM11];
-      r.MomentBot2 = r.MomentTop2 = F[kPlateM22];
+      const float m11 = static_cast<float>(sense) * F[kPlateM11], m22 = static_cast<float>(sense) * F[kPlateM22];
+      r.MomentBot1 = r.MomentTop1 = m11;
+      r.MomentBot2 = r.MomentTop2 = m22;
       // A strip that no steel lets carry its moment (or that its covers
       // leave no depth) is refused in that direction: both faces 0, which
       // no designed strip ever is.
@@ -192,8 +211,8 @@ ShellWorkerOutcome DesignSlabShell(const Model& /*model*/, KShell& shell, ShellD
         ratioTop = RatioOf(top, sectionTop, f2);
         return std::pair{d, refused};
       };
-      const bool refused1 = designStrip(F[kPlateM11], r.AsBot1, r.AsTop1, r.RatioBot1, r.RatioTop1).second;
-      const auto [d2, refused2] = designStrip(F[kPlateM22], r.AsBot2, r.AsTop2, r.RatioBot2, r.RatioTop2);
+      const bool refused1 = designStrip(m11, r.AsBot1, r.AsTop1, r.RatioBot1, r.RatioTop1).second;
+      const auto [d2, refused2] = designStrip(m22, r.AsBot2, r.AsTop2, r.RatioBot2, r.RatioTop2);
       r.AsLimShell = static_cast<float>(d2.limitBottom);
       r.AlphaMShell = static_cast<float>(d2.alphaM);
       work.RefusedBot[static_cast<std::size_t>(k)] = refused1;
@@ -241,7 +260,13 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
   if (!MaterialsKnown(choice)) return ShellWorkerOutcome::kNoMaterials;
 
   const double t = shell.BendingThickness, f2 = work.LengthToCm * work.LengthToCm;
-  const double height = Distance(NodeAt(model, shell, 1), NodeAt(model, shell, 3));
+  // The foot and the top by height, whatever the listing; the edges buckle
+  // over the wall's storey, and never over less than the distance of the
+  // listing's corners 1 and 3 (the diagonal of a wall listed around its
+  // edge), so that no listing gets a shorter length than its own joints give.
+  const WallEdges edges = WallEdgesOf(model, shell);
+  const double height =
+      std::max(StoreyOf(model, shell, work, edges.height), Distance(NodeAt(model, shell, 1), NodeAt(model, shell, 3)));
   struct EdgeResult {
     float area, ratio, axial, me, m22;
     bool refused;  // no steel lets the edge carry its forces: area 0
@@ -259,7 +284,7 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     const double allowance = P22 * L / 6;
     const double varying = (double(Fp[kF22]) - Fq[kF22]) * L * L / 12;
     const double Me = std::abs(varying) > std::abs(allowance) ? varying : allowance;
-    const double M22 = (double(Fp[kPlateM22]) + Fq[kPlateM22]) * L / 2;
+    const double M22 = edges.faceSense * (double(Fp[kPlateM22]) + Fq[kPlateM22]) * L / 2;
     const double minTotal = f2 * shell.MinSteelRatio * t * L;
     double area = 0;
     RcStatus status = RcStatus::kDone;
@@ -283,7 +308,7 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
   for (int k = 1; k <= rows; ++k) {
     ShellCornerResult& r = work.Rows[static_cast<std::size_t>(k)];
     r = ShellCornerResult{};
-    const EdgeResult bottom = edge(1, 2, k), top = edge(3, 4, k);
+    const EdgeResult bottom = edge(edges.bottom[0], edges.bottom[1], k), top = edge(edges.top[0], edges.top[1], k);
     r.AsBot1 = bottom.area;
     r.RatioBot1 = bottom.ratio;
     r.AxialBot = bottom.axial;
@@ -335,7 +360,7 @@ bool DesignConcreteShellMembers(Model& model) {
   SetDesignFactors(model, kForceKg, kLengthCm);
 
   ShellDesignWorkspace work(model);
-  std::string missing, refused, notFour;
+  std::string missing, refused, notFour, upright;
   std::size_t slabs = 0, walls = 0;
   const std::size_t count = model.ShellCount();
   for (std::size_t i = 1; i <= count; ++i) {
@@ -350,6 +375,8 @@ bool DesignConcreteShellMembers(Model& model) {
       outcome = DesignSlabShell(model, shell, work);
       ++slabs;
     }
+    if (outcome == ShellWorkerOutcome::kUpright)
+      upright += (upright.empty() ? "" : ", ") + std::to_string(shell.Number);
     if (outcome == ShellWorkerOutcome::kNoMaterials)
       missing += (missing.empty() ? "" : ", ") + std::to_string(shell.Number);
     if (outcome == ShellWorkerOutcome::kDesigned && ShellRefused(shell))
@@ -370,6 +397,7 @@ bool DesignConcreteShellMembers(Model& model) {
   if (!missing.empty()) ShowNotice(kMissingMaterialsText + missing + ".");
   if (!refused.empty()) ShowNotice(kShellsRefusedText + refused + ".");
   if (!notFour.empty()) ShowNotice(kWallsWithoutFourCornersText + notFour + ".");
+  if (!upright.empty()) ShowNotice(kUprightSlabsText + upright + ".");
   return true;
 }
 

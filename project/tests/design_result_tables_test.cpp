@@ -604,12 +604,17 @@ KShell Shell(std::uint32_t number, std::uint8_t kind, std::uint8_t corners) {
   return s;
 }
 
-Model ShellModel(std::uint8_t code, std::vector<KShell> shells) {
+// Joints 101-104 stand as a wall 0.25 m long and 3 m high, 101-102 its
+// foot, 103-104 its top, at `toModelLength` model units a metre; the slab
+// table reads no coordinates.
+Model ShellModel(std::uint8_t code, std::vector<KShell> shells, double toModelLength = 1) {
   Model m = Frame(kProblemSpace, code, {});
   m.Nodes = {KNode{}};
   for (std::uint32_t j = 1; j <= 4; ++j) {
     KNode node;
     node.Number = 100 + j;
+    node.X = static_cast<float>((j % 2 == 0 ? 0.25 : 0) * toModelLength);
+    node.Z = static_cast<float>((j >= 3 ? 3 : 0) * toModelLength);
     m.Nodes.push_back(node);
   }
   m.Shells = {KShell{}};
@@ -649,7 +654,7 @@ TEST_F(DesignTables, WallFootAndTopRowsKeepTheirGradeUnderTheSteelCode) {
   ASSERT_TRUE(ExportToAccess(ShellModel(kCodeSteel, {Shell(4, kShellWall, 4), Shell(5, kShellSlab, 3)}),
                              kExportResults, DesignItems(file), kTemplates, Names()));
   EXPECT_EQ(Dump(file, "Vach BTCT"),
-            "'4'|'Chan'|3.93|0.003|10|199.847|-30|1.25|-0.5|200|'200#'|'AII'\n"
+            "'4'|'Chan'|3.93|0.003|10|99.9234|-30|1.25|-0.5|200|'200#'|'AII'\n"
             "'4'|'Đinh'|0|0|10|200|-20|0|0|200|'200#'|'AII'\n");
   EXPECT_EQ(progress.lines[2], "Tổng số bản ghi: 2");
   // The triangular slab: six rows, each with its grade.
@@ -709,7 +714,7 @@ TEST_F(DesignTables, SlabAndWallRowsInTonnesAndMetresWhateverTheModelUnits) {
                              kExportResults, DesignItems(reference), kTemplates, Names()));
   const std::string slab = Dump(reference, "San BTCT"), wall = Dump(reference, "Vach BTCT");
   ASSERT_NE(slab.find("|1.25|"), std::string::npos);
-  ASSERT_EQ(wall.substr(0, wall.find('\n')), "'2'|'Chan'|3.93|0.003|10|199.847|-30|1.25|-0.5|200|'200#'|'AII'");
+  ASSERT_EQ(wall.substr(0, wall.find('\n')), "'2'|'Chan'|3.93|0.003|10|99.9234|-30|1.25|-0.5|200|'200#'|'AII'");
   // Every length unit with every force unit: the model's values are the
   // T.m ones times the unit's size, and the rows stay those of T and m.
   for (std::uint8_t length = kLengthM; length <= kLengthInch; ++length)
@@ -717,7 +722,8 @@ TEST_F(DesignTables, SlabAndWallRowsInTonnesAndMetresWhateverTheModelUnits) {
       SCOPED_TRACE(std::to_string(length) + "/" + std::to_string(force));
       const double toLength = LengthUnitFactor(kLengthM, length), toForce = ForceUnitFactor(kForceT, force);
       Model m = ShellModel(kCode5574, {ShellIn(1, kShellSlab, toLength, toForce),
-                                       ShellIn(2, kShellWall, toLength, toForce)});
+                                       ShellIn(2, kShellWall, toLength, toForce)},
+                           toLength);
       m.LengthUnit = length;
       m.ForceUnit = force;
       const fs::path file = Target("shells_units.sqlite");
@@ -725,6 +731,39 @@ TEST_F(DesignTables, SlabAndWallRowsInTonnesAndMetresWhateverTheModelUnits) {
       EXPECT_EQ(Dump(file, "San BTCT"), slab);
       EXPECT_EQ(Dump(file, "Vach BTCT"), wall);
     }
+}
+
+// A wall edge's area is the steel of both its faces along the edge, so the
+// spacing the table gives is that of one face's bars: the foot 0.25 m long
+// with 3.93 cm2 has 1.965 cm2 on each face, 1.965 / 0.785398 = 2.502 bars
+// of 10 mm in 250 mm, 99.92 mm apart (the area as if a metre of one face
+// gave 199.85, twice too wide). Lying along Y, listed with its foot on
+// joints 1 and 3, or in cm, it is the same wall. With 0.5 cm2 a face is
+// 0.637 bars in 250 mm, wider than 200: 200.
+TEST_F(DesignTables, WallSpacingIsThatOfTheBarsOnEachFace) {
+  const double bar = 3.14159265358979 * 10 * 10 / 400, each = 3.93 / 2 / bar;
+  ASSERT_NEAR(250 / each, 99.9234, 1e-4);
+  struct Case {
+    const char* what;
+    bool alongY, footOn13;
+    double toModelLength;
+  } cases[] = {{"along X", false, false, 1}, {"along Y", true, false, 1}, {"foot on 1-3", false, true, 1},
+               {"cm", false, false, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KShell wall = Shell(4, kShellWall, 4);
+    wall.CornerResults[1].AsTop1 = 0.5f;
+    if (c.footOn13) wall.Corners = {0, 1, 3, 2, 4};
+    Model m = ShellModel(kCode5574, {wall}, c.toModelLength);
+    m.LengthUnit = c.toModelLength == 1 ? kLengthM : kLengthCm;
+    for (KNode& n : m.Nodes)
+      if (c.alongY) std::swap(n.X, n.Y);
+    const fs::path file = Target("wall_spacing.sqlite");
+    ASSERT_TRUE(ExportToAccess(m, kExportResults, DesignItems(file), kTemplates, Names()));
+    const std::string rows = Dump(file, "Vach BTCT");
+    EXPECT_NE(rows.find("'4'|'Chan'|3.93|0.003|10|99.9234|"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("'4'|'Đinh'|0.5|0|10|200|"), std::string::npos) << rows;
+  }
 }
 
 TEST(BarSpacing, AreaDiameterAndTheCap) {

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -858,7 +859,10 @@ namespace zeb {
 namespace {
 
 // Design > Slabs and walls on the example portal: its four-corner shell as
-// a slab with combined forces, its three-corner one as a slab without.
+// a slab with combined forces, its three-corner one as a slab without. The
+// portal's frame stands in an upright plane, where a slab has no bottom
+// face: the shells lie on four joints added flat at level 3, listed 1 2 4 3
+// anticlockwise from above (local 3 up, so the positive M11 sags).
 TEST(ShellDesignRun, SlabsAndWallsSavesDesignsWritesBothFilesAndLeavesTheView) {
   DesignRunFixture w;
   const fs::path folder = fs::path(FreshFolder("shell_design_run").toStdString());
@@ -868,14 +872,24 @@ TEST(ShellDesignRun, SlabsAndWallsSavesDesignsWritesBothFilesAndLeavesTheView) {
   Model& m = GlobalModel();
   ASSERT_EQ(m.LengthUnit, kLengthM);
   ASSERT_GE(m.NodeCount(), 4u);
-  // The example's two shells, on joints 1, 2, 4, 3 and 1, 2, 4.
+  // Two shells, on flat joints 1, 2, 4, 3 and 1, 2, 4.
   m.Shells.resize(1);
   m.InvalidateLookups();
+  std::array<std::uint32_t, 5> flat{};
+  const float kFlat[5][2] = {{0, 0}, {0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  for (std::uint32_t j = 1; j <= 4; ++j) {
+    KNode n;
+    n.Number = 9000 + j;
+    n.X = kFlat[j][0];
+    n.Y = kFlat[j][1];
+    n.Z = 3;
+    flat[j] = static_cast<std::uint32_t>(m.AppendNode(n, 0));
+  }
   for (std::uint32_t i = 1; i <= 2; ++i) {
     KShell s;
     s.Number = i;
     s.CornerCount = static_cast<std::uint8_t>(i == 1 ? 4 : 3);
-    s.Corners = {0, 1, 2, 4, i == 1 ? 3u : 0u};
+    s.Corners = {0, flat[1], flat[2], flat[4], i == 1 ? flat[3] : 0u};
     s.ShellKind = kShellSlab;
     s.HasDesignData = 1;
     s.BendingThickness = 0.12f;

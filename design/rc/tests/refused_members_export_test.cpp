@@ -304,7 +304,8 @@ TEST(RefusedMembersExport, RefusedWallsAndSlabsAreWrittenAndMarked) {
   const shell_test::Corner crushed = {{-10000, 0, 0}}, light = {{-10, 0, 0}};
   s.Add(1, kShellWall, {j1, j2, j3, j4}, 0.2, {crushed, crushed, light, light});
   const shell_test::Corner bending = {{0, 1.0, -0.5}};
-  KShell& slab = s.Add(2, kShellSlab, {j1, j2, j4, j3}, 0.12, {bending, bending, bending, bending});
+  const std::uint32_t j5 = s.Joint(5, 0, 3, 3), j6 = s.Joint(6, 3, 3, 3);
+  KShell& slab = s.Add(2, kShellSlab, {j3, j4, j6, j5}, 0.12, {bending, bending, bending, bending});
   slab.CoverA1 = slab.CoverA2 = 2;
   ASSERT_TRUE(DesignConcreteShellMembers(s.model));
   ASSERT_TRUE(ShellRefused(s.model.Shells[1]));

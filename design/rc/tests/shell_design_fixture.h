@@ -110,4 +110,19 @@ class Shells {
   std::filesystem::path dir_;
 };
 
+// The moment about a compressed strip's bars that equal faces F (cm2 each)
+// carry, by the standard's two ways below 2 a' (moments about the
+// compression bars, or the block without them) and by the block with both
+// faces yielding above it: whether they carry N at eccentricity e0 (its
+// accidental part included) with the tension face at cover at and the
+// compressed one at ac. cm, kG; 250# Rn 110, AII Ra 2800, alpha0 0.62.
+inline bool EqualFacesCarryByHand(double b, double t, double at, double ac, double F, double N, double e0) {
+  const double Rn = 110, Ra = 2800, alpha0 = 0.62, h0 = t - at;
+  const double e = e0 + t / 2 - at, eAboutBars = e0 - t / 2 + ac, x = N / (Rn * b);
+  if (x >= 2 * ac) return x <= alpha0 * h0 && Rn * b * x * (h0 - x / 2) + Ra * F * (h0 - ac) >= N * e * (1 - 1e-6);
+  if (Ra * F * (h0 - ac) >= N * eAboutBars * (1 - 1e-6)) return true;
+  const double without = (N + Ra * F) / (Rn * b);
+  return without <= alpha0 * h0 && Rn * b * without * (h0 - without / 2) >= N * e * (1 - 1e-6);
+}
+
 }  // namespace zeb::shell_test

@@ -41,6 +41,7 @@ using combinationtest::ExpectGolden;
 using combinationtest::ReadText;
 using shell_test::PlateRow;
 using shell_test::Corner;
+using shell_test::EqualFacesCarryByHand;
 using shell_test::Shells;
 
 // A square slab on joints 1..4 (4 m) and the given corners.
@@ -563,8 +564,6 @@ TEST(WallShell, ASlenderEdgeCarriesItsSlendernessMomentAboutTheThickness) {
   EXPECT_GE(StripMomentByHand(100, 15, 2, 1.5, N, r.AsBot1), slenderness);
 }
 
-bool EqualFacesCarryByHand(double b, double t, double at, double ac, double F, double N, double e0);
-
 // Sweep: walls 0.15 and 0.2 thick, edges 1 and 2 m, storeys 3 and 4.2 m, F22
 // -20, -30 and -50 T/m, M22 from 0 upward, in m/T: the steel never falls as
 // M22 grows; a designed edge holds at least the biaxial design of its
@@ -630,21 +629,6 @@ TEST(WallShell, SweepOfSlenderEdgesUnderGrowingM22) {
   }
   EXPECT_GT(designed, 100);
   EXPECT_GT(refused, 5);
-}
-
-// The moment about a compressed strip's bars that equal faces F (cm2 each)
-// carry, by the standard's two ways below 2 a' (moments about the
-// compression bars, or the block without them) and by the block with both
-// faces yielding above it: whether they carry N at eccentricity e0 (its
-// accidental part included) with the tension face at cover at and the
-// compressed one at ac. cm, kG; 250# Rn 110, AII Ra 2800, alpha0 0.62.
-bool EqualFacesCarryByHand(double b, double t, double at, double ac, double F, double N, double e0) {
-  const double Rn = 110, Ra = 2800, alpha0 = 0.62, h0 = t - at;
-  const double e = e0 + t / 2 - at, eAboutBars = e0 - t / 2 + ac, x = N / (Rn * b);
-  if (x >= 2 * ac) return x <= alpha0 * h0 && Rn * b * x * (h0 - x / 2) + Ra * F * (h0 - ac) >= N * e * (1 - 1e-6);
-  if (Ra * F * (h0 - ac) >= N * eAboutBars * (1 - 1e-6)) return true;
-  const double without = (N + Ra * F) / (Rn * b);
-  return without <= alpha0 * h0 && Rn * b * without * (h0 - without / 2) >= N * e * (1 - 1e-6);
 }
 
 // A slender edge without M22 may bulge to either face, so its bars carry the
