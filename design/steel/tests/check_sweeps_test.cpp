@@ -202,9 +202,23 @@ TEST(SteelSweep, ColumnsOverSectionsLengthsAxialForcesAndMoments) {
         for (double mf : mFractions) {
           Monotone m{section.name + " more N, LX " + std::to_string(LX) + " LY " + std::to_string(LY) + " M " +
                      std::to_string(mf)};
+          double lastMx = std::numeric_limits<double>::infinity();
           for (double nf : nFractions) {
             const ColumnForces f{LX, LY, N(nf), M(mf)};
             const KSection s = CheckColumn(section, f, c);
+            // Between mx 5 and 10 (mx = mf / nf here) c joins its value at 5,
+            // the rule's beta / 5.5 whatever LX, to its value at 10
+            // continuously; where 10 c(10) lies below 5 c(5) (a column longer
+            // in the plane than out of it) the stress N / (c phi_y A) = M A /
+            // (WX mx c phi_y A) of one moment must fall somewhere on the way,
+            // as the standard's own rule has it. Steps that cross the band are
+            // not compared out of the plane; below 5 and from 10 on they are.
+            const double mx = mf / nf;
+            if (mx < 10 && lastMx > 5) {
+              m.last[2] = -1;
+              m.seenFail[1] = false;
+            }
+            lastMx = mx;
             m.Flags({s.OKSTRENGTH, s.OKSTABILITY}, Describe(f));
             m.Stresses({s.SIGMA, s.SIGX, OutOfPlaneStress(s)}, Describe(f));
             // A section that cannot carry its load is never passed.
