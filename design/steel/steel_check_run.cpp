@@ -67,11 +67,26 @@ bool CheckColumnRow(KSection& s, const ForceRow& row, StabilityMoment ms, const 
 
 bool CheckBeamRow(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c) {
   // A beam carries its rows' axial force (a portal frame's rafter is pressed
-  // along its length): pressed, it is checked as a column, with its lengths;
-  // pulled, as a beam whose strength takes N / A.
+  // along its length): pressed, it is checked as a column, with its lengths,
+  // and as a beam; pulled, as a beam whose strength takes N / A.
   LoadForces(s, row, row[kN], ms);
-  if (row[kN] < 0) return DesignCheckIColumn(1, kSteelCheck, s, c);
-  return DesignCheckIBeam(1, kSteelCheck, s, c);
+  if (row[kN] >= 0) return DesignCheckIBeam(1, kSteelCheck, s, c);
+  // Pressed, it is still a beam: the web and flange limits of a beam in
+  // bending hold for it too, so a small axial force never checks it more
+  // leniently than none.
+  KSection beam = s;
+  const bool asBeam = DesignCheckIBeam(1, kSteelCheck, beam, c);
+  const bool asColumn = DesignCheckIColumn(1, kSteelCheck, s, c);
+  if (!asBeam || !asColumn) return false;
+  s.PASS = s.PASS && beam.PASS;
+  s.OKSTRENGTH = s.OKSTRENGTH && beam.OKSTRENGTH;
+  s.OKSTABILITY = s.OKSTABILITY && beam.OKSTABILITY;
+  s.OKLOCAL = s.OKLOCAL && beam.OKLOCAL;
+  s.OKWEB = s.OKWEB && beam.OKWEB;
+  s.OKFLANGE = s.OKFLANGE && beam.OKFLANGE;
+  s.SIGMAX = std::max(s.SIGMAX, beam.SIGMAX);
+  s.TAUMAX = std::max(s.TAUMAX, beam.TAUMAX);
+  return true;
 }
 
 bool CheckTrussRow(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c) {

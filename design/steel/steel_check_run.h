@@ -35,8 +35,8 @@ std::string SteelResultPath(const Model& model, int kind);
 //   built-up and rolled I; a row with an axial force is checked as a
 //   column, a row without as a beam;
 // - beams (kind 2): every station, built-up and rolled I, with the axial
-//   force of the rows: a row in compression is checked as a column, one in
-//   tension or without as a beam whose strength takes N / A;
+//   force of the rows: a row in compression is checked as a column and as
+//   a beam, one in tension or without as a beam whose strength takes N / A;
 // - truss members (kind 3): the end stations, every shape the axial check
 //   knows, with N as combined (tension positive, compression negative, as
 //   the axial check takes it), every combined row; the largest phi of the

@@ -18,6 +18,7 @@
 #include "core/progress.h"
 #include "core/text.h"
 #include "design/steel/axial_check.h"
+#include "design/steel/ibeam_check.h"
 #include "design/steel/member_report_lines.h"
 #include "design/steel/steel_check_run.h"
 #include "design/steel/tests/steel_test_util.h"
@@ -1146,6 +1147,109 @@ TEST_F(SteelRun, SweepOfBothMomentsAndTheAxialForceOfBeamsAndColumns) {
             }
   EXPECT_GT(checked, 400);
   EXPECT_GT(over, 20);
+}
+
+
+// Tapered I sections as the readers give them (the start section's depth,
+// web, both flanges; the depth running to the end section's at the last
+// station), of equal and unequal flanges, as beams, columns and truss
+// members in three unit systems: the bending checks judge one of equal
+// flanges and refuse one of unequal flanges, naming the member and why; the
+// axial check takes both flanges at every station's own depth (50 T of
+// tension: N / A with A = bf tf + bfb tfb + (d - tf - tfb) tw worked here).
+TEST_F(SteelRun, TaperedSectionsAreCheckedWithTheFlangesTheyHave) {
+  struct Flanges {
+    const char* name;
+    double bf, tf, bfb, tfb;
+  };
+  const Flanges flanges[] = {
+      {"equal", 0.25, 0.012, 0.25, 0.012},
+      {"narrower bottom", 0.25, 0.012, 0.15, 0.012},
+      {"thinner bottom", 0.25, 0.012, 0.25, 0.01},
+      {"wider bottom", 0.15, 0.01, 0.25, 0.012},
+  };
+  const double d1 = 0.5, d3 = 0.3, tw = 0.008;
+  for (const Flanges& f : flanges)
+    for (std::uint8_t kind : {kMemberBeam, kMemberColumn, kMemberTruss})
+      for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
+        SCOPED_TRACE(std::string(f.name) + " kind " + std::to_string(kind) + " unit " + std::to_string(u.lengthUnit));
+        KSection k;
+        k.Shape = kShapeNonPrismatic;
+        k.Depth = float(d1 * u.len());
+        k.EndDepth = float(d3 * u.len());
+        k.Width = k.WebThicknessC = float(tw * u.len());
+        k.TopFlangeWidth = float(f.bf * u.len());
+        k.TopFlangeThickness = k.FlangeThicknessC = float(f.tf * u.len());
+        k.BottomFlangeWidth = float(f.bfb * u.len());
+        k.BottomFlangeThickness = float(f.tfb * u.len());
+        Model m = SteelModel(u);
+        m.Elements.push_back(SteelMember(41, kind, k, 4, 3, 1, u));
+        Kpt& e = m.Elements[1];
+        e.Sections[2].Depth = float((d1 + d3) / 2 * u.len());
+        e.Sections[3].Depth = float(d3 * u.len());
+        const double N = kind == kMemberTruss ? 50 : -10;
+        for (int j = 1; j <= 3; ++j) SetRow(e, j, 1, 2, kind == kMemberTruss ? 0 : 5, N, u);
+        notices.notices.clear();
+        CopySectionToStations(m);
+        CheckSteelIColumns(m, Context(m));
+        CheckSteelIBeams(m, Context(m));
+        CheckSteelTrussMembers(m, Context(m));
+        const bool equal = f.bf == f.bfb && f.tf == f.tfb;
+        bool named = false, why = false;
+        for (const std::string& n : notices.notices) {
+          named = named || n.find("phần tử 41") != std::string::npos;
+          why = why || n == kUnequalFlangesText;
+        }
+        if (kind == kMemberTruss) {
+          for (int j : {1, 3}) {
+            const double d = j == 1 ? d1 : d3;
+            const double A = f.bf * f.tf + f.bfb * f.tfb + (d - f.tf - f.tfb) * tw;
+            ASSERT_NEAR(e.Sections[j].Area, A * u.len() * u.len(), 1e-5 * A * u.len() * u.len()) << j;
+            const double toModel = u.force() / (u.len() * u.len());
+            ASSERT_NEAR(e.SteelResults->SteelMaxSigma[j], 50 / A * toModel, 1e-4 * 50 / A * toModel) << j;
+          }
+          ASSERT_FALSE(named);
+        } else if (equal) {
+          ASSERT_FALSE(named);
+          for (int j = 1; j <= 3; ++j) ASSERT_GT(e.SteelResults->SteelMaxSigma[j], 0.0f) << j;
+        } else {
+          ASSERT_TRUE(named);
+          ASSERT_TRUE(why);
+          for (int j = 1; j <= 3; ++j) ASSERT_EQ(e.Sections[j].PASS + e.Sections[j].OKSTRENGTH, 0) << j;
+          const std::string text =
+              SteelResultText(m, t.tables, kind == kMemberBeam ? kSteelBeamResults : kSteelColumnResults);
+          ASSERT_EQ(text.find("Dat"), std::string::npos);
+        }
+      }
+}
+
+
+// A beam whose flange outstand is too wide for a beam: welded I 400 x 400,
+// flanges 9.8, web 8, on 16 m: B0 / tf = (0.4 - 0.008) / 2 / 0.0098 = 20.0
+// above 0.5 sqrt(E / R) = 15.81. Pressed a little it is a column too, whose
+// flange limit (0.36 + 0.1 lambda_bar_x) sqrt(E / R) at lambda_bar_x = 16 /
+// 0.1755 x sqrt(R / E) = 2.88 is 20.5 and would hold it; it is still a beam,
+// and its flange never passes for a small axial force where it fails
+// without one.
+TEST_F(SteelRun, APressedBeamIsNeverMoreLenientThanTheBeamItIs) {
+  const double A = 2 * 0.4 * 0.0098 + 0.3804 * 0.008;
+  const double IX = (0.4 * 0.064 - 0.392 * std::pow(0.3804, 3)) / 12;
+  const double lb = 16 / std::sqrt(IX / A) * std::sqrt(0.001);
+  ASSERT_GT((0.36 + 0.1 * lb) * std::sqrt(1000.0), 0.196 / 0.0098);
+  for (double N : {0.0, -0.01, -0.1}) {
+    const Units u;
+    Model m = SteelModel(u);
+    m.Elements.push_back(SteelMember(1, kMemberBeam, WeldedI(0.4, 0.4, 0.0098, 0.008, u), 16, 3, 1, u));
+    m.Elements[1].CompressionSlenderness = 0;
+    for (int j = 1; j <= 3; ++j) SetRow(m.Elements[1], j, 1, 0.1, 1, N, u);
+    CopySectionToStations(m);
+    CheckSteelIBeams(m, Context(m));
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_EQ(m.Elements[1].Sections[j].OKFLANGE, 0) << N << " " << j;
+      EXPECT_EQ(m.Elements[1].Sections[j].OKLOCAL, 0) << N << " " << j;
+      EXPECT_EQ(m.Elements[1].Sections[j].PASS, 0) << N << " " << j;
+    }
+  }
 }
 
 }  // namespace
