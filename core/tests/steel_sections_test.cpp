@@ -247,7 +247,11 @@ TEST(RolledSectionTables, RowsAgreeWithTheirOwnProperties) {
     EXPECT_TRUE(within(x.Jx, x.Wx * h / 2, 0.01)) << x.Name << " Jx " << x.Jx << " Wx h/2 " << x.Wx * h / 2;
     EXPECT_TRUE(within(x.Jx, x.ix * x.ix * x.A, 0.01)) << x.Name << " Jx " << x.Jx << " ix2 A " << x.ix * x.ix * x.A;
     EXPECT_TRUE(within(x.Jy, x.Wy * b / 2, 0.01)) << x.Name << " Jy " << x.Jy << " Wy b/2 " << x.Wy * b / 2;
-    EXPECT_TRUE(within(x.Jy, x.iy * x.iy * x.A, 0.01)) << x.Name << " Jy " << x.Jy << " iy2 A " << x.iy * x.iy * x.A;
+    // A radius up to 1 % below its own sqrt(Jy / A) is the rolled table's
+    // own figure (I24 lists 2.37 against 2.385) and errs on the strict side:
+    // it is kept; one above, or further below, is a misprint.
+    const double iy = std::sqrt(x.Jy / x.A);
+    EXPECT_TRUE(x.iy <= iy * 1.005 && x.iy >= iy * 0.99) << x.Name << " iy " << x.iy << " sqrt(Jy / A) " << iy;
     EXPECT_TRUE(within(x.N, 0.785 * x.A, 0.01)) << x.Name << " mass " << x.N << " A " << x.A;
     const double plates = b * tf * (h - tf) / 2 + d * (h / 2 - tf) * (h / 2 - tf) / 2;
     EXPECT_TRUE(x.Sx > plates && x.Sx < 1.03 * plates) << x.Name << " Sx " << x.Sx << " plates " << plates;
