@@ -15,6 +15,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "import/line_reader.h"
+#include "import/tapered_sections.h"
 #include "import/text_reading.h"
 
 namespace zeb {
@@ -281,6 +282,7 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
       s.WebThicknessC = start->WebThicknessC;
       s.FlangeThicknessC = start->FlangeThicknessC;
       s.EndDepth = end->Depth;
+      KeepThinnerPlates(s, *end);
     }
     return true;
   }
