@@ -123,6 +123,9 @@ struct KSection {
   float AFL = 0;          // area of both flanges
   float AGY = 0;          // area of bolt holes deducted in tension
   float Q = 0, M = 0, N = 0, MS = 0;  // forces of the check
+  // Moments about the minor axis (a space model's M22): at the station, and
+  // the one of the overall stability checks.
+  float MY = 0, MSY = 0;
   float FY = 0;           // yield limit
   float MU = 0;           // unbraced length over web height
   float ECCREL = 0, ECCRED = 0, ETA = 0, ECC = 0;

@@ -10,6 +10,7 @@
 #include "core/steel_sections.h"
 #include "import/db_reading.h"
 #include "import/sap2000_db.h"
+#include "import/tapered_sections.h"
 
 namespace zeb {
 
@@ -366,6 +367,7 @@ class FrameReader {
       }
       KSection s = sections_[a].section;
       s.EndDepth = sections_[b].section.Depth;
+      KeepThinnerPlates(s, sections_[b].section);
       s.Shape = kShapeNonPrismatic;
       sections_[n].section = s;
     }

@@ -15,6 +15,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "import/line_reader.h"
+#include "import/tapered_sections.h"
 #include "import/text_reading.h"
 
 namespace zeb {
@@ -298,8 +299,9 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   return true;
 }
 
-// A tapered section takes its start section's dimensions and its end
-// section's depth (a pipe its diameter); its end sections must both be read
+// A tapered section takes its start section's dimensions, each plate no
+// thicker or wider than the end section's, and its end section's depth (a
+// pipe its diameter); its end sections must both be read
 // and be of one shape whose depth can run along the member: a rectangle, a
 // T, an I or a pipe.
 void ResolveTaper(const SectionList& sections, NamedSection& taper) {
@@ -340,6 +342,7 @@ void ResolveTaper(const SectionList& sections, NamedSection& taper) {
   s.WebThicknessC = a.WebThicknessC;
   s.FlangeThicknessC = a.FlangeThicknessC;
   s.EndDepth = b.Depth;
+  KeepThinnerPlates(s, b);
 }
 
 SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReader& file) {

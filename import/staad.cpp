@@ -98,6 +98,8 @@ void ApplySection(Kpt& e, const KSection& s) {
         t.EndDepth = s.EndDepth;
         t.TopFlangeWidth = s.TopFlangeWidth;
         t.TopFlangeThickness = s.TopFlangeThickness;
+        t.BottomFlangeWidth = s.BottomFlangeWidth;
+        t.BottomFlangeThickness = s.BottomFlangeThickness;
         t.WebThicknessC = s.WebThicknessC;
         t.FlangeThicknessC = s.FlangeThicknessC;
         break;
@@ -192,12 +194,13 @@ void ReadTapered(Model& model, const std::string& text, KSection& s, double L) {
   s.Depth = value(1);
   s.Width = value(2);
   s.EndDepth = value(3);
+  // Top flange width and thickness, then the bottom flange's, which is the
+  // top one's when the line gives only five values.
   s.TopFlangeWidth = value(4);
   s.TopFlangeThickness = value(5);
-  if (pieces.size() - 1 >= 7) {
-    s.TopFlangeWidth = value(6);
-    s.TopFlangeThickness = value(7);
-  }
+  const bool bottomGiven = pieces.size() - 1 >= 7;
+  s.BottomFlangeWidth = bottomGiven ? value(6) : s.TopFlangeWidth;
+  s.BottomFlangeThickness = bottomGiven ? value(7) : s.TopFlangeThickness;
   s.WebThicknessC = s.Width;
   s.FlangeThicknessC = s.TopFlangeThickness;
   ParseStaadMemberList(model, s, list);

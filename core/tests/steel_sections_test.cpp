@@ -231,5 +231,48 @@ TEST(AngleTables, RowsAreConsistent) {
   EXPECT_EQ(t.UnequalAngleTable[20].AL, 7.25);  // 75x50x6
 }
 
+
+// Every row of the built-in I-section and channel tables agrees with its own
+// columns: J = W times the half depth (half the flange width about y, the
+// flange tip's distance b - zo for a channel), J = i^2 A, the mass of steel
+// at 0.785 kg/m per cm2, and the static moment of half the section a little
+// above that of its plates alone (the root fillets add 1 to 3 %). The
+// tolerances are those of the printed figures' rounding.
+TEST(RolledSectionTables, RowsAgreeWithTheirOwnProperties) {
+  EngineeringTables t = Sections();
+  auto within = [](double a, double b, double rel) { return std::fabs(a - b) <= rel * std::fabs(b); };
+  for (int i = 1; i <= kISectionCount; ++i) {
+    const ktdtIdh& x = t.ISectionTable[i];
+    const double h = x.h / 10, b = x.b / 10, d = x.d / 10, tf = x.t / 10;  // cm
+    EXPECT_TRUE(within(x.Jx, x.Wx * h / 2, 0.01)) << x.Name << " Jx " << x.Jx << " Wx h/2 " << x.Wx * h / 2;
+    EXPECT_TRUE(within(x.Jx, x.ix * x.ix * x.A, 0.01)) << x.Name << " Jx " << x.Jx << " ix2 A " << x.ix * x.ix * x.A;
+    EXPECT_TRUE(within(x.Jy, x.Wy * b / 2, 0.01)) << x.Name << " Jy " << x.Jy << " Wy b/2 " << x.Wy * b / 2;
+    // A radius up to 1 % below its own sqrt(Jy / A) is the rolled table's
+    // own figure (I24 lists 2.37 against 2.385) and errs on the strict side:
+    // it is kept; one above, or further below, is a misprint.
+    const double iy = std::sqrt(x.Jy / x.A);
+    EXPECT_TRUE(x.iy <= iy * 1.005 && x.iy >= iy * 0.99) << x.Name << " iy " << x.iy << " sqrt(Jy / A) " << iy;
+    EXPECT_TRUE(within(x.N, 0.785 * x.A, 0.01)) << x.Name << " mass " << x.N << " A " << x.A;
+    const double plates = b * tf * (h - tf) / 2 + d * (h / 2 - tf) * (h / 2 - tf) / 2;
+    EXPECT_TRUE(x.Sx > plates && x.Sx < 1.03 * plates) << x.Name << " Sx " << x.Sx << " plates " << plates;
+  }
+  for (int i = 1; i <= kChannelCount; ++i) {
+    const ktdtC& x = t.ChannelTable[i];
+    const double h = x.H / 10, b = x.b / 10, d = x.d / 10, tf = x.t / 10;
+    EXPECT_TRUE(within(x.Jx, x.Wx * h / 2, 0.01)) << x.Name;
+    EXPECT_TRUE(within(x.Jx, x.Ix * x.Ix * x.Al, 0.01)) << x.Name;
+    EXPECT_TRUE(within(x.Jy, x.Wy * (b - x.zo), 0.01)) << x.Name;
+    EXPECT_TRUE(within(x.Jy, x.iy * x.iy * x.Al, 0.01)) << x.Name;
+    EXPECT_TRUE(within(x.TL / 10, 0.785 * x.Al, 0.01)) << x.Name;
+    const double plates = b * tf * (h - tf) / 2 + d * (h / 2 - tf) * (h / 2 - tf) / 2;
+    EXPECT_TRUE(x.Sx > plates && x.Sx < 1.03 * plates) << x.Name;
+  }
+  // The two rows the engineers met: I20 (Wx 184 x 10 cm = 1840) and I60
+  // (Wx 2560 x 30 cm = 76800, ix 23.6 gives 76860).
+  EXPECT_EQ(t.ISectionTable[7].Name, "20");
+  EXPECT_EQ(t.ISectionTable[7].Jx, 1840);
+  EXPECT_EQ(t.ISectionTable[23].Jx, 76806);
+}
+
 }  // namespace
 }  // namespace zeb

@@ -101,7 +101,11 @@ bool CheckAxialMember(int count, KSection& s, const SteelContext& c) {
       break;
     case kShapeNonPrismatic:
       ReloadPhiE(c);
-      WeldedIProperties(s);
+      // Flanges that differ are taken each with its own plate.
+      if (HasUnequalFlanges(s))
+        SectionProperties(s, c);
+      else
+        WeldedIProperties(s);
       break;
     case kShapeRolledI:
       ReloadPhiE(c);

@@ -66,7 +66,8 @@ IField ReadISectionInputs(const ISectionCalculatorInput& in, KSection& s, SteelC
                   Read(in.Gamma, gm, IField::Gamma, failed, kPositive) && Read(in.Qy, q, IField::Qy, failed, kAny) &&
                   Read(in.Mx, m, IField::Mx, failed, kAny) &&
                   (column ? Read(in.N, n, IField::N, failed, kPositive) : Read(in.N, n, IField::N, failed, kAny)) &&
-                  Read(in.Mo, ms, IField::Mo, failed, kAny) && Read(in.Rkn, r, IField::Rkn, failed, kPositive) &&
+                  (TrimView(in.Mo).empty() ? (ms = m, true) : Read(in.Mo, ms, IField::Mo, failed, kAny)) &&
+                  Read(in.Rkn, r, IField::Rkn, failed, kPositive) &&
                   Read(in.Rc, rc, IField::Rc, failed, kPositive) && Read(in.Fy, fyield, IField::Fy, failed, kPositive) &&
                   Read(in.E, e, IField::E, failed, kPositive);
   if (!ok) return failed;

@@ -25,7 +25,10 @@ struct ISectionCalculatorInput {
   int Shape = kShapeNonPrismatic;  // 5 built-up ("I tổ hợp"), 6 rolled ("I định hình")
   int Mode = kSteelDesign;
   std::string Length = "10.0", FactorX = "1.0", FactorY = "1.0", Gamma = "1.00";
-  std::string Qy = "0.00", Mx = "0.00", N = "0.00", Mo = "0.00";
+  std::string Qy = "0.00", Mx = "0.00", N = "0.00";
+  // The moment of the overall stability check; left empty it is Mx (the
+  // section's own moment), unless the engineer types another.
+  std::string Mo;
   int Grade = 2;  // position in PlateSteelGrades
   std::string Rkn, Rc, Fy, E;
   int ISectionRow = 1;  // row of ISectionTable chosen for a check
@@ -50,8 +53,8 @@ void FillGradeValues(ISectionCalculatorInput& in, const EngineeringTables& t, in
 // not a number, or a value out of range, stops the reading at that edit:
 // length, GM, strengths and modulus above 0; length factors 0 or more; N
 // above 0 for a column; a check's four sizes above 0. The proportions keep
-// their values when their texts are not numbers. Returns IField::None when
-// all was read.
+// their values when their texts are not numbers. An empty Mo is Mx. Returns
+// IField::None when all was read.
 IField ReadISectionInputs(const ISectionCalculatorInput& in, KSection& s, SteelContext& c);
 
 // Designs or checks the section read (at most 5000 steps) and writes the

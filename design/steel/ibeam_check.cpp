@@ -33,6 +33,8 @@ void TakeForceMagnitudes(KSection& s) {
   s.Q = std::fabs(s.Q);
   s.N = std::fabs(s.N);
   s.MS = std::fabs(s.MS);
+  s.MY = std::fabs(s.MY);
+  s.MSY = std::fabs(s.MSY);
 }
 
 void ClearFailedFlags(KSection& s, const IChecks& k) {
@@ -75,24 +77,33 @@ double WebCriticalFactor(double delta) {
   return 35.5;
 }
 
+double MinorAxisStress(const KSection& s, double moment) {
+  return moment != 0 ? std::fabs(moment) / double(s.WY) : 0.0;
+}
+
 bool CheckIBeamStrength(KSection& s) {
   const double R = s.SteelStrengthAt, RC = s.SteelShearStrengthAt, GM = s.SteelFactorAt;
   const double IX = s.InertiaMajor, DTB = s.WebThicknessC;
-  const double sigma = s.M / double(s.WX);
+  // Both moments reach their largest stress together at a flange tip.
+  const double major = s.M / double(s.WX);
+  const double sigma = major + MinorAxisStress(s, s.MY);
   s.SIGMA = s.SIGMAX = static_cast<float>(sigma);
   const bool bending = R * GM >= sigma;
   const double tau = s.Q * double(s.SX) / (IX * DTB);
   s.TAU = s.TAUMAX = static_cast<float>(tau);
   const bool shear = GM * RC >= tau;
-  // Web edge: the shear there comes from the flange beyond it.
-  const double sigma1 = sigma * s.HW / s.Depth;
+  // Web edge: the shear there comes from the flange beyond it; the minor
+  // moment stresses the web's faces.
+  const double sigma1 = major * s.HW / s.Depth + (s.MY != 0 ? std::fabs(s.MY) * DTB / 2 / s.InertiaMinor : 0.0);
   const double S1 = double(s.FlangeThicknessC) * s.TopFlangeWidth * s.ZF;
   const double tau1 = s.Q * S1 / (IX * DTB);
   const double reduced = std::sqrt(sigma1 * sigma1 + 3 * tau1 * tau1);
   const bool combined = 1.15 * R >= reduced;
   if (reduced > s.SIGMAX) s.SIGMAX = static_cast<float>(reduced);
+  // The axial force adds to the bending stress: the largest normal stress.
   const double sigma2 = s.N / double(s.Area) + sigma;
   const bool withAxial = GM * R >= sigma2;
+  if (sigma2 > s.SIGMAX) s.SIGMAX = static_cast<float>(sigma2);
   return bending && shear && combined && withAxial;
 }
 
@@ -101,7 +112,9 @@ bool CheckIBeamStability(KSection& s) {
   const double phiB = PhiB(s, s.L0, s.HF);
   // A phi_b of 0 or less would make the stress negative and pass any moment.
   if (!(phiB > 0)) return false;
-  const double sigma = s.MS / double(s.WX) / phiB;
+  // Bent in both planes: the minor moment's stress adds to the major one's
+  // reduced by phi_b.
+  const double sigma = s.MS / double(s.WX) / phiB + MinorAxisStress(s, s.MSY);
   return 0.95 * s.SteelStrengthAt >= sigma;
 }
 
@@ -113,7 +126,7 @@ bool CheckIBeamLocalStability(KSection& s) {
   const double webRatio = HW / DTB;
   const bool w1 = webRatio <= std::sqrt(10.3 * E / R);
   const bool w2 = webRatio < 5.5 * root;
-  const double sigma1 = s.SIGMA * HW / s.Depth;
+  const double sigma1 = s.M / double(s.WX) * HW / s.Depth;  // the web bends with the major moment
   const double delta = 0.8 * (BF / HW) * std::pow(DTC / DTB, 3);
   const double lw = webRatio * std::sqrt(R / E);
   const double sigmaCr = WebCriticalFactor(delta) * R / (lw * lw);
@@ -196,7 +209,15 @@ bool DesignCheckRolledIBeam(int count, int mode, KSection& s, const SteelContext
   return true;
 }
 
+bool RefuseUnequalFlanges(KSection& s) {
+  if (!HasUnequalFlanges(s)) return false;
+  ShowNotice(kUnequalFlangesText);
+  s.FOUND = s.PASS = s.OKSTRENGTH = s.OKSTABILITY = s.OKLOCAL = s.OKWEB = s.OKFLANGE = 0;
+  return true;
+}
+
 bool DesignCheckIBeam(int count, int mode, KSection& s, const SteelContext& c) {
+  if (RefuseUnequalFlanges(s)) return false;
   if (IsWeldedISection(s)) return DesignCheckWeldedIBeam(count, mode, s, c);
   if (s.Shape == kShapeRolledI) return DesignCheckRolledIBeam(count, mode, s, c);
   return false;

@@ -20,15 +20,18 @@ namespace zeb {
 // Modes of the design-or-check routines.
 enum SteelProblem : int { kSteelDesign = 1, kSteelCheck = 2 };
 
-// The four strength tests; sets SIGMA, TAU, TAUMAX and SIGMAX (the reduced
-// stress at the web edge when it is the larger). The shear at the web edge
-// takes the static moment of one flange about the neutral axis,
+// The four strength tests; sets SIGMA (M / WX + |MY| / WY, both moments'
+// stress at a flange tip), TAU, TAUMAX and SIGMAX (the largest of SIGMA, the
+// reduced stress at the web edge and N / A + SIGMA). The shear at the web
+// edge takes the static moment of one flange about the neutral axis,
 // BF DTC ZF.
 bool CheckIBeamStrength(KSection& s);
 
-// Overall stability: L0 := LY; alpha, psi, phi_1 and phi_b (at most 1); a
-// phi_b not above 0 fails.
+// Overall stability: L0 := LY; alpha, psi, phi_1 and phi_b (at most 1);
+// MS / (phi_b WX) + |MSY| / WY <= 0.95 R. A phi_b not above 0 fails.
 bool CheckIBeamStability(KSection& s);
+// |moment| / WY, or 0 without a moment.
+double MinorAxisStress(const KSection& s, double moment);
 
 // Flange outstand and web limits, web buckling; sets OKFLANGE, OKWEB and MU.
 bool CheckIBeamLocalStability(KSection& s);
@@ -57,8 +60,15 @@ bool DesignCheckWeldedIBeam(int count, int mode, KSection& s, const SteelContext
 bool DesignCheckRolledIBeam(int count, int mode, KSection& s, const SteelContext& c);
 // The routine of the section's shape (5 welded and the plate I the welded
 // routine computes, IsWeldedISection; 6 rolled); other shapes:
-// nothing, false.
+// nothing, false. An I of plates whose flanges differ (HasUnequalFlanges)
+// is refused with kUnequalFlangesText: its flags cleared, false.
 bool DesignCheckIBeam(int count, int mode, KSection& s, const SteelContext& c);
+inline constexpr const char* kUnequalFlangesText =
+    "Không kiểm tra được cấu kiện: tiết diện chữ I có hai bản cánh không bằng nhau, các quy tắc kiểm tra chỉ dùng "
+    "cho tiết diện chữ I có hai bản cánh bằng nhau.";
+// Shows kUnequalFlangesText and clears every flag when the section is an I
+// of unequal flanges; true then.
+bool RefuseUnequalFlanges(KSection& s);
 
 // ---- shared with the column routines ----
 

@@ -9,36 +9,48 @@
 
 namespace zeb {
 
+namespace {
+
+// The standard's eta for an I at the three flange-to-web ratios r = 0.25,
+// 0.5 and 1.0: at least 1.2, 1.25 and 1.3, and continuous in m at 5 and in
+// lambda_bar at 5.
+struct IEtas {
+  double r25, r50, r100;
+};
+
+IEtas EtasOfI(double lambdaBar, double m) {
+  // eta is read at the slenderness the phi_e table is read at: from its
+  // first row, 0.5, down the table holds phi_e, and a stockier column whose
+  // eta still grew got the larger m1 with the same row, so the smaller phi_e.
+  const double lb = std::max(lambdaBar, 0.5);
+  if (lb > 5) return {1.2, 1.25, 1.3};
+  if (m > 5) return {1.2, 1.25, 1.4 - 0.02 * lb};
+  return {1.45 - 0.05 * m - 0.01 * (5 - m) * lb, 1.75 - 0.1 * m - 0.02 * (5 - m) * lb,
+          1.90 - 0.1 * m - 0.02 * (6 - m) * lb};
+}
+
+}  // namespace
+
 void ColumnEccentricityFactor(KSection& s) {
   const double ecc = double(s.M) / s.N;
   const double m = ecc * s.Area / s.WX;
   const double r = double(s.AFL) / s.AWEB;
-  // eta is read at the slenderness the phi_e table is read at: from its
-  // first row, 0.5, down the table holds phi_e, and a stockier column whose
-  // eta still grew got the larger m1 with the same row, so the smaller phi_e.
-  const double lb = std::max(double(s.LAMBX), 0.5);
-  // The standard's eta for an I: at least 1.2, 1.25 and 1.3 for the three
-  // flange-to-web ratios, and continuous in m at 5 and in lambda_bar at 5.
-  double eta1, eta2, eta3;
-  if (lb > 5) {
-    eta1 = 1.2, eta2 = 1.25, eta3 = 1.3;
-  } else if (m > 5) {
-    eta1 = 1.2, eta2 = 1.25, eta3 = 1.4 - 0.02 * lb;
-  } else {
-    eta1 = 1.45 - 0.05 * m - 0.01 * (5 - m) * lb;
-    eta2 = 1.75 - 0.1 * m - 0.02 * (5 - m) * lb;
-    eta3 = 1.90 - 0.1 * m - 0.02 * (6 - m) * lb;
-  }
+  const IEtas e = EtasOfI(s.LAMBX, m);
   double eta;
-  if (r <= 0.25) eta = eta1;
-  else if (r < 0.5) eta = InterpolateLinear(0.25, 0.5, r, eta1, eta2);
-  else if (r == 0.5) eta = eta2;
-  else if (r < 1.0) eta = InterpolateLinear(0.5, 1.0, r, eta2, eta3);
-  else eta = eta3;
+  if (r <= 0.25) eta = e.r25;
+  else if (r < 0.5) eta = InterpolateLinear(0.25, 0.5, r, e.r25, e.r50);
+  else if (r == 0.5) eta = e.r50;
+  else if (r < 1.0) eta = InterpolateLinear(0.5, 1.0, r, e.r50, e.r100);
+  else eta = e.r100;
   s.ECC = static_cast<float>(ecc);
   s.ECCREL = static_cast<float>(m);
   s.ETA = static_cast<float>(eta);
   s.ECCRED = static_cast<float>(eta * m);
+}
+
+double MinorPlaneEta(double lambdaBarY, double my) {
+  const IEtas e = EtasOfI(lambdaBarY, my);
+  return std::max({e.r25, e.r50, e.r100});
 }
 
 double LookUpPhiE(const PhiEArray& t, double lambdaBar, double m1) {
@@ -58,7 +70,7 @@ double LookUpPhiE(const PhiEArray& t, double lambdaBar, double m1) {
 }
 
 bool CheckIColumnStrength(KSection& s) {
-  const double sigma = s.N / double(s.Area) + s.M / double(s.WX);
+  const double sigma = s.N / double(s.Area) + s.M / double(s.WX) + MinorAxisStress(s, s.MY);
   s.SIGMA = s.SIGMAX = static_cast<float>(sigma);
   const double tau = s.Q * double(s.SX) / (double(s.WebThicknessC) * s.InertiaMajor);
   s.TAU = s.TAUMAX = static_cast<float>(tau);
@@ -83,7 +95,18 @@ bool CheckIColumnStability(KSection& s, const PhiEArray& table) {
   // standard's formulas: it is refused, never passed on a negative stress.
   const bool buckles = s.PHIY > 0 && c > 0;
   s.SIGY = static_cast<float>(buckles ? N / (c * s.PHIY * A) : 0);
-  const bool outOfPlane = buckles && R * GM >= s.SIGY;
+  bool outOfPlane = buckles && R * GM >= s.SIGY;
+  // Bent about both axes: N / (phi_exy A) with phi_exy = phi_ey (0.6 c^(1/3)
+  // + 0.4 c^(1/4)), phi_ey read from the phi_e table at lambda_bar_y and
+  // m1 = eta my, my = |MSY| / N * A / WY, beside the two checks above.
+  if (s.MSY != 0 && buckles) {
+    const double my = std::fabs(s.MSY) / N * A / s.WY;
+    const double phiEY = std::min(LookUpPhiE(table, s.LAMBY, MinorPlaneEta(s.LAMBY, my) * my), double(s.PHIY));
+    const double phiEXY = phiEY * (0.6 * std::cbrt(c) + 0.4 * std::pow(c, 0.25));
+    const double sigma = phiEXY > 0 ? N / (phiEXY * A) : 0;
+    outOfPlane = outOfPlane && phiEXY > 0 && R * GM >= sigma;
+    s.SIGY = static_cast<float>(std::max(double(s.SIGY), sigma));
+  }
   return inPlane && outOfPlane && WithinCompressionSlenderness(s);
 }
 
@@ -137,30 +160,24 @@ double OutOfPlaneFactor(KSection& s, double mx) {
   double c = BandFactor(s, mx);
   // c at 10: the smaller of the rule from 10 on and the written band's end.
   const double c10 = std::min(BandFactor(s, 10), WrittenBandFactor(s, 10));
-  if (!(c > 0) || !(c10 > 0)) {
+  if (!(c > 0) || (mx > 5 && !(c10 > 0))) {
     s.L0 = l0;
     BandFactor(s, mx);
     return 0;
   }
   if (mx > 5 && mx < 10) c = std::min(c, WrittenBandFactor(s, mx));
-  // The bands joined as they stand let a column with more axial force get
-  // the smaller stress N / (c phi_y A) wherever c at 5 is above 1.5 times c
-  // at 10 (the small-eccentricity rule knows nothing of phi_b), and more
-  // moment the larger c wherever c at 5 is below c at 10 or the band ends
-  // below the rule from 10 on. c is held to the envelope that rules these
-  // out: never above its value at 5 past 5, never above c at 10 from 10 on,
-  // and never above 10 c10 / mx below 10 (the stress of the same moment
-  // with the smaller N that reaches mx = 10).
-  // And with beta above 1 (a member slender out of the plane) c came out
+  // Past 5 c is never above its value at 5 (the band would let more moment
+  // raise it where c at 10 lies above c at 5), and from 10 on never above c
+  // at 10. With beta above 1 (a member slender out of the plane) c came out
   // above 1: a small moment checked the member more leniently than its
   // buckling under the axial force alone. c is at most 1.
   if (mx > 5) c = std::min(c, BandFactor(s, 5));
   if (mx >= 10) c = std::min(c, c10);
-  if (mx > 0 && mx < 10) c = std::min(c, 10 * c10 / mx);
   // Below 5 the rule's stress (1 + 0.65 mx + 0.05 mx^2) / mx of one moment
   // falls as N grows wherever mx is above sqrt(20): c is also held to 5 c5 /
   // mx, the stress of that moment with the smaller N that reaches mx = 5.
-  if (mx > 1 && mx < 5) c = std::min(c, 5 * std::min(BandFactor(s, 5), 2 * c10) / mx);
+  // Nothing of phi_b enters below 5, as the rule has nothing of it there.
+  if (mx > 1 && mx < 5) c = std::min(c, 5 * BandFactor(s, 5) / mx);
   c = std::min(c, 1.0);
   s.L0 = l0;
   BandFactor(s, mx);  // PHI and L0 as the band of mx leaves them
@@ -229,6 +246,7 @@ bool DesignCheckWeldedIColumn(int count, int mode, KSection& s, const SteelConte
   s.N = std::fabs(s.N);
   s.M = std::fabs(s.M);
   s.Q = std::fabs(s.Q);
+  s.MY = std::fabs(s.MY);
   if (!c.Tables) return false;
   if (mode == kSteelDesign) {
     if (count < 1 || RefuseIMember(s, true)) return false;
@@ -285,6 +303,7 @@ bool DesignCheckRolledIColumn(int count, int mode, KSection& s, const SteelConte
 }
 
 bool DesignCheckIColumn(int count, int mode, KSection& s, const SteelContext& c) {
+  if (RefuseUnequalFlanges(s)) return false;
   if (IsWeldedISection(s)) return DesignCheckWeldedIColumn(count, mode, s, c);
   if (s.Shape == kShapeRolledI) return DesignCheckRolledIColumn(count, mode, s, c);
   return false;

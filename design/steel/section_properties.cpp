@@ -380,10 +380,17 @@ void GeneralSectionProperties(KSection& s) {
   FillSlenderness(s);
 }
 
+bool HasUnequalFlanges(const KSection& s) {
+  if (s.Shape == kShapeI)
+    return s.TopFlangeWidth != s.BottomFlangeWidth || s.TopFlangeThickness != s.BottomFlangeThickness;
+  if (s.Shape != kShapeNonPrismatic) return false;
+  // A built-up I typed with one flange (the calculators) has two alike.
+  if (s.BottomFlangeWidth == 0 && s.BottomFlangeThickness == 0) return false;
+  return s.BottomFlangeWidth != s.TopFlangeWidth || s.BottomFlangeThickness != s.FlangeThicknessC;
+}
+
 bool IsWeldedISection(const KSection& s) {
-  if (s.Shape == kShapeNonPrismatic) return true;
-  return s.Shape == kShapeI && s.TopFlangeWidth == s.BottomFlangeWidth &&
-         s.TopFlangeThickness == s.BottomFlangeThickness;
+  return (s.Shape == kShapeNonPrismatic || s.Shape == kShapeI) && !HasUnequalFlanges(s);
 }
 
 }  // namespace zeb

@@ -48,10 +48,14 @@ void SectionProperties(KSection& s, const SteelContext& c);
 void RectangleProperties(KSection& s);                          // code 0
 void WeldedIProperties(KSection& s);                            // code 5 (and 2)
 
-// Whether the welded-I checks compute the section: a welded I (code 5), or
-// an I given by its plates (code 2, as SAP2000 text models give it) whose
-// two flanges are alike, as a welded I's are.
+// Whether the welded-I checks compute the section: an I of two equal
+// flanges, welded (code 5) or given by its plates (code 2, as SAP2000 text
+// models give it).
 bool IsWeldedISection(const KSection& s);
+// An I of plates (code 2, or code 5 whose bottom flange is given, as the
+// readers give a tapered section) whose bottom flange differs from the top
+// one the checks take (TopFlangeWidth x FlangeThicknessC).
+bool HasUnequalFlanges(const KSection& s);
 bool RolledIProperties(KSection& s, const SteelContext& c);     // code 6; false: ROW out of 1..23
 bool EqualAngleProperties(KSection& s, const SteelContext& c);  // codes 7, 8; false: ROW out of range
 bool UnequalAngleProperties(KSection& s, const SteelContext& c);  // codes 9, 10

@@ -27,10 +27,16 @@ namespace {
 // plane components.
 constexpr int kIRows = 6;
 
+// The overall-stability moments of a row: the largest |M33| and |M22| of it
+// over the element's stations.
+struct StabilityMoment {
+  float major = 0, minor = 0;
+};
+
 // What a pass does with one row at one station: loads the forces into the
 // record and runs the check; false when the check computed nothing (a shape
 // its routines do not take).
-using StationCheck = bool (*)(KSection& s, const ForceRow& row, float ms, int station, const SteelContext& c);
+using StationCheck = bool (*)(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c);
 
 struct Pass {
   std::uint8_t memberKind;
@@ -40,14 +46,18 @@ struct Pass {
   StationCheck check;
 };
 
-void LoadForces(KSection& s, const ForceRow& row, float n, float ms) {
+// The row's M22 is a moment only in a space model; the caller passes a row
+// whose M22 is 0 otherwise.
+void LoadForces(KSection& s, const ForceRow& row, float n, StabilityMoment ms) {
   s.Q = row[kQ22];
   s.M = row[kM33];
   s.N = n;
-  s.MS = ms;
+  s.MS = ms.major;
+  s.MY = row[kM22];
+  s.MSY = ms.minor;
 }
 
-bool CheckColumnRow(KSection& s, const ForceRow& row, float ms, int, const SteelContext& c) {
+bool CheckColumnRow(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c) {
   LoadForces(s, row, row[kN], ms);
   // Without an axial force a column is a beam; the column check would
   // refuse it (its eccentricity divides by N).
@@ -55,12 +65,31 @@ bool CheckColumnRow(KSection& s, const ForceRow& row, float ms, int, const Steel
   return DesignCheckIBeam(1, kSteelCheck, s, c);
 }
 
-bool CheckBeamRow(KSection& s, const ForceRow& row, float ms, int, const SteelContext& c) {
-  LoadForces(s, row, 0, ms);
-  return DesignCheckIBeam(1, kSteelCheck, s, c);
+bool CheckBeamRow(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c) {
+  // A beam carries its rows' axial force (a portal frame's rafter is pressed
+  // along its length): pressed, it is checked as a column, with its lengths,
+  // and as a beam; pulled, as a beam whose strength takes N / A.
+  LoadForces(s, row, row[kN], ms);
+  if (row[kN] >= 0) return DesignCheckIBeam(1, kSteelCheck, s, c);
+  // Pressed, it is still a beam: the web and flange limits of a beam in
+  // bending hold for it too, so a small axial force never checks it more
+  // leniently than none.
+  KSection beam = s;
+  const bool asBeam = DesignCheckIBeam(1, kSteelCheck, beam, c);
+  const bool asColumn = DesignCheckIColumn(1, kSteelCheck, s, c);
+  if (!asBeam || !asColumn) return false;
+  s.PASS = s.PASS && beam.PASS;
+  s.OKSTRENGTH = s.OKSTRENGTH && beam.OKSTRENGTH;
+  s.OKSTABILITY = s.OKSTABILITY && beam.OKSTABILITY;
+  s.OKLOCAL = s.OKLOCAL && beam.OKLOCAL;
+  s.OKWEB = s.OKWEB && beam.OKWEB;
+  s.OKFLANGE = s.OKFLANGE && beam.OKFLANGE;
+  s.SIGMAX = std::max(s.SIGMAX, beam.SIGMAX);
+  s.TAUMAX = std::max(s.TAUMAX, beam.TAUMAX);
+  return true;
 }
 
-bool CheckTrussRow(KSection& s, const ForceRow& row, float ms, int, const SteelContext& c) {
+bool CheckTrussRow(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c) {
   // The combination and the axial check both keep tension positive and
   // compression negative, so the row's N goes in as it is: negating it
   // would check a compressed member for its net section only, without
@@ -94,14 +123,18 @@ int RowsAt(const Kpt& e, int station, const Pass& pass, int combinedColumns) {
   return rows;
 }
 
-// The overall-stability moment of each row: its largest |M33| over the
-// element's stations, the moment the whole unbraced member carries.
-std::vector<float> StabilityMoments(const Kpt& e) {
-  std::vector<float> ms;
+// The overall-stability moments of each row: its largest |M33| and, in a
+// space model, |M22| over the element's stations, the moments the whole
+// unbraced member carries.
+std::vector<StabilityMoment> StabilityMoments(const Kpt& e, bool space) {
+  std::vector<StabilityMoment> ms;
   for (std::size_t s = 1; s < e.CombinedForces.size(); ++s) {
     const std::vector<ForceRow>& rows = e.CombinedForces[s];
-    if (ms.size() < rows.size()) ms.resize(rows.size(), 0.0f);
-    for (std::size_t r = 1; r < rows.size(); ++r) ms[r] = std::max(ms[r], std::abs(rows[r][kM33]));
+    if (ms.size() < rows.size()) ms.resize(rows.size());
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      ms[r].major = std::max(ms[r].major, std::abs(rows[r][kM33]));
+      if (space) ms[r].minor = std::max(ms[r].minor, std::abs(rows[r][kM22]));
+    }
   }
   return ms;
 }
@@ -117,8 +150,8 @@ void SizeSteelResults(Kpt& e) {
 
 // Returns false when a row found no check that could judge the station:
 // then no flag of the station passes.
-bool CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::vector<float>& ms,
-                  const SteelContext& c) {
+bool CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::vector<StabilityMoment>& ms,
+                  bool space, const SteelContext& c) {
   KSection& s = e.Sections[station];
   s.PASS = s.FOUND = s.OKSTRENGTH = 1;
   if (pass.iMember)
@@ -133,7 +166,9 @@ bool CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::ve
   KSteelResults& r = e.SteelResults;
   for (int k = 1; k <= rows; ++k) {
     const ForceRow& row = e.CombinedForces[station][k];
-    computed = pass.check(s, row, k < static_cast<int>(ms.size()) ? ms[k] : 0.0f, station, c) && computed;
+    ForceRow forces = row;
+    if (!space) forces[kM22] = 0;
+    computed = pass.check(s, forces, k < static_cast<int>(ms.size()) ? ms[k] : StabilityMoment{}, c) && computed;
     if (k == 1 || s.SIGMAX > r.SteelMaxSigma[station]) {
       r.SteelMaxSigma[station] = s.SIGMAX;
       r.SteelSigmaRow[station] = row;
@@ -163,11 +198,11 @@ bool CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::ve
 
 // False when a station could not be judged.
 bool CheckStations(Kpt& e, const Pass& pass, const std::vector<int>& stations, int combinedColumns,
-                   const std::vector<float>& ms, const SteelContext& c) {
+                   const std::vector<StabilityMoment>& ms, bool space, const SteelContext& c) {
   bool all = true;
   for (int station : stations) {
     const int rows = RowsAt(e, station, pass, combinedColumns);
-    if (rows > 0) all = CheckStation(e, station, pass, rows, ms, c) && all;
+    if (rows > 0) all = CheckStation(e, station, pass, rows, ms, space, c) && all;
   }
   return all;
 }
@@ -197,7 +232,7 @@ std::string SectionKindText(int shape) {
 // rows of the table, the heaviest (the largest row) is given to every
 // station and the member checked again.
 void CheckCommonRolledSection(Kpt& e, const Pass& pass, const std::vector<int>& stations, int combinedColumns,
-                              const std::vector<float>& ms, const SteelContext& c) {
+                              const std::vector<StabilityMoment>& ms, bool space, const SteelContext& c) {
   if (e.Sections[1].Shape != kShapeRolledI || c.Tables == nullptr) return;
   int row = 0;
   bool differ = false;
@@ -208,13 +243,15 @@ void CheckCommonRolledSection(Kpt& e, const Pass& pass, const std::vector<int>& 
   }
   if (!differ || row < 1 || row > static_cast<int>(TableCount(c.Tables->ISectionTable))) return;
   for (std::size_t s = 1; s < e.Sections.size(); ++s) e.Sections[s].TableRow = static_cast<std::uint8_t>(row);
-  CheckStations(e, pass, stations, combinedColumns, ms, c);
+  CheckStations(e, pass, stations, combinedColumns, ms, space, c);
 }
 
 // Members the notice names at most; the rest are counted.
 constexpr int kUncheckedNamed = 20;
 
 void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
+  // In a space model the members bend about both axes.
+  const bool space = model.ProblemKind == kProblemSpace;
   std::string unchecked;
   int uncheckedCount = 0;
   for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
@@ -223,11 +260,12 @@ void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
     SizeSteelResults(e);
     const std::vector<int> stations = PassStations(e, pass);
     if (stations.empty()) continue;
-    const std::vector<float> ms = StabilityMoments(e);
-    if (!CheckStations(e, pass, stations, model.CombinedColumnCount, ms, c) && ++uncheckedCount <= kUncheckedNamed)
+    const std::vector<StabilityMoment> ms = StabilityMoments(e, space);
+    if (!CheckStations(e, pass, stations, model.CombinedColumnCount, ms, space, c) &&
+        ++uncheckedCount <= kUncheckedNamed)
       unchecked += (unchecked.empty() ? "" : "; ") + ("phần tử " + std::to_string(e.Number)) + " (" +
                    SectionKindText(e.Sections[stations.front()].Shape) + ")";
-    CheckCommonRolledSection(e, pass, stations, model.CombinedColumnCount, ms, c);
+    CheckCommonRolledSection(e, pass, stations, model.CombinedColumnCount, ms, space, c);
   }
   if (uncheckedCount > kUncheckedNamed)
     unchecked += "; và " + std::to_string(uncheckedCount - kUncheckedNamed) + " cấu kiện khác";

@@ -34,15 +34,19 @@ std::string SteelResultPath(const Model& model, int kind);
 // - columns (kind 1): every station (a moment may peak between the ends),
 //   built-up and rolled I; a row with an axial force is checked as a
 //   column, a row without as a beam;
-// - beams (kind 2): every station, built-up and rolled I, without the
-//   axial force of the rows;
+// - beams (kind 2): every station, built-up and rolled I, with the axial
+//   force of the rows: a row in compression is checked as a column and as
+//   a beam, one in tension or without as a beam whose strength takes N / A;
 // - truss members (kind 3): the end stations, every shape the axial check
 //   knows, with N as combined (tension positive, compression negative, as
 //   the axial check takes it), every combined row; the largest phi of the
 //   rows stays in PHI.
 // A station's flags start at 1 and are only cleared, so a station passes
 // only when every row passes. The overall-stability moment MS of a row is
-// the largest |M33| of that row over the element's stations. A rolled
+// the largest |M33| of that row over the element's stations. In a space
+// model (ProblemKind kProblemSpace) the I members are also bent by the rows'
+// M22 (MY, and MSY its largest |M22| over the stations); elsewhere M22 is
+// no moment of the frame's plane. A rolled
 // member whose stations hold different rows is checked again with the
 // heaviest of them at every station.
 void CheckSteelIColumns(Model& model, const SteelContext& context);

@@ -302,6 +302,7 @@ TEST(StaadMembers, PrismaticAndTaperedLineRules) {
     std::string lines;
     int shape;
     float depth, width, flangeWidth, flangeThickness, diameter, area, endDepth;
+    float bottomWidth = 0, bottomThickness = 0;  // a tapered section's bottom flange
   };
   const std::vector<Case> cases = {
       {"rectangle", "1 PRIS YD 0.5 ZD 0.3", kShapeRectangle, 0.5f, 0.3f, 0, 0, 0, 0, 0},
@@ -315,10 +316,12 @@ TEST(StaadMembers, PrismaticAndTaperedLineRules) {
       {"no rule applies nothing",
        "1 PRI YD 0.4 ZD 0.2\n1 PRI ZD 0.3", kShapeRectangle, 0.4f, 0.2f, 0, 0, 0, 0, 0},
       {"unknown keys are passed over", "1 PRI IX 9 YD 0.5 ZD 0.3", kShapeRectangle, 0.5f, 0.3f, 0, 0, 0, 0, 0},
+      // Start depth, web, end depth, top flange width and thickness, then
+      // the bottom flange's (the top one's when not given).
       {"tapered with five values", "1 TAPERED 0.6 0.01 0.3 0.2 0.015", kShapeNonPrismatic, 0.6f, 0.01f, 0.2f,
-       0.015f, 0, 0, 0.3f},
+       0.015f, 0, 0, 0.3f, 0.2f, 0.015f},
       {"tapered with seven values", "1 TAPERED 0.6 0.01 0.3 0.2 0.015 0.25 0.02", kShapeNonPrismatic, 0.6f,
-       0.01f, 0.25f, 0.02f, 0, 0, 0.3f},
+       0.01f, 0.2f, 0.015f, 0, 0, 0.3f, 0.25f, 0.02f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -341,6 +344,10 @@ TEST(StaadMembers, PrismaticAndTaperedLineRules) {
       EXPECT_FLOAT_EQ(s.FlangeThicknessC, c.flangeThickness);
       EXPECT_FLOAT_EQ(model.Elements[1].Sections[2].Depth, (c.depth + c.endDepth) / 2);
       EXPECT_FLOAT_EQ(model.Elements[1].Sections[3].Depth, c.endDepth);
+      for (int k = 1; k <= 3; ++k) {
+        EXPECT_FLOAT_EQ(model.Elements[1].Sections[k].BottomFlangeWidth, c.bottomWidth) << k;
+        EXPECT_FLOAT_EQ(model.Elements[1].Sections[k].BottomFlangeThickness, c.bottomThickness) << k;
+      }
     }
   }
 }

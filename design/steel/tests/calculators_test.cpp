@@ -406,5 +406,58 @@ TEST(TrussCalculator, ZeroSizesAreRefusedAtTheirList) {
   EXPECT_FLOAT_EQ(s.InertiaMajor, 100e-8f);
 }
 
+
+// The moment of the overall stability check is the section's moment unless
+// another is typed: welded 400 x 200 x 12 x 8 on 6 m, N 5 T, Mx 20 T.m
+// passed at sigma_y 1,590 with Mo left at 0.00. Worked from the plates and
+// the standard's rule from mx 10 on: A = 0.007808, IX = (0.2 x 0.4^3 - 0.192
+// x 0.376^3) / 12, IY = 2 x 0.012 x 0.2^3 / 12 + 0.376 x 0.008^3 / 12; mx =
+// 20 / 5 x A / WX = 28.9; phi_y of lambda_y = 6 / iy (middle formula); phi_b
+// about 6 m and H; c = 1 / (1 + mx phi_y / phi_b); sigma_y = N / (c phi_y A),
+// above R 22,000.
+TEST(ISectionCalculator, TheOverallStabilityMomentIsTheSectionsMomentUnlessTyped) {
+  TablesInFolder t;
+  const double R = 22000, E = 2.1e7, re = R / E;
+  const double H = 0.4, B = 0.2, tf = 0.012, tw = 0.008, L = 6, N = 5, M = 20;
+  const double hw = H - 2 * tf, A = 2 * B * tf + hw * tw;
+  const double IX = (B * H * H * H - (B - tw) * hw * hw * hw) / 12, IY = 2 * tf * B * B * B / 12 + hw * tw * tw * tw / 12;
+  const double mx = M / N * A / (2 * IX / H);
+  ASSERT_GT(mx, 10);
+  const double lb = L / std::sqrt(IY / A) * std::sqrt(re);
+  ASSERT_TRUE(lb > 2.5 && lb <= 4.5);
+  const double phiY = 1.47 - 13 * re - (0.371 - 27.3 * re) * lb + (0.0275 - 5.53 * re) * lb * lb;
+  const double ab = 8 * std::pow(L * tf / (H * B), 2) * (1 + tw * tw * tw * (H - tf) / 2 / (B * tf * tf * tf));
+  ASSERT_LT(ab, 40);
+  const double phi1 = (2.25 + 0.07 * ab) * (IY / IX) * (H / L) * (H / L) * (E / R);
+  const double phiB = phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+  const double sigmaY = N / (phiY * A) * (1 + mx * phiY / phiB);
+  ASSERT_GT(sigmaY, R);
+  for (std::string typed : {"", "20", " 20.00"}) {
+    ISectionCalculatorInput in = IInput(t.tables, kSteelColumn, kSteelCheck, kShapeNonPrismatic);
+    ASSERT_EQ(in.Mo, "") << "the dialog's default";
+    in.Length = "6";
+    in.N = "5";
+    in.Mx = "20";
+    in.Mo = typed;
+    in.H = "0.4", in.B = "0.2", in.Dtc = "0.012", in.Dtb = "0.008";
+    KSection s;
+    SteelContext c = t.Context();
+    std::string path;
+    ASSERT_TRUE(RunISectionCalculator(in, s, c, t.folder().string(), path)) << typed;
+    EXPECT_FLOAT_EQ(s.MS, 20) << typed;
+    EXPECT_NEAR(s.SIGY, sigmaY, 1e-4 * sigmaY) << typed;
+    EXPECT_EQ(s.OKSTABILITY, 0) << typed;
+    EXPECT_EQ(s.PASS, 0) << typed;
+  }
+  // A moment typed apart is the engineer's own.
+  ISectionCalculatorInput in = IInput(t.tables, kSteelColumn, kSteelCheck, kShapeNonPrismatic);
+  in.Length = "6", in.N = "5", in.Mx = "20", in.Mo = "0";
+  in.H = "0.4", in.B = "0.2", in.Dtc = "0.012", in.Dtb = "0.008";
+  KSection s;
+  SteelContext c = t.Context();
+  ASSERT_EQ(ReadISectionInputs(in, s, c), IField::None);
+  EXPECT_FLOAT_EQ(s.MS, 0);
+}
+
 }  // namespace
 }  // namespace zeb

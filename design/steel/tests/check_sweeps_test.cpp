@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -202,9 +203,23 @@ TEST(SteelSweep, ColumnsOverSectionsLengthsAxialForcesAndMoments) {
         for (double mf : mFractions) {
           Monotone m{section.name + " more N, LX " + std::to_string(LX) + " LY " + std::to_string(LY) + " M " +
                      std::to_string(mf)};
+          double lastMx = std::numeric_limits<double>::infinity();
           for (double nf : nFractions) {
             const ColumnForces f{LX, LY, N(nf), M(mf)};
             const KSection s = CheckColumn(section, f, c);
+            // Between mx 5 and 10 (mx = mf / nf here) c joins its value at 5,
+            // the rule's beta / 5.5 whatever LX, to its value at 10
+            // continuously; where 10 c(10) lies below 5 c(5) (a column longer
+            // in the plane than out of it) the stress N / (c phi_y A) = M A /
+            // (WX mx c phi_y A) of one moment must fall somewhere on the way,
+            // as the standard's own rule has it. Steps that cross the band are
+            // not compared out of the plane; below 5 and from 10 on they are.
+            const double mx = mf / nf;
+            if (mx < 10 && lastMx > 5) {
+              m.last[2] = -1;
+              m.seenFail[1] = false;
+            }
+            lastMx = mx;
             m.Flags({s.OKSTRENGTH, s.OKSTABILITY}, Describe(f));
             m.Stresses({s.SIGMA, s.SIGX, OutOfPlaneStress(s)}, Describe(f));
             // A section that cannot carry its load is never passed.
@@ -344,11 +359,14 @@ TEST(SteelSweep, ColumnFactorsAreContinuousAcrossTheirBandLimits) {
 // phi_b' about LX and H - DTC; from 10 on 1 / (1 + mx phi_y / phi_b) with
 // phi_b about LY and H. Compared where that phi_b's alpha lies within the
 // standard's range (up to 400; past it the written psi turns down to 0).
-TEST(SteelSweep, OutOfPlaneFactorNeverAboveTheWrittenRule) {
+TEST(SteelSweep, OutOfPlaneFactorNeverAboveTheWrittenRuleAndBelowFiveFreeOfLX) {
   TablesInFolder t;
   const SteelContext c = t.Context();
   int compared = 0;
   for (const ISection& section : ISections()) {
+    // Below mx 5 c is the rule's whatever the in-plane length: c at each
+    // (LY, mx) as the first LX gave it.
+    std::map<std::pair<float, int>, double> belowFive;
     for (float LX : {1.5f, 3.0f, 6.0f, 9.0f, 12.0f}) {
       for (float LY : {1.5f, 3.0f, 4.0f, 6.0f, 9.0f}) {
         KSection s = section.make(LY);
@@ -378,9 +396,14 @@ TEST(SteelSweep, OutOfPlaneFactorNeverAboveTheWrittenRule) {
           const double c5 = beta / (1 + 5 * 0.675), c10 = 1 / (1 + 10 * phiY / phiB(LX, H - tf));
           return c5 * (2 - 0.2 * mx) + c10 * (0.2 * mx - 1);
         };
-        for (double mx = 0; mx <= 20; mx += 0.05) {
-          ASSERT_LE(OutOfPlaneFactor(s, mx), written(mx) * (1 + 1e-6))
-              << section.name << " LX " << LX << " LY " << LY << " mx " << mx;
+        for (int k = 0; k <= 400; ++k) {
+          const double mx = 0.05 * k;
+          const double cf = OutOfPlaneFactor(s, mx);
+          ASSERT_LE(cf, written(mx) * (1 + 1e-6)) << section.name << " LX " << LX << " LY " << LY << " mx " << mx;
+          if (mx <= 5) {
+            const auto [at, first] = belowFive.try_emplace({LY, k}, cf);
+            ASSERT_EQ(cf, at->second) << section.name << " LX " << LX << " LY " << LY << " mx " << mx;
+          }
           ++compared;
         }
       }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "core/model.h"
 #include "core/notice.h"
@@ -627,8 +628,9 @@ TEST(IColumnCheck, OutOfPlaneFactorIsContinuousAtFiveAndTen) {
 // (1 + 10 phi_y / phi_b), phi_b of the beam about LY 3 and H (LX 3).
 // With LX 6 the band from 5 to 10 written with phi_b about LX and H - t ends
 // far lower, c10' = 1 / (1 + 10 phi_y / phi_b'); c holds to it from 10 on
-// and to 10 c10' / mx below, so that more axial force never lowers the
-// stress N / (c phi_y A) = M A / (WX mx c phi_y A).
+// and to the smaller band between 5 and 10, but below 5 it is the rule's
+// beta / (1 + alpha mx) whatever LX (caps of 10 c10' / mx took c at mx 3
+// from beta / 3.4 to 10 c10' / 3, a third of the rule's stress more).
 TEST(IColumnCheck, OutOfPlaneFactorFollowsTheStandardsAlpha) {
   TablesInFolder t;
   KSection s = RolledColumn(t, 15);
@@ -663,10 +665,10 @@ TEST(IColumnCheck, OutOfPlaneFactorFollowsTheStandardsAlpha) {
   const double c10w = 1 / (1 + 10 * phiY / phiB(6, h - tf));
   ASSERT_LT(c10w, 0.6 * c10);
   const std::pair<double, double> longer[] = {
-      {1, std::min(beta / 1.7, 10 * c10w)},
-      {3, 10 * c10w / 3},
-      {5, 2 * c10w},
-      {7.5, 10 * c10w / 7.5},
+      {1, beta / 1.7},
+      {3, beta / 3.4},
+      {5, c5},
+      {7.5, std::min((c5 + c10) / 2, (beta / 4.375 + c10w) / 2)},
       {10, c10w},
       {15, std::min(1 / (1 + 15 * phiY / phiB(3, h)), c10w)},
       {40, 1 / (1 + 40 * phiY / phiB(3, h))},
@@ -675,7 +677,7 @@ TEST(IColumnCheck, OutOfPlaneFactorFollowsTheStandardsAlpha) {
     EXPECT_NEAR(OutOfPlaneFactor(s, mx), std::min(c, 1.0), 2e-5 * c) << "LX 6, mx " << mx;
     // Never above the band as written: from beta / 4.375 at 5 to c10'.
     if (mx > 5 && mx < 10) {
-      EXPECT_LE(OutOfPlaneFactor(s, mx), beta / 4.375 * (2 - 0.2 * mx) + c10w * (0.2 * mx - 1));
+      EXPECT_LE(OutOfPlaneFactor(s, mx), (beta / 4.375 * (2 - 0.2 * mx) + c10w * (0.2 * mx - 1)) * (1 + 1e-6));
     }
   }
 }
@@ -830,11 +832,15 @@ TEST(IColumnCheck, SlenderColumnsFailTheirLimitAndNeverGetARisingPhi) {
 // (8 x 0.016 / (0.884 x 0.3))^2 (1 + 0.01^3 x 0.442 / (0.3 x 0.016^3)) =
 // 2.5340, psi' = 2.4274, phi_1' = 2.4274 (7.2072e-5 / 2.42068e-3) (0.9 /
 // 8)^2 976.744 = 0.89342, phi_b' = 0.68 + 0.21 x 0.89342 = 0.86762, c10' = 1
-// / (1 + 10 x 0.87271 / 0.86762) = 0.090427: c at 10 is the smaller. For one
-// moment, N at mx = 10 gives N10 / (c10' phi_y A), and a larger N never
-// less: c is held to 10 c10' / mx below 10 (0.180853 at 5, under the
-// small-eccentricity rule's 1/5.5 = 0.181818; 0.120569 at 7.5).
-TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStress) {
+// / (1 + 10 x 0.87271 / 0.86762) = 0.090427: c at 10 is the smaller. Below
+// 5 c is the rule's 1 / (1 + 0.9 x 5) = 0.181818 at 5 whatever LX (a cap 10
+// c10' / mx took it to 0.180853); between, the smaller of the band from
+// 0.181818 to 0.102805 and the written one from 1 / 4.375 to 0.090427: at
+// 7.5 (0.181818 + 0.102805) / 2 = 0.142312 against (0.228571 + 0.090427) /
+// 2 = 0.159499. More axial force never lowers the out-of-plane stress of
+// one moment from 10 up and from 5 down; inside the band c joins its ends
+// continuously, which 10 c10' below 5 c5 rules out with that.
+TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStressOutsideTheBand) {
   TablesInFolder t;
   KSection s = WeldedI(0.9f, 0.3f, 0.016f, 0.01f, 3);
   s.EffectiveLengthX = 8;
@@ -842,19 +848,21 @@ TEST(IColumnCheck, MoreAxialForceNeverLowersTheOutOfPlaneStress) {
   s.PHIY = static_cast<float>(BucklingCoefficient(s.LAMY, s.SteelStrengthAt, s.SteelModulusAt));
   EXPECT_NEAR(s.PHIY, 0.87271, 2e-5);
   EXPECT_NEAR(OutOfPlaneFactor(s, 10), 0.090427, 2e-6);
-  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 0.180853, 2e-6);
-  EXPECT_NEAR(OutOfPlaneFactor(s, 7.5), 0.120569, 2e-6);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 5), 1 / 5.5, 1e-9);
+  EXPECT_NEAR(OutOfPlaneFactor(s, 7.5), 0.142312, 2e-6);
   const float M = 0.3f * 21500 * s.WX;
   const double K = double(M) * s.Area / s.WX;
-  double last = 0;
-  for (double mx : {12.0, 10.0, 9.0, 7.5, 6.0, 5.0, 4.0, 2.5, 1.0}) {
-    KSection k = WeldedI(0.9f, 0.3f, 0.016f, 0.01f, 3);
-    k.EffectiveLengthX = 8;
-    k.M = k.MS = M;
-    k.N = static_cast<float>(K / mx);
-    ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, k, t.Context()));
-    EXPECT_GE(k.SIGY, last * (1 - 1e-6)) << "mx " << mx;
-    last = k.SIGY;
+  for (const auto& band : {std::vector<double>{14.0, 12.0, 10.0}, std::vector<double>{5.0, 4.0, 2.5, 1.0}}) {
+    double last = 0;
+    for (double mx : band) {
+      KSection k = WeldedI(0.9f, 0.3f, 0.016f, 0.01f, 3);
+      k.EffectiveLengthX = 8;
+      k.M = k.MS = M;
+      k.N = static_cast<float>(K / mx);
+      ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, k, t.Context()));
+      EXPECT_GE(k.SIGY, last * (1 - 1e-6)) << "mx " << mx;
+      last = k.SIGY;
+    }
   }
 }
 
@@ -1003,6 +1011,149 @@ TEST(IColumnCheck, CheckedTwiceGivesTheSameResult) {
   EXPECT_EQ(again.SIGY, s.SIGY);
   EXPECT_EQ(again.PASS, s.PASS);
   EXPECT_GT(s.PHIE, 0);
+}
+
+
+// Row 15 (I 30) on LY 3 m, N 12 T, MS 3 T.m: below mx 5 the standard's c is
+// beta / (1 + alpha mx) whatever the in-plane length. Worked from the table
+// row: mx = 3 / 12 x 46.5 / 472 x 100 = 2.4629, alpha = 0.65 + 0.05 mx =
+// 0.77315; lambda_y = 3 / 0.0269 = 111.52 above lambda_c = 3.14 sqrt(E/R),
+// so beta = sqrt(phi(lambda_c) / phi(lambda_y)); sigma_y = N / (c phi_y A).
+// The caps taken from phi_b about LX raised sigma_y by 8 % at LX 6, 64 % at
+// 9 and 127 % at 12 m (a sway portal braced by girts).
+TEST(IColumnCheck, OutOfPlaneFactorBelowFiveIsTheRuleWhateverTheInPlaneLength) {
+  TablesInFolder t;
+  const ktdtIdh& r = t.tables.ISectionTable[15];
+  ASSERT_EQ(r.Name, "30");
+  const double R = 21500, E = 2.1e7, re = R / E, A = r.A * 1e-4, Wx = r.Wx * 1e-6;
+  const double N = 12, M = 3;
+  const double mx = M / N * A / Wx;
+  ASSERT_NEAR(mx, 2.4629, 1e-4);
+  const double lambdaY = 3 / (r.iy / 100), lambdaC = 3.14 * std::sqrt(E / R);
+  ASSERT_GT(lambdaY, lambdaC);
+  const double phiY = StandardPhi(lambdaY * std::sqrt(re), re), phiC = StandardPhi(lambdaC * std::sqrt(re), re);
+  const double c = std::sqrt(phiC / phiY) / (1 + (0.65 + 0.05 * mx) * mx);
+  const double sigmaY = N / (c * phiY * A);
+  for (float LX : {3.0f, 6.0f, 9.0f, 12.0f}) {
+    KSection s = SteelSection(kShapeRolledI, 3);
+    s.EffectiveLengthX = LX;
+    s.TableRow = 15;
+    s.N = static_cast<float>(N);
+    s.M = s.MS = static_cast<float>(M);
+    ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, s, t.Context()));
+    EXPECT_NEAR(s.SIGY, sigmaY, 1e-4 * sigmaY) << "LX " << LX;
+    KSection k = RolledColumn(t, 15);
+    k.EffectiveLengthX = LX;
+    RolledIProperties(k, t.Context());
+    EXPECT_NEAR(OutOfPlaneFactor(k, mx), c, 1e-6) << "LX " << LX;
+  }
+}
+
+// A built-up I of unequal flanges (h 500, top 250 x 12, bottom 150 x 10, web
+// 8, as a SAP2000 or STAAD tapered section gives it) is no I of two equal
+// flanges: its centroid lies 0.29333 m above the bottom fibre (moments of the
+// plates 0.0015 x 0.005 + 0.003824 x 0.249 + 0.003 x 0.494 over A 0.008324),
+// IX = 3.2588e-4, and M 25 T.m stresses the bottom fibre at 25 x 0.29333 /
+// 3.2588e-4 = 22,503 = 1.05 R, where the top flange taken twice gave 14,562.
+// The beam and column checks refuse it, naming why; the axial check takes
+// both flanges: 50 T of tension on the net area 0.008324 is 6006.7 T/m2
+// (0.009808 and 5097.9 from the top flange twice).
+TEST(IChecks, UnequalFlangesAreRefusedByTheBendingChecksAndTakenByTheAxialOne) {
+  TablesInFolder t;
+  const auto tapered = [] {
+    KSection s = SteelSection(kShapeNonPrismatic, 6);
+    s.Depth = 0.5f;
+    s.EndDepth = 0.4f;
+    s.TopFlangeWidth = 0.25f;
+    s.TopFlangeThickness = s.FlangeThicknessC = 0.012f;
+    s.BottomFlangeWidth = 0.15f;
+    s.BottomFlangeThickness = 0.01f;
+    s.Width = s.WebThicknessC = 0.008f;
+    return s;
+  };
+  const double A = 0.25 * 0.012 + 0.15 * 0.01 + 0.478 * 0.008;
+  const double yc = (0.15 * 0.01 * 0.005 + 0.478 * 0.008 * 0.249 + 0.25 * 0.012 * 0.494) / A;
+  const double IX = 0.15 * 1e-6 / 12 + 0.008 * std::pow(0.478, 3) / 12 + 0.25 * std::pow(0.012, 3) / 12 +
+                    0.0015 * std::pow(yc - 0.005, 2) + 0.003824 * std::pow(yc - 0.249, 2) +
+                    0.003 * std::pow(0.494 - yc, 2);
+  ASSERT_NEAR(25 * yc / IX, 22503, 1) << "the bottom fibre of M 25 is above R";
+  for (bool column : {false, true}) {
+    ScopedNoticeRecorder notices;
+    KSection s = tapered();
+    s.M = s.MS = 25;
+    s.N = column ? 10 : 0;
+    const bool computed = column ? DesignCheckIColumn(1, kSteelCheck, s, t.Context())
+                                 : DesignCheckIBeam(1, kSteelCheck, s, t.Context());
+    EXPECT_FALSE(computed) << column;
+    EXPECT_EQ(s.PASS, 0) << column;
+    EXPECT_EQ(s.OKSTRENGTH, 0) << column;
+    ASSERT_EQ(notices.notices.size(), 1u) << column;
+    EXPECT_EQ(notices.notices[0], kUnequalFlangesText);
+  }
+  KSection s = tapered();
+  s.N = 50;
+  ASSERT_TRUE(CheckAxialMember(0, s, t.Context()));
+  EXPECT_NEAR(s.Area, A, 1e-7);
+  EXPECT_NEAR(s.SIGMA, 50 / A, 0.01);
+  // Equal flanges, or a bottom flange not given (a section typed in the
+  // calculator), are the welded I of the checks.
+  for (float bottom : {0.25f, 0.0f}) {
+    KSection e = tapered();
+    e.BottomFlangeWidth = bottom;
+    e.BottomFlangeThickness = bottom > 0 ? 0.012f : 0.0f;
+    e.M = e.MS = 10;
+    EXPECT_TRUE(DesignCheckIBeam(1, kSteelCheck, e, t.Context())) << bottom;
+  }
+}
+
+
+// A column bent about both axes: rolled row 15 (I 30) on 3 m both ways, N 20
+// T, M 1 T.m, MY 0.5 T.m. Strength N / A + M / Wx + MY / Wy. Out of the
+// plane N / (phi_exy A) with phi_exy = phi_ey (0.6 c^(1/3) + 0.4 c^(1/4)):
+// c of mx = 1 / 20 x 46.5 / 472 x 100 = 0.4926 is beta / (1 + 0.7 mx);
+// phi_ey from the phi_e table at lambda_bar_y and eta my, my = 0.5 / 20 x
+// 46.5 / 49.9 x 100 = 2.3297, eta the largest of the I's three at that
+// lambda_bar and m (1.45 - 0.05 m - 0.01 (5 - m) lb, 1.75 - 0.1 m - 0.02 (5
+// - m) lb, 1.9 - 0.1 m - 0.02 (6 - m) lb). With MY 0.7 the stress passes R.
+TEST(IColumnCheck, AColumnBentAboutBothAxesIsCheckedForBoth) {
+  TablesInFolder t;
+  const ktdtIdh& r = t.tables.ISectionTable[15];
+  const double R = 21500, E = 2.1e7, re = R / E;
+  const double A = r.A * 1e-4, Wx = r.Wx * 1e-6, Wy = r.Wy * 1e-6, N = 20, M = 1;
+  const double lbY = 3 / (r.iy / 100) * std::sqrt(re), lbC = 3.14;
+  const double phiY = StandardPhi(lbY, re), beta = std::sqrt(StandardPhi(lbC, re) / phiY);
+  const double mx = M / N * A / Wx;
+  ASSERT_LT(mx, 1);
+  const double c = beta / (1 + 0.7 * mx);
+  int failed = 0;
+  for (double MY : {0.5, 0.7}) {
+    const double my = MY / N * A / Wy;
+    ASSERT_LT(my, 5);
+    const double eta = std::max({1.45 - 0.05 * my - 0.01 * (5 - my) * lbY, 1.75 - 0.1 * my - 0.02 * (5 - my) * lbY,
+                                 1.9 - 0.1 * my - 0.02 * (6 - my) * lbY});
+    const double phiEY = std::min(LookUpPhiE(t.tables.PhiETable, lbY, eta * my), phiY);
+    const double phiEXY = phiEY * (0.6 * std::cbrt(c) + 0.4 * std::pow(c, 0.25));
+    const double sigma = N / (phiEXY * A);
+    KSection s = SteelSection(kShapeRolledI, 3);
+    s.TableRow = 15;
+    s.N = static_cast<float>(N);
+    s.M = s.MS = static_cast<float>(M);
+    s.MY = s.MSY = static_cast<float>(MY);
+    ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, s, t.Context()));
+    EXPECT_NEAR(s.SIGMA, N / A + M / Wx + MY / Wy, 1e-4 * s.SIGMA) << MY;
+    EXPECT_NEAR(s.SIGY, std::max(sigma, N / (c * phiY * A)), 1e-4 * sigma) << MY;
+    EXPECT_EQ(s.OKSTABILITY, sigma <= R ? 1 : 0) << MY << " sigma " << sigma;
+    failed += sigma > R;
+    // The same column without MY checks its plane alone.
+    KSection p = SteelSection(kShapeRolledI, 3);
+    p.TableRow = 15;
+    p.N = static_cast<float>(N);
+    p.M = p.MS = static_cast<float>(M);
+    ASSERT_TRUE(DesignCheckIColumn(1, kSteelCheck, p, t.Context()));
+    EXPECT_NEAR(p.SIGY, N / (c * phiY * A), 1e-4 * p.SIGY);
+    EXPECT_LT(p.SIGY, sigma);
+  }
+  EXPECT_EQ(failed, 1) << "MY 0.7 fails, 0.5 holds";
 }
 
 }  // namespace

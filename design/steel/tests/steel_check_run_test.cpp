@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "core/progress.h"
 #include "core/text.h"
 #include "design/steel/axial_check.h"
+#include "design/steel/ibeam_check.h"
+#include "design/steel/member_report_lines.h"
 #include "design/steel/steel_check_run.h"
 #include "design/steel/tests/steel_test_util.h"
 
@@ -106,7 +109,11 @@ class SteelRun : public ::testing::Test {
   ScopedNoticeRecorder notices;
 };
 
-TEST_F(SteelRun, BeamIsCheckedWithoutTheAxialForceOfItsRows) {
+// A beam carries the axial force of its rows: a rafter of a portal frame is
+// pressed along its length. Row 1: N / A + M / WX = 50 / 0.00704 + 10 /
+// 9.43573e-4 = 7102.3 + 10598.0 = 17700.3 T/m2; row 2: 80 / 0.00704 + 4 /
+// 9.43573e-4 = 11363.6 + 4239.2 = 15602.8.
+TEST_F(SteelRun, BeamIsCheckedWithTheAxialForceOfItsRows) {
   const Units u;
   Model m = SteelModel(u);
   m.Elements.push_back(SteelMember(1, kMemberBeam, WeldedI(0.4, 0.2, 0.01, 0.008, u), 2, 3, 2, u));
@@ -118,12 +125,72 @@ TEST_F(SteelRun, BeamIsCheckedWithoutTheAxialForceOfItsRows) {
   CheckSteelIBeams(m, Context(m));
   const KSteelResults& r = m.Elements[1].SteelResults;
   ASSERT_EQ(r.SteelMaxSigma.size(), 4u);
-  // M / WX = 10 / 9.43573e-4 = 10598 T/m2; with N the stress would add
-  // 50 / 0.00704 = 7102.
   for (int j = 1; j <= 3; ++j) {
-    EXPECT_NEAR(r.SteelMaxSigma[j], 10 / kWX, 2) << j;
-    EXPECT_FLOAT_EQ(r.SteelSigmaRow[j][kM33], 10.0f) << "the row with the larger moment governs";
-    EXPECT_EQ(m.Elements[1].Sections[j].PASS, 1) << j;
+    EXPECT_NEAR(r.SteelMaxSigma[j], 50 / 0.00704 + 10 / kWX, 2) << j;
+    EXPECT_FLOAT_EQ(r.SteelSigmaRow[j][kM33], 10.0f) << "the row with the larger stress governs";
+  }
+}
+
+// Rolled row 15 (I 30: A 46.5 cm2, Wx 472 cm3, iy 2.69 cm) entered as a beam
+// of 6 m with N -60 T and M 2 T.m: N / A + M / Wx = 60 / 0.00465 + 2 /
+// 4.72e-4 = 12903.2 + 4237.3 = 17140.5 T/m2, where the beam check without N
+// gave 4237.3 and passed. Out of the plane lambda = 6 / 0.0269 = 223.05,
+// lambda_bar = 223.05 sqrt(21000 / 2.1e7) = 7.0535, phi = 332 / (7.0535^2 x
+// (51 - 7.0535)) = 0.15184 and N / (phi A) = 84,976 = 4.0 R: it fails. In
+// tension it is checked for N / A + M / Wx and its beam stability.
+TEST_F(SteelRun, ABeamPressedAlongItsLengthIsCheckedAsAColumn) {
+  const ktdtIdh& row = t.tables.ISectionTable[15];
+  const double A = row.A * 1e-4, Wx = row.Wx * 1e-6, lambda = 6 / (row.iy / 100), lb = lambda * std::sqrt(0.001);
+  const double phi = 332 / (lb * lb * (51 - lb));
+  ASSERT_NEAR(60 / (phi * A), 84976, 5);
+  for (double N : {-60.0, 60.0}) {
+    const Units u;
+    Model m = SteelModel(u);
+    m.Elements.push_back(SteelMember(1, kMemberBeam, TableSection(kShapeRolledI, 15), 6, 3, 1, u));
+    for (int j = 1; j <= 3; ++j) SetRow(m.Elements[1], j, 1, 0, 2, N, u);
+    CopySectionToStations(m);
+    CheckSteelIBeams(m, Context(m));
+    for (int j = 1; j <= 3; ++j) {
+      const KSection& k = m.Elements[1].Sections[j];
+      EXPECT_NEAR(m.Elements[1].SteelResults->SteelMaxSigma[j], 60 / A + 2 / Wx, 2) << N << " " << j;
+      EXPECT_EQ(k.OKSTRENGTH, 1) << N << " " << j;
+      EXPECT_EQ(k.OKSTABILITY, N < 0 ? 0 : 1) << N << " " << j;
+      EXPECT_EQ(k.PASS, N < 0 ? 0 : 1) << N << " " << j;
+      if (N < 0) {
+        EXPECT_NEAR(k.PHIY, phi, 1e-5);
+      }
+    }
+  }
+}
+
+// In a space model the moment about the minor axis is checked too: I 30
+// column, N -20 T, M33 1 T.m, M22 6 T.m of either sign: N / A + M33 / Wx +
+// M22 / Wy = 20 / 0.00465 + 1 / 4.72e-4 + 6 / 4.99e-5 = 4301.1 + 2118.6 +
+// 120,240.5 = 126,660 T/m2 = 6.0 R; it passed at 6420 without M22. In a
+// plane model the rows' M22 is no moment of the frame's plane.
+TEST_F(SteelRun, ASpaceModelChecksBothBendingMoments) {
+  const ktdtIdh& row = t.tables.ISectionTable[15];
+  const double A = row.A * 1e-4, Wx = row.Wx * 1e-6, Wy = row.Wy * 1e-6;
+  for (int problem : {kProblemSpace, kProblemPlane}) {
+    for (double m22 : {6.0, -6.0}) {
+      const Units u;
+      Model m = SteelModel(u);
+      m.ProblemKind = static_cast<std::uint8_t>(problem);
+      m.Elements.push_back(SteelMember(1, kMemberColumn, TableSection(kShapeRolledI, 15), 3, 3, 1, u));
+      for (int j = 1; j <= 3; ++j) {
+        SetRow(m.Elements[1], j, 1, 0, 1, -20, u);
+        m.Elements[1].CombinedForces[j][1][kM22] = static_cast<float>(m22);
+      }
+      CopySectionToStations(m);
+      CheckSteelIColumns(m, Context(m));
+      const double sigma = 20 / A + 1 / Wx + (problem == kProblemSpace ? 6 / Wy : 0);
+      for (int j = 1; j <= 3; ++j) {
+        const KSection& k = m.Elements[1].Sections[j];
+        EXPECT_NEAR(m.Elements[1].SteelResults->SteelMaxSigma[j], sigma, 1e-4 * sigma) << problem << " " << m22;
+        EXPECT_EQ(k.OKSTRENGTH, problem == kProblemSpace ? 0 : 1) << m22;
+        EXPECT_EQ(k.PASS, problem == kProblemSpace ? 0 : 1) << m22;
+      }
+    }
   }
 }
 
@@ -832,7 +899,7 @@ std::vector<SweepSection> SweepSections(const EngineeringTables& tables) {
 // unit systems. Against the evaluation worked here:
 // - a member that no check can judge never carries a passing flag, its file
 //   rows say no "Dat"/"Đạt", and the run names it;
-// - a compressed column or truss member whose axial stress N / (phi A),
+// - a compressed beam, column or truss member whose axial stress N / (phi A),
 //   phi of its larger slenderness about either axis, is above R never
 //   passes (truss members with hand properties pass exactly when that
 //   stress and the slenderness hold);
@@ -899,13 +966,15 @@ TEST_F(SteelRun, SweepOverEverySectionKindAsBeamColumnAndTrussMember) {
                 ASSERT_TRUE(told);
               } else {
                 ++judged;
-                // A beam is checked without the rows' axial force.
-                if (kind != kMemberBeam || M > 0) {
+                // Every judged member carries a stress, a beam with its rows'
+                // axial force too.
+                if (M > 0 || N != 0) {
                   for (int j : stations) ASSERT_GT(r.SteelResults->SteelMaxSigma[j], 0.0f) << j;
                 }
               }
-              // The axial check worked apart: compression about the weaker axis.
-              if (section.A > 0 && N < 0 && (kind == kMemberTruss || (kind == kMemberColumn && section.iMember))) {
+              // The axial check worked apart: compression about the weaker axis
+              // (a beam pressed along its length is a column).
+              if (section.A > 0 && N < 0 && (kind == kMemberTruss || section.iMember)) {
                 const double lambda = std::max(L / section.rx, L / section.ry);
                 const double phi = StandardPhi(lambda * std::sqrt(re), re);
                 const double sigma = phi > 0 ? -N / (section.A * phi) : 1e30;
@@ -951,6 +1020,236 @@ TEST_F(SteelRun, SweepOverEverySectionKindAsBeamColumnAndTrussMember) {
   }
   EXPECT_GT(judged, 300);
   EXPECT_GT(failedAxially, 20);
+}
+
+// The run over I sections and the kinds it refuses, as beams and columns, in
+// plane and space models, with M22 of both signs and N of both signs and 0,
+// in three unit systems: the largest normal stress kept and printed is N /
+// A + M33 / Wx (+ M22 / Wy in a space model), worked here from the plates or
+// the table row; a stress above R never passes and its file row says "KoD";
+// a beam pressed along a length too slender for its N never passes; a kind
+// the I checks refuse is named and never passes.
+TEST_F(SteelRun, SweepOfBothMomentsAndTheAxialForceOfBeamsAndColumns) {
+  struct Section {
+    const char* name;
+    std::function<KSection(const Units&)> make;
+    bool judged;
+    double A = 0, Wx = 0, Wy = 0, iy = 0;
+  };
+  const double H = 0.4, BF = 0.2, tf = 0.01, tw = 0.008, hw = H - 2 * tf;
+  const double Aw = 2 * BF * tf + hw * tw, IXw = (BF * H * H * H - (BF - tw) * hw * hw * hw) / 12;
+  const double IYw = 2 * tf * BF * BF * BF / 12 + hw * tw * tw * tw / 12;
+  std::vector<Section> sections = {
+      {"welded I", [&](const Units& u) { return WeldedI(H, BF, tf, tw, u); }, true, Aw, IXw / (H / 2), IYw / (BF / 2),
+       std::sqrt(IYw / Aw)},
+      {"plate I", [&](const Units& u) { return PlateI(H, BF, tf, tw, u); }, true, Aw, IXw / (H / 2), IYw / (BF / 2),
+       std::sqrt(IYw / Aw)},
+      {"plate I of unequal flanges",
+       [&](const Units& u) {
+         KSection k = PlateI(H, BF, tf, tw, u);
+         k.BottomFlangeWidth = float(0.3 * u.len());
+         return k;
+       },
+       false},
+      {"T", [&](const Units& u) {
+         KSection k = PlateI(H, BF, tf, tw, u);
+         k.Shape = kShapeT;
+         return k;
+       }, false},
+  };
+  for (int row : {3, 13, 20}) {
+    const ktdtIdh& r = t.tables.ISectionTable[row];
+    sections.push_back({r.Name.c_str(), [row](const Units&) { return TableSection(kShapeRolledI, std::uint8_t(row)); },
+                        true, r.A * 1e-4, r.Wx * 1e-6, r.Wy * 1e-6, r.iy / 100});
+  }
+  const double R = 21000;
+  int over = 0, checked = 0;
+  for (const Section& section : sections)
+    for (std::uint8_t kind : {kMemberBeam, kMemberColumn})
+      for (int problem : {kProblemSpace, kProblemPlane})
+        for (double m22 : {-2.0, -0.2, 0.2, 2.0})
+          for (double N : {-30.0, 0.0, 30.0})
+            for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
+              const double M33 = 2, L = 3;
+              SCOPED_TRACE(std::string(section.name) + " kind " + std::to_string(kind) + " problem " +
+                           std::to_string(problem) + " M22 " + std::to_string(m22) + " N " + std::to_string(N) +
+                           " unit " + std::to_string(u.lengthUnit));
+              Model m = SteelModel(u);
+              m.ProblemKind = static_cast<std::uint8_t>(problem);
+              m.Elements.push_back(SteelMember(31, kind, section.make(u), L, 3, 1, u));
+              for (int j = 1; j <= 3; ++j) {
+                SetRow(m.Elements[1], j, 1, 0, M33, N, u);
+                m.Elements[1].CombinedForces[j][1][kM22] = float(m22 * u.force() * u.len());
+              }
+              notices.notices.clear();
+              CopySectionToStations(m);
+              (kind == kMemberBeam ? CheckSteelIBeams : CheckSteelIColumns)(m, Context(m));
+              const Kpt& e = m.Elements[1];
+              const std::string text =
+                  SteelResultText(m, t.tables, kind == kMemberBeam ? kSteelBeamResults : kSteelColumnResults);
+              const std::vector<std::string> lines = LinesOf(text);
+              const std::string* line = LineStarting(lines, "  31 ");
+              ASSERT_NE(line, nullptr);
+              if (!section.judged) {
+                for (int j = 1; j <= 3; ++j) ASSERT_EQ(e.Sections[j].PASS + e.Sections[j].OKSTRENGTH, 0) << j;
+                ASSERT_EQ(text.find("Dat"), std::string::npos);
+                bool named = false;
+                for (const std::string& n : notices.notices) named = named || n.find("phần tử 31") != std::string::npos;
+                ASSERT_TRUE(named);
+                continue;
+              }
+              ++checked;
+              const double sigma = std::fabs(N) / section.A + M33 / section.Wx +
+                                   (problem == kProblemSpace ? std::fabs(m22) / section.Wy : 0);
+              const double toModel = u.force() / (u.len() * u.len());
+              for (int j = 1; j <= 3; ++j) {
+                ASSERT_NEAR(e.SteelResults->SteelMaxSigma[j], sigma * toModel, 1e-4 * sigma * toModel) << j;
+                if (sigma > R * 1.0001) {
+                  ASSERT_EQ(e.Sections[j].OKSTRENGTH, 0) << j;
+                  ASSERT_EQ(e.Sections[j].PASS, 0) << j;
+                } else if (sigma < R * 0.9999) {
+                  ASSERT_EQ(e.Sections[j].OKSTRENGTH, 1) << j;
+                }
+              }
+              over += sigma > R;
+              // USPLN in kG/cm2 (T/m2 / 10) and the strength word of station 1:
+              // element, position, section, USPLN, USTLN, TSXM, TSTO, KNCL.
+              std::istringstream fields(*line);
+              std::vector<std::string> field(8);
+              for (std::string& f : field) fields >> f;
+              ASSERT_NEAR(std::stod(field[3]), sigma / 10, 1.0) << *line;
+              if (sigma > R * 1.0001) {
+                ASSERT_EQ(field[7], "KoD") << *line;
+              }
+              // The member report window's line of station 1: USPLN stands
+              // six fields from the end for a beam, seven for a column.
+              m.Elements[1].Selected = 1;
+              const std::vector<std::string> report = SteelReportLines(m, t.tables, 1, kind);
+              ASSERT_EQ(report.size(), 3u);
+              std::istringstream words(report[0]);
+              std::vector<std::string> word;
+              for (std::string w; words >> w;) word.push_back(w);
+              const std::size_t back = kind == kMemberBeam ? 6 : 7;
+              ASSERT_GE(word.size(), back);
+              ASSERT_NEAR(std::stod(word[word.size() - back]), sigma / 10, 1.0) << report[0];
+              // A pressed beam too slender out of the plane for its N:
+              // N / (phi A) over R never passes.
+              if (N < 0) {
+                const double lb = L / section.iy * std::sqrt(R / 2.1e7);
+                const double phi = lb <= 2.5   ? 1 - (0.073 - 5.53 * R / 2.1e7) * lb * std::sqrt(lb)
+                                   : lb <= 4.5 ? 1.47 - 13 * R / 2.1e7 - (0.371 - 27.3 * R / 2.1e7) * lb +
+                                                     (0.0275 - 5.53 * R / 2.1e7) * lb * lb
+                                               : 332 / (lb * lb * (51 - lb));
+                if (-N / (phi * section.A) > R) {
+                  ASSERT_EQ(e.Sections[1].PASS, 0);
+                }
+              }
+            }
+  EXPECT_GT(checked, 400);
+  EXPECT_GT(over, 20);
+}
+
+
+// Tapered I sections as the readers give them (the start section's depth,
+// web, both flanges; the depth running to the end section's at the last
+// station), of equal and unequal flanges, as beams, columns and truss
+// members in three unit systems: the bending checks judge one of equal
+// flanges and refuse one of unequal flanges, naming the member and why; the
+// axial check takes both flanges at every station's own depth (50 T of
+// tension: N / A with A = bf tf + bfb tfb + (d - tf - tfb) tw worked here).
+TEST_F(SteelRun, TaperedSectionsAreCheckedWithTheFlangesTheyHave) {
+  struct Flanges {
+    const char* name;
+    double bf, tf, bfb, tfb;
+  };
+  const Flanges flanges[] = {
+      {"equal", 0.25, 0.012, 0.25, 0.012},
+      {"narrower bottom", 0.25, 0.012, 0.15, 0.012},
+      {"thinner bottom", 0.25, 0.012, 0.25, 0.01},
+      {"wider bottom", 0.15, 0.01, 0.25, 0.012},
+  };
+  const double d1 = 0.5, d3 = 0.3, tw = 0.008;
+  for (const Flanges& f : flanges)
+    for (std::uint8_t kind : {kMemberBeam, kMemberColumn, kMemberTruss})
+      for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
+        SCOPED_TRACE(std::string(f.name) + " kind " + std::to_string(kind) + " unit " + std::to_string(u.lengthUnit));
+        KSection k;
+        k.Shape = kShapeNonPrismatic;
+        k.Depth = float(d1 * u.len());
+        k.EndDepth = float(d3 * u.len());
+        k.Width = k.WebThicknessC = float(tw * u.len());
+        k.TopFlangeWidth = float(f.bf * u.len());
+        k.TopFlangeThickness = k.FlangeThicknessC = float(f.tf * u.len());
+        k.BottomFlangeWidth = float(f.bfb * u.len());
+        k.BottomFlangeThickness = float(f.tfb * u.len());
+        Model m = SteelModel(u);
+        m.Elements.push_back(SteelMember(41, kind, k, 4, 3, 1, u));
+        Kpt& e = m.Elements[1];
+        e.Sections[2].Depth = float((d1 + d3) / 2 * u.len());
+        e.Sections[3].Depth = float(d3 * u.len());
+        const double N = kind == kMemberTruss ? 50 : -10;
+        for (int j = 1; j <= 3; ++j) SetRow(e, j, 1, 2, kind == kMemberTruss ? 0 : 5, N, u);
+        notices.notices.clear();
+        CopySectionToStations(m);
+        CheckSteelIColumns(m, Context(m));
+        CheckSteelIBeams(m, Context(m));
+        CheckSteelTrussMembers(m, Context(m));
+        const bool equal = f.bf == f.bfb && f.tf == f.tfb;
+        bool named = false, why = false;
+        for (const std::string& n : notices.notices) {
+          named = named || n.find("phần tử 41") != std::string::npos;
+          why = why || n == kUnequalFlangesText;
+        }
+        if (kind == kMemberTruss) {
+          for (int j : {1, 3}) {
+            const double d = j == 1 ? d1 : d3;
+            const double A = f.bf * f.tf + f.bfb * f.tfb + (d - f.tf - f.tfb) * tw;
+            ASSERT_NEAR(e.Sections[j].Area, A * u.len() * u.len(), 1e-5 * A * u.len() * u.len()) << j;
+            const double toModel = u.force() / (u.len() * u.len());
+            ASSERT_NEAR(e.SteelResults->SteelMaxSigma[j], 50 / A * toModel, 1e-4 * 50 / A * toModel) << j;
+          }
+          ASSERT_FALSE(named);
+        } else if (equal) {
+          ASSERT_FALSE(named);
+          for (int j = 1; j <= 3; ++j) ASSERT_GT(e.SteelResults->SteelMaxSigma[j], 0.0f) << j;
+        } else {
+          ASSERT_TRUE(named);
+          ASSERT_TRUE(why);
+          for (int j = 1; j <= 3; ++j) ASSERT_EQ(e.Sections[j].PASS + e.Sections[j].OKSTRENGTH, 0) << j;
+          const std::string text =
+              SteelResultText(m, t.tables, kind == kMemberBeam ? kSteelBeamResults : kSteelColumnResults);
+          ASSERT_EQ(text.find("Dat"), std::string::npos);
+        }
+      }
+}
+
+
+// A beam whose flange outstand is too wide for a beam: welded I 400 x 400,
+// flanges 9.8, web 8, on 16 m: B0 / tf = (0.4 - 0.008) / 2 / 0.0098 = 20.0
+// above 0.5 sqrt(E / R) = 15.81. Pressed a little it is a column too, whose
+// flange limit (0.36 + 0.1 lambda_bar_x) sqrt(E / R) at lambda_bar_x = 16 /
+// 0.1755 x sqrt(R / E) = 2.88 is 20.5 and would hold it; it is still a beam,
+// and its flange never passes for a small axial force where it fails
+// without one.
+TEST_F(SteelRun, APressedBeamIsNeverMoreLenientThanTheBeamItIs) {
+  const double A = 2 * 0.4 * 0.0098 + 0.3804 * 0.008;
+  const double IX = (0.4 * 0.064 - 0.392 * std::pow(0.3804, 3)) / 12;
+  const double lb = 16 / std::sqrt(IX / A) * std::sqrt(0.001);
+  ASSERT_GT((0.36 + 0.1 * lb) * std::sqrt(1000.0), 0.196 / 0.0098);
+  for (double N : {0.0, -0.01, -0.1}) {
+    const Units u;
+    Model m = SteelModel(u);
+    m.Elements.push_back(SteelMember(1, kMemberBeam, WeldedI(0.4, 0.4, 0.0098, 0.008, u), 16, 3, 1, u));
+    m.Elements[1].CompressionSlenderness = 0;
+    for (int j = 1; j <= 3; ++j) SetRow(m.Elements[1], j, 1, 0.1, 1, N, u);
+    CopySectionToStations(m);
+    CheckSteelIBeams(m, Context(m));
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_EQ(m.Elements[1].Sections[j].OKFLANGE, 0) << N << " " << j;
+      EXPECT_EQ(m.Elements[1].Sections[j].OKLOCAL, 0) << N << " " << j;
+      EXPECT_EQ(m.Elements[1].Sections[j].PASS, 0) << N << " " << j;
+    }
+  }
 }
 
 }  // namespace

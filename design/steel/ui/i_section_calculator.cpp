@@ -50,7 +50,8 @@ TfrmMCDCThepI::TfrmMCDCThepI(Model& model, EngineeringTables& tables, QWidget* p
   edQy = Edit(forces, "edQy", "0.00");
   edMx = Edit(forces, "edMx", "0.00");
   edN = Edit(forces, "edN", "0.00");
-  edMo = Edit(forces, "edMo", "0.00");
+  edMo = Edit(forces, "edMo");  // empty: the moment Mx
+  edMo->setPlaceholderText(QStringLiteral("= Mx"));
   forceForm->addRow(QStringLiteral("Qy (T)"), edQy);
   forceForm->addRow(QStringLiteral("Mx (T.m)"), edMx);
   forceForm->addRow(QStringLiteral("N (T)"), edN);
