@@ -538,9 +538,10 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   w.main.action("MnThKe_ThkeThanh")->trigger();
   // The example's own combinations, untyped with factors 0, are told as
   // left out of the extremes; both columns (1 and 3) are too small for the
-  // example's forces (below), and the run names them last.
+  // example's forces (below), and so is the beam (2) for its shear, and the
+  // run names them last.
   ASSERT_FALSE(w.notices.notices.empty());
-  EXPECT_EQ(w.notices.notices.back(), std::string(kFrameMembersRefusedText) + "1, 3.");
+  EXPECT_EQ(w.notices.notices.back(), std::string(kFrameMembersRefusedText) + "1, 2, 3.");
   for (std::size_t i = 0; i + 1 < w.notices.notices.size(); ++i)
     EXPECT_EQ(w.notices.notices[i].rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0), 0u)
         << w.notices.notices[i];
@@ -560,7 +561,11 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   const Kpt& beam = m.Elements[2];
   ASSERT_EQ(beam.MemberKind, kMemberBeam);
   ASSERT_GE(beam.RcResults->StationResults.size(), 2u);
-  EXPECT_GT(beam.RcResults->StationResults[1].AsA1 + beam.RcResults->StationResults[1].AsA2, 0.0f);
+  // The beam, 0.2 x 0.3 m, 250#, cover 0.03: its web carries at most
+  // 0.35 Rn b h0 = 0.35 x 110 x 20 x 27 = 20,790 kG, and the example's
+  // made-up shear is far above it: the station is refused, no areas.
+  EXPECT_GT(std::fabs(beam.RcResults->GoverningShear[1]), 20.79f);
+  EXPECT_EQ(beam.RcResults->StationResults[1].AsA1 + beam.RcResults->StationResults[1].AsA2, 0.0f);
   // The column, 0.2 x 0.3 m with covers 0.03, carries the example's made-up
   // forces, an axial force above 111 T: as a tie that is at least 111,000 /
   // 2800 = 39.6 cm2 of steel before any moment, 39.6 / (20 x 27) = 7.3 % of

@@ -606,7 +606,9 @@ TEST(ColumnCompute, BiaxialColumnsCarryTheAdditionalMomentOfTheirEffectiveLength
         };
         EXPECT_LE(needs(As), As * (1 + 1e-5)) << code << " factor " << factor << " major " << m.major;
         const double step = 0.001 * 31 * 51;
-        if (As - step > s.ColumnMinSteel) EXPECT_GT(needs(As - step), As - step) << code << " factor " << factor;
+        if (As - step > s.ColumnMinSteel) {
+          EXPECT_GT(needs(As - step), As - step) << code << " factor " << factor;
+        }
       }
 }
 

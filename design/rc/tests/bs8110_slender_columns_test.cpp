@@ -227,8 +227,9 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
         ASSERT_GT(As, 0) << where;
         EXPECT_LE(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
         const double step = 0.001 * (b - 4) * (h - 4), least = 0.001 * b * h;
-        if (As - step > least)
+        if (As - step > least) {
           EXPECT_GT(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As - step, fcu, fy), As - step) << where;
+        }
         // Strain analysis: each plane carries its own moment with its own
         // additional moment (bent about both axes, each at least that).
         const double D = c.axes == 0 ? b : h, B = c.axes == 0 ? h : b;

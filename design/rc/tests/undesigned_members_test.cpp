@@ -133,7 +133,9 @@ TEST(FrameDesignRun, EveryMemberIsDesignedOrNamedWithItsReason) {
           for (const auto& r : *list)
             steel = steel || r.AsA1 > 0 || r.AsA2 > 0 || r.ColAsA1 > 0 || r.ColAsA2 > 0 || r.AsTotal > 0;
         }
-        if (m.kind == kMemberBeam) EXPECT_TRUE(steel) << m.what;
+        if (m.kind == kMemberBeam) {
+          EXPECT_TRUE(steel) << m.what;
+        }
         EXPECT_EQ(named.find(" " + std::to_string(e.Number) + " ("), std::string::npos) << m.what;
       }
       EXPECT_EQ(named, kUndesignedMembersText + expected + ".");
