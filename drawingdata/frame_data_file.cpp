@@ -97,6 +97,21 @@ std::string FrameSectionRefusal(const Model& model) {
                ": bản vẽ khung chỉ vẽ cột tiết diện chữ nhật hoặc tròn.";
     }
   }
+  // A beam with a station the design run refused, or one its bars do not
+  // carry, would be drawn with less steel than it needs, as if designed.
+  for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
+    const KDamlt& b = model.ContinuousBeams[i];
+    const BeamRefusal& r = b.Refusal;
+    if (r.Kind == 0) continue;
+    const std::string where = "Dầm " + b.Name + (r.Span ? ", nhịp " + I(r.Span) : std::string()) + ": ";
+    if (r.Kind == 1)
+      return where + "phần tử " + I(r.Element) +
+             " vượt hàm lượng cốt thép lớn nhất của tiết diện hoặc không đủ khả năng chịu lực, chưa thiết kế "
+             "được: hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép.";
+    return where + "không bố trí được " + F2(r.Required) + " cm2 thép " + (r.Kind == 2 ? "lớp trên" : "lớp dưới") +
+           " của phần tử " + I(r.Element) + " bằng các đường kính đã chọn (chỉ " + F2(r.Drawn) +
+           " cm2): hãy tăng đường kính thép lớn nhất hoặc tiết diện dầm.";
+  }
   // A segment with a station the design run refused (no steel lets the
   // section carry its forces) would be drawn with the least bars, as if
   // designed.

@@ -47,9 +47,13 @@ std::array<std::string, 3> MakeFrameDataPaths(const std::string& modelPath, std:
 // each column segment's rectangular or round. Otherwise the message naming
 // the first member that is not and its section shape: the reader has no
 // line for other shapes and would lose its place. Then, the same way, the
-// first column segment whose bars do not carry its required area (no
-// layout of its diameters does): "Cột <name>, đoạn <k>: không bố trí được
-// <area> cm2 thép ...".
+// first beam whose Refusal (CheckBeamSteel) holds a station the design run
+// refused ("Dầm <name>, nhịp <k>: phần tử <e> vượt hàm lượng ...") or one
+// its bars do not carry ("Dầm <name>, nhịp <k>: không bố trí được <area>
+// cm2 thép lớp trên ..."); the first column segment the design run refused;
+// and the first whose bars do not carry its required area (no layout of
+// its diameters does): "Cột <name>, đoạn <k>: không bố trí được <area> cm2
+// thép ...".
 std::string FrameSectionRefusal(const Model& model);
 
 // The title and the counts line.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/drawing_limits.h"
 #include "dxf/entities.h"
 #include "framesheet/elevation_dimensions.h"
 #include "framesheet/elevation_entities.h"
@@ -31,7 +32,7 @@ bool Countable(const std::vector<FrameTieZoneRow>& zones, int z) {
 
 // "<bars>%%c<d>": the stirrups over `length` drawing units.
 std::string CountText(const FrameTieZoneRow& zone, double length, int S) {
-  return std::to_string(RoundEven(length * S / zone.Spacing) + 1) + "%%c" + std::to_string(zone.Diameter);
+  return std::to_string(StirrupsInZone(length * S, zone.Spacing)) + "%%c" + std::to_string(zone.Diameter);
 }
 
 std::string SpacingText(const FrameTieZoneRow& zone) { return "a" + std::to_string(zone.Spacing); }

@@ -66,8 +66,9 @@ TEST(StirrupNotes, MiddleTextsRoundBeforeOrAfterScaling) {
                    "LINE text -19.000 0.000 -19.000 72.000",
                    "TEXT text -20.000 2.400 2.500 7%%c8 90.000", "TEXT text -15.000 2.400 2.500 a100 90.000",
                    "TEXT text -20.000 23.400 2.500 2280 90.000", "TEXT text -15.000 23.400 2.500 a200 90.000",
-                   // top zone: 72 - 57.6 = 14.4 units = 720 mm at 100 -> 7.2 -> 7, + 1
-                   "TEXT text -20.000 61.200 2.500 8%%c8 90.000",
+                   // top zone: 72 - 57.6 = 14.4 units = 720 mm at 100 -> 7.2, up to 8
+                   // for no gap wider than 100, + 1
+                   "TEXT text -20.000 61.200 2.500 9%%c8 90.000",
                    "TEXT text -15.000 61.200 2.500 a100 90.000"}));
   // The level marks follow.
   EXPECT_EQ(d[15], "LINE text -20.000 0.000 -35.000 0.000");
@@ -92,7 +93,7 @@ TEST(StirrupNotes, ColumnTieTextsSlideAlongTheirZoneClearOfWhatStandsThere) {
   EXPECT_EQ(Only(Drawn(out), "TEXT text"),
             (Lines{"TEXT text -20.000 2.400 2.500 7%%c8 90.000", "TEXT text -15.000 2.400 2.500 a100 90.000",
                    "TEXT text -20.000 30.900 2.500 2280 90.000", "TEXT text -15.000 30.900 2.500 a200 90.000",
-                   "TEXT text -20.000 61.200 2.500 8%%c8 90.000", "TEXT text -15.000 61.200 2.500 a100 90.000",
+                   "TEXT text -20.000 61.200 2.500 9%%c8 90.000", "TEXT text -15.000 61.200 2.500 a100 90.000",
                    "TEXT text -35.000 8.000 2.500 +0.00", "TEXT text -35.000 80.000 2.500 +3.6"}));
   EXPECT_EQ(taken.size(), 7u);
 }
