@@ -18,6 +18,7 @@
 #include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_drawing_files.h"
 #include "drawingdata/tests/beam_steel_checks.h"
+#include "drawingdata/tests/designed_beam.h"
 #include "drawingdata/tests/frame_fixture.h"
 
 namespace zeb {
@@ -91,44 +92,6 @@ TEST(BeamSteel, EveryStationOfABeamIsDrawnWithAtLeastItsDesign) {
   EXPECT_GE(testing::DrawnArea(frame.f.model.ContinuousBeams[1], 3.6, true), 7.68);
 }
 
-// The element given the data of a concrete design under `code` (250# or
-// B20, bars 12 .. 25 mm, 2 legs of 6 mm) with the forces of a beam fixed at
-// both ends under w T/m: M = w (6 L x - 6 x^2 - L^2) / 12 (-w L^2 / 12 at
-// the ends, w L^2 / 24 at mid-span), V = w (L / 2 - x); designed by its
-// code's worker.
-FrameWorkerOutcome DesignFixtureBeam(FrameFixture& f, std::uint32_t b, int code, float w, bool& named) {
-  Kpt& e = f.model.Elements[b];
-  const float L = e.Positions[3];
-  e.DesignKind = kDesignConcrete;
-  e.Length = L;
-  e.ConcreteGrade = code == kCode356 || code == kCode356Bs8110 ? 7 : 3;
-  e.ConcreteFactor = e.ConcreteFactor2 = 1;
-  e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
-  e.StirrupLegs = 2, e.StirrupDiameter = 6;
-  e.CoverA1 = e.CoverA2 = 0.03f;
-  e.MinSteelRatio = 0.001f;
-  e.MinBarIndex = 4, e.MaxBarIndex = 10;
-  e.LongTermForces.assign(4, ForceRow{});
-  e.CombinedForces.assign(4, {});
-  for (int s = 1; s <= 3; ++s) {
-    const float x = e.Positions[s];
-    ForceRow row{};
-    row[kQ22] = w * (L / 2 - x);
-    row[kM33] = w * (6 * L * x - 6 * x * x - L * L) / 12;
-    e.CombinedForces[s] = {ForceRow{}, row};
-  }
-  KRcResults& r = e.RcResults;
-  r.StationResults.assign(4, StationDesignResult{});
-  for (std::vector<float>* list : {&r.StirrupSpacing, &r.GoverningMomentA1, &r.GoverningMomentA2,
-                                   &r.GoverningShear, &r.GoverningAxialA1, &r.GoverningAxialA2})
-    list->assign(4, 0.0f);
-  FrameDesignWorkspace ws(f.model);
-  const FrameWorkerOutcome out =
-      code == kCode356 || code == kCode356Bs8110 ? DesignBeamElement356(e, ws) : DesignBeamElement5574(e, ws);
-  named = ws.StationRefused;
-  return out;
-}
-
 // A 20 x 30 beam fixed over 6 m under 20 T/m: 60 T.m at its ends. Its top
 // steel alone, at a lever arm under h0 = 27 cm, needs more than
 // M / (Ra h0) = 6e6 / (2800 x 27) = 79.4 cm2, where the most its section
@@ -146,7 +109,7 @@ TEST(BeamSteel, ABeamPastTheMostSteelItsSectionTakesIsNamedAndRefused) {
     frame.f.model.DesignCode = static_cast<std::uint8_t>(code);
     frame.f.model.CombinedColumnCount = 6;
     bool named = false;
-    ASSERT_EQ(DesignFixtureBeam(frame.f, frame.beams[0], code, 20, named), FrameWorkerOutcome::kDesigned);
+    ASSERT_EQ(testing::DesignFixtureBeam(frame.f.model, frame.beams[0], code, 20, named), FrameWorkerOutcome::kDesigned);
     const Kpt& e = frame.f.model.Elements[frame.beams[0]];
     EXPECT_GT(e.RcResults->StationResults[1].AsA2, 79.4f);
     EXPECT_TRUE(BeamStationFailing(e.RcResults->StationResults[1]));
@@ -155,7 +118,7 @@ TEST(BeamSteel, ABeamPastTheMostSteelItsSectionTakesIsNamedAndRefused) {
     EXPECT_EQ(FrameSectionRefusal(frame.f.model),
               "Dầm D-3, nhịp 1: phần tử 3 vượt hàm lượng cốt thép lớn nhất của tiết diện hoặc không đủ khả năng "
               "chịu lực, chưa thiết kế được: hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép.");
-    ASSERT_EQ(DesignFixtureBeam(frame.f, frame.beams[0], code, 2, named), FrameWorkerOutcome::kDesigned);
+    ASSERT_EQ(testing::DesignFixtureBeam(frame.f.model, frame.beams[0], code, 2, named), FrameWorkerOutcome::kDesigned);
     EXPECT_FALSE(named);
     PrepareFrameDrawingData(frame.f.model);
     EXPECT_EQ(FrameSectionRefusal(frame.f.model), "");
