@@ -392,7 +392,12 @@ void LayOutColumnBars(const Model& model, std::vector<KCot>& stacks) {
       if (HasBars(stack.Segments[s].Section)) SegmentTies(stack, stack.Segments[s], model.FrameOriginZ, fromCm, toCm);
   }
   if (!without.empty())
-    ShowNotice("Cột " + without + " có đoạn tiết diện không phải chữ nhật hay tròn: các đoạn đó không được bố trí thép.");
+    // The member drawing draws such segments without bars; the frame
+    // drawing cannot draw them and refuses the frame (FrameSectionRefusal):
+    // the notice says both, so that it never promises a frame drawing.
+    ShowNotice("Cột " + without +
+               " có đoạn tiết diện không phải chữ nhật hay tròn: các đoạn đó không được bố trí thép, và khung này "
+               "không vẽ được bản vẽ khung (bản vẽ khung chỉ vẽ cột tiết diện chữ nhật hoặc tròn).");
 }
 
 void NumberBeamBars(std::vector<KDamlt>& beams, std::uint32_t& markCount) {

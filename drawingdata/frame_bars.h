@@ -49,7 +49,8 @@ void LayOutBeamMainBars(const Model& model, std::vector<KDamlt>& beams);
 // storey at 10 cm, the middle half at 20 cm, each at the segment's tie
 // spacing where that is closer, down to whole 5 mm) inside a 2 cm cover. Segments
 // neither rectangular nor round get neither, and the stacks holding them are
-// named in one notice. Reads the model's LengthUnit and FrameOriginZ only.
+// named in one notice, which says that the frame drawing will not draw them.
+// Reads the model's LengthUnit and FrameOriginZ only.
 void LayOutColumnBars(const Model& model, std::vector<KCot>& stacks);
 
 // Gives every beam bar row, side bar row and stirrup zone its schedule mark,

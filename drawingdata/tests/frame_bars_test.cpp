@@ -487,9 +487,13 @@ TEST(LayOutColumnBars, SegmentsOfOtherShapesGetNoBarsNorTiesAndTheirStacksAreNam
   EXPECT_EQ(stacks[2].MainBarCount(), 1u);
   EXPECT_EQ(stacks[3].MainBarCount(), 0u);
   EXPECT_EQ(stacks[3].TieZoneCount(), 0u);
+  // One notice, which no longer says that the drawing goes on: the frame
+  // drawing refuses such a frame (its refusal names the segment and says
+  // the same: only rectangular or round columns are drawn).
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(notices.notices[0],
-            "Cột C-4, C-9 có đoạn tiết diện không phải chữ nhật hay tròn: các đoạn đó không được bố trí thép.");
+            "Cột C-4, C-9 có đoạn tiết diện không phải chữ nhật hay tròn: các đoạn đó không được bố trí thép, và "
+            "khung này không vẽ được bản vẽ khung (bản vẽ khung chỉ vẽ cột tiết diện chữ nhật hoặc tròn).");
 }
 
 // ------------------------------------------------------------ marks
