@@ -80,6 +80,19 @@ void ZoneRows(const std::vector<StirrupZone>& zones, double m, std::string& out)
 
 }  // namespace
 
+std::string BeamSteelRefusal(const KDamlt& b) {
+  const BeamRefusal& r = b.Refusal;
+  if (r.Kind == 0) return {};
+  const std::string where = "Dầm " + b.Name + (r.Span ? ", nhịp " + I(r.Span) : std::string()) + ": ";
+  if (r.Kind == 1)
+    return where + "phần tử " + I(r.Element) +
+           " vượt hàm lượng cốt thép lớn nhất của tiết diện hoặc không đủ khả năng chịu lực, chưa thiết kế "
+           "được: hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép.";
+  return where + "không bố trí được " + F2(r.Required) + " cm2 thép " + (r.Kind == 2 ? "lớp trên" : "lớp dưới") +
+         " của phần tử " + I(r.Element) + " bằng các đường kính đã chọn (chỉ " + F2(r.Drawn) +
+         " cm2): hãy tăng đường kính thép lớn nhất hoặc tiết diện dầm.";
+}
+
 std::string FrameSectionRefusal(const Model& model) {
   for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
     const KDamlt& b = model.ContinuousBeams[i];
@@ -99,19 +112,8 @@ std::string FrameSectionRefusal(const Model& model) {
   }
   // A beam with a station the design run refused, or one its bars do not
   // carry, would be drawn with less steel than it needs, as if designed.
-  for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
-    const KDamlt& b = model.ContinuousBeams[i];
-    const BeamRefusal& r = b.Refusal;
-    if (r.Kind == 0) continue;
-    const std::string where = "Dầm " + b.Name + (r.Span ? ", nhịp " + I(r.Span) : std::string()) + ": ";
-    if (r.Kind == 1)
-      return where + "phần tử " + I(r.Element) +
-             " vượt hàm lượng cốt thép lớn nhất của tiết diện hoặc không đủ khả năng chịu lực, chưa thiết kế "
-             "được: hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép.";
-    return where + "không bố trí được " + F2(r.Required) + " cm2 thép " + (r.Kind == 2 ? "lớp trên" : "lớp dưới") +
-           " của phần tử " + I(r.Element) + " bằng các đường kính đã chọn (chỉ " + F2(r.Drawn) +
-           " cm2): hãy tăng đường kính thép lớn nhất hoặc tiết diện dầm.";
-  }
+  for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i)
+    if (std::string why = BeamSteelRefusal(model.ContinuousBeams[i]); !why.empty()) return why;
   // A segment with a station the design run refused (no steel lets the
   // section carry its forces) would be drawn with the least bars, as if
   // designed.

@@ -56,6 +56,12 @@ std::array<std::string, 3> MakeFrameDataPaths(const std::string& modelPath, std:
 // thép ...".
 std::string FrameSectionRefusal(const Model& model);
 
+// Why a beam may not be drawn with its laid bars (its Refusal, from
+// CheckBeamSteel): the station the design run refused or the area its bars
+// do not carry, in the words above; empty when it may. Every drawing of the
+// beam, the frame's and the member file's, refuses it by these words.
+std::string BeamSteelRefusal(const KDamlt& beam);
+
 // The title and the counts line.
 void WriteFrameDrawingDataHeader(const Model& model, std::string& out);
 // One block per continuous beam: head, level, extent, section, main bars,

@@ -13,10 +13,14 @@
 
 #include "core/design_quantities.h"
 #include "core/drawing_limits.h"
+#include "core/notice.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/tests/rc_test_support.h"
 #include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/member_files.h"
+#include "drawingdata/tests/member_fixture.h"
+#include "import/tests/reader_test_util.h"
 #include "drawingdata/tests/beam_steel_checks.h"
 #include "drawingdata/tests/designed_beam.h"
 #include "drawingdata/tests/frame_fixture.h"
@@ -70,6 +74,38 @@ TEST(BeamSteel, ABeamWhoseHeaviestStationNoAllowedBarsCarryRefusesTheFrameDrawin
   PrepareFrameDrawingData(frame.f.model);
   EXPECT_EQ(FrameSectionRefusal(frame.f.model), "");
   testing::ExpectEveryBeamStationDrawn(frame.f.model);
+}
+
+// The same beam handed to the member drawing from the beam editor: its
+// member file would carry the two 14 mm through bars (2 x 1.534 = 3.07 cm2)
+// over a support that needs 25.59, and the member sheet would draw them as
+// designed. The file is refused with the frame drawing's words and not
+// written; with bars up to 28 mm it is written.
+TEST(BeamSteel, ABeamItsBarsDoNotCarryIsNotHandedToTheMemberDrawing) {
+  readertest::TempFolder folder;
+  BeamFrame frame({0, 8.4f, 16.8f}, 0.3f, 0.7f, 5, 10);
+  frame.Areas(0, {3, 0, 25.59f}, {2, 8, 2});
+  frame.Areas(1, {25.59f, 0, 3}, {2, 8, 2});
+  Model& m = frame.f.model;
+  m.ModelPath = (folder.path() / "nha.s2k").string();
+  PrepareFrameDrawingData(m);
+  for (std::size_t b = 1; b <= m.ContinuousBeamCount(); ++b) m.ContinuousBeams[b].Included = 1;
+  {
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(WriteBeamMemberFile(m));
+    EXPECT_EQ(notices.notices,
+              std::vector<std::string>{
+                  "Dầm D-4, nhịp 1: không bố trí được 25.59 cm2 thép lớp trên của phần tử 4 bằng các đường kính đã "
+                  "chọn (chỉ 3.07 cm2): hãy tăng đường kính thép lớn nhất hoặc tiết diện dầm."});
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "nha.dam"));
+  }
+  for (std::uint32_t e : frame.beams) m.Elements[e].MaxBarIndex = 11;
+  PrepareFrameDrawingData(m);
+  for (std::size_t b = 1; b <= m.ContinuousBeamCount(); ++b) m.ContinuousBeams[b].Included = 1;
+  ScopedNoticeRecorder notices;
+  EXPECT_TRUE(WriteBeamMemberFile(m));
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "nha.dam"));
 }
 
 // A 20 x 30 beam over two 3.6 m spans, bars 12 to 20 mm, 7.68 cm2 of top
