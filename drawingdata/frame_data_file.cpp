@@ -93,6 +93,29 @@ std::string BeamSteelRefusal(const KDamlt& b) {
          " cm2): hãy tăng đường kính thép lớn nhất hoặc tiết diện dầm.";
 }
 
+std::string StackSteelRefusal(const KCot& s) {
+  // A segment with a station the design run refused (no steel lets the
+  // section carry its forces) would be drawn with the least bars, as if
+  // designed.
+  for (std::size_t k = 1; k <= s.SegmentCount(); ++k)
+    if (const std::uint32_t e = s.Segments[k].RefusedElement)
+      return "Cột " + s.Name + ", đoạn " + I(k) + ": tiết diện phần tử " + I(e) +
+             " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc mác "
+             "bê tông rồi tính lại thép.";
+  // A segment whose steel no layout of the chosen diameters carries would
+  // be drawn with less than was designed, or with no main bars at all (a
+  // layout's area from the rounded bar areas of the table may fall short by
+  // their rounding, well under 1 %).
+  for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
+    const ColumnSegment& seg = s.Segments[k];
+    if (seg.RequiredArea > 0 && (seg.Bars.Kind == 0 || seg.Bars.Area < 0.99f * seg.RequiredArea))
+      return "Cột " + s.Name + ", đoạn " + I(k) + ": không bố trí được " + F2(seg.RequiredArea) + " cm2 thép " +
+             (seg.Section.Shape == kShapeRound ? "" : "của một cạnh ") +
+             "bằng các đường kính đã chọn: hãy tăng đường kính thép lớn nhất hoặc tiết diện cột.";
+  }
+  return {};
+}
+
 std::string FrameSectionRefusal(const Model& model) {
   for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
     const KDamlt& b = model.ContinuousBeams[i];
@@ -114,31 +137,8 @@ std::string FrameSectionRefusal(const Model& model) {
   // carry, would be drawn with less steel than it needs, as if designed.
   for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i)
     if (std::string why = BeamSteelRefusal(model.ContinuousBeams[i]); !why.empty()) return why;
-  // A segment with a station the design run refused (no steel lets the
-  // section carry its forces) would be drawn with the least bars, as if
-  // designed.
-  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
-    const KCot& s = model.ColumnStacks[c];
-    for (std::size_t k = 1; k <= s.SegmentCount(); ++k)
-      if (const std::uint32_t e = s.Segments[k].RefusedElement)
-        return "Cột " + s.Name + ", đoạn " + I(k) + ": tiết diện phần tử " + I(e) +
-               " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc mác "
-               "bê tông rồi tính lại thép.";
-  }
-  // A segment whose steel no layout of the chosen diameters carries would
-  // be drawn with less than was designed, or with no main bars at all (a
-  // layout's area from the rounded bar areas of the table may fall short by
-  // their rounding, well under 1 %).
-  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
-    const KCot& s = model.ColumnStacks[c];
-    for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
-      const ColumnSegment& seg = s.Segments[k];
-      if (seg.RequiredArea > 0 && (seg.Bars.Kind == 0 || seg.Bars.Area < 0.99f * seg.RequiredArea))
-        return "Cột " + s.Name + ", đoạn " + I(k) + ": không bố trí được " + F2(seg.RequiredArea) + " cm2 thép " +
-               (seg.Section.Shape == kShapeRound ? "" : "của một cạnh ") +
-               "bằng các đường kính đã chọn: hãy tăng đường kính thép lớn nhất hoặc tiết diện cột.";
-    }
-  }
+  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c)
+    if (std::string why = StackSteelRefusal(model.ColumnStacks[c]); !why.empty()) return why;
   return {};
 }
 

@@ -216,6 +216,12 @@ bool WriteBeamMemberFile(const Model& model) {
 }
 
 bool WriteColumnMemberFile(const Model& model) {
+  for (std::size_t s = 1; s <= model.ColumnStackCount(); ++s)
+    if (model.ColumnStacks[s].Included)
+      if (const std::string why = StackSteelRefusal(model.ColumnStacks[s]); !why.empty()) {
+        ShowNotice(why);
+        return false;
+      }
   return WriteMemberFile(MemberFilePath(model.ModelPath, ".cot"),
                          FormatColumnMemberFile(model.ColumnStacks, model.FrameOriginZ,
                                                 LengthUnitFactor(model.LengthUnit, kLengthM)));

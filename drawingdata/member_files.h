@@ -56,7 +56,8 @@ std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameO
 // when it cannot be written; false and not written, with BeamSteelRefusal's
 // words, when an included beam's bars do not carry its design.
 bool WriteBeamMemberFile(const Model& model);
-// Writes `<model>.cot` from the model's column stacks in the same way.
+// Writes `<model>.cot` from the model's column stacks in the same way, and
+// refuses an included stack by StackSteelRefusal's words.
 bool WriteColumnMemberFile(const Model& model);
 
 }  // namespace zeb

@@ -108,6 +108,44 @@ TEST(BeamSteel, ABeamItsBarsDoNotCarryIsNotHandedToTheMemberDrawing) {
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "nha.dam"));
 }
 
+// A column storey needing 60 cm2 on a face, bars up to 20 mm: five of
+// them hold 5 x pi x 2.0^2 / 4 = 15.71 cm2, and no layout carries it. The
+// frame drawing refuses the stack; the column editor's member file would
+// carry the least bars as if designed. It is refused with the same words
+// and not written; with 10 cm2 (five 16 mm bars hold 10.05) it is written.
+TEST(BeamSteel, AColumnItsBarsDoNotCarryIsNotHandedToTheMemberDrawing) {
+  EXPECT_LT(5 * kPi * 2.0 * 2.0 / 4, 60);
+  readertest::TempFolder folder;
+  FrameFixture f;
+  const std::uint32_t c = f.Column(0, 0, 3);
+  f.Column(6, 0, 3);
+  f.Beam(0, 6, 3);
+  f.model.Elements[c].MinBarIndex = 5, f.model.Elements[c].MaxBarIndex = 8;
+  auto& d = f.model.Elements[c].RcResults->StationResults;
+  d[1].ColAsA1 = d[3].ColAsA1 = 60;
+  f.SetFrame(0);
+  Model& m = f.model;
+  m.ModelPath = (folder.path() / "nha.s2k").string();
+  PrepareFrameDrawingData(m);
+  const std::string why = FrameSectionRefusal(m);
+  ASSERT_NE(why.find("60.00 cm2"), std::string::npos) << why;
+  for (std::size_t s = 1; s <= m.ColumnStackCount(); ++s) m.ColumnStacks[s].Included = 1;
+  {
+    ScopedNoticeRecorder notices;
+    EXPECT_FALSE(WriteColumnMemberFile(m));
+    EXPECT_EQ(notices.notices, std::vector<std::string>{why});
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "nha.cot"));
+  }
+  EXPECT_GT(5 * kPi * 1.6 * 1.6 / 4, 10);
+  d[1].ColAsA1 = d[3].ColAsA1 = 10;
+  PrepareFrameDrawingData(m);
+  for (std::size_t s = 1; s <= m.ColumnStackCount(); ++s) m.ColumnStacks[s].Included = 1;
+  ScopedNoticeRecorder notices;
+  EXPECT_TRUE(WriteColumnMemberFile(m));
+  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "nha.cot"));
+}
+
 // A 20 x 30 beam over two 3.6 m spans, bars 12 to 20 mm, 7.68 cm2 of top
 // steel over the middle column. Five 14 mm bars hold 7.697 cm2 by their
 // diameter but 7.670 by the table the layouts count in: the stations chose
