@@ -64,15 +64,14 @@ inline bool ColumnStationRefused(const Kpt& e, std::size_t s, int direction = 2)
   return r.ColAsA1 == 0 && r.ColAsA2 == 0 && r.AsTotal == 0;
 }
 
-// Whether the design run refused a beam station: it sized the station's
-// lists and left it no steel on either face, which a designed station never
-// has; no steel lets its section carry the moment, or its web cannot carry
-// the shear whatever its stirrups. A beam the run never designed is not
-// refused.
+// Whether the design run left a beam station undesigned: a face past the
+// most steel its section takes or no steel at all (BeamStationFailing, the
+// stations the files mark), or no stirrup spacing, which a designed station
+// always has. A beam the run never designed is not refused. Every reader
+// that withholds a beam station as refused asks this.
 inline bool BeamStationRefused(const Kpt& e, std::size_t s) {
   if (s == 0 || s > e.StationCount || !HasRcDesign(e)) return false;
-  const StationDesignResult& r = RcStationResults(e, 2)[s];
-  return r.AsA1 == 0 && r.AsA2 == 0;
+  return BeamStationFailing(e.RcResults->StationResults[s]) || !(e.RcResults->StirrupSpacing[s] > 0);
 }
 
 // The forces of station s (1..n) in a direction; the caller has checked

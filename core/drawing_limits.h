@@ -8,6 +8,7 @@
 // section sizes, support widths and offsets (m); and the bars one row of a
 // member can hold.
 
+#include <algorithm>
 #include <cmath>
 
 namespace zeb {
@@ -31,6 +32,18 @@ inline constexpr int kMaxScheduleCount = 65535;
 inline int MaxBarsInSection(double width, double depth, int diameter) {
   const double d = diameter / 1000.0;
   return diameter <= 0 ? 0 : static_cast<int>(std::floor(width * depth / (d * d) + 1e-9));
+}
+
+// The stirrups or ties of a zone `length` long at `spacing` (one unit for
+// both): one at each end and none farther apart than the spacing, L/s + 1
+// with L/s taken up to the next whole number; a quotient a hair over a whole
+// number (single-precision ends, the model's length unit) counts as that
+// number. 0 for a zone of no length or no spacing. The schedules and the
+// sheets' notes count every zone by this one rule.
+inline int StirrupsInZone(double length, double spacing) {
+  if (!(length > 0) || !(spacing > 0)) return 0;
+  const double q = std::min(length / spacing, double{kMaxDrawnCount});
+  return static_cast<int>(std::ceil(std::round(q * 1e4) / 1e4)) + 1;
 }
 
 }  // namespace zeb

@@ -91,6 +91,17 @@ struct StirrupZone {
   std::uint8_t Picked = 0;
 };
 
+// Why the frame drawing refuses a beam: the first station, left to right,
+// that the design run refused (Kind 1) or whose top (2) or bottom (3) steel
+// the laid bars do not carry. Kind 0: none.
+struct BeamRefusal {
+  std::uint8_t Kind = 0;
+  std::size_t Span = 0;         // span holding the station; 0 outside every span
+  std::uint32_t Element = 0;    // its element's Number
+  float Required = 0;           // cm2, the design's (with the frame's steel factor)
+  float Drawn = 0;              // cm2, the laid bars'
+};
+
 // One continuous beam of the frame being drawn.
 struct KDamlt {
   std::string Name;  // "D-" and the index of its first element
@@ -110,6 +121,7 @@ struct KDamlt {
   std::vector<BarRow> MainBars;
   std::vector<StirrupZone> StirrupZones;
   std::vector<BarRow> ConstructiveBars;
+  BeamRefusal Refusal;
   std::uint8_t Current = 0;   // the beam the beam editor opens on
   std::uint8_t Included = 0;  // 1 = in the editor's drawing list
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/drawing_limits.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 
@@ -23,9 +24,73 @@ double U(const KNode& n) { return n.PlaneU; }
 // a hair off still goes to the even neighbour, the same in m, cm and mm.
 double RoundedQuotient(double quotient) { return std::nearbyint(std::round(quotient * 1e4) / 1e4); }
 
-// A count of stirrups or ties.
-std::uint16_t ZoneCount(double quotient) {
-  return static_cast<std::uint16_t>(std::clamp(RoundedQuotient(quotient), 0.0, 65535.0));
+// The stirrups or ties of a zone, counted as every sheet and schedule
+// counts them.
+std::uint16_t ZoneCount(double lengthCm, double spacingCm) {
+  return static_cast<std::uint16_t>(std::min(StirrupsInZone(lengthCm, spacingCm), 65535));
+}
+
+// The spacing a zone is drawn at: the pattern's (10 or 20 cm) where the
+// design asks no closer, else the design's, down to whole 5 mm (whole mm
+// below 5 mm) so that the files' whole millimetres never widen it.
+float DrawnSpacing(double pattern, double designed) {
+  if (!(designed > 0) || designed >= pattern) return static_cast<float>(pattern);
+  double s = std::floor(designed * 2 + 1e-6) / 2;
+  if (s <= 0) s = std::max(0.1, std::floor(designed * 10 + 1e-6) / 10);
+  return static_cast<float>(s);
+}
+
+// One designed station of a beam: where it stands from FrameOriginX and
+// its two-leg spacing.
+struct StationSpacing {
+  double u, spacing;
+};
+
+// The designed stations of a beam, left to right.
+std::vector<StationSpacing> BeamStationSpacings(const Model& m, const KDamlt& beam, float diameter) {
+  std::vector<StationSpacing> list;
+  for (std::size_t i = 1; i < beam.Elements.size(); ++i) {
+    if (beam.Elements[i] >= m.Elements.size()) continue;
+    const Kpt& k = m.Elements[beam.Elements[i]];
+    if (k.JointI >= m.Nodes.size() || k.JointJ >= m.Nodes.size()) continue;
+    const double a = m.Nodes[k.JointI].PlaneU, b = m.Nodes[k.JointJ].PlaneU;
+    const std::vector<float>& spacings = k.RcResults->StirrupSpacing;
+    for (std::size_t s = 1; s <= k.StationCount && s < spacings.size() && s < k.Positions.size(); ++s) {
+      const double along = b >= a ? k.Positions[s] : -k.Positions[s];
+      list.push_back({a + along - m.FrameOriginX, TwoLegSpacing(k, spacings[s], diameter)});
+    }
+  }
+  std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return x.u < y.u; });
+  return list;
+}
+
+// The closest two-leg spacing the design asks over a zone from u0 to u1:
+// of the stations inside it, with the nearest station beyond a zone end
+// that meets a support (whose station carries the support's shear), and
+// with the nearest on both sides where none stands inside. 0 when none has
+// a designed spacing.
+double ZoneDesignedSpacing(const std::vector<StationSpacing>& stations, double u0, double u1, bool supportBefore,
+                           bool supportAfter, double slack) {
+  double least = 0;
+  auto take = [&](const StationSpacing& st) {
+    if (st.spacing > 0) least = least > 0 ? std::min(least, st.spacing) : st.spacing;
+  };
+  const StationSpacing* before = nullptr;
+  const StationSpacing* after = nullptr;
+  bool inside = false;
+  for (const StationSpacing& st : stations) {
+    if (st.u < u0 - slack) {
+      before = &st;
+    } else if (st.u > u1 + slack) {
+      if (!after) after = &st;
+    } else {
+      take(st);
+      inside = true;
+    }
+  }
+  if (before && (supportBefore || !inside)) take(*before);
+  if (after && (supportAfter || !inside)) take(*after);
+  return least;
 }
 
 // ------------------------------------------------------------ beams
@@ -100,14 +165,20 @@ class BeamLayout {
     Lay(beam_.MainBars, Row(first.BottomBars.Count1, first.BottomBars.Index1, Start(), End(), 4, 1));
 
     std::size_t firstSupport = 2, lastSupport = n_;
+    // The bars from a free end over the first support carry the heavier of
+    // the support's choice and the cantilever's own at its free end.
+    auto heavier = [](const BarLayout& a, const BarLayout& b) -> const BarLayout& { return b.Area > a.Area ? b : a; };
     if (!leftHeld) {
-      if (n_ >= 2) Extra(Span(2).LeftTopBars, true, U(first.LeftJoint) - x0_, LeftTopEnd(2));
+      if (n_ >= 2)
+        Extra(heavier(Span(2).LeftTopBars, first.LeftTopBars), true, U(first.LeftJoint) - x0_, LeftTopEnd(2));
       firstSupport = 3;
     } else {
       Extra(first.LeftTopBars, true, Start(), LeftTopEnd(1), Hook(first), 0, 2);
     }
     if (!rightHeld) {
-      if (n_ >= 2) Extra(Span(n_ - 1).RightTopBars, true, RightTopStart(n_ - 1), U(last.RightJoint) - x0_);
+      if (n_ >= 2)
+        Extra(heavier(Span(n_ - 1).RightTopBars, last.RightTopBars), true, RightTopStart(n_ - 1),
+              U(last.RightJoint) - x0_);
       lastSupport = n_ >= 2 ? n_ - 1 : 0;
     } else {
       Extra(last.RightTopBars, true, RightTopStart(n_), End(), 0, Hook(last), 2);
@@ -120,28 +191,39 @@ class BeamLayout {
     }
   }
 
-  void Stirrups() {
+  // Three zones a span between two columns (a quarter of the clear span at
+  // each end, a100, the middle a200), one a cantilever from its free end to
+  // the column face (a100); each zone closer where its stations' design asks.
+  void Stirrups(const Model& m) {
     beam_.StirrupZones = {StirrupZone{}};
+    const double slack = 1e-3 * LengthUnitFactor(2, m.LengthUnit);
     for (std::size_t k = 1; k <= n_; ++k) {
-      if ((k == 1 && beam_.LeftExtension == 0) || (k == n_ && beam_.RightExtension == 0)) continue;
       const BeamSpan& s = Span(k);
-      const double clear = U(s.RightJoint) - U(s.LeftJoint) - s.LeftHalfSupport - s.RightHalfSupport;
-      const double q = RoundedQuotient(clear / 4 * toCm_) / toCm_;
-      const double from = U(s.LeftJoint) + s.LeftHalfSupport - x0_;
-      const double to = U(s.RightJoint) - s.RightHalfSupport - x0_;
+      const std::vector<StationSpacing> stations = BeamStationSpacings(m, beam_, s.StirrupDiameter);
       StirrupZone z;
       z.Diameter = s.StirrupDiameter;
       z.Width = static_cast<float>(s.Section.Width - 2 * cover_);
       z.Height = static_cast<float>(s.Section.Depth - 2 * cover_);
       z.ZoneKind = 1;
-      const double edges[] = {from, from + q, to - q, to};
-      for (int i = 0; i < 3; ++i) {
-        z.StartU = static_cast<float>(edges[i]);
-        z.EndU = static_cast<float>(edges[i + 1]);
-        z.Spacing = i == 1 ? 20.0f : 10.0f;
-        z.StirrupCount = ZoneCount(std::fabs(z.EndU - z.StartU) * toCm_ / z.Spacing);
+      auto add = [&](double start, double end, double pattern, bool supportBefore, bool supportAfter) {
+        z.StartU = static_cast<float>(start);
+        z.EndU = static_cast<float>(end);
+        z.Spacing = DrawnSpacing(pattern, ZoneDesignedSpacing(stations, start, end, supportBefore, supportAfter, slack));
+        z.StirrupCount = ZoneCount(std::fabs(z.EndU - z.StartU) * toCm_, z.Spacing);
         beam_.StirrupZones.push_back(z);
+      };
+      const bool freeLeft = k == 1 && beam_.LeftExtension == 0, freeRight = k == n_ && beam_.RightExtension == 0;
+      const double from = U(s.LeftJoint) + s.LeftHalfSupport - x0_;
+      const double to = U(s.RightJoint) - s.RightHalfSupport - x0_;
+      if (freeLeft || freeRight) {
+        if (to > from) add(from, to, 10, !freeLeft, !freeRight);
+        continue;
       }
+      const double clear = to - from;
+      const double q = RoundedQuotient(clear / 4 * toCm_) / toCm_;
+      add(from, from + q, 10, true, false);
+      add(from + q, to - q, 20, false, false);
+      add(to - q, to, 10, false, true);
     }
   }
 
@@ -223,11 +305,12 @@ void SegmentTies(KCot& stack, const ColumnSegment& seg, double z0, double fromCm
     z.ZoneKind = 1;
   }
   const double edges[] = {bottom, bottom + h / 4, bottom + 3 * h / 4, seg.TopLevel - z0};
+  const float designed[] = {seg.BottomTieSpacing, seg.MidTieSpacing, seg.TopTieSpacing};
   for (int i = 0; i < 3; ++i) {
     z.StartU = static_cast<float>(edges[i]);
     z.EndU = static_cast<float>(edges[i + 1]);
-    z.Spacing = i == 1 ? 20.0f : 10.0f;
-    z.StirrupCount = ZoneCount(std::fabs(z.EndU - z.StartU) * toCm / z.Spacing);
+    z.Spacing = DrawnSpacing(i == 1 ? 20 : 10, designed[i]);
+    z.StirrupCount = ZoneCount(std::fabs(z.EndU - z.StartU) * toCm, z.Spacing);
     stack.TieZones.push_back(z);
   }
 }
@@ -266,6 +349,14 @@ std::vector<Row*> Family(std::vector<Member>& members, std::vector<Row> Member::
 
 }  // namespace
 
+double TwoLegSpacing(const Kpt& k, float spacing, float diameter) {
+  if (!(spacing > 0)) return 0;
+  const double legs = k.StirrupLegs > 0 ? k.StirrupLegs : kDefaultStirrupLegs;
+  const double own = k.StirrupDiameter > 0 ? k.StirrupDiameter : diameter;
+  const double ratio = diameter > 0 && own > 0 ? 2.0 * diameter * diameter / (legs * own * own) : 2.0 / legs;
+  return spacing * std::min(1.0, ratio);
+}
+
 double BeamBarCover(double depthCm, double diameterCm) {
   if (depthCm < 15 && diameterCm < 1.5) return 1.5;
   for (double step : {2.0, 2.5, 3.0, 3.5})
@@ -277,7 +368,7 @@ void LayOutBeamMainBars(const Model& model, std::vector<KDamlt>& beams) {
   std::vector<BeamLayout> layouts;
   for (std::size_t b = 1; b < beams.size(); ++b) layouts.emplace_back(model, beams[b]);
   for (BeamLayout& l : layouts) l.MainBars();
-  for (BeamLayout& l : layouts) l.Stirrups();
+  for (BeamLayout& l : layouts) l.Stirrups(model);
   for (BeamLayout& l : layouts) l.SideBars();
 }
 
@@ -301,7 +392,12 @@ void LayOutColumnBars(const Model& model, std::vector<KCot>& stacks) {
       if (HasBars(stack.Segments[s].Section)) SegmentTies(stack, stack.Segments[s], model.FrameOriginZ, fromCm, toCm);
   }
   if (!without.empty())
-    ShowNotice("Cột " + without + " có đoạn tiết diện không phải chữ nhật hay tròn: các đoạn đó không được bố trí thép.");
+    // The member drawing draws such segments without bars; the frame
+    // drawing cannot draw them and refuses the frame (FrameSectionRefusal):
+    // the notice says both, so that it never promises a frame drawing.
+    ShowNotice("Cột " + without +
+               " có đoạn tiết diện không phải chữ nhật hay tròn: các đoạn đó không được bố trí thép, và khung này "
+               "không vẽ được bản vẽ khung (bản vẽ khung chỉ vẽ cột tiết diện chữ nhật hoặc tròn).");
 }
 
 void NumberBeamBars(std::vector<KDamlt>& beams, std::uint32_t& markCount) {

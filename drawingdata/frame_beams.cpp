@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <numbers>
 
+#include "core/design_quantities.h"
+#include "core/numbers.h"
 #include "design/rc/bar_selection.h"
 #include "drawingdata/frame_drawing_data.h"
 
@@ -100,18 +103,107 @@ void BuildContinuousBeams(FrameWork& w) {
   m.ContinuousBeams = std::move(beams);
 }
 
+namespace {
+
+// The corner size of one face of a beam: the largest corner the stations'
+// own choices took, raised within the allowed sizes until the beam's bars
+// can carry its heaviest station (the other stations of the face need no
+// more, so its bars carry them too). Unchanged when no allowed size can:
+// the drawing then refuses the beam.
+std::uint8_t CornerIndex(const FrameWork& w, const KDamlt& beam, std::uint8_t corner, std::uint8_t largest,
+                         float heaviest) {
+  for (int c = std::max<int>(corner, beam.MinBarIndex); c <= largest; ++c)
+    if (SelectBeamBars(w.model.LengthUnit, beam.MinBarIndex, c, heaviest, beam.Section.Width, beam.Section.Depth)
+            .Result.Kind != 0)
+      return static_cast<std::uint8_t>(c);
+  return corner;
+}
+
+}  // namespace
+
 void GatherBeamBarLimits(FrameWork& w) {
   for (std::size_t b = 1; b <= w.model.ContinuousBeamCount(); ++b) {
     KDamlt& beam = w.model.ContinuousBeams[b];
     beam.MinBarIndex = std::numeric_limits<std::uint8_t>::max();
     beam.TopBarIndex = beam.BottomBarIndex = 0;
+    std::uint8_t largest = 0;
+    float top = 0, bottom = 0;
     for (std::size_t i = 1; i <= beam.ElementCount(); ++i) {
       const std::uint32_t e = beam.Elements[i];
       beam.MinBarIndex = std::min(beam.MinBarIndex, w.model.Elements[e].MinBarIndex);
+      largest = std::max(largest, w.model.Elements[e].MaxBarIndex);
       const FrameElement& f = w.elements[e];
       for (int s = 1; s <= f.Stations(); ++s) {
         beam.TopBarIndex = std::max<int>(beam.TopBarIndex, f.Designs[s].Bars1.Index1);
         beam.BottomBarIndex = std::max<int>(beam.BottomBarIndex, f.Designs[s].Bars2.Index1);
+        top = std::max(top, f.Designs[s].AsA2);
+        bottom = std::max(bottom, f.Designs[s].AsA1);
+      }
+    }
+    beam.TopBarIndex = CornerIndex(w, beam, beam.TopBarIndex, largest, top);
+    beam.BottomBarIndex = CornerIndex(w, beam, beam.BottomBarIndex, largest, bottom);
+  }
+}
+
+namespace {
+
+// One bar's area (cm2) from its diameter (cm): the table's, as the bar
+// choices count it; the exact one for a size the table does not hold.
+double BarAreaOfDiameter(float diameterCm) {
+  const int i = FindBarDiameterIndex(diameterCm * 10.0);
+  return i ? BarAreas[i] : std::numbers::pi * diameterCm * diameterCm / 4;
+}
+
+// The bars of a face laid over a point of the beam (cm2): the table areas
+// of every row of that face whose extent holds it.
+float DrawnArea(const KDamlt& beam, double u, bool top, double slack) {
+  double area = 0;
+  for (std::size_t r = 1; r <= beam.MainBarCount(); ++r) {
+    const BarRow& row = beam.MainBars[r];
+    if ((row.Layer <= 2) != top) continue;
+    if (u < std::min(row.StartU, row.EndU) - slack || u > std::max(row.StartU, row.EndU) + slack) continue;
+    area += row.BarCount * BarAreaOfDiameter(row.Diameter);
+  }
+  return static_cast<float>(area);
+}
+
+// The span of the beam that holds its i-th element; 0 when none does.
+std::size_t SpanOfElement(const FrameWork& w, const KDamlt& beam, std::size_t i) {
+  const double left = w.FirstJoint(beam.Elements[i]).PlaneU;
+  for (std::size_t k = 1; k <= beam.SpanCount(); ++k)
+    if (left >= beam.Spans[k].LeftJoint.PlaneU && left < beam.Spans[k].RightJoint.PlaneU) return k;
+  return 0;
+}
+
+}  // namespace
+
+void CheckBeamSteel(FrameWork& w) {
+  const Model& m = w.model;
+  // Row ends and station positions meet to a hundredth of a millimetre.
+  const double slack = 1e-3 * LengthUnitFactor(2, m.LengthUnit);
+  for (std::size_t b = 1; b <= m.ContinuousBeamCount(); ++b) {
+    KDamlt& beam = w.model.ContinuousBeams[b];
+    beam.Refusal = BeamRefusal{};
+    for (std::size_t i = 1; i <= beam.ElementCount() && beam.Refusal.Kind == 0; ++i) {
+      const std::uint32_t e = beam.Elements[i];
+      const FrameElement& f = w.elements[e];
+      const Kpt& k = m.Elements[e];
+      for (int s = 1; s <= f.Stations() && beam.Refusal.Kind == 0; ++s) {
+        // the model's own station s, whichever way the drawing reads it
+        const std::size_t own = f.Reversed ? static_cast<std::size_t>(f.Stations() - s + 1) : s;
+        const double u = w.FirstJoint(e).PlaneU + f.Positions[s] - m.FrameOriginX;
+        const float drawnTop = DrawnArea(beam, u, true, slack), drawnBottom = DrawnArea(beam, u, false, slack);
+        BeamRefusal r;
+        r.Span = SpanOfElement(w, beam, i);
+        r.Element = k.Number;
+        if (BeamStationRefused(k, own)) {
+          r.Kind = 1;
+        } else if (drawnTop < f.Designs[s].AsA2 * (1 - 1e-6f)) {
+          r.Kind = 2, r.Required = f.Designs[s].AsA2, r.Drawn = drawnTop;
+        } else if (drawnBottom < f.Designs[s].AsA1 * (1 - 1e-6f)) {
+          r.Kind = 3, r.Required = f.Designs[s].AsA1, r.Drawn = drawnBottom;
+        }
+        if (r.Kind) beam.Refusal = r;
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include "core/design_quantities.h"
 #include "design/rc/bar_selection.h"
+#include "drawingdata/frame_bars.h"
 #include "drawingdata/frame_drawing_data.h"
 
 namespace zeb {
@@ -217,10 +218,19 @@ void BuildColumnSegments(FrameWork& w) {
         stack.MinBarIndex = std::min(stack.MinBarIndex, m.Elements[e].MinBarIndex);
         stack.MaxBarIndex = std::max(stack.MaxBarIndex, m.Elements[e].MaxBarIndex);
       }
-      const FrameElement& last = w.elements[stack.Elements[j]];
-      seg.BottomTieSpacing = first.Stations() ? first.Spacings[1] : 0;
-      seg.TopTieSpacing = last.Stations() ? last.Spacings.back() : 0;
-      seg.MidTieSpacing = (seg.BottomTieSpacing + seg.TopTieSpacing) / 2;
+      // A storey's shear is the same over its height: every tie zone takes
+      // the closest two-leg spacing the design asks at an end of any of its
+      // elements, in either plane.
+      float ties = 0;
+      for (std::size_t i = f; i <= j; ++i) {
+        const Kpt& k = m.Elements[stack.Elements[i]];
+        for (const std::vector<float>* list : {&k.RcResults->StirrupSpacing, &k.RcResults->StirrupSpacing2})
+          for (std::size_t st : {std::size_t{1}, std::size_t{k.StationCount}})
+            if (st >= 1 && st < list->size())
+              if (const double t = TwoLegSpacing(k, (*list)[st], seg.TieDiameter); t > 0)
+                ties = ties > 0 ? std::min(ties, static_cast<float>(t)) : static_cast<float>(t);
+      }
+      seg.BottomTieSpacing = seg.MidTieSpacing = seg.TopTieSpacing = ties;
       seg.BottomLevel = w.FirstJoint(ef).PlaneV;
       seg.TopLevel = w.SecondJoint(stack.Elements[j]).PlaneV;
       if (seg.BeamA) seg.BeamDepth = w.StationOne(seg.BeamA).Depth;

@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "core/design_quantities.h"
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/notice.h"
@@ -81,6 +80,42 @@ void ZoneRows(const std::vector<StirrupZone>& zones, double m, std::string& out)
 
 }  // namespace
 
+std::string BeamSteelRefusal(const KDamlt& b) {
+  const BeamRefusal& r = b.Refusal;
+  if (r.Kind == 0) return {};
+  const std::string where = "Dầm " + b.Name + (r.Span ? ", nhịp " + I(r.Span) : std::string()) + ": ";
+  if (r.Kind == 1)
+    return where + "phần tử " + I(r.Element) +
+           " vượt hàm lượng cốt thép lớn nhất của tiết diện hoặc không đủ khả năng chịu lực, chưa thiết kế "
+           "được: hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép.";
+  return where + "không bố trí được " + F2(r.Required) + " cm2 thép " + (r.Kind == 2 ? "lớp trên" : "lớp dưới") +
+         " của phần tử " + I(r.Element) + " bằng các đường kính đã chọn (chỉ " + F2(r.Drawn) +
+         " cm2): hãy tăng đường kính thép lớn nhất hoặc tiết diện dầm.";
+}
+
+std::string StackSteelRefusal(const KCot& s) {
+  // A segment with a station the design run refused (no steel lets the
+  // section carry its forces) would be drawn with the least bars, as if
+  // designed.
+  for (std::size_t k = 1; k <= s.SegmentCount(); ++k)
+    if (const std::uint32_t e = s.Segments[k].RefusedElement)
+      return "Cột " + s.Name + ", đoạn " + I(k) + ": tiết diện phần tử " + I(e) +
+             " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc mác "
+             "bê tông rồi tính lại thép.";
+  // A segment whose steel no layout of the chosen diameters carries would
+  // be drawn with less than was designed, or with no main bars at all (a
+  // layout's area from the rounded bar areas of the table may fall short by
+  // their rounding, well under 1 %).
+  for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
+    const ColumnSegment& seg = s.Segments[k];
+    if (seg.RequiredArea > 0 && (seg.Bars.Kind == 0 || seg.Bars.Area < 0.99f * seg.RequiredArea))
+      return "Cột " + s.Name + ", đoạn " + I(k) + ": không bố trí được " + F2(seg.RequiredArea) + " cm2 thép " +
+             (seg.Section.Shape == kShapeRound ? "" : "của một cạnh ") +
+             "bằng các đường kính đã chọn: hãy tăng đường kính thép lớn nhất hoặc tiết diện cột.";
+  }
+  return {};
+}
+
 std::string FrameSectionRefusal(const Model& model) {
   for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
     const KDamlt& b = model.ContinuousBeams[i];
@@ -98,45 +133,12 @@ std::string FrameSectionRefusal(const Model& model) {
                ": bản vẽ khung chỉ vẽ cột tiết diện chữ nhật hoặc tròn.";
     }
   }
-  // A segment with a station the design run refused (no steel lets the
-  // section carry its forces) would be drawn with the least bars, as if
-  // designed.
-  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
-    const KCot& s = model.ColumnStacks[c];
-    for (std::size_t k = 1; k <= s.SegmentCount(); ++k)
-      if (const std::uint32_t e = s.Segments[k].RefusedElement)
-        return "Cột " + s.Name + ", đoạn " + I(k) + ": tiết diện phần tử " + I(e) +
-               " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc mác "
-               "bê tông rồi tính lại thép.";
-  }
-  // A beam with a station the design run refused would be drawn with the
-  // bars and stirrups of its designed neighbours, as if designed.
-  for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
-    const KDamlt& b = model.ContinuousBeams[i];
-    for (std::size_t k = 1; k <= b.ElementCount(); ++k) {
-      if (b.Elements[k] >= model.Elements.size()) continue;
-      const Kpt& e = model.Elements[b.Elements[k]];
-      for (std::size_t s = 1; s <= e.StationCount; ++s)
-        if (BeamStationRefused(e, s))
-          return "Dầm " + b.Name + ": tiết diện phần tử " + I(e.Number) +
-                 " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc mác "
-                 "bê tông rồi tính lại thép.";
-    }
-  }
-  // A segment whose steel no layout of the chosen diameters carries would
-  // be drawn with less than was designed, or with no main bars at all (a
-  // layout's area from the rounded bar areas of the table may fall short by
-  // their rounding, well under 1 %).
-  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
-    const KCot& s = model.ColumnStacks[c];
-    for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
-      const ColumnSegment& seg = s.Segments[k];
-      if (seg.RequiredArea > 0 && (seg.Bars.Kind == 0 || seg.Bars.Area < 0.99f * seg.RequiredArea))
-        return "Cột " + s.Name + ", đoạn " + I(k) + ": không bố trí được " + F2(seg.RequiredArea) + " cm2 thép " +
-               (seg.Section.Shape == kShapeRound ? "" : "của một cạnh ") +
-               "bằng các đường kính đã chọn: hãy tăng đường kính thép lớn nhất hoặc tiết diện cột.";
-    }
-  }
+  // A beam with a station the design run refused, or one its bars do not
+  // carry, would be drawn with less steel than it needs, as if designed.
+  for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i)
+    if (std::string why = BeamSteelRefusal(model.ContinuousBeams[i]); !why.empty()) return why;
+  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c)
+    if (std::string why = StackSteelRefusal(model.ColumnStacks[c]); !why.empty()) return why;
   return {};
 }
 

@@ -134,6 +134,7 @@ void PrepareFrameDrawingData(Model& model, ProgressSink* progress) {
         GatherBeamBarLimits,
         FindBeamSupports,
         [](FrameWork& fw) { LayOutBeamMainBars(fw.model, fw.model.ContinuousBeams); },
+        CheckBeamSteel,
         [](FrameWork& fw) { NumberBeamBars(fw.model.ContinuousBeams, fw.model.ScheduleMarkCount); },
         BuildColumnSegments,
         [](FrameWork& fw) { LayOutColumnBars(fw.model, fw.model.ColumnStacks); },

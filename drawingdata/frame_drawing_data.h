@@ -97,9 +97,16 @@ void BuildColumnStacks(FrameWork& w);
 // builders read: factored areas, beams' bars chosen again, the four values
 // after the diameter of each beam's station-1 section set to 0, 0, 0.1, 0.1.
 void BuildFrameAxes(FrameWork& w);
+// Each beam's smallest bar size and its top and bottom corner sizes: the
+// largest its stations chose, raised within its elements' largest size
+// until SelectBeamBars lays its heaviest station of that face.
 void GatherBeamBarLimits(FrameWork& w);
 // Supports, spans and extensions of every beam, and FrameOriginX.
 void FindBeamSupports(FrameWork& w);
+// Compares every station of every beam with the bars laid over it and keeps
+// in the beam's Refusal the first station the design run refused or whose
+// top or bottom steel (with the frame's steel factor) the bars do not carry.
+void CheckBeamSteel(FrameWork& w);
 // Segments of every stack, their bars and axes, and FrameOriginZ.
 void BuildColumnSegments(FrameWork& w);
 

@@ -46,12 +46,25 @@ std::array<std::string, 3> MakeFrameDataPaths(const std::string& modelPath, std:
 // its first span, or the beam's own when it has no span) rectangular or T,
 // each column segment's rectangular or round. Otherwise the message naming
 // the first member that is not and its section shape: the reader has no
-// line for other shapes and would lose its place. Then the first column
-// segment, then the first beam, with a station the design run refused.
-// Then, the same way, the first column segment whose bars do not carry its
-// required area (no layout of its diameters does): "Cột <name>, đoạn <k>:
-// không bố trí được <area> cm2 thép ...".
+// line for other shapes and would lose its place. Then, the same way, the
+// first beam whose Refusal (CheckBeamSteel) holds a station the design run
+// refused ("Dầm <name>, nhịp <k>: phần tử <e> vượt hàm lượng ...") or one
+// its bars do not carry ("Dầm <name>, nhịp <k>: không bố trí được <area>
+// cm2 thép lớp trên ..."); then the first stack with a segment the design
+// run refused or whose bars do not carry its required area (no layout of
+// its diameters does), StackSteelRefusal: "Cột <name>, đoạn <k>: không bố
+// trí được <area> cm2 thép ...".
 std::string FrameSectionRefusal(const Model& model);
+
+// Why a beam may not be drawn with its laid bars (its Refusal, from
+// CheckBeamSteel): the station the design run refused or the area its bars
+// do not carry, in the words above; empty when it may. Every drawing of the
+// beam, the frame's and the member file's, refuses it by these words.
+std::string BeamSteelRefusal(const KDamlt& beam);
+// Likewise for a column stack: its first segment the design run refused,
+// else its first whose bars do not carry its required area; empty when
+// none.
+std::string StackSteelRefusal(const KCot& stack);
 
 // The title and the counts line.
 void WriteFrameDrawingDataHeader(const Model& model, std::string& out);

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "drawingdata/field_line.h"
+#include "drawingdata/frame_drawing_files.h"
 
 namespace zeb {
 namespace {
@@ -202,12 +203,25 @@ std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameO
 }
 
 bool WriteBeamMemberFile(const Model& model) {
+  // A beam whose bars do not carry its design would be drawn as if they did.
+  for (std::size_t b = 1; b <= model.ContinuousBeamCount(); ++b)
+    if (model.ContinuousBeams[b].Included)
+      if (const std::string why = BeamSteelRefusal(model.ContinuousBeams[b]); !why.empty()) {
+        ShowNotice(why);
+        return false;
+      }
   return WriteMemberFile(MemberFilePath(model.ModelPath, ".dam"),
                          FormatBeamMemberFile(model.ContinuousBeams, model.FrameOriginX,
                                               LengthUnitFactor(model.LengthUnit, kLengthM)));
 }
 
 bool WriteColumnMemberFile(const Model& model) {
+  for (std::size_t s = 1; s <= model.ColumnStackCount(); ++s)
+    if (model.ColumnStacks[s].Included)
+      if (const std::string why = StackSteelRefusal(model.ColumnStacks[s]); !why.empty()) {
+        ShowNotice(why);
+        return false;
+      }
   return WriteMemberFile(MemberFilePath(model.ModelPath, ".cot"),
                          FormatColumnMemberFile(model.ColumnStacks, model.FrameOriginZ,
                                                 LengthUnitFactor(model.LengthUnit, kLengthM)));

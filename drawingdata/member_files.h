@@ -53,9 +53,11 @@ std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameO
 
 // Writes `<model>.dam` (MemberFilePath) from the model's continuous beams,
 // replacing the file whole. False, with "Không ghi được tệp tin <path>",
-// when it cannot be written.
+// when it cannot be written; false and not written, with BeamSteelRefusal's
+// words, when an included beam's bars do not carry its design.
 bool WriteBeamMemberFile(const Model& model);
-// Writes `<model>.cot` from the model's column stacks in the same way.
+// Writes `<model>.cot` from the model's column stacks in the same way, and
+// refuses an included stack by StackSteelRefusal's words.
 bool WriteColumnMemberFile(const Model& model);
 
 }  // namespace zeb

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/drawing_limits.h"
 #include "dxf/entities.h"
 #include "framesheet/elevation_dimensions.h"
 #include "framesheet/elevation_entities.h"
@@ -31,7 +32,7 @@ bool Countable(const std::vector<FrameTieZoneRow>& zones, int z) {
 
 // "<bars>%%c<d>": the stirrups over `length` drawing units.
 std::string CountText(const FrameTieZoneRow& zone, double length, int S) {
-  return std::to_string(RoundEven(length * S / zone.Spacing) + 1) + "%%c" + std::to_string(zone.Diameter);
+  return std::to_string(StirrupsInZone(length * S, zone.Spacing)) + "%%c" + std::to_string(zone.Diameter);
 }
 
 std::string SpacingText(const FrameTieZoneRow& zone) { return "a" + std::to_string(zone.Spacing); }
@@ -86,11 +87,18 @@ std::array<int, 3> SpanZones(const FrameBeamRecord& b, int s) {
 }  // namespace
 
 DxfBox StirrupNotesBox(const FrameDrawingParameters& p, const FrameBeamRecord& b) {
-  if (b.SupportCount() < 2) return {};
+  if (b.SupportCount() < 1) return {};
   const double yt = StirrupChainTop(p, b);
   const int S = p.FrameScale;
-  return {ToDrawing(b.Supports[1].FaceRight, S), ToDrawing(b.Supports[b.SupportCount()].FaceLeft, S),
-          yt - 2 - p.TextHeight, yt + p.TextHeight};
+  // from the first support's right face to the last's left one, and over
+  // the cantilevers' zones
+  double x0 = b.Supports[1].FaceRight, x1 = b.Supports[b.SupportCount()].FaceLeft;
+  if (b.SupportCount() < 2) std::swap(x0, x1);
+  for (int z = 1; z <= b.StirrupZoneCount(); ++z)
+    if (b.StirrupZones[z].End > b.StirrupZones[z].Start && b.StirrupZones[z].Spacing != 0)
+      x0 = std::min(x0, b.StirrupZones[z].Start), x1 = std::max(x1, b.StirrupZones[z].End);
+  if (x1 <= x0) return {};
+  return {ToDrawing(x0, S), ToDrawing(x1, S), yt - 2 - p.TextHeight, yt + p.TextHeight};
 }
 
 void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, const FrameBeamRecord& b,
@@ -101,81 +109,81 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
   const std::vector<FrameTieZoneRow>& zones = b.StirrupZones;
   std::vector<DxfBox> none;
   std::vector<DxfBox>& placed = taken != nullptr ? *taken : none;
+  const double yt = StirrupChainTop(p, b), yb = yt - 2;
+  // A zone's two texts, the count (or length) on the chain and the spacing
+  // under it; where they would stand on a text or circle placed before (a
+  // callout, the texts of a short zone beside), both step together, a
+  // pair's height at a time, up to 8 steps, to the first place clear, or
+  // else half a text height at a time within that reach; where the
+  // callouts' leaders leave no such place, the nearest where they stand
+  // across a leader but on no text or circle.
+  const auto pair = [&](const std::string& upper, const std::string& lower, double tx, double lo, double hi) {
+    const auto boxes = [&](double dy) {
+      std::vector<DxfBox> two = {{tx, tx + DxfBarLabelLength(upper) * h * kPlainTextWidth, yt + dy, yt + dy + h}};
+      if (!lower.empty())
+        two.push_back({tx, tx + DxfBarLabelLength(lower) * h * kPlainTextWidth, yb - h + dy, yb + dy});
+      return two;
+    };
+    bool strict = true;
+    const auto meets = [&](double dy) {
+      for (const DxfBox& mine : boxes(dy))
+        for (const DxfBox& d : placed)
+          // Leaders are kept as boxes of no width or no height.
+          if ((strict || (d.x0 != d.x1 && d.y0 != d.y1)) && Meets(mine, d)) return true;
+      return false;
+    };
+    // Down first; up only as far as leaves the pair half a text height
+    // under the beam.
+    const double pairStep = yt + h - (yb - h) + h / 2;
+    const double underside = ToDrawing(b.Level - b.SectionDepth, S);
+    double dy = 0;
+    for (int step = 1; step <= 8 && meets(dy); ++step)
+      for (const double d : {-step * pairStep, step * pairStep})
+        if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
+    // Where no such step clears them, the nearest clear place half a text
+    // height at a time, as far as the steps reach.
+    const int fine = static_cast<int>(8 * pairStep / (h / 2));
+    const auto fineSearch = [&] {
+      for (int step = 1; step <= fine && meets(dy); ++step)
+        for (const double d : {-step * h / 2, step * h / 2})
+          if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
+      if (meets(dy)) dy = 0;
+    };
+    fineSearch();
+    if (meets(dy)) {
+      strict = false;
+      fineSearch();
+    }
+    // Where none is clear either, the nearest such place within that
+    // reach with the pair slid along its zone half a text height at a
+    // time, its texts still within the zone.
+    if (meets(dy)) {
+      const double width = std::max(DxfBarLabelLength(upper), DxfBarLabelLength(lower)) * h * kPlainTextWidth;
+      const double tx0 = tx;
+      bool found = false;
+      for (int step = 0; step <= fine && !found; ++step)
+        for (const double d : {-step * h / 2, step * h / 2})
+          for (int k = 1; k <= 40 && !found; ++k)
+            for (const double dx : {-k * h / 2, k * h / 2}) {
+              if (found || tx0 + dx < lo || tx0 + dx + width > hi) continue;
+              if (d > 0 && yt + d + h > underside - h / 2) continue;
+              tx = tx0 + dx;
+              if (!meets(d)) dy = d, found = true;
+            }
+      if (!found) tx = tx0, dy = 0;
+    }
+    WriteDxfNoteText(out, layer, upper, tx, yt + dy, h);
+    if (!lower.empty()) WriteDxfNoteText(out, layer, lower, tx, yb - h + dy, h);
+    for (const DxfBox& mine : boxes(dy)) placed.push_back(mine);
+  };
   for (int s = 1; s <= b.SupportCount() - 1; ++s) {
     const auto [z1, z2, z3] = SpanZones(b, s);
     const double x[4] = {ToDrawing(b.Supports[s].FaceRight, S), ToDrawing(RowOrEmpty(zones, z1).End, S),
                          ToDrawing(RowOrEmpty(zones, z2).End, S), ToDrawing(b.Supports[s + 1].FaceLeft, S)};
-    const double yt = StirrupChainTop(p, b), yb = yt - 2;
     for (double xm : x) WriteDxfLine(out, layer, xm, yt, xm, yb);
     for (double xm : x) WriteDxfLine(out, layer, xm - 1, yb, xm + 1, yt);
     WriteDxfLine(out, layer, x[0], yt - 1, x[3], yt - 1);
 
-    // A zone's two texts, the count (or length) on the chain and the spacing
-    // under it; where they would stand on a text or circle placed before (a
-    // callout, the texts of a short zone beside), both step together, a
-    // pair's height at a time, up to 8 steps, to the first place clear, or
-    // else half a text height at a time within that reach; where the
-    // callouts' leaders leave no such place, the nearest where they stand
-    // across a leader but on no text or circle.
-    const auto pair = [&](const std::string& upper, const std::string& lower, double tx, double lo, double hi) {
-      const auto boxes = [&](double dy) {
-        std::vector<DxfBox> two = {{tx, tx + DxfBarLabelLength(upper) * h * kPlainTextWidth, yt + dy, yt + dy + h}};
-        if (!lower.empty())
-          two.push_back({tx, tx + DxfBarLabelLength(lower) * h * kPlainTextWidth, yb - h + dy, yb + dy});
-        return two;
-      };
-      bool strict = true;
-      const auto meets = [&](double dy) {
-        for (const DxfBox& mine : boxes(dy))
-          for (const DxfBox& d : placed)
-            // Leaders are kept as boxes of no width or no height.
-            if ((strict || (d.x0 != d.x1 && d.y0 != d.y1)) && Meets(mine, d)) return true;
-        return false;
-      };
-      // Down first; up only as far as leaves the pair half a text height
-      // under the beam.
-      const double pairStep = yt + h - (yb - h) + h / 2;
-      const double underside = ToDrawing(b.Level - b.SectionDepth, S);
-      double dy = 0;
-      for (int step = 1; step <= 8 && meets(dy); ++step)
-        for (const double d : {-step * pairStep, step * pairStep})
-          if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
-      // Where no such step clears them, the nearest clear place half a text
-      // height at a time, as far as the steps reach.
-      const int fine = static_cast<int>(8 * pairStep / (h / 2));
-      const auto fineSearch = [&] {
-        for (int step = 1; step <= fine && meets(dy); ++step)
-          for (const double d : {-step * h / 2, step * h / 2})
-            if (meets(dy) && (d < 0 || yt + d + h <= underside - h / 2) && !meets(d)) dy = d;
-        if (meets(dy)) dy = 0;
-      };
-      fineSearch();
-      if (meets(dy)) {
-        strict = false;
-        fineSearch();
-      }
-      // Where none is clear either, the nearest such place within that
-      // reach with the pair slid along its zone half a text height at a
-      // time, its texts still within the zone.
-      if (meets(dy)) {
-        const double width = std::max(DxfBarLabelLength(upper), DxfBarLabelLength(lower)) * h * kPlainTextWidth;
-        const double tx0 = tx;
-        bool found = false;
-        for (int step = 0; step <= fine && !found; ++step)
-          for (const double d : {-step * h / 2, step * h / 2})
-            for (int k = 1; k <= 40 && !found; ++k)
-              for (const double dx : {-k * h / 2, k * h / 2}) {
-                if (found || tx0 + dx < lo || tx0 + dx + width > hi) continue;
-                if (d > 0 && yt + d + h > underside - h / 2) continue;
-                tx = tx0 + dx;
-                if (!meets(d)) dy = d, found = true;
-              }
-        if (!found) tx = tx0, dy = 0;
-      }
-      WriteDxfNoteText(out, layer, upper, tx, yt + dy, h);
-      if (!lower.empty()) WriteDxfNoteText(out, layer, lower, tx, yb - h + dy, h);
-      for (const DxfBox& mine : boxes(dy)) placed.push_back(mine);
-    };
     struct EndZone {
       int z;
       double from, to;
@@ -190,6 +198,20 @@ void WriteBeamStirrupNotes(std::string& out, const FrameDrawingParameters& p, co
       pair(std::to_string(RoundEven(x[2] - x[1]) * S), zones[z2].Spacing != 0 ? SpacingText(zones[z2]) : "",
            x[1] + (x[2] - x[1]) / 2, x[1], x[2]);
     }
+  }
+  // A cantilever's zone, outside the faces of the end supports: its chain
+  // and its count and spacing, as an end zone's.
+  if (b.SupportCount() < 1) return;
+  constexpr double kSlack = 0.0015;
+  const double first = b.Supports[1].FaceLeft + kSlack, last = b.Supports[b.SupportCount()].FaceRight - kSlack;
+  for (int z = 1; z <= b.StirrupZoneCount(); ++z) {
+    const FrameTieZoneRow& zone = zones[z];
+    if (!Countable(zones, z) || zone.End <= zone.Start || (zone.End > first && zone.Start < last)) continue;
+    const double from = ToDrawing(zone.Start, S), to = ToDrawing(zone.End, S);
+    for (double xm : {from, to}) WriteDxfLine(out, layer, xm, yt, xm, yb);
+    for (double xm : {from, to}) WriteDxfLine(out, layer, xm - 1, yb, xm + 1, yt);
+    WriteDxfLine(out, layer, from, yt - 1, to, yt - 1);
+    pair(CountText(zone, to - from, S), SpacingText(zone), from + (to - from) / 4, from, to);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/drawing_limits.h"
 #include "core/notice.h"
 #include "membersheet/beam_geometry.h"
 #include "membersheet/column_geometry.h"
@@ -54,7 +55,9 @@ bool StirrupScheduleRow(const dam_l_t& beam, int z, MemberScheduleRow& row) {
   row.Mark = zone.RowNumber;
   row.Diameter = zone.Diameter;
   row.Shape = 6;
-  row.Count = static_cast<int>(std::nearbyint(RunAlongBeam(beam, zone) * 1000 / zone.Spacing));
+  // One stirrup at each end and none farther apart than the spacing, as the
+  // frame schedule counts the same zone.
+  row.Count = StirrupsInZone(RunAlongBeam(beam, zone) * 1000, zone.Spacing);
   row.HookStart = HookAllowance(zone.Diameter);
   row.SideLength = beam.SectionWidth[zone.StartSpan] - kBarCover;
   row.StraightLength = beam.SectionHeight[zone.StartSpan] - kBarCover;
@@ -175,7 +178,7 @@ bool TieScheduleRow(const cot_l_t& col, int t, MemberScheduleRow& row) {
   row.Diameter = tie.Diameter;
   // A zone may run into the next segment: its length is between its levels.
   const double length = col.SegZ1[tie.EndSpan] + tie.EndOffset - (col.SegZ1[tie.StartSpan] + tie.StartOffset);
-  row.Count = static_cast<int>(std::nearbyint(length * 1000 / tie.Spacing));
+  row.Count = StirrupsInZone(length * 1000, tie.Spacing);
   const double b = col.SegSectionWidth[tie.StartSpan], h = col.SegSectionDepth[tie.StartSpan];
   row.HookStart = HookAllowance(tie.Diameter);
   row.StraightLength = h - kBarCover;

@@ -71,10 +71,12 @@ BarSelection SelectBarLayouts(int lengthUnit, int lowest, int highest, double as
   const double w = b * LengthToCmFactor(lengthUnit);
   const int lo = FirstIndex(lowest), hi = LastIndex(highest);
   // The least size from lo..hi that n bars of it carry As; 0 when none.
+  // Judged on the table's areas, the ones the layout records: a size whose
+  // exact area carries As but whose table area does not would record less
+  // steel than asked (5 x 14 mm: 7.697 exact, 7.670 in the table).
   auto start = [&](int n) {
-    const double dn = std::sqrt(4.0 * as / (n * kPi));
     for (int i = lo; i <= hi; ++i)
-      if (D(i) >= dn) return i;
+      if (n * A(i) >= as) return i;
     return 0;
   };
   std::vector<BarLayout> c(1);
@@ -384,8 +386,9 @@ BarSelection SelectRectColumnBars(int lengthUnit, int lowest, int highest, doubl
   };
   for (int i = lo; i <= hi; ++i) {
     const double di = D(i), ai = A(i);
-    int n = static_cast<int>(BarQuotient(as, i));
-    while (kPi * n * di * di / 4 < as && n <= 100) ++n;
+    // Counted on the table's area, the one the layout records.
+    int n = static_cast<int>(std::min(as / ai, 1.0e6));
+    while (n * ai < as && n <= 100) ++n;
     n = std::max(n, 2);
     if (n > 5) continue;
     BarLayout r = Group1(static_cast<std::uint8_t>(n - 1), i, 2);

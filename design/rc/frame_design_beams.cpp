@@ -1,6 +1,7 @@
 // The beam worker: bending steel of both faces and stirrups at every
 // station, for rectangles, T, I and box sections.
 
+#include "core/design_quantities.h"
 #include "design/rc/bar_selection.h"
 #include "design/rc/beam_sections.h"
 #include "design/rc/frame_design.h"
@@ -152,6 +153,9 @@ FrameWorkerOutcome DesignBeamElement(ConcreteStandard standard, Kpt& e, FrameDes
     KeepBeamStation(e, j, rows, w, lists);
     if (FirstComputed(w, rows) == 0) continue;
     StationDesignResult& kept = lists.results[j];
+    // A face past the most steel its section takes is as undesigned as a
+    // refused row: the run names the member and the drawing refuses it.
+    if (BeamStationFailing(kept)) w.StationRefused = true;
     kept.Bars2 = SelectBarLayouts(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, kept.AsA1, s.Width, s.Depth).Result;
     kept.Bars1 = SelectBarLayouts(w.LengthUnit, e.MinBarIndex, e.MaxBarIndex, kept.AsA2, s.Width, s.Depth).Result;
   }

@@ -193,8 +193,9 @@ TEST(LayOutBeamMainBars, ASingleSpanBetweenTwoColumnsInMetresAndInMillimetres) {
                    {2, 1.0f, 0, 6.8, 3, 1, 1, 0, 0},        // bottom group 3, second layer
                },
                s);
-    // q = 600 cm / 4 = 150 cm; 150 / 10, 300 / 20, 150 / 10 stirrups
-    ExpectZones(beams[1].StirrupZones, {{0.4, 1.9, 10, 15}, {1.9, 4.9, 20, 15}, {4.9, 6.4, 10, 15}}, s);
+    // q = 600 cm / 4 = 150 cm; 150 / 10 + 1, 300 / 20 + 1, 150 / 10 + 1
+    // stirrups, one at each end of a zone
+    ExpectZones(beams[1].StirrupZones, {{0.4, 1.9, 10, 16}, {1.9, 4.9, 20, 16}, {4.9, 6.4, 10, 16}}, s);
     for (std::size_t z = 1; z <= 3; ++z) {
       const StirrupZone& zone = beams[1].StirrupZones[z];
       EXPECT_EQ(zone.Diameter, 8);
@@ -207,15 +208,17 @@ TEST(LayOutBeamMainBars, ASingleSpanBetweenTwoColumnsInMetresAndInMillimetres) {
   }
 }
 
-TEST(LayOutBeamMainBars, AQuarterOfTheClearSpanIsTakenInWholeCentimetresAndCountsRoundHalvesToEven) {
+// A zone holds one stirrup at each end and none farther apart than its
+// spacing: L / s taken up to the next whole number, plus one.
+TEST(LayOutBeamMainBars, AQuarterOfTheClearSpanIsTakenInWholeCentimetresAndCountsUpPlusOne) {
   struct Case {
     float clear;  // m
     double q;     // m
     int end, middle;
   } const cases[] = {
-      {5.0f, 1.25, 12, 12},  // 125 / 10 = 12.5 -> 12; 250 / 20 = 12.5 -> 12
-      {5.4f, 1.35, 14, 14},  // 13.5 -> 14, 270 / 20 = 13.5 -> 14
-      {5.02f, 1.26, 13, 12}, // 125.5 cm -> 126 cm; 250 / 20 = 12.5 -> 12
+      {5.0f, 1.25, 14, 14},  // 125 / 10 = 12.5 -> 13 + 1; 250 / 20 = 12.5 -> 13 + 1
+      {5.4f, 1.35, 15, 15},  // 13.5 -> 14 + 1, 270 / 20 = 13.5 -> 14 + 1
+      {5.02f, 1.26, 14, 14}, // 125.5 cm -> 126 cm: 12.6 -> 13 + 1; 250 / 20 = 12.5 -> 13 + 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.clear));
@@ -229,7 +232,7 @@ TEST(LayOutBeamMainBars, AQuarterOfTheClearSpanIsTakenInWholeCentimetresAndCount
   }
 }
 
-TEST(LayOutBeamMainBars, AFreeLeftEndHasNoStirrupsAndItsTopBarsRunStraightFromTheFreeEnd) {
+TEST(LayOutBeamMainBars, AFreeLeftEndHasOneStirrupZoneAndItsTopBarsRunStraightFromTheFreeEnd) {
   Model m;
   m.LengthUnit = 1;
   BeamSpan cantilever = Span(0, 1.5f, 0, 0.2f, Rect(0.3f, 0.5f));
@@ -248,8 +251,10 @@ TEST(LayOutBeamMainBars, AFreeLeftEndHasNoStirrupsAndItsTopBarsRunStraightFromTh
                  {1, 1.4f, 0, 3.2, 1, 2, 1, 0, 0},     // over the first support: 1.5 + 0.2 + 1.5
                  {1, 1.2f, 5.8, 7.7, 1, 2, 2, 0, 0.56},  // right end: 1.5 + 4.5 - 0.2
              });
-  // span 2 only: 1.7 .. 7.3, q = 560 / 4 = 140 cm
-  ExpectZones(beams[1].StirrupZones, {{1.7, 3.1, 10, 14}, {3.1, 5.9, 20, 14}, {5.9, 7.3, 10, 14}});
+  // the cantilever from its free end to the column face, 0 .. 1.3: 130 / 10
+  // + 1; span 2: 1.7 .. 7.3, q = 560 / 4 = 140 cm: 140 / 10 + 1, 280 / 20 + 1
+  ExpectZones(beams[1].StirrupZones,
+              {{0, 1.3, 10, 14}, {1.7, 3.1, 10, 15}, {3.1, 5.9, 20, 15}, {5.9, 7.3, 10, 15}});
 }
 
 // A cantilever whose design fitted no bottom bars (count 0) and a span with
@@ -290,9 +295,13 @@ TEST(LayOutBeamMainBars, AFreeRightEndEndsTheSupportsBeforeItAndTakesTheLastSupp
                  {2, 1.8f, 10.3, 13.5, 1, 3, 1, 0, 0},    // span 2's right bars to the tip: 6 + 4.5 - 0.2
                  {1, 1.2f, 4.3, 7.7, 1, 2, 1, 0, 0},      // the one interior support: 4.5 - 0.2 .. 6 + 0.2 + 1.5
              });
-  ASSERT_EQ(beams[1].StirrupZoneCount(), 6u);  // spans 1 and 2, none in the cantilever
+  ASSERT_EQ(beams[1].StirrupZoneCount(), 7u);  // spans 1 and 2, and the cantilever's one
   EXPECT_NEAR(beams[1].StirrupZones[4].StartU, 6.2, 1e-5);
   EXPECT_NEAR(beams[1].StirrupZones[6].EndU, 11.8, 1e-5);
+  // the cantilever from the column face to its tip: 12.2 .. 13.5, 130 / 10 + 1
+  EXPECT_NEAR(beams[1].StirrupZones[7].StartU, 12.2, 1e-5);
+  EXPECT_NEAR(beams[1].StirrupZones[7].EndU, 13.5, 1e-5);
+  EXPECT_EQ(beams[1].StirrupZones[7].StirrupCount, 14);
 }
 
 TEST(LayOutBeamMainBars, ABeamWithoutSpansGetsNoRowsAndRebuildingReplacesTheRows) {
@@ -375,11 +384,11 @@ TEST(LayOutColumnBars, ThreeStoreysGiveThreeRowsLappedIntoTheStoreyAboveAndNineT
     ExpectRows(stacks[1].MainBars, {{4, 1.6f, 0, 3, 1, 1, 1, 0, 0, 0.48}, {4, 1.6f, 3, 6, 1, 1, 1, 0, 0, 0.48},
                                     {4, 1.6f, 6, 9, 1, 1, 1, 0, 0}},
                s);
-    // 75 / 10 = 7.5 -> 8 ties, 150 / 20 = 7.5 -> 8
+    // 75 / 10 = 7.5 -> 8 + 1 ties, 150 / 20 = 7.5 -> 8 + 1
     ExpectZones(stacks[1].TieZones,
-                {{0, 0.75, 10, 8}, {0.75, 2.25, 20, 8}, {2.25, 3, 10, 8},
-                 {3, 3.75, 10, 8}, {3.75, 5.25, 20, 8}, {5.25, 6, 10, 8},
-                 {6, 6.75, 10, 8}, {6.75, 8.25, 20, 8}, {8.25, 9, 10, 8}},
+                {{0, 0.75, 10, 9}, {0.75, 2.25, 20, 9}, {2.25, 3, 10, 9},
+                 {3, 3.75, 10, 9}, {3.75, 5.25, 20, 9}, {5.25, 6, 10, 9},
+                 {6, 6.75, 10, 9}, {6.75, 8.25, 20, 9}, {8.25, 9, 10, 9}},
                 s);
     for (std::size_t z = 1; z <= 9; ++z) {
       const StirrupZone& tie = stacks[1].TieZones[z];
@@ -392,11 +401,13 @@ TEST(LayOutColumnBars, ThreeStoreysGiveThreeRowsLappedIntoTheStoreyAboveAndNineT
   }
 }
 
-TEST(LayOutColumnBars, TieCountsRoundHalvesToEven) {
+// Quarters of 75, 65, 85 and 90 cm at 10 cm and halves of 150, 130, 170 and
+// 180 at 20: L / s up to the next whole number, plus one.
+TEST(LayOutColumnBars, TieCountsAreTheirZoneOverTheSpacingUpToAWholeNumberPlusOne) {
   struct Case {
     float storey;  // m
     int end, middle;
-  } const cases[] = {{3.0f, 8, 8}, {2.6f, 6, 6}, {3.4f, 8, 8}, {3.6f, 9, 9}};
+  } const cases[] = {{3.0f, 9, 9}, {2.6f, 8, 8}, {3.4f, 10, 10}, {3.6f, 10, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.storey));
     Model m;
@@ -476,9 +487,13 @@ TEST(LayOutColumnBars, SegmentsOfOtherShapesGetNoBarsNorTiesAndTheirStacksAreNam
   EXPECT_EQ(stacks[2].MainBarCount(), 1u);
   EXPECT_EQ(stacks[3].MainBarCount(), 0u);
   EXPECT_EQ(stacks[3].TieZoneCount(), 0u);
+  // One notice, which no longer says that the drawing goes on: the frame
+  // drawing refuses such a frame (its refusal names the segment and says
+  // the same: only rectangular or round columns are drawn).
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(notices.notices[0],
-            "Cột C-4, C-9 có đoạn tiết diện không phải chữ nhật hay tròn: các đoạn đó không được bố trí thép.");
+            "Cột C-4, C-9 có đoạn tiết diện không phải chữ nhật hay tròn: các đoạn đó không được bố trí thép, và "
+            "khung này không vẽ được bản vẽ khung (bản vẽ khung chỉ vẽ cột tiết diện chữ nhật hoặc tròn).");
 }
 
 // ------------------------------------------------------------ marks

@@ -665,10 +665,14 @@ TEST(BeamSpans, ABeamStationTheDesignRunRefusedRefusesTheFrameDrawing) {
       PrepareFrameDrawingData(f.model);
       ASSERT_EQ(f.model.ContinuousBeamCount(), 1u);
       const std::string name = f.model.ContinuousBeams[1].Name;
-      EXPECT_EQ(FrameSectionRefusal(f.model),
-                "Dầm " + name + ": tiết diện phần tử " + std::to_string(f.model.Elements[beam].Number) +
-                    " không đủ khả năng chịu lực với mọi lượng thép, chưa thiết kế được: hãy tăng tiết diện hoặc "
-                    "mác bê tông rồi tính lại thép.");
+      // Named by beam (and span) and element, in the words every beam
+      // drawing refuses such a station by.
+      const std::string refusal = FrameSectionRefusal(f.model);
+      EXPECT_EQ(refusal.rfind("Dầm " + name, 0), 0u) << refusal;
+      EXPECT_NE(refusal.find("phần tử " + std::to_string(f.model.Elements[beam].Number) +
+                             " vượt hàm lượng cốt thép lớn nhất của tiết diện hoặc không đủ khả năng chịu lực"),
+                std::string::npos)
+          << refusal;
       ASSERT_EQ(DesignFixtureBeam(f, beam, code, 5), FrameWorkerOutcome::kDesigned);
       PrepareFrameDrawingData(f.model);
       EXPECT_EQ(FrameSectionRefusal(f.model), "");

@@ -66,8 +66,9 @@ TEST(StirrupNotes, MiddleTextsRoundBeforeOrAfterScaling) {
                    "LINE text -19.000 0.000 -19.000 72.000",
                    "TEXT text -20.000 2.400 2.500 7%%c8 90.000", "TEXT text -15.000 2.400 2.500 a100 90.000",
                    "TEXT text -20.000 23.400 2.500 2280 90.000", "TEXT text -15.000 23.400 2.500 a200 90.000",
-                   // top zone: 72 - 57.6 = 14.4 units = 720 mm at 100 -> 7.2 -> 7, + 1
-                   "TEXT text -20.000 61.200 2.500 8%%c8 90.000",
+                   // top zone: 72 - 57.6 = 14.4 units = 720 mm at 100 -> 7.2, up to 8
+                   // for no gap wider than 100, + 1
+                   "TEXT text -20.000 61.200 2.500 9%%c8 90.000",
                    "TEXT text -15.000 61.200 2.500 a100 90.000"}));
   // The level marks follow.
   EXPECT_EQ(d[15], "LINE text -20.000 0.000 -35.000 0.000");
@@ -92,7 +93,7 @@ TEST(StirrupNotes, ColumnTieTextsSlideAlongTheirZoneClearOfWhatStandsThere) {
   EXPECT_EQ(Only(Drawn(out), "TEXT text"),
             (Lines{"TEXT text -20.000 2.400 2.500 7%%c8 90.000", "TEXT text -15.000 2.400 2.500 a100 90.000",
                    "TEXT text -20.000 30.900 2.500 2280 90.000", "TEXT text -15.000 30.900 2.500 a200 90.000",
-                   "TEXT text -20.000 61.200 2.500 8%%c8 90.000", "TEXT text -15.000 61.200 2.500 a100 90.000",
+                   "TEXT text -20.000 61.200 2.500 9%%c8 90.000", "TEXT text -15.000 61.200 2.500 a100 90.000",
                    "TEXT text -35.000 8.000 2.500 +0.00", "TEXT text -35.000 80.000 2.500 +3.6"}));
   EXPECT_EQ(taken.size(), 7u);
 }
@@ -127,6 +128,17 @@ TEST(StirrupNotes, MissingZonesAndZeroSpacingKeepTheChainWithoutTexts) {
   EXPECT_TRUE(BeamNotes(Beam(0, 6, {{0, 0.15, 0.3}})).empty());
 }
 
+// The texts of a beam's notes that stand between the span's faces (x 3 ..
+// 117 of these tests), and those outside, over its cantilevers.
+std::pair<Lines, Lines> SpanAndCantileverTexts(const Lines& texts) {
+  Lines inside, outside;
+  for (const std::string& t : texts) {
+    const double x = std::stod(t.substr(std::string("TEXT text ").size()));
+    (x >= 3 && x <= 117 ? inside : outside).push_back(t);
+  }
+  return {inside, outside};
+}
+
 // A cantilever's stirrup zones come in the list before (left) or after
 // (right) the spans' own: each span's note reads the zones that lie in it.
 // The span between the faces 0.15 m and 5.85 m (x 3 and 117), zones ending
@@ -156,7 +168,16 @@ TEST(StirrupNotes, EachSpanReadsTheZonesThatLieInIt) {
     FrameBeamRecord b = Beam(c.x1, c.x2, {{-0.15, 0, 0.15}, {5.85, 6, 6.15}});
     for (const auto& z : c.zones) b.StirrupZones.insert(b.StirrupZones.end(), z.begin(), z.end());
     const Lines d = BeamNotes(b);
-    EXPECT_EQ(Only(d, "TEXT text"), want) << c.what;
+    // The span's notes read its own zones; each cantilever zone gets its own
+    // count and spacing over the cantilever (the left one's first, -1.5 ..
+    // -1.1 m: 8 units = 400 mm at 100 -> 4 + 1, at -30 + 8 / 4 = -28).
+    const auto [inside, outside] = SpanAndCantileverTexts(Only(d, "TEXT text"));
+    EXPECT_EQ(inside, want) << c.what;
+    EXPECT_EQ(outside.size(), 2 * (c.zones.size() - 1) * 3) << c.what;
+    if (c.x1 < 0) {
+      ASSERT_FALSE(outside.empty());
+      EXPECT_EQ(outside[0], "TEXT text -28.000 31.000 2.500 5%%c6") << c.what;
+    }
     // The chain's ticks at the faces and the zones' ends.
     EXPECT_EQ(Lines(d.begin(), d.begin() + 4),
               (Lines{"LINE text 3.000 31.000 3.000 29.000", "LINE text 30.000 31.000 30.000 29.000",
@@ -199,7 +220,10 @@ TEST(StirrupNotes, ASpanWithoutThreeZonesNamesOnlyItsOwn) {
   for (const Case& c : cases) {
     FrameBeamRecord b = Beam(c.x1, c.x2, {{-0.15, 0, 0.15}, {5.85, 6, 6.15}});
     for (const auto& z : c.zones) b.StirrupZones.insert(b.StirrupZones.end(), z.begin(), z.end());
-    EXPECT_EQ(Only(BeamNotes(b), "TEXT text"), c.texts) << c.what;
+    // The cantilevers' zones are named over the cantilevers only.
+    const auto [inside, outside] = SpanAndCantileverTexts(Only(BeamNotes(b), "TEXT text"));
+    EXPECT_EQ(inside, c.texts) << c.what;
+    EXPECT_EQ(outside.size(), 2 * 3 * ((c.x1 < 0) + (c.x2 > 6))) << c.what;
   }
 }
 

@@ -57,9 +57,10 @@ void ExpectCleanDrawing(const fs::path& file) {
 // radius 8, the callout from (248, 90); one foot dimension 400 as its axis
 // lies on a face. Schedule at C-1's section area 0 + 40 × 2 moved 8 m → 280:
 // 4200 (3.6 + 30 × 0.02), 3600 (top storey), 4080 (one lap: starters, end of
-// run), the three equal tie zones in one row of 27 ties 1100 long (2 × 0.5 +
-// 0.1), C-2's 4140 and D=350 × 24; C-1 labelled along its four rows, C-2 in
-// two lines; totals 0.027, 0.154 (C-2 counted twice) and 0.041 t.
+// run), the three equal tie zones (0.9 at 100, 1.8 at 200, 0.9 at 100: 9
+// gaps each, a tie at each end) in one row of 30 ties 1100 long (2 × 0.5 +
+// 0.1), C-2's 4140 and D=350 × 25; C-1 labelled along its four rows, C-2 in
+// two lines; totals 0.029, 0.154 (C-2 counted twice) and 0.041 t.
 TEST(MemberColumnDrawing, TwoColumnFileMatchesItsGoldenFileAndPassesTheAudit) {
   const fs::path folder = MemberTestFolder("golden_cot");
   fs::copy_file(fs::path(ZEB_TESTDATA_DIR) / "two_columns.cot", folder / "two_columns.cot");
@@ -127,7 +128,7 @@ TEST(MemberColumnDrawing, TextsReadBackAsVietnameseAndDiameterSignsInOurReaderAn
   for (const CadEntity& e : doc.Entities())
     if (e.kind == CadKind::Text) texts.push_back(e.text);
   for (const char* t : {"BẢNG THỐNG KÊ CỐT THÉP", "TÊN", "SỐ", "HIỆU", "HÌNH DẠNG KÍCH THƯỚC", "ĐK", "C.DÀI",
-                        "CHIẾC", "TỔNG", "T.LƯỢNG", "Trọng lượng thép có đường kính <=10 :0.027 Tấn.",
+                        "CHIẾC", "TỔNG", "T.LƯỢNG", "Trọng lượng thép có đường kính <=10 :0.029 Tấn.",
                         "Trọng lượng thép có đường kính > 18 :0.041 Tấn.", "4%%c20", "6%%c18"})
     EXPECT_TRUE(Holds(texts, t)) << t;
   for (const std::string& t : texts) {

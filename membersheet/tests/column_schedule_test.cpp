@@ -33,9 +33,10 @@ TEST(MemberColumnScheduleRows, TwoStoreysOfEqualBarsMergeIntoOneMark) {
   EXPECT_NEAR(col.ColumnScheduleRows[1].TotalLength, 4.2, 1e-12);
   EXPECT_EQ(col.MainBars[1].RowNumber, 1);
   EXPECT_EQ(col.MainBars[2].RowNumber, 1);
-  // Two zones of 1.2 / 0.2 = 6 ties of 1.32 m (0.3 × 0.3: 2·(0.25 + 0.25) + 0.12).
+  // Two zones of 1.2 / 0.2 = 6 gaps, 7 ties each, of 1.32 m (0.3 × 0.3:
+  // 2·(0.25 + 0.25) + 0.12).
   EXPECT_EQ(col.ColumnScheduleRows[2].Mark, 2);
-  EXPECT_EQ(col.ColumnScheduleRows[2].Count, 12);
+  EXPECT_EQ(col.ColumnScheduleRows[2].Count, 14);
   EXPECT_EQ(col.Ties[1].RowNumber, 2);
   EXPECT_EQ(col.Ties[2].RowNumber, 2);
 }
@@ -73,13 +74,15 @@ TEST(MemberColumnScheduleRows, TieCountsAndShapes) {
   struct Case {
     double length;
     int spacing, count;
-  } counts[] = {{1.2, 200, 6}, {1.0, 400, 2}, {1.5, 200, 8}, {2.5, 200, 12}};
+  } counts[] = {  // gaps of no more than the spacing, a tie at each end:
+      // 6 gaps; 2.5 → 3 gaps; 7.5 → 8; 12.5 → 13
+      {1.2, 200, 7}, {1.0, 400, 4}, {1.5, 200, 9}, {2.5, 200, 14}};
   for (const Case& k : counts) {
     cot_l_t c = StackOf({3.6});
     c.Ties.push_back(TieZone(c, 6, k.spacing, 0.5, 1, 0.5 + k.length, 1));
     MemberScheduleRow row;
     ASSERT_TRUE(TieScheduleRow(c, 1, row));
-    EXPECT_EQ(row.Count, k.count) << k.length << "/" << k.spacing;  // halves to even
+    EXPECT_EQ(row.Count, k.count) << k.length << "/" << k.spacing;
   }
   // A d8 tie in 0.3 × 0.4: sides 0.25 and 0.35, (2000 × 0.6 + 120) / 1000.
   cot_l_t c = StackOf({3.6}, 0.3, 0.4);
@@ -96,11 +99,35 @@ TEST(MemberColumnScheduleRows, TieCountsAndShapes) {
   ASSERT_TRUE(TieScheduleRow(c, 1, row));
   EXPECT_EQ(row.Shape, 7);
   EXPECT_NEAR(row.TotalLength, std::numbers::pi * 0.35, 1e-12);
-  // A zone from 2.5 in storey 1 to 0.5 in storey 2 of a 3 m stack is 1.0 long.
+  // A zone from 2.5 in storey 1 to 0.5 in storey 2 of a 3 m stack is 1.0
+  // long: 10 gaps of 100, 11 ties.
   cot_l_t two = StackOf({3, 6});
   two.Ties.push_back(TieZone(two, 6, 100, 2.5, 1, 0.5, 2));
   ASSERT_TRUE(TieScheduleRow(two, 1, row));
-  EXPECT_EQ(row.Count, 10);
+  EXPECT_EQ(row.Count, 11);
+}
+
+// A column's tie zone likewise holds a tie at each end and none farther
+// apart than its spacing (the hand count: the least n whose n - 1 gaps reach
+// over the zone, stepped in whole millimetres), the zone inside one storey
+// and one running from 2.5 in storey 1 into storey 2 of a 3 m stack.
+TEST(MemberColumnScheduleRows, EveryTieZoneIsScheduledWithNoGapWiderThanItsSpacing) {
+  const struct {
+    int lengthMm, spacing;
+  } cases[] = {{1000, 400}, {1200, 200}, {1500, 200}, {2500, 200}, {900, 150}, {1000, 100}};
+  for (const auto& c : cases) {
+    int hand = 1;
+    while ((hand - 1) * c.spacing < c.lengthMm) ++hand;
+    cot_l_t one = StackOf({3.6});
+    one.Ties.push_back(TieZone(one, 6, c.spacing, 0.5, 1, 0.5 + c.lengthMm / 1000.0, 1));
+    cot_l_t two = StackOf({3, 6});
+    two.Ties.push_back(TieZone(two, 6, c.spacing, 2.5, 1, 2.5 + c.lengthMm / 1000.0 - 3, 2));
+    for (const cot_l_t* col : {&one, &two}) {
+      MemberScheduleRow row;
+      ASSERT_TRUE(TieScheduleRow(*col, 1, row));
+      EXPECT_EQ(row.Count, hand) << c.lengthMm << " at " << c.spacing;
+    }
+  }
 }
 
 TEST(MemberColumnScheduleRows, AZoneWithoutSpacingStopsWithItsColumnAndZone) {
@@ -133,7 +160,7 @@ TEST(MemberColumnScheduleRows, OneFileListHoldsBeamsThenColumnsAndMarksBoth) {
   EXPECT_NEAR(run.ScheduleList[2].TotalLength, 4.15, 1e-12);
   EXPECT_EQ(run.MemberColumns[1].MainBars[1].RowNumber, 2);
   EXPECT_EQ(run.MemberColumns[1].Ties[1].RowNumber, 3);
-  EXPECT_EQ(run.ScheduleList[3].Count, 10);
+  EXPECT_EQ(run.ScheduleList[3].Count, 11);  // 1.0 m at 100: 10 gaps
 }
 
 TEST(MemberColumnScheduleTable, LabelsAndAnchor) {
@@ -204,9 +231,10 @@ TEST(MemberColumnScheduleTable, CircularTiesShowTheirDiameter) {
   DrawColumnSchedule(out, run);
   const std::vector<std::string> texts = TextsOf(out);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "D=350"), texts.end());
-  // One bar π × 0.35 = 1.0996 m without decimals, 30 of them 32.99 m.
+  // One bar π × 0.35 = 1.0996 m without decimals; 3 m at 100 is 30 gaps,
+  // 31 of them 34.09 m.
   EXPECT_NE(std::find(texts.begin(), texts.end(), "1100"), texts.end());
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "32.99"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "34.09"), texts.end());
   EXPECT_EQ(EntitiesOf(out, "CIRCLE").size(), 1u);
 }
 

@@ -381,7 +381,8 @@ TEST(MemberExportDriver, MarksOfTheDrawingAreMarksOfTheSchedule) {
   EXPECT_EQ(run.MemberBeams[1].BeamScheduleRowCount(), 5);
   for (int z = 1; z <= 3; ++z) EXPECT_EQ(run.MemberBeams[1].StirrupZones[z].RowNumber, 5);
   EXPECT_NEAR(run.MemberBeams[1].BeamScheduleRows[5].TotalLength, 1.34, 1e-12);
-  EXPECT_EQ(run.MemberBeams[1].BeamScheduleRows[5].Count, 15 + 15 + 12);
+  // each zone one stirrup more than its gaps
+  EXPECT_EQ(run.MemberBeams[1].BeamScheduleRows[5].Count, 16 + 16 + 13);
   EXPECT_EQ(run.MemberBeams[2].BeamScheduleRowCount(), 4);
   EXPECT_EQ(run.MemberBeams[3].BeamScheduleRowCount(), 6);
 }

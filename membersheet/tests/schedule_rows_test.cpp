@@ -72,12 +72,13 @@ TEST(MemberScheduleRows, StirrupCountsHooksAndSides) {
     int count;
     double hook, total;
   } cases[] = {
-      // 1200 / 150 = 8; 1250 / 100 = 12.5 → 12 (halves to even); 1300 / 100 = 13.
-      {6, 150, 0, 1.2, 8, 100, 2 * (0.17 + 0.45) + 0.1},
-      {8, 100, 0, 1.25, 12, 120, 2 * (0.17 + 0.45) + 0.12},
-      {10, 100, 0.1, 1.4, 13, 120, 2 * (0.17 + 0.45) + 0.12},
-      // No hook for d12: twice the two sides.
-      {12, 200, 0, 6, 30, 0, 1.24},
+      // A stirrup at each end, gaps of no more than the spacing: 1200 / 150
+      // = 8 gaps, 9; 1250 / 100 = 12.5 → 13 gaps, 14; 1300 / 100 = 13 gaps, 14.
+      {6, 150, 0, 1.2, 9, 100, 2 * (0.17 + 0.45) + 0.1},
+      {8, 100, 0, 1.25, 14, 120, 2 * (0.17 + 0.45) + 0.12},
+      {10, 100, 0.1, 1.4, 14, 120, 2 * (0.17 + 0.45) + 0.12},
+      // No hook for d12: twice the two sides; 30 gaps, 31.
+      {12, 200, 0, 6, 31, 0, 1.24},
   };
   for (const auto& c : cases) {
     dam_l_t b = beam;
@@ -97,19 +98,45 @@ TEST(MemberScheduleRows, StirrupCountsHooksAndSides) {
 // 2" for one ending on the support's axis) is counted over its length along
 // the beam, not from its two offsets on different spans: from 4.5 on span 1
 // (x 0 .. 6) to 1.5 on span 2 (x 6 ..) is 6 + 1.5 − 4.5 = 3 m, 3000 / 150 =
-// 20 stirrups (the offsets gave (1.5 − 4.5) / 0.15 = −20); from 4.5 to the
-// axis at 6, 1500 / 150 = 10 (the offsets gave −30).
+// 20 gaps, 21 stirrups (the offsets gave (1.5 − 4.5) / 0.15 = −20); from 4.5
+// to the axis at 6, 1500 / 150 = 10 gaps, 11 (the offsets gave −30).
 TEST(MemberScheduleRows, AZoneEndingOnTheNextSpanIsCountedAlongTheBeam) {
   const struct {
     double t2;
     int count;
-  } cases[] = {{1.5, 20}, {0, 10}};
+  } cases[] = {{1.5, 21}, {0, 11}};
   for (const auto& c : cases) {
     dam_l_t b = TwoSpans();
     b.StirrupZones.push_back(Zone(b, 6, 150, 4.5, 1, c.t2, 2));
     MemberScheduleRow r;
     ASSERT_TRUE(StirrupScheduleRow(b, 1, r));
     EXPECT_EQ(r.Count, c.count) << c.t2;
+  }
+}
+
+// A zone's stirrups or ties stand one at each end and none farther apart
+// than its spacing, as the frame schedule counts the same zone: a 1.4 m end
+// zone at 100 holds 15 (14 gaps of 100), not 14 (13 gaps of 107.7 mm, less
+// shear steel per cm than designed). The hand count is the least n whose
+// n - 1 gaps of the spacing reach over the zone, found by stepping in whole
+// millimetres: 1200 at 150 takes 9, 1250 at 100 takes 14, 1300 at 100 takes
+// 14, 6000 at 200 takes 31, 1000 at 400 takes 4 (the halves-to-even count
+// gave 2 ties a metre apart), 2500 at 200 takes 14.
+TEST(MemberScheduleRows, EveryZoneIsScheduledWithNoGapWiderThanItsSpacing) {
+  const struct {
+    int lengthMm, spacing;
+  } cases[] = {{1400, 100}, {1200, 150}, {1250, 100}, {1300, 100}, {6000, 200},
+               {1000, 400}, {2500, 200}, {1500, 200}, {850, 85},   {3000, 150}};
+  for (const auto& c : cases) {
+    int hand = 1;
+    while ((hand - 1) * c.spacing < c.lengthMm) ++hand;
+    // the beam: a zone from 0.3 on span 1 (x 0 .. 6)
+    dam_l_t b = TwoSpans();
+    b.StirrupZones.push_back(Zone(b, 6, c.spacing, 0.3, 1, 0.3 + c.lengthMm / 1000.0, 1));
+    MemberScheduleRow r;
+    ASSERT_TRUE(StirrupScheduleRow(b, 1, r));
+    EXPECT_EQ(r.Count, hand) << c.lengthMm << " at " << c.spacing;
+    EXPECT_LE(static_cast<double>(c.lengthMm) / (r.Count - 1), c.spacing + 1e-9) << c.lengthMm;
   }
 }
 
@@ -131,7 +158,7 @@ TEST(MemberScheduleRows, BeamFileMergesCloseLengthsAndMarksEveryBar) {
   EXPECT_EQ(rows[1].Count, 5);
   EXPECT_NEAR(rows[1].TotalLength, 7.0, kTol);
   EXPECT_EQ(rows[2].Diameter, 20);
-  EXPECT_EQ(rows[3].Count, 8 + 18);
+  EXPECT_EQ(rows[3].Count, 9 + 19);  // 1.2 / 0.15 = 8 gaps, 3.6 / 0.2 = 18
   EXPECT_EQ(rows[4].Diameter, 8);
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(rows[r].Mark, r);
   // Bar 2 merged into row 1 without being exactly equal: it shows mark 1,
@@ -186,11 +213,11 @@ TEST(MemberScheduleRows, OneFileListMergesOnlyEqualLengthsAcrossBeams) {
   run.MemberBeamCount = 2;
   run.MemberColumns.push_back(cot_l_t{});  // the one column the run counts: no bars of its own
   ASSERT_TRUE(BuildCombinedScheduleRows(run));
-  // Rows: 7.0 (2 + 2), 6.99995 (3 + 3), the stirrup (8 + 8), the d20.
+  // Rows: 7.0 (2 + 2), 6.99995 (3 + 3), the stirrup (9 + 9: 8 gaps each), the d20.
   ASSERT_EQ(run.ScheduleList.size(), 5u);
   EXPECT_EQ(run.ScheduleList[1].Count, 4);
   EXPECT_EQ(run.ScheduleList[2].Count, 6);
-  EXPECT_EQ(run.ScheduleList[3].Count, 16);
+  EXPECT_EQ(run.ScheduleList[3].Count, 18);
   EXPECT_EQ(run.ScheduleList[4].Diameter, 20);
   const dam_l_t& b2 = run.MemberBeams[2];
   EXPECT_EQ(b2.MainBars[1].RowNumber, 1);

@@ -231,5 +231,57 @@ TEST(BarSelection, RectColumnFreshChoiceAndReuseOfTheSegmentBelow) {
   EXPECT_EQ(same.Kind, 1);
 }
 
+// Five 14 mm bars hold 5 x pi x 1.4^2 / 4 = 7.697 cm2, but the table that
+// every layout records its area from holds 1.534 a bar, 7.670 for five. A
+// face needing 7.68 was given five 14 mm bars recorded as 7.670: less than
+// asked, and the beam bars around that corner size found no layout at all.
+// The choice is judged on the area it records: 7.68 needs 16 mm corners.
+TEST(BarSelection, AChoiceCarriesTheAreaItRecords) {
+  const double exact14 = 5 * 3.14159265358979 * 1.4 * 1.4 / 4;
+  EXPECT_GT(exact14, 7.68);
+  EXPECT_LT(5 * 1.534, 7.68);
+  const BarSelection s = SelectBarLayouts(kCm, 4, 8, 7.68, 20.0, 30.0);
+  ASSERT_NE(s.Result.Kind, 0);
+  EXPECT_GE(s.Result.Area, 7.68f);
+  EXPECT_EQ(s.Result.Index1, 6);  // 16 mm
+  // A rectangular column's fresh choice likewise: four 14 mm bars hold 6.158
+  // exact but 6.136 in the table; 6.15 takes five 14 mm bars (7.670).
+  const BarSelection c = SelectRectColumnBars(kCm, 5, 6, 6.15, 40.0, 40.0, BarLayout{});
+  ASSERT_NE(c.Result.Kind, 0);
+  EXPECT_GE(c.Result.Area, 6.15f);
+}
+
+// Every choice of the general selection and of a column face's fresh one,
+// over areas a little under and over every multiple of every bar's table
+// area, widths from 20 to 60 cm and the lengths in m, cm and mm: the record
+// carries what was asked, and its area is the sum of its bars' table areas
+// (the bars' own areas, pi d^2 / 4, differ from it by under 0.4 %).
+TEST(BarSelection, SweepEveryChoiceRecordsAtLeastTheAreaAsked) {
+  const double factor[] = {0, 100, 1, 10};  // cm to m, cm, mm
+  int chosen = 0;
+  for (int unit : {kM, kCm, kMm})
+    for (double width : {20.0, 30.0, 45.0, 60.0})
+      for (int i = 1; i <= 15; ++i)
+        for (int n = 2; n <= 5; ++n)
+          for (double nudge : {-1e-3, -1e-5, 0.0, 1e-5, 1e-3}) {
+            const double area = n * BarAreas[i] + nudge;
+            if (area <= 0) continue;
+            const double b = width / factor[unit];
+            for (const BarSelection& s : {SelectBarLayouts(unit, 1, 15, area, b, b),
+                                          SelectRectColumnBars(unit, 1, 15, area, b, b, BarLayout{})}) {
+              if (s.Result.Kind == 0) continue;
+              ++chosen;
+              const BarLayout& r = s.Result;
+              const bool middle = r.Kind == 2 || r.Kind == 4 || r.Kind == 6, inner = r.Kind >= 3;
+              double sum = r.Count1 * 3.14159265358979 * BarDiameters[r.Index1] * BarDiameters[r.Index1] / 4;
+              if (middle) sum += r.Count2 * 3.14159265358979 * BarDiameters[r.Index2] * BarDiameters[r.Index2] / 4;
+              if (inner) sum += r.Count3 * 3.14159265358979 * BarDiameters[r.Index3] * BarDiameters[r.Index3] / 4;
+              EXPECT_GE(r.Area, area) << "unit " << unit << " width " << width << " area " << area;
+              EXPECT_NEAR(r.Area, sum, 0.004 * sum) << "unit " << unit << " area " << area;
+            }
+          }
+  EXPECT_GT(chosen, 500);
+}
+
 }  // namespace
 }  // namespace zeb

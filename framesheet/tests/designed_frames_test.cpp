@@ -1,0 +1,262 @@
+// Frames whose beams the concrete code's own worker designed, followed from
+// the design through the drawing data and the hand-over files to the frame
+// drawing, in metres, centimetres and millimetres: every beam station is
+// drawn with at least its designed top and bottom steel and every station's
+// stirrups or ties with at least its designed shear steel (cantilevers
+// included), each zone counted as its length over its spacing plus one in
+// the schedule as on the sheet; or the drawing is refused, naming a beam
+// that truly cannot be drawn as designed.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/design_quantities.h"
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "design/rc/tests/rc_test_support.h"
+#include "drawingdata/frame_drawing_data.h"
+#include "drawingdata/frame_drawing_files.h"
+#include "drawingdata/tests/beam_steel_checks.h"
+#include "drawingdata/tests/designed_beam.h"
+#include "drawingdata/tests/frame_fixture.h"
+#include "framesheet/export_driver.h"
+#include "framesheet/tests/frame_test_files.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FrameFixture;
+
+// One frame of the sweep, drawn from its seed: 1 to 3 storeys of 3.3 m, 1 to
+// 3 bays of 2.4 to 9.6 m, a cantilever of 1 to 2.5 m at either end one time
+// in three; one beam section, load (0.5 to 60 T/m, past what light sections
+// carry), largest bar (16 to 32 mm), legs and stirrup size per frame.
+struct SweepFrame {
+  std::vector<float> xs;
+  float left = 0, right = 0, b = 0, h = 0, w = 0;
+  int storeys = 0;
+  std::uint8_t highest = 0, legs = 0;
+  float stirrup = 0;
+  std::string Describe() const {
+    std::ostringstream o;
+    o << storeys << " storeys, axes";
+    for (float x : xs) o << " " << x;
+    o << ", cantilevers " << left << " " << right << ", " << b << " x " << h << ", w " << w << ", bars to index "
+      << int(highest) << ", " << int(legs) << " legs of " << stirrup;
+    return o.str();
+  }
+};
+
+SweepFrame DrawFrame(unsigned seed) {
+  std::mt19937 rng(seed * 7919u + 13u);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto cm = [&](int lo, int hi) { return pick(lo, hi) / 100.0f; };
+  SweepFrame f;
+  f.storeys = pick(1, 3);
+  f.xs = {0};
+  for (int k = pick(1, 3); k > 0; --k) f.xs.push_back(f.xs.back() + cm(240, 960));
+  if (pick(0, 2) == 0) f.left = cm(100, 250);
+  if (pick(0, 2) == 0) f.right = cm(100, 250);
+  const float widths[] = {0.2f, 0.22f, 0.25f, 0.3f};
+  f.b = widths[pick(0, 3)];
+  f.h = cm(30, 80);
+  const float loads[] = {0.5f, 2, 5, 10, 20, 60};
+  f.w = loads[pick(0, 5)];
+  const std::uint8_t largest[] = {6, 8, 10, 12, 13};  // 16, 20, 25, 30, 32 mm
+  f.highest = largest[pick(0, 4)];
+  f.legs = static_cast<std::uint8_t>(pick(0, 1) ? 4 : 2);
+  f.stirrup = pick(0, 1) ? 8.0f : 6.0f;
+  return f;
+}
+
+// The frame in metres, then every length scaled to the unit (1 m, 2 cm,
+// 3 mm), its beams designed there under `code`.
+Model BuildFrame(const SweepFrame& s, int code, std::uint8_t unit) {
+  FrameFixture f;
+  for (int k = 0; k < s.storeys; ++k)
+    for (float x : s.xs) f.Column(x, 3.3f * k, 3.3f * (k + 1));
+  struct Planned {
+    std::uint32_t e;
+    int fixedEnd;
+  };
+  std::vector<Planned> beams;
+  const KSection section = FrameFixture::Rect(s.b, s.h);
+  for (int k = 1; k <= s.storeys; ++k) {
+    const float z = 3.3f * k;
+    if (s.left > 0) beams.push_back({f.Beam(-s.left, 0, z, section), 2});
+    for (std::size_t i = 0; i + 1 < s.xs.size(); ++i) beams.push_back({f.Beam(s.xs[i], s.xs[i + 1], z, section), 0});
+    if (s.right > 0) beams.push_back({f.Beam(s.xs.back(), s.xs.back() + s.right, z, section), 1});
+  }
+  f.SetFrame(0);
+  Model& m = f.model;
+  const float k = unit == 1 ? 1.0f : unit == 2 ? 100.0f : 1000.0f;
+  m.LengthUnit = unit;
+  m.ForceUnit = kForceT;
+  m.DesignCode = static_cast<std::uint8_t>(code);
+  m.CombinedColumnCount = 6;
+  for (std::size_t n = 1; n < m.Nodes.size(); ++n) m.Nodes[n].X *= k, m.Nodes[n].Y *= k, m.Nodes[n].Z *= k;
+  for (std::size_t e = 1; e < m.Elements.size(); ++e) {
+    Kpt& el = m.Elements[e];
+    for (float& p : el.Positions) p *= k;
+    for (KSection& sec : el.Sections) sec.Width *= k, sec.Depth *= k;
+    el.CoverA1 *= k, el.CoverA2 *= k;
+  }
+  for (const Planned& p : beams) {
+    bool named = false;
+    EXPECT_EQ(testing::DesignFixtureBeam(m, p.e, code, s.w, named, p.fixedEnd, 4, s.highest, s.legs, s.stirrup),
+              FrameWorkerOutcome::kDesigned);
+  }
+  return std::move(f.model);
+}
+
+// The element a refusal names after "phần tử ".
+std::uint32_t NamedElement(const std::string& message) {
+  const std::string key = "phần tử ";
+  const std::size_t at = message.find(key);
+  return at == std::string::npos ? 0 : static_cast<std::uint32_t>(std::stoul(message.substr(at + key.size())));
+}
+
+// Every stirrup zone row of the `.slv` (length and spacing in mm by mark)
+// counted by hand, L / s up to a whole number plus one, summed by mark;
+// against the `.tkt` counts of the same marks.
+void ExpectScheduleCountsTheSheetsZones(const std::string& slv, const std::string& tkt, const std::string& what) {
+  std::map<int, long> byMark;
+  std::istringstream in(slv);
+  std::string line;
+  int zonesLeft = 0;
+  while (std::getline(in, line)) {
+    std::istringstream l(line);
+    std::string first;
+    l >> first;
+    if (first == "td") {
+      l >> zonesLeft;
+      continue;
+    }
+    if (zonesLeft > 0) {
+      --zonesLeft;
+      int mark = 0, diameter = 0, spacing = 0;
+      double start = 0, end = 0;
+      std::istringstream r(line);
+      r >> mark >> diameter >> start >> end >> spacing;
+      const double q = std::fabs(end - start) * 1000 / spacing;
+      byMark[mark] += q > 1e-9 ? static_cast<long>(std::ceil(q - 1e-4)) + 1 : 0;
+    }
+  }
+  std::istringstream t(tkt);
+  std::getline(t, line);
+  std::getline(t, line);
+  int rows = 0;
+  while (std::getline(t, line)) {
+    std::istringstream r(line);
+    int mark = 0, shape = 0;
+    r >> mark >> shape;
+    if (shape != 4 && shape != 5) continue;
+    std::vector<long> v;
+    for (long x; r >> x;) v.push_back(x);
+    ASSERT_FALSE(v.empty()) << what;
+    EXPECT_EQ(v.back(), byMark[mark]) << what << " mark " << mark;
+    ++rows;
+  }
+  EXPECT_GT(rows, 0) << what;
+}
+
+// Two hand-over files of one frame alike token by token, numbers within the
+// millimetre a value on a half millimetre may round either way in another
+// unit (0.001 m in fields with decimals, 1 in whole-mm fields).
+void ExpectSameWithinAMillimetre(const std::string& a, const std::string& b, const std::string& what) {
+  std::istringstream x(a), y(b);
+  std::string s, t;
+  int token = 0;
+  while (true) {
+    const bool more = static_cast<bool>(x >> s), other = static_cast<bool>(y >> t);
+    ASSERT_EQ(more, other) << what << " token " << token;
+    if (!more) break;
+    ++token;
+    if (s == t) continue;
+    char* end1 = nullptr;
+    char* end2 = nullptr;
+    const double u = std::strtod(s.c_str(), &end1), v = std::strtod(t.c_str(), &end2);
+    ASSERT_TRUE(*end1 == 0 && *end2 == 0) << what << ": " << s << " / " << t;
+    const bool decimals = s.find('.') != std::string::npos;
+    EXPECT_LE(std::fabs(u - v), decimals ? 0.0011 : 1.001) << what << ": " << s << " / " << t;
+  }
+}
+
+TEST(DesignedFrames, EveryStationIsDrawnWithAtLeastItsDesignInEveryUnitOrTheFrameIsRefused) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  ScopedProgressRecorder progress;
+  int drawn = 0, refused = 0;
+  unsigned seed = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (int n = 0; n < 7; ++n) {
+      const SweepFrame s = DrawFrame(++seed);
+      SCOPED_TRACE("seed " + std::to_string(seed) + " code " + std::to_string(code) + ": " + s.Describe());
+      std::string files[4][2];
+      std::string refusals[4];
+      for (std::uint8_t unit : {1, 2, 3}) {
+        SCOPED_TRACE("unit " + std::to_string(unit));
+        Model m = BuildFrame(s, code, unit);
+        const fs::path folder = FrameTestFolder("designed_" + std::to_string(seed) + "_" + std::to_string(unit));
+        m.ModelPath = (folder / "khung.S2K").string();
+        ScopedNoticeRecorder notices;
+        PrepareFrameDrawingData(m);
+        refusals[unit] = FrameSectionRefusal(m);
+        const FrameDrawingFilesResult written = WriteFrameDrawingFiles(m, 1);
+        EXPECT_EQ(written.written, refusals[unit].empty());
+        if (!refusals[unit].empty()) {
+          EXPECT_FALSE(fs::exists(folder / "khung1.slv"));
+          // A refused beam has a station the files mark failing, or one
+          // needing more than the two corner bars of the largest size hold
+          // (2 x pi d^2 / 4), which any beam 20 cm wide or more takes with
+          // at least 1.5 d and 3 cm between them.
+          ASSERT_EQ(refusals[unit].rfind("Dầm D-", 0), 0u) << refusals[unit];
+          const std::uint32_t number = NamedElement(refusals[unit]);
+          ASSERT_GT(number, 0u) << refusals[unit];
+          const Kpt& k = m.Elements[number];
+          const double two = 2 * testing::BarArea(BarDiameters[s.highest]);
+          bool beyond = false;
+          for (std::size_t st = 1; st <= k.StationCount; ++st) {
+            const StationDesignResult& d = k.RcResults->StationResults[st];
+            beyond = beyond || BeamStationFailing(d) || d.AsA2 > two || d.AsA1 > two;
+          }
+          EXPECT_TRUE(beyond) << refusals[unit];
+          continue;
+        }
+        testing::ExpectEveryBeamStationDrawn(m);
+        testing::ExpectEveryZoneDrawnWithItsShearSteel(m);
+        ASSERT_TRUE(ReadFileText(folder / "khung1.slv", files[unit][0]));
+        ASSERT_TRUE(ReadFileText(folder / "khung1.tkt", files[unit][1]));
+        ExpectScheduleCountsTheSheetsZones(files[unit][0], files[unit][1], "unit " + std::to_string(unit));
+        if (unit == 1) {
+          // The frame drawing itself, from the files of the model in metres.
+          WriteLines(folder / "qixin.sys", {"khung1.tsv"});
+          FrameSheetRun run;
+          EXPECT_EQ(D1Click(run, folder), 0) << ::testing::PrintToString(notices.notices);
+          EXPECT_TRUE(fs::exists(folder / "khung1.dxf"));
+        }
+      }
+      // One design and one drawing whatever the unit the model is in.
+      EXPECT_EQ(refusals[2], refusals[1]);
+      EXPECT_EQ(refusals[3], refusals[1]);
+      for (int unit : {2, 3})
+        for (int file : {0, 1})
+          ExpectSameWithinAMillimetre(files[unit][file], files[1][file],
+                                      "unit " + std::to_string(unit) + (file ? " .tkt" : " .slv"));
+      (refusals[1].empty() ? drawn : refused) += 1;
+    }
+  // Both outcomes are met: frames drawn and frames refused.
+  EXPECT_GT(drawn, 8);
+  EXPECT_GT(refused, 2);
+}
+
+}  // namespace
+}  // namespace zeb
