@@ -185,8 +185,11 @@ TEST(BeamSteel, ABeamPastTheMostSteelItsSectionTakesIsNamedAndRefused) {
     bool named = false;
     ASSERT_EQ(testing::DesignFixtureBeam(frame.f.model, frame.beams[0], code, 20, named), FrameWorkerOutcome::kDesigned);
     const Kpt& e = frame.f.model.Elements[frame.beams[0]];
-    EXPECT_GT(e.RcResults->StationResults[1].AsA2, 79.4f);
+    // Its end shear wL/2 = 60 T is also past what its web carries, 0.35 Rn
+    // b h0 = 20.8 T: the station is refused outright, no areas; refused or
+    // past its ratio, it is marked and withheld alike.
     EXPECT_TRUE(BeamStationFailing(e.RcResults->StationResults[1]));
+    EXPECT_TRUE(BeamStationRefused(e, 1));
     EXPECT_TRUE(named);
     PrepareFrameDrawingData(frame.f.model);
     EXPECT_EQ(FrameSectionRefusal(frame.f.model),
