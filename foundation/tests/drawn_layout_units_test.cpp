@@ -28,19 +28,7 @@ const UnitSystem kUnits[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kF
 Model ModelIn(const UnitSystem& u) {
   Model m = test::SmallModel();
   const double l = LengthUnitFactor(kLengthM, u.length), f = ForceUnitFactor(kForceT, u.force);
-  auto scale = [](float& v, double by) { v = static_cast<float>(v * by); };
-  m.LengthUnit = static_cast<std::uint8_t>(u.length);
-  m.ForceUnit = static_cast<std::uint8_t>(u.force);
-  for (std::size_t i = 1; i <= m.NodeCount(); ++i) scale(m.Nodes[i].X, l), scale(m.Nodes[i].Y, l);
-  for (KSoilLayer& layer : m.Boreholes[1].Layers) {
-    scale(layer.Thickness, l);
-    scale(layer.UnitWeight, f / (l * l * l));
-    scale(layer.Cohesion, f / (l * l));
-    scale(layer.Modulus, f / (l * l));
-  }
-  Kcoc& pile = m.PileTypes[1];
-  scale(pile.Size, l), scale(pile.Length, l);
-  scale(pile.CompressionCapacity, f), scale(pile.UpliftCapacity, f);
+  test::ScaleIntoUnits(m, u.length, u.force, l, f);
   return m;
 }
 

@@ -111,4 +111,23 @@ inline KMong PadFootingData() {
   return f;
 }
 
+// The model's joints, soil layers and first pile type, given in m and T,
+// turned into the units l and f of a metre and a tonne, and the model set to
+// those units.
+inline void ScaleIntoUnits(Model& m, int lengthUnit, int forceUnit, double l, double f) {
+  auto scale = [](float& v, double by) { v = static_cast<float>(v * by); };
+  m.LengthUnit = static_cast<std::uint8_t>(lengthUnit);
+  m.ForceUnit = static_cast<std::uint8_t>(forceUnit);
+  for (std::size_t i = 1; i <= m.NodeCount(); ++i) scale(m.Nodes[i].X, l), scale(m.Nodes[i].Y, l);
+  for (KSoilLayer& layer : m.Boreholes[1].Layers) {
+    scale(layer.Thickness, l);
+    scale(layer.UnitWeight, f / (l * l * l));
+    scale(layer.Cohesion, f / (l * l));
+    scale(layer.Modulus, f / (l * l));
+  }
+  Kcoc& pile = m.PileTypes[1];
+  scale(pile.Size, l), scale(pile.Length, l);
+  scale(pile.CompressionCapacity, f), scale(pile.UpliftCapacity, f);
+}
+
 }  // namespace zeb::test

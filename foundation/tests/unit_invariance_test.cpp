@@ -80,18 +80,7 @@ Model InUnits(Variant v, int length_unit, int force_unit) {
   Model m = BaseModel(v);
   const double l = LengthUnitFactor(kLengthM, length_unit), f = ForceUnitFactor(kForceT, force_unit);
   auto scale = [](float& v, double by) { v = static_cast<float>(v * by); };
-  m.LengthUnit = static_cast<std::uint8_t>(length_unit);
-  m.ForceUnit = static_cast<std::uint8_t>(force_unit);
-  for (std::size_t i = 1; i <= m.NodeCount(); ++i) scale(m.Nodes[i].X, l), scale(m.Nodes[i].Y, l);
-  for (KSoilLayer& layer : m.Boreholes[1].Layers) {
-    scale(layer.Thickness, l);
-    scale(layer.UnitWeight, f / (l * l * l));
-    scale(layer.Cohesion, f / (l * l));
-    scale(layer.Modulus, f / (l * l));
-  }
-  Kcoc& pile = m.PileTypes[1];
-  scale(pile.Size, l), scale(pile.Length, l);
-  scale(pile.CompressionCapacity, f), scale(pile.UpliftCapacity, f);
+  test::ScaleIntoUnits(m, length_unit, force_unit, l, f);
   for (std::size_t i = 1; i <= m.FoundationCount(); ++i) {
     KMong& fd = m.Foundations[i];
     for (float* v : {&fd.Depth, &fd.InitialHeight, &fd.InitialWidth, &fd.ColumnSizeX, &fd.ColumnSizeY,
@@ -206,18 +195,7 @@ TEST(FoundationDesignUnits, CapsOnTheEdgesOfTheirRulesGetOneDesignInEveryUnit) {
             m.Foundations = {KMong{}, cap};
             const double l = LengthUnitFactor(kLengthM, length_unit), f = ForceUnitFactor(kForceT, force_unit);
             auto scale = [](float& v, double by) { v = static_cast<float>(v * by); };
-            m.LengthUnit = static_cast<std::uint8_t>(length_unit);
-            m.ForceUnit = static_cast<std::uint8_t>(force_unit);
-            for (std::size_t i = 1; i <= m.NodeCount(); ++i) scale(m.Nodes[i].X, l), scale(m.Nodes[i].Y, l);
-            for (KSoilLayer& layer : m.Boreholes[1].Layers) {
-              scale(layer.Thickness, l);
-              scale(layer.UnitWeight, f / (l * l * l));
-              scale(layer.Cohesion, f / (l * l));
-              scale(layer.Modulus, f / (l * l));
-            }
-            Kcoc& pile = m.PileTypes[1];
-            scale(pile.Size, l), scale(pile.Length, l);
-            scale(pile.CompressionCapacity, f), scale(pile.UpliftCapacity, f);
+            test::ScaleIntoUnits(m, length_unit, force_unit, l, f);
             KMong& fd = m.Foundations[1];
             for (float* v : {&fd.Depth, &fd.ColumnSizeX, &fd.ColumnSizeY, &fd.CoverA1, &fd.CoverA2}) scale(*v, l);
             for (int k = 1; k <= kFoundationSlots; ++k)
