@@ -23,10 +23,6 @@ namespace {
 
 // ---------------------------------------------------------------- the run
 
-// How many rows the I passes check at a station: the extremes of the three
-// plane components.
-constexpr int kIRows = 6;
-
 // The overall-stability moments of a row: the largest |M33| and |M22| of it
 // over the element's stations.
 struct StabilityMoment {
@@ -42,7 +38,6 @@ struct Pass {
   std::uint8_t memberKind;
   bool endsOnly;       // truss members: the first and last station
   bool iMember;        // I members fill the shear lists and the local flags
-  int rowLimit;        // 0: every combined row
   StationCheck check;
 };
 
@@ -98,9 +93,9 @@ bool CheckTrussRow(KSection& s, const ForceRow& row, StabilityMoment ms, const S
   return CheckAxialMember(0, s, c);
 }
 
-constexpr Pass kColumnPass{kMemberColumn, false, true, kIRows, CheckColumnRow};
-constexpr Pass kBeamPass{kMemberBeam, false, true, kIRows, CheckBeamRow};
-constexpr Pass kTrussPass{kMemberTruss, true, false, 0, CheckTrussRow};
+constexpr Pass kColumnPass{kMemberColumn, false, true, CheckColumnRow};
+constexpr Pass kBeamPass{kMemberBeam, false, true, CheckBeamRow};
+constexpr Pass kTrussPass{kMemberTruss, true, false, CheckTrussRow};
 
 std::vector<int> PassStations(const Kpt& e, const Pass& pass) {
   const int n = std::min<int>(e.StationCount, static_cast<int>(TableCount(e.Sections)));
@@ -115,11 +110,14 @@ std::vector<int> PassStations(const Kpt& e, const Pass& pass) {
   return out;
 }
 
-int RowsAt(const Kpt& e, int station, const Pass& pass, int combinedColumns) {
+// Every row the combination wrote at the station: two per component, six
+// in a plane model and twelve in a space model, where the extremes of Q33,
+// M22 and M11 lie in rows 7 to 12 with the whole force set of their
+// combinations.
+int RowsAt(const Kpt& e, int station, int combinedColumns) {
   if (station >= static_cast<int>(e.CombinedForces.size())) return 0;
   int rows = static_cast<int>(TableCount(e.CombinedForces[station]));
   if (combinedColumns > 0) rows = std::min(rows, combinedColumns);
-  if (pass.rowLimit > 0) rows = std::min(rows, pass.rowLimit);
   return rows;
 }
 
@@ -201,7 +199,7 @@ bool CheckStations(Kpt& e, const Pass& pass, const std::vector<int>& stations, i
                    const std::vector<StabilityMoment>& ms, bool space, const SteelContext& c) {
   bool all = true;
   for (int station : stations) {
-    const int rows = RowsAt(e, station, pass, combinedColumns);
+    const int rows = RowsAt(e, station, combinedColumns);
     if (rows > 0) all = CheckStation(e, station, pass, rows, ms, space, c) && all;
   }
   return all;

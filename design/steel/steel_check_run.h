@@ -30,7 +30,9 @@ enum SteelResultKind : int {
 std::string SteelResultPath(const Model& model, int kind);
 
 // The three passes. Each checks the elements of its member kind with steel
-// design data (DesignKind 2) and combined forces:
+// design data (DesignKind 2) and combined forces, every row the combination
+// wrote at a station (six in a plane model, twelve in a space model), each
+// row with its own N, M33 and M22:
 // - columns (kind 1): every station (a moment may peak between the ends),
 //   built-up and rolled I; a row with an axial force is checked as a
 //   column, a row without as a beam;

@@ -1,0 +1,355 @@
+// Steel members checked from the rows the combination itself writes: a
+// model's load cases are combined by the program (one load group per load
+// case, forces delivered as a storey-table model delivers them), and the
+// steel command then checks what the combination stored. A space model's
+// combination writes twelve rows per station, two per component in the
+// order Q22, M33, N, Q33, M22, M11; a plane model's six.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "combination/combination_input.h"
+#include "combination/combine.h"
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/progress.h"
+#include "design/steel/member_report_lines.h"
+#include "design/steel/steel_check_run.h"
+#include "design/steel/tests/steel_test_util.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using steeltest::TablesInFolder;
+
+// A unit system: lengths by `len` (metres to the model's unit), forces by
+// `force` (tonnes to its unit).
+struct Units {
+  int lengthUnit = kLengthM, forceUnit = kForceT;
+  double len() const { return LengthUnitFactor(kLengthM, lengthUnit); }
+  double force() const { return ForceUnitFactor(kForceT, forceUnit); }
+};
+
+// One load case's forces in T and T.m (Q22, M33, N, Q33, M22, M11), the same
+// at every station.
+using Case = ForceRow;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One steel member of `lengthM` with three stations, its model file in a
+// private folder; steel R 21000, RC 13000, E 2.1e7 T/m2, effective lengths
+// one member length both ways.
+class CombinedMember {
+ public:
+  CombinedMember(const Units& u, int problem, std::uint8_t kind, const KSection& section, double lengthM)
+      : u_(u) {
+    static int serial = 0;
+    // A memory-backed folder where there is one: the runs write a dozen
+    // files each and the sweep runs thousands.
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    dir_ = base / ("zeb_steel_rows_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+    fs::create_directories(dir_);
+    model.ModelPath = (dir_ / "khung.s2k").string();
+    std::ofstream(model.ModelPath) << "model\n";
+    model.DesignCode = kCodeSteel;
+    model.LengthUnit = static_cast<std::uint8_t>(u.lengthUnit);
+    model.ForceUnit = static_cast<std::uint8_t>(u.forceUnit);
+    model.ProblemKind = static_cast<std::uint8_t>(problem);
+    model.SourceProgram = kSourceEtabs;
+    model.AnalysisDataPath = (dir_ / "khung.MDB").string();
+    model.CombinationInputMode = kInputDirectGroups;
+    Kpt e;
+    e.Number = 7;
+    e.MemberKind = kind;
+    e.DesignKind = kDesignSteel;
+    e.StationCount = 3;
+    e.Length = static_cast<float>(lengthM * u.len());
+    const double stress = u.force() / (u.len() * u.len());
+    e.SteelStrength = static_cast<float>(21000 * stress);
+    e.SteelShearStrength = static_cast<float>(13000 * stress);
+    e.SteelModulus = static_cast<float>(2.1e7 * stress);
+    e.SteelFactor = 1;
+    e.LengthFactorX = e.LengthFactorY = 1;
+    e.CompressionSlenderness = 150;
+    e.TensionSlenderness = 400;
+    e.Sections.assign(4, section);
+    e.Positions.assign(4, 0.0f);
+    for (int j = 1; j <= 3; ++j) e.Positions[j] = static_cast<float>(lengthM * (j - 1) / 2 * u.len());
+    e.Selected = 1;
+    model.AppendElement(e, 0);
+  }
+  ~CombinedMember() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  CombinedMember(const CombinedMember&) = delete;
+  CombinedMember& operator=(const CombinedMember&) = delete;
+
+  // Combines the load cases, one load group of factor 1 for each, as the
+  // program does with every component of the problem chosen.
+  bool Combine(const std::vector<Case>& cases) {
+    model.LoadCaseCount = static_cast<std::uint32_t>(cases.size());
+    model.LoadGroups.assign(cases.size() + 1, Knhomtai{});
+    for (std::size_t g = 1; g <= cases.size(); ++g)
+      model.LoadGroups[g].Terms[++model.LoadGroups[g].TermCount] = {static_cast<std::uint8_t>(g), {}, 1.0f, 1};
+    model.LongTermLoadCase = 1;
+    ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true), {}, true);
+    const Units u = u_;
+    const float len = static_cast<float>(model.Elements[1].Length);
+    SetStoreyModelForceReader([&cases, u, len](Model& m, std::uint32_t) {
+      ElementForceRecord& w = m.CombinationWork;
+      w.ForceElementLabel = "7";
+      w.ForceStationCount = 3;
+      w.ForceStoreyName = "STORY1";
+      w.ForcePartLabel = "C7";
+      w.StationPositions = {0, 0, len / 2, len};
+      w.ElementForceBuffer.assign(4, std::vector<ForceRow>(cases.size() + 1, ForceRow{}));
+      const double f = u.force(), fl = u.force() * u.len();
+      const double scale[6] = {f, fl, f, f, fl, fl};
+      for (std::size_t s = 1; s <= 3; ++s)
+        for (std::size_t c = 1; c <= cases.size(); ++c)
+          for (std::size_t k = 0; k < 6; ++k)
+            w.ElementForceBuffer[s][c][k] = static_cast<float>(cases[c - 1][k] * scale[k]);
+      return true;
+    });
+    const bool combined = CombineElementForces(model);
+    SetStoreyModelForceReader(nullptr);
+    return combined;
+  }
+
+  std::string File(int kind) const { return ReadAll(SteelResultPath(model, kind)); }
+
+  Model model;
+
+ private:
+  Units u_;
+  fs::path dir_;
+};
+
+KSection Rolled(std::uint8_t row) {
+  KSection s;
+  s.Shape = kShapeRolledI;
+  s.TableRow = row;
+  return s;
+}
+
+// The USPLN field (kG/cm2) and the strength word of a result file's line of
+// station 1 of element 7.
+struct FileRow {
+  double sigma = -1;
+  std::string strength;
+};
+
+FileRow FirstStationRow(const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("   7 ", 0) != 0) continue;
+    std::istringstream fields(line);
+    std::vector<std::string> field(8);
+    for (std::string& f : field) fields >> f;
+    return {std::stod(field[3]), field[7]};
+  }
+  return {};
+}
+
+class CombinedRows : public ::testing::Test {
+ protected:
+  TablesInFolder t;
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+};
+
+// An I 30 (row 15 of the table: A 46.5 cm2, Wx 472 cm3, Wy 49.9 cm3) in a
+// space model under three load cases: N -20 T and M33 1 T.m alone, and with
+// M22 +6 or -6 T.m. The combination puts the first case in rows 1-8 and
+// 11-12 (no case exceeds it there) and the cases with M22 in rows 9 and 10.
+// By hand: N / A + M33 / Wx + M22 / Wy = 20 / 0.00465 + 1 / 4.72e-4 + 6 /
+// 4.99e-5 = 4,301 + 2,119 + 120,240 = 126,660 T/m2 = 6.0 R as a column; as a
+// beam (no N) 2,119 + 120,240 = 122,359 T/m2 = 5.8 R.
+TEST_F(CombinedRows, ASpaceModelsMinorMomentRowsAreChecked) {
+  const ktdtIdh& row = t.tables.ISectionTable[15];
+  const double A = row.A * 1e-4, Wx = row.Wx * 1e-6, Wy = row.Wy * 1e-6;
+  for (std::uint8_t kind : {kMemberColumn, kMemberBeam}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    const Units u;
+    const float N = kind == kMemberColumn ? -20.0f : 0.0f;
+    CombinedMember member(u, kProblemSpace, kind, Rolled(15), 3);
+    ASSERT_TRUE(member.Combine({{0, 1, N, 0, 0, 0}, {0, 1, N, 0, 6, 0}, {0, 1, N, 0, -6, 0}}));
+    Model& m = member.model;
+    const Kpt& e = m.Elements[1];
+    ASSERT_EQ(e.CombinedForces[1].size(), 13u);
+    ASSERT_FLOAT_EQ(e.CombinedForces[1][9][kM22], 6.0f);
+    ASSERT_FLOAT_EQ(e.CombinedForces[1][10][kM22], -6.0f);
+    for (int r = 1; r <= 8; ++r) ASSERT_FLOAT_EQ(e.CombinedForces[1][r][kM22], 0.0f) << r;
+    ASSERT_TRUE(CheckSteelMembers(m, t.tables));
+    const double sigma = std::fabs(N) / A + 1 / Wx + 6 / Wy;
+    ASSERT_NEAR(sigma, kind == kMemberColumn ? 126660 : 122359, 5);
+    for (int j = 1; j <= 3; ++j) {
+      EXPECT_NEAR(e.SteelResults->SteelMaxSigma[j], sigma, 1e-4 * sigma) << j;
+      EXPECT_FLOAT_EQ(std::fabs(e.SteelResults->SteelSigmaRow[j][kM22]), 6.0f) << j;
+      EXPECT_EQ(e.Sections[j].OKSTRENGTH, 0) << j;
+      EXPECT_EQ(e.Sections[j].PASS, 0) << j;
+    }
+    const FileRow file = FirstStationRow(member.File(kind == kMemberColumn ? kSteelColumnResults : kSteelBeamResults));
+    EXPECT_NEAR(file.sigma, sigma / 10, 1.0);
+    EXPECT_EQ(file.strength, "KoD");
+  }
+}
+
+
+// An I given by its plates, as a SAP2000 text model gives it, and the same I
+// as the steel design data build it up (two equal flanges and a web).
+KSection PlateI(double H, double BF, double tf, double tw, const Units& u) {
+  KSection s;
+  s.Shape = kShapeI;
+  s.Depth = float(H * u.len());
+  s.TopFlangeWidth = s.BottomFlangeWidth = float(BF * u.len());
+  s.TopFlangeThickness = s.BottomFlangeThickness = s.FlangeThicknessC = float(tf * u.len());
+  s.Width = s.WebThicknessC = float(tw * u.len());
+  return s;
+}
+
+KSection WeldedI(double H, double BF, double tf, double tw, const Units& u) {
+  KSection s;
+  s.Shape = kShapeNonPrismatic;
+  s.Depth = float(H * u.len());
+  s.TopFlangeWidth = float(BF * u.len());
+  s.FlangeThicknessC = float(tf * u.len());
+  s.WebThicknessC = float(tw * u.len());
+  return s;
+}
+
+// Every row the combination writes, in a space and a plane model: one load
+// case (the critical one) is the extreme of a single component only, so that
+// the combination writes its whole force set in one row pair and nowhere
+// else; the other cases each carry one of N, M33, M22 alone, a little larger
+// than the critical case's, so that they hold every other row. By hand, with
+// R = 21,000 T/m2 and the section's A, Wx, Wy (worked below from the plates
+// or taken from the table):
+//   the other cases: 0.3 R (N), 0.45 R (M33), 0.45 R (M22) each alone;
+//   the critical case: 0.25 R of N, 0.4 R of M33 and of M22, raised to
+//   0.35 R (N) or 0.5 R (moments) for the component it is the extreme of,
+//   or with Q22 2 T, Q33 1 T or M11 0.5 T.m for those components;
+//   sigma = |N| / A + |M33| / Wx + |M22| / Wy of the critical case; in a
+//   plane model M22 is no moment of the frame's plane and is not combined.
+// A space model's critical case fails at 1.05 to 1.15 R wherever it lies;
+// without it the member passes. Checked: the row the combination put it in,
+// the stored stress and its row, the flags, the result file and the member
+// report, for columns and beams, three unit systems, either sign of every
+// component, the critical case first or last of the cases.
+TEST_F(CombinedRows, SweepOfTheCriticalCaseInEveryRowTheCombinationWrites) {
+  struct Section {
+    std::string name;
+    std::function<KSection(const Units&)> make;
+    double A, Wx, Wy;
+  };
+  // A web of 10 mm: a thinner one (380 / 8 = 47.5) is past the limit of
+  // a column's web, (1.3 + 0.15 x 0.29^2) x sqrt(E / R) = 41.5, in
+  // compression alone.
+  const double H = 0.4, BF = 0.2, tf = 0.01, tw = 0.01, hw = H - 2 * tf;
+  const double Aw = 2 * BF * tf + hw * tw, IX = (BF * H * H * H - (BF - tw) * hw * hw * hw) / 12;
+  const double IY = 2 * tf * BF * BF * BF / 12 + hw * tw * tw * tw / 12;
+  std::vector<Section> sections = {
+      {"welded I", [&](const Units& u) { return WeldedI(H, BF, tf, tw, u); }, Aw, IX / (H / 2), IY / (BF / 2)},
+      {"plate I", [&](const Units& u) { return PlateI(H, BF, tf, tw, u); }, Aw, IX / (H / 2), IY / (BF / 2)},
+  };
+  for (int row : {3, 13, 20}) {
+    const ktdtIdh& r = t.tables.ISectionTable[row];
+    sections.push_back({r.Name, [row](const Units&) { return Rolled(std::uint8_t(row)); }, r.A * 1e-4, r.Wx * 1e-6,
+                        r.Wy * 1e-6});
+  }
+  const double R = 21000;
+  int failing = 0, cases = 0;
+  for (const Section& section : sections)
+    for (std::uint8_t kind : {kMemberColumn, kMemberBeam})
+      for (int problem : {kProblemSpace, kProblemPlane})
+        for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
+          const double perN = R * section.A, perM33 = R * section.Wx, perM22 = R * section.Wy;
+          const std::vector<Case> others = {
+              {0, 0, float(0.3 * perN), 0, 0, 0},   {0, 0, float(-0.3 * perN), 0, 0, 0},
+              {0, float(0.45 * perM33), 0, 0, 0, 0}, {0, float(-0.45 * perM33), 0, 0, 0, 0},
+              {0, 0, 0, 0, float(0.45 * perM22), 0}, {0, 0, 0, 0, float(-0.45 * perM22), 0}};
+          const std::string trace = section.name + " kind " + std::to_string(kind) + " problem " +
+                                    std::to_string(problem) + " unit " + std::to_string(u.lengthUnit);
+          // Without the critical case the member passes.
+          {
+            SCOPED_TRACE(trace);
+            CombinedMember member(u, problem, kind, section.make(u), 1.5);
+            ASSERT_TRUE(member.Combine(others));
+            ASSERT_TRUE(CheckSteelMembers(member.model, t.tables));
+            for (int j = 1; j <= 3; ++j) ASSERT_EQ(member.model.Elements[1].Sections[j].PASS, 1) << j;
+          }
+          for (int target = 1; target <= (problem == kProblemSpace ? 12 : 6); ++target)
+            for (bool sameSigns : {true, false})
+              for (bool criticalFirst : {false, true}) {
+                SCOPED_TRACE(trace + " row " + std::to_string(target) + (sameSigns ? " same" : " mixed") +
+                             (criticalFirst ? " first" : " last"));
+                const int component = (target - 1) / 2;
+                const double sign = target % 2 == 1 ? 1 : -1, other = sameSigns ? sign : -sign;
+                Case critical = {0, float(other * 0.4 * perM33), float(other * 0.25 * perN), 0,
+                                 float(other * 0.4 * perM22), 0};
+                const double raised[6] = {2, 0.5 * perM33, 0.35 * perN, 1, 0.5 * perM22, 0.5};
+                critical[static_cast<std::size_t>(component)] = float(sign * raised[component]);
+                const bool space = problem == kProblemSpace;
+                const double sigma = std::fabs(critical[kN]) / section.A + std::fabs(critical[kM33]) / section.Wx +
+                                     (space ? std::fabs(critical[kM22]) / section.Wy : 0);
+                std::vector<Case> all = others;
+                all.insert(criticalFirst ? all.begin() : all.end(), critical);
+                const double toModel = u.force() / (u.len() * u.len());
+
+                CombinedMember member(u, problem, kind, section.make(u), 1.5);
+                ASSERT_TRUE(member.Combine(all));
+                Model& m = member.model;
+                const Kpt& e = m.Elements[1];
+                ASSERT_EQ(e.CombinedForces[1].size(), space ? 13u : 7u);
+                // The combination wrote the critical case in the target row.
+                const ForceRow& written = e.CombinedForces[1][static_cast<std::size_t>(target)];
+                const double perMoment = u.force() * u.len();
+                ASSERT_NEAR(written[kN], critical[kN] * u.force(), 1e-4 * perN * u.force());
+                ASSERT_NEAR(written[kM33], critical[kM33] * perMoment, 1e-4 * perM33 * perMoment);
+                if (space) {
+                  ASSERT_NEAR(written[kM22], critical[kM22] * perMoment, 1e-4 * perM22 * perMoment);
+                }
+                notices.notices.clear();
+                ASSERT_TRUE(CheckSteelMembers(m, t.tables));
+                ++cases;
+                for (int j = 1; j <= 3; ++j) {
+                  ASSERT_NEAR(e.SteelResults->SteelMaxSigma[j], sigma * toModel, 1e-4 * sigma * toModel) << j;
+                  ASSERT_NEAR(e.SteelResults->SteelSigmaRow[j][kM33], written[kM33], 1e-6 * perM33 * perMoment) << j;
+                  ASSERT_EQ(e.Sections[j].OKSTRENGTH, sigma > R ? 0 : 1) << j;
+                  if (sigma > R) {
+                    ASSERT_EQ(e.Sections[j].PASS, 0) << j;
+                  }
+                }
+                failing += sigma > R;
+                const FileRow file =
+                    FirstStationRow(member.File(kind == kMemberColumn ? kSteelColumnResults : kSteelBeamResults));
+                ASSERT_NEAR(file.sigma, sigma / 10, 1.0);
+                ASSERT_EQ(file.strength, sigma > R ? "KoD" : "Dat");
+                // The member report window's line of station 1: USPLN in
+                // the nine characters after number (5), position (8) and
+                // section (10).
+                const std::vector<std::string> report = SteelReportLines(m, t.tables, 1, kind);
+                ASSERT_EQ(report.size(), 3u);
+                ASSERT_NEAR(std::stod(report[0].substr(23, 9)), sigma / 10, 1.0) << report[0];
+              }
+        }
+  EXPECT_EQ(cases, 5 * 2 * 18 * 2 * 2 * 3);
+  EXPECT_EQ(failing, 5 * 2 * 12 * 2 * 2 * 3);
+}
+
+}  // namespace
+}  // namespace zeb
