@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "core/notice.h"
 #include "core/numbers.h"
@@ -62,6 +64,9 @@ constexpr FrameTableSet kV9Tables{
 struct NamedSection {
   std::string name;
   KSection section;
+  // A non-prismatic section's segments by their numbers; the section holds
+  // the first.
+  std::map<std::int64_t, TaperSegment> segments;
 };
 using SectionList = std::vector<NamedSection>;  // 1-based, entry 0 unused
 
@@ -73,10 +78,6 @@ std::size_t FindSection(const SectionList& list, const std::string& name) {
   }
   return 0;
 }
-
-// The dimension that varies along a member: the outside diameter of a round
-// section, else the depth.
-float& VaryingDimension(KSection& s) { return s.Shape == kShapeRound ? s.OuterDiameter : s.Depth; }
 
 void SetEndStations(Kpt& e) {
   e.StationCount = 2;
@@ -352,12 +353,27 @@ class FrameReader {
     }
     auto table = OpenDbTable(db_, set_.nonPrismatic);
     if (!table) return Fail();
+    // A row per segment: its number, its start and end sections, and its
+    // length, a share of what the absolute segments leave ("Variable") or a
+    // length ("Absolute"). Without those columns a row is the whole member.
+    const bool numbered = table->ColumnPosition("SegmentNum") >= 0;
+    const bool measured = table->ColumnPosition("VarLength") >= 0;
+    const bool typed = table->ColumnPosition("LengthType") >= 0;
     for (table->First(); !table->AtEnd(); table->Next()) {
       std::string name, start, end;
       if (!GetText(*table, "SectionName", name) || !GetText(*table, "StartSect", start) ||
           !GetText(*table, "EndSect", end)) {
         return Fail();
       }
+      std::int64_t number = 1;
+      TaperSegment segment;
+      std::string type;
+      if ((numbered && !GetInteger(*table, "SegmentNum", number)) ||
+          (measured && !GetReal(*table, "VarLength", segment.length)) ||
+          (typed && !GetText(*table, "LengthType", type))) {
+        return Fail();
+      }
+      segment.absolute = type == "Absolute";
       std::size_t n = FindSection(sections_, name);
       std::size_t a = FindSection(sections_, start);
       std::size_t b = FindSection(sections_, end);
@@ -365,11 +381,13 @@ class FrameReader {
         ShowNotice("Sai ve ten tiet dien");
         continue;
       }
-      KSection s = sections_[a].section;
+      KSection& s = segment.section;
+      s = sections_[a].section;
       s.EndDepth = sections_[b].section.Depth;
       KeepThinnerPlates(s, sections_[b].section);
       s.Shape = kShapeNonPrismatic;
-      sections_[n].section = s;
+      sections_[n].segments[numbered ? number : 1] = segment;
+      sections_[n].section = sections_[n].segments.begin()->second.section;
     }
     TrimTable(model_.Elements);
     ShowTotal(model_);
@@ -446,17 +464,10 @@ class FrameReader {
       if (k == 0) continue;
       Kpt& e = model_.Elements[index];
       if (e.StationCount < 2) SetEndStations(e);
-      const int n = e.StationCount;
-      const KSection& s = sections_[k].section;
-      e.Sections[1] = s;
-      e.Sections[n] = s;
-      if (e.Sections[n].Shape == kShapeNonPrismatic) e.Sections[n].Depth = s.EndDepth;
-      const float s1 = VaryingDimension(e.Sections[1]);
-      const float sn = VaryingDimension(e.Sections[n]);
-      for (int j = 2; j <= n - 1; ++j) {
-        e.Sections[j] = e.Sections[1];
-        VaryingDimension(e.Sections[j]) = s1 + (sn - s1) * static_cast<float>(j - 1) / static_cast<float>(n - 1);
-      }
+      std::vector<TaperSegment> segments;
+      for (const auto& [at, segment] : sections_[k].segments) segments.push_back(segment);
+      if (segments.empty()) segments.push_back({sections_[k].section});
+      e.Sections = StationSections(SegmentStationSections(e.StationCount, e.Length, segments));
       Progress().SetLine(3, set_.assignmentProgress + std::to_string(number));
     }
     TrimTable(model_.Elements);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -100,9 +101,15 @@ struct NamedSection {
   KSection section;
   // Why the section cannot be given to an element; empty when it can.
   std::string unread;
-  // A tapered section's end sections, named on the line after it; they may
-  // be defined later in the block.
-  std::string taperStart, taperEnd;
+  // A non-prismatic section's segments as the lines after it name them (the
+  // sections may be defined later in the block), and once resolved.
+  struct TaperRef {
+    std::string start, end;
+    double length = 1;
+    bool absolute = false;
+  };
+  std::vector<TaperRef> taperRefs;
+  std::vector<TaperSegment> segments;
 };
 
 class SectionList {
@@ -198,8 +205,8 @@ void ReadAngle(EngineeringTables& angles, const std::string& line, const std::st
 
 // Reads the dimensions of the section just added. False on a bad value.
 bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::string& line,
-                      LineReader& file, const std::string& name, KSection& s, std::string& taperStart,
-                      std::string& taperEnd) {
+                      LineReader& file, const std::string& name, KSection& s,
+                      std::vector<NamedSection::TaperRef>& taperRefs) {
   const std::string shape = TakeWordAfterKey("SH=", line);
   const Dimensions t(line);
   if (shape == "R") {
@@ -279,70 +286,90 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   }
   if (TakeWordAfterKey("TYPE=", line) == "NONPR") {
     s.Shape = kShapeNonPrismatic;
-    // The next line names the start and end sections, which are looked up
-    // when the whole block has been read. A line that opens a block is left
-    // to the block test.
+    // The lines after it give its segments from the member's start, one a
+    // line: "SEC=<start>,<end> LENGTH=<l> TYPE=VAR|ABS EI=<n33>,<n22>", the
+    // length a share of what the absolute segments leave (VAR) or a length
+    // (ABS); without LENGTH= one segment runs the whole member. The sections
+    // are looked up when the whole block has been read. A line that opens a
+    // block or names a section is left to the block.
     std::string next;
-    if (!file.ReadLine(next)) return true;
-    TrimBlanks(next);
-    UpperText(next);
-    if (IsBlockKeyword(next)) {
-      file.Unread();
-      return true;
+    while (file.ReadLine(next)) {
+      TrimBlanks(next);
+      UpperText(next);
+      if (IsBlockKeyword(next) || Contains(next, "NAME") || !Contains(next, "SEC=")) {
+        file.Unread();
+        break;
+      }
+      const FixedFields ends = SplitFields(TakeWordAfterKey("SEC=", next), ',', 2);
+      NamedSection::TaperRef ref{ends[1], ends[2]};
+      const std::string length = TakeWordAfterKey("LENGTH=", next);
+      if (!length.empty()) {
+        double value = 0;
+        if (!ParseDouble(length, value) || !(value > 0)) return false;
+        ref.length = value;
+      }
+      ref.absolute = TakeWordAfterKey("TYPE=", next).rfind("ABS", 0) == 0;
+      taperRefs.push_back(std::move(ref));
     }
-    const FixedFields ends = SplitFields(TakeWordAfterKey("SEC=", next), ',', 2);
-    taperStart = ends[1];
-    taperEnd = ends[2];
     return true;
   }
   ReadGeneralProperties(line, s);
   return true;
 }
 
-// A tapered section takes its start section's dimensions, each plate no
-// thicker or wider than the end section's, and its end section's depth (a
-// pipe its diameter); its end sections must both be read
-// and be of one shape whose depth can run along the member: a rectangle, a
-// T, an I or a pipe.
+// A segment of a tapered section takes its start section's dimensions, each
+// plate no thicker or wider than the end section's, and its end section's
+// depth (a pipe its diameter); its end sections must both be read and be of
+// one shape whose depth can run along the member: a rectangle, a T, an I or
+// a pipe. The section itself holds its first segment.
 void ResolveTaper(const SectionList& sections, NamedSection& taper) {
-  const NamedSection* start = sections.Find(taper.taperStart);
-  const NamedSection* end = sections.Find(taper.taperEnd);
-  if (start == nullptr || end == nullptr) {
-    taper.unread = "tiết diện đầu hoặc cuối \"" + (start == nullptr ? taper.taperStart : taper.taperEnd) +
-                   "\" không có trong bảng tiết diện";
+  if (taper.taperRefs.empty()) {
+    taper.unread = "tiết diện thay đổi không có dòng SEC=";
     return;
   }
-  if (!start->unread.empty() || !end->unread.empty() || start->section.Shape == kShapeNonPrismatic ||
-      end->section.Shape == kShapeNonPrismatic) {
-    taper.unread = "tiết diện đầu hoặc cuối không đọc được";
-    return;
+  for (const NamedSection::TaperRef& ref : taper.taperRefs) {
+    const NamedSection* start = sections.Find(ref.start);
+    const NamedSection* end = sections.Find(ref.end);
+    if (start == nullptr || end == nullptr) {
+      taper.unread = "tiết diện đầu hoặc cuối \"" + (start == nullptr ? ref.start : ref.end) +
+                     "\" không có trong bảng tiết diện";
+      return;
+    }
+    if (!start->unread.empty() || !end->unread.empty() || start->section.Shape == kShapeNonPrismatic ||
+        end->section.Shape == kShapeNonPrismatic) {
+      taper.unread = "tiết diện đầu hoặc cuối không đọc được";
+      return;
+    }
+    const KSection& a = start->section;
+    const KSection& b = end->section;
+    const bool runs =
+        a.Shape == kShapeRectangle || a.Shape == kShapeT || a.Shape == kShapeI || a.Shape == kShapeRound;
+    if (a.Shape != b.Shape || !runs) {
+      taper.unread = "tiết diện thay đổi giữa hai tiết diện khác loại hoặc loại không thay đổi được chiều cao";
+      return;
+    }
+    KSection s = taper.section;
+    if (a.Shape == kShapeRound) {
+      // A tapered pipe: its diameter runs from end to end; its wall is the
+      // thinner of the two.
+      s = a;
+      s.WallThickness = std::min(a.WallThickness, b.WallThickness);
+      s.EndDepth = b.OuterDiameter;
+    } else {
+      s.Depth = a.Depth;
+      s.TopFlangeWidth = a.TopFlangeWidth;
+      s.TopFlangeThickness = a.TopFlangeThickness;
+      s.Width = a.Width;
+      s.BottomFlangeWidth = a.BottomFlangeWidth;
+      s.BottomFlangeThickness = a.BottomFlangeThickness;
+      s.WebThicknessC = a.WebThicknessC;
+      s.FlangeThicknessC = a.FlangeThicknessC;
+      s.EndDepth = b.Depth;
+      KeepThinnerPlates(s, b);
+    }
+    taper.segments.push_back({s, ref.length, ref.absolute});
   }
-  const KSection& a = start->section;
-  const KSection& b = end->section;
-  const bool runs = a.Shape == kShapeRectangle || a.Shape == kShapeT || a.Shape == kShapeI || a.Shape == kShapeRound;
-  if (a.Shape != b.Shape || !runs) {
-    taper.unread = "tiết diện thay đổi giữa hai tiết diện khác loại hoặc loại không thay đổi được chiều cao";
-    return;
-  }
-  KSection& s = taper.section;
-  if (a.Shape == kShapeRound) {
-    // A tapered pipe: its diameter runs from end to end; its wall is the
-    // thinner of the two.
-    s = a;
-    s.WallThickness = std::min(a.WallThickness, b.WallThickness);
-    s.EndDepth = b.OuterDiameter;
-    return;
-  }
-  s.Depth = a.Depth;
-  s.TopFlangeWidth = a.TopFlangeWidth;
-  s.TopFlangeThickness = a.TopFlangeThickness;
-  s.Width = a.Width;
-  s.BottomFlangeWidth = a.BottomFlangeWidth;
-  s.BottomFlangeThickness = a.BottomFlangeThickness;
-  s.WebThicknessC = a.WebThicknessC;
-  s.FlangeThicknessC = a.FlangeThicknessC;
-  s.EndDepth = b.Depth;
-  KeepThinnerPlates(s, b);
+  taper.section = taper.segments.front().section;
 }
 
 SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReader& file) {
@@ -357,7 +384,7 @@ SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReade
     model.MaterialCount = static_cast<int>(sections.Count());
     NamedSection& added = sections.Last();
     const long at = file.LineNumber();
-    if (!ReadSectionShape(model, angles, line, file, name, added.section, added.taperStart, added.taperEnd)) {
+    if (!ReadSectionShape(model, angles, line, file, name, added.section, added.taperRefs)) {
       // A bad value leaves this section unread; the sections after it are
       // read all the same.
       added.unread = "dòng " + std::to_string(at) + " có giá trị không đọc được";
@@ -372,27 +399,13 @@ SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReade
   return sections;
 }
 
-// The sections of an element's n stations, all of one section: station n
-// takes the end depth of a non-prismatic section, and the stations between
-// are copies of station 1 whose depth (a pipe's diameter) runs linearly from
-// 1 to n.
-StationSections MakeStationSections(int n, const KSection& section) {
-  std::vector<KSection> sections(static_cast<std::size_t>(n) + 1);
-  sections[1] = section;
-  if (n < 2) return StationSections(std::move(sections));
-  sections[n] = section;
-  const bool pipe = section.Shape == kShapeRound;
-  if (section.Shape == kShapeNonPrismatic) sections[n].Depth = section.EndDepth;
-  if (pipe && section.EndDepth > 0) sections[n].OuterDiameter = section.EndDepth;
-  const float s1 = pipe ? sections[1].OuterDiameter : sections[1].Depth;
-  const float sn = pipe ? sections[n].OuterDiameter : sections[n].Depth;
-  for (int k = 2; k < n; ++k) {
-    KSection s = section;
-    const float v = static_cast<float>(s1 + double(sn - s1) * (k - 1) / (n - 1));
-    (pipe ? s.OuterDiameter : s.Depth) = v;
-    sections[k] = s;
-  }
-  return StationSections(std::move(sections));
+// The sections of an element's n stations along its length: a non-prismatic
+// section segment by segment, any other the same at every station (a
+// tapered pipe's diameter running from end to end).
+StationSections MakeStationSections(int n, double length, const NamedSection* named) {
+  if (named == nullptr) return StationSections(std::vector<KSection>(static_cast<std::size_t>(n) + 1));
+  if (!named->segments.empty()) return StationSections(SegmentStationSections(n, length, named->segments));
+  return StationSections(SegmentStationSections(n, length, {TaperSegment{named->section}}));
 }
 
 // ------------------------------------------------------------ control data
@@ -551,11 +564,11 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
   if (!SeekBlockCounting(file, "FRAME", lines)) return false;
   ReserveTable(model.Elements, std::min(lines, kMaxTableCount), 3);
   // An element whose section is missing, unknown or unread is left without
-  // one, and told. The stations' sections depend only on the section and the
-  // station count, so the elements of one pair share one copy of them.
-  const KSection none;
+  // one, and told. The stations' sections depend only on the section, the
+  // station count and, for a section of several segments, the element's
+  // length, so the elements that share these share one copy of them.
   std::map<std::string, std::vector<int>> unsectioned;  // why -> elements
-  std::map<std::pair<const KSection*, int>, StationSections> stationSections;
+  std::map<std::tuple<const NamedSection*, int, double>, StationSections> stationSections;
   bool refusedShown = false;
   std::string line;
   while (NextKeywordBlockLine(file, line, kComment)) {
@@ -583,7 +596,7 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
       }
       continue;
     }
-    const KSection* section = nullptr;
+    const NamedSection* section = nullptr;
     const std::string name(WordAfterKey("SEC=", line));
     if (const NamedSection* s = sections.Find(name); s == nullptr) {
       unsectioned[name.empty() ? "không có SEC=" : "SEC=" + name + " không có trong bảng tiết diện"].push_back(
@@ -591,7 +604,7 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     } else if (!s->unread.empty()) {
       unsectioned["SEC=" + name + ": " + s->unread].push_back(number);
     } else {
-      section = &s->section;
+      section = s;
     }
 
     Kpt e;
@@ -600,8 +613,15 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     e.JointJ = jointJ;
     e.AxisAngle = (NumberOrZero(WordAfterKey("ANG=", line)));
     SetElementStations(model, e, segments + 1);
-    auto [shared, added] = stationSections.try_emplace({section, e.StationCount});
-    if (added) shared->second = MakeStationSections(e.StationCount, section ? *section : none);
+    // A section of several segments places them by the element's length.
+    double length = 0;
+    if (section != nullptr && section->segments.size() > 1) {
+      const KNode& a = model.Nodes[jointI];
+      const KNode& b = model.Nodes[jointJ];
+      length = std::hypot(double(b.X) - a.X, double(b.Y) - a.Y, double(b.Z) - a.Z);
+    }
+    auto [shared, added] = stationSections.try_emplace({section, e.StationCount, length});
+    if (added) shared->second = MakeStationSections(e.StationCount, length, section);
     e.Sections = shared->second;
     if (!StoreElement(model, std::move(e))) {
       ShowNotice("Tệp tin " + path + " có hơn 65535 phần tử thanh; chỉ đọc 65535 phần tử đầu.");

@@ -4,6 +4,7 @@
 // runs from the start section's to the end section's.
 
 #include <algorithm>
+#include <vector>
 
 #include "core/model_records.h"
 
@@ -28,5 +29,24 @@ inline void KeepThinnerPlates(KSection& s, const KSection& end) {
   thinner(s.BoxWeb2, end.BoxWeb2);
   thinner(s.WallThickness, end.WallThickness);
 }
+
+// One segment of a non-prismatic section: the plates of its start section
+// (kept no stronger than its end section's), its end section's depth (a
+// pipe's diameter) in EndDepth, and its length along the member: absolute,
+// or a share of what the absolute segments leave.
+struct TaperSegment {
+  KSection section;
+  double length = 1;
+  bool absolute = false;
+};
+
+// The sections of n stations evenly spaced along a member of `memberLength`
+// whose section runs through `segments` in their order. Each station takes
+// the segment it lies in, its depth (a pipe's diameter) straight between the
+// ends of that segment; a station on the joint of two segments takes the
+// smaller depth and the thinner plates of the two. A prismatic section is
+// one segment that keeps its depth; one non-prismatic segment runs from its
+// start depth at station 1 to EndDepth at station n. Entry 0 unused.
+std::vector<KSection> SegmentStationSections(int n, double memberLength, const std::vector<TaperSegment>& segments);
 
 }  // namespace zeb

@@ -138,11 +138,12 @@ class Parser {
   };
   std::vector<ShellRef> shellSectionRefs_;
   std::set<std::string> passedOver_;
-  bool nonprismatic_ = false;  // the next FRAME SECTION line gives the ends
+  bool nonprismatic_ = false;  // the FRAME SECTION lines that follow give the segments
   struct NonprismaticRef {
     std::string start, end;
     int line;
     size_t section;
+    int segments = 1;  // SEC= lines of the section
   };
   std::vector<NonprismaticRef> nonprismaticRefs_;
   // Joint loads along the joint's local axes (U1 ... R3), turned into global

@@ -435,6 +435,9 @@ void Parser::ResolveNames() {
     s.endSection = findSection(r.end);
     for (const std::string* n : {&r.start, &r.end})
       if (!findSection(*n)) Error("frame section " + *n + " is not defined (or is itself non-prismatic)");
+    if (r.segments > 1)
+      Error("non-prismatic section " + s.name + " has " + std::to_string(r.segments) +
+            " segments (SEC= lines): a section of several segments is not analysed by this engine");
   }
   for (size_t i = 1; i < m_.sections.size(); ++i) {
     if (m_.sections[i].nonprismatic && !m_.sections[i].startSection && m_.sections[i].name.size()) {

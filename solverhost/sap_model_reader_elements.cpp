@@ -160,8 +160,12 @@ void Parser::GenerateJointQuadrilateral(const std::string& text) {
 void Parser::Section(const DataLine& d) {
   const std::string* name = d.Find("NAME");
   if (!name && nonprismatic_) {
-    NonprismaticEnds(d);
-    return;
+    // Lines after the first segment are segments only when they name one.
+    const bool more = !nonprismaticRefs_.empty() && nonprismaticRefs_.back().section == m_.sections.size() - 1;
+    if (!more || d.Find("SEC")) {
+      NonprismaticEnds(d);
+      return;
+    }
   }
   nonprismatic_ = false;
   if (!CheckKeys(d, {"NAME", "MAT", "SH", "T", "A", "J", "I", "AS", "TYPE"}, false)) return;
@@ -224,13 +228,23 @@ void Parser::Section(const DataLine& d) {
   }
 }
 
-// The line after a TYPE=NONPR section: "SEC=<start>,<end> [EI=n33,n22]".
+// The lines after a TYPE=NONPR section, one a segment: "SEC=<start>,<end>
+// [LENGTH=l TYPE=VAR|ABS] [EI=n33,n22]". One segment is the whole member;
+// the segments after the first are counted, and a section of several is
+// refused once the block has been read.
 void Parser::NonprismaticEnds(const DataLine& d) {
-  nonprismatic_ = false;
-  if (!CheckKeys(d, {"SEC", "EI"}, false)) return;
+  if (!nonprismaticRefs_.empty() && nonprismaticRefs_.back().section == m_.sections.size() - 1) {
+    ++nonprismaticRefs_.back().segments;
+    return;
+  }
+  if (!CheckKeys(d, {"SEC", "EI", "LENGTH", "TYPE"}, false)) {
+    nonprismatic_ = false;
+    return;
+  }
   const std::string* sec = d.Find("SEC");
   auto names = sec ? SplitList(*sec) : std::vector<std::string>{};
   if (names.size() != 2) {
+    nonprismatic_ = false;
     Error("a non-prismatic section needs SEC=<start section>,<end section>");
     return;
   }
@@ -240,6 +254,7 @@ void Parser::NonprismaticEnds(const DataLine& d) {
     long n[2] = {1, 1};
     bool ok = parts.size() == 2 && ReadInt(parts[0], n[0]) && ReadInt(parts[1], n[1]);
     if (!ok || n[0] < 1 || n[0] > 3 || n[1] < 1 || n[1] > 3) {
+      nonprismatic_ = false;
       Error("bad variation EI=" + *ei + " (1 linear, 2 parabolic, 3 cubic)");
       return;
     }

@@ -333,3 +333,39 @@ TEST(FrameClosedForm, TaperedCantileverAgainstTheIntegralOfMmOverEI) {
 
 }  // namespace
 }  // namespace zeb::testing
+
+namespace zeb::testing {
+namespace {
+
+// A non-prismatic section as the analysis program writes it, one segment a
+// line with its length and length type: one segment is the whole member and
+// is analysed as the line without them (a cantilever of 4 m tapering from
+// 60 to 30 cm deep, EI33 parabolic, tip load 2 T); a section of several
+// segments is refused with a plain message naming it, never taken as its
+// first or last segment alone.
+TEST(FrameClosedForm, ANonPrismaticSectionOfSeveralSegmentsIsNamedNotAnalysed) {
+  const auto model = [](const std::string& segments) {
+    std::ostringstream t;
+    t << Header() << "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\nRESTRAINT\nADD=1 DOF=U1,U2,U3,R1,R2,R3\n" << kConcrete
+      << "FRAME SECTION\nNAME=S MAT=CONC SH=R T=0.6,0.3\nNAME=E MAT=CONC SH=R T=0.3,0.3\n"
+      << "NAME=V MAT=CONC TYPE=NONPR\n" << segments << "FRAME\n1 J=1,2 SEC=V NSEG=4\n"
+      << "LOAD\nNAME=L  SW=0  CSYS=0\nTYPE=FORCE\nADD=2 UZ=-2\nEND\n";
+    return t.str();
+  };
+  const Solved bare = SolveText(model("SEC=S,E EI=2,1\n"));
+  ASSERT_TRUE(bare.ok);
+  const Solved whole = SolveText(model("  SEC=S,E LENGTH=1 TYPE=VAR EI=2,1\n"));
+  ASSERT_TRUE(whole.ok);
+  EXPECT_NEAR(whole.U(2)[2] / bare.U(2)[2], 1.0, 1e-12);
+
+  SapModel m;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(ParseSapModel(model("  SEC=S,S LENGTH=0.7 TYPE=VAR EI=2,1\n  SEC=S,E LENGTH=0.3 TYPE=VAR EI=2,1\n"), m,
+                             errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("non-prismatic section V has 2 segments"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("not analysed"), std::string::npos) << errors[0];
+}
+
+}  // namespace
+}  // namespace zeb::testing
