@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/files.h"
@@ -84,13 +85,57 @@ bool CheckBeamRow(KSection& s, const ForceRow& row, StabilityMoment ms, const St
   return true;
 }
 
+// The elastic section moduli about the major and the minor axis of a
+// section whose extreme fibres its sizes give (properties computed); 0 for
+// a shape whose fibres they do not give.
+std::pair<double, double> SectionModuli(const KSection& s) {
+  const auto modulus = [](double inertia, double size) { return size > 0 ? inertia / (size / 2) : 0.0; };
+  switch (s.Shape) {
+    case kShapeRound:
+      return {modulus(s.InertiaMajor, s.OuterDiameter), modulus(s.InertiaMinor, s.OuterDiameter)};
+    case kShapeRectangle:
+    case kShapeBox: return {modulus(s.InertiaMajor, s.Depth), modulus(s.InertiaMinor, s.Width)};
+    default: return {0.0, 0.0};
+  }
+}
+
+// A truss member whose row carries bending is checked with it: an I as the
+// I beams are (pressed, also as a column), a pipe, rectangle or box for N /
+// A + M33 / W33 + M22 / W22 and, pressed, N / (phi A) + M33 / W33 + M22 /
+// W22. Its stress and strength flag take the bending; false for a shape
+// whose section moduli the check does not know (the member is then named).
+bool CheckTrussBending(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c) {
+  if (IsWeldedISection(s) || s.Shape == kShapeRolledI) {
+    KSection i = s;
+    i.PASS = i.FOUND = i.OKSTRENGTH = i.OKSTABILITY = i.OKLOCAL = 1;
+    if (!CheckBeamRow(i, row, ms, c)) return false;
+    s.SIGMAX = std::max(s.SIGMAX, i.SIGMAX);
+    if (i.PASS == 0) s.OKSTRENGTH = s.PASS = 0;
+    return true;
+  }
+  const auto [w33, w22] = SectionModuli(s);
+  if (!(w33 > 0 && w22 > 0)) return false;
+  const double bending = std::abs(row[kM33]) / w33 + std::abs(row[kM22]) / w22;
+  const double N = std::abs(double(row[kN]));
+  const double area = row[kN] >= 0 ? double(s.Area) - s.AGY : double(s.Area) * s.PHI;
+  if (!(area > 0)) return false;
+  // Pressed, N / (phi A) is never below N / A: one sum holds both.
+  const double sigma = N / area + bending;
+  s.SIGMAX = std::max(s.SIGMAX, static_cast<float>(sigma));
+  if (sigma > double(s.SteelStrengthAt) * s.SteelFactorAt) s.OKSTRENGTH = s.PASS = 0;
+  return true;
+}
+
 bool CheckTrussRow(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c) {
   // The combination and the axial check both keep tension positive and
   // compression negative, so the row's N goes in as it is: negating it
   // would check a compressed member for its net section only, without
   // buckling.
   LoadForces(s, row, row[kN], ms);
-  return CheckAxialMember(0, s, c);
+  if (!CheckAxialMember(0, s, c)) return false;
+  // Moments released at both ends leave rows of N alone.
+  if (row[kM33] == 0 && row[kM22] == 0) return true;
+  return CheckTrussBending(s, row, ms, c);
 }
 
 constexpr Pass kColumnPass{kMemberColumn, false, true, CheckColumnRow};

@@ -42,7 +42,11 @@ std::string SteelResultPath(const Model& model, int kind);
 // - truss members (kind 3): the end stations, every shape the axial check
 //   knows, with N as combined (tension positive, compression negative, as
 //   the axial check takes it), every combined row; the largest phi of the
-//   rows stays in PHI.
+//   rows stays in PHI. A row that carries bending (moments not released)
+//   is checked with it: an I as an I beam (pressed, also as a column), a
+//   pipe, rectangle or box for N / A (N / (phi A) pressed) + M33 / W33 +
+//   M22 / W22; a member of another shape is named as one no check could
+//   judge.
 // A station's flags start at 1 and are only cleared, so a station passes
 // only when every row passes. The overall-stability moment MS of a row is
 // the largest |M33| of that row over the element's stations. In a space

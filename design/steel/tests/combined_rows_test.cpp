@@ -351,5 +351,189 @@ TEST_F(CombinedRows, SweepOfTheCriticalCaseInEveryRowTheCombinationWrites) {
   EXPECT_EQ(failing, 5 * 2 * 12 * 2 * 2 * 3);
 }
 
+
+KSection Pipe(double D, double t, const Units& u) {
+  KSection s;
+  s.Shape = kShapeRound;
+  s.OuterDiameter = float(D * u.len());
+  s.WallThickness = float(t * u.len());
+  return s;
+}
+
+// A pipe 200 x 6 designed as a truss member of a space model, 3 m, pulled by
+// N 20 T and bent by M33 and M22 1.5 T.m each (its ends held against
+// turning): A = pi (0.2^2 - 0.188^2) / 4 = 3.6568e-3 m2, I = pi (0.2^4 -
+// 0.188^4) / 64 = 1.7219e-5 m4, W = I / 0.1 = 1.7219e-4 m3. N / A + M33 / W
+// + M22 / W = 5,469 + 8,711 + 8,711 = 22,892 T/m2 = 1.09 R: it fails, where
+// N / A alone passed. With its moments released at both ends (rows of N
+// alone) it passes at 5,469 as before.
+TEST_F(CombinedRows, ATrussMemberIsCheckedWithTheBendingItsRowsCarry) {
+  const double D = 0.2, tw = 0.006, d = D - 2 * tw;
+  const double A = M_PI * (D * D - d * d) / 4, Wp = M_PI * (D * D * D * D - d * d * d * d) / 64 / (D / 2);
+  ASSERT_NEAR(20 / A + 3 / Wp, 22892, 5);
+  for (bool released : {false, true}) {
+    SCOPED_TRACE(released ? "released" : "bent");
+    const Units u;
+    CombinedMember member(u, kProblemSpace, kMemberTruss, Pipe(D, tw, u), 3);
+    const float M = released ? 0.0f : 1.5f;
+    ASSERT_TRUE(member.Combine({{0, M, 20, 0, M, 0}}));
+    Model& m = member.model;
+    ASSERT_TRUE(CheckSteelMembers(m, t.tables));
+    const Kpt& e = m.Elements[1];
+    const double sigma = 20 / A + (released ? 0 : 3 / Wp);
+    for (int j : {1, 3}) {
+      EXPECT_NEAR(e.SteelResults->SteelMaxSigma[j], sigma, 1e-4 * sigma) << j;
+      EXPECT_EQ(e.Sections[j].OKSTRENGTH, released ? 1 : 0) << j;
+      EXPECT_EQ(e.Sections[j].PASS, released ? 1 : 0) << j;
+    }
+    // The truss file: USPLN (kG/cm2) and KNCL of station 1.
+    std::istringstream lines(member.File(kSteelTrussResults));
+    bool seen = false;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("   7 ", 0) != 0) continue;
+      seen = true;
+      EXPECT_NE(line.find(released ? "Đạt" : "KoĐ"), std::string::npos) << line;
+      std::istringstream fields(line.substr(11));
+      std::vector<std::string> f;
+      for (std::string w; fields >> w;) f.push_back(w);
+      ASSERT_GE(f.size(), 3u) << line;  // "ống", "200,6", USPLN
+      EXPECT_NEAR(std::stod(f[2]), sigma / 10, 1.0) << line;
+    }
+    EXPECT_TRUE(seen);
+  }
+}
+
+
+// phi of the standard for slenderness lambda, worked here from its three
+// ranges of lambda_bar = lambda sqrt(R / E).
+double HandPhi(double lambda, double R, double E) {
+  const double lb = lambda * std::sqrt(R / E);
+  if (lb <= 2.5) return 1 - (0.073 - 5.53 * R / E) * lb * std::sqrt(lb);
+  if (lb <= 4.5) return 1.47 - 13 * R / E - (0.371 - 27.3 * R / E) * lb + (0.0275 - 5.53 * R / E) * lb * lb;
+  return 332 / (lb * lb * (51 - lb));
+}
+
+// Truss members of a space and a plane model, as the combination writes
+// their rows, pulled or pressed (N 20 T) and bent by M33 and M22 of either
+// sign, or with their moments released at both ends, in three unit systems.
+// By hand, with the section's A, W33, W22 and its least radius i (3 m, R
+// 21,000, E 2.1e7 T/m2): a pipe or a rectangle is checked for |N| / A (|N| /
+// (phi A) pressed, phi from lambda = 3 / i) + |M33| / W33 + |M22| / W22
+// (M22 only in a space model), failing above R; an I is checked as an I
+// beam, whose strength N / A + |M33| / Wx + |M22| / Wy fails it above R (and
+// N / (phi A) holds as before); a member of angles or a channel, whose
+// section moduli the check does not know, is named and passes nothing. With
+// the moments released every member is checked for N alone, as before.
+TEST_F(CombinedRows, SweepOfTrussMembersWithTheBendingTheirRowsCarry) {
+  struct Section {
+    std::string name;
+    std::function<KSection(const Units&)> make;
+    enum { kSum, kIBeam, kUnjudged } rule;
+    double A = 0, W33 = 0, W22 = 0, i = 0;
+  };
+  const double D = 0.2, tp = 0.006, d = D - 2 * tp;
+  const double Ap = M_PI * (D * D - d * d) / 4, Ip = M_PI * (D * D * D * D - d * d * d * d) / 64;
+  const double b = 0.08, h = 0.12;
+  const double H = 0.3, BF = 0.15, tf = 0.01, tw = 0.008, hw = H - 2 * tf;
+  const double Aw = 2 * BF * tf + hw * tw, IXw = (BF * H * H * H - (BF - tw) * hw * hw * hw) / 12;
+  const double IYw = 2 * tf * BF * BF * BF / 12 + hw * tw * tw * tw / 12;
+  const ktdtIdh& r = t.tables.ISectionTable[15];
+  std::vector<Section> sections = {
+      {"pipe", [&](const Units& u) { return Pipe(D, tp, u); }, Section::kSum, Ap, Ip / (D / 2), Ip / (D / 2),
+       std::sqrt(Ip / Ap)},
+      {"rectangle",
+       [&](const Units& u) {
+         KSection k;
+         k.Shape = kShapeRectangle;
+         k.Width = float(b * u.len());
+         k.Depth = float(h * u.len());
+         return k;
+       },
+       Section::kSum, b * h, b * h * h / 6, h * b * b / 6, b / std::sqrt(12.0)},
+      {"welded I", [&](const Units& u) { return WeldedI(H, BF, tf, tw, u); }, Section::kIBeam, Aw, IXw / (H / 2),
+       IYw / (BF / 2), std::sqrt(IYw / Aw)},
+      {r.Name, [](const Units&) { return Rolled(15); }, Section::kIBeam, r.A * 1e-4, r.Wx * 1e-6, r.Wy * 1e-6,
+       r.iy / 100},
+      {"2 angles",
+       [](const Units&) {
+         KSection k;
+         k.Shape = kShapeDoubleEqualAngle;
+         k.TableRow = 20;
+         k.ProfileCount = 2;
+         return k;
+       },
+       Section::kUnjudged},
+  };
+  const double R = 21000, E = 2.1e7;
+  int over = 0, judged = 0;
+  for (const Section& section : sections)
+    for (int problem : {kProblemSpace, kProblemPlane})
+      for (float N : {20.0f, -20.0f})
+        for (float M : {0.0f, 0.5f, -3.0f, 6.0f})
+          for (float M22 : {0.6f, -0.6f})
+            for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
+              SCOPED_TRACE(section.name + " problem " + std::to_string(problem) + " N " + std::to_string(N) +
+                           " M " + std::to_string(M) + " M22 " + std::to_string(M22) + " unit " +
+                           std::to_string(u.lengthUnit));
+              const bool space = problem == kProblemSpace, released = M == 0;
+              const float m22 = released ? 0.0f : M22;
+              CombinedMember member(u, problem, kMemberTruss, section.make(u), 3);
+              ASSERT_TRUE(member.Combine({{0, M, N, 0, m22, 0}}));
+              Model& m = member.model;
+              notices.notices.clear();
+              ASSERT_TRUE(CheckSteelMembers(m, t.tables));
+              const Kpt& e = m.Elements[1];
+              bool named = false;
+              for (const std::string& n : notices.notices)
+                named = named || (n.find(kUncheckedMembersText) == 0 && n.find("phần tử 7 ") != std::string::npos);
+              if (section.rule == Section::kUnjudged) {
+                ASSERT_EQ(named, !released);
+                if (!released) {
+                  for (int j : {1, 3}) ASSERT_EQ(e.Sections[j].PASS + e.Sections[j].OKSTRENGTH, 0) << j;
+                }
+                continue;
+              }
+              ASSERT_FALSE(named);
+              ++judged;
+              const double phi = N < 0 ? HandPhi(3 / section.i, R, E) : 1;
+              const double bending = std::fabs(M) / section.W33 + (space ? std::fabs(m22) / section.W22 : 0);
+              const double axial = std::fabs(N) / (section.A * phi);
+              const double sigma = section.rule == Section::kSum
+                                       ? axial + bending
+                                       : std::max(axial, std::fabs(N) / section.A + bending);
+              const double toModel = u.force() / (u.len() * u.len());
+              for (int j : {1, 3}) {
+                ASSERT_NEAR(e.SteelResults->SteelMaxSigma[j], sigma * toModel, 2e-4 * sigma * toModel) << j;
+                if (sigma > R * 1.0001) {
+                  ASSERT_EQ(e.Sections[j].OKSTRENGTH, 0) << j;
+                  ASSERT_EQ(e.Sections[j].PASS, 0) << j;
+                } else if (section.rule == Section::kSum || released) {
+                  ASSERT_EQ(e.Sections[j].OKSTRENGTH, 1) << j;
+                }
+              }
+              over += sigma > R;
+              // The truss file: USPLN follows the section ("ống 200,6" is
+              // two words, the others one) after the marker (11).
+              std::istringstream lines(member.File(kSteelTrussResults));
+              bool seen = false;
+              for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("   7 ", 0) != 0) continue;
+                seen = true;
+                std::istringstream fields(line.substr(11));
+                std::vector<std::string> f;
+                for (std::string w; fields >> w;) f.push_back(w);
+                const std::size_t at = !f.empty() && f[0] == "ống" ? 2 : 1;
+                ASSERT_GT(f.size(), at) << line;
+                ASSERT_NEAR(std::stod(f[at]), sigma / 10, 1.0) << line;
+                if (sigma > R * 1.0001) {
+                  ASSERT_NE(line.find("KoĐ"), std::string::npos) << line;
+                }
+              }
+              ASSERT_TRUE(seen);
+            }
+  EXPECT_EQ(judged, 4 * 2 * 2 * 4 * 2 * 3);
+  EXPECT_GT(over, 20);
+}
+
 }  // namespace
 }  // namespace zeb
