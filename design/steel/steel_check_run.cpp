@@ -133,8 +133,11 @@ bool CheckTrussRow(KSection& s, const ForceRow& row, StabilityMoment ms, const S
   // buckling.
   LoadForces(s, row, row[kN], ms);
   if (!CheckAxialMember(0, s, c)) return false;
-  // Moments released at both ends leave rows of N alone.
-  if (row[kM33] == 0 && row[kM22] == 0) return true;
+  // Moments released at both ends leave rows of N alone, up to the noise of
+  // the analysis: a moment below a millionth of N times the member's
+  // effective length adds under 0.02 % of N / A to any stress.
+  const double negligible = 1e-6 * std::abs(double(row[kN])) * std::max(s.EffectiveLengthX, s.EffectiveLengthY);
+  if (std::abs(row[kM33]) <= negligible && std::abs(row[kM22]) <= negligible) return true;
   return CheckTrussBending(s, row, ms, c);
 }
 

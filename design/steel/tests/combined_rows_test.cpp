@@ -415,7 +415,8 @@ double HandPhi(double lambda, double R, double E) {
 
 // Truss members of a space and a plane model, as the combination writes
 // their rows, pulled or pressed (N 20 T) and bent by M33 and M22 of either
-// sign, or with their moments released at both ends, in three unit systems.
+// sign, or with their moments released at both ends (0, or the noise of an
+// analysis), in three unit systems.
 // By hand, with the section's A, W33, W22 and its least radius i (3 m, R
 // 21,000, E 2.1e7 T/m2): a pipe or a rectangle is checked for |N| / A (|N| /
 // (phi A) pressed, phi from lambda = 3 / i) + |M33| / W33 + |M22| / W22
@@ -469,13 +470,14 @@ TEST_F(CombinedRows, SweepOfTrussMembersWithTheBendingTheirRowsCarry) {
   for (const Section& section : sections)
     for (int problem : {kProblemSpace, kProblemPlane})
       for (float N : {20.0f, -20.0f})
-        for (float M : {0.0f, 0.5f, -3.0f, 6.0f})
+        for (float M : {0.0f, 2e-6f, 0.5f, -3.0f, 6.0f})
           for (float M22 : {0.6f, -0.6f})
             for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
               SCOPED_TRACE(section.name + " problem " + std::to_string(problem) + " N " + std::to_string(N) +
                            " M " + std::to_string(M) + " M22 " + std::to_string(M22) + " unit " +
                            std::to_string(u.lengthUnit));
-              const bool space = problem == kProblemSpace, released = M == 0;
+              // 2e-6 T.m is the noise an analysis leaves at a released end.
+              const bool space = problem == kProblemSpace, released = std::fabs(M) < 1e-4;
               const float m22 = released ? 0.0f : M22;
               CombinedMember member(u, problem, kMemberTruss, section.make(u), 3);
               ASSERT_TRUE(member.Combine({{0, M, N, 0, m22, 0}}));
@@ -531,7 +533,7 @@ TEST_F(CombinedRows, SweepOfTrussMembersWithTheBendingTheirRowsCarry) {
               }
               ASSERT_TRUE(seen);
             }
-  EXPECT_EQ(judged, 4 * 2 * 2 * 4 * 2 * 3);
+  EXPECT_EQ(judged, 4 * 2 * 2 * 5 * 2 * 3);
   EXPECT_GT(over, 20);
 }
 
