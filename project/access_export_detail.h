@@ -113,6 +113,7 @@ struct Export {
   bool ChosenOfKind(const Kpt& e, std::uint8_t kind, std::uint8_t material) const;
   bool WriteRcBeamTable();
   static std::vector<std::size_t> EndStations(const Kpt& e);
+  static std::vector<std::size_t> TrussStations(const Kpt& e);
   double ColumnSlenderness(const Kpt& e) const;
   bool WriteRcColumnTable(int direction);
   static bool HasSteelCheck(const Kpt& e, std::size_t s);

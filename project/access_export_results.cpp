@@ -263,6 +263,17 @@ std::vector<std::size_t> Export::EndStations(const Kpt& e) {
   return {1, e.StationCount};
 }
 
+// The stations of a truss row: the first and the last, and every station
+// between them that the steel check judged (one whose rows carry bending),
+// which alone hold a stress there.
+std::vector<std::size_t> Export::TrussStations(const Kpt& e) {
+  std::vector<std::size_t> stations = EndStations(e);
+  const KSteelResults& r = e.SteelResults;
+  for (std::size_t s = e.StationCount > 0 ? e.StationCount - 1 : 0; s >= 2; --s)
+    if (HasSteelCheck(e, s) && r.SteelMaxSigma[s] != 0) stations.insert(stations.begin() + 1, s);
+  return stations;
+}
+
 // Effective length over the radius of gyration about axis 3 of the first
 // station's section: the slenderness column design works with.
 double Export::ColumnSlenderness(const Kpt& e) const {
@@ -427,7 +438,8 @@ bool Export::WriteSteelTable(std::uint8_t kind) {
     const Kpt& e = model.Elements[i];
     if (!ChosenOfKind(e, kind, kDesignSteel)) continue;
     const KSteelResults& r = e.SteelResults;
-    const std::vector<std::size_t> stations = kind == kMemberBeam ? ReportStations(e) : EndStations(e);
+    const std::vector<std::size_t> stations =
+        kind == kMemberBeam ? ReportStations(e) : kind == kMemberTruss ? TrussStations(e) : EndStations(e);
     if (std::none_of(stations.begin(), stations.end(), [&e](std::size_t s) { return HasSteelCheck(e, s); }))
       unchecked += (unchecked.empty() ? "" : ", ") + std::to_string(e.Number);
     for (std::size_t s : stations) {

@@ -126,6 +126,15 @@ bool CheckTrussBending(KSection& s, const ForceRow& row, StabilityMoment ms, con
   return true;
 }
 
+// Moments released at both ends leave rows of N alone, up to the noise of
+// the analysis: a moment below a millionth of N times the member's
+// effective length adds under 0.02 % of N / A to any stress. M22 counts in a
+// space model only.
+bool CarriesBending(const KSection& s, const ForceRow& row, bool space) {
+  const double negligible = 1e-6 * std::abs(double(row[kN])) * std::max(s.EffectiveLengthX, s.EffectiveLengthY);
+  return std::abs(row[kM33]) > negligible || (space && std::abs(row[kM22]) > negligible);
+}
+
 bool CheckTrussRow(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c) {
   // The combination and the axial check both keep tension positive and
   // compression negative, so the row's N goes in as it is: negating it
@@ -133,30 +142,14 @@ bool CheckTrussRow(KSection& s, const ForceRow& row, StabilityMoment ms, const S
   // buckling.
   LoadForces(s, row, row[kN], ms);
   if (!CheckAxialMember(0, s, c)) return false;
-  // Moments released at both ends leave rows of N alone, up to the noise of
-  // the analysis: a moment below a millionth of N times the member's
-  // effective length adds under 0.02 % of N / A to any stress.
-  const double negligible = 1e-6 * std::abs(double(row[kN])) * std::max(s.EffectiveLengthX, s.EffectiveLengthY);
-  if (std::abs(row[kM33]) <= negligible && std::abs(row[kM22]) <= negligible) return true;
+  // The caller gives a plane model's row without M22.
+  if (!CarriesBending(s, row, true)) return true;
   return CheckTrussBending(s, row, ms, c);
 }
 
 constexpr Pass kColumnPass{kMemberColumn, false, true, CheckColumnRow};
 constexpr Pass kBeamPass{kMemberBeam, false, true, CheckBeamRow};
 constexpr Pass kTrussPass{kMemberTruss, true, false, CheckTrussRow};
-
-std::vector<int> PassStations(const Kpt& e, const Pass& pass) {
-  const int n = std::min<int>(e.StationCount, static_cast<int>(TableCount(e.Sections)));
-  std::vector<int> out;
-  if (n <= 0) return out;
-  if (!pass.endsOnly) {
-    for (int s = 1; s <= n; ++s) out.push_back(s);
-  } else {
-    out.push_back(1);
-    if (n > 1) out.push_back(n);
-  }
-  return out;
-}
 
 // Every row the combination wrote at the station: two per component, six
 // in a plane model and twelve in a space model, where the extremes of Q33,
@@ -167,6 +160,35 @@ int RowsAt(const Kpt& e, int station, int combinedColumns) {
   int rows = static_cast<int>(TableCount(e.CombinedForces[station]));
   if (combinedColumns > 0) rows = std::min(rows, combinedColumns);
   return rows;
+}
+
+// A truss member is checked at its two ends, where its rows of N alone are
+// the same as anywhere along it; a station between them whose rows carry
+// bending (a load along a member with released ends) is checked too, as the
+// moment peaks there.
+std::vector<int> TrussStations(const Kpt& e, int combinedColumns, bool space) {
+  const int n = std::min<int>(e.StationCount, static_cast<int>(TableCount(e.Sections)));
+  std::vector<int> out;
+  if (n <= 0) return out;
+  out.push_back(1);
+  for (int j = 2; j < n; ++j) {
+    const int rows = RowsAt(e, j, combinedColumns);
+    for (int k = 1; k <= rows; ++k)
+      if (CarriesBending(e.Sections[j], e.CombinedForces[j][k], space)) {
+        out.push_back(j);
+        break;
+      }
+  }
+  if (n > 1) out.push_back(n);
+  return out;
+}
+
+std::vector<int> PassStations(const Kpt& e, const Pass& pass, int combinedColumns, bool space) {
+  if (pass.endsOnly) return TrussStations(e, combinedColumns, space);
+  const int n = std::min<int>(e.StationCount, static_cast<int>(TableCount(e.Sections)));
+  std::vector<int> out;
+  for (int s = 1; s <= n; ++s) out.push_back(s);
+  return out;
 }
 
 // The overall-stability moments of each row: its largest |M33| and, in a
@@ -304,7 +326,7 @@ void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
     Kpt& e = model.Elements[i];
     if (e.MemberKind != pass.memberKind || !HoldsDesignDataOf(e, kDesignSteel) || e.CombinedForces.empty()) continue;
     SizeSteelResults(e);
-    const std::vector<int> stations = PassStations(e, pass);
+    const std::vector<int> stations = PassStations(e, pass, model.CombinedColumnCount, space);
     if (stations.empty()) continue;
     const std::vector<StabilityMoment> ms = StabilityMoments(e, space);
     if (!CheckStations(e, pass, stations, model.CombinedColumnCount, ms, space, c) &&
@@ -409,8 +431,7 @@ class SteelResultWriter {
       if (e.MemberKind != memberKind || !HoldsDesignDataOf(e, kDesignSteel)) continue;
       const int n = std::min<int>(e.StationCount, static_cast<int>(TableCount(e.Sections)));
       if (kind == kSteelTrussResults) {
-        if (n >= 1) TrussRow(e, 1);
-        if (n > 1) TrussRow(e, n);
+        for (int s : TrussStations(e, model_.CombinedColumnCount, model_.ProblemKind == kProblemSpace)) TrussRow(e, s);
       } else {
         for (int s = 1; s <= n; ++s) IRow(e, s, kind == kSteelColumnResults);
       }

@@ -39,7 +39,9 @@ std::string SteelResultPath(const Model& model, int kind);
 // - beams (kind 2): every station, built-up and rolled I, with the axial
 //   force of the rows: a row in compression is checked as a column and as
 //   a beam, one in tension or without as a beam whose strength takes N / A;
-// - truss members (kind 3): the end stations, every shape the axial check
+// - truss members (kind 3): the end stations and every station between
+//   them whose rows carry bending (a load along a member with released
+//   ends; the truss file writes the same stations), every shape the axial check
 //   knows, with N as combined (tension positive, compression negative, as
 //   the axial check takes it), every combined row; the largest phi of the
 //   rows stays in PHI. A row that carries bending (moments not released)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +22,11 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "db/database.h"
 #include "design/steel/member_report_lines.h"
 #include "design/steel/steel_check_run.h"
 #include "design/steel/tests/steel_test_util.h"
+#include "project/access_export.h"
 
 namespace zeb {
 namespace {
@@ -99,8 +103,11 @@ class CombinedMember {
   CombinedMember& operator=(const CombinedMember&) = delete;
 
   // Combines the load cases, one load group of factor 1 for each, as the
-  // program does with every component of the problem chosen.
-  bool Combine(const std::vector<Case>& cases) {
+  // program does with every component of the problem chosen. The moments of
+  // station s (M33, M22, M11) are the case's times bendingAt[s]: {1, 1, 1}
+  // the same along the member, {0, 1, 0} a load along a member whose ends
+  // are released.
+  bool Combine(const std::vector<Case>& cases, std::array<double, 3> bendingAt = {1, 1, 1}) {
     model.LoadCaseCount = static_cast<std::uint32_t>(cases.size());
     model.LoadGroups.assign(cases.size() + 1, Knhomtai{});
     for (std::size_t g = 1; g <= cases.size(); ++g)
@@ -109,7 +116,7 @@ class CombinedMember {
     ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true), {}, true);
     const Units u = u_;
     const float len = static_cast<float>(model.Elements[1].Length);
-    SetStoreyModelForceReader([&cases, u, len](Model& m, std::uint32_t) {
+    SetStoreyModelForceReader([&cases, u, len, bendingAt](Model& m, std::uint32_t) {
       ElementForceRecord& w = m.CombinationWork;
       w.ForceElementLabel = "7";
       w.ForceStationCount = 3;
@@ -122,7 +129,8 @@ class CombinedMember {
       for (std::size_t s = 1; s <= 3; ++s)
         for (std::size_t c = 1; c <= cases.size(); ++c)
           for (std::size_t k = 0; k < 6; ++k)
-            w.ElementForceBuffer[s][c][k] = static_cast<float>(cases[c - 1][k] * scale[k]);
+            w.ElementForceBuffer[s][c][k] = static_cast<float>(
+                cases[c - 1][k] * scale[k] * (k == kM33 || k == kM22 || k == kM11 ? bendingAt[s - 1] : 1));
       return true;
     });
     const bool combined = CombineElementForces(model);
@@ -131,6 +139,26 @@ class CombinedMember {
   }
 
   std::string File(int kind) const { return ReadAll(SteelResultPath(model, kind)); }
+
+  // The rows of the result database's truss table, as the export writes
+  // them: position (model unit), USPLN (kG/cm2) and KNCL.
+  struct TrussTableRow {
+    double position, sigma;
+    std::string strength;
+  };
+  std::vector<TrussTableRow> TrussTable(const EngineeringTables& tables) const {
+    AccessExportOptions o;
+    o.TargetPath = dir_ / "ketqua.sqlite";
+    o.BarItems = {false, false, false, true};
+    std::vector<TrussTableRow> out;
+    if (!ExportToAccess(model, kExportResults, o, fs::path(ZEB_SOURCE_DIR) / "template", tables)) return out;
+    auto db = db::OpenDatabase(o.TargetPath);
+    auto t = db ? db->OpenTable("Dan Thep") : nullptr;
+    if (!t) return out;
+    for (bool row = t->First(); row; row = t->Next())
+      out.push_back({t->Value(1).real, t->Value(3).real, t->Value(8).text});
+    return out;
+  }
 
   Model model;
 
@@ -535,6 +563,119 @@ TEST_F(CombinedRows, SweepOfTrussMembersWithTheBendingTheirRowsCarry) {
             }
   EXPECT_EQ(judged, 4 * 2 * 2 * 5 * 2 * 3);
   EXPECT_GT(over, 20);
+}
+
+// The lines of element 7 in a truss result file, each split into its
+// position (the marker, without the star of a failing station) and the
+// fields after the marker.
+struct TrussLine {
+  double position = -1;
+  std::vector<std::string> fields;
+};
+
+std::vector<TrussLine> TrussLines(const std::string& text) {
+  std::vector<TrussLine> out;
+  std::istringstream lines(text);
+  bool in = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("   7 ", 0) == 0) in = true;
+    if (!in) continue;
+    if (line.size() < 11) break;
+    std::string marker = line.substr(5, 6);
+    for (char& ch : marker)
+      if (ch == '*') ch = ' ';
+    std::replace(marker.begin(), marker.end(), ',', '.');
+    TrussLine t;
+    t.position = std::stod(marker);
+    std::istringstream fields(line.substr(11));
+    for (std::string f; fields >> f;) t.fields.push_back(f);
+    out.push_back(t);
+  }
+  return out;
+}
+
+// Truss members whose ends are released and that carry a load along their
+// length, as the combination writes them: rows of N alone at both ends and,
+// at mid-length, the span moment (M33 and, in a space model, M22) with the
+// same N. By hand (3 m, R 21,000, E 2.1e7 T/m2), the mid-length station of
+// a pipe or a rectangle is checked for |N| / A (|N| / (phi A) pressed) +
+// |M33| / W33 + |M22| / W22; the pipe 200 x 6 pulled by 20 T under M33 3
+// T.m: 20 / 3.6568e-3 + 3 / 1.7219e-4 = 5,469 + 17,422 = 22,891 T/m2 = 1.09
+// R, failing where its ends (5,469) pass. The station is stored, flagged and
+// written in the truss file; a member whose rows carry N alone everywhere
+// keeps its two end lines.
+TEST_F(CombinedRows, SweepOfTrussMembersBentBetweenReleasedEnds) {
+  struct Section {
+    std::string name;
+    std::function<KSection(const Units&)> make;
+    double A, W33, W22, i;
+  };
+  const double D = 0.2, tp = 0.006, d = D - 2 * tp;
+  const double Ap = M_PI * (D * D - d * d) / 4, Ip = M_PI * (D * D * D * D - d * d * d * d) / 64;
+  ASSERT_NEAR(20 / Ap + 3 / (Ip / (D / 2)), 22891, 5);
+  const double b = 0.08, h = 0.12;
+  const std::vector<Section> sections = {
+      {"pipe", [&](const Units& u) { return Pipe(D, tp, u); }, Ap, Ip / (D / 2), Ip / (D / 2), std::sqrt(Ip / Ap)},
+      {"rectangle",
+       [&](const Units& u) {
+         KSection k;
+         k.Shape = kShapeRectangle;
+         k.Width = float(b * u.len());
+         k.Depth = float(h * u.len());
+         return k;
+       },
+       b * h, b * h * h / 6, h * b * b / 6, b / std::sqrt(12.0)},
+  };
+  const double R = 21000, E = 2.1e7;
+  int failing = 0, passing = 0;
+  for (const Section& section : sections)
+    for (int problem : {kProblemSpace, kProblemPlane})
+      for (float N : {20.0f, -20.0f})
+        for (float M : {0.0f, 0.3f, 3.0f, -3.0f})
+          for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
+            SCOPED_TRACE(section.name + " problem " + std::to_string(problem) + " N " + std::to_string(N) + " M " +
+                         std::to_string(M) + " unit " + std::to_string(u.lengthUnit));
+            const bool space = problem == kProblemSpace;
+            CombinedMember member(u, problem, kMemberTruss, section.make(u), 3);
+            ASSERT_TRUE(member.Combine({{0, M, N, 0, M / 4, 0}}, {0, 1, 0}));
+            Model& m = member.model;
+            ASSERT_TRUE(CheckSteelMembers(m, t.tables));
+            const Kpt& e = m.Elements[1];
+            const double phi = N < 0 ? HandPhi(3 / section.i, R, E) : 1;
+            const double axial = std::fabs(N) / (section.A * phi);
+            const double bending = std::fabs(M) / section.W33 + (space ? std::fabs(M) / 4 / section.W22 : 0);
+            const double toModel = u.force() / (u.len() * u.len());
+            const std::vector<TrussLine> lines = TrussLines(member.File(kSteelTrussResults));
+            ASSERT_EQ(lines.size(), M == 0 ? 2u : 3u);
+            for (int j = 1; j <= 3; ++j) {
+              if (M == 0 && j == 2) continue;
+              const double sigma = axial + (j == 2 ? bending : 0);
+              ASSERT_NEAR(e.SteelResults->SteelMaxSigma[j], sigma * toModel, 2e-4 * sigma * toModel) << j;
+              ASSERT_EQ(e.Sections[j].OKSTRENGTH, sigma > R ? 0 : 1) << j << " " << sigma;
+              ASSERT_EQ(e.Sections[j].PASS, sigma > R ? 0 : 1) << j << " " << sigma;
+              const TrussLine& line = lines[static_cast<std::size_t>(M == 0 ? (j + 1) / 2 - 1 : j - 1)];
+              ASSERT_NEAR(line.position, 1.5 * (j - 1), 1e-6) << j;
+              const std::size_t at = !line.fields.empty() && line.fields[0] == "ống" ? 2 : 1;
+              ASSERT_GT(line.fields.size(), at + 5) << j;
+              ASSERT_NEAR(std::stod(line.fields[at]), sigma / 10, 1.0) << j;
+              ASSERT_EQ(line.fields[at + 5], sigma > R ? "KoĐ" : "Đạt") << j;
+              (sigma > R ? failing : passing) += 1;
+            }
+            // The result database holds the same stations, as the file does.
+            if (u.lengthUnit != kLengthM) continue;
+            const auto table = member.TrussTable(t.tables);
+            ASSERT_EQ(table.size(), lines.size());
+            for (std::size_t k = 0; k < table.size(); ++k) {
+              const int j = M == 0 ? 2 * static_cast<int>(k) + 1 : static_cast<int>(k) + 1;
+              const double sigma = axial + (j == 2 ? bending : 0);
+              ASSERT_NEAR(table[k].position, 1.5 * (j - 1), 1e-6) << j;
+              ASSERT_NEAR(table[k].sigma, sigma / 10, 0.05) << j;
+              ASSERT_EQ(table[k].strength, sigma > R ? "KoD" : "Dat") << j;
+            }
+          }
+  EXPECT_GT(failing, 20);
+  EXPECT_GT(passing, 20);
 }
 
 }  // namespace
