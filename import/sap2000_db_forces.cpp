@@ -2,11 +2,14 @@
 // time: frame forces (which also give each element its output stations),
 // support reactions and shell forces.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/notice.h"
 #include "import/db_reading.h"
 #include "import/sap2000_db.h"
+#include "import/tapered_sections.h"
 
 namespace zeb {
 
@@ -53,16 +56,26 @@ constexpr const char* kFrameColumns[] = {"V2", "M3", "P", "V3", "M2", "T"};
 constexpr const char* kReactionColumns[] = {"F1", "F2", "F3", "M1", "M2", "M3"};
 constexpr const char* kShellColumns[] = {"F11", "F22", "F12", "M11", "M22", "M12"};
 
-// After the forces: the element takes the stations of the force table. Its
-// section is that of station 1 at every station, with the varying dimension
-// interpolated along the length between station 1 and its former last
-// station, so a tapered member keeps its taper.
+// After the forces: the element takes the stations of the force table.
+// Each takes the section its former stations give at its position, so a
+// tapered member keeps its taper and a member of several segments each
+// segment's section where it lies (SectionAtPosition). Former stations
+// without their positions give station 1's section everywhere, the varying
+// dimension interpolated along the length to the former last station's.
 void GiveStations(Kpt& e, const ElementForceRecord& w) {
-  KSection first = e.Sections.size() > 1 ? e.Sections[1] : KSection{};
+  const int former = e.StationCount;
+  const Kpt& before = e;
+  const std::vector<KSection> sections(before.Sections.begin(), before.Sections.end());
+  const std::vector<float> positions(before.Positions.begin(), before.Positions.end());
+  const bool placed = former >= 2 && static_cast<int>(sections.size()) > former &&
+                      static_cast<int>(positions.size()) > former &&
+                      std::is_sorted(positions.begin() + 1, positions.begin() + former + 1) &&
+                      positions[static_cast<std::size_t>(former)] > positions[1];
+  KSection first = sections.size() > 1 ? sections[1] : KSection{};
   const float v1 = VaryingDimension(first);
   float vn = v1;
-  if (e.StationCount >= 1 && e.Sections.size() > e.StationCount) {
-    KSection last = e.Sections[e.StationCount];
+  if (former >= 1 && static_cast<int>(sections.size()) > former) {
+    KSection last = sections[static_cast<std::size_t>(former)];
     last.Shape = first.Shape;  // the same dimension as at station 1
     vn = VaryingDimension(last);
   }
@@ -71,8 +84,12 @@ void GiveStations(Kpt& e, const ElementForceRecord& w) {
   e.Positions = w.StationPositions;
   e.Sections.assign(n + 1, KSection{});
   for (int k = 1; k <= n; ++k) {
-    e.Sections[k] = first;
     const float x = w.StationPositions[k];
+    if (placed) {
+      e.Sections[k] = SectionAtPosition(positions, sections, former, x);
+      continue;
+    }
+    e.Sections[k] = first;
     VaryingDimension(e.Sections[k]) = e.Length > 0 ? v1 + (vn - v1) * x / e.Length : v1;
   }
 }

@@ -1,6 +1,7 @@
 #include "import/tapered_sections.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace zeb {
@@ -71,6 +72,52 @@ std::vector<KSection> SegmentStationSections(int n, double memberLength, const s
     if (!found) station = SectionAlong(segments.back().section, 1);
   }
   return out;
+}
+
+namespace {
+
+bool SamePlates(const KSection& a, const KSection& b) {
+  return a.Shape == b.Shape && a.TopFlangeWidth == b.TopFlangeWidth && a.TopFlangeThickness == b.TopFlangeThickness &&
+         a.BottomFlangeWidth == b.BottomFlangeWidth && a.BottomFlangeThickness == b.BottomFlangeThickness &&
+         a.Width == b.Width && a.WebThicknessC == b.WebThicknessC && a.FlangeThicknessC == b.FlangeThicknessC &&
+         a.BoxWeb == b.BoxWeb && a.BoxWeb2 == b.BoxWeb2 && a.WallThickness == b.WallThickness;
+}
+
+double VaryingOf(const KSection& s) { return IsPipe(s) ? s.OuterDiameter : s.Depth; }
+
+}  // namespace
+
+KSection SectionAtPosition(const std::vector<float>& positions, const std::vector<KSection>& sections, int n,
+                           double x) {
+  n = std::min({n, static_cast<int>(positions.size()) - 1, static_cast<int>(sections.size()) - 1});
+  if (n < 1) return KSection{};
+  const auto at = [&](int k) { return double(positions[static_cast<std::size_t>(k)]); };
+  const auto section = [&](int k) -> const KSection& { return sections[static_cast<std::size_t>(k)]; };
+  const double tolerance = 1e-5 * std::max(1.0, std::fabs(at(n) - at(1)));
+  for (int k = 1; k <= n; ++k)
+    if (std::fabs(x - at(k)) <= tolerance) return section(k);
+  if (x <= at(1)) return section(1);
+  if (x >= at(n)) return section(n);
+  int a = 1;
+  while (a + 1 < n && at(a + 1) < x) ++a;
+  const int b = a + 1;
+  const KSection& sa = section(a);
+  const KSection& sb = section(b);
+  const double span = at(b) - at(a);
+  // The station beyond b, or before a, continues the line from a to b.
+  const auto continues = [&](int k) {
+    if (k < 1 || k > n || !SamePlates(section(k), sa)) return false;
+    const double predicted = VaryingOf(sa) + (VaryingOf(sb) - VaryingOf(sa)) * (at(k) - at(a)) / span;
+    return std::fabs(predicted - VaryingOf(section(k))) <= 1e-4 * std::max(VaryingOf(sa), VaryingOf(sb));
+  };
+  if (span > 0 && SamePlates(sa, sb) && (n == 2 || continues(a - 1) || continues(b + 1))) {
+    KSection s = sa;
+    Varying(s) = static_cast<float>(VaryingOf(sa) + (VaryingOf(sb) - VaryingOf(sa)) * (x - at(a)) / span);
+    return s;
+  }
+  KSection s = VaryingOf(sb) < VaryingOf(sa) ? sb : sa;
+  KeepThinnerPlates(s, VaryingOf(sb) < VaryingOf(sa) ? sa : sb);
+  return s;
 }
 
 }  // namespace zeb

@@ -49,4 +49,15 @@ struct TaperSegment {
 // start depth at station 1 to EndDepth at station n. Entry 0 unused.
 std::vector<KSection> SegmentStationSections(int n, double memberLength, const std::vector<TaperSegment>& segments);
 
+// The section at x along a member whose stations 1..n (positions and
+// sections, entry 0 unused) a reader laid out: a station's own where x
+// meets it; between two stations their section with the varying dimension
+// straight between them where the stations on one side of the two run on
+// the same straight line with the same plates (so a prismatic member and a
+// taper of one segment keep their linear variation); else, a joint of two
+// segments lying between them, the smaller dimension and the thinner plates
+// of the two.
+KSection SectionAtPosition(const std::vector<float>& positions, const std::vector<KSection>& sections, int n,
+                           double x);
+
 }  // namespace zeb

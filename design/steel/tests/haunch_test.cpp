@@ -16,6 +16,8 @@
 
 #include "core/notice.h"
 #include "core/numbers.h"
+#include "combination/combination_input.h"
+#include "combination/combine.h"
 #include "core/progress.h"
 #include "design/steel/steel_check_run.h"
 #include "design/steel/tests/steel_test_util.h"
@@ -286,6 +288,97 @@ TEST_F(Haunch, SweepOfHaunchesOfTwoToFourSegmentsThroughBothReaders) {
           }
   EXPECT_GT(failing, 100);
   EXPECT_GT(passing, 100);
+}
+
+// A haunched rafter of a SAP2000 database carried through the step that
+// gives it its forces: the combination reads the force table, whose
+// stations replace the element's, and the steel command checks the rows it
+// wrote. Haunches of two to four segments in both orders, in three unit
+// systems, M33 of either sign from the force table at the 21 output
+// stations (every 0.5 m), at every second of them (every 1 m) or also
+// halfway between them (every 0.25 m): each station keeps the depth of the
+// segment it lies in (worked from the segments alone) and is checked for M
+// / W of that depth; M 25 T.m fails the I 400 (23,131 T/m2 = 1.10 R). Read
+// as one taper, the 7 m of I 400 and 3 m haunch to I 800 would be 0.54 m
+// deep at x = 3.5 m and pass at 25 / 1.5785e-3 = 15,838 T/m2.
+TEST_F(Haunch, SweepOfDatabaseHaunchesThroughTheirForcesAndTheCombination) {
+  const std::vector<std::vector<Segment>> layouts = {
+      {{0.4, 0.4, 0.7}, {0.4, 0.8, 0.3}},
+      {{0.7, 0.4, 0.2}, {0.4, 0.4, 0.5}, {0.4, 0.8, 0.3}},
+      {{0.6, 0.4, 0.1}, {0.4, 0.4, 0.4}, {0.4, 0.5, 0.2}, {0.5, 0.8, 0.3}},
+      // The haunch from 6.8 m, between two output stations: the station at
+      // 6.75 m lies in the I 400.
+      {{0.4, 0.4, 0.68}, {0.4, 0.8, 0.32}},
+  };
+  const double L = 10, R = 21000;
+  int failing = 0, passing = 0;
+  for (const std::vector<Segment>& layout : layouts)
+    for (bool reversed : {false, true})
+      for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}})
+        for (double M : {25.0, -25.0})
+          for (double spacing : {0.5, 1.0, 0.25}) {
+            const std::vector<Segment> segments = reversed ? Reversed(layout) : layout;
+            SCOPED_TRACE(std::to_string(segments.size()) + " segments" + (reversed ? " reversed" : "") + " unit " +
+                         std::to_string(u.lengthUnit) + " M " + std::to_string(M) + " spacing " +
+                         std::to_string(spacing));
+            DbFixture f = DatabaseModel("haunch_forces", segments, L, u);
+            // The force table as the analysis writes it: P V2 V3 T M2 M3 per
+            // station of the one case.
+            std::vector<Row> forces;
+            for (double x = 0; x <= L + 1e-9; x += spacing)
+              forces.push_back(Row{1, x * u.len(), "DEAD", "LinStatic", 0.0, 0.0, 0.0, 0.0, 0.0, M * u.force() * u.len()});
+            f.Table("Element Forces - Frames", {"Frame", "Station", "OutputCase", "CaseType", "P", "V2", "V3", "T", "M2", "M3"},
+                    forces);
+            Model m;
+            m.LengthUnit = static_cast<std::uint8_t>(u.lengthUnit);
+            m.ForceUnit = static_cast<std::uint8_t>(u.forceUnit);
+            m.ReadFramesSwitch = true;
+            m.ModelPath = (folder / "haunch.mdb").string();
+            std::ofstream(m.ModelPath) << "model\n";
+            {
+              auto database = f.Open();
+              ASSERT_TRUE(ReadSap2000V9Joints(*database, m));
+            }
+            ASSERT_TRUE(ReadSap2000V9Frames(f.Path(), m, t.tables));
+            ASSERT_EQ(m.ElementCount(), 1u);
+            m.ProblemKind = kProblemPlane;
+            m.SourceProgram = kSourceSap2000V9;
+            m.AnalysisDataPath = f.Path().string();
+            m.LoadCaseCount = 1;
+            m.LoadCaseNames = {TLCom{}, TLCom{"DEAD", 0, 0}};
+            m.CombinationInputMode = kInputDirectGroups;
+            m.LoadGroups.assign(2, Knhomtai{});
+            m.LoadGroups[1].Terms[++m.LoadGroups[1].TermCount] = {1, {}, 1.0f, 1};
+            m.LongTermLoadCase = 1;
+            ApplyCombinationOptions(m, std::vector<bool>(BarComponentItems(m.ProblemKind).size(), true), {}, true);
+            ASSERT_TRUE(CombineElementForces(m));
+            m.DesignCode = kCodeSteel;
+            Kpt& e = m.Elements[1];
+            ASSERT_EQ(e.StationCount, static_cast<int>(std::lround(L / spacing)) + 1);
+            e.MemberKind = kMemberBeam;
+            e.DesignKind = kDesignSteel;
+            const double stress = u.force() / (u.len() * u.len());
+            e.SteelStrength = static_cast<float>(21000 * stress);
+            e.SteelShearStrength = static_cast<float>(13000 * stress);
+            e.SteelModulus = static_cast<float>(2.1e7 * stress);
+            e.SteelFactor = 1;
+            e.LengthFactorX = e.LengthFactorY = static_cast<float>(1 / L);
+            e.CompressionSlenderness = 150;
+            e.TensionSlenderness = 400;
+            ASSERT_TRUE(CheckSteelMembers(m, t.tables));
+            for (int j = 1; j <= e.StationCount; ++j) {
+              const double x = spacing * (j - 1);
+              const double d = DepthAt(segments, L, x);
+              const double sigma = std::fabs(M) / W(d);
+              ASSERT_NEAR(e.Positions[j], x * u.len(), 1e-5 * L * u.len()) << j;
+              ASSERT_NEAR(e.Sections[j].Depth, d * u.len(), 1e-5 * u.len()) << j;
+              ASSERT_NEAR(e.SteelResults->SteelMaxSigma[j], sigma * stress, 2e-4 * sigma * stress) << j;
+              ASSERT_EQ(e.Sections[j].OKSTRENGTH, sigma > R ? 0 : 1) << j << " " << d;
+              (sigma > R ? failing : passing) += 1;
+            }
+          }
+  EXPECT_GT(failing, 50);
+  EXPECT_GT(passing, 50);
 }
 
 }  // namespace
