@@ -355,7 +355,7 @@ class FrameReader {
     if (!table) return Fail();
     // A row per segment: its number, its start and end sections, and its
     // length, a share of what the absolute segments leave ("Variable") or a
-    // length ("Absolute"). Without those columns a row is the whole member.
+    // length ("Absolute"). Without a length a row's share is 1.
     const bool numbered = table->ColumnPosition("SegmentNum") >= 0;
     const bool measured = table->ColumnPosition("VarLength") >= 0;
     const bool typed = table->ColumnPosition("LengthType") >= 0;
@@ -386,7 +386,10 @@ class FrameReader {
       s.EndDepth = sections_[b].section.Depth;
       KeepThinnerPlates(s, sections_[b].section);
       s.Shape = kShapeNonPrismatic;
-      sections_[n].segments[numbered ? number : 1] = segment;
+      // Rows without numbers are the section's segments in their order.
+      auto& segments = sections_[n].segments;
+      if (!numbered) number = segments.empty() ? 1 : segments.rbegin()->first + 1;
+      segments[number] = segment;
       sections_[n].section = sections_[n].segments.begin()->second.section;
     }
     TrimTable(model_.Elements);

@@ -106,7 +106,10 @@ std::string TextModel(const std::vector<Segment>& segments, double L, const Unit
 }
 
 // The same member as a SAP2000 database holds it.
-DbFixture DatabaseModel(const std::string& name, const std::vector<Segment>& segments, double L, const Units& u) {
+// Without `numbered`, the segment rows carry no segment numbers (a table
+// that names only the section, its ends and its length), in member order.
+DbFixture DatabaseModel(const std::string& name, const std::vector<Segment>& segments, double L, const Units& u,
+                        bool numbered = true) {
   DbFixture f(name);
   f.Table("Joint Coordinates", {"Joint", "GlobalX", "GlobalY", "GlobalZ"},
           {Row{1, 0.0, 0.0, 0.0}, Row{2, L * u.len(), 0.0, 0.0}});
@@ -121,13 +124,22 @@ DbFixture DatabaseModel(const std::string& name, const std::vector<Segment>& seg
           {"SectionName", "Material", "Shape", "t3", "t2", "tf", "tw", "t2b", "tfb", "dis", "Area", "I33", "I22"},
           sections);
   std::vector<Row> rows;
-  for (std::size_t k = 0; k < segments.size(); ++k)
-    rows.push_back(Row{"HAUNCH", static_cast<int>(segments.size()), static_cast<int>(k + 1), NameOf(segments[k].start),
-                       NameOf(segments[k].end), "Variable", segments[k].share, "Parabolic", "Linear"});
-  f.Table("Frame Section Properties 05 - Nonprismatic",
-          {"SectionName", "NumSegments", "SegmentNum", "StartSect", "EndSect", "LengthType", "VarLength", "EI33Var",
-           "EI22Var"},
-          rows);
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    if (numbered)
+      rows.push_back(Row{"HAUNCH", static_cast<int>(segments.size()), static_cast<int>(k + 1),
+                         NameOf(segments[k].start), NameOf(segments[k].end), "Variable", segments[k].share,
+                         "Parabolic", "Linear"});
+    else
+      rows.push_back(Row{"HAUNCH", NameOf(segments[k].start), NameOf(segments[k].end), "Variable", segments[k].share});
+  }
+  if (numbered)
+    f.Table("Frame Section Properties 05 - Nonprismatic",
+            {"SectionName", "NumSegments", "SegmentNum", "StartSect", "EndSect", "LengthType", "VarLength", "EI33Var",
+             "EI22Var"},
+            rows);
+  else
+    f.Table("Frame Section Properties 05 - Nonprismatic",
+            {"SectionName", "StartSect", "EndSect", "LengthType", "VarLength"}, rows);
   f.Table("Frame Output Station Assignments", {"Frame", "StationType", "MinNumSta", "MaxStaSpcg"},
           {Row{1, "MinNumSta", 21, 0.5}});
   f.Table("Frame Section Assignments", {"Frame", "SectionType", "AnalSect"}, {Row{1, "Nonprismatic", "HAUNCH"}});
@@ -288,6 +300,41 @@ TEST_F(Haunch, SweepOfHaunchesOfTwoToFourSegmentsThroughBothReaders) {
           }
   EXPECT_GT(failing, 100);
   EXPECT_GT(passing, 100);
+}
+
+// A database whose segment rows carry no segment numbers holds them in
+// member order: each row is the next segment, never the one segment of the
+// whole member. Haunches of two to four segments, both orders, three unit
+// systems: every station holds the depth of the segment it lies in.
+TEST_F(Haunch, DatabaseSegmentRowsWithoutNumbersAreTakenInTheirOrder) {
+  const std::vector<std::vector<Segment>> layouts = {
+      {{0.4, 0.4, 0.7}, {0.4, 0.8, 0.3}},
+      {{0.7, 0.4, 0.2}, {0.4, 0.4, 0.5}, {0.4, 0.8, 0.3}},
+      {{0.6, 0.4, 0.1}, {0.4, 0.4, 0.4}, {0.4, 0.5, 0.2}, {0.5, 0.8, 0.3}},
+  };
+  const double L = 10;
+  for (const std::vector<Segment>& layout : layouts)
+    for (bool reversed : {false, true})
+      for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
+        const std::vector<Segment> segments = reversed ? Reversed(layout) : layout;
+        SCOPED_TRACE(std::to_string(segments.size()) + " segments" + (reversed ? " reversed" : "") + " unit " +
+                     std::to_string(u.lengthUnit));
+        DbFixture f = DatabaseModel("haunch_unnumbered", segments, L, u, false);
+        Model m;
+        m.LengthUnit = static_cast<std::uint8_t>(u.lengthUnit);
+        m.ForceUnit = static_cast<std::uint8_t>(u.forceUnit);
+        m.ReadFramesSwitch = true;
+        {
+          auto database = f.Open();
+          ASSERT_TRUE(ReadSap2000V9Joints(*database, m));
+        }
+        ASSERT_TRUE(ReadSap2000V9Frames(f.Path(), m, t.tables));
+        ASSERT_EQ(m.ElementCount(), 1u);
+        const Kpt& e = m.Elements[1];
+        ASSERT_EQ(e.StationCount, 21);
+        for (int j = 1; j <= 21; ++j)
+          ASSERT_NEAR(e.Sections[j].Depth, DepthAt(segments, L, 0.5 * (j - 1)) * u.len(), 1e-6 * u.len()) << j;
+      }
 }
 
 // A haunched rafter of a SAP2000 database carried through the step that
