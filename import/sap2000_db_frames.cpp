@@ -359,6 +359,9 @@ class FrameReader {
     const bool numbered = table->ColumnPosition("SegmentNum") >= 0;
     const bool measured = table->ColumnPosition("VarLength") >= 0;
     const bool typed = table->ColumnPosition("LengthType") >= 0;
+    // An absolute segment's length is in a column of its own where the
+    // table has one; its VarLength is then empty.
+    const bool absoluteColumn = table->ColumnPosition("AbsLength") >= 0;
     for (table->First(); !table->AtEnd(); table->Next()) {
       std::string name, start, end;
       if (!GetText(*table, "SectionName", name) || !GetText(*table, "StartSect", start) ||
@@ -369,11 +372,13 @@ class FrameReader {
       TaperSegment segment;
       std::string type;
       if ((numbered && !GetInteger(*table, "SegmentNum", number)) ||
-          (measured && !GetReal(*table, "VarLength", segment.length)) ||
           (typed && !GetText(*table, "LengthType", type))) {
         return Fail();
       }
       segment.absolute = type == "Absolute";
+      const bool ownColumn = segment.absolute && absoluteColumn;
+      if ((ownColumn || measured) && !GetReal(*table, ownColumn ? "AbsLength" : "VarLength", segment.length))
+        return Fail();
       std::size_t n = FindSection(sections_, name);
       std::size_t a = FindSection(sections_, start);
       std::size_t b = FindSection(sections_, end);

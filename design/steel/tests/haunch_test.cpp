@@ -106,10 +106,14 @@ std::string TextModel(const std::vector<Segment>& segments, double L, const Unit
 }
 
 // The same member as a SAP2000 database holds it.
-// Without `numbered`, the segment rows carry no segment numbers (a table
-// that names only the section, its ends and its length), in member order.
+// The segment rows: numbered, as the analysis program writes them;
+// unnumbered (a table that names only the section, its ends and its
+// length), in member order; or none, for the caller to add.
+enum SegmentRows { kNumberedRows, kUnnumberedRows, kNoRows };
+
 DbFixture DatabaseModel(const std::string& name, const std::vector<Segment>& segments, double L, const Units& u,
-                        bool numbered = true) {
+                        SegmentRows segmentRows = kNumberedRows) {
+  const bool numbered = segmentRows == kNumberedRows;
   DbFixture f(name);
   f.Table("Joint Coordinates", {"Joint", "GlobalX", "GlobalY", "GlobalZ"},
           {Row{1, 0.0, 0.0, 0.0}, Row{2, L * u.len(), 0.0, 0.0}});
@@ -137,7 +141,7 @@ DbFixture DatabaseModel(const std::string& name, const std::vector<Segment>& seg
             {"SectionName", "NumSegments", "SegmentNum", "StartSect", "EndSect", "LengthType", "VarLength", "EI33Var",
              "EI22Var"},
             rows);
-  else
+  else if (segmentRows == kUnnumberedRows)
     f.Table("Frame Section Properties 05 - Nonprismatic",
             {"SectionName", "StartSect", "EndSect", "LengthType", "VarLength"}, rows);
   f.Table("Frame Output Station Assignments", {"Frame", "StationType", "MinNumSta", "MaxStaSpcg"},
@@ -319,7 +323,7 @@ TEST_F(Haunch, DatabaseSegmentRowsWithoutNumbersAreTakenInTheirOrder) {
         const std::vector<Segment> segments = reversed ? Reversed(layout) : layout;
         SCOPED_TRACE(std::to_string(segments.size()) + " segments" + (reversed ? " reversed" : "") + " unit " +
                      std::to_string(u.lengthUnit));
-        DbFixture f = DatabaseModel("haunch_unnumbered", segments, L, u, false);
+        DbFixture f = DatabaseModel("haunch_unnumbered", segments, L, u, kUnnumberedRows);
         Model m;
         m.LengthUnit = static_cast<std::uint8_t>(u.lengthUnit);
         m.ForceUnit = static_cast<std::uint8_t>(u.forceUnit);
@@ -335,6 +339,47 @@ TEST_F(Haunch, DatabaseSegmentRowsWithoutNumbersAreTakenInTheirOrder) {
         for (int j = 1; j <= 21; ++j)
           ASSERT_NEAR(e.Sections[j].Depth, DepthAt(segments, L, 0.5 * (j - 1)) * u.len(), 1e-6 * u.len()) << j;
       }
+}
+
+// A segment of absolute length takes it from its own column, its
+// VarLength left empty: 7 m of I 400 given as an absolute length and a
+// haunch to I 800 over what is left (a share of 1), in both orders and
+// three unit systems: every station holds the depth of the segment it lies
+// in, the I 400 up to x = 7 m (or from 3 m).
+TEST_F(Haunch, DatabaseSegmentsOfAbsoluteLengthTakeTheirOwnColumn) {
+  const double L = 10;
+  for (bool reversed : {false, true})
+    for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
+      SCOPED_TRACE(std::string(reversed ? "reversed" : "") + " unit " + std::to_string(u.lengthUnit));
+      const std::vector<Segment> segments =
+          reversed ? Reversed({{0.4, 0.4, 0.7}, {0.4, 0.8, 0.3}}) : std::vector<Segment>{{0.4, 0.4, 0.7}, {0.4, 0.8, 0.3}};
+      DbFixture f = DatabaseModel("haunch_absolute", segments, L, u, kNoRows);
+      std::vector<Row> rows;
+      for (std::size_t k = 0; k < 2; ++k) {
+        const bool absolute = segments[k].start == segments[k].end;  // the I 400
+        rows.push_back(Row{"HAUNCH", 2, static_cast<int>(k + 1), NameOf(segments[k].start), NameOf(segments[k].end),
+                           absolute ? "Absolute" : "Variable", absolute ? db::Param() : db::Param(1.0),
+                           absolute ? db::Param(7 * u.len()) : db::Param(), "Parabolic", "Linear"});
+      }
+      f.Table("Frame Section Properties 05 - Nonprismatic",
+              {"SectionName", "NumSegments", "SegmentNum", "StartSect", "EndSect", "LengthType", "VarLength",
+               "AbsLength", "EI33Var", "EI22Var"},
+              rows);
+      Model m;
+      m.LengthUnit = static_cast<std::uint8_t>(u.lengthUnit);
+      m.ForceUnit = static_cast<std::uint8_t>(u.forceUnit);
+      m.ReadFramesSwitch = true;
+      {
+        auto database = f.Open();
+        ASSERT_TRUE(ReadSap2000V9Joints(*database, m));
+      }
+      ASSERT_TRUE(ReadSap2000V9Frames(f.Path(), m, t.tables));
+      ASSERT_EQ(m.ElementCount(), 1u);
+      const Kpt& e = m.Elements[1];
+      ASSERT_EQ(e.StationCount, 21);
+      for (int j = 1; j <= 21; ++j)
+        ASSERT_NEAR(e.Sections[j].Depth, DepthAt(segments, L, 0.5 * (j - 1)) * u.len(), 1e-6 * u.len()) << j;
+    }
 }
 
 // A haunched rafter of a SAP2000 database carried through the step that
