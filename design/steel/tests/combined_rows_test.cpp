@@ -678,5 +678,39 @@ TEST_F(CombinedRows, SweepOfTrussMembersBentBetweenReleasedEnds) {
   EXPECT_GT(passing, 20);
 }
 
+// A pressed truss member of a solid square bent in its plane is checked for
+// |N| / (phi A) + |M| / W. The standard's rule for a member pressed and bent
+// is N / (phi_e A) <= R, phi_e read from its table by the reduced
+// slenderness lambda_bar = lambda sqrt(R / E) and m = M A / (N W) (the
+// table's own section, eta 1). At table rows lambda_bar 1 to 4 and columns m
+// 0.5 to 5 (R / E = 1 / 1000, square 0.1 m, N -20 T), the check's stress is
+// never below the standard's: it passes no member the standard fails.
+TEST_F(CombinedRows, APressedAndBentTrussSquareIsCheckedNoLessThanTheStandardsRule) {
+  const double a = 0.1, A = a * a, W = a * a * a / 6, i = a / std::sqrt(12.0), N = 20;
+  // phi_e of the standard's table, rows lambda_bar 1, 2, 3, 4; columns m
+  // 0.5, 1, 2, 5.
+  const double phiE[4][4] = {{0.778, 0.653, 0.484, 0.259},
+                             {0.653, 0.536, 0.397, 0.222},
+                             {0.52, 0.425, 0.32, 0.187},
+                             {0.394, 0.33, 0.256, 0.158}};
+  const double ms[4] = {0.5, 1, 2, 5};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      for (int problem : {kProblemPlane, kProblemSpace}) {
+        const double lambdaBar = r + 1, L = lambdaBar * std::sqrt(1000.0) * i, M = ms[c] * N * W / A;
+        SCOPED_TRACE("lambda_bar " + std::to_string(lambdaBar) + " m " + std::to_string(ms[c]));
+        const Units u;
+        KSection square;
+        square.Shape = kShapeRectangle;
+        square.Width = square.Depth = static_cast<float>(a);
+        CombinedMember member(u, problem, kMemberTruss, square, L);
+        ASSERT_TRUE(member.Combine({{0, static_cast<float>(M), static_cast<float>(-N), 0, 0, 0}}));
+        ASSERT_TRUE(CheckSteelMembers(member.model, t.tables));
+        const double standard = N / (phiE[r][c] * A);
+        for (int j : {1, 3})
+          EXPECT_GE(member.model.Elements[1].SteelResults->SteelMaxSigma[j], standard) << j;
+      }
+}
+
 }  // namespace
 }  // namespace zeb
