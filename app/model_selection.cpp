@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/notice.h"
+#include "core/shell_geometry.h"
 #include "core/steel_sections.h"
 #include "core/text.h"
 
@@ -49,13 +50,15 @@ bool ReadWhole(const std::string& text, std::int32_t& value) {
 }
 
 
+// By the plane the shell lies in, whatever the order its joints are listed
+// in: a floor listed clockwise lies in the XY plane as much as one listed
+// anticlockwise.
 bool PlateInPlane(const Model& model, const KShell& sh, PlatePlane plane) {
-  const std::optional<CadPoint> normal = PlateUnitNormal(model, sh);
-  if (!normal) return false;
-  const double n[3] = {normal->x, normal->y, normal->z};
+  const std::optional<ShellVector> n = ShellNormal(model, sh);
+  if (!n) return false;
   if (plane == PlatePlane::XY)
-    return std::fabs(n[0]) < 0.001 && std::fabs(n[1]) < 0.001 && std::fabs(n[2] - 1) < 0.001;
-  return std::fabs(n[2]) < 0.001;
+    return std::fabs(n->x) < 0.001 && std::fabs(n->y) < 0.001 && std::fabs(std::fabs(n->z) - 1) < 0.001;
+  return std::fabs(n->z) < 0.001;
 }
 
 }  // namespace

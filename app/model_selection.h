@@ -77,8 +77,10 @@ int ReadNameRange(const std::string& first, const std::string& last, const std::
 void SelectByName(CadDocument& doc, Model& model, FigureKind kind, const NameRange& range, bool select,
                   const ViewProgress& progress = {});
 
-// Plates by the unit normal of their first three corners: in the XY plane
-// (normal within 0.001 of (0, 0, 1)) or parallel to Z (|nz| < 0.001).
+// Plates by the plane they lie in (the unit normal of their corners,
+// ShellNormal, whatever the order they are listed in): in the XY plane
+// (normal within 0.001 of (0, 0, 1) or of (0, 0, -1)) or parallel to Z
+// (|nz| < 0.001).
 // Selecting clears every bar's flag and colours every bar figure 2, then
 // takes exactly the shown plates that pass (hidden plates keep their
 // flags); unselecting clears the shown plates that pass.

@@ -416,16 +416,23 @@ ConcreteConversion ConvertClassTo5574Grade(const EngineeringTables& t, int concr
   return Match(numbers, GradeNumber(t.EquivalentGradeNames[concreteClass]));
 }
 
+bool CodeHoldsConcreteClasses(int designCode) { return designCode == 4 || designCode == 5; }
+
+const KConcrete* ConcreteOfCode(const EngineeringTables& t, int designCode, int index) {
+  const std::vector<KConcrete>& table = CodeHoldsConcreteClasses(designCode) ? t.ConcreteTable356 : t.ConcreteTable5574;
+  const auto at = static_cast<std::size_t>(index);
+  return index >= 1 && at < table.size() ? &table[at] : nullptr;
+}
+
 namespace {
 bool Is5574Code(int code) { return code == 1 || code == 3; }
-bool Is356Code(int code) { return code == 4 || code == 5; }
 }  // namespace
 
 ConcreteCodeChange::ConcreteCodeChange(const EngineeringTables& t, int fromCode, int toCode, int gradeCode)
     : t_(t),
       changed_(fromCode != toCode),
-      toClasses_(Is5574Code(gradeCode != 0 ? gradeCode : fromCode) && Is356Code(toCode)),
-      toGrades_(Is356Code(gradeCode != 0 ? gradeCode : fromCode) && Is5574Code(toCode)) {}
+      toClasses_(Is5574Code(gradeCode != 0 ? gradeCode : fromCode) && CodeHoldsConcreteClasses(toCode)),
+      toGrades_(CodeHoldsConcreteClasses(gradeCode != 0 ? gradeCode : fromCode) && Is5574Code(toCode)) {}
 
 int ConcreteCodeChange::Convert(int index) {
   if (index == 0 || !Converts()) return index;

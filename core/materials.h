@@ -61,6 +61,16 @@ struct ServiceMaterials {
 // group and grade 1..8; false (nothing set) outside.
 bool GetServiceMaterials5574(const EngineeringTables& t, int group, int grade, ServiceMaterials& out);
 
+// Whether, under this design code (4 or 5), a member's concrete index is a
+// TCXDVN 356:2005 class (1..15) rather than a TCVN 5574-91 grade (1..8). A
+// change of code converts every index held in the model (frames, tie beams,
+// slabs and walls) to the table of the new code.
+bool CodeHoldsConcreteClasses(int designCode);
+
+// The design row of a member's concrete index in the table of the code it
+// is held under; null when the index lies outside that table.
+const KConcrete* ConcreteOfCode(const EngineeringTables& t, int designCode, int index);
+
 // How a concrete index found its counterpart in the other standard.
 enum class ConcreteMatch {
   kEqual,      // the same grade number

@@ -1,5 +1,6 @@
 #include "foundation/tie_beam_input.h"
 
+#include "core/materials.h"
 #include "core/text.h"
 #include "foundation/soil.h"
 
@@ -96,6 +97,8 @@ std::string NoTieBeamPickedNotice(const Model& model) {
 
 TieBeamForm TieBeamFormDefaults(const Model& model) {
   TieBeamForm form;
+  // The tie beam's bar holds its concrete in the table of the code in force.
+  if (CodeHoldsConcreteClasses(ConcreteCodeInForce(model))) form.grade = 6;  // "15.0"
   form.coverA1 = DefaultInModelUnits(model, form.coverA1, 0, 1);
   form.coverA2 = DefaultInModelUnits(model, form.coverA2, 0, 1);
   form.subgrade = DefaultInModelUnits(model, form.subgrade, 1, -3);

@@ -40,7 +40,7 @@ inline bool TieBeamOffsetTyped(int kind) { return kind == 4; }
 // The tie-beam dialog as typed; lists are 1-based positions, the
 // eccentricity kind 0 when none is chosen.
 struct TieBeamForm {
-  int grade = 2;  // "200"
+  int grade = 2;  // "200" (B15 "15.0", 6, under codes 4 and 5)
   int group = 6;  // "CII"
   std::string factor = "1.00";
   std::string coverA1 = "0.04";

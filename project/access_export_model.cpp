@@ -48,7 +48,10 @@ bool Export::WriteGridLinesTable() {
 bool Export::WriteFramesTable() {
   TableRun t(db, error);
   if (!t.Open("Frames", "Frame", "Chuẩn bị chuyển dữ liệu thanh.", false)) return true;
-  const bool classes = model.DesignCode == kCode356 || model.DesignCode == kCode356Bs8110;
+  // The concrete is named in the table its index is held in, which under the
+  // steel code is the concrete code chosen before it.
+  const int code = ConcreteCodeInForce(model);
+  const bool classes = code == kCode356 || code == kCode356Bs8110;
   const std::size_t n = model.ElementCount();
   for (std::size_t i = 1; i <= n; ++i) {
     const Kpt& e = model.Elements[i];

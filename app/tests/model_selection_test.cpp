@@ -303,9 +303,11 @@ TEST(Selection, PlatesByPlane) {
     PlatePlane plane;
     Ints plates;
   };
-  // The clockwise slab's normal points down; plate 25 has no normal; hidden
-  // plate 26 keeps the flag it had.
-  const Case cases[] = {{PlatePlane::XY, {21, 26}}, {PlatePlane::ParallelZ, {23, 24, 26}}};
+  // A plate is taken by the plane it lies in: the clockwise slab 22 as the
+  // anticlockwise 21, and 25, whose first three corners lie on a line but
+  // whose fourth spans the XY plane with them; hidden plate 26 keeps the
+  // flag it had.
+  const Case cases[] = {{PlatePlane::XY, {21, 22, 25, 26}}, {PlatePlane::ParallelZ, {23, 24, 26}}};
   for (const Case& c : cases) {
     Fixture f;
     SelectAll(f.doc, f.model(), FigureKind::Bar, true);
@@ -407,9 +409,9 @@ TEST(Unselect, EachCommandTakesOffOnlyWhatItsTestPasses) {
       {"all bars", [](Fixture& f) { UnselectAllFigures(f.doc, f.model()); }, {7}, {26}},
       {"all plates", [](Fixture& f) { SelectAll(f.doc, f.model(), FigureKind::Plate, false); },
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {26}},
-      // Clockwise slab 22 has the normal (0, 0, -1): not in the XY plane.
+      // Clockwise slab 22 and plate 25 lie in the XY plane as slab 21 does.
       {"plates XY", [](Fixture& f) { SelectPlatesByPlane(f.doc, f.model(), PlatePlane::XY, false); },
-       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {22, 23, 24, 25, 26}},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {23, 24, 26}},
       {"bars 5 to 9 by 2", [](Fixture& f) { SelectByName(f.doc, f.model(), FigureKind::Bar, {5, 9, 2}, false); },
        {1, 2, 3, 4, 6, 7, 8, 10}, {21, 22, 23, 24, 25, 26}},
   };

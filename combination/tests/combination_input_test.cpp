@@ -11,6 +11,8 @@
 
 #include "core/materials.h"
 #include "core/notice.h"
+#include "db/database.h"
+#include "project/access_export.h"
 #include "project/project_file.h"
 
 namespace zeb {
@@ -416,6 +418,74 @@ TEST(DesignCodeTest, ShellGradesAreSavedAndReadAsTheFramesThroughAChangeOfCode) 
     ASSERT_TRUE(ReadDesignBlocks(r, file));
     EXPECT_EQ(r.Elements[1].ConcreteGrade, step.grade);
     for (std::size_t i = 1; i <= 2; ++i) EXPECT_EQ(r.Shells[i].ConcreteGrade, step.grade) << "shell " << i;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+// The frame table of the model database names each member's concrete in the
+// table its index is held in. A road through the steel code keeps the
+// concrete code chosen before it: after 1 -> 4 -> steel a 250# beam holds
+// class B20 (index 7), which the grade list would name 500#.
+TEST(DesignCodeTest, TheModelDatabaseNamesTheConcreteTheMembersHoldUnderEveryRoad) {
+  EngineeringTables tables;
+  HandleConcrete5574Table(tables, kTableDefaults);
+  HandleConcrete356Table(tables, kTableDefaults);
+  tables.RebarGroupNames = {"", "AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV"};
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zeb_code_names_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  // By hand, from the standard's table of equal strengths: 200# is B15,
+  // 250# is B20; 300# has no equal class and takes the one below, B20.
+  struct Case {
+    std::vector<int> road;
+    int grade;
+    const char* name;
+  } cases[] = {
+      {{kCode5574, kCode356, kCodeSteel}, 3, "B20"},       {{kCode5574, kCode356Bs8110, kCodeSteel}, 2, "B15"},
+      {{kCode5574Bs8110, kCode356, kCodeSteel}, 4, "B20"}, {{kCode5574, kCode356}, 3, "B20"},
+      {{kCode5574, kCodeSteel}, 3, "250#"},                {{kCode5574, kCode356, kCode5574, kCodeSteel}, 3, "250#"},
+      {{kCode5574, kCode356, kCodeSteel, kCode5574}, 2, "200#"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.road.size() << " codes from grade " << c.grade << " to code "
+                                    << c.road.back());
+    Model m;
+    m.ProblemKind = kProblemPlane;
+    m.LengthUnit = kLengthM;
+    m.ReadFramesSwitch = true;
+    m.DesignCode = static_cast<std::uint8_t>(c.road[0]);
+    for (std::uint32_t j = 1; j <= 2; ++j) {
+      KNode node;
+      node.Number = j;
+      node.X = static_cast<float>(j - 1) * 3.3f;
+      m.Nodes.push_back(node);
+    }
+    Kpt beam;
+    beam.Number = 1, beam.JointI = 1, beam.JointJ = 2;
+    beam.MemberKind = kMemberBeam, beam.DesignKind = kDesignConcrete;
+    beam.ConcreteGrade = static_cast<std::uint8_t>(c.grade), beam.MainSteelGroup = 2, beam.StirrupSteelGroup = 1;
+    m.AppendElement(beam, 0);
+    ScopedNoticeRecorder notices;
+    for (std::size_t k = 1; k < c.road.size(); ++k) ChooseDesignCode(m, c.road[k], tables);
+    AccessExportOptions o;
+    o.TargetPath = dir / "model.sqlite";
+    std::filesystem::remove(o.TargetPath);
+    ASSERT_TRUE(ExportToAccess(m, kExportModel, o, std::filesystem::path(ZEB_SOURCE_DIR) / "template", tables));
+    auto db = db::OpenDatabase(o.TargetPath);
+    ASSERT_TRUE(db);
+    auto frames = db->OpenTable("Frames");
+    ASSERT_TRUE(frames);
+    ASSERT_TRUE(frames->First());
+    std::string name = "no name";
+    for (int col = 0; col < frames->ColumnCount(); ++col) {
+      const db::Cell v = frames->Value(col);
+      if (v.kind == db::Cell::Kind::Text) {
+        name = v.text;  // the concrete is the first text of the row
+        break;
+      }
+    }
+    EXPECT_EQ(name, c.name);
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/materials.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -105,7 +106,7 @@ std::vector<std::string> BarDiameterItems() {
 
 std::vector<std::string> RebarGroupItems() { return {"AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV"}; }
 
-bool UsesConcreteClasses(int designCode) { return designCode == kCode356 || designCode == kCode356Bs8110; }
+bool UsesConcreteClasses(int designCode) { return CodeHoldsConcreteClasses(designCode); }
 
 std::vector<std::string> ConcreteGradeItems(int designCode) {
   if (UsesConcreteClasses(designCode))
@@ -191,8 +192,9 @@ DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer) {
   return {};
 }
 
-RcShellForm ShellFormDefaults(int lengthUnit) {
+RcShellForm ShellFormDefaults(int designCode, int lengthUnit) {
   RcShellForm f;
+  f.grade = BeamFormDefaults(designCode, lengthUnit).grade;
   f.coverA1 = f.coverA2 = LengthInUnitText(0.01, lengthUnit);
   return f;
 }

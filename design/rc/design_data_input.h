@@ -22,9 +22,8 @@ namespace zeb {
 std::vector<std::string> BarDiameterItems();
 // "AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV".
 std::vector<std::string> RebarGroupItems();
-// Concrete grade items of the beam and column dialogs: the fifteen classes
-// "3.5" .. "60.0" under codes 4 and 5, else the eight grades "150" .. "600"
-// (the slab and wall dialogs always use the eight grades).
+// Concrete grade items of the design-data dialogs: the fifteen classes
+// "3.5" .. "60.0" under codes 4 and 5, else the eight grades "150" .. "600".
 std::vector<std::string> ConcreteGradeItems(int designCode);
 bool UsesConcreteClasses(int designCode);
 // "Cấp độ bền chịu nén B" under codes 4 and 5, else "Bê tông mác".
@@ -112,7 +111,7 @@ DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer);
 
 // The fields of the slab and wall dialogs.
 struct RcShellForm {
-  int grade = 2;  // position among the eight grades "150" .. "600"
+  int grade = 2;  // position in ConcreteGradeItems
   std::string factor = "1.00";
   int mainGroup = 1;     // "AI"
   int stirrupGroup = 1;  // "AI" of "AI", "AII", "AIII"
@@ -125,9 +124,9 @@ struct RcShellForm {
   std::string stirrupDiameter = "6";
 };
 
-// The slab and wall dialogs' fields in a model of that length unit: covers
-// 0.01 m in the model's unit.
-RcShellForm ShellFormDefaults(int lengthUnit);
+// The slab and wall dialogs' fields under that code in a model of that
+// length unit: 200# or B15, covers 0.01 m in the model's unit.
+RcShellForm ShellFormDefaults(int designCode, int lengthUnit);
 
 // The thickness of the thinnest selected shell, 0 when none is selected (or
 // none has a thickness): the covers typed for them must stay inside it.

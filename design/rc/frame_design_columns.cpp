@@ -351,13 +351,6 @@ FrameWorkerOutcome DesignColumnPlanes(const ColumnPass& pass, Kpt& e, FrameDesig
   return FrameWorkerOutcome::kDesigned;
 }
 
-// The concrete standard of the beams under the design code: TCXDVN
-// 356:2005 under codes 4 and 5, TCVN 5574-91 otherwise. A member passes its
-// concrete index to the routines of the standard it was given under.
-ConcreteStandard StandardOfCode(int designCode) {
-  return designCode == kCode356 || designCode == kCode356Bs8110 ? ConcreteStandard::k356 : ConcreteStandard::k5574;
-}
-
 // One row of a BS 8110 station into r and t. False when the section
 // routine refused the row.
 bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
@@ -401,7 +394,7 @@ FrameWorkerOutcome DesignColumnElement356(Kpt& element, FrameDesignWorkspace& wo
 
 FrameWorkerOutcome DesignTrussElement(Kpt& element, FrameDesignWorkspace& work) {
   const bool bs8110 = work.DesignCode == kCode5574Bs8110 || work.DesignCode == kCode356Bs8110;
-  return DesignColumnPlanes({StandardOfCode(work.DesignCode), true, bs8110}, element, work);
+  return DesignColumnPlanes({ConcreteStandardOfCode(work.DesignCode), true, bs8110}, element, work);
 }
 
 FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
@@ -409,7 +402,7 @@ FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
   const int n = e.StationCount;
   const double L = e.Positions[n];
   if (L == 0 || e.LengthFactorX == 0) return FrameWorkerOutcome::kSkipped;
-  const ConcreteStandard standard = StandardOfCode(w.DesignCode);
+  const ConcreteStandard standard = ConcreteStandardOfCode(w.DesignCode);
   const RcMaterialsChoice c = ChoiceOf(e, w);
   if (!MaterialsKnown(standard, c)) return FrameWorkerOutcome::kNoMaterials;
   SetColumnSectionProperties(e, w);

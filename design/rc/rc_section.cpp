@@ -14,6 +14,10 @@ int ConcreteCount(ConcreteStandard standard) {
 
 }  // namespace
 
+ConcreteStandard ConcreteStandardOfCode(int designCode) {
+  return CodeHoldsConcreteClasses(designCode) ? ConcreteStandard::k356 : ConcreteStandard::k5574;
+}
+
 RcUnits RcUnitsOf(const RcMaterialsChoice& choice) {
   return {LengthUnitFactor(choice.lengthUnit, 2), ForceUnitFactor(choice.forceUnit, 2)};
 }

@@ -17,6 +17,10 @@ enum class ConcreteStandard {
   k356,   // TCXDVN 356:2005: classes 1..15
 };
 
+// The standard whose table a member's concrete index is read in under the
+// design code: a change of code converts every index to that table.
+ConcreteStandard ConcreteStandardOfCode(int designCode);
+
 // The first arguments of every section routine.
 struct RcMaterialsChoice {
   int mainGroup = 1;     // reinforcement group of the main bars, 1..8

@@ -112,10 +112,10 @@ double StoreyOf(const Model& model, const KShell& shell, const ShellDesignWorksp
 // bars taking the compression. kNoEffectiveDepth when the covers leave no
 // lever; kSectionTooSmall above the largest steel ratio, measured as for a
 // compressed edge.
-RcStatus FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, double ct, double cl,
-                       const BiaxialForces& f, double minTotal, double& area) {
+RcStatus FreeEdgeSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double L, double ct,
+                       double cl, const BiaxialForces& f, double minTotal, double& area) {
   DesignMaterials m;
-  LookUpRcMaterials(ConcreteStandard::k5574, choice, m);
+  LookUpRcMaterials(standard, choice, m);
   const RcUnits u = RcUnitsOf(choice);
   const double zt = (t - 2 * ct) * u.length, zl = (L - 2 * cl) * u.length;
   if (zt <= 0 || zl <= 0) return RcStatus::kNoEffectiveDepth;
@@ -137,13 +137,13 @@ RcStatus FreeEdgeSteel(const RcMaterialsChoice& choice, double t, double L, doub
 // edge may bulge to either side, and under unequal covers the two ways ask
 // for different steel. The total of both faces in cm2; kSectionTooSmall
 // when no faces within the largest ratio carry it.
-RcStatus OutOfPlaneSteel(const RcMaterialsChoice& choice, double t, double L, double le, double c1, double c2,
-                         double N, double M22, double& area) {
+RcStatus OutOfPlaneSteel(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double L, double le,
+                         double c1, double c2, double N, double M22, double& area) {
   const double M = std::abs(M22) + std::abs(N) * t * (le / t) * (le / t) / 2000;
   area = 0;
   for (const double moment : {M, -M}) {
     const ColumnSteel faces =
-        DesignSymmetricRectColumn5574(choice, {L, t, c1, c2, 1, 0}, {0, 0, -std::abs(N), moment}, 0);
+        DesignSymmetricRectColumn(standard, choice, {L, t, c1, c2, 1, 0}, {0, 0, -std::abs(N), moment}, 0);
     if (faces.status != RcStatus::kDone) {
       area = 0;
       return faces.status;
@@ -153,9 +153,9 @@ RcStatus OutOfPlaneSteel(const RcMaterialsChoice& choice, double t, double L, do
   return RcStatus::kDone;
 }
 
-bool MaterialsKnown(const RcMaterialsChoice& choice) {
+bool MaterialsKnown(ConcreteStandard standard, const RcMaterialsChoice& choice) {
   DesignMaterials m;
-  return LookUpRcMaterials(ConcreteStandard::k5574, choice, m);
+  return LookUpRcMaterials(standard, choice, m);
 }
 
 }  // namespace
@@ -165,6 +165,7 @@ ShellDesignWorkspace::ShellDesignWorkspace(const Model& model)
       ForceUnit(model.ForceUnit),
       RowCount(model.CombinedShellColumnCount),
       LengthToCm(LengthUnitFactor(model.LengthUnit, kLengthCm)),
+      Standard(ConcreteStandardOfCode(model.DesignCode)),
       StoreyHeights(WallStoreyHeights(model)) {}
 
 ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesignWorkspace& work) {
@@ -178,7 +179,7 @@ ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesig
   const int sense = SlabFaceSense(model, shell);
   if (sense == 0) return ShellWorkerOutcome::kUpright;
   const RcMaterialsChoice choice = ChoiceOf(shell, work);
-  if (!MaterialsKnown(choice)) return ShellWorkerOutcome::kNoMaterials;
+  if (!MaterialsKnown(work.Standard, choice)) return ShellWorkerOutcome::kNoMaterials;
 
   // Moments come per unit length; a strip one metre wide gives the steel
   // per metre whatever the model's length unit.
@@ -203,7 +204,7 @@ ShellWorkerOutcome DesignSlabShell(const Model& model, KShell& shell, ShellDesig
       // leave no depth) is refused in that direction: both faces 0, which
       // no designed strip ever is.
       auto designStrip = [&](double moment, float& bot, float& top, float& ratioBot, float& ratioTop) {
-        const BeamSteel d = DesignSlabStripSteel5574(choice, strip, moment * b, minBot, minTop);
+        const BeamSteel d = DesignSlabStripSteel(work.Standard, choice, strip, moment * b, minBot, minTop);
         const bool refused = d.status != RcStatus::kDone;
         bot = refused ? 0.0f : static_cast<float>(d.bottom);
         top = refused ? 0.0f : static_cast<float>(d.top);
@@ -257,7 +258,7 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
   for (int c = 1; c <= 4; ++c) rows = std::min(rows, RowsAt(shell, c, work));
   if (rows == 0) return ShellWorkerOutcome::kSkipped;
   const RcMaterialsChoice choice = ChoiceOf(shell, work);
-  if (!MaterialsKnown(choice)) return ShellWorkerOutcome::kNoMaterials;
+  if (!MaterialsKnown(work.Standard, choice)) return ShellWorkerOutcome::kNoMaterials;
 
   const double t = shell.BendingThickness, f2 = work.LengthToCm * work.LengthToCm;
   // The foot and the top by height, whatever the listing; the edges buckle
@@ -289,15 +290,17 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     double area = 0;
     RcStatus status = RcStatus::kDone;
     if (P22 >= 0) {
-      status = FreeEdgeSteel(choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal, area);
+      status = FreeEdgeSteel(work.Standard, choice, t, L, shell.CoverA2, shell.CoverA1, {P22, M22, Me}, minTotal, area);
     } else {
-      const BiaxialSteel d = DesignBiaxialColumn5574(choice, {t, L, shell.CoverA2, shell.CoverA1, height, false},
+      const BiaxialSteel d = DesignBiaxialColumn(work.Standard, choice,
+                                                 {t, L, shell.CoverA2, shell.CoverA1, height, false},
                                                      {-P22, std::abs(M22), std::abs(Me)}, minTotal);
       status = d.status;
       area = d.total;
       double outOfPlane = 0;
       if (status == RcStatus::kDone)
-        status = OutOfPlaneSteel(choice, t, L, height, shell.CoverA1, shell.CoverA2, P22, M22, outOfPlane);
+        status =
+            OutOfPlaneSteel(work.Standard, choice, t, L, height, shell.CoverA1, shell.CoverA2, P22, M22, outOfPlane);
       area = std::max(area, outOfPlane);
     }
     const bool designed = status == RcStatus::kDone;

@@ -1,8 +1,10 @@
 #pragma once
 
 // The reinforced-concrete design of the slab and wall shells of a whole
-// model from their combined plate forces, under TCVN 5574-91 whatever the
-// design code (the shell dialogs store its grades). Where a shell stands is
+// model from their combined plate forces, under the concrete standard whose
+// table the shells' concrete index is held in: TCXDVN 356:2005 classes under
+// codes 4 and 5 (a change of code converts the shells with the frames, and
+// the dialogs offer the code's own list), TCVN 5574-91 grades otherwise. Where a shell stands is
 // read from its joints' coordinates, never from the order they are listed
 // in. Slabs: every corner, a strip one metre wide in each local direction
 // (M11, then M22) with face 1 (cover A1) at the bottom: a positive plate
@@ -32,6 +34,7 @@
 
 #include "core/engineering_tables.h"
 #include "core/model.h"
+#include "design/rc/rc_section.h"
 
 namespace zeb {
 
@@ -47,6 +50,8 @@ struct ShellDesignWorkspace {
   int ForceUnit = kForceKg;
   int RowCount = 0;        // the rows the combination left; 0: as many as a corner holds
   double LengthToCm = 1;   // model length unit -> cm
+  // The standard the shells' concrete index is read and designed in.
+  ConcreteStandard Standard = ConcreteStandard::k5574;
   const EngineeringTables* Tables = nullptr;  // null: the program's tables
   // [shell position] the storey of each wall shell (WallStoreyHeights),
   // read from the model's geometry when the workspace is made; empty: each

@@ -88,8 +88,46 @@ std::vector<double> WallStoreyHeights(const Model& model) {
       if (std::abs(Dot3(it->second, normal)) > kBeamOutOfPlane) return true;
     return false;
   };
-  const auto isHeld = [&](const UprightShell& u, const std::uint32_t (&edge)[2]) {
-    return heldAt(edge[0], u.normal) || heldAt(edge[1], u.normal);
+  // The walls of one plane: upright shells in the same plane joined through
+  // their joints. A floor that holds the plane at a level holds every strip
+  // of it there, whichever joints of the plane it meets: a wall meshed
+  // across its length is one plate, and the floor one diaphragm.
+  std::vector<std::size_t> plane(count + 1);
+  for (std::size_t i = 0; i <= count; ++i) plane[i] = i;
+  const auto root = [&](std::size_t i) {
+    while (plane[i] != i) i = plane[i] = plane[plane[i]];
+    return i;
+  };
+  std::unordered_multimap<std::uint32_t, std::size_t> wallsAt;  // the wall shells at each joint
+  for (std::size_t i = 1; i <= count; ++i) {
+    if (!shells[i].wall) continue;
+    for (int c = 1; c <= 4; ++c) {
+      const std::uint32_t p = model.Shells[i].Corners[static_cast<std::size_t>(c)];
+      const auto [first, last] = wallsAt.equal_range(p);
+      for (auto it = first; it != last; ++it)
+        if (std::abs(Dot3(shells[it->second].normal, shells[i].normal)) > 1 - 1e-6) plane[root(i)] = root(it->second);
+      wallsAt.emplace(p, i);
+    }
+  }
+  // The levels at which a floor holds each plane (by its root).
+  std::unordered_multimap<std::size_t, double> levels;
+  for (std::size_t i = 1; i <= count; ++i) {
+    if (!shells[i].wall) continue;
+    for (int c = 1; c <= 4; ++c) {
+      const std::uint32_t p = model.Shells[i].Corners[static_cast<std::size_t>(c)];
+      if (p >= 1 && p < model.Nodes.size() && heldAt(p, shells[i].normal))
+        levels.emplace(root(i), double(model.Nodes[p].Z));
+    }
+  }
+  const auto isHeld = [&](std::size_t i, const std::uint32_t (&edge)[2]) {
+    const UprightShell& u = shells[i];
+    if (heldAt(edge[0], u.normal) || heldAt(edge[1], u.normal)) return true;
+    const double z = (double(model.Nodes[edge[0]].Z) + model.Nodes[edge[1]].Z) / 2;
+    const double near = 1e-3 * u.edges.height;
+    const auto [first, last] = levels.equal_range(root(i));
+    for (auto it = first; it != last; ++it)
+      if (std::abs(it->second - z) <= near) return true;
+    return false;
   };
   // The next shell of the wall past an edge: upright, in the same plane,
   // sharing both joints of the edge.
@@ -107,14 +145,14 @@ std::vector<double> WallStoreyHeights(const Model& model) {
     double storey = shells[i].edges.height;
     // A step count bounds the walk should the mesh loop back on itself.
     std::size_t at = i;
-    for (std::size_t steps = 0; steps < count && !isHeld(shells[at], shells[at].foot); ++steps) {
+    for (std::size_t steps = 0; steps < count && !isHeld(at, shells[at].foot); ++steps) {
       const std::size_t below = next(byTop, shells[at].foot, at);
       if (below == 0 || below == i) break;
       storey += shells[below].edges.height;
       at = below;
     }
     at = i;
-    for (std::size_t steps = 0; steps < count && !isHeld(shells[at], shells[at].top); ++steps) {
+    for (std::size_t steps = 0; steps < count && !isHeld(at, shells[at].top); ++steps) {
       const std::size_t above = next(byFoot, shells[at].top, at);
       if (above == 0 || above == i) break;
       storey += shells[above].edges.height;

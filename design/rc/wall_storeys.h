@@ -16,8 +16,11 @@ namespace zeb {
 // where a shell that is more horizontal than upright, or a frame element
 // that runs more horizontally than vertically and leaves the wall's plane,
 // meets one of its joints (a beam lying in the wall's plane, such as a
-// lintel, holds nothing out of it); where the wall stops, so does its
-// storey. Never less than the shell's own height. 0 for other shells.
+// lintel, holds nothing out of it), or where it meets a joint of another
+// upright shell of the same plane joined to it through the mesh at the
+// edge's level: a floor that holds a wall's plane at a level holds every
+// strip of it there. Where the wall stops, so does its storey. Never less
+// than the shell's own height. 0 for other shells.
 std::vector<double> WallStoreyHeights(const Model& model);
 
 }  // namespace zeb

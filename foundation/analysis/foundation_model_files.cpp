@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "core/files.h"
+#include "core/materials.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -128,7 +129,9 @@ std::string LongTimeNow() {
 }
 
 // The Ebeam of the tie beams: the concrete of the first tie-beam model's
-// bar; a bar without a grade of the table takes the cap's concrete.
+// bar, read in the table of the code its index is held under (a change of
+// code converts it with the frames'); a bar without a concrete of that
+// table takes the cap's concrete.
 double TieBeamModulus(const Model& model, const KMong& f, const EngineeringTables& tables,
                       double cap) {
   if (f.TieBeamModelCount() == 0) return cap;
@@ -136,9 +139,8 @@ double TieBeamModulus(const Model& model, const KMong& f, const EngineeringTable
   if (t < 1 || t > model.TieBeamCount()) return cap;
   const std::uint32_t e = model.TieBeams[t].Element;
   if (e < 1 || e > model.ElementCount()) return cap;
-  const std::uint8_t grade = model.Elements[e].ConcreteGrade;
-  if (grade < 1 || grade >= tables.ConcreteTable5574.size()) return cap;
-  return 10.0 * tables.ConcreteTable5574[grade].Eb;
+  const KConcrete* concrete = ConcreteOfCode(tables, ConcreteCodeInForce(model), model.Elements[e].ConcreteGrade);
+  return concrete ? 10.0 * concrete->Eb : cap;
 }
 
 void AddMaterial(Lines& out, const std::string& name, double mass, double weight, double e) {

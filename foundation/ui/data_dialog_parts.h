@@ -77,6 +77,7 @@ struct ConcreteFields {
   QLineEdit* factor;
   QLineEdit* coverA1;
   QLineEdit* coverA2;
+  QString gradeLabel;
 };
 // The least steel ratio and the smallest and largest bar diameters.
 struct BarLimits {
@@ -85,11 +86,18 @@ struct BarLimits {
   QComboBox* maxDiameter;
 };
 
-// Those fields with the form's values (any form with those members).
+// Those fields with the form's values (any form with those members), the
+// concrete offered from the table of `designCode`: the grades for the
+// foundations' own records, the code in force for a member that a change of
+// code converts (a tie beam).
 template <class Form>
-ConcreteFields MakeConcreteFields(QWidget* owner, const Form& d) {
-  ConcreteFields c{formwidgets::Combo(owner, "cbmbt", ConcreteGradeItems(kCode5574)),
-                   formwidgets::Combo(owner, "cbnct", RebarGroupItems()), nullptr, nullptr, nullptr};
+ConcreteFields MakeConcreteFields(QWidget* owner, const Form& d, int designCode = kCode5574) {
+  ConcreteFields c{formwidgets::Combo(owner, "cbmbt", ConcreteGradeItems(designCode)),
+                   formwidgets::Combo(owner, "cbnct", RebarGroupItems()),
+                   nullptr,
+                   nullptr,
+                   nullptr,
+                   QString::fromStdString(ConcreteGradeLabel(designCode))};
   c.grade->setCurrentIndex(d.grade - 1);
   c.group->setCurrentIndex(d.group - 1);
   c.factor = formwidgets::Edit(owner, "edmbn", QString::fromStdString(d.factor));
@@ -111,7 +119,7 @@ BarLimits MakeBarLimits(QWidget* owner, const Form& d) {
 // The labels of those fields: the concrete fields with, when given, the bar
 // limits among them.
 inline std::vector<std::pair<QString, QWidget*>> DesignPairs(const ConcreteFields& c, const BarLimits* limits) {
-  std::vector<std::pair<QString, QWidget*>> pairs{{QStringLiteral("Bê tông mác"), c.grade},
+  std::vector<std::pair<QString, QWidget*>> pairs{{c.gradeLabel, c.grade},
                                                   {QStringLiteral("Nhóm cốt thép dọc"), c.group},
                                                   {QStringLiteral("HSĐK làm việc BT"), c.factor}};
   if (limits) pairs.emplace_back(QStringLiteral("H.lượng tối thiểu %"), limits->minRatio);

@@ -80,7 +80,7 @@ TfrmThongsoGiang::TfrmThongsoGiang(Model& model, QWidget* parent) : QDialog(pare
   setWindowTitle(QStringLiteral("Nhập số liệu thiết kế giằng BTCT"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const TieBeamForm d = TieBeamFormDefaults(model);
-  const ConcreteFields concrete = MakeConcreteFields(this, d);
+  const ConcreteFields concrete = MakeConcreteFields(this, d, ConcreteCodeInForce(model));
   grade_ = concrete.grade, group_ = concrete.group, factor_ = concrete.factor;
   coverA1_ = concrete.coverA1, coverA2_ = concrete.coverA2;
   const BarLimits limits = MakeBarLimits(this, d);

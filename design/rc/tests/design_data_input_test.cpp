@@ -248,7 +248,7 @@ TEST(DesignDataInput, DefaultCoversAreTheSameLengthInEveryModelUnit) {
       }
     }
     KShell shell;
-    ASSERT_TRUE(ReadShellForm(ShellFormDefaults(c.unit), kShellSlab, shell).ok());
+    ASSERT_TRUE(ReadShellForm(ShellFormDefaults(kCode5574, c.unit), kShellSlab, shell).ok());
     EXPECT_NEAR(shell.CoverA1 / c.perMetre, 0.01, 1e-7);
     EXPECT_NEAR(shell.CoverA2 / c.perMetre, 0.01, 1e-7);
   }
@@ -256,8 +256,8 @@ TEST(DesignDataInput, DefaultCoversAreTheSameLengthInEveryModelUnit) {
   EXPECT_EQ(BeamFormDefaults(kCode5574, kLengthM).coverA1, "0.04");
   EXPECT_EQ(BeamFormDefaults(kCode5574, kLengthCm).coverA1, "4");
   EXPECT_EQ(ColumnFormDefaults(kCode356, kLengthMm).coverA2, "40");
-  EXPECT_EQ(ShellFormDefaults(kLengthCm).coverA1, "1");
-  EXPECT_EQ(ShellFormDefaults(kLengthMm).coverA2, "10");
+  EXPECT_EQ(ShellFormDefaults(kCode5574, kLengthCm).coverA1, "1");
+  EXPECT_EQ(ShellFormDefaults(kCode5574, kLengthMm).coverA2, "10");
 }
 
 // A cover not less than the thinnest selected shell leaves its strips no
@@ -285,7 +285,7 @@ TEST(DesignDataInput, ShellCoversNotLessThanTheThinnestSelectedShellAreRefused) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.a1) + " / " + c.a2);
-    RcShellForm f = ShellFormDefaults(kLengthM);
+    RcShellForm f = ShellFormDefaults(kCode5574, kLengthM);
     f.coverA1 = c.a1;
     f.coverA2 = c.a2;
     for (int kind : {kShellSlab, kShellWall}) {
@@ -325,7 +325,7 @@ TEST(DesignDataInput, CoversBelowZeroAreRefused) {
       EXPECT_EQ(check.message, c.message) << column;
       EXPECT_EQ(buffer.DesignKind, c.field == DesignDataField::None ? kDesignConcrete : 0) << column;
     }
-    RcShellForm shell = ShellFormDefaults(kLengthM);
+    RcShellForm shell = ShellFormDefaults(kCode5574, kLengthM);
     shell.coverA1 = c.a1;
     shell.coverA2 = c.a2;
     for (int kind : {kShellSlab, kShellWall}) {

@@ -110,14 +110,22 @@ class Shells {
   std::filesystem::path dir_;
 };
 
+// The design strengths a hand check works with, kG/cm2: the concrete's
+// compressive strength, the bars' and the limit of the compressed zone.
+struct HandMaterials {
+  double Rn = 110, Ra = 2800, alpha0 = 0.62;  // 250#, AII
+};
+
 // The moment about a compressed strip's bars that equal faces F (cm2 each)
 // carry, by the standard's two ways below 2 a' (moments about the
 // compression bars, or the block without them) and by the block with both
 // faces yielding above it: whether they carry N at eccentricity e0 (its
 // accidental part included) with the tension face at cover at and the
-// compressed one at ac. cm, kG; 250# Rn 110, AII Ra 2800, alpha0 0.62.
-inline bool EqualFacesCarryByHand(double b, double t, double at, double ac, double F, double N, double e0) {
-  const double Rn = 110, Ra = 2800, alpha0 = 0.62, h0 = t - at;
+// compressed one at ac. cm, kG; 250# Rn 110, AII Ra 2800, alpha0 0.62 unless
+// other materials are given.
+inline bool EqualFacesCarryByHand(double b, double t, double at, double ac, double F, double N, double e0,
+                                  const HandMaterials& m = {}) {
+  const double Rn = m.Rn, Ra = m.Ra, alpha0 = m.alpha0, h0 = t - at;
   const double e = e0 + t / 2 - at, eAboutBars = e0 - t / 2 + ac, x = N / (Rn * b);
   if (x >= 2 * ac) return x <= alpha0 * h0 && Rn * b * x * (h0 - x / 2) + Ra * F * (h0 - ac) >= N * e * (1 - 1e-6);
   if (Ra * F * (h0 - ac) >= N * eAboutBars * (1 - 1e-6)) return true;

@@ -16,11 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "combination/combination_input.h"
 #include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -249,7 +251,7 @@ TEST(SlabShell, TheDialogsDefaultCoversDesignTheSameStripInEveryUnit) {
     const Corner sagging = {{0, 1.0, 0}};
     KShell& slab = Slab(s, 1, {sagging, sagging, sagging, sagging});
     slab.Selected = 1;
-    ASSERT_TRUE(ReadShellForm(ShellFormDefaults(u.lengthUnit), kShellSlab, s.model.ShellBuffer,
+    ASSERT_TRUE(ReadShellForm(ShellFormDefaults(kCode5574, u.lengthUnit), kShellSlab, s.model.ShellBuffer,
                               ThinnestSelectedShell(s.model))
                     .ok());
     ApplyShellDesignData(s.model, kShellSlab, {});
@@ -677,33 +679,51 @@ TEST(WallShell, AStressTieTakesTheSameDirectionInEveryUnitSystem) {
   }
 }
 
-// The same shells in m/T, cm/kG and mm/kN, under every concrete code.
-TEST(ShellRun, AreasDoNotDependOnUnitsOrDesignCode) {
+// The same shells in m/T, cm/kG and mm/kN, under every concrete code: given
+// 250# under code 1, and under codes 4 and 5 B20 (the class the Standards
+// menu turns 250# into), each designed with its own concrete. Under B20
+// (Rb 115, AII Rs 2800): M11 = 1 T.m/m: alpha_m = 1e5 / (115 x 100 x 10^2)
+// = 0.086957, zeta = (1 + sqrt(1 - 2 x 0.086957)) / 2 = 0.954446, Fa = 1e5
+// / (2800 x 0.954446 x 10) = 3.7419 cm2/m; M22 = -0.5 T.m/m: alpha_m = 5e4
+// / (115 x 100 x 10.5^2) = 0.039436, zeta = 0.979877, Fa = 5e4 / (2800 x
+// 0.979877 x 10.5) = 1.7356 cm2/m. The wall's foot is the same in every
+// unit under one standard.
+TEST(ShellRun, AreasDoNotDependOnUnitsAndFollowTheConcreteOfTheCode) {
   const struct {
     int length, force, code;
-  } cases[] = {{kLengthM, kForceT, kCode5574},   {kLengthCm, kForceKg, kCode5574}, {kLengthMm, kForceKn, kCode5574},
-               {kLengthM, kForceT, kCode356},    {kLengthCm, kForceKg, kCode5574Bs8110},
-               {kLengthMm, kForceKn, kCode356Bs8110}};
+    double bottom, top;
+  } cases[] = {{kLengthM, kForceT, kCode5574, 3.7504, 1.7373},
+               {kLengthCm, kForceKg, kCode5574, 3.7504, 1.7373},
+               {kLengthMm, kForceKn, kCode5574, 3.7504, 1.7373},
+               {kLengthM, kForceT, kCode356, 3.7419, 1.7356},
+               {kLengthCm, kForceKg, kCode5574Bs8110, 3.7504, 1.7373},
+               {kLengthMm, kForceKn, kCode356Bs8110, 3.7419, 1.7356},
+               {kLengthCm, kForceKg, kCode356, 3.7419, 1.7356}};
+  std::map<bool, float> metreWall;
   for (const auto& c : cases) {
     ScopedNoticeRecorder notices;
     ScopedProgressRecorder progress;
-    Shells s(c.length, c.force, c.code);
+    Shells s(c.length, c.force, kCode5574);
     Slab(s, 1, {kSagging, kSagging, kSagging, kSagging});
     Wall(s, 2, {{{-10, 0, 0.2}, {-100, 0, 0.5}}, {{-10, 0, 0.2}, {-100, 0, 0.5}}, {{-5, 0, 0}}, {{-5, 0, 0}}});
+    ChooseDesignCode(s.model, c.code, shell_test::kShellTables, {});
+    notices.notices.clear();
+    const bool classes = CodeHoldsConcreteClasses(c.code);
+    ASSERT_EQ(s.model.Shells[1].ConcreteGrade, classes ? 7 : 3);
     ASSERT_TRUE(DesignConcreteShellMembers(s.model));
     EXPECT_TRUE(notices.notices.empty());
     const ShellCornerResult& slab = s.model.Shells[1].CornerResults[1];
     const std::string where = std::to_string(c.length) + "/" + std::to_string(c.force) + "/" + std::to_string(c.code);
-    EXPECT_NEAR(slab.AsBot1, 3.7504, 2e-3) << where;
-    EXPECT_NEAR(slab.AsTop2, 1.7373, 2e-3) << where;
-    EXPECT_NEAR(slab.RatioBot1, 0.0037504, 2e-6) << where;
+    EXPECT_NEAR(slab.AsBot1, c.bottom, 2e-3) << where;
+    EXPECT_NEAR(slab.AsTop2, c.top, 2e-3) << where;
+    EXPECT_NEAR(slab.RatioBot1, c.bottom / 1000, 2e-6) << where;
     EXPECT_NEAR(slab.MomentBot1, s.F(1.0), 1e-4 * s.F(1.0)) << where;  // T.m/m is a force
     const ShellCornerResult& wall = s.model.Shells[2].CornerResults[1];
     EXPECT_GT(wall.AsBot1, 6.0f) << where;
     EXPECT_NEAR(wall.AsTop1, 6.00, 1e-3) << where;
-    static float metreWall = 0;
-    if (c.length == kLengthM && c.code == kCode5574) metreWall = wall.AsBot1;
-    EXPECT_NEAR(wall.AsBot1, metreWall, 1e-3 * metreWall) << where;
+    if (c.length == kLengthM) metreWall[classes] = wall.AsBot1;
+    ASSERT_TRUE(metreWall.count(classes)) << where;
+    EXPECT_NEAR(wall.AsBot1, metreWall[classes], 1e-3 * metreWall[classes]) << where;
     EXPECT_NEAR(wall.AxialBot, s.F(-300), 1e-4 * s.F(300)) << where;
     EXPECT_NEAR(s.model.LengthFactor, LengthUnitFactor(c.length, kLengthCm), 1e-6) << where;
   }

@@ -172,10 +172,12 @@ TfrmSLSanBTCT::TfrmSLSanBTCT(Model& model, int shellKind, const QString& caption
     : QDialog(parent), model_(model), shellKind_(shellKind) {
   setWindowTitle(caption);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  const RcShellForm d = ShellFormDefaults(model.LengthUnit);
+  // Slabs and walls hold their concrete in the table of the code in force,
+  // as the frames do: a change of code converts both.
+  const int code = ConcreteCodeInForce(model);
+  const RcShellForm d = ShellFormDefaults(code, model.LengthUnit);
   const std::vector<std::string> diameters = BarDiameterItems();
-  // Slabs and walls are designed by grade whatever the code.
-  grade_ = Combo(this, "cbmbt", ConcreteGradeItems(kCode5574));
+  grade_ = Combo(this, "cbmbt", ConcreteGradeItems(code));
   grade_->setCurrentIndex(d.grade - 1);
   factor_ = Edit(this, "edmbn", QString::fromStdString(d.factor));
   mainGroup_ = Combo(this, "cbnct", RebarGroupItems());
@@ -196,7 +198,7 @@ TfrmSLSanBTCT::TfrmSLSanBTCT(Model& model, int shellKind, const QString& caption
 
   auto* grid = new QGridLayout;
   PairGrid pairs(grid);
-  pairs.add(QStringLiteral("Bê tông mác"), grade_);
+  pairs.add(QString::fromStdString(ConcreteGradeLabel(code)), grade_);
   pairs.add(QStringLiteral("HSĐK làm việc BT"), factor_);
   pairs.add(QStringLiteral("Nhóm cốt thép dọc"), mainGroup_);
   pairs.add(QStringLiteral("Nhóm cốt thép đai"), stirrupGroup_);

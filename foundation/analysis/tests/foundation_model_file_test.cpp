@@ -9,6 +9,8 @@
 #include <fstream>
 #include <map>
 
+#include "combination/combination_input.h"
+#include "core/materials.h"
 #include "core/notice.h"
 #include "core/tests/golden.h"
 #include "foundation/analysis/engine_output.h"
@@ -285,6 +287,63 @@ TEST(FoundationModelFile, FailedWritesAreReported) {
     EXPECT_FALSE(WriteFoundationModel(p.model, p.f(), p.run, c.path, Tables())) << c.path;
     ASSERT_EQ(notices.notices.size(), 1u) << c.path;
     EXPECT_EQ(notices.notices[0], c.notice);
+  }
+}
+
+// The modulus a tie beam's concrete enters the soil-foundation model with
+// after changes of code made as the Standards menu makes them, for every
+// grade the tie beam's dialog offers under code 1. By hand from the
+// standards (10 x Eb, T/m2): TCVN 5574-91 150# 2.10e6, 200# 2.40e6, 250#
+// 2.65e6, 300# 2.90e6, 350# 3.10e6, 400# 3.30e6, 500# 3.60e6, 600# 3.80e6;
+// TCXDVN 356:2005 (Eb GPa x 1e5) B10 1.80e6, B15 2.30e6, B20 2.70e6, B25
+// 3.00e6, B30 3.25e6, B40 3.60e6, B45 3.75e6. A grade turns into the class
+// whose equivalent grade carries its number, the nearest weaker where none
+// does: 150# B10, 200# B15, 250# B20, 300# B20, 350# B25, 400# B30, 500#
+// B40, 600# B45; a class back into the grade of its equivalent grade, the
+// nearest weaker where none: B10 150#, B15 200#, B20 250#, B25 350#, B30
+// 400#, B40 500#, B45 600#. So 200# after code 4 enters with 2.30e6 (not
+// 400#'s 3.30e6, the grade of index 6), and 300# after codes 4 and 1 with
+// 250#'s 2.65e6. The steel code in between keeps the concrete.
+TEST(FoundationModelFile, ATieBeamEntersWithTheModulusOfTheConcreteItHoldsAfterAChangeOfCode) {
+  const double grades[] = {0, 2.10e6, 2.40e6, 2.65e6, 2.90e6, 3.10e6, 3.30e6, 3.60e6, 3.80e6};
+  const double classes[] = {0, 1.80e6, 2.30e6, 2.70e6, 2.70e6, 3.00e6, 3.25e6, 3.60e6, 3.75e6};
+  const double back[] = {0, 2.10e6, 2.40e6, 2.65e6, 2.65e6, 3.10e6, 3.30e6, 3.60e6, 3.80e6};
+  const struct {
+    std::vector<int> codes;  // after code 1
+    const double* expected;
+  } paths[] = {{{}, grades},
+               {{kCode5574Bs8110}, grades},
+               {{kCode356}, classes},
+               {{kCode356Bs8110}, classes},
+               {{kCode356, kCodeSteel}, classes},
+               {{kCodeSteel, kCode356Bs8110}, classes},
+               {{kCode356, kCode356Bs8110}, classes},
+               {{kCode356, kCode5574}, back},
+               {{kCode356Bs8110, kCodeSteel, kCode5574Bs8110}, back}};
+  EngineeringTables tables;
+  HandleConcrete5574Table(tables, kTableDefaults);
+  HandleConcrete356Table(tables, kTableDefaults);
+  HandleRebarTable(tables, kTableDefaults);
+  ScopedNoticeRecorder notices;
+  for (const auto& path : paths) {
+    for (int grade = 1; grade <= 8; ++grade) {
+      PileCap p = MakePileCap();
+      p.model.DesignCode = kCode5574;
+      for (std::size_t t = 1; t <= p.model.TieBeamCount(); ++t)
+        p.model.Elements[p.model.TieBeams[t].Element].ConcreteGrade = static_cast<std::uint8_t>(grade);
+      for (int code : path.codes) ChooseDesignCode(p.model, code, tables, {});
+      TempFolder dir;
+      const fs::path file = dir.path() / "MONG.S2K";
+      ASSERT_TRUE(WriteFoundationModel(p.model, p.f(), p.run, file, tables));
+      const std::vector<std::string> lines = FileLines(file);
+      const auto at = std::find(lines.begin(), lines.end(), "NAME=BTGIANG   IDES=C   M=0    W=0");
+      ASSERT_NE(at, lines.end());
+      ASSERT_NE(at + 1, lines.end());
+      const std::string e = (at + 1)->substr(0, (at + 1)->find("  U="));
+      EXPECT_NEAR(std::stod(e.substr(e.find("E=") + 2)), path.expected[grade], 1)
+          << "grade " << grade << " after " << path.codes.size() << " changes, ending at code "
+          << (path.codes.empty() ? 1 : path.codes.back());
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -86,6 +87,40 @@ TEST(TieBeamDialog, ABadTextKeepsTheDialogWithItsMessage) {
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_EQ(notices.notices[0], "Sai kiểu dữ liệu cao độ mặt.");
   EXPECT_EQ(d.focusWidget(), d.edcdg());
+}
+
+// A tie beam's bar holds its concrete in the table of the code in force (a
+// change of code converts it with the frames): the eight grades under codes
+// 1 and 3, the fifteen classes under 4 and 5 and under the steel code after
+// 4, opening on 200# or B15, with the code's label; "20.0" stores class 7
+// (B20), "250" grade 3.
+TEST(TieBeamDialog, OffersTheConcreteOfTheCodeInForce) {
+  const struct {
+    int code, underSteel, count;
+    const char *opening, *chosen, *label;
+    int stored;
+  } cases[] = {{kCode5574, 0, 8, "200", "250", "Bê tông mác", 3},
+               {kCode5574Bs8110, 0, 8, "200", "250", "Bê tông mác", 3},
+               {kCode356, 0, 15, "15.0", "20.0", "Cấp độ bền chịu nén B", 7},
+               {kCode356Bs8110, 0, 15, "15.0", "20.0", "Cấp độ bền chịu nén B", 7},
+               {kCodeSteel, kCode356, 15, "15.0", "20.0", "Cấp độ bền chịu nén B", 7},
+               {kCodeSteel, 0, 8, "200", "250", "Bê tông mác", 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Model m;
+    m.DesignCode = static_cast<std::uint8_t>(c.code);
+    m.GradeCodeUnderSteel = static_cast<std::uint8_t>(c.underSteel);
+    TfrmThongsoGiang d(m);
+    EXPECT_EQ(d.cbmbt()->count(), c.count);
+    EXPECT_EQ(d.cbmbt()->currentText(), c.opening);
+    bool labelled = false;
+    for (const QLabel* l : d.findChildren<QLabel*>()) labelled = labelled || l->text() == QString::fromUtf8(c.label);
+    EXPECT_TRUE(labelled);
+    d.cbmbt()->setCurrentIndex(d.cbmbt()->findText(c.chosen));
+    Click(d, "SpeedButton1");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(m.ElementBuffer.ConcreteGrade, c.stored);
+  }
 }
 
 TEST(ColumnBlockDialog, GivesTheTopConditionsAndTheLoadFlag) {

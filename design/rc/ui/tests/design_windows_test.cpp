@@ -454,28 +454,47 @@ TEST(DesignDataDialogs, ColumnRestraintsAndTheZeroFactor) {
   EXPECT_EQ(m.ElementBuffer.LengthFactorX, -1.5f);
 }
 
-TEST(DesignDataDialogs, SlabsAndWallsAlwaysOfferTheEightGrades) {
-  for (int code : {kCode5574, kCode356}) {
+// Slabs and walls hold their concrete in the table of the code in force
+// (a change of code converts them with the frames): the eight grades under
+// codes 1 and 3, the fifteen classes under 4 and 5 (and under the steel code
+// after 4), opening on 200# or B15; the item chosen is the index stored,
+// "20.0" class 7 (B20), "250" grade 3.
+TEST(DesignDataDialogs, SlabsAndWallsOfferTheConcreteOfTheCodeInForce) {
+  const struct {
+    int code, underSteel, count;
+    const char *first, *last, *opening, *chosen;
+    int stored;
+  } cases[] = {{kCode5574, 0, 8, "150", "600", "200", "250", 3},
+               {kCode5574Bs8110, 0, 8, "150", "600", "200", "250", 3},
+               {kCode356, 0, 15, "3.5", "60.0", "15.0", "20.0", 7},
+               {kCode356Bs8110, 0, 15, "3.5", "60.0", "15.0", "20.0", 7},
+               {kCodeSteel, kCode356, 15, "3.5", "60.0", "15.0", "20.0", 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
     Model m;
-    m.DesignCode = static_cast<std::uint8_t>(code);
+    m.DesignCode = static_cast<std::uint8_t>(c.code);
+    m.GradeCodeUnderSteel = static_cast<std::uint8_t>(c.underSteel);
     TfrmSLSanBTCT slab(m);
     TfrmSLVachBTCT wall(m);
     EXPECT_EQ(slab.windowTitle(), QStringLiteral("Số liệu thiết kế sàn BTCT."));
     EXPECT_EQ(wall.windowTitle(), QStringLiteral("Số liệu thiết kế vách BTCT."));
     for (TfrmSLSanBTCT* d : std::initializer_list<TfrmSLSanBTCT*>{&slab, &wall}) {
-      EXPECT_EQ(d->cbmbt()->count(), 8);
-      EXPECT_EQ(d->cbmbt()->itemText(0), "150");
-      EXPECT_EQ(d->cbmbt()->itemText(7), "600");
-      EXPECT_EQ(d->cbmbt()->currentText(), "200");
+      EXPECT_EQ(d->cbmbt()->count(), c.count);
+      EXPECT_EQ(d->cbmbt()->itemText(0), c.first);
+      EXPECT_EQ(d->cbmbt()->itemText(c.count - 1), c.last);
+      EXPECT_EQ(d->cbmbt()->currentText(), c.opening);
       EXPECT_EQ(d->cbnctd()->count(), 3);
       EXPECT_EQ(d->cbdkp1()->currentText(), "8");
       EXPECT_EQ(d->cbdkd()->currentText(), "6");
       EXPECT_EQ(d->eda1()->text(), "0.01");
+      d->cbmbt()->setCurrentIndex(d->cbmbt()->findText(c.chosen));
     }
     Click(wall, "BtnOK");
     EXPECT_EQ(m.ShellBuffer.ShellKind, kShellWall);
+    EXPECT_EQ(m.ShellBuffer.ConcreteGrade, c.stored);
     Click(slab, "BtnOK");
     EXPECT_EQ(m.ShellBuffer.ShellKind, kShellSlab);
+    EXPECT_EQ(m.ShellBuffer.ConcreteGrade, c.stored);
   }
 }
 
