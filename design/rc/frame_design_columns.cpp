@@ -43,9 +43,10 @@ void EqualFaces(StationDesignResult& r) {
 }
 
 // One combined row of a rectangular station in one plane into r and t. In
-// the plane of M22 the bending routines see the section turned (b = H,
-// h = B); the minimum areas and the stirrups stay those of the section as
-// stored. False when the section routine refused the row.
+// the plane of M22 the bending routines and the stirrups see the section
+// turned (b = H, h = B: the shear Q33 crosses the web H wide along the
+// depth B); the minimum areas stay those of the section as stored. False
+// when the section routine refused the row.
 bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                          const ForceRow& q, const ForceRow& longTerm, double length, bool second,
                          const FrameDesignWorkspace& w, StationDesignResult& r, float& t) {
@@ -119,7 +120,7 @@ bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   const float faceLimit = static_cast<float>(kColumnMaxSteelRatio / 2);
   r.ColRatioFixed = {faceLimit, faceLimit};
   t = static_cast<float>(DesignColumnStirrups(pass.standard, c, e.StirrupLegs, e.StirrupDiameter,
-                                              ColumnSection{B, H, A2, A1, e.LengthFactorX, length},
+                                              ColumnSection{b, h, A2, A1, e.LengthFactorX, length},
                                               q[second ? kQ33 : kQ22], M)
                              .spacing);
   return status == RcStatus::kDone;
@@ -167,6 +168,9 @@ bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c,
                              .spacing);
   return steel.status == RcStatus::kDone;
 }
+
+// The closer of two spacings, 0 (stirrups cannot carry the shear) winning.
+double CloserSpacing(double a, double b) { return a == 0 || b == 0 ? 0 : std::min(a, b); }
 
 // The smallest spacing of the computed rows after the first (0 wins), with
 // the shear of its row.
@@ -381,11 +385,15 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
   r.AsTotal = static_cast<float>(steel.total);
   if (!tension) r.Eta = static_cast<float>(steel.eta);
   r.RatioTotal = static_cast<float>(r.AsTotal / (B * H) / f2);
+  // One set of ties carries both shears: Q22 across the section as stored,
+  // Q33 across it turned; the closer spacing holds.
   const double cover = std::hypot(A1, A2);
-  t = static_cast<float>(DesignColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter,
-                                              ColumnSection{B, H, cover, cover, e.LengthFactorX, L}, q[kQ22],
-                                              std::fabs(q[kM33]))
-                             .spacing);
+  const auto ties = [&](double b, double h, int shear, int moment) {
+    return DesignColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter,
+                                ColumnSection{b, h, cover, cover, e.LengthFactorX, L}, q[shear], std::fabs(q[moment]))
+        .spacing;
+  };
+  t = static_cast<float>(CloserSpacing(ties(B, H, kQ22, kM33), ties(H, B, kQ33, kM22)));
   return steel.status == RcStatus::kDone;
 }
 

@@ -164,7 +164,7 @@ class ResultWriter {
         const double ratio3 = double(s3.ColRatioA1) + s3.ColRatioA2;
         Line(Col(Position(el, k, ratio3 > 0.04), 10) + Col(Fixed(2, double(s2.ColAsA1) + s2.ColAsA2), 7) +
              Col(Fixed(2, ratio2 * 100), 8) + Col(Fixed(2, double(s3.ColAsA1) + s3.ColAsA2), 7) +
-             Col(Fixed(2, ratio3 * 100), 8) + Col(Spacing(At(r.StirrupSpacing, k)), 10) +
+             Col(Fixed(2, ratio3 * 100), 8) + Col(Spacing(Ties(r, k)), 10) +
              Col(Pair(At(r.GoverningMomentA1, k), At(r.GoverningMoment2A1, k), f_.moment), 13) +
              Col(Pair(At(r.GoverningAxialA1, k), At(r.GoverningAxial2A1, k), f_.force), 12) +
              Col(Fixed(2, At(r.GoverningShear, k) * f_.force), 12));
@@ -295,6 +295,13 @@ class ResultWriter {
 
   static std::string Position(const Kpt& el, std::size_t k, bool flagged) {
     return (flagged ? "*" : "") + Fixed(2, At(el.Positions, k));
+  }
+
+  // The ties of a column station designed in both planes: the closer of
+  // the two planes' spacings, 0 (a shear no stirrups carry) winning.
+  static float Ties(const KRcResults& r, std::size_t k) {
+    const float a = At(r.StirrupSpacing, k), b = At(r.StirrupSpacing2, k);
+    return a == 0 || b == 0 ? 0 : std::min(a, b);
   }
 
   static std::string Spacing(float cm) { return cm == 0 ? "?" : Fixed(2, cm * 10.0); }
