@@ -42,6 +42,13 @@ void EqualFaces(StationDesignResult& r) {
   r.ColAsA1 = r.ColAsA2 = larger;
 }
 
+// A row whose section cannot carry it, by its bars or by the web between
+// its ties, holds no steel: every reader marks such a station refused.
+void RefuseColumnRow(StationDesignResult& r) {
+  r.ColAsA1 = r.ColAsA2 = r.ColRatioA1 = r.ColRatioA2 = 0;
+  r.AsTotal = r.RatioTotal = 0;
+}
+
 // One combined row of a rectangular station in one plane into r and t. In
 // the plane of M22 the bending routines and the stirrups see the section
 // turned (b = H, h = B: the shear Q33 crosses the web H wide along the
@@ -112,18 +119,18 @@ bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   // A beam's faces, or faces raised to each other, may hold more than can be
   // placed (the column routines hold to it themselves).
   const bool unchecked = N == 0 || (N > 0 && second && symmetric);
-  if (status == RcStatus::kDone && unchecked && AboveLargestSteelRatio(double(r.ColRatioA1) + r.ColRatioA2)) {
+  if (status == RcStatus::kDone && unchecked && AboveLargestSteelRatio(double(r.ColRatioA1) + r.ColRatioA2))
     status = RcStatus::kSectionTooSmall;
-    r.ColAsA1 = r.ColAsA2 = r.ColRatioA1 = r.ColRatioA2 = 0;
-  }
   // Each face's share of the largest ratio, for the tables to hold against.
   const float faceLimit = static_cast<float>(kColumnMaxSteelRatio / 2);
   r.ColRatioFixed = {faceLimit, faceLimit};
-  t = static_cast<float>(DesignColumnStirrups(pass.standard, c, e.StirrupLegs, e.StirrupDiameter,
-                                              ColumnSection{b, h, A2, A1, e.LengthFactorX, length},
-                                              q[second ? kQ33 : kQ22], M)
-                             .spacing);
-  return status == RcStatus::kDone;
+  const StirrupSpacing ties = DesignColumnStirrups(pass.standard, c, e.StirrupLegs, e.StirrupDiameter,
+                                                   ColumnSection{b, h, A2, A1, e.LengthFactorX, length},
+                                                   q[second ? kQ33 : kQ22], M);
+  t = static_cast<float>(ties.spacing);
+  if (status == RcStatus::kDone && ties.status == RcStatus::kDone) return true;
+  RefuseColumnRow(r);
+  return false;
 }
 
 // The forces a round section is designed for: N as the frame gives it
@@ -163,10 +170,12 @@ bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c,
   if (!tension) r.Eta = static_cast<float>(steel.eta);
   r.RatioTotal = static_cast<float>(r.AsTotal / core / f2);
   // Both covers being equal, the sign of the moment (here N) has no effect.
-  t = static_cast<float>(DesignRoundColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, s.OuterDiameter,
-                                                   A1, f.Q, f.forces.N)
-                             .spacing);
-  return steel.status == RcStatus::kDone;
+  const StirrupSpacing ties =
+      DesignRoundColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, s.OuterDiameter, A1, f.Q, f.forces.N);
+  t = static_cast<float>(ties.spacing);
+  if (steel.status == RcStatus::kDone && ties.status == RcStatus::kDone) return true;
+  RefuseColumnRow(r);
+  return false;
 }
 
 // The closer of two spacings, 0 (stirrups cannot carry the shear) winning.
@@ -390,11 +399,14 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
   const double cover = std::hypot(A1, A2);
   const auto ties = [&](double b, double h, int shear, int moment) {
     return DesignColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter,
-                                ColumnSection{b, h, cover, cover, e.LengthFactorX, L}, q[shear], std::fabs(q[moment]))
-        .spacing;
+                                ColumnSection{b, h, cover, cover, e.LengthFactorX, L}, q[shear], std::fabs(q[moment]));
   };
-  t = static_cast<float>(CloserSpacing(ties(B, H, kQ22, kM33), ties(H, B, kQ33, kM22)));
-  return steel.status == RcStatus::kDone;
+  const StirrupSpacing across2 = ties(B, H, kQ22, kM33), across3 = ties(H, B, kQ33, kM22);
+  t = static_cast<float>(CloserSpacing(across2.spacing, across3.spacing));
+  if (steel.status == RcStatus::kDone && across2.status == RcStatus::kDone && across3.status == RcStatus::kDone)
+    return true;
+  RefuseColumnRow(r);
+  return false;
 }
 
 }  // namespace
