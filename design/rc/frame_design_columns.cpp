@@ -181,15 +181,6 @@ bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c,
 // The closer of two spacings, 0 (stirrups cannot carry the shear) winning.
 double CloserSpacing(double a, double b) { return a == 0 || b == 0 ? 0 : std::min(a, b); }
 
-// The smallest spacing of the computed rows after the first (0 wins), with
-// the shear of its row.
-void KeepSmallestSpacing(float rowSpacing, const ForceRow& q, int shearComponent, StationGoverning& g) {
-  if (rowSpacing < g.spacing) {
-    g.spacing = rowSpacing;
-    g.shear = q[shearComponent];
-  }
-}
-
 // Governing values of a rectangular station: each face's largest area with
 // the moment and axial force of its row (the first refused row's zeros and
 // forces instead, when a row was refused), the smallest spacing, the largest
@@ -224,7 +215,7 @@ bool KeepFaceStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& 
       g.axialA2 = q[kN];
     }
     refused = refused || refusedHere;
-    KeepSmallestSpacing(spacings[k], q, lists.shearComponent, g);
+    KeepClosestSpacing(spacings[k], q[lists.shearComponent], g);
     if (carryEta && g.record.Eta < r.Eta) g.record.Eta = r.Eta;
   }
   lists.Store(j, g);
@@ -262,7 +253,7 @@ void KeepTotalStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, bo
       if (bothMoments) g.momentA2 = q[kM22];
     }
     refused = refused || refusedHere;
-    KeepSmallestSpacing(w.Spacing[k], q, lists.shearComponent, g);
+    KeepClosestSpacing(w.Spacing[k], q[lists.shearComponent], g);
     if (carryEta && g.record.Eta < r.Eta) g.record.Eta = r.Eta;
   }
   lists.Store(j, g);

@@ -1,6 +1,7 @@
 #include "design/rc/frame_design_support.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zeb::frame_design {
 
@@ -45,6 +46,13 @@ std::vector<int> EndStations(int stations) {
   if (stations <= 0) return {};
   if (stations == 1) return {1};
   return {1, stations};
+}
+
+void KeepClosestSpacing(float rowSpacing, float rowShear, StationGoverning& g) {
+  if (rowSpacing < g.spacing || (rowSpacing == g.spacing && std::fabs(rowShear) > std::fabs(g.shear))) {
+    g.spacing = rowSpacing;
+    g.shear = rowShear;
+  }
 }
 
 void PlaneLists::Store(int j, const StationGoverning& g) const {

@@ -40,6 +40,12 @@ struct StationGoverning {
   float axialA1 = 0, axialA2 = 0;
 };
 
+// A later row's ties into the station's: a closer spacing (0, a shear no
+// stirrups carry, the closest) replaces the kept one with its row's shear;
+// the same spacing keeps the larger shear, so the station shows the shear
+// its ties carry, not the first row's.
+void KeepClosestSpacing(float rowSpacing, float rowShear, StationGoverning& g);
+
 // The governing lists of one bending plane of an element's results.
 struct PlaneLists {
   std::vector<StationDesignResult>& results;
