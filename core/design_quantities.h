@@ -5,6 +5,7 @@
 // results (tables, reports, drawings) reads the same list for the same
 // quantity.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -62,6 +63,61 @@ inline bool ColumnStationRefused(const Kpt& e, std::size_t s, int direction = 2)
   if (s == 0 || s > e.StationCount || !HasRcDesign(e, direction)) return false;
   const StationDesignResult& r = RcStationResults(e, direction)[s];
   return r.ColAsA1 == 0 && r.ColAsA2 == 0 && r.AsTotal == 0;
+}
+
+// The most steel a column station holds: a face in either plane, or its
+// total.
+inline double ColumnStationSteel(const Kpt& e, std::size_t s) {
+  double most = 0;
+  for (int direction : {2, 3}) {
+    if (!HasRcDesign(e, direction)) continue;
+    const StationDesignResult& r = RcStationResults(e, direction)[s];
+    most = std::max({most, double(r.ColAsA1), double(r.ColAsA2), double(r.AsTotal)});
+  }
+  return most;
+}
+
+// The closest ties a column station asks in either plane; 0 when none.
+inline double ColumnStationTies(const Kpt& e, std::size_t s) {
+  const KRcResults& r = e.RcResults;
+  double closest = 0;
+  for (const std::vector<float>* list : {&r.StirrupSpacing, &r.StirrupSpacing2})
+    if (s < list->size() && (*list)[s] > 0) closest = closest > 0 ? std::min(closest, double((*list)[s])) : (*list)[s];
+  return closest;
+}
+
+// The stations a column's design is shown at: its two ends, and each
+// station between them that asks more than both (more steel, closer ties,
+// or a row refused). Every station is designed; the bars run the column's
+// length, so a station inside it that asks no more than its ends adds
+// nothing to what the ends show.
+inline std::vector<std::size_t> ColumnStations(const Kpt& e) {
+  const std::size_t n = e.StationCount;
+  if (n == 0) return {};
+  if (n == 1) return {1};
+  std::vector<std::size_t> out{1};
+  if (HasRcDesign(e)) {
+    const double steel = std::max(ColumnStationSteel(e, 1), ColumnStationSteel(e, n));
+    double ties = 0;
+    for (std::size_t s : {std::size_t{1}, n})
+      if (const double t = ColumnStationTies(e, s); t > 0) ties = ties > 0 ? std::min(ties, t) : t;
+    // A refused station asks more than designed ends. The plane of M22
+    // holds faces only where the code designs them there (then an end
+    // holds at least its minimum, or the end is refused).
+    const auto endsDesigned = [&](int direction) {
+      return HasRcDesign(e, direction) && !ColumnStationRefused(e, 1, direction) &&
+             !ColumnStationRefused(e, n, direction);
+    };
+    const bool second = endsDesigned(2), third = endsDesigned(3);
+    for (std::size_t s = 2; s < n; ++s) {
+      const double t = ColumnStationTies(e, s);
+      const bool refused =
+          (second && ColumnStationRefused(e, s)) || (third && ColumnStationRefused(e, s, 3));
+      if (refused || ColumnStationSteel(e, s) > steel || (t > 0 && ties > 0 && t < ties)) out.push_back(s);
+    }
+  }
+  out.push_back(n);
+  return out;
 }
 
 // Whether the design run left a beam station undesigned: a face past the

@@ -277,7 +277,7 @@ void MatchFaces(int j, const PlaneLists& lists) {
   }
 }
 
-// One end station in one plane.
+// One station in one plane.
 void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt& e, int j, double length,
                          bool second, FrameDesignWorkspace& w) {
   w.Clear();
@@ -348,7 +348,9 @@ FrameWorkerOutcome DesignColumnPlanes(const ColumnPass& pass, Kpt& e, FrameDesig
   SetColumnSectionProperties(e, w);
   if (!first && !second) return FrameWorkerOutcome::kSkipped;
   const double length = pass.truss ? stationLength : e.Length;
-  for (int j : EndStations(n)) {
+  // A column's moment may be largest between its ends (a wind load along
+  // it): every station of a column is designed, a truss member's ends.
+  for (int j : pass.truss ? EndStations(n) : AllStations(n)) {
     if (first) DesignColumnStation(pass, c, e, j, length, false, w);
     if (second) DesignColumnStation(pass, c, e, j, e.Length, true, w);
   }
@@ -425,7 +427,7 @@ FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
   if (!MaterialsKnown(standard, c)) return FrameWorkerOutcome::kNoMaterials;
   SetColumnSectionProperties(e, w);
   const PlaneLists lists = ListsOf(e.RcResults, false);
-  for (int j : EndStations(n)) {
+  for (int j : AllStations(n)) {
     w.Clear();
     const KSection& s = e.Sections[j];
     const int rows = RowsAt(e, j, w.ColumnRows);

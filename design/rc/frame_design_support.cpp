@@ -48,6 +48,12 @@ std::vector<int> EndStations(int stations) {
   return {1, stations};
 }
 
+std::vector<int> AllStations(int stations) {
+  std::vector<int> out;
+  for (int j = 1; j <= stations; ++j) out.push_back(j);
+  return out;
+}
+
 void KeepClosestSpacing(float rowSpacing, float rowShear, StationGoverning& g) {
   if (rowSpacing < g.spacing || (rowSpacing == g.spacing && std::fabs(rowShear) > std::fabs(g.shear))) {
     g.spacing = rowSpacing;

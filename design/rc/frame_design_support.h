@@ -31,6 +31,8 @@ int FirstComputed(const FrameDesignWorkspace& work, int rows);
 
 // The stations that the column workers design: 1 and the last.
 std::vector<int> EndStations(int stations);
+// Stations 1 to `stations`.
+std::vector<int> AllStations(int stations);
 
 // The governing values of one station in one plane.
 struct StationGoverning {

@@ -138,7 +138,7 @@ class ResultWriter {
       Line("   " + ElementLine(el, table));
       const Plane p = PlaneOf(el.RcResults, table);
       const bool round = FirstSection(el).Shape == kShapeRound;
-      for (std::size_t k : EndStations(el)) {
+      for (std::size_t k : ColumnStations(el)) {
         if (bs) {
           BsRow(el, p, k, false);
         } else {
@@ -157,7 +157,7 @@ class ResultWriter {
       Line("   " + ElementLine(el, Table::kColumnTotals));
       if (FirstSection(el).Shape == kShapeRound) continue;
       const KRcResults& r = el.RcResults;
-      for (std::size_t k : EndStations(el)) {
+      for (std::size_t k : ColumnStations(el)) {
         const StationDesignResult s2 = At(r.StationResults, k);
         const StationDesignResult s3 = At(r.StationResults2, k);
         const double ratio2 = double(s2.ColRatioA1) + s2.ColRatioA2;

@@ -130,8 +130,7 @@ std::vector<std::string> RcReportLines(const Model& model, std::size_t index, in
   const std::size_t n = e.StationCount;
   if (n == 0) return out;
   if (column) {
-    out.push_back(ColumnRow(model, e, 1, resultViewMode, u));
-    if (n > 1) out.push_back(ColumnRow(model, e, n, resultViewMode, u));
+    for (std::size_t k : ColumnStations(e)) out.push_back(ColumnRow(model, e, k, resultViewMode, u));
   } else {
     for (std::size_t k = 1; k <= n; ++k) out.push_back(BeamRow(e, k, u));
   }
