@@ -292,28 +292,28 @@ TEST(ColumnTies, SweepOfColumnsUpToAndPastTheirWebLimitInEachPlane) {
     }
 }
 
-// The spacing a result file prints at each end station of the column, in
-// cm: the token `column` of the lines that start with the station's
-// position (a refused station's marked "*").
+// The spacings a result file prints at the stations of element e, in cm:
+// the token `column` of the station lines of its block.
 std::vector<double> PrintedSpacings(const std::filesystem::path& file, const Kpt& e, int column) {
   std::string text;
   EXPECT_TRUE(ReadFileText(file, text)) << file;
   std::vector<double> out;
-  for (int j : {1, static_cast<int>(e.StationCount)}) {
-    char position[32];
-    std::snprintf(position, sizeof position, "%.2f", double(e.Positions[j]));
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-      std::istringstream words(line);
-      std::vector<std::string> w;
-      for (std::string t; words >> t;) w.push_back(t);
-      if (w.size() <= static_cast<std::size_t>(column)) continue;
-      std::string first = w[0];
-      if (!first.empty() && first[0] == '*') first.erase(0, 1);
-      if (first != position) continue;
-      out.push_back(std::atof(w[static_cast<std::size_t>(column)].c_str()) / 10);
-      break;
+  std::istringstream lines(text);
+  bool inside = false;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string t; words >> t;) w.push_back(t);
+    if (w.empty()) continue;
+    // A station line starts with its position; the element's block with
+    // the element's number.
+    const bool station = w[0].find('.') != std::string::npos && w.size() > static_cast<std::size_t>(column);
+    if (!station) {
+      if (inside) break;
+      inside = w[0] == std::to_string(e.Number);
+      continue;
     }
+    if (inside) out.push_back(std::atof(w[static_cast<std::size_t>(column)].c_str()) / 10);
   }
   return out;
 }
@@ -346,34 +346,38 @@ TEST(ColumnTies, SweepOfShearInEachPlaneEverySignSectionCodeAndUnit) {
   } units[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
   int runs = 0;
   for (const auto& c : codes)
-    for (const auto& s : sections)
-      for (const auto& q : shears)
-        for (double sq : {1.0, -1.0})
-          for (double sm : {1.0, -1.0})
-            for (const auto& u : units) {
-              SCOPED_TRACE("code " + std::to_string(c.code) + " " + std::to_string(int(s.B)) + "x" +
-                           std::to_string(int(s.H)) + " Q22 " + std::to_string(sq * q.q22) + " Q33 " +
-                           std::to_string(sq * q.q33) + " M " + std::to_string(sm) + " " + u.name);
-              ScopedNoticeRecorder notices;
-              ScopedProgressRecorder progress;
-              Frame frame(u.length, u.force, kProblemSpace, c.code, "ties");
+    for (const auto& u : units) {
+      SCOPED_TRACE("code " + std::to_string(c.code) + " " + u.name);
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      Frame frame(u.length, u.force, kProblemSpace, c.code, "ties");
+      std::vector<std::vector<CaseForces>> forces;
+      std::vector<double> hands;
+      for (const auto& s : sections)
+        for (const auto& q : shears)
+          for (double sq : {1.0, -1.0})
+            for (double sm : {1.0, -1.0}) {
               Kpt& column = frame.Add(kMemberColumn, Frame::Rect(s.B, s.H), 330, {{}, {}, {}});
               column.ConcreteGrade = static_cast<std::uint8_t>(c.grade);
               column.Selected = 1;
-              ASSERT_TRUE(CombineSpaceColumn(
-                  frame, 1, {Everywhere(Row(sq * q.q22, sm * 1e5, -20000, sq * q.q33, sm * 1e5))}));
-              ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+              forces.push_back({Everywhere(Row(sq * q.q22, sm * 1e5, -20000, sq * q.q33, sm * 1e5))});
               const double cover = c.bs ? 5 : sm > 0 ? 3 : 4;
               const double plane2 = TiesByHand(c.concrete, s.B, s.H, s.H - cover, q.q22);
               const double plane3 = TiesByHand(c.concrete, s.H, s.B, s.B - cover, q.q33);
-              const double hand = std::min(plane2, plane3);
-              const Kpt& e = frame.model.Elements[1];
-              for (int j : {1, 3}) EXPECT_NEAR(Ties(*std::as_const(e.RcResults), j, c.code), hand, 1e-3 * hand);
-              const std::vector<double> printed = PrintedSpacings(frame.File(c.bs ? ".tct" : ".ctt"), e, c.bs ? 3 : 5);
-              ASSERT_EQ(printed.size(), 2u);
-              for (double p : printed) EXPECT_NEAR(p, hand, 1e-3 * hand + 0.001);
-              ++runs;
+              hands.push_back(std::min(plane2, plane3));
             }
+      ASSERT_TRUE(frame_test::CombineSpaceColumns(frame, forces));
+      ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+      for (std::size_t i = 1; i <= hands.size(); ++i) {
+        const double hand = hands[i - 1];
+        const Kpt& e = frame.model.Elements[i];
+        for (int j : {1, 3}) EXPECT_NEAR(Ties(*std::as_const(e.RcResults), j, c.code), hand, 1e-3 * hand) << i;
+        const std::vector<double> printed = PrintedSpacings(frame.File(c.bs ? ".tct" : ".ctt"), e, c.bs ? 3 : 5);
+        ASSERT_EQ(printed.size(), 2u) << i;
+        for (double p : printed) EXPECT_NEAR(p, hand, 1e-3 * hand + 0.001) << i;
+        ++runs;
+      }
+    }
   EXPECT_EQ(runs, 4 * 3 * 3 * 2 * 2 * 3);
 }
 
