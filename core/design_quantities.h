@@ -65,42 +65,18 @@ inline bool ColumnStationRefused(const Kpt& e, std::size_t s, int direction = 2)
   return r.ColAsA1 == 0 && r.ColAsA2 == 0 && r.AsTotal == 0;
 }
 
-// The most steel a column station holds: a face in either plane, or its
-// total.
-inline double ColumnStationSteel(const Kpt& e, std::size_t s) {
-  double most = 0;
-  for (int direction : {2, 3}) {
-    if (!HasRcDesign(e, direction)) continue;
-    const StationDesignResult& r = RcStationResults(e, direction)[s];
-    most = std::max({most, double(r.ColAsA1), double(r.ColAsA2), double(r.AsTotal)});
-  }
-  return most;
-}
-
-// The closest ties a column station asks in either plane; 0 when none.
-inline double ColumnStationTies(const Kpt& e, std::size_t s) {
-  const KRcResults& r = e.RcResults;
-  double closest = 0;
-  for (const std::vector<float>* list : {&r.StirrupSpacing, &r.StirrupSpacing2})
-    if (s < list->size() && (*list)[s] > 0) closest = closest > 0 ? std::min(closest, double((*list)[s])) : (*list)[s];
-  return closest;
-}
-
 // The stations a column's design is shown at: its two ends, and each
-// station between them that asks more than both (more steel, closer ties,
-// or a row refused). Every station is designed; the bars run the column's
-// length, so a station inside it that asks no more than its ends adds
-// nothing to what the ends show.
+// station between them that asks more than both in a plane (a face or the
+// total of that plane above both ends' in it, closer ties in it, or a row
+// refused). Every station is designed; the bars run the column's length, so
+// a station inside it that asks no more than its ends adds nothing to what
+// the ends show, and each plane's table shows what its plane asks.
 inline std::vector<std::size_t> ColumnStations(const Kpt& e) {
   const std::size_t n = e.StationCount;
   if (n == 0) return {};
   if (n == 1) return {1};
   std::vector<std::size_t> out{1};
   if (HasRcDesign(e)) {
-    const double steel = std::max(ColumnStationSteel(e, 1), ColumnStationSteel(e, n));
-    double ties = 0;
-    for (std::size_t s : {std::size_t{1}, n})
-      if (const double t = ColumnStationTies(e, s); t > 0) ties = ties > 0 ? std::min(ties, t) : t;
     // A refused station asks more than designed ends. The plane of M22
     // holds faces only where the code designs them there (then an end
     // holds at least its minimum, or the end is refused).
@@ -109,11 +85,24 @@ inline std::vector<std::size_t> ColumnStations(const Kpt& e) {
              !ColumnStationRefused(e, n, direction);
     };
     const bool second = endsDesigned(2), third = endsDesigned(3);
+    const KRcResults& r = e.RcResults;
+    // Whether station s asks more than both ends in a direction.
+    const auto asksMore = [&](std::size_t s, int direction) {
+      if (!HasRcDesign(e, direction)) return false;
+      const std::vector<StationDesignResult>& list = RcStationResults(e, direction);
+      const StationDesignResult &here = list[s], &first = list[1], &last = list[n];
+      for (float StationDesignResult::*area :
+           {&StationDesignResult::ColAsA1, &StationDesignResult::ColAsA2, &StationDesignResult::AsTotal})
+        if (here.*area > std::max(first.*area, last.*area)) return true;
+      const std::vector<float>& ties = direction == 3 ? r.StirrupSpacing2 : r.StirrupSpacing;
+      if (ties.size() <= n) return false;
+      const float t = ties[s], ends = std::min(ties[1], ties[n]);
+      return t > 0 && ends > 0 && t < ends;
+    };
     for (std::size_t s = 2; s < n; ++s) {
-      const double t = ColumnStationTies(e, s);
       const bool refused =
           (second && ColumnStationRefused(e, s)) || (third && ColumnStationRefused(e, s, 3));
-      if (refused || ColumnStationSteel(e, s) > steel || (t > 0 && ties > 0 && t < ties)) out.push_back(s);
+      if (refused || asksMore(s, 2) || asksMore(s, 3)) out.push_back(s);
     }
   }
   out.push_back(n);

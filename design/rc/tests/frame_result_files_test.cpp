@@ -400,6 +400,9 @@ TEST(FrameResultFiles, Bs8110CodesWriteTheTotalSteelOfEverySection) {
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     Model m = PlaneFrame(kMT, code);
     m.Elements[3].RcResults->StationResults[1] = Total(9.82f, 0.0082f);
+    // A BS 8110 station holds a total and no faces; the middle asks no more
+    // than the ends.
+    m.Elements[3].RcResults->StationResults[2] = Total(9.82f, 0.0082f);
     m.Elements[3].RcResults->StationResults[3] = Total(73.6f, 0.0613f);  // over 6 %: "*"
     const std::vector<std::string> lines = LinesOf(Written(m, 3, folder));
     EXPECT_EQ(lines[5], "Cấu  Khoảng  Fa     Hàm     Khoảng         Mô men     Mô men     Lực dọc     Lực cắt");
