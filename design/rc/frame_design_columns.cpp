@@ -228,7 +228,8 @@ bool KeepFaceStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& 
 // refused), the smallest spacing with the shear of the lists' plane, the
 // largest eta (unless a truss member).
 // `bothMoments` (BS 8110) keeps M22 beside M33 and the first row's N as the
-// second axial force; otherwise those two stay 0.
+// second axial force, and the shear its ties carry in either plane;
+// otherwise those two stay 0.
 void KeepTotalStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, bool carryEta, bool bothMoments,
                       const PlaneLists& lists) {
   const int first = FirstComputed(w, rows);
@@ -237,7 +238,8 @@ void KeepTotalStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, bo
     return;
   }
   const ForceRow& q1 = RowAt(e, j, first);
-  StationGoverning g{w.Rows[first], w.Spacing[first], q1[lists.shearComponent], q1[lists.moment],
+  const auto shearOf = [&](int k, const ForceRow& q) { return bothMoments ? w.TiesShear[k] : q[lists.shearComponent]; };
+  StationGoverning g{w.Rows[first], w.Spacing[first], shearOf(first, q1), q1[lists.moment],
                      bothMoments ? q1[kM22] : 0.0f, q1[kN], bothMoments ? q1[kN] : 0.0f};
   bool refused = w.Refused[first];
   for (int k = first + 1; k <= rows; ++k) {
@@ -253,7 +255,7 @@ void KeepTotalStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, bo
       if (bothMoments) g.momentA2 = q[kM22];
     }
     refused = refused || refusedHere;
-    KeepClosestSpacing(w.Spacing[k], q[lists.shearComponent], g);
+    KeepClosestSpacing(w.Spacing[k], shearOf(k, q), g);
     if (carryEta && g.record.Eta < r.Eta) g.record.Eta = r.Eta;
   }
   lists.Store(j, g);
@@ -364,17 +366,19 @@ ConcreteStandard StandardOfCode(int designCode) {
   return designCode == kCode356 || designCode == kCode356Bs8110 ? ConcreteStandard::k356 : ConcreteStandard::k5574;
 }
 
-// One row of a BS 8110 station into r and t. False when the section
-// routine refused the row.
+// One row of a BS 8110 station into r and t, and into `shear` the larger
+// of the two shears its ties carry. False when the section routine refused
+// the row.
 bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                      const ForceRow& q, const ForceRow& longTerm, double L, const FrameDesignWorkspace& w,
-                     StationDesignResult& r, float& t) {
+                     StationDesignResult& r, float& t, float& shear) {
   const double B = s.Width, H = s.Depth, A1 = e.CoverA1, A2 = e.CoverA2, f2 = w.LengthToCm * w.LengthToCm;
   // A member in tension goes through the tension routines, as under the
   // other codes: the biaxial method is one of compression (without an axial
   // force the tension routines design the faces for the moment alone).
   const bool tension = q[kN] >= 0;
   if (s.Shape == kShapeRound) {
+    shear = q[kQ22];
     return DesignRoundColumnRow(standard, c, e, s, RoundForcesOf(q, longTerm, true), L, w, r, t);
   }
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * B * H * f2);
@@ -396,6 +400,7 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
   };
   const StirrupSpacing across2 = ties(B, H, kQ22, kM33), across3 = ties(H, B, kQ33, kM22);
   t = static_cast<float>(CloserSpacing(across2.spacing, across3.spacing));
+  shear = std::fabs(q[kQ33]) > std::fabs(q[kQ22]) ? q[kQ33] : q[kQ22];
   if (steel.status == RcStatus::kDone && across2.status == RcStatus::kDone && across3.status == RcStatus::kDone)
     return true;
   RefuseColumnRow(r);
@@ -434,7 +439,8 @@ FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
     const ForceRow longTerm = LongTermAt(e, j);
     if (s.Shape == kShapeRectangle || s.Shape == kShapeRound) {
       for (int k = 1; k <= rows; ++k) {
-        w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, w.Rows[k], w.Spacing[k]);
+        w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, w.Rows[k], w.Spacing[k],
+                                        w.TiesShear[k]);
         w.Computed[k] = true;
       }
     }

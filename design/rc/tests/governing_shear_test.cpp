@@ -165,5 +165,72 @@ TEST(GoverningShear, SweepEveryMemberCodeLoadSignAndUnitShowsTheLargestShear) {
     }
 }
 
+// A member fixed at both ends over 3 m bent in the plane of M22: the line
+// load w (kG/cm) gives Q33 = +w L/2 and M22 = -w L^2/12 at its first end,
+// and the other plane carries wp (Q22 and M33 the same way).
+CaseForces FixedEndsBothPlanes(double w, double wp, double N) {
+  const double L = 300;
+  const auto row = [N](double Q22, double M33, double Q33, double M22) {
+    return ForceRow{static_cast<float>(Q22), static_cast<float>(M33), static_cast<float>(N),
+                    static_cast<float>(Q33), static_cast<float>(M22), 0};
+  };
+  return {row(wp * L / 2, -wp * L * L / 12, w * L / 2, -w * L * L / 12), row(0, wp * L * L / 24, 0, w * L * L / 24),
+          row(-wp * L / 2, -wp * L * L / 12, -w * L / 2, -w * L * L / 12)};
+}
+
+// BS 8110 columns 40 x 70 fixed over 3 m under 20 T of dead and 10 T of
+// live compression, one set of ties for both planes' shears: a line load
+// in the plane of M22 (dead 8, live 6 T/m: Q33 = 14 x 3 / 2 = 21 T at each
+// end, past 0.6 Rk b h0 = 0.6 x 8.8 x 70 x 35 = 12,936 kG across the 70 cm
+// web) asks the closer ties, and the station shows the larger shear its
+// ties carry, the 21 T, not the 0 or 4.5 T (3 T/m) of Q22 in the other
+// plane; a load as heavy in the plane of M33 with the other plane light
+// shows its Q22 of 21 T. Both signs, in m/T, cm/kG and mm/kN, stored and printed in T in the
+// column file.
+TEST(GoverningShear, ABs8110ColumnShowsTheShearItsTiesCarryInEitherPlane) {
+  const struct {
+    double across22, across33;  // T/m: dead and live of the load of each plane
+    double shown;               // T at the first end, dead and live together
+  } loads[] = {{0, 14, 21}, {3, 14, 21}, {14, 3, 21}};
+  const struct {
+    const char* name;
+    int length, force;
+  } units[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
+  for (int code : {kCode5574Bs8110, kCode356Bs8110})
+    for (const auto& u : units) {
+      SCOPED_TRACE("code " + std::to_string(code) + " " + u.name);
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      Frame frame(u.length, u.force, kProblemSpace, code, "both");
+      std::vector<std::vector<CaseForces>> forces;
+      std::vector<double> shown;
+      for (const auto& l : loads)
+        for (double sign : {1.0, -1.0}) {
+          Kpt& e = frame.Add(kMemberColumn, Frame::Rect(40, 70), 300, {{}, {}, {}});
+          e.Selected = 1;
+          if (code == kCode356Bs8110) e.ConcreteGrade = 7;
+          // Dead 4/7 and live 3/7 of each load.
+          const double d = 4.0 / 7, lv = 3.0 / 7;
+          forces.push_back({FixedEndsBothPlanes(sign * d * l.across33 * 10, sign * d * l.across22 * 10, -20000),
+                            FixedEndsBothPlanes(sign * lv * l.across33 * 10, sign * lv * l.across22 * 10, -10000)});
+          shown.push_back(sign * l.shown);
+        }
+      ASSERT_TRUE(frame_test::CombineSpaceColumns(frame, forces));
+      ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+      ASSERT_TRUE(notices.notices.empty()) << notices.notices[0];
+      for (std::size_t i = 1; i <= shown.size(); ++i) {
+        const Kpt& e = frame.model.Elements[i];
+        const double T = shown[i - 1];
+        const KRcResults& r = *std::as_const(e.RcResults);
+        EXPECT_NEAR(r.GoverningShear[1], frame.F(T * 1000), 1e-4 * std::fabs(frame.F(T * 1000))) << i;
+        EXPECT_NEAR(r.GoverningShear[3], -frame.F(T * 1000), 1e-4 * std::fabs(frame.F(T * 1000))) << i;
+        const std::vector<double> printed = PrintedShears(frame.File(".tct"), e);
+        ASSERT_EQ(printed.size(), 2u) << i;
+        EXPECT_NEAR(printed[0], T, 0.0051) << i;
+        EXPECT_NEAR(printed[1], -T, 0.0051) << i;
+      }
+    }
+}
+
 }  // namespace
 }  // namespace zeb
