@@ -46,7 +46,10 @@ std::string Pair(float area, float ratio) { return Field(2, area, 8) + Field(2, 
 
 std::string ColumnRow(const Model& model, const Kpt& e, std::size_t k, int mode, const Units& u) {
   const KRcResults& r = e.RcResults;
-  std::string line = Blank(5) + Field(2, At(e.Positions, k), 8);
+  // A station the design refused in the plane shown (no steel) is marked
+  // as the result files mark it.
+  const bool refused = ColumnStationRefused(e, k, mode == 4 ? 3 : 2);
+  std::string line = Blank(5) + PadLeft((refused ? "*" : "") + Fixed(2, At(e.Positions, k)), 8);
   const int code = model.DesignCode;
   const bool round = At(e.Sections, 1).Shape == kShapeRound;
   const bool plane = mode == 1 || mode == 3 || mode == 4;

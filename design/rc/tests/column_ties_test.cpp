@@ -19,6 +19,7 @@
 #include "core/progress.h"
 #include "db/database.h"
 #include "design/rc/frame_design.h"
+#include "design/rc/rc_member_report.h"
 #include "design/rc/tests/frame_design_fixture.h"
 #include "design/rc/tests/space_column_combination.h"
 #include "project/access_export.h"
@@ -273,6 +274,14 @@ TEST(ColumnTies, SweepOfColumnsUpToAndPastTheirWebLimitInEachPlane) {
           EXPECT_NEAR(Ties(*std::as_const(e.RcResults), static_cast<int>(j), c.code), hand[i - 1], 1e-3 * hand[i - 1])
               << "element " << i << " station " << j;
         }
+        // The member report marks the stations in the view of the plane refused.
+        for (int view : c.bs ? std::vector<int>{1} : std::vector<int>{1, 4}) {
+          const bool here = refused && (view == 4) == (direction == 3);
+          const std::vector<std::string> lines = RcReportLines(frame.model, i, kMemberColumn, view);
+          ASSERT_EQ(lines.size(), 3u) << "element " << i;
+          for (std::size_t l = 1; l < lines.size(); ++l)
+            EXPECT_EQ(lines[l].find('*') != std::string::npos, here) << "element " << i << ": " << lines[l];
+        }
         const std::string label = std::to_string(e.Number) + "(   )";
         for (auto* labels : {&labels2, &labels3}) {
           if (labels == &labels3 && c.bs) continue;
@@ -379,6 +388,44 @@ TEST(ColumnTies, SweepOfShearInEachPlaneEverySignSectionCodeAndUnit) {
       }
     }
   EXPECT_EQ(runs, 4 * 3 * 3 * 2 * 2 * 3);
+}
+
+// The member report marks a refused column station as the result files
+// do: a 30 x 30 column whose shear of 40 T is past its web's limit (see
+// above) in the plane of Q22 under every code, or of Q33 under codes 1 and
+// 4, shows its stations with "*" before their position in the view of
+// that plane, and unmarked in the view of the other plane where it was
+// designed there.
+TEST(ColumnTies, TheMemberReportMarksARefusedStation) {
+  const struct {
+    int code, grade;
+    bool across33;
+  } cases[] = {{kCode5574, 3, false}, {kCode356, 7, false}, {kCode5574Bs8110, 3, false},
+               {kCode356Bs8110, 7, false}, {kCode5574, 3, true},  {kCode356, 7, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("code " + std::to_string(c.code) + (c.across33 ? " Q33" : " Q22"));
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Frame frame(kLengthM, kForceT, kProblemSpace, c.code, "report");
+    Kpt& column = frame.Add(kMemberColumn, Frame::Rect(30, 30), 330, {{}, {}, {}});
+    column.ConcreteGrade = static_cast<std::uint8_t>(c.grade);
+    column.Selected = 1;
+    const ForceRow row = c.across33 ? Row(0, 1e5, -20000, 40000, 1e5) : Row(40000, 1e5, -20000, 0, 1e5);
+    ASSERT_TRUE(CombineSpaceColumn(frame, 1, {Everywhere(row)}));
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    const bool bs = c.code == kCode5574Bs8110 || c.code == kCode356Bs8110;
+    const std::vector<int> views = bs ? std::vector<int>{1, 3} : std::vector<int>{1, 3, 4};
+    for (int view : views) {
+      const bool marked = c.across33 ? view == 4 : view != 4;
+      const std::vector<std::string> lines = RcReportLines(frame.model, 1, kMemberColumn, view);
+      ASSERT_EQ(lines.size(), 3u) << view;
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::size_t at = lines[i].find_first_not_of(' ');
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(lines[i][at] == '*', marked) << "view " << view << ": " << lines[i];
+      }
+    }
+  }
 }
 
 }  // namespace
