@@ -167,7 +167,7 @@ class ResultWriter {
              Col(Fixed(2, ratio3 * 100), 8) + Col(Spacing(Ties(r, k)), 10) +
              Col(Pair(At(r.GoverningMomentA1, k), At(r.GoverningMoment2A1, k), f_.moment), 13) +
              Col(Pair(At(r.GoverningAxialA1, k), At(r.GoverningAxial2A1, k), f_.force), 12) +
-             Col(Fixed(2, At(r.GoverningShear, k) * f_.force), 12));
+             Col(Fixed(2, LargerShear(r, k) * f_.force), 12));
       }
     }
   }
@@ -302,6 +302,13 @@ class ResultWriter {
   static float Ties(const KRcResults& r, std::size_t k) {
     const float a = At(r.StirrupSpacing, k), b = At(r.StirrupSpacing2, k);
     return a == 0 || b == 0 ? 0 : std::min(a, b);
+  }
+
+  // The shear beside the ties of both planes: the larger of the two
+  // planes' shears.
+  static float LargerShear(const KRcResults& r, std::size_t k) {
+    const float a = At(r.GoverningShear, k), b = At(r.GoverningShear2, k);
+    return std::fabs(b) > std::fabs(a) ? b : a;
   }
 
   static std::string Spacing(float cm) { return cm == 0 ? "?" : Fixed(2, cm * 10.0); }

@@ -232,5 +232,49 @@ TEST(GoverningShear, ABs8110ColumnShowsTheShearItsTiesCarryInEitherPlane) {
     }
 }
 
+// The totals table of codes 1 and 4 prints one tie spacing for a column,
+// the closer of its two planes', beside one shear: the larger of the two
+// planes' shears, as in BS 8110's table. The columns above (40 x 70, 3 m,
+// fixed, 20 + 10 T) under a load of 14 T/m in one plane and 0 or 3 in the
+// other show 21 T at each end, with the sign of its end, in m/T, cm/kG and
+// mm/kN.
+TEST(GoverningShear, TheColumnTotalsShowTheLargerShearOfTheTwoPlanes) {
+  const struct {
+    double across22, across33;
+  } loads[] = {{0, 14}, {3, 14}, {14, 3}, {14, 0}};
+  const struct {
+    const char* name;
+    int length, force;
+  } units[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
+  for (int code : {kCode5574, kCode356})
+    for (const auto& u : units) {
+      SCOPED_TRACE("code " + std::to_string(code) + " " + u.name);
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      Frame frame(u.length, u.force, kProblemSpace, code, "totals");
+      std::vector<std::vector<CaseForces>> forces;
+      std::vector<double> shown;
+      for (const auto& l : loads)
+        for (double sign : {1.0, -1.0}) {
+          Kpt& e = frame.Add(kMemberColumn, Frame::Rect(40, 70), 300, {{}, {}, {}});
+          e.Selected = 1;
+          if (code == kCode356) e.ConcreteGrade = 7;
+          const double d = 4.0 / 7, lv = 3.0 / 7;
+          forces.push_back({FixedEndsBothPlanes(sign * d * l.across33 * 10, sign * d * l.across22 * 10, -20000),
+                            FixedEndsBothPlanes(sign * lv * l.across33 * 10, sign * lv * l.across22 * 10, -10000)});
+          shown.push_back(sign * 21);
+        }
+      ASSERT_TRUE(frame_test::CombineSpaceColumns(frame, forces));
+      ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+      ASSERT_TRUE(notices.notices.empty()) << notices.notices[0];
+      for (std::size_t i = 1; i <= shown.size(); ++i) {
+        const std::vector<double> printed = PrintedShears(frame.File(".ctt"), frame.model.Elements[i]);
+        ASSERT_EQ(printed.size(), 2u) << i;
+        EXPECT_NEAR(printed[0], shown[i - 1], 0.0051) << i;
+        EXPECT_NEAR(printed[1], -shown[i - 1], 0.0051) << i;
+      }
+    }
+}
+
 }  // namespace
 }  // namespace zeb
