@@ -5,6 +5,7 @@
 // results (tables, reports, drawings) reads the same list for the same
 // quantity.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -62,6 +63,50 @@ inline bool ColumnStationRefused(const Kpt& e, std::size_t s, int direction = 2)
   if (s == 0 || s > e.StationCount || !HasRcDesign(e, direction)) return false;
   const StationDesignResult& r = RcStationResults(e, direction)[s];
   return r.ColAsA1 == 0 && r.ColAsA2 == 0 && r.AsTotal == 0;
+}
+
+// The stations a column's design is shown at: its two ends, and each
+// station between them that asks more than both in a plane (a face or the
+// total of that plane above both ends' in it, closer ties in it, or a row
+// refused). Every station is designed; the bars run the column's length, so
+// a station inside it that asks no more than its ends adds nothing to what
+// the ends show, and each plane's table shows what its plane asks.
+inline std::vector<std::size_t> ColumnStations(const Kpt& e) {
+  const std::size_t n = e.StationCount;
+  if (n == 0) return {};
+  if (n == 1) return {1};
+  std::vector<std::size_t> out{1};
+  if (HasRcDesign(e)) {
+    // A refused station asks more than designed ends. The plane of M22
+    // holds faces only where the code designs them there (then an end
+    // holds at least its minimum, or the end is refused).
+    const auto endsDesigned = [&](int direction) {
+      return HasRcDesign(e, direction) && !ColumnStationRefused(e, 1, direction) &&
+             !ColumnStationRefused(e, n, direction);
+    };
+    const bool second = endsDesigned(2), third = endsDesigned(3);
+    const KRcResults& r = e.RcResults;
+    // Whether station s asks more than both ends in a direction.
+    const auto asksMore = [&](std::size_t s, int direction) {
+      if (!HasRcDesign(e, direction)) return false;
+      const std::vector<StationDesignResult>& list = RcStationResults(e, direction);
+      const StationDesignResult &here = list[s], &first = list[1], &last = list[n];
+      for (float StationDesignResult::*area :
+           {&StationDesignResult::ColAsA1, &StationDesignResult::ColAsA2, &StationDesignResult::AsTotal})
+        if (here.*area > std::max(first.*area, last.*area)) return true;
+      const std::vector<float>& ties = direction == 3 ? r.StirrupSpacing2 : r.StirrupSpacing;
+      if (ties.size() <= n) return false;
+      const float t = ties[s], ends = std::min(ties[1], ties[n]);
+      return t > 0 && ends > 0 && t < ends;
+    };
+    for (std::size_t s = 2; s < n; ++s) {
+      const bool refused =
+          (second && ColumnStationRefused(e, s)) || (third && ColumnStationRefused(e, s, 3));
+      if (refused || asksMore(s, 2) || asksMore(s, 3)) out.push_back(s);
+    }
+  }
+  out.push_back(n);
+  return out;
 }
 
 // Whether the design run left a beam station undesigned: a face past the

@@ -24,13 +24,13 @@ float ColumnArea(const KSection& section, const StationDesignResult& d, const St
   return std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
 }
 
-// Whether the design run refused an end station of a column element (the
-// only stations the segments read): in the plane of M33, and under the codes
-// that design a rectangle's faces in both planes of a space model, in that
-// of M22 too (round sections and totals are held in the first plane only).
+// Whether the design run refused a station of a column element: in the
+// plane of M33, and under the codes that design a rectangle's faces in both
+// planes of a space model, in that of M22 too (round sections and totals
+// are held in the first plane only).
 bool ColumnElementRefused(const Model& m, const Kpt& k) {
   const bool faces2 = m.ProblemKind == kProblemSpace && (m.DesignCode == kCode5574 || m.DesignCode == kCode356);
-  for (std::size_t s : {std::size_t{1}, std::size_t{k.StationCount}}) {
+  for (std::size_t s = 1; s <= k.StationCount; ++s) {
     if (ColumnStationRefused(k, s)) return true;
     if (faces2 && s < k.Sections.size() && k.Sections[s].Shape == kShapeRectangle && ColumnStationRefused(k, s, 3))
       return true;
@@ -151,14 +151,13 @@ void BuildFrameAxes(FrameWork& w) {
         d.Bars1 = SelectBarLayouts(m.LengthUnit, k.MinBarIndex, k.MaxBarIndex, d.AsA2, s.Width, s.Depth).Result;
       }
     } else {
-      for (int st : {1, n}) {
+      for (int st = 1; st <= n; ++st) {
         StationDesignResult& d = f.Designs[st];
         d.ColAsA1 *= columnFactor;
         d.ColAsA2 *= columnFactor;
         d.AsTotal *= columnFactor;
         f.Designs2[st].ColAsA1 *= columnFactor;
         f.Designs2[st].ColAsA2 *= columnFactor;
-        if (n == 1) break;
       }
     }
   }
@@ -209,24 +208,22 @@ void BuildColumnSegments(FrameWork& w) {
       for (std::size_t i = f; i <= j; ++i) {
         const std::uint32_t e = stack.Elements[i];
         const FrameElement& fe = w.elements[e];
-        if (fe.Stations())
-          seg.RequiredArea =
-              std::max({seg.RequiredArea, ColumnArea(seg.Section, fe.Designs[1], fe.Designs2[1]),
-                        ColumnArea(seg.Section, fe.Designs[fe.Stations()], fe.Designs2[fe.Stations()])});
+        // Every station is designed; the bars run the segment's height.
+        for (std::size_t st = 1; st <= static_cast<std::size_t>(fe.Stations()); ++st)
+          seg.RequiredArea = std::max(seg.RequiredArea, ColumnArea(seg.Section, fe.Designs[st], fe.Designs2[st]));
         seg.TieDiameter = std::max(seg.TieDiameter, m.Elements[e].StirrupDiameter);
         if (!seg.RefusedElement && ColumnElementRefused(m, m.Elements[e])) seg.RefusedElement = m.Elements[e].Number;
         stack.MinBarIndex = std::min(stack.MinBarIndex, m.Elements[e].MinBarIndex);
         stack.MaxBarIndex = std::max(stack.MaxBarIndex, m.Elements[e].MaxBarIndex);
       }
-      // A storey's shear is the same over its height: every tie zone takes
-      // the closest two-leg spacing the design asks at an end of any of its
-      // elements, in either plane.
+      // Every tie zone takes the closest two-leg spacing the design asks at
+      // any station of any of its elements, in either plane.
       float ties = 0;
       for (std::size_t i = f; i <= j; ++i) {
         const Kpt& k = m.Elements[stack.Elements[i]];
         for (const std::vector<float>* list : {&k.RcResults->StirrupSpacing, &k.RcResults->StirrupSpacing2})
-          for (std::size_t st : {std::size_t{1}, std::size_t{k.StationCount}})
-            if (st >= 1 && st < list->size())
+          for (std::size_t st = 1; st <= k.StationCount; ++st)
+            if (st < list->size())
               if (const double t = TwoLegSpacing(k, (*list)[st], seg.TieDiameter); t > 0)
                 ties = ties > 0 ? std::min(ties, static_cast<float>(t)) : static_cast<float>(t);
       }

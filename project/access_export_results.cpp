@@ -304,7 +304,7 @@ bool Export::WriteRcColumnTable(int direction) {
     if (HasRcDesign(e, direction)) {
       const std::string grade = ConcreteName(e.ConcreteGrade);
       const double slenderness = ColumnSlenderness(e);
-      for (std::size_t s : EndStations(e)) {
+      for (std::size_t s : ColumnStations(e)) {
         const KSection& section = SectionAt(e, s);
         const bool round = section.Shape == kShapeRound;
         const StationDesignResult& r = RcStationResults(e, direction)[s];

@@ -36,7 +36,7 @@ struct Biaxial {
   double b = 0, h = 0, le = 0;
   double N = 0, main = 0, other = 0;
   double D = 0, B = 0, d = 0, d2 = 0;
-  double cover = 0;  // of the main direction
+  double cover = 0, cover2 = 0;  // to the bars' centres, of the main and the other direction
   double fcu = 0, fy = 0;
   bool otherDirectionSlender = true;
 };
@@ -56,9 +56,9 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
   x.otherDirectionSlender = s.otherDirectionSlender;
   const double Mb = std::fabs(f.Mb) * u.Moment(), Mh = std::fabs(f.Mh) * u.Moment();
   if (MbIsMain(x.b, x.h, Mb, Mh)) {
-    x.main = Mb, x.other = Mh, x.D = x.b, x.B = x.h, x.d = x.b - 2 * cb, x.d2 = x.h - 2 * ch, x.cover = cb;
+    x.main = Mb, x.other = Mh, x.D = x.b, x.B = x.h, x.d = x.b - 2 * cb, x.d2 = x.h - 2 * ch, x.cover = cb, x.cover2 = ch;
   } else {
-    x.main = Mh, x.other = Mb, x.D = x.h, x.B = x.b, x.d = x.h - 2 * ch, x.d2 = x.b - 2 * cb, x.cover = ch;
+    x.main = Mh, x.other = Mb, x.D = x.h, x.B = x.b, x.d = x.h - 2 * ch, x.d2 = x.b - 2 * cb, x.cover = ch, x.cover2 = cb;
   }
   return true;
 }
@@ -90,12 +90,14 @@ double DeflectingDimension(const Biaxial& x, double D, double B) {
 }
 
 // The additional moment for slenderness of a direction of depth D, width B
-// and effective depth d: N au, au = (le/b')^2/2000 K D, with the effective
-// length the engineer's factor times the member's length,
-// K = |(Nuz - N)/(Nuz - Nbal)| at most 1 and Nbal = 0.25 fcu B d.
-// With ownDepth, b' is the direction's own depth D whatever its shape.
-double AdditionalMoment(const Biaxial& x, double As, double D, double B, double d, bool ownDepth = false) {
-  const double Nuz = SquashLoad(x, As), Nbal = 0.25 * x.fcu * B * d;
+// and bars at `cover` from the face (to their centres): N au, au =
+// (le/b')^2/2000 K D, with the effective length the engineer's factor times
+// the member's length, K = |(Nuz - N)/(Nuz - Nbal)| at most 1 and Nbal =
+// 0.25 fcu B d, d the effective depth D - cover (not the section formulas'
+// d, which stands a cover further in and would make K too small). With
+// ownDepth, b' is the direction's own depth D whatever its shape.
+double AdditionalMoment(const Biaxial& x, double As, double D, double B, double cover, bool ownDepth = false) {
+  const double Nuz = SquashLoad(x, As), Nbal = 0.25 * x.fcu * B * (D - cover);
   const double K = std::min(std::fabs((Nuz - x.N) / (Nuz - Nbal)), 1.0);
   const double slenderness = x.le / (ownDepth ? D : DeflectingDimension(x, D, B));
   return x.N * slenderness * slenderness / 2000 * K * D;
@@ -135,7 +137,7 @@ double CombinedArea(const Biaxial& x, double beta, double mainTotal, double othe
 
 Evaluation Evaluate(const Biaxial& x, double As) {
   Evaluation r;
-  const double N = x.N, D = x.D, B = x.B, d = x.d;
+  const double N = x.N, D = x.D, B = x.B;
   r.n = N / (D * B * x.fcu);
   const double beta = BiaxialBeta(r.n);
   // Bent about both axes, each direction carries its own moment with its
@@ -143,18 +145,18 @@ Evaluation Evaluate(const Biaxial& x, double As) {
   // harder takes the enhanced share of the other whole. Bent about one axis
   // the column deflects in that plane only (the other direction is still
   // checked alone). A wall edge has no additional moment across the wall.
-  const double otherAdditional = AdditionalMoment(x, As, B, D, x.d2);
+  const double otherAdditional = AdditionalMoment(x, As, B, D, x.cover2);
   const double otherAlone = x.other + otherAdditional;
   const bool slenderAcross = x.otherDirectionSlender;
   const double otherTotal = x.other + (slenderAcross && x.other != 0 ? otherAdditional : 0);
-  double required = CombinedArea(x, beta, x.main + AdditionalMoment(x, As, D, B, d), otherTotal, otherAlone, r.e);
+  double required = CombinedArea(x, beta, x.main + AdditionalMoment(x, As, D, B, x.cover), otherTotal, otherAlone, r.e);
   if (slenderAcross && DeflectingDimension(x, D, B) != D) {
     // Too deep or too slender about its major axis to deflect in that plane
     // alone: the column is also held to bending about both axes, the major
     // with its own depth's additional moment, the minor with its own even
     // without a moment of its own.
     double e = 0;
-    required = std::max(required, CombinedArea(x, beta, x.main + AdditionalMoment(x, As, D, B, d, true),
+    required = std::max(required, CombinedArea(x, beta, x.main + AdditionalMoment(x, As, D, B, x.cover, true),
                                                otherAlone, otherAlone, e));
   }
   r.suffices = required <= As && N <= SquashLoad(x, As);

@@ -371,6 +371,10 @@ ColumnSteel AsymmetricFaces(ConcreteStandard standard, const Eccentric& e, const
       const double A0 = a0 * (1 - 0.5 * a0);
       fc = std::max((e.N * ecc - A0 * Rn * e.b * e.h0 * e.h0) / (Ra * arm), 0.002 * gross);
       fa = std::max((a0 * Rn * e.b * e.h0 - e.N) / Ra + fc, minTension);
+      // The compressed face never holds less than the least steel set for
+      // it; what it holds above the 0.2 % the tension face was sized with
+      // only adds to the section's strength.
+      fc = std::max(fc, minCompression);
     } else {
       const double ecc = e.h / 2 + etaE0 - e.at;
       const double eccFar = e.h / 2 - etaE0 - e.ac;

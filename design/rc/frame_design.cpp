@@ -104,6 +104,7 @@ void FrameDesignWorkspace::Clear() {
   Rows.fill(StationDesignResult{});
   Spacing.fill(0);
   Spacing2.fill(0);
+  TiesShear.fill(0);
   Computed.fill(false);
   Refused.fill(false);
 }

@@ -50,6 +50,9 @@ struct FrameDesignWorkspace {
   std::array<StationDesignResult, kMaxRows + 1> Rows{};
   std::array<float, kMaxRows + 1> Spacing{};
   std::array<float, kMaxRows + 1> Spacing2{};
+  // Where one set of ties carries both planes' shears (BS 8110 columns):
+  // the larger of each row's two shears.
+  std::array<float, kMaxRows + 1> TiesShear{};
   std::array<bool, kMaxRows + 1> Computed{};
   std::array<bool, kMaxRows + 1> Refused{};
   // Whether a station of the element in hand kept a refused row (its areas

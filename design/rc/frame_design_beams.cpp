@@ -94,7 +94,7 @@ bool DesignBeamRow(ConcreteStandard standard, const RcMaterialsChoice& c, const 
 // area of each face with the moment of its row (the first refused row's
 // zeros and moment instead, when a row was refused: a hogging row no steel
 // carries never hides behind a designed sagging one), the smallest spacing
-// with the shear of its row, the largest alpha_m; the rest from the first
+// with the largest shear of the rows that ask it, the largest alpha_m; the rest from the first
 // row.
 void KeepBeamStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, const PlaneLists& lists) {
   const int first = FirstComputed(w, rows);
@@ -121,10 +121,7 @@ void KeepBeamStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, con
       g.momentA2 = q[kM33];
     }
     refused = refused || refusedHere;
-    if (w.Spacing[k] < g.spacing) {
-      g.spacing = w.Spacing[k];
-      g.shear = q[kQ22];
-    }
+    KeepClosestSpacing(w.Spacing[k], q[kQ22], g);
     if (g.record.AlphaM < r.AlphaM) g.record.AlphaM = r.AlphaM;
   }
   lists.Store(j, g);

@@ -42,10 +42,18 @@ void EqualFaces(StationDesignResult& r) {
   r.ColAsA1 = r.ColAsA2 = larger;
 }
 
+// A row whose section cannot carry it, by its bars or by the web between
+// its ties, holds no steel: every reader marks such a station refused.
+void RefuseColumnRow(StationDesignResult& r) {
+  r.ColAsA1 = r.ColAsA2 = r.ColRatioA1 = r.ColRatioA2 = 0;
+  r.AsTotal = r.RatioTotal = 0;
+}
+
 // One combined row of a rectangular station in one plane into r and t. In
-// the plane of M22 the bending routines see the section turned (b = H,
-// h = B); the minimum areas and the stirrups stay those of the section as
-// stored. False when the section routine refused the row.
+// the plane of M22 the bending routines and the stirrups see the section
+// turned (b = H, h = B: the shear Q33 crosses the web H wide along the
+// depth B); the minimum areas stay those of the section as stored. False
+// when the section routine refused the row.
 bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                          const ForceRow& q, const ForceRow& longTerm, double length, bool second,
                          const FrameDesignWorkspace& w, StationDesignResult& r, float& t) {
@@ -111,18 +119,18 @@ bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   // A beam's faces, or faces raised to each other, may hold more than can be
   // placed (the column routines hold to it themselves).
   const bool unchecked = N == 0 || (N > 0 && second && symmetric);
-  if (status == RcStatus::kDone && unchecked && AboveLargestSteelRatio(double(r.ColRatioA1) + r.ColRatioA2)) {
+  if (status == RcStatus::kDone && unchecked && AboveLargestSteelRatio(double(r.ColRatioA1) + r.ColRatioA2))
     status = RcStatus::kSectionTooSmall;
-    r.ColAsA1 = r.ColAsA2 = r.ColRatioA1 = r.ColRatioA2 = 0;
-  }
   // Each face's share of the largest ratio, for the tables to hold against.
   const float faceLimit = static_cast<float>(kColumnMaxSteelRatio / 2);
   r.ColRatioFixed = {faceLimit, faceLimit};
-  t = static_cast<float>(DesignColumnStirrups(pass.standard, c, e.StirrupLegs, e.StirrupDiameter,
-                                              ColumnSection{B, H, A2, A1, e.LengthFactorX, length},
-                                              q[second ? kQ33 : kQ22], M)
-                             .spacing);
-  return status == RcStatus::kDone;
+  const StirrupSpacing ties = DesignColumnStirrups(pass.standard, c, e.StirrupLegs, e.StirrupDiameter,
+                                                   ColumnSection{b, h, A2, A1, e.LengthFactorX, length},
+                                                   q[second ? kQ33 : kQ22], M);
+  t = static_cast<float>(ties.spacing);
+  if (status == RcStatus::kDone && ties.status == RcStatus::kDone) return true;
+  RefuseColumnRow(r);
+  return false;
 }
 
 // The forces a round section is designed for: N as the frame gives it
@@ -162,20 +170,16 @@ bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c,
   if (!tension) r.Eta = static_cast<float>(steel.eta);
   r.RatioTotal = static_cast<float>(r.AsTotal / core / f2);
   // Both covers being equal, the sign of the moment (here N) has no effect.
-  t = static_cast<float>(DesignRoundColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, s.OuterDiameter,
-                                                   A1, f.Q, f.forces.N)
-                             .spacing);
-  return steel.status == RcStatus::kDone;
+  const StirrupSpacing ties =
+      DesignRoundColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, s.OuterDiameter, A1, f.Q, f.forces.N);
+  t = static_cast<float>(ties.spacing);
+  if (steel.status == RcStatus::kDone && ties.status == RcStatus::kDone) return true;
+  RefuseColumnRow(r);
+  return false;
 }
 
-// The smallest spacing of the computed rows after the first (0 wins), with
-// the shear of its row.
-void KeepSmallestSpacing(float rowSpacing, const ForceRow& q, int shearComponent, StationGoverning& g) {
-  if (rowSpacing < g.spacing) {
-    g.spacing = rowSpacing;
-    g.shear = q[shearComponent];
-  }
-}
+// The closer of two spacings, 0 (stirrups cannot carry the shear) winning.
+double CloserSpacing(double a, double b) { return a == 0 || b == 0 ? 0 : std::min(a, b); }
 
 // Governing values of a rectangular station: each face's largest area with
 // the moment and axial force of its row (the first refused row's zeros and
@@ -211,7 +215,7 @@ bool KeepFaceStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& 
       g.axialA2 = q[kN];
     }
     refused = refused || refusedHere;
-    KeepSmallestSpacing(spacings[k], q, lists.shearComponent, g);
+    KeepClosestSpacing(spacings[k], q[lists.shearComponent], g);
     if (carryEta && g.record.Eta < r.Eta) g.record.Eta = r.Eta;
   }
   lists.Store(j, g);
@@ -224,7 +228,8 @@ bool KeepFaceStation(const Kpt& e, int j, int rows, const FrameDesignWorkspace& 
 // refused), the smallest spacing with the shear of the lists' plane, the
 // largest eta (unless a truss member).
 // `bothMoments` (BS 8110) keeps M22 beside M33 and the first row's N as the
-// second axial force; otherwise those two stay 0.
+// second axial force, and the shear its ties carry in either plane;
+// otherwise those two stay 0.
 void KeepTotalStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, bool carryEta, bool bothMoments,
                       const PlaneLists& lists) {
   const int first = FirstComputed(w, rows);
@@ -233,7 +238,8 @@ void KeepTotalStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, bo
     return;
   }
   const ForceRow& q1 = RowAt(e, j, first);
-  StationGoverning g{w.Rows[first], w.Spacing[first], q1[lists.shearComponent], q1[lists.moment],
+  const auto shearOf = [&](int k, const ForceRow& q) { return bothMoments ? w.TiesShear[k] : q[lists.shearComponent]; };
+  StationGoverning g{w.Rows[first], w.Spacing[first], shearOf(first, q1), q1[lists.moment],
                      bothMoments ? q1[kM22] : 0.0f, q1[kN], bothMoments ? q1[kN] : 0.0f};
   bool refused = w.Refused[first];
   for (int k = first + 1; k <= rows; ++k) {
@@ -249,7 +255,7 @@ void KeepTotalStation(const Kpt& e, int j, int rows, FrameDesignWorkspace& w, bo
       if (bothMoments) g.momentA2 = q[kM22];
     }
     refused = refused || refusedHere;
-    KeepSmallestSpacing(w.Spacing[k], q, lists.shearComponent, g);
+    KeepClosestSpacing(w.Spacing[k], shearOf(k, q), g);
     if (carryEta && g.record.Eta < r.Eta) g.record.Eta = r.Eta;
   }
   lists.Store(j, g);
@@ -273,7 +279,7 @@ void MatchFaces(int j, const PlaneLists& lists) {
   }
 }
 
-// One end station in one plane.
+// One station in one plane.
 void DesignColumnStation(const ColumnPass& pass, const RcMaterialsChoice& c, Kpt& e, int j, double length,
                          bool second, FrameDesignWorkspace& w) {
   w.Clear();
@@ -344,24 +350,28 @@ FrameWorkerOutcome DesignColumnPlanes(const ColumnPass& pass, Kpt& e, FrameDesig
   SetColumnSectionProperties(e, w);
   if (!first && !second) return FrameWorkerOutcome::kSkipped;
   const double length = pass.truss ? stationLength : e.Length;
-  for (int j : EndStations(n)) {
+  // A column's moment may be largest between its ends (a wind load along
+  // it): every station of a column is designed, a truss member's ends.
+  for (int j : pass.truss ? EndStations(n) : AllStations(n)) {
     if (first) DesignColumnStation(pass, c, e, j, length, false, w);
     if (second) DesignColumnStation(pass, c, e, j, e.Length, true, w);
   }
   return FrameWorkerOutcome::kDesigned;
 }
 
-// One row of a BS 8110 station into r and t. False when the section
-// routine refused the row.
+// One row of a BS 8110 station into r and t, and into `shear` the larger
+// of the two shears its ties carry. False when the section routine refused
+// the row.
 bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                      const ForceRow& q, const ForceRow& longTerm, double L, const FrameDesignWorkspace& w,
-                     StationDesignResult& r, float& t) {
+                     StationDesignResult& r, float& t, float& shear) {
   const double B = s.Width, H = s.Depth, A1 = e.CoverA1, A2 = e.CoverA2, f2 = w.LengthToCm * w.LengthToCm;
   // A member in tension goes through the tension routines, as under the
   // other codes: the biaxial method is one of compression (without an axial
   // force the tension routines design the faces for the moment alone).
   const bool tension = q[kN] >= 0;
   if (s.Shape == kShapeRound) {
+    shear = q[kQ22];
     return DesignRoundColumnRow(standard, c, e, s, RoundForcesOf(q, longTerm, true), L, w, r, t);
   }
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * B * H * f2);
@@ -374,12 +384,20 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
   r.AsTotal = static_cast<float>(steel.total);
   if (!tension) r.Eta = static_cast<float>(steel.eta);
   r.RatioTotal = static_cast<float>(r.AsTotal / (B * H) / f2);
+  // One set of ties carries both shears: Q22 across the section as stored,
+  // Q33 across it turned; the closer spacing holds.
   const double cover = std::hypot(A1, A2);
-  t = static_cast<float>(DesignColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter,
-                                              ColumnSection{B, H, cover, cover, e.LengthFactorX, L}, q[kQ22],
-                                              std::fabs(q[kM33]))
-                             .spacing);
-  return steel.status == RcStatus::kDone;
+  const auto ties = [&](double b, double h, int shear, int moment) {
+    return DesignColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter,
+                                ColumnSection{b, h, cover, cover, e.LengthFactorX, L}, q[shear], std::fabs(q[moment]));
+  };
+  const StirrupSpacing across2 = ties(B, H, kQ22, kM33), across3 = ties(H, B, kQ33, kM22);
+  t = static_cast<float>(CloserSpacing(across2.spacing, across3.spacing));
+  shear = std::fabs(q[kQ33]) > std::fabs(q[kQ22]) ? q[kQ33] : q[kQ22];
+  if (steel.status == RcStatus::kDone && across2.status == RcStatus::kDone && across3.status == RcStatus::kDone)
+    return true;
+  RefuseColumnRow(r);
+  return false;
 }
 
 }  // namespace
@@ -407,14 +425,15 @@ FrameWorkerOutcome DesignColumnElementBS8110(Kpt& e, FrameDesignWorkspace& w) {
   if (!MaterialsKnown(standard, c)) return FrameWorkerOutcome::kNoMaterials;
   SetColumnSectionProperties(e, w);
   const PlaneLists lists = ListsOf(e.RcResults, false);
-  for (int j : EndStations(n)) {
+  for (int j : AllStations(n)) {
     w.Clear();
     const KSection& s = e.Sections[j];
     const int rows = RowsAt(e, j, w.ColumnRows);
     const ForceRow longTerm = LongTermAt(e, j);
     if (s.Shape == kShapeRectangle || s.Shape == kShapeRound) {
       for (int k = 1; k <= rows; ++k) {
-        w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, w.Rows[k], w.Spacing[k]);
+        w.Refused[k] = !DesignBs8110Row(standard, c, e, s, RowAt(e, j, k), longTerm, L, w, w.Rows[k], w.Spacing[k],
+                                        w.TiesShear[k]);
         w.Computed[k] = true;
       }
     }

@@ -1,6 +1,7 @@
 #include "design/rc/frame_design_support.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zeb::frame_design {
 
@@ -45,6 +46,19 @@ std::vector<int> EndStations(int stations) {
   if (stations <= 0) return {};
   if (stations == 1) return {1};
   return {1, stations};
+}
+
+std::vector<int> AllStations(int stations) {
+  std::vector<int> out;
+  for (int j = 1; j <= stations; ++j) out.push_back(j);
+  return out;
+}
+
+void KeepClosestSpacing(float rowSpacing, float rowShear, StationGoverning& g) {
+  if (rowSpacing < g.spacing || (rowSpacing == g.spacing && std::fabs(rowShear) > std::fabs(g.shear))) {
+    g.spacing = rowSpacing;
+    g.shear = rowShear;
+  }
 }
 
 void PlaneLists::Store(int j, const StationGoverning& g) const {

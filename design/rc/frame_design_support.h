@@ -31,6 +31,8 @@ int FirstComputed(const FrameDesignWorkspace& work, int rows);
 
 // The stations that the column workers design: 1 and the last.
 std::vector<int> EndStations(int stations);
+// Stations 1 to `stations`.
+std::vector<int> AllStations(int stations);
 
 // The governing values of one station in one plane.
 struct StationGoverning {
@@ -39,6 +41,12 @@ struct StationGoverning {
   float momentA1 = 0, momentA2 = 0;
   float axialA1 = 0, axialA2 = 0;
 };
+
+// A later row's ties into the station's: a closer spacing (0, a shear no
+// stirrups carry, the closest) replaces the kept one with its row's shear;
+// the same spacing keeps the larger shear, so the station shows the shear
+// its ties carry, not the first row's.
+void KeepClosestSpacing(float rowSpacing, float rowShear, StationGoverning& g);
 
 // The governing lists of one bending plane of an element's results.
 struct PlaneLists {

@@ -138,7 +138,7 @@ class ResultWriter {
       Line("   " + ElementLine(el, table));
       const Plane p = PlaneOf(el.RcResults, table);
       const bool round = FirstSection(el).Shape == kShapeRound;
-      for (std::size_t k : EndStations(el)) {
+      for (std::size_t k : ColumnStations(el)) {
         if (bs) {
           BsRow(el, p, k, false);
         } else {
@@ -157,17 +157,17 @@ class ResultWriter {
       Line("   " + ElementLine(el, Table::kColumnTotals));
       if (FirstSection(el).Shape == kShapeRound) continue;
       const KRcResults& r = el.RcResults;
-      for (std::size_t k : EndStations(el)) {
+      for (std::size_t k : ColumnStations(el)) {
         const StationDesignResult s2 = At(r.StationResults, k);
         const StationDesignResult s3 = At(r.StationResults2, k);
         const double ratio2 = double(s2.ColRatioA1) + s2.ColRatioA2;
         const double ratio3 = double(s3.ColRatioA1) + s3.ColRatioA2;
         Line(Col(Position(el, k, ratio3 > 0.04), 10) + Col(Fixed(2, double(s2.ColAsA1) + s2.ColAsA2), 7) +
              Col(Fixed(2, ratio2 * 100), 8) + Col(Fixed(2, double(s3.ColAsA1) + s3.ColAsA2), 7) +
-             Col(Fixed(2, ratio3 * 100), 8) + Col(Spacing(At(r.StirrupSpacing, k)), 10) +
+             Col(Fixed(2, ratio3 * 100), 8) + Col(Spacing(Ties(r, k)), 10) +
              Col(Pair(At(r.GoverningMomentA1, k), At(r.GoverningMoment2A1, k), f_.moment), 13) +
              Col(Pair(At(r.GoverningAxialA1, k), At(r.GoverningAxial2A1, k), f_.force), 12) +
-             Col(Fixed(2, At(r.GoverningShear, k) * f_.force), 12));
+             Col(Fixed(2, LargerShear(r, k) * f_.force), 12));
       }
     }
   }
@@ -295,6 +295,20 @@ class ResultWriter {
 
   static std::string Position(const Kpt& el, std::size_t k, bool flagged) {
     return (flagged ? "*" : "") + Fixed(2, At(el.Positions, k));
+  }
+
+  // The ties of a column station designed in both planes: the closer of
+  // the two planes' spacings, 0 (a shear no stirrups carry) winning.
+  static float Ties(const KRcResults& r, std::size_t k) {
+    const float a = At(r.StirrupSpacing, k), b = At(r.StirrupSpacing2, k);
+    return a == 0 || b == 0 ? 0 : std::min(a, b);
+  }
+
+  // The shear beside the ties of both planes: the larger of the two
+  // planes' shears.
+  static float LargerShear(const KRcResults& r, std::size_t k) {
+    const float a = At(r.GoverningShear, k), b = At(r.GoverningShear2, k);
+    return std::fabs(b) > std::fabs(a) ? b : a;
   }
 
   static std::string Spacing(float cm) { return cm == 0 ? "?" : Fixed(2, cm * 10.0); }

@@ -46,7 +46,10 @@ std::string Pair(float area, float ratio) { return Field(2, area, 8) + Field(2, 
 
 std::string ColumnRow(const Model& model, const Kpt& e, std::size_t k, int mode, const Units& u) {
   const KRcResults& r = e.RcResults;
-  std::string line = Blank(5) + Field(2, At(e.Positions, k), 8);
+  // A station the design refused in the plane shown (no steel) is marked
+  // as the result files mark it.
+  const bool refused = ColumnStationRefused(e, k, mode == 4 ? 3 : 2);
+  std::string line = Blank(5) + PadLeft((refused ? "*" : "") + Fixed(2, At(e.Positions, k)), 8);
   const int code = model.DesignCode;
   const bool round = At(e.Sections, 1).Shape == kShapeRound;
   const bool plane = mode == 1 || mode == 3 || mode == 4;
@@ -130,8 +133,7 @@ std::vector<std::string> RcReportLines(const Model& model, std::size_t index, in
   const std::size_t n = e.StationCount;
   if (n == 0) return out;
   if (column) {
-    out.push_back(ColumnRow(model, e, 1, resultViewMode, u));
-    if (n > 1) out.push_back(ColumnRow(model, e, n, resultViewMode, u));
+    for (std::size_t k : ColumnStations(e)) out.push_back(ColumnRow(model, e, k, resultViewMode, u));
   } else {
     for (std::size_t k = 1; k <= n; ++k) out.push_back(BeamRow(e, k, u));
   }

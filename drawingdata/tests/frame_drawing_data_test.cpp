@@ -402,7 +402,7 @@ TEST(ColumnStacks, ThreeLinesAreLetteredInOrderAndARoofColumnWithoutABeamHasNoSe
   EXPECT_FLOAT_EQ(f.model.FrameOriginZ, -0.5f);
 }
 
-TEST(ColumnSegments, RequiredAreaIsTheLargestOfTheEndStationsAfterTheFactorAndRoundTakesItsTotal) {
+TEST(ColumnSegments, RequiredAreaIsTheLargestOfItsStationsAfterTheFactorAndRoundTakesItsTotal) {
   FrameFixture f;
   const std::uint32_t c1 = f.Column(0, 0, 3);
   const std::uint32_t c2 = f.Column(0, 3, 6);
@@ -412,14 +412,16 @@ TEST(ColumnSegments, RequiredAreaIsTheLargestOfTheEndStationsAfterTheFactorAndRo
   f.Beam(0, 6, 3);
   f.Beam(0, 6, 6);
   auto& d1 = f.model.Elements[c1].RcResults->StationResults;
-  d1[1].ColAsA1 = 4, d1[2].ColAsA1 = 50, d1[3].ColAsA1 = 6;  // station 2 is not read
+  // Every station is designed and the bars run the column's height: the
+  // middle station's 6.5 cm2 governs.
+  d1[1].ColAsA1 = 4, d1[2].ColAsA1 = 6.5f, d1[3].ColAsA1 = 6;
   auto& d2 = f.model.Elements[c2].RcResults->StationResults;
-  d2[1].AsTotal = 8, d2[3].AsTotal = 9, d2[1].ColAsA1 = 99;
+  d2[1].AsTotal = 8, d2[2].AsTotal = 8.5f, d2[3].AsTotal = 9, d2[1].ColAsA1 = 99;
   f.SetFrame(0, 1, 1.5f);
   Built b(f);
   const KCot& s = b.stack(1);
   ASSERT_EQ(s.SegmentCount(), 2u);
-  EXPECT_FLOAT_EQ(s.Segments[1].RequiredArea, 9);     // 6 x 1.5
+  EXPECT_FLOAT_EQ(s.Segments[1].RequiredArea, 9.75f);  // 6.5 x 1.5
   EXPECT_FLOAT_EQ(s.Segments[2].RequiredArea, 13.5f);  // 9 x 1.5, the round total
   EXPECT_NE(s.Segments[1].Bars.Kind, 0);
   EXPECT_NE(s.Segments[2].Bars.Kind, 0);

@@ -11,14 +11,14 @@
 namespace zeb::rc_test {
 
 // The standard's additional moment of one plane (cm, kG): depth h in the
-// plane, width b across it, bars at cover c (effective depth h - 2 c as the
-// section design takes it, for Nbal), le the effective length.
+// plane, width b across it, bars at cover c (to their centres: the effective
+// depth of Nbal = 0.25 fcu b d is d = h - c), le the effective length.
 inline double StandardAdditionalMoment(double h, double b, double c, double le, double N, double As, double fcu,
                                 double fy, double grossArea) {
   const double bPrime = h <= b || (h < 3 * b && le / h <= 20) ? h : b;
   const double betaA = (le / bPrime) * (le / bPrime) / 2000;
   const double Nuz = 0.45 * fcu * grossArea + 0.87 * fy * As;
-  const double Nbal = 0.25 * fcu * b * (h - 2 * c);
+  const double Nbal = 0.25 * fcu * b * (h - c);
   const double K = std::min(std::fabs((Nuz - N) / (Nuz - Nbal)), 1.0);
   return N * betaA * K * h;
 }
@@ -94,7 +94,7 @@ inline double RequiredWithStandardMoment(double b, double h, double c, double le
                              other + (other != 0 ? otherAdditional : 0));
   if (D > B && (D >= 3 * B || le / D > 20)) {
     const double Nuz = 0.45 * fcu * b * h + 0.87 * fy * As;
-    const double K = std::min(std::fabs((Nuz - N) / (Nuz - 0.25 * fcu * B * d)), 1.0);
+    const double K = std::min(std::fabs((Nuz - N) / (Nuz - 0.25 * fcu * B * (D - c))), 1.0);
     required = std::max(required, combined(main + N * (le / D) * (le / D) / 2000 * K * D, other + otherAdditional));
   }
   return required;

@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "core/design_quantities.h"
+#include "core/progress.h"
 #include "design/rc/biaxial_columns.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/rc_section.h"
 #include "design/rc/tests/bs8110_column_by_hand.h"
 #include "design/rc/tests/frame_design_fixture.h"
+#include "design/rc/tests/space_column_combination.h"
 
 namespace zeb {
 namespace {
@@ -59,6 +61,38 @@ TEST(Bs8110SlenderColumns, TheDesignRunTakesTheEngineersFactorAndTheSectionsDept
     EXPECT_GE(StripCapacity(55, 35, 4, As, 80000, fcu, fy),
               6e5 + StandardAdditionalMoment(35, 55, 4, le, 80000, As, fcu, fy, 35 * 55))
         << factor;
+  }
+}
+
+// K = (Nuz - N) / (Nuz - Nbal) takes Nbal = 0.25 fcu b d with d the
+// effective depth, the depth less the cover to the bars' centres. A column
+// 22 x 30 of 250# (fcu 162.5 kG/cm2), covers 4 cm, 3.3 m, factor 1.5, under
+// N 30 T and M22 0.25 T.m (its forces through the combination of a space
+// model), bent about its minor axis: at the minimum 0.66 cm2 Nuz = 0.45 x
+// 162.5 x 660 + 0.87 x 3000 x 0.66 = 49,985 kG, Nbal = 0.25 x 162.5 x 30 x
+// 18 = 21,938 kG, K = 19,985 / 28,048 = 0.7125 (with d = 22 - 2 x 4, 0.607).
+// The additional moment (1.5 x 330 / 22)^2 / 2000 x K x 22 x N: the design's
+// area carries the moment and it by a strain analysis of the section.
+TEST(Bs8110SlenderColumns, KTakesTheEffectiveDepthOfTheBars) {
+  const double fcu = 162.5, fy = 3000, N = 30000, M = 0.25e5, le = 1.5 * 330;
+  const double Nuz = 0.45 * fcu * 22 * 30 + 0.87 * fy * 0.66;
+  ASSERT_NEAR((Nuz - N) / (Nuz - 0.25 * fcu * 30 * 18), 0.7125, 1e-4);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Frame frame(kLengthM, kForceT, kProblemSpace, kCode5574Bs8110, "k");
+  Kpt& e = frame.Add(kMemberColumn, Frame::Rect(22, 30), 330, {{}, {}, {}});
+  e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(4));
+  e.LengthFactorX = 1.5f;
+  e.Selected = 1;
+  const ForceRow row{0, 0, -static_cast<float>(N), 0, static_cast<float>(M), 0};
+  ASSERT_TRUE(frame_test::CombineSpaceColumn(frame, 1, {{row, row, row}}));
+  ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+  for (std::size_t j : {1u, 3u}) {
+    const double As = frame.model.Elements[1].RcResults->StationResults[j].AsTotal;
+    EXPECT_GE(StripCapacity(30, 22, 4, As, N, fcu, fy),
+              M + StandardAdditionalMoment(22, 30, 4, le, N, As, fcu, fy, 22 * 30))
+        << As;
+    EXPECT_LE(RequiredWithStandardMoment(22, 30, 4, le, N, M, 0, As, fcu, fy), As * (1 + 1e-5)) << As;
   }
 }
 
@@ -242,6 +276,88 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
   }
   EXPECT_GT(designed, 500);
   EXPECT_GT(refused, 50);
+}
+
+// Small sections at or near their minimum steel, where K < 1 matters most:
+// 20 x 20, 22 x 30 and 30 x 22, 25 x 25, 30 x 30, covers 3 and 4 cm, 3 and
+// 3.3 m, factors 1, 1.5 and 2, N 10, 20 and 30 T, 0.1 and 0.25 T.m about
+// the minor axis, the major or both (half about the minor), codes 3 and 5,
+// forces through the combination of a space model in m/T, cm/kG and mm/kN:
+// every design carries the standard's moment with the standard's K (d =
+// depth - cover) by the section formulas and, each plane alone, by a
+// strain analysis; every refusal is one the largest ratio cannot carry.
+TEST(Bs8110SlenderColumns, SweepSmallSectionsAtMinimumSteelCarryTheStandardsK) {
+  struct Case {
+    double b, h, c, L, factor, N, M;
+    int axes;
+  };
+  std::vector<Case> table;
+  for (auto [b, h] : {std::pair{20.0, 20.0}, {22.0, 30.0}, {30.0, 22.0}, {25.0, 25.0}, {30.0, 30.0}})
+    for (double c : {3.0, 4.0})
+      for (double L : {300.0, 330.0})
+        for (double factor : {1.0, 1.5, 2.0})
+          for (double N : {10000.0, 20000.0, 30000.0})
+            for (double M : {0.1e5, 0.25e5})
+              for (int axes : {0, 1, 2}) table.push_back({b, h, c, L, factor, N, M, axes});
+  const struct {
+    int length, force;
+  } units[] = {{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}};
+  int designed = 0;
+  for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
+    RcMaterialsChoice choice = rc_test::Grade250AII();
+    const int grade = code == kCode356Bs8110 ? 7 : 3;
+    choice.concrete = grade;
+    const double fcu = ConcreteFcu(code == kCode356Bs8110 ? ConcreteStandard::k356 : ConcreteStandard::k5574, choice);
+    const double fy = 3000;
+    for (const auto& u : units) {
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      Frame frame(u.length, u.force, kProblemSpace, code, "small");
+      std::vector<std::vector<frame_test::CaseForces>> forces;
+      for (const Case& k : table) {
+        Kpt& e = frame.Add(kMemberColumn, Frame::Rect(k.b, k.h), k.L, {{}, {}});
+        e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(k.c));
+        e.LengthFactorX = static_cast<float>(k.factor);
+        e.ConcreteGrade = static_cast<std::uint8_t>(grade);
+        e.Selected = 1;
+        const float Mh = k.axes == 0 ? 0.0f : float(k.M), Mb = k.axes == 1 ? 0.0f : float(k.axes == 2 ? k.M / 2 : k.M);
+        const ForceRow row{0, Mh, float(-k.N), 0, Mb, 0};
+        forces.push_back({{row, row}});
+      }
+      ASSERT_TRUE(frame_test::CombineSpaceColumns(frame, forces));
+      ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        const Case& k = table[i];
+        const Kpt& e = frame.model.Elements[i + 1];
+        const double b = k.b, h = k.h, le = k.factor * k.L;
+        const double Mb = k.axes == 1 ? 0 : k.axes == 2 ? k.M / 2 : k.M, Mh = k.axes == 0 ? 0 : k.M;
+        const std::string where = std::to_string(int(b)) + "x" + std::to_string(int(h)) + " c " +
+                                  std::to_string(int(k.c)) + " L " + std::to_string(int(k.L)) + " factor " +
+                                  std::to_string(k.factor) + " N " + std::to_string(int(k.N)) + " M " +
+                                  std::to_string(int(k.M)) + " axes " + std::to_string(k.axes) + " code " +
+                                  std::to_string(code) + " unit " + std::to_string(u.length);
+        for (std::size_t j : {1u, 2u}) {
+          if (ColumnStationRefused(e, j)) {
+            const double most = 0.03 * std::min(h * (b - k.c), b * (h - k.c));
+            EXPECT_GT(RequiredWithStandardMoment(b, h, k.c, le, k.N, Mb, Mh, most, fcu, fy), most * (1 - 1e-4))
+                << "refused though the largest ratio carries: " << where;
+            continue;
+          }
+          ++designed;
+          const double As = e.RcResults->StationResults[j].AsTotal;
+          EXPECT_LE(RequiredWithStandardMoment(b, h, k.c, le, k.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
+          const double D = k.axes == 0 ? b : h, B = k.axes == 0 ? h : b;
+          const double inPlane =
+              (k.axes == 0 ? Mb : Mh) + StandardAdditionalMoment(D, B, k.c, le, k.N, As, fcu, fy, b * h);
+          const double across =
+              (k.axes == 0 ? Mh : Mb) + StandardAdditionalMoment(B, D, k.c, le, k.N, As, fcu, fy, b * h);
+          EXPECT_GE(StripCapacity(B, D, k.c, As, k.N, fcu, fy), inPlane * (1 - 1e-3)) << where;
+          EXPECT_GE(StripCapacity(D, B, k.c, As, k.N, fcu, fy), across * (1 - 1e-3)) << where;
+        }
+      }
+    }
+  }
+  EXPECT_GT(designed, 3000);
 }
 
 }  // namespace

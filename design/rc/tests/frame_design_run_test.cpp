@@ -502,7 +502,9 @@ TEST(FrameDesignRun, SweepOfRowsThatReadAsTooSmall) {
           const bool faces = !bs8110 && !c.round;
           const bool noSteel = line.substr(10, 7) == "   0.00" && (!faces || line.substr(25, 7) == "   0.00");
           const std::string spacing = line.substr(bs8110 ? 25 : 40, 10);
-          EXPECT_EQ(noSteel, !carried) << what << "\n" << line;
+          // A shear past the web's limit (200 T against 41.6 T and less)
+          // is as refused as a row no steel carries.
+          EXPECT_EQ(noSteel, !carried || c.Q == 2e5) << what << "\n" << line;
           EXPECT_EQ(spacing == "         ?", c.Q == 2e5) << what << "\n" << line;
         }
       }

@@ -156,7 +156,9 @@ Model PlaneFrame(const Units& u, int code = kCode5574) {
   c3.CoverA1 = c3.CoverA2 = float(0.04 * u.len);
   for (KSection& s : c3.Sections) s.LAMX = 38.46f;
   c3.RcResults->StationResults[1] = Column(4.02f, 0.0036f, 4.02f, 0.0036f);
-  c3.RcResults->StationResults[2] = Column(99, 0.99f, 99, 0.99f);
+  // Every station is designed; the middle asks no more steel and no closer
+  // ties than the ends, so it is not shown.
+  c3.RcResults->StationResults[2] = Column(4.02f, 0.0036f, 4.02f, 0.0036f);
   c3.RcResults->StationResults[3] = Column(28.5f, 0.025f, 22.8f, 0.02f);  // 4.5 % in all: "*"
   c3.RcResults->StirrupSpacing = {0, 0, 99, 20};  // no spacing at the foot: "?"
   SetForces(c3, 1, u, 12.6, 0, -85.3, 0, 3.2);
@@ -398,6 +400,9 @@ TEST(FrameResultFiles, Bs8110CodesWriteTheTotalSteelOfEverySection) {
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     Model m = PlaneFrame(kMT, code);
     m.Elements[3].RcResults->StationResults[1] = Total(9.82f, 0.0082f);
+    // A BS 8110 station holds a total and no faces; the middle asks no more
+    // than the ends.
+    m.Elements[3].RcResults->StationResults[2] = Total(9.82f, 0.0082f);
     m.Elements[3].RcResults->StationResults[3] = Total(73.6f, 0.0613f);  // over 6 %: "*"
     const std::vector<std::string> lines = LinesOf(Written(m, 3, folder));
     EXPECT_EQ(lines[5], "Cấu  Khoảng  Fa     Hàm     Khoảng         Mô men     Mô men     Lực dọc     Lực cắt");
@@ -532,6 +537,8 @@ Model SpaceFrame() {
   r.StationResults2[1] = Column(5.09f, 0.0042f, 5.09f, 0.0042f);
   r.StationResults[3] = Column(24.0f, 0.02f, 24.0f, 0.02f);
   r.StationResults2[3] = Column(26.0f, 0.0215f, 24.0f, 0.0199f);  // 4.14 % in plane 3: "*" in the totals
+  r.StationResults[2] = r.StationResults[1];  // designed, asking no more than the ends: not shown
+  r.StationResults2[2] = r.StationResults2[1];
   r.StirrupSpacing = {0, 15, 99, 0};
   r.StirrupSpacing2 = {0, 20, 99, 10};
   SetForces(c, 1, u, 10.4, 0, -120.2, 0, 4.5);
