@@ -627,7 +627,7 @@ std::string ReadingName(const Knhomtai& group, const GroupReading& reading) {
 
 std::vector<std::uint8_t> GroupsReadPerExtreme(const Model& model) {
   std::vector<std::uint8_t> per(model.LoadGroupCount() + 1, 0);
-  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) per[g] = HasWhereWorseTerms(model.LoadGroups[g]) ? 1 : 0;
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) per[g] = ReadPerExtreme(model.LoadGroups[g]) ? 1 : 0;
   return per;
 }
 
@@ -745,11 +745,11 @@ bool ArrangeLoadGroups(Model& model) {
       break;
     }
     case kInputDirectGroups:
-      // Typed groups are plain algebraic sums.
-      for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
-        Knhomtai& group = model.LoadGroups[g];
-        for (int t = 1; t <= group.TermCount; ++t) group.Terms[static_cast<std::size_t>(t)].Linear = 1;
-      }
+      // Terms typed as SRSS (modes of a dynamic load, say) have no sign of
+      // their own: their root enters each extreme with the sign that makes
+      // it worse, as in the program's own earthquake groups. The terms stay
+      // as typed, so the project file keeps them.
+      for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) model.LoadGroups[g].RootBothSigns = 1;
       break;
     default:
       break;

@@ -35,7 +35,8 @@ inline constexpr std::size_t kMaxModesPerFamily = 3;
 // favourable 1.0. When the input would give more than 255 groups, more
 // than 50 terms in a group or a fourth mode in one family, it says what does
 // not fit, leaves the groups as they were and returns false: nothing may be
-// combined then.
+// combined then. Directly typed groups keep their terms; the root-sum part
+// of their SRSS terms is taken with both signs.
 bool ArrangeLoadGroups(Model& model);
 
 // The group's name from its terms: "," between terms, "-" before a load case
@@ -75,10 +76,14 @@ struct GroupReading {
 // The group as it stands: every term, its own root factor.
 inline GroupReading WholeGroup(const Knhomtai& group) { return {~std::uint64_t{0}, group.GroupFactor}; }
 
-// Whether the group has terms that join only where they make the value worse.
-inline bool HasWhereWorseTerms(const Knhomtai& group) {
-  for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t)
-    if (group.Terms[static_cast<std::size_t>(t)].WhereWorse != 0) return true;
+// Whether the group reads each extreme its own way: it has terms that join
+// only where they make the value worse, or a root-sum part taken with both
+// signs.
+inline bool ReadPerExtreme(const Knhomtai& group) {
+  for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+    const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    if (term.WhereWorse != 0 || (term.Linear == 0 && group.RootBothSigns != 0)) return true;
+  }
   return false;
 }
 
@@ -130,8 +135,10 @@ std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, 
 // The largest and the smallest value a group can give each component, and
 // the reading that gives it: a term that joins only where it makes the value
 // worse joins the largest value where factor x force is above 0 and the
-// smallest where it is below; every other term always. The values are those
-// LoadGroupValues gives under the readings.
+// smallest where it is below; every other term always. A root-sum part
+// taken with both signs adds |GroupFactor| x the root to the largest value
+// and takes it from the smallest. The values are those LoadGroupValues
+// gives under the readings.
 template <std::size_t N>
 struct GroupBounds {
   std::array<double, N> high{}, low{};
@@ -173,20 +180,22 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
       else lowJoined[k] &= ~bit;
     }
   }
+  const bool bothSigns = group.RootBothSigns != 0;
+  const float highRoot = bothSigns ? std::fabs(group.GroupFactor) : group.GroupFactor;
+  const float lowRoot = bothSigns ? -std::fabs(group.GroupFactor) : group.GroupFactor;
   for (std::size_t k = 0; k < count; ++k) {
-    b.highReading[k] = {highJoined[k], group.GroupFactor};
-    b.lowReading[k] = {lowJoined[k], group.GroupFactor};
+    b.highReading[k] = {highJoined[k], highRoot};
+    b.lowReading[k] = {lowJoined[k], lowRoot};
     if (!hasRoot) continue;
     const double root = std::sqrt(std::fabs(squares[k]));
-    b.high[k] = b.high[k] + static_cast<double>(group.GroupFactor) * root;
-    b.low[k] = b.low[k] + static_cast<double>(group.GroupFactor) * root;
+    b.high[k] = b.high[k] + static_cast<double>(highRoot) * root;
+    b.low[k] = b.low[k] + static_cast<double>(lowRoot) * root;
   }
   return b;
 }
 
 // Groups whose extremes each come from a reading of their own: entry g
-// (1..LoadGroupCount) is 1 when group g has terms that join only where they
-// make the value worse.
+// (1..LoadGroupCount) is 1 when ReadPerExtreme holds for group g.
 std::vector<std::uint8_t> GroupsReadPerExtreme(const Model& model);
 
 // The row of float components (Row: a std::array of float) that a group

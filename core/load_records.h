@@ -105,6 +105,9 @@ struct Knhomtai {
   std::uint8_t TermCount = 0;                        // at most 50
   std::array<KGroupTerm, kMaxGroupTerms + 1> Terms{};  // [1..TermCount]
   float GroupFactor = 0;  // SRSS factor; new groups come zeroed
+  // 1: the root-sum part enters the largest values with +|GroupFactor| and
+  // the smallest with -|GroupFactor| (typed groups); 0: with GroupFactor.
+  std::uint8_t RootBothSigns = 0;
   ForceRow GroupResult{};               // working value per bar component
   ShellComponents ShellGroupResult{};   // working value per shell component
 };
