@@ -434,7 +434,8 @@ void CombineShellForces(Model& model) {
       }
       const Knhomtai& highGroup = model.LoadGroups[high];
       const Knhomtai& lowGroup = model.LoadGroups[low];
-      const ShellComponents highRow = perExtreme[high] != 0 ? rowOfExtreme(high, bounds[high].highReading[k]) : values[high];
+      const ShellComponents highRow =
+          perExtreme[high] != 0 ? rowOfExtreme(high, bounds[high].highReading[k]) : values[high];
       const ShellComponents lowRow = perExtreme[low] != 0 ? rowOfExtreme(low, bounds[low].lowReading[k]) : values[low];
       b.ShellMax[pp][k] = highRow[k];
       b.ShellMin[pp][k] = lowRow[k];

@@ -153,7 +153,8 @@ TEST(DirectGroups, SweepGroupsOfSrssAndAlgebraicTermsThroughBarShellAndReactionR
     }
     for (int j = 1; j <= 4; ++j) {
       std::array<double, 5> perCase{};
-      for (std::size_t c = 1; c <= 4; ++c) perCase[c] = BeamReactions(cases[c - 1].spans)[static_cast<std::size_t>(j - 1)];
+      for (std::size_t c = 1; c <= 4; ++c)
+        perCase[c] = BeamReactions(cases[c - 1].spans)[static_cast<std::size_t>(j - 1)];
       expect(perCase, Reaction(run.reactionReport, j, "FZ", true), Reaction(run.reactionReport, j, "FZ", false),
              "FZ joint " + std::to_string(j));
     }

@@ -206,11 +206,10 @@ inline std::vector<std::vector<std::string>> BlockRows(const std::string& report
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t dashes = line.find("---");
-    if (dashes != std::string::npos && dashes > 0 && line.substr(0, dashes).find_first_not_of(' ') != std::string::npos) {
-      const std::string head = line.substr(0, dashes);
+    const std::size_t headAt = dashes == std::string::npos ? dashes : line.find_first_not_of(' ');
+    if (headAt < dashes) {
       if (inside) break;
-      inside = head.find_first_not_of(' ') != std::string::npos &&
-               head.substr(head.find_first_not_of(' ')) == label;
+      inside = line.substr(headAt, dashes - headAt) == label;
       if (!inside) continue;
       line = line.substr(dashes + 3);
     }
