@@ -318,43 +318,70 @@ void CombineStationForces(Model& model) {
   constexpr std::size_t kRow = std::tuple_size_v<ForceRow>;
   const auto count = static_cast<std::size_t>(components);  // 3 or 6
   const std::vector<std::uint8_t> acts = GroupsInTheExtremes(model);
+  const std::vector<std::uint8_t> perExtreme = GroupsReadPerExtreme(model);
   for (std::size_t s = 1; s <= n; ++s) {
     const std::vector<ForceRow>& cases = w.ElementForceBuffer[s];
     const auto rowOf = [&cases](int c) -> const float* {
       return c >= 1 && static_cast<std::size_t>(c) < cases.size() ? cases[static_cast<std::size_t>(c)].data() : nullptr;
     };
     // The groups of the largest and the smallest value of each component,
-    // found as the values come. Strict: of equal values the lower group stays.
-    // Groups of factors 0 only take no part.
+    // found as the values come, with the reading of the group that gives
+    // it. Strict: of equal values the lower group stays. Groups of factors 0
+    // only take no part.
     std::array<std::size_t, kRow> high{}, low{};
+    std::array<GroupReading, kRow> highReading{}, lowReading{};
     ForceRow most{}, least{};
     bool first = true;
     for (std::size_t g = 1; g <= groups; ++g) {
-      const auto v = LoadGroupValues<kRow>(model.LoadGroups[g], count, rowOf);
+      const Knhomtai& group = model.LoadGroups[g];
+      const auto v = LoadGroupValues<kRow>(group, count, rowOf);
       ForceRow& row = values[g];
       for (std::size_t k = 0; k < count; ++k) row[k] = static_cast<float>(v[k]);
       if (acts[g] == 0) continue;
-      for (std::size_t k = 0; k < count; ++k) {
-        if (first || row[k] > most[k]) {
-          most[k] = row[k];
-          high[k] = g;
+      ForceRow up = row, down = row;
+      GroupBounds<kRow> bounds;
+      bounds.highReading.fill(WholeGroup(group));
+      bounds.lowReading.fill(WholeGroup(group));
+      if (perExtreme[g] != 0) {
+        bounds = LoadGroupBounds<kRow>(group, count, rowOf);
+        for (std::size_t k = 0; k < count; ++k) {
+          up[k] = static_cast<float>(bounds.high[k]);
+          down[k] = static_cast<float>(bounds.low[k]);
         }
-        if (first || row[k] < least[k]) {
-          least[k] = row[k];
+      }
+      for (std::size_t k = 0; k < count; ++k) {
+        if (first || up[k] > most[k]) {
+          most[k] = up[k];
+          high[k] = g;
+          highReading[k] = bounds.highReading[k];
+        }
+        if (first || down[k] < least[k]) {
+          least[k] = down[k];
           low[k] = g;
+          lowReading[k] = bounds.lowReading[k];
         }
       }
       first = false;
     }
+    // The row of an extreme: that of its group, or of the group as the
+    // extreme reads it.
+    const auto rowOfExtreme = [&](std::size_t g, const GroupReading& reading) {
+      return perExtreme[g] != 0 ? LoadGroupRow<ForceRow>(model.LoadGroups[g], count, rowOf, reading) : values[g];
+    };
+    const auto nameOfExtreme = [&](std::size_t g, const GroupReading& reading) {
+      return perExtreme[g] != 0 ? ReadingName(model.LoadGroups[g], reading) : model.LoadGroups[g].Name;
+    };
     for (std::size_t kk = 0; kk < count; ++kk) {
-      w.StationMax[s][kk] = values[high[kk]][kk];
-      w.StationMin[s][kk] = values[low[kk]][kk];
+      const ForceRow up = rowOfExtreme(high[kk], highReading[kk]);
+      const ForceRow down = rowOfExtreme(low[kk], lowReading[kk]);
+      w.StationMax[s][kk] = up[kk];
+      w.StationMin[s][kk] = down[kk];
       w.StationMaxGroups[s][kk] = static_cast<std::uint8_t>(high[kk]);
       w.StationMinGroups[s][kk] = static_cast<std::uint8_t>(low[kk]);
-      w.StationCombined[s][2 * kk + 1] = values[high[kk]];
-      w.StationCombined[s][2 * kk + 2] = values[low[kk]];
-      w.StationCombinationNames[s][2 * kk + 1] = model.LoadGroups[high[kk]].Name;
-      w.StationCombinationNames[s][2 * kk + 2] = model.LoadGroups[low[kk]].Name;
+      w.StationCombined[s][2 * kk + 1] = up;
+      w.StationCombined[s][2 * kk + 2] = down;
+      w.StationCombinationNames[s][2 * kk + 1] = nameOfExtreme(high[kk], highReading[kk]);
+      w.StationCombinationNames[s][2 * kk + 2] = nameOfExtreme(low[kk], lowReading[kk]);
     }
     if (model.LongTermLoadCase <= groups) w.StationLongTerm[s] = values[model.LongTermLoadCase];
   }
@@ -370,33 +397,56 @@ void CombineShellForces(Model& model) {
   const std::vector<std::uint8_t> acts = GroupsInTheExtremes(model);
   std::size_t firstActing = 1;
   while (acts[firstActing] == 0) ++firstActing;
+  const std::vector<std::uint8_t> perExtreme = GroupsReadPerExtreme(model);
   thread_local std::vector<ShellComponents> values;  // kept from shell to shell
+  thread_local std::vector<GroupBounds<kShellComponentCount>> bounds;
   values.assign(groups + 1, ShellComponents{});
+  bounds.resize(groups + 1);
   for (int p = 1; p <= corners; ++p) {
     const auto pp = static_cast<std::size_t>(p);
     const auto& cases = b.ShellForces[pp];
+    const auto rowOf = [&cases](int c) -> const float* {
+      return c >= 1 && c <= kMaxShellLoadCases ? cases[static_cast<std::size_t>(c)].data() : nullptr;
+    };
     for (std::size_t g = 1; g <= groups; ++g) {
-      const auto v = LoadGroupValues<kShellComponentCount>(
-          model.LoadGroups[g], kShellComponentCount, [&cases](int c) -> const float* {
-            return c >= 1 && c <= kMaxShellLoadCases ? cases[static_cast<std::size_t>(c)].data() : nullptr;
-          });
+      const Knhomtai& group = model.LoadGroups[g];
+      const auto v = LoadGroupValues<kShellComponentCount>(group, kShellComponentCount, rowOf);
       for (std::size_t k = 0; k < kShellComponentCount; ++k) values[g][k] = static_cast<float>(v[k]);
+      if (perExtreme[g] != 0) bounds[g] = LoadGroupBounds<kShellComponentCount>(group, kShellComponentCount, rowOf);
     }
+    // A group read per extreme gives each component its own largest and
+    // smallest value.
+    const auto up = [&](std::size_t g, std::size_t k) {
+      return perExtreme[g] != 0 ? static_cast<float>(bounds[g].high[k]) : values[g][k];
+    };
+    const auto down = [&](std::size_t g, std::size_t k) {
+      return perExtreme[g] != 0 ? static_cast<float>(bounds[g].low[k]) : values[g][k];
+    };
+    const auto rowOfExtreme = [&](std::size_t g, const GroupReading& reading) {
+      return LoadGroupRow<ShellComponents>(model.LoadGroups[g], kShellComponentCount, rowOf, reading);
+    };
     for (std::size_t k = 0; k < kShellComponentCount; ++k) {
       std::size_t high = firstActing, low = firstActing;
       for (std::size_t g = firstActing + 1; g <= groups; ++g) {
         if (acts[g] == 0) continue;
-        if (values[g][k] > values[high][k]) high = g;
-        if (values[g][k] < values[low][k]) low = g;
+        if (up(g, k) > up(high, k)) high = g;
+        if (down(g, k) < down(low, k)) low = g;
       }
-      b.ShellMax[pp][k] = values[high][k];
-      b.ShellMin[pp][k] = values[low][k];
+      const Knhomtai& highGroup = model.LoadGroups[high];
+      const Knhomtai& lowGroup = model.LoadGroups[low];
+      const ShellComponents highRow =
+          perExtreme[high] != 0 ? rowOfExtreme(high, bounds[high].highReading[k]) : values[high];
+      const ShellComponents lowRow = perExtreme[low] != 0 ? rowOfExtreme(low, bounds[low].lowReading[k]) : values[low];
+      b.ShellMax[pp][k] = highRow[k];
+      b.ShellMin[pp][k] = lowRow[k];
       b.ShellMaxGroups[pp][k] = static_cast<std::uint8_t>(high);
       b.ShellMinGroups[pp][k] = static_cast<std::uint8_t>(low);
-      b.ShellRows[pp][2 * k + 1] = values[high];
-      b.ShellRows[pp][2 * k + 2] = values[low];
-      b.ShellCombinationNames[(pp - 1) * 28 + 2 * k + 1] = model.LoadGroups[high].Name;
-      b.ShellCombinationNames[(pp - 1) * 28 + 2 * k + 2] = model.LoadGroups[low].Name;
+      b.ShellRows[pp][2 * k + 1] = highRow;
+      b.ShellRows[pp][2 * k + 2] = lowRow;
+      b.ShellCombinationNames[(pp - 1) * 28 + 2 * k + 1] =
+          perExtreme[high] != 0 ? ReadingName(highGroup, bounds[high].highReading[k]) : highGroup.Name;
+      b.ShellCombinationNames[(pp - 1) * 28 + 2 * k + 2] =
+          perExtreme[low] != 0 ? ReadingName(lowGroup, bounds[low].lowReading[k]) : lowGroup.Name;
     }
     if (model.LongTermLoadCase <= groups) b.ShellLongTerm[pp] = values[model.LongTermLoadCase];
   }

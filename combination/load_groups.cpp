@@ -197,13 +197,20 @@ class TypeArrangement {
   }
 
   // Appends every load case of the type to group g; the first new term, or
-  // 0 when nothing was appended.
+  // 0 when nothing was appended. Several load cases of a variable type
+  // (positions of a live load, wind or crane cases typed alike) may act
+  // together or one without the other: each joins the group only where it
+  // makes the value worse, which holds both readings. Dead load cases of
+  // one type are all there at once and are added.
   int AddCases(std::size_t g, int code) {
     if (g == 0) return 0;
+    const std::vector<int>& cases = cases_[static_cast<std::size_t>(code)];
+    const bool alternatives = code != kTT && cases.size() > 1;
     int first = 0;
-    for (int lc : cases_[static_cast<std::size_t>(code)]) {
+    for (int lc : cases) {
       const int t = groups_.AddTerm(g, lc);
       if (t == 0) return 0;
+      if (alternatives) TermOf(groups_[g], t).WhereWorse = 1;
       if (first == 0) first = t;
     }
     return first;
@@ -605,6 +612,25 @@ void NameLoadGroup(Knhomtai& group) {
   }
 }
 
+std::string ReadingName(const Knhomtai& group, const GroupReading& reading) {
+  if (reading.joined == WholeGroup(group).joined && reading.rootFactor == group.GroupFactor) return group.Name;
+  Knhomtai named;
+  named.GroupFactor = reading.rootFactor;
+  for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+    const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    if (term.Linear != 0 && term.WhereWorse != 0 && ((reading.joined >> (t - 1)) & 1) == 0) continue;
+    named.Terms[++named.TermCount] = term;
+  }
+  NameLoadGroup(named);
+  return named.Name;
+}
+
+std::vector<std::uint8_t> GroupsReadPerExtreme(const Model& model) {
+  std::vector<std::uint8_t> per(model.LoadGroupCount() + 1, 0);
+  for (std::size_t g = 1; g <= model.LoadGroupCount(); ++g) per[g] = ReadPerExtreme(model.LoadGroups[g]) ? 1 : 0;
+  return per;
+}
+
 bool LoadGroupActs(const Knhomtai& group) {
   for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
@@ -719,11 +745,11 @@ bool ArrangeLoadGroups(Model& model) {
       break;
     }
     case kInputDirectGroups:
-      // Typed groups are plain algebraic sums.
-      for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
-        Knhomtai& group = model.LoadGroups[g];
-        for (int t = 1; t <= group.TermCount; ++t) group.Terms[static_cast<std::size_t>(t)].Linear = 1;
-      }
+      // Terms typed as SRSS (modes of a dynamic load, say) have no sign of
+      // their own: their root enters each extreme with the sign that makes
+      // it worse, as in the program's own earthquake groups. The terms stay
+      // as typed, so the project file keeps them.
+      for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) model.LoadGroups[g].RootBothSigns = 1;
       break;
     default:
       break;

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -21,8 +23,10 @@ inline constexpr std::size_t kMaxLoadGroups = 255;
 inline constexpr std::size_t kMaxModesPerFamily = 3;
 
 // Builds model.LoadGroups from the input of model.CombinationInputMode and
-// names every group. By load-case types, the load cases of one single type
-// are added together as one load, and every typed load case that no group
+// names every group. By load-case types, the dead load cases are added
+// together as one load; the cases of one variable type are positions of one
+// load, each joining a group only where it makes the value worse (the
+// combination reads each extreme so); every typed load case that no group
 // holds is named in one notice with the reason (the run goes on). Under BS
 // 8110 a group whose short-term loads are all imposed keeps the dead and
 // imposed factors 1 however many loads it holds, and every group of dead
@@ -31,7 +35,8 @@ inline constexpr std::size_t kMaxModesPerFamily = 3;
 // favourable 1.0. When the input would give more than 255 groups, more
 // than 50 terms in a group or a fourth mode in one family, it says what does
 // not fit, leaves the groups as they were and returns false: nothing may be
-// combined then.
+// combined then. Directly typed groups keep their terms; the root-sum part
+// of their SRSS terms is taken with both signs.
 bool ArrangeLoadGroups(Model& model);
 
 // The group's name from its terms: "," between terms, "-" before a load case
@@ -60,22 +65,47 @@ std::vector<std::uint8_t> GroupsInTheExtremes(const Model& model);
 // extremes; false, after saying so, when no group is left.
 bool TellIdleLoadGroups(const Model& model);
 
-// The group's values for the first `count` (at most N) force components of
-// a row at once: for each, the sum of factor x force over its linear terms
-// plus GroupFactor x the square root of the magnitude of the sum of factor x
-// force squared over the others (a negative factor may make that sum
-// negative). rowOf(loadCase) gives a pointer to the load case's forces, or
-// nullptr where it has none (all zero). One pass over the terms serves every
+// How a group is read for one extreme: which of its terms that join only
+// where they make the value worse take part (bit t - 1 for term t), and the
+// factor of its root-sum part.
+struct GroupReading {
+  std::uint64_t joined = ~std::uint64_t{0};
+  float rootFactor = 0;
+};
+
+// The group as it stands: every term, its own root factor.
+inline GroupReading WholeGroup(const Knhomtai& group) { return {~std::uint64_t{0}, group.GroupFactor}; }
+
+// Whether the group reads each extreme its own way: it has terms that join
+// only where they make the value worse, or a root-sum part taken with both
+// signs.
+inline bool ReadPerExtreme(const Knhomtai& group) {
+  for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+    const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    if (term.WhereWorse != 0 || (term.Linear == 0 && group.RootBothSigns != 0)) return true;
+  }
+  return false;
+}
+
+// The group's values under a reading for the first `count` (at most N)
+// force components of a row at once: for each, the sum of factor x force
+// over its linear terms that take part plus the reading's root factor x
+// the square root of the magnitude of the sum of factor x force squared
+// over the others (a negative factor may make that sum negative).
+// rowOf(loadCase) gives a pointer to the load case's forces, or nullptr
+// where it has none (all zero). One pass over the terms serves every
 // component; each component is summed in term order, so its value does not
 // depend on how many are taken together.
 template <std::size_t N, class RowOf>
-std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, RowOf&& rowOf) {
+std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, RowOf&& rowOf,
+                                      const GroupReading& reading) {
   count = std::min(count, N);
   std::array<double, N> linear{};
   std::array<double, N> squares{};
   bool hasRoot = false;
   for (int t = 1; t <= group.TermCount; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    if (term.Linear != 0 && term.WhereWorse != 0 && ((reading.joined >> (t - 1)) & 1) == 0) continue;
     const auto* row = rowOf(term.LoadCase);
     const double factor = static_cast<double>(term.Factor);
     if (term.Linear != 0) {
@@ -90,11 +120,98 @@ std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, 
   }
   if (hasRoot) {
     for (std::size_t k = 0; k < count; ++k) {
-      linear[k] = linear[k] + static_cast<double>(group.GroupFactor) * std::sqrt(std::fabs(squares[k]));
+      linear[k] = linear[k] + static_cast<double>(reading.rootFactor) * std::sqrt(std::fabs(squares[k]));
     }
   }
   return linear;
 }
+
+// The group's values as it stands.
+template <std::size_t N, class RowOf>
+std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, RowOf&& rowOf) {
+  return LoadGroupValues<N>(group, count, rowOf, WholeGroup(group));
+}
+
+// The largest and the smallest value a group can give each component, and
+// the reading that gives it: a term that joins only where it makes the value
+// worse joins the largest value where factor x force is above 0 and the
+// smallest where it is below; every other term always. A root-sum part
+// taken with both signs adds |GroupFactor| x the root to the largest value
+// and takes it from the smallest. The values are those LoadGroupValues
+// gives under the readings.
+template <std::size_t N>
+struct GroupBounds {
+  std::array<double, N> high{}, low{};
+  std::array<GroupReading, N> highReading{}, lowReading{};
+};
+
+template <std::size_t N, class RowOf>
+GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&& rowOf) {
+  count = std::min(count, N);
+  GroupBounds<N> b;
+  std::array<double, N> squares{};
+  std::array<std::uint64_t, N> highJoined{}, lowJoined{};
+  highJoined.fill(~std::uint64_t{0});
+  lowJoined.fill(~std::uint64_t{0});
+  bool hasRoot = false;
+  for (int t = 1; t <= group.TermCount; ++t) {
+    const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
+    const auto* row = rowOf(term.LoadCase);
+    const double factor = static_cast<double>(term.Factor);
+    if (term.Linear == 0) {
+      for (std::size_t k = 0; k < count; ++k) {
+        const double f = row ? static_cast<double>(row[k]) : 0.0;
+        squares[k] += factor * f * f;
+      }
+      hasRoot = true;
+      continue;
+    }
+    const std::uint64_t bit = std::uint64_t{1} << (t - 1);
+    for (std::size_t k = 0; k < count; ++k) {
+      const double v = factor * (row ? static_cast<double>(row[k]) : 0.0);
+      if (term.WhereWorse == 0) {
+        b.high[k] += v;
+        b.low[k] += v;
+        continue;
+      }
+      if (v > 0) b.high[k] += v;
+      else highJoined[k] &= ~bit;
+      if (v < 0) b.low[k] += v;
+      else lowJoined[k] &= ~bit;
+    }
+  }
+  const bool bothSigns = group.RootBothSigns != 0;
+  const float highRoot = bothSigns ? std::fabs(group.GroupFactor) : group.GroupFactor;
+  const float lowRoot = bothSigns ? -std::fabs(group.GroupFactor) : group.GroupFactor;
+  for (std::size_t k = 0; k < count; ++k) {
+    b.highReading[k] = {highJoined[k], highRoot};
+    b.lowReading[k] = {lowJoined[k], lowRoot};
+    if (!hasRoot) continue;
+    const double root = std::sqrt(std::fabs(squares[k]));
+    b.high[k] = b.high[k] + static_cast<double>(highRoot) * root;
+    b.low[k] = b.low[k] + static_cast<double>(lowRoot) * root;
+  }
+  return b;
+}
+
+// Groups whose extremes each come from a reading of their own: entry g
+// (1..LoadGroupCount) is 1 when ReadPerExtreme holds for group g.
+std::vector<std::uint8_t> GroupsReadPerExtreme(const Model& model);
+
+// The row of float components (Row: a std::array of float) that a group
+// gives under a reading, components 0..count-1.
+template <class Row, class RowOf>
+Row LoadGroupRow(const Knhomtai& group, std::size_t count, RowOf&& rowOf, const GroupReading& reading) {
+  constexpr std::size_t n = std::tuple_size_v<Row>;
+  const auto v = LoadGroupValues<n>(group, count, rowOf, reading);
+  Row row{};
+  for (std::size_t k = 0; k < std::min(count, n); ++k) row[k] = static_cast<float>(v[k]);
+  return row;
+}
+
+// The name of the group under a reading: the terms that take part, the root
+// part's sign that of the reading's factor.
+std::string ReadingName(const Knhomtai& group, const GroupReading& reading);
 
 // The group's value for one force component; force(loadCase) gives the force.
 template <class ForceOf>

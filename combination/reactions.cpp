@@ -253,13 +253,32 @@ void CombineNodeReactions(Model& model) {
   const std::size_t groups = model.LoadGroupCount();
   if (groups == 0) return;
   if (model.LongTermLoadCase == 0) model.LongTermLoadCase = 1;
+  const auto rowOf = [&b](int c) -> const float* {
+    return c >= 1 && c <= kMaxReactionCases ? b.JointReactions[static_cast<std::size_t>(c)].data() : nullptr;
+  };
+  const std::vector<std::uint8_t> perExtreme = GroupsReadPerExtreme(model);
+  std::vector<GroupBounds<6>> bounds(groups + 1);
   for (std::size_t g = 1; g <= groups; ++g) {
     Knhomtai& group = model.LoadGroups[g];
-    const auto v = LoadGroupValues<6>(group, 6, [&b](int c) -> const float* {
-      return c >= 1 && c <= kMaxReactionCases ? b.JointReactions[static_cast<std::size_t>(c)].data() : nullptr;
-    });
+    const auto v = LoadGroupValues<6>(group, 6, rowOf);
     for (std::size_t k = 0; k < 6; ++k) group.GroupResult[k] = static_cast<float>(v[k]);
+    if (perExtreme[g] != 0) bounds[g] = LoadGroupBounds<6>(group, 6, rowOf);
   }
+  // A group read per extreme gives each component its own largest and
+  // smallest value.
+  const auto up = [&](std::size_t g, std::size_t k) {
+    return perExtreme[g] != 0 ? static_cast<float>(bounds[g].high[k]) : model.LoadGroups[g].GroupResult[k];
+  };
+  const auto down = [&](std::size_t g, std::size_t k) {
+    return perExtreme[g] != 0 ? static_cast<float>(bounds[g].low[k]) : model.LoadGroups[g].GroupResult[k];
+  };
+  const auto rowOfExtreme = [&](std::size_t g, const GroupReading& reading) {
+    return perExtreme[g] != 0 ? LoadGroupRow<ForceRow>(model.LoadGroups[g], 6, rowOf, reading)
+                              : model.LoadGroups[g].GroupResult;
+  };
+  const auto nameOfExtreme = [&](std::size_t g, const GroupReading& reading) {
+    return perExtreme[g] != 0 ? ReadingName(model.LoadGroups[g], reading) : model.LoadGroups[g].Name;
+  };
   // Groups of factors 0 only take no part.
   const std::vector<std::uint8_t> acts = GroupsInTheExtremes(model);
   std::size_t firstActing = 1;
@@ -269,17 +288,19 @@ void CombineNodeReactions(Model& model) {
     for (std::size_t g = firstActing + 1; g <= groups; ++g) {
       if (acts[g] == 0) continue;
       // Strict: of equal values the lower group stays.
-      if (model.LoadGroups[g].GroupResult[k] > model.LoadGroups[high].GroupResult[k]) high = g;
-      if (model.LoadGroups[g].GroupResult[k] < model.LoadGroups[low].GroupResult[k]) low = g;
+      if (up(g, k) > up(high, k)) high = g;
+      if (down(g, k) < down(low, k)) low = g;
     }
-    b.ReactionMax[k] = model.LoadGroups[high].GroupResult[k];
-    b.ReactionMin[k] = model.LoadGroups[low].GroupResult[k];
+    const ForceRow highRow = rowOfExtreme(high, bounds[high].highReading[k]);
+    const ForceRow lowRow = rowOfExtreme(low, bounds[low].lowReading[k]);
+    b.ReactionMax[k] = highRow[k];
+    b.ReactionMin[k] = lowRow[k];
     b.ReactionMaxGroups[k] = static_cast<std::uint8_t>(high);
     b.ReactionMinGroups[k] = static_cast<std::uint8_t>(low);
-    b.ReactionRows[2 * k + 1] = model.LoadGroups[high].GroupResult;
-    b.ReactionRows[2 * k + 2] = model.LoadGroups[low].GroupResult;
-    b.ReactionCombinationNames[2 * k + 1] = model.LoadGroups[high].Name;
-    b.ReactionCombinationNames[2 * k + 2] = model.LoadGroups[low].Name;
+    b.ReactionRows[2 * k + 1] = highRow;
+    b.ReactionRows[2 * k + 2] = lowRow;
+    b.ReactionCombinationNames[2 * k + 1] = nameOfExtreme(high, bounds[high].highReading[k]);
+    b.ReactionCombinationNames[2 * k + 2] = nameOfExtreme(low, bounds[low].lowReading[k]);
   }
   if (model.LongTermLoadCase <= groups) b.ReactionLongTerm = model.LoadGroups[model.LongTermLoadCase].GroupResult;
 }

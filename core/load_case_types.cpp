@@ -79,9 +79,15 @@ std::string LoadCaseTypeNotes(const Model& model, const std::vector<KLoadCase>& 
       if (TypeOf(rows, lc) != code) continue;
       cases += (count++ == 0 ? "" : ", ") + LoadCaseLabel(model, lc);
     }
-    if (count > 1)
+    // Dead load cases act together; the cases of a variable load are its
+    // positions, which may act together or one without the other.
+    if (count > 1 && code == kDead)
       notes += "Các trường hợp tải " + cases + " cùng kiểu " + Quoted(code) +
                " được cộng với nhau thành một tải trọng trong mọi nhóm tải.\n";
+    else if (count > 1)
+      notes += "Các trường hợp tải " + cases + " cùng kiểu " + Quoted(code) +
+               " là các cách đặt của một tải trọng: trong mỗi nhóm tải, mỗi trường hợp chỉ tham gia nơi nó làm nội "
+               "lực bất lợi hơn (phần dương vào giá trị lớn nhất, phần âm vào giá trị nhỏ nhất).\n";
   }
   for (int lc = 1; lc <= n; ++lc) {
     const std::string why = LoadCaseLeftOutReason(model, rows, windReversal, lc);

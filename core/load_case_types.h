@@ -31,8 +31,9 @@ std::string LoadCaseLeftOutReason(const Model& model, const std::vector<KLoadCas
 std::string LoadCaseLabel(const Model& model, int loadCase);
 
 // The notes on typed rows: each single type given to two or more analysis
-// load cases ("added together"), then each load case left out with its
-// reason; "" when there is nothing to say.
+// load cases (dead load cases "added together", those of a variable load
+// each joining a group where it makes the force worse), then each load case
+// left out with its reason; "" when there is nothing to say.
 std::string LoadCaseTypeNotes(const Model& model, const std::vector<KLoadCase>& rows, bool windReversal);
 
 }  // namespace zeb

@@ -86,12 +86,15 @@ struct KLoaitai {
 
 // One term of a load group. A linear term adds Factor x force; the others
 // add their Factor x force squared to the sum whose square root, times the
-// group's GroupFactor, is added to the linear part.
+// group's GroupFactor, is added to the linear part. A linear term that is
+// one of several load cases of one variable type (positions of a live load,
+// say) joins the group only where it makes the value worse.
 struct KGroupTerm {
   std::uint8_t LoadCase = 0;           // position 1..30 in LoadCaseNames
   std::array<float, 4> Factors{};      // the load case's four factors
   float Factor = 0;                    // the factor in use
   std::uint8_t Linear = 0;             // 1 summed, 0 part of the root sum
+  std::uint8_t WhereWorse = 0;         // 1 a linear term that joins only where it adds to the extreme
 };
 
 inline constexpr int kMaxGroupTerms = 50;
@@ -102,6 +105,9 @@ struct Knhomtai {
   std::uint8_t TermCount = 0;                        // at most 50
   std::array<KGroupTerm, kMaxGroupTerms + 1> Terms{};  // [1..TermCount]
   float GroupFactor = 0;  // SRSS factor; new groups come zeroed
+  // 1: the root-sum part enters the largest values with +|GroupFactor| and
+  // the smallest with -|GroupFactor| (typed groups); 0: with GroupFactor.
+  std::uint8_t RootBothSigns = 0;
   ForceRow GroupResult{};               // working value per bar component
   ShellComponents ShellGroupResult{};   // working value per shell component
 };

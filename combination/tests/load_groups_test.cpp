@@ -376,7 +376,11 @@ TEST(ArrangeByLists, TooManyGroupsOrTermsAreRefused) {
 
 // ---------------------------------------------------------------------------
 
-TEST(ArrangeDirect, TypedGroupsBecomePlainSums) {
+// Terms typed as SRSS stay SRSS terms (the project file keeps them so) and
+// their root enters with both signs: forces 10 and 8 with factors 1 and 0.5
+// give +-sqrt(1 x 10^2 + 0.5 x 8^2) = +-sqrt(132) = +-11.489 whatever the
+// typed SRSS factor's sign; the name keeps the typed sign.
+TEST(ArrangeDirect, TypedSrssTermsStayAndTheirRootTakesBothSigns) {
   Model model;
   model.CombinationInputMode = kInputDirectGroups;
   model.LongTermLoadCase = 2;
@@ -384,12 +388,19 @@ TEST(ArrangeDirect, TypedGroupsBecomePlainSums) {
   Knhomtai& group = model.LoadGroups[1];
   group.TermCount = 2;
   group.Terms[1] = {1, {}, 1.0f, 0};
-  group.Terms[2] = {3, {}, 0.0f, 0};
+  group.Terms[2] = {3, {}, 0.5f, 0};
   group.GroupFactor = -1;
   ASSERT_TRUE(ArrangeLoadGroups(model));
-  EXPECT_EQ(group.Name, "1,-3");
-  EXPECT_EQ(group.Terms[1].Linear, 1);
+  EXPECT_EQ(group.Name, "*-1,*-3");
+  EXPECT_EQ(group.Terms[1].Linear, 0);
+  EXPECT_EQ(group.Terms[2].Linear, 0);
   EXPECT_EQ(model.LongTermLoadCase, 2u);
+  const float forces[4] = {0, 10, 0, 8};
+  const auto b = LoadGroupBounds<1>(group, 1, [&](int c) { return &forces[c]; });
+  EXPECT_NEAR(b.high[0], std::sqrt(132.0), 1e-4);
+  EXPECT_NEAR(b.low[0], -std::sqrt(132.0), 1e-4);
+  EXPECT_EQ(ReadingName(group, b.highReading[0]), "*1,*3");
+  EXPECT_EQ(ReadingName(group, b.lowReading[0]), "*-1,*-3");
 }
 
 TEST(ArrangeDirect, ModeZeroOnlyRenames) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "combination/load_groups.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -316,11 +317,29 @@ class AnalysisRun {
            "% (sai số cho phép " + FloatToField(2, 100 * model_.FoundationTolerance) + "%)";
   }
 
+  // The load groups each spring's forces are combined over, made from the
+  // combination input as it stands: a model opened afresh holds no groups
+  // made from load-case types or lists, and typed groups take their SRSS
+  // part both ways only once arranged. False, with the reason, when there
+  // is nothing to combine over.
+  bool ArrangeGroups() {
+    if (!ArrangeLoadGroups(model_)) {
+      fault_ = "Không thể tổ hợp nội lực.";
+      return false;
+    }
+    if (model_.LoadGroupCount() == 0) {
+      fault_ = "Chưa có nhóm tải nào để tổ hợp.";
+      return false;
+    }
+    return true;
+  }
+
   // One pass of every foundation with the frame; false when it failed.
   bool PassWithFrame(int pass, bool& converged) {
     const std::size_t count = model_.FoundationCount();
     bool settled = pass > 1;
     fault_.clear();
+    if (pass == 1 && !ArrangeGroups()) return false;
     change_ = 0;
     for (std::size_t i = 1; i <= count; ++i) {
       KMong& f = model_.Foundations[i];

@@ -12,9 +12,11 @@
 // "Sai kiểu dữ liệu" with the column and the load case, puts the focus on
 // that cell and keeps the dialog open. Cancel changes nothing.
 //
-// Below the grid, lbGhiChu says, as the rows are typed, which load cases of
-// one type the combination adds together as one load and which typed load
-// cases it will leave out and why; after "Mặc định" fills factors of 1.0 it
+// Below the grid, lbGhiChu says, as the rows are typed, which dead load
+// cases the combination adds together as one load, which cases of one
+// variable type it takes as positions of one load (each joining a group
+// where it makes the force worse) and which typed load cases it will leave
+// out and why; after "Mặc định" fills factors of 1.0 it
 // says that these take the analysis loads as the design loads.
 
 #include <QDialog>

@@ -323,7 +323,8 @@ inline std::vector<double> PileForces(const KMong& f) {
 }
 
 // The portal of two footings as the program holds it after the design:
-// one load group DEAD + LIVE, so that every slot holds its result.
+// one load group DEAD + LIVE typed directly, so that every slot holds its
+// result.
 inline void OpenPortalWithFootings(Job& j, const UnitSystem& u = kMetresTonnes, const char* length = "M",
                                    const char* force = "TON") {
   // The file as the caller wrote it when no units are given.
@@ -347,6 +348,7 @@ inline void OpenPortalWithFootings(Job& j, const UnitSystem& u = kMetresTonnes, 
     group.Terms[t].Factor = 1;
     group.Terms[t].Linear = 1;
   }
+  j.model.CombinationInputMode = kInputDirectGroups;
   j.model.LoadGroups = {Knhomtai{}, group};
   j.model.Foundations = {KMong{}};
   for (std::int32_t joint : {1, 3}) {

@@ -277,6 +277,22 @@ TEST(LoadCaseDialog, UnderBs8110ACraneTakesTheImposedLoadFactors) {
   EXPECT_EQ(crane[1], "0.9");
 }
 
+// Two load cases given one variable type are positions of one load: the
+// note says that each joins a group where it makes the force worse, not
+// that they are added.
+TEST(LoadCaseDialog, SaysThatCasesOfOneVariableTypeJoinWhereTheyMakeTheForceWorse) {
+  Model m = LoadCaseModel();  // 1 DEAD "Tĩnh tải", 2 GIO "Gió phương X+"
+  TfrmslTentai d(m);
+  d.AdLuoiTai()->item(0, 2)->setText(QString::fromUtf8(LoadCaseTypeName(2)));  // the grid's row of load case 1
+  d.AdLuoiTai()->item(1, 2)->setText(QString::fromUtf8(LoadCaseTypeName(2)));
+  const QString note = d.lbGhiChu()->text();
+  EXPECT_TRUE(note.contains(QStringLiteral("Các trường hợp tải 1 (DEAD), 2 (GIO) cùng kiểu \"Hoạt tải 1\" là các cách "
+                                           "đặt của một tải trọng: trong mỗi nhóm tải, mỗi trường hợp chỉ tham gia nơi "
+                                           "nó làm nội lực bất lợi hơn")))
+      << note.toStdString();
+  EXPECT_FALSE(note.contains(QStringLiteral("được cộng với nhau"))) << note.toStdString();
+}
+
 // Below the grid the dialog says, as the types are chosen, which load
 // cases the combination adds together and which it leaves out, and after
 // "Mặc định" under TCVN 2737-95 (dead and live at 1.0) that factors of 1.0

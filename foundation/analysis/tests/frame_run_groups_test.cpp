@@ -1,0 +1,114 @@
+// The analysis with the frame combines each spring's forces over the load
+// groups of the combination as the project file gives them: a model opened
+// afresh (no combination run in the session) holds only what the project
+// file's TOHOP block says, and the run makes the groups from it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "foundation/analysis/analysis_run.h"
+#include "foundation/analysis/tests/analysis_run_fixture.h"
+#include "foundation/analysis/tests/engine_test_util.h"
+#include "project/project_file.h"
+
+namespace zeb {
+namespace {
+
+using namespace foundationtest;
+
+// The portal on its two footings (see OpenPortalWithFootings). By statics
+// the springs of both footings take, along Z, all the vertical load of a
+// case: DEAD 20 T on the frame, 2.6 T of its weight, 7.68 T of the footings
+// and 0.27 T of the links, 30.55 T; LIVE 4 + 6 = 10 T. Slot 5 of a spring
+// is the row of its largest F3, slot 6 that of its smallest.
+//
+// Each spring's extremes over the groups the project file gives, summed
+// over the springs, with d and l the factors of DEAD and LIVE:
+// - by load-case types, DEAD typed TT and LIVE HT1: the groups d DEAD and
+//   d DEAD + l LIVE; a spring's largest is d DEAD + l LIVE where LIVE
+//   presses it and d DEAD where it pulls, its smallest the other, so the two
+//   slots add up to 2 d 30.55 + l 10 and lie at least l 10 apart;
+// - typed directly as d DEAD with LIVE an SRSS term of factor 1 and SRSS
+//   factor s: a spring's extremes are d DEAD +- |s| |LIVE|, so the slots add
+//   up to 2 d 30.55 and lie at least 2 |s| 10 apart, whichever sign s was
+//   typed with.
+// In every unit system, the sums in the model's force unit.
+TEST(FrameRunGroups, SpringsAreCombinedOverTheGroupsOfTheProjectFileOpenedAfresh) {
+  const double dead = 20 + 2.6 + 7.68 + 0.27, live = 4 + 6;
+  struct Case {
+    const char* what;
+    const char* block;
+    double slotSum;       // slot 5 + slot 6, T
+    double apartAtLeast;  // slot 5 - slot 6, T
+  };
+  const std::vector<Case> cases = {
+      {"types", "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n    2=HT1 HSTH=1,1,1,1\r\n\r\n",
+       2 * dead + live, live},
+      {"types, factored",
+       "TOHOP 1\r\nKTH=1  TAOGION=1\r\n    1=TT HSTH=1.1,1.1,1.1,1.1\r\n    2=HT1 HSTH=1.2,1.2,1.2,1.2\r\n\r\n",
+       2 * 1.1 * dead + 1.2 * live, 1.2 * live},
+      {"types, code 2", "TOHOP 2\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n    2=HT1 HSTH=1,1,1,1\r\n\r\n",
+       2 * dead + live, live},
+      {"direct SRSS", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.00  *2,1.00 SRSS=1\r\n\r\n", 2 * dead, 2 * live},
+      {"direct SRSS typed -1.2", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.10  *2,1.00 SRSS=-1.2\r\n\r\n",
+       2 * 1.1 * dead, 2 * 1.2 * live},
+  };
+  const struct {
+    UnitSystem u;
+    const char* length;
+    const char* force;
+  } systems[] = {{kMetresTonnes, "M", "TON"},
+                 {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
+                 {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "MM", "KN"}};
+  for (const auto& s : systems) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << s.u.Name << ", " << c.what);
+      Job j;
+      OpenPortalWithFootings(j, s.u, s.length, s.force);
+      // What the opening leaves of the combination: the defaults, then the
+      // project file's block.
+      const Model defaults;
+      j.model.CombinationInputMode = defaults.CombinationInputMode;
+      j.model.LoadGroups = defaults.LoadGroups;
+      j.model.LongTermLoadCase = defaults.LongTermLoadCase;
+      const fs::path project = j.dir.path() / "FRAMES.ths";
+      ASSERT_TRUE(WriteFileReplacing(project, c.block));
+      ReadCombinationBlock(j.model, project);
+      j.model.FoundationIterations = 2;
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+      const double largest = (SpringSum(j.f(1), 5) + SpringSum(j.f(2), 5)) / s.u.Ff;
+      const double smallest = (SpringSum(j.f(1), 6) + SpringSum(j.f(2), 6)) / s.u.Ff;
+      EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
+      EXPECT_GE(largest - smallest, c.apartAtLeast * (1 - 1e-4));
+    }
+  }
+}
+
+// A direct combination without a group has nothing to combine the springs
+// over: the run says so and fails, where the springs would have carried
+// nothing.
+TEST(FrameRunGroups, NoGroupToCombineOverFailsTheRun) {
+  Job j;
+  OpenPortalWithFootings(j);
+  j.model.LoadGroups = Model{}.LoadGroups;
+  ASSERT_EQ(j.model.CombinationInputMode, kInputDirectGroups);
+  j.model.FoundationIterations = 2;
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, Engine, Tables());
+  EXPECT_FALSE(out.Completed);
+  EXPECT_EQ(out.FailedPass, 1);
+  EXPECT_EQ(out.Fault, "Chưa có nhóm tải nào để tổ hợp.");
+  EXPECT_EQ(progress.lines[3], out.Fault);
+}
+
+}  // namespace
+}  // namespace zeb
