@@ -106,6 +106,7 @@ TEST(ReadSap2000FrameForces, StationsComeFromTheFirstCaseWhateverTheRowOrder) {
 }
 
 TEST(ReadSap2000FrameForces, OtherCasesMatchStationsWithinATenThousandth) {
+  ScopedNoticeRecorder notices;
   DbFixture f("tolerance");
   f.Table("Element Forces - Frames", kFrameForceColumns,
           {ForceRow_(1, 0, "DEAD", 1), ForceRow_(1, 3, "DEAD", 1), ForceRow_(1, 6, "DEAD", 1),
@@ -117,10 +118,20 @@ TEST(ReadSap2000FrameForces, OtherCasesMatchStationsWithinATenThousandth) {
   ASSERT_TRUE(ReadSap2000V8FrameForces(reader, 1, model, index));
   ASSERT_TRUE(ReadSap2000V8FrameForces(reader, 0, model, index));
   const ElementForceRecord& w = model.CombinationWork;
-  ASSERT_EQ(w.ForceStationCount, 3);
-  ExpectCell(w.ElementForceBuffer[2][2], 1, 3.00005, 2);  // matched to station 3
-  EXPECT_EQ(w.ElementForceBuffer[3][2], ForceRow{});      // 6.0002 is too far; 4.5 is nowhere
+  // 3.00005 is station 3; 4.5, which DEAD lacks, and 6.0002, too far from
+  // 6, are stations of their own: no LIVE row is lost.
+  ASSERT_EQ(w.ForceStationCount, 5);
+  EXPECT_EQ(w.StationPositions, (std::vector<float>{0, 0, 3, 4.5f, 6, 6.0002f}));
+  ExpectCell(w.ElementForceBuffer[2][2], 1, 3.00005, 2);
+  ExpectCell(w.ElementForceBuffer[3][2], 1, 4.5, 2);
+  EXPECT_EQ(w.ElementForceBuffer[3][1], ForceRow{});
+  EXPECT_EQ(w.ElementForceBuffer[4][2], ForceRow{});
+  ExpectCell(w.ElementForceBuffer[5][2], 1, 6.0002, 2);
   ExpectCell(w.ElementForceBuffer[1][3], 1, 0, 3);
+  // The cells a case lacks where it has rows elsewhere are told.
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Frames: 1 phần tử thanh thiếu kết quả "
+                                                      "của một trường hợp tải tại một số mặt cắt (1); các giá trị "
+                                                      "thiếu được lấy bằng 0."});
 }
 
 TEST(ReadSap2000FrameForces, ANonPrismaticElementKeepsItsTaperAtTheNewStations) {
