@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 #include "core/notice.h"
@@ -650,13 +651,15 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
   if (!table) return true;
   const int cases = CaseCount(model);
   const std::int64_t n = table->RowCount();
-  std::string previousStorey, previousPoint;
-  bool started = false;
+  // A support's entry, found by its storey and point wherever its rows
+  // stand: a table listed case by case gives each support one entry.
+  std::map<std::pair<std::string, std::string>, std::size_t> entryOf;
   for (; !table->AtEnd(); table->Next()) {
     const std::string storey = TextAt(*table, 0);
     const std::string point = TextAt(*table, 1);
     if (storey == "Summation") continue;
-    if (!started || storey != previousStorey || point != previousPoint) {
+    auto [entry, added] = entryOf.try_emplace({storey, point}, t.Reactions.size());
+    if (added) {
       Kple r;
       r.StoreyName = storey;
       r.PointLabel = point;
@@ -668,11 +671,8 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
         }
       }
       t.Reactions.push_back(std::move(r));
-      previousStorey = storey;
-      previousPoint = point;
-      started = true;
     }
-    Kple& current = t.Reactions.back();
+    Kple& current = t.Reactions[entry->second];
     if (const int c = FindCase(model, TextAt(*table, 2))) {
       for (int i = 0; i < 6; ++i) {
         double v = 0;

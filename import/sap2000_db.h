@@ -122,6 +122,7 @@ class Sap2000DbResultReader {
   void PassOver(const char* column, std::uint32_t number);
   void ReportPassedOver();
   bool GatherFrameRows(Model& model);
+  bool GatherReactionRows(Model& model);
 
   // One element's rows of the frame-force table, gathered before the first
   // element is delivered.
@@ -138,6 +139,13 @@ class Sap2000DbResultReader {
   std::uint32_t calls_ = 0;
   std::vector<std::uint32_t> passedOver_;
   std::vector<GatheredElement> frames_;  // in the order the table first names them
+  // One support's reaction rows, gathered before the first is delivered.
+  struct GatheredJoint {
+    std::size_t Index = 0;  // in Nodes
+    std::uint32_t Number = 0;
+    decltype(JointReactionRecord::JointReactions) Rows{};
+  };
+  std::vector<GatheredJoint> joints_;  // in the order the table first names them
   std::size_t next_ = 0;
   bool gathered_ = false;
 };

@@ -242,9 +242,40 @@ bool Sap2000DbResultReader::ReadFrameForces(bool v9, std::uint8_t first, Model& 
   return true;
 }
 
+bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
+  std::unordered_map<std::size_t, std::size_t> slotOf;  // joint index -> position in joints_
+  std::unordered_set<std::uint32_t> unknown;
+  for (; !table_->AtEnd(); table_->Next()) {
+    std::uint32_t number = 0;
+    if (!ReadRowNumber("Joint", number)) return false;
+    const NodeLookup found = FindNodeIndex(model, number);
+    if (!found.found) {
+      if (unknown.insert(number).second) passedOver_.push_back(number);
+      continue;
+    }
+    auto [slot, added] = slotOf.try_emplace(found.index, joints_.size());
+    if (added) {
+      GatheredJoint joint;
+      joint.Index = found.index;
+      joint.Number = number;
+      joint.Rows.fill(ReactionRow{});
+      joints_.push_back(joint);
+    }
+    std::string outputCase;
+    if (!GetText(*table_, "OutputCase", outputCase)) return false;
+    const int c = FindCase(model, outputCase);
+    if (c == 0 || c > kMaxReactionLoadCases) continue;
+    if (!ReadValues(*table_, kReactionColumns, joints_[slot->second].Rows[c])) return false;
+  }
+  return true;
+}
+
 bool Sap2000DbResultReader::ReadJointReactions(std::uint8_t first, Model& model, bool& endOfTable,
                                                std::uint32_t& jointIndex) {
   if (first == 1) {
+    joints_.clear();
+    next_ = 0;
+    gathered_ = false;
     bool ok = Open(Kind::Reactions, kReactions, "Chưa xuất dữ liệu Joint Reactions ra MDB.");
     if (ok && CaseCount(model) > kMaxReactionLoadCases) {
       ShowNotice("Mô hình có " + std::to_string(CaseCount(model)) +
@@ -252,55 +283,23 @@ bool Sap2000DbResultReader::ReadJointReactions(std::uint8_t first, Model& model,
     }
     return ok;
   }
-  if (!table_ || kind_ != Kind::Reactions) {
-    endOfTable = true;
-    return false;
-  }
-  if (++calls_ > model.NodeCount()) {
+  endOfTable = true;
+  if (kind_ != Kind::Reactions) return false;
+  // The whole table is read at the first joint: a table listed case by case
+  // holds a support's rows apart, and each support is one foundation.
+  if (!gathered_) {
+    gathered_ = true;
+    if (!table_) return false;
+    if (!GatherReactionRows(model)) joints_.clear();  // the bad value was told; nothing is combined
     Close();
-    endOfTable = true;
-    return false;
   }
-  std::uint32_t number = 0;
-  std::size_t index = 0;
-  while (index == 0) {
-    if (!table_ || table_->AtEnd() || !ReadRowNumber("Joint", number)) {
-      Close();
-      endOfTable = true;
-      return false;
-    }
-    NodeLookup found = FindNodeIndex(model, number);
-    if (found.found) index = found.index;
-    else PassOver("Joint", number);
-  }
+  if (next_ >= joints_.size() || ++calls_ > model.NodeCount()) return false;
+  const GatheredJoint& g = joints_[next_++];
   JointReactionRecord& r = model.JointReactionBuffer;
-  r.JointLabel = std::to_string(number);
-  r.JointReactions.fill(ReactionRow{});
-  for (; !table_->AtEnd(); table_->Next()) {
-    std::uint32_t rowNumber = 0;
-    if (!ReadRowNumber("Joint", rowNumber)) {
-      Close();
-      endOfTable = true;
-      return false;
-    }
-    if (rowNumber != number) break;
-    std::string outputCase;
-    if (!GetText(*table_, "OutputCase", outputCase)) {
-      Close();
-      endOfTable = true;
-      return false;
-    }
-    const int c = FindCase(model, outputCase);
-    if (c == 0 || c > kMaxReactionLoadCases) continue;
-    if (!ReadValues(*table_, kReactionColumns, r.JointReactions[c])) {
-      Close();
-      endOfTable = true;
-      return false;
-    }
-  }
-  endOfTable = table_->AtEnd();
-  if (endOfTable) Close();
-  jointIndex = static_cast<std::uint32_t>(index);
+  r.JointLabel = std::to_string(g.Number);
+  r.JointReactions = g.Rows;
+  jointIndex = static_cast<std::uint32_t>(g.Index);
+  endOfTable = next_ >= joints_.size();
   return true;
 }
 

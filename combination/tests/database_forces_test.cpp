@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "combination/combine.h"
+#include "combination/reactions.h"
+#include "combination/tests/report_golden.h"
 #include "core/notice.h"
 #include "import/etabs_db.h"
 #include "import/sap2000_db.h"
@@ -346,6 +348,222 @@ TEST(DatabaseForces, EtabsSweepOfRowOrdersCaseSubsetsAndUnits) {
         ASSERT_TRUE(CombineEtabsExport(f, dir.path(), m));
         for (const std::string& n : notices.notices) EXPECT_EQ(n.find("thiếu kết quả"), std::string::npos) << n;
         for (const Beam& b : kBeams) ExpectCombined(m, static_cast<std::size_t>(b.frame), b, u, cases);
+      }
+    }
+  }
+}
+
+
+// -------------------------------------------------------------- reactions
+
+// Three columns 3 m high at x = 0, 6 and 10 m carry two beams, 6 and 4 m,
+// pinned on them; DEAD 2 T/m and LIVE 1 T/m on both. By statics each column
+// takes half of each beam it carries: FZ = 2 x 6 / 2 = 6, 2 x (6 + 4) / 2 =
+// 10 and 2 x 4 / 2 = 4 (DEAD), 3, 5 and 2 (LIVE).
+struct Support {
+  int joint;   // SAP2000 joint number of the support
+  double carried;  // m of beam whose half-load it takes, twice over: 6, 10, 4
+};
+constexpr Support kSupports[] = {{1, 6}, {3, 10}, {5, 4}};
+double SupportFz(const Support& s, int c, const Units& u) { return (c == 1 ? 2.0 : 1.0) * s.carried / 2 * u.force; }
+
+enum class ReactionOrder { JointCase, CaseJoint, LiveFirst, Reversed };
+const char* ReactionOrderName(ReactionOrder o) {
+  const char* names[] = {"by joint", "by case", "LIVE first", "reversed"};
+  return names[static_cast<int>(o)];
+}
+std::vector<std::pair<int, int>> ReactionRows(ReactionOrder order) {  // (support, case)
+  std::vector<std::pair<int, int>> rows;
+  for (int s = 0; s < 3; ++s) {
+    for (int c = 1; c <= 2; ++c) rows.push_back({s, c});
+  }
+  auto key = [order](const std::pair<int, int>& r) -> std::array<int, 2> {
+    switch (order) {
+      case ReactionOrder::JointCase: return {r.first, r.second};
+      case ReactionOrder::CaseJoint: return {r.second, r.first};
+      case ReactionOrder::LiveFirst: return {-r.second, r.first};
+      case ReactionOrder::Reversed: return {-r.first, -r.second};
+    }
+    return {};
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+  return rows;
+}
+
+// Groups DEAD + LIVE and DEAD alone.
+void GiveReactionGroups(Model& m) {
+  Knhomtai g1;
+  g1.Terms[++g1.TermCount] = {1, {}, 1.0f, 1};
+  g1.Terms[++g1.TermCount] = {2, {}, 1.0f, 1};
+  Knhomtai g2;
+  g2.Terms[++g2.TermCount] = {1, {}, 1.0f, 1};
+  m.LoadGroups = {Knhomtai{}, g1, g2};
+  m.CombinationInputMode = kInputDirectGroups;
+  m.ProblemKind = kProblemSpace;
+}
+
+DbFixture SapReactionExport(const std::string& name, ReactionOrder order, const Units& u) {
+  DbFixture f(name);
+  f.Table("Analysis Case Definitions", {"Case", "Type", "InitialCond"},
+          {Row{"DEAD", "LinStatic", "Zero"}, Row{"LIVE", "LinStatic", "Zero"}});
+  const double h = 3 * u.length;
+  f.Table("Joint Coordinates", {"Joint", "GlobalX", "GlobalY", "GlobalZ"},
+          {Row{1, 0.0, 0.0, 0.0}, Row{2, 0.0, 0.0, h}, Row{3, 6 * u.length, 0.0, 0.0}, Row{4, 6 * u.length, 0.0, h},
+           Row{5, 10 * u.length, 0.0, 0.0}, Row{6, 10 * u.length, 0.0, h}});
+  f.Table("Connectivity - Frame", {"Frame", "JointI", "JointJ", "IsCurved", "Length"},
+          {Row{1, 1, 2, "No", h}, Row{2, 3, 4, "No", h}, Row{3, 5, 6, "No", h}, Row{4, 2, 4, "No", 6 * u.length},
+           Row{5, 4, 6, "No", 4 * u.length}});
+  f.Table("Frame Section Properties 01 - General",
+          {"SectionName", "Material", "Shape", "t3", "t2", "tf", "tw", "t2b", "tfb", "dis", "Area", "I33", "I22"},
+          {Row{"C30X30", "CONC", "Rectangular", 0.3 * u.length, 0.3 * u.length, 0.0, 0.0, 0.0, 0.0, db::Param(), 0.0,
+               0.0, 0.0}});
+  std::vector<Row> stations, assigns, axes;
+  for (int e = 1; e <= 5; ++e) {
+    stations.push_back(Row{e, "MinNumSta", 3, 0.5});
+    assigns.push_back(Row{e, "x", "C30X30"});
+    axes.push_back(Row{e, 0.0});
+  }
+  f.Table("Frame Output Station Assignments", {"Frame", "StationType", "MinNumSta", "MaxStaSpcg"}, stations);
+  f.Table("Frame Section Assignments", {"Frame", "SectionType", "AnalSect"}, assigns);
+  f.Table("Frame Local Axes Assignments 1 - Typical", {"Frame", "Angle"}, axes);
+  std::vector<Row> table;
+  for (auto [s, c] : ReactionRows(order)) {
+    table.push_back(Row{kSupports[s].joint, kCaseNames[c], "LinStatic", 0.0, 0.0, SupportFz(kSupports[s], c, u), 0.0,
+                        0.0, 0.0});
+  }
+  f.Table("Joint Reactions", {"Joint", "OutputCase", "CaseType", "F1", "F2", "F3", "M1", "M2", "M3"}, table);
+  return f;
+}
+
+// One foundation per support, each with FZ's largest (row 5) DEAD + LIVE
+// and smallest (row 6) DEAD alone, as the table and the .mong file hold it.
+void ExpectOneFoundationPerSupport(const Model& m, const fs::path& mong, const Units& u,
+                                   const std::vector<std::uint32_t>& joints) {
+  ASSERT_EQ(m.FoundationCount(), 3u);
+  const std::string text = combinationtest::ReadText(mong);
+  EXPECT_NE(text.find("SOMONG=3,12"), std::string::npos) << text.substr(0, 40);
+  ASSERT_EQ(joints.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    // The foundations stand in the order the table first names their joints.
+    std::size_t at = 1;
+    while (at <= 3 && m.Foundations[at].Joint != static_cast<std::int32_t>(joints[i])) ++at;
+    ASSERT_LE(at, 3u) << "no foundation at support " << i;
+    const KMong& f = m.Foundations[at];
+    const double most = SupportFz(kSupports[i], 1, u) + SupportFz(kSupports[i], 2, u);
+    const double least = SupportFz(kSupports[i], 1, u);
+    EXPECT_NEAR(f.ReactionRows[5][2], most, 1e-5 * most) << i;
+    EXPECT_NEAR(f.ReactionRows[6][2], least, 1e-5 * most) << i;
+  }
+}
+
+bool CombineSapReactions(DbFixture& f, const fs::path& dir, Model& m) {
+  auto database = f.Open();
+  if (!ReadSap2000V9LoadCases(*database, m) || !ReadSap2000V9Joints(*database, m)) return false;
+  database.reset();
+  if (!ReadSap2000V9Frames(f.Path(), m)) return false;
+  m.SourceProgram = kSourceSap2000V9;
+  m.ModelPath = (dir / "frame.mdb").string();
+  m.AnalysisDataPath = f.Path().string();
+  GiveReactionGroups(m);
+  return CombineSupportReactions(m);
+}
+
+DbFixture EtabsReactionExport(const std::string& name, ReactionOrder order, const Units& u) {
+  DbFixture f(name);
+  f.Table("Static Load Cases", {"LoadCase", "Type"}, {Row{"DEAD", "DEAD"}, Row{"LIVE", "LIVE"}});
+  f.Table("Control Parameters", {"ProgramName", "Version", "CurrUnits"}, {Row{"ETABS", "9.0", "Ton-m"}});
+  f.Table("Story Data", {"Story", "Height", "Elevation"},
+          {Row{"STORY1", 3 * u.length, 3 * u.length}, Row{"BASE", db::Param(), 0.0}});
+  f.Table("Point Coordinates", {"Point", "X", "Y", "Z"},
+          {Row{"1", 0.0, 0.0, 0.0}, Row{"3", 6 * u.length, 0.0, 0.0}, Row{"5", 10 * u.length, 0.0, 0.0}});
+  f.Table("Point Assignments Summary", {"Story", "Point", "Restraint"},
+          {Row{"BASE", "1", "Fixed"}, Row{"BASE", "3", "Fixed"}, Row{"BASE", "5", "Fixed"}, Row{"STORY1", "1", ""},
+           Row{"STORY1", "3", ""}, Row{"STORY1", "5", ""}});
+  f.Table("Column Connectivity Data", {"Column", "PointI", "PointJ"},
+          {Row{"C1", "1", "1"}, Row{"C2", "3", "3"}, Row{"C3", "5", "5"}});
+  f.Table("Beam Connectivity Data", {"Beam", "PointI", "PointJ"}, {Row{"B1", "1", "3"}, Row{"B2", "3", "5"}});
+  f.Table("Frame Section Properties",
+          {"SectionName", "Material", "AutoSelect", "c3", "c4", "Shape", "t3", "t2", "tf", "tw", "t2b", "tfb",
+           "Area", "As2", "I33", "I22"},
+          {Row{"C30X30", "CONC", "No", "", "", "Rectangular", 0.3 * u.length, 0.3 * u.length, 0, 0, 0, 0, 0, 0, 0,
+               0}});
+  std::vector<Row> table;
+  for (auto [s, c] : ReactionRows(order)) {
+    table.push_back(Row{"BASE", std::to_string(kSupports[s].joint), kCaseNames[c], 0.0, 0.0,
+                        SupportFz(kSupports[s], c, u), 0.0, 0.0, 0.0});
+  }
+  table.push_back(Row{"Summation", "", "DEAD", 0.0, 0.0, 20 * u.force, 0.0, 0.0, 0.0});
+  f.Table("Support Reactions", {"Story", "Point", "Load", "FX", "FY", "FZ", "MX", "MY", "MZ"}, table);
+  return f;
+}
+
+bool CombineEtabsReactions(DbFixture& f, const fs::path& dir, Model& m) {
+  auto database = f.Open();
+  EtabsTables tables;
+  if (!ReadEtabsDatabase(*database, m, tables)) return false;
+  GlobalEtabsTables() = tables;
+  m.SourceProgram = kSourceEtabs;
+  m.ModelPath = (dir / "frame.EDB").string();
+  m.AnalysisDataPath = f.Path().string();
+  GiveReactionGroups(m);
+  return CombineSupportReactions(m);
+}
+
+// The joints of BASE 1, 3 and 5 in the ETABS model.
+std::vector<std::uint32_t> EtabsSupportJoints(const Model& m) {
+  std::vector<std::uint32_t> joints;
+  for (const Support& s : kSupports) {
+    for (std::size_t i = 1; i <= m.NodeCount(); ++i) {
+      if (m.Nodes[i].StoreyName == "BASE" && m.Nodes[i].PointLabel == std::to_string(s.joint)) {
+        joints.push_back(static_cast<std::uint32_t>(i));
+      }
+    }
+  }
+  return joints;
+}
+
+TEST(DatabaseReactions, ReactionsListedCaseByCaseGiveOneFoundationPerSupport) {
+  // DEAD 1, 3, 5 then LIVE 1, 3, 5: the support at x = 0 takes
+  // FZ = 6 + 3 = 9 T, not 6 in one foundation and 3 in another.
+  const Units& u = kUnits[0];
+  {
+    TempFolder dir;
+    DbFixture f = SapReactionExport("sap_reactions_by_case", ReactionOrder::CaseJoint, u);
+    Model m;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(CombineSapReactions(f, dir.path(), m));
+    ExpectOneFoundationPerSupport(m, dir.path() / "frame.mong", u, {1, 3, 5});
+  }
+  {
+    TempFolder dir;
+    DbFixture f = EtabsReactionExport("etabs_reactions_by_case", ReactionOrder::CaseJoint, u);
+    Model m;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(CombineEtabsReactions(f, dir.path(), m));
+    ExpectOneFoundationPerSupport(m, dir.path() / "frame.mong", u, EtabsSupportJoints(m));
+  }
+}
+
+TEST(DatabaseReactions, SweepOfRowOrdersSourcesAndUnits) {
+  const ReactionOrder orders[] = {ReactionOrder::JointCase, ReactionOrder::CaseJoint, ReactionOrder::LiveFirst,
+                                  ReactionOrder::Reversed};
+  int i = 0;
+  for (const Units& u : kUnits) {
+    for (ReactionOrder order : orders) {
+      for (bool etabs : {false, true}) {
+        SCOPED_TRACE(std::string(u.name) + ", " + ReactionOrderName(order) + (etabs ? ", ETABS" : ", SAP2000"));
+        TempFolder dir;
+        Model m;
+        ScopedNoticeRecorder notices;
+        if (etabs) {
+          DbFixture f = EtabsReactionExport("etabs_reaction_sweep" + std::to_string(i++), order, u);
+          ASSERT_TRUE(CombineEtabsReactions(f, dir.path(), m));
+          ExpectOneFoundationPerSupport(m, dir.path() / "frame.mong", u, EtabsSupportJoints(m));
+        } else {
+          DbFixture f = SapReactionExport("sap_reaction_sweep" + std::to_string(i++), order, u);
+          ASSERT_TRUE(CombineSapReactions(f, dir.path(), m));
+          ExpectOneFoundationPerSupport(m, dir.path() / "frame.mong", u, {1, 3, 5});
+        }
       }
     }
   }

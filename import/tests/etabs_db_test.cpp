@@ -239,17 +239,18 @@ TEST_F(EtabsBuilding, ForcesPerStationAndTheElementForceCopy) {
 }
 
 TEST_F(EtabsBuilding, ReactionsAndGridLabels) {
-  ASSERT_EQ(tables.ReactionCount(), 3u);  // point 1 again after point 2 starts a third entry
-  const char* points[] = {"1", "2", "1"};
-  const std::uint32_t joints[] = {1, 2, 1};
-  for (std::size_t i = 0; i < 3; ++i) {
+  // Point 1's COMB1 row after point 2's joins point 1's entry: one per support.
+  ASSERT_EQ(tables.ReactionCount(), 2u);
+  const char* points[] = {"1", "2"};
+  const std::uint32_t joints[] = {1, 2};
+  for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(tables.Reactions[i + 1].PointLabel, points[i]);
     EXPECT_EQ(tables.Reactions[i + 1].Joint, joints[i]);
   }
   EXPECT_EQ(tables.Reactions[1].Rows[1], (ReactionRow{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(tables.Reactions[1].Rows[2], (ReactionRow{7, 8, 9, 1, 1, 1}));
-  EXPECT_EQ(tables.Reactions[3].Rows[3], (ReactionRow{3, 3, 3, 3, 3, 3}));
-  EXPECT_EQ(tables.Reactions[3].Rows[1], ReactionRow{});
+  EXPECT_EQ(tables.Reactions[1].Rows[3], (ReactionRow{3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(tables.Reactions[2].Rows[3], ReactionRow{});
   EXPECT_EQ(model.GridLinesX[1].Label, "A");
   EXPECT_EQ(model.GridLinesX[2].Label, "B");
   EXPECT_EQ(model.GridCountX(), 3u);  // 0, 4 and 8: no line at 99
