@@ -65,22 +65,43 @@ void ReportNumberTooLarge(const std::string& path, long line, const std::string&
 
 // The units the SYSTEM line declares ("LENGTH=M  FORCE=TON"), for a model
 // whose units nothing else gave (a .S2K model opens without the model
-// information, and maybe without a project file). A unit the program does
-// not know leaves the model's as it was.
-void TakeDeclaredUnits(Model& model, const std::string& line) {
+// information, and maybe without a project file). Every word SAP2000 7.42
+// writes that this program can hold is read (IN and KIP included); FT and
+// LB, which it cannot hold, and a word that names no unit are told with the
+// file and the line, and the model is refused: nothing is ever read or
+// designed in a unit left at 0 or taken for another.
+bool TakeDeclaredUnits(Model& model, const std::string& line, const std::string& path, long lineNumber) {
   struct Unit {
     const char* name;
-    std::uint8_t code;
+    std::uint8_t code;  // 0: written by SAP2000 but not held by this program
   };
-  static constexpr Unit kLengths[] = {{"M", kLengthM}, {"CM", kLengthCm}, {"MM", kLengthMm}};
+  static constexpr Unit kLengths[] = {{"M", kLengthM}, {"CM", kLengthCm}, {"MM", kLengthMm}, {"IN", kLengthInch},
+                                      {"FT", 0}};
   static constexpr Unit kForces[] = {{"TON", kForceT}, {"TONF", kForceT}, {"KGF", kForceKg}, {"KG", kForceKg},
-                                     {"KN", kForceKn}, {"N", kForceN}};
-  const std::string length = TakeWordAfterKey("LENGTH=", line);
-  const std::string force = TakeWordAfterKey("FORCE=", line);
-  for (const Unit& u : kLengths)
-    if (model.LengthUnit == 0 && length == u.name) model.LengthUnit = u.code;
-  for (const Unit& u : kForces)
-    if (model.ForceUnit == 0 && force == u.name) model.ForceUnit = u.code;
+                                     {"KN", kForceKn},  {"N", kForceN},    {"KIP", kForceKip}, {"LB", 0}};
+  bool ok = true;
+  auto take = [&](const char* key, const char* what, const auto& units, std::uint8_t& unit) {
+    if (!Contains(line, key)) return;  // not declared: the units stay as they were
+    const std::string word = TakeWordAfterKey(key, line);
+    for (const Unit& u : units) {
+      if (word != u.name) continue;
+      if (u.code != 0) {
+        if (unit == 0) unit = u.code;
+        return;
+      }
+      ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(lineNumber) + ": đơn vị " + what + " " + word +
+                 " không dùng được trong chương trình; hãy xuất lại mô hình với đơn vị M, CM, MM hoặc IN và "
+                 "TON, KGF, KN, N hoặc KIP. Mô hình không được đọc.");
+      ok = false;
+      return;
+    }
+    ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(lineNumber) + ": không đọc được đơn vị " + what +
+               " \"" + word + "\". Mô hình không được đọc.");
+    ok = false;
+  };
+  take("LENGTH=", "chiều dài", kLengths, model.LengthUnit);
+  take("FORCE=", "lực", kForces, model.ForceUnit);
+  return ok;
 }
 
 // Finds the block that opens with the line `keyword` and counts its data
@@ -417,7 +438,7 @@ bool ReadControlData(Model& model, const std::string& path, const SharedLines& t
   if (!file.SeekLineWithKey("SYSTEM")) return true;
   std::string line;
   if (!NextKeywordBlockLine(file, line, kComment)) return false;
-  TakeDeclaredUnits(model, line);
+  if (!TakeDeclaredUnits(model, line, path, file.LineNumber())) return false;
 
   // Load cases, then the combinations, each as "<name> Min" and "<name> Max".
   std::vector<TLCom> list(1);

@@ -11,6 +11,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "core/progress.h"
 #include "core/steel_sections.h"
 #include "import/tests/reader_test_util.h"
@@ -619,7 +620,7 @@ TEST(Sap2000TextControlData, TheSystemLineGivesTheUnits) {
       {"DOF=UX,UZ,RY  LENGTH=CM  FORCE=KGF", kLengthCm, kForceKg},
       {"LENGTH=mm FORCE=kN", kLengthMm, kForceKn},
       {"LENGTH=M FORCE=N", kLengthM, kForceN},
-      {"LENGTH=IN FORCE=KIP", 0, 0},  // units the model cannot hold leave it
+      {"LENGTH=IN FORCE=KIP", kLengthInch, kForceKip},
       {"DOF=UX", 0, 0},
   };
   for (const Case& c : cases) {
@@ -641,6 +642,61 @@ TEST(Sap2000TextControlData, TheSystemLineGivesTheUnits) {
   EXPECT_TRUE(ReadSap2000TextControlData(m, folder.Write("m.s2k", "SYSTEM\nLENGTH=M FORCE=TON\n").string()));
   EXPECT_EQ(m.LengthUnit, kLengthCm);
   EXPECT_EQ(m.ForceUnit, kForceKn);
+}
+
+// The example building with its SYSTEM line in each unit word SAP2000 7.42
+// writes, and damaged: a word the program holds is the model's unit, its
+// size in tonnes and metres worked here from the unit's definition (1 kip =
+// 1000 lb = 4.4482216 kN, 1 in = 0.0254 m, 1 T = 9.80665 kN); one it cannot
+// hold (FT, LB) or that names no unit is told with the file and the line,
+// and the model is refused, never read in a unit left at 0.
+TEST(Sap2000TextUnits, EveryUnitWordOfTheSystemLineIsReadOrTheModelRefused) {
+  std::string example;
+  ASSERT_TRUE(ReadFileText(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/space-building/NHA3TANG.S2K", example));
+  const std::string declared = "LENGTH=M  FORCE=TON";
+  ASSERT_NE(example.find(declared), std::string::npos);
+  struct Case {
+    const char* length;
+    const char* force;
+    double metres;  // 0: refused
+    double tonnes;
+    const char* told;  // the word the notice names
+  } cases[] = {
+      {"M", "TON", 1, 1, nullptr},           {"CM", "KGF", 0.01, 0.001, nullptr},
+      {"MM", "KN", 0.001, 1 / 9.80665, nullptr}, {"M", "N", 1, 0.001 / 9.80665, nullptr},
+      {"IN", "KIP", 0.0254, 4.4482216 / 9.80665, nullptr}, {"M", "KIP", 1, 4.4482216 / 9.80665, nullptr},
+      {"FT", "KIP", 0, 0, "FT"},             {"IN", "LB", 0, 0, "LB"},
+      {"M#", "TON", 0, 0, "M#"},             {"M", "T0N", 0, 0, "T0N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.length) + " " + c.force);
+    TempFolder folder;
+    std::string text = example;
+    text.replace(text.find(declared), declared.size(), std::string("LENGTH=") + c.length + "  FORCE=" + c.force);
+    const std::string path = folder.Write("NHA3TANG.S2K", text).string();
+    Model m;
+    m.LengthUnit = 0;
+    m.ForceUnit = 0;
+    m.ReadFramesSwitch = true;
+    ScopedNoticeRecorder notices;
+    ReadSap2000TextChain(m, path);
+    if (c.metres == 0) {
+      EXPECT_FALSE(m.ReaderOk);
+      ASSERT_EQ(notices.notices.size(), 1u);
+      const std::string& n = notices.notices[0];
+      EXPECT_NE(n.find(path + ", dòng 2"), std::string::npos) << n;
+      EXPECT_NE(n.find(c.told), std::string::npos) << n;
+      continue;
+    }
+    EXPECT_TRUE(m.ReaderOk);
+    EXPECT_TRUE(notices.notices.empty()) << notices.notices[0];
+    ASSERT_NE(m.LengthUnit, 0);
+    ASSERT_NE(m.ForceUnit, 0);
+    EXPECT_NEAR(LengthUnitFactor(m.LengthUnit, kLengthM), c.metres, 1e-6 * c.metres);
+    // The program's kip is 4.448 kN, 0.005 % short of the definition.
+    EXPECT_NEAR(ForceUnitFactor(m.ForceUnit, kForceT), c.tonnes, 1e-4 * c.tonnes);
+    EXPECT_GT(m.ElementCount(), 0u);
+  }
 }
 
 TEST(Sap2000TextChain, ALineThatStopsAReaderStopsTheModelAndAMissingBlockDoesNot) {
