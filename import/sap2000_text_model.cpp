@@ -156,6 +156,9 @@ class Dimensions {
   explicit Dimensions(const std::string& line)
       : fields_(SplitCountedFields(TakeWordAfterKey(" T=", line), ',')) {}
   int Count() const { return static_cast<int>(fields_.size()) - 1; }
+  // False when the line gives more values than the shape takes: "3,3" typed
+  // for 3.3 would otherwise shift every value after it.
+  bool AtMost(int n) const { return Count() <= n; }
   // Value k (1-based) into out; false when missing, not a number or not > 0.
   bool Positive(int k, float& out) const {
     double value = 0;
@@ -225,16 +228,16 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   const Dimensions t(line);
   if (shape == "R") {
     s.Shape = kShapeRectangle;
-    return t.Positive(1, s.Depth) && t.Positive(2, s.Width);
+    return t.AtMost(2) && t.Positive(1, s.Depth) && t.Positive(2, s.Width);
   }
   if (shape == "T") {
     s.Shape = kShapeT;
-    return t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
+    return t.AtMost(4) && t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
            t.Positive(3, s.TopFlangeThickness) && t.Positive(4, s.Width);
   }
   if (shape == "I") {
     s.Shape = kShapeI;
-    if (!(t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
+    if (!(t.AtMost(6) && t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
           t.Positive(3, s.TopFlangeThickness) && t.Positive(4, s.Width) &&
           t.Positive(5, s.BottomFlangeWidth) && t.Positive(6, s.BottomFlangeThickness))) {
       return false;
@@ -245,7 +248,7 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   }
   if (shape == "B") {
     s.Shape = kShapeBox;
-    if (!(t.Positive(1, s.Depth) && t.Positive(2, s.Width) && t.Positive(3, s.TopFlangeThickness) &&
+    if (!(t.AtMost(4) && t.Positive(1, s.Depth) && t.Positive(2, s.Width) && t.Positive(3, s.TopFlangeThickness) &&
           t.Positive(4, s.BoxWeb))) {
       return false;
     }
@@ -255,7 +258,7 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   }
   if (shape == "P") {
     s.Shape = kShapeRound;
-    if (!t.Positive(1, s.OuterDiameter)) return false;
+    if (!t.AtMost(2) || !t.Positive(1, s.OuterDiameter)) return false;
     if (t.Count() < 2) {
       s.WallThickness = s.OuterDiameter / 2;  // a solid round bar
       return true;
@@ -269,7 +272,7 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   if (shape == "C") {
     s.Shape = kShapeChannel;
     s.ProfileCount = 1;
-    if (!(t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
+    if (!(t.AtMost(4) && t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
           t.Positive(3, s.FlangeThicknessC) && t.Positive(4, s.WebThicknessC))) {
       return false;
     }
@@ -281,7 +284,7 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
     s.ProfileCount = 2;
     float width = 0;
     double gap = 0;
-    if (!(t.Positive(1, s.Depth) && t.Positive(2, width) && t.Positive(3, s.FlangeThicknessC) &&
+    if (!(t.AtMost(5) && t.Positive(1, s.Depth) && t.Positive(2, width) && t.Positive(3, s.FlangeThicknessC) &&
           t.Positive(4, s.WebThicknessC) && t.Number(5, gap))) {
       return false;
     }
@@ -537,7 +540,22 @@ bool ReadJoints(Model& model, const std::string& path, const SharedLines& text) 
   while (NextNumberedBlockLine(file, line, number, kComment)) ++lines;
   ReserveTable(model.Nodes, std::min(lines, kMaxTableCount), 2);
   if (!file.SeekLineWithKey("JOINT")) return false;
-  while (NextNumberedBlockLine(file, line, number, kComment)) {
+  // The block ends at an empty line or the next block; a line between whose
+  // joint number cannot be read would leave every joint after it, and every
+  // element on them, out.
+  std::string_view raw;
+  while (file.ReadLineView(raw)) {
+    line.assign(TrimView(raw));
+    if (LineStartsWith(line, kComment)) continue;
+    if (line.empty()) break;
+    int value = 0;
+    if (!ParseInt(FirstFieldOf(line), value)) {
+      if (IsBlockKeyword(line)) break;
+      ReportBadLine(path, file.LineNumber(), "số hiệu nút không đọc được \"" + line + "\"");
+      EndJointTable(model);
+      return false;
+    }
+    number = value;
     KNode node;
     if (number < 0 || !ParseSingle(WordAfterKey("X=", line), node.X) ||
         !ParseSingle(WordAfterKey("Y=", line), node.Y) || !ParseSingle(WordAfterKey("Z=", line), node.Z)) {
@@ -560,6 +578,27 @@ bool ReadJoints(Model& model, const std::string& path, const SharedLines& text) 
   return true;
 }
 
+// The lines of an element block that could not be read (a damaged number,
+// a joint or section the model does not hold): each leaves its element out,
+// and all are told at the end of the block with the file and their lines.
+class LeftOutLines {
+ public:
+  void Add(long line, const std::string& text) { lines_.emplace_back(line, text); }
+  void Tell(const std::string& path, const char* block, const char* what) const {
+    if (lines_.empty()) return;
+    std::string text = "Tệp tin " + path + ": " + std::to_string(lines_.size()) + " dòng của khối " + block +
+                       " không đọc được; các " + what + " này không có trong mô hình:";
+    for (std::size_t i = 0; i < lines_.size() && i < 20; ++i) {
+      text += "\ndòng " + std::to_string(lines_[i].first) + ": \"" + lines_[i].second + "\"";
+    }
+    if (lines_.size() > 20) text += "\n...";
+    ShowNotice(text);
+  }
+
+ private:
+  std::vector<std::pair<long, std::string>> lines_;
+};
+
 // ------------------------------------------------------------------ frames
 
 bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, EngineeringTables& angles) {
@@ -578,6 +617,7 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
   std::map<std::string, std::vector<int>> unsectioned;  // why -> elements
   std::map<std::pair<const KSection*, int>, StationSections> stationSections;
   bool refusedShown = false;
+  LeftOutLines leftOut;
   std::string line;
   while (NextKeywordBlockLine(file, line, kComment)) {
     int number = 0;
@@ -592,10 +632,17 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     if (!ParseIntIn(std::string_view(line).substr(0, line.find(' ')), 0, kMaxModelNumber, number) ||
         !ParseInt(joints[1], ji) || !ParseInt(joints[2], jj) || !JointPosition(model, ji, jointI) ||
         !JointPosition(model, jj, jointJ)) {
+      leftOut.Add(file.LineNumber(), line);
       continue;
     }
+    // NSEG= and ANG= may be left out (0); written, they must be read.
     int segments = 0;
-    if (!ParseInt(WordAfterKey("NSEG=", line), segments)) segments = 0;
+    float angle = 0;
+    if ((Contains(line, "NSEG=") && !ParseInt(WordAfterKey("NSEG=", line), segments)) ||
+        (Contains(line, "ANG=") && !ParseSingle(WordAfterKey("ANG=", line), angle))) {
+      leftOut.Add(file.LineNumber(), line);
+      continue;
+    }
     if (segments < 0 || segments > kMaxSegments) {
       if (!refusedShown) {
         ShowNotice("Phần tử thanh " + std::to_string(number) + " có NSEG=" +
@@ -619,7 +666,7 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     e.Number = static_cast<std::uint32_t>(number);
     e.JointI = jointI;
     e.JointJ = jointJ;
-    e.AxisAngle = (NumberOrZero(WordAfterKey("ANG=", line)));
+    e.AxisAngle = angle;
     SetElementStations(model, e, segments + 1);
     auto [shared, added] = stationSections.try_emplace({section, e.StationCount});
     if (added) shared->second = MakeStationSections(e.StationCount, section ? *section : none);
@@ -631,6 +678,7 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     Progress().SetPosition(60);
   }
   EndElementTable(model);
+  leftOut.Tell(path, "FRAME", "phần tử thanh");
   if (!unsectioned.empty()) {
     std::string text = "Tệp tin " + path + ": các phần tử thanh sau không có tiết diện:";
     for (const auto& [why, numbers] : unsectioned) {
@@ -654,16 +702,21 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
   if (file.SeekLineWithKey("SHELL SECTION")) {
     while (NextKeywordBlockLine(file, line, kComment)) {
       if (!Contains(line, "NAME")) continue;
-      thickness.emplace(TakeWordAfterKey("NAME=", line),
-                        (NumberOrZero(TakeWordAfterKey("TH=", line))));
+      float th = 0;
+      if (!ParseSingle(WordAfterKey("TH=", line), th) || !(th > 0)) {
+        ReportBadLine(path, file.LineNumber(), "chiều dày tấm TH= không đọc được \"" + line + "\"");
+        return false;
+      }
+      thickness.emplace(TakeWordAfterKey("NAME=", line), th);
     }
   }
   BeginShellTable(model);
   std::size_t lines = 0;
   if (!SeekBlockCounting(file, "SHELL", lines)) return false;
   ReserveTable(model.Shells, std::min(lines, kMaxTableCount), 3);
-  float th = 0;  // a shell whose section is not found keeps the previous one's
+  float th = 0;  // a shell without SEC= keeps the previous one's
   bool refusedShown = false;
+  LeftOutLines leftOut;
   while (NextKeywordBlockLine(file, line, kComment)) {
     int number = 0;
     if (const std::string_view large = NumberTooLarge(line); !large.empty()) {
@@ -671,6 +724,7 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
       return false;
     }
     if (!ParseIntIn(std::string_view(line).substr(0, line.find(' ')), 0, kMaxModelNumber, number)) {
+      leftOut.Add(file.LineNumber(), line);
       continue;
     }
     const CountedFields joints = SplitCountedFields(TakeWordAfterKey("J=", line), ',');
@@ -683,16 +737,23 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
       }
       continue;
     }
-    if (count < 3) continue;
     KShell shell;
-    bool found = true;
+    bool found = count >= 3;
     for (std::size_t c = 1; c <= count && found; ++c) {
       int joint = 0;
       found = ParseInt(joints[c], joint) && JointPosition(model, joint, shell.Corners[c]);
     }
-    if (!found) continue;
+    if (!found) {
+      leftOut.Add(file.LineNumber(), line);
+      continue;
+    }
     if (auto it = thickness.find(TakeWordAfterKey("SEC=", line)); it != thickness.end()) {
       th = it->second;
+    } else if (Contains(line, "SEC=")) {
+      // A named section the block does not hold: the previous shell's
+      // thickness would be another section's.
+      leftOut.Add(file.LineNumber(), line);
+      continue;
     }
     shell.Number = static_cast<std::uint32_t>(number);
     shell.CornerCount = static_cast<std::uint8_t>(count);
@@ -705,6 +766,7 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
     Progress().SetPosition(90);
   }
   EndShellTable(model);
+  leftOut.Tell(path, "SHELL", "phần tử tấm");
   return true;
 }
 
@@ -736,6 +798,9 @@ void ReadSap2000TextChain(Model& model, const std::string& path) {
   std::string content;
   const SharedLines text = ReadFileText(path, content) ? std::make_shared<const TextLines>(content) : nullptr;
   model.ReaderOk = ReadControlData(model, path, text);
+  // A file refused at its head (another format, units it cannot hold) is
+  // read no further: it has been told once.
+  if (!model.ReaderOk) return;
   Progress().SetPosition(10);
   // A table reader that stops on a line has said why, with the file and the
   // line, and the tables hold only part of the model: the opening drops it.

@@ -71,14 +71,19 @@ class PortalModel : public ::testing::Test {
 TEST_F(PortalModel, KeepsOnlyTheCasesWhoseFrameForcesTheOutputHolds) {
   EXPECT_TRUE(ok[0] && ok[1] && ok[2] && ok[3]);
   // Element 4 names no section of the file, element 16 a tapered section
-  // whose end section R9 is not there: both are told, in one notice.
-  ASSERT_EQ(notices.notices.size(), 1u);
-  EXPECT_NE(notices.notices[0].find("SEC=NOSUCH không có trong bảng tiết diện: phần tử 4"), std::string::npos)
-      << notices.notices[0];
-  EXPECT_NE(notices.notices[0].find("SEC=NP2: tiết diện đầu hoặc cuối \"R9\" không có trong bảng tiết diện: "
+  // whose end section R9 is not there: both are told, in one notice. The
+  // lines left out (element 15 on joint 9; shell 3 on joint 9, shell 4 on
+  // section NOSUCH) are told in one notice per block.
+  ASSERT_EQ(notices.notices.size(), 3u);
+  EXPECT_NE(notices.notices[0].find("dòng 70: \"15  J=9,1  SEC=R1  NSEG=1\""), std::string::npos) << notices.notices[0];
+  EXPECT_NE(notices.notices[2].find("2 dòng của khối SHELL"), std::string::npos) << notices.notices[2];
+  EXPECT_NE(notices.notices[2].find("SEC=NOSUCH"), std::string::npos) << notices.notices[2];
+  EXPECT_NE(notices.notices[1].find("SEC=NOSUCH không có trong bảng tiết diện: phần tử 4"), std::string::npos)
+      << notices.notices[1];
+  EXPECT_NE(notices.notices[1].find("SEC=NP2: tiết diện đầu hoặc cuối \"R9\" không có trong bảng tiết diện: "
                                     "phần tử 16"),
             std::string::npos)
-      << notices.notices[0];
+      << notices.notices[1];
   // LIVE is asked for with one blank between the keys; C10 is no C1.
   EXPECT_EQ(Names(model),
             (std::vector<std::string>{"DEAD", "WIND", "C1 Min", "C1 Max", "C2 Min", "C2 Max"}));
@@ -196,13 +201,15 @@ TEST_F(PortalModel, StationsPositionsAndTaperedDepths) {
   // Element 15 names a joint the model does not have.
   EXPECT_EQ(FindElementIndex(model, 15), 0u);
   EXPECT_EQ(model.ElementCount(), 16u);
-  EXPECT_EQ(progress.lines[3], "Tổng số tấm 3");
+  EXPECT_EQ(progress.lines[3], "Tổng số tấm 2");
   EXPECT_NE(std::find(progress.history.begin(), progress.history.end(), "Tổng số thanh 16"),
             progress.history.end());
 }
 
 TEST_F(PortalModel, ShellsWithTheirCornersAndThicknesses) {
-  ASSERT_EQ(model.ShellCount(), 3u);  // shell 3 names a missing joint
+  // Shell 3 names a missing joint and shell 4 a missing section: both are
+  // left out and told, never given the thickness of the shell before.
+  ASSERT_EQ(model.ShellCount(), 2u);
   struct Case {
     std::size_t position;
     std::uint32_t number;
@@ -212,7 +219,6 @@ TEST_F(PortalModel, ShellsWithTheirCornersAndThicknesses) {
   const Case cases[] = {
       {1, 1, {1, 2, 4, 3}, 0.12f},
       {2, 2, {2, 4, 6}, 0.2f},
-      {3, 4, {4, 5, 6}, 0.2f},  // unknown section: the shell before it
   };
   for (const Case& c : cases) {
     const KShell& s = model.Shells[c.position];
@@ -452,7 +458,7 @@ TEST(Sap2000TextFrames, SectionAndElementFailures) {
       {"no FRAME SECTION block", "FRAME\n1 J=1,2 SEC=X\n", true, {kShapeRectangle}, 1},
       {"no FRAME block", "FRAME SECTION\nNAME=S1 SH=R T=1,1\n", false, {}, 0},
       {"unknown joint or bad number",
-       "FRAME\n1 J=1,3\nX J=1,2\n2 J=1\n3 J=2,1 SEC=Q\n", true, {kShapeRectangle}, 1},
+       "FRAME\n1 J=1,3\nX J=1,2\n2 J=1\n3 J=2,1 SEC=Q\n", true, {kShapeRectangle}, 2},  // the three lines left out told
       {"too many segments are refused once",
        "FRAME\n1 J=1,2 NSEG=254\n2 J=1,2 NSEG=255\n3 J=1,2 NSEG=-1\n4 J=2,1\n", true,
        {kShapeRectangle, kShapeRectangle}, 2},
@@ -533,16 +539,23 @@ TEST(Sap2000TextShells, CornersAndLimits) {
   const std::string joints =
       "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n3 X=4 Y=4 Z=0\n4 X=0 Y=4 Z=0\n5 X=0 Y=8 Z=0\n\n";
   const Read r = ReadText(kShells, joints +
-                                       "SHELL SECTION\nNAME=A TH=0.1\nNAME=B TH=x\nSHELL\n"
+                                       "SHELL SECTION\nNAME=A TH=0.1\nNAME=B TH=0.25\nSHELL\n"
                                        "1 J=1,2,3 SEC=A\n2 J=1,2,3,4,5 SEC=A\n3 J=1,2 SEC=A\n"
                                        "4 J=1,2,3,4 SEC=B\n");
   EXPECT_TRUE(r.ok);
   ASSERT_EQ(r.model.ShellCount(), 2u);
   EXPECT_EQ(r.model.Shells[1].CornerCount, 3);
   EXPECT_EQ(r.model.Shells[2].CornerCount, 4);
-  EXPECT_FLOAT_EQ(r.model.Shells[2].Thickness, 0);  // TH= taken without a test
-  ASSERT_EQ(r.notices.size(), 1u);  // the five-joint shell
+  EXPECT_FLOAT_EQ(r.model.Shells[2].Thickness, 0.25f);
+  ASSERT_EQ(r.notices.size(), 2u);  // the five-joint shell, and the two-joint one left out
   EXPECT_NE(r.notices[0].find("tấm 2"), std::string::npos);
+  EXPECT_NE(r.notices[1].find("\"3 J=1,2 SEC=A\""), std::string::npos) << r.notices[1];
+  // A thickness that cannot be read is told with its line; no shell is
+  // given 0.
+  const Read bad = ReadText(kShells, joints + "SHELL SECTION\nNAME=B TH=x\nSHELL\n1 J=1,2,3 SEC=B\n");
+  EXPECT_FALSE(bad.ok);
+  ASSERT_EQ(bad.notices.size(), 1u);
+  EXPECT_NE(bad.notices[0].find("dòng 9: chiều dày tấm TH="), std::string::npos) << bad.notices[0];
   EXPECT_FALSE(ReadText(kShells, joints).ok);  // no SHELL block
 }
 
