@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -124,6 +125,7 @@ struct NamedSection {
   // A tapered section's end sections, named on the line after it; they may
   // be defined later in the block.
   std::string taperStart, taperEnd;
+  bool steel = false;  // its MAT= is a material designed as steel (IDES=S)
 };
 
 class SectionList {
@@ -369,9 +371,22 @@ void ResolveTaper(const SectionList& sections, NamedSection& taper) {
   KeepThinnerPlates(s, b);
 }
 
+// The materials of the MATERIAL block that are designed as steel (IDES=S).
+std::set<std::string> SteelMaterials(LineReader& file) {
+  std::set<std::string> steel;
+  if (!file.SeekLineEqualTo("MATERIAL")) return steel;
+  std::string line;
+  while (NextKeywordBlockLine(file, line, kComment)) {
+    if (Contains(line, "NAME=") && TakeWordAfterKey("IDES=", line) == "S") steel.insert(TakeWordAfterKey("NAME=", line));
+  }
+  return steel;
+}
+
 SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReader& file) {
   SectionList sections;
   model.MaterialCount = 0;
+  const std::set<std::string> steel = SteelMaterials(file);
+  file.Reset();
   if (!file.SeekLineWithKey("FRAME SECTION")) return sections;
   std::string line;
   while (NextKeywordBlockLine(file, line, kComment)) {
@@ -380,6 +395,7 @@ SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReade
     sections.Add(name);
     model.MaterialCount = static_cast<int>(sections.Count());
     NamedSection& added = sections.Last();
+    added.steel = steel.count(TakeWordAfterKey("MAT=", line)) != 0;
     const long at = file.LineNumber();
     if (!ReadSectionShape(model, angles, line, file, name, added.section, added.taperStart, added.taperEnd)) {
       // A bad value leaves this section unread; the sections after it are
@@ -661,12 +677,15 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     } else {
       section = &s->section;
     }
+    const NamedSection* named = sections.Find(name);
+    const bool steelMaterial = named != nullptr && named->steel;
 
     Kpt e;
     e.Number = static_cast<std::uint32_t>(number);
     e.JointI = jointI;
     e.JointJ = jointJ;
     e.AxisAngle = angle;
+    e.SteelMaterial = steelMaterial ? 1 : 0;
     SetElementStations(model, e, segments + 1);
     auto [shared, added] = stationSections.try_emplace({section, e.StationCount});
     if (added) shared->second = MakeStationSections(e.StationCount, section ? *section : none);

@@ -712,6 +712,32 @@ TEST(Sap2000TextUnits, EveryUnitWordOfTheSystemLineIsReadOrTheModelRefused) {
   }
 }
 
+// The example building's rafters are welded I sections of the STEEL
+// material (IDES=S): every element naming I300, counted here in the file's
+// own lines, is of a steel material, and no other element is.
+TEST(Sap2000TextMaterials, MembersOfASteelMaterialAreKeptSteel) {
+  const std::filesystem::path file = std::filesystem::path(ZEB_SOURCE_DIR) / "examples/space-building/NHA3TANG.S2K";
+  std::string text;
+  ASSERT_TRUE(ReadFileText(file, text));
+  std::size_t rafters = 0;
+  for (std::size_t at = text.find("SEC=I300"); at != std::string::npos; at = text.find("SEC=I300", at + 1)) ++rafters;
+  ASSERT_GT(rafters, 0u);
+  Model m;
+  m.ReadFramesSwitch = true;
+  ScopedNoticeRecorder notices;
+  ReadSap2000TextChain(m, file.string());
+  ASSERT_TRUE(m.ReaderOk);
+  std::size_t steel = 0;
+  for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+    const Kpt& e = m.Elements[i];
+    if (e.SteelMaterial != 0) {
+      ++steel;
+      EXPECT_EQ(e.Sections[1].Shape, kShapeI) << e.Number;
+    }
+  }
+  EXPECT_EQ(steel, rafters);
+}
+
 TEST(Sap2000TextChain, ALineThatStopsAReaderStopsTheModelAndAMissingBlockDoesNot) {
   const std::string head =
       "SYSTEM\nLENGTH=M FORCE=TON\n\nFRAME SECTION\nNAME=R SH=R T=0.5,0.3\n\nJOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=3\n";
