@@ -7,6 +7,11 @@ namespace zeb {
 
 namespace {
 constexpr int kMaxStations = 255;  // the station count of an element is a byte
+// Positions of one station written by two cases differ by their rounding,
+// which grows with the numbers written: a ten-thousandth of the element's
+// length (0.6 mm on a 6 m beam, whatever the unit) is far below the spacing
+// of any two true stations and well above any rounding a table writes.
+constexpr double kRelativeTolerance = 1e-4;
 }
 
 StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases, double tolerance,
@@ -19,14 +24,19 @@ StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases
   // Stable: rows at one position keep the table's order.
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return rows[a].Position < rows[b].Position; });
+  if (!order.empty()) {
+    const double span = rows[order.back()].Position - rows[order.front()].Position;
+    tolerance = std::max(tolerance, kRelativeTolerance * span);
+  }
   std::vector<bool> caseHasRows(cases + 1, false);
   std::vector<std::vector<bool>> filled(1);
   std::size_t at = 0;
   while (at < order.size()) {
-    // One group of positions within the tolerance of its first.
+    // One group of positions, each within the tolerance of the one before:
+    // 2.9999, 3.0 and 3.0001 are one station.
     const double start = rows[order[at]].Position;
-    std::size_t end = at;
-    while (end < order.size() && rows[order[end]].Position - start <= tolerance) ++end;
+    std::size_t end = at + 1;
+    while (end < order.size() && rows[order[end]].Position - rows[order[end - 1]].Position <= tolerance) ++end;
     std::vector<int> seen(cases + 1, 0);
     int repeats = 1;
     for (std::size_t i = at; i < end; ++i) {

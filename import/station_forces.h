@@ -31,10 +31,11 @@ struct StationForces {
   int StationCount() const { return static_cast<int>(Positions.size()) - 1; }
 };
 
-// Positions within `tolerance` of a station's first position are that
-// station. Where repeatsAreStations, a case that reports one position twice
-// (the two sides of a point load) gives two stations there, filled in the
-// order of its rows; otherwise the last row of a case at a station stays.
+// A position within `tolerance` (or a ten-thousandth of the span of all the
+// positions, if more) of the next lower one is of the same station. Where
+// repeatsAreStations, a case that reports one position twice (the two sides
+// of a point load) gives two stations there, filled in the order of its
+// rows; otherwise the last row of a case at a station stays.
 StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases, double tolerance,
                                   bool repeatsAreStations);
 

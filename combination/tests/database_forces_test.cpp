@@ -91,6 +91,15 @@ std::vector<OutRow> Rows(const std::vector<int>& cases, Order order) {
 }
 
 double Position(const Beam& b, int station, const Units& u) { return b.span * station / 4 * u.length; }
+
+// How far, in metres, each case writes its positions past the true one
+// (index by case): a case that sums its segments, or a table rounded to four
+// decimals, writes 2.9999 where another writes 3.0. The first end is 0 for all.
+using Offsets = std::array<double, 4>;
+constexpr Offsets kExact{};
+double Written(const Beam& b, int station, int c, const Units& u, const Offsets& off) {
+  return Position(b, station, u) + (station == 0 ? 0.0 : off[static_cast<std::size_t>(c)] * u.length);
+}
 double MomentOf(const Beam& b, int c, int station, const Units& u) {
   return FixedBeamMoment(Load(b, c), b.span, b.span * station / 4) * u.force * u.length;
 }
@@ -125,13 +134,14 @@ Extremes HandExtremes(const Beam& b, int station, const Units& u, const std::vec
   return {std::max(m1, m2), std::min(m1, m2), std::max(v1, v2), std::min(v1, v2)};
 }
 
-void ExpectCombined(const Model& m, std::size_t element, const Beam& b, const Units& u, const std::vector<int>& cases) {
+void ExpectCombined(const Model& m, std::size_t element, const Beam& b, const Units& u, const std::vector<int>& cases,
+                    double positionTolerance = 1e-6) {
   const Kpt& e = m.Elements[element];
   ASSERT_EQ(e.StationCount, 5);
   ASSERT_GE(e.CombinedForces.size(), 6u);
   for (int s = 0; s <= 4; ++s) {
     SCOPED_TRACE("beam " + std::to_string(b.frame) + " station " + std::to_string(s));
-    EXPECT_NEAR(e.Positions[s + 1], Position(b, s, u), 1e-6 * u.length);
+    EXPECT_NEAR(e.Positions[s + 1], Position(b, s, u), positionTolerance * u.length);
     const Extremes x = HandExtremes(b, s, u, cases);
     const double tol = 1e-5 * u.force * u.length * 10;
     // Rows 3 and 4 are M33's largest and smallest, rows 1 and 2 Q22's.
@@ -150,7 +160,8 @@ const std::vector<std::string> kSapForceColumns = {"Frame", "Station", "OutputCa
 // The model tables of a SAP2000 V9/10 export (two fixed beams on four
 // joints, three output stations asked for: the force table's five replace
 // them) and its frame-force table with `rows`.
-DbFixture SapExport(const std::string& name, const std::vector<OutRow>& rows, const Units& u) {
+DbFixture SapExport(const std::string& name, const std::vector<OutRow>& rows, const Units& u,
+                    const Offsets& off = kExact) {
   DbFixture f(name);
   f.Table("Analysis Case Definitions", {"Case", "Type", "InitialCond"},
           {Row{"DEAD", "LinStatic", "Zero"}, Row{"LIVE", "LinStatic", "Zero"}, Row{"MODAL", "LinModal", "Zero"}});
@@ -172,7 +183,7 @@ DbFixture SapExport(const std::string& name, const std::vector<OutRow>& rows, co
   std::vector<Row> table;
   for (const OutRow& r : rows) {
     const Beam& b = kBeams[r.frame - 1];
-    table.push_back(Row{r.frame, Position(b, r.station, u), kCaseNames[r.c], r.c == 3 ? "Combination" : "LinStatic",
+    table.push_back(Row{r.frame, Written(b, r.station, r.c, u, off), kCaseNames[r.c], r.c == 3 ? "Combination" : "LinStatic",
                         0.0, ShearOf(b, r.c, r.station, u), 0.0, 0.0, 0.0, MomentOf(b, r.c, r.station, u)});
   }
   // A modal case's rows, which the load-case list passes over.
@@ -255,7 +266,8 @@ TEST(DatabaseForces, Sap2000SweepOfRowOrdersCaseSubsetsReadersAndUnits) {
 
 // An ETABS export of the same two beams on storey STORY1, with the
 // beam-force table holding `rows`.
-DbFixture EtabsExport(const std::string& name, const std::vector<OutRow>& rows, const Units& u) {
+DbFixture EtabsExport(const std::string& name, const std::vector<OutRow>& rows, const Units& u,
+                      const Offsets& off = kExact) {
   DbFixture f(name);
   f.Table("Static Load Cases", {"LoadCase", "Type"}, {Row{"DEAD", "DEAD"}, Row{"LIVE", "LIVE"}});
   f.Table("Load Combinations", {"Combo", "Type", "Case", "Factor"},
@@ -279,7 +291,7 @@ DbFixture EtabsExport(const std::string& name, const std::vector<OutRow>& rows, 
   std::vector<Row> table;
   for (const OutRow& r : rows) {
     const Beam& b = kBeams[r.frame - 1];
-    table.push_back(Row{"STORY1", "B" + std::to_string(r.frame), kCaseNames[r.c], Position(b, r.station, u), 0.0,
+    table.push_back(Row{"STORY1", "B" + std::to_string(r.frame), kCaseNames[r.c], Written(b, r.station, r.c, u, off), 0.0,
                         ShearOf(b, r.c, r.station, u), 0.0, 0.0, 0.0, MomentOf(b, r.c, r.station, u)});
   }
   f.Table("Beam Forces", {"Story", "Beam", "Load", "Loc", "P", "V2", "V3", "T", "M2", "M3"}, table);
@@ -353,6 +365,54 @@ TEST(DatabaseForces, EtabsSweepOfRowOrdersCaseSubsetsAndUnits) {
   }
 }
 
+
+// ------------------------------------------------- positions with rounding
+
+// LIVE writes its positions 0.1 mm short (2.9999 for 3.0), COMB1 0.05 mm
+// long: the same stations, which must not split into two halves each with
+// zero for the cases the other half holds.
+constexpr Offsets kRounded{0, 0, -0.0001, 0.00005};
+
+TEST(DatabaseForces, PositionsWrittenWithRoundingAreOneStation) {
+  // The fixed 6 m beam at mid-span: 1.1 x 2 x 6² / 24 + 1.2 x 1 x 6² / 24 =
+  // 3.30 + 1.80 = 5.10 T·m sagging, DEAD at 3.0 and LIVE at 2.9999.
+  const double handMid = 1.1 * 2 * 36 / 24 + 1.2 * 1 * 36 / 24;
+  ASSERT_NEAR(handMid, 5.1, 1e-12);
+  const Units& u = kUnits[0];
+  TempFolder dir;
+  DbFixture f = SapExport("sap_rounded", Rows({1, 2}, Order::ElementStationCase), u, kRounded);
+  Model m;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(CombineSapExport(f, dir.path(), true, m));
+  EXPECT_TRUE(notices.notices.empty()) << notices.notices[0];
+  ASSERT_EQ(m.Elements[1].StationCount, 5);
+  EXPECT_NEAR(m.Elements[1].CombinedForces[3][3][kM33], handMid, 1e-4);
+}
+
+TEST(DatabaseForces, SweepOfPositionsWrittenWithRoundingOverSourcesOrdersAndUnits) {
+  const std::vector<std::vector<int>> subsets = {{1, 2, 3}, {1, 2}, {2, 3}};
+  const Order orders[] = {Order::ElementStationCase, Order::CaseElement, Order::StationFirst, Order::Reversed};
+  int i = 0;
+  for (const Units& u : kUnits) {
+    for (const auto& cases : subsets) {
+      for (Order order : orders) {
+        for (int source = 0; source < 3; ++source) {  // SAP2000 V8, V9/10, ETABS
+          SCOPED_TRACE(std::string(u.name) + ", " + OrderName(order) + ", " + std::to_string(cases.size()) +
+                       " cases from " + std::to_string(cases[0]) + ", source " + std::to_string(source));
+          TempFolder dir;
+          const std::string name = "rounded_sweep" + std::to_string(i++);
+          DbFixture f = source < 2 ? SapExport(name, Rows(cases, order), u, kRounded)
+                                   : EtabsExport(name, Rows(cases, order), u, kRounded);
+          Model m;
+          ScopedNoticeRecorder notices;
+          ASSERT_TRUE(source < 2 ? CombineSapExport(f, dir.path(), source == 1, m) : CombineEtabsExport(f, dir.path(), m));
+          for (const std::string& n : notices.notices) EXPECT_EQ(n.find("thiếu kết quả"), std::string::npos) << n;
+          for (const Beam& b : kBeams) ExpectCombined(m, static_cast<std::size_t>(b.frame), b, u, cases, 2e-4);
+        }
+      }
+    }
+  }
+}
 
 // -------------------------------------------------------------- reactions
 

@@ -111,22 +111,23 @@ TEST(ReadSap2000FrameForces, OtherCasesMatchStationsWithinATenThousandth) {
   f.Table("Element Forces - Frames", kFrameForceColumns,
           {ForceRow_(1, 0, "DEAD", 1), ForceRow_(1, 3, "DEAD", 1), ForceRow_(1, 6, "DEAD", 1),
            ForceRow_(1, 0, "MODAL", 7), ForceRow_(1, 3.00005, "LIVE", 2), ForceRow_(1, 4.5, "LIVE", 2),
-           ForceRow_(1, 6.0002, "LIVE", 2), ForceRow_(1, 0, "COMB1", 3)});
+           ForceRow_(1, 6.002, "LIVE", 2), ForceRow_(1, 0, "COMB1", 3)});
   Model model = ForceModel();
   Sap2000DbResultReader reader(f.Path());
   std::uint32_t index = 0;
   ASSERT_TRUE(ReadSap2000V8FrameForces(reader, 1, model, index));
   ASSERT_TRUE(ReadSap2000V8FrameForces(reader, 0, model, index));
   const ElementForceRecord& w = model.CombinationWork;
-  // 3.00005 is station 3; 4.5, which DEAD lacks, and 6.0002, too far from
-  // 6, are stations of their own: no LIVE row is lost.
+  // 3.00005 is station 3; 4.5, which DEAD lacks, and 6.002, 2 mm past 6
+  // (more than a ten-thousandth of the 6 m span, 0.6 mm), are stations of
+  // their own: no LIVE row is lost.
   ASSERT_EQ(w.ForceStationCount, 5);
-  EXPECT_EQ(w.StationPositions, (std::vector<float>{0, 0, 3, 4.5f, 6, 6.0002f}));
+  EXPECT_EQ(w.StationPositions, (std::vector<float>{0, 0, 3, 4.5f, 6, 6.002f}));
   ExpectCell(w.ElementForceBuffer[2][2], 1, 3.00005, 2);
   ExpectCell(w.ElementForceBuffer[3][2], 1, 4.5, 2);
   EXPECT_EQ(w.ElementForceBuffer[3][1], ForceRow{});
   EXPECT_EQ(w.ElementForceBuffer[4][2], ForceRow{});
-  ExpectCell(w.ElementForceBuffer[5][2], 1, 6.0002, 2);
+  ExpectCell(w.ElementForceBuffer[5][2], 1, 6.002, 2);
   ExpectCell(w.ElementForceBuffer[1][3], 1, 0, 3);
   // The cells a case lacks where it has rows elsewhere are told.
   EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Frames: 1 phần tử thanh thiếu kết quả "
