@@ -3,6 +3,7 @@
 // support reactions and shell forces.
 
 #include <cmath>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -244,7 +245,9 @@ bool Sap2000DbResultReader::ReadFrameForces(bool v9, std::uint8_t first, Model& 
 
 bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
   std::unordered_map<std::size_t, std::size_t> slotOf;  // joint index -> position in joints_
-  std::unordered_set<std::uint32_t> unknown;
+  std::unordered_set<std::uint32_t> unknown, twice;
+  std::set<std::pair<std::size_t, int>> filled;  // (position in joints_, case)
+  std::vector<std::string> twiceLabels;
   for (; !table_->AtEnd(); table_->Next()) {
     std::uint32_t number = 0;
     if (!ReadRowNumber("Joint", number)) return false;
@@ -265,7 +268,17 @@ bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
     if (!GetText(*table_, "OutputCase", outputCase)) return false;
     const int c = FindCase(model, outputCase);
     if (c == 0 || c > kMaxReactionLoadCases) continue;
+    // A case written twice for a joint (an envelope's Max and Min rows)
+    // has one cell: the later row stays, and the joint is told.
+    if (!filled.insert({slot->second, c}).second && twice.insert(number).second) {
+      twiceLabels.push_back(std::to_string(number));
+    }
     if (!ReadValues(*table_, kReactionColumns, joints_[slot->second].Rows[c])) return false;
+  }
+  if (!twiceLabels.empty()) {
+    ShowNotice("Bảng " + std::string(kReactions) + " có " + std::to_string(twiceLabels.size()) +
+               " nút với hơn một dòng kết quả của cùng một trường hợp tải (" + ListOf(twiceLabels) +
+               "); chỉ dòng sau cùng được đọc.");
   }
   return true;
 }

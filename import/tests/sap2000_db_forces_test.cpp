@@ -259,6 +259,45 @@ TEST(ReadSap2000DbJointReactions, OneJointPerCallAndTheEndOfTheTable) {
   EXPECT_EQ(more.notices, std::vector<std::string>{"Chưa xuất dữ liệu Joint Reactions ra MDB."});
 }
 
+TEST(ReadSap2000DbJointReactions, ACaseWrittenTwiceForAJointIsTold) {
+  // An envelope combination is written as a Max and a Min row per joint:
+  // FZ 30 and 10 T. One cell per joint and case holds only one of them, so
+  // the other is told, never left out in silence; a joint with one row per
+  // case is not named.
+  const std::vector<std::string> columns = {"Joint", "OutputCase", "CaseType", "StepType", "F1", "F2", "F3",
+                                            "M1",    "M2",         "M3"};
+  const std::vector<Row> rows = {Row{1, "DEAD", "LinStatic", "", 0.0, 0.0, 6.0, 0.0, 0.0, 0.0},
+                                 Row{1, "COMB1", "Combination", "Max", 0.0, 0.0, 30.0, 0.0, 0.0, 0.0},
+                                 Row{1, "COMB1", "Combination", "Min", 0.0, 0.0, 10.0, 0.0, 0.0, 0.0},
+                                 Row{3, "DEAD", "LinStatic", "", 0.0, 0.0, 4.0, 0.0, 0.0, 0.0},
+                                 Row{3, "COMB1", "Combination", "", 0.0, 0.0, 8.0, 0.0, 0.0, 0.0}};
+  // As listed (by joint), by case, reversed, and the Min row first.
+  const std::vector<std::vector<int>> orders = {{0, 1, 2, 3, 4}, {0, 3, 1, 2, 4}, {4, 3, 2, 1, 0}, {2, 0, 3, 1, 4}};
+  int i = 0;
+  for (const auto& order : orders) {
+    SCOPED_TRACE(i);
+    std::vector<Row> table;
+    for (int k : order) table.push_back(rows[static_cast<std::size_t>(k)]);
+    DbFixture f("envelope" + std::to_string(i++));
+    f.Table("Joint Reactions", columns, table);
+    Model model = ForceModel();
+    Sap2000DbResultReader reader(f.Path());
+    ScopedNoticeRecorder notices;
+    bool end = false;
+    std::uint32_t joint = 0;
+    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
+    for (int call = 0; call < 2; ++call) {
+      ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+      if (joint == 3) {
+        EXPECT_EQ(model.JointReactionBuffer.JointReactions[3][2], 8.0f);
+      }
+    }
+    EXPECT_EQ(notices.notices,
+              std::vector<std::string>{"Bảng Joint Reactions có 1 nút với hơn một dòng kết quả của cùng một trường "
+                                       "hợp tải (1); chỉ dòng sau cùng được đọc."});
+  }
+}
+
 TEST(ReadSap2000DbShellForces, RowsFillTheCornersTheirJointsName) {
   const std::vector<std::string> columns = {"Area", "AreaElem", "Joint", "OutputCase", "F11", "F22",
                                             "F12",  "M11",      "M22",   "M12",        "V13"};
