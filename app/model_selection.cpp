@@ -210,7 +210,7 @@ void DeleteDesignData(CadDocument& doc, Model& model, const ViewProgress& progre
 void UnselectSteelSectionMembers(Model& model) {
   for (std::size_t i = 1; i < model.Elements.size(); ++i) {
     Kpt& e = model.Elements[i];
-    if (e.Sections.size() > 1 && IsSteelSectionShape(e.Sections[1].Shape)) e.Selected = 0;
+    if (e.SteelMaterial != 0 || (e.Sections.size() > 1 && IsSteelSectionShape(e.Sections[1].Shape))) e.Selected = 0;
   }
 }
 

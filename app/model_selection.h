@@ -96,8 +96,9 @@ void SelectPlatesByPlane(CadDocument& doc, Model& model, PlatePlane plane, bool 
 void DeleteDesignData(CadDocument& doc, Model& model, const ViewProgress& progress = {});
 
 // Unselects the frame members of a steel section (rolled I, angles,
-// channels): a selection made by default (by direction, or by the
-// step-by-step sequence) gives them no concrete design data.
+// channels) or of a steel material (a welded I of plates too): a selection
+// made by default (by direction, or by the step-by-step sequence) gives them
+// no concrete design data.
 void UnselectSteelSectionMembers(Model& model);
 
 }  // namespace zeb

@@ -341,6 +341,9 @@ struct Kpt {
   float Length = 0;
   std::uint8_t MemberKind = kMemberNone;   // MemberKindCode
   std::uint8_t DesignKind = kDesignNone;   // DesignKindCode
+  // 1 when the model file gives the element's section a steel material: a
+  // steel member whatever its section's shape (a welded I of plates too).
+  std::uint8_t SteelMaterial = 0;
 
   // Design settings (copied as a whole by CopyElementDesignSettings).
   float CoverA1 = 0;

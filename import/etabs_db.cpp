@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <unordered_map>
 
 #include "core/notice.h"
 #include "core/numbers.h"
@@ -11,12 +13,15 @@
 #include "core/steel_sections.h"
 #include "core/text.h"
 #include "import/db_reading.h"
+#include "import/station_forces.h"
 
 namespace zeb {
 
 namespace {
 
 constexpr int kMaxListed = 255;  // load cases, combinations and stations are bytes
+// Output locations of one part closer than this are one station.
+constexpr double kEtabsStationTolerance = 0.0099999;
 
 int Bar(double a, double b, std::int64_t i, std::int64_t n) {
   return n > 0 ? static_cast<int>(a + std::lround(b * static_cast<double>(i) / static_cast<double>(n))) : static_cast<int>(a);
@@ -128,7 +133,11 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
   const std::size_t partCount = beams ? t.BeamPartCount : t.ColumnPartCount;
   std::size_t runs = 0;
   Kdce* previous = nullptr;
-  bool tooManyStations = false;
+  // Each part's rows, gathered over the whole table: a table listed by load
+  // case or by station holds a part's rows apart.
+  std::vector<Kdce*> parts;
+  std::vector<std::vector<StationRow>> rows;
+  std::unordered_map<Kdce*, std::size_t> slotOf;
   for (; table && !table->AtEnd(); table->Next()) {
     const std::string storeyName = TextAt(*table, 0);
     const std::string label = TextAt(*table, 1);
@@ -150,41 +159,43 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
     if (partCount) Progress().SetPosition(Bar(15, 85, static_cast<std::int64_t>(runs), static_cast<std::int64_t>(partCount)));
     const int c = FindCase(model, TextAt(*table, 2));
     if (c == 0) continue;
-    double location = 0;
+    StationRow row;
+    row.LoadCase = c;
     double v[6];
-    if (!GetReal(*table, 3, location)) return false;
+    if (!GetReal(*table, 3, row.Position)) return false;
     for (int i = 0; i < 6; ++i) {
       if (!GetReal(*table, 4 + i, v[i])) return false;
     }
     // P, V2, V3, T, M2, M3 into Q22, M33, N, Q33, M22, M11.
-    const ForceRow cell{static_cast<float>(v[1]), static_cast<float>(v[5]), static_cast<float>(v[0]),
-                        static_cast<float>(v[2]), static_cast<float>(v[4]), static_cast<float>(v[3])};
-    int match = 0;
-    for (int k = 1; k <= part->StationCount; ++k) {
-      if (std::fabs(part->StationPositions[k] - location) < 0.0099999) {
-        match = k;
-        break;
-      }
+    row.Values = ForceRow{static_cast<float>(v[1]), static_cast<float>(v[5]), static_cast<float>(v[0]),
+                          static_cast<float>(v[2]), static_cast<float>(v[4]), static_cast<float>(v[3])};
+    auto [slot, added] = slotOf.try_emplace(part, parts.size());
+    if (added) {
+      parts.push_back(part);
+      rows.emplace_back();
     }
-    if (c == 1) {
-      if (match) continue;  // the first row at a location stays
-      if (part->StationCount == kMaxListed) {
-        tooManyStations = true;
-        continue;
-      }
-      ++part->StationCount;
-      part->StationPositions.resize(part->StationCount + 1, 0.0);
-      part->StationPositions[part->StationCount] = location;
-      part->Forces.resize(part->StationCount + 1);
-      for (auto& row : part->Forces) row.resize(cases + 1, ForceRow{});
-      part->Forces[part->StationCount][1] = cell;
-    } else if (match) {
-      part->Forces[match][c] = cell;  // the last row at a location stays
-    }
+    rows[slot->second].push_back(row);
+  }
+  const char* tableName = beams ? "Beam Forces" : "Column Forces";
+  bool tooManyStations = false;
+  std::string gaps;
+  int gapCount = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    StationForces f = GatherStationForces(rows[i], cases, kEtabsStationTolerance, false);
+    Kdce& part = *parts[i];
+    part.StationCount = static_cast<std::uint8_t>(f.StationCount());
+    part.StationPositions = std::move(f.Positions);
+    part.Forces = std::move(f.Forces);
+    tooManyStations = tooManyStations || f.TooManyStations;
+    if (f.MissingCells > 0 && gapCount++ < 20) gaps += (gaps.empty() ? "" : ", ") + part.Label;
   }
   if (tooManyStations) {
-    ShowNotice(std::string("Bảng ") + (beams ? "Beam Forces" : "Column Forces") +
-               " có phần tử hơn 255 mặt cắt; chỉ đọc 255 mặt cắt đầu tiên.");
+    ShowNotice(std::string("Bảng ") + tableName + " có phần tử hơn 255 mặt cắt; chỉ đọc 255 mặt cắt đầu tiên.");
+  }
+  if (gapCount > 0) {
+    ShowNotice(std::string("Bảng ") + tableName + ": " + std::to_string(gapCount) +
+               " phần tử thiếu kết quả của một trường hợp tải tại một số mặt cắt (" + gaps +
+               (gapCount > 20 ? ", ..." : "") + "); các giá trị thiếu được lấy bằng 0.");
   }
   Progress().SetLine(3, "Số Dầm:" + std::to_string(t.BeamCount()) + " - Số Cột:" + std::to_string(t.ColumnCount()) +
                             " - Số phần tử:" + std::to_string(model.ElementCount()) +
@@ -640,13 +651,15 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
   if (!table) return true;
   const int cases = CaseCount(model);
   const std::int64_t n = table->RowCount();
-  std::string previousStorey, previousPoint;
-  bool started = false;
+  // A support's entry, found by its storey and point wherever its rows
+  // stand: a table listed case by case gives each support one entry.
+  std::map<std::pair<std::string, std::string>, std::size_t> entryOf;
   for (; !table->AtEnd(); table->Next()) {
     const std::string storey = TextAt(*table, 0);
     const std::string point = TextAt(*table, 1);
     if (storey == "Summation") continue;
-    if (!started || storey != previousStorey || point != previousPoint) {
+    auto [entry, added] = entryOf.try_emplace({storey, point}, t.Reactions.size());
+    if (added) {
       Kple r;
       r.StoreyName = storey;
       r.PointLabel = point;
@@ -658,11 +671,8 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
         }
       }
       t.Reactions.push_back(std::move(r));
-      previousStorey = storey;
-      previousPoint = point;
-      started = true;
     }
-    Kple& current = t.Reactions.back();
+    Kple& current = t.Reactions[entry->second];
     if (const int c = FindCase(model, TextAt(*table, 2))) {
       for (int i = 0; i < 6; ++i) {
         double v = 0;

@@ -24,6 +24,7 @@
 #include "core/model.h"
 #include "db/database.h"
 #include "core/engineering_tables.h"
+#include "import/station_forces.h"
 
 namespace zeb {
 
@@ -120,6 +121,16 @@ class Sap2000DbResultReader {
   bool ReadRowNumber(const char* column, std::uint32_t& number);
   void PassOver(const char* column, std::uint32_t number);
   void ReportPassedOver();
+  bool GatherFrameRows(Model& model);
+  bool GatherReactionRows(Model& model);
+
+  // One element's rows of the frame-force table, gathered before the first
+  // element is delivered.
+  struct GatheredElement {
+    std::size_t Index = 0;  // in Elements
+    std::uint32_t Number = 0;
+    StationForces Forces;
+  };
 
   std::function<std::unique_ptr<db::Database>()> open_;
   std::unique_ptr<db::Database> database_;
@@ -127,7 +138,16 @@ class Sap2000DbResultReader {
   Kind kind_ = Kind::Frames;
   std::uint32_t calls_ = 0;
   std::vector<std::uint32_t> passedOver_;
-  bool reportedStations_ = false;
+  std::vector<GatheredElement> frames_;  // in the order the table first names them
+  // One support's reaction rows, gathered before the first is delivered.
+  struct GatheredJoint {
+    std::size_t Index = 0;  // in Nodes
+    std::uint32_t Number = 0;
+    decltype(JointReactionRecord::JointReactions) Rows{};
+  };
+  std::vector<GatheredJoint> joints_;  // in the order the table first names them
+  std::size_t next_ = 0;
+  bool gathered_ = false;
 };
 
 // The calls by the names the combination knows them by.

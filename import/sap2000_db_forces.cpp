@@ -4,12 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
+<<<<<<< HEAD
 #include <vector>
+=======
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+>>>>>>> i129
 
 #include "core/notice.h"
 #include "import/db_reading.h"
 #include "import/sap2000_db.h"
+<<<<<<< HEAD
 #include "import/tapered_sections.h"
+=======
+#include "import/station_forces.h"
+>>>>>>> i129
 
 namespace zeb {
 
@@ -21,8 +31,6 @@ constexpr const char* kReactions = "Joint Reactions";
 // Output stations of one element whose forces are the same station when
 // their positions differ by no more than this.
 constexpr double kStationTolerance = 0.0001;
-// The station count of an element is a byte.
-constexpr int kMaxStations = 255;
 
 int CaseCount(const Model& model) {
   int n = model.LoadCaseCount + model.CombinationCount;
@@ -38,6 +46,14 @@ int FindCase(const Model& model, const std::string& name) {
     if (model.LoadCaseNames[c].Name == name) return c;
   }
   return 0;
+}
+
+// At most 20 labels, then "...".
+std::string ListOf(const std::vector<std::string>& labels) {
+  std::string list;
+  for (std::size_t i = 0; i < labels.size() && i < 20; ++i) list += (i ? ", " : "") + labels[i];
+  if (labels.size() > 20) list += ", ...";
+  return list;
 }
 
 float& VaryingDimension(KSection& s) { return s.Shape == kShapeRound ? s.OuterDiameter : s.Depth; }
@@ -108,7 +124,6 @@ bool Sap2000DbResultReader::Open(Kind kind, std::string_view table, const char* 
   Close();
   kind_ = kind;
   calls_ = 0;
-  reportedStations_ = false;
   database_ = open_();
   if (!database_) return false;
   if (!database_->HasTable(table)) {
@@ -134,11 +149,10 @@ void Sap2000DbResultReader::Close() {
 void Sap2000DbResultReader::ReportPassedOver() {
   if (passedOver_.empty()) return;
   const char* what = kind_ == Kind::Frames ? "phần tử thanh" : kind_ == Kind::Shells ? "phần tử tấm" : "nút";
-  std::string list;
-  for (std::size_t i = 0; i < passedOver_.size() && i < 20; ++i) list += (i ? ", " : "") + std::to_string(passedOver_[i]);
-  if (passedOver_.size() > 20) list += ", ...";
+  std::vector<std::string> labels;
+  for (std::uint32_t n : passedOver_) labels.push_back(std::to_string(n));
   ShowNotice("Bảng " + table_->Name() + " có kết quả của " + std::to_string(passedOver_.size()) + " " + what +
-             " không có trong sơ đồ (" + list + "); các kết quả này không được đọc.");
+             " không có trong sơ đồ (" + ListOf(labels) + "); các kết quả này không được đọc.");
   passedOver_.clear();
 }
 
@@ -165,98 +179,139 @@ void Sap2000DbResultReader::PassOver(const char* column, std::uint32_t number) {
   }
 }
 
+bool Sap2000DbResultReader::GatherFrameRows(Model& model) {
+  const int cases = CaseCount(model);
+  std::unordered_map<std::size_t, std::size_t> slotOf;  // element index -> position in frames_
+  std::unordered_set<std::uint32_t> unknown;
+  std::vector<std::vector<StationRow>> rows;
+  std::uint32_t lastNumber = 0;
+  std::size_t lastIndex = 0;
+  bool haveLast = false;
+  for (; !table_->AtEnd(); table_->Next()) {
+    std::uint32_t number = 0;
+    if (!ReadRowNumber("Frame", number)) return false;
+    if (!haveLast || number != lastNumber) {
+      lastNumber = number;
+      lastIndex = FindElementIndex(model, number);
+      haveLast = true;
+    }
+    if (lastIndex == 0) {
+      if (unknown.insert(number).second) passedOver_.push_back(number);
+      continue;
+    }
+    std::string outputCase;
+    if (!GetText(*table_, "OutputCase", outputCase)) return false;
+    const int c = FindCase(model, outputCase);
+    if (c == 0) continue;  // a modal or other case the load-case list passed over
+    StationRow row;
+    row.LoadCase = c;
+    if (!GetReal(*table_, "Station", row.Position) || !ReadValues(*table_, kFrameColumns, row.Values)) return false;
+    auto [slot, added] = slotOf.try_emplace(lastIndex, frames_.size());
+    if (added) {
+      frames_.push_back(GatheredElement{lastIndex, number, {}});
+      rows.emplace_back();
+    }
+    rows[slot->second].push_back(row);
+  }
+  std::vector<std::string> tooMany, gaps;
+  for (std::size_t i = 0; i < frames_.size(); ++i) {
+    frames_[i].Forces = GatherStationForces(rows[i], cases, kStationTolerance, true);
+    const std::string label = std::to_string(frames_[i].Number);
+    if (frames_[i].Forces.TooManyStations) tooMany.push_back(label);
+    if (frames_[i].Forces.MissingCells > 0) gaps.push_back(label);
+  }
+  if (!tooMany.empty()) {
+    ShowNotice("Phần tử " + tooMany.front() + " có hơn 255 mặt cắt trong bảng " + std::string(kFrameForces) +
+               "; chỉ đọc 255 mặt cắt đầu tiên.");
+  }
+  if (!gaps.empty()) {
+    ShowNotice("Bảng " + std::string(kFrameForces) + ": " + std::to_string(gaps.size()) +
+               " phần tử thanh thiếu kết quả của một trường hợp tải tại một số mặt cắt (" + ListOf(gaps) +
+               "); các giá trị thiếu được lấy bằng 0.");
+  }
+  return true;
+}
+
 bool Sap2000DbResultReader::ReadFrameForces(bool v9, std::uint8_t first, Model& model, std::uint32_t& elementIndex) {
+  elementIndex = 0;
   if (first == 1) {
-    elementIndex = 0;
+    frames_.clear();
+    next_ = 0;
+    gathered_ = false;
     return Open(Kind::Frames, kFrameForces,
                 v9 ? "Chưa xuất dữ liệu Element Forces - Frames ra MDB."
                    : "Chưa xuất dữ l iẹu Element Forces - Frames ra MDB");
   }
-  elementIndex = 0;
-  if (!table_ || kind_ != Kind::Frames) return false;
-  if (++calls_ > model.ElementCount()) {
+  if (kind_ != Kind::Frames) return false;
+  // The whole table is read at the first element: a table listed by load
+  // case or by station holds an element's rows apart.
+  if (!gathered_) {
+    gathered_ = true;
+    if (!table_) return false;
+    if (!GatherFrameRows(model)) frames_.clear();  // the bad value was told; nothing is combined
     Close();
-    return false;
   }
-  // The next element that the model holds; rows of others are passed over.
-  std::uint32_t number = 0;
-  std::size_t index = 0;
-  while (index == 0) {
-    if (!table_ || table_->AtEnd() || !ReadRowNumber("Frame", number)) {
-      Close();
-      return false;
-    }
-    index = FindElementIndex(model, number);
-    if (index == 0) PassOver("Frame", number);
-  }
-
+  if (next_ >= frames_.size() || ++calls_ > model.ElementCount()) return false;
+  const GatheredElement& g = frames_[next_++];
+  const StationForces& f = g.Forces;
+  const int n = f.StationCount();
   ElementForceRecord& w = model.CombinationWork;
-  const int cases = CaseCount(model);
-  w.ForceElementLabel = std::to_string(number);
-  // Every cell starts at zero, so that a case missing at a station never
-  // shows the forces of the element read before.
-  w.StationPositions.assign(1, 0.0f);
-  w.ElementForceBuffer.assign(1, std::vector<ForceRow>(cases + 1, ForceRow{}));
-  int stations = 0;
-  for (; !table_->AtEnd(); table_->Next()) {
-    std::uint32_t rowNumber = 0;
-    if (!ReadRowNumber("Frame", rowNumber)) {
-      Close();
-      return false;
-    }
-    if (rowNumber != number) break;
-    std::string outputCase;
-    if (!GetText(*table_, "OutputCase", outputCase)) {
-      Close();
-      return false;
-    }
-    const int c = FindCase(model, outputCase);
-    if (c == 0) continue;
-    double station = 0;
-    ForceRow values{};
-    if (!GetReal(*table_, "Station", station) || !ReadValues(*table_, kFrameColumns, values)) {
-      Close();
-      return false;
-    }
-    // The rows of the first load case define the stations, in table order.
-    if (c == 1) {
-      if (stations < kMaxStations) {
-        ++stations;
-        w.StationPositions.push_back(static_cast<float>(station));
-        w.ElementForceBuffer.emplace_back(cases + 1, ForceRow{});
-      } else if (!reportedStations_) {
-        ShowNotice("Phần tử " + std::to_string(number) + " có hơn 255 mặt cắt trong bảng " +
-                   std::string(kFrameForces) + "; chỉ đọc 255 mặt cắt đầu tiên.");
-        reportedStations_ = true;
-      }
-    }
-    for (int k = 1; k <= stations; ++k) {
-      if (std::fabs(static_cast<double>(w.StationPositions[k]) - station) <= kStationTolerance) {
-        w.ElementForceBuffer[k][c] = values;
-      }
-    }
-  }
-  if (table_->AtEnd()) Close();
+  w.ForceElementLabel = std::to_string(g.Number);
+  w.ForceStationCount = static_cast<std::uint8_t>(n);
+  w.StationPositions.assign(n + 1, 0.0f);
+  for (int k = 1; k <= n; ++k) w.StationPositions[k] = static_cast<float>(f.Positions[k]);
+  w.ElementForceBuffer = f.Forces;
+  GiveStations(model.Elements[g.Index], w);
+  elementIndex = static_cast<std::uint32_t>(g.Index);
+  return true;
+}
 
-  Kpt& e = model.Elements[index];
-  elementIndex = static_cast<std::uint32_t>(index);
-  if (stations == 0) {
-    // No row of the first load case: the element keeps its stations and
-    // gets zero forces at them.
-    w.ForceStationCount = e.StationCount;
-    w.StationPositions = e.Positions;
-    w.StationPositions.resize(e.StationCount + 1, 0.0f);
-    w.ElementForceBuffer.assign(e.StationCount + 1, std::vector<ForceRow>(cases + 1, ForceRow{}));
-    return true;
+bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
+  std::unordered_map<std::size_t, std::size_t> slotOf;  // joint index -> position in joints_
+  std::unordered_set<std::uint32_t> unknown, twice;
+  std::set<std::pair<std::size_t, int>> filled;  // (position in joints_, case)
+  std::vector<std::string> twiceLabels;
+  for (; !table_->AtEnd(); table_->Next()) {
+    std::uint32_t number = 0;
+    if (!ReadRowNumber("Joint", number)) return false;
+    const NodeLookup found = FindNodeIndex(model, number);
+    if (!found.found) {
+      if (unknown.insert(number).second) passedOver_.push_back(number);
+      continue;
+    }
+    auto [slot, added] = slotOf.try_emplace(found.index, joints_.size());
+    if (added) {
+      GatheredJoint joint;
+      joint.Index = found.index;
+      joint.Number = number;
+      joint.Rows.fill(ReactionRow{});
+      joints_.push_back(joint);
+    }
+    std::string outputCase;
+    if (!GetText(*table_, "OutputCase", outputCase)) return false;
+    const int c = FindCase(model, outputCase);
+    if (c == 0 || c > kMaxReactionLoadCases) continue;
+    // A case written twice for a joint (an envelope's Max and Min rows)
+    // has one cell: the later row stays, and the joint is told.
+    if (!filled.insert({slot->second, c}).second && twice.insert(number).second) {
+      twiceLabels.push_back(std::to_string(number));
+    }
+    if (!ReadValues(*table_, kReactionColumns, joints_[slot->second].Rows[c])) return false;
   }
-  w.ForceStationCount = static_cast<std::uint8_t>(stations);
-  GiveStations(e, w);
+  if (!twiceLabels.empty()) {
+    ShowNotice("Bảng " + std::string(kReactions) + " có " + std::to_string(twiceLabels.size()) +
+               " nút với hơn một dòng kết quả của cùng một trường hợp tải (" + ListOf(twiceLabels) +
+               "); chỉ dòng sau cùng được đọc.");
+  }
   return true;
 }
 
 bool Sap2000DbResultReader::ReadJointReactions(std::uint8_t first, Model& model, bool& endOfTable,
                                                std::uint32_t& jointIndex) {
   if (first == 1) {
+    joints_.clear();
+    next_ = 0;
+    gathered_ = false;
     bool ok = Open(Kind::Reactions, kReactions, "Chưa xuất dữ liệu Joint Reactions ra MDB.");
     if (ok && CaseCount(model) > kMaxReactionLoadCases) {
       ShowNotice("Mô hình có " + std::to_string(CaseCount(model)) +
@@ -264,55 +319,23 @@ bool Sap2000DbResultReader::ReadJointReactions(std::uint8_t first, Model& model,
     }
     return ok;
   }
-  if (!table_ || kind_ != Kind::Reactions) {
-    endOfTable = true;
-    return false;
-  }
-  if (++calls_ > model.NodeCount()) {
+  endOfTable = true;
+  if (kind_ != Kind::Reactions) return false;
+  // The whole table is read at the first joint: a table listed case by case
+  // holds a support's rows apart, and each support is one foundation.
+  if (!gathered_) {
+    gathered_ = true;
+    if (!table_) return false;
+    if (!GatherReactionRows(model)) joints_.clear();  // the bad value was told; nothing is combined
     Close();
-    endOfTable = true;
-    return false;
   }
-  std::uint32_t number = 0;
-  std::size_t index = 0;
-  while (index == 0) {
-    if (!table_ || table_->AtEnd() || !ReadRowNumber("Joint", number)) {
-      Close();
-      endOfTable = true;
-      return false;
-    }
-    NodeLookup found = FindNodeIndex(model, number);
-    if (found.found) index = found.index;
-    else PassOver("Joint", number);
-  }
+  if (next_ >= joints_.size() || ++calls_ > model.NodeCount()) return false;
+  const GatheredJoint& g = joints_[next_++];
   JointReactionRecord& r = model.JointReactionBuffer;
-  r.JointLabel = std::to_string(number);
-  r.JointReactions.fill(ReactionRow{});
-  for (; !table_->AtEnd(); table_->Next()) {
-    std::uint32_t rowNumber = 0;
-    if (!ReadRowNumber("Joint", rowNumber)) {
-      Close();
-      endOfTable = true;
-      return false;
-    }
-    if (rowNumber != number) break;
-    std::string outputCase;
-    if (!GetText(*table_, "OutputCase", outputCase)) {
-      Close();
-      endOfTable = true;
-      return false;
-    }
-    const int c = FindCase(model, outputCase);
-    if (c == 0 || c > kMaxReactionLoadCases) continue;
-    if (!ReadValues(*table_, kReactionColumns, r.JointReactions[c])) {
-      Close();
-      endOfTable = true;
-      return false;
-    }
-  }
-  endOfTable = table_->AtEnd();
-  if (endOfTable) Close();
-  jointIndex = static_cast<std::uint32_t>(index);
+  r.JointLabel = std::to_string(g.Number);
+  r.JointReactions = g.Rows;
+  jointIndex = static_cast<std::uint32_t>(g.Index);
+  endOfTable = next_ >= joints_.size();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <memory>
 #include <string_view>
 #include <tuple>
@@ -66,22 +67,46 @@ void ReportNumberTooLarge(const std::string& path, long line, const std::string&
 
 // The units the SYSTEM line declares ("LENGTH=M  FORCE=TON"), for a model
 // whose units nothing else gave (a .S2K model opens without the model
-// information, and maybe without a project file). A unit the program does
-// not know leaves the model's as it was.
-void TakeDeclaredUnits(Model& model, const std::string& line) {
+// information, and maybe without a project file). Every word SAP2000 7.42
+// writes that this program can hold is read (IN and KIP included); FT and
+// LB, which it cannot hold, and a word that names no unit are told with the
+// file and the line, and the model is refused: nothing is ever read or
+// designed in a unit left at 0 or taken for another.
+bool TakeDeclaredUnits(Model& model, const std::string& line, const std::string& path, long lineNumber) {
   struct Unit {
     const char* name;
-    std::uint8_t code;
+    std::uint8_t code;  // 0: written by SAP2000 but not held by this program
   };
-  static constexpr Unit kLengths[] = {{"M", kLengthM}, {"CM", kLengthCm}, {"MM", kLengthMm}};
+  static constexpr Unit kLengths[] = {{"M", kLengthM}, {"CM", kLengthCm}, {"MM", kLengthMm}, {"IN", kLengthInch},
+                                      {"FT", 0}};
   static constexpr Unit kForces[] = {{"TON", kForceT}, {"TONF", kForceT}, {"KGF", kForceKg}, {"KG", kForceKg},
-                                     {"KN", kForceKn}, {"N", kForceN}};
-  const std::string length = TakeWordAfterKey("LENGTH=", line);
-  const std::string force = TakeWordAfterKey("FORCE=", line);
-  for (const Unit& u : kLengths)
-    if (model.LengthUnit == 0 && length == u.name) model.LengthUnit = u.code;
-  for (const Unit& u : kForces)
-    if (model.ForceUnit == 0 && force == u.name) model.ForceUnit = u.code;
+                                     {"KN", kForceKn},  {"N", kForceN},    {"KIP", kForceKip}, {"LB", 0}};
+  bool ok = true;
+  auto take = [&](const char* key, const char* what, const auto& units, std::uint8_t& unit) {
+    if (!Contains(line, key)) return;  // not declared: the units stay as they were
+    const std::string word = TakeWordAfterKey(key, line);
+    // "LENGTH=" with nothing after it declares no unit: the model keeps the
+    // project's, as when the key is absent.
+    if (word.empty()) return;
+    for (const Unit& u : units) {
+      if (word != u.name) continue;
+      if (u.code != 0) {
+        if (unit == 0) unit = u.code;
+        return;
+      }
+      ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(lineNumber) + ": đơn vị " + what + " " + word +
+                 " không dùng được trong chương trình; hãy xuất lại mô hình với đơn vị M, CM, MM hoặc IN và "
+                 "TON, KGF, KN, N hoặc KIP. Mô hình không được đọc.");
+      ok = false;
+      return;
+    }
+    ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(lineNumber) + ": không đọc được đơn vị " + what +
+               " \"" + word + "\". Mô hình không được đọc.");
+    ok = false;
+  };
+  take("LENGTH=", "chiều dài", kLengths, model.LengthUnit);
+  take("FORCE=", "lực", kForces, model.ForceUnit);
+  return ok;
 }
 
 // Finds the block that opens with the line `keyword` and counts its data
@@ -110,6 +135,7 @@ struct NamedSection {
   };
   std::vector<TaperRef> taperRefs;
   std::vector<TaperSegment> segments;
+  bool steel = false;  // its MAT= is a material designed as steel (IDES=S)
 };
 
 class SectionList {
@@ -142,6 +168,9 @@ class Dimensions {
   explicit Dimensions(const std::string& line)
       : fields_(SplitCountedFields(TakeWordAfterKey(" T=", line), ',')) {}
   int Count() const { return static_cast<int>(fields_.size()) - 1; }
+  // False when the line gives more values than the shape takes: "3,3" typed
+  // for 3.3 would otherwise shift every value after it.
+  bool AtMost(int n) const { return Count() <= n; }
   // Value k (1-based) into out; false when missing, not a number or not > 0.
   bool Positive(int k, float& out) const {
     double value = 0;
@@ -211,16 +240,16 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   const Dimensions t(line);
   if (shape == "R") {
     s.Shape = kShapeRectangle;
-    return t.Positive(1, s.Depth) && t.Positive(2, s.Width);
+    return t.AtMost(2) && t.Positive(1, s.Depth) && t.Positive(2, s.Width);
   }
   if (shape == "T") {
     s.Shape = kShapeT;
-    return t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
+    return t.AtMost(4) && t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
            t.Positive(3, s.TopFlangeThickness) && t.Positive(4, s.Width);
   }
   if (shape == "I") {
     s.Shape = kShapeI;
-    if (!(t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
+    if (!(t.AtMost(6) && t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
           t.Positive(3, s.TopFlangeThickness) && t.Positive(4, s.Width) &&
           t.Positive(5, s.BottomFlangeWidth) && t.Positive(6, s.BottomFlangeThickness))) {
       return false;
@@ -231,7 +260,7 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   }
   if (shape == "B") {
     s.Shape = kShapeBox;
-    if (!(t.Positive(1, s.Depth) && t.Positive(2, s.Width) && t.Positive(3, s.TopFlangeThickness) &&
+    if (!(t.AtMost(4) && t.Positive(1, s.Depth) && t.Positive(2, s.Width) && t.Positive(3, s.TopFlangeThickness) &&
           t.Positive(4, s.BoxWeb))) {
       return false;
     }
@@ -241,7 +270,7 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   }
   if (shape == "P") {
     s.Shape = kShapeRound;
-    if (!t.Positive(1, s.OuterDiameter)) return false;
+    if (!t.AtMost(2) || !t.Positive(1, s.OuterDiameter)) return false;
     if (t.Count() < 2) {
       s.WallThickness = s.OuterDiameter / 2;  // a solid round bar
       return true;
@@ -255,7 +284,7 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
   if (shape == "C") {
     s.Shape = kShapeChannel;
     s.ProfileCount = 1;
-    if (!(t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
+    if (!(t.AtMost(4) && t.Positive(1, s.Depth) && t.Positive(2, s.TopFlangeWidth) &&
           t.Positive(3, s.FlangeThicknessC) && t.Positive(4, s.WebThicknessC))) {
       return false;
     }
@@ -267,7 +296,7 @@ bool ReadSectionShape(const Model& model, EngineeringTables& angles, const std::
     s.ProfileCount = 2;
     float width = 0;
     double gap = 0;
-    if (!(t.Positive(1, s.Depth) && t.Positive(2, width) && t.Positive(3, s.FlangeThicknessC) &&
+    if (!(t.AtMost(5) && t.Positive(1, s.Depth) && t.Positive(2, width) && t.Positive(3, s.FlangeThicknessC) &&
           t.Positive(4, s.WebThicknessC) && t.Number(5, gap))) {
       return false;
     }
@@ -372,9 +401,22 @@ void ResolveTaper(const SectionList& sections, NamedSection& taper) {
   taper.section = taper.segments.front().section;
 }
 
+// The materials of the MATERIAL block that are designed as steel (IDES=S).
+std::set<std::string> SteelMaterials(LineReader& file) {
+  std::set<std::string> steel;
+  if (!file.SeekLineEqualTo("MATERIAL")) return steel;
+  std::string line;
+  while (NextKeywordBlockLine(file, line, kComment)) {
+    if (Contains(line, "NAME=") && TakeWordAfterKey("IDES=", line) == "S") steel.insert(TakeWordAfterKey("NAME=", line));
+  }
+  return steel;
+}
+
 SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReader& file) {
   SectionList sections;
   model.MaterialCount = 0;
+  const std::set<std::string> steel = SteelMaterials(file);
+  file.Reset();
   if (!file.SeekLineWithKey("FRAME SECTION")) return sections;
   std::string line;
   while (NextKeywordBlockLine(file, line, kComment)) {
@@ -383,6 +425,7 @@ SectionList ReadFrameSections(Model& model, EngineeringTables& angles, LineReade
     sections.Add(name);
     model.MaterialCount = static_cast<int>(sections.Count());
     NamedSection& added = sections.Last();
+    added.steel = steel.count(TakeWordAfterKey("MAT=", line)) != 0;
     const long at = file.LineNumber();
     if (!ReadSectionShape(model, angles, line, file, name, added.section, added.taperRefs)) {
       // A bad value leaves this section unread; the sections after it are
@@ -430,7 +473,7 @@ bool ReadControlData(Model& model, const std::string& path, const SharedLines& t
   if (!file.SeekLineWithKey("SYSTEM")) return true;
   std::string line;
   if (!NextKeywordBlockLine(file, line, kComment)) return false;
-  TakeDeclaredUnits(model, line);
+  if (!TakeDeclaredUnits(model, line, path, file.LineNumber())) return false;
 
   // Load cases, then the combinations, each as "<name> Min" and "<name> Max".
   std::vector<TLCom> list(1);
@@ -529,7 +572,22 @@ bool ReadJoints(Model& model, const std::string& path, const SharedLines& text) 
   while (NextNumberedBlockLine(file, line, number, kComment)) ++lines;
   ReserveTable(model.Nodes, std::min(lines, kMaxTableCount), 2);
   if (!file.SeekLineWithKey("JOINT")) return false;
-  while (NextNumberedBlockLine(file, line, number, kComment)) {
+  // The block ends at an empty line or the next block; a line between whose
+  // joint number cannot be read would leave every joint after it, and every
+  // element on them, out.
+  std::string_view raw;
+  while (file.ReadLineView(raw)) {
+    line.assign(TrimView(raw));
+    if (LineStartsWith(line, kComment)) continue;
+    if (line.empty()) break;
+    int value = 0;
+    if (!ParseInt(FirstFieldOf(line), value)) {
+      if (IsBlockKeyword(line)) break;
+      ReportBadLine(path, file.LineNumber(), "số hiệu nút không đọc được \"" + line + "\"");
+      EndJointTable(model);
+      return false;
+    }
+    number = value;
     KNode node;
     if (number < 0 || !ParseSingle(WordAfterKey("X=", line), node.X) ||
         !ParseSingle(WordAfterKey("Y=", line), node.Y) || !ParseSingle(WordAfterKey("Z=", line), node.Z)) {
@@ -552,6 +610,27 @@ bool ReadJoints(Model& model, const std::string& path, const SharedLines& text) 
   return true;
 }
 
+// The lines of an element block that could not be read (a damaged number,
+// a joint or section the model does not hold): each leaves its element out,
+// and all are told at the end of the block with the file and their lines.
+class LeftOutLines {
+ public:
+  void Add(long line, const std::string& text) { lines_.emplace_back(line, text); }
+  void Tell(const std::string& path, const char* block, const char* what) const {
+    if (lines_.empty()) return;
+    std::string text = "Tệp tin " + path + ": " + std::to_string(lines_.size()) + " dòng của khối " + block +
+                       " không đọc được; các " + what + " này không có trong mô hình:";
+    for (std::size_t i = 0; i < lines_.size() && i < 20; ++i) {
+      text += "\ndòng " + std::to_string(lines_[i].first) + ": \"" + lines_[i].second + "\"";
+    }
+    if (lines_.size() > 20) text += "\n...";
+    ShowNotice(text);
+  }
+
+ private:
+  std::vector<std::pair<long, std::string>> lines_;
+};
+
 // ------------------------------------------------------------------ frames
 
 bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, EngineeringTables& angles) {
@@ -570,6 +649,7 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
   std::map<std::string, std::vector<int>> unsectioned;  // why -> elements
   std::map<std::tuple<const NamedSection*, int, double>, StationSections> stationSections;
   bool refusedShown = false;
+  LeftOutLines leftOut;
   std::string line;
   while (NextKeywordBlockLine(file, line, kComment)) {
     int number = 0;
@@ -584,10 +664,17 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     if (!ParseIntIn(std::string_view(line).substr(0, line.find(' ')), 0, kMaxModelNumber, number) ||
         !ParseInt(joints[1], ji) || !ParseInt(joints[2], jj) || !JointPosition(model, ji, jointI) ||
         !JointPosition(model, jj, jointJ)) {
+      leftOut.Add(file.LineNumber(), line);
       continue;
     }
+    // NSEG= and ANG= may be left out (0); written, they must be read.
     int segments = 0;
-    if (!ParseInt(WordAfterKey("NSEG=", line), segments)) segments = 0;
+    float angle = 0;
+    if ((Contains(line, "NSEG=") && !ParseInt(WordAfterKey("NSEG=", line), segments)) ||
+        (Contains(line, "ANG=") && !ParseSingle(WordAfterKey("ANG=", line), angle))) {
+      leftOut.Add(file.LineNumber(), line);
+      continue;
+    }
     if (segments < 0 || segments > kMaxSegments) {
       if (!refusedShown) {
         ShowNotice("Phần tử thanh " + std::to_string(number) + " có NSEG=" +
@@ -606,12 +693,15 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     } else {
       section = s;
     }
+    const NamedSection* named = sections.Find(name);
+    const bool steelMaterial = named != nullptr && named->steel;
 
     Kpt e;
     e.Number = static_cast<std::uint32_t>(number);
     e.JointI = jointI;
     e.JointJ = jointJ;
-    e.AxisAngle = (NumberOrZero(WordAfterKey("ANG=", line)));
+    e.AxisAngle = angle;
+    e.SteelMaterial = steelMaterial ? 1 : 0;
     SetElementStations(model, e, segments + 1);
     // A section of several segments places them by the element's length.
     double length = 0;
@@ -630,6 +720,7 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     Progress().SetPosition(60);
   }
   EndElementTable(model);
+  leftOut.Tell(path, "FRAME", "phần tử thanh");
   if (!unsectioned.empty()) {
     std::string text = "Tệp tin " + path + ": các phần tử thanh sau không có tiết diện:";
     for (const auto& [why, numbers] : unsectioned) {
@@ -653,16 +744,21 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
   if (file.SeekLineWithKey("SHELL SECTION")) {
     while (NextKeywordBlockLine(file, line, kComment)) {
       if (!Contains(line, "NAME")) continue;
-      thickness.emplace(TakeWordAfterKey("NAME=", line),
-                        (NumberOrZero(TakeWordAfterKey("TH=", line))));
+      float th = 0;
+      if (!ParseSingle(WordAfterKey("TH=", line), th) || !(th > 0)) {
+        ReportBadLine(path, file.LineNumber(), "chiều dày tấm TH= không đọc được \"" + line + "\"");
+        return false;
+      }
+      thickness.emplace(TakeWordAfterKey("NAME=", line), th);
     }
   }
   BeginShellTable(model);
   std::size_t lines = 0;
   if (!SeekBlockCounting(file, "SHELL", lines)) return false;
   ReserveTable(model.Shells, std::min(lines, kMaxTableCount), 3);
-  float th = 0;  // a shell whose section is not found keeps the previous one's
+  float th = 0;  // a shell without SEC= keeps the previous one's
   bool refusedShown = false;
+  LeftOutLines leftOut;
   while (NextKeywordBlockLine(file, line, kComment)) {
     int number = 0;
     if (const std::string_view large = NumberTooLarge(line); !large.empty()) {
@@ -670,6 +766,7 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
       return false;
     }
     if (!ParseIntIn(std::string_view(line).substr(0, line.find(' ')), 0, kMaxModelNumber, number)) {
+      leftOut.Add(file.LineNumber(), line);
       continue;
     }
     const CountedFields joints = SplitCountedFields(TakeWordAfterKey("J=", line), ',');
@@ -682,16 +779,23 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
       }
       continue;
     }
-    if (count < 3) continue;
     KShell shell;
-    bool found = true;
+    bool found = count >= 3;
     for (std::size_t c = 1; c <= count && found; ++c) {
       int joint = 0;
       found = ParseInt(joints[c], joint) && JointPosition(model, joint, shell.Corners[c]);
     }
-    if (!found) continue;
+    if (!found) {
+      leftOut.Add(file.LineNumber(), line);
+      continue;
+    }
     if (auto it = thickness.find(TakeWordAfterKey("SEC=", line)); it != thickness.end()) {
       th = it->second;
+    } else if (Contains(line, "SEC=")) {
+      // A named section the block does not hold: the previous shell's
+      // thickness would be another section's.
+      leftOut.Add(file.LineNumber(), line);
+      continue;
     }
     shell.Number = static_cast<std::uint32_t>(number);
     shell.CornerCount = static_cast<std::uint8_t>(count);
@@ -704,6 +808,7 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
     Progress().SetPosition(90);
   }
   EndShellTable(model);
+  leftOut.Tell(path, "SHELL", "phần tử tấm");
   return true;
 }
 
@@ -735,6 +840,9 @@ void ReadSap2000TextChain(Model& model, const std::string& path) {
   std::string content;
   const SharedLines text = ReadFileText(path, content) ? std::make_shared<const TextLines>(content) : nullptr;
   model.ReaderOk = ReadControlData(model, path, text);
+  // A file refused at its head (another format, units it cannot hold) is
+  // read no further: it has been told once.
+  if (!model.ReaderOk) return;
   Progress().SetPosition(10);
   // A table reader that stops on a line has said why, with the file and the
   // line, and the tables hold only part of the model: the opening drops it.

@@ -341,8 +341,12 @@ bool ReadStaadJointReactions(Model& model, ForceFile& file, StaadForceOutput& ou
       const ForceFactors u = FactorsOf(output.ReactionUnits, model);
       auto F = [&](float x) { return static_cast<float>(x * u.force); };
       auto M = [&](float x) { return static_cast<float>(x * u.moment); };
+      // STAAD's vertical axis is its second, the model's its third: the
+      // exchange of the two is a mirror, under which a force keeps its sign
+      // and a moment (an axial vector) changes it, so the moments come out
+      // in the model's right-handed axes.
       ReactionRow& row = buffer.JointReactions[i];
-      row = {F(v[0]), F(v[2]), F(v[1]), M(v[3]), M(v[5]), M(v[4])};
+      row = {F(v[0]), F(v[2]), F(v[1]), -M(v[3]), -M(v[5]), -M(v[4])};
     }
   }
   return true;

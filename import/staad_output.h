@@ -90,8 +90,9 @@ void CloseStaadForceFiles(StaadForceOutput& output);
 // Reads the next joint's support reactions from the force file, positioned
 // by the caller after the reaction command, into model.JointReactionBuffer:
 // the joint label and, per load case (at most 30 are held), F1, F2, F3, M1,
-// M2, M3 taken from FX, FZ, FY, MX, MZ, MY. Returns found; false at the end
-// of the listing or of the file.
+// M2, M3 taken from FX, FZ, FY, -MX, -MZ, -MY: the moments in the model's
+// right-handed axes. Returns found; false at the end of the listing or of
+// the file.
 //
 // Every force table is read in the units its page header states ("ALL
 // UNITS ARE -- MTON METE") and turned into the model's units.

@@ -127,10 +127,11 @@ void RunWizard(TfrmMain& main) {
                                  model.Elements.end(), [](const Kpt& e) { return e.DesignKind != kDesignNone; });
   if (saved && !AskQuestion(kWizardReplacesDesignDataQuestion)) return;
   main.MnChon_Chon_ZClick();
+  // A member of a steel section or material is given no concrete data.
+  UnselectSteelSectionMembers(model);
   RunCommand(main, "MnThKe_SLCot");
   main.MnChon_Chon_ZClick();
   main.MnChon_Chon_DaoClick();
-  // A member of a steel section is given no concrete beam data.
   UnselectSteelSectionMembers(model);
   RunCommand(main, "MnThKe_SLDam");
   RunCommand(main, "MnThKe_ThkeThanh");

@@ -73,10 +73,10 @@ DbFixture Building(const std::string& name, bool withStoreys = true) {
            Row{"STORY2", "C2", "Column", "", "", "C40X40"}, Row{"STORY2", "B1", "Beam", "", "", "NOSECTION"}});
   f.Table("Beam Forces", kForceColumns,
           {Force("STORY1", "B1", "DEAD", 0, 1), Force("STORY1", "B1", "DEAD", 2.5, 2), Force("STORY1", "B1", "DEAD", 5, 3),
-           Force("STORY1", "B1", "DEAD", 2.5, 9),     // a second DEAD row at 2.5: the first stays
+           Force("STORY1", "B1", "DEAD", 2.5, 9),     // a second DEAD row at 2.5: the last stays
            Force("STORY1", "B1", "LIVE", 2.5, 4),
            Force("STORY1", "B1", "COMB1", 2.505, 5),  // within 0.0099999 of 2.5
-           Force("STORY1", "B1", "COMB1", 2.52, 6),   // too far
+           Force("STORY1", "B1", "COMB1", 2.52, 6),   // too far: a station of its own
            Force("STORY1", "B1", "COMB1", 0, 7), Force("STORY1", "B1", "COMB1", 0, 8),  // the last stays
            Force("STORY1", "C1", "DEAD", 0, 1),       // C1 is a column part
            Force("STORY1", "B2", "DEAD", 0, 1), Force("STORY1", "B2", "DEAD", 4.5, 1),
@@ -85,7 +85,7 @@ DbFixture Building(const std::string& name, bool withStoreys = true) {
   f.Table("Column Forces", kForceColumns,
           {Force("STORY1", "C1", "DEAD", 0, 1), Force("STORY1", "C1", "DEAD", 3, 2), Force("STORY1", "C2", "DEAD", 0, 1),
            Force("STORY1", "C2", "DEAD", 3, 2), Force("STORY2", "C1", "DEAD", 0, 1), Force("STORY2", "C1", "DEAD", 3, 1),
-           Force("STORY2", "C2", "COMB1", 0, 1)});  // combinations only: no station
+           Force("STORY2", "C2", "COMB1", 0, 1)});  // combinations only: a station all the same
   f.Table("Support Reactions", {"Story", "Point", "Load", "FX", "FY", "FZ", "MX", "MY", "MZ"},
           {Row{"BASE", "1", "DEAD", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0}, Row{"BASE", "1", "LIVE", 7.0, 8.0, 9.0, 1.0, 1.0, 1.0},
            Row{"BASE", "2", "DEAD", 2.0, 2.0, 2.0, 2.0, 2.0, 2.0}, Row{"Summation", "", "DEAD", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
@@ -116,7 +116,9 @@ class EtabsBuilding : public ::testing::Test {
 
 TEST_F(EtabsBuilding, LoadCasesUnitsStoreysAndJoints) {
   EXPECT_TRUE(ok);
-  EXPECT_TRUE(notices.empty()) << ::testing::PrintToString(notices);
+  // B1's 2.52 has COMB1 only, and LIVE is at 2.5 only.
+  EXPECT_EQ(notices, std::vector<std::string>{"Bảng Beam Forces: 1 phần tử thiếu kết quả của một trường hợp tải tại "
+                                              "một số mặt cắt (B1); các giá trị thiếu được lấy bằng 0."});
   EXPECT_EQ(model.LoadCaseCount, 2);
   EXPECT_EQ(model.CombinationCount, 1);
   EXPECT_EQ(model.LoadCaseNames[3].Name, "COMB1");
@@ -178,9 +180,9 @@ TEST_F(EtabsBuilding, ElementsByStoreyWithJointsStationsAndSections) {
     std::uint32_t storey, jointI, jointJ;
     int stations;
     float length;
-  } elements[] = {{"C1", 2, 1, 3, 2, 3},        {"C2", 2, 2, 4, 2, 3},       {"B1", 2, 3, 4, 3, 4},
+  } elements[] = {{"C1", 2, 1, 3, 2, 3},        {"C2", 2, 2, 4, 2, 3},       {"B1", 2, 3, 4, 4, 4},
                   {"B2", 2, 3, 5, 2, 4.5f},   {"B3", 2, 8, 9, 2, 3},       {"C1", 3, 3, 6, 2, 3},
-                  {"C2", 3, 4, 7, 0, 3},        {"B1", 3, 6, 7, 2, 4}};
+                  {"C2", 3, 4, 7, 1, 3},        {"B1", 3, 6, 7, 2, 4}};
   for (std::size_t i = 0; i < 8; ++i) {
     const Kpt& e = model.Elements[i + 1];
     SCOPED_TRACE(elements[i].label);
@@ -193,55 +195,62 @@ TEST_F(EtabsBuilding, ElementsByStoreyWithJointsStationsAndSections) {
     EXPECT_NEAR(e.Length, elements[i].length, 1e-4);
   }
   const Kpt& b1 = model.Elements[3];
-  EXPECT_EQ(b1.Positions, (std::vector<float>{0, 0, 2.5f, 5}));
+  EXPECT_EQ(b1.Positions, (std::vector<float>{0, 0, 2.5f, 2.52f, 5}));
   EXPECT_FLOAT_EQ(b1.Sections[2].Depth, 0.5f);
   EXPECT_FLOAT_EQ(b1.Sections[3].Width, 0.22f);
-  EXPECT_EQ(model.Elements[7].Sections.size(), 0u);      // no station: no section list
+  // A part with combinations only keeps its section.
+  ASSERT_EQ(model.Elements[7].Sections.size(), 2u);
+  EXPECT_FLOAT_EQ(model.Elements[7].Sections[1].Depth, 0.4f);
   EXPECT_FLOAT_EQ(model.Elements[8].Sections[1].Depth, 0.0f);  // its section is not defined
 }
 
 TEST_F(EtabsBuilding, ForcesPerStationAndTheElementForceCopy) {
   const Kdce& b1 = model.Storeys[2].Parts[3];
   ASSERT_EQ(b1.Label, "B1");
-  ASSERT_EQ(b1.StationCount, 3);
-  EXPECT_EQ(b1.Forces[2][1], Cell(2));  // the first DEAD row at 2.5
+  ASSERT_EQ(b1.StationCount, 4);
+  EXPECT_EQ(b1.Forces[2][1], Cell(9));  // the last DEAD row at 2.5
   EXPECT_EQ(b1.Forces[2][2], Cell(4));
-  EXPECT_EQ(b1.Forces[2][3], Cell(5));  // 2.505 matches 2.5; 2.52 does not
+  EXPECT_EQ(b1.Forces[2][3], Cell(5));  // 2.505 matches 2.5
+  EXPECT_EQ(b1.Forces[3][3], Cell(6));  // 2.52 is a station of its own
+  EXPECT_EQ(b1.Forces[3][1], ForceRow{});
   EXPECT_EQ(b1.Forces[1][3], Cell(8));  // the last COMB1 row at 0
-  EXPECT_EQ(b1.Forces[3][3], ForceRow{});
+  EXPECT_EQ(b1.Forces[4][3], ForceRow{});
   const Kdce& c1 = model.Storeys[2].Parts[1];
   EXPECT_EQ(c1.StationCount, 2);        // the beam table's C1 row was passed over
   EXPECT_EQ(c1.Forces[2][1], Cell(2));
-  EXPECT_EQ(model.Storeys[3].Parts[2].StationCount, 0);  // combinations only
+  EXPECT_EQ(model.Storeys[3].Parts[2].StationCount, 1);  // combinations only
+  EXPECT_EQ(model.Storeys[3].Parts[2].Forces[1][3], Cell(1));
 
   ReadEtabsElementForces(model, 3);
   const ElementForceRecord& w = model.CombinationWork;
   EXPECT_EQ(w.ForceElementLabel, "3");
-  EXPECT_EQ(w.ForceStationCount, 3);
+  EXPECT_EQ(w.ForceStationCount, 4);
   EXPECT_EQ(w.ForceStoreyName, "STORY1");
   EXPECT_EQ(w.ForcePartLabel, "B1");
-  ASSERT_EQ(w.ElementForceBuffer.size(), 4u);
+  ASSERT_EQ(w.ElementForceBuffer.size(), 5u);
   ASSERT_EQ(w.ElementForceBuffer[1].size(), 4u);
   EXPECT_EQ(w.ElementForceBuffer[2][3], Cell(5));
-  EXPECT_EQ(w.StationPositions, (std::vector<float>{0, 0, 2.5f, 5}));
-  EXPECT_EQ(model.StationCount, 3);
+  EXPECT_EQ(w.StationPositions, (std::vector<float>{0, 0, 2.5f, 2.52f, 5}));
+  EXPECT_EQ(model.StationCount, 4);
   ReadEtabsElementForces(model, 7);
-  EXPECT_EQ(model.CombinationWork.ForceStationCount, 0);
-  EXPECT_EQ(model.StationCount, 0);
+  EXPECT_EQ(model.CombinationWork.ForceStationCount, 1);
+  EXPECT_EQ(model.CombinationWork.ElementForceBuffer[1][3], Cell(1));
+  EXPECT_EQ(model.StationCount, 1);
 }
 
 TEST_F(EtabsBuilding, ReactionsAndGridLabels) {
-  ASSERT_EQ(tables.ReactionCount(), 3u);  // point 1 again after point 2 starts a third entry
-  const char* points[] = {"1", "2", "1"};
-  const std::uint32_t joints[] = {1, 2, 1};
-  for (std::size_t i = 0; i < 3; ++i) {
+  // Point 1's COMB1 row after point 2's joins point 1's entry: one per support.
+  ASSERT_EQ(tables.ReactionCount(), 2u);
+  const char* points[] = {"1", "2"};
+  const std::uint32_t joints[] = {1, 2};
+  for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(tables.Reactions[i + 1].PointLabel, points[i]);
     EXPECT_EQ(tables.Reactions[i + 1].Joint, joints[i]);
   }
   EXPECT_EQ(tables.Reactions[1].Rows[1], (ReactionRow{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(tables.Reactions[1].Rows[2], (ReactionRow{7, 8, 9, 1, 1, 1}));
-  EXPECT_EQ(tables.Reactions[3].Rows[3], (ReactionRow{3, 3, 3, 3, 3, 3}));
-  EXPECT_EQ(tables.Reactions[3].Rows[1], ReactionRow{});
+  EXPECT_EQ(tables.Reactions[1].Rows[3], (ReactionRow{3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(tables.Reactions[2].Rows[3], ReactionRow{});
   EXPECT_EQ(model.GridLinesX[1].Label, "A");
   EXPECT_EQ(model.GridLinesX[2].Label, "B");
   EXPECT_EQ(model.GridCountX(), 3u);  // 0, 4 and 8: no line at 99

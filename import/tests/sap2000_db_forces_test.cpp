@@ -106,21 +106,33 @@ TEST(ReadSap2000FrameForces, StationsComeFromTheFirstCaseWhateverTheRowOrder) {
 }
 
 TEST(ReadSap2000FrameForces, OtherCasesMatchStationsWithinATenThousandth) {
+  ScopedNoticeRecorder notices;
   DbFixture f("tolerance");
   f.Table("Element Forces - Frames", kFrameForceColumns,
           {ForceRow_(1, 0, "DEAD", 1), ForceRow_(1, 3, "DEAD", 1), ForceRow_(1, 6, "DEAD", 1),
            ForceRow_(1, 0, "MODAL", 7), ForceRow_(1, 3.00005, "LIVE", 2), ForceRow_(1, 4.5, "LIVE", 2),
-           ForceRow_(1, 6.0002, "LIVE", 2), ForceRow_(1, 0, "COMB1", 3)});
+           ForceRow_(1, 6.002, "LIVE", 2), ForceRow_(1, 0, "COMB1", 3)});
   Model model = ForceModel();
   Sap2000DbResultReader reader(f.Path());
   std::uint32_t index = 0;
   ASSERT_TRUE(ReadSap2000V8FrameForces(reader, 1, model, index));
   ASSERT_TRUE(ReadSap2000V8FrameForces(reader, 0, model, index));
   const ElementForceRecord& w = model.CombinationWork;
-  ASSERT_EQ(w.ForceStationCount, 3);
-  ExpectCell(w.ElementForceBuffer[2][2], 1, 3.00005, 2);  // matched to station 3
-  EXPECT_EQ(w.ElementForceBuffer[3][2], ForceRow{});      // 6.0002 is too far; 4.5 is nowhere
+  // 3.00005 is station 3; 4.5, which DEAD lacks, and 6.002, 2 mm past 6
+  // (more than a ten-thousandth of the 6 m span, 0.6 mm), are stations of
+  // their own: no LIVE row is lost.
+  ASSERT_EQ(w.ForceStationCount, 5);
+  EXPECT_EQ(w.StationPositions, (std::vector<float>{0, 0, 3, 4.5f, 6, 6.002f}));
+  ExpectCell(w.ElementForceBuffer[2][2], 1, 3.00005, 2);
+  ExpectCell(w.ElementForceBuffer[3][2], 1, 4.5, 2);
+  EXPECT_EQ(w.ElementForceBuffer[3][1], ForceRow{});
+  EXPECT_EQ(w.ElementForceBuffer[4][2], ForceRow{});
+  ExpectCell(w.ElementForceBuffer[5][2], 1, 6.002, 2);
   ExpectCell(w.ElementForceBuffer[1][3], 1, 0, 3);
+  // The cells a case lacks where it has rows elsewhere are told.
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Frames: 1 phần tử thanh thiếu kết quả "
+                                                      "của một trường hợp tải tại một số mặt cắt (1); các giá trị "
+                                                      "thiếu được lấy bằng 0."});
 }
 
 TEST(ReadSap2000FrameForces, ANonPrismaticElementKeepsItsTaperAtTheNewStations) {
@@ -245,6 +257,45 @@ TEST(ReadSap2000DbJointReactions, OneJointPerCallAndTheEndOfTheTable) {
   ScopedNoticeRecorder more;
   EXPECT_FALSE(ReadSap2000DbJointReactions(missing, 1, model, end, joint));
   EXPECT_EQ(more.notices, std::vector<std::string>{"Chưa xuất dữ liệu Joint Reactions ra MDB."});
+}
+
+TEST(ReadSap2000DbJointReactions, ACaseWrittenTwiceForAJointIsTold) {
+  // An envelope combination is written as a Max and a Min row per joint:
+  // FZ 30 and 10 T. One cell per joint and case holds only one of them, so
+  // the other is told, never left out in silence; a joint with one row per
+  // case is not named.
+  const std::vector<std::string> columns = {"Joint", "OutputCase", "CaseType", "StepType", "F1", "F2", "F3",
+                                            "M1",    "M2",         "M3"};
+  const std::vector<Row> rows = {Row{1, "DEAD", "LinStatic", "", 0.0, 0.0, 6.0, 0.0, 0.0, 0.0},
+                                 Row{1, "COMB1", "Combination", "Max", 0.0, 0.0, 30.0, 0.0, 0.0, 0.0},
+                                 Row{1, "COMB1", "Combination", "Min", 0.0, 0.0, 10.0, 0.0, 0.0, 0.0},
+                                 Row{3, "DEAD", "LinStatic", "", 0.0, 0.0, 4.0, 0.0, 0.0, 0.0},
+                                 Row{3, "COMB1", "Combination", "", 0.0, 0.0, 8.0, 0.0, 0.0, 0.0}};
+  // As listed (by joint), by case, reversed, and the Min row first.
+  const std::vector<std::vector<int>> orders = {{0, 1, 2, 3, 4}, {0, 3, 1, 2, 4}, {4, 3, 2, 1, 0}, {2, 0, 3, 1, 4}};
+  int i = 0;
+  for (const auto& order : orders) {
+    SCOPED_TRACE(i);
+    std::vector<Row> table;
+    for (int k : order) table.push_back(rows[static_cast<std::size_t>(k)]);
+    DbFixture f("envelope" + std::to_string(i++));
+    f.Table("Joint Reactions", columns, table);
+    Model model = ForceModel();
+    Sap2000DbResultReader reader(f.Path());
+    ScopedNoticeRecorder notices;
+    bool end = false;
+    std::uint32_t joint = 0;
+    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
+    for (int call = 0; call < 2; ++call) {
+      ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+      if (joint == 3) {
+        EXPECT_EQ(model.JointReactionBuffer.JointReactions[3][2], 8.0f);
+      }
+    }
+    EXPECT_EQ(notices.notices,
+              std::vector<std::string>{"Bảng Joint Reactions có 1 nút với hơn một dòng kết quả của cùng một trường "
+                                       "hợp tải (1); chỉ dòng sau cùng được đọc."});
+  }
 }
 
 TEST(ReadSap2000DbShellForces, RowsFillTheCornersTheirJointsName) {

@@ -11,6 +11,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "core/progress.h"
 #include "core/steel_sections.h"
 #include "import/tests/reader_test_util.h"
@@ -70,14 +71,19 @@ class PortalModel : public ::testing::Test {
 TEST_F(PortalModel, KeepsOnlyTheCasesWhoseFrameForcesTheOutputHolds) {
   EXPECT_TRUE(ok[0] && ok[1] && ok[2] && ok[3]);
   // Element 4 names no section of the file, element 16 a tapered section
-  // whose end section R9 is not there: both are told, in one notice.
-  ASSERT_EQ(notices.notices.size(), 1u);
-  EXPECT_NE(notices.notices[0].find("SEC=NOSUCH không có trong bảng tiết diện: phần tử 4"), std::string::npos)
-      << notices.notices[0];
-  EXPECT_NE(notices.notices[0].find("SEC=NP2: tiết diện đầu hoặc cuối \"R9\" không có trong bảng tiết diện: "
+  // whose end section R9 is not there: both are told, in one notice. The
+  // lines left out (element 15 on joint 9; shell 3 on joint 9, shell 4 on
+  // section NOSUCH) are told in one notice per block.
+  ASSERT_EQ(notices.notices.size(), 3u);
+  EXPECT_NE(notices.notices[0].find("dòng 70: \"15  J=9,1  SEC=R1  NSEG=1\""), std::string::npos) << notices.notices[0];
+  EXPECT_NE(notices.notices[2].find("2 dòng của khối SHELL"), std::string::npos) << notices.notices[2];
+  EXPECT_NE(notices.notices[2].find("SEC=NOSUCH"), std::string::npos) << notices.notices[2];
+  EXPECT_NE(notices.notices[1].find("SEC=NOSUCH không có trong bảng tiết diện: phần tử 4"), std::string::npos)
+      << notices.notices[1];
+  EXPECT_NE(notices.notices[1].find("SEC=NP2: tiết diện đầu hoặc cuối \"R9\" không có trong bảng tiết diện: "
                                     "phần tử 16"),
             std::string::npos)
-      << notices.notices[0];
+      << notices.notices[1];
   // LIVE is asked for with one blank between the keys; C10 is no C1.
   EXPECT_EQ(Names(model),
             (std::vector<std::string>{"DEAD", "WIND", "C1 Min", "C1 Max", "C2 Min", "C2 Max"}));
@@ -195,13 +201,15 @@ TEST_F(PortalModel, StationsPositionsAndTaperedDepths) {
   // Element 15 names a joint the model does not have.
   EXPECT_EQ(FindElementIndex(model, 15), 0u);
   EXPECT_EQ(model.ElementCount(), 16u);
-  EXPECT_EQ(progress.lines[3], "Tổng số tấm 3");
+  EXPECT_EQ(progress.lines[3], "Tổng số tấm 2");
   EXPECT_NE(std::find(progress.history.begin(), progress.history.end(), "Tổng số thanh 16"),
             progress.history.end());
 }
 
 TEST_F(PortalModel, ShellsWithTheirCornersAndThicknesses) {
-  ASSERT_EQ(model.ShellCount(), 3u);  // shell 3 names a missing joint
+  // Shell 3 names a missing joint and shell 4 a missing section: both are
+  // left out and told, never given the thickness of the shell before.
+  ASSERT_EQ(model.ShellCount(), 2u);
   struct Case {
     std::size_t position;
     std::uint32_t number;
@@ -211,7 +219,6 @@ TEST_F(PortalModel, ShellsWithTheirCornersAndThicknesses) {
   const Case cases[] = {
       {1, 1, {1, 2, 4, 3}, 0.12f},
       {2, 2, {2, 4, 6}, 0.2f},
-      {3, 4, {4, 5, 6}, 0.2f},  // unknown section: the shell before it
   };
   for (const Case& c : cases) {
     const KShell& s = model.Shells[c.position];
@@ -451,7 +458,7 @@ TEST(Sap2000TextFrames, SectionAndElementFailures) {
       {"no FRAME SECTION block", "FRAME\n1 J=1,2 SEC=X\n", true, {kShapeRectangle}, 1},
       {"no FRAME block", "FRAME SECTION\nNAME=S1 SH=R T=1,1\n", false, {}, 0},
       {"unknown joint or bad number",
-       "FRAME\n1 J=1,3\nX J=1,2\n2 J=1\n3 J=2,1 SEC=Q\n", true, {kShapeRectangle}, 1},
+       "FRAME\n1 J=1,3\nX J=1,2\n2 J=1\n3 J=2,1 SEC=Q\n", true, {kShapeRectangle}, 2},  // the three lines left out told
       {"too many segments are refused once",
        "FRAME\n1 J=1,2 NSEG=254\n2 J=1,2 NSEG=255\n3 J=1,2 NSEG=-1\n4 J=2,1\n", true,
        {kShapeRectangle, kShapeRectangle}, 2},
@@ -532,16 +539,23 @@ TEST(Sap2000TextShells, CornersAndLimits) {
   const std::string joints =
       "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n3 X=4 Y=4 Z=0\n4 X=0 Y=4 Z=0\n5 X=0 Y=8 Z=0\n\n";
   const Read r = ReadText(kShells, joints +
-                                       "SHELL SECTION\nNAME=A TH=0.1\nNAME=B TH=x\nSHELL\n"
+                                       "SHELL SECTION\nNAME=A TH=0.1\nNAME=B TH=0.25\nSHELL\n"
                                        "1 J=1,2,3 SEC=A\n2 J=1,2,3,4,5 SEC=A\n3 J=1,2 SEC=A\n"
                                        "4 J=1,2,3,4 SEC=B\n");
   EXPECT_TRUE(r.ok);
   ASSERT_EQ(r.model.ShellCount(), 2u);
   EXPECT_EQ(r.model.Shells[1].CornerCount, 3);
   EXPECT_EQ(r.model.Shells[2].CornerCount, 4);
-  EXPECT_FLOAT_EQ(r.model.Shells[2].Thickness, 0);  // TH= taken without a test
-  ASSERT_EQ(r.notices.size(), 1u);  // the five-joint shell
+  EXPECT_FLOAT_EQ(r.model.Shells[2].Thickness, 0.25f);
+  ASSERT_EQ(r.notices.size(), 2u);  // the five-joint shell, and the two-joint one left out
   EXPECT_NE(r.notices[0].find("tấm 2"), std::string::npos);
+  EXPECT_NE(r.notices[1].find("\"3 J=1,2 SEC=A\""), std::string::npos) << r.notices[1];
+  // A thickness that cannot be read is told with its line; no shell is
+  // given 0.
+  const Read bad = ReadText(kShells, joints + "SHELL SECTION\nNAME=B TH=x\nSHELL\n1 J=1,2,3 SEC=B\n");
+  EXPECT_FALSE(bad.ok);
+  ASSERT_EQ(bad.notices.size(), 1u);
+  EXPECT_NE(bad.notices[0].find("dòng 9: chiều dày tấm TH="), std::string::npos) << bad.notices[0];
   EXPECT_FALSE(ReadText(kShells, joints).ok);  // no SHELL block
 }
 
@@ -619,7 +633,7 @@ TEST(Sap2000TextControlData, TheSystemLineGivesTheUnits) {
       {"DOF=UX,UZ,RY  LENGTH=CM  FORCE=KGF", kLengthCm, kForceKg},
       {"LENGTH=mm FORCE=kN", kLengthMm, kForceKn},
       {"LENGTH=M FORCE=N", kLengthM, kForceN},
-      {"LENGTH=IN FORCE=KIP", 0, 0},  // units the model cannot hold leave it
+      {"LENGTH=IN FORCE=KIP", kLengthInch, kForceKip},
       {"DOF=UX", 0, 0},
   };
   for (const Case& c : cases) {
@@ -641,6 +655,87 @@ TEST(Sap2000TextControlData, TheSystemLineGivesTheUnits) {
   EXPECT_TRUE(ReadSap2000TextControlData(m, folder.Write("m.s2k", "SYSTEM\nLENGTH=M FORCE=TON\n").string()));
   EXPECT_EQ(m.LengthUnit, kLengthCm);
   EXPECT_EQ(m.ForceUnit, kForceKn);
+}
+
+// The example building with its SYSTEM line in each unit word SAP2000 7.42
+// writes, and damaged: a word the program holds is the model's unit, its
+// size in tonnes and metres worked here from the unit's definition (1 kip =
+// 1000 lb = 4.4482216 kN, 1 in = 0.0254 m, 1 T = 9.80665 kN); one it cannot
+// hold (FT, LB) or that names no unit is told with the file and the line,
+// and the model is refused, never read in a unit left at 0.
+TEST(Sap2000TextUnits, EveryUnitWordOfTheSystemLineIsReadOrTheModelRefused) {
+  std::string example;
+  ASSERT_TRUE(ReadFileText(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/space-building/NHA3TANG.S2K", example));
+  const std::string declared = "LENGTH=M  FORCE=TON";
+  ASSERT_NE(example.find(declared), std::string::npos);
+  struct Case {
+    const char* length;
+    const char* force;
+    double metres;  // 0: refused
+    double tonnes;
+    const char* told;  // the word the notice names
+  } cases[] = {
+      {"M", "TON", 1, 1, nullptr},           {"CM", "KGF", 0.01, 0.001, nullptr},
+      {"MM", "KN", 0.001, 1 / 9.80665, nullptr}, {"M", "N", 1, 0.001 / 9.80665, nullptr},
+      {"IN", "KIP", 0.0254, 4.4482216 / 9.80665, nullptr}, {"M", "KIP", 1, 4.4482216 / 9.80665, nullptr},
+      {"FT", "KIP", 0, 0, "FT"},             {"IN", "LB", 0, 0, "LB"},
+      {"M#", "TON", 0, 0, "M#"},             {"M", "T0N", 0, 0, "T0N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.length) + " " + c.force);
+    TempFolder folder;
+    std::string text = example;
+    text.replace(text.find(declared), declared.size(), std::string("LENGTH=") + c.length + "  FORCE=" + c.force);
+    const std::string path = folder.Write("NHA3TANG.S2K", text).string();
+    Model m;
+    m.LengthUnit = 0;
+    m.ForceUnit = 0;
+    m.ReadFramesSwitch = true;
+    ScopedNoticeRecorder notices;
+    ReadSap2000TextChain(m, path);
+    if (c.metres == 0) {
+      EXPECT_FALSE(m.ReaderOk);
+      ASSERT_EQ(notices.notices.size(), 1u);
+      const std::string& n = notices.notices[0];
+      EXPECT_NE(n.find(path + ", dòng 2"), std::string::npos) << n;
+      EXPECT_NE(n.find(c.told), std::string::npos) << n;
+      continue;
+    }
+    EXPECT_TRUE(m.ReaderOk);
+    EXPECT_TRUE(notices.notices.empty()) << notices.notices[0];
+    ASSERT_NE(m.LengthUnit, 0);
+    ASSERT_NE(m.ForceUnit, 0);
+    EXPECT_NEAR(LengthUnitFactor(m.LengthUnit, kLengthM), c.metres, 1e-6 * c.metres);
+    // The program's kip is 4.448 kN, 0.005 % short of the definition.
+    EXPECT_NEAR(ForceUnitFactor(m.ForceUnit, kForceT), c.tonnes, 1e-4 * c.tonnes);
+    EXPECT_GT(m.ElementCount(), 0u);
+  }
+}
+
+// The example building's rafters are welded I sections of the STEEL
+// material (IDES=S): every element naming I300, counted here in the file's
+// own lines, is of a steel material, and no other element is.
+TEST(Sap2000TextMaterials, MembersOfASteelMaterialAreKeptSteel) {
+  const std::filesystem::path file = std::filesystem::path(ZEB_SOURCE_DIR) / "examples/space-building/NHA3TANG.S2K";
+  std::string text;
+  ASSERT_TRUE(ReadFileText(file, text));
+  std::size_t rafters = 0;
+  for (std::size_t at = text.find("SEC=I300"); at != std::string::npos; at = text.find("SEC=I300", at + 1)) ++rafters;
+  ASSERT_GT(rafters, 0u);
+  Model m;
+  m.ReadFramesSwitch = true;
+  ScopedNoticeRecorder notices;
+  ReadSap2000TextChain(m, file.string());
+  ASSERT_TRUE(m.ReaderOk);
+  std::size_t steel = 0;
+  for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+    const Kpt& e = m.Elements[i];
+    if (e.SteelMaterial != 0) {
+      ++steel;
+      EXPECT_EQ(e.Sections[1].Shape, kShapeI) << e.Number;
+    }
+  }
+  EXPECT_EQ(steel, rafters);
 }
 
 TEST(Sap2000TextChain, ALineThatStopsAReaderStopsTheModelAndAMissingBlockDoesNot) {

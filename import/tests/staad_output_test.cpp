@@ -115,9 +115,10 @@ TEST(StaadOutput, EveryPageHeaderVersionGivesTheSameForces) {
     for (int j = 1; j <= 2; ++j) {
       const JointReactionRecord& r = joints[j - 1];
       EXPECT_EQ(r.JointLabel, std::to_string(j));
-      // FX, FY, FZ, MX, MY, MZ become F1 = FX, F2 = FZ, F3 = FY, M1 = MX, M2 = MZ, M3 = MY.
-      const ReactionRow one = {j + 0.1f, j + 0.3f, j + 0.2f, j + 0.4f, j + 0.6f, j + 0.5f};
-      const ReactionRow three = {j + 0.7f, j + 0.9f, j + 0.8f, j + 1.0f, j + 1.2f, j + 1.1f};
+      // FX, FY, FZ, MX, MY, MZ become F1 = FX, F2 = FZ, F3 = FY and, the
+      // exchange of two axes being a mirror, M1 = -MX, M2 = -MZ, M3 = -MY.
+      const ReactionRow one = {j + 0.1f, j + 0.3f, j + 0.2f, -(j + 0.4f), -(j + 0.6f), -(j + 0.5f)};
+      const ReactionRow three = {j + 0.7f, j + 0.9f, j + 0.8f, -(j + 1.0f), -(j + 1.2f), -(j + 1.1f)};
       for (int k = 0; k < 6; ++k) {
         EXPECT_FLOAT_EQ(r.JointReactions[1][k], one[k]);
         EXPECT_FLOAT_EQ(r.JointReactions[2][k], three[k]);

@@ -207,7 +207,8 @@ TEST(StaadUnits, ExampleFrameInCentimetresWithForcesInTonnesAndMetres) {
   ExpectClose(r.beam.ElementForceBuffer[3][1][kM33], 360000, "mid-span moment, kG·cm");
   ASSERT_TRUE(r.jointFound);
   ExpectClose(r.joint.JointReactions[1][2], 7200, "vertical reaction, kG");
-  ExpectClose(r.joint.JointReactions[1][4], 180000, "reaction moment, kG·cm");
+  // STAAD's MZ 1.8 T·m is M2 = -180 000 kG·cm in the model's right-handed axes.
+  ExpectClose(r.joint.JointReactions[1][4], -180000, "reaction moment, kG·cm");
   EXPECT_TRUE(notices.notices.empty());
 }
 
@@ -292,7 +293,7 @@ TEST(StaadUnits, EveryPairOfUnitSystemsAcrossEveryBlock) {
       ExpectClose(f[4][1][kM33], MomentIn(-Me + V * L / 4 - w * L * L / 32, tm, ml, mf), "3/4-point moment");
       ExpectClose(r.joint.JointReactions[1][0], ForceIn(-1, tm, mf), "F1");
       ExpectClose(r.joint.JointReactions[1][2], ForceIn(V, tm, mf), "F3");
-      ExpectClose(r.joint.JointReactions[1][4], MomentIn(Me / 4, tm, ml, mf), "M2");
+      ExpectClose(r.joint.JointReactions[1][4], MomentIn(-Me / 4, tm, ml, mf), "M2 = -MZ");
     }
   }
   EXPECT_TRUE(notices.notices.empty());

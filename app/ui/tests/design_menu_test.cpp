@@ -726,6 +726,77 @@ TEST(DesignRun, TheStepByStepOpeningGivesASteelMemberNoConcreteData) {
   EXPECT_TRUE(beamsAsked) << "the beam step ran";
 }
 
+// The step-by-step mode keeps a member of a steel material steel, whatever
+// its section's shape: the portal written with a MATERIAL block, its beam
+// (or a column) given a section of plates (I, box) of the steel material,
+// gets no concrete data and no concrete design; the same section of the
+// concrete material is a concrete member.
+TEST(DesignRun, TheStepByStepOpeningKeepsMembersOfASteelMaterialSteel) {
+  const fs::path source = fs::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal";
+  std::string original;
+  ASSERT_TRUE(ReadFileText(source / "FRAMES.S2K", original));
+  struct Case {
+    const char* what;
+    const char* section;  // the FRAME SECTION line, named X
+    int element;          // 1 a column, 2 the beam
+    bool steel;
+  } cases[] = {
+      {"beam of I plates, steel", "  NAME=X  MAT=STEEL  SH=I  T=0.3,0.135,0.01,0.007,0.135,0.01\n", 2, true},
+      {"beam of a box, steel", "  NAME=X  MAT=STEEL  SH=B  T=0.3,0.2,0.01,0.008\n", 2, true},
+      {"column of I plates, steel", "  NAME=X  MAT=STEEL  SH=I  T=0.3,0.135,0.01,0.007,0.135,0.01\n", 1, true},
+      {"beam of I plates, concrete", "  NAME=X  MAT=CONC  SH=I  T=0.3,0.135,0.01,0.007,0.135,0.01\n", 2, false},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignRunFixture w;
+    const fs::path folder = fs::path(FreshFolder(("design_run_wizard_material" + std::to_string(i++)).c_str()).toStdString());
+    std::string text = original;
+    const std::string materials =
+        "MATERIAL\n  NAME=CONC  IDES=C  M=0.2548  W=2.5\n    T=0  E=2.65E+06  U=0.2  A=0.00001\n"
+        "  NAME=STEEL  IDES=S  M=0.7987  W=7.85\n    T=0  E=2.1E+07  U=0.3  A=0.0000117\n\n";
+    const std::string sections = "FRAME SECTION\n  NAME=R20X30  MAT=CONC  SH=R  T=0.3,0.2\n";
+    ASSERT_NE(text.find(sections), std::string::npos);
+    text.replace(text.find(sections), sections.size(), materials + sections + c.section);
+    const std::string line = c.element == 2 ? " 2  J=2,4  SEC=R20X30" : " 1  J=1,2  SEC=R20X30";
+    ASSERT_NE(text.find(line), std::string::npos);
+    text.replace(text.find(line), line.size(), line.substr(0, line.size() - 6) + "X");
+    std::ofstream(folder / "portal.$2k", std::ios::binary) << text;
+    fs::copy_file(source / "FRAMES.OUT", folder / "portal.OUT");
+    WhenModalShown<TfrmDonvi>([](TfrmDonvi* d) { d->BtnOKClick(); });
+    WhenModalShown<TfrmslTentai>([](TfrmslTentai* d) { d->btDongyClick(); });
+    WhenModalShown<TfrmSLCotBTCT>([](TfrmSLCotBTCT* d) {
+      Model& m = GlobalModel();
+      m.LoadCases[1].TypeCode = 1;
+      m.LoadCases[1].BasicMainFactor = m.LoadCases[1].BasicSecondaryFactor = 1.1f;
+      m.LoadCases[1].SpecialMainFactor = m.LoadCases[1].SpecialSecondaryFactor = 1.1f;
+      d->BtnOKClick();
+    });
+    WhenModalShown<TfrmSLDamBTCT>([](TfrmSLDamBTCT* d) { d->BtnOKClick(); });
+    WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
+    SetModelRedraw([&w] { w.main.Ve(); });
+    const bool opened =
+        OpenModel(w.main, QString::fromStdString((folder / "portal.$2k").string()), kSourceSap2000Text);
+    SetModelRedraw({});
+    ASSERT_TRUE(opened);
+    const Model& m = GlobalModel();
+    ASSERT_EQ(m.ElementCount(), 3u);
+    const Kpt& e = m.Elements[static_cast<std::size_t>(c.element)];
+    if (c.steel) {
+      EXPECT_EQ(e.MemberKind, kMemberNone);
+      EXPECT_NE(e.DesignKind, kDesignConcrete);
+    } else {
+      EXPECT_EQ(e.MemberKind, kMemberBeam);
+      EXPECT_EQ(e.DesignKind, kDesignConcrete);
+    }
+    // The concrete members around it keep their concrete data.
+    for (std::size_t k = 1; k <= 3; ++k) {
+      if (static_cast<int>(k) == c.element) continue;
+      EXPECT_EQ(m.Elements[k].MemberKind, k == 2 ? kMemberBeam : kMemberColumn) << k;
+    }
+  }
+}
+
 // The step-by-step mode on a model whose project file holds design data
 // asks before its design-data steps replace them: "no" keeps the saved data
 // and runs no step, "yes" runs the steps.

@@ -1,0 +1,88 @@
+#include "import/station_forces.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace zeb {
+
+namespace {
+constexpr int kMaxStations = 255;  // the station count of an element is a byte
+// Positions of one station written by two cases differ by their rounding,
+// which grows with the numbers written: a ten-thousandth of the element's
+// length (0.6 mm on a 6 m beam, whatever the unit) is far below the spacing
+// of any two true stations and well above any rounding a table writes.
+constexpr double kRelativeTolerance = 1e-4;
+}
+
+StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases, double tolerance,
+                                  bool repeatsAreStations) {
+  StationForces out;
+  out.Positions.assign(1, 0.0);
+  out.Forces.assign(1, std::vector<ForceRow>(cases + 1, ForceRow{}));
+  std::vector<std::size_t> order(rows.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  // Stable: rows at one position keep the table's order.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return rows[a].Position < rows[b].Position; });
+  if (!order.empty()) {
+    const double span = rows[order.back()].Position - rows[order.front()].Position;
+    tolerance = std::max(tolerance, kRelativeTolerance * span);
+  }
+  std::vector<bool> caseHasRows(cases + 1, false);
+  std::vector<std::vector<bool>> filled(1);
+  std::size_t at = 0;
+  while (at < order.size()) {
+    // One group of positions, each within the tolerance of the one before:
+    // 2.9999, 3.0 and 3.0001 are one station.
+    const double start = rows[order[at]].Position;
+    std::size_t end = at + 1;
+    while (end < order.size() && rows[order[end]].Position - rows[order[end - 1]].Position <= tolerance) ++end;
+    std::vector<int> seen(cases + 1, 0);
+    int repeats = 1;
+    for (std::size_t i = at; i < end; ++i) {
+      const int c = rows[order[i]].LoadCase;
+      if (c < 1 || c > cases) continue;
+      repeats = std::max(repeats, ++seen[c]);
+    }
+    if (!repeatsAreStations) repeats = 1;
+    // The station's position is that of the first row of the lowest case.
+    double position = start;
+    int lowest = cases + 1;
+    for (std::size_t i = at; i < end; ++i) {
+      const StationRow& r = rows[order[i]];
+      if (r.LoadCase >= 1 && r.LoadCase < lowest) {
+        lowest = r.LoadCase;
+        position = r.Position;
+      }
+    }
+    const int first = out.StationCount() + 1;
+    for (int k = 0; k < repeats; ++k) {
+      if (out.StationCount() == kMaxStations) {
+        out.TooManyStations = true;
+        break;
+      }
+      out.Positions.push_back(position);
+      out.Forces.emplace_back(cases + 1, ForceRow{});
+      filled.emplace_back(cases + 1, false);
+    }
+    std::fill(seen.begin(), seen.end(), 0);
+    for (std::size_t i = at; i < end; ++i) {
+      const StationRow& r = rows[order[i]];
+      if (r.LoadCase < 1 || r.LoadCase > cases) continue;
+      const int k = first + (repeatsAreStations ? seen[r.LoadCase]++ : 0);
+      if (k > out.StationCount()) continue;
+      out.Forces[k][r.LoadCase] = r.Values;
+      filled[k][r.LoadCase] = true;
+      caseHasRows[r.LoadCase] = true;
+    }
+    at = end;
+  }
+  for (int k = 1; k <= out.StationCount(); ++k) {
+    for (int c = 1; c <= cases; ++c) {
+      if (caseHasRows[c] && !filled[k][c]) ++out.MissingCells;
+    }
+  }
+  return out;
+}
+
+}  // namespace zeb

@@ -1,0 +1,42 @@
+#pragma once
+
+// One element's forces gathered from the rows of a result table, whatever
+// order the table lists them in (by element, by load case, by station): each
+// row goes to the station its position names and the load case it names.
+// The stations are every position that any case reports, ascending, so a
+// case listed before the first one, or a table of combinations only, loses
+// nothing.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model_records.h"
+
+namespace zeb {
+
+struct StationRow {
+  double Position = 0;
+  int LoadCase = 0;  // 1..cases
+  ForceRow Values{};
+};
+
+struct StationForces {
+  std::vector<double> Positions;              // [1..n], ascending
+  std::vector<std::vector<ForceRow>> Forces;  // [1..n][1..cases]; a cell no row fills is 0
+  // Cells left at 0 at a station where their case, which has rows at other
+  // stations of the element, has none.
+  int MissingCells = 0;
+  bool TooManyStations = false;  // more than 255 positions; the first 255 are kept
+  int StationCount() const { return static_cast<int>(Positions.size()) - 1; }
+};
+
+// A position within `tolerance` (or a ten-thousandth of the span of all the
+// positions, if more) of the next lower one is of the same station. Where
+// repeatsAreStations, a case that reports one position twice (the two sides
+// of a point load) gives two stations there, filled in the order of its
+// rows; otherwise the last row of a case at a station stays.
+StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases, double tolerance,
+                                  bool repeatsAreStations);
+
+}  // namespace zeb
