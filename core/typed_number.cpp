@@ -49,6 +49,13 @@ bool ReadTypedNumber(std::string_view text, double& value) {
   return true;
 }
 
+bool ReadTypedSingle(std::string_view text, float& value) {
+  double v = 0;
+  if (!ReadTypedNumber(text, v) || !std::isfinite(static_cast<float>(v))) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
 bool ReadTypedWhole(std::string_view text, int& value) {
   int v = 0;
   if (!ParseInt(Trimmed(text), v)) return false;

@@ -18,6 +18,10 @@ namespace zeb {
 // nothing typed is ever taken as 0.
 bool ReadTypedNumber(std::string_view text, double& value);
 
+// The same into a single-precision field: false, value unchanged, also for
+// a number a single cannot hold.
+bool ReadTypedSingle(std::string_view text, float& value);
+
 // A whole number typed in a field (a count): blanks around it ignored. False
 // for an empty text or anything that is not a whole decimal number.
 bool ReadTypedWhole(std::string_view text, int& value);

@@ -1,8 +1,6 @@
 #include "foundation/pile_calculator_input.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "core/foundation_records.h"
 #include "core/notice.h"
@@ -18,9 +16,7 @@ namespace {
 bool Num(const std::string& text, const std::string& field, float& value) {
   double v = 0;
   if (!ReadField(text, field, v)) return false;
-  if (std::fabs(v) > std::numeric_limits<float>::max()) return RefuseField(field, "quá lớn");
-  value = static_cast<float>(v);
-  return true;
+  return ReadTypedSingle(text, value) || RefuseField(field, "quá lớn");
 }
 
 bool Int(const std::string& text, const std::string& field, int& value) {

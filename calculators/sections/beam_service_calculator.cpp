@@ -6,6 +6,7 @@
 #include "calculators/sections/beam_calculator.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "design/rc/serviceability.h"
 
 namespace zeb {
@@ -139,19 +140,19 @@ CrackCheck ReadCrackWidthInputs(const CrackWidthTexts& t, const BarList& tension
   s.CoverTop = static_cast<float>(n.centroidMm * fromMm);
   s.SteelAreaTop = static_cast<float>(n.AreaCm2());
 
-  if (!ReadEditFloat(t.width, s.Width)) return {false, C::Width, WrongData("Chiều rộng B")};
+  if (!ReadTypedSingle(t.width, s.Width)) return {false, C::Width, WrongData("Chiều rộng B")};
   if (!(s.Width > 0)) return {false, C::Width, NotPositive("Chiều rộng B")};
-  if (!ReadEditFloat(t.height, s.Height)) return {false, C::Height, WrongData("Chiều cao H")};
+  if (!ReadTypedSingle(t.height, s.Height)) return {false, C::Height, WrongData("Chiều cao H")};
   if (!(s.Height > 0)) return {false, C::Height, NotPositive("Chiều cao H")};
   s.SectionShape = kCalcRectangle;
   s.ConcreteGrade = static_cast<std::uint8_t>(t.concreteItem + 1);
   s.MainSteelGroup = static_cast<std::uint8_t>(t.groupItem + 1);
   float factor = 0;
-  if (!ReadEditFloat(t.factor, factor)) return {false, C::Factor, WrongData("HS làm việc BT")};
+  if (!ReadTypedSingle(t.factor, factor)) return {false, C::Factor, WrongData("HS làm việc BT")};
   if (!(factor > 0)) return {false, C::Factor, kFactorMessage};
   s.ConcreteFactorRn = s.ConcreteFactorRk = factor;
   s.LoadDuration = static_cast<std::uint8_t>(t.durationItem + 1);
-  if (!ReadEditFloat(t.moment, s.Moment)) return {false, C::Moment, WrongData("Mô men")};
+  if (!ReadTypedSingle(t.moment, s.Moment)) return {false, C::Moment, WrongData("Mô men")};
   return {};
 }
 
@@ -219,19 +220,19 @@ DeflectionCheck ReadDeflectionInputs(const DeflectionTexts& t, CalculatorRecord&
                             Positive{t.span, s.MemberLength, D::Span, "Chiều dài nhịp"},
                             Positive{t.coverBottom, s.CoverBottom, D::CoverBottom, "Phía dưới a"},
                             Positive{t.coverTop, s.CoverTop, D::CoverTop, "Phía trên a'"}}) {
-    if (!ReadEditFloat(p.text, p.value)) return {false, p.field, WrongData(p.label)};
+    if (!ReadTypedSingle(p.text, p.value)) return {false, p.field, WrongData(p.label)};
     if (!(p.value > 0)) return {false, p.field, NotPositive(p.label)};
     if (p.field == D::Height) s.SectionShape = kCalcRectangle;
   }
   for (const Positive& p : {Positive{t.steelBottom, s.SteelAreaBottom, D::SteelBottom, "Diện tích cốt thép dưới"},
                             Positive{t.steelTop, s.SteelAreaTop, D::SteelTop, "Diện tích cốt thép trên"}}) {
-    if (!ReadEditFloat(p.text, p.value)) return {false, p.field, WrongData(p.label)};
+    if (!ReadTypedSingle(p.text, p.value)) return {false, p.field, WrongData(p.label)};
     if (!(p.value >= 0)) return {false, p.field, std::string(p.label) + " không thể nhỏ hơn 0."};
   }
   s.ConcreteGrade = static_cast<std::uint8_t>(t.concreteItem + 1);
   s.MainSteelGroup = static_cast<std::uint8_t>(t.groupItem + 1);
   float factor = 0;
-  if (!ReadEditFloat(t.factor, factor)) return {false, D::Factor, WrongData("HSĐK làm việc BT")};
+  if (!ReadTypedSingle(t.factor, factor)) return {false, D::Factor, WrongData("HSĐK làm việc BT")};
   if (!(factor > 0)) return {false, D::Factor, kFactorMessage};
   s.ConcreteFactorRn = s.ConcreteFactorRk = factor;
   s.LoadDuration = static_cast<std::uint8_t>(t.durationItem + 1);
@@ -241,7 +242,7 @@ DeflectionCheck ReadDeflectionInputs(const DeflectionTexts& t, CalculatorRecord&
   for (const Positive& p : {Positive{t.distributedLoad, s.DistributedLoad, D::DistributedLoad, "Tải phân bố"},
                             Positive{t.pointDistance, s.PointLoadDistance, D::PointDistance, "KC lực tập trung"},
                             Positive{t.pointLoad, s.PointLoad, D::PointLoad, "Giá trị lực tập trung"}})
-    if (!ReadEditFloat(p.text, p.value)) return {false, p.field, WrongData(p.label)};
+    if (!ReadTypedSingle(p.text, p.value)) return {false, p.field, WrongData(p.label)};
   const DeflectionLoads loads =
       DeflectionMomentAndFactor(s.EndRestraint, s.DistributedLoad, s.PointLoad, s.PointLoadDistance, s.MemberLength);
   if (!loads.refusal.empty())

@@ -5,6 +5,7 @@
 
 #include "core/model.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "design/steel/axial_check.h"
 #include "design/steel/calculator_reports.h"
 #include "design/steel/icolumn_check.h"
@@ -19,7 +20,7 @@ constexpr int kAngleRows = 100;         // the angle search's bound
 // number or `accept` refuses the value.
 template <class Field, class Accept>
 bool Read(const std::string& text, float& value, Field field, Field& failed, Accept accept) {
-  if (ReadEditFloat(text, value) && accept(value)) return true;
+  if (ReadTypedSingle(text, value) && accept(value)) return true;
   failed = field;
   return false;
 }
@@ -29,7 +30,7 @@ constexpr auto kAny = [](float) { return true; };
 
 float FloatOr(const std::string& text, float fallback) {
   float v = fallback;
-  return ReadEditFloat(text, v) ? v : fallback;
+  return ReadTypedSingle(text, v) ? v : fallback;
 }
 
 }  // namespace
