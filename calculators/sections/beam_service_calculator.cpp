@@ -199,9 +199,13 @@ DeflectionLoads DeflectionMomentAndFactor(int scheme, double q, double P, double
     if (q != 0) out.factor = 0.25;
     if (P * a != 0) out.factor += 0.5 - a / (6 * L);
   } else {
+    // The point load's factor holds for its distance from the nearer
+    // support: a simple span is the same seen from either end. Over a
+    // support it bends nothing.
+    const double nearer = std::min(a, L - a) / L;
     out.moment = q * L * L / 8 + (L - a) * P * a / L;
     if (q != 0) out.factor = 5.0 / 48;
-    if (P * a != 0) out.factor += 0.125 - (a / L) * (a / L) / 6;
+    if (P * nearer != 0) out.factor += 0.125 - nearer * nearer / 6;
   }
   return out;
 }
