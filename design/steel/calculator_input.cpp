@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/model.h"
+#include "core/notice.h"
 #include "core/text.h"
 #include "core/typed_number.h"
 #include "design/steel/axial_check.h"
@@ -120,8 +121,16 @@ bool RunISectionCalculator(const ISectionCalculatorInput& in, KSection& s, Steel
                            const std::string& workingDir, std::string& reportPath) {
   if (ReadISectionInputs(in, s, c) != IField::None || !c.Tables) return false;
   const bool column = in.MemberKind == kSteelColumn;
-  const bool computed = column ? DesignCheckIColumn(kCalculatorSteps, in.Mode, s, c)
-                               : DesignCheckIBeam(kCalculatorSteps, in.Mode, s, c);
+  // A beam pressed along its length is checked as the frame's check run
+  // checks it; its design would size a beam for what only a column carries.
+  const bool pressedBeam = !column && s.N < 0;
+  if (pressedBeam && in.Mode == kSteelDesign) {
+    ShowNotice(kPressedBeamDesign);
+    return false;
+  }
+  const bool computed = column        ? DesignCheckIColumn(kCalculatorSteps, in.Mode, s, c)
+                        : pressedBeam ? CheckPressedIBeam(s, c)
+                                      : DesignCheckIBeam(kCalculatorSteps, in.Mode, s, c);
   if (!computed) return false;
   const auto path = CalculatorReportPath(column ? kColumnCalculatorReport : kBeamCalculatorReport, workingDir);
   reportPath = path.string();

@@ -36,6 +36,10 @@ struct ISectionCalculatorInput {
   std::string ProportionBF = "0.460", ProportionTF = "0.022", ProportionTW = "0.015";
 };
 
+// A beam's design refused for its compressive N.
+inline constexpr char kPressedBeamDesign[] =
+    "Không tính được: Lực dọc N của dầm là lực nén. Hãy kiểm tra tiết diện dầm, hoặc thiết kế cấu kiện như cột.";
+
 // The edits a reading can stop at.
 enum class IField { None, Length, FactorX, FactorY, Gamma, Qy, Mx, N, Mo, Rkn, Rc, Fy, E, H, B, Dtb, Dtc };
 
