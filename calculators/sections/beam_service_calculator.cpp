@@ -194,18 +194,29 @@ DeflectionLoads DeflectionMomentAndFactor(int scheme, double q, double P, double
     out.refusal = kOffSpanLoad;
     return out;
   }
+  // Each load's largest moment and its deflection factor.
+  double Mq = 0, Mp = 0, sq = 0, sp = 0;
   if (scheme == kCantilever) {
-    out.moment = -q * L * L / 2 - P * a;
-    if (q != 0) out.factor = 0.25;
-    if (P * a != 0) out.factor += 0.5 - a / (6 * L);
+    Mq = -q * L * L / 2, Mp = -P * a;
+    sq = 0.25, sp = 0.5 - a / (6 * L);
   } else {
     // The point load's factor holds for its distance from the nearer
     // support: a simple span is the same seen from either end. Over a
     // support it bends nothing.
     const double nearer = std::min(a, L - a) / L;
-    out.moment = q * L * L / 8 + (L - a) * P * a / L;
-    if (q != 0) out.factor = 5.0 / 48;
-    if (P * nearer != 0) out.factor += 0.125 - nearer * nearer / 6;
+    Mq = q * L * L / 8, Mp = (L - a) * P * a / L;
+    sq = 5.0 / 48, sp = 0.125 - nearer * nearer / 6;
+  }
+  if (Mq * Mp >= 0) {
+    out.moment = Mq + Mp;
+    out.factor = (Mq != 0 ? sq : 0) + (Mp != 0 ? sp : 0);
+  } else {
+    // Loads acting against each other: their moments cancel in part but
+    // their deflections need not (a prop at mid-span against a distributed
+    // load). The largest moment along the span is at most the larger of the
+    // two, and the deflection at most the two loads' own deflections summed.
+    out.moment = std::fabs(Mq) >= std::fabs(Mp) ? Mq : Mp;
+    out.factor = (sq * std::fabs(Mq) + sp * std::fabs(Mp)) / std::fabs(out.moment);
   }
   return out;
 }

@@ -104,7 +104,8 @@ struct DeflectionLoads {
   std::string refusal;  // span 0 or a point load off the span
 };
 // M and s of the scheme under q and P at a (from the fixed end or the left
-// support).
+// support). Loads acting against each other take the larger of their two
+// moments and the factor that gives their two deflections summed.
 DeflectionLoads DeflectionMomentAndFactor(int scheme, double q, double P, double a, double L);
 
 struct DeflectionTexts {

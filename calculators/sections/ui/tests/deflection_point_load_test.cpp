@@ -32,10 +32,10 @@ constexpr Units kMetreTonne{0, 0, 1, 1}, kCentimetreKilogram{1, 1, 100, 1000};
 
 // Types the loads into the form as it opens (0.30 x 0.70, 8 m, simply
 // supported), in the units, with a decimal comma, and computes.
-CalculatorRecord Deflect(double q, double P, double a, const Units& u = kMetreTonne) {
+CalculatorRecord Deflect(double q, double P, double a, const Units& u = kMetreTonne, int scheme = 1) {
   CalculatorRecord state;
   TfrmctDCN_VONG form(1, state, rc_test::BuiltInTables());
-  form.findChild<QComboBox*>("cbSodo")->setCurrentIndex(1);
+  form.findChild<QComboBox*>("cbSodo")->setCurrentIndex(scheme);
   form.findChild<QComboBox*>("CBDVL")->setCurrentIndex(u.force);
   form.findChild<QComboBox*>("CBDVD")->setCurrentIndex(u.length);
   for (DeflectionField f : {DeflectionField::Width, DeflectionField::Height, DeflectionField::Span,
@@ -128,6 +128,49 @@ TEST(DeflectionPointLoad, SweepOverTheSpanSignsLoadsAndUnits) {
             EXPECT_NEAR(Deflect(sign * q, sign * 10, 8 - a, u).Deflection, r.Deflection, 1e-5);
           }
         }
+}
+
+// The largest deflection of a cantilever L (cm) fixed at x = 0 under q and P
+// at a from the fixed end, from each load's elastic line summed.
+double CantileverTheoryMax(double q, double P, double a, double L, double B) {
+  double most = 0;
+  for (int i = 0; i <= 8000; ++i) {
+    const double x = L * i / 8000;
+    double y = q * x * x * (6 * L * L - 4 * L * x + x * x) / (24 * B);
+    y += x <= a ? P * x * x * (3 * a - x) / (6 * B) : P * a * a * (3 * x - a) / (6 * B);
+    if (std::fabs(y) > std::fabs(most)) most = y;
+  }
+  return most;
+}
+
+// A point load against the distributed one (a hanger lifting the beam, a
+// prop): the moments partly cancel but the deflections do not cancel with
+// them. 2 T/m down and 7 T up at mid-span of 8 m: beam theory gives
+// (5·20·800^4/384 - 7000·800^3/48)/B = 3.2e10/B, where the summed factor
+// times the net moment gives 0.1875 · 0.2e6 · 800^2 = 2.4e10/B; with 8 T up
+// the net moment is 0 and so was the deflection shown, for 2.13e10/B.
+TEST(DeflectionPointLoad, LoadsActingAgainstEachOtherDeflectAtLeastAsBeamTheorySays) {
+  struct Case {
+    int scheme;       // 0 cantilever, 1 simply supported
+    double q, P, a;   // T/m, T, m
+  } const cases[] = {{1, 2, -7, 4}, {1, 2, -8, 4}, {1, -2, 7, 4}, {1, 2, -10, 2}, {1, 2, -20, 4},
+                     {0, 2, -7, 4}, {0, 2, -8, 8}, {0, -2, 16, 4}, {0, 2, -4, 2}};
+  for (const Units& u : {kMetreTonne, kCentimetreKilogram})
+    for (const Case& c : cases) {
+      SCOPED_TRACE("scheme " + std::to_string(c.scheme) + " q " + std::to_string(c.q) + " P " +
+                   std::to_string(c.P) + " a " + std::to_string(c.a) + " per m " + std::to_string(u.perM));
+      const CalculatorRecord r = Deflect(c.q, c.P, c.a, u, c.scheme);
+      const double q = c.q * 10, P = c.P * 1000, a = c.a * 100, L = 800, B = r.FlexuralStiffness;
+      ASSERT_GT(B, 0);
+      const double theory = c.scheme == 1 ? BeamTheoryMax(q, P, a, L, B) : CantileverTheoryMax(q, P, a, L, B);
+      // In cm whatever the units typed.
+      EXPECT_GE(std::fabs(r.Deflection), std::fabs(theory) * (1 - 1e-6));
+      // No stricter than the two loads' own rules summed at that stiffness.
+      const double nearer = std::min(a, L - a) / L;
+      const double sq = c.scheme == 1 ? 5.0 / 48 : 0.25, sp = c.scheme == 1 ? 0.125 - nearer * nearer / 6 : 0.5 - a / (6 * L);
+      const double Mq = c.scheme == 1 ? q * L * L / 8 : q * L * L / 2, Mp = c.scheme == 1 ? P * a * (L - a) / L : P * a;
+      EXPECT_LE(std::fabs(r.Deflection), (sq * std::fabs(Mq) + sp * std::fabs(Mp)) * L * L / B * (1 + 1e-5));
+    }
 }
 
 }  // namespace
