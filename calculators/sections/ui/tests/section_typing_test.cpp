@@ -134,6 +134,26 @@ void SweepForm(SectionFileKind kind, SectionForm sectionForm, const std::filesys
   }
 }
 
+// The round column's ties have two legs whatever its legs box held: the box
+// shows the two and takes nothing typed, on a fresh form and on one restored
+// from a section saved with other legs.
+TEST(SectionTyping, TheRoundColumnsLegsBoxShowsTheTwoLegsItDesignsWith) {
+  QTemporaryDir folder;
+  const std::filesystem::path dir = folder.path().toStdString();
+  CalculatorRecord state;
+  TfrmctCtron form(1, state, rc_test::BuiltInTables(), dir);
+  QLineEdit* legs = form.edit(SectionInput::Legs);
+  ASSERT_NE(legs, nullptr);
+  EXPECT_FALSE(legs->isEnabled());
+  EXPECT_EQ(legs->text(), "2");
+  ASSERT_TRUE(form.NhapSL());
+  EXPECT_EQ(state.StirrupLegs, 2);
+  // The other forms read their boxes.
+  CalculatorRecord rect;
+  TfrmctCPCN rectForm(1, rect, rc_test::BuiltInTables(), dir);
+  EXPECT_TRUE(rectForm.edit(SectionInput::Legs)->isEnabled());
+}
+
 TEST(SectionTyping, EveryFieldOfEverySectionFormIsReadAsTypedOrRefusedNamingIt) {
   QTemporaryDir folder;
   const std::filesystem::path dir = folder.path().toStdString();
