@@ -75,6 +75,10 @@ constexpr double kProfileTolerance = 0.0005;  // m
 
 // The most precompression (MPa) the punching strength counts.
 constexpr double kMaxPunchingPrecompression = 3.5;
+// The prestressed punching formula holds from this precompression (MPa) and
+// counts √fc (MPa) up to the root below.
+constexpr double kMinPunchingPrecompression = 0.9;
+constexpr double kMaxPunchingRootFc = 5.8;
 
 // The computation's state between the runs.
 class SlabDesign {
@@ -319,12 +323,19 @@ bool SlabDesign::Shear() {
   const double fpc = std::min(q_.fe * in_.Ap * q_.N / ((in_.L2 * 1000) * hs), kMaxPunchingPrecompression);
   const double longer = std::max(c1, in_.c2), shorter = std::min(c1, in_.c2);
   const double edgePerimeter = std::max(2 * (c1 + dv / 2) + in_.c2 + dv, 2 * (in_.c2 + dv / 2) + c1 + dv);
+  // The prestressed formula counts √fc up to 5.8 MPa, and a slab of less
+  // than 0.9 MPa precompression is held to the plain concrete's limits too.
+  const double prestressedRoot = std::min(root, kMaxPunchingRootFc);
   const double edgeStrength =
       std::min({0.17 * (1 + 2 / (longer / shorter)) * root, 0.083 * (30 * dv / edgePerimeter + 2) * root,
-                0.33 * root, 0.29 * root + 0.3 * fpc});
+                0.33 * root, 0.29 * prestressedRoot + 0.3 * fpc});
   const double interiorPerimeter = 2 * (c1 + dv) + 2 * (longer + dv);
   const double betaP = std::min(0.29, 0.083 * (40 * dv / interiorPerimeter + 1.5));
-  const double interiorStrength = betaP * root + 0.3 * fpc;
+  double interiorStrength = betaP * prestressedRoot + 0.3 * fpc;
+  if (fpc < kMinPunchingPrecompression)
+    interiorStrength =
+        std::min({interiorStrength, 0.17 * (1 + 2 / (longer / shorter)) * root,
+                  0.083 * (40 * dv / interiorPerimeter + 2) * root, 0.33 * root});
   const auto verdict = [&](double Vc, double Vcw, const char* arrow) {
     if (Vc <= Vcw)
       r.Line("    Vc=" + F(2, Vc) + " MPa < Vcw=" + F(2, Vcw) + " MPa" + arrow + "Đảm bảo khả năng chịu cắt");

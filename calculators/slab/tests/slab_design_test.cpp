@@ -166,7 +166,14 @@ HandLimits WorkLimits(const SlabInputs& in) {
   h.edge = std::min({0.17 * (1 + 2 / (longer / shorter)) * root, 0.083 * (30 * d / edgePerimeter + 2) * root,
                      0.33 * root, 0.29 * root + 0.3 * h.fpc});
   const double interiorPerimeter = 2 * (in.c1 + d) + 2 * (longer + d);
-  h.interior = std::min(0.29, 0.083 * (40 * d / interiorPerimeter + 1.5)) * root + 0.3 * h.fpc;
+  // The prestressed formula takes √fc at most 5.8 MPa, and holds only for a
+  // precompression of 0.9 MPa or more; below it the interior column takes
+  // the plain concrete's least (αs 40), the prestressed value never exceeded.
+  h.interior = std::min(0.29, 0.083 * (40 * d / interiorPerimeter + 1.5)) * std::min(root, 5.8) + 0.3 * h.fpc;
+  if (h.fpc < 0.9)
+    h.interior = std::min({h.interior, 0.17 * (1 + 2 / (longer / shorter)) * root,
+                           0.083 * (40 * d / interiorPerimeter + 2) * root, 0.33 * root});
+  h.edge = std::min(h.edge, 0.29 * std::min(root, 5.8) + 0.3 * h.fpc);
   return h;
 }
 
@@ -718,6 +725,43 @@ TEST(SlabReport, EdgeAndLargeColumnsTakeTheirOwnPunchingLimits) {
     if (live == 200) {
       EXPECT_NE(interior[2].find("Không đủ khả năng chịu cắt"), std::string::npos) << interior[2];
     }
+  }
+}
+
+// The prestressed formula's limits of use: √fc counts up to 5.8 MPa, and a
+// precompression under 0.9 MPa is no prestressed slab. Columns of 400 mm
+// (d = 176, bo = 4·576 = 2304 mm, βp = min(0.29, 0.083·(40·176/2304 + 1.5))
+// = 0.29): with fc 45 MPa the interior limit is 0.29·5.8 + 0.3·2.044 = 2.29
+// MPa, not 0.29·√45 + 0.613 = 2.56; with a quarter of the dead load balanced
+// (fpc about 0.5 MPa) and fc 22.75 it is at most 0.33·√22.75 = 1.57 MPa.
+TEST(SlabReport, PunchingTakesThePrestressedFormulaOnlyWithinItsLimits) {
+  struct Case {
+    double fc, balanced;
+  } const cases[] = {{45, 0.8}, {40, 0.8}, {22.75, 0.25}, {45, 0.25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("fc " + std::to_string(c.fc) + " balanced " + std::to_string(c.balanced));
+    SlabInputs in;
+    in.c1 = in.c2 = 400;
+    in.fc10 = c.fc * 10;
+    in.hswb = c.balanced;
+    const HandLimits h = WorkLimits(in);
+    const double root = std::sqrt(c.fc), d = 0.8 * in.hs, bo = 4 * (400 + d);
+    ASSERT_NEAR(bo, 2304, 1e-9);
+    double interior = 0.29 * std::min(root, 5.8) + 0.3 * h.fpc;
+    if (h.fpc < 0.9) interior = std::min(interior, 0.33 * root);
+    EXPECT_NEAR(h.interior, interior, 1e-9);
+    if (c.fc == 45 && c.balanced == 0.8) {
+      EXPECT_NEAR(interior, 2.29, 0.01);
+    }
+    TempFolder folder;
+    ScopedNoticeRecorder notes;
+    const auto lines = Lines(Compute(in, folder));
+    const auto exterior = Section(lines, "cột đầu", "cột giữa");
+    const auto interiorLines = Section(lines, "cột giữa", "2.5 Kiểm tra võng");
+    ASSERT_GE(exterior.size(), 3u);
+    ASSERT_GE(interiorLines.size(), 3u);
+    EXPECT_NEAR(NumberAfter(interiorLines, "Vcw="), interior, 0.005);
+    EXPECT_NEAR(NumberAfter(exterior, "Vcw="), h.edge, 0.005);
   }
 }
 
