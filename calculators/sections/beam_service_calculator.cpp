@@ -214,9 +214,12 @@ DeflectionLoads DeflectionMomentAndFactor(int scheme, double q, double P, double
     // Loads acting against each other: their moments cancel in part but
     // their deflections need not (a prop at mid-span against a distributed
     // load). The largest moment along the span is at most the larger of the
-    // two, and the deflection at most the two loads' own deflections summed.
+    // two, and the deflection at most the two loads' own deflections summed;
+    // it is never taken below the summed factor times the net moment, the
+    // rule of loads acting together.
     out.moment = std::fabs(Mq) >= std::fabs(Mp) ? Mq : Mp;
-    out.factor = (sq * std::fabs(Mq) + sp * std::fabs(Mp)) / std::fabs(out.moment);
+    const double apart = sq * std::fabs(Mq) + sp * std::fabs(Mp), together = (sq + sp) * std::fabs(Mq + Mp);
+    out.factor = std::max(apart, together) / std::fabs(out.moment);
   }
   return out;
 }

@@ -105,7 +105,8 @@ struct DeflectionLoads {
 };
 // M and s of the scheme under q and P at a (from the fixed end or the left
 // support). Loads acting against each other take the larger of their two
-// moments and the factor that gives their two deflections summed.
+// moments and the factor that gives their two deflections summed, never
+// less than the summed factor times the net moment.
 DeflectionLoads DeflectionMomentAndFactor(int scheme, double q, double P, double a, double L);
 
 struct DeflectionTexts {

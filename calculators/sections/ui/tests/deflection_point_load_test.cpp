@@ -154,7 +154,8 @@ TEST(DeflectionPointLoad, LoadsActingAgainstEachOtherDeflectAtLeastAsBeamTheoryS
     int scheme;       // 0 cantilever, 1 simply supported
     double q, P, a;   // T/m, T, m
   } const cases[] = {{1, 2, -7, 4}, {1, 2, -8, 4}, {1, -2, 7, 4}, {1, 2, -10, 2}, {1, 2, -20, 4},
-                     {0, 2, -7, 4}, {0, 2, -8, 8}, {0, -2, 16, 4}, {0, 2, -4, 2}};
+                     {0, 2, -7, 4}, {0, 2, -8, 8}, {0, -2, 16, 4}, {0, 2, -4, 2},
+                     {1, 2, -0.5, 4}, {0, 2, -0.5, 4}, {1, 0.1, -10, 4}};
   for (const Units& u : {kMetreTonne, kCentimetreKilogram})
     for (const Case& c : cases) {
       SCOPED_TRACE("scheme " + std::to_string(c.scheme) + " q " + std::to_string(c.q) + " P " +
@@ -169,7 +170,13 @@ TEST(DeflectionPointLoad, LoadsActingAgainstEachOtherDeflectAtLeastAsBeamTheoryS
       const double nearer = std::min(a, L - a) / L;
       const double sq = c.scheme == 1 ? 5.0 / 48 : 0.25, sp = c.scheme == 1 ? 0.125 - nearer * nearer / 6 : 0.5 - a / (6 * L);
       const double Mq = c.scheme == 1 ? q * L * L / 8 : q * L * L / 2, Mp = c.scheme == 1 ? P * a * (L - a) / L : P * a;
-      EXPECT_LE(std::fabs(r.Deflection), (sq * std::fabs(Mq) + sp * std::fabs(Mp)) * L * L / B * (1 + 1e-5));
+      // Never less than the summed factor times the net moment (the rule for
+      // loads acting together), at this stiffness, which is that of the
+      // larger moment and so no stiffer than the net moment's.
+      const double together = (sq + sp) * std::fabs(Mq + Mp) * L * L / B;
+      EXPECT_GE(std::fabs(r.Deflection), together * (1 - 1e-5));
+      EXPECT_LE(std::fabs(r.Deflection),
+                std::max(together, (sq * std::fabs(Mq) + sp * std::fabs(Mp)) * L * L / B) * (1 + 1e-5));
     }
 }
 
