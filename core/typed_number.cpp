@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/notice.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -48,11 +49,42 @@ bool ReadTypedNumber(std::string_view text, double& value) {
   return true;
 }
 
+bool ReadTypedSingle(std::string_view text, float& value) {
+  double v = 0;
+  if (!ReadTypedNumber(text, v) || !std::isfinite(static_cast<float>(v))) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
 bool ReadTypedWhole(std::string_view text, int& value) {
   int v = 0;
   if (!ParseInt(Trimmed(text), v)) return false;
   value = v;
   return true;
+}
+
+namespace {
+bool RefuseText(std::string_view text, const std::string& field, const char* what) {
+  if (TrimView(text).empty())
+    ShowNotice("Không tính được: " + field + " chưa có số liệu. Hãy nhập số liệu rồi tính lại.");
+  else
+    ShowNotice("Không tính được: " + field + " \"" + std::string(text) + "\" " + what +
+               ". Hãy sửa số liệu rồi tính lại.");
+  return false;
+}
+}  // namespace
+
+bool ReadField(std::string_view text, const std::string& field, double& value) {
+  return ReadTypedNumber(text, value) || RefuseText(text, field, "không phải là số");
+}
+
+bool ReadWholeField(std::string_view text, const std::string& field, int& value) {
+  return ReadTypedWhole(text, value) || RefuseText(text, field, "không phải là số nguyên");
+}
+
+bool RefuseField(const std::string& field, const std::string& rule) {
+  ShowNotice("Không tính được: " + field + " " + rule + ". Hãy sửa số liệu rồi tính lại.");
+  return false;
 }
 
 }  // namespace zeb

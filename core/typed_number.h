@@ -2,6 +2,7 @@
 
 // Numbers as engineers type them into the fields of a form.
 
+#include <string>
 #include <string_view>
 
 namespace zeb {
@@ -17,8 +18,24 @@ namespace zeb {
 // nothing typed is ever taken as 0.
 bool ReadTypedNumber(std::string_view text, double& value);
 
+// The same into a single-precision field: false, value unchanged, also for
+// a number a single cannot hold.
+bool ReadTypedSingle(std::string_view text, float& value);
+
 // A whole number typed in a field (a count): blanks around it ignored. False
 // for an empty text or anything that is not a whole decimal number.
 bool ReadTypedWhole(std::string_view text, int& value);
+
+// Reads the number typed in a field as ReadTypedNumber reads it ("3,3" is
+// 3.3). An empty text, or one that is no number, is refused with a message
+// naming the field; the caller then computes and writes nothing.
+bool ReadField(std::string_view text, const std::string& field, double& value);
+
+// The same for a whole number (a count, a row number).
+bool ReadWholeField(std::string_view text, const std::string& field, int& value);
+
+// Refuses a value the field cannot take, naming the field and saying what it
+// must be ("phải lớn hơn 0"); always false, so a reader returns it.
+bool RefuseField(const std::string& field, const std::string& rule);
 
 }  // namespace zeb

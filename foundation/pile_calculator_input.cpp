@@ -5,18 +5,23 @@
 #include "core/foundation_records.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "foundation/pile_capacity.h"
 
 namespace zeb {
 
 namespace {
 
-// Reads a number; false, silently, for a text that is not one.
-bool Num(const std::string& text, float& value) { return ReadEditFloat(text, value); }
+// Reads a field as typed ("18,5" is 18.5); refused naming the field.
+bool Num(const std::string& text, const std::string& field, float& value) {
+  double v = 0;
+  if (!ReadField(text, field, v)) return false;
+  return ReadTypedSingle(text, value) || RefuseField(field, "quá lớn");
+}
 
-bool Int(const std::string& text, int& value) {
-  std::int16_t v = 0;
-  if (!ReadEditSmallInt(text, v)) return false;
+bool Int(const std::string& text, const std::string& field, int& value) {
+  int v = 0;
+  if (!ReadWholeField(text, field, v)) return false;
   value = v;
   return true;
 }
@@ -112,20 +117,20 @@ bool IsHollowRoundSection(int t) { return t == 5 || t == 6; }
 bool IsSolidRoundSection(int t) { return t == 3 || t == 4; }
 
 bool ReadSoilLayer(const SoilLayerFields& in, CalcSoilLayer& l, int& number) {
-  if (!Int(in.Number, number)) return false;
-  if (!Num(in.Thickness, l.Thickness)) return false;
+  if (!Int(in.Number, "Thứ tự", number)) return false;
+  if (!Num(in.Thickness, "Chiều dày", l.Thickness)) return false;
   if (!(l.Thickness > 0)) return Refuse("Chiều dày lớp đất không thể nhỏ hơn 0");
-  if (!Num(in.UnitWeight, l.UnitWeight)) return false;
+  if (!Num(in.UnitWeight, "Dung trọng", l.UnitWeight)) return false;
   if (!(l.UnitWeight > 0)) return Refuse("Dung trọng thiên nhiên của đất không thể nhỏ hơn 0");
-  if (!Num(in.FrictionAngle, l.FrictionAngle)) return false;
+  if (!Num(in.FrictionAngle, "Góc ma sát", l.FrictionAngle)) return false;
   if (!(l.FrictionAngle > 0)) return Refuse("Góc ma sát trong của đất không thể nhỏ hơn 0");
-  if (!Num(in.Cohesion, l.Cohesion)) return false;
+  if (!Num(in.Cohesion, "Lực dính kết", l.Cohesion)) return false;
   if (!(l.Cohesion >= 0)) return Refuse("Lực dính của đất không thể nhỏ hơn 0");
-  if (!Num(in.Modulus, l.Modulus)) return false;
+  if (!Num(in.Modulus, "Modul biến dạng", l.Modulus)) return false;
   if (!(l.Modulus > 0)) return Refuse("Modul biến dạng của đất không thể nhỏ hơn 0");
-  if (!Num(in.Qc, l.Qc)) return false;
+  if (!Num(in.Qc, "Sức kháng mũi qc", l.Qc)) return false;
   if (!(l.Qc >= 0)) return Refuse("Sức kháng mũi qc trong thí nghiệm CPT không thể nhỏ hơn 0");
-  if (!Num(in.N30, l.N30)) return false;
+  if (!Num(in.N30, "Số nhát búa N30", l.N30)) return false;
   if (!(l.N30 >= 0)) return Refuse("Số nhát búa trong thí nghiệm SPT không thể nhỏ hơn 0");
   if (in.Group == kGranular) {
     l.Group = kGranular;
@@ -134,7 +139,7 @@ bool ReadSoilLayer(const SoilLayerFields& in, CalcSoilLayer& l, int& number) {
   } else if (in.Group == kCohesive) {
     l.Group = kCohesive;
     l.Kind = in.KindIndex + 1;
-    if (!Num(in.IL, l.IL)) return false;
+    if (!Num(in.IL, "Độ sệt", l.IL)) return false;
   }
   return true;
 }
@@ -207,40 +212,58 @@ Strengths RebarStrengths(const EngineeringTables& t, int group) {
   return {t.RebarTable[group].Compressive * 10.0, t.RebarTable[group].Tensile * 10.0};
 }
 
-bool ReadPile(const PileFields& in, Kieu_coc& p) {
+bool ReadPile(const PileFields& in, Kieu_coc& pile) {
+  Kieu_coc p = pile;
   p.Name = in.Name;
-  if (!Num(in.HeadDepth, p.HeadDepth) || !(p.HeadDepth >= 0)) return false;
-  if (!Num(in.Rn, p.Rn)) return false;
+  if (!Num(in.HeadDepth, "KC đầu cọc", p.HeadDepth)) return false;
+  if (!(p.HeadDepth >= 0)) return RefuseField("KC đầu cọc", "không thể nhỏ hơn 0");
+  if (!Num(in.Rn, "Cường độ nén của bê tông", p.Rn)) return false;
   if (!(p.Rn > 0)) return Refuse("Cường độ nén của bê tông không thể nhỏ hơn 0");
-  if (!Num(in.Rk, p.Rk)) return false;
+  if (!Num(in.Rk, "Cường độ kéo của bê tông", p.Rk)) return false;
   if (!(p.Rk > 0)) return Refuse("Cường độ kéo của bê tông không thể nhỏ hơn 0");
-  if (!Num(in.Rs, p.Rs)) return false;
+  if (!Num(in.Rs, "Cường độ kéo của cốt thép", p.Rs)) return false;
   if (!(p.Rs > 0)) return Refuse("Cường độ kéo nén của cốt thép không thể nhỏ hơn 0");
-  if (!Num(in.Rsc, p.Rsc)) return false;
+  if (!Num(in.Rsc, "Cường độ nén của cốt thép", p.Rsc)) return false;
   if (!(p.Rsc > 0)) return Refuse("Cường độ nén của cốt thép không thể nhỏ hơn 0");
   p.SectionType = in.SectionIndex + 1;
-  if (!Num(in.X, p.X) || !Num(in.Y, p.Y)) return false;
-  if (!(p.X >= 0 && p.Y >= 0)) return Refuse("Kích thước cọc không thể nhỏ hơn 0");
-  if (!Num(in.L, p.L)) return false;
+  const PileSizeNames names = PileSizeNamesOf(p.SectionType);
+  if (!Num(in.X, names.X, p.X)) return false;
+  if (!(p.X > 0)) return RefuseField(names.X, "phải lớn hơn 0");
+  if (!Num(in.Y, names.Y, p.Y)) return false;
+  // A rectangle needs its second side; a hollow pile a hole inside it.
+  if (p.SectionType <= 2 && !(p.Y > 0)) return RefuseField(names.Y, "phải lớn hơn 0");
+  if (!(p.Y >= 0)) return RefuseField(names.Y, "không thể nhỏ hơn 0");
+  if (!(PileMaterialArea(p) > 0)) return RefuseField(names.Y, "phải nhỏ hơn " + names.X);
+  if (!Num(in.L, "Chiều dài cọc", p.L)) return false;
   if (!(p.L > 0)) return Refuse("Chiều dài cọc không thể nhỏ hơn 0");
-  if (!Int(in.BarCount, p.BarCount)) return false;
+  if (!Int(in.BarCount, "Số thanh thép", p.BarCount)) return false;
+  if (p.BarCount < 0) return RefuseField("Số thanh thép", "không thể nhỏ hơn 0");
   float d = 0;
-  if (!Num(in.BarDiameterMm, d)) return false;
+  if (!Num(in.BarDiameterMm, "Đường kính thép", d)) return false;
   if (!(d > 0)) return Refuse("Đường kính thép trong cọc không thể nhỏ hơn 0.");
   p.BarDiameter = d / 1000;
   p.Installation = in.InstallationIndex + 1;
   p.SubMethod = std::max(in.SubMethodIndex + 1, 1);
   p.WorkingType = std::max(in.WorkingTypeIndex + 1, 1);
+  pile = p;
   return true;
+}
+
+PileSizeNames PileSizeNamesOf(int sectionType) {
+  const bool rectangular = sectionType <= 2, square = sectionType >= 7;
+  return {rectangular || square ? "Kích thước phương X" : "Đường kính cọc",
+          rectangular ? "Kích thước phương Y" : "Đường kính lỗ rỗng"};
 }
 
 bool ReadLoadRow(const LoadFields& in, FootingLoad& row, int& number) {
   FootingLoad r;
-  if (!Int(in.Number, number)) return false;
-  if (!Num(in.Qx, r.Qx) || !Num(in.Qy, r.Qy) || !Num(in.Mx, r.Mx) || !Num(in.My, r.My) || !Num(in.Nz, r.Nz) ||
-      !Num(in.nc, r.nc) || !(r.nc > 0)) {
+  int n = 0;
+  if (!Int(in.Number, "Thứ tự p/án tải", n) || !Num(in.Nz, "Nz", r.Nz) || !Num(in.Mx, "Mx", r.Mx) ||
+      !Num(in.My, "My", r.My) || !Num(in.Qx, "Qx", r.Qx) || !Num(in.Qy, "Qy", r.Qy) || !Num(in.nc, "nc", r.nc)) {
     return false;
   }
+  if (!(r.nc > 0)) return RefuseField("nc", "phải lớn hơn 0");
+  number = n;
   row = r;
   return true;
 }
@@ -274,9 +297,10 @@ std::string LoadRowText(int number, const FootingLoad& r) {
          PadLeft(F(1, r.My), 6) + PadLeft(F(1, r.Qx), 7) + PadLeft(F(1, r.Qy), 6);
 }
 
-bool ReadFooting(const FootingFields& in, const EngineeringTables& tables, int designCode, KMongCoc& c) {
+bool ReadFooting(const FootingFields& in, const EngineeringTables& tables, int designCode, KMongCoc& calc) {
+  KMongCoc c = calc;
   c.Name = in.Name;
-  if (!Num(in.Df, c.Df)) return false;
+  if (!Num(in.Df, "Độ sâu đặt móng", c.Df)) return false;
   if (!(c.Df >= 0)) return Refuse("Độ sâu đặt móng không thể nhỏ hơn 0");
   c.Grade = in.GradeIndex + 1;
   c.BarGroup = in.GroupIndex + 1;
@@ -286,21 +310,22 @@ bool ReadFooting(const FootingFields& in, const EngineeringTables& tables, int d
   c.Ra = static_cast<float>(RebarStrengths(tables, c.BarGroup).Compressive);
   c.DesignFlag = in.Check ? 0 : 1;
   c.h = 0;
-  if (!in.h.empty() && !Num(in.h, c.h)) return false;
+  if (!TrimView(in.h).empty() && !Num(in.h, "Chiều cao móng", c.h)) return false;
   if (!(c.h >= 0)) return Refuse("Chiều cao móng không thể nhỏ hơn 0");
-  if (!Num(in.bc, c.bc)) return false;
+  if (!Num(in.bc, "Kích thước cột phương X", c.bc)) return false;
   if (!(c.bc > 0)) return Refuse("Kích thước cột phương X phải lớn hơn 0");
-  if (!Num(in.hc, c.hc)) return false;
+  if (!Num(in.hc, "Kích thước cột phương Y", c.hc)) return false;
   if (!(c.hc > 0)) return Refuse("Kích thước cột phương Y phải lớn hơn 0");
   if (in.Check) {
-    if (!Num(in.Bx, c.Bx)) return false;
+    if (!Num(in.Bx, "Kích thước móng phương X", c.Bx)) return false;
     if (!(c.Bx > 0)) return Refuse("Kích thước móng phương X phải lớn hơn 0");
-    if (!Num(in.By, c.By)) return false;
+    if (!Num(in.By, "Kích thước móng phương Y", c.By)) return false;
     if (!(c.By > 0)) return Refuse("Kích thước móng phương Y phải lớn hơn 0");
-    return true;
+  } else {
+    if (!Num(in.Ratio, "Tỉ lệ B/L", c.Ratio)) return false;
+    if (!(c.Ratio > 0)) return Refuse("Tỉ lệ B/L phải lớn hơn 0");
   }
-  if (!Num(in.Ratio, c.Ratio)) return false;
-  if (!(c.Ratio > 0)) return Refuse("Tỉ lệ B/L phải lớn hơn 0");
+  calc = c;
   return true;
 }
 

@@ -37,10 +37,11 @@ struct SoilLayerFields {
   int KindIndex = 0;      // 0-based position in the group's kind list
   int DensityIndex = 1;   // 0-based position in the density group, -1 none
 };
-// Reads the fields into layer and number in the window's order; a field that
-// is not a number ends the reading silently, a value out of range with its
-// message ("Chiều dày lớp đất không thể nhỏ hơn 0", ...). False when invalid;
-// the fields read before the failing one are kept.
+// Reads the fields into layer and number in the window's order, each as
+// typed ("1,85" is 1.85); a field that is not a number ends the reading with
+// a message naming it, a value out of range with its message ("Chiều dày lớp
+// đất không thể nhỏ hơn 0", ...). False when invalid; the fields read before
+// the failing one are kept.
 bool ReadSoilLayer(const SoilLayerFields& fields, CalcSoilLayer& layer, int& number);
 
 // Inserts the layer at n (1..count + 1), moving the later layers down. Fill
@@ -87,15 +88,25 @@ struct PileFields {
   std::string Name, HeadDepth, Rn, Rk, Rs, Rsc, X, Y, L, BarCount, BarDiameterMm;
   int SectionIndex = 0, InstallationIndex = 0, SubMethodIndex = 0, WorkingTypeIndex = 0;  // 0-based, -1 none
 };
-// Reads the pile in the window's order with its messages ("Cường độ nén của
-// bê tông không thể nhỏ hơn 0", ...); the bar diameter is stored in m.
+// Reads the pile in the window's order, each field as typed or refused
+// naming it, with its messages ("Cường độ nén của bê tông không thể nhỏ hơn
+// 0", ...): a size of 0, a section with no area and a negative bar count are
+// refused. The bar diameter is stored in m. The pile changes only when every
+// field was read.
 bool ReadPile(const PileFields& fields, Kieu_coc& pile);
+// The names of the two size fields of a section type, as the window labels
+// them.
+struct PileSizeNames {
+  std::string X, Y;
+};
+PileSizeNames PileSizeNamesOf(int sectionType);
 
 // ---- Footing tab.
 struct LoadFields {
   std::string Number, Nz, Mx, My, Qx, Qy, nc;
 };
-// A valid row has numbers in every field and nc > 0.
+// A valid row has numbers in every field and nc > 0; others are refused
+// naming the field.
 bool ReadLoadRow(const LoadFields& fields, FootingLoad& row, int& number);
 // Inserts at n (1..count + 1); a thirteenth row is refused with "Chỉ nhập
 // được tối đa 12 phương án tải.".
@@ -112,9 +123,9 @@ struct FootingFields {
 };
 // Reads the footing: name, Df, grade and group with their strengths, the
 // design flag, h (empty: 0), bc, hc, and Bx, By (check) or the ratio
-// (design). False at the first field that is not a number (silently) or
-// out of range, told with the field's name: Df and h below 0, a column or
-// footing size or the ratio not above 0.
+// (design). False at the first field that is not a number or out of range,
+// told with the field's name: Df and h below 0, a column or footing size or
+// the ratio not above 0. The footing changes only when every field was read.
 bool ReadFooting(const FootingFields& fields, const EngineeringTables& tables, int designCode, KMongCoc& calc);
 
 // ---- Results of the calculation tab.

@@ -30,16 +30,6 @@ void FillGridColumn(GridCells& grid, int col, const std::string& text) {
     if (col >= 0 && static_cast<std::size_t>(col) < grid[j].size()) grid[j][col] = text;
 }
 
-bool ReadField(std::string_view text, const std::string& field, double& value) {
-  if (ReadTypedNumber(text, value)) return true;
-  if (TrimView(text).empty())
-    ShowNotice("Không tính được: " + field + " chưa có số liệu. Hãy nhập số liệu rồi tính lại.");
-  else
-    ShowNotice("Không tính được: " + field + " \"" + std::string(text) +
-               "\" không phải là số. Hãy sửa số liệu rồi tính lại.");
-  return false;
-}
-
 bool ReadCell(const GridCells& grid, int row, int col, double& value, const char* rowName) {
   const bool inside = row >= 0 && col >= 0 && static_cast<std::size_t>(row) < grid.size() &&
                       static_cast<std::size_t>(col) < grid[row].size();

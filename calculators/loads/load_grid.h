@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/typed_number.h"
+
 namespace zeb {
 
 using GridCells = std::vector<std::vector<std::string>>;
@@ -28,11 +30,6 @@ void RebuildModeGrid(GridCells& modes, int count);
 
 // Puts text into column `col` of rows 1..N (a typical storey value).
 void FillGridColumn(GridCells& grid, int col, const std::string& text);
-
-// Reads the number typed in a field as ReadTypedNumber reads it ("3,3" is
-// 3.3). An empty text, or one that is no number, is refused with a message
-// naming the field; the caller then computes and writes nothing.
-bool ReadField(std::string_view text, const std::string& field, double& value);
 
 // The same for a grid cell, named by its column's header and its row as
 // GridField names it; a cell outside the grid is an empty one.

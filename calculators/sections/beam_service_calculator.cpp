@@ -6,6 +6,7 @@
 #include "calculators/sections/beam_calculator.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "design/rc/serviceability.h"
 
 namespace zeb {
@@ -139,19 +140,19 @@ CrackCheck ReadCrackWidthInputs(const CrackWidthTexts& t, const BarList& tension
   s.CoverTop = static_cast<float>(n.centroidMm * fromMm);
   s.SteelAreaTop = static_cast<float>(n.AreaCm2());
 
-  if (!ReadEditFloat(t.width, s.Width)) return {false, C::Width, WrongData("Chiều rộng B")};
+  if (!ReadTypedSingle(t.width, s.Width)) return {false, C::Width, WrongData("Chiều rộng B")};
   if (!(s.Width > 0)) return {false, C::Width, NotPositive("Chiều rộng B")};
-  if (!ReadEditFloat(t.height, s.Height)) return {false, C::Height, WrongData("Chiều cao H")};
+  if (!ReadTypedSingle(t.height, s.Height)) return {false, C::Height, WrongData("Chiều cao H")};
   if (!(s.Height > 0)) return {false, C::Height, NotPositive("Chiều cao H")};
   s.SectionShape = kCalcRectangle;
   s.ConcreteGrade = static_cast<std::uint8_t>(t.concreteItem + 1);
   s.MainSteelGroup = static_cast<std::uint8_t>(t.groupItem + 1);
   float factor = 0;
-  if (!ReadEditFloat(t.factor, factor)) return {false, C::Factor, WrongData("HS làm việc BT")};
+  if (!ReadTypedSingle(t.factor, factor)) return {false, C::Factor, WrongData("HS làm việc BT")};
   if (!(factor > 0)) return {false, C::Factor, kFactorMessage};
   s.ConcreteFactorRn = s.ConcreteFactorRk = factor;
   s.LoadDuration = static_cast<std::uint8_t>(t.durationItem + 1);
-  if (!ReadEditFloat(t.moment, s.Moment)) return {false, C::Moment, WrongData("Mô men")};
+  if (!ReadTypedSingle(t.moment, s.Moment)) return {false, C::Moment, WrongData("Mô men")};
   return {};
 }
 
@@ -193,14 +194,32 @@ DeflectionLoads DeflectionMomentAndFactor(int scheme, double q, double P, double
     out.refusal = kOffSpanLoad;
     return out;
   }
+  // Each load's largest moment and its deflection factor.
+  double Mq = 0, Mp = 0, sq = 0, sp = 0;
   if (scheme == kCantilever) {
-    out.moment = -q * L * L / 2 - P * a;
-    if (q != 0) out.factor = 0.25;
-    if (P * a != 0) out.factor += 0.5 - a / (6 * L);
+    Mq = -q * L * L / 2, Mp = -P * a;
+    sq = 0.25, sp = 0.5 - a / (6 * L);
   } else {
-    out.moment = q * L * L / 8 + (L - a) * P * a / L;
-    if (q != 0) out.factor = 5.0 / 48;
-    if (P * a != 0) out.factor += 0.125 - (a / L) * (a / L) / 6;
+    // The point load's factor holds for its distance from the nearer
+    // support: a simple span is the same seen from either end. Over a
+    // support it bends nothing.
+    const double nearer = std::min(a, L - a) / L;
+    Mq = q * L * L / 8, Mp = (L - a) * P * a / L;
+    sq = 5.0 / 48, sp = 0.125 - nearer * nearer / 6;
+  }
+  if (Mq * Mp >= 0) {
+    out.moment = Mq + Mp;
+    out.factor = (Mq != 0 ? sq : 0) + (Mp != 0 ? sp : 0);
+  } else {
+    // Loads acting against each other: their moments cancel in part but
+    // their deflections need not (a prop at mid-span against a distributed
+    // load). The largest moment along the span is at most the larger of the
+    // two, and the deflection at most the two loads' own deflections summed;
+    // it is never taken below the summed factor times the net moment, the
+    // rule of loads acting together.
+    out.moment = std::fabs(Mq) >= std::fabs(Mp) ? Mq : Mp;
+    const double apart = sq * std::fabs(Mq) + sp * std::fabs(Mp), together = (sq + sp) * std::fabs(Mq + Mp);
+    out.factor = std::max(apart, together) / std::fabs(out.moment);
   }
   return out;
 }
@@ -219,19 +238,19 @@ DeflectionCheck ReadDeflectionInputs(const DeflectionTexts& t, CalculatorRecord&
                             Positive{t.span, s.MemberLength, D::Span, "Chiều dài nhịp"},
                             Positive{t.coverBottom, s.CoverBottom, D::CoverBottom, "Phía dưới a"},
                             Positive{t.coverTop, s.CoverTop, D::CoverTop, "Phía trên a'"}}) {
-    if (!ReadEditFloat(p.text, p.value)) return {false, p.field, WrongData(p.label)};
+    if (!ReadTypedSingle(p.text, p.value)) return {false, p.field, WrongData(p.label)};
     if (!(p.value > 0)) return {false, p.field, NotPositive(p.label)};
     if (p.field == D::Height) s.SectionShape = kCalcRectangle;
   }
   for (const Positive& p : {Positive{t.steelBottom, s.SteelAreaBottom, D::SteelBottom, "Diện tích cốt thép dưới"},
                             Positive{t.steelTop, s.SteelAreaTop, D::SteelTop, "Diện tích cốt thép trên"}}) {
-    if (!ReadEditFloat(p.text, p.value)) return {false, p.field, WrongData(p.label)};
+    if (!ReadTypedSingle(p.text, p.value)) return {false, p.field, WrongData(p.label)};
     if (!(p.value >= 0)) return {false, p.field, std::string(p.label) + " không thể nhỏ hơn 0."};
   }
   s.ConcreteGrade = static_cast<std::uint8_t>(t.concreteItem + 1);
   s.MainSteelGroup = static_cast<std::uint8_t>(t.groupItem + 1);
   float factor = 0;
-  if (!ReadEditFloat(t.factor, factor)) return {false, D::Factor, WrongData("HSĐK làm việc BT")};
+  if (!ReadTypedSingle(t.factor, factor)) return {false, D::Factor, WrongData("HSĐK làm việc BT")};
   if (!(factor > 0)) return {false, D::Factor, kFactorMessage};
   s.ConcreteFactorRn = s.ConcreteFactorRk = factor;
   s.LoadDuration = static_cast<std::uint8_t>(t.durationItem + 1);
@@ -241,7 +260,7 @@ DeflectionCheck ReadDeflectionInputs(const DeflectionTexts& t, CalculatorRecord&
   for (const Positive& p : {Positive{t.distributedLoad, s.DistributedLoad, D::DistributedLoad, "Tải phân bố"},
                             Positive{t.pointDistance, s.PointLoadDistance, D::PointDistance, "KC lực tập trung"},
                             Positive{t.pointLoad, s.PointLoad, D::PointLoad, "Giá trị lực tập trung"}})
-    if (!ReadEditFloat(p.text, p.value)) return {false, p.field, WrongData(p.label)};
+    if (!ReadTypedSingle(p.text, p.value)) return {false, p.field, WrongData(p.label)};
   const DeflectionLoads loads =
       DeflectionMomentAndFactor(s.EndRestraint, s.DistributedLoad, s.PointLoad, s.PointLoadDistance, s.MemberLength);
   if (!loads.refusal.empty())

@@ -103,7 +103,10 @@ struct DeflectionLoads {
   double moment = 0, factor = 0;
   std::string refusal;  // span 0 or a point load off the span
 };
-// M and s of the scheme under q and P at a (from the fixed end or a support).
+// M and s of the scheme under q and P at a (from the fixed end or the left
+// support). Loads acting against each other take the larger of their two
+// moments and the factor that gives their two deflections summed, never
+// less than the summed factor times the net moment.
 DeflectionLoads DeflectionMomentAndFactor(int scheme, double q, double P, double a, double L);
 
 struct DeflectionTexts {

@@ -153,8 +153,8 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
       }
       SetFaceRatios(s, lf2);
       const ColumnSection stirrupRect{b, h, s.CoverRight, s.CoverLeft, s.EffectiveLengthFactor, s.MemberLength};
-      SetStirrups(s, DesignColumnStirrups(ConcreteStandard::k5574, c, s.StirrupLegs, s.StirrupDiameter, stirrupRect,
-                                          s.ShearForce, s.Moment));
+      SetStirrups(s, DesignColumnStirrups(standard, c, s.StirrupLegs, s.StirrupDiameter, stirrupRect, s.ShearForce,
+                                          s.Moment));
       break;
     }
     case ColumnForm::kBiaxial: {

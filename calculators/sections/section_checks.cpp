@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/text.h"
+#include "core/typed_number.h"
 
 namespace zeb {
 
@@ -249,8 +250,11 @@ SectionCheck CheckSectionInputs(SectionForm form, const SectionTexts& t, Calcula
   s.MainSteelGroup = static_cast<std::uint8_t>(t.mainGroupItem + 1);
   s.StirrupSteelGroup = static_cast<std::uint8_t>(t.stirrupGroupItem + 1);
   if (IsColumn(form)) {
-    float mu = 0;
-    if (ReadEditFloat(t.Text(In::EffectiveLength), mu)) s.EffectiveLengthFactor = mu;
+    // The factor shows the restraint's own value, or what was typed after
+    // "Khác...": either way it is the one the design takes.
+    if (!ReadTypedSingle(t.Text(In::EffectiveLength), s.EffectiveLengthFactor))
+      return Refuse(In::EffectiveLength, WrongDataMessage(form, In::EffectiveLength));
+    if (!(s.EffectiveLengthFactor > 0)) return Refuse(In::EffectiveLength, kEffectiveLengthMessage);
     if (form == SectionForm::RectColumn) s.ReinforcementLayout = static_cast<std::uint8_t>(t.layoutItem + 1);
   }
   // The T form sets its shape only once its section has passed.
@@ -261,15 +265,13 @@ SectionCheck CheckSectionInputs(SectionForm form, const SectionTexts& t, Calcula
     const std::string& text = t.Text(row.field);
     if (row.test == Test::Legs) {
       int legs = 0;
-      std::string trimmed = text;
-      TrimBlanks(trimmed);
-      if (!ParseInt(trimmed, legs) || trimmed != text) return Refuse(row.field, WrongDataMessage(form, row.field));
+      if (!ReadTypedWhole(text, legs)) return Refuse(row.field, WrongDataMessage(form, row.field));
       if (legs >= 1 && legs <= 0xFFFF) s.StirrupLegs = static_cast<std::uint16_t>(legs);
       if (legs < 1) return Refuse(row.field, kLegs);
       if (legs > 255) return Refuse(row.field, kLegsAbove255);
     } else {
       float* target = FieldOf(form, row.field, s);
-      if (!ReadEditFloat(text, *target)) return Refuse(row.field, WrongDataMessage(form, row.field));
+      if (!ReadTypedSingle(text, *target)) return Refuse(row.field, WrongDataMessage(form, row.field));
       const bool fails = (row.test == Test::AtLeast0 && !(*target >= 0)) || (row.test == Test::Above0 && !(*target > 0));
       if (fails) {
         SectionCheck c = Refuse(row.field, row.message ? row.message : CommonMessage(row.field));
@@ -284,7 +286,7 @@ SectionCheck CheckSectionInputs(SectionForm form, const SectionTexts& t, Calcula
   const bool readsSteel = form == SectionForm::RectBeam || form == SectionForm::TeeBeam || form == SectionForm::IBeam;
   if (readsSteel && s.CheckMode) {
     for (In f : {In::SteelBottom, In::SteelTop})
-      if (!ReadEditFloat(t.Text(f), *FieldOf(form, f, s))) return Refuse(f, WrongDataMessage(form, f));
+      if (!ReadTypedSingle(t.Text(f), *FieldOf(form, f, s))) return Refuse(f, WrongDataMessage(form, f));
   }
   return {};
 }
@@ -296,7 +298,7 @@ SectionCheck ReadBeamForm(SectionForm form, const std::string& memberName, const
   if (!check.ok && form != SectionForm::TeeBeam) return check;
 
   float factor = 0;
-  if (!ReadEditFloat(t.Text(In::Factor), factor)) {
+  if (!ReadTypedSingle(t.Text(In::Factor), factor)) {
     check.ok = false, check.focus = In::Factor;
     check.messages.push_back(WrongDataMessage(form, In::Factor));
     return check;
@@ -315,7 +317,7 @@ SectionCheck ReadBeamForm(SectionForm form, const std::string& memberName, const
     s.BottomFlangeWidth = s.FlangeWidth;
     if (s.CheckMode) {
       for (In f : {In::SteelTop, In::SteelBottom})
-        if (!ReadEditFloat(t.Text(f), *FieldOf(form, f, s))) return Refuse(f, WrongDataMessage(form, f));
+        if (!ReadTypedSingle(t.Text(f), *FieldOf(form, f, s))) return Refuse(f, WrongDataMessage(form, f));
     }
   }
   return check;
@@ -326,7 +328,7 @@ namespace {
 // Reads one given steel area; refused when not a number or when the test fails.
 bool ReadGivenSteel(SectionForm form, In field, const SectionTexts& t, float& into, bool zeroAllowed,
                     const char* message, SectionCheck& check) {
-  if (!ReadEditFloat(t.Text(field), into)) {
+  if (!ReadTypedSingle(t.Text(field), into)) {
     check = Refuse(field, WrongDataMessage(form, field));
     return false;
   }
@@ -344,7 +346,7 @@ SectionCheck ReadColumnForm(SectionForm form, const std::string& memberName, int
   if (!check.ok) return check;
   s.EndRestraint = endRestraintItem + 1;
   float factor = 0;
-  if (!ReadEditFloat(t.Text(In::Factor), factor)) return Refuse(In::Factor, WrongDataMessage(form, In::Factor));
+  if (!ReadTypedSingle(t.Text(In::Factor), factor)) return Refuse(In::Factor, WrongDataMessage(form, In::Factor));
   s.ConcreteFactorRn = factor;
   if (!(factor > 0)) return Refuse(In::Factor, kFactorMessage);
   s.ConcreteFactorRk = factor;

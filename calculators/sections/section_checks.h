@@ -106,6 +106,7 @@ inline constexpr char kColumnSteelMessage[] = "Diện tích thép cột phải l
 inline constexpr char kLeftSteelMessage[] = "Diện tích thép phía trái phải không âm.";
 inline constexpr char kRightSteelMessage[] = "Diện tích thép phía phải phải không âm.";
 inline constexpr char kFactorMessage[] = "Hệ số điều kiện làm việc của bê tông phải lớn hơn 0.";
+inline constexpr char kEffectiveLengthMessage[] = "Hệ số chiều dài tính toán phải lớn hơn 0.";
 inline constexpr char kAxialForceMessage[] = "Theo quy ước thì lực dọc phải lớn hơn 0.";
 
 }  // namespace zeb

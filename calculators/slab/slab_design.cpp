@@ -75,6 +75,10 @@ constexpr double kProfileTolerance = 0.0005;  // m
 
 // The most precompression (MPa) the punching strength counts.
 constexpr double kMaxPunchingPrecompression = 3.5;
+// The prestressed punching formula holds from this precompression (MPa) and
+// counts √fc (MPa) up to the root below.
+constexpr double kMinPunchingPrecompression = 0.9;
+constexpr double kMaxPunchingRootFc = 5.8;
 
 // The computation's state between the runs.
 class SlabDesign {
@@ -307,10 +311,31 @@ bool SlabDesign::Shear() {
   const double hs = in_.hs, c1 = in_.c1, root = std::sqrt(fc_);
   const double dv = 0.8 * hs;
   // Forces in kg and kG·m over lengths in mm: kg/mm² times kKgN is MPa.
-  // The strength of the concrete at the critical section: the precompression
-  // fpc (MPa) over the strip's section counts up to 3.5 MPa only, however
-  // many tendons a thin slab carries.
-  const auto strength = [&](double fpc) { return 0.29 * root + 0.3 * std::min(fpc, kMaxPunchingPrecompression); };
+  // The strength of the concrete at the critical section. The precompression
+  // fpc (MPa) over the strip's section counts only at a column four slab
+  // thicknesses or more from an edge, up to 3.5 MPa however many tendons a
+  // thin slab carries, and its 0.29·√fc falls around a large column: βp =
+  // min(0.29, 0.083·(40·d/bo + 1.5)). An edge column takes the plain
+  // concrete's limit: the least of 0.17·(1 + 2/β)·√fc, 0.083·(30·d/bo + 2)·√fc
+  // and 0.33·√fc, never above what the prestressed formula gives a slab of
+  // little precompression. bo is the critical section's perimeter; of the
+  // column's two readings the longer governs.
+  const double fpc = std::min(q_.fe * in_.Ap * q_.N / ((in_.L2 * 1000) * hs), kMaxPunchingPrecompression);
+  const double longer = std::max(c1, in_.c2), shorter = std::min(c1, in_.c2);
+  const double edgePerimeter = std::max(2 * (c1 + dv / 2) + in_.c2 + dv, 2 * (in_.c2 + dv / 2) + c1 + dv);
+  // The prestressed formula counts √fc up to 5.8 MPa, and a slab of less
+  // than 0.9 MPa precompression is held to the plain concrete's limits too.
+  const double prestressedRoot = std::min(root, kMaxPunchingRootFc);
+  const double edgeStrength =
+      std::min({0.17 * (1 + 2 / (longer / shorter)) * root, 0.083 * (30 * dv / edgePerimeter + 2) * root,
+                0.33 * root, 0.29 * prestressedRoot + 0.3 * fpc});
+  const double interiorPerimeter = 2 * (c1 + dv) + 2 * (longer + dv);
+  const double betaP = std::min(0.29, 0.083 * (40 * dv / interiorPerimeter + 1.5));
+  double interiorStrength = betaP * prestressedRoot + 0.3 * fpc;
+  if (fpc < kMinPunchingPrecompression)
+    interiorStrength =
+        std::min({interiorStrength, 0.17 * (1 + 2 / (longer / shorter)) * root,
+                  0.083 * (40 * dv / interiorPerimeter + 2) * root, 0.33 * root});
   const auto verdict = [&](double Vc, double Vcw, const char* arrow) {
     if (Vc <= Vcw)
       r.Line("    Vc=" + F(2, Vc) + " MPa < Vcw=" + F(2, Vcw) + " MPa" + arrow + "Đảm bảo khả năng chịu cắt");
@@ -355,8 +380,7 @@ bool SlabDesign::Shear() {
     // is never passed on the more favourable reading of its two sizes.
     const double vu = std::max({stress(c1, in_.c2), stress(in_.c2, c1), mixedSides()});
     r.Line("    xm=" + F(2, vu) + " MPa");
-    const double fpc = q_.fe * in_.Ap * q_.N / ((hs / 10) * (in_.L2 * 100)) / 100;
-    verdict(vu / 0.85, strength(fpc), " =>");
+    verdict(vu / 0.85, edgeStrength, " =>");
   }
   {
     // First interior column: four sides dv/2 beyond the column's faces, the
@@ -376,8 +400,7 @@ bool SlabDesign::Shear() {
     const double vu =
         std::max(stress(InteriorPunchingSection(c1, in_.c2, dv)), stress(InteriorPunchingSection(c1, c1, dv)));
     r.Line("    xm=" + F(2, vu) + " MPa");
-    const double fpc = q_.fe * in_.Ap * q_.N / ((in_.L2 * 1000) * hs);
-    verdict(vu / 0.85, strength(fpc), " => ");
+    verdict(vu / 0.85, interiorStrength, " => ");
   }
   return true;
 }

@@ -10,7 +10,6 @@ namespace zeb {
 
 namespace {
 
-constexpr const char* kBadNumber = "Sai kiểu dữ liệu";
 
 // What a field may hold once read.
 enum class Range { Positive, NotNegative, Fraction };
@@ -47,6 +46,11 @@ SlabInputCheck Refuse(SlabField field, std::string message) {
 
 std::string Quoted(SlabField field) {
   return std::string("\"") + SlabFields()[static_cast<std::size_t>(field)].label + "\"";
+}
+
+// A text that is no number, named by its field's label.
+SlabInputCheck RefuseText(SlabField field) {
+  return Refuse(field, "Sai kiểu dữ liệu: " + Quoted(field) + " không phải là số.");
 }
 
 // The values together: what the computation divides by or takes the root
@@ -143,13 +147,13 @@ std::string SlabConcreteStrengthText(const EngineeringTables& tables, int design
 
 SlabInputCheck ReadSlabInputs(const std::array<std::string, kSlabFieldCount>& texts, SlabInputs& inputs) {
   // Every field is read as engineers type it: "9,5" is 9.5.
-  if (!ReadTypedWhole(texts[0], inputs.n)) return Refuse(SlabField::edsonhip, kBadNumber);
+  if (!ReadTypedWhole(texts[0], inputs.n)) return RefuseText(SlabField::edsonhip);
   if (inputs.n < 2) return Refuse(SlabField::edsonhip, "Số nhịp phải từ 2 trở lên.");
   for (std::size_t i = 1; i < kSlabFieldCount; ++i) {
     const auto field = static_cast<SlabField>(i);
     const FieldRule& rule = Rules()[i - 1];
     double value = 0;
-    if (!ReadTypedNumber(texts[i], value)) return Refuse(field, kBadNumber);
+    if (!ReadTypedNumber(texts[i], value)) return RefuseText(field);
     if (rule.range == Range::Positive && value <= 0)
       return Refuse(field, "Giá trị " + Quoted(field) + " phải lớn hơn 0.");
     if (rule.range != Range::Positive && value < 0)

@@ -79,7 +79,8 @@ struct SlabInputCheck {
 };
 
 // Reads the texts (one per field, in SlabField order) into inputs. The first
-// text that is no number gives "Sai kiểu dữ liệu"; the first value out of
+// text that is no number gives "Sai kiểu dữ liệu" naming the field's label;
+// the first value out of
 // its range gives a message naming the field's label. Inputs keep the values
 // read up to the failing field.
 SlabInputCheck ReadSlabInputs(const std::array<std::string, kSlabFieldCount>& texts, SlabInputs& inputs);

@@ -61,7 +61,7 @@ class PairGrid {
 // Selects the item with that text (none when the list lacks it).
 inline void SetChoice(QComboBox* box, const QString& text) { box->setCurrentIndex(box->findText(text)); }
 
-// The message of a failed check (none for a text that is not a number),
+// The message of a failed check (none when the check gives none),
 // and the focus on its field.
 inline void Refuse(const std::string& message, QWidget* field) {
   if (!message.empty()) ShowNotice(message);

@@ -68,7 +68,12 @@ BeamDeflection ComputeBeamDeflection(ConcreteStandard standard, const RcMaterial
   const double S = duration == kLongTermLoad ? 0.8 : (PlainBars(choice.mainGroup) ? 1.0 : 1.1);
   const CrackedSection c = Cracked(m, b, h, a, aTop, Mt, fa, fc, nu);
   const double Wpl = (0.292 + 0.75 * 2 * c.n * fa / (b * h) + 0.15 * c.n * fc / (b * h)) * b * h * h;
-  const double psi = std::min(1.25 - S * m.Rk * Wpl / Mt, 1.0);
+  // The share of the tension the concrete between cracks carries is at most
+  // 1: below the cracking moment the bars' strain factor stays at 1.25 - S,
+  // never falling to 0 or below, which would make the stiffness infinite or
+  // negative and the deflection of a lightly loaded beam 0.
+  const double phiM = std::min(m.Rk * Wpl / Mt, 1.0);
+  const double psi = std::min(1.25 - S * phiM, 1.0);
   r.B = c.h0 * c.z1 / (psi / (m.Ea * fa) + 0.9 / (nu * m.Eb * (c.gamma + c.xi) * b * c.h0));
   r.f = std::max(coefficient * Mt * l * l / r.B, 0.0);
   return r;

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "design/rc/design_data_input.h"
 #include "design/rc/slab_panel.h"
 
@@ -104,8 +105,8 @@ SlabPanelCheck ReadSlabPanelInputs(const SlabPanelTexts& t, CalculatorRecord& st
   s.SlabLengthUnit = static_cast<std::uint8_t>(t.lengthItem + 1);
   copy.MemberName = t.memberName;
 
-  // A text that is not a number is refused without a message; a number out
-  // of range with its message.
+  // A text that is not a number, and a number out of range, are refused with
+  // the field's message.
   struct Rule {
     const std::string& text;
     float& value;
@@ -116,7 +117,7 @@ SlabPanelCheck ReadSlabPanelInputs(const SlabPanelTexts& t, CalculatorRecord& st
   constexpr char kSize[] = "Sai kiểu dữ liệu về kích thước ô sàn.";
   constexpr char kCover[] = "Sai kiểu dữ liệu về khoảng cách đến trọng tâm cốt thép.";
   const auto read = [](const Rule& r) -> SlabPanelCheck {
-    if (!ReadEditFloat(r.text, r.value)) return {r.field, {}};
+    if (!ReadTypedSingle(r.text, r.value)) return {r.field, r.message};
     if (r.positive ? !(r.value > 0) : !(r.value >= 0)) return {r.field, r.message};
     return {};
   };
@@ -138,7 +139,8 @@ SlabPanelCheck ReadSlabPanelInputs(const SlabPanelTexts& t, CalculatorRecord& st
   s.SlabConcreteGrade = static_cast<std::uint8_t>(t.concreteItem + 1);
   s.SlabSteelGroup = static_cast<std::uint8_t>(t.groupItem + 1);
   float diameter = 0;
-  if (!ReadEditFloat(t.diameter, diameter) || !(diameter > 0) || diameter > 255) return {SlabPanelField::Diameter, {}};
+  if (!ReadTypedSingle(t.diameter, diameter) || !(diameter > 0) || diameter > 255)
+    return {SlabPanelField::Diameter, "Sai kiểu dữ liệu về đường kính cốt thép."};
   s.SlabBarDiameter = static_cast<std::uint8_t>(std::lround(diameter));
   float factor = 0;
   if (SlabPanelCheck c = read({t.factor, factor, true, SlabPanelField::Factor,

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/model.h"
+#include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "design/steel/axial_check.h"
 #include "design/steel/calculator_reports.h"
 #include "design/steel/icolumn_check.h"
@@ -15,21 +17,79 @@ namespace {
 constexpr int kCalculatorSteps = 5000;  // the welded design loops' bound
 constexpr int kAngleRows = 100;         // the angle search's bound
 
-// Reads one edit; false (the reading stops there) when the text is not a
-// number or `accept` refuses the value.
-template <class Field, class Accept>
-bool Read(const std::string& text, float& value, Field field, Field& failed, Accept accept) {
-  if (ReadEditFloat(text, value) && accept(value)) return true;
+// What a field's value must be, said in the refusal that names the field.
+struct Range {
+  bool (*accept)(float);
+  const char* rule;
+};
+constexpr Range kPositive{[](float v) { return v > 0; }, "phải lớn hơn 0"};
+constexpr Range kNotNegative{[](float v) { return v >= 0; }, "không được nhỏ hơn 0"};
+constexpr Range kAny{[](float) { return true; }, ""};
+
+// Reads one edit as typed ("3,3" is 3.3); false (the reading stops there),
+// with a notice naming the field, when the text is not a number or its value
+// is out of range.
+template <class Field>
+bool ReadNamed(const std::string& text, float& value, Field field, Field& failed, const Range& range,
+               const std::string& name) {
+  if (ReadTypedSingle(text, value) && range.accept(value)) return true;
   failed = field;
-  return false;
+  if (TrimView(text).empty()) return RefuseField(name, "chưa có số liệu");
+  float probe = 0;
+  if (!ReadTypedSingle(text, probe)) return RefuseField(name, "\"" + text + "\" không phải là số");
+  return RefuseField(name, range.rule);
 }
-constexpr auto kPositive = [](float v) { return v > 0; };
-constexpr auto kNotNegative = [](float v) { return v >= 0; };
-constexpr auto kAny = [](float) { return true; };
+
+// The fields' names as their forms label them.
+std::string FieldName(IField field) {
+  switch (field) {
+    case IField::Length: return "Chiều dài cấu kiện (m)";
+    case IField::FactorX: return "HS chiều dài trong MP";
+    case IField::FactorY: return "HS chiều dài ngoài MP";
+    case IField::Gamma: return "HS điều kiện làm việc";
+    case IField::Qy: return "Qy (T)";
+    case IField::Mx: return "Mx (T.m)";
+    case IField::N: return "N (T)";
+    case IField::Mo: return "Mo (T.m)";
+    case IField::Rkn: return "Cường độ kéo (nén) (T/m2)";
+    case IField::Rc: return "Cường độ chịu cắt (T/m2)";
+    case IField::Fy: return "Giới hạn chảy (T/m2)";
+    case IField::E: return "Mô đun đàn hồi (T/m2)";
+    case IField::H: return "H (m)";
+    case IField::B: return "B (m)";
+    case IField::Dtb: return "dtb (m)";
+    case IField::Dtc: return "dtc (m)";
+    case IField::ProportionBF: return "bct/h";
+    case IField::ProportionTF: return "dtc/h";
+    case IField::ProportionTW: return "dtb/h";
+    case IField::None: break;
+  }
+  return {};
+}
+std::string FieldName(TrussField field) {
+  switch (field) {
+    case TrussField::Length: return "Chiều dài cấu kiện (m)";
+    case TrussField::FactorX: return "HS chiều dài trong MP";
+    case TrussField::FactorY: return "HS chiều dài ngoài MP";
+    case TrussField::Gamma: return "HS điều kiện làm việc";
+    case TrussField::Limit: return "Độ mảnh giới hạn";
+    case TrussField::N: return "Nz (- Lực nén) (T)";
+    case TrussField::Agy: return "Diện tích giảm yếu cm2";
+    case TrussField::Rkn: return "Cường độ (T/m2)";
+    case TrussField::E: return "Mô đun đàn hồi (T/m2)";
+    default: break;
+  }
+  return {};
+}
+
+template <class Field>
+bool Read(const std::string& text, float& value, Field field, Field& failed, const Range& range) {
+  return ReadNamed(text, value, field, failed, range, FieldName(field));
+}
 
 float FloatOr(const std::string& text, float fallback) {
   float v = fallback;
-  return ReadEditFloat(text, v) ? v : fallback;
+  return ReadTypedSingle(text, v) ? v : fallback;
 }
 
 }  // namespace
@@ -73,6 +133,14 @@ IField ReadISectionInputs(const ISectionCalculatorInput& in, KSection& s, SteelC
   if (!ok) return failed;
   float h = 0, b = 0, dtb = 0, dtc = 0;
   const bool rolled = in.Shape == kShapeRolledI;
+  // A welded design sizes its plates from the proportions typed; a text
+  // not read is refused, never taken as the proportions of the run before.
+  float bf = 0, tf = 0, tw = 0;
+  if (in.Mode == kSteelDesign && !rolled &&
+      !(Read(in.ProportionBF, bf, IField::ProportionBF, failed, kPositive) &&
+        Read(in.ProportionTF, tf, IField::ProportionTF, failed, kPositive) &&
+        Read(in.ProportionTW, tw, IField::ProportionTW, failed, kPositive)))
+    return failed;
   if (in.Mode == kSteelCheck && !rolled &&
       !(Read(in.H, h, IField::H, failed, kPositive) && Read(in.B, b, IField::B, failed, kPositive) &&
         Read(in.Dtc, dtc, IField::Dtc, failed, kPositive) && Read(in.Dtb, dtb, IField::Dtb, failed, kPositive)))
@@ -92,12 +160,10 @@ IField ReadISectionInputs(const ISectionCalculatorInput& in, KSection& s, SteelC
   s.FY = fyield;
   s.SteelModulusAt = e;
   if (in.Mode == kSteelDesign) {
-    c.IProportionBF = FloatOr(in.ProportionBF, c.IProportionBF);
-    c.IProportionTF = FloatOr(in.ProportionTF, c.IProportionTF);
-    c.IProportionTW = FloatOr(in.ProportionTW, c.IProportionTW);
     if (rolled) {
       s.TableRow = 1;
     } else {
+      c.IProportionBF = bf, c.IProportionTF = tf, c.IProportionTW = tw;
       s.Depth = length / 40;
       s.TopFlangeWidth = c.IProportionBF * s.Depth;
       s.WebThicknessC = c.IProportionTW * s.Depth;
@@ -119,8 +185,16 @@ bool RunISectionCalculator(const ISectionCalculatorInput& in, KSection& s, Steel
                            const std::string& workingDir, std::string& reportPath) {
   if (ReadISectionInputs(in, s, c) != IField::None || !c.Tables) return false;
   const bool column = in.MemberKind == kSteelColumn;
-  const bool computed = column ? DesignCheckIColumn(kCalculatorSteps, in.Mode, s, c)
-                               : DesignCheckIBeam(kCalculatorSteps, in.Mode, s, c);
+  // A beam pressed along its length is checked as the frame's check run
+  // checks it; its design would size a beam for what only a column carries.
+  const bool pressedBeam = !column && s.N < 0;
+  if (pressedBeam && in.Mode == kSteelDesign) {
+    ShowNotice(kPressedBeamDesign);
+    return false;
+  }
+  const bool computed = column        ? DesignCheckIColumn(kCalculatorSteps, in.Mode, s, c)
+                        : pressedBeam ? CheckPressedIBeam(s, c)
+                                      : DesignCheckIBeam(kCalculatorSteps, in.Mode, s, c);
   if (!computed) return false;
   const auto path = CalculatorReportPath(column ? kColumnCalculatorReport : kBeamCalculatorReport, workingDir);
   reportPath = path.string();
@@ -240,10 +314,12 @@ TrussField ReadTrussInputs(const TrussCalculatorInput& in, KSection& s, const En
   const TrussSectionKind& kind = TrussSectionKindAt(in.SectionKind);
   float first = 0, second = 0;
   const bool sized = kind.Shape == kShapeRound || kind.Shape == kShapeBox || kind.Shape == kShapeGeneral;
-  if (sized && !(Read(in.SectionText, first, TrussField::Section, failed, kPositive) &&
-                 Read(in.SecondText, second, TrussField::Second, failed, kPositive)))
-    return failed;
-
+  if (sized) {
+    const TrussSectionLists labels = TrussListsFor(in.SectionKind, t);
+    if (!(ReadNamed(in.SectionText, first, TrussField::Section, failed, kPositive, labels.SectionLabel) &&
+          ReadNamed(in.SecondText, second, TrussField::Second, failed, kPositive, labels.SecondLabel)))
+      return failed;
+  }
   s = KSection{};
   s.Shape = static_cast<std::uint8_t>(kind.Shape);
   s.ProfileCount = static_cast<std::uint8_t>(kind.Count);

@@ -36,8 +36,15 @@ struct ISectionCalculatorInput {
   std::string ProportionBF = "0.460", ProportionTF = "0.022", ProportionTW = "0.015";
 };
 
+// A beam's design refused for its compressive N.
+inline constexpr char kPressedBeamDesign[] =
+    "Không tính được: Lực dọc N của dầm là lực nén. Hãy kiểm tra tiết diện dầm, hoặc thiết kế cấu kiện như cột.";
+
 // The edits a reading can stop at.
-enum class IField { None, Length, FactorX, FactorY, Gamma, Qy, Mx, N, Mo, Rkn, Rc, Fy, E, H, B, Dtb, Dtc };
+enum class IField {
+  None, Length, FactorX, FactorY, Gamma, Qy, Mx, N, Mo, Rkn, Rc, Fy, E, H, B, Dtb, Dtc,
+  ProportionBF, ProportionTF, ProportionTW
+};
 
 // The window caption for a member kind.
 std::string ISectionCaption(int memberKind);
@@ -50,10 +57,10 @@ void FillGradeValues(ISectionCalculatorInput& in, const EngineeringTables& t, in
 
 // Reads the texts into the section (forces, material, lengths, sizes or
 // row, flags set to 1) and the proportions into the context. A text that is
-// not a number, or a value out of range, stops the reading at that edit:
-// length, GM, strengths and modulus above 0; length factors 0 or more; N
-// above 0 for a column; a check's four sizes above 0. The proportions keep
-// their values when their texts are not numbers. An empty Mo is Mx. Returns
+// not a number, or a value out of range, stops the reading at that edit with
+// a notice naming it: length, GM, strengths and modulus above 0; length
+// factors 0 or more; N above 0 for a column; a check's four sizes and a
+// welded design's three proportions above 0. An empty Mo is Mx. Returns
 // IField::None when all was read.
 IField ReadISectionInputs(const ISectionCalculatorInput& in, KSection& s, SteelContext& c);
 

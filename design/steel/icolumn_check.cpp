@@ -309,4 +309,20 @@ bool DesignCheckIColumn(int count, int mode, KSection& s, const SteelContext& c)
   return false;
 }
 
+bool CheckPressedIBeam(KSection& s, const SteelContext& c) {
+  KSection beam = s;
+  const bool asBeam = DesignCheckIBeam(1, kSteelCheck, beam, c);
+  const bool asColumn = DesignCheckIColumn(1, kSteelCheck, s, c);
+  if (!asBeam || !asColumn) return false;
+  s.PASS = s.PASS && beam.PASS;
+  s.OKSTRENGTH = s.OKSTRENGTH && beam.OKSTRENGTH;
+  s.OKSTABILITY = s.OKSTABILITY && beam.OKSTABILITY;
+  s.OKLOCAL = s.OKLOCAL && beam.OKLOCAL;
+  s.OKWEB = s.OKWEB && beam.OKWEB;
+  s.OKFLANGE = s.OKFLANGE && beam.OKFLANGE;
+  s.SIGMAX = std::max(s.SIGMAX, beam.SIGMAX);
+  s.TAUMAX = std::max(s.TAUMAX, beam.TAUMAX);
+  return true;
+}
+
 }  // namespace zeb

@@ -64,4 +64,11 @@ bool DesignCheckWeldedIColumn(int count, int mode, KSection& s, const SteelConte
 bool DesignCheckRolledIColumn(int count, int mode, KSection& s, const SteelContext& c);
 bool DesignCheckIColumn(int count, int mode, KSection& s, const SteelContext& c);
 
+// Checks a beam pressed along its length (N below 0, a portal frame's
+// rafter): as a column with its lengths and as a beam, since the web and
+// flange limits of a beam in bending hold for it too; each verdict holds, so
+// a small axial force never checks it more leniently than none. False when
+// either check computed nothing.
+bool CheckPressedIBeam(KSection& s, const SteelContext& c);
+
 }  // namespace zeb

@@ -67,22 +67,7 @@ bool CheckBeamRow(KSection& s, const ForceRow& row, StabilityMoment ms, const St
   // and as a beam; pulled, as a beam whose strength takes N / A.
   LoadForces(s, row, row[kN], ms);
   if (row[kN] >= 0) return DesignCheckIBeam(1, kSteelCheck, s, c);
-  // Pressed, it is still a beam: the web and flange limits of a beam in
-  // bending hold for it too, so a small axial force never checks it more
-  // leniently than none.
-  KSection beam = s;
-  const bool asBeam = DesignCheckIBeam(1, kSteelCheck, beam, c);
-  const bool asColumn = DesignCheckIColumn(1, kSteelCheck, s, c);
-  if (!asBeam || !asColumn) return false;
-  s.PASS = s.PASS && beam.PASS;
-  s.OKSTRENGTH = s.OKSTRENGTH && beam.OKSTRENGTH;
-  s.OKSTABILITY = s.OKSTABILITY && beam.OKSTABILITY;
-  s.OKLOCAL = s.OKLOCAL && beam.OKLOCAL;
-  s.OKWEB = s.OKWEB && beam.OKWEB;
-  s.OKFLANGE = s.OKFLANGE && beam.OKFLANGE;
-  s.SIGMAX = std::max(s.SIGMAX, beam.SIGMAX);
-  s.TAUMAX = std::max(s.TAUMAX, beam.TAUMAX);
-  return true;
+  return CheckPressedIBeam(s, c);
 }
 
 // The elastic section moduli about the major and the minor axis of a

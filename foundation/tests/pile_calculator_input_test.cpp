@@ -48,10 +48,12 @@ TEST(PileCalculatorInput, ReadingALayerStopsAtTheFirstBadValueWithItsMessage) {
   struct Case {
     std::string SoilLayerFields::*field;
     const char* text;
-    const char* message;  // nullptr: refused silently
+    const char* message;
   } cases[] = {
       {&SoilLayerFields::Thickness, "0", "Chiều dày lớp đất không thể nhỏ hơn 0"},
-      {&SoilLayerFields::Thickness, "2m", nullptr},
+      // Not a number: refused naming the field (it used to be refused silently).
+      {&SoilLayerFields::Thickness, "2m",
+       "Không tính được: Chiều dày \"2m\" không phải là số. Hãy sửa số liệu rồi tính lại."},
       {&SoilLayerFields::UnitWeight, "-1", "Dung trọng thiên nhiên của đất không thể nhỏ hơn 0"},
       {&SoilLayerFields::FrictionAngle, "0", "Góc ma sát trong của đất không thể nhỏ hơn 0"},
       {&SoilLayerFields::Cohesion, "-0.1", "Lực dính của đất không thể nhỏ hơn 0"},
@@ -66,7 +68,7 @@ TEST(PileCalculatorInput, ReadingALayerStopsAtTheFirstBadValueWithItsMessage) {
     CalcSoilLayer l;
     int n = 0;
     EXPECT_FALSE(ReadSoilLayer(f, l, n)) << c.text;
-    EXPECT_EQ(notices.notices, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.text;
+    EXPECT_EQ(notices.notices, std::vector<std::string>{c.message}) << c.text;
   }
   CalcSoilLayer l;
   int n = 0;
@@ -116,7 +118,10 @@ TEST(PileCalculatorInput, LoadRows) {
   LoadFields f{"1", "100", "2", "3", "0.5", "0.25", "0"};
   FootingLoad row;
   int n = 0;
-  EXPECT_FALSE(ReadLoadRow(f, row, n));  // nc 0 is not stored
+  EXPECT_FALSE(ReadLoadRow(f, row, n));  // nc 0 is not stored, and the form says why
+  EXPECT_EQ(notices.notices,
+            std::vector<std::string>{"Không tính được: nc phải lớn hơn 0. Hãy sửa số liệu rồi tính lại."});
+  notices.notices.clear();
   f.nc = "1.15";
   ASSERT_TRUE(ReadLoadRow(f, row, n));
   EXPECT_EQ(row.Mx, 2);
@@ -159,11 +164,18 @@ TEST(PileCalculatorInput, ReadingThePile) {
   f.L = "26";
   f.Y = "-0.1";
   EXPECT_FALSE(ReadPile(f, p));
-  f.Y = "0";
-  f.HeadDepth = "-1";  // refused without a message
+  f.Y = "0";  // a rectangle of no second side has no section
   EXPECT_FALSE(ReadPile(f, p));
-  EXPECT_EQ(notices.notices, (std::vector<std::string>{"Chiều dài cọc không thể nhỏ hơn 0",
-                                                       "Kích thước cọc không thể nhỏ hơn 0"}));
+  f.Y = "0.3";
+  f.HeadDepth = "-1";  // said too (it used to be refused without a message)
+  EXPECT_FALSE(ReadPile(f, p));
+  EXPECT_EQ(notices.notices,
+            (std::vector<std::string>{
+                "Chiều dài cọc không thể nhỏ hơn 0",
+                "Không tính được: Kích thước phương Y phải lớn hơn 0. Hãy sửa số liệu rồi tính lại.",
+                "Không tính được: Kích thước phương Y phải lớn hơn 0. Hãy sửa số liệu rồi tính lại.",
+                "Không tính được: KC đầu cọc không thể nhỏ hơn 0. Hãy sửa số liệu rồi tính lại."}));
+  EXPECT_FLOAT_EQ(p.L, 26);  // a refused reading leaves the pile as it was
 }
 
 TEST(PileCalculatorInput, DefaultsByKind) {

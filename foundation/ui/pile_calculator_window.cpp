@@ -17,6 +17,7 @@
 
 #include "core/notice.h"
 #include "core/text.h"
+#include "core/typed_number.h"
 #include "foundation/mong_report.h"
 #include "foundation/pile_capacity.h"
 #include "foundation/single_footing.h"
@@ -455,9 +456,8 @@ void TfrmTinhcoc::btThaydoiClick() {
 }
 
 void TfrmTinhcoc::btXoaClick() {
-  bool ok = false;
-  const int n = edThutu->text().toInt(&ok);
-  if (ok && DeleteSoilLayer(calc_, n)) RebuildLayers();
+  int n = 0;
+  if (ReadWholeField(S(edThutu), "Thứ tự", n) && DeleteSoilLayer(calc_, n)) RebuildLayers();
 }
 
 void TfrmTinhcoc::btMacdinhClick() {
@@ -514,9 +514,9 @@ void TfrmTinhcoc::RebuildLayers() {
 
 void TfrmTinhcoc::SectionChange() {
   const int type = cbTietdien->currentIndex() + 1;
-  const bool rectangular = type <= 2, square = type >= 7;
-  lbKtX->setText(rectangular || square ? QStringLiteral("Kích thước phương X") : QStringLiteral("Đường kính cọc"));
-  lbKtY->setText(rectangular ? QStringLiteral("Kích thước phương Y") : QStringLiteral("Đường kính lỗ rỗng"));
+  const PileSizeNames names = PileSizeNamesOf(type);
+  lbKtX->setText(Q(names.X));
+  lbKtY->setText(Q(names.Y));
   edKtY->setEnabled(!IsSolidRoundSection(type));
   if (IsSolidRoundSection(type)) edKtY->setText(QStringLiteral("0"));
   if (IsHollowRoundSection(type)) {
@@ -610,9 +610,8 @@ void TfrmTinhcoc::btThaydoiTaiClick() {
 }
 
 void TfrmTinhcoc::btXoaTaiClick() {
-  bool ok = false;
-  const int n = edTTtai->text().toInt(&ok);
-  if (ok && DeleteLoadRow(calc_, n)) RebuildLoads();
+  int n = 0;
+  if (ReadWholeField(S(edTTtai), "Thứ tự p/án tải", n) && DeleteLoadRow(calc_, n)) RebuildLoads();
 }
 
 void TfrmTinhcoc::btXoaTatClick() {
@@ -688,13 +687,14 @@ void TfrmTinhcoc::ProblemChange() {
 void TfrmTinhcoc::btTinhClick() {
   std::vector<std::string> labels, lines;
   if (Problem() == kPileProblem) {
-    // The results are shown whatever the reading gave, as the pile was read.
-    ReadPile(PileFieldsOf(), calc_.Pile);
+    // A field refused leaves no result on screen: the earlier one was for
+    // other data.
+    if (!ReadPile(PileFieldsOf(), calc_.Pile)) return ProblemChange();
     RunPileCapacity(calc_);
     labels = PileResultLabels(calc_);
     lines = PileResultList(calc_);
   } else {
-    if (!ReadFooting(FootingFieldsOf(), tables_, designCode_, calc_)) return;
+    if (!ReadFooting(FootingFieldsOf(), tables_, designCode_, calc_)) return ProblemChange();
     RunFooting(calc_);
     if (calc_.SizeFailed) ShowNotice("Không tìm được kích thước móng thoả mãn trong giới hạn tính toán.");
     labels = FootingResultLabels(calc_);

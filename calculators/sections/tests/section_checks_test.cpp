@@ -180,7 +180,7 @@ TEST(SectionChecks, ColumnReadsLayoutFactorAndRoundLegs) {
   EXPECT_FLOAT_EQ(s.LongTermAxialForce, 61.3f);
 
   SectionTexts round;
-  round.edits = {{In::Diameter, "-0.5"}, {In::Width, "x"}};
+  round.edits = {{In::EffectiveLength, "1"}, {In::Diameter, "-0.5"}, {In::Width, "x"}};
   const SectionCheck c = CheckSectionInputs(SectionForm::RoundColumn, round, s);
   EXPECT_EQ(c.messages, std::vector<std::string>{" Đường kính của tiết diện không thể nhỏ hơn 0."});
   EXPECT_EQ(s.SectionShape, kCalcRound);

@@ -128,6 +128,9 @@ ColumnSectionForm::ColumnSectionForm(ColumnForm form, int designCode, Calculator
   const bool wide = form == ColumnForm::kRound || form == ColumnForm::kBiaxial;
   const auto paramPairs = pairsOf(
       {{In::MinRatio, "edmtnn", "0.05"}, {In::Legs, "ednd", "2"}, {In::StirrupDiameter, "eddkd", wide ? "8" : "6"}});
+  // A round column's ties always have two legs: its box shows them and takes
+  // nothing typed, so no number the design ignores can be typed there.
+  edits_[In::Legs]->setEnabled(form != ColumnForm::kRound);
   edits_[In::Factor] = Edit(this, "edmbn", QStringLiteral("1.00"));
   edits_[In::EffectiveLength] = Edit(this, "edmuyX", QStringLiteral("1.00"));
 

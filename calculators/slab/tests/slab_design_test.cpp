@@ -136,6 +136,47 @@ double NumberAfter(const std::vector<std::string>& lines, const std::string& key
   return NAN;
 }
 
+// The punching limits of the standard the formula 0.29·√fc + 0.3·fpc comes
+// from, worked apart from the program (MPa, mm). The prestressed formula
+// holds only at columns at least four slab thicknesses from an edge, its
+// 0.29 becoming βp = min(0.29, 0.083·(40·d/bo + 1.5)) around a large column;
+// an edge column takes the plain concrete's least of 0.17·(1 + 2/β)·√fc,
+// 0.083·(30·d/bo + 2)·√fc and 0.33·√fc, and never above the prestressed
+// formula that a slab of little precompression gets. d is 0.8 hs; bo the critical
+// section's perimeter, dv/2 beyond the column's faces (three sides at the
+// edge); the larger perimeter of the column's two readings governs.
+struct HandLimits {
+  double edge, interior, fpc;
+};
+HandLimits WorkLimits(const SlabInputs& in) {
+  // The precompression of the balanced tendons over the strip's section.
+  const double g = in.hs / 1000 * 2500, wb = in.hswb * g;
+  const double e1 = in.hs / 2 - in.a1 - in.d - in.d / 2, e2 = in.hs / 2 - in.a2 - in.d - in.d / 2;
+  const double F = wb * in.L1 * in.L1 / 8 / (2 * e2 / 1000);
+  (void)e1;
+  const double fpi = 0.75 * in.fpu, Lt = 3 * in.L1;
+  const double fa = (2 * fpi - (in.tlhus / 10) * Lt * fpi) / 2 - in.dlta * in.Es / (Lt * 1000);
+  const double fe = fa * (1 - in.tlhus_khac);
+  const int N = static_cast<int>(std::trunc(F * in.L2 / (fe * in.Ap / 9.80665))) + 1;
+  HandLimits h;
+  h.fpc = std::min(fe * in.Ap * N / (in.L2 * 1000 * in.hs), 3.5);
+  const double root = std::sqrt(in.fc10 / 10), d = 0.8 * in.hs;
+  const double longer = std::max(in.c1, in.c2), shorter = std::min(in.c1, in.c2);
+  const double edgePerimeter = std::max(2 * (in.c1 + d / 2) + in.c2 + d, 2 * (in.c2 + d / 2) + in.c1 + d);
+  h.edge = std::min({0.17 * (1 + 2 / (longer / shorter)) * root, 0.083 * (30 * d / edgePerimeter + 2) * root,
+                     0.33 * root, 0.29 * root + 0.3 * h.fpc});
+  const double interiorPerimeter = 2 * (in.c1 + d) + 2 * (longer + d);
+  // The prestressed formula takes √fc at most 5.8 MPa, and holds only for a
+  // precompression of 0.9 MPa or more; below it the interior column takes
+  // the plain concrete's least (αs 40), the prestressed value never exceeded.
+  h.interior = std::min(0.29, 0.083 * (40 * d / interiorPerimeter + 1.5)) * std::min(root, 5.8) + 0.3 * h.fpc;
+  if (h.fpc < 0.9)
+    h.interior = std::min({h.interior, 0.17 * (1 + 2 / (longer / shorter)) * root,
+                           0.083 * (40 * d / interiorPerimeter + 2) * root, 0.33 * root});
+  h.edge = std::min(h.edge, 0.29 * std::min(root, 5.8) + 0.3 * h.fpc);
+  return h;
+}
+
 // The forces at the two columns of the factored run, as the design takes
 // them, from the frame run again here: N and N·m.
 struct ColumnForces {
@@ -378,7 +419,9 @@ TEST(SlabReport, ExteriorPunchingOfAnOblongColumnTakesTheWorseOfItsTwoReadings) 
 //   Ac = 4·1176·176 = 827904 mm²; the shears of both spans give Vu/Ac = 1.424 MPa;
 //   the column takes the difference of the two slab moments, about 8.0 T·m:
 //   8000·1000·9.80665·0.40·588/1.91897e11 = 0.096 MPa; xm = 1.520 MPa,
-//   Vc = 1.520/0.85 = 1.79 MPa ≤ Vcw = 0.29·√22.75 + 0.3·2.044 = 2.00 MPa.
+//   Vc = 1.520/0.85 = 1.79 MPa ≤ Vcw = 0.249·√22.75 + 0.3·2.044 = 1.80 MPa, the
+//   column of 1000 mm taking βp = 0.083·(40·176/4704 + 1.5) = 0.249 (the
+//   0.29 of a small column gave 2.00).
 // (The report used to print 14.64 "MPa", a value in kG/cm², and its moment
 // part was a hundredth of what it is.)
 TEST(SlabReport, InteriorPunchingIsInMegapascals) {
@@ -389,7 +432,7 @@ TEST(SlabReport, InteriorPunchingIsInMegapascals) {
   ASSERT_GE(interior.size(), 3u);
   EXPECT_NEAR(NumberAfter(interior, "xm="), 1.520, 0.01);
   EXPECT_NEAR(NumberAfter(interior, "Vc="), 1.79, 0.01);
-  EXPECT_NEAR(NumberAfter(interior, "Vcw="), 2.00, 0.005);
+  EXPECT_NEAR(NumberAfter(interior, "Vcw="), 1.80, 0.005);
   EXPECT_NE(interior[2].find("Đảm bảo khả năng chịu cắt"), std::string::npos) << interior[2];
 }
 
@@ -403,15 +446,21 @@ TEST(SlabReport, InteriorPunchingIsInMegapascals) {
 //   F = 360·144/8/0.06 = 108000 kg/m; Pe = 1066.458·140/9.80665 = 15224.7 kg;
 //   N = trunc(108000·12/15224.7) + 1 = 86;
 //   fpc = 1066.458·140·86/(12000·180) = 5.944 MPa, above the bound;
-//   Vcw = 0.29·√22.75 + 0.3·3.5 = 1.383 + 1.05 = 2.43 MPa (3.17 with the whole 5.944),
+//   Vcw = βp·√22.75 + 0.3·3.5 with βp = 0.083·(40·144/4576 + 1.5) = 0.229 around
+//   the 1000 mm column: 1.092 + 1.05 = 2.14 MPa (3.05 with the whole 5.944),
 // so the interior column's Vc of about 2.84 MPa fails where it used to pass.
+// The edge column counts no precompression: 0.083·(30·144/3288 + 2)·√22.75
+// = 1.31 MPa.
 TEST(SlabReport, PrecompressionInPunchingIsBounded) {
   const double fe = 0.82 * ((1395 + 1395 - 0.0025 * 36 * 1395) / 2 - 6 * 1.9e5 / 36000);
   const int N = static_cast<int>(108000 * 12 / (fe * 140 / 9.80665)) + 1;
   ASSERT_EQ(N, 86);
   const double fpc = fe * 140 * N / (12000 * 180);
   ASSERT_NEAR(fpc, 5.944, 0.001);
-  const double Vcw = 0.29 * std::sqrt(22.75) + 0.3 * 3.5;
+  const double betaP = 0.083 * (40 * 144.0 / 4576 + 1.5);
+  const double Vcw = betaP * std::sqrt(22.75) + 0.3 * 3.5;
+  ASSERT_NEAR(Vcw, 2.14, 0.005);
+  const double edge = 0.083 * (30 * 144.0 / 3288 + 2) * std::sqrt(22.75);
   TempFolder folder;
   ScopedNoticeRecorder notes;
   SlabInputs in;
@@ -424,7 +473,7 @@ TEST(SlabReport, PrecompressionInPunchingIsBounded) {
   ASSERT_GE(interior.size(), 3u);
   ASSERT_GE(exterior.size(), 3u);
   EXPECT_NEAR(NumberAfter(interior, "Vcw="), Vcw, 0.005);
-  EXPECT_NEAR(NumberAfter(exterior, "Vcw="), Vcw, 0.005);
+  EXPECT_NEAR(NumberAfter(exterior, "Vcw="), edge, 0.005);
   EXPECT_NEAR(NumberAfter(interior, "Vc="), 2.84, 0.01);
   EXPECT_NE(interior[2].find("Không đủ khả năng chịu cắt"), std::string::npos) << interior[2];
 }
@@ -530,21 +579,26 @@ TEST(SlabReport, SweepVerdictsAgreeWithTheirNumbersAndUnits) {
             EXPECT_NEAR(printed(transfer[2]), top, 0.006) << transfer[2] << " " << at;
             EXPECT_NEAR(printed(transfer[3]), bottom, 0.006) << transfer[3] << " " << at;
 
-            // Punching strength: the precompression over the strip's section,
-            // counted up to 3.5 MPa; the stresses of both columns worked face
-            // by face from the same frame's forces.
+            // Punching strength: the edge column's plain limit, the interior
+            // one's βp and precompression counted up to 3.5 MPa, each never
+            // above the one formula both used to take; the stresses of both
+            // columns worked face by face from the same frame's forces.
+            const HandLimits limits = WorkLimits(in);
             const double fpc = q.fe * in.Ap * q.N / (L2 * 1000 * hs);  // MPa
-            const double Vcw = 0.29 * std::sqrt(in.fc10 / 10) + 0.3 * std::min(fpc, 3.5);
+            EXPECT_NEAR(limits.fpc, std::min(fpc, 3.5), 1e-9) << at;
+            const double formula = 0.29 * std::sqrt(in.fc10 / 10) + 0.3 * std::min(fpc, 3.5);
+            EXPECT_LE(limits.edge, formula + 1e-12) << at;
+            EXPECT_LE(limits.interior, formula + 1e-12) << at;
             const WorkedStresses worked = WorkPunching(in, PunchingForces(in));
             const auto exterior = Section(lines, "cột đầu", "cột giữa");
             ASSERT_GE(exterior.size(), 3u) << at;
             EXPECT_NEAR(NumberAfter(exterior, "xm="), worked.exterior, 0.006) << at;
             EXPECT_GE(NumberAfter(exterior, "xm="), worked.exteriorShear - 0.006) << at;
-            EXPECT_NEAR(NumberAfter(exterior, "Vcw="), Vcw, 0.006) << at;
+            EXPECT_NEAR(NumberAfter(exterior, "Vcw="), limits.edge, 0.006) << at;
             const auto interior = Section(lines, "cột giữa", "2.5 Kiểm tra võng");
             ASSERT_GE(interior.size(), 3u) << at;
             EXPECT_NEAR(NumberAfter(interior, "xm="), worked.interior, 0.006) << at;
-            EXPECT_NEAR(NumberAfter(interior, "Vcw="), Vcw, 0.006) << at;
+            EXPECT_NEAR(NumberAfter(interior, "Vcw="), limits.interior, 0.006) << at;
           }
 }
 
@@ -640,6 +694,75 @@ TEST(SlabReport, StrengthSizesItsOwnSteelAndMoreLoadNeverLessSteel) {
         }
       }
     }
+}
+
+// The form's own slab (9 × 9 m, 220 mm, columns of 1000 mm, fc 22.75 MPa):
+// d = 176 mm; at the edge bo = 2·1088 + 1176 = 3352 mm and
+// 0.083·(30·176/3352 + 2)·√22.75 = 1.42 MPa, below 0.33·√22.75 = 1.57; inside
+// bo = 4·1176 = 4704 mm, βp = 0.083·(40·176/4704 + 1.5) = 0.249 and, with
+// fpc = 1070.67·140·27/(9000·220) = 2.044 MPa, 0.249·√22.75 + 0.3·2.044 = 1.80
+// MPa. Live 150 kg/m² gives the edge column 1.78 MPa, which it used to pass
+// against 2.00; live 200 the interior one 1.89 MPa, passed against 2.00 too.
+TEST(SlabReport, EdgeAndLargeColumnsTakeTheirOwnPunchingLimits) {
+  SlabInputs in;
+  const HandLimits h = WorkLimits(in);
+  EXPECT_NEAR(h.fpc, 2.044, 0.001);
+  EXPECT_NEAR(h.edge, 1.415, 0.001);
+  EXPECT_NEAR(h.interior, 1.800, 0.001);
+  for (double live : {150.0, 200.0}) {
+    SCOPED_TRACE(live);
+    in.qht = live;
+    TempFolder folder;
+    ScopedNoticeRecorder notes;
+    const auto lines = Lines(Compute(in, folder));
+    const auto exterior = Section(lines, "cột đầu", "cột giữa");
+    const auto interior = Section(lines, "cột giữa", "2.5 Kiểm tra võng");
+    ASSERT_GE(exterior.size(), 3u);
+    ASSERT_GE(interior.size(), 3u);
+    EXPECT_NEAR(NumberAfter(exterior, "Vcw="), h.edge, 0.005);
+    EXPECT_NEAR(NumberAfter(interior, "Vcw="), h.interior, 0.005);
+    EXPECT_NE(exterior[2].find("Không đủ khả năng chịu cắt"), std::string::npos) << exterior[2];
+    if (live == 200) {
+      EXPECT_NE(interior[2].find("Không đủ khả năng chịu cắt"), std::string::npos) << interior[2];
+    }
+  }
+}
+
+// The prestressed formula's limits of use: √fc counts up to 5.8 MPa, and a
+// precompression under 0.9 MPa is no prestressed slab. Columns of 400 mm
+// (d = 176, bo = 4·576 = 2304 mm, βp = min(0.29, 0.083·(40·176/2304 + 1.5))
+// = 0.29): with fc 45 MPa the interior limit is 0.29·5.8 + 0.3·2.044 = 2.29
+// MPa, not 0.29·√45 + 0.613 = 2.56; with a quarter of the dead load balanced
+// (fpc about 0.5 MPa) and fc 22.75 it is at most 0.33·√22.75 = 1.57 MPa.
+TEST(SlabReport, PunchingTakesThePrestressedFormulaOnlyWithinItsLimits) {
+  struct Case {
+    double fc, balanced;
+  } const cases[] = {{45, 0.8}, {40, 0.8}, {22.75, 0.25}, {45, 0.25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("fc " + std::to_string(c.fc) + " balanced " + std::to_string(c.balanced));
+    SlabInputs in;
+    in.c1 = in.c2 = 400;
+    in.fc10 = c.fc * 10;
+    in.hswb = c.balanced;
+    const HandLimits h = WorkLimits(in);
+    const double root = std::sqrt(c.fc), d = 0.8 * in.hs, bo = 4 * (400 + d);
+    ASSERT_NEAR(bo, 2304, 1e-9);
+    double interior = 0.29 * std::min(root, 5.8) + 0.3 * h.fpc;
+    if (h.fpc < 0.9) interior = std::min(interior, 0.33 * root);
+    EXPECT_NEAR(h.interior, interior, 1e-9);
+    if (c.fc == 45 && c.balanced == 0.8) {
+      EXPECT_NEAR(interior, 2.29, 0.01);
+    }
+    TempFolder folder;
+    ScopedNoticeRecorder notes;
+    const auto lines = Lines(Compute(in, folder));
+    const auto exterior = Section(lines, "cột đầu", "cột giữa");
+    const auto interiorLines = Section(lines, "cột giữa", "2.5 Kiểm tra võng");
+    ASSERT_GE(exterior.size(), 3u);
+    ASSERT_GE(interiorLines.size(), 3u);
+    EXPECT_NEAR(NumberAfter(interiorLines, "Vcw="), interior, 0.005);
+    EXPECT_NEAR(NumberAfter(exterior, "Vcw="), h.edge, 0.005);
+  }
 }
 
 }  // namespace

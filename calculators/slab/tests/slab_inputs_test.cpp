@@ -56,7 +56,9 @@ TEST(SlabInputs, SweepEveryFieldReadsADecimalCommaAsThePoint) {
       if (text == "" || text == "abc") {
         EXPECT_FALSE(check.ok) << at;
         EXPECT_EQ(check.field, static_cast<SlabField>(i)) << at;
-        EXPECT_EQ(check.message, "Sai kiểu dữ liệu") << at;
+        EXPECT_EQ(check.message,
+                  std::string("Sai kiểu dữ liệu: \"") + SlabFields()[i].label + "\" không phải là số.")
+            << at;
         continue;
       }
       ASSERT_TRUE(check.ok) << at << ": " << check.message;
@@ -91,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, SlabInputRefusal,
     ::testing::Values(
         Refusal{SlabField::edsonhip, "1", "Số nhịp phải từ 2 trở lên."},
-        Refusal{SlabField::edsonhip, "2.5", "Sai kiểu dữ liệu"},
-        Refusal{SlabField::edL1, "", "Sai kiểu dữ liệu"},
-        Refusal{SlabField::edL1, "9.5.", "Sai kiểu dữ liệu"},
-        Refusal{SlabField::edL1, "9 5", "Sai kiểu dữ liệu"},
-        Refusal{SlabField::edL1, "9,500", "Sai kiểu dữ liệu"},  // 9.5 or 9500?
+        Refusal{SlabField::edsonhip, "2.5", "Sai kiểu dữ liệu: \"Số nhịp\" không phải là số."},
+        Refusal{SlabField::edL1, "", "Sai kiểu dữ liệu: \"L1\" không phải là số."},
+        Refusal{SlabField::edL1, "9.5.", "Sai kiểu dữ liệu: \"L1\" không phải là số."},
+        Refusal{SlabField::edL1, "9 5", "Sai kiểu dữ liệu: \"L1\" không phải là số."},
+        Refusal{SlabField::edL1, "9,500", "Sai kiểu dữ liệu: \"L1\" không phải là số."},  // 9.5 or 9500?
         Refusal{SlabField::edL1, "0", "Giá trị \"L1\" phải lớn hơn 0."},
         Refusal{SlabField::edfc, "-22.75", "Giá trị \"Cường độ nén MPa\" phải lớn hơn 0."},
         Refusal{SlabField::edqht, "-1", "Giá trị \"Hoạt tải sử dụng\" không được âm."},

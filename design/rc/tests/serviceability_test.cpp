@@ -41,9 +41,40 @@ TEST(BeamDeflection, NoMomentAndTinyMoment) {
   const BeamDeflection none = ComputeBeamDeflection5574(Grade250AII(), 600, kBeam, 0.1, kLongTermLoad, 0, 8, 2);
   EXPECT_EQ(none.f, 0);
   EXPECT_DOUBLE_EQ(none.B, 20.0 * 50 * 50 / 6);
-  // psi_a = 1.25 - 0.8 x 13 x 19,473.6 / 100 is far below 0: f is reported 0.
+  // 13 x 19,473.6 / 100 is far above 1, and the share the concrete carries
+  // between cracks is at most 1: psi_a = 1.25 - 0.8 x 1 = 0.45, not far below
+  // 0 (which reported f = 0 through a negative stiffness). Worked as in
+  // LongTermByHand with M = 100: L = 100 / (140 x 20 x 46^2), xi = 1 / (1.8
+  // + (1 + 5 (L + T)) / (10 mu n)) = 0.24812, z1 = 41.1497, B = 2.0012e10,
+  // f = 0.1 x 100 x 600^2 / B = 1.799e-4 cm.
   const BeamDeflection tiny = ComputeBeamDeflection5574(Grade250AII(), 600, kBeam, 0.1, kLongTermLoad, 100, 8, 2);
-  EXPECT_EQ(tiny.f, 0);
+  const double n = 2100000.0 / 265000, mu = 8.0 / 920, gamma = n * 2 / (0.15 * 20 * 46), T = 0.1073581;
+  const double L = 100.0 / (140 * 20 * 46 * 46);
+  const double xi = 1 / (1.8 + (1 + 5 * (L + T)) / (10 * mu * n));
+  const double z1 = 46 * (1 - (6.0 / 46 * gamma + xi * xi) / (2 * (gamma + xi)));
+  const double B = 46 * z1 / (0.45 / (2100000.0 * 8) + 0.9 / (0.15 * 265000 * (gamma + xi) * 20 * 46));
+  EXPECT_NEAR(B / 1e10, 2.0012, 1e-3);
+  EXPECT_NEAR(tiny.B / B, 1, 1e-6);
+  EXPECT_NEAR(tiny.f / (0.1 * 100 * 600 * 600 / B), 1, 1e-6);
+}
+
+// Moments from the tiniest up past cracking: the stiffness stays positive,
+// never rises as the moment grows, and the deflection grows with the moment.
+TEST(BeamDeflection, SweepOverMomentsKeepsTheStiffnessPositiveAndTheDeflectionGrowing) {
+  for (int duration : {kShortTermLoad, kLongTermLoad}) {
+    double lastB = 0, lastF = 0;
+    for (double M : {1.0, 100.0, 1e4, 1e5, 2e5, 4e5, 8e5, 1.6e6}) {
+      SCOPED_TRACE("duration " + std::to_string(duration) + " M " + std::to_string(M));
+      const BeamDeflection r = ComputeBeamDeflection5574(Grade250AII(), 600, kBeam, 0.1, duration, M, 8, 2);
+      ASSERT_EQ(r.status, RcStatus::kDone);
+      EXPECT_GT(r.B, 0);
+      EXPECT_GT(r.f, lastF);
+      if (lastB > 0) {
+        EXPECT_LE(r.B, lastB * (1 + 1e-9));
+      }
+      lastB = r.B, lastF = r.f;
+    }
+  }
 }
 
 TEST(BeamDeflection, ClassMembersUseTheClassServiceValues) {

@@ -49,7 +49,7 @@ TEST(SlabPanelInputs, RefusalsInTheWindowsOrder) {
     std::string message;
   } const cases[] = {
       {&SlabPanelTexts::side12, "0", SlabPanelField::Side12, kSize},
-      {&SlabPanelTexts::side12, "1,5", SlabPanelField::Side12, ""},  // not a number: no message
+      {&SlabPanelTexts::side12, "1,5,0", SlabPanelField::Side12, kSize},  // not a number: said as well
       {&SlabPanelTexts::side23, "-2", SlabPanelField::Side23, kSize},
       {&SlabPanelTexts::thickness, "0", SlabPanelField::Thickness, "Sai kiểu dữ liệu về chiều dày ô sàn."},
       {&SlabPanelTexts::load, "-0.1", SlabPanelField::Load, "Sai kiểu dữ liệu về tải trọng tác động trên sàn."},

@@ -92,7 +92,7 @@ TEST(ISectionCalculator, ReadingStopsAtTheFirstBadEdit) {
       {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.Mx = "-5"; }, IField::None},
       {kSteelBeam, kSteelCheck, [](ISectionCalculatorInput& in) { in.H = "0.3", in.B = "0.1", in.Dtc = "0"; },
        IField::Dtc},
-      {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.ProportionTW = "x"; }, IField::None},
+      {kSteelBeam, kSteelDesign, [](ISectionCalculatorInput& in) { in.ProportionTW = "x"; }, IField::ProportionTW},
   };
   for (const Case& k : cases) {
     ISectionCalculatorInput in = IInput(t.tables, k.kind, k.mode, kShapeNonPrismatic);

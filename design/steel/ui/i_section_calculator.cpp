@@ -220,6 +220,9 @@ QLineEdit* TfrmMCDCThepI::EditOf(IField field) const {
     case IField::B: return Edb;
     case IField::Dtb: return Eddtb;
     case IField::Dtc: return Eddtc;
+    case IField::ProportionBF: return edbh;
+    case IField::ProportionTF: return eddtch;
+    case IField::ProportionTW: return eddtbh;
     case IField::None: break;
   }
   return nullptr;

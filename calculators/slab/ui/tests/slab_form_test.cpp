@@ -106,5 +106,34 @@ TEST(SlabForm, ARefusedFieldTakesTheFocusAndNothingRuns) {
   EXPECT_EQ(QApplication::focusWidget(), form.field(SlabField::edsonhip));
 }
 
+// Every field typed so that it cannot be read: the notice names the field
+// by its label, the field takes the focus and nothing runs.
+TEST(SlabForm, EveryUnreadFieldIsRefusedNamingIt) {
+  EngineeringTables tables;
+  for (int i = 0; i < kSlabFieldCount; ++i) {
+    const auto field = static_cast<SlabField>(i);
+    for (const char* text : {"", "abc", "1,000", "9.5."}) {
+      ScopedNoticeRecorder notes;
+      bool loaded = false;
+      TfrmctSan_UL form(1, tables, ".", [&loaded] {
+        loaded = true;
+        return SlabEngine{};
+      });
+      QLineEdit* e = Edit(form, field);
+      if (!e) continue;  // a list, not a typed field
+      form.show();
+      QApplication::setActiveWindow(&form);
+      e->setText(text);
+      form.btTinhtoan->click();
+      const std::string at = std::string(SlabFields()[i].name) + " \"" + text + "\"";
+      ASSERT_EQ(notes.notices.size(), 1u) << at;
+      EXPECT_NE(notes.notices[0].find(std::string("\"") + SlabFields()[i].label + "\""), std::string::npos)
+          << at << ": " << notes.notices[0];
+      EXPECT_FALSE(loaded) << at;
+      EXPECT_EQ(QApplication::focusWidget(), form.field(field)) << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb

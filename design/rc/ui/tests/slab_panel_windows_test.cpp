@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <functional>
 
 #include "core/files.h"
@@ -161,6 +163,63 @@ TEST_F(SlabPanelWindow, AnUnsupportedPanelGetsTheMessageAndNoViewer) {
   EXPECT_FALSE(shown);
   EXPECT_EQ(notices.notices,
             std::vector<std::string>{"Sơ đồ sàn bất biến hình hay không có trong thư viện của chương trình."});
+}
+
+// Every field typed as engineers type it ("0,8") is read; what cannot be
+// read is refused naming it, with no viewer shown.
+TEST_F(SlabPanelWindow, EveryFieldIsReadAsTypedOrRefusedNamingIt) {
+  struct Field {
+    const char* edit;
+    float SlabPanelRecord::*value;  // null: the concrete factor
+    bool zeroTaken;
+    const char* said;
+  };
+  const Field fields[] = {
+      {"edl12", &SlabPanelRecord::SlabSide12, false, "kích thước ô sàn"},
+      {"edl23", &SlabPanelRecord::SlabSide23, false, "kích thước ô sàn"},
+      {"edh", &SlabPanelRecord::SlabThickness, false, "chiều dày ô sàn"},
+      {"edqtt", &SlabPanelRecord::SlabLoad, true, "tải trọng"},
+      {"edmnn", &SlabPanelRecord::SlabMinRatio, false, "hàm lượng thép"},
+      {"edaot", &SlabPanelRecord::SlabCoverTop, true, "trọng tâm cốt thép"},
+      {"edaod", &SlabPanelRecord::SlabCoverBottom, true, "trọng tâm cốt thép"},
+      {"edmbn", nullptr, false, "hệ số điều kiện làm việc"},
+  };
+  struct Typed {
+    std::string text;
+    bool number;
+    float value;
+  };
+  for (const Field& f : fields) {
+    // The form's own value typed with a decimal comma and with blanks round it.
+    CalculatorRecord first;
+    const std::string given = TfrmctSan(1, first, tables, folder.path().toStdString()).findChild<QLineEdit*>(f.edit)
+                                  ->text().toStdString();
+    std::string comma = given;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    const float value = std::stof(given);
+    const Typed typed[] = {{comma, true, value}, {" " + given + " ", true, value}, {"", false, 0}, {"abc", false, 0},
+                           {"1,000", false, 0},  {"0", true, 0},                   {"-1", true, -1}};
+    for (const Typed& t : typed) {
+      SCOPED_TRACE(std::string(f.edit) + " \"" + t.text + "\"");
+      CalculatorRecord fresh;
+      TfrmctSan w(1, fresh, tables, folder.path().toStdString());
+      EditOf(w, f.edit)->setText(QString::fromStdString(t.text));
+      bool shown = false;
+      OnViewer([](TfrmxemkqSan&) {}, shown);
+      notices.notices.clear();
+      Click(w, "BitBtn1");
+      const bool taken = t.number && (t.value > 0 || (t.value == 0 && f.zeroTaken));
+      if (!taken) {
+        EXPECT_FALSE(shown);
+        ASSERT_EQ(notices.notices.size(), 1u);
+        EXPECT_NE(notices.notices[0].find(f.said), std::string::npos) << notices.notices[0];
+        continue;
+      }
+      EXPECT_TRUE(notices.notices.empty());
+      EXPECT_TRUE(shown);
+      EXPECT_FLOAT_EQ(f.value ? fresh.Slab.*f.value : fresh.ConcreteFactorRn, t.value);
+    }
+  }
 }
 
 }  // namespace
