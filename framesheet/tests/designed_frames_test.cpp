@@ -37,12 +37,17 @@ namespace fs = std::filesystem;
 using testing::FrameFixture;
 
 // One frame of the sweep, drawn from its seed: 1 to 3 storeys of 3.3 m, 1 to
-// 3 bays of 2.4 to 9.6 m, a cantilever of 1 to 2.5 m at either end one time
+// 5 bays of 2.4 to 9.6 m (axes summed in single precision, as positions
+// typed to the centimetre seldom sum exactly), a cantilever of 1 to 2.5 m at either end one time
 // in three; one beam section, load (0.5 to 60 T/m, past what light sections
-// carry), largest bar (16 to 32 mm), legs and stirrup size per frame.
+// carry), largest bar (16 to 32 mm), legs and stirrup size per frame; each
+// beam element under a quarter, a half or the whole of that load, so that
+// the two elements at a support ask different stirrups.
 struct SweepFrame {
   std::vector<float> xs;
   float left = 0, right = 0, b = 0, h = 0, w = 0;
+  std::vector<float> shares;  // of w, beam element by beam element
+  std::vector<float> spans;   // as typed, m
   int storeys = 0;
   std::uint8_t highest = 0, legs = 0;
   float stirrup = 0;
@@ -63,7 +68,10 @@ SweepFrame DrawFrame(unsigned seed) {
   SweepFrame f;
   f.storeys = pick(1, 3);
   f.xs = {0};
-  for (int k = pick(1, 3); k > 0; --k) f.xs.push_back(f.xs.back() + cm(240, 960));
+  for (int k = pick(1, 5); k > 0; --k) {
+    f.spans.push_back(cm(240, 960));
+    f.xs.push_back(f.xs.back() + f.spans.back());
+  }
   if (pick(0, 2) == 0) f.left = cm(100, 250);
   if (pick(0, 2) == 0) f.right = cm(100, 250);
   const float widths[] = {0.2f, 0.22f, 0.25f, 0.3f};
@@ -75,6 +83,8 @@ SweepFrame DrawFrame(unsigned seed) {
   f.highest = largest[pick(0, 4)];
   f.legs = static_cast<std::uint8_t>(pick(0, 1) ? 4 : 2);
   f.stirrup = pick(0, 1) ? 8.0f : 6.0f;
+  const float shares[] = {0.25f, 0.5f, 1};
+  for (int k = 0; k < 3 * 7; ++k) f.shares.push_back(shares[pick(0, 2)]);
   return f;
 }
 
@@ -92,9 +102,17 @@ Model BuildFrame(const SweepFrame& s, int code, std::uint8_t unit) {
   const KSection section = FrameFixture::Rect(s.b, s.h);
   for (int k = 1; k <= s.storeys; ++k) {
     const float z = 3.3f * k;
-    if (s.left > 0) beams.push_back({f.Beam(-s.left, 0, z, section), 2});
-    for (std::size_t i = 0; i + 1 < s.xs.size(); ++i) beams.push_back({f.Beam(s.xs[i], s.xs[i + 1], z, section), 0});
-    if (s.right > 0) beams.push_back({f.Beam(s.xs.back(), s.xs.back() + s.right, z, section), 1});
+    // Stations where the analysis output prints them: 0, L/2 and L of the
+    // length as typed, which the axes summed in single precision miss by a
+    // hair now and then.
+    auto beam = [&](float x1, float x2, float typed, int fixedEnd) {
+      const std::uint32_t e = f.Beam(x1, x2, z, section);
+      f.model.Elements[e].Positions = {0, 0, typed / 2, typed};
+      beams.push_back({e, fixedEnd});
+    };
+    if (s.left > 0) beam(-s.left, 0, s.left, 2);
+    for (std::size_t i = 0; i + 1 < s.xs.size(); ++i) beam(s.xs[i], s.xs[i + 1], s.spans[i], 0);
+    if (s.right > 0) beam(s.xs.back(), s.xs.back() + s.right, s.right, 1);
   }
   f.SetFrame(0);
   Model& m = f.model;
@@ -110,9 +128,11 @@ Model BuildFrame(const SweepFrame& s, int code, std::uint8_t unit) {
     for (KSection& sec : el.Sections) sec.Width *= k, sec.Depth *= k;
     el.CoverA1 *= k, el.CoverA2 *= k;
   }
-  for (const Planned& p : beams) {
+  for (std::size_t i = 0; i < beams.size(); ++i) {
+    const Planned& p = beams[i];
     bool named = false;
-    EXPECT_EQ(testing::DesignFixtureBeam(m, p.e, code, s.w, named, p.fixedEnd, 4, s.highest, s.legs, s.stirrup),
+    const float w = s.w * s.shares[i % s.shares.size()];
+    EXPECT_EQ(testing::DesignFixtureBeam(m, p.e, code, w, named, p.fixedEnd, 4, s.highest, s.legs, s.stirrup),
               FrameWorkerOutcome::kDesigned);
   }
   return std::move(f.model);
@@ -197,7 +217,7 @@ TEST(DesignedFrames, EveryStationIsDrawnWithAtLeastItsDesignInEveryUnitOrTheFram
   int drawn = 0, refused = 0;
   unsigned seed = 0;
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
-    for (int n = 0; n < 7; ++n) {
+    for (int n = 0; n < 16; ++n) {
       const SweepFrame s = DrawFrame(++seed);
       SCOPED_TRACE("seed " + std::to_string(seed) + " code " + std::to_string(code) + ": " + s.Describe());
       std::string files[4][2];
