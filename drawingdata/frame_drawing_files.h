@@ -62,8 +62,9 @@ std::string FrameSectionRefusal(const Model& model);
 // beam, the frame's and the member file's, refuses it by these words.
 std::string BeamSteelRefusal(const KDamlt& beam);
 // Likewise for a column stack: its first segment the design run refused,
-// else its first whose bars do not carry its required area; empty when
-// none.
+// else its first whose bars do not carry its required area, else its first
+// whose pair of faces without face bars needs more than its two corner
+// bars carry (a space model's other plane); empty when none.
 std::string StackSteelRefusal(const KCot& stack);
 
 // The title and the counts line.
