@@ -122,12 +122,21 @@ std::string StackSteelRefusal(const KCot& s) {
     if (corners < 0.999f * seg.SideArea)
       return "Cột " + s.Name + ", đoạn " + I(k) + ": hai cạnh không đặt thép giữa cần " + F2(seg.SideArea) +
              " cm2 thép một cạnh (mặt phẳng uốn thứ hai) mà chỉ có hai thanh góc (" + F2(corners) +
-             " cm2): bản vẽ chỉ đặt thép giữa trên một cặp cạnh, hãy tăng tiết diện cột hoặc bố trí thép cột này bằng tay.";
+             " cm2): bản vẽ chỉ đặt thép giữa trên một cặp cạnh, hãy tăng tiết diện cột hoặc bố trí thép cột "
+             "này bằng tay.";
   }
   return {};
 }
 
+std::string SteelFactorRefusal(const FrameDrawingSpec& spec) {
+  for (const auto& [factor, field] :
+       {std::pair{spec.BeamSteelFactor, "HS thép Dầm"}, {spec.ColumnSteelFactor, "HS thép Cột"}})
+    if (!(factor > 0)) return std::string("Sai dữ liệu về ") + field + ": hệ số thép phải lớn hơn 0.";
+  return {};
+}
+
 std::string FrameSectionRefusal(const Model& model) {
+  if (std::string why = SteelFactorRefusal(model.CurrentFrameSpec); !why.empty()) return why;
   for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
     const KDamlt& b = model.ContinuousBeams[i];
     const std::uint8_t shape = BeamDrawingSection(b).Shape;

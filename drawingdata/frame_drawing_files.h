@@ -56,6 +56,13 @@ std::array<std::string, 3> MakeFrameDataPaths(const std::string& modelPath, std:
 // trí được <area> cm2 thép ...".
 std::string FrameSectionRefusal(const Model& model);
 
+// Why a frame's steel factors cannot be drawn with: a factor of 0 or less
+// ("HS thép Dầm" or "HS thép Cột") would take away the steel designed:
+// "Sai dữ liệu về <field>: hệ số thép phải lớn hơn 0."; empty when both are
+// above 0 (a factor below 1 stays the engineer's choice). The frame
+// parameters' OK and FrameSectionRefusal (first of all) refuse by it.
+std::string SteelFactorRefusal(const FrameDrawingSpec& spec);
+
 // Why a beam may not be drawn with its laid bars (its Refusal, from
 // CheckBeamSteel): the station the design run refused or the area its bars
 // do not carry, in the words above; empty when it may. Every drawing of the

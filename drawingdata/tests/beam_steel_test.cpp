@@ -325,7 +325,8 @@ TEST(BeamSteel, EachEndZoneAtASupportCarriesItsOwnElementsSupportStation) {
         if (std::fabs(t - length) < 1e-4f) return t;
       return length;
     };
-    for (std::size_t i = 0; i + 1 < c.axes.size(); ++i) beams.push_back({f.Beam(c.axes[i], c.axes[i + 1], 3.3f, section), 0});
+    for (std::size_t i = 0; i + 1 < c.axes.size(); ++i)
+      beams.push_back({f.Beam(c.axes[i], c.axes[i + 1], 3.3f, section), 0});
     if (c.cantilever > 0) beams.push_back({f.Beam(c.axes.back(), c.axes.back() + c.cantilever, 3.3f, section), 1});
     for (auto [e, fixed] : beams) {
       const float L = printed(f.model.Elements[e].Positions[3]);
@@ -371,6 +372,46 @@ TEST(BeamSteel, EachEndZoneAtASupportCarriesItsOwnElementsSupportStation) {
     ASSERT_EQ(fileZones[0].size(), beam.StirrupZoneCount());
     for (std::size_t j = 1; j <= beam.StirrupZoneCount(); ++j)
       EXPECT_NEAR(fileZones[0][j - 1].spacing, beam.StirrupZones[j].Spacing * 10, 0.5) << "file zone " << j;
+  }
+}
+
+// A 25 x 50 beam over 6 + 6 m designed for 13.87 cm2 of top steel over its
+// middle column. At a beam steel factor of 0 its stations asked for none,
+// and it was drawn there with its two 14 mm through bars (2 x pi 1.4^2 / 4
+// = 3.08 cm2, 22 %), the files written with no word; at -1 the same. A
+// frame whose factor is 0 or less is refused naming the field, whichever
+// factor it is; at 0.8 (the engineer's choice) every station carries 0.8
+// of its design, at 1 all of it.
+TEST(BeamSteel, AFrameWithASteelFactorOfZeroOrLessIsRefusedNamingTheField) {
+  EXPECT_LT(2 * kPi * 1.4 * 1.4 / 4, 0.23 * 13.87);
+  struct Case {
+    float beamFactor, columnFactor;
+    const char* refused;  // the field named, or null
+  };
+  const Case cases[] = {{0, 1, "HS thép Dầm"},  {-1, 1, "HS thép Dầm"}, {1, 0, "HS thép Cột"},
+                        {1, -0.5f, "HS thép Cột"}, {0.8f, 1, nullptr},     {1, 1, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.beamFactor) + " " + std::to_string(c.columnFactor));
+    readertest::TempFolder folder;
+    BeamFrame frame({0, 6, 12}, 0.25f, 0.5f, 4, 10);
+    frame.Areas(0, {3, 0, 13.87f}, {2, 6, 2});
+    frame.Areas(1, {13.87f, 0, 3}, {2, 6, 2});
+    Model& m = frame.f.model;
+    frame.f.SetFrame(0, c.beamFactor, c.columnFactor);
+    m.ModelPath = (folder.path() / "khung.S2K").string();
+    PrepareFrameDrawingData(m);
+    ScopedNoticeRecorder notices;
+    const FrameDrawingFilesResult written = WriteFrameDrawingFiles(m, 1);
+    if (c.refused) {
+      EXPECT_FALSE(written.written);
+      EXPECT_EQ(notices.notices,
+                std::vector<std::string>{std::string("Sai dữ liệu về ") + c.refused + ": hệ số thép phải lớn hơn 0."});
+      EXPECT_FALSE(std::filesystem::exists(folder.path() / "khung1.slv"));
+      continue;
+    }
+    EXPECT_TRUE(written.written);
+    testing::ExpectEveryBeamStationDrawn(m);
+    EXPECT_GE(testing::DrawnArea(m.ContinuousBeams[1], 6, true), 0.999 * c.beamFactor * 13.87);
   }
 }
 
