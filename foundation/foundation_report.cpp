@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "core/drawing_limits.h"
 #include "core/notice.h"
@@ -88,6 +89,29 @@ ReportCheck Refused(ReportField field, const char* label, int row = 0) {
   return {field, row, std::string("Sai kiểu dữ liệu ") + label + "."};
 }
 
+// The starter bars of 20 mm a side: six at the least, and as many more as
+// carry the steel the column standing on the joint was designed for at its
+// foot (cm2, whatever the units): each of the two sides its larger face of
+// either plane, both together its total.
+std::int16_t StarterBarsPerSide(const Model& model, std::int32_t joint) {
+  double face = 0, total = 0;
+  for (std::size_t e = 1; e < model.Elements.size(); ++e) {
+    const Kpt& k = model.Elements[e];
+    if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
+    if (k.JointI != static_cast<std::uint32_t>(joint) && k.JointJ != static_cast<std::uint32_t>(joint)) continue;
+    const std::size_t s = k.JointI == static_cast<std::uint32_t>(joint) ? 1 : k.StationCount;
+    for (const auto* list : {&k.RcResults->StationResults, &k.RcResults->StationResults2}) {
+      if (s >= list->size()) continue;
+      const StationDesignResult& d = (*list)[s];
+      face = std::max({face, double(d.ColAsA1), double(d.ColAsA2)});
+      total = std::max({total, double(d.AsTotal), double(d.ColAsA1) + d.ColAsA2});
+    }
+  }
+  const double bar = std::numbers::pi * 2.0 * 2.0 / 4;
+  const double need = std::max(face / bar, total / (2 * bar));
+  return static_cast<std::int16_t>(std::clamp(std::ceil(need - 1e-9), 6.0, 999.0));
+}
+
 }  // namespace
 
 ReportForm ReportFormOf(const KMong& f) {
@@ -153,7 +177,7 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
   f.SectionMark2 = "2";
   f.ColumnBarMark = 1;
   f.ColumnBarDiameter = 20;
-  f.ColumnBarsPerSide = 6;
+  f.ColumnBarsPerSide = StarterBarsPerSide(model, f.Joint);
   f.TieMark = 2;
   f.TieSpacing = 0.1f;
   f.TieDiameter = 8;

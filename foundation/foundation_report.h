@@ -70,7 +70,8 @@ struct ReportCheck {
 };
 
 // The redraw's settings: the fixed detail marks ("DC-01", count 1, section
-// marks "1" and "2", starter bars mark 1 Ø20 six a side, ties mark 2 Ø8 at
+// marks "1" and "2", starter bars mark 1 Ø20 six a side or as many more as
+// carry the designed steel of the column on the joint, ties mark 2 Ø8 at
 // 0.1), the cap top level and the bottom bars (marks 3, 4), with the top
 // bars (marks 5, 6) only when the form has them on, else none. A text that
 // is not a number is refused with "Sai kiểu dữ liệu " and the field's label,

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "cad/dxf.h"
 #include "core/notice.h"
+#include "design/rc/frame_design.h"
+#include "design/rc/tests/rc_test_support.h"
 #include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
 
@@ -83,6 +86,103 @@ TEST(ReportDrawing, SetsMarksAndBarCountsOrRefusesAText) {
   EXPECT_EQ(bad.field, ReportField::BottomSpacingY);
   EXPECT_EQ(bad.message, "Sai kiểu dữ liệu khoảng cách thép dưới phương Y.");
   EXPECT_FLOAT_EQ(f.CapTopLevel, before.CapTopLevel);  // nothing half applied
+}
+
+// The column standing on joint 1 of the small model, 3 m up, b x h m,
+// designed under `code` by its worker under N (T, compression negative)
+// and M33, M22 (T.m); its lists sized as the design run sizes them.
+std::uint32_t DesignedColumnOnJoint1(Model& m, int code, float b, float h, float n, float m33, float m22) {
+  KNode top = m.Nodes[1];
+  top.Number = static_cast<std::uint32_t>(m.Nodes.size());
+  top.Z = 3;
+  m.Nodes.push_back(top);
+  m.Elements.resize(std::max<std::size_t>(m.Elements.size(), 1));
+  Kpt e;
+  e.Number = 1;
+  e.MemberKind = kMemberColumn;
+  e.JointI = 1, e.JointJ = top.Number;
+  KSection s;
+  s.Width = b, s.Depth = h;
+  e.Sections = {KSection{}, s, s, s};
+  e.StationCount = 3;
+  e.Positions = {0, 0, 1.5f, 3};
+  e.DesignKind = kDesignConcrete;
+  e.Length = 3;
+  e.ConcreteGrade = 3;
+  e.ConcreteFactor = e.ConcreteFactor2 = 1;
+  e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
+  e.StirrupLegs = 2, e.StirrupDiameter = 8;
+  e.CoverA1 = e.CoverA2 = 0.04f;
+  e.MinSteelRatio = 0.001f;
+  e.LengthFactorX = e.LengthFactorY = 1;
+  e.BarArrangement = 1;
+  e.MinBarIndex = 3, e.MaxBarIndex = 10;
+  const ForceRow row{1, m33, n, 1, m22, 0};  // Q22, M33, N, Q33, M22, M11
+  e.LongTermForces.assign(4, ForceRow{});
+  e.CombinedForces.assign(4, {ForceRow{}, row});
+  KRcResults& r = e.RcResults;
+  r.StationResults.assign(4, StationDesignResult{});
+  r.StationResults2.assign(4, StationDesignResult{});
+  for (std::vector<float>* list :
+       {&r.StirrupSpacing, &r.StirrupSpacing2, &r.GoverningMomentA1, &r.GoverningMomentA2, &r.GoverningShear,
+        &r.GoverningAxialA1, &r.GoverningAxialA2, &r.GoverningMoment2A1, &r.GoverningMoment2A2,
+        &r.GoverningAxial2A1, &r.GoverningAxial2A2, &r.GoverningShear2})
+    list->assign(4, 0.0f);
+  m.Elements.push_back(e);
+  m.DesignCode = static_cast<std::uint8_t>(code);
+  m.CombinedColumnCount = 12;
+  m.ProblemKind = kProblemSpace;
+  FrameDesignWorkspace w(m);
+  Kpt& k = m.Elements.back();
+  const FrameWorkerOutcome out = code == kCode5574Bs8110 || code == kCode356Bs8110 ? DesignColumnElementBS8110(k, w)
+                                 : code == kCode5574                                 ? DesignColumnElement5574(k, w)
+                                                                                     : DesignColumnElement356(k, w);
+  EXPECT_EQ(out, FrameWorkerOutcome::kDesigned);
+  return static_cast<std::uint32_t>(m.Elements.size() - 1);
+}
+
+// The starter bars the redraw sets were 12 of 20 mm (six a side, 37.70 cm2)
+// whatever the column: a 50 x 50 column designed for 12 to 25 cm2 a face
+// had them lapped onto less than its own steel. They carry at least the
+// steel the column was designed for at its foot: each of the two sides at
+// least its larger face (either plane), both together at least its total,
+// six a side of 20 mm the least; the sheet names what it draws.
+TEST(ReportDrawing, StarterBarsCarryAtLeastTheColumnsDesignedSteel) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;  // one 20 mm bar, cm2
+  int raised = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (auto [n, m33, m22] : {std::tuple{-300.0f, 40.0f, 40.0f}, {-200.0f, 60.0f, 5.0f}, {-60.0f, 2.0f, 2.0f}}) {
+      SCOPED_TRACE("code " + std::to_string(code) + " N " + std::to_string(n) + " M33 " + std::to_string(m33) +
+                   " M22 " + std::to_string(m22));
+      Model model = test::SmallModel();
+      const std::uint32_t c = DesignedColumnOnJoint1(model, code, 0.5f, 0.5f, n, m33, m22);
+      const KRcResults& r = model.Elements[c].RcResults;
+      double face = 0, total = 0;
+      for (const auto* list : {&r.StationResults, &r.StationResults2}) {
+        const StationDesignResult& d = (*list)[1];
+        face = std::max({face, double(d.ColAsA1), double(d.ColAsA2)});
+        total = std::max({total, double(d.AsTotal), double(d.ColAsA1) + d.ColAsA2});
+      }
+      KMong f = test::PileCapData();
+      f.PlanSizeX = f.PlanSizeY = 2;
+      ReportForm form;
+      form.capTopLevel = "-1.5";
+      form.bottomDiameterX = form.bottomDiameterY = "16";
+      form.bottomSpacingX = form.bottomSpacingY = "200";
+      ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
+      EXPECT_EQ(f.ColumnBarDiameter, 20);
+      EXPECT_GE(f.ColumnBarsPerSide, 6);
+      EXPECT_GE(f.ColumnBarsPerSide * bar, 0.999 * face) << face;
+      EXPECT_GE(2 * f.ColumnBarsPerSide * bar, 0.999 * total) << total;
+      // no more than it needs above the six
+      if (f.ColumnBarsPerSide > 6) {
+        ++raised;
+        EXPECT_TRUE((f.ColumnBarsPerSide - 1) * bar < 0.999 * face ||
+                    2 * (f.ColumnBarsPerSide - 1) * bar < 0.999 * total);
+      }
+    }
+  EXPECT_GT(raised, 0);
 }
 
 // Every bar the redraw lets through can be drawn and scheduled: a diameter
