@@ -48,11 +48,8 @@ float SideFaceArea(const FrameWork& w, std::uint32_t e, const StationDesignResul
 // of M22 too (round sections and totals are held in the first plane only).
 bool ColumnElementRefused(const Model& m, const Kpt& k) {
   const bool faces2 = m.ProblemKind == kProblemSpace && (m.DesignCode == kCode5574 || m.DesignCode == kCode356);
-  for (std::size_t s : {std::size_t{1}, std::size_t{k.StationCount}}) {
-    if (ColumnStationRefused(k, s)) return true;
-    if (faces2 && s < k.Sections.size() && k.Sections[s].Shape == kShapeRectangle && ColumnStationRefused(k, s, 3))
-      return true;
-  }
+  for (std::size_t s : {std::size_t{1}, std::size_t{k.StationCount}})
+    if (ColumnStationRefusedInItsPlanes(k, s, faces2)) return true;
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/design_quantities.h"
 #include "core/drawing_limits.h"
 #include "core/notice.h"
 #include "core/text.h"
@@ -93,6 +94,22 @@ ReportCheck Refused(ReportField field, const char* label, int row = 0) {
 // carry the steel the column standing on the joint was designed for at its
 // foot (cm2, whatever the units): each of the two sides its larger face of
 // either plane, both together its total.
+// The first column on the joint whose station there the design run refused
+// (its element number), 0 when none: starter bars drawn under it would
+// stand for a design it never had.
+std::uint32_t RefusedColumnOnJoint(const Model& model, std::int32_t joint) {
+  const bool faces2 =
+      model.ProblemKind == kProblemSpace && (model.DesignCode == kCode5574 || model.DesignCode == kCode356);
+  for (std::size_t e = 1; e < model.Elements.size(); ++e) {
+    const Kpt& k = model.Elements[e];
+    if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
+    if (k.JointI != static_cast<std::uint32_t>(joint) && k.JointJ != static_cast<std::uint32_t>(joint)) continue;
+    const std::size_t s = k.JointI == static_cast<std::uint32_t>(joint) ? 1 : k.StationCount;
+    if (ColumnStationRefusedInItsPlanes(k, s, faces2)) return k.Number;
+  }
+  return 0;
+}
+
 std::int16_t StarterBarsPerSide(const Model& model, std::int32_t joint) {
   double face = 0, total = 0;
   for (std::size_t e = 1; e < model.Elements.size(); ++e) {
@@ -171,6 +188,11 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
       return {fields[2 * i + 2].field, 0,
               std::string("Sai dữ liệu về ") + fields[2 * i + 2].label + ": quá nhiều thanh thép trên đài."};
   }
+  if (const std::uint32_t column = RefusedColumnOnJoint(model, f.Joint))
+    return {ReportField::Column, 0,
+            "Cột phần tử " + std::to_string(column) +
+                " trên nút móng chưa thiết kế được (không đủ khả năng chịu lực): không vẽ được thép chờ cột; "
+                "hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép."};
   f.FoundationName = "DC-01";
   f.RepeatCount = 1;
   f.SectionMark1 = "1";

@@ -59,7 +59,8 @@ ReportForm ReportFormOf(const KMong& f);
 // Which edit a refused text belongs to, so that the window can focus it.
 enum class ReportField {
   None, PileCount, CapHeight, CapTopLevel, BottomDiameterX, BottomSpacingX, BottomDiameterY,
-  BottomSpacingY, TopDiameterX, TopSpacingX, TopDiameterY, TopSpacingY, PileGrid
+  BottomSpacingY, TopDiameterX, TopSpacingX, TopDiameterY, TopSpacingY, PileGrid,
+  Column  // the column on the joint, whose design the run refused (no edit of its own)
 };
 
 struct ReportCheck {
@@ -78,7 +79,9 @@ struct ReportCheck {
 // a bar diameter outside 1 .. 100 mm or a spacing outside 1 .. 1000 mm with
 // "Sai dữ liệu về " and the label and bounds, leaving f as it was.
 // The counts take the cap's sizes in the model's unit to metres; a count
-// past the schedule's 16 bits is refused on its spacing.
+// past the schedule's 16 bits is refused on its spacing. A column on the
+// joint whose foot the design run refused is refused (ReportField::Column,
+// naming its element): no starter bars stand for a design it never had.
 ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong& f);
 
 // The check of an edited pile cap: the cap is checked with the given piles

@@ -8,9 +8,12 @@
 #include <utility>
 
 #include "cad/dxf.h"
+#include "core/design_quantities.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/tests/rc_test_support.h"
+#include "foundation/detail_drawing.h"
 #include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
 
@@ -92,9 +95,13 @@ TEST(ReportDrawing, SetsMarksAndBarCountsOrRefusesAText) {
 // designed under `code` by its worker under N (T, compression negative)
 // and M33, M22 (T.m); its lists sized as the design run sizes them.
 std::uint32_t DesignedColumnOnJoint1(Model& m, int code, float b, float h, float n, float m33, float m22) {
+  // Typed in m and T, designed in the model's own units.
+  const float l = LengthUnitFactorSingle(kLengthM, m.LengthUnit);
+  const float t = static_cast<float>(ForceUnitFactor(kForceT, m.ForceUnit));
+  b *= l, h *= l, n *= t, m33 *= t * l, m22 *= t * l;
   KNode top = m.Nodes[1];
   top.Number = static_cast<std::uint32_t>(m.Nodes.size());
-  top.Z = 3;
+  top.Z = 3 * l;
   m.Nodes.push_back(top);
   m.Elements.resize(std::max<std::size_t>(m.Elements.size(), 1));
   Kpt e;
@@ -105,19 +112,19 @@ std::uint32_t DesignedColumnOnJoint1(Model& m, int code, float b, float h, float
   s.Width = b, s.Depth = h;
   e.Sections = {KSection{}, s, s, s};
   e.StationCount = 3;
-  e.Positions = {0, 0, 1.5f, 3};
+  e.Positions = {0, 0, 1.5f * l, 3 * l};
   e.DesignKind = kDesignConcrete;
-  e.Length = 3;
+  e.Length = 3 * l;
   e.ConcreteGrade = 3;
   e.ConcreteFactor = e.ConcreteFactor2 = 1;
   e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
   e.StirrupLegs = 2, e.StirrupDiameter = 8;
-  e.CoverA1 = e.CoverA2 = 0.04f;
+  e.CoverA1 = e.CoverA2 = 0.04f * l;
   e.MinSteelRatio = 0.001f;
   e.LengthFactorX = e.LengthFactorY = 1;
   e.BarArrangement = 1;
   e.MinBarIndex = 3, e.MaxBarIndex = 10;
-  const ForceRow row{1, m33, n, 1, m22, 0};  // Q22, M33, N, Q33, M22, M11
+  const ForceRow row{t, m33, n, t, m22, 0};  // Q22, M33, N, Q33, M22, M11
   e.LongTermForces.assign(4, ForceRow{});
   e.CombinedForces.assign(4, {ForceRow{}, row});
   KRcResults& r = e.RcResults;
@@ -150,9 +157,10 @@ std::uint32_t DesignedColumnOnJoint1(Model& m, int code, float b, float h, float
 TEST(ReportDrawing, StarterBarsCarryAtLeastTheColumnsDesignedSteel) {
   GlobalEngineeringTables() = rc_test::BuiltInTables();
   const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;  // one 20 mm bar, cm2
-  int raised = 0;
+  int raised = 0, designed = 0;
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
-    for (auto [n, m33, m22] : {std::tuple{-300.0f, 40.0f, 40.0f}, {-200.0f, 60.0f, 5.0f}, {-60.0f, 2.0f, 2.0f}}) {
+    for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f}, {-200.0f, 60.0f, 5.0f},
+                               {-60.0f, 2.0f, 2.0f}}) {
       SCOPED_TRACE("code " + std::to_string(code) + " N " + std::to_string(n) + " M33 " + std::to_string(m33) +
                    " M22 " + std::to_string(m22));
       Model model = test::SmallModel();
@@ -170,6 +178,14 @@ TEST(ReportDrawing, StarterBarsCarryAtLeastTheColumnsDesignedSteel) {
       form.capTopLevel = "-1.5";
       form.bottomDiameterX = form.bottomDiameterY = "16";
       form.bottomSpacingX = form.bottomSpacingY = "200";
+      // A foot the run refused is refused by the redraw (tested below).
+      const Kpt& k = model.Elements[c];
+      const bool bothPlanes = code == kCode5574 || code == kCode356;
+      if (ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3))) {
+        EXPECT_FALSE(ApplyReportDrawing(model, form, f).ok());
+        continue;
+      }
+      ++designed;
       ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
       EXPECT_EQ(f.ColumnBarDiameter, 20);
       EXPECT_GE(f.ColumnBarsPerSide, 6);
@@ -183,6 +199,109 @@ TEST(ReportDrawing, StarterBarsCarryAtLeastTheColumnsDesignedSteel) {
       }
     }
   EXPECT_GT(raised, 0);
+  EXPECT_GT(designed, 4);
+}
+
+// A 50 x 50 column on the joint under N = 300 T and 40 T.m about each axis:
+// its concrete alone carries Rn b h = 110 x 50 x 50 = 275 T (250#) or
+// 117 x 2500 = 293 T (B20), less than N before any moment, and the design
+// run refused its foot (no steel on either face nor in total). The redraw
+// drew six 20 mm starter bars a side (37.70 cm2) under it as if designed,
+// in every unit. It is refused, naming the column's element, and the cap
+// left as it was; a column designed at its foot draws as before.
+TEST(ReportDrawing, AColumnTheDesignRunRefusedGetsNoStarterBarsAsIfDesigned) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  EXPECT_LT(110.0 * 50 * 50 / 1000, 300.0);
+  EXPECT_LT(117.0 * 50 * 50 / 1000, 300.0);
+  int refusedRuns = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (auto [lengthUnit, forceUnit] : {std::pair{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}})
+      for (auto [n, m33, m22] : {std::tuple{-300.0f, 40.0f, 40.0f}, {-60.0f, 2.0f, 2.0f}}) {
+        SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(lengthUnit) + " N " +
+                     std::to_string(n));
+        Model model = test::SmallModel();
+        test::ScaleIntoUnits(model, lengthUnit, forceUnit, LengthUnitFactor(kLengthM, lengthUnit),
+                             ForceUnitFactor(kForceT, forceUnit));
+        const std::uint32_t c = DesignedColumnOnJoint1(model, code, 0.5f, 0.5f, n, m33, m22);
+        const Kpt& k = model.Elements[c];
+        // The run refused the foot in the plane of M33, or, under the codes
+        // designing a space column's faces in both planes, in that of M22.
+        const bool bothPlanes = code == kCode5574 || code == kCode356;
+        const bool refusedByRun = ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3));
+        KMong f = test::PileCapData();
+        f.PlanSizeX = f.PlanSizeY = 2;
+        const KMong before = f;
+        ReportForm form;
+        form.capTopLevel = "-1.5";
+        form.bottomDiameterX = form.bottomDiameterY = "16";
+        form.bottomSpacingX = form.bottomSpacingY = "200";
+        const ReportCheck check = ApplyReportDrawing(model, form, f);
+        if (!refusedByRun) {
+          EXPECT_TRUE(check.ok()) << check.message;
+          continue;
+        }
+        ++refusedRuns;
+        EXPECT_FALSE(check.ok());
+        EXPECT_NE(check.message.find("phần tử " + std::to_string(k.Number)), std::string::npos) << check.message;
+        EXPECT_EQ(f.ColumnBarsPerSide, before.ColumnBarsPerSide);
+        EXPECT_EQ(f.ColumnBarDiameter, before.ColumnBarDiameter);
+      }
+  // N = 300 T is refused under every code in every unit.
+  EXPECT_EQ(refusedRuns, 12);
+}
+
+// The starter bars' callout as the cap sheet prints it ("<n>Ø20", n a side)
+// after the column on the joint was designed in m/T, cm/kG and mm/kN: one
+// count whatever the unit, each side carrying the larger face designed
+// (cm2 in every unit: n x pi 2^2 / 4 >= face), six the least.
+TEST(ReportDrawing, TheStarterBarCalloutIsOneInEveryUnit) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;  // one 20 mm bar, cm2
+  struct Units {
+    const char* name;
+    int length, force;
+  };
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f}, {-200.0f, 60.0f, 5.0f},
+                               {-60.0f, 2.0f, 2.0f}}) {
+      std::string inMetres;
+      for (const Units u : {Units{"m/T", kLengthM, kForceT}, Units{"cm/kG", kLengthCm, kForceKg},
+                            Units{"mm/kN", kLengthMm, kForceKn}}) {
+        SCOPED_TRACE(std::string(u.name) + " code " + std::to_string(code) + " N " + std::to_string(n));
+        Model model = test::SmallModel();
+        test::ScaleIntoUnits(model, u.length, u.force, LengthUnitFactor(kLengthM, u.length),
+                             ForceUnitFactor(kForceT, u.force));
+        const std::uint32_t c = DesignedColumnOnJoint1(model, code, 0.5f, 0.5f, n, m33, m22);
+        const KRcResults& r = model.Elements[c].RcResults;
+        double face = 0;
+        for (const auto* list : {&r.StationResults, &r.StationResults2})
+          face = std::max({face, double((*list)[1].ColAsA1), double((*list)[1].ColAsA2)});
+        KMong f = test::PileCapData();
+        f.PlanSizeX = f.PlanSizeY = 2;
+        ReportForm form;
+        form.capTopLevel = "-1.5";
+        form.bottomDiameterX = form.bottomDiameterY = "16";
+        form.bottomSpacingX = form.bottomSpacingY = "200";
+        const Kpt& k = model.Elements[c];
+        const bool bothPlanes = code == kCode5574 || code == kCode356;
+        if (ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3))) continue;
+        ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
+        EXPECT_GE(f.ColumnBarsPerSide, 6);
+        EXPECT_GE(f.ColumnBarsPerSide * bar, 0.999 * face) << face;
+        CadDocument doc;
+        DrawFoundationDetail(doc, model, f, true, 0, 0, kDetailConstruction);
+        std::vector<std::string> callouts;
+        for (int i = 0; i < doc.Count(); ++i) {
+          const std::string& t = doc.At(i).text;
+          if (doc.At(i).kind == CadKind::Text && t.size() > 4 && t.compare(t.size() - 4, 4, "Ø20") == 0 &&
+              t.find_first_not_of("0123456789") == t.size() - 4)
+            callouts.push_back(t);
+        }
+        ASSERT_EQ(callouts, std::vector<std::string>{std::to_string(f.ColumnBarsPerSide) + "Ø20"});
+        if (u.length == kLengthM) inMetres = callouts[0];
+        EXPECT_EQ(callouts[0], inMetres);
+      }
+    }
 }
 
 // Every bar the redraw lets through can be drawn and scheduled: a diameter
