@@ -81,7 +81,9 @@ struct ReportCheck {
 // The counts take the cap's sizes in the model's unit to metres; a count
 // past the schedule's 16 bits is refused on its spacing. A column on the
 // joint whose foot the design run refused is refused (ReportField::Column,
-// naming its element): no starter bars stand for a design it never had.
+// naming its element): no starter bars stand for a design it never had; so
+// is one whose faces in both planes ask more than the two corner bars the
+// pair of faces without face bars holds (6.28 cm2).
 ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong& f);
 
 // The check of an edited pile cap: the cap is checked with the given piles

@@ -148,6 +148,19 @@ std::uint32_t DesignedColumnOnJoint1(Model& m, int code, float b, float h, float
   return static_cast<std::uint32_t>(m.Elements.size() - 1);
 }
 
+// Whether the redraw refuses the column at its foot (each case tested
+// below): the run refused it there, or, under the codes designing a space
+// column's faces in both planes, both planes ask more a face than the two
+// corner bars of 20 mm the plain pair of faces holds (6.28 cm2).
+bool RedrawRefusesColumn(const Kpt& k, int code) {
+  const bool bothPlanes = code == kCode5574 || code == kCode356;
+  if (ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3))) return true;
+  const auto& r = k.RcResults;
+  const double plane1 = std::max(r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2);
+  const double plane2 = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
+  return bothPlanes && std::min(plane1, plane2) > 1.001 * 2 * 3.14159265358979 * 2.0 * 2.0 / 4;
+}
+
 // The starter bars the redraw sets were 12 of 20 mm (six a side, 37.70 cm2)
 // whatever the column: a 50 x 50 column designed for 12 to 25 cm2 a face
 // had them lapped onto less than its own steel. They carry at least the
@@ -178,10 +191,8 @@ TEST(ReportDrawing, StarterBarsCarryAtLeastTheColumnsDesignedSteel) {
       form.capTopLevel = "-1.5";
       form.bottomDiameterX = form.bottomDiameterY = "16";
       form.bottomSpacingX = form.bottomSpacingY = "200";
-      // A foot the run refused is refused by the redraw (tested below).
-      const Kpt& k = model.Elements[c];
-      const bool bothPlanes = code == kCode5574 || code == kCode356;
-      if (ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3))) {
+      // A column the redraw refuses (tested below) is told.
+      if (RedrawRefusesColumn(model.Elements[c], code)) {
         EXPECT_FALSE(ApplyReportDrawing(model, form, f).ok());
         continue;
       }
@@ -250,6 +261,57 @@ TEST(ReportDrawing, AColumnTheDesignRunRefusedGetsNoStarterBarsAsIfDesigned) {
   EXPECT_EQ(refusedRuns, 12);
 }
 
+// The detail lays the starter bars' face bars on one pair of faces only; the
+// other pair holds its two corner bars, 2 x pi 2^2 / 4 = 6.28 cm2. A space
+// column designed by faces in both planes (codes 1 and 4) at N = 150 T and
+// 25 T.m each way on 50 x 50 asks 10.14 cm2 a face in both (code 1; 33.31
+// under code 4, 23.44 at N = 100 T): whichever way it turns, one pair of its
+// faces was drawn with 6.28 (62 %, 19 %). Such a column is refused, naming
+// its element, in every unit; one whose second plane the corners carry
+// (N = 120 T, 40 and 10 T.m: 22.55 and 2.30) is drawn, as is every column of
+// the codes designing one plane or the total.
+TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersIsRefused) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const double corners = 2 * 3.14159265358979 * 2.0 * 2.0 / 4;
+  int refused = 0, drawn = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (auto [lengthUnit, forceUnit] : {std::pair{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}})
+      for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-100.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f},
+                                 {-60.0f, 2.0f, 2.0f}}) {
+        SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(lengthUnit) + " N " +
+                     std::to_string(n) + " M33 " + std::to_string(m33));
+        Model model = test::SmallModel();
+        test::ScaleIntoUnits(model, lengthUnit, forceUnit, LengthUnitFactor(kLengthM, lengthUnit),
+                             ForceUnitFactor(kForceT, forceUnit));
+        const std::uint32_t c = DesignedColumnOnJoint1(model, code, 0.5f, 0.5f, n, m33, m22);
+        const Kpt& k = model.Elements[c];
+        const bool bothPlanes = code == kCode5574 || code == kCode356;
+        if (ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3))) continue;
+        const auto& r = k.RcResults;
+        const double plane1 = std::max(r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2);
+        const double plane2 = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
+        KMong f = test::PileCapData();
+        f.PlanSizeX = f.PlanSizeY = 2;
+        ReportForm form;
+        form.capTopLevel = "-1.5";
+        form.bottomDiameterX = form.bottomDiameterY = "16";
+        form.bottomSpacingX = form.bottomSpacingY = "200";
+        const ReportCheck check = ApplyReportDrawing(model, form, f);
+        if (bothPlanes && std::min(plane1, plane2) > 1.001 * corners) {
+          ++refused;
+          EXPECT_EQ(check.field, ReportField::Column);
+          EXPECT_NE(check.message.find("phần tử " + std::to_string(k.Number)), std::string::npos) << check.message;
+          EXPECT_EQ(f.ColumnBarDiameter, 0);
+        } else {
+          ++drawn;
+          EXPECT_TRUE(check.ok()) << check.message;
+        }
+      }
+  // N = 150 and 100 T under codes 1 and 4, in three units.
+  EXPECT_EQ(refused, 12);
+  EXPECT_GT(drawn, 12);
+}
+
 // The starter bars' callout as the cap sheet prints it ("<n>Ø20", n a side)
 // after the column on the joint was designed in m/T, cm/kG and mm/kN: one
 // count whatever the unit, each side carrying the larger face designed
@@ -282,9 +344,7 @@ TEST(ReportDrawing, TheStarterBarCalloutIsOneInEveryUnit) {
         form.capTopLevel = "-1.5";
         form.bottomDiameterX = form.bottomDiameterY = "16";
         form.bottomSpacingX = form.bottomSpacingY = "200";
-        const Kpt& k = model.Elements[c];
-        const bool bothPlanes = code == kCode5574 || code == kCode356;
-        if (ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3))) continue;
+        if (RedrawRefusesColumn(model.Elements[c], code)) continue;
         ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
         EXPECT_GE(f.ColumnBarsPerSide, 6);
         EXPECT_GE(f.ColumnBarsPerSide * bar, 0.999 * face) << face;
