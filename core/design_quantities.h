@@ -109,6 +109,16 @@ inline std::vector<std::size_t> ColumnStations(const Kpt& e) {
   return out;
 }
 
+// Whether the design run refused a column station in any plane it designs:
+// that of M33, and, where `bothPlanes` (a space model under the codes that
+// design a rectangle's faces in both planes), that of M22 too for a
+// rectangle (round sections and totals are held in the first plane only).
+inline bool ColumnStationRefusedInItsPlanes(const Kpt& e, std::size_t s, bool bothPlanes) {
+  if (ColumnStationRefused(e, s)) return true;
+  return bothPlanes && s < e.Sections.size() && e.Sections[s].Shape == kShapeRectangle &&
+         ColumnStationRefused(e, s, 3);
+}
+
 // Whether the design run left a beam station undesigned: a face past the
 // most steel its section takes or no steel at all (BeamStationFailing, the
 // stations the files mark), or no stirrup spacing, which a designed station

@@ -148,6 +148,7 @@ struct ColumnSegment {
   float BeamDepth = 0;
   KSection Section;
   float RequiredArea = 0;  // cm2
+  float SideArea = 0;      // cm2: what a face of the pair without face bars needs (a space model's other plane)
   std::uint32_t ElementNumber = 0;
   std::uint32_t RefusedElement = 0;  // number of an element whose station the design run refused
 };

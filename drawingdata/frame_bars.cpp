@@ -19,10 +19,12 @@ float Diameter(int index) { return index >= 1 && index < static_cast<int>(BarDia
 double U(const KNode& n) { return n.PlaneU; }
 
 // A quotient rounded to the nearest whole number, halves to even, once cut
-// to four decimals: a true half (7.5 ties in a 75 cm zone, a quarter span of
-// 57.5 cm) that single-precision positions or the model's length unit moved
-// a hair off still goes to the even neighbour, the same in m, cm and mm.
-double RoundedQuotient(double quotient) { return std::nearbyint(std::round(quotient * 1e4) / 1e4); }
+// to two decimals: a true half (7.5 ties in a 75 cm zone, a quarter span of
+// 55.5 cm) that single-precision positions or the model's length unit moved
+// a hair off still goes to the even neighbour, the same in m, cm and mm (a
+// clear span 28 m from the origin in cm is off by some 0.01 cm, 0.0025 cm
+// in its quarter).
+double RoundedQuotient(double quotient) { return std::nearbyint(std::round(quotient * 1e2) / 1e2); }
 
 // The stirrups or ties of a zone, counted as every sheet and schedule
 // counts them.
@@ -46,14 +48,18 @@ struct StationSpacing {
   double u, spacing;
 };
 
-// The designed stations of a beam, left to right.
-std::vector<StationSpacing> BeamStationSpacings(const Model& m, const KDamlt& beam, float diameter) {
+// The designed stations of one span of a beam, left to right: of its own
+// elements only, so that a zone at a support takes its own element's
+// station there, never the neighbour's standing a float's width away.
+std::vector<StationSpacing> SpanStationSpacings(const Model& m, const KDamlt& beam, const BeamSpan& span,
+                                                float diameter) {
   std::vector<StationSpacing> list;
   for (std::size_t i = 1; i < beam.Elements.size(); ++i) {
     if (beam.Elements[i] >= m.Elements.size()) continue;
     const Kpt& k = m.Elements[beam.Elements[i]];
     if (k.JointI >= m.Nodes.size() || k.JointJ >= m.Nodes.size()) continue;
     const double a = m.Nodes[k.JointI].PlaneU, b = m.Nodes[k.JointJ].PlaneU;
+    if (std::min(a, b) < span.LeftJoint.PlaneU || std::max(a, b) > span.RightJoint.PlaneU) continue;
     const std::vector<float>& spacings = k.RcResults->StirrupSpacing;
     for (std::size_t s = 1; s <= k.StationCount && s < spacings.size() && s < k.Positions.size(); ++s) {
       const double along = b >= a ? k.Positions[s] : -k.Positions[s];
@@ -199,7 +205,7 @@ class BeamLayout {
     const double slack = 1e-3 * LengthUnitFactor(2, m.LengthUnit);
     for (std::size_t k = 1; k <= n_; ++k) {
       const BeamSpan& s = Span(k);
-      const std::vector<StationSpacing> stations = BeamStationSpacings(m, beam_, s.StirrupDiameter);
+      const std::vector<StationSpacing> stations = SpanStationSpacings(m, beam_, s, s.StirrupDiameter);
       StirrupZone z;
       z.Diameter = s.StirrupDiameter;
       z.Width = static_cast<float>(s.Section.Width - 2 * cover_);

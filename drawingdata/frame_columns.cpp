@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/column_axes.h"
 #include "core/design_quantities.h"
 #include "design/rc/bar_selection.h"
 #include "drawingdata/frame_bars.h"
@@ -24,17 +25,31 @@ float ColumnArea(const KSection& section, const StationDesignResult& d, const St
   return std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
 }
 
+// What a face of the pair the drawing lays no face bars on must carry: in
+// a space model designed by faces in both planes (codes 1 and 4), the
+// larger face of the plane that pair belongs to (the faces as wide as the
+// section's Width are those of M33); 0 where one plane only is designed,
+// whose faces are the drawn pair.
+float SideFaceArea(const FrameWork& w, std::uint32_t e, const StationDesignResult& d, const StationDesignResult& d2) {
+  const Model& m = w.model;
+  const bool faces2 = m.ProblemKind == kProblemSpace && (m.DesignCode == kCode5574 || m.DesignCode == kCode356);
+  if (!faces2 || w.StationOne(e).Shape != kShapeRectangle) return 0;
+  // The drawn pair is as wide as the frame's section Width: the section's
+  // own Width when its Width runs across the frame.
+  const bool planeAlongY = m.CurrentFrameSpec.PlaneKind == 2;
+  const bool drawnAreM33 = planeAlongY == ColumnWidthAlongX(m.Elements[e].AxisAngle);
+  const StationDesignResult& side = drawnAreM33 ? d2 : d;
+  return std::max(side.ColAsA1, side.ColAsA2);
+}
+
 // Whether the design run refused a station of a column element: in the
 // plane of M33, and under the codes that design a rectangle's faces in both
 // planes of a space model, in that of M22 too (round sections and totals
 // are held in the first plane only).
 bool ColumnElementRefused(const Model& m, const Kpt& k) {
   const bool faces2 = m.ProblemKind == kProblemSpace && (m.DesignCode == kCode5574 || m.DesignCode == kCode356);
-  for (std::size_t s = 1; s <= k.StationCount; ++s) {
-    if (ColumnStationRefused(k, s)) return true;
-    if (faces2 && s < k.Sections.size() && k.Sections[s].Shape == kShapeRectangle && ColumnStationRefused(k, s, 3))
-      return true;
-  }
+  for (std::size_t s = 1; s <= k.StationCount; ++s)
+    if (ColumnStationRefusedInItsPlanes(k, s, faces2)) return true;
   return false;
 }
 
@@ -209,8 +224,10 @@ void BuildColumnSegments(FrameWork& w) {
         const std::uint32_t e = stack.Elements[i];
         const FrameElement& fe = w.elements[e];
         // Every station is designed; the bars run the segment's height.
-        for (std::size_t st = 1; st <= static_cast<std::size_t>(fe.Stations()); ++st)
+        for (std::size_t st = 1; st <= static_cast<std::size_t>(fe.Stations()); ++st) {
           seg.RequiredArea = std::max(seg.RequiredArea, ColumnArea(seg.Section, fe.Designs[st], fe.Designs2[st]));
+          seg.SideArea = std::max(seg.SideArea, SideFaceArea(w, e, fe.Designs[st], fe.Designs2[st]));
+        }
         seg.TieDiameter = std::max(seg.TieDiameter, m.Elements[e].StirrupDiameter);
         if (!seg.RefusedElement && ColumnElementRefused(m, m.Elements[e])) seg.RefusedElement = m.Elements[e].Number;
         stack.MinBarIndex = std::min(stack.MinBarIndex, m.Elements[e].MinBarIndex);

@@ -113,10 +113,30 @@ std::string StackSteelRefusal(const KCot& s) {
              (seg.Section.Shape == kShapeRound ? "" : "của một cạnh ") +
              "bằng các đường kính đã chọn: hãy tăng đường kính thép lớn nhất hoặc tiết diện cột.";
   }
+  // The pair of faces without face bars holds its two corner bars only; a
+  // space model's other plane asking more there would be drawn short.
+  for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
+    const ColumnSegment& seg = s.Segments[k];
+    if (seg.SideArea <= 0 || seg.Bars.Index1 < 1 || seg.Bars.Index1 >= static_cast<int>(BarAreas.size())) continue;
+    const float corners = 2 * BarAreas[seg.Bars.Index1];
+    if (corners < 0.999f * seg.SideArea)
+      return "Cột " + s.Name + ", đoạn " + I(k) + ": hai cạnh không đặt thép giữa cần " + F2(seg.SideArea) +
+             " cm2 thép một cạnh (mặt phẳng uốn thứ hai) mà chỉ có hai thanh góc (" + F2(corners) +
+             " cm2): bản vẽ chỉ đặt thép giữa trên một cặp cạnh, hãy tăng tiết diện cột hoặc bố trí thép cột "
+             "này bằng tay.";
+  }
+  return {};
+}
+
+std::string SteelFactorRefusal(const FrameDrawingSpec& spec) {
+  for (const auto& [factor, field] :
+       {std::pair{spec.BeamSteelFactor, "HS thép Dầm"}, {spec.ColumnSteelFactor, "HS thép Cột"}})
+    if (!(factor > 0)) return std::string("Sai dữ liệu về ") + field + ": hệ số thép phải lớn hơn 0.";
   return {};
 }
 
 std::string FrameSectionRefusal(const Model& model) {
+  if (std::string why = SteelFactorRefusal(model.CurrentFrameSpec); !why.empty()) return why;
   for (std::size_t i = 1; i <= model.ContinuousBeamCount(); ++i) {
     const KDamlt& b = model.ContinuousBeams[i];
     const std::uint8_t shape = BeamDrawingSection(b).Shape;

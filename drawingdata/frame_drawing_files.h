@@ -56,14 +56,22 @@ std::array<std::string, 3> MakeFrameDataPaths(const std::string& modelPath, std:
 // trí được <area> cm2 thép ...".
 std::string FrameSectionRefusal(const Model& model);
 
+// Why a frame's steel factors cannot be drawn with: a factor of 0 or less
+// ("HS thép Dầm" or "HS thép Cột") would take away the steel designed:
+// "Sai dữ liệu về <field>: hệ số thép phải lớn hơn 0."; empty when both are
+// above 0 (a factor below 1 stays the engineer's choice). The frame
+// parameters' OK and FrameSectionRefusal (first of all) refuse by it.
+std::string SteelFactorRefusal(const FrameDrawingSpec& spec);
+
 // Why a beam may not be drawn with its laid bars (its Refusal, from
 // CheckBeamSteel): the station the design run refused or the area its bars
 // do not carry, in the words above; empty when it may. Every drawing of the
 // beam, the frame's and the member file's, refuses it by these words.
 std::string BeamSteelRefusal(const KDamlt& beam);
 // Likewise for a column stack: its first segment the design run refused,
-// else its first whose bars do not carry its required area; empty when
-// none.
+// else its first whose bars do not carry its required area, else its first
+// whose pair of faces without face bars needs more than its two corner
+// bars carry (a space model's other plane); empty when none.
 std::string StackSteelRefusal(const KCot& stack);
 
 // The title and the counts line.

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/notice.h"
 #include "core/text.h"
+#include "drawingdata/frame_drawing_files.h"
 
 namespace zeb {
 
@@ -103,6 +105,10 @@ bool ReadFrameSpecFields(const FrameSpecFields& fields, FrameDrawingSpec& spec) 
   if (!ReadEditFloat(fields.fixedBase, spec.FixedBaseLevel)) return false;
   if (!ReadEditFloat(fields.beamFactor, spec.BeamSteelFactor)) return false;
   if (!ReadEditFloat(fields.columnFactor, spec.ColumnSteelFactor)) return false;
+  if (const std::string why = SteelFactorRefusal(spec); !why.empty()) {
+    ShowNotice(why);
+    return false;
+  }
   spec.ColumnDirection = static_cast<std::uint8_t>(fields.columnDirection + 1);
   spec.FrameScaleIndex = static_cast<std::uint8_t>(fields.frameScale + 1);
   spec.SectionScaleIndex = static_cast<std::uint8_t>(fields.sectionScale + 1);

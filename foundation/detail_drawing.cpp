@@ -71,6 +71,7 @@ FoundationDetailFrame::FoundationDetailFrame(CadDocument& doc, const Model& mode
   // A model without a unit of its own counts in metres.
   if (model.LengthUnit >= kLengthM && model.LengthUnit <= kLengthMm)
     unitMm = LengthUnitFactor(model.LengthUnit, kLengthMm);
+  unitT = ForceUnitFactor(model.ForceUnit, kForceT);  // 1 for a model without a force unit of its own
   const std::vector<Kcoc>& pileTypes = model.PileTypes;
   M = Millimetres(f.BottomSpacingX);
   U = Millimetres(f.BottomSpacingY);

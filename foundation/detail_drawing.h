@@ -55,6 +55,7 @@ struct FoundationDetailFrame {
   bool drawSchedule = true;
 
   double unitMm = 1000;   // mm per length unit of the model (and of the record)
+  double unitT = 1;       // tonnes per force unit of the model (the pile type's capacities)
   double x0 = 0, y0 = 0;  // origin of the current view (plan, then each section)
   double h = 63;          // text height
   float d = 0;            // pile size, m

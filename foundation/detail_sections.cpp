@@ -118,7 +118,9 @@ void DrawSection(FoundationDetailFrame& fr, const SectionView& v) {
   DrawPolyline3D(doc, {xs - 575, xs - 650, xs - 575, xs - 575}, {yc, ys - 125, ys - 125, yc}, {0, 0, 0, 0},
                  arrow);
   doc.Find(arrow)->fill = 1;
-  CadEntity& level = Text(doc, LevelText(f.CapTopLevel), xs - 550, ys - 50, kTextHeight, 2, "Arial");
+  // The level in metres, whatever the model's length unit.
+  CadEntity& level =
+      Text(doc, LevelText(static_cast<float>(fr.Mm(f.CapTopLevel) / 1000)), xs - 550, ys - 50, kTextHeight, 2, "Arial");
   level.hAlign = kAlignLeft;
   level.vAlign = kAlignBottom;
 
@@ -214,6 +216,11 @@ std::string SingleText(float v) {
   return GeneralNumberText(widened);
 }
 
+// A pile capacity (the model's force unit) in tonnes, to the kilogram.
+std::string TonnesText(const FoundationDetailFrame& fr, float capacity) {
+  return GeneralNumberText(std::round(capacity * fr.unitT * 1000) / 1000);
+}
+
 }  // namespace
 
 void DrawPileStub(CadDocument& doc, double x, double y, double w) {
@@ -248,8 +255,8 @@ bool DrawFoundationNotes(FoundationDetailFrame& fr) {
     return false;
   fr.DetailNotes.assign(1, "");
   if (fr.HasPiles() && fr.pile)
-    fr.DetailNotes.push_back("- Sức chịu tải dự kiến của cọc   " + SingleText(fr.pile->CompressionCapacity) +
-                             "Tấn; sức chịu tải kéo dự kiến của cọc Rn=" + SingleText(fr.pile->UpliftCapacity) +
+    fr.DetailNotes.push_back("- Sức chịu tải dự kiến của cọc   " + TonnesText(fr, fr.pile->CompressionCapacity) +
+                             "Tấn; sức chịu tải kéo dự kiến của cọc Rn=" + TonnesText(fr, fr.pile->UpliftCapacity) +
                              " Tấn");
   fr.DetailNotes.push_back("- Bê tông mác   " + t.GradeNames5574[grade] + " có cường độ Rn=" +
                            SingleText(t.ConcreteTable5574[grade].Rn) + " Kg/cm2");

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
+#include "core/design_quantities.h"
 #include "core/drawing_limits.h"
 #include "core/notice.h"
 #include "core/text.h"
@@ -88,6 +90,69 @@ ReportCheck Refused(ReportField field, const char* label, int row = 0) {
   return {field, row, std::string("Sai kiểu dữ liệu ") + label + "."};
 }
 
+// The starter bars of 20 mm a side: six at the least, and as many more as
+// carry the steel the column standing on the joint was designed for at its
+// foot (cm2, whatever the units): each of the two sides its larger face of
+// either plane, both together its total.
+// The first column on the joint whose station there the design run refused
+// (its element number), 0 when none: starter bars drawn under it would
+// stand for a design it never had.
+std::uint32_t RefusedColumnOnJoint(const Model& model, std::int32_t joint) {
+  const bool faces2 =
+      model.ProblemKind == kProblemSpace && (model.DesignCode == kCode5574 || model.DesignCode == kCode356);
+  for (std::size_t e = 1; e < model.Elements.size(); ++e) {
+    const Kpt& k = model.Elements[e];
+    if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
+    if (k.JointI != static_cast<std::uint32_t>(joint) && k.JointJ != static_cast<std::uint32_t>(joint)) continue;
+    const std::size_t s = k.JointI == static_cast<std::uint32_t>(joint) ? 1 : k.StationCount;
+    if (ColumnStationRefusedInItsPlanes(k, s, faces2)) return k.Number;
+  }
+  return 0;
+}
+
+// The larger face steel (cm2) at the foot of a column on the joint whose
+// faces of both planes ask more than the two corner bars of 20 mm the
+// detail leaves on the pair of faces without face bars (its element number
+// and that steel), none when no such column stands there: whichever way the
+// column turns, one pair of its faces would be drawn short.
+std::pair<std::uint32_t, double> ColumnShortOnItsPlainFaces(const Model& model, std::int32_t joint) {
+  const bool faces2 =
+      model.ProblemKind == kProblemSpace && (model.DesignCode == kCode5574 || model.DesignCode == kCode356);
+  if (!faces2) return {0, 0};
+  const double corners = 2 * std::numbers::pi * 2.0 * 2.0 / 4;
+  for (std::size_t e = 1; e < model.Elements.size(); ++e) {
+    const Kpt& k = model.Elements[e];
+    if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
+    if (k.JointI != static_cast<std::uint32_t>(joint) && k.JointJ != static_cast<std::uint32_t>(joint)) continue;
+    const std::size_t s = k.JointI == static_cast<std::uint32_t>(joint) ? 1 : k.StationCount;
+    if (!HasRcDesign(k, 3) || s >= k.Sections.size() || k.Sections[s].Shape != kShapeRectangle) continue;
+    const StationDesignResult& a = k.RcResults->StationResults[s];
+    const StationDesignResult& b = k.RcResults->StationResults2[s];
+    const double least = std::min(std::max(a.ColAsA1, a.ColAsA2), std::max(b.ColAsA1, b.ColAsA2));
+    if (least > 1.001 * corners) return {k.Number, least};
+  }
+  return {0, 0};
+}
+
+std::int16_t StarterBarsPerSide(const Model& model, std::int32_t joint) {
+  double face = 0, total = 0;
+  for (std::size_t e = 1; e < model.Elements.size(); ++e) {
+    const Kpt& k = model.Elements[e];
+    if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
+    if (k.JointI != static_cast<std::uint32_t>(joint) && k.JointJ != static_cast<std::uint32_t>(joint)) continue;
+    const std::size_t s = k.JointI == static_cast<std::uint32_t>(joint) ? 1 : k.StationCount;
+    for (const auto* list : {&k.RcResults->StationResults, &k.RcResults->StationResults2}) {
+      if (s >= list->size()) continue;
+      const StationDesignResult& d = (*list)[s];
+      face = std::max({face, double(d.ColAsA1), double(d.ColAsA2)});
+      total = std::max({total, double(d.AsTotal), double(d.ColAsA1) + d.ColAsA2});
+    }
+  }
+  const double bar = std::numbers::pi * 2.0 * 2.0 / 4;
+  const double need = std::max(face / bar, total / (2 * bar));
+  return static_cast<std::int16_t>(std::clamp(std::ceil(need - 1e-9), 6.0, 999.0));
+}
+
 }  // namespace
 
 ReportForm ReportFormOf(const KMong& f) {
@@ -147,13 +212,23 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
       return {fields[2 * i + 2].field, 0,
               std::string("Sai dữ liệu về ") + fields[2 * i + 2].label + ": quá nhiều thanh thép trên đài."};
   }
+  if (const std::uint32_t column = RefusedColumnOnJoint(model, f.Joint))
+    return {ReportField::Column, 0,
+            "Cột phần tử " + std::to_string(column) +
+                " trên nút móng chưa thiết kế được (không đủ khả năng chịu lực): không vẽ được thép chờ cột; "
+                "hãy tăng tiết diện hoặc mác bê tông rồi tính lại thép."};
+  if (const auto [column, face] = ColumnShortOnItsPlainFaces(model, f.Joint); column)
+    return {ReportField::Column, 0,
+            "Cột phần tử " + std::to_string(column) + " trên nút móng cần " + FloatToField(2, face) +
+                " cm2 thép một cạnh ở cả hai phương mà thép chờ chỉ đặt giữa trên một cặp cạnh (cặp kia chỉ có "
+                "hai thanh góc 6.28 cm2): hãy bố trí thép chờ cột này bằng tay."};
   f.FoundationName = "DC-01";
   f.RepeatCount = 1;
   f.SectionMark1 = "1";
   f.SectionMark2 = "2";
   f.ColumnBarMark = 1;
   f.ColumnBarDiameter = 20;
-  f.ColumnBarsPerSide = 6;
+  f.ColumnBarsPerSide = StarterBarsPerSide(model, f.Joint);
   f.TieMark = 2;
   f.TieSpacing = 0.1f;
   f.TieDiameter = 8;

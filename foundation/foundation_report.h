@@ -59,7 +59,8 @@ ReportForm ReportFormOf(const KMong& f);
 // Which edit a refused text belongs to, so that the window can focus it.
 enum class ReportField {
   None, PileCount, CapHeight, CapTopLevel, BottomDiameterX, BottomSpacingX, BottomDiameterY,
-  BottomSpacingY, TopDiameterX, TopSpacingX, TopDiameterY, TopSpacingY, PileGrid
+  BottomSpacingY, TopDiameterX, TopSpacingX, TopDiameterY, TopSpacingY, PileGrid,
+  Column  // the column on the joint, whose design the run refused (no edit of its own)
 };
 
 struct ReportCheck {
@@ -70,14 +71,19 @@ struct ReportCheck {
 };
 
 // The redraw's settings: the fixed detail marks ("DC-01", count 1, section
-// marks "1" and "2", starter bars mark 1 Ø20 six a side, ties mark 2 Ø8 at
+// marks "1" and "2", starter bars mark 1 Ø20 six a side or as many more as
+// carry the designed steel of the column on the joint, ties mark 2 Ø8 at
 // 0.1), the cap top level and the bottom bars (marks 3, 4), with the top
 // bars (marks 5, 6) only when the form has them on, else none. A text that
 // is not a number is refused with "Sai kiểu dữ liệu " and the field's label,
 // a bar diameter outside 1 .. 100 mm or a spacing outside 1 .. 1000 mm with
 // "Sai dữ liệu về " and the label and bounds, leaving f as it was.
 // The counts take the cap's sizes in the model's unit to metres; a count
-// past the schedule's 16 bits is refused on its spacing.
+// past the schedule's 16 bits is refused on its spacing. A column on the
+// joint whose foot the design run refused is refused (ReportField::Column,
+// naming its element): no starter bars stand for a design it never had; so
+// is one whose faces in both planes ask more than the two corner bars the
+// pair of faces without face bars holds (6.28 cm2).
 ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong& f);
 
 // The check of an edited pile cap: the cap is checked with the given piles

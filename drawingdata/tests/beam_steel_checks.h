@@ -7,7 +7,9 @@
 // (with the frame's beam steel factor) under the rows laid over it; every
 // station's stirrups or ties give at least the steel a cm of length its
 // design asks (its legs of its diameter at its spacing) from the two-leg
-// zone that covers it (the nearest zone for a station inside a column);
+// zone that covers it (for a station inside a column, the nearest zone over
+// its own element: at a support both zones are judged, each by its own
+// side's station);
 // and every zone holds one stirrup at each end and none farther apart
 // than its spacing.
 
@@ -54,14 +56,18 @@ inline double DesignedSteel(const Kpt& k, float spacing) {
   return legs * BarArea(k.StirrupDiameter / 10.0) / spacing;
 }
 
-// The zone that holds u, else the nearest; null when there are none.
-inline const StirrupZone* ZoneAt(const std::vector<StirrupZone>& zones, double u, double slack) {
+// The zone that holds u, else the nearest of those that reach into the
+// element from lo to hi (the nearest of all when none does); null when there
+// are none.
+inline const StirrupZone* ZoneAt(const std::vector<StirrupZone>& zones, double u, double slack, double lo, double hi) {
   const StirrupZone* best = nullptr;
+  bool bestOver = false;
   double distance = std::numeric_limits<double>::max();
   for (std::size_t z = 1; z < zones.size(); ++z) {
-    const double lo = std::min(zones[z].StartU, zones[z].EndU), hi = std::max(zones[z].StartU, zones[z].EndU);
-    const double d = u < lo - slack ? lo - u : u > hi + slack ? u - hi : 0;
-    if (d < distance) distance = d, best = &zones[z];
+    const double a = std::min(zones[z].StartU, zones[z].EndU), b = std::max(zones[z].StartU, zones[z].EndU);
+    const bool over = b > lo + slack && a < hi - slack;
+    const double d = u < a - slack ? a - u : u > b + slack ? u - b : 0;
+    if ((over && !bestOver) || (over == bestOver && d < distance)) distance = d, best = &zones[z], bestOver = over;
   }
   return best;
 }
@@ -108,7 +114,8 @@ inline void ExpectEveryZoneDrawnWithItsShearSteel(const Model& m) {
         const float spacing = k.RcResults->StirrupSpacing[s];
         if (!(spacing > 0)) continue;
         const std::string what = beam.Name + " element " + std::to_string(k.Number) + " station " + std::to_string(s);
-        const StirrupZone* z = ZoneAt(beam.StirrupZones, StationU(m, k, s), slack);
+        const double ui = m.Nodes[k.JointI].PlaneU - m.FrameOriginX, uj = m.Nodes[k.JointJ].PlaneU - m.FrameOriginX;
+        const StirrupZone* z = ZoneAt(beam.StirrupZones, StationU(m, k, s), slack, std::min(ui, uj), std::max(ui, uj));
         ASSERT_NE(z, nullptr) << what;
         EXPECT_GE(ZoneSteel(*z), 0.999 * DesignedSteel(k, spacing)) << what;
       }

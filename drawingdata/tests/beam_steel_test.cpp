@@ -8,11 +8,13 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/design_quantities.h"
 #include "core/drawing_limits.h"
+#include "core/files.h"
 #include "core/notice.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/tests/rc_test_support.h"
@@ -251,6 +253,166 @@ TEST(BeamSteel, ACantileverGetsItsDesignedStirrups) {
   EXPECT_NEAR(z.EndU, 1.6, 1e-6);
   EXPECT_FLOAT_EQ(z.Spacing, 10);
   EXPECT_EQ(z.StirrupCount, 17);
+}
+
+// The zone rows of the frame file ("td" and its rows), block by block in
+// file order (the beams' first): start and end (m) and spacing (mm).
+struct FileZone {
+  double start, end, spacing;
+};
+std::vector<std::vector<FileZone>> ZonesOfFrameFile(const std::string& slv) {
+  std::vector<std::vector<FileZone>> beams;
+  std::istringstream in(slv);
+  std::string line;
+  int left = 0;
+  while (std::getline(in, line)) {
+    std::istringstream l(line);
+    std::string first;
+    l >> first;
+    if (first == "td") {
+      l >> left;
+      beams.emplace_back();
+      continue;
+    }
+    if (left > 0) {
+      --left;
+      FileZone z{};
+      int mark = 0, diameter = 0;
+      std::istringstream r(line);
+      r >> mark >> diameter >> z.start >> z.end >> z.spacing;
+      beams.back().push_back(z);
+    }
+  }
+  return beams;
+}
+
+// A 30 x 70 beam in metres over columns typed at the axes below (positions
+// of the stations as the analysis output prints them: 0, L/2, L), designed
+// by code 1 with two legs of 6 mm and bars to 32 mm under w T/m on each span, fixed at both
+// ends (V = w L / 2 at each support), a cantilever fixed at its root (V =
+// w a). In single precision 4.8 + 6.6 = 11.40000010 stands past 11.4, and
+// 2.4 + 4.8 = 7.20000029 past 7.2: the span's station at the support stood
+// beyond the next element's, and the end zone on either side took the
+// other's spacing (the 6.6 m span's 44.35 T end drawn at the 4.8 m span's
+// 32.25 T spacing; a cantilever's root, 20 x 2.0 = 40 T, at the spacing of
+// a 6.6 m span under 2 T/m, 6.6 T). Each end zone carries its own element's
+// support station, in the data and in the frame file.
+TEST(BeamSteel, EachEndZoneAtASupportCarriesItsOwnElementsSupportStation) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  struct Case {
+    const char* what;
+    std::vector<float> axes, loads;  // loads span by span, then the cantilever's
+    float cantilever;                // m past the last axis, 0 for none
+  };
+  const double w = 2 * 44.35 / 6.6;  // T/m: 44.35 T at the 6.6 m span's ends
+  const Case cases[] = {
+      {"4.8 + 6.6 + 4.8", {0, 4.8f, 11.4f, 16.2f}, {float(w), float(w), float(w)}, 0},
+      {"2.4 + 4.8 + 6.6", {0, 2.4f, 7.2f, 13.8f}, {float(w), float(w), float(w)}, 0},
+      {"4.8 + 6.6, 2.0 cantilever", {0, 4.8f, 11.4f}, {float(w), 2.0f, 20.0f}, 2.0f},
+  };
+  EXPECT_GT(double(4.8f) + double(6.6f), double(11.4f));
+  EXPECT_GT(double(2.4f) + double(4.8f), double(7.2f));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    readertest::TempFolder folder;
+    FrameFixture f;
+    for (float x : c.axes) f.Column(x, 0, 3.3f);
+    std::vector<std::pair<std::uint32_t, int>> beams;  // element, fixed end
+    const KSection section = FrameFixture::Rect(0.3f, 0.7f);
+    const std::vector<float> typed = {4.8f, 6.6f, 2.4f, 2.0f};
+    auto printed = [&](float length) {  // the length as the output prints it
+      for (float t : typed)
+        if (std::fabs(t - length) < 1e-4f) return t;
+      return length;
+    };
+    for (std::size_t i = 0; i + 1 < c.axes.size(); ++i)
+      beams.push_back({f.Beam(c.axes[i], c.axes[i + 1], 3.3f, section), 0});
+    if (c.cantilever > 0) beams.push_back({f.Beam(c.axes.back(), c.axes.back() + c.cantilever, 3.3f, section), 1});
+    for (auto [e, fixed] : beams) {
+      const float L = printed(f.model.Elements[e].Positions[3]);
+      f.model.Elements[e].Positions = {0, 0, L / 2, L};
+    }
+    f.SetFrame(0);
+    Model& m = f.model;
+    m.ForceUnit = kForceT;
+    m.DesignCode = kCode5574;
+    m.CombinedColumnCount = 6;
+    m.ModelPath = (folder.path() / "khung.S2K").string();
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+      bool named = false;
+      ASSERT_EQ(testing::DesignFixtureBeam(m, beams[i].first, kCode5574, c.loads[i], named, beams[i].second, 4, 13),
+                FrameWorkerOutcome::kDesigned);
+    }
+    PrepareFrameDrawingData(m);
+    ASSERT_EQ(FrameSectionRefusal(m), "");
+    testing::ExpectEveryZoneDrawnWithItsShearSteel(m);
+    const KDamlt& beam = m.ContinuousBeams[1];
+    // Zone by zone: each end zone at a support is no wider than its own
+    // element's station there asks (two legs of 6 mm, as designed).
+    std::size_t z = 1;
+    for (std::size_t k = 1; k <= beam.SpanCount(); ++k) {
+      const Kpt& e = m.Elements[beam.Elements[k]];
+      const auto& sp = e.RcResults->StirrupSpacing;
+      const bool free = c.cantilever > 0 && k == beam.SpanCount();
+      if (free) {
+        EXPECT_LE(beam.StirrupZones[z].Spacing, sp[1] + 1e-4f) << "cantilever root";
+        ++z;
+        continue;
+      }
+      EXPECT_LE(beam.StirrupZones[z].Spacing, sp[1] + 1e-4f) << "span " << k << " left";
+      EXPECT_LE(beam.StirrupZones[z + 2].Spacing, sp[3] + 1e-4f) << "span " << k << " right";
+      z += 3;
+    }
+    ASSERT_EQ(z - 1, beam.StirrupZoneCount());
+    ASSERT_TRUE(WriteFrameDrawingFiles(m, 1).written);
+    std::string slv;
+    ASSERT_TRUE(ReadFileText(folder.path() / "khung1.slv", slv));
+    const auto fileZones = ZonesOfFrameFile(slv);
+    ASSERT_GE(fileZones.size(), 1u);
+    ASSERT_EQ(fileZones[0].size(), beam.StirrupZoneCount());
+    for (std::size_t j = 1; j <= beam.StirrupZoneCount(); ++j)
+      EXPECT_NEAR(fileZones[0][j - 1].spacing, beam.StirrupZones[j].Spacing * 10, 0.5) << "file zone " << j;
+  }
+}
+
+// A 25 x 50 beam over 6 + 6 m designed for 13.87 cm2 of top steel over its
+// middle column. At a beam steel factor of 0 its stations asked for none,
+// and it was drawn there with its two 14 mm through bars (2 x pi 1.4^2 / 4
+// = 3.08 cm2, 22 %), the files written with no word; at -1 the same. A
+// frame whose factor is 0 or less is refused naming the field, whichever
+// factor it is; at 0.8 (the engineer's choice) every station carries 0.8
+// of its design, at 1 all of it.
+TEST(BeamSteel, AFrameWithASteelFactorOfZeroOrLessIsRefusedNamingTheField) {
+  EXPECT_LT(2 * kPi * 1.4 * 1.4 / 4, 0.23 * 13.87);
+  struct Case {
+    float beamFactor, columnFactor;
+    const char* refused;  // the field named, or null
+  };
+  const Case cases[] = {{0, 1, "HS thép Dầm"},  {-1, 1, "HS thép Dầm"}, {1, 0, "HS thép Cột"},
+                        {1, -0.5f, "HS thép Cột"}, {0.8f, 1, nullptr},     {1, 1, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.beamFactor) + " " + std::to_string(c.columnFactor));
+    readertest::TempFolder folder;
+    BeamFrame frame({0, 6, 12}, 0.25f, 0.5f, 4, 10);
+    frame.Areas(0, {3, 0, 13.87f}, {2, 6, 2});
+    frame.Areas(1, {13.87f, 0, 3}, {2, 6, 2});
+    Model& m = frame.f.model;
+    frame.f.SetFrame(0, c.beamFactor, c.columnFactor);
+    m.ModelPath = (folder.path() / "khung.S2K").string();
+    PrepareFrameDrawingData(m);
+    ScopedNoticeRecorder notices;
+    const FrameDrawingFilesResult written = WriteFrameDrawingFiles(m, 1);
+    if (c.refused) {
+      EXPECT_FALSE(written.written);
+      EXPECT_EQ(notices.notices,
+                std::vector<std::string>{std::string("Sai dữ liệu về ") + c.refused + ": hệ số thép phải lớn hơn 0."});
+      EXPECT_FALSE(std::filesystem::exists(folder.path() / "khung1.slv"));
+      continue;
+    }
+    EXPECT_TRUE(written.written);
+    testing::ExpectEveryBeamStationDrawn(m);
+    EXPECT_GE(testing::DrawnArea(m.ContinuousBeams[1], 6, true), 0.999 * c.beamFactor * 13.87);
+  }
 }
 
 // A 6 m span between 0.4 m columns: 5.6 m clear, a quarter 1.4 m at a100.

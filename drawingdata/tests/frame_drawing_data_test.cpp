@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "design/rc/bar_selection.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/tests/rc_test_support.h"
@@ -518,7 +520,8 @@ TEST(ColumnSegments, ASegmentWhoseSteelNoBarsCarryRefusesTheFrameDrawing) {
 // (250# or B20, bars 10 .. 25 mm, covers 4 cm), its lists sized as the
 // design run sizes them, and designed by its code's worker under one row of
 // axial force `n` T (compression negative) and 2 T.m about each axis.
-FrameWorkerOutcome DesignFixtureColumn(FrameFixture& f, std::uint32_t c, int code, bool round, float n) {
+FrameWorkerOutcome DesignFixtureColumn(FrameFixture& f, std::uint32_t c, int code, bool round, float n,
+                                       float m33 = 2, float m22 = 2) {
   Kpt& e = f.model.Elements[c];
   if (round) {
     KSection r;
@@ -536,7 +539,7 @@ FrameWorkerOutcome DesignFixtureColumn(FrameFixture& f, std::uint32_t c, int cod
   e.LengthFactorX = e.LengthFactorY = 1;
   e.BarArrangement = 1;
   e.MinBarIndex = 3, e.MaxBarIndex = 10;
-  const ForceRow row{1, 2, n, 1, 2, 0};  // Q22, M33, N, Q33, M22, M11
+  const ForceRow row{1, m33, n, 1, m22, 0};  // Q22, M33, N, Q33, M22, M11
   e.LongTermForces.assign(4, ForceRow{});
   e.CombinedForces.assign(4, {ForceRow{}, row});
   KRcResults& results = e.RcResults;
@@ -604,6 +607,95 @@ TEST(ColumnSegments, ASegmentTheDesignRunRefusedRefusesTheFrameDrawing) {
         PrepareFrameDrawingData(f.model);
         EXPECT_EQ(FrameSectionRefusal(f.model), "");
       }
+}
+
+// A 35 x 50 column of a space model designed under every code under N =
+// 100 T and 20 T.m about one axis, 2 or 20 about the other. Codes 1 and 4
+// design the faces of both planes; the drawing lays face bars on one pair
+// of faces only (the faces the frame cuts, sized for the larger of the two
+// planes) and the other pair gets its two corner bars: 2 x pi d^2 / 4 of the
+// corner size. Where that pair's own plane asks more, the column was drawn
+// with it (19.69 cm2 designed, 2 x 25 mm = 9.82 drawn, 50 %) as if designed;
+// the frame drawing is refused naming the column, in either plane of the
+// frame and any turn of the column. Where the corners carry it, it is drawn
+// and each face carries its own plane's steel; the codes designing the
+// total (BS 8110 columns) are drawn with at least that total.
+TEST(ColumnSegments, ASpaceColumnWhoseFacesWithoutFaceBarsNeedMoreThanTheirCornersIsRefused) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  int refused = 0, drawn = 0, notDesigned = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (float angle : {0.0f, 30.0f, 90.0f})
+      for (std::uint8_t plane : {2, 3})
+        for (auto [m33, m22] : {std::pair{20.0f, 20.0f}, {20.0f, 2.0f}, {2.0f, 20.0f}, {2.0f, 2.0f}}) {
+          SCOPED_TRACE("code " + std::to_string(code) + " angle " + std::to_string(angle) + " plane " +
+                       std::to_string(plane) + " M33 " + std::to_string(m33) + " M22 " + std::to_string(m22));
+          FrameFixture f;
+          f.model.ProblemKind = kProblemSpace;
+          f.model.ForceUnit = kForceT;
+          f.model.DesignCode = static_cast<std::uint8_t>(code);
+          f.model.CombinedColumnCount = 12;
+          const bool alongY = plane == 2;
+          const std::uint32_t c = f.Column(0, 0, 3);
+          if (alongY) {
+            f.Element(kMemberBeam, f.Joint(0, 0, 3), f.Joint(0, 6, 3), FrameFixture::Rect(0.3f, 0.6f));
+            f.Column(0, 0, 3, 6);
+          } else {
+            f.Beam(0, 6, 3);
+            f.Column(6, 0, 3);
+          }
+          f.model.Elements[c].Sections = {KSection{}, FrameFixture::Rect(0.35f, 0.5f), FrameFixture::Rect(0.35f, 0.5f),
+                                          FrameFixture::Rect(0.35f, 0.5f)};
+          f.model.Elements[c].AxisAngle = angle;
+          ASSERT_EQ(DesignFixtureColumn(f, c, code, false, -100, m33, m22), FrameWorkerOutcome::kDesigned);
+          f.SetFrame(0);
+          f.model.FrameSpecs[1].PlaneKind = plane;
+          PrepareFrameDrawingData(f.model);
+          ASSERT_GE(f.model.ColumnStackCount(), 1u);
+          const KCot* stack = nullptr;
+          for (std::size_t k = 1; k <= f.model.ColumnStackCount(); ++k)
+            if (f.model.ColumnStacks[k].Name == "C-" + std::to_string(c)) stack = &f.model.ColumnStacks[k];
+          ASSERT_NE(stack, nullptr);
+          ASSERT_EQ(stack->SegmentCount(), 1u);
+          const ColumnSegment& seg = stack->Segments[1];
+          // The pair with face bars is the one whose width the frame cuts
+          // across: the 35 faces (those of M33) when the 50 side runs along
+          // the frame, the 50 faces (those of M22) when the 35 side does.
+          const auto& r = f.model.Elements[c].RcResults;
+          auto face = [&](const std::vector<StationDesignResult>& d) {
+            return std::max({d[1].ColAsA1, d[1].ColAsA2, d[3].ColAsA1, d[3].ColAsA2});
+          };
+          const bool barredAreM33 = std::fabs(seg.Section.Width - 0.35f) < 1e-4f;
+          const double other = barredAreM33 ? face(r->StationResults2) : face(r->StationResults);
+          const double corners = 2 * 3.14159265358979 * std::pow(BarDiameters[seg.Bars.Index1], 2) / 4;
+          const std::string why = FrameSectionRefusal(f.model);
+          // A station the run itself could not design is refused as such.
+          if (why.find("không đủ khả năng chịu lực") != std::string::npos) {
+            ++notDesigned;
+            continue;
+          }
+          if (other > corners * 1.001) {
+            ++refused;
+            EXPECT_NE(why.find("Cột C-" + std::to_string(c)), std::string::npos) << why << " needs " << other
+                                                                                  << " has " << corners;
+          } else {
+            ++drawn;
+            EXPECT_EQ(why, "") << other << " " << corners;
+            // Face by face: the pair with face bars carries its own plane's
+            // faces (and the larger of both); the whole, any total designed.
+            const double own = barredAreM33 ? face(r->StationResults) : face(r->StationResults2);
+            double bars = 0;
+            for (auto [count, index] : {std::pair{seg.Bars.Count1, seg.Bars.Index1}, {seg.Bars.Count2, seg.Bars.Index2},
+                                        {seg.Bars.Count3, seg.Bars.Index3}})
+              bars += count * 3.14159265358979 * std::pow(BarDiameters[index], 2) / 4;
+            EXPECT_GE(bars, 0.999 * own);
+            EXPECT_GE(bars, 0.999 * other);
+            const double total = std::max(r->StationResults[1].AsTotal, r->StationResults[3].AsTotal);
+            EXPECT_GE(2 * bars, 0.999 * total);
+          }
+        }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(drawn, 0);
+  EXPECT_LT(notDesigned, drawn);
 }
 
 // The first beam of the fixture, 0.3 x 0.6 m, given the data of a concrete

@@ -307,13 +307,16 @@ TEST(FoundationDetail, OtherModesAndMissingDataLeaveTheDocumentAsPrepared) {
 
 // The record holds the model's lengths: a model in cm draws the same cap as
 // one in m (the bar spacings stay in m, as the report window sets them).
+// The cap-top level is one of them (the design run sets it to the height
+// less the depth, in the model's unit): -150 cm, drawn -1.500 m.
 TEST(FoundationDetail, ACentimetreModelDrawsTheSameCap) {
   Model cm = test::DrawingModel();
   cm.LengthUnit = kLengthCm;
   cm.PileTypes[1].Size = 30;
   KMong f = test::FourPileCap();
   for (float* v :
-       {&f.PlanSizeX, &f.PlanSizeY, &f.FootingHeight, &f.Depth, &f.ColumnSizeX, &f.ColumnSizeY, &f.CoverA1})
+       {&f.PlanSizeX, &f.PlanSizeY, &f.FootingHeight, &f.Depth, &f.ColumnSizeX, &f.ColumnSizeY, &f.CoverA1,
+        &f.CapTopLevel})
     *v *= 100;
   for (std::size_t k = 1; k < f.Piles.size(); ++k) f.Piles[k].X *= 100, f.Piles[k].Y *= 100;
   const EngineeringTables tables = BuiltInTables();

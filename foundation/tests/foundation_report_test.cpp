@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "cad/dxf.h"
+#include "core/design_quantities.h"
 #include "core/notice.h"
+#include "core/numbers.h"
+#include "design/rc/frame_design.h"
+#include "design/rc/tests/rc_test_support.h"
+#include "foundation/detail_drawing.h"
 #include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
 
@@ -83,6 +89,279 @@ TEST(ReportDrawing, SetsMarksAndBarCountsOrRefusesAText) {
   EXPECT_EQ(bad.field, ReportField::BottomSpacingY);
   EXPECT_EQ(bad.message, "Sai kiểu dữ liệu khoảng cách thép dưới phương Y.");
   EXPECT_FLOAT_EQ(f.CapTopLevel, before.CapTopLevel);  // nothing half applied
+}
+
+// The column standing on joint 1 of the small model, 3 m up, b x h m,
+// designed under `code` by its worker under N (T, compression negative)
+// and M33, M22 (T.m); its lists sized as the design run sizes them.
+std::uint32_t DesignedColumnOnJoint1(Model& m, int code, float b, float h, float n, float m33, float m22) {
+  // Typed in m and T, designed in the model's own units.
+  const float l = LengthUnitFactorSingle(kLengthM, m.LengthUnit);
+  const float t = static_cast<float>(ForceUnitFactor(kForceT, m.ForceUnit));
+  b *= l, h *= l, n *= t, m33 *= t * l, m22 *= t * l;
+  KNode top = m.Nodes[1];
+  top.Number = static_cast<std::uint32_t>(m.Nodes.size());
+  top.Z = 3 * l;
+  m.Nodes.push_back(top);
+  m.Elements.resize(std::max<std::size_t>(m.Elements.size(), 1));
+  Kpt e;
+  e.Number = 1;
+  e.MemberKind = kMemberColumn;
+  e.JointI = 1, e.JointJ = top.Number;
+  KSection s;
+  s.Width = b, s.Depth = h;
+  e.Sections = {KSection{}, s, s, s};
+  e.StationCount = 3;
+  e.Positions = {0, 0, 1.5f * l, 3 * l};
+  e.DesignKind = kDesignConcrete;
+  e.Length = 3 * l;
+  e.ConcreteGrade = 3;
+  e.ConcreteFactor = e.ConcreteFactor2 = 1;
+  e.MainSteelGroup = 2, e.StirrupSteelGroup = 1;
+  e.StirrupLegs = 2, e.StirrupDiameter = 8;
+  e.CoverA1 = e.CoverA2 = 0.04f * l;
+  e.MinSteelRatio = 0.001f;
+  e.LengthFactorX = e.LengthFactorY = 1;
+  e.BarArrangement = 1;
+  e.MinBarIndex = 3, e.MaxBarIndex = 10;
+  const ForceRow row{t, m33, n, t, m22, 0};  // Q22, M33, N, Q33, M22, M11
+  e.LongTermForces.assign(4, ForceRow{});
+  e.CombinedForces.assign(4, {ForceRow{}, row});
+  KRcResults& r = e.RcResults;
+  r.StationResults.assign(4, StationDesignResult{});
+  r.StationResults2.assign(4, StationDesignResult{});
+  for (std::vector<float>* list :
+       {&r.StirrupSpacing, &r.StirrupSpacing2, &r.GoverningMomentA1, &r.GoverningMomentA2, &r.GoverningShear,
+        &r.GoverningAxialA1, &r.GoverningAxialA2, &r.GoverningMoment2A1, &r.GoverningMoment2A2,
+        &r.GoverningAxial2A1, &r.GoverningAxial2A2, &r.GoverningShear2})
+    list->assign(4, 0.0f);
+  m.Elements.push_back(e);
+  m.DesignCode = static_cast<std::uint8_t>(code);
+  m.CombinedColumnCount = 12;
+  m.ProblemKind = kProblemSpace;
+  FrameDesignWorkspace w(m);
+  Kpt& k = m.Elements.back();
+  const FrameWorkerOutcome out = code == kCode5574Bs8110 || code == kCode356Bs8110 ? DesignColumnElementBS8110(k, w)
+                                 : code == kCode5574                                 ? DesignColumnElement5574(k, w)
+                                                                                     : DesignColumnElement356(k, w);
+  EXPECT_EQ(out, FrameWorkerOutcome::kDesigned);
+  return static_cast<std::uint32_t>(m.Elements.size() - 1);
+}
+
+// Whether the redraw refuses the column at its foot (each case tested
+// below): the run refused it there, or, under the codes designing a space
+// column's faces in both planes, both planes ask more a face than the two
+// corner bars of 20 mm the plain pair of faces holds (6.28 cm2).
+bool RedrawRefusesColumn(const Kpt& k, int code) {
+  const bool bothPlanes = code == kCode5574 || code == kCode356;
+  if (ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3))) return true;
+  const auto& r = k.RcResults;
+  const double plane1 = std::max(r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2);
+  const double plane2 = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
+  return bothPlanes && std::min(plane1, plane2) > 1.001 * 2 * 3.14159265358979 * 2.0 * 2.0 / 4;
+}
+
+// The starter bars the redraw sets were 12 of 20 mm (six a side, 37.70 cm2)
+// whatever the column: a 50 x 50 column designed for 12 to 25 cm2 a face
+// had them lapped onto less than its own steel. They carry at least the
+// steel the column was designed for at its foot: each of the two sides at
+// least its larger face (either plane), both together at least its total,
+// six a side of 20 mm the least; the sheet names what it draws.
+TEST(ReportDrawing, StarterBarsCarryAtLeastTheColumnsDesignedSteel) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;  // one 20 mm bar, cm2
+  int raised = 0, designed = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f}, {-200.0f, 60.0f, 5.0f},
+                               {-60.0f, 2.0f, 2.0f}}) {
+      SCOPED_TRACE("code " + std::to_string(code) + " N " + std::to_string(n) + " M33 " + std::to_string(m33) +
+                   " M22 " + std::to_string(m22));
+      Model model = test::SmallModel();
+      const std::uint32_t c = DesignedColumnOnJoint1(model, code, 0.5f, 0.5f, n, m33, m22);
+      const KRcResults& r = model.Elements[c].RcResults;
+      double face = 0, total = 0;
+      for (const auto* list : {&r.StationResults, &r.StationResults2}) {
+        const StationDesignResult& d = (*list)[1];
+        face = std::max({face, double(d.ColAsA1), double(d.ColAsA2)});
+        total = std::max({total, double(d.AsTotal), double(d.ColAsA1) + d.ColAsA2});
+      }
+      KMong f = test::PileCapData();
+      f.PlanSizeX = f.PlanSizeY = 2;
+      ReportForm form;
+      form.capTopLevel = "-1.5";
+      form.bottomDiameterX = form.bottomDiameterY = "16";
+      form.bottomSpacingX = form.bottomSpacingY = "200";
+      // A column the redraw refuses (tested below) is told.
+      if (RedrawRefusesColumn(model.Elements[c], code)) {
+        EXPECT_FALSE(ApplyReportDrawing(model, form, f).ok());
+        continue;
+      }
+      ++designed;
+      ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
+      EXPECT_EQ(f.ColumnBarDiameter, 20);
+      EXPECT_GE(f.ColumnBarsPerSide, 6);
+      EXPECT_GE(f.ColumnBarsPerSide * bar, 0.999 * face) << face;
+      EXPECT_GE(2 * f.ColumnBarsPerSide * bar, 0.999 * total) << total;
+      // no more than it needs above the six
+      if (f.ColumnBarsPerSide > 6) {
+        ++raised;
+        EXPECT_TRUE((f.ColumnBarsPerSide - 1) * bar < 0.999 * face ||
+                    2 * (f.ColumnBarsPerSide - 1) * bar < 0.999 * total);
+      }
+    }
+  EXPECT_GT(raised, 0);
+  EXPECT_GT(designed, 4);
+}
+
+// A 50 x 50 column on the joint under N = 300 T and 40 T.m about each axis:
+// its concrete alone carries Rn b h = 110 x 50 x 50 = 275 T (250#) or
+// 117 x 2500 = 293 T (B20), less than N before any moment, and the design
+// run refused its foot (no steel on either face nor in total). The redraw
+// drew six 20 mm starter bars a side (37.70 cm2) under it as if designed,
+// in every unit. It is refused, naming the column's element, and the cap
+// left as it was; a column designed at its foot draws as before.
+TEST(ReportDrawing, AColumnTheDesignRunRefusedGetsNoStarterBarsAsIfDesigned) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  EXPECT_LT(110.0 * 50 * 50 / 1000, 300.0);
+  EXPECT_LT(117.0 * 50 * 50 / 1000, 300.0);
+  int refusedRuns = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (auto [lengthUnit, forceUnit] : {std::pair{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}})
+      for (auto [n, m33, m22] : {std::tuple{-300.0f, 40.0f, 40.0f}, {-60.0f, 2.0f, 2.0f}}) {
+        SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(lengthUnit) + " N " +
+                     std::to_string(n));
+        Model model = test::SmallModel();
+        test::ScaleIntoUnits(model, lengthUnit, forceUnit, LengthUnitFactor(kLengthM, lengthUnit),
+                             ForceUnitFactor(kForceT, forceUnit));
+        const std::uint32_t c = DesignedColumnOnJoint1(model, code, 0.5f, 0.5f, n, m33, m22);
+        const Kpt& k = model.Elements[c];
+        // The run refused the foot in the plane of M33, or, under the codes
+        // designing a space column's faces in both planes, in that of M22.
+        const bool bothPlanes = code == kCode5574 || code == kCode356;
+        const bool refusedByRun = ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3));
+        KMong f = test::PileCapData();
+        f.PlanSizeX = f.PlanSizeY = 2;
+        const KMong before = f;
+        ReportForm form;
+        form.capTopLevel = "-1.5";
+        form.bottomDiameterX = form.bottomDiameterY = "16";
+        form.bottomSpacingX = form.bottomSpacingY = "200";
+        const ReportCheck check = ApplyReportDrawing(model, form, f);
+        if (!refusedByRun) {
+          EXPECT_TRUE(check.ok()) << check.message;
+          continue;
+        }
+        ++refusedRuns;
+        EXPECT_FALSE(check.ok());
+        EXPECT_NE(check.message.find("phần tử " + std::to_string(k.Number)), std::string::npos) << check.message;
+        EXPECT_EQ(f.ColumnBarsPerSide, before.ColumnBarsPerSide);
+        EXPECT_EQ(f.ColumnBarDiameter, before.ColumnBarDiameter);
+      }
+  // N = 300 T is refused under every code in every unit.
+  EXPECT_EQ(refusedRuns, 12);
+}
+
+// The detail lays the starter bars' face bars on one pair of faces only; the
+// other pair holds its two corner bars, 2 x pi 2^2 / 4 = 6.28 cm2. A space
+// column designed by faces in both planes (codes 1 and 4) at N = 150 T and
+// 25 T.m each way on 50 x 50 asks 10.14 cm2 a face in both (code 1; 33.31
+// under code 4, 23.44 at N = 100 T): whichever way it turns, one pair of its
+// faces was drawn with 6.28 (62 %, 19 %). Such a column is refused, naming
+// its element, in every unit; one whose second plane the corners carry
+// (N = 120 T, 40 and 10 T.m: 22.55 and 2.30) is drawn, as is every column of
+// the codes designing one plane or the total.
+TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersIsRefused) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const double corners = 2 * 3.14159265358979 * 2.0 * 2.0 / 4;
+  int refused = 0, drawn = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (auto [lengthUnit, forceUnit] : {std::pair{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}})
+      for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-100.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f},
+                                 {-60.0f, 2.0f, 2.0f}}) {
+        SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(lengthUnit) + " N " +
+                     std::to_string(n) + " M33 " + std::to_string(m33));
+        Model model = test::SmallModel();
+        test::ScaleIntoUnits(model, lengthUnit, forceUnit, LengthUnitFactor(kLengthM, lengthUnit),
+                             ForceUnitFactor(kForceT, forceUnit));
+        const std::uint32_t c = DesignedColumnOnJoint1(model, code, 0.5f, 0.5f, n, m33, m22);
+        const Kpt& k = model.Elements[c];
+        const bool bothPlanes = code == kCode5574 || code == kCode356;
+        if (ColumnStationRefused(k, 1) || (bothPlanes && ColumnStationRefused(k, 1, 3))) continue;
+        const auto& r = k.RcResults;
+        const double plane1 = std::max(r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2);
+        const double plane2 = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
+        KMong f = test::PileCapData();
+        f.PlanSizeX = f.PlanSizeY = 2;
+        ReportForm form;
+        form.capTopLevel = "-1.5";
+        form.bottomDiameterX = form.bottomDiameterY = "16";
+        form.bottomSpacingX = form.bottomSpacingY = "200";
+        const ReportCheck check = ApplyReportDrawing(model, form, f);
+        if (bothPlanes && std::min(plane1, plane2) > 1.001 * corners) {
+          ++refused;
+          EXPECT_EQ(check.field, ReportField::Column);
+          EXPECT_NE(check.message.find("phần tử " + std::to_string(k.Number)), std::string::npos) << check.message;
+          EXPECT_EQ(f.ColumnBarDiameter, 0);
+        } else {
+          ++drawn;
+          EXPECT_TRUE(check.ok()) << check.message;
+        }
+      }
+  // N = 150 and 100 T under codes 1 and 4, in three units.
+  EXPECT_EQ(refused, 12);
+  EXPECT_GT(drawn, 12);
+}
+
+// The starter bars' callout as the cap sheet prints it ("<n>Ø20", n a side)
+// after the column on the joint was designed in m/T, cm/kG and mm/kN: one
+// count whatever the unit, each side carrying the larger face designed
+// (cm2 in every unit: n x pi 2^2 / 4 >= face), six the least.
+TEST(ReportDrawing, TheStarterBarCalloutIsOneInEveryUnit) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;  // one 20 mm bar, cm2
+  struct Units {
+    const char* name;
+    int length, force;
+  };
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+    for (auto [n, m33, m22] : {std::tuple{-150.0f, 25.0f, 25.0f}, {-120.0f, 40.0f, 10.0f}, {-200.0f, 60.0f, 5.0f},
+                               {-60.0f, 2.0f, 2.0f}}) {
+      std::string inMetres;
+      for (const Units u : {Units{"m/T", kLengthM, kForceT}, Units{"cm/kG", kLengthCm, kForceKg},
+                            Units{"mm/kN", kLengthMm, kForceKn}}) {
+        SCOPED_TRACE(std::string(u.name) + " code " + std::to_string(code) + " N " + std::to_string(n));
+        Model model = test::SmallModel();
+        test::ScaleIntoUnits(model, u.length, u.force, LengthUnitFactor(kLengthM, u.length),
+                             ForceUnitFactor(kForceT, u.force));
+        const std::uint32_t c = DesignedColumnOnJoint1(model, code, 0.5f, 0.5f, n, m33, m22);
+        const KRcResults& r = model.Elements[c].RcResults;
+        double face = 0;
+        for (const auto* list : {&r.StationResults, &r.StationResults2})
+          face = std::max({face, double((*list)[1].ColAsA1), double((*list)[1].ColAsA2)});
+        KMong f = test::PileCapData();
+        f.PlanSizeX = f.PlanSizeY = 2;
+        ReportForm form;
+        form.capTopLevel = "-1.5";
+        form.bottomDiameterX = form.bottomDiameterY = "16";
+        form.bottomSpacingX = form.bottomSpacingY = "200";
+        if (RedrawRefusesColumn(model.Elements[c], code)) continue;
+        ASSERT_TRUE(ApplyReportDrawing(model, form, f).ok());
+        EXPECT_GE(f.ColumnBarsPerSide, 6);
+        EXPECT_GE(f.ColumnBarsPerSide * bar, 0.999 * face) << face;
+        CadDocument doc;
+        DrawFoundationDetail(doc, model, f, true, 0, 0, kDetailConstruction);
+        std::vector<std::string> callouts;
+        for (int i = 0; i < doc.Count(); ++i) {
+          const std::string& t = doc.At(i).text;
+          if (doc.At(i).kind == CadKind::Text && t.size() > 4 && t.compare(t.size() - 4, 4, "Ø20") == 0 &&
+              t.find_first_not_of("0123456789") == t.size() - 4)
+            callouts.push_back(t);
+        }
+        ASSERT_EQ(callouts, std::vector<std::string>{std::to_string(f.ColumnBarsPerSide) + "Ø20"});
+        if (u.length == kLengthM) inMetres = callouts[0];
+        EXPECT_EQ(callouts[0], inMetres);
+      }
+    }
 }
 
 // Every bar the redraw lets through can be drawn and scheduled: a diameter

@@ -6,6 +6,8 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
+#include "core/text.h"
+#include "foundation/detail_drawing.h"
 #include "foundation/foundation_design.h"
 #include "foundation/tests/foundation_fixture.h"
 
@@ -210,6 +212,59 @@ TEST(FoundationDesignUnits, CapsOnTheEdgesOfTheirRulesGetOneDesignInEveryUnit) {
           ++designs;
         }
   EXPECT_EQ(designs, 192);
+}
+
+// The texts of a drawing that start with `head`.
+std::vector<std::string> TextsStarting(const CadDocument& doc, const std::string& head) {
+  std::vector<std::string> out;
+  for (int i = 0; i < doc.Count(); ++i)
+    if (doc.At(i).kind == CadKind::Text && doc.At(i).text.rfind(head, 0) == 0) out.push_back(doc.At(i).text);
+  return out;
+}
+
+// The pile cap's construction sheet after the design run, in m/T, cm/kG and
+// mm/kN. The pile type is 60 T in compression and 20 T in uplift (given in
+// tonnes and converted into each unit: 60000 kG, 588.399 kN); the sheet's
+// note printed the model's own numbers labelled "Tấn" ("60000Tấn" in cm/kG,
+// "588.399Tấn" in mm/kN) and the cap-top level mark the model's length
+// ("-60.000", "-600.000" for -0.600 m). Capacities print in tonnes and the
+// level in metres: the cap top at its height less the 1.5 m depth of the
+// design in metres.
+TEST(FoundationDesignUnits, TheCapSheetPrintsCapacitiesInTonnesAndLevelsInMetres) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  Model base = InUnits(kTyped, kLengthM, kForceT);
+  DesignFoundations(base, 1);
+  const double level = base.Foundations[1].FootingHeight - 1.5;  // m
+  char mark[32];
+  std::snprintf(mark, sizeof mark, "%.3f", level);
+  struct Units {
+    const char* name;
+    int length, force;
+  };
+  for (const Units u : {Units{"m/T", kLengthM, kForceT}, Units{"cm/kG", kLengthCm, kForceKg},
+                        Units{"mm/kN", kLengthMm, kForceKn}, Units{"m/kN", kLengthM, kForceKn}}) {
+    SCOPED_TRACE(u.name);
+    Model m = InUnits(kTyped, u.length, u.force);
+    DesignFoundations(m, 1);
+    ASSERT_TRUE(m.Foundations[1].PileCapOk);
+    CadDocument doc;
+    DrawFoundationDetail(doc, m, m.Foundations[1], true, 0, 0, kDetailConstruction);
+    EXPECT_EQ(TextsStarting(doc, "- Sức chịu tải"),
+              std::vector<std::string>{
+                  "- Sức chịu tải dự kiến của cọc   60Tấn; sức chịu tải kéo dự kiến của cọc Rn=20 Tấn"});
+    // Every level mark (a number with three decimals: one a section).
+    std::vector<std::string> levels;
+    for (int i = 0; i < doc.Count(); ++i) {
+      const std::string& t = doc.At(i).text;
+      const std::size_t dot = t.find('.');
+      if (doc.At(i).kind == CadKind::Text && dot != std::string::npos && dot + 4 == t.size() &&
+          t.find_first_not_of("-0123456789.") == std::string::npos)
+        levels.push_back(t);
+    }
+    EXPECT_EQ(levels, std::vector<std::string>(2, mark));
+  }
 }
 
 }  // namespace

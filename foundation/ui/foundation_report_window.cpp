@@ -305,6 +305,7 @@ QWidget* TfrmQueryMong::fieldWidget(ReportField field) const {
     case ReportField::TopDiameterY: return bars_[3].diameter;
     case ReportField::TopSpacingY: return bars_[3].spacing;
     case ReportField::PileGrid: return piles_;
+    case ReportField::Column:
     case ReportField::None: break;
   }
   return nullptr;

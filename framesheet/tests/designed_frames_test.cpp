@@ -37,12 +37,18 @@ namespace fs = std::filesystem;
 using testing::FrameFixture;
 
 // One frame of the sweep, drawn from its seed: 1 to 3 storeys of 3.3 m, 1 to
-// 3 bays of 2.4 to 9.6 m, a cantilever of 1 to 2.5 m at either end one time
+// 5 bays of 2.4 to 9.6 m (axes typed to the centimetre, as the model file
+// gives the joints, and stations at the spans as typed, whose sums in
+// single precision seldom stand exactly on the axis), a cantilever of 1 to 2.5 m at either end one time
 // in three; one beam section, load (0.5 to 60 T/m, past what light sections
-// carry), largest bar (16 to 32 mm), legs and stirrup size per frame.
+// carry), largest bar (16 to 32 mm), legs and stirrup size per frame; each
+// beam element under a quarter, a half or the whole of that load, so that
+// the two elements at a support ask different stirrups.
 struct SweepFrame {
   std::vector<float> xs;
   float left = 0, right = 0, b = 0, h = 0, w = 0;
+  std::vector<float> shares;  // of w, beam element by beam element
+  std::vector<float> spans;   // as typed, m
   int storeys = 0;
   std::uint8_t highest = 0, legs = 0;
   float stirrup = 0;
@@ -63,7 +69,13 @@ SweepFrame DrawFrame(unsigned seed) {
   SweepFrame f;
   f.storeys = pick(1, 3);
   f.xs = {0};
-  for (int k = pick(1, 3); k > 0; --k) f.xs.push_back(f.xs.back() + cm(240, 960));
+  int axis = 0;  // cm
+  for (int k = pick(1, 5); k > 0; --k) {
+    const int span = pick(240, 960);
+    axis += span;
+    f.spans.push_back(span / 100.0f);
+    f.xs.push_back(axis / 100.0f);
+  }
   if (pick(0, 2) == 0) f.left = cm(100, 250);
   if (pick(0, 2) == 0) f.right = cm(100, 250);
   const float widths[] = {0.2f, 0.22f, 0.25f, 0.3f};
@@ -75,6 +87,8 @@ SweepFrame DrawFrame(unsigned seed) {
   f.highest = largest[pick(0, 4)];
   f.legs = static_cast<std::uint8_t>(pick(0, 1) ? 4 : 2);
   f.stirrup = pick(0, 1) ? 8.0f : 6.0f;
+  const float shares[] = {0.25f, 0.5f, 1};
+  for (int k = 0; k < 3 * 7; ++k) f.shares.push_back(shares[pick(0, 2)]);
   return f;
 }
 
@@ -92,9 +106,17 @@ Model BuildFrame(const SweepFrame& s, int code, std::uint8_t unit) {
   const KSection section = FrameFixture::Rect(s.b, s.h);
   for (int k = 1; k <= s.storeys; ++k) {
     const float z = 3.3f * k;
-    if (s.left > 0) beams.push_back({f.Beam(-s.left, 0, z, section), 2});
-    for (std::size_t i = 0; i + 1 < s.xs.size(); ++i) beams.push_back({f.Beam(s.xs[i], s.xs[i + 1], z, section), 0});
-    if (s.right > 0) beams.push_back({f.Beam(s.xs.back(), s.xs.back() + s.right, z, section), 1});
+    // Stations where the analysis output prints them: 0, L/2 and L of the
+    // length as typed, which the axes summed in single precision miss by a
+    // hair now and then.
+    auto beam = [&](float x1, float x2, float typed, int fixedEnd) {
+      const std::uint32_t e = f.Beam(x1, x2, z, section);
+      f.model.Elements[e].Positions = {0, 0, typed / 2, typed};
+      beams.push_back({e, fixedEnd});
+    };
+    if (s.left > 0) beam(-s.left, 0, s.left, 2);
+    for (std::size_t i = 0; i + 1 < s.xs.size(); ++i) beam(s.xs[i], s.xs[i + 1], s.spans[i], 0);
+    if (s.right > 0) beam(s.xs.back(), s.xs.back() + s.right, s.right, 1);
   }
   f.SetFrame(0);
   Model& m = f.model;
@@ -110,9 +132,11 @@ Model BuildFrame(const SweepFrame& s, int code, std::uint8_t unit) {
     for (KSection& sec : el.Sections) sec.Width *= k, sec.Depth *= k;
     el.CoverA1 *= k, el.CoverA2 *= k;
   }
-  for (const Planned& p : beams) {
+  for (std::size_t i = 0; i < beams.size(); ++i) {
+    const Planned& p = beams[i];
     bool named = false;
-    EXPECT_EQ(testing::DesignFixtureBeam(m, p.e, code, s.w, named, p.fixedEnd, 4, s.highest, s.legs, s.stirrup),
+    const float w = s.w * s.shares[i % s.shares.size()];
+    EXPECT_EQ(testing::DesignFixtureBeam(m, p.e, code, w, named, p.fixedEnd, 4, s.highest, s.legs, s.stirrup),
               FrameWorkerOutcome::kDesigned);
   }
   return std::move(f.model);
@@ -197,7 +221,7 @@ TEST(DesignedFrames, EveryStationIsDrawnWithAtLeastItsDesignInEveryUnitOrTheFram
   int drawn = 0, refused = 0;
   unsigned seed = 0;
   for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
-    for (int n = 0; n < 7; ++n) {
+    for (int n = 0; n < 16; ++n) {
       const SweepFrame s = DrawFrame(++seed);
       SCOPED_TRACE("seed " + std::to_string(seed) + " code " + std::to_string(code) + ": " + s.Describe());
       std::string files[4][2];
@@ -256,6 +280,81 @@ TEST(DesignedFrames, EveryStationIsDrawnWithAtLeastItsDesignInEveryUnitOrTheFram
   // Both outcomes are met: frames drawn and frames refused.
   EXPECT_GT(drawn, 8);
   EXPECT_GT(refused, 2);
+}
+
+// Frames in metres whose axes, typed as the model file gives the joints,
+// stand a hair before the stations the analysis output prints at the spans'
+// ends, summed from the spans as typed (4.8 + 6.6 = 11.40000010 against an
+// axis at 11.3999996; 2.4 + 4.8 = 7.20000029 against 7.19999981), the same
+// in cm and mm where the sums are exact: deep beams under loads that ask stirrups closer than the a100
+// pattern at the supports, span by span under the whole or a quarter of the
+// load, so that the two stations at each interior support ask different
+// spacings (V = w L / 2 fixed at both ends: 13.44 x 6.6 / 2 = 44.35 T against
+// 3.36 x 4.8 / 2 = 8.06 T). Both end zones at every support are judged, each
+// by its own element's station there, in every unit and under every code.
+TEST(DesignedFrames, BothEndZonesAtEverySupportCarryTheirOwnElementsStationInEveryUnit) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  EXPECT_GT(double(4.8f) + double(6.6f), double(11.4f));
+  EXPECT_GT(double(2.4f) + double(4.8f), double(7.2f));
+  struct Case {
+    std::vector<float> spans;
+    float left, right;
+  };
+  const Case cases[] = {{{4.8f, 6.6f, 4.8f}, 0, 0},
+                        {{2.4f, 4.8f, 6.6f}, 0, 0},
+                        {{4.8f, 6.6f}, 0, 2.0f},
+                        {{6.6f, 4.8f, 6.6f, 4.8f, 6.6f}, 1.5f, 0},
+                        {{2.4f, 4.8f, 6.6f, 2.4f}, 1.2f, 2.0f}};
+  int differing = 0, refused = 0;
+  for (const Case& c : cases)
+    for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
+      for (bool heavyFirst : {true, false}) {
+        SweepFrame s;
+        s.storeys = 1;
+        s.xs = {0};
+        int axis = 0;  // cm, the joints as the model file types them
+        for (float span : c.spans) {
+          axis += static_cast<int>(std::lround(span * 100));
+          s.spans.push_back(span);
+          s.xs.push_back(axis / 100.0f);
+        }
+        s.left = c.left, s.right = c.right;
+        s.b = 0.3f, s.h = 0.7f, s.w = 2 * 44.35f / 6.6f;
+        s.highest = 13, s.legs = 2, s.stirrup = 6;
+        const std::size_t beams = c.spans.size() + (c.left > 0) + (c.right > 0);
+        for (std::size_t i = 0; i < beams; ++i) s.shares.push_back((i % 2 == 0) == heavyFirst ? 1.0f : 0.25f);
+        SCOPED_TRACE("code " + std::to_string(code) + ": " + s.Describe());
+        std::string slv[4];
+        for (std::uint8_t unit : {1, 2, 3}) {
+          SCOPED_TRACE("unit " + std::to_string(unit));
+          Model m = BuildFrame(s, code, unit);
+          const fs::path folder = FrameTestFolder("supports_" + std::to_string(unit));
+          m.ModelPath = (folder / "khung.S2K").string();
+          ScopedNoticeRecorder notices;
+          PrepareFrameDrawingData(m);
+          if (!FrameSectionRefusal(m).empty()) {
+            ++refused;
+            continue;
+          }
+          testing::ExpectEveryZoneDrawnWithItsShearSteel(m);
+          // Each interior support where the two stations ask different
+          // spacings (cm), one of them closer than the pattern's 10 cm.
+          const KDamlt& beam = m.ContinuousBeams[1];
+          for (std::size_t i = 1; i + 1 <= beam.ElementCount(); ++i) {
+            const Kpt& a = m.Elements[beam.Elements[i]];
+            const Kpt& b = m.Elements[beam.Elements[i + 1]];
+            const float sa = a.RcResults->StirrupSpacing[a.StationCount], sb = b.RcResults->StirrupSpacing[1];
+            if (unit == 1 && sa > 0 && sb > 0 && std::fabs(sa - sb) > 0.5f && std::min(sa, sb) < 10) ++differing;
+          }
+          ASSERT_TRUE(WriteFrameDrawingFiles(m, 1).written);
+          ASSERT_TRUE(ReadFileText(folder / "khung1.slv", slv[unit]));
+        }
+        for (int unit : {2, 3})
+          if (!slv[unit].empty() && !slv[1].empty())
+            ExpectSameWithinAMillimetre(slv[unit], slv[1], "unit " + std::to_string(unit) + " .slv");
+      }
+  EXPECT_GT(differing, 40);
+  EXPECT_LT(refused, 10);
 }
 
 }  // namespace

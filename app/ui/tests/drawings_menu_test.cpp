@@ -18,6 +18,7 @@
 #include "core/files.h"
 #include "core/model.h"
 #include "core/notice.h"
+#include "drawingdata/frame_drawing_data.h"
 #include "drawingdata/ui/frame_parameters_dialog.h"
 
 namespace zeb {
@@ -137,6 +138,11 @@ TEST_F(DrawingCommands, TheFrameDrawingHandsOverEachFramesCommandFile) {
   // One frame (XZ at Y = 0) with no members: its files are written and handed over.
   m.FrameSpecs.resize(2);
   m.FrameSpecs[1].PlaneKind = 3;
+  // The steel factors as the frame parameters write them by default (1.00),
+  // and the frame's data prepared as their OK prepares them: a frame with a
+  // factor of 0 or less is refused before any file.
+  m.FrameSpecs[1].BeamSteelFactor = m.FrameSpecs[1].ColumnSteelFactor = 1;
+  PrepareFrameDrawingData(m);
   m.ViewKind = 4;
   main.action("mnDXF_Khung")->trigger();
   EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();

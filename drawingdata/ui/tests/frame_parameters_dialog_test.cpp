@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cad/ui/drawing_view.h"
+#include "core/notice.h"
 
 namespace zeb {
 namespace {
@@ -128,6 +129,46 @@ TEST(FrameParametersDialog, OkStoresTheFrameAndABadFieldOrCancelKeepsThePrevious
   EXPECT_EQ(s.TextHeightIndex, 1);
   EXPECT_EQ(m.ViewRangeFrom, 6);
   EXPECT_EQ(m.ViewRangeTo, 6);
+}
+
+// A steel factor of 0 or less takes away the steel the design asked for (a
+// 25 x 50 beam designed for 13.87 cm2 over its support drawn with its two
+// 14 mm through bars, 3.08 cm2, at 0): OK is refused naming the field and
+// the previous frame kept. A factor below 1 stays the engineer's choice.
+TEST(FrameParametersDialog, ASteelFactorOfZeroOrLessIsRefusedNamingItsField) {
+  Model m = Plan();
+  FrameDrawingSpec previous;
+  previous.Position = 42;
+  m.FrameSpecs = {FrameDrawingSpec{}, previous};
+  struct Case {
+    bool beam;
+    const char* typed;
+    bool accepted;
+  };
+  const Case cases[] = {{true, "0", false},   {true, "-1", false},  {true, "-0.0", false}, {true, "0.00", false},
+                        {true, "0.8", true},  {true, "1.1", true},  {false, "0", false},   {false, "-2.5", false},
+                        {false, "0.9", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.beam ? "HS thép Dầm " : "HS thép Cột ") + c.typed);
+    m.FrameSpecs = {FrameDrawingSpec{}, previous};
+    TfrmthamsoKhung d(m);
+    d.cbvt1()->setCurrentIndex(1);
+    (c.beam ? d.edhsctDam() : d.edhsctCot())->setText(QString::fromUtf8(c.typed));
+    ScopedNoticeRecorder notices;
+    d.SpeedButton1()->click();
+    if (!c.accepted) {
+      EXPECT_EQ(d.result(), QDialog::Rejected);
+      EXPECT_EQ(m.FrameSpecs.at(1).Position, 42);
+      ASSERT_EQ(notices.notices.size(), 1u);
+      EXPECT_EQ(notices.notices[0], std::string("Sai dữ liệu về ") + (c.beam ? "HS thép Dầm" : "HS thép Cột") +
+                                        ": hệ số thép phải lớn hơn 0.");
+      continue;
+    }
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_FLOAT_EQ(c.beam ? m.FrameSpecs.at(1).BeamSteelFactor : m.FrameSpecs.at(1).ColumnSteelFactor,
+                    std::stof(c.typed));
+  }
 }
 
 }  // namespace
