@@ -4,22 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
-<<<<<<< HEAD
-#include <vector>
-=======
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
->>>>>>> i129
+#include <vector>
 
 #include "core/notice.h"
 #include "import/db_reading.h"
 #include "import/sap2000_db.h"
-<<<<<<< HEAD
-#include "import/tapered_sections.h"
-=======
 #include "import/station_forces.h"
->>>>>>> i129
+#include "import/tapered_sections.h"
 
 namespace zeb {
 
