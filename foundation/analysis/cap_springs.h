@@ -58,10 +58,13 @@ std::filesystem::path PileIterationFilePath(const std::string& modelPath, int pa
 // with the engine's displacement; a settlement that is not above 0 gives
 // the ratio 0.0001, a ratio not above 0 gives 0.00001 (a footing's soil
 // that would pull). Each iterated pile takes the largest over the slots of
-// F / S, F the sum of its rows' forces, S the mean of its movement at its
-// axis and of F times its flexibility in the group (PileGroupFlexibility),
-// downward positive: a pulled pile rises by both and holds by the same rule
-// as a pressed one, and a symmetric group keeps equal springs. Slots where
+// F / S, F the sum of its rows' forces, S downward positive: the settlement
+// that gives it its stiffness at the fixed point of the group rule on a
+// stiff cap under the resultant of the piles' forces, where every pile
+// settles under its own and its neighbours' forces through the ground
+// (PileGroupInteractionOf); where a pulled pile would hold only by a spring
+// that pulls there, every pile of that slot holds by its flexibility in the
+// group (PileGroupFlexibility), so that the pulls are kept. Slots where
 // the pile carries under a thousandth of the cap's largest pile force, or
 // moves against its force, are passed over; a pile no slot tells keeps its
 // stiffness. Its rows keep their shares of it. Then writes the pile iteration
