@@ -465,7 +465,8 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
   std::string unusable;
   for (std::size_t i : held)
     for (const std::string& told : {PilesOutrunTheSoilText(model, i), FootingPulledFromTheSoil(model, i),
-                                     CapTurnsAboutItsPileLine(model, i), LoadTakenByTieBeams(model, i)})
+                                     TieBeamSoilPulled(model, i), CapTurnsAboutItsPileLine(model, i),
+                                     LoadTakenByTieBeams(model, i)})
       if (!told.empty()) unusable += (unusable.empty() ? "" : "\n") + told;
   if (!unusable.empty()) ShowNotice(unusable);
   return out;
