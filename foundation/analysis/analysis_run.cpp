@@ -219,7 +219,10 @@ class AnalysisRun {
     ClearResults();
     if (converged || pass == max) {
       Line(3, "Đọc vàa phân tích ứng suất,nội lực móng.");
-      if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f, run_.NodeLoads);
+      if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) {
+        ComputeFoundationMoments(model_, f, run_.NodeLoads);
+        RaisePressedPilesToGroupRule(model_, f, tables_);
+      }
       MarkPileFiles(i, pass);
       // Reported once the results are in the model's own units.
       out_.Reported.push_back(i);

@@ -239,22 +239,12 @@ std::optional<std::vector<double>> SolveDense(std::vector<std::vector<double>> m
   return z;
 }
 
-// Each pile's stiffness (T/m) for one slot from the group rule at its fixed
-// point: every pile's settlement is its own and its neighbours' forces
-// summed through the ground, and equals the movement of the cap at its
-// head. For a stiff cap that is one linear system: sum_j A_ij F_j = w + a
-// x_i + b y_i with the forces in balance with the resultant of the forces
-// the engine gave the piles (sum F, sum F x, sum F y); a cap whose piles
-// stand on one line turns only about it, one pile not at all. A pile takes
-// F_i over its movement. Where some pile's force and movement disagree
-// there (a pulled pile whose ground its pressed neighbours drag down would
-// hold only by a spring that pulls), no set of springs holds that point:
-// every pile then takes the stiffness of its flexibility in the group (every
-// pile carrying one tonne), so that the pulled piles keep their pull; a
-// pile that carries next to nothing takes it too. Engine passes of the
-// rule pile by pile creep to the fixed point over tens of passes; each pass
-// starts from it. Empty when the system is singular.
-std::vector<double> GroupStiffnesses(const PileGroupInteraction& g, const std::vector<double>& force) {
+// The fixed point of the group rule on a stiff cap (see GroupStiffnesses):
+// each pile's force and its movement there, pressed downward positive.
+struct GroupFixedPoint {
+  std::vector<double> force, moved;
+};
+std::optional<GroupFixedPoint> GroupRuleFixedPoint(const PileGroupInteraction& g, const std::vector<double>& force) {
   const std::size_t n = force.size();
   double v = 0, cx = 0, cy = 0;
   for (std::size_t i = 0; i < n; ++i) v += force[i], cx += g.X[i] / double(n), cy += g.Y[i] / double(n);
@@ -292,18 +282,46 @@ std::vector<double> GroupStiffnesses(const PileGroupInteraction& g, const std::v
   }
   rhs[n] = v;
   const std::optional<std::vector<double>> z = SolveDense(m, rhs);
+  if (!z) return std::nullopt;
+  GroupFixedPoint out;
+  for (std::size_t i = 0; i < n; ++i) {
+    double moved = (*z)[n];
+    for (std::size_t a = 0; a < turns; ++a) moved += (*z)[n + 1 + a] * axes[i][a];
+    out.force.push_back((*z)[i]);
+    out.moved.push_back(moved);
+  }
+  return out;
+}
+
+// Each pile's stiffness (T/m) for one slot from the group rule at its fixed
+// point: every pile's settlement is its own and its neighbours' forces
+// summed through the ground, and equals the movement of the cap at its
+// head. For a stiff cap that is one linear system: sum_j A_ij F_j = w + a
+// x_i + b y_i with the forces in balance with the resultant of the forces
+// the engine gave the piles (sum F, sum F x, sum F y); a cap whose piles
+// stand on one line turns only about it, one pile not at all. A pile takes
+// F_i over its movement. Where some pile's force and movement disagree
+// there (a pulled pile whose ground its pressed neighbours drag down would
+// hold only by a spring that pulls), no set of springs holds that point:
+// every pile then takes the stiffness of its flexibility in the group (every
+// pile carrying one tonne), so that the pulled piles keep their pull; a
+// pile that carries next to nothing takes it too. Engine passes of the
+// rule pile by pile creep to the fixed point over tens of passes; each pass
+// starts from it. Empty when the system is singular.
+std::vector<double> GroupStiffnesses(const PileGroupInteraction& g, const std::vector<double>& force) {
+  const std::optional<GroupFixedPoint> z = GroupRuleFixedPoint(g, force);
   if (!z) return {};
+  const std::size_t n = force.size();
   std::vector<double> stiffness(n, 0.0), flexible(n, 0.0);
   double largest = 0;
-  for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::fabs((*z)[i]));
+  for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::fabs(z->force[i]));
   bool held = true;
   for (std::size_t i = 0; i < n; ++i) {
-    double moved = (*z)[n], flexibility = 0;
-    for (std::size_t a = 0; a < turns; ++a) moved += (*z)[n + 1 + a] * axes[i][a];
+    double flexibility = 0;
     for (std::size_t j = 0; j < n; ++j) flexibility += g.Matrix[i][j];
     flexible[i] = flexibility > 0 ? 1 / flexibility : 0;
-    if ((*z)[i] * moved > 0) stiffness[i] = (*z)[i] / moved;
-    else if (std::fabs((*z)[i]) > 1e-3 * largest) held = false;
+    if (z->force[i] * z->moved[i] > 0) stiffness[i] = z->force[i] / z->moved[i];
+    else if (std::fabs(z->force[i]) > 1e-3 * largest) held = false;
     else stiffness[i] = flexible[i];
   }
   return held ? stiffness : flexible;
@@ -465,6 +483,31 @@ double TributaryLength(const std::vector<float>& lines, std::size_t g) {
   if (g > 1) m += (double(lines[g]) - lines[g - 1]) / 2;
   if (g < count) m += (double(lines[g + 1]) - lines[g]) / 2;
   return m;
+}
+
+void RaisePressedPilesToGroupRule(const Model& model, KMong& f, const EngineeringTables& tables) {
+  if (model.PileSettlementMethod != 1 || f.PileTypeIndex < 1 || f.PileTypeIndex > model.PileTypeCount()) return;
+  const Kmkcl& soil = SoilOf(model, f);
+  const Kcoc& pile = model.PileTypes[f.PileTypeIndex];
+  if (PilesOutrunTheSoil(soil, f.Depth, pile.Length)) return;
+  const std::optional<PileGroupInteraction> group = PileGroupInteractionOf(f, soil, pile, tables);
+  if (!group) return;
+  std::map<std::uint16_t, std::size_t> index;
+  for (std::size_t i = 0; i < group->Piles.size(); ++i) index[group->Piles[i]] = i;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    std::vector<double> force(group->Piles.size(), 0.0);
+    for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+      const KDKbien& row = f.BaseSprings[n];
+      if (row.PileNo != 0) force[index.at(row.PileNo)] += Vertical(row.SpringForces, slot);
+    }
+    const std::optional<GroupFixedPoint> z = GroupRuleFixedPoint(*group, force);
+    if (!z) continue;
+    for (std::size_t i = 0; i < z->force.size(); ++i) {
+      const std::size_t p = group->Piles[i];
+      if (p < f.PileForceMax.size() && z->force[i] > f.PileForceMax[p])
+        f.PileForceMax[p] = static_cast<float>(z->force[i]);
+    }
+  }
 }
 
 CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass, const EngineeringTables& tables,

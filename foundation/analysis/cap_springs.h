@@ -76,6 +76,19 @@ CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass,
                                const EngineeringTables& tables = GlobalEngineeringTables(),
                                const AnalysisScale& fileUnits = {});
 
+// After the last pass: each pile's largest pressing force (f.PileForceMax,
+// what the run reports and weighs against the capacity) becomes at least
+// its force at the fixed point of the group rule on a stiff cap under the
+// resultant of the piles' forces of each slot, every pile settling under
+// its own and its neighbours' forces. Where that point would hold a pulled
+// pile only by a spring that pulls, the springs are its flexibilities in
+// the group and the engine puts less on the pressed piles than the rule
+// does; they are told the rule's force. The pulls stay the engine's. Only
+// with the group rule (model.PileSettlementMethod 1) and a soil the piles
+// do not outrun.
+void RaisePressedPilesToGroupRule(const Model& model, KMong& f,
+                                  const EngineeringTables& tables = GlobalEngineeringTables());
+
 // Copies the spring forces (model.ReactionLists[0]) and displacements
 // (ReactionLists[1]) of slots 1..12 of every joint into the rows of f's
 // BaseSprings and of its tie beams' Conditions with that joint's number

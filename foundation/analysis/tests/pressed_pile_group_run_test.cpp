@@ -101,16 +101,24 @@ std::vector<double> RunForces(const KMong& f, const UnitSystem& u) {
   return forces;
 }
 
-// The run's forces against the interacting group on a rigid cap: the
-// heaviest pile at least 95 % of the group's heaviest and no pile more
-// than 5 % of the heaviest below its own force (the cap of the engine bends
-// a little and puts a few tonnes more on the piles under the column).
-void ExpectInteractingGroup(const std::vector<double>& forces, const std::vector<double>& part) {
+// The run's forces against the interacting group on a rigid cap. The
+// springs the run gave the piles carry on a rigid cap (statics) each pile's
+// force of the group to a thousandth of the heaviest; the engine's cap is a
+// solid that bends a little and moves up to 1 % of the heaviest pile's
+// force between the piles; each pile is told (and weighed against its
+// capacity) at least its force of the group.
+void ExpectInteractingGroup(const Group& g, const KMong& f, const UnitSystem& u, double n, double mx, double my) {
+  const std::vector<double> part = InteractingGroupForces(g, n, mx, my);
   const double heaviest = *std::max_element(part.begin(), part.end());
+  const std::vector<double> forces = RunForces(f, u);
+  const std::map<int, double> rigid = RigidCapPileForces(f, u, n + Extent(g, true) * Extent(g, false) * 1.5 * 2.0, mx, my);
   ASSERT_EQ(forces.size(), part.size());
-  for (std::size_t p = 0; p < forces.size(); ++p)
-    EXPECT_GE(forces[p], part[p] - 0.05 * heaviest) << "pile " << p + 1;
-  EXPECT_GE(*std::max_element(forces.begin(), forces.end()), 0.95 * heaviest);
+  ASSERT_EQ(f.PileForceMax.size(), part.size() + 1);
+  for (std::size_t p = 0; p < forces.size(); ++p) {
+    EXPECT_NEAR(rigid.at(int(p + 1)), part[p], 1e-3 * heaviest) << "pile " << p + 1;
+    EXPECT_NEAR(forces[p], part[p], 0.01 * heaviest) << "pile " << p + 1;
+    EXPECT_GE(f.PileForceMax[p + 1] / u.Ff, part[p] - 1e-3 * heaviest) << "pile " << p + 1;
+  }
 }
 
 // A 3 x 3 group of 0.35 m piles 18 m long at 1.05 m under a 1.2 m cap, FZ
@@ -130,7 +138,7 @@ TEST(PressedPileGroup, TheCornerPilesOfAPressedGroupCarryTheirNeighboursLoad) {
   ScopedNoticeRecorder notices;
   ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
   EXPECT_LT(j.model.FoundationIteration, 15) << progress.lines[3];
-  ExpectInteractingGroup(RunForces(j.f(), kMetresTonnes), part);
+  ExpectInteractingGroup(g, j.f(), kMetresTonnes, 300, 0, 60);
   EXPECT_NE(PilesBeyondCapacity(j.model, 1).find("chịu nén"), std::string::npos);
 }
 
@@ -160,9 +168,59 @@ TEST(PressedPileGroup, SweepGroupsOfFourToSixteenPilesCarryTheInteractingGroupsF
         ScopedNoticeRecorder notices;
         ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
         EXPECT_LT(j.model.FoundationIteration, 15) << progress.lines[3];
-        ExpectInteractingGroup(RunForces(j.f(), u), part);
+        ExpectInteractingGroup(g, j.f(), u, l.n, l.mx, l.my);
       }
     }
+}
+
+// Groups that a large moment lifts on one side: where the group rule would
+// hold a pulled pile only by a spring that pulls, the engine's springs are
+// the piles' flexibilities in the group and put less on the pressed side
+// than the rule does (a 3 x 3 group under FZ 300 T and MY 300 T.m: 85.8 T
+// on the corners where the rule gives 105.7 T). Each pressed pile is told
+// at least the rule's force, worked in the test on a rigid cap, and a
+// capacity 2 % under the rule's heaviest pile is told for that pile; in
+// metres and tonnes and (the 3 x 3 and the 5 piles) centimetres and
+// kilograms and millimetres and kilonewtons.
+TEST(PressedPileGroup, SweepLiftedGroupsTellTheirPressedPilesAtLeastTheGroupRulesForce) {
+  Group five{"5 piles", {{-0.9, -0.9}, {-0.9, 0.9}, {0, 0}, {0.9, -0.9}, {0.9, 0.9}}, 0.3, 12, 1.1};
+  const Group three = Grid("3 x 3", 3, 3, 1.05, 0.35, 18, 1.2);
+  const struct {
+    Group g;
+    double n, mx, my;
+  } cases[] = {{three, 300, 0, 300},
+               {three, 300, -150, 200},
+               {three, 300, 0, -250},
+               {five, 300, 0, 300},
+               {five, 300, -150, 200},
+               {Grid("2 x 3", 3, 2, 1.05, 0.35, 18, 1.1), 300, 0, 300},
+               {Grid("4 x 4", 4, 4, 0.9, 0.3, 12, 1.4), 300, 0, 300},
+               {Grid("2 x 2", 2, 2, 1.2, 0.35, 15, 1.0), 300, -150, 200}};
+  for (const auto& c : cases) {
+    const std::vector<double> part = InteractingGroupForces(c.g, c.n, c.mx, c.my);
+    ASSERT_LT(*std::min_element(part.begin(), part.end()), 0) << c.g.name;  // a pile pulls
+    const std::size_t heaviest = std::size_t(std::max_element(part.begin(), part.end()) - part.begin());
+    const double capacity = 0.98 * part[heaviest];
+    const bool allUnits = std::string(c.g.name) == "3 x 3" || std::string(c.g.name) == "5 piles";
+    for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]}) {
+      if (!allUnits && u.Lf != 1) continue;
+      SCOPED_TRACE(testing::Message() << c.g.name << ", MX " << c.mx << ", MY " << c.my << ", " << u.Name);
+      Job j;
+      PlaceGroup(j, u, c.g, c.n, c.mx, c.my, capacity, 15);
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+      const KMong& f = j.f();
+      ASSERT_EQ(f.PileForceMax.size(), part.size() + 1);
+      for (std::size_t p = 0; p < part.size(); ++p) {
+        if (part[p] > 0) {
+          EXPECT_GE(f.PileForceMax[p + 1] / u.Ff, part[p] - 1e-3 * part[heaviest]) << "pile " << p + 1;
+        }
+      }
+      const std::string told = PilesBeyondCapacity(j.model, 1);
+      EXPECT_NE(told.find("cọc " + std::to_string(heaviest + 1) + ": chịu nén"), std::string::npos) << told;
+    }
+  }
 }
 
 }  // namespace
