@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "foundation/analysis/analysis_report.h"
@@ -217,6 +218,18 @@ TEST(PressedPileGroup, SweepLiftedGroupsTellTheirPressedPilesAtLeastTheGroupRule
           EXPECT_GE(f.PileForceMax[p + 1] / u.Ff, part[p] - 1e-3 * part[heaviest]) << "pile " << p + 1;
         }
       }
+      // The report's line of the heaviest pile: its number in 5 places, its
+      // largest force in the next 10, in the model's units.
+      std::string report;
+      ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+      const std::size_t table = report.find("Luc dau coc lon nhat");
+      ASSERT_NE(table, std::string::npos);
+      const std::string number = std::string(5 - std::to_string(heaviest + 1).size(), ' ') + std::to_string(heaviest + 1);
+      const std::size_t row = report.find("\n" + number, table);
+      ASSERT_NE(row, std::string::npos);
+      std::string largest = report.substr(row + 1 + 5, 10);
+      std::replace(largest.begin(), largest.end(), ',', '.');
+      EXPECT_GE(std::stod(largest) / u.Ff, part[heaviest] - 1e-3 * part[heaviest]) << report.substr(row, 60);
       const std::string told = PilesBeyondCapacity(j.model, 1);
       EXPECT_NE(told.find("cọc " + std::to_string(heaviest + 1) + ": chịu nén"), std::string::npos) << told;
     }
