@@ -489,6 +489,44 @@ double FootingPullInSlot(const KMong& f, int slot) {
 
 }  // namespace
 
+namespace {
+
+// The pull the soil springs under foundation f's tie beams carry in a slot
+// beyond a thousandth of the largest force a spring of the foundation or
+// of its ties' soil carries in any: the soil under a tie beam cannot pull
+// either, so a tie that lifts hangs on springs that are not there; 0
+// otherwise.
+double TieBeamSoilPullInSlot(const KMong& f, int slot) {
+  double largest = 0, pull = 0;
+  auto look = [&largest](const KDKbien& row) {
+    for (std::size_t s = 1; s < row.SpringForces.size(); ++s)
+      largest = std::max(largest, std::fabs(double(row.SpringForces[s][2])));
+  };
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) look(f.BaseSprings[n]);
+  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t)
+    for (std::size_t n = 1; n <= f.TieBeamModels[t].ConditionCount(); ++n) {
+      const KDKbien& row = f.TieBeamModels[t].Conditions[n];
+      if (row.Kind != 1) continue;
+      look(row);
+      if (std::size_t(slot) < row.SpringForces.size()) pull += std::min(0.0, double(row.SpringForces[slot][2]));
+    }
+  return -pull > 1e-3 * largest ? -pull : 0;
+}
+
+}  // namespace
+
+std::string TieBeamSoilPulled(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
+  for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+    const double pull = TieBeamSoilPullInSlot(f, slot);
+    if (pull > 0)
+      return "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(slot) +
+             ": nền dưới giằng phải chịu kéo " + FloatToField(2, pull) +
+             " mà đất nền không chịu kéo: kết quả phân tích móng này không dùng được.";
+  }
+  return {};
+}
+
 std::string FootingPulledFromTheSoil(const Model& model, std::size_t i) {
   const KMong& f = model.Foundations[i];
   for (int slot = 1; slot <= kFoundationSlots; ++slot) {
@@ -578,7 +616,8 @@ std::vector<int> UnusableSlots(const Model& model, std::size_t i) {
   std::vector<int> slots;
   const bool all = PilesOutrunTheSoil(model, f);
   for (int slot = 1; slot <= kFoundationSlots; ++slot)
-    if (all || FootingPullInSlot(f, slot) > 0 || CapTurnsInSlot(f, slot)) slots.push_back(slot);
+    if (all || FootingPullInSlot(f, slot) > 0 || TieBeamSoilPullInSlot(f, slot) > 0 || CapTurnsInSlot(f, slot))
+      slots.push_back(slot);
   return slots;
 }
 

@@ -82,6 +82,13 @@ std::string PilesBeyondCapacity(const Model& model, std::size_t i);
 // such slot; empty otherwise.
 std::string FootingPulledFromTheSoil(const Model& model, std::size_t i);
 
+// For an analysed foundation i whose tie beams' soil springs pull in a slot
+// (the soil under a tie beam cannot, so the tie lifts and hangs on springs
+// that are not there), beyond a thousandth of the largest spring force of
+// the foundation and its ties: the text that says so with that pull, naming
+// the foundation and the first such slot; empty otherwise.
+std::string TieBeamSoilPulled(const Model& model, std::size_t i);
+
 // For an analysed pile cap i whose piles all stand on one line (they bear
 // at their axes and hold no moment about it, so only tie beams or soil
 // can): the text that says the cap turns freely about the line, naming the
@@ -115,8 +122,9 @@ std::string LoadTakenByTieBeams(const Model& model, std::size_t i);
 bool PilesOutrunTheSoil(const Model& model, const KMong& f);
 
 // The load slots (1..12) of an analysed foundation i whose results cannot
-// be used: a footing that lifts or overturns, a cap that turns about its
-// one line of piles, and every slot of a cap whose piles outrun the soil.
+// be used: a footing that lifts or overturns, a tie beam whose soil would
+// pull, a cap that turns about its one line of piles, and every slot of a
+// cap whose piles outrun the soil.
 std::vector<int> UnusableSlots(const Model& model, std::size_t i);
 
 // The line the files that hold such a foundation's results put before

@@ -220,7 +220,10 @@ class AnalysisRun {
     ClearResults();
     if (converged || pass == max) {
       Line(3, "Đọc vàa phân tích ứng suất,nội lực móng.");
-      if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) ComputeFoundationMoments(model_, f, run_.NodeLoads);
+      if (ReadFoundationStresses(model_, output, i, kFoundationSlots, 0)) {
+        ComputeFoundationMoments(model_, f, run_.NodeLoads);
+        RaisePressedPilesToGroupRule(model_, f, tables_);
+      }
       MarkPileFiles(i, pass);
       // Reported once the results are in the model's own units.
       out_.Reported.push_back(i);
@@ -484,7 +487,8 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
   std::string unusable;
   for (std::size_t i : held)
     for (const std::string& told : {PilesOutrunTheSoilText(model, i), FootingPulledFromTheSoil(model, i),
-                                     CapTurnsAboutItsPileLine(model, i), LoadTakenByTieBeams(model, i)})
+                                     TieBeamSoilPulled(model, i), CapTurnsAboutItsPileLine(model, i),
+                                     LoadTakenByTieBeams(model, i)})
       if (!told.empty()) unusable += (unusable.empty() ? "" : "\n") + told;
   if (!unusable.empty()) ShowNotice(unusable);
   return out;

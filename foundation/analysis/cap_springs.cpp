@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "core/files.h"
@@ -212,22 +213,135 @@ bool LaterPadPass(const Model& model, KMong& f, int& kept, double& change) {
   return converged;
 }
 
+// Solves m z = rhs (m square) by Gauss elimination with partial pivots;
+// no result when a pivot vanishes.
+std::optional<std::vector<double>> SolveDense(std::vector<std::vector<double>> m, std::vector<double> rhs) {
+  const std::size_t n = rhs.size();
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t best = c;
+    for (std::size_t r = c + 1; r < n; ++r)
+      if (std::fabs(m[r][c]) > std::fabs(m[best][c])) best = r;
+    if (!(std::fabs(m[best][c]) > 0)) return std::nullopt;
+    std::swap(m[c], m[best]);
+    std::swap(rhs[c], rhs[best]);
+    for (std::size_t r = c + 1; r < n; ++r) {
+      const double q = m[r][c] / m[c][c];
+      for (std::size_t k = c; k < n; ++k) m[r][k] -= q * m[c][k];
+      rhs[r] -= q * rhs[c];
+    }
+  }
+  std::vector<double> z(n, 0.0);
+  for (std::size_t r = n; r-- > 0;) {
+    double v = rhs[r];
+    for (std::size_t k = r + 1; k < n; ++k) v -= m[r][k] * z[k];
+    z[r] = v / m[r][r];
+  }
+  return z;
+}
+
+// The fixed point of the group rule on a stiff cap (see GroupStiffnesses):
+// each pile's force and its movement there, pressed downward positive.
+struct GroupFixedPoint {
+  std::vector<double> force, moved;
+};
+std::optional<GroupFixedPoint> GroupRuleFixedPoint(const PileGroupInteraction& g, const std::vector<double>& force) {
+  const std::size_t n = force.size();
+  double v = 0, cx = 0, cy = 0;
+  for (std::size_t i = 0; i < n; ++i) v += force[i], cx += g.X[i] / double(n), cy += g.Y[i] / double(n);
+  // The directions the piles span: the principal axes of their places.
+  double sxx = 0, syy = 0, sxy = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double dx = g.X[i] - cx, dy = g.Y[i] - cy;
+    sxx += dx * dx, syy += dy * dy, sxy += dx * dy;
+  }
+  const double angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
+  const double ux[2] = {std::cos(angle), -std::sin(angle)}, uy[2] = {std::sin(angle), std::cos(angle)};
+  std::vector<std::vector<double>> axes(n);  // each pile's place along the spanned axes
+  const double spread = sxx + syy;
+  for (int a = 0; a < 2; ++a) {
+    double span = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double t = (g.X[i] - cx) * ux[a] + (g.Y[i] - cy) * uy[a];
+      span += t * t;
+    }
+    if (!(span > 1e-6 * spread) || !(spread > 0)) continue;
+    for (std::size_t i = 0; i < n; ++i) axes[i].push_back((g.X[i] - cx) * ux[a] + (g.Y[i] - cy) * uy[a]);
+  }
+  const std::size_t turns = n > 0 ? axes[0].size() : 0, size = n + 1 + turns;
+  std::vector<std::vector<double>> m(size, std::vector<double>(size, 0.0));
+  std::vector<double> rhs(size, 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = 0; j < n; ++j) m[i][j] = g.Matrix[i][j];
+    m[i][n] = -1;
+    m[n][i] = 1;
+    for (std::size_t a = 0; a < turns; ++a) {
+      m[i][n + 1 + a] = -axes[i][a];
+      m[n + 1 + a][i] = axes[i][a];
+      rhs[n + 1 + a] += force[i] * axes[i][a];
+    }
+  }
+  rhs[n] = v;
+  const std::optional<std::vector<double>> z = SolveDense(m, rhs);
+  if (!z) return std::nullopt;
+  GroupFixedPoint out;
+  for (std::size_t i = 0; i < n; ++i) {
+    double moved = (*z)[n];
+    for (std::size_t a = 0; a < turns; ++a) moved += (*z)[n + 1 + a] * axes[i][a];
+    out.force.push_back((*z)[i]);
+    out.moved.push_back(moved);
+  }
+  return out;
+}
+
+// Each pile's stiffness (T/m) for one slot from the group rule at its fixed
+// point: every pile's settlement is its own and its neighbours' forces
+// summed through the ground, and equals the movement of the cap at its
+// head. For a stiff cap that is one linear system: sum_j A_ij F_j = w + a
+// x_i + b y_i with the forces in balance with the resultant of the forces
+// the engine gave the piles (sum F, sum F x, sum F y); a cap whose piles
+// stand on one line turns only about it, one pile not at all. A pile takes
+// F_i over its movement. Where some pile's force and movement disagree
+// there (a pulled pile whose ground its pressed neighbours drag down would
+// hold only by a spring that pulls), no set of springs holds that point:
+// every pile then takes the stiffness of its flexibility in the group (every
+// pile carrying one tonne), so that the pulled piles keep their pull; a
+// pile that carries next to nothing takes it too. Engine passes of the
+// rule pile by pile creep to the fixed point over tens of passes; each pass
+// starts from it. Empty when the system is singular.
+std::vector<double> GroupStiffnesses(const PileGroupInteraction& g, const std::vector<double>& force) {
+  const std::optional<GroupFixedPoint> z = GroupRuleFixedPoint(g, force);
+  if (!z) return {};
+  const std::size_t n = force.size();
+  std::vector<double> stiffness(n, 0.0), flexible(n, 0.0);
+  double largest = 0;
+  for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::fabs(z->force[i]));
+  bool held = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    double flexibility = 0;
+    for (std::size_t j = 0; j < n; ++j) flexibility += g.Matrix[i][j];
+    flexible[i] = flexibility > 0 ? 1 / flexibility : 0;
+    if (z->force[i] * z->moved[i] > 0) stiffness[i] = z->force[i] / z->moved[i];
+    else if (std::fabs(z->force[i]) > 1e-3 * largest) held = false;
+    else stiffness[i] = flexible[i];
+  }
+  return held ? stiffness : flexible;
+}
+
 // Later passes of a pile cap: each iterated pile (its springs, by PileNo)
 // takes the largest over the slots of F / S, F the sum of its springs'
-// forces and S the mean of its own movement (the engine's at its axis) and
-// of its settlement in the group, both downward positive: a pulled pile
-// rises by both, so it keeps holding by its shaft pass after pass. The
-// settlement in the group is the pile's force times its flexibility in the
-// group (every pile carrying one tonne), not the sum of its neighbours'
-// actual forces: those of pressed neighbours would drag a pulled pile's
-// ground down and soften it until its pull is gone, and they make the
-// springs of a symmetric group under a moment differ, where equal springs
-// are what a symmetric group gives a stiff cap. A slot where the pile
-// carries next to nothing, or where its movement and its force disagree,
-// tells nothing of its stiffness and is passed over. Its springs keep their
-// shares of it, most at its axis. True when no pile changed by more than
-// the tolerance; counts the springs kept for want of a settlement; change
-// takes the largest relative change of a pile.
+// forces and S its settlement: the one that gives it its stiffness at the
+// fixed point of the group rule (GroupStiffnesses), where a pressed pile
+// settles under its own force and the forces its neighbours carry, so that
+// the piles with fewer or lighter neighbours (the corners, the pressed
+// side) take more. Where the group tells nothing of it, S is the mean of its
+// own movement (the engine's at its axis) and of its settlement in the
+// group: pressed, under the forces its neighbours carry; pulled, its force
+// times its flexibility in the group, so that it keeps its pull. A slot
+// where the pile carries next to nothing, or where its movement and its
+// force disagree, tells nothing of its stiffness and is passed over. Its
+// springs keep their shares of it, most at its axis. True when no pile
+// changed by more than the tolerance; counts the springs kept for want of a
+// settlement; change takes the largest relative change of a pile.
 bool LaterPilePass(const Model& model, KMong& f, const EngineeringTables& tables, int& kept, double& change) {
   const Kmkcl& soil = SoilOf(model, f);
   const bool hasPileType = f.PileTypeIndex >= 1 && f.PileTypeIndex <= model.PileTypeCount();
@@ -243,14 +357,9 @@ bool LaterPilePass(const Model& model, KMong& f, const EngineeringTables& tables
       for (std::size_t n : rows) force += Vertical(f.BaseSprings[n].SpringForces, slot);
       largest = std::max(largest, std::fabs(force));
     }
-  bool converged = true;
-  for (const auto& [p, rows] : rowsOf) {
-    if (model.PileSettlementMethod == 1 && !hasPileType) {
-      kept += int(rows.size());
-      continue;
-    }
-    // The pile's axis: where it stands, else the middle of its nodes; its
-    // movement that of the node nearest to it.
+  // Each pile's axis: where it stands, else the middle of its nodes; its
+  // movement that of the node nearest to it.
+  auto axisOf = [&f](std::size_t p, const std::vector<std::size_t>& rows) {
     double px = 0, py = 0;
     for (std::size_t n : rows) {
       px += f.MeshX.at(f.BaseSprings[n].GridX) / double(rows.size());
@@ -258,18 +367,46 @@ bool LaterPilePass(const Model& model, KMong& f, const EngineeringTables& tables
     }
     if (p <= f.PileCount()) px = f.Piles[p].X, py = f.Piles[p].Y;
     std::size_t axis = rows.front();
-    double nearest = 1e300, total = 0;
+    double nearest = 1e300;
     for (std::size_t n : rows) {
       const KDKbien& row = f.BaseSprings[n];
       const double d = std::hypot(f.MeshX.at(row.GridX) - px, f.MeshY.at(row.GridY) - py);
       if (d < nearest) nearest = d, axis = n;
-      total += row.Dof[2];
     }
+    return std::tuple{px, py, axis};
+  };
+  const bool inGroup = model.PileSettlementMethod == 1 && hasPileType &&
+                       !PilesOutrunTheSoil(soil, f.Depth, model.PileTypes[f.PileTypeIndex].Length);
+  // Per slot, each pile's stiffness at the fixed point of the group rule
+  // under the load the engine gave the piles (see GroupStiffnesses).
+  std::optional<PileGroupInteraction> group;
+  if (inGroup) group = PileGroupInteractionOf(f, soil, model.PileTypes[f.PileTypeIndex], tables);
+  std::vector<std::map<std::uint16_t, double>> atFixedPoint(kSlots + 1);
+  for (int slot = 1; slot <= kSlots && group; ++slot) {
+    std::vector<double> force;
+    for (std::uint16_t p : group->Piles) {
+      double fp = 0;
+      for (std::size_t n : rowsOf[p]) fp += Vertical(f.BaseSprings[n].SpringForces, slot);
+      force.push_back(fp);
+    }
+    const std::vector<double> stiff = GroupStiffnesses(*group, force);
+    for (std::size_t i = 0; i < stiff.size(); ++i)
+      if (stiff[i] > 0 && force[i] != 0) atFixedPoint[slot][group->Piles[i]] = force[i] / stiff[i];
+  }
+  bool converged = true;
+  for (const auto& [p, rows] : rowsOf) {
+    if (model.PileSettlementMethod == 1 && !hasPileType) {
+      kept += int(rows.size());
+      continue;
+    }
+    const auto [px, py, axis] = axisOf(p, rows);
+    double total = 0;
+    for (std::size_t n : rows) total += f.BaseSprings[n].Dof[2];
     std::optional<double> flexibility;
     if (model.PileSettlementMethod == 1) {
       // Piles that outrun the soil have no settlement; the run names them
       // once, with their foundation and pile type.
-      if (PilesOutrunTheSoil(soil, f.Depth, model.PileTypes[f.PileTypeIndex].Length)) {
+      if (!inGroup) {
         kept += int(rows.size());
         continue;
       }
@@ -279,16 +416,34 @@ bool LaterPilePass(const Model& model, KMong& f, const EngineeringTables& tables
         continue;
       }
     }
+    // The pile's settlement in a slot: the one that gives it its stiffness
+    // at the fixed point of the group; where that tells nothing, the mean
+    // of its movement and of its settlement in the group: pressed, under
+    // the forces the group's piles carry; pulled, its force times its
+    // flexibility in the group.
+    auto settlementIn = [&](int slot, double force, double moved, double previous) -> std::optional<double> {
+      if (!flexibility) return (moved + previous) / 2;
+      const auto found = atFixedPoint[slot].find(std::uint16_t(p));
+      if (found != atFixedPoint[slot].end()) return found->second;
+      if (!(force > 0)) return (moved + force * *flexibility) / 2;
+      const std::optional<double> sum =
+          PileGroupSettlement(slot, f, soil, model.PileTypes[f.PileTypeIndex], tables, px, py);
+      if (!sum) return std::nullopt;
+      return (moved + *sum) / 2;
+    };
     std::vector<float> settlements = f.BaseSprings[axis].Settlements;
     settlements.resize(kSlots + 1, 0.0f);
     double r = 0, governing = f.BaseSprings[axis].GoverningSettlement;
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    bool failed = false;
+    for (int slot = 1; slot <= kSlots && !failed; ++slot) {
       double force = 0;
       for (std::size_t n : rows) force += Vertical(f.BaseSprings[n].SpringForces, slot);
       // The engine's Z points up: a settlement is a displacement below 0.
       const double moved = -Vertical(f.BaseSprings[axis].Displacements, slot);
-      const double group = flexibility ? force * *flexibility : double(settlements[slot]);
-      const double s = (moved + group) / 2;
+      const std::optional<double> settled = settlementIn(slot, force, moved, settlements[slot]);
+      failed = !settled;
+      if (failed) break;
+      const double s = *settled;
       settlements[slot] = static_cast<float>(s);
       if (!(std::fabs(force) > 1e-3 * largest) || !(force * s > 0)) continue;
       const double rs = force / s;
@@ -296,6 +451,10 @@ bool LaterPilePass(const Model& model, KMong& f, const EngineeringTables& tables
         r = rs;
         governing = s;
       }
+    }
+    if (failed) {
+      kept += int(rows.size());
+      continue;
     }
     // No slot tells the pile's stiffness: it keeps the one it has.
     if (!(r > 0)) continue;
@@ -324,6 +483,31 @@ double TributaryLength(const std::vector<float>& lines, std::size_t g) {
   if (g > 1) m += (double(lines[g]) - lines[g - 1]) / 2;
   if (g < count) m += (double(lines[g + 1]) - lines[g]) / 2;
   return m;
+}
+
+void RaisePressedPilesToGroupRule(const Model& model, KMong& f, const EngineeringTables& tables) {
+  if (model.PileSettlementMethod != 1 || f.PileTypeIndex < 1 || f.PileTypeIndex > model.PileTypeCount()) return;
+  const Kmkcl& soil = SoilOf(model, f);
+  const Kcoc& pile = model.PileTypes[f.PileTypeIndex];
+  if (PilesOutrunTheSoil(soil, f.Depth, pile.Length)) return;
+  const std::optional<PileGroupInteraction> group = PileGroupInteractionOf(f, soil, pile, tables);
+  if (!group) return;
+  std::map<std::uint16_t, std::size_t> index;
+  for (std::size_t i = 0; i < group->Piles.size(); ++i) index[group->Piles[i]] = i;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    std::vector<double> force(group->Piles.size(), 0.0);
+    for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+      const KDKbien& row = f.BaseSprings[n];
+      if (row.PileNo != 0) force[index.at(row.PileNo)] += Vertical(row.SpringForces, slot);
+    }
+    const std::optional<GroupFixedPoint> z = GroupRuleFixedPoint(*group, force);
+    if (!z) continue;
+    for (std::size_t i = 0; i < z->force.size(); ++i) {
+      const std::size_t p = group->Piles[i];
+      if (p < f.PileForceMax.size() && z->force[i] > f.PileForceMax[p])
+        f.PileForceMax[p] = static_cast<float>(z->force[i]);
+    }
+  }
 }
 
 CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass, const EngineeringTables& tables,

@@ -58,10 +58,13 @@ std::filesystem::path PileIterationFilePath(const std::string& modelPath, int pa
 // with the engine's displacement; a settlement that is not above 0 gives
 // the ratio 0.0001, a ratio not above 0 gives 0.00001 (a footing's soil
 // that would pull). Each iterated pile takes the largest over the slots of
-// F / S, F the sum of its rows' forces, S the mean of its movement at its
-// axis and of F times its flexibility in the group (PileGroupFlexibility),
-// downward positive: a pulled pile rises by both and holds by the same rule
-// as a pressed one, and a symmetric group keeps equal springs. Slots where
+// F / S, F the sum of its rows' forces, S downward positive: the settlement
+// that gives it its stiffness at the fixed point of the group rule on a
+// stiff cap under the resultant of the piles' forces, where every pile
+// settles under its own and its neighbours' forces through the ground
+// (PileGroupInteractionOf); where a pulled pile would hold only by a spring
+// that pulls there, every pile of that slot holds by its flexibility in the
+// group (PileGroupFlexibility), so that the pulls are kept. Slots where
 // the pile carries under a thousandth of the cap's largest pile force, or
 // moves against its force, are passed over; a pile no slot tells keeps its
 // stiffness. Its rows keep their shares of it. Then writes the pile iteration
@@ -72,6 +75,19 @@ std::filesystem::path PileIterationFilePath(const std::string& modelPath, int pa
 CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass,
                                const EngineeringTables& tables = GlobalEngineeringTables(),
                                const AnalysisScale& fileUnits = {});
+
+// After the last pass: each pile's largest pressing force (f.PileForceMax,
+// what the run reports and weighs against the capacity) becomes at least
+// its force at the fixed point of the group rule on a stiff cap under the
+// resultant of the piles' forces of each slot, every pile settling under
+// its own and its neighbours' forces. Where that point would hold a pulled
+// pile only by a spring that pulls, the springs are its flexibilities in
+// the group and the engine puts less on the pressed piles than the rule
+// does; they are told the rule's force. The pulls stay the engine's. Only
+// with the group rule (model.PileSettlementMethod 1) and a soil the piles
+// do not outrun.
+void RaisePressedPilesToGroupRule(const Model& model, KMong& f,
+                                  const EngineeringTables& tables = GlobalEngineeringTables());
 
 // Copies the spring forces (model.ReactionLists[0]) and displacements
 // (ReactionLists[1]) of slots 1..12 of every joint into the rows of f's

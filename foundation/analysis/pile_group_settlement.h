@@ -8,7 +8,9 @@
 // Forces in T, lengths in m, soil moduli E0 in T/m2, the concrete modulus Eb
 // of the tables in kG/cm2. Lists 1-based, entry 0 unused.
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/engineering_tables.h"
 #include "core/foundation_records.h"
@@ -47,5 +49,17 @@ std::optional<double> PileGroupSettlement(int slot, KMong& f, const Kmkcl& soil,
 // result where PileGroupSettlement has none.
 std::optional<double> PileGroupFlexibility(KMong& f, const Kmkcl& soil, const Kcoc& pile,
                                            const EngineeringTables& tables, double x, double y);
+
+// The interaction of the piles of f (the PileNo of f.BaseSprings, each at
+// the middle of its springs' nodes): Matrix[i][j] the settlement (m) of
+// pile Piles[i] under one tonne on pile Piles[j], as PileGroupSettlement
+// sums them. No result where PileGroupSettlement has none.
+struct PileGroupInteraction {
+  std::vector<std::uint16_t> Piles;
+  std::vector<double> X, Y;
+  std::vector<std::vector<double>> Matrix;
+};
+std::optional<PileGroupInteraction> PileGroupInteractionOf(KMong& f, const Kmkcl& soil, const Kcoc& pile,
+                                                           const EngineeringTables& tables);
 
 }  // namespace zeb

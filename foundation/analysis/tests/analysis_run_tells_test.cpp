@@ -138,6 +138,54 @@ TEST(TieBeamLoads, SweepEveryEndHoldAndSoilAccountsForTheWholeLoad) {
     }
 }
 
+// The two-pile line cap tied across its line, the tie's far end free (0,
+// 5 m) on a soil of 1000 T/m3, under MX lifting the tie's side, MX -10 and
+// -20 T.m, in metres and tonnes, centimetres and kilograms and millimetres
+// and kilonewtons, one pass and the default three. The piles on y = 0 hold
+// no moment about their line, so the tie's soil alone carries MX: sum F y
+// = MX over its springs, all at 0 < y <= 5 m. MX < 0 then needs springs
+// that pull, at least |MX| / 5 of them (2 T for MX -10). The soil cannot
+// pull: the run names the cap unusable with the pull its tie's soil
+// carries (the sum of its springs in tension), and marks the slots in the
+// report.
+TEST(TieBeamLoads, SweepASoilUnderATieBeamThatWouldPullNamesTheCapUnusable) {
+  for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]})
+    for (int passes : {1, 3})
+      for (double mx : {-10.0, -20.0}) {
+        SCOPED_TRACE(testing::Message() << u.Name << ", " << passes << " passes, MX " << mx);
+        Job j;
+        PlaceTiedLineCap(j, u, {0, 0, 0, 0, 0, 0}, 1000);
+        j.model.FoundationIterations = passes;
+        j.model.Foundations = {KMong{}, TwoPileCapIn(u, mx)};
+        ScopedProgressRecorder progress;
+        ScopedNoticeRecorder notices;
+        ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+        double moment = 0, pull = 0;
+        const KMong& f = j.f();
+        for (std::size_t n = 1; n <= f.TieBeamModels[1].ConditionCount(); ++n) {
+          const KDKbien& row = f.TieBeamModels[1].Conditions[n];
+          if (row.Kind != 1 || row.SpringForces.size() < 2) continue;
+          double y = 0;
+          for (const auto& layer : f.NodeLayers)
+            for (const MeshNode& node : layer.LayerNodes)
+              if (node.Number == row.Node) y = node.Y;
+          moment += row.SpringForces[1][2] * y;
+          pull -= std::min(0.0f, row.SpringForces[1][2]);
+        }
+        EXPECT_NEAR(moment / (u.Ff * u.Lf), mx, 0.05 * std::fabs(mx));  // the tie's soil carries MX
+        EXPECT_GE(pull / u.Ff, std::fabs(mx) / 5 * 0.99);
+        const std::string told = "Móng 1, trường hợp tải 1: nền dưới giằng phải chịu kéo " + FloatToField(2, pull) +
+                                 " mà đất nền không chịu kéo: kết quả phân tích móng này không dùng được.";
+        bool found = false;
+        for (const std::string& n : notices.notices) found = found || n.find(told) != std::string::npos;
+        EXPECT_TRUE(found) << told << "\n" << (notices.notices.empty() ? "" : notices.notices.back());
+        std::string report;
+        ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+        EXPECT_NE(report.find("KHONG DUNG DUOC (ket qua phan tich khong dung duoc), truong hop tai: 1 2 3"),
+                  std::string::npos);
+      }
+}
+
 // A run whose springs still move when it reaches its pass limit is not
 // told as done: the four-pile cap's piles start from the design's 28 T over
 // its 0.01 m of group settlement (2800 T/m) and the soil gives them another

@@ -19,6 +19,7 @@
 #include "foundation/analysis/analysis_run.h"
 #include "foundation/analysis/cap_springs.h"
 #include "foundation/analysis/tests/analysis_run_fixture.h"
+#include "foundation/analysis/tests/pile_group_fixture.h"
 
 namespace zeb {
 namespace {
@@ -150,12 +151,21 @@ TEST(PulledPiles, MomentsReversingBetweenSlotsKeepBothPulls) {
 
 // 4-, 5-, 6- and 9-pile stiff caps under moments about both axes that pull
 // some of their piles, in metres and tonnes, centimetres and kilograms and
-// millimetres and kilonewtons, each run allowed 15 passes: at passes 1, 3
-// and 6 (from the pile files) and at the pass that ends the run, every pile
-// within 5 % of the largest of the equal-pile statics worked above and each
-// pulled pile within 5 % of its own pull; the pulls beyond the uplift
-// capacity (half the statics' largest pull) are told, in the model's units.
-TEST(PulledPiles, SweepStiffCapsUnderMomentsBothWaysMeetEqualPileStaticsAtEveryPass) {
+// millimetres and kilonewtons, each run allowed 15 passes. The first pass
+// stands on the design's equal springs: every pile within 5 % of the
+// largest of the equal-pile statics worked above. Its later passes (3 and
+// 6 from the pile files, and the pass that ends the run) stand on the
+// piles in their group, worked on a rigid cap (pile_group_fixture.h):
+// where every pile of that group moves the way its force acts, every pile
+// within 5 % of the group's largest and each pulled pile within 5 % of its
+// own pull.
+// Where a pulled pile of the group is dragged down by its neighbours (all
+// of these: even the 2 x 2 group's pulled pile settles under its pull), no
+// positive spring holds it and the piles keep the equal-pile statics within
+// 5 % of the largest, the largest pull at least the group's. The pulls
+// beyond the uplift capacity (half the largest expected pull) are told, in
+// the model's units.
+TEST(PulledPiles, SweepStiffCapsUnderMomentsBothWaysMeetTheInteractingGroupAtEveryPass) {
   const struct {
     const char* name;
     double lx, ly, h;
@@ -171,23 +181,36 @@ TEST(PulledPiles, SweepStiffCapsUnderMomentsBothWaysMeetEqualPileStaticsAtEveryP
        1.4,
        {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}},
        200,
-       120,
-       80},
+       200,
+       150},
   };
   const UnitSystem units[] = {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]};
   for (const auto& c : caps) {
     const std::vector<double> statics = EqualPileStatics(c.piles, c.lx, c.ly, c.n, c.mx, c.my);
-    const double largest = *std::max_element(statics.begin(), statics.end());
-    const double pull = -*std::min_element(statics.begin(), statics.end());
+    std::vector<std::pair<double, double>> at;
+    for (const PilePlace& p : c.piles) at.push_back({p.x, p.y});
+    std::vector<double> moved;
+    const std::vector<double> interacting =
+        InteractingPileForces(at, 0.3, 12, c.n + c.lx * c.ly * 1.5 * 2.0, c.mx, c.my, &moved);
+    bool held = true;
+    for (std::size_t p = 0; p < moved.size(); ++p) held = held && interacting[p] * moved[p] > 0;
+    const std::vector<double>& group = held ? interacting : statics;
+    const double pull = -*std::min_element(group.begin(), group.end());
     ASSERT_GT(pull, 0) << c.name;
-    auto meetStatics = [&](const std::vector<double>& forces) {
+    auto meet = [&](const std::vector<double>& forces, const std::vector<double>& expected) {
+      const double largest = *std::max_element(expected.begin(), expected.end());
       ASSERT_EQ(forces.size(), c.piles.size());
       for (std::size_t p = 0; p < forces.size(); ++p) {
         SCOPED_TRACE(testing::Message() << "pile " << p + 1);
-        EXPECT_NEAR(forces[p], statics[p], 0.05 * largest);
-        if (statics[p] < 0) {
-          EXPECT_NEAR(forces[p], statics[p], 0.05 * -statics[p]);
+        EXPECT_NEAR(forces[p], expected[p], 0.05 * largest);
+        if (held && expected[p] < 0) {
+          EXPECT_NEAR(forces[p], expected[p], 0.05 * -expected[p]);
         }
+      }
+      // The largest pull at least the group's largest.
+      if (!held) {
+        EXPECT_LE(*std::min_element(forces.begin(), forces.end()),
+                  0.99 * *std::min_element(interacting.begin(), interacting.end()));
       }
     };
     for (const UnitSystem& u : units) {
@@ -210,10 +233,10 @@ TEST(PulledPiles, SweepStiffCapsUnderMomentsBothWaysMeetEqualPileStaticsAtEveryP
       for (int pass : {1, 3, 6}) {
         SCOPED_TRACE(testing::Message() << "pass " << pass);
         const std::vector<double> forces = PassPileForces(j, u, pass);
-        if (!forces.empty()) meetStatics(forces);
+        if (!forces.empty()) meet(forces, pass == 1 ? statics : group);
       }
       SCOPED_TRACE("last pass");
-      meetStatics(RunPileForces(j.f(), u, 1));
+      meet(RunPileForces(j.f(), u, 1), group);
       const std::string told = PilesBeyondCapacity(j.model, 1);
       EXPECT_NE(told.find("chịu nhổ"), std::string::npos) << told;
       ASSERT_FALSE(notices.notices.empty());
