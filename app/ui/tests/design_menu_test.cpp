@@ -974,12 +974,16 @@ TEST(ShellDesignRun, SlabsAndWallsSavesDesignsWritesBothFilesAndLeavesTheView) {
     s.ConcreteFactor = s.ConcreteFactor2 = 1;
     s.MainSteelGroup = 2;
     s.StirrupSteelGroup = 1;
-    s.ConcreteGrade = 3;
+    // The run below is under TCXDVN 356, whose table the index is read in:
+    // 7 is B20 (Rb 115 kG/cm2).
+    s.ConcreteGrade = 7;
     s.MinSteelRatio = 0.001f;
     s.BarDiameter1 = s.BarDiameter2 = 8;
     m.AppendShell(s, 0);
   }
-  // 1 T.m/m of M11 at every corner of the first shell: 3.75 cm2/m.
+  // 1 T.m/m of M11 at every corner of the first shell, on a strip 100 cm
+  // wide with h0 = 12 - 2 = 10 cm: am = 100000 / (115 * 100 * 10^2), zeta =
+  // (1 + sqrt(1 - 2 am)) / 2, As = 100000 / (2800 * zeta * 10) = 3.74 cm2/m.
   m.Shells[1].CombinedForces.assign(5, std::vector<ShellComponents>(2, ShellComponents{}));
   for (int c = 1; c <= 4; ++c) m.Shells[1].CombinedForces[c][1][3] = 1.0f;
   m.DesignCode = kCode356;
@@ -997,7 +1001,8 @@ TEST(ShellDesignRun, SlabsAndWallsSavesDesignsWritesBothFilesAndLeavesTheView) {
   EXPECT_FALSE(w.progress.running);
   EXPECT_EQ(m.ViewKind, 0) << "the view is not changed";
   EXPECT_EQ(m.ResultSelector, 1);
-  EXPECT_NEAR(m.Shells[1].CornerResults[4].AsBot1, 3.7504, 1e-3);
+  const double am = 100000.0 / (115.0 * 100 * 10 * 10), zeta = (1 + std::sqrt(1 - 2 * am)) / 2;
+  EXPECT_NEAR(m.Shells[1].CornerResults[4].AsBot1, 100000.0 / (2800 * zeta * 10), 1e-3);
   EXPECT_EQ(m.Shells[2].CornerResults[1].AsBot1, 0.0f) << "no combined forces: left as it was";
 }
 
