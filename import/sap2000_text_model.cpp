@@ -744,11 +744,19 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
   if (file.SeekLineWithKey("SHELL SECTION")) {
     while (NextKeywordBlockLine(file, line, kComment)) {
       if (!Contains(line, "NAME")) continue;
-      float th = 0;
-      if (!ParseSingle(WordAfterKey("TH=", line), th) || !(th > 0)) {
+      // "TH=t", or "TH=tm,tb" where the membrane and bending thicknesses
+      // differ: the model holds one thickness, and the thinner of the two
+      // never designs a section stronger than either.
+      const std::string_view word = WordAfterKey("TH=", line);
+      const std::size_t comma = word.find(',');
+      float th = 0, second = 0;
+      const bool twoRead = comma == std::string_view::npos ||
+                           (ParseSingle(word.substr(comma + 1), second) && second > 0);
+      if (!ParseSingle(word.substr(0, comma), th) || !(th > 0) || !twoRead) {
         ReportBadLine(path, file.LineNumber(), "chiều dày tấm TH= không đọc được \"" + line + "\"");
         return false;
       }
+      if (comma != std::string_view::npos) th = std::min(th, second);
       thickness.emplace(TakeWordAfterKey("NAME=", line), th);
     }
   }

@@ -559,6 +559,31 @@ TEST(Sap2000TextShells, CornersAndLimits) {
   EXPECT_FALSE(ReadText(kShells, joints).ok);  // no SHELL block
 }
 
+// A shell section whose membrane and bending thicknesses differ is written
+// "TH=tm,tb" (the engine reads it so): the shell keeps the thinner of the
+// two, in either order; a second value that cannot be read is told.
+TEST(Sap2000TextShells, TwoThicknessesKeepTheThinner) {
+  const std::string joints = "JOINT\n1 X=0 Y=0 Z=0\n2 X=4 Y=0 Z=0\n3 X=4 Y=4 Z=0\n\n";
+  const struct {
+    const char* th;
+    bool ok;
+    float thickness;
+  } cases[] = {{"0.2,0.15", true, 0.15f}, {"0.15,0.2", true, 0.15f}, {"0.2", true, 0.2f},
+               {"0.2,x", false, 0}, {"0.2,0", false, 0}, {"0.2,", false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.th);
+    const Read r = ReadText(kShells, joints + "SHELL SECTION\nNAME=A TH=" + c.th + "\nSHELL\n1 J=1,2,3 SEC=A\n");
+    EXPECT_EQ(r.ok, c.ok);
+    if (!c.ok) {
+      ASSERT_EQ(r.notices.size(), 1u);
+      EXPECT_NE(r.notices[0].find("chiều dày tấm TH="), std::string::npos) << r.notices[0];
+      continue;
+    }
+    ASSERT_EQ(r.model.ShellCount(), 1u);
+    EXPECT_FLOAT_EQ(r.model.Shells[1].Thickness, c.thickness);
+  }
+}
+
 // Numbers the model keeps in single precision: 1e300 would be stored as
 // infinity, and a joint or element number beyond 16 bits would be dropped.
 TEST(Sap2000TextModel, ValuesBeyondWhatTheModelHoldsAreRefusedWithFileAndLine) {
