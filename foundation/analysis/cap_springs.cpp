@@ -421,13 +421,16 @@ bool LaterPilePass(const Model& model, KMong& f, const EngineeringTables& tables
     // of its movement and of its settlement in the group: pressed, under
     // the forces the group's piles carry; pulled, its force times its
     // flexibility in the group.
+    // Structured bindings copied: not every compiler lets a lambda capture them.
+    const auto pile = p;
+    const double pileX = px, pileY = py;
     auto settlementIn = [&](int slot, double force, double moved, double previous) -> std::optional<double> {
       if (!flexibility) return (moved + previous) / 2;
-      const auto found = atFixedPoint[slot].find(std::uint16_t(p));
+      const auto found = atFixedPoint[slot].find(std::uint16_t(pile));
       if (found != atFixedPoint[slot].end()) return found->second;
       if (!(force > 0)) return (moved + force * *flexibility) / 2;
       const std::optional<double> sum =
-          PileGroupSettlement(slot, f, soil, model.PileTypes[f.PileTypeIndex], tables, px, py);
+          PileGroupSettlement(slot, f, soil, model.PileTypes[f.PileTypeIndex], tables, pileX, pileY);
       if (!sum) return std::nullopt;
       return (moved + *sum) / 2;
     };
