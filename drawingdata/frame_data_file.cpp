@@ -128,9 +128,9 @@ std::string StackSteelRefusal(const KCot& s) {
   return {};
 }
 
-std::string SteelFactorRefusal(const FrameDrawingSpec& spec) {
+std::string SteelFactorRefusal(const FrameDrawingSpec& drawing) {
   for (const auto& [factor, field] :
-       {std::pair{spec.BeamSteelFactor, "HS thép Dầm"}, {spec.ColumnSteelFactor, "HS thép Cột"}})
+       {std::pair{drawing.BeamSteelFactor, "HS thép Dầm"}, {drawing.ColumnSteelFactor, "HS thép Cột"}})
     if (!(factor > 0)) return std::string("Sai dữ liệu về ") + field + ": hệ số thép phải lớn hơn 0.";
   return {};
 }

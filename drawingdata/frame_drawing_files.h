@@ -61,7 +61,7 @@ std::string FrameSectionRefusal(const Model& model);
 // "Sai dữ liệu về <field>: hệ số thép phải lớn hơn 0."; empty when both are
 // above 0 (a factor below 1 stays the engineer's choice). The frame
 // parameters' OK and FrameSectionRefusal (first of all) refuse by it.
-std::string SteelFactorRefusal(const FrameDrawingSpec& spec);
+std::string SteelFactorRefusal(const FrameDrawingSpec& drawing);
 
 // Why a beam may not be drawn with its laid bars (its Refusal, from
 // CheckBeamSteel): the station the design run refused or the area its bars

@@ -99,20 +99,20 @@ int PickPlanePosition(FramePlaneView& view, double x, double y) {
   return -1;
 }
 
-bool ReadFrameSpecFields(const FrameSpecFields& fields, FrameDrawingSpec& spec) {
-  spec.PlaneKind = static_cast<std::uint8_t>(fields.planeKind);
-  if (!ReadEditFloat(fields.position, spec.Position)) return false;
-  if (!ReadEditFloat(fields.fixedBase, spec.FixedBaseLevel)) return false;
-  if (!ReadEditFloat(fields.beamFactor, spec.BeamSteelFactor)) return false;
-  if (!ReadEditFloat(fields.columnFactor, spec.ColumnSteelFactor)) return false;
-  if (const std::string why = SteelFactorRefusal(spec); !why.empty()) {
+bool ReadFrameSpecFields(const FrameSpecFields& fields, FrameDrawingSpec& drawing) {
+  drawing.PlaneKind = static_cast<std::uint8_t>(fields.planeKind);
+  if (!ReadEditFloat(fields.position, drawing.Position)) return false;
+  if (!ReadEditFloat(fields.fixedBase, drawing.FixedBaseLevel)) return false;
+  if (!ReadEditFloat(fields.beamFactor, drawing.BeamSteelFactor)) return false;
+  if (!ReadEditFloat(fields.columnFactor, drawing.ColumnSteelFactor)) return false;
+  if (const std::string why = SteelFactorRefusal(drawing); !why.empty()) {
     ShowNotice(why);
     return false;
   }
-  spec.ColumnDirection = static_cast<std::uint8_t>(fields.columnDirection + 1);
-  spec.FrameScaleIndex = static_cast<std::uint8_t>(fields.frameScale + 1);
-  spec.SectionScaleIndex = static_cast<std::uint8_t>(fields.sectionScale + 1);
-  spec.TextHeightIndex = static_cast<std::uint8_t>(fields.textHeight + 1);
+  drawing.ColumnDirection = static_cast<std::uint8_t>(fields.columnDirection + 1);
+  drawing.FrameScaleIndex = static_cast<std::uint8_t>(fields.frameScale + 1);
+  drawing.SectionScaleIndex = static_cast<std::uint8_t>(fields.sectionScale + 1);
+  drawing.TextHeightIndex = static_cast<std::uint8_t>(fields.textHeight + 1);
   return true;
 }
 

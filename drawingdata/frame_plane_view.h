@@ -60,10 +60,10 @@ struct FrameSpecFields {
   std::string position, fixedBase, beamFactor, columnFactor;
   int columnDirection = -1, frameScale = -1, sectionScale = -1, textHeight = -1;
 };
-// Reads the fields into `spec` in the dialog's order; the first that is not
+// Reads the fields into `drawing` in the dialog's order; the first that is not
 // a number stops the reading with false (what was read so far stays). A
 // steel factor of 0 or less (SteelFactorRefusal) is told and gives false.
-bool ReadFrameSpecFields(const FrameSpecFields& fields, FrameDrawingSpec& spec);
+bool ReadFrameSpecFields(const FrameSpecFields& fields, FrameDrawingSpec& drawing);
 
 // Stores the dialog's frame as the one frame to draw and sets the model
 // view's slice to its position.
