@@ -63,19 +63,8 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
   return true;
 }
 
-struct Evaluation {
-  bool suffices = false;
-  double n = 0, e = 0;
-};
-
 // The squash load 0.45 fcu b h + 0.87 fy As.
 double SquashLoad(const Biaxial& x, double As) { return 0.45 * x.fcu * x.b * x.h + 0.87 * x.fy * As; }
-
-// The bars of the main direction lie on the far side of the section's
-// middle (a cover of a quarter of the depth or more, 2 d - D <= 0): the
-// formulas' lever 2 d - D vanishes or turns over, so no steel carries a
-// moment there.
-bool NoLever(const Biaxial& x) { return 2 * x.d - x.D <= 0; }
 
 // The dimension b' whose slenderness le/b' sets the deflection of a
 // direction of depth D and width B. Bent about its minor axis a column
@@ -116,50 +105,129 @@ double RequiredArea(const Biaxial& x, double e, double D, double B, double d) {
   return ((e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
 }
 
-// The area the section needs for the main direction's whole moment
-// mainTotal and the other's otherTotal (each with the additional moment it
-// takes), enhanced in the direction the larger bends harder over its
-// effective depth, the other direction carrying otherAlone by itself.
-double CombinedArea(const Biaxial& x, double beta, double mainTotal, double otherTotal, double otherAlone,
-                    double& e) {
-  const double N = x.N, D = x.D, B = x.B, d = x.d;
-  e = (mainTotal + beta * (d / x.d2) * otherTotal) / N;
-  double required = RequiredArea(x, e, D, B, d);
-  if (!x.otherDirectionSlender) return required;
-  // Within a part in a million the main direction stays main, so that a
-  // tie takes the same direction whatever the units.
-  const bool otherGoverns = otherTotal / x.d2 > mainTotal / d * (1 + 1e-6);
-  // The direction not enhanced carries its own whole moment alone.
-  if (otherGoverns) required = RequiredArea(x, mainTotal / N, D, B, d);
-  const double otherMt = otherGoverns ? otherTotal + beta * (x.d2 / d) * mainTotal : otherAlone;
-  return std::max(required, RequiredArea(x, otherMt / N, B, D, x.d2));
+// The moment a direction of depth D and width B carries with N, half of As
+// on each of its two faces at `cover` (to the bars' centres), by strain
+// compatibility: the concrete's block 0.45 fcu over 0.9 x (never past the
+// section), the bars elastic up to 0.87 fy at a strain of 0.0035 at the
+// compressed face, Es 2.0e6 kG/cm2 (the standard's 200 kN/mm2 rounded
+// down). Negative where no neutral axis carries N (N above the squash load).
+double StrainCapacity(const Biaxial& x, double As, double D, double B, double cover) {
+  constexpr double kStrain = 0.0035, kEs = 2.0e6;
+  const double yield = 0.87 * x.fy;
+  // The axial force and the moment about the middle with the neutral axis x from the compressed face.
+  const auto resisted = [&](double depthOfAxis, double& moment) {
+    const double block = std::min(0.9 * depthOfAxis, D);
+    const double concrete = 0.45 * x.fcu * B * block;
+    double axial = concrete;
+    moment = concrete * (D - block) / 2;
+    for (const double at : {cover, D - cover}) {
+      const double stress = std::clamp(kStrain * (depthOfAxis - at) / depthOfAxis * kEs, -yield, yield);
+      axial += stress * As / 2;
+      moment += stress * As / 2 * (D / 2 - at);
+    }
+    return axial;
+  };
+  double moment = 0;
+  // Far beyond the section the whole of it is at its squash load.
+  const double far = 1e4 * D;
+  if (resisted(far, moment) < x.N) return -1;
+  double low = 0, high = far;
+  for (int i = 0; i < 200 && high - low > 1e-9 * D; ++i) {
+    const double mid = (low + high) / 2;
+    (resisted(mid, moment) < x.N ? low : high) = mid;
+  }
+  resisted(high, moment);
+  return moment;
 }
 
-Evaluation Evaluate(const Biaxial& x, double As) {
-  Evaluation r;
-  const double N = x.N, D = x.D, B = x.B;
-  r.n = N / (D * B * x.fcu);
-  const double beta = BiaxialBeta(r.n);
-  // Bent about both axes, each direction carries its own moment with its
-  // own additional moment, and the direction the larger of them bends
-  // harder takes the enhanced share of the other whole. Bent about one axis
-  // the column deflects in that plane only (the other direction is still
-  // checked alone). A wall edge has no additional moment across the wall.
+// How a direction's section is held to its moment. The section formulas
+// take the effective depth d = D - 2 cover, and with it a lever 2 d - D two
+// covers shorter than the distance between the bars' layers; the
+// standard's own test is a strain analysis of the section, with the true
+// effective depths D - cover in its enhancement of the other moment.
+struct SectionTest {
+  bool strain = false;
+  double capacityMain = 0, capacityOther = 0;  // strain analysis: the moments the two directions carry
+  double As = 0;
+};
+
+double EffectiveDepth(const SectionTest& test, double D, double cover) {
+  return test.strain ? D - cover : D - 2 * cover;
+}
+
+// Whether the section carries N with the moment M in the main direction
+// (`main`) or the other one.
+bool DirectionCarries(const Biaxial& x, const SectionTest& test, double M, bool main) {
+  const double D = main ? x.D : x.B, B = main ? x.B : x.D, cover = main ? x.cover : x.cover2;
+  if (test.strain) return (main ? test.capacityMain : test.capacityOther) >= M;
+  return RequiredArea(x, M / x.N, D, B, EffectiveDepth(test, D, cover)) <= test.As;
+}
+
+// Whether the section carries the main direction's whole moment mainTotal
+// and the other's otherTotal (each with the additional moment it takes),
+// enhanced in the direction the larger bends harder over its effective
+// depth, the other direction carrying otherAlone by itself. e: the
+// eccentricity of the main direction's enhanced moment.
+bool CombinedCarries(const Biaxial& x, const SectionTest& test, double beta, double mainTotal, double otherTotal,
+                     double otherAlone, double& e) {
+  const double d = EffectiveDepth(test, x.D, x.cover), d2 = EffectiveDepth(test, x.B, x.cover2);
+  const double enhanced = mainTotal + beta * (d / d2) * otherTotal;
+  e = enhanced / x.N;
+  if (!x.otherDirectionSlender) return DirectionCarries(x, test, enhanced, true);
+  // Within a part in a million the main direction stays main, so that a
+  // tie takes the same direction whatever the units.
+  const bool otherGoverns = otherTotal / d2 > mainTotal / d * (1 + 1e-6);
+  // The direction not enhanced carries its own whole moment alone.
+  if (otherGoverns)
+    return DirectionCarries(x, test, mainTotal, true) &&
+           DirectionCarries(x, test, otherTotal + beta * (d2 / d) * mainTotal, false);
+  return DirectionCarries(x, test, enhanced, true) && DirectionCarries(x, test, otherAlone, false);
+}
+
+// Whether As carries the forces by the test, the main direction's enhanced
+// eccentricity into e. Bent about both axes, each direction carries its own
+// moment with its own additional moment, and the direction the larger of
+// them bends harder takes the enhanced share of the other whole. Bent about
+// one axis the column deflects in that plane only (the other direction is
+// still checked alone). A wall edge has no additional moment across the
+// wall.
+bool Carries(const Biaxial& x, const SectionTest& test, double beta, double& e) {
+  const double As = test.As, D = x.D, B = x.B;
   const double otherAdditional = AdditionalMoment(x, As, B, D, x.cover2);
   const double otherAlone = x.other + otherAdditional;
   const bool slenderAcross = x.otherDirectionSlender;
   const double otherTotal = x.other + (slenderAcross && x.other != 0 ? otherAdditional : 0);
-  double required = CombinedArea(x, beta, x.main + AdditionalMoment(x, As, D, B, x.cover), otherTotal, otherAlone, r.e);
-  if (slenderAcross && DeflectingDimension(x, D, B) != D) {
-    // Too deep or too slender about its major axis to deflect in that plane
-    // alone: the column is also held to bending about both axes, the major
-    // with its own depth's additional moment, the minor with its own even
-    // without a moment of its own.
-    double e = 0;
-    required = std::max(required, CombinedArea(x, beta, x.main + AdditionalMoment(x, As, D, B, x.cover, true),
-                                               otherAlone, otherAlone, e));
-  }
-  r.suffices = required <= As && N <= SquashLoad(x, As);
+  if (!CombinedCarries(x, test, beta, x.main + AdditionalMoment(x, As, D, B, x.cover), otherTotal, otherAlone, e))
+    return false;
+  if (!slenderAcross || DeflectingDimension(x, D, B) == D) return true;
+  // Too deep or too slender about its major axis to deflect in that plane
+  // alone: the column is also held to bending about both axes, the major
+  // with its own depth's additional moment, the minor with its own even
+  // without a moment of its own.
+  double ignored = 0;
+  return CombinedCarries(x, test, beta, x.main + AdditionalMoment(x, As, D, B, x.cover, true), otherAlone,
+                         otherAlone, ignored);
+}
+
+struct Evaluation {
+  bool formulas = false;  // the section formulas' area is no more than As
+  bool standard = false;  // the strain analysis carries the standard's moments with As
+  double n = 0, e = 0;
+};
+
+// As by both tests: the section formulas and the standard's strain
+// analysis (the latter only when asked or when the former holds: it is the
+// dearer of the two).
+Evaluation Evaluate(const Biaxial& x, double As, bool strainAlways = false) {
+  Evaluation r;
+  r.n = x.N / (x.D * x.B * x.fcu);
+  const double beta = BiaxialBeta(r.n);
+  r.formulas = Carries(x, SectionTest{false, 0, 0, As}, beta, r.e) && x.N <= SquashLoad(x, As);
+  if (!r.formulas && !strainAlways) return r;
+  const SectionTest strain{true, StrainCapacity(x, As, x.D, x.B, x.cover), StrainCapacity(x, As, x.B, x.D, x.cover2),
+                           As};
+  double ignored = 0;
+  r.standard = strain.capacityMain >= 0 && strain.capacityOther >= 0 && Carries(x, strain, beta, ignored);
   return r;
 }
 
@@ -196,7 +264,7 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
   const RcUnits u = RcUnitsOf(choice);
   const double net = (x.b - s.cb * u.length) * (x.h - s.ch * u.length);
   const double ratioArea = BiaxialRatioArea(s) * u.length * u.length;
-  if (NoLever(x) || x.N > SquashLoad(x, kColumnMaxSteelRatio * ratioArea)) {
+  if (x.N > SquashLoad(x, kColumnMaxSteelRatio * ratioArea)) {
     r.status = RcStatus::kSectionTooSmall;
     return r;
   }
@@ -207,16 +275,18 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
     double As = std::max(net * mu, minTotal);
     if (AboveLargestSteelRatio(As / ratioArea)) {
       // The step went past the largest ratio: the largest area itself is
-      // the last one to try, unless the steps already reached it.
+      // the last one to try, unless the steps already reached it. Where the
+      // section formulas ask for more bars than can be placed, the
+      // standard's own analysis decides: the largest area, when it carries.
       const double before = std::max(net * (mu - kRatioStep), minTotal);
-      if (step == 0 || before >= most || !Evaluate(x, most).suffices) {
+      if (step == 0 || before >= most || !Evaluate(x, most, true).standard) {
         r.status = RcStatus::kSectionTooSmall;
         return r;
       }
       As = most, mu = most / net;
     }
-    const Evaluation e = Evaluate(x, As);
-    if (!e.suffices) continue;
+    const Evaluation e = Evaluate(x, As, As == most);
+    if (!e.standard) continue;
     r.total = As;
     r.n = e.n;
     if (standard == ConcreteStandard::k356) {
@@ -248,8 +318,12 @@ BiaxialCheck CheckBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoi
     r.status = RcStatus::kAxialOutOfScope;
     return r;
   }
-  const Evaluation e = Evaluate(x, total);
-  r.carries = e.suffices && !NoLever(x);
+  // As the design takes it: the section formulas' area and the standard's
+  // analysis, or from the largest ratio up the analysis alone.
+  const Evaluation e = Evaluate(x, total, true);
+  const RcUnits u = RcUnitsOf(choice);
+  const double most = kColumnMaxSteelRatio * BiaxialRatioArea(s) * u.length * u.length;
+  r.carries = e.standard && (e.formulas || total >= most);
   r.n = e.n;
   return r;
 }

@@ -12,8 +12,11 @@
 // minor axis's Madd2 even without M2. The steel is
 // found by stepping the ratio until the section test holds. A column also
 // carries, by the same test in the other direction, M2 with that
-// direction's own additional moment. fcu is the cube strength
-// column of the member's concrete table, fy the yield strength of the
+// direction's own additional moment. Besides the section formulas, the
+// area carries the same moments by the standard's strain analysis of the
+// section (the formulas' lever stands two covers short of the bars' and may
+// ask for more than can be placed where the standard does not). fcu is the
+// cube strength column of the member's concrete table, fy the yield strength of the
 // main-bar group (never above its characteristic strength); design and check
 // take them alike.
 // Lengths, forces and moments in the caller's units, areas cm2.
@@ -62,11 +65,12 @@ struct BiaxialSteel {
 // leads.
 double BiaxialRatioArea(const BiaxialSection& s);
 
-// The total steel, at least minTotal; kSectionTooSmall when no total up to
-// kColumnMaxSteelRatio of BiaxialRatioArea carries the forces, when N
-// exceeds the squash load at that ratio, or when the bars of the main
-// direction lie at a quarter of its depth or deeper (2 d - D <= 0: no
-// lever for the moment).
+// The total steel, at least minTotal: the first ratio step that carries the
+// forces by the section formulas and by the strain analysis; where the
+// formulas ask for more than kColumnMaxSteelRatio of BiaxialRatioArea, that
+// largest area when the strain analysis carries the forces with it.
+// kSectionTooSmall when the strain analysis needs more than the largest
+// area, or N exceeds the squash load at it.
 BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                  const BiaxialSection& s, const BiaxialForces& f, double minTotal);
 
@@ -80,6 +84,8 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
 BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                         const BiaxialSection& s, const BiaxialForces& f, double minTotal);
 
+// A total carries the forces as the design takes them: by the strain
+// analysis, and below the largest area by the section formulas too.
 struct BiaxialCheck {
   RcStatus status = RcStatus::kDone;
   bool carries = false;

@@ -43,9 +43,21 @@ TEST(BiaxialColumn, EvaluationByHand) {
   // 1,566,671.8; e = 19.583397, t = 0.49 > 0.3; y = 80,000 / (0.9 x 30 x
   // 162.5) = 18.2336 > 0.3 d = 9.6: Areq = ((e + 32 - 20) 80,000 - 0.19 x
   // 162.5 x 30 x 32^2) / (0.4 x 3000 x 24) = 54.798325 > 54.
-  EXPECT_FALSE(CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 54).carries);
   // As 55: K 0.7867915 and 0.7737152, Mt 1,567,212.9, e = 19.590162,
   // Areq = 54.817116 <= 55.
+  // Both lie above the largest ratio (3 % of (40 - 4) x 30 = 32.4 cm2 over
+  // the smaller B h0, 28.08 over the check's (30 - 4) x 36): no bars beyond
+  // it are placed, and there the section formulas' lever, 2 d - D = 24 cm
+  // where the bars' layers lie 32 cm apart, no longer decides. The check
+  // holds such an area to the strain analysis of the standard's moments
+  // alone, worked here: 54 cm2 carries them, the largest ratio does not
+  // (the design refuses).
+  const double most = 0.03 * std::min(40 * (30 - 4.0), 30 * (40 - 4.0));
+  ASSERT_GT(rc_test::RequiredWithStandardMoment(30, 40, 4, 300, 80000, 3e5, 1.2e6, 54, 162.5, 3000), 54);
+  ASSERT_GE(rc_test::StandardMomentsMargin(30, 40, 4, 300, 80000, 3e5, 1.2e6, 54, 162.5, 3000), 1);
+  ASSERT_LT(rc_test::StandardMomentsMargin(30, 40, 4, 300, 80000, 3e5, 1.2e6, most, 162.5, 3000), 1);
+  EXPECT_TRUE(CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 54).carries);
+  EXPECT_FALSE(CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, most).carries);
   const BiaxialCheck ok = CheckBiaxialColumn5574(Grade250AII(), kColumn, kHeavy, 55);
   EXPECT_TRUE(ok.carries);
   EXPECT_NEAR(ok.n, 0.4102564, 1e-7);
@@ -139,9 +151,13 @@ namespace {
 
 // 15 x 15, covers 4: d = 15 - 2 x 4 = 7 and 2 d - D = -1. The formulas of
 // large eccentricity divide by fy (2 d - D), which turns negative, so any
-// area would "suffice": the section is too small under both standards, and
-// the check refuses any area.
-TEST(BiaxialColumn, BarsBeyondTheMiddleLeaveTheSectionTooSmall) {
+// area would "suffice": they do not decide. The bars' layers still lie 7 cm
+// apart, and the strain analysis of the section does: 76.6 T is above the
+// squash load of any placeable area (0.45 x 162.5 x 225 + 0.87 x 3000 x
+// 6.75 = 34,071 kG), refused; 1 T with 0.01 T.m (e = 1 cm) is carried by
+// the concrete nearly alone, designed at the minimum, which the strain
+// analysis of the standard's moments carries.
+TEST(BiaxialColumn, BarsBeyondTheMiddleAreHeldToTheStrainAnalysis) {
   const BiaxialSection s{15, 15, 4, 4, 300};
   const double d = 15 - 2 * 4.0;
   ASSERT_LE(2 * d - 15, 0);
@@ -152,8 +168,11 @@ TEST(BiaxialColumn, BarsBeyondTheMiddleLeaveTheSectionTooSmall) {
     EXPECT_EQ(r.status, RcStatus::kSectionTooSmall);
     EXPECT_EQ(r.total, 0);
     EXPECT_FALSE(CheckBiaxialColumn(standard, m, s, f, 0.03 * 225).carries);
-    // Light forces too: no lever, no moment carried.
-    EXPECT_EQ(DesignBiaxialColumn(standard, m, s, {-1000, 0, 1000}, 0.225).status, RcStatus::kSectionTooSmall);
+    const BiaxialSteel light = DesignBiaxialColumn(standard, m, s, {-1000, 0, 1000}, 0.225);
+    EXPECT_EQ(light.status, RcStatus::kDone);
+    EXPECT_NEAR(light.total, 0.225, 1e-9);
+    const double fcu = standard == ConcreteStandard::k5574 ? 162.5 : 0.65 * 256.9;
+    EXPECT_GE(rc_test::StandardMomentsMargin(15, 15, 4, 300, 1000, 0, 1000, light.total, fcu, 3000), 1);
   }
 }
 

@@ -101,3 +101,57 @@ inline double RequiredWithStandardMoment(double b, double h, double c, double le
 }
 
 }  // namespace zeb::rc_test
+
+namespace zeb::rc_test {
+
+// BS 8110's beta for the other moment of a biaxially bent column, by n =
+// N / (b h fcu): 1.0 at 0, 0.88 at 0.1, 0.77 at 0.2, 0.65 at 0.3, 0.53 at
+// 0.4, 0.42 at 0.5, 0.30 from 0.6, straight between.
+inline double StandardBeta(double n) {
+  static const double at[] = {1.0, 0.88, 0.77, 0.65, 0.53, 0.42, 0.30};
+  if (n >= 0.6) return 0.30;
+  const int i = static_cast<int>(n / 0.1);
+  return at[i] + (at[i + 1] - at[i]) * (n / 0.1 - i);
+}
+
+// How far As (cm2; half of it on each face of a plane of bending, at cover
+// c to the bars' centres) carries the standard's moments of a column b x
+// h, le long, under N with Mb (in the plane of b) and Mh, by a strain
+// analysis of the section: the smallest of capacity over moment, at least 1
+// where it carries, 0 where N is above what any neutral axis carries. The
+// standard's moments: each axis its moment and its additional moment (N au,
+// au = (le/b')^2/2000 K h, K = (Nuz - N)/(Nuz - Nbal) with Nbal = 0.25 fcu b
+// (h - c), bent about one axis only that axis's); the axis whose moment over
+// its effective depth (h' = h - c) is the larger takes beta h'/b' times the
+// other's; the other axis carries its own moment and additional moment
+// alone; a column too deep (h >= 3 b) or too slender (le/h > 20) about its
+// major axis is also held to bending about both axes with its minor axis's
+// additional moment and the major's over its own depth. cm, kG.
+inline double StandardMomentsMargin(double b, double h, double c, double le, double N, double Mb, double Mh,
+                                    double As, double fcu, double fy) {
+  Mb = std::fabs(Mb), Mh = std::fabs(Mh);
+  const bool mbMain = Mh / (b * h * h / 6) <= Mb / (h * b * b / 6) * (1 + 1e-6);
+  const double D = mbMain ? b : h, B = mbMain ? h : b;
+  const double main = mbMain ? Mb : Mh, other = mbMain ? Mh : Mb;
+  const double dMain = D - c, dOther = B - c;
+  const double beta = StandardBeta(N / (b * h * fcu));
+  const double capMain = StripCapacity(B, D, c, As, N, fcu, fy), capOther = StripCapacity(D, B, c, As, N, fcu, fy);
+  if (capMain < 0 || capOther < 0) return 0;
+  const double otherAdditional = StandardAdditionalMoment(B, D, c, le, N, As, fcu, fy, b * h);
+  const auto margin = [&](double mainTotal, double otherTotal, double otherAlone) {
+    if (otherTotal / dOther > mainTotal / dMain * (1 + 1e-6))
+      return std::min(capOther / (otherTotal + beta * dOther / dMain * mainTotal), capMain / mainTotal);
+    return std::min(capMain / (mainTotal + beta * dMain / dOther * otherTotal), capOther / otherAlone);
+  };
+  double m = margin(main + StandardAdditionalMoment(D, B, c, le, N, As, fcu, fy, b * h),
+                    other + (other != 0 ? otherAdditional : 0), other + otherAdditional);
+  if (D > B && (D >= 3 * B || le / D > 20)) {
+    const double Nuz = 0.45 * fcu * b * h + 0.87 * fy * As;
+    const double K = std::min(std::fabs((Nuz - N) / (Nuz - 0.25 * fcu * B * (D - c))), 1.0);
+    m = std::min(m, margin(main + N * (le / D) * (le / D) / 2000 * K * D, other + otherAdditional,
+                           other + otherAdditional));
+  }
+  return m;
+}
+
+}  // namespace zeb::rc_test

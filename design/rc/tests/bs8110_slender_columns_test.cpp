@@ -185,10 +185,12 @@ TEST(Bs8110SlenderColumns, ABiaxiallyBentColumnEnhancesByBothAdditionalMoments) 
 // factors 0.75-2.0, N 50-400 T, a moment about either axis or about both,
 // codes 3 and 5, in m/T, mm/kN and cm/kG and a plane frame, through the
 // whole design run. A designed station carries the standard's moment by the
-// section design and each plane carries its own moment and additional
-// moment by a strain analysis; its area is the first step that does. A
-// refused station is one whose section design under the standard's moment
-// needs more than the largest ratio.
+// section design (or, where that asks for more than the largest ratio, holds
+// the largest ratio) and by a strain analysis of the standard's moments,
+// and each plane carries its own moment and additional moment by a strain
+// analysis; its area is the first step that does. A refused station is one
+// whose strain analysis under the standard's moments needs more than the
+// largest ratio.
 TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) {
   struct Size {
     double b, h;
@@ -253,15 +255,21 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
         const double most = 0.03 * std::min(h * (b - 4), b * (h - 4));
         if (ColumnStationRefused(*c.e, 1)) {
           ++refused;
-          EXPECT_GT(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, most, fcu, fy), most * (1 - 1e-4))
+          EXPECT_LT(rc_test::StandardMomentsMargin(b, h, 4, le, c.N, Mb, Mh, most, fcu, fy), 1 + 1e-3)
               << "refused though the largest ratio carries: " << where;
           continue;
         }
         ++designed;
         ASSERT_GT(As, 0) << where;
-        EXPECT_LE(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
+        // The section design's area, or the largest ratio where it asks more
+        // and the strain analysis carries the standard's moments with it.
+        const bool largest = As >= most * (1 - 1e-5);
+        if (!largest) {
+          EXPECT_LE(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
+        }
+        EXPECT_GE(rc_test::StandardMomentsMargin(b, h, 4, le, c.N, Mb, Mh, As, fcu, fy), 1 - 1e-3) << where;
         const double step = 0.001 * (b - 4) * (h - 4), least = 0.001 * b * h;
-        if (As - step > least) {
+        if (!largest && As - step > least) {
           EXPECT_GT(RequiredWithStandardMoment(b, h, 4, le, c.N, Mb, Mh, As - step, fcu, fy), As - step) << where;
         }
         // Strain analysis: each plane carries its own moment with its own
@@ -284,8 +292,10 @@ TEST(Bs8110SlenderColumns, SweepEveryColumnCarriesTheStandardsAdditionalMoment) 
 // the minor axis, the major or both (half about the minor), codes 3 and 5,
 // forces through the combination of a space model in m/T, cm/kG and mm/kN:
 // every design carries the standard's moment with the standard's K (d =
-// depth - cover) by the section formulas and, each plane alone, by a
-// strain analysis; every refusal is one the largest ratio cannot carry.
+// depth - cover) by the section formulas (or holds the largest ratio where
+// they ask more) and by a strain analysis of the standard's moments, each
+// plane alone too; every refusal is one whose strain analysis the largest
+// ratio cannot carry.
 TEST(Bs8110SlenderColumns, SweepSmallSectionsAtMinimumSteelCarryTheStandardsK) {
   struct Case {
     double b, h, c, L, factor, N, M;
@@ -337,15 +347,20 @@ TEST(Bs8110SlenderColumns, SweepSmallSectionsAtMinimumSteelCarryTheStandardsK) {
                                   std::to_string(int(k.M)) + " axes " + std::to_string(k.axes) + " code " +
                                   std::to_string(code) + " unit " + std::to_string(u.length);
         for (std::size_t j : {1u, 2u}) {
+          const double most = 0.03 * std::min(h * (b - k.c), b * (h - k.c));
           if (ColumnStationRefused(e, j)) {
-            const double most = 0.03 * std::min(h * (b - k.c), b * (h - k.c));
-            EXPECT_GT(RequiredWithStandardMoment(b, h, k.c, le, k.N, Mb, Mh, most, fcu, fy), most * (1 - 1e-4))
+            EXPECT_LT(rc_test::StandardMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, most, fcu, fy), 1 + 1e-3)
                 << "refused though the largest ratio carries: " << where;
             continue;
           }
           ++designed;
           const double As = e.RcResults->StationResults[j].AsTotal;
-          EXPECT_LE(RequiredWithStandardMoment(b, h, k.c, le, k.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
+          // The section design's area, or the largest ratio where it asks
+          // more and the strain analysis carries the standard's moments.
+          if (As < most * (1 - 1e-5)) {
+            EXPECT_LE(RequiredWithStandardMoment(b, h, k.c, le, k.N, Mb, Mh, As, fcu, fy), As * (1 + 1e-4)) << where;
+          }
+          EXPECT_GE(rc_test::StandardMomentsMargin(b, h, k.c, le, k.N, Mb, Mh, As, fcu, fy), 1 - 1e-3) << where;
           const double D = k.axes == 0 ? b : h, B = k.axes == 0 ? h : b;
           const double inPlane =
               (k.axes == 0 ? Mb : Mh) + StandardAdditionalMoment(D, B, k.c, le, k.N, As, fcu, fy, b * h);

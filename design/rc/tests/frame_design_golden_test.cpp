@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "combination/tests/report_golden.h"
 #include "design/rc/frame_design.h"
+#include "design/rc/tests/bs8110_column_by_hand.h"
 #include "design/rc/tests/frame_design_fixture.h"
 
 namespace zeb {
@@ -134,20 +136,27 @@ TEST_P(SpaceFrame, DesignedAndWritten) {
   frame.Add(kMemberTruss, Frame::Rect(20, 20), 300, {SpaceRows(0.4), SpaceRows(0.4)}).ConcreteGrade = 7;
   ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
   // The members whose stations the files mark with no steel: the round
-  // column and the truss member under either code, and under code 5 both
-  // rectangular columns. Their 60 T row bends them about both axes (M33 9,
-  // M22 2 T.m), so each axis takes its own additional moment: B20's fcu
-  // 166.985, le 3.3 m, at the largest ratio 32.4 cm2 (3 % of 30 x 36) Nuz =
-  // 0.45 x 166.985 x 1200 + 0.87 x 3000 x 32.4 = 174,735.9, K = 114,735.9 /
-  // 134,659.5 = 0.852045 on both axes (Nbal 40,076.4), about h 60,000
-  // (330/40)^2 / 2000 x K x 40 = 69,590.7, about b (330/30)^2 ... x 30 =
-  // 92,787.7; n 0.299428, beta 0.650686; Mt = 969,590.7 + beta (32/24)
-  // 292,787.7 = 1,223,608.0, e = 20.393, y = 13.31 > 9.6: the section
-  // design needs ((e + 12) 60,000 - 0.19 x 166.985 x 30 x 32^2) / (0.4 x
-  // 3000 x 24) = 33.6 cm2 > 32.4. Without the minor axis's additional
-  // moment it was 1,143,107, 30.85 cm2, and they were designed at 31.10.
-  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) +
-                                                      (GetParam() == kCode356 ? "5, 6." : "3, 4, 5, 6.")});
+  // column and the truss member under either code. Under code 5 the 60 T
+  // row bends the rectangular columns about both axes (M33 9, M22 2 T.m),
+  // each axis with its own additional moment: B20's fcu 166.985, le 3.3 m,
+  // at the largest ratio 32.4 cm2 (3 % of 30 x 36) Nuz = 0.45 x 166.985 x
+  // 1200 + 0.87 x 3000 x 32.4 = 174,735.9, K = 114,735.9 / 134,659.5 =
+  // 0.852045 (Nbal 40,076.4), about h 60,000 (330/40)^2 / 2000 x K x 40 =
+  // 69,590.7, about b (330/30)^2 ... x 30 = 92,787.7; n 0.299428, beta
+  // 0.650686; the section formulas' Mt = 969,590.7 + beta (32/24) 292,787.7
+  // = 1,223,608.0, e = 20.393, y = 13.31 > 9.6, need ((e + 12) 60,000 - 0.19
+  // x 166.985 x 30 x 32^2) / (0.4 x 3000 x 24) = 33.6 cm2 > 32.4: more than
+  // can be placed, with their lever 2 x 32 - 40 = 24 cm where the bars' lie
+  // 32 to 33 cm apart. The strain analysis of the standard's moments
+  // carries every row with 32.4 cm2 (worked below, the covers taken as the
+  // deeper 4 cm): both columns are designed at the largest ratio.
+  for (const ForceRow& r : column) {
+    EXPECT_GE(rc_test::StandardMomentsMargin(30, 40, 4, 330, -r[kN], std::fabs(r[kM22]), std::fabs(r[kM33]), 32.4,
+                                             0.65 * 256.9, 3000),
+              1)
+        << r[kN];
+  }
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "5, 6."});
   if (GetParam() == kCode356) {
     ExpectFiles(frame, "space_code4", {".thp", ".tdm", ".tct", ".ct3", ".ctt", ".tdn"});
   } else {

@@ -585,7 +585,7 @@ TEST(WallShell, SweepOfSlenderEdgesUnderGrowingM22) {
           bool tooSmall = false;
           // No M22 at which the two bending stresses tie (|F22| t / 6), where
           // the rounding of the model's singles picks the main direction.
-          for (double m22 : {0.0, 0.1, 0.2, 0.3, 0.45, 0.52, 0.6, 0.8, 1.1, 1.5, 2.0, 3.0}) {
+          for (double m22 : {0.0, 0.1, 0.2, 0.3, 0.45, 0.52, 0.6, 0.8, 1.1, 1.5, 2.0, 3.0, 4.5, 6.0}) {
             Shells s(kLengthM, kForceT);
             const Corner edge = {{F22, 0, m22}}, none = {{0, 0, 0}};
             KShell& wall = WallOf(s, 1, L, H, t, {edge, edge, none, none});

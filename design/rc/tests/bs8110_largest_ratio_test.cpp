@@ -1,0 +1,413 @@
+// A BS 8110 column is refused only where the standard's moments need more
+// than the largest steel ratio. The section formulas measure the bars'
+// lever as 2 d - D with d = D - 2 c, two covers short of the distance
+// between the bars' layers (D - 2 c): where they ask for more than can be
+// placed, the standard's own strain analysis of the section decides. Every
+// value below is worked in the test: the additional moments of slenderness
+// with K, the enhanced moment of a biaxially bent column, and a strain
+// analysis of the section (the concrete's block 0.45 fcu over 0.9 x, bars
+// elastic up to 0.87 fy, 0.0035 at the compressed face).
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "combination/combination_input.h"
+#include "core/design_quantities.h"
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "db/database.h"
+#include "design/rc/frame_design.h"
+#include "design/rc/rc_member_report.h"
+#include "design/rc/tests/bs8110_column_by_hand.h"
+#include "design/rc/tests/frame_design_fixture.h"
+#include "design/rc/tests/space_column_combination.h"
+#include "drawingdata/frame_drawing_data.h"
+#include "project/access_export.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using frame_test::CaseForces;
+using frame_test::Frame;
+using rc_test::RequiredWithStandardMoment;
+using rc_test::StandardAdditionalMoment;
+using rc_test::StandardMomentsMargin;
+using rc_test::StripCapacity;
+
+// fcu as the engineer works it: 0.65 of the cube strength, 250# for code 3;
+// for code 5 B20 (20 MPa at 95 % with a variation of 0.135) has a mean cube
+// strength of 20 / (1 - 1.64 x 0.135) = 25.69 MPa, 256.9 kG/cm2 at the
+// tables' 10 kG/cm2 a MPa. AII: fy 3000.
+double HandFcu(int code) { return code == kCode356Bs8110 ? 0.65 * 256.9 : 0.65 * 250; }
+constexpr double kFy = 3000;
+
+// One station as a file, the database or the report shows it.
+struct Shown {
+  bool refused = false;
+  double area = 0;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  for (std::string t; in >> t;) w.push_back(t);
+  return w;
+}
+
+// A station line's first word: a position, "*" before it where refused.
+bool StationWord(const std::string& w) {
+  return w.find('.') != std::string::npos && (std::isdigit(static_cast<unsigned char>(w[0])) || w[0] == '*');
+}
+
+Shown ShownBy(const std::vector<std::string>& w) {
+  return {w[0][0] == '*', std::atof(w[1].c_str())};
+}
+
+// The stations of each element in a column file (.tct: a line with the
+// element's number, then a line per station: position, total, ratio ...).
+std::map<std::string, std::vector<Shown>> PrintedStations(const fs::path& file) {
+  std::string text;
+  EXPECT_TRUE(ReadFileText(file, text)) << file;
+  std::istringstream lines(text);
+  std::map<std::string, std::vector<Shown>> out;
+  std::string current;
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> w = Words(line);
+    if (w.empty()) continue;
+    if (StationWord(w[0]) && w.size() >= 3) {
+      if (!current.empty()) out[current].push_back(ShownBy(w));
+    } else {
+      current = std::all_of(w[0].begin(), w[0].end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })
+                    ? w[0]
+                    : "";
+    }
+  }
+  return out;
+}
+
+// The stations of each element in the result database's column table: the
+// label (its number, "*" before it where refused) on the first row of each
+// element, the total steel in the third column.
+std::map<std::string, std::vector<Shown>> ExportedStations(const Model& model, const fs::path& file) {
+  AccessExportOptions o;
+  o.TargetPath = file;
+  o.AllElements = true;
+  o.BarItems = {false, true, true, true};
+  o.ShellItems = {true, true};
+  std::map<std::string, std::vector<Shown>> out;
+  EXPECT_TRUE(ExportToAccess(model, kExportResults, o, fs::path(ZEB_SOURCE_DIR) / "template"));
+  auto db = db::OpenDatabase(file);
+  if (!db) return out;
+  auto t = db->OpenTable("Cot BTCT phuong 2");
+  if (!t) return out;
+  std::string current;
+  for (bool row = t->First(); row; row = t->Next()) {
+    const db::Cell label = t->Value(0);
+    std::string text = label.kind == db::Cell::Kind::Text ? label.text : "";
+    const bool refused = !text.empty() && text[0] == '*';
+    if (refused) text.erase(0, 1);
+    if (!text.empty()) current = text.substr(0, text.find('('));
+    out[current].push_back({refused, t->Value(2).real});
+  }
+  return out;
+}
+
+// The member report's station rows of element i (position, total, ratio ...).
+std::vector<Shown> ReportedStations(const Model& model, std::size_t i) {
+  std::vector<Shown> out;
+  for (const std::string& line : RcReportLines(model, i, kMemberColumn, 1)) {
+    const std::vector<std::string> w = Words(line);
+    if (w.size() >= 3 && StationWord(w[0])) out.push_back(ShownBy(w));
+  }
+  return out;
+}
+
+// Station j of n as a list shows it: the files list a column's ends, and
+// an inner station only where it asks more than they do; nullptr where not
+// listed.
+const Shown* ShownAt(const std::vector<Shown>& list, std::size_t j, std::size_t n) {
+  if (list.size() == n) return &list[j - 1];
+  if (list.empty()) return nullptr;
+  return j == 1 ? &list.front() : j == n ? &list.back() : nullptr;
+}
+
+// The drawing data of the designed columns, by element number: each column
+// stands on joints of its own in the plane XZ, `length` high in the model's
+// units, a beam framing into its top, one frame through them all; the first
+// segment of each column's stack.
+std::map<std::uint32_t, ColumnSegment> DrawnSegments(Model& model, double length) {
+  const std::size_t columns = model.ElementCount();
+  model.Nodes = {KNode{}};
+  const auto joint = [&](double x, double z) {
+    KNode n;
+    n.Number = static_cast<std::uint32_t>(model.Nodes.size());
+    n.X = static_cast<float>(x), n.Z = static_cast<float>(z);
+    model.Nodes.push_back(n);
+    return n.Number;
+  };
+  for (std::size_t i = 1; i <= columns; ++i) {
+    Kpt& e = model.Elements[i];
+    const double x = 2 * length * static_cast<double>(i);
+    e.JointI = joint(x, 0);
+    e.JointJ = joint(x, length);
+    Kpt beam;
+    beam.MemberKind = kMemberBeam;
+    beam.Number = static_cast<std::uint32_t>(columns + i);
+    beam.JointI = e.JointJ;
+    beam.JointJ = joint(x + length, length);
+    beam.StationCount = 3;
+    beam.MinBarIndex = 3, beam.MaxBarIndex = 6;
+    beam.Sections.assign(4, e.Sections[1]);
+    beam.Positions = {0, 0, static_cast<float>(length / 2), static_cast<float>(length)};
+    beam.RcResults->StationResults.assign(4, StationDesignResult{});
+    beam.RcResults->StirrupSpacing = {0, 15, 15, 15};
+    model.AppendElement(beam, 0);
+  }
+  FrameDrawingSpec spec;
+  spec.PlaneKind = 3, spec.Position = 0, spec.ColumnDirection = 2;
+  spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
+  model.FrameSpecs = {FrameDrawingSpec{}, spec};
+  PrepareFrameDrawingData(model);
+  std::map<std::uint32_t, ColumnSegment> out;
+  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
+    const KCot& stack = model.ColumnStacks[c];
+    if (stack.Segments.size() > 1) out[model.Elements[stack.Elements[1]].Number] = stack.Segments[1];
+  }
+  return out;
+}
+
+// The least total (cm2, to 0.01) whose strain analysis carries the
+// standard's moments, searched up to `most`; 0 when none does.
+double StrainNeed(double b, double h, double c, double le, double N, double Mb, double Mh, double fcu,
+                  double least, double most) {
+  for (double As = least; As <= most; As += 0.01)
+    if (StandardMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy) >= 1) return As;
+  return 0;
+}
+
+// A column 35 x 55, covers 4 cm, 3.9 m, effective-length factor
+// 2.0 (le 7.8 m), N 80 T, M22 7.56 T.m (about the minor axis, in the plane
+// of the 35 cm width) and M33 2.90 T.m, its forces through the combination
+// of a space model, the code chosen from code 1 through the Standards menu
+// (250# becoming B20 under code 5). By hand (code 5, fcu 166.98): about the
+// minor axis le/b' = 780/35 = 22.29, (le/b')^2/2000 = 0.2483; about the
+// major 780/55 = 14.18, 0.1006. At 31 cm2 Nuz = 0.45 x 166.98 x 1925 + 0.87
+// x 3000 x 31 = 225,558; Nbal 0.25 x 166.98 x 55 x 31 = 71,177 (minor) and
+// 0.25 x 166.98 x 35 x 51 = 74,515 (major); K 0.9572 and 0.9784; additional
+// moments 80,000 x 0.2483 x 0.9572 x 35 = 665,500 and 80,000 x 0.1006 x
+// 0.9784 x 55 = 433,000 kG.cm: the minor axis 1,421,500 over 31 governs the
+// major's 723,000 over 51; n = 80,000 / (1925 x 166.98) = 0.2489, beta =
+// 0.711; enhanced 1,421,500 + 0.711 x 31/51 x 723,000 = 1,734,000 kG.cm
+// (17.3 T.m) about the minor axis, 7.2 T.m about the major. The strain
+// analysis carries them with some 31 cm2 (1.6 %); the largest ratio, 3 %
+// of 55 x (35 - 4) = 51.15 cm2, is far above. The section formulas with
+// their lever 2 (35 - 8) - 35 = 19 cm instead of 27 ask for about 53 cm2:
+// the column was refused. It is designed, with no less than the strain
+// analysis needs, under code 5 and under code 3 (250#, fcu 162.5) alike,
+// in the stored results, the column file, the result database, the member
+// report and the frame drawing's data, and nothing is said.
+TEST(Bs8110LargestRatio, AColumnTheStandardDesignsWithinTheLargestRatioIsDesigned) {
+  const double b = 35, h = 55, c = 4, le = 2.0 * 390, N = 80000, Mb = 7.56e5, Mh = 2.90e5;
+  const double most = 0.03 * std::min(h * (b - c), b * (h - c));
+  ASSERT_NEAR(most, 51.15, 1e-9);
+  for (int code : {kCode356Bs8110, kCode5574Bs8110}) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    const double fcu = HandFcu(code);
+    const double need = StrainNeed(b, h, c, le, N, Mb, Mh, fcu, 0.001 * b * h, most);
+    ASSERT_GT(need, 25);
+    ASSERT_LT(need, 0.7 * most);
+    // What refused it: the section formulas ask for more than can be placed.
+    ASSERT_GT(RequiredWithStandardMoment(b, h, c, le, N, Mb, Mh, most, fcu, kFy), most);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Frame frame(kLengthM, kForceT, kProblemSpace, kCode5574, "column");
+    Kpt& e = frame.Add(kMemberColumn, Frame::Rect(b, h), 390, {{}, {}, {}});
+    e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(c));
+    e.LengthFactorX = 2.0f;
+    e.Selected = 1;
+    ChooseDesignCode(frame.model, code, frame_test::kFrameTables, {});
+    ASSERT_EQ(frame.model.Elements[1].ConcreteGrade, code == kCode356Bs8110 ? 7 : 3);
+    const ForceRow row{0, static_cast<float>(Mh), static_cast<float>(-N), 0, static_cast<float>(Mb), 0};
+    ASSERT_TRUE(frame_test::CombineSpaceColumn(frame, 1, {CaseForces{row, row, row}}));
+    notices.notices.clear();
+    ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    const Kpt& k = frame.model.Elements[1];
+    const auto printed = PrintedStations(frame.File(".tct"));
+    const auto exported = ExportedStations(frame.model, frame.Dir() / "column_kq.sqlite");
+    const auto reported = ReportedStations(frame.model, 1);
+    ASSERT_GE(printed.at("1").size(), 2u);
+    ASSERT_GE(exported.at("1").size(), 2u);
+    ASSERT_GE(reported.size(), 2u);
+    for (std::size_t j : {1u, 2u, 3u}) {
+      const double As = k.RcResults->StationResults[j].AsTotal;
+      EXPECT_FALSE(ColumnStationRefused(k, j)) << j;
+      EXPECT_GE(As, need - 0.01) << j;
+      EXPECT_LE(As, most * (1 + 1e-6)) << j;
+      EXPECT_GE(StandardMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy), 1 - 1e-4) << j;
+      for (const Shown* s : {ShownAt(printed.at("1"), j, 3), ShownAt(exported.at("1"), j, 3)}) {
+        if (s == nullptr) continue;
+        EXPECT_FALSE(s->refused) << j;
+        EXPECT_NEAR(s->area, As, 0.006) << j;
+      }
+    }
+    for (const Shown& s : reported) {
+      EXPECT_FALSE(s.refused);
+      EXPECT_GE(s.area, need - 0.01);
+    }
+    // The frame drawing lays half the total on each of its two barred faces.
+    const auto drawn = DrawnSegments(frame.model, frame.L(390));
+    ASSERT_EQ(drawn.count(1), 1u);
+    EXPECT_EQ(drawn.at(1).RefusedElement, 0u);
+    EXPECT_GE(2 * drawn.at(1).RequiredArea, need - 0.01);
+  }
+}
+
+
+// Columns small to large, standing and turned (20 x 20, 25 x 40 and 40 x
+// 25, 35 x 55 and 55 x 35, 50 x 80), 3.9 m, factors 1, 1.5 and 2, bent
+// about the minor axis, the major or both (half the eccentricity about the
+// minor), N from light to heavy (0.05 to 0.6 of b h x 162.5), eccentricities
+// 0.1, 0.4 and 1 of the depth, moments of both signs, codes 3 and 5 (chosen
+// from code 1 through the Standards menu), in m/T, cm/kG and mm/kN, the
+// forces through the combination of a space model; at every station, in the
+// stored results, the column file, the result database, the member report
+// and the frame drawing's data: a refused station is one whose strain
+// analysis needs more than the largest ratio under the standard's moments;
+// a designed one holds no less than the strain analysis needs and no more
+// than the largest ratio; it holds at least the section formulas' area
+// wherever that can be placed, and the largest ratio itself only where the
+// formulas ask for more; and it is the first step that does all this.
+TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargestRatio) {
+  struct Section {
+    double b, h, c;
+  };
+  struct Case {
+    Section s;
+    double factor, N, Mb, Mh;
+  };
+  std::vector<Case> table;
+  const Section sections[] = {{20, 20, 3}, {25, 40, 4}, {40, 25, 4}, {35, 55, 4}, {55, 35, 4}, {50, 80, 5}};
+  for (const Section& s : sections)
+    for (double factor : {1.0, 1.5, 2.0})
+      for (int axes : {0, 1, 2})
+        for (double n : {0.05, 0.2, 0.4, 0.6})
+          for (double e : {0.1, 0.4, 1.0})
+            for (auto [sb, sh] : {std::pair{1.0, 1.0}, {-1.0, -1.0}, {1.0, -1.0}}) {
+              const double N = n * s.b * s.h * 162.5;
+              const double Mb = axes == 1 ? 0 : sb * N * e * s.b * (axes == 2 ? 0.5 : 1);
+              const double Mh = axes == 0 ? 0 : sh * N * e * s.h;
+              table.push_back({s, factor, N, Mb, Mh});
+            }
+  const struct {
+    const char* name;
+    int length, force;
+  } units[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
+  int byFormulas = 0, atLargest = 0, refused = 0;
+  for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
+    const double fcu = HandFcu(code);
+    for (const auto& u : units) {
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      Frame frame(u.length, u.force, kProblemSpace, kCode5574, "sweep");
+      std::vector<std::vector<CaseForces>> forces;
+      for (const Case& k : table) {
+        Kpt& e = frame.Add(kMemberColumn, Frame::Rect(k.s.b, k.s.h), 390, {{}, {}, {}});
+        e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(k.s.c));
+        e.LengthFactorX = static_cast<float>(k.factor);
+        e.Selected = 1;
+        const ForceRow row{0, float(k.Mh), float(-k.N), 0, float(k.Mb), 0};
+        forces.push_back({CaseForces{row, row, row}});
+      }
+      ChooseDesignCode(frame.model, code, frame_test::kFrameTables, {});
+      ASSERT_TRUE(frame_test::CombineSpaceColumns(frame, forces));
+      ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+      const auto printed = PrintedStations(frame.File(".tct"));
+      const auto exported = ExportedStations(frame.model, frame.Dir() / "sweep_kq.sqlite");
+      const auto drawn = DrawnSegments(frame.model, frame.L(390));
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        const Case& k = table[i];
+        const double b = k.s.b, h = k.s.h, c = k.s.c, le = k.factor * 390, N = k.N;
+        const double Mb = std::fabs(k.Mb), Mh = std::fabs(k.Mh);
+        const std::string where = std::to_string(int(b)) + "x" + std::to_string(int(h)) + " factor " +
+                                  std::to_string(k.factor) + " N " + std::to_string(N) + " Mb " +
+                                  std::to_string(k.Mb) + " Mh " + std::to_string(k.Mh) + " code " +
+                                  std::to_string(code) + " " + u.name;
+        const Kpt& e = frame.model.Elements[i + 1];
+        const std::string number = std::to_string(e.Number);
+        const double most = 0.03 * std::min(h * (b - c), b * (h - c));
+        const double least = 0.001 * b * h, step = 0.001 * (b - c) * (h - c);
+        const std::vector<Shown> reported = ReportedStations(frame.model, i + 1);
+        ASSERT_TRUE(printed.count(number) && exported.count(number) && drawn.count(e.Number)) << where;
+        // The drawing: the column refused where a station is, otherwise half
+        // the largest total of its stations on each barred face.
+        const ColumnSegment& segment = drawn.at(e.Number);
+        double largestTotal = 0;
+        bool anyRefused = false;
+        for (std::size_t j : {1u, 2u, 3u}) {
+          largestTotal = std::max(largestTotal, double(e.RcResults->StationResults[j].AsTotal));
+          anyRefused = anyRefused || ColumnStationRefused(e, j);
+        }
+        EXPECT_EQ(segment.RefusedElement, anyRefused ? e.Number : 0u) << where;
+        if (!anyRefused) {
+          EXPECT_NEAR(2 * segment.RequiredArea, largestTotal, 1e-3) << where;
+          EXPECT_GE(StandardMomentsMargin(b, h, c, le, N, Mb, Mh, 2 * segment.RequiredArea, fcu, kFy), 1 - 1e-3)
+              << where;
+        }
+        for (std::size_t j : {1u, 2u, 3u}) {
+          const double As = e.RcResults->StationResults[j].AsTotal;
+          const bool isRefused = ColumnStationRefused(e, j);
+          const Shown* shown[] = {ShownAt(printed.at(number), j, 3), ShownAt(exported.at(number), j, 3),
+                                  ShownAt(reported, j, 3)};
+          for (const Shown* s : shown) {
+            if (s == nullptr) continue;
+            EXPECT_EQ(s->refused, isRefused) << where;
+            EXPECT_NEAR(s->area, As, 0.006) << where;
+          }
+          if (isRefused) {
+            ++refused;
+            EXPECT_LT(StandardMomentsMargin(b, h, c, le, N, Mb, Mh, most, fcu, kFy), 1 + 1e-3)
+                << "refused though the largest ratio carries the standard's moments: " << where;
+            continue;
+          }
+          EXPECT_GE(StandardMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy), 1 - 1e-3) << where;
+          EXPECT_LE(As, most * (1 + 1e-5)) << where;
+          EXPECT_GE(As, least * (1 - 1e-5)) << where;
+          const bool formulasCarry = RequiredWithStandardMoment(b, h, c, le, N, Mb, Mh, As, fcu, kFy) <= As * (1 + 1e-4);
+          if (As >= most * (1 - 1e-5)) {
+            ++atLargest;
+            // The largest ratio where the section formulas ask no more is
+            // their own first step reaching it.
+            if (formulasCarry) continue;
+            EXPECT_GT(RequiredWithStandardMoment(b, h, c, le, N, Mb, Mh, most, fcu, kFy), most * (1 - 1e-4)) << where;
+            continue;
+          }
+          ++byFormulas;
+          EXPECT_TRUE(formulasCarry) << "below the section formulas' area: " << where;
+          if (As - step > least * (1 + 1e-5)) {
+            const double below = As - step;
+            EXPECT_TRUE(RequiredWithStandardMoment(b, h, c, le, N, Mb, Mh, below, fcu, kFy) > below * (1 - 1e-4) ||
+                        StandardMomentsMargin(b, h, c, le, N, Mb, Mh, below, fcu, kFy) < 1 + 1e-3)
+                << "the step below carries too: " << where;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(byFormulas, 1000);
+  EXPECT_GT(atLargest, 100);
+  EXPECT_GT(refused, 100);
+}
+
+}  // namespace
+}  // namespace zeb
