@@ -110,7 +110,9 @@ double RequiredArea(const Biaxial& x, double e, double D, double B, double d) {
 // compatibility: the concrete's block 0.45 fcu over 0.9 x (never past the
 // section), the bars elastic up to 0.87 fy at a strain of 0.0035 at the
 // compressed face, Es 2.0e6 kG/cm2 (the standard's 200 kN/mm2 rounded
-// down). Negative where no neutral axis carries N (N above the squash load).
+// down). A bar inside the block stands where its concrete would be, so
+// the block's stress is not counted twice there. Negative where no neutral
+// axis carries N (N above the squash load).
 double StrainCapacity(const Biaxial& x, double As, double D, double B, double cover) {
   constexpr double kStrain = 0.0035, kEs = 2.0e6;
   const double yield = 0.87 * x.fy;
@@ -121,7 +123,8 @@ double StrainCapacity(const Biaxial& x, double As, double D, double B, double co
     double axial = concrete;
     moment = concrete * (D - block) / 2;
     for (const double at : {cover, D - cover}) {
-      const double stress = std::clamp(kStrain * (depthOfAxis - at) / depthOfAxis * kEs, -yield, yield);
+      double stress = std::clamp(kStrain * (depthOfAxis - at) / depthOfAxis * kEs, -yield, yield);
+      if (at < block) stress -= 0.45 * x.fcu;
       axial += stress * As / 2;
       moment += stress * As / 2 * (D / 2 - at);
     }
@@ -156,10 +159,15 @@ double EffectiveDepth(const SectionTest& test, double D, double cover) {
 }
 
 // Whether the section carries N with the moment M in the main direction
-// (`main`) or the other one.
+// (`main`) or the other one. The strain analysis takes no moment below N
+// at the least eccentricity, a twentieth of the direction's depth up to
+// 2 cm, one direction at a time: the section formulas hold that much
+// already (at no eccentricity they give 0.4 fcu Ac + 0.75 fy As), the
+// analysis alone would let N reach the squash load.
 bool DirectionCarries(const Biaxial& x, const SectionTest& test, double M, bool main) {
   const double D = main ? x.D : x.B, B = main ? x.B : x.D, cover = main ? x.cover : x.cover2;
-  if (test.strain) return (main ? test.capacityMain : test.capacityOther) >= M;
+  if (test.strain)
+    return (main ? test.capacityMain : test.capacityOther) >= std::max(M, x.N * std::min(0.05 * D, 2.0));
   return RequiredArea(x, M / x.N, D, B, EffectiveDepth(test, D, cover)) <= test.As;
 }
 

@@ -612,5 +612,41 @@ TEST(ColumnCompute, BiaxialColumnsCarryTheAdditionalMomentOfTheirEffectiveLength
       }
 }
 
+
+// The biaxial form under a heavy load almost without a moment: 0.3 x 0.3
+// m, covers 0.03, 3 m, factor 1, N 120 T, My 0.1 T.m, 250# under code 3
+// and B20 under code 5, AII. The largest ratio is 3 % of 30 x 27 = 24.3
+// cm2, and the squash load with it (0.45 fcu 900 + 0.87 x 3000 x 24.3, fcu
+// 162.5 or 166.98: 129,235 or 131,050 kG) stands above N; but the standard
+// takes no moment below N emin = 120,000 x 1.5 = 180,000 kG.cm, which the
+// section at 24.3 cm2 does not carry under 120 T (by the strain analysis
+// worked in the test helper: margin below 1). The design refuses, the
+// check fails the largest ratio and a little more.
+TEST(ColumnCompute, BiaxialColumnHeldToTheLeastEccentricity) {
+  for (int code : {3, 5}) {
+    CalculatorRecord s = Column(ColumnForm::kBiaxial);
+    s.Width = s.Height = 0.3f, s.MemberLength = 3, s.EffectiveLengthFactor = 1;
+    s.BiaxialCoverLeft = s.BiaxialCoverRight = 0.03f;
+    s.AxialForce = 120, s.MomentY = 0.1f, s.MomentX = 0;
+    s.ConcreteGrade = code == 5 ? 7 : 3;
+    RcMaterialsChoice c = rc_test::Grade250AII();
+    c.concrete = s.ConcreteGrade;
+    const double fcu = ConcreteFcu(code == 5 ? ConcreteStandard::k356 : ConcreteStandard::k5574, c);
+    ASSERT_NEAR(fcu, code == 5 ? 0.65 * 256.9 : 0.65 * 250, 0.5);
+    const double most = 0.03 * 30 * 27;
+    ASSERT_GT(0.45 * fcu * 900 + 0.87 * 3000 * most, 120000);
+    ASSERT_LT(rc_test::StandardMomentsMargin(30, 30, 3, 300, 120000, 1e4, 0, most, fcu, 3000), 1);
+    const ColumnComputation design = ComputeColumnSection(s, ColumnForm::kBiaxial, code, Tables());
+    ASSERT_TRUE(design.routineRan);
+    EXPECT_FALSE(design.done) << code << ": " << s.BiaxialColumnSteel << " cm2";
+    EXPECT_EQ(design.refusal, kColumnTooSmall) << code;
+    // Checked at a little more than the largest ratio, where the strain
+    // analysis alone decides.
+    ASSERT_LT(rc_test::StandardMomentsMargin(30, 30, 3, 300, 120000, 1e4, 0, 24.31, fcu, 3000), 1);
+    s.CheckMode = true;
+    s.BiaxialColumnSteel = 24.31f;
+    EXPECT_FALSE(ComputeColumnSection(s, ColumnForm::kBiaxial, code, Tables()).capacityOk) << code;
+  }
+}
 }  // namespace
 }  // namespace zeb

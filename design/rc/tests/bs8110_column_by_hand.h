@@ -26,7 +26,8 @@ inline double StandardAdditionalMoment(double h, double b, double c, double le, 
 // The moment about the middle of a strip B wide and D deep that carries N
 // with As split equally between its two faces at cover c, by equilibrium of
 // BS 8110's block (0.45 fcu over 0.9 x) and bars at 0.87 fy, elastic below
-// it (Es 2.0e6 kG/cm2, concrete strain 0.0035 at the compressed face); -1
+// it (Es 2.0e6 kG/cm2, concrete strain 0.0035 at the compressed face), a bar
+// inside the block in the place of its concrete (0.45 fcu off the bar); -1
 // where the strip cannot carry N at all. cm, kG.
 inline double StripCapacity(double B, double D, double c, double As, double N, double fcu, double fy) {
   const auto axial = [&](double x, double& M) {
@@ -34,7 +35,8 @@ inline double StripCapacity(double B, double D, double c, double As, double N, d
     double F = 0.45 * fcu * B * block;
     M = F * (D / 2 - block / 2);
     for (double depth : {c, D - c}) {
-      const double stress = std::clamp(0.0035 * (x - depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
+      double stress = std::clamp(0.0035 * (x - depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
+      if (depth < block) stress -= 0.45 * fcu;
       F += stress * As / 2;
       M += stress * As / 2 * (D / 2 - depth);
     }
@@ -126,7 +128,9 @@ inline double StandardBeta(double n) {
 // other's; the other axis carries its own moment and additional moment
 // alone; a column too deep (h >= 3 b) or too slender (le/h > 20) about its
 // major axis is also held to bending about both axes with its minor axis's
-// additional moment and the major's over its own depth. cm, kG.
+// additional moment and the major's over its own depth. No moment is taken
+// below N emin, emin = 0.05 of the depth in its plane up to 2 cm, one axis
+// at a time. cm, kG.
 inline double StandardMomentsMargin(double b, double h, double c, double le, double N, double Mb, double Mh,
                                     double As, double fcu, double fy) {
   Mb = std::fabs(Mb), Mh = std::fabs(Mh);
@@ -138,10 +142,11 @@ inline double StandardMomentsMargin(double b, double h, double c, double le, dou
   const double capMain = StripCapacity(B, D, c, As, N, fcu, fy), capOther = StripCapacity(D, B, c, As, N, fcu, fy);
   if (capMain < 0 || capOther < 0) return 0;
   const double otherAdditional = StandardAdditionalMoment(B, D, c, le, N, As, fcu, fy, b * h);
+  const auto least = [&](double M, double depth) { return std::max(M, N * std::min(0.05 * depth, 2.0)); };
   const auto margin = [&](double mainTotal, double otherTotal, double otherAlone) {
     if (otherTotal / dOther > mainTotal / dMain * (1 + 1e-6))
-      return std::min(capOther / (otherTotal + beta * dOther / dMain * mainTotal), capMain / mainTotal);
-    return std::min(capMain / (mainTotal + beta * dMain / dOther * otherTotal), capOther / otherAlone);
+      return std::min(capOther / least(otherTotal + beta * dOther / dMain * mainTotal, B), capMain / least(mainTotal, D));
+    return std::min(capMain / least(mainTotal + beta * dMain / dOther * otherTotal, D), capOther / least(otherAlone, B));
   };
   double m = margin(main + StandardAdditionalMoment(D, B, c, le, N, As, fcu, fy, b * h),
                     other + (other != 0 ? otherAdditional : 0), other + otherAdditional);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "core/notice.h"
 #include "core/progress.h"
 #include "db/database.h"
+#include "design/rc/biaxial_columns.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/rc_member_report.h"
 #include "design/rc/tests/bs8110_column_by_hand.h"
@@ -409,5 +411,288 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
   EXPECT_GT(refused, 100);
 }
 
+
+// A second working of the standard's section test, slice by slice: the
+// concrete in 400 slices across the depth, each at 0.45 fcu over the part
+// of it the block 0.9 x covers; the two layers of bars (half of As each, at
+// c from the faces) at Es 2.0e6 kG/cm2 times their strain, 0.0035 (1 - y /
+// x) at depth y, up to 0.87 fy either way; a bar inside the block stands
+// where its concrete would have been, so the block's 0.45 fcu is taken off
+// it (unless `displaced` is false, to show what counting it twice gives).
+// The moment about the middle that the strip B wide and D deep carries
+// with N; -1 above its squash load. cm, kG.
+double SlicedCapacity(double B, double D, double c, double As, double N, double fcu, double fy,
+                      bool displaced = true) {
+  constexpr int kSlices = 400;
+  const double slice = D / kSlices;
+  const auto forces = [&](double x, double& M) {
+    const double block = 0.9 * x;
+    double F = 0;
+    M = 0;
+    for (int i = 0; i < kSlices; ++i) {
+      const double top = i * slice, covered = std::clamp(block - top, 0.0, slice);
+      F += 0.45 * fcu * B * covered;
+      M += 0.45 * fcu * B * covered * (D / 2 - top - covered / 2);
+    }
+    for (double y : {c, D - c}) {
+      const double strain = 0.0035 * (1 - y / x);
+      double stress = strain * 2.0e6;
+      if (std::fabs(stress) > 0.87 * fy) stress = std::copysign(0.87 * fy, stress);
+      if (displaced && y < block) stress -= 0.45 * fcu;
+      F += stress * As / 2;
+      M += stress * As / 2 * (D / 2 - y);
+    }
+    return F;
+  };
+  double M = 0;
+  if (forces(1e8, M) < N) return -1;
+  double low = 1e-8, high = 1e8;
+  while (high / low > 1 + 1e-12) {
+    const double x = std::sqrt(low * high);
+    (forces(x, M) < N ? low : high) = x;
+  }
+  forces(high, M);
+  return M;
+}
+
+// A column b x h (bars at c to their centres, four faces), le long, under
+// N, Mb (in the plane of b) and Mh, in cm and kG; fcu and fy of its
+// materials.
+struct HandColumn {
+  double b, h, c, le, N, Mb, Mh, fcu, fy;
+};
+
+// How far As carries the standard's moments by SlicedCapacity: the least
+// of capacity over moment (at least 1 where it carries). The standard's
+// moments: each axis its moment and its additional moment N au, au =
+// (le/b')^2 / 2000 K h (b' the depth, or the width where the column bent
+// about its major axis is 3 times as deep as wide or le/h passes 20; K =
+// (Nuz - N) / (Nuz - Nbal) at most 1, Nuz = 0.45 fcu b h + 0.87 fy As, Nbal
+// = 0.25 fcu b (h - c)); bent about one axis, only that axis's additional
+// moment enters; the axis whose moment over its effective depth h' = h - c
+// is the larger takes beta h'/b' of the other (beta from n = N / (b h fcu),
+// 1.0 at 0 to 0.3 from 0.6, straight between tenths), the other carries
+// its own alone; a column bent about its major axis with b' the width is
+// also held to both axes, the major's additional moment over its own depth.
+// No moment is taken below N emin, emin a twentieth of the depth in that
+// plane up to 2 cm, one axis at a time.
+double HandMargin(const HandColumn& k, double As, bool displaced = true) {
+  const double Mb = std::fabs(k.Mb), Mh = std::fabs(k.Mh), N = k.N, c = k.c;
+  const bool mbMain = Mh * k.b <= Mb * k.h * (1 + 1e-6);  // Mh / (b h^2/6) <= Mb / (h b^2/6)
+  const double D = mbMain ? k.b : k.h, B = mbMain ? k.h : k.b;
+  const double main = mbMain ? Mb : Mh, other = mbMain ? Mh : Mb;
+  const double n = N / (k.b * k.h * k.fcu);
+  static const double kBeta[] = {1.0, 0.88, 0.77, 0.65, 0.53, 0.42, 0.30};
+  const int band = std::min(static_cast<int>(n * 10), 6);
+  const double beta = band >= 6 ? 0.30 : kBeta[band] + (kBeta[band + 1] - kBeta[band]) * (n * 10 - band);
+  const double capMain = SlicedCapacity(B, D, c, As, N, k.fcu, k.fy, displaced);
+  const double capOther = SlicedCapacity(D, B, c, As, N, k.fcu, k.fy, displaced);
+  if (capMain < 0 || capOther < 0) return 0;
+  const double Nuz = 0.45 * k.fcu * k.b * k.h + 0.87 * k.fy * As;
+  const auto additional = [&](double depth, double width, bool ownDepth) {
+    const double bPrime = ownDepth || depth <= width || (depth < 3 * width && k.le / depth <= 20) ? depth : width;
+    const double K = std::min(std::fabs((Nuz - N) / (Nuz - 0.25 * k.fcu * width * (depth - c))), 1.0);
+    return N * (k.le / bPrime) * (k.le / bPrime) / 2000 * K * depth;
+  };
+  const auto least = [&](double M, double depth) { return std::max(M, N * std::min(0.05 * depth, 2.0)); };
+  const double hMain = D - c, hOther = B - c;
+  const auto margin = [&](double mainTotal, double otherTotal, double otherAlone) {
+    if (otherTotal / hOther > mainTotal / hMain * (1 + 1e-6))
+      return std::min(capOther / least(otherTotal + beta * hOther / hMain * mainTotal, B), capMain / least(mainTotal, D));
+    return std::min(capMain / least(mainTotal + beta * hMain / hOther * otherTotal, D), capOther / least(otherAlone, B));
+  };
+  const double otherAdditional = additional(B, D, false);
+  double m = margin(main + additional(D, B, false), other + (other != 0 ? otherAdditional : 0), other + otherAdditional);
+  if (D > B && (D >= 3 * B || k.le / D > 20))
+    m = std::min(m, margin(main + additional(D, B, true), other + otherAdditional, other + otherAdditional));
+  return m;
+}
+
+// One column of the cases below through the real steps: a space model's
+// combination (M22 and M33 in the rows where it writes them), the code
+// chosen from code 1 through the Standards menu, the design run; what the
+// stored results, the column file, the result database and the member
+// report show at its stations.
+struct ColumnRun {
+  double b, h, c, lengthCm, factor, N, Mb, Mh;
+};
+
+void ExpectRefusedEverywhere(int code, int length, int force, const ColumnRun& k) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  Frame frame(length, force, kProblemSpace, kCode5574, "column");
+  Kpt& e = frame.Add(kMemberColumn, Frame::Rect(k.b, k.h), k.lengthCm, {{}, {}, {}});
+  e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(k.c));
+  e.LengthFactorX = static_cast<float>(k.factor);
+  e.Selected = 1;
+  ChooseDesignCode(frame.model, code, frame_test::kFrameTables, {});
+  const ForceRow row{0, static_cast<float>(k.Mh), static_cast<float>(-k.N), 0, static_cast<float>(k.Mb), 0};
+  ASSERT_TRUE(frame_test::CombineSpaceColumn(frame, 1, {CaseForces{row, row, row}}));
+  ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+  const Kpt& designed = frame.model.Elements[1];
+  const auto printed = PrintedStations(frame.File(".tct"));
+  const auto exported = ExportedStations(frame.model, frame.Dir() / "column_kq.sqlite");
+  const auto reported = ReportedStations(frame.model, 1);
+  for (std::size_t j : {1u, 2u, 3u}) {
+    EXPECT_TRUE(ColumnStationRefused(designed, j))
+        << "station " << j << " designed with " << designed.RcResults->StationResults[j].AsTotal << " cm2";
+    for (const Shown* s : {ShownAt(printed.at("1"), j, 3), ShownAt(exported.at("1"), j, 3), ShownAt(reported, j, 3)})
+      if (s != nullptr) {
+        EXPECT_TRUE(s->refused) << "station " << j << " shown with " << s->area << " cm2";
+      }
+  }
+}
+
+// A short column 30 x 30, bars at 3 cm, 3 m, factor 1, almost without a
+// moment (M22 0.1 T.m) under N 120 T, code 3 (250#, fcu 0.65 x 250 =
+// 162.5) and code 5 (B20, fcu 0.65 x 256.9 = 166.98), AII (fy 3000). The
+// largest ratio is 3 % of 30 x 27 = 24.3 cm2; the squash load with it,
+// 0.45 x 162.5 x 900 + 0.87 x 3000 x 24.3 = 129,235 kG (131,050 under code
+// 5), is above N, and the section formulas ask for (120,000 - 0.4 x 162.5 x
+// 900) / (0.75 x 3000) = 27.3 cm2 at no eccentricity, more than can be
+// placed. The standard holds the column at least to N emin, emin = 0.05 x
+// 30 = 1.5 cm: 180,000 kG.cm, and its section at 24.3 cm2 carries far less
+// under 120 T (worked below by slices: 89,500 kG.cm under code 3, 110,700
+// under code 5): refused. Without the least
+// eccentricity the moment would be 10,000 kG.cm and the additional moment
+// (le/h = 10: 0.05 K h with K some 0.08) a few thousand more, which the
+// section carries: the column was designed at the largest ratio.
+TEST(Bs8110LargestRatio, AColumnBelowItsLeastEccentricityMomentIsRefused) {
+  const ColumnRun k{30, 30, 3, 300, 1.0, 120000, 1e4, 0};
+  const double most = 0.03 * 30 * 27;
+  ASSERT_NEAR(most, 24.3, 1e-9);
+  for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    const double fcu = HandFcu(code);
+    ASSERT_GT(0.45 * fcu * 900 + 0.87 * kFy * most, k.N);
+    const double capacity = SlicedCapacity(30, 30, 3, most, k.N, fcu, kFy);
+    EXPECT_LT(capacity, k.N * 1.5);
+    EXPECT_GT(capacity, 3 * k.Mb);
+    EXPECT_LT(HandMargin({30, 30, 3, 300, k.N, k.Mb, 0, fcu, kFy}, most), 1);
+    ExpectRefusedEverywhere(code, kLengthM, kForceT, k);
+  }
+}
+
+// 30 x 30, bars at 3 cm, 3.9 m, factor 1.5 (le 585 cm), N = 0.7 x 900 x
+// 162.5 = 102,375 kG at 1.5 cm (M22 153,562.5 kG.cm: the least eccentricity
+// itself), code 3. The section formulas ask for more than 24.3 cm2; the
+// strain analysis at 24.3 cm2 decides. le/h = 19.5, (le/h)^2 / 2000 =
+// 0.19013; Nuz = 65,812.5 + 0.87 x 3000 x 24.3 = 129,235.5, Nbal = 0.25 x
+// 162.5 x 30 x 27 = 32,906, K = 26,860.5 / 96,329.5 = 0.27884; Madd =
+// 102,375 x 0.19013 x 0.27884 x 30 = 162,825 kG.cm, the moment 316,388.
+// Bars in the compressed block stand in the place of its concrete: so
+// worked, the section carries 309,900 kG.cm under N (margin 0.979);
+// counting that concrete as well it would carry 331,800 (margin 1.049):
+// refused.
+TEST(Bs8110LargestRatio, BarsInTheCompressedBlockTakeThePlaceOfItsConcrete) {
+  const ColumnRun k{30, 30, 3, 390, 1.5, 102375, 153562.5, 0};
+  const double most = 24.3, fcu = HandFcu(kCode5574Bs8110);
+  const HandColumn hand{30, 30, 3, 585, k.N, k.Mb, 0, fcu, kFy};
+  EXPECT_LT(HandMargin(hand, most), 0.99);
+  EXPECT_GT(HandMargin(hand, most, false), 1);
+  ExpectRefusedEverywhere(kCode5574Bs8110, kLengthM, kForceT, k);
+}
+
+// Heavy columns at small eccentricities, where the least eccentricity and
+// the bars' place in the block decide: sections small to large, standing
+// and turned (20 x 20, 30 x 30, 22 x 30 and 30 x 22, 35 x 55 and 55 x 35,
+// 50 x 80), 3.9 m, factors 1 and 2, N from 0.4 to 0.9 of b h x 162.5,
+// eccentricities 0 to 0.1 of the depth about the minor axis, the major or
+// both (half the eccentricity about the minor), moments of both signs,
+// codes 3 and 5 (chosen from code 1 through the Standards menu), in m/T,
+// cm/kG and mm/kN, the forces through a space model's combination. At
+// every station, against the slice-by-slice working: a designed station
+// carries the standard's moments with its total (and the check passes
+// it); a refused one does not with the largest ratio (and the check fails
+// that); the column file shows what was stored.
+TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
+  struct Section {
+    double b, h, c;
+  };
+  struct Case {
+    Section s;
+    double factor, N, Mb, Mh;
+  };
+  std::vector<Case> table;
+  const Section sections[] = {{20, 20, 3}, {30, 30, 3}, {22, 30, 3}, {30, 22, 3}, {35, 55, 4}, {55, 35, 4}, {50, 80, 5}};
+  for (const Section& s : sections)
+    for (double factor : {1.0, 2.0})
+      for (int axes : {0, 1, 2})
+        for (double n : {0.4, 0.6, 0.7, 0.8, 0.9})
+          for (double e : {0.0, 0.02, 0.05, 0.1})
+            for (auto [sb, sh] : {std::pair{1.0, 1.0}, {-1.0, -1.0}, {1.0, -1.0}}) {
+              const double N = n * s.b * s.h * 162.5;
+              const double Mb = axes == 1 ? 0 : sb * N * e * s.b * (axes == 2 ? 0.5 : 1);
+              const double Mh = axes == 0 ? 0 : sh * N * e * s.h;
+              table.push_back({s, factor, N, Mb, Mh});
+            }
+  const struct {
+    const char* name;
+    int length, force;
+  } units[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
+  int designed = 0, refused = 0;
+  for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
+    const double fcu = HandFcu(code);
+    for (const auto& u : units) {
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      Frame frame(u.length, u.force, kProblemSpace, kCode5574, "heavy");
+      std::vector<std::vector<CaseForces>> forces;
+      for (const Case& k : table) {
+        Kpt& e = frame.Add(kMemberColumn, Frame::Rect(k.s.b, k.s.h), 390, {{}, {}, {}});
+        e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(k.s.c));
+        e.LengthFactorX = static_cast<float>(k.factor);
+        e.Selected = 1;
+        const ForceRow row{0, float(k.Mh), float(-k.N), 0, float(k.Mb), 0};
+        forces.push_back({CaseForces{row, row, row}});
+      }
+      ChooseDesignCode(frame.model, code, frame_test::kFrameTables, {});
+      ASSERT_TRUE(frame_test::CombineSpaceColumns(frame, forces));
+      ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+      const auto printed = PrintedStations(frame.File(".tct"));
+      const ConcreteStandard standard = ConcreteStandardOfCode(code);
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        const Case& k = table[i];
+        const double b = k.s.b, h = k.s.h, c = k.s.c;
+        const HandColumn hand{b, h, c, k.factor * 390, k.N, k.Mb, k.Mh, fcu, kFy};
+        const std::string where = std::to_string(int(b)) + "x" + std::to_string(int(h)) + " factor " +
+                                  std::to_string(k.factor) + " N " + std::to_string(k.N) + " Mb " +
+                                  std::to_string(k.Mb) + " Mh " + std::to_string(k.Mh) + " code " +
+                                  std::to_string(code) + " " + u.name;
+        const Kpt& e = frame.model.Elements[i + 1];
+        const std::string number = std::to_string(e.Number);
+        ASSERT_TRUE(printed.count(number)) << where;
+        const double most = 0.03 * std::min(h * (b - c), b * (h - c));
+        // The check as the calculator calls it, in the model's units.
+        RcMaterialsChoice choice;
+        choice.mainGroup = e.MainSteelGroup, choice.stirrupGroup = e.StirrupSteelGroup;
+        choice.concrete = e.ConcreteGrade, choice.lengthUnit = frame.model.LengthUnit;
+        choice.forceUnit = frame.model.ForceUnit, choice.tables = &frame_test::kFrameTables;
+        const BiaxialSection section{frame.L(b), frame.L(h), frame.L(c), frame.L(c), frame.L(k.factor * 390)};
+        const BiaxialForces f{frame.F(k.N), frame.M(k.Mb), frame.M(k.Mh)};
+        for (std::size_t j : {1u, 2u, 3u}) {
+          const double As = e.RcResults->StationResults[j].AsTotal;
+          const bool isRefused = ColumnStationRefused(e, j);
+          if (const Shown* s = ShownAt(printed.at(number), j, 3)) {
+            EXPECT_EQ(s->refused, isRefused) << where;
+            EXPECT_NEAR(s->area, As, 0.006) << where;
+          }
+          if (isRefused) {
+            ++refused;
+            EXPECT_LT(HandMargin(hand, most), 1 + 1e-3) << "refused though the largest ratio carries: " << where;
+            EXPECT_FALSE(CheckBiaxialColumn(standard, choice, section, f, most * (1 - 1e-6)).carries) << where;
+            continue;
+          }
+          ++designed;
+          EXPECT_GE(HandMargin(hand, As), 1 - 1e-3) << "designed with " << As << " cm2: " << where;
+          EXPECT_LE(As, most * (1 + 1e-5)) << where;
+          EXPECT_TRUE(CheckBiaxialColumn(standard, choice, section, f, As * (1 + 1e-6)).carries) << where;
+        }
+      }
+    }
+  }
+  EXPECT_GT(designed, 5000);
+  EXPECT_GT(refused, 5000);
+}
 }  // namespace
 }  // namespace zeb
