@@ -239,6 +239,15 @@ Evaluation Evaluate(const Biaxial& x, double As, bool strainAlways = false) {
   return r;
 }
 
+// Whether the evaluated area is taken: by the section formulas and the
+// strain analysis both; at the largest area a column by the strain analysis
+// alone. A wall edge's bars are spread along its length, not in the two
+// layers at its ends that the analysis has, and carry less of its in-plane
+// moment than that: there the formulas keep the last word.
+bool Taken(const Biaxial& x, const Evaluation& e, bool atLargest) {
+  return e.standard && (e.formulas || (atLargest && x.otherDirectionSlender));
+}
+
 }  // namespace
 
 double BiaxialRatioArea(const BiaxialSection& s) { return std::min(s.h * (s.b - s.cb), s.b * (s.h - s.ch)); }
@@ -287,14 +296,14 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
       // section formulas ask for more bars than can be placed, the
       // standard's own analysis decides: the largest area, when it carries.
       const double before = std::max(net * (mu - kRatioStep), minTotal);
-      if (step == 0 || before >= most || !Evaluate(x, most, true).standard) {
+      if (step == 0 || before >= most || !Taken(x, Evaluate(x, most, true), true)) {
         r.status = RcStatus::kSectionTooSmall;
         return r;
       }
       As = most, mu = most / net;
     }
     const Evaluation e = Evaluate(x, As, As == most);
-    if (!e.standard) continue;
+    if (!Taken(x, e, As == most)) continue;
     r.total = As;
     r.n = e.n;
     if (standard == ConcreteStandard::k356) {
@@ -327,11 +336,11 @@ BiaxialCheck CheckBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoi
     return r;
   }
   // As the design takes it: the section formulas' area and the standard's
-  // analysis, or from the largest ratio up the analysis alone.
+  // analysis, or from the largest ratio up a column's analysis alone.
   const Evaluation e = Evaluate(x, total, true);
   const RcUnits u = RcUnitsOf(choice);
   const double most = kColumnMaxSteelRatio * BiaxialRatioArea(s) * u.length * u.length;
-  r.carries = e.standard && (e.formulas || total >= most);
+  r.carries = Taken(x, e, total >= most);
   r.n = e.n;
   return r;
 }

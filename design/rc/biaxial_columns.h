@@ -68,9 +68,10 @@ double BiaxialRatioArea(const BiaxialSection& s);
 // The total steel, at least minTotal: the first ratio step that carries the
 // forces by the section formulas and by the strain analysis; where the
 // formulas ask for more than kColumnMaxSteelRatio of BiaxialRatioArea, that
-// largest area when the strain analysis carries the forces with it.
-// kSectionTooSmall when the strain analysis needs more than the largest
-// area, or N exceeds the squash load at it.
+// largest area when the strain analysis carries the forces with it (a
+// column only: a wall edge, its bars spread along its length, keeps the
+// formulas there too). kSectionTooSmall when no area up to the largest is
+// taken, or N exceeds the squash load at it.
 BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                  const BiaxialSection& s, const BiaxialForces& f, double minTotal);
 
@@ -85,7 +86,8 @@ BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMater
                                         const BiaxialSection& s, const BiaxialForces& f, double minTotal);
 
 // A total carries the forces as the design takes them: by the strain
-// analysis, and below the largest area by the section formulas too.
+// analysis, and below the largest area (a wall edge at any area) by the
+// section formulas too.
 struct BiaxialCheck {
   RcStatus status = RcStatus::kDone;
   bool carries = false;
