@@ -643,8 +643,10 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
         e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(k.s.c));
         e.LengthFactorX = static_cast<float>(k.factor);
         e.Selected = 1;
-        const ForceRow row{0, float(k.Mh), float(-k.N), 0, float(k.Mb), 0};
-        forces.push_back({CaseForces{row, row, row}});
+        // Half of N in the dead case alone, the other half with both moments
+        // in the live one: the governing row is their sum, as the combination writes it.
+        const ForceRow dead{0, 0, float(-k.N / 2), 0, 0, 0}, live{0, float(k.Mh), float(-k.N / 2), 0, float(k.Mb), 0};
+        forces.push_back({CaseForces{dead, dead, dead}, CaseForces{live, live, live}});
       }
       ChooseDesignCode(frame.model, code, frame_test::kFrameTables, {});
       ASSERT_TRUE(frame_test::CombineSpaceColumns(frame, forces));
