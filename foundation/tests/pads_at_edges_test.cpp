@@ -1,0 +1,492 @@
+// Pad footings whose column stands at an edge or a corner of the base, with
+// their forces as the program hands them on: a STAAD column's support
+// reactions read from its output and combined, the pad's data typed into
+// the pad-footing dialogs and applied to the foundation, and the design run
+// over the model. Punching is held to the contour at mid-depth that stops
+// at the free edges, with the soil's relief the contact pressure under the
+// punching pyramid.
+// Hand values are worked here from the geometry of the base and statics.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "combination/reactions.h"
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/progress.h"
+#include "core/text.h"
+#include "foundation/base_contact.h"
+#include "foundation/foundation_design.h"
+#include "foundation/foundation_parameters.h"
+#include "foundation/foundation_report.h"
+#include "foundation/pad_footing.h"
+#include "foundation/pad_footing_input.h"
+#include "foundation/soil.h"
+#include "foundation/tests/foundation_fixture.h"
+#include "import/model_kinds.h"
+#include "import/tests/reader_test_util.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using readertest::TempFolder;
+
+// The forces of one load case on the foundation in the model's axes, as the
+// combination hands them on: the support's force and moment on the column.
+struct Forces {
+  double fx, fy, fz, mx, my;
+};
+
+std::string Fixed(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%10.3f", v);
+  return text;
+}
+
+// A STAAD space model of a 0.4 x 0.4 column 3 m high on joint 1, STAAD's
+// second axis up, one load case per entry of `cases`, each loading the top
+// so that the support gives the case's forces; its output as STAAD-III
+// prints the support reactions; read by the program's readers and combined
+// with one load group per case. The model's X is STAAD's x, its Y STAAD's
+// z: F1 = FX, F2 = FZ, F3 = FY and, the exchange of two axes a mirror, M1 =
+// -MX, M2 = -MZ, M3 = -MY; so the printed reaction of a case (fx, fy, fz,
+// mx, my) is FORCE-X fx, FORCE-Y fz, FORCE-Z fy, MOM-X -mx, MOM-Z -my.
+Model CombinedColumn(const std::vector<Forces>& cases, const fs::path& dir) {
+  std::string input = "STAAD SPACE COLUMN\nUNIT METER MTON\nJOINT COORDINATES\n1 0 0 0; 2 0 3 0\n"
+                      "MEMBER INCIDENCES\n1 1 2\nMEMBER PROPERTY\n1 PRI YD 0.4 ZD 0.4\nSUPPORTS\n1 FIXED\n";
+  std::string table;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Forces& c = cases[i];
+    // The top load P = -(fx, fz, fy) at r = (0, 3, 0) and the top moment
+    // that leaves the support's moment: M = -R_M - r x P.
+    const double rmx = -c.mx, rmz = -c.my;
+    const double px = -c.fx, pz = -c.fy;
+    const double cross_x = 3 * pz, cross_z = -3 * px;
+    input += "LOAD " + std::to_string(i + 1) + " CASE\nJOINT LOAD\n2 FX " + std::to_string(px) + " FY " +
+             std::to_string(-c.fz) + " FZ " + std::to_string(pz) + " MX " + std::to_string(-rmx - cross_x) +
+             " MZ " + std::to_string(-rmz - cross_z) + "\n";
+    table += (i == 0 ? std::string("      1") : std::string(7, ' ')) + "    " + std::to_string(i + 1) +
+             Fixed(c.fx) + Fixed(c.fz) + Fixed(c.fy) + Fixed(-c.mx) + Fixed(0) + Fixed(-c.my) + "\r\n";
+  }
+  input += "PERFORM ANALYSIS\nPRINT SUPPORT REACTIONS\nFINISH\n";
+  const std::string output =
+      "\f                                                 PAGE NO.    1\r\n\r\n"
+      "             ****************************************************\r\n"
+      "             *           STAAD-III                              *\r\n"
+      "             *           REVISION 21.1W                        *\r\n"
+      "             ****************************************************\r\n\r\n"
+      "     1. STAAD SPACE COLUMN\r\n     2. UNIT METER MTON\r\n    14. PRINT SUPPORT REACTIONS\r\n"
+      "\f    COLUMN                                      -- PAGE NO.    2\r\n    COLUMN\r\n\r\n"
+      "   SUPPORT REACTIONS -UNIT MTON METE    STRUCTURE TYPE = SPACE\r\n   -----------------\r\n"
+      "   ALL UNITS ARE -- MTON METE\r\n"
+      "  JOINT  LOAD   FORCE-X   FORCE-Y   FORCE-Z     MOM-X     MOM-Y     MOM Z\r\n"
+      "   -----------------------------------------------------------------------\r\n\r\n" +
+      table + "\r\n          ************** END OF LATEST ANALYSIS RESULT **************\r\n\r\n    15. FINISH\r\n";
+  const fs::path path = dir / "COT.STD";
+  {
+    std::ofstream(path, std::ios::binary) << input;
+    std::ofstream(dir / "COT.ANL", std::ios::binary) << output;
+  }
+  ScopedNoticeRecorder notices;
+  auto told = [&notices] { return notices.notices.empty() ? std::string("-") : notices.notices.front(); };
+  Model model;
+  model.AnalysisDataPath = AnalysisDataPathFor(kSourceStaad, path.string());
+  model.ModelPath = path.string();
+  if (!RunReaderChain(model, kSourceStaad, path.string()) || !model.ReaderOk) {
+    ADD_FAILURE() << "read: " << told();
+    return {};
+  }
+  model.SourceProgram = kSourceStaad;
+  model.LoadGroups.assign(1, Knhomtai{});
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Knhomtai g;
+    g.Terms[++g.TermCount] = {static_cast<std::uint8_t>(i + 1), {}, 1.0f, 1};
+    model.LoadGroups.push_back(g);
+  }
+  model.CombinationInputMode = kInputDirectGroups;
+  if (!CombineSupportReactions(model) || model.FoundationCount() != 1) {
+    ADD_FAILURE() << "combined: " << told() << " cases " << model.LoadCaseCount << " " << model.CombinationCount;
+    return {};
+  }
+  // A stiff sand: the base sizes of these tests stand on it.
+  model.Boreholes.assign(1, Kmkcl{});
+  model.Boreholes.push_back(test::Profile({test::Layer(30, 1.9f, 30, 3, 3000)}));
+  return model;
+}
+
+// The pad-footing check dialog typed as an engineer types it and applied to
+// the model's one foundation, as the Foundation menu's command does.
+void TypeCheckData(Model& model, const PadFootingCheckForm& form) {
+  KMong record = model.CurrentFoundation;
+  ASSERT_TRUE(ReadPadFootingCheckForm(form, record).ok());
+  model.CurrentFoundation = record;
+  model.Foundations[1].Picked = 1;
+  ApplyPadFootingCheckData(model);
+}
+
+void TypeDesignData(Model& model, const PadFootingDesignForm& form) {
+  KMong record = model.CurrentFoundation;
+  ASSERT_TRUE(ReadPadFootingDesignForm(form, record).ok());
+  model.CurrentFoundation = record;
+  model.Foundations[1].Picked = 1;
+  ApplyPadFootingDesignData(model);
+}
+
+// The design run over the model, its notices kept.
+std::vector<std::string> RunDesign(Model& model) {
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  DesignFoundations(model, 1);
+  return notices.notices;
+}
+
+// ------------------------------------------------------------- the hand rule
+
+// A pad as the hand check sees it, in metres and tonnes: the base lx by ly,
+// the column bc by hc with its centre at (cx, cy) from the base's centre,
+// the height h with the bars a1 above the bottom, the block's weight over
+// the base q (T/m2), the concrete's Rk and the larger soil resistance R.
+struct Pad {
+  double lx, ly, bc, hc, cx, cy, h, a1, q, rk, r;
+};
+
+// The length of the contour at offset d around the column that lies within
+// the base, walked in steps of a tenth of a millimetre: a part of it beyond
+// a free edge is no part of the contour.
+double ContourWithin(const Pad& p, double d) {
+  const double x0 = p.cx - p.bc / 2 - d, x1 = p.cx + p.bc / 2 + d;
+  const double y0 = p.cy - p.hc / 2 - d, y1 = p.cy + p.hc / 2 + d;
+  const double step = 1e-4;
+  auto inside = [&](double x, double y) {
+    return x >= -p.lx / 2 - 1e-12 && x <= p.lx / 2 + 1e-12 && y >= -p.ly / 2 - 1e-12 && y <= p.ly / 2 + 1e-12;
+  };
+  double length = 0;
+  auto walk = [&](double ax, double ay, double bx, double by) {
+    const double run = std::hypot(bx - ax, by - ay);
+    const int n = std::max(1, static_cast<int>(std::round(run / step)));
+    for (int i = 0; i < n; ++i) {
+      const double t = (i + 0.5) / n;
+      if (inside(ax + t * (bx - ax), ay + t * (by - ay))) length += run / n;
+    }
+  };
+  walk(x0, y0, x1, y0);
+  walk(x1, y0, x1, y1);
+  walk(x1, y1, x0, y1);
+  walk(x0, y1, x0, y0);
+  return length;
+}
+
+// Sum of max(0, a + b y) over y0..y1, exactly.
+double PositivePart(double a, double b, double y0, double y1) {
+  if (b == 0) return a > 0 ? a * (y1 - y0) : 0;
+  const double root = -a / b;
+  double lo = y0, hi = y1;
+  if (b > 0) lo = std::max(lo, root);
+  else hi = std::min(hi, root);
+  if (!(hi > lo)) return 0;
+  return a * (hi - lo) + b * (hi * hi - lo * lo) / 2;
+}
+
+// The load of the contact pressure c over x0..x1 by y0..y1 (where it is
+// positive), in 2000 strips across x, each exact along y.
+double ContactLoadOver(const BaseContact& c, double x0, double x1, double y0, double y1) {
+  if (!c.Holds || !(x1 > x0) || !(y1 > y0)) return 0;
+  const int n = 2000;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const double x = x0 + (i + 0.5) * (x1 - x0) / n;
+    sum += PositivePart(c.P0 + c.Gx * x, c.Gy, y0, y1) * (x1 - x0) / n;
+  }
+  return sum;
+}
+
+// What the pad carries in punching under a row whose contact pressure is c:
+// the concrete Rk um h0 over the contour at mid-depth h0 / 2 from the
+// column faces that stops at the free edges, never more than the closed
+// 2 (bc + hc + h) h Rk of a column inside the base; and the soil under the
+// pyramid's base (h0 beyond each face, cut at the edges) with the pressure
+// that stands there less the block's weight over it, never more than R
+// over it.
+double OpenContourCapacity(const Pad& p, const BaseContact& c) {
+  const double h0 = p.h - p.a1;
+  if (!(h0 > 0)) return 0;
+  const double faces = p.rk * std::min(ContourWithin(p, h0 / 2) * h0, 2 * (p.bc + p.hc + p.h) * p.h);
+  const double x0 = std::max(-p.lx / 2, p.cx - p.bc / 2 - h0), x1 = std::min(p.lx / 2, p.cx + p.bc / 2 + h0);
+  const double y0 = std::max(-p.ly / 2, p.cy - p.hc / 2 - h0), y1 = std::min(p.ly / 2, p.cy + p.hc / 2 + h0);
+  const double area = std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0);
+  const double relief = ContactLoadOver(c, x0, x1, y0, y1) - p.q * area;
+  return faces + std::min(relief, p.r * area);
+}
+
+// The contact pressure of row (fx, fy, fz, mx, my) with the block's weight
+// w on the base, the moments at the base's centre h below the column's foot
+// with the column standing at (ex, ey) when its eccentric moment counts:
+// mx = MX - FY h + FZ ey, my = -MY - FX h + FZ ex (the support's force on
+// the column, turned on the base), held to statics over the base.
+BaseContact HandContact(const Pad& p, const ForceRow& r, double w, double ex, double ey) {
+  const double n = r[2] + w;
+  const double mx = r[3] - r[1] * p.h + r[2] * ey, my = -r[4] - r[0] * p.h + r[2] * ex;
+  const BaseContact c = ContactPressure(n, mx, my, p.lx, p.ly);
+  if (c.Holds) {
+    // The plane carries the load and both moments, worked here over the
+    // base's part in contact.
+    const int strips = 400;
+    double sn = 0, sx = 0;
+    for (int i = 0; i < strips; ++i) {
+      const double x = -p.lx / 2 + (i + 0.5) * p.lx / strips;
+      const double load = PositivePart(c.P0 + c.Gx * x, c.Gy, -p.ly / 2, p.ly / 2) * p.lx / strips;
+      sn += load, sx += load * x;
+    }
+    EXPECT_NEAR(sn, n, 1e-3 * n);
+    EXPECT_NEAR(sx, my, 2e-3 * n * p.lx);
+  }
+  return c;
+}
+
+// ----------------------------------------------------------------- punching
+
+class PadsAtEdges : public ::testing::Test {
+ protected:
+  void SetUp() override { GlobalEngineeringTables() = test::BuiltInTables(); }
+  TempFolder dir_;
+};
+
+// A corner column 0.4 x 0.4, 0.05 m from both edges of a 1.6 x 1.6 pad 0.30
+// high (bars 0.04 above the bottom: h0 = 0.26), 200# (Rk 7.5 kG/cm2 = 75
+// T/m2), 1.5 m deep (block 2.0 x 1.5 = 3 T/m2), tie beams carrying the
+// eccentric moment; FZ 30, MY +-5, FX +-5 T. The column's faces stand at
+// x, y = -0.75 and -0.35; the contour at mid-depth, 0.13 beyond them, is
+// cut off by the edges on the two near sides (0.05 < 0.13) and runs 0.05 +
+// 0.4 + 0.13 = 0.58 along each far side: um = 1.16, 75 x 1.16 x 0.26 =
+// 22.62 T. The pyramid's base reaches 0.26 beyond the far faces: -0.8 ..
+// -0.09 both ways, 0.5041 m2 with its centre at -0.445. Under MY -5, FX -5
+// (my = 5 + 5 x 0.3 = 6.5 on the base) the column's own pressure is there
+// 30 / 2.56 - 6.5 x 0.445 / (1.6^4 / 12) = 11.719 - 5.296 = 6.422 T/m2
+// (the base stays in contact: e = 6.5 / (30 + 7.68) = 0.173 < 1.6 / 6),
+// 3.237 T of relief: 25.86 T < 30, the pad punches. Its four faces' share of
+// 2 (0.4 + 0.4 + 0.3) 0.3 x 75 with the mean pressure, 30.3 T, passed it.
+TEST_F(PadsAtEdges, ACornerPadPunchesThroughTheContourThatStopsAtItsEdges) {
+  Model model = CombinedColumn({{5, 0, 30, 0, 5}, {-5, 0, 30, 0, -5}, {5, 0, 30, 0, -5}, {-5, 0, 30, 0, 5}},
+                               dir_.path());
+  ASSERT_EQ(model.FoundationCount(), 1u);
+  PadFootingCheckForm form = PadFootingCheckDefaults(model);
+  form.depth = "1.5";
+  form.sizeX = form.sizeY = "1.6";
+  form.height = "0.3";
+  form.offsetX = form.offsetY = "-0.55";
+  form.eccentricMoment = false;
+  TypeCheckData(model, form);
+  const KMong& f = model.Foundations[1];
+  ASSERT_FLOAT_EQ(f.ColumnSizeX, 0.4f);
+  ASSERT_FLOAT_EQ(f.CoverA1, 0.04f);
+  RunDesign(model);
+
+  const double um = 2 * (0.05 + 0.4 + 0.13), faces = 75 * um * 0.26;
+  EXPECT_NEAR(faces, 22.62, 1e-9);
+  const double iy = std::pow(1.6, 4) / 12, xc = (-0.8 - 0.09) / 2;
+  const double least = faces + 0.71 * 0.71 * (30 / 2.56 - 6.5 * -xc / iy);
+  EXPECT_NEAR(least, 25.86, 0.005);
+  // The row that lowers the pressure under the column most is handed on.
+  bool worst = false;
+  for (int k = 1; k <= kFoundationSlots; ++k)
+    worst = worst || (f.ReactionRows[k][0] == -5 && f.ReactionRows[k][4] == -5 && f.ReactionRows[k][2] == 30);
+  ASSERT_TRUE(worst);
+  // The base itself holds: the largest corner 37.68 / 2.56 + 6.5 x 0.8 /
+  // 0.5461 = 24.24 T/m2, well within the sand's resistance.
+  EXPECT_TRUE(PadFootingLift(model, f).empty());
+  EXPECT_NEAR(f.MaxEdgePressure, 37.68 / 2.56 + 6.5 * 0.8 / iy, 1e-3);
+  EXPECT_LT(f.MaxEdgePressure, f.SoilResistance);
+  EXPECT_EQ(f.PadFootingOk, 0) << "carries at least " << least << " T against 30 T";
+  // 5 cm higher: h0 0.31, um 2 (0.45 + 0.155) = 1.21, 75 x 1.21 x 0.31 =
+  // 28.13 T and the relief over (0.45 + 0.31)^2 at x -0.42, my now 5 + 5 x
+  // 0.35 = 6.75: 0.5776 x (11.719 - 6.75 x 0.42 / 0.5461) = 3.77 T: 31.9 T,
+  // the pad holds.
+  Model higher = model;
+  higher.Foundations[1].FootingHeight = 0.35f;
+  RunDesign(higher);
+  EXPECT_EQ(higher.Foundations[1].PadFootingOk, 1);
+}
+
+struct UnitSystem {
+  const char* name;
+  int length, force;
+  double l() const { return LengthUnitFactor(kLengthM, length); }
+  double f() const { return ForceUnitFactor(kForceT, force); }
+};
+const UnitSystem kUnits[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
+
+// The combined model, read in m and T, turned into the units u as a model
+// read in them would hold it: joints, soil, the column's section and the
+// foundation's reaction rows.
+void IntoUnits(Model& m, const UnitSystem& u) {
+  const double l = u.l(), fo = u.f();
+  auto scale = [](float& v, double by) { v = static_cast<float>(v * by); };
+  m.LengthUnit = static_cast<std::uint8_t>(u.length);
+  m.ForceUnit = static_cast<std::uint8_t>(u.force);
+  for (std::size_t i = 1; i <= m.NodeCount(); ++i) scale(m.Nodes[i].X, l), scale(m.Nodes[i].Y, l), scale(m.Nodes[i].Z, l);
+  for (KSoilLayer& layer : m.Boreholes[1].Layers) {
+    scale(layer.Thickness, l);
+    scale(layer.UnitWeight, fo / (l * l * l));
+    scale(layer.Cohesion, fo / (l * l));
+    scale(layer.Modulus, fo / (l * l));
+  }
+  KMong& f = m.Foundations[1];
+  scale(f.ColumnSection.Width, l), scale(f.ColumnSection.Depth, l);
+  for (int k = 1; k <= kFoundationSlots; ++k)
+    for (int c = 0; c < 6; ++c) scale(f.ReactionRows[k][c], c < 3 ? fo : fo * l);
+}
+
+// A length in metres as an engineer types it in the model's unit.
+std::string Typed(double metres, const UnitSystem& u) { return GeneralNumberText(metres * u.l()); }
+
+// The verdict the hand rule gives a pad of f's size and column place at
+// height h (in metres, the column 0.4 square at cx, cy, 1.5 m deep, 200#,
+// tie beams carrying the eccentric moment): whether every row presses the
+// whole base (the linear pressure, worked here), and then whether the base
+// holds (the mean within the smaller soil resistance, the largest corner
+// within 1.2 times it); whether every row's FZ is within the open contour's
+// capacity, under the linear pressure or, where a corner lifts, under the
+// contact pressure held to statics (HandContact). `margin` is the least
+// distance of a row's FZ from its capacity, as a share of FZ.
+struct HandVerdict {
+  bool full = true, base = true, punching = true;
+  double margin = 1e9;
+};
+HandVerdict HandCheck(const KMong& f, const UnitSystem& u, double cx, double cy, double h) {
+  const double l = u.l(), fo = u.f();
+  const double lx = f.PlanSizeX / l, ly = f.PlanSizeY / l;
+  const double stress = fo / (l * l);
+  const double r_small = std::min(f.SoilResistance, f.BearingPressure) / stress;
+  const double r_large = std::max(f.SoilResistance, f.BearingPressure) / stress;
+  const Pad pad{lx, ly, 0.4, 0.4, cx, cy, h, 0.04, 1.5 * 2, 75, r_large};
+  const double area = lx * ly, iy = lx * lx * lx * ly / 12, ix = ly * ly * ly * lx / 12;
+  HandVerdict v;
+  for (int k = 1; k <= kFoundationSlots; ++k) {
+    ForceRow r = f.ReactionRows[k];
+    for (int c = 0; c < 6; ++c) r[c] = static_cast<float>(r[c] / (c < 3 ? fo : fo * l));
+    const double n = r[2] + area * 1.5 * 2;
+    const double mx = r[3] - r[1] * h, my = -r[4] - r[0] * h;
+    const double bend = std::fabs(my) * lx / 2 / iy + std::fabs(mx) * ly / 2 / ix;
+    BaseContact c;
+    if (n / area - bend >= 0) {
+      c.Holds = true;
+      c.P0 = n / area, c.Gx = my / iy, c.Gy = mx / ix;
+      v.base = v.base && n / area <= r_small * (1 + 1e-6) && n / area + bend <= 1.2 * r_small * (1 + 1e-6);
+    } else {
+      v.full = false;
+      c = HandContact(pad, r, area * 1.5 * 2, 0, 0);
+    }
+    const double capacity = OpenContourCapacity(pad, c), fz = std::fabs(r[2]);
+    v.punching = v.punching && fz <= capacity;
+    v.margin = std::min(v.margin, std::fabs(fz - capacity) / fz);
+    // At least as safe as the closed pyramid with R under its whole base.
+    if (fz <= capacity) {
+      EXPECT_LE(capacity, 2 * (0.8 + h) * h * 75 + (0.4 + 2 * h) * (0.4 + 2 * h) * r_large + 1e-9);
+    }
+  }
+  return v;
+}
+
+// The four load cases of one sweep entry: FZ with every sign pattern of
+// the shears and moments both ways (FX +-5, FY +-4, MX +-6, MY +-8 T, T.m).
+std::vector<Forces> SignedCases(double fz) {
+  return {{5, 4, fz, 6, 8}, {-5, -4, fz, -6, -8}, {5, -4, fz, 6, -8}, {-5, 4, fz, -6, 8}};
+}
+
+// Pads 2.4 m square checked with the column at the centre, at every edge
+// and at the corners (0, 0.05 and 0.3 m in from the edge lines), heights
+// 0.3 to 0.8, FZ 30, 90 and 150 T with the shears and moments of both signs,
+// in m/T, cm/kG and mm/kN, the data typed into the check dialog: the run's
+// verdict is the hand rule's (HandCheck). Then pads designed from their
+// alignment at the centre, edges and corners: the designed height passes
+// the hand rule and 5 cm less does not.
+TEST_F(PadsAtEdges, SweepEveryPadPunchesThroughTheContourWithinItsBase) {
+  int checked = 0, near = 0, lifted = 0, passed = 0, failed = 0, designed = 0;
+  for (double fz : {30.0, 90.0, 150.0}) {
+    const Model combined = CombinedColumn(SignedCases(fz), dir_.path());
+    ASSERT_EQ(combined.FoundationCount(), 1u);
+    for (const UnitSystem& u : kUnits) {
+      Model base = combined;
+      IntoUnits(base, u);
+      for (double cx : {0.0, -1.0, 0.95, -0.7})
+        for (double cy : {0.0, 1.0, -0.95})
+          for (double h : {0.3, 0.4, 0.55, 0.8}) {
+            SCOPED_TRACE(testing::Message() << u.name << " FZ " << fz << " at " << cx << ", " << cy << " h " << h);
+            Model model = base;
+            PadFootingCheckForm form = PadFootingCheckDefaults(model);
+            form.depth = Typed(1.5, u);
+            form.sizeX = form.sizeY = Typed(2.4, u);
+            form.height = Typed(h, u);
+            form.offsetX = Typed(cx, u);
+            form.offsetY = Typed(cy, u);
+            form.eccentricMoment = false;
+            TypeCheckData(model, form);
+            RunDesign(model);
+            const KMong& f = model.Foundations[1];
+            const HandVerdict v = HandCheck(f, u, cx, cy, h);
+            if (!v.full) {
+              ++lifted;
+              continue;
+            }
+            if (v.margin < 1e-3) {
+              ++near;
+              continue;
+            }
+            const bool passes = v.base && v.punching;
+            EXPECT_EQ(f.PadFootingOk, passes ? 1 : 0) << "base " << v.base << " punching " << v.punching;
+            ++checked;
+            (passes ? passed : failed)++;
+          }
+      for (int ax : {1, 2, 3})
+        for (int ay : {1, 2, 3})
+          for (double offset : {0.0, 0.05}) {
+            SCOPED_TRACE(testing::Message() << u.name << " FZ " << fz << " design " << ax << " " << ay << " " << offset);
+            Model model = base;
+            PadFootingDesignForm form = PadFootingDesignDefaults(model);
+            form.depth = Typed(1.5, u);
+            form.ratio = "1";
+            form.initialWidth = Typed(1, u);
+            form.initialHeight = Typed(0.3, u);
+            form.eccentricityX = ax;
+            form.eccentricityY = ay;
+            form.offsetX = form.offsetY = Typed(offset, u);
+            form.eccentricMoment = false;
+            TypeDesignData(model, form);
+            RunDesign(model);
+            const KMong& f = model.Foundations[1];
+            // Pads at an edge whose tie beams leave them the whole
+            // cantilever may need more steel than 22 mm bars place; those
+            // are told so, and the punching of the rest is asked here.
+            if (f.PadFootingOk != 1) continue;
+            const double b = f.PlanSizeX / u.l(), h = f.FootingHeight / u.l();
+            auto centre = [&](int align) {
+              return align == 2 ? -(b / 2 - 0.2 - offset) : align == 3 ? b / 2 - 0.2 - offset : 0.0;
+            };
+            const HandVerdict v = HandCheck(f, u, centre(ax), centre(ay), h);
+            EXPECT_TRUE(v.punching || v.margin < 1e-3) << "h " << h;
+            if (h > 0.3 + 1e-4) {
+              KMong lower = f;
+              lower.FootingHeight = static_cast<float>((h - 0.05) * u.l());
+              const HandVerdict w = HandCheck(lower, u, centre(ax), centre(ay), h - 0.05);
+              EXPECT_TRUE(!w.punching || w.margin < 1e-3) << "h " << h;
+            }
+            ++designed;
+          }
+    }
+  }
+  EXPECT_GT(checked, 300);
+  EXPECT_GT(passed, 50);
+  EXPECT_GT(failed, 50);
+  EXPECT_LT(near + lifted, checked / 5);
+  EXPECT_GT(designed, 80);
+}
+
+}  // namespace
+}  // namespace zeb
