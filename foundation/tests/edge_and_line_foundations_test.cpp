@@ -505,9 +505,10 @@ TEST_F(EdgeAndLineFoundations, AnEdgeColumnsPadIsSizedWithItsLiftedPartLeftOut) 
 // eccentric moment counted, FZ 30 to 300 T, in every unit system: each is
 // either designed, its base meeting the rule worked here (the contact plane
 // checked by statics on a grid, at least half the base in contact, the peak
-// within 1.2 R, the mean within R) at an ordinary size, or its failure is
+// within 1.2 R, the mean within R) at the narrowest width that meets it,
+// its steel from the contact pressure beyond each face, or its failure is
 // told, naming the tie beams it needs.
-TEST_F(EdgeAndLineFoundations, SweepEveryEdgeAlignedPadIsOfOrdinarySizeOrTold) {
+TEST_F(EdgeAndLineFoundations, SweepEveryEdgeAlignedPadIsTheNarrowestThatStandsOrTold) {
   int designed = 0, told = 0;
   struct Align { int x, y; };
   for (const UnitSystem& u : kUnits)
@@ -543,11 +544,23 @@ TEST_F(EdgeAndLineFoundations, SweepEveryEdgeAlignedPadIsOfOrdinarySizeOrTold) {
         }
         ++designed;
         const double b = f.PlanSizeX / l, w = f.PlanSizeY / l;
-        EXPECT_LT(b, 8);
         const double n = fz + b * w * 1.5 * 2;
         auto centre = [](int align, double size, double column) {
           return align == 2 ? -(size / 2 - column / 2) : align == 3 ? size / 2 - column / 2 : 0.0;
         };
+        // The base is the narrowest that stands: 0.1 m less (Y 1.2 times
+        // X, the column again at the edges) lifts more than half of itself
+        // or overpresses the soil. Heavy columns at a corner need wide
+        // bases; with their steel from the contact pressure they are
+        // designed all the same.
+        auto stands = [&](double bb) {
+          const double ww = 1.2 * bb, nn = fz + bb * ww * 1.5 * 2, r = Resistance(bb, ww);
+          const BaseContact cc = ContactPressure(nn, fz * centre(a.y, ww, 0.4), fz * centre(a.x, bb, 0.4), bb, ww);
+          return cc.Holds && cc.Share >= 0.5 - 1e-9 && cc.MaxPressure <= 1.2 * r && nn / (bb * ww) <= r;
+        };
+        if (b > 1.0 + 1e-4) {
+          EXPECT_FALSE(stands(b - 0.1)) << b;
+        }
         const double ex = centre(a.x, b, 0.4), ey = centre(a.y, w, 0.4);
         const BaseContact c = ContactPressure(n, fz * ey, fz * ex, b, w);
         ASSERT_TRUE(c.Holds);
@@ -567,10 +580,21 @@ TEST_F(EdgeAndLineFoundations, SweepEveryEdgeAlignedPadIsOfOrdinarySizeOrTold) {
         EXPECT_GE(area / (b * w), 0.5 - 0.01);
         EXPECT_LE(c.MaxPressure, 1.2 * r * (1 + 1e-4));
         EXPECT_LE(n / (b * w), r * (1 + 1e-4));
-        // The steel takes the peak of the contact, not the linear corner.
-        const double cantilever = (a.x == 1 ? b / 2 - 0.2 : b - 0.4);
-        EXPECT_GE(f.MomentsX[1][2] / (u.f() * l) + f.MomentsX[1][3] / (u.f() * l),
-                  c.MaxPressure * w * cantilever * cantilever / 2 * (1 - 1e-3));
+        // The steel takes the moment of the contact pressure beyond each
+        // face across X (the part of the base that lifts pressing nothing),
+        // summed here over the grid's cells beyond it: the column's faces
+        // at ex -+ 0.2.
+        double beyond_low = 0, beyond_high = 0;
+        for (int i = 0; i < cells; ++i)
+          for (int j = 0; j < cells; ++j) {
+            const double x = -b / 2 + (i + 0.5) * b / cells, y = -w / 2 + (j + 0.5) * w / cells;
+            const double p = std::max(0.0, c.P0 + c.Gx * x + c.Gy * y) * b * w / (cells * cells);
+            if (x < ex - 0.2) beyond_low += p * (ex - 0.2 - x);
+            if (x > ex + 0.2) beyond_high += p * (x - ex - 0.2);
+          }
+        const double tol = 1e-2 * std::max(beyond_low, beyond_high) + 1e-3 * n * b / cells;
+        EXPECT_NEAR(f.MomentsX[1][2] / (u.f() * l), beyond_low, tol);
+        EXPECT_NEAR(f.MomentsX[1][3] / (u.f() * l), beyond_high, tol);
       }
   EXPECT_GT(designed, 30);
   EXPECT_GT(told + designed, 100);

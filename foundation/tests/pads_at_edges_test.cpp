@@ -4,7 +4,8 @@
 // the pad-footing dialogs and applied to the foundation, and the design run
 // over the model. Punching is held to the contour at mid-depth that stops
 // at the free edges, with the soil's relief the contact pressure under the
-// punching pyramid.
+// punching pyramid; the steel of a pad that carries its column's eccentric
+// moment to the moment of the contact pressure beyond each column face.
 // Hand values are worked here from the geometry of the base and statics.
 
 #include <gtest/gtest.h>
@@ -486,6 +487,218 @@ TEST_F(PadsAtEdges, SweepEveryPadPunchesThroughTheContourWithinItsBase) {
   EXPECT_GT(failed, 50);
   EXPECT_LT(near + lifted, checked / 5);
   EXPECT_GT(designed, 80);
+}
+
+// ------------------------------------------------------------------- steel
+
+// The moments of a pad whose column stands at its low X edge (offset 0),
+// centred along Y, its eccentric moment counted, under FZ alone: with N =
+// FZ + W (W = B L D 2.0) leaning e = FZ (B/2 - bc/2) / N towards the column,
+// the contact is linear over the base while e <= B/6, else a triangle
+// c = 3 (B/2 - e) long from the column's edge with the peak 2 N / (L c).
+// At the column's far face, s = bc from the edge, the pressure beyond it
+// turns L Sum p (u - s) du; at the two faces across Y the whole strip's
+// load N / L turns (L/2 - hc/2)^2 / 2 each.
+struct EdgeMoments {
+  double far = 0, across = 0;
+};
+EdgeMoments EdgePadMoments(double fz, double b, double l, double depth, double bc, double hc) {
+  const double n = fz + b * l * depth * 2, e = fz * (b / 2 - bc / 2) / n, s = bc;
+  EdgeMoments m;
+  if (e <= b / 6) {
+    const double pl = n / (b * l) * (1 + 6 * e / b), pr = n / (b * l) * (1 - 6 * e / b);
+    const double lever = (b * b * b - s * s * s) / 3 - s * (b * b - s * s) / 2;
+    m.far = l * (pl * (b - s) * (b - s) / 2 + (pr - pl) / b * lever);
+  } else {
+    const double c = 3 * (b / 2 - e), peak = 2 * n / (l * c);
+    m.far = c > s ? l * peak * std::pow(c - s, 3) / (6 * c) : 0;
+  }
+  m.across = n / l * std::pow(l / 2 - hc / 2, 2) / 2;
+  return m;
+}
+
+// A 0.4 x 0.4 column at the left edge of its pad (offset 0) on the
+// fixture's clay, carrying its eccentric moment, FZ 60 T, the design dialog
+// otherwise as it opens (2 m deep, Y 1.5 times X, from 1 m wide and 1 m
+// high, 200#, CII, bars 12 to 22 mm). The pressure under such a base leans
+// hard towards the column and lifts the far part: the steel takes the
+// moment of that pressure beyond the column's face, worked here in closed
+// form (EdgePadMoments); the peak pressure over the whole cantilever, some
+// ten times more, placed no bar and refused every such pad.
+TEST_F(PadsAtEdges, APropertyLinePadTakesItsSteelFromTheContactPressureBeyondTheFace) {
+  for (double fz : {60.0, 150.0}) {
+    SCOPED_TRACE(fz);
+    Model model = CombinedColumn({{0, 0, fz, 0, 0}}, dir_.path());
+    ASSERT_EQ(model.FoundationCount(), 1u);
+    model.Boreholes[1] = test::SmallModel().Boreholes[1];
+    PadFootingDesignForm form = PadFootingDesignDefaults(model);
+    form.eccentricityX = 2;
+    form.offsetX = "0";
+    form.initialHeight = "0.3";
+    form.eccentricMoment = true;
+    TypeDesignData(model, form);
+    const std::vector<std::string> notices = RunDesign(model);
+    const KMong& f = model.Foundations[1];
+    for (const std::string& n : notices) EXPECT_EQ(n.find("Không đường kính"), std::string::npos) << n;
+    ASSERT_EQ(f.PadFootingOk, 1) << (notices.empty() ? "" : notices.front());
+    const double b = f.PlanSizeX, l = f.PlanSizeY, h0 = f.FootingHeight - 0.04;
+    EXPECT_FLOAT_EQ(l, 1.5f * f.PlanSizeX);
+    const EdgeMoments m = EdgePadMoments(fz, b, l, 2, 0.4, 0.4);
+    const double ra = 26000;  // CII: 2600 kG/cm2
+    for (int k = 1; k <= kFoundationSlots; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(f.MomentsX[k][2], 0, 1e-6);
+      EXPECT_NEAR(f.MomentsX[k][3], m.far, 1e-3 * m.far) << b << " x " << l << " h " << f.FootingHeight;
+      EXPECT_NEAR(f.MomentsY[k][2], m.across, 1e-3 * m.across);
+      EXPECT_NEAR(f.MomentsY[k][3], m.across, 1e-3 * m.across);
+    }
+    const double asx = std::max(m.far / (0.9 * h0 * ra), 0.01 / 100 * f.FootingHeight * l);
+    const double asy = std::max(m.across / (0.9 * h0 * ra), 0.01 / 100 * f.FootingHeight * b);
+    EXPECT_NEAR(f.SteelAreaX, asx, 1e-3 * asx);
+    EXPECT_NEAR(f.SteelAreaY, asy, 1e-3 * asy);
+    // The bars the report window offers first place that area: a bar of d
+    // mm every s mm places pi d^2 / 4 x 1000 / s mm2 a metre.
+    const ReportForm report = ReportFormOf(f);
+    double dx = 0, sx = 0, dy = 0, sy = 0;
+    ASSERT_TRUE(ParseDouble(report.bottomDiameterX, dx) && ParseDouble(report.bottomSpacingX, sx));
+    ASSERT_TRUE(ParseDouble(report.bottomDiameterY, dy) && ParseDouble(report.bottomSpacingY, sy));
+    EXPECT_GE(3.14159265 * dx * dx / 4 * 1000 / sx * 1e-6 * l, asx * (1 - 1e-6));
+    EXPECT_GE(3.14159265 * dy * dy / 4 * 1000 / sy * 1e-6 * b, asy * (1 - 1e-6));
+  }
+}
+
+// The moment about a face of the contact pressure c beyond it, worked in
+// 4000 strips parallel to the face, each exact across: `along_x` for a face
+// across X at x = a (the pressure beyond it towards the high side when
+// `high`), else for a face across Y at y = a.
+double MomentBeyond(const BaseContact& c, double lx, double ly, bool along_x, double a, bool high) {
+  if (!c.Holds) return 0;
+  const double half = along_x ? lx / 2 : ly / 2, across = along_x ? ly / 2 : lx / 2;
+  const double from = high ? a : -half, to = high ? half : a;
+  if (!(to > from)) return 0;
+  const int n = 4000;
+  double m = 0;
+  for (int i = 0; i < n; ++i) {
+    const double t = from + (i + 0.5) * (to - from) / n;
+    const double load = along_x ? PositivePart(c.P0 + c.Gx * t, c.Gy, -across, across)
+                                : PositivePart(c.P0 + c.Gy * t, c.Gx, -across, across);
+    m += load * (to - from) / n * (high ? t - a : a - t);
+  }
+  return m;
+}
+
+// Pads at each edge and at two corners of their base (0 and 0.1 m in from
+// the edge line), carrying the column's eccentric moment, FZ 30 to 300 T
+// with a sideways push of either sign, in m/T, cm/kG and mm/kN, designed
+// from the dialog as it opens (bars 12 to 22 mm): each is designed, every
+// face's moment that of the contact pressure beyond it worked here (held to
+// statics; for a pad leaning one way also in closed form, EdgePadMoments),
+// its steel from that moment, the report window's first bars placing it;
+// or it is refused for a reason that holds: its base lifts too far (told
+// that it needs tie beams), or no bar up to 22 mm at 50 mm places the
+// steel its contact pressure needs, worked here.
+TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrToldWhy) {
+  struct Align {
+    int x, y;
+  };
+  int designed = 0, lifts = 0, crowded = 0;
+  for (double fx : {0.0, 3.0, -3.0}) {
+    for (double fz = 30; fz <= 300; fz += 45) {
+      const Model combined = CombinedColumn({{fx, 0, fz, 0, 0}}, dir_.path());
+      ASSERT_EQ(combined.FoundationCount(), 1u);
+      for (const UnitSystem& u : kUnits) {
+        Model base = combined;
+        base.Boreholes[1] = test::SmallModel().Boreholes[1];
+        IntoUnits(base, u);
+        for (Align a : {Align{2, 1}, Align{3, 1}, Align{1, 2}, Align{1, 3}, Align{2, 2}, Align{3, 3}})
+          for (double offset : {0.0, 0.1}) {
+            SCOPED_TRACE(testing::Message() << u.name << " FX " << fx << " FZ " << fz << " align " << a.x << " "
+                                            << a.y << " offset " << offset);
+            Model model = base;
+            PadFootingDesignForm form = PadFootingDesignDefaults(model);
+            form.eccentricityX = a.x;
+            form.eccentricityY = a.y;
+            form.offsetX = form.offsetY = Typed(offset, u);
+            form.initialHeight = Typed(0.3, u);
+            form.eccentricMoment = true;
+            TypeDesignData(model, form);
+            const std::vector<std::string> notices = RunDesign(model);
+            const KMong& f = model.Foundations[1];
+            const double l = u.l(), fo = u.f();
+            const double b = f.PlanSizeX / l, w = f.PlanSizeY / l, h = f.FootingHeight / l;
+            auto told = [&](const std::string& text) {
+              for (const std::string& n : notices)
+                if (n.find(text) != std::string::npos) return true;
+              return false;
+            };
+            const std::string lift = PadFootingLift(model, f);
+            if (!lift.empty()) {
+              EXPECT_NE(f.PadFootingOk, 1);
+              EXPECT_TRUE(told("Móng cần giằng móng chịu mô men lệch tâm.")) << lift;
+              ++lifts;
+              continue;
+            }
+            // The column where the alignment puts it, and the contact of
+            // each row held to statics: FZ + W leaning by FZ e - FX h.
+            auto centre = [&](int align, double size) {
+              return align == 2 ? -(size / 2 - 0.2 - offset) : align == 3 ? size / 2 - 0.2 - offset : 0.0;
+            };
+            const double cx = centre(a.x, b), cy = centre(a.y, w);
+            const Pad pad{b, w, 0.4, 0.4, cx, cy, h, 0.04, 4, 75, 0};
+            ASSERT_GT(h, 0.04);
+            double need_x = 0, need_y = 0;
+            for (int k = 1; k <= kFoundationSlots; ++k) {
+              SCOPED_TRACE(k);
+              ForceRow r = f.ReactionRows[k];
+              for (int c = 0; c < 6; ++c) r[c] = static_cast<float>(r[c] / (c < 3 ? fo : fo * l));
+              const BaseContact c = HandContact(pad, r, b * w * 2 * 2, cx, cy);
+              ASSERT_TRUE(c.Holds);
+              const double ml = MomentBeyond(c, b, w, true, cx - 0.2, false);
+              const double mr = MomentBeyond(c, b, w, true, cx + 0.2, true);
+              const double mb = MomentBeyond(c, b, w, false, cy - 0.2, false);
+              const double mt = MomentBeyond(c, b, w, false, cy + 0.2, true);
+              if (fx == 0 && a.y == 1 && offset == 0) {
+                const EdgeMoments e = EdgePadMoments(r[2], b, w, 2, 0.4, 0.4);
+                EXPECT_NEAR(std::max(ml, mr), e.far, 2e-3 * e.far + 1e-6);
+                EXPECT_NEAR(mb, e.across, 2e-3 * e.across);
+              }
+              const double tol = 2e-3 * std::max({ml, mr, mb, mt}) + 1e-6;
+              if (f.MomentsX.size() > std::size_t(k)) {
+                EXPECT_NEAR(f.MomentsX[k][2] / (fo * l), ml, tol);
+                EXPECT_NEAR(f.MomentsX[k][3] / (fo * l), mr, tol);
+                EXPECT_NEAR(f.MomentsY[k][2] / (fo * l), mb, tol);
+                EXPECT_NEAR(f.MomentsY[k][3] / (fo * l), mt, tol);
+              }
+              need_x = std::max(need_x, std::max(ml, mr) / (0.9 * (h - 0.04) * 26000));
+              need_y = std::max(need_y, std::max(mb, mt) / (0.9 * (h - 0.04) * 26000));
+            }
+            need_x = std::max(need_x, 0.01 / 100 * h * w);
+            need_y = std::max(need_y, 0.01 / 100 * h * b);
+            EXPECT_NEAR(f.SteelAreaX / (l * l), need_x, 3e-3 * need_x);
+            EXPECT_NEAR(f.SteelAreaY / (l * l), need_y, 3e-3 * need_y);
+            // 22 mm bars every 50 mm place 380.13 mm2 x 20 = 7602.7 mm2 a
+            // metre.
+            const double most = 3.14159265 * 22 * 22 / 4 * 20 * 1e-6;
+            if (f.PadFootingOk != 1) {
+              EXPECT_FALSE(need_x / w <= most * (1 + 1e-4) && need_y / b <= most * (1 + 1e-4));
+              EXPECT_TRUE(told("Không đường kính thép nào từ Ø12 đến Ø22"));
+              ++crowded;
+              continue;
+            }
+            EXPECT_TRUE(need_x / w <= most * (1 + 1e-4) && need_y / b <= most * (1 + 1e-4));
+            const ReportForm report = ReportFormOf(f);
+            double dx = 0, sx = 0, dy = 0, sy = 0;
+            ASSERT_TRUE(ParseDouble(report.bottomDiameterX, dx) && ParseDouble(report.bottomSpacingX, sx));
+            ASSERT_TRUE(ParseDouble(report.bottomDiameterY, dy) && ParseDouble(report.bottomSpacingY, sy));
+            EXPECT_GE(3.14159265 * dx * dx / 4 * 1000 / sx * 1e-6 * w, need_x * (1 - 3e-3));
+            EXPECT_GE(3.14159265 * dy * dy / 4 * 1000 / sy * 1e-6 * b, need_y * (1 - 3e-3));
+            ++designed;
+          }
+      }
+    }
+  }
+  EXPECT_GT(designed, 400);
+  EXPECT_GT(lifts + crowded, 0);
 }
 
 }  // namespace
