@@ -17,18 +17,21 @@
 #include <string>
 #include <vector>
 
+#include "cad/draw.h"
 #include "combination/reactions.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
 #include "core/text.h"
 #include "foundation/base_contact.h"
+#include "foundation/detail_drawing.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_parameters.h"
 #include "foundation/foundation_report.h"
 #include "foundation/pad_footing.h"
 #include "foundation/pad_footing_input.h"
 #include "foundation/soil.h"
+#include "foundation/tests/detail_drawing_fixture.h"
 #include "foundation/tests/foundation_fixture.h"
 #include "import/model_kinds.h"
 #include "import/tests/reader_test_util.h"
@@ -692,6 +695,20 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
             ASSERT_TRUE(ParseDouble(report.bottomDiameterY, dy) && ParseDouble(report.bottomSpacingY, sy));
             EXPECT_GE(3.14159265 * dx * dx / 4 * 1000 / sx * 1e-6 * w, need_x * (1 - 3e-3));
             EXPECT_GE(3.14159265 * dy * dy / 4 * 1000 / sy * 1e-6 * b, need_y * (1 - 3e-3));
+            // The construction drawing the report window redraws with those
+            // bars calls them out on the plan.
+            KMong drawn = f;
+            ASSERT_TRUE(ApplyReportDrawing(model, report, drawn).ok());
+            CadDocument doc;
+            SetupDetailDrawingStyles(doc);
+            ASSERT_TRUE(DrawFoundationDetail(doc, model, drawn, true, 0, 0, kDetailConstruction));
+            for (auto [d, spacing] : {std::pair{dx, sx}, std::pair{dy, sy}}) {
+              char callout[64];
+              std::snprintf(callout, sizeof callout, "Ø%da%3.0f", static_cast<int>(d), spacing);
+              bool shown = false;
+              for (const test::Placed& t : test::TextsAt(doc)) shown = shown || t.text == callout;
+              EXPECT_TRUE(shown) << callout;
+            }
             ++designed;
           }
       }
