@@ -318,6 +318,47 @@ TEST_F(PadsAtEdges, ACornerPadPunchesThroughTheContourThatStopsAtItsEdges) {
   EXPECT_EQ(higher.Foundations[1].PadFootingOk, 1);
 }
 
+// The soil under the punching pyramid presses with the pressure that
+// stands there, not the mean: a 2.4 m square pad 0.30 high (h0 0.26), 1.5
+// m deep, column 0.4 checked at x = -0.6 (0.4 from the edge, inside the
+// base), 200#, tie beams; FZ 57 with MY -+20 T.m. The concrete carries the
+// smaller of Rk um h0 = 75 x 2 (0.8 + 4 x 0.13) x 0.26 = 51.48 and 2 (0.8 +
+// 0.3) 0.3 x 75 = 49.5 T. The pyramid's base, -1.06 .. -0.14 by -0.46 ..
+// 0.46 (0.8464 m2, centre at x -0.6), bears the column's 57 / 5.76 = 9.896
+// T/m2 -+ 20 x 0.6 / (2.4^4 / 12) = 4.340: under MY -20 (my +20 on the
+// base, lowering the pressure under the column) 0.8464 x 5.556 = 4.70 T,
+// 54.20 T < 57, the pad punches; under MY +20, 0.8464 x 14.236 = 12.05 T,
+// 61.55 T, it holds. The mean pressure would give 49.5 + 8.38 = 57.88 T and
+// pass both.
+TEST_F(PadsAtEdges, TheSoilUnderThePyramidPressesWithThePressureThatStandsThere) {
+  struct Case {
+    double my, hand;
+    int ok;
+  };
+  for (const Case c : {Case{-20, 54.20, 0}, Case{20, 61.55, 1}}) {
+    SCOPED_TRACE(c.my);
+    Model model = CombinedColumn({{0, 0, 57, 0, c.my}}, dir_.path());
+    ASSERT_EQ(model.FoundationCount(), 1u);
+    PadFootingCheckForm form = PadFootingCheckDefaults(model);
+    form.depth = "1.5";
+    form.sizeX = form.sizeY = "2.4";
+    form.height = "0.3";
+    form.offsetX = "-0.6";
+    form.offsetY = "0";
+    form.eccentricMoment = false;
+    TypeCheckData(model, form);
+    RunDesign(model);
+    const KMong& f = model.Foundations[1];
+    const double faces = std::min(75 * 2 * (0.8 + 4 * 0.13) * 0.26, 2 * (0.8 + 0.3) * 0.3 * 75);
+    // The base turns by my = -MY; under the column (x -0.6) it adds my x / I.
+    const double p = 57 / 5.76 + c.my * 0.6 / (std::pow(2.4, 4) / 12);
+    EXPECT_NEAR(faces + 0.92 * 0.92 * p, c.hand, 0.005);
+    EXPECT_TRUE(PadFootingLift(model, f).empty());
+    EXPECT_LT(f.MaxEdgePressure, f.SoilResistance);
+    EXPECT_EQ(f.PadFootingOk, c.ok);
+  }
+}
+
 struct UnitSystem {
   const char* name;
   int length, force;
