@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "foundation/base_contact.h"
@@ -89,23 +90,45 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
   const double cx = f.DesignMode == 1 ? EccentricityX(f) : f.ColumnOffsetX;
   const double cy = f.DesignMode == 1 ? EccentricityY(f) : f.ColumnOffsetY;
   const double xl = cx - bc / 2, xr = cx + bc / 2, yb = cy - hc / 2, yt = cy + hc / 2;
-  // The part of the span a..b within the base's -half..half.
-  auto within = [](double a, double b, double half) { return std::max(0.0, std::min(b, half) - std::max(a, -half)); };
-  // The contour at mid-depth: each side where it lies within the base, over
-  // the part of its length within the base.
-  const double d = h0 / 2;
-  const double along_y = within(yb - d, yt + d, ly / 2), along_x = within(xl - d, xr + d, lx / 2);
-  const double contour = (xl - d >= -lx / 2 ? along_y : 0) + (xr + d <= lx / 2 ? along_y : 0) +
-                         (yb - d >= -ly / 2 ? along_x : 0) + (yt + d <= ly / 2 ? along_x : 0);
-  const double faces = rk * std::min(contour * h0, 2 * (bc + hc + h) * h);
-  // The pyramid's base within the base, and what the soil puts on it.
-  const double x0 = std::max(xl - h0, -lx / 2), x1 = std::min(xr + h0, lx / 2);
-  const double y0 = std::max(yb - h0, -ly / 2), y1 = std::min(yt + h0, ly / 2);
-  const double area = std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0);
   const double block = units.BlockUnitWeight * f.Depth;
   const BaseContact contact = RowContact(f, k, lx, ly, h, lx * ly * block);
-  const double relief = ContactLoadWithin(contact, x0, x1, y0, y1).Load - block * area;
-  return faces + std::min(relief, std::max(f.SoilResistance, f.BearingPressure) * area);
+  const double r = std::max(f.SoilResistance, f.BearingPressure);
+  const double most = 2 * (bc + hc + h) * h;
+  // The sides of the contour (left, right, bottom, top): where each lies at
+  // mid-depth d = h0 / 2 beyond its column face, where the pyramid's base
+  // reaches (h0 beyond it), and the base's edge on that side.
+  const double d = h0 / 2;
+  const double face[4] = {xl, xr, yb, yt};
+  const double outward[4] = {-1, 1, -1, 1};
+  const double edge[4] = {-lx / 2, lx / 2, -ly / 2, ly / 2};
+  // The block pushed out stops at a free edge: a side whose contour would
+  // lie beyond its edge is gone, and one whose pyramid's base reaches past
+  // its edge may be, the block then leaving through the edge's face. Either
+  // way its neighbours run to that edge. The least of those contours
+  // governs, each with the soil under the part of the base it cuts out.
+  double least = std::numeric_limits<double>::infinity();
+  for (int open = 0; open < 16; ++open) {
+    double line[4], reach[4];
+    bool possible = true;
+    for (int side = 0; side < 4; ++side) {
+      const bool is_open = open & (1 << side);
+      const double room = outward[side] * (edge[side] - face[side]);
+      if ((room < d && !is_open) || (room >= h0 && is_open)) possible = false;
+      line[side] = is_open ? edge[side] : face[side] + outward[side] * d;
+      reach[side] = is_open ? edge[side] : face[side] + outward[side] * std::min(h0, std::max(room, 0.0));
+    }
+    if (!possible) continue;
+    double contour = 0;
+    for (int side = 0; side < 4; ++side) {
+      if (open & (1 << side)) continue;
+      contour += side < 2 ? line[3] - line[2] : line[1] - line[0];
+    }
+    const double faces = rk * std::min(contour * h0, most);
+    const double area = std::max(0.0, reach[1] - reach[0]) * std::max(0.0, reach[3] - reach[2]);
+    const double relief = ContactLoadWithin(contact, reach[0], reach[1], reach[2], reach[3]).Load - block * area;
+    least = std::min(least, faces + std::min(relief, r * area));
+  }
+  return std::isfinite(least) ? least : 0.0;
 }
 
 bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tables) {

@@ -20,13 +20,16 @@ inline constexpr int kMaxPadTrials = 101;
 
 // What the footing carries in punching at height h under reaction row k:
 // the concrete Rk um h0 on the contour at mid-depth, h0 / 2 beyond the
-// column faces (h0 = h - CoverA1), that stops at the free edges (a side of
-// it beyond an edge is gone and its neighbours run to that edge), never
+// column faces (h0 = h - CoverA1), that stops at the free edges, never
 // more than 2 (bc + hc + h) h Rk; and the soil under the punching pyramid's
 // base, h0 beyond each column face and cut at the edges, pushing back with
 // the row's contact pressure there (ContactLoadWithin, the part of the base
 // that lifts pressing nothing) less the block's weight over it, never more
-// than the larger soil resistance of f over that base. The column stands
+// than the larger soil resistance of f over that base. A side of the
+// contour beyond an edge is gone; one whose pyramid's base reaches past
+// its edge (the face less than h0 from it) is taken both ways, around and
+// gone; where a side is gone its neighbours, and the pyramid's base, run to
+// that edge. The least of these governs. The column stands
 // where the design's alignment puts it on f's size, or where a check gave
 // it (ColumnOffsetX/Y); the row's moments take h as their lever.
 double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,

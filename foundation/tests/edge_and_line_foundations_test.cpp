@@ -265,29 +265,53 @@ TEST_F(EdgeAndLineFoundations, SweepEveryOfferedBarCarriesTheAreaOrTheCapIsTold)
   EXPECT_GT(offered, 100);
   EXPECT_GT(told, 0);
 }
-
-// ------------------------------------------------------------ pad punching
-
-// The length of the contour around a column (xl..xr by yb..yt) at offset d
-// from its faces that lies within a base lx by ly centred on the origin,
-// walked in 40,000 steps a side: a part of it beyond a free edge is no part
-// of the contour. On an unbounded base it gives 2 (bc + hc + 4d).
-double ContourWithin(double xl, double xr, double yb, double yt, double d, double lx, double ly) {
-  const double x0 = xl - d, x1 = xr + d, y0 = yb - d, y1 = yt + d;
+// The length of the segment (ax, ay)..(bx, by) that lies within a base lx
+// by ly centred on the origin, walked in 40,000 steps.
+double WalkWithin(double ax, double ay, double bx, double by, double lx, double ly) {
   auto inside = [&](double x, double y) {
     return x >= -lx / 2 - 1e-12 && x <= lx / 2 + 1e-12 && y >= -ly / 2 - 1e-12 && y <= ly / 2 + 1e-12;
   };
+  const int n = 40000;
+  const double run = std::hypot(bx - ax, by - ay);
   double length = 0;
-  auto walk = [&](double ax, double ay, double bx, double by) {
-    const int n = 40000;
-    const double run = std::hypot(bx - ax, by - ay);
-    for (int i = 0; i < n; ++i) {
-      const double t = (i + 0.5) / n;
-      if (inside(ax + t * (bx - ax), ay + t * (by - ay))) length += run / n;
-    }
-  };
-  walk(x0, y0, x1, y0), walk(x1, y0, x1, y1), walk(x1, y1, x0, y1), walk(x0, y1, x0, y0);
+  for (int i = 0; i < n; ++i) {
+    const double t = (i + 0.5) / n;
+    if (inside(ax + t * (bx - ax), ay + t * (by - ay))) length += run / n;
+  }
   return length;
+}
+
+// The length of the contour around a column (xl..xr by yb..yt) at offset d
+// from its faces that lies within a base lx by ly centred on the origin: a
+// part of it beyond a free edge is no part of the contour. On an unbounded
+// base it gives 2 (bc + hc + 4d).
+double ContourWithin(double xl, double xr, double yb, double yt, double d, double lx, double ly) {
+  const double x0 = xl - d, x1 = xr + d, y0 = yb - d, y1 = yt + d;
+  return WalkWithin(x0, y0, x1, y0, lx, ly) + WalkWithin(x1, y0, x1, y1, lx, ly) +
+         WalkWithin(x1, y1, x0, y1, lx, ly) + WalkWithin(x0, y1, x0, y0, lx, ly);
+}
+
+// The shortest contour at offset d around the column that the block pushed
+// out can take: ContourWithin, or one that runs to the edges that the
+// pyramid's base (h0 beyond a face) reaches past, its sides along those
+// edges gone and the others walked on to the edges.
+double LeastContour(double xl, double xr, double yb, double yt, double d, double h0, double lx, double ly) {
+  const bool near[4] = {xl + lx / 2 < h0, lx / 2 - xr < h0, yb + ly / 2 < h0, ly / 2 - yt < h0};
+  double least = ContourWithin(xl, xr, yb, yt, d, lx, ly);
+  for (int left : {0, 1})
+    for (int right : {0, 1})
+      for (int bottom : {0, 1})
+        for (int top : {0, 1}) {
+          if ((left && !near[0]) || (right && !near[1]) || (bottom && !near[2]) || (top && !near[3])) continue;
+          const double x0 = left ? -lx / 2 : xl - d, x1 = right ? lx / 2 : xr + d;
+          const double y0 = bottom ? -ly / 2 : yb - d, y1 = top ? ly / 2 : yt + d;
+          const double length = (bottom ? 0 : WalkWithin(x0, y0, x1, y0, lx, ly)) +
+                                (right ? 0 : WalkWithin(x1, y0, x1, y1, lx, ly)) +
+                                (top ? 0 : WalkWithin(x1, y1, x0, y1, lx, ly)) +
+                                (left ? 0 : WalkWithin(x0, y1, x0, y0, lx, ly));
+          least = std::min(least, length);
+        }
+  return least;
 }
 
 // The punching capacity of a pad whose column stands on an edge or at a
@@ -341,8 +365,8 @@ TEST_F(EdgeAndLineFoundations, APadPunchesOnlyThroughTheFacesWithinItsBase) {
 // Pads with the column at the centre, at an edge and at a corner of the
 // base (aligned left, right, down, up, with 0 or 0.2 m from the edge line),
 // designed and checked at heights 0.3 to 1.0, in every unit system: the
-// capacity is that of the contour at mid-depth that stops at the edges
-// (ContourWithin), with the soil of the pyramid's base cut at the edges; a
+// capacity is that of the shortest contour at mid-depth that stops at the
+// edges (LeastContour), with the soil of the pyramid's base cut at the edges; a
 // designed pad's height carries every row and 5 cm less does not.
 TEST_F(EdgeAndLineFoundations, SweepEveryPadPunchesThroughItsBaseAlone) {
   int cases = 0;
@@ -375,12 +399,13 @@ TEST_F(EdgeAndLineFoundations, SweepEveryPadPunchesThroughItsBaseAlone) {
           const double cx = centre(ax, bx, 0.4, offset), cy = centre(ay, by, 0.5, offset);
           const double rk = 75;  // 200#: 7.5 kG/cm2
           auto hand = [&](double h) {
-            // Rk um h0 on the contour at mid-depth that stops at the edges,
-            // never more than 2 (bc + hc + h) h Rk; the soil under the
-            // pyramid's base (h0 beyond the faces, cut at the edges) with
-            // the column's own pressure 150 / A (no moment), at most R.
+            // Rk um h0 on the shortest contour at mid-depth that stops at
+            // the edges (LeastContour), never more than 2 (bc + hc + h) h
+            // Rk; the soil under the pyramid's base (h0 beyond the faces,
+            // cut at the edges) with the column's own pressure 150 / A (no
+            // moment), at most R.
             const double h0 = h - 0.04;
-            const double um = ContourWithin(cx - 0.2, cx + 0.2, cy - 0.25, cy + 0.25, h0 / 2, bx, by);
+            const double um = LeastContour(cx - 0.2, cx + 0.2, cy - 0.25, cy + 0.25, h0 / 2, h0, bx, by);
             const double faces = std::min(um * h0, 2 * (0.4 + 0.5 + h) * h);
             const double x0 = std::max(cx - 0.2 - h0, -bx / 2), x1 = std::min(cx + 0.2 + h0, bx / 2);
             const double y0 = std::max(cy - 0.25 - h0, -by / 2), y1 = std::min(cy + 0.25 + h0, by / 2);

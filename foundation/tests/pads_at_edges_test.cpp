@@ -187,6 +187,36 @@ double ContourWithin(const Pad& p, double d) {
   return length;
 }
 
+// The shortest contour at mid-depth d = h0 / 2 that the block pushed out
+// can take: ContourWithin, or the contour that runs to the edges whose
+// pyramid's base (h0 beyond the face) reaches past them: its sides along
+// those edges gone, the others drawn on to the edges and walked within the
+// base as ContourWithin walks.
+double LeastContour(const Pad& p, double h0) {
+  const double d = h0 / 2;
+  const double xl = p.cx - p.bc / 2, xr = p.cx + p.bc / 2, yb = p.cy - p.hc / 2, yt = p.cy + p.hc / 2;
+  const bool near[4] = {xl + p.lx / 2 < h0, p.lx / 2 - xr < h0, yb + p.ly / 2 < h0, p.ly / 2 - yt < h0};
+  double least = ContourWithin(p, d);
+  for (int open = 1; open < 16; ++open) {
+    bool may = true;
+    for (int s = 0; s < 4; ++s) may = may && (!(open & (1 << s)) || near[s]);
+    if (!may) continue;
+    // A pad whose sides along the opened edges lie on those edges: the
+    // contour of that pad's column, less those sides.
+    Pad q = p;
+    const double x0 = open & 1 ? -p.lx / 2 : xl - d, x1 = open & 2 ? p.lx / 2 : xr + d;
+    const double y0 = open & 4 ? -p.ly / 2 : yb - d, y1 = open & 8 ? p.ly / 2 : yt + d;
+    q.bc = x1 - x0, q.hc = y1 - y0, q.cx = (x0 + x1) / 2, q.cy = (y0 + y1) / 2;
+    double length = ContourWithin(q, 0);
+    if (open & 1) length -= std::min(y1, p.ly / 2) - std::max(y0, -p.ly / 2);
+    if (open & 2) length -= std::min(y1, p.ly / 2) - std::max(y0, -p.ly / 2);
+    if (open & 4) length -= std::min(x1, p.lx / 2) - std::max(x0, -p.lx / 2);
+    if (open & 8) length -= std::min(x1, p.lx / 2) - std::max(x0, -p.lx / 2);
+    least = std::min(least, length);
+  }
+  return least;
+}
+
 // Sum of max(0, a + b y) over y0..y1, exactly.
 double PositivePart(double a, double b, double y0, double y1) {
   if (b == 0) return a > 0 ? a * (y1 - y0) : 0;
@@ -212,8 +242,10 @@ double ContactLoadOver(const BaseContact& c, double x0, double x1, double y0, do
 }
 
 // What the pad carries in punching under a row whose contact pressure is c:
-// the concrete Rk um h0 over the contour at mid-depth h0 / 2 from the
-// column faces that stops at the free edges, never more than the closed
+// the concrete Rk um h0 over the shortest contour at mid-depth h0 / 2 from
+// the column faces that stops at the free edges (LeastContour; where it
+// runs to an edge the pyramid's base, cut at that edge, is the same), never
+// more than the closed
 // 2 (bc + hc + h) h Rk of a column inside the base; and the soil under the
 // pyramid's base (h0 beyond each face, cut at the edges) with the pressure
 // that stands there less the block's weight over it, never more than R
@@ -221,7 +253,7 @@ double ContactLoadOver(const BaseContact& c, double x0, double x1, double y0, do
 double OpenContourCapacity(const Pad& p, const BaseContact& c) {
   const double h0 = p.h - p.a1;
   if (!(h0 > 0)) return 0;
-  const double faces = p.rk * std::min(ContourWithin(p, h0 / 2) * h0, 2 * (p.bc + p.hc + p.h) * p.h);
+  const double faces = p.rk * std::min(LeastContour(p, h0) * h0, 2 * (p.bc + p.hc + p.h) * p.h);
   const double x0 = std::max(-p.lx / 2, p.cx - p.bc / 2 - h0), x1 = std::min(p.lx / 2, p.cx + p.bc / 2 + h0);
   const double y0 = std::max(-p.ly / 2, p.cy - p.hc / 2 - h0), y1 = std::min(p.ly / 2, p.cy + p.hc / 2 + h0);
   const double area = std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0);
@@ -359,6 +391,73 @@ TEST_F(PadsAtEdges, TheSoilUnderThePyramidPressesWithThePressureThatStandsThere)
   }
 }
 
+// A column near a free edge, its pyramid's base reaching past the edge
+// though the contour at mid-depth still lies within the base, punches
+// through the contour that runs to that edge where it is the shorter: the
+// block it pushes out leaves through the edge's face, and the closed
+// contour counts concrete on that side that the block does not shear. A
+// 2.4 m square pad checked 1.5 m deep, column 0.4 square, 200# (Rk 75
+// T/m2), bars 0.04 above the bottom, tie beams, FZ alone (the column's
+// pressure FZ / 5.76 over the pyramid's base):
+// - 0.15 from the left edge, h 0.30 (h0 0.26, d 0.13 < 0.15 < h0): closed
+//   4 x 0.66 = 2.64, 75 x 2.64 x 0.26 = 51.48, held to 2 (0.8 + 0.3) 0.3 x
+//   75 = 49.5; open to the edge 0.66 + 2 (0.15 + 0.4 + 0.13) = 2.02, 75 x
+//   2.02 x 0.26 = 39.39. The pyramid's base 0.81 x 0.92 = 0.7452 m2 is cut
+//   at the edge either way. FZ 50: relief 50 x 0.7452 / 5.76 = 6.469;
+//   closed 55.97 passed, open 45.86 < 50 punches.
+// - 0.30 from the left edge, h 0.50 (h0 0.46, d 0.23): closed 4 x 0.86 x
+//   0.46 x 75 = 118.68, held to 2 (1.3) 0.5 x 75 = 97.5; open 0.86 + 2
+//   (0.3 + 0.4 + 0.23) = 2.72, 93.84. Base 1.16 x 1.32 = 1.5312 m2. FZ 130:
+//   relief 34.56; closed 132.06, open 128.40 < 130.
+// - 0.20 from both edges at a corner, h 0.40 (h0 0.36, d 0.18): closed 4 x
+//   0.76 x 0.36 x 75 = 82.08, held to 2 (1.2) 0.4 x 75 = 72; open to both
+//   edges 2 x (0.2 + 0.4 + 0.18) = 1.56, 42.12 (to one edge 0.76 + 2 x
+//   0.78 = 2.32, 62.64). Base 0.96^2 = 0.9216. FZ 60: relief 9.6; closed
+//   81.6, open to both 51.72 < 60.
+TEST_F(PadsAtEdges, AColumnNearAFreeEdgePunchesThroughTheContourThatRunsToIt) {
+  struct Case {
+    double e_left, e_bottom, h, fz, closed, open;
+  };
+  const double rk = 75, lx = 2.4, area = lx * lx;
+  for (const Case c : {Case{0.15, 1.0, 0.30, 50, 55.97, 45.86}, Case{0.30, 1.0, 0.50, 130, 132.06, 128.40},
+                       Case{0.20, 0.20, 0.40, 60, 81.6, 51.72}}) {
+    SCOPED_TRACE(testing::Message() << c.e_left << " " << c.e_bottom << " h " << c.h);
+    const double h0 = c.h - 0.04, d = h0 / 2, w = 0.4 + h0;
+    // The column's faces at -1.2 + e; the closed contour lies within the base.
+    ASSERT_GE(c.e_left, d);
+    ASSERT_LT(c.e_left, h0);
+    const bool corner = c.e_bottom < h0;
+    const double closed_um = 4 * w;
+    const double open_um = corner ? 2 * (c.e_left + 0.4 + d) : w + 2 * (c.e_left + 0.4 + d);
+    const double base_x = c.e_left + 0.4 + h0, base_y = corner ? c.e_bottom + 0.4 + h0 : 0.4 + 2 * h0;
+    const double relief = c.fz * base_x * base_y / area;
+    const double closed = std::min(rk * closed_um * h0, 2 * (0.8 + c.h) * c.h * rk) + relief;
+    const double open = rk * open_um * h0 + relief;
+    EXPECT_NEAR(closed, c.closed, 0.005);
+    EXPECT_NEAR(open, c.open, 0.005);
+    ASSERT_GT(closed, c.fz);
+    ASSERT_LT(open, c.fz);
+
+    Model model = CombinedColumn({{0, 0, c.fz, 0, 0}}, dir_.path());
+    ASSERT_EQ(model.FoundationCount(), 1u);
+    PadFootingCheckForm form = PadFootingCheckDefaults(model);
+    form.depth = "1.5";
+    form.sizeX = form.sizeY = "2.4";
+    form.height = GeneralNumberText(c.h);
+    form.offsetX = GeneralNumberText(-1.2 + c.e_left + 0.2);
+    form.offsetY = GeneralNumberText(corner ? -1.2 + c.e_bottom + 0.2 : 0.0);
+    form.eccentricMoment = false;
+    TypeCheckData(model, form);
+    RunDesign(model);
+    const KMong& f = model.Foundations[1];
+    EXPECT_TRUE(PadFootingLift(model, f).empty());
+    EXPECT_LT(f.MaxEdgePressure, f.SoilResistance);
+    EXPECT_EQ(f.PadFootingOk, 0) << "the contour to the edge carries " << open << " T against " << c.fz;
+    FoundationUnits metres;
+    EXPECT_NEAR(PadPunchingCapacity(f, c.h, 1, GlobalEngineeringTables(), metres), open, 0.01);
+  }
+}
+
 struct UnitSystem {
   const char* name;
   int length, force;
@@ -446,7 +545,7 @@ std::vector<Forces> SignedCases(double fz) {
 }
 
 // Pads 2.4 m square checked with the column at the centre, at every edge
-// and at the corners (0, 0.05 and 0.3 m in from the edge lines), heights
+// and at the corners (0, 0.05, 0.15 and 0.3 m in from the edge lines), heights
 // 0.3 to 0.8, FZ 30, 90 and 150 T with the shears and moments of both signs,
 // in m/T, cm/kG and mm/kN, the data typed into the check dialog: the run's
 // verdict is the hand rule's (HandCheck). Then pads designed from their
@@ -460,7 +559,7 @@ TEST_F(PadsAtEdges, SweepEveryPadPunchesThroughTheContourWithinItsBase) {
     for (const UnitSystem& u : kUnits) {
       Model base = combined;
       IntoUnits(base, u);
-      for (double cx : {0.0, -1.0, 0.95, -0.7})
+      for (double cx : {0.0, -1.0, 0.95, -0.7, 0.85})
         for (double cy : {0.0, 1.0, -0.95})
           for (double h : {0.3, 0.4, 0.55, 0.8}) {
             SCOPED_TRACE(testing::Message() << u.name << " FZ " << fz << " at " << cx << ", " << cy << " h " << h);
