@@ -101,11 +101,13 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
   const double face[4] = {xl, xr, yb, yt};
   const double outward[4] = {-1, 1, -1, 1};
   const double edge[4] = {-lx / 2, lx / 2, -ly / 2, ly / 2};
+  const double width[4] = {hc, hc, bc, bc};
   // The block pushed out stops at a free edge: a side whose contour would
-  // lie beyond its edge is gone, and one whose pyramid's base reaches past
-  // its edge may be, the block then leaving through the edge's face. Either
-  // way its neighbours run to that edge. The least of those contours
-  // governs, each with the soil under the part of the base it cuts out.
+  // lie beyond its edge is gone, and one whose face stands less than h0 +
+  // w / 2 from its edge (w its width) may be, the contour running on to
+  // that edge being there the shorter (two runs of e - d for a side of w +
+  // 2d). Where a side is gone its neighbours, and the part of the base the
+  // block cuts out, run to that edge. The least of those governs.
   double least = std::numeric_limits<double>::infinity();
   for (int open = 0; open < 16; ++open) {
     double line[4], reach[4];
@@ -113,7 +115,7 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
     for (int side = 0; side < 4; ++side) {
       const bool is_open = open & (1 << side);
       const double room = outward[side] * (edge[side] - face[side]);
-      if ((room < d && !is_open) || (room >= h0 && is_open)) possible = false;
+      if ((room < d && !is_open) || (room >= h0 + width[side] / 2 && is_open)) possible = false;
       line[side] = is_open ? edge[side] : face[side] + outward[side] * d;
       reach[side] = is_open ? edge[side] : face[side] + outward[side] * std::min(h0, std::max(room, 0.0));
     }

@@ -26,10 +26,11 @@ inline constexpr int kMaxPadTrials = 101;
 // the row's contact pressure there (ContactLoadWithin, the part of the base
 // that lifts pressing nothing) less the block's weight over it, never more
 // than the larger soil resistance of f over that base. A side of the
-// contour beyond an edge is gone; one whose pyramid's base reaches past
-// its edge (the face less than h0 from it) is taken both ways, around and
-// gone; where a side is gone its neighbours, and the pyramid's base, run to
-// that edge. The least of these governs. The column stands
+// contour beyond an edge is gone; one whose column face stands less than
+// h0 + w / 2 from its edge (w the face's width), where the contour that
+// runs on to the edge is the shorter, is taken both ways, around and gone;
+// where a side is gone its neighbours, and the part of the base the block
+// cuts out, run to that edge. The least of these governs. The column stands
 // where the design's alignment puts it on f's size, or where a check gave
 // it (ColumnOffsetX/Y); the row's moments take h as their lever.
 double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,

@@ -291,27 +291,40 @@ double ContourWithin(double xl, double xr, double yb, double yt, double d, doubl
          WalkWithin(x1, y1, x0, y1, lx, ly) + WalkWithin(x0, y1, x0, y0, lx, ly);
 }
 
-// The shortest contour at offset d around the column that the block pushed
-// out can take: ContourWithin, or one that runs to the edges that the
-// pyramid's base (h0 beyond a face) reaches past, its sides along those
-// edges gone and the others walked on to the edges.
-double LeastContour(double xl, double xr, double yb, double yt, double d, double h0, double lx, double ly) {
-  const bool near[4] = {xl + lx / 2 < h0, lx / 2 - xr < h0, yb + ly / 2 < h0, ly / 2 - yt < h0};
-  double least = ContourWithin(xl, xr, yb, yt, d, lx, ly);
+// The contours at mid-depth d = h0 / 2 around the column (xl..xr by
+// yb..yt) that the block pushed out can take, each with the area of the
+// base it cuts out: ContourWithin, cutting out the pyramid's base (h0
+// beyond the faces, cut at the edges); and, where a face stands e < h0 + w
+// / 2 from an edge (w its width: the contour running on to that edge is
+// there the shorter, two runs of e - d for a side of w + 2d), the contour
+// whose side along that edge is gone, its neighbours walked on to the
+// edge, cutting out the base on to that edge.
+struct Cut {
+  double contour, area;
+};
+std::vector<Cut> PunchingCuts(double xl, double xr, double yb, double yt, double h0, double lx, double ly) {
+  const double d = h0 / 2;
+  const double from_edge[4] = {xl + lx / 2, lx / 2 - xr, yb + ly / 2, ly / 2 - yt};
+  const double width[4] = {yt - yb, yt - yb, xr - xl, xr - xl};
+  std::vector<Cut> cuts;
   for (int left : {0, 1})
     for (int right : {0, 1})
       for (int bottom : {0, 1})
         for (int top : {0, 1}) {
-          if ((left && !near[0]) || (right && !near[1]) || (bottom && !near[2]) || (top && !near[3])) continue;
+          const int open[4] = {left, right, bottom, top};
+          bool may = true;
+          for (int s = 0; s < 4; ++s) may = may && (!open[s] || from_edge[s] < h0 + width[s] / 2);
+          if (!may) continue;
           const double x0 = left ? -lx / 2 : xl - d, x1 = right ? lx / 2 : xr + d;
           const double y0 = bottom ? -ly / 2 : yb - d, y1 = top ? ly / 2 : yt + d;
-          const double length = (bottom ? 0 : WalkWithin(x0, y0, x1, y0, lx, ly)) +
-                                (right ? 0 : WalkWithin(x1, y0, x1, y1, lx, ly)) +
-                                (top ? 0 : WalkWithin(x1, y1, x0, y1, lx, ly)) +
-                                (left ? 0 : WalkWithin(x0, y1, x0, y0, lx, ly));
-          least = std::min(least, length);
+          const double contour =
+              (bottom ? 0 : WalkWithin(x0, y0, x1, y0, lx, ly)) + (right ? 0 : WalkWithin(x1, y0, x1, y1, lx, ly)) +
+              (top ? 0 : WalkWithin(x1, y1, x0, y1, lx, ly)) + (left ? 0 : WalkWithin(x0, y1, x0, y0, lx, ly));
+          const double a0 = left ? -lx / 2 : std::max(-lx / 2, xl - h0), a1 = right ? lx / 2 : std::min(lx / 2, xr + h0);
+          const double b0 = bottom ? -ly / 2 : std::max(-ly / 2, yb - h0), b1 = top ? ly / 2 : std::min(ly / 2, yt + h0);
+          cuts.push_back({contour, std::max(0.0, a1 - a0) * std::max(0.0, b1 - b0)});
         }
-  return least;
+  return cuts;
 }
 
 // The punching capacity of a pad whose column stands on an edge or at a
@@ -365,9 +378,9 @@ TEST_F(EdgeAndLineFoundations, APadPunchesOnlyThroughTheFacesWithinItsBase) {
 // Pads with the column at the centre, at an edge and at a corner of the
 // base (aligned left, right, down, up, with 0 or 0.2 m from the edge line),
 // designed and checked at heights 0.3 to 1.0, in every unit system: the
-// capacity is that of the shortest contour at mid-depth that stops at the
-// edges (LeastContour), with the soil of the pyramid's base cut at the edges; a
-// designed pad's height carries every row and 5 cm less does not.
+// capacity is the least over the contours at mid-depth that stop at the
+// edges (PunchingCuts), each with the soil of the part of the base it cuts
+// out; a designed pad's height carries every row and 5 cm less does not.
 TEST_F(EdgeAndLineFoundations, SweepEveryPadPunchesThroughItsBaseAlone) {
   int cases = 0;
   for (const UnitSystem& u : kUnits)
@@ -399,18 +412,19 @@ TEST_F(EdgeAndLineFoundations, SweepEveryPadPunchesThroughItsBaseAlone) {
           const double cx = centre(ax, bx, 0.4, offset), cy = centre(ay, by, 0.5, offset);
           const double rk = 75;  // 200#: 7.5 kG/cm2
           auto hand = [&](double h) {
-            // Rk um h0 on the shortest contour at mid-depth that stops at
-            // the edges (LeastContour), never more than 2 (bc + hc + h) h
-            // Rk; the soil under the pyramid's base (h0 beyond the faces,
-            // cut at the edges) with the column's own pressure 150 / A (no
-            // moment), at most R.
+            // The least over the contours at mid-depth that the block can
+            // take (PunchingCuts) of Rk um h0, never more than 2 (bc + hc +
+            // h) h Rk, and the soil under the part of the base the contour
+            // cuts out with the column's own pressure 150 / A (no moment),
+            // at most R.
             const double h0 = h - 0.04;
-            const double um = LeastContour(cx - 0.2, cx + 0.2, cy - 0.25, cy + 0.25, h0 / 2, h0, bx, by);
-            const double faces = std::min(um * h0, 2 * (0.4 + 0.5 + h) * h);
-            const double x0 = std::max(cx - 0.2 - h0, -bx / 2), x1 = std::min(cx + 0.2 + h0, bx / 2);
-            const double y0 = std::max(cy - 0.25 - h0, -by / 2), y1 = std::min(cy + 0.25 + h0, by / 2);
             const double r = std::max(f.SoilResistance, f.BearingPressure) / (fu / (l * l));
-            return faces * rk + (x1 - x0) * (y1 - y0) * std::min(r, 150 / (bx * by));
+            double least = 1e300;
+            for (const Cut& cut : PunchingCuts(cx - 0.2, cx + 0.2, cy - 0.25, cy + 0.25, h0, bx, by)) {
+              const double faces = std::min(cut.contour * h0, 2 * (0.4 + 0.5 + h) * h);
+              least = std::min(least, faces * rk + cut.area * std::min(r, 150 / (bx * by)));
+            }
+            return least;
           };
           for (double h : {0.3, 0.5, 0.7, 1.0}) {
             EXPECT_NEAR(PadPunchingCapacity(f, h * l, 1, tables, UnitsOf(model)) / fu, hand(h), 1e-3 * hand(h))

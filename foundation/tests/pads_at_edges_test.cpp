@@ -161,60 +161,21 @@ struct Pad {
   double lx, ly, bc, hc, cx, cy, h, a1, q, rk, r;
 };
 
-// The length of the contour at offset d around the column that lies within
-// the base, walked in steps of a tenth of a millimetre: a part of it beyond
-// a free edge is no part of the contour.
-double ContourWithin(const Pad& p, double d) {
-  const double x0 = p.cx - p.bc / 2 - d, x1 = p.cx + p.bc / 2 + d;
-  const double y0 = p.cy - p.hc / 2 - d, y1 = p.cy + p.hc / 2 + d;
+// The length of the segment (ax, ay)..(bx, by) that lies within the base,
+// walked in steps of a tenth of a millimetre.
+double WalkWithin(const Pad& p, double ax, double ay, double bx, double by) {
   const double step = 1e-4;
   auto inside = [&](double x, double y) {
     return x >= -p.lx / 2 - 1e-12 && x <= p.lx / 2 + 1e-12 && y >= -p.ly / 2 - 1e-12 && y <= p.ly / 2 + 1e-12;
   };
+  const double run = std::hypot(bx - ax, by - ay);
+  const int n = std::max(1, static_cast<int>(std::round(run / step)));
   double length = 0;
-  auto walk = [&](double ax, double ay, double bx, double by) {
-    const double run = std::hypot(bx - ax, by - ay);
-    const int n = std::max(1, static_cast<int>(std::round(run / step)));
-    for (int i = 0; i < n; ++i) {
-      const double t = (i + 0.5) / n;
-      if (inside(ax + t * (bx - ax), ay + t * (by - ay))) length += run / n;
-    }
-  };
-  walk(x0, y0, x1, y0);
-  walk(x1, y0, x1, y1);
-  walk(x1, y1, x0, y1);
-  walk(x0, y1, x0, y0);
-  return length;
-}
-
-// The shortest contour at mid-depth d = h0 / 2 that the block pushed out
-// can take: ContourWithin, or the contour that runs to the edges whose
-// pyramid's base (h0 beyond the face) reaches past them: its sides along
-// those edges gone, the others drawn on to the edges and walked within the
-// base as ContourWithin walks.
-double LeastContour(const Pad& p, double h0) {
-  const double d = h0 / 2;
-  const double xl = p.cx - p.bc / 2, xr = p.cx + p.bc / 2, yb = p.cy - p.hc / 2, yt = p.cy + p.hc / 2;
-  const bool near[4] = {xl + p.lx / 2 < h0, p.lx / 2 - xr < h0, yb + p.ly / 2 < h0, p.ly / 2 - yt < h0};
-  double least = ContourWithin(p, d);
-  for (int open = 1; open < 16; ++open) {
-    bool may = true;
-    for (int s = 0; s < 4; ++s) may = may && (!(open & (1 << s)) || near[s]);
-    if (!may) continue;
-    // A pad whose sides along the opened edges lie on those edges: the
-    // contour of that pad's column, less those sides.
-    Pad q = p;
-    const double x0 = open & 1 ? -p.lx / 2 : xl - d, x1 = open & 2 ? p.lx / 2 : xr + d;
-    const double y0 = open & 4 ? -p.ly / 2 : yb - d, y1 = open & 8 ? p.ly / 2 : yt + d;
-    q.bc = x1 - x0, q.hc = y1 - y0, q.cx = (x0 + x1) / 2, q.cy = (y0 + y1) / 2;
-    double length = ContourWithin(q, 0);
-    if (open & 1) length -= std::min(y1, p.ly / 2) - std::max(y0, -p.ly / 2);
-    if (open & 2) length -= std::min(y1, p.ly / 2) - std::max(y0, -p.ly / 2);
-    if (open & 4) length -= std::min(x1, p.lx / 2) - std::max(x0, -p.lx / 2);
-    if (open & 8) length -= std::min(x1, p.lx / 2) - std::max(x0, -p.lx / 2);
-    least = std::min(least, length);
+  for (int i = 0; i < n; ++i) {
+    const double t = (i + 0.5) / n;
+    if (inside(ax + t * (bx - ax), ay + t * (by - ay))) length += run / n;
   }
-  return least;
+  return length;
 }
 
 // Sum of max(0, a + b y) over y0..y1, exactly.
@@ -242,23 +203,52 @@ double ContactLoadOver(const BaseContact& c, double x0, double x1, double y0, do
 }
 
 // What the pad carries in punching under a row whose contact pressure is c:
-// the concrete Rk um h0 over the shortest contour at mid-depth h0 / 2 from
-// the column faces that stops at the free edges (LeastContour; where it
-// runs to an edge the pyramid's base, cut at that edge, is the same), never
-// more than the closed
-// 2 (bc + hc + h) h Rk of a column inside the base; and the soil under the
-// pyramid's base (h0 beyond each face, cut at the edges) with the pressure
-// that stands there less the block's weight over it, never more than R
-// over it.
+// the least, over the contours the block pushed out can take, of the
+// concrete Rk um h0, never more than the closed 2 (bc + hc + h) h Rk of a
+// column inside the base, and the soil under the part of the base that
+// contour cuts out, with the pressure that stands there less the block's
+// weight over it, never more than R over it. The contour at mid-depth d =
+// h0 / 2 from the column faces, walked within the base (a part of it beyond
+// a free edge no part of it), cuts out the pyramid's base, h0 beyond each face and
+// cut at the edges. Where a face stands e < h0 + w / 2 from an edge (w its
+// width), the contour that runs on to that edge is the shorter (its side
+// there, w + 2d, gives way to two runs of e - d): its side along that edge
+// gone, its neighbours walked on to the edge, and the part it cuts out
+// reaching the edge.
 double OpenContourCapacity(const Pad& p, const BaseContact& c) {
   const double h0 = p.h - p.a1;
   if (!(h0 > 0)) return 0;
-  const double faces = p.rk * std::min(LeastContour(p, h0) * h0, 2 * (p.bc + p.hc + p.h) * p.h);
-  const double x0 = std::max(-p.lx / 2, p.cx - p.bc / 2 - h0), x1 = std::min(p.lx / 2, p.cx + p.bc / 2 + h0);
-  const double y0 = std::max(-p.ly / 2, p.cy - p.hc / 2 - h0), y1 = std::min(p.ly / 2, p.cy + p.hc / 2 + h0);
-  const double area = std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0);
-  const double relief = ContactLoadOver(c, x0, x1, y0, y1) - p.q * area;
-  return faces + std::min(relief, p.r * area);
+  const double d = h0 / 2;
+  const double xl = p.cx - p.bc / 2, xr = p.cx + p.bc / 2, yb = p.cy - p.hc / 2, yt = p.cy + p.hc / 2;
+  const double from_edge[4] = {xl + p.lx / 2, p.lx / 2 - xr, yb + p.ly / 2, p.ly / 2 - yt};
+  const double width[4] = {p.hc, p.hc, p.bc, p.bc};
+  double least = 1e300;
+  for (int left : {0, 1})
+    for (int right : {0, 1})
+      for (int bottom : {0, 1})
+        for (int top : {0, 1}) {
+          const int open[4] = {left, right, bottom, top};
+          bool may = true;
+          for (int s = 0; s < 4; ++s) may = may && (!open[s] || from_edge[s] < h0 + width[s] / 2);
+          if (!may) continue;
+          // The contour: the rectangle d beyond the faces, drawn on to the
+          // opened edges, less its sides along them.
+          const double x0 = left ? -p.lx / 2 : xl - d, x1 = right ? p.lx / 2 : xr + d;
+          const double y0 = bottom ? -p.ly / 2 : yb - d, y1 = top ? p.ly / 2 : yt + d;
+          const double um = (bottom ? 0 : WalkWithin(p, x0, y0, x1, y0)) + (right ? 0 : WalkWithin(p, x1, y0, x1, y1)) +
+                            (top ? 0 : WalkWithin(p, x1, y1, x0, y1)) + (left ? 0 : WalkWithin(p, x0, y1, x0, y0));
+          const double faces = p.rk * std::min(um * h0, 2 * (p.bc + p.hc + p.h) * p.h);
+          // What it cuts out: h0 beyond each face, cut at the edges, or on
+          // to an opened edge.
+          const double a0 = left ? -p.lx / 2 : std::max(-p.lx / 2, xl - h0);
+          const double a1 = right ? p.lx / 2 : std::min(p.lx / 2, xr + h0);
+          const double b0 = bottom ? -p.ly / 2 : std::max(-p.ly / 2, yb - h0);
+          const double b1 = top ? p.ly / 2 : std::min(p.ly / 2, yt + h0);
+          const double area = std::max(0.0, a1 - a0) * std::max(0.0, b1 - b0);
+          const double relief = ContactLoadOver(c, a0, a1, b0, b1) - p.q * area;
+          least = std::min(least, faces + std::min(relief, p.r * area));
+        }
+  return least;
 }
 
 // The contact pressure of row (fx, fy, fz, mx, my) with the block's weight
@@ -414,25 +404,35 @@ TEST_F(PadsAtEdges, TheSoilUnderThePyramidPressesWithThePressureThatStandsThere)
 //   edges 2 x (0.2 + 0.4 + 0.18) = 1.56, 42.12 (to one edge 0.76 + 2 x
 //   0.78 = 2.32, 62.64). Base 0.96^2 = 0.9216. FZ 60: relief 9.6; closed
 //   81.6, open to both 51.72 < 60.
+// - 0.30 from the left edge, h 0.30 (h0 0.26): the pyramid's base stops
+//   0.04 short of the edge, yet the contour running on to it, 0.66 + 2
+//   (0.3 + 0.4 + 0.13) = 2.32, is shorter than the closed 2.64: 45.24
+//   against 49.5, the part it cuts out 0.96 x 0.92 = 0.8832 m2 against the
+//   pyramid's 0.92^2 = 0.8464. FZ 55: closed 49.5 + 8.08 = 57.58, open
+//   45.24 + 8.43 = 53.67 < 55.
 TEST_F(PadsAtEdges, AColumnNearAFreeEdgePunchesThroughTheContourThatRunsToIt) {
   struct Case {
     double e_left, e_bottom, h, fz, closed, open;
   };
   const double rk = 75, lx = 2.4, area = lx * lx;
   for (const Case c : {Case{0.15, 1.0, 0.30, 50, 55.97, 45.86}, Case{0.30, 1.0, 0.50, 130, 132.06, 128.40},
-                       Case{0.20, 0.20, 0.40, 60, 81.6, 51.72}}) {
+                       Case{0.20, 0.20, 0.40, 60, 81.6, 51.72}, Case{0.30, 1.0, 0.30, 55, 57.58, 53.67}}) {
     SCOPED_TRACE(testing::Message() << c.e_left << " " << c.e_bottom << " h " << c.h);
     const double h0 = c.h - 0.04, d = h0 / 2, w = 0.4 + h0;
-    // The column's faces at -1.2 + e; the closed contour lies within the base.
+    // The column's faces at -1.2 + e; the closed contour lies within the
+    // base, the one to the edge is the shorter.
     ASSERT_GE(c.e_left, d);
-    ASSERT_LT(c.e_left, h0);
     const bool corner = c.e_bottom < h0;
     const double closed_um = 4 * w;
     const double open_um = corner ? 2 * (c.e_left + 0.4 + d) : w + 2 * (c.e_left + 0.4 + d);
-    const double base_x = c.e_left + 0.4 + h0, base_y = corner ? c.e_bottom + 0.4 + h0 : 0.4 + 2 * h0;
-    const double relief = c.fz * base_x * base_y / area;
-    const double closed = std::min(rk * closed_um * h0, 2 * (0.8 + c.h) * c.h * rk) + relief;
-    const double open = rk * open_um * h0 + relief;
+    ASSERT_LT(open_um, closed_um);
+    // The pyramid's base, cut at the edge, and the part the open contour
+    // cuts out, on to the edge.
+    const double closed_x = std::min(c.e_left, h0) + 0.4 + h0, open_x = c.e_left + 0.4 + h0;
+    const double base_y = corner ? c.e_bottom + 0.4 + h0 : 0.4 + 2 * h0;
+    const double closed =
+        std::min(rk * closed_um * h0, 2 * (0.8 + c.h) * c.h * rk) + c.fz * closed_x * base_y / area;
+    const double open = rk * open_um * h0 + c.fz * open_x * base_y / area;
     EXPECT_NEAR(closed, c.closed, 0.005);
     EXPECT_NEAR(open, c.open, 0.005);
     ASSERT_GT(closed, c.fz);
@@ -502,6 +502,7 @@ std::string Typed(double metres, const UnitSystem& u) { return GeneralNumberText
 struct HandVerdict {
   bool full = true, base = true, punching = true;
   double margin = 1e9;
+  double capacity[kFoundationSlots + 1] = {};  // each row's, in T
 };
 HandVerdict HandCheck(const KMong& f, const UnitSystem& u, double cx, double cy, double h) {
   const double l = u.l(), fo = u.f();
@@ -528,6 +529,7 @@ HandVerdict HandCheck(const KMong& f, const UnitSystem& u, double cx, double cy,
       c = HandContact(pad, r, area * 1.5 * 2, 0, 0);
     }
     const double capacity = OpenContourCapacity(pad, c), fz = std::fabs(r[2]);
+    v.capacity[k] = capacity;
     v.punching = v.punching && fz <= capacity;
     v.margin = std::min(v.margin, std::fabs(fz - capacity) / fz);
     // At least as safe as the closed pyramid with R under its whole base.
@@ -545,15 +547,17 @@ std::vector<Forces> SignedCases(double fz) {
 }
 
 // Pads 2.4 m square checked with the column at the centre, at every edge
-// and at the corners (0, 0.05, 0.15 and 0.3 m in from the edge lines), heights
-// 0.3 to 0.8, FZ 30, 90 and 150 T with the shears and moments of both signs,
-// in m/T, cm/kG and mm/kN, the data typed into the check dialog: the run's
-// verdict is the hand rule's (HandCheck). Then pads designed from their
-// alignment at the centre, edges and corners: the designed height passes
-// the hand rule and 5 cm less does not.
+// and at the corners (0, 0.05, 0.15 and 0.3 m in from the edge lines),
+// heights 0.3 to 0.8, FZ 12, 30, 90 and 150 T with the shears and moments
+// of both signs, in m/T, cm/kG and mm/kN, the data typed into the check
+// dialog: every row's punching capacity is the hand rule's, under FZ 12
+// with a corner of the base lifted, and the run's verdict is the hand
+// rule's (HandCheck) where every row presses the whole base. Then pads
+// designed from their alignment at the centre, edges and corners: the
+// designed height passes the hand rule and 5 cm less does not.
 TEST_F(PadsAtEdges, SweepEveryPadPunchesThroughTheContourWithinItsBase) {
-  int checked = 0, near = 0, lifted = 0, passed = 0, failed = 0, designed = 0;
-  for (double fz : {30.0, 90.0, 150.0}) {
+  int checked = 0, near = 0, lifted = 0, light = 0, passed = 0, failed = 0, designed = 0;
+  for (double fz : {12.0, 30.0, 90.0, 150.0}) {
     const Model combined = CombinedColumn(SignedCases(fz), dir_.path());
     ASSERT_EQ(combined.FoundationCount(), 1u);
     for (const UnitSystem& u : kUnits) {
@@ -575,8 +579,15 @@ TEST_F(PadsAtEdges, SweepEveryPadPunchesThroughTheContourWithinItsBase) {
             RunDesign(model);
             const KMong& f = model.Foundations[1];
             const HandVerdict v = HandCheck(f, u, cx, cy, h);
+            // Every row's capacity, the rows that lift a corner with the
+            // contact pressure held to statics.
+            for (int k = 1; k <= kFoundationSlots; ++k) {
+              const double run = PadPunchingCapacity(f, h * u.l(), k, GlobalEngineeringTables(), UnitsOf(model));
+              EXPECT_NEAR(run / u.f(), v.capacity[k], 1e-3 * std::fabs(v.capacity[k]) + 1e-3) << "row " << k;
+            }
             if (!v.full) {
               ++lifted;
+              light += fz < 30;
               continue;
             }
             if (v.margin < 1e-3) {
@@ -628,7 +639,8 @@ TEST_F(PadsAtEdges, SweepEveryPadPunchesThroughTheContourWithinItsBase) {
   EXPECT_GT(checked, 300);
   EXPECT_GT(passed, 50);
   EXPECT_GT(failed, 50);
-  EXPECT_LT(near + lifted, checked / 5);
+  EXPECT_LT(near + lifted - light, checked / 5);
+  EXPECT_GT(light, 50);
   EXPECT_GT(designed, 80);
 }
 
