@@ -487,8 +487,13 @@ void IntoUnits(Model& m, const UnitSystem& u) {
     for (int c = 0; c < 6; ++c) scale(f.ReactionRows[k][c], c < 3 ? fo : fo * l);
 }
 
-// A length in metres as an engineer types it in the model's unit.
-std::string Typed(double metres, const UnitSystem& u) { return GeneralNumberText(metres * u.l()); }
+// A length in metres as an engineer types it in the model's unit, with a
+// decimal comma ("0,3").
+std::string Typed(double metres, const UnitSystem& u) {
+  std::string text = GeneralNumberText(metres * u.l());
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
 
 // The verdict the hand rule gives a pad of f's size and column place at
 // height h (in metres, the column 0.4 square at cx, cy, 1.5 m deep, 200#,
