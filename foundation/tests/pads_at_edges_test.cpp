@@ -749,7 +749,9 @@ double MomentBeyond(const BaseContact& c, double lx, double ly, bool along_x, do
 
 // Pads at each edge and at two corners of their base (0 and 0.1 m in from
 // the edge line), carrying the column's eccentric moment, FZ 30 to 300 T
-// with a sideways push of either sign, in m/T, cm/kG and mm/kN, designed
+// with a sideways push of either sign, or with a row whose MY of either
+// sign leans the base away from the column or harder towards it, in m/T,
+// cm/kG and mm/kN, designed
 // from the dialog as it opens (bars 12 to 22 mm): each is designed, every
 // face's moment that of the contact pressure beyond it worked here (held to
 // statics; for a pad leaning one way also in closed form, EdgePadMoments),
@@ -762,9 +764,19 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
     int x, y;
   };
   int designed = 0, lifts = 0, crowded = 0;
-  for (double fx : {0.0, 3.0, -3.0}) {
+  // The sideways push FX, and MY per tonne of FZ in a second load case
+  // (turning the base by -MY: 1.2 FZ leans a pad whose column stands within
+  // 1.2 of the base's centre the other way under that row).
+  struct Push {
+    double fx, my;
+  };
+  int flipped = 0;
+  for (const Push push : {Push{0, 0}, Push{3, 0}, Push{-3, 0}, Push{0, 1.2}, Push{0, -1.2}}) {
+    const double fx = push.fx;
     for (double fz = 30; fz <= 300; fz += 45) {
-      const Model combined = CombinedColumn({{fx, 0, fz, 0, 0}}, dir_.path());
+      std::vector<Forces> cases = {{fx, 0, fz, 0, 0}};
+      if (push.my != 0) cases.push_back({0, 0, fz, 0, push.my * fz});
+      const Model combined = CombinedColumn(cases, dir_.path());
       ASSERT_EQ(combined.FoundationCount(), 1u);
       for (const UnitSystem& u : kUnits) {
         Model base = combined;
@@ -772,7 +784,7 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
         IntoUnits(base, u);
         for (Align a : {Align{2, 1}, Align{3, 1}, Align{1, 2}, Align{1, 3}, Align{2, 2}, Align{3, 3}})
           for (double offset : {0.0, 0.1}) {
-            SCOPED_TRACE(testing::Message() << u.name << " FX " << fx << " FZ " << fz << " align " << a.x << " "
+            SCOPED_TRACE(testing::Message() << u.name << " FX " << fx << " MY/FZ " << push.my << " FZ " << fz << " align " << a.x << " "
                                             << a.y << " offset " << offset);
             Model model = base;
             PadFootingDesignForm form = PadFootingDesignDefaults(model);
@@ -817,7 +829,9 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
               const double mr = MomentBeyond(c, b, w, true, cx + 0.2, true);
               const double mb = MomentBeyond(c, b, w, false, cy - 0.2, false);
               const double mt = MomentBeyond(c, b, w, false, cy + 0.2, true);
-              if (fx == 0 && a.y == 1 && offset == 0) {
+              // A row that leans the base away from the column.
+              flipped += (cx < 0 && c.Gx > 0) || (cx > 0 && c.Gx < 0) || (cy < 0 && c.Gy > 0) || (cy > 0 && c.Gy < 0);
+              if (fx == 0 && push.my == 0 && a.y == 1 && offset == 0) {
                 const EdgeMoments e = EdgePadMoments(r[2], b, w, 2, 0.4, 0.4);
                 EXPECT_NEAR(std::max(ml, mr), e.far, 2e-3 * e.far + 1e-6);
                 EXPECT_NEAR(mb, e.across, 2e-3 * e.across);
@@ -872,6 +886,7 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
     }
   }
   EXPECT_GT(designed, 400);
+  EXPECT_GT(flipped, 5);
   EXPECT_GT(lifts + crowded, 0);
 }
 
