@@ -751,14 +751,15 @@ double MomentBeyond(const BaseContact& c, double lx, double ly, bool along_x, do
 // the edge line), carrying the column's eccentric moment, FZ 30 to 300 T
 // with a sideways push of either sign, or with a row whose MY of either
 // sign leans the base away from the column or harder towards it, in m/T,
-// cm/kG and mm/kN, designed
-// from the dialog as it opens (bars 12 to 22 mm): each is designed, every
-// face's moment that of the contact pressure beyond it worked here (held to
-// statics; for a pad leaning one way also in closed form, EdgePadMoments),
-// its steel from that moment, the report window's first bars placing it;
-// or it is refused for a reason that holds: its base lifts too far (told
-// that it needs tie beams), or no bar up to 22 mm at 50 mm places the
-// steel its contact pressure needs, worked here.
+// cm/kG and mm/kN, designed from the dialog as it opens (bars 12 to 22
+// mm): each is designed, every face's moment that of the contact pressure
+// beyond it worked here (held to statics; for a pad leaning one way also in
+// closed form, EdgePadMoments), its steel from that moment, the report
+// window's first bars placing it, its punching capacity under each row the
+// hand rule's under that pressure (OpenContourCapacity) and carrying the
+// row; or it is refused for a reason that holds: its base lifts too far
+// (told that it needs tie beams), or no bar up to 22 mm at 50 mm places
+// the steel its contact pressure needs, worked here.
 TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrToldWhy) {
   struct Align {
     int x, y;
@@ -816,7 +817,8 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
               return align == 2 ? -(size / 2 - 0.2 - offset) : align == 3 ? size / 2 - 0.2 - offset : 0.0;
             };
             const double cx = centre(a.x, b), cy = centre(a.y, w);
-            const Pad pad{b, w, 0.4, 0.4, cx, cy, h, 0.04, 4, 75, 0};
+            const double r_large = std::max(f.SoilResistance, f.BearingPressure) / (fo / (l * l));
+            const Pad pad{b, w, 0.4, 0.4, cx, cy, h, 0.04, 4, 75, r_large};
             ASSERT_GT(h, 0.04);
             double need_x = 0, need_y = 0;
             for (int k = 1; k <= kFoundationSlots; ++k) {
@@ -825,6 +827,14 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
               for (int c = 0; c < 6; ++c) r[c] = static_cast<float>(r[c] / (c < 3 ? fo : fo * l));
               const BaseContact c = HandContact(pad, r, b * w * 2 * 2, cx, cy);
               ASSERT_TRUE(c.Holds);
+              // Punching under the pressure that leans towards the column
+              // (or away from it), and a designed pad carries the row.
+              const double punching = OpenContourCapacity(pad, c);
+              EXPECT_NEAR(PadPunchingCapacity(f, f.FootingHeight, k, GlobalEngineeringTables(), UnitsOf(model)) / fo,
+                          punching, 1e-3 * std::fabs(punching) + 1e-3);
+              if (f.PadFootingOk == 1) {
+                EXPECT_LE(std::fabs(r[2]), punching * (1 + 1e-6));
+              }
               const double ml = MomentBeyond(c, b, w, true, cx - 0.2, false);
               const double mr = MomentBeyond(c, b, w, true, cx + 0.2, true);
               const double mb = MomentBeyond(c, b, w, false, cy - 0.2, false);
