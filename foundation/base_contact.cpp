@@ -105,6 +105,18 @@ BaseContact ContactPressure(double n, double mx, double my, double lx, double ly
   return out;
 }
 
+ContactLoad ContactLoadWithin(const BaseContact& c, double x0, double x1, double y0, double y1) {
+  ContactLoad out;
+  if (!c.Holds || !(x1 > x0) || !(y1 > y0)) return out;
+  const std::vector<Point> part = Clip({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c.P0, c.Gx, c.Gy);
+  if (part.size() < 3) return out;
+  const PolygonMoments m = MomentsOf(part);
+  out.Load = c.P0 * m.a + c.Gx * m.sx + c.Gy * m.sy;
+  out.SumX = c.P0 * m.sx + c.Gx * m.sxx + c.Gy * m.sxy;
+  out.SumY = c.P0 * m.sy + c.Gx * m.sxy + c.Gy * m.syy;
+  return out;
+}
+
 BaseContact RowContact(const KMong& f, int k, double lx, double ly, double lever, double extraN) {
   const ForceRow& r = f.ReactionRows[k];
   const ColumnMoments m = ColumnMomentsOnBase(f, r, lever);

@@ -33,6 +33,16 @@ struct BaseContact {
 // for n not positive, a resultant outside the base, or no settled contact.
 BaseContact ContactPressure(double n, double mx, double my, double lx, double ly);
 
+// What the contact pressure c puts on the part x0..x1 by y0..y1 of the
+// base, nothing where the base lifts: the load Sum p dA and its first
+// moments SumX = Sum p x dA, SumY = Sum p y dA (about the base's centre).
+// Exact over the part in contact; an empty part, or a pressure that does
+// not hold, puts nothing.
+struct ContactLoad {
+  double Load = 0, SumX = 0, SumY = 0;
+};
+ContactLoad ContactLoadWithin(const BaseContact& c, double x0, double x1, double y0, double y1);
+
 // The same under reaction row k (1..12) of foundation f on a base lx by ly:
 // the load FZ + extraN, the moments of ColumnMomentsOnBase at `lever`.
 BaseContact RowContact(const KMong& f, int k, double lx, double ly, double lever, double extraN);

@@ -51,6 +51,12 @@ std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, double width, 
   return list;
 }
 
+// Whether pad footing f carries its column's eccentric moment: the moment
+// counts and the column stands off the base's centre.
+bool CarriesEccentricMoment(const KMong& f) {
+  return f.EccentricMoments && (f.ColumnOffsetX != 0 || f.ColumnOffsetY != 0);
+}
+
 }  // namespace
 
 bool SteelIsPlaced(const KMong& f) {
@@ -108,11 +114,28 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
         ml = std::max(ml, l), mr = std::max(mr, r_), mb = std::max(mb, b), mt = std::max(mt, t);
       }
     } else {
-      const double p = PadPressure(f, k, units);
-      ml = CantileverMoment(p, xl + lx / 2, ly);
-      mr = CantileverMoment(p, lx / 2 - xr, ly);
-      mb = CantileverMoment(p, yb + ly / 2, lx);
-      mt = CantileverMoment(p, ly / 2 - yt, lx);
+      // Where the column's own moment leans the pressure towards it and
+      // lifts the far part of the base, each face turns what the contact
+      // pressure puts beyond it.
+      const BaseContact c = CarriesEccentricMoment(f)
+                                ? RowContact(f, k, lx, ly, h, lx * ly * f.Depth * units.BlockUnitWeight)
+                                : BaseContact{};
+      if (c.Holds) {
+        const ContactLoad left = ContactLoadWithin(c, -lx / 2, xl, -ly / 2, ly / 2);
+        const ContactLoad right = ContactLoadWithin(c, xr, lx / 2, -ly / 2, ly / 2);
+        const ContactLoad bottom = ContactLoadWithin(c, -lx / 2, lx / 2, -ly / 2, yb);
+        const ContactLoad top = ContactLoadWithin(c, -lx / 2, lx / 2, yt, ly / 2);
+        ml = std::max(0.0, xl * left.Load - left.SumX);
+        mr = std::max(0.0, right.SumX - xr * right.Load);
+        mb = std::max(0.0, yb * bottom.Load - bottom.SumY);
+        mt = std::max(0.0, top.SumY - yt * top.Load);
+      } else {
+        const double p = PadPressure(f, k, units);
+        ml = CantileverMoment(p, xl + lx / 2, ly);
+        mr = CantileverMoment(p, lx / 2 - xr, ly);
+        mb = CantileverMoment(p, yb + ly / 2, lx);
+        mt = CantileverMoment(p, ly / 2 - yt, lx);
+      }
     }
     f.MomentsX[k] = {0, 0, float(ml), float(mr), 0};
     f.MomentsY[k] = {0, 0, float(mb), float(mt), 0};

@@ -37,7 +37,11 @@ double EffectiveDepth(const KMong& f);
 // placing the whole (or half the) area across the other side of the plan
 // (bars along X across PlanSizeY, along Y across PlanSizeX). A pile cap
 // takes its moments from the pile reactions beyond each face; a pad
-// footing from the governing pressure over the cantilever beyond each face.
+// footing from the governing pressure over the cantilever beyond each face,
+// or, where it carries its column's eccentric moment (EccentricMoments, the
+// column off the centre), from the contact pressure beyond each face (the
+// part of the base that lifts pressing nothing), the block's weight on the
+// base counted as in the governing pressure.
 // The area carrying a moment M is M / (0.9 h0 Ra) with h0 the EffectiveDepth.
 // A design raises each area to MinSteelRatio of the section; a check takes
 // no minimum, fills no bar list, and gives no area when h0 is not

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "foundation/base_contact.h"
@@ -33,8 +34,7 @@ bool BasePasses(KMong& f, const Kmkcl& soil, double b, double l, double h, const
 
 bool PunchingPasses(const KMong& f, double h, const EngineeringTables& tables, const FoundationUnits& units) {
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    const double fz = std::fabs(f.ReactionRows[k][2]);
-    if (fz > PadPunchingCapacity(f, h, fz, tables, units)) return false;
+    if (std::fabs(f.ReactionRows[k][2]) > PadPunchingCapacity(f, h, k, tables, units)) return false;
   }
   return true;
 }
@@ -77,46 +77,60 @@ std::string PadFootingLift(const Model& model, const KMong& f) {
   return {};
 }
 
-double PadPunchingCapacity(const KMong& f, double h, double load, const EngineeringTables& tables,
+double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,
                            const FoundationUnits& units) {
   const double rk = (f.ConcreteGrade >= 1 && f.ConcreteGrade <= kGradeCount5574)
                         ? tables.ConcreteTable5574[f.ConcreteGrade].Rk * units.KgPerCm2
                         : 0;
   const double bc = f.ColumnSizeX, hc = f.ColumnSizeY, lx = f.PlanSizeX, ly = f.PlanSizeY;
+  const double h0 = h - f.CoverA1;
+  if (!(h0 > 0)) return 0;
   // The column where the design's alignment puts it on this size, or where
   // a check was given it.
   const double cx = f.DesignMode == 1 ? EccentricityX(f) : f.ColumnOffsetX;
   const double cy = f.DesignMode == 1 ? EccentricityY(f) : f.ColumnOffsetY;
-  // From each column face (left, right, bottom, top) to the base's edge.
-  const double edge[4] = {std::max(0.0, lx / 2 + cx - bc / 2), std::max(0.0, lx / 2 - cx - bc / 2),
-                          std::max(0.0, ly / 2 + cy - hc / 2), std::max(0.0, ly / 2 - cy - hc / 2)};
-  const double width[4] = {hc, hc, bc, bc};
-  // The faces of the 45-degree pyramid from the column faces down to h, each
-  // where it lies within the base: a face whose column face stands e from
-  // the edge goes down to r = min(e, h) before it leaves the base, and at
-  // depth z flares z beyond each column corner, no farther than the
-  // neighbouring face's reach. Their vertical projection against the whole
-  // pyramid's, 2 (bc + hc + 2h) h, is the share of the four faces'
-  // 2 (bc + hc + h) h Rk that the base keeps.
-  double reach[4];
-  for (int side = 0; side < 4; ++side) reach[side] = std::clamp(edge[side], 0.0, std::max(h, 0.0));
-  // The integral of min(z, a) over z from 0 to r.
-  auto flare = [](double r, double a) { return r <= a ? r * r / 2 : a * r - a * a / 2; };
-  const int neighbours[4][2] = {{2, 3}, {2, 3}, {0, 1}, {0, 1}};
-  double within = 0;
-  for (int side = 0; side < 4; ++side) {
-    const double r = reach[side];
-    within += width[side] * r + flare(r, reach[neighbours[side][0]]) + flare(r, reach[neighbours[side][1]]);
-  }
-  const double whole = 2 * (bc + hc + 2 * h) * h;
-  const double faces = whole > 0 ? 2 * (bc + hc + h) * h * within / whole : 0.0;
-  // The soil inside the pyramid's base, where it lies within the base,
-  // pushes back with what the column puts on the base, never more than it
-  // could bear.
-  const double area = lx * ly;
+  const double xl = cx - bc / 2, xr = cx + bc / 2, yb = cy - hc / 2, yt = cy + hc / 2;
+  const double block = units.BlockUnitWeight * f.Depth;
+  const BaseContact contact = RowContact(f, k, lx, ly, h, lx * ly * block);
   const double r = std::max(f.SoilResistance, f.BearingPressure);
-  const double p = area > 0 ? std::min(r, load / area) : 0.0;
-  return faces * rk + (bc + reach[0] + reach[1]) * (hc + reach[2] + reach[3]) * p;
+  const double most = 2 * (bc + hc + h) * h;
+  // The sides of the contour (left, right, bottom, top): where each lies at
+  // mid-depth d = h0 / 2 beyond its column face, where the pyramid's base
+  // reaches (h0 beyond it), and the base's edge on that side.
+  const double d = h0 / 2;
+  const double face[4] = {xl, xr, yb, yt};
+  const double outward[4] = {-1, 1, -1, 1};
+  const double edge[4] = {-lx / 2, lx / 2, -ly / 2, ly / 2};
+  const double width[4] = {hc, hc, bc, bc};
+  // The block pushed out stops at a free edge: a side whose contour would
+  // lie beyond its edge is gone, and one whose face stands less than h0 +
+  // w / 2 from its edge (w its width) may be, the contour running on to
+  // that edge being there the shorter (two runs of e - d for a side of w +
+  // 2d). Where a side is gone its neighbours, and the part of the base the
+  // block cuts out, run to that edge. The least of those governs.
+  double least = std::numeric_limits<double>::infinity();
+  for (int open = 0; open < 16; ++open) {
+    double line[4], reach[4];
+    bool possible = true;
+    for (int side = 0; side < 4; ++side) {
+      const bool is_open = open & (1 << side);
+      const double room = outward[side] * (edge[side] - face[side]);
+      if ((room < d && !is_open) || (room >= h0 + width[side] / 2 && is_open)) possible = false;
+      line[side] = is_open ? edge[side] : face[side] + outward[side] * d;
+      reach[side] = is_open ? edge[side] : face[side] + outward[side] * std::min(h0, std::max(room, 0.0));
+    }
+    if (!possible) continue;
+    double contour = 0;
+    for (int side = 0; side < 4; ++side) {
+      if (open & (1 << side)) continue;
+      contour += side < 2 ? line[3] - line[2] : line[1] - line[0];
+    }
+    const double faces = rk * std::min(contour * h0, most);
+    const double area = std::max(0.0, reach[1] - reach[0]) * std::max(0.0, reach[3] - reach[2]);
+    const double relief = ContactLoadWithin(contact, reach[0], reach[1], reach[2], reach[3]).Load - block * area;
+    least = std::min(least, faces + std::min(relief, r * area));
+  }
+  return std::isfinite(least) ? least : 0.0;
 }
 
 bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tables) {

@@ -18,19 +18,22 @@ namespace zeb {
 // The most widths and the most heights a design tries.
 inline constexpr int kMaxPadTrials = 101;
 
-// What the footing carries in punching at height h under a column load
-// `load`: 2 (bc + hc + h) h Rk + (bc + 2h)(hc + 2h) p for a column h or
-// more from every edge, with p the pressure the load puts on the base,
-// load / (Lx Ly), bounded by the larger of the two soil resistances of f.
-// Only what lies within the base counts: the faces carry that share of
-// 2 (bc + hc + h) h Rk that the vertical projection of the 45-degree
-// pyramid's faces within the base is of the whole pyramid's, 2 (bc + hc +
-// 2h) h (a face whose column face stands e < h from the edge goes down
-// only to e; a face along an edge loses its flare beyond it), and the
-// pyramid's base is cut at the edges. The column stands where the design's
-// alignment puts it on f's size, or where a check gave it
-// (ColumnOffsetX/Y).
-double PadPunchingCapacity(const KMong& f, double h, double load, const EngineeringTables& tables,
+// What the footing carries in punching at height h under reaction row k:
+// the concrete Rk um h0 on the contour at mid-depth, h0 / 2 beyond the
+// column faces (h0 = h - CoverA1), that stops at the free edges, never
+// more than 2 (bc + hc + h) h Rk; and the soil under the punching pyramid's
+// base, h0 beyond each column face and cut at the edges, pushing back with
+// the row's contact pressure there (ContactLoadWithin, the part of the base
+// that lifts pressing nothing) less the block's weight over it, never more
+// than the larger soil resistance of f over that base. A side of the
+// contour beyond an edge is gone; one whose column face stands less than
+// h0 + w / 2 from its edge (w the face's width), where the contour that
+// runs on to the edge is the shorter, is taken both ways, around and gone;
+// where a side is gone its neighbours, and the part of the base the block
+// cuts out, run to that edge. The least of these governs. The column stands
+// where the design's alignment puts it on f's size, or where a check gave
+// it (ColumnOffsetX/Y); the row's moments take h as their lever.
+double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTables& tables,
                            const FoundationUnits& units);
 
 // The first reaction row that lifts pad footing f at its size and height,

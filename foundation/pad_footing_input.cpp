@@ -1,6 +1,6 @@
 #include "foundation/pad_footing_input.h"
 
-#include "core/text.h"
+#include "core/typed_number.h"
 #include "foundation/pile_cap_input.h"
 #include "foundation/soil.h"
 
@@ -11,11 +11,6 @@ const char* const kDepthMessage = "Sai dữ liệu về chiều sâu mòng.";
 
 PadFootingCheck NotANumber(PadFootingField field, const char* label) {
   return {field, std::string("Sai kiểu dữ liệu ") + label + "."};
-}
-
-std::string Trimmed(std::string s) {
-  TrimBlanks(s);
-  return s;
 }
 
 std::uint8_t Position(int position) {
@@ -39,7 +34,7 @@ template <std::size_t N>
 PadFootingCheck ReadRules(const Rule (&rules)[N]) {
   for (const Rule& r : rules) {
     float v = 0;
-    const bool number = ReadEditFloat(Trimmed(r.text), v);
+    const bool number = ReadTypedSingle(r.text, v);
     const bool inRange = r.range == Rule::Any || (r.range == Rule::Positive ? v > 0 : v >= 0);
     if (!number && r.range == Rule::Any) return NotANumber(r.field, r.label);
     if (!number || !inRange) return {r.field, r.refusal};

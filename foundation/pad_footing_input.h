@@ -78,6 +78,8 @@ struct PadFootingCheck {
   bool ok() const { return field == PadFootingField::None; }
 };
 
+// Every field is read as engineers type numbers (ReadTypedNumber: a
+// decimal comma, blanks around the number).
 // OK of the design dialog: depth and ratio numbers not below 0, initial
 // width and height above 0, each with its own message; every other field
 // a number ("Sai kiểu dữ liệu " and its label). The first failure leaves

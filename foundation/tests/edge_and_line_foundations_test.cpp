@@ -265,60 +265,94 @@ TEST_F(EdgeAndLineFoundations, SweepEveryOfferedBarCarriesTheAreaOrTheCapIsTold)
   EXPECT_GT(offered, 100);
   EXPECT_GT(told, 0);
 }
-
-// ------------------------------------------------------------ pad punching
-
-// The vertical projection of the faces of the 45-degree punching pyramid
-// under a column (xl..xr by yb..yt) down to depth h that lies within a base
-// lx by ly centred on the origin. At depth z the pyramid's section is the
-// column grown by z on every side; a side of it counts while it lies inside
-// the base, over its length within the base (a side beyond an edge has
-// left the base, the cut at the edge is no failure surface). Summed over
-// depth by midpoints; on an unbounded base it gives 2 (bc + hc + 2h) h.
-double PyramidFacesWithin(double xl, double xr, double yb, double yt, double h, double lx, double ly) {
-  const int steps = 4000;
-  double area = 0;
-  for (int i = 0; i < steps; ++i) {
-    const double z = (i + 0.5) * h / steps;
-    const double x0 = xl - z, x1 = xr + z, y0 = yb - z, y1 = yt + z;
-    const double along_x = std::min(x1, lx / 2) - std::max(x0, -lx / 2);
-    const double along_y = std::min(y1, ly / 2) - std::max(y0, -ly / 2);
-    double perimeter = 0;
-    if (x0 > -lx / 2) perimeter += along_y;
-    if (x1 < lx / 2) perimeter += along_y;
-    if (y0 > -ly / 2) perimeter += along_x;
-    if (y1 < ly / 2) perimeter += along_x;
-    area += perimeter * h / steps;
+// The length of the segment (ax, ay)..(bx, by) that lies within a base lx
+// by ly centred on the origin, walked in 40,000 steps.
+double WalkWithin(double ax, double ay, double bx, double by, double lx, double ly) {
+  auto inside = [&](double x, double y) {
+    return x >= -lx / 2 - 1e-12 && x <= lx / 2 + 1e-12 && y >= -ly / 2 - 1e-12 && y <= ly / 2 + 1e-12;
+  };
+  const int n = 40000;
+  const double run = std::hypot(bx - ax, by - ay);
+  double length = 0;
+  for (int i = 0; i < n; ++i) {
+    const double t = (i + 0.5) / n;
+    if (inside(ax + t * (bx - ax), ay + t * (by - ay))) length += run / n;
   }
-  return area;
+  return length;
+}
+
+// The length of the contour around a column (xl..xr by yb..yt) at offset d
+// from its faces that lies within a base lx by ly centred on the origin: a
+// part of it beyond a free edge is no part of the contour. On an unbounded
+// base it gives 2 (bc + hc + 4d).
+double ContourWithin(double xl, double xr, double yb, double yt, double d, double lx, double ly) {
+  const double x0 = xl - d, x1 = xr + d, y0 = yb - d, y1 = yt + d;
+  return WalkWithin(x0, y0, x1, y0, lx, ly) + WalkWithin(x1, y0, x1, y1, lx, ly) +
+         WalkWithin(x1, y1, x0, y1, lx, ly) + WalkWithin(x0, y1, x0, y0, lx, ly);
+}
+
+// The contours at mid-depth d = h0 / 2 around the column (xl..xr by
+// yb..yt) that the block pushed out can take, each with the area of the
+// base it cuts out: ContourWithin, cutting out the pyramid's base (h0
+// beyond the faces, cut at the edges); and, where a face stands e < h0 + w
+// / 2 from an edge (w its width: the contour running on to that edge is
+// there the shorter, two runs of e - d for a side of w + 2d), the contour
+// whose side along that edge is gone, its neighbours walked on to the
+// edge, cutting out the base on to that edge.
+struct Cut {
+  double contour, area;
+};
+std::vector<Cut> PunchingCuts(double xl, double xr, double yb, double yt, double h0, double lx, double ly) {
+  const double d = h0 / 2;
+  const double from_edge[4] = {xl + lx / 2, lx / 2 - xr, yb + ly / 2, ly / 2 - yt};
+  const double width[4] = {yt - yb, yt - yb, xr - xl, xr - xl};
+  std::vector<Cut> cuts;
+  for (int left : {0, 1})
+    for (int right : {0, 1})
+      for (int bottom : {0, 1})
+        for (int top : {0, 1}) {
+          const int open[4] = {left, right, bottom, top};
+          bool may = true;
+          for (int s = 0; s < 4; ++s) may = may && (!open[s] || from_edge[s] < h0 + width[s] / 2);
+          if (!may) continue;
+          const double x0 = left ? -lx / 2 : xl - d, x1 = right ? lx / 2 : xr + d;
+          const double y0 = bottom ? -ly / 2 : yb - d, y1 = top ? ly / 2 : yt + d;
+          const double contour =
+              (bottom ? 0 : WalkWithin(x0, y0, x1, y0, lx, ly)) + (right ? 0 : WalkWithin(x1, y0, x1, y1, lx, ly)) +
+              (top ? 0 : WalkWithin(x1, y1, x0, y1, lx, ly)) + (left ? 0 : WalkWithin(x0, y1, x0, y0, lx, ly));
+          const double a0 = left ? -lx / 2 : std::max(-lx / 2, xl - h0), a1 = right ? lx / 2 : std::min(lx / 2, xr + h0);
+          const double b0 = bottom ? -ly / 2 : std::max(-ly / 2, yb - h0), b1 = top ? ly / 2 : std::min(ly / 2, yt + h0);
+          cuts.push_back({contour, std::max(0.0, a1 - a0) * std::max(0.0, b1 - b0)});
+        }
+  return cuts;
 }
 
 // The punching capacity of a pad whose column stands on an edge or at a
-// corner of its base: a 3.3 m square pad, h 0.7, column 0.4, grade 200#
-// (Rk 7.5 kG/cm2 = 75 T/m2), FZ 200 T with tie beams (no eccentric moment).
-// A column inside the base carries 2 (0.4 + 0.4 + 0.7) x 0.7 x 75 = 157.5
-// T on its four faces, whose projection is 2 (0.8 + 1.4) x 0.7 = 3.08 m2;
-// a base keeps the share of the faces that lies within it:
-// - at the left edge the face towards the edge is gone, the two faces along
-//   the edge lose their flare beyond it, 0.4 x 0.7 + 0.7^2 / 2 = 0.525 m2
-//   each, the far face keeps 0.4 x 0.7 + 0.7^2 = 0.77 m2: 1.82 m2, 93.07 T;
-//   the soil under the pyramid's base cut at the edge, (0.4 + 0.7) x (0.4 +
-//   1.4) = 1.98 m2 at 200 / 3.3^2 = 18.365 T/m2, adds 36.36 T: 129.43 T;
-// - at the corner two faces of 0.525 m2 remain, 1.05 m2, 53.69 T, and the
-//   soil under (0.4 + 0.7)^2 = 1.21 m2 adds 22.22 T: 75.91 T.
-// Keeping the full share of the faces along the edge would give 154.5 and
-// 101.0 T, a pad 19 % and 33 % thinner in its punching than its base holds.
+// corner of its base: a 3.3 m square pad 1.5 m deep, h 0.7 with its bars
+// 0.04 above the bottom (h0 0.66), column 0.4, grade 200# (Rk 7.5 kG/cm2 =
+// 75 T/m2), FZ 200 T with tie beams (no eccentric moment). The concrete
+// carries Rk um h0 on the contour at mid-depth, 0.33 beyond the column's
+// faces, that stops at the free edges, never more than a column inside the
+// base carries by 2 (0.4 + 0.4 + 0.7) x 0.7 x 75 = 157.5 T:
+// - at the left edge the near side is gone, the far side runs 0.4 + 0.66 =
+//   1.06 and the two along the edge 0.4 + 0.33 = 0.73 each: um 2.52, 75 x
+//   2.52 x 0.66 = 124.74 T; the soil under the pyramid's base, 0.66 beyond
+//   the faces and cut at the edge, 1.06 x 1.72 = 1.8232 m2, presses with
+//   (200 + 32.67) / 10.89 less the block's 3 T/m2, 18.365 T/m2: 33.48 T,
+//   158.22 T;
+// - at the corner two sides of 0.73 remain, 72.27 T, and the soil under
+//   1.06^2 = 1.1236 m2 adds 20.64 T: 92.91 T.
 TEST_F(EdgeAndLineFoundations, APadPunchesOnlyThroughTheFacesWithinItsBase) {
   struct Case {
     const char* name;
     float offsetX, offsetY;
-    double faces, soil, hand;
+    double contour, soil, hand;
   };
   const float edge = -(3.3f / 2 - 0.2f);
   const double p = 200 / (3.3 * 3.3);
   const Case cases[] = {
-      {"edge", edge, 0, 2 * 0.525 + 0.77, 1.1 * 1.8, 129.43},
-      {"corner", edge, edge, 2 * 0.525, 1.1 * 1.1, 75.91},
+      {"edge", edge, 0, 1.06 + 2 * 0.73, 1.06 * 1.72, 158.22},
+      {"corner", edge, edge, 2 * 0.73, 1.06 * 1.06, 92.91},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -330,12 +364,13 @@ TEST_F(EdgeAndLineFoundations, APadPunchesOnlyThroughTheFacesWithinItsBase) {
     f.ColumnOffsetX = c.offsetX;
     f.ColumnOffsetY = c.offsetY;
     f.SoilResistance = f.BearingPressure = 100;
+    test::SetAllRows(f, 0, 0, 200, 0, 0);
     const double xl = c.offsetX - 0.2, yb = c.offsetY - 0.2;
-    EXPECT_NEAR(PyramidFacesWithin(xl, xl + 0.4, yb, yb + 0.4, 0.7, 3.3, 3.3), c.faces, 1e-6);
-    const double hand = 157.5 * c.faces / 3.08 + c.soil * p;
+    EXPECT_NEAR(ContourWithin(xl, xl + 0.4, yb, yb + 0.4, 0.33, 3.3, 3.3), c.contour, 1e-4);
+    const double hand = 75 * c.contour * 0.66 + c.soil * p;
     EXPECT_NEAR(hand, c.hand, 0.01);
     FoundationUnits metres;
-    EXPECT_NEAR(PadPunchingCapacity(f, 0.7, 200, test::BuiltInTables(), metres), hand, 0.01);
+    EXPECT_NEAR(PadPunchingCapacity(f, 0.7, 1, test::BuiltInTables(), metres), hand, 0.01);
     EXPECT_LT(hand, 200);
   }
 }
@@ -343,10 +378,9 @@ TEST_F(EdgeAndLineFoundations, APadPunchesOnlyThroughTheFacesWithinItsBase) {
 // Pads with the column at the centre, at an edge and at a corner of the
 // base (aligned left, right, down, up, with 0 or 0.2 m from the edge line),
 // designed and checked at heights 0.3 to 1.0, in every unit system: the
-// capacity is that of the faces within the base, the pyramid worked here
-// depth by depth (PyramidFacesWithin), with the soil of the pyramid's base
-// cut at the edges; a designed pad's height carries every row and 5 cm
-// less does not.
+// capacity is the least over the contours at mid-depth that stop at the
+// edges (PunchingCuts), each with the soil of the part of the base it cuts
+// out; a designed pad's height carries every row and 5 cm less does not.
 TEST_F(EdgeAndLineFoundations, SweepEveryPadPunchesThroughItsBaseAlone) {
   int cases = 0;
   for (const UnitSystem& u : kUnits)
@@ -378,20 +412,22 @@ TEST_F(EdgeAndLineFoundations, SweepEveryPadPunchesThroughItsBaseAlone) {
           const double cx = centre(ax, bx, 0.4, offset), cy = centre(ay, by, 0.5, offset);
           const double rk = 75;  // 200#: 7.5 kG/cm2
           auto hand = [&](double h) {
-            const double e[4] = {bx / 2 + cx - 0.2, bx / 2 - cx - 0.2, by / 2 + cy - 0.25, by / 2 - cy - 0.25};
-            double reach[4];
-            for (int s = 0; s < 4; ++s) reach[s] = std::min(std::max(e[s], 0.0), h);
-            // The column inside the base: 2 (bc + hc + h) h Rk on the faces
-            // of projection 2 (bc + hc + 2h) h; the base keeps the share of
-            // the faces within it.
-            const double within = PyramidFacesWithin(cx - 0.2, cx + 0.2, cy - 0.25, cy + 0.25, h, bx, by);
-            const double faces = 2 * (0.4 + 0.5 + h) * h * within / (2 * (0.4 + 0.5 + 2 * h) * h);
+            // The least over the contours at mid-depth that the block can
+            // take (PunchingCuts) of Rk um h0, never more than 2 (bc + hc +
+            // h) h Rk, and the soil under the part of the base the contour
+            // cuts out with the column's own pressure 150 / A (no moment),
+            // at most R.
+            const double h0 = h - 0.04;
             const double r = std::max(f.SoilResistance, f.BearingPressure) / (fu / (l * l));
-            const double p = std::min(r, 150 / (bx * by));
-            return faces * rk + (0.4 + reach[0] + reach[1]) * (0.5 + reach[2] + reach[3]) * p;
+            double least = 1e300;
+            for (const Cut& cut : PunchingCuts(cx - 0.2, cx + 0.2, cy - 0.25, cy + 0.25, h0, bx, by)) {
+              const double faces = std::min(cut.contour * h0, 2 * (0.4 + 0.5 + h) * h);
+              least = std::min(least, faces * rk + cut.area * std::min(r, 150 / (bx * by)));
+            }
+            return least;
           };
           for (double h : {0.3, 0.5, 0.7, 1.0}) {
-            EXPECT_NEAR(PadPunchingCapacity(f, h * l, 150 * fu, tables, UnitsOf(model)) / fu, hand(h), 1e-3 * hand(h))
+            EXPECT_NEAR(PadPunchingCapacity(f, h * l, 1, tables, UnitsOf(model)) / fu, hand(h), 1e-3 * hand(h))
                 << h;
             ++cases;
           }
@@ -508,9 +544,10 @@ TEST_F(EdgeAndLineFoundations, AnEdgeColumnsPadIsSizedWithItsLiftedPartLeftOut) 
 // eccentric moment counted, FZ 30 to 300 T, in every unit system: each is
 // either designed, its base meeting the rule worked here (the contact plane
 // checked by statics on a grid, at least half the base in contact, the peak
-// within 1.2 R, the mean within R) at an ordinary size, or its failure is
+// within 1.2 R, the mean within R) at the narrowest width that meets it,
+// its steel from the contact pressure beyond each face, or its failure is
 // told, naming the tie beams it needs.
-TEST_F(EdgeAndLineFoundations, SweepEveryEdgeAlignedPadIsOfOrdinarySizeOrTold) {
+TEST_F(EdgeAndLineFoundations, SweepEveryEdgeAlignedPadIsTheNarrowestThatStandsOrTold) {
   int designed = 0, told = 0;
   struct Align { int x, y; };
   for (const UnitSystem& u : kUnits)
@@ -546,11 +583,23 @@ TEST_F(EdgeAndLineFoundations, SweepEveryEdgeAlignedPadIsOfOrdinarySizeOrTold) {
         }
         ++designed;
         const double b = f.PlanSizeX / l, w = f.PlanSizeY / l;
-        EXPECT_LT(b, 8);
         const double n = fz + b * w * 1.5 * 2;
         auto centre = [](int align, double size, double column) {
           return align == 2 ? -(size / 2 - column / 2) : align == 3 ? size / 2 - column / 2 : 0.0;
         };
+        // The base is the narrowest that stands: 0.1 m less (Y 1.2 times
+        // X, the column again at the edges) lifts more than half of itself
+        // or overpresses the soil. Heavy columns at a corner need wide
+        // bases; with their steel from the contact pressure they are
+        // designed all the same.
+        auto stands = [&](double bb) {
+          const double ww = 1.2 * bb, nn = fz + bb * ww * 1.5 * 2, r = Resistance(bb, ww);
+          const BaseContact cc = ContactPressure(nn, fz * centre(a.y, ww, 0.4), fz * centre(a.x, bb, 0.4), bb, ww);
+          return cc.Holds && cc.Share >= 0.5 - 1e-9 && cc.MaxPressure <= 1.2 * r && nn / (bb * ww) <= r;
+        };
+        if (b > 1.0 + 1e-4) {
+          EXPECT_FALSE(stands(b - 0.1)) << b;
+        }
         const double ex = centre(a.x, b, 0.4), ey = centre(a.y, w, 0.4);
         const BaseContact c = ContactPressure(n, fz * ey, fz * ex, b, w);
         ASSERT_TRUE(c.Holds);
@@ -570,10 +619,21 @@ TEST_F(EdgeAndLineFoundations, SweepEveryEdgeAlignedPadIsOfOrdinarySizeOrTold) {
         EXPECT_GE(area / (b * w), 0.5 - 0.01);
         EXPECT_LE(c.MaxPressure, 1.2 * r * (1 + 1e-4));
         EXPECT_LE(n / (b * w), r * (1 + 1e-4));
-        // The steel takes the peak of the contact, not the linear corner.
-        const double cantilever = (a.x == 1 ? b / 2 - 0.2 : b - 0.4);
-        EXPECT_GE(f.MomentsX[1][2] / (u.f() * l) + f.MomentsX[1][3] / (u.f() * l),
-                  c.MaxPressure * w * cantilever * cantilever / 2 * (1 - 1e-3));
+        // The steel takes the moment of the contact pressure beyond each
+        // face across X (the part of the base that lifts pressing nothing),
+        // summed here over the grid's cells beyond it: the column's faces
+        // at ex -+ 0.2.
+        double beyond_low = 0, beyond_high = 0;
+        for (int i = 0; i < cells; ++i)
+          for (int j = 0; j < cells; ++j) {
+            const double x = -b / 2 + (i + 0.5) * b / cells, y = -w / 2 + (j + 0.5) * w / cells;
+            const double p = std::max(0.0, c.P0 + c.Gx * x + c.Gy * y) * b * w / (cells * cells);
+            if (x < ex - 0.2) beyond_low += p * (ex - 0.2 - x);
+            if (x > ex + 0.2) beyond_high += p * (x - ex - 0.2);
+          }
+        const double tol = 1e-2 * std::max(beyond_low, beyond_high) + 1e-3 * n * b / cells;
+        EXPECT_NEAR(f.MomentsX[1][2] / (u.f() * l), beyond_low, tol);
+        EXPECT_NEAR(f.MomentsX[1][3] / (u.f() * l), beyond_high, tol);
       }
   EXPECT_GT(designed, 30);
   EXPECT_GT(told + designed, 100);

@@ -83,7 +83,8 @@ TEST(PadFootingDesign, ChecksInOrderAndLeavesTheRecordOnAFailure) {
       {&PadFootingDesignForm::factor, "một", PadFootingField::Factor,
        "Sai kiểu dữ liệu hệ số điều kiện làm việc."},
       {&PadFootingDesignForm::minRatio, "", PadFootingField::MinRatio, "Sai kiểu dữ liệu hàm lượng tối thiểu."},
-      {&PadFootingDesignForm::offsetY, "0,5", PadFootingField::OffsetY, "Sai kiểu dữ liệu độ lệch tâm Y."},
+      // A decimal comma reads ("0,5" is 0.5); "1,000" could be 1 or 1000 and is refused.
+      {&PadFootingDesignForm::offsetY, "1,000", PadFootingField::OffsetY, "Sai kiểu dữ liệu độ lệch tâm Y."},
   };
   for (const auto& c : cases) {
     PadFootingDesignForm f;
