@@ -93,6 +93,18 @@ void SetStations(Kpt& e, int n) {
   e.Sections.assign(n + 1, KSection{});
 }
 
+// Tells the elements whose assigned section the section table does not
+// define, by the name they were given.
+void TellUnsectioned(const std::map<std::string, std::vector<std::uint32_t>>& unsectioned, const char* sections) {
+  if (unsectioned.empty()) return;
+  std::string text = "Bảng Frame Section Assignments: các phần tử thanh sau không có tiết diện:";
+  for (const auto& [name, numbers] : unsectioned) {
+    text += "\nAnalSect=" + name + " không có trong bảng " + sections + ": phần tử";
+    for (std::size_t k = 0; k < numbers.size(); ++k) text += (k == 0 ? " " : ", ") + std::to_string(numbers[k]);
+  }
+  ShowNotice(text);
+}
+
 void ShowTotal(const Model& model) { Progress().SetLine(3, "Tổng số thanh " + std::to_string(model.ElementCount())); }
 
 class FrameReader {
@@ -458,6 +470,7 @@ class FrameReader {
     }
     auto table = OpenDbTable(db_, name);
     if (!table) return Fail();
+    std::map<std::string, std::vector<std::uint32_t>> unsectioned;  // name -> elements
     for (table->First(); !table->AtEnd(); table->Next()) {
       std::uint32_t number = 0;
       if (!FrameNumber(*table, number)) return Fail();
@@ -469,7 +482,13 @@ class FrameReader {
       std::string section;
       if (!GetText(*table, "AnalSect", section)) return Fail();
       std::size_t k = FindSection(sections_, section);
-      if (k == 0) continue;
+      if (k == 0) {
+        // The element keeps no section rather than a 0 x 0 one taken for
+        // its size; it is told with the name (a section table left out of
+        // the export has been told already).
+        if (db_.HasTable(set_.sections)) unsectioned[section].push_back(number);
+        continue;
+      }
       Kpt& e = model_.Elements[index];
       if (e.StationCount < 2) SetEndStations(e);
       std::vector<TaperSegment> segments;
@@ -478,6 +497,7 @@ class FrameReader {
       e.Sections = StationSections(SegmentStationSections(e.StationCount, e.Length, segments));
       Progress().SetLine(3, set_.assignmentProgress + std::to_string(number));
     }
+    TellUnsectioned(unsectioned, set_.sections);
     TrimTable(model_.Elements);
     ShowTotal(model_);
     return true;

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 
 #include "core/notice.h"
 #include "core/steel_sections.h"
 #include "import/sap2000_db.h"
+#include "import/tests/reader_test_util.h"
 
 namespace zeb {
 namespace {
@@ -214,6 +218,80 @@ TEST(DatabaseReadersOnTextForm, WhatTheNewerTablesDoNotGive) {
     if (!withLabels.GridLinesY[i].Label.empty()) labels.push_back(withLabels.GridLinesY[i].Label);
   }
   EXPECT_EQ(labels, std::vector<std::string>{"1"});
+}
+
+
+// A frame whose assigned section the section tables do not define is left
+// without a section and told with its name and the frame, never given a
+// 0 x 0 rectangle in silence; the frames of defined sections keep theirs.
+// One frame of each section kind the real models hold is damaged: the I of
+// 1-018a (W8X31: 8 in deep, 9.12 in2), the general W14X176 of 1-022
+// (A = 51.8 in2 as written), Painter Street's round column (5 ft) and its
+// non-prismatic deck VAR1.
+TEST(DatabaseReadersOnTextForm, AnUndefinedSectionNameIsToldWithItsFrames) {
+  struct Case {
+    const char* file;
+    const char* row;       // the assignment row's text, damaged at its name
+    const char* name;      // the name as the row gives it
+    std::uint32_t frame;   // the frame damaged
+    std::uint32_t kept;    // a frame of the same section, undamaged
+    int keptShape;
+  } cases[] = {
+      {"Example 1-018a.s2k", "Frame=2   AutoSelect=N.A.   AnalSect=W8X31", "W8X31", 2, 3, kShapeI},
+      {"Example 1-022.s2k", "Frame=6   AutoSelect=N.A.   AnalSect=W14X176", "W14X176", 6, 0, kShapeGeneral},
+      {"Painter_Street_v1.2.s2k", "Frame=30   SectionType=Circle   AutoSelect=N.A.   AnalSect=Column-5ft",
+       "Column-5ft", 30, 0, kShapeRound},
+      {"Painter_Street_v1.2.s2k", "Frame=1   SectionType=Nonprismatic   AutoSelect=N.A.   AnalSect=VAR1", "VAR1", 1,
+       2, kShapeNonPrismatic},
+  };
+  EngineeringTables tables;
+  HandleEqualAngleTable(tables, kTableDefaults);
+  HandleUnequalAngleTable(tables, kTableDefaults);
+  readertest::TempFolder folder;
+  for (const Case& c : cases) {
+    const fs::path real = RealModel(c.file);
+    if (real.empty()) GTEST_SKIP() << "real models not found";
+    SCOPED_TRACE(std::string(c.file) + " frame " + std::to_string(c.frame));
+    std::string text;
+    {
+      std::ifstream in(real, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The rows as the program writes them, blanks between fields of any run.
+    std::string row = c.row;
+    std::string pattern;
+    for (char ch : row) pattern += ch == ' ' ? std::string("\\s+") : std::string(1, ch);
+    std::smatch at;
+    std::regex re(pattern + "(?=\\s)");
+    ASSERT_TRUE(std::regex_search(text, at, re)) << c.row;
+    const std::string damaged = std::string(c.name) + "x";
+    text.replace(static_cast<std::size_t>(at.position(0)), static_cast<std::size_t>(at.length(0)),
+                 at.str(0).substr(0, at.str(0).size() - std::string(c.name).size()) + damaged);
+    const fs::path path = folder.Write(real.filename().string(), text);
+    TextFormAsExport database(db::OpenTextTables(path));
+    Model model;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadSap2000V9Joints(database, model));
+    ReadSap2000V9Frames(database, model, tables);
+    const Kpt& e = model.Elements[FindElementIndex(model, c.frame)];
+    ASSERT_GE(e.Sections.size(), 2u);
+    for (std::size_t k = 1; k < e.Sections.size(); ++k) {
+      EXPECT_EQ(e.Sections[k].Shape, kShapeRectangle);
+      EXPECT_EQ(e.Sections[k].Depth, 0.0f);
+      EXPECT_EQ(e.Sections[k].Width, 0.0f);
+      EXPECT_EQ(e.Sections[k].Area, 0.0f);
+    }
+    if (c.kept != 0) {
+      EXPECT_EQ(model.Elements[FindElementIndex(model, c.kept)].Sections[1].Shape, c.keptShape);
+    }
+    std::string told;
+    for (const std::string& n : notices.notices) {
+      if (n.find(damaged) != std::string::npos) told = n;
+    }
+    ASSERT_FALSE(told.empty()) << "not told";
+    EXPECT_NE(told.find("Frame Section Assignments"), std::string::npos) << told;
+    EXPECT_NE(told.find("phần tử " + std::to_string(c.frame)), std::string::npos) << told;
+  }
 }
 
 }  // namespace
