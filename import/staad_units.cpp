@@ -84,6 +84,11 @@ StaadUnitTrack::StaadUnitTrack(const std::filesystem::path& path, bool tell) {
     std::vector<std::string> unknown;
     ReadStaadUnitWords(std::string_view(line).substr(4), now, unknown);
     if (tell) {
+      // A UNIT line without a word, as a cut line leaves it, changes
+      // nothing: the values after it would be taken in the units before.
+      if (TrimView(std::string_view(line).substr(4)).empty()) {
+        ReportBadLine(path, f.LineNumber(), "dòng UNIT không có đơn vị, các số sau dòng được đọc theo đơn vị trước đó");
+      }
       for (const std::string& word : unknown) {
         ReportBadLine(path, f.LineNumber(),
                       "không đọc được đơn vị \"" + word + "\", các số sau dòng được đọc theo đơn vị trước đó");

@@ -1,0 +1,259 @@
+// Every line of the example STAAD inputs damaged the ways hands and copies
+// damage them: each damaged file is either read into the model the whole
+// file gives, or told with the file, never read into a thinner or other
+// model in silence.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "import/staad.h"
+#include "import/tests/reader_test_util.h"
+
+namespace zeb {
+namespace {
+
+using readertest::RealData;
+using readertest::TempFolder;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return text;
+}
+
+struct Read {
+  Model model;
+  std::vector<std::string> notices;
+};
+
+Read ReadModel(const std::string& path) {
+  Read r;
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ReadStaadChain(r.model, path);
+  r.notices = notices.notices;
+  return r;
+}
+
+// What a reading gives that the combination and the design see: the kind,
+// the units, the case and combination counts, the station count, every
+// joint, every member's joints, stations and section (load-case names are
+// free text and not part of it).
+std::string Fingerprint(const Model& m) {
+  std::string f = "kind " + std::to_string(m.ProblemKind) + " units " + std::to_string(m.LengthUnit) + "," +
+                  std::to_string(m.ForceUnit) + " cases " + std::to_string(m.LoadCaseCount) + "+" +
+                  std::to_string(m.CombinationCount) + " stations " + std::to_string(m.StationCount) + " ok " +
+                  std::to_string(m.ReaderOk) + "\n" + std::to_string(m.NodeCount()) + " joints " +
+                  std::to_string(m.ElementCount()) + " members\n";
+  for (std::size_t i = 1; i <= m.NodeCount(); ++i) {
+    const KNode& n = m.Nodes[i];
+    f += std::to_string(n.Number) + ":" + std::to_string(n.X) + "," + std::to_string(n.Y) + "," +
+         std::to_string(n.Z) + " ";
+  }
+  for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+    const Kpt& e = m.Elements[i];
+    f += "\nM" + std::to_string(e.Number) + " " + std::to_string(e.JointI) + "-" + std::to_string(e.JointJ) + " n" +
+         std::to_string(e.StationCount);
+    for (std::size_t k = 1; k < e.Sections.size(); ++k) {
+      const KSection& s = e.Sections[k];
+      f += " " + std::to_string(s.Shape) + ":" + std::to_string(s.Depth) + "x" + std::to_string(s.Width) + "/" +
+           std::to_string(s.OuterDiameter) + "/" + std::to_string(s.Area);
+    }
+  }
+  return f;
+}
+
+// The damages: a letter after each number (a number made unreadable); a
+// letter inside each word of three or more letters (a keyword misspelt);
+// the line cut in its middle.
+std::vector<std::pair<std::string, std::string>> Damages(const std::string& line) {
+  std::vector<std::pair<std::string, std::string>> out;
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const bool starts = at == 0 || line[at - 1] == ' ' || line[at - 1] == ';';
+    if (!starts) continue;
+    std::size_t end = line.find_first_of(" ;", at);
+    if (end == std::string::npos) end = line.size();
+    const std::string word = line.substr(at, end - at);
+    if (word.empty()) continue;
+    if (digit(word[0]) || ((word[0] == '-' || word[0] == '.') && word.size() > 1)) {
+      std::string d = line;
+      d.insert(end, "x");
+      out.push_back({"number " + word + " at " + std::to_string(at), d});
+    } else if (word.size() >= 3 && letter(word[0]) && letter(word[1]) && letter(word[2])) {
+      std::string d = line;
+      d.insert(at + 2, "X");
+      out.push_back({"word " + word + " misspelt", d});
+    }
+  }
+  if (line.size() >= 4) out.push_back({"cut", line.substr(0, line.size() / 2)});
+  return out;
+}
+
+struct Example {
+  const char* name;
+  std::filesystem::path path;
+};
+
+std::vector<Example> Examples() {
+  std::vector<Example> out;
+  out.push_back({"KHUNG.STD", std::filesystem::path(ZEB_SOURCE_DIR) / "examples/staad-frame/KHUNG.STD"});
+  for (const char* real : {"staad/Tutorial2_RC_Frame.std", "staad/US-1 Plane Frame with Steel Design.STD"}) {
+    if (const auto p = RealData(real); !p.empty()) out.push_back({real, p});
+  }
+  return out;
+}
+
+TEST(StaadDamage, EveryLineOfTheExamplesDamagedIsReadAsWrittenOrTold) {
+  TempFolder folder;
+  int damaged = 0, told = 0;
+  for (const Example& example : Examples()) {
+    SCOPED_TRACE(example.name);
+    std::string text;
+    ASSERT_TRUE(ReadFileText(example.path, text));
+    const Read whole = ReadModel(folder.Write("WHOLE.STD", text).string());
+    ASSERT_TRUE(whole.model.ReaderOk);
+    const std::string wholeFingerprint = Fingerprint(whole.model);
+    const std::vector<std::string> lines = SplitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      for (const auto& [how, bad] : Damages(lines[i])) {
+        SCOPED_TRACE("line " + std::to_string(i + 1) + " \"" + bad + "\" (" + how + ")");
+        std::vector<std::string> copy = lines;
+        copy[i] = bad;
+        const std::string path = folder.Write("DAMAGED.STD", JoinLines(copy)).string();
+        const Read r = ReadModel(path);
+        ++damaged;
+        if (r.notices == whole.notices) {
+          // Nothing more told: read as written, the same model.
+          EXPECT_EQ(Fingerprint(r.model), wholeFingerprint);
+        } else {
+          ++told;
+          std::string all;
+          for (const std::string& n : r.notices) all += n + "\n";
+          EXPECT_NE(all.find(path), std::string::npos) << all;
+        }
+      }
+    }
+  }
+  EXPECT_GT(damaged, 300);
+  EXPECT_GT(told, 50);
+}
+
+
+// The faults that read a STAAD model thinner or other than its file without
+// a word, each on a real input (Bentley's Tutorial 2: a m/kN model whose
+// sections are given under UNIT MMS KN) or on the example frame (m/T, and
+// the same with its sections given in cm/kG): each is told with the file
+// and the damaged line, and no member takes a section its line does not
+// give. Hand values: Tutorial 2's "1 4 PRIS YD 300 ZD 275" in mm is a
+// 0.300 x 0.275 m rectangle, "3 PRIS YD 350" a 0.350 m round bar; the
+// example's beam 3 is 0.5 x 0.22 m (50 x 22 cm); a member whose line is not
+// read keeps no section (0 x 0, told) rather than a round bar of its YD.
+TEST(StaadDamage, UnreadPropertiesAndMistypedBlocksAreToldWithTheirLine) {
+  struct Section {
+    int shape;
+    float depth, width, diameter;
+  };
+  const Section none{kShapeRectangle, 0, 0, 0};
+  const Section t2col{kShapeRectangle, 0.3f, 0.275f, 0}, t2beam{kShapeRectangle, 0.35f, 0.275f, 0},
+      t2round{kShapeRound, 0, 0, 0.35f}, col{kShapeRectangle, 0.3f, 0.22f, 0}, beam{kShapeRectangle, 0.5f, 0.22f, 0};
+  struct Case {
+    const char* what;
+    const char* file;                    // "KHUNG", "KHUNG cm" or a real file
+    const char* from;                    // the line damaged, as written
+    const char* to;                      // as damaged
+    long line;                           // its number in the file read
+    std::vector<Section> members;        // members 1.. in order
+  };
+  const std::string tutorial = "staad/Tutorial2_RC_Frame.std";
+  const std::vector<Case> cases = {
+      {"ZD without its value", tutorial.c_str(), "2 5 PRIS YD 350 ZD 275", "2 5 PRIS YD 350 ZD", 14,
+       {t2col, none, t2round, t2col, none}},
+      {"ZD typed with a comma", "KHUNG", "1 2 PRI YD 0.3 ZD 0.22", "1 2 PRI YD 0.3 ZD 0,22", 11, {none, none, beam}},
+      {"ZD typed with a comma, cm", "KHUNG cm", "1 2 PRI YD 30 ZD 22", "1 2 PRI YD 30 ZD 2,2", 12,
+       {none, none, beam}},
+      {"a key mistyped", "KHUNG", "3 PRI YD 0.5 ZD 0.22", "3 PRI YD 0.5 ZF 0.22", 12, {col, col, none}},
+      {"MEMBER PROPERTY mistyped", tutorial.c_str(), "MEMBER PROPERTY AMERICAN", "MEMBER PROPERTI AMERICAN", 12,
+       {none, none, none, none, none}},
+      {"MEMBER PROPERTY mistyped, cm", "KHUNG cm", "MEMBER PROPERTY", "MEMBR PROPERTY", 11, {none, none, none}},
+      {"MEMBER INCIDENCES mistyped", "KHUNG", "MEMBER INCIDENCES", "MEMBER INCIDENCE", 8, {}},
+      {"a member's joint cut off", tutorial.c_str(), "4 5 6; 5 6 3;", "4 5 6; 5 6", 10, {t2col, t2beam, t2round, t2col}},
+      {"UNIT mistyped", tutorial.c_str(), "UNIT MMS KN\nMEMBER", "UNTI MMS KN\nMEMBER", 11, {}},
+  };
+  TempFolder folder;
+  const std::filesystem::path khung = std::filesystem::path(ZEB_SOURCE_DIR) / "examples/staad-frame/KHUNG.STD";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text;
+    const std::string file = c.file;
+    const std::filesystem::path source = file.starts_with("KHUNG") ? khung : RealData(file);
+    if (source.empty()) GTEST_SKIP() << "real STAAD files not found";
+    ASSERT_TRUE(ReadFileText(source, text));
+    if (file == "KHUNG cm") {
+      // The sections given in cm and kG, as an engineer types them after a
+      // UNIT line; the model keeps the m and T of its first UNIT line.
+      const std::string block = "MEMBER PROPERTY\n1 2 PRI YD 0.3 ZD 0.22\n3 PRI YD 0.5 ZD 0.22\n";
+      ASSERT_NE(text.find(block), std::string::npos);
+      text.replace(text.find(block), block.size(),
+                   "UNIT CM KG\nMEMBER PROPERTY\n1 2 PRI YD 30 ZD 22\n3 PRI YD 50 ZD 22\nUNIT METER MTON\n");
+    }
+    ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    const std::string path = folder.Write("FRAME.STD", text).string();
+    const Read r = ReadModel(path);
+    std::string all;
+    bool told = false;
+    for (const std::string& n : r.notices) {
+      all += n + "\n";
+      const std::string line = "dòng " + std::to_string(c.line);
+      const std::size_t at = n.find(line);
+      told = told || (n.find(path) != std::string::npos && at != std::string::npos &&
+                      (at + line.size() == n.size() || !std::isdigit(static_cast<unsigned char>(n[at + line.size()]))));
+    }
+    EXPECT_TRUE(told) << all;
+    if (c.members.empty()) continue;
+    ASSERT_EQ(r.model.ElementCount(), c.members.size()) << all;
+    for (std::size_t k = 1; k <= c.members.size(); ++k) {
+      const Section& want = c.members[k - 1];
+      for (std::size_t s = 1; s < r.model.Elements[k].Sections.size(); ++s) {
+        const KSection& got = r.model.Elements[k].Sections[s];
+        EXPECT_EQ(got.Shape, want.shape) << "member " << k;
+        EXPECT_NEAR(got.Depth, want.depth, 1e-6) << "member " << k;
+        EXPECT_NEAR(got.Width, want.width, 1e-6) << "member " << k;
+        EXPECT_NEAR(got.OuterDiameter, want.diameter, 1e-6) << "member " << k;
+      }
+    }
+    // A member left without a section is named.
+    if (std::find_if(c.members.begin(), c.members.end(), [](const Section& m) { return m.depth == 0 && m.diameter == 0; }) !=
+        c.members.end()) {
+      EXPECT_NE(all.find("không có tiết diện"), std::string::npos) << all;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
