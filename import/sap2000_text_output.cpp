@@ -317,7 +317,6 @@ void TellUnkeptTableCases(ForceFile& file) {
              "được đọc: " + list + ".");
 }
 
-
 // The next line of the printed table, trimmed and upper-cased, passing over
 // page furniture and the column captions (lines holding "LOAD "; a case
 // may be named LOAD1).

@@ -432,8 +432,10 @@ bool ReadStaadControlData(int mode, const std::filesystem::path& path, Model& mo
         // a line that is none of them would add or drop a case.
         const CountedFields words = SplitCountedFields(line, ' ');
         int number = 0;
+        // A combination may name its rule first ("LOAD COMB SRSS 5").
+        const std::size_t at = words.size() > 3 && (words[3] == "SRSS" || words[3] == "ABS") ? 4 : 3;
         const bool numbered = (words.size() > 2 && ParseInt(words[2], number)) ||
-                              (words.size() > 3 && words[2].starts_with("COMB") && ParseInt(words[3], number));
+                              (words.size() > at && words[2].starts_with("COMB") && ParseInt(words[at], number));
         if (!numbered) {
           ReportBadLine(path, f.LineNumber(), "không đọc được trường hợp tải \"" + line + "\"; dòng bị bỏ qua");
           continue;
