@@ -122,6 +122,9 @@ struct Example {
 std::vector<Example> Examples() {
   std::vector<Example> out;
   out.push_back({"KHUNG.STD", std::filesystem::path(ZEB_SOURCE_DIR) / "examples/staad-frame/KHUNG.STD"});
+  // Every sort of property line the reader knows: T, round, general,
+  // tapered, user-table I and angles, double angles of a table and of none.
+  out.push_back({"staad_props.std", readertest::Fixture("staad_props.std")});
   for (const char* real : {"staad/Tutorial2_RC_Frame.std", "staad/US-1 Plane Frame with Steel Design.STD"}) {
     if (const auto p = RealData(real); !p.empty()) out.push_back({real, p});
   }
