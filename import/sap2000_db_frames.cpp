@@ -67,6 +67,8 @@ struct NamedSection {
   // A non-prismatic section's segments by their numbers; the section holds
   // the first.
   std::map<std::int64_t, TaperSegment> segments;
+  // Why the section cannot be given to an element; empty when it can.
+  std::string unread;
 };
 using SectionList = std::vector<NamedSection>;  // 1-based, entry 0 unused
 
@@ -93,13 +95,13 @@ void SetStations(Kpt& e, int n) {
   e.Sections.assign(n + 1, KSection{});
 }
 
-// Tells the elements whose assigned section the section table does not
-// define, by the name they were given.
-void TellUnsectioned(const std::map<std::string, std::vector<std::uint32_t>>& unsectioned, const char* sections) {
+// Tells the elements whose assigned section the section tables do not
+// define or could not be read, by the name they were given and why.
+void TellUnsectioned(const std::map<std::string, std::vector<std::uint32_t>>& unsectioned) {
   if (unsectioned.empty()) return;
   std::string text = "Bảng Frame Section Assignments: các phần tử thanh sau không có tiết diện:";
   for (const auto& [name, numbers] : unsectioned) {
-    text += "\nAnalSect=" + name + " không có trong bảng " + sections + ": phần tử";
+    text += "\nAnalSect=" + name + ": phần tử";
     for (std::size_t k = 0; k < numbers.size(); ++k) text += (k == 0 ? " " : ", ") + std::to_string(numbers[k]);
   }
   ShowNotice(text);
@@ -396,6 +398,12 @@ class FrameReader {
       std::size_t b = FindSection(sections_, end);
       if (n == 0 || a == 0 || b == 0) {
         ShowNotice("Sai ve ten tiet dien");
+        // A segment left out would give the elements a taper the model
+        // does not have: the section is given to none.
+        if (n != 0) {
+          sections_[n].unread = "tiết diện đầu hoặc cuối \"" + (a == 0 ? start : end) + "\" không có trong bảng " +
+                                set_.sections;
+        }
         continue;
       }
       KSection& s = segment.section;
@@ -482,11 +490,12 @@ class FrameReader {
       std::string section;
       if (!GetText(*table, "AnalSect", section)) return Fail();
       std::size_t k = FindSection(sections_, section);
-      if (k == 0) {
+      if (k == 0 || !sections_[k].unread.empty()) {
         // The element keeps no section rather than a 0 x 0 one taken for
         // its size; it is told with the name (a section table left out of
         // the export has been told already).
-        if (db_.HasTable(set_.sections)) unsectioned[section].push_back(number);
+        if (k != 0) unsectioned[section + ": " + sections_[k].unread].push_back(number);
+        else if (db_.HasTable(set_.sections)) unsectioned[section + " không có trong bảng " + set_.sections].push_back(number);
         continue;
       }
       Kpt& e = model_.Elements[index];
@@ -497,7 +506,7 @@ class FrameReader {
       e.Sections = StationSections(SegmentStationSections(e.StationCount, e.Length, segments));
       Progress().SetLine(3, set_.assignmentProgress + std::to_string(number));
     }
-    TellUnsectioned(unsectioned, set_.sections);
+    TellUnsectioned(unsectioned);
     TrimTable(model_.Elements);
     ShowTotal(model_);
     return true;

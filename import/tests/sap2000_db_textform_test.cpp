@@ -243,6 +243,11 @@ TEST(DatabaseReadersOnTextForm, AnUndefinedSectionNameIsToldWithItsFrames) {
        "Column-5ft", 30, 0, kShapeRound},
       {"Painter_Street_v1.2.s2k", "Frame=1   SectionType=Nonprismatic   AutoSelect=N.A.   AnalSect=VAR1", "VAR1", 1,
        2, kShapeNonPrismatic},
+      // The flared column's one segment starts at a section no row
+      // defines: the column is given no taper of half its segments.
+      {"Painter_Street_v1.2.s2k",
+       "SectionName=column_flare   NumSegments=1   SegmentNum=1   StartSect=Column-5ft", "Column-5ft", 31, 30,
+       kShapeRound},
   };
   EngineeringTables tables;
   HandleEqualAngleTable(tables, kTableDefaults);
