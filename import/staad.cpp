@@ -96,17 +96,22 @@ std::vector<std::size_t> MemberListPositions(const Model& model, std::string_vie
   for (std::size_t i = 1; i <= n;) {
     int a = 0;
     if (i + 2 <= n && pieces[i + 1] == "TO") {
-      int b = 0;
-      if (ParseInt(pieces[i], a) && ParseInt(pieces[i + 2], b)) {
+      // "a TO b BY s" names every s-th member from a: the step is read, or
+      // the range names none, never every member between a and b.
+      int b = 0, step = 1;
+      const bool stepped = i + 3 <= n && pieces[i + 3] == "BY";
+      const bool stepRead = !stepped || (i + 4 <= n && ParseInt(pieces[i + 4], step) && step > 0);
+      if (!stepRead && unknown != nullptr) unknown->push_back("BY " + (i + 4 <= n ? pieces[i + 4] : std::string()));
+      if (stepRead && ParseInt(pieces[i], a) && ParseInt(pieces[i + 2], b)) {
         // Numbers beyond 16 bits name no member; the range is walked only
         // where members can be.
         const std::int64_t lo = std::max<std::int64_t>(std::min(a, b), 0);
         const std::int64_t hi = std::min<std::int64_t>(std::max(a, b), kMaxModelNumber);
-        for (std::int64_t m = lo; m <= hi; ++m) add(m);
+        for (std::int64_t m = lo; m <= hi; m += step) add(m);
       }
       known(pieces[i]);
       known(pieces[i + 2]);
-      i += 3;
+      i += stepped ? std::min<std::size_t>(5, n - i + 1) : 3;
       continue;
     }
     if (ParseInt(pieces[i], a)) add(a);
@@ -218,7 +223,9 @@ bool ReadPrismatic(Model& model, const std::string& text, KSection& s, double L)
     s.Shape = kShapeT;
   } else if (yd != 0 && zd != 0 && yb == 0 && zb == 0) {
     s.Shape = kShapeRectangle;
-  } else if (yd != 0) {
+  } else if (yd != 0 && zd == 0) {
+    // YD alone is a round bar; a width ZD with only one of YB and ZB (a
+    // trapezoid, a T cut short) is no shape the model holds.
     s.Shape = kShapeRound;
     s.OuterDiameter = yd;
   } else if (zd == 0 && yb == 0 && zb == 0 && ax != 0) {

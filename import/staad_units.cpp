@@ -1,5 +1,7 @@
 #include "import/staad_units.h"
 
+#include <algorithm>
+
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -79,6 +81,9 @@ StaadUnitTrack::StaadUnitTrack(const std::filesystem::path& path, bool tell) {
   StaadUnits now;
   std::string line;
   while (f.ReadLine(line)) {
+    // A tab typed between the words parts them as a blank does: a UNIT line
+    // passed over would leave the values after it in the units before.
+    std::replace(line.begin(), line.end(), '\t', ' ');
     line = TrimmedUpper(line);
     if (!line.starts_with("UNIT") || (line.size() > 4 && line[4] != ' ')) continue;
     std::vector<std::string> unknown;

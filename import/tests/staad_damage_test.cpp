@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -254,6 +255,119 @@ TEST(StaadDamage, UnreadPropertiesAndMistypedBlocksAreToldWithTheirLine) {
     if (std::find_if(c.members.begin(), c.members.end(), [](const Section& m) { return m.depth == 0 && m.diameter == 0; }) !=
         c.members.end()) {
       EXPECT_NE(all.find("không có tiết diện"), std::string::npos) << all;
+    }
+  }
+}
+
+
+// Property lines as engineers type them, on Bentley's Tutorial 2 (its
+// sections under "UNIT MMS KN": "1 4 PRIS YD 300 ZD 275", "2 5 PRIS YD 350
+// ZD 275", "3 PRIS YD 350"), in every unit system of the model's first UNIT
+// line and every length word of the line before the block, a tab after
+// UNIT among them: each member takes the section its file gives it, turned
+// into the model's units by the test's own sizes (1 in = 25.4 mm, 1 ft =
+// 304.8 mm), or its line is told and the member keeps no section. A list
+// "1 TO 5 BY 3" names members 1 and 4 alone; a section with a width ZD and
+// one of YB, ZB (a trapezoid, a T cut short) is no round bar of YD.
+TEST(StaadDamage, PropertyLinesAreReadAsWrittenOrTold) {
+  const auto real = RealData("staad/Tutorial2_RC_Frame.std");
+  if (real.empty()) GTEST_SKIP() << "real STAAD files not found";
+  std::string original;
+  ASSERT_TRUE(ReadFileText(real, original));
+  struct Section {
+    int shape;
+    double depthMm, widthMm, diameterMm;  // 0 x 0 rectangle: no section
+  };
+  const Section col{kShapeRectangle, 300, 275, 0}, beam{kShapeRectangle, 350, 275, 0}, bar{kShapeRound, 0, 0, 350},
+      none{kShapeRectangle, 0, 0, 0}, big{kShapeRectangle, 500, 450, 0};
+  struct System {
+    const char* firstUnit;  // the model's units
+    double mmPerUnit;
+  } systems[] = {{"UNIT METER MTON", 1000}, {"UNIT CM KG", 10}, {"UNIT MMS KN", 1}, {"UNIT METER KN", 1000}};
+  struct Word {
+    const char* unitLine;  // the line before the block, as typed
+    double mm;             // one of its length units in mm
+  } words[] = {{"UNIT MMS KN", 1},        {"UNIT\tMMS KN", 1},      {"UNIT \tCM KG", 10},
+               {"UNIT\tINCHES KIP", 25.4}, {"UNIT\tFEET KIP", 304.8}, {"UNIT METER\tMTON", 1000}};
+  struct Case {
+    const char* what;
+    const char* from;  // a property line as the file writes it
+    const char* to;    // as typed; values in mm, turned into the line's unit
+    std::vector<Section> members;
+    bool told;
+  };
+  const std::vector<Case> cases = {
+      {"as written", "", "", {col, beam, bar, col, beam}, false},
+      {"ZD before YD", "1 4 PRIS YD 300 ZD 275", "1 4 PRIS ZD 275 YD 300", {col, beam, bar, col, beam}, false},
+      {"a range", "3 PRIS YD 350\n", "3 PRIS YD 350\n2 TO 4 PRIS YD 500 ZD 450\n", {col, big, big, big, beam},
+       false},
+      {"a range by a step", "3 PRIS YD 350\n", "3 PRIS YD 350\n1 TO 5 BY 3 PRIS YD 500 ZD 450\n",
+       {big, beam, bar, big, beam}, false},
+      {"a trapezoid", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 ZB 200\n", {col, beam, none, col, beam}, true},
+      {"a T without its stem width", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 YB 200\n",
+       {col, beam, none, col, beam}, true},
+  };
+  TempFolder folder;
+  for (const System& sys : systems) {
+    for (const Word& word : words) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(sys.firstUnit) + " / " + word.unitLine + " / " + c.what);
+        std::string text = original;
+        ASSERT_NE(text.find("UNIT METER KN\n"), std::string::npos);
+        text.replace(text.find("UNIT METER KN\n"), 14, std::string(sys.firstUnit) + "\n");
+        if (*c.from != 0) {
+          ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+          text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        }
+        // The block's values turned from mm into the unit of its UNIT line,
+        // typed with as many digits as the turning gives.
+        const std::size_t begin = text.find("MEMBER PROPERTY AMERICAN\n") + 25;
+        const std::size_t end = text.find("UNIT MMS NEWTON");
+        std::string block = text.substr(begin, end - begin), typed;
+        for (std::size_t at = 0; at < block.size();) {
+          if (std::isdigit(static_cast<unsigned char>(block[at])) &&
+              (at >= 3 && (block.compare(at - 3, 3, "YD ") == 0 || block.compare(at - 3, 3, "ZD ") == 0 ||
+                           block.compare(at - 3, 3, "ZB ") == 0 || block.compare(at - 3, 3, "YB ") == 0))) {
+            std::size_t stop = at;
+            while (stop < block.size() && std::isdigit(static_cast<unsigned char>(block[stop]))) ++stop;
+            char v[32];
+            std::snprintf(v, sizeof v, "%.9g", std::stod(block.substr(at, stop - at)) / word.mm);
+            typed += v;
+            at = stop;
+          } else {
+            typed += block[at++];
+          }
+        }
+        text.replace(begin, end - begin, typed);
+        ASSERT_NE(text.find("UNIT MMS KN\nMEMBER PROPERTY"), std::string::npos);
+        text.replace(text.find("UNIT MMS KN\nMEMBER PROPERTY"), 11, word.unitLine);
+        const std::string path = folder.Write("T2.STD", text).string();
+        const Read r = ReadModel(path);
+        std::string all;
+        for (const std::string& n : r.notices) all += n + "\n";
+        if (c.told) {
+          EXPECT_NE(all.find(path), std::string::npos) << all;
+          EXPECT_NE(all.find("dòng 15"), std::string::npos) << all;
+        } else {
+          EXPECT_TRUE(all.empty()) << all;
+        }
+        ASSERT_EQ(r.model.ElementCount(), c.members.size()) << all;
+        for (std::size_t k = 1; k <= c.members.size(); ++k) {
+          const Section& want = c.members[k - 1];
+          for (std::size_t s = 1; s < r.model.Elements[k].Sections.size(); ++s) {
+            const KSection& got = r.model.Elements[k].Sections[s];
+            EXPECT_EQ(got.Shape, want.shape) << "member " << k;
+            const double tol = 1e-5 * 1000 / sys.mmPerUnit;
+            if (want.shape != kShapeRound) {
+              EXPECT_NEAR(got.Depth, want.depthMm / sys.mmPerUnit, tol) << "member " << k;
+              EXPECT_NEAR(got.Width, want.widthMm / sys.mmPerUnit, tol) << "member " << k;
+            }
+            if (want.shape == kShapeRound) {
+              EXPECT_NEAR(got.OuterDiameter, want.diameterMm / sys.mmPerUnit, tol) << "member " << k;
+            }
+          }
+        }
+      }
     }
   }
 }
