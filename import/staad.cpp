@@ -219,7 +219,10 @@ bool ReadPrismatic(Model& model, const std::string& text, KSection& s, double L)
     else if (key == "IY") iy = static_cast<float>(v * L * L * L * L);
     else return false;
   }
-  if (yd != 0 && zd != 0 && yb != 0 && zb != 0) {
+  const bool tee = yd != 0 && zd != 0 && yb != 0 && zb != 0;
+  if (tee) {
+    // A stem as deep as the whole leaves no flange.
+    if (!(yb < yd)) return false;
     s.Shape = kShapeT;
   } else if (yd != 0 && zd != 0 && yb == 0 && zb == 0) {
     s.Shape = kShapeRectangle;
@@ -240,6 +243,15 @@ bool ReadPrismatic(Model& model, const std::string& text, KSection& s, double L)
   s.Width = zd;
   s.TopFlangeThickness = yb;
   s.TopFlangeWidth = zb;
+  if (tee) {
+    // STAAD gives a T by its flange's width ZD and its stem's depth YB and
+    // width ZB; the model keeps the web's thickness, the flange's width and
+    // the flange's thickness, as a SAP2000 T is kept. Read otherwise, the
+    // web would be the flange's width and carry shear it cannot.
+    s.Width = zb;
+    s.TopFlangeWidth = zd;
+    s.TopFlangeThickness = yd - yb;
+  }
   s.Area = ax;
   ParseStaadMemberList(model, s, list);
   return true;

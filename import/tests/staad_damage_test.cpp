@@ -16,6 +16,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "import/sap2000_text_model.h"
 #include "import/staad.h"
 #include "import/tests/reader_test_util.h"
 
@@ -306,6 +307,8 @@ TEST(StaadDamage, PropertyLinesAreReadAsWrittenOrTold) {
       {"a trapezoid", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 ZB 200\n", {col, beam, none, col, beam}, true},
       {"a T without its stem width", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 YB 200\n",
        {col, beam, none, col, beam}, true},
+      {"a T whose stem is the whole depth", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 YB 350 ZB 200\n",
+       {col, beam, none, col, beam}, true},
   };
   TempFolder folder;
   for (const System& sys : systems) {
@@ -366,6 +369,87 @@ TEST(StaadDamage, PropertyLinesAreReadAsWrittenOrTold) {
               EXPECT_NEAR(got.OuterDiameter, want.diameterMm / sys.mmPerUnit, tol) << "member " << k;
             }
           }
+        }
+      }
+    }
+  }
+}
+
+
+// A STAAD T is given by its depth YD, its flange's width ZD, its stem's
+// depth YB and its stem's width ZB; its flange is YD - YB thick. STAAD's
+// own reference gives "PRISM YD 550. ZD 1000. YB 350. ZB 250." as a T of
+// flange 1000 x 200 and stem 250 thick and 350 deep. Tutorial 2's beams 2
+// and 5 given that T, in every unit system and unit of the property line,
+// are the T a SAP2000 7.42 model writes as SH=T T=d,bf,tf,tw of the same
+// sizes: the web that carries the shear is 250 wide, never 1000.
+TEST(StaadDamage, ATeeIsReadAsStaadGivesIt) {
+  const auto real = RealData("staad/Tutorial2_RC_Frame.std");
+  if (real.empty()) GTEST_SKIP() << "real STAAD files not found";
+  std::string original;
+  ASSERT_TRUE(ReadFileText(real, original));
+  const double d = 550, bf = 1000, stem = 350, tw = 250, tf = d - stem;  // mm
+  struct System {
+    const char* firstUnit;
+    const char* sapUnits;
+    double mmPerUnit;
+  } systems[] = {{"UNIT METER MTON", "LENGTH=M  FORCE=TON", 1000},
+                 {"UNIT CM KG", "LENGTH=CM  FORCE=KGF", 10},
+                 {"UNIT MMS KN", "LENGTH=MM  FORCE=KN", 1}};
+  struct Word {
+    const char* unitLine;
+    double mm;
+  } words[] = {{"UNIT MMS KN", 1}, {"UNIT CM KG", 10}, {"UNIT METER MTON", 1000}, {"UNIT INCHES KIP", 25.4}};
+  TempFolder folder;
+  for (const System& sys : systems) {
+    for (const Word& word : words) {
+      SCOPED_TRACE(std::string(sys.firstUnit) + " / " + word.unitLine);
+      std::string text = original;
+      text.replace(text.find("UNIT METER KN\n"), 14, std::string(sys.firstUnit) + "\n");
+      char line[160];
+      std::snprintf(line, sizeof line, "2 5 PRIS YD %.9g ZD %.9g YB %.9g ZB %.9g", d / word.mm, bf / word.mm,
+                    stem / word.mm, tw / word.mm);
+      text.replace(text.find("2 5 PRIS YD 350 ZD 275"), 22, line);
+      text.replace(text.find("1 4 PRIS YD 300 ZD 275"), 22, "1 4 PRIS YD " + std::to_string(300 / word.mm) +
+                                                                 " ZD " + std::to_string(275 / word.mm));
+      text.replace(text.find("3 PRIS YD 350"), 13, "3 PRIS YD " + std::to_string(350 / word.mm));
+      text.replace(text.find("UNIT MMS KN\nMEMBER"), 11, word.unitLine);
+      const Read r = ReadModel(folder.Write("T2.STD", text).string());
+      EXPECT_TRUE(r.notices.empty());
+      ASSERT_EQ(r.model.ElementCount(), 5u);
+
+      // The same beam from a SAP2000 7.42 text model.
+      char sap[600];
+      const double u = sys.mmPerUnit;
+      std::snprintf(sap, sizeof sap,
+                    "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  %s\n\nJOINT\n 1 X=0 Y=0 Z=%.9g\n 2 X=%.9g Y=0 Z=%.9g\n\n"
+                    "FRAME SECTION\n  NAME=T1  SH=T  T=%.9g,%.9g,%.9g,%.9g\n\nFRAME\n 1  J=1,2  SEC=T1  NSEG=2\n\n"
+                    "LOAD\n  NAME=DEAD\n\nEND\n",
+                    sys.sapUnits, 3500 / u, 6000 / u, 3500 / u, d / u, bf / u, tf / u, tw / u);
+      Model s2k;
+      {
+        ScopedNoticeRecorder quiet;
+        ScopedProgressRecorder progress;
+        ReadSap2000TextChain(s2k, folder.Write("T.S2K", sap).string());
+      }
+      ASSERT_EQ(s2k.ElementCount(), 1u);
+      const KSection& want = s2k.Elements[1].Sections[1];
+      ASSERT_EQ(want.Shape, kShapeT);
+      const double tol = 1e-5 * 1000 / u;
+      ASSERT_NEAR(want.Width, tw / u, tol);
+      for (std::size_t k : {2u, 5u}) {
+        for (std::size_t j = 1; j < r.model.Elements[k].Sections.size(); ++j) {
+          const KSection& got = r.model.Elements[k].Sections[j];
+          SCOPED_TRACE("member " + std::to_string(k) + " station " + std::to_string(j));
+          EXPECT_EQ(got.Shape, kShapeT);
+          EXPECT_NEAR(got.Depth, d / u, tol);
+          EXPECT_NEAR(got.TopFlangeWidth, bf / u, tol);
+          EXPECT_NEAR(got.TopFlangeThickness, tf / u, tol);
+          EXPECT_NEAR(got.Width, tw / u, tol);
+          EXPECT_NEAR(got.Depth, want.Depth, tol);
+          EXPECT_NEAR(got.TopFlangeWidth, want.TopFlangeWidth, tol);
+          EXPECT_NEAR(got.TopFlangeThickness, want.TopFlangeThickness, tol);
+          EXPECT_NEAR(got.Width, want.Width, tol);
         }
       }
     }

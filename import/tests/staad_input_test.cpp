@@ -242,7 +242,8 @@ TEST(StaadMembers, PropertyLinesOfEverySort) {
   auto at = [&](int member, int station) -> const KSection& {
     return model.Elements[FindElementIndex(model, member)].Sections[station];
   };
-  // 1, 2: a T (all four dimensions).
+  // 1, 2: a T (all four dimensions): flange ZD 0.8 wide, stem YB 0.4 deep
+  // and ZB 0.3 wide, so the flange is 0.5 - 0.4 = 0.1 thick.
   EXPECT_EQ(at(2, 3).Shape, kShapeT);
   EXPECT_FLOAT_EQ(at(2, 3).TopFlangeWidth, 0.8f);
   EXPECT_FLOAT_EQ(at(2, 3).TopFlangeThickness, 0.1f);
@@ -306,7 +307,10 @@ TEST(StaadMembers, PrismaticAndTaperedLineRules) {
   };
   const std::vector<Case> cases = {
       {"rectangle", "1 PRIS YD 0.5 ZD 0.3", kShapeRectangle, 0.5f, 0.3f, 0, 0, 0, 0, 0},
-      {"T keeps ZD as its web", "1 PRI YD 0.5 ZD 0.2 YB 0.1 ZB 0.6", kShapeT, 0.5f, 0.2f, 0.6f, 0.1f, 0, 0, 0},
+      // A T: the flange ZD wide, the stem YB deep and ZB wide; the flange is
+      // YD - YB = 0.5 - 0.4 = 0.1 thick, the web ZB = 0.2.
+      {"T of flange ZD and stem YB by ZB", "1 PRI YD 0.5 ZD 0.6 YB 0.4 ZB 0.2", kShapeT, 0.5f, 0.2f, 0.6f, 0.1f, 0,
+       0, 0},
       // A round section carries its diameter alone to the stations.
       {"round", "1 PRI YD 0.4", kShapeRound, 0, 0, 0, 0, 0.4f, 0, 0},
       {"YD with a flange but no width is round", "1 PRI YD 0.4 YB 0.1", kShapeRound, 0, 0, 0, 0.1f, 0.4f, 0, 0},
