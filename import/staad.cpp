@@ -805,6 +805,9 @@ bool ReadStaadMemberProperty(TextFile& f, Model& model, EngineeringTables& table
     // The last line of the file is not taken: a complete input ends with
     // FINISH.
     if (f.AtEnd()) break;
+    // A UNIT line among the property lines changes the units of the lines
+    // after it, which the unit track gives them; the block goes on.
+    if (line.starts_with("UNIT") && logical.empty()) continue;
     if (EndsBlock(line)) {
       inBlock = line.starts_with("MEMBER PROPERTY");
       logical.clear();

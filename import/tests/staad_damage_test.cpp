@@ -456,5 +456,76 @@ TEST(StaadDamage, ATeeIsReadAsStaadGivesIt) {
   }
 }
 
+
+// UNIT lines among Tutorial 2's property lines, as engineers change units
+// in the middle of a block: each line is read in the units of the UNIT line
+// before it, turned into the model's by the test's own sizes, and a later
+// line for a member (beam 5 given again, 600 x 300 mm, after a second UNIT
+// line) replaces what an earlier one gave it, never leaving it the earlier
+// section without a word.
+TEST(StaadDamage, UnitLinesAmongThePropertyLinesChangeTheUnitsOfTheLinesAfter) {
+  const auto real = RealData("staad/Tutorial2_RC_Frame.std");
+  if (real.empty()) GTEST_SKIP() << "real STAAD files not found";
+  std::string original;
+  ASSERT_TRUE(ReadFileText(real, original));
+  struct Word {
+    const char* name;
+    double mm;
+  } words[] = {{"MMS KN", 1}, {"CM KG", 10}, {"METER MTON", 1000}, {"INCHES KIP", 25.4}, {"FEET KIP", 304.8}};
+  struct System {
+    const char* firstUnit;
+    double mmPerUnit;
+  } systems[] = {{"UNIT METER MTON", 1000}, {"UNIT CM KG", 10}, {"UNIT MMS KN", 1}};
+  TempFolder folder;
+  for (const System& sys : systems) {
+    for (const Word& a : words) {
+      for (const Word& b : words) {
+        SCOPED_TRACE(std::string(sys.firstUnit) + " / " + a.name + " / " + b.name);
+        std::string text = original;
+        text.replace(text.find("UNIT METER KN\n"), 14, std::string(sys.firstUnit) + "\n");
+        const std::size_t begin = text.find("UNIT MMS KN\nMEMBER PROPERTY AMERICAN\n");
+        const std::size_t end = text.find("UNIT MMS NEWTON");
+        // Two layouts: the units changed before beams 2 and 5 and the round
+        // bar 3, then back for beam 5; or every member given before the
+        // change and beam 5 given again after it.
+        char block[2][400];
+        std::snprintf(block[0], sizeof block[0],
+                      "UNIT %s\nMEMBER PROPERTY AMERICAN\n1 4 PRIS YD %.9g ZD %.9g\nUNIT %s\n"
+                      "2 5 PRIS YD %.9g ZD %.9g\n3 PRIS YD %.9g\nUNIT %s\n5 PRIS YD %.9g ZD %.9g\n",
+                      a.name, 300 / a.mm, 275 / a.mm, b.name, 350 / b.mm, 275 / b.mm, 350 / b.mm, a.name, 600 / a.mm,
+                      300 / a.mm);
+        std::snprintf(block[1], sizeof block[1],
+                      "UNIT %s\nMEMBER PROPERTY AMERICAN\n1 4 PRIS YD %.9g ZD %.9g\n3 PRIS YD %.9g\n"
+                      "2 5 PRIS YD %.9g ZD %.9g\nUNIT %s\n5 PRIS YD %.9g ZD %.9g\n",
+                      a.name, 300 / a.mm, 275 / a.mm, 350 / a.mm, 350 / a.mm, 275 / a.mm, b.name, 600 / b.mm,
+                      300 / b.mm);
+        for (const char* layout : block) {
+          std::string copy = text;
+          copy.replace(begin, end - begin, layout);
+          const Read r = ReadModel(folder.Write("T2.STD", copy).string());
+          std::string all;
+          for (const std::string& n : r.notices) all += n + "\n";
+          EXPECT_TRUE(all.empty()) << all;
+          ASSERT_EQ(r.model.ElementCount(), 5u);
+          const double u = sys.mmPerUnit, tol = 1e-5 * 1000 / u;
+          const double depth[] = {0, 300, 350, 0, 300, 600}, width[] = {0, 275, 275, 0, 275, 300};
+          for (std::size_t k = 1; k <= 5; ++k) {
+            const KSection& got = r.model.Elements[k].Sections[1];
+            SCOPED_TRACE("member " + std::to_string(k));
+            if (k == 3) {
+              EXPECT_EQ(got.Shape, kShapeRound);
+              EXPECT_NEAR(got.OuterDiameter, 350 / u, tol);
+              continue;
+            }
+            EXPECT_EQ(got.Shape, kShapeRectangle);
+            EXPECT_NEAR(got.Depth, depth[k] / u, tol);
+            EXPECT_NEAR(got.Width, width[k] / u, tol);
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
