@@ -836,6 +836,14 @@ bool ReadStaadMemberProperty(TextFile& f, Model& model, EngineeringTables& table
     }
     if (!read) {
       unread.push_back("dòng " + std::to_string(f.LineNumber()) + " \"" + Trimmed(logical) + "\"");
+      // The members the line gives a section keep none, rather than one an
+      // earlier line (an ALL line) gave them; they are named as such.
+      if (const std::size_t at = PropertyWordAt(logical); at < logical.size()) {
+        for (std::size_t k : MemberListPositions(model, logical.substr(0, at))) {
+          StationSections& sections = model.Elements[k].Sections;
+          for (std::size_t j = 1; j < sections.size(); ++j) sections[j] = KSection{};
+        }
+      }
     } else {
       // A number of the list that names no member: the model lacks a
       // member its file gives a section to.

@@ -527,5 +527,71 @@ TEST(StaadDamage, UnitLinesAmongThePropertyLinesChangeTheUnitsOfTheLinesAfter) {
   }
 }
 
+
+// A line that gives members a section the reader cannot read leaves those
+// members without a section, named in the notice with the line, rather than
+// keeping the section an "ALL" line before gave them: a steel pair of
+// angles L75X50X6 (2 x 714 = 1,428 mm2) kept as the 500 x 300 mm rectangle
+// of the ALL line would be a section of 150,000 mm2. On Tutorial 2 with its
+// columns given by an ALL line first (300 x 275 mm), and on the fixture of
+// every sort of property line (ALL 0.5 x 0.3 m), each unreadable form of a
+// line for one member.
+TEST(StaadDamage, AMemberOfALineNotReadKeepsNoSectionFromAnEarlierLine) {
+  struct Base {
+    const char* name;
+    std::filesystem::path path;
+    const char* from;          // the line given over to the damaged one
+    const char* allLine;       // put first in the block, or empty
+    std::uint32_t member;      // the member of the damaged line
+    std::size_t members;
+  };
+  std::vector<Base> bases = {{"fixture", readertest::Fixture("staad_props.std"), "4 PRI AX 0.02", "", 4, 11}};
+  if (const auto t2 = RealData("staad/Tutorial2_RC_Frame.std"); !t2.empty()) {
+    bases.push_back({"Tutorial 2", t2, "3 PRIS YD 350", "ALL PRIS YD 300 ZD 275\n", 3, 5});
+  }
+  const std::vector<std::string> damaged = {
+      "TABLE SD L75X50X6", "TABLE ST W14X90", "UPTABLE 2 L50X9", "UPTABLE 7 I20",  "PRI YD 0.5 ZD",
+      "PRI YD 0,5 ZD 0.3", "PRI YD 0.5 ZF 0.3", "TAPERED 0.8 0.012", "PRI YD 0.5 ZD 0.3 ZB 0.2"};
+  TempFolder folder;
+  for (const Base& base : bases) {
+    std::string original;
+    ASSERT_TRUE(ReadFileText(base.path, original));
+    if (*base.allLine != 0) {
+      const std::size_t at = original.find("MEMBER PROPERTY AMERICAN\n") + 25;
+      original.insert(at, base.allLine);
+    }
+    for (const std::string& d : damaged) {
+      SCOPED_TRACE(std::string(base.name) + ": " + d);
+      std::string text = original;
+      ASSERT_NE(text.find(base.from), std::string::npos);
+      const std::string line = std::to_string(base.member) + " " + d;
+      text.replace(text.find(base.from), std::string(base.from).size(), line);
+      const std::string path = folder.Write("P.STD", text).string();
+      const Read r = ReadModel(path);
+      ASSERT_EQ(r.model.ElementCount(), base.members);
+      const Kpt& e = r.model.Elements[FindElementIndex(r.model, base.member)];
+      for (std::size_t j = 1; j < e.Sections.size(); ++j) {
+        EXPECT_EQ(e.Sections[j].Shape, kShapeRectangle);
+        EXPECT_EQ(e.Sections[j].Depth, 0.0f);
+        EXPECT_EQ(e.Sections[j].Width, 0.0f);
+      }
+      std::string all;
+      for (const std::string& n : r.notices) all += n + "\n";
+      EXPECT_NE(all.find(path), std::string::npos) << all;
+      EXPECT_NE(all.find("\"" + line + "\""), std::string::npos) << all;
+      const std::string none = "không có tiết diện: ";
+      if (all.find(none) == std::string::npos) {
+        ADD_FAILURE() << "no member named without a section\n" << all;
+        continue;
+      }
+      // Named among the members without a section (the fixture's lines of
+      // tables this test does not load are named too).
+      std::string list = ", " + all.substr(all.find(none) + none.size());
+      list = list.substr(0, list.find('\n')) + ",";
+      EXPECT_NE(list.find(", " + std::to_string(base.member) + ","), std::string::npos) << all;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
