@@ -792,6 +792,7 @@ bool ReadStaadMemberProperty(TextFile& f, Model& model, EngineeringTables& table
   std::string logical, line;
   bool inBlock = true;
   while (f.ReadLine(line)) {
+    std::replace(line.begin(), line.end(), '\t', ' ');  // typed between words as blanks are
     line = TrimmedUpper(line);
     if (!inBlock) {
       // A later block, often after a UNIT line that ended the one before.
@@ -814,12 +815,13 @@ bool ReadStaadMemberProperty(TextFile& f, Model& model, EngineeringTables& table
       continue;
     }
     if (IsComment(line)) continue;
-    if (const std::size_t dash = line.find('-'); dash != std::string::npos) {
-      logical += " " + line.substr(0, dash);
-    } else {
-      logical += line;
+    // A line that ends in "-" goes on on the next one; a "-" inside a line
+    // is a number's ("1.2E-4"), which cutting there would leave unread.
+    if (line.ends_with("-")) {
+      logical += " " + line.substr(0, line.size() - 1);
+      continue;
     }
-    if (line.ends_with("-")) continue;  // goes on on the next line
+    logical += " " + line;
 
     const double L = StaadLengthFactor(units.At(f.LineNumber()), model);
     bool read = true;

@@ -280,7 +280,7 @@ TEST(StaadDamage, PropertyLinesAreReadAsWrittenOrTold) {
     double depthMm, widthMm, diameterMm;  // 0 x 0 rectangle: no section
   };
   const Section col{kShapeRectangle, 300, 275, 0}, beam{kShapeRectangle, 350, 275, 0}, bar{kShapeRound, 0, 0, 350},
-      none{kShapeRectangle, 0, 0, 0}, big{kShapeRectangle, 500, 450, 0};
+      none{kShapeRectangle, 0, 0, 0}, big{kShapeRectangle, 500, 450, 0}, r350x300{kShapeRectangle, 350, 300, 0};
   struct System {
     const char* firstUnit;  // the model's units
     double mmPerUnit;
@@ -304,6 +304,11 @@ TEST(StaadDamage, PropertyLinesAreReadAsWrittenOrTold) {
        false},
       {"a range by a step", "3 PRIS YD 350\n", "3 PRIS YD 350\n1 TO 5 BY 3 PRIS YD 500 ZD 450\n",
        {big, beam, bar, big, beam}, false},
+      {"an inertia with a negative exponent", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 IZ 1.2E-4 IY 9.5e-5\n",
+       {col, beam, r350x300, col, beam}, false},
+      {"a line continued", "2 5 PRIS YD 350 ZD 275", "2 5 PRIS YD 350 -\nZD 275", {col, beam, bar, col, beam}, false},
+      {"tabs between the words", "2 5 PRIS YD 350 ZD 275", "2\t5 PRIS\tYD 350 ZD 275\t", {col, beam, bar, col, beam},
+       false},
       {"a trapezoid", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 ZB 200\n", {col, beam, none, col, beam}, true},
       {"a T without its stem width", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 YB 200\n",
        {col, beam, none, col, beam}, true},
