@@ -529,15 +529,19 @@ bool ReadStaadJoints(const std::filesystem::path& path, Model& model) {
     ShowNotice("Không tìm thấy khối JOINT COORDINATES... trong " + path.string());
     return false;
   }
-  const double L = StaadLengthFactor(StaadUnitTrack(path, false).At(f.LineNumber()), model);
+  const StaadUnitTrack units(path, false);
   BeginJointTable(model);
   bool ok = true;
   LeftOutLines leftOut;
   std::string line;
   while (ok && f.ReadLine(line)) {
     TrimBlanks(line);
+    // A UNIT line among the joints changes the units of the joints after
+    // it, which the unit track gives them; the block goes on.
+    if (LineStartsWith(line, "UNIT")) continue;
     if (EndsBlock(line)) break;
     if (IsComment(line)) continue;
+    const double L = StaadLengthFactor(units.At(f.LineNumber()), model);
     const CountedFields entries = SplitCountedFields(line, ';');
     for (std::size_t k = 1; k < entries.size(); ++k) {
       const std::string entry = Trimmed(entries[k]);

@@ -598,5 +598,64 @@ TEST(StaadDamage, AMemberOfALineNotReadKeepsNoSectionFromAnEarlierLine) {
   }
 }
 
+
+// A UNIT line among Tutorial 2's joints: the joints after it are read in
+// its units, turned into the model's by the test's own sizes; none is left
+// out, nor are the members on them. Joints 5 (6, 0, 6) m and 6 (6, 3.5,
+// 6) m are typed in the units of the line before them; STAAD's y is the
+// model's Z.
+TEST(StaadDamage, AUnitLineAmongTheJointsChangesTheUnitsOfTheJointsAfter) {
+  const auto real = RealData("staad/Tutorial2_RC_Frame.std");
+  if (real.empty()) GTEST_SKIP() << "real STAAD files not found";
+  std::string original;
+  ASSERT_TRUE(ReadFileText(real, original));
+  struct Word {
+    const char* name;
+    double mm;
+    double modelMm;  // the model's length unit when this is the first UNIT line: feet are held as inches
+  } words[] = {{"MMS KN", 1, 1},
+               {"CM KG", 10, 10},
+               {"METER MTON", 1000, 1000},
+               {"INCHES KIP", 25.4, 25.4},
+               {"FEET KIP", 304.8, 25.4}};
+  const char* joints = "1 0 0 0; 2 0 3.5 0; 3 6 3.5 0; 4 6 0 0; 5 6 0 6; 6 6 3.5 6;";
+  TempFolder folder;
+  for (const Word& first : words) {
+    for (const Word& later : words) {
+      SCOPED_TRACE(std::string(first.name) + " / " + later.name);
+      std::string text = original;
+      text.replace(text.find("UNIT METER KN\n"), 14, "UNIT " + std::string(first.name) + "\n");
+      const auto in = [&](double metres, const Word& w) {
+        char v[32];
+        std::snprintf(v, sizeof v, "%.9g", metres * 1000 / w.mm);
+        return std::string(v);
+      };
+      const std::string block = "1 0 0 0; 2 0 " + in(3.5, first) + " 0; 3 " + in(6, first) + " " + in(3.5, first) +
+                                " 0; 4 " + in(6, first) + " 0 0;\nUNIT " + later.name + "\n5 " + in(6, later) +
+                                " 0 " + in(6, later) + "; 6 " + in(6, later) + " " + in(3.5, later) + " " +
+                                in(6, later) + ";";
+      text.replace(text.find(joints), std::string(joints).size(), block);
+      const Read r = ReadModel(folder.Write("T2.STD", text).string());
+      std::string all;
+      for (const std::string& n : r.notices) all += n + "\n";
+      EXPECT_TRUE(all.empty()) << all;
+      ASSERT_EQ(r.model.NodeCount(), 6u) << all;
+      ASSERT_EQ(r.model.ElementCount(), 5u) << all;
+      const double u = 1000 / first.modelMm;  // model units in a metre
+      const double xyz[][3] = {{0, 0, 0}, {0, 0, 3.5}, {6, 0, 3.5}, {6, 0, 0}, {6, 6, 0}, {6, 6, 3.5}};
+      for (std::size_t k = 1; k <= 6; ++k) {
+        const KNode& n = r.model.Nodes[k];
+        SCOPED_TRACE("joint " + std::to_string(n.Number));
+        EXPECT_NEAR(n.X, xyz[n.Number - 1][0] * u, 1e-5 * u);
+        EXPECT_NEAR(n.Y, xyz[n.Number - 1][1] * u, 1e-5 * u);
+        EXPECT_NEAR(n.Z, xyz[n.Number - 1][2] * u, 1e-5 * u);
+      }
+      // Member 4 runs from joint 5 to 6, 3.5 m; member 5 from 6 to 3, 6 m.
+      EXPECT_NEAR(r.model.Elements[4].Length, 3.5 * u, 1e-5 * u);
+      EXPECT_NEAR(r.model.Elements[5].Length, 6 * u, 1e-5 * u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
