@@ -207,6 +207,8 @@ bool ReadPrismatic(Model& model, const std::string& text, KSection& s, double L)
     // nothing and is told.
     double v = 0;
     if (i + 1 >= pieces.size() || !ParseDouble(pieces[i + 1], v)) return false;
+    // A size below zero is no size: the section would be designed with it.
+    if (v < 0) return false;
     const std::string& key = pieces[i];
     static constexpr std::string_view kUnused[] = {"IX", "AY", "AZ"};
     if (std::find(std::begin(kUnused), std::end(kUnused), key) != std::end(kUnused)) continue;

@@ -309,6 +309,8 @@ TEST(StaadDamage, PropertyLinesAreReadAsWrittenOrTold) {
       {"a line continued", "2 5 PRIS YD 350 ZD 275", "2 5 PRIS YD 350 -\nZD 275", {col, beam, bar, col, beam}, false},
       {"tabs between the words", "2 5 PRIS YD 350 ZD 275", "2\t5 PRIS\tYD 350 ZD 275\t", {col, beam, bar, col, beam},
        false},
+      {"a negative depth", "3 PRIS YD 350\n", "3 PRIS YD -350 ZD 300\n", {col, beam, none, col, beam}, true},
+      {"a negative diameter", "3 PRIS YD 350\n", "3 PRIS YD -350\n", {col, beam, none, col, beam}, true},
       {"a trapezoid", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 ZB 200\n", {col, beam, none, col, beam}, true},
       {"a T without its stem width", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 YB 200\n",
        {col, beam, none, col, beam}, true},
