@@ -620,9 +620,9 @@ void BuildEtabsElements(Model& model, EtabsTables& t) {
         }
       }
       // A frame keeps no section rather than a 0 x 0 one taken for its
-      // size; it is told by the name it was given (a section table left out
-      // of the export has been told already).
-      if (!sectioned && t.SectionNames.size() > 1) {
+      // size; it is told by the name it was given, also when the section
+      // table gave no section at all (auto-select lists only, or left out).
+      if (!sectioned) {
         unsectioned[part.SectionName].push_back(part.Label + " (" + storey.Name + ")");
       }
       if (n > 0) {

@@ -313,6 +313,36 @@ TEST(Etabs, AFrameOfASectionTheTableDoesNotGiveIsTold) {
     bool defined;
   } cases[] = {{"B22X50", true}, {"B22X5O", false}, {"B22X500", false}, {"AUTO1", false}, {"AUTO2", false},
                {"MISSING", false}};
+  // A section table of auto-select lists alone gives no frame a section:
+  // every frame is told.
+  {
+    DbFixture f("etabs_sections_auto");
+    f.Table("Static Load Cases", {"LoadCase", "Type"}, {Row{"DEAD", "DEAD"}});
+    f.Table("Story Data", {"Story", "Height", "Elevation"}, {Row{"STORY1", 3.0, 3.0}, Row{"BASE", Param(), 0.0}});
+    f.Table("Point Coordinates", {"Point", "X", "Y", "Z"}, {Row{"1", 0.0, 0.0, 0.0}, Row{"2", 4.0, 0.0, 0.0}});
+    f.Table("Point Assignments Summary", {"Story", "Point", "Restraint"},
+            {Row{"BASE", "1", "Fixed"}, Row{"STORY1", "1", ""}, Row{"STORY1", "2", ""}});
+    f.Table("Column Connectivity Data", {"Column", "PointI", "PointJ"}, {Row{"C1", "1", "1"}});
+    f.Table("Beam Connectivity Data", {"Beam", "PointI", "PointJ"}, {Row{"B1", "1", "2"}});
+    f.Table("Frame Section Properties",
+            {"SectionName", "Material", "AutoSelect", "c3", "c4", "Shape", "t3", "t2", "tf", "tw", "t2b", "tfb",
+             "Area", "As2", "I33", "I22"},
+            {Row{"AUTO1", "STEEL", "Yes", "", "", "I/Wide Flange", 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}});
+    f.Table("Frame Section Assignments", {"Story", "Line", "LineType", "c3", "c4", "Section"},
+            {Row{"STORY1", "C1", "Column", "", "", "AUTO1"}, Row{"STORY1", "B1", "Beam", "", "", "AUTO1"}});
+    f.Table("Beam Forces", kForceColumns,
+            {Force("STORY1", "B1", "DEAD", 0, 1), Force("STORY1", "B1", "DEAD", 4, 2)});
+    f.Table("Column Forces", kForceColumns,
+            {Force("STORY1", "C1", "DEAD", 0, 1), Force("STORY1", "C1", "DEAD", 3, 2)});
+    Model model;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunReaderChain(model, kSourceEtabs, f.Path().string()));
+    std::string told;
+    for (const std::string& n : notices.notices) told += n + "\n";
+    EXPECT_NE(told.find("Section=AUTO1"), std::string::npos) << told;
+    EXPECT_NE(told.find("C1 (STORY1)"), std::string::npos) << told;
+    EXPECT_NE(told.find("B1 (STORY1)"), std::string::npos) << told;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section);
     DbFixture f = Building(std::string("etabs_sections_") + (c.defined ? "ok" : "bad"), true, c.section);
