@@ -260,7 +260,7 @@ bool ReadPrismatic(Model& model, const std::string& text, KSection& s, double L)
 }
 
 // False, applying nothing, when the line gives fewer than five values or
-// more than seven, or one that cannot be read.
+// more than seven, or one that cannot be read or is below zero.
 bool ReadTapered(Model& model, const std::string& text, KSection& s, double L) {
   const std::size_t at = text.find("TAPERED");
   const std::string list = text.substr(0, at);
@@ -270,7 +270,7 @@ bool ReadTapered(Model& model, const std::string& text, KSection& s, double L) {
   if (pieces.size() - 1 < 5 || pieces.size() - 1 > 7) return false;
   for (std::size_t k = 1; k < pieces.size(); ++k) {
     double v = 0;
-    if (!ParseDouble(pieces[k], v)) return false;
+    if (!ParseDouble(pieces[k], v) || v < 0) return false;  // a size below zero is no size
   }
   auto value = [&](std::size_t k) {
     return k < pieces.size() ? static_cast<float>(NumberOrZero(pieces[k]) * L) : 0.0f;

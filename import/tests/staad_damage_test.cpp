@@ -311,6 +311,8 @@ TEST(StaadDamage, PropertyLinesAreReadAsWrittenOrTold) {
        false},
       {"a negative depth", "3 PRIS YD 350\n", "3 PRIS YD -350 ZD 300\n", {col, beam, none, col, beam}, true},
       {"a negative diameter", "3 PRIS YD 350\n", "3 PRIS YD -350\n", {col, beam, none, col, beam}, true},
+      {"a tapered section with a negative size", "3 PRIS YD 350\n", "3 TAPERED 600 10 -300 200 15\n",
+       {col, beam, none, col, beam}, true},
       {"a trapezoid", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 ZB 200\n", {col, beam, none, col, beam}, true},
       {"a T without its stem width", "3 PRIS YD 350\n", "3 PRIS YD 350 ZD 300 YB 200\n",
        {col, beam, none, col, beam}, true},
