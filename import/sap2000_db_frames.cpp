@@ -479,6 +479,7 @@ class FrameReader {
     auto table = OpenDbTable(db_, name);
     if (!table) return Fail();
     std::map<std::string, std::vector<std::uint32_t>> unsectioned;  // name -> elements
+    std::vector<bool> named(model_.Elements.size(), false);          // by a row of the table
     for (table->First(); !table->AtEnd(); table->Next()) {
       std::uint32_t number = 0;
       if (!FrameNumber(*table, number)) return Fail();
@@ -487,6 +488,7 @@ class FrameReader {
         ShowNotice(set_.assignmentNotFound + std::to_string(number) + " de gan tiet dien.");
         continue;
       }
+      if (index < named.size()) named[index] = true;
       std::string section;
       if (!GetText(*table, "AnalSect", section)) return Fail();
       std::size_t k = FindSection(sections_, section);
@@ -507,6 +509,16 @@ class FrameReader {
       Progress().SetLine(3, set_.assignmentProgress + std::to_string(number));
     }
     TellUnsectioned(unsectioned);
+    // An element no row names (a row left out of the export) keeps no
+    // section either, and is told by its number.
+    std::string unnamed;
+    for (std::size_t i = 1; i <= model_.ElementCount() && i < named.size(); ++i) {
+      if (!named[i]) unnamed += (unnamed.empty() ? "" : ", ") + std::to_string(model_.Elements[i].Number);
+    }
+    if (!unnamed.empty()) {
+      ShowNotice("Bảng Frame Section Assignments không có dòng của các phần tử thanh sau; chúng không có tiết diện: " +
+                 unnamed);
+    }
     TrimTable(model_.Elements);
     ShowTotal(model_);
     return true;

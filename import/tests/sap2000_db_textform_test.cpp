@@ -299,5 +299,62 @@ TEST(DatabaseReadersOnTextForm, AnUndefinedSectionNameIsToldWithItsFrames) {
   }
 }
 
+
+// A frame that no row of the assignment table names (a row left out of
+// the export) keeps no section and is told by its number, never designed as
+// a 0 x 0 rectangle without a word; the frames named keep theirs. Each real
+// model with one assignment row taken out.
+TEST(DatabaseReadersOnTextForm, AFrameNoAssignmentRowNamesIsTold) {
+  struct Case {
+    const char* file;
+    std::uint32_t frame;  // the frame whose row is taken out
+    std::uint32_t kept;   // a frame of the same section, its row kept
+  } cases[] = {{"Example 1-018a.s2k", 2, 3}, {"Example 1-022.s2k", 6, 7}, {"Painter_Street_v1.2.s2k", 30, 1}};
+  EngineeringTables tables;
+  HandleEqualAngleTable(tables, kTableDefaults);
+  HandleUnequalAngleTable(tables, kTableDefaults);
+  readertest::TempFolder folder;
+  for (const Case& c : cases) {
+    const fs::path real = RealModel(c.file);
+    if (real.empty()) GTEST_SKIP() << "real models not found";
+    SCOPED_TRACE(std::string(c.file) + " frame " + std::to_string(c.frame));
+    std::string text;
+    {
+      std::ifstream in(real, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t table = text.find("TABLE:  \"FRAME SECTION ASSIGNMENTS\"");
+    ASSERT_NE(table, std::string::npos);
+    const std::regex row("\\n[ \\t]*Frame=" + std::to_string(c.frame) + "[ \\t][^\\n]*");
+    std::smatch at;
+    const std::string tail = text.substr(table);
+    ASSERT_TRUE(std::regex_search(tail, at, row));
+    text.erase(table + static_cast<std::size_t>(at.position(0)), static_cast<std::size_t>(at.length(0)));
+    const fs::path path = folder.Write(real.filename().string(), text);
+    TextFormAsExport database(db::OpenTextTables(path));
+    Model model;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadSap2000V9Joints(database, model));
+    ReadSap2000V9Frames(database, model, tables);
+    const Kpt& e = model.Elements[FindElementIndex(model, c.frame)];
+    for (std::size_t k = 1; k < e.Sections.size(); ++k) {
+      EXPECT_EQ(e.Sections[k].Shape, kShapeRectangle);
+      EXPECT_EQ(e.Sections[k].Depth, 0.0f);
+      EXPECT_EQ(e.Sections[k].Width, 0.0f);
+      EXPECT_EQ(e.Sections[k].Area, 0.0f);
+    }
+    const Kpt& kept = model.Elements[FindElementIndex(model, c.kept)];
+    EXPECT_TRUE(kept.Sections[1].Depth > 0 || kept.Sections[1].Area > 0 || kept.Sections[1].OuterDiameter > 0);
+    std::string told;
+    for (const std::string& n : notices.notices) told += n + "\n";
+    const std::string head = "Bảng Frame Section Assignments không có dòng của các phần tử thanh sau; chúng không có "
+                             "tiết diện: ";
+    ASSERT_NE(told.find(head), std::string::npos) << told;
+    std::string list = ", " + told.substr(told.find(head) + head.size());
+    list = list.substr(0, list.find('\n')) + ",";
+    EXPECT_EQ(list, ", " + std::to_string(c.frame) + ",") << told;
+  }
+}
+
 }  // namespace
 }  // namespace zeb
