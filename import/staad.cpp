@@ -599,6 +599,13 @@ bool ReadStaadMemberIncidences(TextFile& f, const std::filesystem::path& path, M
   bool more = true;
   while (more && f.ReadLine(line)) {
     TrimBlanks(line);
+    // A UNIT line among the members changes nothing of them: the block
+    // goes on. An empty line ends it, and member lines after it are told.
+    if (LineStartsWith(line, "UNIT")) continue;
+    if (line.empty()) {
+      more = false;
+      break;
+    }
     if (EndsBlock(line)) break;
     // A ";" that closes the line leaves no entry after it.
     const CountedFields entries = SplitCountedFields(line, ';');

@@ -661,5 +661,51 @@ TEST(StaadDamage, AUnitLineAmongTheJointsChangesTheUnitsOfTheJointsAfter) {
   }
 }
 
+
+// Tutorial 2's members given one a line, all their sections by one ALL
+// line (so no property line names a member by its number), with a UNIT line
+// or an empty line among the members: after a UNIT line the members are
+// read on; after an empty line, which ends the block, each member line left
+// is told with the file and its line. No member is lost without a word.
+TEST(StaadDamage, NoMemberIsLostAfterAUnitOrEmptyLineAmongTheIncidences) {
+  const auto real = RealData("staad/Tutorial2_RC_Frame.std");
+  if (real.empty()) GTEST_SKIP() << "real STAAD files not found";
+  std::string original;
+  ASSERT_TRUE(ReadFileText(real, original));
+  const std::string members = "1 1 2; 2 2 3; 3 3 4; 4 5 6; 5 6 3;";
+  const std::string block = "MEMBER PROPERTY AMERICAN\n1 4 PRIS YD 300 ZD 275\n2 5 PRIS YD 350 ZD 275\n3 PRIS YD 350\n";
+  original.replace(original.find(block), block.size(), "MEMBER PROPERTY AMERICAN\nALL PRIS YD 300 ZD 275\n");
+  struct Case {
+    const char* between;  // the line typed between members 3 and 4
+    bool read;            // members 4 and 5 read, or told
+  } cases[] = {{"UNIT CM KG", true}, {"unit mms kn", true}, {"UNIT\tMMS KN", true}, {"", false}, {"   ", false}};
+  TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.between + "\"");
+    std::string text = original;
+    text.replace(text.find(members), members.size(),
+                 "1 1 2\n2 2 3\n3 3 4\n" + std::string(c.between) + "\n4 5 6\n5 6 3");
+    const std::string path = folder.Write("T2.STD", text).string();
+    const Read r = ReadModel(path);
+    std::string all;
+    for (const std::string& n : r.notices) all += n + "\n";
+    if (c.read) {
+      EXPECT_TRUE(all.empty()) << all;
+      if (r.model.ElementCount() != 5u) {
+        ADD_FAILURE() << r.model.ElementCount() << " members read for 5\n" << all;
+        continue;
+      }
+      // Member 4 from joint 5 (6, 0, 6) to 6 (6, 3.5, 6): 3.5 m.
+      EXPECT_NEAR(r.model.Elements[4].Length, 3.5, 1e-5);
+      EXPECT_FLOAT_EQ(r.model.Elements[5].Sections[1].Depth, 0.3f);
+    } else {
+      // Members 4 and 5 stand on lines 14 and 15.
+      EXPECT_NE(all.find(path), std::string::npos) << all;
+      EXPECT_NE(all.find("dòng 14: \"4 5 6\""), std::string::npos) << all;
+      EXPECT_NE(all.find("dòng 15: \"5 6 3\""), std::string::npos) << all;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
