@@ -353,6 +353,13 @@ TEST(StaadDamage, PropertyLinesAreReadAsWrittenOrTold) {
         text.replace(begin, end - begin, typed);
         ASSERT_NE(text.find("UNIT MMS KN\nMEMBER PROPERTY"), std::string::npos);
         text.replace(text.find("UNIT MMS KN\nMEMBER PROPERTY"), 11, word.unitLine);
+        // Every other file with its lines ended as DOS ends them, so that
+        // each case is read with both endings over the unit words.
+        if (((&word - words) + (&c - cases.data())) % 2 == 1) {
+          for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+            text.insert(at, "\r");
+          }
+        }
         const std::string path = folder.Write("T2.STD", text).string();
         const Read r = ReadModel(path);
         std::string all;
@@ -373,8 +380,7 @@ TEST(StaadDamage, PropertyLinesAreReadAsWrittenOrTold) {
             if (want.shape != kShapeRound) {
               EXPECT_NEAR(got.Depth, want.depthMm / sys.mmPerUnit, tol) << "member " << k;
               EXPECT_NEAR(got.Width, want.widthMm / sys.mmPerUnit, tol) << "member " << k;
-            }
-            if (want.shape == kShapeRound) {
+            } else {
               EXPECT_NEAR(got.OuterDiameter, want.diameterMm / sys.mmPerUnit, tol) << "member " << k;
             }
           }
