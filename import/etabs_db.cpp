@@ -574,6 +574,7 @@ void BuildEtabsElements(Model& model, EtabsTables& t) {
   std::size_t parts = 0;
   for (std::size_t s = 1; s <= model.StoreyCount(); ++s) parts += model.Storeys[s].PartCount();
   std::vector<std::string> unbuilt;
+  std::map<std::string, std::vector<std::string>> unsectioned;  // section name -> frames
   for (std::size_t s = 1; s <= model.StoreyCount(); ++s) {
     KTange& storey = model.Storeys[s];
     const double below = s > 1 ? model.Storeys[s - 1].Elevation : 0.0;
@@ -611,11 +612,18 @@ void BuildEtabsElements(Model& model, EtabsTables& t) {
       const int n = part.StationCount;
       e.StationCount = static_cast<std::uint8_t>(n);
       KSection section;
-      for (std::size_t k = 1; k < t.SectionNames.size(); ++k) {
+      bool sectioned = false;
+      for (std::size_t k = 1; k < t.SectionNames.size() && !sectioned; ++k) {
         if (t.SectionNames[k] == part.SectionName) {
           section = t.Sections[k];
-          break;
+          sectioned = true;
         }
+      }
+      // A frame keeps no section rather than a 0 x 0 one taken for its
+      // size; it is told by the name it was given, also when the section
+      // table gave no section at all (auto-select lists only, or left out).
+      if (!sectioned) {
+        unsectioned[part.SectionName].push_back(part.Label + " (" + storey.Name + ")");
       }
       if (n > 0) {
         e.Sections.assign(n + 1, section);
@@ -634,6 +642,14 @@ void BuildEtabsElements(Model& model, EtabsTables& t) {
     }
   }
   TrimTable(model.Elements);
+  if (!unsectioned.empty()) {
+    std::string text = "Bảng Frame Section Assignments: các phần tử thanh sau không có tiết diện:";
+    for (const auto& [name, frames] : unsectioned) {
+      text += "\nSection=" + name + " không có trong bảng Frame Section Properties:";
+      for (std::size_t k = 0; k < frames.size(); ++k) text += (k == 0 ? " " : ", ") + frames[k];
+    }
+    ShowNotice(text);
+  }
   if (!unbuilt.empty()) {
     std::string list;
     for (std::size_t i = 0; i < unbuilt.size() && i < 20; ++i) list += (i ? ", " : "") + unbuilt[i];

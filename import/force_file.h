@@ -7,6 +7,7 @@
 // combination never runs on shifted or missing forces.
 
 #include <string>
+#include <vector>
 
 #include "import/line_reader.h"
 
@@ -27,9 +28,16 @@ class ForceFile : public LineReader {
   void ReportEndOfFile(const std::string& what);
   bool Faulted() const { return faulted_; }
 
+  // The names of cases a force listing prints and the model does not keep,
+  // noted as they are met and taken, each once, when the listing has been
+  // read.
+  void NoteUnkeptCase(const std::string& name);
+  std::vector<std::string> TakeUnkeptCases();
+
  private:
   void Report(const std::string& where, const std::string& what);
   bool faulted_ = false;
+  std::vector<std::string> unkeptCases_;
 };
 
 }  // namespace zeb

@@ -67,6 +67,8 @@ struct NamedSection {
   // A non-prismatic section's segments by their numbers; the section holds
   // the first.
   std::map<std::int64_t, TaperSegment> segments;
+  // Why the section cannot be given to an element; empty when it can.
+  std::string unread;
 };
 using SectionList = std::vector<NamedSection>;  // 1-based, entry 0 unused
 
@@ -91,6 +93,18 @@ void SetStations(Kpt& e, int n) {
   e.Positions.assign(n + 1, 0.0f);
   for (int k = 1; k <= n; ++k) e.Positions[k] = e.Length * static_cast<float>(k - 1) / static_cast<float>(n - 1);
   e.Sections.assign(n + 1, KSection{});
+}
+
+// Tells the elements whose assigned section the section tables do not
+// define or could not be read, by the name they were given and why.
+void TellUnsectioned(const std::map<std::string, std::vector<std::uint32_t>>& unsectioned) {
+  if (unsectioned.empty()) return;
+  std::string text = "Bảng Frame Section Assignments: các phần tử thanh sau không có tiết diện:";
+  for (const auto& [name, numbers] : unsectioned) {
+    text += "\nAnalSect=" + name + ": phần tử";
+    for (std::size_t k = 0; k < numbers.size(); ++k) text += (k == 0 ? " " : ", ") + std::to_string(numbers[k]);
+  }
+  ShowNotice(text);
 }
 
 void ShowTotal(const Model& model) { Progress().SetLine(3, "Tổng số thanh " + std::to_string(model.ElementCount())); }
@@ -384,6 +398,12 @@ class FrameReader {
       std::size_t b = FindSection(sections_, end);
       if (n == 0 || a == 0 || b == 0) {
         ShowNotice("Sai ve ten tiet dien");
+        // A segment left out would give the elements a taper the model
+        // does not have: the section is given to none.
+        if (n != 0) {
+          sections_[n].unread = "tiết diện đầu hoặc cuối \"" + (a == 0 ? start : end) + "\" không có trong bảng " +
+                                set_.sections;
+        }
         continue;
       }
       KSection& s = segment.section;
@@ -458,6 +478,8 @@ class FrameReader {
     }
     auto table = OpenDbTable(db_, name);
     if (!table) return Fail();
+    std::map<std::string, std::vector<std::uint32_t>> unsectioned;  // name -> elements
+    std::vector<bool> named(model_.Elements.size(), false);          // by a row of the table
     for (table->First(); !table->AtEnd(); table->Next()) {
       std::uint32_t number = 0;
       if (!FrameNumber(*table, number)) return Fail();
@@ -466,10 +488,18 @@ class FrameReader {
         ShowNotice(set_.assignmentNotFound + std::to_string(number) + " de gan tiet dien.");
         continue;
       }
+      if (index < named.size()) named[index] = true;
       std::string section;
       if (!GetText(*table, "AnalSect", section)) return Fail();
       std::size_t k = FindSection(sections_, section);
-      if (k == 0) continue;
+      if (k == 0 || !sections_[k].unread.empty()) {
+        // The element keeps no section rather than a 0 x 0 one taken for
+        // its size; it is told with the name (a section table left out of
+        // the export has been told already).
+        if (k != 0) unsectioned[section + ": " + sections_[k].unread].push_back(number);
+        else if (db_.HasTable(set_.sections)) unsectioned[section + " không có trong bảng " + set_.sections].push_back(number);
+        continue;
+      }
       Kpt& e = model_.Elements[index];
       if (e.StationCount < 2) SetEndStations(e);
       std::vector<TaperSegment> segments;
@@ -477,6 +507,17 @@ class FrameReader {
       if (segments.empty()) segments.push_back({sections_[k].section});
       e.Sections = StationSections(SegmentStationSections(e.StationCount, e.Length, segments));
       Progress().SetLine(3, set_.assignmentProgress + std::to_string(number));
+    }
+    TellUnsectioned(unsectioned);
+    // An element no row names (a row left out of the export) keeps no
+    // section either, and is told by its number.
+    std::string unnamed;
+    for (std::size_t i = 1; i <= model_.ElementCount() && i < named.size(); ++i) {
+      if (!named[i]) unnamed += (unnamed.empty() ? "" : ", ") + std::to_string(model_.Elements[i].Number);
+    }
+    if (!unnamed.empty()) {
+      ShowNotice("Bảng Frame Section Assignments không có dòng của các phần tử thanh sau; chúng không có tiết diện: " +
+                 unnamed);
     }
     TrimTable(model_.Elements);
     ShowTotal(model_);

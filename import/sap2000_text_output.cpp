@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/notice.h"
 #include "core/sap_output_landmarks.h"
 #include "core/text.h"
 
@@ -292,10 +293,34 @@ bool IsTableDataLine(const std::string& line) {
   return ReadFrameDataLine(line, v);
 }
 
-// The next line of the printed table, trimmed and upper-cased. Where a
-// case's leading line is expected, lines holding "LOAD " are captions; where
-// a data line is expected, any line holding "LOAD" is.
-bool NextTableLine(ForceFile& file, std::string& line, bool leading) {
+// An element's first line in the printed table: its number, then the name
+// of its first case ("1  DEAD"); a later case's line holds its name alone.
+bool ElementHead(const std::string& line, std::string& label, std::string& caseName) {
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string::npos) return false;
+  int number = 0;
+  if (!ParseInt(std::string_view(line).substr(0, blank), number)) return false;
+  label = line.substr(0, blank);
+  caseName = TrimmedUpper(std::string_view(line).substr(blank));
+  return !caseName.empty();
+}
+
+// Tells once, when the table has been read, the printed cases that the
+// model does not keep.
+void TellUnkeptTableCases(ForceFile& file) {
+  const std::vector<std::string> names = file.TakeUnkeptCases();
+  if (names.empty()) return;
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  ShowNotice("Tệp tin kết quả " + file.Path().string() +
+             ": bảng nội lực phần tử thanh in các trường hợp tải không có trong mô hình, nội lực của chúng không "
+             "được đọc: " + list + ".");
+}
+
+// The next line of the printed table, trimmed and upper-cased, passing over
+// page furniture and the column captions (lines holding "LOAD "; a case
+// may be named LOAD1).
+bool NextTableLine(ForceFile& file, std::string& line) {
   std::string_view raw;
   while (file.ReadLineView(raw)) {
     TrimmedUpperInto(raw, line);
@@ -305,7 +330,7 @@ bool NextTableLine(ForceFile& file, std::string& line, bool leading) {
       continue;
     }
     if (Contains(line, kPageHeader) || Contains(line, kFrameSpaced) ||
-        Contains(line, kReleaseMark) || Contains(line, leading ? "LOAD " : kLoadCaption)) {
+        Contains(line, kReleaseMark) || Contains(line, "LOAD ")) {
       continue;
     }
     return true;
@@ -317,64 +342,103 @@ bool NextTableLine(ForceFile& file, std::string& line, bool leading) {
 
 ForceReadResult ReadSap2000TxtFrameForces(Model& model, ForceFile& file) {
   ForceReadResult result;
-  if (file.Faulted() || file.AtEnd()) return result;
+  if (file.Faulted()) return result;
+  if (file.AtEnd()) {
+    TellUnkeptTableCases(file);
+    return result;
+  }
   ElementForceRecord& work = model.CombinationWork;
   const std::size_t cases = CaseCount(model);
-  std::string line, label;
-  std::size_t n = 0;
-  double v[7];
-  for (std::size_t i = 1; i <= cases; ++i) {
-    if (!NextTableLine(file, line, true)) {
-      if (i == 1) return result;  // the table has ended
-      file.ReportEndOfFile("tệp tin kết thúc giữa bảng nội lực phần tử thanh " + label);
-      return ForceReadResult{};
-    }
-    if (IsTableDataLine(line)) {
-      file.ReportFault("dòng nội lực " + Quoted(line) + " đứng ở chỗ dòng đầu trường hợp tải " +
-                       std::to_string(i) + (i == 1 ? std::string() : " của phần tử thanh " + label) +
-                       "; số mặt cắt trong tệp tin không khớp với mô hình");
-      return ForceReadResult{};
-    }
-    if (i == 1) {
-      const FixedFields first = SplitFields(line, ' ', 2);
-      int number = 0;
-      if (IsBlockKeyword(line) || !ParseInt(first[1].empty() ? line : first[1], number)) {
-        return result;  // past the table's last element
-      }
-      label = first[1].empty() ? line : first[1];
-      result.found = true;
-      result.index = number > 0 ? FindElementIndex(model, number) : 0;
-      if (result.index >= model.Elements.size()) result.index = 0;
-      if (result.index != 0) {
-        n = model.Elements[result.index].StationCount;
-        SizeFrameBuffers(model, work, label, n);
-      }
-    }
-    if (result.index == 0) {
-      // Not in the model: its lines are passed over, case by case.
-      while (NextTableLine(file, line, false)) {
-        if (!IsTableDataLine(line)) {
-          file.Unread();
-          break;
-        }
-      }
-      continue;
-    }
-    // The first case sets the positions, the later ones repeat them.
-    std::vector<bool> placed(n + 1, i > 1);
-    for (std::size_t j = 1; j <= n; ++j) {
-      if (!NextTableLine(file, line, false)) {
-        file.ReportEndOfFile("tệp tin kết thúc giữa bảng nội lực phần tử thanh " + label);
-        return ForceReadResult{};
-      }
-      if (!ReadFrameDataLine(line, v)) {
-        file.ReportFault(TooFew("phần tử thanh", label, n, cases) + ": " + Quoted(line));
-        return ForceReadResult{};
-      }
-      if (!StoreStation(file, work, j, i, v, label, placed)) return ForceReadResult{};
-    }
+  std::string line, label, caseName;
+  // The element's first line: its number and its first case's name.
+  if (!NextTableLine(file, line)) {
+    TellUnkeptTableCases(file);
+    return result;  // the table has ended
   }
-  if (result.index != 0 && n > 0) {
+  if (IsTableDataLine(line)) {
+    file.ReportFault("dòng nội lực " + Quoted(line) +
+                     " đứng ở chỗ dòng đầu trường hợp tải 1; số mặt cắt trong tệp tin không khớp với mô hình");
+    return result;
+  }
+  if (IsBlockKeyword(line) || !ElementHead(line, label, caseName)) {
+    TellUnkeptTableCases(file);
+    return result;  // past the table's last element
+  }
+  int number = 0;
+  ParseInt(label, number);
+  result.found = true;
+  result.index = number > 0 ? FindElementIndex(model, number) : 0;
+  if (result.index >= model.Elements.size()) result.index = 0;
+  const std::size_t n = result.index != 0 ? model.Elements[result.index].StationCount : 0;
+  if (result.index != 0) SizeFrameBuffers(model, work, label, n);
+  // Each printed case is paired with the kept case of its name: the table
+  // prints every case of the analysis in the program's order, the model
+  // keeps those its output asks for. A case the model does not keep is
+  // passed over, and told once the table has been read.
+  std::vector<std::size_t> read(cases + 1, 0);
+  std::vector<bool> placed(n + 1, false);
+  double v[7];
+  for (std::size_t group = 1;; ++group) {
+    const std::size_t i = KeptCase(model, {caseName});
+    std::size_t lines = 0;
+    bool more = false;
+    while (NextTableLine(file, line)) {
+      if (!ReadFrameDataLine(line, v)) {
+        more = true;
+        break;
+      }
+      ++lines;
+      if (result.index == 0) continue;  // not in the model: its lines are passed over
+      if (lines > n) {
+        file.ReportFault("dòng nội lực " + Quoted(line) + " đứng ở chỗ dòng đầu trường hợp tải " +
+                         std::to_string(group + 1) + " của phần tử thanh " + label +
+                         "; số mặt cắt trong tệp tin không khớp với mô hình");
+        return ForceReadResult{};
+      }
+      if (i == 0) continue;
+      if (read[i] == n) {
+        file.ReportFault("phần tử thanh " + label + ", trường hợp tải " + model.LoadCaseNames[i].Name +
+                         " được in hai lần");
+        return ForceReadResult{};
+      }
+      if (!StoreStation(file, work, ++read[i], i, v, label, placed)) return ForceReadResult{};
+    }
+    if (group > 1 && i == 0 && lines == 0) {
+      // A line after the element's values that names no kept case and
+      // heads no values: what follows the table.
+      if (more) file.Unread();
+      break;
+    }
+    if (i == 0) file.NoteUnkeptCase(caseName);
+    if (result.index != 0 && lines != n) {
+      if (!more) {
+        file.ReportEndOfFile("tệp tin kết thúc giữa bảng nội lực phần tử thanh " + label);
+      } else {
+        file.ReportFault(TooFew("phần tử thanh", label, n, cases) + ": " + Quoted(line));
+      }
+      return ForceReadResult{};
+    }
+    if (!more) break;
+    // The line after the values: another case of this element, or the next
+    // element's first line, or what follows the table.
+    std::string nextLabel, nextCase;
+    if (ElementHead(line, nextLabel, nextCase)) {
+      file.Unread();
+      break;
+    }
+    caseName = line;
+  }
+  if (result.index == 0) return result;
+  if (const std::string missing = MissingCases(model, read, n); !missing.empty()) {
+    if (file.AtEnd()) {
+      file.ReportEndOfFile("tệp tin kết thúc giữa bảng nội lực phần tử thanh " + label + " (thiếu trường hợp tải " +
+                           missing + ")");
+    } else {
+      file.ReportFault(TooFew("phần tử thanh", label, n, cases) + "; thiếu trường hợp tải " + missing);
+    }
+    return ForceReadResult{};
+  }
+  if (n > 0) {
     const float last = work.StationPositions[n];
     if (last > 0) {
       for (std::size_t j = 1; j <= n; ++j) work.StationPositions[j] /= last;

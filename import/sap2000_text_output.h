@@ -43,7 +43,10 @@ ForceReadResult ReadSap2000OutFrameForces(Model& model, ForceFile& file);
 // The next element of the printed frame force table (after the line holding
 // "F R A M E   E L E M E N T   F O R C E S"); the positions are divided by the
 // last one so that they run from 0 to 1. An element not in the model has its
-// lines passed over.
+// lines passed over. Each printed case is paired with the kept case of its
+// name, in whatever order and among whatever other cases the table prints
+// them; the printed cases the model does not keep are told, once, when the
+// table has been read.
 ForceReadResult ReadSap2000TxtFrameForces(Model& model, ForceFile& file);
 
 // The next shell block of the .OUT layout into ShellForceBuffer: corner

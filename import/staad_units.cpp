@@ -1,5 +1,7 @@
 #include "import/staad_units.h"
 
+#include <algorithm>
+
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -79,11 +81,19 @@ StaadUnitTrack::StaadUnitTrack(const std::filesystem::path& path, bool tell) {
   StaadUnits now;
   std::string line;
   while (f.ReadLine(line)) {
+    // A tab typed between the words parts them as a blank does: a UNIT line
+    // passed over would leave the values after it in the units before.
+    std::replace(line.begin(), line.end(), '\t', ' ');
     line = TrimmedUpper(line);
     if (!line.starts_with("UNIT") || (line.size() > 4 && line[4] != ' ')) continue;
     std::vector<std::string> unknown;
     ReadStaadUnitWords(std::string_view(line).substr(4), now, unknown);
     if (tell) {
+      // A UNIT line without a word, as a cut line leaves it, changes
+      // nothing: the values after it would be taken in the units before.
+      if (TrimView(std::string_view(line).substr(4)).empty()) {
+        ReportBadLine(path, f.LineNumber(), "dòng UNIT không có đơn vị, các số sau dòng được đọc theo đơn vị trước đó");
+      }
       for (const std::string& word : unknown) {
         ReportBadLine(path, f.LineNumber(),
                       "không đọc được đơn vị \"" + word + "\", các số sau dòng được đọc theo đơn vị trước đó");

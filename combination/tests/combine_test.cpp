@@ -562,6 +562,49 @@ TEST(CombineElementForces, Sap2000TextSpaceAndShellsByLoadTypeListsGolden) {
   EXPECT_EQ(m.Shells[1].CombinedForces[4][1], m.ShellForceBuffer.ShellRows[4][1]);
 }
 
+// The printed force table as the analysis program prints it for every case
+// of its run: a WIND case the model does not keep stands after LIVE for
+// every element. Every element reaches the combination, each with its own
+// LIVE forces: the fixture prints component k of element e, case i, station
+// j as e*1000 + i*100 + j*10 + k, so LIVE's (case 2) M3 is 1216, 1226, 1236
+// at element 1's three stations and 2216, 2226 at element 2's two (printed
+// after an element 99 the model lacks); and WIND is told.
+TEST(CombineElementForces, APrintedTableWithACaseTheModelLacksCombinesEveryElement) {
+  TempFolder dir;
+  Model m = Sap2000Frames(dir);
+  m.ReadShellsSwitch = false;
+  std::string table = ReadText(ImportFixture("sap2000/frames.TXT"));
+  for (std::size_t at = table.find("        LIVE\n"); at != std::string::npos;
+       at = table.find("        LIVE\n", at + 1)) {
+    const std::size_t end = table.find("\n\n", at) + 2;
+    std::string wind = table.substr(at, end - at);
+    wind.replace(wind.find("LIVE"), 4, "WIND");
+    table.insert(end, wind);
+    at = end + wind.size();
+  }
+  const fs::path output = dir.path() / "frames.TXT";
+  std::ofstream(output, std::ios::binary) << table;
+  m.AnalysisDataPath = output.string();
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LoadGroups = {Knhomtai{}, Group({{2, 1}})};
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(CombineElementForces(m)) << (notices.notices.empty() ? "" : notices.notices[0]);
+  const std::vector<std::vector<float>> live = {{}, {1216, 1226, 1236}, {2216, 2226}};
+  for (std::uint32_t e = 1; e <= 2; ++e) {
+    const Kpt& element = m.Elements[FindElementIndex(m, e)];
+    ASSERT_EQ(element.CombinedForces.size(), live[e].size() + 1) << "element " << e;
+    for (std::size_t s = 1; s <= live[e].size(); ++s) {
+      for (std::size_t row = 1; row < element.CombinedForces[s].size(); ++row) {
+        EXPECT_FLOAT_EQ(element.CombinedForces[s][row][kM33], live[e][s - 1]) << e << " " << s << " " << row;
+      }
+    }
+  }
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_NE(notices.notices[0].find(output.string()), std::string::npos) << notices.notices[0];
+  EXPECT_NE(notices.notices[0].find("WIND"), std::string::npos) << notices.notices[0];
+}
+
 TEST(CombineElementForces, SelectedOnlyKeepsTheOtherElementsRows) {
   TempFolder dir;
   Model m = Sap2000Frames(dir);

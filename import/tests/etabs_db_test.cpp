@@ -31,7 +31,7 @@ ForceRow Cell(int tag) {
 // the export does; two columns, three beams (one to a point 0.5 below the
 // storey level, one between points whose names share their first eight
 // characters), forces, reactions and grid lines.
-DbFixture Building(const std::string& name, bool withStoreys = true) {
+DbFixture Building(const std::string& name, bool withStoreys = true, const char* story1B1 = "B22X50") {
   DbFixture f(name);
   f.Table("Static Load Cases", {"LoadCase", "Type"}, {Row{"DEAD", "DEAD"}, Row{"LIVE", "LIVE"}});
   f.Table("Load Combinations", {"Combo", "Type", "Case", "Factor"},
@@ -67,7 +67,7 @@ DbFixture Building(const std::string& name, bool withStoreys = true) {
            Row{"LXYZ", "STEEL", "No", "", "", "Angle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
   f.Table("Frame Section Assignments", {"Story", "Line", "LineType", "c3", "c4", "Section"},
           {Row{"STORY1", "C1", "Column", "", "", "C40X40"}, Row{"STORY1", "C2", "Column", "", "", "C40X40"},
-           Row{"STORY1", "B1", "Beam", "", "", "B22X50"}, Row{"STORY1", "B2", "Beam", "", "", "B22X50"},
+           Row{"STORY1", "B1", "Beam", "", "", story1B1}, Row{"STORY1", "B2", "Beam", "", "", "B22X50"},
            Row{"STORY1", "B3", "Beam", "", "", "B22X50"}, Row{"STORY1", "X1", "Brace", "", "", "B22X50"},
            Row{"NOSTOREY", "C1", "Column", "", "", "C40X40"}, Row{"STORY2", "C1", "Column", "", "", "C40X40"},
            Row{"STORY2", "C2", "Column", "", "", "C40X40"}, Row{"STORY2", "B1", "Beam", "", "", "NOSECTION"}});
@@ -116,9 +116,13 @@ class EtabsBuilding : public ::testing::Test {
 
 TEST_F(EtabsBuilding, LoadCasesUnitsStoreysAndJoints) {
   EXPECT_TRUE(ok);
-  // B1's 2.52 has COMB1 only, and LIVE is at 2.5 only.
-  EXPECT_EQ(notices, std::vector<std::string>{"Bảng Beam Forces: 1 phần tử thiếu kết quả của một trường hợp tải tại "
-                                              "một số mặt cắt (B1); các giá trị thiếu được lấy bằng 0."});
+  // B1's 2.52 has COMB1 only, and LIVE is at 2.5 only; STORY2's B1 names a
+  // section no row of the section table gives.
+  EXPECT_EQ(notices, (std::vector<std::string>{"Bảng Beam Forces: 1 phần tử thiếu kết quả của một trường hợp tải tại "
+                                               "một số mặt cắt (B1); các giá trị thiếu được lấy bằng 0.",
+                                               "Bảng Frame Section Assignments: các phần tử thanh sau không có tiết "
+                                               "diện:\nSection=NOSECTION không có trong bảng Frame Section "
+                                               "Properties: B1 (STORY2)"}));
   EXPECT_EQ(model.LoadCaseCount, 2);
   EXPECT_EQ(model.CombinationCount, 1);
   EXPECT_EQ(model.LoadCaseNames[3].Name, "COMB1");
@@ -294,6 +298,84 @@ TEST(Etabs, MissingAndEmptyTablesAreTold) {
             }));
   EXPECT_EQ(model.LoadCaseCount, 0);
   EXPECT_EQ(model.NodeCount(), 0u);
+}
+
+
+// A frame whose assigned section the section table does not give (a name
+// no row has, a name one letter off, an auto-select list whose rows are
+// passed over) is told with its label, its storey and the name when the
+// model is opened, and keeps no section rather than a 0 x 0 one taken for
+// its size in silence; the other frames keep theirs (B22X50: 0.5 x 0.22 m,
+// C40X40: 0.4 x 0.4 m). STORY2's B1 names NOSECTION in every case.
+TEST(Etabs, AFrameOfASectionTheTableDoesNotGiveIsTold) {
+  struct Case {
+    const char* section;  // STORY1 B1's assigned section
+    bool defined;
+  } cases[] = {{"B22X50", true}, {"B22X5O", false}, {"B22X500", false}, {"AUTO1", false}, {"AUTO2", false},
+               {"MISSING", false}};
+  // A section table of auto-select lists alone gives no frame a section:
+  // every frame is told.
+  {
+    DbFixture f("etabs_sections_auto");
+    f.Table("Static Load Cases", {"LoadCase", "Type"}, {Row{"DEAD", "DEAD"}});
+    f.Table("Story Data", {"Story", "Height", "Elevation"}, {Row{"STORY1", 3.0, 3.0}, Row{"BASE", Param(), 0.0}});
+    f.Table("Point Coordinates", {"Point", "X", "Y", "Z"}, {Row{"1", 0.0, 0.0, 0.0}, Row{"2", 4.0, 0.0, 0.0}});
+    f.Table("Point Assignments Summary", {"Story", "Point", "Restraint"},
+            {Row{"BASE", "1", "Fixed"}, Row{"STORY1", "1", ""}, Row{"STORY1", "2", ""}});
+    f.Table("Column Connectivity Data", {"Column", "PointI", "PointJ"}, {Row{"C1", "1", "1"}});
+    f.Table("Beam Connectivity Data", {"Beam", "PointI", "PointJ"}, {Row{"B1", "1", "2"}});
+    f.Table("Frame Section Properties",
+            {"SectionName", "Material", "AutoSelect", "c3", "c4", "Shape", "t3", "t2", "tf", "tw", "t2b", "tfb",
+             "Area", "As2", "I33", "I22"},
+            {Row{"AUTO1", "STEEL", "Yes", "", "", "I/Wide Flange", 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}});
+    f.Table("Frame Section Assignments", {"Story", "Line", "LineType", "c3", "c4", "Section"},
+            {Row{"STORY1", "C1", "Column", "", "", "AUTO1"}, Row{"STORY1", "B1", "Beam", "", "", "AUTO1"}});
+    f.Table("Beam Forces", kForceColumns,
+            {Force("STORY1", "B1", "DEAD", 0, 1), Force("STORY1", "B1", "DEAD", 4, 2)});
+    f.Table("Column Forces", kForceColumns,
+            {Force("STORY1", "C1", "DEAD", 0, 1), Force("STORY1", "C1", "DEAD", 3, 2)});
+    Model model;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunReaderChain(model, kSourceEtabs, f.Path().string()));
+    std::string told;
+    for (const std::string& n : notices.notices) told += n + "\n";
+    EXPECT_NE(told.find("Section=AUTO1"), std::string::npos) << told;
+    EXPECT_NE(told.find("C1 (STORY1)"), std::string::npos) << told;
+    EXPECT_NE(told.find("B1 (STORY1)"), std::string::npos) << told;
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    DbFixture f = Building(std::string("etabs_sections_") + (c.defined ? "ok" : "bad"), true, c.section);
+    Model model;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunReaderChain(model, kSourceEtabs, f.Path().string()));
+    ASSERT_TRUE(model.ReaderOk);
+    std::string told;
+    for (const std::string& n : notices.notices) {
+      if (n.find("không có tiết diện") != std::string::npos) told += n;
+    }
+    EXPECT_NE(told.find("NOSECTION"), std::string::npos) << told;
+    EXPECT_NE(told.find("B1 (STORY2)"), std::string::npos) << told;
+    EXPECT_EQ(told.find("B1 (STORY1)") != std::string::npos, !c.defined) << told;
+    if (!c.defined) {
+      EXPECT_NE(told.find(c.section), std::string::npos) << told;
+    }
+    ASSERT_EQ(model.ElementCount(), 8u);
+    for (std::size_t k = 1; k <= 8; ++k) {
+      const Kpt& e = model.Elements[k];
+      const Kdce& part = model.Storeys[e.StoreyIndex].Parts[e.PartIndex];
+      SCOPED_TRACE(part.Label + " " + model.Storeys[e.StoreyIndex].Name);
+      const bool b1 = part.Label == "B1";
+      const bool none = b1 && (e.StoreyIndex == 3 || !c.defined);
+      const float depth = none ? 0.0f : part.Kind == 1 ? 0.4f : 0.5f;
+      const float width = none ? 0.0f : part.Kind == 1 ? 0.4f : 0.22f;
+      for (std::size_t j = 1; j < e.Sections.size(); ++j) {
+        EXPECT_EQ(e.Sections[j].Shape, kShapeRectangle);
+        EXPECT_FLOAT_EQ(e.Sections[j].Depth, depth);
+        EXPECT_FLOAT_EQ(e.Sections[j].Width, width);
+      }
+    }
+  }
 }
 
 }  // namespace

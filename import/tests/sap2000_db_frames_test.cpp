@@ -229,10 +229,14 @@ TEST(ReadSap2000Frames, ConnectivityElementsStationsAndLocalAxes) {
   EXPECT_EQ(model.Elements[2].Sections[1].Depth, 0.0f);  // its section is not in the list
   EXPECT_FLOAT_EQ(model.Elements[2].AxisAngle, 30.0f);
   EXPECT_FLOAT_EQ(model.Elements[1].AxisAngle, 0.0f);
-  // The spacing message comes once for the whole reading.
+  // The spacing message comes once for the whole reading; element 12,
+  // whose section NOPE no section row defines, is told by that name.
   EXPECT_EQ(notices.notices,
-            std::vector<std::string>{" Chưa gán số mặt cắt cho thanh - Chương trình tự động nhận dạng số  mặt cắt "
-                                     "thanh. Bạn nên kiểm tra lại."});
+            (std::vector<std::string>{" Chưa gán số mặt cắt cho thanh - Chương trình tự động nhận dạng số  mặt cắt "
+                                      "thanh. Bạn nên kiểm tra lại.",
+                                      "Bảng Frame Section Assignments: các phần tử thanh sau không có tiết diện:\n"
+                                      "AnalSect=NOPE không có trong bảng Frame Section Properties 01 - General: "
+                                      "phần tử 12"}));
   EXPECT_EQ(progress.lines[3], "Đọc toạ độ địa phương phần tử thanh 12");
   EXPECT_NE(std::find(progress.history.begin(), progress.history.end(), "Đọc gán tiết diện phần tử thanh 11"),
             progress.history.end());

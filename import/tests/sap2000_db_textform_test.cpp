@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 
 #include "core/notice.h"
 #include "core/steel_sections.h"
 #include "import/sap2000_db.h"
+#include "import/tests/reader_test_util.h"
 
 namespace zeb {
 namespace {
@@ -214,6 +218,142 @@ TEST(DatabaseReadersOnTextForm, WhatTheNewerTablesDoNotGive) {
     if (!withLabels.GridLinesY[i].Label.empty()) labels.push_back(withLabels.GridLinesY[i].Label);
   }
   EXPECT_EQ(labels, std::vector<std::string>{"1"});
+}
+
+
+// A frame whose assigned section the section tables do not define is left
+// without a section and told with its name and the frame, never given a
+// 0 x 0 rectangle in silence; the frames of defined sections keep theirs.
+// One frame of each section kind the real models hold is damaged: the I of
+// 1-018a (W8X31: 8 in deep, 9.12 in2), the general W14X176 of 1-022
+// (A = 51.8 in2 as written), Painter Street's round column (5 ft) and its
+// non-prismatic deck VAR1.
+TEST(DatabaseReadersOnTextForm, AnUndefinedSectionNameIsToldWithItsFrames) {
+  struct Case {
+    const char* file;
+    const char* row;       // the assignment row's text, damaged at its name
+    const char* name;      // the name as the row gives it
+    std::uint32_t frame;   // the frame damaged
+    std::uint32_t kept;    // a frame of the same section, undamaged
+    int keptShape;
+  } cases[] = {
+      {"Example 1-018a.s2k", "Frame=2   AutoSelect=N.A.   AnalSect=W8X31", "W8X31", 2, 3, kShapeI},
+      {"Example 1-022.s2k", "Frame=6   AutoSelect=N.A.   AnalSect=W14X176", "W14X176", 6, 0, kShapeGeneral},
+      {"Painter_Street_v1.2.s2k", "Frame=30   SectionType=Circle   AutoSelect=N.A.   AnalSect=Column-5ft",
+       "Column-5ft", 30, 0, kShapeRound},
+      {"Painter_Street_v1.2.s2k", "Frame=1   SectionType=Nonprismatic   AutoSelect=N.A.   AnalSect=VAR1", "VAR1", 1,
+       2, kShapeNonPrismatic},
+      // The flared column's one segment starts at a section no row
+      // defines: the column is given no taper of half its segments.
+      {"Painter_Street_v1.2.s2k",
+       "SectionName=column_flare   NumSegments=1   SegmentNum=1   StartSect=Column-5ft", "Column-5ft", 31, 30,
+       kShapeRound},
+  };
+  EngineeringTables tables;
+  HandleEqualAngleTable(tables, kTableDefaults);
+  HandleUnequalAngleTable(tables, kTableDefaults);
+  readertest::TempFolder folder;
+  for (const Case& c : cases) {
+    const fs::path real = RealModel(c.file);
+    if (real.empty()) GTEST_SKIP() << "real models not found";
+    SCOPED_TRACE(std::string(c.file) + " frame " + std::to_string(c.frame));
+    std::string text;
+    {
+      std::ifstream in(real, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The rows as the program writes them, blanks between fields of any run.
+    std::string row = c.row;
+    std::string pattern;
+    for (char ch : row) pattern += ch == ' ' ? std::string("\\s+") : std::string(1, ch);
+    std::smatch at;
+    std::regex re(pattern + "(?=\\s)");
+    ASSERT_TRUE(std::regex_search(text, at, re)) << c.row;
+    const std::string damaged = std::string(c.name) + "x";
+    text.replace(static_cast<std::size_t>(at.position(0)), static_cast<std::size_t>(at.length(0)),
+                 at.str(0).substr(0, at.str(0).size() - std::string(c.name).size()) + damaged);
+    const fs::path path = folder.Write(real.filename().string(), text);
+    TextFormAsExport database(db::OpenTextTables(path));
+    Model model;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadSap2000V9Joints(database, model));
+    ReadSap2000V9Frames(database, model, tables);
+    const Kpt& e = model.Elements[FindElementIndex(model, c.frame)];
+    ASSERT_GE(e.Sections.size(), 2u);
+    for (std::size_t k = 1; k < e.Sections.size(); ++k) {
+      EXPECT_EQ(e.Sections[k].Shape, kShapeRectangle);
+      EXPECT_EQ(e.Sections[k].Depth, 0.0f);
+      EXPECT_EQ(e.Sections[k].Width, 0.0f);
+      EXPECT_EQ(e.Sections[k].Area, 0.0f);
+    }
+    if (c.kept != 0) {
+      EXPECT_EQ(model.Elements[FindElementIndex(model, c.kept)].Sections[1].Shape, c.keptShape);
+    }
+    std::string told;
+    for (const std::string& n : notices.notices) {
+      if (n.find(damaged) != std::string::npos) told = n;
+    }
+    ASSERT_FALSE(told.empty()) << "not told";
+    EXPECT_NE(told.find("Frame Section Assignments"), std::string::npos) << told;
+    EXPECT_NE(told.find("phần tử " + std::to_string(c.frame)), std::string::npos) << told;
+  }
+}
+
+
+// A frame that no row of the assignment table names (a row left out of
+// the export) keeps no section and is told by its number, never designed as
+// a 0 x 0 rectangle without a word; the frames named keep theirs. Each real
+// model with one assignment row taken out.
+TEST(DatabaseReadersOnTextForm, AFrameNoAssignmentRowNamesIsTold) {
+  struct Case {
+    const char* file;
+    std::uint32_t frame;  // the frame whose row is taken out
+    std::uint32_t kept;   // a frame of the same section, its row kept
+  } cases[] = {{"Example 1-018a.s2k", 2, 3}, {"Example 1-022.s2k", 6, 7}, {"Painter_Street_v1.2.s2k", 30, 1}};
+  EngineeringTables tables;
+  HandleEqualAngleTable(tables, kTableDefaults);
+  HandleUnequalAngleTable(tables, kTableDefaults);
+  readertest::TempFolder folder;
+  for (const Case& c : cases) {
+    const fs::path real = RealModel(c.file);
+    if (real.empty()) GTEST_SKIP() << "real models not found";
+    SCOPED_TRACE(std::string(c.file) + " frame " + std::to_string(c.frame));
+    std::string text;
+    {
+      std::ifstream in(real, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t table = text.find("TABLE:  \"FRAME SECTION ASSIGNMENTS\"");
+    ASSERT_NE(table, std::string::npos);
+    const std::regex row("\\n[ \\t]*Frame=" + std::to_string(c.frame) + "[ \\t][^\\n]*");
+    std::smatch at;
+    const std::string tail = text.substr(table);
+    ASSERT_TRUE(std::regex_search(tail, at, row));
+    text.erase(table + static_cast<std::size_t>(at.position(0)), static_cast<std::size_t>(at.length(0)));
+    const fs::path path = folder.Write(real.filename().string(), text);
+    TextFormAsExport database(db::OpenTextTables(path));
+    Model model;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadSap2000V9Joints(database, model));
+    ReadSap2000V9Frames(database, model, tables);
+    const Kpt& e = model.Elements[FindElementIndex(model, c.frame)];
+    for (std::size_t k = 1; k < e.Sections.size(); ++k) {
+      EXPECT_EQ(e.Sections[k].Shape, kShapeRectangle);
+      EXPECT_EQ(e.Sections[k].Depth, 0.0f);
+      EXPECT_EQ(e.Sections[k].Width, 0.0f);
+      EXPECT_EQ(e.Sections[k].Area, 0.0f);
+    }
+    const Kpt& kept = model.Elements[FindElementIndex(model, c.kept)];
+    EXPECT_TRUE(kept.Sections[1].Depth > 0 || kept.Sections[1].Area > 0 || kept.Sections[1].OuterDiameter > 0);
+    std::string told;
+    for (const std::string& n : notices.notices) told += n + "\n";
+    const std::string head = "Bảng Frame Section Assignments không có dòng của các phần tử thanh sau; chúng không có "
+                             "tiết diện: ";
+    ASSERT_NE(told.find(head), std::string::npos) << told;
+    std::string list = ", " + told.substr(told.find(head) + head.size());
+    list = list.substr(0, list.find('\n')) + ",";
+    EXPECT_EQ(list, ", " + std::to_string(c.frame) + ",") << told;
+  }
 }
 
 }  // namespace

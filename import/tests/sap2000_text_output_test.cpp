@@ -262,8 +262,10 @@ TEST(Sap2000TxtFrameForces, ShortOrMisalignedTablesGiveOneMessage) {
   auto table = [](const std::function<std::string(int, int)>& line, const std::string& tail = "") {
     std::ostringstream out;
     out << " F R A M E   E L E M E N T   F O R C E S\n";
+    // Each case under its name, as the program prints it.
+    const char* names[] = {"", "DEAD", "LIVE", "C1 MIN", "C1 MAX"};
     for (int i = 1; i <= 4; ++i) {
-      out << (i == 1 ? " 1  DEAD\n" : "    CASE\n");
+      out << (i == 1 ? " 1  DEAD\n" : std::string("    ") + names[i] + "\n");
       for (int j = 1; j <= 3; ++j) out << line(i, j);
     }
     out << tail;
@@ -707,6 +709,91 @@ TEST(Sap2000OutShellForces, EveryKeptSubsetTakesItsOwnCaseByName) {
       }
     }
     EXPECT_TRUE(notices.notices.empty());
+  }
+}
+
+
+// The printed frame force table as the analysis program prints it: every
+// case of the analysis, WIND among them though the model keeps no such
+// case, in the program's order, for two beams; beam 2 carries twice beam
+// 1's loads. Every element is read and each kept case takes its own
+// forces by name (beam e, load w: end moment -e w L^2 / 12, end shear
+// e w L / 2, mid-span moment e w L^2 / 24); the case the model lacks is told.
+std::string PrintedBeamTable(const std::vector<std::string>& printed) {
+  std::ostringstream out;
+  out << " SAP2000 v7.42  File: BEAM  Ton-m Units   PAGE 1\n December 13, 2026\n\n"
+      << " F R A M E   E L E M E N T   F O R C E S\n\n"
+      << " FRAME  LOAD      LOC        P         V2        V3        T         M2        M3\n\n";
+  for (int e = 1; e <= 2; ++e) {
+    bool first = true;
+    for (const std::string& name : printed) {
+      out << (first ? "     " + std::to_string(e) + "  " : std::string("        ")) << name << "\n";
+      first = false;
+      const double w = e * (name == "WIND" ? 0.5 : Load(name.rfind("C1", 0) == 0 ? "C1" : name));
+      for (int j = 0; j < 3; ++j) {
+        const double x = kSpan * j / 2;
+        out << "                 " << x << "   0.00   " << Shear(w, x) << "   0.00   0.00   0.00   " << Moment(w, x)
+            << "\n";
+      }
+      out << "\n";
+    }
+  }
+  return out.str();
+}
+
+TEST(Sap2000TxtFrameForces, APrintedTableOfMoreCasesThanTheModelKeepsIsReadWholeByName) {
+  const std::vector<std::string> all = {"DEAD", "LIVE", "C1"};
+  const std::vector<std::vector<std::string>> orders = {
+      {"DEAD", "LIVE", "WIND", "C1 MIN", "C1 MAX"},
+      {"WIND", "DEAD", "LIVE", "C1 MIN", "C1 MAX"},
+      {"DEAD", "LIVE", "C1 MIN", "C1 MAX", "WIND"},
+      {"DEAD", "LOAD1", "LIVE", "WIND", "C1 MIN", "C1 MAX"},  // a case the program names by default
+  };
+  TempFolder folder;
+  for (int mask = 1; mask < 8; ++mask) {
+    std::vector<std::string> kept;
+    for (int k = 0; k < 3; ++k) {
+      if (mask & (1 << k)) kept.push_back(all[k]);
+    }
+    std::string model = BeamModel(kept);
+    model.replace(model.find("FRAME\n 1  J=1,2  SEC=B  NSEG=2\n"), 30,
+                  "FRAME\n 1  J=1,2  SEC=B  NSEG=2\n 2  J=1,2  SEC=B  NSEG=2\n");
+    ScopedProgressRecorder progress;
+    Model m;
+    {
+      ScopedNoticeRecorder quiet;
+      ReadSap2000TextChain(m, folder.Write("beam.s2k", model).string());
+    }
+    ASSERT_EQ(m.ElementCount(), 2u);
+    const int cases = m.LoadCaseCount + m.CombinationCount;
+    for (std::size_t o = 0; o < orders.size(); ++o) {
+      SCOPED_TRACE("kept " + std::to_string(mask) + " order " + std::to_string(o));
+      ScopedNoticeRecorder notices;
+      ForceFile file;
+      const std::string path = folder.Write("beam.TXT", PrintedBeamTable(orders[o])).string();
+      ASSERT_TRUE(file.Open(path));
+      ASSERT_TRUE(file.SeekLineWithKey(sap_out::kFrameForcesBanner));
+      for (std::uint32_t e = 1; e <= 2; ++e) {
+        const ForceReadResult r = ReadSap2000TxtFrameForces(m, file);
+        ASSERT_TRUE(r.found) << "element " << e;
+        ASSERT_EQ(r.index, e);
+        const auto& work = m.CombinationWork;
+        for (int i = 1; i <= cases; ++i) {
+          const std::string& name = m.LoadCaseNames[i].Name;
+          const double w = e * Load(name.rfind("C1", 0) == 0 ? "C1" : name);
+          EXPECT_NEAR(work.ElementForceBuffer[1][i][kM33], -w * kSpan * kSpan / 12, 1e-4) << name;
+          EXPECT_NEAR(work.ElementForceBuffer[1][i][kQ22], w * kSpan / 2, 1e-4) << name;
+          EXPECT_NEAR(work.ElementForceBuffer[2][i][kM33], w * kSpan * kSpan / 24, 1e-4) << name;
+          EXPECT_FLOAT_EQ(work.StationPositions[2], 0.5f);
+        }
+      }
+      EXPECT_FALSE(ReadSap2000TxtFrameForces(m, file).found);
+      EXPECT_FALSE(file.Faulted());
+      std::string told;
+      for (const std::string& n : notices.notices) told += n + "\n";
+      EXPECT_NE(told.find(path), std::string::npos) << told;
+      EXPECT_NE(told.find("WIND"), std::string::npos) << told;
+    }
   }
 }
 

@@ -242,7 +242,8 @@ TEST(StaadMembers, PropertyLinesOfEverySort) {
   auto at = [&](int member, int station) -> const KSection& {
     return model.Elements[FindElementIndex(model, member)].Sections[station];
   };
-  // 1, 2: a T (all four dimensions).
+  // 1, 2: a T (all four dimensions): flange ZD 0.8 wide, stem YB 0.4 deep
+  // and ZB 0.3 wide, so the flange is 0.5 - 0.4 = 0.1 thick.
   EXPECT_EQ(at(2, 3).Shape, kShapeT);
   EXPECT_FLOAT_EQ(at(2, 3).TopFlangeWidth, 0.8f);
   EXPECT_FLOAT_EQ(at(2, 3).TopFlangeThickness, 0.1f);
@@ -282,14 +283,17 @@ TEST(StaadMembers, PropertyLinesOfEverySort) {
   // 10: equal legs are looked up as leg x thickness.
   EXPECT_EQ(at(10, 1).Shape, kShapeDoubleEqualAngle);
   EXPECT_EQ(at(10, 1).TableRow, EqualRow("90x8"));
-  // 11: "TABLE SD" is not read: the rectangle of the ALL line stays, and
-  // the line is told.
+  // 11: "TABLE SD" is not read: the line is told, and the member keeps no
+  // section rather than the 0.5 x 0.3 m rectangle of the ALL line (a pair
+  // of L75X50X6 is 2 x 714 mm2; the rectangle 150,000 mm2).
   EXPECT_EQ(at(11, 1).Shape, kShapeRectangle);
-  EXPECT_FLOAT_EQ(at(11, 1).Depth, 0.5f);
+  EXPECT_FLOAT_EQ(at(11, 1).Depth, 0.0f);
+  EXPECT_FLOAT_EQ(at(11, 1).Width, 0.0f);
   ASSERT_EQ(notices.notices.size(), 1u);
   EXPECT_NE(notices.notices[0].find("không đọc được tiết diện ở dòng"), std::string::npos) << notices.notices[0];
   EXPECT_NE(notices.notices[0].find("TABLE SD"), std::string::npos) << notices.notices[0];
-  EXPECT_EQ(notices.notices[0].find("không có tiết diện"), std::string::npos) << notices.notices[0];
+  EXPECT_NE(notices.notices[0].find("các phần tử thanh không có tiết diện: 11"), std::string::npos)
+      << notices.notices[0];
 }
 
 TEST(StaadMembers, PrismaticAndTaperedLineRules) {
@@ -306,15 +310,19 @@ TEST(StaadMembers, PrismaticAndTaperedLineRules) {
   };
   const std::vector<Case> cases = {
       {"rectangle", "1 PRIS YD 0.5 ZD 0.3", kShapeRectangle, 0.5f, 0.3f, 0, 0, 0, 0, 0},
-      {"T keeps ZD as its web", "1 PRI YD 0.5 ZD 0.2 YB 0.1 ZB 0.6", kShapeT, 0.5f, 0.2f, 0.6f, 0.1f, 0, 0, 0},
+      // A T: the flange ZD wide, the stem YB deep and ZB wide; the flange is
+      // YD - YB = 0.5 - 0.4 = 0.1 thick, the web ZB = 0.2.
+      {"T of flange ZD and stem YB by ZB", "1 PRI YD 0.5 ZD 0.6 YB 0.4 ZB 0.2", kShapeT, 0.5f, 0.2f, 0.6f, 0.1f, 0,
+       0, 0},
       // A round section carries its diameter alone to the stations.
       {"round", "1 PRI YD 0.4", kShapeRound, 0, 0, 0, 0, 0.4f, 0, 0},
       {"YD with a flange but no width is round", "1 PRI YD 0.4 YB 0.1", kShapeRound, 0, 0, 0, 0.1f, 0.4f, 0, 0},
       {"area alone is general", "1 PRI AX 0.05", kShapeGeneral, 0, 0, 0, 0, 0, 0.05f, 0},
       // A line that fits no shape is told and applies nothing: the member
-      // keeps what its own line before gave it.
+      // keeps no section, not the 0.4 x 0.2 its line before gave it (the
+      // file gives it another it cannot be read as).
       {"no rule applies nothing",
-       "1 PRI YD 0.4 ZD 0.2\n1 PRI ZD 0.3", kShapeRectangle, 0.4f, 0.2f, 0, 0, 0, 0, 0},
+       "1 PRI YD 0.4 ZD 0.2\n1 PRI ZD 0.3", kShapeRectangle, 0, 0, 0, 0, 0, 0, 0},
       {"unknown keys are passed over", "1 PRI IX 9 YD 0.5 ZD 0.3", kShapeRectangle, 0.5f, 0.3f, 0, 0, 0, 0, 0},
       // Start depth, web, end depth, top flange width and thickness, then
       // the bottom flange's (the top one's when not given).
