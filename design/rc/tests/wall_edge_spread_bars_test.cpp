@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "combination/combination_input.h"
 #include "core/notice.h"
@@ -28,6 +29,7 @@ namespace zeb {
 namespace {
 
 using shell_test::Corner;
+using shell_test::EqualFacesCarryByHand;
 using shell_test::Shells;
 
 constexpr double kFy = 3000;  // AII
@@ -253,6 +255,132 @@ TEST(WallEdgeSpreadBars, SweepWallEdgesWithTheirBarsWhereTheyArePlaced) {
   EXPECT_GT(raised, 20);
   std::cout << designed << " designed, " << atHandStep << " at the hand step, " << refused << " refused, " << raised
             << " raised past the formulas\n";
+}
+
+
+// The moment a wall carries out of its plane, per metre, changes along an
+// edge as its plate moment M22 does from one corner to the other; the
+// edge's bars lie evenly along its length, so every metre of the edge holds
+// the same bars and the metre at the corner of the larger moment must carry
+// it. Wall 0.2 x 2 m, storey 3.3 m, code 1 (250#, AII), F22 -30 T/m along
+// the foot, M22 +2 T.m/m at one foot corner and -2 at the other: the mean
+// of the two is 0. The metre at either corner: N 30,000 kG, M 2e5 kG.cm
+// with the slenderness moment 30,000 x 20 x (330 / 20)^2 / 2000 = 81,675,
+// e0 = 281,675 / 30,000 + max(20 / 25, 2) = 11.389 cm; x = 30,000 / (110 x
+// 100) = 2.73 < 2 a' = 4 (a' 1.5 or 2): about the compressed bars, with the
+// A1 face (2 cm) in tension, 2800 F (18 - 1.5) >= 30,000 (11.389 - 10 +
+// 1.5) = 86,670: F >= 1.876 cm2 a face a metre; with the A2 face (1.5 cm),
+// 2800 F (18.5 - 2) >= 30,000 x 3.389: the same. At least 2 x 2 x 1.876 =
+// 7.50 cm2 on the edge; the design gave its 4 cm2 minimum (0.1 % of 20 x 200).
+TEST(WallEdgeOutOfPlane, AnEdgeWhoseMomentChangesSignAlongItCarriesItAtEitherCorner) {
+  const double N = 30000, tc = 20, le = 330;
+  const double e0 = (2e5 + N * tc * (le / tc) * (le / tc) / 2000) / N + std::max(tc / 25, 2.0);
+  ASSERT_NEAR(e0, 11.389, 1e-3);
+  const double perFace = N * (e0 - tc / 2 + 1.5) / (2800 * (tc - 2 - 1.5));
+  ASSERT_NEAR(perFace, 1.876, 1e-3);
+  for (const double sign : {1.0, -1.0}) {
+    ScopedNoticeRecorder notices;
+    Shells s(kLengthM, kForceT, kCode5574);
+    const std::uint32_t j1 = s.Joint(101, 0, 0, 0), j2 = s.Joint(102, 2, 0, 0), j3 = s.Joint(103, 0, 0, 3.3),
+                        j4 = s.Joint(104, 2, 0, 3.3);
+    const Corner one(28, {-30, 0, 2 * sign}), two(28, {-30, 0, -2 * sign});
+    s.Add(1, kShellWall, {j1, j2, j3, j4}, 0.2, {one, two, two, one});
+    ASSERT_TRUE(DesignConcreteShellMembers(s.model));
+    const ShellCornerResult& r = s.model.Shells[1].CornerResults[1];
+    EXPECT_NEAR(std::fabs(r.MomentBot2), 4, 1e-4) << sign;
+    EXPECT_GE(r.AsBot1, 2 * 2 * perFace) << sign;
+    EXPECT_TRUE(EqualFacesCarryByHand(100, tc, 2, 1.5, r.AsBot1 / 2 / 2, N, e0)) << r.AsBot1;
+    EXPECT_TRUE(EqualFacesCarryByHand(100, tc, 1.5, 2, r.AsBot1 / 2 / 2, N, e0)) << r.AsBot1;
+  }
+}
+
+// Walls 0.15 and 0.25 m thick, 0.5, 1 and 3 m long, storey 3.3 m, F22 at
+// 0.1 and 0.25 of t fcu a metre on average, even, heavier at the first
+// corner, or heavier at the second with the first in tension (Me the
+// allowance or the varying moment), M22 of 0.25 F22 t a metre even, at one
+// corner only or of opposite signs at the two, codes 1, 3, 4 and 5 (from
+// code 1 as the Standards menu changes it), in m/T, cm/kG and mm/kN,
+// through the design run. Where M22 bends harder than Me, the biaxial
+// method designs across the thickness alone; the edge still carries, with
+// its bars spread along its length, N with Me and its in-plane additional
+// moment (no less than N at the least eccentricity) by a strain analysis,
+// and every metre of it carries, with its share of the bars on its two
+// faces, the larger corner's M22 with the slenderness moment by the
+// section's equilibrium under either face in tension. The result file
+// prints the area and the drawing's bars hold it.
+TEST(WallEdgeOutOfPlane, SweepEdgesBentAcrossAndAlongTheWall) {
+  const struct {
+    int length, force;
+    const char* name;
+  } units[] = {{kLengthM, kForceT, "m/T"}, {kLengthCm, kForceKg, "cm/kG"}, {kLengthMm, kForceKn, "mm/kN"}};
+  int designed = 0, refused = 0, acrossGoverns = 0, stripChecked = 0;
+  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110}) {
+    const double fcu = HandFcu(code);
+    shell_test::HandMaterials m;
+    if (code == kCode356 || code == kCode356Bs8110) {
+      m.Rn = 115;
+      const double w = 0.85 - 0.008 * 115 / 10;
+      m.alpha0 = w / (1 + 280.0 / 400 * (1 - w / 1.1));
+    }
+    for (const auto& u : units)
+      for (double tm : {0.15, 0.25})
+        for (double Lm : {0.5, 1.0, 3.0})
+          for (double n : {0.1, 0.25})
+            for (double vary : {0.0, 0.8, -1.4})
+              for (const auto& [a, b] : {std::pair{1.0, 1.0}, std::pair{0.0, 1.0}, std::pair{1.0, -1.0}}) {
+              const double t = tm * 100, L = Lm * 100, H = 330;
+              const double F = -n * t * 100 * fcu / 1000;  // T/m
+              const double F1 = F * (1 + vary), F2 = F * (1 - vary), mm = 0.25 * std::fabs(F) * tm;
+              ScopedNoticeRecorder notices;
+              Shells s(u.length, u.force, kCode5574);
+              const std::uint32_t j1 = s.Joint(101, 0, 0, 0), j2 = s.Joint(102, Lm, 0, 0),
+                                  j3 = s.Joint(103, 0, 0, 3.3), j4 = s.Joint(104, Lm, 0, 3.3);
+              const Corner one(28, {F1, 0, a * mm}), two(28, {F2, 0, b * mm});
+              s.Add(1, kShellWall, {j1, j2, j3, j4}, tm, {one, two, two, one});
+              ChooseDesignCode(s.model, code, shell_test::kShellTables, {});
+              ASSERT_TRUE(DesignConcreteShellMembers(s.model));
+              const KShell& shell = s.model.Shells[1];
+              const ShellCornerResult& r = shell.CornerResults[1];
+              const std::string where = "t " + std::to_string(t) + " L " + std::to_string(L) + " n " +
+                                        std::to_string(n) + " vary " +
+                                        std::to_string(vary) + " M22 " + std::to_string(a) + "/" +
+                                        std::to_string(b) + " code " + std::to_string(code) + " " + u.name;
+              const double As = r.AsBot1;
+              if (As == 0) {
+                ++refused;
+                EXPECT_NE(shell.RefusedStrips[1] & kRefusedDirection1, 0) << where;
+                continue;
+              }
+              ++designed;
+              EXPECT_FLOAT_EQ(r.AsTop1, As) << where;
+              const double N = -F * Lm * 1000;  // kG
+              const double Me = std::max(N * L / 6, std::fabs(F1 - F2) * 10 * L * L / 12);
+              const double M22 = std::max(std::fabs(a), std::fabs(b)) * mm * 1e5 * Lm;  // kG.cm
+              EXPECT_NEAR(std::fabs(r.MomentBot2), s.M(M22 / 1e5), 1e-4 * s.M(M22 / 1e5) + 1e-6) << where;
+              if (M22 / (L * t * t) > Me / (t * L * L)) ++acrossGoverns;
+              // In the plane, the bars spread along the edge.
+              const double inPlane = std::max(Me + Additional(t, L, 2, H, N, As, fcu), N * std::min(0.05 * L, 2.0));
+              EXPECT_GE(SpreadCapacity(t, L, 2, As, N, fcu), inPlane * (1 - 1e-4)) << As << " cm2: " << where;
+              // Across it, a metre at the corner of the larger moment.
+              const double Nm = N / Lm, x = Nm / (m.Rn * 100);
+              const double e0 = (M22 / Lm + Nm * t * (H / t) * (H / t) / 2000) / Nm + std::max(t / 25, 2.0);
+              if (x <= m.alpha0 * (t - 2)) {
+                ++stripChecked;
+                EXPECT_TRUE(EqualFacesCarryByHand(100, t, 2, 1.5, As / Lm / 2, Nm, e0, m)) << As << ": " << where;
+                EXPECT_TRUE(EqualFacesCarryByHand(100, t, 1.5, 2, As / Lm / 2, Nm, e0, m)) << As << ": " << where;
+              }
+              // Printed and drawn.
+              EXPECT_NE(Read(s.File(".tvc")).find(FloatToField(2, As)), std::string::npos) << where;
+              const std::optional<double> spacing = WallFaceBarSpacing(As, shell.BarDiameter2, Lm * 1000);
+              ASSERT_TRUE(spacing.has_value()) << where;
+              EXPECT_GE(2 * (Lm * 1000 / *spacing) * std::acos(-1.0) * 10 * 10 / 400, As * (1 - 1e-6)) << where;
+            }
+  }
+  EXPECT_GT(designed, refused * 4);
+  std::cout << designed << " designed, " << refused << " refused, " << acrossGoverns << " bent harder across, "
+            << stripChecked << " metres checked across\n";
+  EXPECT_GT(acrossGoverns, designed / 3);
+  EXPECT_GT(stripChecked, designed / 2);
 }
 
 }  // namespace
