@@ -39,6 +39,9 @@ struct Biaxial {
   double cover = 0, cover2 = 0;  // to the bars' centres, of the main and the other direction
   double fcu = 0, fy = 0;
   bool otherDirectionSlender = true;
+  // A wall edge's bars lie half on each face, spread evenly along its
+  // length h; a column's on the two faces of the direction bent.
+  bool spreadAlongMain = false, spreadAlongOther = false;
 };
 
 bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const BiaxialSection& s,
@@ -55,10 +58,13 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
   x.N = std::fabs(f.N) * u.force;
   x.otherDirectionSlender = s.otherDirectionSlender;
   const double Mb = std::fabs(f.Mb) * u.Moment(), Mh = std::fabs(f.Mh) * u.Moment();
+  const bool wallEdge = !s.otherDirectionSlender;
   if (MbIsMain(x.b, x.h, Mb, Mh)) {
     x.main = Mb, x.other = Mh, x.D = x.b, x.B = x.h, x.d = x.b - 2 * cb, x.d2 = x.h - 2 * ch, x.cover = cb, x.cover2 = ch;
+    x.spreadAlongOther = wallEdge;
   } else {
     x.main = Mh, x.other = Mb, x.D = x.h, x.B = x.b, x.d = x.h - 2 * ch, x.d2 = x.b - 2 * cb, x.cover = ch, x.cover2 = cb;
+    x.spreadAlongMain = wallEdge;
   }
   return true;
 }
@@ -106,27 +112,37 @@ double RequiredArea(const Biaxial& x, double e, double D, double B, double d) {
 }
 
 // The moment a direction of depth D and width B carries with N, half of As
-// on each of its two faces at `cover` (to the bars' centres), by strain
+// on each of its two faces at `cover` (to the bars' centres), or with
+// `spread` As spread evenly from `cover` to D - cover (as a wall's bars lie
+// along its length: each of many equal slices of that length holds its
+// share at its middle, a shade nearer the middle than an even spread and
+// so on the safe side), by strain
 // compatibility: the concrete's block 0.45 fcu over 0.9 x (never past the
 // section), the bars elastic up to 0.87 fy at a strain of 0.0035 at the
 // compressed face, Es 2.0e6 kG/cm2 (the standard's 200 kN/mm2 rounded
 // down). A bar inside the block stands where its concrete would be, so
 // the block's stress is not counted twice there. Negative where no neutral
 // axis carries N (N above the squash load).
-double StrainCapacity(const Biaxial& x, double As, double D, double B, double cover) {
+double StrainCapacity(const Biaxial& x, double As, double D, double B, double cover, bool spread) {
   constexpr double kStrain = 0.0035, kEs = 2.0e6;
+  constexpr int kSlices = 100;
   const double yield = 0.87 * x.fy;
+  const int layers = spread ? kSlices : 2;
+  const auto layerAt = [&](int i) {
+    return spread ? cover + (D - 2 * cover) * (i + 0.5) / kSlices : (i == 0 ? cover : D - cover);
+  };
   // The axial force and the moment about the middle with the neutral axis x from the compressed face.
   const auto resisted = [&](double depthOfAxis, double& moment) {
     const double block = std::min(0.9 * depthOfAxis, D);
     const double concrete = 0.45 * x.fcu * B * block;
     double axial = concrete;
     moment = concrete * (D - block) / 2;
-    for (const double at : {cover, D - cover}) {
+    for (int i = 0; i < layers; ++i) {
+      const double at = layerAt(i);
       double stress = std::clamp(kStrain * (depthOfAxis - at) / depthOfAxis * kEs, -yield, yield);
       if (at < block) stress -= 0.45 * x.fcu;
-      axial += stress * As / 2;
-      moment += stress * As / 2 * (D / 2 - at);
+      axial += stress * As / layers;
+      moment += stress * As / layers * (D / 2 - at);
     }
     return axial;
   };
@@ -232,8 +248,8 @@ Evaluation Evaluate(const Biaxial& x, double As, bool strainAlways = false) {
   const double beta = BiaxialBeta(r.n);
   r.formulas = Carries(x, SectionTest{false, 0, 0, As}, beta, r.e) && x.N <= SquashLoad(x, As);
   if (!r.formulas && !strainAlways) return r;
-  const SectionTest strain{true, StrainCapacity(x, As, x.D, x.B, x.cover), StrainCapacity(x, As, x.B, x.D, x.cover2),
-                           As};
+  const SectionTest strain{true, StrainCapacity(x, As, x.D, x.B, x.cover, x.spreadAlongMain),
+                           StrainCapacity(x, As, x.B, x.D, x.cover2, x.spreadAlongOther), As};
   double ignored = 0;
   r.standard = strain.capacityMain >= 0 && strain.capacityOther >= 0 && Carries(x, strain, beta, ignored);
   return r;

@@ -15,7 +15,9 @@
 // direction's own additional moment. Besides the section formulas, the
 // area carries the same moments by the standard's strain analysis of the
 // section (the formulas' lever stands two covers short of the bars' and may
-// ask for more than can be placed where the standard does not). fcu is the
+// ask for more than can be placed where the standard does not); a wall
+// edge's analysis takes its bars as they are placed, half on each face and
+// spread evenly along its length h, not in two layers at its ends. fcu is the
 // cube strength column of the member's concrete table, fy the yield strength of the
 // main-bar group (never above its characteristic strength); design and check
 // take them alike.

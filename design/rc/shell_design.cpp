@@ -276,7 +276,10 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
   // 2, and the in-plane moment the larger of the edge's eccentricity
   // allowance N L / 6 and the moment of F22 varying linearly along it,
   // (F22_p - F22_q) L^2 / 12 about its middle (pure in-plane bending has no
-  // N to take L / 6 of).
+  // N to take L / 6 of). Out of its plane the edge's bars lie evenly along
+  // it, so each metre holds the same bars and the metre at the corner of
+  // the larger M22 must carry that moment: M22 is that corner's over the
+  // whole length (the mean of moments of opposite signs would cancel).
   const auto edge = [&](int p, int q, int k) {
     const double L = Distance(NodeAt(model, shell, p), NodeAt(model, shell, q));
     const ShellComponents& Fp = ForcesAt(shell, p, k);
@@ -285,7 +288,8 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
     const double allowance = P22 * L / 6;
     const double varying = (double(Fp[kF22]) - Fq[kF22]) * L * L / 12;
     const double Me = std::abs(varying) > std::abs(allowance) ? varying : allowance;
-    const double M22 = edges.faceSense * (double(Fp[kPlateM22]) + Fq[kPlateM22]) * L / 2;
+    const double Mp = Fp[kPlateM22], Mq = Fq[kPlateM22];
+    const double M22 = edges.faceSense * (std::abs(Mp) >= std::abs(Mq) ? Mp : Mq) * L;
     const double minTotal = f2 * shell.MinSteelRatio * t * L;
     double area = 0;
     RcStatus status = RcStatus::kDone;

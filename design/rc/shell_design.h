@@ -14,9 +14,11 @@
 // top edge (by height, whatever the listing) as rectangles t x L under
 // P22 = (F22_1 + F22_2) L/2 and, F22 varying linearly along the edge, the
 // in-plane moment Me = (F22_1 - F22_2) L^2/12 about its middle (1 the
-// edge's start, of lesser X, or Y along Y), with M22 = (M22_1 + M22_2) L/2
-// across it, positive putting in tension the face on the left looking
-// from the start along the foot: by the biaxial method when P22
+// edge's start, of lesser X, or Y along Y), with M22 across it the larger
+// of M22_1 and M22_2 (by size, with its sign) times L, since its bars lie
+// evenly along it and each metre must carry its own moment, positive
+// putting in tension the face on the left looking from the start along
+// the foot: by the biaxial method when P22
 // compresses, and then at least the equal faces that carry, about the
 // thickness, M22 with the edge's slenderness moment N t (le/t)^2/2000 with
 // either face in tension, le the wall's storey between the floors that

@@ -1,7 +1,7 @@
 // A wall's edge at the largest steel ratio. The edge is designed as a
-// section t x L by the column method, whose strain analysis of the section
-// has the bars in two layers at its ends; a wall's bars are spread along
-// its length and carry less of the in-plane moment than that. The section
+// section t x L by the column method, whose section formulas have the bars
+// in two layers at its ends; a wall's bars are spread along its length and
+// carry less of the in-plane moment than that. The section
 // formulas keep the last word for a wall edge at the largest ratio, as they
 // do below it: an edge is designed only where they carry its forces.
 
