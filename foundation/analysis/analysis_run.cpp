@@ -455,8 +455,10 @@ std::vector<std::string> RunMarks(const Model& model, const FoundationAnalysisOu
                                   bool withFrame) {
   auto in = [i](const std::vector<std::size_t>& list) { return std::find(list.begin(), list.end(), i) != list.end(); };
   if (i < 1 || i > model.FoundationCount() || !FoundationQualifies(model.Foundations[i])) return {};
-  if (in(out.Failed)) return {"LOI KHI PHAN TICH (lan lap khong hoan thanh): khong co ket qua"};
-  if (withFrame ? !out.Completed : !in(out.Reported)) return {};
+  // With the frame one failed pass leaves every foundation without results.
+  if (in(out.Failed) || (withFrame && !out.Completed))
+    return {"LOI KHI PHAN TICH (lan lap khong hoan thanh): khong co ket qua"};
+  if (!withFrame && !in(out.Reported)) return {};
   std::vector<std::string> marks;
   const std::string unusable = UnusableSlotsMark(UnusableSlots(model, i));
   if (!unusable.empty()) marks.push_back(unusable);

@@ -71,7 +71,8 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
 // The marks of foundation i after a run: the slots whose results cannot be
 // used (UnusableSlotsMark) and, when its springs have not settled, the
 // unsettled mark with the passes run and the largest change of the last
-// pass; a foundation whose pass failed is marked as without results. Empty
+// pass; a foundation whose pass failed (with the frame: every foundation
+// of a run that failed) is marked as without results. Empty
 // for a foundation the run left alone or found sound.
 std::vector<std::string> RunMarks(const Model& model, const FoundationAnalysisOutcome& out, std::size_t i,
                                   bool withFrame);

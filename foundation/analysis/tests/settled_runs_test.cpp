@@ -339,3 +339,51 @@ TEST(SettledRuns, SweepFoundationsWithTheFrameSettleOrAreMarked) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The portal on its two pads analysed alone leaves its report with the
+// pads' results; then a run, alone or with the frame, whose engine cannot
+// be loaded (its library missing, as the engine caller tells it) analyses
+// nothing. Its report replaces the earlier run's, so it must not stand as
+// a sound result: each pad's block and every pile file of the run say the
+// run failed.
+TEST(SettledRuns, AFailedRunMarksEveryFoundationInItsFilesAloneAndWithTheFrame) {
+  for (bool withFrame : {false, true}) {
+    SCOPED_TRACE(withFrame ? "with the frame" : "alone");
+    Job j;
+    OpenPortalWithFootings(j);
+    j.model.FoundationIterations = 2;
+    {
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    }
+    ASSERT_NE(Text(FoundationAnalysisReportPath(j.model.ModelPath)).find("1. Mo men"), std::string::npos);
+    const EngineCaller missing = [](const fs::path&) {
+      EngineCall call;
+      call.Fault = "Không nạp được thư viện phân tích /nowhere/libsolverhost.so";
+      return call;
+    };
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, withFrame, missing, Tables());
+    ASSERT_FALSE(out.Completed);
+    EXPECT_EQ(progress.lines[1], kNotDone);
+    const std::string report = Text(FoundationAnalysisReportPath(j.model.ModelPath));
+    EXPECT_EQ(report.rfind("Phan tich dong thoi mong va ket cau tren", 0) == 0, withFrame) << report;
+    ASSERT_GE(out.PileFiles, 1);
+    for (std::size_t i : {1, 2}) {
+      EXPECT_NE(ReportBlock(report, i).find("LOI KHI PHAN TICH"), std::string::npos) << i << "\n" << report;
+      for (int pass = 1; pass <= out.PileFiles; ++pass)
+        EXPECT_NE(Text(PileIterationFilePath(j.model.ModelPath, pass)).find("Mong " + std::to_string(i) +
+                                                                            ": LOI KHI PHAN TICH"),
+                  std::string::npos)
+            << i << " " << pass;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
