@@ -337,11 +337,6 @@ TEST(SettledRuns, SweepFoundationsWithTheFrameSettleOrAreMarked) {
       }
 }
 
-}  // namespace
-}  // namespace zeb
-
-namespace zeb {
-namespace {
 
 // The portal on its two pads analysed alone leaves its report with the
 // pads' results; then a run, alone or with the frame, whose engine cannot
