@@ -70,6 +70,7 @@ struct ReactionRun {
     tp1.Write(NodeGroupRows(model));
     if (position == 0 || position > model.NodeCount() || foundations.size() > 65535) return;
     KMong foundation;
+    foundation.SubgradeModulus = DefaultSubgradeModulus(model);
     for (std::size_t i = 1; i < earlier.size(); ++i) {
       if (earlier[i].Joint == static_cast<std::int32_t>(position)) {
         foundation = earlier[i];  // the engineer's parameters stay
@@ -378,6 +379,7 @@ void BuildTieBeams(Model& model) {
     Kpt& element = model.Elements[e];
     if (!isSupported(element.JointI) || !isSupported(element.JointJ)) continue;
     KDamGiang beam;
+    beam.SubgradeModulus = DefaultSubgradeModulus(model);
     for (std::size_t t = 1; t <= model.TieBeamCount(); ++t) {
       if (model.TieBeams[t].Element == e) {
         beam = model.TieBeams[t];  // its parameters stay

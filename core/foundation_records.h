@@ -267,7 +267,9 @@ struct KMong {
   std::vector<Kgiang> TieBeamModels;
   std::vector<KBK> NodeLayers;          // one per Z mesh line
   std::vector<KLuoisolid> CapLayers;    // bottom layer first
-  float SubgradeModulus = 0.1f;         // T/m3 under the cap
+  // Under the cap, in the model's force per length cubed; a foundation the
+  // combination makes starts with DefaultSubgradeModulus.
+  float SubgradeModulus = 0.1f;
   std::vector<KDKbien> BaseSprings;
   std::uint16_t ShaftTopLayer = 0, ShaftTipLayer = 0;
   float GroupSettlement = 0;
@@ -305,7 +307,7 @@ struct KDamGiang {
   // edge, 4 any ("Bất kỳ"): the dialog's position + 1
   std::uint8_t EccentricityKind = 0;
   float Eccentricity = 0;
-  float SubgradeModulus = 0.1f;
+  float SubgradeModulus = 0.1f;  // as KMong's
   float TopLevel = 0;
   KDKbien EndConditions;  // only Dof used
 };

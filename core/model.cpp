@@ -1,5 +1,6 @@
 #include "core/model.h"
 
+#include "core/numbers.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -105,6 +106,11 @@ int ComponentCountOf(int problemKind) { return problemKind == kProblemSpace ? 6 
 int ConcreteCodeInForce(const Model& model) {
   if (model.DesignCode != kCodeSteel && model.DesignCode != 0) return model.DesignCode;
   return model.GradeCodeUnderSteel != 0 ? model.GradeCodeUnderSteel : static_cast<int>(kCode5574);
+}
+
+float DefaultSubgradeModulus(const Model& model) {
+  const double metre = LengthUnitFactor(kLengthM, model.LengthUnit);
+  return static_cast<float>(0.1 * ForceUnitFactor(kForceT, model.ForceUnit) / (metre * metre * metre));
 }
 
 void SetComponentCount(Model& model) { model.ComponentCount = ComponentCountOf(model.ProblemKind); }

@@ -502,6 +502,11 @@ int ComponentCountOf(int problemKind);
 // chosen before it (TCVN 5574-91 when none was). Concrete data and results
 // stay the model's whichever code is in force.
 int ConcreteCodeInForce(const Model& model);
+// The subgrade modulus a new foundation or tie beam holds until the
+// engineer types one: 0.1 T/m3 (no soil to speak of) in the model's force
+// per length cubed, which the analysis reads it in. The records' own
+// default, 0.1, is that soil only in metres and tonnes.
+float DefaultSubgradeModulus(const Model& model);
 // ComponentCount from ProblemKind.
 void SetComponentCount(Model& model);
 // Sizes LoadCases and LoadCasesEdit to LoadCaseCount + CombinationCount + 1

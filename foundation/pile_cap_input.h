@@ -10,7 +10,8 @@
 // Spacing and edge distance are in pile sizes, depth, heights, offsets and
 // bar centroid distances in the model's length unit (m in a T/m model), the
 // minimum steel ratio in percent, diameters in mm, the subgrade coefficient
-// in T/m3. Tables 1-based, entry 0 unused.
+// in the model's force per length cubed (T/m3 in a T/m model). Tables
+// 1-based, entry 0 unused.
 
 #include <string>
 #include <vector>

@@ -67,6 +67,10 @@ std::string ForceUnitSymbol(const Model& model) {
   }
 }
 
+std::string SubgradeModulusLabel(const Model& model) {
+  return "Hệ số nền " + ForceUnitSymbol(model) + "/" + LengthUnitSymbol(model) + "3";
+}
+
 double ColumnEccentricity(int align, double size, double column, double offset) {
   const double edge = size / 2 - column / 2 - std::fabs(offset);
   switch (align) {

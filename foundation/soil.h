@@ -47,6 +47,9 @@ std::string DefaultInModelUnits(const Model& model, const std::string& text, int
 // outside the lists, as UnitsOf counts them.
 std::string LengthUnitSymbol(const Model& model);
 std::string ForceUnitSymbol(const Model& model);
+// "Hệ số nền" with the unit a subgrade modulus is shown and typed in: the
+// model's force per length cubed ("Hệ số nền kN/mm3").
+std::string SubgradeModulusLabel(const Model& model);
 
 // The column centre from the foundation centre along one axis for an
 // alignment code: 1 centred (0), 2 at the low edge -(L/2 - b/2 - |o|), 3 at

@@ -6,7 +6,8 @@
 // tie-beam data read into ElementBuffer and CurrentTieBeam.
 //
 // Covers and eccentricity in the model's length unit, the minimum steel
-// ratio typed in percent, diameters in mm, the subgrade modulus in T/m3.
+// ratio typed in percent, diameters in mm, the subgrade modulus in the
+// model's force per length cubed (T/m3 in a T/m model).
 
 #include <array>
 #include <string>

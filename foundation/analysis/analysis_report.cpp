@@ -684,9 +684,11 @@ std::string LoadTakenByTieBeams(const Model& model, std::size_t i) {
   return text + ": " + FloatToField(1, percent) + "% tải trọng không qua cọc, sức chịu của cọc không kiểm tra phần này.";
 }
 
-bool WriteFoundationAnalysisReport(const Model& model) {
+bool WriteFoundationAnalysisReport(const Model& model, const std::vector<std::vector<std::string>>& marks) {
   std::string text;
   auto line = [&text](const std::string& s) { text += s + "\r\n"; };
+  if (!marks.empty())
+    for (const std::string& mark : marks[0]) line(mark);
   // Lines of (position, slot-1 value) pairs; nothing when the foundation was
   // never analysed or the moments do not cover the positions.
   auto pairs = [&](bool analysed, const std::vector<float>& positions, const SlotTable& values) {
@@ -703,7 +705,9 @@ bool WriteFoundationAnalysisReport(const Model& model) {
     const bool analysed = f.CombinedAnalysisDone != 0;
     line("Dai coc: " + std::to_string(i));
     // A foundation whose results the run named unusable says so before them.
-    if (analysed) {
+    if (i < marks.size()) {
+      for (const std::string& mark : marks[i]) line(mark);
+    } else if (analysed) {
       const std::string mark = UnusableSlotsMark(UnusableSlots(model, i));
       if (!mark.empty()) line(mark);
     }

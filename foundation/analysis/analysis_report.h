@@ -141,7 +141,10 @@ std::string UnusableSlotsMark(const std::vector<int>& slots);
 // never analysed gets its headings only. The headings name the model's
 // length and force units, in which the values are. CR LF. Returns false with "Không
 // ghi được tệp tin: <path>" when it cannot be written.
-bool WriteFoundationAnalysisReport(const Model& model);
+// marks, when given, replace that mark: the lines of marks[0] head the
+// report, those of marks[i] stand first in foundation i's block (the run's
+// marks, RunMarks).
+bool WriteFoundationAnalysisReport(const Model& model, const std::vector<std::vector<std::string>>& marks = {});
 
 std::filesystem::path FoundationAnalysisReportPath(const std::string& modelPath);
 

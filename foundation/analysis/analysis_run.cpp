@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The most passes a run whose springs still move goes on to.
+constexpr int kMostPasses = 15;
+
 constexpr const char* kFinished = "Hoàn thành quá trình phân tích";
 constexpr const char* kUnfinished = "Chưa hoàn thành quá trình phân tích";
 constexpr const char* kPassFault = "Có lối khi phân tích nội lực.";
@@ -116,6 +119,15 @@ class AnalysisRun {
   void Line(int line, const std::string& text) { progress_.SetLine(line, text); }
 
   int MaxIterations() const { return std::max(1, model_.FoundationIterations); }
+  // The passes a foundation (or the frame) may run: those given, and where
+  // its springs still move after them, more until they settle, up to
+  // kMostPasses in all. One pass given is one pass: its springs are never
+  // weighed.
+  int PassBound() const { return MaxIterations() > 1 ? std::max(MaxIterations(), kMostPasses) : 1; }
+  // "k/n" of a pass: n the passes given, or the bound once past them.
+  std::string PassOf(int pass) const {
+    return std::to_string(pass) + "/" + std::to_string(pass <= MaxIterations() ? MaxIterations() : PassBound());
+  }
 
   // The engine on one model file; false when the pass cannot go on.
   bool CallEngine(const fs::path& path) {
@@ -185,8 +197,8 @@ class AnalysisRun {
   // One pass of foundation i alone; false when it failed.
   bool PassAlone(std::size_t i, int pass, bool& converged) {
     KMong& f = model_.Foundations[i];
-    const int max = MaxIterations();
-    Line(2, "Lần lặp thứ " + std::to_string(pass) + "/" + std::to_string(max));
+    const int max = PassBound();
+    Line(2, "Lần lặp thứ " + PassOf(pass));
     Line(3, "Xác định điều kiện biên đài.");
     fault_.clear();
     change_ = 0;
@@ -224,7 +236,6 @@ class AnalysisRun {
         ComputeFoundationMoments(model_, f, run_.NodeLoads);
         RaisePressedPilesToGroupRule(model_, f, tables_);
       }
-      MarkPileFiles(i, pass);
       // Reported once the results are in the model's own units.
       out_.Reported.push_back(i);
     }
@@ -247,7 +258,7 @@ class AnalysisRun {
       int pass = 1;
       bool failed = false;
       if (!iterate) SetSprings(f, 1);
-      for (; iterate && pass <= MaxIterations() && !converged; ++pass) {
+      for (; iterate && pass <= PassBound() && !converged; ++pass) {
         if (!PassAlone(i, pass, converged)) {
           Line(3, kPassFault);
           converged = true;
@@ -255,6 +266,8 @@ class AnalysisRun {
         }
       }
       model_.FoundationIteration = pass;
+      out_.Passes = std::max(out_.Passes, pass - 1);
+      out_.PileFiles = std::max(out_.PileFiles, std::max(1, pass - 1));
       if (failed) {
         out_.Failed.push_back(i);
         if (out_.Failed.size() == 1) out_.Fault = fault_;
@@ -272,7 +285,7 @@ class AnalysisRun {
     if (out_.Completed && !out_.Unsettled.empty()) {
       progress_.SetPosition(100);
       Line(1, kUnsettled);
-      Line(2, "- Móng chưa hội tụ sau " + std::to_string(MaxIterations()) + " lần lặp: " + Named(out_.Unsettled));
+      Line(2, "- Móng chưa hội tụ sau " + std::to_string(out_.Passes) + " lần lặp: " + Named(out_.Unsettled));
       Line(3, UnsettledChangeText());
       return;
     }
@@ -287,19 +300,6 @@ class AnalysisRun {
     Line(2, "- Móng có lỗi: " + Named(out_.Failed));
     // Why the first of them failed, when the run or the engine could tell.
     Line(3, out_.Fault.empty() ? kCheckAgain : out_.Fault);
-  }
-
-  // The pile files of the passes of foundation i end with the mark of the
-  // slots whose results cannot be used, when it has some.
-  void MarkPileFiles(std::size_t i, int passes) {
-    const std::string mark = UnusableSlotsMark(UnusableSlots(model_, i));
-    if (mark.empty()) return;
-    for (int p = 1; p <= passes; ++p) {
-      const fs::path path = PileIterationFilePath(model_.ModelPath, p);
-      std::string text;
-      if (!ReadFileText(path, text)) continue;
-      WriteFileReplacing(path, text + "Mong " + std::to_string(i) + ": " + mark + "\r\n");
-    }
   }
 
   // The foundations by number, each with its joint.
@@ -376,12 +376,13 @@ class AnalysisRun {
   }
 
   void TinhMongThanDongThoi() {
-    const int max = MaxIterations();
+    const int max = PassBound();
     bool converged = false;
     int pass = 1;
     for (; pass <= max && !converged; ++pass) {
-      progress_.SetPosition(static_cast<int>(std::lround(100.0 * pass / max)));
-      Line(1, "Lần lặp thứ " + std::to_string(pass) + "/" + std::to_string(max));
+      const int of = pass <= MaxIterations() ? MaxIterations() : max;
+      progress_.SetPosition(static_cast<int>(std::lround(100.0 * pass / of)));
+      Line(1, "Lần lặp thứ " + PassOf(pass));
       Line(2, "Tính toán điều kiện biêm.");
       Line(3, "");
       if (!PassWithFrame(pass, converged)) {
@@ -392,13 +393,13 @@ class AnalysisRun {
     }
     model_.FoundationIteration = pass;
     out_.Completed = out_.FailedPass == 0;
-    // Each pass file ends with the rows of the last cap written into it.
-    if (out_.Completed) {
-      std::size_t last = 0;
-      for (std::size_t i = 1; i <= model_.FoundationCount(); ++i)
-        if (model_.Foundations[i].PileCount() > 0 && FoundationQualifies(model_.Foundations[i])) last = i;
-      if (last > 0) MarkPileFiles(last, pass - 1);
-    }
+    out_.Passes = pass - 1;
+    // Only the caps with piles write pile files pass by pass; the footings'
+    // were written once, with their first springs.
+    bool piles = false;
+    for (std::size_t i = 1; i <= model_.FoundationCount(); ++i)
+      piles = piles || (model_.Foundations[i].PileCount() > 0 && FoundationQualifies(model_.Foundations[i]));
+    if (piles) out_.PileFiles = std::max(out_.PileFiles, pass - 1);
     if (out_.Completed && !converged && max > 1) {
       out_.Unsettled.push_back(0);
       out_.UnsettledChange = change_;
@@ -450,6 +451,24 @@ std::string PilesOutrunTheSoilText(const Model& model, std::size_t i) {
 
 }  // namespace
 
+std::vector<std::string> RunMarks(const Model& model, const FoundationAnalysisOutcome& out, std::size_t i,
+                                  bool withFrame) {
+  auto in = [i](const std::vector<std::size_t>& list) { return std::find(list.begin(), list.end(), i) != list.end(); };
+  if (i < 1 || i > model.FoundationCount() || !FoundationQualifies(model.Foundations[i])) return {};
+  // With the frame one failed pass leaves every foundation without results.
+  if (in(out.Failed) || (withFrame && !out.Completed))
+    return {"LOI KHI PHAN TICH (lan lap khong hoan thanh): khong co ket qua"};
+  if (!withFrame && !in(out.Reported)) return {};
+  std::vector<std::string> marks;
+  const std::string unusable = UnusableSlotsMark(UnusableSlots(model, i));
+  if (!unusable.empty()) marks.push_back(unusable);
+  if (in(out.Unsettled) || (withFrame && !out.Unsettled.empty()))
+    marks.push_back("CHUA HOI TU (do cung lo xo con thay doi " + FloatToField(2, 100 * out.UnsettledChange) + "% sau " +
+                    std::to_string(out.Passes) + " lan lap, sai so cho phep " +
+                    FloatToField(2, 100 * model.FoundationTolerance) + "%): ket qua chua on dinh");
+  return marks;
+}
+
 bool FoundationQualifies(const KMong& f) {
   return (f.FoundationKind == kFoundationPileCap && f.PileCount() > 0) ||
          (f.FoundationKind == kFoundationPad && f.PlanSizeX > 0);
@@ -471,7 +490,38 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
     out = AnalysisRun(work, withFrame, engine, tables, units, own).Run();
     TakeAnalysisResults(model, work);
   }
-  if (!out.Reported.empty()) WriteFoundationAnalysisReport(model);
+  // The run's own report and pile files, each foundation's marks in both.
+  if (out.Analysed > 0) {
+    std::vector<std::vector<std::string>> marks(model.FoundationCount() + 1);
+    if (withFrame)
+      marks[0] = {"Phan tich dong thoi mong va ket cau tren: khong tinh mo men tiet dien, ung suat va luc dau coc"};
+    std::string tail;
+    for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
+      marks[i] = RunMarks(model, out, i, withFrame);
+      for (const std::string& mark : marks[i]) tail += "Mong " + std::to_string(i) + ": " + mark + "\r\n";
+    }
+    WriteFoundationAnalysisReport(model, marks);
+    // The last pile file also names each analysed pile's largest and
+    // smallest force as the report gives them and the capacity is weighed
+    // against (a pressed group's piles raised to the group rule).
+    std::string forces;
+    for (std::size_t i : out.Reported) {
+      const KMong& f = model.Foundations[i];
+      for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p)
+        forces += "Mong " + std::to_string(i) + ", coc " + std::to_string(p) + ": luc lon nhat " +
+                  FloatToField(3, f.PileForceMax[p]) + ", nho nhat " + FloatToField(3, f.PileForceMin[p]) + "\r\n";
+    }
+    for (int p = 1; p <= out.PileFiles; ++p) {
+      const std::string add = tail + (p == out.PileFiles ? forces : std::string());
+      const fs::path path = PileIterationFilePath(model.ModelPath, p);
+      std::string text;
+      if (!add.empty() && ReadFileText(path, text)) WriteFileReplacing(path, text + add);
+    }
+    // An earlier run's pile files of later passes are not this run's.
+    std::error_code ignored;
+    for (int p = std::max(1, out.PileFiles + 1); fs::exists(PileIterationFilePath(model.ModelPath, p), ignored); ++p)
+      fs::remove(PileIterationFilePath(model.ModelPath, p), ignored);
+  }
   for (std::size_t i : out.Reported) {
     const std::string beyond = PilesBeyondCapacity(model, i);
     if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);

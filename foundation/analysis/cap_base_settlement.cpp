@@ -11,10 +11,10 @@ namespace zeb {
 
 namespace {
 
+
 constexpr double kPi = std::numbers::pi;
 constexpr double kSubLayer = 0.2;       // m
 constexpr int kMaxSubLayers = 500;      // per layer
-constexpr double kZoneNu = 0.35;        // Poisson's ratio of the zone
 constexpr double kBlockWeight = 2.0;    // cap with backfill, T/m3
 constexpr double kNoPressure = 1e-4;    // T/m2: a given pressure this small means none
 
@@ -45,24 +45,30 @@ double CornerDisplacement(double nu, double e, double z, double a, double b, dou
   return (1 + nu) * q / (2 * kPi * e) * v;
 }
 
-double TributaryLoadDisplacement(const KMong& f, std::size_t row, int slot, double nu, double e, double z,
-                                 double x, double y) {
+double TributaryUnitDisplacement(const KMong& f, std::size_t row, double nu, double e, double z, double x,
+                                 double y) {
   const KDKbien& spring = f.BaseSprings[row];
   const std::size_t ix = spring.GridX, iy = spring.GridY;
   const Extent ex = TributaryExtent(f.MeshX, ix, f.MeshX[ix] + f.PlanSizeX / 2 >= 0);
   const Extent ey = TributaryExtent(f.MeshY, iy, true);
   const double wx = ex.high - ex.low, wy = ey.high - ey.low;
   if (wx == 0 || wy == 0) return 0;
-  const double force =
-      std::size_t(slot) < spring.SpringForces.size() && slot >= 1 ? spring.SpringForces[slot][2] : 0.0;
-  const double q = force / wx / wy;
+  const double q = 1 / wx / wy;
   const double a1 = ex.low - x, a2 = ex.high - x, b1 = ey.low - y, b2 = ey.high - y;
   auto c = [&](double s, double t) { return CornerDisplacement(nu, e, z, s, t, q); };
   return c(b1, a1) - c(b1, a2) - c(b2, a1) + c(b2, a2);
 }
 
-std::optional<double> CapBaseSettlement(int slot, KMong& f, const Kmkcl& soil, double p, double x, double y,
-                                        double d, double by, double lx) {
+double TributaryLoadDisplacement(const KMong& f, std::size_t row, int slot, double nu, double e, double z,
+                                 double x, double y) {
+  const KDKbien& spring = f.BaseSprings[row];
+  const double force =
+      std::size_t(slot) < spring.SpringForces.size() && slot >= 1 ? spring.SpringForces[slot][2] : 0.0;
+  return force * TributaryUnitDisplacement(f, row, nu, e, z, x, y);
+}
+
+std::optional<double> CompressibleZoneModulus(int slot, KMong& f, const Kmkcl& soil, double p, double x, double y,
+                                              double d, double by, double lx) {
   const std::size_t layers = soil.LayerCount();
   // The layer holding the base, and the weight of the soil above the base.
   std::size_t base = 1;
@@ -107,7 +113,14 @@ std::optional<double> CapBaseSettlement(int slot, KMong& f, const Kmkcl& soil, d
     ShowNotice("Không đủ lớp đất dưới đáy móng để tính lún.");
     return std::nullopt;
   }
-  const double e = modulus / thickness;
+  return modulus / thickness;
+}
+
+std::optional<double> CapBaseSettlement(int slot, KMong& f, const Kmkcl& soil, double p, double x, double y,
+                                        double d, double by, double lx) {
+  const std::optional<double> zone = CompressibleZoneModulus(slot, f, soil, p, x, y, d, by, lx);
+  if (!zone) return std::nullopt;
+  const double e = *zone;
   double total = 0;
   for (std::size_t j = 1; j <= f.BaseSpringCount(); ++j)
     total += TributaryLoadDisplacement(f, j, slot, kZoneNu, e, 0, x, y);

@@ -30,6 +30,20 @@ double CornerDisplacement(double nu, double e, double z, double a, double b, dou
 double TributaryLoadDisplacement(const KMong& f, std::size_t row, int slot, double nu, double e, double z,
                                  double x, double y);
 
+// The displacement that one tonne on base spring `row`, spread as
+// TributaryLoadDisplacement spreads its force, gives at (x, y), depth z.
+double TributaryUnitDisplacement(const KMong& f, std::size_t row, double nu, double e, double z, double x,
+                                 double y);
+
+// Poisson's ratio of the compressible zone.
+inline constexpr double kZoneNu = 0.35;
+
+// The modulus averaged over the compressible zone that CapBaseSettlement
+// takes for the point (x, y) under pressure p (the same arguments); sets
+// f.ShaftTopLayer. Nothing, with the same message, where it has none.
+std::optional<double> CompressibleZoneModulus(int slot, KMong& f, const Kmkcl& soil, double p, double x, double y,
+                                              double d, double by, double lx);
+
 // Settlement (m) of the base point (x, y) (from the cap centre) of f, a base
 // lx by by at depth d below the ground, under slot `slot`. The pressure at
 // the point is p, or, when |p| <= 1e-4, the base pressure of the slot (the

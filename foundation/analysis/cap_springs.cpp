@@ -164,55 +164,6 @@ void FirstPass(const Model& model, KMong& f) {
   }
 }
 
-// Later passes of a pad footing: true when every spring stayed within the
-// tolerance; counts the springs kept for want of a settlement.
-bool LaterPadPass(const Model& model, KMong& f, int& kept, double& change) {
-  const Kmkcl& soil = SoilOf(model, f);
-  const FoundationUnits units;
-  const double lx = f.PlanSizeX, ly = f.PlanSizeY, df = f.Depth;
-  bool converged = true;
-  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
-    KDKbien& row = f.BaseSprings[n];
-    if (row.Kind != 1) continue;
-    const double x = f.MeshX.at(row.GridX), y = f.MeshY.at(row.GridY);
-    const double area = TributaryLength(f.MeshX, row.GridX) * TributaryLength(f.MeshY, row.GridY);
-    std::vector<float> settlements = row.Settlements;
-    settlements.resize(kSlots + 1, 0.0f);
-    bool failed = false;
-    double r = 0, governing = row.GoverningSettlement;
-    for (int slot = 1; slot <= kSlots && !failed; ++slot) {
-      const double force = Vertical(row.SpringForces, slot);
-      const double u3 = std::fabs(Vertical(row.Displacements, slot));
-      double s = settlements[slot];
-      const double p = area > 0 ? force / area : 0;
-      if (model.FootingSettlementMethod == 1) {
-        s = SettlementAt(f, soil, units, slot, lx, ly, df, x, y, p);
-      } else if (model.FootingSettlementMethod == 2) {
-        const std::optional<double> base = CapBaseSettlement(slot, f, soil, p, x, y, df, ly, lx);
-        failed = !base;
-        if (base) s = (std::fabs(*base) + u3) / 2;
-      }
-      settlements[slot] = static_cast<float>(s);
-      // The soil under a footing cannot pull.
-      const double rs = Ratio(force, s);
-      if (slot == 1 || rs > r) {
-        r = rs;
-        governing = s;
-      }
-    }
-    if (failed) {
-      ++kept;
-      continue;
-    }
-    row.Settlements = settlements;
-    row.GoverningSettlement = static_cast<float>(governing);
-    change = std::max(change, std::fabs((r - row.Dof[2]) / r));
-    if (std::fabs((r - row.Dof[2]) / r) > model.FoundationTolerance) converged = false;
-    row.Dof[2] = r;
-  }
-  return converged;
-}
-
 // Solves m z = rhs (m square) by Gauss elimination with partial pivots;
 // no result when a pivot vanishes.
 std::optional<std::vector<double>> SolveDense(std::vector<std::vector<double>> m, std::vector<double> rhs) {
@@ -291,6 +242,126 @@ std::optional<GroupFixedPoint> GroupRuleFixedPoint(const PileGroupInteraction& g
     out.moved.push_back(moved);
   }
   return out;
+}
+
+// The settlement of each base spring of a pad footing in one slot at the
+// fixed point of the settlement rule on a stiff base: every node settles
+// under the forces of all the springs through the soil of the zone (one
+// zone under the whole base, its modulus e) and the base moves as a plane,
+// its springs' forces in balance with the resultant of the forces the
+// engine gave them (sum F, sum F x, sum F y). Secant passes of the rule
+// node by node creep to that point over tens of passes, each stiffer at
+// the edges than the last; each pass starts from it instead. Nothing where
+// some node would pull there (the footing lifts: the rule node by node
+// then gives it no spring) or the system is singular.
+std::optional<GroupFixedPoint> PadFixedPoint(const KMong& f, const std::vector<std::size_t>& rows,
+                                             const std::vector<std::vector<double>>& unit, double e, int slot) {
+  if (!(e > 0) || rows.empty()) return std::nullopt;
+  PileGroupInteraction g;
+  std::vector<double> force;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const KDKbien& row = f.BaseSprings[rows[i]];
+    g.X.push_back(f.MeshX.at(row.GridX));
+    g.Y.push_back(f.MeshY.at(row.GridY));
+    std::vector<double> line(rows.size());
+    for (std::size_t j = 0; j < rows.size(); ++j) line[j] = unit[i][j] / e;
+    g.Matrix.push_back(std::move(line));
+    force.push_back(Vertical(row.SpringForces, slot));
+  }
+  std::optional<GroupFixedPoint> z = GroupRuleFixedPoint(g, force);
+  if (!z) return std::nullopt;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (!(z->force[i] > 0) || !(z->moved[i] > 0)) return std::nullopt;
+  return z;
+}
+
+// Later passes of a pad footing: true when every spring stayed within the
+// tolerance; counts the springs kept for want of a settlement.
+bool LaterPadPass(const Model& model, KMong& f, int& kept, double& change) {
+  const Kmkcl& soil = SoilOf(model, f);
+  const FoundationUnits units;
+  const double lx = f.PlanSizeX, ly = f.PlanSizeY, df = f.Depth;
+  // The compressible zone lies under the whole base: it is set by the
+  // base's mean pressure in each slot, the same for every node, so that
+  // every node settles under the same soil. (A zone set by each node's own
+  // pressure gives the most pressed nodes a deeper, stiffer zone, which
+  // presses them harder pass after pass without end.)
+  std::vector<double> mean(kSlots + 1, 0.0);
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
+    if (f.BaseSprings[n].Kind == 1)
+      for (int slot = 1; slot <= kSlots; ++slot) mean[slot] += Vertical(f.BaseSprings[n].SpringForces, slot);
+  for (int slot = 1; slot <= kSlots; ++slot) mean[slot] = lx * ly > 0 ? mean[slot] / (lx * ly) : 0;
+  // Per slot, each spring's settlement at the fixed point of the rule on a
+  // stiff base (see PadFixedPoint), where the base presses everywhere.
+  std::vector<std::size_t> rows;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
+    if (f.BaseSprings[n].Kind == 1) rows.push_back(n);
+  std::vector<std::optional<GroupFixedPoint>> fixed(kSlots + 1);
+  if (model.FootingSettlementMethod == 2) {
+    std::vector<std::vector<double>> unit;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const double x = f.MeshX.at(f.BaseSprings[rows[i]].GridX), y = f.MeshY.at(f.BaseSprings[rows[i]].GridY);
+      std::vector<double> line;
+      for (std::size_t j = 0; j < rows.size(); ++j)
+        line.push_back(TributaryUnitDisplacement(f, rows[j], kZoneNu, 1, 0, x, y));
+      unit.push_back(std::move(line));
+    }
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const std::optional<double> e = CompressibleZoneModulus(slot, f, soil, mean[slot], 0, 0, df, ly, lx);
+      if (e) fixed[slot] = PadFixedPoint(f, rows, unit, *e, slot);
+    }
+  }
+  bool converged = true;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t n = rows[i];
+    KDKbien& row = f.BaseSprings[n];
+    const double x = f.MeshX.at(row.GridX), y = f.MeshY.at(row.GridY);
+    const double area = TributaryLength(f.MeshX, row.GridX) * TributaryLength(f.MeshY, row.GridY);
+    std::vector<float> settlements = row.Settlements;
+    settlements.resize(kSlots + 1, 0.0f);
+    bool failed = false;
+    double r = 0, governing = row.GoverningSettlement;
+    for (int slot = 1; slot <= kSlots && !failed; ++slot) {
+      const double force = Vertical(row.SpringForces, slot);
+      const double u3 = std::fabs(Vertical(row.Displacements, slot));
+      double s = settlements[slot];
+      const double p = area > 0 ? force / area : 0;
+      if (fixed[slot]) {
+        s = fixed[slot]->moved[i];
+        settlements[slot] = static_cast<float>(s);
+        const double rs = fixed[slot]->force[i] / s;
+        if (slot == 1 || rs > r) {
+          r = rs;
+          governing = s;
+        }
+        continue;
+      }
+      if (model.FootingSettlementMethod == 1) {
+        s = SettlementAt(f, soil, units, slot, lx, ly, df, x, y, p);
+      } else if (model.FootingSettlementMethod == 2) {
+        const std::optional<double> base = CapBaseSettlement(slot, f, soil, mean[slot], x, y, df, ly, lx);
+        failed = !base;
+        if (base) s = (std::fabs(*base) + u3) / 2;
+      }
+      settlements[slot] = static_cast<float>(s);
+      // The soil under a footing cannot pull.
+      const double rs = Ratio(force, s);
+      if (slot == 1 || rs > r) {
+        r = rs;
+        governing = s;
+      }
+    }
+    if (failed) {
+      ++kept;
+      continue;
+    }
+    row.Settlements = settlements;
+    row.GoverningSettlement = static_cast<float>(governing);
+    change = std::max(change, std::fabs((r - row.Dof[2]) / r));
+    if (std::fabs((r - row.Dof[2]) / r) > model.FoundationTolerance) converged = false;
+    row.Dof[2] = r;
+  }
+  return converged;
 }
 
 // Each pile's stiffness (T/m) for one slot from the group rule at its fixed

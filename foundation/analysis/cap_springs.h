@@ -54,10 +54,13 @@ std::filesystem::path PileIterationFilePath(const std::string& modelPath, int pa
 // pile type) is all at its axis. Later passes rewrite UZ, Settlements and
 // GoverningSettlement from the spring forces and displacements that
 // StoreBoundaryResults put there: each row of a pad footing takes the
-// largest over the slots of F / S, S from the settlement routine averaged
-// with the engine's displacement; a settlement that is not above 0 gives
-// the ratio 0.0001, a ratio not above 0 gives 0.00001 (a footing's soil
-// that would pull). Each iterated pile takes the largest over the slots of
+// largest over the slots of F / S: where the whole base presses, at the
+// fixed point of the settlement rule on a stiff base (every node settling
+// under all the springs' forces through one compressible zone, set by the
+// base's mean pressure); elsewhere F the engine's and S from the settlement
+// routine (that zone) averaged with the engine's displacement; a
+// settlement that is not above 0 gives the ratio 0.0001, a ratio not above
+// 0 gives 0.00001 (a footing's soil that would pull). Each iterated pile takes the largest over the slots of
 // F / S, F the sum of its rows' forces, S downward positive: the settlement
 // that gives it its stiffness at the fixed point of the group rule on a
 // stiff cap under the resultant of the piles' forces, where every pile

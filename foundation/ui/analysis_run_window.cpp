@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -126,6 +127,11 @@ void TfrmtkmongPTHH::SetCaption(const std::string& caption) {
 
 void TfrmtkmongPTHH::SetLine(int line, const std::string& text) {
   if (line >= 1 && line <= 3) lines_[line - 1]->setText(QString::fromStdString(text));
+  // A long line wraps: the window grows to show every line whole.
+  QLayout* lines = layout();
+  lines->activate();
+  const int need = lines->hasHeightForWidth() ? lines->totalHeightForWidth(width()) : lines->totalSizeHint().height();
+  if (need > height()) resize(width(), need);
   pump();
 }
 

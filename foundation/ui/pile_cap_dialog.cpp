@@ -102,7 +102,7 @@ TfrmThongsoCoc::TfrmThongsoCoc(Model& model, QWidget* parent) : QDialog(parent),
   cap.add(QStringLiteral("Ch.sâu móng"), depth_);
   cap.add(QStringLiteral("Ch.cao ban đầu"), height_);
   // The modulus is typed in the model's own units.
-  cap.add(Q("Hệ số nền " + ForceUnitSymbol(model_) + "/" + LengthUnitSymbol(model_) + "3"), subgrade_);
+  cap.add(Q(SubgradeModulusLabel(model_)), subgrade_);
   cap.add(QString(), moment_);
   cap.add(QStringLiteral("Lệch tâm X"), eccentricityX_);
   cap.add(QStringLiteral("Độ lệch tâm X"), offsetX_);

@@ -12,6 +12,7 @@
 
 #include "design/rc/design_data_input.h"
 #include "core/ui/form_widgets.h"
+#include "foundation/soil.h"
 #include "foundation/ui/data_dialog_parts.h"
 
 namespace zeb {
@@ -101,7 +102,7 @@ TfrmThongsoGiang::TfrmThongsoGiang(Model& model, QWidget* parent) : QDialog(pare
   QGroupBox* geometry = PairGroup(QStringLiteral("Thông số hình học"), {{QStringLiteral("Kiểu lệch tâm"), kind_},
                                                                         {QStringLiteral("Độ lệch tâm"), eccentricity_},
                                                                         {QStringLiteral("Cao độ mặt"), topLevel_},
-                                                                        {QStringLiteral("Hệ số nền"), subgrade_}});
+                                                                        {Q(SubgradeModulusLabel(model)), subgrade_}});
 
   const OkCancel buttons = DefaultOkCancel(this);
   connect(buttons.ok, &QPushButton::clicked, this, &TfrmThongsoGiang::SpeedButton1Click);

@@ -51,6 +51,7 @@
 #include "cad/ui/drawing_view.h"
 #include "combination/ui/options_dialog.h"
 #include "core/engineering_tables.h"
+#include "core/files.h"
 #include "core/materials.h"
 #include "core/model.h"
 #include "core/notice.h"
@@ -499,23 +500,35 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   EXPECT_EQ(hint.toStdString(), kFoundationPickHint);
   EXPECT_TRUE(fs::exists(dxf));
 
-  // ---- 7. soil-foundation analysis of the designed pile caps by the engine
-  WhenModalShown<TfrmThongso>([](TfrmThongso* d) {
-    WhenModalShown<TfrmtkmongPTHH>([](TfrmtkmongPTHH* r) {
+  // ---- 7. soil-foundation analysis of the designed pile caps by the engine,
+  // the three passes its parameters give by default: every cap settles by
+  // its third pass (nine caps, 27 engine runs), as the README says.
+  std::string closing[3];
+  WhenModalShown<TfrmThongso>([&closing](TfrmThongso* d) {
+    WhenModalShown<TfrmtkmongPTHH>([&closing](TfrmtkmongPTHH* r) {
       auto* poll = new QTimer(r);
-      QObject::connect(poll, &QTimer::timeout, [r, poll] {
+      QObject::connect(poll, &QTimer::timeout, [r, poll, &closing] {
         if (!r->hasRun() || r->running()) return;
         poll->stop();
+        closing[0] = r->lblcv1()->text().toStdString();
+        closing[1] = r->lblcv2()->text().toStdString();
+        closing[2] = r->lblCV3()->text().toStdString();
         Click(r, "Đồng ý");
       });
       poll->start(50);
     });
-    d->edsolanchay()->setText("1");  // one run of the engine is enough here
+    EXPECT_EQ(d->edsolanchay()->text(), "3");
     Click(d, "Đồng ý");
   });
   w.notices.notices.clear();
   w.Menu({"Móng", "Tính toán đồng thời móng cột dầm."});
+  EXPECT_EQ(closing[0], "Hoàn thành quá trình phân tích");
+  EXPECT_EQ(closing[1], "- Tổng số móng phân tích: 9");
+  EXPECT_EQ(closing[2], "- Tổng số lần lặp : 27 Sai số:0.01000");
   EXPECT_TRUE(fs::exists(file(".nlm")));
+  std::string nlm;
+  EXPECT_TRUE(ReadFileText(file(".nlm"), nlm));
+  EXPECT_EQ(nlm.find("CHUA HOI TU"), std::string::npos);
   // The corner caps stand on two piles, on one line, with no tie beam
   // across it: the frame's moments about that line turn them further than
   // their piles settle, which the run tells, cap by cap and slot by slot.

@@ -186,15 +186,16 @@ TEST(TieBeamLoads, SweepASoilUnderATieBeamThatWouldPullNamesTheCapUnusable) {
       }
 }
 
-// A run whose springs still move when it reaches its pass limit is not
-// told as done: the four-pile cap's piles start from the design's 28 T over
-// its 0.01 m of group settlement (2800 T/m) and the soil gives them another
-// stiffness, so two passes with a tolerance of 1e-6 cannot settle. The
-// largest change it tells is that of the pile files the run wrote: each
-// pile's stiffness (the sum of its rows' UZ) in pass 2 against pass 1,
-// relative to pass 2's. Fifteen passes with a tolerance of 50 % settle and
-// are done.
-TEST(AnalysisRun, ARunThatReachesItsPassLimitUnsettledSaysSo) {
+// A run whose springs still move after the passes given goes on until they
+// settle: the four-pile cap's piles start from the design's 28 T over its
+// 0.01 m of group settlement (2800 T/m) and the soil gives them another
+// stiffness, so two passes with a tolerance of 1e-6 cannot settle (each
+// pile's stiffness, the sum of its rows' UZ, in pass 2 against pass 1,
+// relative to pass 2's, moves by more than 1 %); the run goes on to a third
+// pass, where the springs come back as they were, and is done. (A run that
+// reaches its last pass unsettled is told and marked: see the settled runs'
+// tests.) Fifteen passes with a tolerance of 50 % settle and are done.
+TEST(AnalysisRun, ARunWhoseSpringsStillMoveGoesOnUntilTheySettle) {
   Job j;
   Place(j);
   j.model.FoundationIterations = 2;
@@ -206,10 +207,10 @@ TEST(AnalysisRun, ARunThatReachesItsPassLimitUnsettledSaysSo) {
   ScopedNoticeRecorder notices;
   const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
   EXPECT_TRUE(out.Completed);
-  EXPECT_NE(progress.lines[1], kDone);
-  EXPECT_NE(progress.lines[1].find("Chưa hội tụ"), std::string::npos) << progress.lines[1];
-  EXPECT_NE(progress.lines[2].find("1 (nút 7)"), std::string::npos) << progress.lines[2];
-  // Each pile's stiffness in the two pile files.
+  EXPECT_GT(out.Passes, 2);
+  EXPECT_TRUE(out.Unsettled.empty()) << progress.lines[3];
+  EXPECT_EQ(progress.lines[1], kDone);
+  // Each pile's stiffness in the first two pile files.
   std::map<int, double> stiffness[3];
   for (int pass : {1, 2}) {
     std::string text;
@@ -227,8 +228,6 @@ TEST(AnalysisRun, ARunThatReachesItsPassLimitUnsettledSaysSo) {
   double change = 0;
   for (const auto& [pile, k] : stiffness[2]) change = std::max(change, std::fabs(k - stiffness[1][pile]) / k);
   EXPECT_GT(change, 0.01);
-  EXPECT_NE(progress.lines[3].find(FloatToField(2, 100 * change) + "%"), std::string::npos)
-      << progress.lines[3] << " against " << 100 * change;
 
   Job settled;
   Place(settled);
@@ -299,12 +298,12 @@ TEST(AnalysisRun, ResultsNamedUnusableAreMarkedInTheFiles) {
 }
 
 // With the frame every cap's springs go into one pass file after another,
-// so each pass's pile file ends with the rows of the last cap. The portal
-// stands on two four-pile caps 1.5 m deep (joints 1 and 3) on 3 + 30 = 33 m
-// of soil: on 12 m piles their tips are at 13.5 m, in the sand, and nothing
-// is marked; on 40 m piles at 41.5 m, below the last layer, the run names
-// both caps, and the rows of the last one in each pass file are marked
-// unusable in every slot, as the run alone marks them.
+// so each pass's pile file holds the rows of the last cap; it ends with the
+// marks of every foundation of the run. The portal stands on two four-pile
+// caps 1.5 m deep (joints 1 and 3) on 3 + 30 = 33 m of soil: on 12 m piles
+// their tips are at 13.5 m, in the sand, and nothing is marked; on 40 m
+// piles at 41.5 m, below the last layer, the run names both caps, and each
+// pass file marks both unusable in every slot, as the run alone marks them.
 TEST(AnalysisRun, WithTheFrameThePileFilesOfAnUnusableCapAreMarked) {
   for (float length : {12.0f, 40.0f}) {
     SCOPED_TRACE(length);
@@ -329,15 +328,17 @@ TEST(AnalysisRun, WithTheFrameThePileFilesOfAnUnusableCapAreMarked) {
       EXPECT_NE(notices.notices[0].find("Móng 2 (nút 3)"), std::string::npos) << notices.notices[0];
     }
     const std::string mark =
-        "Mong 2: KHONG DUNG DUOC (ket qua phan tich khong dung duoc), truong hop tai: 1 2 3 4 5 6 7 8 9 10 11 12";
+        "KHONG DUNG DUOC (ket qua phan tich khong dung duoc), truong hop tai: 1 2 3 4 5 6 7 8 9 10 11 12";
     for (int pass : {1, 2}) {
       std::string pile;
       ASSERT_TRUE(ReadFileText(PileIterationFilePath(j.model.ModelPath, pass), pile)) << pass;
-      // The one mark, for the cap whose rows the file holds, or none.
-      EXPECT_EQ(pile.find("KHONG DUNG DUOC"), outrun ? pile.find(mark) + 8 : std::string::npos) << pass << "\n" << pile;
+      // The marks of both caps, or none.
+      EXPECT_EQ(pile.find("KHONG DUNG DUOC"), outrun ? pile.find("Mong 1: " + mark) + 8 : std::string::npos)
+          << pass << "\n" << pile;
       if (outrun) {
-        EXPECT_NE(pile.find(mark), std::string::npos) << pass << "\n" << pile;
-        EXPECT_EQ(pile.find("KHONG DUNG DUOC", pile.find(mark) + 9), std::string::npos) << pass << "\n" << pile;
+        EXPECT_NE(pile.find("Mong 2: " + mark), std::string::npos) << pass << "\n" << pile;
+        EXPECT_EQ(pile.find("KHONG DUNG DUOC", pile.find("Mong 2: " + mark) + 9), std::string::npos)
+            << pass << "\n" << pile;
       }
     }
   }

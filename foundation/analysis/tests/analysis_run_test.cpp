@@ -783,8 +783,11 @@ TEST(AnalysisRun, PortalOnFootingsWithTheFrame) {
   EXPECT_EQ(progress.lines[3], "- Sai số:0.01000");
   EXPECT_EQ(progress.position, 100);
   EXPECT_TRUE(fs::exists(FrameFoundationModelPath(j.model)));
-  // The report is not written with the frame.
-  EXPECT_FALSE(fs::exists(j.dir.path() / "FRAMES.nlm"));
+  // The run with the frame writes its own report, which says that it holds
+  // no section moments, so that no earlier run's report stands for it.
+  std::string report;
+  ASSERT_TRUE(ReadFileText(j.dir.path() / "FRAMES.nlm", report));
+  EXPECT_EQ(report.rfind("Phan tich dong thoi mong va ket cau tren", 0), 0u) << report;
   // The springs of both footings carry DEAD + LIVE in every slot: 20 T on
   // the frame, 2.6 T of its weight, 7.68 T of the footings, 0.27 T of the
   // links, and 10 T (see the frame model's test).

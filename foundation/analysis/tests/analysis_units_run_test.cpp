@@ -219,6 +219,9 @@ TEST(AnalysisRun, PileIterationFilesAreInTheModelsUnits) {
       ASSERT_FALSE(lines.empty()) << pass;
       std::vector<std::vector<double>> rows;
       for (const std::string& line : lines) {
+        // The rows of the springs; the run's marks and pile forces follow
+        // them, each naming its foundation.
+        if (line.rfind("Mong ", 0) == 0) continue;
         std::istringstream in(line);
         std::vector<double> v;
         for (double x; in >> x;) v.push_back(x);

@@ -236,5 +236,35 @@ TEST(PressedPileGroup, SweepLiftedGroupsTellTheirPressedPilesAtLeastTheGroupRule
   }
 }
 
+// The pile files carry the forces the design weighs: a 3 x 3 group under FZ
+// 300 T and MY 300 T.m, lifted on one side, whose engine springs put 85.8 T
+// on the pressed corners where the group rule (worked in the test on a
+// rigid cap) gives 105.7 T. The last pile file of the run names each pile's
+// largest force as the report does, the heaviest at least the rule's, in
+// metres and tonnes, centimetres and kilograms and millimetres and
+// kilonewtons.
+TEST(PressedPileGroup, TheLastPileFileNamesThePileForcesRaisedToTheGroupRule) {
+  const Group g = Grid("3 x 3", 3, 3, 1.05, 0.35, 18, 1.2);
+  const std::vector<double> part = InteractingGroupForces(g, 300, 0, 300);
+  const std::size_t heaviest = std::size_t(std::max_element(part.begin(), part.end()) - part.begin());
+  for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]}) {
+    SCOPED_TRACE(u.Name);
+    Job j;
+    PlaceGroup(j, u, g, 300, 0, 300, 1000, 15);
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+    ASSERT_TRUE(out.Completed) << progress.lines[3];
+    std::string pile;
+    ASSERT_TRUE(ReadFileText(PileIterationFilePath(j.model.ModelPath, out.PileFiles), pile));
+    const std::string head = "Mong 1, coc " + std::to_string(heaviest + 1) + ": luc lon nhat ";
+    const std::size_t at = pile.find(head);
+    ASSERT_NE(at, std::string::npos) << pile.substr(pile.size() > 2000 ? pile.size() - 2000 : 0);
+    const double told = std::stod(pile.substr(at + head.size(), 20));
+    EXPECT_GE(told / u.Ff, part[heaviest] - 1e-3 * part[heaviest]) << pile.substr(at, 80);
+    EXPECT_NEAR(told, j.f().PileForceMax[heaviest + 1], 1e-3 * std::fabs(told) + 1e-3);
+  }
+}
+
 }  // namespace
 }  // namespace zeb

@@ -210,6 +210,48 @@ TEST(AnalysisRunWindow, RunsOnceAndEndsInTheFinishedState) {
   EXPECT_NE(&Progress(), static_cast<ProgressSink*>(&w));
 }
 
+// A run that ends unsettled closes with its longest lines: the pad of
+// PadModel on a soil of two layers (3 m of clay, E 800 T/m2, over 30 m of
+// sand, E 2500), lifted by MY 60 T.m (its resultant 60 / (80 + 12) = 0.65 m
+// out, beyond the 2 / 6 = 0.33 m within which it stays pressed). Each of the
+// window's three lines shows its whole text: the label is as tall as its
+// wrapped text needs and lies inside the window.
+TEST(AnalysisRunWindow, AnUnsettledRunShowsItsWholeMessage) {
+  readertest::TempFolder dir;
+  Model m = PadModel(dir);
+  Kmkcl soil;
+  soil.Layers.resize(1);
+  for (auto [thickness, modulus] : {std::pair{3.0f, 800.0f}, std::pair{30.0f, 2500.0f}}) {
+    KSoilLayer layer;
+    layer.Thickness = thickness;
+    layer.UnitWeight = 1.8f;
+    layer.Modulus = modulus;
+    layer.FrictionAngle = 20;
+    soil.Layers.push_back(layer);
+  }
+  m.Boreholes = {Kmkcl{}, soil};
+  KMong& f = m.Foundations[1];
+  f.BoreholeIndex = 1;
+  f.SubgradeModulus = 0;
+  for (int s = 1; s <= kFoundationSlots; ++s) {
+    f.ReactionRows[s] = {0, 0, 80, 0, 60, 0};
+    f.ColumnBlocks[1].BlockLoads[s] = f.ReactionRows[s];
+  }
+  m.FoundationIterations = 3;
+  TfrmtkmongPTHH w(m, false, ZEB_SOLVERHOST_LIBRARY);
+  ScopedNoticeRecorder notices;
+  RunShown(w);
+  ASSERT_TRUE(w.outcome().Completed);
+  ASSERT_FALSE(w.outcome().Unsettled.empty()) << w.lblCV3()->text().toStdString();
+  EXPECT_TRUE(w.lblcv1()->text().startsWith(QStringLiteral("Chưa hội tụ"))) << w.lblcv1()->text().toStdString();
+  QApplication::processEvents();
+  for (QLabel* line : {w.lblcv1(), w.lblcv2(), w.lblCV3()}) {
+    SCOPED_TRACE(line->text().toStdString());
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    EXPECT_TRUE(w.rect().contains(line->geometry())) << line->geometry().bottom() << " " << w.height();
+  }
+}
+
 TEST(AnalysisRunWindow, AFailedRunShowsItsCause) {
   // The footing's place taken by a pile cap on one pile that carries no
   // force yet (the foundation not designed): its spring would be 0.

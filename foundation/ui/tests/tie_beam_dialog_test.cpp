@@ -77,6 +77,36 @@ TEST(TieBeamDialog, OkFillsTheEditRecordsAndCancelChangesNothing) {
   EXPECT_EQ(m.CurrentTieBeam.EndConditions.Dof, (std::array<double, 6>{1, 1, 1, 0, 0, 0}));
 }
 
+// The tie beam's subgrade modulus is shown and typed in the model's units,
+// and its label says which, as the pile-cap dialog's does: 1000 T/m3 is
+// 1000 x 1000 kG / (100 cm)^3 = 1 kG/cm3 and 1000 x 9.80665 kN /
+// (1000 mm)^3 = 9.80665e-6 kN/mm3. What the dialog opens with, accepted,
+// is that soil; an engineer reading "Hệ số nền" alone in a millimetre model
+// would type 1000 and put a hundred million times the soil under the tie.
+TEST(TieBeamDialog, TheSubgradeModulusIsLabelledAndTakenInTheModelsUnits) {
+  const struct {
+    std::uint8_t length, force;
+    const char* label;
+    double perCubicMetre;  // one T/m3 in the model's units
+  } systems[] = {{kLengthM, kForceT, "Hệ số nền T/m3", 1},
+                 {kLengthCm, kForceKg, "Hệ số nền kG/cm3", 1000 / 1e6},
+                 {kLengthMm, kForceKn, "Hệ số nền kN/mm3", 9.80665 / 1e9}};
+  for (const auto& u : systems) {
+    SCOPED_TRACE(u.label);
+    Model m;
+    m.LengthUnit = u.length;
+    m.ForceUnit = u.force;
+    TfrmThongsoGiang d(m);
+    QStringList texts;
+    for (const QLabel* l : d.findChildren<QLabel*>()) texts << l->text();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(u.label))) << texts.join("|").toStdString();
+    EXPECT_EQ(texts.filter(QStringLiteral("Hệ số nền")).size(), 1);
+    Click(d, "SpeedButton1");
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_NEAR(m.CurrentTieBeam.SubgradeModulus / u.perCubicMetre, 1000, 1e-3);
+  }
+}
+
 TEST(TieBeamDialog, ABadTextKeepsTheDialogWithItsMessage) {
   ScopedNoticeRecorder notices;
   Model m;

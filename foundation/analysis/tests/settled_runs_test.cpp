@@ -1,0 +1,384 @@
+// Runs that settle, and runs that say where they have not: a pad footing's
+// soil springs reach their fixed point within the default passes and carry
+// the load by statics; a run whose springs still move, and every foundation
+// named unusable, alone or with the frame, is marked in the run's own
+// report and in every pile file of the run.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "foundation/analysis/analysis_report.h"
+#include "foundation/analysis/analysis_run.h"
+#include "foundation/analysis/tests/analysis_run_fixture.h"
+#include "foundation/foundation_design.h"
+#include "foundation/tests/foundation_fixture.h"
+#include "combination/reactions.h"
+
+namespace zeb {
+namespace {
+
+using namespace foundationtest;
+
+constexpr const char* kUnsettledMark = "CHUA HOI TU";
+constexpr const char* kUnusableMark = "KHONG DUNG DUOC";
+
+std::string Text(const fs::path& path) {
+  std::string text;
+  EXPECT_TRUE(ReadFileText(path, text)) << path;
+  return text;
+}
+
+// The block of foundation i in the report: from "Dai coc: i" to the next.
+std::string ReportBlock(const std::string& report, std::size_t i) {
+  const std::size_t at = report.find("Dai coc: " + std::to_string(i) + "\r\n");
+  if (at == std::string::npos) return {};
+  return report.substr(at, report.find("Dai coc: ", at + 1) - at);
+}
+
+
+// The model as the reactions step and the design run leave it: the soil of
+// two layers (3 m of clay, E 800 T/m2, over 30 m of sand, E 2500, each
+// modulus times `stiffer`) and the 0.3 m pile 12 m long typed at 60 T down
+// and 20 T up; the 0.4 m column 3 m high standing on joint 1; the
+// foundation's data as its dialog gives it with the column's forces (FZ,
+// MX, MY in T and T.m) in every slot; its column block made by the
+// reactions step and the foundation designed by the design run; then the
+// analysis of `passes` passes as the menu's parameters give it. In units u.
+void PlaceDesigned(Job& j, const UnitSystem& u, KMong data, double n, double mx, double my, double stiffer,
+                   int passes) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Model& m = j.model;
+  m = test::SmallModel();
+  for (KSoilLayer& layer : m.Boreholes[1].Layers) layer.Modulus = float(layer.Modulus * stiffer);
+  KNode top;
+  top.Number = 3;
+  top.Z = 3;
+  m.Nodes.push_back(top);
+  Kpt column;
+  column.Number = 1;
+  column.JointI = 1;
+  column.JointJ = 3;
+  column.Length = 3;
+  column.Sections.resize(2);
+  column.Sections[1].Width = column.Sections[1].Depth = 0.4f;
+  m.Elements = {Kpt{}, column};
+  test::SetAllRows(data, 0, 0, float(n), float(mx), float(my));
+  // No soil under a cap: the dialog's 0.1 T/m3, typed in the model's units.
+  data.SubgradeModulus = float(0.1 * u.Ff / (u.Lf * u.Lf * u.Lf));
+  m.Foundations = {KMong{}, data};
+  const double l = u.Lf, f = u.Ff;
+  test::ScaleIntoUnits(m, u.Length, u.Force, l, f);
+  m.Nodes[3].Z = float(3 * l);
+  m.Elements[1].Length = float(3 * l);
+  m.Elements[1].Sections[1].Width = m.Elements[1].Sections[1].Depth = float(0.4 * l);
+  KMong& fd = m.Foundations[1];
+  for (float* v : {&fd.Depth, &fd.InitialHeight, &fd.InitialWidth, &fd.ColumnSizeX, &fd.ColumnSizeY})
+    *v = float(*v * l);
+  for (int k = 1; k <= kFoundationSlots; ++k)
+    for (int c = 0; c < 6; ++c) fd.ReactionRows[k][c] = float(fd.ReactionRows[k][c] * (c < 3 ? f : f * l));
+  BuildFoundationColumns(m);
+  {
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    DesignFoundations(m, 1);
+  }
+  m.ModelPath = (j.dir.path() / "NHA.S2K").string();
+  m.WorkingDir = j.dir.path().string();
+  m.MaxNodeNumber = 1000;
+  m.FoundationIterations = passes;
+}
+
+// The column's load with the foundation's weight and fill (2 T/m3 over its
+// plan and depth), in T: what its springs carry by statics.
+double Statics(const KMong& f, const UnitSystem& u, double n) {
+  return n + double(f.PlanSizeX) * f.PlanSizeY * f.Depth * 2 / (u.Lf * u.Lf * u.Lf);
+}
+
+// A pad b x b x h, 1.5 m deep, its 0.4 m column at the centre under FZ, MX
+// and MY (T, T.m), in units u; the soil's moduli times `stiffer`.
+void PlacePad(Job& j, const UnitSystem& u, double b, double h, double n, double mx, double my, double stiffer,
+              int passes) {
+  PlaceIn(j, u);
+  for (KSoilLayer& layer : j.model.Boreholes[1].Layers) layer.Modulus = float(layer.Modulus * stiffer);
+  j.model.FoundationIterations = passes;
+  KMong f = Pad(float(b * u.Lf), float(b * u.Lf), float(h * u.Lf));
+  f.Depth = float(1.5 * u.Lf);
+  f.ColumnBlocks[1] = Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf));
+  Load(f, ColumnIn(u, n, mx, my));
+  j.model.Foundations = {KMong{}, f};
+}
+
+// A pad 1.6 x 1.6 x 0.6 m under FZ 20 T, three passes (the default): the
+// springs settle, and carry FZ with the pad and its fill, 1.6 x 1.6 x 1.5
+// x 2 = 7.68 T: 27.68 T. (The springs had drifted pass after pass, the
+// corners ever stiffer: 31.76 % at the third pass, 20 % at the twelfth.)
+TEST(SettledRuns, APadsSpringsSettleWithinTheDefaultPasses) {
+  Job j;
+  PlacePad(j, kMetresTonnes, 1.6, 0.6, 20, 0, 0, 1, Model{}.FoundationIterations);
+  ASSERT_EQ(j.model.FoundationIterations, 3);
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+  ASSERT_TRUE(out.Completed) << progress.lines[3];
+  EXPECT_TRUE(out.Unsettled.empty()) << progress.lines[3];
+  EXPECT_EQ(progress.lines[1], kDone);
+  const double load = 20 + 1.6 * 1.6 * 1.5 * 2;
+  for (int s = 1; s <= kFoundationSlots; ++s) EXPECT_NEAR(SpringSum(j.f(), s), load, 1e-3 * load) << s;
+  EXPECT_EQ(Text(FoundationAnalysisReportPath(j.model.ModelPath)).find(kUnsettledMark), std::string::npos);
+}
+
+// A pad 1.6 m wide under FZ 20 T and MY 15 T.m lifts: its resultant lies
+// 15 / (20 + 7.68) = 0.54 m out, beyond the 1.6 / 6 = 0.27 m within which it
+// stays pressed, and the springs of its lifted side go on losing their
+// stiffness pass after pass. The run goes on past the three passes given
+// to its last, says so, and the report's block of the pad and every pile
+// file of the run carry the unsettled mark with the change.
+TEST(SettledRuns, AnUnsettledRunIsMarkedInTheReportAndEveryPileFile) {
+  Job j;
+  PlacePad(j, kMetresTonnes, 1.6, 0.6, 20, 0, 15, 1, 3);
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+  ASSERT_TRUE(out.Completed);
+  ASSERT_EQ(out.Unsettled, std::vector<std::size_t>{1});
+  EXPECT_NE(progress.lines[1].find("Chưa hội tụ"), std::string::npos);
+  const std::string mark = std::string(kUnsettledMark) + " (do cung lo xo con thay doi " +
+                           FloatToField(2, 100 * out.UnsettledChange) + "% sau " + std::to_string(out.Passes) +
+                           " lan lap";
+  EXPECT_NE(ReportBlock(Text(FoundationAnalysisReportPath(j.model.ModelPath)), 1).find(mark), std::string::npos);
+  ASSERT_GE(out.PileFiles, 2);
+  for (int pass = 1; pass <= out.PileFiles; ++pass)
+    EXPECT_NE(Text(PileIterationFilePath(j.model.ModelPath, pass)).find("Mong 1: " + mark), std::string::npos)
+        << pass;
+}
+
+// The portal on its two pads with 40 T pushing its top sideways (in place
+// of 1 T): each column takes half the shear, 20 T, with its inflection near
+// mid-height, so about 20 x 1.5 = 30 T.m at its foot, on a pad carrying
+// (30.55 + 10) / 2 = 20 T give or take the frame's couple (40 x 3 - 2 x 30)
+// / 4 = 15 T: an eccentricity of at least 30 / 35 = 0.86 m, far beyond the
+// 1.6 / 6 = 0.27 m within which a 1.6 m pad stays pressed. Both pads lift,
+// the run names both, and its own report (in place of the run alone's
+// before it) marks both, as every pile file of the run does.
+TEST(SettledRuns, WithTheFrameTheRunWritesItsOwnReportMarkingEveryFoundation) {
+  Job j;
+  OpenPortalWithFootings(j);
+  // The run alone first leaves its report.
+  j.model.FoundationIterations = 2;
+  {
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+  }
+  std::string text = Text(j.model.ModelPath);
+  const std::string from = "ADD=2  UX=1";
+  ASSERT_NE(text.find(from), std::string::npos);
+  text.replace(text.find(from), from.size(), "ADD=2  UX=40");
+  ASSERT_TRUE(WriteFileReplacing(j.model.ModelPath, text));
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, Engine, Tables());
+  ASSERT_TRUE(out.Completed) << progress.lines[3];
+  ASSERT_EQ(notices.notices.size(), 1u);
+  for (const char* name : {"Móng 1, trường hợp tải", "Móng 2, trường hợp tải"})
+    EXPECT_NE(notices.notices[0].find(name), std::string::npos) << notices.notices[0];
+  const std::string report = Text(FoundationAnalysisReportPath(j.model.ModelPath));
+  EXPECT_EQ(report.rfind("Phan tich dong thoi mong va ket cau tren", 0), 0u) << report;
+  for (std::size_t i : {1, 2})
+    EXPECT_NE(ReportBlock(report, i).find(kUnusableMark), std::string::npos) << i << "\n" << report;
+  // The footings' springs are written once, with their first pass: the
+  // run's one pile file, the run alone's later ones gone.
+  ASSERT_EQ(out.PileFiles, 1);
+  const std::string pile = Text(PileIterationFilePath(j.model.ModelPath, 1));
+  for (const char* mark : {"Mong 1: KHONG DUNG DUOC", "Mong 2: KHONG DUNG DUOC"})
+    EXPECT_NE(pile.find(mark), std::string::npos) << pile;
+  EXPECT_FALSE(fs::exists(PileIterationFilePath(j.model.ModelPath, 2)));
+}
+
+// What a run leaves of foundation i whose springs carry `load` (model
+// units) in every slot by statics: settled, every slot's springs carry it
+// and nothing is marked unsettled; or not settled, and the window, the
+// report's block of the foundation and every pile file of the run say so.
+void ExpectSettledOrMarked(const Job& j, const FoundationAnalysisOutcome& out, const ScopedProgressRecorder& progress,
+                           const std::vector<std::size_t>& foundations, double load, bool mustSettle) {
+  ASSERT_TRUE(out.Completed) << progress.lines[3];
+  const std::string report = Text(FoundationAnalysisReportPath(j.model.ModelPath));
+  if (out.Unsettled.empty()) {
+    for (int s = 1; s <= kFoundationSlots; ++s) {
+      double sum = 0;
+      for (std::size_t i : foundations) sum += SpringSum(j.model.Foundations[i], s);
+      EXPECT_NEAR(sum, load, 1e-3 * load) << "slot " << s;
+    }
+    EXPECT_EQ(report.find(kUnsettledMark), std::string::npos) << report;
+    EXPECT_EQ(progress.lines[1], kDone);
+    return;
+  }
+  EXPECT_FALSE(mustSettle) << progress.lines[3];
+  EXPECT_NE(progress.lines[1].find("Chưa hội tụ"), std::string::npos) << progress.lines[1];
+  for (std::size_t i : foundations) {
+    EXPECT_NE(ReportBlock(report, i).find(kUnsettledMark), std::string::npos) << i;
+    for (int pass = 1; pass <= out.PileFiles; ++pass)
+      EXPECT_NE(Text(PileIterationFilePath(j.model.ModelPath, pass)).find("Mong " + std::to_string(i) + ": " +
+                                                                          kUnsettledMark),
+                std::string::npos)
+          << i << " " << pass;
+  }
+}
+
+// Pads and pile caps of ordinary sizes and loads, designed by the design
+// run, analysed alone in the default three passes: on the soil as given,
+// half as stiff and four times as stiff, in metres and tonnes (and, on the
+// soil as given, centimetres and kilograms and millimetres and
+// kilonewtons): each settles, its springs carrying the column's load with
+// the foundation's weight and fill (2 T/m3 over its plan and depth), or is
+// marked unsettled in the window, the report and every pile file.
+TEST(SettledRuns, SweepOrdinaryFoundationsAloneSettleWithinTheDefaultPasses) {
+  const struct {
+    const char* name;
+    bool pad;
+    double n, mx, my;
+  } cases[] = {{"pad FZ 20", true, 20, 0, 0},      {"pad FZ 60, MX 5, MY 8", true, 60, 5, 8},
+               {"pad FZ 120, MY -10", true, 120, 0, -10}, {"cap FZ 100", false, 100, 0, 0},
+               {"cap FZ 250, MX 10, MY -15", false, 250, 10, -15}, {"cap FZ 450, MX 5, MY 8", false, 450, 5, 8}};
+  const struct {
+    double stiffer;
+    UnitSystem u;
+  } grounds[] = {{1, kUnitSystems[0]}, {0.5, kUnitSystems[0]}, {4, kUnitSystems[0]},
+                 {1, kUnitSystems[2]}, {1, kUnitSystems[3]}};
+  for (const auto& c : cases)
+    for (const auto& g : grounds) {
+      SCOPED_TRACE(testing::Message() << c.name << ", soil x " << g.stiffer << ", " << g.u.Name);
+      Job j;
+      PlaceDesigned(j, g.u, c.pad ? test::PadFootingData() : test::PileCapData(), c.n, c.mx, c.my, g.stiffer,
+                    Model{}.FoundationIterations);
+      ASSERT_EQ(j.f().FoundationKind, c.pad ? kFoundationPad : kFoundationPileCap);
+      ASSERT_GT(j.f().PlanSizeX, 0);
+      ASSERT_EQ(j.f().PileCount() > 0, !c.pad);
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, GlobalEngineeringTables());
+      ExpectSettledOrMarked(j, out, progress, {1}, Statics(j.f(), g.u, c.n) * g.u.Ff, true);
+    }
+}
+
+// A two-pile cap (2.4 x 0.8 x 1 m, piles at x = +-0.75) with a tie beam
+// each way along Y, 5 m long, 0.3 x 0.5 m, on soil of 100 or 1000 T/m3,
+// their far ends held in plan only, under FZ 100 T with MX 5 and MY 8 T.m;
+// the ground's moduli as given, half and four times. Three passes given:
+// each settles, the springs of the cap and of its ties carrying 100 T and
+// the cap with its fill, 2.4 x 0.8 x 1.5 x 2 = 5.76 T, in every slot, or is
+// marked unsettled in every file.
+TEST(SettledRuns, SweepTwoPileCapsWithTwoTiesSettleOrAreMarked) {
+  for (float tieSoil : {100.0f, 1000.0f})
+    for (double stiffer : {1.0, 0.5, 4.0}) {
+      SCOPED_TRACE(testing::Message() << "ties on " << tieSoil << " T/m3, soil x " << stiffer);
+      Job j;
+      const Model tied = TieBeamModel(0, 0, {{0, -5}, {0, 5}});
+      j.model.Nodes = tied.Nodes;
+      Place(j);
+      for (KSoilLayer& layer : j.model.Boreholes[1].Layers) layer.Modulus = float(layer.Modulus * stiffer);
+      j.model.Elements = tied.Elements;
+      j.model.TieBeams = tied.TieBeams;
+      for (std::size_t t = 1; t < j.model.TieBeams.size(); ++t) {
+        j.model.TieBeams[t].SubgradeModulus = tieSoil;
+        j.model.TieBeams[t].EndConditions.Dof = {1, 1, 0, 0, 0, 0};
+        j.model.Elements[t].ConcreteGrade = 4;
+      }
+      j.model.FoundationIterations = Model{}.FoundationIterations;
+      KMong f = TwoPileCap(0, 0);
+      Load(f, {0, 0, 100, 5, 8, 0});
+      j.model.Foundations = {KMong{}, f};
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+      ExpectSettledOrMarked(j, out, progress, {1}, 100 + 2.4 * 0.8 * 1.5 * 2, false);
+    }
+}
+
+// With the frame: the portal on its two pads, and on two four-pile caps,
+// on the soil as given, half as stiff and four times as stiff, in metres
+// and tonnes, centimetres and kilograms and millimetres and kilonewtons,
+// three passes: both foundations' springs carry DEAD + LIVE in every slot,
+// 20 T on the frame, 2.6 T of its weight, 0.27 T of the links, 10 T of
+// LIVE and the two foundations at 2.5 T/m3 (pads 1.6 x 1.6 x 0.6: 7.68 T;
+// caps 2 x 2 x 1: 20 T), or the run is marked unsettled in every file.
+TEST(SettledRuns, SweepFoundationsWithTheFrameSettleOrAreMarked) {
+  for (bool caps : {false, true})
+    for (double stiffer : {1.0, 0.5, 4.0})
+      for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]}) {
+        if (stiffer != 1 && u.Lf != 1) continue;
+        SCOPED_TRACE(testing::Message() << (caps ? "caps" : "pads") << ", soil x " << stiffer << ", " << u.Name);
+        Job j;
+        const char* length = u.Lf == 1 ? "M" : u.Lf == 100 ? "CM" : "MM";
+        const char* force = u.Ff == 1 ? "TON" : u.Ff == 1000 ? "KGF" : "KN";
+        OpenPortalWithFootings(j, u, length, force);
+        for (KSoilLayer& layer : j.model.Boreholes[1].Layers) layer.Modulus = float(layer.Modulus * stiffer);
+        j.model.FoundationIterations = 3;
+        if (caps) {
+          j.model.Foundations = {KMong{}};
+          for (std::int32_t joint : {1, 3}) {
+            KMong f = FourPileCapIn(u, 20);
+            f.Joint = joint;
+            f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
+            Load(f, ColumnIn(u, 20, 0, 0));
+            j.model.Foundations.push_back(f);
+          }
+        }
+        ScopedProgressRecorder progress;
+        ScopedNoticeRecorder notices;
+        const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, Engine, Tables());
+        const double load = 20 + 2.6 + 0.27 + 10 + (caps ? 2 * 2 * 2 * 1 * 2.5 : 2 * 1.6 * 1.6 * 0.6 * 2.5);
+        ExpectSettledOrMarked(j, out, progress, {1, 2}, load * u.Ff, false);
+      }
+}
+
+
+// The portal on its two pads analysed alone leaves its report with the
+// pads' results; then a run, alone or with the frame, whose engine cannot
+// be loaded (its library missing, as the engine caller tells it) analyses
+// nothing. Its report replaces the earlier run's, so it must not stand as
+// a sound result: each pad's block and every pile file of the run say the
+// run failed.
+TEST(SettledRuns, AFailedRunMarksEveryFoundationInItsFilesAloneAndWithTheFrame) {
+  for (bool withFrame : {false, true}) {
+    SCOPED_TRACE(withFrame ? "with the frame" : "alone");
+    Job j;
+    OpenPortalWithFootings(j);
+    j.model.FoundationIterations = 2;
+    {
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    }
+    ASSERT_NE(Text(FoundationAnalysisReportPath(j.model.ModelPath)).find("1. Mo men"), std::string::npos);
+    const EngineCaller missing = [](const fs::path&) {
+      EngineCall call;
+      call.Fault = "Không nạp được thư viện phân tích /nowhere/libsolverhost.so";
+      return call;
+    };
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, withFrame, missing, Tables());
+    ASSERT_FALSE(out.Completed);
+    EXPECT_EQ(progress.lines[1], kNotDone);
+    const std::string report = Text(FoundationAnalysisReportPath(j.model.ModelPath));
+    EXPECT_EQ(report.rfind("Phan tich dong thoi mong va ket cau tren", 0) == 0, withFrame) << report;
+    ASSERT_GE(out.PileFiles, 1);
+    for (std::size_t i : {1, 2}) {
+      EXPECT_NE(ReportBlock(report, i).find("LOI KHI PHAN TICH"), std::string::npos) << i << "\n" << report;
+      for (int pass = 1; pass <= out.PileFiles; ++pass)
+        EXPECT_NE(Text(PileIterationFilePath(j.model.ModelPath, pass)).find("Mong " + std::to_string(i) +
+                                                                            ": LOI KHI PHAN TICH"),
+                  std::string::npos)
+            << i << " " << pass;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
