@@ -7,6 +7,7 @@ namespace zeb {
 
 namespace {
 NoticeSink* g_sink = nullptr;
+std::size_t g_told = 0;
 }
 
 NoticeRecorder& DefaultNoticeRecorder() {
@@ -17,12 +18,15 @@ NoticeRecorder& DefaultNoticeRecorder() {
 void SetNoticeSink(NoticeSink* sink) { g_sink = sink; }
 
 void ShowNotice(const std::string& text) {
+  ++g_told;
   if (g_sink != nullptr) {
     g_sink->Show(text);
   } else {
     DefaultNoticeRecorder().Show(text);
   }
 }
+
+std::size_t NoticesToldSoFar() { return g_told; }
 
 void StreamNoticeSink::Show(const std::string& text) { out_ << text << std::endl; }
 

@@ -3,6 +3,7 @@
 // Notices and questions to the user: the sink the program installs for its message window, a recorder
 // headless and in tests.
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -62,6 +63,11 @@ bool RunsWithoutDisplay();
 // value, a step that cannot run. The caller decides afterwards whether its
 // command goes on.
 void ShowNotice(const std::string& text);
+
+// How many notices the program has told since it started: a step that must
+// know whether anything was told while it ran compares the count before and
+// after.
+std::size_t NoticesToldSoFar();
 
 // The one way the program asks before a step the user may not want (one that
 // throws entries away, say): true when the user answers yes.
