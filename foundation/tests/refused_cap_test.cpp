@@ -1,0 +1,204 @@
+// A pile cap that the design run refuses says why, with the numbers: the
+// pile, its force and the capacity it passes, the height it lacks, or a
+// moment on a single pile; and its construction sheet carries the mark
+// that the design failed. Hand values are worked here from rigid-cap
+// statics, in m/T, cm/kG and mm/kN.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cad/document.h"
+#include "cad/draw.h"
+#include "core/notice.h"
+#include "core/numbers.h"
+#include "core/progress.h"
+#include "core/text.h"
+#include "foundation/detail_drawing.h"
+#include "foundation/foundation_design.h"
+#include "foundation/pile_cap.h"
+#include "foundation/tests/foundation_fixture.h"
+
+namespace zeb {
+namespace {
+
+struct UnitSystem {
+  const char* name;
+  int length, force;
+  const char* lengthSymbol;
+  const char* forceSymbol;
+  double l() const { return LengthUnitFactor(kLengthM, length); }
+  double f() const { return ForceUnitFactor(kForceT, force); }
+};
+const UnitSystem kUnits[] = {{"m/T", kLengthM, kForceT, "m", "T"},
+                             {"cm/kG", kLengthCm, kForceKg, "cm", "kG"},
+                             {"mm/kN", kLengthMm, kForceKn, "mm", "kN"}};
+
+constexpr const char* kFailedTitle = "Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:";
+
+// A cap checked as it stands (DesignMode 0): 1.5 x 1.5 m, `h` thick, 1.5 m
+// deep, its piles at `piles` (m from the centre, in this order), every row
+// FZ, MX, MY (T, T.m); all turned into the units u, in SmallModel (0.3 m
+// piles of 60 T in compression and 20 T in uplift).
+Model CheckedCap(const UnitSystem& u, std::vector<std::pair<float, float>> piles, float h, float fz, float mx,
+                 float my) {
+  Model m = test::SmallModel();
+  const double l = u.l(), f = u.f();
+  test::ScaleIntoUnits(m, u.length, u.force, l, f);
+  KMong cap = test::PileCapData();
+  cap.DesignMode = 0;
+  cap.PlanSizeX = cap.PlanSizeY = float(1.5 * l);
+  cap.FootingHeight = float(h * l);
+  cap.Depth = float(1.5 * l);
+  cap.ColumnSizeX = cap.ColumnSizeY = float(0.4 * l);
+  cap.Piles.assign(1, PileRow{});
+  for (auto [x, y] : piles) {
+    PileRow p;
+    p.X = float(x * l);
+    p.Y = float(y * l);
+    cap.Piles.push_back(p);
+  }
+  cap.MinPileCount = static_cast<std::uint8_t>(piles.size());
+  test::SetAllRows(cap, 0, 0, float(fz * f), float(mx * f * l), float(my * f * l));
+  m.Foundations = {KMong{}, cap};
+  return m;
+}
+
+std::string FailedNotice(const ScopedNoticeRecorder& notices) {
+  for (const std::string& n : notices.notices)
+    if (n.rfind(kFailedTitle, 0) == 0) return n;
+  return {};
+}
+
+// Every text of the construction sheet of foundation 1, one a line.
+std::string SheetTexts(const Model& m) {
+  CadDocument doc;
+  SetupDetailDrawingStyles(doc);
+  DrawFoundationDetail(doc, m, m.Foundations[1], true, 0, 0, kDetailConstruction, test::BuiltInTables());
+  std::string texts;
+  for (const CadEntity& e : doc.Entities())
+    if (!e.text.empty()) texts += e.text + "\n";
+  return texts;
+}
+
+// The four piles of a 1.5 m cap at (+-0.45, +-0.45), the pressed corner
+// (0.45, 0.45) first: numbered across the plan it is pile 4. Rigid-cap
+// statics (the cap and fill 1.5 x 1.5 x 1.5 x 2 = 6.75 T at the centre, the
+// lever 1.0 m below the 1.5 m depth): (200 + 6.75) / 4 = 51.6875, MX 30 on
+// four piles at 0.45 m: 30 x 0.45 / (4 x 0.45^2) = 16.667, MY -20 turned on
+// the base to +20: 11.111; pile 4 carries 79.47 T against 60 T.
+TEST(RefusedCap, TheDesignRunNamesThePileItsForceAndTheCapacity) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Model m = CheckedCap(kUnits[0], {{0.45f, 0.45f}, {-0.45f, 0.45f}, {0.45f, -0.45f}, {-0.45f, -0.45f}}, 1.0f, 200,
+                       30, -20);
+  const double force = (200 + 1.5 * 1.5 * 1.5 * 2) / 4 + 30 * 0.45 / (4 * 0.45 * 0.45) + 20 * 0.45 / (4 * 0.45 * 0.45);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  DesignFoundations(m, 1);
+  ASSERT_EQ(m.Foundations[1].PileCapOk, 0);
+  ASSERT_EQ(m.Foundations[1].Piles[1].Number, 4);
+  const std::string told = FailedNotice(notices);
+  EXPECT_NE(told.find("\nMóng 1 (nút 1): đài cọc. Cọc 4 chịu nén " + FloatToField(2, force) +
+                      " T lớn hơn sức chịu nén 60.00 T (tổ hợp 1)."),
+            std::string::npos)
+      << told;
+  const std::string sheet = SheetTexts(m);
+  EXPECT_NE(sheet.find("MÓNG KHÔNG ĐẠT YÊU CẦU"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("Cọc 4 chịu nén " + FloatToField(2, force) + " T lớn hơn sức chịu nén 60.00 T"),
+            std::string::npos)
+      << sheet;
+}
+
+// The number written after `prefix` in `text`, NaN when the prefix is not there.
+double NumberAfter(const std::string& text, const std::string& prefix) {
+  const std::size_t at = text.find(prefix);
+  if (at == std::string::npos) return std::nan("");
+  return std::stod(text.substr(at + prefix.size()));
+}
+
+// Every way a checked cap is refused, and one that passes, in m/T, cm/kG and
+// mm/kN, the failing row in any slot of the twelve (the others FZ 100 T,
+// which four piles carry at (100 + 6.75) / 4 = 26.69 T), moments of either
+// sign: the design run names the pile by its number across the plan, its
+// force and the capacity by rigid-cap statics worked here, the height
+// against the least one (10 cm of head, 20 bars of 12 mm, the cover), or a
+// moment on a single pile; the construction sheet carries the mark and the
+// same reason; a cap that passes is named nowhere and its sheet unmarked.
+TEST(RefusedCap, SweepEveryRefusalIsNamedWithItsNumbersInEveryUnitSystem) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const std::vector<std::pair<float, float>> four = {
+      {0.45f, 0.45f}, {-0.45f, 0.45f}, {0.45f, -0.45f}, {-0.45f, -0.45f}};  // numbered 4, 3, 2, 1
+  const double w = 1.5 * 1.5 * 1.5 * 2, arm = 0.45 / (4 * 0.45 * 0.45);
+  enum Kind { Pressed, Pulled, Thin, Single, Passes };
+  struct Case {
+    const char* name;
+    Kind kind;
+    std::vector<std::pair<float, float>> piles;
+    float h, fz, mx, my;
+    int row;
+    int pile;      // the number of the pile named
+    double force;  // its force in T by statics (pressed or pulled)
+  };
+  const Case cases[] = {
+      {"pressed +x +y", Pressed, four, 1.0f, 200, 30, -20, 1, 4, (200 + w) / 4 + 30 * arm + 20 * arm},
+      {"pressed -x -y", Pressed, four, 1.0f, 200, -30, 20, 7, 1, (200 + w) / 4 + 30 * arm + 20 * arm},
+      {"pressed -x +y", Pressed, four, 1.0f, 220, 25, 15, 12, 3, (220 + w) / 4 + 25 * arm + 15 * arm},
+      {"pulled -x -y", Pulled, four, 1.0f, 20, 60, -2, 1, 1, -((20 + w) / 4 - 60 * arm - 2 * arm)},
+      {"pulled +x +y", Pulled, four, 1.0f, 20, -60, 2, 5, 4, -((20 + w) / 4 - 60 * arm - 2 * arm)},
+      {"too thin", Thin, four, 0.30f, 100, 0, 0, 3, 0, 0},
+      {"one pile, a moment", Single, {{0, 0}}, 1.0f, 30, 5, 0, 9, 0, 0},
+      {"passes", Passes, four, 1.0f, 100, 10, -10, 2, 0, 0},
+  };
+  for (const UnitSystem& u : kUnits)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << u.name << ", " << c.name);
+      // The other rows: FZ 100 T on four piles, 30 T on one (36.75 T with the cap).
+      Model m = CheckedCap(u, c.piles, c.h, c.piles.size() == 1 ? 30 : 100, 0, 0);
+      KMong& cap = m.Foundations[1];
+      cap.ReactionRows[c.row] = {0, 0, float(c.fz * u.f()), float(c.mx * u.f() * u.l()), float(c.my * u.f() * u.l()),
+                                 0};
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      DesignFoundations(m, 1);
+      const std::string told = FailedNotice(notices);
+      const std::string sheet = SheetTexts(m);
+      const std::string unit = std::string(" ") + u.forceSymbol;
+      if (c.kind == Passes) {
+        EXPECT_EQ(cap.PileCapOk, 1);
+        EXPECT_TRUE(told.empty()) << told;
+        EXPECT_EQ(sheet.find(kFailedDesignMark), std::string::npos) << sheet;
+        continue;
+      }
+      ASSERT_EQ(cap.PileCapOk, 0);
+      const std::string head = "\nMóng 1 (nút 1): đài cọc. ";
+      ASSERT_NE(told.find(head), std::string::npos) << told;
+      std::string reason;
+      if (c.kind == Pressed || c.kind == Pulled) {
+        const bool pressed = c.kind == Pressed;
+        const std::string lead = "Cọc " + std::to_string(c.pile) + (pressed ? " chịu nén " : " chịu nhổ ");
+        const double capacity = (pressed ? 60 : 20) * u.f();
+        EXPECT_NEAR(NumberAfter(told, head + lead), c.force * u.f(), 0.006 * u.f()) << told;
+        reason = unit + (pressed ? " lớn hơn sức chịu nén " : " lớn hơn sức chịu nhổ ") + FloatToField(2, capacity) +
+                 unit + " (tổ hợp " + std::to_string(c.row) + ").";
+        EXPECT_NE(told.find(reason), std::string::npos) << told;
+        EXPECT_NEAR(NumberAfter(sheet, lead), c.force * u.f(), 0.006 * u.f()) << sheet;
+        // Nothing else is said of a cap whose height passes.
+        EXPECT_EQ(told.find("Chiều cao"), std::string::npos) << told;
+      } else if (c.kind == Thin) {
+        const double least = (0.10 + 20 * 12 / 1000.0) * u.l() + cap.CoverA2;
+        reason = std::string("Chiều cao đài ") + FloatToField(2, 0.30 * u.l()) + " " + u.lengthSymbol +
+                 " nhỏ hơn chiều cao tối thiểu " + FloatToField(2, least) + " " + u.lengthSymbol + ".";
+        EXPECT_NE(told.find(head + reason), std::string::npos) << told;
+      } else {
+        reason = "Một cọc không chịu được mô men (tổ hợp " + std::to_string(c.row) + ").";
+        EXPECT_NE(told.find(head + reason), std::string::npos) << told;
+      }
+      EXPECT_NE(sheet.find(kFailedDesignMark), std::string::npos) << sheet;
+      EXPECT_NE(sheet.find(reason), std::string::npos) << sheet;
+    }
+}
+
+}  // namespace
+}  // namespace zeb
