@@ -1,0 +1,330 @@
+// What leaves a pile cap's piles through its tie beams: the load and both
+// moments that the soil under the ties and their held ends carry, stated
+// where the run tells and in the report, and the piles that hold their
+// capacity only because of it. Held to rigid-cap statics worked here: the
+// column's load with the cap and fill shared by the piles, each moment over
+// the piles' levers, and what the ties take the column's forces less the
+// sums of the engine's spring forces under the cap.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <sstream>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/files.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "core/text.h"
+#include "foundation/analysis/analysis_report.h"
+#include "foundation/analysis/analysis_run.h"
+#include "foundation/analysis/tests/analysis_run_fixture.h"
+
+namespace zeb {
+namespace {
+
+using namespace foundationtest;
+
+// The piles of the 1.5 x 1.5 m cap, the pressed corner of MX > 0, MY < 0
+// first.
+const std::array<std::pair<double, double>, 4> kPiles = {{{0.45, 0.45}, {-0.45, 0.45}, {0.45, -0.45}, {-0.45, -0.45}}};
+
+// The column's FZ with the cap and fill 1.5 x 1.5 x 1.5 m at 2 T/m3.
+double LoadWithCap(double fz) { return fz + 1.5 * 1.5 * 1.5 * 2; }
+
+// Rigid-cap statics of the four piles at (x, y) = (+-0.45, +-0.45), in T:
+// V / 4, MX y / (4 0.45^2), the base's -MY x / (4 0.45^2).
+double Statics(double fz, double mx, double my, double x, double y) {
+  return LoadWithCap(fz) / 4 + mx * y / (4 * 0.45 * 0.45) - my * x / (4 * 0.45 * 0.45);
+}
+
+// A 4-pile cap 1.5 x 1.5 x 1.0 m, 1.5 m deep, at joint 7 (0, 0), 0.3 m piles
+// typed at 70 T each way, `ties` tie beams 0.3 x 0.5 to (5, 0), (0, 5),
+// (-5, 0), (0, -5), their soil `modulus` T/m3 and far ends held as `held`,
+// under FZ, MX, MY (T, T.m); all in the units u.
+void PlaceTiedCap(Job& j, const UnitSystem& u, int ties, double modulus, const std::array<double, 6>& held,
+                  double fz, double mx, double my) {
+  const std::vector<std::pair<float, float>> ends = {{5, 0}, {0, 5}, {-5, 0}, {0, -5}};
+  const Model tied = TieBeamModel(0, 0, std::vector<std::pair<float, float>>(ends.begin(), ends.begin() + ties));
+  j.model.Nodes = tied.Nodes;
+  j.model.Elements = tied.Elements;
+  j.model.TieBeams = tied.TieBeams;
+  for (std::size_t n = 1; n < j.model.Nodes.size(); ++n) {
+    j.model.Nodes[n].X = float(j.model.Nodes[n].X * u.Lf);
+    j.model.Nodes[n].Y = float(j.model.Nodes[n].Y * u.Lf);
+  }
+  for (std::size_t e = 1; e < j.model.Elements.size(); ++e) {
+    j.model.Elements[e].ConcreteGrade = 4;
+    j.model.Elements[e].Sections[1].Width = float(0.3 * u.Lf);
+    j.model.Elements[e].Sections[1].Depth = float(0.5 * u.Lf);
+  }
+  for (std::size_t t = 1; t < j.model.TieBeams.size(); ++t) {
+    j.model.TieBeams[t].TopLevel = float(1 * u.Lf);
+    j.model.TieBeams[t].SubgradeModulus = float(modulus * u.Ff / (u.Lf * u.Lf * u.Lf));
+    j.model.TieBeams[t].EndConditions.Dof = held;
+  }
+  PlaceIn(j, u);
+  j.model.FoundationIterations = 3;
+  j.model.PileTypes[1].CapacityMethod = 5;  // typed
+  j.model.PileTypes[1].CompressionCapacity = float(70 * u.Ff);
+  j.model.PileTypes[1].UpliftCapacity = float(70 * u.Ff);
+  KMong f = Cap(float(1.5 * u.Lf), float(1.5 * u.Lf), float(1 * u.Lf));
+  f.Depth = float(1.5 * u.Lf);
+  f.FoundationKind = kFoundationPileCap;
+  f.ConcreteGrade = 3;
+  f.BoreholeIndex = 1;
+  f.PileTypeIndex = 1;
+  f.GroupSettlement = float(0.01 * u.Lf);
+  f.SubgradeModulus = 0;
+  f.ColumnBlocks.push_back(Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf)));
+  for (const auto& [x, y] : kPiles) {
+    PileRow pile;
+    pile.X = float(x * u.Lf);
+    pile.Y = float(y * u.Lf);
+    pile.Force = float(50 * u.Ff);
+    f.Piles.push_back(pile);
+  }
+  Load(f, ColumnIn(u, fz, mx, my));
+  j.model.Foundations = {KMong{}, f};
+}
+
+// What the cap's springs carry in slot 1, by the engine's spring forces:
+// their sum (T) and their moments Σ F y and −Σ F x (T.m).
+struct CapSums {
+  double load = 0, mx = 0, my = 0;
+};
+CapSums SumsUnderTheCap(const KMong& f, const UnitSystem& u, int slot = 1) {
+  CapSums s;
+  std::set<std::int32_t> seen;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+    const KDKbien& row = f.BaseSprings[n];
+    if (row.Kind != 1 || int(row.SpringForces.size()) <= slot || !seen.insert(row.Node).second) continue;
+    const double force = row.SpringForces[slot][2] / u.Ff;
+    s.load += force;
+    s.mx += force * f.MeshY[row.GridY] / u.Lf;
+    s.my -= force * f.MeshX[row.GridX] / u.Lf;
+  }
+  return s;
+}
+
+// The number written after `prefix` in `text`, NaN when it is not there.
+double NumberAfter(const std::string& text, const std::string& prefix) {
+  const std::size_t at = text.find(prefix);
+  if (at == std::string::npos) return std::nan("");
+  return std::stod(text.substr(at + prefix.size()));
+}
+
+std::string Told(const ScopedNoticeRecorder& notices) {
+  std::string all;
+  for (const std::string& n : notices.notices) all += n + "\n";
+  return all;
+}
+
+// The dialog's default soil under four tie beams (1000 T/m3) with free far
+// ends, FZ 200, MX 30, MY -20: rigid-cap statics puts on the pressed corner
+// (206.75) / 4 + 30 x 0.45 / 0.81 + 20 x 0.45 / 0.81 = 51.69 + 16.67 + 11.11
+// = 79.47 T, beyond the 70 T typed; the ties' soil takes most of the
+// moments, so that the run's pile holds. The run says so: the pile holds
+// only through the ties, with its force without them; and the moments the
+// ties take, the column's less Σ F y and −Σ F x of the cap's springs.
+TEST(TieBeamShare, APileThatHoldsOnlyThroughItsTiesIsToldWithTheMomentsTheyTake) {
+  Job j;
+  PlaceTiedCap(j, kMetresTonnes, 4, 1000, {0, 0, 0, 0, 0, 0}, 200, 30, -20);
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+  const double statics = Statics(200, 30, -20, 0.45, 0.45);
+  ASSERT_NEAR(statics, 79.47, 0.005);
+  ASSERT_LT(j.f().PileForceMax[1], 70);  // the run's pile holds
+  const CapSums cap = SumsUnderTheCap(j.f(), kMetresTonnes);
+  const std::string told = Told(notices);
+  EXPECT_NEAR(NumberAfter(told, "Móng 1, cọc 1, trường hợp tải 1: chịu nén " + FloatToField(2, j.f().PileForceMax[1]) +
+                                    ", không kể giằng (đài cứng) chịu nén "),
+              statics, 0.01 * statics)
+      << told;
+  EXPECT_NE(told.find("lớn hơn sức chịu nén 70.00: cọc chỉ đủ sức chịu tải nhờ giằng móng"), std::string::npos)
+      << told;
+  EXPECT_NEAR(NumberAfter(told, "mô men Mx 30.00, cọc và nền dưới đài chịu "), cap.mx, 0.006) << told;
+  EXPECT_NEAR(NumberAfter(told, "mô men My -20.00, cọc và nền dưới đài chịu "), cap.my, 0.006) << told;
+  EXPECT_NEAR(NumberAfter(told, "mô men Mx 30.00, cọc và nền dưới đài chịu " + FloatToField(2, cap.mx) +
+                                    ", giằng chịu "),
+              30 - cap.mx, 0.011)
+      << told;
+  std::string report;
+  ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+  const std::string line = "    1" + PadLeft(" " + FloatToField(3, LoadWithCap(200) - cap.load), 10);
+  const std::size_t at = report.find("Qua giang theo truong hop tai");
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NE(report.find(line, at), std::string::npos) << line << "\n" << report;
+}
+
+// The fields of the report's line of slot `slot` among the lines after
+// the heading of what leaves through the ties: off load, Mx, My, the
+// heaviest pile without the ties and its force.
+std::vector<double> SlotLine(const std::string& report, int slot) {
+  const std::size_t at = report.find("Qua giang theo truong hop tai");
+  if (at == std::string::npos) return {};
+  std::size_t from = report.find("\r\n", at) + 2;
+  for (int s = 1; s <= kFoundationSlots; ++s) {
+    const std::size_t end = report.find("\r\n", from);
+    if (s == slot) {
+      std::vector<double> values;
+      std::istringstream in(report.substr(from, end - from));
+      double v;
+      while (in >> v) values.push_back(v);
+      return values;
+    }
+    from = end + 2;
+  }
+  return {};
+}
+
+// Caps with 0 to 4 tie beams, their far ends free on the dialog's soil of
+// 1000 T/m3, held in Z alone with no soil (pinned), and held fully on the
+// soil; moments of every sign in any one of the twelve slots (the others
+// FZ 200 alone); in m/T and, four ties, cm/kG and mm/kN. Every pile's force
+// without the ties is rigid-cap statics worked above; what leaves the piles
+// (the column's load and moments less the sums of the engine's spring
+// forces under the cap) is what the run states, in the report slot by slot
+// and in its notice for the slot where a pile gains the most; a pile that
+// statics puts beyond its 70 T while the run's holds is told as holding
+// only through the ties, and one within 70 T never is. Without ties the
+// piles carry statics and nothing is told of ties.
+TEST(TieBeamShare, SweepZeroToFourTiesOnSoilOrHeldEveryForceThatLeavesThePilesIsStated) {
+  struct Ends {
+    const char* name;
+    double modulus;
+    std::array<double, 6> held;
+  };
+  const Ends ends[] = {{"free on soil", 1000, {0, 0, 0, 0, 0, 0}},
+                       {"pinned, no soil", 0, {0, 0, 1, 0, 0, 0}},
+                       {"held on soil", 1000, {1, 1, 1, 1, 1, 1}}};
+  const std::array<double, 2> moments[] = {{30, -20}, {-30, 20}, {-25, -15}};
+  struct Case {
+    const UnitSystem* u;
+    int ties;
+    const Ends* end;
+  };
+  std::vector<Case> cases = {{&kMetresTonnes, 0, &ends[0]}};
+  for (int ties = 1; ties <= 4; ++ties)
+    for (const Ends& e : ends) cases.push_back({&kMetresTonnes, ties, &e});
+  cases.push_back({&kUnitSystems[2], 4, &ends[0]});
+  cases.push_back({&kUnitSystems[3], 4, &ends[1]});
+  int heldThroughTies = 0;  // piles told as holding only through the ties
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    const UnitSystem& u = *cases[c].u;
+    const double fz = 200, mx = moments[c % 3][0], my = moments[c % 3][1];
+    const int slot = 1 + int(c % kFoundationSlots);
+    SCOPED_TRACE(testing::Message() << u.Name << ", " << cases[c].ties << " ties, " << cases[c].end->name << ", MX "
+                                    << mx << ", MY " << my << ", slot " << slot);
+    Job j;
+    PlaceTiedCap(j, u, cases[c].ties, cases[c].end->modulus, cases[c].end->held, fz, 0, 0);
+    KMong& f = j.f();
+    f.ReactionRows[slot] = f.ColumnBlocks[1].BlockLoads[slot] = ColumnIn(u, fz, mx, my);
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    const std::string told = Told(notices);
+    std::string report;
+    ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+    double heaviest = 0;
+    for (const auto& [x, y] : kPiles) heaviest = std::max(heaviest, Statics(fz, mx, my, x, y));
+    const double tolerance = 0.002 * LoadWithCap(fz);
+    // The column's moments of slot k (the others carry FZ alone).
+    auto column = [&](int k) { return k == slot ? std::array<double, 2>{mx, my} : std::array<double, 2>{0, 0}; };
+    if (cases[c].ties == 0) {
+      // The piles alone: the heaviest at least what statics gives it, all
+      // of the load on the piles, nothing told of ties.
+      const std::map<int, double> piles = PileForces(f, slot);
+      EXPECT_GE(piles.at(1) / u.Ff, heaviest - 0.01 * heaviest);
+      EXPECT_NEAR(LoadWithCap(fz) - SumsUnderTheCap(f, u, slot).load, 0, tolerance);
+      EXPECT_EQ(told.find("giằng"), std::string::npos) << told;
+      EXPECT_EQ(report.find("Qua giang"), std::string::npos);
+      continue;
+    }
+    for (int k = 1; k <= kFoundationSlots; ++k) {
+      SCOPED_TRACE(k);
+      const auto [kx, ky] = column(k);
+      const CapSums cap = SumsUnderTheCap(f, u, k);
+      const double offLoad = LoadWithCap(fz) - cap.load, offMx = kx - cap.mx, offMy = ky - cap.my;
+      // Every pile without the ties: at least rigid-cap statics of the
+      // column's forces, and at least its force in the run with statics of
+      // what left it put back; the larger of the two.
+      const TieBeamLoadShare share = TieBeamLoads(j.model, 1, k);
+      const std::map<int, double> run = PileForces(f, k);
+      ASSERT_EQ(share.PileForcesWithoutTies.size(), 5u);
+      double heaviestWithout = -1e300;
+      for (std::size_t p = 1; p <= 4; ++p) {
+        const auto [x, y] = kPiles[p - 1];
+        const double statics = Statics(fz, kx, ky, x, y);
+        const double back = run.at(int(p)) / u.Ff + offLoad / 4 + offMx * y / (4 * 0.45 * 0.45) -
+                            offMy * x / (4 * 0.45 * 0.45);
+        EXPECT_NEAR(share.PileForcesWithoutTies[p] / u.Ff, std::fabs(statics) > std::fabs(back) ? statics : back,
+                    tolerance)
+            << p;
+        heaviestWithout = std::max(heaviestWithout, std::max(statics, back));
+      }
+      // What leaves the piles, in the report slot by slot.
+      const std::vector<double> fields = SlotLine(report, k);
+      ASSERT_EQ(fields.size(), 6u) << report;
+      EXPECT_EQ(fields[0], k);
+      EXPECT_NEAR(fields[1] / u.Ff, offLoad, tolerance);
+      EXPECT_NEAR(fields[2] / (u.Ff * u.Lf), offMx, tolerance);
+      EXPECT_NEAR(fields[3] / (u.Ff * u.Lf), offMy, tolerance);
+      EXPECT_NEAR(fields[5] / u.Ff, heaviestWithout, tolerance);
+    }
+    // And in the notice, for the slot it names.
+    const std::string head = "Móng 1, trường hợp tải ";
+    int k = 0;
+    for (int s = 1; s <= kFoundationSlots && k == 0; ++s)
+      if (told.find(head + std::to_string(s) + ": tải trọng ") != std::string::npos) k = s;
+    ASSERT_NE(k, 0) << told;
+    const auto [kx, ky] = column(k);
+    const CapSums cap = SumsUnderTheCap(f, u, k);
+    const std::string mxText = "mô men Mx " + FloatToField(2, kx * u.Ff * u.Lf) + ", cọc và nền dưới đài chịu ";
+    const std::string myText = "mô men My " + FloatToField(2, ky * u.Ff * u.Lf) + ", cọc và nền dưới đài chịu ";
+    EXPECT_NEAR(NumberAfter(told, mxText) / (u.Ff * u.Lf), cap.mx, tolerance) << told;
+    EXPECT_NEAR(NumberAfter(told, myText) / (u.Ff * u.Lf), cap.my, tolerance) << told;
+    EXPECT_NEAR(NumberAfter(told, mxText + FloatToField(2, NumberAfter(told, mxText)) + ", giằng chịu ") /
+                    (u.Ff * u.Lf),
+                kx - cap.mx, tolerance)
+        << told;
+    EXPECT_NEAR(NumberAfter(told, myText + FloatToField(2, NumberAfter(told, myText)) + ", giằng chịu ") /
+                    (u.Ff * u.Lf),
+                ky - cap.my, tolerance)
+        << told;
+    // The verdict, in the slot of the moments: each pile that would carry
+    // beyond 70 T without the ties (the larger of statics and its force in
+    // the run with the ties' part put back, worked as above), that the ties
+    // relieve and whose force in the run holds, is told as holding through
+    // the ties; no pile that stays within 70 T or that the ties load is.
+    const CapSums sums = SumsUnderTheCap(f, u, slot);
+    const double offLoad = LoadWithCap(fz) - sums.load, offMx = mx - sums.mx, offMy = my - sums.my;
+    const std::map<int, double> run = PileForces(f, slot);
+    for (std::size_t p = 1; p <= 4; ++p) {
+      const auto [x, y] = kPiles[p - 1];
+      const double statics = Statics(fz, mx, my, x, y);
+      const double taken = offLoad / 4 + offMx * y / (4 * 0.45 * 0.45) - offMy * x / (4 * 0.45 * 0.45);
+      const double without = std::max(statics, run.at(int(p)) / u.Ff + taken);
+      const bool held = f.PileForceMax[p] / u.Ff <= 70;
+      const std::string name = "Móng 1, cọc " + std::to_string(p) + ", trường hợp tải ";
+      const bool namesIt = told.find(name) != std::string::npos;
+      if (held && without > 70 * 1.01 && taken > 0.01 * heaviest) {
+        EXPECT_NE(told.find(name + std::to_string(slot) + ": chịu nén "), std::string::npos) << p << "\n" << told;
+        ++heldThroughTies;
+      }
+      if (without < 70 * 0.99 || taken < 0) {
+        EXPECT_FALSE(namesIt) << p << "\n" << told;
+      }
+    }
+  }
+  EXPECT_GT(heldThroughTies, 0);
+}
+
+}  // namespace
+}  // namespace zeb
