@@ -326,5 +326,71 @@ TEST(TieBeamShare, SweepZeroToFourTiesOnSoilOrHeldEveryForceThatLeavesThePilesIs
   EXPECT_GT(heldThroughTies, 0);
 }
 
+// A line cap: two 0.3 m piles at x = +-0.75 under a 2.4 x 0.8 x 1 m cap,
+// 1.5 m deep, one tie beam along the line to (5, 0) on the dialog's soil of
+// 1000 T/m3, MY along the line of either sign, the piles typed at 70 T, in
+// m/T and mm/kN. Statics: (100 + 2.4 x 0.8 x 1.5 x 2) / 2 = 52.88 T, MY 40
+// over the lever 1.5 m: +-26.67 T, 79.55 T on the pressed pile. Without the
+// tie the pressed pile carries at least that, and what the tie takes
+// (column less the cap's spring sums) is stated in the report.
+TEST(TieBeamShare, SweepALineCapTiedAlongItsLineIsHeldToStatics) {
+  for (const UnitSystem* u : {&kMetresTonnes, &kUnitSystems[3]})
+    for (double my : {40.0, -40.0}) {
+      SCOPED_TRACE(testing::Message() << u->Name << ", MY " << my);
+      Job j;
+      const Model tied = TieBeamModel(0, 0, {{5, 0}});
+      j.model.Nodes = tied.Nodes;
+      j.model.Elements = tied.Elements;
+      j.model.TieBeams = tied.TieBeams;
+      for (std::size_t n = 1; n < j.model.Nodes.size(); ++n) j.model.Nodes[n].X = float(j.model.Nodes[n].X * u->Lf);
+      j.model.Elements[1].ConcreteGrade = 4;
+      j.model.Elements[1].Sections[1].Width = float(0.3 * u->Lf);
+      j.model.Elements[1].Sections[1].Depth = float(0.5 * u->Lf);
+      j.model.TieBeams[1].TopLevel = float(1 * u->Lf);
+      j.model.TieBeams[1].SubgradeModulus = float(1000 * u->Ff / (u->Lf * u->Lf * u->Lf));
+      j.model.TieBeams[1].EndConditions.Dof = {0, 0, 0, 0, 0, 0};
+      PlaceIn(j, *u);
+      j.model.FoundationIterations = 3;
+      j.model.PileTypes[1].CapacityMethod = 5;
+      j.model.PileTypes[1].CompressionCapacity = float(70 * u->Ff);
+      j.model.PileTypes[1].UpliftCapacity = float(70 * u->Ff);
+      KMong f = TwoPileCap(0, 0);
+      for (float* x : {&f.PlanSizeX, &f.PlanSizeY, &f.FootingHeight, &f.Depth, &f.GroupSettlement})
+        *x = float(*x * u->Lf);
+      for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+        f.Piles[p].X = float(f.Piles[p].X * u->Lf);
+        f.Piles[p].Force = float(f.Piles[p].Force * u->Ff);
+      }
+      f.ColumnBlocks[1] = Block(0, 0, float(0.4 * u->Lf), float(0.4 * u->Lf), float(1 * u->Lf));
+      Load(f, ColumnIn(*u, 100, 0, my));
+      j.model.Foundations = {KMong{}, f};
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+      const double v = 100 + 2.4 * 0.8 * 1.5 * 2;
+      const double pressed = v / 2 + std::fabs(my) / 1.5;
+      const std::size_t p = my > 0 ? 1 : 2;  // -MY on the base presses -x for MY > 0
+      ASSERT_NEAR(pressed, 79.55, 0.005);
+      const TieBeamLoadShare share = TieBeamLoads(j.model, 1, 1);
+      EXPECT_GE(share.PileForcesWithoutTies[p] / u->Ff, pressed - 0.001 * pressed);
+      const CapSums cap = SumsUnderTheCap(j.f(), *u, 1);
+      std::string report;
+      ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+      const std::vector<double> fields = SlotLine(report, 1);
+      ASSERT_EQ(fields.size(), 6u) << report;
+      EXPECT_NEAR(fields[1] / u->Ff, v - cap.load, 0.002 * v);
+      EXPECT_NEAR(fields[2] / (u->Ff * u->Lf), 0 - cap.mx, 0.002 * v);
+      EXPECT_NEAR(fields[3] / (u->Ff * u->Lf), my - cap.my, 0.002 * v);
+      EXPECT_EQ(fields[4], p);
+      EXPECT_GE(fields[5] / u->Ff, pressed - 0.001 * pressed);
+      // The pressed pile holds in the run only through the tie: told so.
+      const std::string told = Told(notices);
+      if (j.f().PileForceMax[p] / u->Ff <= 70) {
+        EXPECT_NE(told.find("Móng 1, cọc " + std::to_string(p) + ", trường hợp tải 1: chịu nén "), std::string::npos)
+            << told;
+      }
+    }
+}
+
 }  // namespace
 }  // namespace zeb
