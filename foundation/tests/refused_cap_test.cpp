@@ -6,20 +6,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "cad/document.h"
 #include "cad/draw.h"
+#include "combination/reactions.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
 #include "core/text.h"
 #include "foundation/detail_drawing.h"
 #include "foundation/foundation_design.h"
+#include "foundation/foundation_report.h"
 #include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
+#include "import/model_kinds.h"
+#include "import/tests/reader_test_util.h"
 
 namespace zeb {
 namespace {
@@ -198,6 +204,144 @@ TEST(RefusedCap, SweepEveryRefusalIsNamedWithItsNumbersInEveryUnitSystem) {
       EXPECT_NE(sheet.find(kFailedDesignMark), std::string::npos) << sheet;
       EXPECT_NE(sheet.find(reason), std::string::npos) << sheet;
     }
+}
+
+// A column of `down` T standing on joint 1 as STAAD prints its support
+// reaction (its second axis up) in `unit` ("METER MTON", "CM KG", "MMS KN"),
+// read by the program's reader and combined with the load case alone: the
+// model in STAAD's units with foundation 1 under the joint.
+bool ReadStaadColumn(Model& model, const readertest::TempFolder& dir, const char* unit, const char* printed,
+                     double down) {
+  const std::filesystem::path input = dir.path() / "COT.STD";
+  std::ofstream(input, std::ios::binary) << "STAAD SPACE COLUMN\nUNIT " << unit
+                                          << "\nJOINT COORDINATES\n1 0 0 0; 2 0 3 0\nMEMBER INCIDENCES\n1 1 2\n"
+                                             "MEMBER PROPERTY\n1 PRI YD 0.4 ZD 0.4\nSUPPORTS\n1 FIXED\nLOAD 1 "
+                                             "DOWN\nJOINT LOAD\n2 FY "
+                                          << -down << "\nPERFORM ANALYSIS\nPRINT SUPPORT REACTIONS\nFINISH\n";
+  char row[128];
+  std::snprintf(row, sizeof row, "      1    1%12.3f%12.3f%12.3f%12.3f%12.3f%12.3f", 0.0, down, 0.0, 0.0, 0.0, 0.0);
+  std::ofstream(dir.path() / "COT.ANL", std::ios::binary)
+      << "\f                                                 PAGE NO.    1\r\n\r\n"
+      << "             ****************************************************\r\n"
+      << "             *                                                  *\r\n"
+      << "             *           STAAD-III                              *\r\n"
+      << "             *           REVISION 21.1W                        *\r\n"
+      << "             *                                                  *\r\n"
+      << "             ****************************************************\r\n\r\n     1. STAAD SPACE COLUMN\r\n"
+      << "     2. UNIT " << unit << "\r\n    14. PRINT SUPPORT REACTIONS\r\n"
+      << "\f    COLUMN                                      -- PAGE NO.    2\r\n    COLUMN\r\n\r\n"
+      << "   SUPPORT REACTIONS -UNIT " << printed << "    STRUCTURE TYPE = SPACE\r\n   -----------------\r\n"
+      << "   ALL UNITS ARE -- " << printed << "\r\n"
+      << "  JOINT  LOAD   FORCE-X   FORCE-Y   FORCE-Z     MOM-X     MOM-Y     MOM Z\r\n"
+      << "   -----------------------------------------------------------------------\r\n\r\n"
+      << row << "\r\n\r\n          ************** END OF LATEST ANALYSIS RESULT **************\r\n\r\n"
+      << "    15. FINISH\r\n";
+  model.AnalysisDataPath = AnalysisDataPathFor(kSourceStaad, input.string());
+  model.ModelPath = input.string();
+  if (!RunReaderChain(model, kSourceStaad, input.string()) || !model.ReaderOk) return false;
+  model.SourceProgram = kSourceStaad;
+  Knhomtai g;
+  g.Terms[++g.TermCount] = {1, {}, 1.0f, 1};
+  model.LoadGroups = {Knhomtai{}, g};
+  model.CombinationInputMode = kInputDirectGroups;
+  return CombineSupportReactions(model) && model.FoundationCount() == 1;
+}
+
+// A checked four-pile cap whose piles hold but whose block of cap, piles and
+// soil presses the soft soil at the tips beyond what it bears, in m/T, cm/kG
+// and mm/kN, the column's 900 T read from STAAD's output: the reason gives
+// the block's pressures in the model's units with their figures, so that
+// 0.0032 kN/mm2 is not written 0.00. By statics at the tips (13.5 m): the
+// piles' friction angle over their 12 m, (1.5 x 12 + 10.5 x 4) / 12 = 5
+// degrees, widens the block to 1.5 - 0.3 + 2 x 12 tan(1.25) m a side; it
+// carries the column, the cap with its fill (1.5^2 x 1.5 x 2 T/m3), the
+// soil between the piles down to the tips and the piles' excess weight
+// (2.5 T/m3 less the soil's): their sum over its area, the same at its
+// centre and edges without moments; the resistances the same in every
+// unit system.
+TEST(RefusedCap, ABlockPressingTheTipsIsNamedWithItsPressuresReadableInEveryUnitSystem) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const double side = 1.5 - 0.3 + 2 * 12 * std::tan(1.25 * std::acos(-1.0) / 180);
+  const double weight = 1.5 * 1.5 * 1.5 * 2 + side * side * (1.5 * 1.8 + 10.5 * 1.7) +
+                        4 * 0.3 * 0.3 * (1.5 * (2.5 - 1.8) + 10.5 * (2.5 - 1.7));
+  const double centre = (900 + weight) / (side * side);  // T/m2
+  const struct {
+    UnitSystem u;
+    const char* unit;
+    const char* printed;
+  } systems[] = {{kUnits[0], "METER MTON", "MTON METE"}, {kUnits[1], "CM KG", "KG   CM  "}, {kUnits[2], "MMS KN", "KN   MMS "}};
+  std::vector<double> allowed;  // 1.2 R and R in T/m2, from the first system
+  for (const auto& s : systems) {
+    const UnitSystem& u = s.u;
+    SCOPED_TRACE(u.name);
+    const double l = u.l(), f = u.f(), stress = f / (l * l);
+    readertest::TempFolder dir;
+    Model m;
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    ASSERT_TRUE(ReadStaadColumn(m, dir, s.unit, s.printed, 900 * f)) << (notices.notices.empty() ? "" : notices.notices[0]);
+    ASSERT_EQ(m.LengthUnit, u.length);
+    ASSERT_EQ(m.ForceUnit, u.force);
+    ASSERT_NEAR(m.Foundations[1].ReactionRows[1][2], 900 * f, 0.001 * f);
+    // The soil, the pile type and the cap as the dialogs take them.
+    Model typed = test::SmallModel();
+    typed.Boreholes[1] = test::Profile({test::Layer(3, 1.8f, 12, 1.5f, 800), test::Layer(30, 1.7f, 4, 0.5f, 300)});
+    typed.PileTypes[1].CompressionCapacity = typed.PileTypes[1].UpliftCapacity = 1000;
+    test::ScaleIntoUnits(typed, u.length, u.force, l, f);
+    m.Boreholes = typed.Boreholes;
+    m.PileTypes = typed.PileTypes;
+    KMong& cap = m.Foundations[1];
+    const KMong dialog = test::PileCapData();
+    cap.FoundationKind = kFoundationPileCap;
+    cap.DesignMode = 0;
+    cap.BoreholeIndex = cap.PileTypeIndex = 1;
+    cap.ConcreteGrade = dialog.ConcreteGrade;
+    cap.MainSteelGroup = dialog.MainSteelGroup;
+    cap.MinSteelRatio = dialog.MinSteelRatio;
+    cap.MinBarDiameter = dialog.MinBarDiameter;
+    cap.MaxBarDiameter = dialog.MaxBarDiameter;
+    cap.PlanSizeX = cap.PlanSizeY = float(1.5 * l);
+    cap.FootingHeight = float(1.0 * l);
+    cap.Depth = float(1.5 * l);
+    cap.ColumnSizeX = cap.ColumnSizeY = float(0.4 * l);
+    cap.MinPileCount = 4;
+    const float a = float(0.45 * l);
+    test::SetPiles(cap, {{a, a}, {-a, a}, {a, -a}, {-a, -a}});
+    DesignFoundations(m, 1);
+    ASSERT_EQ(cap.PileCapOk, 0);
+    const std::string told = FailedNotice(notices);
+    const std::string unit = std::string(" ") + u.forceSymbol + "/" + u.lengthSymbol + "2";
+    const std::string lead = "Khối móng quy ước ép đất ở mũi cọc: lớn nhất ";
+    const double edge = NumberAfter(told, lead);
+    const std::size_t at = told.find(lead);
+    ASSERT_NE(at, std::string::npos) << told;
+    const std::string text = told.substr(at);
+    const double edgeAllowed = NumberAfter(text, "(cho phép 1.2 R = "), atCentre = NumberAfter(text, "), ở tâm ");
+    const double centreAllowed = NumberAfter(text, "(cho phép R = ");
+    // Every pressure to a thousandth of itself, in the model's units.
+    EXPECT_NEAR(edge / stress, centre, 0.001 * centre) << text;
+    EXPECT_NEAR(atCentre / stress, centre, 0.001 * centre) << text;
+    EXPECT_NE(text.find(unit), std::string::npos) << text;
+    if (allowed.empty()) {
+      ASSERT_GT(centreAllowed, 0) << text;
+      allowed = {edgeAllowed, centreAllowed};
+      EXPECT_NEAR(edgeAllowed, 1.2 * centreAllowed, 0.01) << text;
+    } else {
+      EXPECT_NEAR(edgeAllowed / stress, allowed[0], 0.001 * allowed[0]) << text;
+      EXPECT_NEAR(centreAllowed / stress, allowed[1], 0.001 * allowed[1]) << text;
+    }
+    // The construction sheet gives the same reason.
+    const std::string sheet = SheetTexts(m);
+    EXPECT_NE(sheet.find(kFailedDesignMark), std::string::npos) << sheet;
+    EXPECT_NEAR(NumberAfter(sheet, lead) / stress, centre, 0.001 * centre) << sheet;
+    // And the report window's check of the cap as its form shows it.
+    KMong shown = cap;
+    ScopedNoticeRecorder checked;
+    ASSERT_TRUE(CheckReportPileCap(m, ReportFormOf(shown), shown).ok());
+    std::string window;
+    for (const std::string& n : checked.notices) window += n + "\n";
+    EXPECT_NEAR(NumberAfter(window, lead) / stress, centre, 0.001 * centre) << window;
+  }
 }
 
 }  // namespace
