@@ -213,7 +213,7 @@ void MarkFailedDesign(FoundationDetailFrame& fr, const Model& model) {
   if (!failed) return;
   const double y = fr.y0 + fr.Mm(f.PlanSizeY) + 500;
   Text(fr.doc, kFailedDesignMark, fr.x0, y + 150, kTitleHeight, 1, "VnArialH");
-  const std::string why = fr.HasPiles() ? PileCapRefusal(model, f, fr.tables) : PadFootingLift(model, f);
+  const std::string why = fr.HasPiles() ? PileCapRefusal(model, f, fr.tables) : PadFootingRefusal(model, f, fr.tables);
   if (!why.empty()) Text(fr.doc, why, fr.x0, y, kTextHeight, 1, "VnArialH");
 }
 

@@ -136,7 +136,7 @@ int GoverningMomentRow(const KMong& f);
 
 // The mark above the plan of a construction drawing whose foundation failed
 // its design (PileCapOk or PadFootingOk not set), followed by why
-// (PileCapRefusal, PadFootingLift) where that can be told.
+// (PileCapRefusal, PadFootingRefusal) where that can be told.
 inline constexpr const char* kFailedDesignMark = "MÓNG KHÔNG ĐẠT YÊU CẦU - KẾT QUẢ THIẾT KẾ KHÔNG DÙNG ĐƯỢC";
 
 // Draws one foundation in `mode` with the plan's lower-left corner at (x0, y0)

@@ -109,7 +109,10 @@ void DesignFoundations(Model& model, int mode) {
         if (f.PadFootingOk != 1) {
           const std::string lift = PadFootingLift(model, f);
           if (!lift.empty()) lifted += "\n" + FoundationName(model, i) + ": " + lift;
-          else failed.emplace_back(i, ": móng đơn." + SteelNote(f));
+          else {
+            const std::string reason = PadFootingRefusal(model, f);
+            failed.emplace_back(i, ": móng đơn." + (reason.empty() ? std::string() : " " + reason) + SteelNote(f));
+          }
         }
       }
     }

@@ -554,11 +554,8 @@ std::string PileCapRefusal(const Model& model, const KMong& f, const Engineering
     text += " Cọc dài vượt quá các lớp đất, mũi cọc nằm dưới lớp đất cuối của mũi khoan.";
   if (!BlockBearsOnTheTips(f)) {
     const double r = std::min(f.BearingPressure, f.SoilResistance);
-    // Four figures of the smallest of them at least: a pressure in kN/mm2
-    // to two decimals would read 0.00.
-    const double least = std::min({std::fabs(r), std::fabs(double(f.MaxEdgePressure)),
-                                    std::fabs(double(f.MaxCentrePressure))});
-    const int decimals = least > 0 ? std::max(2, 3 - int(std::floor(std::log10(least)))) : 2;
+    const int decimals = PressureDecimals(std::min({std::fabs(r), std::fabs(double(f.MaxEdgePressure)),
+                                                    std::fabs(double(f.MaxCentrePressure))}));
     auto p = [decimals](double v) { return FloatToField(decimals, v); };
     text += " Khối móng quy ước ép đất ở mũi cọc: lớn nhất " + p(f.MaxEdgePressure) + stress +
             " (cho phép 1.2 R = " + p(1.2 * r) + stress + "), ở tâm " + p(f.MaxCentrePressure) + stress +

@@ -1,8 +1,9 @@
 // A pile cap that the design run refuses says why, with the numbers: the
 // pile, its force and the capacity it passes, the height it lacks, or a
-// moment on a single pile; and its construction sheet carries the mark
-// that the design failed. Hand values are worked here from rigid-cap
-// statics, in m/T, cm/kG and mm/kN.
+// moment on a single pile, the block at the tips; a pad footing the
+// pressure its soil cannot bear or the punching its height cannot; and the
+// construction sheet carries the mark that the design failed. Hand values
+// are worked here from statics, in m/T, cm/kG and mm/kN.
 
 #include <gtest/gtest.h>
 
@@ -341,6 +342,109 @@ TEST(RefusedCap, ABlockPressingTheTipsIsNamedWithItsPressuresReadableInEveryUnit
     std::string window;
     for (const std::string& n : checked.notices) window += n + "\n";
     EXPECT_NEAR(NumberAfter(window, lead) / stress, centre, 0.001 * centre) << window;
+  }
+}
+
+// Pad footings checked as typed (DesignMode 0) on the column's load read
+// from STAAD's output, 1.5 m deep, 0.4 m column at the centre, in m/T, cm/kG
+// and mm/kN: one whose base the soil cannot bear, one too thin for
+// punching, one that passes. A refused pad says why with its numbers, in
+// the design run's notice and on its construction sheet under the mark; by
+// statics the base carries the column with the footing and its fill
+// (b l 1.5 x 2 T/m3) spread over b l, 1.6 x 1.6 under 300 T:
+// (300 + 7.68) / 2.56 = 120.19 T/m2; the thin pad's punching load is the
+// column's 60 T. The soil's resistance and the punching capacity are the
+// same in every unit system, turned by hand.
+TEST(RefusedPad, ARefusedPadIsNamedWithItsNumbersInEveryUnitSystem) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  enum Kind { Bearing, Punching, Passes };
+  const struct Case {
+    const char* name;
+    Kind kind;
+    double b, h, fz;
+  } cases[] = {{"the soil cannot bear it", Bearing, 1.6, 0.5, 300},
+               {"too thin to punch", Punching, 3.0, 0.2, 60},
+               {"passes", Passes, 2.0, 0.5, 30}};
+  const struct {
+    UnitSystem u;
+    const char* unit;
+    const char* printed;
+  } systems[] = {{kUnits[0], "METER MTON", "MTON METE"}, {kUnits[1], "CM KG", "KG   CM  "}, {kUnits[2], "MMS KN", "KN   MMS "}};
+  for (const Case& c : cases) {
+    std::vector<double> first;  // the numbers of the first system, in T and m
+    for (const auto& s : systems) {
+      const UnitSystem& u = s.u;
+      SCOPED_TRACE(testing::Message() << c.name << ", " << u.name);
+      const double l = u.l(), f = u.f(), stress = f / (l * l);
+      readertest::TempFolder dir;
+      Model m;
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      ASSERT_TRUE(ReadStaadColumn(m, dir, s.unit, s.printed, c.fz * f));
+      Model typed = test::SmallModel();
+      test::ScaleIntoUnits(typed, u.length, u.force, l, f);
+      m.Boreholes = typed.Boreholes;
+      const KMong dialog = test::PadFootingData();
+      KMong& pad = m.Foundations[1];
+      pad.FoundationKind = kFoundationPad;
+      pad.DesignMode = 0;
+      pad.BoreholeIndex = 1;
+      pad.ConcreteGrade = dialog.ConcreteGrade;
+      pad.MainSteelGroup = dialog.MainSteelGroup;
+      pad.MinSteelRatio = dialog.MinSteelRatio;
+      pad.MinBarDiameter = dialog.MinBarDiameter;
+      pad.MaxBarDiameter = dialog.MaxBarDiameter;
+      pad.EccentricityKindX = pad.EccentricityKindY = 1;
+      pad.PlanSizeX = pad.PlanSizeY = float(c.b * l);
+      pad.FootingHeight = float(c.h * l);
+      pad.Depth = float(1.5 * l);
+      pad.ColumnSizeX = pad.ColumnSizeY = float(0.4 * l);
+      DesignFoundations(m, 1);
+      const std::string told = FailedNotice(notices);
+      const std::string sheet = SheetTexts(m);
+      if (c.kind == Passes) {
+        EXPECT_EQ(pad.PadFootingOk, 1);
+        EXPECT_TRUE(told.empty()) << told;
+        EXPECT_EQ(sheet.find(kFailedDesignMark), std::string::npos) << sheet;
+        continue;
+      }
+      ASSERT_EQ(pad.PadFootingOk, 0);
+      const std::string head = "\nMóng 1 (nút 1): móng đơn. ";
+      ASSERT_NE(told.find(head), std::string::npos) << told;
+      const std::string why = told.substr(told.find(head) + head.size());
+      EXPECT_NE(sheet.find(kFailedDesignMark), std::string::npos) << sheet;
+      std::vector<double> numbers;
+      if (c.kind == Bearing) {
+        const double centre = (300 + 1.6 * 1.6 * 1.5 * 2) / (1.6 * 1.6);
+        const std::string lead = "Áp lực ở tâm đáy móng ";
+        EXPECT_NEAR(NumberAfter(why, lead) / stress, centre, 0.001 * centre) << why;
+        EXPECT_NEAR(NumberAfter(sheet, lead) / stress, centre, 0.001 * centre) << sheet;
+        const std::size_t at = why.find(lead);
+        ASSERT_NE(at, std::string::npos) << why;
+        const double r = NumberAfter(why.substr(at), " lớn hơn R = ") / stress;
+        EXPECT_GT(r, 0) << why;
+        EXPECT_LT(r, centre) << why;
+        EXPECT_NE(why.find(std::string(" ") + u.forceSymbol + "/" + u.lengthSymbol + "2"), std::string::npos) << why;
+        numbers = {r};
+      } else {
+        const std::string lead = std::string("Chiều cao móng ") + FloatToField(2, 0.2 * l) + " " + u.lengthSymbol +
+                                 " không đủ chống chọc thủng: lực dọc ";
+        EXPECT_NEAR(NumberAfter(why, lead) / f, 60, 0.006) << why;
+        EXPECT_NEAR(NumberAfter(sheet, lead) / f, 60, 0.006) << sheet;
+        const std::size_t at = why.find(lead);
+        ASSERT_NE(at, std::string::npos) << why;
+        const double resists = NumberAfter(why.substr(at + lead.size()), FloatToField(2, 60 * f) + " " +
+                                                                              u.forceSymbol + " lớn hơn ") / f;
+        EXPECT_GT(resists, 0) << why;
+        EXPECT_LT(resists, 60) << why;
+        numbers = {resists};
+      }
+      if (first.empty()) {
+        first = numbers;
+      } else {
+        for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_NEAR(numbers[i], first[i], 0.001 * first[i]) << why;
+      }
+    }
   }
 }
 
