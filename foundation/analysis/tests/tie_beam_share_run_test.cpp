@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -17,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "combination/reactions.h"
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
@@ -24,6 +28,7 @@
 #include "foundation/analysis/analysis_report.h"
 #include "foundation/analysis/analysis_run.h"
 #include "foundation/analysis/tests/analysis_run_fixture.h"
+#include "import/model_kinds.h"
 
 namespace zeb {
 namespace {
@@ -390,6 +395,141 @@ TEST(TieBeamShare, SweepALineCapTiedAlongItsLineIsHeldToStatics) {
             << told;
       }
     }
+}
+
+// A STAAD column 3 m high on joint 1 (STAAD's second axis up), 200 T down
+// and pushed at its head by (fx, fz) T along STAAD's x and z, its support
+// reaction printed as STAAD prints it in `unit` ("METER MTON", "CM KG",
+// "MMS KN"; printed as `printed`), read by the program's reader and
+// combined with the load case alone; false when any step fails. The
+// reaction balances the load by statics in STAAD's frame: F = (-fx, 200,
+// -fz), M = -(r x P) with r = (0, 3, 0): (-3 fz, 0, 3 fx).
+bool ReadPushedColumn(Model& model, const fs::path& dir, const UnitSystem& u, const char* unit, const char* printed,
+                      double fx, double fz) {
+  const fs::path input = dir / "COT.STD";
+  char load[96];
+  std::snprintf(load, sizeof load, "2 FX %.6g FY %.6g FZ %.6g", fx * u.Ff, -200 * u.Ff, fz * u.Ff);
+  std::ofstream(input, std::ios::binary) << "STAAD SPACE COLUMN\nUNIT " << unit << "\nJOINT COORDINATES\n1 0 0 0; 2 0 "
+                                          << 3 * u.Lf
+                                          << " 0\nMEMBER INCIDENCES\n1 1 2\nMEMBER PROPERTY\n1 PRI YD 0.4 ZD 0.4\n"
+                                             "SUPPORTS\n1 FIXED\nLOAD 1 PUSH\nJOINT LOAD\n"
+                                          << load << "\nPERFORM ANALYSIS\nPRINT SUPPORT REACTIONS\nFINISH\n";
+  char row[160];
+  std::snprintf(row, sizeof row, "      1    1%14.3f%14.3f%14.3f%14.3f%14.3f%14.3f", -fx * u.Ff, 200 * u.Ff, -fz * u.Ff,
+                -3 * fz * u.Ff * u.Lf, 0.0, 3 * fx * u.Ff * u.Lf);
+  std::ofstream(dir / "COT.ANL", std::ios::binary)
+      << "\f                                                 PAGE NO.    1\r\n\r\n"
+      << "             ****************************************************\r\n"
+      << "             *                                                  *\r\n"
+      << "             *           STAAD-III                              *\r\n"
+      << "             *           REVISION 21.1W                        *\r\n"
+      << "             *                                                  *\r\n"
+      << "             ****************************************************\r\n\r\n     1. STAAD SPACE COLUMN\r\n"
+      << "     2. UNIT " << unit << "\r\n    14. PRINT SUPPORT REACTIONS\r\n"
+      << "\f    COLUMN                                      -- PAGE NO.    2\r\n    COLUMN\r\n\r\n"
+      << "   SUPPORT REACTIONS -UNIT " << printed << "    STRUCTURE TYPE = SPACE\r\n   -----------------\r\n"
+      << "   ALL UNITS ARE -- " << printed << "\r\n"
+      << "  JOINT  LOAD   FORCE-X   FORCE-Y   FORCE-Z     MOM-X     MOM-Y     MOM Z\r\n"
+      << "   -----------------------------------------------------------------------\r\n\r\n"
+      << row << "\r\n\r\n          ************** END OF LATEST ANALYSIS RESULT **************\r\n\r\n"
+      << "    15. FINISH\r\n";
+  model.AnalysisDataPath = AnalysisDataPathFor(kSourceStaad, input.string());
+  model.ModelPath = input.string();
+  if (!RunReaderChain(model, kSourceStaad, input.string()) || !model.ReaderOk) return false;
+  model.SourceProgram = kSourceStaad;
+  Knhomtai g;
+  g.Terms[++g.TermCount] = {1, {}, 1.0f, 1};
+  model.LoadGroups = {Knhomtai{}, g};
+  model.CombinationInputMode = kInputDirectGroups;
+  return CombineSupportReactions(model) && model.FoundationCount() == 1;
+}
+
+// The 4-pile cap of PlaceTiedCap on four tie beams, free ends on the
+// dialog's soil, under a column pushed sideways at its head, the push of
+// either sign along either axis and both together, the column at the cap
+// centre or 0.15 m off it either way, in m/T, cm/kG and mm/kN: the
+// column's reactions as the reader and the combination give them. In the
+// model's axes (X STAAD's x, Y STAAD's z) the support gives F = (-fx,
+// -fz, 200), M = (3 fz, -3 fx, 0); the push turns the cap over the column's
+// 3 m and the cap's 1 m, and the column's load stands where it is: about
+// the pile heads mx = fz (3 + 1) + 200 ey and my = fx (3 + 1) + 200 ex, the
+// base pressing where they point, each pile V / 4 + mx y / (4 0.45^2) +
+// my x / (4 0.45^2). Without its ties every pile carries at least that;
+// what leaves the piles is the column's load and those moments (Mx = mx,
+// My = -my in the column's signs) less the sums of the engine's spring
+// forces under the cap, slot 1 in the report; a pile beyond the 70 T by
+// statics whose force in the run holds and which the ties relieve is named
+// as holding only through them.
+TEST(TieBeamShare, SweepAColumnPushedSidewaysTurnsTheCapOverItsHeightAndTheCap) {
+  const struct {
+    UnitSystem u;
+    const char* unit;
+    const char* printed;
+  } systems[] = {{kMetresTonnes, "METER MTON", "MTON METE"},
+                 {kUnitSystems[2], "CM KG", "KG   CM  "},
+                 {kUnitSystems[3], "MMS KN", "KN   MMS "}};
+  const struct {
+    double fx, fz, ex, ey;
+  } pushes[] = {{6, 0, 0, 0}, {-6, 0, 0, 0}, {0, 6, 0, 0}, {0, -6, 0, 0}, {5, -4, 0.15, 0}, {-5, 4, 0, -0.15}};
+  int held = 0;
+  for (const auto& s : systems)
+    for (const auto& p : pushes) {
+      const UnitSystem& u = s.u;
+      SCOPED_TRACE(testing::Message() << u.Name << ", push " << p.fx << ", " << p.fz << ", column at " << p.ex
+                                      << ", " << p.ey);
+      Job j;
+      {
+        TempFolder dir;
+        Model read;
+        ScopedNoticeRecorder notices;
+        ASSERT_TRUE(ReadPushedColumn(read, dir.path(), u, s.unit, s.printed, p.fx, p.fz))
+            << (notices.notices.empty() ? "" : notices.notices[0]);
+        PlaceTiedCap(j, u, 4, 1000, {0, 0, 0, 0, 0, 0}, 200, 0, 0);
+        KMong& f = j.f();
+        f.ReactionRows = read.Foundations[1].ReactionRows;
+        f.ColumnBlocks[1].BlockLoads = read.Foundations[1].ColumnBlocks[1].BlockLoads;
+        f.ColumnOffsetX = float(p.ex * u.Lf);
+        f.ColumnOffsetY = float(p.ey * u.Lf);
+      }
+      // The reader and the combination give the statics above.
+      const ForceRow& r = j.f().ReactionRows[1];
+      ASSERT_NEAR(r[0] / u.Ff, -p.fx, 1e-3);
+      ASSERT_NEAR(r[1] / u.Ff, -p.fz, 1e-3);
+      ASSERT_NEAR(r[3] / (u.Ff * u.Lf), 3 * p.fz, 1e-3);
+      ASSERT_NEAR(r[4] / (u.Ff * u.Lf), -3 * p.fx, 1e-3);
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+      const KMong& f = j.f();
+      const double mx = p.fz * 4 + 200 * p.ey, my = p.fx * 4 + 200 * p.ex, tolerance = 0.002 * LoadWithCap(200);
+      const TieBeamLoadShare share = TieBeamLoads(j.model, 1, 1);
+      const CapSums cap = SumsUnderTheCap(f, u, 1);
+      const std::map<int, double> run = PileForces(f, 1);
+      ASSERT_EQ(share.PileForcesWithoutTies.size(), 5u);
+      std::string told;
+      for (const std::string& n : notices.notices) told += n + "\n";
+      for (std::size_t k = 1; k <= 4; ++k) {
+        const auto [x, y] = kPiles[k - 1];
+        const double statics = LoadWithCap(200) / 4 + (mx * y + my * x) / (4 * 0.45 * 0.45);
+        EXPECT_GE(share.PileForcesWithoutTies[k] / u.Ff, statics - tolerance) << k;
+        const double taken = (LoadWithCap(200) - cap.load) / 4 + ((mx - cap.mx) * y + (-my - cap.my) * -x) /
+                                                                     (4 * 0.45 * 0.45);
+        const double without = std::max(statics, run.at(int(k)) / u.Ff + taken);
+        if (f.PileForceMax[k] / u.Ff <= 70 && without > 70 * 1.01 && taken > 0.01 * statics) {
+          EXPECT_NE(told.find("Móng 1, cọc " + std::to_string(k) + ", trường hợp tải 1: chịu nén "), std::string::npos)
+              << k << "\n" << told;
+          ++held;
+        }
+      }
+      std::string report;
+      ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+      const std::vector<double> fields = SlotLine(report, 1);
+      ASSERT_EQ(fields.size(), 6u) << report;
+      EXPECT_NEAR(fields[1] / u.Ff, LoadWithCap(200) - cap.load, tolerance);
+      EXPECT_NEAR(fields[2] / (u.Ff * u.Lf), mx - cap.mx, tolerance);
+      EXPECT_NEAR(fields[3] / (u.Ff * u.Lf), -my - cap.my, tolerance);
+    }
+  EXPECT_GT(held, 0);
 }
 
 }  // namespace
