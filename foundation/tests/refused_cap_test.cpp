@@ -15,6 +15,7 @@
 
 #include "cad/document.h"
 #include "cad/draw.h"
+#include "cad/dxf.h"
 #include "combination/reactions.h"
 #include "core/notice.h"
 #include "core/numbers.h"
@@ -79,13 +80,22 @@ std::string FailedNotice(const ScopedNoticeRecorder& notices) {
   return {};
 }
 
-// Every text of the construction sheet of foundation 1, one a line.
+// Every text of the construction sheet of foundation 1 as the report
+// window exports it to a DXF file and a drawing program reads it back, one
+// a line.
 std::string SheetTexts(const Model& m) {
   CadDocument doc;
   SetupDetailDrawingStyles(doc);
   DrawFoundationDetail(doc, m, m.Foundations[1], true, 0, 0, kDetailConstruction, test::BuiltInTables());
+  readertest::TempFolder dir;
+  const std::filesystem::path file = dir.path() / "MONG.DXF";
+  CadDocument exported;
+  if (!WriteDxf(doc, file) || !ReadDxf(file.string(), exported)) {
+    ADD_FAILURE() << "the sheet is not exported";
+    return {};
+  }
   std::string texts;
-  for (const CadEntity& e : doc.Entities())
+  for (const CadEntity& e : exported.Entities())
     if (!e.text.empty()) texts += e.text + "\n";
   return texts;
 }
