@@ -462,9 +462,11 @@ std::string PilesHeldByTieBeams(const Model& model, std::size_t i, const Kcoc& p
                           !(-f.PileForceMin[p] > pile.UpliftCapacity);
       if (told[p] || !(pressed || pulled)) continue;
       told[p] = true;
+      // The force in the run as it is: the ties may turn a pull into a press.
+      const double run = share.PileForces[p];
       text += "\nMóng " + std::to_string(i) + ", cọc " + std::to_string(p) + ", trường hợp tải " +
-              std::to_string(slot) + ": chịu " + (pressed ? "nén " : "nhổ ") +
-              FloatToField(2, std::fabs(share.PileForces[p])) + ", không kể giằng (đài cứng) chịu " +
+              std::to_string(slot) + ": chịu " + (run >= 0 ? "nén " : "nhổ ") + FloatToField(2, std::fabs(run)) +
+              ", không kể giằng (đài cứng) chịu " +
               (pressed ? "nén " : "nhổ ") + FloatToField(2, std::fabs(without)) + " lớn hơn sức chịu " +
               (pressed ? "nén " : "nhổ ") +
               FloatToField(2, pressed ? pile.CompressionCapacity : pile.UpliftCapacity) +

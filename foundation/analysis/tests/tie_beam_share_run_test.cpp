@@ -397,25 +397,25 @@ TEST(TieBeamShare, SweepALineCapTiedAlongItsLineIsHeldToStatics) {
     }
 }
 
-// A STAAD column 3 m high on joint 1 (STAAD's second axis up), 200 T down
-// and pushed at its head by (fx, fz) T along STAAD's x and z, its support
+// A STAAD column 3 m high on joint 1 (STAAD's second axis up), `down` T
+// down and pushed at its head by (fx, fz) T along STAAD's x and z, its support
 // reaction printed as STAAD prints it in `unit` ("METER MTON", "CM KG",
 // "MMS KN"; printed as `printed`), read by the program's reader and
 // combined with the load case alone; false when any step fails. The
-// reaction balances the load by statics in STAAD's frame: F = (-fx, 200,
+// reaction balances the load by statics in STAAD's frame: F = (-fx, down,
 // -fz), M = -(r x P) with r = (0, 3, 0): (-3 fz, 0, 3 fx).
 bool ReadPushedColumn(Model& model, const fs::path& dir, const UnitSystem& u, const char* unit, const char* printed,
-                      double fx, double fz) {
+                      double fx, double fz, double down = 200) {
   const fs::path input = dir / "COT.STD";
   char load[96];
-  std::snprintf(load, sizeof load, "2 FX %.6g FY %.6g FZ %.6g", fx * u.Ff, -200 * u.Ff, fz * u.Ff);
+  std::snprintf(load, sizeof load, "2 FX %.6g FY %.6g FZ %.6g", fx * u.Ff, -down * u.Ff, fz * u.Ff);
   std::ofstream(input, std::ios::binary) << "STAAD SPACE COLUMN\nUNIT " << unit << "\nJOINT COORDINATES\n1 0 0 0; 2 0 "
                                           << 3 * u.Lf
                                           << " 0\nMEMBER INCIDENCES\n1 1 2\nMEMBER PROPERTY\n1 PRI YD 0.4 ZD 0.4\n"
                                              "SUPPORTS\n1 FIXED\nLOAD 1 PUSH\nJOINT LOAD\n"
                                           << load << "\nPERFORM ANALYSIS\nPRINT SUPPORT REACTIONS\nFINISH\n";
   char row[160];
-  std::snprintf(row, sizeof row, "      1    1%14.3f%14.3f%14.3f%14.3f%14.3f%14.3f", -fx * u.Ff, 200 * u.Ff, -fz * u.Ff,
+  std::snprintf(row, sizeof row, "      1    1%14.3f%14.3f%14.3f%14.3f%14.3f%14.3f", -fx * u.Ff, down * u.Ff, -fz * u.Ff,
                 -3 * fz * u.Ff * u.Lf, 0.0, 3 * fx * u.Ff * u.Lf);
   std::ofstream(dir / "COT.ANL", std::ios::binary)
       << "\f                                                 PAGE NO.    1\r\n\r\n"
@@ -530,6 +530,67 @@ TEST(TieBeamShare, SweepAColumnPushedSidewaysTurnsTheCapOverItsHeightAndTheCap) 
       EXPECT_NEAR(fields[3] / (u.Ff * u.Lf), -my - cap.my, tolerance);
     }
   EXPECT_GT(held, 0);
+}
+
+// A pile that holds its pull only through the ties while the run presses
+// it: the cap of PlaceTiedCap, its piles typed at 70 T in compression and
+// 5 T in uplift, four ties on the dialog's soil, under a column of 60 T
+// pushed 10 T at its 3 m head along Y either way, read from STAAD's output,
+// in m/T, cm/kG and mm/kN. About the pile heads the push turns the cap by
+// 10 x (3 + 1) = 40 T.m; by statics the piles on the far side from the
+// push's lean carry (60 + 6.75) / 4 - 40 x 0.45 / (4 x 0.45^2) = 16.69 -
+// 22.22 = -5.53 T, a pull beyond 5 T, while the ties' soil takes enough of
+// the moment that the run presses them. The run names each such pile with
+// its force in the run as it is (pressed, not pulled) and its pull without
+// the ties.
+TEST(TieBeamShare, APileHeldInPullByItsTiesIsToldWithItsForceInTheRunAsItIs) {
+  const struct {
+    UnitSystem u;
+    const char* unit;
+    const char* printed;
+  } systems[] = {{kMetresTonnes, "METER MTON", "MTON METE"},
+                 {kUnitSystems[2], "CM KG", "KG   CM  "},
+                 {kUnitSystems[3], "MMS KN", "KN   MMS "}};
+  const double statics = (60 + 1.5 * 1.5 * 1.5 * 2) / 4 - 40 * 0.45 / (4 * 0.45 * 0.45);
+  ASSERT_NEAR(statics, -5.53, 0.005);
+  int told = 0;
+  for (const auto& s : systems)
+    for (double fz : {10.0, -10.0}) {
+      const UnitSystem& u = s.u;
+      SCOPED_TRACE(testing::Message() << u.Name << ", push " << fz);
+      Job j;
+      {
+        TempFolder dir;
+        Model read;
+        ScopedNoticeRecorder notices;
+        ASSERT_TRUE(ReadPushedColumn(read, dir.path(), u, s.unit, s.printed, 0, fz, 60))
+            << (notices.notices.empty() ? "" : notices.notices[0]);
+        PlaceTiedCap(j, u, 4, 1000, {0, 0, 0, 0, 0, 0}, 60, 0, 0);
+        j.model.PileTypes[1].UpliftCapacity = float(5 * u.Ff);
+        j.f().ReactionRows = read.Foundations[1].ReactionRows;
+        j.f().ColumnBlocks[1].BlockLoads = read.Foundations[1].ColumnBlocks[1].BlockLoads;
+      }
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+      std::string all;
+      for (const std::string& n : notices.notices) all += n + "\n";
+      const std::map<int, double> run = PileForces(j.f(), 1);
+      for (std::size_t p = 1; p <= 4; ++p) {
+        // The pulled side: y < 0 for a push along +Y (the base presses +y).
+        if ((kPiles[p - 1].second > 0) == (fz > 0)) continue;
+        const double force = run.at(int(p)) / u.Ff;
+        ASSERT_GT(force, 0) << p;  // pressed in the run
+        const std::string name = "Móng 1, cọc " + std::to_string(p) + ", trường hợp tải 1: chịu ";
+        const std::size_t at = all.find(name);
+        ASSERT_NE(at, std::string::npos) << p << "\n" << all;
+        const std::string pressed = "nén " + FloatToField(2, force * u.Ff) + ", ";
+        EXPECT_EQ(all.substr(at + name.size(), pressed.size()), pressed) << all;
+        EXPECT_NEAR(NumberAfter(all.substr(at), ", không kể giằng (đài cứng) chịu nhổ ") / u.Ff, -statics, 0.01) << all;
+        ++told;
+      }
+    }
+  EXPECT_EQ(told, 12);
 }
 
 }  // namespace
