@@ -8,6 +8,8 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "foundation/detail_drawing_parts.h"
+#include "foundation/pad_footing.h"
+#include "foundation/pile_cap.h"
 #include "foundation/pile_type_capacity.h"
 
 namespace zeb {
@@ -202,6 +204,19 @@ int TieCount(double H, float spacing) {
   return static_cast<int>(std::nearbyint(H / Millimetres(spacing)));
 }
 
+// A foundation whose design failed (its OK flag not set) is marked above
+// its plan, with why where the design can tell, so that the sheet is never
+// taken for a design that can be built.
+void MarkFailedDesign(FoundationDetailFrame& fr, const Model& model) {
+  const KMong& f = fr.f;
+  const bool failed = fr.HasPiles() ? f.PileCapOk != 1 : f.PadFootingOk != 1;
+  if (!failed) return;
+  const double y = fr.y0 + fr.Mm(f.PlanSizeY) + 500;
+  Text(fr.doc, kFailedDesignMark, fr.x0, y + 150, kTitleHeight, 1, "VnArialH");
+  const std::string why = fr.HasPiles() ? PileCapRefusal(model, f, fr.tables) : PadFootingRefusal(model, f, fr.tables);
+  if (!why.empty()) Text(fr.doc, why, fr.x0, y, kTextHeight, 1, "VnArialH");
+}
+
 }  // namespace
 
 void FillFoundationSchedule(FoundationDetailFrame& fr) {
@@ -252,6 +267,7 @@ bool DrawFoundationDetail(CadDocument& doc, const Model& model, const KMong& fou
     DrawFoundationSection2(fr);
     if (!DrawFoundationNotes(fr)) return false;
     FillFoundationSchedule(fr);
+    MarkFailedDesign(fr, model);
     return true;
   }
   DrawFoundationPlanOutline(fr);

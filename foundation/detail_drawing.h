@@ -134,13 +134,19 @@ bool DrawCapMomentDiagrams(FoundationDetailFrame& fr, int row);
 // of both directions; 1 when no row has moments.
 int GoverningMomentRow(const KMong& f);
 
+// The mark above the plan of a construction drawing whose foundation failed
+// its design (PileCapOk or PadFootingOk not set), followed by why
+// (PileCapRefusal, PadFootingRefusal) where that can be told.
+inline constexpr const char* kFailedDesignMark = "MÓNG KHÔNG ĐẠT YÊU CẦU - KẾT QUẢ THIẾT KẾ KHÔNG DÙNG ĐƯỢC";
+
 // Draws one foundation in `mode` with the plan's lower-left corner at (x0, y0)
 // into a document prepared by SetupDetailDrawingStyles; the caller's record
 // is not changed. Mode 1 draws the construction drawing and, when
 // `drawSchedule`, the schedule (FoundationSchedule's state unless another is
 // given); modes 2 and 3 the outline, the piles of a pile cap and the moment
 // diagrams of the governing row (GoverningMomentRow), named under the X
-// diagram "Biểu đồ mô men: tổ hợp <row>"; other modes nothing. Returns false when it stopped early (a pile
+// diagram "Biểu đồ mô men: tổ hợp <row>"; other modes nothing. A construction drawing of a
+// foundation that failed its design ends with kFailedDesignMark. Returns false when it stopped early (a pile
 // cap whose pile type does not exist draws nothing; a grade outside the
 // tables stops before the notes; moments missing leave the diagrams out);
 // what was drawn stays.

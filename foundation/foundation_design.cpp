@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/notice.h"
@@ -70,7 +71,10 @@ void DesignFoundations(Model& model, int mode) {
   ProgressSink& progress = Progress();
   progress.Begin("");
   progress.SetPosition(5);
-  std::string skipped, lifted, failed, tied;
+  std::string skipped, lifted, tied;
+  // The foundations that fail, each with its text; a cap's reason waits
+  // for the numbering of the piles, by which it names them.
+  std::vector<std::pair<std::size_t, std::string>> failed;
   for (std::size_t i = 1; i <= count; ++i) {
     KMong& f = model.Foundations[i];
     progress.SetLine(1, "Đang phân tích thiết kế móng " + std::to_string(i));
@@ -94,18 +98,21 @@ void DesignFoundations(Model& model, int mode) {
           // The group's settlement and the block at the tips would stand on
           // soil that no layer describes, whatever capacity the type was given.
           f.PileCapOk = 0;
-          failed += "\n" + FoundationName(model, i) + ": loại cọc " + std::to_string(f.PileTypeIndex) +
-                    (pile.Name.empty() ? "" : " (" + pile.Name + ")") +
-                    " dài vượt quá các lớp đất, mũi cọc nằm dưới lớp đất cuối của mũi khoan.";
+          failed.emplace_back(i, ": loại cọc " + std::to_string(f.PileTypeIndex) +
+                                     (pile.Name.empty() ? "" : " (" + pile.Name + ")") +
+                                     " dài vượt quá các lớp đất, mũi cọc nằm dưới lớp đất cuối của mũi khoan.");
         } else if (f.PileCapOk != 1) {
-          failed += "\n" + FoundationName(model, i) + ": đài cọc." + SteelNote(f);
+          failed.emplace_back(i, std::string());
         }
       } else {
         DesignPadFooting(model, f);
         if (f.PadFootingOk != 1) {
           const std::string lift = PadFootingLift(model, f);
           if (!lift.empty()) lifted += "\n" + FoundationName(model, i) + ": " + lift;
-          else failed += "\n" + FoundationName(model, i) + ": móng đơn." + SteelNote(f);
+          else {
+            const std::string reason = PadFootingRefusal(model, f);
+            failed.emplace_back(i, ": móng đơn." + (reason.empty() ? std::string() : " " + reason) + SteelNote(f));
+          }
         }
       }
     }
@@ -114,6 +121,16 @@ void DesignFoundations(Model& model, int mode) {
     progress.SetPosition(5 + static_cast<int>(std::lround(90.0 * double(i) / double(count))));
   }
   NumberPiles(model, 1);
+  std::string refused;
+  for (const auto& [i, text] : failed) {
+    const KMong& f = model.Foundations[i];
+    std::string why = text;
+    if (why.empty()) {
+      const std::string reason = PileCapRefusal(model, f);
+      why = ": đài cọc." + (reason.empty() ? std::string() : " " + reason) + SteelNote(f);
+    }
+    refused += "\n" + FoundationName(model, i) + why;
+  }
   progress.SetLine(2, "Tổng số móng tính toán: " + std::to_string(count));
   progress.SetLine(3, "Ghi các kết quả tính toán.");
   progress.SetPosition(100);
@@ -125,7 +142,7 @@ void DesignFoundations(Model& model, int mode) {
   if (!tied.empty()) ShowNotice(std::string(kTieBeamMomentsTitle) + tied);
   // A foundation the design could not make good is drawn with its last
   // trial: say so, so that it is not taken for a designed one.
-  if (!failed.empty()) ShowNotice("Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:" + failed);
+  if (!refused.empty()) ShowNotice("Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:" + refused);
 }
 
 bool NumberPiles(Model& model, std::uint32_t first) {

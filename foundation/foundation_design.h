@@ -20,7 +20,9 @@ namespace zeb {
 // profile, with what the profile lacks) keep their previous results and are
 // listed in one notice at the end. Pad footings that lift or overturn are
 // listed in a second, and every other cap or footing that fails its design
-// or check (its OK flag not set) in a third.
+// or check (its OK flag not set) in a third, a cap with why (PileCapRefusal,
+// its piles named by the numbers this run gives them), a pad likewise
+// (PadFootingRefusal).
 // Pile caps whose piles stand on one line and leave a moment about it to
 // their tie beams are listed in a notice of their own, with the moment
 // (TieBeamMomentNote).

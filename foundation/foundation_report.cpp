@@ -276,7 +276,11 @@ ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong
   g.MinPileCount = static_cast<std::uint8_t>(count);
   g.FootingHeight = height;
   DesignPileCap(model, g);
-  if (g.PileCapOk != 1) ShowNotice(kReportCheckFails);
+  // What failed, with its numbers, where the check can tell.
+  if (g.PileCapOk != 1) {
+    const std::string why = PileCapRefusal(model, g);
+    ShowNotice(std::string(kReportCheckFails) + (why.empty() ? "" : "\n" + why));
+  }
   const std::string tied = TieBeamMomentNote(model, g);
   if (!tied.empty()) ShowNotice("Đài cọc: " + tied);
   f = std::move(g);

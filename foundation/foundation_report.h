@@ -91,7 +91,7 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
 // from the grid rows 1..pile count (missing rows give a pile at the centre).
 // A text that is not a number is refused as above and f is left as it was;
 // otherwise DesignPileCap runs, and a cap that fails is told
-// (kReportCheckFails), as is a moment left to the tie beams of a cap on one
+// (kReportCheckFails, then on a line of its own why: PileCapRefusal), as is a moment left to the tie beams of a cap on one
 // line of piles (TieBeamMomentNote). A pile count outside 1..255 is refused with
 // "Sai dữ liệu về số cọc.".
 ReportCheck CheckReportPileCap(const Model& model, const ReportForm& form, KMong& f);

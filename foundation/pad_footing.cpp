@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/text.h"
 #include "foundation/base_contact.h"
 #include "foundation/foundation_steel.h"
 
@@ -183,6 +184,48 @@ bool DesignPadFooting(const Model& model, KMong& f, const EngineeringTables& tab
     DesignFoundationSteel(f, tables, units);
   }
   return true;
+}
+
+std::string PadFootingRefusal(const Model& model, const KMong& f, const EngineeringTables& tables) {
+  if (f.FoundationKind != kFoundationPad || f.BoreholeIndex < 1 || f.BoreholeIndex > model.BoreholeCount() ||
+      model.Boreholes[f.BoreholeIndex].LayerCount() == 0)
+    return {};
+  const std::string lift = PadFootingLift(model, f);
+  if (!lift.empty()) return lift;
+  const FoundationUnits units = UnitsOf(model);
+  const std::string force = " " + ForceUnitSymbol(model), length = " " + LengthUnitSymbol(model);
+  const std::string stress = force + "/" + LengthUnitSymbol(model) + "2";
+  // The base as the design's last check weighed it, on a copy.
+  KMong g = f;
+  const double b = f.PlanSizeX, l = f.PlanSizeY, h = f.FootingHeight;
+  const double weight = b * l * f.Depth * units.BlockUnitWeight;
+  FindBasePressures(g, b, l, h, weight);
+  SoilResistances(g, model.Boreholes[f.BoreholeIndex], b, l, f.Depth);
+  const double r = std::min(g.BearingPressure, g.SoilResistance);
+  const int decimals = PressureDecimals(std::min(std::fabs(r), std::fabs(double(g.MaxCentrePressure))));
+  auto p = [decimals](double v) { return FloatToField(decimals, v); };
+  std::string text;
+  if (!(g.MaxCentrePressure <= r))
+    text += " Áp lực ở tâm đáy móng " + p(g.MaxCentrePressure) + stress + " lớn hơn R = " + p(r) + stress +
+            " (tổ hợp " + std::to_string(g.MaxCentreComb) + ").";
+  int worst = 0;
+  double largest = 0;
+  for (int k = 1; k <= kFoundationSlots; ++k) {
+    const BaseContact c = RowContact(g, k, b, l, h, weight);
+    if (c.Holds && c.MaxPressure > 1.2 * r && c.MaxPressure > largest) worst = k, largest = c.MaxPressure;
+  }
+  if (worst != 0)
+    text += " Áp lực lớn nhất ở đáy móng " + p(largest) + stress + " lớn hơn 1.2 R = " + p(1.2 * r) + stress +
+            " (tổ hợp " + std::to_string(worst) + ").";
+  for (int k = 1; k <= kFoundationSlots; ++k) {
+    const double fz = std::fabs(f.ReactionRows[k][2]), resists = PadPunchingCapacity(g, h, fz, tables, units);
+    if (!(fz > resists)) continue;
+    text += " Chiều cao móng " + FloatToField(2, h) + length + " không đủ chống chọc thủng: lực dọc " +
+            FloatToField(2, fz) + force + " lớn hơn " + FloatToField(2, resists) + force + " (tổ hợp " +
+            std::to_string(k) + ").";
+    break;
+  }
+  return text.empty() ? text : text.substr(1);
 }
 
 }  // namespace zeb

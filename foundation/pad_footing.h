@@ -44,6 +44,17 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
 // beams to carry it. Empty when none does.
 std::string PadFootingLift(const Model& model, const KMong& f);
 
+// Why pad footing f, designed or checked by DesignPadFooting, is not made
+// good, with its numbers in the model's units, each in a sentence of its
+// own: the row that lifts it (PadFootingLift); else at its size and height
+// the pressure at the centre of its base beyond the smaller soil
+// resistance R, the largest beyond 1.2 R with the row that gives it, and
+// the first row whose load the height cannot carry in punching. Empty when
+// none of these fails (the steel that cannot be placed is told by the
+// caller).
+std::string PadFootingRefusal(const Model& model, const KMong& f,
+                              const EngineeringTables& tables = GlobalEngineeringTables());
+
 // Designs (DesignMode 1) or checks (0) the pad footing f on the soil
 // profile its BoreholeIndex names; reports its steps on lines 2 and 3 of
 // the progress window. A design widens the base from InitialWidth (Y size

@@ -214,6 +214,14 @@ RowStatics CapRowStatics(const KMong& f, const std::vector<std::pair<double, dou
   return {v, RigidCapStatics(at, v, mx, my, 1e-6 * std::fabs(v) * units.Metre)};
 }
 
+// Whether the block of cap, piles and soil presses the soil at the tips
+// within 1.2 times the smaller resistance at its edges and within it at
+// its centre.
+bool BlockBearsOnTheTips(const KMong& f) {
+  const double r = std::min(f.BearingPressure, f.SoilResistance);
+  return f.MaxEdgePressure <= 1.2 * r && f.MaxCentrePressure <= r;
+}
+
 }  // namespace
 
 LineMoment MomentLeftToTieBeams(const KMong& f, const FoundationUnits& units) {
@@ -237,6 +245,10 @@ std::string TieBeamMomentNote(const Model& model, const KMong& f) {
          LengthUnitSymbol(model) + " do giằng móng chịu.";
 }
 
+bool PileReactionBeyondCapacity(double force, const Kcoc& pile) {
+  return force >= 0 ? force > pile.CompressionCapacity : -force > pile.UpliftCapacity;
+}
+
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units) {
   const std::size_t n = f.PileCount();
   if (n == 0) return false;
@@ -251,7 +263,7 @@ bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const Foundation
     for (std::size_t i = 1; i <= n; ++i) {
       const double force = cap.Reactions[i - 1];
       f.Piles[i].Reactions[k] = static_cast<float>(force);
-      if (force >= 0 ? force > pile.CompressionCapacity : -force > pile.UpliftCapacity) ok = false;
+      if (PileReactionBeyondCapacity(force, pile)) ok = false;
     }
   }
   return ok;
@@ -479,9 +491,77 @@ bool DesignPileCap(const Model& model, KMong& f, const EngineeringTables& tables
   CapGroupSettlement(f, soil, pile, units);
   // The cap with its piles and soil stands as one block on the soil at the
   // tips: a block that presses it beyond its resistances is no design.
-  const double r = std::min(f.BearingPressure, f.SoilResistance);
-  if (!(f.MaxEdgePressure <= 1.2 * r && f.MaxCentrePressure <= r)) f.PileCapOk = 0;
+  if (!BlockBearsOnTheTips(f)) f.PileCapOk = 0;
   return true;
+}
+
+std::string PileCapRefusal(const Model& model, const KMong& f, const EngineeringTables& tables) {
+  if (f.FoundationKind != kFoundationPileCap || f.PileCount() == 0 || f.BoreholeIndex < 1 ||
+      f.BoreholeIndex > model.BoreholeCount() || f.PileTypeIndex < 1 || f.PileTypeIndex > model.PileTypeCount())
+    return {};
+  const Kcoc pile = PileTypeFor(model, f, tables);
+  const FoundationUnits units = UnitsOf(model);
+  const std::string force = " " + ForceUnitSymbol(model), length = " " + LengthUnitSymbol(model);
+  const std::string stress = force + "/" + LengthUnitSymbol(model) + "2";
+  auto pileName = [&f](std::size_t i) {
+    return "Cọc " + std::to_string(f.Piles[i].Number != 0 ? std::size_t(f.Piles[i].Number) : i);
+  };
+  std::string text;
+  // The reactions of the final check: the pile beyond its capacity by the
+  // most, pressed and pulled apart, with the first row that gives it.
+  struct Worst {
+    std::size_t pile = 0;
+    int row = 0;
+    double force = 0, excess = 0;
+  } pressed, pulled;
+  for (int k = 1; k <= kFoundationSlots; ++k)
+    for (std::size_t i = 1; i <= f.PileCount(); ++i) {
+      const double r = f.Piles[i].Reactions[k];
+      if (!PileReactionBeyondCapacity(r, pile)) continue;
+      Worst& w = r >= 0 ? pressed : pulled;
+      const double excess = r >= 0 ? r - pile.CompressionCapacity : -r - pile.UpliftCapacity;
+      if (w.pile == 0 || excess > w.excess) w = {i, k, std::fabs(r), excess};
+    }
+  if (pressed.pile != 0)
+    text += " " + pileName(pressed.pile) + " chịu nén " + FloatToField(2, pressed.force) + force +
+            " lớn hơn sức chịu nén " + FloatToField(2, pile.CompressionCapacity) + force + " (tổ hợp " +
+            std::to_string(pressed.row) + ").";
+  if (pulled.pile != 0)
+    text += " " + pileName(pulled.pile) + " chịu nhổ " + FloatToField(2, pulled.force) + force +
+            " lớn hơn sức chịu nhổ " + FloatToField(2, pile.UpliftCapacity) + force + " (tổ hợp " +
+            std::to_string(pulled.row) + ").";
+  const auto at = PileHeads(f);
+  for (int k = 1; k <= kFoundationSlots; ++k)
+    if (!CapRowStatics(f, at, k, f.FootingHeight, units).cap.Carried) {
+      text += " Một cọc không chịu được mô men (tổ hợp " + std::to_string(k) + ").";
+      break;
+    }
+  // The height as the final check takes it.
+  const double least = LeastCapHeight(f, pile, units), eps = 0.0001 * units.Metre;
+  if (f.FootingHeight < least - eps) {
+    text += " Chiều cao đài " + FloatToField(2, f.FootingHeight) + length + " nhỏ hơn chiều cao tối thiểu " +
+            FloatToField(2, least) + length + ".";
+  } else {
+    KMong trial = f;
+    for (int k = 1; k <= kFoundationSlots; ++k)
+      if (!CheckCapPunching(trial, k, pile.Size, tables, units)) {
+        text += " Chiều cao đài " + FloatToField(2, f.FootingHeight) + length +
+                " không đủ chống chọc thủng và cắt (tổ hợp " + std::to_string(k) + ").";
+        break;
+      }
+  }
+  if (PilesOutrunTheSoil(model.Boreholes[f.BoreholeIndex], f.Depth, pile.Length))
+    text += " Cọc dài vượt quá các lớp đất, mũi cọc nằm dưới lớp đất cuối của mũi khoan.";
+  if (!BlockBearsOnTheTips(f)) {
+    const double r = std::min(f.BearingPressure, f.SoilResistance);
+    const int decimals = PressureDecimals(std::min({std::fabs(r), std::fabs(double(f.MaxEdgePressure)),
+                                                    std::fabs(double(f.MaxCentrePressure))}));
+    auto p = [decimals](double v) { return FloatToField(decimals, v); };
+    text += " Khối móng quy ước ép đất ở mũi cọc: lớn nhất " + p(f.MaxEdgePressure) + stress +
+            " (cho phép 1.2 R = " + p(1.2 * r) + stress + "), ở tâm " + p(f.MaxCentrePressure) + stress +
+            " (cho phép R = " + p(r) + stress + ").";
+  }
+  return text.empty() ? text : text.substr(1);
 }
 
 }  // namespace zeb

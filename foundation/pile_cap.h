@@ -66,6 +66,11 @@ RigidCapReactions RigidCapStatics(const std::vector<std::pair<double, double>>& 
 // soil is taken over the larger of the depth and the lever.
 bool CheckPileReactions(KMong& f, const Kcoc& pile, bool final, const FoundationUnits& units);
 
+// Whether a pile reaction (positive in compression) passes the pile type's
+// capacity: compression beyond CompressionCapacity, a pull beyond
+// UpliftCapacity.
+bool PileReactionBeyondCapacity(double force, const Kcoc& pile);
+
 // The largest moment about the line of its piles that cap f leaves to its
 // tie beams over the reaction rows, with the loads of its final check (the
 // cap height as lever), and the first row that gives it; Moment 0 for piles
@@ -128,5 +133,16 @@ inline constexpr int kMaxHeightTrials = 101;
 // exist.
 bool DesignPileCap(const Model& model, KMong& f,
                    const EngineeringTables& tables = GlobalEngineeringTables());
+
+// Why pile cap f, designed or checked by DesignPileCap, is not made good,
+// with its numbers in the model's units, each check it fails in a sentence
+// of its own: the pile (by its number) whose reaction passes its capacity
+// most, in compression and in uplift, with the row; a moment that a single
+// pile cannot carry; a height below LeastCapHeight or one that punching or
+// shear refuses, with the first row; piles whose tips outrun the soil; the
+// block at the tips pressing beyond its resistances. Empty when none of
+// these fails (the steel that cannot be placed is told by the caller).
+std::string PileCapRefusal(const Model& model, const KMong& f,
+                           const EngineeringTables& tables = GlobalEngineeringTables());
 
 }  // namespace zeb

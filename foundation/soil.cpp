@@ -159,6 +159,11 @@ double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lev
   return (r[2] + extraN) / divisor / area + x * (m.my / divisor) / iy + y * (m.mx / divisor) / ix;
 }
 
+int PressureDecimals(double least) {
+  least = std::fabs(least);
+  return least > 0 ? std::max(2, 3 - static_cast<int>(std::floor(std::log10(least)))) : 2;
+}
+
 void FindBasePressures(KMong& f, double lx, double ly, double lever, double extraN) {
   auto at = [&](int k, double x, double y) { return BasePressureAt(f, k, lx, ly, lever, extraN, x, y, 1); };
   double max_edge = at(1, lx / 2, ly / 2), min_edge = max_edge, max_centre = at(1, 0, 0);

@@ -117,6 +117,12 @@ ColumnMoments ColumnMomentsOnBase(const KMong& f, const ForceRow& row, double le
 double BasePressureAt(const KMong& f, int comb, double lx, double ly, double lever, double extraN,
                       double x, double y, double divisor);
 
+// The decimals that write a pressure in the model's units to four figures
+// at least, and never fewer than two: 326.89 T/m2, 0.003206 kN/mm2 (two
+// decimals would read 0.00). `least` is the smallest of the pressures a
+// text sets side by side; 2 for none.
+int PressureDecimals(double least);
+
 // The extremes over the 12 rows at the four corners (MaxEdgePressure,
 // MinEdgePressure) and at the centre (MaxCentrePressure), with the first row
 // that reached each (MaxPressureComb, MinPressureComb, MaxCentreComb).

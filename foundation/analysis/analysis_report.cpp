@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -12,6 +13,7 @@
 #include "foundation/analysis/analysis_units.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/pile_group_settlement.h"
+#include "foundation/pile_cap.h"
 #include "foundation/pile_type_capacity.h"
 #include "foundation/soil.h"
 
@@ -438,6 +440,44 @@ fs::path FoundationAnalysisReportPath(const std::string& modelPath) {
   return fs::path(StripExtension(modelPath) + ".nlm");
 }
 
+namespace {
+
+// The piles of analysed foundation i that hold their capacities only
+// because its tie beams take part of the load or moments: for each, the
+// first slot where its force without them passes a capacity it holds in
+// the run, a line each.
+std::string PilesHeldByTieBeams(const Model& model, std::size_t i, const Kcoc& pile, double noise) {
+  const KMong& f = model.Foundations[i];
+  if (!TieBeamsModelled(f)) return {};
+  std::string text;
+  std::vector<bool> told(f.PileCount() + 1, false);
+  for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+    const TieBeamLoadShare share = TieBeamLoads(model, i, slot);
+    for (std::size_t p = 1; p < share.PileForces.size() && p < f.PileForceMax.size(); ++p) {
+      // Only where the ties take some of this pile's force off it.
+      const double without = share.PileForcesWithoutTies[p], taken = share.PileForcesTiesTake[p];
+      const bool pressed = without > pile.CompressionCapacity && without > noise && taken > noise &&
+                           !(f.PileForceMax[p] > pile.CompressionCapacity);
+      const bool pulled = -without > pile.UpliftCapacity && -without > noise && -taken > noise &&
+                          !(-f.PileForceMin[p] > pile.UpliftCapacity);
+      if (told[p] || !(pressed || pulled)) continue;
+      told[p] = true;
+      // The force in the run as it is: the ties may turn a pull into a press.
+      const double run = share.PileForces[p];
+      text += "\nMóng " + std::to_string(i) + ", cọc " + std::to_string(p) + ", trường hợp tải " +
+              std::to_string(slot) + ": chịu " + (run >= 0 ? "nén " : "nhổ ") + FloatToField(2, std::fabs(run)) +
+              ", không kể giằng (đài cứng) chịu " +
+              (pressed ? "nén " : "nhổ ") + FloatToField(2, std::fabs(without)) + " lớn hơn sức chịu " +
+              (pressed ? "nén " : "nhổ ") +
+              FloatToField(2, pressed ? pile.CompressionCapacity : pile.UpliftCapacity) +
+              ": cọc chỉ đủ sức chịu tải nhờ giằng móng gánh bớt tải trọng và mô men.";
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string PilesBeyondCapacity(const Model& model, std::size_t i) {
   const KMong& f = model.Foundations[i];
   if (f.CombinedAnalysisDone == 0 || f.PileCount() == 0 || f.PileTypeIndex < 1 ||
@@ -463,7 +503,7 @@ std::string PilesBeyondCapacity(const Model& model, std::size_t i) {
       text += name + ": chịu nhổ " + FloatToField(2, -f.PileForceMin[p]) + " lớn hơn sức chịu nhổ " +
               FloatToField(2, pile.UpliftCapacity) + ": đất không giữ được cọc.";
   }
-  return text;
+  return text + PilesHeldByTieBeams(model, i, pile, noise);
 }
 
 namespace {
@@ -628,6 +668,23 @@ std::string UnusableSlotsMark(const std::vector<int>& slots) {
   return text;
 }
 
+namespace {
+
+// A spring of a cap's base: its place and pile (0 for the soil).
+struct CapSpring {
+  double x = 0, y = 0;
+  std::size_t pile = 0;
+  double force = 0;  // in the slot
+};
+
+}  // namespace
+
+bool TieBeamsModelled(const KMong& f) {
+  for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t)
+    if (f.TieBeamModels[t].LayerCount() > 0) return true;
+  return false;
+}
+
 TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
   const KMong& f = model.Foundations[i];
   TieBeamLoadShare share;
@@ -638,12 +695,33 @@ TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
     if (std::size_t(slot) < f.ColumnBlocks[b].BlockLoads.size()) share.Load += f.ColumnBlocks[b].BlockLoads[slot][2];
   if (f.ColumnBlockCount() > 0)
     share.Load += double(f.PlanSizeX) * f.PlanSizeY * f.Depth * 2 * std::pow(scale.Length, 3) / scale.Force;
+  // The column's moments about the cap centre at its base, its sideways
+  // forces at the cap top.
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
+    const Kcotmong& block = f.ColumnBlocks[b];
+    if (std::size_t(slot) >= block.BlockLoads.size()) continue;
+    const ColumnMoments m =
+        ColumnMomentsOnBase(block.BlockLoads[slot], f.FootingHeight, block.BlockOffsetX, block.BlockOffsetY);
+    share.MomentX += m.mx;
+    share.MomentY -= m.my;
+  }
   std::unordered_set<std::int32_t> seen;
   auto force = [slot](const KDKbien& row) {
     return std::size_t(slot) < row.SpringForces.size() ? double(row.SpringForces[slot][2]) : 0.0;
   };
-  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n)
-    if (f.BaseSprings[n].Kind == 1 && seen.insert(f.BaseSprings[n].Node).second) share.Cap += force(f.BaseSprings[n]);
+  std::vector<CapSpring> springs;
+  for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+    const KDKbien& row = f.BaseSprings[n];
+    if (row.Kind != 1 || !seen.insert(row.Node).second) continue;
+    CapSpring& spring = springs.emplace_back();
+    spring.x = GridAt(f.MeshX, row.GridX);
+    spring.y = GridAt(f.MeshY, row.GridY);
+    spring.pile = row.PileNo <= f.PileCount() ? row.PileNo : 0;
+    spring.force = force(row);
+    share.Cap += spring.force;
+    share.CapMomentX += spring.force * spring.y;
+    share.CapMomentY -= spring.force * spring.x;
+  }
   for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
     const Kgiang& beam = f.TieBeamModels[t];
     for (std::size_t r = 1; r <= beam.ConditionCount(); ++r) {
@@ -656,23 +734,89 @@ TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
     }
   }
   share.AtHeldEnds = share.HeldTies.empty() ? 0.0 : share.Load - share.Cap - share.UnderTies;
+  if (f.PileCount() > 0) {
+    share.PileForces.assign(f.PileCount() + 1, 0.0);
+    share.PileForcesWithoutTies.assign(f.PileCount() + 1, 0.0);
+    for (const CapSpring& spring : springs)
+      if (spring.pile != 0) share.PileForces[spring.pile] += spring.force;
+    // Without the ties a pile carries at least the design's rigid-cap
+    // statics of the column's load, and at least its force in the run with
+    // what the ties take put back on the piles by those statics (a moment on
+    // a single pile, or about a line of piles, stays off them as the design
+    // leaves it), whichever is the more in compression or in pull.
+    std::vector<std::pair<double, double>> piles;
+    for (std::size_t p = 1; p <= f.PileCount(); ++p) piles.emplace_back(f.Piles[p].X, f.Piles[p].Y);
+    const double none = 1e-6 * std::fabs(share.Load) / scale.Length;
+    const RigidCapReactions whole = RigidCapStatics(piles, share.Load, share.MomentX, -share.MomentY, none);
+    const RigidCapReactions back = RigidCapStatics(piles, share.OffLoad(), share.OffMomentX(), -share.OffMomentY(), none);
+    share.PileForcesTiesTake.assign(f.PileCount() + 1, 0.0);
+    for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+      share.PileForcesTiesTake[p] = back.Reactions[p - 1];
+      const double statics = whole.Reactions[p - 1], run = share.PileForces[p] + back.Reactions[p - 1];
+      share.PileForcesWithoutTies[p] = std::fabs(statics) > std::fabs(run) ? statics : run;
+    }
+  }
   return share;
 }
+
+namespace {
+
+// The pile whose force grows the most without the ties, and by how much
+// (0 for none).
+std::pair<std::size_t, double> MostRelievedPile(const TieBeamLoadShare& share) {
+  std::pair<std::size_t, double> most{0, 0.0};
+  for (std::size_t p = 1; p < share.PileForcesTiesTake.size(); ++p) {
+    const double grows = std::fabs(share.PileForcesTiesTake[p]);
+    if (grows > most.second) most = {p, grows};
+  }
+  return most;
+}
+
+// The pile with the largest force without the ties.
+std::size_t HeaviestWithoutTies(const TieBeamLoadShare& share) {
+  std::size_t heaviest = 0;
+  for (std::size_t p = 1; p < share.PileForcesWithoutTies.size(); ++p)
+    if (heaviest == 0 || share.PileForcesWithoutTies[p] > share.PileForcesWithoutTies[heaviest]) heaviest = p;
+  return heaviest;
+}
+
+double LargestPileForce(const TieBeamLoadShare& share) {
+  double largest = 0;
+  for (std::size_t p = 1; p < share.PileForces.size(); ++p) largest = std::max(largest, std::fabs(share.PileForces[p]));
+  return largest;
+}
+
+// How much of a moment the ties take: "mô men Mx 30.00, cọc và nền dưới
+// đài chịu 9.00, giằng chịu 21.00 (70.0%)".
+std::string MomentTaken(const char* name, double moment, double cap) {
+  std::string text = std::string("mô men ") + name + " " + FloatToField(2, moment) + ", cọc và nền dưới đài chịu " +
+                     FloatToField(2, cap) + ", giằng chịu " + FloatToField(2, moment - cap);
+  if (std::fabs(moment) > 0) text += " (" + FloatToField(1, 100 * (moment - cap) / moment) + "%)";
+  return text;
+}
+
+}  // namespace
 
 std::string LoadTakenByTieBeams(const Model& model, std::size_t i) {
   const KMong& f = model.Foundations[i];
   if (f.CombinedAnalysisDone == 0 || f.TieBeamModelCount() == 0) return {};
-  // The slot where the most of the load leaves the cap's springs.
+  // The slot where a pile's force would grow the most without the ties;
+  // without piles, where the most of the load leaves the cap's springs.
   int worst = 0;
   double most = 0;
+  bool told = false;
   TieBeamLoadShare at;
   for (int slot = 1; slot <= kFoundationSlots; ++slot) {
     const TieBeamLoadShare share = TieBeamLoads(model, i, slot);
     const double off = std::fabs(share.UnderTies) + std::fabs(share.AtHeldEnds);
-    if (off > most) most = off, worst = slot, at = share;
+    const double grows = MostRelievedPile(share).second;
+    // A thousandth of the load, or of the heaviest pile, is the engine's
+    // round-off.
+    const bool leaves = off > 1e-3 * std::fabs(share.Load) || grows > 1e-3 * LargestPileForce(share);
+    const double measure = f.PileCount() > 0 ? grows : off;
+    if (leaves && (!told || measure > most)) most = measure, worst = slot, at = share, told = true;
   }
-  // A thousandth of the load is the engine's round-off.
-  if (worst == 0 || !(most > 1e-3 * std::fabs(at.Load))) return {};
+  if (!told) return {};
   std::string ties;
   for (std::size_t t : at.HeldTies) ties += (ties.empty() ? " " : ", ") + std::to_string(t);
   std::string text = "Móng " + std::to_string(i) + ", trường hợp tải " + std::to_string(worst) + ": tải trọng " +
@@ -681,7 +825,13 @@ std::string LoadTakenByTieBeams(const Model& model, std::size_t i) {
   if (!at.HeldTies.empty())
     text += ", đầu giằng giữ cố định (giằng" + ties + ") chịu " + FloatToField(2, at.AtHeldEnds);
   const double percent = at.Load != 0 ? 100 * (at.Load - at.Cap) / at.Load : 0;
-  return text + ": " + FloatToField(1, percent) + "% tải trọng không qua cọc, sức chịu của cọc không kiểm tra phần này.";
+  text += ": " + FloatToField(1, percent) + "% tải trọng không qua cọc; " +
+          MomentTaken("Mx", at.MomentX, at.CapMomentX) + "; " + MomentTaken("My", at.MomentY, at.CapMomentY);
+  const std::size_t heaviest = HeaviestWithoutTies(at);
+  if (heaviest == 0) return text + ".";
+  return text + "; không kể giằng (đài cứng), cọc " + std::to_string(heaviest) + " chịu " +
+         FloatToField(2, at.PileForcesWithoutTies[heaviest]) + " thay cho " + FloatToField(2, at.PileForces[heaviest]) +
+         ".";
 }
 
 bool WriteFoundationAnalysisReport(const Model& model, const std::vector<std::vector<std::string>>& marks) {
@@ -746,6 +896,18 @@ bool WriteFoundationAnalysisReport(const Model& model, const std::vector<std::ve
       const TieBeamLoadShare share = TieBeamLoads(model, i, 1);
       line("   Tai trong; coc va nen duoi dai; nen duoi giang; dau giang giu co dinh (" + force + ")");
       line(Field(share.Load) + Field(share.Cap) + Field(share.UnderTies) + Field(share.AtHeldEnds));
+      // Slot by slot, what leaves the cap's springs through the ties of its
+      // own model: the load and the moments, and the heaviest pile without
+      // the ties.
+      if (TieBeamsModelled(f)) line("   Qua giang theo truong hop tai: tai trong (" + force + "), Mx, My (" + force + "." + length +
+           "); coc chiu lon nhat khi khong ke giang (" + force + ")");
+      for (int slot = 1; TieBeamsModelled(f) && slot <= kFoundationSlots; ++slot) {
+        const TieBeamLoadShare s = TieBeamLoads(model, i, slot);
+        const std::size_t heaviest = HeaviestWithoutTies(s);
+        line(PadLeft(std::to_string(slot), 5) + Field(s.OffLoad()) + Field(s.OffMomentX()) + Field(s.OffMomentY()) +
+             (heaviest == 0 ? std::string() : PadLeft(std::to_string(heaviest), 5) +
+                                                  Field(s.PileForcesWithoutTies[heaviest])));
+      }
     }
     for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) {
       const Kgiang& beam = f.TieBeamModels[t];

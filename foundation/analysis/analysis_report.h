@@ -73,7 +73,10 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
 // (the soil cannot hold them), a line each ("\nMóng i, cọc p: ..."); empty
 // when every pile holds or the pile type gives no capacity at all. A
 // capacity of 0 beside one that is given holds nothing: a pile type without
-// an uplift capacity holds no pull.
+// an uplift capacity holds no pull. A pile that holds only because its
+// cap's tie beams take part of its force off it (its force without them,
+// TieBeamLoads, passes a capacity in some slot) is told too, with that
+// force and the slot.
 std::string PilesBeyondCapacity(const Model& model, std::size_t i);
 
 // For an analysed pad footing i whose springs pull in a slot (the soil under
@@ -103,16 +106,38 @@ std::string CapTurnsAboutItsPileLine(const Model& model, std::size_t i);
 // UnderTies the soil springs of its tie beams, AtHeldEnds the rest, which
 // the far ends of the tie beams held in Z (HeldTies, by their number in
 // the foundation) take; 0 when no end is held.
+// The moments likewise, about the axes through the cap centre at its base,
+// with the column's signs (MX, MY as the column gives them, its FZ at its
+// place on the cap and its sideways forces at the cap top): MomentX and
+// MomentY the column's, CapMomentX = Σ F y and CapMomentY = −Σ F x what the
+// cap's springs carry; the tie beams (their soil and held ends) take the
+// rest. With piles, each pile's force (entry 0 unused) as the run gives it
+// (its springs') and as it would be without the ties: the larger in size of
+// the design's rigid-cap statics (RigidCapStatics) of the column's load
+// and moments, and the run's force with its share by those statics of what
+// the ties take (load and both moments) put back; that part apart.
 struct TieBeamLoadShare {
   double Load = 0, Cap = 0, UnderTies = 0, AtHeldEnds = 0;
   std::vector<std::size_t> HeldTies;
+  double MomentX = 0, MomentY = 0, CapMomentX = 0, CapMomentY = 0;
+  std::vector<double> PileForces, PileForcesWithoutTies;
+  std::vector<double> PileForcesTiesTake;  // the ties' part by those statics
+  double OffLoad() const { return Load - Cap; }
+  double OffMomentX() const { return MomentX - CapMomentX; }
+  double OffMomentY() const { return MomentY - CapMomentY; }
 };
 TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot);
 
+// Whether the tie beams of analysed foundation i are in its own model
+// (their solids, soil and ends; alone, not with the frame).
+bool TieBeamsModelled(const KMong& f);
+
 // For an analysed foundation i with tie beams where more than a thousandth
-// of the load leaves its cap's springs in some slot: the text that says how
-// much the soil under the ties and the held ends take in the slot where
-// they take the most, which the piles' capacities are not weighed against;
+// of the load, or of a pile's force, leaves its cap's springs in some slot:
+// the text that says how much of the load and of the two moments the soil
+// under the ties and the held ends take, in the slot where a pile's force
+// would grow the most without them (where the load leaves the most for a
+// foundation without piles), and the largest pile force without them;
 // empty otherwise.
 std::string LoadTakenByTieBeams(const Model& model, std::size_t i);
 

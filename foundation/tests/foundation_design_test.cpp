@@ -6,6 +6,7 @@
 
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/text.h"
 #include "foundation/tests/foundation_fixture.h"
 
 namespace zeb {
@@ -129,10 +130,21 @@ TEST_F(DesignFoundationsTest, FoundationsThatFailTheirDesignAreListedInOneNotice
   ASSERT_EQ(notices.notices.size(), 2u);
   EXPECT_EQ(notices.notices[0].find("Các móng sau bị nhổ hoặc lật, không đạt:\nMóng 5 (nút 1): tổ hợp 4:"), 0u)
       << notices.notices[0];
-  EXPECT_EQ(notices.notices[1],
-            "Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:"
-            "\nMóng 1 (nút 1): đài cọc."
-            "\nMóng 2 (nút 2): móng đơn.");
+  // The cap names why: its 25 equal piles each carry (3000 + W) / 25, W the
+  // cap and fill of its plan over the larger of its depth and height at
+  // 2 T/m3, beyond their 60 T.
+  const KMong& c = model_.Foundations[1];
+  ASSERT_EQ(c.PileCount(), 25u);
+  const double w = double(c.PlanSizeX) * c.PlanSizeY * std::max<double>(c.Depth, c.FootingHeight) * 2;
+  const std::string& told = notices.notices[1];
+  EXPECT_EQ(told.find("Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:"
+                      "\nMóng 1 (nút 1): đài cọc. Cọc "),
+            0u)
+      << told;
+  EXPECT_NE(told.find(" chịu nén " + FloatToField(2, (3000 + w) / 25) + " T lớn hơn sức chịu nén 60.00 T (tổ hợp 1)."),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("\nMóng 2 (nút 2): móng đơn."), std::string::npos) << told;
 }
 
 // Piles whose tips stand below the last layer of the borehole stand on soil

@@ -14,6 +14,7 @@
 #include "design/rc/frame_design.h"
 #include "design/rc/tests/rc_test_support.h"
 #include "foundation/detail_drawing.h"
+#include "core/text.h"
 #include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
 
@@ -533,8 +534,14 @@ TEST(ReportCheckTest, ACheckThatFailsIsTold) {
     ASSERT_TRUE(CheckReportPileCap(model, ReportFormOf(g), g).ok());
     EXPECT_EQ(g.PileCapOk, fx > 0 ? 0 : 1);
     if (fx > 0) {
+      // The window says which pile and by how much: the far pile's force
+      // worked above against its 60 T.
       ASSERT_EQ(notices.notices.size(), 1u);
-      EXPECT_EQ(notices.notices[0], kReportCheckFails);
+      EXPECT_EQ(notices.notices[0].rfind(std::string(kReportCheckFails) + "\nCọc ", 0), 0u) << notices.notices[0];
+      const double far = (200 + 1.5 * 1.5 * std::max(1.5, h) * 2) / 4 + 40 * h * 0.45 / (4 * 0.45 * 0.45);
+      EXPECT_NE(notices.notices[0].find(" chịu nén " + FloatToField(2, far) + " T lớn hơn sức chịu nén 60.00 T"),
+                std::string::npos)
+          << notices.notices[0];
     } else {
       EXPECT_TRUE(notices.notices.empty());
     }
