@@ -218,7 +218,7 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
     text += " Áp lực lớn nhất ở đáy móng " + p(largest) + stress + " lớn hơn 1.2 R = " + p(1.2 * r) + stress +
             " (tổ hợp " + std::to_string(worst) + ").";
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    const double fz = std::fabs(f.ReactionRows[k][2]), resists = PadPunchingCapacity(g, h, fz, tables, units);
+    const double fz = std::fabs(f.ReactionRows[k][2]), resists = PadPunchingCapacity(g, h, k, tables, units);
     if (!(fz > resists)) continue;
     text += " Chiều cao móng " + FloatToField(2, h) + length + " không đủ chống chọc thủng: lực dọc " +
             FloatToField(2, fz) + force + " lớn hơn " + FloatToField(2, resists) + force + " (tổ hợp " +
