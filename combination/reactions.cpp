@@ -71,6 +71,7 @@ struct ReactionRun {
     if (position == 0 || position > model.NodeCount() || foundations.size() > 65535) return;
     KMong foundation;
     foundation.SubgradeModulus = DefaultSubgradeModulus(model);
+    foundation.CoverA1 = foundation.CoverA2 = DefaultFoundationCover(model);
     for (std::size_t i = 1; i < earlier.size(); ++i) {
       if (earlier[i].Joint == static_cast<std::int32_t>(position)) {
         foundation = earlier[i];  // the engineer's parameters stay

@@ -113,6 +113,10 @@ float DefaultSubgradeModulus(const Model& model) {
   return static_cast<float>(0.1 * ForceUnitFactor(kForceT, model.ForceUnit) / (metre * metre * metre));
 }
 
+float DefaultFoundationCover(const Model& model) {
+  return static_cast<float>(0.04 * LengthUnitFactor(kLengthM, model.LengthUnit));
+}
+
 void SetComponentCount(Model& model) { model.ComponentCount = ComponentCountOf(model.ProblemKind); }
 
 void SizeLoadCases(Model& model) {

@@ -507,6 +507,10 @@ int ConcreteCodeInForce(const Model& model);
 // per length cubed, which the analysis reads it in. The records' own
 // default, 0.1, is that soil only in metres and tonnes.
 float DefaultSubgradeModulus(const Model& model);
+// The cover to the bars' centre (a1, a2) a new foundation holds until the
+// engineer types one: 0.04 m in the model's length unit. The record's own
+// default, 0.04, is that cover only in metres.
+float DefaultFoundationCover(const Model& model);
 // ComponentCount from ProblemKind.
 void SetComponentCount(Model& model);
 // Sizes LoadCases and LoadCasesEdit to LoadCaseCount + CombinationCount + 1

@@ -311,12 +311,16 @@ TEST(CombineSupportReactions, Sap2000TextGoldenAndASecondRunKeepsTheParameters) 
 // A foundation and a tie beam the combination makes hold the same soil in
 // every unit system until the engineer types one: 0.1 T/m3, which is
 // 0.1 x 1000 kG / (100 cm)^3 = 1e-4 kG/cm3 and 0.1 x 9.80665 kN /
-// (1000 mm)^3 = 9.80665e-10 kN/mm3; one typed before stays as typed.
+// (1000 mm)^3 = 9.80665e-10 kN/mm3; one typed before stays as typed. Its
+// covers a1 and a2 are 0.04 m, which is 4 cm and 40 mm.
 TEST(CombineSupportReactions, NewFoundationsAndTieBeamsHoldTheSameSoilInEveryUnitSystem) {
   const struct {
     std::uint8_t length, force;
     double perCubicMetre;  // one T/m3 in the model's units
-  } systems[] = {{kLengthM, kForceT, 1}, {kLengthCm, kForceKg, 1000 / 1e6}, {kLengthMm, kForceKn, 9.80665 / 1e9}};
+    double metre;          // one metre in the model's units
+  } systems[] = {{kLengthM, kForceT, 1, 1},
+                 {kLengthCm, kForceKg, 1000 / 1e6, 100},
+                 {kLengthMm, kForceKn, 9.80665 / 1e9, 1000}};
   for (const auto& u : systems) {
     SCOPED_TRACE(testing::Message() << int(u.length) << " " << int(u.force));
     TempFolder dir;
@@ -328,8 +332,11 @@ TEST(CombineSupportReactions, NewFoundationsAndTieBeamsHoldTheSameSoilInEveryUni
     ASSERT_TRUE(CombineSupportReactions(m));
     ASSERT_EQ(m.FoundationCount(), 2u);
     ASSERT_EQ(m.TieBeamCount(), 1u);
-    for (std::size_t i = 1; i <= 2; ++i)
+    for (std::size_t i = 1; i <= 2; ++i) {
       EXPECT_NEAR(m.Foundations[i].SubgradeModulus / u.perCubicMetre, 0.1, 1e-6) << i;
+      EXPECT_NEAR(m.Foundations[i].CoverA1 / u.metre, 0.04, 1e-7) << i;
+      EXPECT_NEAR(m.Foundations[i].CoverA2 / u.metre, 0.04, 1e-7) << i;
+    }
     EXPECT_NEAR(m.TieBeams[1].SubgradeModulus / u.perCubicMetre, 0.1, 1e-6);
     m.Foundations[1].SubgradeModulus = 7;
     m.TieBeams[1].SubgradeModulus = 9;
