@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,9 +22,12 @@ namespace {
 
 using readertest::TempFolder;
 
-std::vector<std::string> SplitLines(const std::string& text) {
+// The lines of a text without their line ends; `crlf` tells whether they
+// end in CR LF, as the analysis program writes them.
+std::vector<std::string> SplitLines(const std::string& text, bool* crlf = nullptr) {
   std::vector<std::string> lines;
   std::size_t at = 0;
+  bool cr = false;
   while (at <= text.size()) {
     const std::size_t end = text.find('\n', at);
     if (end == std::string::npos) {
@@ -29,14 +35,19 @@ std::vector<std::string> SplitLines(const std::string& text) {
       break;
     }
     lines.push_back(text.substr(at, end - at));
+    if (!lines.back().empty() && lines.back().back() == '\r') {
+      lines.back().pop_back();
+      cr = true;
+    }
     at = end + 1;
   }
+  if (crlf != nullptr) *crlf = cr;
   return lines;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
+std::string JoinLines(const std::vector<std::string>& lines, bool crlf = false) {
   std::string text;
-  for (const std::string& l : lines) text += l + "\n";
+  for (const std::string& l : lines) text += l + (crlf ? "\r\n" : "\n");
   return text;
 }
 
@@ -54,12 +65,15 @@ Read ReadModel(const std::string& path) {
   return r;
 }
 
-// What a reading gives that the design sees: the tables' sizes, every
-// joint's coordinates, every element's joints, stations and section sizes,
-// every shell's corners and thickness.
+// What a reading gives that the design sees: the units, the load cases
+// kept, the tables' sizes, every joint's coordinates, every element's joints,
+// stations, material and section sizes, every shell's corners and thickness.
 std::string Fingerprint(const Model& m) {
-  std::string f = std::to_string(m.NodeCount()) + " joints " + std::to_string(m.ElementCount()) + " frames " +
-                  std::to_string(m.ShellCount()) + " shells\n";
+  std::string f = "units " + std::to_string(m.LengthUnit) + "," + std::to_string(m.ForceUnit) + " stations " +
+                  std::to_string(m.StationCount) + " cases";
+  for (std::size_t i = 1; i < m.LoadCaseNames.size(); ++i) f += " " + m.LoadCaseNames[i].Name;
+  f += "\n" + std::to_string(m.NodeCount()) + " joints " + std::to_string(m.ElementCount()) + " frames " +
+       std::to_string(m.ShellCount()) + " shells\n";
   for (std::size_t i = 1; i <= m.NodeCount(); ++i) {
     const KNode& n = m.Nodes[i];
     f += std::to_string(n.Number) + ":" + std::to_string(n.X) + "," + std::to_string(n.Y) + "," + std::to_string(n.Z) + " ";
@@ -67,15 +81,18 @@ std::string Fingerprint(const Model& m) {
   for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
     const Kpt& e = m.Elements[i];
     f += "\nE" + std::to_string(e.Number) + " " + std::to_string(e.JointI) + "-" + std::to_string(e.JointJ) + " n" +
-         std::to_string(e.StationCount) + " a" + std::to_string(e.AxisAngle);
-    if (e.Sections.size() > 1) {
-      f += " " + std::to_string(e.Sections[1].Shape) + " " + std::to_string(e.Sections[1].Depth) + "x" +
-           std::to_string(e.Sections[1].Width);
+         std::to_string(e.StationCount) + " a" + std::to_string(e.AxisAngle) + " s" + std::to_string(e.SteelMaterial);
+    for (std::size_t k = 1; k < e.Sections.size(); ++k) {
+      const KSection& s = e.Sections[k];
+      f += " " + std::to_string(s.Shape) + " " + std::to_string(s.Depth) + "x" + std::to_string(s.Width) + "/" +
+           std::to_string(s.TopFlangeWidth) + "x" + std::to_string(s.TopFlangeThickness) + "/" +
+           std::to_string(s.BottomFlangeWidth) + "x" + std::to_string(s.BottomFlangeThickness);
     }
   }
   for (std::size_t i = 1; i <= m.ShellCount(); ++i) {
     const KShell& s = m.Shells[i];
     f += "\nS" + std::to_string(s.Number) + " c" + std::to_string(s.CornerCount) + " th" + std::to_string(s.Thickness);
+    for (std::size_t c = 1; c <= s.CornerCount; ++c) f += " " + std::to_string(s.Corners[c]);
   }
   return f;
 }
@@ -138,38 +155,123 @@ TEST(Sap2000TextDamage, LinesTheReaderCannotReadAreTold) {
   }
 }
 
-TEST(Sap2000TextDamage, EveryModelLineOfTheExampleDamagedIsReadAsWrittenOrTold) {
+// The keys of a line: where each "KEY=" starts and where its value ends.
+struct KeyAt {
+  std::size_t key, equals, end;
+};
+std::vector<KeyAt> Keys(const std::string& line) {
+  std::vector<KeyAt> keys;
+  for (std::size_t at = line.find('='); at != std::string::npos; at = line.find('=', at + 1)) {
+    std::size_t key = at;
+    while (key > 0 && std::isalnum(static_cast<unsigned char>(line[key - 1]))) --key;
+    if (key == at) continue;
+    keys.push_back({key, at, std::min(line.find(' ', at), line.size())});
+  }
+  return keys;
+}
+
+// The damages of the whole matrix: those above; every key misspelt (its
+// last letter changed); every value cut (its last comma-separated part
+// dropped, a value of one part emptied); a block keyword misspelt.
+std::vector<std::pair<std::string, std::string>> MatrixDamages(const std::string& line) {
+  std::vector<std::pair<std::string, std::string>> out = Damages(line);
+  for (const KeyAt& k : Keys(line)) {
+    std::string misspelt = line;
+    char& last = misspelt[k.equals - 1];
+    last = last == 'Q' ? 'X' : 'Q';
+    out.push_back({"key misspelt at " + std::to_string(k.key), misspelt});
+    const std::string value = line.substr(k.equals + 1, k.end - k.equals - 1);
+    const std::size_t comma = value.rfind(',');
+    std::string cut = line;
+    cut.replace(k.equals + 1, value.size(), comma == std::string::npos ? "" : value.substr(0, comma));
+    out.push_back({"value cut at " + std::to_string(k.key), cut});
+  }
+  if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0])) && line.find('=') == std::string::npos) {
+    std::string misspelt = line;
+    misspelt.back() = misspelt.back() == 'Q' ? 'X' : 'Q';
+    out.push_back({"keyword misspelt", misspelt});
+  }
+  return out;
+}
+
+// Damages every line of a model as `damages` says and reads each copy:
+// either the model read is the undamaged one, or a notice names the file
+// and the damaged line. Gives the number of damaged copies read.
+int DamageEveryLine(const std::filesystem::path& model, bool modelBlocksOnly,
+                    std::vector<std::pair<std::string, std::string>> (*damages)(const std::string&)) {
   TempFolder folder;
   std::string text;
-  ASSERT_TRUE(ReadFileText(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K", text));
-  const std::string whole = Fingerprint(ReadModel(folder.Write("WHOLE.S2K", text).string()).model);
-  const std::vector<std::string> lines = SplitLines(text);
+  EXPECT_TRUE(ReadFileText(model, text));
+  const std::string name = model.filename().string();
+  const Read undamaged = ReadModel(folder.Write(name, text).string());
+  EXPECT_TRUE(undamaged.notices.empty()) << undamaged.notices[0];
+  const std::string whole = Fingerprint(undamaged.model);
+  bool crlf = false;
+  const std::vector<std::string> lines = SplitLines(text, &crlf);
   std::string block;
   int damaged = 0;
+  // A line of the same shape as one damaged before in its block (its
+  // numbers aside) meets the same reading: the block's first, last and each
+  // new shape are damaged.
+  std::set<std::string> shapes;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (!line.empty() && line[0] != ' ') {
-      block = line;
-      continue;
+    std::string shape = block + "|";
+    for (char c : line) {
+      if (!std::isdigit(static_cast<unsigned char>(c)) || shape.back() != '#') shape += std::isdigit(static_cast<unsigned char>(c)) ? '#' : c;
     }
-    if (line.empty() || !IsModelBlock(block)) continue;
-    for (const auto& [how, bad] : Damages(line)) {
+    const bool last = i + 1 == lines.size() || lines[i + 1].empty() || lines[i + 1][0] != ' ';
+    if (!shapes.insert(shape).second && !last) continue;
+    const bool keyword = !line.empty() && line[0] != ' ' && line.find('=') == std::string::npos;
+    if (keyword) block = line;
+    if (modelBlocksOnly && (keyword || line.empty() || !IsModelBlock(block))) continue;
+    for (const auto& [how, bad] : damages(line)) {
       SCOPED_TRACE("line " + std::to_string(i + 1) + " \"" + bad + "\" (" + how + ")");
       std::vector<std::string> copy = lines;
       copy[i] = bad;
-      const std::string path = folder.Write("PORTAL.S2K", JoinLines(copy)).string();
+      const std::string path = folder.Write(name, JoinLines(copy, crlf)).string();
       const Read r = ReadModel(path);
       ++damaged;
+      // A shell's corners cut from four to three write another shell,
+      // which is read as written: a triangle.
+      const bool triangle = block == "SHELL" && how.starts_with("value cut at") &&
+                            bad.find("J=") != std::string::npos &&
+                            std::count(bad.begin(), bad.end(), ',') == 2;
+      if (triangle) {
+        EXPECT_TRUE(r.notices.empty()) << r.notices[0];
+        EXPECT_EQ(r.model.ShellCount(), undamaged.model.ShellCount());
+        continue;
+      }
       if (r.notices.empty()) {
         // Read as written: the same model.
         EXPECT_TRUE(r.model.ReaderOk);
         EXPECT_EQ(Fingerprint(r.model), whole);
-      } else {
-        EXPECT_NE(r.notices[0].find(path), std::string::npos) << r.notices[0];
+        continue;
       }
+      EXPECT_NE(r.notices[0].find(path), std::string::npos) << r.notices[0];
+      // Told at the damaged line; a damaged name, at the lines that use it.
+      const std::string at = "dòng " + (line.find("NAME=") != std::string::npos ? "" : std::to_string(i + 1));
+      EXPECT_TRUE(std::any_of(r.notices.begin(), r.notices.end(),
+                              [&at](const std::string& n) { return n.find(at) != std::string::npos; }))
+          << r.notices[0];
     }
   }
-  EXPECT_GT(damaged, 30);
+  return damaged;
+}
+
+TEST(Sap2000TextDamage, EveryModelLineOfTheExampleDamagedIsReadAsWrittenOrTold) {
+  EXPECT_GT(DamageEveryLine(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K", true,
+                            Damages),
+            30);
+}
+
+// The three-storey example, every line of it (the blocks the program reads
+// and those it leaves to the analysis program alike) damaged by the whole
+// matrix.
+TEST(Sap2000TextDamage, EveryLineOfTheBuildingExampleDamagedIsReadAsWrittenOrTold) {
+  EXPECT_GT(DamageEveryLine(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/space-building/NHA3TANG.S2K", false,
+                            MatrixDamages),
+            400);
 }
 
 }  // namespace
