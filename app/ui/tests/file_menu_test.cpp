@@ -328,6 +328,69 @@ TEST(FileMenu, EditAnsweredNoStillAsksBeforeTheNextSaveReplacesTheOtherWindowsFi
   EXPECT_EQ(now, saved);
 }
 
+// The portal with one line damaged as hands and copies damage them, opened
+// through File > Mở tệp: the opening tells the line, and File > Ghi tệp asks
+// before it writes a project file of a model that holds less than its file.
+// Answered no, nothing is written; answered yes, the project is written and
+// the next save does not ask again.
+TEST(FileMenu, AModelReadWithLinesLeftOutAsksBeforeTheSaveWritesItsProject) {
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+    std::size_t frames, shells;
+  } cases[] = {
+      {"a frame's joint unreadable", " 2  J=2,4", " 2  J=2,4x", 2, 2},
+      {"a shell's joint unreadable", " 2  J=1,2,4  SEC=SL", " 2  J=1,2,4x  SEC=SL", 3, 1},
+      {"a frame's NSEG= misspelt", " 1  J=1,2  SEC=R20X30  NSEG=2", " 1  J=1,2  SEC=R20X30  NSEQ=2", 3, 2},
+      {"a section the file does not define", "SEC=R20X30  NSEG=1", "SEC=R20X3  NSEG=1", 3, 2},
+      {"the COMBO keyword misspelt", "\nCOMBO\n", "\nCOMBQ\n", 3, 2},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainWindowFixture w;
+    const fs::path model = ExampleCopy(("opening_thin" + std::to_string(++n)).c_str());
+    std::string text;
+    ASSERT_TRUE(ReadFileText(model, text));
+    ASSERT_NE(text.find(c.from), std::string::npos);
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    {
+      std::ofstream out(model, std::ios::binary);
+      out << text;
+    }
+    WhenFileDialogShown([&model](TfrmHTMoGhi* d) {
+      d->setFolder(QString::fromStdString(model.parent_path().string()));
+      d->setFilterIndex(3);
+      d->fileNameBox()->setText("FRAMES.S2K");
+      d->bbOKClick();
+    });
+    w.main.action("MnTep_Mo")->trigger();
+    const Model& m = GlobalModel();
+    ASSERT_EQ(m.ModelPath, model.string());
+    EXPECT_EQ(m.ElementCount(), c.frames);
+    EXPECT_EQ(m.ShellCount(), c.shells);
+    ASSERT_FALSE(w.notices.notices.empty());
+    EXPECT_NE(w.notices.notices[0].find("dòng "), std::string::npos) << w.notices.notices[0];
+    const fs::path project = fs::path(m.ProjectFilePath);
+    ASSERT_FALSE(fs::exists(project));
+
+    w.notices.answer = false;
+    w.main.action("MnTep_Ghi")->trigger();
+    ASSERT_EQ(w.notices.questions.size(), 1u);
+    EXPECT_NE(w.notices.questions[0].find(model.string()), std::string::npos) << w.notices.questions[0];
+    EXPECT_NE(w.notices.questions[0].find(project.string()), std::string::npos) << w.notices.questions[0];
+    EXPECT_FALSE(fs::exists(project));
+
+    w.notices.answer = true;
+    w.main.action("MnTep_Ghi")->trigger();
+    EXPECT_EQ(w.notices.questions.size(), 2u);
+    EXPECT_TRUE(fs::exists(project));
+    w.main.action("MnTep_Ghi")->trigger();
+    EXPECT_EQ(w.notices.questions.size(), 2u);
+  }
+}
+
 TEST(FileMenu, OtherFilesKeepTheOutputChosenThroughTheProgramsFileDialog) {
   MainWindowFixture w;
   const fs::path model = ExampleCopy("opening_other");
