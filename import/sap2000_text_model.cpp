@@ -886,10 +886,42 @@ std::vector<std::string> LineKeys(std::string_view line) {
   return keys;
 }
 
+// The first word of a line that is no "KEY=value": a key whose "=" was lost
+// ("ANG 90", "MAT STEEL", "FORCE TON") would be taken as absent and its
+// element would keep the default in silence. The number that opens a joint,
+// frame or shell line is no such word, nor a value written after a blank
+// that follows its "=" ("E= 2.8E+06"). Empty when there is none.
+std::string WordWithoutKey(std::string_view line, std::string_view block) {
+  if (line.starts_with(';')) return {};
+  bool first = block == "JOINT" || block == "FRAME" || block == "SHELL";
+  bool valueDue = false;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    const std::string_view word = line.substr(at, end - at);
+    at = line.find_first_not_of(" \t", end);
+    if (at == std::string_view::npos) at = line.size();
+    if (word.empty()) continue;
+    const bool opening = first;
+    first = false;
+    if (opening) continue;
+    if (word.find('=') != std::string_view::npos) {
+      valueDue = word.back() == '=';
+      continue;
+    }
+    if (valueDue) {
+      valueDue = false;
+      continue;
+    }
+    return std::string(word);
+  }
+  return {};
+}
+
 // Looks over the whole file for what the readers would pass by without a
 // word: a line where a block keyword stands that names no block (the lines
 // after it would be taken for another block's), a key its block does not
-// have (a misspelt one: its value is not read), a material of a section or
+// have (a misspelt one: its value is not read), a word with no key (a key
+// whose "=" was lost), a material of a section or
 // a case of the output that the file does not define (the section would not
 // be steel, the case's forces not read). Each is told with its line, and the
 // model is marked as holding less than its file.
@@ -952,6 +984,9 @@ void TellLinesNotReadAsWritten(Model& model, const std::string& path, const std:
       if (std::find(keys->keys.begin(), keys->keys.end(), key) == keys->keys.end()) {
         tell(i + 1, trimmed, "khoá " + key + "= không có trong khối " + block + "; giá trị của nó không được đọc");
       }
+    }
+    if (const std::string word = WordWithoutKey(upper, block); !word.empty()) {
+      tell(i + 1, trimmed, "\"" + word + "\" không có dấu = của khoá; giá trị của nó không được đọc");
     }
     if (block == "MATERIAL" && Contains(upper, "IDES=")) {
       const std::string ides = TakeWordAfterKey("IDES=", upper);

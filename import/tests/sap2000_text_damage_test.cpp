@@ -172,7 +172,8 @@ std::vector<KeyAt> Keys(const std::string& line) {
 
 // The damages of the whole matrix: those above; every key misspelt (its
 // last letter changed); every value cut (its last comma-separated part
-// dropped, a value of one part emptied); a block keyword misspelt.
+// dropped, a value of one part emptied); every key's "=" lost ("ANG 90");
+// a block keyword misspelt.
 std::vector<std::pair<std::string, std::string>> MatrixDamages(const std::string& line) {
   std::vector<std::pair<std::string, std::string>> out = Damages(line);
   for (const KeyAt& k : Keys(line)) {
@@ -185,6 +186,11 @@ std::vector<std::pair<std::string, std::string>> MatrixDamages(const std::string
     std::string cut = line;
     cut.replace(k.equals + 1, value.size(), comma == std::string::npos ? "" : value.substr(0, comma));
     out.push_back({"value cut at " + std::to_string(k.key), cut});
+  }
+  for (const KeyAt& k : Keys(line)) {
+    std::string lost = line;
+    lost[k.equals] = ' ';
+    out.push_back({"equals sign lost at " + std::to_string(k.key), lost});
   }
   if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0])) && line.find('=') == std::string::npos) {
     std::string misspelt = line;
@@ -257,6 +263,104 @@ int DamageEveryLine(const std::filesystem::path& model, bool modelBlocksOnly,
     }
   }
   return damaged;
+}
+
+// A key whose "=" was lost leaves its word and value on the line: the
+// reader would take the key as absent and the element would keep a default
+// in silence. The building's I300 rafters are of the material STEEL
+// (IDES=S): counted here from the file's own lines, they are steel members
+// whatever the damage, or the damaged line is told and the save asks.
+TEST(Sap2000TextDamage, AKeyWhoseEqualsSignWasLostIsToldNotTakenAsAbsent) {
+  TempFolder folder;
+  std::string text;
+  ASSERT_TRUE(
+      ReadFileText(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/space-building/NHA3TANG.S2K", text));
+  bool crlf = false;
+  const std::vector<std::string> lines = SplitLines(text, &crlf);
+  // By hand from the file: the sections of a steel material, the frame
+  // lines that name them, and the first frame line's station count.
+  std::set<std::string> steelSections;
+  std::size_t steelMembers = 0, firstFrame = 0;
+  std::string block;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (!l.empty() && l[0] != ' ' && l.find('=') == std::string::npos) block = l;
+    if (block == "FRAME SECTION" && l.find("MAT=STEEL ") != std::string::npos) {
+      const std::size_t at = l.find("NAME=") + 5;
+      steelSections.insert(l.substr(at, l.find(' ', at) - at));
+    }
+    if (block == "FRAME" && l.find("J=") != std::string::npos) {
+      if (firstFrame == 0) firstFrame = i;
+      for (const std::string& s : steelSections) steelMembers += l.find("SEC=" + s + " ") != std::string::npos;
+    }
+  }
+  ASSERT_EQ(steelSections, std::set<std::string>{"I300"});
+  ASSERT_EQ(steelMembers, 6u);
+  ASSERT_NE(lines[firstFrame].find("NSEG=4 "), std::string::npos);  // 4 segments: 5 stations
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"the I300 section's material", "NAME=I300  MAT=STEEL", "NAME=I300  MAT STEEL"},
+      {"the STEEL material's design type", "NAME=STEEL  IDES=S", "NAME=STEEL  IDES S"},
+      {"the first frame's segments", "NSEG=4  ANG=0", "NSEG 4  ANG=0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> copy = lines;
+    std::size_t at = 0;
+    while (at < copy.size() && copy[at].find(c.from) == std::string::npos) ++at;
+    ASSERT_LT(at, copy.size());
+    copy[at].replace(copy[at].find(c.from), std::string(c.from).size(), c.to);
+    const std::string path = folder.Write("NHA3TANG.S2K", JoinLines(copy, crlf)).string();
+    const Read r = ReadModel(path);
+    std::size_t steel = 0;
+    for (std::size_t e = 1; e <= r.model.ElementCount(); ++e) steel += r.model.Elements[e].SteelMaterial != 0;
+    const std::string line = "dòng " + std::to_string(at + 1) + ":";
+    const bool told = std::any_of(r.notices.begin(), r.notices.end(),
+                                  [&](const std::string& n) { return n.find(line) != std::string::npos; });
+    if (!told) {
+      EXPECT_EQ(steel, steelMembers);
+      EXPECT_EQ(r.model.Elements[1].StationCount, 5);
+      continue;
+    }
+    EXPECT_NE(r.notices[0].find(path), std::string::npos) << r.notices[0];
+    EXPECT_TRUE(r.model.ModelLinesLeftOut);
+  }
+}
+
+// The files as the programs write them, undamaged: the examples, the
+// models this program writes for the analysis (a slab strip, a foundation)
+// and the real SAP2000 files on hand. None is told a line or marked as
+// holding less than its file, so none makes the save ask; the newer table
+// format is refused whole, with its one message.
+TEST(Sap2000TextDamage, FilesAsTheProgramsWriteThemAreReadWithoutAWord) {
+  const std::filesystem::path source(ZEB_SOURCE_DIR);
+  std::vector<std::filesystem::path> written = {
+      source / "examples/sap2000-portal/FRAMES.S2K", source / "examples/space-building/NHA3TANG.S2K",
+      source / "calculators/slab/tests/data/golden/1.S2K",
+      source / "foundation/analysis/tests/data/golden/MONG.S2K"};
+  std::vector<std::filesystem::path> tables;
+  if (const auto real = readertest::RealData("sap2000_v8plus"); !real.empty()) {
+    for (const auto& entry : std::filesystem::directory_iterator(real)) tables.push_back(entry.path());
+  }
+  for (const auto& path : written) {
+    SCOPED_TRACE(path.string());
+    const Read r = ReadModel(path.string());
+    EXPECT_TRUE(r.model.ReaderOk);
+    EXPECT_TRUE(r.notices.empty()) << r.notices[0];
+    EXPECT_FALSE(r.model.ModelLinesLeftOut);
+    EXPECT_GT(r.model.NodeCount(), 0u);
+  }
+  for (const auto& path : tables) {
+    SCOPED_TRACE(path.string());
+    const Read r = ReadModel(path.string());
+    EXPECT_FALSE(r.model.ReaderOk);
+    ASSERT_EQ(r.notices.size(), 1u);
+    EXPECT_NE(r.notices[0].find("TABLE:"), std::string::npos) << r.notices[0];
+    EXPECT_FALSE(r.model.ModelLinesLeftOut);
+  }
 }
 
 TEST(Sap2000TextDamage, EveryModelLineOfTheExampleDamagedIsReadAsWrittenOrTold) {
