@@ -1047,6 +1047,16 @@ void ReadSap2000TextChain(Model& model, const std::string& path) {
   // read no further: it has been told once.
   if (!model.ReaderOk) return;
   if (text != nullptr) TellLinesNotReadAsWritten(model, path, content);
+  // Neither the SYSTEM line (its LENGTH= or FORCE= left out, or the line
+  // lost) nor a project file gave a unit: every length and force would be
+  // taken in a unit left at 0, which converts as if it were any other.
+  if (model.LengthUnit == 0 || model.ForceUnit == 0) {
+    ShowNotice("Tệp tin " + path + ": khối SYSTEM không cho đơn vị " +
+               (model.LengthUnit == 0 ? "chiều dài (LENGTH=)" : "lực (FORCE=)") +
+               " và không có tệp tin dự án cho nó. Mô hình không được đọc.");
+    model.ReaderOk = false;
+    return;
+  }
   Progress().SetPosition(10);
   // A table reader that stops on a line has said why, with the file and the
   // line, and the tables hold only part of the model: the opening drops it.

@@ -14,6 +14,7 @@
 
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "import/sap2000_text_model.h"
 #include "import/tests/reader_test_util.h"
 
@@ -327,6 +328,62 @@ TEST(Sap2000TextDamage, AKeyWhoseEqualsSignWasLostIsToldNotTakenAsAbsent) {
     }
     EXPECT_NE(r.notices[0].find(path), std::string::npos) << r.notices[0];
     EXPECT_TRUE(r.model.ModelLinesLeftOut);
+  }
+}
+
+// The portal's units are metres and tonnes (LENGTH=M  FORCE=TON). A copy
+// whose SYSTEM line lost its units, or lost the line, gives the model no
+// unit: left at 0 it converts as if it were any unit (a 1 T·m moment would
+// reach a design in kG·cm as 1 for 100000). Without a project file to give
+// the units the model is refused, told; with one, the project's are kept.
+TEST(Sap2000TextDamage, AModelWhoseFileAndProjectGiveNoUnitIsRefused) {
+  TempFolder folder;
+  std::string text;
+  ASSERT_TRUE(ReadFileText(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K", text));
+  const std::string units = "  LENGTH=M  FORCE=TON";
+  ASSERT_NE(text.find(units), std::string::npos);
+  // By hand: tonne-metres to kilogram-centimetres, 1000 x 100.
+  EXPECT_DOUBLE_EQ(ForceUnitFactor(kForceT, kForceKg) * LengthUnitFactor(kLengthM, kLengthCm), 100000.0);
+  struct Case {
+    const char* what;
+    std::string from, to;
+    bool lengthGiven, forceGiven;
+  } cases[] = {
+      {"both units left out", units, "", false, false},
+      {"the force unit left out", "  FORCE=TON", "", true, false},
+      {"the length unit left out", "  LENGTH=M", "", false, true},
+      {"the SYSTEM line lost", "DOF=UX,UY,UZ,RX,RY,RZ" + units, "C", false, false},
+      {"the SYSTEM block lost", "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ" + units + "\n", "", false, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool project : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (project ? ", the project gives m and T" : ", no project"));
+      std::string damaged = text;
+      ASSERT_NE(damaged.find(c.from), std::string::npos);
+      damaged.replace(damaged.find(c.from), c.from.size(), c.to);
+      const std::string path = folder.Write("FRAMES.S2K", damaged).string();
+      Read r;
+      r.model.ReadFramesSwitch = true;
+      if (project) {
+        r.model.LengthUnit = kLengthM;
+        r.model.ForceUnit = kForceT;
+      }
+      {
+        ScopedNoticeRecorder notices;
+        ReadSap2000TextChain(r.model, path);
+        r.notices = notices.notices;
+      }
+      if (project || (c.lengthGiven && c.forceGiven)) {
+        EXPECT_TRUE(r.model.ReaderOk);
+        EXPECT_EQ(r.model.LengthUnit, kLengthM);
+        EXPECT_EQ(r.model.ForceUnit, kForceT);
+        EXPECT_EQ(r.model.ElementCount(), 3u);
+        continue;
+      }
+      EXPECT_FALSE(r.model.ReaderOk) << "units " << int(r.model.LengthUnit) << "," << int(r.model.ForceUnit);
+      ASSERT_FALSE(r.notices.empty());
+      EXPECT_NE(r.notices.back().find(path), std::string::npos) << r.notices.back();
+    }
   }
 }
 
