@@ -487,8 +487,15 @@ bool ReadControlData(Model& model, const std::string& path, const SharedLines& t
     return false;
   }
   if (!file.SeekLineWithKey("SYSTEM")) return true;
+  const long systemLine = file.LineNumber();
   std::string line;
-  if (!NextKeywordBlockLine(file, line, kComment)) return false;
+  if (!NextKeywordBlockLine(file, line, kComment)) {
+    // Refused, and said: an opening that leaves the model as it was without
+    // a word looks to the user as if nothing had been chosen.
+    ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(systemLine) +
+               ": khối SYSTEM không có dòng số liệu (DOF=, LENGTH=, FORCE=). Mô hình không được đọc.");
+    return false;
+  }
   if (!TakeDeclaredUnits(model, line, path, file.LineNumber())) return false;
 
   // Load cases, then the combinations, each as "<name> Min" and "<name> Max".
@@ -921,7 +928,9 @@ std::string WordWithoutKey(std::string_view line, std::string_view block) {
 // word: a line where a block keyword stands that names no block (the lines
 // after it would be taken for another block's), a key its block does not
 // have (a misspelt one: its value is not read), a word with no key (a key
-// whose "=" was lost), a material of a section or
+// whose "=" was lost), a key given twice on a line, a block opened twice or a
+// number or name given twice in a block (only the first is read), a
+// material of a section or
 // a case of the output that the file does not define (the section would not
 // be steel, the case's forces not read). Each is told with its line, and the
 // model is marked as holding less than its file.
@@ -957,6 +966,10 @@ void TellLinesNotReadAsWritten(Model& model, const std::string& path, const std:
     told.push_back("dòng " + std::to_string(line) + ": \"" + std::string(text) + "\" (" + why + ")");
   };
   block.clear();
+  // Where each block opened, and each joint, frame or shell number and each
+  // name of a block first stood: the readers take the first of each (the
+  // LOAD blocks excepted, which are all read) and pass the others by.
+  std::map<std::string, std::size_t> opened, defined;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto& [raw, trimmed] = lines[i];
     if (trimmed.empty()) continue;
@@ -964,6 +977,12 @@ void TellLinesNotReadAsWritten(Model& model, const std::string& path, const std:
     UpperText(upper);
     if (raw[0] != ' ' && raw[0] != '\t' && upper.find('=') == std::string::npos) {
       block = upper;
+      defined.clear();
+      if (const auto [at, first] = opened.try_emplace(upper, i + 1); !first && upper != "LOAD" &&
+          std::find(std::begin(kSap2000Keywords), std::end(kSap2000Keywords), upper) != std::end(kSap2000Keywords)) {
+        tell(i + 1, trimmed, "khối " + upper + " đã mở ở dòng " + std::to_string(at->second) +
+                                 "; khối thứ hai không được đọc");
+      }
       // A word or words of three letters or more where a keyword stands; a
       // comment ("C ...") and a data line of other characters are left to
       // the block's reader.
@@ -977,12 +996,31 @@ void TellLinesNotReadAsWritten(Model& model, const std::string& path, const std:
       }
       continue;
     }
+    if (LineStartsWith(upper, kComment)) continue;
+    const bool numbered = block == "JOINT" || block == "FRAME" || block == "SHELL";
+    const bool named = block == "MATERIAL" || block == "FRAME SECTION" || block == "SHELL SECTION" ||
+                       block == "LOAD" || block == "COMBO";
+    int number = 0;
+    if (numbered && ParseInt(upper.substr(0, upper.find_first_of(" \t,")), number)) {
+      if (const auto [at, first] = defined.try_emplace(std::to_string(number), i + 1); !first) {
+        tell(i + 1, trimmed, "số hiệu " + std::to_string(number) + " đã có ở dòng " + std::to_string(at->second) +
+                                 "; dòng này không được đọc như đã ghi");
+      }
+    } else if (named && Contains(upper, "NAME=")) {
+      if (const auto [at, first] = defined.try_emplace(TakeWordAfterKey("NAME=", upper), i + 1); !first) {
+        tell(i + 1, trimmed, "tên " + at->first + " đã có ở dòng " + std::to_string(at->second) +
+                                 "; dòng này không được đọc như đã ghi");
+      }
+    }
     const auto keys = std::find_if(ReadBlockKeys().begin(), ReadBlockKeys().end(),
                                    [&block](const BlockKeys& k) { return k.block == block; });
-    if (keys == ReadBlockKeys().end() || LineStartsWith(upper, kComment)) continue;
+    if (keys == ReadBlockKeys().end()) continue;
+    std::set<std::string> onLine;
     for (const std::string& key : LineKeys(upper)) {
       if (std::find(keys->keys.begin(), keys->keys.end(), key) == keys->keys.end()) {
         tell(i + 1, trimmed, "khoá " + key + "= không có trong khối " + block + "; giá trị của nó không được đọc");
+      } else if (!onLine.insert(key).second) {
+        tell(i + 1, trimmed, "khoá " + key + "= có hai lần trên dòng; chỉ giá trị đầu được đọc");
       }
     }
     if (const std::string word = WordWithoutKey(upper, block); !word.empty()) {

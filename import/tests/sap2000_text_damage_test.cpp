@@ -174,7 +174,7 @@ std::vector<KeyAt> Keys(const std::string& line) {
 // The damages of the whole matrix: those above; every key misspelt (its
 // last letter changed); every value cut (its last comma-separated part
 // dropped, a value of one part emptied); every key's "=" lost ("ANG 90");
-// a block keyword misspelt.
+// every line doubled, as a copy doubles it; a block keyword misspelt.
 std::vector<std::pair<std::string, std::string>> MatrixDamages(const std::string& line) {
   std::vector<std::pair<std::string, std::string>> out = Damages(line);
   for (const KeyAt& k : Keys(line)) {
@@ -193,6 +193,7 @@ std::vector<std::pair<std::string, std::string>> MatrixDamages(const std::string
     lost[k.equals] = ' ';
     out.push_back({"equals sign lost at " + std::to_string(k.key), lost});
   }
+  if (!line.empty()) out.push_back({"line doubled", line + "\n" + line});
   if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0])) && line.find('=') == std::string::npos) {
     std::string misspelt = line;
     misspelt.back() = misspelt.back() == 'Q' ? 'X' : 'Q';
@@ -327,6 +328,62 @@ TEST(Sap2000TextDamage, AKeyWhoseEqualsSignWasLostIsToldNotTakenAsAbsent) {
       continue;
     }
     EXPECT_NE(r.notices[0].find(path), std::string::npos) << r.notices[0];
+    EXPECT_TRUE(r.model.ModelLinesLeftOut);
+  }
+}
+
+// A line a copy doubled, or a second line that gives again a number, a
+// name or a key the file gave before: the readers take the first and pass
+// the other by (a second joint 10001 whose coordinates differ, a second
+// SAN12 of another thickness, a second FRAME block whose frames are never
+// read). Whichever the analysis took, the file says two things: the second
+// is told at its line and the save asks. By hand from the building: 1268
+// joints, 327 frames, 1152 shells of SAN12 TH=0.12.
+TEST(Sap2000TextDamage, WhatAFileGivesTwiceIsTold) {
+  TempFolder folder;
+  std::string text;
+  ASSERT_TRUE(
+      ReadFileText(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/space-building/NHA3TANG.S2K", text));
+  bool crlf = false;
+  const std::vector<std::string> lines = SplitLines(text, &crlf);
+  const Read whole = ReadModel(folder.Write("NHA3TANG.S2K", text).string());
+  ASSERT_EQ(whole.model.NodeCount(), 1268u);
+  ASSERT_EQ(whole.model.ElementCount(), 327u);
+  ASSERT_EQ(whole.model.ShellCount(), 1152u);
+  ASSERT_FLOAT_EQ(whole.model.Shells[1].Thickness, 0.12f);
+  struct Case {
+    const char* what;
+    const char* after;  // the line after which the second one is written
+    const char* second;
+  } cases[] = {
+      {"a joint given again elsewhere", " 1  X=0  Y=0  Z=0", " 1  X=0  Y=0  Z=-1.5"},
+      {"a frame given again", " 1  J=1,10001  SEC=C30X30  NSEG=4  ANG=0", " 1  J=13,10013  SEC=C30X30  NSEG=4  ANG=0"},
+      {"a shell given again", " 1  J=10001,10002,10101,10102  SEC=SAN12",
+       " 1  J=10001,10002,10101,10102  SEC=SAN12"},
+      {"a shell section given again thinner", "  NAME=SAN12  MAT=CONC  TYPE=SHELL  TH=0.12",
+       "  NAME=SAN12  MAT=CONC  TYPE=SHELL  TH=0.08"},
+      {"a frame section given again shallower", "  NAME=D22X50  MAT=CONC  SH=R  T=0.5,0.22",
+       "  NAME=D22X50  MAT=CONC  SH=R  T=0.3,0.22"},
+      {"a load case given again", "  NAME=GIOX  SW=0  CSYS=0", "  NAME=GIOX  SW=0  CSYS=0"},
+      {"a key given twice on a line", "  NAME=I300  MAT=STEEL  SH=I  T=0.3,0.15,0.012,0.008,0.15,0.012",
+       "  NAME=I400  MAT=STEEL  SH=I  T=0.4,0.15,0.012,0.008,0.15,0.012  T=0.3,0.15,0.012,0.008,0.15,0.012"},
+      {"the FRAME block opened twice", "FRAME", "FRAME"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> copy = lines;
+    std::size_t at = 0;
+    while (at < copy.size() && copy[at] != c.after) ++at;
+    ASSERT_LT(at, copy.size());
+    copy.insert(copy.begin() + static_cast<std::ptrdiff_t>(at) + 1, c.second);
+    const std::string path = folder.Write("NHA3TANG.S2K", JoinLines(copy, crlf)).string();
+    const Read r = ReadModel(path);
+    const std::string line = "dòng " + std::to_string(at + 2) + ":";
+    EXPECT_TRUE(std::any_of(r.notices.begin(), r.notices.end(),
+                            [&](const std::string& n) { return n.find(line) != std::string::npos; }))
+        << (r.notices.empty() ? "no notice: " + std::to_string(r.model.NodeCount()) + " joints, " +
+                                    std::to_string(r.model.ElementCount()) + " frames"
+                              : r.notices[0]);
     EXPECT_TRUE(r.model.ModelLinesLeftOut);
   }
 }

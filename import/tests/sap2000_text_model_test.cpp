@@ -332,7 +332,13 @@ TEST(Sap2000TextControlData, FailuresAndWhatTheyLeave) {
     EXPECT_EQ(ReadSap2000TextControlData(m, path), c.ok) << c.what;
     EXPECT_EQ(m.LoadCaseCount, c.listKept ? 1 : 0) << c.what;
     EXPECT_EQ(m.LoadCaseNames.size(), c.listKept ? 2u : 1u) << c.what;
-    EXPECT_TRUE(notices.notices.empty()) << c.what;
+    // A refusal is told, with the file and the SYSTEM line (line 1 here).
+    if (c.ok) {
+      EXPECT_TRUE(notices.notices.empty()) << c.what;
+    } else {
+      ASSERT_EQ(notices.notices.size(), 1u) << c.what;
+      EXPECT_NE(notices.notices[0].find(path + ", dòng 1:"), std::string::npos) << notices.notices[0];
+    }
   }
 }
 
