@@ -1042,6 +1042,15 @@ void TellLinesNotReadAsWritten(Model& model, const std::string& path, const std:
                                          !combinations.count(TakeWordAfterKey("COMB=", upper))) {
         tell(i + 1, trimmed, "trường hợp tải không có trong khối LOAD hoặc COMBO; nội lực của nó không được đọc");
       }
+      // The control data keeps the cases of the lines written as the
+      // analysis program writes them, two blanks apart; the analysis prints
+      // the forces of the others all the same, and the list that pairs them
+      // would lack their case.
+      if (!Contains(upper, "ELEM=FRAME  TYPE=FORCE") && !Contains(upper, "ELEM=SHELL  TYPE=FORCE")) {
+        tell(i + 1, trimmed,
+             "không viết \"ELEM=FRAME  TYPE=FORCE\" hoặc \"ELEM=SHELL  TYPE=FORCE\" cách hai dấu cách; trường hợp "
+             "tải của nó không được giữ, nội lực của nó không được đọc");
+      }
     }
   }
   if (told.empty()) return;

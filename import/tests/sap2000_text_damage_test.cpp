@@ -174,7 +174,8 @@ std::vector<KeyAt> Keys(const std::string& line) {
 // The damages of the whole matrix: those above; every key misspelt (its
 // last letter changed); every value cut (its last comma-separated part
 // dropped, a value of one part emptied); every key's "=" lost ("ANG 90");
-// every line doubled, as a copy doubles it; a block keyword misspelt.
+// every line doubled, as a copy doubles it; the blanks between its words
+// closed up to one; a block keyword misspelt.
 std::vector<std::pair<std::string, std::string>> MatrixDamages(const std::string& line) {
   std::vector<std::pair<std::string, std::string>> out = Damages(line);
   for (const KeyAt& k : Keys(line)) {
@@ -194,6 +195,14 @@ std::vector<std::pair<std::string, std::string>> MatrixDamages(const std::string
     out.push_back({"equals sign lost at " + std::to_string(k.key), lost});
   }
   if (!line.empty()) out.push_back({"line doubled", line + "\n" + line});
+  if (line.find("  ", line.find_first_not_of(' ')) != std::string::npos) {
+    // An editor that closes up runs of blanks between the words.
+    std::string single;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      if (!(line[k] == ' ' && k > line.find_first_not_of(' ') && single.back() == ' ')) single += line[k];
+    }
+    out.push_back({"blanks closed up", single});
+  }
   if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0])) && line.find('=') == std::string::npos) {
     std::string misspelt = line;
     misspelt.back() = misspelt.back() == 'Q' ? 'X' : 'Q';
@@ -385,6 +394,39 @@ TEST(Sap2000TextDamage, WhatAFileGivesTwiceIsTold) {
                                     std::to_string(r.model.ElementCount()) + " frames"
                               : r.notices[0]);
     EXPECT_TRUE(r.model.ModelLinesLeftOut);
+  }
+}
+
+// The portal's OUTPUT block asks for the frame forces of DEAD, LIVE and the
+// combination C1 (kept as C1 Min and C1 Max): 4 entries, the analysis
+// prints its forces in that order. With the blanks of a line closed up
+// ("ELEM=FRAME TYPE=FORCE LOAD=LIVE") the analysis still prints LIVE's
+// forces, but the reader keeps only lines written with two blanks: LIVE
+// would be left out of the list that pairs the printed forces, in silence.
+TEST(Sap2000TextDamage, AnOutputLineWhoseBlanksWereClosedUpIsTold) {
+  TempFolder folder;
+  std::string text;
+  ASSERT_TRUE(ReadFileText(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K", text));
+  const Read whole = ReadModel(folder.Write("FRAMES.S2K", text).string());
+  ASSERT_EQ(whole.model.LoadCaseNames.size(), 5u);  // entry 0 unused
+  for (const std::string name : {"DEAD", "LIVE", "C1"}) {
+    SCOPED_TRACE(name);
+    const std::string written = "ELEM=FRAME  TYPE=FORCE  " + std::string(name == "C1" ? "COMB=" : "LOAD=") + name;
+    const std::size_t at = text.find(written);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n'));
+    for (const char* closed : {"ELEM=FRAME TYPE=FORCE  ", "ELEM=FRAME  TYPE=FORCE "}) {
+      std::string damaged = text;
+      damaged.replace(at, std::string("ELEM=FRAME  TYPE=FORCE  ").size(), closed);
+      const Read r = ReadModel(folder.Write("FRAMES.S2K", damaged).string());
+      const std::string told = "dòng " + std::to_string(line) + ":";
+      if (std::none_of(r.notices.begin(), r.notices.end(),
+                       [&](const std::string& n) { return n.find(told) != std::string::npos; })) {
+        EXPECT_EQ(r.model.LoadCaseNames.size(), 5u) << closed;
+        continue;
+      }
+      EXPECT_TRUE(r.model.ModelLinesLeftOut);
+    }
   }
 }
 

@@ -885,14 +885,21 @@ TEST(Sap2000TextChain, ReadsTheModelTheReadersReadFromTheFile) {
       ReadSap2000TextFrames(m, path);
       ReadSap2000TextShells(m, path);
     }
-    std::string text = ModelText(m);
+    std::string text = ModelText(m), told;
     for (std::string n : notices.notices) {
       // The file is named in the notices; the copies differ only there.
       if (const std::size_t at = n.find(path); at != std::string::npos) n.replace(at, path.size(), "@");
+      // What the chain alone looks for (lines no reader reads as written)
+      // is told apart: the portal's one-blank output line of LIVE.
+      if (chain && n.find("không đọc được như đã ghi") != std::string::npos) {
+        EXPECT_NE(n.find("\"ELEM=FRAME TYPE=FORCE LOAD=LIVE\""), std::string::npos) << n;
+        told = "told\n";
+        continue;
+      }
       text += "notice " + n + "\n";
     }
     for (const std::string& l : progress.history) text += "progress " + l + "\n";
-    return text;
+    return text + told;
   };
   std::string portal;
   ASSERT_TRUE(ReadFileText(Fixture("sap2000/portal.s2k"), portal));
@@ -908,7 +915,8 @@ TEST(Sap2000TextChain, ReadsTheModelTheReadersReadFromTheFile) {
     SCOPED_TRACE(path);
     const std::string separately = read(path, false);
     EXPECT_NE(separately.find("frame "), std::string::npos);
-    EXPECT_EQ(read(path, true), separately);
+    const bool oneBlank = path != paths[2];  // the example writes every output line with two blanks
+    EXPECT_EQ(read(path, true), oneBlank ? separately + "told\n" : separately);
   }
   // The two files of the portal are one model.
   EXPECT_EQ(read(paths[1], true), read(paths[0], true));
