@@ -908,6 +908,7 @@ std::string WordWithoutKey(std::string_view line, std::string_view block) {
     at = line.find_first_not_of(" \t", end);
     if (at == std::string_view::npos) at = line.size();
     if (word.empty()) continue;
+    if (word.starts_with(';')) return {};  // the rest of the line is a comment
     const bool opening = first;
     first = false;
     if (opening) continue;

@@ -284,6 +284,23 @@ int DamageEveryLine(const std::filesystem::path& model, bool modelBlocksOnly,
 TEST(Sap2000TextDamage, AKeyWhoseEqualsSignWasLostIsToldNotTakenAsAbsent) {
   TempFolder folder;
   std::string text;
+  {
+    // A comment after the values (";" to the end of the line) is no word
+    // without a key: the portal so annotated is read as written, unmarked.
+    std::string portal;
+    ASSERT_TRUE(
+        ReadFileText(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/sap2000-portal/FRAMES.S2K", portal));
+    const Read whole = ReadModel(folder.Write("FRAMES.S2K", portal).string());
+    std::string annotated = portal;
+    for (const char* line : {" 2  J=2,4  SEC=R20X30  NSEG=1", "  NAME=R20X30  MAT=CONC  SH=R  T=0.3,0.2"}) {
+      ASSERT_NE(annotated.find(line), std::string::npos);
+      annotated.insert(annotated.find(line) + std::string(line).size(), "  ; the beam over the door");
+    }
+    const Read r = ReadModel(folder.Write("FRAMES.S2K", annotated).string());
+    EXPECT_TRUE(r.notices.empty()) << r.notices[0];
+    EXPECT_FALSE(r.model.ModelLinesLeftOut);
+    EXPECT_EQ(Fingerprint(r.model), Fingerprint(whole.model));
+  }
   ASSERT_TRUE(
       ReadFileText(std::filesystem::path(ZEB_SOURCE_DIR) / "examples/space-building/NHA3TANG.S2K", text));
   bool crlf = false;
