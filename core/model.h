@@ -303,6 +303,10 @@ struct Model {
   bool ReadFramesSwitch = true;
   bool ReadShellsSwitch = false;
   bool ReaderOk = false;
+  // The model readers told lines of the model file that they left out or
+  // could not read as written: the model holds less than its file, and the
+  // next save of the project file asks first.
+  bool ModelLinesLeftOut = false;
   bool ForcesCombined = false;
   bool WizardMode = false;
   std::uint8_t ColumnDirection = 0;  // 1 along Z, 2 any direction

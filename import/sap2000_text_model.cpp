@@ -1,6 +1,7 @@
 #include "import/sap2000_text_model.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -86,8 +87,15 @@ bool TakeDeclaredUnits(Model& model, const std::string& line, const std::string&
     if (!Contains(line, key)) return;  // not declared: the units stay as they were
     const std::string word = TakeWordAfterKey(key, line);
     // "LENGTH=" with nothing after it declares no unit: the model keeps the
-    // project's, as when the key is absent.
-    if (word.empty()) return;
+    // project's; without one nothing gives the unit (the value was cut), and
+    // the model is never read in a unit left at 0.
+    if (word.empty()) {
+      if (unit != 0) return;
+      ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(lineNumber) + ": " + key +
+                 " không cho đơn vị " + what + " và không có tệp tin dự án cho nó. Mô hình không được đọc.");
+      ok = false;
+      return;
+    }
     for (const Unit& u : units) {
       if (word != u.name) continue;
       if (u.code != 0) {
@@ -401,13 +409,21 @@ void ResolveTaper(const SectionList& sections, NamedSection& taper) {
   taper.section = taper.segments.front().section;
 }
 
-// The materials of the MATERIAL block that are designed as steel (IDES=S).
+// The materials that are designed as steel: those of the MATERIAL block
+// with IDES=S, and SAP2000's own material STEEL unless the block gives it
+// another design type.
 std::set<std::string> SteelMaterials(LineReader& file) {
-  std::set<std::string> steel;
+  std::set<std::string> steel{"STEEL"};
   if (!file.SeekLineEqualTo("MATERIAL")) return steel;
   std::string line;
   while (NextKeywordBlockLine(file, line, kComment)) {
-    if (Contains(line, "NAME=") && TakeWordAfterKey("IDES=", line) == "S") steel.insert(TakeWordAfterKey("NAME=", line));
+    if (!Contains(line, "NAME=")) continue;
+    const std::string name = TakeWordAfterKey("NAME=", line);
+    if (TakeWordAfterKey("IDES=", line) == "S") {
+      steel.insert(name);
+    } else {
+      steel.erase(name);
+    }
   }
   return steel;
 }
@@ -471,8 +487,15 @@ bool ReadControlData(Model& model, const std::string& path, const SharedLines& t
     return false;
   }
   if (!file.SeekLineWithKey("SYSTEM")) return true;
+  const long systemLine = file.LineNumber();
   std::string line;
-  if (!NextKeywordBlockLine(file, line, kComment)) return false;
+  if (!NextKeywordBlockLine(file, line, kComment)) {
+    // Refused, and said: an opening that leaves the model as it was without
+    // a word looks to the user as if nothing had been chosen.
+    ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(systemLine) +
+               ": khối SYSTEM không có dòng số liệu (DOF=, LENGTH=, FORCE=). Mô hình không được đọc.");
+    return false;
+  }
   if (!TakeDeclaredUnits(model, line, path, file.LineNumber())) return false;
 
   // Load cases, then the combinations, each as "<name> Min" and "<name> Max".
@@ -616,8 +639,9 @@ bool ReadJoints(Model& model, const std::string& path, const SharedLines& text) 
 class LeftOutLines {
  public:
   void Add(long line, const std::string& text) { lines_.emplace_back(line, text); }
-  void Tell(const std::string& path, const char* block, const char* what) const {
+  void Tell(Model& model, const std::string& path, const char* block, const char* what) const {
     if (lines_.empty()) return;
+    model.ModelLinesLeftOut = true;
     std::string text = "Tệp tin " + path + ": " + std::to_string(lines_.size()) + " dòng của khối " + block +
                        " không đọc được; các " + what + " này không có trong mô hình:";
     for (std::size_t i = 0; i < lines_.size() && i < 20; ++i) {
@@ -646,7 +670,7 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
   // one, and told. The stations' sections depend only on the section, the
   // station count and, for a section of several segments, the element's
   // length, so the elements that share these share one copy of them.
-  std::map<std::string, std::vector<int>> unsectioned;  // why -> elements
+  std::map<std::string, std::vector<std::pair<int, long>>> unsectioned;  // why -> elements and their lines
   std::map<std::tuple<const NamedSection*, int, double>, StationSections> stationSections;
   bool refusedShown = false;
   LeftOutLines leftOut;
@@ -681,15 +705,16 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
                    std::to_string(segments) + ": chỉ nhận từ 0 đến 254 đoạn; phần tử không được đọc.");
         refusedShown = true;
       }
+      model.ModelLinesLeftOut = true;
       continue;
     }
     const NamedSection* section = nullptr;
     const std::string name(WordAfterKey("SEC=", line));
     if (const NamedSection* s = sections.Find(name); s == nullptr) {
       unsectioned[name.empty() ? "không có SEC=" : "SEC=" + name + " không có trong bảng tiết diện"].push_back(
-          number);
+          {number, file.LineNumber()});
     } else if (!s->unread.empty()) {
-      unsectioned["SEC=" + name + ": " + s->unread].push_back(number);
+      unsectioned["SEC=" + name + ": " + s->unread].push_back({number, file.LineNumber()});
     } else {
       section = s;
     }
@@ -720,13 +745,15 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     Progress().SetPosition(60);
   }
   EndElementTable(model);
-  leftOut.Tell(path, "FRAME", "phần tử thanh");
+  leftOut.Tell(model, path, "FRAME", "phần tử thanh");
   if (!unsectioned.empty()) {
+    model.ModelLinesLeftOut = true;
     std::string text = "Tệp tin " + path + ": các phần tử thanh sau không có tiết diện:";
     for (const auto& [why, numbers] : unsectioned) {
       text += "\n" + why + ": phần tử";
       for (std::size_t k = 0; k < numbers.size(); ++k) {
-        text += (k == 0 ? " " : ", ") + std::to_string(numbers[k]);
+        text += (k == 0 ? " " : ", ") + std::to_string(numbers[k].first) + " (dòng " +
+                std::to_string(numbers[k].second) + ")";
       }
     }
     ShowNotice(text);
@@ -785,6 +812,7 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
                    " nút: chỉ nhận phần tử tấm 3 hoặc 4 nút; phần tử không được đọc.");
         refusedShown = true;
       }
+      model.ModelLinesLeftOut = true;
       continue;
     }
     KShell shell;
@@ -799,9 +827,11 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
     }
     if (auto it = thickness.find(TakeWordAfterKey("SEC=", line)); it != thickness.end()) {
       th = it->second;
-    } else if (Contains(line, "SEC=")) {
+    } else if (Contains(line, "SEC=") || (!thickness.empty() && !(th > 0))) {
       // A named section the block does not hold: the previous shell's
-      // thickness would be another section's.
+      // thickness would be another section's. Without SEC= a shell keeps the
+      // previous one's thickness, which the first shells of a model with shell
+      // sections do not have.
       leftOut.Add(file.LineNumber(), line);
       continue;
     }
@@ -816,8 +846,221 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
     Progress().SetPosition(90);
   }
   EndShellTable(model);
-  leftOut.Tell(path, "SHELL", "phần tử tấm");
+  leftOut.Tell(model, path, "SHELL", "phần tử tấm");
   return true;
+}
+
+// ------------------------------------------------ lines not read as written
+
+// The block keywords SAP2000 7.42 writes, each a line of its own.
+constexpr std::string_view kSap2000Keywords[] = {
+    "SYSTEM",   "JOINT",    "RESTRAINT", "CONSTRAINT", "WELD",      "PATTERN",       "SPRING",      "MASS",
+    "LOCAL",    "MATERIAL", "FRAME SECTION", "NLPROP", "FRAME",     "NLLINK",        "SHELL SECTION", "SHELL",
+    "PLANE",    "ASOLID",   "SOLID",     "LOAD",       "PDFORCE",   "PRESTRESS",     "MODE",        "FUNCTION",
+    "SPEC",     "HISTORY",  "LANE",      "VEHICLE",    "VEHICLE CLASS", "BRIDGE",   "MOVING LOAD", "COMBO",
+    "OUTPUT",   "END",      "REFERENCE", "SELECT",     "SECTION CUT", "ENVELOPE",   "TIMEH",       "PDELTA"};
+
+// The keys of the lines of the blocks this program reads. A key outside
+// its block's list is a misspelt one (the value it gives is not read).
+struct BlockKeys {
+  std::string_view block;
+  std::vector<std::string_view> keys;
+};
+const std::vector<BlockKeys>& ReadBlockKeys() {
+  static const std::vector<BlockKeys> keys = {
+      {"SYSTEM", {"DOF", "LENGTH", "FORCE", "PAGE", "LINES", "TEMP"}},
+      {"JOINT", {"X", "Y", "Z", "CSYS", "R", "T", "A", "B", "C"}},
+      {"MATERIAL", {"NAME", "IDES", "M", "W", "T", "E", "U", "A", "G", "FY", "FC", "FU", "FYS", "FCS", "TYPE",
+                    "DAMP"}},
+      {"FRAME SECTION", {"NAME", "MAT", "SH", "T", "A", "J", "I", "AS", "S", "Z", "R", "TYPE", "SEC", "LENGTH",
+                         "EI", "FILE", "DES"}},
+      {"FRAME", {"J", "SEC", "NSEG", "ANG", "IREL", "JREL", "IOFF", "JOFF", "RIGID", "LGTH", "MAX", "CSYS"}},
+      {"SHELL SECTION", {"NAME", "MAT", "TYPE", "TH", "ANG"}},
+      {"SHELL", {"J", "SEC", "ANG", "JMESH", "THERM", "CSYS"}},
+      {"OUTPUT", {"ELEM", "TYPE", "LOAD", "COMB"}},
+  };
+  return keys;
+}
+
+// The "KEY=" words of a line: the letters and digits before each "=".
+std::vector<std::string> LineKeys(std::string_view line) {
+  std::vector<std::string> keys;
+  for (std::size_t at = line.find('='); at != std::string_view::npos; at = line.find('=', at + 1)) {
+    std::size_t from = at;
+    while (from > 0 && std::isalnum(static_cast<unsigned char>(line[from - 1]))) --from;
+    keys.emplace_back(line.substr(from, at - from));
+  }
+  return keys;
+}
+
+// The first word of a line that is no "KEY=value": a key whose "=" was lost
+// ("ANG 90", "MAT STEEL", "FORCE TON") would be taken as absent and its
+// element would keep the default in silence. The number that opens a joint,
+// frame or shell line is no such word, nor a value written after a blank
+// that follows its "=" ("E= 2.8E+06"). Empty when there is none.
+std::string WordWithoutKey(std::string_view line, std::string_view block) {
+  if (line.starts_with(';')) return {};
+  bool first = block == "JOINT" || block == "FRAME" || block == "SHELL";
+  bool valueDue = false;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    const std::string_view word = line.substr(at, end - at);
+    at = line.find_first_not_of(" \t", end);
+    if (at == std::string_view::npos) at = line.size();
+    if (word.empty()) continue;
+    if (word.starts_with(';')) return {};  // the rest of the line is a comment
+    const bool opening = first;
+    first = false;
+    if (opening) continue;
+    if (word.find('=') != std::string_view::npos) {
+      valueDue = word.back() == '=';
+      continue;
+    }
+    if (valueDue) {
+      valueDue = false;
+      continue;
+    }
+    return std::string(word);
+  }
+  return {};
+}
+
+// Looks over the whole file for what the readers would pass by without a
+// word: a line where a block keyword stands that names no block (the lines
+// after it would be taken for another block's), a key its block does not
+// have (a misspelt one: its value is not read), a word with no key (a key
+// whose "=" was lost), a key given twice on a line, a block opened twice or a
+// number or name given twice in a block (only the first is read), a
+// material of a section or
+// a case of the output that the file does not define (the section would not
+// be steel, the case's forces not read). Each is told with its line, and the
+// model is marked as holding less than its file.
+void TellLinesNotReadAsWritten(Model& model, const std::string& path, const std::string& content) {
+  std::vector<std::pair<std::string_view, std::string_view>> lines;  // raw, trimmed
+  for (std::size_t at = content.starts_with("\xEF\xBB\xBF") ? 3 : 0; at < content.size();) {
+    std::size_t end = content.find('\n', at);
+    if (end == std::string::npos) end = content.size();
+    std::string_view raw(content.data() + at, end - at);
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    lines.emplace_back(raw, TrimView(raw));
+    at = end + 1;
+  }
+  // What the file defines: the materials and the cases and combinations.
+  // SAP2000's own materials need no line.
+  std::set<std::string> materials{"CONC", "STEEL", "OTHER"}, cases, combinations;
+  std::string block;
+  for (const auto& [raw, trimmed] : lines) {
+    std::string upper(trimmed);
+    UpperText(upper);
+    if (!raw.empty() && raw[0] != ' ' && raw[0] != '\t' && upper.find('=') == std::string::npos) {
+      block = upper;
+      continue;
+    }
+    if (!Contains(upper, "NAME=")) continue;
+    const std::string name = TakeWordAfterKey("NAME=", upper);
+    if (block == "MATERIAL") materials.insert(name);
+    if (block == "LOAD") cases.insert(name);
+    if (block == "COMBO") combinations.insert(name);
+  }
+  std::vector<std::string> told;
+  const auto tell = [&told](std::size_t line, std::string_view text, const std::string& why) {
+    told.push_back("dòng " + std::to_string(line) + ": \"" + std::string(text) + "\" (" + why + ")");
+  };
+  block.clear();
+  // Where each block opened, and each joint, frame or shell number and each
+  // name of a block first stood: the readers take the first of each (the
+  // LOAD blocks excepted, which are all read) and pass the others by.
+  std::map<std::string, std::size_t> opened, defined;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto& [raw, trimmed] = lines[i];
+    if (trimmed.empty()) continue;
+    std::string upper(trimmed);
+    UpperText(upper);
+    if (raw[0] != ' ' && raw[0] != '\t' && upper.find('=') == std::string::npos) {
+      block = upper;
+      defined.clear();
+      if (const auto [at, first] = opened.try_emplace(upper, i + 1); !first && upper != "LOAD" &&
+          std::find(std::begin(kSap2000Keywords), std::end(kSap2000Keywords), upper) != std::end(kSap2000Keywords)) {
+        tell(i + 1, trimmed, "khối " + upper + " đã mở ở dòng " + std::to_string(at->second) +
+                                 "; khối thứ hai không được đọc");
+      }
+      // A word or words of three letters or more where a keyword stands; a
+      // comment ("C ...") and a data line of other characters are left to
+      // the block's reader.
+      const bool word = upper.size() >= 3 && std::all_of(upper.begin(), upper.end(), [](char c) {
+                          return (c >= 'A' && c <= 'Z') || c == ' ';
+                        });
+      const bool comment = upper.starts_with("C ");
+      if (word && !comment && std::find(std::begin(kSap2000Keywords), std::end(kSap2000Keywords), upper) ==
+                          std::end(kSap2000Keywords)) {
+        tell(i + 1, trimmed, "không phải từ khoá khối; các dòng sau nó không được đọc như đã ghi");
+      }
+      continue;
+    }
+    if (LineStartsWith(upper, kComment)) continue;
+    const bool numbered = block == "JOINT" || block == "FRAME" || block == "SHELL";
+    const bool named = block == "MATERIAL" || block == "FRAME SECTION" || block == "SHELL SECTION" ||
+                       block == "LOAD" || block == "COMBO";
+    int number = 0;
+    if (numbered && ParseInt(upper.substr(0, upper.find_first_of(" \t,")), number)) {
+      if (const auto [at, first] = defined.try_emplace(std::to_string(number), i + 1); !first) {
+        tell(i + 1, trimmed, "số hiệu " + std::to_string(number) + " đã có ở dòng " + std::to_string(at->second) +
+                                 "; dòng này không được đọc như đã ghi");
+      }
+    } else if (named && Contains(upper, "NAME=")) {
+      if (const auto [at, first] = defined.try_emplace(TakeWordAfterKey("NAME=", upper), i + 1); !first) {
+        tell(i + 1, trimmed, "tên " + at->first + " đã có ở dòng " + std::to_string(at->second) +
+                                 "; dòng này không được đọc như đã ghi");
+      }
+    }
+    const auto keys = std::find_if(ReadBlockKeys().begin(), ReadBlockKeys().end(),
+                                   [&block](const BlockKeys& k) { return k.block == block; });
+    if (keys == ReadBlockKeys().end()) continue;
+    std::set<std::string> onLine;
+    for (const std::string& key : LineKeys(upper)) {
+      if (std::find(keys->keys.begin(), keys->keys.end(), key) == keys->keys.end()) {
+        tell(i + 1, trimmed, "khoá " + key + "= không có trong khối " + block + "; giá trị của nó không được đọc");
+      } else if (!onLine.insert(key).second) {
+        tell(i + 1, trimmed, "khoá " + key + "= có hai lần trên dòng; chỉ giá trị đầu được đọc");
+      }
+    }
+    if (const std::string word = WordWithoutKey(upper, block); !word.empty()) {
+      tell(i + 1, trimmed, "\"" + word + "\" không có dấu = của khoá; giá trị của nó không được đọc");
+    }
+    if (block == "MATERIAL" && Contains(upper, "IDES=")) {
+      const std::string ides = TakeWordAfterKey("IDES=", upper);
+      if (ides != "S" && ides != "C" && ides != "N" && ides != "A" && ides != "O") {
+        tell(i + 1, trimmed, "IDES=" + ides + " không đọc được");
+      }
+    }
+    if (block == "FRAME SECTION" && Contains(upper, "MAT=") && !materials.count(TakeWordAfterKey("MAT=", upper))) {
+      tell(i + 1, trimmed, "vật liệu MAT=" + TakeWordAfterKey("MAT=", upper) + " không có trong khối MATERIAL");
+    }
+    if (block == "OUTPUT" && (Contains(upper, "ELEM=FRAME") || Contains(upper, "ELEM=SHELL")) &&
+        Contains(upper, "TYPE=FORCE")) {
+      if (Contains(upper, "LOAD=") ? !cases.count(TakeWordAfterKey("LOAD=", upper))
+                                   : !Contains(upper, "COMB=") ||
+                                         !combinations.count(TakeWordAfterKey("COMB=", upper))) {
+        tell(i + 1, trimmed, "trường hợp tải không có trong khối LOAD hoặc COMBO; nội lực của nó không được đọc");
+      }
+      // The control data keeps the cases of the lines written as the
+      // analysis program writes them, two blanks apart; the analysis prints
+      // the forces of the others all the same, and the list that pairs them
+      // would lack their case.
+      if (!Contains(upper, "ELEM=FRAME  TYPE=FORCE") && !Contains(upper, "ELEM=SHELL  TYPE=FORCE")) {
+        tell(i + 1, trimmed,
+             "không viết \"ELEM=FRAME  TYPE=FORCE\" hoặc \"ELEM=SHELL  TYPE=FORCE\" cách hai dấu cách; trường hợp "
+             "tải của nó không được giữ, nội lực của nó không được đọc");
+      }
+    }
+  }
+  if (told.empty()) return;
+  model.ModelLinesLeftOut = true;
+  std::string text = "Tệp tin " + path + ": " + std::to_string(told.size()) +
+                     " dòng không đọc được như đã ghi; mô hình có thể thiếu số liệu của chúng:";
+  for (std::size_t k = 0; k < told.size() && k < 20; ++k) text += "\n" + told[k];
+  if (told.size() > 20) text += "\n...";
+  ShowNotice(text);
 }
 
 bool HasBlock(const std::string& path, const SharedLines& text, std::string_view keyword) {
@@ -851,6 +1094,17 @@ void ReadSap2000TextChain(Model& model, const std::string& path) {
   // A file refused at its head (another format, units it cannot hold) is
   // read no further: it has been told once.
   if (!model.ReaderOk) return;
+  if (text != nullptr) TellLinesNotReadAsWritten(model, path, content);
+  // Neither the SYSTEM line (its LENGTH= or FORCE= left out, or the line
+  // lost) nor a project file gave a unit: every length and force would be
+  // taken in a unit left at 0, which converts as if it were any other.
+  if (model.LengthUnit == 0 || model.ForceUnit == 0) {
+    ShowNotice("Tệp tin " + path + ": khối SYSTEM không cho đơn vị " +
+               (model.LengthUnit == 0 ? "chiều dài (LENGTH=)" : "lực (FORCE=)") +
+               " và không có tệp tin dự án cho nó. Mô hình không được đọc.");
+    model.ReaderOk = false;
+    return;
+  }
   Progress().SetPosition(10);
   // A table reader that stops on a line has said why, with the file and the
   // line, and the tables hold only part of the model: the opening drops it.

@@ -48,7 +48,13 @@ bool ReadSap2000TextShells(Model& model, const std::string& path);
 // frames when ReadFramesSwitch is set, and the shells of a model with a
 // SHELL block, which sets ReadShellsSwitch. A table reader that stops on a
 // line (after its message with file and line) clears ReaderOk; a missing
-// FRAME or SHELL block does not.
+// FRAME or SHELL block does not. Lines passed by without being read as
+// written (a misspelt block keyword or key, a key whose "=" was lost, a
+// block, number, name or key given twice, a section material or an output
+// case the file does not define) are told with
+// their lines; these and every line the readers left out set
+// ModelLinesLeftOut, so the save asks first. A model whose length or force
+// unit neither its SYSTEM line nor the project gave is refused, told.
 void ReadSap2000TextChain(Model& model, const std::string& path);
 
 }  // namespace zeb

@@ -112,6 +112,7 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
   // model's dialog asked for.
   model.WizardMode = false;
   ClearModelTables(model);
+  model.ModelLinesLeftOut = false;  // until this model's readers tell a line
   model.ProjectFilePath = StripExtension(modelPath) + ".ths";
   StartFromDefaultProjectData(model);
   // Kind 0 (the recent-files list) lets the project file name the source;

@@ -329,6 +329,14 @@ namespace {
 // program read or wrote it (another program, or a second window on the same
 // model, saved it meanwhile).
 bool MayReplace(const Model& m, const std::filesystem::path& path) {
+  // A model read with lines of its file left out holds less than the file:
+  // its project would be written without what those lines held.
+  if (m.ModelLinesLeftOut &&
+      !AskQuestion("Tệp tin " + m.ModelPath +
+                   " có dòng không đọc được khi mở mô hình (đã báo); mô hình thiếu số liệu của các dòng đó. Ghi "
+                   "lại sẽ ghi tệp tin " + path.string() + " chỉ với số liệu chương trình đã đọc. Ghi tệp tin này?")) {
+    return false;
+  }
   const ProjectFileSeen& seen = m.ProjectFileAsRead;
   if (seen.Path != path.string()) return true;  // never read: nothing to compare with
   if (seen.CutShort &&
@@ -394,6 +402,7 @@ bool WriteDesignDataFile(Model& m, const std::filesystem::path& path) {
   m.ProjectFileAsRead.CutShort = false;
   m.ProjectFileAsRead.CombinationNumbersBad = false;
   m.ProjectFileAsRead.DesignNumbersBad = false;
+  m.ModelLinesLeftOut = false;  // the user agreed to the thinner project
   return true;
 }
 

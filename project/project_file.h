@@ -53,7 +53,9 @@ std::string DesignDataFileText(const Model& model);
 // found that file cut short or holding numbers it could not read, and when
 // the file changed on disk since its design blocks were read or it was
 // written (another program, a second window on the same model); a no leaves
-// the file as it is and gives false.
+// the file as it is and gives false. Whatever file it writes, it asks first
+// after an opening whose model readers told lines of the model file they
+// left out (until a save the user agreed to).
 bool WriteDesignDataFile(Model& model, const std::filesystem::path& path);
 
 // The single blocks, each as text with its CR LF line ends.

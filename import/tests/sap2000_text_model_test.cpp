@@ -332,7 +332,13 @@ TEST(Sap2000TextControlData, FailuresAndWhatTheyLeave) {
     EXPECT_EQ(ReadSap2000TextControlData(m, path), c.ok) << c.what;
     EXPECT_EQ(m.LoadCaseCount, c.listKept ? 1 : 0) << c.what;
     EXPECT_EQ(m.LoadCaseNames.size(), c.listKept ? 2u : 1u) << c.what;
-    EXPECT_TRUE(notices.notices.empty()) << c.what;
+    // A refusal is told, with the file and the SYSTEM line (line 1 here).
+    if (c.ok) {
+      EXPECT_TRUE(notices.notices.empty()) << c.what;
+    } else {
+      ASSERT_EQ(notices.notices.size(), 1u) << c.what;
+      EXPECT_NE(notices.notices[0].find(path + ", dòng 1:"), std::string::npos) << notices.notices[0];
+    }
   }
 }
 
@@ -879,14 +885,21 @@ TEST(Sap2000TextChain, ReadsTheModelTheReadersReadFromTheFile) {
       ReadSap2000TextFrames(m, path);
       ReadSap2000TextShells(m, path);
     }
-    std::string text = ModelText(m);
+    std::string text = ModelText(m), told;
     for (std::string n : notices.notices) {
       // The file is named in the notices; the copies differ only there.
       if (const std::size_t at = n.find(path); at != std::string::npos) n.replace(at, path.size(), "@");
+      // What the chain alone looks for (lines no reader reads as written)
+      // is told apart: the portal's one-blank output line of LIVE.
+      if (chain && n.find("không đọc được như đã ghi") != std::string::npos) {
+        EXPECT_NE(n.find("\"ELEM=FRAME TYPE=FORCE LOAD=LIVE\""), std::string::npos) << n;
+        told = "told\n";
+        continue;
+      }
       text += "notice " + n + "\n";
     }
     for (const std::string& l : progress.history) text += "progress " + l + "\n";
-    return text;
+    return text + told;
   };
   std::string portal;
   ASSERT_TRUE(ReadFileText(Fixture("sap2000/portal.s2k"), portal));
@@ -902,7 +915,8 @@ TEST(Sap2000TextChain, ReadsTheModelTheReadersReadFromTheFile) {
     SCOPED_TRACE(path);
     const std::string separately = read(path, false);
     EXPECT_NE(separately.find("frame "), std::string::npos);
-    EXPECT_EQ(read(path, true), separately);
+    const bool oneBlank = path != paths[2];  // the example writes every output line with two blanks
+    EXPECT_EQ(read(path, true), oneBlank ? separately + "told\n" : separately);
   }
   // The two files of the portal are one model.
   EXPECT_EQ(read(paths[1], true), read(paths[0], true));

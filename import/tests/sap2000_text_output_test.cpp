@@ -391,7 +391,7 @@ TEST(Sap2000OutJointReactions, ListingEndsAndFaults) {
 TEST(Sap2000OutShellForces, MoreThan28CasesLeaveTheBufferAtItsSize) {
   // 29 load cases: the shell's lines of case 29 are read and not stored.
   std::ostringstream model;
-  model << "SYSTEM\nX\nJOINT\n1 X=0 Y=0 Z=0\n2 X=1 Y=0 Z=0\n3 X=1 Y=1 Z=0\n\nSHELL\n1 J=1,2,3\nLOAD\n";
+  model << "SYSTEM\nLENGTH=M  FORCE=TON\nJOINT\n1 X=0 Y=0 Z=0\n2 X=1 Y=0 Z=0\n3 X=1 Y=1 Z=0\n\nSHELL\n1 J=1,2,3\nLOAD\n";
   for (int i = 1; i <= 29; ++i) model << "NAME=L" << i << "\n";
   model << "OUTPUT\n";
   for (int i = 1; i <= 29; ++i) model << "ELEM=FRAME  TYPE=FORCE  LOAD=L" << i << "\n";

@@ -23,6 +23,7 @@
 #include "app/ui/file_dialog.h"
 #include "app/ui/file_menu.h"
 #include "app/ui/main_window.h"
+#include "app/ui/notice_window.h"
 #include "app/ui/progress_window.h"
 #include "app/ui/report_window.h"
 #include "app_environment.h"
@@ -326,6 +327,154 @@ TEST(FileMenu, EditAnsweredNoStillAsksBeforeTheNextSaveReplacesTheOtherWindowsFi
   std::string now;
   ASSERT_TRUE(ReadFileText(m.ProjectFilePath, now));
   EXPECT_EQ(now, saved);
+}
+
+// The portal with one line damaged as hands and copies damage them, opened
+// through File > Mở tệp: the opening tells the line, and File > Ghi tệp asks
+// before it writes a project file of a model that holds less than its file.
+// Answered no, nothing is written; answered yes, the project is written and
+// the next save does not ask again.
+TEST(FileMenu, AModelReadWithLinesLeftOutAsksBeforeTheSaveWritesItsProject) {
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+    std::size_t frames, shells;
+  } cases[] = {
+      {"a frame's joint unreadable", " 2  J=2,4", " 2  J=2,4x", 2, 2},
+      {"a shell's joint unreadable", " 2  J=1,2,4  SEC=SL", " 2  J=1,2,4x  SEC=SL", 3, 1},
+      {"a frame's NSEG= misspelt", " 1  J=1,2  SEC=R20X30  NSEG=2", " 1  J=1,2  SEC=R20X30  NSEQ=2", 3, 2},
+      {"a section the file does not define", "SEC=R20X30  NSEG=1", "SEC=R20X3  NSEG=1", 3, 2},
+      {"the COMBO keyword misspelt", "\nCOMBO\n", "\nCOMBQ\n", 3, 2},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainWindowFixture w;
+    const fs::path model = ExampleCopy(("opening_thin" + std::to_string(++n)).c_str());
+    std::string text;
+    ASSERT_TRUE(ReadFileText(model, text));
+    ASSERT_NE(text.find(c.from), std::string::npos);
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    {
+      std::ofstream out(model, std::ios::binary);
+      out << text;
+    }
+    WhenFileDialogShown([&model](TfrmHTMoGhi* d) {
+      d->setFolder(QString::fromStdString(model.parent_path().string()));
+      d->setFilterIndex(3);
+      d->fileNameBox()->setText("FRAMES.S2K");
+      d->bbOKClick();
+    });
+    w.main.action("MnTep_Mo")->trigger();
+    const Model& m = GlobalModel();
+    ASSERT_EQ(m.ModelPath, model.string());
+    EXPECT_EQ(m.ElementCount(), c.frames);
+    EXPECT_EQ(m.ShellCount(), c.shells);
+    ASSERT_FALSE(w.notices.notices.empty());
+    EXPECT_NE(w.notices.notices[0].find("dòng "), std::string::npos) << w.notices.notices[0];
+    const fs::path project = fs::path(m.ProjectFilePath);
+    ASSERT_FALSE(fs::exists(project));
+
+    w.notices.answer = false;
+    w.main.action("MnTep_Ghi")->trigger();
+    ASSERT_EQ(w.notices.questions.size(), 1u);
+    EXPECT_NE(w.notices.questions[0].find(model.string()), std::string::npos) << w.notices.questions[0];
+    EXPECT_NE(w.notices.questions[0].find(project.string()), std::string::npos) << w.notices.questions[0];
+    EXPECT_FALSE(fs::exists(project));
+
+    w.notices.answer = true;
+    w.main.action("MnTep_Ghi")->trigger();
+    EXPECT_EQ(w.notices.questions.size(), 2u);
+    EXPECT_TRUE(fs::exists(project));
+    w.main.action("MnTep_Ghi")->trigger();
+    EXPECT_EQ(w.notices.questions.size(), 2u);
+  }
+}
+
+// The program's own message window answers the opening and the save, as
+// the user clicks it: each window shown is noted, a message is closed by
+// "&Nhận", a question by "&Có" or "&Không" as `yes` says.
+struct MessageWindowClicks {
+  MessageWindowClicks() {
+    SetNoticeSink(&sink);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      auto* window = qobject_cast<TfrmThongbao*>(QApplication::activeModalWidget());
+      if (window == nullptr) return;
+      if (window->noButton() == nullptr) {
+        messages.push_back(window->text().toStdString());
+        window->okButton()->click();
+      } else {
+        questions.push_back(window->text().toStdString());
+        (yes ? window->okButton() : window->noButton())->click();
+      }
+    });
+    timer.start(5);
+  }
+  ~MessageWindowClicks() { SetNoticeSink(nullptr); }
+  NoticeWindowSink sink;
+  QTimer timer;
+  bool yes = false;
+  std::vector<std::string> messages, questions;
+};
+
+// Through the message window the user sees: a portal whose frame line lost
+// the "=" of NSEG (the frame would be read with 1 station for 2 segments'
+// 3) is told as it opens, and the save asks; "&Không" writes nothing,
+// "&Có" writes the project. The same model reopened once mended, now with
+// its project beside it, saves without a question; damaged again and
+// reopened from its project, it asks again.
+TEST(FileMenu, TheSaveOfAModelReadWithLinesLeftOutAsksInTheMessageWindow) {
+  MainWindowFixture w;
+  MessageWindowClicks clicks;
+  const fs::path model = ExampleCopy("opening_thin_window");
+  std::string clean;
+  ASSERT_TRUE(ReadFileText(model, clean));
+  const std::string from = " 1  J=1,2  SEC=R20X30  NSEG=2", to = " 1  J=1,2  SEC=R20X30  NSEG 2";
+  ASSERT_NE(clean.find(from), std::string::npos);
+  std::string damaged = clean;
+  damaged.replace(damaged.find(from), from.size(), to);
+  const auto write = [&model](const std::string& text) { std::ofstream(model, std::ios::binary) << text; };
+  const auto open = [&w, &model] {
+    WhenFileDialogShown([&model](TfrmHTMoGhi* d) {
+      d->setFolder(QString::fromStdString(model.parent_path().string()));
+      d->setFilterIndex(3);
+      d->fileNameBox()->setText("FRAMES.S2K");
+      d->bbOKClick();
+    });
+    w.main.action("MnTep_Mo")->trigger();
+  };
+  const fs::path project = fs::path(model).replace_extension(".ths");
+
+  write(damaged);
+  open();
+  ASSERT_EQ(GlobalModel().ModelPath, model.string());
+  ASSERT_EQ(clicks.messages.size(), 1u);
+  EXPECT_NE(clicks.messages[0].find("\"NSEG\" không có dấu ="), std::string::npos) << clicks.messages[0];
+  clicks.yes = false;
+  w.main.action("MnTep_Ghi")->trigger();
+  ASSERT_EQ(clicks.questions.size(), 1u);
+  EXPECT_NE(clicks.questions[0].find(project.string()), std::string::npos) << clicks.questions[0];
+  EXPECT_FALSE(fs::exists(project));
+  clicks.yes = true;
+  w.main.action("MnTep_Ghi")->trigger();
+  EXPECT_EQ(clicks.questions.size(), 2u);
+  EXPECT_TRUE(fs::exists(project));
+
+  write(clean);
+  open();
+  EXPECT_EQ(clicks.messages.size(), 1u);
+  ASSERT_EQ(GlobalModel().ElementCount(), 3u);
+  EXPECT_EQ(GlobalModel().Elements[1].StationCount, 3);  // NSEG=2: 3 stations
+  w.main.action("MnTep_Ghi")->trigger();
+  EXPECT_EQ(clicks.questions.size(), 2u);
+
+  write(damaged);
+  open();
+  EXPECT_EQ(clicks.messages.size(), 2u);
+  clicks.yes = false;
+  w.main.action("MnTep_Ghi")->trigger();
+  EXPECT_EQ(clicks.questions.size(), 3u);
 }
 
 TEST(FileMenu, OtherFilesKeepTheOutputChosenThroughTheProgramsFileDialog) {
