@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/large_pages.h"
+#include "core/notice.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -198,6 +199,17 @@ bool NextNumberedBlockLine(LineReader& file, std::string& line, long long& numbe
     return true;
   }
   return false;
+}
+
+void LeftOutLines::Tell(const std::string& path, const char* block, const char* what) const {
+  if (lines_.empty()) return;
+  std::string text = "Tệp tin " + path + ": " + std::to_string(lines_.size()) + " dòng của khối " + block +
+                     " không đọc được; các " + what + " này không có trong mô hình:";
+  for (std::size_t i = 0; i < lines_.size() && i < 20; ++i) {
+    text += "\ndòng " + std::to_string(lines_[i].first) + ": \"" + lines_[i].second + "\"";
+  }
+  if (lines_.size() > 20) text += "\n...";
+  ShowNotice(text);
 }
 
 }  // namespace zeb

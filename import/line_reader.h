@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/files.h"
@@ -134,5 +135,19 @@ bool NextNumberedBlockLine(LineReader& file, std::string& line, long long& numbe
 
 // The first field of a line: the text up to the first blank or comma.
 std::string_view FirstFieldOf(std::string_view line);
+
+// The lines of a block that could not be read, each leaving its element out
+// of the model; told together at the end of the block, with the file and
+// their lines.
+class LeftOutLines {
+ public:
+  void Add(long line, const std::string& text) { lines_.emplace_back(line, text); }
+  // Tells the lines kept, if any: block names the block, what the elements
+  // they leave out.
+  void Tell(const std::string& path, const char* block, const char* what) const;
+
+ private:
+  std::vector<std::pair<long, std::string>> lines_;
+};
 
 }  // namespace zeb

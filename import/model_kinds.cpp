@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/notice.h"
 #include "import/etabs_db.h"
 #include "import/qix.h"
 #include "import/sap2000_db.h"
@@ -47,8 +48,15 @@ bool RunReaderChain(Model& model, int kind, const std::string& modelPath) {
   const ModelKindEntry* entry = FindModelKind(kind);
   if (entry == nullptr || entry->chain == nullptr) return false;
   model.AnalysisDataPath = AnalysisDataPathFor(kind, modelPath);
+  // Whatever a reader tells of a model that opens is something of the file
+  // it did not take as written (a line left out, a value it could not read, a
+  // table not exported), so the save asks before a project thinner than its
+  // file is written.
+  const std::size_t toldBefore = NoticesToldSoFar();
   entry->chain(model, modelPath);
-  return model.ReaderOk || !entry->stopsWhenReaderFails;
+  const bool opens = model.ReaderOk || !entry->stopsWhenReaderFails;
+  if (opens && NoticesToldSoFar() != toldBefore) model.ModelLinesLeftOut = true;
+  return opens;
 }
 
 const ModelKindEntry* FindModelKind(int kind) {

@@ -633,28 +633,6 @@ bool ReadJoints(Model& model, const std::string& path, const SharedLines& text) 
   return true;
 }
 
-// The lines of an element block that could not be read (a damaged number,
-// a joint or section the model does not hold): each leaves its element out,
-// and all are told at the end of the block with the file and their lines.
-class LeftOutLines {
- public:
-  void Add(long line, const std::string& text) { lines_.emplace_back(line, text); }
-  void Tell(Model& model, const std::string& path, const char* block, const char* what) const {
-    if (lines_.empty()) return;
-    model.ModelLinesLeftOut = true;
-    std::string text = "Tệp tin " + path + ": " + std::to_string(lines_.size()) + " dòng của khối " + block +
-                       " không đọc được; các " + what + " này không có trong mô hình:";
-    for (std::size_t i = 0; i < lines_.size() && i < 20; ++i) {
-      text += "\ndòng " + std::to_string(lines_[i].first) + ": \"" + lines_[i].second + "\"";
-    }
-    if (lines_.size() > 20) text += "\n...";
-    ShowNotice(text);
-  }
-
- private:
-  std::vector<std::pair<long, std::string>> lines_;
-};
-
 // ------------------------------------------------------------------ frames
 
 bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, EngineeringTables& angles) {
@@ -705,8 +683,7 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
                    std::to_string(segments) + ": chỉ nhận từ 0 đến 254 đoạn; phần tử không được đọc.");
         refusedShown = true;
       }
-      model.ModelLinesLeftOut = true;
-      continue;
+        continue;
     }
     const NamedSection* section = nullptr;
     const std::string name(WordAfterKey("SEC=", line));
@@ -745,9 +722,8 @@ bool ReadFrames(Model& model, const std::string& path, const SharedLines& text, 
     Progress().SetPosition(60);
   }
   EndElementTable(model);
-  leftOut.Tell(model, path, "FRAME", "phần tử thanh");
+  leftOut.Tell(path, "FRAME", "phần tử thanh");
   if (!unsectioned.empty()) {
-    model.ModelLinesLeftOut = true;
     std::string text = "Tệp tin " + path + ": các phần tử thanh sau không có tiết diện:";
     for (const auto& [why, numbers] : unsectioned) {
       text += "\n" + why + ": phần tử";
@@ -812,8 +788,7 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
                    " nút: chỉ nhận phần tử tấm 3 hoặc 4 nút; phần tử không được đọc.");
         refusedShown = true;
       }
-      model.ModelLinesLeftOut = true;
-      continue;
+        continue;
     }
     KShell shell;
     bool found = count >= 3;
@@ -846,7 +821,7 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
     Progress().SetPosition(90);
   }
   EndShellTable(model);
-  leftOut.Tell(model, path, "SHELL", "phần tử tấm");
+  leftOut.Tell(path, "SHELL", "phần tử tấm");
   return true;
 }
 
@@ -933,9 +908,8 @@ std::string WordWithoutKey(std::string_view line, std::string_view block) {
 // number or name given twice in a block (only the first is read), a
 // material of a section or
 // a case of the output that the file does not define (the section would not
-// be steel, the case's forces not read). Each is told with its line, and the
-// model is marked as holding less than its file.
-void TellLinesNotReadAsWritten(Model& model, const std::string& path, const std::string& content) {
+// be steel, the case's forces not read). Each is told with its line.
+void TellLinesNotReadAsWritten(const std::string& path, const std::string& content) {
   std::vector<std::pair<std::string_view, std::string_view>> lines;  // raw, trimmed
   for (std::size_t at = content.starts_with("\xEF\xBB\xBF") ? 3 : 0; at < content.size();) {
     std::size_t end = content.find('\n', at);
@@ -1055,7 +1029,6 @@ void TellLinesNotReadAsWritten(Model& model, const std::string& path, const std:
     }
   }
   if (told.empty()) return;
-  model.ModelLinesLeftOut = true;
   std::string text = "Tệp tin " + path + ": " + std::to_string(told.size()) +
                      " dòng không đọc được như đã ghi; mô hình có thể thiếu số liệu của chúng:";
   for (std::size_t k = 0; k < told.size() && k < 20; ++k) text += "\n" + told[k];
@@ -1094,7 +1067,7 @@ void ReadSap2000TextChain(Model& model, const std::string& path) {
   // A file refused at its head (another format, units it cannot hold) is
   // read no further: it has been told once.
   if (!model.ReaderOk) return;
-  if (text != nullptr) TellLinesNotReadAsWritten(model, path, content);
+  if (text != nullptr) TellLinesNotReadAsWritten(path, content);
   // Neither the SYSTEM line (its LENGTH= or FORCE= left out, or the line
   // lost) nor a project file gave a unit: every length and force would be
   // taken in a unit left at 0, which converts as if it were any other.

@@ -52,8 +52,8 @@ bool ReadSap2000TextShells(Model& model, const std::string& path);
 // written (a misspelt block keyword or key, a key whose "=" was lost, a
 // block, number, name or key given twice, a section material or an output
 // case the file does not define) are told with
-// their lines; these and every line the readers left out set
-// ModelLinesLeftOut, so the save asks first. A model whose length or force
+// their lines; like every line the readers left out, they are told, and so
+// mark the model for the save to ask first. A model whose length or force
 // unit neither its SYSTEM line nor the project gave is refused, told.
 void ReadSap2000TextChain(Model& model, const std::string& path);
 

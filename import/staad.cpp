@@ -9,6 +9,7 @@
 #include "core/progress.h"
 #include "core/steel_sections.h"
 #include "core/text.h"
+#include "import/line_reader.h"
 #include "import/staad_units.h"
 #include "import/text_reading.h"
 
@@ -51,26 +52,6 @@ bool OneLetterFrom(std::string_view word, std::string_view key) {
   }
   return a > b ? word.substr(i + 1) == key.substr(i) : word.substr(i) == key.substr(i + 1);
 }
-
-// The lines of a block that could not be read, each with what it leaves
-// out of the model; told together, with the file and their lines.
-class LeftOutLines {
- public:
-  void Add(long line, const std::string& text) { lines_.emplace_back(line, text); }
-  void Tell(const std::filesystem::path& path, const char* block, const char* what) const {
-    if (lines_.empty()) return;
-    std::string text = "Tệp tin " + path.string() + ": " + std::to_string(lines_.size()) + " dòng của khối " + block +
-                       " không đọc được; các " + what + " này không có trong mô hình:";
-    for (std::size_t i = 0; i < lines_.size() && i < 20; ++i) {
-      text += "\ndòng " + std::to_string(lines_[i].first) + ": \"" + lines_[i].second + "\"";
-    }
-    if (lines_.size() > 20) text += "\n...";
-    ShowNotice(text);
-  }
-
- private:
-  std::vector<std::pair<long, std::string>> lines_;
-};
 
 // The element positions that a member list names.
 // Numbers that name no member are added to unknown when it is given (a
@@ -581,7 +562,7 @@ bool ReadStaadJoints(const std::filesystem::path& path, Model& model) {
     }
   }
   EndJointTable(model);
-  leftOut.Tell(path, "JOINT COORDINATES", "nút");
+  leftOut.Tell(path.string(), "JOINT COORDINATES", "nút");
   return ok;
 }
 
@@ -653,7 +634,7 @@ bool ReadStaadMemberIncidences(TextFile& f, const std::filesystem::path& path, M
     }
   }
   EndElementTable(model);
-  leftOut.Tell(path, "MEMBER INCIDENCES", "phần tử thanh");
+  leftOut.Tell(path.string(), "MEMBER INCIDENCES", "phần tử thanh");
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/numbers.h"
+#include "import/model_kinds.h"
 #include "import/sap2000_text_model.h"
 #include "import/tests/reader_test_util.h"
 
@@ -61,7 +62,7 @@ Read ReadModel(const std::string& path) {
   Read r;
   r.model.ReadFramesSwitch = true;
   ScopedNoticeRecorder notices;
-  ReadSap2000TextChain(r.model, path);
+  RunReaderChain(r.model, kSourceSap2000Text, path);
   r.notices = notices.notices;
   return r;
 }

@@ -20,11 +20,13 @@ namespace fs = std::filesystem;
 
 class StaadOpening : public OpeningFixture {};
 
-// Bentley's Tutorial 2 (m/kN, sections under UNIT MMS KN) and the example
+// The STAAD tutorial's frame (m/kN, sections under UNIT MMS KN) and the example
 // frame (m/T). Hand values: "1 4 PRIS YD 300 ZD 275" gives members 1 and 4
 // 0.300 x 0.275 m, "3 PRIS YD 350" member 3 a 0.350 m round bar; the
 // example's beam 3 is 0.5 x 0.22 m. A member whose line cannot be read keeps
-// no section (0 x 0, told), never the round bar of its YD alone.
+// no section (0 x 0, told), never the round bar of its YD alone, and the
+// save asks before it writes the thinner project; the whole files open with
+// no word and save without a question.
 TEST_F(StaadOpening, AModelWithUnreadLinesOpensTellingThemAndNoMemberTakesAnotherSection) {
   struct Case {
     const char* what;
@@ -64,11 +66,24 @@ TEST_F(StaadOpening, AModelWithUnreadLinesOpensTellingThemAndNoMemberTakesAnothe
     }
     EXPECT_TRUE(told) << all;
     EXPECT_NE(all.find("không có tiết diện"), std::string::npos) << all;
+    EXPECT_TRUE(model.ModelLinesLeftOut);
     ASSERT_EQ(model.ElementCount(), c.depths.size());
     for (std::size_t k = 1; k <= c.depths.size(); ++k) {
       EXPECT_NEAR(model.Elements[k].Sections[1].Depth, c.depths[k - 1], 1e-6) << "member " << k;
       EXPECT_NEAR(model.Elements[k].Sections[1].OuterDiameter, c.diameters[k - 1], 1e-6) << "member " << k;
     }
+  }
+  for (const fs::path& whole : {tutorial, khung}) {
+    SCOPED_TRACE(whole.string());
+    std::string text;
+    ASSERT_TRUE(ReadFileText(whole, text));
+    const fs::path path = models.Write("WHOLE.STD", text);
+    notices.notices.clear();
+    ModelOpeningSteps steps;
+    steps.askModelInformation = [](Model&) { return true; };
+    ASSERT_TRUE(Moteptin(model, path.string(), kSourceStaad, steps).opened());
+    EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+    EXPECT_FALSE(model.ModelLinesLeftOut);
   }
 }
 
