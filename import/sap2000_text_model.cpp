@@ -831,7 +831,7 @@ bool ReadShells(Model& model, const std::string& path, const SharedLines& text) 
 constexpr std::string_view kSap2000Keywords[] = {
     "SYSTEM",   "JOINT",    "RESTRAINT", "CONSTRAINT", "WELD",      "PATTERN",       "SPRING",      "MASS",
     "LOCAL",    "MATERIAL", "FRAME SECTION", "NLPROP", "FRAME",     "NLLINK",        "SHELL SECTION", "SHELL",
-    "PLANE",    "ASOLID",   "SOLID",     "LOAD",       "PDFORCE",   "PRESTRESS",     "MODE",        "FUNCTION",
+    "PLANE",    "ASOLID",   "SOLID",     "LOAD",       "PDFORCE",   "PRESTRESS",     "MODE",        "MODES",       "FUNCTION",
     "SPEC",     "HISTORY",  "LANE",      "VEHICLE",    "VEHICLE CLASS", "BRIDGE",   "MOVING LOAD", "COMBO",
     "OUTPUT",   "END",      "REFERENCE", "SELECT",     "SECTION CUT", "ENVELOPE",   "TIMEH",       "PDELTA"};
 

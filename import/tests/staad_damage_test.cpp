@@ -170,7 +170,7 @@ TEST(StaadDamage, EveryLineOfTheExamplesDamagedIsReadAsWrittenOrTold) {
 
 
 // The faults that read a STAAD model thinner or other than its file without
-// a word, each on a real input (Bentley's Tutorial 2: a m/kN model whose
+// a word, each on a real input (the STAAD tutorial's frame: a m/kN model whose
 // sections are given under UNIT MMS KN) or on the example frame (m/T, and
 // the same with its sections given in cm/kG): each is told with the file
 // and the damaged line, and no member takes a section its line does not
@@ -261,7 +261,7 @@ TEST(StaadDamage, UnreadPropertiesAndMistypedBlocksAreToldWithTheirLine) {
 }
 
 
-// Property lines as engineers type them, on Bentley's Tutorial 2 (its
+// Property lines as engineers type them, on the STAAD tutorial's frame (its
 // sections under "UNIT MMS KN": "1 4 PRIS YD 300 ZD 275", "2 5 PRIS YD 350
 // ZD 275", "3 PRIS YD 350"), in every unit system of the model's first UNIT
 // line and every length word of the line before the block, a tab after
