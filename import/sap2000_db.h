@@ -24,6 +24,7 @@
 #include "core/model.h"
 #include "db/database.h"
 #include "core/engineering_tables.h"
+#include "import/case_extremes.h"
 #include "import/station_forces.h"
 
 namespace zeb {
@@ -138,6 +139,8 @@ class Sap2000DbResultReader {
   Kind kind_ = Kind::Frames;
   std::uint32_t calls_ = 0;
   std::vector<std::uint32_t> passedOver_;
+  std::set<std::string> notCombined_;  // cases the case tables name and no group combines
+  UnmatchedCases unmatched_;           // told when the table closes
   std::vector<GatheredElement> frames_;  // in the order the table first names them
   // One support's reaction rows, gathered before the first is delivered.
   struct GatheredJoint {

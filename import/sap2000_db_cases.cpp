@@ -1,8 +1,11 @@
 // Which program made an analysis database, its units, and the SAP2000 load
 // cases and combinations.
 
+#include <set>
+
 #include "core/notice.h"
 #include "core/text.h"
+#include "import/case_extremes.h"
 #include "import/db_reading.h"
 #include "import/sap2000_db.h"
 
@@ -32,6 +35,33 @@ void TakeUnits(std::string text, std::uint8_t& lengthUnit, std::uint8_t& forceUn
   if (length == "M") lengthUnit = kLengthM;
   else if (length == "CM") lengthUnit = kLengthCm;
   else if (length == "MM") lengthUnit = kLengthMm;
+}
+
+constexpr const char* kSpectrumType = "LinRespSpec";
+
+// The cases whose results come as two extremes: the response spectra, and
+// every case a result table writes with StepType Max or Min (envelopes and
+// the combinations that hold a spectrum).
+std::set<std::string> TwoSidedCases(db::Database& database) {
+  std::set<std::string> names;
+  if (database.HasTable("Analysis Case Definitions")) {
+    if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
+      for (table->First(); !table->AtEnd(); table->Next()) {
+        if (table->Text("Type").value_or("") == kSpectrumType) names.insert(table->Text("Case").value_or(""));
+      }
+    }
+  }
+  for (const char* name : {"Element Forces - Frames", "Joint Reactions", "Element Forces - Area Shells"}) {
+    if (!database.HasTable(name)) continue;
+    auto table = OpenDbTable(database, name);
+    if (!table || table->ColumnPosition("StepType") < 0) continue;
+    for (table->First(); !table->AtEnd(); table->Next()) {
+      if (StepOf(table->Text("StepType").value_or("")) != CaseStep::None) {
+        names.insert(table->Text("OutputCase").value_or(""));
+      }
+    }
+  }
+  return names;
 }
 
 void AddName(Model& model, const std::string& name, std::uint8_t isCombination) {
@@ -89,14 +119,15 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
   for (table->First(); !table->AtEnd(); table->Next()) {
     std::string name;
     if (v9) {
-      // Only the linear static cases: modal, spectrum and the rest give no
+      // The linear static cases and the response spectra (whose forces act
+      // with either sign); modal, time-history and nonlinear cases give no
       // forces this program combines.
       std::string type;
       if (!GetText(*table, "Type", type)) {
         ok = false;
         break;
       }
-      if (type != "LinStatic") continue;
+      if (type != "LinStatic" && type != kSpectrumType) continue;
     }
     if (!GetText(*table, v9 ? "Case" : "LoadCase", name)) {
       ok = false;
@@ -116,6 +147,7 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
   table.reset();
   if (!ok) return false;
   ReadCombinationNames(database, model);
+  SplitTwoSidedCases(model, TwoSidedCases(database));
   return true;
 }
 

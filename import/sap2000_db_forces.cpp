@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/notice.h"
+#include "import/case_extremes.h"
 #include "import/db_reading.h"
 #include "import/sap2000_db.h"
 #include "import/station_forces.h"
@@ -32,14 +33,26 @@ int CaseCount(const Model& model) {
   return n < listed ? n : listed;
 }
 
-// The first entry of the load-case list with this name; 0 when none (a
-// modal or other case that the load-case reader passed over).
-int FindCase(const Model& model, const std::string& name) {
-  const int n = CaseCount(model);
-  for (int c = 1; c <= n; ++c) {
-    if (model.LoadCaseNames[c].Name == name) return c;
+// The cases the case tables name but this program does not combine (modal,
+// time-history, nonlinear): their result rows are passed over without a
+// word. Any other name a result row gives is told.
+std::set<std::string> CasesNotCombined(db::Database& database) {
+  std::set<std::string> names;
+  if (!database.HasTable("Analysis Case Definitions")) return names;
+  if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
+    for (table->First(); !table->AtEnd(); table->Next()) names.insert(table->Text("Case").value_or(""));
   }
-  return 0;
+  return names;
+}
+
+// The entries a row fills, from its OutputCase and, where the table has one,
+// its StepType; a name the list lacks is noted unless the case tables name it.
+RowCases RowCasesOf(const Model& model, const db::Table& table, const std::string& outputCase,
+                    const std::set<std::string>& notCombined, UnmatchedCases& unmatched) {
+  const CaseStep step = StepOf(table.Text("StepType").value_or(""));
+  const RowCases found = FindRowCases(model, outputCase, step);
+  if (found.first == 0 && !notCombined.count(outputCase)) unmatched.Add(outputCase);
+  return found;
 }
 
 // At most 20 labels, then "...".
@@ -131,11 +144,15 @@ bool Sap2000DbResultReader::Open(Kind kind, std::string_view table, const char* 
     return false;
   }
   table_->First();
+  notCombined_ = CasesNotCombined(*database_);
   return true;
 }
 
 void Sap2000DbResultReader::Close() {
-  if (table_) ReportPassedOver();
+  if (table_) {
+    ReportPassedOver();
+    unmatched_.Tell(table_->Name());
+  }
   table_.reset();
   database_.reset();
 }
@@ -195,10 +212,11 @@ bool Sap2000DbResultReader::GatherFrameRows(Model& model) {
     }
     std::string outputCase;
     if (!GetText(*table_, "OutputCase", outputCase)) return false;
-    const int c = FindCase(model, outputCase);
-    if (c == 0) continue;  // a modal or other case the load-case list passed over
+    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_);
+    if (found.first == 0) continue;
     StationRow row;
-    row.LoadCase = c;
+    row.LoadCase = found.first;
+    row.SecondCase = found.second;
     if (!GetReal(*table_, "Station", row.Position) || !ReadValues(*table_, kFrameColumns, row.Values)) return false;
     auto [slot, added] = slotOf.try_emplace(lastIndex, frames_.size());
     if (added) {
@@ -207,9 +225,10 @@ bool Sap2000DbResultReader::GatherFrameRows(Model& model) {
     }
     rows[slot->second].push_back(row);
   }
+  const std::vector<int> other = OtherExtremes(model);
   std::vector<std::string> tooMany, gaps;
   for (std::size_t i = 0; i < frames_.size(); ++i) {
-    frames_[i].Forces = GatherStationForces(rows[i], cases, kStationTolerance, true);
+    frames_[i].Forces = GatherStationForces(rows[i], cases, kStationTolerance, true, other);
     const std::string label = std::to_string(frames_[i].Number);
     if (frames_[i].Forces.TooManyStations) tooMany.push_back(label);
     if (frames_[i].Forces.MissingCells > 0) gaps.push_back(label);
@@ -265,6 +284,7 @@ bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
   std::unordered_set<std::uint32_t> unknown, twice;
   std::set<std::pair<std::size_t, int>> filled;  // (position in joints_, case)
   std::vector<std::string> twiceLabels;
+  std::vector<std::vector<bool>> rowFilled;  // [position in joints_][case]
   for (; !table_->AtEnd(); table_->Next()) {
     std::uint32_t number = 0;
     if (!ReadRowNumber("Joint", number)) return false;
@@ -280,11 +300,19 @@ bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
       joint.Number = number;
       joint.Rows.fill(ReactionRow{});
       joints_.push_back(joint);
+      rowFilled.emplace_back(kMaxReactionLoadCases + 1, false);
     }
     std::string outputCase;
     if (!GetText(*table_, "OutputCase", outputCase)) return false;
-    const int c = FindCase(model, outputCase);
+    const RowCases rowCases = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_);
+    // A split case written without its step: its second row is its other
+    // extreme.
+    const int c = rowCases.second != 0 && rowCases.first <= kMaxReactionLoadCases &&
+                          rowFilled[slot->second][rowCases.first]
+                      ? rowCases.second
+                      : rowCases.first;
     if (c == 0 || c > kMaxReactionLoadCases) continue;
+    rowFilled[slot->second][c] = true;
     // A case written twice for a joint (an envelope's Max and Min rows)
     // has one cell: the later row stays, and the joint is told.
     if (!filled.insert({slot->second, c}).second && twice.insert(number).second) {
@@ -292,6 +320,8 @@ bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
     }
     if (!ReadValues(*table_, kReactionColumns, joints_[slot->second].Rows[c])) return false;
   }
+  const std::vector<int> other = OtherExtremes(model);
+  for (std::size_t j = 0; j < joints_.size(); ++j) CompleteOtherExtremes(joints_[j].Rows, rowFilled[j], other);
   if (!twiceLabels.empty()) {
     ShowNotice("Bảng " + std::string(kReactions) + " có " + std::to_string(twiceLabels.size()) +
                " nút với hơn một dòng kết quả của cùng một trường hợp tải (" + ListOf(twiceLabels) +
@@ -365,6 +395,7 @@ bool Sap2000DbResultReader::ReadShellForces(std::uint8_t first, Model& model, st
   b.ShellCorners.fill(0);
   for (int k = 1; k <= shell.CornerCount && k <= 4; ++k) b.ShellCorners[k] = model.Nodes[shell.Corners[k]].Number;
   for (auto& corner : b.ShellForces) corner.fill(ShellComponents{});
+  std::array<std::array<bool, kMaxShellLoadCases + 1>, 5> cellFilled{};  // [corner][case]
   for (; !table_->AtEnd(); table_->Next()) {
     std::uint32_t rowNumber = 0;
     if (!ReadRowNumber("Area", rowNumber)) {
@@ -385,8 +416,13 @@ bool Sap2000DbResultReader::ReadShellForces(std::uint8_t first, Model& model, st
         break;
       }
     }
-    const int c = FindCase(model, outputCase);
+    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_);
+    const int c = found.second != 0 && corner != 0 && found.first <= kMaxShellLoadCases &&
+                          cellFilled[corner][found.first]
+                      ? found.second
+                      : found.first;
     if (corner == 0 || c == 0 || c > kMaxShellLoadCases) continue;
+    cellFilled[corner][c] = true;
     std::array<float, 6> values{};
     if (!ReadValues(*table_, kShellColumns, values)) {
       Close();
@@ -394,6 +430,8 @@ bool Sap2000DbResultReader::ReadShellForces(std::uint8_t first, Model& model, st
     }
     for (int i = 0; i < 6; ++i) b.ShellForces[corner][c][i] = values[i];
   }
+  const std::vector<int> other = OtherExtremes(model);
+  for (int k = 1; k <= b.ShellCornerCount && k <= 4; ++k) CompleteOtherExtremes(b.ShellForces[k], cellFilled[k], other);
   if (table_->AtEnd()) Close();
   shellIndex = static_cast<std::uint32_t>(index);
   return true;

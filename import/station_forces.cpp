@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "import/case_extremes.h"
+
 namespace zeb {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr double kRelativeTolerance = 1e-4;
 }
 
 StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases, double tolerance,
-                                  bool repeatsAreStations) {
+                                  bool repeatsAreStations, const std::vector<int>& other) {
   StationForces out;
   out.Positions.assign(1, 0.0);
   out.Forces.assign(1, std::vector<ForceRow>(cases + 1, ForceRow{}));
@@ -37,10 +39,23 @@ StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases
     const double start = rows[order[at]].Position;
     std::size_t end = at + 1;
     while (end < order.size() && rows[order[end]].Position - rows[order[end - 1]].Position <= tolerance) ++end;
+    // A split case written without its step: its second row at the
+    // position is its other extreme, not a second station.
+    std::vector<int> caseOf(end - at);
+    {
+      std::vector<bool> taken(cases + 1, false);
+      for (std::size_t i = at; i < end; ++i) {
+        const StationRow& r = rows[order[i]];
+        int c = r.LoadCase;
+        if (r.SecondCase != 0 && c >= 1 && c <= cases && taken[c]) c = r.SecondCase;
+        if (c >= 1 && c <= cases) taken[c] = true;
+        caseOf[i - at] = c;
+      }
+    }
     std::vector<int> seen(cases + 1, 0);
     int repeats = 1;
     for (std::size_t i = at; i < end; ++i) {
-      const int c = rows[order[i]].LoadCase;
+      const int c = caseOf[i - at];
       if (c < 1 || c > cases) continue;
       repeats = std::max(repeats, ++seen[c]);
     }
@@ -50,8 +65,8 @@ StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases
     int lowest = cases + 1;
     for (std::size_t i = at; i < end; ++i) {
       const StationRow& r = rows[order[i]];
-      if (r.LoadCase >= 1 && r.LoadCase < lowest) {
-        lowest = r.LoadCase;
+      if (caseOf[i - at] >= 1 && caseOf[i - at] < lowest) {
+        lowest = caseOf[i - at];
         position = r.Position;
       }
     }
@@ -68,14 +83,24 @@ StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases
     std::fill(seen.begin(), seen.end(), 0);
     for (std::size_t i = at; i < end; ++i) {
       const StationRow& r = rows[order[i]];
-      if (r.LoadCase < 1 || r.LoadCase > cases) continue;
-      const int k = first + (repeatsAreStations ? seen[r.LoadCase]++ : 0);
+      const int c = caseOf[i - at];
+      if (c < 1 || c > cases) continue;
+      const int k = first + (repeatsAreStations ? seen[c]++ : 0);
       if (k > out.StationCount()) continue;
-      out.Forces[k][r.LoadCase] = r.Values;
-      filled[k][r.LoadCase] = true;
-      caseHasRows[r.LoadCase] = true;
+      out.Forces[k][c] = r.Values;
+      filled[k][c] = true;
+      caseHasRows[c] = true;
     }
     at = end;
+  }
+  for (int k = 1; k <= out.StationCount(); ++k) {
+    if (!other.empty()) {
+      std::vector<bool> row = filled[static_cast<std::size_t>(k)];
+      CompleteOtherExtremes(out.Forces[static_cast<std::size_t>(k)], row, other);
+      for (int c = 1; c <= cases; ++c) {
+        if (row[static_cast<std::size_t>(c)] && !filled[k][c]) filled[k][c] = true, caseHasRows[c] = true;
+      }
+    }
   }
   for (int k = 1; k <= out.StationCount(); ++k) {
     for (int c = 1; c <= cases; ++c) {

@@ -18,6 +18,9 @@ namespace zeb {
 struct StationRow {
   double Position = 0;
   int LoadCase = 0;  // 1..cases
+  // A split case written without its step: the entry for the case's second
+  // row at this position (its other extreme); 0 otherwise.
+  int SecondCase = 0;
   ForceRow Values{};
 };
 
@@ -35,8 +38,9 @@ struct StationForces {
 // positions, if more) of the next lower one is of the same station. Where
 // repeatsAreStations, a case that reports one position twice (the two sides
 // of a point load) gives two stations there, filled in the order of its
-// rows; otherwise the last row of a case at a station stays.
+// rows; otherwise the last row of a case at a station stays. `other`
+// (OtherExtremes) completes a split case written with one extreme only.
 StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases, double tolerance,
-                                  bool repeatsAreStations);
+                                  bool repeatsAreStations, const std::vector<int>& other = {});
 
 }  // namespace zeb

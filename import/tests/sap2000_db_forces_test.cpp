@@ -108,6 +108,10 @@ TEST(ReadSap2000FrameForces, StationsComeFromTheFirstCaseWhateverTheRowOrder) {
 TEST(ReadSap2000FrameForces, OtherCasesMatchStationsWithinATenThousandth) {
   ScopedNoticeRecorder notices;
   DbFixture f("tolerance");
+  // MODAL is a case the case table names and no group combines: its rows
+  // are passed over without a word.
+  f.Table("Analysis Case Definitions", {"Case", "Type"},
+          {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"MODAL", "LinModal"}});
   f.Table("Element Forces - Frames", kFrameForceColumns,
           {ForceRow_(1, 0, "DEAD", 1), ForceRow_(1, 3, "DEAD", 1), ForceRow_(1, 6, "DEAD", 1),
            ForceRow_(1, 0, "MODAL", 7), ForceRow_(1, 3.00005, "LIVE", 2), ForceRow_(1, 4.5, "LIVE", 2),
@@ -223,6 +227,8 @@ TEST(ReadSap2000DbJointReactions, OneJointPerCallAndTheEndOfTheTable) {
                joint * 100.0 + k * 10 + 6};
   };
   DbFixture f("reactions");
+  f.Table("Analysis Case Definitions", {"Case", "Type"},
+          {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"MODAL", "LinModal"}});
   f.Table("Joint Reactions", columns,
           {row(1, "DEAD", 1), row(1, "LIVE", 2), row(40, "DEAD", 1), row(3, "DEAD", 1), row(3, "MODAL", 9),
            row(5, "LIVE", 2)});

@@ -1,0 +1,69 @@
+#pragma once
+
+// Cases whose results come as two extremes. An envelope, a response
+// spectrum and any combination holding one are written by the analysis
+// programs as two rows at each station or joint, one of the largest and one
+// of the smallest values (StepType "Max" and "Min"; a spectrum sometimes as
+// its "Max" row only, since it acts with either sign). Such a case is listed
+// as two cases, "<name> Max" and "<name> Min", so each extreme is combined
+// as a load of its own and neither is taken for a second station or
+// overwritten by the other.
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+
+namespace zeb {
+
+enum class CaseStep { None, Max, Min };
+
+// "Max" and "Min" in any case, blanks around allowed; anything else None.
+CaseStep StepOf(std::string text);
+
+// Replaces each listed entry named in `names` by its two extremes, the Max
+// then the Min, keeping its kind, and tells the engineer which cases are so
+// read. A list that would pass 255 cases or combinations keeps the case
+// whole, and says so.
+void SplitTwoSidedCases(Model& model, const std::set<std::string>& names);
+
+// The list entries a result row fills: `first` for its row, or for a split
+// case written without a step, `first` for the first row at a position and
+// `second` for the next. 0 when the name is not listed.
+struct RowCases {
+  int first = 0;
+  int second = 0;
+};
+RowCases FindRowCases(const Model& model, const std::string& name, CaseStep step);
+
+// For each case entry 1..cases, the entry of its other extreme (0 for a case
+// that is not split).
+std::vector<int> OtherExtremes(const Model& model);
+
+// A split case with rows of one extreme only at a position (a spectrum's
+// "Max" row) acts with either sign: its other extreme is the negated row.
+template <class Cells, class Filled>
+void CompleteOtherExtremes(Cells& cells, Filled& filled, const std::vector<int>& other) {
+  for (std::size_t c = 1; c < other.size() && c < cells.size(); ++c) {
+    const std::size_t o = static_cast<std::size_t>(other[c]);
+    if (o == 0 || o >= cells.size() || !filled[c] || filled[o]) continue;
+    for (std::size_t i = 0; i < cells[c].size(); ++i) cells[o][i] = -cells[c][i];
+    filled[o] = true;
+  }
+}
+
+// Names of result rows whose case the list does not hold, told once per
+// table with the case and the table.
+class UnmatchedCases {
+ public:
+  void Add(const std::string& name) { names_.insert(name); }
+  // Tells the names and forgets them.
+  void Tell(const std::string& table);
+
+ private:
+  std::set<std::string> names_;
+};
+
+}  // namespace zeb
