@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include "core/notice.h"
@@ -12,6 +14,7 @@
 #include "core/progress.h"
 #include "core/steel_sections.h"
 #include "core/text.h"
+#include "import/case_extremes.h"
 #include "import/db_reading.h"
 #include "import/station_forces.h"
 
@@ -46,14 +49,6 @@ int CaseCount(const Model& model) {
   int n = model.LoadCaseCount + model.CombinationCount;
   int listed = static_cast<int>(TableCount(model.LoadCaseNames));
   return n < listed ? n : listed;
-}
-
-int FindCase(const Model& model, const std::string& name) {
-  const int n = CaseCount(model);
-  for (int c = 1; c <= n; ++c) {
-    if (model.LoadCaseNames[c].Name == name) return c;
-  }
-  return 0;
 }
 
 std::size_t FindStorey(const Model& model, const std::string& name) {
@@ -118,6 +113,48 @@ bool ReadLines(db::Database& database, Model& model, EtabsTables& t, bool beams)
   return true;
 }
 
+// The cases an export writes as two extremes: those its rows mark with a
+// StepType of Max or Min, and the combinations written twice at one location
+// of one part or at one support (an envelope's two rows, without a step
+// column). A static load case has one value; a second row of it at a
+// location keeps the rule for repeated rows.
+std::set<std::string> TwoSidedCases(db::Database& database, const Model& model) {
+  auto isCombination = [&model](const std::string& name) {
+    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) {
+      if (model.LoadCaseNames[c].Name == name) return model.LoadCaseNames[c].IsCombination == 1;
+    }
+    return false;
+  };
+  std::set<std::string> names;
+  for (const char* name : {"Beam Forces", "Column Forces", "Support Reactions"}) {
+    if (!database.HasTable(name)) continue;
+    auto table = OpenDbTable(database, name);
+    if (!table) continue;
+    const bool forces = std::string(name) != "Support Reactions";
+    const bool hasStep = table->ColumnPosition("StepType") >= 0;
+    std::set<std::tuple<std::string, std::string, std::string, long long>> seen;
+    for (table->First(); !table->AtEnd(); table->Next()) {
+      const std::string c = TextAt(*table, 2);
+      if (hasStep && StepOf(table->Text("StepType").value_or("")) != CaseStep::None) {
+        names.insert(c);
+        continue;
+      }
+      const long long at = forces ? std::llround(table->Real(3).value_or(0) / kEtabsStationTolerance) : 0;
+      if (!seen.insert({TextAt(*table, 0), TextAt(*table, 1), c, at}).second && isCombination(c)) names.insert(c);
+    }
+  }
+  return names;
+}
+
+// The entries a row fills, from its case name (column 2) and its StepType
+// where the table has one; a name the list lacks is noted.
+RowCases RowCasesOf(const Model& model, const db::Table& table, UnmatchedCases& unmatched) {
+  const std::string name = TextAt(table, 2);
+  const RowCases found = FindRowCases(model, name, StepOf(table.Text("StepType").value_or("")));
+  if (found.first == 0) unmatched.Add(name);
+  return found;
+}
+
 // Reads the forces of one kind of parts, and gives each part its stations.
 bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams) {
   const std::uint8_t kind = beams ? 2 : 1;
@@ -138,6 +175,7 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
   std::vector<Kdce*> parts;
   std::vector<std::vector<StationRow>> rows;
   std::unordered_map<Kdce*, std::size_t> slotOf;
+  UnmatchedCases unmatched;
   for (; table && !table->AtEnd(); table->Next()) {
     const std::string storeyName = TextAt(*table, 0);
     const std::string label = TextAt(*table, 1);
@@ -157,10 +195,11 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
     Progress().SetLine(3, std::string(beams ? "Đọc nội lực phần tử Dầm :" : "Đọc nội lực phần tử Cột :") + label +
                               " thuộc tầng " + storeyName);
     if (partCount) Progress().SetPosition(Bar(15, 85, static_cast<std::int64_t>(runs), static_cast<std::int64_t>(partCount)));
-    const int c = FindCase(model, TextAt(*table, 2));
-    if (c == 0) continue;
+    const RowCases found = RowCasesOf(model, *table, unmatched);
+    if (found.first == 0) continue;
     StationRow row;
-    row.LoadCase = c;
+    row.LoadCase = found.first;
+    row.SecondCase = found.second;
     double v[6];
     if (!GetReal(*table, 3, row.Position)) return false;
     for (int i = 0; i < 6; ++i) {
@@ -177,11 +216,13 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
     rows[slot->second].push_back(row);
   }
   const char* tableName = beams ? "Beam Forces" : "Column Forces";
+  unmatched.Tell(tableName);
+  const std::vector<int> other = OtherExtremes(model);
   bool tooManyStations = false;
   std::string gaps;
   int gapCount = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    StationForces f = GatherStationForces(rows[i], cases, kEtabsStationTolerance, false);
+    StationForces f = GatherStationForces(rows[i], cases, kEtabsStationTolerance, false, other);
     Kdce& part = *parts[i];
     part.StationCount = static_cast<std::uint8_t>(f.StationCount());
     part.StationPositions = std::move(f.Positions);
@@ -670,6 +711,8 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
   // A support's entry, found by its storey and point wherever its rows
   // stand: a table listed case by case gives each support one entry.
   std::map<std::pair<std::string, std::string>, std::size_t> entryOf;
+  std::vector<std::vector<bool>> filled(1);  // [entry][case]
+  UnmatchedCases unmatched;
   for (; !table->AtEnd(); table->Next()) {
     const std::string storey = TextAt(*table, 0);
     const std::string point = TextAt(*table, 1);
@@ -687,9 +730,15 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
         }
       }
       t.Reactions.push_back(std::move(r));
+      filled.emplace_back(cases + 1, false);
     }
     Kple& current = t.Reactions[entry->second];
-    if (const int c = FindCase(model, TextAt(*table, 2))) {
+    const RowCases found = RowCasesOf(model, *table, unmatched);
+    // A split case written without its step: its second row is its other
+    // extreme.
+    const int c = found.second != 0 && filled[entry->second][found.first] ? found.second : found.first;
+    if (c != 0) {
+      filled[entry->second][c] = true;
       for (int i = 0; i < 6; ++i) {
         double v = 0;
         if (!GetReal(*table, 3 + i, v)) return false;
@@ -699,6 +748,9 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
     Progress().SetLine(2, "Đọc phản lực nút: " + current.PointLabel);
     Progress().SetPosition(Bar(5, 95, table->RowNumber(), n));
   }
+  unmatched.Tell("Support Reactions");
+  const std::vector<int> other = OtherExtremes(model);
+  for (std::size_t i = 1; i < t.Reactions.size(); ++i) CompleteOtherExtremes(t.Reactions[i].Rows, filled[i], other);
   Progress().SetPosition(100);
   return true;
 }
@@ -741,6 +793,7 @@ bool ReadEtabsDatabase(db::Database& database, Model& model, EtabsTables& t, Eng
   ReadEtabsColumns(database, model, t);
   ReadEtabsSections(database, model, t, angles);
   ReadEtabsSectionAssignments(database, model, t);
+  SplitTwoSidedCases(model, TwoSidedCases(database, model));
   ReadEtabsBeamForces(database, model, t);
   ReadEtabsColumnForces(database, model, t);
   BuildEtabsElements(model, t);

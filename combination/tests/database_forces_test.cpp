@@ -157,16 +157,28 @@ void ExpectCombined(const Model& m, std::size_t element, const Beam& b, const Un
 const std::vector<std::string> kSapForceColumns = {"Frame", "Station", "OutputCase", "CaseType", "P",
                                                    "V2",    "V3",      "T",          "M2",       "M3"};
 
+// What an export holds beyond one row per case and station: more case and
+// combination definitions, and more force rows (written with a StepType
+// column, as the programs write cases of two extremes).
+struct Extra {
+  std::vector<Row> cases, combos, forces;
+};
+
 // The model tables of a SAP2000 V9/10 export (two fixed beams on four
 // joints, three output stations asked for: the force table's five replace
 // them) and its frame-force table with `rows`.
 DbFixture SapExport(const std::string& name, const std::vector<OutRow>& rows, const Units& u,
-                    const Offsets& off = kExact) {
+                    const Offsets& off = kExact, const Extra* extra = nullptr) {
   DbFixture f(name);
-  f.Table("Analysis Case Definitions", {"Case", "Type", "InitialCond"},
-          {Row{"DEAD", "LinStatic", "Zero"}, Row{"LIVE", "LinStatic", "Zero"}, Row{"MODAL", "LinModal", "Zero"}});
-  f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
-          {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2}});
+  std::vector<Row> cases = {Row{"DEAD", "LinStatic", "Zero"}, Row{"LIVE", "LinStatic", "Zero"},
+                            Row{"MODAL", "LinModal", "Zero"}};
+  std::vector<Row> combos = {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2}};
+  if (extra) {
+    cases.insert(cases.end(), extra->cases.begin(), extra->cases.end());
+    combos.insert(combos.end(), extra->combos.begin(), extra->combos.end());
+  }
+  f.Table("Analysis Case Definitions", {"Case", "Type", "InitialCond"}, cases);
+  f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"}, combos);
   f.Table("Joint Coordinates", {"Joint", "GlobalX", "GlobalY", "GlobalZ"},
           {Row{1, 0.0, 0.0, 0.0}, Row{2, 6 * u.length, 0.0, 0.0}, Row{3, 0.0, 5 * u.length, 0.0},
            Row{4, 4 * u.length, 5 * u.length, 0.0}});
@@ -188,7 +200,16 @@ DbFixture SapExport(const std::string& name, const std::vector<OutRow>& rows, co
   }
   // A modal case's rows, which the load-case list passes over.
   table.push_back(Row{1, 0.0, "MODAL", "LinModal", 0.0, 99.0, 0.0, 0.0, 0.0, 99.0});
-  f.Table("Element Forces - Frames", kSapForceColumns, table);
+  if (!extra) {
+    f.Table("Element Forces - Frames", kSapForceColumns, table);
+    return f;
+  }
+  // With the step column after CaseType: empty for single-valued cases.
+  std::vector<std::string> columns = kSapForceColumns;
+  columns.insert(columns.begin() + 4, "StepType");
+  for (Row& r : table) r.insert(r.begin() + 4, db::Param());
+  table.insert(table.end(), extra->forces.begin(), extra->forces.end());
+  f.Table("Element Forces - Frames", columns, table);
   return f;
 }
 
@@ -267,11 +288,12 @@ TEST(DatabaseForces, Sap2000SweepOfRowOrdersCaseSubsetsReadersAndUnits) {
 // An ETABS export of the same two beams on storey STORY1, with the
 // beam-force table holding `rows`.
 DbFixture EtabsExport(const std::string& name, const std::vector<OutRow>& rows, const Units& u,
-                      const Offsets& off = kExact) {
+                      const Offsets& off = kExact, const Extra* extra = nullptr) {
   DbFixture f(name);
   f.Table("Static Load Cases", {"LoadCase", "Type"}, {Row{"DEAD", "DEAD"}, Row{"LIVE", "LIVE"}});
-  f.Table("Load Combinations", {"Combo", "Type", "Case", "Factor"},
-          {Row{"COMB1", "ADD", "DEAD", 1.1}, Row{"COMB1", "ADD", "LIVE", 1.2}});
+  std::vector<Row> combos = {Row{"COMB1", "ADD", "DEAD", 1.1}, Row{"COMB1", "ADD", "LIVE", 1.2}};
+  if (extra) combos.insert(combos.end(), extra->combos.begin(), extra->combos.end());
+  f.Table("Load Combinations", {"Combo", "Type", "Case", "Factor"}, combos);
   f.Table("Control Parameters", {"ProgramName", "Version", "CurrUnits"}, {Row{"ETABS", "9.0", "Ton-m"}});
   f.Table("Story Data", {"Story", "Height", "Elevation"},
           {Row{"STORY1", 3 * u.length, 3 * u.length}, Row{"BASE", db::Param(), 0.0}});
@@ -294,6 +316,7 @@ DbFixture EtabsExport(const std::string& name, const std::vector<OutRow>& rows, 
     table.push_back(Row{"STORY1", "B" + std::to_string(r.frame), kCaseNames[r.c], Written(b, r.station, r.c, u, off), 0.0,
                         ShearOf(b, r.c, r.station, u), 0.0, 0.0, 0.0, MomentOf(b, r.c, r.station, u)});
   }
+  if (extra) table.insert(table.end(), extra->forces.begin(), extra->forces.end());
   f.Table("Beam Forces", {"Story", "Beam", "Load", "Loc", "P", "V2", "V3", "T", "M2", "M3"}, table);
   return f;
 }
@@ -365,6 +388,192 @@ TEST(DatabaseForces, EtabsSweepOfRowOrdersCaseSubsetsAndUnits) {
   }
 }
 
+
+// ------------------------------------------------- envelopes and spectra
+
+// The position of a case in the model's list, 0 when it is not listed.
+int CaseNamed(const Model& m, const std::string& name) {
+  for (std::size_t c = 1; c < m.LoadCaseNames.size(); ++c) {
+    if (m.LoadCaseNames[c].Name == name) return static_cast<int>(c);
+  }
+  return 0;
+}
+
+// A spectrum's moment and shear at a station, as the program writes them:
+// positive, 0.5 T·m + 0.25 |M_DEAD| and 0.2 T + 0.25 |V_DEAD|.
+double SpectrumMoment(const Beam& b, int s, const Units& u) {
+  return (0.5 + 0.25 * std::fabs(MomentOf(b, 1, s, kUnits[0]))) * u.force * u.length;
+}
+double SpectrumShear(const Beam& b, int s, const Units& u) {
+  return (0.2 + 0.25 * std::fabs(ShearOf(b, 1, s, kUnits[0]))) * u.force;
+}
+
+enum class StepOrder { MaxMinAtEachStation, AllMaxThenAllMin, MinFirst };
+const char* StepOrderName(StepOrder o) {
+  return o == StepOrder::MaxMinAtEachStation ? "Max, Min at each station"
+         : o == StepOrder::AllMaxThenAllMin  ? "all Max rows, then all Min"
+                                             : "Min, Max at each station";
+}
+
+// ENV, the envelope of DEAD and COMB1 (its Max and Min rows), and, for
+// SAP2000, SPECX, a spectrum written as its Max rows only; ETABS writes its
+// rows without a step column and its spectrum as a case its tables do not
+// list.
+Extra EnvelopeRows(bool etabs, StepOrder order, const Units& u) {
+  Extra x;
+  if (etabs) {
+    x.combos = {Row{"ENV", "ENVE", "DEAD", 1.0}, Row{"ENV", "ENVE", "COMB1", 1.0}};
+  } else {
+    x.cases = {Row{"SPECX", "LinRespSpec", "Zero"}};
+    x.combos = {Row{"ENV", "Envelope", "DEAD", 1.0}, Row{"ENV", "Envelope", "COMB1", 1.0}};
+  }
+  struct R {
+    int frame, s;
+    bool max;
+  };
+  std::vector<R> rows;
+  for (const Beam& b : kBeams) {
+    for (int s = 0; s <= 4; ++s) {
+      const bool minFirst = order == StepOrder::MinFirst;
+      rows.push_back({b.frame, s, !minFirst});
+      rows.push_back({b.frame, s, minFirst});
+    }
+  }
+  if (order == StepOrder::AllMaxThenAllMin) {
+    std::stable_sort(rows.begin(), rows.end(), [](const R& a, const R& b) { return a.max > b.max; });
+  }
+  for (const R& r : rows) {
+    const Beam& b = kBeams[r.frame - 1];
+    const double md = MomentOf(b, 1, r.s, u), mc = MomentOf(b, 3, r.s, u);
+    const double vd = ShearOf(b, 1, r.s, u), vc = ShearOf(b, 3, r.s, u);
+    const double m = r.max ? std::max(md, mc) : std::min(md, mc);
+    const double v = r.max ? std::max(vd, vc) : std::min(vd, vc);
+    const double at = Position(b, r.s, u);
+    if (etabs) {
+      x.forces.push_back(Row{"STORY1", "B" + std::to_string(r.frame), "ENV", at, 0.0, v, 0.0, 0.0, 0.0, m});
+    } else {
+      x.forces.push_back(Row{r.frame, at, "ENV", "Combination", r.max ? "Max" : "Min", 0.0, v, 0.0, 0.0, 0.0, m});
+    }
+  }
+  for (const Beam& b : kBeams) {
+    for (int s = 0; s <= 4; ++s) {
+      const double at = Position(b, s, u);
+      if (etabs) {
+        x.forces.push_back(Row{"STORY1", "B" + std::to_string(b.frame), "SPECX", at, 0.0, SpectrumShear(b, s, u),
+                               0.0, 0.0, 0.0, SpectrumMoment(b, s, u)});
+      } else {
+        x.forces.push_back(Row{b.frame, at, "SPECX", "LinRespSpec", "Max", 0.0, SpectrumShear(b, s, u), 0.0, 0.0,
+                               0.0, SpectrumMoment(b, s, u)});
+      }
+    }
+  }
+  return x;
+}
+
+// Each named case alone is a group: 1.1 DEAD + 1.2 LIVE, then one group per
+// extreme.
+void GiveExtremeGroups(Model& m, const std::vector<std::string>& alone) {
+  Knhomtai g1;
+  g1.Terms[++g1.TermCount] = {static_cast<std::uint8_t>(CaseNamed(m, "DEAD")), {}, 1.1f, 1};
+  g1.Terms[++g1.TermCount] = {static_cast<std::uint8_t>(CaseNamed(m, "LIVE")), {}, 1.2f, 1};
+  m.LoadGroups = {Knhomtai{}, g1};
+  for (const std::string& name : alone) {
+    Knhomtai g;
+    g.Terms[++g.TermCount] = {static_cast<std::uint8_t>(CaseNamed(m, name)), {}, 1.0f, 1};
+    m.LoadGroups.push_back(g);
+  }
+  m.CombinationInputMode = kInputDirectGroups;
+  m.CombinedColumnCount = 6;
+  m.FirstCombinedColumn = 1;
+}
+
+TEST(DatabaseForces, EnvelopeAndSpectrumRowsSweepOverSourcesStepOrdersAndUnits) {
+  // Stations stay the five quarter points; at each, the extremes over the
+  // groups 1.1 DEAD + 1.2 LIVE, ENV's two extremes and (SAP2000) SPECX's two
+  // signs: with C = COMB1 (3.4 T/m on the 6 m beam, 3.55 on the 4 m one) and
+  // D = DEAD, ENV Max = max(D, C), ENV Min = min(D, C), SPECX +-S. At the
+  // 6 m beam's ends: C = -10.20, D = -6.00, S = 0.5 + 0.25 x 6 = 2.00 T·m:
+  // largest M33 +2.00 (SPECX Max), smallest -10.20. Before, ENV's Min rows
+  // were a second station at each position (10 stations) and SPECX was
+  // passed over without a word.
+  const StepOrder orders[] = {StepOrder::MaxMinAtEachStation, StepOrder::AllMaxThenAllMin, StepOrder::MinFirst};
+  int i = 0;
+  for (const Units& u : kUnits) {
+    for (StepOrder order : orders) {
+      for (int source = 0; source < 3; ++source) {  // SAP2000 V8, V9/10, ETABS
+        const bool etabs = source == 2;
+        SCOPED_TRACE(std::string(u.name) + ", " + StepOrderName(order) + ", source " + std::to_string(source));
+        TempFolder dir;
+        const std::string name = "envelope_sweep" + std::to_string(i++);
+        const Extra extra = EnvelopeRows(etabs, order, u);
+        const std::vector<OutRow> rows = Rows({1, 2, 3}, Order::ElementStationCase);
+        DbFixture f = etabs ? EtabsExport(name, rows, u, kExact, &extra) : SapExport(name, rows, u, kExact, &extra);
+        Model m;
+        ScopedNoticeRecorder notices;
+        std::vector<std::string> extremes = {"ENV Max", "ENV Min"};
+        if (etabs) {
+          auto database = f.Open();
+          EtabsTables tables;
+          ASSERT_TRUE(ReadEtabsDatabase(*database, m, tables));
+          GlobalEtabsTables() = tables;
+          m.SourceProgram = kSourceEtabs;
+          m.ModelPath = (dir.path() / "beams.EDB").string();
+        } else {
+          auto database = f.Open();
+          ASSERT_TRUE(ReadSap2000V9LoadCases(*database, m));
+          ASSERT_TRUE(ReadSap2000V9Joints(*database, m));
+          database.reset();
+          ASSERT_TRUE(ReadSap2000V9Frames(f.Path(), m));
+          m.SourceProgram = source == 1 ? kSourceSap2000V9 : kSourceSap2000V8;
+          m.ModelPath = (dir.path() / "beams.mdb").string();
+          extremes.push_back("SPECX Max");
+          extremes.push_back("SPECX Min");
+        }
+        // The list names each extreme; the reading said so.
+        for (const std::string& e : extremes) EXPECT_NE(CaseNamed(m, e), 0) << e;
+        EXPECT_EQ(CaseNamed(m, "ENV"), 0);
+        auto told = [&](const std::string& a, const std::string& b) {
+          for (const std::string& n : notices.notices) {
+            if (n.find(a) != std::string::npos && n.find(b) != std::string::npos) return true;
+          }
+          return false;
+        };
+        EXPECT_TRUE(told("ENV", "Max")) << (notices.notices.empty() ? "" : notices.notices[0]);
+        // ETABS's spectrum, a case its tables do not list, is named with its table.
+        if (etabs) EXPECT_TRUE(told("SPECX", "Beam Forces"));
+        m.ProblemKind = kProblemPlane;
+        m.ReadFramesSwitch = true;
+        m.ReadShellsSwitch = false;
+        for (std::size_t e = 1; e <= m.ElementCount(); ++e) m.Elements[e].Selected = 1;
+        m.AnalysisDataPath = f.Path().string();
+        GiveExtremeGroups(m, extremes);
+        ASSERT_TRUE(CombineElementForces(m));
+        for (const std::string& n : notices.notices) EXPECT_EQ(n.find("thiếu kết quả"), std::string::npos) << n;
+        for (const Beam& b : kBeams) {
+          const Kpt& e = m.Elements[static_cast<std::size_t>(b.frame)];
+          ASSERT_EQ(e.StationCount, 5);
+          for (int s = 0; s <= 4; ++s) {
+            SCOPED_TRACE("beam " + std::to_string(b.frame) + " station " + std::to_string(s));
+            EXPECT_NEAR(e.Positions[s + 1], Position(b, s, u), 1e-6 * u.length);
+            const double g1m = 1.1 * MomentOf(b, 1, s, u) + 1.2 * MomentOf(b, 2, s, u);
+            const double g1v = 1.1 * ShearOf(b, 1, s, u) + 1.2 * ShearOf(b, 2, s, u);
+            std::vector<double> ms = {g1m, MomentOf(b, 1, s, u), MomentOf(b, 3, s, u)};
+            std::vector<double> vs = {g1v, ShearOf(b, 1, s, u), ShearOf(b, 3, s, u)};
+            if (!etabs) {
+              ms.push_back(SpectrumMoment(b, s, u)), ms.push_back(-SpectrumMoment(b, s, u));
+              vs.push_back(SpectrumShear(b, s, u)), vs.push_back(-SpectrumShear(b, s, u));
+            }
+            const double tol = 1e-4 * u.force * u.length;
+            EXPECT_NEAR(e.CombinedForces[s + 1][3][kM33], *std::max_element(ms.begin(), ms.end()), tol);
+            EXPECT_NEAR(e.CombinedForces[s + 1][4][kM33], *std::min_element(ms.begin(), ms.end()), tol);
+            EXPECT_NEAR(e.CombinedForces[s + 1][1][kQ22], *std::max_element(vs.begin(), vs.end()), tol / u.length);
+            EXPECT_NEAR(e.CombinedForces[s + 1][2][kQ22], *std::min_element(vs.begin(), vs.end()), tol / u.length);
+          }
+        }
+      }
+    }
+  }
+}
 
 // ------------------------------------------------- positions with rounding
 

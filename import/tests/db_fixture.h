@@ -27,7 +27,14 @@ class DbFixture {
     path_ = dir / (name + ".sqlite");
   }
 
+  // A table of a name already given replaces it.
   DbFixture& Table(const std::string& name, const std::vector<std::string>& columns, const std::vector<Row>& rows) {
+    for (TableData& t : tables_) {
+      if (t.name == name) {
+        t = {name, columns, rows};
+        return *this;
+      }
+    }
     tables_.push_back({name, columns, rows});
     return *this;
   }

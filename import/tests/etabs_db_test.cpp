@@ -118,15 +118,25 @@ TEST_F(EtabsBuilding, LoadCasesUnitsStoreysAndJoints) {
   EXPECT_TRUE(ok);
   // B1's 2.52 has COMB1 only, and LIVE is at 2.5 only; STORY2's B1 names a
   // section no row of the section table gives.
-  EXPECT_EQ(notices, (std::vector<std::string>{"Bảng Beam Forces: 1 phần tử thiếu kết quả của một trường hợp tải tại "
+  // COMB1, written twice at B1's first end, is an envelope-like case of two
+  // extremes: listed as COMB1 Max and COMB1 Min, and told.
+  ASSERT_FALSE(notices.empty());
+  EXPECT_NE(notices[0].find(": COMB1."), std::string::npos) << notices[0];
+  // B3's MODAL row names a case the list lacks: told with its table.
+  EXPECT_EQ(std::vector<std::string>(notices.begin() + 1, notices.end()), (std::vector<std::string>{
+                                               "Bảng Beam Forces có kết quả của trường hợp tải không có trong danh "
+                                               "sách trường hợp tải (MODAL); các dòng này không được đọc.",
+                                               "Bảng Beam Forces: 1 phần tử thiếu kết quả của một trường hợp tải tại "
                                                "một số mặt cắt (B1); các giá trị thiếu được lấy bằng 0.",
                                                "Bảng Frame Section Assignments: các phần tử thanh sau không có tiết "
                                                "diện:\nSection=NOSECTION không có trong bảng Frame Section "
                                                "Properties: B1 (STORY2)"}));
   EXPECT_EQ(model.LoadCaseCount, 2);
-  EXPECT_EQ(model.CombinationCount, 1);
-  EXPECT_EQ(model.LoadCaseNames[3].Name, "COMB1");
+  EXPECT_EQ(model.CombinationCount, 2);
+  EXPECT_EQ(model.LoadCaseNames[3].Name, "COMB1 Max");
   EXPECT_EQ(model.LoadCaseNames[3].IsCombination, 1);
+  EXPECT_EQ(model.LoadCaseNames[4].Name, "COMB1 Min");
+  EXPECT_EQ(model.LoadCaseNames[4].IsCombination, 1);
   EXPECT_EQ(model.ForceUnit, kForceKn);  // the last row of Control Parameters
   EXPECT_EQ(model.LengthUnit, kLengthM);
   ASSERT_EQ(model.StoreyCount(), 3u);
@@ -217,7 +227,13 @@ TEST_F(EtabsBuilding, ForcesPerStationAndTheElementForceCopy) {
   EXPECT_EQ(b1.Forces[2][3], Cell(5));  // 2.505 matches 2.5
   EXPECT_EQ(b1.Forces[3][3], Cell(6));  // 2.52 is a station of its own
   EXPECT_EQ(b1.Forces[3][1], ForceRow{});
-  EXPECT_EQ(b1.Forces[1][3], Cell(8));  // the last COMB1 row at 0
+  // COMB1's two rows at 0 are its two extremes, in the table's order; where
+  // it has one row its other extreme is that row with the other sign.
+  EXPECT_EQ(b1.Forces[1][3], Cell(7));
+  EXPECT_EQ(b1.Forces[1][4], Cell(8));
+  ForceRow minus5 = Cell(5);
+  for (float& v : minus5) v = -v;
+  EXPECT_EQ(b1.Forces[2][4], minus5);
   EXPECT_EQ(b1.Forces[4][3], ForceRow{});
   const Kdce& c1 = model.Storeys[2].Parts[1];
   EXPECT_EQ(c1.StationCount, 2);        // the beam table's C1 row was passed over
@@ -232,7 +248,7 @@ TEST_F(EtabsBuilding, ForcesPerStationAndTheElementForceCopy) {
   EXPECT_EQ(w.ForceStoreyName, "STORY1");
   EXPECT_EQ(w.ForcePartLabel, "B1");
   ASSERT_EQ(w.ElementForceBuffer.size(), 5u);
-  ASSERT_EQ(w.ElementForceBuffer[1].size(), 4u);
+  ASSERT_EQ(w.ElementForceBuffer[1].size(), 5u);
   EXPECT_EQ(w.ElementForceBuffer[2][3], Cell(5));
   EXPECT_EQ(w.StationPositions, (std::vector<float>{0, 0, 2.5f, 2.52f, 5}));
   EXPECT_EQ(model.StationCount, 4);
@@ -254,6 +270,7 @@ TEST_F(EtabsBuilding, ReactionsAndGridLabels) {
   EXPECT_EQ(tables.Reactions[1].Rows[1], (ReactionRow{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(tables.Reactions[1].Rows[2], (ReactionRow{7, 8, 9, 1, 1, 1}));
   EXPECT_EQ(tables.Reactions[1].Rows[3], (ReactionRow{3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(tables.Reactions[1].Rows[4], (ReactionRow{-3, -3, -3, -3, -3, -3}));
   EXPECT_EQ(tables.Reactions[2].Rows[3], ReactionRow{});
   EXPECT_EQ(model.GridLinesX[1].Label, "A");
   EXPECT_EQ(model.GridLinesX[2].Label, "B");
@@ -375,6 +392,56 @@ TEST(Etabs, AFrameOfASectionTheTableDoesNotGiveIsTold) {
         EXPECT_FLOAT_EQ(e.Sections[j].Width, width);
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A support under an envelope ENV of DEAD (FZ 13.2 T) and COMB1 (FZ 26.4 T),
+// which ETABS writes as two rows of ENV at the support, and a spectrum SPECX
+// its case tables do not list. Before, the later ENV row overwrote the first
+// (13.2 kept for 26.4, or 26.4 for 13.2 when listed the other way) and SPECX
+// was passed over without a word.
+TEST(Etabs, AnEnvelopesTwoReactionRowsAreItsTwoExtremesInEitherOrder) {
+  for (bool minFirst : {false, true}) {
+    SCOPED_TRACE(minFirst ? "Min first" : "Max first");
+    DbFixture f = Building(minFirst ? "etabs_env_min" : "etabs_env_max");
+    const Row up{"BASE", "2", "ENV", 0.0, 0.0, 26.4, 0.0, 0.0, 0.0};
+    const Row down{"BASE", "2", "ENV", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0};
+    f.Table("Load Combinations", {"Combo", "Type", "Case", "Factor"},
+            {Row{"COMB1", "ADD", "DEAD", 1.1}, Row{"COMB1", "ADD", "LIVE", 1.2}, Row{"ENV", "ENVE", "DEAD", 1.0},
+             Row{"ENV", "ENVE", "COMB1", 1.0}});
+    f.Table("Support Reactions", {"Story", "Point", "Load", "FX", "FY", "FZ", "MX", "MY", "MZ"},
+            {Row{"BASE", "2", "DEAD", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0}, minFirst ? down : up, minFirst ? up : down,
+             Row{"BASE", "2", "SPECX", 0.0, 0.0, 3.0, 0.0, 0.0, 0.0}});
+    EngineeringTables angles;
+    Model model;
+    EtabsTables tables;
+    ScopedNoticeRecorder notices;
+    auto database = f.Open();
+    ASSERT_TRUE(ReadEtabsDatabase(*database, model, tables, angles));
+    int mx = 0, mn = 0;
+    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) {
+      if (model.LoadCaseNames[c].Name == "ENV Max") mx = static_cast<int>(c);
+      if (model.LoadCaseNames[c].Name == "ENV Min") mn = static_cast<int>(c);
+    }
+    ASSERT_NE(mx, 0);
+    ASSERT_NE(mn, 0);
+    ASSERT_EQ(tables.ReactionCount(), 1u);
+    const auto& rows = tables.Reactions[1].Rows;
+    // Both extremes are kept, whichever row came first.
+    const float a = rows[static_cast<std::size_t>(mx)][2], b = rows[static_cast<std::size_t>(mn)][2];
+    EXPECT_FLOAT_EQ(std::max(a, b), 26.4f);
+    EXPECT_FLOAT_EQ(std::min(a, b), 13.2f);
+    bool told = false;
+    for (const std::string& n : notices.notices) {
+      told = told || (n.find("SPECX") != std::string::npos && n.find("Support Reactions") != std::string::npos);
+    }
+    EXPECT_TRUE(told);
   }
 }
 

@@ -377,3 +377,72 @@ TEST(ReadSap2000DbShellForces, CasesBeyondTheBufferAreLeftOutWithANotice) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// SAP2000 writes an envelope's reactions as a Max and a Min row per joint
+// (StepType): ENV of DEAD (F3 13.2) and COMB1 (F3 26.4). Before, the later
+// row overwrote the first, and the joint was told only as a case written
+// twice. A spectrum's Max row alone (F3 3.0) gives its Min as -3.0.
+TEST(ReadSap2000DbJointReactions, AnEnvelopesMaxAndMinRowsAreItsTwoExtremesInEitherOrder) {
+  for (bool minFirst : {false, true}) {
+    SCOPED_TRACE(minFirst ? "Min first" : "Max first");
+    const std::vector<std::string> columns = {"Joint", "OutputCase", "CaseType", "StepType", "F1", "F2", "F3",
+                                              "M1",    "M2",         "M3"};
+    const Row up{1, "ENV", "Combination", "Max", 0.0, 0.0, 26.4, 0.0, 0.0, 0.0};
+    const Row down{1, "ENV", "Combination", "Min", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0};
+    DbFixture f(minFirst ? "reactions_env_min" : "reactions_env_max");
+    f.Table("Analysis Case Definitions", {"Case", "Type"},
+            {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"SPECX", "LinRespSpec"}});
+    f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+            {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2},
+             Row{"ENV", "Envelope", "DEAD", 1.0}, Row{"ENV", "Envelope", "COMB1", 1.0}});
+    f.Table("Joint Reactions", columns,
+            {Row{1, "DEAD", "LinStatic", db::Param(), 0.0, 0.0, 13.2, 0.0, 0.0, 0.0}, minFirst ? down : up,
+             minFirst ? up : down, Row{1, "SPECX", "LinRespSpec", "Max", 0.0, 0.0, 3.0, 0.0, 0.0, 0.0}});
+    Model model = ForceModel();
+    ScopedNoticeRecorder notices;
+    {
+      auto database = f.Open();
+      ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
+    }
+    std::vector<std::string> names;
+    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) names.push_back(model.LoadCaseNames[c].Name);
+    ASSERT_EQ(names, (std::vector<std::string>{"DEAD", "LIVE", "SPECX Max", "SPECX Min", "COMB1", "ENV Max",
+                                               "ENV Min"}));
+    Sap2000DbResultReader reader(f.Path());
+    bool end = false;
+    std::uint32_t joint = 0;
+    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
+    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+    const auto& r = model.JointReactionBuffer.JointReactions;
+    EXPECT_FLOAT_EQ(r[6][2], 26.4f);  // ENV Max
+    EXPECT_FLOAT_EQ(r[7][2], 13.2f);  // ENV Min
+    EXPECT_FLOAT_EQ(r[3][2], 3.0f);   // SPECX Max
+    EXPECT_FLOAT_EQ(r[4][2], -3.0f);  // SPECX Min: the other sign
+    for (const std::string& n : notices.notices) EXPECT_EQ(n.find("chỉ dòng sau cùng"), std::string::npos) << n;
+  }
+}
+
+// A row whose case the list lacks (DEAD renamed on its rows) is told with
+// the case and the table. Before, it was dropped without a word.
+TEST(ReadSap2000FrameForces, RowsOfACaseTheListLacksAreToldWithTheCaseAndTable) {
+  DbFixture f("renamed");
+  f.Table("Analysis Case Definitions", {"Case", "Type"}, {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}});
+  f.Table("Element Forces - Frames", kFrameForceColumns,
+          {ForceRow_(1, 0, "DEAD1", 1), ForceRow_(1, 6, "DEAD1", 1), ForceRow_(1, 0, "LIVE", 2),
+           ForceRow_(1, 6, "LIVE", 2)});
+  Model model = ForceModel();
+  ScopedNoticeRecorder notices;
+  Sap2000DbResultReader reader(f.Path());
+  std::uint32_t index = 0;
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 1, model, index));
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Frames có kết quả của trường hợp tải "
+                                                      "không có trong danh sách trường hợp tải (DEAD1); các dòng "
+                                                      "này không được đọc."});
+}
+
+}  // namespace
+}  // namespace zeb
