@@ -17,6 +17,7 @@
 #include "import/case_extremes.h"
 #include "import/db_reading.h"
 #include "import/station_forces.h"
+#include "import/unit_words.h"
 
 namespace zeb {
 
@@ -330,13 +331,10 @@ bool ReadEtabsControlData(db::Database& database, Model& model) {
     if (any) {
       UpperText(units);
       FixedFields parts = SplitFields(units, '-', 2);
-      if (parts[1] == "T") model.ForceUnit = kForceT;
-      else if (parts[1] == "KGF") model.ForceUnit = kForceKg;
-      else if (parts[1] == "KN") model.ForceUnit = kForceKn;
-      else if (parts[1] == "N") model.ForceUnit = kForceN;
-      if (parts[2] == "M") model.LengthUnit = kLengthM;
-      else if (parts[2] == "CM") model.LengthUnit = kLengthCm;
-      else if (parts[2] == "MM") model.LengthUnit = kLengthMm;
+      // The words of every database reader; a word no unit answers to was
+      // told when the source was detected, and leaves its unit.
+      if (const int f = ForceUnitOfWord(parts[1]); f > 0) model.ForceUnit = static_cast<std::uint8_t>(f);
+      if (const int l = LengthUnitOfWord(parts[2]); l > 0) model.LengthUnit = static_cast<std::uint8_t>(l);
     }
   }
   return true;

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "import/case_extremes.h"
 #include "import/db_reading.h"
+#include "import/unit_words.h"
 #include "import/sap2000_db.h"
 
 namespace zeb {
@@ -20,21 +21,31 @@ constexpr int kMaxListedCases = 255;
 std::string StoredText(const db::Table& table, int position) { return table.Text(position).value_or(""); }
 
 // "KN-M": the part before the first "-" is the force unit, the part after it
-// the length unit; a part this program does not know leaves its unit alone.
+// the length unit ("Tonf, m, C" is cut at its commas the same way). The
+// database's units are the model's: a project file's or the model
+// information's that differ are told. A word this program cannot hold (FT,
+// LB) or does not know is told, and leaves its unit as it was.
 void TakeUnits(std::string text, std::uint8_t& lengthUnit, std::uint8_t& forceUnit) {
   TrimBlanks(text);
   UpperText(text);
-  FixedFields parts = SplitFields(text, '-', 2);
-  const std::string& force = parts[1];
-  const std::string& length = parts[2];
-  if (force == "TON") forceUnit = kForceT;
-  else if (force == "KG") forceUnit = kForceKg;
-  else if (force == "G") forceUnit = kForceG;
-  else if (force == "KN") forceUnit = kForceKn;
-  else if (force == "N") forceUnit = kForceN;
-  if (length == "M") lengthUnit = kLengthM;
-  else if (length == "CM") lengthUnit = kLengthCm;
-  else if (length == "MM") lengthUnit = kLengthMm;
+  const char cut = text.find('-') == std::string::npos && text.find(',') != std::string::npos ? ',' : '-';
+  FixedFields parts = SplitFields(text, cut, 2);
+  std::string force = parts[1];
+  std::string length = parts[2];
+  if (cut == ',') length = SplitFields(length, ',', 2)[1];  // "m, C": the temperature follows
+  TrimBlanks(force);
+  TrimBlanks(length);
+  if (force.empty() && length.empty()) return;
+  const int f = ForceUnitOfWord(force), l = LengthUnitOfWord(length);
+  TakeFileUnit(forceUnit, f, false, "cơ sở dữ liệu");
+  TakeFileUnit(lengthUnit, l, true, "cơ sở dữ liệu");
+  if (f <= 0 || l <= 0) {
+    ShowNotice("Cơ sở dữ liệu ghi đơn vị \"" + text + "\" mà chương trình không dùng được" +
+               std::string(f <= 0 ? " (lực: " + force + ")" : "") + std::string(l <= 0 ? " (chiều dài: " + length + ")" : "") +
+               "; đơn vị đó được giữ như thông tin mô hình cho (" + ForceUnitWord(forceUnit) + ", " +
+               LengthUnitWord(lengthUnit) + "). Hãy xuất lại cơ sở dữ liệu với đơn vị TON, KGF, KN, N hoặc KIP và M, CM, "
+               "MM hoặc IN.");
+  }
 }
 
 constexpr const char* kSpectrumType = "LinRespSpec";

@@ -20,6 +20,7 @@
 #include "import/line_reader.h"
 #include "import/tapered_sections.h"
 #include "import/text_reading.h"
+#include "import/unit_words.h"
 
 namespace zeb {
 
@@ -66,24 +67,17 @@ void ReportNumberTooLarge(const std::string& path, long line, const std::string&
              std::string(number) + " vượt quá 65535.");
 }
 
-// The units the SYSTEM line declares ("LENGTH=M  FORCE=TON"), for a model
-// whose units nothing else gave (a .S2K model opens without the model
-// information, and maybe without a project file). Every word SAP2000 7.42
+// The units the SYSTEM line declares ("LENGTH=M  FORCE=TON") are the
+// model's, whatever a project file or the model information gave (those are
+// told where they differ): a model read in another unit is designed 9.81 or
+// 100 times wrong. Every word SAP2000 7.42
 // writes that this program can hold is read (IN and KIP included); FT and
 // LB, which it cannot hold, and a word that names no unit are told with the
 // file and the line, and the model is refused: nothing is ever read or
 // designed in a unit left at 0 or taken for another.
 bool TakeDeclaredUnits(Model& model, const std::string& line, const std::string& path, long lineNumber) {
-  struct Unit {
-    const char* name;
-    std::uint8_t code;  // 0: written by SAP2000 but not held by this program
-  };
-  static constexpr Unit kLengths[] = {{"M", kLengthM}, {"CM", kLengthCm}, {"MM", kLengthMm}, {"IN", kLengthInch},
-                                      {"FT", 0}};
-  static constexpr Unit kForces[] = {{"TON", kForceT}, {"TONF", kForceT}, {"KGF", kForceKg}, {"KG", kForceKg},
-                                     {"KN", kForceKn},  {"N", kForceN},    {"KIP", kForceKip}, {"LB", 0}};
   bool ok = true;
-  auto take = [&](const char* key, const char* what, const auto& units, std::uint8_t& unit) {
+  auto take = [&](const char* key, const char* what, bool length, std::uint8_t& unit) {
     if (!Contains(line, key)) return;  // not declared: the units stay as they were
     const std::string word = TakeWordAfterKey(key, line);
     // "LENGTH=" with nothing after it declares no unit: the model keeps the
@@ -96,12 +90,14 @@ bool TakeDeclaredUnits(Model& model, const std::string& line, const std::string&
       ok = false;
       return;
     }
-    for (const Unit& u : units) {
-      if (word != u.name) continue;
-      if (u.code != 0) {
-        if (unit == 0) unit = u.code;
-        return;
-      }
+    const int code = length ? LengthUnitOfWord(word) : ForceUnitOfWord(word);
+    if (code > 0) {
+      // The file's own unit, over a project file's or the model
+      // information's, which are told where they differ.
+      TakeFileUnit(unit, code, length, path);
+      return;
+    }
+    if (code == 0) {
       ShowNotice("Tệp tin " + path + ", dòng " + std::to_string(lineNumber) + ": đơn vị " + what + " " + word +
                  " không dùng được trong chương trình; hãy xuất lại mô hình với đơn vị M, CM, MM hoặc IN và "
                  "TON, KGF, KN, N hoặc KIP. Mô hình không được đọc.");
@@ -112,8 +108,8 @@ bool TakeDeclaredUnits(Model& model, const std::string& line, const std::string&
                " \"" + word + "\". Mô hình không được đọc.");
     ok = false;
   };
-  take("LENGTH=", "chiều dài", kLengths, model.LengthUnit);
-  take("FORCE=", "lực", kForces, model.ForceUnit);
+  take("LENGTH=", "chiều dài", true, model.LengthUnit);
+  take("FORCE=", "lực", false, model.ForceUnit);
   return ok;
 }
 

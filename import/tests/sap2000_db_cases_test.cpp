@@ -32,10 +32,16 @@ TEST(DetectDatabaseSource, ProgramVersionAndUnits) {
       {"SAP2000", "11.0.0", "KN-M", "KN-M", 0, 9, 9},
       {" SAP2000", "9.0.3", "KN-M", "KN-M", 0, 9, 9},   // as stored, not trimmed
       {"ETABS", "9.0.0", "KN-M", "KN-M", 0, 9, 9},      // ETABS is looked for elsewhere
-      {"SAP2000", "10.0.1", "", "KIP-IN", 7, 9, 9},     // units this program does not know
-      {"SAP2000", "10.0.1", "", "KN, m, C", 7, 9, 9},   // no "-": neither unit
+      // Every unit word the program writes that this program holds is read:
+      // before, KIP-IN, "KN, m, C" and the Tonf and Kgf of later versions
+      // left the dialog's units (9 here) in their place.
+      {"SAP2000", "10.0.1", "", "KIP-IN", 7, kLengthInch, kForceKip},
+      {"SAP2000", "10.0.1", "", "KN, m, C", 7, kLengthM, kForceKn},
+      {"SAP2000", "10.0.1", "", "Tonf, m, C", 7, kLengthM, kForceT},
+      {"SAP2000", "10.0.1", "", "Kgf-cm", 7, kLengthCm, kForceKg},
       {"SAP2000", "9.0.3", "", " g-mm ", 7, 3, 3},      // trimmed and upper-cased
-      {"SAP2000", "9.0.3", "", "KN-FT", 7, 9, 4},       // one part known
+      {"SAP2000", "9.0.3", "", "KN-FT", 7, 9, 4},       // FT, which it cannot hold, is told
+      {"SAP2000", "9.0.3", "", "LB-IN", 7, kLengthInch, 9},
   };
   int i = 0;
   for (const Case& c : cases) {

@@ -678,14 +678,20 @@ TEST(Sap2000TextControlData, TheSystemLineGivesTheUnits) {
     EXPECT_EQ(m.LengthUnit, c.length);
     EXPECT_EQ(m.ForceUnit, c.force);
   }
-  // Units that the project file or the model information gave stay.
+  // The file's units are the model's: a project file's or the model
+  // information's cm and kN that differ are told with both, and the file's
+  // m and T taken (before, they stayed silently: forces 9.81 times small).
   TempFolder folder;
   Model m;
   m.LengthUnit = kLengthCm;
   m.ForceUnit = kForceKn;
+  ScopedNoticeRecorder notices;
   EXPECT_TRUE(ReadSap2000TextControlData(m, folder.Write("m.s2k", "SYSTEM\nLENGTH=M FORCE=TON\n").string()));
-  EXPECT_EQ(m.LengthUnit, kLengthCm);
-  EXPECT_EQ(m.ForceUnit, kForceKn);
+  EXPECT_EQ(m.LengthUnit, kLengthM);
+  EXPECT_EQ(m.ForceUnit, kForceT);
+  ASSERT_EQ(notices.notices.size(), 2u);
+  EXPECT_NE(notices.notices[0].find("chiều dài m, khác đơn vị cm"), std::string::npos) << notices.notices[0];
+  EXPECT_NE(notices.notices[1].find("lực T, khác đơn vị kN"), std::string::npos) << notices.notices[1];
 }
 
 // The example building with its SYSTEM line in each unit word SAP2000 7.42

@@ -1,0 +1,191 @@
+// A SAP2000 7.42 text model declares its units on its SYSTEM line; opened
+// beside a project file (or after a model information) that says another
+// unit, it is read, combined and designed in its own units and the engineer
+// is told both. The model is solved by our own engine, as the program binds it.
+
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "combination/combination_input.h"
+#include "combination/combine.h"
+#include "core/engineering_tables.h"
+#include "core/materials.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "design/rc/frame_design.h"
+#include "import/tests/reader_test_util.h"
+#include "project/model_opening.h"
+#include "project/project_file.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using readertest::TempFolder;
+
+using AnlSapFileFn = bool (*)(const char*);
+
+AnlSapFileFn Engine() {
+  static void* lib = dlopen(ZEB_SOLVERHOST_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  return lib != nullptr ? reinterpret_cast<AnlSapFileFn>(dlsym(lib, "AnlSapFile")) : nullptr;
+}
+
+struct Units {
+  const char* system;   // the SYSTEM line's words
+  const char* project;  // the project file's DONVI=
+  int length, force;
+  double perM, perT;
+};
+constexpr Units kUnits[] = {{"LENGTH=M  FORCE=TON", "T,M", kLengthM, kForceT, 1, 1},
+                            {"LENGTH=CM  FORCE=KGF", "KG,CM", kLengthCm, kForceKg, 100, 1000},
+                            {"LENGTH=MM  FORCE=KN", "KN,MM", kLengthMm, kForceKn, 1000, 9.80665},
+                            {"LENGTH=M  FORCE=KN", "KN,M", kLengthM, kForceKn, 1, 9.80665}};
+
+std::string Num(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.9g", v);
+  return text;
+}
+
+// Four columns 3 m high, fixed at their feet, 30 x 30 cm, their heads tied
+// by beams free to turn at both ends; every head takes 1 T along X, 2 T
+// along Y and 10 T down. Each column is a cantilever: at its foot
+// M33 = 1 x 3 = 3 T.m, M22 = 2 x 3 = 6 T.m, N = -10 T. Written in `u`.
+std::string SpaceFrame(const Units& u) {
+  auto L = [&](double m) { return Num(m * u.perM); };
+  auto F = [&](double t) { return Num(t * u.perT); };
+  std::string s = std::string("SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  ") + u.system + "  PAGE=SECTIONS\n\nJOINT\n";
+  const double xy[4][2] = {{0, 0}, {4, 0}, {4, 5}, {0, 5}};
+  for (int k = 0; k < 8; ++k) {
+    s += " " + std::to_string(k + 1) + " X=" + L(xy[k % 4][0]) + " Y=" + L(xy[k % 4][1]) + " Z=" + L(k < 4 ? 0 : 3) +
+         "\n";
+  }
+  s += "\nRESTRAINT\n";
+  for (int k = 1; k <= 4; ++k) s += "  ADD=" + std::to_string(k) + "  DOF=U1,U2,U3,R1,R2,R3\n";
+  s += "PATTERN\nNAME=DEFAULT\n\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" +
+       Num(2650000 * u.perT / (u.perM * u.perM)) + "  U=0.2  A=0\n\n";
+  s += "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" + L(0.3) + "," + L(0.3) + "\nNAME=DAM MAT=CONC SH=R T=" + L(0.4) +
+       "," + L(0.2) + "\n\nFRAME\n";
+  for (int k = 1; k <= 4; ++k) s += std::to_string(k) + " J=" + std::to_string(k) + "," + std::to_string(k + 4) + " SEC=COT NSEG=2 ANG=0\n";
+  for (int k = 5; k <= 8; ++k) {
+    s += std::to_string(k) + " J=" + std::to_string(k) + "," + std::to_string(k == 8 ? 5 : k + 1) +
+         " SEC=DAM NSEG=2 ANG=0 IREL=R2,R3 JREL=R2,R3\n";
+  }
+  s += "LOAD\nNAME=TINHTAI  SW=0  CSYS=0\nTYPE=FORCE\n";
+  for (int k = 5; k <= 8; ++k) s += "ADD=" + std::to_string(k) + "  UX=" + F(1) + " UY=" + F(2) + " UZ=" + F(-10) + "\n";
+  s += "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
+  return s;
+}
+
+// The project file in its own units; the one load case is dead load,
+// factor 1 in every combination.
+std::string Project(const Units& p) {
+  return std::string("THONGTIN\r\n CHUONGTRINH=SAP2000 DONVI=") + p.project +
+         "\r\nTENCT=\r\nTENCQ=\r\nTENCB=\r\n\r\nTOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1.00,1.00,1.00,1.00\r\nKETTHUC\r\n";
+}
+
+struct Designed {
+  double m33, m22, n;  // in T and m
+  double steel1, steel2;  // cm2
+};
+
+// Opens the model with the project file, combines it and designs its
+// columns (250#, AII bars, covers 3 cm); the foot of column 1.
+Designed OpenCombineDesign(const Units& file, const Units& project, std::vector<std::string>& told) {
+  Designed d{};
+  TempFolder folder;
+  const fs::path modelPath = folder.Write("KHUNG.S2K", SpaceFrame(file));
+  const fs::path projectPath = folder.Write("KHUNG.ths", Project(project));
+  EXPECT_TRUE(Engine()(modelPath.string().c_str()));
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  const fs::path start = fs::current_path();
+  Model model;
+  model.WorkingDir = folder.path().string();
+  model.DesignCode = kCode5574;
+  ModelOpeningSteps steps;
+  steps.readProjectInfo = [projectPath](Model& m, int kind) { ReadProjectInfo(m, projectPath, kind); };
+  steps.readProjectBlocks = [projectPath](Model& m) { ReadCombinationBlock(m, projectPath); };
+  const OpeningResult opened = Moteptin(model, modelPath.string(), kSourceSap2000Text, steps);
+  fs::current_path(start);
+  told = notices.notices;
+  if (!opened.opened()) {
+    ADD_FAILURE() << "not opened";
+    return d;
+  }
+  EXPECT_EQ(model.LengthUnit, file.length);
+  EXPECT_EQ(model.ForceUnit, file.force);
+  ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true), {}, true);
+  EXPECT_TRUE(CombineElementForces(model));
+  Kpt& column = model.Elements[1];
+  for (const ForceRow& row : column.CombinedForces[1]) {
+    d.m33 = std::max(d.m33, std::fabs(row[kM33]) / (file.perT * file.perM));
+    d.m22 = std::max(d.m22, std::fabs(row[kM22]) / (file.perT * file.perM));
+    d.n = std::min(d.n, row[kN] / file.perT);
+  }
+  EngineeringTables& tables = GlobalEngineeringTables();
+  {
+    ScopedNoticeRecorder quiet;
+    tables.Folder = "/nonexistent-folder-for-tests";
+    HandleConcrete5574Table(tables, kTableLoad);
+    HandleRebarTable(tables, kTableLoad);
+  }
+  for (std::size_t e = 1; e <= 4; ++e) {
+    Kpt& c = model.Elements[e];
+    c.MemberKind = kMemberColumn;
+    c.DesignKind = kDesignConcrete;
+    c.CoverA1 = c.CoverA2 = static_cast<float>(0.03 * file.perM);
+    c.StirrupDiameter = 8;
+    c.StirrupLegs = 2;
+    c.ConcreteFactor = c.ConcreteFactor2 = 1;
+    c.MainSteelGroup = 2;
+    c.StirrupSteelGroup = 1;
+    c.ConcreteGrade = 3;
+    c.MinSteelRatio = 0.001f;
+    c.MinBarIndex = 3;
+    c.MaxBarIndex = 10;
+    c.BarArrangement = 1;
+    c.LengthFactorX = c.LengthFactorY = 2;  // cantilevers
+  }
+  EXPECT_TRUE(DesignConcreteFrameMembers(model));
+  if (!column.RcResults.Written()) return d;
+  const KRcResults& r = *std::as_const(column.RcResults);
+  d.steel1 = r.StationResults[1].ColAsA1 + r.StationResults[1].ColAsA2;
+  d.steel2 = r.StationResults2[1].ColAsA1 + r.StationResults2[1].ColAsA2;
+  return d;
+}
+
+TEST(FileUnitsOpening, EveryPairOfFileAndProjectUnitsIsReadInTheFilesUnitsAndTold) {
+  ASSERT_NE(Engine(), nullptr);
+  // The reference: file and project both in T and m.
+  std::vector<std::string> told;
+  const Designed reference = OpenCombineDesign(kUnits[0], kUnits[0], told);
+  EXPECT_TRUE(told.empty()) << told[0];
+  ASSERT_GT(reference.steel1, 0);
+  for (const Units& file : kUnits) {
+    for (const Units& project : kUnits) {
+      SCOPED_TRACE(std::string(file.system) + " beside DONVI=" + project.project);
+      const Designed d = OpenCombineDesign(file, project, told);
+      // The statics of the cantilever, in T and m, whatever the units:
+      // before, a TON model beside a kN project gave 3 / 9.81 = 0.31 T.m.
+      EXPECT_NEAR(d.m33, 3.0, 1e-3);
+      EXPECT_NEAR(d.m22, 6.0, 1e-3);
+      EXPECT_NEAR(d.n, -10.0, 1e-3);
+      EXPECT_NEAR(d.steel1, reference.steel1, 2e-3 * reference.steel1);
+      EXPECT_NEAR(d.steel2, reference.steel2, 2e-3 * reference.steel2);
+      // Units that differ are told, both named; the same units are not.
+      bool toldUnits = false;
+      for (const std::string& n : told) toldUnits = toldUnits || n.find("khai báo đơn vị") != std::string::npos;
+      EXPECT_EQ(toldUnits, file.length != project.length || file.force != project.force);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
