@@ -1,9 +1,11 @@
 #include "import/db_reading.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "core/notice.h"
+#include "core/text.h"
 
 namespace zeb {
 
@@ -71,6 +73,33 @@ bool ToObjectNumber(std::int64_t value, std::uint32_t& number) {
 int RowProgress(std::int64_t i, std::int64_t n) {
   if (n <= 0) return 5;
   return 5 + static_cast<int>(90 * i / n);
+}
+
+std::set<std::string> SteelMaterialsOf(db::Database& database) {
+  std::set<std::string> steel{"STEEL"};
+  for (const std::string& name : database.UserTables()) {
+    if (name.rfind("Material Properties", 0) != 0) continue;
+    auto table = OpenDbTable(database, name);
+    if (!table) continue;
+    auto column = [&](std::initializer_list<const char*> names) -> const char* {
+      for (const char* n : names) {
+        if (table->ColumnPosition(n) >= 0) return n;
+      }
+      return nullptr;
+    };
+    const char* material = column({"Material", "MaterialName", "Name"});
+    const char* type = column({"Type", "DesignType", "MatType", "MaterialType"});
+    if (material == nullptr || type == nullptr) continue;
+    for (table->First(); !table->AtEnd(); table->Next()) {
+      const std::string m = table->Text(material).value_or("");
+      std::string t = table->Text(type).value_or("");
+      UpperText(t);
+      if (m.empty()) continue;
+      if (t.find("STEEL") != std::string::npos) steel.insert(m);
+      else if (!t.empty()) steel.erase(m);
+    }
+  }
+  return steel;
 }
 
 }  // namespace zeb

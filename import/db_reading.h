@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,12 @@ bool GetText(const db::Table& table, const db::Column& column, std::string& valu
 // An object number of the analysis program (joint, frame, area): a whole
 // number from 0 to 4294967295. False without a notice otherwise.
 bool ToObjectNumber(std::int64_t value, std::uint32_t& number);
+
+// The materials of an analysis database that are designed as steel: those
+// its material tables ("Material Properties ...") give a steel type, and
+// the programs' own material STEEL unless a table gives it another type.
+// A member whose section is of such a material is a steel member.
+std::set<std::string> SteelMaterialsOf(db::Database& database);
 
 // A progress-bar position from 5 to 95 for row i of n.
 int RowProgress(std::int64_t i, std::int64_t n);

@@ -443,7 +443,9 @@ bool ReadEtabsSections(db::Database& database, Model& model, EtabsTables& t, Eng
   Progress().SetPosition(5);
   t.SectionNames.assign(1, std::string());
   t.Sections.assign(1, KSection{});
+  t.SectionSteel.assign(1, 0);
   model.MaterialCount = 0;
+  const std::set<std::string> steel = SteelMaterialsOf(database);
   auto table = OpenTable(database, "Frame Section Properties",
                          "Chưa xuất bảng dữ liệu tiết diện thanh Frame Section Properties ra MDB.",
                          "Chưa xuất bảng dữ liệu tiết diện thanh Frame Section Properties.");
@@ -550,6 +552,7 @@ bool ReadEtabsSections(db::Database& database, Model& model, EtabsTables& t, Eng
     ++model.MaterialCount;
     t.SectionNames.push_back(name);
     t.Sections.push_back(s);
+    t.SectionSteel.push_back(steel.count(table->Text("Material").value_or("")) != 0 ? 1 : 0);
     Progress().SetLine(3, "Đọc định nghĩa tiết diện: " + name);
     Progress().SetPosition(Bar(15, 85, table->RowNumber(), n));
   }
@@ -655,6 +658,7 @@ void BuildEtabsElements(Model& model, EtabsTables& t) {
       for (std::size_t k = 1; k < t.SectionNames.size() && !sectioned; ++k) {
         if (t.SectionNames[k] == part.SectionName) {
           section = t.Sections[k];
+          e.SteelMaterial = k < t.SectionSteel.size() ? t.SectionSteel[k] : 0;
           sectioned = true;
         }
       }

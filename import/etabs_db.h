@@ -55,6 +55,7 @@ struct EtabsTables {
   std::vector<Kcote> Columns;
   std::vector<std::string> SectionNames;
   std::vector<KSection> Sections;
+  std::vector<std::uint8_t> SectionSteel;  // 1: its material is designed as steel
   std::vector<Kple> Reactions;
   std::size_t BeamPartCount = 0;
   std::size_t ColumnPartCount = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/notice.h"
@@ -69,6 +70,7 @@ struct NamedSection {
   std::map<std::int64_t, TaperSegment> segments;
   // Why the section cannot be given to an element; empty when it can.
   std::string unread;
+  bool steel = false;  // its "Material" is designed as steel
 };
 using SectionList = std::vector<NamedSection>;  // 1-based, entry 0 unused
 
@@ -346,6 +348,7 @@ class FrameReader {
       if (set_.sectionsMissingStops) model_.ReadFramesSwitch = false;
       return true;
     }
+    const std::set<std::string> steel = SteelMaterialsOf(db_);
     auto table = OpenDbTable(db_, set_.sections);
     if (!table) return Fail();
     for (table->First(); !table->AtEnd(); table->Next()) {
@@ -353,6 +356,7 @@ class FrameReader {
       if (!GetText(*table, "SectionName", entry.name) || !SectionOfRow(*table, entry.name, entry.section)) {
         return Fail();
       }
+      entry.steel = steel.count(table->Text("Material").value_or("")) != 0;
       sections_.push_back(std::move(entry));
       ++model_.MaterialCount;
     }
@@ -501,6 +505,7 @@ class FrameReader {
         continue;
       }
       Kpt& e = model_.Elements[index];
+      e.SteelMaterial = sections_[k].steel ? 1 : 0;
       if (e.StationCount < 2) SetEndStations(e);
       std::vector<TaperSegment> segments;
       for (const auto& [at, segment] : sections_[k].segments) segments.push_back(segment);

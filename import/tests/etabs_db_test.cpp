@@ -447,3 +447,37 @@ TEST(Etabs, AnEnvelopesTwoReactionRowsAreItsTwoExtremesInEitherOrder) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// ETABS: a member of a section of a steel material is a steel member; one of
+// concrete is not (the building's beams are B22X50 of CONC, STORY1's B1
+// given W1 of STEEL here).
+TEST(Etabs, MembersOfASteelMaterialAreSteelMembers) {
+  DbFixture f = Building("etabs_steel", true, "W1");
+  EngineeringTables angles;
+  Model model;
+  EtabsTables tables;
+  ScopedNoticeRecorder notices;
+  auto database = f.Open();
+  ASSERT_TRUE(ReadEtabsDatabase(*database, model, tables, angles));
+  int steel = 0, concrete = 0;
+  for (std::size_t i = 1; i <= model.ElementCount(); ++i) {
+    const Kpt& e = model.Elements[i];
+    const Kdce& part = model.Storeys[e.StoreyIndex].Parts[e.PartIndex];
+    if (part.SectionName == "W1") {
+      EXPECT_EQ(e.SteelMaterial, 1) << part.Label;
+      ++steel;
+    } else if (part.SectionName == "B22X50" || part.SectionName == "C40X40") {
+      EXPECT_EQ(e.SteelMaterial, 0) << part.Label;
+      ++concrete;
+    }
+  }
+  EXPECT_EQ(steel, 1);
+  EXPECT_GT(concrete, 0);
+}
+
+}  // namespace
+}  // namespace zeb
+

@@ -393,3 +393,36 @@ TEST(ReadSap2000Frames, ABadValueStopsTheReadingAndEveryElementKeepsItsEnds) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A member of a section whose material is designed as steel is a steel
+// member in both database readers, as in the text reader: a welded I900
+// girder of the material table's steel S275, an I-section of SAP2000's own
+// STEEL, a concrete beam, and an I-section of a material the table calls
+// concrete. Before, every member of a database export was left as concrete.
+TEST(ReadSap2000Frames, MembersOfASteelMaterialAreSteelMembers) {
+  for (bool v9 : {true, false}) {
+    SCOPED_TRACE(v9 ? "V9" : "V8");
+    std::vector<Row> sections = {
+        Row{"I900", "S275", "I/Wide Flange", 0.9, 0.3, 0.02, 0.012, 0.3, 0.02, Param(), 0.0, 0.0, 0.0},
+        Row{"W1", "STEEL", "I/Wide Flange", 0.5, 0.2, 0.012, 0.008, 0.2, 0.012, Param(), 0.0, 0.0, 0.0},
+        Row{"B22X50", "CONC", "Rectangular", 0.5, 0.22, 0.0, 0.0, 0.0, 0.0, Param(), 0.0, 0.0, 0.0},
+        Row{"ICONC", "C30", "I/Wide Flange", 0.6, 0.3, 0.1, 0.1, 0.3, 0.1, Param(), 0.0, 0.0, 0.0}};
+    DbFixture f = SectionModel(v9 ? "steel_material_v9" : "steel_material_v8", sections, v9);
+    f.Table(v9 ? "Material Properties 01 - General" : "Material Properties 1 - General", {"Material", "Type"},
+            {Row{"S275", "Steel"}, Row{"CONC", "Concrete"}, Row{"C30", "Concrete"}});
+    Model model;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ReadFrames(v9, f, model));
+    ASSERT_EQ(model.ElementCount(), 4u);
+    EXPECT_EQ(model.Elements[1].SteelMaterial, 1);
+    EXPECT_EQ(model.Elements[2].SteelMaterial, 1);
+    EXPECT_EQ(model.Elements[3].SteelMaterial, 0);
+    EXPECT_EQ(model.Elements[4].SteelMaterial, 0);
+  }
+}
+
+}  // namespace
+}  // namespace zeb
