@@ -56,19 +56,36 @@ std::uint32_t JointOfLabel(const Model& model, std::string label) {
   return found.found ? static_cast<std::uint32_t>(found.index) : 0;
 }
 
+// A support whose joint the model lacks (a joint block cut short, a point
+// the export left out) gets no foundation: it is told with its label, as
+// the database reader tells the rows it passes over.
+void TellReactionsOfUnknownJoints(const std::vector<std::string>& labels) {
+  if (labels.empty()) return;
+  std::string list;
+  for (std::size_t i = 0; i < labels.size() && i < 20; ++i) list += (i ? ", " : "") + labels[i];
+  if (labels.size() > 20) list += ", ...";
+  ShowNotice("Kết quả có phản lực của " + std::to_string(labels.size()) + " nút không có trong sơ đồ (" + list +
+             "); các phản lực này không được đọc và không có móng.");
+}
+
 struct ReactionRun {
   Model& model;
   const std::vector<KMong>& earlier;
   std::vector<KMong> foundations = std::vector<KMong>(1);
   ReportFile thn, tp1;
   std::size_t joints = 0;  // read from the output
+  std::vector<std::string> unknown;  // labels of reactions at joints the model lacks
 
   void Joint(std::uint32_t position) {
     ++joints;
     CombineNodeReactions(model);
     thn.Write(NodeReactionRows(model));
     tp1.Write(NodeGroupRows(model));
-    if (position == 0 || position > model.NodeCount() || foundations.size() > 65535) return;
+    if (position == 0 || position > model.NodeCount()) {
+      unknown.push_back(model.JointReactionBuffer.JointLabel);
+      return;
+    }
+    if (foundations.size() > 65535) return;
     KMong foundation;
     foundation.SubgradeModulus = DefaultSubgradeModulus(model);
     foundation.CoverA1 = foundation.CoverA2 = DefaultFoundationCover(model);
@@ -216,6 +233,7 @@ bool Run(Model& model) {
   run.thn.Write(ReactionReportHead(model));
   model.ReactionLists[0].clear();
   const bool read = run.ReadJoints();
+  TellReactionsOfUnknownJoints(run.unknown);
   model.ReactionLists[0].clear();
   model.ReactionLists[1].clear();
   // The reports and the foundation table of the previous run stay unless

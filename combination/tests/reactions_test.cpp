@@ -431,6 +431,41 @@ TEST(CombineSupportReactions, StoreyModelsTakeTheReactionsFromTheirTables) {
   EXPECT_EQ(ReadText(dir.path() / "tower.tp1").substr(0, 12), "BASE C1---\r\n");
 }
 
+// An ETABS support whose point the model lacks (its entry without a joint)
+// gets no foundation and is told with its storey and point; before, it was
+// dropped without a word.
+TEST(CombineSupportReactions, AStoreyModelsSupportAtAPointTheModelLacksIsTold) {
+  TempFolder dir;
+  Model m = ColumnModel();
+  m.Foundations.clear();
+  m.ProblemKind = kProblemSpace;
+  m.SourceProgram = kSourceEtabs;
+  m.LoadCaseCount = 1;
+  m.CombinationCount = 0;
+  m.ModelPath = (dir.path() / "tower.EDB").string();
+  m.AnalysisDataPath = "tower.MDB";
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LoadGroups = {Knhomtai{}, Group({{1, 1}}, "")};
+  EtabsTables& tables = GlobalEtabsTables();
+  const EtabsTables before = tables;
+  Kple known, lost;
+  known.StoreyName = lost.StoreyName = "BASE";
+  known.PointLabel = "C1";
+  lost.PointLabel = "C9";
+  known.Rows = lost.Rows = {ReactionRow{}, ReactionRow{0, 0, 30, 0, 0, 0}};
+  known.Joint = 3;
+  lost.Joint = 0;
+  tables.Reactions = {Kple{}, known, lost};
+  ScopedNoticeRecorder notices;
+  const bool ok = CombineSupportReactions(m);
+  tables = before;
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(m.FoundationCount(), 1u);
+  bool told = false;
+  for (const std::string& n : notices.notices) told = told || n.find("(BASE C9)") != std::string::npos;
+  EXPECT_TRUE(told) << (notices.notices.empty() ? std::string("no notice") : notices.notices[0]);
+}
+
 // The plane frame of the import fixtures (supports at joints 1 (0,0,0) and
 // 3 (4,0,0)) with groups typed directly, one of them on the program's own
 // combination: cases 1 DEAD, 2 LIVE, 3 "C1 Min", 4 "C1 Max". Its output lists

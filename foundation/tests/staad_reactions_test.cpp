@@ -163,3 +163,51 @@ TEST(StaadReactions, SweepOfPushDirectionsAndSigns) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A portal whose joint block ends at an empty line before joints 3 and 4:
+// the model holds joints 1 and 2 only, and the output gives reactions at
+// the supports 1 and 3 (each 50 T up, half of the 100 T on the beam). The
+// support at joint 3 gets no foundation and is told with its joint; before,
+// it was dropped without a word (one foundation for two supports).
+TEST(StaadReactions, AReactionAtAJointTheModelLacksIsToldWithItsJoint) {
+  TempFolder dir;
+  const fs::path input = dir.path() / "KHUNG.STD";
+  Write(input,
+        "STAAD PLANE PORTAL\nUNIT METER MTON\nJOINT COORDINATES\n1 0 0 0; 2 0 3 0\n\n3 6 0 0; 4 6 3 0\n"
+        "MEMBER INCIDENCES\n1 1 2\n2 2 4\n3 3 4\nMEMBER PROPERTY\n1 TO 3 PRI YD 0.4 ZD 0.4\nSUPPORTS\n1 3 FIXED\n"
+        "LOAD 1 DEAD\nJOINT LOAD\n2 4 FY -50\nPERFORM ANALYSIS\nPRINT SUPPORT REACTIONS\nFINISH\n");
+  std::string out = StaadOutput(0, 0);
+  // Joint 1's line of the column's output becomes the lines of joints 1 and 3.
+  const std::size_t at = out.find("      1    1");
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t end = out.find("\r\n", at);
+  const std::string half = Fixed(kDown / 2);
+  out.replace(at, end - at,
+              "      1    1" + Fixed(0) + half + Fixed(0) + Fixed(0) + Fixed(0) + Fixed(0) + "\r\n      3    1" +
+                  Fixed(0) + half + Fixed(0) + Fixed(0) + Fixed(0) + Fixed(0));
+  Write(dir.path() / "KHUNG.ANL", out);
+  Model model;
+  ScopedNoticeRecorder notices;
+  model.AnalysisDataPath = AnalysisDataPathFor(kSourceStaad, input.string());
+  model.ModelPath = input.string();
+  ASSERT_TRUE(RunReaderChain(model, kSourceStaad, input.string()));
+  ASSERT_TRUE(model.ReaderOk);
+  ASSERT_EQ(model.NodeCount(), 2u);
+  model.SourceProgram = kSourceStaad;
+  Knhomtai g;
+  g.Terms[++g.TermCount] = {1, {}, 1.0f, 1};
+  model.LoadGroups = {Knhomtai{}, g};
+  model.CombinationInputMode = kInputDirectGroups;
+  notices.notices.clear();
+  ASSERT_TRUE(CombineSupportReactions(model));
+  ASSERT_EQ(model.FoundationCount(), 1u);
+  bool told = false;
+  for (const std::string& n : notices.notices) told = told || n.find("không có trong sơ đồ (3)") != std::string::npos;
+  EXPECT_TRUE(told) << (notices.notices.empty() ? std::string("no notice") : notices.notices[0]);
+}
+
+}  // namespace
+}  // namespace zeb
