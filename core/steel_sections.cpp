@@ -843,7 +843,20 @@ SectionRow FindRow(std::vector<Row>& table, std::string_view name) {
 }  // namespace
 
 SectionRow FindISectionRow(EngineeringTables& t, std::string_view name) { return FindRow(t.ISectionTable, name); }
-SectionRow FindEqualAngleRow(EngineeringTables& t, std::string_view name) { return FindRow(t.EqualAngleTable, name); }
+// An equal angle is named by its leg and thickness ("100x10"); the analysis
+// programs also write both legs ("100X100X10"), which names the same row.
+SectionRow FindEqualAngleRow(EngineeringTables& t, std::string_view name) {
+  const SectionRow found = FindRow(t.EqualAngleTable, name);
+  if (found.found) return found;
+  std::string upper(name);
+  UpperText(upper);
+  const std::size_t first = upper.find('X');
+  const std::size_t second = first == std::string::npos ? first : upper.find('X', first + 1);
+  if (second == std::string::npos || upper.substr(0, first) != upper.substr(first + 1, second - first - 1)) {
+    return found;
+  }
+  return FindRow(t.EqualAngleTable, upper.substr(0, first) + upper.substr(second));
+}
 SectionRow FindUnequalAngleRow(EngineeringTables& t, std::string_view name) {
   return FindRow(t.UnequalAngleTable, name);
 }

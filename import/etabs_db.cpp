@@ -446,6 +446,7 @@ bool ReadEtabsSections(db::Database& database, Model& model, EtabsTables& t, Eng
   t.SectionSteel.assign(1, 0);
   model.MaterialCount = 0;
   const std::set<std::string> steel = SteelMaterialsOf(database);
+  std::vector<std::string> notInTables;  // angles no row of the angle tables names
   auto table = OpenTable(database, "Frame Section Properties",
                          "Chưa xuất bảng dữ liệu tiết diện thanh Frame Section Properties ra MDB.",
                          "Chưa xuất bảng dữ liệu tiết diện thanh Frame Section Properties.");
@@ -471,6 +472,8 @@ bool ReadEtabsSections(db::Database& database, Model& model, EtabsTables& t, Eng
       } else if (SectionRow u = FindUnequalAngleRow(angles, row); u.found) {
         s.Shape = unequal;
         s.TableRow = static_cast<std::uint8_t>(u.row);
+      } else {
+        notInTables.push_back(name);
       }
     };
     if (shape == "Rectangular") {
@@ -555,6 +558,13 @@ bool ReadEtabsSections(db::Database& database, Model& model, EtabsTables& t, Eng
     t.SectionSteel.push_back(steel.count(table->Text("Material").value_or("")) != 0 ? 1 : 0);
     Progress().SetLine(3, "Đọc định nghĩa tiết diện: " + name);
     Progress().SetPosition(Bar(15, 85, table->RowNumber(), n));
+  }
+  if (!notInTables.empty()) {
+    std::string list;
+    for (std::size_t i = 0; i < notInTables.size() && i < 20; ++i) list += (i ? ", " : "") + notInTables[i];
+    if (notInTables.size() > 20) list += ", ...";
+    ShowNotice("Bảng Frame Section Properties: các tiết diện thép góc sau không có trong bảng thép góc của chương "
+               "trình: " + list + ". Các thanh có tiết diện này không kiểm tra được.");
   }
   Progress().SetPosition(100);
   return true;

@@ -120,10 +120,13 @@ TEST_F(EtabsBuilding, LoadCasesUnitsStoreysAndJoints) {
   // section no row of the section table gives.
   // COMB1, written twice at B1's first end, is an envelope-like case of two
   // extremes: listed as COMB1 Max and COMB1 Min, and told.
-  ASSERT_FALSE(notices.empty());
-  EXPECT_NE(notices[0].find(": COMB1."), std::string::npos) << notices[0];
+  // The angle LXYZ that no angle table holds is told first, as the
+  // sections are read.
+  ASSERT_GE(notices.size(), 2u);
+  EXPECT_NE(notices[0].find("LXYZ"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[1].find(": COMB1."), std::string::npos) << notices[1];
   // B3's MODAL row names a case the list lacks: told with its table.
-  EXPECT_EQ(std::vector<std::string>(notices.begin() + 1, notices.end()), (std::vector<std::string>{
+  EXPECT_EQ(std::vector<std::string>(notices.begin() + 2, notices.end()), (std::vector<std::string>{
                                                "Bảng Beam Forces có kết quả của trường hợp tải không có trong danh "
                                                "sách trường hợp tải (MODAL); các dòng này không được đọc.",
                                                "Bảng Beam Forces: 1 phần tử thiếu kết quả của một trường hợp tải tại "
@@ -184,6 +187,41 @@ TEST_F(EtabsBuilding, SectionsSkipAutoSelectRowsAndKeepAnglesWithoutATableRow) {
   EXPECT_EQ(tables.Sections[7].TableRow, FindEqualAngleRow(angles, "50X5").row);
   EXPECT_EQ(tables.Sections[8].Shape, kShapeEqualAngle);  // no table has it: still an angle
   EXPECT_EQ(tables.Sections[8].TableRow, 0);
+  // ... and it is told at reading, not first by the steel check.
+  bool told = false;
+  for (const std::string& n : notices) told = told || n.find("thép góc của chương trình: LXYZ.") != std::string::npos;
+  EXPECT_TRUE(told);
+}
+
+// ETABS names an equal angle by both legs and the thickness, "L100X100X10";
+// the built-in table names that row "100x10". Before, it was looked up as
+// "100X100X10", not found, and the member kept an angle with no table row.
+TEST(Etabs, AnglesNamedWithBothLegsAreFoundInTheTable) {
+  EngineeringTables angles;
+  HandleEqualAngleTable(angles, kTableDefaults);
+  HandleUnequalAngleTable(angles, kTableDefaults);
+  DbFixture f = Building("etabs_angles");
+  f.Table("Frame Section Properties",
+          {"SectionName", "Material", "AutoSelect", "c3", "c4", "Shape", "t3", "t2", "tf", "tw", "t2b", "tfb",
+           "Area", "As2", "I33", "I22"},
+          {Row{"L100X100X10", "STEEL", "No", "", "", "Angle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+           Row{"2L100X100X10", "STEEL", "No", "", "", "Double Angle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+           Row{"L160X100X10", "STEEL", "No", "", "", "Angle", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+  Model model;
+  EtabsTables tables;
+  ScopedNoticeRecorder notices;
+  auto database = f.Open();
+  ASSERT_TRUE(ReadEtabsDatabase(*database, model, tables, angles));
+  ASSERT_EQ(tables.Sections.size(), 4u);
+  const SectionRow equal = FindEqualAngleRow(angles, "100x10");
+  ASSERT_TRUE(equal.found);
+  EXPECT_EQ(tables.Sections[1].Shape, kShapeEqualAngle);
+  EXPECT_EQ(tables.Sections[1].TableRow, equal.row);
+  EXPECT_EQ(tables.Sections[2].Shape, kShapeDoubleEqualAngle);
+  EXPECT_EQ(tables.Sections[2].TableRow, equal.row);
+  EXPECT_EQ(tables.Sections[3].Shape, kShapeUnequalAngle);
+  EXPECT_EQ(tables.Sections[3].TableRow, FindUnequalAngleRow(angles, "160x100x10").row);
+  for (const std::string& n : notices.notices) EXPECT_EQ(n.find("thép góc của chương trình"), std::string::npos) << n;
 }
 
 TEST_F(EtabsBuilding, ElementsByStoreyWithJointsStationsAndSections) {
