@@ -2,6 +2,7 @@
 
 #include "core/notice.h"
 #include "core/text.h"
+#include "import/information.h"
 
 namespace zeb {
 
@@ -64,7 +65,7 @@ void SplitTwoSidedCases(Model& model, const std::set<std::string>& names) {
   model.LoadCaseCount = static_cast<std::uint8_t>(cases);
   model.CombinationCount = static_cast<std::uint8_t>(combinations);
   if (!split.empty()) {
-    ShowNotice("Các trường hợp tải có hai giá trị cực trị (bao hoặc phổ phản ứng, dòng Max và Min): " + split +
+    TellInformation("Các trường hợp tải có hai giá trị cực trị (bao hoặc phổ phản ứng, dòng Max và Min): " + split +
                ". Mỗi trường hợp được đọc thành hai trường hợp \"<tên> Max\" và \"<tên> Min\"; phổ phản ứng chỉ có"
                " dòng Max được lấy cả hai dấu. Hãy xếp hai trường hợp này vào cùng một loại tải để chúng thay"
                " thế nhau, không cộng với nhau.");

@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/notice.h"
 #include "import/etabs_db.h"
+#include "import/information.h"
 #include "import/qix.h"
 #include "import/sap2000_db.h"
 #include "import/sap2000_text_model.h"
@@ -49,13 +50,16 @@ bool RunReaderChain(Model& model, int kind, const std::string& modelPath) {
   if (entry == nullptr || entry->chain == nullptr) return false;
   model.AnalysisDataPath = AnalysisDataPathFor(kind, modelPath);
   // Whatever a reader tells of a model that opens is something of the file
-  // it did not take as written (a line left out, a value it could not read, a
-  // table not exported), so the save asks before a project thinner than its
-  // file is written.
+  // it did not take as written (a line left out, a value it could not read),
+  // so the save asks before a project thinner than its file is written.
+  // What they tell only as information (how a case is read, the file's own
+  // units, a table the export does not hold) is no loss.
   const std::size_t toldBefore = NoticesToldSoFar();
+  const std::size_t informationBefore = InformationToldSoFar();
   entry->chain(model, modelPath);
   const bool opens = model.ReaderOk || !entry->stopsWhenReaderFails;
-  if (opens && NoticesToldSoFar() != toldBefore) model.ModelLinesLeftOut = true;
+  const std::size_t lost = (NoticesToldSoFar() - toldBefore) - (InformationToldSoFar() - informationBefore);
+  if (opens && lost != 0) model.ModelLinesLeftOut = true;
   return opens;
 }
 

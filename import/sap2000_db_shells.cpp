@@ -3,6 +3,7 @@
 #include "core/notice.h"
 #include "core/progress.h"
 #include "import/db_reading.h"
+#include "import/information.h"
 #include "import/sap2000_db.h"
 
 namespace zeb {
@@ -29,7 +30,8 @@ bool AreaNumber(const db::Table& table, std::uint32_t& number) {
 bool ReadConnectivity(db::Database& database, Model& model) {
   const char* name = "Connectivity - Area";
   if (!database.HasTable(name)) {
-    ShowNotice("Chưa xuất bảng Connectivity - Area ra MDB.");
+    // A frame-only export has no shells to leave out.
+    TellInformation("Chưa xuất bảng Connectivity - Area ra MDB.");
     model.ReadShellsSwitch = false;
     return true;
   }

@@ -2,6 +2,7 @@
 
 #include "core/model.h"
 #include "core/notice.h"
+#include "import/information.h"
 
 namespace zeb {
 
@@ -52,7 +53,7 @@ void TakeFileUnit(std::uint8_t& unit, int fileUnit, bool length, const std::stri
   if (unit != 0 && unit != fileUnit) {
     const std::string given = length ? LengthUnitWord(unit) : ForceUnitWord(unit);
     const std::string declared = length ? LengthUnitWord(fileUnit) : ForceUnitWord(fileUnit);
-    ShowNotice("Tệp tin " + path + " khai báo đơn vị " + (length ? "chiều dài " : "lực ") + declared +
+    TellInformation("Tệp tin " + path + " khai báo đơn vị " + (length ? "chiều dài " : "lực ") + declared +
                ", khác đơn vị " + given + " của tệp tin dự án hoặc thông tin mô hình. Mô hình được đọc theo đơn vị "
                "của tệp tin (" + declared + "); hãy kiểm tra các số liệu của tệp tin dự án lập theo đơn vị " + given +
                ".");

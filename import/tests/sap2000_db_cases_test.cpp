@@ -203,3 +203,45 @@ TEST(DatabaseReaderChains, KindSevenReadsCasesJointsGridLabelsFramesAndShells) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A frame-only export read with shells asked for, holding an envelope: the
+// absent "Connectivity - Area" and the envelope's two extremes are told, but
+// neither is a line of the file left out, so the save does not ask as if the
+// project were thinner than its file. Before, the absent table marked it.
+// A section assignment naming a section the table lacks is a loss: marked.
+TEST(DatabaseReaderChains, AnAbsentShellTableAndAnEnvelopeAreNoLinesLeftOut) {
+  for (bool lossToo : {false, true}) {
+    SCOPED_TRACE(lossToo ? "with a lost assignment" : "frame-only");
+    DbFixture f(lossToo ? "frame_only_loss" : "frame_only");
+    f.Table("Analysis Case Definitions", {"Case", "Type"}, {Row{"DEAD", "LinStatic"}});
+    f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+            {Row{"ENV", "Envelope", "DEAD", 1.0}});
+    f.Table("Joint Coordinates", {"Joint", "GlobalX", "GlobalY", "GlobalZ"}, {Row{1, 0.0, 0.0, 0.0}, Row{2, 4.0, 0.0, 0.0}});
+    f.Table("Grid Lines", {"CoordSys", "AxisDir", "GridID", "XRYZCoord"}, {Row{"GLOBAL", "X", "A", 0.0}});
+    f.Table("Connectivity - Frame", {"Frame", "JointI", "JointJ", "Length"}, {Row{1, 1, 2, 4.0}});
+    f.Table("Frame Section Properties 01 - General",
+            {"SectionName", "Material", "Shape", "t3", "t2", "tf", "tw", "t2b", "tfb", "Area", "I33", "I22"},
+            {Row{"B", "CONC", "Rectangular", 0.5, 0.22, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}});
+    f.Table("Frame Output Station Assignments", {"Frame", "StationType", "MinNumSta", "MaxStaSpcg"},
+            {Row{1, "MinNumSta", 3, 0.5}});
+    f.Table("Frame Section Assignments", {"Frame", "SectionType", "AnalSect"},
+            {Row{1, "Rectangular", lossToo ? "NOSUCH" : "B"}});
+    f.Table("Frame Local Axes Assignments 1 - Typical", {"Frame", "Angle"}, {Row{1, 0.0}});
+    f.Table("Element Forces - Frames", {"Frame", "Station", "OutputCase", "CaseType", "StepType", "P", "V2", "V3", "T", "M2", "M3"},
+            {Row{1, 0.0, "ENV", "Combination", "Max", 0.0, 1.0, 0.0, 0.0, 0.0, 1.0},
+             Row{1, 0.0, "ENV", "Combination", "Min", 0.0, -1.0, 0.0, 0.0, 0.0, -1.0}});
+    Model model;
+    model.ReadShellsSwitch = true;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunReaderChain(model, kSourceSap2000V9, f.Path().string()));
+    EXPECT_TRUE(model.ReaderOk);
+    ASSERT_GE(notices.notices.size(), 2u);
+    EXPECT_EQ(model.ModelLinesLeftOut, lossToo);
+  }
+}
+
+}  // namespace
+}  // namespace zeb
