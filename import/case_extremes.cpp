@@ -37,41 +37,48 @@ CaseStep StepOf(std::string text) {
   return CaseStep::None;
 }
 
-void SplitTwoSidedCases(Model& model, const std::set<std::string>& names) {
-  if (names.empty()) return;
+void SplitTwoSidedCases(Model& model, const std::set<std::string>& names, const std::vector<std::string>& added) {
+  // A listed case keeps its place as its Max; its Min and the cases newly
+  // listed go after the program's combinations, so every entry a project
+  // file already types by its number keeps that number.
   const int n = ListedCount(model);
-  std::vector<TLCom> list(1);
-  int cases = 0, combinations = 0;
+  model.LoadCaseNames.resize(static_cast<std::size_t>(n) + 1);
+  std::vector<TLCom> after;
   std::string split, kept;
+  int combinations = model.CombinationCount;
+  auto room = [&](int more) { return combinations + static_cast<int>(after.size()) + more <= kMaxListed; };
   for (int c = 1; c <= n; ++c) {
-    const TLCom& entry = model.LoadCaseNames[c];
-    int& count = entry.IsCombination ? combinations : cases;
-    const int room = kMaxListed - count;
-    if (names.count(entry.Name) && room >= 2) {
-      for (const char* suffix : {kMaxSuffix, kMinSuffix}) {
-        TLCom side = entry;
-        side.Name += suffix;
-        list.push_back(side);
-      }
-      count += 2;
-      split += (split.empty() ? "" : ", ") + entry.Name;
+    TLCom& entry = model.LoadCaseNames[static_cast<std::size_t>(c)];
+    if (!names.count(entry.Name)) continue;
+    if (!room(1)) {
+      kept += (kept.empty() ? "" : ", ") + entry.Name;
       continue;
     }
-    if (names.count(entry.Name)) kept += (kept.empty() ? "" : ", ") + entry.Name;
-    list.push_back(entry);
-    ++count;
+    TLCom min = entry;
+    min.Name += kMinSuffix;
+    min.IsCombination = 1;
+    after.push_back(min);
+    split += (split.empty() ? "" : ", ") + entry.Name;
+    entry.Name += kMaxSuffix;
   }
-  model.LoadCaseNames = std::move(list);
-  model.LoadCaseCount = static_cast<std::uint8_t>(cases);
-  model.CombinationCount = static_cast<std::uint8_t>(combinations);
+  for (const std::string& name : added) {
+    if (!room(2)) {
+      kept += (kept.empty() ? "" : ", ") + name;
+      continue;
+    }
+    for (const char* suffix : {kMaxSuffix, kMinSuffix}) after.push_back(TLCom{name + suffix, 1, 1});
+    split += (split.empty() ? "" : ", ") + name;
+  }
+  for (TLCom& entry : after) model.LoadCaseNames.push_back(std::move(entry));
+  model.CombinationCount = static_cast<std::uint8_t>(TableCount(model.LoadCaseNames) - model.LoadCaseCount);
   if (!split.empty()) {
     TellInformation("Các trường hợp tải có hai giá trị cực trị (bao hoặc phổ phản ứng, dòng Max và Min): " + split +
-               ". Mỗi trường hợp được đọc thành hai trường hợp \"<tên> Max\" và \"<tên> Min\"; phổ phản ứng chỉ có"
-               " dòng Max được lấy cả hai dấu. Hãy xếp hai trường hợp này vào cùng một loại tải để chúng thay"
-               " thế nhau, không cộng với nhau.");
+                    ". Mỗi trường hợp được đọc thành hai trường hợp \"<tên> Max\" và \"<tên> Min\" (phổ phản ứng"
+                    " ghi sau các tổ hợp, dòng Max được lấy cả hai dấu). Hãy xếp hai trường hợp này vào cùng một loại"
+                    " tải để chúng thay thế nhau, không cộng với nhau.");
   }
   if (!kept.empty()) {
-    ShowNotice("Không còn chỗ trong danh sách 255 trường hợp tải để tách hai cực trị của: " + kept +
+    ShowNotice("Không còn chỗ trong danh sách 255 tổ hợp để đọc hai cực trị của: " + kept +
                ". Chỉ dòng sau cùng của mỗi trường hợp tại một mặt cắt được đọc.");
   }
 }
@@ -89,14 +96,13 @@ RowCases FindRowCases(const Model& model, const std::string& name, CaseStep step
 std::vector<int> OtherExtremes(const Model& model) {
   const int n = ListedCount(model);
   std::vector<int> other(static_cast<std::size_t>(n) + 1, 0);
-  for (int c = 1; c < n; ++c) {
-    const std::string& a = model.LoadCaseNames[c].Name;
-    const std::string& b = model.LoadCaseNames[c + 1].Name;
-    if (EndsWith(a, kMaxSuffix) && EndsWith(b, kMinSuffix) &&
-        a.compare(0, a.size() - 4, b, 0, b.size() - 4) == 0) {
-      other[static_cast<std::size_t>(c)] = c + 1;
-      other[static_cast<std::size_t>(c) + 1] = c;
-    }
+  for (int c = 1; c <= n; ++c) {
+    const std::string& a = model.LoadCaseNames[static_cast<std::size_t>(c)].Name;
+    if (!EndsWith(a, kMaxSuffix)) continue;
+    const int m = FindName(model, a.substr(0, a.size() - 4) + kMinSuffix);
+    if (m == 0) continue;
+    other[static_cast<std::size_t>(c)] = m;
+    other[static_cast<std::size_t>(m)] = c;
   }
   return other;
 }

@@ -23,11 +23,15 @@ enum class CaseStep { None, Max, Min };
 // "Max" and "Min" in any case, blanks around allowed; anything else None.
 CaseStep StepOf(std::string text);
 
-// Replaces each listed entry named in `names` by its two extremes, the Max
-// then the Min, keeping its kind, and tells the engineer which cases are so
-// read. A list that would pass 255 cases or combinations keeps the case
-// whole, and says so.
-void SplitTwoSidedCases(Model& model, const std::set<std::string>& names);
+// Lists each entry named in `names` as its two extremes: the entry becomes
+// its Max and its Min goes after the program's combinations; each name of
+// `added` (a case the list did not hold, such as a response spectrum) is
+// listed after them as its Max and Min. Every entry keeps its number, so a
+// project file typing cases by number still names the same ones. The
+// engineer is told which cases are so read; a list that would pass 255
+// combinations keeps the case whole, and says so.
+void SplitTwoSidedCases(Model& model, const std::set<std::string>& names,
+                        const std::vector<std::string>& added = {});
 
 // The list entries a result row fills: `first` for its row, or for a split
 // case written without a step, `first` for the first row at a position and

@@ -50,18 +50,22 @@ void TakeUnits(std::string text, std::uint8_t& lengthUnit, std::uint8_t& forceUn
 
 constexpr const char* kSpectrumType = "LinRespSpec";
 
-// The cases whose results come as two extremes: the response spectra, and
-// every case a result table writes with StepType Max or Min (envelopes and
-// the combinations that hold a spectrum).
-std::set<std::string> TwoSidedCases(db::Database& database) {
-  std::set<std::string> names;
-  if (database.HasTable("Analysis Case Definitions")) {
-    if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
-      for (table->First(); !table->AtEnd(); table->Next()) {
-        if (table->Text("Type").value_or("") == kSpectrumType) names.insert(table->Text("Case").value_or(""));
-      }
+// The response spectra of the case table, in its order.
+std::vector<std::string> SpectrumCases(db::Database& database) {
+  std::vector<std::string> names;
+  if (!database.HasTable("Analysis Case Definitions")) return names;
+  if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
+    for (table->First(); !table->AtEnd(); table->Next()) {
+      if (table->Text("Type").value_or("") == kSpectrumType) names.push_back(table->Text("Case").value_or(""));
     }
   }
+  return names;
+}
+
+// The listed cases a result table writes with StepType Max or Min
+// (envelopes and the combinations that hold a spectrum).
+std::set<std::string> TwoSidedCases(db::Database& database) {
+  std::set<std::string> names;
   for (const char* name : {"Element Forces - Frames", "Joint Reactions", "Element Forces - Area Shells"}) {
     if (!database.HasTable(name)) continue;
     auto table = OpenDbTable(database, name);
@@ -130,15 +134,16 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
   for (table->First(); !table->AtEnd(); table->Next()) {
     std::string name;
     if (v9) {
-      // The linear static cases and the response spectra (whose forces act
-      // with either sign); modal, time-history and nonlinear cases give no
-      // forces this program combines.
+      // Only the linear static cases here: the response spectra are listed
+      // after the combinations (their forces act with either sign); modal,
+      // time-history and nonlinear cases give no forces this program
+      // combines.
       std::string type;
       if (!GetText(*table, "Type", type)) {
         ok = false;
         break;
       }
-      if (type != "LinStatic" && type != kSpectrumType) continue;
+      if (type != "LinStatic") continue;
     }
     if (!GetText(*table, v9 ? "Case" : "LoadCase", name)) {
       ok = false;
@@ -158,7 +163,7 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
   table.reset();
   if (!ok) return false;
   ReadCombinationNames(database, model);
-  SplitTwoSidedCases(model, TwoSidedCases(database));
+  SplitTwoSidedCases(model, TwoSidedCases(database), v9 ? SpectrumCases(database) : std::vector<std::string>{});
   return true;
 }
 

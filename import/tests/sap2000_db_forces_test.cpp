@@ -409,18 +409,20 @@ TEST(ReadSap2000DbJointReactions, AnEnvelopesMaxAndMinRowsAreItsTwoExtremesInEit
     }
     std::vector<std::string> names;
     for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) names.push_back(model.LoadCaseNames[c].Name);
-    ASSERT_EQ(names, (std::vector<std::string>{"DEAD", "LIVE", "SPECX Max", "SPECX Min", "COMB1", "ENV Max",
-                                               "ENV Min"}));
+    // ENV keeps its number as its Max; its Min and the spectrum follow the
+    // combinations, so no entry a project file types by number moves.
+    ASSERT_EQ(names, (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min", "SPECX Max",
+                                               "SPECX Min"}));
     Sap2000DbResultReader reader(f.Path());
     bool end = false;
     std::uint32_t joint = 0;
     ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
     ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
     const auto& r = model.JointReactionBuffer.JointReactions;
-    EXPECT_FLOAT_EQ(r[6][2], 26.4f);  // ENV Max
-    EXPECT_FLOAT_EQ(r[7][2], 13.2f);  // ENV Min
-    EXPECT_FLOAT_EQ(r[3][2], 3.0f);   // SPECX Max
-    EXPECT_FLOAT_EQ(r[4][2], -3.0f);  // SPECX Min: the other sign
+    EXPECT_FLOAT_EQ(r[4][2], 26.4f);  // ENV Max
+    EXPECT_FLOAT_EQ(r[5][2], 13.2f);  // ENV Min
+    EXPECT_FLOAT_EQ(r[6][2], 3.0f);   // SPECX Max
+    EXPECT_FLOAT_EQ(r[7][2], -3.0f);  // SPECX Min: the other sign
     for (const std::string& n : notices.notices) EXPECT_EQ(n.find("chỉ dòng sau cùng"), std::string::npos) << n;
   }
 }

@@ -98,9 +98,7 @@ TEST(DatabaseReadersOnTextForm, RealModelsReadThroughTheV9Readers) {
       {"Example 1-004.s2k", {"1", "2", "3"}, 2, 1, 0, 6, 144},
       {"Example 1-018a.s2k", {"1"}, 5, 4, 0, 3, 144},
       {"Example 1-021.s2k", {}, 110, 189, 0, 3, 10},
-      // Its two response spectra (type LinRespSpec) act with either sign:
-      // each is listed as its two extremes.
-      {"Example 1-022.s2k", {"LAT", "SPECSRSS Max", "SPECSRSS Min", "SPECCQC Max", "SPECCQC Min"}, 24, 35, 0, 3, 162},
+      {"Example 1-022.s2k", {"LAT"}, 24, 35, 0, 3, 162},
       {"Painter_Street_v1.2.s2k", {"DEAD"}, 82, 31, 0, 5, 9.7333333f},
       {"Example 2-001-thin.s2k", {"MEMBRANE", "PLBEND"}, 8, 0, 5, 0, 0},
       {"test.$2k", {"DEAD"}, 266, 26, 125, 3, 0},
