@@ -18,6 +18,7 @@
 #include "core/text.h"
 #include "import/etabs_db.h"
 #include "import/force_file.h"
+#include "import/information.h"
 #include "import/sap2000_db.h"
 #include "import/sap2000_text_output.h"
 #include "import/staad_output.h"
@@ -61,10 +62,8 @@ std::uint32_t JointOfLabel(const Model& model, std::string label) {
 // the database reader tells the rows it passes over.
 void TellReactionsOfUnknownJoints(const std::vector<std::string>& labels) {
   if (labels.empty()) return;
-  std::string list;
-  for (std::size_t i = 0; i < labels.size() && i < 20; ++i) list += (i ? ", " : "") + labels[i];
-  if (labels.size() > 20) list += ", ...";
-  ShowNotice("Kết quả có phản lực của " + std::to_string(labels.size()) + " nút không có trong sơ đồ (" + list +
+  ShowNotice("Kết quả có phản lực của " + std::to_string(labels.size()) + " nút không có trong sơ đồ (" +
+             LabelList(labels) +
              "); các phản lực này không được đọc và không có móng.");
 }
 

@@ -109,15 +109,7 @@ std::vector<int> OtherExtremes(const Model& model) {
 
 void UnmatchedCases::Tell(const std::string& table) {
   if (names_.empty()) return;
-  std::string list;
-  int i = 0;
-  for (const std::string& name : names_) {
-    if (i++ == 20) {
-      list += ", ...";
-      break;
-    }
-    list += (list.empty() ? "" : ", ") + name;
-  }
+  const std::string list = LabelList(std::vector<std::string>(names_.begin(), names_.end()));
   ShowNotice("Bảng " + table + " có kết quả của trường hợp tải không có trong danh sách trường hợp tải (" + list +
              "); các dòng này không được đọc.");
   names_.clear();

@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "import/case_extremes.h"
 #include "import/db_reading.h"
+#include "import/information.h"
 #include "import/station_forces.h"
 #include "import/unit_words.h"
 
@@ -560,11 +561,8 @@ bool ReadEtabsSections(db::Database& database, Model& model, EtabsTables& t, Eng
     Progress().SetPosition(Bar(15, 85, table->RowNumber(), n));
   }
   if (!notInTables.empty()) {
-    std::string list;
-    for (std::size_t i = 0; i < notInTables.size() && i < 20; ++i) list += (i ? ", " : "") + notInTables[i];
-    if (notInTables.size() > 20) list += ", ...";
     ShowNotice("Bảng Frame Section Properties: các tiết diện thép góc sau không có trong bảng thép góc của chương "
-               "trình: " + list + ". Các thanh có tiết diện này không kiểm tra được.");
+               "trình: " + LabelList(notInTables) + ". Các thanh có tiết diện này không kiểm tra được.");
   }
   Progress().SetPosition(100);
   return true;

@@ -13,6 +13,13 @@ void TellInformation(const std::string& text) {
   ShowNotice(text);
 }
 
+std::string LabelList(const std::vector<std::string>& labels) {
+  std::string list;
+  for (std::size_t i = 0; i < labels.size() && i < 20; ++i) list += (i ? ", " : "") + labels[i];
+  if (labels.size() > 20) list += ", ...";
+  return list;
+}
+
 std::size_t InformationToldSoFar() { return g_information; }
 
 }  // namespace zeb

@@ -7,10 +7,14 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace zeb {
 
 void TellInformation(const std::string& text);
+
+// Labels for a notice: at most 20, separated by ", ", then ", ...".
+std::string LabelList(const std::vector<std::string>& labels);
 
 // How many such notices the readers have told since the program started.
 std::size_t InformationToldSoFar();

@@ -12,6 +12,7 @@
 #include "core/notice.h"
 #include "import/case_extremes.h"
 #include "import/db_reading.h"
+#include "import/information.h"
 #include "import/sap2000_db.h"
 #include "import/station_forces.h"
 #include "import/tapered_sections.h"
@@ -53,14 +54,6 @@ RowCases RowCasesOf(const Model& model, const db::Table& table, const std::strin
   const RowCases found = FindRowCases(model, outputCase, step);
   if (found.first == 0 && !notCombined.count(outputCase)) unmatched.Add(outputCase);
   return found;
-}
-
-// At most 20 labels, then "...".
-std::string ListOf(const std::vector<std::string>& labels) {
-  std::string list;
-  for (std::size_t i = 0; i < labels.size() && i < 20; ++i) list += (i ? ", " : "") + labels[i];
-  if (labels.size() > 20) list += ", ...";
-  return list;
 }
 
 float& VaryingDimension(KSection& s) { return s.Shape == kShapeRound ? s.OuterDiameter : s.Depth; }
@@ -163,7 +156,7 @@ void Sap2000DbResultReader::ReportPassedOver() {
   std::vector<std::string> labels;
   for (std::uint32_t n : passedOver_) labels.push_back(std::to_string(n));
   ShowNotice("Bảng " + table_->Name() + " có kết quả của " + std::to_string(passedOver_.size()) + " " + what +
-             " không có trong sơ đồ (" + ListOf(labels) + "); các kết quả này không được đọc.");
+             " không có trong sơ đồ (" + LabelList(labels) + "); các kết quả này không được đọc.");
   passedOver_.clear();
 }
 
@@ -239,7 +232,7 @@ bool Sap2000DbResultReader::GatherFrameRows(Model& model) {
   }
   if (!gaps.empty()) {
     ShowNotice("Bảng " + std::string(kFrameForces) + ": " + std::to_string(gaps.size()) +
-               " phần tử thanh thiếu kết quả của một trường hợp tải tại một số mặt cắt (" + ListOf(gaps) +
+               " phần tử thanh thiếu kết quả của một trường hợp tải tại một số mặt cắt (" + LabelList(gaps) +
                "); các giá trị thiếu được lấy bằng 0.");
   }
   return true;
@@ -324,7 +317,7 @@ bool Sap2000DbResultReader::GatherReactionRows(Model& model) {
   for (std::size_t j = 0; j < joints_.size(); ++j) CompleteOtherExtremes(joints_[j].Rows, rowFilled[j], other);
   if (!twiceLabels.empty()) {
     ShowNotice("Bảng " + std::string(kReactions) + " có " + std::to_string(twiceLabels.size()) +
-               " nút với hơn một dòng kết quả của cùng một trường hợp tải (" + ListOf(twiceLabels) +
+               " nút với hơn một dòng kết quả của cùng một trường hợp tải (" + LabelList(twiceLabels) +
                "); chỉ dòng sau cùng được đọc.");
   }
   return true;
