@@ -512,8 +512,45 @@ void CheckRcFrameKeys(const std::string& line, const char* keyword, bool column,
   }
 }
 
+// The design blocks are typed in the project file's own units (its
+// DONVI=); the model may be read in the units its model file declares.
+// Covers are lengths, the steel's modulus and strengths forces per length
+// squared: each is taken into the model's units, or a 3 cm cover typed as
+// 0.03 m would be read as 0.03 cm, a steel strength in kN/m2 as T/m2.
+struct ProjectUnitScale {
+  double length = 1;
+  double stress = 1;
+};
+
+ProjectUnitScale ScaleToModelUnits(const Model& m, const Model& project) {
+  ProjectUnitScale scale;
+  if (project.LengthUnit != 0 && m.LengthUnit != 0) scale.length = LengthUnitFactor(project.LengthUnit, m.LengthUnit);
+  double force = 1;
+  if (project.ForceUnit != 0 && m.ForceUnit != 0) force = ForceUnitFactor(project.ForceUnit, m.ForceUnit);
+  scale.stress = force / (scale.length * scale.length);
+  return scale;
+}
+
+// The scale from the units a project file's lines declare (its THONGTIN
+// block; none declared, none applied) to the model's.
+ProjectUnitScale ProjectUnitScaleOf(const Model& m, const std::vector<std::string>& lines) {
+  Model info;
+  info.LengthUnit = 0;
+  info.ForceUnit = 0;
+  NumberFaults quiet;
+  ApplyProjectInfo(info, lines, 0, quiet);
+  return ScaleToModelUnits(m, info);
+}
+
+template <class Member>
+void ScaleCovers(const ProjectUnitScale& scale, Member& s) {
+  s.CoverA1 = static_cast<float>(s.CoverA1 * scale.length);
+  s.CoverA2 = static_cast<float>(s.CoverA2 * scale.length);
+}
+
 void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
-                       const char* fifthWord, std::uint8_t kind, bool column, NamedMembers& named) {
+                       const char* fifthWord, std::uint8_t kind, bool column, NamedMembers& named,
+                       const ProjectUnitScale& scale) {
   const int code = BlockConcreteCode(m, lines, keyword);
   LineNumbers numbers(faults);
   ForEachBlockLine(lines, keyword, kConcreteHeaderNames, faults,
@@ -521,6 +558,7 @@ void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, NumberFa
     CheckRcFrameKeys(line, keyword, column, faults);
     Kpt settings;
     ReadRcFrameSettings(code, line, column, numbers, settings);
+    ScaleCovers(scale, settings);
     for (std::size_t i : SelectElements(m, list, fifthWord, faults, named)) {
       Kpt& e = m.Elements[i];
       e.MemberKind = kind;
@@ -550,7 +588,7 @@ void ApplyRcFrameBlock(Model& m, const std::vector<std::string>& lines, NumberFa
 }
 
 void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
-                       std::uint8_t kind, NamedMembers& named) {
+                       std::uint8_t kind, NamedMembers& named, const ProjectUnitScale& scale) {
   const int code = BlockConcreteCode(m, lines, keyword);
   LineNumbers numbers(faults);
   ForEachBlockLine(lines, keyword, kConcreteHeaderNames, faults,
@@ -562,6 +600,7 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFa
                     faults);
     KShell settings;
     ReadRcShellSettings(code, line, numbers, settings);
+    ScaleCovers(scale, settings);
     for (std::int64_t n : ListNumbers(list, faults)) {
       const std::size_t at = FindShellIndex(m, n);
       if (at == 0) {
@@ -578,7 +617,7 @@ void ApplyRcShellBlock(Model& m, const std::vector<std::string>& lines, NumberFa
 }
 
 void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, NumberFaults& faults, const char* keyword,
-                     std::uint8_t kind, NamedMembers& named) {
+                     std::uint8_t kind, NamedMembers& named, const ProjectUnitScale& scale) {
   LineNumbers numbers(faults);
   ForEachBlockLine(lines, keyword, kSteelHeaderNames, faults,
                    [&](const std::string& list, const std::string& line) {
@@ -586,6 +625,9 @@ void ApplySteelBlock(Model& m, const std::vector<std::string>& lines, NumberFaul
                     {{"GM="}, {"MUYX="}, {"MUYY="}, {"LDK="}, {"LDN="}, {"E="}, {"R="}, {"RC="}}, keyword, faults);
     Kpt settings;
     ReadSteelSettings(line, numbers, settings);
+    settings.SteelModulus = static_cast<float>(settings.SteelModulus * scale.stress);
+    settings.SteelStrength = static_cast<float>(settings.SteelStrength * scale.stress);
+    settings.SteelShearStrength = static_cast<float>(settings.SteelShearStrength * scale.stress);
     for (std::size_t i : SelectElements(m, list, "ND", faults, named)) {
       Kpt& e = m.Elements[i];
       e.MemberKind = kind;
@@ -622,56 +664,56 @@ int CodeOfFirstBlock(const std::vector<std::string>& lines, std::size_t thietke)
 }
 
 template <class Apply>
-bool ReadBlockFile(const std::filesystem::path& path, Apply&& apply) {
+bool ReadBlockFile(Model& m, const std::filesystem::path& path, Apply&& apply) {
   std::vector<std::string> lines;
   if (!ReadLines(path, lines)) return false;
   NumberFaults faults;
-  apply(lines, faults);
+  apply(lines, faults, ProjectUnitScaleOf(m, lines));
   return true;
 }
 
 }  // namespace
 
 bool ReadRcBeamBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+  return ReadBlockFile(m, path, [&](const auto& l, auto& f, const ProjectUnitScale& scale) {
     NamedMembers named;
-    ApplyRcFrameBlock(m, l, f, "TKDAMBTCT", "NC", kMemberBeam, false, named);
+    ApplyRcFrameBlock(m, l, f, "TKDAMBTCT", "NC", kMemberBeam, false, named, scale);
   });
 }
 bool ReadRcColumnBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+  return ReadBlockFile(m, path, [&](const auto& l, auto& f, const ProjectUnitScale& scale) {
     NamedMembers named;
-    ApplyRcFrameBlock(m, l, f, "TKCOTBTCT", "ND", kMemberColumn, true, named);
+    ApplyRcFrameBlock(m, l, f, "TKCOTBTCT", "ND", kMemberColumn, true, named, scale);
   });
 }
 bool ReadRcSlabBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+  return ReadBlockFile(m, path, [&](const auto& l, auto& f, const ProjectUnitScale& scale) {
     NamedMembers named;
-    ApplyRcShellBlock(m, l, f, "TKSANBTCT", kShellSlab, named);
+    ApplyRcShellBlock(m, l, f, "TKSANBTCT", kShellSlab, named, scale);
   });
 }
 bool ReadRcWallBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+  return ReadBlockFile(m, path, [&](const auto& l, auto& f, const ProjectUnitScale& scale) {
     NamedMembers named;
-    ApplyRcShellBlock(m, l, f, "TKVACHBTCT", kShellWall, named);
+    ApplyRcShellBlock(m, l, f, "TKVACHBTCT", kShellWall, named, scale);
   });
 }
 bool ReadSteelBeamBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+  return ReadBlockFile(m, path, [&](const auto& l, auto& f, const ProjectUnitScale& scale) {
     NamedMembers named;
-    ApplySteelBlock(m, l, f, "KTDAMTHEP", kMemberBeam, named);
+    ApplySteelBlock(m, l, f, "KTDAMTHEP", kMemberBeam, named, scale);
   });
 }
 bool ReadSteelColumnBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+  return ReadBlockFile(m, path, [&](const auto& l, auto& f, const ProjectUnitScale& scale) {
     NamedMembers named;
-    ApplySteelBlock(m, l, f, "KTCOTTHEP", kMemberColumn, named);
+    ApplySteelBlock(m, l, f, "KTCOTTHEP", kMemberColumn, named, scale);
   });
 }
 bool ReadSteelTrussBlock(Model& m, const std::filesystem::path& path) {
-  return ReadBlockFile(path, [&](const auto& l, auto& f) {
+  return ReadBlockFile(m, path, [&](const auto& l, auto& f, const ProjectUnitScale& scale) {
     NamedMembers named;
-    ApplySteelBlock(m, l, f, "KTDANTHEP", kMemberTruss, named);
+    ApplySteelBlock(m, l, f, "KTDANTHEP", kMemberTruss, named, scale);
   });
 }
 
@@ -763,23 +805,26 @@ bool ReadDesignBlocks(Model& m, const std::filesystem::path& path) {
       break;
     }
   }
-  NamedMembers named;
-  ApplyRcFrameBlock(m, lines, faults, "TKDAMBTCT", "NC", kMemberBeam, false, named);
-  ApplyRcFrameBlock(m, lines, faults, "TKCOTBTCT", "ND", kMemberColumn, true, named);
-  NamedMembers namedShells;
-  ApplyRcShellBlock(m, lines, faults, "TKSANBTCT", kShellSlab, namedShells);
-  ApplyRcShellBlock(m, lines, faults, "TKVACHBTCT", kShellWall, namedShells);
-  ApplySteelBlock(m, lines, faults, "KTDAMTHEP", kMemberBeam, named);
-  ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn, named);
-  ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss, named);
-  NoteWordsOfNoBlock(lines, faults);
-  TellNumberFaults(faults, path);
-  // What the save asks about: every damage told at the opening but the
-  // combination block's, which its own reading marks. The model
-  // information was told when it was read; here it is only counted.
+  // The project file's own units, which its design blocks are typed in.
+  // The model information was told when it was read; here its damage is
+  // only counted, for what the save asks about below.
   Model info;
   NumberFaults infoFaults;
   ApplyProjectInfo(info, lines, 0, infoFaults);
+  const ProjectUnitScale scale = ProjectUnitScaleOf(m, lines);
+  NamedMembers named;
+  ApplyRcFrameBlock(m, lines, faults, "TKDAMBTCT", "NC", kMemberBeam, false, named, scale);
+  ApplyRcFrameBlock(m, lines, faults, "TKCOTBTCT", "ND", kMemberColumn, true, named, scale);
+  NamedMembers namedShells;
+  ApplyRcShellBlock(m, lines, faults, "TKSANBTCT", kShellSlab, namedShells, scale);
+  ApplyRcShellBlock(m, lines, faults, "TKVACHBTCT", kShellWall, namedShells, scale);
+  ApplySteelBlock(m, lines, faults, "KTDAMTHEP", kMemberBeam, named, scale);
+  ApplySteelBlock(m, lines, faults, "KTCOTTHEP", kMemberColumn, named, scale);
+  ApplySteelBlock(m, lines, faults, "KTDANTHEP", kMemberTruss, named, scale);
+  NoteWordsOfNoBlock(lines, faults);
+  TellNumberFaults(faults, path);
+  // What the save asks about: every damage told at the opening but the
+  // combination block's, which its own reading marks.
   m.ProjectFileAsRead.DesignNumbersBad =
       faults.Any() || infoFaults.Any() || !end.mixedVn3Lines.empty() || !end.strayByteLines.empty();
   return true;

@@ -187,5 +187,54 @@ TEST(FileUnitsOpening, EveryPairOfFileAndProjectUnitsIsReadInTheFilesUnitsAndTol
   }
 }
 
+// The project file's design blocks are typed in its own units (DONVI=):
+// columns' covers of 3 cm and the beams' steel strength 21000 T/m2
+// (2100 kG/cm2) and modulus 2.1e7 T/m2. Opened beside a model file that
+// declares other units, the model is read in the file's units, and so must
+// these be: 0.03 m read as 0.03 cm puts the column steel 3 cm from where
+// it is (its lever arm 27 cm taken as 29.97 cm for a 30 cm column: the
+// steel about a tenth short); R = 215000 kN/m2 read as T/m2 is 9.81 times
+// too strong a steel.
+TEST(FileUnitsOpening, TheProjectFilesDesignDataTypedInItsOwnUnitsAreTakenIntoTheFilesUnits) {
+  for (const Units& file : kUnits) {
+    for (const Units& project : kUnits) {
+      SCOPED_TRACE(std::string(file.system) + " beside DONVI=" + project.project);
+      TempFolder folder;
+      const fs::path modelPath = folder.Write("KHUNG.S2K", SpaceFrame(file));
+      const std::string cover = Num(0.03 * project.perM);
+      // R and E in the project's force per its length squared.
+      const double stress = project.perT / (project.perM * project.perM);
+      const fs::path projectPath = folder.Write(
+          "KHUNG.ths", Project(project).substr(0, Project(project).rfind("KETTHUC")) + "THIETKE 1\r\nTKCOTBTCT TCVN5574-91\r\n1,2,3,4 BT=250,1 CTDOC=AII,12,20 CTDAI=AI,2,8 A=" +
+                           cover + "," + cover + " MUY=0.1 KDT=DX LK=N-K LDGH=400,120\r\nKTDAMTHEP TCVN5575-91\r\n5,6,7,8 GM=0.95 MUYX=1 MUYY=1 LDK=400 LDN=150 E=" +
+                           Num(21000000 * stress) + " R=" + Num(21000 * stress) + " RC=" + Num(13000 * stress) +
+                           "\r\nKETTHUC\r\n");
+      ScopedNoticeRecorder notices;
+      ScopedProgressRecorder progress;
+      const fs::path start = fs::current_path();
+      Model model;
+      model.WorkingDir = folder.path().string();
+      ModelOpeningSteps steps;
+      steps.readProjectInfo = [projectPath](Model& m, int kind) { ReadProjectInfo(m, projectPath, kind); };
+      steps.readProjectBlocks = [projectPath](Model& m) {
+        ReadCombinationBlock(m, projectPath);
+        ReadDesignBlocks(m, projectPath);
+      };
+      const OpeningResult opened = Moteptin(model, modelPath.string(), kSourceSap2000Text, steps);
+      fs::current_path(start);
+      ASSERT_TRUE(opened.opened());
+      ASSERT_EQ(model.LengthUnit, file.length);
+      // 3 cm in the file's length unit: 0.03 m, 3 cm, 30 mm.
+      EXPECT_NEAR(model.Elements[1].CoverA1, 0.03 * file.perM, 1e-6 * file.perM);
+      EXPECT_NEAR(model.Elements[4].CoverA2, 0.03 * file.perM, 1e-6 * file.perM);
+      // 21000 T/m2 in the file's units: 21000, 2100 kG/cm2, 0.20594 kN/mm2, 205939 kN/m2.
+      const double fileStress = file.perT / (file.perM * file.perM);
+      EXPECT_NEAR(model.Elements[5].SteelStrength, 21000 * fileStress, 1e-5 * 21000 * fileStress);
+      EXPECT_NEAR(model.Elements[8].SteelShearStrength, 13000 * fileStress, 1e-5 * 13000 * fileStress);
+      EXPECT_NEAR(model.Elements[6].SteelModulus, 21000000 * fileStress, 1e-5 * 21000000 * fileStress);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
