@@ -66,9 +66,30 @@ Vec24 ShellAreaForces(const ShellGeometry& g, const Eigen::Vector3d& b);
 // pairs of opposite corners (1 2 4 3) edge 2 is corners 2-4.
 Vec24 ShellEdgeForces(const ShellGeometry& g, int face, double p, double t);
 
-// F11 F22 F12 M11 M22 M12 V13 V23 at each corner (model order), extrapolated
-// from the 2 x 2 integration points; `u` as in ShellStiffness.
+// What a shell's corner forces are recovered from beside its displacements:
+// the forces its joints exert on it with the loads on its own area (model
+// DOFs in global axes), those loads alone, and which of its edges nothing
+// else holds (no other shell, no frame along it, not both ends supported or
+// loaded), where the plate carries no traction.
+struct ShellBoundary {
+  Vec24 forces = Vec24::Zero();
+  Vec24 ownLoads = Vec24::Zero();
+  std::array<std::array<bool, 4>, 4> free{};  // [model corner][model corner]
+};
+
+// F11 F22 F12 M11 M22 M12 V13 V23 at each corner (model order); `u` as in
+// ShellStiffness. The element's moments are constant along the direction
+// they bend in and its in-plane forces along the direction they act in, so
+// its integration points would give a corner at a support the element's
+// mean. With `boundary`, a quadrilateral's corners take, normal to each
+// edge, the in-plane force and the bending moment per unit length whose
+// linear variation along the edge gives the element's own joint forces
+// across it (those of its other edges at the two ends taken away: none on
+// a free edge, the element's own on a held one): the corners along a
+// support carry what its reactions do. A triangle's corners, and the
+// rest, are extrapolated from the integration points.
 using ShellCornerForces = std::array<std::array<double, 8>, 4>;
-ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, const Vec24& u);
+ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, const Vec24& u,
+                              const ShellBoundary* boundary = nullptr);
 
 }  // namespace zeb
