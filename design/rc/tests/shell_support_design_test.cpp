@@ -6,7 +6,6 @@
 // worked here: H h at a wall's foot out of its plane, P h in its plane,
 // qL^2/12 and qL^2/8 over a slab's supports. In m/T, cm/kN and mm/kN.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 
 #include "combination/combination_input.h"
 #include "combination/combine.h"
+#include "combination/tests/engine_fixture.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
@@ -34,12 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 using readertest::TempFolder;
 
-using AnlSapFileFn = bool (*)(const char*);
-
-AnlSapFileFn Engine() {
-  static void* lib = dlopen(ZEB_SOLVERHOST_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-  return lib != nullptr ? reinterpret_cast<AnlSapFileFn>(dlsym(lib, "AnlSapFile")) : nullptr;
-}
+using enginefixture::AnlSapFileFn;
+using enginefixture::Engine;
 
 // A unit system as the model file declares it; lengths and forces are
 // written in it from metres and tonnes.
@@ -323,6 +319,65 @@ TEST(ShellSupportDesign, SlabStripsCarryTheirSupportMomentsAtEveryMesh) {
             EXPECT_NEAR(top, hand, 2 * within * hand) << what << " shell " << shell;
           }
         }
+}
+
+
+// A wall 3 m wide and 3 m high, 0.2 m thick, one shell a storey, clamped
+// at its foot, carrying at its top a girder of G T at its end X = 3, wind
+// of W T along it and 0.25 T/m across it.
+ModelText GirderWall(double G, double W) {
+  ModelText m = WallModel(3.0, 1, true);
+  m.forces = {{3, {W / 2, 0.25 * 3 / 2, 0}}, {4, {W / 2, 0.25 * 3 / 2, -G}}};
+  return m;
+}
+
+// Every corner's metre of a wall edge carries its own F22 and M22 with the
+// edge's bars, which lie evenly along it: As / L per metre. Where the corner
+// pulls (F22 > 0, tension positive) the concrete is cracked and the two bar
+// layers alone, z = t - 2 a = 15 cm apart, take the pull and the moment:
+// the nearer layer T = F22 / 2 + |M22| / z <= Ra As_m / 2, so As_m >= (F22
+// + 2 |M22| / z) / Ra. The girder of 25 T at the top's end alone, shared
+// as linearly varying F22 along the top (resultant 25 T at 1.5 m from its
+// middle): -25/3 -+ 6 x 37.5 / 9 = +16.7 T/m at the far end, -33.3 at the
+// girder; with no M22 at the top that metre needs 16667 / 2800 = 5.95
+// cm2/m, where the top edge, compressed as a whole, got its minimum 1.00.
+// At the foot with the wind along the girder (G 25, W 5): F22 +26.6 T/m
+// and M22 -0.75 T.m/m at the far end need (26627 + 2 x 75000 / 15) / 2800
+// = 13.08 cm2/m, where the foot got 7.81. Girders of 0 to 50 T under wind
+// both ways, three unit systems.
+TEST(ShellSupportDesign, EveryWallCornerCarriesItsOwnForcesPerMetre) {
+  int pulled = 0;
+  for (const Units& u : kUnits)
+    for (const double G : {0.0, 10.0, 25.0, 50.0})
+      for (const double W : {-5.0, 5.0}) {
+        const std::string what = std::string(u.length) + " G " + std::to_string(G) + " W " + std::to_string(W);
+        Designed d;
+        AnalyseAndDesign(GirderWall(G, W), u, kShellWall, d);
+        ASSERT_TRUE(d.ok) << what;
+        const KShell& wall = d.model.Shells[1];
+        const ShellCornerResult& r = wall.CornerResults[1];
+        ASSERT_EQ(wall.RefusedStrips[1], 0) << what;
+        const std::array<std::pair<int, float>, 4> corners = {
+            {{1, r.AsBot1}, {2, r.AsBot1}, {3, r.AsTop1}, {4, r.AsTop1}}};
+        for (const auto& [c, As] : corners) {
+          const double perMetre = As / 3.0;
+          // The row of the corner's largest pull with its own M22.
+          double pull = 0, moment = 0;
+          for (std::size_t k = 1; k < wall.CombinedForces[static_cast<std::size_t>(c)].size(); ++k) {
+            const ShellComponents& f = wall.CombinedForces[static_cast<std::size_t>(c)][k];
+            const double n = f[1] / (u.T() / u.m()), m = f[4] / u.T();
+            if (n > 0 && (n + 2 * std::abs(m) / 0.15) > (pull + 2 * std::abs(moment) / 0.15)) {
+              pull = n;
+              moment = m;
+            }
+          }
+          if (pull <= 0) continue;
+          ++pulled;
+          const double needed = (pull * 1000 + 2 * std::abs(moment) * 1e5 / 15) / kRa;
+          EXPECT_GE(perMetre, needed * (1 - 2e-3)) << what << " corner " << c << " F22 " << pull << " M22 " << moment;
+        }
+      }
+  EXPECT_GT(pulled, 12);
 }
 
 }  // namespace
