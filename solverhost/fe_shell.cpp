@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace zeb {
@@ -201,12 +202,18 @@ Mat24 ElementToModel(const ShellAxes& a) {
 // each corner (local 1-2 components).
 using CornerTensors = std::array<Eigen::Vector3d, 4>;
 using CornerPulls = std::array<Eigen::Vector2d, 4>;
+// The tensor of the shell across each edge [at][other] at corner `at`
+// (element corners, this element's local axes), where one shares it.
+using AcrossTensors = std::array<std::array<std::optional<Eigen::Vector3d>, 4>, 4>;
 
 // The resultant normal to each edge at its two ends from the element's
 // own corner forces across that edge, read as those of a resultant per
 // unit length varying linearly along it, f_i = L (2 a + b) / 6 and f_j = L
 // (a + 2 b) / 6, after taking away what the neighbouring edges give there:
-// nothing on a free one, the element's own traction on a held one. Each
+// nothing on a free one, the element's own traction on a held one, the
+// mean of its own and that of the shell across an edge shared with one
+// other shell of its plane (whose corners then take from the joints what
+// this one's give, so that they sum to a support's reactions). Each
 // corner's tensor then takes the normal resultants of its two edges,
 // changed no more than that asks. `beside` is added to the normal
 // resultant of an edge normal to 1 (x) or to 2 (y), and its parts
@@ -214,12 +221,15 @@ using CornerPulls = std::array<Eigen::Vector2d, 4>;
 // little across it for a support (they are its mean along the direction
 // they act in); its joints' forces are what the support takes.
 void RecoverAtEdges(const ShellAxes& a, const CornerPulls& pulls, const std::array<std::array<bool, 4>, 4>& free,
-                    const Eigen::Vector2d& beside, CornerTensors& tensors) {
+                    const AcrossTensors& across, const Eigen::Vector2d& beside, CornerTensors& tensors) {
   const CornerTensors own = tensors;
-  const auto tensor = [&](int e) {
-    Mat2 f;
-    f << own[e](0), own[e](2), own[e](2), own[e](1);
-    return f;
+  // Edge e-f's tensor at e.
+  const auto tensor = [&](int e, int f) {
+    Eigen::Vector3d v = own[e];
+    if (across[e][f]) v = 0.5 * (v + *across[e][f]);
+    Mat2 t;
+    t << v(0), v(2), v(2), v(1);
+    return t;
   };
   std::array<Eigen::Vector2d, 4> normal;
   std::array<double, 4> length;
@@ -234,7 +244,7 @@ void RecoverAtEdges(const ShellAxes& a, const CornerPulls& pulls, const std::arr
   // corners, with `other` its far corner.
   const auto share = [&](int m, int at, int other) -> Eigen::Vector2d {
     if (edgeFree[m]) return Eigen::Vector2d::Zero();
-    return length[m] * (2 * tensor(at) * normal[m] + tensor(other) * normal[m]) / 6;
+    return length[m] * (2 * tensor(at, other) * normal[m] + tensor(other, at) * normal[m]) / 6;
   };
   std::array<std::array<double, 2>, 4> normalResultant;  // [edge][start, end]
   for (int k = 0; k < 4; ++k) {
@@ -277,8 +287,8 @@ void RecoverAtEdges(const ShellAxes& a, const CornerPulls& pulls, const std::arr
 // between the two directions as the element's shears carry it, evenly when
 // it has none.
 void RecoverFromJointForces(const ShellAxes& a, const Vec24& forces, double p,
-                            const std::array<std::array<bool, 4>, 4>& free,
-                            std::array<std::array<double, 8>, 4>& corner) {
+                            const std::array<std::array<bool, 4>, 4>& free, const AcrossTensors& membraneAcross,
+                            const AcrossTensors& bendingAcross, std::array<std::array<double, 8>, 4>& corner) {
   CornerTensors membrane, bending;
   CornerPulls inPlane, turning;
   double v1 = 0, v2 = 0;
@@ -296,8 +306,8 @@ void RecoverFromJointForces(const ShellAxes& a, const Vec24& forces, double p,
   const double l1 = std::abs(along1.x()), l2 = std::abs(along2.y());
   const double share1 = v1 + v2 > 0 ? v1 / (v1 + v2) : 0.5;
   const Eigen::Vector2d fixedEnd(share1 * p * l1 * l1 / 12, (1 - share1) * p * l2 * l2 / 12);
-  RecoverAtEdges(a, inPlane, free, Eigen::Vector2d::Zero(), membrane);
-  RecoverAtEdges(a, turning, free, -fixedEnd, bending);
+  RecoverAtEdges(a, inPlane, free, membraneAcross, Eigen::Vector2d::Zero(), membrane);
+  RecoverAtEdges(a, turning, free, bendingAcross, -fixedEnd, bending);
   for (int e = 0; e < 4; ++e)
     for (int i = 0; i < 3; ++i) {
       corner[e][i] = membrane[e](i);
@@ -390,6 +400,22 @@ Vec24 ShellEdgeForces(const ShellGeometry& g, int face, double p, double t) {
   return f;
 }
 
+bool ShellCornerTensors(const ShellGeometry& g, const std::array<double, 8>& corner, CornerTensors3& out) {
+  ShellAxes a;
+  if (!ShellLocalAxes(g, a)) return false;
+  const auto global = [&](double xx, double yy, double xy) {
+    Eigen::Matrix3d t = Eigen::Matrix3d::Zero();
+    t(0, 0) = xx;
+    t(1, 1) = yy;
+    t(0, 1) = t(1, 0) = xy;
+    return Eigen::Matrix3d(a.r.transpose() * t * a.r);
+  };
+  out.membrane = global(corner[0], corner[1], corner[2]);
+  out.bending = global(corner[3], corner[4], corner[5]);
+  out.normal = a.r.row(2).transpose();
+  return true;
+}
+
 ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, const Vec24& u,
                               const ShellBoundary* boundary) {
   ShellCornerForces out{};
@@ -427,7 +453,26 @@ ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, 
     double p = 0;  // the own load per unit area along 3
     for (int e = 0; e < 4; ++e) p += own(6 * e + 2);
     p /= el.axes.area;
-    RecoverFromJointForces(el.axes, toElement * (boundary->forces - boundary->ownLoads), p, boundary->free, corner);
+    // The tensors of the shells across shared edges in this one's axes, the
+    // moments as RecoverFromJointForces takes them (-M) and signed by this
+    // one's local 3.
+    const Eigen::Matrix3d& r = el.axes.r;
+    const auto local = [&](const Eigen::Matrix3d& t) {
+      const Eigen::Matrix3d l = r * t * r.transpose();
+      return Eigen::Vector3d(l(0, 0), l(1, 1), l(0, 1));
+    };
+    AcrossTensors membraneAcross, bendingAcross;
+    for (int e = 0; e < 4; ++e)
+      for (int f = 0; f < 4; ++f) {
+        const int me = el.axes.order[e], mf = el.axes.order[f];
+        if (!boundary->shared[me][mf]) continue;
+        const CornerTensors3& n = boundary->neighbour[me][mf];
+        const double sense = n.normal.dot(r.row(2).transpose()) >= 0 ? 1.0 : -1.0;
+        membraneAcross[e][f] = local(n.membrane);
+        bendingAcross[e][f] = -sense * local(n.bending);
+      }
+    RecoverFromJointForces(el.axes, toElement * (boundary->forces - boundary->ownLoads), p, boundary->free,
+                           membraneAcross, bendingAcross, corner);
   }
   for (int e = g.corners - 1; e >= 0; --e) out[el.axes.order[e]] = corner[e];
   return out;

@@ -102,7 +102,8 @@ class ShellEdges {
       ShellAxes axes;
       if (!ShellLocalAxes(g, axes)) continue;
       for (int q = 0; q < sh.corners; ++q)
-        ++shells_[Key(sh.joints[axes.order[q]], sh.joints[axes.order[(q + 1) % sh.corners]])];
+        shells_[Key(sh.joints[axes.order[q]], sh.joints[axes.order[(q + 1) % sh.corners]])].push_back(
+            static_cast<int>(s));
     }
     for (size_t f = 1; f < m.frames.size(); ++f) framed_.insert(Key(m.frames[f].jointI, m.frames[f].jointJ));
     supported_.assign(m.joints.size(), 0);
@@ -117,15 +118,25 @@ class ShellEdges {
     if (a == b) return false;
     const auto k = Key(a, b);
     const auto it = shells_.find(k);
-    return (it == shells_.end() || it->second <= 1) && !framed_.contains(k) && !(supported_[a] && supported_[b]) &&
-           !(loaded_[a] && loaded_[b]);
+    return (it == shells_.end() || it->second.size() <= 1) && !framed_.contains(k) &&
+           !(supported_[a] && supported_[b]) && !(loaded_[a] && loaded_[b]);
+  }
+  // The one other shell that shares shell s's edge a-b with nothing else
+  // (no third shell, no frame along it), 0 when there is none.
+  int Across(int s, int a, int b) const {
+    if (a == b) return 0;
+    const auto k = Key(a, b);
+    const auto it = shells_.find(k);
+    if (it == shells_.end() || it->second.size() != 2 || framed_.contains(k)) return 0;
+    const int other = it->second[0] == s ? it->second[1] : it->second[0];
+    return other == s ? 0 : other;
   }
 
  private:
   static std::uint64_t Key(int a, int b) {
     return (static_cast<std::uint64_t>(std::min(a, b)) << 32) | static_cast<std::uint32_t>(std::max(a, b));
   }
-  std::unordered_map<std::uint64_t, int> shells_;
+  std::unordered_map<std::uint64_t, std::vector<int>> shells_;
   std::unordered_set<std::uint64_t> framed_;
   std::vector<char> supported_, loaded_;
 };
@@ -657,6 +668,25 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     std::vector<Vec24> ownLoads(static_cast<size_t>(nsh) + 1, Vec24::Zero());
     for (const SapShellLoad& l : m.loadCases[c].shellLoads)
       if (l.face == 0 || l.face == 5 || l.face == 6) ownLoads[l.shell] += ShellLoadForces(m, l);
+    // Each shell's tensors at its corners as its integration points give
+    // them, which a shell across a shared edge takes its mean with.
+    std::vector<std::array<CornerTensors3, 4>> ownTensors(static_cast<size_t>(nsh) + 1);
+    std::vector<char> hasTensors(static_cast<size_t>(nsh) + 1, 0);
+    const auto displacements = [&](int s) {
+      Vec24 ue = Vec24::Zero();
+      for (int q = 0; q < m.shells[s].corners; ++q)
+        for (int d = 0; d < kJointDofs; ++d) ue(6 * q + d) = disp[m.shells[s].joints[q]][d];
+      return ue;
+    };
+    for (int s = 1; s <= nsh; ++s) {
+      ShellGeometry g;
+      ShellProperties p;
+      ShellSetup(m, s, g, p);
+      const ShellCornerForces own = ShellForces(g, p, displacements(s));
+      bool ok = true;
+      for (int q = 0; q < m.shells[s].corners; ++q) ok = ok && ShellCornerTensors(g, own[q], ownTensors[s][q]);
+      hasTensors[s] = ok;
+    }
     for (int s = 1; s <= nsh; ++s) {
       const SapShell& sh = m.shells[s];
       ShellGeometry g;
@@ -664,9 +694,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       ShellSetup(m, s, g, p);
       Mat24 ke;
       ShellStiffness(g, p, ke);
-      Vec24 ue = Vec24::Zero();
-      for (int q = 0; q < sh.corners; ++q)
-        for (int d = 0; d < kJointDofs; ++d) ue(6 * q + d) = disp[sh.joints[q]][d];
+      const Vec24 ue = displacements(s);
       ShellBoundary boundary;
       boundary.forces = ke * ue;
       boundary.ownLoads = ownLoads[s];
@@ -680,7 +708,20 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       for (int q = 0; q < sh.corners; ++q)
         for (int d = 0; d < kJointDofs; ++d) internal[sh.joints[q] * kJointDofs + d] += fe(6 * q + d);
       for (int a = 0; a < sh.corners; ++a)
-        for (int b = 0; b < sh.corners; ++b) boundary.free[a][b] = shellEdges.Free(sh.joints[a], sh.joints[b]);
+        for (int b = 0; b < sh.corners; ++b) {
+          boundary.free[a][b] = shellEdges.Free(sh.joints[a], sh.joints[b]);
+          const int other = shellEdges.Across(s, sh.joints[a], sh.joints[b]);
+          if (other == 0 || !hasTensors[s] || !hasTensors[other]) continue;
+          // Of the same plane: a fold (a wall under a slab) carries its
+          // forces across in other directions.
+          const SapShell& o = m.shells[other];
+          const int at = static_cast<int>(std::find(o.joints.begin(), o.joints.begin() + o.corners, sh.joints[a]) -
+                                          o.joints.begin());
+          if (at >= o.corners) continue;
+          if (std::abs(ownTensors[other][at].normal.dot(ownTensors[s][a].normal)) < 1 - 1e-6) continue;
+          boundary.shared[a][b] = true;
+          boundary.neighbour[a][b] = ownTensors[other][at];
+        }
       res.shellForces[c][s] = ShellForces(g, p, ue, &boundary);
     }
     // Loads on the shells are the elements' own, like their weight.

@@ -123,10 +123,11 @@ TEST(ShellSupportForces, WallFootOutOfItsPlaneCarriesTheLoadTimesTheHeight) {
 // (+-20 T/m for B = 3; the shell's middle gave +-9.99), within 0.5 %: the
 // clamped joints' turning about the wall's normal keeps a little of M.
 // Meshed two or four shells wide, each foot shell's corners, linear
-// between them, sum to the foot's axial force 0 and within 20 % of its
-// moment P H (the shells' middles gave half of it one shell a storey): a
-// shell's side shared with another is taken to carry the shell's own mean
-// shear, which its true shear differs from across a wide wall.
+// between them, sum to the foot's axial force 0 and its moment P H within
+// the same 0.5 % (they gave 24.4 for 30 four shells across a 1.5 m wall
+// when a side shared with the next shell was taken to carry only the
+// shell's own mean shear; the two shells' shears there differ across a
+// wide wall, and what one gives its corner the other takes from its own).
 TEST(ShellSupportForces, WallFootInItsPlaneCarriesTheMomentOfTheLoad) {
   for (double B : {1.5, 3.0, 6.0})
     for (int nz : {1, 2, 3, 6, 12})
@@ -148,7 +149,7 @@ TEST(ShellSupportForces, WallFootInItsPlaneCarriesTheMomentOfTheLoad) {
           }
         }
         EXPECT_NEAR(N, 0, 1e-6 * P) << "B " << B << " nz " << nz << " nx " << nx;
-        EXPECT_NEAR(moment, -M, (nx == 1 ? 5e-3 : 0.2) * M)
+        EXPECT_NEAR(moment, -M, 5e-3 * M)
             << "B " << B << " nz " << nz << " nx " << nx;
       }
 }

@@ -237,6 +237,75 @@ TEST(ShellSupportDesign, WallsOfEveryWidthAndMeshCarryTheirFootByStatics) {
         }
 }
 
+// A wall B wide and 3 m high, 0.2 m thick, meshed nx shells across and nz
+// up, clamped along its foot, 10 T along it (X) at its top shared over its
+// top joints (half at the two ends). Joints 1 + i + (nx + 1) k, shells
+// 1 + i + nx k listed from their lower left joint round their edge.
+ModelText WideWallModel(double B, int nx, int nz) {
+  ModelText m;
+  const double H = 3, P = 10;
+  const auto node = [nx](int i, int k) { return 1 + i + (nx + 1L) * k; };
+  for (int k = 0; k <= nz; ++k)
+    for (int i = 0; i <= nx; ++i)
+      m.joints.push_back({node(i, k), B * i / nx, 0, H * k / nz, k == 0 ? "U1,U2,U3,R1,R2,R3" : nullptr});
+  for (int k = 0; k < nz; ++k)
+    for (int i = 0; i < nx; ++i)
+      m.shells.push_back({1 + i + static_cast<long>(nx) * k, node(i, k), node(i + 1, k), node(i + 1, k + 1), node(i, k + 1)});
+  for (int i = 0; i <= nx; ++i)
+    m.forces.push_back({node(i, nz), {P / nx * (i == 0 || i == nx ? 0.5 : 1.0), 0, 0}});
+  return m;
+}
+
+// A wall meshed several shells across, in its plane: P = 10 T at its top,
+// H = 3 m, so its foot carries no axial force and M = P H = 30 T.m. The
+// foot shells' corners, linear along each shell's edge, sum to N = 0 and
+// to M within 0.5 % (four shells across a 1.5 m wall gave 24.4, two 26.8:
+// a side shared with the next shell was taken to carry the shell's own
+// mean shear). The foot by the standard's section at its strength: the
+// bars of the shells on its pulled half (each shell's As centred on its
+// stretch) at Ra, T = Ra sum As_i, pressing a block of concrete Rn t x =
+// T at the other end, carry sum Ra As_i (d_i - x / 2), d_i from the
+// pressed end to the middle of shell i's stretch; the pressed half's bars
+// are left out, which errs to the safe side. At least M.
+TEST(ShellSupportDesign, AWallMeshedSeveralShellsAcrossCarriesItsFootByStatics) {
+  for (const Units& u : kUnits)
+    for (const double B : {1.5, 3.0, 6.0})
+      for (const int nx : {2, 4})
+        for (const int nz : {1, 2, 6}) {
+          const std::string what = std::string(u.length) + " B " + std::to_string(B) + " nx " + std::to_string(nx) +
+                                   " nz " + std::to_string(nz);
+          Designed d;
+          AnalyseAndDesign(WideWallModel(B, nx, nz), u, kShellWall, d);
+          ASSERT_TRUE(d.ok) << what;
+          const double M = 10 * 3.0, l = B / nx, reach = B / 2 - kCover / 100;
+          double N = 0, moment = 0;
+          std::vector<double> areas;
+          for (int i = 0; i < nx; ++i) {
+            const KShell& s = d.model.Shells[static_cast<std::size_t>(i + 1)];
+            const double f1 = Governing(d.model, s, 1, 1, u), f2 = Governing(d.model, s, 2, 1, u);
+            const double x = l * (i + 0.5) - B / 2;
+            N += (f1 + f2) * l / 2;
+            moment += (f1 + f2) * l / 2 * x + (f2 - f1) * l * l / 12;
+            areas.push_back(s.CornerResults[1].AsBot1);  // cm2
+          }
+          // Pulled at X = 0 where the moment of the corners is negative.
+          const bool pulledAtStart = moment < 0;
+          double pull = 0, lever = 0;  // kG, kG.cm
+          for (int i = 0; i < nx; ++i) {
+            const double mid = l * (i + 0.5);  // m from X = 0
+            const double fromPressed = pulledAtStart ? B - mid : mid;
+            if (fromPressed <= B / 2) continue;
+            pull += kRa * areas[static_cast<std::size_t>(i)];
+            lever += kRa * areas[static_cast<std::size_t>(i)] * fromPressed * 100;
+          }
+          const double x = pull / (kRn * 20);  // cm, t = 20 cm
+          const double capacity = (lever - pull * x / 2) / 1e5;  // T.m
+          EXPECT_NEAR(N, 0, 1e-3 * 10) << what;
+          EXPECT_NEAR(std::abs(moment), M, 5e-3 * M) << what;
+          EXPECT_GE(capacity, M * (1 - 5e-3)) << what;
+        }
+}
+
 // A slab strip along X, L long (spans of L, two of them when continuous)
 // and 1 m wide in two shells across, shells h long, L / 25 thick (at least
 // 0.15 m), under q =
