@@ -449,5 +449,57 @@ TEST(ShellSupportDesign, EveryWallCornerCarriesItsOwnForcesPerMetre) {
   EXPECT_GT(pulled, 12);
 }
 
+// A corner's metre lightly pressed (the concrete's pressed zone x = |N| /
+// (Rn b) within 0.55 h0, inside the standard's limit for 250#, so the
+// section fails by its pulled bars): by the standard's eccentric
+// compression with the edge's bars evenly on the two faces (As / 2 a face
+// a metre, equal so their forces cancel in x), N e <= Rn b x (h0 - x / 2)
+// + Ra' As' (h0 - a'), e = e0 + t / 2 - a, e0 = |M22| / |N| with neither
+// the storey's slenderness nor the chance eccentricity (both only add), so
+// As' >= (N e - Rn b x (h0 - x / 2)) / (Ra (h0 - a)). Walls of
+// GirderWall's with wind across of 0.25 and 2 T/m (6 T.m/m at the foot):
+// N = -30 T/m with M22 = 6 T.m/m: e = 20 + 10 - 2.5 = 27.5 cm, x = 2.73
+// cm, As' = (30000 x 27.5 - 110 x 100 x 2.73 x 16.14) / (2800 x 15) =
+// 8.1 cm2 a face.
+TEST(ShellSupportDesign, EveryLightlyPressedWallCornerHoldsItsEccentricPressPerMetre) {
+  int pressed = 0;
+  for (const Units& u : kUnits)
+    for (const double G : {0.0, 25.0, 50.0})
+      for (const double W : {-5.0, 5.0})
+        for (const double across : {0.25, 2.0}) {
+          const std::string what = std::string(u.length) + " G " + std::to_string(G) + " W " + std::to_string(W) +
+                                   " across " + std::to_string(across);
+          ModelText m = GirderWall(G, W);
+          m.forces = {{3, {W / 2, across * 3 / 2, 0}}, {4, {W / 2, across * 3 / 2, -G}}};
+          Designed d;
+          AnalyseAndDesign(m, u, kShellWall, d);
+          ASSERT_TRUE(d.ok) << what;
+          const KShell& wall = d.model.Shells[1];
+          const ShellCornerResult& r = wall.CornerResults[1];
+          const std::array<std::pair<int, float>, 4> corners = {
+              {{1, r.AsBot1}, {2, r.AsBot1}, {3, r.AsTop1}, {4, r.AsTop1}}};
+          const double h0 = 20 - kCover;
+          for (const auto& [c, As] : corners) {
+            // An edge refused (the heaviest girders under 2 T/m across) is
+            // told so with its row and given no steel, never passed as
+            // holding.
+            if ((wall.RefusedStrips[1] & (c <= 2 ? kRefusedDirection1 : kRefusedDirection2)) != 0) continue;
+            const double face = As / 3.0 / 2;  // cm2 a face a metre
+            for (std::size_t k = 1; k < wall.CombinedForces[static_cast<std::size_t>(c)].size(); ++k) {
+              const ShellComponents& f = wall.CombinedForces[static_cast<std::size_t>(c)][k];
+              const double N = -f[1] / (u.T() / u.m()) * 1000, M = std::abs(f[4] / u.T()) * 1e5;  // kG, kG.cm
+              if (N <= 0) continue;
+              const double x = N / (kRn * 100);
+              if (x > 0.55 * h0) continue;
+              ++pressed;
+              const double e = M / N + 10 - kCover;
+              const double need = (N * e - kRn * 100 * x * (h0 - x / 2)) / (kRa * (h0 - kCover));
+              EXPECT_GE(face, need * (1 - 2e-3)) << what << " corner " << c << " N " << N << " M " << M;
+            }
+          }
+        }
+  EXPECT_GT(pressed, 12);
+}
+
 }  // namespace
 }  // namespace zeb
