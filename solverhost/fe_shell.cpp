@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace zeb {
 namespace {
@@ -195,6 +197,124 @@ Mat24 ElementToModel(const ShellAxes& a) {
   return t;
 }
 
+// A tensor of resultants per unit length at the four element corners (11,
+// 22, 12) and what the element's joints exert on it conjugate to it at
+// each corner (local 1-2 components).
+using CornerTensors = std::array<Eigen::Vector3d, 4>;
+using CornerPulls = std::array<Eigen::Vector2d, 4>;
+// The tensor of the shell across each edge [at][other] at corner `at`
+// (element corners, this element's local axes), where one shares it.
+using AcrossTensors = std::array<std::array<std::optional<Eigen::Vector3d>, 4>, 4>;
+
+// The resultant normal to each edge at its two ends from the element's
+// own corner forces across that edge, read as those of a resultant per
+// unit length varying linearly along it, f_i = L (2 a + b) / 6 and f_j = L
+// (a + 2 b) / 6, after taking away what the neighbouring edges give there:
+// nothing on a free one, the element's own traction on a held one, the
+// mean of its own and that of the shell across an edge shared with one
+// other shell of its plane (whose corners then take from the joints what
+// this one's give, so that they sum to a support's reactions). Each
+// corner's tensor then takes the normal resultants of its two edges,
+// changed no more than that asks. `beside` is added to the normal
+// resultant of an edge normal to 1 (x) or to 2 (y), and its parts
+// between. The element's own tensors vary too
+// little across it for a support (they are its mean along the direction
+// they act in); its joints' forces are what the support takes.
+void RecoverAtEdges(const ShellAxes& a, const CornerPulls& pulls, const std::array<std::array<bool, 4>, 4>& free,
+                    const AcrossTensors& across, const Eigen::Vector2d& beside, CornerTensors& tensors) {
+  const CornerTensors own = tensors;
+  // Edge e-f's tensor at e.
+  const auto tensor = [&](int e, int f) {
+    Eigen::Vector3d v = own[e];
+    if (across[e][f]) v = 0.5 * (v + *across[e][f]);
+    Mat2 t;
+    t << v(0), v(2), v(2), v(1);
+    return t;
+  };
+  std::array<Eigen::Vector2d, 4> normal;
+  std::array<double, 4> length;
+  std::array<bool, 4> edgeFree;
+  for (int k = 0; k < 4; ++k) {
+    const Eigen::Vector2d d = a.xy[(k + 1) % 4] - a.xy[k];
+    length[k] = d.norm();
+    normal[k] = Eigen::Vector2d(d.y(), -d.x()) / length[k];  // outward: the corners go counter-clockwise
+    edgeFree[k] = free[a.order[k]][a.order[(k + 1) % 4]];
+  }
+  // What edge m's traction (the element's own) gives corner `at` of its two
+  // corners, with `other` its far corner.
+  const auto share = [&](int m, int at, int other) -> Eigen::Vector2d {
+    if (edgeFree[m]) return Eigen::Vector2d::Zero();
+    return length[m] * (2 * tensor(at, other) * normal[m] + tensor(other, at) * normal[m]) / 6;
+  };
+  std::array<std::array<double, 2>, 4> normalResultant;  // [edge][start, end]
+  for (int k = 0; k < 4; ++k) {
+    const int i = k, j = (k + 1) % 4, before = (k + 3) % 4, after = (k + 2) % 4;
+    const Eigen::Vector2d& n = normal[k];
+    const double gi = pulls[i].dot(n) - share(before, i, before).dot(n);
+    const double gj = pulls[j].dot(n) - share(j, j, after).dot(n);
+    const double extra = n.x() * n.x() * beside.x() + n.y() * n.y() * beside.y();
+    normalResultant[k] = {(4 * gi - 2 * gj) / length[k] + extra, (4 * gj - 2 * gi) / length[k] + extra};
+  }
+  for (int e = 0; e < 4; ++e) {
+    const int in = (e + 3) % 4, out = e;
+    // Least change of (11, 22, 12) in the tensor's own measure (12 counts
+    // twice) that gives both edges' normal resultants.
+    Eigen::Matrix<double, 2, 3> c;
+    Eigen::Vector2d want;
+    const std::array<std::pair<int, double>, 2> edges = {
+        {{in, normalResultant[in][1]}, {out, normalResultant[out][0]}}};
+    for (int r = 0; r < 2; ++r) {
+      const Eigen::Vector2d& n = normal[edges[r].first];
+      c.row(r) << n.x() * n.x(), n.y() * n.y(), 2 * n.x() * n.y();
+      want(r) = edges[r].second;
+    }
+    const Eigen::Matrix3d winv = Eigen::Vector3d(1, 1, 0.5).asDiagonal();
+    const Mat2 s = c * winv * c.transpose();
+    if (!(std::abs(s.determinant()) > 1e-12 * s.squaredNorm())) continue;
+    tensors[e] = own[e] + winv * c.transpose() * s.inverse() * (want - c * own[e]);
+  }
+}
+
+// The in-plane forces and the bending moments of a quadrilateral's corners
+// from its joints' forces (`forces` in element DOFs, its own loads taken
+// away). The joints' forces along 1 and 2 pull on the in-plane forces;
+// their moments work on the rotations of the normal (ry along 1, -rx along
+// 2), which the moments of the usual sign (those that put the +3 face in
+// tension, -M here) pull on. The element's joints take a load on its area
+// as forces only, so an edge's moment misses what that load gives between
+// the edge and the element's middle, the fixed-end moment p l^2 / 12 over
+// the element's length l across the edge; the load p (along 3) is shared
+// between the two directions as the element's shears carry it, evenly when
+// it has none.
+void RecoverFromJointForces(const ShellAxes& a, const Vec24& forces, double p,
+                            const std::array<std::array<bool, 4>, 4>& free, const AcrossTensors& membraneAcross,
+                            const AcrossTensors& bendingAcross, std::array<std::array<double, 8>, 4>& corner) {
+  CornerTensors membrane, bending;
+  CornerPulls inPlane, turning;
+  double v1 = 0, v2 = 0;
+  for (int e = 0; e < 4; ++e) {
+    membrane[e] = Eigen::Vector3d(corner[e][0], corner[e][1], corner[e][2]);
+    bending[e] = -Eigen::Vector3d(corner[e][3], corner[e][4], corner[e][5]);
+    inPlane[e] = Eigen::Vector2d(forces(6 * e), forces(6 * e + 1));
+    turning[e] = Eigen::Vector2d(forces(6 * e + 4), -forces(6 * e + 3));
+    v1 += std::abs(corner[e][6]);
+    v2 += std::abs(corner[e][7]);
+  }
+  // The element's lengths along 1 and 2 through its middle.
+  const Eigen::Vector2d along1 = 0.5 * (a.xy[1] + a.xy[2] - a.xy[0] - a.xy[3]);
+  const Eigen::Vector2d along2 = 0.5 * (a.xy[2] + a.xy[3] - a.xy[0] - a.xy[1]);
+  const double l1 = std::abs(along1.x()), l2 = std::abs(along2.y());
+  const double share1 = v1 + v2 > 0 ? v1 / (v1 + v2) : 0.5;
+  const Eigen::Vector2d fixedEnd(share1 * p * l1 * l1 / 12, (1 - share1) * p * l2 * l2 / 12);
+  RecoverAtEdges(a, inPlane, free, membraneAcross, Eigen::Vector2d::Zero(), membrane);
+  RecoverAtEdges(a, turning, free, bendingAcross, -fixedEnd, bending);
+  for (int e = 0; e < 4; ++e)
+    for (int i = 0; i < 3; ++i) {
+      corner[e][i] = membrane[e](i);
+      corner[e][3 + i] = -bending[e](i);
+    }
+}
+
 }  // namespace
 
 bool ShellLocalAxes(const ShellGeometry& g, ShellAxes& a) {
@@ -280,7 +400,24 @@ Vec24 ShellEdgeForces(const ShellGeometry& g, int face, double p, double t) {
   return f;
 }
 
-ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, const Vec24& u) {
+bool ShellCornerTensors(const ShellGeometry& g, const std::array<double, 8>& corner, CornerTensors3& out) {
+  ShellAxes a;
+  if (!ShellLocalAxes(g, a)) return false;
+  const auto global = [&](double xx, double yy, double xy) {
+    Eigen::Matrix3d t = Eigen::Matrix3d::Zero();
+    t(0, 0) = xx;
+    t(1, 1) = yy;
+    t(0, 1) = t(1, 0) = xy;
+    return Eigen::Matrix3d(a.r.transpose() * t * a.r);
+  };
+  out.membrane = global(corner[0], corner[1], corner[2]);
+  out.bending = global(corner[3], corner[4], corner[5]);
+  out.normal = a.r.row(2).transpose();
+  return true;
+}
+
+ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, const Vec24& u,
+                              const ShellBoundary* boundary) {
   ShellCornerForces out{};
   Element el;
   if (!Prepare(g, el)) return out;
@@ -310,6 +447,33 @@ ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, 
       double w = 0.25 * (1 + c * kXi[e] * kXi[q]) * (1 + c * kEta[e] * kEta[q]);
       for (int i = 0; i < 8; ++i) corner[e][i] += w * atPoint[q][i];
     }
+  if (g.corners == 4 && boundary) {
+    const Mat24 toElement = ElementToModel(el.axes);
+    const Vec24 own = toElement * boundary->ownLoads;
+    double p = 0;  // the own load per unit area along 3
+    for (int e = 0; e < 4; ++e) p += own(6 * e + 2);
+    p /= el.axes.area;
+    // The tensors of the shells across shared edges in this one's axes, the
+    // moments as RecoverFromJointForces takes them (-M) and signed by this
+    // one's local 3.
+    const Eigen::Matrix3d& r = el.axes.r;
+    const auto local = [&](const Eigen::Matrix3d& t) {
+      const Eigen::Matrix3d l = r * t * r.transpose();
+      return Eigen::Vector3d(l(0, 0), l(1, 1), l(0, 1));
+    };
+    AcrossTensors membraneAcross, bendingAcross;
+    for (int e = 0; e < 4; ++e)
+      for (int f = 0; f < 4; ++f) {
+        const int me = el.axes.order[e], mf = el.axes.order[f];
+        if (!boundary->shared[me][mf]) continue;
+        const CornerTensors3& n = boundary->neighbour[me][mf];
+        const double sense = n.normal.dot(r.row(2).transpose()) >= 0 ? 1.0 : -1.0;
+        membraneAcross[e][f] = local(n.membrane);
+        bendingAcross[e][f] = -sense * local(n.bending);
+      }
+    RecoverFromJointForces(el.axes, toElement * (boundary->forces - boundary->ownLoads), p, boundary->free,
+                           membraneAcross, bendingAcross, corner);
+  }
   for (int e = g.corners - 1; e >= 0; --e) out[el.axes.order[e]] = corner[e];
   return out;
 }

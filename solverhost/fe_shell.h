@@ -66,9 +66,49 @@ Vec24 ShellAreaForces(const ShellGeometry& g, const Eigen::Vector3d& b);
 // pairs of opposite corners (1 2 4 3) edge 2 is corners 2-4.
 Vec24 ShellEdgeForces(const ShellGeometry& g, int face, double p, double t);
 
-// F11 F22 F12 M11 M22 M12 V13 V23 at each corner (model order), extrapolated
-// from the 2 x 2 integration points; `u` as in ShellStiffness.
+// A shell's in-plane forces and bending moments at one corner in global
+// axes (n^T S n is the force or moment per unit length normal to a unit
+// direction n in its plane), with its local 3, which the moments' sign goes
+// by: what two shells of one plane can share along an edge between them.
+struct CornerTensors3 {
+  Eigen::Matrix3d membrane = Eigen::Matrix3d::Zero(), bending = Eigen::Matrix3d::Zero();
+  Eigen::Vector3d normal = Eigen::Vector3d::Zero();
+};
+// False when the shell has no axes; `corner` as ShellForces gives it.
+bool ShellCornerTensors(const ShellGeometry& g, const std::array<double, 8>& corner, CornerTensors3& out);
+
+// What a shell's corner forces are recovered from beside its displacements:
+// the forces its joints exert on it with the loads on its own area (model
+// DOFs in global axes), those loads alone, and which of its edges nothing
+// else holds (no other shell, no frame along it, not both ends supported or
+// loaded), where the plate carries no traction. Where the edge [a][b] is
+// shared with one other shell of the same plane and nothing else, that
+// shell's tensors at corner a: the edge carries the two shells' mean, so
+// that what one shell's corners take from a joint's force the other's give,
+// and the corners along a support sum to its reactions however many shells
+// it is meshed across.
+struct ShellBoundary {
+  Vec24 forces = Vec24::Zero();
+  Vec24 ownLoads = Vec24::Zero();
+  std::array<std::array<bool, 4>, 4> free{};  // [model corner][model corner]
+  std::array<std::array<bool, 4>, 4> shared{};
+  std::array<std::array<CornerTensors3, 4>, 4> neighbour{};
+};
+
+// F11 F22 F12 M11 M22 M12 V13 V23 at each corner (model order); `u` as in
+// ShellStiffness. The element's moments are constant along the direction
+// they bend in and its in-plane forces along the direction they act in, so
+// its integration points would give a corner at a support the element's
+// mean. With `boundary`, a quadrilateral's corners take, normal to each
+// edge, the in-plane force and the bending moment per unit length whose
+// linear variation along the edge gives the element's own joint forces
+// across it (those of its other edges at the two ends taken away: none on
+// a free edge, the element's own on a held one, the mean of its own and
+// the shell's across one shared in its plane): the corners along a
+// support carry what its reactions do. A triangle's corners, and the
+// rest, are extrapolated from the integration points.
 using ShellCornerForces = std::array<std::array<double, 8>, 4>;
-ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, const Vec24& u);
+ShellCornerForces ShellForces(const ShellGeometry& g, const ShellProperties& p, const Vec24& u,
+                              const ShellBoundary* boundary = nullptr);
 
 }  // namespace zeb

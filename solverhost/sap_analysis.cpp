@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <chrono>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <cholmod.h>
 #include <omp.h>
@@ -82,6 +85,61 @@ double ShellWeight(const SapModel& m, int s) {
 double ThermalCoefficient(const SapModel& m, int f) {
   return m.materials[m.sections[m.frames[f].section].material].alpha;
 }
+
+// Which shell edges nothing but their own shell holds: no other shell
+// shares them, no frame runs along them, and their two joints are neither
+// both supported (restrained or on a spring in a translation) nor both
+// loaded (forces at both ends of an edge stand for a load along it).
+class ShellEdges {
+ public:
+  explicit ShellEdges(const SapModel& m) {
+    for (size_t s = 1; s < m.shells.size(); ++s) {
+      // Round the edge, whether listed so or as two pairs of opposite sides.
+      const SapShell& sh = m.shells[s];
+      ShellGeometry g;
+      ShellProperties p;
+      ShellSetup(m, static_cast<int>(s), g, p);
+      ShellAxes axes;
+      if (!ShellLocalAxes(g, axes)) continue;
+      for (int q = 0; q < sh.corners; ++q)
+        shells_[Key(sh.joints[axes.order[q]], sh.joints[axes.order[(q + 1) % sh.corners]])].push_back(
+            static_cast<int>(s));
+    }
+    for (size_t f = 1; f < m.frames.size(); ++f) framed_.insert(Key(m.frames[f].jointI, m.frames[f].jointJ));
+    supported_.assign(m.joints.size(), 0);
+    loaded_.assign(m.joints.size(), 0);
+    for (size_t j = 1; j < m.joints.size(); ++j)
+      for (int d = 0; d < 3; ++d)
+        if ((m.joints[j].restrained[d] && m.activeDofs[d]) || m.joints[j].spring[d] != 0) supported_[j] = 1;
+    for (size_t c = 1; c < m.loadCases.size(); ++c)
+      for (const SapJointLoad& l : m.loadCases[c].jointLoads) loaded_[l.joint] = 1;
+  }
+  bool Free(int a, int b) const {
+    if (a == b) return false;
+    const auto k = Key(a, b);
+    const auto it = shells_.find(k);
+    return (it == shells_.end() || it->second.size() <= 1) && !framed_.contains(k) &&
+           !(supported_[a] && supported_[b]) && !(loaded_[a] && loaded_[b]);
+  }
+  // The one other shell that shares shell s's edge a-b with nothing else
+  // (no third shell, no frame along it), 0 when there is none.
+  int Across(int s, int a, int b) const {
+    if (a == b) return 0;
+    const auto k = Key(a, b);
+    const auto it = shells_.find(k);
+    if (it == shells_.end() || it->second.size() != 2 || framed_.contains(k)) return 0;
+    const int other = it->second[0] == s ? it->second[1] : it->second[0];
+    return other == s ? 0 : other;
+  }
+
+ private:
+  static std::uint64_t Key(int a, int b) {
+    return (static_cast<std::uint64_t>(std::min(a, b)) << 32) | static_cast<std::uint32_t>(std::max(a, b));
+  }
+  std::unordered_map<std::uint64_t, std::vector<int>> shells_;
+  std::unordered_set<std::uint64_t> framed_;
+  std::vector<char> supported_, loaded_;
+};
 
 // Corner forces (global axes, model corner order) of a load on a shell.
 Vec24 ShellLoadForces(const SapModel& m, const SapShellLoad& l) {
@@ -537,6 +595,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
     }
   }
 
+  const ShellEdges shellEdges(m);
   // Results per case.
   res.displacement.assign(nc + 1, std::vector<Dof6>(nj + 1, Dof6{}));
   res.reaction.assign(nc + 1, std::vector<Dof6>(nj + 1, Dof6{}));
@@ -604,6 +663,30 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
         for (int d = 0; d < 3; ++d)
           internal[m.solids[s].corners[q] * kJointDofs + d] += solidForces[s * 24 + 3 * q + d];
     res.shellForces[c].assign(nsh + 1, ShellCornerForces{});
+    // The loads on each shell's own area, which its joints do not carry
+    // across its edges.
+    std::vector<Vec24> ownLoads(static_cast<size_t>(nsh) + 1, Vec24::Zero());
+    for (const SapShellLoad& l : m.loadCases[c].shellLoads)
+      if (l.face == 0 || l.face == 5 || l.face == 6) ownLoads[l.shell] += ShellLoadForces(m, l);
+    // Each shell's tensors at its corners as its integration points give
+    // them, which a shell across a shared edge takes its mean with.
+    std::vector<std::array<CornerTensors3, 4>> ownTensors(static_cast<size_t>(nsh) + 1);
+    std::vector<char> hasTensors(static_cast<size_t>(nsh) + 1, 0);
+    const auto displacements = [&](int s) {
+      Vec24 ue = Vec24::Zero();
+      for (int q = 0; q < m.shells[s].corners; ++q)
+        for (int d = 0; d < kJointDofs; ++d) ue(6 * q + d) = disp[m.shells[s].joints[q]][d];
+      return ue;
+    };
+    for (int s = 1; s <= nsh; ++s) {
+      ShellGeometry g;
+      ShellProperties p;
+      ShellSetup(m, s, g, p);
+      const ShellCornerForces own = ShellForces(g, p, displacements(s));
+      bool ok = true;
+      for (int q = 0; q < m.shells[s].corners; ++q) ok = ok && ShellCornerTensors(g, own[q], ownTensors[s][q]);
+      hasTensors[s] = ok;
+    }
     for (int s = 1; s <= nsh; ++s) {
       const SapShell& sh = m.shells[s];
       ShellGeometry g;
@@ -611,15 +694,35 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       ShellSetup(m, s, g, p);
       Mat24 ke;
       ShellStiffness(g, p, ke);
-      Vec24 ue = Vec24::Zero();
-      for (int q = 0; q < sh.corners; ++q)
-        for (int d = 0; d < kJointDofs; ++d) ue(6 * q + d) = disp[sh.joints[q]][d];
-      Vec24 fe = ke * ue;
+      const Vec24 ue = displacements(s);
+      ShellBoundary boundary;
+      boundary.forces = ke * ue;
+      boundary.ownLoads = ownLoads[s];
+      Vec24 fe = boundary.forces;
       double w = ShellWeight(m, s) * m.loadCases[c].selfWeight;
-      if (w != 0) fe -= ShellAreaForces(g, Eigen::Vector3d(0, 0, -w));
+      if (w != 0) {
+        const Vec24 weight = ShellAreaForces(g, Eigen::Vector3d(0, 0, -w));
+        fe -= weight;
+        boundary.ownLoads += weight;
+      }
       for (int q = 0; q < sh.corners; ++q)
         for (int d = 0; d < kJointDofs; ++d) internal[sh.joints[q] * kJointDofs + d] += fe(6 * q + d);
-      res.shellForces[c][s] = ShellForces(g, p, ue);
+      for (int a = 0; a < sh.corners; ++a)
+        for (int b = 0; b < sh.corners; ++b) {
+          boundary.free[a][b] = shellEdges.Free(sh.joints[a], sh.joints[b]);
+          const int other = shellEdges.Across(s, sh.joints[a], sh.joints[b]);
+          if (other == 0 || !hasTensors[s] || !hasTensors[other]) continue;
+          // Of the same plane: a fold (a wall under a slab) carries its
+          // forces across in other directions.
+          const SapShell& o = m.shells[other];
+          const int at = static_cast<int>(std::find(o.joints.begin(), o.joints.begin() + o.corners, sh.joints[a]) -
+                                          o.joints.begin());
+          if (at >= o.corners) continue;
+          if (std::abs(ownTensors[other][at].normal.dot(ownTensors[s][a].normal)) < 1 - 1e-6) continue;
+          boundary.shared[a][b] = true;
+          boundary.neighbour[a][b] = ownTensors[other][at];
+        }
+      res.shellForces[c][s] = ShellForces(g, p, ue, &boundary);
     }
     // Loads on the shells are the elements' own, like their weight.
     for (const SapShellLoad& l : m.loadCases[c].shellLoads) {

@@ -153,6 +153,20 @@ RcStatus OutOfPlaneSteel(ConcreteStandard standard, const RcMaterialsChoice& cho
   return RcStatus::kDone;
 }
 
+// Whether a wall edge's metre b wide pressed by N (negative) is lightly
+// pressed: its concrete alone takes N over a depth within the standard's
+// limit of the compressed zone, N <= Alpha0 Rn b h0, so that the bars of
+// its far face take the pull of its moment and the metre's own check
+// governs. A metre pressed harder leans on the rest of its edge, whose
+// section carries it.
+bool LightlyPressed(ConcreteStandard standard, const RcMaterialsChoice& choice, double t, double b, double cover,
+                    double N) {
+  DesignMaterials m;
+  LookUpRcMaterials(standard, choice, m);
+  const RcUnits u = RcUnitsOf(choice);
+  return -N * u.force <= double(m.Alpha0) * m.Rn * b * u.length * (t - cover) * u.length;
+}
+
 bool MaterialsKnown(ConcreteStandard standard, const RcMaterialsChoice& choice) {
   DesignMaterials m;
   return LookUpRcMaterials(standard, choice, m);
@@ -306,6 +320,21 @@ ShellWorkerOutcome DesignWallShell(const Model& model, KShell& shell, ShellDesig
         status =
             OutOfPlaneSteel(work.Standard, choice, t, L, height, shell.CoverA1, shell.CoverA2, P22, M22, outOfPlane);
       area = std::max(area, outOfPlane);
+    }
+    // Each corner's metre carries its own F22 and M22 with the edge's bars,
+    // which lie evenly along it: a metre pulled or lightly pressed at the
+    // end of an edge compressed as a whole (a girder at the other end) asks
+    // more per metre than the edge's section.
+    const double metre = LengthUnitFactor(kLengthM, work.LengthUnit);
+    for (const ShellComponents* F : {&Fp, &Fq}) {
+      if (status != RcStatus::kDone) break;
+      const double N = double((*F)[kF22]) * metre, M = edges.faceSense * double((*F)[kPlateM22]) * metre;
+      if (N < 0 && !LightlyPressed(work.Standard, choice, t, metre, std::max(shell.CoverA1, shell.CoverA2), N))
+        continue;
+      double need = 0;
+      status = N >= 0 ? FreeEdgeSteel(work.Standard, choice, t, metre, shell.CoverA2, shell.CoverA1, {N, M, 0}, 0, need)
+                      : OutOfPlaneSteel(work.Standard, choice, t, metre, height, shell.CoverA1, shell.CoverA2, N, M, need);
+      area = std::max(area, need * L / metre);
     }
     const bool designed = status == RcStatus::kDone;
     if (!designed) area = 0;

@@ -25,7 +25,11 @@
 // hold it (however the wall is meshed), at least the distance of the
 // shell's corners 1 and 3; an edge in tension or without
 // axial force (F22 tension positive) by its bars alone, spread evenly on its two faces, As = (P22 +
-// 2 |M22| / (t - 2 A2) + 6 |Me| / (L - 2 A1)) / Ra; total steel in cm2, at
+// 2 |M22| / (t - 2 A2) + 6 |Me| / (L - 2 A1)) / Ra; beside that, each of
+// its two corners' metres carries its own F22 and M22 with the edge's bars
+// (As / L a metre), by its bars alone where it pulls and as a compressed
+// strip of the storey's slenderness where it presses, and the edge takes
+// the larger; total steel in cm2, at
 // least the minimum. An edge that no steel lets carry a row's forces gets 0
 // with that row's forces. Forces and moments stay in the model's units (per
 // unit length for slabs), ratios are fractions. Tables 1-based, entry 0

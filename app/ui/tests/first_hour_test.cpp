@@ -410,13 +410,24 @@ TEST(FirstHour, TheExampleBuildingGoesTheWholeRoad) {
   // T.m/m) and the panel simply supported (0.0471 x 22.05 = 1.04 T.m/m): the
   // beams bend under it and the corner panels turn at their outer edges.
   // With h0 = 0.10 m and Ra = 2100 kG/cm2 (AI), As = M / (2100 x 0.9 x 10):
-  // between 2.4 and 5.5 cm2/m.
-  float slab = 0;
+  // between 2.4 and 5.5 cm2/m in the panels' spans, off the beam lines. On
+  // the beam lines the corners carry what the slab's own joint forces give
+  // at its supports, beside a column the slab's shear into it over the
+  // shell's length: more, never less.
+  float slab = 0, beside = 0;
+  const auto onBeamLine = [&](std::uint32_t joint) {
+    const double x = m.Nodes[joint].X / 6.0, y = m.Nodes[joint].Y / 5.0;
+    return std::abs(x - std::round(x)) < 1e-4 || std::abs(y - std::round(y)) < 1e-4;
+  };
   for (std::size_t s = 1; s <= m.ShellCount(); ++s)
-    for (std::size_t c = 1; c < m.Shells[s].CornerResults.size(); ++c)
-      slab = std::max({slab, m.Shells[s].CornerResults[c].AsBot1, m.Shells[s].CornerResults[c].AsBot2});
+    for (std::size_t c = 1; c <= m.Shells[s].CornerCount; ++c) {
+      const float bottom = std::max(m.Shells[s].CornerResults[c].AsBot1, m.Shells[s].CornerResults[c].AsBot2);
+      float& largest = onBeamLine(m.Shells[s].Corners[c]) ? beside : slab;
+      largest = std::max(largest, bottom);
+    }
   EXPECT_GT(slab, 2.4f);
   EXPECT_LT(slab, 5.5f);
+  EXPECT_GE(beside, slab);
   w.Menu({"Thiết kế kiểm tra", "Kết quả tính toán", "Đồ hoạ", "Cốt thép sàn M11+"});
 
   // ---- 5. steel check, then the concrete code again

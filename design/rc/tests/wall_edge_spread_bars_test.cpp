@@ -144,11 +144,16 @@ TEST(WallEdgeSpreadBars, AWallEdgeUnderAVaryingForceCarriesItsMomentWithItsBarsS
   EXPECT_GE(SpreadCapacity(t, L, 2, As, N, fcu), needed * (1 - 1e-4))
       << As << " cm2 spread along the wall carries " << SpreadCapacity(t, L, 2, As, N, fcu) / needed
       << " of its moment";
-  // No more than that: the first ratio step (0.1 % of 23.5 x 298 = 7.003
-  // cm2 each) that the formulas and the spread bars both carry.
+  // No less than the first ratio step (0.1 % of 23.5 x 298 = 7.003 cm2
+  // each) that the formulas and the spread bars both carry, 154.07 cm2;
+  // and the metre at the corner pulled by 182.8125 T/m carries it with its
+  // bars alone, the edge's bars lying evenly along it: 182,812.5 / 2800 =
+  // 65.29 cm2 a metre, 195.87 cm2 on the 3 m edge, which governs.
   const double hand = HandStep(t, L, H, N, Me, fcu, 0);
   EXPECT_GT(hand, 91.04);
-  EXPECT_NEAR(As, hand, 1e-3 * hand);
+  const double metre = 182812.5 / 2800 * 3;
+  EXPECT_NEAR(metre, 195.87, 5e-3);
+  EXPECT_NEAR(As, std::max(hand, metre), 1e-3 * hand);
   EXPECT_NEAR(r.AsTop1, As, 1e-3 * hand);
 }
 
@@ -182,7 +187,8 @@ double HandStep(double t, double L, double H, double N, double Me, double fcu, d
 // designed edge (foot and head alike) holds the section formulas and, with
 // its bars spread along it, carries its forces; it is no less than the
 // first ratio step that does both (more only where the edge's bending out
-// of its plane asks for it), and most edges get just that step; the result
+// of its plane or the metre at a pulled corner asks for it), and most edges
+// get just that step or that metre's; the result
 // file prints it and the drawing's bars at their spacing carry it. A
 // refused edge is one that no area up to the largest ratio carries.
 TEST(WallEdgeSpreadBars, SweepWallEdgesWithTheirBarsWhereTheyArePlaced) {
@@ -231,8 +237,13 @@ TEST(WallEdgeSpreadBars, SweepWallEdgesWithTheirBarsWhereTheyArePlaced) {
                     << As << " cm2 does not carry the edge with its bars spread: " << where;
                 EXPECT_GT(loose, 0) << where;
                 EXPECT_GE(As, loose * (1 - 1e-5)) << where;
+                // The step, or what the metre at a pulled corner asks with
+                // its bars alone (Ra 2800 kG/cm2), As / L a metre.
                 const double strict = HandStep(t, L, H, N, Me, fcu, 0);
-                if (std::fabs(As - strict) <= 1e-4 * strict) ++atHandStep;
+                const double pulled = std::max({0.0, F1, F2}) * 1000 / 2800 * Lm;
+                const double expected = std::max(strict, pulled);
+                EXPECT_GE(As, pulled * (1 - 1e-4)) << where;
+                if (std::fabs(As - expected) <= 1e-4 * expected) ++atHandStep;
                 // Where the two end layers carried the moment the spread bars
                 // could not, the area rose.
                 if (FormulasArea(t, L, 2, H, N, Me, strict, fcu) * (1 + 1e-6) < strict - (t - 1.5) * (L - 2) * 0.001)
