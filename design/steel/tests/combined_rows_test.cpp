@@ -879,5 +879,55 @@ TEST_F(CombinedRows, SweepOfPressedTrussMembersBentInEitherPlaneAgainstTheStanda
   EXPECT_GT(passes, 100);
 }
 
+// Box 200 x 100 x 6 and solid rectangle 120 x 80 pressed by 20 T and bent
+// about both axes at once (a space model's M33 and M22), 3 and 5 m, the
+// out-of-plane length 1 and 2 times the in-plane one. The standard adds,
+// beside the checks in each plane, N / (phi_exy A) <= R with phi_exy =
+// phi_ey (0.6 c^(1/3) + 0.4 c^(1/4)), phi_ey of the table at lambda_bar_y
+// and m_y (eta 1), c of the bending about the stronger axis (HandClosedC);
+// wherever that fails the member, the run fails it.
+TEST_F(CombinedRows, APressedClosedSectionBentAboutBothAxesIsNoMoreLenientThanTheStandard) {
+  struct Section {
+    const char* name;
+    double h, b, wall;
+  };
+  const double R = 21000, E = 2.1e7, N = 20;
+  const PhiEArray& table = t.tables.PhiETable;
+  int fails = 0;
+  for (const Section& sec : {Section{"box", 0.2, 0.1, 0.006}, Section{"rectangle", 0.12, 0.08, 0}})
+    for (double L : {3.0, 5.0})
+      for (double muY : {1.0, 2.0})
+        for (double mx : {0.5, 2.0, 5.0, 10.0})
+          for (double my : {0.5, 2.0}) {
+            const double hi = sec.h - 2 * sec.wall, bi = sec.b - 2 * sec.wall;
+            const double A = sec.b * sec.h - (sec.wall > 0 ? bi * hi : 0);
+            const double I33 = (sec.b * std::pow(sec.h, 3) - (sec.wall > 0 ? bi * std::pow(hi, 3) : 0)) / 12;
+            const double I22 = (sec.h * std::pow(sec.b, 3) - (sec.wall > 0 ? hi * std::pow(bi, 3) : 0)) / 12;
+            const double W33 = I33 / (sec.h / 2), W22 = I22 / (sec.b / 2);
+            const double ly = muY * L / std::sqrt(I22 / A);
+            const double M33 = mx * N * W33 / A, M22 = my * N * W22 / A;
+            const double c = HandClosedC(mx, ly, R, E);
+            const double phiEY = std::min(HandPhiE(table, ly * std::sqrt(R / E), my), HandPhi(ly, R, E));
+            const double phiEXY = phiEY * (0.6 * std::cbrt(c) + 0.4 * std::pow(c, 0.25));
+            const bool standardFails = N / (phiEXY * A) > R;
+            SCOPED_TRACE(std::string(sec.name) + " L " + std::to_string(L) + " muY " + std::to_string(muY) + " mx " +
+                         std::to_string(mx) + " my " + std::to_string(my));
+            KSection k;
+            k.Shape = sec.wall > 0 ? kShapeBox : kShapeRectangle;
+            k.Depth = float(sec.h), k.Width = float(sec.b);
+            if (sec.wall > 0) k.BoxWeb = k.BoxWeb2 = k.TopFlangeThickness = k.BottomFlangeThickness = float(sec.wall);
+            CombinedMember member(Units{}, kProblemSpace, kMemberTruss, k, L);
+            member.model.Elements[1].LengthFactorY = float(muY);
+            member.model.Elements[1].CompressionSlenderness = 400;
+            ASSERT_TRUE(member.Combine({{0, float(M33), float(-N), 0, float(M22), 0}}));
+            ASSERT_TRUE(CheckSteelMembers(member.model, t.tables));
+            if (standardFails) {
+              ASSERT_EQ(member.model.Elements[1].Sections[1].PASS, 0);
+              ++fails;
+            }
+          }
+  EXPECT_GT(fails, 10);
+}
+
 }  // namespace
 }  // namespace zeb
