@@ -32,7 +32,7 @@ struct ISectionCalculatorInput {
   // section's own moment), unless the engineer types another.
   std::string Mo;
   // The limiting slenderness of a pressed member, as the steel design data
-  // of the model's members holds it (0: none).
+  // of the model's members holds it (0 passes no slenderness, as there).
   std::string CompressionLimit = "120";
   int Grade = 2;  // position in PlateSteelGrades
   std::string Rkn, Rc, Fy, E;

@@ -8,6 +8,7 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "design/steel/axial_check.h"
 
 namespace zeb {
 namespace {
@@ -83,9 +84,7 @@ std::string IMemberReportText(const KSection& s, int memberKind, float factorX, 
   if (axialAsTyped > 0) {
     const double limit = s.CompressionSlendernessAt;
     out += " Độ mảnh lớn nhất: " + FloatToField(0, s.LAMMAX) + " - Độ mảnh giới hạn nén: " +
-           (limit > 0 ? FloatToField(0, limit) + " - " + PassWord(s.LAMMAX <= limit ? 1 : 0)
-                      : std::string("không giới hạn")) +
-           kEnd;
+           FloatToField(0, limit) + " - " + PassWord(WithinCompressionSlenderness(s) ? 1 : 0) + kEnd;
   }
   out += kEnd;
   out += std::string("2.Kết quả tính toán (KG-CM)") + kEnd;

@@ -25,6 +25,7 @@
 #include "db/database.h"
 #include "design/steel/member_report_lines.h"
 #include "design/steel/steel_check_run.h"
+#include "design/steel/steel_design_data.h"
 #include "design/steel/tests/steel_test_util.h"
 #include "project/access_export.h"
 
@@ -927,6 +928,75 @@ TEST_F(CombinedRows, APressedClosedSectionBentAboutBothAxesIsNoMoreLenientThanTh
             }
           }
   EXPECT_GT(fails, 10);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The fields of the result file's line of station 1 of element 7.
+std::vector<std::string> FirstStationFields(const std::string& text) {
+  std::istringstream lines(text);
+  std::vector<std::string> out;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("   7 ", 0) != 0) continue;
+    std::istringstream fields(line);
+    for (std::string f; fields >> f;) out.push_back(f);
+    break;
+  }
+  return out;
+}
+
+// A pressed welded I 200 x 100, flanges 8, web 6 mm, 4 m both ways, as a
+// column, a beam and a truss member, its compression limit typed in the
+// steel design data ("0" is taken by the dialog, as any limit not below 0),
+// in three unit systems. By hand:
+//   A = 2 x 0.1 x 0.008 + 0.184 x 0.006 = 2.704e-3 m2;
+//   Iy = 2 x 0.008 x 0.1^3 / 12 + 0.184 x 0.006^3 / 12 = 1.33664e-6 m4,
+//   iy = sqrt(1.33664e-6 / 2.704e-3) = 0.022234 m, lambda_y = 4 / 0.022234
+//   = 179.9 (lambda_x = 4 / 0.08129 = 49.2): past every limit the standard
+//   sets a pressed member (120 main columns, 150 other columns and
+//   compressed members, ...);
+//   the stresses are small: phi_y of lambda_bar 179.9 x sqrt(21000 /
+//   2.1e7) = 5.689 is 332 / (5.689^2 (51 - 5.689)) = 0.2264, N / (phi_y A)
+//   = 2 / (0.2264 x 2.704e-3) = 3,267 T/m2 = 0.16 R, M / Wx = 0.05 /
+//   1.78689e-4 = 280 T/m2.
+// A limit of 0 passes no slenderness, in the truss pass as in the I passes:
+// the column and the pressed beam printed "Dat" for lambda 180 with it. Held
+// to 200 the member passes; to 150 it fails.
+TEST_F(CombinedRows, APressedIHeldToATypedLimitOfZeroPassesNoSlenderness) {
+  for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}})
+    for (std::uint8_t kind : {kMemberColumn, kMemberBeam, kMemberTruss})
+      for (const char* limit : {"0", "150", "200"}) {
+        SCOPED_TRACE(std::string("kind ") + std::to_string(kind) + " limit " + limit + " unit " +
+                     std::to_string(u.lengthUnit));
+        SteelForm form;
+        form.compressionSlenderness = limit;
+        form.strength = "1", form.shearStrength = "1", form.modulus = "1";
+        Kpt buffer;
+        ASSERT_TRUE(ReadSteelForm(form, buffer).ok());
+        CombinedMember member(u, kProblemPlane, kind, WeldedI(0.2, 0.1, 0.008, 0.006, u), 4);
+        member.model.Elements[1].CompressionSlenderness = buffer.CompressionSlenderness;
+        ASSERT_TRUE(member.Combine({{0, 0.05f, -2, 0, 0, 0}}));
+        ASSERT_TRUE(CheckSteelMembers(member.model, t.tables));
+        const KSection& s = member.model.Elements[1].Sections[1];
+        const bool passes = std::string(limit) == "200";
+        EXPECT_NEAR(s.LAMMAX, 179.9, 0.1);
+        EXPECT_EQ(s.PASS, passes ? 1 : 0);
+        if (kind == kMemberTruss) {
+          EXPECT_EQ(s.OKSLENDER, passes ? 1 : 0);
+          continue;
+        }
+        EXPECT_EQ(s.OKSTRENGTH, 1);
+        EXPECT_EQ(s.OKSTABILITY, passes ? 1 : 0);
+        const std::vector<std::string> f =
+            FirstStationFields(member.File(kind == kMemberColumn ? kSteelColumnResults : kSteelBeamResults));
+        ASSERT_GE(f.size(), 9u);
+        EXPECT_EQ(f[1][0] == '*', !passes) << f[1];
+        EXPECT_EQ(f[8], passes ? "Dat" : "KoD");
+      }
 }
 
 }  // namespace

@@ -162,7 +162,10 @@ TEST(ICalculatorAxialForce, OneSignInBothMemberKindsAndTheReportSaysHowNWasRead)
 // 3.5 m with 8 T (350 / 2.07 = 169), each with Mx 0.1 T.m; all passed
 // before (no limit). Held to 150 they fail in both member kinds; with the
 // limit typed 400 (as the design data takes it) the slenderness line says
-// "Đạt", and a limit of 0 is none, as in the design data.
+// "Đạt". A limit typed 0 (the design data take it, as any limit not below
+// 0) passes no slenderness, as the check run reads it for every pressed
+// member: lambda 239, 387 and 169 against 0 fail (they printed "không giới
+// hạn" and "Đạt").
 TEST(ICalculatorAxialForce, APressedMemberPastItsLimitingSlendernessFails) {
   TablesInFolder t;
   struct Case {
@@ -185,9 +188,12 @@ TEST(ICalculatorAxialForce, APressedMemberPastItsLimitingSlendernessFails) {
       const Outcome loose = Check(t, {column, c.name, c.length, "0.1", c.N, "400"});
       EXPECT_EQ(LineOf(loose.report, "Độ mảnh lớn nhất"),
                 " Độ mảnh lớn nhất: " + std::to_string(lambda) + " - Độ mảnh giới hạn nén: 400 - Đạt");
-      const Outcome none = Check(t, {column, c.name, c.length, "0.1", c.N, "0"});
-      EXPECT_EQ(LineOf(none.report, "Độ mảnh lớn nhất"),
-                " Độ mảnh lớn nhất: " + std::to_string(lambda) + " - Độ mảnh giới hạn nén: không giới hạn");
+      const Outcome zero = Check(t, {column, c.name, c.length, "0.1", c.N, "0"});
+      ASSERT_EQ(zero.previews, 1);
+      EXPECT_EQ(zero.s.PASS, 0);
+      EXPECT_EQ(zero.s.OKSTABILITY, 0);
+      EXPECT_EQ(LineOf(zero.report, "Độ mảnh lớn nhất"),
+                " Độ mảnh lớn nhất: " + std::to_string(lambda) + " - Độ mảnh giới hạn nén: 0 - KoĐ");
     }
 }
 
