@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "core/notice.h"
 #include "core/text.h"
 
 namespace zeb {
@@ -13,7 +15,23 @@ void RebuildUbcGrid(GridCells& grid, int storeys) {
   for (int j = 1; j <= storeys; ++j) grid[j] = {std::to_string(j), "3.7", "11246.3802", ""};
 }
 
-std::string UbcCtText(int kind) { return kind == 2 ? "0.035" : kind == 3 ? "0.020" : "0.030"; }
+std::string UbcCtText(int kind) { return FloatToField(3, UbcCt(kind)); }
+double UbcCt(int kind) { return kind == 2 ? 0.035 : kind == 3 ? 0.020 : 0.030; }
+
+double UbcZoneFactor(const std::string& zone) {
+  static const std::pair<const char*, double> kZones[] = {
+      {"1", 0.075}, {"2A", 0.15}, {"2B", 0.20}, {"3", 0.30}, {"4", 0.40}};
+  for (const auto& [name, z] : kZones)
+    if (zone == name) return z;
+  return 0;
+}
+
+namespace {
+
+// The design coefficient of a period: 1.25·S/T^(2/3), at most 2.75.
+double UbcCoefficient(double S, double T) { return std::min(1.25 * S / std::pow(T, 2.0 / 3.0), 2.75); }
+
+}  // namespace
 
 bool ReadUbcInput(const UbcTexts& t, UbcInput& in) {
   int count = 0;
@@ -43,6 +61,14 @@ bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem
       !NotNegative(in.I, "hệ số tầm quan trọng I") || !NotNegative(in.D, "chiều rộng") ||
       !NotNegative(in.L, "chiều sâu"))
     return false;
+  // The zone gives Z: a factor of another zone would take a quarter of zone
+  // 3's forces with zone 3 in the report.
+  const double zoneZ = UbcZoneFactor(in.zoneText);
+  if (zoneZ > 0 && std::abs(in.Z - zoneZ) > 1e-9) {
+    ShowNotice("Không tính được: hệ số vùng Z = " + FloatToField(3, in.Z) + " không đúng với cấp động đất " +
+               in.zoneText + " (Z = " + FloatToField(3, zoneZ) + "). Hãy sửa số liệu rồi tính lại.");
+    return false;
+  }
   UbcResult r;
   r.T = in.userPeriod ? in.Ct : in.Ct * std::pow(hn / 0.3048, 0.75);
   if (!(r.T > 0)) {
@@ -66,7 +92,23 @@ bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem
     RefuseZero("tổng Wi·Hi");
     return false;
   }
-  r.C = std::max(std::min(1.25 * in.S / std::pow(r.T, 2.0 / 3.0), 2.75), 0.075 * in.Rw);
+  r.C = UbcCoefficient(in.S, r.T);
+  // A period of the engineer's own (from an analysis) gives no C below 80 %
+  // of the C of Method A's period: a longer period than the structure's
+  // would lower the shear without bound.
+  if (in.userPeriod && hn > 0) {
+    r.methodAT = UbcCt(in.kind) * std::pow(hn / 0.3048, 0.75);
+    r.floorC = 0.8 * UbcCoefficient(in.S, r.methodAT);
+    if (r.floorC > r.C) {
+      r.C = r.floorC;
+      r.floorGoverns = true;
+    }
+  }
+  // C/Rw of at least 0.075 holds over both; the report then names that.
+  if (0.075 * in.Rw > r.C) {
+    r.C = 0.075 * in.Rw;
+    r.floorGoverns = false;
+  }
   r.V = in.Z * in.I * r.C * W / in.Rw;
   r.Ft = r.T > 0.7 ? std::min(0.07 * r.T * r.V, 0.25 * r.V) : 0.0;
   // Every storey force before any is written: each is a single, and one
@@ -104,7 +146,8 @@ bool ComputeUbcForces(const UbcInput& in, GridCells& grid, const std::filesystem
       "  - Hệ số loại đất           S : " + f3(in.S),
       "  - Hệ số tầm quan trọng CT  S : " + f3(in.I),
       "  - Chu kỳ dao động          T : " + f3(r.T) + " s",
-      "  - Hệ số động đất           C : " + f3(r.C),
+      "  - Hệ số động đất           C : " + f3(r.C) +
+          (r.floorGoverns ? " (= 80% C theo chu kỳ phương pháp A " + f3(r.methodAT) + " s)" : ""),
       "  - Tổng lực cắt             V : " + f3(r.V) + " tấn",
       "",
       "  Tầng  H tầng      Wi        Ft ",

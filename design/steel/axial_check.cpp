@@ -76,7 +76,7 @@ bool CheckSlenderness(const KSection& s) {
 }
 
 bool WithinCompressionSlenderness(const KSection& s) {
-  return !(s.CompressionSlendernessAt > 0) || s.LAMMAX <= s.CompressionSlendernessAt;
+  return s.LAMMAX <= s.CompressionSlendernessAt;
 }
 
 bool CheckAxialMember(int count, KSection& s, const SteelContext& c) {

@@ -35,8 +35,9 @@ bool CheckAxialStrength(KSection& s);
 // True when LAMMAX is within LDK (N >= 0) or LDN (N < 0).
 bool CheckSlenderness(const KSection& s);
 // The compression limit alone, for the I columns (whose N is a magnitude):
-// LAMMAX within LDN; an LDN of 0 is no limit given (the I-section
-// calculator asks for none).
+// LAMMAX within LDN. An LDN of 0 passes no slenderness, as CheckSlenderness
+// reads it: the standard gives every pressed member a limit, and the design
+// data and the I-section calculator take 0 as typed.
 bool WithinCompressionSlenderness(const KSection& s);
 
 // The check of one station of an axial member by its shape code: reloads

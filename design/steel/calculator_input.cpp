@@ -47,9 +47,10 @@ std::string FieldName(IField field) {
     case IField::FactorX: return "HS chiều dài trong MP";
     case IField::FactorY: return "HS chiều dài ngoài MP";
     case IField::Gamma: return "HS điều kiện làm việc";
+    case IField::CompressionLimit: return kCompressionLimitLabel;
     case IField::Qy: return "Qy (T)";
     case IField::Mx: return "Mx (T.m)";
-    case IField::N: return "N (T)";
+    case IField::N: return kAxialForceLabel;
     case IField::Mo: return "Mo (T.m)";
     case IField::Rkn: return "Cường độ kéo (nén) (T/m2)";
     case IField::Rc: return "Cường độ chịu cắt (T/m2)";
@@ -118,12 +119,14 @@ void FillGradeValues(ISectionCalculatorInput& in, const EngineeringTables& t, in
 
 IField ReadISectionInputs(const ISectionCalculatorInput& in, KSection& s, SteelContext& c) {
   IField failed = IField::None;
-  float length = 0, fx = 0, fy = 0, gm = 0, q = 0, m = 0, n = 0, ms = 0, r = 0, rc = 0, fyield = 0, e = 0;
+  float length = 0, fx = 0, fy = 0, gm = 0, limit = 0, q = 0, m = 0, n = 0, ms = 0, r = 0, rc = 0, fyield = 0, e = 0;
   const bool column = in.MemberKind == kSteelColumn;
   const bool ok = Read(in.Length, length, IField::Length, failed, kPositive) &&
                   Read(in.FactorX, fx, IField::FactorX, failed, kNotNegative) &&
                   Read(in.FactorY, fy, IField::FactorY, failed, kNotNegative) &&
-                  Read(in.Gamma, gm, IField::Gamma, failed, kPositive) && Read(in.Qy, q, IField::Qy, failed, kAny) &&
+                  Read(in.Gamma, gm, IField::Gamma, failed, kPositive) &&
+                  Read(in.CompressionLimit, limit, IField::CompressionLimit, failed, kNotNegative) &&
+                  Read(in.Qy, q, IField::Qy, failed, kAny) &&
                   Read(in.Mx, m, IField::Mx, failed, kAny) &&
                   (column ? Read(in.N, n, IField::N, failed, kPositive) : Read(in.N, n, IField::N, failed, kAny)) &&
                   (TrimView(in.Mo).empty() ? (ms = m, true) : Read(in.Mo, ms, IField::Mo, failed, kAny)) &&
@@ -151,6 +154,7 @@ IField ReadISectionInputs(const ISectionCalculatorInput& in, KSection& s, SteelC
   s.EffectiveLengthX = fx * length;
   s.EffectiveLengthY = fy * length;
   s.SteelFactorAt = gm;
+  s.CompressionSlendernessAt = limit;
   s.Q = q;
   s.M = m;
   s.N = n;
@@ -185,9 +189,11 @@ bool RunISectionCalculator(const ISectionCalculatorInput& in, KSection& s, Steel
                            const std::string& workingDir, std::string& reportPath) {
   if (ReadISectionInputs(in, s, c) != IField::None || !c.Tables) return false;
   const bool column = in.MemberKind == kSteelColumn;
+  // N as typed: a compression when positive, whatever the member kind.
+  const float typedN = s.N;
   // A beam pressed along its length is checked as the frame's check run
   // checks it; its design would size a beam for what only a column carries.
-  const bool pressedBeam = !column && s.N < 0;
+  const bool pressedBeam = !column && s.N > 0;
   if (pressedBeam && in.Mode == kSteelDesign) {
     ShowNotice(kPressedBeamDesign);
     return false;
@@ -199,7 +205,8 @@ bool RunISectionCalculator(const ISectionCalculatorInput& in, KSection& s, Steel
   const auto path = CalculatorReportPath(column ? kColumnCalculatorReport : kBeamCalculatorReport, workingDir);
   reportPath = path.string();
   return WriteCalculatorReport(path, IMemberReportText(s, in.MemberKind, FloatOr(in.FactorX, 0),
-                                                       FloatOr(in.FactorY, 0), *c.Tables, kLengthM, kForceT));
+                                                       FloatOr(in.FactorY, 0), *c.Tables, kLengthM, kForceT,
+                                                       typedN));
 }
 
 // ------------------------------------------------------- truss members

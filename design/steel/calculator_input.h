@@ -25,10 +25,15 @@ struct ISectionCalculatorInput {
   int Shape = kShapeNonPrismatic;  // 5 built-up ("I tổ hợp"), 6 rolled ("I định hình")
   int Mode = kSteelDesign;
   std::string Length = "10.0", FactorX = "1.0", FactorY = "1.0", Gamma = "1.00";
+  // N is a compression when positive, in both member kinds (a column takes
+  // nothing else, a beam may also be pulled: negative); the label says so.
   std::string Qy = "0.00", Mx = "0.00", N = "0.00";
   // The moment of the overall stability check; left empty it is Mx (the
   // section's own moment), unless the engineer types another.
   std::string Mo;
+  // The limiting slenderness of a pressed member, as the steel design data
+  // of the model's members holds it (0 passes no slenderness, as there).
+  std::string CompressionLimit = "120";
   int Grade = 2;  // position in PlateSteelGrades
   std::string Rkn, Rc, Fy, E;
   int ISectionRow = 1;  // row of ISectionTable chosen for a check
@@ -42,9 +47,14 @@ inline constexpr char kPressedBeamDesign[] =
 
 // The edits a reading can stop at.
 enum class IField {
-  None, Length, FactorX, FactorY, Gamma, Qy, Mx, N, Mo, Rkn, Rc, Fy, E, H, B, Dtb, Dtc,
+  None, Length, FactorX, FactorY, Gamma, CompressionLimit, Qy, Mx, N, Mo, Rkn, Rc, Fy, E, H, B, Dtb, Dtc,
   ProportionBF, ProportionTF, ProportionTW
 };
+
+// The label of the axial force's edit: the sign it reads as a compression.
+inline constexpr char kAxialForceLabel[] = "N (T) (nén +, kéo -)";
+// The label of the limiting slenderness, as the steel design data names it.
+inline constexpr char kCompressionLimitLabel[] = "Độ mảnh giới hạn nén";
 
 // The window caption for a member kind.
 std::string ISectionCaption(int memberKind);
@@ -59,9 +69,10 @@ void FillGradeValues(ISectionCalculatorInput& in, const EngineeringTables& t, in
 // row, flags set to 1) and the proportions into the context. A text that is
 // not a number, or a value out of range, stops the reading at that edit with
 // a notice naming it: length, GM, strengths and modulus above 0; length
-// factors 0 or more; N above 0 for a column; a check's four sizes and a
-// welded design's three proportions above 0. An empty Mo is Mx. Returns
-// IField::None when all was read.
+// factors and the slenderness limit 0 or more; N above 0 (a compression) for
+// a column; a check's four sizes and a welded design's three proportions
+// above 0. An empty Mo is Mx. The section's N keeps the sign typed
+// (compression positive). Returns IField::None when all was read.
 IField ReadISectionInputs(const ISectionCalculatorInput& in, KSection& s, SteelContext& c);
 
 // Designs or checks the section read (at most 5000 steps) and writes the

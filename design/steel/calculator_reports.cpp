@@ -8,6 +8,7 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "design/steel/axial_check.h"
 
 namespace zeb {
 namespace {
@@ -66,7 +67,7 @@ std::string Mm(double length, double fcm) { return FloatToField(0, length * fcm 
 }  // namespace
 
 std::string IMemberReportText(const KSection& s, int memberKind, float factorX, float factorY,
-                              const EngineeringTables& tables, int lengthUnit, int forceUnit) {
+                              const EngineeringTables& tables, int lengthUnit, int forceUnit, float axialAsTyped) {
   const bool beam = memberKind == kSteelBeam;
   std::string out = Header();
   if (beam) out += kEnd;
@@ -74,7 +75,17 @@ std::string IMemberReportText(const KSection& s, int memberKind, float factorX, 
   out += std::string(" CK      lo   MuyX   MuyY  Gama    Rkn     Rc     Fy         E     Mx     Qy     Nz") + kEnd;
   out += PadLeft(beam ? "DầmI" : "CộtI", 4) + Num(s.L0, 2, 7) + Num(factorX, 2, 7) + Num(factorY, 2, 7) +
          Num(s.SteelFactorAt, 2, 6) + Num(s.SteelStrengthAt, 0, 7) + Num(s.SteelShearStrengthAt, 0, 7) +
-         Num(s.FY, 0, 7) + Num(s.SteelModulusAt, 0, 10) + Num(s.M, 2, 7) + Num(s.Q, 2, 7) + Num(s.N, 2, 7) + kEnd;
+         Num(s.FY, 0, 7) + Num(s.SteelModulusAt, 0, 10) + Num(s.M, 2, 7) + Num(s.Q, 2, 7) +
+         Num(axialAsTyped, 2, 7) + kEnd;
+  // How the axial force was read, and what a pressed member's slenderness
+  // was held to.
+  if (axialAsTyped != 0)
+    out += " Nz = " + FloatToField(2, axialAsTyped) + (axialAsTyped > 0 ? " T: lực nén." : " T: lực kéo.") + kEnd;
+  if (axialAsTyped > 0) {
+    const double limit = s.CompressionSlendernessAt;
+    out += " Độ mảnh lớn nhất: " + FloatToField(0, s.LAMMAX) + " - Độ mảnh giới hạn nén: " +
+           FloatToField(0, limit) + " - " + PassWord(WithinCompressionSlenderness(s) ? 1 : 0) + kEnd;
+  }
   out += kEnd;
   out += std::string("2.Kết quả tính toán (KG-CM)") + kEnd;
   out += std::string(beam ? "       Tiết diện(mm)    USPLN USTLN  TSXM  TSTO KNCL ODTT ODBB ODBC"

@@ -25,9 +25,12 @@ enum SteelMemberKind : int { kSteelBeam = 1, kSteelColumn = 2 };
 // The report of one I beam or column: header, parameters (length or L0,
 // the two length factors, GM, R, RC, FY, E, M, Q, N), the result line
 // (section, SIGMA, TAU, their ratios to R and RC, and the words of
-// OKSTRENGTH, OKSTABILITY, OKWEB, OKFLANGE) and the legend.
+// OKSTRENGTH, OKSTABILITY, OKWEB, OKFLANGE) and the legend. Nz is the axial
+// force as typed (compression positive; the checks keep its magnitude), and
+// a line under the parameters says how it was read; a pressed member's line
+// beside it gives its largest slenderness against its limit.
 std::string IMemberReportText(const KSection& s, int memberKind, float factorX, float factorY,
-                              const EngineeringTables& tables, int lengthUnit, int forceUnit);
+                              const EngineeringTables& tables, int lengthUnit, int forceUnit, float axialAsTyped);
 
 // The report of one truss member: parameters (length, factors, GM, R, E,
 // N), the result line (section with its gusset, SIGMA, gross and net area in

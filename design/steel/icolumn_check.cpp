@@ -121,32 +121,38 @@ double Beta(KSection& s) {
   return s.LAMY <= lc ? 1.0 : std::sqrt(double(s.PHI) / s.PHIY);
 }
 
-// c by the standard's three bands.
-double BandFactor(KSection& s, double mx) {
+// c by the standard's three bands. A closed section (a box, or a solid
+// rectangle, which has no open thin wall to twist) takes the standard's
+// alpha of closed sections, 0.6 up to mx = 1 and 0.55 + 0.05 mx to 5, and
+// its phi_b of 1 from 10 on: it does not buckle sideways in torsion.
+double BandFactor(KSection& s, double mx, bool closed) {
   // From mx = 10 on the beam's phi_b about the out-of-plane length.
   auto fromTen = [&](double m) {
     s.L0 = s.EffectiveLengthY;
-    const double phiB = PhiB(s, s.L0, s.Depth);
+    const double phiB = closed ? 1.0 : PhiB(s, s.L0, s.Depth);
     return phiB > 0 ? 1 / (1 + m * s.PHIY / phiB) : 0.0;
   };
-  // alpha is 0.7 up to mx = 1 and 0.65 + 0.05 mx from there to 5 (0.7 at 1,
-  // 0.9 at 5), so c falls continuously with mx.
-  if (mx <= 1) return Beta(s) / (1 + 0.7 * mx);
-  if (mx <= 5) return Beta(s) / (1 + (0.65 + 0.05 * mx) * mx);
+  const double a1 = closed ? 0.6 : 0.7, a0 = closed ? 0.55 : 0.65;
+  // alpha is constant up to mx = 1 and a0 + 0.05 mx from there to 5, so c
+  // falls continuously with mx.
+  if (mx <= 1) return Beta(s) / (1 + a1 * mx);
+  if (mx <= 5) return Beta(s) / (1 + (a0 + 0.05 * mx) * mx);
   if (mx >= 10) return fromTen(mx);
   // Between 5 and 10, linear between the two rules it joins: c at 5 is the
-  // rule below it at 5 (alpha 0.9), so c is continuous there.
-  const double c5 = Beta(s) / (1 + 5 * 0.9);
+  // rule below it at 5 (alpha a0 + 0.25), so c is continuous there.
+  const double c5 = Beta(s) / (1 + 5 * (a0 + 0.25));
   const double c10 = fromTen(10);
   if (!(c10 > 0)) return 0;
   return c5 * (2 - 0.2 * mx) + c10 * (0.2 * mx - 1);
 }
 
-// The band from 5 to 10 in the form the check has always had: from beta /
-// (1 + 5 x 0.675) at 5 to a c10 whose phi_b is taken about the in-plane
-// length LX and the depth H - DTC. Where that gives the smaller c (a column
-// longer in the plane than out of it) it holds.
-double WrittenBandFactor(KSection& s, double mx) {
+// The band from 5 to 10 in the form the check has always had for an I: from
+// beta / (1 + 5 x 0.675) at 5 to a c10 whose phi_b is taken about the
+// in-plane length LX and the depth H - DTC. Where that gives the smaller c
+// (a column longer in the plane than out of it) it holds. A closed section
+// keeps its own band.
+double WrittenBandFactor(KSection& s, double mx, bool closed) {
+  if (closed) return BandFactor(s, mx, true);
   const double c5 = Beta(s) / (1 + 5 * 0.675);
   const double phiB = PhiB(s, s.EffectiveLengthX, s.Depth - s.FlangeThicknessC);
   const double c10 = phiB > 0 ? 1 / (1 + 10 * s.PHIY / phiB) : 0.0;
@@ -155,32 +161,32 @@ double WrittenBandFactor(KSection& s, double mx) {
 
 }  // namespace
 
-double OutOfPlaneFactor(KSection& s, double mx) {
+double OutOfPlaneFactor(KSection& s, double mx, bool closed) {
   const float l0 = s.L0;
-  double c = BandFactor(s, mx);
+  double c = BandFactor(s, mx, closed);
   // c at 10: the smaller of the rule from 10 on and the written band's end.
-  const double c10 = std::min(BandFactor(s, 10), WrittenBandFactor(s, 10));
+  const double c10 = std::min(BandFactor(s, 10, closed), WrittenBandFactor(s, 10, closed));
   if (!(c > 0) || (mx > 5 && !(c10 > 0))) {
     s.L0 = l0;
-    BandFactor(s, mx);
+    BandFactor(s, mx, closed);
     return 0;
   }
-  if (mx > 5 && mx < 10) c = std::min(c, WrittenBandFactor(s, mx));
+  if (mx > 5 && mx < 10) c = std::min(c, WrittenBandFactor(s, mx, closed));
   // Past 5 c is never above its value at 5 (the band would let more moment
   // raise it where c at 10 lies above c at 5), and from 10 on never above c
   // at 10. With beta above 1 (a member slender out of the plane) c came out
   // above 1: a small moment checked the member more leniently than its
   // buckling under the axial force alone. c is at most 1.
-  if (mx > 5) c = std::min(c, BandFactor(s, 5));
+  if (mx > 5) c = std::min(c, BandFactor(s, 5, closed));
   if (mx >= 10) c = std::min(c, c10);
   // Below 5 the rule's stress (1 + 0.65 mx + 0.05 mx^2) / mx of one moment
   // falls as N grows wherever mx is above sqrt(20): c is also held to 5 c5 /
   // mx, the stress of that moment with the smaller N that reaches mx = 5.
   // Nothing of phi_b enters below 5, as the rule has nothing of it there.
-  if (mx > 1 && mx < 5) c = std::min(c, 5 * BandFactor(s, 5) / mx);
+  if (mx > 1 && mx < 5) c = std::min(c, 5 * BandFactor(s, 5, closed) / mx);
   c = std::min(c, 1.0);
   s.L0 = l0;
-  BandFactor(s, mx);  // PHI and L0 as the band of mx leaves them
+  BandFactor(s, mx, closed);  // PHI and L0 as the band of mx leaves them
   return c;
 }
 

@@ -52,8 +52,10 @@ bool CheckIColumnStability(KSection& s, const PhiEArray& table);
 // two band ends) from 10 on, at most 5 c5 / mx between 1 and 5 (so that
 // more axial force never lowers N / c where the rule's own stress would
 // fall, above mx = sqrt(20)), and at most 1; continuous at 5 and 10. 0 when
-// phi_b is not above 0 past 5. Sets PHI when beta needs it.
-double OutOfPlaneFactor(KSection& s, double mx);
+// phi_b is not above 0 past 5. Sets PHI when beta needs it. A closed
+// section (box, solid rectangle) takes alpha 0.6 up to 1 and 0.55 + 0.05 mx
+// to 5, phi_b 1 from 10 on, and the same holds.
+double OutOfPlaneFactor(KSection& s, double mx, bool closed = false);
 // Sets OKFLANGE and OKWEB.
 bool CheckIColumnLocalStability(KSection& s);
 

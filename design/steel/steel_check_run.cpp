@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,11 +85,64 @@ std::pair<double, double> SectionModuli(const KSection& s) {
   }
 }
 
+// Moments released at both ends leave rows of N alone, up to the noise of
+// the analysis: a moment below a millionth of N times the member's
+// effective length adds under 0.02 % of N / A to any stress.
+double NegligibleMoment(const KSection& s, const ForceRow& row) {
+  return 1e-6 * std::abs(double(row[kN])) * std::max(s.EffectiveLengthX, s.EffectiveLengthY);
+}
+
+// M22 counts in a space model only.
+bool CarriesBending(const KSection& s, const ForceRow& row, bool space) {
+  const double negligible = NegligibleMoment(s, row);
+  return std::abs(row[kM33]) > negligible || (space && std::abs(row[kM22]) > negligible);
+}
+
+// A pressed member whose row bends it anywhere along its length (the
+// overall-stability moments of the row; the caller gives a plane model's
+// without M22) may buckle out of the plane of that bending at any station.
+bool PressedAndBent(const KSection& s, const ForceRow& row, StabilityMoment ms) {
+  const double negligible = NegligibleMoment(s, row);
+  return row[kN] < 0 && (ms.major > negligible || ms.minor > negligible);
+}
+
+// A pressed box or solid rectangle bent about its stronger axis buckles out
+// of the plane of that bending: N / (c phi_y A) <= R GM, phi_y of the
+// slenderness about the weaker axis, mx = Ms / N x A / W of the stronger
+// axis, c with the standard's alpha, beta and phi_b of closed sections. A
+// section as stiff one way as the other (a square box) buckles in the plane
+// of its bending, which the sum of stresses holds. The stress joins SIGMAX,
+// so the file's ratio tells what governs; false when nothing can be computed.
+bool CheckClosedOutOfPlane(KSection& s, const ForceRow& row, StabilityMoment ms) {
+  const auto [w33, w22] = SectionModuli(s);
+  const double i33 = s.InertiaMajor, i22 = s.InertiaMinor;
+  if (std::abs(i33 - i22) <= 1e-6 * std::max(i33, i22)) return true;
+  const bool majorStronger = i33 > i22;
+  const double moment = majorStronger ? ms.major : ms.minor;
+  if (!(moment > NegligibleMoment(s, row))) return true;
+  KSection k = s;
+  // The out-of-plane slenderness is the one about the weaker axis.
+  if (!majorStronger) k.LAMY = s.LAMX;
+  const double R = s.SteelStrengthAt, E = s.SteelModulusAt, A = s.Area, N = std::abs(double(row[kN]));
+  const double W = majorStronger ? w33 : w22;
+  if (!(W > 0 && A > 0 && N > 0)) return false;
+  k.PHIY = static_cast<float>(BucklingCoefficient(k.LAMY, R, E));
+  const double mx = moment / N * A / W;
+  const double c = k.PHIY > 0 ? OutOfPlaneFactor(k, mx, true) : 0;
+  const double sigma = c > 0 ? N / (c * k.PHIY * A) : std::numeric_limits<double>::infinity();
+  s.PHIY = k.PHIY;
+  s.SIGY = static_cast<float>(std::isfinite(sigma) ? sigma : 0);
+  s.SIGMAX = std::max(s.SIGMAX, static_cast<float>(std::isfinite(sigma) ? sigma : s.SIGMAX));
+  if (!(sigma <= R * s.SteelFactorAt)) s.OKSTRENGTH = s.PASS = 0;
+  return true;
+}
+
 // A truss member whose row carries bending is checked with it: an I as the
 // I beams are (pressed, also as a column), a pipe, rectangle or box for N /
 // A + M33 / W33 + M22 / W22 and, pressed, N / (phi A) + M33 / W33 + M22 /
-// W22. Its stress and strength flag take the bending; false for a shape
-// whose section moduli the check does not know (the member is then named).
+// W22 and, a box or rectangle, out of the plane of its bending. Its stress
+// and strength flag take the bending; false for a shape whose section
+// moduli the check does not know (the member is then named).
 bool CheckTrussBending(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c) {
   if (IsWeldedISection(s) || s.Shape == kShapeRolledI) {
     KSection i = s;
@@ -108,16 +162,8 @@ bool CheckTrussBending(KSection& s, const ForceRow& row, StabilityMoment ms, con
   const double sigma = N / area + bending;
   s.SIGMAX = std::max(s.SIGMAX, static_cast<float>(sigma));
   if (sigma > double(s.SteelStrengthAt) * s.SteelFactorAt) s.OKSTRENGTH = s.PASS = 0;
+  if (row[kN] < 0 && (s.Shape == kShapeBox || s.Shape == kShapeRectangle)) return CheckClosedOutOfPlane(s, row, ms);
   return true;
-}
-
-// Moments released at both ends leave rows of N alone, up to the noise of
-// the analysis: a moment below a millionth of N times the member's
-// effective length adds under 0.02 % of N / A to any stress. M22 counts in a
-// space model only.
-bool CarriesBending(const KSection& s, const ForceRow& row, bool space) {
-  const double negligible = 1e-6 * std::abs(double(row[kN])) * std::max(s.EffectiveLengthX, s.EffectiveLengthY);
-  return std::abs(row[kM33]) > negligible || (space && std::abs(row[kM22]) > negligible);
 }
 
 bool CheckTrussRow(KSection& s, const ForceRow& row, StabilityMoment ms, const SteelContext& c) {
@@ -127,8 +173,9 @@ bool CheckTrussRow(KSection& s, const ForceRow& row, StabilityMoment ms, const S
   // buckling.
   LoadForces(s, row, row[kN], ms);
   if (!CheckAxialMember(0, s, c)) return false;
-  // The caller gives a plane model's row without M22.
-  if (!CarriesBending(s, row, true)) return true;
+  // The caller gives a plane model's row without M22. A pressed member bent
+  // anywhere is checked out of its plane at every station, its ends too.
+  if (!CarriesBending(s, row, true) && !PressedAndBent(s, row, ms)) return true;
   return CheckTrussBending(s, row, ms, c);
 }
 
@@ -192,6 +239,10 @@ std::vector<StabilityMoment> StabilityMoments(const Kpt& e, bool space) {
   return ms;
 }
 
+void ClearStationFlags(KSection& s) {
+  s.PASS = s.FOUND = s.OKSTRENGTH = s.OKSTABILITY = s.OKLOCAL = s.OKWEB = s.OKFLANGE = s.OKSLENDER = 0;
+}
+
 void SizeSteelResults(Kpt& e) {
   const std::size_t size = static_cast<std::size_t>(e.StationCount) + 1;
   KSteelResults& r = e.SteelResults;
@@ -244,8 +295,7 @@ bool CheckStation(Kpt& e, int station, const Pass& pass, int rows, const std::ve
     s.PHI = phi;
   }
   // A station that no check judged carries no flag of a check that ran.
-  if (!computed)
-    s.PASS = s.FOUND = s.OKSTRENGTH = s.OKSTABILITY = s.OKLOCAL = s.OKWEB = s.OKFLANGE = s.OKSLENDER = 0;
+  if (!computed) ClearStationFlags(s);
   return computed;
 }
 
@@ -314,10 +364,14 @@ void RunPass(Model& model, const Pass& pass, const SteelContext& c) {
     const std::vector<int> stations = PassStations(e, pass, model.CombinedColumnCount, space);
     if (stations.empty()) continue;
     const std::vector<StabilityMoment> ms = StabilityMoments(e, space);
-    if (!CheckStations(e, pass, stations, model.CombinedColumnCount, ms, space, c) &&
-        ++uncheckedCount <= kUncheckedNamed)
-      unchecked += (unchecked.empty() ? "" : "; ") + ("phần tử " + std::to_string(e.Number)) + " (" +
-                   SectionKindText(e.Sections[stations.front()].Shape) + ")";
+    if (!CheckStations(e, pass, stations, model.CombinedColumnCount, ms, space, c)) {
+      // The notice says the member is written failing: so is every station
+      // of it, not only those the check could not judge.
+      for (int station : stations) ClearStationFlags(e.Sections[station]);
+      if (++uncheckedCount <= kUncheckedNamed)
+        unchecked += (unchecked.empty() ? "" : "; ") + ("phần tử " + std::to_string(e.Number)) + " (" +
+                     SectionKindText(e.Sections[stations.front()].Shape) + ")";
+    }
     CheckCommonRolledSection(e, pass, stations, model.CombinedColumnCount, ms, space, c);
   }
   if (uncheckedCount > kUncheckedNamed)

@@ -47,8 +47,11 @@ std::string SteelResultPath(const Model& model, int kind);
 //   rows stays in PHI. A row that carries bending (moments not released)
 //   is checked with it: an I as an I beam (pressed, also as a column), a
 //   pipe, rectangle or box for N / A (N / (phi A) pressed) + M33 / W33 +
-//   M22 / W22; a member of another shape is named as one no check could
-//   judge.
+//   M22 / W22; a pressed rectangle or box bent about its stronger axis
+//   also out of the plane of that bending, N / (c phi_y A) with the
+//   closed-section c, at every station of a member bent anywhere; a member
+//   of another shape is named as one no check could judge, and every
+//   station of it is written failing.
 // A station's flags start at 1 and are only cleared, so a station passes
 // only when every row passes. The overall-stability moment MS of a row is
 // the largest |M33| of that row over the element's stations. In a space

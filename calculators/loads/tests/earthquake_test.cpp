@@ -242,6 +242,128 @@ TEST(UbcForces, CtOfTheStructureKinds) {
   EXPECT_EQ(UbcCtText(3), "0.020");
 }
 
+// A typed period gives no C below 80 % of the C of Method A's period (UBC
+// 94, 1628.2.2). By hand:
+// - the form's default, 9 storeys of 3.7 m and 11,246.3802 t, Ct 0.030,
+//   S 1, Z 0.075, I 1, Rw 12: hn = 33.3 m = 109.252 ft, T_A = 0.03 x
+//   109.252^0.75 = 1.0138 s, C_A = 1.25 / 1.0138^(2/3) = 1.23865, V_A =
+//   0.075 x 1.23865 x 101,217.42 / 12 = 783.58 t; a period typed 2.0 s:
+//   C = 1.25 / 2^(2/3) = 0.7875, V = 569.35 t before; the floor 0.8 x
+//   1.23865 = 0.99092 gives V = 0.075 x 0.99092 x 101,217.42 / 12 = 626.86 t;
+// - 10 storeys of 3.6 m and 800 t, zone 3 (Z 0.30), S 1.5, at twice Method
+//   A's period: hn = 36 m = 118.11 ft, T_A = 0.03 x 118.11^0.75 = 1.0746 s,
+//   T = 2.1492 s, C = 1.875 / 2.1492^(2/3) = 1.1259 (V 225.2 t before);
+//   C_A = 1.875 / 1.0746^(2/3) = 1.7871, floor 1.4297, V = 0.30 x 1.4297 x
+//   8,000 / 12 = 285.9 t.
+// The report says that the floor set C, with Method A's period.
+TEST(UbcForces, ATypedPeriodKeepsEightyPercentOfMethodAsCoefficient) {
+  {
+    TempFolder t;
+    GridCells g = UbcGrid(9, "3.7", "11246.3802");
+    UbcInput in;
+    UbcResult a;
+    ASSERT_TRUE(ComputeUbcForces(in, g, t.path() / kUbcReportFile, &a));
+    EXPECT_EQ(FloatToField(3, a.T), "1.014");
+    EXPECT_EQ(FloatToField(2, a.V), "783.58");
+    EXPECT_EQ(ReadText(t.path() / kUbcReportFile).find("80%"), std::string::npos);
+    in.userPeriod = true;
+    in.Ct = 2.0;
+    UbcResult r;
+    ASSERT_TRUE(ComputeUbcForces(in, g, t.path() / kUbcReportFile, &r));
+    EXPECT_EQ(FloatToField(3, r.C), "0.991");
+    EXPECT_NEAR(r.V, 626.86, 0.01);
+    EXPECT_TRUE(r.floorGoverns);
+    const std::string report = ReadText(t.path() / kUbcReportFile);
+    EXPECT_NE(report.find("  - Chu kỳ dao động          T : 2.000 s"), std::string::npos) << report;
+    EXPECT_NE(report.find("  - Hệ số động đất           C : 0.991 (= 80% C theo chu kỳ phương pháp A 1.014 s)"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("V : 626.864 tấn"), std::string::npos) << report;
+  }
+  {
+    TempFolder t;
+    GridCells g = UbcGrid(10, "3.6", "800");
+    UbcInput in;
+    in.zoneText = "3";
+    in.Z = 0.30;
+    in.S = 1.5;
+    in.userPeriod = true;
+    in.Ct = 2 * 0.03 * std::pow(36 / 0.3048, 0.75);
+    UbcResult r;
+    ASSERT_TRUE(ComputeUbcForces(in, g, t.path() / kUbcReportFile, &r));
+    EXPECT_NEAR(r.V, 285.9, 0.05);
+    EXPECT_TRUE(r.floorGoverns);
+  }
+}
+
+// The zone gives Z: zone 3 with Z left at 0.075 is refused naming both;
+// every zone with its own factor computes.
+TEST(UbcForces, AZoneFactorThatContradictsTheZoneIsRefusedNamingBoth) {
+  TempFolder t;
+  GridCells g = UbcGrid(2, "3.7", "100");
+  UbcInput in;
+  in.zoneText = "3";
+  ScopedNoticeRecorder notices;
+  EXPECT_FALSE(ComputeUbcForces(in, g, t.path() / kUbcReportFile));
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Không tính được: hệ số vùng Z = 0.075 không đúng với cấp động "
+                                                      "đất 3 (Z = 0.300). Hãy sửa số liệu rồi tính lại."});
+  EXPECT_FALSE(std::filesystem::exists(t.path() / kUbcReportFile));
+  const std::pair<const char*, double> zones[] = {{"1", 0.075}, {"2A", 0.15}, {"2B", 0.20}, {"3", 0.30}, {"4", 0.40}};
+  for (const auto& [zone, Z] : zones) {
+    EXPECT_DOUBLE_EQ(UbcZoneFactor(zone), Z);
+    in.zoneText = zone;
+    in.Z = Z;
+    EXPECT_TRUE(ComputeUbcForces(in, g, t.path() / kUbcReportFile)) << zone;
+  }
+}
+
+// 1 to 30 storeys of 3.2 to 4.0 m, every zone and soil, the three structure
+// kinds, periods typed 0.5 to 3 times Method A's, against the standard's
+// formulas worked here: T_A = Ct (hn / 0.3048)^0.75; C(T) = 1.25 S /
+// T^(2/3) at most 2.75; C = the larger of C(T) and 0.8 C(T_A), and of 0.075
+// Rw; V = Z I C W / Rw; the storey forces add up to V.
+TEST(UbcForces, SweepOfTypedPeriodsZonesAndSoilsAgainstTheStandard) {
+  const std::pair<const char*, double> zones[] = {{"1", 0.075}, {"2A", 0.15}, {"2B", 0.20}, {"3", 0.30}, {"4", 0.40}};
+  int floors = 0, runs = 0;
+  TempFolder t;
+  for (int n : {1, 2, 5, 9, 15, 21, 30})
+    for (const auto& [zone, Z] : zones)
+      for (double S : {1.0, 1.2, 1.5, 2.0})
+        for (int kind : {1, 2, 3})
+          for (double k : {0.5, 1.0, 1.25, 2.0, 3.0}) {
+            const double h = 3.2 + 0.1 * (n % 9), w = 500 + 10 * n;
+            GridCells g = UbcGrid(n, FloatToField(1, h).c_str(), FloatToField(0, w).c_str());
+            const double hn = n * h, W = n * w, Ct = kind == 2 ? 0.035 : kind == 3 ? 0.020 : 0.030;
+            const double TA = Ct * std::pow(hn / 0.3048, 0.75), T = k * TA;
+            const auto C = [&](double period) { return std::min(1.25 * S / std::pow(period, 2.0 / 3.0), 2.75); };
+            const double Chand = std::max(std::max(C(T), 0.8 * C(TA)), 0.075 * 12);
+            const double V = Z * 1 * Chand * W / 12;
+            UbcInput in;
+            in.zoneText = zone;
+            in.Z = Z;
+            in.S = S;
+            in.kind = kind;
+            in.userPeriod = true;
+            in.Ct = T;
+            UbcResult r;
+            SCOPED_TRACE(std::to_string(n) + " storeys, zone " + zone + ", S " + std::to_string(S) + ", kind " +
+                         std::to_string(kind) + ", T " + std::to_string(k) + " T_A");
+            ASSERT_TRUE(ComputeUbcForces(in, g, t.path() / kUbcReportFile, &r));
+            ++runs;
+            ASSERT_NEAR(r.C, Chand, 1e-9);
+            ASSERT_NEAR(r.V, V, 1e-9 * V);
+            double sum = 0;
+            for (int j = 1; j <= n; ++j) sum += Number(g[j][3]);
+            ASSERT_NEAR(sum, V, n * 0.005 + 1e-6 * V);
+            const bool floor = 0.8 * C(TA) > C(T) && 0.8 * C(TA) > 0.9;
+            const std::string report = ReadText(t.path() / kUbcReportFile);
+            ASSERT_EQ(report.find("80% C theo chu kỳ phương pháp A") != std::string::npos, floor);
+            floors += floor;
+          }
+  EXPECT_EQ(runs, 7 * 5 * 4 * 3 * 5);
+  EXPECT_GT(floors, 100);
+}
+
 TEST(TcxdForces, SpectrumFactorBySoil) {
   struct Case {
     int soil;

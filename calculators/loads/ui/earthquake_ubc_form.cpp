@@ -35,7 +35,9 @@ TfrmTaiDD_UBC::TfrmTaiDD_UBC(QWidget* parent) : QDialog(parent) {
   edct = NewEdit(data, "edct", "0.03");
   cbPhuongphapCK = NewCombo(data, "cbPhuongphapCK", {"A", QStringLiteral("Nguời dùng")});
   edRw = NewEdit(data, "edRw", "12");
-  cbZ = NewCombo(data, "cbZ", {"0.075", "0.15", "0.30", "0.40"}, true);
+  // Z is the zone's: the zone box sets it, and it shows it.
+  cbZ = NewCombo(data, "cbZ", {"0.075", "0.15", "0.20", "0.30", "0.40"});
+  cbZ->setEnabled(false);
   cbS = NewCombo(data, "cbS", {"1", "1.2", "1.5", "2"}, true);
   cbI = NewCombo(data, "cbI", {"1", "1.25"}, true);
   cbTinh = NewCombo(data, "cbTinh", {});
@@ -76,6 +78,9 @@ TfrmTaiDD_UBC::TfrmTaiDD_UBC(QWidget* parent) : QDialog(parent) {
   connect(edSotang, &QLineEdit::textChanged, this, [this] { Capnhatraform(); });
   connect(cbLoaiKC, &QComboBox::currentIndexChanged, this,
           [this](int k) { edct->setText(QString::fromStdString(UbcCtText(k + 1))); });
+  // The two lists run in the same order: zone k has the k-th factor (the
+  // computation refuses a Z that is not its zone's).
+  connect(cbCapdd, &QComboBox::currentIndexChanged, cbZ, &QComboBox::setCurrentIndex);
   connect(cbPhuongphapCK, &QComboBox::currentIndexChanged, this,
           [this](int k) { lbct->setText(k == 1 ? QStringLiteral("Chu kỳ") : QStringLiteral("Ct")); });
   connect(cbTinh, &QComboBox::currentIndexChanged, this, [this] { FillDistrictBox(cbTinh, cbHuyen, provinces_); });
@@ -96,6 +101,7 @@ void TfrmTaiDD_UBC::btTinhtoanClick() {
   in.kindText = cbLoaiKC->currentText().toStdString();
   in.zoneText = cbCapdd->currentText().toStdString();
   in.userPeriod = cbPhuongphapCK->currentIndex() == 1;
+  in.kind = cbLoaiKC->currentIndex() + 1;
   UbcTexts t;
   t.storeys = edSotang->text().toStdString();
   t.D = edBn->text().toStdString();

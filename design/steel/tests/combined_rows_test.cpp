@@ -25,6 +25,7 @@
 #include "db/database.h"
 #include "design/steel/member_report_lines.h"
 #include "design/steel/steel_check_run.h"
+#include "design/steel/steel_design_data.h"
 #include "design/steel/tests/steel_test_util.h"
 #include "project/access_export.h"
 
@@ -441,6 +442,28 @@ double HandPhi(double lambda, double R, double E) {
   return 332 / (lb * lb * (51 - lb));
 }
 
+// The standard's check of a pressed member of closed section (a box, or a
+// solid rectangle) bent about its stronger axis, out of the plane of that
+// bending, worked here from its rule: N / (c phi_y A), phi_y of lambda_y
+// about the weaker axis, mx = Ms / N x A / W of the stronger axis; c =
+// beta / (1 + alpha mx) up to mx = 5 with alpha 0.6 up to 1 and 0.55 + 0.05
+// mx above, beta 1 up to lambda_c = 3.14 sqrt(E / R) and sqrt(phi_c /
+// phi_y) beyond; from mx = 10 on c = 1 / (1 + mx phi_y / phi_b), phi_b = 1
+// for closed sections; between, c5 (2 - 0.2 mx) + c10 (0.2 mx - 1).
+double HandClosedC(double mx, double lambdaY, double R, double E) {
+  const double phiY = HandPhi(lambdaY, R, E), lc = 3.14 * std::sqrt(E / R);
+  const double beta = lambdaY <= lc ? 1 : std::sqrt(HandPhi(lc, R, E) / phiY);
+  const auto upToFive = [&](double m) { return beta / (1 + (m <= 1 ? 0.6 : 0.55 + 0.05 * m) * m); };
+  const auto fromTen = [&](double m) { return 1 / (1 + m * phiY); };
+  if (mx <= 5) return upToFive(mx);
+  if (mx >= 10) return fromTen(mx);
+  return upToFive(5) * (2 - 0.2 * mx) + fromTen(10) * (0.2 * mx - 1);
+}
+double HandClosedOutOfPlane(double N, double Ms, double A, double W, double lambdaY, double R, double E) {
+  const double mx = Ms / N * A / W;
+  return N / (HandClosedC(mx, lambdaY, R, E) * HandPhi(lambdaY, R, E) * A);
+}
+
 // Truss members of a space and a plane model, as the combination writes
 // their rows, pulled or pressed (N 20 T) and bent by M33 and M22 of either
 // sign, or with their moments released at both ends (0, or the noise of an
@@ -528,9 +551,15 @@ TEST_F(CombinedRows, SweepOfTrussMembersWithTheBendingTheirRowsCarry) {
               const double phi = N < 0 ? HandPhi(3 / section.i, R, E) : 1;
               const double bending = std::fabs(M) / section.W33 + (space ? std::fabs(m22) / section.W22 : 0);
               const double axial = std::fabs(N) / (section.A * phi);
-              const double sigma = section.rule == Section::kSum
-                                       ? axial + bending
-                                       : std::max(axial, std::fabs(N) / section.A + bending);
+              double sigma = section.rule == Section::kSum
+                                 ? axial + bending
+                                 : std::max(axial, std::fabs(N) / section.A + bending);
+              // The rectangle (depth 0.12 across M33, width 0.08) pressed and
+              // bent about its stronger axis also buckles out of its plane,
+              // lambda_y = 3 / (0.08 / sqrt(12)) = 129.9.
+              if (section.name == "rectangle" && N < 0 && !released)
+                sigma = std::max(sigma, HandClosedOutOfPlane(std::fabs(N), std::fabs(M), section.A, section.W33,
+                                                             3 / section.i, R, E));
               const double toModel = u.force() / (u.len() * u.len());
               for (int j : {1, 3}) {
                 ASSERT_NEAR(e.SteelResults->SteelMaxSigma[j], sigma * toModel, 2e-4 * sigma * toModel) << j;
@@ -648,9 +677,15 @@ TEST_F(CombinedRows, SweepOfTrussMembersBentBetweenReleasedEnds) {
             const double toModel = u.force() / (u.len() * u.len());
             const std::vector<TrussLine> lines = TrussLines(member.File(kSteelTrussResults));
             ASSERT_EQ(lines.size(), M == 0 ? 2u : 3u);
+            // Pressed and bent about its stronger axis, the rectangle buckles
+            // out of its plane under the span moment at every station.
+            const double outOfPlane = section.name == "rectangle" && N < 0 && M != 0
+                                          ? HandClosedOutOfPlane(std::fabs(N), std::fabs(M), section.A,
+                                                                 section.W33, 3 / section.i, R, E)
+                                          : 0;
             for (int j = 1; j <= 3; ++j) {
               if (M == 0 && j == 2) continue;
-              const double sigma = axial + (j == 2 ? bending : 0);
+              const double sigma = std::max(axial + (j == 2 ? bending : 0), outOfPlane);
               ASSERT_NEAR(e.SteelResults->SteelMaxSigma[j], sigma * toModel, 2e-4 * sigma * toModel) << j;
               ASSERT_EQ(e.Sections[j].OKSTRENGTH, sigma > R ? 0 : 1) << j << " " << sigma;
               ASSERT_EQ(e.Sections[j].PASS, sigma > R ? 0 : 1) << j << " " << sigma;
@@ -668,7 +703,7 @@ TEST_F(CombinedRows, SweepOfTrussMembersBentBetweenReleasedEnds) {
             ASSERT_EQ(table.size(), lines.size());
             for (std::size_t k = 0; k < table.size(); ++k) {
               const int j = M == 0 ? 2 * static_cast<int>(k) + 1 : static_cast<int>(k) + 1;
-              const double sigma = axial + (j == 2 ? bending : 0);
+              const double sigma = std::max(axial + (j == 2 ? bending : 0), outOfPlane);
               ASSERT_NEAR(table[k].position, 1.5 * (j - 1), 1e-6) << j;
               ASSERT_NEAR(table[k].sigma, sigma / 10, 0.05) << j;
               ASSERT_EQ(table[k].strength, sigma > R ? "KoD" : "Dat") << j;
@@ -709,6 +744,258 @@ TEST_F(CombinedRows, APressedAndBentTrussSquareIsCheckedNoLessThanTheStandardsRu
         const double standard = N / (phiE[r][c] * A);
         for (int j : {1, 3})
           EXPECT_GE(member.model.Elements[1].SteelResults->SteelMaxSigma[j], standard) << j;
+      }
+}
+
+// phi_e of the standard's table (rows lambda_bar 0.5 to 14, columns m 0.1
+// to 20), read here by straight lines between its entries, the inputs held
+// to its range.
+double HandPhiE(const PhiEArray& t, double lambdaBar, double m) {
+  const double lb = std::clamp(lambdaBar, t[2][1], t[kPhiERows][1]);
+  const double mm = std::clamp(m, t[1][2], t[1][kPhiEColumns]);
+  const auto across = [&](int row) {
+    for (int k = 3; k <= kPhiEColumns; ++k)
+      if (t[1][k] >= mm)
+        return t[row][k - 1] + (t[row][k] - t[row][k - 1]) * (mm - t[1][k - 1]) / (t[1][k] - t[1][k - 1]);
+    return t[row][2];
+  };
+  for (int i = 3; i <= kPhiERows; ++i)
+    if (t[i][1] >= lb) {
+      const double a = across(i - 1), b = across(i);
+      return a + (b - a) * (lb - t[i - 1][1]) / (t[i][1] - t[i - 1][1]);
+    }
+  return across(2);
+}
+
+// Pressed truss members of box, solid rectangle, square box and pipe bent
+// in either plane (M33 in a plane model, M22 alone in a space model), as the
+// combination writes their rows, over slenderness 30 to 150 and more, m 0.1
+// to 20, out-of-plane length 1 to 2 times the in-plane one, in three unit
+// systems. Each verdict is held to the standard's eccentric compression
+// checks worked here (R 21,000, E 2.1e7 T/m2, limit 150):
+//   in the plane of bending: N / (phi_e A) <= R, phi_e of the table at the
+//   reduced slenderness of that plane and m1 = eta m, eta 1 for these
+//   sections (the table's own section kind);
+//   out of it, for a section bent about its stronger axis (none for the
+//   pipe and the square box): N / (c phi_y A) <= R (HandClosedC);
+//   lambda_max <= 150.
+// Wherever the standard fails the member, the run fails it. Wherever the run
+// fails it, the standard does, or the sum the run has always taken (N /
+// (phi(lambda_max) A) + M / W) or the out-of-plane stress within 5 % (c held
+// to its value at mx = 5 beyond it, and to 5 c5 / mx just below 5) lies
+// above R.
+TEST_F(CombinedRows, SweepOfPressedTrussMembersBentInEitherPlaneAgainstTheStandard) {
+  struct Section {
+    std::string name;
+    double depth, width, wall;  // wall 0: solid; width 0: pipe of diameter depth
+  };
+  const std::vector<Section> sections = {{"box 200 x 100", 0.2, 0.1, 0.006},
+                                         {"box laid flat 100 x 200", 0.1, 0.2, 0.006},
+                                         {"rectangle 120 x 80", 0.12, 0.08, 0},
+                                         {"square box 150", 0.15, 0.15, 0.006},
+                                         {"pipe 200 x 6", 0.2, 0, 0.006}};
+  const double R = 21000, E = 2.1e7, N = 20;
+  const PhiEArray& table = t.tables.PhiETable;
+  int standardFails = 0, outOfPlaneGoverns = 0, passes = 0, runs = 0;
+  for (const Section& sec : sections)
+    for (double L : {1.5, 3.0, 5.0, 7.0})
+      for (double muY : {1.0, 1.5, 2.0})
+        for (double m : {0.1, 0.5, 1.0, 2.0, 3.0, 4.8, 5.0, 7.0, 10.0, 14.0, 20.0})
+          for (bool major : {true, false})
+            for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}}) {
+              // Properties of the section by hand.
+              double A, I33, I22, W33, W22;
+              const double h = sec.depth, b = sec.width, w = sec.wall;
+              KSection k;
+              if (b == 0) {
+                const double d = h - 2 * w;
+                A = M_PI * (h * h - d * d) / 4;
+                I33 = I22 = M_PI * (h * h * h * h - d * d * d * d) / 64;
+                W33 = W22 = I33 / (h / 2);
+                k.Shape = kShapeRound;
+                k.OuterDiameter = float(h * u.len());
+                k.WallThickness = float(w * u.len());
+              } else if (w == 0) {
+                A = b * h;
+                I33 = b * h * h * h / 12, I22 = h * b * b * b / 12;
+                W33 = I33 / (h / 2), W22 = I22 / (b / 2);
+                k.Shape = kShapeRectangle;
+                k.Depth = float(h * u.len());
+                k.Width = float(b * u.len());
+              } else {
+                const double hi = h - 2 * w, bi = b - 2 * w;
+                A = b * h - bi * hi;
+                I33 = (b * h * h * h - bi * hi * hi * hi) / 12, I22 = (h * b * b * b - hi * bi * bi * bi) / 12;
+                W33 = I33 / (h / 2), W22 = I22 / (b / 2);
+                k.Shape = kShapeBox;
+                k.Depth = float(h * u.len());
+                k.Width = float(b * u.len());
+                k.BoxWeb = k.BoxWeb2 = k.TopFlangeThickness = k.BottomFlangeThickness = float(w * u.len());
+              }
+              const double i33 = std::sqrt(I33 / A), i22 = std::sqrt(I22 / A);
+              const double lx = L / i33, ly = muY * L / i22, lmax = std::max(lx, ly);
+              const double W = major ? W33 : W22, M = m * N * W / A;
+              SCOPED_TRACE(sec.name + " L " + std::to_string(L) + " muY " + std::to_string(muY) + " m " +
+                           std::to_string(m) + (major ? " M33" : " M22") + " unit " + std::to_string(u.lengthUnit));
+              // The standard.
+              const double lambdaIn = major ? lx : ly, lambdaOut = major ? ly : lx;
+              const double inPlane = N / (HandPhiE(table, lambdaIn * std::sqrt(R / E), m) * A);
+              const double bent = major ? I33 : I22, other = major ? I22 : I33;
+              const double outOfPlane =
+                  bent > other * (1 + 1e-9) ? HandClosedOutOfPlane(N, M, A, W, lambdaOut, R, E) : 0;
+              const bool failsStandard = inPlane > R || outOfPlane > R || lmax > 150;
+              // What the run has always taken, and the band it may add.
+              const double sum = N / (HandPhi(lmax, R, E) * A) + M / W;
+              const bool mayFail = failsStandard || sum > R || 1.05 * outOfPlane > R;
+              // The run.
+              CombinedMember member(u, major ? kProblemPlane : kProblemSpace, kMemberTruss, k, L);
+              member.model.Elements[1].LengthFactorY = static_cast<float>(muY);
+              const float mf = static_cast<float>(M);
+              ASSERT_TRUE(member.Combine({{0, major ? mf : 0.0f, static_cast<float>(-N), 0, major ? 0.0f : mf, 0}}));
+              ASSERT_TRUE(CheckSteelMembers(member.model, t.tables));
+              ++runs;
+              const Kpt& e = member.model.Elements[1];
+              const bool fails = e.Sections[1].PASS == 0;
+              ASSERT_EQ(e.Sections[3].PASS, e.Sections[1].PASS);
+              if (failsStandard) {
+                ASSERT_TRUE(fails) << inPlane << " " << outOfPlane << " " << lmax;
+              }
+              if (fails) {
+                ASSERT_TRUE(mayFail) << sum << " " << outOfPlane;
+              }
+              // The file says what the flags say.
+              const std::vector<TrussLine> lines = TrussLines(member.File(kSteelTrussResults));
+              ASSERT_FALSE(lines.empty());
+              const std::vector<std::string>& f = lines.front().fields;
+              const std::size_t at = !f.empty() && (f[0] == "ống" || f[0] == "Hộp") ? 2 : 1;
+              ASSERT_GT(f.size(), at + 5);
+              ASSERT_EQ(f[at + 5], e.Sections[1].OKSTRENGTH != 0 ? "Đạt" : "KoĐ");
+              standardFails += failsStandard;
+              outOfPlaneGoverns += outOfPlane > R && sum <= R && lmax <= 150;
+              passes += !fails;
+            }
+  EXPECT_EQ(runs, 5 * 4 * 3 * 11 * 2 * 3);
+  EXPECT_GT(standardFails, 100);
+  EXPECT_GE(outOfPlaneGoverns, 5);
+  EXPECT_GT(passes, 100);
+}
+
+// Box 200 x 100 x 6 and solid rectangle 120 x 80 pressed by 20 T and bent
+// about both axes at once (a space model's M33 and M22), 3 and 5 m, the
+// out-of-plane length 1 and 2 times the in-plane one. The standard adds,
+// beside the checks in each plane, N / (phi_exy A) <= R with phi_exy =
+// phi_ey (0.6 c^(1/3) + 0.4 c^(1/4)), phi_ey of the table at lambda_bar_y
+// and m_y (eta 1), c of the bending about the stronger axis (HandClosedC);
+// wherever that fails the member, the run fails it.
+TEST_F(CombinedRows, APressedClosedSectionBentAboutBothAxesIsNoMoreLenientThanTheStandard) {
+  struct Section {
+    const char* name;
+    double h, b, wall;
+  };
+  const double R = 21000, E = 2.1e7, N = 20;
+  const PhiEArray& table = t.tables.PhiETable;
+  int fails = 0;
+  for (const Section& sec : {Section{"box", 0.2, 0.1, 0.006}, Section{"rectangle", 0.12, 0.08, 0}})
+    for (double L : {3.0, 5.0})
+      for (double muY : {1.0, 2.0})
+        for (double mx : {0.5, 2.0, 5.0, 10.0})
+          for (double my : {0.5, 2.0}) {
+            const double hi = sec.h - 2 * sec.wall, bi = sec.b - 2 * sec.wall;
+            const double A = sec.b * sec.h - (sec.wall > 0 ? bi * hi : 0);
+            const double I33 = (sec.b * std::pow(sec.h, 3) - (sec.wall > 0 ? bi * std::pow(hi, 3) : 0)) / 12;
+            const double I22 = (sec.h * std::pow(sec.b, 3) - (sec.wall > 0 ? hi * std::pow(bi, 3) : 0)) / 12;
+            const double W33 = I33 / (sec.h / 2), W22 = I22 / (sec.b / 2);
+            const double ly = muY * L / std::sqrt(I22 / A);
+            const double M33 = mx * N * W33 / A, M22 = my * N * W22 / A;
+            const double c = HandClosedC(mx, ly, R, E);
+            const double phiEY = std::min(HandPhiE(table, ly * std::sqrt(R / E), my), HandPhi(ly, R, E));
+            const double phiEXY = phiEY * (0.6 * std::cbrt(c) + 0.4 * std::pow(c, 0.25));
+            const bool standardFails = N / (phiEXY * A) > R;
+            SCOPED_TRACE(std::string(sec.name) + " L " + std::to_string(L) + " muY " + std::to_string(muY) + " mx " +
+                         std::to_string(mx) + " my " + std::to_string(my));
+            KSection k;
+            k.Shape = sec.wall > 0 ? kShapeBox : kShapeRectangle;
+            k.Depth = float(sec.h), k.Width = float(sec.b);
+            if (sec.wall > 0) k.BoxWeb = k.BoxWeb2 = k.TopFlangeThickness = k.BottomFlangeThickness = float(sec.wall);
+            CombinedMember member(Units{}, kProblemSpace, kMemberTruss, k, L);
+            member.model.Elements[1].LengthFactorY = float(muY);
+            member.model.Elements[1].CompressionSlenderness = 400;
+            ASSERT_TRUE(member.Combine({{0, float(M33), float(-N), 0, float(M22), 0}}));
+            ASSERT_TRUE(CheckSteelMembers(member.model, t.tables));
+            if (standardFails) {
+              ASSERT_EQ(member.model.Elements[1].Sections[1].PASS, 0);
+              ++fails;
+            }
+          }
+  EXPECT_GT(fails, 10);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// The fields of the result file's line of station 1 of element 7.
+std::vector<std::string> FirstStationFields(const std::string& text) {
+  std::istringstream lines(text);
+  std::vector<std::string> out;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("   7 ", 0) != 0) continue;
+    std::istringstream fields(line);
+    for (std::string f; fields >> f;) out.push_back(f);
+    break;
+  }
+  return out;
+}
+
+// A pressed welded I 200 x 100, flanges 8, web 6 mm, 4 m both ways, as a
+// column, a beam and a truss member, its compression limit typed in the
+// steel design data ("0" is taken by the dialog, as any limit not below 0),
+// in three unit systems. By hand:
+//   A = 2 x 0.1 x 0.008 + 0.184 x 0.006 = 2.704e-3 m2;
+//   Iy = 2 x 0.008 x 0.1^3 / 12 + 0.184 x 0.006^3 / 12 = 1.33664e-6 m4,
+//   iy = sqrt(1.33664e-6 / 2.704e-3) = 0.022234 m, lambda_y = 4 / 0.022234
+//   = 179.9 (lambda_x = 4 / 0.08129 = 49.2): past every limit the standard
+//   sets a pressed member (120 main columns, 150 other columns and
+//   compressed members, ...);
+//   the stresses are small: phi_y of lambda_bar 179.9 x sqrt(21000 /
+//   2.1e7) = 5.689 is 332 / (5.689^2 (51 - 5.689)) = 0.2264, N / (phi_y A)
+//   = 2 / (0.2264 x 2.704e-3) = 3,267 T/m2 = 0.16 R, M / Wx = 0.05 /
+//   1.78689e-4 = 280 T/m2.
+// A limit of 0 passes no slenderness, in the truss pass as in the I passes:
+// the column and the pressed beam printed "Dat" for lambda 180 with it. Held
+// to 200 the member passes; to 150 it fails.
+TEST_F(CombinedRows, APressedIHeldToATypedLimitOfZeroPassesNoSlenderness) {
+  for (const Units& u : {Units{}, Units{kLengthCm, kForceKg}, Units{kLengthMm, kForceKn}})
+    for (std::uint8_t kind : {kMemberColumn, kMemberBeam, kMemberTruss})
+      for (const char* limit : {"0", "150", "200"}) {
+        SCOPED_TRACE(std::string("kind ") + std::to_string(kind) + " limit " + limit + " unit " +
+                     std::to_string(u.lengthUnit));
+        SteelForm form;
+        form.compressionSlenderness = limit;
+        form.strength = "1", form.shearStrength = "1", form.modulus = "1";
+        Kpt buffer;
+        ASSERT_TRUE(ReadSteelForm(form, buffer).ok());
+        CombinedMember member(u, kProblemPlane, kind, WeldedI(0.2, 0.1, 0.008, 0.006, u), 4);
+        member.model.Elements[1].CompressionSlenderness = buffer.CompressionSlenderness;
+        ASSERT_TRUE(member.Combine({{0, 0.05f, -2, 0, 0, 0}}));
+        ASSERT_TRUE(CheckSteelMembers(member.model, t.tables));
+        const KSection& s = member.model.Elements[1].Sections[1];
+        const bool passes = std::string(limit) == "200";
+        EXPECT_NEAR(s.LAMMAX, 179.9, 0.1);
+        EXPECT_EQ(s.PASS, passes ? 1 : 0);
+        if (kind == kMemberTruss) {
+          EXPECT_EQ(s.OKSLENDER, passes ? 1 : 0);
+          continue;
+        }
+        EXPECT_EQ(s.OKSTRENGTH, 1);
+        EXPECT_EQ(s.OKSTABILITY, passes ? 1 : 0);
+        const std::vector<std::string> f =
+            FirstStationFields(member.File(kind == kMemberColumn ? kSteelColumnResults : kSteelBeamResults));
+        ASSERT_GE(f.size(), 9u);
+        EXPECT_EQ(f[1][0] == '*', !passes) << f[1];
+        EXPECT_EQ(f[8], passes ? "Dat" : "KoD");
       }
 }
 

@@ -44,6 +44,8 @@ TfrmMCDCThepI::TfrmMCDCThepI(Model& model, EngineeringTables& tables, QWidget* p
   auto* lengthForm = new QFormLayout(lengths);
   const steelform::LengthRows lengthRows = steelform::AddLengthRows(lengths, lengthForm, "10.0", "edGama", "1.00");
   edl = lengthRows.length, edMuyX = lengthRows.factorX, edmuyY = lengthRows.factorY, edGama = lengthRows.gamma;
+  edLdn = Edit(lengths, "edLdn", ISectionCalculatorInput{}.CompressionLimit.c_str());
+  lengthForm->addRow(QString::fromUtf8(kCompressionLimitLabel), edLdn);
 
   auto* forces = new QGroupBox(QStringLiteral("Nội lực tính toán"), this);
   auto* forceForm = new QFormLayout(forces);
@@ -54,7 +56,7 @@ TfrmMCDCThepI::TfrmMCDCThepI(Model& model, EngineeringTables& tables, QWidget* p
   edMo->setPlaceholderText(QStringLiteral("= Mx"));
   forceForm->addRow(QStringLiteral("Qy (T)"), edQy);
   forceForm->addRow(QStringLiteral("Mx (T.m)"), edMx);
-  forceForm->addRow(QStringLiteral("N (T)"), edN);
+  forceForm->addRow(QString::fromUtf8(kAxialForceLabel), edN);
   forceForm->addRow(QStringLiteral("Mo (T.m)"), edMo);
 
   auto* material = new QGroupBox(this);
@@ -182,6 +184,7 @@ ISectionCalculatorInput TfrmMCDCThepI::Gather() const {
   in.FactorX = Text(edMuyX);
   in.FactorY = Text(edmuyY);
   in.Gamma = Text(edGama);
+  in.CompressionLimit = Text(edLdn);
   in.Qy = Text(edQy);
   in.Mx = Text(edMx);
   in.N = Text(edN);
@@ -208,6 +211,7 @@ QLineEdit* TfrmMCDCThepI::EditOf(IField field) const {
     case IField::FactorX: return edMuyX;
     case IField::FactorY: return edmuyY;
     case IField::Gamma: return edGama;
+    case IField::CompressionLimit: return edLdn;
     case IField::Qy: return edQy;
     case IField::Mx: return edMx;
     case IField::N: return edN;

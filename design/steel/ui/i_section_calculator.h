@@ -41,6 +41,7 @@ class TfrmMCDCThepI : public QDialog {
   QRadioButton* rdbtTk;
   QRadioButton* rdBtKt;
   QLineEdit *edl, *edMuyX, *edmuyY, *edGama;
+  QLineEdit* edLdn;  // limiting slenderness of a pressed member
   QLineEdit *edQy, *edMx, *edN, *edMo;
   QComboBox* cbnct;
   QLineEdit *EdRkn, *EdRc, *EdFy, *edE;

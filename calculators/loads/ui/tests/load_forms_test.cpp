@@ -248,6 +248,53 @@ TEST(UbcForm, DefaultsComputeAndTheBoxesFollowTheChoices) {
             std::vector<std::string>{"Không tính được: hệ số Rw bằng 0. Hãy sửa số liệu rồi tính lại."});
 }
 
+// The zone sets Z and shows it: zone 3 computes with 0.30, where the box
+// stayed at its first value, 0.075, a quarter of zone 3's, with "3" in the
+// report; zone 2B has its 0.20.
+TEST(UbcForm, TheZoneSetsZ) {
+  InFolder here;
+  ScopedNoticeRecorder notices;
+  TfrmTaiDD_UBC form;
+  EXPECT_EQ(form.cbZ->currentText(), "0.075");
+  EXPECT_FALSE(form.cbZ->isEnabled());
+  const std::pair<const char*, const char*> zones[] = {
+      {"1", "0.075"}, {"2A", "0.15"}, {"2B", "0.20"}, {"3", "0.30"}, {"4", "0.40"}};
+  for (const auto& [zone, z] : zones) {
+    form.cbCapdd->setCurrentIndex(form.cbCapdd->findText(zone));
+    EXPECT_EQ(form.cbZ->currentText(), z) << zone;
+  }
+  form.cbCapdd->setCurrentIndex(form.cbCapdd->findText("3"));
+  form.btTinhtoan->click();
+  EXPECT_TRUE(notices.notices.empty());
+  const std::string report = ReadText(here.path() / "dongdatubc.txt");
+  EXPECT_NE(report.find("  - Cấp động đất          : 3"), std::string::npos) << report;
+  EXPECT_NE(report.find("  - Hệ số vùng động đất      Z : 0.300"), std::string::npos) << report;
+}
+
+// A period typed "2,0" with the user's method (9 storeys of the form's
+// defaults, reinforced concrete): Method A's period is 0.030 x (33.3 /
+// 0.3048)^0.75 = 1.014 s, its C 1.25 / 1.014^(2/3) = 1.2386; the typed
+// period's C 1.25 / 2^(2/3) = 0.7875 is held to 0.8 x 1.2386 = 0.991, V =
+// 0.075 x 0.991 x 101,217.42 / 12 = 626.86 t (569.35 before), and the
+// report says so; the storey forces add up to it.
+TEST(UbcForm, ATypedPeriodIsHeldToEightyPercentOfMethodAsCoefficient) {
+  InFolder here;
+  ScopedNoticeRecorder notices;
+  TfrmTaiDD_UBC form;
+  form.cbPhuongphapCK->setCurrentIndex(1);
+  form.edct->setText("2,0");
+  form.btTinhtoan->click();
+  ASSERT_TRUE(notices.notices.empty()) << notices.notices[0];
+  const std::string report = ReadText(here.path() / "dongdatubc.txt");
+  EXPECT_NE(report.find("  - Hệ số động đất           C : 0.991 (= 80% C theo chu kỳ phương pháp A 1.014 s)"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("  - Tổng lực cắt             V : 626.864 tấn"), std::string::npos) << report;
+  double sum = 0;
+  for (int j = 1; j <= 9; ++j) sum += Cell(form.stBangDongDat, j, 3).toDouble();
+  EXPECT_NEAR(sum, 626.864, 9 * 0.005);
+}
+
 TEST(UbcForm, ProvinceNamesComeFromTheEarthquakeFile) {
   InFolder here;
   ProvinceTable table;
@@ -444,7 +491,7 @@ TEST(LoadForms, SweepEveryTypedFieldOfEveryFormIsReadAsTypedOrRefusedNamingIt) {
       [](TfrmTaiDD_UBC& f) { return EditField(f.edLn, "Chiều sâu (m)"); },
       [](TfrmTaiDD_UBC& f) { return EditField(f.edct, "Ct"); },
       [](TfrmTaiDD_UBC& f) { return EditField(f.edRw, "Rw"); },
-      [](TfrmTaiDD_UBC& f) { return BoxField(f.cbZ, "Hệ số vùng Z"); },
+      // Z is not typed: the zone sets it (UbcForm.TheZoneSetsZ...).
       [](TfrmTaiDD_UBC& f) { return BoxField(f.cbS, "Hệ số loại đất S"); },
       [](TfrmTaiDD_UBC& f) { return BoxField(f.cbI, "Hệ số tầm quan trọng I"); }};
   for (int row : {1, 9})

@@ -29,7 +29,7 @@ struct Pressed {
   const char* length;  // m
   const char* Mx;      // T·m
   const char* Qy;      // T
-  const char* N;       // T, pressed below 0
+  const char* N;       // T, as typed: a compression positive
 };
 
 // Checks the rolled beam typed as an engineer types it; the record after.
@@ -75,7 +75,7 @@ TEST(PressedBeamCalculator, AnI30PressedBySixtyTonnesOverSixMetresDoesNotPass) {
   std::vector<std::string> notices;
   int previews = 0;
   std::string report;
-  const KSection s = CheckBeam(t, {"30", "6", "2", "1", "-60"}, notices, previews, report);
+  const KSection s = CheckBeam(t, {"30", "6", "2", "1", "60"}, notices, previews, report);
   EXPECT_TRUE(notices.empty());
   EXPECT_EQ(previews, 1);
   EXPECT_EQ(s.PASS, 0);
@@ -104,7 +104,7 @@ TEST(PressedBeamCalculator, APressedBeamIsNotDesignedAsABeam) {
   window.rdbtTk->setChecked(true);
   window.edl->setText("6");
   window.edMx->setText("2");
-  window.edN->setText("-60");
+  window.edN->setText("60");
   ScopedNoticeRecorder notices;
   window.btTinh->click();
   EXPECT_EQ(previews, 0);
@@ -129,7 +129,7 @@ TEST(PressedBeamCalculator, SweepOverSectionsLengthsMomentsAndForces) {
         std::string report;
         const KSection unpressed = CheckBeam(t, {name, length, mx, "1,0", "0"}, notices, previews, report);
         for (double n : {5.0, 20.0, 60.0}) {
-          const std::string typedN = "-" + std::to_string(static_cast<int>(n)) + ",0";
+          const std::string typedN = std::to_string(static_cast<int>(n)) + ",0";
           SCOPED_TRACE(std::string("I") + name + " L " + length + " Mx " + mx + " N " + typedN);
           notices.clear();
           report.clear();
