@@ -126,7 +126,7 @@ bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   r.ColRatioFixed = {faceLimit, faceLimit};
   const StirrupSpacing ties = DesignColumnStirrups(pass.standard, c, e.StirrupLegs, e.StirrupDiameter,
                                                    ColumnSection{b, h, A2, A1, e.LengthFactorX, length},
-                                                   q[second ? kQ33 : kQ22], M);
+                                                   q[second ? kQ33 : kQ22], M, N);
   t = static_cast<float>(ties.spacing);
   if (status == RcStatus::kDone && ties.status == RcStatus::kDone) return true;
   RefuseColumnRow(r);
@@ -171,7 +171,8 @@ bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c,
   r.RatioTotal = static_cast<float>(r.AsTotal / core / f2);
   // Both covers being equal, the sign of the moment (here N) has no effect.
   const StirrupSpacing ties =
-      DesignRoundColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, s.OuterDiameter, A1, f.Q, f.forces.N);
+      DesignRoundColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, s.OuterDiameter, A1, f.Q, f.forces.N,
+                                f.forces.N);
   t = static_cast<float>(ties.spacing);
   if (steel.status == RcStatus::kDone && ties.status == RcStatus::kDone) return true;
   RefuseColumnRow(r);
@@ -389,7 +390,8 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
   const double cover = std::hypot(A1, A2);
   const auto ties = [&](double b, double h, int shear, int moment) {
     return DesignColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter,
-                                ColumnSection{b, h, cover, cover, e.LengthFactorX, L}, q[shear], std::fabs(q[moment]));
+                                ColumnSection{b, h, cover, cover, e.LengthFactorX, L}, q[shear], std::fabs(q[moment]),
+                                q[kN]);
   };
   const StirrupSpacing across2 = ties(B, H, kQ22, kM33), across3 = ties(H, B, kQ33, kM22);
   t = static_cast<float>(CloserSpacing(across2.spacing, across3.spacing));
