@@ -119,7 +119,8 @@ bool Export::WriteBeamSteelsTable() {
 
 // The steel a column's bars must hold along their whole run: the largest
 // area of each face (or of the total) over every station, for the table
-// gives the bars at the two ends only, and the closest ties of any station.
+// gives the bars at the two ends only, and the closest ties of any station
+// in either plane.
 struct ColumnSteelAlong {
   std::array<float, 4> faces{};  // axis-2 right, left; axis-3 right, left
   float total = 0;
@@ -140,8 +141,11 @@ ColumnSteelAlong LargestAlong(const Kpt& e, bool bothAxes) {
       for (std::size_t k = 0; k < 4; ++k) a.faces[k] = std::max(a.faces[k], faces[k]);
     }
     a.total = std::max(a.total, RcResultValue(r3, RcQuantity::ColumnTotal));
-    const float t = r.StirrupSpacing[s];
-    if (t > 0 && (a.spacing == 0 || t < a.spacing)) a.spacing = t;
+    // One set of ties carries the shear of both planes where both are designed.
+    for (const std::vector<float>* ties : {&r.StirrupSpacing, &r.StirrupSpacing2}) {
+      const float t = ties->size() > s ? (*ties)[s] : 0.0f;
+      if (t > 0 && (a.spacing == 0 || t < a.spacing)) a.spacing = t;
+    }
   }
   return a;
 }

@@ -45,6 +45,12 @@ struct ColumnCase {
   bool footFixed = false, headFixed = false;
   bool headFree = false;  // the head not held along X (a cantilever)
   double headX = 0, headZ = 0, midX = 0;
+  // A space model: joints 3 and 4 held in every direction, off any one line
+  // in plan with the column, make the model a space one; the column is then free to turn about both
+  // axes at its ends (held only about its own), and `midY` (T) pushes it
+  // along Y at mid-height.
+  bool space = false;
+  double midY = 0;
   const char* unit = "m";  // "m", "cm" or "mm": the length unit the model is written in
 };
 
@@ -54,15 +60,24 @@ inline std::string ColumnModelText(const ColumnCase& c) {
   const double u = PerMetre(c.unit);
   std::ostringstream t;
   t << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=" << c.unit << "  FORCE=Ton  PAGE=SECTIONS\n\n"
-    << "JOINT\n 1 X=0 Y=0 Z=0\n 2 X=0 Y=0 Z=" << c.length * u << "\n\n"
-    << "RESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1," << (c.footFixed ? "R2," : "") << "R3\n"
-    << "  ADD=2  DOF=" << (c.headFree ? "" : "U1,") << "U2,R1," << (c.headFixed ? "R2," : "") << "R3\n"
+    << "JOINT\n 1 X=0 Y=0 Z=0\n 2 X=0 Y=0 Z=" << c.length * u << "\n";
+  if (c.space) t << " 3 X=" << u << " Y=0 Z=0\n 4 X=0 Y=" << u << " Z=0\n";
+  t << "\nRESTRAINT\n";
+  if (c.space) {
+    t << "  ADD=1  DOF=U1,U2,U3,R3\n  ADD=2  DOF=U1,U2,R3\n  ADD=3  DOF=U1,U2,U3,R1,R2,R3\n"
+      << "  ADD=4  DOF=U1,U2,U3,R1,R2,R3\n";
+  } else {
+    t << "  ADD=1  DOF=U1,U2,U3,R1," << (c.footFixed ? "R2," : "") << "R3\n"
+      << "  ADD=2  DOF=" << (c.headFree ? "" : "U1,") << "U2,R1," << (c.headFixed ? "R2," : "") << "R3\n";
+  }
+  t
     << "\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" << 2650000 / (u * u) << "  U=0.2  A=0\n\n"
     << "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" << c.h * u << "," << c.b * u << "\n\n"
     << "FRAME\n1 J=1,2 SEC=COT NSEG=" << c.segments << " ANG=0\n\n"
     << "LOAD\nNAME=TINHTAI  SW=0  CSYS=0\n";
   if (c.headX != 0 || c.headZ != 0) t << "TYPE=FORCE\nADD=2  UX=" << c.headX << " UZ=" << c.headZ << "\n";
-  if (c.midX != 0) t << "TYPE=CONCENTRATED SPAN\nADD=1  RD=0.5  UX=" << c.midX << "\n";
+  if (c.midX != 0 || c.midY != 0)
+    t << "TYPE=CONCENTRATED SPAN\nADD=1  RD=0.5  UX=" << c.midX << " UY=" << c.midY << "\n";
   t << "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
   return t.str();
 }
@@ -97,7 +112,7 @@ inline void AnalyseAndCombine(const ColumnCase& c, ColumnRun& run) {
   const OpeningResult opened = Moteptin(model, modelPath.string(), kSourceSap2000Text, steps);
   fs::current_path(start);
   ASSERT_TRUE(opened.opened());
-  ASSERT_EQ(model.ProblemKind, kProblemPlane);
+  ASSERT_EQ(model.ProblemKind, c.space ? kProblemSpace : kProblemPlane);
   ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true), {}, true);
   ASSERT_TRUE(CombineElementForces(model));
   run.ok = true;
