@@ -67,5 +67,39 @@ TEST(Bs8110ColumnMinimum, TheDialogsDefaultIsTheStandardsAndLessIsShown) {
   }
 }
 
+// A round column of 40 cm diameter, 3 m, pinned at both ends, 10 T down at
+// its head. BS 8110 3.12.5.3 takes the least steel of the gross section:
+// 0.004 x pi x 40^2 / 4 = 0.004 x 1256.6 = 5.03 cm2 (the section asks less:
+// 0.45 fcu Ac = 0.45 x 162.5 x 1257 = 92 T of concrete alone for 10 T). The
+// ratio of the core inside the 4 cm cover, pi x 16^2 = 804.2 cm2, gave
+// 0.004 x 804.2 = 3.22 cm2, below the standard. Under code 1 the ratio stays
+// the core's: 0.05 % x 804.2 = 0.40 cm2.
+TEST(Bs8110ColumnMinimum, ARoundColumnHoldsTheStandardsShareOfItsGrossSection) {
+  for (int code : {kCode5574Bs8110, kCode356Bs8110, kCode5574}) {
+    for (const char* unit : {"m", "cm", "mm"}) {
+      SCOPED_TRACE(std::to_string(code) + " " + unit);
+      ColumnCase c;
+      c.round = true;
+      c.b = c.h = 0.4;
+      c.length = 3;
+      c.segments = 2;
+      c.headZ = -10;
+      c.unit = unit;
+      ColumnRun run;
+      engine_column::AnalyseAndCombine(c, run);
+      ASSERT_TRUE(run.ok);
+      engine_column::Design(run, code, [](RcFrameForm&) {});
+      ASSERT_TRUE(run.notices.empty()) << run.notices[0];
+      const Kpt& e = run.model.Elements[1];
+      const double least = code == kCode5574 ? 0.0005 * 804.25 : 0.004 * 1256.64;
+      for (std::size_t s = 1; s <= e.StationCount; ++s) {
+        const StationDesignResult& r = e.RcResults->StationResults[s];
+        EXPECT_NEAR(r.AsTotalMin, least, 0.01) << s;
+        EXPECT_NEAR(r.AsTotal, least, 0.01) << s;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb

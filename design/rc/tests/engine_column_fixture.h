@@ -51,6 +51,7 @@ struct ColumnCase {
   // along Y at mid-height.
   bool space = false;
   double midY = 0;
+  bool round = false;  // a solid round section of diameter h
   const char* unit = "m";  // "m", "cm" or "mm": the length unit the model is written in
 };
 
@@ -72,8 +73,13 @@ inline std::string ColumnModelText(const ColumnCase& c) {
   }
   t
     << "\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" << 2650000 / (u * u) << "  U=0.2  A=0\n\n"
-    << "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" << c.h * u << "," << c.b * u << "\n\n"
-    << "FRAME\n1 J=1,2 SEC=COT NSEG=" << c.segments << " ANG=0\n\n"
+    << "FRAME SECTION\nNAME=COT MAT=CONC ";
+  if (c.round) {
+    t << "SH=P T=" << c.h * u << "\n\n";
+  } else {
+    t << "SH=R T=" << c.h * u << "," << c.b * u << "\n\n";
+  }
+  t << "FRAME\n1 J=1,2 SEC=COT NSEG=" << c.segments << " ANG=0\n\n"
     << "LOAD\nNAME=TINHTAI  SW=0  CSYS=0\n";
   if (c.headX != 0 || c.headZ != 0) t << "TYPE=FORCE\nADD=2  UX=" << c.headX << " UZ=" << c.headZ << "\n";
   if (c.midX != 0 || c.midY != 0)
