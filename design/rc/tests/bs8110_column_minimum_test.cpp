@@ -20,6 +20,26 @@ std::string FileText(const std::filesystem::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The column of both tests: 40 cm (square, or round with `round`), 3 m,
+// pinned at both ends, 10 T down at its head, analysed by our engine,
+// combined and designed under `code` with the column dialog's form (a
+// minimum typed when `typed` is not empty).
+void DesignLoadedColumn(ColumnRun& run, bool round, int code, const char* typed, const char* unit) {
+  ColumnCase c;
+  c.round = round;
+  c.b = c.h = 0.4;
+  c.length = 3;
+  c.segments = 2;
+  c.headZ = -10;
+  c.unit = unit;
+  engine_column::AnalyseAndCombine(c, run);
+  ASSERT_TRUE(run.ok);
+  engine_column::Design(run, code, [&](RcFrameForm& f) {
+    if (*typed) f.minRatio = typed;
+  });
+  ASSERT_TRUE(run.notices.empty()) << run.notices[0];
+}
+
 // A column 40 x 40 cm, 3 m, pinned at both ends, 10 T down at its head and
 // nothing across it (N = -10 T all along). BS 8110 3.12.5.3: at least 0.4 %
 // of the gross section, 0.004 x 40 x 40 = 6.40 cm2; the section asks less
@@ -34,19 +54,9 @@ TEST(Bs8110ColumnMinimum, TheDialogsDefaultIsTheStandardsAndLessIsShown) {
     for (const char* typed : {"", "0.05"}) {
       for (const char* unit : {"m", "cm", "mm"}) {
         SCOPED_TRACE(std::to_string(code) + " '" + typed + "' " + unit);
-        ColumnCase c;
-        c.b = c.h = 0.4;
-        c.length = 3;
-        c.segments = 2;
-        c.headZ = -10;
-        c.unit = unit;
         ColumnRun run;
-        engine_column::AnalyseAndCombine(c, run);
-        ASSERT_TRUE(run.ok);
-        engine_column::Design(run, code, [&](RcFrameForm& f) {
-          if (*typed) f.minRatio = typed;
-        });
-        ASSERT_TRUE(run.notices.empty()) << run.notices[0];
+        DesignLoadedColumn(run, false, code, typed, unit);
+        if (HasFatalFailure()) return;
         const Kpt& e = run.model.Elements[1];
         const bool bs = code != kCode5574;
         const std::string tct = FileText(run.folder.path() / "COT.tct");
@@ -78,18 +88,9 @@ TEST(Bs8110ColumnMinimum, ARoundColumnHoldsTheStandardsShareOfItsGrossSection) {
   for (int code : {kCode5574Bs8110, kCode356Bs8110, kCode5574}) {
     for (const char* unit : {"m", "cm", "mm"}) {
       SCOPED_TRACE(std::to_string(code) + " " + unit);
-      ColumnCase c;
-      c.round = true;
-      c.b = c.h = 0.4;
-      c.length = 3;
-      c.segments = 2;
-      c.headZ = -10;
-      c.unit = unit;
       ColumnRun run;
-      engine_column::AnalyseAndCombine(c, run);
-      ASSERT_TRUE(run.ok);
-      engine_column::Design(run, code, [](RcFrameForm&) {});
-      ASSERT_TRUE(run.notices.empty()) << run.notices[0];
+      DesignLoadedColumn(run, true, code, "", unit);
+      if (HasFatalFailure()) return;
       const Kpt& e = run.model.Elements[1];
       const double least = code == kCode5574 ? 0.0005 * 804.25 : 0.004 * 1256.64;
       for (std::size_t s = 1; s <= e.StationCount; ++s) {
