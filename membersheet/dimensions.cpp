@@ -11,6 +11,7 @@
 #include "membersheet/column_geometry.h"
 #include "membersheet/column_sections.h"
 #include "membersheet/member_reader.h"
+#include "membersheet/schedule_rows.h"
 #include "membersheet/section_details.h"
 
 namespace zeb {
@@ -366,11 +367,9 @@ int ColumnTieDims(std::string& out, const MemberSheetRun& run, DimPass pass, int
     const double xd = ColumnDimensionX(run, col, s) - 20;
     const int top = j / 3;
     const double reach = j % 3 == 0 && HasSegment(col, top) ? col.SegLengthCopy[top] - a : e - a;
-    // The ties are counted over the zone as drawn: a zone up to the storey's
-    // top may give its end on the storey above ("2 at 0.000"), whose offset
-    // is no length in this storey. A zone without spacing has stopped the
-    // run at its schedule row.
-    const int ties = tie.Spacing != 0 ? static_cast<int>(std::nearbyint(reach * 1000 / tie.Spacing)) : 0;
+    // The ties named are those the schedule counts for the zone, one at each
+    // end. A zone without spacing has stopped the run at its schedule row.
+    const int ties = ColumnTieCount(col, j);
     chain.Add({xd, y}, {xd, y + reach * k}, run.tables.LayerNames[1], run.tables.LayerNames[3],
               std::to_string(ties) + "%%c" + GeneralNumberText(tie.Diameter) + "a" + GeneralNumberText(tie.Spacing));
   }

@@ -170,15 +170,21 @@ MemberScheduleRow ColumnMainBarScheduleRow(const cot_l_t& col, int r, bool oneFi
   return row;
 }
 
+int ColumnTieCount(const cot_l_t& col, int t) {
+  const MemberBarRow& tie = col.Ties[t];
+  if (tie.Spacing == 0 || !HasSegment(col, tie.StartSpan) || !HasSegment(col, tie.EndSpan)) return 0;
+  // A zone may run into the next segment: its length is between its levels.
+  const double length = col.SegZ1[tie.EndSpan] + tie.EndOffset - (col.SegZ1[tie.StartSpan] + tie.StartOffset);
+  return StirrupsInZone(length * 1000, tie.Spacing);
+}
+
 bool TieScheduleRow(const cot_l_t& col, int t, MemberScheduleRow& row) {
   const MemberBarRow& tie = col.Ties[t];
   if (tie.Spacing == 0 || !HasSegment(col, tie.StartSpan) || !HasSegment(col, tie.EndSpan)) return false;
   row = MemberScheduleRow{};
   row.Mark = tie.RowNumber;
   row.Diameter = tie.Diameter;
-  // A zone may run into the next segment: its length is between its levels.
-  const double length = col.SegZ1[tie.EndSpan] + tie.EndOffset - (col.SegZ1[tie.StartSpan] + tie.StartOffset);
-  row.Count = StirrupsInZone(length * 1000, tie.Spacing);
+  row.Count = ColumnTieCount(col, t);
   const double b = col.SegSectionWidth[tie.StartSpan], h = col.SegSectionDepth[tie.StartSpan];
   row.HookStart = HookAllowance(tie.Diameter);
   row.StraightLength = h - kBarCover;

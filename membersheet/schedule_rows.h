@@ -51,8 +51,13 @@ bool BuildBeamScheduleRows(MemberSheetRun& run, int b);
 // shorter. Rows naming a segment the column has not get no lengths.
 MemberScheduleRow ColumnMainBarScheduleRow(const cot_l_t& column, int r, bool oneFile);
 
-// The row of tie zone t, unmerged: Count = the zone's length from its start
-// to its end level / Spacing, rounded half to even; a closed tie (Shape 6,
+// The ties of zone t, as the schedule buys them and the elevation's callout
+// names them: StirrupsInZone over the zone's length from its start to its
+// end level (one tie at each end). 0 for a Spacing of 0 or a zone naming a
+// segment the column has not.
+int ColumnTieCount(const cot_l_t& column, int t);
+
+// The row of tie zone t, unmerged: Count = ColumnTieCount; a closed tie (Shape 6,
 // sides b − 0.05 and h − 0.05, hooks as the stirrups') or, in a circular
 // section, a circle of diameter h − 0.05 (Shape 7). False (row untouched) for
 // a Spacing of 0 or a zone naming a segment the column has not.

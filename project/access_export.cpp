@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/files.h"
 #include "core/notice.h"
@@ -170,13 +171,17 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
   progress.Begin("");
   std::string error;
   std::uint32_t resultRows = 0;
+  std::vector<std::uint32_t> steelLeftOut;
   const bool written = db::BuildDatabase(
       target, templateFolder / templateName,
       [&](db::WritableDatabase& db, std::string& err) {
         Export run{model, options, tables, db, err, LengthUnitFactorSingle(model.LengthUnit, kLengthMm)};
         switch (mode) {
-          case kExportModel:
-            return run.WriteModelTables();
+          case kExportModel: {
+            const bool ok = run.WriteModelTables();
+            steelLeftOut = run.steelLeftOut;
+            return ok;
+          }
           case kExportResults: {
             const bool ok = run.WriteResultTables();
             resultRows = run.rowsWritten;
@@ -192,6 +197,13 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
   // A result database of empty tables is written as the user asked, but
   // never without a word: nothing ticked, or nothing combined or designed.
   if (written && mode == kExportResults && resultRows == 0) ShowNotice(NoResultRowsMessage(target));
+  // A drawing made from the tables must not take a refused member for one
+  // without steel: the members left out are named.
+  if (written && !steelLeftOut.empty()) {
+    std::string numbers;
+    for (std::uint32_t number : steelLeftOut) numbers += (numbers.empty() ? "" : ", ") + std::to_string(number);
+    ShowNotice(kSteelLeftOutText + numbers + ".");
+  }
   return written;
 }
 

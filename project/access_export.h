@@ -45,6 +45,12 @@ std::filesystem::path DefaultExportPath(const std::filesystem::path& modelPath, 
 // extension replaced by ".sqlite".
 std::filesystem::path ExportPathFromChosenFile(const std::filesystem::path& chosen);
 
+// What the model export says before the numbers, separated by ", " and
+// ended by ".", of the beams and columns whose steel it left out of
+// BeamSteels and ColumnSteels because the design refused a station of them.
+inline constexpr const char* kSteelLeftOutText =
+    "Không chuyển thép của các phần tử thiết kế không đạt (tiết diện không đủ khả năng chịu lực): ";
+
 // What the result export says when it wrote no row into any table.
 std::string NoResultRowsMessage(const std::filesystem::path& target);
 

@@ -66,6 +66,7 @@ struct Export {
   std::string& error;
   float f = 1;  // model length unit to mm, in single precision as the model holds lengths
   std::uint32_t rowsWritten = 0;  // rows of the result tables, so an empty database is told
+  std::vector<std::uint32_t> steelLeftOut;  // members the steel tables leave out as refused, so the export names them
 
   bool Chosen(const Kpt& e) const { return options.AllElements || e.Selected != 0; }
   std::uint32_t JointNumber(std::uint32_t position) const {
@@ -88,6 +89,7 @@ struct Export {
   static bool HasRcResults(const Kpt& e);
   bool WriteBeamSteelsTable();
   bool WriteColumnSteelsTable();
+  bool AnyStationRefused(const Kpt& e) const;
 
   // The result database: the combination's bar forces and reactions, the
   // concrete and steel design of bars, slabs and walls

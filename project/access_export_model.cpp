@@ -2,10 +2,13 @@
 // designed beam and column steel the drawing transfer reads.
 #include "project/access_export_detail.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "core/design_quantities.h"
 #include "core/result_values.h"
 #include "core/text.h"
 
@@ -92,6 +95,13 @@ bool Export::WriteBeamSteelsTable() {
   for (std::size_t i = 1; i <= n; ++i) {
     const Kpt& e = model.Elements[i];
     if (e.MemberKind != kMemberBeam || !Chosen(e) || !HasRcResults(e)) continue;
+    // The table has no place to mark a station the design refused, and a
+    // drawing read from it would lay its steel as designed: a beam with one
+    // is left out whole, and the export names it.
+    if (AnyStationRefused(e)) {
+      steelLeftOut.push_back(e.Number);
+      continue;
+    }
     const double level = e.JointI >= 1 && e.JointI < model.Nodes.size() ? model.Nodes[e.JointI].Z * f : 0.0;
     for (std::size_t s = 1; s <= e.StationCount; ++s) {
       const StationDesignResult& r = e.RcResults->StationResults[s];
@@ -105,6 +115,39 @@ bool Export::WriteBeamSteelsTable() {
   }
   t.End(true);
   return true;
+}
+
+// The steel a column's bars must hold along their whole run: the largest
+// area of each face (or of the total) over every station, for the table
+// gives the bars at the two ends only, and the closest ties of any station
+// in either plane.
+struct ColumnSteelAlong {
+  std::array<float, 4> faces{};  // axis-2 right, left; axis-3 right, left
+  float total = 0;
+  float spacing = 0;
+};
+
+ColumnSteelAlong LargestAlong(const Kpt& e, bool bothAxes) {
+  ColumnSteelAlong a;
+  const KRcResults& r = e.RcResults;
+  for (std::size_t s = 1; s <= e.StationCount; ++s) {
+    const StationDesignResult& r3 = r.StationResults[s];
+    if (bothAxes) {
+      const StationDesignResult& r2 = r.StationResults2[s];
+      const float faces[4] = {RcResultValue(r2, RcQuantity::ColumnRightFace),
+                              RcResultValue(r2, RcQuantity::ColumnLeftFace),
+                              RcResultValue(r3, RcQuantity::ColumnRightFace),
+                              RcResultValue(r3, RcQuantity::ColumnLeftFace)};
+      for (std::size_t k = 0; k < 4; ++k) a.faces[k] = std::max(a.faces[k], faces[k]);
+    }
+    a.total = std::max(a.total, RcResultValue(r3, RcQuantity::ColumnTotal));
+    // One set of ties carries the shear of both planes where both are designed.
+    for (const std::vector<float>* ties : {&r.StirrupSpacing, &r.StirrupSpacing2}) {
+      const float t = ties->size() > s ? (*ties)[s] : 0.0f;
+      if (t > 0 && (a.spacing == 0 || t < a.spacing)) a.spacing = t;
+    }
+  }
+  return a;
 }
 
 bool Export::WriteColumnSteelsTable() {
@@ -121,20 +164,21 @@ bool Export::WriteColumnSteelsTable() {
     const bool total = !bothAxes && (shape == kShapeRound || !bothAxesCode);
     const bool plane2 = e.RcResults->StationResults2.size() > e.StationCount;
     if (bothAxes ? plane2 : total) {
+      if (AnyStationRefused(e)) {
+        steelLeftOut.push_back(e.Number);
+        t.Item("Chuyển thép Cột: " + std::to_string(e.Number), ItemPercent(i, n));
+        continue;
+      }
+      const ColumnSteelAlong along = LargestAlong(e, bothAxes);
       for (std::size_t s : {std::size_t{1}, std::size_t{e.StationCount}}) {
-        const StationDesignResult& r3 = e.RcResults->StationResults[s];
         std::vector<Param> row{static_cast<std::int64_t>(e.Number), e.Positions[s] * f};
         if (bothAxes) {
-          const StationDesignResult& r2 = e.RcResults->StationResults2[s];
-          row.insert(row.end(), {RcResultValue(r2, RcQuantity::ColumnRightFace) * 100.0f,
-                                 RcResultValue(r2, RcQuantity::ColumnLeftFace) * 100.0f,
-                                 RcResultValue(r3, RcQuantity::ColumnRightFace) * 100.0f,
-                                 RcResultValue(r3, RcQuantity::ColumnLeftFace) * 100.0f});
+          for (float face : along.faces) row.push_back(face * 100.0f);
         } else {
-          row.insert(row.end(), {RcResultValue(r3, RcQuantity::ColumnTotal) * 100.0f, 0, 0, 0});
+          row.insert(row.end(), {along.total * 100.0f, 0, 0, 0});
         }
         row.insert(row.end(), {static_cast<int>(e.BarArrangement), static_cast<double>(e.StirrupDiameter),
-                               e.RcResults->StirrupSpacing[s] * 10.0f});
+                               along.spacing * 10.0f});
         if (!t.Insert(row)) return false;
         if (e.StationCount == 1) break;
       }
@@ -143,6 +187,19 @@ bool Export::WriteColumnSteelsTable() {
   }
   t.End(true);
   return true;
+}
+
+// Whether the design refused a station of the member in a plane it designs
+// (a space model's rectangular columns under the codes that design their
+// faces in both planes are designed in two).
+bool Export::AnyStationRefused(const Kpt& e) const {
+  const bool bothPlanes = model.ProblemKind == kProblemSpace &&
+                          (model.DesignCode == kCode5574 || model.DesignCode == kCode356);
+  for (std::size_t s = 1; s <= e.StationCount; ++s) {
+    if (e.MemberKind == kMemberBeam ? BeamStationRefused(e, s) : ColumnStationRefusedInItsPlanes(e, s, bothPlanes))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace zeb::access_export_detail

@@ -131,7 +131,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
         out.routineRan = true, out.eta = r.eta, out.materials = r.materials;
         Refuse(out, r.status);
         SetStirrups(s, DesignRoundColumnStirrups(standard, c, s.StirrupLegs, s.StirrupDiameter, s.Diameter,
-                                                 s.CoverRound, s.ShearForce, s.Moment));
+                                                 s.CoverRound, s.ShearForce, s.Moment, 0));
       }
       s.RoundColumnRatio = Single(s.RoundColumnSteel / innerRound / lf2);
       break;
@@ -154,7 +154,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
       SetFaceRatios(s, lf2);
       const ColumnSection stirrupRect{b, h, s.CoverRight, s.CoverLeft, s.EffectiveLengthFactor, s.MemberLength};
       SetStirrups(s, DesignColumnStirrups(standard, c, s.StirrupLegs, s.StirrupDiameter, stirrupRect, s.ShearForce,
-                                          s.Moment));
+                                          s.Moment, 0));
       break;
     }
     case ColumnForm::kBiaxial: {
@@ -169,7 +169,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
       const ColumnSection stirrupRect{b, h, s.BiaxialCoverLeft, s.BiaxialCoverLeft, s.EffectiveLengthFactor,
                                       s.MemberLength};
       SetStirrups(s, DesignColumnStirrups(standard, c, s.StirrupLegs, s.StirrupDiameter, stirrupRect, s.ShearForce,
-                                          s.Moment));
+                                          s.Moment, 0));
       break;
     }
     case ColumnForm::kTension: {
@@ -180,7 +180,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
       Refuse(out, r.status);
       SetFaceRatios(s, lf2);
       SetStirrups(s, DesignColumnStirrups(standard, c, s.StirrupLegs, s.StirrupDiameter, rect, s.ShearForce,
-                                          s.Moment));
+                                          s.Moment, s.AxialForce));
       break;
     }
   }

@@ -213,7 +213,7 @@ BeamSteel DesignIBeamSteel(ConcreteStandard standard, const RcMaterialsChoice& c
 double ConstructiveStirrupSpacing(double hCm) { return hCm > 45 ? std::min(hCm / 3, 30.0) : std::min(hCm / 2, 15.0); }
 
 StirrupSpacing DesignBeamStirrups(ConcreteStandard standard, const RcMaterialsChoice& choice, int legs,
-                                  double diameterMm, const RectSection& section, double Q, double M) {
+                                  double diameterMm, const RectSection& section, double Q, double M, double N) {
   StirrupSpacing r;
   if (!LookUpRcMaterials(standard, choice, r.materials)) {
     r.status = RcStatus::kUnknownMaterials;
@@ -249,13 +249,15 @@ StirrupSpacing DesignBeamStirrups(ConcreteStandard standard, const RcMaterialsCh
     }
     if (Q > plainWeb) webSpacing = 5 * alpha * fd / (s.b * (Q / plainWeb - 1));
   }
-  if (Q <= 0.6 * m.Rk * s.b * h0) {
+  const double pull = std::max(N, 0.0) * u.force;
+  const double Rk = m.Rk * (1 + std::max(-0.2 * pull / (m.Rk * s.b * h0), -0.8));
+  if (Q <= 0.6 * Rk * s.b * h0) {
     r.spacing = std::min(constructive, webSpacing);
     return r;
   }
-  const double qd = Q * Q / (8 * m.Rk * s.b * h0 * h0);
+  const double qd = Q * Q / (8 * Rk * s.b * h0 * h0);
   const double calculated = m.Rad * fd / qd;
-  const double largest = 1.5 * m.Rk * s.b * h0 * h0 / Q;
+  const double largest = 1.5 * Rk * s.b * h0 * h0 / Q;
   r.spacing = std::min({calculated, constructive, largest, webSpacing});
   return r;
 }

@@ -68,8 +68,13 @@ struct StirrupSpacing {
 
 // Spacing of `legs` stirrups of diameter `diameterMm` under Q (sign ignored);
 // the sign of M picks the effective depth (h - a for M > 0, else h - aTop).
+// An axial pull N (tension positive, the caller's force unit; a thrust is
+// not counted) cracks the web through: the concrete's share of the shear
+// is taken (1 + phi_n) times, phi_n = -0.2 N / (Rk b h0) and at least -0.8,
+// in the bound of concrete alone, in the stirrups' share and in the largest
+// spacing, as both standards reduce it. A beam's design takes no axial force.
 StirrupSpacing DesignBeamStirrups(ConcreteStandard standard, const RcMaterialsChoice& choice, int legs,
-                                  double diameterMm, const RectSection& s, double Q, double M);
+                                  double diameterMm, const RectSection& s, double Q, double M, double N = 0);
 
 // The constructive spacing, cm: h/2 up to 15 cm for h <= 45 cm, else h/3 up
 // to 30 cm (h in cm).

@@ -130,7 +130,23 @@ RcFrameForm ColumnFormDefaults(int designCode, int lengthUnit) {
   RcFrameForm f = BeamFormDefaults(designCode, lengthUnit);
   f.minDiameter = "20";
   f.maxDiameter = "25";
+  if (designCode == kCode5574Bs8110 || designCode == kCode356Bs8110) f.minRatio = "0.4";
   return f;
+}
+
+std::string ColumnMinSteelNote(int designCode, double ratio) {
+  if (designCode != kCode5574Bs8110 && designCode != kCode356Bs8110) return {};
+  // The ratio is kept in single precision: 0.4 % typed is the standard's.
+  if (!(ratio < kBs8110ColumnMinSteelRatio * (1 - 1e-6))) return {};
+  return "Hàm lượng thép tối thiểu " + FloatToField(2, ratio * 100) + " % nhỏ hơn 0.4 % của BS 8110.";
+}
+
+std::string ColumnMinSteelNoteOfTyped(int designCode, const std::string& percent) {
+  float read = 0;
+  if (!ReadEditFloat(percent, read)) return {};
+  float ratio = 0;
+  ReadRatio(percent, ratio);
+  return ColumnMinSteelNote(designCode, ratio);
 }
 
 const std::vector<ColumnRestraint>& ColumnRestraints() {

@@ -74,9 +74,24 @@ struct RcFrameForm {
 
 // The fields as the dialogs show them under a design code in a model of
 // that length unit: the covers are 0.04 m in the model's unit ("4" in cm,
-// "40" in mm), so that a model designs alike whatever its unit.
+// "40" in mm), so that a model designs alike whatever its unit. A column
+// designed by BS 8110 (codes 3 and 5) starts at that standard's minimum
+// steel, 0.4 % of the gross section.
 RcFrameForm BeamFormDefaults(int designCode, int lengthUnit);
 RcFrameForm ColumnFormDefaults(int designCode, int lengthUnit);
+
+// BS 8110's least longitudinal steel of a column: 0.4 % of its gross section.
+inline constexpr double kBs8110ColumnMinSteelRatio = 0.004;
+
+// Under the codes that design columns by BS 8110, what a column's minimum
+// steel ratio (a fraction) below that standard's is shown with: "Hàm lượng
+// thép tối thiểu <r> % nhỏ hơn 0.4 % của BS 8110." (r in percent, 2
+// decimals); empty otherwise. The engineer may choose less; it is never
+// shown as the standard's.
+std::string ColumnMinSteelNote(int designCode, double ratio);
+// The same for the text typed in the dialog's field (percent); empty while it
+// is no number.
+std::string ColumnMinSteelNoteOfTyped(int designCode, const std::string& percent);
 
 // The column ends' restraints and the effective-length factor each puts in
 // the factor field; "Khác..." (the last) has none: the user types it.

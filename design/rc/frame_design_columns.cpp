@@ -126,7 +126,7 @@ bool DesignRectColumnRow(const ColumnPass& pass, const RcMaterialsChoice& c, con
   r.ColRatioFixed = {faceLimit, faceLimit};
   const StirrupSpacing ties = DesignColumnStirrups(pass.standard, c, e.StirrupLegs, e.StirrupDiameter,
                                                    ColumnSection{b, h, A2, A1, e.LengthFactorX, length},
-                                                   q[second ? kQ33 : kQ22], M);
+                                                   q[second ? kQ33 : kQ22], M, N);
   t = static_cast<float>(ties.spacing);
   if (status == RcStatus::kDone && ties.status == RcStatus::kDone) return true;
   RefuseColumnRow(r);
@@ -153,13 +153,15 @@ RoundForces RoundForcesOf(const ForceRow& q, const ForceRow& longTerm, bool both
 // One row of a round station into r and t: the total steel inside the bar
 // circle (of a member in tension by the tension routine) and the stirrups
 // of the rectangle of the same area. False when the section routine refused
-// the row.
+// the row. The least steel is the ratio of the core inside the cover, or of
+// the gross section with `grossMinimum` (BS 8110 takes it of the gross
+// concrete area).
 bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c, const Kpt& e, const KSection& s,
                           const RoundForces& f, double length, const FrameDesignWorkspace& w,
-                          StationDesignResult& r, float& t) {
+                          StationDesignResult& r, float& t, bool grossMinimum = false) {
   const double R = s.OuterDiameter / 2, A1 = e.CoverA1, f2 = w.LengthToCm * w.LengthToCm;
   const double core = kPi * (R - A1) * (R - A1);
-  r.AsTotalMin = static_cast<float>(e.MinSteelRatio * core * f2);
+  r.AsTotalMin = static_cast<float>(e.MinSteelRatio * (grossMinimum ? kPi * R * R : core) * f2);
   const RoundSection section{R, A1, e.LengthFactorX, length};
   // Without an axial force the bars alone carry the moment, as in tension.
   const bool tension = f.forces.N >= 0;
@@ -171,7 +173,8 @@ bool DesignRoundColumnRow(ConcreteStandard standard, const RcMaterialsChoice& c,
   r.RatioTotal = static_cast<float>(r.AsTotal / core / f2);
   // Both covers being equal, the sign of the moment (here N) has no effect.
   const StirrupSpacing ties =
-      DesignRoundColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, s.OuterDiameter, A1, f.Q, f.forces.N);
+      DesignRoundColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter, s.OuterDiameter, A1, f.Q, f.forces.N,
+                                f.forces.N);
   t = static_cast<float>(ties.spacing);
   if (steel.status == RcStatus::kDone && ties.status == RcStatus::kDone) return true;
   RefuseColumnRow(r);
@@ -372,7 +375,7 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
   const bool tension = q[kN] >= 0;
   if (s.Shape == kShapeRound) {
     shear = q[kQ22];
-    return DesignRoundColumnRow(standard, c, e, s, RoundForcesOf(q, longTerm, true), L, w, r, t);
+    return DesignRoundColumnRow(standard, c, e, s, RoundForcesOf(q, longTerm, true), L, w, r, t, true);
   }
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * B * H * f2);
   // The same effective length in both planes: one factor is given for the column.
@@ -389,7 +392,8 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
   const double cover = std::hypot(A1, A2);
   const auto ties = [&](double b, double h, int shear, int moment) {
     return DesignColumnStirrups(standard, c, e.StirrupLegs, e.StirrupDiameter,
-                                ColumnSection{b, h, cover, cover, e.LengthFactorX, L}, q[shear], std::fabs(q[moment]));
+                                ColumnSection{b, h, cover, cover, e.LengthFactorX, L}, q[shear], std::fabs(q[moment]),
+                                q[kN]);
   };
   const StirrupSpacing across2 = ties(B, H, kQ22, kM33), across3 = ties(H, B, kQ33, kM22);
   t = static_cast<float>(CloserSpacing(across2.spacing, across3.spacing));

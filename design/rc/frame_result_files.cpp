@@ -146,6 +146,10 @@ class ResultWriter {
         }
       }
       if (round || bs) Line(Col(kSpreadAroundText, 32));
+      // A minimum below the standard's is the engineer's choice, never taken
+      // for the standard's.
+      if (const std::string note = ColumnMinSteelNote(model_.DesignCode, el.MinSteelRatio); bs && !note.empty())
+        Line("   " + note);
     }
   }
 

@@ -247,8 +247,8 @@ ColumnCheck CheckRoundTensionMember(ConcreteStandard standard, const RcMaterials
 }
 
 StirrupSpacing DesignRoundColumnStirrups(ConcreteStandard standard, const RcMaterialsChoice& choice, int legs,
-                                         double diameterMm, double D, double a, double Q, double M) {
-  return DesignBeamStirrups(standard, choice, legs, diameterMm, {std::sqrt(kPi * D * D / 4), D, a, a}, Q, M);
+                                         double diameterMm, double D, double a, double Q, double M, double N) {
+  return DesignBeamStirrups(standard, choice, legs, diameterMm, {std::sqrt(kPi * D * D / 4), D, a, a}, Q, M, N);
 }
 
 }  // namespace zeb

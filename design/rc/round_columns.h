@@ -75,9 +75,10 @@ ColumnCheck CheckRoundTensionMember(ConcreteStandard standard, const RcMaterials
                                     double N, double M, double total);
 
 // Stirrups of a round section of diameter D: the rectangle of the same area
-// and depth D, width sqrt(pi D^2/4), both covers a.
+// and depth D, width sqrt(pi D^2/4), both covers a; N the axial force
+// (tension positive), whose pull reduces the concrete's share.
 StirrupSpacing DesignRoundColumnStirrups(ConcreteStandard standard, const RcMaterialsChoice& choice, int legs,
-                                         double diameterMm, double D, double a, double Q, double M);
+                                         double diameterMm, double D, double a, double Q, double M, double N);
 
 inline RoundColumnSteel DesignRoundColumn5574(const RcMaterialsChoice& c, const RoundSection& s,
                                               const ColumnForces& f, double minTotal) {

@@ -164,8 +164,8 @@ ColumnCheck CheckTensionRectMember(ConcreteStandard standard, const RcMaterialsC
 }
 
 StirrupSpacing DesignColumnStirrups(ConcreteStandard standard, const RcMaterialsChoice& choice, int legs,
-                                    double diameterMm, const ColumnSection& s, double Q, double M) {
-  return DesignBeamStirrups(standard, choice, legs, diameterMm, {s.b, s.h, s.cover1, s.cover2}, Q, M);
+                                    double diameterMm, const ColumnSection& s, double Q, double M, double N) {
+  return DesignBeamStirrups(standard, choice, legs, diameterMm, {s.b, s.h, s.cover1, s.cover2}, Q, M, N);
 }
 
 }  // namespace zeb

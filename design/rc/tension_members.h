@@ -28,9 +28,10 @@ ColumnCheck CheckTensionRectMember(ConcreteStandard standard, const RcMaterialsC
                                    const ColumnSection& s, double N, double M, double face1Area, double face2Area);
 
 // The beam stirrup rule on a column section: cover1 takes the place of the
-// bottom cover, cover2 of the top one.
+// bottom cover, cover2 of the top one; N is the section's axial force
+// (tension positive), whose pull reduces the concrete's share.
 StirrupSpacing DesignColumnStirrups(ConcreteStandard standard, const RcMaterialsChoice& choice, int legs,
-                                    double diameterMm, const ColumnSection& s, double Q, double M);
+                                    double diameterMm, const ColumnSection& s, double Q, double M, double N);
 
 inline ColumnSteel DesignTensionRectMember5574(const RcMaterialsChoice& c, const ColumnSection& s, double muMin,
                                                double N, double M) {
@@ -49,12 +50,12 @@ inline ColumnCheck CheckTensionRectMember356(const RcMaterialsChoice& c, const C
   return CheckTensionRectMember(ConcreteStandard::k356, c, s, N, M, face1, face2);
 }
 inline StirrupSpacing DesignColumnStirrups5574(const RcMaterialsChoice& c, int legs, double d, const ColumnSection& s,
-                                               double Q, double M) {
-  return DesignColumnStirrups(ConcreteStandard::k5574, c, legs, d, s, Q, M);
+                                               double Q, double M, double N) {
+  return DesignColumnStirrups(ConcreteStandard::k5574, c, legs, d, s, Q, M, N);
 }
 inline StirrupSpacing DesignColumnStirrups356(const RcMaterialsChoice& c, int legs, double d, const ColumnSection& s,
-                                              double Q, double M) {
-  return DesignColumnStirrups(ConcreteStandard::k356, c, legs, d, s, Q, M);
+                                              double Q, double M, double N) {
+  return DesignColumnStirrups(ConcreteStandard::k356, c, legs, d, s, Q, M, N);
 }
 
 }  // namespace zeb

@@ -49,7 +49,8 @@ void ExpectCleanDrawing(const fs::path& file) {
 // The column drawing of the two-column fixture, compared with its golden
 // file; ZEB_WRITE_GOLDEN=1 writes the golden file instead (to be checked by
 // hand before it is committed). Checked by hand: C-1's tie dimensions
-// 9%%c6a100, 9%%c6a200 and 9%%c6a100 (the third to the storey top 90), storeys
+// 10%%c6a100, 10%%c6a200 and 10%%c6a100 (the third to the storey top 90; the
+// schedule's count, a tie at each end of 9 gaps), C-2's 25%%c8a150, storeys
 // 3600, laps 600 of row 1's d20 (15 units), feet 150 + 150; its sections 1-1
 // (4%%c20, ties of the zone at the cut 1.2: %%c6a200) and 2-2 (4%%c18 and the
 // inner 4%%c16, tie row 1 as no zone runs over 4.8) at y 180 and 100; C-2 in
@@ -75,6 +76,26 @@ TEST(MemberColumnDrawing, TwoColumnFileMatchesItsGoldenFileAndPassesTheAudit) {
   ExpectGoldenText(text, golden);
   EXPECT_EQ(DimensionsOf(text).size(), 18u);
   ExpectCleanDrawing(written);
+}
+
+// The tie callouts of the column sheet name the ties its schedule buys: C-1's
+// storeys hold zones of 0.9 m at 100, 1.8 m at 200 and 0.9 m at 100 (the
+// member file's "0.000 1 0.900 1", "0.900 1 2.700 1", "2.700 1 3.600 1"):
+// 9 gaps each, a tie at each end, 10 + 10 + 10 a storey, the schedule's 30
+// in one row (the callouts said 9 + 9 + 9, round(L/s)); C-2's one zone of
+// 3.6 m at 150, 24 gaps, 25 ties (it said 24). Read from the DXF the
+// program writes.
+TEST(MemberColumnDrawing, TieCalloutsCountTheTiesTheScheduleCounts) {
+  const fs::path folder = MemberTestFolder("tie_counts_cot");
+  fs::copy_file(fs::path(ZEB_TESTDATA_DIR) / "two_columns.cot", folder / "two_columns.cot");
+  WriteCrLfLines(folder / "zeb.sys", {"two_columns.cot"});
+  ScopedNoticeRecorder notices;
+  MemberSheetRun run;
+  ASSERT_EQ(Chay(run, folder), 0);
+  std::vector<std::string> ties;
+  for (const DrawnDimension& d : DimensionsOf(ReadWhole(folder / "two_columns_cot.dxf")))
+    if (d.text.find("%%c") != std::string::npos && d.text.find('a') != std::string::npos) ties.push_back(d.text);
+  EXPECT_EQ(ties, (std::vector<std::string>{"10%%c6a100", "10%%c6a200", "10%%c6a100", "25%%c8a150"}));
 }
 
 // What ezdxf shows of `file` read as CAD programs read a file of another

@@ -259,10 +259,13 @@ TEST(MemberColumnDimensions, TieZonesEveryThirdToTheSegmentTop) {
   EXPECT_EQ(ColumnTieDims(out, run, DimPass::kEntities, 1, 4), 10);
   const std::vector<DrawnDimension> d = DimensionsOf(out);
   ASSERT_EQ(d.size(), 6u);
-  EXPECT_EQ(d[0].text, "9%%c6a100");
-  EXPECT_EQ(d[1].text, "12%%c6a150");
-  // Counted over the 0.9 m drawn, 2.7 up to the storey top 3.6: 9 ties.
-  EXPECT_EQ(d[2].text, "9%%c6a100");
+  // The ties the schedule buys, one at each end of the zone: 0.9 / 0.1 = 9
+  // gaps, 10 ties (9 before, round(L/s)); 1.8 / 0.15 = 12 gaps, 13 ties.
+  EXPECT_EQ(d[0].text, "10%%c6a100");
+  EXPECT_EQ(d[1].text, "13%%c6a150");
+  // The zone is drawn up to the storey top, but its ties are the schedule's,
+  // over the zone from 2.7 to 3.4: 0.7 / 0.1 = 7 gaps, 8 ties.
+  EXPECT_EQ(d[2].text, "8%%c6a100");
   // 20 left of the axis x = 0.
   EXPECT_NEAR(d[0].x1, -20, 1e-3);
   EXPECT_NEAR(d[0].y2, 22.5, 1e-3);
@@ -274,8 +277,9 @@ TEST(MemberColumnDimensions, TieZonesEveryThirdToTheSegmentTop) {
 
 // The member file gives a zone up to a storey's top as ending on the storey
 // above: "2.700 1 0.000 2". It is drawn up to the top, 0.9 m, and its ties
-// are counted over that length, (3.6 − 2.7) / 0.1 = 9 ties, not from the
-// offset on the storey above, (0.0 − 2.7) / 0.1 = −27.
+// are counted over that length as the schedule counts them, (3.6 − 2.7) /
+// 0.1 = 9 gaps, 10 ties, not from the offset on the storey above, (0.0 −
+// 2.7) / 0.1 = −27.
 TEST(MemberColumnDimensions, AZoneEndingOnTheStoreyAboveIsCountedOverItsDrawnLength) {
   cot_l_t c = StackOf({3.6, 7.2});
   for (int s = 1; s <= 2; ++s) {
@@ -288,9 +292,9 @@ TEST(MemberColumnDimensions, AZoneEndingOnTheStoreyAboveIsCountedOverItsDrawnLen
   ColumnTieDims(out, run, DimPass::kEntities, 1, 0);
   const std::vector<DrawnDimension> d = DimensionsOf(out);
   ASSERT_EQ(d.size(), 6u);
-  EXPECT_EQ(d[2].text, "9%%c6a100");
+  EXPECT_EQ(d[2].text, "10%%c6a100");
   EXPECT_NEAR(d[2].y2 - d[2].y1, 0.9 * 25, 1e-3);
-  EXPECT_EQ(d[5].text, "9%%c6a100");
+  EXPECT_EQ(d[5].text, "10%%c6a100");
 }
 
 TEST(MemberColumnDimensions, StoreysLapsAndFootWidths) {

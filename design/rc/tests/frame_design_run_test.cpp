@@ -362,7 +362,8 @@ std::map<int, std::vector<std::string>> TableRows(const std::string& text) {
     const std::size_t mark = line.find(" ----- ");
     if (mark != std::string::npos) {
       element = std::stoi(line.substr(0, mark));
-    } else if (element != 0 && line.size() > 40 && line.find("Thép") == std::string::npos) {
+    } else if (element != 0 && line.size() > 40 && line.find("Thép") == std::string::npos &&
+               line.find("BS 8110.") == std::string::npos) {
       rows[element].push_back(line);
     }
   }

@@ -190,7 +190,7 @@ TEST(RoundColumn, TensionIsCarriedByTheBarsAlone) {
 
 TEST(RoundColumn, StirrupsUseTheRectangleOfEqualArea) {
   // D 40: width sqrt(pi 40^2 / 4) = 35.449077.
-  const StirrupSpacing round = DesignRoundColumnStirrups(ConcreteStandard::k5574, Grade250AII(), 2, 8, 40, 4, 25000, 0);
+  const StirrupSpacing round = DesignRoundColumnStirrups(ConcreteStandard::k5574, Grade250AII(), 2, 8, 40, 4, 25000, 0, 0);
   const StirrupSpacing rect =
       DesignBeamStirrups5574(Grade250AII(), 2, 8, {35.449077, 40, 4, 4}, 25000, 0);
   EXPECT_NEAR(round.spacing, rect.spacing, 1e-5);

@@ -140,7 +140,7 @@ TEST(TensionMember, CompressionIsOutOfScope) {
 }
 
 TEST(ColumnStirrups, TheBeamRuleOnTheColumnFaces) {
-  const StirrupSpacing col = DesignColumnStirrups5574(Grade250AII(), 2, 8, {20, 50, 4, 3, 1, 0}, 25000, 1);
+  const StirrupSpacing col = DesignColumnStirrups5574(Grade250AII(), 2, 8, {20, 50, 4, 3, 1, 0}, 25000, 1, 0);
   EXPECT_NEAR(col.spacing, 8.626024, 2e-6);  // the beam's hand-worked spacing
 }
 

@@ -57,6 +57,19 @@ RcFrameDataDialog::RcFrameDataDialog(Model& model, bool column, QWidget* parent)
   pairs.add(QStringLiteral("KC trọng tâm thép a1"), coverA1_);
   pairs.add(QStringLiteral("KC  trọng tâm thép a2"), coverA2_);
   pairs.add(QStringLiteral("Hàm lượng tối thiểu %"), minRatio_);
+  minRatioNote_ = new QLabel(this);
+  minRatioNote_->setObjectName("lbMinRatioNote");
+  minRatioNote_->setWordWrap(true);
+  if (column) {
+    const auto showNote = [this, code] {
+      minRatioNote_->setText(QString::fromStdString(ColumnMinSteelNoteOfTyped(code, Text(minRatio_))));
+      minRatioNote_->setVisible(!minRatioNote_->text().isEmpty());
+    };
+    connect(minRatio_, &QLineEdit::textChanged, this, showNote);
+    showNote();
+  } else {
+    minRatioNote_->setVisible(false);
+  }
   if (column) {
     tensionSlenderness_ = Edit(this, "edDmGHK", QString::fromStdString(d.tensionSlenderness));
     compressionSlenderness_ = Edit(this, "edDmGHN", QString::fromStdString(d.compressionSlenderness));
@@ -81,6 +94,7 @@ RcFrameDataDialog::RcFrameDataDialog(Model& model, bool column, QWidget* parent)
   connect(buttons.ok, &QPushButton::clicked, this, &RcFrameDataDialog::BtnOKClick);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
+  layout->addWidget(minRatioNote_);
   layout->addSpacing(8);
   layout->addLayout(buttons.row);
 }

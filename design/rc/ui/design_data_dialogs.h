@@ -35,6 +35,9 @@ class RcFrameDataDialog : public QDialog {
   QLineEdit* eda1() const { return coverA1_; }
   QLineEdit* eda2() const { return coverA2_; }
   QLineEdit* edmnn() const { return minRatio_; }
+  // Under the BS 8110 column codes, says when the typed minimum is below the
+  // standard's (empty otherwise).
+  QLabel* lbMinRatioNote() const { return minRatioNote_; }
   QComboBox* cbdknn() const { return minDiameter_; }
   QComboBox* cbdkln() const { return maxDiameter_; }
   QComboBox* cbnd() const { return legs_; }
@@ -58,6 +61,7 @@ class RcFrameDataDialog : public QDialog {
   QLineEdit* coverA1_;
   QLineEdit* coverA2_;
   QLineEdit* minRatio_;
+  QLabel* minRatioNote_ = nullptr;
   QComboBox* minDiameter_;
   QComboBox* maxDiameter_;
   QComboBox* legs_;

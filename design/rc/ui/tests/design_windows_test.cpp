@@ -500,3 +500,38 @@ TEST(DesignDataDialogs, SlabsAndWallsOfferTheConcreteOfTheCodeInForce) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// BS 8110 (3.12.5.3): a column's longitudinal steel is at least 0.4 % of its
+// gross section, 6.40 cm2 for 40 x 40 cm. Under codes 3 and 5 the column
+// dialog opens at 0.4 (it opened at the TCVN default 0.05, 0.80 cm2); a
+// smaller value typed is kept as typed and shown as below the standard's;
+// the TCVN codes keep 0.05 and show nothing.
+TEST(DesignDataDialogs, ABs8110ColumnStartsAtTheStandardsMinimumAndLessIsShownAsBelowIt) {
+  for (int code : {kCode5574Bs8110, kCode356Bs8110, kCode5574, kCode356}) {
+    SCOPED_TRACE(code);
+    const bool bs = code == kCode5574Bs8110 || code == kCode356Bs8110;
+    ScopedNoticeRecorder notices;
+    Model m;
+    m.DesignCode = static_cast<std::uint8_t>(code);
+    TfrmSLCotBTCT d(m);
+    EXPECT_EQ(d.edmnn()->text(), bs ? "0.4" : "0.05");
+    EXPECT_TRUE(d.lbMinRatioNote()->text().isEmpty());
+    EXPECT_TRUE(d.lbMinRatioNote()->isHidden());
+    d.edmnn()->setText("0.05");
+    EXPECT_EQ(d.lbMinRatioNote()->text().toStdString(),
+              bs ? "Hàm lượng thép tối thiểu 0.05 % nhỏ hơn 0.4 % của BS 8110." : "");
+    EXPECT_EQ(d.lbMinRatioNote()->isHidden(), !bs);
+    d.edmnn()->setText("0.5");
+    EXPECT_TRUE(d.lbMinRatioNote()->isHidden());
+    d.edmnn()->setText("0.05");
+    Click(d, "BtnOK");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_NEAR(m.ElementBuffer.MinSteelRatio, 0.0005, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace zeb
