@@ -13,6 +13,7 @@
 #include "combination/report_file.h"
 #include "core/files.h"
 #include "core/notice.h"
+#include "core/numbers.h"
 #include "core/progress.h"
 #include "core/sap_output_landmarks.h"
 #include "core/text.h"
@@ -27,8 +28,11 @@ namespace zeb {
 namespace {
 
 constexpr const char* kEnd = "\r\n";
-constexpr float kNoColumnSize = 0.22f;
-constexpr float kNoColumnHeight = 3.0f;
+// The stand-in block of a joint without a column, in metres: the foundation
+// takes it in the model's own length unit, so a cap gives the same forces
+// whatever unit its model is in.
+constexpr double kNoColumnSize = 0.22;
+constexpr double kNoColumnHeight = 3.0;
 
 void Line(std::string& out, const std::string& text) {
   out += text;
@@ -325,6 +329,9 @@ void CombineNodeReactions(Model& model) {
 }
 
 void BuildFoundationColumns(Model& model) {
+  const double metre = LengthUnitFactor(kLengthM, model.LengthUnit);
+  const auto noColumnSize = static_cast<float>(kNoColumnSize * metre);
+  const auto noColumnHeight = static_cast<float>(kNoColumnHeight * metre);
   for (std::size_t f = 1; f <= model.FoundationCount(); ++f) {
     KMong& foundation = model.Foundations[f];
     foundation.Picked = 0;
@@ -364,17 +371,17 @@ void BuildFoundationColumns(Model& model) {
       } else {
         section.Shape = kShapeRectangle;
         block.BlockShape = 0;
-        block.BlockSize1 = kNoColumnSize;
-        block.BlockSize2 = kNoColumnSize;
+        block.BlockSize1 = noColumnSize;
+        block.BlockSize2 = noColumnSize;
       }
       block.BlockHeight = column->Length;
       block.BlockRotation = column->AxisAngle;
     } else {
       foundation.ColumnSection = KSection{};
       block.BlockShape = 0;
-      block.BlockSize1 = kNoColumnSize;
-      block.BlockSize2 = kNoColumnSize;
-      block.BlockHeight = kNoColumnHeight;
+      block.BlockSize1 = noColumnSize;
+      block.BlockSize2 = noColumnSize;
+      block.BlockHeight = noColumnHeight;
     }
     foundation.ColumnBlocks.assign(1, Kcotmong{});
     foundation.ColumnBlocks.push_back(std::move(block));

@@ -332,7 +332,8 @@ bool ApplyCadPileLayout(const Model& model, const CadPileLayout& layout, KMong& 
     return false;
   }
   // The drawing is in millimetres; the foundation in the model's unit.
-  const double perMm = UnitsOf(model).Metre / 1000;
+  const FoundationUnits units = UnitsOf(model);
+  const double perMm = units.Metre / 1000;
   auto centre = [perMm](const CadPoint& a, const CadPoint& b) {
     return CadPoint{(a.x + b.x) / 2 * perMm, (a.y + b.y) / 2 * perMm, 0};
   };
@@ -346,7 +347,9 @@ bool ApplyCadPileLayout(const Model& model, const CadPileLayout& layout, KMong& 
     p.Number = static_cast<std::uint16_t>(f.Piles.size());
     p.X = static_cast<float>(c.x - cap.x);
     p.Y = static_cast<float>(c.y - cap.y);
-    p.Stiffness = b.color == 7 ? 9000.0f : 6000.0f;
+    // The drawing's spring stiffnesses are in T/m; the piles hold theirs in
+    // the model's units, as a typed one.
+    p.Stiffness = static_cast<float>((b.color == 7 ? 9000.0 : 6000.0) * units.Tonne / units.Metre);
     f.Piles.push_back(p);
   }
   f.MinPileCount = static_cast<std::uint8_t>(std::min<std::size_t>(f.PileCount(), 255));

@@ -108,8 +108,8 @@ const CadEntity* DocPline(const CadDocument& doc, std::size_t position);
 // A pile layout read from a drawing (mm): the outlines on layer "DAI" (the
 // cap), "COC" (piles) and "COT" (columns), layer names in any case; other
 // layers are skipped. Centres and sizes come from each outline's bounding
-// box. A pile's stiffness is 9000 when its colour (the layer's when the
-// entity has none of its own) is 7, else 6000.
+// box. A pile's stiffness is 9000 T/m when its colour (the layer's when the
+// entity has none of its own) is 7, else 6000 T/m.
 struct CadPileLayout {
   int capCount = 0;
   CadPoint capMin, capMax;
@@ -119,8 +119,8 @@ struct CadPileLayout {
 CadPileLayout ReadCadPileLayout(const CadDocument& doc);
 
 // Puts a layout read from a drawing into f, its millimetres in the model's
-// length unit: cap sizes, piles and column blocks relative to the drawn cap
-// centre, ColumnOffsetX/Y = first column
+// length unit: cap sizes, piles (their stiffness in the model's force over
+// length) and column blocks relative to the drawn cap centre, ColumnOffsetX/Y = first column
 // centre - cap centre, CentreX/Y = support joint - column offset. False,
 // with the message and f unchanged, for a drawing without exactly one cap
 // outline.

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "foundation/base_contact.h"
 #include "foundation/foundation_steel.h"
+#include "foundation/free_edges.h"
 
 namespace zeb {
 
@@ -99,10 +100,11 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
   // mid-depth d = h0 / 2 beyond its column face, where the pyramid's base
   // reaches (h0 beyond it), and the base's edge on that side.
   const double d = h0 / 2;
-  const double face[4] = {xl, xr, yb, yt};
+  const FreeEdgeSides sides{{xl, xr, yb, yt}, {-lx / 2, lx / 2, -ly / 2, ly / 2}, {hc, hc, bc, bc}};
+  const double* face = sides.face;
+  const double* edge = sides.edge;
   const double outward[4] = {-1, 1, -1, 1};
-  const double edge[4] = {-lx / 2, lx / 2, -ly / 2, ly / 2};
-  const double width[4] = {hc, hc, bc, bc};
+  const double must[4] = {d, d, d, d}, reach_out[4] = {h0, h0, h0, h0};
   // The block pushed out stops at a free edge: a side whose contour would
   // lie beyond its edge is gone, and one whose face stands less than h0 +
   // w / 2 from its edge (w its width) may be, the contour running on to
@@ -110,17 +112,14 @@ double PadPunchingCapacity(const KMong& f, double h, int k, const EngineeringTab
   // 2d). Where a side is gone its neighbours, and the part of the base the
   // block cuts out, run to that edge. The least of those governs.
   double least = std::numeric_limits<double>::infinity();
-  for (int open = 0; open < 16; ++open) {
+  for (const unsigned open : FreeEdgeOpenings(sides, must, reach_out)) {
     double line[4], reach[4];
-    bool possible = true;
     for (int side = 0; side < 4; ++side) {
-      const bool is_open = open & (1 << side);
-      const double room = outward[side] * (edge[side] - face[side]);
-      if ((room < d && !is_open) || (room >= h0 + width[side] / 2 && is_open)) possible = false;
+      const bool is_open = open & (1u << side);
+      const double room = sides.Room(side);
       line[side] = is_open ? edge[side] : face[side] + outward[side] * d;
       reach[side] = is_open ? edge[side] : face[side] + outward[side] * std::min(h0, std::max(room, 0.0));
     }
-    if (!possible) continue;
     double contour = 0;
     for (int side = 0; side < 4; ++side) {
       if (open & (1 << side)) continue;

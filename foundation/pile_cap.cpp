@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "foundation/foundation_steel.h"
+#include "foundation/free_edges.h"
 #include "foundation/pile_type_capacity.h"
 
 namespace zeb {
@@ -320,22 +321,43 @@ bool ColumnPunchingPasses(const KMong& f, const CapColumn& column, int comb, dou
       c[side] = std::min(c[side], working(side == L || side == B ? face[side] - edge : edge - face[side]));
     }
   }
-  double area[4] = {(2 * hc + c[B] + c[T]) * c[L] / 2, (2 * hc + c[B] + c[T]) * c[R] / 2,
-                    (2 * bc + c[L] + c[R]) * c[B] / 2, (2 * bc + c[L] + c[R]) * c[T] / 2};
   auto at_limit = [&](int side) { return std::fabs(c[side] - a[side]) <= eps; };
-  for (int xs : {L, R}) {
-    for (int ys : {B, T}) {
-      if (!at_limit(xs) && c[xs] < a[xs] && at_limit(ys)) {
-        const double t = 0.5 * c[ys] * c[xs] * (h - c[ys]) / h;
-        area[xs] += t;
-        area[ys] -= t;
-      } else if ((at_limit(xs) || c[xs] >= a[xs]) && !at_limit(ys) && c[ys] < a[ys]) {
-        const double t = 0.5 * c[xs] * c[ys] * (h - c[xs]) / h;
-        area[xs] -= t;
-        area[ys] += t;
+  // The faces' surface with the sides in `open` gone: a gone side's face
+  // is left out and its neighbours run on to the cap's edge there (a strip
+  // as wide as the room to the edge in place of the corner's triangle).
+  const FreeEdgeSides sides{{face[L], face[R], face[B], face[T]}, {-lx / 2, lx / 2, -ly / 2, ly / 2}, {hc, hc, bc, bc}};
+  auto surface = [&](unsigned open) {
+    auto gone = [open](int side) { return (open >> side) & 1u; };
+    double area[4] = {(2 * hc + c[B] + c[T]) * c[L] / 2, (2 * hc + c[B] + c[T]) * c[R] / 2,
+                      (2 * bc + c[L] + c[R]) * c[B] / 2, (2 * bc + c[L] + c[R]) * c[T] / 2};
+    for (int xs : {L, R}) {
+      for (int ys : {B, T}) {
+        if (gone(xs) || gone(ys)) continue;
+        if (!at_limit(xs) && c[xs] < a[xs] && at_limit(ys)) {
+          const double t = 0.5 * c[ys] * c[xs] * (h - c[ys]) / h;
+          area[xs] += t;
+          area[ys] -= t;
+        } else if ((at_limit(xs) || c[xs] >= a[xs]) && !at_limit(ys) && c[ys] < a[ys]) {
+          const double t = 0.5 * c[xs] * c[ys] * (h - c[xs]) / h;
+          area[xs] -= t;
+          area[ys] += t;
+        }
       }
     }
-  }
+    for (int side = L; side <= T; ++side) {
+      if (!gone(side)) continue;
+      const int first = side < B ? B : L;
+      for (int n : {first, first + 1})
+        if (!gone(n)) area[n] += std::max(sides.Room(side), 0.0) * c[n] - c[side] * c[n] / 2;
+    }
+    double sum = 0;
+    for (int side = L; side <= T; ++side) {
+      if (gone(side)) continue;
+      const double cosine = at_limit(side) ? 0.70711 : 1 / std::sqrt(1 + (h / c[side]) * (h / c[side]));
+      sum += area[side] / cosine;
+    }
+    return sum;
+  };
   // A pile on the edge of the pyramid's base counts beyond it.
   auto beyond = [&](int side) {
     return [&, side](const PileRow& p) {
@@ -347,11 +369,11 @@ bool ColumnPunchingPasses(const KMong& f, const CapColumn& column, int comb, dou
       }
     };
   };
-  double capacity = 0;
-  for (int side = L; side <= T; ++side) {
-    const double cosine = at_limit(side) ? 0.70711 : 1 / std::sqrt(1 + (h / c[side]) * (h / c[side]));
-    capacity += area[side] / cosine;
-  }
+  // The faces as the pyramid gives them, never more than the contour that
+  // stops at the cap's free edges: a side whose pyramid base would reach
+  // past its edge is gone, one within c' + w / 2 of it may be (as a pad's).
+  double capacity = surface(0);
+  for (const unsigned open : FreeEdgeOpenings(sides, c, c)) capacity = std::min(capacity, surface(open));
   const double punching = PositiveReactions(f, comb, [&](const PileRow& p) {
     return beyond(L)(p) || beyond(R)(p) || beyond(B)(p) || beyond(T)(p);
   });

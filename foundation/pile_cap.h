@@ -92,8 +92,12 @@ std::string TieBeamMomentNote(const Model& model, const KMong& f);
 // nearest pile on that side of the cap centre gives and the one the nearest
 // pile beyond the face itself gives (they differ for a column off the
 // centre); its limit is the smaller for the face moved by the height either
-// way, so a cap and its mirror image meet one rule. Sets CapTopLevel when
-// the cap passes.
+// way, so a cap and its mirror image meet one rule. The faces stop at the
+// cap's free edges as a pad's contour does (free_edges.h): a side whose
+// pyramid base would reach past its edge is gone and its neighbours run on
+// to that edge, one within its working distance and half its width of the
+// edge is taken both ways, and the least governs, never more than the
+// pyramid's own faces. Sets CapTopLevel when the cap passes.
 bool CheckCapPunching(KMong& f, int comb, double d, const EngineeringTables& tables,
                       const FoundationUnits& units);
 

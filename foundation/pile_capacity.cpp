@@ -266,6 +266,26 @@ double PileMaterialArea(const Kieu_coc& p) {
   return PileArea(p);
 }
 
+namespace {
+
+// The static-penetration method's largest unit friction of a layer, in kPa
+// (15 fill and peat, 35 other clays, gravel and loose sand, 80 medium-dense
+// sand, 120 dense sand, boulders and cobbles); 0 for a sand without a
+// density, which has no row.
+double CptFrictionLimit(int kind, int group, int density) {
+  if (group == kCohesive) return (kind == kFill || kind == kPeat) ? 15 : 35;
+  if (kind <= 2) return 120;
+  if (kind == 3) return 35;
+  if (density == kDense) return 120;
+  if (density == kMediumDense) return 80;
+  if (density == kLoose) return 35;
+  return 0;
+}
+
+constexpr double kKiloPascalsPerTonnePerSquareMetre = 9.80665;
+
+}  // namespace
+
 double CptSideFriction(int kind, int group, int density, double, int method, double qc) {
   const bool bored = method == kBored;
   double alpha = 0;
@@ -282,30 +302,33 @@ double CptSideFriction(int kind, int group, int density, double, int method, dou
   } else if (density == kLoose) {
     alpha = qc < 25 ? 120 : bored ? 120 : 80;
   }
-  // A sand without a density has no row: no friction is counted.
-  return alpha > 0 ? 10 * qc / alpha : 0;
+  // A sand without a density has no row: no friction is counted. The
+  // friction qc / alpha never passes the method's limit for the layer.
+  if (!(alpha > 0)) return 0;
+  return std::min(10 * qc / alpha, CptFrictionLimit(kind, group, density) / kKiloPascalsPerTonnePerSquareMetre);
 }
 
 double CptTipResistance(int kind, int group, int density, double, int method, double qc) {
   const bool bored = method == kBored;
-  double kc = 0, cap = 0;
+  double kc = 0;
   if (group == kCohesive) {
     const bool fillOrPeat = kind == kFill || kind == kPeat;
-    cap = fillOrPeat ? 15 : 35;
     if (fillOrPeat) kc = qc >= 20 ? 0.35 : bored ? 0.45 : 0.35;
     else kc = (qc < 20 || qc > 50) ? 0.35 : bored ? 0.45 : 0.35;
   } else if (kind <= 2) {
-    kc = qc < 50 ? 0.2 : bored ? 0.2 : 0.4, cap = 120;
+    kc = qc < 50 ? 0.2 : bored ? 0.2 : 0.4;
   } else if (kind == 3) {
-    kc = qc < 50 ? 0.2 : bored ? 0.2 : 0.3, cap = 35;
+    kc = qc < 50 ? 0.2 : bored ? 0.2 : 0.3;
   } else if (density == kDense) {
-    kc = qc < 100 ? 0.3 : bored ? 0.3 : 0.4, cap = 120;
+    kc = qc < 100 ? 0.3 : bored ? 0.3 : 0.4;
   } else if (density == kMediumDense) {
-    kc = (qc < 25 || qc > 100) ? 0.4 : bored ? 0.4 : 0.5, cap = 80;
+    kc = (qc < 25 || qc > 100) ? 0.4 : bored ? 0.4 : 0.5;
   } else if (density == kLoose) {
-    kc = qc < 25 ? 0.4 : bored ? 0.4 : 0.5, cap = 35;
+    kc = qc < 25 ? 0.4 : bored ? 0.4 : 0.5;
   }
-  return 10 * std::min(kc * qc, cap);
+  // The layer's friction limit, read as kG/cm2, bounds the tip as it
+  // always has: the tip is kept as that reading gives it and never raised.
+  return 10 * std::min(kc * qc, CptFrictionLimit(kind, group, density));
 }
 
 double SptSideFriction(int method, double n30) { return (method == kBored ? 1 : 2) * n30 / 10; }

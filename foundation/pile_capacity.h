@@ -73,8 +73,10 @@ double PileArea(const Kieu_coc& pile);
 double PilePerimeter(const Kieu_coc& pile);
 double PileMaterialArea(const Kieu_coc& pile);
 
-// fs = 10 qc / alpha and qp = 10 min(kc qc, cap) (T/m2), qc in kG/cm2; the
-// IL argument is not used.
+// fs = 10 qc / alpha, never above the method's largest unit friction of
+// the layer (15, 35, 80 or 120 kPa, turned into T/m2), and qp = 10 min(kc
+// qc, cap) (T/m2) with that same number read as kG/cm2 for cap; qc in
+// kG/cm2; the IL argument is not used.
 double CptSideFriction(int kind, int group, int density, double il, int method, double qc);
 double CptTipResistance(int kind, int group, int density, double il, int method, double qc);
 // fs and qp (T/m2) from N30; a pressed pile takes the driven pile's factors

@@ -312,7 +312,10 @@ TEST(CombineSupportReactions, Sap2000TextGoldenAndASecondRunKeepsTheParameters) 
 // every unit system until the engineer types one: 0.1 T/m3, which is
 // 0.1 x 1000 kG / (100 cm)^3 = 1e-4 kG/cm3 and 0.1 x 9.80665 kN /
 // (1000 mm)^3 = 9.80665e-10 kN/mm3; one typed before stays as typed. Its
-// covers a1 and a2 are 0.04 m, which is 4 cm and 40 mm.
+// covers a1 and a2 are 0.04 m, which is 4 cm and 40 mm. The column of an
+// I section on the first support stands on the stand-in block, 0.22 m
+// square, 22 cm and 220 mm (it was 0.22 model units: 2.2 mm in cm, a
+// point in mm).
 TEST(CombineSupportReactions, NewFoundationsAndTieBeamsHoldTheSameSoilInEveryUnitSystem) {
   const struct {
     std::uint8_t length, force;
@@ -327,10 +330,22 @@ TEST(CombineSupportReactions, NewFoundationsAndTieBeamsHoldTheSameSoilInEveryUni
     Model m = Frames(dir);
     m.LengthUnit = u.length;
     m.ForceUnit = u.force;
+    for (KSection& s : m.Elements[1].Sections) s.Shape = kShapeI;
     ScopedNoticeRecorder notices;
     ScopedProgressRecorder progress;
     ASSERT_TRUE(CombineSupportReactions(m));
     ASSERT_EQ(m.FoundationCount(), 2u);
+    int standIns = 0;
+    for (std::size_t i = 1; i <= 2; ++i) {
+      const Kcotmong& block = m.Foundations[i].ColumnBlocks[1];
+      if (m.Foundations[i].Joint != std::int32_t(m.Elements[1].JointI) &&
+          m.Foundations[i].Joint != std::int32_t(m.Elements[1].JointJ))
+        continue;
+      ++standIns;
+      EXPECT_NEAR(block.BlockSize1 / u.metre, 0.22, 1e-6) << i;
+      EXPECT_NEAR(block.BlockSize2 / u.metre, 0.22, 1e-6) << i;
+    }
+    EXPECT_EQ(standIns, 1);
     ASSERT_EQ(m.TieBeamCount(), 1u);
     for (std::size_t i = 1; i <= 2; ++i) {
       EXPECT_NEAR(m.Foundations[i].SubgradeModulus / u.perCubicMetre, 0.1, 1e-6) << i;

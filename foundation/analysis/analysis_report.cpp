@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -354,6 +355,18 @@ double SectionMoment(double s1, double s2, double w, double d) {
   return (s1 - s2) * (w * d * d * d / 12) / d;
 }
 
+namespace {
+
+// The pile whose head of `side` (its edge included, within `near`) holds
+// the plan point (x, y); 0 when none does.
+std::size_t PileHolding(const KMong& f, double side, double near, double x, double y) {
+  for (std::size_t p = 1; p <= f.PileCount(); ++p)
+    if (std::fabs(x - f.Piles[p].X) <= side / 2 + near && std::fabs(y - f.Piles[p].Y) <= side / 2 + near) return p;
+  return 0;
+}
+
+}  // namespace
+
 void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<KtaiNut>& loads) {
   f.MomentsX = CapSectionMoments(f, loads, f.SectionsX, 0);
   f.MomentsY = CapSectionMoments(f, loads, f.SectionsY, 1);
@@ -376,12 +389,7 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
           share[s.Corners[corner]] += box.Size(0) * box.Size(1) / 4;
     }
   const double side = f.FoundationKind == kFoundationPad ? 0.0 : PileHeadSide(model, f);
-  auto pileAt = [&](double x, double y) -> std::size_t {
-    for (std::size_t p = 1; p <= f.PileCount(); ++p)
-      if (std::fabs(x - f.Piles[p].X) <= side / 2 + kOnSection && std::fabs(y - f.Piles[p].Y) <= side / 2 + kOnSection)
-        return p;
-    return 0;
-  };
+  auto pileAt = [&](double x, double y) { return PileHolding(f, side, kOnSection, x, y); };
   struct BaseNode {
     const KDKbien* row;
     double area;
@@ -478,6 +486,84 @@ std::string PilesHeldByTieBeams(const Model& model, std::size_t i, const Kcoc& p
 
 }  // namespace
 
+namespace {
+
+// The pile type's capacities for foundation i, when it has a pile type and
+// a soil profile to weigh them on.
+std::optional<Kcoc> CapacitiesOf(const Model& model, const KMong& f) {
+  if (f.PileCount() == 0 || f.PileTypeIndex < 1 || f.PileTypeIndex > model.PileTypeCount() || f.BoreholeIndex < 1 ||
+      f.BoreholeIndex > model.BoreholeCount())
+    return std::nullopt;
+  return PileTypeFor(model, f);
+}
+
+// The piles of f whose forces pass the capacities of `pile`: a line each.
+std::string ForcesBeyondCapacity(std::size_t i, const KMong& f, const Kcoc& pile, double& noise) {
+  double largest = 0;
+  for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p)
+    largest = std::max({largest, std::fabs(double(f.PileForceMax[p])), std::fabs(double(f.PileForceMin[p]))});
+  noise = 1e-3 * largest;
+  std::string text;
+  for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p) {
+    const std::string name = "\nMóng " + std::to_string(i) + ", cọc " + std::to_string(p);
+    if (f.PileForceMax[p] > pile.CompressionCapacity && f.PileForceMax[p] > noise)
+      text += name + ": chịu nén " + FloatToField(2, f.PileForceMax[p]) + " lớn hơn sức chịu nén " +
+              FloatToField(2, pile.CompressionCapacity) + ".";
+    if (-f.PileForceMin[p] > pile.UpliftCapacity && -f.PileForceMin[p] > noise)
+      text += name + ": chịu nhổ " + FloatToField(2, -f.PileForceMin[p]) + " lớn hơn sức chịu nhổ " +
+              FloatToField(2, pile.UpliftCapacity) + ": đất không giữ được cọc.";
+  }
+  return text;
+}
+
+}  // namespace
+
+void StoreSpringPileForces(const Model& model, KMong& f) {
+  const double side = PileHeadSide(model, f), near = kOnSection / AnalysisScaleOf(model).Length;
+  f.PileForceMax.assign(f.PileCount() + 1, 0.0f);
+  f.PileForceMin.assign(f.PileCount() + 1, 0.0f);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    std::vector<double> force(f.PileCount() + 1, 0.0);
+    std::unordered_set<std::int32_t> seen;
+    for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+      const KDKbien& row = f.BaseSprings[n];
+      if (row.Kind != 1 || std::size_t(slot) >= row.SpringForces.size() || !seen.insert(row.Node).second) continue;
+      force[PileHolding(f, side, near, GridAt(f.MeshX, row.GridX), GridAt(f.MeshY, row.GridY))] +=
+          row.SpringForces[slot][2];
+    }
+    for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+      const float v = static_cast<float>(force[p]);
+      f.PileForceMax[p] = slot == 1 ? v : std::max(f.PileForceMax[p], v);
+      f.PileForceMin[p] = slot == 1 ? v : std::min(f.PileForceMin[p], v);
+    }
+  }
+}
+
+std::string SpringPilesBeyondCapacity(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
+  const std::optional<Kcoc> pile = CapacitiesOf(model, f);
+  if (!pile || (!(pile->CompressionCapacity > 0) && !(pile->UpliftCapacity > 0))) return {};
+  double noise = 0;
+  return ForcesBeyondCapacity(i, f, *pile, noise);
+}
+
+std::vector<std::string> SpringPileForceLines(const Model& model, std::size_t i) {
+  const KMong& f = model.Foundations[i];
+  const std::optional<Kcoc> pile = CapacitiesOf(model, f);
+  if (!pile || f.PileForceMax.size() < 2) return {};
+  const bool weighed = pile->CompressionCapacity > 0 || pile->UpliftCapacity > 0;
+  std::vector<std::string> lines = {"Luc dau coc tu lo xo lon nhat, nho nhat; suc chiu nen, suc chiu nho (" +
+                                    ForceUnitSymbol(model) + ")"};
+  for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p) {
+    const bool beyond = weighed && (f.PileForceMax[p] > pile->CompressionCapacity ||
+                                    -f.PileForceMin[p] > pile->UpliftCapacity);
+    lines.push_back(PadLeft(std::to_string(p), 5) + Field(f.PileForceMax[p]) + Field(f.PileForceMin[p]) +
+                    Field(pile->CompressionCapacity) + Field(pile->UpliftCapacity) +
+                    (beyond ? " VUOT SUC CHIU TAI" : ""));
+  }
+  return lines;
+}
+
 std::string PilesBeyondCapacity(const Model& model, std::size_t i) {
   const KMong& f = model.Foundations[i];
   if (f.CombinedAnalysisDone == 0 || f.PileCount() == 0 || f.PileTypeIndex < 1 ||
@@ -489,20 +575,8 @@ std::string PilesBeyondCapacity(const Model& model, std::size_t i) {
   // pile without an uplift capacity holds no pull). A force within a
   // thousandth of the cap's largest is the engine's round-off, not a pull.
   if (!(pile.CompressionCapacity > 0) && !(pile.UpliftCapacity > 0)) return {};
-  double largest = 0;
-  for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p)
-    largest = std::max({largest, std::fabs(double(f.PileForceMax[p])), std::fabs(double(f.PileForceMin[p]))});
-  const double noise = 1e-3 * largest;
-  std::string text;
-  for (std::size_t p = 1; p < f.PileForceMax.size() && p < f.PileForceMin.size(); ++p) {
-    const std::string name = "\nMóng " + std::to_string(i) + ", cọc " + std::to_string(p);
-    if (f.PileForceMax[p] > pile.CompressionCapacity && f.PileForceMax[p] > noise)
-      text += name + ": chịu nén " + FloatToField(2, f.PileForceMax[p]) + " lớn hơn sức chịu nén " +
-              FloatToField(2, pile.CompressionCapacity) + ".";
-    if (-f.PileForceMin[p] > pile.UpliftCapacity && -f.PileForceMin[p] > noise)
-      text += name + ": chịu nhổ " + FloatToField(2, -f.PileForceMin[p]) + " lớn hơn sức chịu nhổ " +
-              FloatToField(2, pile.UpliftCapacity) + ": đất không giữ được cọc.";
-  }
+  double noise = 0;
+  const std::string text = ForcesBeyondCapacity(i, f, pile, noise);
   return text + PilesHeldByTieBeams(model, i, pile, noise);
 }
 
@@ -709,6 +783,10 @@ TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
   auto force = [slot](const KDKbien& row) {
     return std::size_t(slot) < row.SpringForces.size() ? double(row.SpringForces[slot][2]) : 0.0;
   };
+  // A pile with a stiffness of its own (typed, or drawn) leaves its springs
+  // unnumbered: they are its by the head that holds them.
+  const double side = PileHeadSide(model, f);
+  auto pileUnder = [&](double x, double y) { return PileHolding(f, side, kOnSection / scale.Length, x, y); };
   std::vector<CapSpring> springs;
   for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
     const KDKbien& row = f.BaseSprings[n];
@@ -716,7 +794,7 @@ TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
     CapSpring& spring = springs.emplace_back();
     spring.x = GridAt(f.MeshX, row.GridX);
     spring.y = GridAt(f.MeshY, row.GridY);
-    spring.pile = row.PileNo <= f.PileCount() ? row.PileNo : 0;
+    spring.pile = row.PileNo != 0 && row.PileNo <= f.PileCount() ? row.PileNo : pileUnder(spring.x, spring.y);
     spring.force = force(row);
     share.Cap += spring.force;
     share.CapMomentX += spring.force * spring.y;

@@ -79,6 +79,19 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
 // force and the slot.
 std::string PilesBeyondCapacity(const Model& model, std::size_t i);
 
+// A run with the frame leaves no moments or stresses, but its springs hold
+// the piles: each pile's largest and smallest force over the slots
+// (PileForceMax, PileForceMin) is the sum of the spring forces over its
+// head (its edge included; a pile without a head: the node on its axis).
+void StoreSpringPileForces(const Model& model, KMong& f);
+
+// The piles of foundation i whose forces StoreSpringPileForces left pass a
+// capacity, told as PilesBeyondCapacity tells them; and the lines the run's
+// report gives them: every pile's largest and smallest force with the
+// capacities, "VUOT SUC CHIU TAI" where one passes.
+std::string SpringPilesBeyondCapacity(const Model& model, std::size_t i);
+std::vector<std::string> SpringPileForceLines(const Model& model, std::size_t i);
+
 // For an analysed pad footing i whose springs pull in a slot (the soil under
 // it cannot, so the footing lifts or turns over and hangs on springs that are
 // all but gone): the text that says so, naming the footing and the first

@@ -16,6 +16,7 @@
 #include "foundation/analysis/engine_output.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/foundation_model_files.h"
+#include "foundation/foundation_parameters.h"
 
 namespace zeb {
 
@@ -34,6 +35,21 @@ constexpr const char* kUnsettled = "Chưa hội tụ: lò xo chưa ổn định 
 constexpr const char* kNothingToAnalyse = "Không có móng cọc hay móng đơn nào đủ số liệu để phân tích.";
 constexpr const char* kPilesWithoutForce =
     "Cọc chưa có lực nên lò xo cọc bằng 0: cần tính toán thiết kế móng trước khi phân tích đồng thời.";
+
+constexpr const char* kColumnWithoutFoot =
+    "Cột tại nút của móng có kích thước 0 x 0 (nút không có cột, như nút của tường): tải trọng chân cột không có "
+    "chỗ đặt lên đài, không phân tích được; cần khai báo khối cột với kích thước của chân tường.";
+
+// Whether some column block of f has a foot on the cap that the column's
+// loads can stand on.
+bool ColumnHasAFoot(const KMong& f) {
+  for (std::size_t b = 1; b <= f.ColumnBlockCount(); ++b) {
+    float x = 0, y = 0;
+    ColumnBlockPlanSizes(f.ColumnBlocks[b], x, y);
+    if (x > 0 && y > 0) return true;
+  }
+  return false;
+}
 
 constexpr const char* kTurnsAboutALine =
     "Đài chỉ tựa trên các lò xo nằm trên một đường thẳng (hệ số nền bằng 0): đài xoay quanh đường đó, không phân "
@@ -209,7 +225,9 @@ class AnalysisRun {
     Line(3, "Xác định điều kiện biên giằng.");
     SetTieBeamSprings(f, run_);
     SetTieBeamEndRestraints(model_, f);
-    // A model that cannot stand is not handed to the engine.
+    // A model that cannot stand is not handed to the engine, nor one whose
+    // column's loads would reach nothing.
+    if (fault_.empty() && !ColumnHasAFoot(f)) fault_ = kColumnWithoutFoot;
     if (fault_.empty() && TurnsAboutALine(f)) fault_ = kTurnsAboutALine;
     if (!fault_.empty()) return false;
     Line(3, "Tạo tệp tin số liệu.");
@@ -490,6 +508,15 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
     out = AnalysisRun(work, withFrame, engine, tables, units, own).Run();
     TakeAnalysisResults(model, work);
   }
+  // With the frame the springs still carry the piles: their forces are
+  // stated and weighed against the capacities as the run alone weighs them.
+  std::vector<std::size_t> sprung;
+  if (withFrame && out.Completed)
+    for (std::size_t i = 1; i <= model.FoundationCount(); ++i)
+      if (model.Foundations[i].FoundationKind == kFoundationPileCap && FoundationQualifies(model.Foundations[i])) {
+        StoreSpringPileForces(model, model.Foundations[i]);
+        sprung.push_back(i);
+      }
   // The run's own report and pile files, each foundation's marks in both.
   if (out.Analysed > 0) {
     std::vector<std::vector<std::string>> marks(model.FoundationCount() + 1);
@@ -498,6 +525,8 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
     std::string tail;
     for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
       marks[i] = RunMarks(model, out, i, withFrame);
+      if (std::find(sprung.begin(), sprung.end(), i) != sprung.end())
+        for (const std::string& line : SpringPileForceLines(model, i)) marks[i].push_back(line);
       for (const std::string& mark : marks[i]) tail += "Mong " + std::to_string(i) + ": " + mark + "\r\n";
     }
     WriteFoundationAnalysisReport(model, marks);
@@ -524,6 +553,10 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
   }
   for (std::size_t i : out.Reported) {
     const std::string beyond = PilesBeyondCapacity(model, i);
+    if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);
+  }
+  for (std::size_t i : sprung) {
+    const std::string beyond = SpringPilesBeyondCapacity(model, i);
     if (!beyond.empty()) ShowNotice("Các cọc sau vượt sức chịu tải:" + beyond);
   }
   // Alone, the foundations whose last pass closed; with the frame, every

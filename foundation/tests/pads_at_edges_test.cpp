@@ -30,6 +30,7 @@
 #include "foundation/foundation_report.h"
 #include "foundation/pad_footing.h"
 #include "foundation/pad_footing_input.h"
+#include "foundation/pile_cap_input.h"
 #include "foundation/soil.h"
 #include "foundation/tests/detail_drawing_fixture.h"
 #include "foundation/tests/foundation_fixture.h"
@@ -898,6 +899,212 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
   EXPECT_GT(designed, 400);
   EXPECT_GT(flipped, 5);
   EXPECT_GT(lifts + crowded, 0);
+}
+
+// ------------------------------------------------------ caps at free edges
+
+// The faces a pile cap's punching pyramid has inside the cap, worked here
+// as the engineer draws them: the column's faces (xl, xr, yb, yt) on a cap
+// lx by ly high h, each face's pyramid reaching c' out to its base (the
+// working distances of the nearest piles, the limit a where the cap's
+// slope stops at 45 degrees); each face a trapezoid between the column's
+// side and the base's side, its corners on the hips from the column's
+// corners to the base's; the part of each that lies within the cap found by
+// sampling it on a 400 x 400 grid; each divided by its slope's cosine.
+struct CapPyramid {
+  double xl, xr, yb, yt, lx, ly, h;
+  double c[4], a[4];  // left, right, bottom, top
+};
+
+double FacesWithinTheCap(const CapPyramid& p) {
+  const int n = 400;
+  double surface = 0;
+  for (int side = 0; side < 4; ++side) {
+    const double cs = p.c[side];
+    const double cosine = std::fabs(cs - p.a[side]) <= 1e-4 ? 0.70711 : 1 / std::sqrt(1 + (p.h / cs) * (p.h / cs));
+    // The face's inner side from u0 to u1 along it, its outer side from
+    // u0 - c_before to u1 + c_after, at distance 0..cs outwards.
+    const bool across_x = side < 2;
+    const double u0 = across_x ? p.yb : p.xl, u1 = across_x ? p.yt : p.xr;
+    const double before = across_x ? p.c[2] : p.c[0], after = across_x ? p.c[3] : p.c[1];
+    const double face = side == 0 ? p.xl : side == 1 ? p.xr : side == 2 ? p.yb : p.yt;
+    const double out = side % 2 == 0 ? -1 : 1;
+    double within = 0;
+    for (int i = 0; i < n; ++i) {
+      const double t = (i + 0.5) / n;  // share of the way out
+      const double lo = u0 - t * before, hi = u1 + t * after, w = cs / n;
+      for (int k = 0; k < n; ++k) {
+        const double u = lo + (k + 0.5) / n * (hi - lo);
+        const double v = face + out * t * cs;
+        const double x = across_x ? v : u, y = across_x ? u : v;
+        if (std::fabs(x) <= p.lx / 2 + 1e-9 && std::fabs(y) <= p.ly / 2 + 1e-9) within += w * (hi - lo) / n;
+      }
+    }
+    surface += within / cosine;
+  }
+  return surface;
+}
+
+// A cap's pyramid for one column as the check takes it (the working
+// distances: the nearest pile on each side of the cap's centre and the
+// nearest beyond the face, its inner edge d / 2 nearer; never beyond the
+// limit a, never under h / 2), with the surface the pyramid's own faces
+// count, the corner transfers included, and the punching force of a row:
+// the pressed piles outside the pyramid's base.
+struct CapPunchingByHand {
+  CapPyramid pyramid;
+  double faces = 0, force = 0;
+};
+
+CapPunchingByHand CapPunchingOf(const KMong& f, int row, double d) {
+  CapPunchingByHand out;
+  const double h = f.FootingHeight, bc = f.ColumnSizeX, hc = f.ColumnSizeY, lx = f.PlanSizeX, ly = f.PlanSizeY;
+  const double x = f.ColumnOffsetX, y = f.ColumnOffsetY;
+  CapPyramid& p = out.pyramid;
+  p = {x - bc / 2, x + bc / 2, y - hc / 2, y + hc / 2, lx, ly, h, {}, {}};
+  const double face[4] = {p.xl, p.xr, p.yb, p.yt};
+  for (int side = 0; side < 4; ++side) {
+    const double half = side < 2 ? lx / 2 : ly / 2;
+    auto limit = [&](double u) { return u > half + 1e-4 ? u - half : h; };
+    p.a[side] = std::min(limit(std::fabs(face[side] + h)), limit(std::fabs(face[side] - h)));
+    const int out = side % 2 == 0 ? -1 : 1;
+    // The nearest pile on this side of the centre, and beyond the face.
+    double nearest = 0, beyond = 0;
+    bool has_nearest = false, has_beyond = false;
+    for (std::size_t i = 1; i <= f.PileCount(); ++i) {
+      const double at = side < 2 ? f.Piles[i].X : f.Piles[i].Y;
+      if (out * at > 1e-4 && (!has_nearest || std::fabs(at) < std::fabs(nearest))) nearest = at, has_nearest = true;
+      if (out * (at - face[side]) > 1e-4 && (!has_beyond || out * (at - beyond) < 0)) beyond = at, has_beyond = true;
+    }
+    auto working = [&](double cl) {
+      if (cl <= 1e-4) cl = 0;
+      return std::max((cl > 0 && cl < p.a[side] - 1e-4) ? cl : p.a[side], 0.5 * h);
+    };
+    // Their inner edges, d / 2 nearer the column.
+    p.c[side] = working(has_nearest ? std::fabs(nearest - out * d / 2) - std::fabs(face[side]) : 0);
+    if (has_beyond) p.c[side] = std::min(p.c[side], working(out * (beyond - out * d / 2 - face[side])));
+  }
+  const double* c = p.c;
+  const double* a = p.a;
+  double area[4] = {(2 * hc + c[2] + c[3]) * c[0] / 2, (2 * hc + c[2] + c[3]) * c[1] / 2,
+                    (2 * bc + c[0] + c[1]) * c[2] / 2, (2 * bc + c[0] + c[1]) * c[3] / 2};
+  auto at_limit = [&](int s) { return std::fabs(c[s] - a[s]) <= 1e-4; };
+  for (int xs : {0, 1})
+    for (int ys : {2, 3}) {
+      if (!at_limit(xs) && c[xs] < a[xs] && at_limit(ys)) {
+        const double t = 0.5 * c[ys] * c[xs] * (h - c[ys]) / h;
+        area[xs] += t, area[ys] -= t;
+      } else if ((at_limit(xs) || c[xs] >= a[xs]) && !at_limit(ys) && c[ys] < a[ys]) {
+        const double t = 0.5 * c[xs] * c[ys] * (h - c[xs]) / h;
+        area[xs] -= t, area[ys] += t;
+      }
+    }
+  for (int s = 0; s < 4; ++s)
+    out.faces += area[s] / (at_limit(s) ? 0.70711 : 1 / std::sqrt(1 + (h / c[s]) * (h / c[s])));
+  for (std::size_t i = 1; i <= f.PileCount(); ++i) {
+    const double px = f.Piles[i].X, py = f.Piles[i].Y, r = f.Piles[i].Reactions[row];
+    if (r > 0 && (px < p.xl - c[0] + 1e-4 || px > p.xr + c[1] - 1e-4 || py < p.yb - c[2] + 1e-4 ||
+                  py > p.yt + c[3] - 1e-4))
+      out.force += r;
+  }
+  return out;
+}
+
+// A 0.4 x 0.4 column read from STAAD's output and combined, FZ `fz` T, on a
+// cap typed in the pile-cap dialog as an engineer types it: 0.35 m piles
+// typed at 80 T pressed and 20 T pulled, spacing 3 and edge distance 1
+// pile sizes, at least `piles` piles, 1.5 m deep, 200# (Rk 7.5 kG/cm2 = 75
+// T/m2), the eccentric moment used, the column `gap_x` from the cap's right
+// (or left) edge and, where given, `gap_y` from its top (or bottom); then
+// the design run as the menu runs it.
+struct EdgeCap {
+  int piles;
+  double fz;
+  int kind_x, kind_y;  // 1 centred, 2 left / bottom, 3 right / top
+  const char *gap_x, *gap_y;
+};
+
+KMong DesignEdgeCap(const EdgeCap& e, const fs::path& dir) {
+  Model model = CombinedColumn({{0, 0, e.fz, 0, 0}}, dir);
+  if (model.FoundationCount() != 1) return {};
+  Kcoc pile;
+  pile.Length = 12;
+  pile.Size = 0.35f;
+  pile.ConcreteGrade = 3;
+  pile.CapacityMethod = 5;
+  pile.CompressionCapacity = 80;
+  pile.UpliftCapacity = 20;
+  model.PileTypes = {Kcoc{}, pile};
+  PileCapForm form = PileCapFormDefaults(model);
+  form.spacing = "3";
+  form.edgeDistance = "1";
+  form.minPileCount = std::to_string(e.piles);
+  form.depth = "1.5";
+  form.initialHeight = "0.3";
+  form.eccentricMoment = true;
+  form.eccentricityX = e.kind_x;
+  form.offsetX = e.gap_x;
+  form.eccentricityY = e.kind_y;
+  form.offsetY = e.gap_y;
+  form.grade = 2;
+  KMong record = model.CurrentFoundation;
+  const PileCapCheck read = ReadPileCapForm(form, record);
+  if (!read.ok()) {
+    ADD_FAILURE() << "the dialog refused: " << read.message;
+    return {};
+  }
+  model.CurrentFoundation = record;
+  model.Foundations[1].Picked = 1;
+  ApplyPileCapData(model);
+  RunDesign(model);
+  return model.Foundations[1];
+}
+
+// The column flush with the cap's right edge, 9 piles, FZ 200 T: the
+// pyramid's right face lies wholly beyond the edge (the column's face on
+// it), so it carries nothing; the contour runs from the left face along
+// the bottom and top faces to the edge. The design's height passes every
+// row with its force within 75 T/m2 times the faces within the cap.
+TEST_F(PadsAtEdges, ACapFlushWithItsEdgePunchesOnlyThroughTheFacesWithinIt) {
+  const KMong f = DesignEdgeCap({9, 200, 3, 1, "0", "0"}, dir_.path());
+  ASSERT_EQ(f.FoundationKind, kFoundationPileCap);
+  ASSERT_GT(f.PileCount(), 0u);
+  // The column's right face on the edge.
+  EXPECT_NEAR(f.ColumnOffsetX + f.ColumnSizeX / 2, f.PlanSizeX / 2, 1e-4);
+  ASSERT_EQ(f.PileCapOk, 1);
+  for (int k = 1; k <= kFoundationSlots; ++k) {
+    const CapPunchingByHand hand = CapPunchingOf(f, k, 0.35);
+    const double within = FacesWithinTheCap(hand.pyramid);
+    // The right face counted by the pyramid alone is more than nothing.
+    EXPECT_LT(within, hand.faces - 0.1) << k;
+    EXPECT_LE(hand.force, 75 * within + 1e-3) << k << ": h " << f.FootingHeight;
+  }
+}
+
+// Caps of 2 to 16 piles under 40 T a pile, the column 0 to 0.5 m from one
+// edge (right or left) or two (right and top, left and bottom): each
+// design's height carries every row's punching force within 75 T/m2 times
+// the pyramid's faces that lie within the cap, and within its own faces.
+TEST_F(PadsAtEdges, SweepEveryEdgeCapPunchesThroughTheFacesWithinIt) {
+  int designed = 0, near_edges = 0;
+  for (int piles : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16})
+    for (const char* gap : {"0", "0.1", "0.25", "0.5"})
+      for (auto [kx, ky] : {std::pair{3, 1}, {2, 1}, {3, 3}, {2, 2}}) {
+        SCOPED_TRACE(testing::Message() << piles << " piles, gap " << gap << ", kinds " << kx << " " << ky);
+        TempFolder dir;
+        const KMong f = DesignEdgeCap({piles, 40.0 * piles, kx, ky, gap, gap}, dir.path());
+        ASSERT_EQ(f.FoundationKind, kFoundationPileCap);
+        if (f.PileCapOk != 1) continue;
+        ++designed;
+        for (int k = 1; k <= kFoundationSlots; ++k) {
+          const CapPunchingByHand hand = CapPunchingOf(f, k, 0.35);
+          const double within = FacesWithinTheCap(hand.pyramid);
+          if (within < hand.faces - 1e-3) ++near_edges;
+          EXPECT_LE(hand.force, 75 * std::min(within, hand.faces) + 1e-3) << k << ": h " << f.FootingHeight;
+        }
+      }
+  EXPECT_GT(designed, 100);
+  EXPECT_GT(near_edges, 100);
 }
 
 }  // namespace

@@ -265,17 +265,22 @@ TEST_F(PileCapTest, RectangularCapsAgainstTheirPunchingAndShearLimits) {
   // 0.35) 0.25 / 2 = 0.15, SB = (0.6 + 0.5) 0.25 / 2 = 0.1375, ST = 1.1 x 0.35 / 2 = 0.1925;
   // corners L-T and R-T (c < a on L, R; c = a on T) move t = 0.5 x 0.35 x 0.25 (0.5 - 0.35)
   // / 0.5 = 0.013125 each: SL = SR = 0.163125, ST = 0.16625. cos 1/sqrt 5 on L, R, B (0.25 : 0.5),
-  // 0.70711 on T. Punching capacity 75 (sqrt 5 x 0.46375 + 0.16625 / 0.70711) = 75 (1.036976 +
-  // 0.235112) = 95.4066. Shear: L, R 75 (0.3 + 2.6) sqrt(0.3125) / 2 = 60.79 > 30;
-  // B 75 (0.3 + 1.5) 0.559017 / 2 = 37.73 > 35.5: punching governs.
+  // 0.70711 on T: the pyramid's faces give 75 (sqrt 5 x 0.46375 + 0.16625 / 0.70711) = 95.4066.
+  // But the cap ends 0.15 above the top face, where T's base would reach 0.35: the top face is
+  // gone and L, R run on to the edge, a strip 0.15 x 0.25 in place of the corner's triangle
+  // 0.35 x 0.25 / 2: SL = SR = 0.15 + 0.0375 - 0.04375 = 0.14375, SB = 0.1375. Punching
+  // capacity 75 sqrt 5 (2 x 0.14375 + 0.1375) = 75 x 0.950329 = 71.2747 (the faces within the
+  // cap, the top face's 0.15 included, are 75 x 1.001 = 75.1). Shear: L, R 75 (0.3 + 2.6)
+  // sqrt(0.3125) / 2 = 60.79 > 30; B 75 (0.3 + 1.5) 0.559017 / 2 = 37.73 > 11.35: punching
+  // governs.
   const std::initializer_list<std::pair<float, float>> edge = {{-0.45f, 1.0f}, {0.45f, 1.0f}, {0, -0.5f}};
   // Two piles in a 1.5 x 0.6 cap, column at the centre: c as above (L, R 0.25; B 0.25 from a
   // 0.05; T 0.35). Shear on the left: 75 (hc 0.3 + Ly 0.6) sqrt(0.25 + 0.0625) / 2 = 75 x 0.9 x
   // 0.559017 / 2 = 18.8668 (punching 75 x 1.272088 = 95.41 holds both piles).
   const std::initializer_list<std::pair<float, float>> pair = {{-0.45f, 0}, {0.45f, 0}};
   const Case cases[] = {
-      {"punching 95.3 < 95.4066", edge, 1.5f, 2.6f, 1.0f, {30, 30, 35.3f}, true},
-      {"punching 95.5 > 95.4066", edge, 1.5f, 2.6f, 1.0f, {30, 30, 35.5f}, false},
+      {"punching 71.2 < 71.2747", edge, 1.5f, 2.6f, 1.0f, {30, 30, 11.2f}, true},
+      {"punching 71.35 > 71.2747", edge, 1.5f, 2.6f, 1.0f, {30, 30, 11.35f}, false},
       {"shear 18.8 < 18.8668", pair, 1.5f, 0.6f, 0, {18.8f, 18.8f}, true},
       {"shear 18.95 > 18.8668", pair, 1.5f, 0.6f, 0, {18.95f, 18.95f}, false},
   };
@@ -297,19 +302,20 @@ TEST_F(PileCapTest, RectangularCapsAgainstTheirPunchingAndShearLimits) {
 // same limits whichever edge it is near, and so does its design.
 TEST_F(PileCapTest, AMirroredCapMeetsTheSameLimits) {
   // The column at Y 1.0 near the top edge of a 1.5 x 2.6 cap, as above: the
-  // near (top) face carries a = c = (1.15 + 0.5) - 1.3 = 0.35 and the
-  // punching capacity is 75 x 1.272088 = 95.4066. Mirrored, the column stands
-  // at -1.0 near the bottom edge (and, turned, at X +-1.0 near a side of a
-  // 2.6 x 1.5 cap): its near face lies 0.15 from the edge all the same, and
-  // the pyramid's 0.5 reaches 0.35 past it, so the same 95.4066 holds.
+  // near (top) face's pyramid would reach a = c = (1.15 + 0.5) - 1.3 = 0.35
+  // past a face 0.15 from the edge, so that face is gone and the punching
+  // capacity is 75 x 0.950329 = 71.2747. Mirrored, the column stands at
+  // -1.0 near the bottom edge (and, turned, at X +-1.0 near a side of a
+  // 2.6 x 1.5 cap): its near face lies 0.15 from the edge all the same, so
+  // the same 71.2747 holds.
   struct Case {
     bool alongX;
     float sign, load;
     bool holds;
   };
-  const Case cases[] = {{false, 1, 35.3f, true},  {false, 1, 35.5f, false}, {false, -1, 35.3f, true},
-                        {false, -1, 35.5f, false}, {true, 1, 35.3f, true},   {true, 1, 35.5f, false},
-                        {true, -1, 35.3f, true},   {true, -1, 35.5f, false}};
+  const Case cases[] = {{false, 1, 11.2f, true},  {false, 1, 11.35f, false}, {false, -1, 11.2f, true},
+                        {false, -1, 11.35f, false}, {true, 1, 11.2f, true},   {true, 1, 11.35f, false},
+                        {true, -1, 11.2f, true},   {true, -1, 11.35f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.alongX ? "X " : "Y ") << c.sign << " " << c.load);
     const float s = c.sign;

@@ -378,5 +378,62 @@ TEST(PileCapacity, DepthBeyondTheTablesGivesNothingAndIsToldOnce) {
   EXPECT_EQ(notices.notices.size(), 1u);
 }
 
+// A 0.3 x 0.3 driven pile 18.5 m long, its head 1 m down in medium-dense
+// sand 30 m thick with qc 100 kG/cm2: the method's friction 10 x 100 / 100
+// = 10 T/m2 passes the largest unit friction of medium-dense sand, 80 kPa =
+// 80 / 9.80665 = 8.1577 T/m2, so the side carries 8.1577 x 1.2 x 18.5 /
+// 2.5 = 72.44 T (it counted 88.80); the tip 10 min(0.5 x 100, 80) x 0.09 /
+// 3 = 15.00 T. Capacity 87.44 T, was 103.80.
+TEST(PileCapacity, CptFrictionIsHeldToTheLayersLimit) {
+  CalcSoilLayer sand = Sand(30);
+  sand.Qc = 100;
+  KMongCoc calc = Calc({sand}, 1, 18.5f);
+  CapacityByCpt(calc);
+  EXPECT_NEAR(calc.CptCapacity, 80 / 9.80665 * 1.2 * 18.5 / 2.5 + 15, 1e-3);
+  EXPECT_NEAR(calc.CptCapacity, 87.44, 0.005);
+}
+
+// Every soil kind, density, installation and qc from 5 to 300 kG/cm2: the
+// unit friction is 10 qc / alpha (the method's table) held to the layer's
+// largest unit friction in kPa turned into T/m2 (1 T/m2 = 9.80665 kPa);
+// the tip 10 min(kc qc, limit) as before, never more than that.
+TEST(PileCapacity, SweepCptFrictionOfEveryLayerWithinItsLimit) {
+  struct Row {
+    int group, kind, density;
+    double limit_kpa;
+  };
+  const Row rows[] = {
+      {kGranular, 1, 0, 120}, {kGranular, 2, 0, 120}, {kGranular, 3, 0, 35},
+      {kGranular, 4, kDense, 120}, {kGranular, kCoarseSand, kDense, 120}, {kGranular, kMediumSand, kMediumDense, 80},
+      {kGranular, kFineSand, kLoose, 35}, {kGranular, kSiltySand, kMediumDense, 80}, {kGranular, 4, kLoose, 35},
+      {kCohesive, kSandyLoam, 0, 35}, {kCohesive, kLoam, 0, 35}, {kCohesive, kClay, 0, 35},
+      {kCohesive, kFill, 0, 15}, {kCohesive, kPeat, 0, 15},
+  };
+  // The method's alpha, as its table gives it.
+  auto alpha = [](const Row& r, int method, double qc) {
+    const bool bored = method == kBored;
+    if (r.group == kCohesive) return (r.kind == kFill || r.kind == kPeat) ? 30.0 : 40.0;
+    if (r.kind <= 2) return 60.0;
+    if (r.kind == 3) return 100.0;
+    if (r.density == kDense) return 150.0;
+    if (r.density == kMediumDense) return qc < 25 ? 180.0 : qc <= 100 ? 100.0 : bored ? 180.0 : 100.0;
+    return qc < 25 ? 120.0 : bored ? 120.0 : 80.0;
+  };
+  int held = 0;
+  for (const Row& r : rows)
+    for (int method : {kDriven, kPressed, kBored})
+      for (double qc : {5.0, 20.0, 24.0, 25.0, 40.0, 50.0, 80.0, 100.0, 101.0, 150.0, 300.0}) {
+        SCOPED_TRACE(testing::Message() << r.group << "/" << r.kind << "/" << r.density << " method " << method
+                                        << " qc " << qc);
+        const double free = 10 * qc / alpha(r, method, qc), limit = r.limit_kpa / 9.80665;
+        const double fs = CptSideFriction(r.kind, r.group, r.density, 0, method, qc);
+        EXPECT_NEAR(fs, std::min(free, limit), 1e-9);
+        EXPECT_LE(fs, limit + 1e-12);
+        if (free > limit) ++held;
+        EXPECT_LE(CptTipResistance(r.kind, r.group, r.density, 0, method, qc), 10 * r.limit_kpa + 1e-9);
+      }
+  EXPECT_GT(held, 100);
+}
+
 }  // namespace
 }  // namespace zeb

@@ -113,6 +113,35 @@ TEST(PileTypeCapacity, TheDesignRunTakesTheCodeCapacityOnTheFoundationsProfile) 
   EXPECT_NEAR(PileTypeFor(m, f).CompressionCapacity, 26.057143, 1e-3);
 }
 
+// A pile type whose method is CPT: 0.3 x 0.3 driven piles 18.5 m long,
+// their heads 1 m down in 30 m of medium-dense "Cát vừa" with qc 100
+// kG/cm2. The friction 10 x 100 / 100 = 10 T/m2 is held to the sand's 80
+// kPa = 8.1577 T/m2: side 8.1577 x 1.2 x 18.5 / 2.5 = 72.44 T, tip 10 x
+// min(0.5 x 100, 80) x 0.09 / 3 = 15.00 T, 87.44 T in all (103.80 with the
+// friction unbounded), taken as it stands. Under FZ 270 T three piles
+// would carry over 90 T each: the design run checks them against 87.44.
+TEST(PileTypeCapacity, TheDesignRunChecksPilesAgainstTheCptCapacityWithinTheFrictionLimit) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Model m = CapOnClayOverSand(3);
+  KSoilLayer sand = test::Layer(30, 1.95f, 28, 0.2f, 2500);
+  sand.Granular = 1;
+  sand.SoilName = 5;
+  sand.Density = 1;
+  sand.ConeResistance = 100;
+  m.Boreholes[1] = test::Profile({sand});
+  m.PileTypes[1].Length = 18.5f;
+  test::SetAllRows(m.Foundations[1], 0, 0, 270, 0, 0);
+  const double capacity = 80 / 9.80665 * 1.2 * 18.5 / 2.5 + 10 * 50 * 0.09 / 3;
+  ASSERT_NEAR(capacity, 87.44, 0.005);
+  EXPECT_NEAR(PileTypeFor(m, m.Foundations[1]).CompressionCapacity, capacity, 1e-3);
+  ScopedNoticeRecorder notices;
+  DesignFoundations(m, 1);
+  const KMong& f = m.Foundations[1];
+  EXPECT_GE(f.PileCount(), 4u);
+  for (std::size_t i = 1; i <= f.PileCount(); ++i)
+    for (int k = 1; k <= kFoundationSlots; ++k) EXPECT_LE(f.Piles[i].Reactions[k], capacity + 1e-3) << i;
+}
+
 TEST(PileTypeCapacity, AMethodWithoutItsSoilValuesSaysWhatIsMissing) {
   const EngineeringTables tables = test::BuiltInTables();
   const FoundationUnits metres;

@@ -6,12 +6,14 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/files.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/text.h"
 #include "foundation/analysis/analysis_report.h"
 #include "foundation/analysis/analysis_run.h"
 #include "foundation/analysis/cap_springs.h"
@@ -341,6 +343,147 @@ TEST(AnalysisRun, WithTheFrameThePileFilesOfAnUnusableCapAreMarked) {
             << pass << "\n" << pile;
       }
     }
+  }
+}
+
+// The portal read from its SAP2000 file, run with the frame on two
+// four-pile caps (piles at (+-0.6, +-0.6) from the cap centre), in m/T and
+// cm/kG. By statics of the springs: in each slot the cap's springs carry V
+// = sum F, Mx = sum F y and My' = sum F x, which a stiff cap shares among
+// its four piles as V / 4 + Mx y / (4 x 0.6^2) + My' x / (4 x 0.6^2). The
+// capacities are typed 1.5 times and 0.9 times the largest such force (and
+// pull, where a pile pulls): every pile statics puts beyond them is named
+// with its force, and none within them; the run's report lists every
+// pile's forces with the capacities and marks those beyond.
+TEST(AnalysisRun, WithTheFrameEveryPileIsWeighedAgainstItsCapacity) {
+  for (const UnitSystem& u : {kMetresTonnes, kUnitSystems[2]})
+    for (double share : {1.5, 0.9}) {
+      SCOPED_TRACE(testing::Message() << u.Name << ", capacity " << share << " of the largest");
+      Job j;
+      OpenPortalWithFootings(j, u, u.Length == kLengthM ? "M" : "CM", u.Force == kForceT ? "TON" : "KGF");
+      j.model.FoundationIterations = 1;
+      j.model.Foundations = {KMong{}};
+      for (std::int32_t joint : {1, 3}) {
+        KMong f = FourPileCapIn(u, 20);
+        f.Joint = joint;
+        f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
+        Load(f, ColumnIn(u, 20, 0, 0));
+        j.model.Foundations.push_back(f);
+      }
+      j.model.PileTypes[1].CapacityMethod = 5;  // typed
+      j.model.PileTypes[1].CompressionCapacity = float(1e6 * u.Ff);
+      j.model.PileTypes[1].UpliftCapacity = float(1e6 * u.Ff);
+      {
+        ScopedProgressRecorder progress;
+        ScopedNoticeRecorder notices;
+        ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+      }
+      // Statics of each cap's springs, in T, pile by pile: largest, smallest.
+      std::map<std::pair<int, int>, std::pair<double, double>> statics;
+      double pressed = 0, pulled = 0;
+      for (int i : {1, 2}) {
+        const KMong& f = j.f(i);
+        for (int slot = 1; slot <= kFoundationSlots; ++slot) {
+          double v = 0, mx = 0, my = 0;
+          std::set<std::int32_t> seen;
+          bool any = false;
+          for (std::size_t n = 1; n <= f.BaseSpringCount(); ++n) {
+            const KDKbien& row = f.BaseSprings[n];
+            if (row.Kind != 1 || int(row.SpringForces.size()) <= slot || !seen.insert(row.Node).second) continue;
+            any = true;
+            const double force = row.SpringForces[slot][2] / u.Ff;
+            v += force;
+            mx += force * f.MeshY[row.GridY] / u.Lf;
+            my += force * f.MeshX[row.GridX] / u.Lf;
+          }
+          if (!any) continue;
+          for (int p = 1; p <= 4; ++p) {
+            const double x = f.Piles[p].X / u.Lf, y = f.Piles[p].Y / u.Lf;
+            const double force = v / 4 + mx * y / (4 * 0.36) + my * x / (4 * 0.36);
+            auto [it, fresh] = statics.emplace(std::pair{i, p}, std::pair{force, force});
+            if (!fresh) it->second = {std::max(it->second.first, force), std::min(it->second.second, force)};
+            pressed = std::max(pressed, force);
+            pulled = std::max(pulled, -force);
+          }
+        }
+      }
+      ASSERT_EQ(statics.size(), 8u);
+      ASSERT_GT(pressed, 1);
+      const double compression = share * pressed, uplift = pulled > 0.5 ? share * pulled : 1e6;
+      j.model.PileTypes[1].CompressionCapacity = float(compression * u.Ff);
+      j.model.PileTypes[1].UpliftCapacity = float(uplift * u.Ff);
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+      std::string told;
+      for (const std::string& n : notices.notices) told += n + "\n";
+      std::string report;
+      ASSERT_TRUE(ReadFileText(FoundationAnalysisReportPath(j.model.ModelPath), report));
+      for (int i : {1, 2}) {
+        ASSERT_EQ(j.f(i).PileForceMax.size(), 5u) << i;
+        ASSERT_EQ(j.f(i).PileForceMin.size(), 5u) << i;
+      }
+      int named = 0;
+      for (const auto& [at, force] : statics) {
+        const auto [i, p] = at;
+        const double tolerance = 0.01 * pressed;
+        EXPECT_NEAR(j.f(i).PileForceMax[p] / u.Ff, force.first, tolerance) << i << " " << p;
+        EXPECT_NEAR(j.f(i).PileForceMin[p] / u.Ff, force.second, tolerance) << i << " " << p;
+        const std::string name = "Móng " + std::to_string(i) + ", cọc " + std::to_string(p) + ": chịu ";
+        const bool beyond = force.first > compression + tolerance || -force.second > uplift + tolerance;
+        const bool within = force.first < compression - tolerance && -force.second < uplift - tolerance;
+        if (beyond) {
+          ++named;
+          EXPECT_NE(told.find(name), std::string::npos) << i << " " << p << "\n" << told;
+        }
+        if (within) {
+          EXPECT_EQ(told.find(name), std::string::npos) << i << " " << p << "\n" << told;
+        }
+        // The report's line of the pile, after its cap's heading.
+        const std::size_t cap = report.find("Dai coc: " + std::to_string(i) + "\r\n");
+        ASSERT_NE(cap, std::string::npos) << report;
+        const std::string line = PadLeft(std::to_string(p), 5) + PadLeft(" " + FloatToField(3, j.f(i).PileForceMax[p]), 10);
+        const std::size_t at_line = report.find("\r\n" + line, cap);
+        ASSERT_NE(at_line, std::string::npos) << line << "\n" << report;
+        const std::string whole = report.substr(at_line + 2, report.find("\r\n", at_line + 2) - at_line - 2);
+        if (beyond) {
+          EXPECT_NE(whole.find("VUOT SUC CHIU TAI"), std::string::npos) << whole;
+        }
+        if (within) {
+          EXPECT_EQ(whole.find("VUOT SUC CHIU TAI"), std::string::npos) << whole;
+        }
+      }
+      if (share < 1) {
+        EXPECT_GT(named, 0);
+      } else {
+        EXPECT_EQ(told.find("vượt sức chịu tải"), std::string::npos) << told;
+      }
+    }
+}
+
+// A cap under a joint with no column (a wall's joint: the design gives
+// it a column of 0 x 0) under 284.71 T: a block of no foot puts the load
+// nowhere, so the piles would carry nothing while the run completes. The
+// run refuses the cap and says why; given the wall's foot as its block
+// (0.4 x 0.4 here) the four piles carry the load with the cap and fill,
+// (284.71 + 2 x 2 x 1.5 x 2) / 4 = 74.18 T each.
+TEST(AnalysisRun, ACapUnderAJointWithNoColumnIsRefusedNamingWhy) {
+  for (float size : {0.0f, 0.4f}) {
+    SCOPED_TRACE(size);
+    Job j;
+    KMong f = FourPileCap(70);
+    f.ColumnBlocks[1] = Block(0, 0, size, size, 1);
+    PlaceTypedCap(j, 1, 1000, 1000, f, {0, 0, 284.71f, 0, 0, 0});
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, Tables());
+    if (size == 0) {
+      EXPECT_FALSE(out.Completed);
+      EXPECT_NE(out.Fault.find("kích thước 0 x 0 (nút không có cột"), std::string::npos) << out.Fault;
+      continue;
+    }
+    ASSERT_TRUE(out.Completed) << progress.lines[3];
+    for (const auto& [pile, force] : PileForces(j.f(), 1)) EXPECT_NEAR(force, (284.71 + 12) / 4, 0.01 * 74.18) << pile;
   }
 }
 

@@ -50,7 +50,7 @@ std::string ReportBlock(const std::string& report, std::size_t i) {
 // reactions step and the foundation designed by the design run; then the
 // analysis of `passes` passes as the menu's parameters give it. In units u.
 void PlaceDesigned(Job& j, const UnitSystem& u, KMong data, double n, double mx, double my, double stiffer,
-                   int passes) {
+                   int passes, bool withColumn = true) {
   GlobalEngineeringTables() = test::BuiltInTables();
   Model& m = j.model;
   m = test::SmallModel();
@@ -76,6 +76,7 @@ void PlaceDesigned(Job& j, const UnitSystem& u, KMong data, double n, double mx,
   m.Nodes[3].Z = float(3 * l);
   m.Elements[1].Length = float(3 * l);
   m.Elements[1].Sections[1].Width = m.Elements[1].Sections[1].Depth = float(0.4 * l);
+  if (!withColumn) m.Elements.resize(1);
   KMong& fd = m.Foundations[1];
   for (float* v : {&fd.Depth, &fd.InitialHeight, &fd.InitialWidth, &fd.ColumnSizeX, &fd.ColumnSizeY})
     *v = float(*v * l);
@@ -337,6 +338,52 @@ TEST(SettledRuns, SweepFoundationsWithTheFrameSettleOrAreMarked) {
       }
 }
 
+// A cap under a wall's joint as the menus make it: no column element stands
+// on joint 1, so the reactions step gives the joint its stand-in block and
+// the design its column of 0 x 0; the cap designed by the design run under
+// FZ 284.71 T, MX 3, MY -5 T.m with FX 30, FY 20 T at the block's top, then
+// the soil run, in m/T, cm/kG and mm/kN. The stand-in is 0.22 x 0.22 m and
+// 3.0 m high in every unit system (in millimetres it was 0.22 x 0.22 mm and
+// 3 mm high: a point load with no lever, one pile pulled to -18.77 T and
+// another pressed to 110.99 T where the metre model gives 37.41 and 79.46
+// T). By statics the six piles of the 2.4 x 1.5 m cap carry FZ with the cap
+// and its fill 1.5 m deep at 2 T/m3, 284.71 + 2.4 x 1.5 x 1.5 x 2 = 295.51
+// T, and the same cap gives each pile the same force in every unit system.
+TEST(SettledRuns, ACapUnderAWallJointCarriesItsLoadAlikeInEveryUnitSystem) {
+  std::vector<double> metre;
+  for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]}) {
+    SCOPED_TRACE(u.Name);
+    Job j;
+    KMong data = test::PileCapData();
+    data.ColumnSizeX = data.ColumnSizeY = 0;  // what the design reads at a joint with no column
+    PlaceDesigned(j, u, data, 284.71, 3, -5, 1, Model{}.FoundationIterations, false);
+    KMong& fd = j.model.Foundations[1];
+    ASSERT_EQ(fd.PileCount(), 6u);
+    ASSERT_NEAR(fd.PlanSizeX / u.Lf, 2.4, 1e-4);
+    ASSERT_NEAR(fd.PlanSizeY / u.Lf, 1.5, 1e-4);
+    // The stand-in block, in the model's own units.
+    EXPECT_NEAR(fd.ColumnBlocks[1].BlockSize1 / u.Lf, 0.22, 1e-6);
+    EXPECT_NEAR(fd.ColumnBlocks[1].BlockSize2 / u.Lf, 0.22, 1e-6);
+    EXPECT_NEAR(fd.ColumnBlocks[1].BlockHeight / u.Lf, 3.0, 1e-5);
+    for (int k = 1; k <= kFoundationSlots; ++k) {
+      fd.ColumnBlocks[1].BlockLoads[k][0] = float(30 * u.Ff);
+      fd.ColumnBlocks[1].BlockLoads[k][1] = float(20 * u.Ff);
+    }
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, false, Engine, GlobalEngineeringTables());
+    ASSERT_TRUE(out.Completed) << out.Fault;
+    const KMong& f = j.f();
+    ASSERT_EQ(f.PileForceMax.size(), 7u);
+    double sum = 0;
+    for (std::size_t p = 1; p <= 6; ++p) {
+      sum += f.PileForceMax[p] / u.Ff;
+      if (u.Lf == 1) metre.push_back(f.PileForceMax[p] / u.Ff);
+      else EXPECT_NEAR(f.PileForceMax[p] / u.Ff, metre[p - 1], 0.01 * 49.25) << p;
+    }
+    EXPECT_NEAR(sum, 295.51, 0.01 * 295.51);
+  }
+}
 
 // The portal on its two pads analysed alone leaves its report with the
 // pads' results; then a run, alone or with the frame, whose engine cannot

@@ -28,6 +28,7 @@
 #include "foundation/analysis/analysis_report.h"
 #include "foundation/analysis/analysis_run.h"
 #include "foundation/analysis/tests/analysis_run_fixture.h"
+#include "foundation/foundation_report.h"
 #include "import/model_kinds.h"
 
 namespace zeb {
@@ -591,6 +592,86 @@ TEST(TieBeamShare, APileHeldInPullByItsTiesIsToldWithItsForceInTheRunAsItIs) {
       }
     }
   EXPECT_EQ(told, 12);
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+CadEntity DrawnBox(const std::string& layer, double x, double y, double side, int color) {
+  CadEntity e;
+  e.kind = CadKind::Polyline;
+  for (auto [px, py] : {std::pair{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}}) {
+    CadVertex v;
+    v.p = {px, py, 0};
+    e.vertices.push_back(v);
+  }
+  e.layer = layer;
+  e.color = color;
+  return e;
+}
+
+// A 3 x 3 cap drawn in millimetres: the cap 3150 square, 350 mm piles at
+// 1050 mm centres (the middle one drawn in colour 3, the others in 7), a
+// 400 mm column at the centre.
+CadDocument NinePileDrawing() {
+  CadDocument doc;
+  doc.AddAsIs(DrawnBox("DAI", 0, 0, 3150, 7));
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) doc.AddAsIs(DrawnBox("COC", 350 + 1050 * i, 350 + 1050 * k, 350, i == 1 && k == 1 ? 3 : 7));
+  doc.AddAsIs(DrawnBox("COT", 1375, 1375, 400, 7));
+  return doc;
+}
+
+// The 3 x 3 cap laid out from the drawing on four tie beams, FZ 300, MY 60,
+// in m/T, m/kN, cm/kG and mm/kN. A drawn pile stands on a spring of 9000
+// T/m (6000 in another colour), which the model holds in its own units:
+// 9000 x 9.80665 = 88259.85 kN/m, 9000 x 1000 / 100 = 90000 kG/cm, 88.26
+// kN/mm. The ties' soil and the piles then share the load as in m/T, so
+// every unit system gives the same pile forces; and the force the tie share
+// names for each pile is what the springs over its 0.35 m head carry.
+TEST(TieBeamShare, SweepADrawnLayoutGivesTheSamePileForcesInEveryUnitSystem) {
+  std::vector<double> metres_tonnes;
+  for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[1], kUnitSystems[2], kUnitSystems[3]}) {
+    SCOPED_TRACE(u.Name);
+    Job j;
+    PlaceTiedCap(j, u, 4, 1000, {0, 0, 0, 0, 0, 0}, 300, 0, 60);
+    j.model.PileTypes[1].Size = float(0.35 * u.Lf);
+    std::string message;
+    ASSERT_TRUE(ApplyCadPileLayout(j.model, ReadCadPileLayout(NinePileDrawing()), j.f(), message)) << message;
+    ASSERT_EQ(j.f().PileCount(), 9u);
+    // The drawing's cap and column blocks replace the typed ones; the
+    // column's loads stay with its block.
+    ASSERT_EQ(j.f().ColumnBlockCount(), 1u);
+    j.f().ColumnBlocks[1].BlockHeight = float(1 * u.Lf);
+    Load(j.f(), ColumnIn(u, 300, 0, 60));
+    EXPECT_NEAR(j.f().Piles[1].Stiffness, 9000 * u.Ff / u.Lf, 1e-4 * 9000 * u.Ff / u.Lf);
+    EXPECT_NEAR(j.f().Piles[5].Stiffness, 6000 * u.Ff / u.Lf, 1e-4 * 6000 * u.Ff / u.Lf);
+    ScopedProgressRecorder progress;
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+    // Each pile's force: the springs over its head.
+    std::vector<double> heads(10, 0.0);
+    for (std::size_t n = 1; n <= j.f().BaseSpringCount(); ++n) {
+      const KDKbien& row = j.f().BaseSprings[n];
+      if (row.Kind != 1 || row.SpringForces.size() < 2) continue;
+      const double x = j.f().MeshX[row.GridX], y = j.f().MeshY[row.GridY];
+      for (std::size_t p = 1; p <= 9; ++p)
+        if (std::fabs(x - j.f().Piles[p].X) <= (0.175 + 1e-4) * u.Lf &&
+            std::fabs(y - j.f().Piles[p].Y) <= (0.175 + 1e-4) * u.Lf)
+          heads[p] += row.SpringForces[1][2] / u.Ff;
+    }
+    const TieBeamLoadShare share = TieBeamLoads(j.model, 1, 1);
+    ASSERT_EQ(share.PileForces.size(), 10u);
+    for (std::size_t p = 1; p <= 9; ++p) EXPECT_NEAR(share.PileForces[p] / u.Ff, heads[p], 0.01) << p;
+    if (metres_tonnes.empty()) {
+      metres_tonnes = heads;
+      continue;
+    }
+    for (std::size_t p = 1; p <= 9; ++p) EXPECT_NEAR(heads[p], metres_tonnes[p], 0.005 * metres_tonnes[p] + 0.01) << p;
+  }
 }
 
 }  // namespace
