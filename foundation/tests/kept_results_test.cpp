@@ -341,7 +341,7 @@ TEST(KeptResults, OnlyAnElementBetweenFoundationsAtTheirLevelBecomesATieBeam) {
 TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
   GlobalEngineeringTables() = test::BuiltInTables();
   using K = KeptResult;
-  enum Change { EditGroups, ApplyOptions, Combine, CombineReactions, DesignFoundation, DesignFrame };
+  enum Change { EditGroups, ApplyOptions, Combine, CombineReactions, DesignFoundation, DesignFrame, AnalyseOutside };
   struct Case {
     const char* name;
     Change change;
@@ -360,6 +360,7 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
       {"combine -> frame design", Combine, K::FrameDesign, true},
       {"frame design -> drawing data", DesignFrame, K::FrameDrawingData, true},
       {"groups -> frame drawing data", EditGroups, K::FrameDrawingData, true},
+      {"model file -> combination", AnalyseOutside, K::ModelFile, true},
       {"combine -> combined forces", Combine, K::CombinedForces, false},
       {"reactions -> reactions", CombineReactions, K::Reactions, false},
       {"reactions -> combined forces", CombineReactions, K::CombinedForces, false},
@@ -401,6 +402,18 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
       case DesignFrame:
         ResultBuilt(b.m, K::FrameDesign);
         break;
+      case AnalyseOutside:
+        WriteModel(b.model, 0.25);
+        break;
+    }
+    if (c.result == K::ModelFile) {
+      // Told by the steps that read the file's output, not kept as a mark.
+      notices.notices.clear();
+      EXPECT_FALSE(CombineElementForces(b.m));
+      EXPECT_FALSE(CombineSupportReactions(b.m));
+      EXPECT_EQ(notices.notices, std::vector<std::string>(2, ModelFileChangedText(b.model.string())));
+      EXPECT_TRUE(b.m.ForcesCombined);  // the combination of the file read stays
+      continue;
     }
     EXPECT_EQ(IsStale(b.m, c.result), c.stale);
     // The step that reads it.
