@@ -139,6 +139,11 @@ void ResultBuilt(Model& model, KeptResult built) {
   if (built == KeptResult::Reactions) DropFoundationDesigns(model);
 }
 
+void FoundationDataChanged(Model& model, KMong& f) {
+  if (HoldsDesign(f)) ClearFoundationDesign(f);
+  ResultChanged(model, KeptResult::FoundationDesign);
+}
+
 FileStamp StampOf(const std::filesystem::path& file) {
   FileStamp stamp;
   std::error_code error;

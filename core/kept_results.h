@@ -15,6 +15,7 @@
 namespace zeb {
 
 struct Model;
+struct KMong;
 
 enum class KeptResult : std::uint8_t {
   ModelFile,         // the model read at opening
@@ -39,6 +40,11 @@ void ResultChanged(Model& model, KeptResult changed);
 // `built` was just built from what is in force: it is current again, and
 // every result built from it is stale.
 void ResultBuilt(Model& model, KeptResult built);
+
+// The engineer's data of foundation `f` given again (a foundation data
+// command): what a design or check made from the earlier data goes, the
+// foundation shown undesigned, and the soil analysis is stale.
+void FoundationDataChanged(Model& model, KMong& f);
 
 // The time and size of a file, as they were read.
 struct FileStamp {

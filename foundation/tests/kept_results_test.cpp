@@ -26,6 +26,7 @@
 #include "core/notice.h"
 #include "core/progress.h"
 #include "foundation/foundation_design.h"
+#include "foundation/foundation_parameters.h"
 #include "foundation/tests/foundation_fixture.h"
 #include "import/model_kinds.h"
 #include "import/sap2000_text_model.h"
@@ -433,6 +434,77 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
       EXPECT_EQ(b.m.Foundations[1].PileCount(), 0u);
       EXPECT_EQ(b.m.Foundations[1].PileCapOk, 0);
     }
+  }
+}
+
+// The foundation data given again after a design: a 2-pile cap designed at
+// 100 T on 60 T piles ((100 + cap) / 2 = about 51 T a pile), then the pile-cap
+// data confirmed with a 30 T pile. Two 30 T piles carry 60 T < 100 T; a cap
+// needs at least 100 / 30 = 3.33, so 4 piles, as a fresh design on the 30 T
+// pile gives. The kept 2-pile design is not shown as this data's: the
+// foundation is shown undesigned and the soil analysis of the earlier
+// design is stale. Every data command (pile cap, pad design, pad check) does
+// the same, and the column-block conditions make the soil analysis stale.
+TEST(KeptResults, FoundationDataGivenAgainClearTheDesignMadeOnTheEarlierData) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  struct DataCase {
+    const char* what;
+    void (*apply)(Model&);
+    bool clearsDesign;
+  };
+  const DataCase cases[] = {
+      {"pile cap, 30 T pile", [](Model& m) { ApplyPileCapData(m); }, true},
+      {"pad footing design", [](Model& m) { ApplyPadFootingDesignData(m); }, true},
+      {"pad footing check", [](Model& m) { ApplyPadFootingCheckData(m); }, true},
+      {"column block conditions", [](Model& m) { ApplyColumnBlockConditions(m, {1, 1, 1, 1, 1, 1}, true); }, false},
+  };
+  for (const DataCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Building b(100, 10, 1);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Kcoc weak = b.m.PileTypes[1];
+    weak.CompressionCapacity = 30;
+    b.m.PileTypes.push_back(weak);
+    ASSERT_TRUE(CombineElementForces(b.m));
+    ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+    GivePileCapData(b.m);
+    DesignFoundations(b.m, 1);
+    ASSERT_EQ(b.m.Foundations[1].PileCapOk, 1);
+    ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
+    ASSERT_FALSE(IsStale(b.m, KeptResult::FoundationDesign));
+
+    // The dialog's data on the picked foundation, as the menu copies them.
+    KMong data = c.apply == cases[0].apply ? test::PileCapData() : test::PadFootingData();
+    data.PileTypeIndex = c.apply == cases[0].apply ? 2 : 0;
+    data.PlanSizeX = data.PlanSizeY = 1.0f;
+    data.FootingHeight = 0.5f;
+    b.m.CurrentFoundation = data;
+    b.m.Foundations[1].Picked = 1;
+    c.apply(b.m);
+    const KMong& f = b.m.Foundations[1];
+    EXPECT_TRUE(IsStale(b.m, KeptResult::SoilAnalysis));
+    if (!c.clearsDesign) {
+      EXPECT_EQ(f.PileCount(), 2u);  // the cap's design is not built on them
+      continue;
+    }
+    EXPECT_EQ(f.PileCapOk, 0);     // was 1
+    EXPECT_EQ(f.PadFootingOk, 0);
+    EXPECT_EQ(f.PileCount(), 0u);  // was 2 piles
+    if (c.apply != cases[0].apply) continue;
+
+    // Designed again: as a fresh model given the 30 T pile from the start.
+    DesignFoundations(b.m, 1);
+    Building fresh(100, 10, 1);
+    fresh.m.PileTypes = b.m.PileTypes;
+    ASSERT_TRUE(CombineElementForces(fresh.m));
+    ASSERT_TRUE(CombineSupportReactions(fresh.m)) << Said(notices);
+    GivePileCapData(fresh.m);
+    fresh.m.Foundations[1].PileTypeIndex = 2;
+    DesignFoundations(fresh.m, 1);
+    EXPECT_GE(f.PileCount(), 4u);
+    EXPECT_EQ(f.PileCount(), fresh.m.Foundations[1].PileCount());
+    EXPECT_EQ(f.PileCapOk, fresh.m.Foundations[1].PileCapOk);
   }
 }
 
