@@ -5,6 +5,7 @@
 
 #include "core/files.h"
 #include "core/materials.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/text.h"
 
@@ -282,6 +283,7 @@ DirectConfirm ConfirmDirectGroups(Model& model, const DirectGroups& groups,
   model.LongTermLoadCase = static_cast<std::uint32_t>(value);
   model.LoadGroups = groups;
   for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) model.LoadGroups[g].Name.clear();
+  ResultChanged(model, KeptResult::LoadGroups);
   return DirectConfirm::Applied;
 }
 
@@ -318,6 +320,7 @@ void ApplyCombinationOptions(Model& model, const std::vector<bool>& barItems,
   }
   for (std::size_t j = 0; j < 4 && j < plateItems.size(); ++j)
     model.CombinedComponents[13 + j] = plateItems[j] ? 1 : 0;
+  ResultChanged(model, KeptResult::LoadGroups);
 }
 
 std::vector<std::vector<std::string>> LoadGroupFactorTable(const Model& model) {

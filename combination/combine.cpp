@@ -11,6 +11,7 @@
 #include "combination/load_groups.h"
 #include "combination/report_file.h"
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/sap_output_landmarks.h"
@@ -285,12 +286,17 @@ void SetStoreyModelForceReader(StoreyModelForceReader reader) {
 }
 
 bool CombineElementForces(Model& model) {
+  // Forces of a file analysed again outside would be taken for the sections
+  // and loads read at opening.
+  if (ModelFileChangedSinceOpening(model)) return false;
   ProgressSink& progress = Progress();
   progress.Begin(kCaption);
   const RunOutcome outcome = RunCombination(model);
   // Design takes the stored rows only after a run that came through; a run
   // that found nothing to combine has changed no element and leaves the flag.
   if (outcome != RunOutcome::NothingRead) model.ForcesCombined = outcome == RunOutcome::Combined;
+  if (outcome == RunOutcome::Combined) ResultBuilt(model, KeptResult::CombinedForces);
+  if (outcome == RunOutcome::Failed) ResultChanged(model, KeptResult::CombinedForces);
   const bool ok = outcome == RunOutcome::Combined;
   progress.SetPosition(100);
   progress.Finish();

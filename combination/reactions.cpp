@@ -12,6 +12,7 @@
 #include "combination/load_groups.h"
 #include "combination/report_file.h"
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
@@ -250,6 +251,8 @@ bool Run(Model& model) {
   bool ok = run.thn.Replace();
   ok = run.tp1.Replace() && ok;
   model.Foundations = std::move(run.foundations);
+  // A design made on the earlier reactions is cleared, and said so.
+  ResultBuilt(model, KeptResult::Reactions);
   BuildFoundationColumns(model);
   BuildTieBeams(model);
   if (model.FoundationCount() != 0) {
@@ -263,6 +266,7 @@ bool Run(Model& model) {
 }  // namespace
 
 bool CombineSupportReactions(Model& model) {
+  if (ModelFileChangedSinceOpening(model)) return false;
   ProgressSink& progress = Progress();
   progress.Begin("ZEB - Tổ hợp nội lực theo TCVN2737-95");
   const bool ok = Run(model);
@@ -389,10 +393,24 @@ void BuildFoundationColumns(Model& model) {
 }
 
 void BuildTieBeams(Model& model) {
+  // A tie beam joins two foundations: supports at the foundations' level,
+  // the lowest supported joints. A joint held higher up (a basement wall's
+  // lateral hold, say) carries no foundation, and the columns and beams
+  // reaching it stay what the engineer designed them as.
+  float level = 0;
+  bool anyLevel = false;
+  for (std::size_t f = 1; f <= model.FoundationCount(); ++f) {
+    const auto joint = static_cast<std::size_t>(model.Foundations[f].Joint);
+    if (joint < 1 || joint > model.NodeCount()) continue;
+    level = anyLevel ? std::min(level, model.Nodes[joint].Z) : model.Nodes[joint].Z;
+    anyLevel = true;
+  }
+  const float tolerance = 1e-4f * (1 + std::fabs(level));
   std::vector<std::uint32_t> supported;
   for (std::size_t f = 1; f <= model.FoundationCount(); ++f) {
     const auto joint = static_cast<std::size_t>(model.Foundations[f].Joint);
-    if (joint >= 1 && joint <= model.NodeCount()) supported.push_back(model.Nodes[joint].Number);
+    if (joint >= 1 && joint <= model.NodeCount() && model.Nodes[joint].Z <= level + tolerance)
+      supported.push_back(model.Nodes[joint].Number);
   }
   std::sort(supported.begin(), supported.end());
   const auto isSupported = [&](std::uint32_t position) {
@@ -400,9 +418,14 @@ void BuildTieBeams(Model& model) {
            std::binary_search(supported.begin(), supported.end(), model.Nodes[position].Number);
   };
   std::vector<KDamGiang> beams(1);
+  std::string designed;
   for (std::size_t e = 1; e <= model.ElementCount() && beams.size() <= 65535; ++e) {
     Kpt& element = model.Elements[e];
     if (!isSupported(element.JointI) || !isSupported(element.JointJ)) continue;
+    // A member given design data is designed with the foundations from now
+    // on: the engineer is told which.
+    if (element.MemberKind != kMemberTieBeam && element.DesignKind != kDesignNone)
+      designed += " " + std::to_string(element.Number);
     KDamGiang beam;
     beam.SubgradeModulus = DefaultSubgradeModulus(model);
     for (std::size_t t = 1; t <= model.TieBeamCount(); ++t) {
@@ -418,6 +441,9 @@ void BuildTieBeams(Model& model) {
     element.MemberKind = kMemberTieBeam;
   }
   model.TieBeams = std::move(beams);
+  if (!designed.empty())
+    ShowNotice("Các phần tử sau nối hai móng ở cao độ móng và được chuyển thành giằng móng, số liệu thiết kế "
+               "cấu kiện của chúng không còn dùng:" + designed);
 }
 
 std::string ReactionReportHead(const Model& model) {

@@ -36,7 +36,9 @@ void CombineNodeReactions(Model& model);
 void BuildFoundationColumns(Model& model);
 
 // Rebuilds the tie beams: every element whose two ends are supported
-// joints. A beam that was a tie beam before keeps its parameters.
+// joints at the foundations' level (the lowest supported joints). A beam
+// that was a tie beam before keeps its parameters; a member that had design
+// data of its own is named when it becomes one.
 void BuildTieBeams(Model& model);
 
 // The texts of the reports; line ends are CR LF.

@@ -42,6 +42,7 @@
 #include "core/drawing_records.h"
 #include "core/large_pages.h"
 #include "core/force_buffers.h"
+#include "core/kept_results.h"
 #include "core/foundation_records.h"
 #include "core/load_records.h"
 #include "core/model_records.h"
@@ -308,6 +309,10 @@ struct Model {
   // next save of the project file asks first.
   bool ModelLinesLeftOut = false;
   bool ForcesCombined = false;
+  // The kept results built from something changed since (a bit a
+  // KeptResult), and the model file as it was read: see kept_results.h.
+  std::uint32_t StaleResults = 0;
+  FileStamp OpenedModelFile;
   bool WizardMode = false;
   std::uint8_t ColumnDirection = 0;  // 1 along Z, 2 any direction
   std::uint8_t WallDirection = 0;    // 1 along Z, 2 any direction

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/column_axes.h"
+#include "core/kept_results.h"
 #include "core/progress.h"
 #include "drawingdata/frame_bars.h"
 #include "drawingdata/frame_drawing_files.h"
@@ -146,6 +147,8 @@ void PrepareFrameDrawingData(Model& model, ProgressSink* progress) {
       if (progress) progress->SetPosition(++done * 100 / static_cast<int>(std::size(builders)));
     }
   }
+  // The bars of the design in force now.
+  ResultBuilt(model, KeptResult::FrameDrawingData);
   if (progress) progress->Finish();
 }
 

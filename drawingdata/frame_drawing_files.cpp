@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 
 namespace zeb {
@@ -19,7 +20,10 @@ FrameDrawingFilesResult WriteFrameDrawingFiles(Model& model, std::size_t frame) 
   FrameDrawingFilesResult result;
   if (frame < 1 || frame > model.FrameSpecCount()) return result;
   model.FrameDataPaths = MakeFrameDataPaths(model.ModelPath, frame);
-  result.message = FrameSectionRefusal(model);
+  // Drawing data built before the last design would draw the bars of no
+  // design.
+  if (IsStale(model, KeptResult::FrameDrawingData)) result.message = kFrameDataOlderText;
+  if (result.message.empty()) result.message = FrameSectionRefusal(model);
   if (result.message.empty()) result.message = FrameScheduleRefusal(model);
   if (!result.message.empty()) {
     ShowNotice(result.message);

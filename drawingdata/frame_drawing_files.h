@@ -143,7 +143,8 @@ struct FrameDrawingFilesResult {
 };
 
 // What the frame drawing command calls for frame N (1-based): sets
-// FrameDataPaths from ModelPath, checks the frame (both refusals) before
+// FrameDataPaths from ModelPath, refuses drawing data older than the last
+// design (kFrameDataOlderText), checks the frame (both refusals) before
 // anything is written, then writes the `.slv`, the `.tkt` and frame N's
 // `.tsv` in that order. When a file cannot be written the message
 // "Không mở được tệp tin <path>" is shown and the files written before it in

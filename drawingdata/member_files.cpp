@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -202,7 +203,20 @@ std::string FormatColumnMemberFile(const std::vector<KCot>& stacks, float frameO
   return out;
 }
 
+namespace {
+
+// Beams and stacks built before the last design would hand over the bars of
+// no design; the user is told to take the frame parameters again.
+bool DrawingDataOlderThanTheDesign(const Model& model) {
+  if (!IsStale(model, KeptResult::FrameDrawingData)) return false;
+  ShowNotice(kFrameDataOlderText);
+  return true;
+}
+
+}  // namespace
+
 bool WriteBeamMemberFile(const Model& model) {
+  if (DrawingDataOlderThanTheDesign(model)) return false;
   // A beam whose bars do not carry its design would be drawn as if they did.
   for (std::size_t b = 1; b <= model.ContinuousBeamCount(); ++b)
     if (model.ContinuousBeams[b].Included)
@@ -216,6 +230,7 @@ bool WriteBeamMemberFile(const Model& model) {
 }
 
 bool WriteColumnMemberFile(const Model& model) {
+  if (DrawingDataOlderThanTheDesign(model)) return false;
   for (std::size_t s = 1; s <= model.ColumnStackCount(); ++s)
     if (model.ColumnStacks[s].Included)
       if (const std::string why = StackSteelRefusal(model.ColumnStacks[s]); !why.empty()) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/progress.h"
@@ -68,6 +69,13 @@ std::string SteelNote(const KMong& f) {
 void DesignFoundations(Model& model, int mode) {
   const std::size_t count = model.FoundationCount();
   if (count == 0) return;
+  // Foundations designed on reactions of other groups or of another output
+  // would pass for this combination's.
+  if (IsStale(model, KeptResult::Reactions)) {
+    ShowNotice(kReactionsOlderText);
+    return;
+  }
+  ResultBuilt(model, KeptResult::FoundationDesign);
   ProgressSink& progress = Progress();
   progress.Begin("");
   progress.SetPosition(5);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/column_axes.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "foundation/soil.h"
 
@@ -44,13 +45,18 @@ std::vector<BarChoice> GivenBars(const std::vector<BarChoice>& from) {
 }
 
 // Applies to every picked foundation and releases it; says so when none is
-// picked, since the data would otherwise go nowhere without a word.
+// picked, since the data would otherwise go nowhere without a word. Data
+// the design reads (`designData`) clear a design made from the earlier
+// data; any data make the soil analysis stale.
 template <class Apply>
-void ForEachPicked(Model& model, Apply apply) {
+void ForEachPicked(Model& model, Apply apply, bool designData = true) {
   bool any = false;
   for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
     KMong& f = model.Foundations[i];
     if (f.Picked == 0) continue;
+    // A design or check made from the earlier data is not this data's.
+    if (designData) FoundationDataChanged(model, f);
+    else ResultChanged(model, KeptResult::FoundationDesign);
     apply(f, model.CurrentFoundation);
     f.Picked = 0;
     any = true;
@@ -157,6 +163,8 @@ void ApplyTieBeamData(Model& model, const Restraints& ends, const std::function<
     beam.SubgradeModulus = c.SubgradeModulus;
     std::copy(ends.begin(), ends.end(), beam.EndConditions.Dof.begin());
     beam.Picked = 0;
+    // The soil analysis with the frame reads the tie beams.
+    ResultChanged(model, KeptResult::FoundationDesign);
   }
 }
 
@@ -167,7 +175,7 @@ void ApplyColumnBlockConditions(Model& model, const Restraints& top, bool loadAt
       std::copy(top.begin(), top.end(), block.TopConditions.Dof.begin());
       block.LoadAtTop = loadAtTop ? 1 : 0;
     }
-  });
+  }, false);
 }
 
 }  // namespace zeb

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/text.h"
@@ -160,6 +161,8 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
     if (detected != kSourceNone) model.SourceProgram = detected;
   }
 
+  // The file as it is read now: a combination later compares with it.
+  const FileStamp readStamp = StampOf(modelPath);
   const ModelKindEntry* entry = FindModelKind(model.SourceProgram);
   if (entry != nullptr && entry->chain != nullptr) {
     RunReaderChain(model, model.SourceProgram, modelPath);
@@ -195,6 +198,7 @@ OpeningResult Moteptin(Model& model, const std::string& path, int kind, const Mo
   model.ViewKind = 0;
   SortGridLines(model);
   model.ForcesCombined = false;
+  ModelOpened(model, readStamp);
   if (steps.writeHandOver)
     WriteHandOverFile(model.WorkingDir.empty() ? std::filesystem::current_path(error)
                                                : std::filesystem::path(model.WorkingDir),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -409,9 +410,8 @@ void ReadDirectGroups(Model& m, const std::vector<std::string>& lines, std::size
   }
 }
 
-}  // namespace
-
-void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
+// The block as the file holds it, over what the model holds.
+void ReadCombinationBlockLines(Model& m, const std::filesystem::path& path) {
   m.ProjectFileAsRead.CombinationNumbersBad = false;
   std::vector<std::string> lines;
   if (!ReadLines(path, lines)) return;
@@ -453,6 +453,16 @@ void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
   }
   m.ProjectFileAsRead.CombinationNumbersBad = faults.Any();
   TellNumberFaults(faults, path);
+}
+
+}  // namespace
+
+void ReadCombinationBlock(Model& m, const std::filesystem::path& path) {
+  // The groups as they were, in the words the file holds them: a block
+  // edited in the file makes what was combined from them stale.
+  const std::string held = CombinationBlockText(m);
+  ReadCombinationBlockLines(m, path);
+  if (CombinationBlockText(m) != held) ResultChanged(m, KeptResult::LoadGroups);
 }
 
 }  // namespace zeb

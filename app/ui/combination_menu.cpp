@@ -13,6 +13,7 @@
 #include "combination/ui/factor_table_window.h"
 #include "combination/ui/load_group_dialog.h"
 #include "combination/ui/options_dialog.h"
+#include "core/kept_results.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "project/ui/load_case_dialog.h"
@@ -63,7 +64,10 @@ void ChooseDesignCodeItem(TfrmMain& main, int code) {
 }
 
 void ChooseCombinationCodeItem(TfrmMain& main, int code) {
-  GlobalModel().CombinationCode = static_cast<std::uint8_t>(code);
+  Model& model = GlobalModel();
+  // The groups are made by the load standard's rules.
+  if (model.CombinationCode != code) ResultChanged(model, KeptResult::LoadGroups);
+  model.CombinationCode = static_cast<std::uint8_t>(code);
   MnTieuChuanClick(main);
 }
 

@@ -123,7 +123,8 @@ void mnMong_KiemTraDongThoiClick(TfrmMain& main, bool withFrame) {
 
 // The analysis report <model>.nlm in the report window.
 void mnMong_Ketqua_baocao_TKDTClick(TfrmMain& main) {
-  main.OpenReport(QString::fromStdString(FoundationAnalysisReportPath(GlobalModel().ModelPath).string()));
+  const std::filesystem::path report = FoundationAnalysisReportToShow(GlobalModel());
+  if (!report.empty()) main.OpenReport(QString::fromStdString(report.string()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "combination/combination_input.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/text.h"
 
@@ -284,6 +285,7 @@ void TfrmslNhomtai::lsDSNTXKClick() {
 
 void TfrmslNhomtai::BtDongyClick() {
   model_.LoadTypeLists = model_.LoadTypeListsEdit;
+  ResultChanged(model_, KeptResult::LoadGroups);
   accept();
 }
 

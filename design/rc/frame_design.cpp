@@ -123,6 +123,9 @@ bool DesignConcreteFrameMembers(Model& model) {
     ShowNotice(kNoMemberToDesignText);
     return false;
   }
+  // From here the members' results are this design's: what was built from
+  // the earlier ones (the frame drawing data) is stale.
+  ResultBuilt(model, KeptResult::FrameDesign);
   ProgressSink& progress = Progress();
   progress.Begin("ZEB-Thiết kế kiểm tra cấu kiện BTCT.");
   progress.SetLine(1, "Tính toán diện tích cốt thép cấu kiện.");

@@ -660,6 +660,9 @@ bool CheckSteelMembers(Model& model, EngineeringTables& tables) {
     ShowNotice(kNoMemberToDesignText);
     return false;
   }
+  // From here the members' results are this check's: what was built from
+  // the earlier ones (the frame drawing data) is stale.
+  ResultBuilt(model, KeptResult::FrameDesign);
   ProgressSink& progress = Progress();
   progress.Begin("ZEB2000 - Thiết kế kiểm tra cấu kiện Thép theo TCVN5575-91");
   progress.SetLine(1, "Gán số liệu thiết kế.");

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/text.h"
 #include "foundation/analysis/analysis_units.h"
@@ -442,6 +443,14 @@ void ComputeFoundationMoments(const Model& model, KMong& f, const std::vector<Kt
   }
   for (std::size_t t = 1; t <= f.TieBeamModelCount(); ++t) TieBeamMoments(model, f, f.TieBeamModels[t]);
   f.CombinedAnalysisDone = 1;
+}
+
+fs::path FoundationAnalysisReportToShow(const Model& model) {
+  if (IsStale(model, KeptResult::SoilAnalysis)) {
+    ShowNotice(kSoilReportOlderText);
+    return {};
+  }
+  return FoundationAnalysisReportPath(model.ModelPath);
 }
 
 fs::path FoundationAnalysisReportPath(const std::string& modelPath) {

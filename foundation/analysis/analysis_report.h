@@ -186,4 +186,9 @@ bool WriteFoundationAnalysisReport(const Model& model, const std::vector<std::ve
 
 std::filesystem::path FoundationAnalysisReportPath(const std::string& modelPath);
 
+// The report to show as the model's: its path while the soil analysis is
+// this foundation design's; otherwise an empty path, having told that the
+// analysis must run again (the file of an earlier design stays on disk).
+std::filesystem::path FoundationAnalysisReportToShow(const Model& model);
+
 }  // namespace zeb

@@ -7,6 +7,7 @@
 
 #include "combination/load_groups.h"
 #include "core/files.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/progress.h"
 #include "core/text.h"
@@ -529,7 +530,8 @@ FoundationAnalysisOutcome RunFoundationAnalysis(Model& model, bool withFrame, co
         for (const std::string& line : SpringPileForceLines(model, i)) marks[i].push_back(line);
       for (const std::string& mark : marks[i]) tail += "Mong " + std::to_string(i) + ": " + mark + "\r\n";
     }
-    WriteFoundationAnalysisReport(model, marks);
+    // The report on disk is this design's from now on.
+    if (WriteFoundationAnalysisReport(model, marks)) ResultBuilt(model, KeptResult::SoilAnalysis);
     // The last pile file also names each analysed pile's largest and
     // smallest force as the report gives them and the capacity is weighed
     // against (a pressed group's piles raised to the group rule).

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/load_case_types.h"
+#include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/print_texts.h"
 #include "core/text.h"
@@ -258,6 +259,7 @@ void TfrmslTentai::btDongyClick() {
   if (model_.LoadCases.size() < n + 1) model_.LoadCases.resize(n + 1);
   for (std::size_t i = 1; i <= n; ++i) model_.LoadCases[i] = model_.LoadCasesEdit[i];
   model_.ReverseWindSwitch = windReversal_->isChecked();
+  ResultChanged(model_, KeptResult::LoadGroups);
   accept();
 }
 

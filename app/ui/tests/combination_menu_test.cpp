@@ -26,6 +26,7 @@
 #include "combination/ui/options_dialog.h"
 #include <QTableWidget>
 #include "core/engineering_tables.h"
+#include "core/kept_results.h"
 #include "core/materials.h"
 #include "core/model.h"
 #include "core/notice.h"
@@ -303,6 +304,15 @@ TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionVie
   // The foundation plan is read from above: the space view would tilt its
   // labels over each other.
   EXPECT_EQ(m.ViewPlane, kViewXY);
+
+  // The load-case factors confirmed again through their menu item: the
+  // combination and the reactions are older than the groups now, so Design
+  // combines first and the foundation design says the reactions are old.
+  ASSERT_TRUE(m.ForcesCombined);
+  WhenModalShown<TfrmslTentai>([](TfrmslTentai* d) { d->btDongyClick(); });
+  w.main.action("MnTH_NSL_Ten")->trigger();
+  EXPECT_FALSE(m.ForcesCombined);
+  EXPECT_TRUE(IsStale(m, KeptResult::Reactions));
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ TEST(DirectCombinationDialog, OkChecksTheLongTermGroup) {
     ScopedNoticeRecorder notices;
     Model m = FourCases();
     m.LongTermLoadCase = 7;
+    m.ForcesCombined = true;
     TfrmpaTaidh d(m);
     d.show();
     if (c.groups) TwoGroups(d);
@@ -168,6 +169,8 @@ TEST(DirectCombinationDialog, OkChecksTheLongTermGroup) {
     EXPECT_EQ(d.isVisible(), !c.applied);
     EXPECT_EQ(notices.notices,
               c.notice ? std::vector<std::string>{kBadLongTermGroupText} : std::vector<std::string>{});
+    // Groups confirmed make the combination stale; a refused OK does not.
+    EXPECT_EQ(m.ForcesCombined, !c.applied);
     if (!c.applied) {
       EXPECT_EQ(m.LongTermLoadCase, 7u);
       EXPECT_EQ(m.LoadGroupCount(), 0u);

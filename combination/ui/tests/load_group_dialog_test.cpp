@@ -228,6 +228,9 @@ TEST(LoadGroupDialog, OkAppliesTheListsAndCancelChangesNothing) {
   Model m = FourCases();
   m.LoadTypeLists.IndependentTerms = {{}, Entry(2, 1.0f, 0.9f)};
   m.CombinationInputMode = kInputNone;
+  // Forces combined from the lists as they were: Cancel keeps them, OK makes
+  // them stale, so that a design combines again first.
+  m.ForcesCombined = true;
   const std::string stored = Dump(m.LoadTypeLists);
   {
     TfrmslNhomtai d(m);
@@ -238,6 +241,7 @@ TEST(LoadGroupDialog, OkAppliesTheListsAndCancelChangesNothing) {
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_EQ(Dump(m.LoadTypeLists), stored);
     EXPECT_EQ(m.CombinationInputMode, kInputNone);  // the menu command sets the mode on OK
+    EXPECT_TRUE(m.ForcesCombined);
   }
   {
     TfrmslNhomtai d(m);
@@ -249,6 +253,7 @@ TEST(LoadGroupDialog, OkAppliesTheListsAndCancelChangesNothing) {
     EXPECT_EQ(Dump(m.LoadTypeLists), "special 0\n1:  1 1.00 0.90 0.00 0.00\n2:  2 1.00 0.90 0.00 0.00\nrow 2,3\n");
     // The groups are built from the lists at the next combination run.
     EXPECT_EQ(m.LoadGroupCount(), 0u);
+    EXPECT_FALSE(m.ForcesCombined);
   }
 }
 

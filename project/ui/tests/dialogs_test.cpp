@@ -181,6 +181,7 @@ TEST(LoadCaseDialog, ShowsTheRowsOfTheModel) {
 
 TEST(LoadCaseDialog, OkAppliesTheGrid) {
   Model m = LoadCaseModel();
+  m.ForcesCombined = true;  // with the factors before
   TfrmslTentai d(m);
   d.AdLuoiTai()->item(1, 2)->setText(QStringLiteral("Hoạt tải 2"));
   d.AdLuoiTai()->item(1, 4)->setText("");
@@ -196,11 +197,14 @@ TEST(LoadCaseDialog, OkAppliesTheGrid) {
   EXPECT_EQ(m.LoadCases[3].TypeCode, 21);
   EXPECT_EQ(m.LoadCases[3].BasicMainFactor, 1.5f);
   EXPECT_TRUE(m.ReverseWindSwitch);
+  // The groups the factors make have changed: design combines again first.
+  EXPECT_FALSE(m.ForcesCombined);
 }
 
 TEST(LoadCaseDialog, BadNumberNamesTheQuantityAndKeepsTheDialogOpen) {
   ScopedNoticeRecorder notices;
   Model m = LoadCaseModel();
+  m.ForcesCombined = true;
   TfrmslTentai d(m);
   d.show();
   QApplication::setActiveWindow(&d);
@@ -216,6 +220,7 @@ TEST(LoadCaseDialog, BadNumberNamesTheQuantityAndKeepsTheDialogOpen) {
   EXPECT_TRUE(d.AdLuoiTai()->hasFocus());
   EXPECT_EQ(m.LoadCases[2].BasicSecondaryFactor, 0.9f);  // nothing applied
   d.reject();
+  EXPECT_TRUE(m.ForcesCombined);
 }
 
 TEST(LoadCaseDialog, DefaultsFollowTheLoadStandardAndCancelKeepsTheModel) {

@@ -1,0 +1,177 @@
+#include "core/kept_results.h"
+
+#include <span>
+#include <system_error>
+
+#include "core/model.h"
+#include "core/notice.h"
+
+namespace zeb {
+namespace {
+
+constexpr std::size_t kResultCount = static_cast<std::size_t>(KeptResult::Count);
+
+constexpr std::uint32_t Bit(KeptResult r) { return 1u << static_cast<unsigned>(r); }
+
+// What each kept result is built from. The reactions are combined over the
+// same groups from the same output as the element forces: a combination run
+// after them reads the output again, so they are older than it.
+std::span<const KeptResult> BuiltFrom(KeptResult r) {
+  using K = KeptResult;
+  static constexpr K kCombined[] = {K::ModelFile, K::LoadGroups};
+  static constexpr K kReactions[] = {K::ModelFile, K::LoadGroups, K::CombinedForces};
+  static constexpr K kFoundation[] = {K::Reactions};
+  static constexpr K kSoil[] = {K::FoundationDesign};
+  static constexpr K kFrameDesign[] = {K::CombinedForces};
+  static constexpr K kDrawing[] = {K::FrameDesign};
+  switch (r) {
+    case K::CombinedForces:
+      return kCombined;
+    case K::Reactions:
+      return kReactions;
+    case K::FoundationDesign:
+      return kFoundation;
+    case K::SoilAnalysis:
+      return kSoil;
+    case K::FrameDesign:
+      return kFrameDesign;
+    case K::FrameDrawingData:
+      return kDrawing;
+    default:
+      return {};
+  }
+}
+
+// Every result built from `changed`, directly or through another.
+std::uint32_t BuiltOn(KeptResult changed) {
+  std::uint32_t reached = Bit(changed);
+  // The results are listed after what they are built from, so one pass in
+  // order reaches every one.
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    const auto r = static_cast<KeptResult>(i);
+    for (KeptResult from : BuiltFrom(r))
+      if (reached & Bit(from)) reached |= Bit(r);
+  }
+  return reached & ~Bit(changed);
+}
+
+// A foundation whose design or soil results were made from other reactions.
+bool HoldsDesign(const KMong& f) {
+  return f.PileCapOk != 0 || f.PadFootingOk != 0 || f.PileCount() != 0 || f.CombinedAnalysisDone != 0;
+}
+
+// The foundation shown undesigned: what the design and the soil analysis
+// made goes, the engineer's parameters stay.
+void ClearFoundationDesign(KMong& f) {
+  const KMong fresh;
+  f.PileCapOk = f.PadFootingOk = 0;
+  // Sized by the design; a check keeps the sizes given.
+  if (f.DesignMode == 1) f.PlanSizeX = f.PlanSizeY = 0;
+  f.Piles = fresh.Piles;
+  f.SteelAreaX = f.SteelAreaY = 0;
+  f.BearingLayer = f.MaxPressureComb = f.MinPressureComb = f.MaxCentreComb = 0;
+  f.BearingPressure = f.SoilResistance = 0;
+  f.MaxEdgePressure = f.MinEdgePressure = f.MaxCentrePressure = 0;
+  f.Settlement = 0;
+  f.SectionMark1.clear();
+  f.SectionMark2.clear();
+  f.ColumnBarMark = f.ColumnBarDiameter = f.ColumnBarsPerSide = f.TieMark = f.TieDiameter = 0;
+  f.TieSpacing = 0;
+  f.BottomSpacingX = f.BottomSpacingY = f.TopSpacingX = f.TopSpacingY = 0;
+  f.BottomCountX = f.BottomCountY = f.BottomMarkX = f.BottomMarkY = f.BottomDiameterX = f.BottomDiameterY = 0;
+  f.TopCountX = f.TopCountY = f.TopMarkX = f.TopMarkY = f.TopDiameterX = f.TopDiameterY = 0;
+  f.MeshX = fresh.MeshX;
+  f.MeshY = fresh.MeshY;
+  f.MeshZ = fresh.MeshZ;
+  f.BaseLevels = fresh.BaseLevels;
+  f.TieBeamModels = fresh.TieBeamModels;
+  f.NodeLayers = fresh.NodeLayers;
+  f.CapLayers = fresh.CapLayers;
+  f.BaseSprings = fresh.BaseSprings;
+  f.ShaftTopLayer = f.ShaftTipLayer = 0;
+  f.GroupSettlement = 0;
+  f.SectionsX = fresh.SectionsX;
+  f.SectionsY = fresh.SectionsY;
+  f.MomentsX = fresh.MomentsX;
+  f.MomentsY = fresh.MomentsY;
+  f.BaseMoments = fresh.BaseMoments;
+  f.BaseStressMax = fresh.BaseStressMax;
+  f.BaseStressMin = fresh.BaseStressMin;
+  f.PileHeadStressMax = fresh.PileHeadStressMax;
+  f.PileHeadStressMin = fresh.PileHeadStressMin;
+  f.PileForceMax = fresh.PileForceMax;
+  f.PileForceMin = fresh.PileForceMin;
+  f.CombinedAnalysisDone = 0;
+}
+
+// New reactions: a foundation designed on the earlier ones is shown
+// undesigned, and the user is told which.
+void DropFoundationDesigns(Model& model) {
+  std::string named;
+  for (std::size_t i = 1; i <= model.FoundationCount(); ++i) {
+    KMong& f = model.Foundations[i];
+    if (!HoldsDesign(f)) continue;
+    ClearFoundationDesign(f);
+    const auto joint = static_cast<std::size_t>(f.Joint);
+    named += " " + std::to_string(joint >= 1 && joint <= model.NodeCount() ? model.Nodes[joint].Number : 0);
+  }
+  if (!named.empty())
+    ShowNotice("Phản lực liên kết đã được tổ hợp lại: kết quả thiết kế và phân tích đồng thời của các móng "
+               "tại nút" + named + " đã bị xoá. Hãy thiết kế lại móng.");
+}
+
+}  // namespace
+
+bool IsStale(const Model& model, KeptResult result) {
+  if (result == KeptResult::CombinedForces && !model.ForcesCombined) return true;
+  return (model.StaleResults & Bit(result)) != 0;
+}
+
+void ResultChanged(Model& model, KeptResult changed) {
+  const std::uint32_t stale = BuiltOn(changed);
+  model.StaleResults |= stale;
+  if (stale & Bit(KeptResult::CombinedForces)) model.ForcesCombined = false;
+}
+
+void ResultBuilt(Model& model, KeptResult built) {
+  model.StaleResults &= ~Bit(built);
+  ResultChanged(model, built);
+  if (built == KeptResult::Reactions) DropFoundationDesigns(model);
+}
+
+void FoundationDataChanged(Model& model, KMong& f) {
+  if (HoldsDesign(f)) ClearFoundationDesign(f);
+  ResultChanged(model, KeptResult::FoundationDesign);
+}
+
+FileStamp StampOf(const std::filesystem::path& file) {
+  FileStamp stamp;
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(file, error);
+  if (error) return stamp;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) return stamp;
+  stamp.known = true;
+  stamp.time = time;
+  stamp.size = size;
+  return stamp;
+}
+
+void ModelOpened(Model& model, const FileStamp& stamp) {
+  model.StaleResults = 0;
+  model.OpenedModelFile = stamp;
+}
+
+std::string ModelFileChangedText(const std::string& modelPath) {
+  return "Tệp tin sơ đồ " + modelPath +
+         " đã thay đổi sau khi mở (thời gian hoặc kích thước khác). Hãy mở lại sơ đồ trước khi tổ hợp nội lực.";
+}
+
+bool ModelFileChangedSinceOpening(const Model& model) {
+  if (!model.OpenedModelFile.known) return false;
+  if (StampOf(model.ModelPath) == model.OpenedModelFile) return false;
+  ShowNotice(ModelFileChangedText(model.ModelPath));
+  return true;
+}
+
+}  // namespace zeb

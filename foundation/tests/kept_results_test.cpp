@@ -1,0 +1,512 @@
+// Every kept result follows the steps before it. A one-column building is
+// written as SAP2000 7.42 writes it (text model and output), read by its own
+// readers, and taken through the menus' routines in the orders an engineer
+// works: edit the load groups, combine, combine the reactions, design the
+// foundations, analyse again outside. After each change the result a later
+// step reads equals the same step's on a fresh model, or the program says it
+// is stale.
+//
+// The building: column 1 from joint 1 (0, 0, 0), fixed, to joint 2 (0, 0, 3),
+// 0.3 x 0.4 m; one load case DEAD. The output gives the column an axial force
+// P = -n T at its three stations and the support a vertical reaction F3 = r T.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "combination/combination_input.h"
+#include "combination/combine.h"
+#include "combination/reactions.h"
+#include "core/kept_results.h"
+#include "core/notice.h"
+#include "core/progress.h"
+#include "foundation/foundation_design.h"
+#include "foundation/foundation_parameters.h"
+#include "foundation/tests/foundation_fixture.h"
+#include "import/model_kinds.h"
+#include "import/sap2000_text_model.h"
+#include "import/tests/reader_test_util.h"
+
+namespace zeb {
+namespace {
+
+namespace fs = std::filesystem;
+using readertest::TempFolder;
+
+std::string Num(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%12.3f", v);
+  return text;
+}
+
+void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// The text model; `depth` the column's section depth (m).
+void WriteModel(const fs::path& path, double depth) {
+  Write(path, "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=M  FORCE=TON\n\nJOINT\n 1 X=0 Y=0 Z=0\n 2 X=0 Y=0 Z=3\n\n"
+              "RESTRAINT\n ADD=1 DOF=U1,U2,U3,R1,R2,R3\n\nFRAME SECTION\n  NAME=C1  SH=R  T=" +
+                  std::to_string(depth) + ",0.3\n\nFRAME\n 1  J=1,2  SEC=C1  NSEG=2\n\nLOAD\n  NAME=DEAD\n\n"
+                  "OUTPUT\n  ELEM=FRAME  TYPE=FORCE  LOAD=DEAD\n  ELEM=JOINT  TYPE=REAC  LOAD=DEAD\nEND\n");
+}
+
+// The output: the support's reaction F3 = r, the column's P = -n.
+void WriteOutput(const fs::path& path, double r, double n) {
+  std::string out;
+  auto line = [&out](const std::string& s) { out += s + "\r\n"; };
+  line(" SAP2000 v7.42  File: COT  Ton-m Units                          PAGE 1");
+  line(" December 13, 2026  10:00");
+  line("");
+  line(" R E S T R A I N T   F O R C E S   ( R E A C T I O N S )");
+  line("");
+  line(" LOAD DEAD");
+  line("");
+  line(" JOINT       F1          F2          F3          M1          M2          M3");
+  line("");
+  line("");
+  line("     1" + Num(0) + Num(0) + Num(r) + Num(0) + Num(0) + Num(0));
+  line("");
+  line(" F R A M E   E L E M E N T   F O R C E S");
+  line("");
+  line(" ELEM     1   ==================   LENGTH =       3.000");
+  line("");
+  line("   LOAD DEAD");
+  line("     REL DIST      P          V2         V3         T          M2         M3");
+  for (const char* at : {"      0.000", "      1.500", "      3.000"})
+    line(std::string(at) + Num(-n) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
+  line("");
+  Write(path, out);
+}
+
+Knhomtai Group(float factor) {
+  Knhomtai g;
+  g.Terms[++g.TermCount] = {1, {}, factor, 1};
+  return g;
+}
+
+struct Building {
+  TempFolder dir;
+  fs::path model = dir.path() / "COT.S2K";
+  fs::path output = dir.path() / "COT.OUT";
+  Model m;
+
+  // Opened as the opening does: read, the file stamped, nothing stale; the
+  // groups typed directly, one group `factor` x DEAD.
+  Building(double r, double n, float factor) {
+    WriteModel(model, 0.4);
+    WriteOutput(output, r, n);
+    ScopedProgressRecorder progress;
+    ReadSap2000TextChain(m, model.string());
+    const Model soil = test::SmallModel();
+    m.Boreholes = soil.Boreholes;
+    m.PileTypes = soil.PileTypes;
+    m.SourceProgram = kSourceSap2000Text;
+    m.ProblemKind = kProblemSpace;
+    m.ModelPath = model.string();
+    m.AnalysisDataPath = output.string();
+    m.CombinedColumnCount = 12;
+    m.FirstCombinedColumn = 1;
+    for (std::size_t i = 1; i <= m.ElementCount(); ++i) {
+      m.Elements[i].Selected = 1;
+      m.Elements[i].MemberKind = kMemberColumn;
+    }
+    m.CombinationInputMode = kInputDirectGroups;
+    m.LoadGroups = {Knhomtai{}, Group(factor)};
+    m.LongTermLoadCase = 1;
+    ModelOpened(m, StampOf(model));
+  }
+};
+
+// The axial force the combination stores for the column at its foot: the
+// long-term group's row. Its P column is the largest in size of the row.
+double CombinedAxial(const Model& m) {
+  const Kpt& e = m.Elements[1];
+  if (e.LongTermForces.size() < 2) return NAN;
+  double p = 0;
+  for (float v : e.LongTermForces[1]) p = std::fabs(v) > std::fabs(p) ? v : p;
+  return std::fabs(p);
+}
+
+// The engineer's pile-cap data on the foundation the combination made.
+void GivePileCapData(Model& m) {
+  ASSERT_EQ(m.FoundationCount(), 1u);
+  KMong& f = m.Foundations[1];
+  KMong cap = test::PileCapData();
+  cap.Joint = f.Joint;
+  cap.ReactionRows = f.ReactionRows;
+  cap.ColumnBlocks = f.ColumnBlocks;
+  f = cap;
+}
+
+std::string Said(const ScopedNoticeRecorder& notices) {
+  std::string all;
+  for (const std::string& n : notices.notices) all += n + "\n";
+  return all;
+}
+
+bool Told(const ScopedNoticeRecorder& notices, const std::string& text) {
+  for (const std::string& n : notices.notices)
+    if (n.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// A design after the groups are edited: 10 x DEAD with P = -10 T gives
+// N = 100 T; the group confirmed as 13 x DEAD must give 13 x 10 = 130 T, as
+// a fresh model combined with 13 gives. Design combines first only while
+// the forces are not combined, so the confirmed dialog must clear the flag.
+TEST(KeptResults, ConfirmedGroupsMakeTheCombinationStaleAndDesignCombinesAgain) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Building b(100, 10, 10);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(CombineElementForces(b.m));
+  EXPECT_NEAR(CombinedAxial(b.m), 100, 0.01);  // 10 x 10
+  ASSERT_TRUE(b.m.ForcesCombined);
+
+  // The direct-group dialog's OK with the group typed again as 13 x DEAD.
+  ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(13)}, "1"), DirectConfirm::Applied);
+  EXPECT_FALSE(b.m.ForcesCombined);  // was left 1: design took N 100
+  EXPECT_TRUE(IsStale(b.m, KeptResult::CombinedForces));
+  // Design > Design combines first (CombinedFirst) and reads 13 x 10 = 130.
+  ASSERT_TRUE(CombineElementForces(b.m));
+  Building fresh(100, 10, 13);
+  ASSERT_TRUE(CombineElementForces(fresh.m));
+  EXPECT_NEAR(CombinedAxial(b.m), 130, 0.01);
+  EXPECT_NEAR(CombinedAxial(b.m), CombinedAxial(fresh.m), 1e-3);
+}
+
+// A 2-pile cap designed at 100 T (60 T piles): (100 + cap) / 2 stays under
+// 60 T for a cap under 20 T. The reactions combined again at 250 T: a cap
+// needs at least 250 / 60 = 4.17, so 5 piles, whatever it weighs; the 2-pile
+// design kept would carry (250 + 2.7) / 2 = 126 T a pile. The new reactions
+// clear the design (shown undesigned, said), and the design run then gives
+// what a fresh model combined at 250 T gives.
+TEST(KeptResults, ReactionsCombinedAgainClearTheFoundationDesignAndSaySo) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Building b(100, 10, 1);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(CombineElementForces(b.m));
+  ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+  GivePileCapData(b.m);
+  EXPECT_NEAR(b.m.Foundations[1].ReactionRows[5][2], 100, 0.01);
+  DesignFoundations(b.m, 1);
+  ASSERT_EQ(b.m.Foundations[1].PileCapOk, 1);
+  ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
+
+  // Analysed again outside at 250 T; Combine, then the reaction combination.
+  WriteOutput(b.output, 250, 25);
+  ASSERT_TRUE(CombineElementForces(b.m));
+  ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+  const KMong& f = b.m.Foundations[1];
+  EXPECT_NEAR(f.ReactionRows[5][2], 250, 0.01);
+  EXPECT_EQ(f.PileCapOk, 0);      // was 1
+  EXPECT_EQ(f.PileCount(), 0u);   // was 2 piles at 126 T each
+  EXPECT_EQ(f.FoundationKind, kFoundationPileCap);  // the engineer's data stay
+  EXPECT_EQ(f.PileTypeIndex, 1);
+  EXPECT_TRUE(Told(notices, "đã bị xoá")) << (notices.notices.empty() ? "" : notices.notices.back());
+  EXPECT_TRUE(IsStale(b.m, KeptResult::FoundationDesign));
+
+  DesignFoundations(b.m, 1);
+  Building fresh(250, 25, 1);
+  ASSERT_TRUE(CombineElementForces(fresh.m));
+  ASSERT_TRUE(CombineSupportReactions(fresh.m)) << Said(notices);
+  GivePileCapData(fresh.m);
+  DesignFoundations(fresh.m, 1);
+  EXPECT_GE(f.PileCount(), 5u);
+  EXPECT_EQ(f.PileCount(), fresh.m.Foundations[1].PileCount());
+  EXPECT_EQ(f.PileCapOk, fresh.m.Foundations[1].PileCapOk);
+  EXPECT_FALSE(IsStale(b.m, KeptResult::FoundationDesign));
+}
+
+// Combine alone after the groups changed: the reactions still hold 1 x 100;
+// the foundation design says they are older than the combination and
+// changes nothing, until the reactions are combined again (1.5 x 100 = 150).
+TEST(KeptResults, FoundationDesignTellsReactionsOlderThanTheCombination) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  Building b(100, 10, 1);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(CombineElementForces(b.m));
+  ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+  GivePileCapData(b.m);
+  DesignFoundations(b.m, 1);
+  ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
+
+  ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1.5f)}, "1"), DirectConfirm::Applied);
+  ASSERT_TRUE(CombineElementForces(b.m));
+  notices.notices.clear();
+  DesignFoundations(b.m, 1);
+  ASSERT_EQ(notices.notices.size(), 1u);
+  EXPECT_EQ(notices.notices[0], kReactionsOlderText);
+  ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+  EXPECT_NEAR(b.m.Foundations[1].ReactionRows[5][2], 150, 0.01);
+  notices.notices.clear();
+  DesignFoundations(b.m, 1);
+  EXPECT_FALSE(Told(notices, kReactionsOlderText));
+  EXPECT_EQ(b.m.Foundations[1].PileCapOk, 1);  // (150 + cap) / 3 < 60
+}
+
+// The model file analysed again outside while open (the column 0.25 deep
+// now, so the file's size changes): Combine and the reaction combination
+// refuse and ask for the model to be reopened; nothing combined changes.
+TEST(KeptResults, AModelFileChangedOutsideIsRefusedUntilReopened) {
+  Building b(100, 10, 1);
+  ScopedNoticeRecorder notices;
+  ScopedProgressRecorder progress;
+  ASSERT_TRUE(CombineElementForces(b.m));
+  WriteModel(b.model, 0.25);
+  WriteOutput(b.output, 120, 12);
+  EXPECT_FALSE(CombineElementForces(b.m));
+  EXPECT_FALSE(CombineSupportReactions(b.m));
+  ASSERT_GE(notices.notices.size(), 2u);
+  EXPECT_EQ(notices.notices[0], ModelFileChangedText(b.model.string()));
+  EXPECT_NEAR(CombinedAxial(b.m), 10, 0.01);  // the run at opening's file stays
+  EXPECT_EQ(b.m.FoundationCount(), 0u);
+}
+
+// A basement held by its walls: fixed bases at joints 1 (0, 0, 0) and 3
+// (6, 0, 0), the ground joints 2 (0, 0, 3) and 4 (6, 0, 3) held in U1/U2
+// only. Columns 1 (1-2) and 3 (3-4) and beam 6 (2-4), given design data,
+// reach the ground joints; element 5 (1-3) joins the two bases. Every joint
+// reports reactions, so all four carry a foundation record; only element 5
+// lies between two foundations at the foundations' level (Z 0), so it alone
+// becomes a tie beam, and, having had design data, it is named.
+TEST(KeptResults, OnlyAnElementBetweenFoundationsAtTheirLevelBecomesATieBeam) {
+  TempFolder dir;
+  const fs::path model = dir.path() / "HAM.S2K", output = dir.path() / "HAM.OUT";
+  Write(model, "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=M  FORCE=TON\n\nJOINT\n 1 X=0 Y=0 Z=0\n 2 X=0 Y=0 Z=3\n"
+               " 3 X=6 Y=0 Z=0\n 4 X=6 Y=0 Z=3\n\nRESTRAINT\n ADD=1,3 DOF=U1,U2,U3,R1,R2,R3\n ADD=2,4 DOF=U1,U2\n\n"
+               "FRAME SECTION\n  NAME=C1  SH=R  T=0.4,0.3\n\nFRAME\n 1  J=1,2  SEC=C1  NSEG=2\n"
+               " 3  J=3,4  SEC=C1  NSEG=2\n 5  J=1,3  SEC=C1  NSEG=2\n 6  J=2,4  SEC=C1  NSEG=2\n\n"
+               "LOAD\n  NAME=DEAD\n\nOUTPUT\n  ELEM=FRAME  TYPE=FORCE  LOAD=DEAD\n  ELEM=JOINT  TYPE=REAC  LOAD=DEAD\nEND\n");
+  std::string out;
+  auto line = [&out](const std::string& s) { out += s + "\r\n"; };
+  line(" SAP2000 v7.42  File: HAM  Ton-m Units                          PAGE 1");
+  line(" December 13, 2026  10:00");
+  line("");
+  line(" R E S T R A I N T   F O R C E S   ( R E A C T I O N S )");
+  line("");
+  line(" LOAD DEAD");
+  line("");
+  line(" JOINT       F1          F2          F3          M1          M2          M3");
+  line("");
+  line("");
+  line("     1" + Num(-2) + Num(0) + Num(50) + Num(0) + Num(3) + Num(0));
+  line("     2" + Num(2) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
+  line("     3" + Num(-2) + Num(0) + Num(50) + Num(0) + Num(3) + Num(0));
+  line("     4" + Num(2) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
+  line("");
+  Write(output, out);
+  ScopedProgressRecorder progress;
+  Model m;
+  ReadSap2000TextChain(m, model.string());
+  m.SourceProgram = kSourceSap2000Text;
+  m.ProblemKind = kProblemSpace;
+  m.ModelPath = model.string();
+  m.AnalysisDataPath = output.string();
+  m.CombinationInputMode = kInputDirectGroups;
+  m.LoadGroups = {Knhomtai{}, Group(1)};
+  m.LongTermLoadCase = 1;
+  ASSERT_EQ(m.ElementCount(), 4u);
+  for (std::size_t e = 1; e <= m.ElementCount(); ++e) {
+    Kpt& el = m.Elements[e];
+    el.MemberKind = m.Nodes[el.JointI].Z == m.Nodes[el.JointJ].Z ? kMemberBeam : kMemberColumn;
+    el.DesignKind = kDesignConcrete;
+  }
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(CombineSupportReactions(m)) << Said(notices);
+  ASSERT_EQ(m.FoundationCount(), 4u);
+  ASSERT_EQ(m.TieBeamCount(), 1u);
+  const Kpt& tie = m.Elements[m.TieBeams[1].Element];
+  EXPECT_EQ(tie.Number, 5u);
+  EXPECT_EQ(tie.MemberKind, kMemberTieBeam);
+  for (std::size_t e = 1; e <= m.ElementCount(); ++e) {
+    const Kpt& el = m.Elements[e];
+    SCOPED_TRACE(el.Number);
+    // Columns 1 and 3 and beam 6 were made tie beams.
+    const std::uint8_t kind = el.Number == 5 ? kMemberTieBeam : el.Number == 6 ? kMemberBeam : kMemberColumn;
+    EXPECT_EQ(el.MemberKind, kind);
+  }
+  EXPECT_TRUE(Told(notices, "giằng móng, số liệu thiết kế cấu kiện của chúng không còn dùng: 5"))
+      << (notices.notices.empty() ? "" : notices.notices.back());
+}
+
+// One sweep over the orders of work: each kept result, each step it is
+// built from changed after it, then the step that reads it. The reading
+// step gives the fresh model's result or says the result is stale.
+TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  using K = KeptResult;
+  enum Change { EditGroups, ApplyOptions, Combine, CombineReactions, DesignFoundation, DesignFrame, AnalyseOutside };
+  struct Case {
+    const char* name;
+    Change change;
+    K result;      // the kept result read after the change
+    bool stale;    // whether the change makes it stale
+  };
+  const Case cases[] = {
+      {"groups -> combined forces", EditGroups, K::CombinedForces, true},
+      {"options -> combined forces", ApplyOptions, K::CombinedForces, true},
+      {"groups -> reactions", EditGroups, K::Reactions, true},
+      {"combine -> reactions", Combine, K::Reactions, true},
+      {"groups -> foundation design", EditGroups, K::FoundationDesign, true},
+      {"reactions -> foundation design", CombineReactions, K::FoundationDesign, true},
+      {"reactions -> soil analysis", CombineReactions, K::SoilAnalysis, true},
+      {"foundation design -> soil analysis", DesignFoundation, K::SoilAnalysis, true},
+      {"combine -> frame design", Combine, K::FrameDesign, true},
+      {"frame design -> drawing data", DesignFrame, K::FrameDrawingData, true},
+      {"groups -> frame drawing data", EditGroups, K::FrameDrawingData, true},
+      {"model file -> combination", AnalyseOutside, K::ModelFile, true},
+      {"combine -> combined forces", Combine, K::CombinedForces, false},
+      {"reactions -> reactions", CombineReactions, K::Reactions, false},
+      {"reactions -> combined forces", CombineReactions, K::CombinedForces, false},
+      {"foundation design -> reactions", DesignFoundation, K::Reactions, false},
+      {"frame design -> combined forces", DesignFrame, K::CombinedForces, false},
+      {"foundation design -> frame drawing data", DesignFoundation, K::FrameDrawingData, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Building b(100, 10, 1);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    // Every result built once, in the engineer's order.
+    ASSERT_TRUE(CombineElementForces(b.m));
+    ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+    GivePileCapData(b.m);
+    DesignFoundations(b.m, 1);
+    ResultBuilt(b.m, K::SoilAnalysis);  // the soil run's report written
+    ResultBuilt(b.m, K::FrameDesign);
+    ResultBuilt(b.m, K::FrameDrawingData);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(K::Count); ++r)
+      ASSERT_FALSE(IsStale(b.m, static_cast<K>(r))) << r;
+    switch (c.change) {
+      case EditGroups:
+        ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1.2f)}, "1"), DirectConfirm::Applied);
+        break;
+      case ApplyOptions:
+        ApplyCombinationOptions(b.m, {true, true, true, true, true, false}, {}, true);
+        break;
+      case Combine:
+        ASSERT_TRUE(CombineElementForces(b.m));
+        break;
+      case CombineReactions:
+        ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+        break;
+      case DesignFoundation:
+        DesignFoundations(b.m, 1);
+        break;
+      case DesignFrame:
+        ResultBuilt(b.m, K::FrameDesign);
+        break;
+      case AnalyseOutside:
+        WriteModel(b.model, 0.25);
+        break;
+    }
+    if (c.result == K::ModelFile) {
+      // Told by the steps that read the file's output, not kept as a mark.
+      notices.notices.clear();
+      EXPECT_FALSE(CombineElementForces(b.m));
+      EXPECT_FALSE(CombineSupportReactions(b.m));
+      EXPECT_EQ(notices.notices, std::vector<std::string>(2, ModelFileChangedText(b.model.string())));
+      EXPECT_TRUE(b.m.ForcesCombined);  // the combination of the file read stays
+      continue;
+    }
+    EXPECT_EQ(IsStale(b.m, c.result), c.stale);
+    // The step that reads it.
+    if (c.result == K::CombinedForces) {
+      EXPECT_EQ(b.m.ForcesCombined, !c.stale);
+    }
+    if (c.result == K::Reactions) {
+      notices.notices.clear();
+      const std::size_t piles = b.m.Foundations[1].PileCount();
+      DesignFoundations(b.m, 1);
+      EXPECT_EQ(Told(notices, kReactionsOlderText), c.stale);
+      if (c.stale) {
+        EXPECT_EQ(b.m.Foundations[1].PileCount(), piles);
+      }
+    }
+    if (c.result == K::FoundationDesign && c.change == CombineReactions) {
+      EXPECT_EQ(b.m.Foundations[1].PileCount(), 0u);
+      EXPECT_EQ(b.m.Foundations[1].PileCapOk, 0);
+    }
+  }
+}
+
+// The foundation data given again after a design: a 2-pile cap designed at
+// 100 T on 60 T piles ((100 + cap) / 2 = about 51 T a pile), then the pile-cap
+// data confirmed with a 30 T pile. Two 30 T piles carry 60 T < 100 T; a cap
+// needs at least 100 / 30 = 3.33, so 4 piles, as a fresh design on the 30 T
+// pile gives. The kept 2-pile design is not shown as this data's: the
+// foundation is shown undesigned and the soil analysis of the earlier
+// design is stale. Every data command (pile cap, pad design, pad check) does
+// the same, and the column-block conditions make the soil analysis stale.
+TEST(KeptResults, FoundationDataGivenAgainClearTheDesignMadeOnTheEarlierData) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  struct DataCase {
+    const char* what;
+    void (*apply)(Model&);
+    bool clearsDesign;
+  };
+  const DataCase cases[] = {
+      {"pile cap, 30 T pile", [](Model& m) { ApplyPileCapData(m); }, true},
+      {"pad footing design", [](Model& m) { ApplyPadFootingDesignData(m); }, true},
+      {"pad footing check", [](Model& m) { ApplyPadFootingCheckData(m); }, true},
+      {"column block conditions", [](Model& m) { ApplyColumnBlockConditions(m, {1, 1, 1, 1, 1, 1}, true); }, false},
+  };
+  for (const DataCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Building b(100, 10, 1);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    Kcoc weak = b.m.PileTypes[1];
+    weak.CompressionCapacity = 30;
+    b.m.PileTypes.push_back(weak);
+    ASSERT_TRUE(CombineElementForces(b.m));
+    ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+    GivePileCapData(b.m);
+    DesignFoundations(b.m, 1);
+    ASSERT_EQ(b.m.Foundations[1].PileCapOk, 1);
+    ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
+    ASSERT_FALSE(IsStale(b.m, KeptResult::FoundationDesign));
+
+    // The dialog's data on the picked foundation, as the menu copies them.
+    KMong data = c.apply == cases[0].apply ? test::PileCapData() : test::PadFootingData();
+    data.PileTypeIndex = c.apply == cases[0].apply ? 2 : 0;
+    data.PlanSizeX = data.PlanSizeY = 1.0f;
+    data.FootingHeight = 0.5f;
+    b.m.CurrentFoundation = data;
+    b.m.Foundations[1].Picked = 1;
+    c.apply(b.m);
+    const KMong& f = b.m.Foundations[1];
+    EXPECT_TRUE(IsStale(b.m, KeptResult::SoilAnalysis));
+    if (!c.clearsDesign) {
+      EXPECT_EQ(f.PileCount(), 2u);  // the cap's design is not built on them
+      continue;
+    }
+    EXPECT_EQ(f.PileCapOk, 0);     // was 1
+    EXPECT_EQ(f.PadFootingOk, 0);
+    EXPECT_EQ(f.PileCount(), 0u);  // was 2 piles
+    if (c.apply != cases[0].apply) continue;
+
+    // Designed again: as a fresh model given the 30 T pile from the start.
+    DesignFoundations(b.m, 1);
+    Building fresh(100, 10, 1);
+    fresh.m.PileTypes = b.m.PileTypes;
+    ASSERT_TRUE(CombineElementForces(fresh.m));
+    ASSERT_TRUE(CombineSupportReactions(fresh.m)) << Said(notices);
+    GivePileCapData(fresh.m);
+    fresh.m.Foundations[1].PileTypeIndex = 2;
+    DesignFoundations(fresh.m, 1);
+    EXPECT_GE(f.PileCount(), 4u);
+    EXPECT_EQ(f.PileCount(), fresh.m.Foundations[1].PileCount());
+    EXPECT_EQ(f.PileCapOk, fresh.m.Foundations[1].PileCapOk);
+  }
+}
+
+}  // namespace
+}  // namespace zeb
