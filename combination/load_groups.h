@@ -86,13 +86,14 @@ struct GroupReading {
 // The group as it stands: every term, its own root factor.
 inline GroupReading WholeGroup(const Knhomtai& group) { return {~std::uint64_t{0}, group.GroupFactor, -1}; }
 
-// What an SRSS term's factor multiplies the square of its force by: the
-// factor is a load factor, so it multiplies the force and is squared with
-// it; a factor below 1 multiplies the square as it stands (its square root
-// on the force is the larger). The sign of the factor is kept.
+// What an SRSS term's factor multiplies the square of its force by: a
+// factor of 1 or more is a load factor, so it multiplies the force and is
+// squared with it; a factor below 1 multiplies the square as it stands (its
+// square root on the force is the larger), and so does a negative one
+// (squared, it would take more away from the root).
 inline double RootWeight(float factor) {
   const double f = static_cast<double>(factor);
-  return f * std::max(std::fabs(f), 1.0);
+  return f >= 1 ? f * f : f;
 }
 
 // Whether the group reads each extreme its own way: it has terms that join
