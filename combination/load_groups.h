@@ -72,16 +72,41 @@ bool TellIdleLoadGroups(const Model& model);
 // where they make the value worse take them at their factor (bit t - 1 for
 // term t; the others take their relief factor), and the factor of its
 // root-sum part. A root has no sign: the reading of an extreme of one
-// component gives that component the root with rootFactor, the components
-// after it the same sign and those before it the opposite. So the largest
-// and the smallest of any two components, read so, hold all four sign
-// pairs of their roots (a column's moment both ways with the larger and
-// with the smaller compression). component -1: every component the same.
+// component gives that component the root with rootFactor and each other
+// component the sign RootSign gives. component -1: every component the same.
 struct GroupReading {
   std::uint64_t joined = ~std::uint64_t{0};
   float rootFactor = 0;
   int component = -1;
 };
+
+// The sign, beside rootFactor's and those of the linear parts (below), of
+// the root on component j in the reading of an extreme of component k (of
+// count). A root has no sign, so the readings are laid out for the rows of
+// the extremes to hold every sign a member meets at once: of any two
+// components all four sign pairs within the four rows of their own
+// extremes (the entries below the diagonal are the opposites of those
+// above), and where there are 6 components or more, of any three all eight
+// sign triples within all the rows. The rows of a bar's N, M33 and M22
+// extremes (a support's N, Mx and My) hold among them, relative to the
+// signs of the linear parts, every moment at its larger size with N at its
+// larger size and with N at its smaller: a design taking both moments at
+// once meets them, whatever the other components' roots.
+inline int RootSign(std::size_t count, std::size_t k, std::size_t j) {
+  if (j == k) return 1;
+  // Rows found by search and checked by the tests: row k, column j.
+  static constexpr const char* kSix[6] = {"++++++", "-+-+-+", "-++++-", "---+++", "-+--++", "--+--+"};
+  static constexpr const char* kFourteen[14] = {
+      "++-+--++---+-+", "-+---+++-++-++", "+++-++-+++--++", "-+++-----++---", "++-++++---++++",
+      "+--+-+-+-----+", "--++-++++++---", "---++--+-+-+++", "++-+++-++++++-", "+---++---+-+--",
+      "+-+--+-+-+++++", "-+++-++----++-", "+--+-++--+--+-", "---+--+-++-+++"};
+  const auto above = [&](std::size_t a, std::size_t b) {
+    if (count == 6) return kSix[a][b] == '+' ? 1 : -1;
+    if (count == 14) return kFourteen[a][b] == '+' ? 1 : -1;
+    return 1;
+  };
+  return k < j ? above(k, j) : -above(j, k);
+}
 
 // The group as it stands: every term, its own root factor.
 inline GroupReading WholeGroup(const Knhomtai& group) { return {~std::uint64_t{0}, group.GroupFactor, -1}; }
@@ -140,9 +165,13 @@ std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, 
     }
   }
   if (hasRoot) {
+    // Relative to the signs of the linear parts, so the larger size of each
+    // component is the one the rows pair (a part of 0 counts as positive).
+    const std::array<double, N> before = linear;
+    const auto of = [&](std::size_t x) { return before[x] < 0 ? -1 : 1; };
+    const auto c = static_cast<std::size_t>(reading.component);
     for (std::size_t k = 0; k < count; ++k) {
-      const bool same = reading.component < 0 || static_cast<int>(k) >= reading.component;
-      const double sign = same ? 1.0 : -1.0;
+      const double sign = reading.component < 0 ? 1.0 : RootSign(count, c, k) * of(c) * of(k);
       linear[k] = linear[k] + sign * static_cast<double>(reading.rootFactor) * std::sqrt(std::fabs(squares[k]));
     }
   }

@@ -211,5 +211,153 @@ TEST(SrssRows, SweepEveryPairOfComponentsMeetsEveryPairOfSigns) {
   EXPECT_EQ(checked, 2 * 3 * 4 * (3 + 15 + 91 + 15));
 }
 
+// Every three components, over space bars, shell corners and supports,
+// under codes 1 and 2, with one to three modes of an earthquake family on
+// dead load: the rows written (the largest and smallest of every
+// component) hold the three with all eight signs of their roots, so a
+// design taking a column's axial force and both its moments at once meets
+// both moments at their largest with the larger compression. Worked apart
+// as above: each component's linear part dead x force and its root
+// sqrt(sum (max(|f|, 1) x f x force^2)). Before, the triple (M33 +, N -,
+// M22 +) of a bar was in no row.
+TEST(SrssRows, SweepEveryThreeComponentsMeetEveryThreeSigns) {
+  int checked = 0;
+  for (int code : {1, 2}) {
+    for (int modes = 1; modes <= 3; ++modes) {
+      SCOPED_TRACE("code " + std::to_string(code) + ", " + std::to_string(modes) + " modes");
+      const float dead = code == 1 ? 1.1f : 1.4f, quake = code == 1 ? 1.0f : 1.4f;
+      std::vector<std::pair<int, std::array<float, 4>>> rows = {{1, {dead, dead, dead, dead}}};
+      for (int k = 0; k < modes; ++k) rows.push_back({14 + k, {0, 0, quake, quake}});
+      Model m = Typed(code, rows);
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(ArrangeLoadGroups(m));
+      // dead (k + 1) x 7 x (-1)^k, mode i (i + 2) x (k + 3) x (-1)^(i k).
+      const auto force = [](int c, int k) {
+        if (c == 1) return static_cast<float>((k + 1) * 7 * (k % 2 ? -1 : 1));
+        const int i = c - 1;
+        return static_cast<float>((i + 2) * (k + 3) * ((i * k) % 2 ? -1 : 1));
+      };
+      const auto expectTriples = [&](int count, const auto& rowOfExtreme, const std::string& where) {
+        std::vector<double> lin(static_cast<std::size_t>(count)), root(static_cast<std::size_t>(count));
+        for (int a = 0; a < count; ++a) {
+          double sq = 0;
+          for (int c = 2; c <= modes + 1; ++c) sq += quake * std::max(quake, 1.0f) * force(c, a) * force(c, a);
+          lin[static_cast<std::size_t>(a)] = dead * force(1, a);
+          root[static_cast<std::size_t>(a)] = std::sqrt(sq);
+        }
+        for (int a = 0; a < count; ++a)
+          for (int b = a + 1; b < count; ++b)
+            for (int c = b + 1; c < count; ++c) {
+              std::set<std::array<long, 3>> offered;
+              for (int e = 1; e <= 2 * count; ++e) {
+                const auto r = rowOfExtreme(e);
+                offered.insert({std::lround(r[static_cast<std::size_t>(a)] * 100),
+                                std::lround(r[static_cast<std::size_t>(b)] * 100),
+                                std::lround(r[static_cast<std::size_t>(c)] * 100)});
+              }
+              for (int signs = 0; signs < 8; ++signs) {
+                std::array<long, 3> state{};
+                const int at[3] = {a, b, c};
+                for (int i = 0; i < 3; ++i) {
+                  const auto x = static_cast<std::size_t>(at[i]);
+                  state[static_cast<std::size_t>(i)] = std::lround((lin[x] + ((signs >> i) & 1 ? -1 : 1) * root[x]) * 100);
+                }
+                EXPECT_EQ(offered.count(state), 1u) << where << " components " << a << ", " << b << ", " << c
+                                                    << " signs " << signs;
+                ++checked;
+              }
+            }
+      };
+      m.ProblemKind = kProblemSpace;
+      ElementForceRecord& w = m.CombinationWork;
+      w.ForceStationCount = 1;
+      w.ElementForceBuffer.assign(2, std::vector<ForceRow>(static_cast<std::size_t>(modes) + 2, ForceRow{}));
+      for (int c = 1; c <= modes + 1; ++c)
+        for (int k = 0; k < 6; ++k) w.ElementForceBuffer[1][static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = force(c, k);
+      CombineStationForces(m);
+      expectTriples(6, [&](int e) { return w.StationCombined[1][static_cast<std::size_t>(e)]; }, "space bar");
+      ShellForceRecord& s = m.ShellForceBuffer;
+      s.ShellCornerCount = 1;
+      for (int c = 1; c <= modes + 1; ++c)
+        for (int k = 0; k < kShellComponentCount; ++k) s.ShellForces[1][static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = force(c, k);
+      CombineShellForces(m);
+      expectTriples(kShellComponentCount, [&](int e) { return s.ShellRows[1][static_cast<std::size_t>(e)]; }, "shell");
+      JointReactionRecord& j = m.JointReactionBuffer;
+      j = JointReactionRecord{};
+      for (int c = 1; c <= modes + 1; ++c)
+        for (int k = 0; k < 6; ++k) j.JointReactions[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = force(c, k);
+      CombineNodeReactions(m);
+      expectTriples(6, [&](int e) { return j.ReactionRows[static_cast<std::size_t>(e)]; }, "support");
+    }
+  }
+  // 20 triples of 6 components twice (bar, support), 364 of 14, 8 signs each.
+  EXPECT_EQ(checked, 2 * 3 * 8 * (20 + 364 + 20));
+}
+
+// A bar's axial force and both its moments (a support's FZ, MX and MY),
+// with a mode acting on those three only, so the other components' rows
+// are the dead load's: whatever the signs of the dead load, the rows hold
+// both moments at their larger size, |dead| + root, with N at dead - root
+// and at dead + root. Dead M33 +-10, M22 +-10, N -300 or +50 (tension); the
+// mode M33 30, M22 30, N -40 (root 30, 30, 40): e.g. dead (10, -300, -10)
+// needs (40, -340, -40) and (40, -260, -40). Before, a bar with dead
+// (10, -300, 10) was offered N -340 with (-20, -20), (40, -20), (-20, 40)
+// only.
+TEST(SrssRows, AxialForceMeetsBothMomentsAtTheirLargest) {
+  int checked = 0;
+  for (int code : {1, 2}) {
+    const float dead = code == 1 ? 1.1f : 1.4f, quake = code == 1 ? 1.0f : 1.4f;
+    Model m = Typed(code, {{1, {dead, dead, dead, dead}}, {14, {0, 0, quake, quake}}});
+    ScopedNoticeRecorder notices;
+    ASSERT_TRUE(ArrangeLoadGroups(m));
+    const double root = std::sqrt(quake * std::max(quake, 1.0f));  // on each unit of modal force
+    for (int place : {0, 1}) {
+      // bar: M33 1, N 2, M22 4; support: FZ 2, MX 3, MY 4.
+      const std::size_t mA = place == 0 ? 1 : 3, n = 2, mB = 4;
+      for (float deadN : {-300.0f, 50.0f})
+        for (float sA : {-1.0f, 1.0f})
+          for (float sB : {-1.0f, 1.0f}) {
+            ForceRow d{}, q{};
+            d[mA] = 10 * sA, d[n] = deadN, d[mB] = 10 * sB;
+            q[mA] = 30, q[n] = -40, q[mB] = 30;
+            std::set<std::array<long, 3>> offered;
+            if (place == 0) {
+              m.ProblemKind = kProblemSpace;
+              ElementForceRecord& w = m.CombinationWork;
+              w.ForceStationCount = 1;
+              w.ElementForceBuffer.assign(2, std::vector<ForceRow>(3, ForceRow{}));
+              w.ElementForceBuffer[1][1] = d;
+              w.ElementForceBuffer[1][2] = q;
+              CombineStationForces(m);
+              for (int e = 1; e <= 12; ++e) {
+                const ForceRow& r = w.StationCombined[1][static_cast<std::size_t>(e)];
+                offered.insert({std::lround(r[mA] * 100), std::lround(r[n] * 100), std::lround(r[mB] * 100)});
+              }
+            } else {
+              JointReactionRecord& j = m.JointReactionBuffer;
+              j = JointReactionRecord{};
+              j.JointReactions[1] = d;
+              j.JointReactions[2] = q;
+              CombineNodeReactions(m);
+              for (int e = 1; e <= 12; ++e) {
+                const ForceRow& r = j.ReactionRows[static_cast<std::size_t>(e)];
+                offered.insert({std::lround(r[mA] * 100), std::lround(r[n] * 100), std::lround(r[mB] * 100)});
+              }
+            }
+            for (double sN : {-1.0, 1.0}) {
+              const std::array<long, 3> state = {std::lround((dead * 10 * sA + sA * 30 * root) * 100),
+                                                 std::lround((dead * deadN + sN * 40 * root) * 100),
+                                                 std::lround((dead * 10 * sB + sB * 30 * root) * 100)};
+              EXPECT_EQ(offered.count(state), 1u) << "code " << code << (place == 0 ? " bar" : " support")
+                                                  << " dead N " << deadN << " signs " << sA << ", " << sB << ", "
+                                                  << sN;
+              ++checked;
+            }
+          }
+    }
+  }
+  EXPECT_EQ(checked, 2 * 2 * 2 * 4 * 2);
+}
+
 }  // namespace
 }  // namespace zeb
