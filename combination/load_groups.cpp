@@ -391,7 +391,10 @@ class TypeArrangement {
   // column pulled by the wind), at 1.0; with imposed load and wind together
   // at 1.2 only. Every group of dead load with imposed load (live or crane)
   // or with wind, not both, therefore comes once more with the dead load at
-  // 1.0; the envelope can only widen.
+  // 1.0; the envelope can only widen. Where the dead load is typed as
+  // several load cases, each of them, in those groups and in the dead load
+  // alone, takes 1.4 where it makes the value worse and 1.0 where it
+  // relieves it: the standard's loaded and relieved spans.
   void FavourableDeadLoad() {
     if (!Has(kTT)) return;
     const auto isImposed = [this](int lc) {
@@ -419,7 +422,20 @@ class TypeArrangement {
         quake = quake || isQuake(lc);
         if (OfType(lc, kTT)) deadTerms.push_back(t);
       }
-      if (wind == imposed || quake || deadTerms.empty()) continue;
+      if (quake || deadTerms.empty() || (wind && imposed)) continue;
+      if (cases_[kTT].size() > 1) {
+        // Dead load typed span by span (or part by part): each part is at
+        // 1.4 where it makes the value worse and at 1.0 where it relieves
+        // it, so every pattern of loaded and relieved spans is read.
+        for (int t : deadTerms) {
+          KGroupTerm& term = TermOf(groups_[g], t);
+          if (term.Factor <= kFavourableDeadFactor) continue;
+          term.WhereWorse = 1;
+          term.ReliefFactor = kFavourableDeadFactor;
+        }
+        continue;
+      }
+      if (!wind && !imposed) continue;
       bool favourable = true;
       for (int t : deadTerms) favourable = favourable && TermOf(groups_[g], t).Factor == kFavourableDeadFactor;
       if (favourable) continue;
@@ -618,7 +634,8 @@ std::string ReadingName(const Knhomtai& group, const GroupReading& reading) {
   named.GroupFactor = reading.rootFactor;
   for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
-    if (term.Linear != 0 && term.WhereWorse != 0 && ((reading.joined >> (t - 1)) & 1) == 0) continue;
+    const bool relieves = term.Linear != 0 && term.WhereWorse != 0 && ((reading.joined >> (t - 1)) & 1) == 0;
+    if (relieves && term.ReliefFactor == 0) continue;
     named.Terms[++named.TermCount] = term;
   }
   NameLoadGroup(named);
@@ -699,8 +716,8 @@ bool LoadGroupsFitCases(const Model& model, int lastCase) {
 
 namespace {
 
-// Names, in one notice, every typed analysis load case that no group holds,
-// with the reason: nothing typed is left out of the combination unsaid.
+// Names, in one notice, every analysis load case that no group holds, with
+// the reason: nothing is left out of the combination unsaid.
 void TellLoadCasesLeftOut(const Model& model) {
   const int count = std::min<int>(model.LoadCaseCount, static_cast<int>(model.LoadCases.size()) - 1);
   std::vector<bool> held(static_cast<std::size_t>(std::max(count, 0)) + 1, false);
@@ -714,7 +731,13 @@ void TellLoadCasesLeftOut(const Model& model) {
   std::string told;
   for (int lc = 1; lc <= count; ++lc) {
     const int code = model.LoadCases[static_cast<std::size_t>(lc)].TypeCode;
-    if (held[static_cast<std::size_t>(lc)] || code <= 0 || code >= kLoadCaseTypeCount) continue;
+    if (held[static_cast<std::size_t>(lc)]) continue;
+    if (code <= 0 || code >= kLoadCaseTypeCount) {
+      // A case never typed (or whose type line was lost) is as much left
+      // out as one typed where no group takes it.
+      told += "\n" + LoadCaseLabel(model, lc) + ": chưa có kiểu tải nên không nhóm tải nào chứa nó.";
+      continue;
+    }
     std::string why = LoadCaseLeftOutReason(model, model.LoadCases, model.ReverseWindSwitch, lc);
     if (why.empty()) why = "không nhóm tải nào theo kiểu tải chứa nó";
     told += "\n" + LoadCaseLabel(model, lc) + " kiểu \"" + LoadCaseTypeName(code) + "\": " + why + ".";

@@ -26,17 +26,20 @@ inline constexpr std::size_t kMaxModesPerFamily = 3;
 // names every group. By load-case types, the dead load cases are added
 // together as one load; the cases of one variable type are positions of one
 // load, each joining a group only where it makes the value worse (the
-// combination reads each extreme so); every typed load case that no group
-// holds is named in one notice with the reason (the run goes on). Under BS
-// 8110 a group whose short-term loads are all imposed keeps the dead and
-// imposed factors 1 however many loads it holds, and every group of dead
-// load with imposed load or with wind, not both, comes once more, before
-// the analysis program's own combinations, with the dead load at its
-// favourable 1.0. When the input would give more than 255 groups, more
-// than 50 terms in a group or a fourth mode in one family, it says what does
-// not fit, leaves the groups as they were and returns false: nothing may be
-// combined then. Directly typed groups keep their terms; the root-sum part
-// of their SRSS terms is taken with both signs.
+// combination reads each extreme so); every load case, typed or not, that
+// no group holds is named in one notice with the reason (the run goes on).
+// Under BS 8110 a group whose short-term loads are all imposed keeps the
+// dead and imposed factors 1 however many loads it holds, and every group
+// of dead load with imposed load or with wind, not both, comes once more,
+// before the analysis program's own combinations, with the dead load at
+// its favourable 1.0; where the dead load is typed as several load cases,
+// each of them takes instead 1.4 where it makes the value worse and 1.0
+// where it relieves it, in those groups and in the dead load alone. When
+// the input would give more than 255 groups, more than 50 terms in a group
+// or a fourth mode in one family, it says what does not fit, leaves the
+// groups as they were and returns false: nothing may be combined then.
+// Directly typed groups keep their terms; the root-sum part of their SRSS
+// terms is taken with both signs.
 bool ArrangeLoadGroups(Model& model);
 
 // The group's name from its terms: "," between terms, "-" before a load case
@@ -66,23 +69,64 @@ std::vector<std::uint8_t> GroupsInTheExtremes(const Model& model);
 bool TellIdleLoadGroups(const Model& model);
 
 // How a group is read for one extreme: which of its terms that join only
-// where they make the value worse take part (bit t - 1 for term t), and the
-// factor of its root-sum part.
+// where they make the value worse take them at their factor (bit t - 1 for
+// term t; the others take their relief factor), and the factor of its
+// root-sum part. A root has no sign: the reading of an extreme of one
+// component gives that component the root with rootFactor and each other
+// component the sign RootSign gives. component -1: every component the same.
 struct GroupReading {
   std::uint64_t joined = ~std::uint64_t{0};
   float rootFactor = 0;
+  int component = -1;
 };
 
+// The sign, beside rootFactor's and those of the linear parts (below), of
+// the root on component j in the reading of an extreme of component k (of
+// count). A root has no sign, so the readings are laid out for the rows of
+// the extremes to hold every sign a member meets at once: of any two
+// components all four sign pairs within the four rows of their own
+// extremes (the entries below the diagonal are the opposites of those
+// above), and where there are 6 components or more, of any three all eight
+// sign triples within all the rows. The rows of a bar's N, M33 and M22
+// extremes (a support's N, Mx and My) hold among them, relative to the
+// signs of the linear parts, every moment at its larger size with N at its
+// larger size and with N at its smaller: a design taking both moments at
+// once meets them, whatever the other components' roots.
+inline int RootSign(std::size_t count, std::size_t k, std::size_t j) {
+  if (j == k) return 1;
+  // Rows found by search and checked by the tests: row k, column j.
+  static constexpr const char* kSix[6] = {"++++++", "-+-+-+", "-++++-", "---+++", "-+--++", "--+--+"};
+  static constexpr const char* kFourteen[14] = {
+      "++-+--++---+-+", "-+---+++-++-++", "+++-++-+++--++", "-+++-----++---", "++-++++---++++",
+      "+--+-+-+-----+", "--++-++++++---", "---++--+-+-+++", "++-+++-++++++-", "+---++---+-+--",
+      "+-+--+-+-+++++", "-+++-++----++-", "+--+-++--+--+-", "---+--+-++-+++"};
+  const auto above = [&](std::size_t a, std::size_t b) {
+    if (count == 6) return kSix[a][b] == '+' ? 1 : -1;
+    if (count == 14) return kFourteen[a][b] == '+' ? 1 : -1;
+    return 1;
+  };
+  return k < j ? above(k, j) : -above(j, k);
+}
+
 // The group as it stands: every term, its own root factor.
-inline GroupReading WholeGroup(const Knhomtai& group) { return {~std::uint64_t{0}, group.GroupFactor}; }
+inline GroupReading WholeGroup(const Knhomtai& group) { return {~std::uint64_t{0}, group.GroupFactor, -1}; }
+
+// What an SRSS term's factor multiplies the square of its force by: a
+// factor of 1 or more is a load factor, so it multiplies the force and is
+// squared with it; a factor below 1 multiplies the square as it stands (its
+// square root on the force is the larger), and so does a negative one
+// (squared, it would take more away from the root).
+inline double RootWeight(float factor) {
+  const double f = static_cast<double>(factor);
+  return f >= 1 ? f * f : f;
+}
 
 // Whether the group reads each extreme its own way: it has terms that join
-// only where they make the value worse, or a root-sum part taken with both
-// signs.
+// only where they make the value worse, or a root-sum part.
 inline bool ReadPerExtreme(const Knhomtai& group) {
   for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
-    if (term.WhereWorse != 0 || (term.Linear == 0 && group.RootBothSigns != 0)) return true;
+    if (term.WhereWorse != 0 || term.Linear == 0) return true;
   }
   return false;
 }
@@ -105,22 +149,30 @@ std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, 
   bool hasRoot = false;
   for (int t = 1; t <= group.TermCount; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
-    if (term.Linear != 0 && term.WhereWorse != 0 && ((reading.joined >> (t - 1)) & 1) == 0) continue;
+    const bool relieves = term.Linear != 0 && term.WhereWorse != 0 && ((reading.joined >> (t - 1)) & 1) == 0;
+    if (relieves && term.ReliefFactor == 0) continue;
     const auto* row = rowOf(term.LoadCase);
-    const double factor = static_cast<double>(term.Factor);
+    const double factor = static_cast<double>(relieves ? term.ReliefFactor : term.Factor);
     if (term.Linear != 0) {
       for (std::size_t k = 0; k < count; ++k) linear[k] += factor * (row ? static_cast<double>(row[k]) : 0.0);
     } else {
+      const double weight = RootWeight(term.Factor);
       for (std::size_t k = 0; k < count; ++k) {
         const double f = row ? static_cast<double>(row[k]) : 0.0;
-        squares[k] += factor * f * f;
+        squares[k] += weight * f * f;
       }
       hasRoot = true;
     }
   }
   if (hasRoot) {
+    // Relative to the signs of the linear parts, so the larger size of each
+    // component is the one the rows pair (a part of 0 counts as positive).
+    const std::array<double, N> before = linear;
+    const auto of = [&](std::size_t x) { return before[x] < 0 ? -1 : 1; };
+    const auto c = static_cast<std::size_t>(reading.component);
     for (std::size_t k = 0; k < count; ++k) {
-      linear[k] = linear[k] + static_cast<double>(reading.rootFactor) * std::sqrt(std::fabs(squares[k]));
+      const double sign = reading.component < 0 ? 1.0 : RootSign(count, c, k) * of(c) * of(k);
+      linear[k] = linear[k] + sign * static_cast<double>(reading.rootFactor) * std::sqrt(std::fabs(squares[k]));
     }
   }
   return linear;
@@ -134,8 +186,9 @@ std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, 
 
 // The largest and the smallest value a group can give each component, and
 // the reading that gives it: a term that joins only where it makes the value
-// worse joins the largest value where factor x force is above 0 and the
-// smallest where it is below; every other term always. A root-sum part
+// worse joins the largest value at its factor where factor x force is above
+// relief factor x force, at its relief factor otherwise (the other way for
+// the smallest); every other term always at its factor. A root-sum part
 // taken with both signs adds |GroupFactor| x the root to the largest value
 // and takes it from the smallest. The values are those LoadGroupValues
 // gives under the readings.
@@ -159,33 +212,43 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
     const auto* row = rowOf(term.LoadCase);
     const double factor = static_cast<double>(term.Factor);
     if (term.Linear == 0) {
+      const double weight = RootWeight(term.Factor);
       for (std::size_t k = 0; k < count; ++k) {
         const double f = row ? static_cast<double>(row[k]) : 0.0;
-        squares[k] += factor * f * f;
+        squares[k] += weight * f * f;
       }
       hasRoot = true;
       continue;
     }
     const std::uint64_t bit = std::uint64_t{1} << (t - 1);
+    const double relief = static_cast<double>(term.ReliefFactor);
     for (std::size_t k = 0; k < count; ++k) {
-      const double v = factor * (row ? static_cast<double>(row[k]) : 0.0);
+      const double f = row ? static_cast<double>(row[k]) : 0.0;
+      const double v = factor * f;
       if (term.WhereWorse == 0) {
         b.high[k] += v;
         b.low[k] += v;
         continue;
       }
-      if (v > 0) b.high[k] += v;
-      else highJoined[k] &= ~bit;
-      if (v < 0) b.low[k] += v;
-      else lowJoined[k] &= ~bit;
+      const double r = relief * f;
+      if (v > r) b.high[k] += v;
+      else {
+        b.high[k] += r;
+        highJoined[k] &= ~bit;
+      }
+      if (v < r) b.low[k] += v;
+      else {
+        b.low[k] += r;
+        lowJoined[k] &= ~bit;
+      }
     }
   }
   const bool bothSigns = group.RootBothSigns != 0;
   const float highRoot = bothSigns ? std::fabs(group.GroupFactor) : group.GroupFactor;
   const float lowRoot = bothSigns ? -std::fabs(group.GroupFactor) : group.GroupFactor;
   for (std::size_t k = 0; k < count; ++k) {
-    b.highReading[k] = {highJoined[k], highRoot};
-    b.lowReading[k] = {lowJoined[k], lowRoot};
+    b.highReading[k] = {highJoined[k], highRoot, static_cast<int>(k)};
+    b.lowReading[k] = {lowJoined[k], lowRoot, static_cast<int>(k)};
     if (!hasRoot) continue;
     const double root = std::sqrt(std::fabs(squares[k]));
     b.high[k] = b.high[k] + static_cast<double>(highRoot) * root;

@@ -70,7 +70,10 @@ std::string LoadCaseLeftOutReason(const Model& model, const std::vector<KLoadCas
 
 std::string LoadCaseTypeNotes(const Model& model, const std::vector<KLoadCase>& rows, bool windReversal) {
   const int n = CaseCount(model, rows);
+  const bool bs8110 = model.CombinationCode == kCombinationBs8110;
   std::string notes;
+  int deadCases = 0;
+  bool livePatterns = false;
   for (int code = 1; code < kLoadCaseTypeCount; ++code) {
     if (!SingleLoadType(code)) continue;
     std::string cases;
@@ -79,16 +82,33 @@ std::string LoadCaseTypeNotes(const Model& model, const std::vector<KLoadCase>& 
       if (TypeOf(rows, lc) != code) continue;
       cases += (count++ == 0 ? "" : ", ") + LoadCaseLabel(model, lc);
     }
-    // Dead load cases act together; the cases of a variable load are its
-    // positions, which may act together or one without the other.
-    if (count > 1 && code == kDead)
+    if (code == kDead) deadCases = count;
+    if (count > 1 && (code == 2 || code == 3)) livePatterns = true;
+    // Dead load cases act together (under BS 8110 each at 1.4 where it
+    // worsens and 1.0 where it relieves); the cases of a variable load are
+    // its positions, which may act together or one without the other, so
+    // a case that already holds the others' loads is added to them.
+    if (count > 1 && code == kDead && bs8110)
+      notes += "Các trường hợp tải " + cases + " cùng kiểu " + Quoted(code) +
+               " là tĩnh tải của từng phần (từng nhịp): trong các nhóm tải cho phép hệ số 1.0 (tĩnh tải với hoạt "
+               "tải hoặc với gió, không cả hai), mỗi trường hợp lấy hệ số của nó nơi nó làm nội lực bất lợi hơn và "
+               "1.0 nơi nó làm giảm nội lực.\n";
+    else if (count > 1 && code == kDead)
       notes += "Các trường hợp tải " + cases + " cùng kiểu " + Quoted(code) +
                " được cộng với nhau thành một tải trọng trong mọi nhóm tải.\n";
     else if (count > 1)
       notes += "Các trường hợp tải " + cases + " cùng kiểu " + Quoted(code) +
                " là các cách đặt của một tải trọng: trong mỗi nhóm tải, mỗi trường hợp chỉ tham gia nơi nó làm nội "
-               "lực bất lợi hơn (phần dương vào giá trị lớn nhất, phần âm vào giá trị nhỏ nhất).\n";
+               "lực bất lợi hơn (phần dương vào giá trị lớn nhất, phần âm vào giá trị nhỏ nhất), và có thể tham gia "
+               "cùng các trường hợp khác: một trường hợp đã chứa tải của các trường hợp khác (như \"mọi nhịp\" bên "
+               "cạnh các cách đặt cách nhịp) được cộng thêm vào chúng, nên đừng gán cùng kiểu cho nó.\n";
   }
+  // One dead load case cannot be relieved span by span: the standard's
+  // pattern loading needs each span's dead load as a case of its own.
+  if (bs8110 && deadCases == 1 && livePatterns)
+    notes += "Theo BS 8110 các nhịp không chất hoạt tải lấy tĩnh tải với hệ số 1.0: hãy nhập tĩnh tải của từng nhịp "
+             "thành một trường hợp tải riêng kiểu " +
+             Quoted(kDead) + " để tổ hợp đạt được cách chất tải cách nhịp.\n";
   for (int lc = 1; lc <= n; ++lc) {
     const std::string why = LoadCaseLeftOutReason(model, rows, windReversal, lc);
     if (!why.empty())

@@ -95,6 +95,7 @@ struct KGroupTerm {
   float Factor = 0;                    // the factor in use
   std::uint8_t Linear = 0;             // 1 summed, 0 part of the root sum
   std::uint8_t WhereWorse = 0;         // 1 a linear term that joins only where it adds to the extreme
+  float ReliefFactor = 0;              // the factor of a WhereWorse term where it relieves the extreme
 };
 
 inline constexpr int kMaxGroupTerms = 50;

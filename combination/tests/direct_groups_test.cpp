@@ -69,8 +69,10 @@ TEST(DirectGroups, TermsTypedAsSrssAreCombinedAsTheRootOfTheirSquaresWithBothSig
 // dead load and three cases of mixed signs: every bar station, panel corner
 // and support holds, as its largest and smallest value, the worst of the
 // groups, each worked here as the sum of its algebraic terms plus and minus
-// |SRSS factor| x the root of the sum of factor x force^2 over its SRSS
-// terms (a group of algebraic terms only gives its sum both ways).
+// |SRSS factor| x the root of the sum of (factor x force)^2 over its SRSS
+// terms, a factor below 1 as factor x force^2 (so 1.2 on case C is 1.44 x
+// C^2 under the root, 0.8 on case B 0.8 x B^2); a group of algebraic terms
+// only gives its sum both ways.
 TEST(DirectGroups, SweepGroupsOfSrssAndAlgebraicTermsThroughBarShellAndReactionReports) {
   const std::vector<LoadCaseOfModel> cases = {
       {"TINH", {10, 10, 10}, 10}, {"A", {8, 0, 0}, 3}, {"B", {0, -6, 0}, -2}, {"C", {0, 3, 5}, 1.5}};
@@ -123,7 +125,7 @@ TEST(DirectGroups, SweepGroupsOfSrssAndAlgebraicTermsThroughBarShellAndReactionR
         double sum = 0, squares = 0;
         for (const Term& t : groups[g].terms) {
           const double f = perCase[static_cast<std::size_t>(t.loadCase)];
-          if (t.srss) squares += t.factor * f * f;
+          if (t.srss) squares += (t.factor > 1 ? t.factor * t.factor : t.factor) * f * f;
           else sum += t.factor * f;
         }
         const double root = std::fabs(groups[g].srssFactor) * std::sqrt(std::fabs(squares));

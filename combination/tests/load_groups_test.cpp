@@ -661,7 +661,8 @@ TEST(ArrangeByTypes, UnderBs8110TheEnvelopeHoldsEveryTableTwoPointOneCombination
           }
         }
         // The winds: none, or one static wind with its sense and, for X,
-        // its dynamic mode (the root-sum part, factor on the square).
+        // its dynamic mode (the root-sum part: a load factor on the force,
+        // squared with it; 1.4 x mode, not sqrt(1.4) x mode).
         struct Wind { double w = 0, mode = 0; bool any = false; };
         std::vector<Wind> winds = {Wind{}};
         for (int type : {4, 6}) {
@@ -672,7 +673,7 @@ TEST(ArrangeByTypes, UnderBs8110TheEnvelopeHoldsEveryTableTwoPointOneCombination
         }
         for (const Wind& w : winds) {
           auto dynamic = [&](double factor) {
-            return (w.mode < 0 ? -1 : 1) * std::sqrt(factor * w.mode * w.mode);
+            return (w.mode < 0 ? -1 : 1) * std::max(factor, std::sqrt(factor)) * std::fabs(w.mode);
           };
           for (const auto& [live, crane] : imposedSets) {
             const bool imposed = (live != 0 || crane != 0);

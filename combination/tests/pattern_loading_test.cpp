@@ -18,21 +18,28 @@ namespace {
 using namespace enginefixture;
 using readertest::TempFolder;
 
-// Three spans of 6 m, dead load 10 T/m everywhere, live load 10 T/m in two
-// checkerboard patterns (spans 1 and 3; span 2), both typed "Hoạt tải 1".
-// By the three-moment equation dead load gives MB = MC = -36, each pattern
-// MB = MC = -18. At the middle of span 2: dead 45 - 36 = 9, pattern 2
-// 45 - 18 = 27, pattern 1 -18. At 2.4 m into span 1 (the simple span's
-// 10 x 2.4 x 3.6 / 2 = 43.2 and 0.4 of MB): dead 43.2 - 14.4 = 28.8,
-// pattern 1 43.2 - 7.2 = 36, pattern 2 -7.2. Worked for every station by
-// BeamMoment. With dead 1.1 and live 1.2 (code 1; 1.4 and 1.6 under code 2)
-// the pattern that loads span 2 gives 1.1 x 9 + 1.2 x 27 = 42.3 (1.4 x 9 +
-// 1.6 x 27 = 55.8) at its middle, where both patterns added give
-// 1.1 x 9 + 1.2 x (27 - 18) = 20.7 (27.0); at 2.4 m into span 1 the pattern
-// of spans 1 and 3 gives 74.88 (97.92) where all spans loaded give 66.24
-// (86.4). The envelope holds the worst of every arrangement: the dead load
-// alone, each pattern and both (under code 2 also with the dead load at its
-// favourable 1.0).
+// Three spans of 6 m, dead load 10 T/m everywhere, typed span by span as
+// three load cases of "Tĩnh tải" (the only way a span's dead load can be
+// relieved), live load 10 T/m in two checkerboard patterns (spans 1 and 3;
+// span 2), both typed "Hoạt tải 1". By the three-moment equation dead load
+// gives MB = MC = -36, each pattern MB = MC = -18. At the middle of span 2:
+// dead 45 - 36 = 9, pattern 2 45 - 18 = 27, pattern 1 -18. At 2.4 m into
+// span 1 (the simple span's 10 x 2.4 x 3.6 / 2 = 43.2 and 0.4 of MB): dead
+// 43.2 - 14.4 = 28.8, pattern 1 43.2 - 7.2 = 36, pattern 2 -7.2. Worked for
+// every station by BeamMoment.
+// Code 1 (dead 1.1, live 1.2, the dead load always whole): the pattern that
+// loads span 2 gives 1.1 x 9 + 1.2 x 27 = 42.3 at its middle, where both
+// patterns added give 1.1 x 9 + 1.2 x (27 - 18) = 20.7; at 2.4 m into span 1
+// the pattern of spans 1 and 3 gives 74.88 where all spans loaded give 66.24.
+// Code 2 (BS 8110: loaded spans 1.4 Gk + 1.6 Qk, the others 1.0 Gk): span 2
+// loaded with 1.4 x 10 + 1.6 x 10 = 30, spans 1 and 3 with 10: the middle
+// of span 2 takes 30 / 10 x 45 - 30 / 10 x 18 = 81 from span 2 (MB = -54)
+// and -18 from spans 1 and 3, 63.0 (55.8 while the dead load went at 1.4
+// everywhere); at 2.4 m into span 1 spans 1 and 3 at 30 and span 2 at 10:
+// MB = -(30 + 10) x 36 / 4 / 5 = -72, 30 x 2.4 x 3.6 / 2 - 0.4 x 72 =
+// 129.6 - 28.8 = 100.8 (97.92). The envelope holds the worst of every
+// arrangement: each pattern or both, and under code 2 each span's dead load
+// at 1.4 or 1.0.
 TEST(PatternLoading, EachPatternOfOneTypeGivesItsSpanItsLargestMoment) {
   const SpanLoads dead = {10, 10, 10}, pattern1 = {10, 0, 10}, pattern2 = {0, 10, 0};
   struct Code {
@@ -40,31 +47,38 @@ TEST(PatternLoading, EachPatternOfOneTypeGivesItsSpanItsLargestMoment) {
     const char* deadFactors;
     const char* liveFactors;
     double d, l;
-    double favourableDead;  // BS 8110: 1.0 where dead load works against the live load
+    double favourableDead;  // BS 8110: 1.0 where a span's dead load relieves the value
     double middleOfSpan2, span1At24;
   };
   const Code codes[] = {
       {1, "1.10,1.10,1.10,1.10", "1.20,1.20,1.20,1.20", 1.1, 1.2, 1.1, 42.3, 74.88},
-      {2, "1.40,1.20,1.40,1.20", "1.60,1.20,1.40,1.20", 1.4, 1.6, 1.0, 55.8, 97.92},
+      {2, "1.40,1.20,1.40,1.20", "1.60,1.20,1.40,1.20", 1.4, 1.6, 1.0, 63.0, 100.8},
   };
   for (const Code& c : codes) {
     SCOPED_TRACE("code " + std::to_string(c.code));
     TempFolder folder;
     Combined run;
-    OpenAndCombine(folder, BeamModel({{"TINH", dead}, {"HOAT1", pattern1}, {"HOAT2", pattern2}}),
-                   "TOHOP " + std::to_string(c.code) + "\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=" + c.deadFactors +
-                       "\r\n    2=HT1 HSTH=" + c.liveFactors + "\r\n    3=HT1 HSTH=" + c.liveFactors +
-                       "\r\nKETTHUC\r\n",
+    const std::string deadRow = std::string(" HSTH=") + c.deadFactors + "\r\n";
+    OpenAndCombine(folder,
+                   BeamModel({{"TINH1", {10, 0, 0}},
+                              {"TINH2", {0, 10, 0}},
+                              {"TINH3", {0, 0, 10}},
+                              {"HOAT1", pattern1},
+                              {"HOAT2", pattern2}}),
+                   "TOHOP " + std::to_string(c.code) + "\r\nKTH=1  TAOGION=0\r\n    1=TT" + deadRow + "    2=TT" +
+                       deadRow + "    3=TT" + deadRow + "    4=HT1 HSTH=" + c.liveFactors + "\r\n    5=HT1 HSTH=" +
+                       c.liveFactors + "\r\nKETTHUC\r\n",
                    run);
     ASSERT_TRUE(run.ok);
     // The envelope by hand: every arrangement of the two patterns.
     const auto worst = [&](int span, double x, bool largest) {
       double best = largest ? -1e300 : 1e300;
-      for (double d : {c.d, c.favourableDead}) {
+      for (int relieved = 0; relieved < 8; ++relieved) {  // the spans whose dead load takes its 1.0
         for (int subset = 0; subset < 4; ++subset) {
           SpanLoads w{};
           for (std::size_t s = 0; s < 3; ++s)
-            w[s] = d * dead[s] + ((subset & 1) ? c.l * pattern1[s] : 0) + ((subset & 2) ? c.l * pattern2[s] : 0);
+            w[s] = (((relieved >> s) & 1) ? c.favourableDead : c.d) * dead[s] +
+                   ((subset & 1) ? c.l * pattern1[s] : 0) + ((subset & 2) ? c.l * pattern2[s] : 0);
           const double m = BeamMoment(w, span, x);
           best = largest ? std::max(best, m) : std::min(best, m);
         }
@@ -74,15 +88,16 @@ TEST(PatternLoading, EachPatternOfOneTypeGivesItsSpanItsLargestMoment) {
     EXPECT_NEAR(worst(2, 3.0, true), c.middleOfSpan2, 1e-9);
     EXPECT_NEAR(worst(1, 2.4, true), c.span1At24, 1e-9);
     // The extremes handed to member design and the names the report gives
-    // them: dead load with pattern 2 (load case 3) at the middle of span 2,
-    // with pattern 1 (load case 2) at 2.4 m into span 1.
+    // them: the dead load (load cases 1 to 3) with pattern 2 (load case 5)
+    // at the middle of span 2, with pattern 1 (load case 4) at 2.4 m into
+    // span 1.
     const std::size_t largestM33 = 2 * kM33 + 1;
     ASSERT_GE(run.model.Elements[2].CombinedForces.size(), 7u);
     EXPECT_NEAR(run.model.Elements[2].CombinedForces[6][largestM33][kM33], c.middleOfSpan2, 2e-3);
     EXPECT_NEAR(run.model.Elements[1].CombinedForces[5][largestM33][kM33], c.span1At24, 2e-3);
-    EXPECT_EQ(ReportMoment(run.barReport, 2, 6, true).group, "1,3");
-    EXPECT_EQ(ReportMoment(run.barReport, 1, 5, true).group, "1,2");
-    EXPECT_EQ(ReportMoment(run.barReport, 3, 7, true).group, "1,2");
+    EXPECT_EQ(ReportMoment(run.barReport, 2, 6, true).group, "1,2,3,5");
+    EXPECT_EQ(ReportMoment(run.barReport, 1, 5, true).group, "1,2,3,4");
+    EXPECT_EQ(ReportMoment(run.barReport, 3, 7, true).group, "1,2,3,4");
     // Every station of every span, both extremes, in the report.
     for (int e = 1; e <= 3; ++e) {
       for (int s = 1; s <= 11; ++s) {

@@ -353,6 +353,15 @@ class AnalysisRun {
       fault_ = "Chưa có nhóm tải nào để tổ hợp.";
       return false;
     }
+    // Checked as the combination run checks them: groups of factors 0 only
+    // are told (and refused when nothing else is left), and every group
+    // names a load case or combination the springs' rows can hold.
+    if (model_.LongTermLoadCase == 0) model_.LongTermLoadCase = 1;
+    const int cases = std::min(model_.LoadCaseCount + model_.CombinationCount, kMaxReactionLoadCases);
+    if (!TellIdleLoadGroups(model_) || !LoadGroupsFitCases(model_, cases)) {
+      fault_ = "Không thể tổ hợp nội lực.";
+      return false;
+    }
     return true;
   }
 

@@ -36,11 +36,13 @@ ReactionRow Converted(const ReactionRow& row, double first, double last) {
   return out;
 }
 
-void CombineEntry(Model& model, Kpls& entry, int loadCases) {
+// The groups may name the load cases and, after them, the analysis
+// program's own combinations, as in the combination run.
+void CombineEntry(Model& model, Kpls& entry, int cases) {
   JointReactionRecord& record = model.JointReactionBuffer;
   record = JointReactionRecord{};
   record.JointLabel = std::to_string(entry.Key);
-  for (int c = 1; c <= loadCases && std::size_t(c) < entry.Rows.size(); ++c)
+  for (int c = 1; c <= cases && c <= kMaxReactionLoadCases && std::size_t(c) < entry.Rows.size(); ++c)
     record.JointReactions[std::size_t(c)] = entry.Rows[std::size_t(c)];
   CombineNodeReactions(model);
   entry.Rows.assign(kFoundationSlots + 1, ReactionRow{});
@@ -68,7 +70,7 @@ bool ReadJointBlock(Model& model, const fs::path& path, const JointBlock& block,
   }
   for (std::size_t i = 1; i < list.size(); ++i) {
     for (std::size_t r = 1; r < list[i].Rows.size(); ++r) list[i].Rows[r] = Converted(list[i].Rows[r], first, last);
-    if (combine) CombineEntry(model, list[i], loadCases);
+    if (combine) CombineEntry(model, list[i], loadCases + combinations);
   }
   return true;
 }

@@ -268,9 +268,13 @@ TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionVie
   WhenModalShown<TfrmToHopNL_ThongSo>([](TfrmToHopNL_ThongSo* d) { d->btketthucClick(); });
   w.main.action("mnTHopThanh")->trigger();
   // The example's own combinations, untyped with factors 0, are told as
-  // left out of the extremes; nothing else is told.
+  // left out of the extremes, and LIVE, left without a type, as held by no
+  // group; nothing else is told.
   for (const std::string& notice : w.notices.notices)
-    EXPECT_EQ(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0), 0u) << notice;
+    EXPECT_TRUE(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0) == 0 ||
+                notice == "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n2 (LIVE): chưa có kiểu tải nên "
+                          "không nhóm tải nào chứa nó.")
+        << notice;
   w.notices.notices.clear();
   EXPECT_EQ(m.ViewKind, 0);
   EXPECT_TRUE(m.ForcesCombined);
@@ -294,9 +298,13 @@ TEST(CombinationMenu, CombineReturnsToTheModelViewTheReactionsGoToTheReactionVie
   // The reactions, combined without asking, are what the view shows next.
   w.main.action("mnTHopPLNut")->trigger();
   // The example's own combinations, untyped with factors 0, are told as
-  // left out of the extremes; nothing else is told.
+  // left out of the extremes, and LIVE, left without a type, as held by no
+  // group; nothing else is told.
   for (const std::string& notice : w.notices.notices)
-    EXPECT_EQ(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0), 0u) << notice;
+    EXPECT_TRUE(notice.rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0) == 0 ||
+                notice == "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n2 (LIVE): chưa có kiểu tải nên "
+                          "không nhóm tải nào chứa nó.")
+        << notice;
   w.notices.notices.clear();
   EXPECT_EQ(m.ViewKind, 5);
   EXPECT_EQ(m.FoundationCount(), 2u);

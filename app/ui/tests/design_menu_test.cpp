@@ -537,13 +537,16 @@ TEST(DesignRun, DesignOnTheExamplePortalCombinesDesignsAndOpensTheBeamReport) {
   w.ConfirmCombination();
   w.main.action("MnThKe_ThkeThanh")->trigger();
   // The example's own combinations, untyped with factors 0, are told as
-  // left out of the extremes; both columns (1 and 3) are too small for the
-  // example's forces (below), and so is the beam (2) for its shear, and the
-  // run names them last.
+  // left out of the extremes, and LIVE, left without a type, as held by no
+  // group; both columns (1 and 3) are too small for the example's forces
+  // (below), and so is the beam (2) for its shear, and the run names them
+  // last.
   ASSERT_FALSE(w.notices.notices.empty());
   EXPECT_EQ(w.notices.notices.back(), std::string(kFrameMembersRefusedText) + "1, 2, 3.");
   for (std::size_t i = 0; i + 1 < w.notices.notices.size(); ++i)
-    EXPECT_EQ(w.notices.notices[i].rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0), 0u)
+    EXPECT_TRUE(w.notices.notices[i].rfind("Nhóm tải 2 (-3), 3 (-4) có mọi hệ số bằng 0", 0) == 0 ||
+                w.notices.notices[i] == "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n2 (LIVE): chưa có "
+                                        "kiểu tải nên không nhóm tải nào chứa nó.")
         << w.notices.notices[i];
   w.notices.notices.clear();
   EXPECT_TRUE(m.ForcesCombined);

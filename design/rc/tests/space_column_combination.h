@@ -22,8 +22,11 @@ using CaseForces = std::vector<ForceRow>;
 
 // Combines into each element i from 1 the load cases cases[i - 1] (the
 // same count for every element; its stations as Frame::Add placed them);
-// false when the run failed.
-inline bool CombineSpaceColumns(Frame& frame, const std::vector<std::vector<CaseForces>>& cases) {
+// false when the run failed. `types` (optional): each load case's type code
+// and its four factors, where the default of dead load and live loads at 1
+// does not fit.
+inline bool CombineSpaceColumns(Frame& frame, const std::vector<std::vector<CaseForces>>& cases,
+                                const std::vector<KLoadCase>& types = {}) {
   Model& m = frame.model;
   for (std::uint32_t i = 1; i <= cases.size(); ++i) {
     m.Elements[i].CombinedForces.clear();
@@ -40,7 +43,8 @@ inline bool CombineSpaceColumns(Frame& frame, const std::vector<std::vector<Case
   m.LoadCases.assign(1, KLoadCase{});
   for (std::size_t lc = 1; lc <= count; ++lc) {
     m.LoadCaseNames.push_back(TLCom{(lc == 1 ? "DEAD" : "LIVE" + std::to_string(lc)), 0, 0});
-    m.LoadCases.push_back(KLoadCase{static_cast<std::uint8_t>(lc == 1 ? 1 : 2), 1.0f, 1.0f, 1.0f, 1.0f});
+    m.LoadCases.push_back(lc <= types.size() ? types[lc - 1]
+                                             : KLoadCase{static_cast<std::uint8_t>(lc == 1 ? 1 : 2), 1.0f, 1.0f, 1.0f, 1.0f});
   }
   SetStoreyModelForceReader([&](Model& model, std::uint32_t i) {
     if (i == 0 || i > cases.size()) return false;

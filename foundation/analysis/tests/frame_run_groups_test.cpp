@@ -83,7 +83,13 @@ TEST(FrameRunGroups, SpringsAreCombinedOverTheGroupsOfTheProjectFileOpenedAfresh
       ScopedProgressRecorder progress;
       ScopedNoticeRecorder notices;
       ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
-      EXPECT_TRUE(notices.notices.empty()) << notices.notices.front();
+      // Nothing is told but, typed by load-case types, the groups of the
+      // file's own combination (C1 Max and C1 Min, left without type or
+      // factors) that carry nothing.
+      for (const std::string& n : notices.notices) {
+        EXPECT_NE(n.find("Nhóm tải 3 (-3), 4 (-4) có mọi hệ số bằng 0"), std::string::npos) << n;
+        EXPECT_NE(std::string(c.block).find("KTH=1"), std::string::npos) << n;
+      }
       const double largest = (SpringSum(j.f(1), 5) + SpringSum(j.f(2), 5)) / s.u.Ff;
       const double smallest = (SpringSum(j.f(1), 6) + SpringSum(j.f(2), 6)) / s.u.Ff;
       EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
@@ -108,6 +114,75 @@ TEST(FrameRunGroups, NoGroupToCombineOverFailsTheRun) {
   EXPECT_EQ(out.FailedPass, 1);
   EXPECT_EQ(out.Fault, "Chưa có nhóm tải nào để tổ hợp.");
   EXPECT_EQ(progress.lines[3], out.Fault);
+}
+
+// The portal's file holds its own combination C1 = 1.1 DEAD + 1.3 LIVE
+// (read as C1 Max and C1 Min, load cases 3 and 4). By statics its springs take along Z 1.1 x 30.55 + 1.3 x 10
+// = 46.605 T, DEAD alone 30.55 T. The run builds and checks its groups as
+// the combination run does, in every unit system:
+// - by load-case types with nothing typed (the opening's default): the only
+//   groups are C1's, of factor 0: refused, told, where every spring carried 0;
+// - by load-type lists with no list: the one group holds nothing: refused;
+// - typed directly as C1 alone: both slots 46.605 in all (0 before: the
+//   combinations' rows were not handed to the springs' combination);
+// - DEAD typed "Tĩnh tải", LIVE and C1 left untyped: the springs carry DEAD
+//   alone, 2 x 30.55 over slots 5 and 6, and the run names LIVE and C1's
+//   idle groups, where it was silent.
+TEST(FrameRunGroups, TheRunBuildsAndChecksItsGroupsAsTheCombinationRunDoes) {
+  const double dead = 20 + 2.6 + 7.68 + 0.27, live = 4 + 6, c1 = 1.1 * dead + 1.3 * live;
+  struct Case {
+    const char* what;
+    const char* block;  // nullptr: the opening's defaults, nothing typed
+    bool completes;
+    double slotSum;            // slot 5 + slot 6, T
+    const char* toldContains;  // a notice holds it
+  };
+  const std::vector<Case> cases = {
+      {"nothing typed", nullptr, false, 0, "Mọi nhóm tải đều có hệ số bằng 0"},
+      {"lists left empty", "TOHOP 1\r\nKTH=2\r\n\r\n", false, 0, "Mọi nhóm tải đều có hệ số bằng 0"},
+      {"direct C1", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  3,1.00\r\n\r\n", true, 2 * c1, nullptr},
+      {"LIVE untyped", "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n\r\n", true, 2 * dead,
+       "(LIVE): chưa có kiểu tải"},
+  };
+  const struct {
+    UnitSystem u;
+    const char* length;
+    const char* force;
+  } systems[] = {{kMetresTonnes, "M", "TON"},
+                 {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
+                 {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "MM", "KN"}};
+  for (const auto& s : systems) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << s.u.Name << ", " << c.what);
+      Job j;
+      OpenPortalWithFootings(j, s.u, s.length, s.force);
+      ASSERT_EQ(j.model.CombinationCount, 2);  // C1 Max and C1 Min, load cases 3 and 4
+      const Model defaults;
+      j.model.CombinationInputMode = defaults.CombinationInputMode;
+      j.model.LoadGroups = defaults.LoadGroups;
+      j.model.LongTermLoadCase = defaults.LongTermLoadCase;
+      if (c.block != nullptr) {
+        const fs::path project = j.dir.path() / "FRAMES.ths";
+        ASSERT_TRUE(WriteFileReplacing(project, c.block));
+        ReadCombinationBlock(j.model, project);
+      }
+      j.model.FoundationIterations = 2;
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, Engine, Tables());
+      ASSERT_EQ(out.Completed, c.completes) << progress.lines[3];
+      bool told = c.toldContains == nullptr;
+      for (const std::string& n : notices.notices) told = told || n.find(c.toldContains) != std::string::npos;
+      EXPECT_TRUE(told) << (notices.notices.empty() ? std::string("nothing told") : notices.notices.front());
+      if (!c.completes) {
+        EXPECT_EQ(out.FailedPass, 1);
+        continue;
+      }
+      const double largest = (SpringSum(j.f(1), 5) + SpringSum(j.f(2), 5)) / s.u.Ff;
+      const double smallest = (SpringSum(j.f(1), 6) + SpringSum(j.f(2), 6)) / s.u.Ff;
+      EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
+    }
+  }
 }
 
 }  // namespace

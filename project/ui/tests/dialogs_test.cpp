@@ -298,6 +298,38 @@ TEST(LoadCaseDialog, SaysThatCasesOfOneVariableTypeJoinWhereTheyMakeTheForceWors
   EXPECT_FALSE(note.contains(QStringLiteral("được cộng với nhau"))) << note.toStdString();
 }
 
+// Pattern loading: under BS 8110 the spans not loaded take their dead load
+// at 1.0, which one dead load case cannot give span by span; the note says
+// to type each span's dead load as a case of its own, and, once it is,
+// what the combination makes of it. Live patterns typed alike are added
+// where each makes the force worse, so a case that already holds the
+// others' loads is counted with them: the note says so.
+TEST(LoadCaseDialog, SaysHowToTypeDeadLoadSpanBySpanAndThatACaseHoldingTheOthersIsAdded) {
+  for (int code : {2, 1}) {
+    SCOPED_TRACE(code);
+    Model m;
+    m.LoadCaseCount = 4;
+    SizeLoadCases(m);
+    m.CombinationCode = static_cast<std::uint8_t>(code);
+    m.LoadCaseNames = {{}, {"TINH1", 0, 1}, {"HOAT1", 0, 1}, {"HOAT2", 0, 1}, {"TINH2", 0, 1}};
+    m.LoadCases[1] = {1, 1.4f, 1.2f, 1.4f, 1.2f};
+    m.LoadCases[2] = {2, 1.6f, 1.2f, 1.4f, 1.2f};
+    m.LoadCases[3] = {2, 1.6f, 1.2f, 1.4f, 1.2f};
+    TfrmslTentai d(m);
+    const QString hint = QStringLiteral("hãy nhập tĩnh tải của từng nhịp thành một trường hợp tải riêng");
+    const QString added = QStringLiteral("một trường hợp đã chứa tải của các trường hợp khác");
+    EXPECT_EQ(d.lbGhiChu()->text().contains(hint), code == 2) << d.lbGhiChu()->text().toStdString();
+    EXPECT_TRUE(d.lbGhiChu()->text().contains(added)) << d.lbGhiChu()->text().toStdString();
+    d.AdLuoiTai()->item(3, 2)->setText(QStringLiteral("Tĩnh tải"));  // the second span's dead load
+    EXPECT_FALSE(d.lbGhiChu()->text().contains(hint)) << d.lbGhiChu()->text().toStdString();
+    EXPECT_EQ(d.lbGhiChu()->text().contains(QStringLiteral("1.0 nơi nó làm giảm nội lực")), code == 2)
+        << d.lbGhiChu()->text().toStdString();
+    EXPECT_EQ(d.lbGhiChu()->text().contains(QStringLiteral("được cộng với nhau")), code == 1)
+        << d.lbGhiChu()->text().toStdString();
+    d.reject();
+  }
+}
+
 // Below the grid the dialog says, as the types are chosen, which load
 // cases the combination adds together and which it leaves out, and after
 // "Mặc định" under TCVN 2737-95 (dead and live at 1.0) that factors of 1.0
