@@ -439,9 +439,44 @@ BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMater
     total += plane.face1 + plane.face2;
   }
   total = std::max(total, minTotal);
+  const double most = kColumnMaxSteelRatio * BiaxialRatioArea(s) * u.length * u.length;
   if (AboveLargestSteelRatio(total / (BiaxialRatioArea(s) * u.length * u.length))) {
     r.status = RcStatus::kSectionTooSmall;
     return r;
+  }
+  // The faces' designs keep one face's tension bars apart from the other's,
+  // but the total is built as it is placed: half on each face of a pair, or
+  // round the perimeter. Every placement the member may be built with
+  // carries the whole pull and both moments by the strain analysis, the two
+  // moments held by the straight line between each one's capacity alone
+  // under the pull (inside the section's convex interaction at that pull).
+  Biaxial x;
+  if (!SetUp(standard, choice, s, f, x)) {
+    r.status = RcStatus::kUnknownMaterials;
+    return r;
+  }
+  x.N = -x.N;
+  const auto carries = [&](double As) {
+    if (0.87 * x.fy * As < -x.N) return false;
+    for (const Biaxial::Placement& p : x.placements) {
+      const double capMain = x.main != 0 ? StrainCapacity(x, As, x.D, x.B, x.cover, p.main) : 1;
+      const double capOther = x.other != 0 ? StrainCapacity(x, As, x.B, x.D, x.cover2, p.other) : 1;
+      if (capMain <= 0 || capOther <= 0 || x.main / capMain + x.other / capOther > 1) return false;
+    }
+    return true;
+  };
+  if (!carries(total)) {
+    // The least total that carries: more bars never carry less.
+    if (!carries(most)) {
+      r.status = RcStatus::kSectionTooSmall;
+      return r;
+    }
+    double low = total, high = most;
+    for (int i = 0; i < 100 && high - low > 1e-9 * high; ++i) {
+      const double mid = (low + high) / 2;
+      (carries(mid) ? high : low) = mid;
+    }
+    total = high;
   }
   r.total = total;
   return r;

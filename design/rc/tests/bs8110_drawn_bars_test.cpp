@@ -240,3 +240,80 @@ TEST(Bs8110DrawnBars, SweepEveryDrawnColumnCarriesItsForcesWithItsFaceBarsOnEith
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// How far the drawn bars of a member pulled by T (kG) carry each of its
+// moments alone, the face bars on the pair Mh bends (mhPair) or on the
+// other: the smaller of each bent plane's capacity under the pull over its
+// moment, by the same strain analysis (block 0.45 fcu over 0.9 x, bars to
+// 0.87 fy). Each plane alone is what the bars must carry at the least; a
+// section falling short of one moment alone falls short of both at once.
+double DrawnTensionMargin(const KCot& stack, double b, double h, double c, double T, double Mb, double Mh, double fcu,
+                          bool mhPair) {
+  const double across = mhPair ? h : b, along = mhPair ? b : h;
+  double total = 0;
+  const std::vector<BarRowAt> inAcross = DrawnRows(stack, across, along, c, true, total);
+  const std::vector<BarRowAt> inAlong = DrawnRows(stack, across, along, c, false, total);
+  double least = HUGE_VAL;
+  if (Mb != 0) least = std::min(least, RowsCapacity(h, b, mhPair ? inAlong : inAcross, -T, fcu, kFy) / std::fabs(Mb));
+  if (Mh != 0) least = std::min(least, RowsCapacity(b, h, mhPair ? inAcross : inAlong, -T, fcu, kFy) / std::fabs(Mh));
+  if (Mb == 0 && Mh == 0) least = 0.87 * kFy * total / T;
+  return least;
+}
+
+// A member pulled by its axial force and bent: the tension routine designs
+// the face in tension and the other face apart (40 x 40, cover 4, pull 5 T,
+// Mh 15 T.m: the tension face needs about M/(0.87 fy 0.9 d) + T/2/(0.87 fy)
+// = 15e5 / (2610 x 32.4) + 0.96 = 18.7 cm2, the other face its minimum),
+// the result keeps their sum, and the drawing lays half of that sum on each
+// face: about 10 cm2 at the tension face, some 0.55 of the moment. Held by
+// the strain analysis of the drawn bars under the pull, in plane and space
+// models, bent about either axis or both, pulled or not at all.
+TEST(Bs8110DrawnBars, AMemberInTensionIsDrawnWithBarsThatCarryItsPullAndMoments) {
+  const std::vector<Column> columns = {
+      {40, 40, 4, 390, 1, -5000, 0, 15e5},   {40, 40, 4, 390, 1, -5000, 15e5, 0},
+      {40, 60, 4, 390, 1, -20000, 0, -20e5}, {60, 40, 4, 390, 1, -20000, 0, 20e5},
+      {40, 40, 4, 390, 1, 0, 0, 12e5},       {50, 50, 4, 390, 1, -10000, 8e5, 10e5},
+      {30, 30, 4, 390, 1, -30000, 0, 0},     {40, 40, 4, 390, 1, -40000, 2e5, -3e5}};
+  int drawn = 0, refused = 0;
+  for (int code : {kCode356Bs8110, kCode5574Bs8110}) {
+    const double fcu = HandFcu(code);
+    const std::vector<Designed> d = DesignAndDraw(columns, code, kLengthM, kForceT);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const Column& k = columns[i];
+      const std::string where = std::to_string(i) + " code " + std::to_string(code);
+      if (d[i].refused) {
+        // Refused only where the largest ratio, all on the faces of the
+        // pair one moment does not bend (spread along that moment's depth,
+        // as the other plane's frame may draw them), falls short of that
+        // moment alone under the pull.
+        const double most = 0.03 * std::min(k.h * (k.b - k.c), k.b * (k.h - k.c));
+        double least = HUGE_VAL;
+        if (k.Mh != 0) least = RowsCapacity(k.b, k.h, rc_test::SharedRows(k.h, k.c, most, 0), k.N, fcu, kFy) / std::fabs(k.Mh);
+        if (k.Mb != 0)
+          least = std::min(least, RowsCapacity(k.h, k.b, rc_test::SharedRows(k.b, k.c, most, 0), k.N, fcu, kFy) /
+                                      std::fabs(k.Mb));
+        EXPECT_LT(least, 1) << "refused though the largest ratio carries: " << where;
+        EXPECT_NE(d[i].stack.Segments[1].RefusedElement, 0u) << where;
+        ++refused;
+        continue;
+      }
+      ASSERT_TRUE(StackSteelRefusal(d[i].stack).empty()) << where;
+      ++drawn;
+      for (bool mhPair : {true, false})
+        EXPECT_GE(DrawnTensionMargin(d[i].stack, k.b, k.h, k.c, -k.N, k.Mb, k.Mh, fcu, mhPair), 1 - 1e-3)
+            << (mhPair ? "face bars on the pair Mh bends: " : "on the pair Mb bends: ") << where << " total "
+            << d[i].total;
+    }
+  }
+  // Was 16 drawn at 0.43-0.92 of a moment; now the heavily bent 40 x 40 and
+  // 60 x 40 refused (3 % of 40 x 36 = 43.2 cm2 spread along the depth carry
+  // about 2610 x 21.6 x 16 = 9.0 T.m of 15), the rest drawn and carrying.
+  EXPECT_EQ(drawn + refused, 16);
+  EXPECT_GE(drawn, 10);
+}
+
+}  // namespace
+}  // namespace zeb
