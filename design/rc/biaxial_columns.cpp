@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "design/rc/tension_members.h"
 
@@ -39,10 +41,24 @@ struct Biaxial {
   double cover = 0, cover2 = 0;  // to the bars' centres, of the main and the other direction
   double fcu = 0, fy = 0;
   bool otherDirectionSlender = true;
-  // A wall edge's bars lie half on each face, spread evenly along its
-  // length h; a column's on the two faces of the direction bent.
-  bool spreadAlongMain = false, spreadAlongOther = false;
+  // The placements the section's bars may have (ColumnBarFaces), each as
+  // the share of the bars at the two faces the main and the other
+  // direction bend (half at each), the rest spread evenly along that
+  // direction's sides; a wall edge's bars lie half on each face, spread
+  // evenly along its length h.
+  struct Placement {
+    double main = 1, other = 1;
+  };
+  std::vector<Placement> placements;
 };
+
+// The share of a column's bars on the two faces a direction of depth D
+// bends, its bars spread evenly round the perimeter of the bars' centres
+// (B' + D' half round, B' of it on those faces).
+double PerimeterShare(double D, double B, double cover, double cover2) {
+  const double across = B - 2 * cover2, along = D - 2 * cover;
+  return across > 0 && along > 0 ? across / (across + along) : 1;
+}
 
 bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const BiaxialSection& s,
            const BiaxialForces& f, Biaxial& x) {
@@ -59,13 +75,25 @@ bool SetUp(ConcreteStandard standard, const RcMaterialsChoice& choice, const Bia
   x.otherDirectionSlender = s.otherDirectionSlender;
   const double Mb = std::fabs(f.Mb) * u.Moment(), Mh = std::fabs(f.Mh) * u.Moment();
   const bool wallEdge = !s.otherDirectionSlender;
-  if (MbIsMain(x.b, x.h, Mb, Mh)) {
+  // Each placement's shares of the plane bent by Mb (depth b) and of that
+  // bent by Mh: round the perimeter; the face bars on the pair Mh bends;
+  // on the pair Mb bends.
+  std::vector<std::pair<double, double>> byPlane;
+  if (wallEdge) {
+    byPlane = {{1, 0}};
+  } else {
+    byPlane = {{PerimeterShare(x.b, x.h, cb, ch), PerimeterShare(x.h, x.b, ch, cb)}};
+    if (s.faces != ColumnBarFaces::kPerimeter) byPlane.push_back({0, 1});
+    if (s.faces == ColumnBarFaces::kEitherPair) byPlane.push_back({1, 0});
+  }
+  const bool mbMain = MbIsMain(x.b, x.h, Mb, Mh);
+  if (mbMain) {
     x.main = Mb, x.other = Mh, x.D = x.b, x.B = x.h, x.d = x.b - 2 * cb, x.d2 = x.h - 2 * ch, x.cover = cb, x.cover2 = ch;
-    x.spreadAlongOther = wallEdge;
   } else {
     x.main = Mh, x.other = Mb, x.D = x.h, x.B = x.b, x.d = x.h - 2 * ch, x.d2 = x.b - 2 * cb, x.cover = ch, x.cover2 = cb;
-    x.spreadAlongMain = wallEdge;
   }
+  for (const auto& [shareB, shareH] : byPlane)
+    x.placements.push_back(mbMain ? Biaxial::Placement{shareB, shareH} : Biaxial::Placement{shareH, shareB});
   return true;
 }
 
@@ -111,25 +139,32 @@ double RequiredArea(const Biaxial& x, double e, double D, double B, double d) {
   return ((e + d - D / 2) * N - 0.19 * fcu * B * d * d) / (0.4 * fy * (2 * d - D));
 }
 
-// The moment a direction of depth D and width B carries with N, half of As
-// on each of its two faces at `cover` (to the bars' centres), or with
-// `spread` As spread evenly from `cover` to D - cover (as a wall's bars lie
-// along its length: each of many equal slices of that length holds its
-// share at its middle, a shade nearer the middle than an even spread and
-// so on the safe side), by strain
+// The moment a direction of depth D and width B carries with N, the share
+// `atFaces` of As half on each of its two faces at `cover` (to the bars'
+// centres) and the rest spread evenly from `cover` to D - cover (as a
+// wall's bars lie along its length, or a column's along the faces this
+// direction does not bend: each of many equal slices of that length holds
+// its share at its middle, a shade nearer the middle than an even spread
+// and so on the safe side), by strain
 // compatibility: the concrete's block 0.45 fcu over 0.9 x (never past the
 // section), the bars elastic up to 0.87 fy at a strain of 0.0035 at the
 // compressed face, Es 2.0e6 kG/cm2 (the standard's 200 kN/mm2 rounded
 // down). A bar inside the block stands where its concrete would be, so
 // the block's stress is not counted twice there. Negative where no neutral
 // axis carries N (N above the squash load).
-double StrainCapacity(const Biaxial& x, double As, double D, double B, double cover, bool spread) {
+double StrainCapacity(const Biaxial& x, double As, double D, double B, double cover, double atFaces) {
   constexpr double kStrain = 0.0035, kEs = 2.0e6;
   constexpr int kSlices = 100;
   const double yield = 0.87 * x.fy;
-  const int layers = spread ? kSlices : 2;
+  const bool spread = atFaces < 1;
+  const int layers = (atFaces > 0 ? 2 : 0) + (spread ? kSlices : 0);
   const auto layerAt = [&](int i) {
-    return spread ? cover + (D - 2 * cover) * (i + 0.5) / kSlices : (i == 0 ? cover : D - cover);
+    if (atFaces > 0 && i < 2) return i == 0 ? cover : D - cover;
+    if (atFaces > 0) i -= 2;
+    return cover + (D - 2 * cover) * (i + 0.5) / kSlices;
+  };
+  const auto areaAt = [&](int i) {
+    return atFaces > 0 && i < 2 ? As * atFaces / 2 : As * (1 - atFaces) / kSlices;
   };
   // The axial force and the moment about the middle with the neutral axis x from the compressed face.
   const auto resisted = [&](double depthOfAxis, double& moment) {
@@ -141,8 +176,8 @@ double StrainCapacity(const Biaxial& x, double As, double D, double B, double co
       const double at = layerAt(i);
       double stress = std::clamp(kStrain * (depthOfAxis - at) / depthOfAxis * kEs, -yield, yield);
       if (at < block) stress -= 0.45 * x.fcu;
-      axial += stress * As / layers;
-      moment += stress * As / layers * (D / 2 - at);
+      axial += stress * areaAt(i);
+      moment += stress * areaAt(i) * (D / 2 - at);
     }
     return axial;
   };
@@ -248,10 +283,17 @@ Evaluation Evaluate(const Biaxial& x, double As, bool strainAlways = false) {
   const double beta = BiaxialBeta(r.n);
   r.formulas = Carries(x, SectionTest{false, 0, 0, As}, beta, r.e) && x.N <= SquashLoad(x, As);
   if (!r.formulas && !strainAlways) return r;
-  const SectionTest strain{true, StrainCapacity(x, As, x.D, x.B, x.cover, x.spreadAlongMain),
-                           StrainCapacity(x, As, x.B, x.D, x.cover2, x.spreadAlongOther), As};
-  double ignored = 0;
-  r.standard = strain.capacityMain >= 0 && strain.capacityOther >= 0 && Carries(x, strain, beta, ignored);
+  // Every placement the bars may have carries the forces.
+  r.standard = true;
+  for (const Biaxial::Placement& p : x.placements) {
+    const SectionTest strain{true, StrainCapacity(x, As, x.D, x.B, x.cover, p.main),
+                             StrainCapacity(x, As, x.B, x.D, x.cover2, p.other), As};
+    double ignored = 0;
+    if (strain.capacityMain < 0 || strain.capacityOther < 0 || !Carries(x, strain, beta, ignored)) {
+      r.standard = false;
+      break;
+    }
+  }
   return r;
 }
 
@@ -318,8 +360,11 @@ BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsCho
       }
       As = most, mu = most / net;
     }
-    const Evaluation e = Evaluate(x, As, As == most);
-    if (!Taken(x, e, As == most)) continue;
+    // A step reaching the largest area is one the strain analysis alone
+    // may take, as the largest area itself is.
+    const bool largest = As >= most;
+    const Evaluation e = Evaluate(x, As, largest);
+    if (!Taken(x, e, largest)) continue;
     r.total = As;
     r.n = e.n;
     if (standard == ConcreteStandard::k356) {
@@ -394,9 +439,44 @@ BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMater
     total += plane.face1 + plane.face2;
   }
   total = std::max(total, minTotal);
+  const double most = kColumnMaxSteelRatio * BiaxialRatioArea(s) * u.length * u.length;
   if (AboveLargestSteelRatio(total / (BiaxialRatioArea(s) * u.length * u.length))) {
     r.status = RcStatus::kSectionTooSmall;
     return r;
+  }
+  // The faces' designs keep one face's tension bars apart from the other's,
+  // but the total is built as it is placed: half on each face of a pair, or
+  // round the perimeter. Every placement the member may be built with
+  // carries the whole pull and both moments by the strain analysis, the two
+  // moments held by the straight line between each one's capacity alone
+  // under the pull (inside the section's convex interaction at that pull).
+  Biaxial x;
+  if (!SetUp(standard, choice, s, f, x)) {
+    r.status = RcStatus::kUnknownMaterials;
+    return r;
+  }
+  x.N = -x.N;
+  const auto carries = [&](double As) {
+    if (0.87 * x.fy * As < -x.N) return false;
+    for (const Biaxial::Placement& p : x.placements) {
+      const double capMain = x.main != 0 ? StrainCapacity(x, As, x.D, x.B, x.cover, p.main) : 1;
+      const double capOther = x.other != 0 ? StrainCapacity(x, As, x.B, x.D, x.cover2, p.other) : 1;
+      if (capMain <= 0 || capOther <= 0 || x.main / capMain + x.other / capOther > 1) return false;
+    }
+    return true;
+  };
+  if (!carries(total)) {
+    // The least total that carries: more bars never carry less.
+    if (!carries(most)) {
+      r.status = RcStatus::kSectionTooSmall;
+      return r;
+    }
+    double low = total, high = most;
+    for (int i = 0; i < 100 && high - low > 1e-9 * high; ++i) {
+      const double mid = (low + high) / 2;
+      (carries(mid) ? high : low) = mid;
+    }
+    total = high;
   }
   r.total = total;
   return r;

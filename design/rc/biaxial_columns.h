@@ -27,6 +27,17 @@
 
 namespace zeb {
 
+// Where a column's bars lie, as its result states them and its drawings lay
+// them: the strain analysis holds every placement the column may be built
+// with to the forces. Bars spread evenly round the perimeter (what the
+// result file states); besides, half the total on each face of the pair
+// bent by Mh (a plane frame's drawing, Mh its in-plane moment), or of
+// either pair (a space frame's column is drawn in the frames of both its
+// planes, each laying the face bars on the faces its own plane bends). A
+// plane whose faces then hold their corner bars only takes the face bars
+// spread along its sides, as they are laid.
+enum class ColumnBarFaces { kPerimeter, kMhPair, kEitherPair };
+
 struct BiaxialSection {
   double b = 0, h = 0;
   double cb = 0;  // cover of the bars across b
@@ -38,6 +49,7 @@ struct BiaxialSection {
   // axis is no less slender for a moment about its major one. A wall edge
   // counts its slenderness across its thickness by a rule of its own.
   bool otherDirectionSlender = true;
+  ColumnBarFaces faces = ColumnBarFaces::kPerimeter;
 };
 
 // Mb bends in the plane of b (modulus h b^2/6), Mh in the plane of h. The

@@ -378,8 +378,12 @@ bool DesignBs8110Row(ConcreteStandard standard, const RcMaterialsChoice& c, cons
     return DesignRoundColumnRow(standard, c, e, s, RoundForcesOf(q, longTerm, true), L, w, r, t, true);
   }
   r.AsTotalMin = static_cast<float>(e.MinSteelRatio * B * H * f2);
-  // The same effective length in both planes: one factor is given for the column.
-  const BiaxialSection section{B, H, A2, A1, e.LengthFactorX * L};
+  // The same effective length in both planes: one factor is given for the
+  // column. Its bars as its drawings lay them: a space frame's column is
+  // drawn in the frames of both its planes, each laying the face bars on
+  // the faces its own plane bends.
+  const ColumnBarFaces faces = w.ProblemKind == kProblemSpace ? ColumnBarFaces::kEitherPair : ColumnBarFaces::kMhPair;
+  const BiaxialSection section{B, H, A2, A1, e.LengthFactorX * L, true, faces};
   const BiaxialSteel steel =
       tension ? DesignBiaxialTensionMember(standard, c, section, BiaxialForces{q[kN], q[kM22], q[kM33]}, r.AsTotalMin)
               : DesignBiaxialColumn(standard, c, section, BiaxialForces{std::fabs(q[kN]), q[kM22], q[kM33]},

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace zeb::rc_test {
 
@@ -130,16 +132,20 @@ inline double StandardBeta(double n) {
 // major axis is also held to bending about both axes with its minor axis's
 // additional moment and the major's over its own depth. No moment is taken
 // below N emin, emin = 0.05 of the depth in its plane up to 2 cm, one axis
-// at a time. cm, kG.
-inline double StandardMomentsMargin(double b, double h, double c, double le, double N, double Mb, double Mh,
-                                    double As, double fcu, double fy) {
+// at a time. cm, kG. StandardMomentsMarginWith takes the moments each
+// plane of bending carries with N from capB (the plane of b: depth b, width
+// h) and capH (the plane of h), each called with no arguments (-1 where the
+// plane cannot carry N); StandardMomentsMargin takes As half on each face.
+template <class CapB, class CapH>
+double StandardMomentsMarginWith(double b, double h, double c, double le, double N, double Mb, double Mh, double As,
+                                 double fcu, double fy, CapB capB, CapH capH) {
   Mb = std::fabs(Mb), Mh = std::fabs(Mh);
   const bool mbMain = Mh / (b * h * h / 6) <= Mb / (h * b * b / 6) * (1 + 1e-6);
   const double D = mbMain ? b : h, B = mbMain ? h : b;
   const double main = mbMain ? Mb : Mh, other = mbMain ? Mh : Mb;
   const double dMain = D - c, dOther = B - c;
   const double beta = StandardBeta(N / (b * h * fcu));
-  const double capMain = StripCapacity(B, D, c, As, N, fcu, fy), capOther = StripCapacity(D, B, c, As, N, fcu, fy);
+  const double capMain = mbMain ? capB() : capH(), capOther = mbMain ? capH() : capB();
   if (capMain < 0 || capOther < 0) return 0;
   const double otherAdditional = StandardAdditionalMoment(B, D, c, le, N, As, fcu, fy, b * h);
   const auto least = [&](double M, double depth) { return std::max(M, N * std::min(0.05 * depth, 2.0)); };
@@ -157,6 +163,81 @@ inline double StandardMomentsMargin(double b, double h, double c, double le, dou
                            other + otherAdditional));
   }
   return m;
+}
+
+inline double StandardMomentsMargin(double b, double h, double c, double le, double N, double Mb, double Mh,
+                                    double As, double fcu, double fy) {
+  return StandardMomentsMarginWith(
+      b, h, c, le, N, Mb, Mh, As, fcu, fy, [&] { return StripCapacity(h, b, c, As, N, fcu, fy); },
+      [&] { return StripCapacity(b, h, c, As, N, fcu, fy); });
+}
+
+// One row of bars across a plane of bending: its depth from the compressed
+// face and its area (cm, cm2).
+struct BarRowAt {
+  double depth = 0, area = 0;
+};
+
+// The moment about the middle of a section B wide and D deep that carries N
+// with the bar rows given, by the same equilibrium as StripCapacity (block
+// 0.45 fcu over 0.9 x, bars elastic to 0.87 fy at Es 2.0e6 kG/cm2 with 0.0035
+// at the compressed face, a bar in the block in its concrete's place); -1
+// where it cannot carry N. cm, kG.
+inline double RowsCapacity(double B, double D, const std::vector<BarRowAt>& rows, double N, double fcu, double fy) {
+  const auto axial = [&](double x, double& M) {
+    const double block = std::min(0.9 * x, D);
+    double F = 0.45 * fcu * B * block;
+    M = F * (D / 2 - block / 2);
+    for (const BarRowAt& r : rows) {
+      double stress = std::clamp(0.0035 * (x - r.depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
+      if (r.depth < block) stress -= 0.45 * fcu;
+      F += stress * r.area;
+      M += stress * r.area * (D / 2 - r.depth);
+    }
+    return F;
+  };
+  double M = 0;
+  if (axial(1e7, M) < N) return -1;
+  double low = 1e-6, high = 1e7;
+  for (int i = 0; i < 200; ++i) {
+    const double x = (low + high) / 2;
+    (axial(x, M) < N ? low : high) = x;
+  }
+  axial(high, M);
+  return M;
+}
+
+// As in a plane of depth D with the share `atFaces` of it half at each of
+// the two faces it bends (at c) and the rest spread evenly from c to D - c
+// (400 equal pieces, each at its middle).
+inline std::vector<BarRowAt> SharedRows(double D, double c, double As, double atFaces) {
+  std::vector<BarRowAt> rows;
+  if (atFaces > 0) rows = {{c, As * atFaces / 2}, {D - c, As * atFaces / 2}};
+  constexpr int kPieces = 400;
+  if (atFaces < 1)
+    for (int i = 0; i < kPieces; ++i) rows.push_back({c + (D - 2 * c) * (i + 0.5) / kPieces, As * (1 - atFaces) / kPieces});
+  return rows;
+}
+
+// How far As carries the standard's moments of a space frame's column, its
+// bars as its result states them and its drawings may lay them: the least
+// margin of three placements. Round the perimeter of the bars' centres
+// (b - 2c by h - 2c: the plane of b has (h - 2c)/(b + h - 4c) of the bars at
+// its two faces, the rest along its sides); all on the pair of faces Mh
+// bends (at the faces for Mh, spread along b for Mb); all on the pair Mb
+// bends. plane: a plane frame's column, drawn on the pair Mh bends only.
+inline double PlacedMomentsMargin(double b, double h, double c, double le, double N, double Mb, double Mh, double As,
+                                  double fcu, double fy, bool plane = false) {
+  const double sb = (h - 2 * c) / (b + h - 4 * c), sh = (b - 2 * c) / (b + h - 4 * c);
+  std::vector<std::pair<double, double>> placements = {{sb, sh}, {0, 1}};
+  if (!plane) placements.push_back({1, 0});
+  double least = HUGE_VAL;
+  for (const auto& [shareB, shareH] : placements)
+    least = std::min(least, StandardMomentsMarginWith(
+                                b, h, c, le, N, Mb, Mh, As, fcu, fy,
+                                [&] { return RowsCapacity(h, b, SharedRows(b, c, As, shareB), N, fcu, fy); },
+                                [&] { return RowsCapacity(b, h, SharedRows(h, c, As, shareH), N, fcu, fy); }));
+  return least;
 }
 
 }  // namespace zeb::rc_test

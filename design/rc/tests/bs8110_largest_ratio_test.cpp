@@ -30,6 +30,7 @@
 #include "design/rc/frame_design.h"
 #include "design/rc/rc_member_report.h"
 #include "design/rc/tests/bs8110_column_by_hand.h"
+#include "design/rc/tests/drawn_column_stacks.h"
 #include "design/rc/tests/frame_design_fixture.h"
 #include "design/rc/tests/space_column_combination.h"
 #include "drawingdata/frame_drawing_data.h"
@@ -43,7 +44,7 @@ using frame_test::CaseForces;
 using frame_test::Frame;
 using rc_test::RequiredWithStandardMoment;
 using rc_test::StandardAdditionalMoment;
-using rc_test::StandardMomentsMargin;
+using rc_test::PlacedMomentsMargin;
 using rc_test::StripCapacity;
 
 // fcu as the engineer works it: 0.65 of the cube strength, 250# for code 3;
@@ -143,48 +144,11 @@ const Shown* ShownAt(const std::vector<Shown>& list, std::size_t j, std::size_t 
   return j == 1 ? &list.front() : j == n ? &list.back() : nullptr;
 }
 
-// The drawing data of the designed columns, by element number: each column
-// stands on joints of its own in the plane XZ, `length` high in the model's
-// units, a beam framing into its top, one frame through them all; the first
+// The drawing data of the designed columns, by element number: the first
 // segment of each column's stack.
 std::map<std::uint32_t, ColumnSegment> DrawnSegments(Model& model, double length) {
-  const std::size_t columns = model.ElementCount();
-  model.Nodes = {KNode{}};
-  const auto joint = [&](double x, double z) {
-    KNode n;
-    n.Number = static_cast<std::uint32_t>(model.Nodes.size());
-    n.X = static_cast<float>(x), n.Z = static_cast<float>(z);
-    model.Nodes.push_back(n);
-    return n.Number;
-  };
-  for (std::size_t i = 1; i <= columns; ++i) {
-    Kpt& e = model.Elements[i];
-    const double x = 2 * length * static_cast<double>(i);
-    e.JointI = joint(x, 0);
-    e.JointJ = joint(x, length);
-    Kpt beam;
-    beam.MemberKind = kMemberBeam;
-    beam.Number = static_cast<std::uint32_t>(columns + i);
-    beam.JointI = e.JointJ;
-    beam.JointJ = joint(x + length, length);
-    beam.StationCount = 3;
-    beam.MinBarIndex = 3, beam.MaxBarIndex = 6;
-    beam.Sections.assign(4, e.Sections[1]);
-    beam.Positions = {0, 0, static_cast<float>(length / 2), static_cast<float>(length)};
-    beam.RcResults->StationResults.assign(4, StationDesignResult{});
-    beam.RcResults->StirrupSpacing = {0, 15, 15, 15};
-    model.AppendElement(beam, 0);
-  }
-  FrameDrawingSpec spec;
-  spec.PlaneKind = 3, spec.Position = 0, spec.ColumnDirection = 2;
-  spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
-  model.FrameSpecs = {FrameDrawingSpec{}, spec};
-  PrepareFrameDrawingData(model);
   std::map<std::uint32_t, ColumnSegment> out;
-  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
-    const KCot& stack = model.ColumnStacks[c];
-    if (stack.Segments.size() > 1) out[model.Elements[stack.Elements[1]].Number] = stack.Segments[1];
-  }
+  for (const auto& [number, stack] : frame_test::DrawnStacks(model, length)) out[number] = stack.Segments[1];
   return out;
 }
 
@@ -193,41 +157,37 @@ std::map<std::uint32_t, ColumnSegment> DrawnSegments(Model& model, double length
 double StrainNeed(double b, double h, double c, double le, double N, double Mb, double Mh, double fcu,
                   double least, double most) {
   for (double As = least; As <= most; As += 0.01)
-    if (StandardMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy) >= 1) return As;
+    if (PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy) >= 1) return As;
   return 0;
 }
 
-// A column 35 x 55, covers 4 cm, 3.9 m, effective-length factor
-// 2.0 (le 7.8 m), N 80 T, M22 7.56 T.m (about the minor axis, in the plane
-// of the 35 cm width) and M33 2.90 T.m, its forces through the combination
-// of a space model, the code chosen from code 1 through the Standards menu
-// (250# becoming B20 under code 5). By hand (code 5, fcu 166.98): about the
-// minor axis le/b' = 780/35 = 22.29, (le/b')^2/2000 = 0.2483; about the
-// major 780/55 = 14.18, 0.1006. At 31 cm2 Nuz = 0.45 x 166.98 x 1925 + 0.87
-// x 3000 x 31 = 225,558; Nbal 0.25 x 166.98 x 55 x 31 = 71,177 (minor) and
-// 0.25 x 166.98 x 35 x 51 = 74,515 (major); K 0.9572 and 0.9784; additional
-// moments 80,000 x 0.2483 x 0.9572 x 35 = 665,500 and 80,000 x 0.1006 x
-// 0.9784 x 55 = 433,000 kG.cm: the minor axis 1,421,500 over 31 governs the
-// major's 723,000 over 51; n = 80,000 / (1925 x 166.98) = 0.2489, beta =
-// 0.711; enhanced 1,421,500 + 0.711 x 31/51 x 723,000 = 1,734,000 kG.cm
-// (17.3 T.m) about the minor axis, 7.2 T.m about the major. The strain
-// analysis carries them with some 31 cm2 (1.6 %); the largest ratio, 3 %
-// of 55 x (35 - 4) = 51.15 cm2, is far above. The section formulas with
-// their lever 2 (35 - 8) - 35 = 19 cm instead of 27 ask for about 53 cm2:
-// the column was refused. It is designed, with no less than the strain
-// analysis needs, under code 5 and under code 3 (250#, fcu 162.5) alike,
-// in the stored results, the column file, the result database, the member
-// report and the frame drawing's data, and nothing is said.
+// A column 30 x 30, covers 5 cm to the bars' centres, 3.9 m, factor 1, N
+// 14.625 T (0.1 of b h x 162.5), M22 2.6325 T.m (e = 0.6 b) and M33 half of
+// it, its forces through the combination of a space model, the code chosen
+// from code 1 through the Standards menu (250# becoming B20 under code 5).
+// The largest ratio is 3 % of 30 x (30 - 5) = 22.50 cm2. The section
+// formulas, with their lever 2 (30 - 10) - 30 = 10 cm instead of the
+// bars' 20, ask for more than that. The strain analysis of the bars as
+// they may lie (round the perimeter of the 20 x 20 of the bars' centres,
+// half of them at the faces of each plane; or all on the faces of either
+// pair, the other plane's share spread along its sides from 5 to 25 cm)
+// carries the standard's moments with some 19 cm2 (18.98 at fcu 162.5,
+// 18.63 at 166.98): the column is designed, with no less than that, in the
+// stored results, the column file, the result database, the member report
+// and the frame drawing's data, and nothing is said. (Issue 126's 35 x 55
+// at le 7.8 m, designed at 31 cm2 with half the total at the faces of both
+// planes at once, no placement carries within 51.15 cm2: it is refused.)
 TEST(Bs8110LargestRatio, AColumnTheStandardDesignsWithinTheLargestRatioIsDesigned) {
-  const double b = 35, h = 55, c = 4, le = 2.0 * 390, N = 80000, Mb = 7.56e5, Mh = 2.90e5;
+  const double b = 30, h = 30, c = 5, le = 1.0 * 390, N = 14625, Mb = 2.6325e5, Mh = 1.31625e5;
   const double most = 0.03 * std::min(h * (b - c), b * (h - c));
-  ASSERT_NEAR(most, 51.15, 1e-9);
+  ASSERT_NEAR(most, 22.5, 1e-9);
   for (int code : {kCode356Bs8110, kCode5574Bs8110}) {
     SCOPED_TRACE("code " + std::to_string(code));
     const double fcu = HandFcu(code);
     const double need = StrainNeed(b, h, c, le, N, Mb, Mh, fcu, 0.001 * b * h, most);
-    ASSERT_GT(need, 25);
-    ASSERT_LT(need, 0.7 * most);
+    ASSERT_GT(need, 18.5);
+    ASSERT_LT(need, 19.1);
+    EXPECT_EQ(StrainNeed(35, 55, 4, 780, 80000, 7.56e5, 2.90e5, fcu, 0.001 * 35 * 55, 51.15), 0);
     // What refused it: the section formulas ask for more than can be placed.
     ASSERT_GT(RequiredWithStandardMoment(b, h, c, le, N, Mb, Mh, most, fcu, kFy), most);
     ScopedNoticeRecorder notices;
@@ -235,7 +195,7 @@ TEST(Bs8110LargestRatio, AColumnTheStandardDesignsWithinTheLargestRatioIsDesigne
     Frame frame(kLengthM, kForceT, kProblemSpace, kCode5574, "column");
     Kpt& e = frame.Add(kMemberColumn, Frame::Rect(b, h), 390, {{}, {}, {}});
     e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(c));
-    e.LengthFactorX = 2.0f;
+    e.LengthFactorX = 1.0f;
     e.Selected = 1;
     ChooseDesignCode(frame.model, code, frame_test::kFrameTables, {});
     ASSERT_EQ(frame.model.Elements[1].ConcreteGrade, code == kCode356Bs8110 ? 7 : 3);
@@ -256,7 +216,7 @@ TEST(Bs8110LargestRatio, AColumnTheStandardDesignsWithinTheLargestRatioIsDesigne
       EXPECT_FALSE(ColumnStationRefused(k, j)) << j;
       EXPECT_GE(As, need - 0.01) << j;
       EXPECT_LE(As, most * (1 + 1e-6)) << j;
-      EXPECT_GE(StandardMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy), 1 - 1e-4) << j;
+      EXPECT_GE(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy), 1 - 1e-4) << j;
       for (const Shown* s : {ShownAt(printed.at("1"), j, 3), ShownAt(exported.at("1"), j, 3)}) {
         if (s == nullptr) continue;
         EXPECT_FALSE(s->refused) << j;
@@ -363,7 +323,7 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
         EXPECT_EQ(segment.RefusedElement, anyRefused ? e.Number : 0u) << where;
         if (!anyRefused) {
           EXPECT_NEAR(2 * segment.RequiredArea, largestTotal, 1e-3) << where;
-          EXPECT_GE(StandardMomentsMargin(b, h, c, le, N, Mb, Mh, 2 * segment.RequiredArea, fcu, kFy), 1 - 1e-3)
+          EXPECT_GE(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, 2 * segment.RequiredArea, fcu, kFy), 1 - 1e-3)
               << where;
         }
         for (std::size_t j : {1u, 2u, 3u}) {
@@ -378,11 +338,11 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
           }
           if (isRefused) {
             ++refused;
-            EXPECT_LT(StandardMomentsMargin(b, h, c, le, N, Mb, Mh, most, fcu, kFy), 1 + 1e-3)
+            EXPECT_LT(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, most, fcu, kFy), 1 + 1e-2)
                 << "refused though the largest ratio carries the standard's moments: " << where;
             continue;
           }
-          EXPECT_GE(StandardMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy), 1 - 1e-3) << where;
+          EXPECT_GE(PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, As, fcu, kFy), 1 - 1e-3) << where;
           EXPECT_LE(As, most * (1 + 1e-5)) << where;
           EXPECT_GE(As, least * (1 - 1e-5)) << where;
           const bool formulasCarry = RequiredWithStandardMoment(b, h, c, le, N, Mb, Mh, As, fcu, kFy) <= As * (1 + 1e-4);
@@ -399,7 +359,7 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
           if (As - step > least * (1 + 1e-5)) {
             const double below = As - step;
             EXPECT_TRUE(RequiredWithStandardMoment(b, h, c, le, N, Mb, Mh, below, fcu, kFy) > below * (1 - 1e-4) ||
-                        StandardMomentsMargin(b, h, c, le, N, Mb, Mh, below, fcu, kFy) < 1 + 1e-3)
+                        PlacedMomentsMargin(b, h, c, le, N, Mb, Mh, below, fcu, kFy) < 1 + 1e-2)
                 << "the step below carries too: " << where;
           }
         }
@@ -670,7 +630,8 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
         choice.mainGroup = e.MainSteelGroup, choice.stirrupGroup = e.StirrupSteelGroup;
         choice.concrete = e.ConcreteGrade, choice.lengthUnit = frame.model.LengthUnit;
         choice.forceUnit = frame.model.ForceUnit, choice.tables = &frame_test::kFrameTables;
-        const BiaxialSection section{frame.L(b), frame.L(h), frame.L(c), frame.L(c), frame.L(k.factor * 390)};
+        const BiaxialSection section{frame.L(b),          frame.L(h), frame.L(c), frame.L(c), frame.L(k.factor * 390),
+                                     true, ColumnBarFaces::kEitherPair};
         const BiaxialForces f{frame.F(k.N), frame.M(k.Mb), frame.M(k.Mh)};
         for (std::size_t j : {1u, 2u, 3u}) {
           const double As = e.RcResults->StationResults[j].AsTotal;
@@ -681,8 +642,13 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
           }
           if (isRefused) {
             ++refused;
-            EXPECT_LT(HandMargin(hand, most), 1 + 1e-3) << "refused though the largest ratio carries: " << where;
-            EXPECT_FALSE(CheckBiaxialColumn(standard, choice, section, f, most * (1 - 1e-6)).carries) << where;
+            // The design spreads a side's bars over 100 slices at their
+            // middles, the hand over 400: up to half a percent on the safe
+            // side where a placement spreads them.
+            const double atMost = PlacedMomentsMargin(b, h, c, k.factor * 390, k.N, k.Mb, k.Mh, most, fcu, kFy);
+            EXPECT_LT(atMost, 1 + 1e-2) << "refused though the largest ratio carries: " << where;
+            if (atMost < 0.99)
+              EXPECT_FALSE(CheckBiaxialColumn(standard, choice, section, f, most * (1 - 1e-6)).carries) << where;
             continue;
           }
           ++designed;

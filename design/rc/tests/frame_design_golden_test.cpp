@@ -148,15 +148,23 @@ TEST_P(SpaceFrame, DesignedAndWritten) {
   // x 166.985 x 30 x 32^2) / (0.4 x 3000 x 24) = 33.6 cm2 > 32.4: more than
   // can be placed, with their lever 2 x 32 - 40 = 24 cm where the bars' lie
   // 32 to 33 cm apart. The strain analysis of the standard's moments
-  // carries every row with 32.4 cm2 (worked below, the covers taken as the
-  // deeper 4 cm): both columns are designed at the largest ratio.
+  // carries every row with 32.4 cm2 half on the faces of each plane at once
+  // (the covers taken as the deeper 4 cm), but the column's drawings lay
+  // the face bars on the faces one frame's plane bends, either pair in a
+  // space frame: with them on the pair M22 bends, the 9 T.m about the other
+  // axis meets bars spread along the 40 cm sides and 32.4 cm2 carry 0.834 of
+  // the standard's moments (round the perimeter 1.066, on the pair M33
+  // bends 1.346). No placement within the largest ratio carries them all:
+  // under code 5 both rectangular columns are refused.
   for (const ForceRow& r : column) {
     EXPECT_GE(rc_test::StandardMomentsMargin(30, 40, 4, 330, -r[kN], std::fabs(r[kM22]), std::fabs(r[kM33]), 32.4,
                                              0.65 * 256.9, 3000),
               1)
         << r[kN];
   }
-  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) + "5, 6."});
+  EXPECT_LT(rc_test::PlacedMomentsMargin(30, 40, 4, 330, 60000, 2e5, 9e5, 32.4, 0.65 * 256.9, 3000), 0.84);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{std::string(kFrameMembersRefusedText) +
+                                                      (GetParam() == kCode356 ? "5, 6." : "3, 4, 5, 6.")});
   if (GetParam() == kCode356) {
     ExpectFiles(frame, "space_code4", {".thp", ".tdm", ".tct", ".ct3", ".ctt", ".tdn"});
   } else {

@@ -497,8 +497,15 @@ TEST(FrameDesign, ARowTooSmallIsTheStationsResult) {
 // Rectangle 30 x 40, both covers 4, N +50 T, M33 1 T.m: e0 = 1e5 / 5e4 = 2
 // cm lies between the bar layers (20 - 4 = 16): Fa = 50,000 (20 + 2 - 4) /
 // (2800 x 32) = 10.044643, Fa' = 50,000 (20 - 2 - 4) / 89,600 = 7.8125,
-// 17.857143 in all; the BS 8110 codes keep that total (they designed the
-// row as compressed and gave its minimum, 1.20). Round D 40, a 4, N +5 T,
+// 17.857143 in all. The BS 8110 codes keep a total, drawn half on each face
+// the moment bends, held to BS 8110's strain analysis: both faces' bars
+// yield at 0.87 fy = 2610 under the pull, a block 0.9 x deep at the other
+// face, C = 0.45 x 162.5 x 30 x 0.9 x = 1974.4 x, M = C (20 - 0.45 x) = 1e5:
+// x = 2.696, C = 5323, As = (50,000 + 5323) / 2610 = 21.197 (code 5's
+// stronger concrete about the same); with no concrete at all the face on
+// the moment's side takes 50,000 x 18 / 32 = 28,125 kG, 21.552 in all. The
+// faces' sum, 8.93 a face, carried 23,300 kG of the 28,125 at the lever.
+// Round D 40, a 4, N +5 T,
 // M33 2 T.m: the bars alone on their circle of radius 16, (5000 + 2 x 2e5 /
 // 16) / 2800 = 10.714286 (no code designed the row at all).
 TEST(FrameDesign, AColumnInTensionIsDesignedForTensionUnderEveryCode) {
@@ -519,8 +526,10 @@ TEST(FrameDesign, AColumnInTensionIsDesignedForTensionUnderEveryCode) {
     for (int j : {1, 2}) {
       const StationDesignResult& r = rect.RcResults->StationResults[j];
       if (bs8110) {
-        ExpectClose(r.AsTotal, 17.857143, "total of the two tension faces");
-        ExpectClose(r.RatioTotal, 17.857143 / 1200, "over B H");
+        // Was 17.857143.
+        EXPECT_GE(r.AsTotal, 21.197 * (1 - 1e-3)) << "half on each face, by the strain analysis";
+        EXPECT_LE(r.AsTotal, 21.552) << "no more than the bars carry without the concrete";
+        ExpectClose(r.RatioTotal, r.AsTotal / 1200, "over B H");
       } else {
         ExpectClose(r.ColAsA2, 10.044643, "face A2, in tension");
         ExpectClose(r.ColAsA1, 7.8125, "face A1");

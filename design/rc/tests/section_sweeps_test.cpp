@@ -235,10 +235,16 @@ TEST(SectionSweep, BiaxialColumns) {
               EXPECT_TRUE(CheckBiaxialColumn(st.standard, st.choice, s, {-N, share * M, M}, d.total).carries)
                   << what;
             } else if (share == 0) {
-              // One moment: the tension design of its plane, both faces.
+              // One moment: at least the tension design of its plane, both
+              // faces; the total is drawn half on each face, so its bars
+              // carry the pull at 0.87 fy (AII: 2610) besides. A pure pull
+              // needs N / 2610 and no more (5000: 1.9157 where the faces' sum
+              // at Ra 2800 was 1.7857).
               const ColumnSteel plane = DesignTensionRectMember(st.standard, st.choice,
                                                                 {sec.b, sec.h, sec.ch, sec.ch, 1, 0}, 0, N, M);
-              EXPECT_NEAR(d.total, std::max(plane.face1 + plane.face2, minTotal), 1e-9) << what;
+              EXPECT_GE(d.total, std::max(plane.face1 + plane.face2, minTotal) * (1 - 1e-12)) << what;
+              EXPECT_GE(d.total * 2610, N * (1 - 1e-6)) << what;
+              if (M == 0) EXPECT_NEAR(d.total, std::max({plane.face1 + plane.face2, minTotal, N / 2610}), 1e-6) << what;
             }
             EXPECT_GE(d.total, last * (1 - 1e-12)) << what;
             last = d.total;

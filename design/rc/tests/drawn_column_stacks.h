@@ -1,0 +1,58 @@
+#pragma once
+
+// The frame drawing's data of designed columns, as Drawings > Frame builds
+// it: each column stands on joints of its own in the plane XZ, `length`
+// high in the model's units, a beam framing into its top, one frame
+// through them all.
+
+#include <cstdint>
+#include <map>
+
+#include "core/model.h"
+#include "drawingdata/frame_drawing_data.h"
+
+namespace zeb::frame_test {
+
+// Each column's stack by its element number.
+inline std::map<std::uint32_t, KCot> DrawnStacks(Model& model, double length) {
+  const std::size_t columns = model.ElementCount();
+  model.Nodes = {KNode{}};
+  const auto joint = [&](double x, double z) {
+    KNode n;
+    n.Number = static_cast<std::uint32_t>(model.Nodes.size());
+    n.X = static_cast<float>(x), n.Z = static_cast<float>(z);
+    model.Nodes.push_back(n);
+    return n.Number;
+  };
+  for (std::size_t i = 1; i <= columns; ++i) {
+    Kpt& e = model.Elements[i];
+    const double x = 2 * length * static_cast<double>(i);
+    e.JointI = joint(x, 0);
+    e.JointJ = joint(x, length);
+    Kpt beam;
+    beam.MemberKind = kMemberBeam;
+    beam.Number = static_cast<std::uint32_t>(columns + i);
+    beam.JointI = e.JointJ;
+    beam.JointJ = joint(x + length, length);
+    beam.StationCount = 3;
+    beam.MinBarIndex = 3, beam.MaxBarIndex = 6;
+    beam.Sections.assign(4, e.Sections[1]);
+    beam.Positions = {0, 0, static_cast<float>(length / 2), static_cast<float>(length)};
+    beam.RcResults->StationResults.assign(4, StationDesignResult{});
+    beam.RcResults->StirrupSpacing = {0, 15, 15, 15};
+    model.AppendElement(beam, 0);
+  }
+  FrameDrawingSpec spec;
+  spec.PlaneKind = 3, spec.Position = 0, spec.ColumnDirection = 2;
+  spec.BeamSteelFactor = spec.ColumnSteelFactor = 1;
+  model.FrameSpecs = {FrameDrawingSpec{}, spec};
+  PrepareFrameDrawingData(model);
+  std::map<std::uint32_t, KCot> out;
+  for (std::size_t c = 1; c <= model.ColumnStackCount(); ++c) {
+    const KCot& stack = model.ColumnStacks[c];
+    if (stack.Segments.size() > 1) out[model.Elements[stack.Elements[1]].Number] = stack;
+  }
+  return out;
+}
+
+}  // namespace zeb::frame_test
