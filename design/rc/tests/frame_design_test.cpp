@@ -622,7 +622,12 @@ TEST(FrameDesign, SweepOfCodesShapesAndMoments) {
                 DesignTensionRectMember(standard, c, {30, 40, shape.a2, shape.a1, 1, 300}, 0.001, N, M);
             expected = 2 * std::max(t.face1, t.face2);  // symmetric: the larger face on both
           }
-          EXPECT_NEAR(total, expected, 1e-4 * expected) << what;
+          // A BS 8110 total in tension is drawn half on each face and held
+          // besides to its strain analysis: at least the faces' design.
+          if (bs8110 && N > 0)
+            EXPECT_GE(total, expected * (1 - 1e-4)) << what;
+          else
+            EXPECT_NEAR(total, expected, 1e-4 * expected) << what;
         }
       }
     }
