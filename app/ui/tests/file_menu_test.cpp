@@ -264,7 +264,9 @@ TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksAndTheSoil
   EXPECT_EQ(m.SourceProgram, kSourceSap2000Text);
   EXPECT_EQ(m.ElementCount(), 3u);
   EXPECT_EQ(m.ProjectName, "Nhà khung A");
-  EXPECT_EQ(m.ForceUnit, kForceKn);
+  // The model file declares tonnes on its SYSTEM line: its own unit is the model's, over the project file's kN,
+  // and the engineer is told both.
+  EXPECT_EQ(m.ForceUnit, kForceT);
   EXPECT_EQ(m.CombinationCode, 2);
   EXPECT_EQ(m.CombinationInputMode, kInputByLoadCaseNames);
   EXPECT_EQ(m.LoadCases[2].TypeCode, 1);
@@ -276,7 +278,9 @@ TEST(FileMenu, SaveWritesTheProjectFileAndTheNextOpeningReadsItsBlocksAndTheSoil
   EXPECT_EQ(m.Boreholes[1].LayerCount(), 1u);
   ASSERT_EQ(m.PileTypeCount(), 1u);
   EXPECT_EQ(m.PileTypes[1].Name, "CV-30");
-  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  ASSERT_EQ(w.notices.notices.size(), 1u);
+  EXPECT_NE(w.notices.notices[0].find("khai báo đơn vị lực T, khác đơn vị kN"), std::string::npos)
+      << w.notices.notices[0];
 }
 
 TEST(FileMenu, EditSavesAndShowsTheProjectFileOrSaysItCannotBeOpened) {
@@ -533,7 +537,8 @@ TEST(FileMenu, TheModelInformationDialogAsksOtherNamesAndItsCancelKeepsTheOpenMo
     d->BtnOKClick();
   });
   ASSERT_TRUE(w.Open(second, kSourceSap2000Text));
-  EXPECT_EQ(GlobalModel().ForceUnit, kForceKn);
+  // The file's SYSTEM line declares tonnes: the model is read in them whatever the dialog chose, and told.
+  EXPECT_EQ(GlobalModel().ForceUnit, kForceT);
   EXPECT_EQ(GlobalModel().ProblemKind, kProblemPlane);
   EXPECT_EQ(GlobalModel().NodeCount(), 4u);
   EXPECT_EQ(w.main.recentFiles().front(), second.string());
@@ -602,6 +607,11 @@ fs::path EtabsDatabase(const char* folder, bool withStoreys) {
   return target;
 }
 
+// The test database declares kN while the model information is accepted at its default tonnes.
+const std::string kEtabsUnitsTold =
+    "Tệp tin cơ sở dữ liệu khai báo đơn vị lực kN, khác đơn vị T của tệp tin dự án hoặc thông tin mô hình. Mô hình "
+    "được đọc theo đơn vị của tệp tin (kN); hãy kiểm tra các số liệu của tệp tin dự án lập theo đơn vị T.";
+
 TEST(FileMenu, AnEtabsDatabaseIsToldByItsTablesAndABrokenOneLeavesNothing) {
   MainWindowFixture w;
   const fs::path tower = EtabsDatabase("opening_etabs", true);
@@ -609,7 +619,9 @@ TEST(FileMenu, AnEtabsDatabaseIsToldByItsTablesAndABrokenOneLeavesNothing) {
   AcceptModelInformation();
   ASSERT_TRUE(w.Open(tower, kSourceSap2000V8));
   const Model& m = GlobalModel();
-  EXPECT_TRUE(w.notices.notices.empty()) << w.notices.notices.front();
+  // The database declares kN; the dialog's default tonnes give way to it, and the engineer is told.
+  EXPECT_EQ(w.notices.notices, std::vector<std::string>{kEtabsUnitsTold});
+  w.notices.notices.clear();
   EXPECT_EQ(m.SourceProgram, kSourceEtabs);
   EXPECT_EQ(m.ForceUnit, kForceKn);
   EXPECT_EQ(m.LengthUnit, kLengthM);
@@ -623,8 +635,11 @@ TEST(FileMenu, AnEtabsDatabaseIsToldByItsTablesAndABrokenOneLeavesNothing) {
   const auto recent = w.main.recentFiles();
   const fs::path broken = EtabsDatabase("opening_etabs_broken", false);
   AcceptModelInformation();
+  w.notices.notices.clear();
   EXPECT_FALSE(w.Open(broken, kSourceEtabs));
-  EXPECT_EQ(w.notices.notices, std::vector<std::string>{"Chưa xuất bảng dữ liệu tầng Story Data ra MDB."});
+  // Its units are read (and told) before the missing table stops it.
+  EXPECT_EQ(w.notices.notices,
+            (std::vector<std::string>{kEtabsUnitsTold, "Chưa xuất bảng dữ liệu tầng Story Data ra MDB."}));
   EXPECT_EQ(GlobalModel().ModelPath, tower.string());
   EXPECT_EQ(GlobalModel().ElementCount(), 3u);
   EXPECT_EQ(w.main.recentFiles(), recent);
@@ -658,7 +673,7 @@ TEST(FileMenu, EveryKindOpensThroughTheMenuIsDrawnAndListed) {
       {"SAP2000 7.42", kExample / "FRAMES.S2K", kSourceSap2000Text, 4, 3, {}},
       // A database without a table that was asked for opens with what it has.
       {"SAP2000 V9", v9.Path(), kSourceSap2000V9, 2, 0, {"Chưa xuất dữ liệu Connectivity - Frame ra MDB"}},
-      {"ETABS", EtabsDatabase("opening_menu_etabs", true), kSourceEtabs, 4, 3, {}},
+      {"ETABS", EtabsDatabase("opening_menu_etabs", true), kSourceEtabs, 4, 3, {kEtabsUnitsTold}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
