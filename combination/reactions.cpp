@@ -233,7 +233,7 @@ bool Run(Model& model) {
   std::string base = StripExtension(model.ModelPath);
   if (base.empty()) base = model.ModelPath;
   ReactionRun run{model, model.Foundations, std::vector<KMong>(1), ReportFile(base + ".thn"),
-                  ReportFile(base + ".tp1")};
+                  ReportFile(base + ".tp1"), 0, {}};
   run.thn.Write(ReactionReportHead(model));
   model.ReactionLists[0].clear();
   const bool read = run.ReadJoints();

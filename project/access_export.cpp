@@ -175,7 +175,7 @@ bool ExportToAccess(const Model& model, std::uint8_t mode, const AccessExportOpt
   const bool written = db::BuildDatabase(
       target, templateFolder / templateName,
       [&](db::WritableDatabase& db, std::string& err) {
-        Export run{model, options, tables, db, err, LengthUnitFactorSingle(model.LengthUnit, kLengthMm)};
+        Export run{model, options, tables, db, err, LengthUnitFactorSingle(model.LengthUnit, kLengthMm), 0, {}};
         switch (mode) {
           case kExportModel: {
             const bool ok = run.WriteModelTables();
