@@ -116,6 +116,13 @@ std::string DefaultPileTypeName(const Kcoc& pile, int row) {
          FloatToFieldSingle(0, pile.Size * 1000);
 }
 
+std::array<std::string, 13> PileTypeHeaders(const Model& model) {
+  const std::string l = " (" + LengthUnitSymbol(model) + ")", f = " (" + ForceUnitSymbol(model) + ")";
+  return {"Thứ tự",   "Tên cọc",   "Hình dáng",      "Kích thước" + l,  "Chiều dài" + l,
+          "Số th.thép", "Đường kính (mm)", "Thi công",  "Bê tông",         "Nhóm thép",
+          "K.tính S.c.tải", "S.c.tải nén" + f, "S.c.tải nhổ" + f};
+}
+
 std::vector<std::array<std::string, 13>> PileTypeRows(Model& model, const std::vector<std::string>& grades,
                                                       const std::vector<std::string>& groups) {
   std::vector<std::array<std::string, 13>> rows;

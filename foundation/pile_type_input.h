@@ -68,6 +68,11 @@ std::string DefaultPileTypeName(const Kcoc& pile, int row);
 std::vector<std::array<std::string, 13>> PileTypeRows(Model& model, const std::vector<std::string>& grades,
                                                       const std::vector<std::string>& groups);
 
+// The list's headers, the size and length in the model's length unit, the
+// bar diameter in mm and the capacities in the model's force, as they are
+// held (the soil database keeps no unit of its own).
+std::array<std::string, 13> PileTypeHeaders(const Model& model);
+
 // PileTypes with every reference to them, as the window found them, so that
 // Cancel can put them back.
 struct PileTypeSnapshot {

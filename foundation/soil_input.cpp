@@ -108,6 +108,19 @@ std::vector<std::array<std::string, 12>> SoilLayerRows(const Kmkcl& profile) {
   return rows;
 }
 
+std::array<std::string, 12> SoilLayerHeaders(const Model& model) {
+  const std::string l = LengthUnitSymbol(model), f = ForceUnitSymbol(model);
+  const std::string stress = " (" + f + "/" + l + "2)";
+  return {"Thứ tự",         "Tên đất",           "Chiều dày (" + l + ")", "Trạng thái", "Độ sệt",
+          "Dung trọng (" + f + "/" + l + "3)", "Góc m.sát (độ)", "Lực dính" + stress, "Eo" + stress,
+          "N30 (SPT)",      "qc (CPT) (kG/cm2)", "Hs nở ngang"};
+}
+
+std::array<std::string, 5> ProfileHeaders(const Model& model) {
+  const std::string l = " (" + LengthUnitSymbol(model) + ")";
+  return {"Thứ tự", "Tên MK", "Số lớp đất", "Toạ độ MB" + l, "CĐ nước ngầm" + l};
+}
+
 bool IsFillLayer(const KSoilLayer& layer) { return !layer.Granular && layer.SoilName == kFillName; }
 
 bool AddSoilLayer(Kmkcl& profile, int position, const KSoilLayer& layer, std::string& message) {

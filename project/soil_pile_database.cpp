@@ -11,6 +11,7 @@
 #include "core/notice.h"
 #include "core/text.h"
 #include "db/database.h"
+#include "import/unit_words.h"
 #include "project/project_file_detail.h"
 
 namespace zeb {
@@ -90,6 +91,64 @@ void TellTooMany(Model& model, const char* what, const std::filesystem::path& pa
   ShowNotice("Tệp tin " + path.string() + " có quá " + std::to_string(kMaxEntries) + " " + what +
              "; chỉ " + std::to_string(kMaxEntries) +
              " mục đầu được đọc. Lần ghi tới sẽ hỏi trước khi ghi đè lên cơ sở dữ liệu.");
+}
+
+// Metres in one of a length unit; a code outside the list counts as
+// metres, as the foundation design counts it.
+double MetresIn(int unit) {
+  switch (unit) {
+    case kLengthCm: return 0.01;
+    case kLengthMm: return 0.001;
+    case kLengthInch: return 0.0254;
+    default: return 1;
+  }
+}
+
+// The database keeps no unit: its lengths are taken in the model's. Soil
+// described by boreholes lies between a metre and a few hundred metres
+// deep, and a pile type stands in it; a database whose deepest borehole
+// lies outside that in the model's unit but within it in another, or whose
+// every pile type is longer than every borehole while the other unit's
+// factor would hold one, was written in that other unit. It is read as it
+// stands (nothing says which unit it was) and told, with both units and
+// the factor, before a design refuses its piles as longer than the soil.
+void TellDepthsOutOfUnit(const Model& model, const std::filesystem::path& database) {
+  double deepest = 0;
+  for (std::size_t b = 1; b <= model.BoreholeCount(); ++b) {
+    double depth = 0;
+    for (std::size_t l = 1; l <= model.Boreholes[b].LayerCount(); ++l) depth += model.Boreholes[b].Layers[l].Thickness;
+    deepest = std::max(deepest, depth);
+  }
+  if (!(deepest > 0)) return;
+  double shortest = 0;
+  for (std::size_t p = 1; p <= model.PileTypeCount(); ++p) {
+    const double length = model.PileTypes[p].Length;
+    if (length > 0 && (shortest == 0 || length < shortest)) shortest = length;
+  }
+  constexpr double kShallowest = 1, kDeepest = 300;  // m
+  const int unit = model.LengthUnit >= kLengthM && model.LengthUnit <= kLengthInch ? int(model.LengthUnit) : int(kLengthM);
+  const double metres = MetresIn(unit);
+  const bool plausible = deepest * metres >= kShallowest && deepest * metres <= kDeepest;
+  const bool pilesOutrun = shortest > deepest;
+  if (plausible && !pilesOutrun) return;
+  for (const int other : {int(kLengthM), int(kLengthCm), int(kLengthMm)}) {
+    if (other == unit) continue;
+    const double factor = MetresIn(other) / metres;  // the model's units in one of the other
+    const double there = deepest * MetresIn(other);
+    const bool fits = there >= kShallowest && there <= kDeepest;
+    const bool holds = pilesOutrun ? factor > 1 && shortest < deepest * factor : fits;
+    if (!fits || !holds) continue;
+    const std::string u = LengthUnitWord(unit), v = LengthUnitWord(other);
+    const std::string why = pilesOutrun ? "mọi loại cọc dài hơn mọi mũi khoan (cọc ngắn nhất dài " +
+                                              GeneralNumberText(shortest) + " " + u + ", mũi khoan sâu nhất " +
+                                              GeneralNumberText(deepest) + " " + u + ")"
+                                        : "mũi khoan sâu nhất sâu " + GeneralNumberText(deepest) + " " + u;
+    ShowNotice("Chiều dày lớp đất và chiều dài cọc trong tệp tin " + database.string() +
+               " được đọc bằng " + u + ", đơn vị dài của mô hình, nhưng " + why +
+               ": các số có lẽ được ghi bằng " + v + " (1 " + v + " = " + GeneralNumberText(factor) + " " + u +
+               "). Hãy kiểm tra và nhập lại các lớp đất và loại cọc bằng " + u + " trước khi thiết kế móng.");
+    return;
+  }
 }
 
 }  // namespace
@@ -221,7 +280,10 @@ bool ReadPiles(Model& model, db::Database& source, const std::filesystem::path& 
                const EngineeringTables& tables) {
   model.PileTypes.clear();
   const std::unique_ptr<db::Table> table = OpenNamedTable(source, "Coc");
-  if (!table) return false;
+  if (!table) {
+    TellDepthsOutOfUnit(model, database);
+    return false;
+  }
   db::Table& t = *table;
   // Every row is a pile type, whatever it holds: the foundations refer to
   // pile types by position. A value that cannot be read, or a name outside
@@ -281,6 +343,7 @@ bool ReadPiles(Model& model, db::Database& source, const std::filesystem::path& 
     model.PileTypes.push_back(std::move(pile));
   }
   faults.Tell(database);
+  TellDepthsOutOfUnit(model, database);
   return true;
 }
 

@@ -42,7 +42,11 @@ bool ReadSoilLayers(Model& model, const std::filesystem::path& database);
 
 // Empties PileTypes, then refills it from the table Coc. False when the
 // table is missing in a database that exists; a missing database is no
-// failure. Grades and steel groups are found among the tables' names. Every
+// failure. The database's lengths are the model's length unit (it keeps
+// none of its own): read after ReadSoilLayers, a database whose depths
+// cannot be in that unit (its deepest borehole under a metre or hundreds of
+// metres deep, or every pile type longer than every borehole) but can in
+// another is told with both units and the factor between them. Grades and steel groups are found among the tables' names. Every
 // row is a pile type: a value that cannot be read (taken as 0) or a name
 // outside its list (taken as the default) is told with its row and field,
 // and the next save asks first.

@@ -10,6 +10,8 @@
 #include "core/ui/form_widgets.h"
 #include "design/rc/design_data_input.h"
 #include "foundation/pile_type_capacity.h"
+#include "foundation/pile_type_input.h"
+#include "foundation/soil.h"
 #include "foundation/ui/data_dialog_parts.h"
 #include "foundation/ui/table_rows.h"
 
@@ -48,8 +50,11 @@ TfrmCoc::TfrmCoc(Model& model, QWidget* parent) : QDialog(parent), model_(model)
   auto* pile = new QGroupBox(QStringLiteral("Thông số cọc"));
   grid = new QGridLayout(pile);
   PairGrid pairs(grid);
-  pairs.add(QStringLiteral("Chiều dài cọc"), length_);
-  pairs.add(QStringLiteral("Kích thước (m)"), size_);
+  // The size was labelled in metres whatever the model's unit: both are
+  // held in the model's length unit.
+  const std::string unit = " (" + LengthUnitSymbol(model) + ")";
+  pairs.add(Q("Chiều dài cọc" + unit), length_);
+  pairs.add(Q("Kích thước" + unit), size_);
   pairs.add(QStringLiteral("Tiết diện"), shape_);
   pairs.add(QStringLiteral("Bê tông mác"), grade_);
   pairs.add(QStringLiteral("ĐK thép"), diameter_);
@@ -94,6 +99,7 @@ TfrmCoc::TfrmCoc(Model& model, QWidget* parent) : QDialog(parent), model_(model)
                     {"Thứ tự", "Tên cọc", "Hình dáng", "Kích thước", "Chiều dài", "Số th.thép", "Đường kính",
                      "Thi công", "Bê tông", "Nhóm thép", "K.tính S.c.tải", "S.c.tải nén", "S.c.tải nhổ"},
                     160, [this](int row) { selectRow(row); });
+  SetHeaders(grid_, PileTypeHeaders(model_));
 
   const EntryButtons entry = MakeEntryButtons(this);
   const OkCancel close = MakeOkCancel(this);

@@ -13,6 +13,8 @@
 #include "core/text.h"
 #include "core/ui/form_widgets.h"
 #include "foundation/pile_type_input.h"
+#include "foundation/soil.h"
+#include "foundation/soil_input.h"
 #include "foundation/ui/data_dialog_parts.h"
 #include "foundation/ui/table_rows.h"
 
@@ -82,7 +84,7 @@ TfrmCoLy::TfrmCoLy(const Model& units, Kmkcl& profile, bool fillGrid, QWidget* p
   auto* place = new QGroupBox(QStringLiteral("Lớp đất"));
   PairGrid p(new QGridLayout(place));
   p.add(QStringLiteral("Thứ tự"), position_);
-  p.add(QStringLiteral("Chiều dày"), thickness_);
+  p.add(Q("Chiều dày (" + LengthUnitSymbol(units_) + ")"), thickness_);
   p.add(QString(), granular_);
   p.add(QString(), cohesive_);
   auto* values = new QGroupBox(QStringLiteral("Chỉ tiêu cơ lý"));
@@ -99,6 +101,7 @@ TfrmCoLy::TfrmCoLy(const Model& units, Kmkcl& profile, bool fillGrid, QWidget* p
                     {"Thứ tự", "Tên đất", "Chiều dày", "Trạng thái", "Độ sệt", "Dung trọng", "Góc m.sát", "Lực dính",
                      "Eo", "N30 (SPT)", "qc (CPT)", "Hs nở ngang"},
                     150, [this](int row) { selectRow(row); });
+  SetHeaders(grid_, SoilLayerHeaders(units_));
 
   const EntryButtons entry = MakeEntryButtons(this);
   QPushButton* defaults = Button(this, "btMacdinh", QStringLiteral("&Mặc định"));
@@ -248,6 +251,7 @@ TfrmDnCoLy::TfrmDnCoLy(Model& model, QWidget* parent) : QDialog(parent), model_(
   setWindowTitle(QStringLiteral("Số liệu cơ lý chính"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   grid_ = RowGrid(this, "LsMkCL", {"Thứ tự", "Tên MK", "Số lớp đất", "Toạ độ MB", "CĐ nước ngầm"});
+  SetHeaders(grid_, ProfileHeaders(model_));
   grid_->setMinimumWidth(520);
   connect(grid_, &QTableWidget::cellClicked, grid_, [this](int row, int) { grid_->selectRow(row); });
   add_ = Button(this, "BtThem", QStringLiteral("&Thêm"));

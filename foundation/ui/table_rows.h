@@ -24,6 +24,15 @@ inline QTableWidget* RowGrid(QWidget* owner, const char* name, std::initializer_
   return grid;
 }
 
+// Headers that depend on the model (the units of its values).
+template <class Texts>
+void SetHeaders(QTableWidget* grid, const Texts& texts) {
+  QStringList headers;
+  for (const auto& t : texts) headers << QString::fromStdString(t);
+  grid->setHorizontalHeaderLabels(headers);
+  grid->resizeColumnsToContents();
+}
+
 template <class Rows>
 void FillRows(QTableWidget* grid, const Rows& rows) {
   grid->clearContents();

@@ -415,5 +415,114 @@ TEST(SoilPileDatabase, ADamagedDatabaseIsToldAndReplacedOnlyAfterTheUsersYes) {
   }
 }
 
+// The database keeps no unit: what a model in one length unit wrote is read
+// in the unit of the model it is opened beside. A model in metres writes
+// borehole MK1 (3 m of clay over 30 m of sand, 33 m deep) and a 12 m pile
+// type through the program's own save; opened beside a model in another
+// unit the same numbers are that unit's. Beside a cm model the borehole is
+// 33 cm deep: under a metre, no soil profile; in metres 33 m (1 m = 100 cm),
+// so the engineer is told both units and the factor. Before, nothing was
+// said and the design later refused a 6-pile cap 150 cm deep as piles
+// longer than the soil (150 + 12 > 33). A cm model's database (3300 cm)
+// opened in metres is 3300 m deep, beyond any borehole; in cm 33 m
+// (1 cm = 0.01 m). Where the other unit gives no profile either, or where
+// the numbers fit the model's unit, nothing is said.
+TEST(SoilPileDatabase, DepthsThatCannotBeTheModelsLengthUnitAreToldWithBothUnitsAndTheFactor) {
+  const fs::path dir = fs::temp_directory_path() / "zeb_soil_units";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path templates = fs::path(ZEB_SOURCE_DIR) / "template";
+  EngineeringTables names;  // the pile's grade and group are written by their names
+  names.GradeNames5574 = {"", "150#", "200#", "250#", "300#", "350#", "400#", "500#", "600#"};
+  names.RebarGroupNames = {"", "AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV"};
+  const auto written = [&](int unit, double metres, double pileLength) {
+    Model m;
+    m.LengthUnit = static_cast<std::uint8_t>(unit);
+    m.ForceUnit = kForceT;
+    m.ModelPath = (dir / "khung.s2k").string();
+    Kmkcl hole;
+    hole.Name = "MK1";
+    for (const double thickness : {3.0, 30.0}) {
+      KSoilLayer layer;
+      layer.Granular = thickness > 5 ? 1 : 0;
+      layer.SoilName = thickness > 5 ? 5 : 1;
+      layer.Thickness = static_cast<float>(thickness / metres);
+      layer.UnitWeight = 1.9f;
+      layer.FrictionAngle = 20;
+      layer.Modulus = 500;
+      AppendToTable(hole.Layers, layer);
+    }
+    AppendToTable(m.Boreholes, hole);
+    Kcoc pile;
+    pile.Name = "CV-30";
+    pile.PileShape = 0;
+    pile.Size = static_cast<float>(0.3 / metres);
+    pile.Length = static_cast<float>(pileLength);
+    pile.BarCount = 4;
+    pile.BarDiameter = 16;
+    pile.Installation = 1;
+    pile.ConcreteGrade = 3;
+    pile.SteelGroup = 2;
+    pile.CapacityMethod = 5;
+    AppendToTable(m.PileTypes, pile);
+    fs::remove(SoilPileDatabasePathFor(m.ModelPath));
+    ScopedNoticeRecorder quiet;
+    EXPECT_TRUE(SaveSoilPileDatabase(m, templates, names));
+  };
+  const auto notice = [&](const std::string& u, const std::string& why, const std::string& v, const char* factor) {
+    return "Chiều dày lớp đất và chiều dài cọc trong tệp tin " + (dir / "khung_coly.sqlite").string() +
+           " được đọc bằng " + u + ", đơn vị dài của mô hình, nhưng " + why + ": các số có lẽ được ghi bằng " + v +
+           " (1 " + v + " = " + factor + " " + u + "). Hãy kiểm tra và nhập lại các lớp đất và loại cọc bằng " + u +
+           " trước khi thiết kế móng.";
+  };
+  const struct {
+    int writer;        // the unit the model that saved the database was in
+    double pile;       // the pile type's length as saved
+    int reader;        // the unit of the model it is opened beside
+    std::string told;  // "" when nothing is to be said
+  } cases[] = {
+      // 33 cm, 33 mm: in metres 33 m.
+      {kLengthM, 12, kLengthCm, notice("cm", "mũi khoan sâu nhất sâu 33 cm", "m", "100")},
+      {kLengthM, 12, kLengthMm, notice("mm", "mũi khoan sâu nhất sâu 33 mm", "m", "1000")},
+      // The pile typed in the cm window (1200 cm) over the metres soil:
+      // longer than every borehole, 33 x 100 = 3300 cm holds it.
+      {kLengthM, 1200, kLengthCm,
+       notice("cm", "mọi loại cọc dài hơn mọi mũi khoan (cọc ngắn nhất dài 1200 cm, mũi khoan sâu nhất 33 cm)", "m",
+              "100")},
+      // 3300 m: in cm 33 m. 33000 m: in mm 33 m; 33000 cm = 330 m is no
+      // profile, 33000 mm = 33 m.
+      {kLengthCm, 1200, kLengthM, notice("m", "mũi khoan sâu nhất sâu 3300 m", "cm", "0.01")},
+      {kLengthMm, 12000, kLengthM, notice("m", "mũi khoan sâu nhất sâu 33000 m", "mm", "0.001")},
+      {kLengthMm, 12000, kLengthCm, notice("cm", "mũi khoan sâu nhất sâu 33000 cm", "mm", "0.1")},
+      // Numbers that fit the model's unit: 3300 mm = 3.3 m of soil under
+      // 1200 mm piles cannot be told from a shallow profile.
+      {kLengthCm, 1200, kLengthMm, ""},
+      {kLengthM, 12, kLengthM, ""},
+      {kLengthCm, 1200, kLengthCm, ""},
+      {kLengthMm, 12000, kLengthMm, ""},
+  };
+  const auto metresIn = [](int unit) { return unit == kLengthCm ? 0.01 : unit == kLengthMm ? 0.001 : 1.0; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.writer) + " read as " + std::to_string(c.reader) + ", pile " +
+                 std::to_string(c.pile));
+    written(c.writer, metresIn(c.writer), c.pile);
+    Model m;  // the opening's reading, as the file menu does it
+    m.LengthUnit = static_cast<std::uint8_t>(c.reader);
+    m.ForceUnit = kForceT;
+    m.ModelPath = (dir / "khung.s2k").string();
+    ScopedNoticeRecorder notices;
+    const fs::path database = SoilPileDatabaseToRead(m.ModelPath);
+    ASSERT_TRUE(ReadSoilLayers(m, database));
+    ASSERT_TRUE(ReadPiles(m, database, names));
+    ASSERT_EQ(m.BoreholeCount(), 1u);
+    ASSERT_EQ(m.PileTypeCount(), 1u);
+    // Read as written: the numbers are the database's.
+    EXPECT_FLOAT_EQ(m.Boreholes[1].Layers[2].Thickness, static_cast<float>(30 / metresIn(c.writer)));
+    EXPECT_FLOAT_EQ(m.PileTypes[1].Length, static_cast<float>(c.pile));
+    EXPECT_EQ(notices.notices, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zeb

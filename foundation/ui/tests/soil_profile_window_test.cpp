@@ -3,12 +3,14 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
 
 #include "core/model.h"
 #include "core/notice.h"
+#include "foundation/ui/pile_type_window.h"
 #include "foundation/ui/soil_profile_window.h"
 #include "core/ui/tests/dialog_test_util.h"
 
@@ -207,6 +209,48 @@ TEST(SoilLayerWindow, AddsInsertsRefusesAndDeletes) {
   Click(w, "btXoa");
   ASSERT_EQ(profile.LayerCount(), 2u);
   EXPECT_EQ(profile.Layers[2].Thickness, 6.5f);
+}
+
+// The soil and pile lists hold their lengths, weights and stresses in the
+// model's units (the soil database keeps none of its own): every header of
+// such a value names the unit. A cm/kG model: thickness cm, γ kG/cm3, c and
+// E0 kG/cm2, pile size and length cm, capacities kG; qc stays kG/cm2 and
+// the bar diameter mm whatever the model. Before, the headers named no unit
+// and the pile size's label said m in every model.
+TEST(SoilProfileWindow, EveryListNamesTheUnitsItsValuesAreIn) {
+  const struct {
+    std::uint8_t length, force;
+    const char *l, *f;
+  } units[] = {{kLengthM, kForceT, "m", "T"}, {kLengthCm, kForceKg, "cm", "kG"}, {kLengthMm, kForceKn, "mm", "kN"}};
+  const auto headers = [](const QDialog& w, const char* grid) {
+    const auto* g = w.findChild<QTableWidget*>(grid);
+    QStringList texts;
+    for (int c = 0; g != nullptr && c < g->columnCount(); ++c) texts << g->horizontalHeaderItem(c)->text();
+    return texts.join("|").toStdString();
+  };
+  for (const auto& u : units) {
+    SCOPED_TRACE(u.l);
+    Model m = TwoProfiles();
+    m.LengthUnit = u.length;
+    m.ForceUnit = u.force;
+    const std::string l = u.l, f = u.f;
+    TfrmDnCoLy profiles(m);
+    EXPECT_EQ(headers(profiles, "LsMkCL"),
+              "Thứ tự|Tên MK|Số lớp đất|Toạ độ MB (" + l + ")|CĐ nước ngầm (" + l + ")");
+    Kmkcl profile = m.Boreholes[1];
+    TfrmCoLy layers(m, profile, true);
+    EXPECT_EQ(headers(layers, "LsLopdat"), "Thứ tự|Tên đất|Chiều dày (" + l + ")|Trạng thái|Độ sệt|Dung trọng (" + f +
+                                               "/" + l + "3)|Góc m.sát (độ)|Lực dính (" + f + "/" + l + "2)|Eo (" +
+                                               f + "/" + l + "2)|N30 (SPT)|qc (CPT) (kG/cm2)|Hs nở ngang");
+    TfrmCoc piles(m);
+    EXPECT_EQ(headers(piles, "LsCoc"), "Thứ tự|Tên cọc|Hình dáng|Kích thước (" + l + ")|Chiều dài (" + l +
+                                           ")|Số th.thép|Đường kính (mm)|Thi công|Bê tông|Nhóm thép|K.tính "
+                                           "S.c.tải|S.c.tải nén (" + f + ")|S.c.tải nhổ (" + f + ")");
+    QStringList labels;
+    for (const QLabel* label : piles.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains(QString::fromStdString("Kích thước (" + l + ")"))) << labels.join("|").toStdString();
+    EXPECT_FALSE(labels.contains(QStringLiteral("Kích thước (m)")) && l != "m");
+  }
 }
 
 }  // namespace
