@@ -157,6 +157,25 @@ RowCases RowCasesOf(const Model& model, const db::Table& table, UnmatchedCases& 
   return found;
 }
 
+std::string CaseName(const Model& model, int c) {
+  return c >= 1 && static_cast<std::size_t>(c) < model.LoadCaseNames.size()
+             ? model.LoadCaseNames[static_cast<std::size_t>(c)].Name
+             : std::to_string(c);
+}
+
+// A static case has one value at a place: a second row of it there (an
+// export written twice, two runs merged) replaces the first, and each such
+// place is told with its case, so the engineer checks the export.
+void TellRepeatedRows(const char* table, const char* place, const std::vector<std::string>& repeated) {
+  if (repeated.empty()) return;
+  std::string list;
+  for (std::size_t i = 0; i < repeated.size() && i < 20; ++i) list += (i ? "; " : "") + repeated[i];
+  if (repeated.size() > 20) list += "; ...";
+  ShowNotice(std::string("Bảng ") + table + " có " + std::to_string(repeated.size()) +
+             " chỗ một trường hợp tải có hơn một dòng kết quả tại cùng một " + place + " (" + list +
+             "); chỉ dòng sau cùng được đọc.");
+}
+
 // Reads the forces of one kind of parts, and gives each part its stations.
 bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams) {
   const std::uint8_t kind = beams ? 2 : 1;
@@ -175,6 +194,7 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
   // Each part's rows, gathered over the whole table: a table listed by load
   // case or by station holds a part's rows apart.
   std::vector<Kdce*> parts;
+  std::vector<std::string> partStoreys;
   std::vector<std::vector<StationRow>> rows;
   std::unordered_map<Kdce*, std::size_t> slotOf;
   UnmatchedCases unmatched;
@@ -213,6 +233,7 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
     auto [slot, added] = slotOf.try_emplace(part, parts.size());
     if (added) {
       parts.push_back(part);
+      partStoreys.push_back(storeyName);
       rows.emplace_back();
     }
     rows[slot->second].push_back(row);
@@ -223,9 +244,13 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
   bool tooManyStations = false;
   std::string gaps;
   int gapCount = 0;
+  std::vector<std::string> repeated;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     StationForces f = GatherStationForces(rows[i], cases, kEtabsStationTolerance, false, other);
     Kdce& part = *parts[i];
+    for (const auto& [c, at] : f.Repeated)
+      repeated.push_back(CaseName(model, c) + " tại " + part.Label + " (" + partStoreys[i] + ") vị trí " +
+                         GeneralNumberText(at));
     part.StationCount = static_cast<std::uint8_t>(f.StationCount());
     part.StationPositions = std::move(f.Positions);
     part.Forces = std::move(f.Forces);
@@ -235,6 +260,7 @@ bool ReadForces(db::Database& database, Model& model, EtabsTables& t, bool beams
   if (tooManyStations) {
     ShowNotice(std::string("Bảng ") + tableName + " có phần tử hơn 255 mặt cắt; chỉ đọc 255 mặt cắt đầu tiên.");
   }
+  TellRepeatedRows(tableName, "mặt cắt", repeated);
   if (gapCount > 0) {
     ShowNotice(std::string("Bảng ") + tableName + ": " + std::to_string(gapCount) +
                " phần tử thiếu kết quả của một trường hợp tải tại một số mặt cắt (" + gaps +
@@ -722,6 +748,7 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
   // stand: a table listed case by case gives each support one entry.
   std::map<std::pair<std::string, std::string>, std::size_t> entryOf;
   std::vector<std::vector<bool>> filled(1);  // [entry][case]
+  std::vector<std::string> repeated;
   UnmatchedCases unmatched;
   for (; !table->AtEnd(); table->Next()) {
     const std::string storey = TextAt(*table, 0);
@@ -748,6 +775,7 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
     // extreme.
     const int c = found.second != 0 && filled[entry->second][found.first] ? found.second : found.first;
     if (c != 0) {
+      if (filled[entry->second][c]) repeated.push_back(CaseName(model, c) + " tại " + point + " (" + storey + ")");
       filled[entry->second][c] = true;
       for (int i = 0; i < 6; ++i) {
         double v = 0;
@@ -759,6 +787,7 @@ bool ReadEtabsSupportReactions(db::Database& database, Model& model, EtabsTables
     Progress().SetPosition(Bar(5, 95, table->RowNumber(), n));
   }
   unmatched.Tell("Support Reactions");
+  TellRepeatedRows("Support Reactions", "nút", repeated);
   const std::vector<int> other = OtherExtremes(model);
   for (std::size_t i = 1; i < t.Reactions.size(); ++i) CompleteOtherExtremes(t.Reactions[i].Rows, filled[i], other);
   Progress().SetPosition(100);

@@ -87,6 +87,7 @@ StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases
       if (c < 1 || c > cases) continue;
       const int k = first + (repeatsAreStations ? seen[c]++ : 0);
       if (k > out.StationCount()) continue;
+      if (!repeatsAreStations && filled[k][c]) out.Repeated.emplace_back(c, out.Positions[k]);
       out.Forces[k][c] = r.Values;
       filled[k][c] = true;
       caseHasRows[c] = true;

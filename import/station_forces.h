@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model_records.h"
@@ -31,6 +32,10 @@ struct StationForces {
   // stations of the element, has none.
   int MissingCells = 0;
   bool TooManyStations = false;  // more than 255 positions; the first 255 are kept
+  // Where repeats are not stations: (case, station position) for each later
+  // row of a case that replaced an earlier one at one station, for the
+  // reader to tell.
+  std::vector<std::pair<int, double>> Repeated;
   int StationCount() const { return static_cast<int>(Positions.size()) - 1; }
 };
 
@@ -38,7 +43,8 @@ struct StationForces {
 // positions, if more) of the next lower one is of the same station. Where
 // repeatsAreStations, a case that reports one position twice (the two sides
 // of a point load) gives two stations there, filled in the order of its
-// rows; otherwise the last row of a case at a station stays. `other`
+// rows; otherwise the last row of a case at a station stays (and is noted
+// in Repeated). `other`
 // (OtherExtremes) completes a split case written with one extreme only.
 StationForces GatherStationForces(const std::vector<StationRow>& rows, int cases, double tolerance,
                                   bool repeatsAreStations, const std::vector<int>& other = {});

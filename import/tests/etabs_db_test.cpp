@@ -73,7 +73,7 @@ DbFixture Building(const std::string& name, bool withStoreys = true, const char*
            Row{"STORY2", "C2", "Column", "", "", "C40X40"}, Row{"STORY2", "B1", "Beam", "", "", "NOSECTION"}});
   f.Table("Beam Forces", kForceColumns,
           {Force("STORY1", "B1", "DEAD", 0, 1), Force("STORY1", "B1", "DEAD", 2.5, 2), Force("STORY1", "B1", "DEAD", 5, 3),
-           Force("STORY1", "B1", "DEAD", 2.5, 9),     // a second DEAD row at 2.5: the last stays
+           Force("STORY1", "B1", "DEAD", 2.5, 9),     // a second DEAD row at 2.5: the last stays, told
            Force("STORY1", "B1", "LIVE", 2.5, 4),
            Force("STORY1", "B1", "COMB1", 2.505, 5),  // within 0.0099999 of 2.5
            Force("STORY1", "B1", "COMB1", 2.52, 6),   // too far: a station of its own
@@ -129,6 +129,10 @@ TEST_F(EtabsBuilding, LoadCasesUnitsStoreysAndJoints) {
   EXPECT_EQ(std::vector<std::string>(notices.begin() + 2, notices.end()), (std::vector<std::string>{
                                                "Bảng Beam Forces có kết quả của trường hợp tải không có trong danh "
                                                "sách trường hợp tải (MODAL); các dòng này không được đọc.",
+                                               // DEAD's second row at 2.5 of B1 (tag 9) stays, told.
+                                               "Bảng Beam Forces có 1 chỗ một trường hợp tải có hơn một dòng kết "
+                                               "quả tại cùng một mặt cắt (DEAD tại B1 (STORY1) vị trí 2.5); chỉ dòng "
+                                               "sau cùng được đọc.",
                                                "Bảng Beam Forces: 1 phần tử thiếu kết quả của một trường hợp tải tại "
                                                "một số mặt cắt (B1); các giá trị thiếu được lấy bằng 0.",
                                                "Bảng Frame Section Assignments: các phần tử thanh sau không có tiết "
@@ -519,3 +523,55 @@ TEST(Etabs, MembersOfASteelMaterialAreSteelMembers) {
 }  // namespace
 }  // namespace zeb
 
+namespace zeb {
+namespace {
+
+// A static load case has one value at a place: DEAD written twice at support
+// 2 of BASE (FZ 13.2 T and 26.4 T, in either order) and twice at 2.5 m of
+// beam B1 of STORY1 (the building's rows tagged 2, then 9). The later row
+// is read, as before, but no longer in silence: the case, the table and the
+// place (the support's point and storey, the beam's label, storey and
+// station) are told. Before, 13.2 became 26.4 (or 26.4 became 13.2) without
+// a word.
+TEST(Etabs, AStaticCaseWrittenTwiceAtOnePlaceIsToldWithItsCaseTableAndPlace) {
+  for (bool smallFirst : {true, false}) {
+    SCOPED_TRACE(smallFirst ? "13.2 first" : "26.4 first");
+    DbFixture f = Building(smallFirst ? "etabs_twice_small" : "etabs_twice_large");
+    const Row small{"BASE", "2", "DEAD", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0};
+    const Row large{"BASE", "2", "DEAD", 0.0, 0.0, 26.4, 0.0, 0.0, 0.0};
+    f.Table("Support Reactions", {"Story", "Point", "Load", "FX", "FY", "FZ", "MX", "MY", "MZ"},
+            {smallFirst ? small : large, Row{"BASE", "2", "LIVE", 0.0, 0.0, 6.0, 0.0, 0.0, 0.0},
+             smallFirst ? large : small});
+    EngineeringTables angles;
+    Model model;
+    EtabsTables tables;
+    ScopedNoticeRecorder notices;
+    auto database = f.Open();
+    ASSERT_TRUE(ReadEtabsDatabase(*database, model, tables, angles));
+    int dead = 0, live = 0;
+    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) {
+      if (model.LoadCaseNames[c].Name == "DEAD") dead = static_cast<int>(c);
+      if (model.LoadCaseNames[c].Name == "LIVE") live = static_cast<int>(c);
+    }
+    ASSERT_NE(dead, 0);
+    ASSERT_EQ(tables.ReactionCount(), 1u);
+    const auto& rows = tables.Reactions[1].Rows;
+    EXPECT_FLOAT_EQ(rows[static_cast<std::size_t>(dead)][2], smallFirst ? 26.4f : 13.2f);
+    EXPECT_FLOAT_EQ(rows[static_cast<std::size_t>(live)][2], 6.0f);
+    std::string told;
+    for (const std::string& n : notices.notices) told += n + "\n";
+    EXPECT_NE(told.find("Bảng Support Reactions có 1 chỗ một trường hợp tải có hơn một dòng kết quả tại cùng một "
+                        "nút (DEAD tại 2 (BASE)); chỉ dòng sau cùng được đọc."),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("Bảng Beam Forces có 1 chỗ một trường hợp tải có hơn một dòng kết quả tại cùng một mặt cắt "
+                        "(DEAD tại B1 (STORY1) vị trí 2.5); chỉ dòng sau cùng được đọc."),
+              std::string::npos)
+        << told;
+    // COMB1's two rows at 0 of B1 are its two extremes, not a repeat.
+    EXPECT_EQ(told.find("COMB1 tại"), std::string::npos) << told;
+  }
+}
+
+}  // namespace
+}  // namespace zeb
