@@ -1,6 +1,7 @@
 // Which program made an analysis database, its units, and the SAP2000 load
 // cases and combinations.
 
+#include <algorithm>
 #include <set>
 
 #include "core/notice.h"
@@ -62,11 +63,34 @@ std::vector<std::string> SpectrumCases(db::Database& database) {
   return names;
 }
 
+// The result tables that name a row's case and step.
+constexpr const char* kResultTables[] = {"Element Forces - Frames", "Joint Reactions", "Element Forces - Area Shells"};
+
+// A V8 database's case table lists its static load cases only; its result
+// rows name their case's type in CaseType as V9's do. The response spectra
+// are the cases those rows give as LinRespSpec, in the order they first
+// appear, so that they are read as V9 reads its spectra (two extremes, the
+// Max row taken with either sign) and not passed over as unlisted.
+std::vector<std::string> SpectrumCasesOfResults(db::Database& database) {
+  std::vector<std::string> names;
+  for (const char* name : kResultTables) {
+    if (!database.HasTable(name)) continue;
+    auto table = OpenDbTable(database, name);
+    if (!table || table->ColumnPosition("CaseType") < 0) continue;
+    for (table->First(); !table->AtEnd(); table->Next()) {
+      if (table->Text("CaseType").value_or("") != kSpectrumType) continue;
+      const std::string c = table->Text("OutputCase").value_or("");
+      if (!c.empty() && std::find(names.begin(), names.end(), c) == names.end()) names.push_back(c);
+    }
+  }
+  return names;
+}
+
 // The listed cases a result table writes with StepType Max or Min
 // (envelopes and the combinations that hold a spectrum).
 std::set<std::string> TwoSidedCases(db::Database& database) {
   std::set<std::string> names;
-  for (const char* name : {"Element Forces - Frames", "Joint Reactions", "Element Forces - Area Shells"}) {
+  for (const char* name : kResultTables) {
     if (!database.HasTable(name)) continue;
     auto table = OpenDbTable(database, name);
     if (!table || table->ColumnPosition("StepType") < 0) continue;
@@ -163,7 +187,17 @@ bool ReadLoadCases(db::Database& database, Model& model, bool v9) {
   table.reset();
   if (!ok) return false;
   ReadCombinationNames(database, model);
-  SplitTwoSidedCases(model, TwoSidedCases(database), v9 ? SpectrumCases(database) : std::vector<std::string>{});
+  std::vector<std::string> spectra = v9 ? SpectrumCases(database) : SpectrumCasesOfResults(database);
+  // A spectrum the static list names already (a V8 load case of that name)
+  // is split where it stands, not listed twice.
+  spectra.erase(std::remove_if(spectra.begin(), spectra.end(),
+                               [&model](const std::string& s) {
+                                 for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c)
+                                   if (model.LoadCaseNames[c].Name == s) return true;
+                                 return false;
+                               }),
+                spectra.end());
+  SplitTwoSidedCases(model, TwoSidedCases(database), spectra);
   return true;
 }
 

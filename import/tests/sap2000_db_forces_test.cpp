@@ -448,3 +448,54 @@ TEST(ReadSap2000FrameForces, RowsOfACaseTheListLacksAreToldWithTheCaseAndTable) 
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A SAP2000 V8 database lists its static load cases in "Load Case
+// Definitions", which names no spectrum; its result rows name their case's
+// type in CaseType, as V9's do. SPECX, written as LinRespSpec rows with
+// StepType Max (F3 3.0 at joint 1), is read as V9 reads it: SPECX Max 3.0
+// and SPECX Min -3.0 after the combinations, in either row order. Before,
+// its rows were only told as a case the list lacks and the support carried
+// no spectrum.
+TEST(ReadSap2000DbJointReactions, AV8SpectrumIsReadAsItsTwoExtremesFromItsRowsCaseType) {
+  for (bool spectrumFirst : {false, true}) {
+    SCOPED_TRACE(spectrumFirst ? "SPECX first" : "SPECX last");
+    const std::vector<std::string> columns = {"Joint", "OutputCase", "CaseType", "StepType", "F1", "F2", "F3",
+                                              "M1",    "M2",         "M3"};
+    const Row dead{1, "DEAD", "LinStatic", db::Param(), 0.0, 0.0, 13.2, 0.0, 0.0, 0.0};
+    const Row spec{1, "SPECX", "LinRespSpec", "Max", 0.0, 0.0, 3.0, 0.0, 0.0, 0.0};
+    DbFixture f(spectrumFirst ? "reactions_v8_spec_first" : "reactions_v8_spec_last");
+    f.Table("Load Case Definitions", {"LoadCase", "DesignType", "SelfWtMult"},
+            {Row{"DEAD", "DEAD", 1.0}, Row{"LIVE", "LIVE", 0.0}});
+    f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
+            {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2}});
+    f.Table("Joint Reactions", columns,
+            {spectrumFirst ? spec : dead, Row{1, "LIVE", "LinStatic", db::Param(), 0.0, 0.0, 6.0, 0.0, 0.0, 0.0},
+             spectrumFirst ? dead : spec});
+    Model model = ForceModel();
+    ScopedNoticeRecorder notices;
+    {
+      auto database = f.Open();
+      ASSERT_TRUE(ReadSap2000V8LoadCases(*database, model));
+    }
+    std::vector<std::string> names;
+    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) names.push_back(model.LoadCaseNames[c].Name);
+    ASSERT_EQ(names, (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "SPECX Max", "SPECX Min"}));
+    Sap2000DbResultReader reader(f.Path());
+    bool end = false;
+    std::uint32_t joint = 0;
+    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
+    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+    const auto& r = model.JointReactionBuffer.JointReactions;
+    EXPECT_FLOAT_EQ(r[1][2], 13.2f);  // DEAD
+    EXPECT_FLOAT_EQ(r[2][2], 6.0f);   // LIVE
+    EXPECT_FLOAT_EQ(r[4][2], 3.0f);   // SPECX Max
+    EXPECT_FLOAT_EQ(r[5][2], -3.0f);  // SPECX Min: the other sign
+    for (const std::string& n : notices.notices) EXPECT_EQ(n.find("SPECX); các dòng"), std::string::npos) << n;
+  }
+}
+
+}  // namespace
+}  // namespace zeb
