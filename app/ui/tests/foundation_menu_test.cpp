@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <vector>
 
@@ -24,6 +25,9 @@
 #include "core/model.h"
 #include "core/notice.h"
 #include "core/progress.h"
+#include "core/engineering_tables.h"
+#include "project/access_export.h"
+#include "project/soil_pile_database.h"
 #include "foundation/ui/analysis_parameters_dialog.h"
 #include "foundation/ui/analysis_run_window.h"
 #include "foundation/ui/pad_footing_dialog.h"
@@ -460,6 +464,60 @@ TEST_F(FoundationMenu, AnalysisReportThatDoesNotExistIsTold) {
   M().ModelPath = "/nowhere/NHA.S2K";
   Run("mnMong_Ketqua_baocao_TKDT");
   EXPECT_EQ(notices_.notices, std::vector<std::string>{"Không mở được tệp tin /nowhere/NHA.nlm"});
+}
+
+// The soil database keeps no unit. This project's soil (3 m of clay over
+// 30 m of sand) and its 12 m pile, saved by the program beside a model in
+// metres, then opened beside the same frame in centimetres, read as 33 cm
+// of soil and a 12 cm pile: a cap about 150 cm deep stands below every
+// layer and the design refuses its piles as longer than the soil. The
+// opening now says so first: 33 cm is no soil profile, 33 m is (1 m =
+// 100 cm). Before, the refusal came with no word of the units.
+TEST_F(FoundationMenu, ASoilDatabaseInMetresBesideACentimetreModelIsToldAtOpeningBeforeTheDesignRefusesItsPiles) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zeb_menu_soil_units";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  EngineeringTables names;
+  names.GradeNames5574 = {"", "150#", "200#", "250#", "300#", "350#", "400#", "500#", "600#"};
+  names.RebarGroupNames = {"", "AI", "AII", "AIII", "AIV", "CI", "CII", "CIII", "CIV"};
+  Kcoc& pile = M().PileTypes[1];
+  pile.PileShape = 0;
+  pile.Installation = 1;
+  pile.ConcreteGrade = 3;
+  pile.SteelGroup = 2;
+  pile.CapacityMethod = 5;
+  pile.BarCount = 4;
+  pile.BarDiameter = 16;
+  M().ModelPath = (dir / "khung.s2k").string();
+  ASSERT_TRUE(SaveSoilPileDatabase(M(), std::filesystem::path(ZEB_SOURCE_DIR) / "template", names));
+  ASSERT_TRUE(notices_.notices.empty());
+  // The same frame in centimetres.
+  M().LengthUnit = kLengthCm;
+  for (std::size_t i = 1; i <= M().NodeCount(); ++i) M().Nodes[i].X *= 100;
+  for (std::size_t i = 1; i <= 3; ++i) {
+    KMong& f = M().Foundations[i];
+    f.ColumnSection.Width *= 100;
+    f.ColumnSection.Depth *= 100;
+    f.CentreX *= 100;
+  }
+  const std::filesystem::path database = SoilPileDatabaseToRead(M().ModelPath);
+  ReadSoilLayers(M(), database);
+  ReadPiles(M(), database, names);
+  ASSERT_EQ(M().BoreholeCount(), 1u);
+  EXPECT_FLOAT_EQ(M().Boreholes[1].Layers[2].Thickness, 30.0f);  // read as written, in cm
+  EXPECT_EQ(notices_.notices,
+            std::vector<std::string>{"Chiều dày lớp đất và chiều dài cọc trong tệp tin " + database.string() +
+                                     " được đọc bằng cm, đơn vị dài của mô hình, nhưng mũi khoan sâu nhất sâu 33 cm: "
+                                     "các số có lẽ được ghi bằng m (1 m = 100 cm). Hãy kiểm tra và nhập lại các lớp "
+                                     "đất và loại cọc bằng cm trước khi thiết kế móng."});
+  notices_.notices.clear();
+  WhenModalShown<TfrmThongsoCoc>([](TfrmThongsoCoc* d) { d->BtnOKClick(); });
+  Run("mnMong_NhapSL");
+  Run("mnMong_TinhtoanTK");
+  std::string told;
+  for (const std::string& n : notices_.notices) told += n + "\n";
+  EXPECT_NE(told.find("dài vượt quá các lớp đất"), std::string::npos) << told;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
