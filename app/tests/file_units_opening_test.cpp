@@ -19,6 +19,7 @@
 #include "core/notice.h"
 #include "core/progress.h"
 #include "design/rc/frame_design.h"
+#include "app/tests/space_frame_model.h"
 #include "import/tests/reader_test_util.h"
 #include "project/model_opening.h"
 #include "project/project_file.h"
@@ -29,59 +30,15 @@ namespace {
 namespace fs = std::filesystem;
 using readertest::TempFolder;
 
-using AnlSapFileFn = bool (*)(const char*);
+using spaceframe::Engine;
+using spaceframe::Num;
+using spaceframe::SpaceFrame;
+using spaceframe::Units;
 
-AnlSapFileFn Engine() {
-  static void* lib = dlopen(ZEB_SOLVERHOST_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-  return lib != nullptr ? reinterpret_cast<AnlSapFileFn>(dlsym(lib, "AnlSapFile")) : nullptr;
-}
-
-struct Units {
-  const char* system;   // the SYSTEM line's words
-  const char* project;  // the project file's DONVI=
-  int length, force;
-  double perM, perT;
-};
 constexpr Units kUnits[] = {{"LENGTH=M  FORCE=TON", "T,M", kLengthM, kForceT, 1, 1},
                             {"LENGTH=CM  FORCE=KGF", "KG,CM", kLengthCm, kForceKg, 100, 1000},
                             {"LENGTH=MM  FORCE=KN", "KN,MM", kLengthMm, kForceKn, 1000, 9.80665},
                             {"LENGTH=M  FORCE=KN", "KN,M", kLengthM, kForceKn, 1, 9.80665}};
-
-std::string Num(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.9g", v);
-  return text;
-}
-
-// Four columns 3 m high, fixed at their feet, 30 x 30 cm, their heads tied
-// by beams free to turn at both ends; every head takes 1 T along X, 2 T
-// along Y and 10 T down. Each column is a cantilever: at its foot
-// M33 = 1 x 3 = 3 T.m, M22 = 2 x 3 = 6 T.m, N = -10 T. Written in `u`.
-std::string SpaceFrame(const Units& u) {
-  auto L = [&](double m) { return Num(m * u.perM); };
-  auto F = [&](double t) { return Num(t * u.perT); };
-  std::string s = std::string("SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  ") + u.system + "  PAGE=SECTIONS\n\nJOINT\n";
-  const double xy[4][2] = {{0, 0}, {4, 0}, {4, 5}, {0, 5}};
-  for (int k = 0; k < 8; ++k) {
-    s += " " + std::to_string(k + 1) + " X=" + L(xy[k % 4][0]) + " Y=" + L(xy[k % 4][1]) + " Z=" + L(k < 4 ? 0 : 3) +
-         "\n";
-  }
-  s += "\nRESTRAINT\n";
-  for (int k = 1; k <= 4; ++k) s += "  ADD=" + std::to_string(k) + "  DOF=U1,U2,U3,R1,R2,R3\n";
-  s += "PATTERN\nNAME=DEFAULT\n\nMATERIAL\nNAME=CONC  IDES=C  M=0  W=0\nT=0  E=" +
-       Num(2650000 * u.perT / (u.perM * u.perM)) + "  U=0.2  A=0\n\n";
-  s += "FRAME SECTION\nNAME=COT MAT=CONC SH=R T=" + L(0.3) + "," + L(0.3) + "\nNAME=DAM MAT=CONC SH=R T=" + L(0.4) +
-       "," + L(0.2) + "\n\nFRAME\n";
-  for (int k = 1; k <= 4; ++k) s += std::to_string(k) + " J=" + std::to_string(k) + "," + std::to_string(k + 4) + " SEC=COT NSEG=2 ANG=0\n";
-  for (int k = 5; k <= 8; ++k) {
-    s += std::to_string(k) + " J=" + std::to_string(k) + "," + std::to_string(k == 8 ? 5 : k + 1) +
-         " SEC=DAM NSEG=2 ANG=0 IREL=R2,R3 JREL=R2,R3\n";
-  }
-  s += "LOAD\nNAME=TINHTAI  SW=0  CSYS=0\nTYPE=FORCE\n";
-  for (int k = 5; k <= 8; ++k) s += "ADD=" + std::to_string(k) + "  UX=" + F(1) + " UY=" + F(2) + " UZ=" + F(-10) + "\n";
-  s += "OUTPUT\nELEM=FRAME  TYPE=FORCE  LOAD=TINHTAI\nEND\n";
-  return s;
-}
 
 // The project file in its own units; the one load case is dead load,
 // factor 1 in every combination.
@@ -129,30 +86,7 @@ Designed OpenCombineDesign(const Units& file, const Units& project, std::vector<
     d.m22 = std::max(d.m22, std::fabs(row[kM22]) / (file.perT * file.perM));
     d.n = std::min(d.n, row[kN] / file.perT);
   }
-  EngineeringTables& tables = GlobalEngineeringTables();
-  {
-    ScopedNoticeRecorder quiet;
-    tables.Folder = "/nonexistent-folder-for-tests";
-    HandleConcrete5574Table(tables, kTableLoad);
-    HandleRebarTable(tables, kTableLoad);
-  }
-  for (std::size_t e = 1; e <= 4; ++e) {
-    Kpt& c = model.Elements[e];
-    c.MemberKind = kMemberColumn;
-    c.DesignKind = kDesignConcrete;
-    c.CoverA1 = c.CoverA2 = static_cast<float>(0.03 * file.perM);
-    c.StirrupDiameter = 8;
-    c.StirrupLegs = 2;
-    c.ConcreteFactor = c.ConcreteFactor2 = 1;
-    c.MainSteelGroup = 2;
-    c.StirrupSteelGroup = 1;
-    c.ConcreteGrade = 3;
-    c.MinSteelRatio = 0.001f;
-    c.MinBarIndex = 3;
-    c.MaxBarIndex = 10;
-    c.BarArrangement = 1;
-    c.LengthFactorX = c.LengthFactorY = 2;  // cantilevers
-  }
+  spaceframe::GiveColumnsDesignData(model, static_cast<float>(0.03 * file.perM));
   EXPECT_TRUE(DesignConcreteFrameMembers(model));
   if (!column.RcResults.Written()) return d;
   const KRcResults& r = *std::as_const(column.RcResults);
