@@ -14,6 +14,24 @@ using testing::Row;
 using db::Param;
 
 const std::vector<std::string> kForceColumns = {"Story", "Beam", "Load", "Loc", "P", "V2", "V3", "T", "M2", "M3"};
+const std::vector<std::string> kReactionColumns = {"Story", "Point", "Load", "FX", "FY", "FZ", "MX", "MY", "MZ"};
+
+// A reaction row of support 2 of BASE, FZ only.
+Row Reaction(const char* load, double fz) { return Row{"BASE", "2", load, 0.0, 0.0, fz, 0.0, 0.0, 0.0}; }
+
+// The entry of a case in the model's list; 0 when none.
+int CaseNumber(const Model& model, const std::string& name) {
+  for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c)
+    if (model.LoadCaseNames[c].Name == name) return static_cast<int>(c);
+  return 0;
+}
+
+// Reads the whole export as the opening does, its reactions into `tables`.
+bool ReadExport(DbFixture& f, Model& model, EtabsTables& tables) {
+  EngineeringTables angles;
+  auto database = f.Open();
+  return ReadEtabsDatabase(*database, model, tables, angles);
+}
 
 // P = 1, V2 = 2, V3 = 3, T = 4, M2 = 5, M3 = 6 in the units digit, `tag` in the tens.
 Row Force(const char* storey, const char* line, const char* load, double loc, int tag) {
@@ -452,25 +470,18 @@ TEST(Etabs, AnEnvelopesTwoReactionRowsAreItsTwoExtremesInEitherOrder) {
   for (bool minFirst : {false, true}) {
     SCOPED_TRACE(minFirst ? "Min first" : "Max first");
     DbFixture f = Building(minFirst ? "etabs_env_min" : "etabs_env_max");
-    const Row up{"BASE", "2", "ENV", 0.0, 0.0, 26.4, 0.0, 0.0, 0.0};
-    const Row down{"BASE", "2", "ENV", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0};
+    const Row up = Reaction("ENV", 26.4);
+    const Row down = Reaction("ENV", 13.2);
     f.Table("Load Combinations", {"Combo", "Type", "Case", "Factor"},
             {Row{"COMB1", "ADD", "DEAD", 1.1}, Row{"COMB1", "ADD", "LIVE", 1.2}, Row{"ENV", "ENVE", "DEAD", 1.0},
              Row{"ENV", "ENVE", "COMB1", 1.0}});
-    f.Table("Support Reactions", {"Story", "Point", "Load", "FX", "FY", "FZ", "MX", "MY", "MZ"},
-            {Row{"BASE", "2", "DEAD", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0}, minFirst ? down : up, minFirst ? up : down,
-             Row{"BASE", "2", "SPECX", 0.0, 0.0, 3.0, 0.0, 0.0, 0.0}});
-    EngineeringTables angles;
+    f.Table("Support Reactions", kReactionColumns,
+            {Reaction("DEAD", 13.2), minFirst ? down : up, minFirst ? up : down, Reaction("SPECX", 3.0)});
     Model model;
     EtabsTables tables;
     ScopedNoticeRecorder notices;
-    auto database = f.Open();
-    ASSERT_TRUE(ReadEtabsDatabase(*database, model, tables, angles));
-    int mx = 0, mn = 0;
-    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) {
-      if (model.LoadCaseNames[c].Name == "ENV Max") mx = static_cast<int>(c);
-      if (model.LoadCaseNames[c].Name == "ENV Min") mn = static_cast<int>(c);
-    }
+    ASSERT_TRUE(ReadExport(f, model, tables));
+    const int mx = CaseNumber(model, "ENV Max"), mn = CaseNumber(model, "ENV Min");
     ASSERT_NE(mx, 0);
     ASSERT_NE(mn, 0);
     ASSERT_EQ(tables.ReactionCount(), 1u);
@@ -537,22 +548,15 @@ TEST(Etabs, AStaticCaseWrittenTwiceAtOnePlaceIsToldWithItsCaseTableAndPlace) {
   for (bool smallFirst : {true, false}) {
     SCOPED_TRACE(smallFirst ? "13.2 first" : "26.4 first");
     DbFixture f = Building(smallFirst ? "etabs_twice_small" : "etabs_twice_large");
-    const Row small{"BASE", "2", "DEAD", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0};
-    const Row large{"BASE", "2", "DEAD", 0.0, 0.0, 26.4, 0.0, 0.0, 0.0};
-    f.Table("Support Reactions", {"Story", "Point", "Load", "FX", "FY", "FZ", "MX", "MY", "MZ"},
-            {smallFirst ? small : large, Row{"BASE", "2", "LIVE", 0.0, 0.0, 6.0, 0.0, 0.0, 0.0},
-             smallFirst ? large : small});
-    EngineeringTables angles;
+    const Row small = Reaction("DEAD", 13.2);
+    const Row large = Reaction("DEAD", 26.4);
+    f.Table("Support Reactions", kReactionColumns,
+            {smallFirst ? small : large, Reaction("LIVE", 6.0), smallFirst ? large : small});
     Model model;
     EtabsTables tables;
     ScopedNoticeRecorder notices;
-    auto database = f.Open();
-    ASSERT_TRUE(ReadEtabsDatabase(*database, model, tables, angles));
-    int dead = 0, live = 0;
-    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) {
-      if (model.LoadCaseNames[c].Name == "DEAD") dead = static_cast<int>(c);
-      if (model.LoadCaseNames[c].Name == "LIVE") live = static_cast<int>(c);
-    }
+    ASSERT_TRUE(ReadExport(f, model, tables));
+    const int dead = CaseNumber(model, "DEAD"), live = CaseNumber(model, "LIVE");
     ASSERT_NE(dead, 0);
     ASSERT_EQ(tables.ReactionCount(), 1u);
     const auto& rows = tables.Reactions[1].Rows;

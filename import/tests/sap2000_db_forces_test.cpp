@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/notice.h"
 #include "import/sap2000_db.h"
@@ -381,6 +382,29 @@ TEST(ReadSap2000DbShellForces, CasesBeyondTheBufferAreLeftOutWithANotice) {
 namespace zeb {
 namespace {
 
+const std::vector<std::string> kStepReactionColumns = {"Joint", "OutputCase", "CaseType", "StepType", "F1", "F2",
+                                                       "F3",    "M1",         "M2",       "M3"};
+
+// A reaction row of joint 1, F3 only; a null step for a case with one value.
+Row Reaction(const char* outputCase, const char* type, db::Param step, double f3) {
+  return Row{1, outputCase, type, std::move(step), 0.0, 0.0, f3, 0.0, 0.0, 0.0};
+}
+
+std::vector<std::string> CaseNames(const Model& model) {
+  std::vector<std::string> names;
+  for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) names.push_back(model.LoadCaseNames[c].Name);
+  return names;
+}
+
+// The joint reactions read as the opening reads them, both passes.
+void ReadReactions(DbFixture& f, Model& model) {
+  Sap2000DbResultReader reader(f.Path());
+  bool end = false;
+  std::uint32_t joint = 0;
+  ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
+  ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+}
+
 // SAP2000 writes an envelope's reactions as a Max and a Min row per joint
 // (StepType): ENV of DEAD (F3 13.2) and COMB1 (F3 26.4). Before, the later
 // row overwrote the first, and the joint was told only as a case written
@@ -388,36 +412,28 @@ namespace {
 TEST(ReadSap2000DbJointReactions, AnEnvelopesMaxAndMinRowsAreItsTwoExtremesInEitherOrder) {
   for (bool minFirst : {false, true}) {
     SCOPED_TRACE(minFirst ? "Min first" : "Max first");
-    const std::vector<std::string> columns = {"Joint", "OutputCase", "CaseType", "StepType", "F1", "F2", "F3",
-                                              "M1",    "M2",         "M3"};
-    const Row up{1, "ENV", "Combination", "Max", 0.0, 0.0, 26.4, 0.0, 0.0, 0.0};
-    const Row down{1, "ENV", "Combination", "Min", 0.0, 0.0, 13.2, 0.0, 0.0, 0.0};
+    const Row up = Reaction("ENV", "Combination", "Max", 26.4);
+    const Row down = Reaction("ENV", "Combination", "Min", 13.2);
     DbFixture f(minFirst ? "reactions_env_min" : "reactions_env_max");
     f.Table("Analysis Case Definitions", {"Case", "Type"},
             {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"SPECX", "LinRespSpec"}});
     f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
             {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2},
              Row{"ENV", "Envelope", "DEAD", 1.0}, Row{"ENV", "Envelope", "COMB1", 1.0}});
-    f.Table("Joint Reactions", columns,
-            {Row{1, "DEAD", "LinStatic", db::Param(), 0.0, 0.0, 13.2, 0.0, 0.0, 0.0}, minFirst ? down : up,
-             minFirst ? up : down, Row{1, "SPECX", "LinRespSpec", "Max", 0.0, 0.0, 3.0, 0.0, 0.0, 0.0}});
+    f.Table("Joint Reactions", kStepReactionColumns,
+            {Reaction("DEAD", "LinStatic", db::Param(), 13.2), minFirst ? down : up, minFirst ? up : down,
+             Reaction("SPECX", "LinRespSpec", "Max", 3.0)});
     Model model = ForceModel();
     ScopedNoticeRecorder notices;
     {
       auto database = f.Open();
       ASSERT_TRUE(ReadSap2000V9LoadCases(*database, model));
     }
-    std::vector<std::string> names;
-    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) names.push_back(model.LoadCaseNames[c].Name);
     // ENV keeps its number as its Max; its Min and the spectrum follow the
     // combinations, so no entry a project file types by number moves.
-    ASSERT_EQ(names, (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min", "SPECX Max",
-                                               "SPECX Min"}));
-    Sap2000DbResultReader reader(f.Path());
-    bool end = false;
-    std::uint32_t joint = 0;
-    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
-    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+    ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min", "SPECX Max",
+                                                          "SPECX Min"}));
+    ReadReactions(f, model);
     const auto& r = model.JointReactionBuffer.JointReactions;
     EXPECT_FLOAT_EQ(r[4][2], 26.4f);  // ENV Max
     EXPECT_FLOAT_EQ(r[5][2], 13.2f);  // ENV Min
@@ -462,32 +478,23 @@ namespace {
 TEST(ReadSap2000DbJointReactions, AV8SpectrumIsReadAsItsTwoExtremesFromItsRowsCaseType) {
   for (bool spectrumFirst : {false, true}) {
     SCOPED_TRACE(spectrumFirst ? "SPECX first" : "SPECX last");
-    const std::vector<std::string> columns = {"Joint", "OutputCase", "CaseType", "StepType", "F1", "F2", "F3",
-                                              "M1",    "M2",         "M3"};
-    const Row dead{1, "DEAD", "LinStatic", db::Param(), 0.0, 0.0, 13.2, 0.0, 0.0, 0.0};
-    const Row spec{1, "SPECX", "LinRespSpec", "Max", 0.0, 0.0, 3.0, 0.0, 0.0, 0.0};
+    const Row dead = Reaction("DEAD", "LinStatic", db::Param(), 13.2);
+    const Row spec = Reaction("SPECX", "LinRespSpec", "Max", 3.0);
     DbFixture f(spectrumFirst ? "reactions_v8_spec_first" : "reactions_v8_spec_last");
     f.Table("Load Case Definitions", {"LoadCase", "DesignType", "SelfWtMult"},
             {Row{"DEAD", "DEAD", 1.0}, Row{"LIVE", "LIVE", 0.0}});
     f.Table("Combination Definitions", {"ComboName", "ComboType", "CaseName", "ScaleFactor"},
             {Row{"COMB1", "Linear Add", "DEAD", 1.1}, Row{"COMB1", "Linear Add", "LIVE", 1.2}});
-    f.Table("Joint Reactions", columns,
-            {spectrumFirst ? spec : dead, Row{1, "LIVE", "LinStatic", db::Param(), 0.0, 0.0, 6.0, 0.0, 0.0, 0.0},
-             spectrumFirst ? dead : spec});
+    f.Table("Joint Reactions", kStepReactionColumns,
+            {spectrumFirst ? spec : dead, Reaction("LIVE", "LinStatic", db::Param(), 6.0), spectrumFirst ? dead : spec});
     Model model = ForceModel();
     ScopedNoticeRecorder notices;
     {
       auto database = f.Open();
       ASSERT_TRUE(ReadSap2000V8LoadCases(*database, model));
     }
-    std::vector<std::string> names;
-    for (std::size_t c = 1; c < model.LoadCaseNames.size(); ++c) names.push_back(model.LoadCaseNames[c].Name);
-    ASSERT_EQ(names, (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "SPECX Max", "SPECX Min"}));
-    Sap2000DbResultReader reader(f.Path());
-    bool end = false;
-    std::uint32_t joint = 0;
-    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 1, model, end, joint));
-    ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
+    ASSERT_EQ(CaseNames(model), (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "SPECX Max", "SPECX Min"}));
+    ReadReactions(f, model);
     const auto& r = model.JointReactionBuffer.JointReactions;
     EXPECT_FLOAT_EQ(r[1][2], 13.2f);  // DEAD
     EXPECT_FLOAT_EQ(r[2][2], 6.0f);   // LIVE
