@@ -110,10 +110,13 @@ class ShellEdges {
     }
     for (size_t f = 1; f < m.frames.size(); ++f) framed_.insert(Key(m.frames[f].jointI, m.frames[f].jointJ));
     supported_.assign(m.joints.size(), 0);
+    restrained_.assign(m.joints.size(), 0);
     loaded_.assign(m.joints.size(), 0);
     for (size_t j = 1; j < m.joints.size(); ++j)
-      for (int d = 0; d < 3; ++d)
+      for (int d = 0; d < 3; ++d) {
+        if (m.joints[j].restrained[d] && m.activeDofs[d]) restrained_[j] = 1;
         if ((m.joints[j].restrained[d] && m.activeDofs[d]) || m.joints[j].spring[d] != 0) supported_[j] = 1;
+      }
     for (size_t c = 1; c < m.loadCases.size(); ++c)
       for (const SapJointLoad& l : m.loadCases[c].jointLoads) loaded_[l.joint] = 1;
   }
@@ -124,9 +127,11 @@ class ShellEdges {
     return (it == shells_.end() || it->second.size() <= 1) && !framed_.contains(k) &&
            !(supported_[a] && supported_[b]) && !(loaded_[a] && loaded_[b]);
   }
-  // An edge whose two joints are supported and along which no frame runs.
+  // An edge whose two joints are restrained in a translation and along
+  // which no frame runs: a line support (springs at every joint are a
+  // bed the shells rest on over their area, not a line).
   bool Held(int a, int b) const {
-    return a != b && supported_[a] && supported_[b] && !framed_.contains(Key(a, b));
+    return a != b && restrained_[a] && restrained_[b] && !framed_.contains(Key(a, b));
   }
   // The one other shell that shares shell s's edge a-b with nothing else
   // (no third shell, no frame along it), 0 when there is none.
@@ -145,11 +150,11 @@ class ShellEdges {
   }
   std::unordered_map<std::uint64_t, std::vector<int>> shells_;
   std::unordered_set<std::uint64_t> framed_;
-  std::vector<char> supported_, loaded_;
+  std::vector<char> supported_, restrained_, loaded_;
 };
 
 // The corners of three-node shells along a supported line (its edges'
-// joints restrained or on springs, no frame along it) take, normal to the
+// joints restrained, no frame along it) take, normal to the
 // line, the in-plane force and the bending moment per unit length that the
 // shells of its plane on one side of it carry there by their joints'
 // forces: those forces at each joint, summed over the shells that meet
