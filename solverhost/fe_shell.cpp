@@ -257,21 +257,7 @@ void RecoverAtEdges(const ShellAxes& a, const CornerPulls& pulls, const std::arr
   }
   for (int e = 0; e < 4; ++e) {
     const int in = (e + 3) % 4, out = e;
-    // Least change of (11, 22, 12) in the tensor's own measure (12 counts
-    // twice) that gives both edges' normal resultants.
-    Eigen::Matrix<double, 2, 3> c;
-    Eigen::Vector2d want;
-    const std::array<std::pair<int, double>, 2> edges = {
-        {{in, normalResultant[in][1]}, {out, normalResultant[out][0]}}};
-    for (int r = 0; r < 2; ++r) {
-      const Eigen::Vector2d& n = normal[edges[r].first];
-      c.row(r) << n.x() * n.x(), n.y() * n.y(), 2 * n.x() * n.y();
-      want(r) = edges[r].second;
-    }
-    const Eigen::Matrix3d winv = Eigen::Vector3d(1, 1, 0.5).asDiagonal();
-    const Mat2 s = c * winv * c.transpose();
-    if (!(std::abs(s.determinant()) > 1e-12 * s.squaredNorm())) continue;
-    tensors[e] = own[e] + winv * c.transpose() * s.inverse() * (want - c * own[e]);
+    tensors[e] = ShellTensorMeeting(own[e], {{{normal[in], normalResultant[in][1]}, {normal[out], normalResultant[out][0]}}});
   }
 }
 
@@ -316,6 +302,27 @@ void RecoverFromJointForces(const ShellAxes& a, const Vec24& forces, double p,
 }
 
 }  // namespace
+
+Eigen::Vector3d ShellTensorMeeting(const Eigen::Vector3d& own, const std::vector<ShellNormalResultant>& given) {
+  const Eigen::Matrix3d winv = Eigen::Vector3d(1, 1, 0.5).asDiagonal();
+  const auto row = [](const Eigen::Vector2d& n) { return Eigen::RowVector3d(n.x() * n.x(), n.y() * n.y(), 2 * n.x() * n.y()); };
+  if (given.size() == 1) {
+    const Eigen::RowVector3d c = row(given[0].first);
+    const double s = c * winv * c.transpose();
+    if (!(s > 0)) return own;
+    return own + winv * c.transpose() * ((given[0].second - c * own) / s);
+  }
+  if (given.size() != 2) return own;
+  Eigen::Matrix<double, 2, 3> c;
+  Eigen::Vector2d want;
+  for (int r = 0; r < 2; ++r) {
+    c.row(r) = row(given[static_cast<std::size_t>(r)].first);
+    want(r) = given[static_cast<std::size_t>(r)].second;
+  }
+  const Mat2 s = c * winv * c.transpose();
+  if (!(std::abs(s.determinant()) > 1e-12 * s.squaredNorm())) return own;
+  return own + winv * c.transpose() * s.inverse() * (want - c * own);
+}
 
 bool ShellLocalAxes(const ShellGeometry& g, ShellAxes& a) {
   const auto& x = g.x;

@@ -17,6 +17,8 @@
 // transverse shears.
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "solverhost/fe_elements.h"
 
@@ -76,6 +78,14 @@ struct CornerTensors3 {
 };
 // False when the shell has no axes; `corner` as ShellForces gives it.
 bool ShellCornerTensors(const ShellGeometry& g, const std::array<double, 8>& corner, CornerTensors3& out);
+
+// A resultant per unit length normal to a unit direction n in a shell's
+// plane (local 1-2 components), n^T S n, that a corner's tensor is to give.
+using ShellNormalResultant = std::pair<Eigen::Vector2d, double>;
+// The tensor (11, 22, 12) changed no more than it must, in its own measure
+// (12 counting twice), to give each resultant (one or two directions); as
+// it was when they cannot all be given.
+Eigen::Vector3d ShellTensorMeeting(const Eigen::Vector3d& own, const std::vector<ShellNormalResultant>& given);
 
 // What a shell's corner forces are recovered from beside its displacements:
 // the forces its joints exert on it with the loads on its own area (model

@@ -10,9 +10,12 @@
 #include <cmath>
 #include <chrono>
 #include <cstdint>
+#include <map>
+#include <numeric>
 #include <unordered_map>
 #include <unordered_set>
 
+#include <Eigen/SparseCholesky>
 #include <cholmod.h>
 #include <omp.h>
 
@@ -107,10 +110,13 @@ class ShellEdges {
     }
     for (size_t f = 1; f < m.frames.size(); ++f) framed_.insert(Key(m.frames[f].jointI, m.frames[f].jointJ));
     supported_.assign(m.joints.size(), 0);
+    restrained_.assign(m.joints.size(), 0);
     loaded_.assign(m.joints.size(), 0);
     for (size_t j = 1; j < m.joints.size(); ++j)
-      for (int d = 0; d < 3; ++d)
+      for (int d = 0; d < 3; ++d) {
+        if (m.joints[j].restrained[d] && m.activeDofs[d]) restrained_[j] = 1;
         if ((m.joints[j].restrained[d] && m.activeDofs[d]) || m.joints[j].spring[d] != 0) supported_[j] = 1;
+      }
     for (size_t c = 1; c < m.loadCases.size(); ++c)
       for (const SapJointLoad& l : m.loadCases[c].jointLoads) loaded_[l.joint] = 1;
   }
@@ -120,6 +126,12 @@ class ShellEdges {
     const auto it = shells_.find(k);
     return (it == shells_.end() || it->second.size() <= 1) && !framed_.contains(k) &&
            !(supported_[a] && supported_[b]) && !(loaded_[a] && loaded_[b]);
+  }
+  // An edge whose two joints are restrained in a translation and along
+  // which no frame runs: a line support (springs at every joint are a
+  // bed the shells rest on over their area, not a line).
+  bool Held(int a, int b) const {
+    return a != b && restrained_[a] && restrained_[b] && !framed_.contains(Key(a, b));
   }
   // The one other shell that shares shell s's edge a-b with nothing else
   // (no third shell, no frame along it), 0 when there is none.
@@ -138,8 +150,174 @@ class ShellEdges {
   }
   std::unordered_map<std::uint64_t, std::vector<int>> shells_;
   std::unordered_set<std::uint64_t> framed_;
-  std::vector<char> supported_, loaded_;
+  std::vector<char> supported_, restrained_, loaded_;
 };
+
+// The corners of three-node shells along a supported line (its edges'
+// joints restrained, no frame along it) take, normal to the
+// line, the in-plane force and the bending moment per unit length that the
+// shells of its plane on one side of it carry there by their joints'
+// forces: those forces at each joint, summed over the shells that meet
+// there on that side (what the sides between them pass cancels), are the
+// line's resultant varying linearly along it, lumped f_j = sum L (2 a_j +
+// a_k) / 6 over the line's sides at j; the moment takes with it the load's
+// fixed-end moment p w^2 / 12 over the edge's shell (w its height over the
+// edge), which the joints, taking the load as forces only, miss, shared
+// between the two directions as the shell's shears carry the load. A
+// three-node shell's moments are its middle's, too little at a support,
+// and one with only a corner on the line has no side there at all; the
+// line's reactions are what statics gives it, however it is meshed. A
+// line of four-node shells alone keeps what each recovers from its own
+// side on it. `pulls` are what the joints exert on each shell with its own loads taken
+// away (global axes, model corners), `loads` those loads.
+void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::vector<Vec24>& pulls,
+                        const std::vector<Vec24>& loads, std::vector<ShellCornerForces>& forces) {
+  struct Side {
+    int shell;
+    int ja, jb;
+    Eigen::Vector3d n, e3;  // outward in the plane, the shell's local 3
+    double length, fixedEnd;  // fixedEnd: the moment per unit length (the shell's sign) the load adds
+  };
+  if (std::none_of(m.shells.begin() + (m.shells.empty() ? 0 : 1), m.shells.end(),
+                   [](const SapShell& sh) { return sh.corners == 3; }))
+    return;
+  const int nsh = static_cast<int>(m.shells.size()) - 1;
+  std::vector<ShellAxes> axes(static_cast<size_t>(nsh) + 1);
+  std::vector<char> ok(static_cast<size_t>(nsh) + 1, 0);
+  std::vector<Eigen::Vector3d> centre(static_cast<size_t>(nsh) + 1, Eigen::Vector3d::Zero());
+  std::vector<Side> sides;
+  bool anyTriangle = false;
+  for (int s = 1; s <= nsh; ++s) {
+    const SapShell& sh = m.shells[s];
+    ShellGeometry g;
+    ShellProperties p;
+    ShellSetup(m, s, g, p);
+    ShellAxes& a = axes[static_cast<size_t>(s)];
+    if (!ShellLocalAxes(g, a)) continue;
+    ok[static_cast<size_t>(s)] = 1;
+    anyTriangle = anyTriangle || sh.corners == 3;
+    for (int q = 0; q < sh.corners; ++q) centre[static_cast<size_t>(s)] += g.x[q] / sh.corners;
+    const Eigen::Vector3d e3 = a.r.row(2).transpose();
+    double load = 0, v1 = 0, v2 = 0;
+    for (int q = 0; q < sh.corners; ++q) {
+      load += loads[static_cast<size_t>(s)].segment<3>(6 * q).dot(e3);
+      v1 += std::abs(forces[static_cast<size_t>(s)][q][6]);
+      v2 += std::abs(forces[static_cast<size_t>(s)][q][7]);
+    }
+    const double p1 = v1 + v2 > 0 ? v1 / (v1 + v2) : 0.5, perArea = load / a.area;
+    for (int k = 0; k < sh.corners; ++k) {
+      const int qa = a.order[k], qb = a.order[(k + 1) % sh.corners];
+      if (!edges.Held(sh.joints[qa], sh.joints[qb])) continue;
+      const Eigen::Vector3d d = g.x[qb] - g.x[qa];
+      const Eigen::Vector3d n = d.cross(e3).normalized();
+      const double width = (sh.corners == 3 ? 2 : 1) * a.area / d.norm();
+      const double n1 = n.dot(a.r.row(0).transpose());
+      const double across = n1 * n1 * p1 + (1 - n1 * n1) * (1 - p1);
+      sides.push_back({s, sh.joints[qa], sh.joints[qb], n, e3, d.norm(), across * perArea * width * width / 12});
+    }
+  }
+  if (!anyTriangle || sides.empty()) return;
+  const auto samePlane = [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) {
+    return std::abs(a.dot(b)) > 1 - 1e-6;
+  };
+  // The lines: sides of one plane facing one way joined at their joints.
+  std::vector<int> root(sides.size());
+  std::iota(root.begin(), root.end(), 0);
+  const auto find = [&](int i) {
+    while (root[static_cast<size_t>(i)] != i) i = root[static_cast<size_t>(i)] = root[static_cast<size_t>(root[static_cast<size_t>(i)])];
+    return i;
+  };
+  std::unordered_map<int, std::vector<int>> atJoint;
+  for (size_t i = 0; i < sides.size(); ++i) {
+    atJoint[sides[i].ja].push_back(static_cast<int>(i));
+    atJoint[sides[i].jb].push_back(static_cast<int>(i));
+  }
+  for (const auto& [joint, list] : atJoint)
+    for (int i : list)
+      for (int k : list)
+        if (i < k && samePlane(sides[static_cast<size_t>(i)].e3, sides[static_cast<size_t>(k)].e3) &&
+            sides[static_cast<size_t>(i)].n.dot(sides[static_cast<size_t>(k)].n) > 1 - 1e-6)
+          root[static_cast<size_t>(find(k))] = find(i);
+  std::unordered_map<int, std::vector<int>> lines;
+  for (size_t i = 0; i < sides.size(); ++i) lines[find(static_cast<int>(i))].push_back(static_cast<int>(i));
+  // The shells (and their corners) at each joint.
+  std::vector<std::vector<std::pair<int, int>>> shellsAt(m.joints.size());
+  for (int s = 1; s <= nsh; ++s)
+    if (ok[static_cast<size_t>(s)])
+      for (int q = 0; q < m.shells[s].corners; ++q) shellsAt[static_cast<size_t>(m.shells[s].joints[q])].push_back({s, q});
+  // What each three-node corner is to give: (direction in its local 1-2, value).
+  std::map<std::pair<int, int>, std::pair<std::vector<ShellNormalResultant>, std::vector<ShellNormalResultant>>> given;
+  for (const auto& [key, members] : lines) {
+    const Side& first = sides[static_cast<size_t>(members[0])];
+    const Eigen::Vector3d n = first.n, e3 = first.e3;
+    std::unordered_map<int, int> index;
+    for (int i : members)
+      for (int j : {sides[static_cast<size_t>(i)].ja, sides[static_cast<size_t>(i)].jb}) index.try_emplace(j, static_cast<int>(index.size()));
+    const int nj = static_cast<int>(index.size());
+    std::vector<Eigen::Triplet<double>> entries;
+    Eigen::VectorXd fixedEnd = Eigen::VectorXd::Zero(nj), share = Eigen::VectorXd::Zero(nj);
+    for (int i : members) {
+      const Side& sd = sides[static_cast<size_t>(i)];
+      const int a = index[sd.ja], b = index[sd.jb];
+      entries.push_back({a, a, sd.length / 3});
+      entries.push_back({b, b, sd.length / 3});
+      entries.push_back({a, b, sd.length / 6});
+      entries.push_back({b, a, sd.length / 6});
+      const double sense = sd.e3.dot(e3) >= 0 ? 1.0 : -1.0;
+      for (int j : {a, b}) {
+        fixedEnd(j) += sense * sd.fixedEnd * sd.length;
+        share(j) += sd.length;
+      }
+    }
+    Eigen::SparseMatrix<double> lumping(nj, nj);
+    lumping.setFromTriplets(entries.begin(), entries.end());
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> solver(lumping);
+    if (solver.info() != Eigen::Success) continue;
+    Eigen::VectorXd inPlane = Eigen::VectorXd::Zero(nj), turning = Eigen::VectorXd::Zero(nj);
+    bool triangles = false;
+    // The shells of the plane at each joint on the line's side.
+    const auto onSide = [&](int joint, auto&& f) {
+      const Eigen::Vector3d xj(m.joints[joint].x, m.joints[joint].y, m.joints[joint].z);
+      for (const auto& [s, q] : shellsAt[static_cast<size_t>(joint)]) {
+        const Eigen::Vector3d e3s = axes[static_cast<size_t>(s)].r.row(2).transpose();
+        if (!samePlane(e3s, e3) || (centre[static_cast<size_t>(s)] - xj).dot(n) >= 0) continue;
+        f(s, q, e3s);
+      }
+    };
+    for (const auto& [joint, j] : index)
+      onSide(joint, [&](int s, int q, const Eigen::Vector3d&) {
+        const Vec24& f = pulls[static_cast<size_t>(s)];
+        triangles = triangles || m.shells[s].corners == 3;
+        inPlane(j) += f.segment<3>(6 * q).dot(n);
+        turning(j) += Eigen::Vector3d(f.segment<3>(6 * q + 3)).cross(e3).dot(n);
+      });
+    // A line of four-node shells alone keeps what each recovers from its
+    // own side on it; beside a three-node one, the side's is not its share.
+    if (!triangles) continue;
+    const Eigen::VectorXd force = solver.solve(inPlane), bend = solver.solve(turning);
+    for (const auto& [joint, j] : index) {
+      // The moments as the line's shell of local 3 e3 signs them: the
+      // joints' turning pulls on -M.
+      const double moment = -bend(j) + fixedEnd(j) / share(j);
+      onSide(joint, [&](int s, int q, const Eigen::Vector3d& e3s) {
+        const ShellAxes& a = axes[static_cast<size_t>(s)];
+        const Eigen::Vector2d local(n.dot(a.r.row(0).transpose()), n.dot(a.r.row(1).transpose()));
+        auto& [membrane, bending] = given[{s, q}];
+        membrane.push_back({local, force(j)});
+        bending.push_back({local, (e3s.dot(e3) >= 0 ? 1.0 : -1.0) * moment});
+      });
+    }
+  }
+  for (const auto& [at, what] : given) {
+    auto& c = forces[static_cast<size_t>(at.first)][at.second];
+    const Eigen::Vector3d f = ShellTensorMeeting(Eigen::Vector3d(c[0], c[1], c[2]), what.first);
+    const Eigen::Vector3d b = ShellTensorMeeting(Eigen::Vector3d(c[3], c[4], c[5]), what.second);
+    for (int i = 0; i < 3; ++i) {
+      c[i] = f(i);
+      c[3 + i] = b(i);
+    }
+  }
+}
 
 // Corner forces (global axes, model corner order) of a load on a shell.
 Vec24 ShellLoadForces(const SapModel& m, const SapShellLoad& l) {
@@ -687,6 +865,7 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
       for (int q = 0; q < m.shells[s].corners; ++q) ok = ok && ShellCornerTensors(g, own[q], ownTensors[s][q]);
       hasTensors[s] = ok;
     }
+    std::vector<Vec24> pulls(static_cast<size_t>(nsh) + 1, Vec24::Zero()), shellLoads = pulls;
     for (int s = 1; s <= nsh; ++s) {
       const SapShell& sh = m.shells[s];
       ShellGeometry g;
@@ -723,7 +902,10 @@ bool AnalyseSapModel(const SapModel& m, SapResults& res, SapAnalysisLog& log) {
           boundary.neighbour[a][b] = ownTensors[other][at];
         }
       res.shellForces[c][s] = ShellForces(g, p, ue, &boundary);
+      pulls[static_cast<size_t>(s)] = boundary.forces - boundary.ownLoads;
+      shellLoads[static_cast<size_t>(s)] = boundary.ownLoads;
     }
+    SupportLineCorners(m, shellEdges, pulls, shellLoads, res.shellForces[c]);
     // Loads on the shells are the elements' own, like their weight.
     for (const SapShellLoad& l : m.loadCases[c].shellLoads) {
       const Vec24 b = ShellLoadForces(m, l);

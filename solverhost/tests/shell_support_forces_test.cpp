@@ -7,6 +7,8 @@
 // along the direction it bends in, so the corners used to show its middle.
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "solverhost/tests/engine_test_support.h"
 
@@ -186,3 +188,226 @@ TEST(ShellSupportForces, SlabStripsCarryTheirSupportMoments) {
 
 }  // namespace
 }  // namespace zeb::testing
+
+namespace zeb::testing {
+namespace {
+
+// A flat rectangle meshed in cells of which each is one four-node shell or
+// two three-node shells split along one diagonal, as engineers mesh a slab
+// or a wall round openings and columns: kQuad, kRising (lower left to upper
+// right) or kFalling. Joints 1 + i + (nu + 1) k on a grid of nu x nv cells,
+// at Origin + i du along its first axis and k dv along its second; shells
+// listed counter-clockwise about the plane's own normal (first x second),
+// numbered in the order they are listed.
+enum Cell { kQuad, kRising, kFalling };
+struct Mesh {
+  int nu, nv;
+  double du, dv;
+  bool wall;  // in the X-Z plane (first axis X, second Z), else the X-Y plane
+  long Node(int i, int k) const { return 1 + i + (nu + 1L) * k; }
+  // Shells as lists of joints, and the cell each lies in.
+  struct Shell {
+    std::vector<long> joints;
+    int i, k;
+  };
+  std::vector<Shell> Shells(const std::function<Cell(int, int)>& cell) const {
+    std::vector<Shell> out;
+    for (int k = 0; k < nv; ++k)
+      for (int i = 0; i < nu; ++i) {
+        const long a = Node(i, k), b = Node(i + 1, k), c = Node(i + 1, k + 1), d = Node(i, k + 1);
+        switch (cell(i, k)) {
+          case kQuad: out.push_back({{a, b, c, d}, i, k}); break;
+          case kRising:
+            out.push_back({{a, b, c}, i, k});
+            out.push_back({{a, c, d}, i, k});
+            break;
+          case kFalling:
+            out.push_back({{a, b, d}, i, k});
+            out.push_back({{b, c, d}, i, k});
+            break;
+        }
+      }
+    return out;
+  }
+  std::string Joints() const {
+    std::ostringstream o;
+    o.precision(17);
+    o << "SYSTEM\nDOF=UX,UY,UZ,RX,RY,RZ  LENGTH=m  FORCE=Ton  PAGE=SECTIONS\n\nJOINT\n";
+    for (int k = 0; k <= nv; ++k)
+      for (int i = 0; i <= nu; ++i)
+        o << Node(i, k) << " X=" << du * i << (wall ? " Y=0 Z=" : " Z=0 Y=") << dv * k << "\n";
+    return o.str();
+  }
+  static std::string ShellLines(const std::vector<Shell>& shells, const char* section) {
+    std::ostringstream o;
+    o << "SHELL\n";
+    for (std::size_t s = 0; s < shells.size(); ++s) {
+      o << s + 1 << " J=";
+      for (std::size_t q = 0; q < shells[s].joints.size(); ++q) o << (q ? "," : "") << shells[s].joints[q];
+      o << " SEC=" << section << "\n";
+    }
+    return o.str();
+  }
+};
+
+// Every corner of every shell at the joints of column i of the grid.
+template <typename F>
+void AtColumn(const Solved& s, const std::vector<Mesh::Shell>& shells, const Mesh& m, int i, F&& f) {
+  for (std::size_t sh = 0; sh < shells.size(); ++sh)
+    for (std::size_t q = 0; q < shells[sh].joints.size(); ++q)
+      for (int k = 0; k <= m.nv; ++k)
+        if (shells[sh].joints[q] == m.Node(i, k)) f(s.results.shellForces[1][sh + 1][q], static_cast<long>(sh + 1));
+}
+
+const std::function<Cell(int, int)> kMeshes[] = {
+    [](int, int) { return kRising; },
+    [](int, int) { return kFalling; },
+    [](int i, int k) { return (i + k) % 2 ? kRising : kFalling; },
+    [](int i, int) { return i % 2 ? kQuad : kRising; },   // triangles beside quads along the span
+    [](int, int k) { return k % 2 ? kQuad : kFalling; },  // and across it
+};
+
+// The resultant along column i of the grid of component `at` of the sides
+// lying on it, read as the design reads a side, linear between its two
+// corners: (c_a + c_b) L / 2 summed, of the shells on the side of lesser
+// (`before`) or greater first coordinate.
+double AlongColumn(const Solved& s, const std::vector<Mesh::Shell>& shells, const Mesh& m, int i, bool before,
+                   int at) {
+  double sum = 0;
+  const auto column = [&](long j) { return (j - 1) % (m.nu + 1) == i; };
+  for (std::size_t sh = 0; sh < shells.size(); ++sh) {
+    if ((shells[sh].i < i) != before) continue;
+    const auto& js = shells[sh].joints;
+    for (std::size_t q = 0; q < js.size(); ++q) {
+      const std::size_t r = (q + 1) % js.size();
+      if (!column(js[q]) || !column(js[r])) continue;
+      const double l = m.dv * std::abs(static_cast<double>(js[r] - js[q])) / (m.nu + 1);
+      sum += (s.results.shellForces[1][sh + 1][q][at] + s.results.shellForces[1][sh + 1][r][at]) * l / 2;
+    }
+  }
+  return sum;
+}
+
+// A slab strip L long (two spans L when continuous) and 1 m wide, two cells
+// across, cells h long, meshed by `cell`, q = 1 T/m2, Poisson's ratio 0 so
+// that it bends as a beam: clamped at both ends, the moment over each end
+// is qL^2/12 a metre (3.00 T.m/m for L = 6), 3.00 T.m over its 1 m width;
+// hinged at its ends over a line support in the middle, qL^2/8 over that
+// support from either side (4.50 for L = 6). The three-node shells' corners
+// gave their mid values: 1.67 for 3.00 at 1 m. The support's sides, read
+// linear between their corners, carry it within 1 % (1.5 % at six cells a
+// span, 4 % at three, the mesh's own answer there); each corner on the
+// support within 40 % at six cells a span or more: a mesh of three-node
+// shells spreads the support's own reactions unevenly along it (the clamped
+// 6 m strip's three joints at 1 m take 0.65 / 1.39 / 0.88 T.m of 2.92 for
+// 0.73 / 1.46 / 0.73), which its corners follow (up to 36 % off at a
+// corner, cells 1 x 0.5 m).
+TEST(ShellSupportForces, SlabStripsMeshedInTrianglesCarryTheirSupportMoments) {
+  for (std::size_t pattern = 0; pattern < std::size(kMeshes); ++pattern)
+    for (bool continuous : {false, true})
+      for (double L : {3.0, 6.0, 9.0})
+        for (double h : {0.25, 0.5, 1.0}) {
+          const int n = static_cast<int>(std::lround((continuous ? 2 : 1) * L / h));
+          const Mesh m{n, 2, h, 0.5, false};
+          const auto shells = m.Shells(kMeshes[pattern]);
+          std::ostringstream o;
+          o << m.Joints() << "RESTRAINT\n";
+          for (int k = 0; k <= 2; ++k) {
+            if (continuous)
+              o << "ADD=" << m.Node(0, k) << " DOF=U1,U2,U3\nADD=" << m.Node(n, k) << " DOF=U2,U3\nADD="
+                << m.Node(n / 2, k) << " DOF=U3\n";
+            else
+              o << "ADD=" << m.Node(0, k) << " DOF=U1,U2,U3,R1,R2,R3\nADD=" << m.Node(n, k)
+                << " DOF=U1,U2,U3,R1,R2,R3\n";
+          }
+          o << "MATERIAL\nNAME=C  IDES=C  M=0  W=0\nT=0  E=2650000  U=0  A=0\n"
+            << "SHELL SECTION\nNAME=S  MAT=C  TYPE=SHELL  TH=0.15\n"
+            << Mesh::ShellLines(shells, "S") << "LOAD\nNAME=Q  SW=0  CSYS=0\nTYPE=UNIFORM\n";
+          for (std::size_t s = 1; s <= shells.size(); ++s) o << "ADD=" << s << " UZ=-1\n";
+          o << "END\n";
+          const Solved s = SolveText(o.str());
+          ASSERT_TRUE(s.ok);
+          const double support = continuous ? L * L / 8 : L * L / 12;
+          const std::string what = "pattern " + std::to_string(pattern) + (continuous ? " continuous" : " clamped") +
+                                   " L " + std::to_string(L) + " h " + std::to_string(h);
+          const auto corner = [&](const std::array<double, 8>& c, long shell) {
+            if (L / h >= 6) {
+              EXPECT_NEAR(c[3], -support, 0.4 * support) << what << " shell " << shell;
+            }
+          };
+          const double within = (L / h <= 3 ? 0.04 : L / h <= 6 ? 0.015 : 0.01) * support;
+          if (continuous) {
+            AtColumn(s, shells, m, n / 2, corner);
+            EXPECT_NEAR(AlongColumn(s, shells, m, n / 2, true, 3), -support, within) << what;
+            EXPECT_NEAR(AlongColumn(s, shells, m, n / 2, false, 3), -support, within) << what;
+          } else {
+            AtColumn(s, shells, m, 0, corner);
+            AtColumn(s, shells, m, n, corner);
+            EXPECT_NEAR(AlongColumn(s, shells, m, 0, false, 3), -support, within) << what;
+            EXPECT_NEAR(AlongColumn(s, shells, m, n, true, 3), -support, within) << what;
+          }
+        }
+}
+
+// A wall B wide and 3 m high, 0.2 m thick, meshed nx cells across and nz
+// up by `cell`, clamped along its foot, its top loaded along its top edge
+// (half at the two ends): 1 T/m across its plane, Poisson's ratio 0, gives
+// M22 = 1 x 3 = 3.00 T.m/m along the foot, 3 B T.m over it; P = 10 T
+// along it gives the foot M = P H = 30 T.m and no axial force: the shells'
+// corners on the foot, linear along each side on it, sum to them (within
+// 1 % and 0.5 %). The three-node shells' corners gave their mid values.
+// Their corners follow the foot's own reactions, which such a mesh spreads
+// unevenly along it (up to 40 % off at a joint one cell a storey).
+TEST(ShellSupportForces, WallsMeshedInTrianglesCarryTheirFootByStatics) {
+  for (std::size_t pattern = 0; pattern < std::size(kMeshes); ++pattern)
+    for (double B : {1.5, 3.0, 6.0})
+      for (int nz : {1, 2, 3, 6, 12})
+        for (int nx : {1, 2, 4})
+          for (bool inPlane : {false, true}) {
+            const Mesh m{nx, nz, B / nx, 3.0 / nz, true};
+            const auto shells = m.Shells(kMeshes[pattern]);
+            std::ostringstream o;
+            o << m.Joints() << "RESTRAINT\n";
+            for (int i = 0; i <= nx; ++i) o << "ADD=" << m.Node(i, 0) << " DOF=U1,U2,U3,R1,R2,R3\n";
+            o << "MATERIAL\nNAME=C  IDES=C  M=0  W=0\nT=0  E=2650000  U=" << (inPlane ? 0.2 : 0.0)
+              << "  A=0\nSHELL SECTION\nNAME=W  MAT=C  TYPE=SHELL  TH=0.2\n"
+              << Mesh::ShellLines(shells, "W") << "LOAD\nNAME=P  SW=0  CSYS=0\nTYPE=FORCE\n";
+            const double P = 10, total = inPlane ? P : 1.0 * B;
+            for (int i = 0; i <= nx; ++i)
+              o << "ADD=" << m.Node(i, nz) << (inPlane ? " UX=" : " UY=")
+                << total / nx * (i == 0 || i == nx ? 0.5 : 1.0) << "\n";
+            o << "END\n";
+            const Solved s = SolveText(o.str());
+            ASSERT_TRUE(s.ok);
+            const std::string what = "pattern " + std::to_string(pattern) + " B " + std::to_string(B) + " nz " +
+                                     std::to_string(nz) + " nx " + std::to_string(nx);
+            // Each side on the foot once, from the shell that has it, read
+            // linear between its corners.
+            double N = 0, moment = 0, bending = 0;
+            for (std::size_t sh = 0; sh < shells.size(); ++sh) {
+              const auto& js = shells[sh].joints;
+              for (std::size_t q = 0; q < js.size(); ++q) {
+                const std::size_t r = (q + 1) % js.size();
+                if (shells[sh].k != 0 || js[q] > m.Node(nx, 0) || js[r] > m.Node(nx, 0)) continue;
+                const double xa = m.du * static_cast<double>(js[q] - 1), xb = m.du * static_cast<double>(js[r] - 1);
+                const auto& ca = s.results.shellForces[1][sh + 1][q];
+                const auto& cb = s.results.shellForces[1][sh + 1][r];
+                const double l = std::abs(xb - xa), x = 0.5 * (xa + xb) - B / 2;
+                const double f1 = xa < xb ? ca[1] : cb[1], f2 = xa < xb ? cb[1] : ca[1];
+                N += (f1 + f2) * l / 2;
+                moment += (f1 + f2) * l / 2 * x + (f2 - f1) * l * l / 12;
+                bending += (ca[4] + cb[4]) * l / 2;
+              }
+            }
+            if (!inPlane) {
+              EXPECT_NEAR(std::abs(bending), 3.0 * B, 0.01 * 3.0 * B) << what;
+              continue;
+            }
+            EXPECT_NEAR(N, 0, 1e-3 * P) << what;
+            EXPECT_NEAR(moment, -P * 3, 5e-3 * P * 3) << what;
+          }
+}
+
+}  // namespace
+}  // namespace zeb::testing
+

@@ -66,6 +66,7 @@ struct ModelText {
   };
   std::vector<Joint> joints;
   std::vector<std::array<long, 5>> shells;  // number, four joints
+  std::vector<std::array<long, 4>> triangles;  // number, three joints
   std::vector<std::pair<long, std::array<double, 3>>> forces;
   double uniform = 0;  // T/m2 along -Z on every shell
   double t = 0.2;
@@ -85,6 +86,7 @@ struct ModelText {
       << "  U=" << nu << "  A=0\n\nSHELL SECTION\nNAME=S  MAT=CONC  TYPE=SHELL  TH=" << t * u.m() << "\n\nSHELL\n";
     for (const auto& s : shells)
       o << s[0] << " J=" << s[1] << "," << s[2] << "," << s[3] << "," << s[4] << " SEC=S\n";
+    for (const auto& s : triangles) o << s[0] << " J=" << s[1] << "," << s[2] << "," << s[3] << " SEC=S\n";
     o << "\nLOAD\nNAME=TINH  SW=0  CSYS=0\n";
     if (!forces.empty()) {
       o << "TYPE=FORCE\n";
@@ -94,6 +96,7 @@ struct ModelText {
     if (uniform != 0) {
       o << "TYPE=UNIFORM\n";
       for (const auto& s : shells) o << "ADD=" << s[0] << " UZ=" << -uniform * u.T() / (u.m() * u.m()) << "\n";
+      for (const auto& s : triangles) o << "ADD=" << s[0] << " UZ=" << -uniform * u.T() / (u.m() * u.m()) << "\n";
     }
     o << "\nOUTPUT\nELEM=SHELL  TYPE=FORCE  LOAD=TINH\nELEM=JOINT  TYPE=REAC  LOAD=TINH\nEND\n";
     return o.str();
@@ -386,6 +389,76 @@ TEST(ShellSupportDesign, SlabStripsCarryTheirSupportMomentsAtEveryMesh) {
             EXPECT_NEAR(Governing(d.model, s, corner, 3, u), -M, within * M) << what << " shell " << shell;
             const double top = s.CornerResults[static_cast<std::size_t>(corner)].AsTop1;
             EXPECT_NEAR(top, hand, 2 * within * hand) << what << " shell " << shell;
+          }
+        }
+}
+
+
+// A strip of StripModel's clamped at both ends, each cell split into two
+// three-node shells along its rising (lower left to upper right) or falling
+// diagonal, listed counter-clockwise from above.
+ModelText TriangleStripModel(double L, double h, bool rising) {
+  ModelText m = StripModel(L, h, false);
+  const int n = static_cast<int>(std::lround(L / h));
+  const auto node = [n](int i, int j) { return 1 + i + (n + 1L) * j; };
+  m.shells.clear();
+  long number = 0;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < n; ++i) {
+      const long a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
+      if (rising) {
+        m.triangles.push_back({++number, a, b, c});
+        m.triangles.push_back({++number, a, c, d});
+      } else {
+        m.triangles.push_back({++number, a, b, d});
+        m.triangles.push_back({++number, b, c, d});
+      }
+    }
+  return m;
+}
+
+// A slab strip clamped at both ends and meshed in three-node shells, both
+// diagonals, 3 to 9 m at six cells a span or finer, three unit systems:
+// over each support qL^2/12 a metre across its 1 m width (3.00 T.m for
+// L = 6; the shells' middles gave 2.29 at 1 m, 0.42 for 0.75 with L = 3 at
+// 0.5 m). The support's sides, their moments and top steel read linear
+// between their corners, carry it: the moment within 1.5 % and the steel
+// at least the hand's single-reinforced section for qL^2/12 (9.49 cm2 over
+// the metre for L = 6, t = 15 cm) less 2 %. A mesh of three-node shells
+// spreads the support's own reactions unevenly along it, and each corner
+// follows its joint's.
+TEST(ShellSupportDesign, SlabStripsMeshedInTrianglesCarryTheirSupportsByStatics) {
+  for (const Units& u : kUnits)
+    for (const bool rising : {true, false})
+      for (const double L : {3.0, 6.0, 9.0})
+        for (const double h : {0.5, 1.0}) {
+          if (L / h < 6) continue;
+          const std::string what = std::string(u.length) + (rising ? " rising" : " falling") + " L " +
+                                   std::to_string(L) + " h " + std::to_string(h);
+          const ModelText text = TriangleStripModel(L, h, rising);
+          Designed d;
+          AnalyseAndDesign(text, u, kShellSlab, d);
+          ASSERT_TRUE(d.ok) << what;
+          const int n = static_cast<int>(std::lround(L / h));
+          const double M = L * L / 12, hand = TopSteelByHand(M, SlabThickness(L) * 100);
+          for (const double x : {0.0, L}) {
+            double moment = 0, steel = 0;
+            for (const auto& t : text.triangles) {
+              const KShell& s = d.model.Shells[static_cast<std::size_t>(t[0])];
+              for (int q = 0; q < 3; ++q) {
+                const int r = (q + 1) % 3;
+                const long ja = t[static_cast<std::size_t>(q) + 1], jb = t[static_cast<std::size_t>(r) + 1];
+                const auto column = [n](long j) { return static_cast<int>((j - 1) % (n + 1)); };
+                const int at = x == 0 ? 0 : n;
+                if (column(ja) != at || column(jb) != at) continue;
+                const double l = 0.5;  // each side across the strip
+                moment += (Governing(d.model, s, q + 1, 3, u) + Governing(d.model, s, r + 1, 3, u)) * l / 2;
+                steel += (s.CornerResults[static_cast<std::size_t>(q) + 1].AsTop1 +
+                          s.CornerResults[static_cast<std::size_t>(r) + 1].AsTop1) * l / 2;
+              }
+            }
+            EXPECT_NEAR(moment, -M, 0.015 * M) << what << " x " << x;
+            EXPECT_GE(steel, hand * (1 - 0.02)) << what << " x " << x;
           }
         }
 }
