@@ -51,11 +51,10 @@ std::vector<BarChoice> BarChoicesFor(const KMong& f, double area, double width, 
   return list;
 }
 
-// Whether pad footing f carries its column's eccentric moment: the moment
-// counts and the column stands off the base's centre.
-bool CarriesEccentricMoment(const KMong& f) {
-  return f.EccentricMoments && (f.ColumnOffsetX != 0 || f.ColumnOffsetY != 0);
-}
+// Whether pad footing f's column stands off the base's centre, at an edge
+// or a corner: its base carrying the column's eccentric moment, or tie
+// beams carrying it.
+bool StandsOffCentre(const KMong& f) { return f.ColumnOffsetX != 0 || f.ColumnOffsetY != 0; }
 
 }  // namespace
 
@@ -114,10 +113,12 @@ void DesignFoundationSteel(KMong& f, const EngineeringTables& tables, const Foun
         ml = std::max(ml, l), mr = std::max(mr, r_), mb = std::max(mb, b), mt = std::max(mt, t);
       }
     } else {
-      // Where the column's own moment leans the pressure towards it and
-      // lifts the far part of the base, each face turns what the contact
-      // pressure puts beyond it.
-      const BaseContact c = CarriesEccentricMoment(f)
+      // A column off the base's centre leaves cantilevers of very unequal
+      // length, the longest loaded by a pressure that leans towards the
+      // column (its eccentric moment counted) or stays even (tie beams
+      // taking it): each face turns what the contact pressure puts beyond
+      // it, the statics of that cantilever, not the peak over its length.
+      const BaseContact c = StandsOffCentre(f)
                                 ? RowContact(f, k, lx, ly, h, lx * ly * f.Depth * units.BlockUnitWeight)
                                 : BaseContact{};
       if (c.Holds) {

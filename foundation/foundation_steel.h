@@ -38,8 +38,9 @@ double EffectiveDepth(const KMong& f);
 // (bars along X across PlanSizeY, along Y across PlanSizeX). A pile cap
 // takes its moments from the pile reactions beyond each face; a pad
 // footing from the governing pressure over the cantilever beyond each face,
-// or, where it carries its column's eccentric moment (EccentricMoments, the
-// column off the centre), from the contact pressure beyond each face (the
+// or, where its column stands off the centre (at an edge or a corner, its
+// eccentric moment carried by the base or by tie beams), from the contact
+// pressure beyond each face (the
 // part of the base that lifts pressing nothing), the block's weight on the
 // base counted as in the governing pressure.
 // The area carrying a moment M is M / (0.9 h0 Ra) with h0 the EffectiveDepth.

@@ -216,7 +216,10 @@ std::string PadFootingRefusal(const Model& model, const KMong& f, const Engineer
   if (worst != 0)
     text += " Áp lực lớn nhất ở đáy móng " + p(largest) + stress + " lớn hơn 1.2 R = " + p(1.2 * r) + stress +
             " (tổ hợp " + std::to_string(worst) + ").";
-  for (int k = 1; k <= kFoundationSlots; ++k) {
+  // A design tries heights only on a base that passes: one whose soil
+  // cannot bear it at its widest was never given a height to fail.
+  const bool heightTried = f.DesignMode != 1 || text.empty();
+  for (int k = 1; k <= kFoundationSlots && heightTried; ++k) {
     const double fz = std::fabs(f.ReactionRows[k][2]), resists = PadPunchingCapacity(g, h, k, tables, units);
     if (!(fz > resists)) continue;
     text += " Chiều cao móng " + FloatToField(2, h) + length + " không đủ chống chọc thủng: lực dọc " +

@@ -49,7 +49,8 @@ std::string PadFootingLift(const Model& model, const KMong& f);
 // own: the row that lifts it (PadFootingLift); else at its size and height
 // the pressure at the centre of its base beyond the smaller soil
 // resistance R, the largest beyond 1.2 R with the row that gives it, and
-// the first row whose load the height cannot carry in punching. Empty when
+// the first row whose load the height cannot carry in punching (in a
+// design only where the base passes, the height being tried only there). Empty when
 // none of these fails (the steel that cannot be placed is told by the
 // caller).
 std::string PadFootingRefusal(const Model& model, const KMong& f,

@@ -13,6 +13,7 @@
 #include "core/notice.h"
 #include "core/text.h"
 #include "foundation/analysis/analysis_units.h"
+#include "foundation/analysis/cap_springs.h"
 #include "foundation/analysis/foundation_model.h"
 #include "foundation/analysis/pile_group_settlement.h"
 #include "foundation/pile_cap.h"
@@ -836,11 +837,20 @@ TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
     const double none = 1e-6 * std::fabs(share.Load) / scale.Length;
     const RigidCapReactions whole = RigidCapStatics(piles, share.Load, share.MomentX, -share.MomentY, none);
     const RigidCapReactions back = RigidCapStatics(piles, share.OffLoad(), share.OffMomentX(), -share.OffMomentY(), none);
+    // Where the run shares a group's load by the group rule, a pressed pile
+    // carries at least what that rule gives it under the whole load: its
+    // force in the run is raised to the rule's, and without the ties it
+    // would be the same.
+    std::vector<double> wholeForces(f.PileCount() + 1, 0.0);
+    for (std::size_t p = 1; p <= f.PileCount(); ++p) wholeForces[p] = whole.Reactions[p - 1];
+    const std::vector<double> rule = GroupRulePileForces(model, f, wholeForces);
     share.PileForcesTiesTake.assign(f.PileCount() + 1, 0.0);
     for (std::size_t p = 1; p <= f.PileCount(); ++p) {
       share.PileForcesTiesTake[p] = back.Reactions[p - 1];
       const double statics = whole.Reactions[p - 1], run = share.PileForces[p] + back.Reactions[p - 1];
-      share.PileForcesWithoutTies[p] = std::fabs(statics) > std::fabs(run) ? statics : run;
+      double& without = share.PileForcesWithoutTies[p];
+      without = std::fabs(statics) > std::fabs(run) ? statics : run;
+      if (p < rule.size() && rule[p] > std::fabs(without)) without = rule[p];
     }
   }
   return share;

@@ -128,7 +128,9 @@ std::string CapTurnsAboutItsPileLine(const Model& model, std::size_t i);
 // (its springs') and as it would be without the ties: the larger in size of
 // the design's rigid-cap statics (RigidCapStatics) of the column's load
 // and moments, and the run's force with its share by those statics of what
-// the ties take (load and both moments) put back; that part apart.
+// the ties take (load and both moments) put back, and where the run shares
+// a group's load by the group rule at least the rule's force of a pressed
+// pile under the whole load (GroupRulePileForces); the ties' part apart.
 struct TieBeamLoadShare {
   double Load = 0, Cap = 0, UnderTies = 0, AtHeldEnds = 0;
   std::vector<std::size_t> HeldTies;

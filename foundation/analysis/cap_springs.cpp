@@ -559,12 +559,24 @@ double TributaryLength(const std::vector<float>& lines, std::size_t g) {
   return m;
 }
 
-void RaisePressedPilesToGroupRule(const Model& model, KMong& f, const EngineeringTables& tables) {
-  if (model.PileSettlementMethod != 1 || f.PileTypeIndex < 1 || f.PileTypeIndex > model.PileTypeCount()) return;
+namespace {
+
+// The interaction of f's piles where the run shares their load by the
+// group rule (model.PileSettlementMethod 1, a pile type, a soil the piles
+// do not outrun); nothing elsewhere. In metres and tonnes.
+std::optional<PileGroupInteraction> RuledGroup(const Model& model, KMong& f, const EngineeringTables& tables) {
+  if (model.PileSettlementMethod != 1 || f.PileTypeIndex < 1 || f.PileTypeIndex > model.PileTypeCount())
+    return std::nullopt;
   const Kmkcl& soil = SoilOf(model, f);
   const Kcoc& pile = model.PileTypes[f.PileTypeIndex];
-  if (PilesOutrunTheSoil(soil, f.Depth, pile.Length)) return;
-  const std::optional<PileGroupInteraction> group = PileGroupInteractionOf(f, soil, pile, tables);
+  if (PilesOutrunTheSoil(soil, f.Depth, pile.Length)) return std::nullopt;
+  return PileGroupInteractionOf(f, soil, pile, tables);
+}
+
+}  // namespace
+
+void RaisePressedPilesToGroupRule(const Model& model, KMong& f, const EngineeringTables& tables) {
+  const std::optional<PileGroupInteraction> group = RuledGroup(model, f, tables);
   if (!group) return;
   std::map<std::uint16_t, std::size_t> index;
   for (std::size_t i = 0; i < group->Piles.size(); ++i) index[group->Piles[i]] = i;
@@ -582,6 +594,33 @@ void RaisePressedPilesToGroupRule(const Model& model, KMong& f, const Engineerin
         f.PileForceMax[p] = static_cast<float>(z->force[i]);
     }
   }
+}
+
+std::vector<double> GroupRulePileForces(const Model& model, const KMong& f, const std::vector<double>& force,
+                                        const EngineeringTables& tables) {
+  // The group's interaction is worked in metres and tonnes: the cap, its
+  // soil and pile type go there and the forces come back in the model's.
+  Model part;
+  part.LengthUnit = model.LengthUnit;
+  part.ForceUnit = model.ForceUnit;
+  part.PileSettlementMethod = model.PileSettlementMethod;
+  part.Boreholes = model.Boreholes;
+  part.PileTypes = model.PileTypes;
+  part.Foundations = {KMong{}, f};
+  Model work = ModelInMetresAndTonnes(part);
+  const double tonne = AnalysisScaleOf(model).Force;  // tonnes in a model force unit
+  const std::optional<PileGroupInteraction> group = RuledGroup(work, work.Foundations[1], tables);
+  if (!group || group->Piles.size() + 1 != force.size()) return {};
+  std::vector<double> at;
+  for (std::uint16_t p : group->Piles) {
+    if (p < 1 || p >= force.size()) return {};
+    at.push_back(force[p] * tonne);
+  }
+  const std::optional<GroupFixedPoint> z = GroupRuleFixedPoint(*group, at);
+  if (!z) return {};
+  std::vector<double> out(force.size(), 0.0);
+  for (std::size_t i = 0; i < z->force.size(); ++i) out[group->Piles[i]] = z->force[i] / tonne;
+  return out;
 }
 
 CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass, const EngineeringTables& tables,

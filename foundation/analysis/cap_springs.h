@@ -92,6 +92,15 @@ CapSpringPass UpdateCapSprings(const Model& model, KMong& f, int pass,
 void RaisePressedPilesToGroupRule(const Model& model, KMong& f,
                                   const EngineeringTables& tables = GlobalEngineeringTables());
 
+// Each pile's force (entry p for pile p, 0 unused, the model's units) at the
+// fixed point of the group rule on a stiff cap under the resultant of
+// `force` (the same entries): what the run's rule gives the piles of f
+// under that load, every pile settling under its own and its neighbours'
+// forces. Empty where the run does not use the rule (as
+// RaisePressedPilesToGroupRule) or the piles' entries do not match.
+std::vector<double> GroupRulePileForces(const Model& model, const KMong& f, const std::vector<double>& force,
+                                        const EngineeringTables& tables = GlobalEngineeringTables());
+
 // Copies the spring forces (model.ReactionLists[0]) and displacements
 // (ReactionLists[1]) of slots 1..12 of every joint into the rows of f's
 // BaseSprings and of its tie beams' Conditions with that joint's number

@@ -748,6 +748,22 @@ double MomentBeyond(const BaseContact& c, double lx, double ly, bool along_x, do
   return m;
 }
 
+// Designs the pad of `model` from the design dialog as it opens, its column
+// aligned (ax, ay) `offset` m in from the edge lines, 0.3 m high to start
+// with, its eccentric moment on the base (`eccentric`) or on tie beams, the
+// lengths typed in the units u; the run's notices.
+std::vector<std::string> DesignAtEdge(Model& model, int ax, int ay, double offset, const UnitSystem& u,
+                                      bool eccentric) {
+  PadFootingDesignForm form = PadFootingDesignDefaults(model);
+  form.eccentricityX = ax;
+  form.eccentricityY = ay;
+  form.offsetX = form.offsetY = Typed(offset, u);
+  form.initialHeight = Typed(0.3, u);
+  form.eccentricMoment = eccentric;
+  TypeDesignData(model, form);
+  return RunDesign(model);
+}
+
 // Pads at each edge and at two corners of their base (0 and 0.1 m in from
 // the edge line), carrying the column's eccentric moment, FZ 30 to 300 T
 // with a sideways push of either sign, or with a row whose MY of either
@@ -789,14 +805,7 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
             SCOPED_TRACE(testing::Message() << u.name << " FX " << fx << " MY/FZ " << push.my << " FZ " << fz << " align " << a.x << " "
                                             << a.y << " offset " << offset);
             Model model = base;
-            PadFootingDesignForm form = PadFootingDesignDefaults(model);
-            form.eccentricityX = a.x;
-            form.eccentricityY = a.y;
-            form.offsetX = form.offsetY = Typed(offset, u);
-            form.initialHeight = Typed(0.3, u);
-            form.eccentricMoment = true;
-            TypeDesignData(model, form);
-            const std::vector<std::string> notices = RunDesign(model);
+            const std::vector<std::string> notices = DesignAtEdge(model, a.x, a.y, offset, u, true);
             const KMong& f = model.Foundations[1];
             const double l = u.l(), fo = u.f();
             const double b = f.PlanSizeX / l, w = f.PlanSizeY / l, h = f.FootingHeight / l;
@@ -899,6 +908,118 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
   EXPECT_GT(designed, 400);
   EXPECT_GT(flipped, 5);
   EXPECT_GT(lifts + crowded, 0);
+}
+
+// Pads at each edge and at two corners of their base (0 and 0.1 m in from
+// the edge line) whose tie beams carry the column's eccentric moment, FZ 30
+// to 300 T alone, with a sideways push of either sign or with MY of 0.5 FZ,
+// in m/T, cm/kG and mm/kN, designed from the dialog as it opens (bars 12
+// to 22 mm). The base carries only the row's own moments: under FZ alone
+// the pressure is n / (B L) everywhere (n = FZ + B L 2 x 2), and a face a
+// from the base's edge, across a width c, turns n / (B L) c a^2 / 2 (an
+// edge pad 2.0 x 3.0 under 100 T: 124 / 6 = 20.67 T/m2 over the 1.6 m
+// beyond the column's far face, 20.67 x 3.0 x 1.6^2 / 2 = 79.36 T.m). Each
+// face's moment is that of the contact pressure beyond it, held to statics
+// (and under FZ alone to that closed form), its steel from it; the peak of
+// max(R, pressure) over the whole cantilever gave about twice that, or no
+// bar, and refused such pads. A pad is designed, or refused for a reason
+// that holds: its base lifts, or no bar up to 22 mm at 50 mm places the
+// steel.
+TEST_F(PadsAtEdges, SweepEveryTiedEdgePadTakesItsSteelFromThePressureBeyondEachFace) {
+  struct Align {
+    int x, y;
+  };
+  struct Push {
+    double fx, my;
+  };
+  int designed = 0, closed = 0;
+  for (const Push push : {Push{0, 0}, Push{3, 0}, Push{-3, 0}, Push{0, 0.5}}) {
+    for (double fz = 30; fz <= 300; fz += 45) {
+      const Model combined = CombinedColumn({{push.fx, 0, fz, 0, push.my * fz}}, dir_.path());
+      ASSERT_EQ(combined.FoundationCount(), 1u);
+      for (const UnitSystem& u : kUnits) {
+        Model base = combined;
+        base.Boreholes[1] = test::SmallModel().Boreholes[1];
+        IntoUnits(base, u);
+        for (Align a : {Align{2, 1}, Align{3, 1}, Align{1, 2}, Align{1, 3}, Align{2, 2}, Align{3, 3}})
+          for (double offset : {0.0, 0.1}) {
+            SCOPED_TRACE(testing::Message() << u.name << " FX " << push.fx << " MY/FZ " << push.my << " FZ " << fz
+                                            << " align " << a.x << " " << a.y << " offset " << offset);
+            Model model = base;
+            const std::vector<std::string> notices = DesignAtEdge(model, a.x, a.y, offset, u, false);
+            const KMong& f = model.Foundations[1];
+            const double l = u.l(), fo = u.f();
+            const double b = f.PlanSizeX / l, w = f.PlanSizeY / l, h = f.FootingHeight / l;
+            auto told = [&](const std::string& text) {
+              for (const std::string& n : notices)
+                if (n.find(text) != std::string::npos) return true;
+              return false;
+            };
+            if (!PadFootingLift(model, f).empty()) {
+              EXPECT_NE(f.PadFootingOk, 1);
+              continue;
+            }
+            auto centre = [&](int align, double size) {
+              return align == 2 ? -(size / 2 - 0.2 - offset) : align == 3 ? size / 2 - 0.2 - offset : 0.0;
+            };
+            const double cx = centre(a.x, b), cy = centre(a.y, w);
+            const Pad pad{b, w, 0.4, 0.4, cx, cy, h, 0.04, 4, 75, 0};
+            ASSERT_GT(h, 0.04);
+            double need_x = 0, need_y = 0;
+            for (int k = 1; k <= kFoundationSlots; ++k) {
+              SCOPED_TRACE(k);
+              ForceRow r = f.ReactionRows[k];
+              for (int c = 0; c < 6; ++c) r[c] = static_cast<float>(r[c] / (c < 3 ? fo : fo * l));
+              // The ties take FZ e: the base turns by the row's own moments.
+              const BaseContact c = HandContact(pad, r, b * w * 2 * 2, 0, 0);
+              ASSERT_TRUE(c.Holds);
+              const double ml = MomentBeyond(c, b, w, true, cx - 0.2, false);
+              const double mr = MomentBeyond(c, b, w, true, cx + 0.2, true);
+              const double mb = MomentBeyond(c, b, w, false, cy - 0.2, false);
+              const double mt = MomentBeyond(c, b, w, false, cy + 0.2, true);
+              if (push.fx == 0 && push.my == 0) {
+                // n / (B L) over each cantilever a long and c wide.
+                const double p = (r[2] + b * w * 2 * 2) / (b * w);
+                auto beyond = [p](double a, double c) { return p * c * std::max(a, 0.0) * std::max(a, 0.0) / 2; };
+                EXPECT_NEAR(ml, beyond(cx - 0.2 + b / 2, w), 2e-3 * p * b * b * w + 1e-6);
+                EXPECT_NEAR(mr, beyond(b / 2 - cx - 0.2, w), 2e-3 * p * b * b * w + 1e-6);
+                EXPECT_NEAR(mb, beyond(cy - 0.2 + w / 2, b), 2e-3 * p * w * w * b + 1e-6);
+                EXPECT_NEAR(mt, beyond(w / 2 - cy - 0.2, b), 2e-3 * p * w * w * b + 1e-6);
+                ++closed;
+              }
+              const double tol = 2e-3 * std::max({ml, mr, mb, mt}) + 1e-6;
+              if (f.MomentsX.size() > std::size_t(k)) {
+                EXPECT_NEAR(f.MomentsX[k][2] / (fo * l), ml, tol);
+                EXPECT_NEAR(f.MomentsX[k][3] / (fo * l), mr, tol);
+                EXPECT_NEAR(f.MomentsY[k][2] / (fo * l), mb, tol);
+                EXPECT_NEAR(f.MomentsY[k][3] / (fo * l), mt, tol);
+              }
+              need_x = std::max(need_x, std::max(ml, mr) / (0.9 * (h - 0.04) * 26000));
+              need_y = std::max(need_y, std::max(mb, mt) / (0.9 * (h - 0.04) * 26000));
+            }
+            need_x = std::max(need_x, 0.01 / 100 * h * w);
+            need_y = std::max(need_y, 0.01 / 100 * h * b);
+            EXPECT_NEAR(f.SteelAreaX / (l * l), need_x, 3e-3 * need_x);
+            EXPECT_NEAR(f.SteelAreaY / (l * l), need_y, 3e-3 * need_y);
+            const double most = 3.14159265 * 22 * 22 / 4 * 20 * 1e-6;
+            if (f.PadFootingOk != 1) {
+              EXPECT_FALSE(need_x / w <= most * (1 + 1e-4) && need_y / b <= most * (1 + 1e-4)) << notices.size();
+              EXPECT_TRUE(told("Không đường kính thép nào từ Ø12 đến Ø22"));
+              continue;
+            }
+            const ReportForm report = ReportFormOf(f);
+            double dx = 0, sx = 0, dy = 0, sy = 0;
+            ASSERT_TRUE(ParseDouble(report.bottomDiameterX, dx) && ParseDouble(report.bottomSpacingX, sx));
+            ASSERT_TRUE(ParseDouble(report.bottomDiameterY, dy) && ParseDouble(report.bottomSpacingY, sy));
+            EXPECT_GE(3.14159265 * dx * dx / 4 * 1000 / sx * 1e-6 * w, need_x * (1 - 3e-3));
+            EXPECT_GE(3.14159265 * dy * dy / 4 * 1000 / sy * 1e-6 * b, need_y * (1 - 3e-3));
+            ++designed;
+          }
+      }
+    }
+  }
+  EXPECT_GT(designed, 300);
+  EXPECT_GT(closed, 100);
 }
 
 // ------------------------------------------------------ caps at free edges

@@ -23,6 +23,7 @@
 #include "core/text.h"
 #include "foundation/detail_drawing.h"
 #include "foundation/foundation_design.h"
+#include "foundation/foundation_parameters.h"
 #include "foundation/foundation_report.h"
 #include "foundation/pile_cap.h"
 #include "foundation/tests/foundation_fixture.h"
@@ -454,6 +455,55 @@ TEST(RefusedPad, ARefusedPadIsNamedWithItsNumbersInEveryUnitSystem) {
       } else {
         for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_NEAR(numbers[i], first[i], 0.001 * first[i]) << why;
       }
+    }
+  }
+}
+
+// A pad the design widens to its last trial, 1.0 + 100 x 0.1 = 11.0 m by
+// 1.2 x 11.0 = 13.2 m, and whose soil still cannot bear it: refused for the
+// pressure alone, never for punching at the dialog's 0.30 m, a height no
+// trial reached. By statics the base at 11.0 x 13.2 carries the column's
+// 9000 T with the footing and its fill (11.0 x 13.2 x 1.5 x 2 = 435.6 T):
+// (9000 + 435.6) / 145.2 = 64.98 T/m2 at the centre. In m/T, cm/kG and
+// mm/kN, in the design run's notice and under the sheet's mark.
+TEST(RefusedPad, APadRefusedAtItsWidestIsNamedForItsPressureAlone) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  const struct {
+    UnitSystem u;
+    const char* unit;
+    const char* printed;
+  } systems[] = {{kUnits[0], "METER MTON", "MTON METE"}, {kUnits[1], "CM KG", "KG   CM  "}, {kUnits[2], "MMS KN", "KN   MMS "}};
+  for (const auto& s : systems) {
+    const UnitSystem& u = s.u;
+    SCOPED_TRACE(u.name);
+    const double l = u.l(), f = u.f(), stress = f / (l * l);
+    readertest::TempFolder dir;
+    Model m;
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    ASSERT_TRUE(ReadStaadColumn(m, dir, s.unit, s.printed, 9000 * f));
+    Model typed = test::SmallModel();
+    test::ScaleIntoUnits(typed, u.length, u.force, l, f);
+    m.Boreholes = typed.Boreholes;
+    // The pad-design dialog's data, its lengths in the model's units.
+    KMong dialog = test::PadFootingData();
+    dialog.InitialHeight = float(0.3 * l);
+    dialog.InitialWidth = float(1.0 * l);
+    dialog.Depth = float(1.5 * l);
+    m.CurrentFoundation = dialog;
+    m.Foundations[1].Picked = 1;
+    ApplyPadFootingDesignData(m);
+    DesignFoundations(m, 1);
+    const KMong& pad = m.Foundations[1];
+    ASSERT_EQ(pad.PadFootingOk, 0);
+    EXPECT_NEAR(pad.PlanSizeX / l, 11.0, 1e-4);
+    EXPECT_NEAR(pad.PlanSizeY / l, 13.2, 1e-4);
+    const std::string told = FailedNotice(notices);
+    const std::string sheet = SheetTexts(m);
+    const double centre = (9000 + 11.0 * 13.2 * 1.5 * 2) / (11.0 * 13.2);
+    for (const std::string& text : {told, sheet}) {
+      EXPECT_NEAR(NumberAfter(text, "Áp lực ở tâm đáy móng ") / stress, centre, 0.001 * centre) << text;
+      EXPECT_EQ(text.find("chọc thủng"), std::string::npos) << text;
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -209,6 +210,31 @@ inline constexpr UnitSystem kUnitSystems[] = {
     {kLengthCm, kForceG, 100, 1e6, "cm G"},
     {kLengthInch, kForceKip, 1 / 0.0254, 9.80665 / 4.448, "in kip"},
 };
+
+// The tie beams 0.3 x 0.5 m of grade 4 from the support joint 7 at (0, 0)
+// to `ends` (m), their tops `top` m up on `modulus` T/m3 of soil, their far
+// ends held as `held`: the model's joints, bars and tie beams, in units u.
+inline void PlaceTieBeams(Job& j, const UnitSystem& u, const std::vector<std::pair<float, float>>& ends, double top,
+                          double modulus, const std::array<double, 6>& held) {
+  const Model tied = TieBeamModel(0, 0, ends);
+  j.model.Nodes = tied.Nodes;
+  j.model.Elements = tied.Elements;
+  j.model.TieBeams = tied.TieBeams;
+  for (std::size_t n = 1; n < j.model.Nodes.size(); ++n) {
+    j.model.Nodes[n].X = float(j.model.Nodes[n].X * u.Lf);
+    j.model.Nodes[n].Y = float(j.model.Nodes[n].Y * u.Lf);
+  }
+  for (std::size_t e = 1; e < j.model.Elements.size(); ++e) {
+    j.model.Elements[e].ConcreteGrade = 4;
+    j.model.Elements[e].Sections[1].Width = float(0.3 * u.Lf);
+    j.model.Elements[e].Sections[1].Depth = float(0.5 * u.Lf);
+  }
+  for (std::size_t t = 1; t < j.model.TieBeams.size(); ++t) {
+    j.model.TieBeams[t].TopLevel = float(top * u.Lf);
+    j.model.TieBeams[t].SubgradeModulus = float(modulus * u.Ff / (u.Lf * u.Lf * u.Lf));
+    j.model.TieBeams[t].EndConditions.Dof = held;
+  }
+}
 
 // Place in the given units: the same soil, pile type and joints as in
 // metres and tonnes, each number turned by hand.

@@ -56,24 +56,7 @@ double Statics(double fz, double mx, double my, double x, double y) {
 void PlaceTiedCap(Job& j, const UnitSystem& u, int ties, double modulus, const std::array<double, 6>& held,
                   double fz, double mx, double my) {
   const std::vector<std::pair<float, float>> ends = {{5, 0}, {0, 5}, {-5, 0}, {0, -5}};
-  const Model tied = TieBeamModel(0, 0, std::vector<std::pair<float, float>>(ends.begin(), ends.begin() + ties));
-  j.model.Nodes = tied.Nodes;
-  j.model.Elements = tied.Elements;
-  j.model.TieBeams = tied.TieBeams;
-  for (std::size_t n = 1; n < j.model.Nodes.size(); ++n) {
-    j.model.Nodes[n].X = float(j.model.Nodes[n].X * u.Lf);
-    j.model.Nodes[n].Y = float(j.model.Nodes[n].Y * u.Lf);
-  }
-  for (std::size_t e = 1; e < j.model.Elements.size(); ++e) {
-    j.model.Elements[e].ConcreteGrade = 4;
-    j.model.Elements[e].Sections[1].Width = float(0.3 * u.Lf);
-    j.model.Elements[e].Sections[1].Depth = float(0.5 * u.Lf);
-  }
-  for (std::size_t t = 1; t < j.model.TieBeams.size(); ++t) {
-    j.model.TieBeams[t].TopLevel = float(1 * u.Lf);
-    j.model.TieBeams[t].SubgradeModulus = float(modulus * u.Ff / (u.Lf * u.Lf * u.Lf));
-    j.model.TieBeams[t].EndConditions.Dof = held;
-  }
+  PlaceTieBeams(j, u, std::vector<std::pair<float, float>>(ends.begin(), ends.begin() + ties), 1, modulus, held);
   PlaceIn(j, u);
   j.model.FoundationIterations = 3;
   j.model.PileTypes[1].CapacityMethod = 5;  // typed
