@@ -250,6 +250,10 @@ struct KMong {
   float Settlement = 0;
   std::string SectionMark1, SectionMark2;
   std::int16_t ColumnBarMark = 0, ColumnBarDiameter = 0, ColumnBarsPerSide = 0;
+  // Which pair of the column's faces holds the starter bars' ColumnBarsPerSide
+  // (the other pair its corner bars): 0 the two faces parallel to Y (left and
+  // right in plan), 1 the two parallel to X (bottom and top).
+  std::uint8_t ColumnBarsAlongX = 0;
   std::int16_t TieMark = 0;
   float TieSpacing = 0;
   std::int16_t TieDiameter = 0;

@@ -53,6 +53,30 @@ bool ColumnElementRefused(const Model& m, const Kpt& k) {
   return false;
 }
 
+// Whether the two corner bars of a layout hold what a face of the pair
+// without face bars must carry.
+bool CornersCarry(const BarLayout& bars, float sideArea) {
+  return bars.Index1 >= 1 && bars.Index1 < static_cast<int>(BarAreas.size()) &&
+         2 * BarAreas[bars.Index1] >= 0.999f * sideArea;
+}
+
+// The bars of a face of the drawn pair of a rectangular segment. Its corner
+// bars stand on the other pair too: where that pair asks more than the
+// choice's corners hold (a space model's other plane), the lightest fresh
+// layout whose corners hold it, if the engineer's diameters have one.
+BarLayout RectColumnBars(int lengthUnit, const KCot& stack, const ColumnSegment& seg, const BarLayout& previous) {
+  const double width = seg.Section.Width, depth = seg.Section.Depth;
+  const BarLayout chosen =
+      SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea, width, depth, previous)
+          .Result;
+  if (seg.SideArea <= 0 || CornersCarry(chosen, seg.SideArea)) return chosen;
+  const BarSelection fresh =
+      SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea, width, depth, BarLayout{});
+  for (int k = 1; k <= fresh.Count(); ++k)
+    if (CornersCarry(fresh.Candidates[k], seg.SideArea)) return fresh.Candidates[k];
+  return chosen;
+}
+
 }  // namespace
 
 std::string AxisLetter(std::size_t i) {
@@ -257,9 +281,7 @@ void BuildColumnSegments(FrameWork& w) {
     for (std::size_t s = 1; s <= stack.SegmentCount(); ++s) {
       ColumnSegment& seg = stack.Segments[s];
       if (seg.Section.Shape == kShapeRectangle)
-        seg.Bars = SelectRectColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
-                                        seg.Section.Width, seg.Section.Depth, previous)
-                       .Result;
+        seg.Bars = RectColumnBars(m.LengthUnit, stack, seg, previous);
       else if (seg.Section.Shape == kShapeRound)
         seg.Bars = SelectRoundColumnBars(m.LengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea,
                                          seg.Section.OuterDiameter, previous)

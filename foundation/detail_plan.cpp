@@ -148,14 +148,21 @@ void DrawPlanReinforcement(FoundationDetailFrame& fr) {
   DrawRect(doc, rect, p.xL + 25, p.yB + 25, fr.Mm(f.ColumnSizeX) - 50, fr.Mm(f.ColumnSizeY) - 50);
   doc.Find(rect)->color = 4;
 
-  // Starter bars on the two faces parallel to Y; a single bar stands at the
-  // first place (the step would divide by zero).
+  // Starter bars on the pair of faces the record names (parallel to Y, or
+  // to X); a single bar stands at the first place (the step would divide by
+  // zero).
   const int n = f.ColumnBarsPerSide;
-  const double first = p.yB + 37, last = p.yT - 37;
+  const bool alongX = f.ColumnBarsAlongX != 0;
+  const double first = alongX ? p.xL + 37 : p.yB + 37, last = alongX ? p.xR - 37 : p.yT - 37;
   const double step = n > 1 ? (last - first) / (n - 1) : 0;
   for (int i = 0; i < n; ++i) {
-    DrawFilledDot(doc, 4, p.xL + 37, first + i * step, kDotDiameter);
-    DrawFilledDot(doc, 4, p.xR - 37, first + i * step, kDotDiameter);
+    if (alongX) {
+      DrawFilledDot(doc, 4, first + i * step, p.yB + 37, kDotDiameter);
+      DrawFilledDot(doc, 4, first + i * step, p.yT - 37, kDotDiameter);
+    } else {
+      DrawFilledDot(doc, 4, p.xL + 37, first + i * step, kDotDiameter);
+      DrawFilledDot(doc, 4, p.xR - 37, first + i * step, kDotDiameter);
+    }
   }
 
   const double K = f.PlanSizeX > f.PlanSizeY ? fr.Mm(f.PlanSizeY) / 2 : fr.Mm(f.PlanSizeX) / 2;

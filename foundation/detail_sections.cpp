@@ -167,8 +167,11 @@ void DrawSection(FoundationDetailFrame& fr, const SectionView& v) {
   // 10, 11. Column starter bars and ties, with their callouts.
   const double tie = Millimetres(f.TieSpacing);
   if (f.ColumnBarDiameter != 0) {
+    // The cut along the pair of faces holding the starter bars shows them
+    // in a row; the other shows that pair's two faces edge on.
+    const bool rowInView = v.alongX == (f.ColumnBarsAlongX != 0);
     doc.currentColor = 4;
-    if (v.alongX) {
+    if (!rowInView) {
       Lines(doc, {xl + 25, ys, xl + 25, yb + 150, xl - 75, yb + 150});
       Lines(doc, {xr - 25, ys, xr - 25, yb + 150, xr + 75, yb + 150});
     } else {
@@ -182,7 +185,7 @@ void DrawSection(FoundationDetailFrame& fr, const SectionView& v) {
     }
     doc.currentColor = 4;
     for (double y : TieLevels(ys, tie, yb + 150)) Line(doc, xl + 25, y, xr - 25, y);
-    if (!v.alongX) {
+    if (rowInView) {
       doc.currentColor = 1;
       Line(doc, xr, yc + 125, xl - 450, yc + 125);
       Bubble(doc, xl - 530, yc + 125, f.ColumnBarMark);

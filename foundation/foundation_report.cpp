@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/column_axes.h"
 #include "core/design_quantities.h"
 #include "core/drawing_limits.h"
 #include "core/notice.h"
@@ -134,23 +135,43 @@ std::pair<std::uint32_t, double> ColumnShortOnItsPlainFaces(const Model& model, 
   return {0, 0};
 }
 
-std::int16_t StarterBarsPerSide(const Model& model, std::int32_t joint) {
-  double face = 0, total = 0;
+// The starter bars of the columns on the joint: how many of 20 mm on each
+// face of the pair holding the face bars, and which pair. Each plane's
+// faces are those it bends: M33's (and a total's, half on each face of the
+// pair its in-plane moment bends, as the design of the total holds) across
+// the section's depth, M22's across its Width; the column's axes lay the
+// depth along X unless its Width runs along X. The face bars go on the pair
+// asking more, so that the other pair keeps to its two corner bars only
+// where it asks no more than they carry (ColumnShortOnItsPlainFaces refuses
+// the rest); each face of the pair at least its larger face, both together
+// at least the total, six a side the least.
+struct StarterBars {
+  std::int16_t perSide = 6;
+  bool alongX = false;
+};
+
+StarterBars ChooseStarterBars(const Model& model, std::int32_t joint) {
+  double alongY = 0, alongX = 0, total = 0;  // a face's need on the faces parallel to Y, to X
   for (std::size_t e = 1; e < model.Elements.size(); ++e) {
     const Kpt& k = model.Elements[e];
     if (k.MemberKind != kMemberColumn || k.StationCount == 0) continue;
     if (k.JointI != static_cast<std::uint32_t>(joint) && k.JointJ != static_cast<std::uint32_t>(joint)) continue;
     const std::size_t s = k.JointI == static_cast<std::uint32_t>(joint) ? 1 : k.StationCount;
+    const bool depthAlongX = !ColumnWidthAlongX(k.AxisAngle);
     for (const auto* list : {&k.RcResults->StationResults, &k.RcResults->StationResults2}) {
       if (s >= list->size()) continue;
       const StationDesignResult& d = (*list)[s];
-      face = std::max({face, double(d.ColAsA1), double(d.ColAsA2)});
+      const bool acrossDepth = list == &k.RcResults->StationResults;
+      const double face = std::max({double(d.ColAsA1), double(d.ColAsA2), acrossDepth ? d.AsTotal / 2.0 : 0.0});
+      // The faces across the depth lie at its ends: parallel to Y when it runs along X.
+      double& need = acrossDepth == depthAlongX ? alongY : alongX;
+      need = std::max(need, face);
       total = std::max({total, double(d.AsTotal), double(d.ColAsA1) + d.ColAsA2});
     }
   }
   const double bar = std::numbers::pi * 2.0 * 2.0 / 4;
-  const double need = std::max(face / bar, total / (2 * bar));
-  return static_cast<std::int16_t>(std::clamp(std::ceil(need - 1e-9), 6.0, 999.0));
+  const double need = std::max({alongY / bar, alongX / bar, total / (2 * bar)});
+  return {static_cast<std::int16_t>(std::clamp(std::ceil(need - 1e-9), 6.0, 999.0)), alongX > alongY};
 }
 
 }  // namespace
@@ -228,7 +249,9 @@ ReportCheck ApplyReportDrawing(const Model& model, const ReportForm& form, KMong
   f.SectionMark2 = "2";
   f.ColumnBarMark = 1;
   f.ColumnBarDiameter = 20;
-  f.ColumnBarsPerSide = StarterBarsPerSide(model, f.Joint);
+  const StarterBars starters = ChooseStarterBars(model, f.Joint);
+  f.ColumnBarsPerSide = starters.perSide;
+  f.ColumnBarsAlongX = starters.alongX ? 1 : 0;
   f.TieMark = 2;
   f.TieSpacing = 0.1f;
   f.TieDiameter = 8;

@@ -88,6 +88,13 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
   const BiaxialForces biaxialForces{s.AxialForce, s.MomentY, s.MomentX};
   const double innerRound = std::numbers::pi * (s.Diameter / 2.0 - s.CoverRound) * (s.Diameter / 2.0 - s.CoverRound);
   const double biaxialCore = (b - s.BiaxialCoverRight) * (h - s.BiaxialCoverLeft);
+  // The round and biaxial forms take a compression positive: a negative N
+  // is a pull, which the compression routines would count pressing (they
+  // take N by its size). The tension routines carry it with the bars alone,
+  // and the ties lose the concrete's share to it.
+  const bool pulled = s.AxialForce < 0;
+  const double pull = pulled ? -static_cast<double>(s.AxialForce) : 0;
+  const BiaxialForces pullForces{pull, s.MomentY, s.MomentX};
 
   if (s.CheckMode) {
     // The round check is the one routine of both standards. Under
@@ -100,7 +107,11 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
         const ConcreteConversion grade = ConvertClassTo5574Grade(tables, c.concrete);
         older.concrete = grade.match == ConcreteMatch::kUnmatched ? 0 : grade.index;
       }
-      const ColumnCheck k = CheckRoundColumn5574(older, round, ForcesOf(s), s.RoundColumnSteel);
+      // A pull (N typed negative) is held by the bars alone, as the tension
+      // design takes it: the compression check would count it pressing.
+      const ColumnCheck k =
+          pulled ? CheckRoundTensionMember(standard, c, round, -s.AxialForce, s.Moment, s.RoundColumnSteel)
+                 : CheckRoundColumn5574(older, round, ForcesOf(s), s.RoundColumnSteel);
       out.routineRan = true, out.eta = k.eta, out.capacityOk = k.carries, out.materials = k.materials;
       return out;
     }
@@ -114,7 +125,9 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
           CheckTensionRectMember(standard, c, rect, s.AxialForce, s.Moment, s.ColumnSteelLeft, s.ColumnSteelRight);
       out.eta = k.eta, out.capacityOk = k.carries, out.materials = k.materials;
     } else {
-      const BiaxialCheck k = CheckBiaxialColumn(standard, c, biaxial, biaxialForces, s.BiaxialColumnSteel);
+      const BiaxialCheck k =
+          pulled ? CheckBiaxialTensionMember(standard, c, biaxial, pullForces, s.BiaxialColumnSteel)
+                 : CheckBiaxialColumn(standard, c, biaxial, biaxialForces, s.BiaxialColumnSteel);
       out.eta = k.n, out.capacityOk = k.carries;
       // The check returns no strengths; the report prints those it ran with.
       LookUpRcMaterials(standard, c, out.materials);
@@ -126,12 +139,14 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
     case ColumnForm::kRound: {
       s.ColumnMinSteel = Single(innerRound * s.MinRatio * lf2);
       if (hasStandard) {
-        const RoundColumnSteel r = DesignRoundColumn(standard, c, round, ForcesOf(s), s.ColumnMinSteel);
+        const RoundColumnSteel r =
+            pulled ? DesignRoundTensionMember(standard, c, round, -s.AxialForce, s.Moment, s.ColumnMinSteel)
+                   : DesignRoundColumn(standard, c, round, ForcesOf(s), s.ColumnMinSteel);
         s.RoundColumnSteel = Single(r.total);
         out.routineRan = true, out.eta = r.eta, out.materials = r.materials;
         Refuse(out, r.status);
         SetStirrups(s, DesignRoundColumnStirrups(standard, c, s.StirrupLegs, s.StirrupDiameter, s.Diameter,
-                                                 s.CoverRound, s.ShearForce, s.Moment, 0));
+                                                 s.CoverRound, s.ShearForce, s.Moment, pull));
       }
       s.RoundColumnRatio = Single(s.RoundColumnSteel / innerRound / lf2);
       break;
@@ -160,7 +175,9 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
     case ColumnForm::kBiaxial: {
       s.ColumnMinSteel = Single(lf2 * s.MinRatio * biaxialCore);
       if (!hasStandard) break;
-      const BiaxialSteel r = DesignBiaxialColumn(standard, c, biaxial, biaxialForces, s.ColumnMinSteel);
+      const BiaxialSteel r =
+          pulled ? DesignBiaxialTensionMember(standard, c, biaxial, pullForces, s.ColumnMinSteel)
+                 : DesignBiaxialColumn(standard, c, biaxial, biaxialForces, s.ColumnMinSteel);
       s.BiaxialColumnSteel = Single(r.total);
       out.routineRan = true, out.eta = r.eta, out.materials = r.materials;
       Refuse(out, r.status);
@@ -169,7 +186,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
       const ColumnSection stirrupRect{b, h, s.BiaxialCoverLeft, s.BiaxialCoverLeft, s.EffectiveLengthFactor,
                                       s.MemberLength};
       SetStirrups(s, DesignColumnStirrups(standard, c, s.StirrupLegs, s.StirrupDiameter, stirrupRect, s.ShearForce,
-                                          s.Moment, 0));
+                                          s.Moment, pull));
       break;
     }
     case ColumnForm::kTension: {

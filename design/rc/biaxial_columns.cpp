@@ -306,6 +306,49 @@ bool Taken(const Biaxial& x, const Evaluation& e, bool atLargest) {
   return e.standard && (e.formulas || (atLargest && x.otherDirectionSlender));
 }
 
+// The first part of the design of a member in tension N (positive) under
+// Mb and Mh: each plane's tension design, both its faces; under two moments
+// each plane takes half of N and the two sets of bars add up. The member's
+// analysis (its pull negative, as the strain analysis takes an axial force)
+// into x. kDone, or why the member has no design.
+RcStatus TensionFacesTotal(ConcreteStandard standard, const RcMaterialsChoice& choice, const BiaxialSection& s,
+                           const BiaxialForces& f, Biaxial& x, double& total) {
+  total = 0;
+  if (s.b - 2 * s.cb <= 0 || s.h - 2 * s.ch <= 0) return RcStatus::kNoEffectiveDepth;
+  if (f.N < 0) return RcStatus::kAxialOutOfScope;
+  const ColumnSection planeH{s.b, s.h, s.ch, s.ch, 1, 0}, planeB{s.h, s.b, s.cb, s.cb, 1, 0};
+  const bool both = f.Mb != 0 && f.Mh != 0;
+  const double share = both ? f.N / 2 : f.N;
+  for (const auto& [section, M, used] : {std::tuple{planeH, f.Mh, f.Mh != 0 || f.Mb == 0},
+                                         std::tuple{planeB, f.Mb, f.Mb != 0}}) {
+    if (!used) continue;
+    const ColumnSteel plane = DesignTensionRectMember(standard, choice, section, 0, share, M);
+    if (plane.status != RcStatus::kDone) return plane.status;
+    total += plane.face1 + plane.face2;
+  }
+  if (!SetUp(standard, choice, s, f, x)) return RcStatus::kUnknownMaterials;
+  x.N = -x.N;
+  return RcStatus::kDone;
+}
+
+// Whether a member in tension with the total As carries its pull (x.N,
+// negative) and both moments: the faces' designs keep one face's tension
+// bars apart from the other's, but the total is built as it is placed, half
+// on each face of a pair or round the perimeter. Every placement the member
+// may be built with carries the whole pull and both moments by the strain
+// analysis, the two moments held by the straight line between each one's
+// capacity alone under the pull (inside the section's convex interaction at
+// that pull).
+bool TensionPlacementsCarry(const Biaxial& x, double As) {
+  if (0.87 * x.fy * As < -x.N) return false;
+  for (const Biaxial::Placement& p : x.placements) {
+    const double capMain = x.main != 0 ? StrainCapacity(x, As, x.D, x.B, x.cover, p.main) : 1;
+    const double capOther = x.other != 0 ? StrainCapacity(x, As, x.B, x.D, x.cover2, p.other) : 1;
+    if (capMain <= 0 || capOther <= 0 || x.main / capMain + x.other / capOther > 1) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 double BiaxialRatioArea(const BiaxialSection& s) { return std::min(s.h * (s.b - s.cb), s.b * (s.h - s.ch)); }
@@ -414,71 +457,45 @@ BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMater
     return r;
   }
   const RcUnits u = RcUnitsOf(choice);
-  if (s.b - 2 * s.cb <= 0 || s.h - 2 * s.ch <= 0) {
-    r.status = RcStatus::kNoEffectiveDepth;
-    return r;
-  }
-  if (f.N < 0) {
-    r.status = RcStatus::kAxialOutOfScope;
-    return r;
-  }
-  // Each plane's tension design, both faces; under two moments each plane
-  // takes half of N and the two sets of bars add up.
-  const ColumnSection planeH{s.b, s.h, s.ch, s.ch, 1, 0}, planeB{s.h, s.b, s.cb, s.cb, 1, 0};
-  const bool both = f.Mb != 0 && f.Mh != 0;
-  const double share = both ? f.N / 2 : f.N;
   double total = 0;
-  for (const auto& [section, M, used] : {std::tuple{planeH, f.Mh, f.Mh != 0 || f.Mb == 0},
-                                         std::tuple{planeB, f.Mb, f.Mb != 0}}) {
-    if (!used) continue;
-    const ColumnSteel plane = DesignTensionRectMember(standard, choice, section, 0, share, M);
-    if (plane.status != RcStatus::kDone) {
-      r.status = plane.status;
-      return r;
-    }
-    total += plane.face1 + plane.face2;
-  }
+  Biaxial x;
+  r.status = TensionFacesTotal(standard, choice, s, f, x, total);
+  if (r.status != RcStatus::kDone) return r;
   total = std::max(total, minTotal);
   const double most = kColumnMaxSteelRatio * BiaxialRatioArea(s) * u.length * u.length;
   if (AboveLargestSteelRatio(total / (BiaxialRatioArea(s) * u.length * u.length))) {
     r.status = RcStatus::kSectionTooSmall;
     return r;
   }
-  // The faces' designs keep one face's tension bars apart from the other's,
-  // but the total is built as it is placed: half on each face of a pair, or
-  // round the perimeter. Every placement the member may be built with
-  // carries the whole pull and both moments by the strain analysis, the two
-  // moments held by the straight line between each one's capacity alone
-  // under the pull (inside the section's convex interaction at that pull).
-  Biaxial x;
-  if (!SetUp(standard, choice, s, f, x)) {
-    r.status = RcStatus::kUnknownMaterials;
-    return r;
-  }
-  x.N = -x.N;
-  const auto carries = [&](double As) {
-    if (0.87 * x.fy * As < -x.N) return false;
-    for (const Biaxial::Placement& p : x.placements) {
-      const double capMain = x.main != 0 ? StrainCapacity(x, As, x.D, x.B, x.cover, p.main) : 1;
-      const double capOther = x.other != 0 ? StrainCapacity(x, As, x.B, x.D, x.cover2, p.other) : 1;
-      if (capMain <= 0 || capOther <= 0 || x.main / capMain + x.other / capOther > 1) return false;
-    }
-    return true;
-  };
-  if (!carries(total)) {
+  if (!TensionPlacementsCarry(x, total)) {
     // The least total that carries: more bars never carry less.
-    if (!carries(most)) {
+    if (!TensionPlacementsCarry(x, most)) {
       r.status = RcStatus::kSectionTooSmall;
       return r;
     }
     double low = total, high = most;
     for (int i = 0; i < 100 && high - low > 1e-9 * high; ++i) {
       const double mid = (low + high) / 2;
-      (carries(mid) ? high : low) = mid;
+      (TensionPlacementsCarry(x, mid) ? high : low) = mid;
     }
     total = high;
   }
   r.total = total;
+  return r;
+}
+
+BiaxialCheck CheckBiaxialTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                       const BiaxialSection& s, const BiaxialForces& f, double total) {
+  BiaxialCheck r;
+  DesignMaterials m;
+  if (!LookUpRcMaterials(standard, choice, m)) {
+    r.status = RcStatus::kUnknownMaterials;
+    return r;
+  }
+  Biaxial x;
+  double faces = 0;
+  r.status = TensionFacesTotal(standard, choice, s, f, x, faces);
+  r.carries = r.status == RcStatus::kDone && total >= faces && TensionPlacementsCarry(x, total);
   return r;
 }
 

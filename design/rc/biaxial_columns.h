@@ -85,7 +85,8 @@ double BiaxialRatioArea(const BiaxialSection& s);
 // largest area when the strain analysis carries the forces with it (a
 // column only: a wall edge, its bars spread along its length, keeps the
 // formulas there too). kSectionTooSmall when no area up to the largest is
-// taken, or N exceeds the squash load at it.
+// taken, or N exceeds the squash load at it. N is a compression whatever
+// its sign: a caller holding a pull designs it by DesignBiaxialTensionMember.
 BiaxialSteel DesignBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice,
                                  const BiaxialSection& s, const BiaxialForces& f, double minTotal);
 
@@ -101,7 +102,8 @@ BiaxialSteel DesignBiaxialTensionMember(ConcreteStandard standard, const RcMater
 
 // A total carries the forces as the design takes them: by the strain
 // analysis, and below the largest area (a wall edge at any area) by the
-// section formulas too.
+// section formulas too. N is a compression whatever its sign: a pull is
+// checked by CheckBiaxialTensionMember.
 struct BiaxialCheck {
   RcStatus status = RcStatus::kDone;
   bool carries = false;
@@ -110,6 +112,12 @@ struct BiaxialCheck {
 
 BiaxialCheck CheckBiaxialColumn(ConcreteStandard standard, const RcMaterialsChoice& choice, const BiaxialSection& s,
                                 const BiaxialForces& f, double total);
+
+// A total carries a pull N (positive) and the moments as the tension design
+// takes them: at least the planes' tension designs, and every placement
+// carrying the pull and both moments by the strain analysis.
+BiaxialCheck CheckBiaxialTensionMember(ConcreteStandard standard, const RcMaterialsChoice& choice,
+                                       const BiaxialSection& s, const BiaxialForces& f, double total);
 
 inline BiaxialSteel DesignBiaxialColumn5574(const RcMaterialsChoice& c, const BiaxialSection& s,
                                             const BiaxialForces& f, double minTotal) {

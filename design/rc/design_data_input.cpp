@@ -130,8 +130,12 @@ RcFrameForm ColumnFormDefaults(int designCode, int lengthUnit) {
   RcFrameForm f = BeamFormDefaults(designCode, lengthUnit);
   f.minDiameter = "20";
   f.maxDiameter = "25";
-  if (designCode == kCode5574Bs8110 || designCode == kCode356Bs8110) f.minRatio = "0.4";
+  f.minRatio = Bs8110MemberMinRatioText(designCode);
   return f;
+}
+
+std::string Bs8110MemberMinRatioText(int designCode) {
+  return designCode == kCode5574Bs8110 || designCode == kCode356Bs8110 ? "0.4" : "0.05";
 }
 
 std::string ColumnMinSteelNote(int designCode, double ratio) {
@@ -208,10 +212,11 @@ DesignDataCheck ReadColumnForm(const RcFrameForm& form, Kpt& buffer) {
   return {};
 }
 
-RcShellForm ShellFormDefaults(int designCode, int lengthUnit) {
+RcShellForm ShellFormDefaults(int designCode, int lengthUnit, int shellKind) {
   RcShellForm f;
   f.grade = BeamFormDefaults(designCode, lengthUnit).grade;
   f.coverA1 = f.coverA2 = LengthInUnitText(0.01, lengthUnit);
+  if (shellKind == kShellWall) f.minRatio = Bs8110MemberMinRatioText(designCode);
   return f;
 }
 

@@ -75,13 +75,18 @@ struct RcFrameForm {
 // The fields as the dialogs show them under a design code in a model of
 // that length unit: the covers are 0.04 m in the model's unit ("4" in cm,
 // "40" in mm), so that a model designs alike whatever its unit. A column
-// designed by BS 8110 (codes 3 and 5) starts at that standard's minimum
-// steel, 0.4 % of the gross section.
+// starts at BS8110MemberMinRatioText's minimum steel.
 RcFrameForm BeamFormDefaults(int designCode, int lengthUnit);
 RcFrameForm ColumnFormDefaults(int designCode, int lengthUnit);
 
 // BS 8110's least longitudinal steel of a column: 0.4 % of its gross section.
 inline constexpr double kBs8110ColumnMinSteelRatio = 0.004;
+
+// The minimum steel (percent, as typed) a member the codes 3 and 5 design by
+// BS 8110 starts at: a column, a wall (its edges are designed as columns)
+// and the biaxial calculator's column take that standard's "0.4"; under the
+// other codes the dialogs' "0.05".
+std::string Bs8110MemberMinRatioText(int designCode);
 
 // Under the codes that design columns by BS 8110, what a column's minimum
 // steel ratio (a fraction) below that standard's is shown with: "Hàm lượng
@@ -140,8 +145,9 @@ struct RcShellForm {
 };
 
 // The slab and wall dialogs' fields under that code in a model of that
-// length unit: 200# or B15, covers 0.01 m in the model's unit.
-RcShellForm ShellFormDefaults(int designCode, int lengthUnit);
+// length unit: 200# or B15, covers 0.01 m in the model's unit; a wall's
+// minimum steel is Bs8110MemberMinRatioText's.
+RcShellForm ShellFormDefaults(int designCode, int lengthUnit, int shellKind = kShellSlab);
 
 // The thickness of the thinnest selected shell, 0 when none is selected (or
 // none has a thickness): the covers typed for them must stay inside it.

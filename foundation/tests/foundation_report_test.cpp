@@ -313,6 +313,92 @@ TEST(ReportDrawing, AColumnWhoseFacesInBothPlanesNeedMoreThanTheCornersIsRefused
   EXPECT_GT(drawn, 12);
 }
 
+// The starter bars as the cap's plan draws them (filled dots inside the
+// column's outline, x to the right, y up): how many stand on each face, the
+// face at the column's left (x least), right, bottom and top. A corner bar
+// counts on both faces it touches.
+struct StarterBarsByFace {
+  int left = 0, right = 0, bottom = 0, top = 0;
+};
+
+StarterBarsByFace DrawnStarterBars(const Model& model, const KMong& f) {
+  CadDocument doc;
+  FoundationDetailFrame fr(doc, model, f, GlobalEngineeringTables(), FoundationScheduleState());
+  DrawPlanReinforcement(fr);
+  std::vector<CadPoint> dots;
+  for (int i = 0; i < doc.Count(); ++i)
+    if (doc.At(i).kind == CadKind::Circle && doc.At(i).fill == 1) dots.push_back(doc.At(i).p1);
+  StarterBarsByFace out;
+  if (dots.empty()) return out;
+  double x0 = dots[0].x, x1 = x0, y0 = dots[0].y, y1 = y0;
+  for (const CadPoint& d : dots) x0 = std::min(x0, d.x), x1 = std::max(x1, d.x), y0 = std::min(y0, d.y), y1 = std::max(y1, d.y);
+  for (const CadPoint& d : dots) {
+    out.left += std::fabs(d.x - x0) < 1;
+    out.right += std::fabs(d.x - x1) < 1;
+    out.bottom += std::fabs(d.y - y0) < 1;
+    out.top += std::fabs(d.y - y1) < 1;
+  }
+  return out;
+}
+
+// A space column designed by faces in both planes (codes 1 and 4) whose
+// second plane asks the most: 50 x 50, N 120 T, M22 40 T.m and M33 10 T.m
+// asks 22.55 cm2 a face of the pair M22 bends (code 1; 2.30 of the other),
+// the faces across the section's Width. Its axes at 0 degrees lay the depth
+// along X and the Width along Y, so M22 bends the faces at the bottom and
+// top of the plan; turned 90 degrees, M33 bends those. The starter bars were
+// laid on the left and right faces whatever the column: eight a side there
+// (25.13 cm2) and two corner bars of 20 mm (6.28 cm2, 28 %) on the faces the
+// column bends. Each face of the plan now holds, by its own dots
+// (n x pi 2^2 / 4), at least the face area designed in the plane that bends
+// it, in every unit, the column standing and turned.
+TEST(ReportDrawing, TheStarterBarsLieOnTheFacesTheColumnBends) {
+  GlobalEngineeringTables() = rc_test::BuiltInTables();
+  const double bar = 3.14159265358979 * 2.0 * 2.0 / 4;
+  int checked = 0;
+  for (int code : {kCode5574, kCode356})
+    for (auto [lengthUnit, forceUnit] : {std::pair{kLengthM, kForceT}, {kLengthCm, kForceKg}, {kLengthMm, kForceKn}})
+      for (auto [n, m33, m22] : {std::tuple{-120.0f, 10.0f, 40.0f}, {-120.0f, 40.0f, 10.0f}, {-120.0f, -10.0f, -40.0f},
+                                 {-60.0f, 2.0f, 2.0f}})
+        for (float angle : {0.0f, 90.0f}) {
+          SCOPED_TRACE("code " + std::to_string(code) + " unit " + std::to_string(lengthUnit) + " M33 " +
+                       std::to_string(m33) + " M22 " + std::to_string(m22) + " angle " + std::to_string(angle));
+          Model model = test::SmallModel();
+          test::ScaleIntoUnits(model, lengthUnit, forceUnit, LengthUnitFactor(kLengthM, lengthUnit),
+                               ForceUnitFactor(kForceT, forceUnit));
+          const std::uint32_t c = DesignedColumnOnJoint1(model, code, 0.5f, 0.5f, n, m33, m22);
+          model.Elements[c].AxisAngle = angle;
+          const Kpt& k = model.Elements[c];
+          // A column both of whose planes ask more than two corner bars is refused (tested above).
+          if (RedrawRefusesColumn(k, code)) continue;
+          const auto& r = k.RcResults;
+          // M33 bends the faces across the depth, M22 those across the Width.
+          const double m33Faces = std::max(r->StationResults[1].ColAsA1, r->StationResults[1].ColAsA2);
+          const double m22Faces = std::max(r->StationResults2[1].ColAsA1, r->StationResults2[1].ColAsA2);
+          const bool depthAlongX = angle == 0;
+          const double leftRight = depthAlongX ? m33Faces : m22Faces;
+          const double bottomTop = depthAlongX ? m22Faces : m33Faces;
+          KMong f = test::PileCapData();
+          f.PlanSizeX = f.PlanSizeY = 2;
+          f.ColumnSizeX = f.ColumnSizeY = 0.5f * LengthUnitFactorSingle(kLengthM, lengthUnit);
+          ReportForm form;
+          form.capTopLevel = "-1.5";
+          form.bottomDiameterX = form.bottomDiameterY = "16";
+          form.bottomSpacingX = form.bottomSpacingY = "200";
+          const ReportCheck check = ApplyReportDrawing(model, form, f);
+          ASSERT_TRUE(check.ok()) << check.message;
+          const StarterBarsByFace drawn = DrawnStarterBars(model, f);
+          EXPECT_GE(drawn.left * bar, 0.999 * leftRight) << drawn.left;
+          EXPECT_GE(drawn.right * bar, 0.999 * leftRight) << drawn.right;
+          // Was 2 bars, 6.28 cm2, for 22.55 where M22 bends the bottom and top faces.
+          EXPECT_GE(drawn.bottom * bar, 0.999 * bottomTop) << drawn.bottom;
+          EXPECT_GE(drawn.top * bar, 0.999 * bottomTop) << drawn.top;
+          ++checked;
+        }
+  // Code 1's every case in three units, standing and turned; code 4 asks more of the light plane at 120 T.
+  EXPECT_GE(checked, 24);
+}
+
 // The starter bars' callout as the cap sheet prints it ("<n>Ø20", n a side)
 // after the column on the joint was designed in m/T, cm/kG and mm/kN: one
 // count whatever the unit, each side carrying the larger face designed

@@ -648,5 +648,95 @@ TEST(ColumnCompute, BiaxialColumnHeldToTheLeastEccentricity) {
     EXPECT_FALSE(ComputeColumnSection(s, ColumnForm::kBiaxial, code, Tables()).capacityOk) << code;
   }
 }
+// The moment about its middle a 30 x 30 section carries under the axial
+// force N (a pull negative) with As placed round the perimeter of the bars'
+// centres at 4 cm: a quarter on each face the moment bends (22 / (22 + 22)
+// of it on the pair) and half spread along the other two faces between
+// them (2000 slices at their middles), by BS 8110's strain analysis: the
+// block 0.45 fcu over 0.9 x from the compressed face, the bars elastic (Es
+// 2.0e6 kG/cm2) up to 0.87 fy, 0.0035 at the compressed face, a bar inside
+// the block in the place of its concrete. cm, kG.
+double PerimeterPullCapacity(double As, double N, double fcu, double fy) {
+  constexpr double D = 30, c = 4;
+  constexpr int kSlices = 2000;
+  const auto axial = [&](double x, double& M) {
+    const double block = std::min(0.9 * x, D);
+    double F = 0.45 * fcu * D * block;
+    M = F * (D / 2 - block / 2);
+    const auto bar = [&](double depth, double area) {
+      double stress = std::clamp(0.0035 * (x - depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
+      if (depth < block) stress -= 0.45 * fcu;
+      F += stress * area;
+      M += stress * area * (D / 2 - depth);
+    };
+    bar(c, As / 4);
+    bar(D - c, As / 4);
+    for (int i = 0; i < kSlices; ++i) bar(c + (D - 2 * c) * (i + 0.5) / kSlices, As / 2 / kSlices);
+    return F;
+  };
+  double M = 0, low = 1e-6, high = 1e7;
+  for (int i = 0; i < 200; ++i) {
+    const double x = (low + high) / 2;
+    (axial(x, M) < N ? low : high) = x;
+  }
+  axial(high, M);
+  return M;
+}
+
+// A pull typed in the round and biaxial forms (N negative: they take a
+// compression positive) is carried by the bars alone, never counted as a
+// push. 30x30 biaxial, covers 4 cm, and D 50 round, cover 4 cm, main bars
+// AII (fy 3000, Ra 2800 kG/cm2), N -20 T, in T and m as typed, every code.
+//  Biaxial, no moment: every bar at 0.87 fy carries the pull,
+//   As >= 20000 / (0.87 x 3000) = 7.663 cm2 (the faces' Ra design, 20000 /
+//   2800 = 7.14, asks less). Pressed by 20 T the same column took the
+//   minimum, 0.05 % x 26 x 26 = 0.338 cm2 (2.28 under the other code's
+//   concrete), and 4.00 cm2 passed its check.
+//  Biaxial, Mh 2 T.m (e = 10 cm): the least As round the perimeter whose
+//   strain analysis above carries 200000 kG.cm with the pull of 20000 kG
+//   (about 14.2 cm2 with the 5574 table's fcu, 14.5 with the 356's; as a
+//   push 2.28 or 14.45).
+//  Round, no moment: the bars at Ra, 20000 / 2800 = 7.143 cm2.
+TEST(ColumnCompute, APullTypedInTheRoundAndBiaxialFormsIsCarriedByTheBars) {
+  struct Case {
+    ColumnForm form;
+    float moment;    // T.m: MomentX of the biaxial form, Moment of the round
+    double atLeast;  // cm2, by hand above (0: by the strain analysis above)
+    double pressed;  // cm2 a check passed before as a push
+  };
+  for (const Case& c : {Case{ColumnForm::kBiaxial, 0, 7.663, 4.0}, Case{ColumnForm::kBiaxial, 2, 0, 4.0},
+                        Case{ColumnForm::kRound, 0, 7.143, 4.0}}) {
+    for (int code : {1, 3, 4, 5}) {
+      double atLeast = c.atLeast;
+      if (atLeast == 0) {
+        const double fcu = code == 1 || code == 3 ? Tables().ConcreteTable5574[2].Fcu : Tables().ConcreteTable356[2].Fcu;
+        double low = 0, high = 100;
+        for (int i = 0; i < 100; ++i) {
+          const double As = (low + high) / 2;
+          (PerimeterPullCapacity(As, -20000, fcu, 3000) >= 200000 ? high : low) = As;
+        }
+        atLeast = high;
+      }
+      CalculatorRecord s = Column(c.form);
+      s.Width = s.Height = 0.3f;
+      s.AxialForce = -20, s.LongTermAxialForce = 0, s.LongTermMoment = 0;
+      s.MomentX = c.moment, s.MomentY = 0, s.Moment = c.moment;
+      const bool round = c.form == ColumnForm::kRound;
+      float CalculatorRecord::*steel = round ? &CalculatorRecord::RoundColumnSteel : &CalculatorRecord::BiaxialColumnSteel;
+      const ColumnComputation design = ComputeColumnSection(s, c.form, code, Tables());
+      ASSERT_TRUE(design.done) << code << " " << int(c.form) << " " << design.refusal;
+      EXPECT_GE(s.*steel, atLeast * (1 - 1e-4)) << code << " " << int(c.form) << " " << c.moment;
+      EXPECT_LE(s.*steel, atLeast * 1.03) << code << " " << int(c.form) << " " << c.moment;
+      // The check holds the pull as the design does: the designed total
+      // (a shade over, as typed back) passes, the pressed one does not.
+      s.CheckMode = true;
+      s.*steel = static_cast<float>(s.*steel * 1.001);
+      EXPECT_TRUE(ComputeColumnSection(s, c.form, code, Tables()).capacityOk) << code << " " << int(c.form);
+      s.*steel = static_cast<float>(c.pressed);
+      EXPECT_FALSE(ComputeColumnSection(s, c.form, code, Tables()).capacityOk) << code << " " << int(c.form);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "calculators/sections/beam_calculator.h"
@@ -126,8 +127,23 @@ ColumnSectionForm::ColumnSectionForm(ColumnForm form, int designCode, Calculator
   const auto forcePairs = pairsOf(ForceControls(form));
   const auto steelPairs = pairsOf(SteelControls(form));
   const bool wide = form == ColumnForm::kRound || form == ColumnForm::kBiaxial;
-  const auto paramPairs = pairsOf(
-      {{In::MinRatio, "edmtnn", "0.05"}, {In::Legs, "ednd", "2"}, {In::StirrupDiameter, "eddkd", wide ? "8" : "6"}});
+  // The biaxial column is designed by BS 8110: under its codes it starts at
+  // that standard's minimum steel, and a smaller typed one is shown below it.
+  const bool bs8110 = form == ColumnForm::kBiaxial;
+  const std::string minRatio = bs8110 ? Bs8110MemberMinRatioText(designCode) : "0.05";
+  const auto paramPairs = pairsOf({{In::MinRatio, "edmtnn", minRatio.c_str()},
+                                   {In::Legs, "ednd", "2"},
+                                   {In::StirrupDiameter, "eddkd", wide ? "8" : "6"}});
+  minRatioNote_ = new QLabel(this);
+  minRatioNote_->setObjectName("lbMinRatioNote");
+  minRatioNote_->setWordWrap(true);
+  const auto showNote = [this, bs8110, designCode] {
+    const std::string note = bs8110 ? ColumnMinSteelNoteOfTyped(designCode, Text(edits_[In::MinRatio])) : "";
+    minRatioNote_->setText(QString::fromStdString(note));
+    minRatioNote_->setVisible(!note.empty());
+  };
+  connect(edits_[In::MinRatio], &QLineEdit::textChanged, this, showNote);
+  showNote();
   // A round column's ties always have two legs: its box shows them and takes
   // nothing typed, so no number the design ignores can be typed there.
   edits_[In::Legs]->setEnabled(form != ColumnForm::kRound);
@@ -166,6 +182,7 @@ ColumnSectionForm::ColumnSectionForm(ColumnForm form, int designCode, Calculator
                              {{QStringLiteral("Liên kết 2 đầu"), restraint_},
                               {QStringLiteral("Hệ số"), edits_[In::EffectiveLength]}}));
   right->addWidget(PairGroup(QStringLiteral("Thông số tính toán"), paramPairs));
+  right->addWidget(minRatioNote_);
   if (form != ColumnForm::kBiaxial) right->addWidget(RowGroup(QStringLiteral("Kiểu đặt thép"), {layout_}));
   right->addWidget(check_);
   right->addWidget(PairGroup(QStringLiteral("Diện tích cốt thép"), steelPairs));

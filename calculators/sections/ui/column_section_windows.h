@@ -26,6 +26,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace zeb {
@@ -37,6 +38,8 @@ class ColumnSectionForm : public QDialog {
   QLineEdit* edit(SectionInput field) const;
   QComboBox* restraintBox() const { return restraint_; }
   QCheckBox* checkBox() const { return check_; }
+  // The biaxial column's typed minimum below BS 8110's under its codes.
+  QLabel* minRatioNote() const { return minRatioNote_; }
 
   // The file dialog; tests answer it at once.
   FileChooser chooseFile;
@@ -71,6 +74,7 @@ class ColumnSectionForm : public QDialog {
   std::map<SectionInput, QLineEdit*> edits_;
   QComboBox *forceUnit_, *lengthUnit_, *concrete_, *mainGroup_, *stirrupGroup_, *restraint_, *layout_;
   QCheckBox* check_;
+  QLabel* minRatioNote_ = nullptr;
 };
 
 class TfrmctCPCN : public ColumnSectionForm {

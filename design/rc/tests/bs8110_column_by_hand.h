@@ -10,7 +10,24 @@
 #include <utility>
 #include <vector>
 
+#include "core/model.h"
+
 namespace zeb::rc_test {
+
+// fcu as the engineer works it: 0.65 of the cube strength, 250# for code 3;
+// for code 5 B20 (20 MPa at 95 % with a variation of 0.135) has a mean cube
+// strength of 20 / (1 - 1.64 x 0.135) = 25.69 MPa, 256.9 kG/cm2 at the
+// tables' 10 kG/cm2 a MPa. AII: fy 3000.
+inline double HandFcu(int code) { return code == kCode356Bs8110 ? 0.65 * 256.9 : 0.65 * 250; }
+inline constexpr double kHandFy = 3000;
+
+// The unit systems the BS 8110 sweeps design the same columns in.
+struct SweepUnits {
+  const char* name;
+  int length, force;
+};
+inline constexpr SweepUnits kSweepUnits[] = {
+    {"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
 
 // The standard's additional moment of one plane (cm, kG): depth h in the
 // plane, width b across it, bars at cover c (to their centres: the effective
@@ -25,22 +42,27 @@ inline double StandardAdditionalMoment(double h, double b, double c, double le, 
   return N * betaA * K * h;
 }
 
-// The moment about the middle of a strip B wide and D deep that carries N
-// with As split equally between its two faces at cover c, by equilibrium of
-// BS 8110's block (0.45 fcu over 0.9 x) and bars at 0.87 fy, elastic below
-// it (Es 2.0e6 kG/cm2, concrete strain 0.0035 at the compressed face), a bar
-// inside the block in the place of its concrete (0.45 fcu off the bar); -1
-// where the strip cannot carry N at all. cm, kG.
-inline double StripCapacity(double B, double D, double c, double As, double N, double fcu, double fy) {
+// One row of bars across a plane of bending: its depth from the compressed
+// face and its area (cm, cm2).
+struct BarRowAt {
+  double depth = 0, area = 0;
+};
+
+// The moment about the middle of a section B wide and D deep that carries N
+// with the bar rows given, by equilibrium of BS 8110's block (0.45 fcu over
+// 0.9 x) and bars at 0.87 fy, elastic below it (Es 2.0e6 kG/cm2, concrete
+// strain 0.0035 at the compressed face), a bar inside the block in the place
+// of its concrete (0.45 fcu off the bar); -1 where it cannot carry N. cm, kG.
+inline double RowsCapacity(double B, double D, const std::vector<BarRowAt>& rows, double N, double fcu, double fy) {
   const auto axial = [&](double x, double& M) {
     const double block = std::min(0.9 * x, D);
     double F = 0.45 * fcu * B * block;
     M = F * (D / 2 - block / 2);
-    for (double depth : {c, D - c}) {
-      double stress = std::clamp(0.0035 * (x - depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
-      if (depth < block) stress -= 0.45 * fcu;
-      F += stress * As / 2;
-      M += stress * As / 2 * (D / 2 - depth);
+    for (const BarRowAt& r : rows) {
+      double stress = std::clamp(0.0035 * (x - r.depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
+      if (r.depth < block) stress -= 0.45 * fcu;
+      F += stress * r.area;
+      M += stress * r.area * (D / 2 - r.depth);
     }
     return F;
   };
@@ -53,6 +75,13 @@ inline double StripCapacity(double B, double D, double c, double As, double N, d
   }
   axial(high, M);
   return M;
+}
+
+// The moment about the middle of a strip B wide and D deep that carries N
+// with As split equally between its two faces at cover c, by RowsCapacity's
+// equilibrium; -1 where the strip cannot carry N at all. cm, kG.
+inline double StripCapacity(double B, double D, double c, double As, double N, double fcu, double fy) {
+  return RowsCapacity(B, D, {{c, As / 2}, {D - c, As / 2}}, N, fcu, fy);
 }
 
 // The section design's required area (cm2) for one area As tried, with the
@@ -170,41 +199,6 @@ inline double StandardMomentsMargin(double b, double h, double c, double le, dou
   return StandardMomentsMarginWith(
       b, h, c, le, N, Mb, Mh, As, fcu, fy, [&] { return StripCapacity(h, b, c, As, N, fcu, fy); },
       [&] { return StripCapacity(b, h, c, As, N, fcu, fy); });
-}
-
-// One row of bars across a plane of bending: its depth from the compressed
-// face and its area (cm, cm2).
-struct BarRowAt {
-  double depth = 0, area = 0;
-};
-
-// The moment about the middle of a section B wide and D deep that carries N
-// with the bar rows given, by the same equilibrium as StripCapacity (block
-// 0.45 fcu over 0.9 x, bars elastic to 0.87 fy at Es 2.0e6 kG/cm2 with 0.0035
-// at the compressed face, a bar in the block in its concrete's place); -1
-// where it cannot carry N. cm, kG.
-inline double RowsCapacity(double B, double D, const std::vector<BarRowAt>& rows, double N, double fcu, double fy) {
-  const auto axial = [&](double x, double& M) {
-    const double block = std::min(0.9 * x, D);
-    double F = 0.45 * fcu * B * block;
-    M = F * (D / 2 - block / 2);
-    for (const BarRowAt& r : rows) {
-      double stress = std::clamp(0.0035 * (x - r.depth) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
-      if (r.depth < block) stress -= 0.45 * fcu;
-      F += stress * r.area;
-      M += stress * r.area * (D / 2 - r.depth);
-    }
-    return F;
-  };
-  double M = 0;
-  if (axial(1e7, M) < N) return -1;
-  double low = 1e-6, high = 1e7;
-  for (int i = 0; i < 200; ++i) {
-    const double x = (low + high) / 2;
-    (axial(x, M) < N ? low : high) = x;
-  }
-  axial(high, M);
-  return M;
 }
 
 // As in a plane of depth D with the share `atFaces` of it half at each of

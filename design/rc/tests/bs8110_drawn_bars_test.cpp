@@ -40,11 +40,9 @@ using rc_test::PlacedMomentsMargin;
 using rc_test::RowsCapacity;
 using rc_test::StandardMomentsMarginWith;
 
-// fcu as the engineer works it: 0.65 of the cube strength, 250# for code 3;
-// code 5's B20 has a mean cube strength of 20 / (1 - 1.64 x 0.135) = 25.69
-// MPa (256.9 kG/cm2). AII: fy 3000.
-double HandFcu(int code) { return code == kCode356Bs8110 ? 0.65 * 256.9 : 0.65 * 250; }
-constexpr double kFy = 3000;
+// fcu and fy as the engineer works them (rc_test::HandFcu).
+using rc_test::HandFcu;
+constexpr double kFy = rc_test::kHandFy;
 
 // The main bars of a one-storey stack as the section sheet draws them, on
 // the pair of faces bent by the plane of depth `across` (the other side
@@ -194,10 +192,7 @@ TEST(Bs8110DrawnBars, SweepEveryDrawnColumnCarriesItsForcesWithItsFaceBarsOnEith
               const double Mh = axes == 0 ? 0 : sh * N * e * s.h;
               table.push_back({s.b, s.h, 4, 390, factor, N, Mb, Mh});
             }
-  const struct {
-    const char* name;
-    int length, force;
-  } units[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
+  const auto& units = rc_test::kSweepUnits;
   int drawn = 0, refused = 0, unplaced = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     const double fcu = HandFcu(code);

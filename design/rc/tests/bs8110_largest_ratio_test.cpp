@@ -47,12 +47,9 @@ using rc_test::StandardAdditionalMoment;
 using rc_test::PlacedMomentsMargin;
 using rc_test::StripCapacity;
 
-// fcu as the engineer works it: 0.65 of the cube strength, 250# for code 3;
-// for code 5 B20 (20 MPa at 95 % with a variation of 0.135) has a mean cube
-// strength of 20 / (1 - 1.64 x 0.135) = 25.69 MPa, 256.9 kG/cm2 at the
-// tables' 10 kG/cm2 a MPa. AII: fy 3000.
-double HandFcu(int code) { return code == kCode356Bs8110 ? 0.65 * 256.9 : 0.65 * 250; }
-constexpr double kFy = 3000;
+// fcu and fy as the engineer works them (rc_test::HandFcu).
+using rc_test::HandFcu;
+constexpr double kFy = rc_test::kHandFy;
 
 // One station as a file, the database or the report shows it.
 struct Shown {
@@ -271,10 +268,7 @@ TEST(Bs8110LargestRatio, SweepRefusedOnlyWhereTheStandardNeedsMoreThanTheLargest
               const double Mh = axes == 0 ? 0 : sh * N * e * s.h;
               table.push_back({s, factor, N, Mb, Mh});
             }
-  const struct {
-    const char* name;
-    int length, force;
-  } units[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
+  const auto& units = rc_test::kSweepUnits;
   int byFormulas = 0, atLargest = 0, refused = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     const double fcu = HandFcu(code);
@@ -586,10 +580,7 @@ TEST(Bs8110LargestRatio, SweepHeavyColumnsAtTheLeastEccentricity) {
               const double Mh = axes == 0 ? 0 : sh * N * e * s.h;
               table.push_back({s, factor, N, Mb, Mh});
             }
-  const struct {
-    const char* name;
-    int length, force;
-  } units[] = {{"m/T", kLengthM, kForceT}, {"cm/kG", kLengthCm, kForceKg}, {"mm/kN", kLengthMm, kForceKn}};
+  const auto& units = rc_test::kSweepUnits;
   int designed = 0, refused = 0;
   for (int code : {kCode5574Bs8110, kCode356Bs8110}) {
     const double fcu = HandFcu(code);

@@ -189,7 +189,7 @@ TfrmSLSanBTCT::TfrmSLSanBTCT(Model& model, int shellKind, const QString& caption
   // Slabs and walls hold their concrete in the table of the code in force,
   // as the frames do: a change of code converts both.
   const int code = ConcreteCodeInForce(model);
-  const RcShellForm d = ShellFormDefaults(code, model.LengthUnit);
+  const RcShellForm d = ShellFormDefaults(code, model.LengthUnit, shellKind);
   const std::vector<std::string> diameters = BarDiameterItems();
   grade_ = Combo(this, "cbmbt", ConcreteGradeItems(code));
   grade_->setCurrentIndex(d.grade - 1);
@@ -219,6 +219,17 @@ TfrmSLSanBTCT::TfrmSLSanBTCT(Model& model, int shellKind, const QString& caption
   pairs.add(QStringLiteral("KC trọng tâm thép a1"), coverA1_);
   pairs.add(QStringLiteral("KC  trọng tâm thép a2"), coverA2_);
   pairs.add(QStringLiteral("Hàm lượng tối thiểu %"), minRatio_);
+  minRatioNote_ = new QLabel(this);
+  minRatioNote_->setObjectName("lbMinRatioNote");
+  minRatioNote_->setWordWrap(true);
+  // A wall's edges are designed as columns by BS 8110 under its codes.
+  const auto showNote = [this, code, shellKind] {
+    const std::string note = shellKind == kShellWall ? ColumnMinSteelNoteOfTyped(code, Text(minRatio_)) : "";
+    minRatioNote_->setText(QString::fromStdString(note));
+    minRatioNote_->setVisible(!note.empty());
+  };
+  connect(minRatio_, &QLineEdit::textChanged, this, showNote);
+  showNote();
   pairs.add(QStringLiteral("ĐK thép phương 1"), diameter1_);
   pairs.add(QStringLiteral("ĐK thép phương 2"), diameter2_);
   pairs.add(QStringLiteral("Số nhánh thép đai"), legs_);
@@ -228,6 +239,7 @@ TfrmSLSanBTCT::TfrmSLSanBTCT(Model& model, int shellKind, const QString& caption
   connect(buttons.ok, &QPushButton::clicked, this, &TfrmSLSanBTCT::BtnOKClick);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
+  layout->addWidget(minRatioNote_);
   layout->addSpacing(8);
   layout->addLayout(buttons.row);
 }

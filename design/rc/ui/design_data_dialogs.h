@@ -110,6 +110,9 @@ class TfrmSLSanBTCT : public QDialog {
   QLineEdit* eda1() const { return coverA1_; }
   QLineEdit* eda2() const { return coverA2_; }
   QLineEdit* edmnn() const { return minRatio_; }
+  // A wall's typed minimum below BS 8110's under its codes, as the column
+  // dialog shows a column's.
+  QLabel* lbMinRatioNote() const { return minRatioNote_; }
   QComboBox* cbdkp1() const { return diameter1_; }
   QComboBox* cbdkp2() const { return diameter2_; }
   QComboBox* cbnd() const { return legs_; }
@@ -131,6 +134,7 @@ class TfrmSLSanBTCT : public QDialog {
   QLineEdit* coverA1_;
   QLineEdit* coverA2_;
   QLineEdit* minRatio_;
+  QLabel* minRatioNote_ = nullptr;
   QComboBox* diameter1_;
   QComboBox* diameter2_;
   QComboBox* legs_;

@@ -63,6 +63,37 @@ TEST_F(ColumnForms, RectangularDesignShowsItsViewer) {
   EXPECT_GT(state.ColumnSteelLeft, 0);
 }
 
+// The biaxial column is designed by BS 8110: under codes 3 and 5 its form
+// opens at that standard's 0.4 % (it opened at 0.05 %), so its least steel
+// is 0.004 of (b - acb)(h - ach), as the minimum's line states; a smaller
+// value typed is shown as below the standard's. The other forms and the
+// TCVN codes keep 0.05 and show nothing.
+TEST_F(ColumnForms, ABs8110BiaxialColumnStartsAtTheStandardsMinimum) {
+  for (int code : {1, 3, 4, 5}) {
+    SCOPED_TRACE(code);
+    const bool bs = code == 3 || code == 5;
+    TfrmctCKCN biaxial(code, state, tables, Dir());
+    TfrmctCPCN rect(code, state, tables, Dir());
+    EXPECT_EQ(biaxial.edit(SectionInput::MinRatio)->text(), bs ? "0.4" : "0.05");
+    EXPECT_EQ(rect.edit(SectionInput::MinRatio)->text(), "0.05");
+    EXPECT_TRUE(biaxial.minRatioNote()->isHidden());
+    QTimer::singleShot(0, [] {
+      if (QWidget* v = QApplication::activeModalWidget()) v->close();
+    });
+    Click(biaxial, "btTinhtoan");
+    const double ratio = bs ? 0.004 : 0.0005;
+    EXPECT_NEAR(state.MinRatio, ratio, 1e-9);
+    // (b - acb)(h - ach) in m2 x 1e4 cm2 per m2.
+    const double core = (double(state.Width) - state.BiaxialCoverRight) * (double(state.Height) - state.BiaxialCoverLeft);
+    EXPECT_NEAR(state.ColumnMinSteel, ratio * core * 1e4, 1e-3);
+    biaxial.edit(SectionInput::MinRatio)->setText("0.05");
+    EXPECT_EQ(biaxial.minRatioNote()->text().toStdString(),
+              bs ? "Hàm lượng thép tối thiểu 0.05 % nhỏ hơn 0.4 % của BS 8110." : "");
+    EXPECT_EQ(biaxial.minRatioNote()->isHidden(), !bs);
+    EXPECT_TRUE(rect.minRatioNote()->isHidden());
+  }
+}
+
 // "Khác..." empties and opens the factor box; a check writes COT.TXT and
 // goes straight to the report without the viewer.
 TEST_F(ColumnForms, TypedFactorAndCheckReport) {

@@ -533,5 +533,35 @@ TEST(DesignDataDialogs, ABs8110ColumnStartsAtTheStandardsMinimumAndLessIsShownAs
   }
 }
 
+// A wall's edges are designed as columns by BS 8110 under codes 3 and 5:
+// the wall dialog opens at that standard's 0.4 % there (0.004 stored: a
+// 20 x 300 cm edge then holds at least 0.004 x 20 x 300 = 24 cm2 where the
+// TCVN default 0.05 % held 3 cm2), shows a smaller typed value as below it
+// and keeps it as typed; the slab dialog and the TCVN codes keep 0.05 and
+// show nothing.
+TEST(DesignDataDialogs, ABs8110WallStartsAtTheStandardsMinimumAndLessIsShownAsBelowIt) {
+  for (int code : {kCode5574Bs8110, kCode356Bs8110, kCode5574, kCode356}) {
+    for (const bool wall : {true, false}) {
+      SCOPED_TRACE(std::to_string(code) + (wall ? " wall" : " slab"));
+      const bool bs = wall && (code == kCode5574Bs8110 || code == kCode356Bs8110);
+      ScopedNoticeRecorder notices;
+      Model m;
+      m.DesignCode = static_cast<std::uint8_t>(code);
+      std::unique_ptr<TfrmSLSanBTCT> d = wall ? std::make_unique<TfrmSLVachBTCT>(m) : std::make_unique<TfrmSLSanBTCT>(m);
+      EXPECT_EQ(d->edmnn()->text(), bs ? "0.4" : "0.05");
+      EXPECT_TRUE(d->lbMinRatioNote()->isHidden());
+      Click(*d, "BtnOK");
+      EXPECT_EQ(d->result(), QDialog::Accepted);
+      EXPECT_NEAR(m.ShellBuffer.MinSteelRatio, bs ? 0.004 : 0.0005, 1e-9);
+      d->edmnn()->setText("0.05");
+      EXPECT_EQ(d->lbMinRatioNote()->text().toStdString(),
+                bs ? "Hàm lượng thép tối thiểu 0.05 % nhỏ hơn 0.4 % của BS 8110." : "");
+      EXPECT_EQ(d->lbMinRatioNote()->isHidden(), !bs);
+      d->edmnn()->setText("0.4");
+      EXPECT_TRUE(d->lbMinRatioNote()->isHidden());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeb
