@@ -1,11 +1,13 @@
 #include "combination/load_groups.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/load_case_types.h"
 #include "core/notice.h"
+#include "import/case_extremes.h"
 
 namespace zeb {
 
@@ -140,9 +142,11 @@ class TypeArrangement {
     Crane(kDMAX2, kDMIN2, kTHAMD2, kTHAMA2);
     if (model_.CombinationCode == kCombinationBs8110) FavourableDeadLoad();
 
-    // The analysis program's own combinations, each a group of its own.
+    // The analysis program's own combinations, each a group of its own;
+    // the extremes of a case listed among them, once typed, joined above.
     for (int k = 1; k <= model_.CombinationCount && !groups_.Failed(); ++k) {
       const int loadCase = model_.LoadCaseCount + k;
+      if (indexed_[static_cast<std::size_t>(loadCase)]) continue;
       const std::size_t n = groups_.NewGroup();
       if (n == 0) break;
       const int t = groups_.AddTerm(n, loadCase);
@@ -165,20 +169,37 @@ class TypeArrangement {
 
   // The load cases of a single type are one load: all of them join a group
   // together, each with its own factor of the number the group's rule
-  // gives. Every load case of a mode family joins its list, at most three.
+  // gives. Every load case of a mode family joins its list, at most three,
+  // a case's two extremes counted as one mode. The two extremes of a case
+  // (an envelope's or a spectrum's Max and Min) take their types as the
+  // analysis load cases do, wherever the list holds them; a group holding
+  // both takes one or the other (ArrangeLoadGroups pairs them).
   void IndexTypes() {
-    const int count = std::min<int>(model_.LoadCaseCount, static_cast<int>(model_.LoadCases.size()) - 1);
-    for (int lc = 1; lc <= count; ++lc) {
+    const std::vector<int> other = OtherExtremes(model_);
+    const int listed = std::min<int>(static_cast<int>(other.size()) - 1, static_cast<int>(model_.LoadCases.size()) - 1);
+    const int count = std::max(listed, std::min<int>(model_.LoadCaseCount, static_cast<int>(model_.LoadCases.size()) - 1));
+    const auto otherOf = [&](int lc) { return lc < static_cast<int>(other.size()) ? other[static_cast<std::size_t>(lc)] : 0; };
+    for (int lc = 1; lc <= count && lc <= 255; ++lc) {
+      if (lc > model_.LoadCaseCount && otherOf(lc) == 0) continue;
       const int code = model_.LoadCases[static_cast<std::size_t>(lc)].TypeCode;
       if (code <= 0 || code >= kLoadCaseTypeCount) continue;
       if (SingleLoadType(code)) {
         std::vector<int>& cases = cases_[static_cast<std::size_t>(code)];
         if (!cases.empty()) follower_[static_cast<std::size_t>(lc)] = true;
         cases.push_back(lc);
+        indexed_[static_cast<std::size_t>(lc)] = true;
       }
       for (std::size_t f = 0; f < kFamilies.size(); ++f) {
         if (code >= kFamilies[f].firstCode && code <= kFamilies[f].lastCode) {
-          if (modes_[f].size() == kMaxModesPerFamily) {
+          indexed_[static_cast<std::size_t>(lc)] = true;
+          std::vector<int>& modes = modes_[f];
+          const bool pairsOne = std::find(modes.begin(), modes.end(), otherOf(lc)) != modes.end() && otherOf(lc) != 0;
+          std::size_t distinct = 0;
+          for (int mode : modes)
+            if (!(otherOf(mode) != 0 && otherOf(mode) < mode &&
+                  std::find(modes.begin(), modes.end(), otherOf(mode)) != modes.end()))
+              ++distinct;
+          if (!pairsOne && distinct == kMaxModesPerFamily) {
             groups_.Fail("Có quá " + std::to_string(kMaxModesPerFamily) + " trường hợp tải " +
                          kFamilies[f].name + ".");
             return;
@@ -451,6 +472,7 @@ class TypeArrangement {
   GroupBuilder& groups_;
   std::array<std::vector<int>, kLoadCaseTypeCount> cases_;
   std::array<bool, 256> follower_{};
+  std::array<bool, 256> indexed_{};
   std::array<std::vector<int>, kFamilies.size()> modes_;
 };
 
@@ -629,13 +651,16 @@ void NameLoadGroup(Knhomtai& group) {
 }
 
 std::string ReadingName(const Knhomtai& group, const GroupReading& reading) {
-  if (reading.joined == WholeGroup(group).joined && reading.rootFactor == group.GroupFactor) return group.Name;
+  const GroupReading whole = WholeGroup(group);
+  if (reading.joined == whole.joined && reading.left == whole.left && reading.rootFactor == group.GroupFactor)
+    return group.Name;
   Knhomtai named;
   named.GroupFactor = reading.rootFactor;
   for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
     const bool relieves = term.Linear != 0 && term.WhereWorse != 0 && ((reading.joined >> (t - 1)) & 1) == 0;
     if (relieves && term.ReliefFactor == 0) continue;
+    if (term.Linear != 0 && ((reading.left >> (t - 1)) & 1) != 0) continue;
     named.Terms[++named.TermCount] = term;
   }
   NameLoadGroup(named);
@@ -747,6 +772,34 @@ void TellLoadCasesLeftOut(const Model& model) {
 
 }  // namespace
 
+namespace {
+
+// Marks in every group the terms of a case's two extremes (of one kind,
+// both summed or both in the root sum) as alternatives: a group takes one
+// or the other, never both.
+void PairExtremes(Model& model) {
+  const std::vector<int> other = OtherExtremes(model);
+  for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
+    Knhomtai& group = model.LoadGroups[g];
+    const int terms = std::min<int>(group.TermCount, kMaxGroupTerms);
+    for (int t = 1; t <= terms; ++t) TermOf(group, t).OtherExtreme = 0;
+    for (int t = 1; t <= terms; ++t) {
+      KGroupTerm& a = TermOf(group, t);
+      const int o = a.LoadCase < other.size() ? other[a.LoadCase] : 0;
+      if (o == 0 || a.OtherExtreme != 0) continue;
+      for (int u = t + 1; u <= terms; ++u) {
+        KGroupTerm& b = TermOf(group, u);
+        if (b.LoadCase != o || b.OtherExtreme != 0 || (a.Linear != 0) != (b.Linear != 0)) continue;
+        a.OtherExtreme = static_cast<std::uint8_t>(u);
+        b.OtherExtreme = static_cast<std::uint8_t>(t);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 bool ArrangeLoadGroups(Model& model) {
   switch (model.CombinationInputMode) {
     case kInputByLoadCaseNames:
@@ -777,6 +830,7 @@ bool ArrangeLoadGroups(Model& model) {
     default:
       break;
   }
+  PairExtremes(model);
   for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) NameLoadGroup(model.LoadGroups[g]);
   return true;
 }
