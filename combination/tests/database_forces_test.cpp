@@ -487,6 +487,39 @@ void GiveExtremeGroups(Model& m, const std::vector<std::string>& alone) {
   m.FirstCombinedColumn = 1;
 }
 
+// The export of DEAD, LIVE and COMB1 at every station with ENV's (and,
+// SAP2000, SPECX's) rows in the step order asked.
+DbFixture ExtremesExport(const std::string& name, bool etabs, StepOrder order, const Units& u) {
+  const Extra extra = EnvelopeRows(etabs, order, u);
+  const std::vector<OutRow> rows = Rows({1, 2, 3}, Order::ElementStationCase);
+  return etabs ? EtabsExport(name, rows, u, kExact, &extra) : SapExport(name, rows, u, kExact, &extra);
+}
+
+// Opens an export of ENV (and SPECX) with the program's readers, source 0
+// SAP2000 V8, 1 V9/10, 2 ETABS, every beam selected for the combination.
+bool OpenExtremesExport(DbFixture& f, int source, const fs::path& dir, Model& m) {
+  const bool etabs = source == 2;
+  {
+    auto database = f.Open();
+    if (etabs) {
+      EtabsTables tables;
+      if (!ReadEtabsDatabase(*database, m, tables)) return false;
+      GlobalEtabsTables() = tables;
+    } else if (!ReadSap2000V9LoadCases(*database, m) || !ReadSap2000V9Joints(*database, m)) {
+      return false;
+    }
+  }
+  if (!etabs && !ReadSap2000V9Frames(f.Path(), m)) return false;
+  m.SourceProgram = etabs ? kSourceEtabs : source == 1 ? kSourceSap2000V9 : kSourceSap2000V8;
+  m.ModelPath = (dir / (etabs ? "beams.EDB" : "beams.mdb")).string();
+  m.ProblemKind = kProblemPlane;
+  m.ReadFramesSwitch = true;
+  m.ReadShellsSwitch = false;
+  for (std::size_t e = 1; e <= m.ElementCount(); ++e) m.Elements[e].Selected = 1;
+  m.AnalysisDataPath = f.Path().string();
+  return true;
+}
+
 TEST(DatabaseForces, EnvelopeAndSpectrumRowsSweepOverSourcesStepOrdersAndUnits) {
   // Stations stay the five quarter points; at each, the extremes over the
   // groups 1.1 DEAD + 1.2 LIVE, ENV's two extremes and (SAP2000) SPECX's two
@@ -505,27 +538,12 @@ TEST(DatabaseForces, EnvelopeAndSpectrumRowsSweepOverSourcesStepOrdersAndUnits) 
         SCOPED_TRACE(std::string(u.name) + ", " + StepOrderName(order) + ", source " + std::to_string(source));
         TempFolder dir;
         const std::string name = "envelope_sweep" + std::to_string(i++);
-        const Extra extra = EnvelopeRows(etabs, order, u);
-        const std::vector<OutRow> rows = Rows({1, 2, 3}, Order::ElementStationCase);
-        DbFixture f = etabs ? EtabsExport(name, rows, u, kExact, &extra) : SapExport(name, rows, u, kExact, &extra);
+        DbFixture f = ExtremesExport(name, etabs, order, u);
         Model m;
         ScopedNoticeRecorder notices;
         std::vector<std::string> extremes = {"ENV Max", "ENV Min"};
-        if (etabs) {
-          auto database = f.Open();
-          EtabsTables tables;
-          ASSERT_TRUE(ReadEtabsDatabase(*database, m, tables));
-          GlobalEtabsTables() = tables;
-          m.SourceProgram = kSourceEtabs;
-          m.ModelPath = (dir.path() / "beams.EDB").string();
-        } else {
-          auto database = f.Open();
-          ASSERT_TRUE(ReadSap2000V9LoadCases(*database, m));
-          ASSERT_TRUE(ReadSap2000V9Joints(*database, m));
-          database.reset();
-          ASSERT_TRUE(ReadSap2000V9Frames(f.Path(), m));
-          m.SourceProgram = source == 1 ? kSourceSap2000V9 : kSourceSap2000V8;
-          m.ModelPath = (dir.path() / "beams.mdb").string();
+        ASSERT_TRUE(OpenExtremesExport(f, source, dir.path(), m));
+        if (!etabs) {
           extremes.push_back("SPECX Max");
           extremes.push_back("SPECX Min");
         }
@@ -541,11 +559,6 @@ TEST(DatabaseForces, EnvelopeAndSpectrumRowsSweepOverSourcesStepOrdersAndUnits) 
         EXPECT_TRUE(told("ENV", "Max")) << (notices.notices.empty() ? "" : notices.notices[0]);
         // ETABS's spectrum, a case its tables do not list, is named with its table.
         if (etabs) EXPECT_TRUE(told("SPECX", "Beam Forces"));
-        m.ProblemKind = kProblemPlane;
-        m.ReadFramesSwitch = true;
-        m.ReadShellsSwitch = false;
-        for (std::size_t e = 1; e <= m.ElementCount(); ++e) m.Elements[e].Selected = 1;
-        m.AnalysisDataPath = f.Path().string();
         GiveExtremeGroups(m, extremes);
         ASSERT_TRUE(CombineElementForces(m));
         for (const std::string& n : notices.notices) EXPECT_EQ(n.find("thiếu kết quả"), std::string::npos) << n;
@@ -920,32 +933,10 @@ TEST(DatabaseForces, ExtremesTypedAsEveryLoadTypeAreTakenOneOrTheOtherOverSource
                        ", type " + std::to_string(type));
           TempFolder dir;
           const std::string name = "typed_extremes" + std::to_string(i++);
-          const Extra extra = EnvelopeRows(etabs, order, u);
-          const std::vector<OutRow> rows = Rows({1, 2, 3}, Order::ElementStationCase);
-          DbFixture f = etabs ? EtabsExport(name, rows, u, kExact, &extra) : SapExport(name, rows, u, kExact, &extra);
+          DbFixture f = ExtremesExport(name, etabs, order, u);
           Model m;
           ScopedNoticeRecorder notices;
-          {
-            auto database = f.Open();
-            if (etabs) {
-              EtabsTables tables;
-              ASSERT_TRUE(ReadEtabsDatabase(*database, m, tables));
-              GlobalEtabsTables() = tables;
-            } else {
-              ASSERT_TRUE(ReadSap2000V9LoadCases(*database, m));
-              ASSERT_TRUE(ReadSap2000V9Joints(*database, m));
-            }
-          }
-          if (!etabs) {
-            ASSERT_TRUE(ReadSap2000V9Frames(f.Path(), m));
-          }
-          m.SourceProgram = etabs ? kSourceEtabs : source == 1 ? kSourceSap2000V9 : kSourceSap2000V8;
-          m.ModelPath = (dir.path() / (etabs ? "beams.EDB" : "beams.mdb")).string();
-          m.ProblemKind = kProblemPlane;
-          m.ReadFramesSwitch = true;
-          m.ReadShellsSwitch = false;
-          for (std::size_t e = 1; e <= m.ElementCount(); ++e) m.Elements[e].Selected = 1;
-          m.AnalysisDataPath = f.Path().string();
+          ASSERT_TRUE(OpenExtremesExport(f, source, dir.path(), m));
           m.CombinedColumnCount = 6;
           m.FirstCombinedColumn = 1;
           m.CombinationCode = kCombination2737;

@@ -138,6 +138,17 @@ DbFixture Export(const std::string& name, Order order, const Units& u, bool spec
   return f;
 }
 
+// Reads the export with the program's SAP2000 database readers; `names`:
+// the load cases listed, in order.
+bool ReadExport(DbFixture& f, Model& m, std::vector<std::string>& names) {
+  auto database = f.Open();
+  if (!ReadSap2000V9LoadCases(*database, m) || !ReadSap2000V9Joints(*database, m)) return false;
+  ReadSap2000V9Frames(*database, m, GlobalEngineeringTables());
+  names.clear();
+  for (std::size_t c = 1; c < m.LoadCaseNames.size(); ++c) names.push_back(m.LoadCaseNames[c].Name);
+  return true;
+}
+
 // Concrete design data as the member dialog gives it: covers 4 cm on both
 // faces, 250# (Rn 110 kG/cm2), AII main bars (Ra 2800 kG/cm2).
 void GiveConcreteData(Kpt& e, const Frame& frame) {
@@ -187,15 +198,9 @@ TEST(EnvelopeRowsRun, OneStationPerPositionAndTheSteelOfTheBeamInEveryOrderAndUn
       Frame frame(u.length, u.force, kProblemPlane, kCode5574, "envelope" + std::to_string(i));
       DbFixture f = Export("envelope_run" + std::to_string(i++), order, u);
       Model& m = frame.model;
-      {
-        auto database = f.Open();
-        ASSERT_TRUE(ReadSap2000V9LoadCases(*database, m));
-        ASSERT_TRUE(ReadSap2000V9Joints(*database, m));
-        ReadSap2000V9Frames(*database, m, GlobalEngineeringTables());
-      }
       // The envelope is listed as its two extremes, and the engineer is told.
       std::vector<std::string> names;
-      for (std::size_t c = 1; c < m.LoadCaseNames.size(); ++c) names.push_back(m.LoadCaseNames[c].Name);
+      ASSERT_TRUE(ReadExport(f, m, names));
       EXPECT_EQ(names, (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min"}));
       ASSERT_FALSE(notices.notices.empty());
       EXPECT_NE(notices.notices[0].find("ENV"), std::string::npos) << notices.notices[0];
@@ -280,14 +285,8 @@ TEST(EnvelopeRowsRun, ASpectrumTypedAsTheEarthquakeIsCombinedOnceWithEitherSignA
     Frame frame(u.length, u.force, kProblemPlane, kCode5574, "spectrum" + std::to_string(i));
     DbFixture f = Export("spectrum_run" + std::to_string(i++), order, u, true);
     Model& m = frame.model;
-    {
-      auto database = f.Open();
-      ASSERT_TRUE(ReadSap2000V9LoadCases(*database, m));
-      ASSERT_TRUE(ReadSap2000V9Joints(*database, m));
-      ReadSap2000V9Frames(*database, m, GlobalEngineeringTables());
-    }
     std::vector<std::string> names;
-    for (std::size_t c = 1; c < m.LoadCaseNames.size(); ++c) names.push_back(m.LoadCaseNames[c].Name);
+    ASSERT_TRUE(ReadExport(f, m, names));
     ASSERT_EQ(names, (std::vector<std::string>{"DEAD", "LIVE", "COMB1", "ENV Max", "ENV Min", "SPECX Max", "SPECX Min"}));
     // The reading's advice: the two extremes of one case typed alike are
     // taken one or the other, never added.
