@@ -21,6 +21,53 @@ namespace {
 
 using namespace foundationtest;
 
+// A unit system as the model file's SYSTEM line declares it.
+struct DeclaredUnits {
+  UnitSystem u;
+  const char* length;
+  const char* force;
+};
+
+// The portal of OpenPortalWithFootings in the declared units, its file's
+// COMBO C1 kept or taken out, opened with the project file's TOHOP block as
+// the opening leaves the combination: the defaults, then the block (none:
+// the defaults alone).
+void OpenWithBlock(Job& j, const DeclaredUnits& s, const char* block, bool fileCombination = true) {
+  std::string text = PortalText(s.length, s.force, s.u.Lf, s.u.Ff);
+  if (!fileCombination) {
+    for (const char* cut : {"COMBO\r\nNAME=C1\r\nLOAD=DEAD  SF=1.1\r\nLOAD=LIVE  SF=1.3\r\n\r\n",
+                            "ELEM=FRAME  TYPE=FORCE  COMB=C1\r\n"}) {
+      const std::size_t at = text.find(cut);
+      ASSERT_NE(at, std::string::npos) << cut;
+      text.erase(at, std::string(cut).size());
+    }
+  }
+  ASSERT_TRUE(WriteFileReplacing(j.dir.path() / "FRAMES.S2K", text));
+  OpenPortalWithFootings(j, s.u, nullptr);
+  ASSERT_EQ(j.model.CombinationCount, fileCombination ? 2 : 0);  // C1 Min and C1 Max, load cases 3 and 4
+  SizeLoadCases(j.model);  // as the opening does, rows of no type
+  const Model defaults;
+  j.model.CombinationInputMode = defaults.CombinationInputMode;
+  j.model.LoadGroups = defaults.LoadGroups;
+  j.model.LongTermLoadCase = defaults.LongTermLoadCase;
+  if (block != nullptr) {
+    const fs::path project = j.dir.path() / "FRAMES.ths";
+    ASSERT_TRUE(WriteFileReplacing(project, block));
+    ReadCombinationBlock(j.model, project);
+  }
+  j.model.FoundationIterations = 2;
+}
+
+// The unit systems the groups are checked in.
+const DeclaredUnits kPortalSystems[] = {{kMetresTonnes, "M", "TON"},
+                                        {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
+                                        {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "MM", "KN"}};
+
+// What the springs of both pads carry along Z in a slot, in T.
+double SlotLoad(Job& j, int slot, const UnitSystem& u) {
+  return (SpringSum(j.f(1), slot) + SpringSum(j.f(2), slot)) / u.Ff;
+}
+
 // The portal on its two footings (see OpenPortalWithFootings). By statics
 // the springs of both footings take, along Z, all the vertical load of a
 // case: DEAD 20 T on the frame, 2.6 T of its weight, 7.68 T of the footings
@@ -58,28 +105,11 @@ TEST(FrameRunGroups, SpringsAreCombinedOverTheGroupsOfTheProjectFileOpenedAfresh
       {"direct SRSS typed -1.2", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.10  *2,1.00 SRSS=-1.2\r\n\r\n",
        2 * 1.1 * dead, 2 * 1.2 * live},
   };
-  const struct {
-    UnitSystem u;
-    const char* length;
-    const char* force;
-  } systems[] = {{kMetresTonnes, "M", "TON"},
-                 {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
-                 {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "MM", "KN"}};
-  for (const auto& s : systems) {
+  for (const DeclaredUnits& s : kPortalSystems) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << s.u.Name << ", " << c.what);
       Job j;
-      OpenPortalWithFootings(j, s.u, s.length, s.force);
-      // What the opening leaves of the combination: the defaults, then the
-      // project file's block.
-      const Model defaults;
-      j.model.CombinationInputMode = defaults.CombinationInputMode;
-      j.model.LoadGroups = defaults.LoadGroups;
-      j.model.LongTermLoadCase = defaults.LongTermLoadCase;
-      const fs::path project = j.dir.path() / "FRAMES.ths";
-      ASSERT_TRUE(WriteFileReplacing(project, c.block));
-      ReadCombinationBlock(j.model, project);
-      j.model.FoundationIterations = 2;
+      ASSERT_NO_FATAL_FAILURE(OpenWithBlock(j, s, c.block));
       ScopedProgressRecorder progress;
       ScopedNoticeRecorder notices;
       ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
@@ -90,8 +120,7 @@ TEST(FrameRunGroups, SpringsAreCombinedOverTheGroupsOfTheProjectFileOpenedAfresh
         EXPECT_NE(n.find("Nhóm tải 3 (-3), 4 (-4) có mọi hệ số bằng 0"), std::string::npos) << n;
         EXPECT_NE(std::string(c.block).find("KTH=1"), std::string::npos) << n;
       }
-      const double largest = (SpringSum(j.f(1), 5) + SpringSum(j.f(2), 5)) / s.u.Ff;
-      const double smallest = (SpringSum(j.f(1), 6) + SpringSum(j.f(2), 6)) / s.u.Ff;
+      const double largest = SlotLoad(j, 5, s.u), smallest = SlotLoad(j, 6, s.u);
       EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
       EXPECT_GE(largest - smallest, c.apartAtLeast * (1 - 1e-4));
     }
@@ -144,29 +173,11 @@ TEST(FrameRunGroups, TheRunBuildsAndChecksItsGroupsAsTheCombinationRunDoes) {
       {"LIVE untyped", "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n\r\n", true, 2 * dead,
        "(LIVE): chưa có kiểu tải"},
   };
-  const struct {
-    UnitSystem u;
-    const char* length;
-    const char* force;
-  } systems[] = {{kMetresTonnes, "M", "TON"},
-                 {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
-                 {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "MM", "KN"}};
-  for (const auto& s : systems) {
+  for (const DeclaredUnits& s : kPortalSystems) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << s.u.Name << ", " << c.what);
       Job j;
-      OpenPortalWithFootings(j, s.u, s.length, s.force);
-      ASSERT_EQ(j.model.CombinationCount, 2);  // C1 Max and C1 Min, load cases 3 and 4
-      const Model defaults;
-      j.model.CombinationInputMode = defaults.CombinationInputMode;
-      j.model.LoadGroups = defaults.LoadGroups;
-      j.model.LongTermLoadCase = defaults.LongTermLoadCase;
-      if (c.block != nullptr) {
-        const fs::path project = j.dir.path() / "FRAMES.ths";
-        ASSERT_TRUE(WriteFileReplacing(project, c.block));
-        ReadCombinationBlock(j.model, project);
-      }
-      j.model.FoundationIterations = 2;
+      ASSERT_NO_FATAL_FAILURE(OpenWithBlock(j, s, c.block));
       ScopedProgressRecorder progress;
       ScopedNoticeRecorder notices;
       const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, Engine, Tables());
@@ -178,45 +189,10 @@ TEST(FrameRunGroups, TheRunBuildsAndChecksItsGroupsAsTheCombinationRunDoes) {
         EXPECT_EQ(out.FailedPass, 1);
         continue;
       }
-      const double largest = (SpringSum(j.f(1), 5) + SpringSum(j.f(2), 5)) / s.u.Ff;
-      const double smallest = (SpringSum(j.f(1), 6) + SpringSum(j.f(2), 6)) / s.u.Ff;
+      const double largest = SlotLoad(j, 5, s.u), smallest = SlotLoad(j, 6, s.u);
       EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
     }
   }
-}
-
-// A unit system as the model file's SYSTEM line declares it.
-struct DeclaredUnits {
-  UnitSystem u;
-  const char* length;
-  const char* force;
-};
-
-// The portal of OpenPortalWithFootings in the declared units, its file's
-// COMBO C1 kept or taken out, opened with the project file's TOHOP block as
-// the opening leaves the combination: the defaults, then the block.
-void OpenWithBlock(Job& j, const DeclaredUnits& s, const char* block, bool fileCombination = true) {
-  std::string text = PortalText(s.length, s.force, s.u.Lf, s.u.Ff);
-  if (!fileCombination) {
-    for (const char* cut : {"COMBO\r\nNAME=C1\r\nLOAD=DEAD  SF=1.1\r\nLOAD=LIVE  SF=1.3\r\n\r\n",
-                            "ELEM=FRAME  TYPE=FORCE  COMB=C1\r\n"}) {
-      const std::size_t at = text.find(cut);
-      ASSERT_NE(at, std::string::npos) << cut;
-      text.erase(at, std::string(cut).size());
-    }
-  }
-  ASSERT_TRUE(WriteFileReplacing(j.dir.path() / "FRAMES.S2K", text));
-  OpenPortalWithFootings(j, s.u, nullptr);
-  ASSERT_EQ(j.model.CombinationCount, fileCombination ? 2 : 0);  // C1 Max and C1 Min, load cases 3 and 4
-  SizeLoadCases(j.model);  // as the opening does, rows of no type
-  const Model defaults;
-  j.model.CombinationInputMode = defaults.CombinationInputMode;
-  j.model.LoadGroups = defaults.LoadGroups;
-  j.model.LongTermLoadCase = defaults.LongTermLoadCase;
-  const fs::path project = j.dir.path() / "FRAMES.ths";
-  ASSERT_TRUE(WriteFileReplacing(project, block));
-  ReadCombinationBlock(j.model, project);
-  j.model.FoundationIterations = 2;
 }
 
 // The run with the frame in every combination mode, each load case taken or
@@ -288,11 +264,10 @@ TEST(FrameRunGroups, SweepEveryModeTakenAndLeftOutWithAndWithoutTheFileCombinati
         EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
         if (c.oneGroup) {
           for (int slot = 1; slot <= kFoundationSlots; ++slot)
-            EXPECT_NEAR((SpringSum(j.f(1), slot) + SpringSum(j.f(2), slot)) / s.u.Ff, c.load, 1e-4 * c.load)
+            EXPECT_NEAR(SlotLoad(j, slot, s.u), c.load, 1e-4 * c.load)
                 << "slot " << slot;
         } else {
-          const double sum = SpringSum(j.f(1), 5) + SpringSum(j.f(2), 5) + SpringSum(j.f(1), 6) + SpringSum(j.f(2), 6);
-          EXPECT_NEAR(sum / s.u.Ff, c.load, 1e-4 * c.load);
+          EXPECT_NEAR(SlotLoad(j, 5, s.u) + SlotLoad(j, 6, s.u), c.load, 1e-4 * c.load);
         }
       }
     }
