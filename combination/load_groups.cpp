@@ -741,33 +741,73 @@ bool LoadGroupsFitCases(const Model& model, int lastCase) {
 
 namespace {
 
+// Whether load case lc is an entry of the list.
+bool Listed(const std::vector<KLoadTypeTerm>& list, int lc) {
+  for (std::size_t e = 1; e < list.size(); ++e)
+    if (list[e].LoadCase == lc) return true;
+  return false;
+}
+
+// What follows load case lc's label in the notice: why it is held by no
+// group the input of the model's mode built.
+std::string LeftOutReason(const Model& model, int lc) {
+  if (model.CombinationInputMode == kInputDirectGroups) return ": không tổ hợp nào nhập trực tiếp chứa nó";
+  if (model.CombinationInputMode == kInputByLoadTypeLists) {
+    const KLoaitai& l = model.LoadTypeLists;
+    if (Listed(l.SpecialTerms, lc) && l.SpecialCombination == 0)
+      return ": nó thuộc danh sách \"HTDB\" mà tổ hợp đặc biệt không được chọn";
+    for (const auto* list : {&l.LongTermTerms, &l.IndependentTerms, &l.SimultaneousTerms, &l.ExclusiveTerms,
+                             &l.SpecialTerms})
+      if (Listed(*list, lc)) return ": không nhóm tải nào theo danh sách kiểu tải chứa nó";
+    return ": không có trong danh sách kiểu tải nào";
+  }
+  const auto row = static_cast<std::size_t>(lc);
+  const int code = row < model.LoadCases.size() ? model.LoadCases[row].TypeCode : 0;
+  // A case never typed (or whose type line was lost) is as much left out as
+  // one typed where no group takes it.
+  if (code <= 0 || code >= kLoadCaseTypeCount) return ": chưa có kiểu tải nên không nhóm tải nào chứa nó";
+  std::string why = LoadCaseLeftOutReason(model, model.LoadCases, model.ReverseWindSwitch, lc);
+  if (why.empty()) why = "không nhóm tải nào theo kiểu tải chứa nó";
+  return std::string(" kiểu \"") + LoadCaseTypeName(code) + "\": " + why;
+}
+
 // Names, in one notice, every analysis load case that no group holds, with
-// the reason: nothing is left out of the combination unsaid.
+// the reason: nothing is left out of the combination unsaid, whichever way
+// the groups were given. A group given as one of the analysis program's own
+// combinations may hold such a case through it: the notice says which
+// combinations those are, since what they hold is not read.
 void TellLoadCasesLeftOut(const Model& model) {
-  const int count = std::min<int>(model.LoadCaseCount, static_cast<int>(model.LoadCases.size()) - 1);
+  // Every analysis load case, whether or not its row of types is there.
+  const int count = model.LoadCaseCount;
   std::vector<bool> held(static_cast<std::size_t>(std::max(count, 0)) + 1, false);
+  std::vector<int> combinations;
   for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
     const Knhomtai& group = model.LoadGroups[g];
     for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
       const int lc = group.Terms[static_cast<std::size_t>(t)].LoadCase;
-      if (lc >= 1 && lc <= count) held[static_cast<std::size_t>(lc)] = true;
+      // Groups naming a case the analysis does not hold are refused by the
+      // run, which says so: nothing is combined to leave a case out of.
+      if (lc < 1 || lc > count + model.CombinationCount) return;
+      if (lc <= count) held[static_cast<std::size_t>(lc)] = true;
+      if (lc > count && std::find(combinations.begin(), combinations.end(), lc) == combinations.end())
+        combinations.push_back(lc);
     }
   }
+  if (model.LoadGroupCount() == 0) return;
   std::string told;
-  for (int lc = 1; lc <= count; ++lc) {
-    const int code = model.LoadCases[static_cast<std::size_t>(lc)].TypeCode;
-    if (held[static_cast<std::size_t>(lc)]) continue;
-    if (code <= 0 || code >= kLoadCaseTypeCount) {
-      // A case never typed (or whose type line was lost) is as much left
-      // out as one typed where no group takes it.
-      told += "\n" + LoadCaseLabel(model, lc) + ": chưa có kiểu tải nên không nhóm tải nào chứa nó.";
-      continue;
-    }
-    std::string why = LoadCaseLeftOutReason(model, model.LoadCases, model.ReverseWindSwitch, lc);
-    if (why.empty()) why = "không nhóm tải nào theo kiểu tải chứa nó";
-    told += "\n" + LoadCaseLabel(model, lc) + " kiểu \"" + LoadCaseTypeName(code) + "\": " + why + ".";
+  for (int lc = 1; lc <= count; ++lc)
+    if (!held[static_cast<std::size_t>(lc)]) told += "\n" + LoadCaseLabel(model, lc) + LeftOutReason(model, lc) + ".";
+  if (told.empty()) return;
+  // By load-case types every analysis program's combination is a group of its
+  // own, as the combinations' rows say.
+  if (model.CombinationInputMode != kInputByLoadCaseNames && !combinations.empty()) {
+    std::sort(combinations.begin(), combinations.end());
+    std::string named;
+    for (int lc : combinations) named += (named.empty() ? "" : ", ") + LoadCaseLabel(model, lc);
+    told += "\nCác nhóm tải dùng tổ hợp " + named +
+            " của chương trình phân tích: trường hợp tải nào có trong tổ hợp đó được tổ hợp qua nó.";
   }
-  if (!told.empty()) ShowNotice("Các trường hợp tải sau không tham gia tổ hợp nội lực:" + told);
+  ShowNotice("Các trường hợp tải sau không tham gia tổ hợp nội lực:" + told);
 }
 
 }  // namespace
@@ -817,7 +857,7 @@ bool ArrangeLoadGroups(Model& model) {
       }
       model.LoadGroups = groups.Take();
       model.LongTermLoadCase = longTerm;
-      if (model.CombinationInputMode == kInputByLoadCaseNames) TellLoadCasesLeftOut(model);
+      TellLoadCasesLeftOut(model);
       break;
     }
     case kInputDirectGroups:
@@ -826,6 +866,7 @@ bool ArrangeLoadGroups(Model& model) {
       // it worse, as in the program's own earthquake groups. The terms stay
       // as typed, so the project file keeps them.
       for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) model.LoadGroups[g].RootBothSigns = 1;
+      TellLoadCasesLeftOut(model);
       break;
     default:
       break;

@@ -39,7 +39,8 @@ inline constexpr std::size_t kMaxModesPerFamily = 3;
 // or a fourth mode in one family, it says what does not fit, leaves the
 // groups as they were and returns false: nothing may be combined then.
 // Directly typed groups keep their terms; the root-sum part of their SRSS
-// terms is taken with both signs.
+// terms is taken with both signs. By load-type lists and typed directly too,
+// each load case that no group holds is named in one notice.
 bool ArrangeLoadGroups(Model& model);
 
 // The group's name from its terms: "," between terms, "-" before a load case
