@@ -1,11 +1,13 @@
 #include "combination/load_groups.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/load_case_types.h"
 #include "core/notice.h"
+#include "import/case_extremes.h"
 
 namespace zeb {
 
@@ -140,9 +142,11 @@ class TypeArrangement {
     Crane(kDMAX2, kDMIN2, kTHAMD2, kTHAMA2);
     if (model_.CombinationCode == kCombinationBs8110) FavourableDeadLoad();
 
-    // The analysis program's own combinations, each a group of its own.
+    // The analysis program's own combinations, each a group of its own;
+    // the extremes of a case listed among them, once typed, joined above.
     for (int k = 1; k <= model_.CombinationCount && !groups_.Failed(); ++k) {
       const int loadCase = model_.LoadCaseCount + k;
+      if (indexed_[static_cast<std::size_t>(loadCase)]) continue;
       const std::size_t n = groups_.NewGroup();
       if (n == 0) break;
       const int t = groups_.AddTerm(n, loadCase);
@@ -165,20 +169,37 @@ class TypeArrangement {
 
   // The load cases of a single type are one load: all of them join a group
   // together, each with its own factor of the number the group's rule
-  // gives. Every load case of a mode family joins its list, at most three.
+  // gives. Every load case of a mode family joins its list, at most three,
+  // a case's two extremes counted as one mode. The two extremes of a case
+  // (an envelope's or a spectrum's Max and Min) take their types as the
+  // analysis load cases do, wherever the list holds them; a group holding
+  // both takes one or the other (ArrangeLoadGroups pairs them).
   void IndexTypes() {
-    const int count = std::min<int>(model_.LoadCaseCount, static_cast<int>(model_.LoadCases.size()) - 1);
-    for (int lc = 1; lc <= count; ++lc) {
+    const std::vector<int> other = OtherExtremes(model_);
+    const int listed = std::min<int>(static_cast<int>(other.size()) - 1, static_cast<int>(model_.LoadCases.size()) - 1);
+    const int count = std::max(listed, std::min<int>(model_.LoadCaseCount, static_cast<int>(model_.LoadCases.size()) - 1));
+    const auto otherOf = [&](int lc) { return lc < static_cast<int>(other.size()) ? other[static_cast<std::size_t>(lc)] : 0; };
+    for (int lc = 1; lc <= count && lc <= 255; ++lc) {
+      if (lc > model_.LoadCaseCount && otherOf(lc) == 0) continue;
       const int code = model_.LoadCases[static_cast<std::size_t>(lc)].TypeCode;
       if (code <= 0 || code >= kLoadCaseTypeCount) continue;
       if (SingleLoadType(code)) {
         std::vector<int>& cases = cases_[static_cast<std::size_t>(code)];
         if (!cases.empty()) follower_[static_cast<std::size_t>(lc)] = true;
         cases.push_back(lc);
+        indexed_[static_cast<std::size_t>(lc)] = true;
       }
       for (std::size_t f = 0; f < kFamilies.size(); ++f) {
         if (code >= kFamilies[f].firstCode && code <= kFamilies[f].lastCode) {
-          if (modes_[f].size() == kMaxModesPerFamily) {
+          indexed_[static_cast<std::size_t>(lc)] = true;
+          std::vector<int>& modes = modes_[f];
+          const bool pairsOne = std::find(modes.begin(), modes.end(), otherOf(lc)) != modes.end() && otherOf(lc) != 0;
+          std::size_t distinct = 0;
+          for (int mode : modes)
+            if (!(otherOf(mode) != 0 && otherOf(mode) < mode &&
+                  std::find(modes.begin(), modes.end(), otherOf(mode)) != modes.end()))
+              ++distinct;
+          if (!pairsOne && distinct == kMaxModesPerFamily) {
             groups_.Fail("Có quá " + std::to_string(kMaxModesPerFamily) + " trường hợp tải " +
                          kFamilies[f].name + ".");
             return;
@@ -451,6 +472,7 @@ class TypeArrangement {
   GroupBuilder& groups_;
   std::array<std::vector<int>, kLoadCaseTypeCount> cases_;
   std::array<bool, 256> follower_{};
+  std::array<bool, 256> indexed_{};
   std::array<std::vector<int>, kFamilies.size()> modes_;
 };
 
@@ -629,13 +651,16 @@ void NameLoadGroup(Knhomtai& group) {
 }
 
 std::string ReadingName(const Knhomtai& group, const GroupReading& reading) {
-  if (reading.joined == WholeGroup(group).joined && reading.rootFactor == group.GroupFactor) return group.Name;
+  const GroupReading whole = WholeGroup(group);
+  if (reading.joined == whole.joined && reading.left == whole.left && reading.rootFactor == group.GroupFactor)
+    return group.Name;
   Knhomtai named;
   named.GroupFactor = reading.rootFactor;
   for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
     const bool relieves = term.Linear != 0 && term.WhereWorse != 0 && ((reading.joined >> (t - 1)) & 1) == 0;
     if (relieves && term.ReliefFactor == 0) continue;
+    if (term.Linear != 0 && ((reading.left >> (t - 1)) & 1) != 0) continue;
     named.Terms[++named.TermCount] = term;
   }
   NameLoadGroup(named);
@@ -716,33 +741,101 @@ bool LoadGroupsFitCases(const Model& model, int lastCase) {
 
 namespace {
 
+// Whether load case lc is an entry of the list.
+bool Listed(const std::vector<KLoadTypeTerm>& list, int lc) {
+  for (std::size_t e = 1; e < list.size(); ++e)
+    if (list[e].LoadCase == lc) return true;
+  return false;
+}
+
+// What follows load case lc's label in the notice: why it is held by no
+// group the input of the model's mode built.
+std::string LeftOutReason(const Model& model, int lc) {
+  if (model.CombinationInputMode == kInputDirectGroups) return ": không tổ hợp nào nhập trực tiếp chứa nó";
+  if (model.CombinationInputMode == kInputByLoadTypeLists) {
+    const KLoaitai& l = model.LoadTypeLists;
+    if (Listed(l.SpecialTerms, lc) && l.SpecialCombination == 0)
+      return ": nó thuộc danh sách \"HTDB\" mà tổ hợp đặc biệt không được chọn";
+    for (const auto* list : {&l.LongTermTerms, &l.IndependentTerms, &l.SimultaneousTerms, &l.ExclusiveTerms,
+                             &l.SpecialTerms})
+      if (Listed(*list, lc)) return ": không nhóm tải nào theo danh sách kiểu tải chứa nó";
+    return ": không có trong danh sách kiểu tải nào";
+  }
+  const auto row = static_cast<std::size_t>(lc);
+  const int code = row < model.LoadCases.size() ? model.LoadCases[row].TypeCode : 0;
+  // A case never typed (or whose type line was lost) is as much left out as
+  // one typed where no group takes it.
+  if (code <= 0 || code >= kLoadCaseTypeCount) return ": chưa có kiểu tải nên không nhóm tải nào chứa nó";
+  std::string why = LoadCaseLeftOutReason(model, model.LoadCases, model.ReverseWindSwitch, lc);
+  if (why.empty()) why = "không nhóm tải nào theo kiểu tải chứa nó";
+  return std::string(" kiểu \"") + LoadCaseTypeName(code) + "\": " + why;
+}
+
 // Names, in one notice, every analysis load case that no group holds, with
-// the reason: nothing is left out of the combination unsaid.
+// the reason: nothing is left out of the combination unsaid, whichever way
+// the groups were given. A group given as one of the analysis program's own
+// combinations may hold such a case through it: the notice says which
+// combinations those are, since what they hold is not read.
 void TellLoadCasesLeftOut(const Model& model) {
-  const int count = std::min<int>(model.LoadCaseCount, static_cast<int>(model.LoadCases.size()) - 1);
+  // Every analysis load case, whether or not its row of types is there.
+  const int count = model.LoadCaseCount;
   std::vector<bool> held(static_cast<std::size_t>(std::max(count, 0)) + 1, false);
+  std::vector<int> combinations;
   for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
     const Knhomtai& group = model.LoadGroups[g];
     for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
       const int lc = group.Terms[static_cast<std::size_t>(t)].LoadCase;
-      if (lc >= 1 && lc <= count) held[static_cast<std::size_t>(lc)] = true;
+      // Groups naming a case the analysis does not hold are refused by the
+      // run, which says so: nothing is combined to leave a case out of.
+      if (lc < 1 || lc > count + model.CombinationCount) return;
+      if (lc <= count) held[static_cast<std::size_t>(lc)] = true;
+      if (lc > count && std::find(combinations.begin(), combinations.end(), lc) == combinations.end())
+        combinations.push_back(lc);
     }
   }
+  if (model.LoadGroupCount() == 0) return;
   std::string told;
-  for (int lc = 1; lc <= count; ++lc) {
-    const int code = model.LoadCases[static_cast<std::size_t>(lc)].TypeCode;
-    if (held[static_cast<std::size_t>(lc)]) continue;
-    if (code <= 0 || code >= kLoadCaseTypeCount) {
-      // A case never typed (or whose type line was lost) is as much left
-      // out as one typed where no group takes it.
-      told += "\n" + LoadCaseLabel(model, lc) + ": chưa có kiểu tải nên không nhóm tải nào chứa nó.";
-      continue;
-    }
-    std::string why = LoadCaseLeftOutReason(model, model.LoadCases, model.ReverseWindSwitch, lc);
-    if (why.empty()) why = "không nhóm tải nào theo kiểu tải chứa nó";
-    told += "\n" + LoadCaseLabel(model, lc) + " kiểu \"" + LoadCaseTypeName(code) + "\": " + why + ".";
+  for (int lc = 1; lc <= count; ++lc)
+    if (!held[static_cast<std::size_t>(lc)]) told += "\n" + LoadCaseLabel(model, lc) + LeftOutReason(model, lc) + ".";
+  if (told.empty()) return;
+  // By load-case types every analysis program's combination is a group of its
+  // own, as the combinations' rows say.
+  if (model.CombinationInputMode != kInputByLoadCaseNames && !combinations.empty()) {
+    std::sort(combinations.begin(), combinations.end());
+    std::string named;
+    for (int lc : combinations) named += (named.empty() ? "" : ", ") + LoadCaseLabel(model, lc);
+    told += "\nCác nhóm tải dùng tổ hợp " + named +
+            " của chương trình phân tích: trường hợp tải nào có trong tổ hợp đó được tổ hợp qua nó.";
   }
-  if (!told.empty()) ShowNotice("Các trường hợp tải sau không tham gia tổ hợp nội lực:" + told);
+  ShowNotice("Các trường hợp tải sau không tham gia tổ hợp nội lực:" + told);
+}
+
+}  // namespace
+
+namespace {
+
+// Marks in every group the terms of a case's two extremes (of one kind,
+// both summed or both in the root sum) as alternatives: a group takes one
+// or the other, never both.
+void PairExtremes(Model& model) {
+  const std::vector<int> other = OtherExtremes(model);
+  for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
+    Knhomtai& group = model.LoadGroups[g];
+    const int terms = std::min<int>(group.TermCount, kMaxGroupTerms);
+    for (int t = 1; t <= terms; ++t) TermOf(group, t).OtherExtreme = 0;
+    for (int t = 1; t <= terms; ++t) {
+      KGroupTerm& a = TermOf(group, t);
+      const int o = a.LoadCase < other.size() ? other[a.LoadCase] : 0;
+      if (o == 0 || a.OtherExtreme != 0) continue;
+      for (int u = t + 1; u <= terms; ++u) {
+        KGroupTerm& b = TermOf(group, u);
+        if (b.LoadCase != o || b.OtherExtreme != 0 || (a.Linear != 0) != (b.Linear != 0)) continue;
+        a.OtherExtreme = static_cast<std::uint8_t>(u);
+        b.OtherExtreme = static_cast<std::uint8_t>(t);
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -764,7 +857,7 @@ bool ArrangeLoadGroups(Model& model) {
       }
       model.LoadGroups = groups.Take();
       model.LongTermLoadCase = longTerm;
-      if (model.CombinationInputMode == kInputByLoadCaseNames) TellLoadCasesLeftOut(model);
+      TellLoadCasesLeftOut(model);
       break;
     }
     case kInputDirectGroups:
@@ -773,10 +866,12 @@ bool ArrangeLoadGroups(Model& model) {
       // it worse, as in the program's own earthquake groups. The terms stay
       // as typed, so the project file keeps them.
       for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) model.LoadGroups[g].RootBothSigns = 1;
+      TellLoadCasesLeftOut(model);
       break;
     default:
       break;
   }
+  PairExtremes(model);
   for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) NameLoadGroup(model.LoadGroups[g]);
   return true;
 }

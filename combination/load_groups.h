@@ -39,7 +39,8 @@ inline constexpr std::size_t kMaxModesPerFamily = 3;
 // or a fourth mode in one family, it says what does not fit, leaves the
 // groups as they were and returns false: nothing may be combined then.
 // Directly typed groups keep their terms; the root-sum part of their SRSS
-// terms is taken with both signs.
+// terms is taken with both signs. By load-type lists and typed directly too,
+// each load case that no group holds is named in one notice.
 bool ArrangeLoadGroups(Model& model);
 
 // The group's name from its terms: "," between terms, "-" before a load case
@@ -74,10 +75,13 @@ bool TellIdleLoadGroups(const Model& model);
 // root-sum part. A root has no sign: the reading of an extreme of one
 // component gives that component the root with rootFactor and each other
 // component the sign RootSign gives. component -1: every component the same.
+// The two extremes of one load case (OtherExtreme) are alternatives: the
+// reading leaves one of them out (bit t - 1 of `left` for term t).
 struct GroupReading {
   std::uint64_t joined = ~std::uint64_t{0};
   float rootFactor = 0;
   int component = -1;
+  std::uint64_t left = 0;
 };
 
 // The sign, beside rootFactor's and those of the linear parts (below), of
@@ -108,9 +112,6 @@ inline int RootSign(std::size_t count, std::size_t k, std::size_t j) {
   return k < j ? above(k, j) : -above(j, k);
 }
 
-// The group as it stands: every term, its own root factor.
-inline GroupReading WholeGroup(const Knhomtai& group) { return {~std::uint64_t{0}, group.GroupFactor, -1}; }
-
 // What an SRSS term's factor multiplies the square of its force by: a
 // factor of 1 or more is a load factor, so it multiplies the force and is
 // squared with it; a factor below 1 multiplies the square as it stands (its
@@ -121,12 +122,39 @@ inline double RootWeight(float factor) {
   return f >= 1 ? f * f : f;
 }
 
+// The group as it stands: every term, its own root factor; of a load
+// case's two extremes, the first.
+inline GroupReading WholeGroup(const Knhomtai& group) {
+  GroupReading reading{~std::uint64_t{0}, group.GroupFactor, -1};
+  for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
+    const int other = group.Terms[static_cast<std::size_t>(t)].OtherExtreme;
+    if (other != 0 && other < t) reading.left |= std::uint64_t{1} << (t - 1);
+  }
+  return reading;
+}
+
+// Whether root-sum term t of the group gives way, on a component, to its
+// load case's other extreme: of the two only the larger weighted square
+// counts (the first of two equal ones), so an extreme and its opposite
+// (a spectrum's two signs) count once, not as two modes.
+template <class RowOf>
+bool RootTermGivesWay(const Knhomtai& group, int t, double weightedSquare, RowOf&& rowOf, std::size_t k) {
+  const int o = group.Terms[static_cast<std::size_t>(t)].OtherExtreme;
+  if (o == 0 || o > group.TermCount) return false;
+  const KGroupTerm& other = group.Terms[static_cast<std::size_t>(o)];
+  if (other.Linear != 0) return false;
+  const auto* row = rowOf(other.LoadCase);
+  const double f = row ? static_cast<double>(row[k]) : 0.0;
+  const double w = RootWeight(other.Factor) * f * f;
+  return w > weightedSquare || (w == weightedSquare && o < t);
+}
+
 // Whether the group reads each extreme its own way: it has terms that join
 // only where they make the value worse, or a root-sum part.
 inline bool ReadPerExtreme(const Knhomtai& group) {
   for (int t = 1; t <= group.TermCount && t <= kMaxGroupTerms; ++t) {
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
-    if (term.WhereWorse != 0 || term.Linear == 0) return true;
+    if (term.WhereWorse != 0 || term.Linear == 0 || term.OtherExtreme != 0) return true;
   }
   return false;
 }
@@ -151,6 +179,7 @@ std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, 
     const KGroupTerm& term = group.Terms[static_cast<std::size_t>(t)];
     const bool relieves = term.Linear != 0 && term.WhereWorse != 0 && ((reading.joined >> (t - 1)) & 1) == 0;
     if (relieves && term.ReliefFactor == 0) continue;
+    if (term.Linear != 0 && ((reading.left >> (t - 1)) & 1) != 0) continue;
     const auto* row = rowOf(term.LoadCase);
     const double factor = static_cast<double>(relieves ? term.ReliefFactor : term.Factor);
     if (term.Linear != 0) {
@@ -159,7 +188,7 @@ std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, 
       const double weight = RootWeight(term.Factor);
       for (std::size_t k = 0; k < count; ++k) {
         const double f = row ? static_cast<double>(row[k]) : 0.0;
-        squares[k] += weight * f * f;
+        if (!RootTermGivesWay(group, t, weight * f * f, rowOf, k)) squares[k] += weight * f * f;
       }
       hasRoot = true;
     }
@@ -188,7 +217,10 @@ std::array<double, N> LoadGroupValues(const Knhomtai& group, std::size_t count, 
 // the reading that gives it: a term that joins only where it makes the value
 // worse joins the largest value at its factor where factor x force is above
 // relief factor x force, at its relief factor otherwise (the other way for
-// the smallest); every other term always at its factor. A root-sum part
+// the smallest); every other term always at its factor; of a load case's
+// two extremes, the one (at its factor or, joining where worse, at its
+// relief factor) that gives the larger value, the other left out (the other
+// way for the smallest). A root-sum part
 // taken with both signs adds |GroupFactor| x the root to the largest value
 // and takes it from the smallest. The values are those LoadGroupValues
 // gives under the readings.
@@ -203,7 +235,7 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
   count = std::min(count, N);
   GroupBounds<N> b;
   std::array<double, N> squares{};
-  std::array<std::uint64_t, N> highJoined{}, lowJoined{};
+  std::array<std::uint64_t, N> highJoined{}, lowJoined{}, highLeft{}, lowLeft{};
   highJoined.fill(~std::uint64_t{0});
   lowJoined.fill(~std::uint64_t{0});
   bool hasRoot = false;
@@ -215,12 +247,51 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
       const double weight = RootWeight(term.Factor);
       for (std::size_t k = 0; k < count; ++k) {
         const double f = row ? static_cast<double>(row[k]) : 0.0;
-        squares[k] += weight * f * f;
+        if (!RootTermGivesWay(group, t, weight * f * f, rowOf, k)) squares[k] += weight * f * f;
       }
       hasRoot = true;
       continue;
     }
     const std::uint64_t bit = std::uint64_t{1} << (t - 1);
+    const int o = term.OtherExtreme;
+    if (o != 0 && o <= group.TermCount && group.Terms[static_cast<std::size_t>(o)].Linear != 0) {
+      // A load case's two extremes, read together at the first of them:
+      // each extreme's choices (at its factor; joining where worse, at its
+      // relief factor too), the largest and the smallest taken.
+      if (o < t) continue;
+      const KGroupTerm& other = group.Terms[static_cast<std::size_t>(o)];
+      const auto* otherRow = rowOf(other.LoadCase);
+      const std::uint64_t otherBit = std::uint64_t{1} << (o - 1);
+      for (std::size_t k = 0; k < count; ++k) {
+        struct Choice {
+          double value;
+          bool second, atFactor;
+        };
+        Choice choices[4];
+        int n = 0;
+        for (const bool second : {false, true}) {
+          const KGroupTerm& x = second ? other : term;
+          const auto* r = second ? otherRow : row;
+          const double f = r ? static_cast<double>(r[k]) : 0.0;
+          choices[n++] = {static_cast<double>(x.Factor) * f, second, true};
+          if (x.WhereWorse != 0) choices[n++] = {static_cast<double>(x.ReliefFactor) * f, second, false};
+        }
+        Choice hi = choices[0], lo = choices[0];
+        for (int c = 1; c < n; ++c) {
+          if (choices[c].value > hi.value) hi = choices[c];
+          if (choices[c].value < lo.value) lo = choices[c];
+        }
+        const auto keep = [&](const Choice& c, double& bound, std::uint64_t& joined, std::uint64_t& left) {
+          bound += c.value;
+          const std::uint64_t taken = c.second ? otherBit : bit;
+          if (!c.atFactor) joined &= ~taken;
+          left |= c.second ? bit : otherBit;
+        };
+        keep(hi, b.high[k], highJoined[k], highLeft[k]);
+        keep(lo, b.low[k], lowJoined[k], lowLeft[k]);
+      }
+      continue;
+    }
     const double relief = static_cast<double>(term.ReliefFactor);
     for (std::size_t k = 0; k < count; ++k) {
       const double f = row ? static_cast<double>(row[k]) : 0.0;
@@ -247,8 +318,8 @@ GroupBounds<N> LoadGroupBounds(const Knhomtai& group, std::size_t count, RowOf&&
   const float highRoot = bothSigns ? std::fabs(group.GroupFactor) : group.GroupFactor;
   const float lowRoot = bothSigns ? -std::fabs(group.GroupFactor) : group.GroupFactor;
   for (std::size_t k = 0; k < count; ++k) {
-    b.highReading[k] = {highJoined[k], highRoot, static_cast<int>(k)};
-    b.lowReading[k] = {lowJoined[k], lowRoot, static_cast<int>(k)};
+    b.highReading[k] = {highJoined[k], highRoot, static_cast<int>(k), highLeft[k]};
+    b.lowReading[k] = {lowJoined[k], lowRoot, static_cast<int>(k), lowLeft[k]};
     if (!hasRoot) continue;
     const double root = std::sqrt(std::fabs(squares[k]));
     b.high[k] = b.high[k] + static_cast<double>(highRoot) * root;

@@ -96,6 +96,9 @@ struct KGroupTerm {
   std::uint8_t Linear = 0;             // 1 summed, 0 part of the root sum
   std::uint8_t WhereWorse = 0;         // 1 a linear term that joins only where it adds to the extreme
   float ReliefFactor = 0;              // the factor of a WhereWorse term where it relieves the extreme
+  // The term of the same load case's other extreme (its Max beside its Min)
+  // in this group, 0 for none: of the two only one acts at a time.
+  std::uint8_t OtherExtreme = 0;
 };
 
 inline constexpr int kMaxGroupTerms = 50;

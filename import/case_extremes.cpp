@@ -74,8 +74,9 @@ void SplitTwoSidedCases(Model& model, const std::set<std::string>& names, const 
   if (!split.empty()) {
     TellInformation("Các trường hợp tải có hai giá trị cực trị (bao hoặc phổ phản ứng, dòng Max và Min): " + split +
                     ". Mỗi trường hợp được đọc thành hai trường hợp \"<tên> Max\" và \"<tên> Min\" (phổ phản ứng"
-                    " ghi sau các tổ hợp, dòng Max được lấy cả hai dấu). Hãy xếp hai trường hợp này vào cùng một loại"
-                    " tải để chúng thay thế nhau, không cộng với nhau.");
+                    " ghi sau các tổ hợp, dòng Max được lấy cả hai dấu). Hãy xếp cả hai vào loại tải của trường hợp đó"
+                    " (tĩnh tải, hoạt tải, gió hay động đất): mỗi nhóm tổ hợp lấy một trong hai cực trị, cực trị bất"
+                    " lợi hơn, không bao giờ cộng cả hai.");
   }
   if (!kept.empty()) {
     ShowNotice("Không còn chỗ trong danh sách 255 tổ hợp để đọc hai cực trị của: " + kept +

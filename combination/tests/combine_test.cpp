@@ -600,9 +600,13 @@ TEST(CombineElementForces, APrintedTableWithACaseTheModelLacksCombinesEveryEleme
       }
     }
   }
-  ASSERT_EQ(notices.notices.size(), 1u);
-  EXPECT_NE(notices.notices[0].find(output.string()), std::string::npos) << notices.notices[0];
-  EXPECT_NE(notices.notices[0].find("WIND"), std::string::npos) << notices.notices[0];
+  // DEAD, which the one group leaves out, is named before the forces are
+  // read; then the reader's notice of the case the model lacks.
+  ASSERT_EQ(notices.notices.size(), 2u);
+  EXPECT_EQ(notices.notices[0],
+            "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n1 (DEAD): không tổ hợp nào nhập trực tiếp chứa nó.");
+  EXPECT_NE(notices.notices[1].find(output.string()), std::string::npos) << notices.notices[1];
+  EXPECT_NE(notices.notices[1].find("WIND"), std::string::npos) << notices.notices[1];
 }
 
 TEST(CombineElementForces, SelectedOnlyKeepsTheOtherElementsRows) {
@@ -753,6 +757,9 @@ TEST(CombineElementForces, FailuresAreToldAndLeaveForcesNotCombined) {
     if (auto at = notice.find('@'); at != std::string::npos) notice.replace(at, 1, path);
     EXPECT_FALSE(CombineElementForces(m));
     EXPECT_FALSE(m.ForcesCombined);
+    // Load case 2, which the one group leaves out, is named before the
+    // failure; what follows is the failure's.
+    DropLeftOutNotices(notices.notices);
     ASSERT_FALSE(notices.notices.empty());
     if (!notice.empty()) {
       EXPECT_EQ(notices.notices[0], notice);
@@ -792,6 +799,7 @@ TEST(CombineElementForces, AnOutputWithoutForcesIsToldAndChangesNothing) {
     ScopedNoticeRecorder notices;
     ScopedProgressRecorder progress;
     EXPECT_FALSE(CombineElementForces(m));
+    DropLeftOutNotices(notices.notices);  // the cases the one group leaves out
     ASSERT_EQ(notices.notices.size(), 1u);
     EXPECT_EQ(notices.notices[0],
               "Tệp tin kết quả " + output.string() + " không có nội lực của phần tử nào được tổ hợp.");

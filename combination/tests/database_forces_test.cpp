@@ -487,6 +487,39 @@ void GiveExtremeGroups(Model& m, const std::vector<std::string>& alone) {
   m.FirstCombinedColumn = 1;
 }
 
+// The export of DEAD, LIVE and COMB1 at every station with ENV's (and,
+// SAP2000, SPECX's) rows in the step order asked.
+DbFixture ExtremesExport(const std::string& name, bool etabs, StepOrder order, const Units& u) {
+  const Extra extra = EnvelopeRows(etabs, order, u);
+  const std::vector<OutRow> rows = Rows({1, 2, 3}, Order::ElementStationCase);
+  return etabs ? EtabsExport(name, rows, u, kExact, &extra) : SapExport(name, rows, u, kExact, &extra);
+}
+
+// Opens an export of ENV (and SPECX) with the program's readers, source 0
+// SAP2000 V8, 1 V9/10, 2 ETABS, every beam selected for the combination.
+bool OpenExtremesExport(DbFixture& f, int source, const fs::path& dir, Model& m) {
+  const bool etabs = source == 2;
+  {
+    auto database = f.Open();
+    if (etabs) {
+      EtabsTables tables;
+      if (!ReadEtabsDatabase(*database, m, tables)) return false;
+      GlobalEtabsTables() = tables;
+    } else if (!ReadSap2000V9LoadCases(*database, m) || !ReadSap2000V9Joints(*database, m)) {
+      return false;
+    }
+  }
+  if (!etabs && !ReadSap2000V9Frames(f.Path(), m)) return false;
+  m.SourceProgram = etabs ? kSourceEtabs : source == 1 ? kSourceSap2000V9 : kSourceSap2000V8;
+  m.ModelPath = (dir / (etabs ? "beams.EDB" : "beams.mdb")).string();
+  m.ProblemKind = kProblemPlane;
+  m.ReadFramesSwitch = true;
+  m.ReadShellsSwitch = false;
+  for (std::size_t e = 1; e <= m.ElementCount(); ++e) m.Elements[e].Selected = 1;
+  m.AnalysisDataPath = f.Path().string();
+  return true;
+}
+
 TEST(DatabaseForces, EnvelopeAndSpectrumRowsSweepOverSourcesStepOrdersAndUnits) {
   // Stations stay the five quarter points; at each, the extremes over the
   // groups 1.1 DEAD + 1.2 LIVE, ENV's two extremes and (SAP2000) SPECX's two
@@ -505,27 +538,12 @@ TEST(DatabaseForces, EnvelopeAndSpectrumRowsSweepOverSourcesStepOrdersAndUnits) 
         SCOPED_TRACE(std::string(u.name) + ", " + StepOrderName(order) + ", source " + std::to_string(source));
         TempFolder dir;
         const std::string name = "envelope_sweep" + std::to_string(i++);
-        const Extra extra = EnvelopeRows(etabs, order, u);
-        const std::vector<OutRow> rows = Rows({1, 2, 3}, Order::ElementStationCase);
-        DbFixture f = etabs ? EtabsExport(name, rows, u, kExact, &extra) : SapExport(name, rows, u, kExact, &extra);
+        DbFixture f = ExtremesExport(name, etabs, order, u);
         Model m;
         ScopedNoticeRecorder notices;
         std::vector<std::string> extremes = {"ENV Max", "ENV Min"};
-        if (etabs) {
-          auto database = f.Open();
-          EtabsTables tables;
-          ASSERT_TRUE(ReadEtabsDatabase(*database, m, tables));
-          GlobalEtabsTables() = tables;
-          m.SourceProgram = kSourceEtabs;
-          m.ModelPath = (dir.path() / "beams.EDB").string();
-        } else {
-          auto database = f.Open();
-          ASSERT_TRUE(ReadSap2000V9LoadCases(*database, m));
-          ASSERT_TRUE(ReadSap2000V9Joints(*database, m));
-          database.reset();
-          ASSERT_TRUE(ReadSap2000V9Frames(f.Path(), m));
-          m.SourceProgram = source == 1 ? kSourceSap2000V9 : kSourceSap2000V8;
-          m.ModelPath = (dir.path() / "beams.mdb").string();
+        ASSERT_TRUE(OpenExtremesExport(f, source, dir.path(), m));
+        if (!etabs) {
           extremes.push_back("SPECX Max");
           extremes.push_back("SPECX Min");
         }
@@ -541,11 +559,6 @@ TEST(DatabaseForces, EnvelopeAndSpectrumRowsSweepOverSourcesStepOrdersAndUnits) 
         EXPECT_TRUE(told("ENV", "Max")) << (notices.notices.empty() ? "" : notices.notices[0]);
         // ETABS's spectrum, a case its tables do not list, is named with its table.
         if (etabs) EXPECT_TRUE(told("SPECX", "Beam Forces"));
-        m.ProblemKind = kProblemPlane;
-        m.ReadFramesSwitch = true;
-        m.ReadShellsSwitch = false;
-        for (std::size_t e = 1; e <= m.ElementCount(); ++e) m.Elements[e].Selected = 1;
-        m.AnalysisDataPath = f.Path().string();
         GiveExtremeGroups(m, extremes);
         ASSERT_TRUE(CombineElementForces(m));
         for (const std::string& n : notices.notices) EXPECT_EQ(n.find("thiếu kết quả"), std::string::npos) << n;
@@ -832,6 +845,151 @@ TEST(DatabaseReactions, SweepOfRowOrdersSourcesAndUnits) {
           DbFixture f = SapReactionExport("sap_reaction_sweep" + std::to_string(i++), order, u);
           ASSERT_TRUE(CombineSapReactions(f, dir.path(), m));
           ExpectOneFoundationPerSupport(m, dir.path() / "frame.mong", u, {1, 3, 5});
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// ------------------------------------------ extremes typed for the combination
+
+// The rows the load-case dialog fills with its defaults under TCVN 2737-95
+// for each type used here (type code, n1..n4).
+KLoadCase TypedRow(int code) {
+  switch (code) {
+    case 1: return {1, 1.0f, 1.0f, 0.9f, 0.9f};    // TT
+    case 2: return {2, 1.0f, 0.9f, 0.8f, 0.8f};    // HT1
+    case 3: return {3, 1.0f, 0.9f, 0.0f, 0.0f};    // HT2
+    case 4: return {4, 1.0f, 0.9f, 0.0f, 0.0f};    // static wind X
+    default: return {14, 0.0f, 0.0f, 1.0f, 1.0f};  // earthquake X, mode
+  }
+}
+
+// What the combination must give for one component at a station, worked
+// apart from the code: each two-sided case taken as ONE of its extremes
+// (ENV's Max or Min; SPECX's +S or -S), then the groups the types make:
+//   TT:   D + e + s,  D + L + e + s
+//   HT2:  D, D + L, D + x, D + L + x          (x: e, s or e + s)
+//   wind: D, D + L, D + x, D + 0.9 L + 0.9 x  (3 loads: factors n2)
+//   quake (two modes, ENV and SPECX): D, D + L, 0.9 D +- r,
+//         0.9 D + 0.8 L +- r, r = sqrt(max(Emax^2, Emin^2) + S^2)
+//   direct groups: DEAD + ENV's extremes + SPECX's linear, D + e + s; and
+//         DEAD with SPECX's extremes as the root sum: D +- |S|.
+// (An ETABS export's spectrum is a case its tables do not list: s = 0.)
+std::pair<double, double> TypedExtremeBounds(int code, bool direct, double d, double l, double eMax, double eMin,
+                                             double s, bool spectrum) {
+  std::vector<double> v;
+  const std::vector<double> es = {eMax, eMin};
+  const std::vector<double> ss = spectrum ? std::vector<double>{s, -s} : std::vector<double>{0.0};
+  if (direct) {
+    for (double e : es)
+      for (double x : ss) v.push_back(d + e + x);
+    if (spectrum) v.push_back(d + std::fabs(s)), v.push_back(d - std::fabs(s));
+  } else if (code == 14) {
+    const double r = std::sqrt(std::max(eMax * eMax, eMin * eMin) + (spectrum ? s * s : 0.0));
+    for (double x : {d, d + l, 0.9 * d + r, 0.9 * d - r, 0.9 * d + 0.8 * l + r, 0.9 * d + 0.8 * l - r}) v.push_back(x);
+  } else {
+    for (double e : es) {
+      for (double x : ss) {
+        if (code == 1) {
+          v.push_back(d + e + x), v.push_back(d + l + e + x);
+          continue;
+        }
+        for (double y : {0.0, e, x, e + x}) {
+          v.push_back(d + y);
+          v.push_back(code == 3 ? d + l + y : d + 0.9 * l + 0.9 * y);
+        }
+        v.push_back(d + l);
+      }
+    }
+  }
+  return {*std::max_element(v.begin(), v.end()), *std::min_element(v.begin(), v.end())};
+}
+
+TEST(DatabaseForces, ExtremesTypedAsEveryLoadTypeAreTakenOneOrTheOtherOverSourcesOrdersAndUnits) {
+  // Beside the sweep's hand arithmetic (above), one value: the 6 m beam's
+  // first end, ENV typed TT: D = -6.00, ENV Max = max(D, COMB1) = -6.00,
+  // ENV Min = -10.20, S = 0.5 + 0.25 x 6 = 2.00, L = -3.00 T·m; least
+  // -6.00 - 3.00 - 10.20 - 2.00 = -21.20 T·m. Before, ENV's extremes took no
+  // type (each a group of its own at factor n1 1.0: least -10.20), and
+  // both summed would give -6 - 3 - 6 - 10.2 = -25.20.
+  const double handLeast = -6.0 - 3.0 - 10.2 - 2.0;
+  ASSERT_NEAR(TypedExtremeBounds(1, false, -6, -3, -6, -10.2, 2, true).second, handLeast, 1e-9);
+  const StepOrder orders[] = {StepOrder::MaxMinAtEachStation, StepOrder::AllMaxThenAllMin, StepOrder::MinFirst};
+  const int types[] = {1, 3, 4, 14, 0};  // 0: direct groups
+  int i = 0;
+  for (const Units& u : kUnits) {
+    for (StepOrder order : orders) {
+      for (int source = 0; source < 3; ++source) {  // SAP2000 V8, V9/10, ETABS
+        for (int type : types) {
+          const bool etabs = source == 2, direct = type == 0;
+          SCOPED_TRACE(std::string(u.name) + ", " + StepOrderName(order) + ", source " + std::to_string(source) +
+                       ", type " + std::to_string(type));
+          TempFolder dir;
+          const std::string name = "typed_extremes" + std::to_string(i++);
+          DbFixture f = ExtremesExport(name, etabs, order, u);
+          Model m;
+          ScopedNoticeRecorder notices;
+          ASSERT_TRUE(OpenExtremesExport(f, source, dir.path(), m));
+          m.CombinedColumnCount = 6;
+          m.FirstCombinedColumn = 1;
+          m.CombinationCode = kCombination2737;
+          const auto at = [&](const char* n) { return static_cast<std::uint8_t>(CaseNamed(m, n)); };
+          ASSERT_NE(at("ENV Max"), 0);
+          ASSERT_NE(at("ENV Min"), 0);
+          if (!etabs) {
+            ASSERT_NE(at("SPECX Min"), 0);
+          }
+          if (direct) {
+            Knhomtai g1;
+            for (const char* n : {"DEAD", "ENV Max", "ENV Min", "SPECX Max", "SPECX Min"}) {
+              if (at(n) != 0) g1.Terms[++g1.TermCount] = {at(n), {}, 1.0f, 1};
+            }
+            m.LoadGroups = {Knhomtai{}, g1};
+            if (!etabs) {
+              Knhomtai g2;
+              g2.Terms[++g2.TermCount] = {at("DEAD"), {}, 1.0f, 1};
+              g2.Terms[++g2.TermCount] = {at("SPECX Max"), {}, 1.0f, 0};
+              g2.Terms[++g2.TermCount] = {at("SPECX Min"), {}, 1.0f, 0};
+              g2.GroupFactor = 1;
+              m.LoadGroups.push_back(g2);
+            }
+            m.CombinationInputMode = kInputDirectGroups;
+          } else {
+            // Typed as the dialog types them: DEAD TT, LIVE HT1, every
+            // extreme the type of the sweep, COMB1 left untyped.
+            m.CombinationInputMode = kInputByLoadCaseNames;
+            m.LoadCases.assign(m.LoadCaseNames.size(), KLoadCase{});
+            m.LoadCases[at("DEAD")] = TypedRow(1);
+            m.LoadCases[at("LIVE")] = TypedRow(2);
+            for (const char* n : {"ENV Max", "ENV Min", "SPECX Max", "SPECX Min"})
+              if (at(n) != 0) m.LoadCases[at(n)] = TypedRow(type);
+          }
+          ASSERT_TRUE(CombineElementForces(m)) << (notices.notices.empty() ? "" : notices.notices.back());
+          for (const Beam& b : kBeams) {
+            const Kpt& e = m.Elements[static_cast<std::size_t>(b.frame)];
+            ASSERT_EQ(e.StationCount, 5);
+            for (int s = 0; s <= 4; ++s) {
+              SCOPED_TRACE("beam " + std::to_string(b.frame) + " station " + std::to_string(s));
+              const double md = MomentOf(b, 1, s, u), mc = MomentOf(b, 3, s, u), ml = MomentOf(b, 2, s, u);
+              const double vd = ShearOf(b, 1, s, u), vc = ShearOf(b, 3, s, u), vl = ShearOf(b, 2, s, u);
+              const auto mb = TypedExtremeBounds(type, direct, md, ml, std::max(md, mc), std::min(md, mc),
+                                                 SpectrumMoment(b, s, u), !etabs);
+              const auto vb = TypedExtremeBounds(type, direct, vd, vl, std::max(vd, vc), std::min(vd, vc),
+                                                 SpectrumShear(b, s, u), !etabs);
+              const double tol = 1e-4 * u.force * u.length * 10;
+              EXPECT_NEAR(e.CombinedForces[s + 1][3][kM33], mb.first, tol);
+              EXPECT_NEAR(e.CombinedForces[s + 1][4][kM33], mb.second, tol);
+              EXPECT_NEAR(e.CombinedForces[s + 1][1][kQ22], vb.first, tol / u.length);
+              EXPECT_NEAR(e.CombinedForces[s + 1][2][kQ22], vb.second, tol / u.length);
+            }
+          }
         }
       }
     }

@@ -113,6 +113,7 @@ inline std::string BeamModel(const std::vector<LoadCaseOfModel>& cases, bool pan
 struct Combined {
   Model model;
   std::string barReport, plateReport, reactionReport;
+  std::vector<std::string> notices;  // what the combination run told
   bool ok = false;
 };
 
@@ -150,6 +151,7 @@ inline void OpenAndCombine(const TempFolder& folder, const std::string& modelTex
   ApplyCombinationOptions(model, std::vector<bool>(BarComponentItems(model.ProblemKind).size(), true),
                           std::vector<bool>(4, true), true);
   ASSERT_TRUE(CombineElementForces(model)) << (notices.notices.empty() ? "" : notices.notices.back());
+  out.notices = notices.notices;
   out.barReport = FileText(folder.path() / "DAM.th");
   if (shellsAndReactions) {
     out.plateReport = FileText(folder.path() / "DAM.tht");

@@ -404,6 +404,9 @@ TEST(CombineSupportReactions, FailuresAreToldAndKeepTheFoundations) {
     if (auto p = notice.find('@'); p != std::string::npos) notice.replace(p, 1, at);
     const bool ok = CombineSupportReactions(m);
     EXPECT_EQ(ok, notice.empty());
+    // Load cases 31 of which the fixture's groups leave out are named
+    // before the refusal.
+    if (c.name == std::string("more than 30 load cases")) DropLeftOutNotices(notices.notices);
     if (notice.empty()) {
       EXPECT_TRUE(notices.notices.empty());
     } else {

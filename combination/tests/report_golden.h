@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/files.h"
 #include "core/tests/golden.h"
@@ -32,6 +34,15 @@ inline std::string ReadText(const fs::path& path) {
 // the golden file instead (to be checked by hand before it is committed).
 inline void ExpectGolden(const fs::path& written, const std::string& golden) {
   ExpectGoldenFile(written, Golden(golden));
+}
+
+// Takes out the run's naming of the load cases no group holds, for tests
+// whose fixture groups leave cases out and that look at other notices.
+inline void DropLeftOutNotices(std::vector<std::string>& notices) {
+  const std::string head = "Các trường hợp tải sau không tham gia tổ hợp nội lực:";
+  notices.erase(std::remove_if(notices.begin(), notices.end(),
+                               [&head](const std::string& n) { return n.rfind(head, 0) == 0; }),
+                notices.end());
 }
 
 }  // namespace zeb::combinationtest

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,79 @@ std::set<std::pair<long, long>> ColumnStates(const ElementForceRecord& w) {
     states.insert({std::lround(r[kM33] * 100), std::lround(r[kN] * 100)});
   }
   return states;
+}
+
+// The sweeps' load cases: dead load "TT" and `modes` modes of the
+// earthquake in X, at 1.1 and 1.0 under code 1, 1.4 and 1.4 under code 2.
+struct SweepFactors {
+  float dead, quake;
+};
+SweepFactors FactorsOf(int code) { return {code == 1 ? 1.1f : 1.4f, code == 1 ? 1.0f : 1.4f}; }
+
+Model DeadAndModes(int code, int modes) {
+  const SweepFactors f = FactorsOf(code);
+  std::vector<std::pair<int, std::array<float, 4>>> rows = {{1, {f.dead, f.dead, f.dead, f.dead}}};
+  for (int k = 0; k < modes; ++k) rows.push_back({14 + k, {0, 0, f.quake, f.quake}});
+  return Typed(code, rows);
+}
+
+// Forces of case c on component k, signs mixed so no pair of roots is
+// alike: dead (k + 1) x 7 x (-1)^k, mode i (i + 2) x (k + 3) x (-1)^(i k).
+float SweepForce(int c, int k) {
+  if (c == 1) return static_cast<float>((k + 1) * 7 * (k % 2 ? -1 : 1));
+  const int i = c - 1;
+  return static_cast<float>((i + 2) * (k + 3) * ((i * k) % 2 ? -1 : 1));
+}
+
+// Component k's linear part, dead x force, and its root,
+// sqrt(sum (max(|f|, 1) x f x force^2)) over the modes.
+std::pair<double, double> LinearAndRoot(int code, int modes, int k) {
+  const SweepFactors f = FactorsOf(code);
+  double sq = 0;
+  for (int c = 2; c <= modes + 1; ++c) sq += f.quake * std::max(f.quake, 1.0f) * SweepForce(c, k) * SweepForce(c, k);
+  return {f.dead * SweepForce(1, k), std::sqrt(sq)};
+}
+
+// The sweep's forces at a bar's one station, a shell's one corner and a
+// support, each combined.
+void CombineSweepBar(Model& m, int modes) {
+  ElementForceRecord& w = m.CombinationWork;
+  w.ForceStationCount = 1;
+  w.ElementForceBuffer.assign(2, std::vector<ForceRow>(static_cast<std::size_t>(modes) + 2, ForceRow{}));
+  for (int c = 1; c <= modes + 1; ++c)
+    for (int k = 0; k < 6; ++k)
+      w.ElementForceBuffer[1][static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = SweepForce(c, k);
+  CombineStationForces(m);
+}
+void CombineSweepShell(Model& m, int modes) {
+  ShellForceRecord& s = m.ShellForceBuffer;
+  s.ShellCornerCount = 1;
+  for (int c = 1; c <= modes + 1; ++c)
+    for (int k = 0; k < kShellComponentCount; ++k)
+      s.ShellForces[1][static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = SweepForce(c, k);
+  CombineShellForces(m);
+}
+void CombineSweepSupport(Model& m, int modes) {
+  JointReactionRecord& j = m.JointReactionBuffer;
+  j = JointReactionRecord{};
+  for (int c = 1; c <= modes + 1; ++c)
+    for (int k = 0; k < 6; ++k) j.JointReactions[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = SweepForce(c, k);
+  CombineNodeReactions(m);
+}
+
+// Runs check(code, modes, model) under codes 1 and 2 with one to three
+// modes, the model's groups arranged from its types.
+template <class Check>
+void ForEachCodeAndModes(Check&& check) {
+  for (int code : {1, 2}) {
+    for (int modes = 1; modes <= 3; ++modes) {
+      SCOPED_TRACE("code " + std::to_string(code) + ", " + std::to_string(modes) + " modes");
+      Model m = DeadAndModes(code, modes);
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(ArrangeLoadGroups(m));
+      check(code, modes, m);
+    }
+  }
 }
 
 // Dead N -300 T, M 10 T.m; one earthquake mode N -40, M +30 (the root has
@@ -140,74 +215,43 @@ TEST(SrssRows, AnSrssTermsFactorActsOnItsForce) {
 // with it reads as dead load alone).
 TEST(SrssRows, SweepEveryPairOfComponentsMeetsEveryPairOfSigns) {
   int checked = 0;
-  for (int code : {1, 2}) {
-    for (int modes = 1; modes <= 3; ++modes) {
-      SCOPED_TRACE("code " + std::to_string(code) + ", " + std::to_string(modes) + " modes");
-      const float dead = code == 1 ? 1.1f : 1.4f, quake = code == 1 ? 1.0f : 1.4f;
-      std::vector<std::pair<int, std::array<float, 4>>> rows = {{1, {dead, dead, dead, dead}}};
-      for (int k = 0; k < modes; ++k) rows.push_back({14 + k, {0, 0, quake, quake}});
-      Model m = Typed(code, rows);
-      ScopedNoticeRecorder notices;
-      ASSERT_TRUE(ArrangeLoadGroups(m));
-      // Forces of case c on component k, signs mixed so no pair of roots is
-      // alike: dead (k + 1) x 7 x (-1)^k, mode i (i + 2) x (k + 3) x (-1)^(i k).
-      const auto force = [](int c, int k) {
-        if (c == 1) return static_cast<float>((k + 1) * 7 * (k % 2 ? -1 : 1));
-        const int i = c - 1;
-        return static_cast<float>((i + 2) * (k + 3) * ((i * k) % 2 ? -1 : 1));
-      };
-      const auto expectPairs = [&](int count, const auto& rowOfExtreme, const std::string& where) {
-        for (int a = 0; a < count; ++a) {
-          const double linA = dead * force(1, a);
-          double sqA = 0;
-          for (int c = 2; c <= modes + 1; ++c) sqA += quake * std::max(quake, 1.0f) * force(c, a) * force(c, a);
-          for (int b = a + 1; b < count; ++b) {
-            const double linB = dead * force(1, b);
-            double sqB = 0;
-            for (int c = 2; c <= modes + 1; ++c) sqB += quake * std::max(quake, 1.0f) * force(c, b) * force(c, b);
-            std::set<std::pair<long, long>> offered;
-            for (int e : {2 * a + 1, 2 * a + 2, 2 * b + 1, 2 * b + 2}) {
-              const auto r = rowOfExtreme(e);
-              offered.insert({std::lround(r[static_cast<std::size_t>(a)] * 100),
-                              std::lround(r[static_cast<std::size_t>(b)] * 100)});
-            }
-            for (int sa : {-1, 1}) {
-              for (int sb : {-1, 1}) {
-                const std::pair<long, long> state = {std::lround((linA + sa * std::sqrt(sqA)) * 100),
-                                                     std::lround((linB + sb * std::sqrt(sqB)) * 100)};
-                EXPECT_EQ(offered.count(state), 1u) << where << " components " << a << ", " << b << " signs " << sa
-                                                    << ", " << sb;
-                ++checked;
-              }
+  ForEachCodeAndModes([&](int code, int modes, Model& m) {
+    const auto expectPairs = [&](int count, const auto& rowOfExtreme, const std::string& where) {
+      for (int a = 0; a < count; ++a) {
+        const auto [linA, rootA] = LinearAndRoot(code, modes, a);
+        for (int b = a + 1; b < count; ++b) {
+          const auto [linB, rootB] = LinearAndRoot(code, modes, b);
+          std::set<std::pair<long, long>> offered;
+          for (int e : {2 * a + 1, 2 * a + 2, 2 * b + 1, 2 * b + 2}) {
+            const auto r = rowOfExtreme(e);
+            offered.insert({std::lround(r[static_cast<std::size_t>(a)] * 100),
+                            std::lround(r[static_cast<std::size_t>(b)] * 100)});
+          }
+          for (int sa : {-1, 1}) {
+            for (int sb : {-1, 1}) {
+              const std::pair<long, long> state = {std::lround((linA + sa * rootA) * 100),
+                                                   std::lround((linB + sb * rootB) * 100)};
+              EXPECT_EQ(offered.count(state), 1u) << where << " components " << a << ", " << b << " signs " << sa
+                                                  << ", " << sb;
+              ++checked;
             }
           }
         }
-      };
-      for (int kind : {int{kProblemPlane}, int{kProblemSpace}}) {
-        m.ProblemKind = static_cast<std::uint8_t>(kind);
-        ElementForceRecord& w = m.CombinationWork;
-        w.ForceStationCount = 1;
-        w.ElementForceBuffer.assign(2, std::vector<ForceRow>(static_cast<std::size_t>(modes) + 2, ForceRow{}));
-        for (int c = 1; c <= modes + 1; ++c)
-          for (int k = 0; k < 6; ++k) w.ElementForceBuffer[1][static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = force(c, k);
-        CombineStationForces(m);
-        expectPairs(ComponentCountOf(kind), [&](int e) { return w.StationCombined[1][static_cast<std::size_t>(e)]; },
-                    kind == kProblemPlane ? "plane bar" : "space bar");
       }
-      ShellForceRecord& s = m.ShellForceBuffer;
-      s.ShellCornerCount = 1;
-      for (int c = 1; c <= modes + 1; ++c)
-        for (int k = 0; k < kShellComponentCount; ++k) s.ShellForces[1][static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = force(c, k);
-      CombineShellForces(m);
-      expectPairs(kShellComponentCount, [&](int e) { return s.ShellRows[1][static_cast<std::size_t>(e)]; }, "shell");
-      JointReactionRecord& j = m.JointReactionBuffer;
-      j = JointReactionRecord{};
-      for (int c = 1; c <= modes + 1; ++c)
-        for (int k = 0; k < 6; ++k) j.JointReactions[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = force(c, k);
-      CombineNodeReactions(m);
-      expectPairs(6, [&](int e) { return j.ReactionRows[static_cast<std::size_t>(e)]; }, "support");
+    };
+    for (int kind : {int{kProblemPlane}, int{kProblemSpace}}) {
+      m.ProblemKind = static_cast<std::uint8_t>(kind);
+      CombineSweepBar(m, modes);
+      const ElementForceRecord& w = m.CombinationWork;
+      expectPairs(ComponentCountOf(kind), [&](int e) { return w.StationCombined[1][static_cast<std::size_t>(e)]; },
+                  kind == kProblemPlane ? "plane bar" : "space bar");
     }
-  }
+    CombineSweepShell(m, modes);
+    expectPairs(kShellComponentCount, [&](int e) { return m.ShellForceBuffer.ShellRows[1][static_cast<std::size_t>(e)]; },
+                "shell");
+    CombineSweepSupport(m, modes);
+    expectPairs(6, [&](int e) { return m.JointReactionBuffer.ReactionRows[static_cast<std::size_t>(e)]; }, "support");
+  });
   EXPECT_EQ(checked, 2 * 3 * 4 * (3 + 15 + 91 + 15));
 }
 
@@ -222,74 +266,45 @@ TEST(SrssRows, SweepEveryPairOfComponentsMeetsEveryPairOfSigns) {
 // M22 +) of a bar was in no row.
 TEST(SrssRows, SweepEveryThreeComponentsMeetEveryThreeSigns) {
   int checked = 0;
-  for (int code : {1, 2}) {
-    for (int modes = 1; modes <= 3; ++modes) {
-      SCOPED_TRACE("code " + std::to_string(code) + ", " + std::to_string(modes) + " modes");
-      const float dead = code == 1 ? 1.1f : 1.4f, quake = code == 1 ? 1.0f : 1.4f;
-      std::vector<std::pair<int, std::array<float, 4>>> rows = {{1, {dead, dead, dead, dead}}};
-      for (int k = 0; k < modes; ++k) rows.push_back({14 + k, {0, 0, quake, quake}});
-      Model m = Typed(code, rows);
-      ScopedNoticeRecorder notices;
-      ASSERT_TRUE(ArrangeLoadGroups(m));
-      // dead (k + 1) x 7 x (-1)^k, mode i (i + 2) x (k + 3) x (-1)^(i k).
-      const auto force = [](int c, int k) {
-        if (c == 1) return static_cast<float>((k + 1) * 7 * (k % 2 ? -1 : 1));
-        const int i = c - 1;
-        return static_cast<float>((i + 2) * (k + 3) * ((i * k) % 2 ? -1 : 1));
-      };
-      const auto expectTriples = [&](int count, const auto& rowOfExtreme, const std::string& where) {
-        std::vector<double> lin(static_cast<std::size_t>(count)), root(static_cast<std::size_t>(count));
-        for (int a = 0; a < count; ++a) {
-          double sq = 0;
-          for (int c = 2; c <= modes + 1; ++c) sq += quake * std::max(quake, 1.0f) * force(c, a) * force(c, a);
-          lin[static_cast<std::size_t>(a)] = dead * force(1, a);
-          root[static_cast<std::size_t>(a)] = std::sqrt(sq);
-        }
-        for (int a = 0; a < count; ++a)
-          for (int b = a + 1; b < count; ++b)
-            for (int c = b + 1; c < count; ++c) {
-              std::set<std::array<long, 3>> offered;
-              for (int e = 1; e <= 2 * count; ++e) {
-                const auto r = rowOfExtreme(e);
-                offered.insert({std::lround(r[static_cast<std::size_t>(a)] * 100),
-                                std::lround(r[static_cast<std::size_t>(b)] * 100),
-                                std::lround(r[static_cast<std::size_t>(c)] * 100)});
-              }
-              for (int signs = 0; signs < 8; ++signs) {
-                std::array<long, 3> state{};
-                const int at[3] = {a, b, c};
-                for (int i = 0; i < 3; ++i) {
-                  const auto x = static_cast<std::size_t>(at[i]);
-                  state[static_cast<std::size_t>(i)] = std::lround((lin[x] + ((signs >> i) & 1 ? -1 : 1) * root[x]) * 100);
-                }
-                EXPECT_EQ(offered.count(state), 1u) << where << " components " << a << ", " << b << ", " << c
-                                                    << " signs " << signs;
-                ++checked;
-              }
+  ForEachCodeAndModes([&](int code, int modes, Model& m) {
+    const auto expectTriples = [&](int count, const auto& rowOfExtreme, const std::string& where) {
+      std::vector<double> lin(static_cast<std::size_t>(count)), root(static_cast<std::size_t>(count));
+      for (int a = 0; a < count; ++a)
+        std::tie(lin[static_cast<std::size_t>(a)], root[static_cast<std::size_t>(a)]) = LinearAndRoot(code, modes, a);
+      for (int a = 0; a < count; ++a)
+        for (int b = a + 1; b < count; ++b)
+          for (int c = b + 1; c < count; ++c) {
+            std::set<std::array<long, 3>> offered;
+            for (int e = 1; e <= 2 * count; ++e) {
+              const auto r = rowOfExtreme(e);
+              offered.insert({std::lround(r[static_cast<std::size_t>(a)] * 100),
+                              std::lround(r[static_cast<std::size_t>(b)] * 100),
+                              std::lround(r[static_cast<std::size_t>(c)] * 100)});
             }
-      };
-      m.ProblemKind = kProblemSpace;
-      ElementForceRecord& w = m.CombinationWork;
-      w.ForceStationCount = 1;
-      w.ElementForceBuffer.assign(2, std::vector<ForceRow>(static_cast<std::size_t>(modes) + 2, ForceRow{}));
-      for (int c = 1; c <= modes + 1; ++c)
-        for (int k = 0; k < 6; ++k) w.ElementForceBuffer[1][static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = force(c, k);
-      CombineStationForces(m);
-      expectTriples(6, [&](int e) { return w.StationCombined[1][static_cast<std::size_t>(e)]; }, "space bar");
-      ShellForceRecord& s = m.ShellForceBuffer;
-      s.ShellCornerCount = 1;
-      for (int c = 1; c <= modes + 1; ++c)
-        for (int k = 0; k < kShellComponentCount; ++k) s.ShellForces[1][static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = force(c, k);
-      CombineShellForces(m);
-      expectTriples(kShellComponentCount, [&](int e) { return s.ShellRows[1][static_cast<std::size_t>(e)]; }, "shell");
-      JointReactionRecord& j = m.JointReactionBuffer;
-      j = JointReactionRecord{};
-      for (int c = 1; c <= modes + 1; ++c)
-        for (int k = 0; k < 6; ++k) j.JointReactions[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = force(c, k);
-      CombineNodeReactions(m);
-      expectTriples(6, [&](int e) { return j.ReactionRows[static_cast<std::size_t>(e)]; }, "support");
-    }
-  }
+            for (int signs = 0; signs < 8; ++signs) {
+              std::array<long, 3> state{};
+              const int at[3] = {a, b, c};
+              for (int i = 0; i < 3; ++i) {
+                const auto x = static_cast<std::size_t>(at[i]);
+                state[static_cast<std::size_t>(i)] = std::lround((lin[x] + ((signs >> i) & 1 ? -1 : 1) * root[x]) * 100);
+              }
+              EXPECT_EQ(offered.count(state), 1u) << where << " components " << a << ", " << b << ", " << c
+                                                  << " signs " << signs;
+              ++checked;
+            }
+          }
+    };
+    m.ProblemKind = kProblemSpace;
+    CombineSweepBar(m, modes);
+    expectTriples(6, [&](int e) { return m.CombinationWork.StationCombined[1][static_cast<std::size_t>(e)]; },
+                  "space bar");
+    CombineSweepShell(m, modes);
+    expectTriples(kShellComponentCount,
+                  [&](int e) { return m.ShellForceBuffer.ShellRows[1][static_cast<std::size_t>(e)]; }, "shell");
+    CombineSweepSupport(m, modes);
+    expectTriples(6, [&](int e) { return m.JointReactionBuffer.ReactionRows[static_cast<std::size_t>(e)]; },
+                  "support");
+  });
   // 20 triples of 6 components twice (bar, support), 364 of 14, 8 signs each.
   EXPECT_EQ(checked, 2 * 3 * 8 * (20 + 364 + 20));
 }
@@ -306,8 +321,8 @@ TEST(SrssRows, SweepEveryThreeComponentsMeetEveryThreeSigns) {
 TEST(SrssRows, AxialForceMeetsBothMomentsAtTheirLargest) {
   int checked = 0;
   for (int code : {1, 2}) {
-    const float dead = code == 1 ? 1.1f : 1.4f, quake = code == 1 ? 1.0f : 1.4f;
-    Model m = Typed(code, {{1, {dead, dead, dead, dead}}, {14, {0, 0, quake, quake}}});
+    const auto [dead, quake] = FactorsOf(code);
+    Model m = DeadAndModes(code, 1);
     ScopedNoticeRecorder notices;
     ASSERT_TRUE(ArrangeLoadGroups(m));
     const double root = std::sqrt(quake * std::max(quake, 1.0f));  // on each unit of modal force

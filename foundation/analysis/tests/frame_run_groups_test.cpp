@@ -21,6 +21,53 @@ namespace {
 
 using namespace foundationtest;
 
+// A unit system as the model file's SYSTEM line declares it.
+struct DeclaredUnits {
+  UnitSystem u;
+  const char* length;
+  const char* force;
+};
+
+// The portal of OpenPortalWithFootings in the declared units, its file's
+// COMBO C1 kept or taken out, opened with the project file's TOHOP block as
+// the opening leaves the combination: the defaults, then the block (none:
+// the defaults alone).
+void OpenWithBlock(Job& j, const DeclaredUnits& s, const char* block, bool fileCombination = true) {
+  std::string text = PortalText(s.length, s.force, s.u.Lf, s.u.Ff);
+  if (!fileCombination) {
+    for (const char* cut : {"COMBO\r\nNAME=C1\r\nLOAD=DEAD  SF=1.1\r\nLOAD=LIVE  SF=1.3\r\n\r\n",
+                            "ELEM=FRAME  TYPE=FORCE  COMB=C1\r\n"}) {
+      const std::size_t at = text.find(cut);
+      ASSERT_NE(at, std::string::npos) << cut;
+      text.erase(at, std::string(cut).size());
+    }
+  }
+  ASSERT_TRUE(WriteFileReplacing(j.dir.path() / "FRAMES.S2K", text));
+  OpenPortalWithFootings(j, s.u, nullptr);
+  ASSERT_EQ(j.model.CombinationCount, fileCombination ? 2 : 0);  // C1 Min and C1 Max, load cases 3 and 4
+  SizeLoadCases(j.model);  // as the opening does, rows of no type
+  const Model defaults;
+  j.model.CombinationInputMode = defaults.CombinationInputMode;
+  j.model.LoadGroups = defaults.LoadGroups;
+  j.model.LongTermLoadCase = defaults.LongTermLoadCase;
+  if (block != nullptr) {
+    const fs::path project = j.dir.path() / "FRAMES.ths";
+    ASSERT_TRUE(WriteFileReplacing(project, block));
+    ReadCombinationBlock(j.model, project);
+  }
+  j.model.FoundationIterations = 2;
+}
+
+// The unit systems the groups are checked in.
+const DeclaredUnits kPortalSystems[] = {{kMetresTonnes, "M", "TON"},
+                                        {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
+                                        {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "MM", "KN"}};
+
+// What the springs of both pads carry along Z in a slot, in T.
+double SlotLoad(Job& j, int slot, const UnitSystem& u) {
+  return (SpringSum(j.f(1), slot) + SpringSum(j.f(2), slot)) / u.Ff;
+}
+
 // The portal on its two footings (see OpenPortalWithFootings). By statics
 // the springs of both footings take, along Z, all the vertical load of a
 // case: DEAD 20 T on the frame, 2.6 T of its weight, 7.68 T of the footings
@@ -58,28 +105,11 @@ TEST(FrameRunGroups, SpringsAreCombinedOverTheGroupsOfTheProjectFileOpenedAfresh
       {"direct SRSS typed -1.2", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.10  *2,1.00 SRSS=-1.2\r\n\r\n",
        2 * 1.1 * dead, 2 * 1.2 * live},
   };
-  const struct {
-    UnitSystem u;
-    const char* length;
-    const char* force;
-  } systems[] = {{kMetresTonnes, "M", "TON"},
-                 {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
-                 {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "MM", "KN"}};
-  for (const auto& s : systems) {
+  for (const DeclaredUnits& s : kPortalSystems) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << s.u.Name << ", " << c.what);
       Job j;
-      OpenPortalWithFootings(j, s.u, s.length, s.force);
-      // What the opening leaves of the combination: the defaults, then the
-      // project file's block.
-      const Model defaults;
-      j.model.CombinationInputMode = defaults.CombinationInputMode;
-      j.model.LoadGroups = defaults.LoadGroups;
-      j.model.LongTermLoadCase = defaults.LongTermLoadCase;
-      const fs::path project = j.dir.path() / "FRAMES.ths";
-      ASSERT_TRUE(WriteFileReplacing(project, c.block));
-      ReadCombinationBlock(j.model, project);
-      j.model.FoundationIterations = 2;
+      ASSERT_NO_FATAL_FAILURE(OpenWithBlock(j, s, c.block));
       ScopedProgressRecorder progress;
       ScopedNoticeRecorder notices;
       ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
@@ -90,8 +120,7 @@ TEST(FrameRunGroups, SpringsAreCombinedOverTheGroupsOfTheProjectFileOpenedAfresh
         EXPECT_NE(n.find("Nhóm tải 3 (-3), 4 (-4) có mọi hệ số bằng 0"), std::string::npos) << n;
         EXPECT_NE(std::string(c.block).find("KTH=1"), std::string::npos) << n;
       }
-      const double largest = (SpringSum(j.f(1), 5) + SpringSum(j.f(2), 5)) / s.u.Ff;
-      const double smallest = (SpringSum(j.f(1), 6) + SpringSum(j.f(2), 6)) / s.u.Ff;
+      const double largest = SlotLoad(j, 5, s.u), smallest = SlotLoad(j, 6, s.u);
       EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
       EXPECT_GE(largest - smallest, c.apartAtLeast * (1 - 1e-4));
     }
@@ -144,29 +173,11 @@ TEST(FrameRunGroups, TheRunBuildsAndChecksItsGroupsAsTheCombinationRunDoes) {
       {"LIVE untyped", "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n\r\n", true, 2 * dead,
        "(LIVE): chưa có kiểu tải"},
   };
-  const struct {
-    UnitSystem u;
-    const char* length;
-    const char* force;
-  } systems[] = {{kMetresTonnes, "M", "TON"},
-                 {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
-                 {{kLengthMm, kForceKn, 1000, 9.80665, "mm kN"}, "MM", "KN"}};
-  for (const auto& s : systems) {
+  for (const DeclaredUnits& s : kPortalSystems) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << s.u.Name << ", " << c.what);
       Job j;
-      OpenPortalWithFootings(j, s.u, s.length, s.force);
-      ASSERT_EQ(j.model.CombinationCount, 2);  // C1 Max and C1 Min, load cases 3 and 4
-      const Model defaults;
-      j.model.CombinationInputMode = defaults.CombinationInputMode;
-      j.model.LoadGroups = defaults.LoadGroups;
-      j.model.LongTermLoadCase = defaults.LongTermLoadCase;
-      if (c.block != nullptr) {
-        const fs::path project = j.dir.path() / "FRAMES.ths";
-        ASSERT_TRUE(WriteFileReplacing(project, c.block));
-        ReadCombinationBlock(j.model, project);
-      }
-      j.model.FoundationIterations = 2;
+      ASSERT_NO_FATAL_FAILURE(OpenWithBlock(j, s, c.block));
       ScopedProgressRecorder progress;
       ScopedNoticeRecorder notices;
       const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, Engine, Tables());
@@ -178,9 +189,87 @@ TEST(FrameRunGroups, TheRunBuildsAndChecksItsGroupsAsTheCombinationRunDoes) {
         EXPECT_EQ(out.FailedPass, 1);
         continue;
       }
-      const double largest = (SpringSum(j.f(1), 5) + SpringSum(j.f(2), 5)) / s.u.Ff;
-      const double smallest = (SpringSum(j.f(1), 6) + SpringSum(j.f(2), 6)) / s.u.Ff;
+      const double largest = SlotLoad(j, 5, s.u), smallest = SlotLoad(j, 6, s.u);
       EXPECT_NEAR(largest + smallest, c.slotSum, 1e-4 * c.slotSum);
+    }
+  }
+}
+
+// The run with the frame in every combination mode, each load case taken or
+// left out, with and without the file's own combination, in three unit
+// systems as the file's SYSTEM line declares them. By statics (see the
+// first test) the springs of both pads take along Z DEAD's 30.55 T and
+// LIVE's 10 T; the file's C1 = 1.1 DEAD + 1.3 LIVE, 46.605 T.
+// - One group acting: every spring's every slot is that group's row, so
+//   each of the 12 slots sums to the group's load: DEAD + LIVE 40.55, DEAD
+//   alone 30.55, C1 alone 46.605.
+// - The groups DEAD and DEAD + LIVE (by types, or by lists with LIVE
+//   independent): a spring's largest and smallest F3 are one each, so slots
+//   5 and 6 sum to 2 x 30.55 + 10 = 71.10.
+// A case no group takes is named: LIVE untyped, LIVE in no list, LIVE in no
+// direct group; DEAD and LIVE beside a direct group of C1 alone, with C1
+// named as what may hold them. Before, only the input by types named it:
+// by lists and typed directly the run said nothing and the springs carried
+// 30.55 for 40.55.
+TEST(FrameRunGroups, SweepEveryModeTakenAndLeftOutWithAndWithoutTheFileCombinationInThreeUnitSystems) {
+  const double dead = 20 + 2.6 + 7.68 + 0.27, live = 4 + 6, c1 = 1.1 * dead + 1.3 * live;
+  const std::string leftOut = "Các trường hợp tải sau không tham gia tổ hợp nội lực:\n";
+  struct Case {
+    const char* what;
+    const char* block;
+    bool needsFileCombination;
+    bool oneGroup;   // every slot holds one group's row
+    double load;     // one group: its load; else slots 5 + 6
+    std::string told;  // the left-out notice, empty: none
+  };
+  const std::vector<Case> cases = {
+      {"types, both typed",
+       "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n    2=HT1 HSTH=1,1,1,1\r\n\r\n", false, false,
+       2 * dead + live, ""},
+      {"types, LIVE untyped", "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n\r\n", false, true, dead,
+       leftOut + "2 (LIVE): chưa có kiểu tải nên không nhóm tải nào chứa nó."},
+      {"lists, LIVE independent",
+       "TOHOP 1\r\nKTH=2\r\n  TT\r\n   1 HSTH=1,1,1,1\r\n\r\n  HTDL\r\n   2 HSTH=1,1,1,1\r\n\r\n", false, false,
+       2 * dead + live, ""},
+      {"lists, LIVE in none", "TOHOP 1\r\nKTH=2\r\n  TT\r\n   1 HSTH=1,1,1,1\r\n\r\n", false, true, dead,
+       leftOut + "2 (LIVE): không có trong danh sách kiểu tải nào."},
+      {"direct, DEAD + LIVE", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.00  2,1.00\r\n\r\n", false, true,
+       dead + live, ""},
+      {"direct, DEAD alone", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.00\r\n\r\n", false, true, dead,
+       leftOut + "2 (LIVE): không tổ hợp nào nhập trực tiếp chứa nó."},
+      {"direct, C1 alone", "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  3,1.00\r\n\r\n", true, true, c1,
+       leftOut + "1 (DEAD): không tổ hợp nào nhập trực tiếp chứa nó.\n2 (LIVE): không tổ hợp nào nhập trực tiếp "
+                 "chứa nó.\nCác nhóm tải dùng tổ hợp 3 (C1 Min) của chương trình phân tích: trường hợp tải nào có "
+                 "trong tổ hợp đó được tổ hợp qua nó."},
+  };
+  const DeclaredUnits systems[] = {{kMetresTonnes, "M", "TON"},
+                                   {{kLengthCm, kForceKg, 100, 1000, "cm kG"}, "CM", "KGF"},
+                                   {{kLengthM, kForceKn, 1, 9.80665, "m kN"}, "M", "KN"}};
+  for (const DeclaredUnits& s : systems) {
+    for (const Case& c : cases) {
+      for (bool fileCombination : {true, false}) {
+        if (c.needsFileCombination && !fileCombination) continue;
+        SCOPED_TRACE(testing::Message() << s.u.Name << ", " << c.what << (fileCombination ? ", C1" : ", no C1"));
+        Job j;
+        ASSERT_NO_FATAL_FAILURE(OpenWithBlock(j, s, c.block, fileCombination));
+        ScopedProgressRecorder progress;
+        ScopedNoticeRecorder notices;
+        ASSERT_TRUE(RunFoundationAnalysis(j.model, true, Engine, Tables()).Completed) << progress.lines[3];
+        // The left-out notice as worked; besides it only, by types with C1
+        // in the file, C1's own groups left without factors are told idle.
+        std::vector<std::string> told;
+        for (const std::string& n : notices.notices)
+          if (n.rfind(leftOut, 0) == 0) told.push_back(n);
+          else EXPECT_NE(n.find("có mọi hệ số bằng 0"), std::string::npos) << n;
+        EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+        if (c.oneGroup) {
+          for (int slot = 1; slot <= kFoundationSlots; ++slot)
+            EXPECT_NEAR(SlotLoad(j, slot, s.u), c.load, 1e-4 * c.load)
+                << "slot " << slot;
+        } else {
+          EXPECT_NEAR(SlotLoad(j, 5, s.u) + SlotLoad(j, 6, s.u), c.load, 1e-4 * c.load);
+        }
+      }
     }
   }
 }
