@@ -56,31 +56,44 @@ void WriteModel(const fs::path& path, double depth) {
                   "OUTPUT\n  ELEM=FRAME  TYPE=FORCE  LOAD=DEAD\n  ELEM=JOINT  TYPE=REAC  LOAD=DEAD\nEND\n");
 }
 
+// One output line of CRLF text.
+void Line(std::string& out, const std::string& s) { out += s + "\r\n"; }
+
+// The head of an output file `name` and its reactions table, a joint a line
+// (F1 F2 F3 M1 M2 M3).
+std::string OutputWithReactions(const std::string& name, const std::vector<std::vector<double>>& joints) {
+  std::string out;
+  Line(out, " SAP2000 v7.42  File: " + name + "  Ton-m Units                          PAGE 1");
+  Line(out, " December 13, 2026  10:00");
+  Line(out, "");
+  Line(out, " R E S T R A I N T   F O R C E S   ( R E A C T I O N S )");
+  Line(out, "");
+  Line(out, " LOAD DEAD");
+  Line(out, "");
+  Line(out, " JOINT       F1          F2          F3          M1          M2          M3");
+  Line(out, "");
+  Line(out, "");
+  for (std::size_t j = 0; j < joints.size(); ++j) {
+    std::string row = "     " + std::to_string(j + 1);
+    for (double v : joints[j]) row += Num(v);
+    Line(out, row);
+  }
+  Line(out, "");
+  return out;
+}
+
 // The output: the support's reaction F3 = r, the column's P = -n.
 void WriteOutput(const fs::path& path, double r, double n) {
-  std::string out;
-  auto line = [&out](const std::string& s) { out += s + "\r\n"; };
-  line(" SAP2000 v7.42  File: COT  Ton-m Units                          PAGE 1");
-  line(" December 13, 2026  10:00");
-  line("");
-  line(" R E S T R A I N T   F O R C E S   ( R E A C T I O N S )");
-  line("");
-  line(" LOAD DEAD");
-  line("");
-  line(" JOINT       F1          F2          F3          M1          M2          M3");
-  line("");
-  line("");
-  line("     1" + Num(0) + Num(0) + Num(r) + Num(0) + Num(0) + Num(0));
-  line("");
-  line(" F R A M E   E L E M E N T   F O R C E S");
-  line("");
-  line(" ELEM     1   ==================   LENGTH =       3.000");
-  line("");
-  line("   LOAD DEAD");
-  line("     REL DIST      P          V2         V3         T          M2         M3");
+  std::string out = OutputWithReactions("COT", {{0, 0, r, 0, 0, 0}});
+  Line(out, " F R A M E   E L E M E N T   F O R C E S");
+  Line(out, "");
+  Line(out, " ELEM     1   ==================   LENGTH =       3.000");
+  Line(out, "");
+  Line(out, "   LOAD DEAD");
+  Line(out, "     REL DIST      P          V2         V3         T          M2         M3");
   for (const char* at : {"      0.000", "      1.500", "      3.000"})
-    line(std::string(at) + Num(-n) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
-  line("");
+    Line(out, std::string(at) + Num(-n) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
+  Line(out, "");
   Write(path, out);
 }
 
@@ -156,6 +169,17 @@ bool Told(const ScopedNoticeRecorder& notices, const std::string& text) {
   return false;
 }
 
+// Every result built in the engineer's order: Combine, the reaction
+// combination, the pile-cap data given (on pile type `pileType`; 0 the
+// data's own) and Foundation > Design.
+void CombineAndDesignCap(Model& m, const ScopedNoticeRecorder& notices, std::uint8_t pileType = 0) {
+  ASSERT_TRUE(CombineElementForces(m)) << Said(notices);
+  ASSERT_TRUE(CombineSupportReactions(m)) << Said(notices);
+  GivePileCapData(m);
+  if (pileType != 0) m.Foundations[1].PileTypeIndex = pileType;
+  DesignFoundations(m, 1);
+}
+
 // A design after the groups are edited: 10 x DEAD with P = -10 T gives
 // N = 100 T; the group confirmed as 13 x DEAD must give 13 x 10 = 130 T, as
 // a fresh model combined with 13 gives. Design combines first only while
@@ -192,11 +216,8 @@ TEST(KeptResults, ReactionsCombinedAgainClearTheFoundationDesignAndSaySo) {
   Building b(100, 10, 1);
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
-  ASSERT_TRUE(CombineElementForces(b.m));
-  ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
-  GivePileCapData(b.m);
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
   EXPECT_NEAR(b.m.Foundations[1].ReactionRows[5][2], 100, 0.01);
-  DesignFoundations(b.m, 1);
   ASSERT_EQ(b.m.Foundations[1].PileCapOk, 1);
   ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
 
@@ -215,10 +236,7 @@ TEST(KeptResults, ReactionsCombinedAgainClearTheFoundationDesignAndSaySo) {
 
   DesignFoundations(b.m, 1);
   Building fresh(250, 25, 1);
-  ASSERT_TRUE(CombineElementForces(fresh.m));
-  ASSERT_TRUE(CombineSupportReactions(fresh.m)) << Said(notices);
-  GivePileCapData(fresh.m);
-  DesignFoundations(fresh.m, 1);
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(fresh.m, notices));
   EXPECT_GE(f.PileCount(), 5u);
   EXPECT_EQ(f.PileCount(), fresh.m.Foundations[1].PileCount());
   EXPECT_EQ(f.PileCapOk, fresh.m.Foundations[1].PileCapOk);
@@ -233,10 +251,7 @@ TEST(KeptResults, FoundationDesignTellsReactionsOlderThanTheCombination) {
   Building b(100, 10, 1);
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
-  ASSERT_TRUE(CombineElementForces(b.m));
-  ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
-  GivePileCapData(b.m);
-  DesignFoundations(b.m, 1);
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
   ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
 
   ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1.5f)}, "1"), DirectConfirm::Applied);
@@ -286,24 +301,8 @@ TEST(KeptResults, OnlyAnElementBetweenFoundationsAtTheirLevelBecomesATieBeam) {
                "FRAME SECTION\n  NAME=C1  SH=R  T=0.4,0.3\n\nFRAME\n 1  J=1,2  SEC=C1  NSEG=2\n"
                " 3  J=3,4  SEC=C1  NSEG=2\n 5  J=1,3  SEC=C1  NSEG=2\n 6  J=2,4  SEC=C1  NSEG=2\n\n"
                "LOAD\n  NAME=DEAD\n\nOUTPUT\n  ELEM=FRAME  TYPE=FORCE  LOAD=DEAD\n  ELEM=JOINT  TYPE=REAC  LOAD=DEAD\nEND\n");
-  std::string out;
-  auto line = [&out](const std::string& s) { out += s + "\r\n"; };
-  line(" SAP2000 v7.42  File: HAM  Ton-m Units                          PAGE 1");
-  line(" December 13, 2026  10:00");
-  line("");
-  line(" R E S T R A I N T   F O R C E S   ( R E A C T I O N S )");
-  line("");
-  line(" LOAD DEAD");
-  line("");
-  line(" JOINT       F1          F2          F3          M1          M2          M3");
-  line("");
-  line("");
-  line("     1" + Num(-2) + Num(0) + Num(50) + Num(0) + Num(3) + Num(0));
-  line("     2" + Num(2) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
-  line("     3" + Num(-2) + Num(0) + Num(50) + Num(0) + Num(3) + Num(0));
-  line("     4" + Num(2) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
-  line("");
-  Write(output, out);
+  Write(output, OutputWithReactions("HAM", {{-2, 0, 50, 0, 3, 0}, {2, 0, 0, 0, 0, 0}, {-2, 0, 50, 0, 3, 0},
+                                              {2, 0, 0, 0, 0, 0}}));
   ScopedProgressRecorder progress;
   Model m;
   ReadSap2000TextChain(m, model.string());
@@ -377,10 +376,7 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
     ScopedNoticeRecorder notices;
     ScopedProgressRecorder progress;
     // Every result built once, in the engineer's order.
-    ASSERT_TRUE(CombineElementForces(b.m));
-    ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
-    GivePileCapData(b.m);
-    DesignFoundations(b.m, 1);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
     ResultBuilt(b.m, K::SoilAnalysis);  // the soil run's report written
     ResultBuilt(b.m, K::FrameDesign);
     ResultBuilt(b.m, K::FrameDrawingData);
@@ -564,10 +560,7 @@ TEST(KeptResults, SweepEveryChangeEndsWhereAFreshModelOfTheChangedDataEnds) {
     // Every result built once on the first data, then the change.
     Building b(100, 10, 1);
     weakPile(b.m);
-    ASSERT_TRUE(CombineElementForces(b.m));
-    ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
-    GivePileCapData(b.m);
-    DesignFoundations(b.m, 1);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
     ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
     c.change(b);
     ASSERT_TRUE(CombineElementForces(b.m)) << Said(notices);
@@ -578,11 +571,7 @@ TEST(KeptResults, SweepEveryChangeEndsWhereAFreshModelOfTheChangedDataEnds) {
     Building fresh(c.r, c.n, 1);
     weakPile(fresh.m);
     c.data(fresh);
-    ASSERT_TRUE(CombineElementForces(fresh.m));
-    ASSERT_TRUE(CombineSupportReactions(fresh.m)) << Said(notices);
-    GivePileCapData(fresh.m);
-    if (pileType) fresh.m.Foundations[1].PileTypeIndex = 2;
-    DesignFoundations(fresh.m, 1);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(fresh.m, notices, pileType ? 2 : 0));
     EXPECT_NEAR(CombinedAxial(b.m), c.axial, 0.01);
     EXPECT_NEAR(b.m.Foundations[1].ReactionRows[5][2], c.reaction, 0.01);
     EXPECT_GE(b.m.Foundations[1].PileCount(), c.piles);
@@ -624,10 +613,7 @@ TEST(KeptResults, FoundationDataGivenAgainClearTheDesignMadeOnTheEarlierData) {
     Kcoc weak = b.m.PileTypes[1];
     weak.CompressionCapacity = 30;
     b.m.PileTypes.push_back(weak);
-    ASSERT_TRUE(CombineElementForces(b.m));
-    ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
-    GivePileCapData(b.m);
-    DesignFoundations(b.m, 1);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
     ASSERT_EQ(b.m.Foundations[1].PileCapOk, 1);
     ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
     ASSERT_FALSE(IsStale(b.m, KeptResult::FoundationDesign));
@@ -655,11 +641,7 @@ TEST(KeptResults, FoundationDataGivenAgainClearTheDesignMadeOnTheEarlierData) {
     DesignFoundations(b.m, 1);
     Building fresh(100, 10, 1);
     fresh.m.PileTypes = b.m.PileTypes;
-    ASSERT_TRUE(CombineElementForces(fresh.m));
-    ASSERT_TRUE(CombineSupportReactions(fresh.m)) << Said(notices);
-    GivePileCapData(fresh.m);
-    fresh.m.Foundations[1].PileTypeIndex = 2;
-    DesignFoundations(fresh.m, 1);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(fresh.m, notices, 2));
     EXPECT_GE(f.PileCount(), 4u);
     EXPECT_EQ(f.PileCount(), fresh.m.Foundations[1].PileCount());
     EXPECT_EQ(f.PileCapOk, fresh.m.Foundations[1].PileCapOk);

@@ -626,35 +626,9 @@ TEST_F(CombinedRows, SweepOfTrussMembersWithTheBendingTheirRowsCarry) {
   EXPECT_GT(over, 20);
 }
 
-// The lines of element 7 in a truss result file, each split into its
-// position (the marker, without the star of a failing station) and the
-// fields after the marker.
-struct TrussLine {
-  double position = -1;
-  std::vector<std::string> fields;
-};
-
-std::vector<TrussLine> TrussLines(const std::string& text) {
-  std::vector<TrussLine> out;
-  std::istringstream lines(text);
-  bool in = false;
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("   7 ", 0) == 0) in = true;
-    if (!in) continue;
-    if (line.size() < 11) break;
-    std::string marker = line.substr(5, 6);
-    for (char& ch : marker)
-      if (ch == '*') ch = ' ';
-    std::replace(marker.begin(), marker.end(), ',', '.');
-    TrussLine t;
-    t.position = std::stod(marker);
-    std::istringstream fields(line.substr(11));
-    for (std::string f; fields >> f;) t.fields.push_back(f);
-    out.push_back(t);
-  }
-  return out;
-}
+// The lines of element 7 in a truss result file.
+using TrussLine = steeltest::ResultLine;
+std::vector<TrussLine> TrussLines(const std::string& text) { return steeltest::ElementLines(text, 7); }
 
 // Truss members whose ends are released and that carry a load along their
 // length, as the combination writes them: rows of N alone at both ends and,
