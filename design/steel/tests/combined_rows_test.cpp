@@ -450,28 +450,22 @@ double HandPhi(double lambda, double R, double E) {
 // mx above, beta 1 up to lambda_c = 3.14 sqrt(E / R) and sqrt(phi_c /
 // phi_y) beyond; from mx = 10 on c = 1 / (1 + mx phi_y / phi_b), phi_b = 1
 // for closed sections; between, c5 (2 - 0.2 mx) + c10 (0.2 mx - 1).
-double HandClosedC(double mx, double lambdaY, double R, double E) {
+// The same rule for an I (an open section, `closed` false), worked from the
+// standard: alpha 0.7 up to mx = 1 and 0.65 + 0.05 mx to 5; from mx = 10 on
+// c = 1 / (1 + mx phi_y / phi_b), phi_b taken here as 1, the most the
+// standard lets it be, so this c is the largest the rule can give and N / (c
+// phi_y A) the least.
+double HandC(double mx, double lambdaY, double R, double E, bool closed) {
   const double phiY = HandPhi(lambdaY, R, E), lc = 3.14 * std::sqrt(E / R);
   const double beta = lambdaY <= lc ? 1 : std::sqrt(HandPhi(lc, R, E) / phiY);
-  const auto upToFive = [&](double m) { return beta / (1 + (m <= 1 ? 0.6 : 0.55 + 0.05 * m) * m); };
+  const double a1 = closed ? 0.6 : 0.7, a0 = closed ? 0.55 : 0.65;
+  const auto upToFive = [&](double m) { return beta / (1 + (m <= 1 ? a1 : a0 + 0.05 * m) * m); };
   const auto fromTen = [&](double m) { return 1 / (1 + m * phiY); };
   if (mx <= 5) return upToFive(mx);
   if (mx >= 10) return fromTen(mx);
   return upToFive(5) * (2 - 0.2 * mx) + fromTen(10) * (0.2 * mx - 1);
 }
-// The same rule for an I (an open section), worked from the standard: alpha
-// 0.7 up to mx = 1 and 0.65 + 0.05 mx to 5; from mx = 10 on c = 1 / (1 + mx
-// phi_y / phi_b), phi_b taken here as 1, the most the standard lets it be,
-// so this c is the largest the rule can give and N / (c phi_y A) the least.
-double HandOpenC(double mx, double lambdaY, double R, double E) {
-  const double phiY = HandPhi(lambdaY, R, E), lc = 3.14 * std::sqrt(E / R);
-  const double beta = lambdaY <= lc ? 1 : std::sqrt(HandPhi(lc, R, E) / phiY);
-  const auto upToFive = [&](double m) { return beta / (1 + (m <= 1 ? 0.7 : 0.65 + 0.05 * m) * m); };
-  const auto fromTen = [&](double m) { return 1 / (1 + m * phiY); };
-  if (mx <= 5) return upToFive(mx);
-  if (mx >= 10) return fromTen(mx);
-  return upToFive(5) * (2 - 0.2 * mx) + fromTen(10) * (0.2 * mx - 1);
-}
+double HandClosedC(double mx, double lambdaY, double R, double E) { return HandC(mx, lambdaY, R, E, true); }
 
 // eta of the standard's table for an I bent in the plane of its web, by its
 // ratio of one flange's area to the web's (0.25, 0.5, 1 and straight lines
@@ -788,7 +782,7 @@ double HandPhiE(const PhiEArray& t, double lambdaBar, double m) {
 //   out of it, for a section bent about its stronger axis (none for the
 //   pipe and the square box): N / (c phi_y A) <= R, c = beta / (1 + alpha
 //   mx) with the closed sections' alpha (HandClosedC) or the I's 0.7, 0.65 +
-//   0.05 mx (HandOpenC); an I bent about its weaker axis, N / (phi_x A)
+//   0.05 mx (HandC, open); an I bent about its weaker axis, N / (phi_x A)
 //   where lambda_x is the larger;
 //   lambda_max <= 150.
 // Wherever the standard fails the member, the run fails it. Wherever the run
@@ -881,11 +875,11 @@ TEST_F(CombinedRows, SweepOfPressedTrussMembersBentInEitherPlaneAgainstTheStanda
               const double inPlane = N / (HandPhiE(table, lambdaBarIn, eta * m) * A);
               const double bent = major ? I33 : I22, other = major ? I22 : I33;
               // An I bent about its stronger axis: N / (c phi_y A) with the
-              // open section's alpha (HandOpenC); bent about its weaker axis
+              // open section's alpha (HandC, open); bent about its weaker axis
               // it buckles about the stronger one as a plain strut where that
               // is the more slender, N / (phi_x A).
               const double outOfPlane =
-                  isI ? (major ? N / (HandOpenC(m, lambdaOut, R, E) * HandPhi(lambdaOut, R, E) * A)
+                  isI ? (major ? N / (HandC(m, lambdaOut, R, E, false) * HandPhi(lambdaOut, R, E) * A)
                                   : (lx > ly ? N / (HandPhi(lx, R, E) * A) : 0))
                   : bent > other * (1 + 1e-9) ? HandClosedOutOfPlane(N, M, A, W, lambdaOut, R, E)
                                               : 0;
