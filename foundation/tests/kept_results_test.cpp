@@ -33,6 +33,7 @@
 #include "import/model_kinds.h"
 #include "import/sap2000_text_model.h"
 #include "import/tests/reader_test_util.h"
+#include "project/project_file.h"
 
 namespace zeb {
 namespace {
@@ -503,8 +504,9 @@ void ExpectSameResults(const Building& a, const Building& b) {
 // opened with the changed data from the start and taken through the same
 // steps ends, in its combined rows, reactions, foundation design and the
 // report files. By hand, the changed data give (60 T piles): groups 13 x
-// DEAD, N 13 x 10 = 130 T and F3 1300 T (13 x 100, at least 1300 / 60 =
-// 21.7, so 22 piles); the combination's options without M11 (N 10 T, F3
+// DEAD, confirmed in the dialog or typed in the project file and read back,
+// N 13 x 10 = 130 T and F3 1300 T (13 x 100, at least 1300 / 60 = 21.7, so
+// 22 piles); the combination's options without M11 (N 10 T, F3
 // 100 T, 2 piles); the long-term group made the second of two (1 x and 1.5
 // x DEAD: N 15 T, F3 150 T, at least 150 / 60 = 2.5, so 3 piles); the output
 // analysed again at F3 250 T, P -25 T (at least 250 / 60 = 4.17, so 5); the
@@ -540,6 +542,21 @@ TEST(KeptResults, SweepEveryChangeEndsWhereAFreshModelOfTheChangedDataEnds) {
          ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1), Group(1.5f)}, "2"), DirectConfirm::Applied);
        },
        15, 150, 3},
+      {"project file edited and read back", 100, 10, [](Building& b) { b.m.LoadGroups = {Knhomtai{}, Group(13)}; },
+       [](Building& b) {
+         // File > Edit project file: saved, the group's factor typed 13
+         // over 1, read back.
+         const fs::path file = b.dir.path() / "COT.TKC";
+         ASSERT_TRUE(WriteDesignDataFile(b.m, file));
+         std::ifstream in(file, std::ios::binary);
+         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         const std::size_t at = text.find("1,1.00 TEN");
+         ASSERT_NE(at, std::string::npos) << text;
+         text.replace(at, 6, "1,13.00");
+         Write(file, text);
+         ReadCombinationBlock(b.m, file);
+       },
+       130, 1300, 22},
       {"output analysed again", 250, 25, [](Building&) {}, [](Building& b) { WriteOutput(b.output, 250, 25); }, 25,
        250, 5},
       {"pile type", 100, 10, [](Building&) {},
