@@ -349,6 +349,11 @@ std::string CombinationReportPath(const Model& model, std::string_view extension
   return StripExtension(model.ModelPath) + std::string(extension);
 }
 
+void ChooseCombinationCode(Model& model, int code) {
+  if (model.CombinationCode != code) ResultChanged(model, KeptResult::LoadGroups);
+  model.CombinationCode = static_cast<std::uint8_t>(code);
+}
+
 void ChooseDesignCode(Model& model, int code, const EngineeringTables& tables,
                       const std::function<void(int)>& progress) {
   const int previous = model.DesignCode;

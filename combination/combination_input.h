@@ -139,6 +139,12 @@ std::vector<std::vector<std::string>> LoadGroupFactorTable(const Model& model);
 // plus `extension` (".th", ".tt", ".tht", ".ttt", ".thn").
 std::string CombinationReportPath(const Model& model, std::string_view extension);
 
+// ---- Load standard ----
+
+// Makes `code` the load standard the groups are made by; another standard
+// than the one in force makes what was combined under it stale.
+void ChooseCombinationCode(Model& model, int code);
+
 // ---- Design code ----
 
 // Makes `code` the design code. Choosing a concrete code of the other

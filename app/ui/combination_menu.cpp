@@ -13,7 +13,6 @@
 #include "combination/ui/factor_table_window.h"
 #include "combination/ui/load_group_dialog.h"
 #include "combination/ui/options_dialog.h"
-#include "core/kept_results.h"
 #include "core/model.h"
 #include "core/notice.h"
 #include "project/ui/load_case_dialog.h"
@@ -64,10 +63,8 @@ void ChooseDesignCodeItem(TfrmMain& main, int code) {
 }
 
 void ChooseCombinationCodeItem(TfrmMain& main, int code) {
-  Model& model = GlobalModel();
   // The groups are made by the load standard's rules.
-  if (model.CombinationCode != code) ResultChanged(model, KeptResult::LoadGroups);
-  model.CombinationCode = static_cast<std::uint8_t>(code);
+  ChooseCombinationCode(GlobalModel(), code);
   MnTieuChuanClick(main);
 }
 

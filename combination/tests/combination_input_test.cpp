@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kept_results.h"
 #include "core/materials.h"
 #include "core/notice.h"
 #include "db/database.h"
@@ -489,6 +490,28 @@ TEST(DesignCodeTest, TheModelDatabaseNamesTheConcreteTheMembersHoldUnderEveryRoa
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
+}
+
+// The load standard chosen from the Combination menu makes the groups of the
+// next combination (the standard's factors and rules), so forces combined
+// under the other standard are stale and Design combines first, as a fresh
+// model opened under the chosen standard does; the standard chosen again
+// changes nothing.
+TEST(LoadStandardChoice, AnotherStandardMakesTheCombinationStaleTheSameOneDoesNot) {
+  for (int to : {kCombination2737, kCombinationBs8110}) {
+    SCOPED_TRACE(to);
+    Model m;
+    m.CombinationCode = kCombination2737;
+    ResultBuilt(m, KeptResult::CombinedForces);
+    ResultBuilt(m, KeptResult::Reactions);
+    m.ForcesCombined = true;
+    ChooseCombinationCode(m, to);
+    const bool changed = to != kCombination2737;
+    EXPECT_EQ(m.CombinationCode, to);
+    EXPECT_EQ(m.ForcesCombined, !changed);
+    EXPECT_EQ(IsStale(m, KeptResult::CombinedForces), changed);
+    EXPECT_EQ(IsStale(m, KeptResult::Reactions), changed);
+  }
 }
 
 }  // namespace

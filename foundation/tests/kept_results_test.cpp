@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "import/model_kinds.h"
 #include "import/sap2000_text_model.h"
 #include "import/tests/reader_test_util.h"
+#include "project/project_file.h"
 
 namespace zeb {
 namespace {
@@ -54,31 +57,44 @@ void WriteModel(const fs::path& path, double depth) {
                   "OUTPUT\n  ELEM=FRAME  TYPE=FORCE  LOAD=DEAD\n  ELEM=JOINT  TYPE=REAC  LOAD=DEAD\nEND\n");
 }
 
+// One output line of CRLF text.
+void Line(std::string& out, const std::string& s) { out += s + "\r\n"; }
+
+// The head of an output file `name` and its reactions table, a joint a line
+// (F1 F2 F3 M1 M2 M3).
+std::string OutputWithReactions(const std::string& name, const std::vector<std::vector<double>>& joints) {
+  std::string out;
+  Line(out, " SAP2000 v7.42  File: " + name + "  Ton-m Units                          PAGE 1");
+  Line(out, " December 13, 2026  10:00");
+  Line(out, "");
+  Line(out, " R E S T R A I N T   F O R C E S   ( R E A C T I O N S )");
+  Line(out, "");
+  Line(out, " LOAD DEAD");
+  Line(out, "");
+  Line(out, " JOINT       F1          F2          F3          M1          M2          M3");
+  Line(out, "");
+  Line(out, "");
+  for (std::size_t j = 0; j < joints.size(); ++j) {
+    std::string row = "     " + std::to_string(j + 1);
+    for (double v : joints[j]) row += Num(v);
+    Line(out, row);
+  }
+  Line(out, "");
+  return out;
+}
+
 // The output: the support's reaction F3 = r, the column's P = -n.
 void WriteOutput(const fs::path& path, double r, double n) {
-  std::string out;
-  auto line = [&out](const std::string& s) { out += s + "\r\n"; };
-  line(" SAP2000 v7.42  File: COT  Ton-m Units                          PAGE 1");
-  line(" December 13, 2026  10:00");
-  line("");
-  line(" R E S T R A I N T   F O R C E S   ( R E A C T I O N S )");
-  line("");
-  line(" LOAD DEAD");
-  line("");
-  line(" JOINT       F1          F2          F3          M1          M2          M3");
-  line("");
-  line("");
-  line("     1" + Num(0) + Num(0) + Num(r) + Num(0) + Num(0) + Num(0));
-  line("");
-  line(" F R A M E   E L E M E N T   F O R C E S");
-  line("");
-  line(" ELEM     1   ==================   LENGTH =       3.000");
-  line("");
-  line("   LOAD DEAD");
-  line("     REL DIST      P          V2         V3         T          M2         M3");
+  std::string out = OutputWithReactions("COT", {{0, 0, r, 0, 0, 0}});
+  Line(out, " F R A M E   E L E M E N T   F O R C E S");
+  Line(out, "");
+  Line(out, " ELEM     1   ==================   LENGTH =       3.000");
+  Line(out, "");
+  Line(out, "   LOAD DEAD");
+  Line(out, "     REL DIST      P          V2         V3         T          M2         M3");
   for (const char* at : {"      0.000", "      1.500", "      3.000"})
-    line(std::string(at) + Num(-n) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
-  line("");
+    Line(out, std::string(at) + Num(-n) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
+  Line(out, "");
   Write(path, out);
 }
 
@@ -154,6 +170,17 @@ bool Told(const ScopedNoticeRecorder& notices, const std::string& text) {
   return false;
 }
 
+// Every result built in the engineer's order: Combine, the reaction
+// combination, the pile-cap data given (on pile type `pileType`; 0 the
+// data's own) and Foundation > Design.
+void CombineAndDesignCap(Model& m, const ScopedNoticeRecorder& notices, std::uint8_t pileType = 0) {
+  ASSERT_TRUE(CombineElementForces(m)) << Said(notices);
+  ASSERT_TRUE(CombineSupportReactions(m)) << Said(notices);
+  GivePileCapData(m);
+  if (pileType != 0) m.Foundations[1].PileTypeIndex = pileType;
+  DesignFoundations(m, 1);
+}
+
 // A design after the groups are edited: 10 x DEAD with P = -10 T gives
 // N = 100 T; the group confirmed as 13 x DEAD must give 13 x 10 = 130 T, as
 // a fresh model combined with 13 gives. Design combines first only while
@@ -190,11 +217,8 @@ TEST(KeptResults, ReactionsCombinedAgainClearTheFoundationDesignAndSaySo) {
   Building b(100, 10, 1);
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
-  ASSERT_TRUE(CombineElementForces(b.m));
-  ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
-  GivePileCapData(b.m);
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
   EXPECT_NEAR(b.m.Foundations[1].ReactionRows[5][2], 100, 0.01);
-  DesignFoundations(b.m, 1);
   ASSERT_EQ(b.m.Foundations[1].PileCapOk, 1);
   ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
 
@@ -213,10 +237,7 @@ TEST(KeptResults, ReactionsCombinedAgainClearTheFoundationDesignAndSaySo) {
 
   DesignFoundations(b.m, 1);
   Building fresh(250, 25, 1);
-  ASSERT_TRUE(CombineElementForces(fresh.m));
-  ASSERT_TRUE(CombineSupportReactions(fresh.m)) << Said(notices);
-  GivePileCapData(fresh.m);
-  DesignFoundations(fresh.m, 1);
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(fresh.m, notices));
   EXPECT_GE(f.PileCount(), 5u);
   EXPECT_EQ(f.PileCount(), fresh.m.Foundations[1].PileCount());
   EXPECT_EQ(f.PileCapOk, fresh.m.Foundations[1].PileCapOk);
@@ -231,10 +252,7 @@ TEST(KeptResults, FoundationDesignTellsReactionsOlderThanTheCombination) {
   Building b(100, 10, 1);
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
-  ASSERT_TRUE(CombineElementForces(b.m));
-  ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
-  GivePileCapData(b.m);
-  DesignFoundations(b.m, 1);
+  ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
   ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
 
   ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1.5f)}, "1"), DirectConfirm::Applied);
@@ -284,24 +302,8 @@ TEST(KeptResults, OnlyAnElementBetweenFoundationsAtTheirLevelBecomesATieBeam) {
                "FRAME SECTION\n  NAME=C1  SH=R  T=0.4,0.3\n\nFRAME\n 1  J=1,2  SEC=C1  NSEG=2\n"
                " 3  J=3,4  SEC=C1  NSEG=2\n 5  J=1,3  SEC=C1  NSEG=2\n 6  J=2,4  SEC=C1  NSEG=2\n\n"
                "LOAD\n  NAME=DEAD\n\nOUTPUT\n  ELEM=FRAME  TYPE=FORCE  LOAD=DEAD\n  ELEM=JOINT  TYPE=REAC  LOAD=DEAD\nEND\n");
-  std::string out;
-  auto line = [&out](const std::string& s) { out += s + "\r\n"; };
-  line(" SAP2000 v7.42  File: HAM  Ton-m Units                          PAGE 1");
-  line(" December 13, 2026  10:00");
-  line("");
-  line(" R E S T R A I N T   F O R C E S   ( R E A C T I O N S )");
-  line("");
-  line(" LOAD DEAD");
-  line("");
-  line(" JOINT       F1          F2          F3          M1          M2          M3");
-  line("");
-  line("");
-  line("     1" + Num(-2) + Num(0) + Num(50) + Num(0) + Num(3) + Num(0));
-  line("     2" + Num(2) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
-  line("     3" + Num(-2) + Num(0) + Num(50) + Num(0) + Num(3) + Num(0));
-  line("     4" + Num(2) + Num(0) + Num(0) + Num(0) + Num(0) + Num(0));
-  line("");
-  Write(output, out);
+  Write(output, OutputWithReactions("HAM", {{-2, 0, 50, 0, 3, 0}, {2, 0, 0, 0, 0, 0}, {-2, 0, 50, 0, 3, 0},
+                                              {2, 0, 0, 0, 0, 0}}));
   ScopedProgressRecorder progress;
   Model m;
   ReadSap2000TextChain(m, model.string());
@@ -375,10 +377,7 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
     ScopedNoticeRecorder notices;
     ScopedProgressRecorder progress;
     // Every result built once, in the engineer's order.
-    ASSERT_TRUE(CombineElementForces(b.m));
-    ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
-    GivePileCapData(b.m);
-    DesignFoundations(b.m, 1);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
     ResultBuilt(b.m, K::SoilAnalysis);  // the soil run's report written
     ResultBuilt(b.m, K::FrameDesign);
     ResultBuilt(b.m, K::FrameDrawingData);
@@ -437,6 +436,171 @@ TEST(KeptResults, SweepEveryKeptResultFollowsEveryStepBeforeIt) {
   }
 }
 
+// The files the combination and the reaction combination write beside the
+// model (element and long-term reports, the reaction reports, the
+// foundation loads), each as it stands ("" when not written), the folder's
+// path taken out so that two folders' files compare.
+std::vector<std::string> ReportFiles(const Building& b) {
+  std::vector<std::string> files;
+  const std::string folder = b.dir.path().string();
+  for (const char* ext : {".th", ".tt", ".tht", ".ttt", ".thn", ".tp1", ".mong"}) {
+    std::ifstream in(CombinationReportPath(b.m, ext), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t at; (at = text.find(folder)) != std::string::npos;) text.replace(at, folder.size(), "<folder>");
+    files.push_back(std::string(ext) + "\n" + text);
+  }
+  return files;
+}
+
+// What a later step reads of `a` equals what it reads of `b`: the combined
+// rows of every element, the flag, the reactions and the design of every
+// foundation, the report files.
+void ExpectSameResults(const Building& a, const Building& b) {
+  EXPECT_EQ(a.m.ForcesCombined, b.m.ForcesCombined);
+  ASSERT_EQ(a.m.ElementCount(), b.m.ElementCount());
+  for (std::size_t e = 1; e <= a.m.ElementCount(); ++e) {
+    const Kpt &x = a.m.Elements[e], &y = b.m.Elements[e];
+    ASSERT_EQ(x.CombinedForces.size(), y.CombinedForces.size()) << e;
+    for (std::size_t j = 0; j < x.CombinedForces.size(); ++j) {
+      ASSERT_EQ(x.CombinedForces[j].size(), y.CombinedForces[j].size()) << e << " " << j;
+      for (std::size_t r = 0; r < x.CombinedForces[j].size(); ++r)
+        for (std::size_t k = 0; k < x.CombinedForces[j][r].size(); ++k)
+          EXPECT_NEAR(x.CombinedForces[j][r][k], y.CombinedForces[j][r][k], 1e-4) << e << " " << j << " " << r;
+    }
+    ASSERT_EQ(x.LongTermForces.size(), y.LongTermForces.size()) << e;
+    for (std::size_t j = 0; j < x.LongTermForces.size(); ++j)
+      for (std::size_t k = 0; k < x.LongTermForces[j].size(); ++k)
+        EXPECT_NEAR(x.LongTermForces[j][k], y.LongTermForces[j][k], 1e-4) << e << " " << j;
+  }
+  ASSERT_EQ(a.m.FoundationCount(), b.m.FoundationCount());
+  for (std::size_t i = 1; i <= a.m.FoundationCount(); ++i) {
+    const KMong &f = a.m.Foundations[i], &g = b.m.Foundations[i];
+    for (std::size_t r = 0; r < f.ReactionRows.size(); ++r)
+      for (std::size_t k = 0; k < f.ReactionRows[r].size(); ++k)
+        EXPECT_NEAR(f.ReactionRows[r][k], g.ReactionRows[r][k], 1e-4) << r << " " << k;
+    EXPECT_EQ(f.PileTypeIndex, g.PileTypeIndex);
+    EXPECT_EQ(f.PileCapOk, g.PileCapOk);
+    EXPECT_EQ(f.PadFootingOk, g.PadFootingOk);
+    EXPECT_EQ(f.CombinedAnalysisDone, g.CombinedAnalysisDone);
+    EXPECT_FLOAT_EQ(f.PlanSizeX, g.PlanSizeX);
+    EXPECT_FLOAT_EQ(f.PlanSizeY, g.PlanSizeY);
+    EXPECT_FLOAT_EQ(f.FootingHeight, g.FootingHeight);
+    EXPECT_FLOAT_EQ(f.SteelAreaX, g.SteelAreaX);
+    EXPECT_FLOAT_EQ(f.SteelAreaY, g.SteelAreaY);
+    ASSERT_EQ(f.PileCount(), g.PileCount());
+    for (std::size_t p = 1; p <= f.PileCount(); ++p) {
+      EXPECT_FLOAT_EQ(f.Piles[p].X, g.Piles[p].X) << p;
+      EXPECT_FLOAT_EQ(f.Piles[p].Y, g.Piles[p].Y) << p;
+      EXPECT_NEAR(f.Piles[p].Force, g.Piles[p].Force, 1e-4) << p;
+    }
+  }
+  EXPECT_EQ(ReportFiles(a), ReportFiles(b));
+}
+
+// Each change an engineer makes after every result was built (Combine, the
+// reaction combination, a 2-pile cap designed at 100 T), then the steps
+// that read it taken again in the engineer's order (Combine, the reaction
+// combination, Foundation > Design): the model ends where a fresh model
+// opened with the changed data from the start and taken through the same
+// steps ends, in its combined rows, reactions, foundation design and the
+// report files. By hand, the changed data give (60 T piles): groups 13 x
+// DEAD, confirmed in the dialog or typed in the project file and read back,
+// N 13 x 10 = 130 T and F3 1300 T (13 x 100, at least 1300 / 60 = 21.7, so
+// 22 piles); the combination's options without M11 (N 10 T, F3
+// 100 T, 2 piles); the long-term group made the second of two (1 x and 1.5
+// x DEAD: N 15 T, F3 150 T, at least 150 / 60 = 2.5, so 3 piles); the output
+// analysed again at F3 250 T, P -25 T (at least 250 / 60 = 4.17, so 5); the
+// cap given a 30 T pile (at least 100 / 30 = 3.33, so 4 piles).
+TEST(KeptResults, SweepEveryChangeEndsWhereAFreshModelOfTheChangedDataEnds) {
+  GlobalEngineeringTables() = test::BuiltInTables();
+  struct Change {
+    const char* name;
+    double r, n;  // the output the fresh model is opened with
+    std::function<void(Building&)> data;    // the changed data, on a fresh model
+    std::function<void(Building&)> change;  // the change as the menu makes it
+    double axial, reaction;  // by hand: the long-term N at the foot, the F3 the foundation carries
+    std::size_t piles;       // by hand: at least F3 / the pile's capacity, rounded up
+  };
+  const std::vector<bool> withoutTorsion = {true, true, true, true, true, false};
+  const auto weakPile = [](Model& m) {
+    Kcoc weak = m.PileTypes[1];
+    weak.CompressionCapacity = 30;
+    m.PileTypes.push_back(weak);
+  };
+  const Change changes[] = {
+      {"groups", 100, 10, [](Building& b) { b.m.LoadGroups = {Knhomtai{}, Group(13)}; },
+       [](Building& b) { ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(13)}, "1"), DirectConfirm::Applied); },
+       130, 1300, 22},
+      {"options", 100, 10, [&](Building& b) { ApplyCombinationOptions(b.m, withoutTorsion, {}, true); },
+       [&](Building& b) { ApplyCombinationOptions(b.m, withoutTorsion, {}, true); }, 10, 100, 2},
+      {"long-term group", 100, 10,
+       [](Building& b) {
+         b.m.LoadGroups = {Knhomtai{}, Group(1), Group(1.5f)};
+         b.m.LongTermLoadCase = 2;
+       },
+       [](Building& b) {
+         ASSERT_EQ(ConfirmDirectGroups(b.m, {Knhomtai{}, Group(1), Group(1.5f)}, "2"), DirectConfirm::Applied);
+       },
+       15, 150, 3},
+      {"project file edited and read back", 100, 10, [](Building& b) { b.m.LoadGroups = {Knhomtai{}, Group(13)}; },
+       [](Building& b) {
+         // File > Edit project file: saved, the group's factor typed 13
+         // over 1, read back.
+         const fs::path file = b.dir.path() / "COT.TKC";
+         ASSERT_TRUE(WriteDesignDataFile(b.m, file));
+         std::ifstream in(file, std::ios::binary);
+         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         const std::size_t at = text.find("1,1.00 TEN");
+         ASSERT_NE(at, std::string::npos) << text;
+         text.replace(at, 6, "1,13.00");
+         Write(file, text);
+         ReadCombinationBlock(b.m, file);
+       },
+       130, 1300, 22},
+      {"output analysed again", 250, 25, [](Building&) {}, [](Building& b) { WriteOutput(b.output, 250, 25); }, 25,
+       250, 5},
+      {"pile type", 100, 10, [](Building&) {},
+       [](Building& b) {
+         KMong data = test::PileCapData();
+         data.PileTypeIndex = 2;
+         b.m.CurrentFoundation = data;
+         b.m.Foundations[1].Picked = 1;
+         ApplyPileCapData(b.m);
+       },
+       10, 100, 4},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    const bool pileType = std::string(c.name) == "pile type";
+    // Every result built once on the first data, then the change.
+    Building b(100, 10, 1);
+    weakPile(b.m);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
+    ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
+    c.change(b);
+    ASSERT_TRUE(CombineElementForces(b.m)) << Said(notices);
+    ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
+    DesignFoundations(b.m, 1);
+
+    // A fresh model opened with the changed data from the start.
+    Building fresh(c.r, c.n, 1);
+    weakPile(fresh.m);
+    c.data(fresh);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(fresh.m, notices, pileType ? 2 : 0));
+    EXPECT_NEAR(CombinedAxial(b.m), c.axial, 0.01);
+    EXPECT_NEAR(b.m.Foundations[1].ReactionRows[5][2], c.reaction, 0.01);
+    EXPECT_GE(b.m.Foundations[1].PileCount(), c.piles);
+    for (const std::string& file : ReportFiles(b)) {
+      if (file.rfind(".th\n", 0) == 0 || file.rfind(".thn\n", 0) == 0 || file.rfind(".mong\n", 0) == 0) {
+        EXPECT_GT(file.size(), 100u) << file;
+      }
+    }
+    ExpectSameResults(b, fresh);
+  }
+}
+
 // The foundation data given again after a design: a 2-pile cap designed at
 // 100 T on 60 T piles ((100 + cap) / 2 = about 51 T a pile), then the pile-cap
 // data confirmed with a 30 T pile. Two 30 T piles carry 60 T < 100 T; a cap
@@ -466,10 +630,7 @@ TEST(KeptResults, FoundationDataGivenAgainClearTheDesignMadeOnTheEarlierData) {
     Kcoc weak = b.m.PileTypes[1];
     weak.CompressionCapacity = 30;
     b.m.PileTypes.push_back(weak);
-    ASSERT_TRUE(CombineElementForces(b.m));
-    ASSERT_TRUE(CombineSupportReactions(b.m)) << Said(notices);
-    GivePileCapData(b.m);
-    DesignFoundations(b.m, 1);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(b.m, notices));
     ASSERT_EQ(b.m.Foundations[1].PileCapOk, 1);
     ASSERT_EQ(b.m.Foundations[1].PileCount(), 2u);
     ASSERT_FALSE(IsStale(b.m, KeptResult::FoundationDesign));
@@ -497,11 +658,7 @@ TEST(KeptResults, FoundationDataGivenAgainClearTheDesignMadeOnTheEarlierData) {
     DesignFoundations(b.m, 1);
     Building fresh(100, 10, 1);
     fresh.m.PileTypes = b.m.PileTypes;
-    ASSERT_TRUE(CombineElementForces(fresh.m));
-    ASSERT_TRUE(CombineSupportReactions(fresh.m)) << Said(notices);
-    GivePileCapData(fresh.m);
-    fresh.m.Foundations[1].PileTypeIndex = 2;
-    DesignFoundations(fresh.m, 1);
+    ASSERT_NO_FATAL_FAILURE(CombineAndDesignCap(fresh.m, notices, 2));
     EXPECT_GE(f.PileCount(), 4u);
     EXPECT_EQ(f.PileCount(), fresh.m.Foundations[1].PileCount());
     EXPECT_EQ(f.PileCapOk, fresh.m.Foundations[1].PileCapOk);

@@ -450,15 +450,41 @@ double HandPhi(double lambda, double R, double E) {
 // mx above, beta 1 up to lambda_c = 3.14 sqrt(E / R) and sqrt(phi_c /
 // phi_y) beyond; from mx = 10 on c = 1 / (1 + mx phi_y / phi_b), phi_b = 1
 // for closed sections; between, c5 (2 - 0.2 mx) + c10 (0.2 mx - 1).
-double HandClosedC(double mx, double lambdaY, double R, double E) {
+// The same rule for an I (an open section, `closed` false), worked from the
+// standard: alpha 0.7 up to mx = 1 and 0.65 + 0.05 mx to 5; from mx = 10 on
+// c = 1 / (1 + mx phi_y / phi_b), phi_b taken here as 1, the most the
+// standard lets it be, so this c is the largest the rule can give and N / (c
+// phi_y A) the least.
+double HandC(double mx, double lambdaY, double R, double E, bool closed) {
   const double phiY = HandPhi(lambdaY, R, E), lc = 3.14 * std::sqrt(E / R);
   const double beta = lambdaY <= lc ? 1 : std::sqrt(HandPhi(lc, R, E) / phiY);
-  const auto upToFive = [&](double m) { return beta / (1 + (m <= 1 ? 0.6 : 0.55 + 0.05 * m) * m); };
+  const double a1 = closed ? 0.6 : 0.7, a0 = closed ? 0.55 : 0.65;
+  const auto upToFive = [&](double m) { return beta / (1 + (m <= 1 ? a1 : a0 + 0.05 * m) * m); };
   const auto fromTen = [&](double m) { return 1 / (1 + m * phiY); };
   if (mx <= 5) return upToFive(mx);
   if (mx >= 10) return fromTen(mx);
   return upToFive(5) * (2 - 0.2 * mx) + fromTen(10) * (0.2 * mx - 1);
 }
+double HandClosedC(double mx, double lambdaY, double R, double E) { return HandC(mx, lambdaY, R, E, true); }
+
+// eta of the standard's table for an I bent in the plane of its web, by its
+// ratio of one flange's area to the web's (0.25, 0.5, 1 and straight lines
+// between), at the reduced slenderness lambda_bar and m.
+double HandIEta(double flangeToWeb, double lambdaBar, double m) {
+  double e25, e50, e100;
+  if (lambdaBar > 5) {
+    e25 = 1.2, e50 = 1.25, e100 = 1.3;
+  } else if (m > 5) {
+    e25 = 1.2, e50 = 1.25, e100 = 1.4 - 0.02 * lambdaBar;
+  } else {
+    e25 = 1.45 - 0.05 * m - 0.01 * (5 - m) * lambdaBar;
+    e50 = 1.75 - 0.1 * m - 0.02 * (5 - m) * lambdaBar;
+    e100 = 1.9 - 0.1 * m - 0.02 * (6 - m) * lambdaBar;
+  }
+  const double r = std::clamp(flangeToWeb, 0.25, 1.0);
+  return r <= 0.5 ? e25 + (e50 - e25) * (r - 0.25) / 0.25 : e50 + (e100 - e50) * (r - 0.5) / 0.5;
+}
+
 double HandClosedOutOfPlane(double N, double Ms, double A, double W, double lambdaY, double R, double E) {
   const double mx = Ms / N * A / W;
   return N / (HandClosedC(mx, lambdaY, R, E) * HandPhi(lambdaY, R, E) * A);
@@ -594,35 +620,9 @@ TEST_F(CombinedRows, SweepOfTrussMembersWithTheBendingTheirRowsCarry) {
   EXPECT_GT(over, 20);
 }
 
-// The lines of element 7 in a truss result file, each split into its
-// position (the marker, without the star of a failing station) and the
-// fields after the marker.
-struct TrussLine {
-  double position = -1;
-  std::vector<std::string> fields;
-};
-
-std::vector<TrussLine> TrussLines(const std::string& text) {
-  std::vector<TrussLine> out;
-  std::istringstream lines(text);
-  bool in = false;
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("   7 ", 0) == 0) in = true;
-    if (!in) continue;
-    if (line.size() < 11) break;
-    std::string marker = line.substr(5, 6);
-    for (char& ch : marker)
-      if (ch == '*') ch = ' ';
-    std::replace(marker.begin(), marker.end(), ',', '.');
-    TrussLine t;
-    t.position = std::stod(marker);
-    std::istringstream fields(line.substr(11));
-    for (std::string f; fields >> f;) t.fields.push_back(f);
-    out.push_back(t);
-  }
-  return out;
-}
+// The lines of element 7 in a truss result file.
+using TrussLine = steeltest::ResultLine;
+std::vector<TrussLine> TrussLines(const std::string& text) { return steeltest::ElementLines(text, 7); }
 
 // Truss members whose ends are released and that carry a load along their
 // length, as the combination writes them: rows of N alone at both ends and,
@@ -767,17 +767,23 @@ double HandPhiE(const PhiEArray& t, double lambdaBar, double m) {
   return across(2);
 }
 
-// Pressed truss members of box, solid rectangle, square box and pipe bent
-// in either plane (M33 in a plane model, M22 alone in a space model), as the
-// combination writes their rows, over slenderness 30 to 150 and more, m 0.1
-// to 20, out-of-plane length 1 to 2 times the in-plane one, in three unit
-// systems. Each verdict is held to the standard's eccentric compression
-// checks worked here (R 21,000, E 2.1e7 T/m2, limit 150):
+// Pressed truss members of box, solid rectangle, square box, pipe, welded I
+// and rolled I bent in either plane (M33 in a plane model, M22 alone in a
+// space model), as the combination writes their rows, over slenderness 30 to
+// 150 and more, m 0.1 to 20, out-of-plane length 1 to 2 times the in-plane
+// one, in three unit systems. Each verdict is held to the standard's
+// eccentric compression checks worked here (R 21,000, E 2.1e7 T/m2, limit
+// 150):
 //   in the plane of bending: N / (phi_e A) <= R, phi_e of the table at the
-//   reduced slenderness of that plane and m1 = eta m, eta 1 for these
-//   sections (the table's own section kind);
+//   reduced slenderness of that plane and m1 = eta m, eta 1 for the closed
+//   sections and pipe (the table's own section kind), an I bent in its
+//   web's plane eta of its flange-to-web ratio (HandIEta: the welded I 300 x
+//   200 x 10 x 12 has 200 x 12 / (276 x 10) = 0.87);
 //   out of it, for a section bent about its stronger axis (none for the
-//   pipe and the square box): N / (c phi_y A) <= R (HandClosedC);
+//   pipe and the square box): N / (c phi_y A) <= R, c = beta / (1 + alpha
+//   mx) with the closed sections' alpha (HandClosedC) or the I's 0.7, 0.65 +
+//   0.05 mx (HandC, open); an I bent about its weaker axis, N / (phi_x A)
+//   where lambda_x is the larger;
 //   lambda_max <= 150.
 // Wherever the standard fails the member, the run fails it. Wherever the run
 // fails it, the standard does, or the sum the run has always taken (N /
@@ -787,16 +793,21 @@ double HandPhiE(const PhiEArray& t, double lambdaBar, double m) {
 TEST_F(CombinedRows, SweepOfPressedTrussMembersBentInEitherPlaneAgainstTheStandard) {
   struct Section {
     std::string name;
-    double depth, width, wall;  // wall 0: solid; width 0: pipe of diameter depth
+    double depth, width, wall;  // wall 0: solid; width 0: pipe of diameter depth; an I: its web
+    double flange = 0;           // a welded I's flange thickness (0: not a welded I)
+    int tableRow = 0;            // a rolled I's row of the section table (0: not a rolled I)
   };
   const std::vector<Section> sections = {{"box 200 x 100", 0.2, 0.1, 0.006},
                                          {"box laid flat 100 x 200", 0.1, 0.2, 0.006},
                                          {"rectangle 120 x 80", 0.12, 0.08, 0},
                                          {"square box 150", 0.15, 0.15, 0.006},
-                                         {"pipe 200 x 6", 0.2, 0, 0.006}};
+                                         {"pipe 200 x 6", 0.2, 0, 0.006},
+                                         {"welded I 300 x 200", 0.3, 0.2, 0.01, 0.012},
+                                         {"rolled I of table row 20", 0, 0, 0, 0, 20}};
   const double R = 21000, E = 2.1e7, N = 20;
   const PhiEArray& table = t.tables.PhiETable;
   int standardFails = 0, outOfPlaneGoverns = 0, passes = 0, runs = 0;
+  int iFails = 0, iPasses = 0, iOutOfPlaneGoverns = 0;
   for (const Section& sec : sections)
     for (double L : {1.5, 3.0, 5.0, 7.0})
       for (double muY : {1.0, 1.5, 2.0})
@@ -807,7 +818,23 @@ TEST_F(CombinedRows, SweepOfPressedTrussMembersBentInEitherPlaneAgainstTheStanda
               double A, I33, I22, W33, W22;
               const double h = sec.depth, b = sec.width, w = sec.wall;
               KSection k;
-              if (b == 0) {
+              const double tf = sec.flange, hw = h - 2 * tf;
+              const bool isI = tf > 0 || sec.tableRow > 0;
+              double flangeToWeb = 0;  // one flange's area over the web's
+              if (sec.tableRow > 0) {
+                // The table's own properties (cm, cm2, cm4, cm3; plates mm).
+                const ktdtIdh& r = t.tables.ISectionTable[static_cast<std::size_t>(sec.tableRow)];
+                A = r.A * 1e-4, I33 = r.Jx * 1e-8, I22 = r.Jy * 1e-8, W33 = r.Wx * 1e-6, W22 = r.Wy * 1e-6;
+                flangeToWeb = r.b * r.t / ((r.h - 2 * r.t) * r.d);
+                k = Rolled(static_cast<std::uint8_t>(sec.tableRow));
+              } else if (tf > 0) {
+                A = 2 * b * tf + hw * w;
+                I33 = (b * h * h * h - (b - w) * hw * hw * hw) / 12;
+                I22 = 2 * tf * b * b * b / 12 + hw * w * w * w / 12;
+                W33 = I33 / (h / 2), W22 = I22 / (b / 2);
+                flangeToWeb = b * tf / (hw * w);
+                k = WeldedI(h, b, tf, w, u);
+              } else if (b == 0) {
                 const double d = h - 2 * w;
                 A = M_PI * (h * h - d * d) / 4;
                 I33 = I22 = M_PI * (h * h * h * h - d * d * d * d) / 64;
@@ -839,10 +866,23 @@ TEST_F(CombinedRows, SweepOfPressedTrussMembersBentInEitherPlaneAgainstTheStanda
                            std::to_string(m) + (major ? " M33" : " M22") + " unit " + std::to_string(u.lengthUnit));
               // The standard.
               const double lambdaIn = major ? lx : ly, lambdaOut = major ? ly : lx;
-              const double inPlane = N / (HandPhiE(table, lambdaIn * std::sqrt(R / E), m) * A);
+              const double lambdaBarIn = lambdaIn * std::sqrt(R / E);
+              // An I bent in the plane of its web reads the table at m1 = eta
+              // m; in the plane of its flanges the hand takes eta 1, the
+              // table's own section (the run takes more), so its stress is
+              // the least the rule gives.
+              const double eta = isI && major ? HandIEta(flangeToWeb, lambdaBarIn, m) : 1;
+              const double inPlane = N / (HandPhiE(table, lambdaBarIn, eta * m) * A);
               const double bent = major ? I33 : I22, other = major ? I22 : I33;
+              // An I bent about its stronger axis: N / (c phi_y A) with the
+              // open section's alpha (HandC, open); bent about its weaker axis
+              // it buckles about the stronger one as a plain strut where that
+              // is the more slender, N / (phi_x A).
               const double outOfPlane =
-                  bent > other * (1 + 1e-9) ? HandClosedOutOfPlane(N, M, A, W, lambdaOut, R, E) : 0;
+                  isI ? (major ? N / (HandC(m, lambdaOut, R, E, false) * HandPhi(lambdaOut, R, E) * A)
+                                  : (lx > ly ? N / (HandPhi(lx, R, E) * A) : 0))
+                  : bent > other * (1 + 1e-9) ? HandClosedOutOfPlane(N, M, A, W, lambdaOut, R, E)
+                                              : 0;
               const bool failsStandard = inPlane > R || outOfPlane > R || lmax > 150;
               // What the run has always taken, and the band it may add.
               const double sum = N / (HandPhi(lmax, R, E) * A) + M / W;
@@ -871,13 +911,18 @@ TEST_F(CombinedRows, SweepOfPressedTrussMembersBentInEitherPlaneAgainstTheStanda
               ASSERT_GT(f.size(), at + 5);
               ASSERT_EQ(f[at + 5], e.Sections[1].OKSTRENGTH != 0 ? "Đạt" : "KoĐ");
               standardFails += failsStandard;
+              iFails += isI && failsStandard, iPasses += isI && !fails;
+              iOutOfPlaneGoverns += isI && major && outOfPlane > R && inPlane <= R && lmax <= 150;
               outOfPlaneGoverns += outOfPlane > R && sum <= R && lmax <= 150;
               passes += !fails;
             }
-  EXPECT_EQ(runs, 5 * 4 * 3 * 11 * 2 * 3);
+  EXPECT_EQ(runs, 7 * 4 * 3 * 11 * 2 * 3);
   EXPECT_GT(standardFails, 100);
   EXPECT_GE(outOfPlaneGoverns, 5);
   EXPECT_GT(passes, 100);
+  EXPECT_GT(iFails, 50);
+  EXPECT_GT(iPasses, 50);
+  EXPECT_GE(iOutOfPlaneGoverns, 5);
 }
 
 // Box 200 x 100 x 6 and solid rectangle 120 x 80 pressed by 20 T and bent

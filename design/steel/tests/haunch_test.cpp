@@ -239,18 +239,7 @@ std::vector<Segment> Reversed(std::vector<Segment> segments) {
 // the position marker (section, USPLN, USTLN, TSXM, TSTO, KNCL ...).
 std::vector<std::vector<std::string>> StationLines(const std::string& text) {
   std::vector<std::vector<std::string>> out;
-  std::istringstream lines(text);
-  bool in = false;
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("   1 ", 0) == 0) in = true;
-    if (!in) continue;
-    if (line.empty()) break;
-    std::istringstream fields(line.substr(11));
-    std::vector<std::string> field;
-    for (std::string f; fields >> f;) field.push_back(f);
-    out.push_back(field);
-  }
+  for (const steeltest::ResultLine& l : steeltest::ElementLines(text, 1)) out.push_back(l.fields);
   return out;
 }
 

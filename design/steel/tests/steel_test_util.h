@@ -9,7 +9,10 @@
 
 
 #include <filesystem>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/engineering_tables.h"
 #include "core/files.h"
@@ -19,6 +22,40 @@
 namespace zeb::steeltest {
 
 namespace fs = std::filesystem;
+
+// One line of an element in a steel result file: whether its marker carries
+// the star of a failing station, the position the marker gives (without the
+// star), and the fields after the marker (section, USPLN, ...).
+struct ResultLine {
+  bool star = false;
+  double position = -1;
+  std::vector<std::string> fields;
+};
+
+// The lines of element `number` in a result file, from its first line to
+// the first line too short to hold a marker.
+inline std::vector<ResultLine> ElementLines(const std::string& text, int number) {
+  std::string head = std::to_string(number);
+  head = std::string(head.size() < 4 ? 4 - head.size() : 0, ' ') + head + " ";
+  std::vector<ResultLine> out;
+  std::istringstream lines(text);
+  bool in = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(head, 0) == 0) in = true;
+    if (!in) continue;
+    if (line.size() < 11) break;
+    ResultLine l;
+    l.star = line.substr(0, 11).find('*') != std::string::npos;
+    std::string marker = line.substr(5, 6);
+    for (char& ch : marker) ch = ch == '*' ? ' ' : ch == ',' ? '.' : ch;
+    l.position = std::strtod(marker.c_str(), nullptr);
+    std::istringstream fields(line.substr(11));
+    for (std::string f; fields >> f;) l.fields.push_back(f);
+    out.push_back(l);
+  }
+  return out;
+}
 
 class TablesInFolder {
  public:

@@ -14,6 +14,7 @@
 #include "combination/tests/engine_fixture.h"
 #include "design/steel/steel_check_run.h"
 #include "design/steel/steel_design_data.h"
+#include "design/steel/tests/steel_test_util.h"
 
 namespace zeb {
 namespace {
@@ -42,30 +43,10 @@ std::string PinnedMember(const std::string& section, double press, double w) {
 // Dead load, factor 1 in every combination.
 const char* const kProject = "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1.00,1.00,1.00,1.00\r\nKETTHUC\r\n";
 
-// The fields after the marker of every line of element 1 in the truss file,
-// with whether the marker carries the star of a failing station.
-struct TrussLine {
-  bool star = false;
-  std::vector<std::string> fields;
-};
-
-std::vector<TrussLine> TrussLines(const std::string& text) {
-  std::vector<TrussLine> out;
-  std::istringstream lines(text);
-  bool in = false;
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("   1 ", 0) == 0) in = true;
-    if (!in) continue;
-    if (line.size() < 11) break;
-    TrussLine l;
-    l.star = line.substr(0, 11).find('*') != std::string::npos;
-    std::istringstream fields(line.substr(11));
-    for (std::string f; fields >> f;) l.fields.push_back(f);
-    out.push_back(l);
-  }
-  return out;
-}
+// Every line of element 1 in the truss file: the fields after its marker,
+// and whether the marker carries the star of a failing station.
+using TrussLine = steeltest::ResultLine;
+std::vector<TrussLine> TrussLines(const std::string& text) { return steeltest::ElementLines(text, 1); }
 
 // Runs the engine on the member, opens and combines it, makes it a steel
 // truss member (R 22,000, Rc 13,000, E 2.1e7 T/m2, length factors 1 in the
