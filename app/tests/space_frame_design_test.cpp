@@ -30,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using readertest::TempFolder;
 
+using spaceframe::AnlSapFileFn;
 using spaceframe::Engine;
 
 // The frame in metres and tonnes, its unit words as the program writes them.
