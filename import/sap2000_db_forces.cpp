@@ -35,13 +35,20 @@ int CaseCount(const Model& model) {
 }
 
 // The cases the case tables name but this program does not combine (modal,
-// time-history, nonlinear): their result rows are passed over without a
-// word. Any other name a result row gives is told.
+// time-history, buckling): their result rows are passed over without a
+// word. Any other name a result row gives is told, a static case too (linear
+// or not) that the model's list lacks: its forces are loads the design must
+// hold.
 std::set<std::string> CasesNotCombined(db::Database& database) {
   std::set<std::string> names;
   if (!database.HasTable("Analysis Case Definitions")) return names;
   if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
-    for (table->First(); !table->AtEnd(); table->Next()) names.insert(table->Text("Case").value_or(""));
+    const bool typed = table->ColumnPosition("Type") >= 0;
+    for (table->First(); !table->AtEnd(); table->Next()) {
+      const std::string type = typed ? table->Text("Type").value_or("") : "";
+      if (type == "LinStatic" || type == "NonStatic" || type == "LinRespSpec") continue;
+      names.insert(table->Text("Case").value_or(""));
+    }
   }
   return names;
 }

@@ -588,3 +588,39 @@ TEST(ReadSap2000DbShellForces, EachShellTakesEveryCaseWhateverTheRowOrder) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Only the cases this program cannot combine (modal, time history, buckling)
+// are passed over in silence. A static case the case table names but the
+// model's list lacks (WIND, analysed after the list was read) and a
+// nonlinear static case (PDEAD, dead load with P-delta, whose forces are
+// loads like DEAD's) carry forces the design must hold: their rows are told
+// with the case and the table. Before, both were dropped without a word
+// because the case table names them; DEAD and LIVE are read as before
+// (DEAD M3 at station 0 of frame 1 = 10000 + 0 + 10 + 6 = 10016).
+TEST(ReadSap2000FrameForces, RowsOfAStaticCaseTheListLacksAreToldThoughTheCaseTableNamesThem) {
+  DbFixture f("named_but_not_listed");
+  f.Table("Analysis Case Definitions", {"Case", "Type"},
+          {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"WIND", "LinStatic"}, Row{"PDEAD", "NonStatic"},
+           Row{"MODAL", "LinModal"}, Row{"TH", "LinModHist"}});
+  f.Table("Element Forces - Frames", kFrameForceColumns,
+          {ForceRow_(1, 0, "DEAD", 1), ForceRow_(1, 6, "DEAD", 1), ForceRow_(1, 0, "LIVE", 2),
+           ForceRow_(1, 6, "LIVE", 2), ForceRow_(1, 0, "WIND", 4), ForceRow_(1, 6, "WIND", 4),
+           ForceRow_(1, 0, "PDEAD", 5), ForceRow_(1, 6, "PDEAD", 5), ForceRow_(1, 0, "MODAL", 6),
+           ForceRow_(1, 0, "TH", 7)});
+  Model model = ForceModel();
+  ScopedNoticeRecorder notices;
+  Sap2000DbResultReader reader(f.Path());
+  std::uint32_t index = 0;
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 1, model, index));
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+  EXPECT_FLOAT_EQ(model.CombinationWork.ElementForceBuffer[1][1][1], 10016.0f);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Frames có kết quả của trường hợp tải "
+                                                      "không có trong danh sách trường hợp tải (PDEAD, WIND); các "
+                                                      "dòng này không được đọc."});
+}
+
+}  // namespace
+}  // namespace zeb
