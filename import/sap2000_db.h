@@ -124,6 +124,7 @@ class Sap2000DbResultReader {
   void ReportPassedOver();
   bool GatherFrameRows(Model& model);
   bool GatherReactionRows(Model& model);
+  bool GatherShellRows(Model& model);
 
   // One element's rows of the frame-force table, gathered before the first
   // element is delivered.
@@ -149,6 +150,14 @@ class Sap2000DbResultReader {
     decltype(JointReactionRecord::JointReactions) Rows{};
   };
   std::vector<GatheredJoint> joints_;  // in the order the table first names them
+  // One shell's rows of the shell-force table, gathered before the first is
+  // delivered.
+  struct GatheredShell {
+    std::size_t Index = 0;  // in Shells
+    std::uint32_t Number = 0;
+    decltype(ShellForceRecord::ShellForces) Forces{};
+  };
+  std::vector<GatheredShell> shells_;  // in the order the table first names them
   std::size_t next_ = 0;
   bool gathered_ = false;
 };

@@ -35,13 +35,20 @@ int CaseCount(const Model& model) {
 }
 
 // The cases the case tables name but this program does not combine (modal,
-// time-history, nonlinear): their result rows are passed over without a
-// word. Any other name a result row gives is told.
+// time-history, buckling): their result rows are passed over without a
+// word. Any other name a result row gives is told, a static case too (linear
+// or not) that the model's list lacks: its forces are loads the design must
+// hold.
 std::set<std::string> CasesNotCombined(db::Database& database) {
   std::set<std::string> names;
   if (!database.HasTable("Analysis Case Definitions")) return names;
   if (auto table = OpenDbTable(database, "Analysis Case Definitions")) {
-    for (table->First(); !table->AtEnd(); table->Next()) names.insert(table->Text("Case").value_or(""));
+    const bool typed = table->ColumnPosition("Type") >= 0;
+    for (table->First(); !table->AtEnd(); table->Next()) {
+      const std::string type = typed ? table->Text("Type").value_or("") : "";
+      if (type == "LinStatic" || type == "NonStatic" || type == "LinRespSpec") continue;
+      names.insert(table->Text("Case").value_or(""));
+    }
   }
   return names;
 }
@@ -356,9 +363,72 @@ bool Sap2000DbResultReader::ReadJointReactions(std::uint8_t first, Model& model,
   return true;
 }
 
+bool Sap2000DbResultReader::GatherShellRows(Model& model) {
+  std::unordered_map<std::size_t, std::size_t> slotOf;  // shell index -> position in shells_
+  std::unordered_set<std::uint32_t> unknown, twice;
+  std::vector<std::string> twiceLabels;
+  using Filled = std::array<std::array<bool, kMaxShellLoadCases + 1>, 5>;  // [corner][case]
+  std::vector<Filled> cellFilled;
+  for (; !table_->AtEnd(); table_->Next()) {
+    std::uint32_t number = 0;
+    if (!ReadRowNumber("Area", number)) return false;
+    const std::size_t index = FindShellIndex(model, number);
+    if (index == 0) {
+      if (unknown.insert(number).second) passedOver_.push_back(number);
+      continue;
+    }
+    auto [slot, added] = slotOf.try_emplace(index, shells_.size());
+    if (added) {
+      shells_.push_back(GatheredShell{index, number, {}});
+      for (auto& corner : shells_.back().Forces) corner.fill(ShellComponents{});
+      cellFilled.emplace_back();
+    }
+    double joint = 0;
+    std::string outputCase;
+    if (!GetReal(*table_, "Joint", joint) || !GetText(*table_, "OutputCase", outputCase)) return false;
+    const KShell& shell = model.Shells[index];
+    int corner = 0;
+    for (int k = 1; k <= shell.CornerCount && k <= 4; ++k) {
+      if (static_cast<double>(model.Nodes[shell.Corners[k]].Number) == joint) {
+        corner = k;
+        break;
+      }
+    }
+    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_);
+    Filled& filled = cellFilled[slot->second];
+    // A split case written without its step: its second row at a corner is
+    // its other extreme.
+    const int c = found.second != 0 && corner != 0 && found.first <= kMaxShellLoadCases &&
+                          filled[corner][found.first]
+                      ? found.second
+                      : found.first;
+    if (corner == 0 || c == 0 || c > kMaxShellLoadCases) continue;
+    // A case written twice at one corner has one cell: the later row stays,
+    // and the shell is told.
+    if (filled[corner][c] && twice.insert(number).second) twiceLabels.push_back(std::to_string(number));
+    filled[corner][c] = true;
+    std::array<float, 6> values{};
+    if (!ReadValues(*table_, kShellColumns, values)) return false;
+    for (int i = 0; i < 6; ++i) shells_[slot->second].Forces[corner][c][i] = values[i];
+  }
+  const std::vector<int> other = OtherExtremes(model);
+  for (std::size_t s = 0; s < shells_.size(); ++s) {
+    for (int k = 1; k <= 4; ++k) CompleteOtherExtremes(shells_[s].Forces[k], cellFilled[s][k], other);
+  }
+  if (!twiceLabels.empty()) {
+    ShowNotice("Bảng " + std::string(kShellForces) + " có " + std::to_string(twiceLabels.size()) +
+               " phần tử tấm với hơn một dòng kết quả của cùng một trường hợp tải tại một nút (" +
+               LabelList(twiceLabels) + "); chỉ dòng sau cùng được đọc.");
+  }
+  return true;
+}
+
 bool Sap2000DbResultReader::ReadShellForces(std::uint8_t first, Model& model, std::uint32_t& shellIndex) {
   if (first == 1) {
     shellIndex = 0;
+    shells_.clear();
+    next_ = 0;
+    gathered_ = false;
     bool ok = Open(Kind::Shells, kShellForces, "Chưa xuất dữ liệu Element Forces - Area Shells ra MDB.");
     if (ok && CaseCount(model) > kMaxShellLoadCases) {
       ShowNotice("Mô hình có " + std::to_string(CaseCount(model)) +
@@ -366,67 +436,25 @@ bool Sap2000DbResultReader::ReadShellForces(std::uint8_t first, Model& model, st
     }
     return ok;
   }
-  if (!table_ || kind_ != Kind::Shells) return false;
-  if (++calls_ > model.ShellCount()) {
+  if (kind_ != Kind::Shells) return false;
+  // The whole table is read at the first shell: a table listed by load case
+  // or by joint holds a shell's rows apart.
+  if (!gathered_) {
+    gathered_ = true;
+    if (!table_) return false;
+    if (!GatherShellRows(model)) shells_.clear();  // the bad value was told; nothing is combined
     Close();
-    return false;
   }
-  std::uint32_t number = 0;
-  std::size_t index = 0;
-  while (index == 0) {
-    if (!table_ || table_->AtEnd() || !ReadRowNumber("Area", number)) {
-      Close();
-      return false;
-    }
-    index = FindShellIndex(model, number);
-    if (index == 0) PassOver("Area", number);
-  }
-  const KShell& shell = model.Shells[index];
+  if (next_ >= shells_.size() || ++calls_ > model.ShellCount()) return false;
+  const GatheredShell& g = shells_[next_++];
+  const KShell& shell = model.Shells[g.Index];
   ShellForceRecord& b = model.ShellForceBuffer;
-  b.ShellLabel = std::to_string(number);
+  b.ShellLabel = std::to_string(g.Number);
   b.ShellCornerCount = shell.CornerCount;
   b.ShellCorners.fill(0);
   for (int k = 1; k <= shell.CornerCount && k <= 4; ++k) b.ShellCorners[k] = model.Nodes[shell.Corners[k]].Number;
-  for (auto& corner : b.ShellForces) corner.fill(ShellComponents{});
-  std::array<std::array<bool, kMaxShellLoadCases + 1>, 5> cellFilled{};  // [corner][case]
-  for (; !table_->AtEnd(); table_->Next()) {
-    std::uint32_t rowNumber = 0;
-    if (!ReadRowNumber("Area", rowNumber)) {
-      Close();
-      return false;
-    }
-    if (rowNumber != number) break;
-    double joint = 0;
-    std::string outputCase;
-    if (!GetReal(*table_, "Joint", joint) || !GetText(*table_, "OutputCase", outputCase)) {
-      Close();
-      return false;
-    }
-    int corner = 0;
-    for (int k = 1; k <= b.ShellCornerCount; ++k) {
-      if (static_cast<double>(b.ShellCorners[k]) == joint) {
-        corner = k;
-        break;
-      }
-    }
-    const RowCases found = RowCasesOf(model, *table_, outputCase, notCombined_, unmatched_);
-    const int c = found.second != 0 && corner != 0 && found.first <= kMaxShellLoadCases &&
-                          cellFilled[corner][found.first]
-                      ? found.second
-                      : found.first;
-    if (corner == 0 || c == 0 || c > kMaxShellLoadCases) continue;
-    cellFilled[corner][c] = true;
-    std::array<float, 6> values{};
-    if (!ReadValues(*table_, kShellColumns, values)) {
-      Close();
-      return false;
-    }
-    for (int i = 0; i < 6; ++i) b.ShellForces[corner][c][i] = values[i];
-  }
-  const std::vector<int> other = OtherExtremes(model);
-  for (int k = 1; k <= b.ShellCornerCount && k <= 4; ++k) CompleteOtherExtremes(b.ShellForces[k], cellFilled[k], other);
-  if (table_->AtEnd()) Close();
-  shellIndex = static_cast<std::uint32_t>(index);
+  b.ShellForces = g.Forces;
+  shellIndex = static_cast<std::uint32_t>(g.Index);
   return true;
 }
 

@@ -340,9 +340,12 @@ TEST(ReadSap2000DbShellForces, RowsFillTheCornersTheirJointsName) {
   }
   EXPECT_FLOAT_EQ(b.ShellForces[1][2][2], 5.3f);
   EXPECT_FLOAT_EQ(b.ShellForces[2][2][2], 0.0f);
-  // One call per shell of the model: the rows after it are not read.
+  // One call per shell of the model. The whole table is read at the first
+  // shell (its rows may be listed by case), so area 2, which the model does
+  // not hold, is told as the frame reader tells a member it does not hold.
   EXPECT_FALSE(ReadSap2000V9ShellForces(reader, 0, model, index));
-  EXPECT_TRUE(notices.notices.empty());
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Area Shells có kết quả của 1 phần tử "
+                                                      "tấm không có trong sơ đồ (2); các kết quả này không được đọc."});
 
   DbFixture none("no_shell_forces");
   none.Table("Element Forces - Frames", {"Frame"}, {});
@@ -502,6 +505,121 @@ TEST(ReadSap2000DbJointReactions, AV8SpectrumIsReadAsItsTwoExtremesFromItsRowsCa
     EXPECT_FLOAT_EQ(r[5][2], -3.0f);  // SPECX Min: the other sign
     for (const std::string& n : notices.notices) EXPECT_EQ(n.find("SPECX); các dòng"), std::string::npos) << n;
   }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Two plates side by side, shells 1 (corners 5 6 7 8) and 2 (corners 6 3 4 7),
+// M11 written by SAP2000 at every corner, the other components 0: DEAD
+// 1.20 T·m/m, LIVE 0.60, COMB1 = 1.1 DEAD + 1.2 LIVE = 1.32 + 0.72 = 2.04,
+// and an envelope ENV of DEAD and COMB1 as its two rows, StepType Max 2.04
+// and Min 1.20. A table sorted by load case, or by joint (Min before Max),
+// holds a shell's rows apart; each shell must still take every case at all
+// four corners. Before, a table sorted by case gave each shell its DEAD rows
+// only, LIVE, COMB1 and ENV 0 (2.04 became 0), without a word.
+TEST(ReadSap2000DbShellForces, EachShellTakesEveryCaseWhateverTheRowOrder) {
+  const std::vector<std::string> columns = {"Area", "Joint", "OutputCase", "StepType", "F11",
+                                            "F22",  "F12",   "M11",        "M22",      "M12"};
+  const std::array<std::array<int, 4>, 3> corners = {{{0, 0, 0, 0}, {5, 6, 7, 8}, {6, 3, 4, 7}}};
+  struct Written {
+    const char* name;
+    const char* step;  // nullptr: no step
+    double m11;
+    int entry;  // in the model's list
+  };
+  const std::vector<Written> written = {{"DEAD", nullptr, 1.20, 1}, {"LIVE", nullptr, 0.60, 2},
+                                        {"COMB1", nullptr, 2.04, 3}, {"ENV", "Max", 2.04, 4},
+                                        {"ENV", "Min", 1.20, 5}};
+  auto row = [](int area, int joint, const Written& w) {
+    return Row{area, static_cast<double>(joint), w.name, w.step ? db::Param(w.step) : db::Param(),
+               0.0, 0.0, 0.0, w.m11, 0.0, 0.0};
+  };
+  std::vector<Row> byArea, byCase, byJoint;
+  for (int area = 1; area <= 2; ++area)
+    for (const Written& w : written)
+      for (int k = 0; k < 4; ++k) byArea.push_back(row(area, corners[area][k], w));
+  for (const Written& w : written)
+    for (int area = 1; area <= 2; ++area)
+      for (int k = 0; k < 4; ++k) byCase.push_back(row(area, corners[area][k], w));
+  for (int k = 0; k < 4; ++k)
+    for (int area = 1; area <= 2; ++area)
+      for (auto w = written.rbegin(); w != written.rend(); ++w) byJoint.push_back(row(area, corners[area][k], *w));
+  int order = 0;
+  for (const auto* rows : {&byArea, &byCase, &byJoint}) {
+    SCOPED_TRACE("row order " + std::to_string(order));
+    DbFixture f("shell_forces_order_" + std::to_string(order++));
+    f.Table("Element Forces - Area Shells", columns, *rows);
+    Model model = ForceModel();
+    model.LoadCaseNames.push_back(TLCom{"ENV Max", 1, 1});
+    model.LoadCaseNames.push_back(TLCom{"ENV Min", 1, 1});
+    model.CombinationCount = 3;
+    for (std::uint32_t area = 1; area <= 2; ++area) {
+      KShell s;
+      s.Number = area;
+      s.CornerCount = 4;
+      for (int k = 0; k < 4; ++k) s.Corners[k + 1] = static_cast<std::uint32_t>(corners[area][k]);
+      model.AppendShell(s);
+    }
+    Sap2000DbResultReader reader(f.Path());
+    ScopedNoticeRecorder notices;
+    std::uint32_t index = 0;
+    ASSERT_TRUE(ReadSap2000V9ShellForces(reader, 1, model, index));
+    std::vector<std::uint32_t> delivered;
+    while (ReadSap2000V9ShellForces(reader, 0, model, index)) {
+      delivered.push_back(index);
+      const ShellForceRecord& b = model.ShellForceBuffer;
+      for (int corner = 1; corner <= 4; ++corner) {
+        EXPECT_EQ(b.ShellCorners[corner], static_cast<std::uint32_t>(corners[index][corner - 1]));
+        for (const Written& w : written) {
+          EXPECT_NEAR(b.ShellForces[corner][w.entry][3], w.m11, 1e-6)
+              << "shell " << index << " corner " << corner << " " << w.name << (w.step ? w.step : "");
+        }
+      }
+    }
+    std::sort(delivered.begin(), delivered.end());
+    EXPECT_EQ(delivered, (std::vector<std::uint32_t>{1, 2}));  // each shell once
+    EXPECT_TRUE(notices.notices.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// Only the cases this program cannot combine (modal, time history, buckling)
+// are passed over in silence. A static case the case table names but the
+// model's list lacks (WIND, analysed after the list was read) and a
+// nonlinear static case (PDEAD, dead load with P-delta, whose forces are
+// loads like DEAD's) carry forces the design must hold: their rows are told
+// with the case and the table. Before, both were dropped without a word
+// because the case table names them; DEAD and LIVE are read as before
+// (DEAD M3 at station 0 of frame 1 = 10000 + 0 + 10 + 6 = 10016).
+TEST(ReadSap2000FrameForces, RowsOfAStaticCaseTheListLacksAreToldThoughTheCaseTableNamesThem) {
+  DbFixture f("named_but_not_listed");
+  f.Table("Analysis Case Definitions", {"Case", "Type"},
+          {Row{"DEAD", "LinStatic"}, Row{"LIVE", "LinStatic"}, Row{"WIND", "LinStatic"}, Row{"PDEAD", "NonStatic"},
+           Row{"MODAL", "LinModal"}, Row{"TH", "LinModHist"}});
+  f.Table("Element Forces - Frames", kFrameForceColumns,
+          {ForceRow_(1, 0, "DEAD", 1), ForceRow_(1, 6, "DEAD", 1), ForceRow_(1, 0, "LIVE", 2),
+           ForceRow_(1, 6, "LIVE", 2), ForceRow_(1, 0, "WIND", 4), ForceRow_(1, 6, "WIND", 4),
+           ForceRow_(1, 0, "PDEAD", 5), ForceRow_(1, 6, "PDEAD", 5), ForceRow_(1, 0, "MODAL", 6),
+           ForceRow_(1, 0, "TH", 7)});
+  Model model = ForceModel();
+  ScopedNoticeRecorder notices;
+  Sap2000DbResultReader reader(f.Path());
+  std::uint32_t index = 0;
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 1, model, index));
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+  EXPECT_FLOAT_EQ(model.CombinationWork.ElementForceBuffer[1][1][1], 10016.0f);
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Frames có kết quả của trường hợp tải "
+                                                      "không có trong danh sách trường hợp tải (PDEAD, WIND); các "
+                                                      "dòng này không được đọc."});
 }
 
 }  // namespace
