@@ -342,8 +342,9 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     Eigen::VectorXd membraneForce = force;
     const Eigen::VectorXd membraneStatics = floorByStatics(membraneForce, true);
     const Eigen::VectorXd momentStatics = floorByStatics(moment, false);
-    // Short of the statics: against its sign or less by size.
-    const auto shortOf = [](double own, double statics) { return !(own * statics > 0 && std::abs(own) >= std::abs(statics)); };
+    // A four-node shell's own corner short of the statics: of its sign and
+    // less by size (one against it is the shell's own answer, kept).
+    const auto shortOf = [](double own, double statics) { return own * statics >= 0 && std::abs(own) < std::abs(statics); };
     for (const auto& [joint, j] : index) {
       onSide(joint, [&](int s, int q, const Eigen::Vector3d& e3s) {
         const ShellAxes& a = axes[static_cast<size_t>(s)];
