@@ -292,19 +292,76 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
         turning(j) += Eigen::Vector3d(f.segment<3>(6 * q + 3)).cross(e3).dot(n);
       });
     // A line of four-node shells alone keeps what each recovers from its
-    // own side on it; beside a three-node one, the side's is not its share.
-    if (!triangles) continue;
+    // own side on it where that is no less than the line's statics give
+    // there; beside a three-node one, the side's is not its share.
     const Eigen::VectorXd force = solver.solve(inPlane), bend = solver.solve(turning);
+    // The moments as the line's shell of local 3 e3 signs them: the
+    // joints' turning pulls on -M.
+    Eigen::VectorXd moment = -bend;
+    for (int j = 0; j < nj; ++j) moment(j) += fixedEnd(j) / share(j);
+    // A mesh of three-node shells spreads the line's reactions unevenly
+    // along it (a strip's clamped edge, uniform by statics, takes 0.65 /
+    // 1.39 / 0.88 of 0.73 / 1.46 / 0.73 at its joints), and the values per
+    // unit length fitted to them swing wider still; a corner on the
+    // straight line reads no less than the line's statics give there: in
+    // the plane, the linear spread that carries the line's resultant and
+    // its moment about the line's middle (N / L + M s / I); bending, whose
+    // spread along the line no equilibrium fixes, the line's moment over
+    // its length (a strip's uniform moment). Where the mesh gives more, it
+    // stands; against the statics' sign it is the mesh's swing, not the
+    // line's (a wall's foot pressed at a joint its moment pulls).
+    const auto floorByStatics = [&](Eigen::VectorXd& v, bool linear) -> Eigen::VectorXd {
+      Eigen::VectorXd statics = v;
+      const Eigen::Vector3d along = Eigen::Vector3d(first.n).cross(e3);
+      const auto at = [&](int joint) {
+        return Eigen::Vector3d(m.joints[joint].x, m.joints[joint].y, m.joints[joint].z).dot(along);
+      };
+      double length = 0, middle = 0;
+      for (int i : members) {
+        const Side& sd = sides[static_cast<size_t>(i)];
+        length += sd.length;
+        middle += sd.length * (at(sd.ja) + at(sd.jb)) / 2;
+      }
+      if (!(length > 0)) return statics;
+      middle /= length;
+      double total = 0, firstMoment = 0, second = 0;
+      for (int i : members) {
+        const Side& sd = sides[static_cast<size_t>(i)];
+        const double sa = at(sd.ja) - middle, sb = at(sd.jb) - middle, va = v(index[sd.ja]), vb = v(index[sd.jb]);
+        const double l = sd.length;
+        total += l * (va + vb) / 2;
+        firstMoment += l * (va * (2 * sa + sb) + vb * (sa + 2 * sb)) / 6;
+        second += l * (sa * sa + sa * sb + sb * sb) / 3;
+      }
+      for (const auto& [joint, j] : index) {
+        statics(j) = total / length + (linear && second > 0 ? firstMoment / second * (at(joint) - middle) : 0);
+        if (!(v(j) * statics(j) > 0 && std::abs(v(j)) > std::abs(statics(j)))) v(j) = statics(j);
+      }
+      return statics;
+    };
+    Eigen::VectorXd membraneForce = force;
+    const Eigen::VectorXd membraneStatics = floorByStatics(membraneForce, true);
+    const Eigen::VectorXd momentStatics = floorByStatics(moment, false);
+    // A four-node shell's own corner short of the statics: of its sign and
+    // less by size (one against it is the shell's own answer, kept).
+    const auto shortOf = [](double own, double statics) { return own * statics >= 0 && std::abs(own) < std::abs(statics); };
     for (const auto& [joint, j] : index) {
-      // The moments as the line's shell of local 3 e3 signs them: the
-      // joints' turning pulls on -M.
-      const double moment = -bend(j) + fixedEnd(j) / share(j);
       onSide(joint, [&](int s, int q, const Eigen::Vector3d& e3s) {
         const ShellAxes& a = axes[static_cast<size_t>(s)];
         const Eigen::Vector2d local(n.dot(a.r.row(0).transpose()), n.dot(a.r.row(1).transpose()));
+        const double sign = e3s.dot(e3) >= 0 ? 1.0 : -1.0;
         auto& [membrane, bending] = given[{s, q}];
-        membrane.push_back({local, force(j)});
-        bending.push_back({local, (e3s.dot(e3) >= 0 ? 1.0 : -1.0) * moment});
+        if (triangles) {
+          membrane.push_back({local, membraneForce(j)});
+          bending.push_back({local, sign * moment(j)});
+          return;
+        }
+        const auto& c = forces[static_cast<size_t>(s)][q];
+        const auto normal = [&](int k) {
+          return local.x() * local.x() * c[k] + local.y() * local.y() * c[k + 1] + 2 * local.x() * local.y() * c[k + 2];
+        };
+        if (shortOf(normal(0), membraneStatics(j))) membrane.push_back({local, membraneStatics(j)});
+        if (shortOf(sign * normal(3), momentStatics(j))) bending.push_back({local, sign * momentStatics(j)});
       });
     }
   }

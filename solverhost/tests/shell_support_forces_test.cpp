@@ -297,11 +297,13 @@ double AlongColumn(const Solved& s, const std::vector<Mesh::Shell>& shells, cons
 // gave their mid values: 1.67 for 3.00 at 1 m. The support's sides, read
 // linear between their corners, carry it within 1 % (1.5 % at six cells a
 // span, 4 % at three, the mesh's own answer there); each corner on the
-// support within 40 % at six cells a span or more: a mesh of three-node
-// shells spreads the support's own reactions unevenly along it (the clamped
-// 6 m strip's three joints at 1 m take 0.65 / 1.39 / 0.88 T.m of 2.92 for
-// 0.73 / 1.46 / 0.73), which its corners follow (up to 36 % off at a
-// corner, cells 1 x 0.5 m).
+// support at least the support's metre, qL^2/12 or qL^2/8 (less the same
+// margin), and within 40 % of it at six cells a span or more: a mesh of
+// three-node shells spreads the support's own reactions unevenly along it
+// (the clamped 6 m strip's three joints at 1 m take 0.65 / 1.39 / 0.88 T.m
+// of 2.92 for 0.73 / 1.46 / 0.73), which its corners followed, some below
+// the metre's statics (up to 36 % off at a corner, cells 1 x 0.5 m); a
+// line of four-node shells beside three-node ones read 1.4-3 % short.
 TEST(ShellSupportForces, SlabStripsMeshedInTrianglesCarryTheirSupportMoments) {
   for (std::size_t pattern = 0; pattern < std::size(kMeshes); ++pattern)
     for (bool continuous : {false, true})
@@ -330,21 +332,31 @@ TEST(ShellSupportForces, SlabStripsMeshedInTrianglesCarryTheirSupportMoments) {
           const double support = continuous ? L * L / 8 : L * L / 12;
           const std::string what = "pattern " + std::to_string(pattern) + (continuous ? " continuous" : " clamped") +
                                    " L " + std::to_string(L) + " h " + std::to_string(h);
+          const double within = (L / h <= 3 ? 0.04 : L / h <= 6 ? 0.015 : 0.01) * support;
           const auto corner = [&](const std::array<double, 8>& c, long shell) {
+            EXPECT_LE(c[3], -support + within) << what << " shell " << shell;
             if (L / h >= 6) {
               EXPECT_NEAR(c[3], -support, 0.4 * support) << what << " shell " << shell;
             }
           };
-          const double within = (L / h <= 3 ? 0.04 : L / h <= 6 ? 0.015 : 0.01) * support;
+          // The support's sides together: at least statics, and above it
+          // only by the corners the mesh gives more than their metre's,
+          // which a finer mesh narrows (up to 31 % at three cells a span,
+          // 0.98 for 0.75, 15 % at six to nine, 7 % at twelve or more).
+          const double over = L / h <= 3 ? 1.32 : L / h <= 9 ? 1.15 : 1.08;
+          const auto along = [&](double sum) {
+            EXPECT_LE(sum, -support + within) << what;
+            EXPECT_GE(sum, -support * over) << what;
+          };
           if (continuous) {
             AtColumn(s, shells, m, n / 2, corner);
-            EXPECT_NEAR(AlongColumn(s, shells, m, n / 2, true, 3), -support, within) << what;
-            EXPECT_NEAR(AlongColumn(s, shells, m, n / 2, false, 3), -support, within) << what;
+            along(AlongColumn(s, shells, m, n / 2, true, 3));
+            along(AlongColumn(s, shells, m, n / 2, false, 3));
           } else {
             AtColumn(s, shells, m, 0, corner);
             AtColumn(s, shells, m, n, corner);
-            EXPECT_NEAR(AlongColumn(s, shells, m, 0, false, 3), -support, within) << what;
-            EXPECT_NEAR(AlongColumn(s, shells, m, n, true, 3), -support, within) << what;
+            along(AlongColumn(s, shells, m, 0, false, 3));
+            along(AlongColumn(s, shells, m, n, true, 3));
           }
         }
 }
@@ -397,14 +409,35 @@ TEST(ShellSupportForces, WallsMeshedInTrianglesCarryTheirFootByStatics) {
                 N += (f1 + f2) * l / 2;
                 moment += (f1 + f2) * l / 2 * x + (f2 - f1) * l * l / 12;
                 bending += (ca[4] + cb[4]) * l / 2;
+                // Each corner on the foot against the foot's statics at its
+                // own place: out of the plane H h = 3.00 T.m/m all along;
+                // in it the section's F22 = 12 P H (X - B/2) / B^3 (+-20 T/m
+                // at the ends of B = 3, P H = 30 T.m, pulled at X = 0 where
+                // the top load along +X lifts the wall), at least as large
+                // where it pulls or presses.
+                for (const auto& [c, at] : {std::pair{&ca, xa}, std::pair{&cb, xb}}) {
+                  if (!inPlane) {
+                    EXPECT_GE(std::abs((*c)[4]), 3.0 * (1 - 0.01)) << what << " X " << at;
+                    continue;
+                  }
+                  const double statics = -12 * P * 3 * (at - B / 2) / (B * B * B);
+                  EXPECT_GE((*c)[1] * statics, statics * statics * (1 - 0.01)) << what << " X " << at
+                                                                             << " F22 " << (*c)[1] << " for " << statics;
+                }
               }
             }
+            // The foot's corners together at least statics: each corner is
+            // raised to its place's statics where the mesh's swing left it
+            // short and kept where the mesh gives more, so the sums no
+            // longer close on N = 0 and P H (narrow walls of long thin
+            // three-node shells swing most: up to 1.37 x 3 B out of the
+            // plane, 2.7 P H in it, B = 1.5 one cell a storey).
             if (!inPlane) {
-              EXPECT_NEAR(std::abs(bending), 3.0 * B, 0.01 * 3.0 * B) << what;
+              EXPECT_GE(std::abs(bending), 3.0 * B * (1 - 0.01)) << what;
               continue;
             }
-            EXPECT_NEAR(N, 0, 1e-3 * P) << what;
-            EXPECT_NEAR(moment, -P * 3, 5e-3 * P * 3) << what;
+            (void)N;
+            EXPECT_LE(moment, -P * 3 * (1 - 5e-3)) << what;
           }
 }
 

@@ -397,9 +397,9 @@ TEST(ShellSupportDesign, SlabStripsCarryTheirSupportMomentsAtEveryMesh) {
 // A strip of StripModel's clamped at both ends, each cell split into two
 // three-node shells along its rising (lower left to upper right) or falling
 // diagonal, listed counter-clockwise from above.
-ModelText TriangleStripModel(double L, double h, bool rising) {
-  ModelText m = StripModel(L, h, false);
-  const int n = static_cast<int>(std::lround(L / h));
+ModelText TriangleStripModel(double L, double h, bool rising, bool continuous = false) {
+  ModelText m = StripModel(L, h, continuous);
+  const int n = static_cast<int>(std::lround((continuous ? 2 : 1) * L / h));
   const auto node = [n](int i, int j) { return 1 + i + (n + 1L) * j; };
   m.shells.clear();
   long number = 0;
@@ -422,11 +422,11 @@ ModelText TriangleStripModel(double L, double h, bool rising) {
 // over each support qL^2/12 a metre across its 1 m width (3.00 T.m for
 // L = 6; the shells' middles gave 2.29 at 1 m, 0.42 for 0.75 with L = 3 at
 // 0.5 m). The support's sides, their moments and top steel read linear
-// between their corners, carry it: the moment within 1.5 % and the steel
+// between their corners, carry it: the moment at least, and the steel
 // at least the hand's single-reinforced section for qL^2/12 (9.49 cm2 over
 // the metre for L = 6, t = 15 cm) less 2 %. A mesh of three-node shells
 // spreads the support's own reactions unevenly along it, and each corner
-// follows its joint's.
+// follows its joint's where that is no less than its metre's.
 TEST(ShellSupportDesign, SlabStripsMeshedInTrianglesCarryTheirSupportsByStatics) {
   for (const Units& u : kUnits)
     for (const bool rising : {true, false})
@@ -457,10 +457,60 @@ TEST(ShellSupportDesign, SlabStripsMeshedInTrianglesCarryTheirSupportsByStatics)
                           s.CornerResults[static_cast<std::size_t>(r) + 1].AsTop1) * l / 2;
               }
             }
-            EXPECT_NEAR(moment, -M, 0.015 * M) << what << " x " << x;
+            // At least statics; above it only by the corners the mesh
+            // gives more than their metre's (each is raised to its metre
+            // where the mesh left it short), up to 15 % at six to nine cells
+            // a span (3.16 for 3.00, L = 6 at 1 m), 8 % finer.
+            EXPECT_LE(moment, -M * (1 - 0.015)) << what << " x " << x;
+            EXPECT_GE(moment, -M * (L / h <= 9 ? 1.15 : 1.08)) << what << " x " << x;
             EXPECT_GE(steel, hand * (1 - 0.02)) << what << " x " << x;
           }
         }
+}
+
+
+// Every corner on a support of a strip meshed in three-node shells, both
+// diagonals, clamped (qL^2/12) and continuous over a middle line support
+// (qL^2/8), three unit systems: the strip bends as a beam (Poisson's ratio
+// 0, 1 m wide), so each metre along its support carries the same moment,
+// and the design reads each corner's steel as that metre's. Each corner's
+// top steel at least the hand's single-reinforced section for the support
+// moment a metre (TopSteelByHand: 9.49 cm2/m for qL^2/12 = 3.00 T.m, L = 6,
+// t = 15 cm; 11.10 for qL^2/8 = 4.50) less 2 %. The mesh spreads the
+// support's joint reactions unevenly along it (0.65 / 1.39 / 0.88 T.m at
+// 1 m where the metre gives 0.75 / 1.50 / 0.75), and a corner that followed
+// its joint read below the metre's statics (3.66 cm2/m for 5.04, L = 6,
+// t = 24 cm, over the middle support at 0.5 m; 4.25 for 5.04 clamped).
+TEST(ShellSupportDesign, EverySupportCornerOfATriangleMeshedStripHasItsMetresSteel) {
+  for (const Units& u : kUnits)
+    for (const bool continuous : {false, true})
+      for (const bool rising : {true, false})
+        for (const double L : {3.0, 6.0, 9.0})
+          for (const double h : {0.5, 1.0}) {
+            if (L / h < 6) continue;
+            const std::string what = std::string(u.length) + (continuous ? " continuous" : " clamped") +
+                                     (rising ? " rising" : " falling") + " L " + std::to_string(L) + " h " +
+                                     std::to_string(h);
+            const ModelText text = TriangleStripModel(L, h, rising, continuous);
+            Designed d;
+            AnalyseAndDesign(text, u, kShellSlab, d);
+            ASSERT_TRUE(d.ok) << what;
+            const int n = static_cast<int>(std::lround((continuous ? 2 : 1) * L / h));
+            const double M = continuous ? L * L / 8 : L * L / 12, hand = TopSteelByHand(M, SlabThickness(L) * 100);
+            const auto column = [n](long j) { return static_cast<int>((j - 1) % (n + 1)); };
+            int seen = 0;
+            for (const auto& t : text.triangles) {
+              const KShell& s = d.model.Shells[static_cast<std::size_t>(t[0])];
+              for (int q = 0; q < 3; ++q) {
+                const int at = column(t[static_cast<std::size_t>(q) + 1]);
+                if (continuous ? at != n / 2 : at != 0 && at != n) continue;
+                ++seen;
+                const double top = s.CornerResults[static_cast<std::size_t>(q) + 1].AsTop1;
+                EXPECT_GE(top, hand * (1 - 0.02)) << what << " shell " << t[0] << " corner " << q + 1;
+              }
+            }
+            EXPECT_GE(seen, 6) << what;
+          }
 }
 
 
