@@ -777,9 +777,11 @@ std::string LeftOutReason(const Model& model, int lc) {
 // combinations may hold such a case through it: the notice says which
 // combinations those are, since what they hold is not read.
 void TellLoadCasesLeftOut(const Model& model) {
-  // Every analysis load case, whether or not its row of types is there.
+  // Every analysis load case, whether or not its row of types is there, and
+  // each extreme of a case of two, listed after the program's combinations.
   const int count = model.LoadCaseCount;
-  std::vector<bool> held(static_cast<std::size_t>(std::max(count, 0)) + 1, false);
+  const std::vector<int> choosable = ChoosableLoadCases(model);
+  std::vector<bool> held(static_cast<std::size_t>(std::max(count + model.CombinationCount, 0)) + 1, false);
   std::vector<int> combinations;
   for (std::size_t g = 1; g < model.LoadGroups.size(); ++g) {
     const Knhomtai& group = model.LoadGroups[g];
@@ -788,15 +790,28 @@ void TellLoadCasesLeftOut(const Model& model) {
       // Groups naming a case the analysis does not hold are refused by the
       // run, which says so: nothing is combined to leave a case out of.
       if (lc < 1 || lc > count + model.CombinationCount) return;
-      if (lc <= count) held[static_cast<std::size_t>(lc)] = true;
-      if (lc > count && std::find(combinations.begin(), combinations.end(), lc) == combinations.end())
+      held[static_cast<std::size_t>(lc)] = true;
+      const bool combination = lc > count && std::find(choosable.begin(), choosable.end(), lc) == choosable.end();
+      if (combination && std::find(combinations.begin(), combinations.end(), lc) == combinations.end())
         combinations.push_back(lc);
     }
   }
   if (model.LoadGroupCount() == 0) return;
   std::string told;
-  for (int lc = 1; lc <= count; ++lc)
-    if (!held[static_cast<std::size_t>(lc)]) told += "\n" + LoadCaseLabel(model, lc) + LeftOutReason(model, lc) + ".";
+  for (int lc : choosable) {
+    if (lc >= static_cast<int>(held.size())) continue;
+    // By types an extreme after the program's combinations with no type of
+    // its own is a group by itself, as a combination is: it acts with no
+    // other load, its case's dead load included.
+    const auto row = static_cast<std::size_t>(lc);
+    const int code = row < model.LoadCases.size() ? model.LoadCases[row].TypeCode : 0;
+    if (model.CombinationInputMode == kInputByLoadCaseNames && lc > count && held[row] &&
+        (code <= 0 || code >= kLoadCaseTypeCount))
+      told += "\n" + LoadCaseLabel(model, lc) +
+              ": chưa có kiểu tải nên chỉ được tổ hợp một mình, không cùng trường hợp tải nào khác.";
+    else if (!held[row])
+      told += "\n" + LoadCaseLabel(model, lc) + LeftOutReason(model, lc) + ".";
+  }
   if (told.empty()) return;
   // By load-case types every analysis program's combination is a group of its
   // own, as the combinations' rows say.

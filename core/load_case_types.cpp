@@ -68,19 +68,47 @@ std::string LoadCaseLeftOutReason(const Model& model, const std::vector<KLoadCas
   return "";
 }
 
-std::string LoadCaseTypeNotes(const Model& model, const std::vector<KLoadCase>& rows, bool windReversal) {
+std::string LoadCaseTypeNotes(const Model& model, const std::vector<KLoadCase>& rows, bool windReversal,
+                              const std::vector<int>& otherExtreme) {
   const int n = CaseCount(model, rows);
   const bool bs8110 = model.CombinationCode == kCombinationBs8110;
+  const auto other = [&](int lc) {
+    const auto at = static_cast<std::size_t>(lc);
+    const int o = at < otherExtreme.size() ? otherExtreme[at] : 0;
+    return o > 0 && o < static_cast<int>(rows.size()) ? o : 0;
+  };
+  // The analysis load cases and each extreme listed after the combinations.
+  std::vector<int> listed;
+  for (int lc = 1; lc < static_cast<int>(rows.size()); ++lc)
+    if (lc <= n || other(lc) != 0) listed.push_back(lc);
   std::string notes;
+  // A case's two extremes are one load taken one or the other: typed alike
+  // they are said to be so; typed apart (or one left untyped) a sign of the
+  // case is lost from the groups of its type.
+  for (int lc : listed) {
+    const int o = other(lc);
+    if (o == 0 || o < lc || (TypeOf(rows, lc) == 0 && TypeOf(rows, o) == 0)) continue;
+    const std::string pair = LoadCaseLabel(model, lc) + " và " + LoadCaseLabel(model, o);
+    if (TypeOf(rows, lc) == TypeOf(rows, o))
+      notes += "Các trường hợp tải " + pair + " là hai cực trị của một trường hợp tải: mỗi nhóm tải lấy một trong "
+               "hai, cực trị bất lợi hơn, không cộng cả hai.\n";
+    else
+      notes += "Các trường hợp tải " + pair + " là hai cực trị của một trường hợp tải mà không cùng kiểu tải: hãy "
+               "gán cho cả hai kiểu tải của trường hợp đó, nếu không một cực trị không đi cùng các tải trọng kia.\n";
+  }
   int deadCases = 0;
   bool livePatterns = false;
   for (int code = 1; code < kLoadCaseTypeCount; ++code) {
     if (!SingleLoadType(code)) continue;
     std::string cases;
     int count = 0;
-    for (int lc = 1; lc <= n; ++lc) {
+    for (int lc : listed) {
       if (TypeOf(rows, lc) != code) continue;
+      // Two extremes typed alike count as their one case.
+      const int o = other(lc);
+      if (o != 0 && o < lc && TypeOf(rows, o) == code) continue;
       cases += (count++ == 0 ? "" : ", ") + LoadCaseLabel(model, lc);
+      if (o != 0 && o > lc && TypeOf(rows, o) == code) cases += " hoặc " + LoadCaseLabel(model, o);
     }
     if (code == kDead) deadCases = count;
     if (count > 1 && (code == 2 || code == 3)) livePatterns = true;

@@ -33,7 +33,11 @@ std::string LoadCaseLabel(const Model& model, int loadCase);
 // The notes on typed rows: each single type given to two or more analysis
 // load cases (dead load cases "added together", those of a variable load
 // each joining a group where it makes the force worse), then each load case
-// left out with its reason; "" when there is nothing to say.
-std::string LoadCaseTypeNotes(const Model& model, const std::vector<KLoadCase>& rows, bool windReversal);
+// left out with its reason; "" when there is nothing to say. otherExtreme
+// gives, for each entry of the case list, the entry of the same case's other
+// extreme (0 for none): the two extremes, the second listed after the
+// program's combinations, are one case taken one or the other.
+std::string LoadCaseTypeNotes(const Model& model, const std::vector<KLoadCase>& rows, bool windReversal,
+                              const std::vector<int>& otherExtreme = {});
 
 }  // namespace zeb

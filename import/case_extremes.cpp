@@ -1,5 +1,7 @@
 #include "import/case_extremes.h"
 
+#include <algorithm>
+
 #include "core/notice.h"
 #include "core/text.h"
 #include "import/information.h"
@@ -101,11 +103,21 @@ std::vector<int> OtherExtremes(const Model& model) {
     const std::string& a = model.LoadCaseNames[static_cast<std::size_t>(c)].Name;
     if (!EndsWith(a, kMaxSuffix)) continue;
     const int m = FindName(model, a.substr(0, a.size() - 4) + kMinSuffix);
-    if (m == 0) continue;
+    if (m <= c || m <= model.LoadCaseCount) continue;
     other[static_cast<std::size_t>(c)] = m;
     other[static_cast<std::size_t>(m)] = c;
   }
   return other;
+}
+
+std::vector<int> ChoosableLoadCases(const Model& model) {
+  const std::vector<int> other = OtherExtremes(model);
+  const int listed = std::min(static_cast<int>(other.size()) - 1, kMaxListed);
+  std::vector<int> choosable;
+  for (int c = 1; c <= std::min<int>(model.LoadCaseCount, kMaxListed); ++c) choosable.push_back(c);
+  for (int c = model.LoadCaseCount + 1; c <= listed; ++c)
+    if (other[static_cast<std::size_t>(c)] != 0) choosable.push_back(c);
+  return choosable;
 }
 
 void UnmatchedCases::Tell(const std::string& table) {

@@ -43,8 +43,15 @@ struct RowCases {
 RowCases FindRowCases(const Model& model, const std::string& name, CaseStep step);
 
 // For each case entry 1..cases, the entry of its other extreme (0 for a case
-// that is not split).
+// that is not split). Only the reading splits a case, and it lists the Min
+// after the analysis load cases and after its Max: the engineer's own cases
+// named "... Max" and "... Min" are two loads, never one case's extremes.
 std::vector<int> OtherExtremes(const Model& model);
+
+// The entries of the case list a load group may take, in list order: every
+// analysis load case and each extreme of a case of two, which the list holds
+// after the analysis program's own combinations; not those combinations.
+std::vector<int> ChoosableLoadCases(const Model& model);
 
 // A split case with rows of one extreme only at a position (a spectrum's
 // "Max" row) acts with either sign: its other extreme is the negated row.

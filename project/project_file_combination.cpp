@@ -16,6 +16,7 @@
 #include "core/notice.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "import/case_extremes.h"
 #include "project/project_file_detail.h"
 
 namespace zeb {
@@ -269,7 +270,10 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
     if (at < own.size()) read[at] = true;
     return at;
   };
-  const int lastCase = std::min(m.LoadCaseCount, 255);
+  // Each list takes the analysis load cases and the extremes of a case of
+  // two, which the case list holds after the program's combinations.
+  const std::vector<int> choosable = ChoosableLoadCases(m);
+  const int lastCase = choosable.empty() ? 0 : choosable.back();
   for (std::size_t k = 1; k <= 5; ++k) {
     const std::size_t at = findHeader(kListKinds[k]);
     for (std::size_t i = at + 1; i < own.size(); ++i) {
@@ -281,6 +285,10 @@ void ReadByLoadTypeLists(Model& m, const std::vector<std::string>& lines, std::s
       const std::size_t blank = upper.find(' ');
       int number = 0;
       if (!faults.ReadWhole(upper.substr(0, blank), "số trường hợp tải", 1, lastCase, number)) continue;
+      if (std::find(choosable.begin(), choosable.end(), number) == choosable.end()) {
+        faults.Note(upper.substr(0, blank), "số trường hợp tải");
+        continue;
+      }
       NoteStrangeKeys(upper, blank == std::string::npos ? upper.size() : blank, {{"HSTH=", 4, 0, true}}, "TOHOP",
                       faults);
       KLoadTypeTerm term;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "import/sap2000_db.h"
 #include "import/tests/db_fixture.h"
 #include "import/tests/reader_test_util.h"
+#include "project/project_file.h"
 
 namespace zeb {
 namespace {
@@ -585,6 +587,142 @@ TEST(DatabaseForces, EnvelopeAndSpectrumRowsSweepOverSourcesStepOrdersAndUnits) 
         }
       }
     }
+  }
+}
+
+// Writes `block` as the project file's combination block beside the export
+// and reads it as the opening does, after the model's readers.
+void ReadBlockBeside(Model& m, const fs::path& dir, const std::string& block) {
+  const fs::path path = dir / "beams.zeb";
+  std::ofstream(path, std::ios::binary) << block;
+  ReadCombinationBlock(m, path);
+  m.CombinedColumnCount = 6;
+  m.FirstCombinedColumn = 1;
+}
+
+// Whether a notice holds every text of `texts`.
+bool Told(const std::vector<std::string>& notices, const std::vector<std::string>& texts) {
+  for (const std::string& n : notices) {
+    bool all = true;
+    for (const std::string& t : texts) all = all && n.find(t) != std::string::npos;
+    if (all) return true;
+  }
+  return false;
+}
+
+TEST(DatabaseForces, ExtremesListedAfterTheCombinationsAreTakenByListsAndDirectGroupsAndNamedWhenLeftOut) {
+  // The SAP2000 export of DEAD, LIVE, COMB1, the envelope ENV and the
+  // spectrum SPECX: the list holds DEAD 1, LIVE 2, COMB1 3, "ENV Max" 4,
+  // then, after the program's combinations, "ENV Min", "SPECX Max" and
+  // "SPECX Min". The engineer types DEAD with the spectrum's two signs. On
+  // the 6 m beam (DEAD 2 T/m, fixed ends): M_D = -2 x 36 / 12 = -6.00 at the
+  // ends and +2 x 36 / 24 = +3.00 at mid-span; the spectrum S = 0.5 + 0.25
+  // |M_D| = 2.00 at the ends and 1.25 at mid-span. Its two signs are one
+  // case, taken one or the other: the end's largest M33 is -6 + 2 = -4.00
+  // and smallest -6 - 2 = -8.00, mid-span 4.25 and 1.75. Before, a load-type
+  // list refused the spectrum's numbers (beyond the analysis load cases) and
+  // the groups held DEAD alone, -6.00 both ways at the end: a third of the
+  // spectrum's moment lost at the end, all of it in the sway.
+  struct Case {
+    const char* what;
+    int mode;
+  };
+  const Case cases[] = {{"load-type lists", 2}, {"direct groups", 3}};
+  int i = 0;
+  for (const Units& u : kUnits) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(u.name) + ", " + c.what);
+      TempFolder dir;
+      DbFixture f = ExtremesExport("extremes_chosen" + std::to_string(i++), false, StepOrder::MaxMinAtEachStation, u);
+      Model m;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(OpenExtremesExport(f, 1, dir.path(), m));
+      const int plus = CaseNamed(m, "SPECX Max"), minus = CaseNamed(m, "SPECX Min");
+      ASSERT_GT(plus, m.LoadCaseCount);
+      ASSERT_GT(minus, m.LoadCaseCount);
+      const std::string sp = std::to_string(plus), sm = std::to_string(minus);
+      const std::string block =
+          c.mode == 2 ? "TOHOP 1\r\nKTH=2\r\n  TT\r\n   1 HSTH=1,1,1,1\r\n\r\n  HTDL\r\n   " + sp +
+                            " HSTH=1,1,1,1\r\n   " + sm + " HSTH=1,1,1,1\r\n\r\n"
+                      : "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.00\r\n   2  1,1.00  " + sp + ",1.00  " + sm +
+                            ",1.00\r\n\r\n";
+      ReadBlockBeside(m, dir.path(), block);
+      EXPECT_FALSE(m.ProjectFileAsRead.CombinationNumbersBad);
+      ASSERT_TRUE(CombineElementForces(m));
+      // LIVE and the envelope's two extremes are in no group: each named.
+      EXPECT_TRUE(Told(notices.notices, {"không tham gia tổ hợp", "2 (LIVE)", "(ENV Max)", "(ENV Min)"}))
+          << (notices.notices.empty() ? "" : notices.notices.back());
+      const Beam& b = kBeams[0];
+      const Kpt& e = m.Elements[1];
+      ASSERT_EQ(e.StationCount, 5);
+      const double tol = 1e-4 * u.force * u.length;
+      ASSERT_NEAR(MomentOf(b, 1, 0, kUnits[0]), -6.0, 1e-9);
+      ASSERT_NEAR(SpectrumMoment(b, 0, kUnits[0]), 2.0, 1e-9);
+      for (int s = 0; s <= 4; ++s) {
+        SCOPED_TRACE("station " + std::to_string(s));
+        EXPECT_NEAR(e.CombinedForces[s + 1][3][kM33], MomentOf(b, 1, s, u) + SpectrumMoment(b, s, u), tol);
+        EXPECT_NEAR(e.CombinedForces[s + 1][4][kM33], MomentOf(b, 1, s, u) - SpectrumMoment(b, s, u), tol);
+      }
+    }
+  }
+}
+
+TEST(DatabaseForces, ByTypesASpectrumLeftUntypedIsNamedAsCombinedAlone) {
+  // The same export typed as the engineer leaves it after reading: DEAD "TT",
+  // nothing else. The spectrum's two signs, listed after the program's
+  // combinations, become groups of their own as a combination does: ±S with
+  // no dead load (the end of the 6 m beam -6 - 2 = -8.00 T·m never offered,
+  // only -6.00 and -2.00). Before, nothing was said of them; each is named.
+  TempFolder dir;
+  DbFixture f = ExtremesExport("extremes_untyped", false, StepOrder::MaxMinAtEachStation, kUnits[0]);
+  Model m;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(OpenExtremesExport(f, 1, dir.path(), m));
+  ReadBlockBeside(m, dir.path(), "TOHOP 1\r\nKTH=1  TAOGION=0\r\n    1=TT HSTH=1,1,1,1\r\n\r\n");
+  ASSERT_TRUE(CombineElementForces(m));
+  const std::string alone = "chưa có kiểu tải nên chỉ được tổ hợp một mình";
+  EXPECT_TRUE(Told(notices.notices, {std::to_string(CaseNamed(m, "SPECX Max")) + " (SPECX Max): " + alone,
+                                     std::to_string(CaseNamed(m, "SPECX Min")) + " (SPECX Min): " + alone,
+                                     "2 (LIVE): chưa có kiểu tải"}))
+      << (notices.notices.empty() ? "" : notices.notices.back());
+}
+
+TEST(DatabaseForces, TheEngineersOwnCasesNamedMaxAndMinAreTwoLoadsNotOneCasesExtremes) {
+  // Two static cases the engineer named "W Max" and "W Min" (each a load of
+  // its own, written without a step type): a direct group 1.0 DEAD + 1.0
+  // "W Max" + 1.0 "W Min" carries both. With "W Max" 1.00 T·m and "W Min"
+  // 2.00 T·m at every station, the 6 m beam's end is -6 + 1 + 2 = -3.00 both
+  // ways, mid-span 3 + 3 = 6.00. Before, the names alone paired them as one
+  // case's extremes: the group took one or the other, -4.00 and -5.00 at the
+  // end, the sum never offered.
+  const Units& u = kUnits[0];
+  Extra x;
+  x.cases = {Row{"W Max", "LinStatic", "Zero"}, Row{"W Min", "LinStatic", "Zero"}};
+  for (const Beam& b : kBeams) {
+    for (int s = 0; s <= 4; ++s) {
+      for (const auto& [name, moment] : {std::pair<const char*, double>{"W Max", 1.0}, {"W Min", 2.0}})
+        x.forces.push_back(
+            Row{b.frame, Position(b, s, u), name, "LinStatic", db::Param(), 0.0, 0.0, 0.0, 0.0, 0.0, moment});
+    }
+  }
+  TempFolder dir;
+  DbFixture f = SapExport("own_max_min", Rows({1, 2, 3}, Order::ElementStationCase), u, kExact, &x);
+  Model m;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(OpenExtremesExport(f, 1, dir.path(), m));
+  const int wmax = CaseNamed(m, "W Max"), wmin = CaseNamed(m, "W Min");
+  ASSERT_NE(wmax, 0);
+  ASSERT_NE(wmin, 0);
+  ReadBlockBeside(m, dir.path(),
+                  "TOHOP 1\r\nKTH=3\r\n   1=TT\r\n   1  1,1.00  " + std::to_string(wmax) + ",1.00  " +
+                      std::to_string(wmin) + ",1.00\r\n\r\n");
+  ASSERT_TRUE(CombineElementForces(m));
+  const Kpt& e = m.Elements[1];
+  ASSERT_EQ(e.StationCount, 5);
+  for (int s = 0; s <= 4; ++s) {
+    SCOPED_TRACE("station " + std::to_string(s));
+    EXPECT_NEAR(e.CombinedForces[s + 1][3][kM33], MomentOf(kBeams[0], 1, s, u) + 3.0, 1e-4);
+    EXPECT_NEAR(e.CombinedForces[s + 1][4][kM33], MomentOf(kBeams[0], 1, s, u) + 3.0, 1e-4);
   }
 }
 

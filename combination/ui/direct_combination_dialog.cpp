@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/text.h"
+#include "import/case_extremes.h"
 
 namespace zeb {
 
@@ -134,8 +135,8 @@ TfrmpaTaidh::TfrmpaTaidh(Model& model, QWidget* parent) : QDialog(parent), model
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   // Only the analysis load cases are offered, not the analysis program's own
-  // combinations.
-  for (int i = 1; i <= model_.LoadCaseCount; ++i) {
+  // combinations; but each extreme of a case of two, listed after them, is.
+  for (int i : ChoosableLoadCases(model_)) {
     const auto n = static_cast<std::size_t>(i);
     const std::string name = n < model_.LoadCaseNames.size() ? model_.LoadCaseNames[n].Name : std::string();
     loadCases_->addItem(QString::fromStdString(std::to_string(i) + " " + name));
@@ -163,18 +164,20 @@ void TfrmpaTaidh::nhtairach() { terms_->setText(QString::fromStdString(DirectTer
 
 void TfrmpaTaidh::btThemthtClick() {
   const int row = loadCases_->currentRow();
-  // A term keeps its load case in a byte.
-  if (row < 0 || row >= 255) return;
+  const std::vector<int> choosable = ChoosableLoadCases(model_);
+  // A term keeps its load case in a byte (the list holds none past 255).
+  if (row < 0 || row >= static_cast<int>(choosable.size())) return;
   float factor = 0;
   if (!ReadEditFloat(termFactor_->text().toStdString(), factor)) return;
-  if (!AddDirectTerm(edited_, row + 1, factor, linear_->isChecked())) return;
+  if (!AddDirectTerm(edited_, choosable[static_cast<std::size_t>(row)], factor, linear_->isChecked())) return;
   nhtairach();
 }
 
 void TfrmpaTaidh::btXoathtClick() {
   const int row = loadCases_->currentRow();
-  if (row < 0) return;
-  RemoveDirectTerm(edited_, row + 1);
+  const std::vector<int> choosable = ChoosableLoadCases(model_);
+  if (row < 0 || row >= static_cast<int>(choosable.size())) return;
+  RemoveDirectTerm(edited_, choosable[static_cast<std::size_t>(row)]);
   nhtairach();
 }
 

@@ -15,6 +15,7 @@
 #include "core/kept_results.h"
 #include "core/notice.h"
 #include "core/text.h"
+#include "import/case_extremes.h"
 
 namespace zeb {
 
@@ -175,7 +176,9 @@ TfrmslNhomtai::TfrmslNhomtai(Model& model, QWidget* parent) : QDialog(parent), m
 
 void TfrmslNhomtai::CapnhatdsTai() {
   loadCases_->clear();
-  for (int i = 1; i <= model_.LoadCaseCount; ++i) {
+  // The analysis load cases and each extreme of a case of two (listed after
+  // the program's combinations): an envelope or spectrum can be filed.
+  for (int i : ChoosableLoadCases(model_)) {
     const auto n = static_cast<std::size_t>(i);
     const std::string name = n < model_.LoadCaseNames.size() ? model_.LoadCaseNames[n].Name : std::string();
     loadCases_->addItem(QString::fromStdString(PadLeft(std::to_string(i), 3) + " " + name));
@@ -208,10 +211,11 @@ void TfrmslNhomtai::EnableSpecial(bool on) {
 
 void TfrmslNhomtai::FileLoadCaseClick(int code) {
   const int row = loadCases_->currentRow();
+  const std::vector<int> choosable = ChoosableLoadCases(model_);
   // Load cases are stored in a byte: one past 255 cannot be filed.
-  if (row < 0 || row >= 255 || LoadTypeList(Edit(), code) == nullptr) return;
+  if (row < 0 || row >= static_cast<int>(choosable.size()) || LoadTypeList(Edit(), code) == nullptr) return;
   KLoadTypeTerm entry;
-  entry.LoadCase = static_cast<std::uint8_t>(row + 1);
+  entry.LoadCase = static_cast<std::uint8_t>(choosable[static_cast<std::size_t>(row)]);
   auto read = [this](int k, float& value) { return ReadEditFloat(edhs(k)->text().toStdString(), value); };
   if (code == kListSpecial) {
     if (!read(3, entry.SpecialMainFactor) || !read(4, entry.SpecialSecondaryFactor)) return;

@@ -22,6 +22,7 @@
 #include "core/notice.h"
 #include "core/print_texts.h"
 #include "core/text.h"
+#include "import/case_extremes.h"
 #include "project/project_file.h"
 
 namespace zeb {
@@ -189,7 +190,7 @@ void TfrmslTentai::ShowNotes() {
     const QTableWidgetItem* type = grid_->item(i - 1, kType);
     rows[static_cast<std::size_t>(i)].TypeCode = static_cast<std::uint8_t>(type ? TypeCodeOf(type->text()) : 0);
   }
-  std::string text = LoadCaseTypeNotes(model_, rows, windReversal_->isChecked());
+  std::string text = LoadCaseTypeNotes(model_, rows, windReversal_->isChecked(), OtherExtremes(model_));
   if (unitFactorsFilled_) text = kUnitFactorsText + (text.empty() ? "" : "\n" + text);
   notes_->setText(QString::fromStdString(text));
   notes_->setVisible(!text.empty());

@@ -9,6 +9,7 @@
 
 #include "combination/ui/direct_combination_dialog.h"
 #include "core/notice.h"
+#include "import/case_extremes.h"
 #include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
@@ -67,6 +68,27 @@ TEST(DirectCombinationDialog, OpensWithItsDefaultsUnderEitherLoadStandard) {
     EXPECT_EQ(d.edttntdh()->text(), "1");
     EXPECT_EQ(ListTexts(d.lsdstohop()), (QStringList{"   1   2(1.50)  4[-0.90]"}));
   }
+}
+
+// A spectrum read from a database export is listed as its two signs after
+// the program's combinations ("SPECX Max" 6, "SPECX Min" 7 beside COMB1 5):
+// both are offered (COMB1 is not) and the row chosen files its own number.
+// Before, the list stopped at the analysis load cases: the spectrum could
+// never be typed into a group.
+TEST(DirectCombinationDialog, OffersBothExtremesOfACaseListedAfterTheCombinations) {
+  Model m = FourCases();
+  {
+    ScopedNoticeRecorder told;
+    SplitTwoSidedCases(m, {}, {"SPECX"});
+  }
+  TfrmpaTaidh d(m);
+  EXPECT_EQ(ListTexts(d.lstht()), (QStringList{"1 TT", "2 HT1", "3 HT2", "4 GX", "6 SPECX Max", "7 SPECX Min"}));
+  d.lstht()->setCurrentRow(0);
+  d.edhsth()->setText("1");
+  Click(d, "btThemtht");
+  d.lstht()->setCurrentRow(5);  // SPECX Min
+  Click(d, "btThemtht");
+  EXPECT_EQ(d.eddstht()->text(), "1,1.00 7,1.00 ");
 }
 
 TEST(DirectCombinationDialog, TermsOfTheEditedGroup) {

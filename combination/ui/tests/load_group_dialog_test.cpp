@@ -8,6 +8,7 @@
 #include "combination/combination_input.h"
 #include "combination/ui/load_group_dialog.h"
 #include "core/notice.h"
+#include "import/case_extremes.h"
 #include "core/ui/tests/dialog_test_util.h"
 
 namespace zeb {
@@ -65,6 +66,27 @@ TEST(LoadGroupDialog, OpensWithTheDefaultFactorsUnderEitherLoadStandard) {
     EXPECT_EQ(ListTexts(d.lsthtct()), (QStringList{"  1 TT", "  2 HT1", "  3 HT2", "  4 GX"}));
     EXPECT_EQ(d.edDsntXK()->text(), "");
   }
+}
+
+// A spectrum read from a database export is listed as its two signs after
+// the analysis load cases ("SPECX Max" 5, "SPECX Min" 6): both can be filed
+// into a load-type list, each by its own number. Before, the list stopped at
+// load case 4 and the spectrum could never be filed.
+TEST(LoadGroupDialog, FilesBothExtremesOfACaseListedAfterTheLoadCases) {
+  Model m = FourCases();
+  {
+    ScopedNoticeRecorder told;
+    SplitTwoSidedCases(m, {}, {"SPECX"});
+  }
+  TfrmslNhomtai d(m);
+  EXPECT_EQ(ListTexts(d.lsthtct()),
+            (QStringList{"  1 TT", "  2 HT1", "  3 HT2", "  4 GX", "  5 SPECX Max", "  6 SPECX Min"}));
+  FileCase(d, kListIndependent, 5);
+  FileCase(d, kListIndependent, 6);
+  const std::vector<KLoadTypeTerm>& list = *LoadTypeList(m.LoadTypeListsEdit, kListIndependent);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[1].LoadCase, 5);
+  EXPECT_EQ(list[2].LoadCase, 6);
 }
 
 TEST(LoadGroupDialog, StoredSpecialListsShowAsStoredAndSorted) {

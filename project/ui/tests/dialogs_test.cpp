@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "core/notice.h"
+#include "import/case_extremes.h"
 #include "project/ui/load_case_dialog.h"
 #include "project/ui/model_info_dialog.h"
 #include "core/ui/tests/dialog_test_util.h"
@@ -334,6 +335,39 @@ TEST(LoadCaseDialog, SaysHowToTypeDeadLoadSpanBySpanAndThatACaseHoldingTheOthers
 // cases the combination adds together and which it leaves out, and after
 // "Mặc định" under TCVN 2737-95 (dead and live at 1.0) that factors of 1.0
 // take the analysis loads as the design loads.
+// A case read with two extremes (an envelope's or a spectrum's Max and Min
+// rows): its Max keeps the case's place, its Min is listed after the
+// program's combinations, as the reader lists them. Typed "Tĩnh tải" beside
+// DEAD, the case is one load added to DEAD, taken by its worse extreme: the
+// note names both extremes and says a group takes one or the other. Before,
+// the notes looked at the analysis load cases alone: "2 (GIO Max)" was said
+// to be added to DEAD as a load of its own and "4 (GIO Min)" never named,
+// typed or not.
+TEST(LoadCaseDialog, NamesBothExtremesOfACaseAndSaysAGroupTakesOneOrTheOther) {
+  Model m = LoadCaseModel();  // 1 DEAD, 2 GIO, 3 COMB1
+  {
+    ScopedNoticeRecorder told;
+    SplitTwoSidedCases(m, {"GIO"}, {});
+  }
+  m.LoadCases.resize(5);  // the rows typed so far kept, as the opening keeps them
+  ASSERT_EQ(m.LoadCaseNames[4].Name, "GIO Min");
+  TfrmslTentai d(m);
+  ASSERT_EQ(d.AdLuoiTai()->rowCount(), 4);
+  d.AdLuoiTai()->item(1, 2)->setText(QStringLiteral("Tĩnh tải"));  // GIO Max
+  EXPECT_TRUE(d.lbGhiChu()->text().contains(QStringLiteral(
+      "Các trường hợp tải 2 (GIO Max) và 4 (GIO Min) là hai cực trị của một trường hợp tải mà không cùng kiểu tải")))
+      << d.lbGhiChu()->text().toStdString();
+  d.AdLuoiTai()->item(3, 2)->setText(QStringLiteral("Tĩnh tải"));  // GIO Min
+  const QString note = d.lbGhiChu()->text();
+  EXPECT_TRUE(note.contains(QStringLiteral("Các trường hợp tải 2 (GIO Max) và 4 (GIO Min) là hai cực trị của một "
+                                           "trường hợp tải: mỗi nhóm tải lấy một trong hai")))
+      << note.toStdString();
+  EXPECT_TRUE(note.contains(QStringLiteral(
+      "Các trường hợp tải 1 (DEAD), 2 (GIO Max) hoặc 4 (GIO Min) cùng kiểu \"Tĩnh tải\" được cộng với nhau")))
+      << note.toStdString();
+  d.reject();
+}
+
 TEST(LoadCaseDialog, SaysWhatTheCombinationMakesOfTheTypesAndOfFactorsOfOne) {
   Model m = LoadCaseModel();  // 1 DEAD "Tĩnh tải", 2 GIO "Gió phương X+"
   TfrmslTentai d(m);
