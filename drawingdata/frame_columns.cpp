@@ -25,19 +25,21 @@ float ColumnArea(const KSection& section, const StationDesignResult& d, const St
   return std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
 }
 
-// What a face of the pair the drawing lays no face bars on must carry: in
-// a space model designed by faces in both planes (codes 1 and 4), the
+// What a face of the pair the drawing lays no face bars on must carry,
+// under the codes designing a rectangle by faces (codes 1 and 4): the
 // larger face of the plane that pair belongs to (the faces as wide as the
-// section's Width are those of M33); 0 where one plane only is designed,
-// whose faces are the drawn pair.
+// section's Width are those of M33). A space model designs both planes; a
+// plane model M33's only, so its column turned across the frame has M33's
+// faces in that pair, and otherwise 0.
 float SideFaceArea(const FrameWork& w, std::uint32_t e, const StationDesignResult& d, const StationDesignResult& d2) {
   const Model& m = w.model;
-  const bool faces2 = m.ProblemKind == kProblemSpace && (m.DesignCode == kCode5574 || m.DesignCode == kCode356);
-  if (!faces2 || w.StationOne(e).Shape != kShapeRectangle) return 0;
+  const bool byFaces = m.DesignCode == kCode5574 || m.DesignCode == kCode356;
+  if (!byFaces || w.StationOne(e).Shape != kShapeRectangle) return 0;
   // The drawn pair is as wide as the frame's section Width: the section's
   // own Width when its Width runs across the frame.
   const bool planeAlongY = m.CurrentFrameSpec.PlaneKind == 2;
   const bool drawnAreM33 = planeAlongY == ColumnWidthAlongX(m.Elements[e].AxisAngle);
+  if (drawnAreM33 && m.ProblemKind != kProblemSpace) return 0;
   const StationDesignResult& side = drawnAreM33 ? d2 : d;
   return std::max(side.ColAsA1, side.ColAsA2);
 }
@@ -60,21 +62,33 @@ bool CornersCarry(const BarLayout& bars, float sideArea) {
          2 * BarAreas[bars.Index1] >= 0.999f * sideArea;
 }
 
-// The bars of a face of the drawn pair of a rectangular segment. Its corner
-// bars stand on the other pair too: where that pair asks more than the
-// choice's corners hold (a space model's other plane), the lightest fresh
-// layout whose corners hold it, if the engineer's diameters have one.
+// Whether a layout lays a face's bars in one row. A second row stands
+// further in than the distance to the bars' centroid the face was designed
+// with, and carries less there.
+bool OneRow(const BarLayout& bars) { return bars.Kind >= 1 && bars.Kind <= 4; }
+
+// The bars of a face of the drawn pair of a rectangular segment, in one
+// row. Its corner bars stand on the other pair too: where that pair asks
+// more than the choice's corners hold (a space model's other plane, or a
+// plane model's own turned across the frame), the lightest fresh layout
+// whose corners hold it, if the engineer's diameters have one. No layout
+// (Kind 0) where none of one row carries the face.
 BarLayout RectColumnBars(int lengthUnit, const KCot& stack, const ColumnSegment& seg, const BarLayout& previous) {
   const double width = seg.Section.Width, depth = seg.Section.Depth;
   const BarLayout chosen =
       SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea, width, depth, previous)
           .Result;
-  if (seg.SideArea <= 0 || CornersCarry(chosen, seg.SideArea)) return chosen;
+  if (OneRow(chosen) && (seg.SideArea <= 0 || CornersCarry(chosen, seg.SideArea))) return chosen;
   const BarSelection fresh =
       SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea, width, depth, BarLayout{});
-  for (int k = 1; k <= fresh.Count(); ++k)
-    if (CornersCarry(fresh.Candidates[k], seg.SideArea)) return fresh.Candidates[k];
-  return chosen;
+  BarLayout lightest;
+  for (int k = 1; k <= fresh.Count(); ++k) {
+    const BarLayout& bars = fresh.Candidates[k];
+    if (!OneRow(bars)) continue;
+    if (seg.SideArea <= 0 || CornersCarry(bars, seg.SideArea)) return bars;
+    if (lightest.Kind == 0) lightest = bars;
+  }
+  return OneRow(chosen) ? chosen : lightest;
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
   const BiaxialForces biaxialForces{s.AxialForce, s.MomentY, s.MomentX};
   const double innerRound = std::numbers::pi * (s.Diameter / 2.0 - s.CoverRound) * (s.Diameter / 2.0 - s.CoverRound);
   const double biaxialCore = (b - s.BiaxialCoverRight) * (h - s.BiaxialCoverLeft);
-  // The round and biaxial forms take a compression positive: a negative N
+  // The round, rectangular and biaxial forms take a compression positive: a negative N
   // is a pull, which the compression routines would count pressing (they
   // take N by its size). The tension routines carry it with the bars alone,
   // and the ties lose the concrete's share to it.
@@ -118,7 +118,10 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
     if (!hasStandard) return out;
     out.routineRan = true;
     if (form == ColumnForm::kRect) {
-      const ColumnCheck k = CheckRectColumn(standard, c, rect, ForcesOf(s), s.ColumnSteelLeft, s.ColumnSteelRight);
+      // A pull typed here is checked as the tension form checks it.
+      const ColumnCheck k =
+          pulled ? CheckTensionRectMember(standard, c, rect, pull, s.Moment, s.ColumnSteelLeft, s.ColumnSteelRight)
+                 : CheckRectColumn(standard, c, rect, ForcesOf(s), s.ColumnSteelLeft, s.ColumnSteelRight);
       out.eta = k.eta, out.capacityOk = k.carries, out.materials = k.materials;
     } else if (form == ColumnForm::kTension) {
       const ColumnCheck k =
@@ -155,13 +158,22 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
       s.ColumnMinSteelLeft = Single(lf2 * s.MinRatio * b * (h - s.CoverLeft));
       s.ColumnMinSteelRight = Single(lf2 * s.MinRatio * b * (h - s.CoverRight));
       if (hasStandard) {
-        // A column with no moment has nothing to place unequally.
-        const ColumnSteel r =
-            s.ReinforcementLayout == 1 || s.Moment == 0
-                ? DesignSymmetricRectColumn(standard, c, rect, ForcesOf(s),
-                                            std::max(s.ColumnMinSteelLeft, s.ColumnMinSteelRight))
-                : DesignAsymmetricRectColumn(standard, c, rect, ForcesOf(s), s.ColumnMinSteelLeft,
-                                             s.ColumnMinSteelRight);
+        // A column with no moment has nothing to place unequally. A pull is
+        // designed as the tension form designs it, each face at least its
+        // minimum, equal faces both the larger.
+        const bool equal = s.ReinforcementLayout == 1 || s.Moment == 0;
+        ColumnSteel r;
+        if (pulled) {
+          r = DesignTensionRectMember(standard, c, rect, s.MinRatio, pull, s.Moment);
+          r.face1 = std::max<double>(r.face1, s.ColumnMinSteelLeft);
+          r.face2 = std::max<double>(r.face2, s.ColumnMinSteelRight);
+          if (equal) r.face1 = r.face2 = std::max(r.face1, r.face2);
+        } else {
+          r = equal ? DesignSymmetricRectColumn(standard, c, rect, ForcesOf(s),
+                                                std::max(s.ColumnMinSteelLeft, s.ColumnMinSteelRight))
+                    : DesignAsymmetricRectColumn(standard, c, rect, ForcesOf(s), s.ColumnMinSteelLeft,
+                                                 s.ColumnMinSteelRight);
+        }
         s.ColumnSteelLeft = Single(r.face1), s.ColumnSteelRight = Single(r.face2);
         out.routineRan = true, out.eta = r.eta, out.materials = r.materials;
         Refuse(out, r.status);
@@ -169,7 +181,7 @@ ColumnComputation ComputeColumnSection(CalculatorRecord& s, ColumnForm form, int
       SetFaceRatios(s, lf2);
       const ColumnSection stirrupRect{b, h, s.CoverRight, s.CoverLeft, s.EffectiveLengthFactor, s.MemberLength};
       SetStirrups(s, DesignColumnStirrups(standard, c, s.StirrupLegs, s.StirrupDiameter, stirrupRect, s.ShearForce,
-                                          s.Moment, 0));
+                                          s.Moment, pull));
       break;
     }
     case ColumnForm::kBiaxial: {

@@ -740,3 +740,47 @@ TEST(ColumnCompute, APullTypedInTheRoundAndBiaxialFormsIsCarriedByTheBars) {
 
 }  // namespace
 }  // namespace zeb
+
+namespace zeb {
+namespace {
+
+// A pull typed in the rectangular form (N negative: the form takes a
+// compression positive, as the round and biaxial ones do) is carried by the
+// bars alone, as the tension form carries it, never counted as a push.
+// 30 x 30, covers 4 cm (h0 = 26, Za = h0 - a' = 22), bars AII (Ra 2800
+// kG/cm2), N -20 T, in T and m as typed, every code, equal faces:
+//  M = 0: the two faces at Ra, 20000 / 2800 = 7.143 cm2, 3.571 a face.
+//  M = +-2 T.m: e0 = 10 cm, inside the bars (Za / 2 = 11): the face on the
+//   moment's side carries N e' / (Ra Za) with e' = Za / 2 + e0 = 21 cm:
+//   20000 x 21 / (2800 x 22) = 6.818 cm2; the equal faces both that.
+// As a push of 20 T the same column took the minimum faces, and faces of
+// 3.0 cm2 passed the check.
+TEST(ColumnCompute, APullTypedInTheRectangularFormIsCarriedByTheBars) {
+  struct Case {
+    float moment;    // T.m
+    double atLeast;  // cm2 a face, by hand above
+  };
+  for (const Case& c : {Case{0, 3.571}, Case{2, 6.818}, Case{-2, 6.818}})
+    for (int code : {1, 3, 4, 5}) {
+      SCOPED_TRACE("code " + std::to_string(code) + " M " + std::to_string(c.moment));
+      CalculatorRecord s = Column(ColumnForm::kRect);
+      s.Width = s.Height = 0.3f;
+      s.AxialForce = -20, s.LongTermAxialForce = 0, s.LongTermMoment = 0;
+      s.Moment = c.moment;
+      const ColumnComputation design = ComputeColumnSection(s, ColumnForm::kRect, code, Tables());
+      ASSERT_TRUE(design.done) << design.refusal;
+      EXPECT_GE(std::max(s.ColumnSteelLeft, s.ColumnSteelRight), c.atLeast * (1 - 1e-3));
+      EXPECT_GE(s.ColumnSteelLeft + s.ColumnSteelRight, 7.143 * (1 - 1e-3));
+      EXPECT_LE(std::max(s.ColumnSteelLeft, s.ColumnSteelRight), c.atLeast * 1.03);
+      // The check holds the pull as the design does: the faces designed (a
+      // shade over) pass, faces of 3.0 cm2 do not.
+      s.CheckMode = true;
+      s.ColumnSteelLeft *= 1.001f, s.ColumnSteelRight *= 1.001f;
+      EXPECT_TRUE(ComputeColumnSection(s, ColumnForm::kRect, code, Tables()).capacityOk);
+      s.ColumnSteelLeft = s.ColumnSteelRight = 3.0f;
+      EXPECT_FALSE(ComputeColumnSection(s, ColumnForm::kRect, code, Tables()).capacityOk);
+    }
+}
+
+}  // namespace
+}  // namespace zeb
