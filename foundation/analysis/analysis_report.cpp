@@ -850,7 +850,9 @@ TieBeamLoadShare TieBeamLoads(const Model& model, std::size_t i, int slot) {
       const double statics = whole.Reactions[p - 1], run = share.PileForces[p] + back.Reactions[p - 1];
       double& without = share.PileForcesWithoutTies[p];
       without = std::fabs(statics) > std::fabs(run) ? statics : run;
-      if (p < rule.size() && rule[p] > std::fabs(without)) without = rule[p];
+      // The rule raises a press; a pile the cap without its ties pulls
+      // stays pulled, its pull weighed against the uplift capacity.
+      if (p < rule.size() && without >= 0 && rule[p] > without) without = rule[p];
     }
   }
   return share;

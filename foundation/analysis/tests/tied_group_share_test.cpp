@@ -109,5 +109,50 @@ TEST(TiedGroupShare, WithoutTheTiesEachPileCarriesAtLeastTheGroupRulesForce) {
   GlobalEngineeringTables() = kept;
 }
 
+// Under MY 260 T.m the rigid cap without the ties lifts its lighter side:
+// 323.52 / 9 - 260 x 1.05 / (6 x 1.05^2) = 35.95 - 41.27 = -5.32 T on each
+// of the three piles there (MY presses the piles at x = -1.05, as the rule
+// does), while the group rule, sharing the whole load by settlement, gives
+// those corners a press of about 7.9 T. A pile that statics pulls stays
+// pulled without the ties: the rule raises presses, it does not turn a
+// pull of 5.32 T into a press (the share had +7.89 for -5.32 and told no
+// pull), and with an uplift capacity of 3 T the notice names the pull.
+TEST(TiedGroupShare, APileTheRigidCapPullsStaysPulledWithoutTheTies) {
+  std::vector<std::pair<double, double>> at;
+  for (int i = -1; i <= 1; ++i)
+    for (int k = -1; k <= 1; ++k) at.emplace_back(i * 1.05, k * 1.05);
+  const EngineeringTables kept = GlobalEngineeringTables();
+  GlobalEngineeringTables() = Tables();
+  for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]})
+    for (double my : {260.0, -260.0}) {
+      SCOPED_TRACE(testing::Message() << u.Name << ", MY " << my);
+      const double n = 300 + 2.8 * 2.8 * 1.5 * 2;
+      const std::vector<double> rule = InteractingPileForces(at, 0.35, 18, n, 0, my);
+      Job j;
+      PlaceTiedGroup(j, u, my);
+      j.model.PileTypes[1].UpliftCapacity = float(3 * u.Ff);
+      ScopedProgressRecorder progress;
+      ScopedNoticeRecorder notices;
+      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+      const TieBeamLoadShare share = TieBeamLoads(j.model, 1, 1);
+      ASSERT_EQ(share.PileForcesWithoutTies.size(), 10u);
+      std::string told;
+      for (const std::string& t : notices.notices) told += t + "\n";
+      int pulled = 0;
+      for (std::size_t p = 1; p <= 9; ++p) {
+        const double statics = n / 9 - my * at[p - 1].first / (6 * 1.05 * 1.05);
+        if (!(statics < 0)) continue;
+        ++pulled;
+        EXPECT_NEAR(statics, -5.32, 0.01);
+        if (at[p - 1].second != 0) EXPECT_GT(rule[p - 1], 5.32);  // the rule's press at the corners
+        EXPECT_LE(share.PileForcesWithoutTies[p] / u.Ff, statics + 0.01) << "pile " << p;
+        EXPECT_NE(told.find("cọc " + std::to_string(p) + ", trường hợp tải 1: chịu "), std::string::npos)
+            << "pile " << p << "\n" << told;
+      }
+      EXPECT_EQ(pulled, 3);
+    }
+  GlobalEngineeringTables() = kept;
+}
+
 }  // namespace
 }  // namespace zeb

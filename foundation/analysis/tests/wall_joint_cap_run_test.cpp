@@ -9,6 +9,8 @@
 // lays 7 piles at 0.9 m under N = 284.71 + 17.28 = 301.99 T: statics
 // 31.24-55.04 T a pile, the design the same; the soil run 12.76-70.16 T,
 // the inner piles carrying less as their group settles, 302.53 T in all.)
+// The run with the frame takes the same model, its shells copied into the
+// engine's model with the rest of the frame.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "core/notice.h"
 #include "core/progress.h"
 #include "foundation/analysis/analysis_run.h"
+#include "foundation/analysis/foundation_model_files.h"
 #include "foundation/analysis/tests/analysis_run_fixture.h"
 #include "foundation/foundation_design.h"
 #include "foundation/foundation_parameters.h"
@@ -40,6 +43,13 @@ struct WallUnits {
   const char* outUnits;  // the output's page header
   int lengthUnit, forceUnit;
   double l, t;  // one metre, one tonne
+};
+
+// The unit systems the model is written in.
+const WallUnits kWallUnits[] = {
+    {"m/T", "M", "TON", "TON-M", kLengthM, kForceT, 1, 1},
+    {"cm/kG", "CM", "KGF", "KGF-CM", kLengthCm, kForceKg, 100, 1000},
+    {"mm/kN", "MM", "KN", "KN-MM", kLengthMm, kForceKn, 1000, 9.80665},
 };
 
 // The reaction of the wall's corner joint 41 in its one load case, m and T:
@@ -73,12 +83,17 @@ void WriteCoreWall(const fs::path& dir, const WallUnits& u) {
   line("ADD=42  DOF=U1,U2,U3,R1,R2,R3");
   line("ADD=44  DOF=U1,U2,U3,R1,R2,R3");
   line("");
+  line("PATTERN");
+  line("NAME=DEFAULT");
+  line("");
   line("MATERIAL");
   line("NAME=CONC  IDES=C  M=0  W=" + GeneralNumberText(2.5 * u.t / (u.l * u.l * u.l)));
   line("T=0  E=" + GeneralNumberText(2650000 * u.t / (u.l * u.l)) + "  U=0.2  A=0");
   line("");
+  line("FRAME SECTION");
+  line("");
   line("SHELL SECTION");
-  line("NAME=VACH  MAT=CONC  TYPE=Shell,Thin  TH=" + L(0.25));
+  line("NAME=VACH  MAT=CONC  TYPE=Shell  TH=" + L(0.25));
   line("");
   line("SHELL");
   line("1  J=41,42,51,52  SEC=VACH");
@@ -212,12 +227,7 @@ CapStatics Statics(const KMong& f, const WallUnits& u) {
 }
 
 TEST(WallJointCap, EachPileCarriesTheStaticsOfTheCapInTheDesignAndTheSoilRun) {
-  const WallUnits systems[] = {
-      {"m/T", "M", "TON", "TON-M", kLengthM, kForceT, 1, 1},
-      {"cm/kG", "CM", "KGF", "KGF-CM", kLengthCm, kForceKg, 100, 1000},
-      {"mm/kN", "MM", "KN", "KN-MM", kLengthMm, kForceKn, 1000, 9.80665},
-  };
-  for (const WallUnits& u : systems) {
+  for (const WallUnits& u : kWallUnits) {
     SCOPED_TRACE(u.what);
     Job j;
     ScopedNoticeRecorder notices;
@@ -258,6 +268,61 @@ TEST(WallJointCap, EachPileCarriesTheStaticsOfTheCapInTheDesignAndTheSoilRun) {
       EXPECT_NEAR(sumX, hand.my, 0.02 * hand.n);
       EXPECT_NEAR(sumY, -hand.mx, 0.02 * hand.n);
     }
+  }
+}
+
+// With the frame the wall stands on the cap in the engine's model: its
+// shells are copied with the rest of the model (only its restraints give
+// way to the foundations, so the feet 42 and 44, which have no foundation,
+// stand on the cap through the wall). The piles' springs then hold the
+// whole wall by statics, about the piles' centroid at the cap's base, h
+// below the joint (DEAD has no self weight, so no cap weight):
+//   N  = 284.71 + 100 + 100 = 484.71 T
+//   My = 284.71 (0 - xc) + 100 (1.5 - xc) + 100 (0 - xc) - 30 (3 + h)
+//   Mx = 284.71 (0 - yc) + 100 (0 - yc) + 100 (1.5 - yc) - 20 (3 + h)
+// (the 30 and 20 T pushed along -X and -Y at the wall's top, 3 m above the
+// joint); every pile beyond the type's 60 T is told.
+TEST(WallJointCap, WithTheFrameThePilesHoldTheWallsStaticsAndBeyondCapacityIsTold) {
+  for (const WallUnits& u : kWallUnits) {
+    SCOPED_TRACE(u.what);
+    Job j;
+    OpenAndDesign(j, u);
+    if (HasFatalFailure()) return;
+    ScopedNoticeRecorder notices;
+    ScopedProgressRecorder progress;
+    const FoundationAnalysisOutcome out = RunFoundationAnalysis(j.model, true, Engine, Tables());
+    ASSERT_TRUE(out.Completed) << out.Fault << progress.lines[3];
+    std::string frame;
+    ASSERT_TRUE(ReadFileText(FrameFoundationModelPath(j.model), frame));
+    EXPECT_NE(frame.find("1  J=41,42,51,52  SEC=VACH"), std::string::npos);
+    EXPECT_NE(frame.find("2  J=41,44,51,54  SEC=VACH"), std::string::npos);
+    const KMong& f = j.f();
+    const std::size_t n = f.PileCount();
+    ASSERT_GE(f.PileForceMax.size(), n + 1);
+    double xc = 0, yc = 0;
+    for (std::size_t p = 1; p <= n; ++p) xc += f.Piles[p].X / u.l / n, yc += f.Piles[p].Y / u.l / n;
+    const double h = f.FootingHeight / u.l;
+    const double total = 284.71 + 100 + 100;
+    const double my = 284.71 * (0 - xc) + 100 * (1.5 - xc) + 100 * (0 - xc) - 30 * (3 + h);
+    const double mx = 284.71 * (0 - yc) + 100 * (0 - yc) + 100 * (1.5 - yc) - 20 * (3 + h);
+    double sum = 0, sumX = 0, sumY = 0;
+    std::string beyond;
+    for (std::size_t p = 1; p <= n; ++p) {
+      const double v = f.PileForceMax[p] / u.t;
+      sum += v;
+      sumX += v * (f.Piles[p].X / u.l - xc);
+      sumY += v * (f.Piles[p].Y / u.l - yc);
+      if (v > 60 * 1.001) beyond += "cọc " + std::to_string(p) + ": chịu nén ";
+    }
+    EXPECT_NEAR(sum, total, 0.005 * total);
+    EXPECT_NEAR(sumX, my, 0.01 * total);
+    EXPECT_NEAR(sumY, mx, 0.01 * total);
+    ASSERT_FALSE(beyond.empty());
+    std::string told;
+    for (const std::string& t : notices.notices) told += t;
+    for (std::size_t p = 1; p <= n; ++p)
+      if (f.PileForceMax[p] / u.t > 60 * 1.001)
+        EXPECT_NE(told.find("Móng 1, cọc " + std::to_string(p) + ": chịu nén "), std::string::npos) << "pile " << p;
   }
 }
 
