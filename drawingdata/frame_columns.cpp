@@ -62,33 +62,21 @@ bool CornersCarry(const BarLayout& bars, float sideArea) {
          2 * BarAreas[bars.Index1] >= 0.999f * sideArea;
 }
 
-// Whether a layout lays a face's bars in one row. A second row stands
-// further in than the distance to the bars' centroid the face was designed
-// with, and carries less there.
-bool OneRow(const BarLayout& bars) { return bars.Kind >= 1 && bars.Kind <= 4; }
-
-// The bars of a face of the drawn pair of a rectangular segment, in one
-// row. Its corner bars stand on the other pair too: where that pair asks
-// more than the choice's corners hold (a space model's other plane, or a
-// plane model's own turned across the frame), the lightest fresh layout
-// whose corners hold it, if the engineer's diameters have one. No layout
-// (Kind 0) where none of one row carries the face.
+// The bars of a face of the drawn pair of a rectangular segment. Its corner
+// bars stand on the other pair too: where that pair asks more than the
+// choice's corners hold (a space model's other plane), the lightest fresh
+// layout whose corners hold it, if the engineer's diameters have one.
 BarLayout RectColumnBars(int lengthUnit, const KCot& stack, const ColumnSegment& seg, const BarLayout& previous) {
   const double width = seg.Section.Width, depth = seg.Section.Depth;
   const BarLayout chosen =
       SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea, width, depth, previous)
           .Result;
-  if (OneRow(chosen) && (seg.SideArea <= 0 || CornersCarry(chosen, seg.SideArea))) return chosen;
+  if (seg.SideArea <= 0 || CornersCarry(chosen, seg.SideArea)) return chosen;
   const BarSelection fresh =
       SelectRectColumnBars(lengthUnit, stack.MinBarIndex, stack.MaxBarIndex, seg.RequiredArea, width, depth, BarLayout{});
-  BarLayout lightest;
-  for (int k = 1; k <= fresh.Count(); ++k) {
-    const BarLayout& bars = fresh.Candidates[k];
-    if (!OneRow(bars)) continue;
-    if (seg.SideArea <= 0 || CornersCarry(bars, seg.SideArea)) return bars;
-    if (lightest.Kind == 0) lightest = bars;
-  }
-  return OneRow(chosen) ? chosen : lightest;
+  for (int k = 1; k <= fresh.Count(); ++k)
+    if (CornersCarry(fresh.Candidates[k], seg.SideArea)) return fresh.Candidates[k];
+  return chosen;
 }
 
 }  // namespace

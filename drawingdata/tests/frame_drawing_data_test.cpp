@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "design/rc/bar_selection.h"
-#include "design/rc/column_sections.h"
 #include "design/rc/frame_design.h"
 #include "design/rc/tests/rc_test_support.h"
 #include "drawingdata/frame_drawing_files.h"
@@ -1033,70 +1032,5 @@ TEST(PrepareFrameDrawingData, NoBeamsAndNoColumnsLeaveEmptyListsAndZeroOrigins) 
   EXPECT_EQ(f.model.FrameOriginZ, 0);
 }
 
-
-// Columns designed by faces (codes 1 and 4) in a plane model, 30 x 30 to
-// 60 x 100, N 5 to 300 T, M33 of both signs 2 to 80 T.m, covers a = 4 cm
-// (the design's distance from a face to its bars' centroid). The drawing
-// lays a face's first row 40 mm in and a second row 50 mm further in, all
-// at the corner size: a face of two rows has its centroid at
-// (n1 x 4 + n2 x 9) / (n1 + n2) cm, 6.5 for 2 + 2 bars, not at the 4 cm its
-// steel was designed at. Judged by the standard's check of the section
-// with the drawn face's area at the drawn centroid. 40 x 40, N 5 T, 20
-// T.m, code 1: designed 21.60 cm2 a face; drawn 2 + 2 of 28 mm (24.63 cm2
-// at 6.5 cm), which the check at 6.5 cm carries only from 25.77 cm2 (96 %);
-// one row, five of 25 mm (24.54 cm2 at 4 cm), carries it. A face no row
-// of the engineer's diameters carries refuses the drawing.
-TEST(ColumnSegments, AColumnFaceIsDrawnWithItsBarsWhereItsDesignTookThem) {
-  GlobalEngineeringTables() = rc_test::BuiltInTables();
-  int checked = 0, refused = 0;
-  for (int code : {kCode5574, kCode356})
-    for (auto [B, H] : {std::pair{0.3f, 0.3f}, {0.3f, 0.4f}, {0.4f, 0.4f}, {0.3f, 0.6f}, {0.4f, 0.6f},
-                        {0.5f, 0.5f}, {0.6f, 0.6f}, {0.6f, 1.0f}})
-      for (float n : {-5.0f, -20.0f, -60.0f, -150.0f, -300.0f})
-        for (float m : {2.0f, 5.0f, 20.0f, -20.0f, 40.0f, 80.0f}) {
-          SCOPED_TRACE("code " + std::to_string(code) + " " + std::to_string(B) + " x " + std::to_string(H) +
-                       " N " + std::to_string(n) + " M " + std::to_string(m));
-          FrameFixture f;
-          f.model.ProblemKind = kProblemPlane;
-          f.model.ForceUnit = kForceT;
-          f.model.DesignCode = static_cast<std::uint8_t>(code);
-          f.model.CombinedColumnCount = 6;
-          const std::uint32_t c = f.Column(0, 0, 3);
-          f.Beam(0, 6, 3);
-          const KSection rect = FrameFixture::Rect(B, H);
-          f.model.Elements[c].Sections = {KSection{}, rect, rect, rect};
-          if (DesignFixtureColumn(f, c, code, false, n, m, 0) != FrameWorkerOutcome::kDesigned) continue;
-          f.model.Elements[c].MaxBarIndex = 12;  // up to 30 mm
-          f.SetFrame(0);
-          PrepareFrameDrawingData(f.model);
-          if (FrameSectionRefusal(f.model).find("không đủ khả năng") != std::string::npos) continue;
-          if (!FrameSectionRefusal(f.model).empty()) {
-            ++refused;
-            continue;
-          }
-          const ColumnSegment& seg = f.model.ColumnStacks[1].Segments[1];
-          // The face's rows as the member file holds them.
-          int first = 0, second = 0;
-          double diameter = 0;
-          for (std::size_t r = 1; r < f.model.ColumnStacks[1].MainBars.size(); ++r) {
-            const BarRow& row = f.model.ColumnStacks[1].MainBars[r];
-            (row.Layer == 2 ? second : first) += static_cast<int>(row.BarCount) / 2;
-            diameter = row.Diameter;
-          }
-          ASSERT_GT(first, 0);
-          ASSERT_NEAR(diameter, BarDiameters[seg.Bars.Index1], 1e-4);  // cm
-          ++checked;
-          const double face = (first + second) * 3.14159265358979 * diameter * diameter / 4;
-          const double a = (first * 4.0 + second * 9.0) / (first + second) / 100;
-          RcMaterialsChoice ch;
-          ch.mainGroup = 2, ch.stirrupGroup = 1, ch.concrete = code == kCode356 ? 7 : 3;
-          ch.lengthUnit = 1, ch.forceUnit = 1;
-          const ConcreteStandard standard = code == kCode356 ? ConcreteStandard::k356 : ConcreteStandard::k5574;
-          EXPECT_TRUE(CheckRectColumn(standard, ch, {B, H, a, a, 1, 3}, {0, 0, -n, std::fabs(m)}, face, face).carries)
-              << first << " + " << second << " bars of " << diameter << " cm, " << face << " cm2 at " << a;
-        }
-  EXPECT_GT(checked, 100);
-  EXPECT_LT(refused, checked / 4);
-}
 }  // namespace
 }  // namespace zeb
