@@ -25,21 +25,19 @@ float ColumnArea(const KSection& section, const StationDesignResult& d, const St
   return std::max({d.ColAsA1, d.ColAsA2, d.AsTotal / 2, d2.ColAsA1, d2.ColAsA2});
 }
 
-// What a face of the pair the drawing lays no face bars on must carry,
-// under the codes designing a rectangle by faces (codes 1 and 4): the
+// What a face of the pair the drawing lays no face bars on must carry: in
+// a space model designed by faces in both planes (codes 1 and 4), the
 // larger face of the plane that pair belongs to (the faces as wide as the
-// section's Width are those of M33). A space model designs both planes; a
-// plane model M33's only, so its column turned across the frame has M33's
-// faces in that pair, and otherwise 0.
+// section's Width are those of M33); 0 where one plane only is designed,
+// whose faces are the drawn pair.
 float SideFaceArea(const FrameWork& w, std::uint32_t e, const StationDesignResult& d, const StationDesignResult& d2) {
   const Model& m = w.model;
-  const bool byFaces = m.DesignCode == kCode5574 || m.DesignCode == kCode356;
-  if (!byFaces || w.StationOne(e).Shape != kShapeRectangle) return 0;
+  const bool faces2 = m.ProblemKind == kProblemSpace && (m.DesignCode == kCode5574 || m.DesignCode == kCode356);
+  if (!faces2 || w.StationOne(e).Shape != kShapeRectangle) return 0;
   // The drawn pair is as wide as the frame's section Width: the section's
   // own Width when its Width runs across the frame.
   const bool planeAlongY = m.CurrentFrameSpec.PlaneKind == 2;
   const bool drawnAreM33 = planeAlongY == ColumnWidthAlongX(m.Elements[e].AxisAngle);
-  if (drawnAreM33 && m.ProblemKind != kProblemSpace) return 0;
   const StationDesignResult& side = drawnAreM33 ? d2 : d;
   return std::max(side.ColAsA1, side.ColAsA2);
 }

@@ -114,15 +114,14 @@ std::string StackSteelRefusal(const KCot& s) {
              "bằng các đường kính đã chọn: hãy tăng đường kính thép lớn nhất hoặc tiết diện cột.";
   }
   // The pair of faces without face bars holds its two corner bars only; a
-  // space model's other plane, or a plane model's own turned across the
-  // frame, asking more there would be drawn short.
+  // space model's other plane asking more there would be drawn short.
   for (std::size_t k = 1; k <= s.SegmentCount(); ++k) {
     const ColumnSegment& seg = s.Segments[k];
     if (seg.SideArea <= 0 || seg.Bars.Index1 < 1 || seg.Bars.Index1 >= static_cast<int>(BarAreas.size())) continue;
     const float corners = 2 * BarAreas[seg.Bars.Index1];
     if (corners < 0.999f * seg.SideArea)
       return "Cột " + s.Name + ", đoạn " + I(k) + ": hai cạnh không đặt thép giữa cần " + F2(seg.SideArea) +
-             " cm2 thép một cạnh theo thiết kế mà chỉ có hai thanh góc (" + F2(corners) +
+             " cm2 thép một cạnh (mặt phẳng uốn thứ hai) mà chỉ có hai thanh góc (" + F2(corners) +
              " cm2): bản vẽ chỉ đặt thép giữa trên một cặp cạnh, hãy tăng tiết diện cột hoặc bố trí thép cột "
              "này bằng tay.";
   }

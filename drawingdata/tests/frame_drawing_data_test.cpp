@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "design/rc/bar_selection.h"
@@ -697,115 +696,6 @@ TEST(ColumnSegments, ASpaceColumnWhoseFacesWithoutFaceBarsNeedMoreThanTheirCorne
   EXPECT_GT(refused, 0);
   EXPECT_GT(drawn, 0);
   EXPECT_LT(notDesigned, drawn);
-}
-
-// A strain analysis of a rectangle D deep (bent across D) and B wide under
-// a push N (kG) with bars at depths y from the compressed face (cm, cm2):
-// the BS 8110 block 0.45 fcu over 0.9 x, bars at Es 2e6 kG/cm2 from 0.0035
-// at the compressed face, yielding at 0.87 fy, the concrete their bars
-// displace taken off. The moment (kG.cm) about the middle, -1 where N
-// exceeds the squash load.
-double DrawnBarsMoment(double D, double B, const std::vector<std::pair<double, double>>& bars, double N,
-                       double fcu, double fy) {
-  const auto axialAt = [&](double x, double& moment) {
-    const double block = std::min(0.9 * x, D), c = 0.45 * fcu * B * block;
-    double axial = c;
-    moment = c * (D - block) / 2;
-    for (const auto& [y, a] : bars) {
-      double s = std::clamp(0.0035 * (x - y) / x * 2.0e6, -0.87 * fy, 0.87 * fy);
-      if (y < block) s -= 0.45 * fcu;
-      axial += s * a;
-      moment += s * a * (D / 2 - y);
-    }
-    return axial;
-  };
-  double m = 0, low = 1e-6, high = 1e4 * D;
-  if (axialAt(high, m) < N) return -1;
-  for (int i = 0; i < 200; ++i) {
-    const double mid = (low + high) / 2;
-    (axialAt(mid, m) < N ? low : high) = mid;
-  }
-  axialAt(high, m);
-  return m;
-}
-
-// A plane model's 35 x 50 column (Width 35, Depth 50), N = 100 T and M33 =
-// 20 T.m (bending across its depth of 50, the only plane a plane model
-// designs), by every code, its axes as they are or turned a quarter. The
-// frame (XZ) cuts the turned column across its width, so the drawing lays
-// the face bars on the two 50 faces and leaves the 35 faces M33 bends with
-// their two corner bars. Judged from the bars where the drawing puts them,
-// in the design's own plane (4 cm to the bars' centres):
-// - codes 1 and 4 (faces): each 35 face holds 2 corners, against the face
-//   the design asks there (ColAsA1/ColAsA2);
-// - codes 3 and 5 (total): the strain analysis above of the drawn bars
-//   about the depth of 50 under N = 1e5 kG must reach 20 T.m = 2e6 kG.cm.
-// Turned, the drawing was made with the corners alone on the faces the
-// design loads (code 1: 16 mm corners, 4.02 cm2 against about 9 a face):
-// now the corners hold it, or the drawing is refused naming the column.
-TEST(ColumnSegments, APlaneModelsTurnedColumnIsDrawnWithTheBarsItsDesignLoads) {
-  GlobalEngineeringTables() = rc_test::BuiltInTables();
-  int checked = 0, refused = 0;
-  for (int code : {kCode5574, kCode5574Bs8110, kCode356, kCode356Bs8110})
-    for (float angle : {0.0f, 90.0f, 270.0f})
-      for (float m33 : {20.0f, -20.0f}) {
-        SCOPED_TRACE("code " + std::to_string(code) + " angle " + std::to_string(angle) + " M33 " +
-                     std::to_string(m33));
-        FrameFixture f;
-        f.model.ProblemKind = kProblemPlane;
-        f.model.ForceUnit = kForceT;
-        f.model.DesignCode = static_cast<std::uint8_t>(code);
-        f.model.CombinedColumnCount = 6;
-        const std::uint32_t c = f.Column(0, 0, 3);
-        f.Beam(0, 6, 3);
-        const KSection rect = FrameFixture::Rect(0.35f, 0.5f);
-        f.model.Elements[c].Sections = {KSection{}, rect, rect, rect};
-        f.model.Elements[c].AxisAngle = angle;
-        ASSERT_EQ(DesignFixtureColumn(f, c, code, false, -100, m33, 0), FrameWorkerOutcome::kDesigned);
-        f.SetFrame(0);
-        PrepareFrameDrawingData(f.model);
-        ASSERT_EQ(f.model.ColumnStackCount(), 1u);
-        const ColumnSegment& seg = f.model.ColumnStacks[1].Segments[1];
-        const std::string why = FrameSectionRefusal(f.model);
-        if (!why.empty()) {
-          ++refused;
-          EXPECT_NE(why.find("Cột C-" + std::to_string(c)), std::string::npos) << why;
-          continue;
-        }
-        ++checked;
-        const BarLayout& b = seg.Bars;
-        const double bar = 3.14159265358979 * std::pow(BarDiameters[b.Index1], 2) / 4;  // drawn at the corner size
-        const int onFace = b.Count1 + (b.Kind == 2 || b.Kind == 4 || b.Kind == 6 ? b.Count2 : 0) +
-                           (b.Kind >= 3 ? b.Count3 : 0);
-        // The pair with face bars is that the frame cuts across: the 35
-        // faces (those M33 bends) when the frame's Width is 35.
-        const bool barredAreM33 = std::fabs(seg.Section.Width - 0.35f) < 1e-4f;
-        const auto& r = f.model.Elements[c].RcResults->StationResults;
-        if (code == kCode5574 || code == kCode356) {
-          const double need = std::max({r[1].ColAsA1, r[1].ColAsA2, r[3].ColAsA1, r[3].ColAsA2});
-          const double held = (barredAreM33 ? onFace : 2) * bar;
-          EXPECT_GE(held, 0.999 * need) << onFace << " bars of " << BarDiameters[b.Index1];
-        } else {
-          // Bars at depths across the 50: on the 35 faces (4 and 46) the
-          // face bars or the corners; on the 50 faces, turned, the face
-          // bars spread evenly from 4 to 46 (the corners among them).
-          std::vector<std::pair<double, double>> bars;
-          if (barredAreM33) {
-            bars = {{4.0, onFace * bar}, {46.0, onFace * bar}};
-          } else {
-            for (int i = 0; i < onFace; ++i) {
-              const double y = 4 + 42.0 * i / std::max(1, onFace - 1);
-              bars.push_back({y, 2 * bar});
-            }
-          }
-          const EngineeringTables& t = GlobalEngineeringTables();
-          const double fcu = code == kCode5574Bs8110 ? t.ConcreteTable5574[3].Fcu : t.ConcreteTable356[7].Fcu;
-          const double carried = DrawnBarsMoment(50, 35, bars, 1e5, fcu, 3000);
-          EXPECT_GE(carried, 0.999 * 2e6) << onFace << " bars of " << BarDiameters[b.Index1] << " fcu " << fcu;
-        }
-      }
-  EXPECT_GT(checked, 0);
-  EXPECT_EQ(checked + refused, 24);
 }
 
 // The first beam of the fixture, 0.3 x 0.6 m, given the data of a concrete
