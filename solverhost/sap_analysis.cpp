@@ -247,7 +247,8 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
       for (int q = 0; q < m.shells[s].corners; ++q) shellsAt[static_cast<size_t>(m.shells[s].joints[q])].push_back({s, q});
   // What each three-node corner is to give: (direction in its local 1-2, value).
   std::map<std::pair<int, int>, std::pair<std::vector<ShellNormalResultant>, std::vector<ShellNormalResultant>>> given;
-  for (const auto& [key, members] : lines) {
+  for (const auto& [key, bound] : lines) {
+    const std::vector<int>& members = bound;  // named: older compilers cannot capture a binding
     const Side& first = sides[static_cast<size_t>(members[0])];
     const Eigen::Vector3d n = first.n, e3 = first.e3;
     std::unordered_map<int, int> index;
@@ -284,13 +285,15 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
         f(s, q, e3s);
       }
     };
-    for (const auto& [joint, j] : index)
+    for (const auto& [joint, row] : index) {
+      const auto j = row;  // a named copy: older compilers cannot capture a structured binding
       onSide(joint, [&](int s, int q, const Eigen::Vector3d&) {
         const Vec24& f = pulls[static_cast<size_t>(s)];
         triangles = triangles || m.shells[s].corners == 3;
         inPlane(j) += f.segment<3>(6 * q).dot(n);
         turning(j) += Eigen::Vector3d(f.segment<3>(6 * q + 3)).cross(e3).dot(n);
       });
+    }
     // A line of four-node shells alone keeps what each recovers from its
     // own side on it where that is no less than the line's statics give
     // there; beside a three-node one, the side's is not its share.
@@ -345,7 +348,8 @@ void SupportLineCorners(const SapModel& m, const ShellEdges& edges, const std::v
     // A four-node shell's own corner short of the statics: of its sign and
     // less by size (one against it is the shell's own answer, kept).
     const auto shortOf = [](double own, double statics) { return own * statics >= 0 && std::abs(own) < std::abs(statics); };
-    for (const auto& [joint, j] : index) {
+    for (const auto& [joint, row] : index) {
+      const auto j = row;
       onSide(joint, [&](int s, int q, const Eigen::Vector3d& e3s) {
         const ShellAxes& a = axes[static_cast<size_t>(s)];
         const Eigen::Vector2d local(n.dot(a.r.row(0).transpose()), n.dot(a.r.row(1).transpose()));
