@@ -66,6 +66,17 @@ std::vector<std::string> SpectrumCases(db::Database& database) {
 // The result tables that name a row's case and step.
 constexpr const char* kResultTables[] = {"Element Forces - Frames", "Joint Reactions", "Element Forces - Area Shells"};
 
+// Hands `row` each row of every result table that has the column `column`.
+template <typename RowFn>
+void ForEachResultRow(db::Database& database, const char* column, RowFn row) {
+  for (const char* name : kResultTables) {
+    if (!database.HasTable(name)) continue;
+    auto table = OpenDbTable(database, name);
+    if (!table || table->ColumnPosition(column) < 0) continue;
+    for (table->First(); !table->AtEnd(); table->Next()) row(*table);
+  }
+}
+
 // A V8 database's case table lists its static load cases only; its result
 // rows name their case's type in CaseType as V9's do. The response spectra
 // are the cases those rows give as LinRespSpec, in the order they first
@@ -73,16 +84,11 @@ constexpr const char* kResultTables[] = {"Element Forces - Frames", "Joint React
 // Max row taken with either sign) and not passed over as unlisted.
 std::vector<std::string> SpectrumCasesOfResults(db::Database& database) {
   std::vector<std::string> names;
-  for (const char* name : kResultTables) {
-    if (!database.HasTable(name)) continue;
-    auto table = OpenDbTable(database, name);
-    if (!table || table->ColumnPosition("CaseType") < 0) continue;
-    for (table->First(); !table->AtEnd(); table->Next()) {
-      if (table->Text("CaseType").value_or("") != kSpectrumType) continue;
-      const std::string c = table->Text("OutputCase").value_or("");
-      if (!c.empty() && std::find(names.begin(), names.end(), c) == names.end()) names.push_back(c);
-    }
-  }
+  ForEachResultRow(database, "CaseType", [&names](db::Table& table) {
+    if (table.Text("CaseType").value_or("") != kSpectrumType) return;
+    const std::string c = table.Text("OutputCase").value_or("");
+    if (!c.empty() && std::find(names.begin(), names.end(), c) == names.end()) names.push_back(c);
+  });
   return names;
 }
 
@@ -90,16 +96,11 @@ std::vector<std::string> SpectrumCasesOfResults(db::Database& database) {
 // (envelopes and the combinations that hold a spectrum).
 std::set<std::string> TwoSidedCases(db::Database& database) {
   std::set<std::string> names;
-  for (const char* name : kResultTables) {
-    if (!database.HasTable(name)) continue;
-    auto table = OpenDbTable(database, name);
-    if (!table || table->ColumnPosition("StepType") < 0) continue;
-    for (table->First(); !table->AtEnd(); table->Next()) {
-      if (StepOf(table->Text("StepType").value_or("")) != CaseStep::None) {
-        names.insert(table->Text("OutputCase").value_or(""));
-      }
+  ForEachResultRow(database, "StepType", [&names](db::Table& table) {
+    if (StepOf(table.Text("StepType").value_or("")) != CaseStep::None) {
+      names.insert(table.Text("OutputCase").value_or(""));
     }
-  }
+  });
   return names;
 }
 

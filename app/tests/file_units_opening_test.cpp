@@ -62,15 +62,10 @@ Designed OpenCombineDesign(const Units& file, const Units& project, std::vector<
   EXPECT_TRUE(Engine()(modelPath.string().c_str()));
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
-  const fs::path start = fs::current_path();
   Model model;
   model.WorkingDir = folder.path().string();
   model.DesignCode = kCode5574;
-  ModelOpeningSteps steps;
-  steps.readProjectInfo = [projectPath](Model& m, int kind) { ReadProjectInfo(m, projectPath, kind); };
-  steps.readProjectBlocks = [projectPath](Model& m) { ReadCombinationBlock(m, projectPath); };
-  const OpeningResult opened = Moteptin(model, modelPath.string(), kSourceSap2000Text, steps);
-  fs::current_path(start);
+  const OpeningResult opened = spaceframe::OpenWithProject(model, modelPath, projectPath);
   told = notices.notices;
   if (!opened.opened()) {
     ADD_FAILURE() << "not opened";

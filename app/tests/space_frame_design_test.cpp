@@ -51,17 +51,12 @@ TEST(SpaceFrameDesign, ACornerColumnIsCombinedAndDesignedInBothDirections) {
 
   ScopedNoticeRecorder notices;
   ScopedProgressRecorder progress;
-  const fs::path start = fs::current_path();
   Model model;
   model.WorkingDir = folder.path().string();
   model.ReadFramesSwitch = true;
   model.ProblemKind = kProblemPlane;  // the model before was a plane frame
   model.DesignCode = kCode5574;
-  ModelOpeningSteps steps;
-  steps.readProjectInfo = [projectPath](Model& m, int kind) { ReadProjectInfo(m, projectPath, kind); };
-  steps.readProjectBlocks = [projectPath](Model& m) { ReadCombinationBlock(m, projectPath); };
-  const OpeningResult opened = Moteptin(model, modelPath.string(), kSourceSap2000Text, steps);
-  fs::current_path(start);
+  const OpeningResult opened = spaceframe::OpenWithProject(model, modelPath, projectPath);
   ASSERT_TRUE(opened.opened());
   ASSERT_EQ(model.ProblemKind, kProblemSpace);
   EXPECT_EQ(model.ComponentCount, 6);

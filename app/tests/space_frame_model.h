@@ -7,12 +7,15 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "core/engineering_tables.h"
 #include "core/materials.h"
 #include "core/model.h"
 #include "core/notice.h"
+#include "project/model_opening.h"
+#include "project/project_file.h"
 
 namespace zeb::spaceframe {
 
@@ -98,6 +101,20 @@ inline void GiveColumnsDesignData(Model& model, float cover) {
     c.BarArrangement = 1;
     c.LengthFactorX = c.LengthFactorY = 2;  // cantilevers
   }
+}
+
+// Opens the SAP2000 text model at `modelPath` into `model` as the program
+// opens it beside the project file at `projectPath`, back in the working
+// folder it was in before.
+inline OpeningResult OpenWithProject(Model& model, const std::filesystem::path& modelPath,
+                                     const std::filesystem::path& projectPath) {
+  const std::filesystem::path start = std::filesystem::current_path();
+  ModelOpeningSteps steps;
+  steps.readProjectInfo = [projectPath](Model& m, int kind) { ReadProjectInfo(m, projectPath, kind); };
+  steps.readProjectBlocks = [projectPath](Model& m) { ReadCombinationBlock(m, projectPath); };
+  const OpeningResult opened = Moteptin(model, modelPath.string(), kSourceSap2000Text, steps);
+  std::filesystem::current_path(start);
+  return opened;
 }
 
 }  // namespace zeb::spaceframe

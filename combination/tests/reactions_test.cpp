@@ -419,17 +419,25 @@ TEST(CombineSupportReactions, FailuresAreToldAndKeepTheFoundations) {
   }
 }
 
-TEST(CombineSupportReactions, StoreyModelsTakeTheReactionsFromTheirTables) {
-  TempFolder dir;
+// The column model as an ETABS storey model of one load case and
+// `combinations` of the program's own, its groups typed directly, no
+// foundation yet; `dir` holds its files.
+Model StoreyModel(const TempFolder& dir, int combinations) {
   Model m = ColumnModel();
   m.Foundations.clear();
   m.ProblemKind = kProblemSpace;
   m.SourceProgram = kSourceEtabs;
   m.LoadCaseCount = 1;
-  m.CombinationCount = 1;
+  m.CombinationCount = combinations;
   m.ModelPath = (dir.path() / "tower.EDB").string();
   m.AnalysisDataPath = "tower.MDB";
   m.CombinationInputMode = kInputDirectGroups;
+  return m;
+}
+
+TEST(CombineSupportReactions, StoreyModelsTakeTheReactionsFromTheirTables) {
+  TempFolder dir;
+  Model m = StoreyModel(dir, 1);
   m.LoadGroups = {Knhomtai{}, Group({{1, 1}}, ""), Group({{2, 1}}, "")};
   EtabsTables& tables = GlobalEtabsTables();
   const EtabsTables before = tables;
@@ -454,15 +462,7 @@ TEST(CombineSupportReactions, StoreyModelsTakeTheReactionsFromTheirTables) {
 // dropped without a word.
 TEST(CombineSupportReactions, AStoreyModelsSupportAtAPointTheModelLacksIsTold) {
   TempFolder dir;
-  Model m = ColumnModel();
-  m.Foundations.clear();
-  m.ProblemKind = kProblemSpace;
-  m.SourceProgram = kSourceEtabs;
-  m.LoadCaseCount = 1;
-  m.CombinationCount = 0;
-  m.ModelPath = (dir.path() / "tower.EDB").string();
-  m.AnalysisDataPath = "tower.MDB";
-  m.CombinationInputMode = kInputDirectGroups;
+  Model m = StoreyModel(dir, 0);
   m.LoadGroups = {Knhomtai{}, Group({{1, 1}}, "")};
   EtabsTables& tables = GlobalEtabsTables();
   const EtabsTables before = tables;

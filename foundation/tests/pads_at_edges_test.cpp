@@ -748,6 +748,99 @@ double MomentBeyond(const BaseContact& c, double lx, double ly, bool along_x, do
   return m;
 }
 
+// Whether any of `notices` holds `text`.
+bool Told(const std::vector<std::string>& notices, const std::string& text) {
+  for (const std::string& n : notices)
+    if (n.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// The centre of a 0.4 m column from the base's along a base `size` m long,
+// as the pad dialog's alignment puts it (1 centred, 2 at the low edge, 3 at
+// the high edge), `offset` m in from the edge line.
+double ColumnCentre(int align, double size, double offset) {
+  return align == 2 ? -(size / 2 - 0.2 - offset) : align == 3 ? size / 2 - 0.2 - offset : 0.0;
+}
+
+// The moments (T.m) of the contact pressure c beyond the four faces of a
+// 0.4 x 0.4 column at (cx, cy) on a base b x w (m): left and right across
+// X, bottom and top across Y.
+struct FaceMoments {
+  double left, right, bottom, top;
+};
+
+FaceMoments MomentsBeyondFaces(const BaseContact& c, double b, double w, double cx, double cy) {
+  return {MomentBeyond(c, b, w, true, cx - 0.2, false), MomentBeyond(c, b, w, true, cx + 0.2, true),
+          MomentBeyond(c, b, w, false, cy - 0.2, false), MomentBeyond(c, b, w, false, cy + 0.2, true)};
+}
+
+// The design's moments of row k at the column's faces (model units, `fl`
+// of them a T.m) are the hand's m.
+void HoldFaceMoments(const KMong& f, int k, double fl, const FaceMoments& m) {
+  const double tol = 2e-3 * std::max({m.left, m.right, m.bottom, m.top}) + 1e-6;
+  if (f.MomentsX.size() > std::size_t(k)) {
+    EXPECT_NEAR(f.MomentsX[k][2] / fl, m.left, tol);
+    EXPECT_NEAR(f.MomentsX[k][3] / fl, m.right, tol);
+    EXPECT_NEAR(f.MomentsY[k][2] / fl, m.bottom, tol);
+    EXPECT_NEAR(f.MomentsY[k][3] / fl, m.top, tol);
+  }
+}
+
+// Raises the bottom steel (m2) each way to what the face moments m need in
+// a pad h m high: As = M / (0.9 h0 Ra), h0 = h - 0.04, Ra 26000 T/m2.
+void AddSteelNeeded(const FaceMoments& m, double h, double& need_x, double& need_y) {
+  need_x = std::max(need_x, std::max(m.left, m.right) / (0.9 * (h - 0.04) * 26000));
+  need_y = std::max(need_y, std::max(m.bottom, m.top) / (0.9 * (h - 0.04) * 26000));
+}
+
+// Raises the steel each way to the 0.01 % minimum of the section across it
+// and holds the design's steel areas (model units, l of them a metre) to it.
+void HoldSteelNeeded(const KMong& f, double l, double b, double w, double h, double& need_x, double& need_y) {
+  need_x = std::max(need_x, 0.01 / 100 * h * w);
+  need_y = std::max(need_y, 0.01 / 100 * h * b);
+  EXPECT_NEAR(f.SteelAreaX / (l * l), need_x, 3e-3 * need_x);
+  EXPECT_NEAR(f.SteelAreaY / (l * l), need_y, 3e-3 * need_y);
+}
+
+// Whether bars up to 22 mm place the steel across a base b x w: 22 mm bars
+// every 50 mm place 380.13 mm2 x 20 = 7602.7 mm2 a metre.
+bool PlacedByBarsUpTo22(double b, double w, double need_x, double need_y) {
+  const double most = 3.14159265 * 22 * 22 / 4 * 20 * 1e-6;
+  return need_x / w <= most * (1 + 1e-4) && need_y / b <= most * (1 + 1e-4);
+}
+
+// The bottom bars the report window offers first for a designed pad b x w,
+// each way placing at least the steel needed (a bar of d mm every s mm
+// places pi d^2 / 4 x 1000 / s mm2 a metre).
+struct ReportBars {
+  ReportForm report;
+  double dx = 0, sx = 0, dy = 0, sy = 0;
+};
+
+void HoldReportBars(const KMong& f, double b, double w, double need_x, double need_y, ReportBars& bars) {
+  bars.report = ReportFormOf(f);
+  const ReportForm& report = bars.report;
+  ASSERT_TRUE(ParseDouble(report.bottomDiameterX, bars.dx) && ParseDouble(report.bottomSpacingX, bars.sx));
+  ASSERT_TRUE(ParseDouble(report.bottomDiameterY, bars.dy) && ParseDouble(report.bottomSpacingY, bars.sy));
+  EXPECT_GE(3.14159265 * bars.dx * bars.dx / 4 * 1000 / bars.sx * 1e-6 * w, need_x * (1 - 3e-3));
+  EXPECT_GE(3.14159265 * bars.dy * bars.dy / 4 * 1000 / bars.sy * 1e-6 * b, need_y * (1 - 3e-3));
+}
+
+// `combined` on the small model's soil, turned into the units u.
+Model WithSoilInUnits(const Model& combined, const UnitSystem& u) {
+  Model base = combined;
+  base.Boreholes[1] = test::SmallModel().Boreholes[1];
+  IntoUnits(base, u);
+  return base;
+}
+
+// The column's alignment each way as the pad dialog takes it (1 centred, 2
+// at the low edge, 3 at the high edge): at each edge and at two corners.
+struct Align {
+  int x, y;
+};
+constexpr Align kEdgeAlignments[] = {{2, 1}, {3, 1}, {1, 2}, {1, 3}, {2, 2}, {3, 3}};
+
 // Designs the pad of `model` from the design dialog as it opens, its column
 // aligned (ax, ay) `offset` m in from the edge lines, 0.3 m high to start
 // with, its eccentric moment on the base (`eccentric`) or on tie beams, the
@@ -778,9 +871,6 @@ std::vector<std::string> DesignAtEdge(Model& model, int ax, int ay, double offse
 // (told that it needs tie beams), or no bar up to 22 mm at 50 mm places
 // the steel its contact pressure needs, worked here.
 TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrToldWhy) {
-  struct Align {
-    int x, y;
-  };
   int designed = 0, lifts = 0, crowded = 0;
   // The sideways push FX, and MY per tonne of FZ in a second load case
   // (turning the base by -MY: 1.2 FZ leans a pad whose column stands within
@@ -797,10 +887,8 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
       const Model combined = CombinedColumn(cases, dir_.path());
       ASSERT_EQ(combined.FoundationCount(), 1u);
       for (const UnitSystem& u : kUnits) {
-        Model base = combined;
-        base.Boreholes[1] = test::SmallModel().Boreholes[1];
-        IntoUnits(base, u);
-        for (Align a : {Align{2, 1}, Align{3, 1}, Align{1, 2}, Align{1, 3}, Align{2, 2}, Align{3, 3}})
+        const Model base = WithSoilInUnits(combined, u);
+        for (Align a : kEdgeAlignments)
           for (double offset : {0.0, 0.1}) {
             SCOPED_TRACE(testing::Message() << u.name << " FX " << fx << " MY/FZ " << push.my << " FZ " << fz << " align " << a.x << " "
                                             << a.y << " offset " << offset);
@@ -809,24 +897,16 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
             const KMong& f = model.Foundations[1];
             const double l = u.l(), fo = u.f();
             const double b = f.PlanSizeX / l, w = f.PlanSizeY / l, h = f.FootingHeight / l;
-            auto told = [&](const std::string& text) {
-              for (const std::string& n : notices)
-                if (n.find(text) != std::string::npos) return true;
-              return false;
-            };
             const std::string lift = PadFootingLift(model, f);
             if (!lift.empty()) {
               EXPECT_NE(f.PadFootingOk, 1);
-              EXPECT_TRUE(told("Móng cần giằng móng chịu mô men lệch tâm.")) << lift;
+              EXPECT_TRUE(Told(notices, "Móng cần giằng móng chịu mô men lệch tâm.")) << lift;
               ++lifts;
               continue;
             }
             // The column where the alignment puts it, and the contact of
             // each row held to statics: FZ + W leaning by FZ e - FX h.
-            auto centre = [&](int align, double size) {
-              return align == 2 ? -(size / 2 - 0.2 - offset) : align == 3 ? size / 2 - 0.2 - offset : 0.0;
-            };
-            const double cx = centre(a.x, b), cy = centre(a.y, w);
+            const double cx = ColumnCentre(a.x, b, offset), cy = ColumnCentre(a.y, w, offset);
             const double r_large = std::max(f.SoilResistance, f.BearingPressure) / (fo / (l * l));
             const Pad pad{b, w, 0.4, 0.4, cx, cy, h, 0.04, 4, 75, r_large};
             ASSERT_GT(h, 0.04);
@@ -845,47 +925,29 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
               if (f.PadFootingOk == 1) {
                 EXPECT_LE(std::fabs(r[2]), punching * (1 + 1e-6));
               }
-              const double ml = MomentBeyond(c, b, w, true, cx - 0.2, false);
-              const double mr = MomentBeyond(c, b, w, true, cx + 0.2, true);
-              const double mb = MomentBeyond(c, b, w, false, cy - 0.2, false);
-              const double mt = MomentBeyond(c, b, w, false, cy + 0.2, true);
+              const FaceMoments m = MomentsBeyondFaces(c, b, w, cx, cy);
               // A row that leans the base away from the column.
               flipped += (cx < 0 && c.Gx > 0) || (cx > 0 && c.Gx < 0) || (cy < 0 && c.Gy > 0) || (cy > 0 && c.Gy < 0);
               if (fx == 0 && push.my == 0 && a.y == 1 && offset == 0) {
                 const EdgeMoments e = EdgePadMoments(r[2], b, w, 2, 0.4, 0.4);
-                EXPECT_NEAR(std::max(ml, mr), e.far, 2e-3 * e.far + 1e-6);
-                EXPECT_NEAR(mb, e.across, 2e-3 * e.across);
+                EXPECT_NEAR(std::max(m.left, m.right), e.far, 2e-3 * e.far + 1e-6);
+                EXPECT_NEAR(m.bottom, e.across, 2e-3 * e.across);
               }
-              const double tol = 2e-3 * std::max({ml, mr, mb, mt}) + 1e-6;
-              if (f.MomentsX.size() > std::size_t(k)) {
-                EXPECT_NEAR(f.MomentsX[k][2] / (fo * l), ml, tol);
-                EXPECT_NEAR(f.MomentsX[k][3] / (fo * l), mr, tol);
-                EXPECT_NEAR(f.MomentsY[k][2] / (fo * l), mb, tol);
-                EXPECT_NEAR(f.MomentsY[k][3] / (fo * l), mt, tol);
-              }
-              need_x = std::max(need_x, std::max(ml, mr) / (0.9 * (h - 0.04) * 26000));
-              need_y = std::max(need_y, std::max(mb, mt) / (0.9 * (h - 0.04) * 26000));
+              HoldFaceMoments(f, k, fo * l, m);
+              AddSteelNeeded(m, h, need_x, need_y);
             }
-            need_x = std::max(need_x, 0.01 / 100 * h * w);
-            need_y = std::max(need_y, 0.01 / 100 * h * b);
-            EXPECT_NEAR(f.SteelAreaX / (l * l), need_x, 3e-3 * need_x);
-            EXPECT_NEAR(f.SteelAreaY / (l * l), need_y, 3e-3 * need_y);
-            // 22 mm bars every 50 mm place 380.13 mm2 x 20 = 7602.7 mm2 a
-            // metre.
-            const double most = 3.14159265 * 22 * 22 / 4 * 20 * 1e-6;
+            HoldSteelNeeded(f, l, b, w, h, need_x, need_y);
             if (f.PadFootingOk != 1) {
-              EXPECT_FALSE(need_x / w <= most * (1 + 1e-4) && need_y / b <= most * (1 + 1e-4));
-              EXPECT_TRUE(told("Không đường kính thép nào từ Ø12 đến Ø22"));
+              EXPECT_FALSE(PlacedByBarsUpTo22(b, w, need_x, need_y));
+              EXPECT_TRUE(Told(notices, "Không đường kính thép nào từ Ø12 đến Ø22"));
               ++crowded;
               continue;
             }
-            EXPECT_TRUE(need_x / w <= most * (1 + 1e-4) && need_y / b <= most * (1 + 1e-4));
-            const ReportForm report = ReportFormOf(f);
-            double dx = 0, sx = 0, dy = 0, sy = 0;
-            ASSERT_TRUE(ParseDouble(report.bottomDiameterX, dx) && ParseDouble(report.bottomSpacingX, sx));
-            ASSERT_TRUE(ParseDouble(report.bottomDiameterY, dy) && ParseDouble(report.bottomSpacingY, sy));
-            EXPECT_GE(3.14159265 * dx * dx / 4 * 1000 / sx * 1e-6 * w, need_x * (1 - 3e-3));
-            EXPECT_GE(3.14159265 * dy * dy / 4 * 1000 / sy * 1e-6 * b, need_y * (1 - 3e-3));
+            EXPECT_TRUE(PlacedByBarsUpTo22(b, w, need_x, need_y));
+            ReportBars bars;
+            ASSERT_NO_FATAL_FAILURE(HoldReportBars(f, b, w, need_x, need_y, bars));
+            const ReportForm& report = bars.report;
+            const double dx = bars.dx, sx = bars.sx, dy = bars.dy, sy = bars.sy;
             // The construction drawing the report window redraws with those
             // bars calls them out on the plan.
             KMong drawn = f;
@@ -926,9 +988,6 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
 // that holds: its base lifts, or no bar up to 22 mm at 50 mm places the
 // steel.
 TEST_F(PadsAtEdges, SweepEveryTiedEdgePadTakesItsSteelFromThePressureBeyondEachFace) {
-  struct Align {
-    int x, y;
-  };
   struct Push {
     double fx, my;
   };
@@ -938,10 +997,8 @@ TEST_F(PadsAtEdges, SweepEveryTiedEdgePadTakesItsSteelFromThePressureBeyondEachF
       const Model combined = CombinedColumn({{push.fx, 0, fz, 0, push.my * fz}}, dir_.path());
       ASSERT_EQ(combined.FoundationCount(), 1u);
       for (const UnitSystem& u : kUnits) {
-        Model base = combined;
-        base.Boreholes[1] = test::SmallModel().Boreholes[1];
-        IntoUnits(base, u);
-        for (Align a : {Align{2, 1}, Align{3, 1}, Align{1, 2}, Align{1, 3}, Align{2, 2}, Align{3, 3}})
+        const Model base = WithSoilInUnits(combined, u);
+        for (Align a : kEdgeAlignments)
           for (double offset : {0.0, 0.1}) {
             SCOPED_TRACE(testing::Message() << u.name << " FX " << push.fx << " MY/FZ " << push.my << " FZ " << fz
                                             << " align " << a.x << " " << a.y << " offset " << offset);
@@ -950,19 +1007,11 @@ TEST_F(PadsAtEdges, SweepEveryTiedEdgePadTakesItsSteelFromThePressureBeyondEachF
             const KMong& f = model.Foundations[1];
             const double l = u.l(), fo = u.f();
             const double b = f.PlanSizeX / l, w = f.PlanSizeY / l, h = f.FootingHeight / l;
-            auto told = [&](const std::string& text) {
-              for (const std::string& n : notices)
-                if (n.find(text) != std::string::npos) return true;
-              return false;
-            };
             if (!PadFootingLift(model, f).empty()) {
               EXPECT_NE(f.PadFootingOk, 1);
               continue;
             }
-            auto centre = [&](int align, double size) {
-              return align == 2 ? -(size / 2 - 0.2 - offset) : align == 3 ? size / 2 - 0.2 - offset : 0.0;
-            };
-            const double cx = centre(a.x, b), cy = centre(a.y, w);
+            const double cx = ColumnCentre(a.x, b, offset), cy = ColumnCentre(a.y, w, offset);
             const Pad pad{b, w, 0.4, 0.4, cx, cy, h, 0.04, 4, 75, 0};
             ASSERT_GT(h, 0.04);
             double need_x = 0, need_y = 0;
@@ -973,10 +1022,8 @@ TEST_F(PadsAtEdges, SweepEveryTiedEdgePadTakesItsSteelFromThePressureBeyondEachF
               // The ties take FZ e: the base turns by the row's own moments.
               const BaseContact c = HandContact(pad, r, b * w * 2 * 2, 0, 0);
               ASSERT_TRUE(c.Holds);
-              const double ml = MomentBeyond(c, b, w, true, cx - 0.2, false);
-              const double mr = MomentBeyond(c, b, w, true, cx + 0.2, true);
-              const double mb = MomentBeyond(c, b, w, false, cy - 0.2, false);
-              const double mt = MomentBeyond(c, b, w, false, cy + 0.2, true);
+              const FaceMoments m = MomentsBeyondFaces(c, b, w, cx, cy);
+              const double ml = m.left, mr = m.right, mb = m.bottom, mt = m.top;
               if (push.fx == 0 && push.my == 0) {
                 // n / (B L) over each cantilever a long and c wide.
                 const double p = (r[2] + b * w * 2 * 2) / (b * w);
@@ -987,32 +1034,17 @@ TEST_F(PadsAtEdges, SweepEveryTiedEdgePadTakesItsSteelFromThePressureBeyondEachF
                 EXPECT_NEAR(mt, beyond(w / 2 - cy - 0.2, b), 2e-3 * p * w * w * b + 1e-6);
                 ++closed;
               }
-              const double tol = 2e-3 * std::max({ml, mr, mb, mt}) + 1e-6;
-              if (f.MomentsX.size() > std::size_t(k)) {
-                EXPECT_NEAR(f.MomentsX[k][2] / (fo * l), ml, tol);
-                EXPECT_NEAR(f.MomentsX[k][3] / (fo * l), mr, tol);
-                EXPECT_NEAR(f.MomentsY[k][2] / (fo * l), mb, tol);
-                EXPECT_NEAR(f.MomentsY[k][3] / (fo * l), mt, tol);
-              }
-              need_x = std::max(need_x, std::max(ml, mr) / (0.9 * (h - 0.04) * 26000));
-              need_y = std::max(need_y, std::max(mb, mt) / (0.9 * (h - 0.04) * 26000));
+              HoldFaceMoments(f, k, fo * l, m);
+              AddSteelNeeded(m, h, need_x, need_y);
             }
-            need_x = std::max(need_x, 0.01 / 100 * h * w);
-            need_y = std::max(need_y, 0.01 / 100 * h * b);
-            EXPECT_NEAR(f.SteelAreaX / (l * l), need_x, 3e-3 * need_x);
-            EXPECT_NEAR(f.SteelAreaY / (l * l), need_y, 3e-3 * need_y);
-            const double most = 3.14159265 * 22 * 22 / 4 * 20 * 1e-6;
+            HoldSteelNeeded(f, l, b, w, h, need_x, need_y);
             if (f.PadFootingOk != 1) {
-              EXPECT_FALSE(need_x / w <= most * (1 + 1e-4) && need_y / b <= most * (1 + 1e-4)) << notices.size();
-              EXPECT_TRUE(told("Không đường kính thép nào từ Ø12 đến Ø22"));
+              EXPECT_FALSE(PlacedByBarsUpTo22(b, w, need_x, need_y)) << notices.size();
+              EXPECT_TRUE(Told(notices, "Không đường kính thép nào từ Ø12 đến Ø22"));
               continue;
             }
-            const ReportForm report = ReportFormOf(f);
-            double dx = 0, sx = 0, dy = 0, sy = 0;
-            ASSERT_TRUE(ParseDouble(report.bottomDiameterX, dx) && ParseDouble(report.bottomSpacingX, sx));
-            ASSERT_TRUE(ParseDouble(report.bottomDiameterY, dy) && ParseDouble(report.bottomSpacingY, sy));
-            EXPECT_GE(3.14159265 * dx * dx / 4 * 1000 / sx * 1e-6 * w, need_x * (1 - 3e-3));
-            EXPECT_GE(3.14159265 * dy * dy / 4 * 1000 / sy * 1e-6 * b, need_y * (1 - 3e-3));
+            ReportBars bars;
+            ASSERT_NO_FATAL_FAILURE(HoldReportBars(f, b, w, need_x, need_y, bars));
             ++designed;
           }
       }

@@ -44,6 +44,15 @@ struct UnitSystem {
 const UnitSystem kUnits[] = {{"m/T", kLengthM, kForceT, "m", "T"},
                              {"cm/kG", kLengthCm, kForceKg, "cm", "kG"},
                              {"mm/kN", kLengthMm, kForceKn, "mm", "kN"}};
+// Each unit system with the words STAAD's input names it by and those its
+// output prints it with.
+struct StaadUnits {
+  UnitSystem u;
+  const char* unit;
+  const char* printed;
+};
+const StaadUnits kStaadUnits[] = {
+    {kUnits[0], "METER MTON", "MTON METE"}, {kUnits[1], "CM KG", "KG   CM  "}, {kUnits[2], "MMS KN", "KN   MMS "}};
 
 constexpr const char* kFailedTitle = "Các móng sau không đạt yêu cầu, kết quả thiết kế không dùng được:";
 
@@ -277,13 +286,8 @@ TEST(RefusedCap, ABlockPressingTheTipsIsNamedWithItsPressuresReadableInEveryUnit
   const double weight = 1.5 * 1.5 * 1.5 * 2 + side * side * (1.5 * 1.8 + 10.5 * 1.7) +
                         4 * 0.3 * 0.3 * (1.5 * (2.5 - 1.8) + 10.5 * (2.5 - 1.7));
   const double centre = (900 + weight) / (side * side);  // T/m2
-  const struct {
-    UnitSystem u;
-    const char* unit;
-    const char* printed;
-  } systems[] = {{kUnits[0], "METER MTON", "MTON METE"}, {kUnits[1], "CM KG", "KG   CM  "}, {kUnits[2], "MMS KN", "KN   MMS "}};
   std::vector<double> allowed;  // 1.2 R and R in T/m2, from the first system
-  for (const auto& s : systems) {
+  for (const StaadUnits& s : kStaadUnits) {
     const UnitSystem& u = s.u;
     SCOPED_TRACE(u.name);
     const double l = u.l(), f = u.f(), stress = f / (l * l);
@@ -376,14 +380,9 @@ TEST(RefusedPad, ARefusedPadIsNamedWithItsNumbersInEveryUnitSystem) {
   } cases[] = {{"the soil cannot bear it", Bearing, 1.6, 0.5, 300},
                {"too thin to punch", Punching, 3.0, 0.2, 60},
                {"passes", Passes, 2.0, 0.5, 30}};
-  const struct {
-    UnitSystem u;
-    const char* unit;
-    const char* printed;
-  } systems[] = {{kUnits[0], "METER MTON", "MTON METE"}, {kUnits[1], "CM KG", "KG   CM  "}, {kUnits[2], "MMS KN", "KN   MMS "}};
   for (const Case& c : cases) {
     std::vector<double> first;  // the numbers of the first system, in T and m
-    for (const auto& s : systems) {
+    for (const StaadUnits& s : kStaadUnits) {
       const UnitSystem& u = s.u;
       SCOPED_TRACE(testing::Message() << c.name << ", " << u.name);
       const double l = u.l(), f = u.f(), stress = f / (l * l);
@@ -468,12 +467,7 @@ TEST(RefusedPad, ARefusedPadIsNamedWithItsNumbersInEveryUnitSystem) {
 // mm/kN, in the design run's notice and under the sheet's mark.
 TEST(RefusedPad, APadRefusedAtItsWidestIsNamedForItsPressureAlone) {
   GlobalEngineeringTables() = test::BuiltInTables();
-  const struct {
-    UnitSystem u;
-    const char* unit;
-    const char* printed;
-  } systems[] = {{kUnits[0], "METER MTON", "MTON METE"}, {kUnits[1], "CM KG", "KG   CM  "}, {kUnits[2], "MMS KN", "KN   MMS "}};
-  for (const auto& s : systems) {
+  for (const StaadUnits& s : kStaadUnits) {
     const UnitSystem& u = s.u;
     SCOPED_TRACE(u.name);
     const double l = u.l(), f = u.f(), stress = f / (l * l);

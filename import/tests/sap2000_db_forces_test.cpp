@@ -408,6 +408,16 @@ void ReadReactions(DbFixture& f, Model& model) {
   ASSERT_TRUE(ReadSap2000DbJointReactions(reader, 2, model, end, joint));
 }
 
+// Reads the first element's frame forces from the export as the
+// combination calls the reader: the call that opens the table, then one
+// that reads.
+void ReadFrameForces(DbFixture& f, Model& model) {
+  Sap2000DbResultReader reader(f.Path());
+  std::uint32_t index = 0;
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 1, model, index));
+  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+}
+
 // SAP2000 writes an envelope's reactions as a Max and a Min row per joint
 // (StepType): ENV of DEAD (F3 13.2) and COMB1 (F3 26.4). Before, the later
 // row overwrote the first, and the joint was told only as a case written
@@ -456,10 +466,7 @@ TEST(ReadSap2000FrameForces, RowsOfACaseTheListLacksAreToldWithTheCaseAndTable) 
            ForceRow_(1, 6, "LIVE", 2)});
   Model model = ForceModel();
   ScopedNoticeRecorder notices;
-  Sap2000DbResultReader reader(f.Path());
-  std::uint32_t index = 0;
-  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 1, model, index));
-  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+  ASSERT_NO_FATAL_FAILURE(ReadFrameForces(f, model));
   EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Frames có kết quả của trường hợp tải "
                                                       "không có trong danh sách trường hợp tải (DEAD1); các dòng "
                                                       "này không được đọc."});
@@ -612,10 +619,7 @@ TEST(ReadSap2000FrameForces, RowsOfAStaticCaseTheListLacksAreToldThoughTheCaseTa
            ForceRow_(1, 0, "TH", 7)});
   Model model = ForceModel();
   ScopedNoticeRecorder notices;
-  Sap2000DbResultReader reader(f.Path());
-  std::uint32_t index = 0;
-  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 1, model, index));
-  ASSERT_TRUE(ReadSap2000V9FrameForces(reader, 0, model, index));
+  ASSERT_NO_FATAL_FAILURE(ReadFrameForces(f, model));
   EXPECT_FLOAT_EQ(model.CombinationWork.ElementForceBuffer[1][1][1], 10016.0f);
   EXPECT_EQ(notices.notices, std::vector<std::string>{"Bảng Element Forces - Frames có kết quả của trường hợp tải "
                                                       "không có trong danh sách trường hợp tải (PDEAD, WIND); các "

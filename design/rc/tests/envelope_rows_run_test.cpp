@@ -153,19 +153,7 @@ bool ReadExport(DbFixture& f, Model& m, std::vector<std::string>& names) {
 // faces, 250# (Rn 110 kG/cm2), AII main bars (Ra 2800 kG/cm2).
 void GiveConcreteData(Kpt& e, const Frame& frame) {
   e.MemberKind = kMemberBeam;
-  e.DesignKind = kDesignConcrete;
-  e.CoverA1 = e.CoverA2 = static_cast<float>(frame.L(4));
-  e.StirrupDiameter = 8;
-  e.StirrupLegs = 2;
-  e.ConcreteFactor = e.ConcreteFactor2 = 1;
-  e.MainSteelGroup = 2;
-  e.StirrupSteelGroup = 1;
-  e.ConcreteGrade = 3;
-  e.MinSteelRatio = 0.0005f;
-  e.MinBarIndex = 3;
-  e.MaxBarIndex = 10;
-  e.BarArrangement = 2;
-  e.LengthFactorX = e.LengthFactorY = 1;
+  frame.GiveConcreteDesignData(e, 4, 4, 0.0005f);
   e.Selected = 1;
 }
 

@@ -71,6 +71,27 @@ class Frame {
     return s;
   }
 
+  // Concrete design data on `e` as the member dialog gives it: covers
+  // `coverA1Cm` and `coverA2Cm` cm, grade 250#, AII main bars, AI stirrups
+  // 2 x 8 mm, `minSteelRatio` minimum steel, bars 10 to 25 mm, asymmetric,
+  // mu 1.
+  void GiveConcreteDesignData(Kpt& e, double coverA1Cm, double coverA2Cm, float minSteelRatio) const {
+    e.DesignKind = kDesignConcrete;
+    e.CoverA1 = static_cast<float>(L(coverA1Cm));
+    e.CoverA2 = static_cast<float>(L(coverA2Cm));
+    e.StirrupDiameter = 8;
+    e.StirrupLegs = 2;
+    e.ConcreteFactor = e.ConcreteFactor2 = 1;
+    e.MainSteelGroup = 2;
+    e.StirrupSteelGroup = 1;
+    e.ConcreteGrade = 3;
+    e.MinSteelRatio = minSteelRatio;
+    e.MinBarIndex = 3;
+    e.MaxBarIndex = 10;
+    e.BarArrangement = 2;
+    e.LengthFactorX = e.LengthFactorY = 1;
+  }
+
   // An element of `kind` with concrete design data (covers 4 and 3 cm,
   // grade 250#, AII main bars, AI stirrups 2 x 8 mm, 0.1 % minimum steel,
   // bars 10 to 25 mm, asymmetric, mu 1), its section (cm) at every station,
@@ -80,20 +101,7 @@ class Frame {
     Kpt e;
     e.Number = static_cast<std::uint32_t>(model.ElementCount() + 1);
     e.MemberKind = static_cast<std::uint8_t>(kind);
-    e.DesignKind = kDesignConcrete;
-    e.CoverA1 = static_cast<float>(L(4));
-    e.CoverA2 = static_cast<float>(L(3));
-    e.StirrupDiameter = 8;
-    e.StirrupLegs = 2;
-    e.ConcreteFactor = e.ConcreteFactor2 = 1;
-    e.MainSteelGroup = 2;
-    e.StirrupSteelGroup = 1;
-    e.ConcreteGrade = 3;
-    e.MinSteelRatio = 0.001f;
-    e.MinBarIndex = 3;
-    e.MaxBarIndex = 10;
-    e.BarArrangement = 2;
-    e.LengthFactorX = e.LengthFactorY = 1;
+    GiveConcreteDesignData(e, 4, 3, 0.001f);
     const int n = static_cast<int>(stations.size());
     e.StationCount = static_cast<std::uint8_t>(n);
     e.Length = static_cast<float>(L(lengthCm));

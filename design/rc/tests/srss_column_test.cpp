@@ -29,6 +29,19 @@ double LargestFace(const Kpt& e, std::size_t j) {
   return s;
 }
 
+// Combines the two columns of `frame` with the load types `types`, the
+// first under `dead` and the earthquake mode `mode` (case 2), the second
+// under `dead` and `mode` as a live load (case 3), and designs them.
+void CombineAndDesign(Frame& frame, const ForceRow& dead, const ForceRow& mode, const std::vector<KLoadCase>& types) {
+  const ForceRow none{};
+  ASSERT_TRUE(frame_test::CombineSpaceColumns(
+      frame,
+      {{CaseForces{dead, dead}, CaseForces{mode, mode}, CaseForces{none, none}},
+       {CaseForces{dead, dead}, CaseForces{none, none}, CaseForces{mode, mode}}},
+      types));
+  ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+}
+
 // A 60 x 60 column of 250#, 3.3 m: dead load N -300 T, M33 10 T.m; one
 // earthquake mode ("ĐĐ phương X dạng 1", factor 3 of 1.0) N -40 T, M33 30
 // T.m at both ends. The root has no sign, so the column meets
@@ -40,7 +53,7 @@ double LargestFace(const Kpt& e, std::size_t j) {
 // system. Before, the rows held (40, -260) and (-20, -340) only and the
 // first column came out with less steel.
 TEST(SrssColumn, TheLargestMomentIsDesignedWithTheLargerCompression) {
-  const ForceRow dead{0, 10e5, -300e3, 0, 0, 0}, mode{0, 30e5, -40e3, 0, 0, 0}, none{};
+  const ForceRow dead{0, 10e5, -300e3, 0, 0, 0}, mode{0, 30e5, -40e3, 0, 0, 0};
   const std::vector<KLoadCase> types = {{1, 1, 1, 1, 1}, {14, 0, 0, 1, 1}, {2, 1, 1, 1, 1}};
   struct Units {
     int length, force;
@@ -58,12 +71,7 @@ TEST(SrssColumn, TheLargestMomentIsDesignedWithTheLargerCompression) {
         e.BarArrangement = 1;
         if (code == kCode356) e.ConcreteGrade = 7;
       }
-      ASSERT_TRUE(frame_test::CombineSpaceColumns(
-          frame,
-          {{CaseForces{dead, dead}, CaseForces{mode, mode}, CaseForces{none, none}},
-           {CaseForces{dead, dead}, CaseForces{none, none}, CaseForces{mode, mode}}},
-          types));
-      ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+      ASSERT_NO_FATAL_FAILURE(CombineAndDesign(frame, dead, mode, types));
       const double reference = LargestFace(frame.model.Elements[2], 1);
       ASSERT_GT(reference, 0);
       EXPECT_NEAR(LargestFace(frame.model.Elements[1], 1), reference, 1e-3 * reference);
@@ -83,7 +91,7 @@ TEST(SrssColumn, TheLargestMomentIsDesignedWithTheLargerCompression) {
 // (-20, -340, 40): never both moments at 40, and less steel where the
 // column is designed for both moments at once (BS 8110 columns).
 TEST(SrssColumn, BothMomentsAtTheirLargestMeetTheLargerCompression) {
-  const ForceRow dead{0, 10e5, -300e3, 0, 10e5, 0}, mode{0, 30e5, -40e3, 0, 30e5, 0}, none{};
+  const ForceRow dead{0, 10e5, -300e3, 0, 10e5, 0}, mode{0, 30e5, -40e3, 0, 30e5, 0};
   const std::vector<KLoadCase> types = {{1, 1, 1, 1, 1}, {14, 0, 0, 1, 1}, {2, 1, 1, 1, 1}};
   struct Units {
     int length, force;
@@ -104,12 +112,7 @@ TEST(SrssColumn, BothMomentsAtTheirLargestMeetTheLargerCompression) {
         if (code == kCode356 || code == kCode356Bs8110) e.ConcreteGrade = 7;
         if (bs8110) e.LengthFactorX = 1;
       }
-      ASSERT_TRUE(frame_test::CombineSpaceColumns(
-          frame,
-          {{CaseForces{dead, dead}, CaseForces{mode, mode}, CaseForces{none, none}},
-           {CaseForces{dead, dead}, CaseForces{none, none}, CaseForces{mode, mode}}},
-          types));
-      ASSERT_TRUE(DesignConcreteFrameMembers(frame.model));
+      ASSERT_NO_FATAL_FAILURE(CombineAndDesign(frame, dead, mode, types));
       const double reference = LargestFace(frame.model.Elements[2], 1);
       ASSERT_GT(reference, 0);
       EXPECT_GE(LargestFace(frame.model.Elements[1], 1), reference * (1 - 1e-3));

@@ -266,6 +266,32 @@ inline KMong FourPileCapIn(const UnitSystem& u, float force) {
   return f;
 }
 
+// A pile cap lx x ly x h (m), 1.5 m deep, of grade 3 on the borehole and
+// pile type 1 of Place, its 0.4 x 0.4 column 1 m high on its centre, no
+// soil under it and no pile yet; in units u.
+inline KMong PileCapWithoutPilesIn(const UnitSystem& u, double lx, double ly, double h) {
+  KMong f = Cap(float(lx * u.Lf), float(ly * u.Lf), float(h * u.Lf));
+  f.Depth = float(1.5 * u.Lf);
+  f.FoundationKind = kFoundationPileCap;
+  f.ConcreteGrade = 3;
+  f.BoreholeIndex = 1;
+  f.PileTypeIndex = 1;
+  f.GroupSettlement = float(0.01 * u.Lf);
+  f.SubgradeModulus = 0;
+  f.ColumnBlocks.push_back(Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf)));
+  return f;
+}
+
+// Adds to `f` a pile at (x, y) m from the cap's centre carrying `force` T
+// from its design, in units u.
+inline void AddPileIn(KMong& f, const UnitSystem& u, double x, double y, double force) {
+  PileRow pile;
+  pile.X = float(x * u.Lf);
+  pile.Y = float(y * u.Lf);
+  pile.Force = float(force * u.Ff);
+  f.Piles.push_back(pile);
+}
+
 // The column's forces given in T and T.m, in the given units.
 inline ForceRow ColumnIn(const UnitSystem& u, double n, double mx, double my) {
   return {0, 0, float(n * u.Ff), float(mx * u.Ff * u.Lf), float(my * u.Ff * u.Lf), 0};
@@ -381,6 +407,19 @@ inline void OpenPortalWithFootings(Job& j, const UnitSystem& u = kMetresTonnes, 
     KMong f = Pad(float(1.6 * u.Lf), float(1.6 * u.Lf), float(0.6 * u.Lf));
     f.Depth = float(f.Depth * u.Lf);
     f.SubgradeModulus = float(f.SubgradeModulus * u.Ff / (u.Lf * u.Lf * u.Lf));
+    f.Joint = joint;
+    f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
+    Load(f, ColumnIn(u, 20, 0, 0));
+    j.model.Foundations.push_back(f);
+  }
+}
+
+// The portal's two footings turned into FourPileCapIn caps, 20 T a pile
+// from their design, under its 0.3 x 0.3 columns carrying 20 T each.
+inline void PlaceFourPileCapsUnderThePortal(Job& j, const UnitSystem& u) {
+  j.model.Foundations = {KMong{}};
+  for (std::int32_t joint : {1, 3}) {
+    KMong f = FourPileCapIn(u, 20);
     f.Joint = joint;
     f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
     Load(f, ColumnIn(u, 20, 0, 0));

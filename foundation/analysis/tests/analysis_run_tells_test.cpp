@@ -29,20 +29,7 @@ using namespace foundationtest;
 // (0, 5), its far end held as `held`, the soil under it `modulus`; all in
 // the units u.
 void PlaceTiedLineCap(Job& j, const UnitSystem& u, const std::array<double, 6>& held, double modulus) {
-  const Model tied = TieBeamModel(0, 0, {{0, 5}});
-  j.model.Nodes = tied.Nodes;
-  j.model.Elements = tied.Elements;
-  j.model.TieBeams = tied.TieBeams;
-  for (std::size_t n = 1; n < j.model.Nodes.size(); ++n) {
-    j.model.Nodes[n].X = float(j.model.Nodes[n].X * u.Lf);
-    j.model.Nodes[n].Y = float(j.model.Nodes[n].Y * u.Lf);
-  }
-  j.model.Elements[1].ConcreteGrade = 4;
-  j.model.Elements[1].Sections[1].Width = float(0.3 * u.Lf);
-  j.model.Elements[1].Sections[1].Depth = float(0.5 * u.Lf);
-  j.model.TieBeams[1].TopLevel = float(1 * u.Lf);
-  j.model.TieBeams[1].SubgradeModulus = float(modulus * u.Ff / (u.Lf * u.Lf * u.Lf));
-  j.model.TieBeams[1].EndConditions.Dof = held;
+  PlaceTieBeams(j, u, {{0, 5}}, 1, modulus, held);
   PlaceIn(j, u);
 }
 
@@ -362,14 +349,7 @@ TEST(AnalysisRun, WithTheFrameEveryPileIsWeighedAgainstItsCapacity) {
       Job j;
       OpenPortalWithFootings(j, u, u.Length == kLengthM ? "M" : "CM", u.Force == kForceT ? "TON" : "KGF");
       j.model.FoundationIterations = 1;
-      j.model.Foundations = {KMong{}};
-      for (std::int32_t joint : {1, 3}) {
-        KMong f = FourPileCapIn(u, 20);
-        f.Joint = joint;
-        f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
-        Load(f, ColumnIn(u, 20, 0, 0));
-        j.model.Foundations.push_back(f);
-      }
+      PlaceFourPileCapsUnderThePortal(j, u);
       j.model.PileTypes[1].CapacityMethod = 5;  // typed
       j.model.PileTypes[1].CompressionCapacity = float(1e6 * u.Ff);
       j.model.PileTypes[1].UpliftCapacity = float(1e6 * u.Ff);

@@ -75,22 +75,8 @@ void PlaceGroup(Job& j, const UnitSystem& u, const Group& g, double n, double mx
   pile.CapacityMethod = 5;
   pile.CompressionCapacity = float(capacity * u.Ff);
   pile.UpliftCapacity = float(capacity * u.Ff);
-  KMong f = Cap(float(Extent(g, true) * u.Lf), float(Extent(g, false) * u.Lf), float(g.h * u.Lf));
-  f.Depth = float(1.5 * u.Lf);
-  f.FoundationKind = kFoundationPileCap;
-  f.ConcreteGrade = 3;
-  f.BoreholeIndex = 1;
-  f.PileTypeIndex = 1;
-  f.GroupSettlement = float(0.01 * u.Lf);
-  f.SubgradeModulus = 0;
-  f.ColumnBlocks.push_back(Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf)));
-  for (const Place2& at : g.piles) {
-    PileRow p;
-    p.X = float(at.x * u.Lf);
-    p.Y = float(at.y * u.Lf);
-    p.Force = float(n / double(g.piles.size()) * u.Ff);
-    f.Piles.push_back(p);
-  }
+  KMong f = PileCapWithoutPilesIn(u, Extent(g, true), Extent(g, false), g.h);
+  for (const Place2& at : g.piles) AddPileIn(f, u, at.x, at.y, n / double(g.piles.size()));
   Load(f, ColumnIn(u, n, mx, my));
   j.model.Foundations = {KMong{}, f};
 }

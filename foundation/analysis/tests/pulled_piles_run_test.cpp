@@ -34,22 +34,8 @@ struct PilePlace {
 // (metres from its centre), its 0.4 x 0.4 column on the centre, no soil
 // under it; all in the units u.
 KMong PileCapIn(const UnitSystem& u, double lx, double ly, double h, const std::vector<PilePlace>& piles) {
-  KMong f = Cap(float(lx * u.Lf), float(ly * u.Lf), float(h * u.Lf));
-  f.Depth = float(1.5 * u.Lf);
-  f.FoundationKind = kFoundationPileCap;
-  f.ConcreteGrade = 3;
-  f.BoreholeIndex = 1;
-  f.PileTypeIndex = 1;
-  f.GroupSettlement = float(0.01 * u.Lf);
-  f.SubgradeModulus = 0;
-  f.ColumnBlocks.push_back(Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf)));
-  for (const PilePlace& at : piles) {
-    PileRow pile;
-    pile.X = float(at.x * u.Lf);
-    pile.Y = float(at.y * u.Lf);
-    pile.Force = float(30 * u.Ff);
-    f.Piles.push_back(pile);
-  }
+  KMong f = PileCapWithoutPilesIn(u, lx, ly, h);
+  for (const PilePlace& at : piles) AddPileIn(f, u, at.x, at.y, 30);
   return f;
 }
 

@@ -321,14 +321,7 @@ TEST(SettledRuns, SweepFoundationsWithTheFrameSettleOrAreMarked) {
         for (KSoilLayer& layer : j.model.Boreholes[1].Layers) layer.Modulus = float(layer.Modulus * stiffer);
         j.model.FoundationIterations = 3;
         if (caps) {
-          j.model.Foundations = {KMong{}};
-          for (std::int32_t joint : {1, 3}) {
-            KMong f = FourPileCapIn(u, 20);
-            f.Joint = joint;
-            f.ColumnBlocks[1] = Block(0, 0, float(0.3 * u.Lf), float(0.3 * u.Lf), 0);
-            Load(f, ColumnIn(u, 20, 0, 0));
-            j.model.Foundations.push_back(f);
-          }
+          PlaceFourPileCapsUnderThePortal(j, u);
         }
         ScopedProgressRecorder progress;
         ScopedNoticeRecorder notices;

@@ -62,22 +62,8 @@ void PlaceTiedCap(Job& j, const UnitSystem& u, int ties, double modulus, const s
   j.model.PileTypes[1].CapacityMethod = 5;  // typed
   j.model.PileTypes[1].CompressionCapacity = float(70 * u.Ff);
   j.model.PileTypes[1].UpliftCapacity = float(70 * u.Ff);
-  KMong f = Cap(float(1.5 * u.Lf), float(1.5 * u.Lf), float(1 * u.Lf));
-  f.Depth = float(1.5 * u.Lf);
-  f.FoundationKind = kFoundationPileCap;
-  f.ConcreteGrade = 3;
-  f.BoreholeIndex = 1;
-  f.PileTypeIndex = 1;
-  f.GroupSettlement = float(0.01 * u.Lf);
-  f.SubgradeModulus = 0;
-  f.ColumnBlocks.push_back(Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf)));
-  for (const auto& [x, y] : kPiles) {
-    PileRow pile;
-    pile.X = float(x * u.Lf);
-    pile.Y = float(y * u.Lf);
-    pile.Force = float(50 * u.Ff);
-    f.Piles.push_back(pile);
-  }
+  KMong f = PileCapWithoutPilesIn(u, 1.5, 1.5, 1);
+  for (const auto& [x, y] : kPiles) AddPileIn(f, u, x, y, 50);
   Load(f, ColumnIn(u, fz, mx, my));
   j.model.Foundations = {KMong{}, f};
 }

@@ -25,6 +25,15 @@ namespace {
 
 using namespace foundationtest;
 
+// The piles of the 3 x 3 group at 1.05 m (m from the cap's centre), row
+// by row along Y.
+std::vector<std::pair<double, double>> GroupPlaces() {
+  std::vector<std::pair<double, double>> at;
+  for (int i = -1; i <= 1; ++i)
+    for (int k = -1; k <= 1; ++k) at.emplace_back(i * 1.05, k * 1.05);
+  return at;
+}
+
 // A 3 x 3 group of 0.35 m piles 18 m long at 1.05 m under a 2.8 x 2.8 x
 // 1.2 m cap 1.5 m deep, FZ 300 T and MY `my` T.m on a 0.4 m column, four
 // tie beams 0.3 x 0.5 m to (+-5, 0), (0, +-5) on 1000 T/m3 of soil, their
@@ -40,25 +49,21 @@ void PlaceTiedGroup(Job& j, const UnitSystem& u, double my) {
   pile.Size = float(0.35 * u.Lf);
   pile.CapacityMethod = 5;
   pile.CompressionCapacity = pile.UpliftCapacity = float(1000 * u.Ff);
-  KMong f = Cap(float(2.8 * u.Lf), float(2.8 * u.Lf), float(1.2 * u.Lf));
-  f.Depth = float(1.5 * u.Lf);
-  f.FoundationKind = kFoundationPileCap;
-  f.ConcreteGrade = 3;
-  f.BoreholeIndex = 1;
-  f.PileTypeIndex = 1;
-  f.GroupSettlement = float(0.01 * u.Lf);
-  f.SubgradeModulus = 0;
-  f.ColumnBlocks.push_back(Block(0, 0, float(0.4 * u.Lf), float(0.4 * u.Lf), float(1 * u.Lf)));
-  for (int i = -1; i <= 1; ++i)
-    for (int k = -1; k <= 1; ++k) {
-      PileRow p;
-      p.X = float(i * 1.05 * u.Lf);
-      p.Y = float(k * 1.05 * u.Lf);
-      p.Force = float(300.0 / 9 * u.Ff);
-      f.Piles.push_back(p);
-    }
+  KMong f = PileCapWithoutPilesIn(u, 2.8, 2.8, 1.2);
+  for (const auto& [x, y] : GroupPlaces()) AddPileIn(f, u, x, y, 300.0 / 9);
   Load(f, ColumnIn(u, 300, 0, my));
   j.model.Foundations = {KMong{}, f};
+}
+
+// Runs the analysis over `j` with the program's tables: the tie beams'
+// share of foundation 1 in slot 1, and the run's notices one a line.
+void RunTiedGroup(Job& j, TieBeamLoadShare& share, std::string& told) {
+  ScopedProgressRecorder progress;
+  ScopedNoticeRecorder notices;
+  ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
+  share = TieBeamLoads(j.model, 1, 1);
+  ASSERT_EQ(share.PileForcesWithoutTies.size(), 10u);
+  for (const std::string& n : notices.notices) told += n + "\n";
 }
 
 // Without the ties the group carries the whole load, 300 + 2.8 x 2.8 x 1.5
@@ -70,9 +75,7 @@ void PlaceTiedGroup(Job& j, const UnitSystem& u, double my) {
 // had 61.94 T for the rule's 64.02: the ties' part put back by equal-pile
 // statics).
 TEST(TiedGroupShare, WithoutTheTiesEachPileCarriesAtLeastTheGroupRulesForce) {
-  std::vector<std::pair<double, double>> at;
-  for (int i = -1; i <= 1; ++i)
-    for (int k = -1; k <= 1; ++k) at.emplace_back(i * 1.05, k * 1.05);
+  const std::vector<std::pair<double, double>> at = GroupPlaces();
   // The program's tables, as the run's.
   const EngineeringTables kept = GlobalEngineeringTables();
   GlobalEngineeringTables() = Tables();
@@ -84,19 +87,15 @@ TEST(TiedGroupShare, WithoutTheTiesEachPileCarriesAtLeastTheGroupRulesForce) {
       ASSERT_GT(heaviest, 45.47 + 5);  // the rule, well above equal piles
       Job j;
       PlaceTiedGroup(j, u, my);
-      ScopedProgressRecorder progress;
-      ScopedNoticeRecorder notices;
-      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
-      const TieBeamLoadShare share = TieBeamLoads(j.model, 1, 1);
-      ASSERT_EQ(share.PileForcesWithoutTies.size(), 10u);
+      TieBeamLoadShare share;
+      std::string told;
+      ASSERT_NO_FATAL_FAILURE(RunTiedGroup(j, share, told));
       double most = 0;
       for (std::size_t p = 1; p <= 9; ++p) {
         EXPECT_GE(share.PileForcesWithoutTies[p] / u.Ff, rule[p - 1] - 1e-3 * heaviest) << "pile " << p;
         most = std::max(most, share.PileForcesWithoutTies[p] / u.Ff);
       }
       // The notice names the heaviest pile without the ties with its force.
-      std::string told;
-      for (const std::string& n : notices.notices) told += n + "\n";
       const std::size_t at_ = told.find("không kể giằng (đài cứng), cọc ");
       ASSERT_NE(at_, std::string::npos) << told;
       const std::size_t carries = told.find(" chịu ", at_ + 1);
@@ -118,9 +117,7 @@ TEST(TiedGroupShare, WithoutTheTiesEachPileCarriesAtLeastTheGroupRulesForce) {
 // pull of 5.32 T into a press (the share had +7.89 for -5.32 and told no
 // pull), and with an uplift capacity of 3 T the notice names the pull.
 TEST(TiedGroupShare, APileTheRigidCapPullsStaysPulledWithoutTheTies) {
-  std::vector<std::pair<double, double>> at;
-  for (int i = -1; i <= 1; ++i)
-    for (int k = -1; k <= 1; ++k) at.emplace_back(i * 1.05, k * 1.05);
+  const std::vector<std::pair<double, double>> at = GroupPlaces();
   const EngineeringTables kept = GlobalEngineeringTables();
   GlobalEngineeringTables() = Tables();
   for (const UnitSystem& u : {kUnitSystems[0], kUnitSystems[2], kUnitSystems[3]})
@@ -131,13 +128,9 @@ TEST(TiedGroupShare, APileTheRigidCapPullsStaysPulledWithoutTheTies) {
       Job j;
       PlaceTiedGroup(j, u, my);
       j.model.PileTypes[1].UpliftCapacity = float(3 * u.Ff);
-      ScopedProgressRecorder progress;
-      ScopedNoticeRecorder notices;
-      ASSERT_TRUE(RunFoundationAnalysis(j.model, false, Engine, Tables()).Completed) << progress.lines[3];
-      const TieBeamLoadShare share = TieBeamLoads(j.model, 1, 1);
-      ASSERT_EQ(share.PileForcesWithoutTies.size(), 10u);
+      TieBeamLoadShare share;
       std::string told;
-      for (const std::string& t : notices.notices) told += t + "\n";
+      ASSERT_NO_FATAL_FAILURE(RunTiedGroup(j, share, told));
       int pulled = 0;
       for (std::size_t p = 1; p <= 9; ++p) {
         const double statics = n / 9 - my * at[p - 1].first / (6 * 1.05 * 1.05);

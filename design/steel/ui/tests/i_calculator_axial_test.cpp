@@ -24,12 +24,14 @@
 #include "design/steel/calculator_input.h"
 #include "design/steel/tests/steel_test_util.h"
 #include "design/steel/ui/i_section_calculator.h"
+#include "design/steel/ui/tests/rolled_check_typing.h"
 
 namespace zeb {
 namespace {
 
 namespace fs = std::filesystem;
 using steeltest::TablesInFolder;
+using steeltest::TypeRolledCheck;
 
 struct Typed {
   bool column;
@@ -62,15 +64,7 @@ Outcome Check(TablesInFolder& t, const Typed& p) {
       ++out.previews;
       ReadFileText(path.toStdString(), out.report);
     };
-    window.cbKCK->setCurrentIndex(p.column ? 1 : 0);
-    window.rdBtKt->setChecked(true);
-    window.CbMC->setCurrentIndex(1);
-    window.cbIdh->setCurrentIndex(window.cbIdh->findText(p.section));
-    EXPECT_GE(window.cbIdh->currentIndex(), 0) << p.section;
-    window.edl->setText(p.length);
-    window.edMx->setText(p.Mx);
-    window.edQy->setText("1");
-    window.edN->setText(p.N);
+    TypeRolledCheck(window, p.column, p.section, p.length, p.Mx, "1", p.N);
     if (p.limit) window.edLdn->setText(p.limit);
     ScopedNoticeRecorder recorder;
     window.show();

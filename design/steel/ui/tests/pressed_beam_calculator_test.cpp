@@ -17,12 +17,14 @@
 #include "design/steel/calculator_input.h"
 #include "design/steel/tests/steel_test_util.h"
 #include "design/steel/ui/i_section_calculator.h"
+#include "design/steel/ui/tests/rolled_check_typing.h"
 
 namespace zeb {
 namespace {
 
 namespace fs = std::filesystem;
 using steeltest::TablesInFolder;
+using steeltest::TypeRolledCheck;
 
 struct Pressed {
   const char* section;
@@ -42,15 +44,7 @@ KSection CheckBeam(TablesInFolder& t, const Pressed& p, std::vector<std::string>
     ++previews;
     ReadFileText(path.toStdString(), report);
   };
-  window.cbKCK->setCurrentIndex(0);
-  window.rdBtKt->setChecked(true);
-  window.CbMC->setCurrentIndex(1);
-  window.cbIdh->setCurrentIndex(window.cbIdh->findText(p.section));
-  EXPECT_GE(window.cbIdh->currentIndex(), 0) << p.section;
-  window.edl->setText(p.length);
-  window.edMx->setText(p.Mx);
-  window.edQy->setText(p.Qy);
-  window.edN->setText(p.N);
+  TypeRolledCheck(window, false, p.section, p.length, p.Mx, p.Qy, p.N);
   ScopedNoticeRecorder recorder;
   window.btTinh->click();
   notices = recorder.notices;
