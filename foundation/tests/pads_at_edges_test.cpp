@@ -488,6 +488,14 @@ void IntoUnits(Model& m, const UnitSystem& u) {
     for (int c = 0; c < 6; ++c) scale(f.ReactionRows[k][c], c < 3 ? fo : fo * l);
 }
 
+// Reaction row k of a foundation in the units u turned back into T and T.m.
+ForceRow RowInTonnes(const KMong& f, int k, const UnitSystem& u) {
+  const double l = u.l(), fo = u.f();
+  ForceRow r = f.ReactionRows[k];
+  for (int c = 0; c < 6; ++c) r[c] = static_cast<float>(r[c] / (c < 3 ? fo : fo * l));
+  return r;
+}
+
 // A length in metres as an engineer types it in the model's unit, with a
 // decimal comma ("0,3").
 std::string Typed(double metres, const UnitSystem& u) {
@@ -520,8 +528,7 @@ HandVerdict HandCheck(const KMong& f, const UnitSystem& u, double cx, double cy,
   const double area = lx * ly, iy = lx * lx * lx * ly / 12, ix = ly * ly * ly * lx / 12;
   HandVerdict v;
   for (int k = 1; k <= kFoundationSlots; ++k) {
-    ForceRow r = f.ReactionRows[k];
-    for (int c = 0; c < 6; ++c) r[c] = static_cast<float>(r[c] / (c < 3 ? fo : fo * l));
+    const ForceRow r = RowInTonnes(f, k, u);
     const double n = r[2] + area * 1.5 * 2;
     const double mx = r[3] - r[1] * h, my = -r[4] - r[0] * h;
     const double bend = std::fabs(my) * lx / 2 / iy + std::fabs(mx) * ly / 2 / ix;
@@ -913,8 +920,7 @@ TEST_F(PadsAtEdges, SweepEveryPropertyLinePadIsDesignedFromItsContactPressureOrT
             double need_x = 0, need_y = 0;
             for (int k = 1; k <= kFoundationSlots; ++k) {
               SCOPED_TRACE(k);
-              ForceRow r = f.ReactionRows[k];
-              for (int c = 0; c < 6; ++c) r[c] = static_cast<float>(r[c] / (c < 3 ? fo : fo * l));
+              const ForceRow r = RowInTonnes(f, k, u);
               const BaseContact c = HandContact(pad, r, b * w * 2 * 2, cx, cy);
               ASSERT_TRUE(c.Holds);
               // Punching under the pressure that leans towards the column
@@ -1017,8 +1023,7 @@ TEST_F(PadsAtEdges, SweepEveryTiedEdgePadTakesItsSteelFromThePressureBeyondEachF
             double need_x = 0, need_y = 0;
             for (int k = 1; k <= kFoundationSlots; ++k) {
               SCOPED_TRACE(k);
-              ForceRow r = f.ReactionRows[k];
-              for (int c = 0; c < 6; ++c) r[c] = static_cast<float>(r[c] / (c < 3 ? fo : fo * l));
+              const ForceRow r = RowInTonnes(f, k, u);
               // The ties take FZ e: the base turns by the row's own moments.
               const BaseContact c = HandContact(pad, r, b * w * 2 * 2, 0, 0);
               ASSERT_TRUE(c.Holds);
