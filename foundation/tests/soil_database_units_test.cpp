@@ -43,7 +43,8 @@ constexpr UnitSystem kSystems[] = {
     {"mm/kN", kLengthMm, kForceKn, 1000, 9.80665, "kN"},
 };
 
-// A number as the engineer types it into the pile-type window.
+// A number as the engineer types it into the pile-type window, which reads
+// a decimal point ("294.1995"; it refuses "294,1995" as no number).
 std::string Typed(double value) { return GeneralNumberText(value); }
 
 // The model that saves the database: a borehole of 3.3 m of clay over 30 m
