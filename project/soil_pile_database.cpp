@@ -109,20 +109,32 @@ std::string Upper(std::string s) {
 }
 
 // The units DonVi records, or nothing: no such table (an older database, an
-// Access one of older projects), or words that name no unit the program
-// holds, which `unknown` then quotes.
+// Access one of older projects), words that name no unit the program holds,
+// or rows that name different units (which the numbers are in cannot be
+// known), which `unknown` then quotes.
 std::optional<SoilPileUnits> RecordedUnits(db::Database& source, std::string& unknown) {
   unknown.clear();
   const std::unique_ptr<db::Table> table = OpenNamedTable(source, kUnitsTable);
   if (!table) return std::nullopt;
+  std::optional<SoilPileUnits> units;
+  bool named = true;
+  const auto quote = [&unknown](const std::string& length, const std::string& force) {
+    unknown += (unknown.empty() ? "" : "; ") + ("\"" + length + "\", \"" + force + "\"");
+  };
   std::string length, force;
-  if (table->First()) {
+  for (bool more = table->First(); more; more = table->Next()) {
     TrimBlanks(length = table->Text(0).value_or(""));
     TrimBlanks(force = table->Text(1).value_or(""));
+    quote(length, force);
+    const int l = LengthUnitOfWord(Upper(length)), f = ForceUnitOfWord(Upper(force));
+    if (l <= 0 || f <= 0 || (units && (units->Length != l || units->Force != f))) named = false;
+    if (!units && l > 0 && f > 0) units = SoilPileUnits{l, f};
   }
-  const int l = LengthUnitOfWord(Upper(length)), f = ForceUnitOfWord(Upper(force));
-  if (l > 0 && f > 0) return SoilPileUnits{l, f};
-  unknown = "\"" + length + "\", \"" + force + "\"";
+  if (unknown.empty()) quote("", "");
+  if (named && units) {
+    unknown.clear();
+    return units;
+  }
   return std::nullopt;
 }
 
