@@ -41,7 +41,21 @@ fs::path Export(DbFixture& f, bool etabs, const std::string& units, const fs::pa
   return target;
 }
 
-class DatabaseUnitsOpening : public OpeningFixture {};
+class DatabaseUnitsOpening : public OpeningFixture {
+ protected:
+  // Opens the export into `m` as File > Open does, the model information
+  // accepted as it stands: metres and tonnes.
+  OpeningResult Open(Model& m, const fs::path& path, bool etabs) {
+    m.WorkingDir = work.path().string();
+    ModelOpeningSteps steps;
+    steps.askModelInformation = [](Model& model) {
+      model.LengthUnit = kLengthM;
+      model.ForceUnit = kForceT;
+      return true;
+    };
+    return Moteptin(m, path.string(), etabs ? kSourceEtabs : kSourceSap2000V9, steps);
+  }
+};
 
 TEST_F(DatabaseUnitsOpening, UnitsTheProgramCannotHoldLeaveThePreviousModelOpen) {
   const struct {
@@ -59,17 +73,9 @@ TEST_F(DatabaseUnitsOpening, UnitsTheProgramCannotHoldLeaveThePreviousModelOpen)
     DbFixture f("units_refused" + std::to_string(i++));
     const fs::path path = Export(f, c.etabs, c.units, models.path());
     Model m;
-    m.WorkingDir = work.path().string();
     m.ProjectName = "the model that was open";
     notices.notices.clear();
-    ModelOpeningSteps steps;
-    // The model information accepted as it stands: metres and tonnes.
-    steps.askModelInformation = [](Model& model) {
-      model.LengthUnit = kLengthM;
-      model.ForceUnit = kForceT;
-      return true;
-    };
-    const OpeningResult result = Moteptin(m, path.string(), c.etabs ? kSourceEtabs : kSourceSap2000V9, steps);
+    const OpeningResult result = Open(m, path, c.etabs);
     // Before: opened, joint 2 at 20 "m" for 6.096 m.
     EXPECT_FALSE(result.opened()) << m.NodeCount() << " joints, joint 2 at Z " << (m.NodeCount() >= 2 ? m.Nodes[2].Z : 0);
     EXPECT_EQ(m.ProjectName, "the model that was open");
@@ -97,14 +103,7 @@ TEST_F(DatabaseUnitsOpening, UnitsTheProgramHoldsAreTheModels) {
     DbFixture f("units_held" + std::to_string(i++));
     const fs::path path = Export(f, c.etabs, c.units, models.path());
     Model m;
-    m.WorkingDir = work.path().string();
-    ModelOpeningSteps steps;
-    steps.askModelInformation = [](Model& model) {
-      model.LengthUnit = kLengthM;
-      model.ForceUnit = kForceT;
-      return true;
-    };
-    const OpeningResult result = Moteptin(m, path.string(), c.etabs ? kSourceEtabs : kSourceSap2000V9, steps);
+    const OpeningResult result = Open(m, path, c.etabs);
     ASSERT_TRUE(result.opened());
     EXPECT_EQ(m.LengthUnit, c.length);
     EXPECT_EQ(m.ForceUnit, c.force);
