@@ -269,7 +269,13 @@ void TellUnitsTaken(Model& model, db::Database& source, const std::filesystem::p
               u + ".";
     }
   }
-  text += " Hãy kiểm tra các số liệu này trước khi thiết kế móng; lần ghi tới ghi chúng kèm đơn vị.";
+  // A suspected unit is not stamped over in silence: once saved with the
+  // model's units the numbers would read as right and never be told again.
+  const bool suspected = text.find(" Nhưng ") != std::string::npos;
+  if (suspected) model.ProjectFileAsRead.SoilPileUnreadable = true;
+  text += suspected ? " Hãy kiểm tra các số liệu này trước khi thiết kế móng; lần ghi tới hỏi trước khi ghi chúng kèm "
+                      "đơn vị của mô hình."
+                    : " Hãy kiểm tra các số liệu này trước khi thiết kế móng; lần ghi tới ghi chúng kèm đơn vị.";
   ShowNotice(text);
 }
 

@@ -494,7 +494,9 @@ TEST(SoilPileDatabase, AnOlderDatabaseWithoutUnitsIsReadInTheModelsAndToldOnceNa
            " không ghi đơn vị của các số trong đó: chúng được đọc theo đơn vị của mô hình, chiều dày, toạ độ, mực nước "
            "ngầm, kích thước và chiều dài cọc bằng " + u + ", sức chịu tải của cọc bằng T, dung trọng bằng T/" + u +
            "3, lực dính và mô đun biến dạng bằng T/" + u + "2." + suspicion +
-           " Hãy kiểm tra các số liệu này trước khi thiết kế móng; lần ghi tới ghi chúng kèm đơn vị.";
+           (suspicion.empty() ? " Hãy kiểm tra các số liệu này trước khi thiết kế móng; lần ghi tới ghi chúng kèm đơn vị."
+                              : " Hãy kiểm tra các số liệu này trước khi thiết kế móng; lần ghi tới hỏi trước khi ghi "
+                                "chúng kèm đơn vị của mô hình.");
   };
   const auto likely = [](const std::string& why, const std::string& v, const char* factor, const std::string& u) {
     return " Nhưng " + why + ": chiều dày lớp đất và chiều dài cọc có lẽ được ghi bằng " + v + " (1 " + v + " = " +
@@ -569,7 +571,9 @@ TEST(SoilPileDatabase, AnOlderDatabaseWithoutUnitsIsReadInTheModelsAndToldOnceNa
     EXPECT_FLOAT_EQ(m.Boreholes[1].Layers[2].Thickness, static_cast<float>((c.deepest - 3) * n));
     if (c.piles) EXPECT_FLOAT_EQ(m.PileTypes[1].Length, static_cast<float>(12 * pile));
     EXPECT_EQ(notices.notices, std::vector<std::string>{c.told});
-    EXPECT_FALSE(m.ProjectFileAsRead.SoilPileUnreadable);
+    // Where another unit is suspected, the save that would stamp the
+    // model's units on these numbers asks first.
+    EXPECT_EQ(m.ProjectFileAsRead.SoilPileUnreadable, c.told.find(" Nhưng ") != std::string::npos);
   }
   fs::remove_all(dir);
 }
